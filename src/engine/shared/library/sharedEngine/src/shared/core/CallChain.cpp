@@ -1,0 +1,119 @@
+#include "shared/core/CallChain.h"
+
+#include "shared/core/ErrorReporter.h"
+
+namespace CallChainNamespace
+{
+	CallChain & getExitChain()
+	{
+		static CallChain chain("ExitChain");
+		return chain;
+	}
+
+	CallChain & getInitializeChain()
+	{
+		static CallChain chain("InitializeChain");
+		return chain;
+	}
+
+	CallChain & getResetChain()
+	{
+		static CallChain chain("ResetChain");
+		return chain;
+	}
+}
+
+using namespace CallChainNamespace;
+
+CallChain::CallChain(char const * const chainName) :
+	m_chainName(chainName),
+	m_entries()
+{
+}
+
+void CallChain::add(Function const function, char const * const name)
+{
+	FATAL(contains(function, name), ("%s::add: %s is already on the %s", m_chainName, name, m_chainName));
+	m_entries.push_back(Entry{function, name});
+}
+
+bool CallChain::contains(Function const function, char const * const name) const
+{
+	for (Entry const & entry : m_entries)
+		if (entry.function == function && entry.name == name)
+			return true;
+	return false;
+}
+
+int CallChain::getNumberOfEntries() const
+{
+	return static_cast<int>(m_entries.size());
+}
+
+void CallChain::runAndEmptyInReverse()
+{
+	while (!m_entries.empty())
+	{
+		Entry const entry = m_entries.back();
+		m_entries.pop_back();
+		entry.function();
+	}
+}
+
+void CallChain::runInOrder()
+{
+	// Entries added while running wait for the next run.
+	std::vector<Entry> const entries = m_entries;
+	for (Entry const & entry : entries)
+		entry.function();
+}
+
+void ExitChain::add(CallChain::Function const function, char const * const name)
+{
+	getExitChain().add(function, name);
+}
+
+void ExitChain::run()
+{
+	getExitChain().runAndEmptyInReverse();
+}
+
+bool ExitChain::isOnChain(CallChain::Function const function, char const * const name)
+{
+	return getExitChain().contains(function, name);
+}
+
+int ExitChain::getNumberOfEntries()
+{
+	return getExitChain().getNumberOfEntries();
+}
+
+void InitializeChain::add(CallChain::Function const function, char const * const name)
+{
+	getInitializeChain().add(function, name);
+}
+
+void InitializeChain::run()
+{
+	getInitializeChain().runInOrder();
+}
+
+int InitializeChain::getNumberOfEntries()
+{
+	return getInitializeChain().getNumberOfEntries();
+}
+
+void ResetChain::add(CallChain::Function const function, char const * const name)
+{
+	getResetChain().add(function, name);
+}
+
+void ResetChain::run()
+{
+	getResetChain().runInOrder();
+}
+
+int ResetChain::getNumberOfEntries()
+{
+	return getResetChain().getNumberOfEntries();
+}

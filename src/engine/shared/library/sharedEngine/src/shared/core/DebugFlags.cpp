@@ -1,0 +1,106 @@
+#include "shared/core/DebugFlags.h"
+
+#include "shared/core/CallChain.h"
+#include "shared/core/ConfigFile.h"
+#include "shared/core/ErrorReporter.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace DebugFlagsNamespace
+{
+	struct Flag
+	{
+		std::string name;
+		bool * value;
+		DebugFlags::ReportFunction reportFunction;
+	};
+
+	typedef std::map<std::string, std::shared_ptr<Flag>> Flags;
+	std::unique_ptr<Flags> ms_flags;
+
+	Flags & getFlags()
+	{
+		FATAL(!ms_flags, ("DebugFlags: not installed"));
+		return *ms_flags;
+	}
+
+	Flag & getFlagAt(int const index)
+	{
+		Flags & flags = getFlags();
+		int const count = static_cast<int>(flags.size());
+		FATAL(index < 0 || index >= count, ("index %d out of range, 0..%d", index, count));
+		auto iterator = flags.begin();
+		std::advance(iterator, index);
+		return *iterator->second;
+	}
+}
+
+using namespace DebugFlagsNamespace;
+
+void DebugFlags::install()
+{
+	ms_flags = std::make_unique<Flags>();
+	ExitChain::add(DebugFlags::remove, "DebugFlags");
+}
+
+void DebugFlags::remove()
+{
+	ms_flags.reset();
+}
+
+void DebugFlags::registerFlag(bool & flag, char const * const section, char const * const key, ReportFunction const reportFunction)
+{
+	Flags & flags = getFlags();
+	std::string const name = std::string(section) + "/" + key;
+	FATAL(flags.find(name) != flags.end(), ("DebugFlags::registerFlag: %s/%s is already registered", section, key));
+
+	flag = ConfigFile::getKeyBool(section, key, flag);
+	flags[name] = std::make_shared<Flag>(Flag{name, &flag, reportFunction});
+}
+
+void DebugFlags::unregisterFlag(bool & flag)
+{
+	Flags & flags = getFlags();
+	for (auto iterator = flags.begin(); iterator != flags.end(); ++iterator)
+	{
+		if (iterator->second->value == &flag)
+		{
+			flags.erase(iterator);
+			return;
+		}
+	}
+	FATAL(true, ("DebugFlags::unregisterFlag: flag %p was not registered", static_cast<void *>(&flag)));
+}
+
+void DebugFlags::callReportFunctions()
+{
+	// Copied first: a report function may register or unregister flags.
+	std::vector<std::shared_ptr<Flag>> active;
+	for (auto const & entry : getFlags())
+		if (*entry.second->value && entry.second->reportFunction)
+			active.push_back(entry.second);
+	for (auto const & flag : active)
+		flag->reportFunction();
+}
+
+int DebugFlags::getNumberOfFlags()
+{
+	return static_cast<int>(getFlags().size());
+}
+
+std::string DebugFlags::getFlagName(int const index)
+{
+	return getFlagAt(index).name;
+}
+
+bool DebugFlags::getFlagValue(int const index)
+{
+	return *getFlagAt(index).value;
+}
+
+void DebugFlags::setFlagValue(int const index, bool const value)
+{
+	*getFlagAt(index).value = value;
+}

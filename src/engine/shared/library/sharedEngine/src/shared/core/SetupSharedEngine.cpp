@@ -1,0 +1,52 @@
+#include "shared/core/SetupSharedEngine.h"
+
+#include "shared/core/CallChain.h"
+#include "shared/core/ConfigFile.h"
+#include "shared/core/DebugFlags.h"
+#include "shared/core/ErrorReporter.h"
+#include "shared/core/Os.h"
+#include "shared/core/Project.h"
+
+namespace SetupSharedEngineNamespace
+{
+	bool ms_installed = false;
+}
+
+using namespace SetupSharedEngineNamespace;
+
+void SetupSharedEngine::install(Data const & data)
+{
+	if (ms_installed)
+	{
+		FATAL(!data.reinstall, ("SetupSharedEngine::install already installed"));
+		remove();
+	}
+	ms_installed = true;
+
+	Project::install();
+	ErrorReporter::setReportFileAndLine(data.reportFileAndLine);
+	ConfigFile::install(data.configFile, data.commandLine, data.configurationText);
+	DebugFlags::install();
+
+	Os::Data osData;
+	osData.screenRotation = data.screenRotation;
+	Os::install(osData);
+}
+
+void SetupSharedEngine::remove()
+{
+	ExitChain::run();
+	ms_installed = false;
+}
+
+bool SetupSharedEngine::isInstalled()
+{
+	return ms_installed;
+}
+
+void SetupSharedEngine::runInitializeChainAndCall(void (* const function)())
+{
+	InitializeChain::run();
+	if (function)
+		function();
+}

@@ -1,0 +1,42 @@
+#ifndef INCLUDED_StringUtilities_H
+#define INCLUDED_StringUtilities_H
+
+#include "shared/core/CrcString.h"
+
+#include <string>
+#include <vector>
+
+// Text functions that the engine and the game share.
+namespace StringUtilities
+{
+	int compareNoCase(char const * lhs, char const * rhs);
+	int compareNoCase(std::string const & lhs, std::string const & rhs);
+
+	// Fast parsers for bulk table and interface texts: no exponent form, no overflow check.
+	int toInt(char const * text);
+	float toFloat(char const * text);
+
+	bool contains(std::string const & text, std::string const & part);
+
+	void trimLeft(std::string & text);
+	void trimRight(std::string & text);
+	void trim(std::string & text);
+	void toLower(std::string & text);
+
+	std::string left(std::string const & text, size_t count);
+	std::string right(std::string const & text, size_t count);
+
+	void replaceCharacter(std::string & text, char from, char to);
+	void split(std::string const & text, std::string const & separator, std::vector<std::string> & pieces);
+	std::string join(std::vector<std::string> const & texts, std::string const & separator);
+	std::string join(std::vector<CrcString> const & texts, std::string const & separator);
+	void removeCharacters(std::string & text, std::string const & characters);
+	void replaceAll(std::string & text, std::string const & search, std::string const & replacement);
+
+	std::string toHex(void const * bytes, size_t length);
+	std::string toHex(std::vector<uint8> const & bytes);
+
+	bool isValidEmailAddress(std::string const & text);
+}
+
+#endif

@@ -1,0 +1,162 @@
+#ifndef INCLUDED_Event_H
+#define INCLUDED_Event_H
+
+#include "shared/event/EventContext.h"
+
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+// Named notifications: any number of subscribers receive an event through the member
+// function they registered. Ids are the CRC-32C of the event's name.
+class Event
+{
+public:
+	static void addSubscription(EventContext *& context, uint32 id, EventSubscription const & subscription);
+	static void removeSubscription(EventContext * context, uint32 id, void const * subscriber, void const * handler);
+	static bool hasSubscription(EventContext const * context, uint32 id);
+
+	// Copies the subscriptions of the id to scratch storage that is reused, so firing
+	// allocates nothing once warm, then calls each copy in order. Subscriptions added or
+	// removed by a handler take effect from the next firing.
+	static void fire(EventContext const * context, uint32 id, void * arguments);
+
+	template <typename Subscriber, typename Handler>
+	static EventSubscription makeSubscription(uint32 id, Subscriber * subscriber, Handler handler, EventSubscription::Thunk thunk)
+	{
+		static_assert(sizeof(Handler) == EventSubscription::cms_handlerSize, "unexpected member-function pointer size");
+		EventSubscription subscription;
+		subscription.id = id;
+		subscription.subscriber = subscriber;
+		memcpy(subscription.handler, &handler, sizeof(handler));
+		subscription.thunk = thunk;
+		return subscription;
+	}
+};
+
+// Queries: a named request answered by at most one subscriber; without one, the asker's
+// default answer stands.
+class Query
+{
+public:
+	static void addSubscription(EventContext *& context, uint32 id, EventSubscription const & subscription);
+	static void removeSubscription(EventContext * context, uint32 id, void const * subscriber, void const * handler);
+	static EventSubscription const * findSubscription(EventContext const * context, uint32 id);
+};
+
+// The declaration of one event: its name and argument types.
+//   static EventType<FileResource const &> const s_changed("FileResourceChangedEvent");
+//   s_changed.subscribe(owner, this, &Listener::onChanged);
+//   s_changed.fire(owner, resource);
+template <typename... Arguments>
+class EventType
+{
+public:
+	explicit EventType(char const * name);
+
+	uint32 getId() const { return m_id; }
+
+	template <typename Subscriber>
+	void subscribe(EventContextOwner & owner, Subscriber * subscriber, void (Subscriber::*handler)(Arguments...)) const
+	{
+		Event::addSubscription(owner.getEventContext(), m_id, Event::makeSubscription(m_id, subscriber, handler, &thunk<Subscriber>));
+	}
+
+	template <typename Subscriber>
+	void unsubscribe(EventContextOwner & owner, Subscriber * subscriber, void (Subscriber::*handler)(Arguments...)) const
+	{
+		Event::removeSubscription(owner.getEventContext(), m_id, subscriber, &handler);
+	}
+
+	bool hasSubscription(EventContextOwner & owner) const
+	{
+		return Event::hasSubscription(owner.getEventContext(), m_id);
+	}
+
+	void fire(EventContextOwner & owner, Arguments... arguments) const
+	{
+		EventContext const * const context = owner.getEventContext();
+		if (!context)
+			return;
+		std::tuple<Arguments &...> packed(arguments...);
+		Event::fire(context, m_id, &packed);
+	}
+
+private:
+	template <typename Subscriber>
+	static void thunk(void * const subscriber, void const * const handlerBytes, void * const arguments, void *)
+	{
+		void (Subscriber::*handler)(Arguments...);
+		memcpy(&handler, handlerBytes, sizeof(handler));
+		auto & packed = *static_cast<std::tuple<Arguments &...> *>(arguments);
+		std::apply([&](auto &... values) { (static_cast<Subscriber *>(subscriber)->*handler)(static_cast<Arguments>(values)...); }, packed);
+	}
+
+	uint32 m_id;
+};
+
+// The declaration of one query: its name, answer and argument types.
+template <typename Answer, typename... Arguments>
+class QueryType
+{
+public:
+	explicit QueryType(char const * name);
+
+	uint32 getId() const { return m_id; }
+
+	template <typename Subscriber>
+	void subscribe(EventContextOwner & owner, Subscriber * subscriber, Answer (Subscriber::*handler)(Arguments...)) const
+	{
+		Query::addSubscription(owner.getEventContext(), m_id, Event::makeSubscription(m_id, subscriber, handler, &thunk<Subscriber>));
+	}
+
+	template <typename Subscriber>
+	void unsubscribe(EventContextOwner & owner, Subscriber * subscriber, Answer (Subscriber::*handler)(Arguments...)) const
+	{
+		Query::removeSubscription(owner.getEventContext(), m_id, subscriber, &handler);
+	}
+
+	bool hasSubscription(EventContextOwner & owner) const
+	{
+		return Query::findSubscription(owner.getEventContext(), m_id) != nullptr;
+	}
+
+	Answer ask(EventContextOwner & owner, Answer defaultAnswer, Arguments... arguments) const
+	{
+		EventSubscription const * const subscription = Query::findSubscription(owner.getEventContext(), m_id);
+		if (!subscription)
+			return defaultAnswer;
+		std::tuple<Arguments &...> packed(arguments...);
+		Answer answer = std::move(defaultAnswer);
+		subscription->thunk(subscription->subscriber, subscription->handler, &packed, &answer);
+		return answer;
+	}
+
+private:
+	template <typename Subscriber>
+	static void thunk(void * const subscriber, void const * const handlerBytes, void * const arguments, void * const answer)
+	{
+		Answer (Subscriber::*handler)(Arguments...);
+		memcpy(&handler, handlerBytes, sizeof(handler));
+		auto & packed = *static_cast<std::tuple<Arguments &...> *>(arguments);
+		*static_cast<Answer *>(answer) = std::apply([&](auto &... values) { return (static_cast<Subscriber *>(subscriber)->*handler)(static_cast<Arguments>(values)...); }, packed);
+	}
+
+	uint32 m_id;
+};
+
+uint32 calculateEventId(char const * name);
+
+template <typename... Arguments>
+EventType<Arguments...>::EventType(char const * const name) :
+	m_id(calculateEventId(name))
+{
+}
+
+template <typename Answer, typename... Arguments>
+QueryType<Answer, Arguments...>::QueryType(char const * const name) :
+	m_id(calculateEventId(name))
+{
+}
+
+#endif

@@ -1,0 +1,56 @@
+#include "shared/core/CallChain.h"
+#include "shared/core/ConfigFile.h"
+#include "shared/core/Project.h"
+#include "shared/core/SetupSharedEngine.h"
+
+#include "testSupport/ThrowingErrorHandler.h"
+
+#include <gtest/gtest.h>
+
+namespace SetupSharedEngineTestNamespace
+{
+	int ms_called = 0;
+	void opensFirstWindow() { ++ms_called; }
+}
+
+using namespace SetupSharedEngineTestNamespace;
+
+TEST(SetupSharedEngine, installRemoveAndReinstall)
+{
+	ScopedThrowingErrorHandler errors;
+	SetupSharedEngine::Data data;
+	data.configurationText = "[Game]\nvalue=3\n";
+	SetupSharedEngine::install(data);
+	EXPECT_TRUE(SetupSharedEngine::isInstalled());
+	EXPECT_EQ(ConfigFile::getKeyInt("Game", "value", 0), 3);
+	EXPECT_GT(ExitChain::getNumberOfEntries(), 0);
+
+	EXPECT_FATAL(SetupSharedEngine::install(data), "SetupSharedEngine::install already installed");
+
+	data.reinstall = true;
+	data.configurationText = "[Game]\nvalue=4\n";
+	SetupSharedEngine::install(data);
+	EXPECT_EQ(ConfigFile::getKeyInt("Game", "value", 0), 4);
+
+	SetupSharedEngine::remove();
+	EXPECT_FALSE(SetupSharedEngine::isInstalled());
+	EXPECT_FALSE(ConfigFile::isInstalled());
+	EXPECT_EQ(ExitChain::getNumberOfEntries(), 0);
+}
+
+TEST(SetupSharedEngine, runInitializeChainAndCall)
+{
+	ScopedThrowingErrorHandler errors;
+	ms_called = 0;
+	InitializeChain::add(opensFirstWindow, "counted");
+	SetupSharedEngine::runInitializeChainAndCall(opensFirstWindow);
+	EXPECT_EQ(ms_called, 2);
+}
+
+TEST(Project, name)
+{
+	ScopedThrowingErrorHandler errors;
+	Project::install();
+	EXPECT_STREQ(Project::getName(), "quillmarch");
+	EXPECT_TRUE(errors.warnings().empty());
+}

@@ -1,0 +1,45 @@
+#include "testSupport/ThrowingErrorHandler.h"
+
+#include "shared/core/ErrorReporter.h"
+
+void ThrowingErrorHandler::information(char const *, char const * const text)
+{
+	informations.push_back(text);
+}
+
+void ThrowingErrorHandler::warning(char const *, char const * const text)
+{
+	warnings.push_back(text);
+}
+
+void ThrowingErrorHandler::fatal(char const *, char const * const text)
+{
+	fatals.push_back(text);
+	throw FatalReport{text};
+}
+
+ScopedThrowingErrorHandler::ScopedThrowingErrorHandler() :
+	m_handler(new ThrowingErrorHandler)
+{
+	ErrorReporter::setErrorHandler(m_handler);
+}
+
+ScopedThrowingErrorHandler::~ScopedThrowingErrorHandler()
+{
+	ErrorReporter::setErrorHandler(nullptr);
+}
+
+bool ScopedThrowingErrorHandler::hasWarningContaining(std::string const & text) const
+{
+	for (std::string const & warning : m_handler->warnings)
+		if (warning.find(text) != std::string::npos)
+			return true;
+	return false;
+}
+
+void ScopedThrowingErrorHandler::clear()
+{
+	m_handler->informations.clear();
+	m_handler->warnings.clear();
+	m_handler->fatals.clear();
+}

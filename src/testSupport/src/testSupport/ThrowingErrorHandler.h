@@ -1,0 +1,63 @@
+#ifndef INCLUDED_ThrowingErrorHandler_H
+#define INCLUDED_ThrowingErrorHandler_H
+
+#include "shared/core/ErrorHandler.h"
+
+#include <string>
+#include <vector>
+
+// What a fatal report throws under test. It derives from nothing the engine catches, so
+// it always reaches the test.
+struct FatalReport
+{
+	std::string text;
+};
+
+// Keeps every report; a fatal one throws FatalReport instead of ending the process.
+class ThrowingErrorHandler : public ErrorHandler
+{
+public:
+	void information(char const * label, char const * text) override;
+	void warning(char const * label, char const * text) override;
+	void fatal(char const * label, char const * text) override;
+
+	std::vector<std::string> informations;
+	std::vector<std::string> warnings;
+	std::vector<std::string> fatals;
+};
+
+// Installs a ThrowingErrorHandler for its lifetime and puts the default back afterwards.
+class ScopedThrowingErrorHandler
+{
+public:
+	ScopedThrowingErrorHandler();
+	~ScopedThrowingErrorHandler();
+	ScopedThrowingErrorHandler(ScopedThrowingErrorHandler const &) = delete;
+	ScopedThrowingErrorHandler & operator=(ScopedThrowingErrorHandler const &) = delete;
+
+	ThrowingErrorHandler & operator*() { return *m_handler; }
+	ThrowingErrorHandler * operator->() { return m_handler; }
+
+	std::vector<std::string> const & warnings() const { return m_handler->warnings; }
+	std::vector<std::string> const & informations() const { return m_handler->informations; }
+	// True when some warning holds the given text.
+	bool hasWarningContaining(std::string const & text) const;
+	void clear();
+
+private:
+	ThrowingErrorHandler * m_handler;
+};
+
+// Runs a statement that must end in a fatal report and checks the report's text holds the given part.
+#define EXPECT_FATAL(statement, part) \
+	do { \
+		bool qmFatalThrown = false; \
+		try { statement; } \
+		catch (FatalReport const & qmReport) { \
+			qmFatalThrown = true; \
+			EXPECT_NE(qmReport.text.find(part), std::string::npos) << "fatal report: " << qmReport.text; \
+		} \
+		EXPECT_TRUE(qmFatalThrown) << "no fatal report from " #statement; \
+	} while (false)
+
+#endif
