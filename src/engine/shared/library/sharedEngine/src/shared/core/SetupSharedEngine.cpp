@@ -6,6 +6,9 @@
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Os.h"
 #include "shared/core/Project.h"
+#include "shared/message/MessageProcessor.h"
+#include "shared/network/MessageHandlerTimeSyncRequest.h"
+#include "shared/network/MessageHandlerTimeSyncResponse.h"
 
 namespace SetupSharedEngineNamespace
 {
@@ -31,6 +34,10 @@ void SetupSharedEngine::install(Data const & data)
 	Os::Data osData;
 	osData.screenRotation = data.screenRotation;
 	Os::install(osData);
+
+	MessageProcessor::install(data.messageProcessor ? data.messageProcessor : new DefaultMessageProcessor);
+	MessageHandlerTimeSyncRequest::install();
+	MessageHandlerTimeSyncResponse::install();
 }
 
 void SetupSharedEngine::remove()
