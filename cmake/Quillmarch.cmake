@@ -11,6 +11,7 @@ set(QM_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-
 # Report paths relative to the source tree, so messages read "src/.../File.cpp(12) : ...".
 # ccache with a base directory hands the compiler paths relative to the build directory.
 file(RELATIVE_PATH QM_SOURCE_FROM_BUILD ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+string(REGEX REPLACE "/$" "" QM_SOURCE_FROM_BUILD "${QM_SOURCE_FROM_BUILD}")
 set(QM_COMMON_FLAGS "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=" "-fmacro-prefix-map=${QM_SOURCE_FROM_BUILD}/=")
 
 if(QM_SANITIZE)
