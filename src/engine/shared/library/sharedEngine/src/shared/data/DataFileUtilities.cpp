@@ -15,10 +15,10 @@
 namespace DataFileUtilitiesNamespace
 {
 	// The field name of one member: the given name and the member's suffix, or none.
-	class FieldName
+	class CompoundFieldName
 	{
 	public:
-		FieldName(char const * const name, char const * const suffix) :
+		CompoundFieldName(char const * const name, char const * const suffix) :
 			m_text(name ? std::string(name) + suffix : std::string()),
 			m_named(name != nullptr)
 		{
@@ -62,9 +62,9 @@ Vector DataFileUtilities::readVector(DataFileReadInterface & reader)
 
 void DataFileUtilities::writeVector(DataFileWriteInterface & writer, Vector const & value, char const * const name)
 {
-	writer.writeFloat(value.x, FieldName(name, ".x").get());
-	writer.writeFloat(value.y, FieldName(name, ".y").get());
-	writer.writeFloat(value.z, FieldName(name, ".z").get());
+	writer.writeFloat(value.x, CompoundFieldName(name, ".x").get());
+	writer.writeFloat(value.y, CompoundFieldName(name, ".y").get());
+	writer.writeFloat(value.z, CompoundFieldName(name, ".z").get());
 }
 
 Vector4 DataFileUtilities::readVector4(DataFileReadInterface & reader)
@@ -78,10 +78,10 @@ Vector4 DataFileUtilities::readVector4(DataFileReadInterface & reader)
 
 void DataFileUtilities::writeVector4(DataFileWriteInterface & writer, Vector4 const & value, char const * const name)
 {
-	writer.writeFloat(value.getX(), FieldName(name, ".x").get());
-	writer.writeFloat(value.getY(), FieldName(name, ".y").get());
-	writer.writeFloat(value.getZ(), FieldName(name, ".z").get());
-	writer.writeFloat(value.getW(), FieldName(name, ".w").get());
+	writer.writeFloat(value.getX(), CompoundFieldName(name, ".x").get());
+	writer.writeFloat(value.getY(), CompoundFieldName(name, ".y").get());
+	writer.writeFloat(value.getZ(), CompoundFieldName(name, ".z").get());
+	writer.writeFloat(value.getW(), CompoundFieldName(name, ".w").get());
 }
 
 Rectangle2d DataFileUtilities::readRectangle(DataFileReadInterface & reader)
@@ -95,10 +95,10 @@ Rectangle2d DataFileUtilities::readRectangle(DataFileReadInterface & reader)
 
 void DataFileUtilities::writeRectangle(DataFileWriteInterface & writer, Rectangle2d const & value, char const * const name)
 {
-	writer.writeFloat(value.getX0(), FieldName(name, ".x0").get());
-	writer.writeFloat(value.getY0(), FieldName(name, ".y0").get());
-	writer.writeFloat(value.getX1(), FieldName(name, ".x1").get());
-	writer.writeFloat(value.getY1(), FieldName(name, ".y1").get());
+	writer.writeFloat(value.getX0(), CompoundFieldName(name, ".x0").get());
+	writer.writeFloat(value.getY0(), CompoundFieldName(name, ".y0").get());
+	writer.writeFloat(value.getX1(), CompoundFieldName(name, ".x1").get());
+	writer.writeFloat(value.getY1(), CompoundFieldName(name, ".y1").get());
 }
 
 FloatArgb DataFileUtilities::readFloatArgb(DataFileReadInterface & reader)
@@ -132,10 +132,10 @@ Transform DataFileUtilities::readTransform(DataFileReadInterface & reader)
 
 void DataFileUtilities::writeTransform(DataFileWriteInterface & writer, Transform const & value, char const * const name)
 {
-	writeVector(writer, value.getPosition(), FieldName(name, ".position").get());
-	writeVector(writer, value.getAxisI(), FieldName(name, ".i").get());
-	writeVector(writer, value.getAxisJ(), FieldName(name, ".j").get());
-	writeVector(writer, value.getAxisK(), FieldName(name, ".k").get());
+	writeVector(writer, value.getPosition(), CompoundFieldName(name, ".position").get());
+	writeVector(writer, value.getAxisI(), CompoundFieldName(name, ".i").get());
+	writeVector(writer, value.getAxisJ(), CompoundFieldName(name, ".j").get());
+	writeVector(writer, value.getAxisK(), CompoundFieldName(name, ".k").get());
 }
 
 Transform DataFileUtilities::readTransformAsPositionAndRotation(DataFileReadInterface & reader)

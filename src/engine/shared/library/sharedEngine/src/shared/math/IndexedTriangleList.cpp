@@ -11,30 +11,30 @@
 
 namespace IndexedTriangleListNamespace
 {
-	Tag const cms_formTag = makeTag("INDE");
-	Tag const cms_versionTag = makeTag("0000");
+	Tag const cms_triangleListFormTag = makeTag("INDE");
+	Tag const cms_triangleListVersionTag = makeTag("0000");
 	Tag const cms_positionsTag = makeTag("POSA");
 	Tag const cms_indicesTag = makeTag("INDA");
 
-	[[noreturn]] void refuse(DataFileReadInterface & reader, char const * const text, long long const value)
+	[[noreturn]] void refuseTriangleList(DataFileReadInterface & reader, char const * const text, long long const value)
 	{
 		DataFileError::throwFormatError("IndexedTriangleList::load[%s]%s: %s (%lld)", reader.getFileName().getString(), reader.getCurrentPath().c_str(), text, value);
 	}
 
 	// The count comes from the file: values are taken one at a time and only while the
 	// chunk has some left, so a count larger than the data never sizes an allocation.
-	int32 readCount(DataFileReadInterface & reader)
+	int32 readTriangleListCount(DataFileReadInterface & reader)
 	{
 		int32 const count = reader.readInt32();
 		if (count < 0)
-			refuse(reader, "negative count", count);
+			refuseTriangleList(reader, "negative count", count);
 		return count;
 	}
 
-	void requireData(DataFileReadInterface & reader, int32 const count)
+	void requireTriangleListData(DataFileReadInterface & reader, int32 const count)
 	{
 		if (reader.isAtEndOfChunk())
-			refuse(reader, "chunk holds fewer values than its count", count);
+			refuseTriangleList(reader, "chunk holds fewer values than its count", count);
 	}
 }
 
@@ -150,29 +150,29 @@ void IndexedTriangleList::load(DataFileReadInterface & reader)
 	std::vector<Vector> positions;
 	std::vector<uint16> indices;
 
-	reader.enterForm(cms_formTag);
-	reader.enterForm(cms_versionTag);
+	reader.enterForm(cms_triangleListFormTag);
+	reader.enterForm(cms_triangleListVersionTag);
 
 	reader.enterChunk(cms_positionsTag);
-	int32 const positionCount = readCount(reader);
+	int32 const positionCount = readTriangleListCount(reader);
 	for (int32 n = 0; n < positionCount; ++n)
 	{
-		requireData(reader, positionCount);
+		requireTriangleListData(reader, positionCount);
 		positions.push_back(DataFileUtilities::readVector(reader));
 	}
 	reader.exitChunk();
 
 	reader.enterChunk(cms_indicesTag);
-	int32 const indexCount = readCount(reader);
+	int32 const indexCount = readTriangleListCount(reader);
 	if (indexCount % 3 != 0)
-		refuse(reader, "index count is not a multiple of three", indexCount);
+		refuseTriangleList(reader, "index count is not a multiple of three", indexCount);
 	for (int32 n = 0; n < indexCount; ++n)
 	{
-		requireData(reader, indexCount);
+		requireTriangleListData(reader, indexCount);
 		// Stored as int32, kept as 16 bits.
 		uint16 const index = static_cast<uint16>(reader.readInt32());
 		if (index >= positions.size())
-			refuse(reader, "index names no position", index);
+			refuseTriangleList(reader, "index names no position", index);
 		indices.push_back(index);
 	}
 	reader.exitChunk();
@@ -187,8 +187,8 @@ void IndexedTriangleList::load(DataFileReadInterface & reader)
 
 void IndexedTriangleList::write(DataFileWriteInterface & writer) const
 {
-	writer.insertForm(cms_formTag);
-	writer.insertForm(cms_versionTag);
+	writer.insertForm(cms_triangleListFormTag);
+	writer.insertForm(cms_triangleListVersionTag);
 
 	writer.insertChunk(cms_positionsTag);
 	writer.writeInt32(static_cast<int32>(m_positions.size()), nullptr);
