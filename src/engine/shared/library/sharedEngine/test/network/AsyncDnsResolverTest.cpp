@@ -17,6 +17,8 @@ TEST(AsyncDnsResolver, localhostIsAnsweredOnlyWhenTheMainLoopHandsItOver)
 	ASSERT_FALSE(result.ipv4Addresses.empty() && result.ipv6Addresses.empty());
 	for (uint32 const address : result.ipv4Addresses)
 		EXPECT_EQ(NetworkAddress(address, 80).getAddressText().rfind("127.", 0), 0u) << NetworkAddress(address, 80).getAddressText();
+	for (std::array<unsigned char, 16> const & address : result.ipv6Addresses)
+		EXPECT_EQ(NetworkAddress(address, 80).getFamily(), NetworkAddress::F_ipv6);
 	EXPECT_EQ(AsyncDnsResolver::deliverAnswers(), 0);
 }
 
