@@ -6,6 +6,9 @@
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Os.h"
 #include "shared/core/Project.h"
+#include "shared/message/MessageProcessor.h"
+#include "shared/network/MessageHandlerTimeSyncRequest.h"
+#include "shared/network/MessageHandlerTimeSyncResponse.h"
 
 namespace SetupSharedEngineNamespace
 {
@@ -31,6 +34,12 @@ void SetupSharedEngine::install(Data const & data)
 	Os::Data osData;
 	osData.screenRotation = data.screenRotation;
 	Os::install(osData);
+
+	// The network layer's engine side: the processor that hands received messages to their
+	// handlers, then the clock-synchronisation handlers every connection kind falls back on.
+	MessageProcessor::install(data.messageProcessor ? data.messageProcessor : new DefaultMessageProcessor);
+	MessageHandlerTimeSyncRequest::install();
+	MessageHandlerTimeSyncResponse::install();
 }
 
 void SetupSharedEngine::remove()
