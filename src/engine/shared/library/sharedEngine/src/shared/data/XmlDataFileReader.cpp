@@ -5,7 +5,6 @@
 
 #include <rapidxml.hpp>
 
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdarg>
