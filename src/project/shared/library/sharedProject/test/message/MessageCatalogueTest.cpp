@@ -27,6 +27,7 @@
 #include "shared/time/Timestamp.h"
 
 #include "MessageTestBytes.h"
+#include "testSupport/FuzzFrameFeeder.h"
 #include "testSupport/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -374,7 +375,7 @@ TEST_F(MessageCatalogueTest, writeFuzzCorpus)
 	for (CatalogueCase const & row : getCases())
 	{
 		std::string const payload = MessageTestBytes::parse(row.bytes);
-		std::string const frame = encodeWireFrame(row.staticType(), payload);
+		std::string const frame = FuzzFrameFeeder::getSeedPrefix() + encodeWireFrame(row.staticType(), payload);
 		std::string const path = std::string(directory) + "/" + row.className;
 		FILE * const file = fopen(path.c_str(), "wb");
 		ASSERT_TRUE(file) << path;
