@@ -156,7 +156,8 @@ private:
 
 // ======================================================================
 
-// Schedules a local notification a number of seconds after receipt.
+// Schedules a local notification a number of seconds after receipt. The delay is a signed
+// TimeSpan, as its field says; 0 and anything below fire at once.
 class ScheduleLocalNotificationMessage : public MessageBase
 {
 	MESSAGE_TYPE("ScheduleLocalNotification")
