@@ -367,8 +367,7 @@ TEST_F(NetworkConnectionFixture, encryptedMessagesNeedAnEncrypterBothWays)
 {
 	connectToPeer();
 	uint32 const secretType = wireTypeId("Secret");
-	RecordingHandler & secret = addHandler(secretType, true);
-	(void)secret;
+	addHandler(secretType, true);
 
 	connection->send(RawMessage(secretType, "plain", true));
 	ASSERT_EQ(errors.informations().size(), 1u);
@@ -378,7 +377,7 @@ TEST_F(NetworkConnectionFixture, encryptedMessagesNeedAnEncrypterBothWays)
 	WireFrame frame;
 	ASSERT_TRUE(peer->receiveFrame(frame));
 	EXPECT_EQ(frame.type, wireTypeId("Marker"));
-	pumpUntil([] { return false; }, [&] { connection->update(0.0f); }, 20);
+	EXPECT_TRUE(pumpUntil([&] { return errors.informations().size() == 2; }, [&] { connection->update(0.0f); }));
 	EXPECT_TRUE(received.empty());
 	ASSERT_EQ(errors.informations().size(), 2u);
 	char expected[128];

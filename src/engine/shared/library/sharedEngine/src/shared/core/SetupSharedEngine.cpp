@@ -35,6 +35,8 @@ void SetupSharedEngine::install(Data const & data)
 	osData.screenRotation = data.screenRotation;
 	Os::install(osData);
 
+	// The network layer's engine side: the processor that hands received messages to their
+	// handlers, then the clock-synchronisation handlers every connection kind falls back on.
 	MessageProcessor::install(data.messageProcessor ? data.messageProcessor : new DefaultMessageProcessor);
 	MessageHandlerTimeSyncRequest::install();
 	MessageHandlerTimeSyncResponse::install();

@@ -7,7 +7,7 @@
 
 namespace AxisAlignedBoxNamespace
 {
-	int const cms_numberOfFaces = 6;
+	int const cms_numberOfBoxFaces = 6;
 
 	// Faces 0 to 2 are the max faces of x, y and z, faces 3 to 5 the min faces; every
 	// normal points out of the box.
@@ -31,12 +31,12 @@ namespace AxisAlignedBoxNamespace
 		return face % 3;
 	}
 
-	float & component(Vector & v, int const axis)
+	float & boxComponent(Vector & v, int const axis)
 	{
 		return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
 	}
 
-	float component(Vector const & v, int const axis)
+	float boxComponent(Vector const & v, int const axis)
 	{
 		return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
 	}
@@ -48,8 +48,8 @@ namespace AxisAlignedBoxNamespace
 		{
 			if (axis == faceAxis)
 				continue;
-			float const value = component(point, axis);
-			if (value < component(box.getMin(), axis) || value > component(box.getMax(), axis))
+			float const value = boxComponent(point, axis);
+			if (value < boxComponent(box.getMin(), axis) || value > boxComponent(box.getMax(), axis))
 				return false;
 		}
 		return true;
@@ -62,7 +62,7 @@ namespace AxisAlignedBoxNamespace
 		Vector const direction = end - start;
 		float best = 0.0f;
 		face = -1;
-		for (int candidate = 0; candidate < cms_numberOfFaces; ++candidate)
+		for (int candidate = 0; candidate < cms_numberOfBoxFaces; ++candidate)
 		{
 			Plane const plane = getFacePlane(box, candidate);
 			if (!(plane.getNormal().dot(direction) < 0.0f))
@@ -91,7 +91,7 @@ namespace AxisAlignedBoxNamespace
 		{
 			Vector const farPoint = start - direction * (2.0f * box.getRadius() + 1.0f);
 			float best = 2.0f;
-			for (int candidate = 0; candidate < cms_numberOfFaces; ++candidate)
+			for (int candidate = 0; candidate < cms_numberOfBoxFaces; ++candidate)
 			{
 				Plane const plane = getFacePlane(box, candidate);
 				if (!(plane.getNormal().dot(-direction) > 0.0f))
@@ -109,7 +109,7 @@ namespace AxisAlignedBoxNamespace
 		if (face < 0)
 		{
 			float nearest = 0.0f;
-			for (int candidate = 0; candidate < cms_numberOfFaces; ++candidate)
+			for (int candidate = 0; candidate < cms_numberOfBoxFaces; ++candidate)
 			{
 				float const distance = -getFacePlane(box, candidate).computeDistanceTo(start);
 				if (face < 0 || distance < nearest)
@@ -124,12 +124,12 @@ namespace AxisAlignedBoxNamespace
 		// The entry point lies on the face by construction; rounding is not let move it off.
 		int const faceAxis = getFaceAxis(face);
 		for (int axis = 0; axis < 3; ++axis)
-			component(point, axis) = std::clamp(component(point, axis), component(box.getMin(), axis), component(box.getMax(), axis));
-		component(point, faceAxis) = face < 3 ? component(box.getMax(), faceAxis) : component(box.getMin(), faceAxis);
+			boxComponent(point, axis) = std::clamp(boxComponent(point, axis), boxComponent(box.getMin(), axis), boxComponent(box.getMax(), axis));
+		boxComponent(point, faceAxis) = face < 3 ? boxComponent(box.getMax(), faceAxis) : boxComponent(box.getMin(), faceAxis);
 		return withinFace(box, face, point);
 	}
 
-	bool findEntry(AxisAlignedBox const & box, Vector const & start, Vector const & end, Vector & point, Vector * const normal)
+	bool findBoxEntry(AxisAlignedBox const & box, Vector const & start, Vector const & end, Vector & point, Vector * const normal)
 	{
 		Vector hit;
 		int face = -1;
@@ -203,10 +203,10 @@ bool AxisAlignedBox::intersectsSegment(Vector const & start, Vector const & end)
 
 bool AxisAlignedBox::intersectsSegment(Vector const & start, Vector const & end, Vector & point) const
 {
-	return findEntry(*this, start, end, point, nullptr);
+	return findBoxEntry(*this, start, end, point, nullptr);
 }
 
 bool AxisAlignedBox::intersectsSegment(Vector const & start, Vector const & end, Vector & point, Vector & normal) const
 {
-	return findEntry(*this, start, end, point, &normal);
+	return findBoxEntry(*this, start, end, point, &normal);
 }

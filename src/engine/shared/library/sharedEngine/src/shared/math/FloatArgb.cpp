@@ -6,7 +6,7 @@ namespace FloatArgbNamespace
 {
 	float const cms_byteToFloat = 0.003921569f;
 
-	uint8 toByte(float const channel)
+	uint8 channelToByte(float const channel)
 	{
 		float const scaled = channel * 255.0f;
 		// Clamped before the conversion, so that a NaN or a huge value never reaches it;
@@ -31,7 +31,7 @@ FloatArgb::FloatArgb(PackedArgb const & packed) :
 
 PackedArgb FloatArgb::getPackedArgb() const
 {
-	return PackedArgb(toByte(m_a), toByte(m_r), toByte(m_g), toByte(m_b));
+	return PackedArgb(channelToByte(m_a), channelToByte(m_r), channelToByte(m_g), channelToByte(m_b));
 }
 
 FloatArgb FloatArgb::linearInterpolate(FloatArgb const & a, FloatArgb const & b, float const t)

@@ -1,8 +1,44 @@
 #include "shared/math/IndexedTriangleList.h"
 
+#include "shared/core/CrcString.h"
 #include "shared/core/ErrorReporter.h"
+#include "shared/data/DataFileError.h"
+#include "shared/data/DataFileReadInterface.h"
+#include "shared/data/DataFileUtilities.h"
+#include "shared/data/DataFileWriteInterface.h"
 #include "shared/math/AxisAlignedBox.h"
 #include "shared/math/Geometry.h"
+
+namespace IndexedTriangleListNamespace
+{
+	Tag const cms_triangleListFormTag = makeTag("INDE");
+	Tag const cms_triangleListVersionTag = makeTag("0000");
+	Tag const cms_positionsTag = makeTag("POSA");
+	Tag const cms_indicesTag = makeTag("INDA");
+
+	[[noreturn]] void refuseTriangleList(DataFileReadInterface & reader, char const * const text, long long const value)
+	{
+		DataFileError::throwFormatError("IndexedTriangleList::load[%s]%s: %s (%lld)", reader.getFileName().getString(), reader.getCurrentPath().c_str(), text, value);
+	}
+
+	// The count comes from the file: values are taken one at a time and only while the
+	// chunk has some left, so a count larger than the data never sizes an allocation.
+	int32 readTriangleListCount(DataFileReadInterface & reader)
+	{
+		int32 const count = reader.readInt32();
+		if (count < 0)
+			refuseTriangleList(reader, "negative count", count);
+		return count;
+	}
+
+	void requireTriangleListData(DataFileReadInterface & reader, int32 const count)
+	{
+		if (reader.isAtEndOfChunk())
+			refuseTriangleList(reader, "chunk holds fewer values than its count", count);
+	}
+}
+
+using namespace IndexedTriangleListNamespace;
 
 IndexedTriangleList::IndexedTriangleList() :
 	m_positions(),
@@ -18,6 +54,14 @@ IndexedTriangleList::IndexedTriangleList(std::vector<Vector> const & positions, 
 {
 	validate();
 	computeNormals();
+}
+
+IndexedTriangleList::IndexedTriangleList(DataFileReadInterface & reader) :
+	m_positions(),
+	m_indices(),
+	m_normals()
+{
+	load(reader);
 }
 
 void IndexedTriangleList::append(std::vector<Vector> const & positions, std::vector<uint16> const & indices)
@@ -99,4 +143,65 @@ bool IndexedTriangleList::intersect(Vector const & start, Vector const & end, Ve
 bool IndexedTriangleList::intersect(Vector const & start, Vector const & end, Vector & point, Vector & normal) const
 {
 	return Geometry::intersectTriangles(m_positions, m_indices, m_normals, start, end, point, normal);
+}
+
+void IndexedTriangleList::load(DataFileReadInterface & reader)
+{
+	std::vector<Vector> positions;
+	std::vector<uint16> indices;
+
+	reader.enterForm(cms_triangleListFormTag);
+	reader.enterForm(cms_triangleListVersionTag);
+
+	reader.enterChunk(cms_positionsTag);
+	int32 const positionCount = readTriangleListCount(reader);
+	for (int32 n = 0; n < positionCount; ++n)
+	{
+		requireTriangleListData(reader, positionCount);
+		positions.push_back(DataFileUtilities::readVector(reader));
+	}
+	reader.exitChunk();
+
+	reader.enterChunk(cms_indicesTag);
+	int32 const indexCount = readTriangleListCount(reader);
+	if (indexCount % 3 != 0)
+		refuseTriangleList(reader, "index count is not a multiple of three", indexCount);
+	for (int32 n = 0; n < indexCount; ++n)
+	{
+		requireTriangleListData(reader, indexCount);
+		// Stored as int32, kept as 16 bits.
+		uint16 const index = static_cast<uint16>(reader.readInt32());
+		if (index >= positions.size())
+			refuseTriangleList(reader, "index names no position", index);
+		indices.push_back(index);
+	}
+	reader.exitChunk();
+
+	reader.exitForm();
+	reader.exitForm();
+
+	m_positions.swap(positions);
+	m_indices.swap(indices);
+	computeNormals();
+}
+
+void IndexedTriangleList::write(DataFileWriteInterface & writer) const
+{
+	writer.insertForm(cms_triangleListFormTag);
+	writer.insertForm(cms_triangleListVersionTag);
+
+	writer.insertChunk(cms_positionsTag);
+	writer.writeInt32(static_cast<int32>(m_positions.size()), nullptr);
+	for (Vector const & position : m_positions)
+		DataFileUtilities::writeVector(writer, position);
+	writer.exitChunk();
+
+	writer.insertChunk(cms_indicesTag);
+	writer.writeInt32(static_cast<int32>(m_indices.size()), nullptr);
+	for (uint16 const index : m_indices)
+		writer.writeInt32(index, nullptr);
+	writer.exitChunk();
+
+	writer.exitForm();
+	writer.exitForm();
 }

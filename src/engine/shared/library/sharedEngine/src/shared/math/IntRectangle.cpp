@@ -5,7 +5,7 @@
 namespace IntRectangleNamespace
 {
 	// Worked in 64 bits: the difference of two far-apart int32 values does not fit in one.
-	int32 span(int32 const a, int32 const b)
+	int32 rectangleSpan(int32 const a, int32 const b)
 	{
 		int64 const difference = static_cast<int64>(a) - static_cast<int64>(b);
 		int64 const magnitude = difference < 0 ? -difference : difference;
@@ -17,12 +17,12 @@ using namespace IntRectangleNamespace;
 
 int32 IntRectangle::getWidth() const
 {
-	return span(m_x0, m_x1);
+	return rectangleSpan(m_x0, m_x1);
 }
 
 int32 IntRectangle::getHeight() const
 {
-	return span(m_y0, m_y1);
+	return rectangleSpan(m_y0, m_y1);
 }
 
 bool IntRectangle::contains(int32 const x, int32 const y) const

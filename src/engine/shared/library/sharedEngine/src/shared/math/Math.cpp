@@ -5,21 +5,21 @@
 
 namespace MathNamespace
 {
-	uint32 floatBits(float const value)
+	uint32 bitsOfFloat(float const value)
 	{
 		uint32 bits;
 		memcpy(&bits, &value, sizeof(bits));
 		return bits;
 	}
 
-	float bitsFloat(uint32 const bits)
+	float floatOfBits(uint32 const bits)
 	{
 		float value;
 		memcpy(&value, &bits, sizeof(value));
 		return value;
 	}
 
-	float wrap(float const angle)
+	float wrapIntoHalfTurns(float const angle)
 	{
 		float const r = std::fmod(angle, Math::cms_twoPi);
 		if (r > Math::cms_pi)
@@ -69,12 +69,12 @@ float Math::degreesToRadians(float const degrees)
 
 float Math::wrapAngle(float const angle)
 {
-	return wrap(angle);
+	return wrapIntoHalfTurns(angle);
 }
 
 float Math::wrapAngleDifference(float const a, float const b)
 {
-	return wrap(a - b);
+	return wrapIntoHalfTurns(a - b);
 }
 
 float Math::round(float const x)
@@ -99,7 +99,7 @@ bool Math::isPowerOfTwo(int const value)
 
 uint16 Math::floatToHalf(float const value)
 {
-	uint32 const bits = floatBits(value);
+	uint32 const bits = bitsOfFloat(value);
 	uint32 const sign = (bits >> 16) & 0x8000u;
 	int const floatExponent = static_cast<int>((bits >> 23) & 0xffu);
 	uint32 const mantissa = bits & 0x7fffffu;
@@ -132,11 +132,11 @@ float Math::halfToFloat(uint16 const half)
 	uint32 mantissa = half & 0x3ffu;
 
 	if (exponent == 31)
-		return bitsFloat(sign | 0x7f800000u | (mantissa << 13));
+		return floatOfBits(sign | 0x7f800000u | (mantissa << 13));
 	if (exponent != 0)
-		return bitsFloat(sign | ((exponent + 112) << 23) | (mantissa << 13));
+		return floatOfBits(sign | ((exponent + 112) << 23) | (mantissa << 13));
 	if (mantissa == 0)
-		return bitsFloat(sign);
+		return floatOfBits(sign);
 
 	// Subnormal: shift until the hidden bit appears, lowering the exponent once per shift.
 	uint32 floatExponent = 113;
@@ -145,5 +145,5 @@ float Math::halfToFloat(uint16 const half)
 		mantissa <<= 1;
 		--floatExponent;
 	}
-	return bitsFloat(sign | (floatExponent << 23) | ((mantissa & 0x3ffu) << 13));
+	return floatOfBits(sign | (floatExponent << 23) | ((mantissa & 0x3ffu) << 13));
 }

@@ -9,7 +9,7 @@ namespace PositionIndexerNamespace
 {
 	// Truncation towards zero; values outside int32 (and NaN) land in the end buckets
 	// instead of overflowing the conversion.
-	int32 getKey(float const x)
+	int32 getBucketKey(float const x)
 	{
 		if (!(x > -2147483648.0f))
 			return INT32_MIN;
@@ -34,7 +34,7 @@ PositionIndexer::~PositionIndexer()
 
 void PositionIndexer::addVertex(Vector const & position)
 {
-	std::vector<Entry> & bucket = m_buckets[getKey(position.x)];
+	std::vector<Entry> & bucket = m_buckets[getBucketKey(position.x)];
 	for (Entry const & entry : bucket)
 	{
 		if (entry.position == position)

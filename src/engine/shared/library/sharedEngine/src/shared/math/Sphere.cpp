@@ -13,7 +13,7 @@ namespace SphereNamespace
 		FATAL(!(radius >= 0.0f), ("Sphere built with negative radius %f", static_cast<double>(radius)));
 	}
 
-	bool findEntry(Vector const & centre, float const radius, Vector const & start, Vector const & end, Vector & point, Vector & normal)
+	bool findSphereEntry(Vector const & centre, float const radius, Vector const & start, Vector const & end, Vector & point, Vector & normal)
 	{
 		float const radiusSquared = radius * radius;
 		Vector direction = end - start;
@@ -109,10 +109,10 @@ bool Sphere::intersectsLineSegment(Vector const & start, Vector const & end) con
 bool Sphere::intersectsLineSegment(Vector const & start, Vector const & end, Vector & point) const
 {
 	Vector normal;
-	return findEntry(m_centre, m_radius, start, end, point, normal);
+	return findSphereEntry(m_centre, m_radius, start, end, point, normal);
 }
 
 bool Sphere::intersectsLineSegment(Vector const & start, Vector const & end, Vector & point, Vector & normal) const
 {
-	return findEntry(m_centre, m_radius, start, end, point, normal);
+	return findSphereEntry(m_centre, m_radius, start, end, point, normal);
 }

@@ -52,8 +52,11 @@ Quaternion Transform::getRotation() const
 
 void Transform::rotateTranslate_l2p(Vector * const points, int const count) const
 {
+	// A copy: the points could alias this transform's own floats, which would make the
+	// compiler reload them for every point.
+	Transform const transform = *this;
 	for (int n = 0; n < count; ++n)
-		points[n] = rotateTranslate_l2p(points[n]);
+		points[n] = transform.rotateTranslate_l2p(points[n]);
 }
 
 Vector Transform::rotateTranslate_p2l(Vector const & point) const

@@ -32,6 +32,14 @@ NetworkAddress::NetworkAddress(unsigned char const (&ipv6)[cms_addressSize], uin
 	memcpy(m_address, ipv6, cms_addressSize);
 }
 
+NetworkAddress::NetworkAddress(std::array<unsigned char, cms_addressSize> const & ipv6, uint16 const port) :
+	m_address(),
+	m_port(port),
+	m_family(F_ipv6)
+{
+	memcpy(m_address, ipv6.data(), cms_addressSize);
+}
+
 int32 NetworkAddress::getFamily() const
 {
 	return m_family;

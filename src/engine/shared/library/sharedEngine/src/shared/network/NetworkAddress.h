@@ -3,6 +3,7 @@
 
 #include "shared/core/Types.h"
 
+#include <array>
 #include <string>
 
 class MessageReader;
@@ -26,6 +27,7 @@ public:
 	// The first octet is the most significant byte of the number.
 	NetworkAddress(uint32 ipv4, uint16 port);
 	NetworkAddress(unsigned char const (&ipv6)[cms_addressSize], uint16 port);
+	NetworkAddress(std::array<unsigned char, cms_addressSize> const & ipv6, uint16 port);
 
 	int32 getFamily() const;
 	unsigned char const * getAddressBytes() const;
