@@ -6,6 +6,7 @@
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Os.h"
 #include "shared/core/Project.h"
+#include "shared/memory/MemoryTracker.h"
 
 namespace SetupSharedEngineNamespace
 {
@@ -16,6 +17,8 @@ using namespace SetupSharedEngineNamespace;
 
 void SetupSharedEngine::install(Data const & data)
 {
+	MemoryTracker::ScopedSystem const memorySystem(MemoryTracker::registerSystem("SetupSharedEngine"));
+
 	if (ms_installed)
 	{
 		FATAL(!data.reinstall, ("SetupSharedEngine::install already installed"));
@@ -27,6 +30,7 @@ void SetupSharedEngine::install(Data const & data)
 	ErrorReporter::setReportFileAndLine(data.reportFileAndLine);
 	ConfigFile::install(data.configFile, data.commandLine, data.configurationText);
 	DebugFlags::install();
+	MemoryTracker::install();
 
 	Os::Data osData;
 	osData.screenRotation = data.screenRotation;
@@ -35,6 +39,7 @@ void SetupSharedEngine::install(Data const & data)
 
 void SetupSharedEngine::remove()
 {
+	MemoryTracker::remove();
 	ExitChain::run();
 	ms_installed = false;
 }

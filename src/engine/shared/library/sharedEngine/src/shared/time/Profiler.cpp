@@ -29,7 +29,7 @@ namespace ProfilerNamespace
 		void report(int depth, int64 value, int32 count, char const * name) override;
 	};
 
-	char const * const cms_section = "SharedEngine/Profiler";
+	char const * const cms_profilerSection = "SharedEngine/Profiler";
 
 	Node ms_root;
 	Node * ms_current = &ms_root;
@@ -132,9 +132,9 @@ void Profiler::enable()
 {
 	if (ConfigFile::isInstalled())
 	{
-		ms_tickScale = ConfigFile::getKeyInt(cms_section, "tickScale", 100);
-		ms_reportPercent = ConfigFile::getKeyBool(cms_section, "reportPercent", true);
-		ms_reportThreshold = ConfigFile::getKeyInt(cms_section, "reportThreshold", 4);
+		ms_tickScale = ConfigFile::getKeyInt(cms_profilerSection, "tickScale", 100);
+		ms_reportPercent = ConfigFile::getKeyBool(cms_profilerSection, "reportPercent", true);
+		ms_reportThreshold = ConfigFile::getKeyInt(cms_profilerSection, "reportThreshold", 4);
 	}
 	if (ms_tickScale <= 0)
 		ms_tickScale = 1;
