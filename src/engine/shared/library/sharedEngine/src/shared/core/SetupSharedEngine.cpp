@@ -7,6 +7,7 @@
 #include "shared/core/Os.h"
 #include "shared/core/Project.h"
 #include "shared/memory/MemoryTracker.h"
+#include "shared/window/WindowManager.h"
 
 namespace SetupSharedEngineNamespace
 {
@@ -35,10 +36,13 @@ void SetupSharedEngine::install(Data const & data)
 	Os::Data osData;
 	osData.screenRotation = data.screenRotation;
 	Os::install(osData);
+
+	WindowManager::install();
 }
 
 void SetupSharedEngine::remove()
 {
+	WindowManager::removeAllWindows();
 	MemoryTracker::remove();
 	ExitChain::run();
 	ms_installed = false;
