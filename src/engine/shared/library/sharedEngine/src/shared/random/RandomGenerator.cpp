@@ -1,5 +1,8 @@
 #include "shared/random/RandomGenerator.h"
 
+#include "shared/math/Vector.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace RandomGeneratorNamespace
@@ -69,4 +72,13 @@ float RandomGenerator::randomUnit()
 	float const value = static_cast<float>(step(m_state)) * cms_scale;
 	// The largest raw values round to 1 in single precision; callers rely on staying below it.
 	return value < 1.0f ? value : std::nextafter(1.0f, 0.0f);
+}
+
+Vector RandomGenerator::randomVector(float const length)
+{
+	// Uniform height and uniform angle give a uniform point on the sphere.
+	float const z = random(-1.0f, 1.0f);
+	float const angle = random(0.0f, 6.2831855f);
+	float const radius = std::sqrt(std::max(1.0f - z * z, 0.0f));
+	return Vector(std::cos(angle) * radius, std::sin(angle) * radius, z) * length;
 }
