@@ -9,18 +9,18 @@
 namespace MemoryManagerNamespace
 {
 	// Lies just before every block handed out; its size keeps the block at the default alignment.
-	struct Header
+	struct AllocationHeader
 	{
 		uint64 size;
 		uint64 offset;
 	};
 
-	size_t const cms_headerSize = MemoryManager::cms_defaultAlignment;
-	static_assert(sizeof(Header) <= cms_headerSize, "the header must fit before an aligned block");
+	size_t const cms_allocationHeaderSize = MemoryManager::cms_defaultAlignment;
+	static_assert(sizeof(AllocationHeader) <= cms_allocationHeaderSize, "the header must fit before an aligned block");
 
-	Header * getHeader(void * const pointer)
+	AllocationHeader * getAllocationHeader(void * const pointer)
 	{
-		return reinterpret_cast<Header *>(static_cast<char *>(pointer) - sizeof(Header));
+		return reinterpret_cast<AllocationHeader *>(static_cast<char *>(pointer) - sizeof(AllocationHeader));
 	}
 }
 
@@ -28,20 +28,20 @@ using namespace MemoryManagerNamespace;
 
 void * MemoryManager::allocate(int32, size_t const size, size_t const alignment)
 {
-	size_t const extra = alignment > cms_headerSize ? alignment : 0;
-	if (size > SIZE_MAX - cms_headerSize - extra)
+	size_t const extra = alignment > cms_allocationHeaderSize ? alignment : 0;
+	if (size > SIZE_MAX - cms_allocationHeaderSize - extra)
 		return nullptr;
 
-	char * const raw = static_cast<char *>(malloc(size + cms_headerSize + extra));
+	char * const raw = static_cast<char *>(malloc(size + cms_allocationHeaderSize + extra));
 	if (!raw)
 		return nullptr;
 
-	uintptr_t user = reinterpret_cast<uintptr_t>(raw) + cms_headerSize;
+	uintptr_t user = reinterpret_cast<uintptr_t>(raw) + cms_allocationHeaderSize;
 	if (extra)
 		user = (user + alignment - 1) & ~static_cast<uintptr_t>(alignment - 1);
 	void * const pointer = reinterpret_cast<void *>(user);
 
-	Header * const header = getHeader(pointer);
+	AllocationHeader * const header = getAllocationHeader(pointer);
 	header->size = size;
 	header->offset = user - reinterpret_cast<uintptr_t>(raw);
 	MemoryTracker::recordAllocation(size);
@@ -52,7 +52,7 @@ void MemoryManager::free(int32, void * const pointer)
 {
 	if (!pointer)
 		return;
-	Header const * const header = getHeader(pointer);
+	AllocationHeader const * const header = getAllocationHeader(pointer);
 	MemoryTracker::recordRelease(static_cast<size_t>(header->size));
 	::free(static_cast<char *>(pointer) - header->offset);
 }

@@ -12,18 +12,18 @@ namespace MemoryTrackerNamespace
 
 	// Plain atomics, not members: allocations are counted from any thread, before the tracker
 	// is made and after it is gone.
-	std::atomic<int64> ms_currentBytes{0};
-	std::atomic<int64> ms_currentAllocations{0};
-	std::atomic<int64> ms_maximumBytes{0};
-	std::atomic<int64> ms_maximumAllocations{0};
-	std::atomic<int64> ms_frameBytes{0};
-	std::atomic<int64> ms_frameAllocations{0};
+	std::atomic<int64> ms_trackedCurrentBytes{0};
+	std::atomic<int64> ms_trackedCurrentAllocations{0};
+	std::atomic<int64> ms_trackedMaximumBytes{0};
+	std::atomic<int64> ms_trackedMaximumAllocations{0};
+	std::atomic<int64> ms_trackedFrameBytes{0};
+	std::atomic<int64> ms_trackedFrameAllocations{0};
 
-	int32 ms_currentSystemId = 0;
-	bool ms_destroyed = false;
-	bool ms_flagsRegistered = false;
+	int32 ms_trackedSystemId = 0;
+	bool ms_trackerDestroyed = false;
+	bool ms_trackerFlagsRegistered = false;
 
-	void raiseMaximum(std::atomic<int64> & maximum, int64 const value)
+	void raiseTrackedMaximum(std::atomic<int64> & maximum, int64 const value)
 	{
 		int64 seen = maximum.load(std::memory_order_relaxed);
 		while (value > seen && !maximum.compare_exchange_weak(seen, value, std::memory_order_relaxed))
@@ -31,12 +31,12 @@ namespace MemoryTrackerNamespace
 		}
 	}
 
-	void debugReport()
+	void trackerDebugReport()
 	{
 	}
 
 	// The flags may already be gone with the registry (an exit chain that ran first).
-	void unregisterFlag(bool & flag, char const * const key)
+	void unregisterTrackerFlag(bool & flag, char const * const key)
 	{
 		std::string const name = std::string(cms_memoryTrackerSection) + "/" + key;
 		for (int i = 0; i < DebugFlags::getNumberOfFlags(); ++i)
@@ -51,49 +51,49 @@ namespace MemoryTrackerNamespace
 using namespace MemoryTrackerNamespace;
 
 MemoryTracker::ScopedSystem::ScopedSystem(int32 const systemId) :
-	m_previousSystemId(ms_currentSystemId)
+	m_previousSystemId(ms_trackedSystemId)
 {
-	ms_currentSystemId = systemId;
+	ms_trackedSystemId = systemId;
 }
 
 MemoryTracker::ScopedSystem::~ScopedSystem()
 {
-	ms_currentSystemId = m_previousSystemId;
+	ms_trackedSystemId = m_previousSystemId;
 }
 
 MemoryTracker & MemoryTracker::getInstance()
 {
 	static MemoryTracker tracker;
-	WARNING(ms_destroyed, ("MemoryTracker is being used after it was destroyed!"));
+	WARNING(ms_trackerDestroyed, ("MemoryTracker is being used after it was destroyed!"));
 	return tracker;
 }
 
 void MemoryTracker::install()
 {
 	MemoryTracker & tracker = getInstance();
-	DebugFlags::registerFlag(tracker.m_debugReport, cms_memoryTrackerSection, "debugReport", debugReport);
+	DebugFlags::registerFlag(tracker.m_debugReport, cms_memoryTrackerSection, "debugReport", trackerDebugReport);
 	DebugFlags::registerFlag(tracker.m_logAllocations, cms_memoryTrackerSection, "logAllocations");
 	DebugFlags::registerFlag(tracker.m_logAllocationsNextFrame, cms_memoryTrackerSection, "logAllocationsNextFrame");
 	DebugFlags::registerFlag(tracker.m_logLongerThanOneFramePerFrameAllocations, cms_memoryTrackerSection, "logLongerThanOneFramePerFrameAllocations");
 	DebugFlags::registerFlag(tracker.m_logSystemsNextFrame, cms_memoryTrackerSection, "logSystemsNextFrame");
 	DebugFlags::registerFlag(tracker.m_reportSystems, cms_memoryTrackerSection, "reportSystems");
-	ms_flagsRegistered = true;
+	ms_trackerFlagsRegistered = true;
 }
 
 void MemoryTracker::remove()
 {
-	if (!ms_flagsRegistered)
+	if (!ms_trackerFlagsRegistered)
 		return;
-	ms_flagsRegistered = false;
+	ms_trackerFlagsRegistered = false;
 	if (!DebugFlags::isInstalled())
 		return;
 	MemoryTracker & tracker = getInstance();
-	unregisterFlag(tracker.m_debugReport, "debugReport");
-	unregisterFlag(tracker.m_logAllocations, "logAllocations");
-	unregisterFlag(tracker.m_logAllocationsNextFrame, "logAllocationsNextFrame");
-	unregisterFlag(tracker.m_logLongerThanOneFramePerFrameAllocations, "logLongerThanOneFramePerFrameAllocations");
-	unregisterFlag(tracker.m_logSystemsNextFrame, "logSystemsNextFrame");
-	unregisterFlag(tracker.m_reportSystems, "reportSystems");
+	unregisterTrackerFlag(tracker.m_debugReport, "debugReport");
+	unregisterTrackerFlag(tracker.m_logAllocations, "logAllocations");
+	unregisterTrackerFlag(tracker.m_logAllocationsNextFrame, "logAllocationsNextFrame");
+	unregisterTrackerFlag(tracker.m_logLongerThanOneFramePerFrameAllocations, "logLongerThanOneFramePerFrameAllocations");
+	unregisterTrackerFlag(tracker.m_logSystemsNextFrame, "logSystemsNextFrame");
+	unregisterTrackerFlag(tracker.m_reportSystems, "reportSystems");
 }
 
 int32 MemoryTracker::registerSystem(char const *)
@@ -103,37 +103,37 @@ int32 MemoryTracker::registerSystem(char const *)
 
 int32 MemoryTracker::getCurrentSystem()
 {
-	return ms_currentSystemId;
+	return ms_trackedSystemId;
 }
 
 int64 MemoryTracker::getCurrentBytesAllocated()
 {
-	return ms_currentBytes.load(std::memory_order_relaxed);
+	return ms_trackedCurrentBytes.load(std::memory_order_relaxed);
 }
 
 int64 MemoryTracker::getCurrentAllocations()
 {
-	return ms_currentAllocations.load(std::memory_order_relaxed);
+	return ms_trackedCurrentAllocations.load(std::memory_order_relaxed);
 }
 
 int64 MemoryTracker::getMaximumBytesAllocated()
 {
-	return ms_maximumBytes.load(std::memory_order_relaxed);
+	return ms_trackedMaximumBytes.load(std::memory_order_relaxed);
 }
 
 int64 MemoryTracker::getMaximumAllocations()
 {
-	return ms_maximumAllocations.load(std::memory_order_relaxed);
+	return ms_trackedMaximumAllocations.load(std::memory_order_relaxed);
 }
 
 int64 MemoryTracker::takeFrameBytesAllocated()
 {
-	return ms_frameBytes.exchange(0, std::memory_order_relaxed);
+	return ms_trackedFrameBytes.exchange(0, std::memory_order_relaxed);
 }
 
 int64 MemoryTracker::takeFrameAllocations()
 {
-	return ms_frameAllocations.exchange(0, std::memory_order_relaxed);
+	return ms_trackedFrameAllocations.exchange(0, std::memory_order_relaxed);
 }
 
 void MemoryTracker::dump()
@@ -158,7 +158,7 @@ MemoryTracker::MemoryTracker() :
 MemoryTracker::~MemoryTracker()
 {
 	ErrorReporter::setCollectWarnings(false);
-	ms_destroyed = true;
+	ms_trackerDestroyed = true;
 }
 
 std::new_handler MemoryTracker::getNewHandler() const
@@ -169,14 +169,14 @@ std::new_handler MemoryTracker::getNewHandler() const
 void MemoryTracker::recordAllocation(size_t const bytes)
 {
 	int64 const size = static_cast<int64>(bytes);
-	raiseMaximum(ms_maximumBytes, ms_currentBytes.fetch_add(size, std::memory_order_relaxed) + size);
-	raiseMaximum(ms_maximumAllocations, ms_currentAllocations.fetch_add(1, std::memory_order_relaxed) + 1);
-	ms_frameBytes.fetch_add(size, std::memory_order_relaxed);
-	ms_frameAllocations.fetch_add(1, std::memory_order_relaxed);
+	raiseTrackedMaximum(ms_trackedMaximumBytes, ms_trackedCurrentBytes.fetch_add(size, std::memory_order_relaxed) + size);
+	raiseTrackedMaximum(ms_trackedMaximumAllocations, ms_trackedCurrentAllocations.fetch_add(1, std::memory_order_relaxed) + 1);
+	ms_trackedFrameBytes.fetch_add(size, std::memory_order_relaxed);
+	ms_trackedFrameAllocations.fetch_add(1, std::memory_order_relaxed);
 }
 
 void MemoryTracker::recordRelease(size_t const bytes)
 {
-	ms_currentBytes.fetch_sub(static_cast<int64>(bytes), std::memory_order_relaxed);
-	ms_currentAllocations.fetch_sub(1, std::memory_order_relaxed);
+	ms_trackedCurrentBytes.fetch_sub(static_cast<int64>(bytes), std::memory_order_relaxed);
+	ms_trackedCurrentAllocations.fetch_sub(1, std::memory_order_relaxed);
 }

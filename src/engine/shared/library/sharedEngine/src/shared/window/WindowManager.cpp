@@ -26,8 +26,8 @@ namespace WindowManagerNamespace
 	int32 const cms_keyWithHeldFirst = 55;
 	int32 const cms_keyWithHeldSecond = 117;
 
-	Window * ms_top = nullptr;
-	std::vector<TrackedTouch> ms_touches;
+	Window * ms_topWindow = nullptr;
+	std::vector<TrackedTouch> ms_trackedTouches;
 	int32 ms_lastTouchId = 0;
 	bool ms_keyAlonePending = false;
 	bool ms_keyHeldDown = false;
@@ -35,14 +35,14 @@ namespace WindowManagerNamespace
 	bool ms_keyWithHeldSecondDown = false;
 	bool ms_printEvent = false;
 	bool ms_printWindowStack = false;
-	bool ms_installed = false;
+	bool ms_windowManagerInstalled = false;
 
 	// The combinations have no debug action on this platform.
-	void debugAction()
+	void windowManagerDebugAction()
 	{
 	}
 
-	int32 onGainFocus(int32 const previous)
+	int32 onWindowManagerGainFocus(int32 const previous)
 	{
 		WindowManager::resetInput();
 		ms_keyAlonePending = false;
@@ -53,10 +53,10 @@ namespace WindowManagerNamespace
 	{
 		int nearest = -1;
 		int64 nearestDistance = 0;
-		for (size_t i = 0; i < ms_touches.size(); ++i)
+		for (size_t i = 0; i < ms_trackedTouches.size(); ++i)
 		{
-			int64 const dx = static_cast<int64>(x) - ms_touches[i].x;
-			int64 const dy = static_cast<int64>(y) - ms_touches[i].y;
+			int64 const dx = static_cast<int64>(x) - ms_trackedTouches[i].x;
+			int64 const dy = static_cast<int64>(y) - ms_trackedTouches[i].y;
 			int64 const distance = (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy);
 			// Strictly nearer only: on a tie the touch tracked first wins.
 			if (nearest < 0 || distance < nearestDistance)
@@ -77,7 +77,7 @@ namespace WindowManagerNamespace
 			ms_lastTouchId = ms_lastTouchId == INT_MAX ? 1 : ms_lastTouchId + 1;
 			if (ms_lastTouchId <= 1)
 				ms_lastTouchId = 1;
-			ms_touches.push_back(TrackedTouch{event.x, event.y, ms_lastTouchId});
+			ms_trackedTouches.push_back(TrackedTouch{event.x, event.y, ms_lastTouchId});
 			event.touchId = ms_lastTouchId;
 			return true;
 
@@ -87,10 +87,10 @@ namespace WindowManagerNamespace
 				int const nearest = findNearestTouch(event.x, event.y);
 				if (nearest < 0)
 					return false;
-				TrackedTouch & touch = ms_touches[static_cast<size_t>(nearest)];
+				TrackedTouch & touch = ms_trackedTouches[static_cast<size_t>(nearest)];
 				event.touchId = touch.id;
 				if (event.kind == WindowEvent::K_touchEnded)
-					ms_touches.erase(ms_touches.begin() + nearest);
+					ms_trackedTouches.erase(ms_trackedTouches.begin() + nearest);
 				else
 				{
 					touch.x = event.x;
@@ -100,7 +100,7 @@ namespace WindowManagerNamespace
 			return true;
 
 		case WindowEvent::K_resetInput:
-			ms_touches.clear();
+			ms_trackedTouches.clear();
 			return true;
 
 		default:
@@ -117,15 +117,15 @@ namespace WindowManagerNamespace
 		if (down)
 		{
 			if ((event.keyCode == cms_keyWithHeldFirst || event.keyCode == cms_keyWithHeldSecond) && ms_keyHeldDown)
-				debugAction();
+				windowManagerDebugAction();
 			else if (event.keyCode == cms_keyHeld && (ms_keyWithHeldFirstDown || ms_keyWithHeldSecondDown))
-				debugAction();
+				windowManagerDebugAction();
 			ms_keyAlonePending = event.keyCode == cms_keyAlone;
 		}
 		else if (event.keyCode == cms_keyAlone && ms_keyAlonePending)
 		{
 			ms_keyAlonePending = false;
-			debugAction();
+			windowManagerDebugAction();
 		}
 
 		if (event.keyCode == cms_keyHeld)
@@ -143,21 +143,21 @@ void WindowManager::install()
 {
 	DebugFlags::registerFlag(ms_printEvent, cms_windowManagerSection, "printEvent");
 	DebugFlags::registerFlag(ms_printWindowStack, cms_windowManagerSection, "printWindowStack");
-	Os::addGainFocusCallback(onGainFocus);
+	Os::addGainFocusCallback(onWindowManagerGainFocus);
 	ExitChain::add(WindowManager::remove, "WindowManager");
-	ms_installed = true;
+	ms_windowManagerInstalled = true;
 }
 
 void WindowManager::remove()
 {
 	removeAllWindows();
-	Os::removeGainFocusCallback(onGainFocus);
-	if (ms_installed && DebugFlags::isInstalled())
+	Os::removeGainFocusCallback(onWindowManagerGainFocus);
+	if (ms_windowManagerInstalled && DebugFlags::isInstalled())
 	{
 		DebugFlags::unregisterFlag(ms_printEvent);
 		DebugFlags::unregisterFlag(ms_printWindowStack);
 	}
-	ms_installed = false;
+	ms_windowManagerInstalled = false;
 }
 
 void WindowManager::addWindow(Window * const window)
@@ -166,7 +166,7 @@ void WindowManager::addWindow(Window * const window)
 		return;
 
 	Window * above = nullptr;
-	Window * below = ms_top;
+	Window * below = ms_topWindow;
 	while (below && below->m_layer > window->m_layer)
 	{
 		above = below;
@@ -177,7 +177,7 @@ void WindowManager::addWindow(Window * const window)
 	if (above)
 		above->m_next = window;
 	else
-		ms_top = window;
+		ms_topWindow = window;
 	if (below)
 		below->m_previous = window;
 
@@ -191,13 +191,13 @@ void WindowManager::addWindow(Window * const window)
 void WindowManager::handleEvent(WindowEvent const & event)
 {
 	WindowEvent copy = event;
-	if (!ms_top)
+	if (!ms_topWindow)
 		return;
 	if (!trackTouches(copy))
 		return;
 	trackKeys(copy);
 
-	Window * window = ms_top;
+	Window * window = ms_topWindow;
 	while (window)
 	{
 		int const answer = window->handleEvent(copy);
@@ -216,7 +216,7 @@ void WindowManager::handleEvent(WindowEvent const & event)
 
 bool WindowManager::alter(float const elapsedSeconds)
 {
-	if (!ms_top)
+	if (!ms_topWindow)
 		return false;
 	WindowEvent event;
 	event.kind = WindowEvent::K_update;
@@ -227,15 +227,15 @@ bool WindowManager::alter(float const elapsedSeconds)
 
 void WindowManager::draw(RenderInterface & renderInterface)
 {
-	if (ms_top)
-		ms_top->draw(renderInterface);
+	if (ms_topWindow)
+		ms_topWindow->draw(renderInterface);
 }
 
 void WindowManager::removeAllWindows()
 {
-	while (ms_top)
+	while (ms_topWindow)
 	{
-		Window * const window = ms_top;
+		Window * const window = ms_topWindow;
 		unlink(window);
 		delete window;
 	}
@@ -243,8 +243,8 @@ void WindowManager::removeAllWindows()
 
 void WindowManager::resetInput()
 {
-	ms_touches.clear();
-	if (!ms_top)
+	ms_trackedTouches.clear();
+	if (!ms_topWindow)
 		return;
 	WindowEvent event;
 	event.kind = WindowEvent::K_resetInput;
@@ -256,7 +256,7 @@ void WindowManager::unlink(Window * const window)
 	if (window->m_previous)
 		window->m_previous->m_next = window->m_next;
 	else
-		ms_top = window->m_next;
+		ms_topWindow = window->m_next;
 	if (window->m_next)
 		window->m_next->m_previous = window->m_previous;
 	window->m_next = nullptr;
@@ -265,18 +265,18 @@ void WindowManager::unlink(Window * const window)
 
 Window * WindowManager::getTopWindow()
 {
-	return ms_top;
+	return ms_topWindow;
 }
 
 int WindowManager::getNumberOfWindows()
 {
 	int count = 0;
-	for (Window const * window = ms_top; window; window = window->m_next)
+	for (Window const * window = ms_topWindow; window; window = window->m_next)
 		++count;
 	return count;
 }
 
 int WindowManager::getNumberOfTrackedTouches()
 {
-	return static_cast<int>(ms_touches.size());
+	return static_cast<int>(ms_trackedTouches.size());
 }
