@@ -7,6 +7,9 @@
 #include "shared/core/Os.h"
 #include "shared/core/Project.h"
 #include "shared/memory/MemoryTracker.h"
+#include "shared/message/MessageProcessor.h"
+#include "shared/network/MessageHandlerTimeSyncRequest.h"
+#include "shared/network/MessageHandlerTimeSyncResponse.h"
 #include "shared/window/WindowManager.h"
 
 namespace SetupSharedEngineNamespace
@@ -38,6 +41,12 @@ void SetupSharedEngine::install(Data const & data)
 	Os::install(osData);
 
 	WindowManager::install();
+
+	// The network layer's engine side: the processor that hands received messages to their
+	// handlers, then the clock-synchronisation handlers every connection kind falls back on.
+	MessageProcessor::install(data.messageProcessor ? data.messageProcessor : new DefaultMessageProcessor);
+	MessageHandlerTimeSyncRequest::install();
+	MessageHandlerTimeSyncResponse::install();
 }
 
 void SetupSharedEngine::remove()
