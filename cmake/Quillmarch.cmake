@@ -23,6 +23,10 @@ if(QM_SANITIZE)
   add_compile_options(${QM_SAN_FLAGS})
   add_link_options(${QM_SAN_FLAGS})
 endif()
+if(QM_FUZZERS)
+  # Coverage in every library, so that libFuzzer sees the code it drives, not only the target.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 add_compile_options(${QM_COMMON_FLAGS})
 
 # qm_library(NAME <name> [DEPS <targets...>] [PACKAGES <imported...>])
