@@ -9,6 +9,9 @@
 #include "shared/file/FileSystem.h"
 #include "shared/log/FileLog.h"
 #include "shared/log/Log.h"
+#include "shared/message/MessageProcessor.h"
+#include "shared/network/MessageHandlerTimeSyncRequest.h"
+#include "shared/network/MessageHandlerTimeSyncResponse.h"
 
 namespace SetupSharedEngineNamespace
 {
@@ -38,6 +41,12 @@ void SetupSharedEngine::install(Data const & data)
 	FileSystem::install(data.fileSystemOption);
 	Log::install();
 	FileLog::install();
+
+	// The network layer's engine side: the processor that hands received messages to their
+	// handlers, then the clock-synchronisation handlers every connection kind falls back on.
+	MessageProcessor::install(data.messageProcessor ? data.messageProcessor : new DefaultMessageProcessor);
+	MessageHandlerTimeSyncRequest::install();
+	MessageHandlerTimeSyncResponse::install();
 }
 
 void SetupSharedEngine::remove()

@@ -1,6 +1,8 @@
 #include "shared/core/StringUtilities.h"
 
 #include <cctype>
+#include <cstdarg>
+#include <cstdio>
 
 namespace StringUtilitiesNamespace
 {
@@ -276,4 +278,15 @@ bool StringUtilities::isValidEmailAddress(std::string const & text)
 	if (at == std::string::npos || text.find('@', at + 1) != std::string::npos)
 		return false;
 	return isValidLocalPart(text.substr(0, at)) && isValidDomain(text.substr(at + 1));
+}
+
+char * StringUtilities::formatSmall(char (& buffer)[cms_smallBufferSize], char const * const format, ...)
+{
+	va_list arguments;
+	va_start(arguments, format);
+	int const written = vsnprintf(buffer, sizeof(buffer), format, arguments);
+	va_end(arguments);
+	if (written < 0)
+		buffer[0] = '\0';
+	return buffer;
 }

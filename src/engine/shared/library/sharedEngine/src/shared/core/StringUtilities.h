@@ -37,6 +37,10 @@ namespace StringUtilities
 	std::string toHex(std::vector<uint8> const & bytes);
 
 	bool isValidEmailAddress(std::string const & text);
+
+	// printf-style into a caller's buffer of 15 bytes: at most 14 characters, always terminated.
+	int const cms_smallBufferSize = 15;
+	char * formatSmall(char (& buffer)[cms_smallBufferSize], char const * format, ...) __attribute__((format(printf, 2, 3)));
 }
 
 #endif

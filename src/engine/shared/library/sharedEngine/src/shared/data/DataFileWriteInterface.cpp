@@ -1,0 +1,44 @@
+#include "shared/data/DataFileWriteInterface.h"
+
+DataFileWriteInterface::DataFileWriteInterface(char const * const fileName) :
+	m_written(false),
+	m_fileName(fileName ? fileName : "")
+{
+}
+
+DataFileWriteInterface::~DataFileWriteInterface() = default;
+
+void DataFileWriteInterface::writeBool(bool const value, char const * const name)
+{
+	writeInt8(value ? 1 : 0, name);
+}
+
+void DataFileWriteInterface::writeString(std::string const & value, char const * const name)
+{
+	writeString(value.c_str(), name);
+}
+
+void DataFileWriteInterface::writeString(CrcString const & value, char const * const name)
+{
+	writeString(value.getString(), name);
+}
+
+bool DataFileWriteInterface::save()
+{
+	return write();
+}
+
+bool DataFileWriteInterface::isWritten() const
+{
+	return m_written;
+}
+
+CrcString const & DataFileWriteInterface::getFileName() const
+{
+	return m_fileName;
+}
+
+void DataFileWriteInterface::setWritten(bool const written)
+{
+	m_written = written;
+}
