@@ -6,9 +6,14 @@
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Os.h"
 #include "shared/core/Project.h"
+#include "shared/file/FileSystem.h"
+#include "shared/log/FileLog.h"
+#include "shared/log/Log.h"
+#include "shared/memory/MemoryTracker.h"
 #include "shared/message/MessageProcessor.h"
 #include "shared/network/MessageHandlerTimeSyncRequest.h"
 #include "shared/network/MessageHandlerTimeSyncResponse.h"
+#include "shared/window/WindowManager.h"
 
 namespace SetupSharedEngineNamespace
 {
@@ -19,6 +24,8 @@ using namespace SetupSharedEngineNamespace;
 
 void SetupSharedEngine::install(Data const & data)
 {
+	MemoryTracker::ScopedSystem const memorySystem(MemoryTracker::registerSystem("SetupSharedEngine"));
+
 	if (ms_installed)
 	{
 		FATAL(!data.reinstall, ("SetupSharedEngine::install already installed"));
@@ -30,10 +37,17 @@ void SetupSharedEngine::install(Data const & data)
 	ErrorReporter::setReportFileAndLine(data.reportFileAndLine);
 	ConfigFile::install(data.configFile, data.commandLine, data.configurationText);
 	DebugFlags::install();
+	MemoryTracker::install();
 
 	Os::Data osData;
 	osData.screenRotation = data.screenRotation;
 	Os::install(osData);
+
+	FileSystem::install(data.fileSystemOption);
+	Log::install();
+	FileLog::install();
+
+	WindowManager::install();
 
 	// The network layer's engine side: the processor that hands received messages to their
 	// handlers, then the clock-synchronisation handlers every connection kind falls back on.
@@ -44,6 +58,8 @@ void SetupSharedEngine::install(Data const & data)
 
 void SetupSharedEngine::remove()
 {
+	WindowManager::removeAllWindows();
+	MemoryTracker::remove();
 	ExitChain::run();
 	ms_installed = false;
 }
