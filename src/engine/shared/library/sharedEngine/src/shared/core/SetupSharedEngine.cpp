@@ -6,6 +6,13 @@
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Os.h"
 #include "shared/core/Project.h"
+#include "shared/extent/BoxExtent.h"
+#include "shared/extent/CompositeExtent.h"
+#include "shared/extent/ExtentFactory.h"
+#include "shared/extent/IndexedTriangleListExtent.h"
+#include "shared/extent/SphereExtent.h"
+#include "shared/math/PiecewiseCurveFactory.h"
+#include "shared/math/PiecewiseLinearCurve.h"
 
 namespace SetupSharedEngineNamespace
 {
@@ -31,6 +38,21 @@ void SetupSharedEngine::install(Data const & data)
 	Os::Data osData;
 	osData.screenRotation = data.screenRotation;
 	Os::install(osData);
+
+	// Each curve factory is followed by its one kind, so the kind is unbound before the
+	// factory goes.
+	PiecewiseCurveFactory<float>::install("PiecewiseCurveFactory<float>");
+	PiecewiseLinearCurve<float>::install();
+	PiecewiseCurveFactory<FloatArgb>::install("PiecewiseCurveFactory<FloatArgb>");
+	PiecewiseLinearCurve<FloatArgb>::install();
+	PiecewiseCurveFactory<Vector>::install("PiecewiseCurveFactory<Vector>");
+	PiecewiseLinearCurve<Vector>::install();
+
+	ExtentFactory::install();
+	BoxExtent::install();
+	CompositeExtent::install();
+	IndexedTriangleListExtent::install();
+	SphereExtent::install();
 }
 
 void SetupSharedEngine::remove()
