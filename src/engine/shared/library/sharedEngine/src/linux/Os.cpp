@@ -1,6 +1,7 @@
 #include "shared/core/Os.h"
 
 #include "shared/core/ConfigFile.h"
+#include "shared/time/TimeSource.h"
 
 #include <cerrno>
 #include <cmath>
@@ -149,6 +150,8 @@ void Os::sleep(int const milliseconds)
 
 uint64 Os::getHighResolutionTime()
 {
+	if (TimeSource::Implementation const * const source = TimeSource::getImplementation())
+		return source->getTicks();
 	timespec now;
 	clock_gettime(CLOCK_MONOTONIC, &now);
 	return static_cast<uint64>(now.tv_sec) * 1000000000ull + static_cast<uint64>(now.tv_nsec);
@@ -156,6 +159,8 @@ uint64 Os::getHighResolutionTime()
 
 int64 Os::getHighResolutionFrequency()
 {
+	if (TimeSource::Implementation const * const source = TimeSource::getImplementation())
+		return source->getFrequency();
 	return 1000000000ll;
 }
 

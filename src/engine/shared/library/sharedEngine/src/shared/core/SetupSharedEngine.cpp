@@ -13,6 +13,11 @@
 #include "shared/extent/SphereExtent.h"
 #include "shared/math/PiecewiseCurveFactory.h"
 #include "shared/math/PiecewiseLinearCurve.h"
+#include "shared/memory/MemoryTracker.h"
+#include "shared/message/MessageProcessor.h"
+#include "shared/network/MessageHandlerTimeSyncRequest.h"
+#include "shared/network/MessageHandlerTimeSyncResponse.h"
+#include "shared/window/WindowManager.h"
 
 namespace SetupSharedEngineNamespace
 {
@@ -23,6 +28,8 @@ using namespace SetupSharedEngineNamespace;
 
 void SetupSharedEngine::install(Data const & data)
 {
+	MemoryTracker::ScopedSystem const memorySystem(MemoryTracker::registerSystem("SetupSharedEngine"));
+
 	if (ms_installed)
 	{
 		FATAL(!data.reinstall, ("SetupSharedEngine::install already installed"));
@@ -34,10 +41,13 @@ void SetupSharedEngine::install(Data const & data)
 	ErrorReporter::setReportFileAndLine(data.reportFileAndLine);
 	ConfigFile::install(data.configFile, data.commandLine, data.configurationText);
 	DebugFlags::install();
+	MemoryTracker::install();
 
 	Os::Data osData;
 	osData.screenRotation = data.screenRotation;
 	Os::install(osData);
+
+	WindowManager::install();
 
 	// Each curve factory is followed by its one kind, so the kind is unbound before the
 	// factory goes.
@@ -53,10 +63,18 @@ void SetupSharedEngine::install(Data const & data)
 	CompositeExtent::install();
 	IndexedTriangleListExtent::install();
 	SphereExtent::install();
+
+	// The network layer's engine side: the processor that hands received messages to their
+	// handlers, then the clock-synchronisation handlers every connection kind falls back on.
+	MessageProcessor::install(data.messageProcessor ? data.messageProcessor : new DefaultMessageProcessor);
+	MessageHandlerTimeSyncRequest::install();
+	MessageHandlerTimeSyncResponse::install();
 }
 
 void SetupSharedEngine::remove()
 {
+	WindowManager::removeAllWindows();
+	MemoryTracker::remove();
 	ExitChain::run();
 	ms_installed = false;
 }

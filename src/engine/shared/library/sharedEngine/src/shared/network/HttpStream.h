@@ -1,0 +1,79 @@
+#ifndef INCLUDED_HttpStream_H
+#define INCLUDED_HttpStream_H
+
+#include "shared/core/Types.h"
+#include "shared/network/NetworkAddress.h"
+#include "shared/time/Stopwatch.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Downloads one document with a plain HTTP/1.0 GET over a non-blocking socket, polled once a
+// frame. The body is everything after the header until the server closes; it is handed back
+// only when the status line says "200 OK". Every failure (refused, cut short, another status,
+// a header or body over its limit, ten seconds without finishing) ends done with no body.
+class HttpStream
+{
+public:
+	enum State
+	{
+		S_connecting = 0,
+		S_sending = 1,
+		S_receiving = 2,
+		S_succeeded = 3,
+		S_failed = 4
+	};
+
+	struct Result
+	{
+		bool done = false;
+		// Set only by the update that completes successfully.
+		std::shared_ptr<std::vector<unsigned char> const> body;
+	};
+
+	static size_t const cms_requestBufferSize = 1023;
+	static size_t const cms_receiveSize = 4096;
+	static size_t const cms_maximumHeaderSize = 64 * 1024;
+	static size_t const cms_maximumBodySize = 4 * 1024 * 1024;
+	static constexpr float cms_timeoutSeconds = 10.0f;
+
+	// Splits the reply into its header and body.
+	class CreateFileFromHttpData
+	{
+	public:
+		// False once a limit was passed: the reply is refused.
+		bool append(unsigned char const * bytes, size_t count);
+		bool isHeaderDone() const;
+		// The status line reports 200 OK.
+		bool isStatusOk() const;
+		std::string const & getHeader() const;
+		std::vector<unsigned char> & getBody();
+
+	private:
+		std::string m_header;
+		bool m_headerDone = false;
+		std::vector<unsigned char> m_body;
+	};
+
+	HttpStream(NetworkAddress const & address, std::string const & host, std::string const & path);
+	~HttpStream();
+	HttpStream(HttpStream const &) = delete;
+	HttpStream & operator=(HttpStream const &) = delete;
+
+	Result update();
+	int32 getState() const;
+	std::string const & getRequest() const;
+
+private:
+	void fail();
+
+	int m_socket;
+	CreateFileFromHttpData m_parser;
+	int32 m_state;
+	std::string m_request;
+	size_t m_sentCount;
+	Stopwatch m_stopwatch;
+};
+
+#endif
