@@ -20,6 +20,10 @@ if(QM_SANITIZE)
   add_link_options(${QM_SAN_FLAGS})
 endif()
 add_compile_options(${QM_COMMON_FLAGS})
+# Fuzzing builds instrument the libraries too, so that libFuzzer is guided by their coverage.
+if(QM_FUZZERS)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # qm_library(NAME <name> [DEPS <targets...>] [PACKAGES <imported...>])
 function(qm_library)
