@@ -22,6 +22,9 @@ namespace TriangleMeshes
 	IndexedTriangleList makeTriangleSoup(int32 seed, int triangleCount, float halfSize, float triangleSize);
 	// A rolling height field in the x-z plane, facing up: (side - 1)² × 2 triangles.
 	IndexedTriangleList makeTerrain(int32 seed, int verticesPerSide, float spacing, float heightRange);
+	// Rocks (twenty-sided, facing out) of radius 0.5 to rockSize strewn through the cube of
+	// the given half size: 20 triangles and 12 positions each.
+	IndexedTriangleList makeRockField(int32 seed, int rockCount, float halfSize, float rockSize);
 	// Segments between random points of the cube of the given half size, at most maximumLength long.
 	std::vector<Segment> makeSegments(int32 seed, int count, float halfSize, float maximumLength);
 }

@@ -1,6 +1,7 @@
 #include "ExtentTestSupport.h"
 
 #include "shared/core/Exception.h"
+#include "shared/core/SetupSharedEngine.h"
 
 #include "testSupport/DataFileBuilder.h"
 
@@ -348,4 +349,22 @@ TEST_F(ExtentFactoryFixture, debugDrawingGoesThroughTheInstalledRenderer)
 	renderer.calls.clear();
 	composite.debugDraw(placed, PackedArgb::green, 7);
 	EXPECT_TRUE(renderer.calls.empty());
+}
+
+TEST(ExtentSetUp, engineSetUpInstallsTheFactoryAndEveryKind)
+{
+	ScopedThrowingErrorHandler errors;
+	SetupSharedEngine::Data data;
+	data.configurationText = "";
+	SetupSharedEngine::install(data);
+	ASSERT_TRUE(ExtentFactory::isInstalled());
+	for (char const * const tag : {"BOXE", "CMPE", "INDE", "SPHE", "NULL"})
+		EXPECT_FATAL(ExtentFactory::registerTag(tagFromText(tag), &BoxExtent::create), "is already bound");
+
+	DataFileBuilder box;
+	unitBoxForm(box);
+	EXPECT_TRUE(ExtentFactory::create(*open(box.toIff())));
+
+	SetupSharedEngine::remove();
+	EXPECT_FALSE(ExtentFactory::isInstalled());
 }

@@ -170,6 +170,8 @@ TEST_F(OctreeTest, splittingStopsAtTheDepthLimit)
 	TreeShape const shape = measure(*extent);
 	EXPECT_EQ(shape.indices, indices.size());
 	EXPECT_LE(shape.deepest, 32);
+	// Triangles too small to face anywhere are never hit.
+	EXPECT_FALSE(extent->intersect(Vector(1.0005f, 1.0f, 3.0005f), Vector(1.0005f, 3.0f, 3.0005f)));
 
 	// One identical small triangle many times over straddles every centre and stays in the root.
 	std::vector<Vector> const corners = {Vector(0.0f, 0.0f, 0.0f), Vector(0.0f, 0.0f, 0.1f), Vector(0.1f, 0.0f, 0.0f)};

@@ -60,11 +60,13 @@ IndexedTriangleListExtent::Octant::Octant(std::vector<Vector> const & positions,
 	m_box(growOctantBox(box)),
 	m_sphere(m_box.getCentre(), m_box.getRadius()),
 	m_indices(),
+	m_normals(),
 	m_children()
 {
 	if (indices.size() <= cms_maximumNodeIndices || depth >= cms_maximumDepth)
 	{
 		m_indices = indices;
+		computeNormals();
 		return;
 	}
 
@@ -80,9 +82,28 @@ IndexedTriangleListExtent::Octant::Octant(std::vector<Vector> const & positions,
 	}
 
 	m_indices.swap(lists[0]);
+	computeNormals();
 	for (int octant = 1; octant <= 8; ++octant)
 		if (!lists[octant].empty())
 			m_children.push_back(std::make_shared<Octant>(positions, IndexedTriangleList::computeBoundingBox(positions, lists[octant]), lists[octant], depth + 1));
+}
+
+// Worked out once instead of at every test: the same normal the per-triangle test finds, so
+// the answers are those of testing each triangle on its own.
+void IndexedTriangleListExtent::Octant::computeNormals()
+{
+	m_normals.clear();
+	m_normals.reserve(m_indices.size() / 3);
+	for (size_t index = 0; index + 2 < m_indices.size(); index += 3)
+	{
+		Vector const & a = m_positions[m_indices[index]];
+		Vector const & b = m_positions[m_indices[index + 1]];
+		Vector const & c = m_positions[m_indices[index + 2]];
+		Vector normal = (c - a).cross(b - a);
+		if (!normal.normalize())
+			normal = Vector::zero;
+		m_normals.push_back(normal);
+	}
 }
 
 bool IndexedTriangleListExtent::Octant::passesBounds(Vector const & start, Vector const & end) const
@@ -97,7 +118,7 @@ bool IndexedTriangleListExtent::Octant::intersect(Vector const & start, Vector c
 	if (!m_indices.empty())
 	{
 		ms_testedTriangles += countTriangles(m_indices);
-		if (Geometry::intersectTriangles(m_positions, m_indices, start, end))
+		if (Geometry::intersectTriangles(m_positions, m_indices, m_normals, start, end))
 			return true;
 	}
 	for (std::shared_ptr<Octant> const & child : m_children)
@@ -118,8 +139,8 @@ bool IndexedTriangleListExtent::Octant::intersect(Vector const & start, Vector &
 		Vector hitPoint;
 		Vector hitNormal;
 		bool const found = normal
-			? Geometry::intersectTriangles(m_positions, m_indices, start, end, hitPoint, hitNormal)
-			: Geometry::intersectTriangles(m_positions, m_indices, start, end, hitPoint);
+			? Geometry::intersectTriangles(m_positions, m_indices, m_normals, start, end, hitPoint, hitNormal)
+			: Geometry::intersectTriangles(m_positions, m_indices, m_normals, start, end, hitPoint);
 		if (found)
 		{
 			hit = true;

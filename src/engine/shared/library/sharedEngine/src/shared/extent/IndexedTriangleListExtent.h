@@ -36,11 +36,15 @@ public:
 
 	private:
 		bool passesBounds(Vector const & start, Vector const & end) const;
+		void computeNormals();
 
 		std::vector<Vector> const & m_positions;
 		AxisAlignedBox m_box;
 		Sphere m_sphere;
 		std::vector<uint16> m_indices;
+		// One facing normal per own triangle, as the triangle test would compute it; zero for
+		// a triangle too small to face anywhere, which no segment hits.
+		std::vector<Vector> m_normals;
 		std::vector<std::shared_ptr<Octant>> m_children;
 	};
 
