@@ -19,6 +19,10 @@ if(QM_SANITIZE)
   add_compile_options(${QM_SAN_FLAGS})
   add_link_options(${QM_SAN_FLAGS})
 endif()
+if(QM_FUZZERS)
+  # Coverage in every library, so that libFuzzer sees the code it drives, not only the target.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 add_compile_options(${QM_COMMON_FLAGS})
 # Fuzzing builds instrument the libraries too, so that libFuzzer is guided by their coverage.
 if(QM_FUZZERS)

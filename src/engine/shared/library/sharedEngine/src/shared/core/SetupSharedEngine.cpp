@@ -11,6 +11,9 @@
 #include "shared/extent/ExtentFactory.h"
 #include "shared/extent/IndexedTriangleListExtent.h"
 #include "shared/extent/SphereExtent.h"
+#include "shared/file/FileSystem.h"
+#include "shared/log/FileLog.h"
+#include "shared/log/Log.h"
 #include "shared/math/PiecewiseCurveFactory.h"
 #include "shared/math/PiecewiseLinearCurve.h"
 #include "shared/memory/MemoryTracker.h"
@@ -46,6 +49,10 @@ void SetupSharedEngine::install(Data const & data)
 	Os::Data osData;
 	osData.screenRotation = data.screenRotation;
 	Os::install(osData);
+
+	FileSystem::install(data.fileSystemOption);
+	Log::install();
+	FileLog::install();
 
 	WindowManager::install();
 
