@@ -314,11 +314,12 @@ TEST_F(ExtentFactoryFixture, debugDrawingGoesThroughTheInstalledRenderer)
 	Transform const placed(Vector(0.0f, 10.0f, 0.0f));
 
 	// Nothing is drawn, and nothing fails, without a renderer.
-	composite.debugDraw(placed, PackedArgb::green, 7);
+	composite.debugDraw(placed, PackedArgb::green, true);
 
-	RecordingDebugRenderer renderer;
-	DebugRenderer::install(&renderer);
-	composite.debugDraw(placed, PackedArgb::green, 7);
+	std::shared_ptr<RecordingDebugRenderer> const recording = std::make_shared<RecordingDebugRenderer>();
+	RecordingDebugRenderer & renderer = *recording;
+	DebugRenderer::install(recording);
+	composite.debugDraw(placed, PackedArgb::green, true);
 	ASSERT_EQ(renderer.calls.size(), 5u);
 	EXPECT_EQ(renderer.calls[0].kind, "box");
 	EXPECT_EQ(renderer.calls[0].colour, PackedArgb::red);
@@ -333,21 +334,21 @@ TEST_F(ExtentFactoryFixture, debugDrawingGoesThroughTheInstalledRenderer)
 	EXPECT_EQ(renderer.calls[4].colour, PackedArgb::green);
 	EXPECT_EQ(renderer.calls[4].position, Vector(3.0f, 10.0f, 0.0f));
 	for (RecordingDebugRenderer::Call const & call : renderer.calls)
-		EXPECT_EQ(call.option, 7);
+		EXPECT_TRUE(call.option);
 
 	// Its own colours turn white when the caller asks for the same.
 	renderer.calls.clear();
-	composite.debugDraw(placed, PackedArgb::red, 0);
+	composite.debugDraw(placed, PackedArgb::red, false);
 	EXPECT_EQ(renderer.calls[0].colour, PackedArgb::white);
 	EXPECT_EQ(renderer.calls[1].colour, PackedArgb::blue);
 	renderer.calls.clear();
-	composite.debugDraw(placed, PackedArgb::blue, 0);
+	composite.debugDraw(placed, PackedArgb::blue, false);
 	EXPECT_EQ(renderer.calls[0].colour, PackedArgb::red);
 	EXPECT_EQ(renderer.calls[1].colour, PackedArgb::white);
 
-	DebugRenderer::remove();
+	DebugRenderer::install(std::shared_ptr<DebugRenderer::Implementation>());
 	renderer.calls.clear();
-	composite.debugDraw(placed, PackedArgb::green, 7);
+	composite.debugDraw(placed, PackedArgb::green, true);
 	EXPECT_TRUE(renderer.calls.empty());
 }
 

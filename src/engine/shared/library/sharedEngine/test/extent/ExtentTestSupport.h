@@ -61,26 +61,41 @@ namespace ExtentTestSupport
 		{
 			std::string kind;
 			PackedArgb colour;
-			int option;
+			bool option;
 			AxisAlignedBox box;
 			Vector position;
 			size_t indexCount;
 		};
 
-		void drawBox(Transform const & transform, PackedArgb const colour, int const option, AxisAlignedBox const & box) override
+		void drawBox(Transform const & transform, PackedArgb const colour, bool const option, AxisAlignedBox const & box) override
 		{
 			calls.push_back(Call{"box", colour, option, box, transform.getPosition(), 0});
 		}
 
-		void drawSphere(Transform const & transform, PackedArgb const colour, int const option, Sphere const & sphere) override
+		void drawSphere(Transform const & transform, PackedArgb const colour, bool const option, Sphere const & sphere) override
 		{
 			Vector const reach(sphere.getRadius(), sphere.getRadius(), sphere.getRadius());
 			calls.push_back(Call{"sphere", colour, option, AxisAlignedBox(sphere.getCentre() - reach, sphere.getCentre() + reach), transform.getPosition(), 0});
 		}
 
-		void drawIndexedTriangleList(Transform const & transform, PackedArgb const colour, int const option, std::vector<Vector> const &, std::vector<uint16> const & indices) override
+		void drawIndexedTriangleList(Transform const & transform, PackedArgb const colour, bool const option, std::vector<Vector> const &, std::vector<uint16> const & indices) override
 		{
 			calls.push_back(Call{"triangles", colour, option, AxisAlignedBox(), transform.getPosition(), indices.size()});
+		}
+
+		void drawCircle3d(PackedArgb const colour, Vector const &, Vector const &, bool const option, float) override
+		{
+			calls.push_back(Call{"circle", colour, option, AxisAlignedBox(), Vector::zero, 0});
+		}
+
+		void drawLine(PackedArgb const colour, bool const option, Vector const &, Vector const &, float) override
+		{
+			calls.push_back(Call{"line", colour, option, AxisAlignedBox(), Vector::zero, 0});
+		}
+
+		void drawText3d(PackedArgb const colour, Vector const &, char const *, bool, bool, bool) override
+		{
+			calls.push_back(Call{"text", colour, false, AxisAlignedBox(), Vector::zero, 0});
 		}
 
 		std::vector<Call> calls;

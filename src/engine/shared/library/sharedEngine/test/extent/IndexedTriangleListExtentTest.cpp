@@ -343,10 +343,11 @@ TEST_F(OctreeTest, debugRenderDrawsTheOctreeInColoursByDepth)
 	addFiller(positions, indices, 100);
 	addTriangleAt(positions, indices, Vector(5.0f, 5.0f, 5.0f));
 	std::shared_ptr<IndexedTriangleListExtent> const extent = makeExtent(positions, indices);
-	RecordingDebugRenderer renderer;
-	DebugRenderer::install(&renderer);
+	std::shared_ptr<RecordingDebugRenderer> const recording = std::make_shared<RecordingDebugRenderer>();
+	RecordingDebugRenderer & renderer = *recording;
+	DebugRenderer::install(recording);
 
-	extent->debugDraw(Transform::identity, PackedArgb::green, 3);
+	extent->debugDraw(Transform::identity, PackedArgb::green, true);
 	ASSERT_EQ(renderer.calls.size(), 1u);
 	EXPECT_EQ(renderer.calls[0].kind, "triangles");
 	EXPECT_EQ(renderer.calls[0].colour, PackedArgb::green);
@@ -359,7 +360,7 @@ TEST_F(OctreeTest, debugRenderDrawsTheOctreeInColoursByDepth)
 	ASSERT_GE(flag, 0);
 	DebugFlags::setFlagValue(flag, true);
 	renderer.calls.clear();
-	extent->debugDraw(Transform::identity, PackedArgb::green, 3);
+	extent->debugDraw(Transform::identity, PackedArgb::green, true);
 
 	// Depth first: each node's box and its own triangles, then its children.
 	std::vector<std::pair<int, Octant const *>> nodes;
@@ -375,6 +376,6 @@ TEST_F(OctreeTest, debugRenderDrawsTheOctreeInColoursByDepth)
 		EXPECT_EQ(renderer.calls[n * 2 + 1].kind, "triangles");
 		EXPECT_EQ(renderer.calls[n * 2 + 1].indexCount, nodes[n].second->getIndices().size());
 		EXPECT_EQ(renderer.calls[n * 2 + 1].colour, colours[nodes[n].first]);
-		EXPECT_EQ(renderer.calls[n * 2 + 1].option, 3);
+		EXPECT_TRUE(renderer.calls[n * 2 + 1].option);
 	}
 }

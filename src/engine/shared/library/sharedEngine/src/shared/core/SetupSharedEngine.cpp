@@ -12,6 +12,10 @@
 #include "shared/extent/IndexedTriangleListExtent.h"
 #include "shared/extent/SphereExtent.h"
 #include "shared/file/FileSystem.h"
+#include "shared/graphics/DebugCircle3d.h"
+#include "shared/graphics/DebugDrawableFactory.h"
+#include "shared/graphics/DebugLine3d.h"
+#include "shared/graphics/DebugText3d.h"
 #include "shared/log/FileLog.h"
 #include "shared/log/Log.h"
 #include "shared/math/PiecewiseCurveFactory.h"
@@ -70,6 +74,11 @@ void SetupSharedEngine::install(Data const & data)
 	CompositeExtent::install();
 	IndexedTriangleListExtent::install();
 	SphereExtent::install();
+
+	DebugDrawableFactory::install();
+	DebugCircle3d::install();
+	DebugLine3d::install();
+	DebugText3d::install();
 
 	// The network layer's engine side: the processor that hands received messages to their
 	// handlers, then the clock-synchronisation handlers every connection kind falls back on.

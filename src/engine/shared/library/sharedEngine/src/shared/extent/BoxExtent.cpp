@@ -76,7 +76,7 @@ bool BoxExtent::intersect(Vector const & start, Vector const & end, Vector & poi
 	return Extent::intersect(start, end) && m_box.intersectsSegment(start, end, point, normal);
 }
 
-void BoxExtent::debugDraw(Transform const & transform, PackedArgb const colour, int const option) const
+void BoxExtent::debugDraw(Transform const & transform, PackedArgb const colour, bool const option) const
 {
 	DebugRenderer::drawBox(transform, colour, option, m_box);
 }

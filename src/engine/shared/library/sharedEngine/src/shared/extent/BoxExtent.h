@@ -27,7 +27,7 @@ public:
 	bool intersect(Vector const & start, Vector const & end) const override;
 	bool intersect(Vector const & start, Vector const & end, Vector & point) const override;
 	bool intersect(Vector const & start, Vector const & end, Vector & point, Vector & normal) const override;
-	void debugDraw(Transform const & transform, PackedArgb colour, int option) const override;
+	void debugDraw(Transform const & transform, PackedArgb colour, bool option) const override;
 	void write(DataFileWriteInterface & writer) const override;
 
 private:

@@ -200,7 +200,7 @@ bool CompositeExtent::findNearest(Vector const & start, Vector const & end, Vect
 	return true;
 }
 
-void CompositeExtent::debugDraw(Transform const & transform, PackedArgb const colour, int const option) const
+void CompositeExtent::debugDraw(Transform const & transform, PackedArgb const colour, bool const option) const
 {
 	DebugRenderer::drawBox(transform, colour == PackedArgb::red ? PackedArgb::white : PackedArgb::red, option, m_box);
 	PackedArgb const childBoxColour = colour == PackedArgb::blue ? PackedArgb::white : PackedArgb::blue;

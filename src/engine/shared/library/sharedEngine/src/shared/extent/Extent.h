@@ -28,8 +28,8 @@ public:
 	virtual bool intersect(Vector const & start, Vector const & end, Vector & point) const;
 	virtual bool intersect(Vector const & start, Vector const & end, Vector & point, Vector & normal) const;
 
-	// The option goes unchanged to the debug renderer.
-	virtual void debugDraw(Transform const & transform, PackedArgb colour, int option) const = 0;
+	// The option goes unchanged to the debug renderer, which takes it as depth testing.
+	virtual void debugDraw(Transform const & transform, PackedArgb colour, bool option) const = 0;
 	virtual void write(DataFileWriteInterface & writer) const = 0;
 
 	// Work that must wait until the extent is fully read (children, octrees).

@@ -156,7 +156,7 @@ bool IndexedTriangleListExtent::Octant::intersect(Vector const & start, Vector &
 	return hit;
 }
 
-void IndexedTriangleListExtent::Octant::debugDraw(Transform const & transform, int const option, int const depth) const
+void IndexedTriangleListExtent::Octant::debugDraw(Transform const & transform, bool const option, int const depth) const
 {
 	PackedArgb const colour = cms_depthColours[depth % cms_numberOfDepthColours];
 	DebugRenderer::drawBox(transform, colour, option, m_box);
@@ -273,7 +273,7 @@ bool IndexedTriangleListExtent::intersect(Vector const & start, Vector const & e
 	return m_root->intersect(start, shortenedEnd, point, &normal);
 }
 
-void IndexedTriangleListExtent::debugDraw(Transform const & transform, PackedArgb const colour, int const option) const
+void IndexedTriangleListExtent::debugDraw(Transform const & transform, PackedArgb const colour, bool const option) const
 {
 	if (ms_debugRender && m_root)
 		m_root->debugDraw(transform, option, 0);

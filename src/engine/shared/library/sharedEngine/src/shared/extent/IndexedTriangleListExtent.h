@@ -32,7 +32,7 @@ public:
 		bool intersect(Vector const & start, Vector const & end) const;
 		// end is pulled in to every hit, in this node and in those asked after it.
 		bool intersect(Vector const & start, Vector & end, Vector & point, Vector * normal) const;
-		void debugDraw(Transform const & transform, int option, int depth) const;
+		void debugDraw(Transform const & transform, bool option, int depth) const;
 
 	private:
 		bool passesBounds(Vector const & start, Vector const & end) const;
@@ -72,7 +72,7 @@ public:
 	bool intersect(Vector const & start, Vector const & end) const override;
 	bool intersect(Vector const & start, Vector const & end, Vector & point) const override;
 	bool intersect(Vector const & start, Vector const & end, Vector & point, Vector & normal) const override;
-	void debugDraw(Transform const & transform, PackedArgb colour, int option) const override;
+	void debugDraw(Transform const & transform, PackedArgb colour, bool option) const override;
 	void write(DataFileWriteInterface & writer) const override;
 	// Builds the octree again from the current list.
 	void finishCreation() override;

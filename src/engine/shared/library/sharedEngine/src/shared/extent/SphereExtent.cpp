@@ -59,7 +59,7 @@ AxisAlignedBox SphereExtent::getBoundingBox() const
 	return AxisAlignedBox(centre - reach, centre + reach);
 }
 
-void SphereExtent::debugDraw(Transform const & transform, PackedArgb const colour, int const option) const
+void SphereExtent::debugDraw(Transform const & transform, PackedArgb const colour, bool const option) const
 {
 	DebugRenderer::drawSphere(transform, colour, option, getSphere());
 }

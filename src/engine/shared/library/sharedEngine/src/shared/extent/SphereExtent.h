@@ -19,7 +19,7 @@ public:
 	explicit SphereExtent(DataFileReadInterface & reader);
 
 	AxisAlignedBox getBoundingBox() const override;
-	void debugDraw(Transform const & transform, PackedArgb colour, int option) const override;
+	void debugDraw(Transform const & transform, PackedArgb colour, bool option) const override;
 	void write(DataFileWriteInterface & writer) const override;
 
 private:

@@ -1,53 +1,58 @@
 #include "shared/graphics/DebugRenderer.h"
 
-#include "shared/core/CallChain.h"
-#include "shared/core/ErrorReporter.h"
 #include "shared/math/PackedArgb.h"
 
 namespace DebugRendererNamespace
 {
-	char const * const cms_chainName = "DebugRenderer";
-	DebugRenderer::Implementation * ms_implementation = nullptr;
+	std::shared_ptr<DebugRenderer::Implementation> ms_implementation;
 }
 
 using namespace DebugRendererNamespace;
 
 DebugRenderer::Implementation::~Implementation() = default;
 
-void DebugRenderer::install(Implementation * const implementation)
+void DebugRenderer::install(std::shared_ptr<Implementation> const & implementation)
 {
-	FATAL(ms_implementation != nullptr, ("DebugRenderer::install: already installed"));
-	FATAL(implementation == nullptr, ("DebugRenderer::install: implementation is null"));
 	ms_implementation = implementation;
-	// A remove called by hand leaves the entry on the chain; a later install keeps it.
-	if (!ExitChain::isOnChain(&DebugRenderer::remove, cms_chainName))
-		ExitChain::add(&DebugRenderer::remove, cms_chainName);
 }
 
-void DebugRenderer::remove()
-{
-	ms_implementation = nullptr;
-}
-
-DebugRenderer::Implementation * DebugRenderer::getImplementation()
+std::shared_ptr<DebugRenderer::Implementation> const & DebugRenderer::getImplementation()
 {
 	return ms_implementation;
 }
 
-void DebugRenderer::drawBox(Transform const & transform, PackedArgb const colour, int const option, AxisAlignedBox const & box)
+void DebugRenderer::drawBox(Transform const & transform, PackedArgb const colour, bool const depthTested, AxisAlignedBox const & box)
 {
 	if (ms_implementation)
-		ms_implementation->drawBox(transform, colour, option, box);
+		ms_implementation->drawBox(transform, colour, depthTested, box);
 }
 
-void DebugRenderer::drawSphere(Transform const & transform, PackedArgb const colour, int const option, Sphere const & sphere)
+void DebugRenderer::drawCircle3d(PackedArgb const colour, Vector const & centre, Vector const & normal, bool const depthTested, float const radius)
 {
 	if (ms_implementation)
-		ms_implementation->drawSphere(transform, colour, option, sphere);
+		ms_implementation->drawCircle3d(colour, centre, normal, depthTested, radius);
 }
 
-void DebugRenderer::drawIndexedTriangleList(Transform const & transform, PackedArgb const colour, int const option, std::vector<Vector> const & positions, std::vector<uint16> const & indices)
+void DebugRenderer::drawLine(PackedArgb const colour, bool const depthTested, Vector const & start, Vector const & end, float const duration)
 {
 	if (ms_implementation)
-		ms_implementation->drawIndexedTriangleList(transform, colour, option, positions, indices);
+		ms_implementation->drawLine(colour, depthTested, start, end, duration);
+}
+
+void DebugRenderer::drawIndexedTriangleList(Transform const & transform, PackedArgb const colour, bool const depthTested, std::vector<Vector> const & positions, std::vector<uint16> const & indices)
+{
+	if (ms_implementation)
+		ms_implementation->drawIndexedTriangleList(transform, colour, depthTested, positions, indices);
+}
+
+void DebugRenderer::drawSphere(Transform const & transform, PackedArgb const colour, bool const depthTested, Sphere const & sphere)
+{
+	if (ms_implementation)
+		ms_implementation->drawSphere(transform, colour, depthTested, sphere);
+}
+
+void DebugRenderer::drawText3d(PackedArgb const colour, Vector const & position, char const * const text, bool const centred, bool const outlined, bool const pinned)
+{
+	if (ms_implementation)
+		ms_implementation->drawText3d(colour, position, text ? text : "(null)", centred, outlined, pinned);
 }

@@ -3,6 +3,8 @@
 
 #include "shared/core/Types.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
 class AxisAlignedBox;
@@ -13,7 +15,7 @@ class Vector;
 
 // Debug drawing of the engine's shared code. Every call goes to the installed
 // implementation (the renderer's), and does nothing when none is installed, so shared code
-// draws the same way headless. The option is the implementation's own and passes unchanged.
+// draws the same way headless. The flag after the colour asks for depth testing.
 class DebugRenderer
 {
 public:
@@ -21,19 +23,25 @@ public:
 	{
 	public:
 		virtual ~Implementation();
-		virtual void drawBox(Transform const & transform, PackedArgb colour, int option, AxisAlignedBox const & box) = 0;
-		virtual void drawSphere(Transform const & transform, PackedArgb colour, int option, Sphere const & sphere) = 0;
-		virtual void drawIndexedTriangleList(Transform const & transform, PackedArgb colour, int option, std::vector<Vector> const & positions, std::vector<uint16> const & indices) = 0;
+		virtual void drawBox(Transform const & transform, PackedArgb colour, bool depthTested, AxisAlignedBox const & box) = 0;
+		virtual void drawCircle3d(PackedArgb colour, Vector const & centre, Vector const & normal, bool depthTested, float radius) = 0;
+		virtual void drawLine(PackedArgb colour, bool depthTested, Vector const & start, Vector const & end, float duration) = 0;
+		virtual void drawIndexedTriangleList(Transform const & transform, PackedArgb colour, bool depthTested, std::vector<Vector> const & positions, std::vector<uint16> const & indices) = 0;
+		virtual void drawSphere(Transform const & transform, PackedArgb colour, bool depthTested, Sphere const & sphere) = 0;
+		virtual void drawText3d(PackedArgb colour, Vector const & position, char const * text, bool centred, bool outlined, bool pinned) = 0;
 	};
 
-	// Not owned: the installer keeps it alive until remove, which the exit chain calls.
-	static void install(Implementation * implementation);
-	static void remove();
-	static Implementation * getImplementation();
+	// Replaces the implementation; an empty pointer uninstalls it.
+	static void install(std::shared_ptr<Implementation> const & implementation);
+	static std::shared_ptr<Implementation> const & getImplementation();
 
-	static void drawBox(Transform const & transform, PackedArgb colour, int option, AxisAlignedBox const & box);
-	static void drawSphere(Transform const & transform, PackedArgb colour, int option, Sphere const & sphere);
-	static void drawIndexedTriangleList(Transform const & transform, PackedArgb colour, int option, std::vector<Vector> const & positions, std::vector<uint16> const & indices);
+	static void drawBox(Transform const & transform, PackedArgb colour, bool depthTested, AxisAlignedBox const & box);
+	static void drawCircle3d(PackedArgb colour, Vector const & centre, Vector const & normal, bool depthTested, float radius);
+	static void drawLine(PackedArgb colour, bool depthTested, Vector const & start, Vector const & end, float duration);
+	static void drawIndexedTriangleList(Transform const & transform, PackedArgb colour, bool depthTested, std::vector<Vector> const & positions, std::vector<uint16> const & indices);
+	static void drawSphere(Transform const & transform, PackedArgb colour, bool depthTested, Sphere const & sphere);
+	// A null text is passed on as "(null)".
+	static void drawText3d(PackedArgb colour, Vector const & position, char const * text, bool centred, bool outlined, bool pinned);
 };
 
 #endif
