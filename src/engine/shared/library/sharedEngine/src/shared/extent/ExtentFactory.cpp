@@ -9,7 +9,9 @@ namespace ExtentFactoryNamespace
 {
 	Tag const cms_nullTag = makeTag("NULL");
 
-	std::shared_ptr<DataFileFactory<Extent>> ms_factory;
+	// A plain pointer: only the exit chain ends the factory, never the destruction of statics,
+	// which could come after the debug flags it unregisters from are gone.
+	DataFileFactory<Extent> * ms_factory = nullptr;
 
 	std::shared_ptr<Extent> createNothing(DataFileReadInterface & reader)
 	{
@@ -24,7 +26,7 @@ using namespace ExtentFactoryNamespace;
 void ExtentFactory::install()
 {
 	FATAL(ms_factory != nullptr, ("ExtentFactory: already installed"));
-	ms_factory = std::make_shared<DataFileFactory<Extent>>("ExtentFactory", 1);
+	ms_factory = new DataFileFactory<Extent>("ExtentFactory", 1);
 	ms_factory->bind(cms_nullTag, &createNothing);
 	ExitChain::add(&ExtentFactory::remove, "ExtentFactory");
 }
@@ -33,7 +35,8 @@ void ExtentFactory::remove()
 {
 	FATAL(!ms_factory, ("not installed"));
 	ms_factory->unbind(cms_nullTag);
-	ms_factory.reset();
+	delete ms_factory;
+	ms_factory = nullptr;
 }
 
 bool ExtentFactory::isInstalled()
