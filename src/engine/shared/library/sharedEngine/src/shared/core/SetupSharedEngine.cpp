@@ -1,5 +1,6 @@
 #include "shared/core/SetupSharedEngine.h"
 
+#include "shared/appearance/Appearance.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
 #include "shared/core/DebugFlags.h"
@@ -24,6 +25,7 @@
 #include "shared/message/MessageProcessor.h"
 #include "shared/network/MessageHandlerTimeSyncRequest.h"
 #include "shared/network/MessageHandlerTimeSyncResponse.h"
+#include "shared/object/Object.h"
 #include "shared/window/WindowManager.h"
 
 namespace SetupSharedEngineNamespace
@@ -79,6 +81,13 @@ void SetupSharedEngine::install(Data const & data)
 	DebugCircle3d::install();
 	DebugLine3d::install();
 	DebugText3d::install();
+
+	// The object systems: appearances first, since objects hold them.
+	if (data.installObjectSystems)
+	{
+		Appearance::install();
+		Object::install();
+	}
 
 	// The network layer's engine side: the processor that hands received messages to their
 	// handlers, then the clock-synchronisation handlers every connection kind falls back on.
