@@ -6,6 +6,7 @@
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Os.h"
 #include "shared/core/Project.h"
+#include "shared/data/DataTableList.h"
 #include "shared/file/FileSystem.h"
 #include "shared/log/FileLog.h"
 #include "shared/log/Log.h"
@@ -13,6 +14,9 @@
 #include "shared/message/MessageProcessor.h"
 #include "shared/network/MessageHandlerTimeSyncRequest.h"
 #include "shared/network/MessageHandlerTimeSyncResponse.h"
+#include "shared/resource/FileResource.h"
+#include "shared/resource/ResourceList.h"
+#include "shared/resource/ResourceListManager.h"
 #include "shared/window/WindowManager.h"
 
 namespace SetupSharedEngineNamespace
@@ -47,7 +51,13 @@ void SetupSharedEngine::install(Data const & data)
 	Log::install();
 	FileLog::install();
 
+	ResourceList::install();
+	ResourceListManager::install();
+	if (data.allowResourceFetch)
+		ResourceList::allowFetch();
+
 	WindowManager::install();
+	DataTableList::install();
 
 	// The network layer's engine side: the processor that hands received messages to their
 	// handlers, then the clock-synchronisation handlers every connection kind falls back on.
@@ -60,7 +70,11 @@ void SetupSharedEngine::remove()
 {
 	WindowManager::removeAllWindows();
 	MemoryTracker::remove();
+	// Servers and tools hold their cached resources until here; then every part goes, and
+	// whatever resource is still alive has leaked.
+	ResourceListManager::releaseCachedResources();
 	ExitChain::run();
+	FileResource::reportLeaks();
 	ms_installed = false;
 }
 

@@ -1,5 +1,7 @@
 #include "shared/data/DataFileWriteInterface.h"
 
+#include "shared/resource/FileResource.h"
+
 DataFileWriteInterface::DataFileWriteInterface(char const * const fileName) :
 	m_written(false),
 	m_fileName(fileName ? fileName : "")
@@ -25,6 +27,7 @@ void DataFileWriteInterface::writeString(CrcString const & value, char const * c
 
 bool DataFileWriteInterface::save()
 {
+	FileResource::noteFileWritten(m_fileName);
 	return write();
 }
 
