@@ -5,7 +5,6 @@
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Exception.h"
 #include "shared/data/DataFileReadInterface.h"
-#include "shared/file/File.h"
 #include "shared/file/FileSystem.h"
 #include "shared/memory/MemoryTracker.h"
 #include "shared/resource/FileResource.h"
@@ -189,19 +188,14 @@ void CachingResourceList::adopt(std::shared_ptr<FileResource> const & resource, 
 std::shared_ptr<DataFileReadInterface> CachingResourceList::openDataFile(CrcString const & fileName) const
 {
 	std::shared_ptr<DataFileReadInterface> reader;
-	std::shared_ptr<File> const file = FileSystem::open(fileName, true, true, true);
-	if (file)
+	try
 	{
-		FileContents const contents = file->readEntireFileAndClose();
-		try
-		{
-			reader = DataFileReadInterface::openFromMemory(fileName.getString(), std::shared_ptr<uint8 const>(contents.data, contents.data.get()), contents.length);
-		}
-		catch (IoErrorException const &)
-		{
-			// No encoding fits the bytes: the same report as a file that would not open.
-			reader.reset();
-		}
+		reader = DataFileReadInterface::open(fileName, true, true);
+	}
+	catch (IoErrorException const &)
+	{
+		// No encoding fits the bytes: the same report as a file that would not open.
+		reader.reset();
 	}
 	FATAL(!reader, ("%s::fetch: file resource %s exists but has an invalid format!", getName(), fileName.getString()));
 	return reader;
