@@ -149,6 +149,11 @@ int32 CachingResourceList::getMemorySystemId() const
 	return m_memorySystemId;
 }
 
+bool const * CachingResourceList::getLogCreateFlag() const
+{
+	return &m_logCreate;
+}
+
 std::shared_ptr<FileResource> CachingResourceList::findCached(CrcString const & name)
 {
 	if (!m_cache)

@@ -48,6 +48,8 @@ protected:
 	CachingResourceList(char const * name, char const * configurationSection, CrcString const & defaultFileName, bool warnWhenNoDefault);
 
 	int32 getMemorySystemId() const;
+	// Creations are timed while it is on.
+	bool const * getLogCreateFlag() const;
 	// The live cached resource of the name, or empty. A resource made from the default file
 	// warns again on every hit.
 	std::shared_ptr<FileResource> findCached(CrcString const & name);

@@ -7,6 +7,7 @@
 #include "shared/memory/MemoryTracker.h"
 #include "shared/resource/CachingResourceList.h"
 #include "shared/resource/FileResource.h"
+#include "shared/time/BlockTimer.h"
 
 #include <map>
 #include <memory>
@@ -89,6 +90,7 @@ std::shared_ptr<T const> DataFileResourceList<T>::fetch(CrcString const & name)
 		FATAL(binding == m_bindings.end(), ("%s: found file %s with unknown tag binding %s", getName(), fileName.getString(), TagString(tag).c_str()));
 
 		ResourceList::AutoFetch const autoFetch(name, this);
+		BlockTimer const timer(getLogCreateFlag(), getName());
 		resource = binding->second(fileName, *reader);
 	}
 	if (!resource)

@@ -5,6 +5,7 @@
 #include "shared/memory/MemoryTracker.h"
 #include "shared/resource/CachingResourceList.h"
 #include "shared/resource/FileResource.h"
+#include "shared/time/BlockTimer.h"
 
 #include <memory>
 #include <type_traits>
@@ -54,6 +55,7 @@ std::shared_ptr<T const> FactoryFileResourceList<T>::fetch(CrcString const & nam
 	std::shared_ptr<T> resource;
 	{
 		ResourceList::AutoFetch const autoFetch(name, this);
+		BlockTimer const timer(getLogCreateFlag(), getName());
 		resource = m_createFunction(fileName);
 	}
 	FATAL(!resource, ("%s::fetch: the create function made no resource from %s", getName(), fileName.getString()));

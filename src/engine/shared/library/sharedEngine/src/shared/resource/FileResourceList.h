@@ -4,6 +4,7 @@
 #include "shared/memory/MemoryTracker.h"
 #include "shared/resource/CachingResourceList.h"
 #include "shared/resource/FileResource.h"
+#include "shared/time/BlockTimer.h"
 
 #include <memory>
 #include <type_traits>
@@ -50,6 +51,7 @@ std::shared_ptr<T const> FileResourceList<T>::fetch(CrcString const & name)
 	std::shared_ptr<T> resource;
 	{
 		ResourceList::AutoFetch const autoFetch(name, this);
+		BlockTimer const timer(getLogCreateFlag(), getName());
 		resource = std::make_shared<T>(fileName);
 	}
 	adopt(resource, name, MemoryTracker::getCurrentBytesAllocated() - bytesBefore);
