@@ -64,9 +64,9 @@ namespace DataEncoderNamespace
 		void accept(std::string const & name, DataEncoder::Visitor & visitor) override { visitor.visitLongString(name, m_value); }
 	};
 
-	typedef std::pair<std::string, std::string> Icon;
+	typedef std::pair<std::string, std::string> IconDataValue;
 
-	class IconDataEntry : public DataEntryTemplate<Icon>
+	class IconDataEntry : public DataEntryTemplate<IconDataValue>
 	{
 	public:
 		using DataEntryTemplate::DataEntryTemplate;
@@ -291,7 +291,7 @@ void DataEncoder::setLongString(std::string const & name, std::string const & va
 
 void DataEncoder::setIcon(std::string const & name, std::string const & imageSet, std::string const & iconId)
 {
-	setEntry(name, std::make_shared<IconDataEntry>(Icon(imageSet, iconId)));
+	setEntry(name, std::make_shared<IconDataEntry>(IconDataValue(imageSet, iconId)));
 }
 
 void DataEncoder::setVector(std::string const & name, Vector const & value)
@@ -369,7 +369,7 @@ bool DataEncoder::getString(std::string const & name, std::string & out) const
 
 bool DataEncoder::getIcon(std::string const & name, std::string & imageSet, std::string & iconId) const
 {
-	Icon icon;
+	IconDataValue icon;
 	if (!readDataEntryValue(findEntry(name), name, icon))
 		return false;
 	imageSet = icon.first;
