@@ -9,15 +9,30 @@
 set(QM_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter)
 
 # Report paths relative to the source tree, so messages read "src/.../File.cpp(12) : ...".
+<<<<<<< HEAD
 # ccache with a base directory hands the compiler paths relative to the build directory.
 file(RELATIVE_PATH QM_SOURCE_FROM_BUILD ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
 string(REGEX REPLACE "/$" "" QM_SOURCE_FROM_BUILD "${QM_SOURCE_FROM_BUILD}")
 set(QM_COMMON_FLAGS "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=" "-fmacro-prefix-map=${QM_SOURCE_FROM_BUILD}/=")
+=======
+# ccache with CCACHE_BASEDIR hands the compiler paths relative to the build directory, so
+# that form is mapped too.
+file(RELATIVE_PATH QM_SOURCE_FROM_BUILD ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+string(REGEX REPLACE "/+$" "" QM_SOURCE_FROM_BUILD "${QM_SOURCE_FROM_BUILD}")
+set(QM_COMMON_FLAGS "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=")
+if(QM_SOURCE_FROM_BUILD)
+  list(APPEND QM_COMMON_FLAGS "-fmacro-prefix-map=${QM_SOURCE_FROM_BUILD}/=")
+endif()
+>>>>>>> files
 
 if(QM_SANITIZE)
   set(QM_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_compile_options(${QM_SAN_FLAGS})
   add_link_options(${QM_SAN_FLAGS})
+endif()
+if(QM_FUZZERS)
+  # Coverage in every library, so that libFuzzer sees the code it drives, not only the target.
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 add_compile_options(${QM_COMMON_FLAGS})
 

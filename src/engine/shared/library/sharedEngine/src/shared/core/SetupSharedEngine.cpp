@@ -6,6 +6,9 @@
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Os.h"
 #include "shared/core/Project.h"
+#include "shared/file/FileSystem.h"
+#include "shared/log/FileLog.h"
+#include "shared/log/Log.h"
 #include "shared/message/MessageProcessor.h"
 #include "shared/network/MessageHandlerTimeSyncRequest.h"
 #include "shared/network/MessageHandlerTimeSyncResponse.h"
@@ -34,6 +37,10 @@ void SetupSharedEngine::install(Data const & data)
 	Os::Data osData;
 	osData.screenRotation = data.screenRotation;
 	Os::install(osData);
+
+	FileSystem::install(data.fileSystemOption);
+	Log::install();
+	FileLog::install();
 
 	// The network layer's engine side: the processor that hands received messages to their
 	// handlers, then the clock-synchronisation handlers every connection kind falls back on.

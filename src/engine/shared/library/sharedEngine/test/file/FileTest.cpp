@@ -1,0 +1,260 @@
+#include "shared/core/Crc.h"
+#include "shared/core/Exception.h"
+#include "shared/file/MemoryFile.h"
+#include "shared/file/StdioFile.h"
+
+#include "testSupport/TemporaryDirectory.h"
+#include "testSupport/ThrowingErrorHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <string>
+
+namespace FileTestNamespace
+{
+	FileContents contentsOf(std::string const & bytes)
+	{
+		FileContents contents;
+		contents.data.reset(new uint8[bytes.size() + 1]);
+		memcpy(contents.data.get(), bytes.data(), bytes.size());
+		contents.length = static_cast<int32>(bytes.size());
+		return contents;
+	}
+
+	std::string trailer(uint32 crc, uint32 length)
+	{
+		std::string bytes = "CRC0";
+		for (uint32 value : { crc, length })
+			for (int i = 0; i < 4; ++i)
+				bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+		return bytes;
+	}
+
+	uint32 crcOf(std::string const & bytes)
+	{
+		return Crc::calculate(bytes.data(), static_cast<int>(bytes.size()), 0);
+	}
+
+	struct TrailerCase
+	{
+		char const * what;
+		std::string bytes;
+		bool hasTrailer;
+		uint32 getCrc;
+		bool validWithoutVerify;
+		bool validWithVerify;
+	};
+}
+
+using namespace FileTestNamespace;
+
+TEST(File, checksumTrailer)
+{
+	std::string const data = "some data of a patched file";
+	std::string const damaged = "some data of a pAtched file";
+	std::string const twelve = trailer(crcOf(""), 0);
+	TrailerCase const cases[] = {
+		{ "no trailer", data, false, crcOf(data), false, false },
+		{ "valid trailer", data + trailer(crcOf(data), static_cast<uint32>(data.size())), true, crcOf(data), true, true },
+		// The stored CRC is trusted by getCrc; only a verify computes it.
+		{ "damaged data, right length", damaged + trailer(crcOf(data), static_cast<uint32>(data.size())), true, crcOf(data), true, false },
+		{ "wrong length", data + trailer(crcOf(data), 5), true, 0, false, false },
+		// Below 13 bytes there is no trailer.
+		{ "twelve bytes", twelve, false, crcOf(twelve), false, false },
+	};
+	for (TrailerCase const & item : cases)
+	{
+		SCOPED_TRACE(item.what);
+		ScopedThrowingErrorHandler errors;
+		MemoryFile file("patched.dat", contentsOf(item.bytes), 0);
+		EXPECT_EQ(file.getCrc(), item.getCrc);
+		EXPECT_EQ(file.tell(), item.hasTrailer ? 0 : file.getLength()) << "getCrc reads the whole file only without a trailer";
+		file.seek(3, File::SO_begin);
+
+		bool hasTrailer = false;
+		bool valid = false;
+		file.checkCrcTrailer(0, hasTrailer, valid);
+		EXPECT_EQ(hasTrailer, item.hasTrailer);
+		if (hasTrailer)
+		{
+			EXPECT_EQ(valid, item.validWithoutVerify);
+		}
+		file.checkCrcTrailer(File::cms_verifyCrc, hasTrailer, valid);
+		if (hasTrailer)
+		{
+			EXPECT_EQ(valid, item.validWithVerify);
+		}
+		EXPECT_EQ(file.tell(), 3) << "the trailer operations keep the position";
+
+		bool const reported = !errors.informations().empty() && errors.informations().front() == "The file [patched.dat] did not have a matching crc";
+		EXPECT_EQ(reported, item.getCrc == 0 && item.hasTrailer);
+	}
+}
+
+TEST(File, crcOfAFileShorterThanAskedEnds)
+{
+	ScopedThrowingErrorHandler errors;
+	MemoryFile file("short.dat", contentsOf("abc"), 0);
+	EXPECT_EQ(file.calculateCrc(100000), crcOf("abc"));
+}
+
+TEST(File, crcTrailerThroughStdio)
+{
+	ScopedThrowingErrorHandler errors;
+	TemporaryDirectory directory;
+	std::string const data(20000, 'q');
+	std::string const path = directory.writeFile("big.dat", data + trailer(crcOf(data), static_cast<uint32>(data.size())));
+	StdioFile file(path.c_str());
+	ASSERT_TRUE(file.isOpen());
+	bool hasTrailer = false;
+	bool valid = false;
+	file.checkCrcTrailer(File::cms_verifyCrc, hasTrailer, valid);
+	EXPECT_TRUE(hasTrailer);
+	EXPECT_TRUE(valid);
+	EXPECT_EQ(file.getCrc(), crcOf(data));
+}
+
+TEST(MemoryFile, readsAndSeeks)
+{
+	ScopedThrowingErrorHandler errors;
+	MemoryFile file("read.dat", contentsOf("0123456789"), 0);
+	EXPECT_TRUE(file.isOpen());
+	char buffer[16] = {};
+	EXPECT_EQ(file.read(buffer, 4), 4);
+	EXPECT_EQ(std::string(buffer, 4), "0123");
+	EXPECT_EQ(file.read(buffer, 16), 6);
+	EXPECT_EQ(std::string(buffer, 6), "456789");
+	EXPECT_EQ(file.read(buffer, 16), 0);
+
+	file.seek(0, File::SO_end);
+	EXPECT_EQ(file.tell(), 10);
+	file.seek(-3, File::SO_current);
+	EXPECT_EQ(file.tell(), 7);
+	file.seek(2, 9);
+	EXPECT_EQ(file.tell(), 7) << "an unknown origin leaves the position";
+
+	try
+	{
+		file.seek(1, File::SO_end);
+		FAIL() << "no exception";
+	}
+	catch (IoErrorException const & exception)
+	{
+		EXPECT_STREQ(exception.what(), "MemoryFile::seek: attempt to seek outside of file (read.dat)");
+	}
+	EXPECT_EQ(file.tell(), 11) << "the position keeps the out-of-range value";
+	// Nothing is read or written out there: a write would leave a gap of unset bytes.
+	EXPECT_EQ(file.read(buffer, 4), 0);
+	EXPECT_EQ(file.write("x", 1), 0);
+	EXPECT_THROW(file.seek(-1, File::SO_begin), IoErrorException);
+	EXPECT_EQ(file.write("x", 1), 0);
+	EXPECT_EQ(file.getLength(), 10);
+}
+
+TEST(MemoryFile, writesGrowByTheStepAndLeaveOtherHoldersAlone)
+{
+	ScopedThrowingErrorHandler errors;
+	FileContents const original = contentsOf("abcd");
+	MemoryFile tight("tight.dat", original, 0);
+	tight.seek(0, File::SO_end);
+	EXPECT_EQ(tight.write("ef", 2), 2);
+	EXPECT_EQ(tight.getCapacity(), 6);
+	EXPECT_EQ(tight.write("g", 1), 1);
+	EXPECT_EQ(tight.getCapacity(), 7) << "growth 0 reallocates on every growing write";
+	EXPECT_EQ(std::string(reinterpret_cast<char const *>(original.data.get()), 4), "abcd");
+
+	MemoryFile roomy("roomy.dat", original, 1024);
+	roomy.seek(0, File::SO_end);
+	roomy.write("e", 1);
+	uint8 const * const buffer = roomy.getData();
+	EXPECT_EQ(roomy.getCapacity(), 5 + 1024);
+	for (int i = 0; i < 1024; ++i)
+		roomy.write("z", 1);
+	EXPECT_EQ(roomy.getData(), buffer) << "the next 1024 bytes of growth need no new array";
+	EXPECT_EQ(roomy.getLength(), 1029);
+
+	// Writing in the middle overwrites without changing the length.
+	roomy.seek(1, File::SO_begin);
+	roomy.write("XY", 2);
+	EXPECT_EQ(roomy.getLength(), 1029);
+	FileContents const whole = roomy.readEntireFileAndClose();
+	EXPECT_EQ(whole.data.get(), buffer) << "handed on without copying";
+	EXPECT_EQ(std::string(reinterpret_cast<char const *>(whole.data.get()), 6), "aXYdez");
+}
+
+TEST(StdioFile, missingFilesAndDirectoriesStayUnopenedSilently)
+{
+	ScopedThrowingErrorHandler errors;
+	TemporaryDirectory directory;
+	StdioFile missing((directory / "missing.txt").c_str());
+	EXPECT_FALSE(missing.isOpen());
+	StdioFile folder(directory.getPath().c_str());
+	EXPECT_FALSE(folder.isOpen());
+	EXPECT_TRUE(errors.warnings().empty());
+	EXPECT_TRUE(errors->fatals.empty());
+
+	// A failure other than a missing file is an exception.
+	std::string const plain = directory.writeFile("plain.txt", "x");
+	EXPECT_THROW(StdioFile((plain + "/below").c_str()), IoErrorException);
+}
+
+TEST(StdioFile, unopenedFileReports)
+{
+	ScopedThrowingErrorHandler errors;
+	TemporaryDirectory directory;
+	StdioFile file((directory / "none").c_str());
+	EXPECT_EQ(file.getLength(), 0);
+	EXPECT_EQ(file.tell(), 0);
+	EXPECT_EQ(file.write("x", 1), 0);
+	file.seek(0, File::SO_begin);
+	file.flush();
+	file.close();
+	char const * const expected[] = { "calling getLength on unopened file", "calling tell on unopened file", "calling write on unopened file", "calling seek on unopened file", "calling flush on unopened file", "calling close on unopened file" };
+	ASSERT_EQ(errors.warnings().size(), 6u);
+	for (size_t i = 0; i < 6; ++i)
+		EXPECT_NE(errors.warnings()[i].find(expected[i]), std::string::npos) << errors.warnings()[i];
+	char buffer[4];
+	EXPECT_FATAL(file.read(buffer, 4), "calling read on unopened file");
+	EXPECT_THROW(file.readEntireFileAndClose(), IoErrorException);
+}
+
+TEST(StdioFile, writeAppendAndReadBack)
+{
+	ScopedThrowingErrorHandler errors;
+	TemporaryDirectory directory;
+	std::string const path = directory / "Saved.DAT";
+	{
+		StdioFile file(path.c_str(), StdioFile::OM_write, false);
+		ASSERT_TRUE(file.isOpen());
+		EXPECT_EQ(file.write("hello ", 6), 6);
+		EXPECT_EQ(file.getLength(), 6);
+		file.seek(0, File::SO_begin);
+		file.write("J", 1);
+		EXPECT_EQ(file.getLength(), 6) << "overwriting keeps the length";
+	}
+	{
+		StdioFile file(path.c_str(), StdioFile::OM_append, false);
+		EXPECT_EQ(file.getLength(), 6);
+		EXPECT_EQ(file.write("world", 5), 5);
+		EXPECT_EQ(file.getLength(), 11);
+	}
+	{
+		StdioFile file(path.c_str());
+		EXPECT_EQ(file.write("x", 1), 0);
+		EXPECT_TRUE(errors.hasWarningContaining("attempting to write to a file opened for read"));
+		char buffer[32];
+		EXPECT_EQ(file.read(buffer, 32), 11) << "a short read at the end is no error";
+		FileContents const contents = file.readEntireFileAndClose();
+		EXPECT_FALSE(file.isOpen());
+		EXPECT_EQ(std::string(reinterpret_cast<char const *>(contents.data.get()), static_cast<size_t>(contents.length)), "Jello world");
+	}
+
+	// Writers may ask for the name to be normalised: separators turned and letters lowered.
+	std::string lowered = directory.getPath() + "/lower.txt";
+	for (char & character : lowered)
+		character = static_cast<char>(tolower(static_cast<unsigned char>(character)));
+	StdioFile normalized((directory.getPath() + "\\Lower.TXT").c_str(), StdioFile::OM_write, true);
+	EXPECT_EQ(normalized.getName().getStdString(), lowered);
+}

@@ -1,0 +1,98 @@
+#include "linux/UserDirectories.h"
+
+#include "shared/core/ErrorReporter.h"
+#include "shared/file/FileSystem.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace UserDirectoriesNamespace
+{
+	char const * const cms_applicationDirectory = "quillmarch";
+
+	bool isAbsolute(char const * const path)
+	{
+		return path && path[0] == '/';
+	}
+
+	// A directory of ours: made when missing, private when it exists.
+	bool makeOne(std::string const & path, bool last)
+	{
+		if (mkdir(path.c_str(), 0700) == 0)
+			return true;
+		if (errno != EEXIST)
+			return false;
+		struct stat status;
+		if (stat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+			return false;
+		if (last && (status.st_mode & 077) != 0 && status.st_uid == geteuid())
+			return chmod(path.c_str(), 0700) == 0;
+		return true;
+	}
+
+	std::string resolve(char const * const variable, char const * const homeFallback)
+	{
+		std::string const path = UserDirectories::computeDirectory(getenv(variable), getenv("HOME"), homeFallback);
+		if (path.empty())
+		{
+			WARNING(true, ("UserDirectories: neither $%s nor $HOME is an absolute path; no such directory", variable));
+			return path;
+		}
+		if (!UserDirectories::makePrivateDirectory(path))
+		{
+			WARNING(true, ("UserDirectories: cannot make the directory %s, error %d", path.c_str(), errno));
+			return std::string();
+		}
+		return path;
+	}
+}
+
+using namespace UserDirectoriesNamespace;
+
+std::string UserDirectories::computeDirectory(char const * const xdgValue, char const * const home, char const * const homeFallback)
+{
+	// The XDG rule: a relative or empty value is ignored.
+	std::string base;
+	if (isAbsolute(xdgValue))
+		base = xdgValue;
+	else if (isAbsolute(home))
+		base = std::string(home) + "/" + homeFallback;
+	else
+		return std::string();
+
+	while (base.size() > 1 && base.back() == '/')
+		base.pop_back();
+	if (base == "/")
+		base.clear();
+	return base + "/" + cms_applicationDirectory;
+}
+
+bool UserDirectories::makePrivateDirectory(std::string const & path)
+{
+	if (!isAbsolute(path.c_str()))
+		return false;
+	for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+		if (!makeOne(path.substr(0, slash), false))
+			return false;
+	return makeOne(path, true);
+}
+
+std::string UserDirectories::getDocumentsDirectory()
+{
+	return resolve("XDG_DATA_HOME", ".local/share");
+}
+
+std::string UserDirectories::getCachesDirectory()
+{
+	return resolve("XDG_CACHE_HOME", ".cache");
+}
+
+void UserDirectories::install(char const * const documentsOverride, char const * const cachesOverride)
+{
+	std::string const documents = documentsOverride && *documentsOverride ? std::string(documentsOverride) : getDocumentsDirectory();
+	std::string const caches = cachesOverride && *cachesOverride ? std::string(cachesOverride) : getCachesDirectory();
+	FileSystem::setUserDirectories(documents.c_str(), caches.c_str());
+}
