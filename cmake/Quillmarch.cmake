@@ -35,6 +35,10 @@ if(QM_FUZZERS)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 add_compile_options(${QM_COMMON_FLAGS})
+# Fuzz builds instrument every library for coverage, not only the fuzz targets themselves.
+if(QM_FUZZERS)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # qm_library(NAME <name> [DEPS <targets...>] [PACKAGES <imported...>])
 function(qm_library)

@@ -1,31 +1,18 @@
-// Feeds bytes through the frame splitter in chunks and reads every frame's payload with a
-// MessageReader in an order chosen by the frame's type id.
+// Feeds bytes through the frame splitter in chunks (FuzzFrameFeeder) and reads every frame's
+// payload with a MessageReader in an order chosen by the frame's type id.
 #include "shared/core/CrcString.h"
-#include "shared/core/ErrorHandler.h"
-#include "shared/core/ErrorReporter.h"
 #include "shared/message/MessageReader.h"
-#include "shared/network/NetworkReceiveBuffer.h"
+
+#include "testSupport/FuzzFrameFeeder.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace NetworkFrameReaderNamespace
 {
-	// Warnings are expected by the thousand; fatal reports are bugs.
-	class QuietErrorHandler : public ErrorHandler
-	{
-	public:
-		void information(char const *, char const *) override {}
-		void warning(char const *, char const *) override {}
-		void fatal(char const *, char const *) override { abort(); }
-	};
-
 	void check(bool const condition)
 	{
-		if (!condition)
-			abort();
+		FuzzFrameFeeder::check(condition);
 	}
 
 	void readPayload(uint32_t const type, unsigned char const * const payload, uint32_t const length)
@@ -71,38 +58,8 @@ namespace NetworkFrameReaderNamespace
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * data, size_t size)
 {
-	static bool const installed = (ErrorReporter::setErrorHandler(new NetworkFrameReaderNamespace::QuietErrorHandler), true);
+	static bool const installed = (FuzzFrameFeeder::installQuietErrorHandler(), true);
 	(void)installed;
-	if (size < 2)
-		return 0;
-
-	size_t const chunk = 1 + data[0] % 64;
-	uint32_t const capacity = 16u + static_cast<uint32_t>(data[1]) * 8u;
-	data += 2;
-	size -= 2;
-
-	NetworkReceiveBuffer buffer(capacity);
-	size_t offset = 0;
-	while (offset < size)
-	{
-		size_t const wanted = size - offset < chunk ? size - offset : chunk;
-		unsigned char * const space = buffer.getFreeSpace();
-		size_t const room = buffer.getFreeSize();
-		size_t const count = wanted < room ? wanted : room;
-		memcpy(space, data + offset, count);
-		buffer.commit(count);
-		offset += count;
-
-		NetworkReceiveBuffer::Frame frame;
-		while (buffer.takeFrame(frame))
-		{
-			NetworkFrameReaderNamespace::check(frame.length + NetworkReceiveBuffer::cms_headerSize <= capacity);
-			NetworkFrameReaderNamespace::readPayload(frame.type, frame.payload, frame.length);
-		}
-		NetworkFrameReaderNamespace::check(buffer.getHeldSize() <= capacity);
-		// A full buffer without a frame is where the connection gives up.
-		if (buffer.isFull())
-			break;
-	}
+	FuzzFrameFeeder::feed(data, size, &NetworkFrameReaderNamespace::readPayload);
 	return 0;
 }

@@ -1,0 +1,158 @@
+#include "shared/message/MessageCatalogue.h"
+
+#include "shared/message/CreateObjectMessage.h"
+#include "shared/message/ZoneMessages.h"
+#include "shared/message/CombatMessages.h"
+#include "shared/message/AccountMessages.h"
+#include "shared/message/CharacterMessages.h"
+#include "shared/message/ChatMessages.h"
+#include "shared/message/SocialMessages.h"
+#include "shared/message/DungeonMessages.h"
+#include "shared/message/AuctionMessages.h"
+#include "shared/message/StashMessages.h"
+#include "shared/message/StoreMessages.h"
+#include "shared/message/FileTransferMessages.h"
+
+namespace MessageCatalogueNamespace
+{
+	template <typename Message>
+	std::unique_ptr<MessageBase> read(MessageReader & reader)
+	{
+		return std::make_unique<Message>(reader);
+	}
+
+	template <typename Message>
+	MessageCatalogue::Entry entry(char const * const className, char const * const wireName)
+	{
+		return MessageCatalogue::Entry{className, wireName, &Message::getStaticType, &read<Message>};
+	}
+
+	MessageCatalogue::Entry const cms_entries[] =
+	{
+		entry<CreateObjectMessage>("CreateObjectMessage", "CreateObject"),
+		entry<ZoneSetupMessage>("ZoneSetupMessage", "ZoneSetup"),
+		entry<ZoneStatusMessage>("ZoneStatusMessage", "ZoneStatus"),
+		entry<DestroyObjectMessage>("DestroyObjectMessage", "DestroyObject"),
+		entry<SetBusyMessage>("SetBusyMessage", "SetBusy"),
+		entry<RespawnMessage>("RespawnMessage", "Respawn"),
+		entry<CutsceneMessage>("CutsceneMessage", "Cutscene"),
+		entry<SetUiStateMessage>("SetUiStateMessage", "SetUiState"),
+		entry<AddZoneFlagMessage>("AddZoneFlagMessage", "AddZoneFlag"),
+		entry<RemoveZoneFlagMessage>("RemoveZoneFlagMessage", "RemoveZoneFlag"),
+		entry<ApplyHealthDamageMessage>("ApplyHealthDamageMessage", "ApplyHealthDamage"),
+		entry<ApplyHealthHealMessage>("ApplyHealthHealMessage", "ApplyHealthHeal"),
+		entry<ApplyManaDamageMessage>("ApplyManaDamageMessage", "ApplyManaDamage"),
+		entry<ApplyManaHealMessage>("ApplyManaHealMessage", "ApplyManaHeal"),
+		entry<DodgeMessage>("DodgeMessage", "Dodge"),
+		entry<MissMessage>("MissMessage", "Miss"),
+		entry<ComboMessage>("ComboMessage", "Combo"),
+		entry<TargetAcquiredMessage>("TargetAcquiredMessage", "TargetAcquired"),
+		entry<SetInvulnerableMessage>("SetInvulnerableMessage", "SetInvulnerable"),
+		entry<RespecMessage>("RespecMessage", "Respec"),
+		entry<ZoneServiceLoginMessage>("ZoneServiceLoginMessage", "ZoneServiceLogin"),
+		entry<LoginSuccessMessage>("LoginSuccessMessage", "LoginSuccess"),
+		entry<ZoneLoginFailureMessage>("ZoneLoginFailureMessage", "ZoneLoginFailure"),
+		entry<AccountDataMessage>("AccountDataMessage", "AccountData"),
+		entry<AddAccountFlagsMessage>("AddAccountFlagsMessage", "AddAccountFlags"),
+		entry<RemoveAccountFlagsMessage>("RemoveAccountFlagsMessage", "RemoveAccountFlags"),
+		entry<AccountFirstEventMessage>("AccountFirstEventMessage", "AccountFirstEvent"),
+		entry<AccountVerifiedClientRequestMessage>("AccountVerifiedClientRequestMessage", "AccountVerifiedClientRequest"),
+		entry<ZoneAccountModifyRequestMessage>("ZoneAccountModifyRequestMessage", "ZoneAccountModifyRequest"),
+		entry<ZoneAccountModifyResponseMessage>("ZoneAccountModifyResponseMessage", "ZoneAccountModifyResponse"),
+		entry<ZoneAccountRegisterRequestMessage>("ZoneAccountRegisterRequestMessage", "ZoneAccountRegisterRequest_0001"),
+		entry<ZoneAccountRegisterResponseMessage>("ZoneAccountRegisterResponseMessage", "ZoneAccountRegisterResponse"),
+		entry<ZoneReferralAddRequestMessage>("ZoneReferralAddRequestMessage", "ZoneReferralAddRequest"),
+		entry<ZoneReferralCancelRequestMessage>("ZoneReferralCancelRequestMessage", "ZoneReferralCancelRequest"),
+		entry<AdProviderMessage>("AdProviderMessage", "AdProvider"),
+		entry<IncrementGameEventMessage>("IncrementGameEventMessage", "IncrementGameEvent"),
+		entry<CharacterListMessage>("CharacterListMessage", "CharacterList"),
+		entry<CharacterCreateFailureMessage>("CharacterCreateFailureMessage", "CharacterCreateFailure"),
+		entry<CharacterNameRequestMessage>("CharacterNameRequestMessage", "CharacterNameRequest"),
+		entry<CharacterNameResponseMessage>("CharacterNameResponseMessage", "CharacterNameResponse"),
+		entry<CreateCharacterMessage>("CreateCharacterMessage", "CreateCharacter"),
+		entry<CustomizeCharacterMessage>("CustomizeCharacterMessage", "CustomizeCharacter"),
+		entry<CustomizeCharacterResponseMessage>("CustomizeCharacterResponseMessage", "CustomizeCharacterResponse"),
+		entry<DeleteCharacterMessage>("DeleteCharacterMessage", "DeleteCharacter"),
+		entry<RenameCharacterMessage>("RenameCharacterMessage", "RenameCharacter"),
+		entry<RenameCharacterResponseMessage>("RenameCharacterResponseMessage", "RenameCharacterResponse"),
+		entry<SelectCharacterMessage>("SelectCharacterMessage", "SelectCharacter"),
+		entry<SetCharacterNameMessage>("SetCharacterNameMessage", "SetCharacterName"),
+		entry<ChatFromClientMessage>("ChatFromClientMessage", "ChatFromClient"),
+		entry<ChatFromServerMessage>("ChatFromServerMessage", "ChatFromServer"),
+		entry<TellMessage>("TellMessage", "Tell"),
+		entry<ChatMutedMessage>("ChatMutedMessage", "ChatMuted"),
+		entry<ServerWarningMessage>("ServerWarningMessage", "ServerWarning"),
+		entry<SystemMessageMessage>("SystemMessageMessage", "SystemMessage"),
+		entry<AddFriendMessage>("AddFriendMessage", "AddFriend"),
+		entry<FriendListBeginMessage>("FriendListBeginMessage", "FriendListBegin"),
+		entry<FriendListSegmentMessage>("FriendListSegmentMessage", "FriendList"),
+		entry<FriendListEndMessage>("FriendListEndMessage", "FriendListEnd"),
+		entry<FriendListAddMessage>("FriendListAddMessage", "FriendListAdd"),
+		entry<FriendStatusMessage>("FriendStatusMessage", "FriendStatus"),
+		entry<InviteFriendMessage>("InviteFriendMessage", "InviteFriend"),
+		entry<RemoveFriendMessage>("RemoveFriendMessage", "RemoveFriend"),
+		entry<AddToIgnoreListMessage>("AddToIgnoreListMessage", "AddToIgnoreList"),
+		entry<AddToIgnoreListResponseMessage>("AddToIgnoreListResponseMessage", "AddToIgnoreListResponse"),
+		entry<IgnoreListMessage>("IgnoreListMessage", "IgnoreList"),
+		entry<RemoveFromIgnoreListMessage>("RemoveFromIgnoreListMessage", "RemoveFromIgnoreList"),
+		entry<GameInvitationMessage>("GameInvitationMessage", "GameInvitation"),
+		entry<EnterCheckpointMessage>("EnterCheckpointMessage", "EnterDungeon"),
+		entry<EnterTowneMessage>("EnterTowneMessage", "EnterTowne"),
+		entry<ContinueToFollowupDungeonMessage>("ContinueToFollowupDungeonMessage", "ContinueToFollowupDungeon"),
+		entry<HostDungeonMessage>("HostDungeonMessage", "HostDungeon"),
+		entry<PreHostDungeonMessage>("PreHostDungeonMessage", "PreHostDungeon"),
+		entry<GetJoinableDungeonsMessage>("GetJoinableDungeonsMessage", "GetJoinableDungeons"),
+		entry<JoinableDungeonsMessage>("JoinableDungeonsMessage", "GetJoinableDungeons"),
+		entry<JoinDungeonMessage>("JoinDungeonMessage", "JoinDungeon"),
+		entry<QuickJoinArenaMessage>("QuickJoinArenaMessage", "QuickJoinArena"),
+		entry<QuickJoinSpecificDungeonMessage>("QuickJoinSpecificDungeonMessage", "QuickJoinSpecificDungeon"),
+		entry<GameJoinResponseMessage>("GameJoinResponseMessage", "GameJoinResponse"),
+		entry<LeaveDungeonMessage>("LeaveDungeonMessage", "LeaveDungeon"),
+		entry<GlobalMetricsRequestMessage>("GlobalMetricsRequestMessage", "GlobalMetricsRequest"),
+		entry<GlobalMetricsResponseMessage>("GlobalMetricsResponseMessage", "GlobalMetricsResponse"),
+		entry<AuctionCreateRequestMessage>("AuctionCreateRequestMessage", "AuctionCreateRequest"),
+		entry<AuctionCancelRequestMessage>("AuctionCancelRequestMessage", "AuctionCancelRequest"),
+		entry<AuctionRetrieveRequestMessage>("AuctionRetrieveRequestMessage", "AuctionRetrieveRequest"),
+		entry<AuctionPurchaseRequestMessage>("AuctionPurchaseRequestMessage", "AuctionPurchaseRequest"),
+		entry<AuctionSearchRequestMessage>("AuctionSearchRequestMessage", "AuctionSearchRequest"),
+		entry<AuctionSearchResponseMessage>("AuctionSearchResponseMessage", "AuctionSearchResponse"),
+		entry<AuctionPendingListRequestMessage>("AuctionPendingListRequestMessage", "AuctionPendingListRequest"),
+		entry<AuctionPendingListResponseMessage>("AuctionPendingListResponseMessage", "AuctionPendingListResponse"),
+		entry<AuctionCompleteListRequestMessage>("AuctionCompleteListRequestMessage", "AuctionCompleteListRequest"),
+		entry<AuctionCompleteListResponseMessage>("AuctionCompleteListResponseMessage", "AuctionCompleteListResponse"),
+		entry<AuctionStatisticsRequestMessage>("AuctionStatisticsRequestMessage", "AuctionStatisticsRequest"),
+		entry<AuctionStatisticsResponseMessage>("AuctionStatisticsResponseMessage", "AuctionStatisticsResponse"),
+		entry<AddItemToStashMessage>("AddItemToStashMessage", "AddItemToStash"),
+		entry<RemoveItemFromStashMessage>("RemoveItemFromStashMessage", "RemoveItemFromStash"),
+		entry<StashContentsMessage>("StashContentsMessage", "StashContents"),
+		entry<StashGoldMessage>("StashGoldMessage", "StashGold"),
+		entry<StashHealthPotionsMessage>("StashHealthPotionsMessage", "StashHealthPotions"),
+		entry<StashManaPotionsMessage>("StashManaPotionsMessage", "StashManaPotions"),
+		entry<DealOfTheDayRequestMessage>("DealOfTheDayRequestMessage", "DealOfTheDayRequest"),
+		entry<DealOfTheDayResponseMessage>("DealOfTheDayResponseMessage", "DealOfTheDayResponse"),
+		entry<PlatinumLogDataRequestMessage>("PlatinumLogDataRequestMessage", "PlatinumLogDataRequest"),
+		entry<PlatinumLogDataResponseMessage>("PlatinumLogDataResponseMessage", "PlatinumLogDataResponse"),
+		entry<ShowPlatinumPurchaseWindowMessage>("ShowPlatinumPurchaseWindowMessage", "ShowPlatinumPurchaseWindow"),
+		entry<ShowPlatinumVendorWindowMessage>("ShowPlatinumVendorWindowMessage", "ShowPlatinumVendorWindow"),
+		entry<ShowStatusWindowMessage>("ShowStatusWindowMessage", "ShowStatusWindow"),
+		entry<ScheduleLocalNotificationMessage>("ScheduleLocalNotificationMessage", "ScheduleLocalNotification"),
+		entry<FileRequestMessage>("FileRequestMessage", "FileRequest"),
+		entry<FileResponseMessage>("FileResponseMessage", "FileResponse"),
+		entry<FilePartRequestMessage>("FilePartRequestMessage", "FilePartRequest"),
+		entry<FilePartMessage>("FilePartMessage", "FilePart"),
+	};
+}
+
+using namespace MessageCatalogueNamespace;
+
+// ======================================================================
+
+MessageCatalogue::Entry const * MessageCatalogue::getEntries()
+{
+	return cms_entries;
+}
+
+size_t MessageCatalogue::getNumberOfEntries()
+{
+	return sizeof(cms_entries) / sizeof(cms_entries[0]);
+}

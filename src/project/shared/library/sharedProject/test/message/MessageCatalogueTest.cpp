@@ -1,0 +1,385 @@
+// Every message class of the catalogue against bytes written out by hand from its layout:
+// the class packs to them, reads them back to the same bytes, and its type id is the CRC-32C
+// of the wire name listed here.
+#include "shared/core/Crc.h"
+#include "shared/core/CrcString.h"
+#include "shared/math/PackedArgb.h"
+#include "shared/math/Transform.h"
+#include "shared/math/Vector.h"
+#include "shared/message/AccountMessages.h"
+#include "shared/message/AuctionMessages.h"
+#include "shared/message/BufferedMessageWriter.h"
+#include "shared/message/CharacterMessages.h"
+#include "shared/message/ChatMessages.h"
+#include "shared/message/CombatMessages.h"
+#include "shared/message/CreateObjectMessage.h"
+#include "shared/message/DungeonMessages.h"
+#include "shared/message/FileTransferMessages.h"
+#include "shared/message/MessageCatalogue.h"
+#include "shared/message/MessageReader.h"
+#include "shared/message/SocialMessages.h"
+#include "shared/message/StashMessages.h"
+#include "shared/message/StoreMessages.h"
+#include "shared/message/ZoneMessages.h"
+#include "shared/random/Random.h"
+#include "shared/random/UniqueId.h"
+#include "shared/time/TimeSpan.h"
+#include "shared/time/Timestamp.h"
+
+#include "MessageTestBytes.h"
+#include "testSupport/FuzzFrameFeeder.h"
+#include "testSupport/WireBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace MessageCatalogueTestNamespace
+{
+	// Two ids whose bytes are written out below as ID_A and ID_B.
+	UniqueId idA() { return UniqueId("00112233-4455-6677-8899-aabbccddeeff"); }
+	UniqueId idB() { return UniqueId("f0e1d2c3-b4a5-9687-7869-5a4b3c2d1e0f"); }
+
+	#define ID_A " 00 11 22 33 44 55 66 77 88 99 AA BB CC DD EE FF "
+	#define ID_B " F0 E1 D2 C3 B4 A5 96 87 78 69 5A 4B 3C 2D 1E 0F "
+	#define ZERO_ID " 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+
+	// The process-wide generator's state during the table, which every scrambled string
+	// carries as its seed; the scrambled bytes below were worked out by hand from it.
+	int32 const cms_scrambleSeed = 12345;
+	// "a@b.c" and "Bo" scrambled with that seed: seed 39 30 00 00, length, then the bytes.
+	#define SCRAMBLED_EMAIL " 39 30 00 00 05 00 27 9F 6F FB EE "
+	#define SCRAMBLED_BO " 39 30 00 00 02 00 04 B0 "
+	#define SCRAMBLED_EMPTY " 39 30 00 00 00 00 "
+
+	// 1700000000 seconds as a little-endian uint64.
+	#define TIME_1700000000 " 00 F1 53 65 00 00 00 00 "
+
+	struct CatalogueCase
+	{
+		char const * className;
+		char const * wireName;
+		std::function<uint32()> staticType;
+		std::function<std::unique_ptr<MessageBase>()> build;
+		std::function<std::unique_ptr<MessageBase>(MessageReader &)> read;
+		char const * bytes;
+	};
+
+	#define CATALOGUE_CASE(Class, wireName, arguments, bytes) \
+		CatalogueCase{#Class, wireName, [] { return Class::getStaticType(); }, \
+			[] { return std::unique_ptr<MessageBase>(new Class arguments); }, \
+			[](MessageReader & reader) { return std::unique_ptr<MessageBase>(new Class(reader)); }, \
+			bytes}
+
+	std::vector<CatalogueCase> const & getCases()
+	{
+		static std::vector<CatalogueCase> const cases =
+		{
+			// Object creation (without baselines: the reader stops at them, see CreateObjectMessageTest).
+			CATALOGUE_CASE(CreateObjectMessage, "CreateObject", (0x01020304u, 0xAABBCCDDu, Transform(Vector(1.0f, 2.0f, 3.0f))),
+				"04 03 02 01 DD CC BB AA 3F 80 00 00 40 00 00 00 40 40 00 00 03 00 00 00"),
+
+			// Zone and objects.
+			CATALOGUE_CASE(ZoneSetupMessage, "ZoneSetup", (0x11223344u, 7u, idA(), true, 0x0A0B0C0Du, std::vector<uint32>{5u, 0x01000000u}, 0xCAFEBABEu, true),
+				"44 33 22 11 07 00 00 00" ID_A "01 0D 0C 0B 0A 02 00 05 00 00 00 00 00 00 01 BE BA FE CA 01"),
+			// The team map goes in CRC order: "Blue" (22293726) before "Red" (8340778E).
+			CATALOGUE_CASE(ZoneStatusMessage, "ZoneStatus", (25, MessageMap{{CrcString("Red"), 3}, {CrcString("Blue"), -1}}, std::vector<PlayerStatus>{PlayerStatus{4, 1, "Ann", CrcString("Red")}}),
+				"19 00 00 00 02 00 04 00 'Blue' FF FF FF FF 03 00 'Red' 03 00 00 00 01 00 04 00 00 00 01 00 00 00 03 00 'Ann' 03 00 'Red'"),
+			CATALOGUE_CASE(DestroyObjectMessage, "DestroyObject", (9u, 0), "09 00 00 00 00 00 00 00"),
+			CATALOGUE_CASE(SetBusyMessage, "SetBusy", (6u, true), "06 00 00 00 01 00 00 00 00"),
+			CATALOGUE_CASE(RespawnMessage, "Respawn", (8u, false, true, true), "08 00 00 00 00 01 01"),
+			CATALOGUE_CASE(CutsceneMessage, "Cutscene", (CrcString("intro")), "05 00 'intro'"),
+			CATALOGUE_CASE(SetUiStateMessage, "SetUiState", (CrcString("hud"), -1), "03 00 'hud' FF FF FF FF"),
+			CATALOGUE_CASE(AddZoneFlagMessage, "AddZoneFlag", (0x100u), "00 01 00 00"),
+			CATALOGUE_CASE(RemoveZoneFlagMessage, "RemoveZoneFlag", (0x100u), "00 01 00 00"),
+
+			// Combat.
+			CATALOGUE_CASE(ApplyHealthDamageMessage, "ApplyHealthDamage", (3u, static_cast<uint16>(0x3C00), 4u, true), "03 00 00 00 00 3C 04 00 00 00 01"),
+			CATALOGUE_CASE(ApplyHealthHealMessage, "ApplyHealthHeal", (3u, 12.5f), "03 00 00 00 41 48 00 00"),
+			CATALOGUE_CASE(ApplyManaDamageMessage, "ApplyManaDamage", (3u, 2.0f, 4u, false), "03 00 00 00 40 00 00 00 04 00 00 00 00"),
+			CATALOGUE_CASE(ApplyManaHealMessage, "ApplyManaHeal", (3u, 0.5f), "03 00 00 00 3F 00 00 00"),
+			CATALOGUE_CASE(DodgeMessage, "Dodge", (0x80000001u), "01 00 00 80"),
+			CATALOGUE_CASE(MissMessage, "Miss", (2u), "02 00 00 00"),
+			CATALOGUE_CASE(ComboMessage, "Combo", (5u, "x3", 0x12345678u), "05 00 00 00 02 00 'x3' 78 56 34 12"),
+			CATALOGUE_CASE(TargetAcquiredMessage, "TargetAcquired", (6u), "06 00 00 00 00 00 00 00"),
+			CATALOGUE_CASE(SetInvulnerableMessage, "SetInvulnerable", (6u, true), "06 00 00 00 01 00 00 00 00"),
+			CATALOGUE_CASE(RespecMessage, "Respec", (8u), "08 00 00 00"),
+
+			// Account and zone login.
+			CATALOGUE_CASE(ZoneServiceLoginMessage, "ZoneServiceLogin", (7, "iid:7", idA(), idB()), "07 00 00 00 05 00 'iid:7'" ID_A ID_B),
+			CATALOGUE_CASE(LoginSuccessMessage, "LoginSuccess", (true, false), "01 00"),
+			CATALOGUE_CASE(ZoneLoginFailureMessage, "ZoneLoginFailure", (0xDEADBEEFu, std::vector<ParameterPair>{ParameterPair{"name", "Bo"}}),
+				"EF BE AD DE 01 00 04 00 'name' 02 00 'Bo'"),
+			CATALOGUE_CASE(AccountDataMessage, "AccountData", (1000, 250, true, static_cast<int16>(3), static_cast<int16>(40), 12345, static_cast<int16>(5), static_cast<int16>(-6), Timestamp(1700000000u), std::vector<uint32>{1u, 2u},
+					std::vector<AccountReferralEntry>{AccountReferralEntry{AccountReferral{"Bo", 1u, "a@b.c"}, 77}}),
+				"E8 03 00 00 FA 00 00 00 01 03 00 28 00 39 30 00 00 05 00 FA FF" TIME_1700000000
+				"02 00 01 00 00 00 02 00 00 00 01 00 01 00 00 00" SCRAMBLED_EMAIL SCRAMBLED_BO "4D 00 00 00"),
+			CATALOGUE_CASE(AddAccountFlagsMessage, "AddAccountFlags", (std::vector<uint32>{3u}), "01 00 03 00 00 00"),
+			CATALOGUE_CASE(RemoveAccountFlagsMessage, "RemoveAccountFlags", (std::vector<uint32>{3u, 4u}), "02 00 03 00 00 00 04 00 00 00"),
+			CATALOGUE_CASE(AccountFirstEventMessage, "AccountFirstEvent", (0x01020304u), "04 03 02 01 00 00 00 00"),
+			CATALOGUE_CASE(AccountVerifiedClientRequestMessage, "AccountVerifiedClientRequest", (), "00 00 00 00 00 00 00 00"),
+			CATALOGUE_CASE(ZoneAccountModifyRequestMessage, "ZoneAccountModifyRequest", ("a@b.c", "pw", true), "05 00 'a@b.c' 02 00 'pw' 01"),
+			CATALOGUE_CASE(ZoneAccountModifyResponseMessage, "ZoneAccountModifyResponse", (0u, std::vector<ParameterPair>{}), "00 00 00 00 00 00"),
+			CATALOGUE_CASE(ZoneAccountRegisterRequestMessage, "ZoneAccountRegisterRequest_0001", (static_cast<int8>(2), "id", "sv", "Al", "Bo", "pw", false),
+				"02 02 00 'id' 02 00 'sv' 02 00 'Al' 02 00 'Bo' 02 00 'pw' 00"),
+			CATALOGUE_CASE(ZoneAccountRegisterResponseMessage, "ZoneAccountRegisterResponse", (0u, std::vector<ParameterPair>{ParameterPair{"a", "b"}}, static_cast<int8>(1)),
+				"00 00 00 00 01 00 01 00 'a' 01 00 'b' 01"),
+			CATALOGUE_CASE(ZoneReferralAddRequestMessage, "ZoneReferralAddRequest", (AccountReferral{"Bo", 0u, "a@b.c"}), "00 00 00 00" SCRAMBLED_EMAIL SCRAMBLED_BO),
+			// An empty name still carries its seed and a zero length.
+			CATALOGUE_CASE(ZoneReferralCancelRequestMessage, "ZoneReferralCancelRequest", (AccountReferral{"", 2u, "a@b.c"}), "02 00 00 00" SCRAMBLED_EMAIL SCRAMBLED_EMPTY),
+			CATALOGUE_CASE(AdProviderMessage, "AdProvider", (std::vector<AdvertisingIdentifier>{AdvertisingIdentifier{0x11111111u, "xyz"}}), "01 00 11 11 11 11 03 00 'xyz'"),
+			CATALOGUE_CASE(IncrementGameEventMessage, "IncrementGameEvent", (0xA1B2C3D4u), "D4 C3 B2 A1"),
+
+			// Characters.
+			CATALOGUE_CASE(CharacterListMessage, "CharacterList", (-2, idA(), std::vector<CharacterListEntry>{CharacterListEntry{idB(), 0x01020304u, "Zed", 12, -1}}),
+				"FE FF FF FF" ID_A "01 00 00 00" ID_B "04 03 02 01 03 00 'Zed' 0C 00 00 00 FF FF FF FF"),
+			CATALOGUE_CASE(CharacterCreateFailureMessage, "CharacterCreateFailure", (5u, std::vector<ParameterPair>{}), "05 00 00 00 00 00"),
+			CATALOGUE_CASE(CharacterNameRequestMessage, "CharacterNameRequest", (), "00 00 00 00 00 00 00 00"),
+			CATALOGUE_CASE(CharacterNameResponseMessage, "CharacterNameResponse", ("Kai"), "03 00 'Kai'"),
+			CATALOGUE_CASE(CreateCharacterMessage, "CreateCharacter", (2, MessageMap{{CrcString("hair"), 3}}, "Kai"), "02 00 00 00 01 00 04 00 'hair' 03 00 00 00 03 00 'Kai'"),
+			// "hair" (972E9B0A) goes before "face" (DBEABA4C).
+			CATALOGUE_CASE(CustomizeCharacterMessage, "CustomizeCharacter", (idA(), MessageMap{{CrcString("face"), 1}, {CrcString("hair"), 0}}),
+				ID_A "02 00 04 00 'hair' 00 00 00 00 04 00 'face' 01 00 00 00"),
+			CATALOGUE_CASE(CustomizeCharacterResponseMessage, "CustomizeCharacterResponse", (0u, std::vector<ParameterPair>{}), "00 00 00 00 00 00"),
+			CATALOGUE_CASE(DeleteCharacterMessage, "DeleteCharacter", (idA()), ID_A),
+			CATALOGUE_CASE(RenameCharacterMessage, "RenameCharacter", (idA(), "Neo"), ID_A "03 00 'Neo'"),
+			CATALOGUE_CASE(RenameCharacterResponseMessage, "RenameCharacterResponse", (7u, std::vector<ParameterPair>{ParameterPair{"n", "v"}}), "07 00 00 00 01 00 01 00 'n' 01 00 'v'"),
+			CATALOGUE_CASE(SelectCharacterMessage, "SelectCharacter", (idB()), ID_B),
+			CATALOGUE_CASE(SetCharacterNameMessage, "SetCharacterName", (10u, "Kai", "The Bold"), "0A 00 00 00 03 00 'Kai' 08 00 'The Bold'"),
+
+			// Chat.
+			CATALOGUE_CASE(ChatFromClientMessage, "ChatFromClient", ("hi"), "02 00 'hi'"),
+			CATALOGUE_CASE(ChatFromServerMessage, "ChatFromServer", (10u, "Kai", PackedArgb(0xFF102030u), "yo"), "0A 00 00 00 03 00 'Kai' 30 20 10 FF 02 00 'yo'"),
+			CATALOGUE_CASE(TellMessage, "Tell", ("Kai", PackedArgb(0x80FFFFFFu), "psst"), "03 00 'Kai' FF FF FF 80 04 00 'psst'"),
+			CATALOGUE_CASE(ChatMutedMessage, "ChatMuted", (30.0f), "41 F0 00 00"),
+			CATALOGUE_CASE(ServerWarningMessage, "ServerWarning", ("careful"), "07 00 'careful'"),
+			CATALOGUE_CASE(SystemMessageMessage, "SystemMessage", ("Saved", static_cast<int8>(2)), "05 00 'Saved' 02"),
+
+			// Friends, ignore list and invitations.
+			CATALOGUE_CASE(AddFriendMessage, "AddFriend", ("Ann"), "03 00 'Ann'"),
+			CATALOGUE_CASE(FriendListBeginMessage, "FriendListBegin", (), ""),
+			CATALOGUE_CASE(FriendListSegmentMessage, "FriendList", (std::vector<FriendInfo>{FriendInfo{idA(), "Ann", 2, 30, false}, FriendInfo{idB(), "Bo", 0, 1, true}}),
+				"02 00" ID_A "03 00 'Ann' 02 1E 00" ID_B "02 00 'Bo' 00 01 01"),
+			CATALOGUE_CASE(FriendListEndMessage, "FriendListEnd", (), ""),
+			CATALOGUE_CASE(FriendListAddMessage, "FriendListAdd", (FriendInfo{idB(), "Bo", 1, 2, true}), ID_B "02 00 'Bo' 01 02 01"),
+			CATALOGUE_CASE(FriendStatusMessage, "FriendStatus", (0x01020304u, true, GameInstanceInfo{0x0Au, 0x0Bu, idA(), true, 7, false}),
+				"04 03 02 01 01 0A 00 00 00 0B 00 00 00" ID_A "01 07 00"),
+			CATALOGUE_CASE(InviteFriendMessage, "InviteFriend", (idA()), ID_A),
+			CATALOGUE_CASE(RemoveFriendMessage, "RemoveFriend", (idB()), ID_B),
+			CATALOGUE_CASE(AddToIgnoreListMessage, "AddToIgnoreList", ("Troll"), "05 00 'Troll'"),
+			CATALOGUE_CASE(AddToIgnoreListResponseMessage, "AddToIgnoreListResponse", ("Troll"), "05 00 'Troll'"),
+			CATALOGUE_CASE(IgnoreListMessage, "IgnoreList", (std::vector<std::string>{"A", "Bc"}), "02 00 01 00 'A' 02 00 'Bc'"),
+			CATALOGUE_CASE(RemoveFromIgnoreListMessage, "RemoveFromIgnoreList", ("Troll"), "05 00 'Troll'"),
+			CATALOGUE_CASE(GameInvitationMessage, "GameInvitation", (idA(), 0x55667788u), ID_A "88 77 66 55"),
+
+			// Dungeons and the lobby. "Crypt" is 972ABEE3 and "Main" BB711C75.
+			CATALOGUE_CASE(EnterCheckpointMessage, "EnterDungeon", (0x01020304u), "04 03 02 01"),
+			CATALOGUE_CASE(EnterTowneMessage, "EnterTowne", (CrcString("towne")), "05 00 'towne'"),
+			CATALOGUE_CASE(ContinueToFollowupDungeonMessage, "ContinueToFollowupDungeon", (false), "00 00 00 00 00"),
+			CATALOGUE_CASE(HostDungeonMessage, "HostDungeon", (CrcString("Crypt"), "pw"), "E3 BE 2A 97 02 00 'pw'"),
+			CATALOGUE_CASE(PreHostDungeonMessage, "PreHostDungeon", (), "00 00 00 00"),
+			CATALOGUE_CASE(GetJoinableDungeonsMessage, "GetJoinableDungeons", (GameFilter{"", 0, 1000, "Main", 2, true}),
+				"00 00 00 00 00 00 E8 03 00 00 04 00 'Main' 02 00 00 00 01"),
+			CATALOGUE_CASE(JoinableDungeonsMessage, "GetJoinableDungeons", (std::vector<LobbyGameEntry>{LobbyGameEntry{"Game", GameInstanceInfo{1u, 2u, idB(), false, 3, true}, 4, 0.75f, 5, 6u}}),
+				"01 00 04 00 'Game' 01 00 00 00 02 00 00 00" ID_B "00 03 01 04 00 00 00 3F 40 00 00 05 00 00 00 06 00 00 00"),
+			CATALOGUE_CASE(JoinDungeonMessage, "JoinDungeon", ("join", idA(), "pw"), "04 00 'join'" ID_A "02 00 'pw'"),
+			CATALOGUE_CASE(QuickJoinArenaMessage, "QuickJoinArena", (4), "04 00 00 00 00 00 00 00"),
+			CATALOGUE_CASE(QuickJoinSpecificDungeonMessage, "QuickJoinSpecificDungeon", (CrcString("Main"), CrcString("Crypt")), "75 1C 71 BB E3 BE 2A 97"),
+			CATALOGUE_CASE(GameJoinResponseMessage, "GameJoinResponse", (0u, std::vector<ParameterPair>{}), "00 00 00 00 00 00"),
+			CATALOGUE_CASE(LeaveDungeonMessage, "LeaveDungeon", (), "00 00 00 00 00 00 00 00"),
+			CATALOGUE_CASE(GlobalMetricsRequestMessage, "GlobalMetricsRequest", (), "00 00 00 00 00 00 00 00"),
+			CATALOGUE_CASE(GlobalMetricsResponseMessage, "GlobalMetricsResponse", (12, 3456), "0C 00 00 00 80 0D 00 00"),
+
+			// Auctions.
+			CATALOGUE_CASE(AuctionCreateRequestMessage, "AuctionCreateRequest", (idA(), 500, 86400), ID_A "F4 01 00 00 80 51 01 00"),
+			CATALOGUE_CASE(AuctionCancelRequestMessage, "AuctionCancelRequest", (idA()), ID_A),
+			CATALOGUE_CASE(AuctionRetrieveRequestMessage, "AuctionRetrieveRequest", (idB()), ID_B),
+			CATALOGUE_CASE(AuctionPurchaseRequestMessage, "AuctionPurchaseRequest", (idB(), 500), ID_B "F4 01 00 00"),
+			CATALOGUE_CASE(AuctionSearchRequestMessage, "AuctionSearchRequest", (true, 3u, 0u, "", -1, 100000, 0, 20, 1u),
+				"01 03 00 00 00 00 00 00 00 00 00 FF FF FF FF A0 86 01 00 00 00 00 00 14 00 00 00 01 00 00 00"),
+			CATALOGUE_CASE(AuctionSearchResponseMessage, "AuctionSearchResponse", (20, 45, std::vector<AuctionSearchResult>{AuctionSearchResult{idA(), 0x0A0B0C0Du, 500, "Ann", 3600}}),
+				"14 00 00 00 2D 00 00 00 01 00" ID_A "0D 0C 0B 0A F4 01 00 00 03 00 'Ann' 10 0E 00 00"),
+			CATALOGUE_CASE(AuctionPendingListRequestMessage, "AuctionPendingListRequest", (), "00 00 00 00 00 00 00 00"),
+			CATALOGUE_CASE(AuctionPendingListResponseMessage, "AuctionPendingListResponse", (std::vector<PendingAuction>{PendingAuction{idA(), 1u, 2, 3}}),
+				"01 00" ID_A "01 00 00 00 02 00 00 00 03 00 00 00"),
+			CATALOGUE_CASE(AuctionCompleteListRequestMessage, "AuctionCompleteListRequest", (), "00 00 00 00 00 00 00 00"),
+			CATALOGUE_CASE(AuctionCompleteListResponseMessage, "AuctionCompleteListResponse", (std::vector<CompletedAuction>{CompletedAuction{idB(), 1u, 2, "Bo"}}),
+				"01 00" ID_B "01 00 00 00 02 00 00 00 02 00 'Bo'"),
+			CATALOGUE_CASE(AuctionStatisticsRequestMessage, "AuctionStatisticsRequest", (0x0A0B0C0Du), "0D 0C 0B 0A"),
+			CATALOGUE_CASE(AuctionStatisticsResponseMessage, "AuctionStatisticsResponse", (0x0A0B0C0Du, 1, 2, 3, 4, 5, 6, 7),
+				"0D 0C 0B 0A 01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00 05 00 00 00 06 00 00 00 07 00 00 00"),
+
+			// The stash. Taking 5 gold out is FB FF FF FF.
+			CATALOGUE_CASE(AddItemToStashMessage, "AddItemToStash", (idA(), 0u), ID_A "00 00 00 00"),
+			CATALOGUE_CASE(RemoveItemFromStashMessage, "RemoveItemFromStash", (idA()), ID_A),
+			CATALOGUE_CASE(StashContentsMessage, "StashContents", (std::vector<StashItem>{StashItem{idA(), 0x11u}, StashItem{idB(), 0x22u}}),
+				"02 00" ID_A "11 00 00 00" ID_B "22 00 00 00"),
+			CATALOGUE_CASE(StashGoldMessage, "StashGold", (-5), "FB FF FF FF"),
+			CATALOGUE_CASE(StashHealthPotionsMessage, "StashHealthPotions", (3), "03 00 00 00"),
+			CATALOGUE_CASE(StashManaPotionsMessage, "StashManaPotions", (-1), "FF FF FF FF"),
+
+			// Store, windows and local notifications.
+			CATALOGUE_CASE(DealOfTheDayRequestMessage, "DealOfTheDayRequest", (), "00 00 00 00 00 00 00 00"),
+			CATALOGUE_CASE(DealOfTheDayResponseMessage, "DealOfTheDayResponse", (Timestamp(1700000000u), 0x0A0B0C0Du, 99), TIME_1700000000 "0D 0C 0B 0A 63 00 00 00"),
+			CATALOGUE_CASE(PlatinumLogDataRequestMessage, "PlatinumLogDataRequest", (0, 10), "00 00 00 00 0A 00 00 00"),
+			CATALOGUE_CASE(PlatinumLogDataResponseMessage, "PlatinumLogDataResponse", (std::vector<PurchaseLogEntry>{PurchaseLogEntry{7u, "Gems", -100}}, 1),
+				"01 00 07 00 00 00 04 00 'Gems' 9C FF FF FF 01 00 00 00"),
+			CATALOGUE_CASE(ShowPlatinumPurchaseWindowMessage, "ShowPlatinumPurchaseWindow", (), "00 00 00 00 00 00 00 00"),
+			CATALOGUE_CASE(ShowPlatinumVendorWindowMessage, "ShowPlatinumVendorWindow", (CrcString("a"), CrcString("bb")), "01 00 'a' 02 00 'bb'"),
+			CATALOGUE_CASE(ShowStatusWindowMessage, "ShowStatusWindow", ("t1", "t2", 0u, 5u), "02 00 't1' 02 00 't2' 00 00 00 00 05 00 00 00"),
+			CATALOGUE_CASE(ScheduleLocalNotificationMessage, "ScheduleLocalNotification", (3u, "Come back", TimeSpan(3600)),
+				"03 00 00 00 09 00 'Come back' 10 0E 00 00 00 00 00 00"),
+
+			// File transfer.
+			CATALOGUE_CASE(FileRequestMessage, "FileRequest", (CrcString("misc/a.txt")), "0A 00 'misc/a.txt'"),
+			CATALOGUE_CASE(FileResponseMessage, "FileResponse", (CrcString("misc/a.txt"), 70000), "0A 00 'misc/a.txt' 70 11 01 00"),
+			CATALOGUE_CASE(FilePartRequestMessage, "FilePartRequest", (), "00 00 00 00 00 00 00 00"),
+			CATALOGUE_CASE(FilePartMessage, "FilePart", (CrcString("misc/a.txt"), 0, std::vector<uint8>{1, 2, 3}), "0A 00 'misc/a.txt' 00 00 00 00 03 00 01 02 03"),
+		};
+		return cases;
+	}
+
+	std::set<std::string> const cms_encryptedClasses =
+	{
+		"ZoneServiceLoginMessage",
+		"ZoneAccountModifyRequestMessage",
+		"ZoneAccountRegisterRequestMessage",
+		"ZoneReferralAddRequestMessage",
+		"ZoneReferralCancelRequestMessage"
+	};
+
+	std::string pack(MessageBase const & message)
+	{
+		BufferedMessageWriter writer;
+		message.pack(writer);
+		return std::string(reinterpret_cast<char const *>(writer.getData()), writer.getSize());
+	}
+
+	class MessageCatalogueTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			Random::setSeed(cms_scrambleSeed);
+		}
+	};
+}
+
+using namespace MessageCatalogueTestNamespace;
+
+// ======================================================================
+
+TEST_F(MessageCatalogueTest, everyClassPacksToItsHandWrittenBytesAndReadsThemBack)
+{
+	for (CatalogueCase const & row : getCases())
+	{
+		SCOPED_TRACE(row.className);
+		std::string const expected = MessageTestBytes::parse(row.bytes);
+
+		std::unique_ptr<MessageBase> const built = row.build();
+		EXPECT_EQ(MessageTestBytes::hex(pack(*built)), MessageTestBytes::hex(expected));
+
+		MessageReader reader(row.className, expected.data(), expected.size());
+		std::unique_ptr<MessageBase> const read = row.read(reader);
+		EXPECT_FALSE(reader.hasFailed());
+		EXPECT_EQ(reader.getBytesRemaining(), 0u);
+		EXPECT_EQ(MessageTestBytes::hex(pack(*read)), MessageTestBytes::hex(expected));
+		EXPECT_EQ(read->getType(), built->getType());
+	}
+}
+
+TEST_F(MessageCatalogueTest, typeIdsAreTheCrcOfTheWireNames)
+{
+	for (CatalogueCase const & row : getCases())
+	{
+		SCOPED_TRACE(row.className);
+		uint32 const expected = wireTypeId(row.wireName);
+		EXPECT_EQ(Crc::calculate(row.wireName), expected);
+		EXPECT_EQ(row.staticType(), expected);
+		EXPECT_EQ(row.build()->getType(), expected);
+	}
+	// The search request and its answer share one wire name, and so one id.
+	EXPECT_EQ(GetJoinableDungeonsMessage::getStaticType(), JoinableDungeonsMessage::getStaticType());
+	EXPECT_NE(EnterCheckpointMessage::getStaticType(), wireTypeId("EnterCheckpoint"));
+}
+
+TEST_F(MessageCatalogueTest, exactlyTheFiveAccountRequestsAreEncrypted)
+{
+	size_t encrypted = 0;
+	for (CatalogueCase const & row : getCases())
+	{
+		SCOPED_TRACE(row.className);
+		bool const expected = cms_encryptedClasses.count(row.className) != 0;
+		EXPECT_EQ(row.build()->isEncrypted(), expected);
+		encrypted += expected ? 1 : 0;
+	}
+	EXPECT_EQ(encrypted, cms_encryptedClasses.size());
+}
+
+TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
+{
+	std::set<std::string> tested;
+	for (CatalogueCase const & row : getCases())
+		EXPECT_TRUE(tested.insert(row.className).second) << row.className << " twice";
+
+	std::set<std::string> catalogued;
+	for (size_t i = 0; i < MessageCatalogue::getNumberOfEntries(); ++i)
+	{
+		MessageCatalogue::Entry const & entry = MessageCatalogue::getEntries()[i];
+		catalogued.insert(entry.className);
+		bool found = false;
+		for (CatalogueCase const & row : getCases())
+			if (entry.className == std::string(row.className))
+			{
+				found = true;
+				EXPECT_STREQ(entry.wireName, row.wireName);
+				EXPECT_EQ(entry.getType(), row.staticType());
+			}
+		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
+	}
+	EXPECT_EQ(catalogued, tested);
+	EXPECT_EQ(tested.size(), 111u);
+}
+
+TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)
+{
+	for (size_t i = 0; i < MessageCatalogue::getNumberOfEntries(); ++i)
+	{
+		MessageCatalogue::Entry const & entry = MessageCatalogue::getEntries()[i];
+		for (CatalogueCase const & row : getCases())
+			if (entry.className == std::string(row.className))
+			{
+				SCOPED_TRACE(row.className);
+				std::string const bytes = MessageTestBytes::parse(row.bytes);
+				MessageReader reader(row.className, bytes.data(), bytes.size());
+				std::unique_ptr<MessageBase> const read = entry.read(reader);
+				ASSERT_TRUE(read);
+				EXPECT_EQ(pack(*read), bytes);
+			}
+	}
+}
+
+// Writes one framed message per class into the directory named by QM_WRITE_CATALOGUE_CORPUS,
+// the seed corpus of the catalogue's fuzz target. Run by hand when the table changes.
+TEST_F(MessageCatalogueTest, writeFuzzCorpus)
+{
+	char const * const directory = getenv("QM_WRITE_CATALOGUE_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_CATALOGUE_CORPUS not set";
+	for (CatalogueCase const & row : getCases())
+	{
+		std::string const payload = MessageTestBytes::parse(row.bytes);
+		std::string const frame = FuzzFrameFeeder::getSeedPrefix() + encodeWireFrame(row.staticType(), payload);
+		std::string const path = std::string(directory) + "/" + row.className;
+		FILE * const file = fopen(path.c_str(), "wb");
+		ASSERT_TRUE(file) << path;
+		fwrite(frame.data(), 1, frame.size(), file);
+		fclose(file);
+	}
+}
