@@ -10,6 +10,7 @@
 #include "shared/log/FileLog.h"
 #include "shared/log/Log.h"
 #include "shared/message/MessageProcessor.h"
+#include "shared/network/EncryptionKeyList.h"
 #include "shared/network/MessageHandlerTimeSyncRequest.h"
 #include "shared/network/MessageHandlerTimeSyncResponse.h"
 
@@ -42,8 +43,10 @@ void SetupSharedEngine::install(Data const & data)
 	Log::install();
 	FileLog::install();
 
-	// The network layer's engine side: the processor that hands received messages to their
-	// handlers, then the clock-synchronisation handlers every connection kind falls back on.
+	// The network layer's engine side: the servers' key files, the processor that hands
+	// received messages to their handlers, then the clock-synchronisation handlers every
+	// connection kind falls back on.
+	EncryptionKeyList::install();
 	MessageProcessor::install(data.messageProcessor ? data.messageProcessor : new DefaultMessageProcessor);
 	MessageHandlerTimeSyncRequest::install();
 	MessageHandlerTimeSyncResponse::install();
