@@ -15,32 +15,30 @@ namespace EncryptionKeyListNamespace
 	Cache * ms_cache = nullptr;
 }
 
-using namespace EncryptionKeyListNamespace;
-
 void EncryptionKeyList::install()
 {
-	FATAL(ms_cache, ("EncryptionKeyList already installed"));
-	ms_cache = new Cache;
+	FATAL(EncryptionKeyListNamespace::ms_cache, ("EncryptionKeyList already installed"));
+	EncryptionKeyListNamespace::ms_cache = new EncryptionKeyListNamespace::Cache;
 	ExitChain::add(remove, "EncryptionKeyList");
 }
 
 void EncryptionKeyList::remove()
 {
-	delete ms_cache;
-	ms_cache = nullptr;
+	delete EncryptionKeyListNamespace::ms_cache;
+	EncryptionKeyListNamespace::ms_cache = nullptr;
 }
 
 bool EncryptionKeyList::isInstalled()
 {
-	return ms_cache != nullptr;
+	return EncryptionKeyListNamespace::ms_cache != nullptr;
 }
 
 std::shared_ptr<EncryptionKey const> EncryptionKeyList::fetch(CrcString const & name)
 {
-	FATAL(!ms_cache, ("EncryptionKeyList::fetch: not installed"));
+	FATAL(!EncryptionKeyListNamespace::ms_cache, ("EncryptionKeyList::fetch: not installed"));
 
-	Cache::iterator const cached = ms_cache->find(name);
-	if (cached != ms_cache->end())
+	EncryptionKeyListNamespace::Cache::iterator const cached = EncryptionKeyListNamespace::ms_cache->find(name);
+	if (cached != EncryptionKeyListNamespace::ms_cache->end())
 	{
 		if (std::shared_ptr<EncryptionKey const> key = cached->second.lock())
 			return key;
@@ -48,6 +46,6 @@ std::shared_ptr<EncryptionKey const> EncryptionKeyList::fetch(CrcString const & 
 
 	FATAL(!FileSystem::exists(name, true), ("EncryptionKeyList::fetch: file resource %s does not exist, and the default file resource name is not specified", name.getString()));
 	std::shared_ptr<EncryptionKey const> const key = std::make_shared<EncryptionKey const>(name);
-	(*ms_cache)[name] = key;
+	(*EncryptionKeyListNamespace::ms_cache)[name] = key;
 	return key;
 }

@@ -78,8 +78,6 @@ namespace RsaEncrypterNamespace
 	}
 }
 
-using namespace RsaEncrypterNamespace;
-
 // ======================================================================
 
 RsaEncrypterNamespace::Library::Library() :
@@ -116,7 +114,7 @@ prng_state * RsaEncrypterNamespace::Library::getPrng()
 // ======================================================================
 
 RsaEncrypter::RsaEncrypter(std::shared_ptr<EncryptionKey const> const & privateKey, std::shared_ptr<EncryptionKey const> const & publicKey) :
-	RsaEncrypter(getBytes(privateKey), getBytes(publicKey))
+	RsaEncrypter(RsaEncrypterNamespace::getBytes(privateKey), RsaEncrypterNamespace::getBytes(publicKey))
 {
 }
 
@@ -124,9 +122,9 @@ RsaEncrypter::RsaEncrypter(std::vector<uint8> const & privateKeyBytes, std::vect
 	m_publicKey(),
 	m_privateKey()
 {
-	getLibrary();
-	m_privateKey = importPrivateKey(privateKeyBytes);
-	m_publicKey = importPublicKey(publicKeyBytes);
+	RsaEncrypterNamespace::getLibrary();
+	m_privateKey = RsaEncrypterNamespace::importPrivateKey(privateKeyBytes);
+	m_publicKey = RsaEncrypterNamespace::importPublicKey(publicKeyBytes);
 }
 
 RsaEncrypter::~RsaEncrypter() = default;
@@ -149,7 +147,7 @@ void RsaEncrypter::encryptWithPublicKey(std::vector<unsigned char> const & sourc
 	if (source.empty())
 		return;
 
-	Library & library = getLibrary();
+	RsaEncrypterNamespace::Library & library = RsaEncrypterNamespace::getLibrary();
 	prng_state * const prng = library.getPrng();
 	if (!prng)
 	{
@@ -179,7 +177,7 @@ void RsaEncrypter::decryptWithPrivateKey(std::vector<unsigned char> const & sour
 {
 	FATAL(!m_privateKey, ("RsaEncrypter: tried to decrypt with no decrypter set"));
 
-	Library const & library = getLibrary();
+	RsaEncrypterNamespace::Library const & library = RsaEncrypterNamespace::getLibrary();
 	destination.clear();
 	if (source.size() % cms_blockSize != 0)
 		REPORT_INFORMATION(("decryptWithPrivateKey: bad source size %zd", static_cast<std::ptrdiff_t>(source.size())));
