@@ -3,7 +3,9 @@
 #include "shared/core/SetupSharedEngine.h"
 #include "shared/log/FileLog.h"
 #include "shared/log/Log.h"
+#include "shared/random/UniqueId.h"
 
+#include "testSupport/InjectedClock.h"
 #include "testSupport/TemporaryDirectory.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -36,9 +38,6 @@ namespace LogTestNamespace
 		return names;
 	}
 
-	int64 ms_now = 1000;
-	int64 testClock() { return ms_now; }
-
 	class RecordingTarget : public Log::LogTarget
 	{
 	public:
@@ -55,7 +54,6 @@ namespace LogTestNamespace
 		void TearDown() override
 		{
 			ExitChain::run();
-			FileLog::setClock(nullptr);
 		}
 
 		void install(std::string const & fileLogSection)
@@ -169,13 +167,12 @@ TEST_F(FileLogTest, rollingOverTheMaximumSizeMovesToTheNextNumber)
 
 TEST_F(FileLogTest, oldFilesGiveWayByAge)
 {
-	ms_now = 1000;
-	FileLog::setClock(testClock);
+	InjectedClock clock;
 	install("newFileIntervalSeconds=60\nfilePrefix0=" + m_directory.getPath() + "/age\n");
 	Log::log(Log::S_normal, "Test", "", "", "first");
-	ms_now += 60;
+	clock.advanceCalendarSeconds(60);
 	Log::log(Log::S_normal, "Test", "", "", "same file at the interval");
-	ms_now += 1;
+	clock.advanceCalendarSeconds(1);
 	Log::log(Log::S_normal, "Test", "", "", "new file past it");
 	std::vector<std::string> const files = logFiles(m_directory.getPath());
 	ASSERT_EQ(files.size(), 2u);
@@ -185,8 +182,7 @@ TEST_F(FileLogTest, oldFilesGiveWayByAge)
 
 TEST_F(FileLogTest, anUnwritablePrefixKeepsABoundedQueueAndRetriesLater)
 {
-	ms_now = 1000;
-	FileLog::setClock(testClock);
+	InjectedClock clock;
 	std::string const folder = m_directory / "later";
 	install("filePrefix0=" + folder + "/log\n");
 	for (int i = 0; i < 3000; ++i)
@@ -194,7 +190,7 @@ TEST_F(FileLogTest, anUnwritablePrefixKeepsABoundedQueueAndRetriesLater)
 	EXPECT_FALSE(std::filesystem::exists(folder));
 
 	std::filesystem::create_directory(folder);
-	ms_now += 61;
+	clock.advanceCalendarSeconds(61);
 	Log::log(Log::S_normal, "Test", "", "", "after the retry");
 	std::vector<std::string> const files = logFiles(folder);
 	ASSERT_EQ(files.size(), 1u);
@@ -203,6 +199,20 @@ TEST_F(FileLogTest, anUnwritablePrefixKeepsABoundedQueueAndRetriesLater)
 	EXPECT_EQ(lines.size(), 1025u);
 	EXPECT_NE(lines[0].find("line 1977"), std::string::npos) << lines[0];
 	EXPECT_NE(lines[1023].find("after the retry"), std::string::npos);
+}
+
+TEST_F(FileLogTest, idsAreWrittenBracedOrEmpty)
+{
+	install("filePrefix0=" + m_directory.getPath() + "/ids\n");
+	UniqueId const account("{00112233-4455-6677-8899-AABBCCDDEEFF}");
+	Log::log(Log::S_high, "Account", account, UniqueId(), "signed in");
+	std::vector<std::string> const lines = split(readWholeFile(m_directory / logFiles(m_directory.getPath())[0]), '\n');
+	std::vector<std::string> const fields = split(lines[0], '\t');
+	ASSERT_EQ(fields.size(), 7u);
+	EXPECT_EQ(fields[3], "Account");
+	EXPECT_EQ(fields[4], "{00112233-4455-6677-8899-aabbccddeeff}");
+	EXPECT_EQ(fields[5], "");
+	EXPECT_EQ(fields[6], "signed in");
 }
 
 TEST_F(FileLogTest, aCutLineKeepsItsLineEnd)

@@ -1,3 +1,4 @@
+#include "shared/math/Vector.h"
 #include "shared/random/Random.h"
 #include "shared/random/RandomGenerator.h"
 
@@ -114,6 +115,24 @@ TEST(RandomGenerator, theLargestRawValueStaysInRange)
 		ASSERT_GE(index, 0);
 		ASSERT_LT(index, 7);
 	}
+}
+
+TEST(RandomGenerator, randomVectorIsAScaledDirectionFromTwoDraws)
+{
+	RandomGenerator draws(31);
+	float const z = draws.random(-1.0f, 1.0f);
+	float const angle = draws.random(0.0f, 6.2831855f);
+	float const radius = std::sqrt(1.0f - z * z);
+
+	RandomGenerator generator(31);
+	Vector const vector = generator.randomVector(3.0f);
+	EXPECT_FLOAT_EQ(vector.x, std::cos(angle) * radius * 3.0f);
+	EXPECT_FLOAT_EQ(vector.y, std::sin(angle) * radius * 3.0f);
+	EXPECT_FLOAT_EQ(vector.z, z * 3.0f);
+	EXPECT_EQ(generator.getSeed(), draws.getSeed());
+
+	for (int i = 0; i < 1000; ++i)
+		ASSERT_NEAR(generator.randomVector(2.0f).magnitude(), 2.0f, 1.0e-4f);
 }
 
 TEST(Random, theProcessWideGeneratorTakesTheSameSteps)

@@ -1,5 +1,9 @@
+#include "shared/message/BufferedMessageWriter.h"
+#include "shared/message/MessageReader.h"
 #include "shared/random/Random.h"
 #include "shared/random/ScrambledString.h"
+
+#include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -138,4 +142,23 @@ TEST(ScrambledString, aTextLongerThanTheLengthFieldCarriesWhatTheFieldCounts)
 	EXPECT_EQ(writer.bytes.size(), 6u + 10u);
 	ByteReader reader(writer.bytes);
 	EXPECT_EQ(ScrambledString::read(reader), std::string(10, 'q'));
+}
+
+TEST(ScrambledString, travelsThroughTheMessageWriterAndReader)
+{
+	ScopedThrowingErrorHandler errors;
+	BufferedMessageWriter writer;
+	ScrambledString::write(writer, "friend@example.com", 4242);
+	uint8 const * const data = writer.getData();
+	std::vector<uint8> const bytes(data, data + writer.getSize());
+	EXPECT_EQ(bytes, encodeByHand(4242, "friend@example.com"));
+
+	MessageReader reader("ScrambledStringTest", bytes.data(), bytes.size());
+	EXPECT_EQ(ScrambledString::read(reader), "friend@example.com");
+	EXPECT_TRUE(errors.warnings().empty());
+
+	// A payload cut short reads as far as it goes, with the reader's one warning.
+	MessageReader shortReader("ScrambledStringTest", bytes.data(), 10);
+	EXPECT_EQ(ScrambledString::read(shortReader).substr(0, 4), "frie");
+	EXPECT_EQ(errors.warnings().size(), 1u);
 }

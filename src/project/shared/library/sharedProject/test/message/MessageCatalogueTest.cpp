@@ -34,7 +34,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -65,9 +64,9 @@ namespace MessageCatalogueTestNamespace
 	{
 		char const * className;
 		char const * wireName;
-		std::function<uint32()> staticType;
-		std::function<std::unique_ptr<MessageBase>()> build;
-		std::function<std::unique_ptr<MessageBase>(MessageReader &)> read;
+		uint32 (*staticType)();
+		std::unique_ptr<MessageBase> (*build)();
+		std::unique_ptr<MessageBase> (*read)(MessageReader & reader);
 		char const * bytes;
 	};
 

@@ -1,6 +1,7 @@
 #include "shared/core/CallChain.h"
 
 #include "shared/core/ErrorReporter.h"
+#include "shared/memory/MemoryTracker.h"
 
 namespace CallChainNamespace
 {
@@ -95,6 +96,7 @@ void InitializeChain::add(CallChain::Function const function, char const * const
 
 void InitializeChain::run()
 {
+	MemoryTracker::ScopedSystem const memorySystem(MemoryTracker::registerSystem("InitializeChain"));
 	getInitializeChain().runInOrder();
 }
 
@@ -110,6 +112,7 @@ void ResetChain::add(CallChain::Function const function, char const * const name
 
 void ResetChain::run()
 {
+	MemoryTracker::ScopedSystem const memorySystem(MemoryTracker::registerSystem("ResetChain"));
 	getResetChain().runInOrder();
 }
 

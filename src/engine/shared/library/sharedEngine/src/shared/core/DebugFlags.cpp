@@ -50,6 +50,11 @@ void DebugFlags::remove()
 	ms_flags.reset();
 }
 
+bool DebugFlags::isInstalled()
+{
+	return ms_flags != nullptr;
+}
+
 void DebugFlags::registerFlag(bool & flag, char const * const section, char const * const key, ReportFunction const reportFunction)
 {
 	Flags & flags = getFlags();

@@ -12,6 +12,7 @@ public:
 
 	static void install();
 	static void remove();
+	static bool isInstalled();
 
 	static void registerFlag(bool & flag, char const * section, char const * key, ReportFunction reportFunction = nullptr);
 	static void unregisterFlag(bool & flag);

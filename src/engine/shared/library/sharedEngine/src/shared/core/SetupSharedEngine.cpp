@@ -9,10 +9,12 @@
 #include "shared/file/FileSystem.h"
 #include "shared/log/FileLog.h"
 #include "shared/log/Log.h"
+#include "shared/memory/MemoryTracker.h"
 #include "shared/message/MessageProcessor.h"
 #include "shared/network/EncryptionKeyList.h"
 #include "shared/network/MessageHandlerTimeSyncRequest.h"
 #include "shared/network/MessageHandlerTimeSyncResponse.h"
+#include "shared/window/WindowManager.h"
 
 namespace SetupSharedEngineNamespace
 {
@@ -23,6 +25,8 @@ using namespace SetupSharedEngineNamespace;
 
 void SetupSharedEngine::install(Data const & data)
 {
+	MemoryTracker::ScopedSystem const memorySystem(MemoryTracker::registerSystem("SetupSharedEngine"));
+
 	if (ms_installed)
 	{
 		FATAL(!data.reinstall, ("SetupSharedEngine::install already installed"));
@@ -34,6 +38,7 @@ void SetupSharedEngine::install(Data const & data)
 	ErrorReporter::setReportFileAndLine(data.reportFileAndLine);
 	ConfigFile::install(data.configFile, data.commandLine, data.configurationText);
 	DebugFlags::install();
+	MemoryTracker::install();
 
 	Os::Data osData;
 	osData.screenRotation = data.screenRotation;
@@ -42,6 +47,8 @@ void SetupSharedEngine::install(Data const & data)
 	FileSystem::install(data.fileSystemOption);
 	Log::install();
 	FileLog::install();
+
+	WindowManager::install();
 
 	// The network layer's engine side: the servers' key files, the processor that hands
 	// received messages to their handlers, then the clock-synchronisation handlers every
@@ -54,6 +61,8 @@ void SetupSharedEngine::install(Data const & data)
 
 void SetupSharedEngine::remove()
 {
+	WindowManager::removeAllWindows();
+	MemoryTracker::remove();
 	ExitChain::run();
 	ms_installed = false;
 }

@@ -6,24 +6,25 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <sys/types.h>
 
 namespace IffDataFileReaderNamespace
 {
-	Tag const cms_formType = makeTag("FORM");
-	Tag const cms_chunkType = makeTag("CHUN");
+	Tag const cms_iffFormType = makeTag("FORM");
+	Tag const cms_iffChunkType = makeTag("CHUN");
 	uint32 const cms_iffHeaderSize = 12;
 	uint32 const cms_iff2HeaderSize = 8;
 	uint8 const cms_iff2FormMarker = 0x46;
 	int const cms_iffPathPieceSize = 1023;
 
-	uint32 getLittleEndian32(uint8 const * const bytes)
+	uint32 iffLittleEndian32(uint8 const * const bytes)
 	{
 		return static_cast<uint32>(bytes[0]) | (static_cast<uint32>(bytes[1]) << 8) | (static_cast<uint32>(bytes[2]) << 16) | (static_cast<uint32>(bytes[3]) << 24);
 	}
 
-	uint64 getLittleEndian64(uint8 const * const bytes)
+	uint64 iffLittleEndian64(uint8 const * const bytes)
 	{
-		return static_cast<uint64>(getLittleEndian32(bytes)) | (static_cast<uint64>(getLittleEndian32(bytes + 4)) << 32);
+		return static_cast<uint64>(iffLittleEndian32(bytes)) | (static_cast<uint64>(iffLittleEndian32(bytes + 4)) << 32);
 	}
 }
 
@@ -77,7 +78,7 @@ std::string IffDataFileReader::getCurrentPath() const
 	for (BlockHeader const & header : m_stack)
 	{
 		char piece[cms_iffPathPieceSize];
-		snprintf(piece, sizeof(piece), "<%s tag=\"%s\">", header.type == cms_formType ? "form" : "chunk", header.valid ? TagString(header.tag).c_str() : "XXXX");
+		snprintf(piece, sizeof(piece), "<%s tag=\"%s\">", header.type == cms_iffFormType ? "form" : "chunk", header.valid ? TagString(header.tag).c_str() : "XXXX");
 		path += piece;
 	}
 	return path;
@@ -94,7 +95,7 @@ void IffDataFileReader::updateLimits()
 	m_peekEnd = m_length;
 	for (auto header = m_stack.rbegin(); header != m_stack.rend(); ++header)
 	{
-		if (header->type == cms_formType)
+		if (header->type == cms_iffFormType)
 		{
 			m_peekEnd = header->dataStart + header->length;
 			break;
@@ -112,18 +113,18 @@ bool IffDataFileReader::peekHeader(BlockHeader & header) const
 	uint8 const * const bytes = m_bytes.get() + m_position;
 	if (m_headerSize == cms_iffHeaderSize)
 	{
-		header.type = getLittleEndian32(bytes);
-		header.tag = getLittleEndian32(bytes + 4);
-		header.length = getLittleEndian32(bytes + 8);
-		if (header.type != cms_formType && header.type != cms_chunkType)
+		header.type = iffLittleEndian32(bytes);
+		header.tag = iffLittleEndian32(bytes + 4);
+		header.length = iffLittleEndian32(bytes + 8);
+		if (header.type != cms_iffFormType && header.type != cms_iffChunkType)
 			fail("::readNextHeader", "Unknown block type (%08x)", header.type);
 	}
 	else
 	{
-		uint32 const word = getLittleEndian32(bytes);
-		header.type = (word >> 24) == cms_iff2FormMarker ? cms_formType : cms_chunkType;
+		uint32 const word = iffLittleEndian32(bytes);
+		header.type = (word >> 24) == cms_iff2FormMarker ? cms_iffFormType : cms_iffChunkType;
 		header.length = word & 0x00ffffffu;
-		header.tag = getLittleEndian32(bytes + 4);
+		header.tag = iffLittleEndian32(bytes + 4);
 	}
 	header.dataStart = m_position + m_headerSize;
 	header.valid = true;
@@ -136,7 +137,7 @@ Tag IffDataFileReader::getCurrentTag()
 	{
 		BlockHeader const & top = m_stack.back();
 		uint32 const unread = getUnread(top);
-		if (top.type == cms_formType ? unread == 0 : unread != 0)
+		if (top.type == cms_iffFormType ? unread == 0 : unread != 0)
 			return TAG_NONE;
 	}
 	BlockHeader header;
@@ -145,10 +146,10 @@ Tag IffDataFileReader::getCurrentTag()
 
 bool IffDataFileReader::enterBlock(Tag const type, Tag const tag, bool const optional, char const * const operation)
 {
-	bool const form = type == cms_formType;
+	bool const form = type == cms_iffFormType;
 	if (!m_stack.empty())
 	{
-		if (m_stack.back().type == cms_chunkType)
+		if (m_stack.back().type == cms_iffChunkType)
 			fail(operation, form ? "can't enter a form inside a chunk." : "can't enter a chunk inside a chunk.");
 		if (getUnread(m_stack.back()) == 0)
 		{
@@ -187,17 +188,17 @@ bool IffDataFileReader::enterBlock(Tag const type, Tag const tag, bool const opt
 
 bool IffDataFileReader::enterForm(Tag const tag, bool const optional)
 {
-	return enterBlock(cms_formType, tag, optional, "::enterForm");
+	return enterBlock(cms_iffFormType, tag, optional, "::enterForm");
 }
 
 bool IffDataFileReader::enterChunk(Tag const tag, bool const optional)
 {
-	return enterBlock(cms_chunkType, tag, optional, "::enterChunk");
+	return enterBlock(cms_iffChunkType, tag, optional, "::enterChunk");
 }
 
 void IffDataFileReader::exitBlock(Tag const type, bool const skipping, char const * const operation)
 {
-	bool const form = type == cms_formType;
+	bool const form = type == cms_iffFormType;
 	if (m_stack.empty())
 		fail(operation, form ? "Can't exit form without having entered." : "Can't exit chunk without having entered.");
 	BlockHeader const & top = m_stack.back();
@@ -216,22 +217,22 @@ void IffDataFileReader::exitBlock(Tag const type, bool const skipping, char cons
 
 void IffDataFileReader::exitForm()
 {
-	exitBlock(cms_formType, false, "::exitForm");
+	exitBlock(cms_iffFormType, false, "::exitForm");
 }
 
 void IffDataFileReader::exitFormSkipping()
 {
-	exitBlock(cms_formType, true, "::exitForm");
+	exitBlock(cms_iffFormType, true, "::exitForm");
 }
 
 void IffDataFileReader::exitChunk()
 {
-	exitBlock(cms_chunkType, false, "::exitChunk");
+	exitBlock(cms_iffChunkType, false, "::exitChunk");
 }
 
 void IffDataFileReader::exitChunkSkipping()
 {
-	exitBlock(cms_chunkType, true, "::exitChunk");
+	exitBlock(cms_iffChunkType, true, "::exitChunk");
 }
 
 // The next size bytes of the innermost open block; the position moves past them.
@@ -247,12 +248,12 @@ uint8 const * IffDataFileReader::take(uint32 const size)
 
 int64 IffDataFileReader::readInt64()
 {
-	return static_cast<int64>(getLittleEndian64(take(8)));
+	return static_cast<int64>(iffLittleEndian64(take(8)));
 }
 
 int32 IffDataFileReader::readInt32()
 {
-	return static_cast<int32>(getLittleEndian32(take(4)));
+	return static_cast<int32>(iffLittleEndian32(take(4)));
 }
 
 int16 IffDataFileReader::readInt16()
@@ -268,12 +269,12 @@ int8 IffDataFileReader::readInt8()
 
 uint64 IffDataFileReader::readUint64()
 {
-	return getLittleEndian64(take(8));
+	return iffLittleEndian64(take(8));
 }
 
 uint32 IffDataFileReader::readUint32()
 {
-	return getLittleEndian32(take(4));
+	return iffLittleEndian32(take(4));
 }
 
 uint16 IffDataFileReader::readUint16()
@@ -329,14 +330,14 @@ std::shared_ptr<char[]> IffDataFileReader::readString()
 
 bool IffDataFileReader::isAtEndOfChunk()
 {
-	if (m_stack.empty() || m_stack.back().type != cms_chunkType)
+	if (m_stack.empty() || m_stack.back().type != cms_iffChunkType)
 		fail("::isAtEndOfChunk", "Not currently in a chunk.");
 	return getUnread(m_stack.back()) == 0;
 }
 
 bool IffDataFileReader::isAtEndOfForm()
 {
-	if (m_stack.empty() || m_stack.back().type != cms_formType)
+	if (m_stack.empty() || m_stack.back().type != cms_iffFormType)
 		fail("::isAtEndOfForm", "Not currently in a form.");
 	return getUnread(m_stack.back()) == 0;
 }
@@ -345,7 +346,7 @@ void IffDataFileReader::skipCurrentBlock()
 {
 	if (m_stack.empty())
 		fail("::isAtEndOfForm", "Not currently in a form.");
-	if (m_stack.back().type == cms_formType)
+	if (m_stack.back().type == cms_iffFormType)
 	{
 		enterForm(getCurrentTag(), false);
 		exitFormSkipping();

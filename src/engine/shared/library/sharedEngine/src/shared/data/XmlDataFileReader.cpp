@@ -5,7 +5,6 @@
 
 #include <rapidxml.hpp>
 
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdarg>
@@ -15,67 +14,99 @@
 
 namespace XmlDataFileReaderNamespace
 {
-	typedef rapidxml::xml_node<char> Node;
-	typedef rapidxml::xml_attribute<char> Attribute;
-	typedef rapidxml::internal::lookup_tables<0> Characters;
+	typedef rapidxml::xml_node<char> XmlNode;
+	typedef rapidxml::xml_attribute<char> XmlAttribute;
+	typedef rapidxml::internal::lookup_tables<0> XmlCharacters;
 
 	// Closing tags are checked so that a misnested file fails instead of reading as another tree.
 	int const cms_parseFlags = rapidxml::parse_no_data_nodes | rapidxml::parse_validate_closing_tags;
 	int const cms_xmlPathPieceSize = 1023;
 
-	bool isSpace(char const c)
+	bool isXmlSpace(char const c)
 	{
-		return Characters::lookup_whitespace[static_cast<uint8>(c)] != 0;
+		return XmlCharacters::lookup_whitespace[static_cast<uint8>(c)] != 0;
 	}
 
-	char const * skipPast(char const * text, char const * const terminator)
+	char const * skipPast(char const * const text, char const * const end, char const * const terminator, size_t const length)
 	{
-		char const * const end = strstr(text, terminator);
-		return end ? end + strlen(terminator) : nullptr;
+		void const * const found = memmem(text, static_cast<size_t>(end - text), terminator, length);
+		return found ? static_cast<char const *>(found) + length : nullptr;
+	}
+
+	char const * skipSpace(char const * text)
+	{
+		while (isXmlSpace(*text))
+			++text;
+		return text;
+	}
+
+	// Line ends and indentation: the blanks eight at a time, never past the end of the text.
+	char const * skipIndentation(char const * text, char const * const end)
+	{
+		uint64 const blanks = 0x2020202020202020ull;
+		for (;;)
+		{
+			while (isXmlSpace(*text) && *text != ' ')
+				++text;
+			uint64 word;
+			while (end - text >= 8 && (memcpy(&word, text, 8), word == blanks))
+				text += 8;
+			if (*text != ' ')
+				return text;
+			while (*text == ' ')
+				++text;
+		}
+	}
+
+	char const * skipName(char const * text, unsigned char const * const table)
+	{
+		while (table[static_cast<uint8>(*text)])
+			++text;
+		return text;
 	}
 
 	// Follows rapidxml's reading of the text just far enough to know how deep its recursive
-	// parser would go. Where rapidxml would fail, the answer does not matter: it stops there.
-	bool isNestingWithin(char const * text, int const maximumDepth)
+	// parser would go. Where rapidxml would fail, the answer does not matter: it stops there;
+	// past the first NUL (where rapidxml stops) the depth can only be overestimated.
+	bool isNestingWithin(char const * text, char const * const end, int const maximumDepth)
 	{
 		int depth = 0;
-		if (static_cast<uint8>(text[0]) == 0xef && static_cast<uint8>(text[1]) == 0xbb && static_cast<uint8>(text[2]) == 0xbf)
-			text += 3;
 		for (;;)
 		{
-			text = strchr(text, '<');
-			if (!text)
-				return true;
+			// Usually only a line end and indentation lie before the next markup.
+			text = skipIndentation(text, end);
+			if (*text != '<')
+			{
+				text = static_cast<char const *>(memchr(text, '<', static_cast<size_t>(end - text)));
+				if (!text)
+					return true;
+			}
 			++text;
 			if (*text == '/')
 			{
 				if (depth == 0)
 					return true;
 				--depth;
-				++text;
-				while (Characters::lookup_node_name[static_cast<uint8>(*text)])
-					++text;
-				while (isSpace(*text))
-					++text;
+				text = skipSpace(skipName(text + 1, XmlCharacters::lookup_node_name));
 				if (*text != '>')
 					return true;
 				++text;
 			}
 			else if (*text == '?')
 			{
-				text = skipPast(text, "?>");
+				text = skipPast(text, end, "?>", 2);
 				if (!text)
 					return true;
 			}
 			else if (*text == '!')
 			{
 				if (text[1] == '-' && text[2] == '-')
-					text = skipPast(text + 3, "-->");
+					text = skipPast(text + 3, end, "-->", 3);
 				else if (strncmp(text + 1, "[CDATA[", 7) == 0)
-					text = skipPast(text + 8, "]]>");
+					text = skipPast(text + 8, end, "]]>", 3);
 				else
 				{
-					bool const doctype = strncmp(text + 1, "DOCTYPE", 7) == 0 && isSpace(text[8]);
+					bool const doctype = strncmp(text + 1, "DOCTYPE", 7) == 0 && isXmlSpace(text[8]);
 					while (*text && *text != '>')
 					{
 						if (doctype && *text == '[')
@@ -99,32 +130,26 @@ namespace XmlDataFileReaderNamespace
 			else
 			{
 				char const * const name = text;
-				while (Characters::lookup_node_name[static_cast<uint8>(*text)])
-					++text;
+				text = skipName(text, XmlCharacters::lookup_node_name);
 				if (text == name)
 					return true;
-				while (isSpace(*text))
-					++text;
-				while (Characters::lookup_attribute_name[static_cast<uint8>(*text)])
+				text = skipSpace(text);
+				while (XmlCharacters::lookup_attribute_name[static_cast<uint8>(*text)])
 				{
-					while (Characters::lookup_attribute_name[static_cast<uint8>(*text)])
-						++text;
-					while (isSpace(*text))
-						++text;
+					text = skipSpace(skipName(text, XmlCharacters::lookup_attribute_name));
 					if (*text != '=')
 						return true;
-					++text;
-					while (isSpace(*text))
-						++text;
+					text = skipSpace(text + 1);
 					char const quote = *text;
 					if (quote != '\'' && quote != '"')
 						return true;
-					text = strchr(text + 1, quote);
-					if (!text)
-						return true;
 					++text;
-					while (isSpace(*text))
+					while (*text != quote && *text)
 						++text;
+					// rapidxml stops at the first NUL, wherever it is.
+					if (!*text)
+						return true;
+					text = skipSpace(text + 1);
 				}
 				if (*text == '>')
 				{
@@ -140,35 +165,28 @@ namespace XmlDataFileReaderNamespace
 		}
 	}
 
-	bool isNamed(Node const * const node, char const * const name)
+	bool isNamedNoCase(XmlNode const * const node, char const * const name, size_t const length)
 	{
-		size_t const length = strlen(name);
-		return node->name_size() == length && memcmp(node->name(), name, length) == 0;
-	}
-
-	bool isNamedNoCase(Node const * const node, char const * const name)
-	{
-		size_t const length = strlen(name);
 		if (node->name_size() != length)
 			return false;
 		char const * const nodeName = node->name();
 		for (size_t i = 0; i < length; ++i)
-			if (Characters::lookup_upcase[static_cast<uint8>(nodeName[i])] != Characters::lookup_upcase[static_cast<uint8>(name[i])])
+			if (XmlCharacters::lookup_upcase[static_cast<uint8>(nodeName[i])] != XmlCharacters::lookup_upcase[static_cast<uint8>(name[i])])
 				return false;
 		return true;
 	}
 
-	Node * firstElementChild(Node * const node)
+	XmlNode * firstElementChild(XmlNode * const node)
 	{
-		Node * child = node->first_node();
+		XmlNode * child = node->first_node();
 		while (child && child->type() != rapidxml::node_element)
 			child = child->next_sibling();
 		return child;
 	}
 
-	Node * nextElementSibling(Node * const node)
+	XmlNode * nextElementSibling(XmlNode * const node)
 	{
-		Node * sibling = node->next_sibling();
+		XmlNode * sibling = node->next_sibling();
 		while (sibling && sibling->type() != rapidxml::node_element)
 			sibling = sibling->next_sibling();
 		return sibling;
@@ -176,20 +194,20 @@ namespace XmlDataFileReaderNamespace
 
 	// The element after this one in document order, optionally without descending into it;
 	// the document itself (depth -1) after the last element.
-	Node * getNext(Node * const node, int & depth, bool const descend)
+	XmlNode * getNextElement(XmlNode * const node, int & depth, bool const descend)
 	{
 		if (descend)
 		{
-			if (Node * const child = firstElementChild(node))
+			if (XmlNode * const child = firstElementChild(node))
 			{
 				++depth;
 				return child;
 			}
 		}
-		Node * current = node;
+		XmlNode * current = node;
 		while (current->type() != rapidxml::node_document)
 		{
-			if (Node * const sibling = nextElementSibling(current))
+			if (XmlNode * const sibling = nextElementSibling(current))
 				return sibling;
 			current = current->parent();
 			--depth;
@@ -197,21 +215,42 @@ namespace XmlDataFileReaderNamespace
 		return current;
 	}
 
-	Attribute * findAttribute(Node * const node, char const * const name)
+	template <size_t Size>
+	XmlAttribute * findAttribute(XmlNode * const node, char const (&name)[Size])
 	{
-		return node->first_attribute(name, strlen(name), true);
+		for (XmlAttribute * attribute = node->first_attribute(); attribute; attribute = attribute->next_attribute())
+			if (attribute->name_size() == Size - 1 && memcmp(attribute->name(), name, Size - 1) == 0)
+				return attribute;
+		return nullptr;
 	}
 
-	Tag getTag(Node * const node)
+	Tag getElementTag(XmlNode * const node)
 	{
-		Attribute const * const attribute = findAttribute(node, "tag");
+		XmlAttribute const * const attribute = findAttribute(node, "tag");
 		if (!attribute)
 			return TAG_XXXX;
 		FATAL(attribute->value_size() != 4, ("Invalid string passed to ConvertTagToString(%s).", attribute->value()));
 		return tagFromText(attribute->value());
 	}
 
-	float toFloat(double const value)
+	// What strtoll (and, modulo 2^64, strtoul) gives for plain decimal text of up to 18
+	// digits, without the library's cost; every other text goes to the library itself.
+	uint64 toInteger(char const * const text, bool const isSigned)
+	{
+		char const * digit = text;
+		bool const negative = *digit == '-';
+		if (negative)
+			++digit;
+		char const * const first = digit;
+		uint64 value = 0;
+		while (*digit >= '0' && *digit <= '9' && digit - first < 18)
+			value = value * 10 + static_cast<uint64>(*digit++ - '0');
+		if (digit != first && *digit == '\0')
+			return negative ? 0 - value : value;
+		return isSigned ? static_cast<uint64>(strtoll(text, nullptr, 10)) : static_cast<uint64>(strtoull(text, nullptr, 10));
+	}
+
+	float narrowToFloat(double const value)
 	{
 		// Out of the float range the conversion would be undefined: keep the sign, as IEEE does.
 		if (value > FLT_MAX)
@@ -228,13 +267,33 @@ struct XmlDataFileReader::XmlState
 {
 	std::unique_ptr<char[]> text;
 	rapidxml::xml_document<char> document;
-	Node * currentNode = nullptr;
-	Node * currentForm = nullptr;
-	Node * currentChunk = nullptr;
+	XmlNode * currentNode = nullptr;
+	XmlNode * currentForm = nullptr;
+	XmlNode * currentChunk = nullptr;
 	bool hasData = false;
 	int enteredDepth = 0;
 	int nodeDepth = 0;
+
+	// The tag of the current node, found only when asked for: values never need theirs.
+	Tag getCurrentTag()
+	{
+		if (!currentTagKnown)
+		{
+			currentTag = getElementTag(currentNode);
+			currentTagKnown = true;
+		}
+		return currentTag;
+	}
+
+	void setCurrentNode(XmlNode * const node)
+	{
+		currentNode = node;
+		currentTagKnown = false;
+	}
+
+private:
 	Tag currentTag = TAG_XXXX;
+	bool currentTagKnown = false;
 };
 
 XmlDataFileReader::XmlDataFileReader(CrcString const & fileName, uint8 const * const bytes, int32 const length) :
@@ -249,7 +308,7 @@ XmlDataFileReader::XmlDataFileReader(CrcString const & fileName, uint8 const * c
 		memcpy(m_state->text.get(), bytes, size);
 	m_state->text[size] = '\0';
 
-	if (!isNestingWithin(m_state->text.get(), cms_maximumNesting))
+	if (size > static_cast<size_t>(cms_maximumNesting) * 3 && !isNestingWithin(m_state->text.get(), m_state->text.get() + size, cms_maximumNesting))
 		DataFileError::throwIoError("XmlDataFileReader::XmlDataFileReader[%s]: parse error: %s", m_fileName.getString(), "elements nested too deeply");
 	try
 	{
@@ -260,11 +319,11 @@ XmlDataFileReader::XmlDataFileReader(CrcString const & fileName, uint8 const * c
 		DataFileError::throwIoError("XmlDataFileReader::XmlDataFileReader[%s]: parse error: %s", m_fileName.getString(), error.what());
 	}
 
-	Node * const root = m_state->document.first_node("form", 4, true);
+	XmlNode * const root = m_state->document.first_node("form", 4, true);
 	if (!root || root->type() != rapidxml::node_element)
 		DataFileError::throwIoError("XmlDataFileReader::XmlDataFileReader[%s]: must have a root form!", m_fileName.getString());
-	m_state->currentNode = root;
-	m_state->currentTag = getTag(root);
+	m_state->setCurrentNode(root);
+	m_state->getCurrentTag();
 }
 
 XmlDataFileReader::~XmlDataFileReader() = default;
@@ -287,9 +346,9 @@ CrcString const & XmlDataFileReader::getFileName() const
 std::string XmlDataFileReader::getCurrentPath() const
 {
 	std::string path;
-	for (Node * node = m_state->currentChunk ? m_state->currentChunk : m_state->currentForm; node && node->type() == rapidxml::node_element; node = node->parent())
+	for (XmlNode * node = m_state->currentChunk ? m_state->currentChunk : m_state->currentForm; node && node->type() == rapidxml::node_element; node = node->parent())
 	{
-		Attribute * const tag = findAttribute(node, "tag");
+		XmlAttribute * const tag = findAttribute(node, "tag");
 		if (!tag)
 			continue;
 		char piece[cms_xmlPathPieceSize];
@@ -301,15 +360,15 @@ std::string XmlDataFileReader::getCurrentPath() const
 
 Tag XmlDataFileReader::getCurrentTag()
 {
-	return m_state->enteredDepth == m_state->nodeDepth ? m_state->currentTag : TAG_NONE;
+	return m_state->enteredDepth == m_state->nodeDepth ? m_state->getCurrentTag() : TAG_NONE;
 }
 
 bool XmlDataFileReader::enterBlock(bool const form, Tag const tag, bool const optional)
 {
 	XmlState & state = *m_state;
 	char const * const operation = form ? "XmlDataFileReader::enterForm" : "XmlDataFileReader::enterChunk";
-	if (!optional && tag != state.currentTag)
-		fail(operation, "Unexpected form tag. Got (%s), expected (%s)", TagString(state.currentTag).c_str(), TagString(tag).c_str());
+	if (!optional && state.currentNode && tag != state.getCurrentTag())
+		fail(operation, "Unexpected form tag. Got (%s), expected (%s)", TagString(state.getCurrentTag()).c_str(), TagString(tag).c_str());
 	if (!state.currentNode)
 	{
 		if (optional)
@@ -318,13 +377,13 @@ bool XmlDataFileReader::enterBlock(bool const form, Tag const tag, bool const op
 			fail("XmlDataFileReader::enterForm:", "Invalid state: m_state->m_currentNode should always be set.");
 		DataFileError::throwFormatError("XmlDataFileReader::enterChunk[%s]%s:Invalid state: m_state->m_currentNode should always be set.", m_fileName.getString(), getCurrentPath().c_str());
 	}
-	if (state.currentNode->type() != rapidxml::node_element || !isNamedNoCase(state.currentNode, form ? "form" : "chunk"))
+	if (state.currentNode->type() != rapidxml::node_element || !isNamedNoCase(state.currentNode, form ? "form" : "chunk", form ? 4 : 5))
 	{
 		if (optional)
 			return false;
 		fail(operation, form ? "Current node is not a form." : "Current node is not a chunk.");
 	}
-	if (tag != state.currentTag)
+	if (tag != state.getCurrentTag())
 		return false;
 	if (state.enteredDepth != state.nodeDepth)
 	{
@@ -333,7 +392,7 @@ bool XmlDataFileReader::enterBlock(bool const form, Tag const tag, bool const op
 		fail(operation, form ? "Can't enter form here." : "Can't enter chunk here.");
 	}
 
-	Node * const block = state.currentNode;
+	XmlNode * const block = state.currentNode;
 	if (form)
 		state.currentForm = block;
 	else
@@ -342,8 +401,7 @@ bool XmlDataFileReader::enterBlock(bool const form, Tag const tag, bool const op
 		state.hasData = firstElementChild(block) != nullptr;
 	}
 	++state.enteredDepth;
-	state.currentNode = getNext(block, state.nodeDepth, true);
-	state.currentTag = getTag(state.currentNode);
+	state.setCurrentNode(getNextElement(block, state.nodeDepth, true));
 	return true;
 }
 
@@ -360,7 +418,7 @@ bool XmlDataFileReader::enterChunk(Tag const tag, bool const optional)
 void XmlDataFileReader::exitBlock(bool const form, bool const skipping)
 {
 	XmlState & state = *m_state;
-	Node * const block = form ? state.currentForm : state.currentChunk;
+	XmlNode * const block = form ? state.currentForm : state.currentChunk;
 	if (form)
 	{
 		if (!block)
@@ -373,7 +431,7 @@ void XmlDataFileReader::exitBlock(bool const form, bool const skipping)
 
 	// The block sits one level above the elements that entering it made reachable.
 	int depth = state.enteredDepth - 1;
-	Node * const after = getNext(block, depth, false);
+	XmlNode * const after = getNextElement(block, depth, false);
 	if (!skipping && after != state.currentNode)
 	{
 		if (form)
@@ -381,13 +439,12 @@ void XmlDataFileReader::exitBlock(bool const form, bool const skipping)
 		fail("XmlDataFileReader::exitChunk", "Can not exit chunk without reading all internal data!");
 	}
 
-	state.currentNode = after;
+	state.setCurrentNode(after);
 	state.nodeDepth = depth;
-	state.currentTag = getTag(after);
 	if (form)
 	{
-		Node * const parent = block->parent();
-		state.currentForm = parent && parent->type() == rapidxml::node_element && isNamedNoCase(parent, "form") ? parent : nullptr;
+		XmlNode * const parent = block->parent();
+		state.currentForm = parent && parent->type() == rapidxml::node_element && isNamedNoCase(parent, "form", 4) ? parent : nullptr;
 	}
 	else
 	{
@@ -418,7 +475,7 @@ void XmlDataFileReader::exitChunkSkipping()
 }
 
 // The text of the next value, which must be an element of this type inside the open chunk.
-char const * XmlDataFileReader::read(char const * const typeName, size_t & length)
+char const * XmlDataFileReader::read(char const * const typeName, size_t const typeNameLength, size_t & length)
 {
 	XmlState & state = *m_state;
 	if (!state.currentChunk)
@@ -426,14 +483,13 @@ char const * XmlDataFileReader::read(char const * const typeName, size_t & lengt
 	// Past the chunk's last value nothing is read, whatever follows the chunk.
 	if (!state.currentNode || !state.hasData)
 		fail("XmlDataFileReaderNamespace::read", "Must have data!");
-	Node * const node = state.currentNode;
-	if (!isNamedNoCase(node, typeName))
+	XmlNode * const node = state.currentNode;
+	if (!isNamedNoCase(node, typeName, typeNameLength))
 		fail("XmlDataFileReaderNamespace::read", "Expected (%s) found (%s)", typeName, node->name());
 
-	Attribute const * const value = findAttribute(node, "value");
+	XmlAttribute const * const value = findAttribute(node, "value");
 	// Values are leaves: whatever an element holds inside is not part of the chunk.
-	state.currentNode = getNext(node, state.nodeDepth, false);
-	state.currentTag = getTag(state.currentNode);
+	state.setCurrentNode(getNextElement(node, state.nodeDepth, false));
 	state.hasData = nextElementSibling(node) != nullptr;
 	length = value ? value->value_size() : 0;
 	return value ? value->value() : "";
@@ -442,74 +498,74 @@ char const * XmlDataFileReader::read(char const * const typeName, size_t & lengt
 int64 XmlDataFileReader::readInt64()
 {
 	size_t length;
-	return strtoll(read("Int64", length), nullptr, 10);
+	return static_cast<int64>(toInteger(read("Int64", 5, length), true));
 }
 
 int32 XmlDataFileReader::readInt32()
 {
 	size_t length;
-	return static_cast<int32>(static_cast<uint32>(strtol(read("Int32", length), nullptr, 10)));
+	return static_cast<int32>(static_cast<uint32>(toInteger(read("Int32", 5, length), true)));
 }
 
 int16 XmlDataFileReader::readInt16()
 {
 	size_t length;
-	return static_cast<int16>(static_cast<uint16>(strtol(read("Int16", length), nullptr, 10)));
+	return static_cast<int16>(static_cast<uint16>(toInteger(read("Int16", 5, length), true)));
 }
 
 int8 XmlDataFileReader::readInt8()
 {
 	size_t length;
-	return static_cast<int8>(static_cast<uint8>(strtol(read("Int8", length), nullptr, 10)));
+	return static_cast<int8>(static_cast<uint8>(toInteger(read("Int8", 4, length), true)));
 }
 
 uint64 XmlDataFileReader::readUint64()
 {
 	size_t length;
-	return strtoull(read("Uint64", length), nullptr, 10);
+	return toInteger(read("Uint64", 6, length), false);
 }
 
 uint32 XmlDataFileReader::readUint32()
 {
 	size_t length;
-	return static_cast<uint32>(strtoul(read("Uint32", length), nullptr, 10));
+	return static_cast<uint32>(toInteger(read("Uint32", 6, length), false));
 }
 
 uint16 XmlDataFileReader::readUint16()
 {
 	size_t length;
-	return static_cast<uint16>(strtoul(read("Uint16", length), nullptr, 10));
+	return static_cast<uint16>(toInteger(read("Uint16", 6, length), false));
 }
 
 uint8 XmlDataFileReader::readUint8()
 {
 	size_t length;
-	return static_cast<uint8>(strtoul(read("Uint8", length), nullptr, 10));
+	return static_cast<uint8>(toInteger(read("Uint8", 5, length), false));
 }
 
 float XmlDataFileReader::readFloat()
 {
 	size_t length;
-	return toFloat(strtod(read("Float", length), nullptr));
+	return narrowToFloat(strtod(read("Float", 5, length), nullptr));
 }
 
 void XmlDataFileReader::readString(std::string & out)
 {
 	size_t length;
-	char const * const text = read("String", length);
+	char const * const text = read("String", 6, length);
 	out.assign(text, length);
 }
 
 void XmlDataFileReader::readString(CrcString & out)
 {
 	size_t length;
-	out.set(read("String", length));
+	out.set(read("String", 6, length));
 }
 
 std::shared_ptr<char[]> XmlDataFileReader::readString()
 {
 	size_t length;
-	char const * const text = read("String", length);
+	char const * const text = read("String", 6, length);
 	std::shared_ptr<char[]> buffer(new char[length + 1]);
 	memcpy(buffer.get(), text, length);
 	buffer[length] = '\0';
@@ -531,7 +587,7 @@ bool XmlDataFileReader::isAtEndOfForm()
 	if (state.currentChunk)
 		fail("XmlDataFileReader::isAtEndOfForm", "in a chunk");
 	int depth = state.enteredDepth - 1;
-	return getNext(state.currentForm, depth, false) == state.currentNode;
+	return getNextElement(state.currentForm, depth, false) == state.currentNode;
 }
 
 void XmlDataFileReader::skipCurrentBlock()

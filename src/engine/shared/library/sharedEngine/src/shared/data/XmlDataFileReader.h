@@ -51,7 +51,7 @@ public:
 private:
 	bool enterBlock(bool form, Tag tag, bool optional);
 	void exitBlock(bool form, bool skipping);
-	char const * read(char const * typeName, size_t & length);
+	char const * read(char const * typeName, size_t typeNameLength, size_t & length);
 	[[noreturn]] void fail(char const * operation, char const * format, ...) const __attribute__((format(printf, 3, 4)));
 
 	CrcString const m_fileName;

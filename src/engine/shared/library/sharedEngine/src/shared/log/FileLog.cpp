@@ -5,9 +5,9 @@
 #include "shared/core/Os.h"
 #include "shared/file/StdioFile.h"
 #include "shared/log/Log.h"
+#include "shared/time/Timestamp.h"
 
 #include <cstdio>
-#include <ctime>
 #include <deque>
 #include <memory>
 #include <string>
@@ -28,12 +28,10 @@ namespace FileLogNamespace
 	int32 ms_maximumSize = 1000000000;
 	int32 ms_newFileIntervalSeconds = 0;
 
-	int64 readFileLogClock()
+	int64 getFileLogNow()
 	{
-		return static_cast<int64>(time(nullptr));
+		return static_cast<int64>(Timestamp::now().getSecondsSinceEpoch());
 	}
-
-	FileLog::Clock ms_fileLogClock = &readFileLogClock;
 
 	// Writes the queued lines. No thread is started in this system: the target runs it after
 	// every record, so the queue never holds more than one record while files can be written.
@@ -89,11 +87,6 @@ void FileLog::install()
 			break;
 		Log::addTarget(std::make_shared<FileLogTarget>(prefix));
 	}
-}
-
-void FileLog::setClock(Clock const clock)
-{
-	ms_fileLogClock = clock ? clock : &readFileLogClock;
 }
 
 // ======================================================================
@@ -204,7 +197,7 @@ void FileLogNamespace::WriteThread::run()
 {
 	if (m_lines.empty())
 		return;
-	int64 const now = ms_fileLogClock();
+	int64 const now = getFileLogNow();
 	if (!chooseFile(now))
 		return;
 

@@ -4,6 +4,7 @@
 #include "shared/core/ErrorHandler.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Os.h"
+#include "shared/random/UniqueId.h"
 
 #include <string>
 #include <vector>
@@ -153,6 +154,14 @@ void Log::addTarget(std::shared_ptr<LogTarget> const & target)
 bool Log::hasTargets()
 {
 	return !ms_targets.empty();
+}
+
+void Log::log(Severity const severity, char const * const channel, UniqueId const & firstId, UniqueId const & secondId, char const * const text)
+{
+	// The file records show an invalid (all-zero) id as an empty field.
+	std::string const first = firstId.isValid() ? firstId.getString(true) : std::string();
+	std::string const second = secondId.isValid() ? secondId.getString(true) : std::string();
+	log(severity, channel, first.c_str(), second.c_str(), text);
 }
 
 void Log::log(Severity const severity, char const * const channel, char const * const firstId, char const * const secondId, char const * const text)

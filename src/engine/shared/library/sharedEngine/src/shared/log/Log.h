@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class UniqueId;
+
 // The engine's record log: every report and every record that game code logs directly
 // becomes one record {sequence number, time, severity, channel, two ids, text} and goes to
 // every installed target. The install puts a handler in front of the reporter's handler that
@@ -34,6 +36,8 @@ public:
 	static void addTarget(std::shared_ptr<LogTarget> const & target);
 	static bool hasTargets();
 
+	static void log(Severity severity, char const * channel, UniqueId const & firstId, UniqueId const & secondId, char const * text);
+	// The ids already in their text form (braced, or empty for the invalid id).
 	static void log(Severity severity, char const * channel, char const * firstId, char const * secondId, char const * text);
 
 	static char const * getSeverityName(Severity severity);

@@ -3,6 +3,8 @@
 
 #include "shared/core/Types.h"
 
+class Vector;
+
 // A pseudo-random sequence with a state of its own, for where the same seed must give the
 // same numbers (scrambled message strings, reproducible effects). The step is Park and
 // Miller's minimal standard generator with its state kept XOR-masked.
@@ -25,6 +27,8 @@ public:
 	float random(float minimum, float maximum);
 	// In [0, 1).
 	float randomUnit();
+	// A direction spread evenly over the sphere, scaled by the length.
+	Vector randomVector(float length);
 
 private:
 	int32 m_state;

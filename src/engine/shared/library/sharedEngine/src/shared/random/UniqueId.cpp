@@ -7,7 +7,7 @@
 
 namespace UniqueIdNamespace
 {
-	int hexValue(char const c)
+	int hexDigitValue(char const c)
 	{
 		if (c >= '0' && c <= '9')
 			return c - '0';
@@ -52,7 +52,7 @@ UniqueId::UniqueId(std::string const & text) :
 	{
 		if (index >= cms_size)
 			break;
-		int const value = hexValue(c);
+		int const value = hexDigitValue(c);
 		if (value < 0)
 			continue;
 		// High half first; a lone last digit stays the high half of its byte.

@@ -5,7 +5,7 @@
 
 namespace DebugOutputNamespace
 {
-	std::shared_ptr<DebugOutput::Sink> & getSinkPointer()
+	std::shared_ptr<DebugOutput::Sink> & getDebugOutputSink()
 	{
 		static std::shared_ptr<DebugOutput::Sink> sink;
 		return sink;
@@ -16,24 +16,24 @@ using namespace DebugOutputNamespace;
 
 void DebugOutput::setSink(std::shared_ptr<Sink> const & sink)
 {
-	getSinkPointer() = sink;
+	getDebugOutputSink() = sink;
 }
 
 std::shared_ptr<DebugOutput::Sink> const & DebugOutput::getSink()
 {
-	return getSinkPointer();
+	return getDebugOutputSink();
 }
 
 void DebugOutput::beginFrame()
 {
-	std::shared_ptr<Sink> const sink = getSinkPointer();
+	std::shared_ptr<Sink> const sink = getDebugOutputSink();
 	if (sink)
 		sink->beginFrame();
 }
 
 void DebugOutput::printf(char const * const format, ...)
 {
-	std::shared_ptr<Sink> const sink = getSinkPointer();
+	std::shared_ptr<Sink> const sink = getDebugOutputSink();
 	if (!sink)
 		return;
 	char buffer[cms_bufferSize] = {};

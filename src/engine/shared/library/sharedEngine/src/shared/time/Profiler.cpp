@@ -9,15 +9,15 @@
 
 namespace ProfilerNamespace
 {
-	struct Node
+	struct ProfilerNode
 	{
 		char const * name = nullptr;
-		Node * parent = nullptr;
+		ProfilerNode * parent = nullptr;
 		// Ticks while the frame runs, the scaled value while it is reported.
 		int64 value = 0;
 		int32 count = 0;
 		// Children are held by pointer so that a parent link stays valid when the array grows.
-		std::vector<std::unique_ptr<Node>> children;
+		std::vector<std::unique_ptr<ProfilerNode>> children;
 		bool hidden = true;
 	};
 
@@ -29,74 +29,74 @@ namespace ProfilerNamespace
 		void report(int depth, int64 value, int32 count, char const * name) override;
 	};
 
-	char const * const cms_section = "SharedEngine/Profiler";
+	char const * const cms_profilerSection = "SharedEngine/Profiler";
 
-	Node ms_root;
-	Node * ms_current = &ms_root;
-	std::vector<uint64> ms_startTicks;
-	bool ms_enabled = false;
-	bool ms_hideBelowThreshold = false;
-	int ms_tickScale = 100;
-	bool ms_reportPercent = true;
-	int ms_reportThreshold = 4;
+	ProfilerNode ms_profilerRoot;
+	ProfilerNode * ms_profilerCurrent = &ms_profilerRoot;
+	std::vector<uint64> ms_profilerStartTicks;
+	bool ms_profilerEnabled = false;
+	bool ms_profilerHideBelowThreshold = false;
+	int ms_profilerTickScale = 100;
+	bool ms_profilerReportPercent = true;
+	int ms_profilerReportThreshold = 4;
 
-	std::vector<std::shared_ptr<Profiler::Reporter>> & getReporters()
+	std::vector<std::shared_ptr<Profiler::Reporter>> & getProfilerReporters()
 	{
 		static std::vector<std::shared_ptr<Profiler::Reporter>> reporters{std::make_shared<DefaultReporter>()};
 		return reporters;
 	}
 
-	void scale(Node & node, int64 const divisor)
+	void scaleProfilerNode(ProfilerNode & node, int64 const divisor)
 	{
-		node.value = divisor != 0 ? node.value * ms_tickScale / divisor : 0;
-		if (&node != &ms_root && node.value >= ms_reportThreshold)
+		node.value = divisor != 0 ? node.value * ms_profilerTickScale / divisor : 0;
+		if (&node != &ms_profilerRoot && node.value >= ms_profilerReportThreshold)
 			node.hidden = false;
-		else if (ms_hideBelowThreshold)
+		else if (ms_profilerHideBelowThreshold)
 			node.hidden = true;
-		for (std::unique_ptr<Node> const & child : node.children)
-			scale(*child, divisor);
+		for (std::unique_ptr<ProfilerNode> const & child : node.children)
+			scaleProfilerNode(*child, divisor);
 	}
 
-	void report(Profiler::Reporter & reporter, Node const & node, int const depth)
+	void reportProfilerNode(Profiler::Reporter & reporter, ProfilerNode const & node, int const depth)
 	{
 		if (!node.hidden)
 			reporter.report(depth, node.value, node.count, node.name);
-		for (std::unique_ptr<Node> const & child : node.children)
-			report(reporter, *child, depth + 1);
+		for (std::unique_ptr<ProfilerNode> const & child : node.children)
+			reportProfilerNode(reporter, *child, depth + 1);
 	}
 
-	void clear(Node & node)
+	void clearProfilerNode(ProfilerNode & node)
 	{
 		node.value = 0;
 		node.count = 0;
-		for (std::unique_ptr<Node> const & child : node.children)
-			clear(*child);
+		for (std::unique_ptr<ProfilerNode> const & child : node.children)
+			clearProfilerNode(*child);
 	}
 
-	void endFrame()
+	void endProfilerFrame()
 	{
 		int64 total = 0;
-		for (std::unique_ptr<Node> const & child : ms_root.children)
+		for (std::unique_ptr<ProfilerNode> const & child : ms_profilerRoot.children)
 			total += child->value;
 
-		int64 divisor = static_cast<int64>(ms_tickScale) * ms_tickScale;
-		if (ms_reportPercent)
+		int64 divisor = static_cast<int64>(ms_profilerTickScale) * ms_profilerTickScale;
+		if (ms_profilerReportPercent)
 			divisor = total > 0 ? total : 1;
 
-		scale(ms_root, divisor);
-		ms_hideBelowThreshold = false;
+		scaleProfilerNode(ms_profilerRoot, divisor);
+		ms_profilerHideBelowThreshold = false;
 
 		// A reporter may take itself off while it reports.
-		std::vector<std::shared_ptr<Profiler::Reporter>> const reporters = getReporters();
+		std::vector<std::shared_ptr<Profiler::Reporter>> const reporters = getProfilerReporters();
 		for (std::shared_ptr<Profiler::Reporter> const & reporter : reporters)
 		{
 			if (!reporter->begin(total))
 				continue;
-			report(*reporter, ms_root, 0);
+			reportProfilerNode(*reporter, ms_profilerRoot, 0);
 			reporter->end();
 		}
 
-		clear(ms_root);
+		clearProfilerNode(ms_profilerRoot);
 	}
 }
 
@@ -132,40 +132,40 @@ void Profiler::enable()
 {
 	if (ConfigFile::isInstalled())
 	{
-		ms_tickScale = ConfigFile::getKeyInt(cms_section, "tickScale", 100);
-		ms_reportPercent = ConfigFile::getKeyBool(cms_section, "reportPercent", true);
-		ms_reportThreshold = ConfigFile::getKeyInt(cms_section, "reportThreshold", 4);
+		ms_profilerTickScale = ConfigFile::getKeyInt(cms_profilerSection, "tickScale", 100);
+		ms_profilerReportPercent = ConfigFile::getKeyBool(cms_profilerSection, "reportPercent", true);
+		ms_profilerReportThreshold = ConfigFile::getKeyInt(cms_profilerSection, "reportThreshold", 4);
 	}
-	if (ms_tickScale <= 0)
-		ms_tickScale = 1;
-	ms_root.count = 1;
-	ms_hideBelowThreshold = true;
-	ms_enabled = true;
+	if (ms_profilerTickScale <= 0)
+		ms_profilerTickScale = 1;
+	ms_profilerRoot.count = 1;
+	ms_profilerHideBelowThreshold = true;
+	ms_profilerEnabled = true;
 }
 
 void Profiler::disable()
 {
-	ms_enabled = false;
-	ms_current = &ms_root;
-	ms_startTicks.clear();
+	ms_profilerEnabled = false;
+	ms_profilerCurrent = &ms_profilerRoot;
+	ms_profilerStartTicks.clear();
 }
 
 bool Profiler::isEnabled()
 {
-	return ms_enabled;
+	return ms_profilerEnabled;
 }
 
 void Profiler::enter(char const * const name)
 {
-	if (!ms_enabled)
+	if (!ms_profilerEnabled)
 		return;
 	// Off while the tree changes, so that nothing this does is profiled.
-	ms_enabled = false;
+	ms_profilerEnabled = false;
 
-	ms_startTicks.push_back(Os::getHighResolutionTime());
+	ms_profilerStartTicks.push_back(Os::getHighResolutionTime());
 
-	Node * found = nullptr;
-	for (std::unique_ptr<Node> const & child : ms_current->children)
+	ProfilerNode * found = nullptr;
+	for (std::unique_ptr<ProfilerNode> const & child : ms_profilerCurrent->children)
 		if (child->name == name)
 		{
 			found = child.get();
@@ -173,51 +173,51 @@ void Profiler::enter(char const * const name)
 		}
 	if (!found)
 	{
-		std::unique_ptr<Node> node = std::make_unique<Node>();
+		std::unique_ptr<ProfilerNode> node = std::make_unique<ProfilerNode>();
 		node->name = name;
-		node->parent = ms_current;
+		node->parent = ms_profilerCurrent;
 		found = node.get();
-		ms_current->children.push_back(std::move(node));
+		ms_profilerCurrent->children.push_back(std::move(node));
 	}
-	ms_current = found;
+	ms_profilerCurrent = found;
 
-	ms_enabled = true;
+	ms_profilerEnabled = true;
 }
 
 void Profiler::leave()
 {
-	if (!ms_enabled || ms_startTicks.empty())
+	if (!ms_profilerEnabled || ms_profilerStartTicks.empty())
 		return;
 
 	uint64 const now = Os::getHighResolutionTime();
-	++ms_current->count;
-	ms_current->value += static_cast<int64>(now - ms_startTicks.back());
-	if (ms_current->parent)
-		ms_current = ms_current->parent;
-	ms_startTicks.pop_back();
+	++ms_profilerCurrent->count;
+	ms_profilerCurrent->value += static_cast<int64>(now - ms_profilerStartTicks.back());
+	if (ms_profilerCurrent->parent)
+		ms_profilerCurrent = ms_profilerCurrent->parent;
+	ms_profilerStartTicks.pop_back();
 
-	if (ms_startTicks.empty())
-		endFrame();
+	if (ms_profilerStartTicks.empty())
+		endProfilerFrame();
 }
 
 void Profiler::hideBelowThreshold()
 {
-	ms_hideBelowThreshold = true;
+	ms_profilerHideBelowThreshold = true;
 }
 
 void Profiler::setReportPercent(bool const reportPercent)
 {
-	ms_reportPercent = reportPercent;
+	ms_profilerReportPercent = reportPercent;
 }
 
 void Profiler::addReporter(std::shared_ptr<Reporter> const & reporter)
 {
 	if (reporter)
-		getReporters().push_back(reporter);
+		getProfilerReporters().push_back(reporter);
 }
 
 void Profiler::removeReporter(std::shared_ptr<Reporter> const & reporter)
 {
-	std::vector<std::shared_ptr<Reporter>> & reporters = getReporters();
+	std::vector<std::shared_ptr<Reporter>> & reporters = getProfilerReporters();
 	reporters.erase(std::remove(reporters.begin(), reporters.end(), reporter), reporters.end());
 }

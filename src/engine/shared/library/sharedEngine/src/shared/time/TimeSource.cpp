@@ -4,24 +4,24 @@
 
 namespace TimeSourceNamespace
 {
-	TimeSource::Implementation const * ms_implementation = nullptr;
+	TimeSource::Implementation const * ms_timeSourceImplementation = nullptr;
 }
 
 using namespace TimeSourceNamespace;
 
 void TimeSource::setImplementation(Implementation const * const implementation)
 {
-	ms_implementation = implementation;
+	ms_timeSourceImplementation = implementation;
 }
 
 TimeSource::Implementation const * TimeSource::getImplementation()
 {
-	return ms_implementation;
+	return ms_timeSourceImplementation;
 }
 
 int64 TimeSource::getSecondsSinceEpoch()
 {
-	if (ms_implementation)
-		return ms_implementation->getSecondsSinceEpoch();
+	if (ms_timeSourceImplementation)
+		return ms_timeSourceImplementation->getSecondsSinceEpoch();
 	return static_cast<int64>(time(nullptr));
 }

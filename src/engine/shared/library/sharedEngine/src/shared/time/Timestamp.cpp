@@ -11,16 +11,16 @@
 
 namespace TimestampNamespace
 {
-	bool toLocalTime(uint64 const seconds, tm & local)
+	bool convertToLocalTime(uint64 const seconds, tm & local)
 	{
 		time_t const time = static_cast<time_t>(seconds);
 		return localtime_r(&time, &local) != nullptr;
 	}
 
-	std::string format(uint64 const seconds, char const * const pattern)
+	std::string formatTimestamp(uint64 const seconds, char const * const pattern)
 	{
 		tm local;
-		if (!toLocalTime(seconds, local))
+		if (!convertToLocalTime(seconds, local))
 			return std::string();
 		char buffer[64];
 		size_t const length = strftime(buffer, sizeof(buffer), pattern, &local);
@@ -28,7 +28,7 @@ namespace TimestampNamespace
 	}
 
 	// atoi, but a number too large for an int stops at the int's limit.
-	int toInt(std::string const & text)
+	int parseTimestampField(std::string const & text)
 	{
 		long const value = strtol(text.c_str(), nullptr, 10);
 		if (value > INT_MAX)
@@ -38,7 +38,7 @@ namespace TimestampNamespace
 		return static_cast<int>(value);
 	}
 
-	int clamp(int const value, int const minimum, int const maximum)
+	int clampTimestampField(int const value, int const minimum, int const maximum)
 	{
 		return value < minimum ? minimum : (value > maximum ? maximum : value);
 	}
@@ -71,11 +71,11 @@ Timestamp Timestamp::parse(std::string const & text)
 		std::vector<std::string> date;
 		StringUtilities::split(pieces[0], "-", date);
 		if (date.size() > 0)
-			year = toInt(date[0]);
+			year = parseTimestampField(date[0]);
 		if (date.size() > 1)
-			month = toInt(date[1]);
+			month = parseTimestampField(date[1]);
 		if (date.size() > 2)
-			day = toInt(date[2]);
+			day = parseTimestampField(date[2]);
 		WARNING(date.size() > 3, ("Extra text found in timestamp date part (parsing '%s')", trimmed.c_str()));
 
 		for (size_t i = 1; i < pieces.size(); ++i)
@@ -85,11 +85,11 @@ Timestamp Timestamp::parse(std::string const & text)
 			std::vector<std::string> time;
 			StringUtilities::split(pieces[i], ":", time);
 			if (time.size() > 0)
-				hour = toInt(time[0]);
+				hour = parseTimestampField(time[0]);
 			if (time.size() > 1)
-				minute = toInt(time[1]);
+				minute = parseTimestampField(time[1]);
 			if (time.size() > 2)
-				second = toInt(time[2]);
+				second = parseTimestampField(time[2]);
 			WARNING(time.size() > 3, ("Extra text found in timestamp time part (parsing '%s')", trimmed.c_str()));
 			break;
 		}
@@ -98,11 +98,11 @@ Timestamp Timestamp::parse(std::string const & text)
 	tm local = {};
 	// Years far outside the calendar are left for mktime to refuse.
 	local.tm_year = year < INT_MIN + 1900 ? INT_MIN : year - 1900;
-	local.tm_mon = clamp(month, 1, 12) - 1;
-	local.tm_mday = clamp(day, 1, 31);
-	local.tm_hour = clamp(hour, 0, 23);
-	local.tm_min = clamp(minute, 0, 59);
-	local.tm_sec = clamp(second, 0, 59);
+	local.tm_mon = clampTimestampField(month, 1, 12) - 1;
+	local.tm_mday = clampTimestampField(day, 1, 31);
+	local.tm_hour = clampTimestampField(hour, 0, 23);
+	local.tm_min = clampTimestampField(minute, 0, 59);
+	local.tm_sec = clampTimestampField(second, 0, 59);
 	local.tm_isdst = -1;
 
 	time_t const result = mktime(&local);
@@ -183,51 +183,51 @@ bool Timestamp::operator>=(Timestamp const & rhs) const
 int Timestamp::getLocalYear() const
 {
 	tm local;
-	return toLocalTime(m_seconds, local) ? local.tm_year + 1900 : 1990;
+	return convertToLocalTime(m_seconds, local) ? local.tm_year + 1900 : 1990;
 }
 
 int Timestamp::getLocalMonth() const
 {
 	tm local;
-	return toLocalTime(m_seconds, local) ? local.tm_mon + 1 : 1;
+	return convertToLocalTime(m_seconds, local) ? local.tm_mon + 1 : 1;
 }
 
 int Timestamp::getLocalDayOfYear() const
 {
 	tm local;
-	return toLocalTime(m_seconds, local) ? local.tm_yday + 1 : 1;
+	return convertToLocalTime(m_seconds, local) ? local.tm_yday + 1 : 1;
 }
 
 int Timestamp::getDayOfMonth() const
 {
 	tm local;
-	return toLocalTime(m_seconds, local) ? local.tm_mday : 1;
+	return convertToLocalTime(m_seconds, local) ? local.tm_mday : 1;
 }
 
 int Timestamp::getLocalHour() const
 {
 	tm local;
-	return toLocalTime(m_seconds, local) ? local.tm_hour : 0;
+	return convertToLocalTime(m_seconds, local) ? local.tm_hour : 0;
 }
 
 int Timestamp::getLocalMinute() const
 {
 	tm local;
-	return toLocalTime(m_seconds, local) ? local.tm_min : 0;
+	return convertToLocalTime(m_seconds, local) ? local.tm_min : 0;
 }
 
 int Timestamp::getLocalSecond() const
 {
 	tm local;
-	return toLocalTime(m_seconds, local) ? local.tm_sec : 0;
+	return convertToLocalTime(m_seconds, local) ? local.tm_sec : 0;
 }
 
 std::string Timestamp::toString() const
 {
-	return format(m_seconds, "%Y-%m-%d %H:%M:%S");
+	return formatTimestamp(m_seconds, "%Y-%m-%d %H:%M:%S");
 }
 
 std::string Timestamp::toDateString() const
 {
-	return format(m_seconds, "%Y-%m-%d");
+	return formatTimestamp(m_seconds, "%Y-%m-%d");
 }

@@ -1,0 +1,196 @@
+#include "shared/memory/MemoryBlockManager.h"
+
+#include "shared/core/ErrorReporter.h"
+
+#include <cstdint>
+#include <utility>
+
+MemoryBlockManager::MemoryBlockManager(char const * const name, int const blockSize, int const blocksPerChunk, int const maximumNumberOfChunks) :
+	m_name(name),
+	m_blockSize(blockSize),
+	m_blocksPerChunk(blocksPerChunk),
+	m_maximumNumberOfChunks(maximumNumberOfChunks),
+	m_chunks(),
+	m_allocationChunk(-1),
+	m_deallocationChunk(-1),
+	m_mutex()
+{
+	// A free block holds the index of the next one in its first byte.
+	FATAL(blockSize < 1, ("MemoryBlockManager %s: block size %d is too small", name, blockSize));
+	FATAL(blocksPerChunk < 1 || blocksPerChunk > cms_maximumBlocksPerChunk, ("MemoryBlockManager %s: %d blocks per chunk is outside 1..%d", name, blocksPerChunk, cms_maximumBlocksPerChunk));
+}
+
+MemoryBlockManager::~MemoryBlockManager()
+{
+	for (Chunk const & chunk : m_chunks)
+		delete [] chunk.data;
+}
+
+void * MemoryBlockManager::allocate()
+{
+	LockGuard const guard(m_mutex);
+
+	if (m_allocationChunk < 0 || m_chunks[static_cast<size_t>(m_allocationChunk)].numberOfFreeBlocks == 0)
+	{
+		m_allocationChunk = -1;
+		for (size_t i = 0; i < m_chunks.size(); ++i)
+			if (m_chunks[i].numberOfFreeBlocks != 0)
+			{
+				m_allocationChunk = static_cast<int>(i);
+				break;
+			}
+	}
+
+	if (m_allocationChunk < 0)
+	{
+		if (m_maximumNumberOfChunks > 0 && static_cast<int>(m_chunks.size()) >= m_maximumNumberOfChunks)
+			return nullptr;
+		m_chunks.push_back(createChunk());
+		m_allocationChunk = static_cast<int>(m_chunks.size()) - 1;
+		m_deallocationChunk = m_allocationChunk;
+	}
+
+	Chunk & chunk = m_chunks[static_cast<size_t>(m_allocationChunk)];
+	uint8 * const block = chunk.data + static_cast<size_t>(m_blockSize) * chunk.firstFreeBlock;
+	chunk.firstFreeBlock = *block;
+	--chunk.numberOfFreeBlocks;
+	return block;
+}
+
+void MemoryBlockManager::free(void * const pointer)
+{
+	LockGuard const guard(m_mutex);
+
+	FATAL(m_chunks.empty(), ("Attempt to deallocate without having allocated."));
+	uint8 * const block = static_cast<uint8 *>(pointer);
+
+	int const index = findChunk(block);
+	FATAL(index < 0, ("Failed to find a matching chunk."));
+	m_deallocationChunk = index;
+
+	Chunk & chunk = m_chunks[static_cast<size_t>(index)];
+	FATAL(!chunk.data, ("Found an invalid chunk."));
+	FATAL(!holds(chunk, block), ("p is not in this chunk."));
+	size_t const offset = static_cast<size_t>(block - chunk.data);
+	FATAL(offset % static_cast<size_t>(m_blockSize) != 0, ("p does not point to the start of a block"));
+	size_t const blockIndex = offset / static_cast<size_t>(m_blockSize);
+	FATAL(blockIndex > 255, ("Truncation error."));
+
+	*block = chunk.firstFreeBlock;
+	chunk.firstFreeBlock = static_cast<uint8>(blockIndex);
+	++chunk.numberOfFreeBlocks;
+
+	if (chunk.numberOfFreeBlocks != m_blocksPerChunk)
+		return;
+
+	// Keep at most one empty chunk, and keep it at the end.
+	int const last = static_cast<int>(m_chunks.size()) - 1;
+	if (index == last)
+	{
+		if (last >= 1 && m_chunks[static_cast<size_t>(last - 1)].numberOfFreeBlocks == m_blocksPerChunk)
+		{
+			releaseLastChunk();
+			m_allocationChunk = 0;
+			m_deallocationChunk = 0;
+		}
+	}
+	else if (m_chunks[static_cast<size_t>(last)].numberOfFreeBlocks == m_blocksPerChunk)
+	{
+		releaseLastChunk();
+		// The empty chunk takes the end, where the next empty one will look for it; left
+		// in the middle, empty chunks would pile up.
+		int const newLast = last - 1;
+		if (index != newLast)
+		{
+			std::swap(m_chunks[static_cast<size_t>(index)], m_chunks[static_cast<size_t>(newLast)]);
+			m_deallocationChunk = newLast;
+		}
+		m_allocationChunk = newLast;
+	}
+	else
+		std::swap(m_chunks[static_cast<size_t>(index)], m_chunks[static_cast<size_t>(last)]);
+}
+
+char const * MemoryBlockManager::getName() const
+{
+	return m_name;
+}
+
+int MemoryBlockManager::getBlockSize() const
+{
+	return m_blockSize;
+}
+
+int MemoryBlockManager::getBlocksPerChunk() const
+{
+	return m_blocksPerChunk;
+}
+
+int MemoryBlockManager::getNumberOfChunks() const
+{
+	return static_cast<int>(m_chunks.size());
+}
+
+int MemoryBlockManager::getNumberOfFreeBlocks() const
+{
+	int total = 0;
+	for (Chunk const & chunk : m_chunks)
+		total += chunk.numberOfFreeBlocks;
+	return total;
+}
+
+int MemoryBlockManager::getNumberOfEmptyChunks() const
+{
+	int total = 0;
+	for (Chunk const & chunk : m_chunks)
+		if (chunk.numberOfFreeBlocks == m_blocksPerChunk)
+			++total;
+	return total;
+}
+
+MemoryBlockManager::Chunk MemoryBlockManager::createChunk() const
+{
+	Chunk chunk;
+	chunk.data = new uint8[static_cast<size_t>(m_blockSize) * static_cast<size_t>(m_blocksPerChunk)];
+	for (int i = 0; i < m_blocksPerChunk; ++i)
+		chunk.data[static_cast<size_t>(m_blockSize) * static_cast<size_t>(i)] = static_cast<uint8>(i + 1);
+	chunk.firstFreeBlock = 0;
+	chunk.numberOfFreeBlocks = static_cast<uint8>(m_blocksPerChunk);
+	return chunk;
+}
+
+void MemoryBlockManager::releaseLastChunk()
+{
+	delete [] m_chunks.back().data;
+	m_chunks.pop_back();
+}
+
+int MemoryBlockManager::findChunk(uint8 const * const pointer) const
+{
+	// Outward from the chunk that took the last block back: frees tend to come in runs.
+	int const count = static_cast<int>(m_chunks.size());
+	int const start = m_deallocationChunk >= 0 && m_deallocationChunk < count ? m_deallocationChunk : 0;
+	if (holds(m_chunks[static_cast<size_t>(start)], pointer))
+		return start;
+	for (int distance = 1; distance < count; ++distance)
+	{
+		int const lower = start - distance;
+		int const higher = start + distance;
+		if (lower < 0 && higher >= count)
+			break;
+		if (lower >= 0 && holds(m_chunks[static_cast<size_t>(lower)], pointer))
+			return lower;
+		if (higher < count && holds(m_chunks[static_cast<size_t>(higher)], pointer))
+			return higher;
+	}
+	return -1;
+}
+
+bool MemoryBlockManager::holds(Chunk const & chunk, uint8 const * const pointer) const
+{
+	// Compared as addresses: the pointer may belong to no chunk at all.
+	uintptr_t const begin = reinterpret_cast<uintptr_t>(chunk.data);
+	uintptr_t const end = begin + static_cast<size_t>(m_blockSize) * static_cast<size_t>(m_blocksPerChunk);
+	uintptr_t const address = reinterpret_cast<uintptr_t>(pointer);
+	return chunk.data && address >= begin && address < end;
+}

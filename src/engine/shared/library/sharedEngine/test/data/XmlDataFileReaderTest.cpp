@@ -1,0 +1,201 @@
+#include "DataFileTestHelpers.h"
+
+#include "shared/core/Exception.h"
+#include "shared/data/XmlDataFileReader.h"
+
+#include "testSupport/ThrowingErrorHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+using namespace DataFileTestHelpers;
+
+namespace XmlDataFileReaderTestNamespace
+{
+	std::string document(std::string const & body)
+	{
+		return "<?xml version=\"1.0\"?>\n<form tag=\"ROOT\">" + body + "</form>\n";
+	}
+
+	class XmlDataFileReaderTest : public ::testing::Test
+	{
+	protected:
+		ScopedThrowingErrorHandler m_errors;
+	};
+}
+
+using namespace XmlDataFileReaderTestNamespace;
+
+TEST_F(XmlDataFileReaderTest, valueNamesIgnoreCaseAndTextsConvertLikeTheCLibrary)
+{
+	std::shared_ptr<DataFileReadInterface> const reader = open(document(
+		"<!-- a comment --><FORM tag=\"TEST\"><Chunk tag=\"DATA\">"
+		"<INT32 value=\" -12abc\"/><int8 value=\"300\"/><uint16 value=\"0x10\"/><Float value=\"2.5e3\"/>"
+		"<int64 value=\"-9223372036854775808\"/><uint32 value=\"4294967295\"/><float value=\"1e300\"/>"
+		"<string value=\"a&#x0A;b&amp;&#10;\" name=\"ignored\"/><string/><int32 other=\"1\"/>"
+		"</Chunk></FORM>"));
+	reader->enterForm(makeTag("TEST"));
+	reader->enterChunk(makeTag("DATA"));
+	EXPECT_EQ(reader->readInt32(), -12);
+	EXPECT_EQ(reader->readInt8(), 44);
+	EXPECT_EQ(reader->readUint16(), 0);
+	EXPECT_EQ(reader->readFloat(), 2500.0f);
+	EXPECT_EQ(reader->readInt64(), INT64_MIN);
+	EXPECT_EQ(reader->readUint32(), 4294967295u);
+	EXPECT_EQ(reader->readFloat(), HUGE_VALF);
+	std::string text;
+	reader->readString(text);
+	EXPECT_EQ(text, "a\nb&\n");
+	// Without a value the text is empty.
+	std::shared_ptr<char[]> const empty = reader->readString();
+	EXPECT_STREQ(empty.get(), "");
+	EXPECT_EQ(reader->readInt32(), 0);
+	EXPECT_TRUE(reader->isAtEndOfChunk());
+	reader->exitChunk();
+	EXPECT_TRUE(reader->isAtEndOfForm());
+	reader->exitForm();
+	EXPECT_TRUE(reader->isAtEndOfForm());
+	reader->exitForm();
+	EXPECT_EQ(reader->getCurrentTag(), TAG_NONE);
+}
+
+TEST_F(XmlDataFileReaderTest, optionalEntriesSkippingAndCurrentTag)
+{
+	std::shared_ptr<DataFileReadInterface> const reader = open(document(
+		"<chunk tag=\"ABCD\"><int32 value=\"1\"/><int32 value=\"2\"/></chunk>"
+		"<form tag=\"SKIP\"><chunk tag=\"DATA\"><int8 value=\"1\"/></chunk></form>"
+		"<chunk tag=\"EMPT\"/>"
+		"<form tag=\"LAST\"/>"));
+	EXPECT_FALSE(reader->enterForm(makeTag("ABCD"), true));
+	EXPECT_TRUE(reader->enterChunk(makeTag("ABCD"), true));
+	// Inside a chunk the values have no tags.
+	EXPECT_EQ(reader->getCurrentTag(), TAG_XXXX);
+	EXPECT_EQ(reader->readInt32(), 1);
+	EXPECT_NE(messageOf<FormatErrorException>([&] { reader->exitChunk(); }).find("Can not exit chunk without reading all internal data!"), std::string::npos);
+	reader->exitChunkSkipping();
+	EXPECT_EQ(reader->getCurrentTag(), makeTag("SKIP"));
+	reader->skipCurrentBlock();
+	EXPECT_EQ(reader->getCurrentTag(), makeTag("EMPT"));
+	reader->enterChunk(makeTag("EMPT"));
+	EXPECT_TRUE(reader->isAtEndOfChunk());
+	reader->exitChunk();
+	EXPECT_FALSE(reader->isAtEndOfForm());
+	reader->enterForm(makeTag("LAST"));
+	EXPECT_TRUE(reader->isAtEndOfForm());
+	EXPECT_EQ(reader->getCurrentTag(), TAG_NONE);
+	reader->exitForm();
+	EXPECT_TRUE(reader->isAtEndOfForm());
+}
+
+TEST_F(XmlDataFileReaderTest, misuseAndMalformedContentRaiseTheReadersMessages)
+{
+	std::string const file = document("<form tag=\"TEST\"><chunk tag=\"DATA\"><INT32 value=\"5\"/></chunk><chunk tag=\"NEXT\"/></form>");
+	auto const intoData = [](DataFileReadInterface & r) { r.enterForm(makeTag("TEST")); r.enterChunk(makeTag("DATA")); };
+	struct Case
+	{
+		char const * what;
+		std::function<void(DataFileReadInterface &)> action;
+		char const * message;
+	};
+	Case const cases[] = {
+		{"a value of the wrong type", [&](DataFileReadInterface & r) { intoData(r); r.readFloat(); },
+			"XmlDataFileReaderNamespace::read[data/bad.xml]<form tag=\"ROOT\"><form tag=\"TEST\"><chunk tag=\"DATA\">: Expected (Float) found (INT32)"},
+		{"a value past the end of its chunk", [&](DataFileReadInterface & r) { intoData(r); r.readInt32(); r.readInt32(); },
+			"XmlDataFileReaderNamespace::read[data/bad.xml]<form tag=\"ROOT\"><form tag=\"TEST\"><chunk tag=\"DATA\">: Must have data!"},
+		{"a value outside a chunk", [](DataFileReadInterface & r) { r.readInt32(); },
+			"XmlDataFileReaderNamespace::read[data/bad.xml]<form tag=\"ROOT\">: Must be in chunk to read data!"},
+		{"a wrong tag", [](DataFileReadInterface & r) { r.enterForm(makeTag("ABCD")); },
+			"XmlDataFileReader::enterForm[data/bad.xml]<form tag=\"ROOT\">: Unexpected form tag. Got (TEST), expected (ABCD)"},
+		{"a form that is a chunk", [](DataFileReadInterface & r) { r.enterForm(makeTag("TEST")); r.enterForm(makeTag("DATA")); },
+			"XmlDataFileReader::enterForm[data/bad.xml]<form tag=\"ROOT\"><form tag=\"TEST\">: Current node is not a form."},
+		{"a chunk that is a form", [](DataFileReadInterface & r) { r.enterChunk(makeTag("TEST")); },
+			"XmlDataFileReader::enterChunk[data/bad.xml]<form tag=\"ROOT\">: Current node is not a chunk."},
+		{"unread form data", [](DataFileReadInterface & r) { r.enterForm(makeTag("TEST")); r.exitForm(); },
+			"XmlDataFileReader::exitForm[data/bad.xml]<form tag=\"ROOT\"><form tag=\"TEST\">: Can not exit form without reading all internal data!"},
+		{"leaving a form from a chunk", [&](DataFileReadInterface & r) { intoData(r); r.exitForm(); },
+			"XmlDataFileReader::exitForm[data/bad.xml]<form tag=\"ROOT\"><form tag=\"TEST\"><chunk tag=\"DATA\">: failed to exit the enclosed chunk!"},
+		{"leaving a chunk never entered", [](DataFileReadInterface & r) { r.exitChunk(); },
+			"XmlDataFileReader::exitChunk[data/bad.xml]<form tag=\"ROOT\">: Invalid state: m_currentChunk should not be 0!"},
+		{"end of chunk outside one", [](DataFileReadInterface & r) { r.isAtEndOfChunk(); },
+			"XmlDataFileReader::isAtEndOfChunk[data/bad.xml]<form tag=\"ROOT\">: not in a chunk"},
+		{"end of form inside a chunk", [&](DataFileReadInterface & r) { intoData(r); r.isAtEndOfForm(); },
+			"XmlDataFileReader::isAtEndOfForm[data/bad.xml]<form tag=\"ROOT\"><form tag=\"TEST\"><chunk tag=\"DATA\">: in a chunk"},
+	};
+	for (Case const & testCase : cases)
+	{
+		SCOPED_TRACE(testCase.what);
+		std::shared_ptr<DataFileReadInterface> const reader = open(file, "data/bad.xml");
+		EXPECT_EQ(messageOf<FormatErrorException>([&] { testCase.action(*reader); }), testCase.message);
+	}
+}
+
+TEST_F(XmlDataFileReaderTest, unparsableTextIsAnIoErrorNamingTheFile)
+{
+	std::string deep = "<?xml version=\"1.0\"?>";
+	for (int i = 0; i <= XmlDataFileReader::cms_maximumNesting; ++i)
+		deep += "<form tag=\"DEEP\">";
+	struct Case
+	{
+		char const * what;
+		std::string text;
+		char const * message;
+	};
+	Case const cases[] = {
+		{"truncated", "<?xml version=\"1.0\"?>\n<form tag=\"ROOT\"><form tag=\"TEST\"><chunk tag=\"DATA\"><int32 value=\"5\"/>",
+			"XmlDataFileReader::XmlDataFileReader[ui/page.xml]: parse error: unexpected end of data"},
+		{"misnested", document("<form tag=\"TEST\"><chunk tag=\"DATA\"></form></chunk>"),
+			"XmlDataFileReader::XmlDataFileReader[ui/page.xml]: parse error: invalid closing tag name"},
+		{"no root form", "<?xml version=\"1.0\"?><Form tag=\"ROOT\"/>",
+			"XmlDataFileReader::XmlDataFileReader[ui/page.xml]: must have a root form!"},
+		{"nested too deeply", deep,
+			"XmlDataFileReader::XmlDataFileReader[ui/page.xml]: parse error: elements nested too deeply"},
+	};
+	for (Case const & testCase : cases)
+	{
+		SCOPED_TRACE(testCase.what);
+		EXPECT_EQ(messageOf<IoErrorException>([&] { open(testCase.text, "ui/page.xml"); }), testCase.message);
+	}
+}
+
+TEST_F(XmlDataFileReaderTest, nestingUpToTheLimitParses)
+{
+	// Markup that only looks like elements (in attribute values, comments, CDATA and a
+	// DOCTYPE) does not count towards the limit, and real elements past it do.
+	std::string text = "<?xml version=\"1.0\"?><!DOCTYPE x [<!ELEMENT a (b)>]><!-- <a><a> --><?pi <a>?>";
+	int const depth = XmlDataFileReader::cms_maximumNesting;
+	for (int i = 0; i < depth; ++i)
+		text += i == 0 ? "<form tag=\"ROOT\" note='<a><a>'>" : "<form tag=\"DEEP\"><![CDATA[<a>]]>";
+	for (int i = 0; i < depth; ++i)
+		text += "</form>";
+	std::shared_ptr<DataFileReadInterface> const reader = open(text);
+	for (int i = 1; i < depth; ++i)
+		ASSERT_TRUE(reader->enterForm(makeTag("DEEP"), true));
+	EXPECT_TRUE(reader->isAtEndOfForm());
+}
+
+TEST_F(XmlDataFileReaderTest, largeShallowFilesPassTheNestingCheck)
+{
+	// Past a few kilobytes the nesting is measured before parsing; indented text, blanks up
+	// to the very end and quotes of both kinds must not upset the measure.
+	std::string body;
+	for (int i = 0; i < 400; ++i)
+		body += "\r\n        <chunk tag='DATA'>\r\n            <int32 name=\"n\" value='" + std::to_string(i) + "' />\r\n        </chunk>";
+	std::string const text = document(body) + std::string(61, ' ');
+	ASSERT_GT(text.size(), static_cast<size_t>(XmlDataFileReader::cms_maximumNesting) * 3);
+	std::shared_ptr<DataFileReadInterface> const reader = open(text);
+	for (int i = 0; i < 400; ++i)
+	{
+		reader->enterChunk(makeTag("DATA"));
+		ASSERT_EQ(reader->readInt32(), i);
+		reader->exitChunk();
+	}
+	EXPECT_TRUE(reader->isAtEndOfForm());
+}
+
+TEST_F(XmlDataFileReaderTest, aTagThatIsNotFourCharactersIsFatal)
+{
+	std::shared_ptr<DataFileReadInterface> const reader = open(document("<form tag=\"TOOLONG\"/>"));
+	EXPECT_FATAL(reader->getCurrentTag(), "Invalid string passed to ConvertTagToString(TOOLONG).");
+}
