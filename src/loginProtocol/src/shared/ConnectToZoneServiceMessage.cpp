@@ -1,6 +1,5 @@
 #include "shared/ConnectToZoneServiceMessage.h"
 
-#include "shared/LoginRecords.h"
 #include "shared/message/MessageContainer.h"
 #include "shared/message/MessageReader.h"
 #include "shared/message/MessageWriter.h"

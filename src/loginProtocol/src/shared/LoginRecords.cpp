@@ -1,5 +1,6 @@
 #include "shared/LoginRecords.h"
 
+#include "shared/message/MessageContainer.h"
 #include "shared/message/MessageReader.h"
 #include "shared/message/MessageRecords.h"
 #include "shared/message/MessageWriter.h"

@@ -3,8 +3,6 @@
 
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
-#include "shared/message/MessageContainer.h"
-#include "shared/network/NetworkAddress.h"
 
 #include <map>
 #include <string>
@@ -65,8 +63,5 @@ struct DeviceIdentifier
 
 MessageReader & operator>>(MessageReader & reader, DeviceIdentifier & value);
 MessageWriter & operator<<(MessageWriter & writer, DeviceIdentifier const & value);
-
-// Server addresses travel as a uint32 IPv4 address and a uint16 port.
-template <> struct MessageWireSize<NetworkAddress> { static size_t const cms_minimum = 4 + 2; };
 
 #endif

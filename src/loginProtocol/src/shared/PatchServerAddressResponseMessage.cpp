@@ -1,6 +1,5 @@
 #include "shared/PatchServerAddressResponseMessage.h"
 
-#include "shared/LoginRecords.h"
 #include "shared/message/MessageContainer.h"
 #include "shared/message/MessageReader.h"
 #include "shared/message/MessageWriter.h"

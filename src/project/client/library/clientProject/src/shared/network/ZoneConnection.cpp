@@ -11,8 +11,7 @@ MessageHandlerMap & ZoneConnection::getHandlerMap()
 ZoneConnection::ZoneConnection(std::shared_ptr<EventContextOwner> const & owner) :
 	GameConnection(owner)
 {
-	// The handlers of the zone messages register themselves in the table when the game's
-	// message handlers are installed.
+	// The zone messages' handlers are registered in the table by the game's handler installs.
 	setServerEncrypter();
 }
 
