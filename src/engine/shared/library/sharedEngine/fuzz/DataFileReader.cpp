@@ -7,6 +7,7 @@
 #include "shared/core/Exception.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/Mapping.h"
+#include "shared/file/MemoryFile.h"
 
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -112,7 +113,13 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 	int32 const length = static_cast<int32>(size);
 	try
 	{
-		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory("fuzz/input", data, length);
+		// Through a memory file, as the file system hands files out.
+		FileContents contents;
+		contents.data.reset(new uint8[size > 0 ? size : 1]);
+		if (size > 0)
+			memcpy(contents.data.get(), data, size);
+		contents.length = length;
+		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(std::make_shared<MemoryFile>("fuzz/input", contents, 0));
 		int steps = 0;
 		walkForm(*reader, 0, steps);
 		reader->getCurrentPath();

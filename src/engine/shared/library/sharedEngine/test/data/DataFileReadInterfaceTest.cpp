@@ -2,7 +2,9 @@
 
 #include "shared/core/CrcString.h"
 #include "shared/core/Exception.h"
+#include "shared/data/DataFileUtilities.h"
 
+#include "testSupport/DataFileBuilder.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -77,4 +79,28 @@ TEST_F(DataFileReadInterfaceTest, theReaderSharesTheBytesItWasGiven)
 	reader->enterForm(makeTag("ABCD"));
 	reader->enterChunk(makeTag("NAME"));
 	EXPECT_EQ(reader->readUint8(), '!');
+}
+
+TEST_F(DataFileReadInterfaceTest, unknownTagsAreFatalWithTheFileAndPathInEveryEncoding)
+{
+	DataFileBuilder tree;
+	tree.form("OBJT").form("0099").end().end();
+	struct Case
+	{
+		std::string bytes;
+		char const * path;
+	};
+	Case const cases[] = {
+		{tree.toIff(), "<form tag=\"OBJT\">"},
+		{tree.toIff2(), "<form tag=\"OBJT\">"},
+		{tree.toXml(), "<form tag=\"ROOT\"><form tag=\"OBJT\">"},
+	};
+	for (Case const & testCase : cases)
+	{
+		std::shared_ptr<DataFileReadInterface> const reader = open(testCase.bytes, "object/thing.obt");
+		reader->enterForm(makeTag("OBJT"));
+		std::string const path = testCase.path;
+		EXPECT_FATAL(DataFileUtilities::reportUnknownVersionTag(*reader), "[object/thing.obt] unknown version tag 0099, path=[" + path + "]");
+		EXPECT_FATAL(DataFileUtilities::reportUnknownTag(*reader), "[object/thing.obt] unknown tag 0099, path=[" + path + "]");
+	}
 }

@@ -2,7 +2,6 @@
 
 #include "shared/core/CrcString.h"
 #include "shared/core/Exception.h"
-#include "shared/data/DataFileUtilities.h"
 
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/ThrowingErrorHandler.h"
@@ -225,14 +224,4 @@ TEST_F(IffDataFileReaderTest, malformedFilesRaiseFormatErrorsNamingTheFile)
 		std::shared_ptr<DataFileReadInterface> const reader = open(testCase.bytes, "broken.iff");
 		EXPECT_EQ(formatError(reader, testCase.action), testCase.message);
 	}
-}
-
-TEST_F(IffDataFileReaderTest, unknownVersionIsFatalWithTheFileAndPath)
-{
-	DataFileBuilder tree;
-	tree.form("OBJT").form("0099").end().end();
-	std::shared_ptr<DataFileReadInterface> const reader = open(tree.toIff(), "object/thing.iff");
-	reader->enterForm(makeTag("OBJT"));
-	EXPECT_FATAL(DataFileUtilities::reportUnknownVersionTag(*reader), "[object/thing.iff] unknown version tag 0099, path=[<form tag=\"OBJT\">]");
-	EXPECT_FATAL(DataFileUtilities::reportUnknownTag(*reader), "[object/thing.iff] unknown tag 0099, path=[<form tag=\"OBJT\">]");
 }

@@ -175,6 +175,25 @@ TEST_F(XmlDataFileReaderTest, nestingUpToTheLimitParses)
 	EXPECT_TRUE(reader->isAtEndOfForm());
 }
 
+TEST_F(XmlDataFileReaderTest, largeShallowFilesPassTheNestingCheck)
+{
+	// Past a few kilobytes the nesting is measured before parsing; indented text, blanks up
+	// to the very end and quotes of both kinds must not upset the measure.
+	std::string body;
+	for (int i = 0; i < 400; ++i)
+		body += "\r\n        <chunk tag='DATA'>\r\n            <int32 name=\"n\" value='" + std::to_string(i) + "' />\r\n        </chunk>";
+	std::string const text = document(body) + std::string(61, ' ');
+	ASSERT_GT(text.size(), static_cast<size_t>(XmlDataFileReader::cms_maximumNesting) * 3);
+	std::shared_ptr<DataFileReadInterface> const reader = open(text);
+	for (int i = 0; i < 400; ++i)
+	{
+		reader->enterChunk(makeTag("DATA"));
+		ASSERT_EQ(reader->readInt32(), i);
+		reader->exitChunk();
+	}
+	EXPECT_TRUE(reader->isAtEndOfForm());
+}
+
 TEST_F(XmlDataFileReaderTest, aTagThatIsNotFourCharactersIsFatal)
 {
 	std::shared_ptr<DataFileReadInterface> const reader = open(document("<form tag=\"TOOLONG\"/>"));

@@ -22,6 +22,7 @@
 #include "shared/math/PiecewiseLinearCurve.h"
 #include "shared/memory/MemoryTracker.h"
 #include "shared/message/MessageProcessor.h"
+#include "shared/network/EncryptionKeyList.h"
 #include "shared/network/MessageHandlerTimeSyncRequest.h"
 #include "shared/network/MessageHandlerTimeSyncResponse.h"
 #include "shared/window/WindowManager.h"
@@ -80,8 +81,10 @@ void SetupSharedEngine::install(Data const & data)
 	DebugLine3d::install();
 	DebugText3d::install();
 
-	// The network layer's engine side: the processor that hands received messages to their
-	// handlers, then the clock-synchronisation handlers every connection kind falls back on.
+	// The network layer's engine side: the servers' key files, the processor that hands
+	// received messages to their handlers, then the clock-synchronisation handlers every
+	// connection kind falls back on.
+	EncryptionKeyList::install();
 	MessageProcessor::install(data.messageProcessor ? data.messageProcessor : new DefaultMessageProcessor);
 	MessageHandlerTimeSyncRequest::install();
 	MessageHandlerTimeSyncResponse::install();

@@ -7,6 +7,7 @@
 #include "shared/core/ErrorReporter.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/Tag.h"
+#include "shared/time/BlockTimer.h"
 
 #include <map>
 #include <memory>
@@ -82,7 +83,11 @@ std::shared_ptr<T> DataFileFactory<T>::create(DataFileReadInterface & reader) co
 	Tag const tag = reader.getCurrentTag();
 	auto const binding = m_bindings.find(tag);
 	if (binding != m_bindings.end())
+	{
+		// Timed while the factory's logCreate flag is on.
+		BlockTimer const timer(&m_logCreate, m_name);
 		return binding->second(reader);
+	}
 
 	FATAL(m_reportUnknownTags != 0, ("%s: found file %s with unknown tag binding %s", m_name, reader.getFileName().getString(), TagString(tag).c_str()));
 	reader.skipCurrentBlock();

@@ -1,10 +1,13 @@
 #include "shared/data/DataFileReadInterface.h"
 
 #include "shared/core/CrcString.h"
+#include "shared/core/ErrorReporter.h"
 #include "shared/data/DataFileError.h"
 #include "shared/data/Iff2DataFileReader.h"
 #include "shared/data/IffDataFileReader.h"
 #include "shared/data/XmlDataFileReader.h"
+#include "shared/file/File.h"
+#include "shared/file/FileSystem.h"
 
 #include <cstring>
 
@@ -19,6 +22,24 @@ namespace DataFileReadInterfaceNamespace
 }
 
 using namespace DataFileReadInterfaceNamespace;
+
+std::shared_ptr<DataFileReadInterface> DataFileReadInterface::open(CrcString const & name, bool const allowFailure, bool const warnOnFailure)
+{
+	std::shared_ptr<File> const file = FileSystem::open(name, allowFailure, warnOnFailure, true);
+	return file ? open(file) : std::shared_ptr<DataFileReadInterface>();
+}
+
+std::shared_ptr<DataFileReadInterface> DataFileReadInterface::open(std::shared_ptr<File> const & file)
+{
+	FATAL(!file, ("DataFileReadInterface::open: no file"));
+	// Every file of the file system already holds its whole contents: the readers work on
+	// them in place, without copying.
+	FileContents const contents = file->readEntireFileAndClose();
+	std::shared_ptr<uint8 const> const bytes(contents.data, contents.data.get());
+	std::shared_ptr<DataFileReadInterface> const reader = openFromMemory(file->getName().getString(), bytes, contents.length);
+	reader->m_file = file;
+	return reader;
+}
 
 std::shared_ptr<DataFileReadInterface> DataFileReadInterface::openFromMemory(char const * const name, std::shared_ptr<uint8 const> const & bytes, int32 const length)
 {
@@ -59,7 +80,8 @@ std::shared_ptr<DataFileReadInterface> DataFileReadInterface::openFromMemory(cha
 }
 
 DataFileReadInterface::DataFileReadInterface() :
-	m_outOfDate(false)
+	m_outOfDate(false),
+	m_file()
 {
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 class CrcString;
+class File;
 
 // The one reader of data files, whatever their encoding (IFF, IFF2 or XML). A data file is
 // a tree of forms and chunks named by tags; chunks hold typed values read in order.
@@ -15,9 +16,14 @@ class CrcString;
 class DataFileReadInterface
 {
 public:
+	// Finds the file through the file system (a missing one is fatal unless allowFailure, and
+	// a warning when warnOnFailure) and opens it; empty when no file came back.
+	static std::shared_ptr<DataFileReadInterface> open(CrcString const & name, bool allowFailure = false, bool warnOnFailure = true);
 	// Picks the reader by the first bytes: "<?xml" (any case) XML, "IFF2" IFF2, "FORM" IFF.
-	// The name is the file's name, used in every message. A file whose first form is "ROOT"
-	// is returned already inside it. Raises IoErrorException when no reader fits.
+	// A file whose first form is "ROOT" is returned already inside it. Raises IoErrorException
+	// when no reader fits. The reader keeps the file for its whole life.
+	static std::shared_ptr<DataFileReadInterface> open(std::shared_ptr<File> const & file);
+	// The same over bytes in memory; the name is used in every message.
 	static std::shared_ptr<DataFileReadInterface> openFromMemory(char const * name, std::shared_ptr<uint8 const> const & bytes, int32 length);
 	// The same over a copy of the bytes.
 	static std::shared_ptr<DataFileReadInterface> openFromMemory(char const * name, void const * bytes, int32 length);
@@ -70,6 +76,7 @@ public:
 
 private:
 	bool m_outOfDate;
+	std::shared_ptr<File> m_file;
 };
 
 #endif

@@ -1,8 +1,11 @@
 #include "shared/data/DataFileWriteInterface.h"
 
+#include "shared/file/FileSystem.h"
+
 DataFileWriteInterface::DataFileWriteInterface(char const * const fileName) :
 	m_written(false),
-	m_fileName(fileName ? fileName : "")
+	// Named as the resource system knows it: relative to the search locations.
+	m_fileName(FileSystem::makeRelativeName(CrcString(fileName ? fileName : "")))
 {
 }
 

@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <sys/types.h>
 
 namespace IffDataFileReaderNamespace
 {

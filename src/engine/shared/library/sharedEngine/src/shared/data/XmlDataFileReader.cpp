@@ -5,7 +5,6 @@
 
 #include <rapidxml.hpp>
 
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdarg>
@@ -41,6 +40,24 @@ namespace XmlDataFileReaderNamespace
 		return text;
 	}
 
+	// Line ends and indentation: the blanks eight at a time, never past the end of the text.
+	char const * skipIndentation(char const * text, char const * const end)
+	{
+		uint64 const blanks = 0x2020202020202020ull;
+		for (;;)
+		{
+			while (isXmlSpace(*text) && *text != ' ')
+				++text;
+			uint64 word;
+			while (end - text >= 8 && (memcpy(&word, text, 8), word == blanks))
+				text += 8;
+			if (*text != ' ')
+				return text;
+			while (*text == ' ')
+				++text;
+		}
+	}
+
 	char const * skipName(char const * text, unsigned char const * const table)
 	{
 		while (table[static_cast<uint8>(*text)])
@@ -57,7 +74,7 @@ namespace XmlDataFileReaderNamespace
 		for (;;)
 		{
 			// Usually only a line end and indentation lie before the next markup.
-			text = skipSpace(text);
+			text = skipIndentation(text, end);
 			if (*text != '<')
 			{
 				text = static_cast<char const *>(memchr(text, '<', static_cast<size_t>(end - text)));

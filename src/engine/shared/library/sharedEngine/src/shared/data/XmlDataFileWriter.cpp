@@ -5,7 +5,6 @@
 
 #include <rapidxml.hpp>
 
-#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 
