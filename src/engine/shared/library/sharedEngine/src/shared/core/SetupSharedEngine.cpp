@@ -7,11 +7,23 @@
 #include "shared/core/Os.h"
 #include "shared/core/Project.h"
 #include "shared/data/DataTableList.h"
+#include "shared/extent/BoxExtent.h"
+#include "shared/extent/CompositeExtent.h"
+#include "shared/extent/ExtentFactory.h"
+#include "shared/extent/IndexedTriangleListExtent.h"
+#include "shared/extent/SphereExtent.h"
 #include "shared/file/FileSystem.h"
+#include "shared/graphics/DebugCircle3d.h"
+#include "shared/graphics/DebugDrawableFactory.h"
+#include "shared/graphics/DebugLine3d.h"
+#include "shared/graphics/DebugText3d.h"
 #include "shared/log/FileLog.h"
 #include "shared/log/Log.h"
+#include "shared/math/PiecewiseCurveFactory.h"
+#include "shared/math/PiecewiseLinearCurve.h"
 #include "shared/memory/MemoryTracker.h"
 #include "shared/message/MessageProcessor.h"
+#include "shared/network/EncryptionKeyList.h"
 #include "shared/network/MessageHandlerTimeSyncRequest.h"
 #include "shared/network/MessageHandlerTimeSyncResponse.h"
 #include "shared/resource/FileResource.h"
@@ -59,8 +71,30 @@ void SetupSharedEngine::install(Data const & data)
 	WindowManager::install();
 	DataTableList::install();
 
-	// The network layer's engine side: the processor that hands received messages to their
-	// handlers, then the clock-synchronisation handlers every connection kind falls back on.
+	// Each curve factory is followed by its one kind, so the kind is unbound before the
+	// factory goes.
+	PiecewiseCurveFactory<float>::install("PiecewiseCurveFactory<float>");
+	PiecewiseLinearCurve<float>::install();
+	PiecewiseCurveFactory<FloatArgb>::install("PiecewiseCurveFactory<FloatArgb>");
+	PiecewiseLinearCurve<FloatArgb>::install();
+	PiecewiseCurveFactory<Vector>::install("PiecewiseCurveFactory<Vector>");
+	PiecewiseLinearCurve<Vector>::install();
+
+	ExtentFactory::install();
+	BoxExtent::install();
+	CompositeExtent::install();
+	IndexedTriangleListExtent::install();
+	SphereExtent::install();
+
+	DebugDrawableFactory::install();
+	DebugCircle3d::install();
+	DebugLine3d::install();
+	DebugText3d::install();
+
+	// The network layer's engine side: the servers' key files, the processor that hands
+	// received messages to their handlers, then the clock-synchronisation handlers every
+	// connection kind falls back on.
+	EncryptionKeyList::install();
 	MessageProcessor::install(data.messageProcessor ? data.messageProcessor : new DefaultMessageProcessor);
 	MessageHandlerTimeSyncRequest::install();
 	MessageHandlerTimeSyncResponse::install();
