@@ -9,10 +9,14 @@
 set(QM_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter)
 
 # Report paths relative to the source tree, so messages read "src/.../File.cpp(12) : ...".
-# ccache with a base directory hands the compiler paths relative to the build directory.
+# ccache with CCACHE_BASEDIR hands the compiler paths relative to the build directory, so
+# that form is mapped too.
 file(RELATIVE_PATH QM_SOURCE_FROM_BUILD ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
-string(REGEX REPLACE "/$" "" QM_SOURCE_FROM_BUILD "${QM_SOURCE_FROM_BUILD}")
-set(QM_COMMON_FLAGS "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=" "-fmacro-prefix-map=${QM_SOURCE_FROM_BUILD}/=")
+string(REGEX REPLACE "/+$" "" QM_SOURCE_FROM_BUILD "${QM_SOURCE_FROM_BUILD}")
+set(QM_COMMON_FLAGS "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=")
+if(QM_SOURCE_FROM_BUILD)
+  list(APPEND QM_COMMON_FLAGS "-fmacro-prefix-map=${QM_SOURCE_FROM_BUILD}/=")
+endif()
 
 if(QM_SANITIZE)
   set(QM_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

@@ -100,6 +100,26 @@ TEST_F(ExtentFactoryFixture, compositeFilesOfBothVersionsReportTheNearestHit)
 		expectNearestHits(*extent, Vector(-3.5f, 0.0f, 0.0f), Vector(3.5f, 0.0f, 0.0f), "0001");
 	}
 
+	// The same two boxes in "0002": twelve-float transforms, the sphere made from the box.
+	DataFileBuilder twoBoxes;
+	twoBoxes.form("CMPE").form("0002");
+	for (float const x : {-3.0f, 3.0f})
+	{
+		twoBoxes.form("EXNT");
+		unitBoxForm(twoBoxes);
+		transformChunk(twoBoxes, Vector(x, 0.0f, 0.0f), Vector::unitX, Vector::unitY, Vector::unitZ);
+		twoBoxes.end();
+	}
+	twoBoxes.chunk("DATA");
+	vector(twoBoxes, Vector(-3.5f, -0.5f, -0.5f));
+	vector(twoBoxes, Vector(3.5f, 0.5f, 0.5f));
+	twoBoxes.end().end().end();
+	std::shared_ptr<Extent> const boxes = ExtentFactory::create(*open(twoBoxes.toIff()));
+	ASSERT_TRUE(boxes);
+	EXPECT_EQ(boxes->getSphere().getCentre(), Vector::zero);
+	EXPECT_FLOAT_EQ(boxes->getSphere().getRadius(), std::sqrt(3.5f * 3.5f + 0.5f));
+	expectNearestHits(*boxes, Vector(-3.5f, 0.0f, 0.0f), Vector(3.5f, 0.0f, 0.0f), "0002 boxes");
+
 	// "0002": a long box turned a quarter about y so that it lies along x from -7 to -3,
 	// a sphere of radius 1 at x = 4 and a composite of one unit box at the origin; twelve-float
 	// transforms and a box-only data chunk.

@@ -7,6 +7,7 @@
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Os.h"
 #include "shared/core/Project.h"
+#include "shared/data/DataTableList.h"
 #include "shared/extent/BoxExtent.h"
 #include "shared/extent/CompositeExtent.h"
 #include "shared/extent/ExtentFactory.h"
@@ -23,9 +24,13 @@
 #include "shared/math/PiecewiseLinearCurve.h"
 #include "shared/memory/MemoryTracker.h"
 #include "shared/message/MessageProcessor.h"
+#include "shared/network/EncryptionKeyList.h"
 #include "shared/network/MessageHandlerTimeSyncRequest.h"
 #include "shared/network/MessageHandlerTimeSyncResponse.h"
 #include "shared/object/Object.h"
+#include "shared/resource/FileResource.h"
+#include "shared/resource/ResourceList.h"
+#include "shared/resource/ResourceListManager.h"
 #include "shared/window/WindowManager.h"
 
 namespace SetupSharedEngineNamespace
@@ -60,7 +65,13 @@ void SetupSharedEngine::install(Data const & data)
 	Log::install();
 	FileLog::install();
 
+	ResourceList::install();
+	ResourceListManager::install();
+	if (data.allowResourceFetch)
+		ResourceList::allowFetch();
+
 	WindowManager::install();
+	DataTableList::install();
 
 	// Each curve factory is followed by its one kind, so the kind is unbound before the
 	// factory goes.
@@ -89,8 +100,10 @@ void SetupSharedEngine::install(Data const & data)
 		Object::install();
 	}
 
-	// The network layer's engine side: the processor that hands received messages to their
-	// handlers, then the clock-synchronisation handlers every connection kind falls back on.
+	// The network layer's engine side: the servers' key files, the processor that hands
+	// received messages to their handlers, then the clock-synchronisation handlers every
+	// connection kind falls back on.
+	EncryptionKeyList::install();
 	MessageProcessor::install(data.messageProcessor ? data.messageProcessor : new DefaultMessageProcessor);
 	MessageHandlerTimeSyncRequest::install();
 	MessageHandlerTimeSyncResponse::install();
@@ -100,7 +113,11 @@ void SetupSharedEngine::remove()
 {
 	WindowManager::removeAllWindows();
 	MemoryTracker::remove();
+	// Servers and tools hold their cached resources until here; then every part goes, and
+	// whatever resource is still alive has leaked.
+	ResourceListManager::releaseCachedResources();
 	ExitChain::run();
+	FileResource::reportLeaks();
 	ms_installed = false;
 }
 

@@ -19,35 +19,35 @@ namespace CompositeExtentNamespace
 	Tag const cms_compositeTag = makeTag("CMPE");
 	Tag const cms_compositeVersion0001 = makeTag("0001");
 	Tag const cms_compositeVersion0002 = makeTag("0002");
-	Tag const cms_childTag = makeTag("EXNT");
-	Tag const cms_transformTag = makeTag("TRAN");
-	Tag const cms_dataTag = makeTag("DATA");
+	Tag const cms_compositeChildTag = makeTag("EXNT");
+	Tag const cms_compositeTransformTag = makeTag("TRAN");
+	Tag const cms_compositeDataTag = makeTag("DATA");
 
 	float const cms_compositeMargin = 0.01f;
-	float const cms_shortestSegment = 1e-4f;
+	float const cms_compositeShortestSegment = 1e-4f;
 
 	// Composites read inside composites recurse; a file nesting them deeper than any
 	// appearance needs is refused before the stack runs out.
-	int const cms_maximumReadDepth = 32;
-	int ms_readDepth = 0;
+	int const cms_compositeMaximumReadDepth = 32;
+	int ms_compositeReadDepth = 0;
 
-	class ReadDepthScope
+	class CompositeReadDepthScope
 	{
 	public:
-		explicit ReadDepthScope(DataFileReadInterface & reader)
+		explicit CompositeReadDepthScope(DataFileReadInterface & reader)
 		{
-			if (ms_readDepth >= cms_maximumReadDepth)
-				DataFileError::throwFormatError("CompositeExtent: [%s] composites nested deeper than %d levels, path=[%s]", reader.getFileName().getString(), cms_maximumReadDepth, reader.getCurrentPath().c_str());
-			++ms_readDepth;
+			if (ms_compositeReadDepth >= cms_compositeMaximumReadDepth)
+				DataFileError::throwFormatError("CompositeExtent: [%s] composites nested deeper than %d levels, path=[%s]", reader.getFileName().getString(), cms_compositeMaximumReadDepth, reader.getCurrentPath().c_str());
+			++ms_compositeReadDepth;
 		}
 
-		~ReadDepthScope()
+		~CompositeReadDepthScope()
 		{
-			--ms_readDepth;
+			--ms_compositeReadDepth;
 		}
 
-		ReadDepthScope(ReadDepthScope const &) = delete;
-		ReadDepthScope & operator=(ReadDepthScope const &) = delete;
+		CompositeReadDepthScope(CompositeReadDepthScope const &) = delete;
+		CompositeReadDepthScope & operator=(CompositeReadDepthScope const &) = delete;
 	};
 }
 
@@ -74,7 +74,7 @@ CompositeExtent::CompositeExtent(DataFileReadInterface & reader) :
 	m_children(),
 	m_box()
 {
-	ReadDepthScope const depth(reader);
+	CompositeReadDepthScope const readDepth(reader);
 
 	reader.enterForm(cms_compositeTag);
 	Tag const version = reader.getCurrentTag();
@@ -82,19 +82,19 @@ CompositeExtent::CompositeExtent(DataFileReadInterface & reader) :
 		DataFileUtilities::reportUnknownVersionTag(reader);
 	reader.enterForm(version);
 
-	while (reader.enterForm(cms_childTag, true))
+	while (reader.enterForm(cms_compositeChildTag, true))
 	{
 		Child child;
 		child.extent = ExtentFactory::create(reader);
 		FATAL(!child.extent, ("CompositeExtent::create: extent is NULL"));
-		reader.enterChunk(cms_transformTag);
+		reader.enterChunk(cms_compositeTransformTag);
 		child.transform = version == cms_compositeVersion0001 ? DataFileUtilities::readTransformAsPositionAndRotation(reader) : DataFileUtilities::readTransform(reader);
 		reader.exitChunk();
 		reader.exitForm();
 		m_children.push_back(child);
 	}
 
-	reader.enterChunk(cms_dataTag);
+	reader.enterChunk(cms_compositeDataTag);
 	Vector const min = DataFileUtilities::readVector(reader);
 	Vector const max = DataFileUtilities::readVector(reader);
 	m_box = AxisAlignedBox(min, max);
@@ -193,7 +193,7 @@ bool CompositeExtent::findNearest(Vector const & start, Vector const & end, Vect
 	// The point is put back on the caller's segment at the distance of the nearest hit.
 	Vector const direction = end - start;
 	float const length = direction.magnitude();
-	if (length >= cms_shortestSegment)
+	if (length >= cms_compositeShortestSegment)
 		point = start + direction * (std::min(length, (nearest - start).magnitude()) / length);
 	else
 		point = start;
@@ -218,14 +218,14 @@ void CompositeExtent::write(DataFileWriteInterface & writer) const
 	writer.insertForm(cms_compositeVersion0002);
 	for (Child const & child : m_children)
 	{
-		writer.insertForm(cms_childTag);
+		writer.insertForm(cms_compositeChildTag);
 		child.extent->write(writer);
-		writer.insertChunk(cms_transformTag);
+		writer.insertChunk(cms_compositeTransformTag);
 		DataFileUtilities::writeTransform(writer, child.transform);
 		writer.exitChunk();
 		writer.exitForm();
 	}
-	writer.insertChunk(cms_dataTag);
+	writer.insertChunk(cms_compositeDataTag);
 	DataFileUtilities::writeVector(writer, m_box.getMin());
 	DataFileUtilities::writeVector(writer, m_box.getMax());
 	writer.exitChunk();

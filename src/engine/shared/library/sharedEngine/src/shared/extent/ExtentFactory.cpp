@@ -7,15 +7,15 @@
 
 namespace ExtentFactoryNamespace
 {
-	Tag const cms_nullTag = makeTag("NULL");
+	Tag const cms_extentNullTag = makeTag("NULL");
 
 	// A plain pointer: only the exit chain ends the factory, never the destruction of statics,
 	// which could come after the debug flags it unregisters from are gone.
-	DataFileFactory<Extent> * ms_factory = nullptr;
+	DataFileFactory<Extent> * ms_extentFactory = nullptr;
 
-	std::shared_ptr<Extent> createNothing(DataFileReadInterface & reader)
+	std::shared_ptr<Extent> createNoExtent(DataFileReadInterface & reader)
 	{
-		reader.enterForm(cms_nullTag);
+		reader.enterForm(cms_extentNullTag);
 		reader.exitForm();
 		return std::shared_ptr<Extent>();
 	}
@@ -25,41 +25,41 @@ using namespace ExtentFactoryNamespace;
 
 void ExtentFactory::install()
 {
-	FATAL(ms_factory != nullptr, ("ExtentFactory: already installed"));
-	ms_factory = new DataFileFactory<Extent>("ExtentFactory", 1);
-	ms_factory->bind(cms_nullTag, &createNothing);
+	FATAL(ms_extentFactory != nullptr, ("ExtentFactory: already installed"));
+	ms_extentFactory = new DataFileFactory<Extent>("ExtentFactory", 1);
+	ms_extentFactory->bind(cms_extentNullTag, &createNoExtent);
 	ExitChain::add(&ExtentFactory::remove, "ExtentFactory");
 }
 
 void ExtentFactory::remove()
 {
-	FATAL(!ms_factory, ("not installed"));
-	ms_factory->unbind(cms_nullTag);
-	delete ms_factory;
-	ms_factory = nullptr;
+	FATAL(!ms_extentFactory, ("not installed"));
+	ms_extentFactory->unbind(cms_extentNullTag);
+	delete ms_extentFactory;
+	ms_extentFactory = nullptr;
 }
 
 bool ExtentFactory::isInstalled()
 {
-	return ms_factory != nullptr;
+	return ms_extentFactory != nullptr;
 }
 
 void ExtentFactory::registerTag(Tag const tag, CreateFunction const createFunction)
 {
-	FATAL(!ms_factory, ("not installed"));
-	ms_factory->bind(tag, createFunction);
+	FATAL(!ms_extentFactory, ("not installed"));
+	ms_extentFactory->bind(tag, createFunction);
 }
 
 void ExtentFactory::unregisterTag(Tag const tag)
 {
-	FATAL(!ms_factory, ("not installed"));
-	ms_factory->unbind(tag);
+	FATAL(!ms_extentFactory, ("not installed"));
+	ms_extentFactory->unbind(tag);
 }
 
 std::shared_ptr<Extent> ExtentFactory::create(DataFileReadInterface & reader)
 {
-	FATAL(!ms_factory, ("not installed"));
-	std::shared_ptr<Extent> const extent = ms_factory->create(reader);
+	FATAL(!ms_extentFactory, ("not installed"));
+	std::shared_ptr<Extent> const extent = ms_extentFactory->create(reader);
 	if (extent)
 		extent->finishCreation();
 	return extent;

@@ -13,24 +13,24 @@
 
 namespace IndexedTriangleListExtentNamespace
 {
-	Tag const cms_extentTag = makeTag("INDE");
+	Tag const cms_triangleExtentTag = makeTag("INDE");
 	Tag const cms_triangleExtentVersion = makeTag("0000");
 
-	char const * const cms_debugSection = "SharedEngine/IndexedTriangleListExtent";
+	char const * const cms_triangleExtentDebugSection = "SharedEngine/IndexedTriangleListExtent";
 	float const cms_octantMargin = 0.01f;
 	// 100 triangles: the most a visited node tests itself.
-	size_t const cms_maximumNodeIndices = 300;
+	size_t const cms_octantMaximumIndices = 300;
 	// More than 100 triangles that share one point keep falling into one octant of a box
 	// that no longer shrinks; below this depth a node keeps what it holds.
-	int const cms_maximumDepth = 32;
+	int const cms_octantMaximumDepth = 32;
 
-	PackedArgb const cms_depthColours[] = {PackedArgb::blue, PackedArgb::cyan, PackedArgb::gray, PackedArgb::green, PackedArgb::magenta, PackedArgb::red, PackedArgb::white, PackedArgb::yellow};
-	int const cms_numberOfDepthColours = static_cast<int>(sizeof(cms_depthColours) / sizeof(cms_depthColours[0]));
+	PackedArgb const cms_octantDepthColours[] = {PackedArgb::blue, PackedArgb::cyan, PackedArgb::gray, PackedArgb::green, PackedArgb::magenta, PackedArgb::red, PackedArgb::white, PackedArgb::yellow};
+	int const cms_numberOfOctantDepthColours = static_cast<int>(sizeof(cms_octantDepthColours) / sizeof(cms_octantDepthColours[0]));
 
-	bool ms_debugRender = false;
-	bool ms_debugReport = false;
-	uint64 ms_queriedTriangles = 0;
-	uint64 ms_testedTriangles = 0;
+	bool ms_triangleExtentDebugRender = false;
+	bool ms_triangleExtentDebugReport = false;
+	uint64 ms_triangleExtentQueriedTriangles = 0;
+	uint64 ms_triangleExtentTestedTriangles = 0;
 
 	AxisAlignedBox growOctantBox(AxisAlignedBox const & box)
 	{
@@ -44,7 +44,7 @@ namespace IndexedTriangleListExtentNamespace
 		return 1 + (corner.z >= centre.z ? 1 : 0) + (corner.y >= centre.y ? 2 : 0) + (corner.x >= centre.x ? 4 : 0);
 	}
 
-	uint64 countTriangles(std::vector<uint16> const & indices)
+	uint64 countOctantTriangles(std::vector<uint16> const & indices)
 	{
 		return static_cast<uint64>(indices.size() / 3);
 	}
@@ -63,7 +63,7 @@ IndexedTriangleListExtent::Octant::Octant(std::vector<Vector> const & positions,
 	m_normals(),
 	m_children()
 {
-	if (indices.size() <= cms_maximumNodeIndices || depth >= cms_maximumDepth)
+	if (indices.size() <= cms_octantMaximumIndices || depth >= cms_octantMaximumDepth)
 	{
 		m_indices = indices;
 		computeNormals();
@@ -117,7 +117,7 @@ bool IndexedTriangleListExtent::Octant::intersect(Vector const & start, Vector c
 		return false;
 	if (!m_indices.empty())
 	{
-		ms_testedTriangles += countTriangles(m_indices);
+		ms_triangleExtentTestedTriangles += countOctantTriangles(m_indices);
 		if (Geometry::intersectTriangles(m_positions, m_indices, m_normals, start, end))
 			return true;
 	}
@@ -135,7 +135,7 @@ bool IndexedTriangleListExtent::Octant::intersect(Vector const & start, Vector &
 	bool hit = false;
 	if (!m_indices.empty())
 	{
-		ms_testedTriangles += countTriangles(m_indices);
+		ms_triangleExtentTestedTriangles += countOctantTriangles(m_indices);
 		Vector hitPoint;
 		Vector hitNormal;
 		bool const found = normal
@@ -158,7 +158,7 @@ bool IndexedTriangleListExtent::Octant::intersect(Vector const & start, Vector &
 
 void IndexedTriangleListExtent::Octant::debugDraw(Transform const & transform, bool const option, int const depth) const
 {
-	PackedArgb const colour = cms_depthColours[depth % cms_numberOfDepthColours];
+	PackedArgb const colour = cms_octantDepthColours[depth % cms_numberOfOctantDepthColours];
 	DebugRenderer::drawBox(transform, colour, option, m_box);
 	DebugRenderer::drawIndexedTriangleList(transform, colour, option, m_positions, m_indices);
 	for (std::shared_ptr<Octant> const & child : m_children)
@@ -170,17 +170,17 @@ void IndexedTriangleListExtent::Octant::debugDraw(Transform const & transform, b
 
 void IndexedTriangleListExtent::install()
 {
-	ExtentFactory::registerTag(cms_extentTag, &IndexedTriangleListExtent::create);
-	DebugFlags::registerFlag(ms_debugRender, cms_debugSection, "debugRender");
-	DebugFlags::registerFlag(ms_debugReport, cms_debugSection, "debugReport", &IndexedTriangleListExtent::resetCounters);
+	ExtentFactory::registerTag(cms_triangleExtentTag, &IndexedTriangleListExtent::create);
+	DebugFlags::registerFlag(ms_triangleExtentDebugRender, cms_triangleExtentDebugSection, "debugRender");
+	DebugFlags::registerFlag(ms_triangleExtentDebugReport, cms_triangleExtentDebugSection, "debugReport", &IndexedTriangleListExtent::resetCounters);
 	ExitChain::add(&IndexedTriangleListExtent::remove, "IndexedTriangleListExtent");
 }
 
 void IndexedTriangleListExtent::remove()
 {
-	ExtentFactory::unregisterTag(cms_extentTag);
-	DebugFlags::unregisterFlag(ms_debugRender);
-	DebugFlags::unregisterFlag(ms_debugReport);
+	ExtentFactory::unregisterTag(cms_triangleExtentTag);
+	DebugFlags::unregisterFlag(ms_triangleExtentDebugRender);
+	DebugFlags::unregisterFlag(ms_triangleExtentDebugReport);
 }
 
 std::shared_ptr<Extent> IndexedTriangleListExtent::create(DataFileReadInterface & reader)
@@ -190,18 +190,18 @@ std::shared_ptr<Extent> IndexedTriangleListExtent::create(DataFileReadInterface 
 
 uint64 IndexedTriangleListExtent::getQueriedTriangles()
 {
-	return ms_queriedTriangles;
+	return ms_triangleExtentQueriedTriangles;
 }
 
 uint64 IndexedTriangleListExtent::getTestedTriangles()
 {
-	return ms_testedTriangles;
+	return ms_triangleExtentTestedTriangles;
 }
 
 void IndexedTriangleListExtent::resetCounters()
 {
-	ms_queriedTriangles = 0;
-	ms_testedTriangles = 0;
+	ms_triangleExtentQueriedTriangles = 0;
+	ms_triangleExtentTestedTriangles = 0;
 }
 
 IndexedTriangleListExtent::IndexedTriangleListExtent(DataFileReadInterface & reader) :
@@ -210,7 +210,7 @@ IndexedTriangleListExtent::IndexedTriangleListExtent(DataFileReadInterface & rea
 	m_box(),
 	m_root()
 {
-	reader.enterForm(cms_extentTag);
+	reader.enterForm(cms_triangleExtentTag);
 	reader.enterForm(cms_triangleExtentVersion);
 	m_triangles.load(reader);
 	reader.enterChunk(cms_triangleExtentVersion);
@@ -242,7 +242,7 @@ AxisAlignedBox IndexedTriangleListExtent::getBoundingBox() const
 
 bool IndexedTriangleListExtent::intersect(Vector const & start, Vector const & end) const
 {
-	ms_queriedTriangles += countTriangles(m_triangles.getIndices());
+	ms_triangleExtentQueriedTriangles += countOctantTriangles(m_triangles.getIndices());
 	if (!Extent::intersect(start, end))
 		return false;
 	// Before the octree is built the whole list answers, as the octree would.
@@ -253,7 +253,7 @@ bool IndexedTriangleListExtent::intersect(Vector const & start, Vector const & e
 
 bool IndexedTriangleListExtent::intersect(Vector const & start, Vector const & end, Vector & point) const
 {
-	ms_queriedTriangles += countTriangles(m_triangles.getIndices());
+	ms_triangleExtentQueriedTriangles += countOctantTriangles(m_triangles.getIndices());
 	if (!Extent::intersect(start, end))
 		return false;
 	if (!m_root)
@@ -264,7 +264,7 @@ bool IndexedTriangleListExtent::intersect(Vector const & start, Vector const & e
 
 bool IndexedTriangleListExtent::intersect(Vector const & start, Vector const & end, Vector & point, Vector & normal) const
 {
-	ms_queriedTriangles += countTriangles(m_triangles.getIndices());
+	ms_triangleExtentQueriedTriangles += countOctantTriangles(m_triangles.getIndices());
 	if (!Extent::intersect(start, end))
 		return false;
 	if (!m_root)
@@ -275,7 +275,7 @@ bool IndexedTriangleListExtent::intersect(Vector const & start, Vector const & e
 
 void IndexedTriangleListExtent::debugDraw(Transform const & transform, PackedArgb const colour, bool const option) const
 {
-	if (ms_debugRender && m_root)
+	if (ms_triangleExtentDebugRender && m_root)
 		m_root->debugDraw(transform, option, 0);
 	else
 		DebugRenderer::drawIndexedTriangleList(transform, colour, option, m_triangles.getPositions(), m_triangles.getIndices());
@@ -283,7 +283,7 @@ void IndexedTriangleListExtent::debugDraw(Transform const & transform, PackedArg
 
 void IndexedTriangleListExtent::write(DataFileWriteInterface & writer) const
 {
-	writer.insertForm(cms_extentTag);
+	writer.insertForm(cms_triangleExtentTag);
 	writer.insertForm(cms_triangleExtentVersion);
 	m_triangles.write(writer);
 	writer.insertChunk(cms_triangleExtentVersion);

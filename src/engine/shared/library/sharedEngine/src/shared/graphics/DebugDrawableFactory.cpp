@@ -9,11 +9,11 @@
 
 namespace DebugDrawableFactoryNamespace
 {
-	typedef std::map<Tag, DebugDrawableFactory::CreateFunction> Bindings;
+	typedef std::map<Tag, DebugDrawableFactory::CreateFunction> DebugDrawableBindings;
 
-	Bindings & getBindings()
+	DebugDrawableBindings & getDebugDrawableBindings()
 	{
-		static Bindings bindings;
+		static DebugDrawableBindings bindings;
 		return bindings;
 	}
 }
@@ -27,15 +27,15 @@ void DebugDrawableFactory::install()
 
 void DebugDrawableFactory::remove()
 {
-	Bindings & bindings = getBindings();
-	for (Bindings::value_type const & binding : bindings)
+	DebugDrawableBindings & bindings = getDebugDrawableBindings();
+	for (DebugDrawableBindings::value_type const & binding : bindings)
 		WARNING(true, ("DebugDrawableFactory: Tag %s was never unbound", TagString(binding.first).c_str()));
 	bindings.clear();
 }
 
 void DebugDrawableFactory::assignBinding(Tag const tag, CreateFunction const createFunction)
 {
-	Bindings & bindings = getBindings();
+	DebugDrawableBindings & bindings = getDebugDrawableBindings();
 	FATAL(bindings.find(tag) != bindings.end(), ("DebugDrawableFactory: Tried to assign a binding to Tag %s, which is already bound", TagString(tag).c_str()));
 	FATAL(createFunction == nullptr, ("DebugDrawableFactory: Tried to assign a null create function to Tag %s", TagString(tag).c_str()));
 	bindings[tag] = createFunction;
@@ -43,23 +43,23 @@ void DebugDrawableFactory::assignBinding(Tag const tag, CreateFunction const cre
 
 void DebugDrawableFactory::removeBinding(Tag const tag)
 {
-	Bindings & bindings = getBindings();
-	Bindings::iterator const binding = bindings.find(tag);
+	DebugDrawableBindings & bindings = getDebugDrawableBindings();
+	DebugDrawableBindings::iterator const binding = bindings.find(tag);
 	FATAL(binding == bindings.end(), ("DebugDrawableFactory: Tried to remove binding to Tag %s, which is not bound", TagString(tag).c_str()));
 	bindings.erase(binding);
 }
 
 bool DebugDrawableFactory::isBound(Tag const tag)
 {
-	return getBindings().find(tag) != getBindings().end();
+	return getDebugDrawableBindings().find(tag) != getDebugDrawableBindings().end();
 }
 
 std::shared_ptr<DebugDrawable> DebugDrawableFactory::create(MessageReader & reader)
 {
 	uint32 tag = 0;
 	reader >> tag;
-	Bindings const & bindings = getBindings();
-	Bindings::const_iterator const binding = bindings.find(tag);
+	DebugDrawableBindings const & bindings = getDebugDrawableBindings();
+	DebugDrawableBindings::const_iterator const binding = bindings.find(tag);
 	if (binding == bindings.end())
 	{
 		// Not fatal: a server, or a damaged message, must not be able to end the client.

@@ -4,7 +4,7 @@
 
 namespace DebugRendererNamespace
 {
-	std::shared_ptr<DebugRenderer::Implementation> ms_implementation;
+	std::shared_ptr<DebugRenderer::Implementation> ms_debugRendererImplementation;
 }
 
 using namespace DebugRendererNamespace;
@@ -13,46 +13,46 @@ DebugRenderer::Implementation::~Implementation() = default;
 
 void DebugRenderer::install(std::shared_ptr<Implementation> const & implementation)
 {
-	ms_implementation = implementation;
+	ms_debugRendererImplementation = implementation;
 }
 
 std::shared_ptr<DebugRenderer::Implementation> const & DebugRenderer::getImplementation()
 {
-	return ms_implementation;
+	return ms_debugRendererImplementation;
 }
 
 void DebugRenderer::drawBox(Transform const & transform, PackedArgb const colour, bool const depthTested, AxisAlignedBox const & box)
 {
-	if (ms_implementation)
-		ms_implementation->drawBox(transform, colour, depthTested, box);
+	if (ms_debugRendererImplementation)
+		ms_debugRendererImplementation->drawBox(transform, colour, depthTested, box);
 }
 
 void DebugRenderer::drawCircle3d(PackedArgb const colour, Vector const & centre, Vector const & normal, bool const depthTested, float const radius)
 {
-	if (ms_implementation)
-		ms_implementation->drawCircle3d(colour, centre, normal, depthTested, radius);
+	if (ms_debugRendererImplementation)
+		ms_debugRendererImplementation->drawCircle3d(colour, centre, normal, depthTested, radius);
 }
 
 void DebugRenderer::drawLine(PackedArgb const colour, bool const depthTested, Vector const & start, Vector const & end, float const duration)
 {
-	if (ms_implementation)
-		ms_implementation->drawLine(colour, depthTested, start, end, duration);
+	if (ms_debugRendererImplementation)
+		ms_debugRendererImplementation->drawLine(colour, depthTested, start, end, duration);
 }
 
 void DebugRenderer::drawIndexedTriangleList(Transform const & transform, PackedArgb const colour, bool const depthTested, std::vector<Vector> const & positions, std::vector<uint16> const & indices)
 {
-	if (ms_implementation)
-		ms_implementation->drawIndexedTriangleList(transform, colour, depthTested, positions, indices);
+	if (ms_debugRendererImplementation)
+		ms_debugRendererImplementation->drawIndexedTriangleList(transform, colour, depthTested, positions, indices);
 }
 
 void DebugRenderer::drawSphere(Transform const & transform, PackedArgb const colour, bool const depthTested, Sphere const & sphere)
 {
-	if (ms_implementation)
-		ms_implementation->drawSphere(transform, colour, depthTested, sphere);
+	if (ms_debugRendererImplementation)
+		ms_debugRendererImplementation->drawSphere(transform, colour, depthTested, sphere);
 }
 
 void DebugRenderer::drawText3d(PackedArgb const colour, Vector const & position, char const * const text, bool const centred, bool const outlined, bool const pinned)
 {
-	if (ms_implementation)
-		ms_implementation->drawText3d(colour, position, text ? text : "(null)", centred, outlined, pinned);
+	if (ms_debugRendererImplementation)
+		ms_debugRendererImplementation->drawText3d(colour, position, text ? text : "(null)", centred, outlined, pinned);
 }

@@ -18,7 +18,7 @@ namespace PiecewiseLinearCurveNamespace
 	// A wrapped time that lands on the last point wraps once more to the first; past that
 	// only a time that is not a number (or a curve without a span) is left, which has no
 	// place on the curve.
-	int const cms_maximumWrapPasses = 3;
+	int const cms_curveMaximumWrapPasses = 3;
 
 	// What differs between the value types: the form, the value's data-file form and its arithmetic.
 	template <typename T>
@@ -206,7 +206,7 @@ T PiecewiseLinearCurve<T>::getValue(float const time) const
 	float const first = points.front().time;
 	float const last = points.back().time;
 	float x = time;
-	for (int pass = 0; pass < cms_maximumWrapPasses; ++pass)
+	for (int pass = 0; pass < cms_curveMaximumWrapPasses; ++pass)
 	{
 		int const segment = findSegment(x);
 		if (segment >= 0 && segment < count - 1)

@@ -5,6 +5,8 @@
 
 // Turns a plain payload into ciphertext and back; a connection with one encrypts the
 // messages that ask for it and decrypts the kinds whose handlers say they arrive encrypted.
+// A failure leaves the destination empty: an empty ciphertext for a plain payload that was
+// not empty means the message could not be encrypted, and the connection does not send it.
 class Encrypter
 {
 public:

@@ -22,6 +22,8 @@ public:
 	};
 
 	static size_t const cms_addressSize = 16;
+	// On the wire: a uint32 IPv4 address and a uint16 port.
+	static size_t const cms_minimumWireSize = 4 + 2;
 
 	NetworkAddress();
 	// The first octet is the most significant byte of the number.

@@ -152,6 +152,14 @@ void NetworkConnection::Implementation::sendReliable(MessageBase const & message
 		std::vector<unsigned char> const plain(m_sendBuffer.begin() + static_cast<std::ptrdiff_t>(start + NetworkReceiveBuffer::cms_headerSize), m_sendBuffer.end());
 		std::vector<unsigned char> cipher;
 		encrypter->encryptWithPublicKey(plain, cipher);
+		// A frame with an empty payload would pass for a message that was sent; the peer
+		// would act on nothing, and the caller would never learn of the failure.
+		if (cipher.empty() && !plain.empty())
+		{
+			WARNING(true, ("NetworkConnection: message type 0x%08x could not be encrypted and was not sent.", message.getType()));
+			m_sendBuffer.resize(start);
+			return;
+		}
 		m_sendBuffer.resize(start + NetworkReceiveBuffer::cms_headerSize + cipher.size());
 		if (!cipher.empty())
 			memcpy(m_sendBuffer.data() + start + NetworkReceiveBuffer::cms_headerSize, cipher.data(), cipher.size());

@@ -1,0 +1,295 @@
+#include "shared/core/CallChain.h"
+#include "shared/core/CrcString.h"
+#include "shared/core/SetupSharedEngine.h"
+#include "shared/message/MessageBase.h"
+#include "shared/message/MessageWriter.h"
+#include "shared/network/EncryptionKey.h"
+#include "shared/network/EncryptionKeyList.h"
+#include "shared/network/NetworkConnection.h"
+#include "shared/network/RsaEncrypter.h"
+#include "shared/random/Random.h"
+
+#include "testSupport/LoopbackPeer.h"
+#include "testSupport/RsaTestKeyPair.h"
+#include "testSupport/TemporaryDirectory.h"
+#include "testSupport/ThrowingErrorHandler.h"
+#include "testSupport/WireBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace RsaEncrypterTestNamespace
+{
+	typedef std::vector<unsigned char> Bytes;
+
+	Bytes toBytes(std::string const & text)
+	{
+		return Bytes(text.begin(), text.end());
+	}
+
+	std::string toString(Bytes const & bytes)
+	{
+		return std::string(bytes.begin(), bytes.end());
+	}
+
+	// Distinct bytes at every position, so a block that lands in the wrong place shows.
+	std::string makePayload(size_t const size)
+	{
+		std::string payload(size, '\0');
+		for (size_t i = 0; i < size; ++i)
+			payload[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+		return payload;
+	}
+
+	// One key pair per test process: making one takes a moment.
+	RsaTestKeyPair & getKeys()
+	{
+		static RsaTestKeyPair keys(2048);
+		return keys;
+	}
+
+	std::unique_ptr<RsaEncrypter> makePublicEncrypter(std::string const & der)
+	{
+		return std::make_unique<RsaEncrypter>(Bytes(), toBytes(der));
+	}
+
+	class RawMessage : public MessageBase
+	{
+	public:
+		RawMessage(uint32 type, std::string const & payload, bool encrypted) : m_type(type), m_payload(payload), m_encrypted(encrypted) {}
+		uint32 getType() const override { return m_type; }
+		void pack(MessageWriter & writer) const override { writer.write(m_payload.data(), m_payload.size()); }
+		bool isEncrypted() const override { return m_encrypted; }
+
+	private:
+		uint32 const m_type;
+		std::string const m_payload;
+		bool const m_encrypted;
+	};
+
+	class PlainConnection : public NetworkConnection
+	{
+	public:
+		explicit PlainConnection(Settings const & settings) : NetworkConnection(settings) {}
+	};
+}
+
+using namespace RsaEncrypterTestNamespace;
+
+TEST(RsaEncrypter, payloadsBecomeWholeBlocksThatDecryptToTheirSlices)
+{
+	ScopedThrowingErrorHandler errors;
+	std::unique_ptr<RsaEncrypter> const encrypter = makePublicEncrypter(getKeys().getPublicKeyDer());
+	ASSERT_TRUE(encrypter->hasPublicKey());
+	EXPECT_FALSE(encrypter->hasPrivateKey());
+
+	struct Case
+	{
+		size_t plain;
+		size_t cipher;
+	};
+	Case const cases[] = {{0, 0}, {1, 256}, {245, 256}, {246, 512}, {490, 512}, {491, 768}};
+	for (Case const & c : cases)
+	{
+		std::string const payload = makePayload(c.plain);
+		Bytes cipher;
+		encrypter->encryptWithPublicKey(toBytes(payload), cipher);
+		ASSERT_EQ(cipher.size(), c.cipher) << c.plain;
+		for (size_t block = 0; block * 256 < cipher.size(); ++block)
+		{
+			std::string plain;
+			ASSERT_TRUE(getKeys().decryptBlock(toString(cipher).substr(block * 256, 256), plain)) << c.plain << " block " << block;
+			EXPECT_EQ(plain, payload.substr(block * 245, 245)) << c.plain << " block " << block;
+		}
+	}
+	EXPECT_TRUE(errors.warnings().empty());
+}
+
+TEST(RsaEncrypter, theSamePayloadNeverEncryptsTheSameWayEvenWhenTheGameRandomNumbersRepeat)
+{
+	std::unique_ptr<RsaEncrypter> const first = makePublicEncrypter(getKeys().getPublicKeyDer());
+	std::unique_ptr<RsaEncrypter> const second = makePublicEncrypter(getKeys().getPublicKeyDer());
+	Bytes const payload = toBytes("password=hunter2");
+
+	// The padding must not follow the game's clock-seeded numbers, which an attacker can replay.
+	Random::setSeed(1234);
+	Bytes one;
+	first->encryptWithPublicKey(payload, one);
+	Random::setSeed(1234);
+	Bytes two;
+	second->encryptWithPublicKey(payload, two);
+	Bytes three;
+	second->encryptWithPublicKey(payload, three);
+
+	ASSERT_EQ(one.size(), 256u);
+	EXPECT_NE(one, two);
+	EXPECT_NE(two, three);
+	std::string plain;
+	ASSERT_TRUE(getKeys().decrypt(toString(three), plain));
+	EXPECT_EQ(plain, "password=hunter2");
+}
+
+TEST(RsaEncrypter, keysImportInEitherPublicFormAndAfterLeadingJunk)
+{
+	ScopedThrowingErrorHandler errors;
+	std::string const forms[] = {
+		getKeys().getPublicKeyDer(false),
+		getKeys().getPublicKeyDer(true),
+		std::string("\x00\x01junk\xff", 7) + getKeys().getPublicKeyDer(false),
+	};
+	for (std::string const & der : forms)
+	{
+		std::unique_ptr<RsaEncrypter> const encrypter = makePublicEncrypter(der);
+		ASSERT_TRUE(encrypter->hasPublicKey());
+		Bytes cipher;
+		encrypter->encryptWithPublicKey(toBytes("abc"), cipher);
+		std::string plain;
+		ASSERT_TRUE(getKeys().decrypt(toString(cipher), plain));
+		EXPECT_EQ(plain, "abc");
+	}
+}
+
+TEST(RsaEncrypter, withoutAnImportableKeyEncryptingIsFatal)
+{
+	ScopedThrowingErrorHandler errors;
+	std::unique_ptr<RsaEncrypter> const encrypter = makePublicEncrypter("not a key at all");
+	EXPECT_FALSE(encrypter->hasPublicKey());
+	Bytes cipher;
+	EXPECT_FATAL(encrypter->encryptWithPublicKey(toBytes("abc"), cipher), "RsaEncrypter: tried to encrypt with no encrypter set");
+
+	RsaEncrypter const none((std::shared_ptr<EncryptionKey const>()), std::shared_ptr<EncryptionKey const>());
+	EXPECT_FALSE(none.hasPublicKey());
+	EXPECT_FALSE(none.hasPrivateKey());
+}
+
+TEST(RsaEncrypter, aKeyOfAnotherSizeIsReportedOrRefused)
+{
+	ScopedThrowingErrorHandler errors;
+	RsaTestKeyPair const small(1024);
+	std::unique_ptr<RsaEncrypter> const encrypter = makePublicEncrypter(small.getPublicKeyDer());
+	ASSERT_TRUE(encrypter->hasPublicKey());
+
+	Bytes cipher;
+	EXPECT_FATAL(encrypter->encryptWithPublicKey(toBytes("short"), cipher), "encryptWithPublicKey: encrypted size 128 does not match expected size 256.");
+
+	// More than a 1024-bit block holds: the library refuses, and nothing is left to send.
+	errors.clear();
+	cipher = Bytes(3, 'x');
+	encrypter->encryptWithPublicKey(toBytes(makePayload(200)), cipher);
+	EXPECT_TRUE(cipher.empty());
+	ASSERT_EQ(errors.warnings().size(), 1u);
+	EXPECT_NE(errors.warnings()[0].find("encryptWithPublicKey: err "), std::string::npos) << errors.warnings()[0];
+}
+
+TEST(RsaEncrypter, thePrivateKeyDecryptsWhatThePublicKeyEncrypted)
+{
+	ScopedThrowingErrorHandler errors;
+	RsaEncrypter encrypter(toBytes(getKeys().getPrivateKeyDer()), toBytes(getKeys().getPublicKeyDer()));
+	ASSERT_TRUE(encrypter.hasPrivateKey());
+
+	std::string const payload = makePayload(600);
+	Bytes cipher;
+	encrypter.encryptWithPublicKey(toBytes(payload), cipher);
+	ASSERT_EQ(cipher.size(), 768u);
+	Bytes plain;
+	encrypter.decryptWithPrivateKey(cipher, plain);
+	EXPECT_EQ(toString(plain), payload);
+	EXPECT_TRUE(errors.warnings().empty());
+	EXPECT_TRUE(errors.informations().empty());
+
+	// A block that is not one of ours: a warning and nothing decrypted.
+	cipher[300] ^= 0x40;
+	encrypter.decryptWithPrivateKey(cipher, plain);
+	EXPECT_TRUE(plain.empty());
+	ASSERT_EQ(errors.warnings().size(), 1u);
+	EXPECT_NE(errors.warnings()[0].find("decryptWithPrivateKey: err "), std::string::npos);
+
+	// A size that is no multiple of the block is reported, and the short tail fails.
+	errors.clear();
+	cipher.resize(300);
+	encrypter.decryptWithPrivateKey(cipher, plain);
+	EXPECT_TRUE(plain.empty());
+	ASSERT_EQ(errors.informations().size(), 1u);
+	EXPECT_NE(errors.informations()[0].find("decryptWithPrivateKey: bad source size 300"), std::string::npos);
+
+	RsaEncrypter const publicOnly(Bytes(), toBytes(getKeys().getPublicKeyDer()));
+	EXPECT_FATAL(const_cast<RsaEncrypter &>(publicOnly).decryptWithPrivateKey(cipher, plain), "RsaEncrypter: tried to decrypt with no decrypter set");
+}
+
+TEST(RsaEncrypter, aConnectionDoesNotSendAMessageWhoseEncryptionFailed)
+{
+	ScopedThrowingErrorHandler errors;
+	RsaTestKeyPair const small(1024);
+	NetworkConnection::Settings const settings;
+	std::shared_ptr<PlainConnection> const connection = std::make_shared<PlainConnection>(settings);
+	int otherEnd = -1;
+	std::unique_ptr<LoopbackPeer> const peer = LoopbackPeer::makePair(otherEnd);
+	ASSERT_TRUE(peer);
+	connection->attachConnectedSocket(otherEnd);
+	connection->update(0.0f);
+	WireFrame frame;
+	ASSERT_TRUE(peer->receiveFrame(frame));
+	connection->setEncrypter(std::shared_ptr<Encrypter>(makePublicEncrypter(small.getPublicKeyDer())));
+
+	// More than one block of this key holds: the library refuses it.
+	connection->send(RawMessage(wireTypeId("TooLong"), makePayload(200), true));
+	connection->send(RawMessage(wireTypeId("Marker"), "after", false));
+
+	ASSERT_TRUE(peer->receiveFrame(frame));
+	EXPECT_EQ(frame.type, wireTypeId("Marker")) << "the message that failed to encrypt went out";
+	EXPECT_EQ(frame.payload, "after");
+	EXPECT_EQ(connection->getTrafficCounters(false).bytesSent, 8u + 8u + 4u + 5u);
+	EXPECT_TRUE(errors.hasWarningContaining("encryptWithPublicKey: err "));
+	char expected[128];
+	snprintf(expected, sizeof(expected), "NetworkConnection: message type 0x%08x could not be encrypted and was not sent.", wireTypeId("TooLong"));
+	EXPECT_TRUE(errors.hasWarningContaining(expected));
+}
+
+// The key files come through the file system's search locations.
+class EncryptionKeyListTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		m_configuration = "[SharedEngine/FileSystem]\nsearchPath0=" + m_data.getPath() + "\n";
+		SetupSharedEngine::Data data;
+		data.configurationText = m_configuration.c_str();
+		SetupSharedEngine::install(data);
+	}
+
+	void TearDown() override
+	{
+		ExitChain::run();
+	}
+
+	ScopedThrowingErrorHandler m_errors;
+	TemporaryDirectory m_data;
+	std::string m_configuration;
+};
+
+TEST_F(EncryptionKeyListTest, aKeyFileIsLoadedOnceWhileHeldAndAMissingOneIsFatal)
+{
+	std::string const der = getKeys().getPublicKeyDer();
+	m_data.writeFile("public_key/62020.der", der);
+
+	std::shared_ptr<EncryptionKey const> const key = EncryptionKeyList::fetch(CrcString("public_key/62020.der"));
+	ASSERT_TRUE(key);
+	EXPECT_EQ(std::string(key->getData().begin(), key->getData().end()), der);
+	EXPECT_STREQ(key->getFileName().getString(), "public_key/62020.der");
+	EXPECT_EQ(EncryptionKeyList::fetch(CrcString("public_key/62020.der")), key);
+
+	RsaEncrypter const encrypter(std::shared_ptr<EncryptionKey const>(), key);
+	EXPECT_TRUE(encrypter.hasPublicKey());
+
+	EXPECT_FATAL(EncryptionKeyList::fetch(CrcString("public_key/1.der")), "EncryptionKeyList::fetch: file resource public_key/1.der does not exist, and the default file resource name is not specified");
+}
+
+TEST(EncryptionKeyList, fetchingBeforeTheInstallIsFatal)
+{
+	ScopedThrowingErrorHandler errors;
+	EXPECT_FALSE(EncryptionKeyList::isInstalled());
+	EXPECT_FATAL(EncryptionKeyList::fetch(CrcString("public_key/62020.der")), "EncryptionKeyList::fetch: not installed");
+}

@@ -1,0 +1,66 @@
+#include "shared/UserAuthFirstEventTable.h"
+
+#include "shared/LoginTableFile.h"
+#include "shared/core/CallChain.h"
+#include "shared/data/DataFileReadInterface.h"
+#include "shared/data/DataFileUtilities.h"
+#include "shared/data/Tag.h"
+
+namespace UserAuthFirstEventTableNamespace
+{
+	char const * const cms_fileName = "system/userauthfirstevent_table.xml";
+
+	std::vector<UserAuthFirstEventTable::Event> ms_events;
+
+	void load_0000(DataFileReadInterface & reader)
+	{
+		reader.enterForm(makeTag("0000"));
+		while (!reader.isAtEndOfForm())
+		{
+			reader.enterChunk(makeTag("DATA"));
+			{
+				UserAuthFirstEventTable::Event event;
+				reader.readString(event.name);
+				event.enabled = reader.readBool();
+				ms_events.push_back(event);
+			}
+			reader.exitChunk();
+		}
+		reader.exitForm();
+	}
+}
+
+void UserAuthFirstEventTable::install()
+{
+	InitializeChain::add(load, "UserAuthFirstEventTable");
+	ExitChain::add(remove, "UserAuthFirstEventTable");
+}
+
+void UserAuthFirstEventTable::remove()
+{
+	UserAuthFirstEventTableNamespace::ms_events.clear();
+}
+
+void UserAuthFirstEventTable::load()
+{
+	UserAuthFirstEventTableNamespace::ms_events.clear();
+	std::shared_ptr<DataFileReadInterface> const reader = LoginTableFile::open(UserAuthFirstEventTableNamespace::cms_fileName, true, true);
+	if (!reader)
+		return;
+
+	reader->enterForm(makeTag("UAFE"));
+	switch (reader->getCurrentTag())
+	{
+	case makeTag("0000"):
+		UserAuthFirstEventTableNamespace::load_0000(*reader);
+		break;
+	default:
+		DataFileUtilities::reportUnknownVersionTag(*reader);
+	}
+	reader->exitForm();
+}
+
+std::vector<UserAuthFirstEventTable::Event> const & UserAuthFirstEventTable::getEvents()
+{
+	return UserAuthFirstEventTableNamespace::ms_events;
+}

@@ -1,0 +1,78 @@
+#include "shared/network/UserAuthenticateSuccessMessageHandler.h"
+
+#include "shared/core/ErrorReporter.h"
+#include "shared/file/File.h"
+#include "shared/file/FileSystem.h"
+#include "shared/message/CodeVersion.h"
+#include "shared/message/MessageValidator.h"
+#include "shared/network/GameConnectionServices.h"
+#include "shared/network/UserAuthConnection.h"
+
+namespace UserAuthenticateSuccessMessageHandlerNamespace
+{
+	MessageValidatorTrue ms_validator;
+
+	char const * const cms_origin = "UserAuthenticateSuccess_0001";
+}
+
+UserAuthenticateSuccessMessageHandler::UserAuthenticateSuccessMessageHandler() :
+	TypedMessageHandler<UserAuthenticateSuccessMessage_0001>("UserAuthenticateSuccessMessageHandler", &UserAuthenticateSuccessMessageHandlerNamespace::ms_validator)
+{
+}
+
+void UserAuthenticateSuccessMessageHandler::handleMessage(NetworkConnection & connection, UserAuthenticateSuccessMessage_0001 const & message)
+{
+	GameConnection * const gameConnection = GameConnection::from(connection);
+	if (!gameConnection)
+		return;
+
+	GameConnectionServices::setLaunchReason(0);
+
+	if (message.getCodeVersion() != CodeVersion::getCodeVersion())
+	{
+		gameConnection->fire(UserAuthConnection::Events::codeVersionMismatch(), message.getCodeVersion());
+		return;
+	}
+
+	// Reading the switch clears it, so a forced patch happens once.
+	if (GameConnectionServices::takeForcePatch() || !filesOnDiskMatch(message.getFiles()))
+	{
+		// The patch window fetches and writes what it is given: never a name that leaves the data directory.
+		std::vector<AuthFileRecord> const files = getContainedFiles(message.getFiles());
+		gameConnection->fire(UserAuthConnection::Events::fileDataMismatch(), files);
+		return;
+	}
+
+	gameConnection->fire(UserAuthConnection::Events::setAuthAccountState(), message);
+}
+
+bool UserAuthenticateSuccessMessageHandler::filesOnDiskMatch(std::vector<AuthFileRecord> const & files)
+{
+	for (std::vector<AuthFileRecord>::const_reverse_iterator record = files.rbegin(); record != files.rend(); ++record)
+	{
+		if (!FileSystem::validateExternalName(record->fileName.getString(), UserAuthenticateSuccessMessageHandlerNamespace::cms_origin))
+			continue;
+
+		std::shared_ptr<File> const file = FileSystem::open(record->fileName, true, true, true);
+		if (!file)
+			return false;
+		if (static_cast<uint32>(file->getLength()) != record->length || file->getCrc() != record->crc)
+		{
+			REPORT_INFORMATION(("filesOnDiskMatch %s failed the crc validation check", record->fileName.getString()));
+			return false;
+		}
+	}
+	return true;
+}
+
+std::vector<AuthFileRecord> UserAuthenticateSuccessMessageHandler::getContainedFiles(std::vector<AuthFileRecord> const & files)
+{
+	std::vector<AuthFileRecord> contained;
+	contained.reserve(files.size());
+	for (AuthFileRecord const & record : files)
+	{
+		if (FileSystem::isContainedName(record.fileName.getString()))
+			contained.push_back(record);
+	}
+	return contained;
+}

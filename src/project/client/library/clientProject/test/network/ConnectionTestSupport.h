@@ -1,0 +1,127 @@
+#ifndef INCLUDED_ConnectionTestSupport_H
+#define INCLUDED_ConnectionTestSupport_H
+
+#include "shared/core/CallChain.h"
+#include "shared/core/CrcString.h"
+#include "shared/core/SetupSharedEngine.h"
+#include "shared/event/EventContext.h"
+#include "shared/network/GameConnection.h"
+#include "shared/network/GameConnectionServices.h"
+
+#include "testSupport/LoopbackPeer.h"
+#include "testSupport/RsaTestKeyPair.h"
+#include "testSupport/TemporaryDirectory.h"
+#include "testSupport/ThrowingErrorHandler.h"
+#include "testSupport/WireBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ConnectionTestSupportNamespace
+{
+	int const cs_codeVersion = 62020;
+
+	// One key pair per test process: making one takes a moment.
+	inline RsaTestKeyPair & getKeys()
+	{
+		static RsaTestKeyPair keys(2048);
+		return keys;
+	}
+
+	// Stands in for the windows, the platform bridge and the notification table.
+	class TestServices : public GameConnectionServices::Implementation
+	{
+	public:
+		void setClientInstallId(uint32 const installId) override { installIds.push_back(installId); }
+		bool takeForcePatch() override
+		{
+			bool const forced = forcePatch;
+			forcePatch = false;
+			return forced;
+		}
+		void setLaunchReason(int const reason) override { launchReasons.push_back(reason); }
+		CrcString getNotifyEntryName(uint32 const id) override
+		{
+			auto const found = notifyEntries.find(id);
+			return found != notifyEntries.end() ? found->second : CrcString();
+		}
+		void onZoneConnected(std::shared_ptr<ZoneConnection> const & connection) override { zoneConnections.push_back(connection); }
+
+		void addNotifyEntry(char const * const name)
+		{
+			CrcString const entry(name);
+			notifyEntries[entry.getCrc()] = entry;
+		}
+
+		std::vector<uint32> installIds;
+		bool forcePatch = false;
+		std::vector<int> launchReasons;
+		std::map<uint32, CrcString> notifyEntries;
+		std::vector<std::shared_ptr<ZoneConnection>> zoneConnections;
+	};
+
+	// The engine over a data directory that holds the servers' public key, the test's own
+	// services, an owner for the connection's events and a loopback server to connect to.
+	class ConnectionFixture : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			m_data.writeFile(RsaTestKeyPair::getPublicKeyFileName(cs_codeVersion), getKeys().getPublicKeyDer());
+			m_configuration = "[SharedEngine/FileSystem]\nsearchPath0=" + m_data.getPath() + "\n";
+			SetupSharedEngine::Data data;
+			data.configurationText = m_configuration.c_str();
+			SetupSharedEngine::install(data);
+			m_services = new TestServices;
+			GameConnectionServices::install(m_services);
+		}
+
+		void TearDown() override
+		{
+			m_peer.reset();
+			ExitChain::run();
+		}
+
+		// Connects to the loopback server and takes the clock request that follows.
+		void connect(GameConnection & connection)
+		{
+			ASSERT_TRUE(connection.connect(NetworkAddress(cg_loopbackIpv4, m_server.getPort())));
+			m_peer = m_server.accept();
+			ASSERT_TRUE(m_peer);
+			ASSERT_TRUE(pumpUntil([&] { return connection.isConnected() && !connection.isConnecting(); }, [&] { connection.update(0.0f); }));
+			WireFrame request;
+			ASSERT_TRUE(m_peer->receiveFrame(request));
+			ASSERT_EQ(request.type, wireTypeId("TimeSyncRequest"));
+		}
+
+		// The server's reply, then updates until the log holds count entries.
+		void reply(GameConnection & connection, char const * const wireName, std::string const & payload, std::vector<std::string> const & log, size_t const count)
+		{
+			ASSERT_TRUE(m_peer->sendFrame(wireTypeId(wireName), payload));
+			EXPECT_TRUE(pumpUntil([&] { return log.size() >= count; }, [&] { connection.update(0.0f); })) << wireName << ": " << log.size() << " of " << count;
+		}
+
+		ScopedThrowingErrorHandler m_errors;
+		TemporaryDirectory m_data;
+		std::string m_configuration;
+		TestServices * m_services = nullptr;
+		std::shared_ptr<LocalEventContext> const m_owner = std::make_shared<LocalEventContext>();
+		LoopbackServer m_server;
+		std::unique_ptr<LoopbackPeer> m_peer;
+	};
+
+	inline std::string pairsBytes(std::vector<std::pair<std::string, std::string>> const & pairs)
+	{
+		WireBuilder bytes;
+		bytes.u16(static_cast<uint16_t>(pairs.size()));
+		for (auto const & pair : pairs)
+			bytes.str(pair.first).str(pair.second);
+		return bytes.bytes();
+	}
+}
+
+#endif
