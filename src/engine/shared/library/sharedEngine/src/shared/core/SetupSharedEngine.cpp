@@ -28,6 +28,7 @@
 #include "shared/network/MessageHandlerTimeSyncRequest.h"
 #include "shared/network/MessageHandlerTimeSyncResponse.h"
 #include "shared/object/Object.h"
+#include "shared/property/PropertyTemplateList.h"
 #include "shared/resource/FileResource.h"
 #include "shared/resource/ResourceList.h"
 #include "shared/resource/ResourceListManager.h"
@@ -98,6 +99,7 @@ void SetupSharedEngine::install(Data const & data)
 	{
 		Appearance::install();
 		Object::install();
+		PropertyTemplateList::install();
 	}
 
 	// The network layer's engine side: the servers' key files, the processor that hands
