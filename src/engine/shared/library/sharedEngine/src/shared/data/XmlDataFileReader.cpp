@@ -6,11 +6,15 @@
 #include <rapidxml.hpp>
 
 #include <cfloat>
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace XmlDataFileReaderNamespace
 {
@@ -21,6 +25,77 @@ namespace XmlDataFileReaderNamespace
 	// Closing tags are checked so that a misnested file fails instead of reading as another tree.
 	int const cms_parseFlags = rapidxml::parse_no_data_nodes | rapidxml::parse_validate_closing_tags;
 	int const cms_xmlPathPieceSize = 1023;
+
+	// The parse runs under a stack guard first. rapidxml takes its node memory in blocks from
+	// allocatePoolBlock, at most this many elements apart (the first block is its own), and
+	// every element open in its recursion keeps at least a pointer on the stack beyond what
+	// registers hold. So with at most cms_guardedStack bytes of stack in use at each request,
+	// the parse never nests deeper than the bound below, whatever the text; past that the
+	// guard stops it and the nesting is measured on the text before parsing again.
+	size_t const cms_elementsPerPoolBlock = (std::max<size_t>(RAPIDXML_STATIC_POOL_SIZE, RAPIDXML_DYNAMIC_POOL_SIZE) + 2 * RAPIDXML_ALIGNMENT) / sizeof(XmlNode) + 1;
+	size_t const cms_elementsInRegisters = 16;
+	size_t const cms_guardedStack = 2560;
+	static_assert(cms_guardedStack / sizeof(void *) + cms_elementsInRegisters + cms_elementsPerPoolBlock <= static_cast<size_t>(XmlDataFileReader::cms_maximumNesting), "the guarded parse must stay within the nesting limit");
+
+	// Per thread: the stack address the guarded parse started from, 0 when no guard is on.
+	thread_local uintptr_t ms_guardedStackBase = 0;
+
+	struct StackGuardTripped
+	{
+	};
+
+	__attribute__((noinline)) void * allocatePoolBlock(size_t const size)
+	{
+		if (ms_guardedStackBase != 0)
+		{
+			// The stack grows down; a frame above the base (never expected) trips the guard too.
+			uintptr_t const frame = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+			if (ms_guardedStackBase - frame > cms_guardedStack)
+				throw StackGuardTripped();
+		}
+		return ::operator new[](size);
+	}
+
+	void freePoolBlock(void * const block)
+	{
+		::operator delete[](block);
+	}
+
+	// False when the stack guard stopped the parse; parse errors are thrown.
+	__attribute__((noinline)) bool parseGuarded(rapidxml::xml_document<char> & document, char * const text)
+	{
+		uintptr_t const previousBase = ms_guardedStackBase;
+		ms_guardedStackBase = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+		bool parsed = true;
+		try
+		{
+			document.parse<cms_parseFlags>(text);
+		}
+		catch (StackGuardTripped const &)
+		{
+			parsed = false;
+		}
+		catch (...)
+		{
+			ms_guardedStackBase = previousBase;
+			throw;
+		}
+		ms_guardedStackBase = previousBase;
+		return parsed;
+	}
+
+	// NULs after the text: rapidxml needs one, and names may be read a word at a time.
+	size_t const cms_textPadding = sizeof(uint64);
+
+	// A NUL-terminated copy for rapidxml to parse in place.
+	std::unique_ptr<char[]> copyText(uint8 const * const bytes, size_t const size)
+	{
+		std::unique_ptr<char[]> text(new char[size + cms_textPadding]);
+		if (size > 0)
+			memcpy(text.get(), bytes, size);
+		memset(text.get() + size, 0, cms_textPadding);
+		return text;
+	}
 
 	bool isXmlSpace(char const c)
 	{
@@ -165,16 +240,66 @@ namespace XmlDataFileReaderNamespace
 		}
 	}
 
-	bool isNamedNoCase(XmlNode const * const node, char const * const name, size_t const length)
+	// A name compared without regard to ASCII case in one step: the node's name, with bit 5
+	// set where the expected name has letters, against the expected name in lower case. Only
+	// the two cases of a letter reach its lower case that way; other characters must match.
+	class NoCaseName
 	{
-		if (node->name_size() != length)
-			return false;
-		char const * const nodeName = node->name();
-		for (size_t i = 0; i < length; ++i)
-			if (XmlCharacters::lookup_upcase[static_cast<uint8>(nodeName[i])] != XmlCharacters::lookup_upcase[static_cast<uint8>(name[i])])
+	public:
+		template <size_t Size>
+		constexpr explicit NoCaseName(char const (&text)[Size]) :
+			m_text(text),
+			m_length(Size - 1),
+			m_lengthMask(Size - 1 == sizeof(uint64) ? ~0ull : (1ull << (8 * (Size - 1))) - 1),
+			m_lowerCase(0),
+			m_letterBits(0)
+		{
+			static_assert(Size - 1 <= sizeof(uint64), "names compared in one word");
+			static_assert(std::endian::native == std::endian::little, "the first character in the low byte");
+			for (size_t i = 0; i < Size - 1; ++i)
+			{
+				bool const letter = (text[i] >= 'a' && text[i] <= 'z') || (text[i] >= 'A' && text[i] <= 'Z');
+				uint64 const character = static_cast<uint8>(letter ? (text[i] | 0x20) : text[i]);
+				m_lowerCase |= character << (8 * i);
+				m_letterBits |= static_cast<uint64>(letter ? 0x20 : 0) << (8 * i);
+			}
+		}
+
+		// Names lie in the reader's padded text, so a whole word can be read from any of them.
+		bool matches(XmlNode const * const node) const
+		{
+			if (node->name_size() != m_length)
 				return false;
-		return true;
-	}
+			uint64 word;
+			memcpy(&word, node->name(), sizeof(word));
+			return ((word & m_lengthMask) | m_letterBits) == m_lowerCase;
+		}
+
+		char const * getText() const
+		{
+			return m_text;
+		}
+
+	private:
+		char const * m_text;
+		size_t m_length;
+		uint64 m_lengthMask;
+		uint64 m_lowerCase;
+		uint64 m_letterBits;
+	};
+
+	constexpr NoCaseName cms_formName("form");
+	constexpr NoCaseName cms_chunkName("chunk");
+	constexpr NoCaseName cms_int64Name("Int64");
+	constexpr NoCaseName cms_int32Name("Int32");
+	constexpr NoCaseName cms_int16Name("Int16");
+	constexpr NoCaseName cms_int8Name("Int8");
+	constexpr NoCaseName cms_uint64Name("Uint64");
+	constexpr NoCaseName cms_uint32Name("Uint32");
+	constexpr NoCaseName cms_uint16Name("Uint16");
+	constexpr NoCaseName cms_uint8Name("Uint8");
+	constexpr NoCaseName cms_floatName("Float");
+	constexpr NoCaseName cms_stringName("String");
 
 	XmlNode * firstElementChild(XmlNode * const node)
 	{
@@ -237,17 +362,46 @@ namespace XmlDataFileReaderNamespace
 	// digits, without the library's cost; every other text goes to the library itself.
 	uint64 toInteger(char const * const text, bool const isSigned)
 	{
-		char const * digit = text;
-		bool const negative = *digit == '-';
-		if (negative)
-			++digit;
-		char const * const first = digit;
+		bool const negative = *text == '-';
+		char const * const first = text + (negative ? 1 : 0);
+		char const * digit = first;
 		uint64 value = 0;
-		while (*digit >= '0' && *digit <= '9' && digit - first < 18)
-			value = value * 10 + static_cast<uint64>(*digit++ - '0');
-		if (digit != first && *digit == '\0')
+		for (unsigned figure; (figure = static_cast<unsigned>(static_cast<uint8>(*digit)) - '0') <= 9; ++digit)
+			value = value * 10 + figure;
+		if (static_cast<size_t>(digit - first) - 1 < 18 && *digit == '\0')
 			return negative ? 0 - value : value;
 		return isSigned ? static_cast<uint64>(strtoll(text, nullptr, 10)) : static_cast<uint64>(strtoull(text, nullptr, 10));
+	}
+
+	double const cms_powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+	// What strtod gives, quicker for plain decimals ([-]digits[.digits]) of at most 19 digits
+	// whose digits make at most 2^53 with at most 22 after the point: the digits and the power
+	// of ten are then exact doubles, and one division rounds their quotient correctly, as strtod
+	// does. Everything else goes to strtod itself.
+	double toDouble(char const * const text)
+	{
+#if FLT_EVAL_METHOD == 0
+		bool const negative = *text == '-';
+		char const * character = text + (negative ? 1 : 0);
+		uint64 digits = 0;
+		int count = 0;
+		int fraction = 0;
+		for (unsigned figure; (figure = static_cast<unsigned>(static_cast<uint8>(*character)) - '0') <= 9 && count < 20; ++character, ++count)
+			digits = digits * 10 + figure;
+		if (*character == '.')
+		{
+			++character;
+			for (unsigned figure; (figure = static_cast<unsigned>(static_cast<uint8>(*character)) - '0') <= 9 && count < 20; ++character, ++count, ++fraction)
+				digits = digits * 10 + figure;
+		}
+		if (*character == '\0' && count > 0 && count < 20 && digits <= (1ull << 53) && fraction <= 22)
+		{
+			double const value = static_cast<double>(digits) / cms_powersOfTen[fraction];
+			return negative ? -value : value;
+		}
+#endif
+		return strtod(text, nullptr);
 	}
 
 	float narrowToFloat(double const value)
@@ -265,6 +419,11 @@ using namespace XmlDataFileReaderNamespace;
 
 struct XmlDataFileReader::XmlState
 {
+	// Not value-initialised: that would clear the document's whole built-in memory pool.
+	XmlState()
+	{
+	}
+
 	std::unique_ptr<char[]> text;
 	rapidxml::xml_document<char> document;
 	XmlNode * currentNode = nullptr;
@@ -303,20 +462,40 @@ XmlDataFileReader::XmlDataFileReader(CrcString const & fileName, uint8 const * c
 {
 	size_t const size = length > 0 ? static_cast<size_t>(length) : 0;
 	// Parsed in place: names and values point into this copy for the reader's life.
-	m_state->text.reset(new char[size + 1]);
-	if (size > 0)
-		memcpy(m_state->text.get(), bytes, size);
-	m_state->text[size] = '\0';
-
-	if (size > static_cast<size_t>(cms_maximumNesting) * 3 && !isNestingWithin(m_state->text.get(), m_state->text.get() + size, cms_maximumNesting))
-		DataFileError::throwIoError("XmlDataFileReader::XmlDataFileReader[%s]: parse error: %s", m_fileName.getString(), "elements nested too deeply");
+	m_state->text = copyText(bytes, size);
+	m_state->document.set_allocator(allocatePoolBlock, freePoolBlock);
+	char const * parseError = nullptr;
+	bool parsed = false;
 	try
 	{
-		m_state->document.parse<cms_parseFlags>(m_state->text.get());
+		parsed = parseGuarded(m_state->document, m_state->text.get());
 	}
 	catch (rapidxml::parse_error const & error)
 	{
-		DataFileError::throwIoError("XmlDataFileReader::XmlDataFileReader[%s]: parse error: %s", m_fileName.getString(), error.what());
+		parseError = error.what();
+	}
+
+	if (!parsed)
+	{
+		// Too deep for the guard to vouch for, or not parsed: the nesting is measured on a fresh
+		// copy (the parse changed the first), so a file too deep reports that in either case.
+		m_state->text = copyText(bytes, size);
+		if (size > static_cast<size_t>(cms_maximumNesting) * 3 && !isNestingWithin(m_state->text.get(), m_state->text.get() + size, cms_maximumNesting))
+			DataFileError::throwIoError("XmlDataFileReader::XmlDataFileReader[%s]: parse error: %s", m_fileName.getString(), "elements nested too deeply");
+		if (!parseError)
+		{
+			m_state->document.clear();
+			try
+			{
+				m_state->document.parse<cms_parseFlags>(m_state->text.get());
+			}
+			catch (rapidxml::parse_error const & error)
+			{
+				parseError = error.what();
+			}
+		}
+		if (parseError)
+			DataFileError::throwIoError("XmlDataFileReader::XmlDataFileReader[%s]: parse error: %s", m_fileName.getString(), parseError);
 	}
 
 	XmlNode * const root = m_state->document.first_node("form", 4, true);
@@ -366,6 +545,34 @@ Tag XmlDataFileReader::getCurrentTag()
 bool XmlDataFileReader::enterBlock(bool const form, Tag const tag, bool const optional)
 {
 	XmlState & state = *m_state;
+	XmlNode * const block = state.currentNode;
+	// The usual case first: exactly when every check below passes.
+	if (block && block->type() == rapidxml::node_element && state.enteredDepth == state.nodeDepth && (form ? cms_formName : cms_chunkName).matches(block) && tag == state.getCurrentTag())
+	{
+		XmlNode * const child = firstElementChild(block);
+		if (form)
+			state.currentForm = block;
+		else
+		{
+			state.currentChunk = block;
+			state.hasData = child != nullptr;
+		}
+		++state.enteredDepth;
+		if (child)
+		{
+			++state.nodeDepth;
+			state.setCurrentNode(child);
+		}
+		else
+			state.setCurrentNode(getNextElement(block, state.nodeDepth, false));
+		return true;
+	}
+	return enterBlockChecked(form, tag, optional);
+}
+
+bool XmlDataFileReader::enterBlockChecked(bool const form, Tag const tag, bool const optional)
+{
+	XmlState & state = *m_state;
 	char const * const operation = form ? "XmlDataFileReader::enterForm" : "XmlDataFileReader::enterChunk";
 	if (!optional && state.currentNode && tag != state.getCurrentTag())
 		fail(operation, "Unexpected form tag. Got (%s), expected (%s)", TagString(state.getCurrentTag()).c_str(), TagString(tag).c_str());
@@ -377,7 +584,7 @@ bool XmlDataFileReader::enterBlock(bool const form, Tag const tag, bool const op
 			fail("XmlDataFileReader::enterForm:", "Invalid state: m_state->m_currentNode should always be set.");
 		DataFileError::throwFormatError("XmlDataFileReader::enterChunk[%s]%s:Invalid state: m_state->m_currentNode should always be set.", m_fileName.getString(), getCurrentPath().c_str());
 	}
-	if (state.currentNode->type() != rapidxml::node_element || !isNamedNoCase(state.currentNode, form ? "form" : "chunk", form ? 4 : 5))
+	if (state.currentNode->type() != rapidxml::node_element || !(form ? cms_formName : cms_chunkName).matches(state.currentNode))
 	{
 		if (optional)
 			return false;
@@ -444,7 +651,7 @@ void XmlDataFileReader::exitBlock(bool const form, bool const skipping)
 	if (form)
 	{
 		XmlNode * const parent = block->parent();
-		state.currentForm = parent && parent->type() == rapidxml::node_element && isNamedNoCase(parent, "form", 4) ? parent : nullptr;
+		state.currentForm = parent && parent->type() == rapidxml::node_element && cms_formName.matches(parent) ? parent : nullptr;
 	}
 	else
 	{
@@ -475,7 +682,7 @@ void XmlDataFileReader::exitChunkSkipping()
 }
 
 // The text of the next value, which must be an element of this type inside the open chunk.
-char const * XmlDataFileReader::read(char const * const typeName, size_t const typeNameLength, size_t & length)
+char const * XmlDataFileReader::read(NoCaseName const & typeName, size_t & length)
 {
 	XmlState & state = *m_state;
 	if (!state.currentChunk)
@@ -484,13 +691,14 @@ char const * XmlDataFileReader::read(char const * const typeName, size_t const t
 	if (!state.currentNode || !state.hasData)
 		fail("XmlDataFileReaderNamespace::read", "Must have data!");
 	XmlNode * const node = state.currentNode;
-	if (!isNamedNoCase(node, typeName, typeNameLength))
-		fail("XmlDataFileReaderNamespace::read", "Expected (%s) found (%s)", typeName, node->name());
+	if (!typeName.matches(node))
+		fail("XmlDataFileReaderNamespace::read", "Expected (%s) found (%s)", typeName.getText(), node->name());
 
 	XmlAttribute const * const value = findAttribute(node, "value");
 	// Values are leaves: whatever an element holds inside is not part of the chunk.
-	state.setCurrentNode(getNextElement(node, state.nodeDepth, false));
-	state.hasData = nextElementSibling(node) != nullptr;
+	XmlNode * const sibling = nextElementSibling(node);
+	state.hasData = sibling != nullptr;
+	state.setCurrentNode(sibling ? sibling : getNextElement(node, state.nodeDepth, false));
 	length = value ? value->value_size() : 0;
 	return value ? value->value() : "";
 }
@@ -498,74 +706,74 @@ char const * XmlDataFileReader::read(char const * const typeName, size_t const t
 int64 XmlDataFileReader::readInt64()
 {
 	size_t length;
-	return static_cast<int64>(toInteger(read("Int64", 5, length), true));
+	return static_cast<int64>(toInteger(read(cms_int64Name, length), true));
 }
 
 int32 XmlDataFileReader::readInt32()
 {
 	size_t length;
-	return static_cast<int32>(static_cast<uint32>(toInteger(read("Int32", 5, length), true)));
+	return static_cast<int32>(static_cast<uint32>(toInteger(read(cms_int32Name, length), true)));
 }
 
 int16 XmlDataFileReader::readInt16()
 {
 	size_t length;
-	return static_cast<int16>(static_cast<uint16>(toInteger(read("Int16", 5, length), true)));
+	return static_cast<int16>(static_cast<uint16>(toInteger(read(cms_int16Name, length), true)));
 }
 
 int8 XmlDataFileReader::readInt8()
 {
 	size_t length;
-	return static_cast<int8>(static_cast<uint8>(toInteger(read("Int8", 4, length), true)));
+	return static_cast<int8>(static_cast<uint8>(toInteger(read(cms_int8Name, length), true)));
 }
 
 uint64 XmlDataFileReader::readUint64()
 {
 	size_t length;
-	return toInteger(read("Uint64", 6, length), false);
+	return toInteger(read(cms_uint64Name, length), false);
 }
 
 uint32 XmlDataFileReader::readUint32()
 {
 	size_t length;
-	return static_cast<uint32>(toInteger(read("Uint32", 6, length), false));
+	return static_cast<uint32>(toInteger(read(cms_uint32Name, length), false));
 }
 
 uint16 XmlDataFileReader::readUint16()
 {
 	size_t length;
-	return static_cast<uint16>(toInteger(read("Uint16", 6, length), false));
+	return static_cast<uint16>(toInteger(read(cms_uint16Name, length), false));
 }
 
 uint8 XmlDataFileReader::readUint8()
 {
 	size_t length;
-	return static_cast<uint8>(toInteger(read("Uint8", 5, length), false));
+	return static_cast<uint8>(toInteger(read(cms_uint8Name, length), false));
 }
 
 float XmlDataFileReader::readFloat()
 {
 	size_t length;
-	return narrowToFloat(strtod(read("Float", 5, length), nullptr));
+	return narrowToFloat(toDouble(read(cms_floatName, length)));
 }
 
 void XmlDataFileReader::readString(std::string & out)
 {
 	size_t length;
-	char const * const text = read("String", 6, length);
+	char const * const text = read(cms_stringName, length);
 	out.assign(text, length);
 }
 
 void XmlDataFileReader::readString(CrcString & out)
 {
 	size_t length;
-	out.set(read("String", 6, length));
+	out.set(read(cms_stringName, length));
 }
 
 std::shared_ptr<char[]> XmlDataFileReader::readString()
 {
 	size_t length;
-	char const * const text = read("String", 6, length);
+	char const * const text = read(cms_stringName, length);
 	std::shared_ptr<char[]> buffer(new char[length + 1]);
 	memcpy(buffer.get(), text, length);
 	buffer[length] = '\0';

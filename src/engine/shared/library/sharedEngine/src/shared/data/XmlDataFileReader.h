@@ -4,6 +4,11 @@
 #include "shared/core/CrcString.h"
 #include "shared/data/DataFileReadInterface.h"
 
+namespace XmlDataFileReaderNamespace
+{
+	class NoCaseName;
+}
+
 // Reads the text encoding: a root element "form", forms and chunks as elements "form" and
 // "chunk" with a four-character "tag" attribute, and every value as an element named by its
 // type ("int32", "float", "string", ...) carrying a "value" attribute. Parsed with rapidxml.
@@ -50,8 +55,9 @@ public:
 
 private:
 	bool enterBlock(bool form, Tag tag, bool optional);
+	bool enterBlockChecked(bool form, Tag tag, bool optional);
 	void exitBlock(bool form, bool skipping);
-	char const * read(char const * typeName, size_t typeNameLength, size_t & length);
+	char const * read(XmlDataFileReaderNamespace::NoCaseName const & typeName, size_t & length);
 	[[noreturn]] void fail(char const * operation, char const * format, ...) const __attribute__((format(printf, 3, 4)));
 
 	CrcString const m_fileName;
