@@ -177,8 +177,8 @@ TEST_F(XmlDataFileReaderTest, nestingUpToTheLimitParses)
 
 TEST_F(XmlDataFileReaderTest, largeShallowFilesPassTheNestingCheck)
 {
-	// Past a few kilobytes the nesting is measured before parsing; indented text, blanks up
-	// to the very end and quotes of both kinds must not upset the measure.
+	// Files of more than a few hundred elements take memory from the guarded parse several
+	// times; indented text, blanks up to the very end and quotes of both kinds read back.
 	std::string body;
 	for (int i = 0; i < 400; ++i)
 		body += "\r\n        <chunk tag='DATA'>\r\n            <int32 name=\"n\" value='" + std::to_string(i) + "' />\r\n        </chunk>";
@@ -192,6 +192,97 @@ TEST_F(XmlDataFileReaderTest, largeShallowFilesPassTheNestingCheck)
 		reader->exitChunk();
 	}
 	EXPECT_TRUE(reader->isAtEndOfForm());
+}
+
+TEST_F(XmlDataFileReaderTest, theNestingLimitHoldsThroughEveryKindOfMarkup)
+{
+	// Each level opens one element among markup that only looks like more of them: in
+	// attribute values, comments, CDATA, processing instructions and other declarations, and
+	// in names that hold quote characters (rapidxml takes those as name characters, so a
+	// measure that took them for the start of a value would lose count).
+	struct Level
+	{
+		char const * what;
+		char const * open;
+		char const * close;
+	};
+	Level const levels[] = {
+		{"plain elements", "<form tag=\"DEEP\">", "</form>"},
+		{"'>' and '/' in values", "<a b='>' c=\"/>\" d='</a>'>", "</a>"},
+		{"a quote in the element name", "<a\"b c='>'>", "</a\"b>"},
+		{"quotes in attribute names", "<a b\"c='>' d'e=\"/>\">", "</a>"},
+		{"comments", "<a><!-- <a> --><!---->", "<!-- </a> --></a>"},
+		{"CDATA", "<a><![CDATA[<a><a>]]>", "<![CDATA[</a>]]></a>"},
+		{"processing instructions", "<a><?pi <a> ?>", "</a>"},
+		{"other declarations", "<a><!ELEMENT <a>", "</a>"},
+	};
+	std::string const prologue = "<?xml version=\"1.0\"?><!DOCTYPE x [<!ELEMENT a (b)><!ENTITY e \"<a><a>\">]><!-- <a> -->";
+	// Leaves first, so that the parse has taken memory more than once before the nesting starts.
+	std::string leaves;
+	for (int i = 0; i < 800; ++i)
+		leaves += "<leaf/>";
+	for (Level const & level : levels)
+	{
+		for (int const depth : {XmlDataFileReader::cms_maximumNesting, XmlDataFileReader::cms_maximumNesting + 1})
+		{
+			SCOPED_TRACE(std::string(level.what) + ", " + std::to_string(depth) + " deep");
+			std::string text = prologue + "<form tag=\"ROOT\">" + leaves;
+			for (int i = 1; i < depth; ++i)
+				text += level.open;
+			for (int i = 1; i < depth; ++i)
+				text += level.close;
+			text += "</form>";
+			if (depth <= XmlDataFileReader::cms_maximumNesting)
+				EXPECT_NO_THROW(open(text));
+			else
+				EXPECT_EQ(messageOf<IoErrorException>([&] { open(text, "ui/page.xml"); }), "XmlDataFileReader::XmlDataFileReader[ui/page.xml]: parse error: elements nested too deeply");
+		}
+	}
+}
+
+TEST_F(XmlDataFileReaderTest, filesNestedFarTooDeeplyAreRefusedWithoutRunningOutOfStack)
+{
+	// Unguarded, rapidxml would recurse once per element here, far past any thread's stack.
+	std::string text = "<?xml version=\"1.0\"?><form tag=\"ROOT\">";
+	for (int i = 0; i < 200000; ++i)
+		text += "<a>";
+	EXPECT_EQ(messageOf<IoErrorException>([&] { open(text, "ui/page.xml"); }), "XmlDataFileReader::XmlDataFileReader[ui/page.xml]: parse error: elements nested too deeply");
+	// The same with every element closed is just as deep.
+	for (int i = 0; i < 200000; ++i)
+		text += "</a>";
+	text += "</form>";
+	EXPECT_EQ(messageOf<IoErrorException>([&] { open(text, "ui/page.xml"); }), "XmlDataFileReader::XmlDataFileReader[ui/page.xml]: parse error: elements nested too deeply");
+}
+
+TEST_F(XmlDataFileReaderTest, largeFilesNestedSomeLevelsDeepReadBack)
+{
+	// Deep enough for the parse to be measured and run again, with values at every level.
+	int const depth = 60;
+	std::string text = "<?xml version=\"1.0\"?>\r\n<form tag=\"ROOT\">";
+	for (int level = 0; level < depth; ++level)
+	{
+		text += "\r\n" + std::string(static_cast<size_t>(level) * 4, ' ') + "<form tag='L" + std::to_string(100 + level) + "'><chunk tag=\"DATA\">";
+		for (int i = 0; i < 20; ++i)
+			text += "<int32 name='n' value=\"" + std::to_string(level * 100 + i) + "\" />";
+		text += "</chunk>";
+	}
+	for (int level = 0; level < depth; ++level)
+		text += "</form>  ";
+	text += "</form>\r\n" + std::string(20, ' ');
+	std::shared_ptr<DataFileReadInterface> const reader = open(text);
+	for (int level = 0; level < depth; ++level)
+	{
+		ASSERT_TRUE(reader->enterForm(tagFromText(("L" + std::to_string(100 + level)).c_str()), true));
+		reader->enterChunk(makeTag("DATA"));
+		for (int i = 0; i < 20; ++i)
+			ASSERT_EQ(reader->readInt32(), level * 100 + i);
+		reader->exitChunk();
+	}
+	for (int level = 0; level < depth; ++level)
+	{
+		EXPECT_TRUE(reader->isAtEndOfForm());
+		reader->exitForm();
+	}
 }
 
 TEST_F(XmlDataFileReaderTest, aTagThatIsNotFourCharactersIsFatal)
