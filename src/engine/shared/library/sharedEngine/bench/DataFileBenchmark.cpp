@@ -1,5 +1,6 @@
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/XmlDataFileWriter.h"
+#include "shared/file/MemoryFile.h"
 
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TemporaryDirectory.h"
@@ -92,8 +93,27 @@ namespace DataFileBenchmarkNamespace
 
 using namespace DataFileBenchmarkNamespace;
 
-// The reader: open (copy, parse, enter "ROOT") and read every value of a 2 MiB XML file.
+// The reader: open (copy, parse, enter "ROOT") and read every value of a 2 MiB XML file,
+// handed over as the file system hands out files: a memory file sharing its bytes.
 static void DataFileReadXml(benchmark::State & state)
+{
+	std::string const & text = getXml();
+	FileContents contents;
+	contents.data.reset(new uint8[text.size()]);
+	memcpy(contents.data.get(), text.data(), text.size());
+	contents.length = static_cast<int32>(text.size());
+	for (auto _ : state)
+	{
+		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(std::make_shared<MemoryFile>("bench.xml", contents, 0));
+		benchmark::DoNotOptimize(walk(*reader));
+	}
+	state.SetBytesProcessed(static_cast<int64>(state.iterations() * text.size()));
+	state.counters["fileBytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(DataFileReadXml)->Unit(benchmark::kMillisecond);
+
+// The same from bytes in the caller's memory, which are copied once more first.
+static void DataFileReadXmlFromCallerMemory(benchmark::State & state)
 {
 	std::string const & text = getXml();
 	for (auto _ : state)
@@ -102,9 +122,8 @@ static void DataFileReadXml(benchmark::State & state)
 		benchmark::DoNotOptimize(walk(*reader));
 	}
 	state.SetBytesProcessed(static_cast<int64>(state.iterations() * text.size()));
-	state.counters["fileBytes"] = static_cast<double>(text.size());
 }
-BENCHMARK(DataFileReadXml)->Unit(benchmark::kMillisecond);
+BENCHMARK(DataFileReadXmlFromCallerMemory)->Unit(benchmark::kMillisecond);
 
 // Reference: rapidxml alone parsing a copy of the same bytes in place, default flags.
 static void RapidxmlParseXml(benchmark::State & state)
