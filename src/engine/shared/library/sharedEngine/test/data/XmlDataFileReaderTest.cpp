@@ -89,6 +89,66 @@ TEST_F(XmlDataFileReaderTest, optionalEntriesSkippingAndCurrentTag)
 	EXPECT_TRUE(reader->isAtEndOfForm());
 }
 
+TEST_F(XmlDataFileReaderTest, numbersConvertExactlyAsTheCLibraryDoes)
+{
+	// Plain decimals take a quicker path than the library; both must agree to the last bit,
+	// at the edges of that path too (digit counts, 2^53, signs, missing digits, other text),
+	// and halfway between two floats, where a double a little off would round the other way.
+	char const * const floats[] = {"0", "-0", "0.1", "0.25", "-799.75", "123456.7", ".5", "5.", "-.5", "", "-", ".",
+		"16777217.0", "-16777219.00", "33554434.000", "0.05662774480879307", "4.091347932815552", "0.0031263796845451",
+		"-0.2554019242525101",
+		"0.30000000000000004", "123456789012345", "9007199254740992", "9007199254740993", "9007199254740992.5",
+		"1234567890123456789", "0.1234567890123456789", "1.0000000000000000000001", "0.0000000000000000000001",
+		"1e-7", "2.5E3", " 1.5", "1.5x", "0x1p3", "inf", "-nan", "3.4028234e38"};
+	char const * const integers[] = {"0", "-0", "+5", "", "-", "00012", "12 ", " 12", "-12abc", "999999999999999999",
+		"9999999999999999999", "-9223372036854775808", "-9223372036854775809", "18446744073709551615", "18446744073709551616"};
+	std::string body = "<form tag=\"TEST\"><chunk tag=\"DATA\">";
+	for (char const * const text : floats)
+		body += std::string("<float value=\"") + text + "\"/>";
+	for (char const * const text : integers)
+		body += std::string("<int64 value=\"") + text + "\"/><uint64 value=\"" + text + "\"/>";
+	std::shared_ptr<DataFileReadInterface> const reader = open(document(body + "</chunk></form>"));
+	reader->enterForm(makeTag("TEST"));
+	reader->enterChunk(makeTag("DATA"));
+	for (char const * const text : floats)
+	{
+		SCOPED_TRACE(text);
+		float const expected = static_cast<float>(strtod(text, nullptr));
+		float const read = reader->readFloat();
+		if (std::isnan(expected))
+			EXPECT_TRUE(std::isnan(read));
+		else
+		{
+			EXPECT_EQ(read, expected);
+			EXPECT_EQ(std::signbit(read), std::signbit(expected));
+		}
+	}
+	for (char const * const text : integers)
+	{
+		SCOPED_TRACE(text);
+		EXPECT_EQ(reader->readInt64(), static_cast<int64>(strtoll(text, nullptr, 10)));
+		EXPECT_EQ(reader->readUint64(), static_cast<uint64>(strtoull(text, nullptr, 10)));
+	}
+	EXPECT_TRUE(reader->isAtEndOfChunk());
+}
+
+TEST_F(XmlDataFileReaderTest, typeNamesIgnoreTheCaseOfLettersOnly)
+{
+	// Digits and other characters must match exactly, whatever case folding letters get.
+	std::shared_ptr<DataFileReadInterface> const reader = open(document(
+		"<form tag=\"TEST\"><chunk tag=\"DATA\"><UINT16 value=\"2\"/><sTrInG value=\"s\"/><uint\x11\x16 value=\"1\"/></chunk></form>"));
+	reader->enterForm(makeTag("TEST"));
+	reader->enterChunk(makeTag("DATA"));
+	EXPECT_EQ(reader->readUint16(), 2);
+	std::string text;
+	reader->readString(text);
+	EXPECT_EQ(text, "s");
+	EXPECT_EQ(messageOf<FormatErrorException>([&] { reader->readUint16(); }),
+		"XmlDataFileReaderNamespace::read[test/file.dat]<form tag=\"ROOT\"><form tag=\"TEST\"><chunk tag=\"DATA\">: Expected (Uint16) found (uint\x11\x16)");
+	EXPECT_EQ(messageOf<FormatErrorException>([&] { reader->readInt16(); }),
+		"XmlDataFileReaderNamespace::read[test/file.dat]<form tag=\"ROOT\"><form tag=\"TEST\"><chunk tag=\"DATA\">: Expected (Int16) found (uint\x11\x16)");
+}
+
 TEST_F(XmlDataFileReaderTest, misuseAndMalformedContentRaiseTheReadersMessages)
 {
 	std::string const file = document("<form tag=\"TEST\"><chunk tag=\"DATA\"><INT32 value=\"5\"/></chunk><chunk tag=\"NEXT\"/></form>");
