@@ -316,7 +316,7 @@ TEST_F(XmlDataFileReaderTest, filesNestedFarTooDeeplyAreRefusedWithoutRunningOut
 
 TEST_F(XmlDataFileReaderTest, largeFilesNestedSomeLevelsDeepReadBack)
 {
-	// Deep enough for the parse to be measured and run again, with values at every level.
+	// Deep enough for the nesting to be measured during the parse, with values at every level.
 	int const depth = 60;
 	std::string text = "<?xml version=\"1.0\"?>\r\n<form tag=\"ROOT\">";
 	for (int level = 0; level < depth; ++level)

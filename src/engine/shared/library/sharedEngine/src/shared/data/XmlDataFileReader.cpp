@@ -5,9 +5,9 @@
 
 #include <rapidxml.hpp>
 
-#include <cfloat>
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -25,64 +25,6 @@ namespace XmlDataFileReaderNamespace
 	// Closing tags are checked so that a misnested file fails instead of reading as another tree.
 	int const cms_parseFlags = rapidxml::parse_no_data_nodes | rapidxml::parse_validate_closing_tags;
 	int const cms_xmlPathPieceSize = 1023;
-
-	// The parse runs under a stack guard first. rapidxml takes its node memory in blocks from
-	// allocatePoolBlock, at most this many elements apart (the first block is its own), and
-	// every element open in its recursion keeps at least a pointer on the stack beyond what
-	// registers hold. So with at most cms_guardedStack bytes of stack in use at each request,
-	// the parse never nests deeper than the bound below, whatever the text; past that the
-	// guard stops it and the nesting is measured on the text before parsing again.
-	size_t const cms_elementsPerPoolBlock = (std::max<size_t>(RAPIDXML_STATIC_POOL_SIZE, RAPIDXML_DYNAMIC_POOL_SIZE) + 2 * RAPIDXML_ALIGNMENT) / sizeof(XmlNode) + 1;
-	size_t const cms_elementsInRegisters = 16;
-	size_t const cms_guardedStack = 2560;
-	static_assert(cms_guardedStack / sizeof(void *) + cms_elementsInRegisters + cms_elementsPerPoolBlock <= static_cast<size_t>(XmlDataFileReader::cms_maximumNesting), "the guarded parse must stay within the nesting limit");
-
-	// Per thread: the stack address the guarded parse started from, 0 when no guard is on.
-	thread_local uintptr_t ms_guardedStackBase = 0;
-
-	struct StackGuardTripped
-	{
-	};
-
-	__attribute__((noinline)) void * allocatePoolBlock(size_t const size)
-	{
-		if (ms_guardedStackBase != 0)
-		{
-			// The stack grows down; a frame above the base (never expected) trips the guard too.
-			uintptr_t const frame = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-			if (ms_guardedStackBase - frame > cms_guardedStack)
-				throw StackGuardTripped();
-		}
-		return ::operator new[](size);
-	}
-
-	void freePoolBlock(void * const block)
-	{
-		::operator delete[](block);
-	}
-
-	// False when the stack guard stopped the parse; parse errors are thrown.
-	__attribute__((noinline)) bool parseGuarded(rapidxml::xml_document<char> & document, char * const text)
-	{
-		uintptr_t const previousBase = ms_guardedStackBase;
-		ms_guardedStackBase = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-		bool parsed = true;
-		try
-		{
-			document.parse<cms_parseFlags>(text);
-		}
-		catch (StackGuardTripped const &)
-		{
-			parsed = false;
-		}
-		catch (...)
-		{
-			ms_guardedStackBase = previousBase;
-			throw;
-		}
-		ms_guardedStackBase = previousBase;
-		return parsed;
-	}
 
 	// NULs after the text: rapidxml needs one, and names may be read a word at a time.
 	size_t const cms_textPadding = sizeof(uint64);
@@ -240,6 +182,81 @@ namespace XmlDataFileReaderNamespace
 		}
 	}
 
+	bool isNestingWithinLimit(uint8 const * const bytes, size_t const size)
+	{
+		// Every level takes at least "<a>".
+		if (size <= static_cast<size_t>(XmlDataFileReader::cms_maximumNesting) * 3)
+			return true;
+		std::unique_ptr<char[]> const text = copyText(bytes, size);
+		return isNestingWithin(text.get(), text.get() + size, XmlDataFileReader::cms_maximumNesting);
+	}
+
+	// Rather than measuring every file's nesting before parsing it, the parse is guarded:
+	// rapidxml takes its node memory from allocatePoolBlock in blocks, at most this many
+	// elements apart (the first block is its own), and every element open in its recursion
+	// keeps at least a pointer on the stack beyond what registers hold. While no more than
+	// cms_guardedStack bytes of stack are in use at each request, the parse cannot have nested
+	// deeper than the bound below. The first time more are, the nesting is measured on the text
+	// as before: too deep stops the parse, otherwise it goes on unguarded.
+	size_t const cms_elementsPerPoolBlock = (std::max<size_t>(RAPIDXML_STATIC_POOL_SIZE, RAPIDXML_DYNAMIC_POOL_SIZE) + 2 * RAPIDXML_ALIGNMENT) / sizeof(XmlNode) + 1;
+	size_t const cms_elementsInRegisters = 16;
+	size_t const cms_guardedStack = 2560;
+	static_assert(cms_guardedStack / sizeof(void *) + cms_elementsInRegisters + cms_elementsPerPoolBlock <= static_cast<size_t>(XmlDataFileReader::cms_maximumNesting), "the guarded parse must stay within the nesting limit");
+
+	// The parse being guarded on this thread: where its stack began and the file's bytes.
+	struct ParseGuard
+	{
+		uintptr_t stackBase;
+		uint8 const * bytes;
+		size_t size;
+		bool measured;
+	};
+
+	thread_local ParseGuard * ms_parseGuard = nullptr;
+
+	struct NestedTooDeeply
+	{
+	};
+
+	__attribute__((noinline)) void * allocatePoolBlock(size_t const size)
+	{
+		ParseGuard * const guard = ms_parseGuard;
+		if (guard && !guard->measured)
+		{
+			// The stack grows down; a frame above the base (never expected) counts as deep.
+			uintptr_t const frame = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+			if (guard->stackBase - frame > cms_guardedStack)
+			{
+				guard->measured = true;
+				if (!isNestingWithinLimit(guard->bytes, guard->size))
+					throw NestedTooDeeply();
+			}
+		}
+		return ::operator new[](size);
+	}
+
+	void freePoolBlock(void * const block)
+	{
+		::operator delete[](block);
+	}
+
+	__attribute__((noinline)) void parseGuarded(rapidxml::xml_document<char> & document, char * const text, ParseGuard & guard)
+	{
+		guard.stackBase = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+		ParseGuard * const previous = ms_parseGuard;
+		ms_parseGuard = &guard;
+		try
+		{
+			document.parse<cms_parseFlags>(text);
+		}
+		catch (...)
+		{
+			ms_parseGuard = previous;
+			throw;
+		}
+		ms_parseGuard = previous;
+	}
+
 	// A name compared without regard to ASCII case in one step: the node's name, with bit 5
 	// set where the expected name has letters, against the expected name in lower case. Only
 	// the two cases of a letter reach its lower case that way; other characters must match.
@@ -362,13 +379,15 @@ namespace XmlDataFileReaderNamespace
 	// digits, without the library's cost; every other text goes to the library itself.
 	uint64 toInteger(char const * const text, bool const isSigned)
 	{
-		bool const negative = *text == '-';
-		char const * const first = text + (negative ? 1 : 0);
-		char const * digit = first;
+		char const * digit = text;
+		bool const negative = *digit == '-';
+		if (negative)
+			++digit;
+		char const * const first = digit;
 		uint64 value = 0;
-		for (unsigned figure; (figure = static_cast<unsigned>(static_cast<uint8>(*digit)) - '0') <= 9; ++digit)
-			value = value * 10 + figure;
-		if (static_cast<size_t>(digit - first) - 1 < 18 && *digit == '\0')
+		while (*digit >= '0' && *digit <= '9' && digit - first < 18)
+			value = value * 10 + static_cast<uint64>(*digit++ - '0');
+		if (digit != first && *digit == '\0')
 			return negative ? 0 - value : value;
 		return isSigned ? static_cast<uint64>(strtoll(text, nullptr, 10)) : static_cast<uint64>(strtoull(text, nullptr, 10));
 	}
@@ -464,38 +483,21 @@ XmlDataFileReader::XmlDataFileReader(CrcString const & fileName, uint8 const * c
 	// Parsed in place: names and values point into this copy for the reader's life.
 	m_state->text = copyText(bytes, size);
 	m_state->document.set_allocator(allocatePoolBlock, freePoolBlock);
-	char const * parseError = nullptr;
-	bool parsed = false;
+	ParseGuard guard = {0, bytes, size, false};
 	try
 	{
-		parsed = parseGuarded(m_state->document, m_state->text.get());
+		parseGuarded(m_state->document, m_state->text.get(), guard);
+	}
+	catch (NestedTooDeeply const &)
+	{
+		DataFileError::throwIoError("XmlDataFileReader::XmlDataFileReader[%s]: parse error: %s", m_fileName.getString(), "elements nested too deeply");
 	}
 	catch (rapidxml::parse_error const & error)
 	{
-		parseError = error.what();
-	}
-
-	if (!parsed)
-	{
-		// Too deep for the guard to vouch for, or not parsed: the nesting is measured on a fresh
-		// copy (the parse changed the first), so a file too deep reports that in either case.
-		m_state->text = copyText(bytes, size);
-		if (size > static_cast<size_t>(cms_maximumNesting) * 3 && !isNestingWithin(m_state->text.get(), m_state->text.get() + size, cms_maximumNesting))
+		// A file nested too deeply says so, whatever else is wrong with it.
+		if (!guard.measured && !isNestingWithinLimit(bytes, size))
 			DataFileError::throwIoError("XmlDataFileReader::XmlDataFileReader[%s]: parse error: %s", m_fileName.getString(), "elements nested too deeply");
-		if (!parseError)
-		{
-			m_state->document.clear();
-			try
-			{
-				m_state->document.parse<cms_parseFlags>(m_state->text.get());
-			}
-			catch (rapidxml::parse_error const & error)
-			{
-				parseError = error.what();
-			}
-		}
-		if (parseError)
-			DataFileError::throwIoError("XmlDataFileReader::XmlDataFileReader[%s]: parse error: %s", m_fileName.getString(), parseError);
+		DataFileError::throwIoError("XmlDataFileReader::XmlDataFileReader[%s]: parse error: %s", m_fileName.getString(), error.what());
 	}
 
 	XmlNode * const root = m_state->document.first_node("form", 4, true);
