@@ -5,6 +5,7 @@
 
 #include "testSupport/TemporaryDirectory.h"
 #include "testSupport/ThrowingErrorHandler.h"
+#include "testSupport/WireBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,7 @@ namespace FileTestNamespace
 
 	std::string trailer(uint32 crc, uint32 length)
 	{
-		std::string bytes = "CRC0";
-		for (uint32 value : { crc, length })
-			for (int i = 0; i < 4; ++i)
-				bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
-		return bytes;
+		return WireBuilder().raw("CRC0").u32(crc).u32(length).bytes();
 	}
 
 	uint32 crcOf(std::string const & bytes)
