@@ -2,7 +2,6 @@
 // the value types in turn), paths and tags; then reads the same bytes as a mapping. Malformed
 // input may raise the readers' exceptions or fatal reports, never touch memory it should not.
 #include "shared/core/CrcString.h"
-#include "shared/core/ErrorHandler.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Exception.h"
 #include "shared/data/DataFileReadInterface.h"
@@ -18,15 +17,6 @@
 
 namespace DataFileReaderFuzzNamespace
 {
-	// Keeps nothing, so millions of runs do not grow; fatal reports throw back to the target.
-	class QuietThrowingErrorHandler : public ErrorHandler
-	{
-	public:
-		void information(char const *, char const *) override {}
-		void warning(char const *, char const *) override {}
-		void fatal(char const *, char const * const text) override { throw FatalReport{text}; }
-	};
-
 	int const cms_maximumDepth = 64;
 	int const cms_maximumSteps = 100000;
 	int const cms_numberOfTypes = 12;
