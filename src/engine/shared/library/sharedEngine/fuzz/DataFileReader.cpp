@@ -9,6 +9,7 @@
 #include "shared/file/MemoryFile.h"
 
 #include "testSupport/ThrowingErrorHandler.h"
+#include "testSupport/TestFileContents.h"
 
 #include <cstdint>
 #include <cstring>
@@ -104,12 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 	try
 	{
 		// Through a memory file, as the file system hands files out.
-		FileContents contents;
-		contents.data.reset(new uint8[size > 0 ? size : 1]);
-		if (size > 0)
-			memcpy(contents.data.get(), data, size);
-		contents.length = length;
-		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(std::make_shared<MemoryFile>("fuzz/input", contents, 0));
+		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(std::make_shared<MemoryFile>("fuzz/input", TestFileContents::copyOf(data, size), 0));
 		int steps = 0;
 		walkForm(*reader, 0, steps);
 		reader->getCurrentPath();

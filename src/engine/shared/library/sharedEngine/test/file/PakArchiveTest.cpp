@@ -4,6 +4,7 @@
 #include "shared/file/PakArchive.h"
 
 #include "testSupport/PakWriter.h"
+#include "testSupport/TestFileContents.h"
 #include "testSupport/ThrowingErrorHandler.h"
 #include "testSupport/WireBytes.h"
 
@@ -17,11 +18,7 @@ namespace PakArchiveTestNamespace
 {
 	std::shared_ptr<File> memoryFile(std::string const & bytes)
 	{
-		FileContents contents;
-		contents.data.reset(new uint8[bytes.size() + 1]);
-		memcpy(contents.data.get(), bytes.data(), bytes.size());
-		contents.length = static_cast<int32>(bytes.size());
-		return std::make_shared<MemoryFile>("test.pak", contents, 0);
+		return std::make_shared<MemoryFile>("test.pak", TestFileContents::copyOf(bytes), 0);
 	}
 
 	std::string readAll(File & file)
