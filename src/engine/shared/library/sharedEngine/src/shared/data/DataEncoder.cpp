@@ -476,15 +476,13 @@ bool DataEncoder::getStringSelectionList(std::string const & name, std::string c
 
 bool DataEncoder::getFileNameList(std::string const & name, std::string const & elementName, std::vector<CrcString> & out) const
 {
-	std::vector<DataEncoder> elements;
-	if (!getList(name, elements))
+	// A file name is read as a string.
+	std::vector<CrcString> values;
+	if (!getStringList(name, elementName, values))
 		return false;
 	out.clear();
-	for (DataEncoder const & element : elements)
+	for (CrcString const & value : values)
 	{
-		CrcString value;
-		if (!element.getFileName(elementName, value))
-			continue;
 		std::vector<std::string> parts;
 		StringUtilities::split(value.getStdString(), "|", parts);
 		for (std::string const & part : parts)
