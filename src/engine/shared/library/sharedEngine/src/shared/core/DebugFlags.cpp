@@ -79,6 +79,16 @@ void DebugFlags::unregisterFlag(bool & flag)
 	FATAL(true, ("DebugFlags::unregisterFlag: flag %p was not registered", static_cast<void *>(&flag)));
 }
 
+bool DebugFlags::isRegistered(bool const & flag)
+{
+	if (!ms_flags)
+		return false;
+	for (auto const & entry : *ms_flags)
+		if (entry.second->value == &flag)
+			return true;
+	return false;
+}
+
 void DebugFlags::callReportFunctions()
 {
 	// Copied first: a report function may register or unregister flags.

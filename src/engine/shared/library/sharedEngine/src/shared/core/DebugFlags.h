@@ -16,6 +16,8 @@ public:
 
 	static void registerFlag(bool & flag, char const * section, char const * key, ReportFunction reportFunction = nullptr);
 	static void unregisterFlag(bool & flag);
+	// Whether this very bool is registered (an owner that may outlive the registry asks first).
+	static bool isRegistered(bool const & flag);
 
 	// Calls the report function of every switched-on flag, in name order; once per frame.
 	static void callReportFunctions();

@@ -6,6 +6,7 @@
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Os.h"
 #include "shared/core/Project.h"
+#include "shared/data/DataTableList.h"
 #include "shared/extent/BoxExtent.h"
 #include "shared/extent/CompositeExtent.h"
 #include "shared/extent/ExtentFactory.h"
@@ -25,6 +26,9 @@
 #include "shared/network/EncryptionKeyList.h"
 #include "shared/network/MessageHandlerTimeSyncRequest.h"
 #include "shared/network/MessageHandlerTimeSyncResponse.h"
+#include "shared/resource/FileResource.h"
+#include "shared/resource/ResourceList.h"
+#include "shared/resource/ResourceListManager.h"
 #include "shared/window/WindowManager.h"
 
 namespace SetupSharedEngineNamespace
@@ -59,7 +63,13 @@ void SetupSharedEngine::install(Data const & data)
 	Log::install();
 	FileLog::install();
 
+	ResourceList::install();
+	ResourceListManager::install();
+	if (data.allowResourceFetch)
+		ResourceList::allowFetch();
+
 	WindowManager::install();
+	DataTableList::install();
 
 	// Each curve factory is followed by its one kind, so the kind is unbound before the
 	// factory goes.
@@ -94,7 +104,11 @@ void SetupSharedEngine::remove()
 {
 	WindowManager::removeAllWindows();
 	MemoryTracker::remove();
+	// Servers and tools hold their cached resources until here; then every part goes, and
+	// whatever resource is still alive has leaked.
+	ResourceListManager::releaseCachedResources();
 	ExitChain::run();
+	FileResource::reportLeaks();
 	ms_installed = false;
 }
 

@@ -1,6 +1,7 @@
 #include "shared/data/DataFileWriteInterface.h"
 
 #include "shared/file/FileSystem.h"
+#include "shared/resource/FileResource.h"
 
 DataFileWriteInterface::DataFileWriteInterface(char const * const fileName) :
 	m_written(false),
@@ -28,6 +29,7 @@ void DataFileWriteInterface::writeString(CrcString const & value, char const * c
 
 bool DataFileWriteInterface::save()
 {
+	FileResource::noteFileWritten(m_fileName);
 	return write();
 }
 

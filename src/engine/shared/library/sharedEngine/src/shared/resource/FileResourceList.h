@@ -1,0 +1,61 @@
+#ifndef INCLUDED_FileResourceList_H
+#define INCLUDED_FileResourceList_H
+
+#include "shared/memory/MemoryTracker.h"
+#include "shared/resource/CachingResourceList.h"
+#include "shared/resource/FileResource.h"
+#include "shared/time/BlockTimer.h"
+
+#include <memory>
+#include <type_traits>
+
+// A resource list whose kind loads itself: a new T is constructed from the file name.
+// T derives from FileResource and has a public constructor (CrcString const & fileName)
+// that reads the file.
+//
+//   ms_list = std::make_shared<FileResourceList<DataTable>>("DataTableList", CrcString(), false);
+//   std::shared_ptr<DataTable const> const table = ms_list->fetch(CrcString("system/x.tab"));
+//
+// fetch never returns an empty pointer: a missing file gives the default file's resource
+// under the requested name (with a warning), and is fatal when the list has no default.
+template <typename T>
+class FileResourceList : public CachingResourceList
+{
+public:
+	typedef T ResourceType;
+
+	// Configuration section "SharedEngine/FileResourceList".
+	FileResourceList(char const * name, CrcString const & defaultFileName, bool warnWhenNoDefault);
+
+	std::shared_ptr<T const> fetch(CrcString const & name);
+};
+
+template <typename T>
+FileResourceList<T>::FileResourceList(char const * const name, CrcString const & defaultFileName, bool const warnWhenNoDefault) :
+	CachingResourceList(name, "SharedEngine/FileResourceList", defaultFileName, warnWhenNoDefault)
+{
+	static_assert(std::is_base_of_v<FileResource, T>, "a FileResourceList holds FileResources");
+}
+
+template <typename T>
+std::shared_ptr<T const> FileResourceList<T>::fetch(CrcString const & name)
+{
+	MemoryTracker::ScopedSystem const memorySystem(getMemorySystemId());
+	if (std::shared_ptr<FileResource> cached = findCached(name))
+		return std::static_pointer_cast<T const>(std::move(cached));
+
+	checkFetchAllowed(name);
+	CrcString const fileName(chooseFileName(name));
+
+	int64 const bytesBefore = MemoryTracker::getCurrentBytesAllocated();
+	std::shared_ptr<T> resource;
+	{
+		ResourceList::AutoFetch const autoFetch(name, this);
+		BlockTimer const timer(getLogCreateFlag(), getName());
+		resource = std::make_shared<T>(fileName);
+	}
+	adopt(resource, name, MemoryTracker::getCurrentBytesAllocated() - bytesBefore);
+	return resource;
+}
+
+#endif
