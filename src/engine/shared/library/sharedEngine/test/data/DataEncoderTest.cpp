@@ -1,5 +1,7 @@
 #include "shared/data/DataEncoder.h"
+#include "shared/math/FloatArgb.h"
 #include "shared/math/PackedArgb.h"
+#include "shared/math/PiecewiseLinearCurve.h"
 #include "shared/math/Vector.h"
 
 #include "testSupport/ThrowingErrorHandler.h"
@@ -207,6 +209,13 @@ TEST(DataEncoderTest, everyTypedFieldReadsBackAndVisitsItsOwnOperation)
 	EXPECT_EQ(tint.getArgb(), 0x80ff0000u);
 	std::shared_ptr<Curve<float>> fade;
 	EXPECT_TRUE(encoder.getFloatCurve("fade", fade));
+
+	// Curves are shared, not copied.
+	std::shared_ptr<Curve<FloatArgb>> const glow = std::make_shared<PiecewiseLinearCurve<FloatArgb>>();
+	encoder.setFloatArgbCurve("glow", glow);
+	std::shared_ptr<Curve<FloatArgb>> glowOut;
+	EXPECT_TRUE(encoder.getFloatArgbCurve("glow", glowOut));
+	EXPECT_EQ(glowOut.get(), glow.get());
 	std::string mode;
 	EXPECT_TRUE(encoder.getStringSelection("mode", mode));
 	EXPECT_EQ(mode, "run");

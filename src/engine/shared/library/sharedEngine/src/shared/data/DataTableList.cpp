@@ -7,20 +7,24 @@
 
 namespace DataTableListNamespace
 {
-	std::shared_ptr<FileResourceList<DataTable>> ms_dataTableList;
+	// A plain pointer: a list left installed at exit must not be destroyed after the
+	// services it unregisters from.
+	FileResourceList<DataTable> * ms_dataTableList = nullptr;
 }
 
 using namespace DataTableListNamespace;
 
 void DataTableList::install()
 {
-	ms_dataTableList = std::make_shared<FileResourceList<DataTable>>("DataTableList", CrcString(), false);
+	FATAL(ms_dataTableList, ("DataTableList already installed"));
+	ms_dataTableList = new FileResourceList<DataTable>("DataTableList", CrcString(), false);
 	ExitChain::add(DataTableList::remove, "DataTableList");
 }
 
 void DataTableList::remove()
 {
-	ms_dataTableList.reset();
+	delete ms_dataTableList;
+	ms_dataTableList = nullptr;
 }
 
 bool DataTableList::isInstalled()

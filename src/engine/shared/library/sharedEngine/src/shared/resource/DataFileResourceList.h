@@ -16,7 +16,7 @@
 // A resource list over a family of kinds stored as data files: the tag of a file's first
 // form (the kind's form, such as "OBJT") picks the create function, which reads the rest.
 //
-//   ms_list = std::make_shared<DataFileResourceList<AppearanceTemplate>>("AppearanceTemplateList", CrcString("appearance/default.apt"), true);
+//   ms_list = new DataFileResourceList<AppearanceTemplate>("AppearanceTemplateList", CrcString("appearance/default.apt"), true);
 //   ms_list->assignBinding(makeTag("CMPA"), CompositeAppearanceTemplate::create);
 //
 // A create function receives the file name actually read and a reader positioned at the

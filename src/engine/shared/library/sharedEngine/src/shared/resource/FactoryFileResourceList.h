@@ -13,7 +13,7 @@
 // A resource list with one create function that makes the resource from the file name
 // (the function opens and reads the file itself, often through a tag factory of its own).
 //
-//   ms_list = std::make_shared<FactoryFileResourceList<ObjectTemplate>>("ObjectTemplateList", ObjectTemplateList::create, CrcString(), false);
+//   ms_list = new FactoryFileResourceList<ObjectTemplate>("ObjectTemplateList", ObjectTemplateList::create, CrcString(), false);
 //
 // The create function must always return a resource; an empty one is fatal.
 template <typename T>

@@ -13,8 +13,13 @@
 // T derives from FileResource and has a public constructor (CrcString const & fileName)
 // that reads the file.
 //
-//   ms_list = std::make_shared<FileResourceList<DataTable>>("DataTableList", CrcString(), false);
+//   ms_list = new FileResourceList<DataTable>("DataTableList", CrcString(), false);   (install)
 //   std::shared_ptr<DataTable const> const table = ms_list->fetch(CrcString("system/x.tab"));
+//   delete ms_list;                                                                (remove)
+//
+// A kind's install makes its list and its remove, on the ExitChain, destroys it. Hold the
+// list in a plain pointer: a list left for static destruction would unregister its debug
+// flags from a registry that may already be gone.
 //
 // fetch never returns an empty pointer: a missing file gives the default file's resource
 // under the requested name (with a warning), and is fatal when the list has no default.
