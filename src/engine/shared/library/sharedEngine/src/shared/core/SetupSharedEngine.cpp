@@ -1,5 +1,6 @@
 #include "shared/core/SetupSharedEngine.h"
 
+#include "shared/appearance/Appearance.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
 #include "shared/core/DebugFlags.h"
@@ -26,6 +27,7 @@
 #include "shared/network/EncryptionKeyList.h"
 #include "shared/network/MessageHandlerTimeSyncRequest.h"
 #include "shared/network/MessageHandlerTimeSyncResponse.h"
+#include "shared/object/Object.h"
 #include "shared/resource/FileResource.h"
 #include "shared/resource/ResourceList.h"
 #include "shared/resource/ResourceListManager.h"
@@ -90,6 +92,13 @@ void SetupSharedEngine::install(Data const & data)
 	DebugCircle3d::install();
 	DebugLine3d::install();
 	DebugText3d::install();
+
+	// The object systems: appearances first, since objects hold them.
+	if (data.installObjectSystems)
+	{
+		Appearance::install();
+		Object::install();
+	}
 
 	// The network layer's engine side: the servers' key files, the processor that hands
 	// received messages to their handlers, then the clock-synchronisation handlers every
