@@ -28,6 +28,19 @@
 #include "shared/network/MessageHandlerTimeSyncRequest.h"
 #include "shared/network/MessageHandlerTimeSyncResponse.h"
 #include "shared/object/Object.h"
+#include "shared/objectAction/ObjectActionFactory.h"
+#include "shared/objectAction/StubObjectAction.h"
+#include "shared/objectPrerequisite/AndObjectPrerequisite.h"
+#include "shared/objectPrerequisite/FalseObjectPrerequisite.h"
+#include "shared/objectPrerequisite/NotObjectPrerequisite.h"
+#include "shared/objectPrerequisite/ObjectLinearVelocityObjectPrerequisite.h"
+#include "shared/objectPrerequisite/ObjectPrerequisite.h"
+#include "shared/objectPrerequisite/ObjectPrerequisiteFactory.h"
+#include "shared/objectPrerequisite/ObjectTemplateObjectPrerequisite.h"
+#include "shared/objectPrerequisite/OrObjectPrerequisite.h"
+#include "shared/objectPrerequisite/RandomObjectPrerequisite.h"
+#include "shared/objectPrerequisite/StubObjectPrerequisite.h"
+#include "shared/objectPrerequisite/XorObjectPrerequisite.h"
 #include "shared/resource/FileResource.h"
 #include "shared/resource/ResourceList.h"
 #include "shared/resource/ResourceListManager.h"
@@ -98,6 +111,22 @@ void SetupSharedEngine::install(Data const & data)
 	{
 		Appearance::install();
 		Object::install();
+
+		ObjectActionFactory::install();
+		StubObjectAction::install();
+
+		// The comparison names come before the kinds that read them.
+		ObjectPrerequisite::installComparisonTables();
+		StubObjectPrerequisite::install();
+		ObjectPrerequisiteFactory::install();
+		AndObjectPrerequisite::install();
+		FalseObjectPrerequisite::install();
+		NotObjectPrerequisite::install();
+		ObjectLinearVelocityObjectPrerequisite::install();
+		ObjectTemplateObjectPrerequisite::install();
+		OrObjectPrerequisite::install();
+		RandomObjectPrerequisite::install();
+		XorObjectPrerequisite::install();
 	}
 
 	// The network layer's engine side: the servers' key files, the processor that hands

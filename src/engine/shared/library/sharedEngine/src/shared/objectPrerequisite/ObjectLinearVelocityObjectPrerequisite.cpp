@@ -93,7 +93,7 @@ void ObjectLinearVelocityObjectPrerequisite::load(DataFileReadInterface & reader
 		m_threshold = reader.readFloat();
 		reader.readString(comparisonName);
 	}
-	m_comparisonType = getComparisonType(comparisonName, reader.getFileName());
+	m_comparisonType = ObjectPrerequisite::getComparisonType(comparisonName, reader.getFileName());
 
 	reader.exitChunk();
 	reader.exitForm();
