@@ -63,6 +63,7 @@ namespace LoginTablesTestNamespace
 			m_configuration = "[SharedEngine/FileSystem]\nsearchPath0=" + m_data.getPath() + "\n";
 			SetupSharedEngine::Data data;
 			data.configurationText = m_configuration.c_str();
+			data.installObjectSystems = false;
 			SetupSharedEngine::install(data);
 			SetupLoginProtocol::Data loginData;
 			loginData.codeVersion = 62020;

@@ -31,6 +31,7 @@ namespace LoginEncryptionBenchmarkNamespace
 			configuration = "[SharedEngine/FileSystem]\nsearchPath0=" + data.getPath() + "\n";
 			SetupSharedEngine::Data setupData;
 			setupData.configurationText = configuration.c_str();
+			setupData.installObjectSystems = false;
 			SetupSharedEngine::install(setupData);
 			connection = std::make_shared<UserAuthConnection>(std::shared_ptr<EventContextOwner>());
 

@@ -20,6 +20,7 @@ TEST(SetupSharedEngine, installRemoveAndReinstall)
 	ScopedThrowingErrorHandler errors;
 	SetupSharedEngine::Data data;
 	data.configurationText = "[Game]\nvalue=3\n";
+	data.installObjectSystems = false;
 	SetupSharedEngine::install(data);
 	EXPECT_TRUE(SetupSharedEngine::isInstalled());
 	EXPECT_EQ(ConfigFile::getKeyInt("Game", "value", 0), 3);

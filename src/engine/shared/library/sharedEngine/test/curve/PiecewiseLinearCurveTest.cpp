@@ -315,6 +315,7 @@ TEST(CurveFactory, engineSetUpInstallsEveryKindAndItsExitRemovesThem)
 	ScopedThrowingErrorHandler errors;
 	SetupSharedEngine::Data data;
 	data.configurationText = "";
+	data.installObjectSystems = false;
 	SetupSharedEngine::install(data);
 	EXPECT_TRUE(PiecewiseCurveFactory<float>::isInstalled());
 

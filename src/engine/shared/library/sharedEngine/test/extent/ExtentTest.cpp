@@ -377,6 +377,7 @@ TEST(ExtentSetUp, engineSetUpInstallsTheFactoryAndEveryKind)
 	ScopedThrowingErrorHandler errors;
 	SetupSharedEngine::Data data;
 	data.configurationText = "";
+	data.installObjectSystems = false;
 	SetupSharedEngine::install(data);
 	ASSERT_TRUE(ExtentFactory::isInstalled());
 	for (char const * const tag : {"BOXE", "CMPE", "INDE", "SPHE", "NULL"})

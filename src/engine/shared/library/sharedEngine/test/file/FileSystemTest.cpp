@@ -58,6 +58,7 @@ namespace FileSystemTestNamespace
 			m_configuration = "[SharedEngine/FileSystem]\n" + fileSystemSection;
 			SetupSharedEngine::Data data;
 			data.configurationText = m_configuration.c_str();
+			data.installObjectSystems = false;
 			SetupSharedEngine::install(data);
 		}
 
@@ -338,6 +339,7 @@ TEST_F(FileSystemTest, configurationIsReadThroughTheFileSystem)
 	m_caches.writeFile("more.cfg", "[Game]\nincluded=yes\n");
 	SetupSharedEngine::Data data;
 	data.configFile = "Client.cfg";
+	data.installObjectSystems = false;
 	SetupSharedEngine::install(data);
 	EXPECT_STREQ(ConfigFile::getKeyString("Game", "from", ""), "caches");
 	EXPECT_STREQ(ConfigFile::getKeyString("Game", "included", ""), "yes");

@@ -201,6 +201,7 @@ TEST(DebugDrawableSetUp, engineSetUpBindsTheThreeKindsAndItsExitUnbindsThemQuiet
 	ScopedThrowingErrorHandler errors;
 	SetupSharedEngine::Data data;
 	data.configurationText = "";
+	data.installObjectSystems = false;
 	SetupSharedEngine::install(data);
 	EXPECT_TRUE(DebugDrawableFactory::isBound(makeTag("CRCL")));
 	EXPECT_TRUE(DebugDrawableFactory::isBound(makeTag("LINE")));

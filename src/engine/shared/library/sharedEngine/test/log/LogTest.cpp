@@ -62,6 +62,7 @@ namespace LogTestNamespace
 			SetupSharedEngine::Data data;
 			data.configurationText = m_configuration.c_str();
 			data.reportFileAndLine = false;
+			data.installObjectSystems = false;
 			SetupSharedEngine::install(data);
 		}
 
@@ -110,6 +111,7 @@ TEST_F(FileLogTest, warningStillReachesStandardErrorWithoutATestHandler)
 	SetupSharedEngine::Data data;
 	data.configurationText = "[Unused]\n";
 	data.reportFileAndLine = false;
+	data.installObjectSystems = false;
 	SetupSharedEngine::install(data);
 	std::shared_ptr<RecordingTarget> const target = std::make_shared<RecordingTarget>();
 	Log::addTarget(target);
@@ -232,6 +234,7 @@ TEST(Log, fatalReportsStillReachTheTestHandlerThroughTheEngineSetUp)
 	ScopedThrowingErrorHandler errors;
 	SetupSharedEngine::Data data;
 	data.configurationText = "[Unused]\n";
+	data.installObjectSystems = false;
 	SetupSharedEngine::install(data);
 	EXPECT_FATAL(FATAL(true, ("after the set-up")), "FATAL after the set-up");
 	WARNING(true, ("recorded"));

@@ -31,6 +31,7 @@ TEST(MemoryTrackingScopes, engineSetUpRegistersTheTrackerFlagsAndChainsRunInThei
 	ScopedThrowingErrorHandler errors;
 	SetupSharedEngine::Data data;
 	data.configurationText = "[SharedEngine/MemoryTracker]\nreportSystems=true\n";
+	data.installObjectSystems = false;
 	SetupSharedEngine::install(data);
 	EXPECT_TRUE(hasFlag("SharedEngine/MemoryTracker/debugReport"));
 	EXPECT_TRUE(hasFlag("SharedEngine/MemoryTracker/reportSystems"));
@@ -48,6 +49,7 @@ TEST(MemoryTrackingScopes, engineSetUpRegistersTheTrackerFlagsAndChainsRunInThei
 
 	// A reinstall takes the flags away and registers them again.
 	data.reinstall = true;
+	data.installObjectSystems = false;
 	SetupSharedEngine::install(data);
 	EXPECT_TRUE(hasFlag("SharedEngine/MemoryTracker/logAllocations"));
 	SetupSharedEngine::remove();

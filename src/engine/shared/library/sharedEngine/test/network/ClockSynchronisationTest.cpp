@@ -39,6 +39,7 @@ namespace ClockSynchronisationTestNamespace
 			processor = new RecordingProcessor;
 			SetupSharedEngine::Data data;
 			data.messageProcessor = processor;
+			data.installObjectSystems = false;
 			SetupSharedEngine::install(data);
 			connection = std::make_shared<NetworkConnection>(settings);
 			ASSERT_TRUE(connection->connect(NetworkAddress(cg_loopbackIpv4, server.getPort())));
@@ -226,7 +227,9 @@ TEST(RemoteTimeSource, hostileOffsetsStayDefined)
 TEST(SetupSharedEngine, installsTheMessageProcessorAndTheClockHandlers)
 {
 	ScopedThrowingErrorHandler errors;
-	SetupSharedEngine::install(SetupSharedEngine::Data());
+	SetupSharedEngine::Data data;
+	data.installObjectSystems = false;
+	SetupSharedEngine::install(data);
 	EXPECT_NE(dynamic_cast<DefaultMessageProcessor *>(MessageProcessor::getInstance()), nullptr);
 	NetworkConnection::Settings const settings;
 	auto const connection = std::make_shared<NetworkConnection>(settings);
@@ -237,7 +240,7 @@ TEST(SetupSharedEngine, installsTheMessageProcessorAndTheClockHandlers)
 	EXPECT_EQ(MessageProcessor::getInstance(), nullptr);
 
 	// A reinstall keeps the handlers it already has.
-	SetupSharedEngine::install(SetupSharedEngine::Data());
+	SetupSharedEngine::install(data);
 	EXPECT_EQ(NetworkConnection::getHandlerMap().size(), 2u);
 	SetupSharedEngine::remove();
 }

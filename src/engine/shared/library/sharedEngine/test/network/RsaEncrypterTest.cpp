@@ -257,6 +257,7 @@ protected:
 		m_configuration = "[SharedEngine/FileSystem]\nsearchPath0=" + m_data.getPath() + "\n";
 		SetupSharedEngine::Data data;
 		data.configurationText = m_configuration.c_str();
+		data.installObjectSystems = false;
 		SetupSharedEngine::install(data);
 	}
 

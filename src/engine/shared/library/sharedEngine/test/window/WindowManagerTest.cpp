@@ -347,6 +347,7 @@ TEST(WindowManagerSetUp, theEngineInstallsItAndRemovingTheEngineDeletesEveryWind
 	ScopedThrowingErrorHandler errors;
 	ms_log.clear();
 	SetupSharedEngine::Data data;
+	data.installObjectSystems = false;
 	SetupSharedEngine::install(data);
 	int flags = 0;
 	for (int i = 0; i < DebugFlags::getNumberOfFlags(); ++i)
@@ -375,6 +376,7 @@ TEST(WindowManagerSetUp, theEngineInstallsItAndRemovingTheEngineDeletesEveryWind
 	EXPECT_TRUE(errors->fatals.empty()) << (errors->fatals.empty() ? "" : errors->fatals[0]);
 
 	// Installed again after the exit chain ran, with windows left for its remove function.
+	data.installObjectSystems = false;
 	SetupSharedEngine::install(data);
 	WindowManager::addWindow(new RecordingWindow("left", 0));
 	ms_log.clear();

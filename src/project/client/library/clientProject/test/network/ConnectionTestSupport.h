@@ -75,6 +75,7 @@ namespace ConnectionTestSupportNamespace
 			m_configuration = "[SharedEngine/FileSystem]\nsearchPath0=" + m_data.getPath() + "\n";
 			SetupSharedEngine::Data data;
 			data.configurationText = m_configuration.c_str();
+			data.installObjectSystems = false;
 			SetupSharedEngine::install(data);
 			m_services = new TestServices;
 			GameConnectionServices::install(m_services);

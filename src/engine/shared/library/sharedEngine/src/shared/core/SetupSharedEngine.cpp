@@ -41,6 +41,7 @@
 #include "shared/objectPrerequisite/RandomObjectPrerequisite.h"
 #include "shared/objectPrerequisite/StubObjectPrerequisite.h"
 #include "shared/objectPrerequisite/XorObjectPrerequisite.h"
+#include "shared/property/PropertyTemplateList.h"
 #include "shared/resource/FileResource.h"
 #include "shared/resource/ResourceList.h"
 #include "shared/resource/ResourceListManager.h"
@@ -111,6 +112,7 @@ void SetupSharedEngine::install(Data const & data)
 	{
 		Appearance::install();
 		Object::install();
+		PropertyTemplateList::install();
 
 		ObjectActionFactory::install();
 		StubObjectAction::install();
