@@ -1,6 +1,7 @@
 #include "shared/core/SetupSharedEngine.h"
 
 #include "shared/appearance/Appearance.h"
+#include "shared/appearance/AppearanceTemplateList.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
 #include "shared/core/DebugFlags.h"
@@ -28,6 +29,10 @@
 #include "shared/network/MessageHandlerTimeSyncRequest.h"
 #include "shared/network/MessageHandlerTimeSyncResponse.h"
 #include "shared/object/Object.h"
+#include "shared/object/ObjectTemplate.h"
+#include "shared/object/ObjectTemplateForm.h"
+#include "shared/object/ObjectTemplateFormList.h"
+#include "shared/object/ObjectTemplateList.h"
 #include "shared/objectAction/ObjectActionFactory.h"
 #include "shared/objectAction/StubObjectAction.h"
 #include "shared/objectPrerequisite/AndObjectPrerequisite.h"
@@ -111,7 +116,13 @@ void SetupSharedEngine::install(Data const & data)
 	if (data.installObjectSystems)
 	{
 		Appearance::install();
+		AppearanceTemplateList::install();
 		Object::install();
+		// Templates, their forms and the "obt" binding, then the property templates they hold.
+		ObjectTemplateList::install();
+		ObjectTemplateForm::installEditorLabels();
+		ObjectTemplateFormList::install();
+		ObjectTemplate::install();
 		PropertyTemplateList::install();
 
 		ObjectActionFactory::install();
