@@ -3,6 +3,7 @@
 #include "shared/core/CrcString.h"
 #include "shared/core/DebugFlags.h"
 #include "shared/core/ErrorReporter.h"
+#include "shared/core/Exception.h"
 #include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileUtilities.h"
@@ -78,6 +79,24 @@ namespace ObjectActionFactoryTestNamespace
 	{
 		std::shared_ptr<ObjectAction> const action = Create();
 		static_cast<CountingAction &>(*action).load(reader);
+		return action;
+	}
+
+	// A kind that holds one action of any kind: form "TNST" holding the inner action's form.
+	class NestingAction : public CountingAction
+	{
+	public:
+		NestingAction() : CountingAction(makeTag("TNST"), "NestingObjectAction") {}
+		std::shared_ptr<ObjectAction const> inner;
+	};
+
+	std::shared_ptr<ObjectAction> createNesting() { return std::make_shared<NestingAction>(); }
+	std::shared_ptr<ObjectAction> createNestingFromReader(DataFileReadInterface & reader)
+	{
+		std::shared_ptr<NestingAction> const action = std::make_shared<NestingAction>();
+		reader.enterForm(makeTag("TNST"));
+		action->inner = ObjectActionFactory::create(reader);
+		reader.exitForm();
 		return action;
 	}
 
@@ -323,4 +342,30 @@ TEST_F(ObjectActionFactoryTest, performAllRunsTheActionsInOrderPastEmptyOnesAndT
 
 	ExitChain::run();
 	EXPECT_EQ(StubObjectAction::getInstance(), nullptr);
+}
+
+TEST_F(ObjectActionFactoryTest, actionsNestedBeyondAnyDataNeedAreRefusedBeforeTheStackRunsOut)
+{
+	ObjectActionFactory::registerObjectAction(makeTag("TNST"), "NestingObjectAction", createNesting, createNestingFromReader);
+	auto const nested = [](int const depth) {
+		DataFileBuilder tree;
+		for (int i = 1; i < depth; ++i)
+			tree.form("TNST");
+		tree.form("TCNT").chunk("0000").i32(1).end().end();
+		for (int i = 1; i < depth; ++i)
+			tree.end();
+		return tree.toIff();
+	};
+
+	EXPECT_NE(ObjectActionFactory::create(*open(nested(64))), nullptr);
+	try
+	{
+		ObjectActionFactory::create(*open(nested(65)));
+		ADD_FAILURE() << "no exception";
+	}
+	catch (FormatErrorException const & exception)
+	{
+		EXPECT_NE(std::string(exception.what()).find("actions nested deeper than 64 levels"), std::string::npos) << exception.what();
+	}
+	EXPECT_NE(ObjectActionFactory::create(*open(nested(64))), nullptr);
 }

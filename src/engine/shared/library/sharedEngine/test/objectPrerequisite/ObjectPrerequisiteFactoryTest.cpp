@@ -3,6 +3,7 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
 #include "shared/core/DebugFlags.h"
+#include "shared/core/Exception.h"
 #include "shared/objectPrerequisite/AndObjectPrerequisite.h"
 #include "shared/objectPrerequisite/NotObjectPrerequisite.h"
 #include "shared/objectPrerequisite/ObjectLinearVelocityObjectPrerequisite.h"
@@ -315,4 +316,37 @@ TEST_F(ObjectPrerequisiteTest, editorListsReplaceThePrerequisitesOnlyWhenTheirEn
 	ObjectPrerequisiteFactory::decodeObjectPrerequisites("condition", kept, encoder, nullptr);
 	// The test kind keeps no label through the editor, only its answer.
 	EXPECT_EQ(describeAll(kept), (std::vector<std::string>{"c=yes", "c=no"}));
+}
+
+TEST_F(ObjectPrerequisiteTest, combinatorsNestedBeyondAnyConditionsNeedAreRefusedBeforeTheStackRunsOut)
+{
+	auto const nested = [](int const depth) {
+		DataFileBuilder tree;
+		for (int i = 1; i < depth; ++i)
+			tree.form("NOTP").form("0000").form("OPRQ");
+		constantForm(tree, true, "innermost");
+		for (int i = 1; i < depth; ++i)
+			tree.end().end().end();
+		return tree.toIff();
+	};
+
+	// Sixty-four levels read: sixty-three negations of a passing condition fail.
+	std::shared_ptr<DataFileReadInterface> const deepEnough = open(nested(64));
+	std::shared_ptr<ObjectPrerequisite const> const prerequisite = ObjectPrerequisiteFactory::create(*deepEnough);
+	EXPECT_FALSE(satisfied(prerequisite));
+
+	std::shared_ptr<DataFileReadInterface> const tooDeep = open(nested(65));
+	try
+	{
+		ObjectPrerequisiteFactory::create(*tooDeep);
+		ADD_FAILURE() << "no exception";
+	}
+	catch (FormatErrorException const & exception)
+	{
+		EXPECT_NE(std::string(exception.what()).find("prerequisites nested deeper than 64 levels"), std::string::npos) << exception.what();
+	}
+
+	// The depth is counted afresh after a refused file.
+	std::shared_ptr<DataFileReadInterface> const again = open(nested(64));
+	EXPECT_NE(ObjectPrerequisiteFactory::create(*again), nullptr);
 }

@@ -5,6 +5,7 @@
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/GenericFactory.h"
 #include "shared/data/DataEncoder.h"
+#include "shared/data/DataFileError.h"
 #include "shared/data/DataFileFactory.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileWriteInterface.h"
@@ -29,6 +30,30 @@ namespace ObjectActionFactoryNamespace
 	{
 		return label + "(s)";
 	}
+
+	// Composite kinds read their actions through the factory, so a file could nest them
+	// until the stack runs out; nesting deeper than any action needs is refused.
+	int const cms_actionMaximumReadDepth = 64;
+	int ms_actionReadDepth = 0;
+
+	class ActionReadDepthScope
+	{
+	public:
+		explicit ActionReadDepthScope(DataFileReadInterface & reader)
+		{
+			if (ms_actionReadDepth >= cms_actionMaximumReadDepth)
+				DataFileError::throwFormatError("ObjectActionFactory: [%s] actions nested deeper than %d levels, path=[%s]", reader.getFileName().getString(), cms_actionMaximumReadDepth, reader.getCurrentPath().c_str());
+			++ms_actionReadDepth;
+		}
+
+		~ActionReadDepthScope()
+		{
+			--ms_actionReadDepth;
+		}
+
+		ActionReadDepthScope(ActionReadDepthScope const &) = delete;
+		ActionReadDepthScope & operator=(ActionReadDepthScope const &) = delete;
+	};
 }
 
 using namespace ObjectActionFactoryNamespace;
@@ -80,6 +105,7 @@ void ObjectActionFactory::unregisterObjectAction(Tag const tag)
 std::shared_ptr<ObjectAction const> ObjectActionFactory::create(DataFileReadInterface & reader)
 {
 	FATAL(!ms_actionDataFileFactory, ("ObjectActionFactory not installed"));
+	ActionReadDepthScope const depth(reader);
 	return ms_actionDataFileFactory->create(reader);
 }
 
