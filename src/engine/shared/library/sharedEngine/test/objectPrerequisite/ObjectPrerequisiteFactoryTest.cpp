@@ -350,3 +350,52 @@ TEST_F(ObjectPrerequisiteTest, combinatorsNestedBeyondAnyConditionsNeedAreRefuse
 	std::shared_ptr<DataFileReadInterface> const again = open(nested(64));
 	EXPECT_NE(ObjectPrerequisiteFactory::create(*again), nullptr);
 }
+
+// Writes the seed corpus of the prerequisite fuzz target into QM_WRITE_PREREQUISITE_CORPUS.
+TEST(ObjectPrerequisiteFuzzCorpus, write)
+{
+	char const * const directory = getenv("QM_WRITE_PREREQUISITE_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_PREREQUISITE_CORPUS not set";
+
+	std::vector<std::pair<std::string, DataFileBuilder>> seeds;
+	{
+		DataFileBuilder tree;
+		tree.form("PRQL")
+			.form("ANDP").form("0000")
+				.form("OPRQ").form("RNDP").chunk("0000").f32(0.5f).end().end().end()
+				.form("OPRQ").form("NOTP").form("0000").form("OPRQ").form("F_OP").chunk("0000").end().end().end().end().end().end()
+			.end().end()
+			.form("OR_P").form("0000").form("OPRQ").form("OBTP").chunk("0000").str("object/a.obt").end().end().end().end().end()
+			.form("XORP").form("0000").end().end()
+			.form("OVOP").form("0001").chunk("DATA").i8(3).str("greaterEqual").f32(0.0f).end().end().end()
+			.form("OVOP").form("0000").chunk("DATA").f32(1.0f).str("less").end().end().end()
+			.form("ZZZZ").form("0000").end().end()
+		.end();
+		seeds.push_back({"list.iff", tree});
+	}
+	{
+		DataFileBuilder tree;
+		tree.form("ACTL").form("ZZZZ").chunk("0000").i32(1).end().end().end();
+		seeds.push_back({"actions.iff", tree});
+	}
+	{
+		DataFileBuilder tree;
+		tree.form("HPMP").form("0002").chunk("DATA").i32(1).i8(0).str("muzzle");
+		for (int i = 0; i < 12; ++i)
+			tree.f32(i % 4 == 3 ? 1.0f : 0.0f);
+		tree.end().end().end();
+		seeds.push_back({"hardpoints.iff", tree});
+	}
+	for (auto const & seed : seeds)
+	{
+		for (auto const & encoding : {std::make_pair(std::string(".iff"), seed.second.toIff()), std::make_pair(std::string(".xml"), seed.second.toXml())})
+		{
+			std::string const path = std::string(directory) + "/" + seed.first.substr(0, seed.first.size() - 4) + encoding.first;
+			FILE * const file = fopen(path.c_str(), "wb");
+			ASSERT_TRUE(file) << path;
+			fwrite(encoding.second.data(), 1, encoding.second.size(), file);
+			fclose(file);
+		}
+	}
+}
