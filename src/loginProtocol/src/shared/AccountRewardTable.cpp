@@ -1,10 +1,11 @@
 #include "shared/AccountRewardTable.h"
 
-#include "shared/LoginTableFile.h"
 #include "shared/core/CallChain.h"
+#include "shared/core/CrcString.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileUtilities.h"
 #include "shared/data/Tag.h"
+#include "shared/resource/ResourceList.h"
 
 #include <map>
 
@@ -53,7 +54,9 @@ void AccountRewardTable::remove()
 void AccountRewardTable::load()
 {
 	AccountRewardTableNamespace::ms_rewards.clear();
-	std::shared_ptr<DataFileReadInterface> const reader = LoginTableFile::open(AccountRewardTableNamespace::cms_fileName, true, false);
+	CrcString const fileName(AccountRewardTableNamespace::cms_fileName);
+	ResourceList::AutoFetch const autoFetch(fileName);
+	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(fileName, true, false);
 	if (!reader)
 		return;
 

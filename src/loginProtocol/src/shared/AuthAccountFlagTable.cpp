@@ -1,10 +1,11 @@
 #include "shared/AuthAccountFlagTable.h"
 
-#include "shared/LoginTableFile.h"
 #include "shared/core/CallChain.h"
+#include "shared/core/CrcString.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileUtilities.h"
 #include "shared/data/Tag.h"
+#include "shared/resource/ResourceList.h"
 
 #include <algorithm>
 
@@ -58,7 +59,9 @@ void AuthAccountFlagTable::remove()
 void AuthAccountFlagTable::load()
 {
 	AuthAccountFlagTableNamespace::clear();
-	std::shared_ptr<DataFileReadInterface> const reader = LoginTableFile::open(AuthAccountFlagTableNamespace::cms_fileName, false, true);
+	CrcString const fileName(AuthAccountFlagTableNamespace::cms_fileName);
+	ResourceList::AutoFetch const autoFetch(fileName);
+	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(fileName, false, true);
 	if (!reader)
 		return;
 

@@ -1,10 +1,11 @@
 #include "shared/GameTable.h"
 
-#include "shared/LoginTableFile.h"
 #include "shared/core/CallChain.h"
+#include "shared/core/CrcString.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileUtilities.h"
 #include "shared/data/Tag.h"
+#include "shared/resource/ResourceList.h"
 
 #include <string>
 
@@ -48,7 +49,9 @@ void GameTable::remove()
 void GameTable::load()
 {
 	GameTableNamespace::ms_games.clear();
-	std::shared_ptr<DataFileReadInterface> const reader = LoginTableFile::open(GameTableNamespace::cms_fileName, false, true);
+	CrcString const fileName(GameTableNamespace::cms_fileName);
+	ResourceList::AutoFetch const autoFetch(fileName);
+	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(fileName, false, true);
 	if (!reader)
 		return;
 

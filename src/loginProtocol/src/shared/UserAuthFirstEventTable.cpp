@@ -1,10 +1,11 @@
 #include "shared/UserAuthFirstEventTable.h"
 
-#include "shared/LoginTableFile.h"
 #include "shared/core/CallChain.h"
+#include "shared/core/CrcString.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileUtilities.h"
 #include "shared/data/Tag.h"
+#include "shared/resource/ResourceList.h"
 
 namespace UserAuthFirstEventTableNamespace
 {
@@ -44,7 +45,9 @@ void UserAuthFirstEventTable::remove()
 void UserAuthFirstEventTable::load()
 {
 	UserAuthFirstEventTableNamespace::ms_events.clear();
-	std::shared_ptr<DataFileReadInterface> const reader = LoginTableFile::open(UserAuthFirstEventTableNamespace::cms_fileName, true, true);
+	CrcString const fileName(UserAuthFirstEventTableNamespace::cms_fileName);
+	ResourceList::AutoFetch const autoFetch(fileName);
+	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(fileName, true, true);
 	if (!reader)
 		return;
 

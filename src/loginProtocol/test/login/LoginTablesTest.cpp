@@ -7,9 +7,10 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/Crc.h"
 #include "shared/core/SetupSharedEngine.h"
+#include "shared/resource/ResourceList.h"
 
 #include "testSupport/DataFileBuilder.h"
-#include "testSupport/TemporaryDirectory.h"
+#include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,25 @@ namespace LoginTablesTestNamespace
 		return tree;
 	}
 
-	// The engine runs over a data directory of the test's own; the two tables whose absence is
+	// Each report with the file whose loading was under way when it was made.
+	std::vector<std::string> ms_reportedWhileLoading;
+
+	void noteLoadingFile(char const * const text)
+	{
+		ms_reportedWhileLoading.push_back(std::string(ResourceList::AutoFetch::getCurrentFileName().getString()) + "\t" + text);
+	}
+
+	// The file being loaded when the one report holding the text was made.
+	std::string findReport(std::string const & text)
+	{
+		std::string found = "(no such report)";
+		for (std::string const & report : ms_reportedWhileLoading)
+			if (report.find(text) != std::string::npos)
+				found = report.substr(0, report.find('\t'));
+		return found;
+	}
+
+	// The engine runs over a data kit of the test's own; the two tables whose absence is
 	// fatal are there unless a test replaces them.
 	class LoginTablesTest : public ::testing::Test
 	{
@@ -60,11 +79,7 @@ namespace LoginTablesTestNamespace
 
 		void installAndLoad()
 		{
-			m_configuration = "[SharedEngine/FileSystem]\nsearchPath0=" + m_data.getPath() + "\n";
-			SetupSharedEngine::Data data;
-			data.configurationText = m_configuration.c_str();
-			data.installObjectSystems = false;
-			SetupSharedEngine::install(data);
+			m_data.installEngine();
 			SetupLoginProtocol::Data loginData;
 			loginData.codeVersion = 62020;
 			SetupLoginProtocol::install(loginData);
@@ -82,8 +97,7 @@ namespace LoginTablesTestNamespace
 		}
 
 		ScopedThrowingErrorHandler m_errors;
-		TemporaryDirectory m_data;
-		std::string m_configuration;
+		TestDataKit m_data;
 	};
 }
 
@@ -134,13 +148,13 @@ TEST_F(LoginTablesTest, theGameTableKeepsItsGamesInFileOrder)
 
 TEST_F(LoginTablesTest, aMissingFlagOrGameTableIsFatal)
 {
-	std::remove((m_data / "system/game_table.xml").c_str());
+	m_data.removeFile("system/game_table.xml");
 	EXPECT_FATAL(installAndLoad(), "[system/game_table.xml] not found");
 }
 
 TEST_F(LoginTablesTest, aMissingAccountFlagTableIsFatal)
 {
-	std::remove((m_data / "system/auth_account_flag_table.xml").c_str());
+	m_data.removeFile("system/auth_account_flag_table.xml");
 	EXPECT_FATAL(installAndLoad(), "[system/auth_account_flag_table.xml] not found");
 }
 
@@ -160,6 +174,21 @@ TEST_F(LoginTablesTest, aMissingRewardTableIsSilentAndAMissingFirstEventTableWar
 	EXPECT_TRUE(UserAuthFirstEventTable::getEvents().empty());
 	ASSERT_EQ(m_errors.warnings().size(), 1u);
 	EXPECT_NE(m_errors.warnings()[0].find("[system/userauthfirstevent_table.xml] not found"), std::string::npos) << m_errors.warnings()[0];
+}
+
+TEST_F(LoginTablesTest, eachTableIsNamedAsTheFileBeingLoadedWhileItLoads)
+{
+	m_errors->observer = &noteLoadingFile;
+	installAndLoad();
+	EXPECT_EQ(findReport("[system/userauthfirstevent_table.xml] not found"), "system/userauthfirstevent_table.xml");
+	EXPECT_EQ(ResourceList::AutoFetch::getDepth(), 0);
+
+	// A load that ends in a fatal report leaves no name behind.
+	ms_reportedWhileLoading.clear();
+	m_data.removeFile("system/game_table.xml");
+	EXPECT_FATAL(InitializeChain::run(), "[system/game_table.xml] not found");
+	EXPECT_EQ(findReport("[system/game_table.xml] not found"), "system/game_table.xml");
+	EXPECT_EQ(ResourceList::AutoFetch::getDepth(), 0);
 }
 
 TEST_F(LoginTablesTest, rewardsOfEveryVersionKeepTheFirstOfAnId)

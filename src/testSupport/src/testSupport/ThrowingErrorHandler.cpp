@@ -4,16 +4,22 @@
 
 void ThrowingErrorHandler::information(char const *, char const * const text)
 {
+	if (observer)
+		observer(text);
 	informations.push_back(text);
 }
 
 void ThrowingErrorHandler::warning(char const *, char const * const text)
 {
+	if (observer)
+		observer(text);
 	warnings.push_back(text);
 }
 
 void ThrowingErrorHandler::fatal(char const *, char const * const text)
 {
+	if (observer)
+		observer(text);
 	fatals.push_back(text);
 	throw FatalReport{text};
 }

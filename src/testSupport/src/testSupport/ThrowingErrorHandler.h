@@ -17,6 +17,10 @@ struct FatalReport
 class ThrowingErrorHandler : public ErrorHandler
 {
 public:
+	// Called with every report before it is kept (and before a fatal one throws), so that a
+	// test can note the state the report was made in.
+	typedef void (*Observer)(char const * text);
+
 	void information(char const * label, char const * text) override;
 	void warning(char const * label, char const * text) override;
 	void fatal(char const * label, char const * text) override;
@@ -24,6 +28,7 @@ public:
 	std::vector<std::string> informations;
 	std::vector<std::string> warnings;
 	std::vector<std::string> fatals;
+	Observer observer = nullptr;
 };
 
 // Installs a ThrowingErrorHandler for its lifetime and puts the default back afterwards.

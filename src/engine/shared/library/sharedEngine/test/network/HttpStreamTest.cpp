@@ -1,3 +1,4 @@
+#include "shared/file/MemoryFile.h"
 #include "shared/network/HttpStream.h"
 
 #include "testSupport/InjectedClock.h"
@@ -28,9 +29,14 @@ namespace HttpStreamTestNamespace
 			return last;
 		}
 
+		// Reads the file from where it stands, as a caller would.
 		std::string body() const
 		{
-			return last.body ? std::string(last.body->begin(), last.body->end()) : std::string();
+			if (!last.file)
+				return std::string();
+			std::string text(static_cast<size_t>(last.file->getLength()), '\0');
+			text.resize(static_cast<size_t>(last.file->read(text.data(), static_cast<int32>(text.size()))));
+			return text;
 		}
 
 		InjectedClock clock;
@@ -66,8 +72,10 @@ TEST_F(HttpStreamFixture, aLargeBodyInSeveralReceivesComesBackWhole)
 	peer->close();
 	last = finish();
 	EXPECT_EQ(stream->getState(), HttpStream::S_succeeded);
-	ASSERT_TRUE(last.body);
-	EXPECT_EQ(last.body->size(), 10000u);
+	ASSERT_TRUE(last.file);
+	EXPECT_STREQ(last.file->getName().getString(), "/big.txt");
+	EXPECT_EQ(last.file->getLength(), 10000);
+	EXPECT_EQ(last.file->tell(), 0);
 	EXPECT_EQ(body(), content);
 }
 
@@ -104,7 +112,7 @@ TEST_F(HttpStreamFixture, failuresEndDoneWithoutABody)
 		peer->close();
 		last = finish();
 		EXPECT_TRUE(last.done) << one.name;
-		EXPECT_FALSE(last.body) << one.name;
+		EXPECT_FALSE(last.file) << one.name;
 		EXPECT_EQ(stream->getState(), HttpStream::S_failed) << one.name;
 	}
 }
@@ -119,7 +127,7 @@ TEST_F(HttpStreamFixture, aServerThatNeverClosesFailsAfterTenSecondsInAll)
 	clock.advanceSeconds(0.6);
 	last = stream->update();
 	EXPECT_TRUE(last.done);
-	EXPECT_FALSE(last.body);
+	EXPECT_FALSE(last.file);
 	EXPECT_EQ(stream->getState(), HttpStream::S_failed);
 	// The stream closed its socket.
 	EXPECT_TRUE(peer->waitForClose());
@@ -141,7 +149,7 @@ TEST_F(HttpStreamFixture, aBodyOverItsLimitIsRefused)
 		for (int i = 0; i < 64; ++i)
 			stream->update();
 	}, 20000));
-	EXPECT_FALSE(stream->update().body);
+	EXPECT_FALSE(stream->update().file);
 }
 
 TEST_F(HttpStreamFixture, aHeaderThatNeverEndsIsRefused)
@@ -156,7 +164,7 @@ TEST(HttpStream, aRefusedConnectionFails)
 	HttpStream stream(NetworkAddress(cg_loopbackIpv4, LoopbackServer::findRefusingPort()), "host", "/");
 	HttpStream::Result last;
 	EXPECT_TRUE(pumpUntil([&] { return last.done; }, [&] { last = stream.update(); }));
-	EXPECT_FALSE(last.body);
+	EXPECT_FALSE(last.file);
 }
 
 TEST(HttpStream, aRequestWithLineBreaksInItsHostOrPathIsNeverSent)
@@ -165,7 +173,7 @@ TEST(HttpStream, aRequestWithLineBreaksInItsHostOrPathIsNeverSent)
 	HttpStream stream(NetworkAddress(cg_loopbackIpv4, server.getPort()), "host\r\nX-Injected: 1", "/");
 	HttpStream::Result const result = stream.update();
 	EXPECT_TRUE(result.done);
-	EXPECT_FALSE(result.body);
+	EXPECT_FALSE(result.file);
 	EXPECT_FALSE(server.accept(50));
 
 	HttpStream spaced(NetworkAddress(cg_loopbackIpv4, server.getPort()), "host", "/a b");

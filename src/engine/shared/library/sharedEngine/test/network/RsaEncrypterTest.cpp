@@ -1,4 +1,5 @@
 #include "shared/core/CallChain.h"
+#include "shared/core/DebugFlags.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/SetupSharedEngine.h"
 #include "shared/message/MessageBase.h"
@@ -8,10 +9,11 @@
 #include "shared/network/NetworkConnection.h"
 #include "shared/network/RsaEncrypter.h"
 #include "shared/random/Random.h"
+#include "shared/resource/ResourceListManager.h"
 
 #include "testSupport/LoopbackPeer.h"
 #include "testSupport/RsaTestKeyPair.h"
-#include "testSupport/TemporaryDirectory.h"
+#include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 #include "testSupport/WireBytes.h"
 
@@ -69,6 +71,14 @@ namespace RsaEncrypterTestNamespace
 		std::string const m_payload;
 		bool const m_encrypted;
 	};
+
+	int findFlag(std::string const & name)
+	{
+		for (int i = 0; i < DebugFlags::getNumberOfFlags(); ++i)
+			if (DebugFlags::getFlagName(i) == name)
+				return i;
+		return -1;
+	}
 
 	class PlainConnection : public NetworkConnection
 	{
@@ -248,49 +258,71 @@ TEST(RsaEncrypter, aConnectionDoesNotSendAMessageWhoseEncryptionFailed)
 	EXPECT_TRUE(errors.hasWarningContaining(expected));
 }
 
-// The key files come through the file system's search locations.
+// The key files come through the file system's search locations, as the game's data does.
 class EncryptionKeyListTest : public ::testing::Test
 {
 protected:
-	void SetUp() override
-	{
-		m_configuration = "[SharedEngine/FileSystem]\nsearchPath0=" + m_data.getPath() + "\n";
-		SetupSharedEngine::Data data;
-		data.configurationText = m_configuration.c_str();
-		data.installObjectSystems = false;
-		SetupSharedEngine::install(data);
-	}
-
 	void TearDown() override
 	{
-		ExitChain::run();
+		if (SetupSharedEngine::isInstalled())
+			SetupSharedEngine::remove();
 	}
 
 	ScopedThrowingErrorHandler m_errors;
-	TemporaryDirectory m_data;
-	std::string m_configuration;
+	TestDataKit m_kit;
 };
 
 TEST_F(EncryptionKeyListTest, aKeyFileIsLoadedOnceWhileHeldAndAMissingOneIsFatal)
 {
 	std::string const der = getKeys().getPublicKeyDer();
-	m_data.writeFile("public_key/62020.der", der);
+	m_kit.writeFile(RsaTestKeyPair::getPublicKeyFileName(62020), der);
+	m_kit.installEngine();
+	ASSERT_TRUE(EncryptionKeyList::isInstalled());
 
-	std::shared_ptr<EncryptionKey const> const key = EncryptionKeyList::fetch(CrcString("public_key/62020.der"));
+	CrcString const name("public_key/62020.der");
+	std::shared_ptr<EncryptionKey const> key = EncryptionKeyList::fetch(name);
 	ASSERT_TRUE(key);
 	EXPECT_EQ(std::string(key->getData().begin(), key->getData().end()), der);
 	EXPECT_STREQ(key->getFileName().getString(), "public_key/62020.der");
-	EXPECT_EQ(EncryptionKeyList::fetch(CrcString("public_key/62020.der")), key);
+	EXPECT_STREQ(key->getName().getString(), "public_key/62020.der");
+	EXPECT_EQ(EncryptionKeyList::fetch(name), key);
 
 	RsaEncrypter const encrypter(std::shared_ptr<EncryptionKey const>(), key);
 	EXPECT_TRUE(encrypter.hasPublicKey());
 
+	// The client caches weakly: once the last holder lets go, the file is read again.
+	std::weak_ptr<EncryptionKey const> const released = key;
+	key.reset();
+	EXPECT_TRUE(released.expired());
+	key = EncryptionKeyList::fetch(name);
+	EXPECT_EQ(std::string(key->getData().begin(), key->getData().end()), der);
+
 	EXPECT_FATAL(EncryptionKeyList::fetch(CrcString("public_key/1.der")), "EncryptionKeyList::fetch: file resource public_key/1.der does not exist, and the default file resource name is not specified");
+	EXPECT_TRUE(m_errors.warnings().empty());
+}
+
+TEST_F(EncryptionKeyListTest, theListIsAResourceListThatTheExitChainTakesDown)
+{
+	m_kit.writeFile("public_key/empty.der", std::string());
+	m_kit.installEngine();
+	EXPECT_GE(findFlag("SharedEngine/FileResourceList/logFetch/EncryptionKeyList"), 0);
+
+	// An empty key file is a key without bytes; encrypting with it is what fails.
+	std::shared_ptr<EncryptionKey const> empty = EncryptionKeyList::fetch(CrcString("public_key/empty.der"));
+	EXPECT_TRUE(empty->getData().empty());
+	EXPECT_FALSE(RsaEncrypter(std::shared_ptr<EncryptionKey const>(), empty).hasPublicKey());
+
+	// The encrypter keeps only what it imported; the key itself goes with its last holder.
+	empty.reset();
+	SetupSharedEngine::remove();
+	EXPECT_FALSE(m_errors.hasWarningContaining("leak"));
+	EXPECT_FALSE(EncryptionKeyList::isInstalled());
+	EXPECT_EQ(ResourceListManager::getNumberOfLists(), 0);
 }
 
 TEST(EncryptionKeyList, fetchingBeforeTheInstallIsFatal)
 {
 	ScopedThrowingErrorHandler errors;
 	EXPECT_FALSE(EncryptionKeyList::isInstalled());
-	EXPECT_FATAL(EncryptionKeyList::fetch(CrcString("public_key/62020.der")), "EncryptionKeyList::fetch: not installed");
+	EXPECT_FATAL(EncryptionKeyList::fetch(CrcString("public_key/62020.der")), "not installed");
 }

@@ -3,11 +3,11 @@
 #include "shared/file/File.h"
 #include "shared/file/FileSystem.h"
 
-EncryptionKey::EncryptionKey(CrcString const & name) :
-	m_fileName(name),
+EncryptionKey::EncryptionKey(CrcString const & fileName) :
+	FileResource(fileName),
 	m_data()
 {
-	std::shared_ptr<File> const file = FileSystem::open(name, false, true, true);
+	std::shared_ptr<File> const file = FileSystem::open(fileName, false, true, true);
 	if (!file)
 		return;
 	FileContents const contents = file->readEntireFileAndClose();
@@ -15,10 +15,7 @@ EncryptionKey::EncryptionKey(CrcString const & name) :
 		m_data.assign(contents.data.get(), contents.data.get() + contents.length);
 }
 
-CrcString const & EncryptionKey::getFileName() const
-{
-	return m_fileName;
-}
+EncryptionKey::~EncryptionKey() = default;
 
 std::vector<uint8> const & EncryptionKey::getData() const
 {

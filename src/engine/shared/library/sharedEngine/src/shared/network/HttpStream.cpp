@@ -1,5 +1,6 @@
 #include "shared/network/HttpStream.h"
 
+#include "shared/file/MemoryFile.h"
 #include "shared/network/SocketLayer.h"
 
 #include <cstdio>
@@ -20,15 +21,17 @@ namespace HttpStreamNamespace
 	}
 }
 
+HttpStream::CreateFileFromHttpData::CreateFileFromHttpData(MemoryFile & target) :
+	m_target(&target),
+	m_header(),
+	m_headerDone(false)
+{
+}
+
 bool HttpStream::CreateFileFromHttpData::append(unsigned char const * const bytes, size_t const count)
 {
 	if (m_headerDone)
-	{
-		if (m_body.size() + count > cms_maximumBodySize)
-			return false;
-		m_body.insert(m_body.end(), bytes, bytes + count);
-		return true;
-	}
+		return writeBody(reinterpret_cast<char const *>(bytes), count);
 
 	size_t const searchFrom = m_header.size() > 3 ? m_header.size() - 3 : 0;
 	m_header.append(reinterpret_cast<char const *>(bytes), count);
@@ -44,10 +47,16 @@ bool HttpStream::CreateFileFromHttpData::append(unsigned char const * const byte
 	else
 		bodyStart = full + 4;
 	m_headerDone = true;
-	if (m_header.size() - bodyStart > cms_maximumBodySize)
+	return writeBody(m_header.data() + bodyStart, m_header.size() - bodyStart);
+}
+
+bool HttpStream::CreateFileFromHttpData::writeBody(char const * const bytes, size_t const count)
+{
+	// The documents are short texts: a server that sends more is not one of ours.
+	if (static_cast<size_t>(m_target->getLength()) + count > cms_maximumBodySize)
 		return false;
-	m_body.assign(m_header.begin() + static_cast<std::ptrdiff_t>(bodyStart), m_header.end());
-	m_header.resize(bodyStart);
+	if (count > 0)
+		m_target->write(bytes, static_cast<int32>(count));
 	return true;
 }
 
@@ -67,16 +76,12 @@ std::string const & HttpStream::CreateFileFromHttpData::getHeader() const
 	return m_header;
 }
 
-std::vector<unsigned char> & HttpStream::CreateFileFromHttpData::getBody()
-{
-	return m_body;
-}
-
 // ======================================================================
 
 HttpStream::HttpStream(NetworkAddress const & address, std::string const & host, std::string const & path) :
 	m_socket(SocketLayer::cms_closed),
-	m_parser(),
+	m_file(std::make_shared<MemoryFile>(path.c_str(), FileContents(), cms_fileGrowthStep)),
+	m_parser(std::make_shared<CreateFileFromHttpData>(*m_file)),
 	m_state(S_connecting),
 	m_request(),
 	m_sentCount(0),
@@ -133,17 +138,18 @@ HttpStream::Result HttpStream::update()
 			int const received = SocketLayer::receive(m_socket, buffer, sizeof(buffer));
 			if (received > 0)
 			{
-				if (!m_parser.append(buffer, static_cast<size_t>(received)))
+				if (!m_parser->append(buffer, static_cast<size_t>(received)))
 					fail();
 			}
 			else if (received == 0)
 			{
 				// The server closed: the body is complete.
-				if (m_parser.isHeaderDone() && m_parser.isStatusOk())
+				if (m_parser->isHeaderDone() && m_parser->isStatusOk())
 				{
 					m_state = S_succeeded;
+					m_file->seek(0, File::SO_begin);
 					result.done = true;
-					result.body = std::make_shared<std::vector<unsigned char> const>(std::move(m_parser.getBody()));
+					result.file = m_file;
 					return result;
 				}
 				m_state = S_failed;

@@ -7,11 +7,12 @@
 
 #include <memory>
 #include <string>
-#include <vector>
+
+class MemoryFile;
 
 // Downloads one document with a plain HTTP/1.0 GET over a non-blocking socket, polled once a
-// frame. The body is everything after the header until the server closes; it is handed back
-// only when the status line says "200 OK". Every failure (refused, cut short, another status,
+// frame. The body is everything after the header until the server closes; it is handed back,
+// as an in-memory file named after the path, only when the status line says "200 OK". Every failure (refused, cut short, another status,
 // a header or body over its limit, ten seconds without finishing) ends done with no body.
 class HttpStream
 {
@@ -28,32 +29,39 @@ public:
 	struct Result
 	{
 		bool done = false;
-		// Set only by the update that completes successfully.
-		std::shared_ptr<std::vector<unsigned char> const> body;
+		// Set only by the update that completes successfully, positioned at its start.
+		std::shared_ptr<MemoryFile> file;
 	};
 
 	static size_t const cms_requestBufferSize = 1023;
 	static size_t const cms_receiveSize = 4096;
 	static size_t const cms_maximumHeaderSize = 64 * 1024;
 	static size_t const cms_maximumBodySize = 4 * 1024 * 1024;
+	static constexpr int32 cms_fileGrowthStep = 4096;
 	static constexpr float cms_timeoutSeconds = 10.0f;
 
-	// Splits the reply into its header and body.
+	// Splits the reply into its header and the body, which it writes to the target file.
 	class CreateFileFromHttpData
 	{
 	public:
+		explicit CreateFileFromHttpData(MemoryFile & target);
+		CreateFileFromHttpData(CreateFileFromHttpData const &) = delete;
+		CreateFileFromHttpData & operator=(CreateFileFromHttpData const &) = delete;
+
 		// False once a limit was passed: the reply is refused.
 		bool append(unsigned char const * bytes, size_t count);
 		bool isHeaderDone() const;
 		// The status line reports 200 OK.
 		bool isStatusOk() const;
+		// Every byte received until the header's end was found, the first body bytes included.
 		std::string const & getHeader() const;
-		std::vector<unsigned char> & getBody();
 
 	private:
+		bool writeBody(char const * bytes, size_t count);
+
+		MemoryFile * const m_target;
 		std::string m_header;
-		bool m_headerDone = false;
-		std::vector<unsigned char> m_body;
+		bool m_headerDone;
 	};
 
 	HttpStream(NetworkAddress const & address, std::string const & host, std::string const & path);
@@ -69,7 +77,8 @@ private:
 	void fail();
 
 	int m_socket;
-	CreateFileFromHttpData m_parser;
+	std::shared_ptr<MemoryFile> m_file;
+	std::shared_ptr<CreateFileFromHttpData> m_parser;
 	int32 m_state;
 	std::string m_request;
 	size_t m_sentCount;

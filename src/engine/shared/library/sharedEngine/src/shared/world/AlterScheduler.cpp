@@ -72,7 +72,7 @@ void AlterScheduler::alter(std::vector<std::shared_ptr<Object>> & objectsToRemov
 
 	while (!m_heap.empty() && m_heap.front().time < m_now)
 	{
-		HeapItem const item = pop();
+		HeapItem item = pop();
 		auto entry = m_entries.find(item.object.get());
 		if (entry == m_entries.end() || entry->second.sequenceNumber != item.sequenceNumber)
 			continue;
@@ -90,14 +90,14 @@ void AlterScheduler::alter(std::vector<std::shared_ptr<Object>> & objectsToRemov
 			entry->second.nextAlterTime = next;
 			entry->second.lastAlterTime = m_now;
 			entry->second.sequenceNumber = ++m_sequenceCounter;
-			push(HeapItem{next, item.object, entry->second.sequenceNumber});
+			push(HeapItem{next, std::move(item.object), entry->second.sequenceNumber});
 		}
 		else
 		{
 			if (entry != m_entries.end())
 				m_entries.erase(entry);
 			if (result == -1.0f)
-				objectsToRemove.push_back(item.object);
+				objectsToRemove.push_back(std::move(item.object));
 		}
 	}
 }
