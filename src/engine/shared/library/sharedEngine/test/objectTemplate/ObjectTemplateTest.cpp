@@ -5,6 +5,10 @@
 #include "shared/data/ObjectTemplateValidator.h"
 #include "shared/data/XmlDataFileWriter.h"
 #include "shared/math/Vector.h"
+#include "shared/object/ObjectTemplateForm.h"
+#include "shared/object/ObjectTemplateFormList.h"
+#include "shared/objectAction/ObjectActionFactory.h"
+#include "shared/objectPrerequisite/ObjectPrerequisiteFactory.h"
 #include "shared/objectPrerequisite/ObjectTemplateObjectPrerequisite.h"
 
 #include "testSupport/DataFileBuilderWriter.h"
@@ -381,4 +385,32 @@ TEST_F(ObjectTemplateTest, propertyTemplatesAddedAndRemovedInCodeNotifyTheTempla
 	EXPECT_EQ(listener.count, 2);
 	EXPECT_EQ(edited->getNumberOfBasePropertyTemplates(), 1);
 	FileResource::getChangedEvent().unsubscribe(*edited, &listener, &Listener::changed);
+}
+
+TEST(ObjectTemplateSetUp, theTemplateActionAndPrerequisiteSystemsComeOnlyWithTheObjectSystems)
+{
+	ScopedThrowingErrorHandler errors;
+	TestDataKit kit;
+	SetupSharedEngine::Data data;
+	data.installObjectSystems = false;
+	kit.installEngine(data);
+	EXPECT_FATAL(ObjectTemplateList::fetch(CrcString("object/defaultobject.obt")), "not installed");
+	EXPECT_FATAL(ObjectTemplateFormList::fetch(CrcString("form/default_object_template_form.otf")), "not installed");
+	EXPECT_FATAL(ObjectActionFactory::createByTag(makeTag("STUB")), "not installed");
+	EXPECT_FATAL(ObjectPrerequisiteFactory::createByName("AndObjectPrerequisite"), "not installed");
+	SetupSharedEngine::remove();
+
+	kit.installEngine();
+	EXPECT_EQ(ObjectTemplateList::fetch(CrcString("object/defaultobject.obt"))->getNumberOfBasePropertyTemplates(), 0);
+	EXPECT_NE(ObjectTemplateFormList::fetch(CrcString("form/default_object_template_form.otf")), nullptr);
+	EXPECT_NE(ObjectPrerequisiteFactory::createByName("AndObjectPrerequisite"), nullptr);
+
+	// A second install offers the editor's labels once.
+	SetupSharedEngine::remove();
+	kit.installEngine();
+	ASSERT_EQ(ObjectTemplateForm::getAddLabels().size(), 1u);
+	EXPECT_EQ(ObjectTemplateForm::getAddLabels()[0].getStdString(), "add requirement");
+	ASSERT_EQ(ObjectTemplateForm::getSelectionLabels().size(), 1u);
+	EXPECT_EQ(ObjectTemplateForm::getSelectionLabels()[0].getStdString(), "selection requirement");
+	SetupSharedEngine::remove();
 }
