@@ -1,4 +1,4 @@
-#include "shared/core/Crc.h"
+#include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/SetupSharedEngine.h"
 #include "shared/data/DataFileReadInterface.h"
@@ -80,6 +80,8 @@ namespace ObjectTemplateBenchmarkNamespace
 	{
 		InstalledEngine()
 		{
+			// Benchmarks share one process: take down whatever an earlier one left installed.
+			ExitChain::run();
 			kit.writeFile("object/leaf.obt", makeTemplate(1, 0));
 			kit.writeFile("object/parent.obt", makeTemplate(3, 2));
 			kit.installEngine();
