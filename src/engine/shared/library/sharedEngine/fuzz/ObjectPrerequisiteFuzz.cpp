@@ -6,7 +6,6 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
 #include "shared/core/DebugFlags.h"
-#include "shared/core/ErrorHandler.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Exception.h"
 #include "shared/data/DataFileReadInterface.h"
@@ -30,18 +29,9 @@
 
 namespace ObjectPrerequisiteFuzzNamespace
 {
-	// Keeps nothing, so millions of runs do not grow; fatal reports throw back to the target.
-	class QuietPrerequisiteErrorHandler : public ErrorHandler
-	{
-	public:
-		void information(char const *, char const *) override {}
-		void warning(char const *, char const *) override {}
-		void fatal(char const *, char const * const text) override { throw FatalReport{text}; }
-	};
-
 	bool install()
 	{
-		ErrorReporter::setErrorHandler(new QuietPrerequisiteErrorHandler);
+		ErrorReporter::setErrorHandler(new QuietThrowingErrorHandler);
 		ConfigFile::install(nullptr, nullptr, "");
 		DebugFlags::install();
 		ObjectActionFactory::install();
