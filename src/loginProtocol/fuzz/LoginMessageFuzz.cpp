@@ -17,13 +17,11 @@
 #include "shared/UserAuthenticateFailureMessage.h"
 #include "shared/UserAuthenticateSuccessMessage_0001.h"
 #include "shared/UserCredentialsMessage_0002.h"
-#include "shared/message/BufferedMessageWriter.h"
 #include "shared/message/MessageReader.h"
 
 #include "testSupport/FuzzFrameFeeder.h"
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 
 namespace LoginMessageFuzzNamespace
@@ -67,26 +65,7 @@ namespace LoginMessageFuzzNamespace
 
 	void decode(Entry const & entry, unsigned char const * const payload, uint32_t const length)
 	{
-		MessageReader reader("fuzz", payload, length);
-		std::unique_ptr<MessageBase> const message = entry.read(reader);
-		FuzzFrameFeeder::check(reader.getReadOffset() <= length);
-		FuzzFrameFeeder::check(!reader.hasFailed() || reader.getBytesRemaining() == 0);
-		FuzzFrameFeeder::check(message->getType() == entry.getType());
-
-		BufferedMessageWriter packed;
-		message->pack(packed);
-		if (reader.hasFailed())
-			return;
-
-		// Reading normalises (unprintable bytes, clamped statuses, bools); after that a message
-		// must travel unchanged.
-		MessageReader again("fuzz again", packed.getData(), packed.getSize());
-		std::unique_ptr<MessageBase> const reread = entry.read(again);
-		FuzzFrameFeeder::check(!again.hasFailed() && again.getBytesRemaining() == 0);
-		BufferedMessageWriter repacked;
-		reread->pack(repacked);
-		FuzzFrameFeeder::check(repacked.getSize() == packed.getSize());
-		FuzzFrameFeeder::check(packed.getSize() == 0 || memcmp(repacked.getData(), packed.getData(), packed.getSize()) == 0);
+		FuzzFrameFeeder::checkMessage(entry.getType(), entry.read, payload, length, true);
 	}
 
 	void handleFrame(uint32_t const type, unsigned char const * const payload, uint32_t const length)

@@ -1,11 +1,10 @@
 #include "shared/AccountRewardTable.h"
 
+#include "shared/LoginTableFile.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
 #include "shared/data/DataFileReadInterface.h"
-#include "shared/data/DataFileUtilities.h"
 #include "shared/data/Tag.h"
-#include "shared/resource/ResourceList.h"
 
 #include <map>
 
@@ -54,25 +53,7 @@ void AccountRewardTable::remove()
 void AccountRewardTable::load()
 {
 	AccountRewardTableNamespace::ms_rewards.clear();
-	CrcString const fileName(AccountRewardTableNamespace::cms_fileName);
-	ResourceList::AutoFetch const autoFetch(fileName);
-	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(fileName, true, false);
-	if (!reader)
-		return;
-
-	reader->enterForm(makeTag("ARTB"));
-	Tag const version = reader->getCurrentTag();
-	switch (version)
-	{
-	case makeTag("0000"):
-	case makeTag("0001"):
-	case makeTag("0002"):
-		AccountRewardTableNamespace::loadRewards(*reader, version);
-		break;
-	default:
-		DataFileUtilities::reportUnknownVersionTag(*reader);
-	}
-	reader->exitForm();
+	LoginTableFile::load(AccountRewardTableNamespace::cms_fileName, true, false, makeTag("ARTB"), {makeTag("0000"), makeTag("0001"), makeTag("0002")}, &AccountRewardTableNamespace::loadRewards);
 }
 
 int32 AccountRewardTable::getPlatinumGrantAmount(uint32 const rewardIdCrc)

@@ -1,11 +1,10 @@
 #include "shared/AuthAccountFlagTable.h"
 
+#include "shared/LoginTableFile.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
 #include "shared/data/DataFileReadInterface.h"
-#include "shared/data/DataFileUtilities.h"
 #include "shared/data/Tag.h"
-#include "shared/resource/ResourceList.h"
 
 #include <algorithm>
 
@@ -23,7 +22,7 @@ namespace AuthAccountFlagTableNamespace
 			flag.clear();
 	}
 
-	void load_0000(DataFileReadInterface & reader)
+	void load_0000(DataFileReadInterface & reader, Tag)
 	{
 		reader.enterForm(makeTag("0000"));
 		{
@@ -59,23 +58,7 @@ void AuthAccountFlagTable::remove()
 void AuthAccountFlagTable::load()
 {
 	AuthAccountFlagTableNamespace::clear();
-	CrcString const fileName(AuthAccountFlagTableNamespace::cms_fileName);
-	ResourceList::AutoFetch const autoFetch(fileName);
-	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(fileName, false, true);
-	if (!reader)
-		return;
-
-	reader->enterForm(makeTag("AAFT"));
-	switch (reader->getCurrentTag())
-	{
-	case makeTag("0000"):
-		AuthAccountFlagTableNamespace::load_0000(*reader);
-		break;
-	default:
-		DataFileUtilities::reportUnknownVersionTag(*reader);
-	}
-	reader->exitForm();
-
+	LoginTableFile::load(AuthAccountFlagTableNamespace::cms_fileName, false, true, makeTag("AAFT"), {makeTag("0000")}, &AuthAccountFlagTableNamespace::load_0000);
 	std::sort(AuthAccountFlagTableNamespace::ms_editorFlags.begin(), AuthAccountFlagTableNamespace::ms_editorFlags.end(), CrcStringTextLess());
 }
 

@@ -1,11 +1,10 @@
 #include "shared/GameTable.h"
 
+#include "shared/LoginTableFile.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
 #include "shared/data/DataFileReadInterface.h"
-#include "shared/data/DataFileUtilities.h"
 #include "shared/data/Tag.h"
-#include "shared/resource/ResourceList.h"
 
 #include <string>
 
@@ -15,7 +14,7 @@ namespace GameTableNamespace
 
 	std::vector<GameTable::Game> ms_games;
 
-	void load_0000(DataFileReadInterface & reader)
+	void load_0000(DataFileReadInterface & reader, Tag)
 	{
 		reader.enterForm(makeTag("0000"));
 		while (!reader.isAtEndOfForm())
@@ -49,22 +48,7 @@ void GameTable::remove()
 void GameTable::load()
 {
 	GameTableNamespace::ms_games.clear();
-	CrcString const fileName(GameTableNamespace::cms_fileName);
-	ResourceList::AutoFetch const autoFetch(fileName);
-	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(fileName, false, true);
-	if (!reader)
-		return;
-
-	reader->enterForm(makeTag("GMTB"));
-	switch (reader->getCurrentTag())
-	{
-	case makeTag("0000"):
-		GameTableNamespace::load_0000(*reader);
-		break;
-	default:
-		DataFileUtilities::reportUnknownVersionTag(*reader);
-	}
-	reader->exitForm();
+	LoginTableFile::load(GameTableNamespace::cms_fileName, false, true, makeTag("GMTB"), {makeTag("0000")}, &GameTableNamespace::load_0000);
 }
 
 std::vector<GameTable::Game> const & GameTable::getGames()

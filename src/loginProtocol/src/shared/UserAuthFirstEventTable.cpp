@@ -1,11 +1,10 @@
 #include "shared/UserAuthFirstEventTable.h"
 
+#include "shared/LoginTableFile.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
 #include "shared/data/DataFileReadInterface.h"
-#include "shared/data/DataFileUtilities.h"
 #include "shared/data/Tag.h"
-#include "shared/resource/ResourceList.h"
 
 namespace UserAuthFirstEventTableNamespace
 {
@@ -13,7 +12,7 @@ namespace UserAuthFirstEventTableNamespace
 
 	std::vector<UserAuthFirstEventTable::Event> ms_events;
 
-	void load_0000(DataFileReadInterface & reader)
+	void load_0000(DataFileReadInterface & reader, Tag)
 	{
 		reader.enterForm(makeTag("0000"));
 		while (!reader.isAtEndOfForm())
@@ -45,22 +44,7 @@ void UserAuthFirstEventTable::remove()
 void UserAuthFirstEventTable::load()
 {
 	UserAuthFirstEventTableNamespace::ms_events.clear();
-	CrcString const fileName(UserAuthFirstEventTableNamespace::cms_fileName);
-	ResourceList::AutoFetch const autoFetch(fileName);
-	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(fileName, true, true);
-	if (!reader)
-		return;
-
-	reader->enterForm(makeTag("UAFE"));
-	switch (reader->getCurrentTag())
-	{
-	case makeTag("0000"):
-		UserAuthFirstEventTableNamespace::load_0000(*reader);
-		break;
-	default:
-		DataFileUtilities::reportUnknownVersionTag(*reader);
-	}
-	reader->exitForm();
+	LoginTableFile::load(UserAuthFirstEventTableNamespace::cms_fileName, true, true, makeTag("UAFE"), {makeTag("0000")}, &UserAuthFirstEventTableNamespace::load_0000);
 }
 
 std::vector<UserAuthFirstEventTable::Event> const & UserAuthFirstEventTable::getEvents()

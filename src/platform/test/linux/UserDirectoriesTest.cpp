@@ -1,6 +1,7 @@
 #include "linux/UserDirectories.h"
 #include "shared/file/FileSystem.h"
 
+#include "testSupport/ScopedWorkingDirectory.h"
 #include "testSupport/TemporaryDirectory.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -71,8 +72,7 @@ TEST(UserDirectories, withoutAHomeThereIsNoDirectory)
 {
 	ScopedThrowingErrorHandler errors;
 	TemporaryDirectory work;
-	char * const previous = getcwd(nullptr, 0);
-	ASSERT_EQ(chdir(work.getPath().c_str()), 0);
+	ScopedWorkingDirectory const workingDirectory(work.getPath());
 	unsetenv("XDG_DATA_HOME");
 	unsetenv("HOME");
 	EXPECT_EQ(UserDirectories::getDocumentsDirectory(), "");
@@ -83,6 +83,4 @@ TEST(UserDirectories, withoutAHomeThereIsNoDirectory)
 	setenv("XDG_CACHE_HOME", (work / "blocked").c_str(), 1);
 	EXPECT_EQ(UserDirectories::getCachesDirectory(), "");
 	EXPECT_TRUE(errors.hasWarningContaining("cannot make the directory"));
-	ASSERT_EQ(chdir(previous), 0);
-	free(previous);
 }

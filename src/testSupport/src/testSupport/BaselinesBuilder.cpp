@@ -1,7 +1,5 @@
 #include "testSupport/BaselinesBuilder.h"
 
-#include "testSupport/WireBytes.h"
-
 uint32_t BaselinesBuilder::propertyId(char const * const className)
 {
 	// Property ids and message type ids are the same hash of a name.
@@ -23,20 +21,12 @@ BaselinesBuilder & BaselinesBuilder::property(char const * const className, std:
 
 BaselinesBuilder & BaselinesBuilder::framedProperty(uint32_t const id, std::string const & data, uint32_t const fence)
 {
-	u32(id);
-	m_bytes += data;
-	u32(fence);
+	m_bytes.u32(id).raw(data).u32(fence);
 	return *this;
 }
 
 BaselinesBuilder & BaselinesBuilder::raw(std::string const & bytes)
 {
-	m_bytes += bytes;
+	m_bytes.raw(bytes);
 	return *this;
-}
-
-void BaselinesBuilder::u32(uint32_t const value)
-{
-	for (int shift = 0; shift < 32; shift += 8)
-		m_bytes.push_back(static_cast<char>((value >> shift) & 0xFFu));
 }

@@ -1,6 +1,8 @@
 #ifndef INCLUDED_BaselinesBuilder_H
 #define INCLUDED_BaselinesBuilder_H
 
+#include "testSupport/WireBytes.h"
+
 #include <cstdint>
 #include <string>
 
@@ -24,13 +26,11 @@ public:
 	BaselinesBuilder & framedProperty(uint32_t id, std::string const & data, uint32_t fence);
 	BaselinesBuilder & raw(std::string const & bytes);
 
-	std::string const & bytes() const { return m_bytes; }
+	std::string const & bytes() const { return m_bytes.bytes(); }
 
 private:
-	void u32(uint32_t value);
-
 	bool const m_fencing;
-	std::string m_bytes;
+	WireBuilder m_bytes;
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "shared/core/CrcString.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileWriteInterface.h"
+#include "testSupport/WireBytes.h"
 
 #include <cstdio>
 #include <cstring>
@@ -12,12 +13,6 @@ namespace DataFileBuilderNamespace
 {
 	char const * const cms_typeNames[] = {"int8", "int16", "int32", "int64", "uint8", "uint16", "uint32", "uint64", "float", "string"};
 	size_t const cms_typeSizes[] = {1, 2, 4, 8, 1, 2, 4, 8, 4, 0};
-
-	void putLittleEndian(std::string & bytes, uint64 value, size_t size)
-	{
-		for (size_t i = 0; i < size; ++i, value >>= 8)
-			bytes += static_cast<char>(value & 0xff);
-	}
 
 	uint32 floatBits(float const value)
 	{
@@ -158,11 +153,11 @@ namespace DataFileBuilderNamespace
 	template <typename Block>
 	std::string layOut(Block const & block, bool const iff2)
 	{
-		std::string content;
+		WireBuilder content;
 		if (block.form)
 		{
 			for (Block const & child : block.children)
-				content += layOut(child, iff2);
+				content.raw(layOut(child, iff2));
 		}
 		else
 		{
@@ -170,38 +165,27 @@ namespace DataFileBuilderNamespace
 			{
 				size_t const index = static_cast<size_t>(value.type);
 				if (value.type == DataFileBuilder::Type::String)
-				{
-					content += value.text;
-					content += '\0';
-				}
+					content.raw(value.text).u8(0);
 				else if (value.type == DataFileBuilder::Type::Float)
-				{
 					// Big-endian, the reverse of the integers.
-					uint32 const bits = floatBits(value.floatValue);
-					for (int shift = 24; shift >= 0; shift -= 8)
-						content += static_cast<char>((bits >> shift) & 0xff);
-				}
+					content.f32(value.floatValue);
 				else
-					putLittleEndian(content, value.bits, cms_typeSizes[index]);
+					content.littleEndian(value.bits, cms_typeSizes[index]);
 			}
 		}
 
-		std::string bytes;
+		size_t const length = content.bytes().size();
+		WireBuilder bytes;
 		if (iff2)
 		{
-			if (content.size() > 0xffffff)
+			if (length > 0xffffff)
 				throw std::logic_error("DataFileBuilder: an IFF2 block holds at most 16 MiB");
 			uint32 const marker = block.form ? 0x46u : 0x43u;
-			putLittleEndian(bytes, static_cast<uint32>(content.size()) | (marker << 24), 4);
-			bytes += block.tag;
+			bytes.u32(static_cast<uint32>(length) | (marker << 24)).raw(block.tag);
 		}
 		else
-		{
-			bytes += block.form ? "FORM" : "CHUN";
-			bytes += block.tag;
-			putLittleEndian(bytes, content.size(), 4);
-		}
-		return bytes + content;
+			bytes.raw(block.form ? "FORM" : "CHUN").raw(block.tag).u32(static_cast<uint32>(length));
+		return bytes.raw(content.bytes()).bytes();
 	}
 
 	template <typename Block>

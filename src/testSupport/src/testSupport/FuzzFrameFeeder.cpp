@@ -2,6 +2,9 @@
 
 #include "shared/core/ErrorHandler.h"
 #include "shared/core/ErrorReporter.h"
+#include "shared/message/BufferedMessageWriter.h"
+#include "shared/message/MessageBase.h"
+#include "shared/message/MessageReader.h"
 #include "shared/network/NetworkReceiveBuffer.h"
 
 #include <cstdlib>
@@ -66,6 +69,30 @@ void FuzzFrameFeeder::check(bool const condition)
 {
 	if (!condition)
 		abort();
+}
+
+void FuzzFrameFeeder::checkMessage(uint32_t const type, ReadFunction const read, unsigned char const * const payload, uint32_t const length, bool const repacksExactly)
+{
+	MessageReader reader("fuzz", payload, length);
+	std::unique_ptr<MessageBase> const message = read(reader);
+	check(reader.getReadOffset() <= length);
+	check(!reader.hasFailed() || reader.getBytesRemaining() == 0);
+	check(message->getType() == type);
+
+	BufferedMessageWriter packed;
+	message->pack(packed);
+	if (reader.hasFailed() || !repacksExactly)
+		return;
+
+	// Reading normalises (strings lose what is not printable, statuses are clamped, bools
+	// become 0 or 1); after that a message must travel unchanged.
+	MessageReader again("fuzz again", packed.getData(), packed.getSize());
+	std::unique_ptr<MessageBase> const reread = read(again);
+	check(!again.hasFailed() && again.getBytesRemaining() == 0);
+	BufferedMessageWriter repacked;
+	reread->pack(repacked);
+	check(repacked.getSize() == packed.getSize());
+	check(packed.getSize() == 0 || memcmp(repacked.getData(), packed.getData(), packed.getSize()) == 0);
 }
 
 void FuzzFrameFeeder::installQuietErrorHandler()

@@ -1,6 +1,7 @@
 #include "testSupport/PakWriter.h"
 
 #include "shared/core/Crc.h"
+#include "testSupport/WireBytes.h"
 
 #include <lzma.h>
 
@@ -10,15 +11,9 @@
 
 namespace PakWriterNamespace
 {
-	void appendUint32(std::string & bytes, uint32 const value)
+	uint32 crcOf(std::string const & bytes)
 	{
-		for (int shift = 0; shift < 32; shift += 8)
-			bytes.push_back(static_cast<char>((value >> shift) & 0xff));
-	}
-
-	uint32 crcOf(std::string const & name)
-	{
-		return Crc::calculate(name.data(), static_cast<int>(name.size()), 0);
+		return Crc::calculate(bytes.data(), static_cast<int>(bytes.size()), 0);
 	}
 }
 
@@ -82,9 +77,9 @@ std::string PakWriter::compressLzma(std::string const & data, bool const endMark
 	if (lzma_raw_encoder(&stream, filters) != LZMA_OK)
 		throw std::runtime_error("PakWriter: lzma_raw_encoder failed");
 
-	std::string block;
-	block.push_back(static_cast<char>((options.pb * 5 + options.lp) * 9 + options.lc));
-	appendUint32(block, options.dict_size);
+	WireBuilder header;
+	header.u8(static_cast<uint8_t>((options.pb * 5 + options.lp) * 9 + options.lc)).u32(options.dict_size);
+	std::string block = header.bytes();
 
 	std::string output(data.size() + data.size() / 2 + 1024, '\0');
 	stream.next_in = reinterpret_cast<uint8_t const *>(data.data());
@@ -152,39 +147,31 @@ std::string PakWriter::write() const
 	}
 
 	size_t offset = 16 + 20 * entries.size() + storedStrings.size();
-	std::string pak = "0004";
-	appendUint32(pak, static_cast<uint32>(entries.size()));
+	WireBuilder pak;
+	pak.raw("0004").u32(static_cast<uint32>(entries.size()));
 	for (size_t i = 0; i < entries.size(); ++i)
 	{
-		appendUint32(pak, crcOf(entries[i].name));
-		appendUint32(pak, nameOffsets[i]);
+		pak.u32(crcOf(entries[i].name)).u32(nameOffsets[i]);
 		if (entries[i].storage == S_removed)
 		{
-			appendUint32(pak, 0xffffffffu);
-			appendUint32(pak, 0);
-			appendUint32(pak, 0);
+			pak.u32(0xffffffffu).u32(0).u32(0);
 			continue;
 		}
-		appendUint32(pak, static_cast<uint32>(offset));
-		appendUint32(pak, static_cast<uint32>(blocks[i].size()));
-		appendUint32(pak, static_cast<uint32>(entries[i].data.size()));
+		pak.u32(static_cast<uint32>(offset)).u32(static_cast<uint32>(blocks[i].size())).u32(static_cast<uint32>(entries[i].data.size()));
 		offset += blocks[i].size();
 	}
-	appendUint32(pak, static_cast<uint32>(storedStrings.size()));
-	appendUint32(pak, static_cast<uint32>(strings.size()));
-	pak += storedStrings;
+	pak.u32(static_cast<uint32>(storedStrings.size())).u32(static_cast<uint32>(strings.size()));
+	pak.raw(storedStrings);
 	for (std::string const & block : blocks)
-		pak += block;
+		pak.raw(block);
 
 	if (m_trailer)
 	{
-		uint32 const crc = Crc::calculate(pak.data(), static_cast<int>(pak.size()), 0);
-		uint32 const length = static_cast<uint32>(pak.size());
-		pak += "CRC0";
-		appendUint32(pak, crc);
-		appendUint32(pak, length);
+		uint32 const crc = crcOf(pak.bytes());
+		uint32 const length = static_cast<uint32>(pak.bytes().size());
+		pak.raw("CRC0").u32(crc).u32(length);
 	}
-	return pak;
+	return pak.bytes();
 }
 
 bool PakWriter::writeFile(std::string const & path) const

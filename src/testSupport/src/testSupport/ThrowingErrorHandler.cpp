@@ -24,6 +24,19 @@ void ThrowingErrorHandler::fatal(char const *, char const * const text)
 	throw FatalReport{text};
 }
 
+void QuietThrowingErrorHandler::information(char const *, char const *)
+{
+}
+
+void QuietThrowingErrorHandler::warning(char const *, char const *)
+{
+}
+
+void QuietThrowingErrorHandler::fatal(char const *, char const * const text)
+{
+	throw FatalReport{text};
+}
+
 ScopedThrowingErrorHandler::ScopedThrowingErrorHandler() :
 	m_handler(new ThrowingErrorHandler)
 {

@@ -31,6 +31,16 @@ public:
 	Observer observer = nullptr;
 };
 
+// Keeps nothing, so that millions of fuzz runs do not grow; a fatal report throws
+// FatalReport back to the target.
+class QuietThrowingErrorHandler : public ErrorHandler
+{
+public:
+	void information(char const * label, char const * text) override;
+	void warning(char const * label, char const * text) override;
+	void fatal(char const * label, char const * text) override;
+};
+
 // Installs a ThrowingErrorHandler for its lifetime and puts the default back afterwards.
 class ScopedThrowingErrorHandler
 {

@@ -4,23 +4,29 @@
 
 WireBuilder & WireBuilder::u8(uint8_t const value)
 {
-	m_bytes.push_back(static_cast<char>(value));
-	return *this;
+	return littleEndian(value, 1);
 }
 
 WireBuilder & WireBuilder::u16(uint16_t const value)
 {
-	return u8(static_cast<uint8_t>(value)).u8(static_cast<uint8_t>(value >> 8));
+	return littleEndian(value, 2);
 }
 
 WireBuilder & WireBuilder::u32(uint32_t const value)
 {
-	return u16(static_cast<uint16_t>(value)).u16(static_cast<uint16_t>(value >> 16));
+	return littleEndian(value, 4);
 }
 
 WireBuilder & WireBuilder::u64(uint64_t const value)
 {
-	return u32(static_cast<uint32_t>(value)).u32(static_cast<uint32_t>(value >> 32));
+	return littleEndian(value, 8);
+}
+
+WireBuilder & WireBuilder::littleEndian(uint64_t value, size_t const width)
+{
+	for (size_t i = 0; i < width; ++i, value >>= 8)
+		m_bytes.push_back(static_cast<char>(value & 0xFFu));
+	return *this;
 }
 
 WireBuilder & WireBuilder::f32(float const value)

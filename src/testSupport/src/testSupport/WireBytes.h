@@ -16,6 +16,8 @@ public:
 	WireBuilder & u16(uint16_t value);
 	WireBuilder & u32(uint32_t value);
 	WireBuilder & u64(uint64_t value);
+	// The low width bytes of the value, least significant first.
+	WireBuilder & littleEndian(uint64_t value, size_t width);
 	WireBuilder & f32(float value);
 	WireBuilder & str(std::string const & text);
 	WireBuilder & raw(std::string const & bytes);

@@ -2,7 +2,6 @@
 // the value types in turn), paths and tags; then reads the same bytes as a mapping. Malformed
 // input may raise the readers' exceptions or fatal reports, never touch memory it should not.
 #include "shared/core/CrcString.h"
-#include "shared/core/ErrorHandler.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Exception.h"
 #include "shared/data/DataFileReadInterface.h"
@@ -10,6 +9,7 @@
 #include "shared/file/MemoryFile.h"
 
 #include "testSupport/ThrowingErrorHandler.h"
+#include "testSupport/TestFileContents.h"
 
 #include <cstdint>
 #include <cstring>
@@ -18,15 +18,6 @@
 
 namespace DataFileReaderFuzzNamespace
 {
-	// Keeps nothing, so millions of runs do not grow; fatal reports throw back to the target.
-	class QuietThrowingErrorHandler : public ErrorHandler
-	{
-	public:
-		void information(char const *, char const *) override {}
-		void warning(char const *, char const *) override {}
-		void fatal(char const *, char const * const text) override { throw FatalReport{text}; }
-	};
-
 	int const cms_maximumDepth = 64;
 	int const cms_maximumSteps = 100000;
 	int const cms_numberOfTypes = 12;
@@ -114,12 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 	try
 	{
 		// Through a memory file, as the file system hands files out.
-		FileContents contents;
-		contents.data.reset(new uint8[size > 0 ? size : 1]);
-		if (size > 0)
-			memcpy(contents.data.get(), data, size);
-		contents.length = length;
-		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(std::make_shared<MemoryFile>("fuzz/input", contents, 0));
+		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(std::make_shared<MemoryFile>("fuzz/input", TestFileContents::copyOf(data, size), 0));
 		int steps = 0;
 		walkForm(*reader, 0, steps);
 		reader->getCurrentPath();

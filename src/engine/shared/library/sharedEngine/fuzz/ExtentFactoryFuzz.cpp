@@ -5,7 +5,6 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
 #include "shared/core/DebugFlags.h"
-#include "shared/core/ErrorHandler.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Exception.h"
 #include "shared/data/DataFileReadInterface.h"
@@ -26,18 +25,9 @@
 
 namespace ExtentFactoryFuzzNamespace
 {
-	// Keeps nothing, so millions of runs do not grow; fatal reports throw back to the target.
-	class QuietExtentErrorHandler : public ErrorHandler
-	{
-	public:
-		void information(char const *, char const *) override {}
-		void warning(char const *, char const *) override {}
-		void fatal(char const *, char const * const text) override { throw FatalReport{text}; }
-	};
-
 	bool install()
 	{
-		ErrorReporter::setErrorHandler(new QuietExtentErrorHandler);
+		ErrorReporter::setErrorHandler(new QuietThrowingErrorHandler);
 		ConfigFile::install(nullptr, nullptr, "");
 		DebugFlags::install();
 		ExtentFactory::install();

@@ -6,6 +6,8 @@
 #include "shared/file/MemoryFile.h"
 #include "shared/file/PakArchive.h"
 
+#include "testSupport/TestFileContents.h"
+
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -36,13 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * data, size_t size)
 
 	if (size > 0x7fffffff)
 		return 0;
-	FileContents contents;
-	contents.data.reset(new uint8[size > 0 ? size : 1]);
-	if (size > 0)
-		memcpy(contents.data.get(), data, size);
-	contents.length = static_cast<int32>(size);
-
-	PakArchive archive("fuzz.pak", std::make_shared<MemoryFile>("fuzz.pak", contents, 0));
+	PakArchive archive("fuzz.pak", std::make_shared<MemoryFile>("fuzz.pak", TestFileContents::copyOf(data, size), 0));
 	for (int32 i = 0; i < archive.getNumberOfEntries(); ++i)
 	{
 		uint32 const crc = archive.getEntryNameCrc(i);

@@ -7,7 +7,7 @@
 #include "shared/random/UniqueId.h"
 
 #include "testSupport/RsaTestKeyPair.h"
-#include "testSupport/TemporaryDirectory.h"
+#include "testSupport/TestDataKit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,11 +28,9 @@ namespace LoginEncryptionBenchmarkNamespace
 			keys(2048)
 		{
 			data.writeFile(RsaTestKeyPair::getPublicKeyFileName(62020), keys.getPublicKeyDer());
-			configuration = "[SharedEngine/FileSystem]\nsearchPath0=" + data.getPath() + "\n";
 			SetupSharedEngine::Data setupData;
-			setupData.configurationText = configuration.c_str();
 			setupData.installObjectSystems = false;
-			SetupSharedEngine::install(setupData);
+			data.installEngine(setupData);
 			connection = std::make_shared<UserAuthConnection>(std::shared_ptr<EventContextOwner>());
 
 			BufferedMessageWriter writer;
@@ -41,8 +39,7 @@ namespace LoginEncryptionBenchmarkNamespace
 		}
 
 		RsaTestKeyPair keys;
-		TemporaryDirectory data;
-		std::string configuration;
+		TestDataKit data;
 		std::shared_ptr<UserAuthConnection> connection;
 		std::vector<unsigned char> payload;
 	};

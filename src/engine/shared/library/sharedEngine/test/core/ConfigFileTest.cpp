@@ -1,13 +1,13 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
 
+#include "testSupport/ScopedWorkingDirectory.h"
 #include "testSupport/TemporaryDirectory.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <unistd.h>
 
 namespace ConfigFileTestNamespace
 {
@@ -15,17 +15,9 @@ namespace ConfigFileTestNamespace
 	class ConfigFileTest : public ::testing::Test
 	{
 	protected:
-		void SetUp() override
-		{
-			m_previousDirectory = getcwd(nullptr, 0);
-			ASSERT_EQ(chdir(m_directory.getPath().c_str()), 0);
-		}
-
 		void TearDown() override
 		{
 			ExitChain::run();
-			ASSERT_EQ(chdir(m_previousDirectory), 0);
-			free(m_previousDirectory);
 		}
 
 		void installText(char const * text, char const * commandLine = nullptr)
@@ -40,7 +32,7 @@ namespace ConfigFileTestNamespace
 
 		ScopedThrowingErrorHandler m_errors;
 		TemporaryDirectory m_directory;
-		char * m_previousDirectory = nullptr;
+		ScopedWorkingDirectory m_workingDirectory{m_directory.getPath()};
 	};
 }
 

@@ -11,6 +11,7 @@
 #include "shared/math/Vector.h"
 
 #include "testSupport/DataFileBuilder.h"
+#include "testSupport/TestEngine.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -313,10 +314,7 @@ TEST(CurveFactory, isFatalWithoutAFactory)
 TEST(CurveFactory, engineSetUpInstallsEveryKindAndItsExitRemovesThem)
 {
 	ScopedThrowingErrorHandler errors;
-	SetupSharedEngine::Data data;
-	data.configurationText = "";
-	data.installObjectSystems = false;
-	SetupSharedEngine::install(data);
+	TestEngine::installWithoutObjectSystems();
 	EXPECT_TRUE(PiecewiseCurveFactory<float>::isInstalled());
 
 	DataFileBuilder vectors;

@@ -5,6 +5,7 @@
 
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/ThrowingErrorHandler.h"
+#include "testSupport/WireBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,7 @@ namespace IffDataFileReaderTestNamespace
 {
 	std::string le32(uint32 const value)
 	{
-		std::string bytes;
-		for (int i = 0; i < 4; ++i)
-			bytes += static_cast<char>((value >> (8 * i)) & 0xff);
-		return bytes;
+		return WireBuilder().u32(value).bytes();
 	}
 
 	std::string iffBlock(char const * type, char const * tag, std::string const & content)

@@ -4,6 +4,7 @@
 #include "shared/core/SetupSharedEngine.h"
 
 #include "testSupport/DataFileBuilder.h"
+#include "testSupport/TestEngine.h"
 
 #include <cmath>
 
@@ -375,10 +376,7 @@ TEST_F(ExtentFactoryFixture, debugDrawingGoesThroughTheInstalledRenderer)
 TEST(ExtentSetUp, engineSetUpInstallsTheFactoryAndEveryKind)
 {
 	ScopedThrowingErrorHandler errors;
-	SetupSharedEngine::Data data;
-	data.configurationText = "";
-	data.installObjectSystems = false;
-	SetupSharedEngine::install(data);
+	TestEngine::installWithoutObjectSystems();
 	ASSERT_TRUE(ExtentFactory::isInstalled());
 	for (char const * const tag : {"BOXE", "CMPE", "INDE", "SPHE", "NULL"})
 		EXPECT_FATAL(ExtentFactory::registerTag(tagFromText(tag), &BoxExtent::create), "is already bound");

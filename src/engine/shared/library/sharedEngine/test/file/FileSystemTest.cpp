@@ -7,14 +7,14 @@
 #include "shared/file/FileSystem.h"
 
 #include "testSupport/PakWriter.h"
+#include "testSupport/ScopedWorkingDirectory.h"
 #include "testSupport/TemporaryDirectory.h"
+#include "testSupport/TestEngine.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace FileSystemTestNamespace
@@ -41,25 +41,17 @@ namespace FileSystemTestNamespace
 	protected:
 		void SetUp() override
 		{
-			m_previousDirectory = getcwd(nullptr, 0);
-			ASSERT_EQ(chdir(m_work.getPath().c_str()), 0);
 			FileSystem::setUserDirectories(m_documents.getPath().c_str(), m_caches.getPath().c_str());
 		}
 
 		void TearDown() override
 		{
 			ExitChain::run();
-			ASSERT_EQ(chdir(m_previousDirectory), 0);
-			free(m_previousDirectory);
 		}
 
 		void install(std::string const & fileSystemSection)
 		{
-			m_configuration = "[SharedEngine/FileSystem]\n" + fileSystemSection;
-			SetupSharedEngine::Data data;
-			data.configurationText = m_configuration.c_str();
-			data.installObjectSystems = false;
-			SetupSharedEngine::install(data);
+			TestEngine::installWithoutObjectSystems("[SharedEngine/FileSystem]\n" + fileSystemSection);
 		}
 
 		static std::string read(char const * name)
@@ -80,11 +72,10 @@ namespace FileSystemTestNamespace
 
 		ScopedThrowingErrorHandler m_errors;
 		TemporaryDirectory m_work;
+		ScopedWorkingDirectory m_workingDirectory{m_work.getPath()};
 		TemporaryDirectory m_caches;
 		TemporaryDirectory m_documents;
 		TemporaryDirectory m_other;
-		std::string m_configuration;
-		char * m_previousDirectory = nullptr;
 	};
 
 	class AccessRecorder

@@ -4,7 +4,9 @@
 #include "shared/file/StdioFile.h"
 
 #include "testSupport/TemporaryDirectory.h"
+#include "testSupport/TestFileContents.h"
 #include "testSupport/ThrowingErrorHandler.h"
+#include "testSupport/WireBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +16,9 @@
 
 namespace FileTestNamespace
 {
-	FileContents contentsOf(std::string const & bytes)
-	{
-		FileContents contents;
-		contents.data.reset(new uint8[bytes.size() + 1]);
-		memcpy(contents.data.get(), bytes.data(), bytes.size());
-		contents.length = static_cast<int32>(bytes.size());
-		return contents;
-	}
-
 	std::string trailer(uint32 crc, uint32 length)
 	{
-		std::string bytes = "CRC0";
-		for (uint32 value : { crc, length })
-			for (int i = 0; i < 4; ++i)
-				bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
-		return bytes;
+		return WireBuilder().raw("CRC0").u32(crc).u32(length).bytes();
 	}
 
 	uint32 crcOf(std::string const & bytes)
@@ -68,7 +57,7 @@ TEST(File, checksumTrailer)
 	{
 		SCOPED_TRACE(item.what);
 		ScopedThrowingErrorHandler errors;
-		MemoryFile file("patched.dat", contentsOf(item.bytes), 0);
+		MemoryFile file("patched.dat", TestFileContents::copyOf(item.bytes), 0);
 		EXPECT_EQ(file.getCrc(), item.getCrc);
 		EXPECT_EQ(file.tell(), item.hasTrailer ? 0 : file.getLength()) << "getCrc reads the whole file only without a trailer";
 		file.seek(3, File::SO_begin);
@@ -96,7 +85,7 @@ TEST(File, checksumTrailer)
 TEST(File, crcOfAFileShorterThanAskedEnds)
 {
 	ScopedThrowingErrorHandler errors;
-	MemoryFile file("short.dat", contentsOf("abc"), 0);
+	MemoryFile file("short.dat", TestFileContents::copyOf("abc"), 0);
 	EXPECT_EQ(file.calculateCrc(100000), crcOf("abc"));
 }
 
@@ -119,7 +108,7 @@ TEST(File, crcTrailerThroughStdio)
 TEST(MemoryFile, readsAndSeeks)
 {
 	ScopedThrowingErrorHandler errors;
-	MemoryFile file("read.dat", contentsOf("0123456789"), 0);
+	MemoryFile file("read.dat", TestFileContents::copyOf("0123456789"), 0);
 	EXPECT_TRUE(file.isOpen());
 	char buffer[16] = {};
 	EXPECT_EQ(file.read(buffer, 4), 4);
@@ -156,7 +145,7 @@ TEST(MemoryFile, readsAndSeeks)
 TEST(MemoryFile, writesGrowByTheStepAndLeaveOtherHoldersAlone)
 {
 	ScopedThrowingErrorHandler errors;
-	FileContents const original = contentsOf("abcd");
+	FileContents const original = TestFileContents::copyOf("abcd");
 	MemoryFile tight("tight.dat", original, 0);
 	tight.seek(0, File::SO_end);
 	EXPECT_EQ(tight.write("ef", 2), 2);

@@ -4,7 +4,9 @@
 #include "shared/file/PakArchive.h"
 
 #include "testSupport/PakWriter.h"
+#include "testSupport/TestFileContents.h"
 #include "testSupport/ThrowingErrorHandler.h"
+#include "testSupport/WireBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +18,7 @@ namespace PakArchiveTestNamespace
 {
 	std::shared_ptr<File> memoryFile(std::string const & bytes)
 	{
-		FileContents contents;
-		contents.data.reset(new uint8[bytes.size() + 1]);
-		memcpy(contents.data.get(), bytes.data(), bytes.size());
-		contents.length = static_cast<int32>(bytes.size());
-		return std::make_shared<MemoryFile>("test.pak", contents, 0);
+		return std::make_shared<MemoryFile>("test.pak", TestFileContents::copyOf(bytes), 0);
 	}
 
 	std::string readAll(File & file)
@@ -34,12 +32,6 @@ namespace PakArchiveTestNamespace
 	{
 		PakArchive::OpenResult const result = pak.open(CrcString(name));
 		return result.file ? readAll(*result.file) : std::string("<none>");
-	}
-
-	void appendUint32(std::string & bytes, uint32 value)
-	{
-		for (int i = 0; i < 4; ++i)
-			bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
 	}
 
 	// Text that compresses well but not trivially.
@@ -82,22 +74,23 @@ TEST(PakArchive, readsBytesWrittenByHandFromTheLayout)
 	std::string table = names[first] + '\0' + names[second] + '\0';
 	std::string const data = "hello";
 
-	std::string pak = "0004";
-	appendUint32(pak, 2);
-	appendUint32(pak, crcs[first]);
-	appendUint32(pak, 0);
-	appendUint32(pak, names[first] == "a.txt" ? static_cast<uint32>(16 + 40 + table.size()) : 0xffffffffu);
-	appendUint32(pak, names[first] == "a.txt" ? 5 : 0);
-	appendUint32(pak, names[first] == "a.txt" ? 5 : 0);
-	appendUint32(pak, crcs[second]);
-	appendUint32(pak, static_cast<uint32>(names[first].size() + 1));
-	appendUint32(pak, names[second] == "a.txt" ? static_cast<uint32>(16 + 40 + table.size()) : 0xffffffffu);
-	appendUint32(pak, names[second] == "a.txt" ? 5 : 0);
-	appendUint32(pak, names[second] == "a.txt" ? 5 : 0);
-	appendUint32(pak, static_cast<uint32>(table.size()));
-	appendUint32(pak, static_cast<uint32>(table.size()));
-	pak += table;
-	pak += data;
+	WireBuilder layout;
+	layout.raw("0004").u32(2);
+	layout.u32(crcs[first]);
+	layout.u32(0);
+	layout.u32(names[first] == "a.txt" ? static_cast<uint32>(16 + 40 + table.size()) : 0xffffffffu);
+	layout.u32(names[first] == "a.txt" ? 5 : 0);
+	layout.u32(names[first] == "a.txt" ? 5 : 0);
+	layout.u32(crcs[second]);
+	layout.u32(static_cast<uint32>(names[first].size() + 1));
+	layout.u32(names[second] == "a.txt" ? static_cast<uint32>(16 + 40 + table.size()) : 0xffffffffu);
+	layout.u32(names[second] == "a.txt" ? 5 : 0);
+	layout.u32(names[second] == "a.txt" ? 5 : 0);
+	layout.u32(static_cast<uint32>(table.size()));
+	layout.u32(static_cast<uint32>(table.size()));
+	layout.raw(table);
+	layout.raw(data);
+	std::string const pak = layout.bytes();
 
 	PakArchive archive("hand.pak", memoryFile(pak));
 	ASSERT_TRUE(archive.isOpen());

@@ -11,6 +11,7 @@
 #include "shared/message/BufferedMessageWriter.h"
 #include "shared/message/MessageReader.h"
 
+#include "testSupport/TestEngine.h"
 #include "testSupport/ThrowingErrorHandler.h"
 #include "testSupport/WireBytes.h"
 
@@ -199,10 +200,7 @@ TEST_F(DebugDrawableTest, theFactoryWarnsAboutTagsStillBoundWhenItGoes)
 TEST(DebugDrawableSetUp, engineSetUpBindsTheThreeKindsAndItsExitUnbindsThemQuietly)
 {
 	ScopedThrowingErrorHandler errors;
-	SetupSharedEngine::Data data;
-	data.configurationText = "";
-	data.installObjectSystems = false;
-	SetupSharedEngine::install(data);
+	TestEngine::installWithoutObjectSystems();
 	EXPECT_TRUE(DebugDrawableFactory::isBound(makeTag("CRCL")));
 	EXPECT_TRUE(DebugDrawableFactory::isBound(makeTag("LINE")));
 	EXPECT_TRUE(DebugDrawableFactory::isBound(makeTag("TEXT")));

@@ -7,6 +7,7 @@
 
 #include "testSupport/InjectedClock.h"
 #include "testSupport/TemporaryDirectory.h"
+#include "testSupport/TestEngine.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -58,17 +59,13 @@ namespace LogTestNamespace
 
 		void install(std::string const & fileLogSection)
 		{
-			m_configuration = "[SharedEngine/FileLog]\n" + fileLogSection;
 			SetupSharedEngine::Data data;
-			data.configurationText = m_configuration.c_str();
 			data.reportFileAndLine = false;
-			data.installObjectSystems = false;
-			SetupSharedEngine::install(data);
+			TestEngine::installWithoutObjectSystems("[SharedEngine/FileLog]\n" + fileLogSection, data);
 		}
 
 		ScopedThrowingErrorHandler m_errors;
 		TemporaryDirectory m_directory;
-		std::string m_configuration;
 	};
 }
 
@@ -109,10 +106,8 @@ TEST_F(FileLogTest, warningStillReachesStandardErrorWithoutATestHandler)
 	// The game's set-up: the default handler is in place when the log installs.
 	ErrorReporter::setErrorHandler(nullptr);
 	SetupSharedEngine::Data data;
-	data.configurationText = "[Unused]\n";
 	data.reportFileAndLine = false;
-	data.installObjectSystems = false;
-	SetupSharedEngine::install(data);
+	TestEngine::installWithoutObjectSystems("[Unused]\n", data);
 	std::shared_ptr<RecordingTarget> const target = std::make_shared<RecordingTarget>();
 	Log::addTarget(target);
 
@@ -232,10 +227,7 @@ TEST_F(FileLogTest, aCutLineKeepsItsLineEnd)
 TEST(Log, fatalReportsStillReachTheTestHandlerThroughTheEngineSetUp)
 {
 	ScopedThrowingErrorHandler errors;
-	SetupSharedEngine::Data data;
-	data.configurationText = "[Unused]\n";
-	data.installObjectSystems = false;
-	SetupSharedEngine::install(data);
+	TestEngine::installWithoutObjectSystems("[Unused]\n");
 	EXPECT_FATAL(FATAL(true, ("after the set-up")), "FATAL after the set-up");
 	WARNING(true, ("recorded"));
 	EXPECT_TRUE(errors.hasWarningContaining("WARNING recorded"));

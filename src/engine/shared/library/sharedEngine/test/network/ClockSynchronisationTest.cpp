@@ -8,6 +8,7 @@
 
 #include "testSupport/InjectedClock.h"
 #include "testSupport/LoopbackPeer.h"
+#include "testSupport/TestEngine.h"
 #include "testSupport/ThrowingErrorHandler.h"
 #include "testSupport/WireBytes.h"
 
@@ -39,8 +40,7 @@ namespace ClockSynchronisationTestNamespace
 			processor = new RecordingProcessor;
 			SetupSharedEngine::Data data;
 			data.messageProcessor = processor;
-			data.installObjectSystems = false;
-			SetupSharedEngine::install(data);
+			TestEngine::installWithoutObjectSystems("", data);
 			connection = std::make_shared<NetworkConnection>(settings);
 			ASSERT_TRUE(connection->connect(NetworkAddress(cg_loopbackIpv4, server.getPort())));
 			peer = server.accept();
@@ -227,9 +227,7 @@ TEST(RemoteTimeSource, hostileOffsetsStayDefined)
 TEST(SetupSharedEngine, installsTheMessageProcessorAndTheClockHandlers)
 {
 	ScopedThrowingErrorHandler errors;
-	SetupSharedEngine::Data data;
-	data.installObjectSystems = false;
-	SetupSharedEngine::install(data);
+	TestEngine::installWithoutObjectSystems();
 	EXPECT_NE(dynamic_cast<DefaultMessageProcessor *>(MessageProcessor::getInstance()), nullptr);
 	NetworkConnection::Settings const settings;
 	auto const connection = std::make_shared<NetworkConnection>(settings);
@@ -240,7 +238,7 @@ TEST(SetupSharedEngine, installsTheMessageProcessorAndTheClockHandlers)
 	EXPECT_EQ(MessageProcessor::getInstance(), nullptr);
 
 	// A reinstall keeps the handlers it already has.
-	SetupSharedEngine::install(data);
+	TestEngine::installWithoutObjectSystems();
 	EXPECT_EQ(NetworkConnection::getHandlerMap().size(), 2u);
 	SetupSharedEngine::remove();
 }

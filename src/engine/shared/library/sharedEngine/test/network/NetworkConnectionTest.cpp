@@ -1,3 +1,5 @@
+#include "RawMessage.h"
+
 #include "shared/core/CallChain.h"
 #include "shared/message/MessageBase.h"
 #include "shared/message/MessageHandler.h"
@@ -79,20 +81,6 @@ namespace NetworkConnectionTestNamespace
 		MessageHandlerMap handlers;
 		int connected = 0;
 		int failed = 0;
-	};
-
-	class RawMessage : public MessageBase
-	{
-	public:
-		RawMessage(uint32 type, std::string const & payload, bool encrypted = false) : m_type(type), m_payload(payload), m_encrypted(encrypted) {}
-		uint32 getType() const override { return m_type; }
-		void pack(MessageWriter & writer) const override { writer.write(m_payload.data(), m_payload.size()); }
-		bool isEncrypted() const override { return m_encrypted; }
-
-	private:
-		uint32 const m_type;
-		std::string const m_payload;
-		bool const m_encrypted;
 	};
 
 	// Flips every bit and adds a marker byte, so the ciphertext's length differs from the plain one.

@@ -1,3 +1,5 @@
+#include "RawMessage.h"
+
 #include "shared/core/CallChain.h"
 #include "shared/core/DebugFlags.h"
 #include "shared/core/CrcString.h"
@@ -57,20 +59,6 @@ namespace RsaEncrypterTestNamespace
 	{
 		return std::make_unique<RsaEncrypter>(Bytes(), toBytes(der));
 	}
-
-	class RawMessage : public MessageBase
-	{
-	public:
-		RawMessage(uint32 type, std::string const & payload, bool encrypted) : m_type(type), m_payload(payload), m_encrypted(encrypted) {}
-		uint32 getType() const override { return m_type; }
-		void pack(MessageWriter & writer) const override { writer.write(m_payload.data(), m_payload.size()); }
-		bool isEncrypted() const override { return m_encrypted; }
-
-	private:
-		uint32 const m_type;
-		std::string const m_payload;
-		bool const m_encrypted;
-	};
 
 	int findFlag(std::string const & name)
 	{

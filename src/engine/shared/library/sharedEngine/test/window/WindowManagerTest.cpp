@@ -6,6 +6,7 @@
 #include "shared/window/WindowEvent.h"
 #include "shared/window/WindowManager.h"
 
+#include "testSupport/TestEngine.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -346,9 +347,7 @@ TEST(WindowManagerSetUp, theEngineInstallsItAndRemovingTheEngineDeletesEveryWind
 {
 	ScopedThrowingErrorHandler errors;
 	ms_log.clear();
-	SetupSharedEngine::Data data;
-	data.installObjectSystems = false;
-	SetupSharedEngine::install(data);
+	TestEngine::installWithoutObjectSystems();
 	int flags = 0;
 	for (int i = 0; i < DebugFlags::getNumberOfFlags(); ++i)
 		if (DebugFlags::getFlagName(i).rfind("SharedEngine/WindowManager/", 0) == 0)
@@ -376,8 +375,7 @@ TEST(WindowManagerSetUp, theEngineInstallsItAndRemovingTheEngineDeletesEveryWind
 	EXPECT_TRUE(errors->fatals.empty()) << (errors->fatals.empty() ? "" : errors->fatals[0]);
 
 	// Installed again after the exit chain ran, with windows left for its remove function.
-	data.installObjectSystems = false;
-	SetupSharedEngine::install(data);
+	TestEngine::installWithoutObjectSystems();
 	WindowManager::addWindow(new RecordingWindow("left", 0));
 	ms_log.clear();
 	ExitChain::run();

@@ -10,7 +10,7 @@
 
 #include "testSupport/LoopbackPeer.h"
 #include "testSupport/RsaTestKeyPair.h"
-#include "testSupport/TemporaryDirectory.h"
+#include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 #include "testSupport/WireBytes.h"
 
@@ -72,11 +72,9 @@ namespace ConnectionTestSupportNamespace
 		void SetUp() override
 		{
 			m_data.writeFile(RsaTestKeyPair::getPublicKeyFileName(cs_codeVersion), getKeys().getPublicKeyDer());
-			m_configuration = "[SharedEngine/FileSystem]\nsearchPath0=" + m_data.getPath() + "\n";
 			SetupSharedEngine::Data data;
-			data.configurationText = m_configuration.c_str();
 			data.installObjectSystems = false;
-			SetupSharedEngine::install(data);
+			m_data.installEngine(data);
 			m_services = new TestServices;
 			GameConnectionServices::install(m_services);
 		}
@@ -107,8 +105,7 @@ namespace ConnectionTestSupportNamespace
 		}
 
 		ScopedThrowingErrorHandler m_errors;
-		TemporaryDirectory m_data;
-		std::string m_configuration;
+		TestDataKit m_data;
 		TestServices * m_services = nullptr;
 		std::shared_ptr<LocalEventContext> const m_owner = std::make_shared<LocalEventContext>();
 		LoopbackServer m_server;

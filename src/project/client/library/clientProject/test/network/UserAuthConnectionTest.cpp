@@ -369,7 +369,7 @@ TEST_F(UserAuthConnectionTest, aSecondConnectionSharesTheHandlersOfTheFirst)
 
 TEST_F(UserAuthConnectionTest, withoutTheKeyFileMakingTheConnectionIsFatal)
 {
-	std::remove((m_data / RsaTestKeyPair::getPublicKeyFileName(cs_codeVersion)).c_str());
+	m_data.removeFile(RsaTestKeyPair::getPublicKeyFileName(cs_codeVersion));
 	// A fresh name: the key fetched by the fixture's connection is still held.
 	m_connection.reset();
 	EXPECT_FATAL(std::make_shared<UserAuthConnection>(m_owner), "public_key/62020.der");

@@ -8,9 +8,16 @@
 #include <memory>
 #include <vector>
 
+class DataFileReadInterface;
+class DataFileWriteInterface;
+
 // The named attachment frames of an appearance template or an object template, each
 // relative to the frame of its owner. A hardpoint's type says in which builds it exists:
 // shared ones everywhere, client ones in the client, server ones outside it.
+//
+// Stored as form "HPMP" > version form "0002" (or the older "0001") > chunk "DATA": int32
+// count, then per hardpoint int8 type, string name and a transform (twelve floats in
+// "0002", a position and a quaternion in "0001").
 class HardpointMap
 {
 public:
@@ -29,6 +36,8 @@ public:
 	};
 
 	HardpointMap();
+	// Reads the form "HPMP" at the reader's position.
+	explicit HardpointMap(DataFileReadInterface & reader);
 
 	bool isEmpty() const;
 	// The first hardpoint of a name stays; a later one of the same name is dropped.
@@ -37,9 +46,20 @@ public:
 	Transform const * findHardpoint(CrcString const & name) const;
 	// Every name, whatever its type, in map order; appended.
 	void getHardpointNames(std::vector<CrcString> & names) const;
+	// In the order they were added (file order).
+	int getNumberOfHardpoints() const;
+	Hardpoint const & getHardpoint(int index) const;
+
+	// Always version "0002"; nothing at all for an empty map.
+	void write(DataFileWriteInterface & writer) const;
+	// Labels each hardpoint "[owner] name (type)" at its place in the owner's frame.
+	void debugDraw(Transform const & transform_o2w, char const * ownerLabel) const;
 
 private:
+	void load(DataFileReadInterface & reader);
+
 	std::map<CrcString, std::shared_ptr<Hardpoint>> m_hardpoints;
+	std::vector<std::shared_ptr<Hardpoint>> m_order;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "shared/core/SetupSharedEngine.h"
 
 #include "shared/appearance/Appearance.h"
+#include "shared/appearance/AppearanceTemplateList.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
 #include "shared/core/DebugFlags.h"
@@ -28,6 +29,23 @@
 #include "shared/network/MessageHandlerTimeSyncRequest.h"
 #include "shared/network/MessageHandlerTimeSyncResponse.h"
 #include "shared/object/Object.h"
+#include "shared/object/ObjectTemplate.h"
+#include "shared/object/ObjectTemplateForm.h"
+#include "shared/object/ObjectTemplateFormList.h"
+#include "shared/object/ObjectTemplateList.h"
+#include "shared/objectAction/ObjectActionFactory.h"
+#include "shared/objectAction/StubObjectAction.h"
+#include "shared/objectPrerequisite/AndObjectPrerequisite.h"
+#include "shared/objectPrerequisite/FalseObjectPrerequisite.h"
+#include "shared/objectPrerequisite/NotObjectPrerequisite.h"
+#include "shared/objectPrerequisite/ObjectLinearVelocityObjectPrerequisite.h"
+#include "shared/objectPrerequisite/ObjectPrerequisite.h"
+#include "shared/objectPrerequisite/ObjectPrerequisiteFactory.h"
+#include "shared/objectPrerequisite/ObjectTemplateObjectPrerequisite.h"
+#include "shared/objectPrerequisite/OrObjectPrerequisite.h"
+#include "shared/objectPrerequisite/RandomObjectPrerequisite.h"
+#include "shared/objectPrerequisite/StubObjectPrerequisite.h"
+#include "shared/objectPrerequisite/XorObjectPrerequisite.h"
 #include "shared/property/PropertyTemplateList.h"
 #include "shared/resource/FileResource.h"
 #include "shared/resource/ResourceList.h"
@@ -98,8 +116,30 @@ void SetupSharedEngine::install(Data const & data)
 	if (data.installObjectSystems)
 	{
 		Appearance::install();
+		AppearanceTemplateList::install();
 		Object::install();
+		// Templates, their forms and the "obt" binding, then the property templates they hold.
+		ObjectTemplateList::install();
+		ObjectTemplateForm::installEditorLabels();
+		ObjectTemplateFormList::install();
+		ObjectTemplate::install();
 		PropertyTemplateList::install();
+
+		ObjectActionFactory::install();
+		StubObjectAction::install();
+
+		// The comparison names come before the kinds that read them.
+		ObjectPrerequisite::installComparisonTables();
+		StubObjectPrerequisite::install();
+		ObjectPrerequisiteFactory::install();
+		AndObjectPrerequisite::install();
+		FalseObjectPrerequisite::install();
+		NotObjectPrerequisite::install();
+		ObjectLinearVelocityObjectPrerequisite::install();
+		ObjectTemplateObjectPrerequisite::install();
+		OrObjectPrerequisite::install();
+		RandomObjectPrerequisite::install();
+		XorObjectPrerequisite::install();
 	}
 
 	// The network layer's engine side: the servers' key files, the processor that hands

@@ -22,47 +22,25 @@ namespace DataEncoderNamespace
 		T m_value;
 	};
 
-	class SubEncoderDataEntry : public DataEntryTemplate<DataEncoder>
+	// The kinds that hand their one value straight to their visitor operation.
+	template <typename T, auto cms_visit>
+	class VisitedDataEntry : public DataEntryTemplate<T>
 	{
 	public:
-		using DataEntryTemplate::DataEntryTemplate;
-		void accept(std::string const & name, DataEncoder::Visitor & visitor) override { visitor.visitSubEncoder(name, m_value); }
+		using DataEntryTemplate<T>::DataEntryTemplate;
+		void accept(std::string const & name, DataEncoder::Visitor & visitor) override { (visitor.*cms_visit)(name, this->m_value); }
 	};
 
-	class BooleanDataEntry : public DataEntryTemplate<bool>
-	{
-	public:
-		using DataEntryTemplate::DataEntryTemplate;
-		void accept(std::string const & name, DataEncoder::Visitor & visitor) override { visitor.visitBoolean(name, m_value); }
-	};
-
-	class IntegerDataEntry : public DataEntryTemplate<int>
-	{
-	public:
-		using DataEntryTemplate::DataEntryTemplate;
-		void accept(std::string const & name, DataEncoder::Visitor & visitor) override { visitor.visitInteger(name, m_value); }
-	};
-
-	class FloatDataEntry : public DataEntryTemplate<float>
-	{
-	public:
-		using DataEntryTemplate::DataEntryTemplate;
-		void accept(std::string const & name, DataEncoder::Visitor & visitor) override { visitor.visitFloat(name, m_value); }
-	};
-
-	class StringDataEntry : public DataEntryTemplate<CrcString>
-	{
-	public:
-		using DataEntryTemplate::DataEntryTemplate;
-		void accept(std::string const & name, DataEncoder::Visitor & visitor) override { visitor.visitString(name, m_value); }
-	};
-
-	class LongStringDataEntry : public DataEntryTemplate<CrcString>
-	{
-	public:
-		using DataEntryTemplate::DataEntryTemplate;
-		void accept(std::string const & name, DataEncoder::Visitor & visitor) override { visitor.visitLongString(name, m_value); }
-	};
+	typedef VisitedDataEntry<DataEncoder, &DataEncoder::Visitor::visitSubEncoder> SubEncoderDataEntry;
+	typedef VisitedDataEntry<bool, &DataEncoder::Visitor::visitBoolean> BooleanDataEntry;
+	typedef VisitedDataEntry<int, &DataEncoder::Visitor::visitInteger> IntegerDataEntry;
+	typedef VisitedDataEntry<float, &DataEncoder::Visitor::visitFloat> FloatDataEntry;
+	typedef VisitedDataEntry<CrcString, &DataEncoder::Visitor::visitString> StringDataEntry;
+	typedef VisitedDataEntry<CrcString, &DataEncoder::Visitor::visitLongString> LongStringDataEntry;
+	typedef VisitedDataEntry<Vector, &DataEncoder::Visitor::visitVector> VectorDataEntry;
+	typedef VisitedDataEntry<PackedArgb, &DataEncoder::Visitor::visitColor> ColorDataEntry;
+	typedef VisitedDataEntry<std::shared_ptr<Curve<float>>, &DataEncoder::Visitor::visitFloatCurve> FloatCurveDataEntry;
+	typedef VisitedDataEntry<std::shared_ptr<Curve<FloatArgb>>, &DataEncoder::Visitor::visitFloatArgbCurve> FloatArgbCurveDataEntry;
 
 	typedef std::pair<std::string, std::string> IconDataValue;
 
@@ -71,34 +49,6 @@ namespace DataEncoderNamespace
 	public:
 		using DataEntryTemplate::DataEntryTemplate;
 		void accept(std::string const & name, DataEncoder::Visitor & visitor) override { visitor.visitIcon(name, m_value.first, m_value.second); }
-	};
-
-	class VectorDataEntry : public DataEntryTemplate<Vector>
-	{
-	public:
-		using DataEntryTemplate::DataEntryTemplate;
-		void accept(std::string const & name, DataEncoder::Visitor & visitor) override { visitor.visitVector(name, m_value); }
-	};
-
-	class ColorDataEntry : public DataEntryTemplate<PackedArgb>
-	{
-	public:
-		using DataEntryTemplate::DataEntryTemplate;
-		void accept(std::string const & name, DataEncoder::Visitor & visitor) override { visitor.visitColor(name, m_value); }
-	};
-
-	class FloatCurveDataEntry : public DataEntryTemplate<std::shared_ptr<Curve<float>>>
-	{
-	public:
-		using DataEntryTemplate::DataEntryTemplate;
-		void accept(std::string const & name, DataEncoder::Visitor & visitor) override { visitor.visitFloatCurve(name, m_value); }
-	};
-
-	class FloatArgbCurveDataEntry : public DataEntryTemplate<std::shared_ptr<Curve<FloatArgb>>>
-	{
-	public:
-		using DataEntryTemplate::DataEntryTemplate;
-		void accept(std::string const & name, DataEncoder::Visitor & visitor) override { visitor.visitFloatArgbCurve(name, m_value); }
 	};
 
 	class StringSelectionDataEntry : public DataEntryTemplate<CrcString>
@@ -526,15 +476,13 @@ bool DataEncoder::getStringSelectionList(std::string const & name, std::string c
 
 bool DataEncoder::getFileNameList(std::string const & name, std::string const & elementName, std::vector<CrcString> & out) const
 {
-	std::vector<DataEncoder> elements;
-	if (!getList(name, elements))
+	// A file name is read as a string.
+	std::vector<CrcString> values;
+	if (!getStringList(name, elementName, values))
 		return false;
 	out.clear();
-	for (DataEncoder const & element : elements)
+	for (CrcString const & value : values)
 	{
-		CrcString value;
-		if (!element.getFileName(elementName, value))
-			continue;
 		std::vector<std::string> parts;
 		StringUtilities::split(value.getStdString(), "|", parts);
 		for (std::string const & part : parts)

@@ -15,6 +15,31 @@ namespace MappingNamespace
 	Tag const cms_booleanChunkTag = makeTag("BOOV");
 	Tag const cms_childChunkTag = makeTag("CMAP");
 
+	// The chunks of one kind of value: its key, then the value that read or write moves.
+	template <typename Value, typename Read>
+	void readValues(DataFileReadInterface & reader, Tag const chunkTag, std::map<std::string, Value> & values, Read const & read)
+	{
+		std::string key;
+		while (reader.enterChunk(chunkTag, true))
+		{
+			reader.readString(key);
+			values[key] = read(reader);
+			reader.exitChunk();
+		}
+	}
+
+	template <typename Value, typename Write>
+	void writeValues(DataFileWriteInterface & writer, Tag const chunkTag, std::map<std::string, Value> const & values, Write const & write)
+	{
+		for (auto const & entry : values)
+		{
+			writer.insertChunk(chunkTag);
+			writer.writeString(entry.first, "key");
+			write(writer, entry.second);
+			writer.exitChunk();
+		}
+	}
+
 	template <typename Value>
 	bool findValue(std::map<std::string, Value> const & values, std::string const & key, Value & value)
 	{
@@ -133,33 +158,12 @@ void Mapping::read(DataFileReadInterface & reader, int const depth)
 	reader.enterForm(cms_mappingFormTag);
 	reader.enterForm(cms_mappingVersionTag);
 
+	readValues(reader, cms_stringChunkTag, m_strings, [](DataFileReadInterface & from) { std::string value; from.readString(value); return value; });
+	readValues(reader, cms_integerChunkTag, m_integers, [](DataFileReadInterface & from) { return from.readInt32(); });
+	readValues(reader, cms_floatChunkTag, m_floats, [](DataFileReadInterface & from) { return from.readFloat(); });
+	readValues(reader, cms_booleanChunkTag, m_booleans, [](DataFileReadInterface & from) { return from.readBool(); });
+
 	std::string key;
-	while (reader.enterChunk(cms_stringChunkTag, true))
-	{
-		std::string value;
-		reader.readString(key);
-		reader.readString(value);
-		m_strings[key] = value;
-		reader.exitChunk();
-	}
-	while (reader.enterChunk(cms_integerChunkTag, true))
-	{
-		reader.readString(key);
-		m_integers[key] = reader.readInt32();
-		reader.exitChunk();
-	}
-	while (reader.enterChunk(cms_floatChunkTag, true))
-	{
-		reader.readString(key);
-		m_floats[key] = reader.readFloat();
-		reader.exitChunk();
-	}
-	while (reader.enterChunk(cms_booleanChunkTag, true))
-	{
-		reader.readString(key);
-		m_booleans[key] = reader.readBool();
-		reader.exitChunk();
-	}
 	while (reader.enterChunk(cms_childChunkTag, true))
 	{
 		reader.readString(key);
@@ -178,34 +182,10 @@ void Mapping::write(DataFileWriteInterface & writer) const
 	writer.insertForm(cms_mappingFormTag);
 	writer.insertForm(cms_mappingVersionTag);
 
-	for (auto const & entry : m_strings)
-	{
-		writer.insertChunk(cms_stringChunkTag);
-		writer.writeString(entry.first, "key");
-		writer.writeString(entry.second, "value");
-		writer.exitChunk();
-	}
-	for (auto const & entry : m_integers)
-	{
-		writer.insertChunk(cms_integerChunkTag);
-		writer.writeString(entry.first, "key");
-		writer.writeInt32(entry.second, "value");
-		writer.exitChunk();
-	}
-	for (auto const & entry : m_floats)
-	{
-		writer.insertChunk(cms_floatChunkTag);
-		writer.writeString(entry.first, "key");
-		writer.writeFloat(entry.second, "value");
-		writer.exitChunk();
-	}
-	for (auto const & entry : m_booleans)
-	{
-		writer.insertChunk(cms_booleanChunkTag);
-		writer.writeString(entry.first, "key");
-		writer.writeBool(entry.second, "value");
-		writer.exitChunk();
-	}
+	writeValues(writer, cms_stringChunkTag, m_strings, [](DataFileWriteInterface & to, std::string const & value) { to.writeString(value, "value"); });
+	writeValues(writer, cms_integerChunkTag, m_integers, [](DataFileWriteInterface & to, int32 const value) { to.writeInt32(value, "value"); });
+	writeValues(writer, cms_floatChunkTag, m_floats, [](DataFileWriteInterface & to, float const value) { to.writeFloat(value, "value"); });
+	writeValues(writer, cms_booleanChunkTag, m_booleans, [](DataFileWriteInterface & to, bool const value) { to.writeBool(value, "value"); });
 	for (auto const & entry : m_mappings)
 	{
 		writer.insertChunk(cms_childChunkTag);

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace XmlDataFileWriterNamespace
 {
@@ -148,60 +149,45 @@ void XmlDataFileWriter::writeValue(char const * const typeName, char const * con
 	m_document->current->append_node(element);
 }
 
+// Integers of every width are written as plain decimal text.
 void XmlDataFileWriter::writeInt64(int64 const value, char const * const name)
 {
-	char text[32];
-	snprintf(text, sizeof(text), "%lld", static_cast<long long>(value));
-	writeValue("int64", text, name);
+	writeValue("int64", std::to_string(value).c_str(), name);
 }
 
 void XmlDataFileWriter::writeInt32(int32 const value, char const * const name)
 {
-	char text[16];
-	snprintf(text, sizeof(text), "%d", value);
-	writeValue("int32", text, name);
+	writeValue("int32", std::to_string(value).c_str(), name);
 }
 
 void XmlDataFileWriter::writeInt16(int16 const value, char const * const name)
 {
-	char text[16];
-	snprintf(text, sizeof(text), "%d", value);
-	writeValue("int16", text, name);
+	writeValue("int16", std::to_string(value).c_str(), name);
 }
 
 void XmlDataFileWriter::writeInt8(int8 const value, char const * const name)
 {
-	char text[16];
-	snprintf(text, sizeof(text), "%d", value);
-	writeValue("int8", text, name);
+	writeValue("int8", std::to_string(value).c_str(), name);
 }
 
 void XmlDataFileWriter::writeUint64(uint64 const value, char const * const name)
 {
-	char text[32];
-	snprintf(text, sizeof(text), "%llu", static_cast<unsigned long long>(value));
-	writeValue("uint64", text, name);
+	writeValue("uint64", std::to_string(value).c_str(), name);
 }
 
 void XmlDataFileWriter::writeUint32(uint32 const value, char const * const name)
 {
-	char text[16];
-	snprintf(text, sizeof(text), "%u", value);
-	writeValue("uint32", text, name);
+	writeValue("uint32", std::to_string(value).c_str(), name);
 }
 
 void XmlDataFileWriter::writeUint16(uint16 const value, char const * const name)
 {
-	char text[16];
-	snprintf(text, sizeof(text), "%u", value);
-	writeValue("uint16", text, name);
+	writeValue("uint16", std::to_string(value).c_str(), name);
 }
 
 void XmlDataFileWriter::writeUint8(uint8 const value, char const * const name)
 {
-	char text[16];
-	snprintf(text, sizeof(text), "%u", value);
-	writeValue("uint8", text, name);
+	writeValue("uint8", std::to_string(value).c_str(), name);
 }
 
 void XmlDataFileWriter::writeFloat(float const value, char const * const name)

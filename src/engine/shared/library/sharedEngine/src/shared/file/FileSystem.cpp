@@ -12,6 +12,7 @@
 #include "shared/file/PathFileSource.h"
 #include "shared/file/StdioFile.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -149,6 +150,31 @@ namespace FileSystemNamespace
 			REPORT_INFORMATION(("FileSystem::open: (%d) %s @ %s/%s", file.getLength(), name.getString(), label, name.getString()));
 	}
 
+	// The whole file at the path, its open logged under the label.
+	std::shared_ptr<File> openAt(char const * const path, CrcString const & name, char const * const label)
+	{
+		std::shared_ptr<File> file = readWholeFile(path, name);
+		if (file)
+			logOpen(*file, name, label);
+		return file;
+	}
+
+	// Where a name is tried last, in order: the caches directory, then the documents
+	// directory when it is another one. A directory that is not set is empty.
+	std::array<std::string const *, 2> getUserDirectories()
+	{
+		static std::string const cs_none;
+		return {&ms_cachesDirectory, ms_documentsDirectory != ms_cachesDirectory ? &ms_documentsDirectory : &cs_none};
+	}
+
+	// A ".." segment would leave the search location.
+	bool refuseName(CrcString const & name)
+	{
+		bool const refused = hasParentSegment(name.getString());
+		WARNING(refused, ("FileSystem: refusing the file name '%s': its '..' segment leaves the search location", name.getString()));
+		return refused;
+	}
+
 	// The configuration reads "Client.cfg" and its includes through the file system.
 	bool readConfigurationFile(char const * const fileName, std::string & contents)
 	{
@@ -253,8 +279,7 @@ std::shared_ptr<File> FileSystem::open(CrcString const & name, bool const allowF
 	ms_fileSystemAccessedEvent.fire(getEventContext(), name);
 
 	std::shared_ptr<File> file;
-	bool const refused = hasParentSegment(name.getString());
-	WARNING(refused, ("FileSystem: refusing the file name '%s': its '..' segment leaves the search location", name.getString()));
+	bool const refused = refuseName(name);
 
 	bool fromCache = false;
 	if (!refused && ms_fileCache)
@@ -268,11 +293,7 @@ std::shared_ptr<File> FileSystem::open(CrcString const & name, bool const allowF
 	}
 
 	if (!refused && !file)
-	{
-		file = readWholeFile(name.getString(), name);
-		if (file)
-			logOpen(*file, name, ".");
-	}
+		file = openAt(name.getString(), name, ".");
 
 	if (!refused && !file && searchLocations)
 	{
@@ -291,19 +312,9 @@ std::shared_ptr<File> FileSystem::open(CrcString const & name, bool const allowF
 	}
 
 	std::string path;
-	if (!refused && !file && !ms_cachesDirectory.empty() && joinPath(ms_cachesDirectory, name.getString(), path))
-	{
-		file = readWholeFile(path.c_str(), name);
-		if (file)
-			logOpen(*file, name, ms_cachesDirectory.c_str());
-	}
-
-	if (!refused && !file && !ms_documentsDirectory.empty() && ms_documentsDirectory != ms_cachesDirectory && joinPath(ms_documentsDirectory, name.getString(), path))
-	{
-		file = readWholeFile(path.c_str(), name);
-		if (file)
-			logOpen(*file, name, ms_documentsDirectory.c_str());
-	}
+	for (std::string const * const directory : getUserDirectories())
+		if (!refused && !file && !directory->empty() && joinPath(*directory, name.getString(), path))
+			file = openAt(path.c_str(), name, directory->c_str());
 
 	if (file && ms_fileCache)
 	{
@@ -331,13 +342,8 @@ bool FileSystem::exists(CrcString const & name, bool const searchLocations)
 {
 	ms_fileSystemAccessedEvent.fire(getEventContext(), name);
 
-	if (name.getCrc() == 0)
+	if (name.getCrc() == 0 || refuseName(name))
 		return false;
-	if (hasParentSegment(name.getString()))
-	{
-		WARNING(true, ("FileSystem: refusing the file name '%s': its '..' segment leaves the search location", name.getString()));
-		return false;
-	}
 
 	// Unlike open, the search locations come first, and a removed entry is final.
 	if (searchLocations)
@@ -362,23 +368,18 @@ bool FileSystem::exists(CrcString const & name, bool const searchLocations)
 	}
 
 	std::string path;
-	try
+	for (std::string const * const directory : getUserDirectories())
 	{
-		if (!ms_cachesDirectory.empty() && joinPath(ms_cachesDirectory, name.getString(), path) && opensForReading(path.c_str()))
-			return true;
+		try
+		{
+			if (!directory->empty() && joinPath(*directory, name.getString(), path) && opensForReading(path.c_str()))
+				return true;
+		}
+		catch (Exception const &)
+		{
+		}
 	}
-	catch (Exception const &)
-	{
-	}
-
-	try
-	{
-		return !ms_documentsDirectory.empty() && ms_documentsDirectory != ms_cachesDirectory && joinPath(ms_documentsDirectory, name.getString(), path) && opensForReading(path.c_str());
-	}
-	catch (Exception const &)
-	{
-		return false;
-	}
+	return false;
 }
 
 bool FileSystem::findFileNameByCrc(uint32 const nameCrc, std::string const & extension, CrcString & name)

@@ -1,5 +1,6 @@
 #include "shared/math/FloatArgb.h"
 
+#include "shared/math/Math.h"
 #include "shared/math/PackedArgb.h"
 
 namespace FloatArgbNamespace
@@ -45,15 +46,11 @@ FloatArgb FloatArgb::linearInterpolate(FloatArgb const & a, FloatArgb const & b,
 
 FloatArgb FloatArgb::catmullRomInterpolate(FloatArgb const & p0, FloatArgb const & p1, FloatArgb const & p2, FloatArgb const & p3, float const t)
 {
-	float const t2 = t * t;
-	float const t3 = t2 * t;
-	float const w0 = -0.5f * t3 + t2 - 0.5f * t;
-	float const w1 = 1.5f * t3 - 2.5f * t2 + 1.0f;
-	float const w2 = -1.5f * t3 + 2.0f * t2 + 0.5f * t;
-	float const w3 = 0.5f * t3 - 0.5f * t2;
+	float w[4];
+	Math::getCatmullRomWeights(t, w);
 	return FloatArgb(
-		w0 * p0.m_a + w1 * p1.m_a + w2 * p2.m_a + w3 * p3.m_a,
-		w0 * p0.m_r + w1 * p1.m_r + w2 * p2.m_r + w3 * p3.m_r,
-		w0 * p0.m_g + w1 * p1.m_g + w2 * p2.m_g + w3 * p3.m_g,
-		w0 * p0.m_b + w1 * p1.m_b + w2 * p2.m_b + w3 * p3.m_b);
+		w[0] * p0.m_a + w[1] * p1.m_a + w[2] * p2.m_a + w[3] * p3.m_a,
+		w[0] * p0.m_r + w[1] * p1.m_r + w[2] * p2.m_r + w[3] * p3.m_r,
+		w[0] * p0.m_g + w[1] * p1.m_g + w[2] * p2.m_g + w[3] * p3.m_g,
+		w[0] * p0.m_b + w[1] * p1.m_b + w[2] * p2.m_b + w[3] * p3.m_b);
 }

@@ -21,6 +21,19 @@ namespace GeometryNamespace
 		return true;
 	}
 
+	// For Vector and Vector2d alike.
+	template <typename Point>
+	Point closestPointOnSegment(Point const & p, Point const & a, Point const & b)
+	{
+		Point const e = b - a;
+		float const s = (p - a).dot(e);
+		if (s <= 0.0f)
+			return a;
+		if ((p - b).dot(e) >= 0.0f)
+			return b;
+		return a + e * (s / e.magnitudeSquared());
+	}
+
 	bool travelsAgainst(Vector const & normal, Vector const & start, Vector const & end)
 	{
 		return (end - start).dot(normal) < 0.0f;
@@ -188,22 +201,10 @@ float Geometry::distanceToLine(Vector const & p, Vector const & a, Vector const 
 
 Vector Geometry::closestPointOnSegment(Vector const & p, Vector const & a, Vector const & b)
 {
-	Vector const e = b - a;
-	float const s = (p - a).dot(e);
-	if (s <= 0.0f)
-		return a;
-	if ((p - b).dot(e) >= 0.0f)
-		return b;
-	return a + e * (s / e.magnitudeSquared());
+	return GeometryNamespace::closestPointOnSegment(p, a, b);
 }
 
 Vector2d Geometry::closestPointOnSegment(Vector2d const & p, Vector2d const & a, Vector2d const & b)
 {
-	Vector2d const e = b - a;
-	float const s = (p - a).dot(e);
-	if (s <= 0.0f)
-		return a;
-	if ((p - b).dot(e) >= 0.0f)
-		return b;
-	return a + e * (s / e.magnitudeSquared());
+	return GeometryNamespace::closestPointOnSegment(p, a, b);
 }

@@ -97,6 +97,16 @@ bool Math::isPowerOfTwo(int const value)
 	return value > 0 && (value & (value - 1)) == 0;
 }
 
+void Math::getCatmullRomWeights(float const t, float (&weights)[4])
+{
+	float const t2 = t * t;
+	float const t3 = t2 * t;
+	weights[0] = -0.5f * t3 + t2 - 0.5f * t;
+	weights[1] = 1.5f * t3 - 2.5f * t2 + 1.0f;
+	weights[2] = -1.5f * t3 + 2.0f * t2 + 0.5f * t;
+	weights[3] = 0.5f * t3 - 0.5f * t2;
+}
+
 uint16 Math::floatToHalf(float const value)
 {
 	uint32 const bits = bitsOfFloat(value);

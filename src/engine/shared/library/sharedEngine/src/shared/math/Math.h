@@ -30,6 +30,10 @@ public:
 	static float ceil(float x);
 	static bool isPowerOfTwo(int value);
 
+	// The weights of a Catmull-Rom spline's four control points at t (0 to 1 between the
+	// middle two): the point is w[0] * p0 + w[1] * p1 + w[2] * p2 + w[3] * p3.
+	static void getCatmullRomWeights(float t, float (&weights)[4]);
+
 	// IEEE 754 binary16. The narrowing truncates (it never rounds) and drops the sign of
 	// values too small even for a subnormal half; the widening is exact.
 	static uint16 floatToHalf(float value);

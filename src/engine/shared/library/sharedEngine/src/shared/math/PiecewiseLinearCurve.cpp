@@ -5,6 +5,7 @@
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileUtilities.h"
 #include "shared/data/DataFileWriteInterface.h"
+#include "shared/math/Math.h"
 #include "shared/math/PackedArgb.h"
 #include "shared/math/PiecewiseCurveFactory.h"
 
@@ -39,13 +40,9 @@ namespace PiecewiseLinearCurveNamespace
 
 		static float catmullRom(float const p0, float const p1, float const p2, float const p3, float const t)
 		{
-			float const t2 = t * t;
-			float const t3 = t2 * t;
-			float const w0 = -0.5f * t3 + t2 - 0.5f * t;
-			float const w1 = 1.5f * t3 - 2.5f * t2 + 1.0f;
-			float const w2 = -1.5f * t3 + 2.0f * t2 + 0.5f * t;
-			float const w3 = 0.5f * t3 - 0.5f * t2;
-			return w0 * p0 + w1 * p1 + w2 * p2 + w3 * p3;
+			float w[4];
+			Math::getCatmullRomWeights(t, w);
+			return w[0] * p0 + w[1] * p1 + w[2] * p2 + w[3] * p3;
 		}
 	};
 
@@ -99,12 +96,15 @@ namespace PiecewiseLinearCurveNamespace
 
 		static Vector linear(Vector const & a, Vector const & b, float const u) { return a + (b - a) * u; }
 
+		// The weights once for the three components.
 		static Vector catmullRom(Vector const & p0, Vector const & p1, Vector const & p2, Vector const & p3, float const t)
 		{
+			float w[4];
+			Math::getCatmullRomWeights(t, w);
 			return Vector(
-				CurveKind<float>::catmullRom(p0.x, p1.x, p2.x, p3.x, t),
-				CurveKind<float>::catmullRom(p0.y, p1.y, p2.y, p3.y, t),
-				CurveKind<float>::catmullRom(p0.z, p1.z, p2.z, p3.z, t));
+				w[0] * p0.x + w[1] * p1.x + w[2] * p2.x + w[3] * p3.x,
+				w[0] * p0.y + w[1] * p1.y + w[2] * p2.y + w[3] * p3.y,
+				w[0] * p0.z + w[1] * p1.z + w[2] * p2.z + w[3] * p3.z);
 		}
 	};
 

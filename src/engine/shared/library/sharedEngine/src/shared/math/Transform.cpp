@@ -18,6 +18,15 @@ namespace TransformNamespace
 	{
 		return value >= -5000.0f && value <= 5000.0f;
 	}
+
+	// Turns two axes in their plane, the first toward the second, by the angle whose cosine
+	// and sine are given.
+	void turnAxes(Vector & first, Vector & second, float const c, float const s)
+	{
+		Vector const turned = first * c + second * s;
+		second = second * c - first * s;
+		first = turned;
+	}
 }
 
 using namespace TransformNamespace;
@@ -116,29 +125,17 @@ void Transform::move_p(Vector const & v)
 
 void Transform::yaw_l(float const angle)
 {
-	float const c = std::cos(angle);
-	float const s = std::sin(angle);
-	Vector const i = m_i * c - m_k * s;
-	m_k = m_k * c + m_i * s;
-	m_i = i;
+	turnAxes(m_k, m_i, std::cos(angle), std::sin(angle));
 }
 
 void Transform::pitch_l(float const angle)
 {
-	float const c = std::cos(angle);
-	float const s = std::sin(angle);
-	Vector const j = m_j * c + m_k * s;
-	m_k = m_k * c - m_j * s;
-	m_j = j;
+	turnAxes(m_j, m_k, std::cos(angle), std::sin(angle));
 }
 
 void Transform::roll_l(float const angle)
 {
-	float const c = std::cos(angle);
-	float const s = std::sin(angle);
-	Vector const i = m_i * c + m_j * s;
-	m_j = m_j * c - m_i * s;
-	m_i = i;
+	turnAxes(m_i, m_j, std::cos(angle), std::sin(angle));
 }
 
 void Transform::rotate_l(Vector const & axis, float const angle)

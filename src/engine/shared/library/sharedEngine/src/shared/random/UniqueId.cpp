@@ -1,6 +1,7 @@
 #include "shared/random/UniqueId.h"
 
 #include "shared/core/ErrorReporter.h"
+#include "shared/core/StringUtilities.h"
 #include "shared/random/SystemRandom.h"
 
 #include <cstring>
@@ -80,17 +81,19 @@ uint8 const * UniqueId::getBytes() const
 
 std::string UniqueId::getString(bool const withBraces) const
 {
-	static char const cms_digits[] = "0123456789abcdef";
+	// Groups of 4, 2, 2, 2 and 6 bytes.
+	static int const cms_groupEnds[] = {4, 6, 8, 10, cms_size};
 	std::string text;
 	text.reserve(38);
 	if (withBraces)
 		text += '{';
-	for (int i = 0; i < cms_size; ++i)
+	int start = 0;
+	for (int const end : cms_groupEnds)
 	{
-		if (i == 4 || i == 6 || i == 8 || i == 10)
+		if (start != 0)
 			text += '-';
-		text += cms_digits[m_bytes[i] >> 4];
-		text += cms_digits[m_bytes[i] & 0x0f];
+		text += StringUtilities::toHex(m_bytes + start, static_cast<size_t>(end - start));
+		start = end;
 	}
 	if (withBraces)
 		text += '}';

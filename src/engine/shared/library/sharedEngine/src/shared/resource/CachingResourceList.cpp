@@ -31,6 +31,12 @@ namespace CachingResourceListNamespace
 
 using namespace CachingResourceListNamespace;
 
+CachingResourceList::CreationScope::CreationScope(CachingResourceList const & list, CrcString const & name) :
+	m_autoFetch(name, &list),
+	m_timer(list.getLogCreateFlag(), list.getName())
+{
+}
+
 CachingResourceList::CachingResourceList(char const * const name, char const * const configurationSection, CrcString const & defaultFileName, bool const warnWhenNoDefault) :
 	ResourceList(name),
 	m_defaultFileName(defaultFileName),

@@ -4,10 +4,8 @@
 #include "shared/core/ErrorReporter.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/Tag.h"
-#include "shared/memory/MemoryTracker.h"
 #include "shared/resource/CachingResourceList.h"
 #include "shared/resource/FileResource.h"
-#include "shared/time/BlockTimer.h"
 
 #include <map>
 #include <memory>
@@ -74,29 +72,15 @@ bool DataFileResourceList<T>::isBound(Tag const tag) const
 template <typename T>
 std::shared_ptr<T const> DataFileResourceList<T>::fetch(CrcString const & name)
 {
-	MemoryTracker::ScopedSystem const memorySystem(getMemorySystemId());
-	if (std::shared_ptr<FileResource> cached = findCached(name))
-		return std::static_pointer_cast<T const>(std::move(cached));
-
-	checkFetchAllowed(name);
-	CrcString const fileName(chooseFileName(name));
-
-	int64 const bytesBefore = MemoryTracker::getCurrentBytesAllocated();
-	std::shared_ptr<T> resource;
-	{
+	return fetchResource<T>(name, true, [this, &name](CrcString const & fileName) {
 		std::shared_ptr<DataFileReadInterface> const reader = openDataFile(fileName);
 		Tag const tag = reader->getCurrentTag();
 		auto const binding = m_bindings.find(tag);
 		FATAL(binding == m_bindings.end(), ("%s: found file %s with unknown tag binding %s", getName(), fileName.getString(), TagString(tag).c_str()));
 
-		ResourceList::AutoFetch const autoFetch(name, this);
-		BlockTimer const timer(getLogCreateFlag(), getName());
-		resource = binding->second(fileName, *reader);
-	}
-	if (!resource)
-		return resource;
-	adopt(resource, name, MemoryTracker::getCurrentBytesAllocated() - bytesBefore);
-	return resource;
+		CreationScope const scope(*this, name);
+		return binding->second(fileName, *reader);
+	});
 }
 
 #endif

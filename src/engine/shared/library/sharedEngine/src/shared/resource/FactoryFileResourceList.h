@@ -2,10 +2,8 @@
 #define INCLUDED_FactoryFileResourceList_H
 
 #include "shared/core/ErrorReporter.h"
-#include "shared/memory/MemoryTracker.h"
 #include "shared/resource/CachingResourceList.h"
 #include "shared/resource/FileResource.h"
-#include "shared/time/BlockTimer.h"
 
 #include <memory>
 #include <type_traits>
@@ -45,22 +43,15 @@ FactoryFileResourceList<T>::FactoryFileResourceList(char const * const name, Cre
 template <typename T>
 std::shared_ptr<T const> FactoryFileResourceList<T>::fetch(CrcString const & name)
 {
-	MemoryTracker::ScopedSystem const memorySystem(getMemorySystemId());
-	if (std::shared_ptr<FileResource> cached = findCached(name))
-		return std::static_pointer_cast<T const>(std::move(cached));
-
-	CrcString const fileName(chooseFileName(name));
-
-	int64 const bytesBefore = MemoryTracker::getCurrentBytesAllocated();
-	std::shared_ptr<T> resource;
-	{
-		ResourceList::AutoFetch const autoFetch(name, this);
-		BlockTimer const timer(getLogCreateFlag(), getName());
-		resource = m_createFunction(fileName);
-	}
-	FATAL(!resource, ("%s::fetch: the create function made no resource from %s", getName(), fileName.getString()));
-	adopt(resource, name, MemoryTracker::getCurrentBytesAllocated() - bytesBefore);
-	return resource;
+	return fetchResource<T>(name, false, [this, &name](CrcString const & fileName) {
+		std::shared_ptr<T> resource;
+		{
+			CreationScope const scope(*this, name);
+			resource = m_createFunction(fileName);
+		}
+		FATAL(!resource, ("%s::fetch: the create function made no resource from %s", getName(), fileName.getString()));
+		return resource;
+	});
 }
 
 #endif

@@ -1,10 +1,8 @@
 #ifndef INCLUDED_FileResourceList_H
 #define INCLUDED_FileResourceList_H
 
-#include "shared/memory/MemoryTracker.h"
 #include "shared/resource/CachingResourceList.h"
 #include "shared/resource/FileResource.h"
-#include "shared/time/BlockTimer.h"
 
 #include <memory>
 #include <type_traits>
@@ -45,22 +43,10 @@ FileResourceList<T>::FileResourceList(char const * const name, CrcString const &
 template <typename T>
 std::shared_ptr<T const> FileResourceList<T>::fetch(CrcString const & name)
 {
-	MemoryTracker::ScopedSystem const memorySystem(getMemorySystemId());
-	if (std::shared_ptr<FileResource> cached = findCached(name))
-		return std::static_pointer_cast<T const>(std::move(cached));
-
-	checkFetchAllowed(name);
-	CrcString const fileName(chooseFileName(name));
-
-	int64 const bytesBefore = MemoryTracker::getCurrentBytesAllocated();
-	std::shared_ptr<T> resource;
-	{
-		ResourceList::AutoFetch const autoFetch(name, this);
-		BlockTimer const timer(getLogCreateFlag(), getName());
-		resource = std::make_shared<T>(fileName);
-	}
-	adopt(resource, name, MemoryTracker::getCurrentBytesAllocated() - bytesBefore);
-	return resource;
+	return fetchResource<T>(name, true, [this, &name](CrcString const & fileName) {
+		CreationScope const scope(*this, name);
+		return std::make_shared<T>(fileName);
+	});
 }
 
 #endif

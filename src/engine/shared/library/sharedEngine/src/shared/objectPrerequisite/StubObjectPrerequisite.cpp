@@ -1,0 +1,12 @@
+#include "shared/objectPrerequisite/StubObjectPrerequisite.h"
+
+#include "shared/core/CallChain.h"
+
+void StubObjectPrerequisite::install()
+{
+	ExitChain::add(remove, "StubObjectPrerequisite");
+}
+
+void StubObjectPrerequisite::remove()
+{
+}
