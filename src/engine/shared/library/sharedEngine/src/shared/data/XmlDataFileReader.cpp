@@ -191,13 +191,13 @@ namespace XmlDataFileReaderNamespace
 		return isNestingWithin(text.get(), text.get() + size, XmlDataFileReader::cms_maximumNesting);
 	}
 
-	// Rather than measuring every file's nesting before parsing it, the parse is guarded:
-	// rapidxml takes its node memory from allocatePoolBlock in blocks, at most this many
-	// elements apart (the first block is its own), and every element open in its recursion
-	// keeps at least a pointer on the stack beyond what registers hold. While no more than
-	// cms_guardedStack bytes of stack are in use at each request, the parse cannot have nested
-	// deeper than the bound below. The first time more are, the nesting is measured on the text
-	// as before: too deep stops the parse, otherwise it goes on unguarded.
+	// Measuring every file's nesting before parsing it costs over half a parse, so the parse
+	// is guarded instead: rapidxml takes its node memory from allocatePoolBlock in blocks, at
+	// most this many elements apart (the first block is its own), and every element open in
+	// its recursion keeps at least a pointer on the stack beyond what registers hold. While no
+	// more than cms_guardedStack bytes of stack are in use at each request, the parse cannot
+	// have nested deeper than the bound below. The first time more are, the nesting of the
+	// original text is measured: too deep stops the parse, otherwise it goes on unguarded.
 	size_t const cms_elementsPerPoolBlock = (std::max<size_t>(RAPIDXML_STATIC_POOL_SIZE, RAPIDXML_DYNAMIC_POOL_SIZE) + 2 * RAPIDXML_ALIGNMENT) / sizeof(XmlNode) + 1;
 	size_t const cms_elementsInRegisters = 16;
 	size_t const cms_guardedStack = 2560;
