@@ -1,0 +1,39 @@
+#include "shared/cutscene/CutsceneList.h"
+
+#include "shared/core/CallChain.h"
+#include "shared/core/CrcString.h"
+#include "shared/core/ErrorReporter.h"
+#include "shared/cutscene/Cutscene.h"
+
+namespace CutsceneListNamespace
+{
+	bool ms_installed = false;
+	CutsceneList::CreateFunction ms_createFunction = nullptr;
+}
+
+using namespace CutsceneListNamespace;
+
+void CutsceneList::install(CreateFunction const createFunction)
+{
+	FATAL(ms_installed, ("CutsceneList::install: already installed"));
+	ms_installed = true;
+	ms_createFunction = createFunction;
+	ExitChain::add(remove, "CutsceneList");
+}
+
+void CutsceneList::remove()
+{
+	ms_installed = false;
+	ms_createFunction = nullptr;
+}
+
+std::shared_ptr<Cutscene const> CutsceneList::fetch(CrcString const & fileName)
+{
+	FATAL(!ms_installed, ("CutsceneList::fetch: not installed"));
+	if (!ms_createFunction)
+	{
+		WARNING(true, ("CutsceneList::fetch: no cutscene support for %s", fileName.getString()));
+		return std::shared_ptr<Cutscene const>();
+	}
+	return ms_createFunction(fileName);
+}
