@@ -71,14 +71,18 @@ void UiDomainTable::load()
 	CrcString const name(cms_fileName);
 	ResourceList::AutoFetch const autoFetch(name);
 	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(name, false, true);
+	read(*reader);
+}
 
+void UiDomainTable::read(DataFileReadInterface & reader)
+{
 	ms_domains.clear();
-	reader->enterForm(cms_domainTableFormTag);
-	if (reader->getCurrentTag() == cms_domainTableVersionTag)
-		load_0000(*reader);
+	reader.enterForm(cms_domainTableFormTag);
+	if (reader.getCurrentTag() == cms_domainTableVersionTag)
+		load_0000(reader);
 	else
-		DataFileUtilities::reportUnknownVersionTag(*reader);
-	reader->exitForm();
+		DataFileUtilities::reportUnknownVersionTag(reader);
+	reader.exitForm();
 
 	if (ms_eventContext)
 		FileResource::getChangedEvent().fire(*ms_eventContext);

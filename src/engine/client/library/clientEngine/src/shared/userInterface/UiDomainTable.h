@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class DataFileReadInterface;
 class LocalEventContext;
 
 // The user interface's domains, read from "system/uidomain_table.xml" when the
@@ -30,6 +31,8 @@ public:
 	static void install();
 	// Reads the file; a missing file or an unknown version is fatal.
 	static void load();
+	// Reads the table from a reader at its form "UIDT", replacing the domains.
+	static void read(DataFileReadInterface & reader);
 
 	static std::vector<Domain> const & getDomains();
 	static std::vector<std::string> const & getGlobalPrefixes();

@@ -118,18 +118,22 @@ void UiParameterTable::load()
 	CrcString const name(cms_fileName);
 	ResourceList::AutoFetch const autoFetch(name);
 	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(name, false, true);
+	read(*reader);
+}
 
+void UiParameterTable::read(DataFileReadInterface & reader)
+{
 	for (Labels & labels : ms_labels)
 		labels.clear();
 	ms_events.clear();
 
-	reader->enterForm(cms_parameterTableFormTag);
-	Tag const version = reader->getCurrentTag();
+	reader.enterForm(cms_parameterTableFormTag);
+	Tag const version = reader.getCurrentTag();
 	if (version == cms_parameterTableVersion0001Tag || version == cms_parameterTableVersion0002Tag)
-		loadVersion(*reader, version);
+		loadVersion(reader, version);
 	else
-		DataFileUtilities::reportUnknownVersionTag(*reader);
-	reader->exitForm();
+		DataFileUtilities::reportUnknownVersionTag(reader);
+	reader.exitForm();
 
 	FileResource::getChangedEvent().fire(getLocalEventContext());
 }

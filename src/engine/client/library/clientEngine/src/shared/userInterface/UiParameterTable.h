@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class DataFileReadInterface;
 class LocalEventContext;
 
 // The labels the game answers, by parameter type, and the labels of the UI events, read from
@@ -43,6 +44,8 @@ public:
 	static void install();
 	// Reads the file; a missing file or an unknown version is fatal, a missing chunk a format error.
 	static void load();
+	// Reads the table from a reader at its form "UIPT", replacing the lists.
+	static void read(DataFileReadInterface & reader);
 
 	static LocalEventContext & getLocalEventContext();
 
