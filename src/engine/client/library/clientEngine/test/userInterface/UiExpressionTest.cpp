@@ -12,60 +12,11 @@
 
 #include <cmath>
 #include <limits>
-#include <map>
 
 using namespace UiTestKit;
 
 namespace UiExpressionTestNamespace
 {
-	// Answers labels from its maps and notes every label it is asked.
-	class LabelHelper : public UiParameterInterfaceHelper
-	{
-	public:
-		bool getBoolean(CrcString const & label, bool & out) override
-		{
-			return answer(label, booleans, out);
-		}
-
-		bool getFloat(CrcString const & label, float & out) override
-		{
-			return answer(label, floats, out);
-		}
-
-		bool getInteger(CrcString const & label, int32 & out) override
-		{
-			return answer(label, integers, out);
-		}
-
-		bool getString(CrcString const & label, std::string const * & out) override
-		{
-			asked += label.getStdString() + " ";
-			auto const found = strings.find(label.getStdString());
-			if (found == strings.end())
-				return false;
-			out = &found->second;
-			return true;
-		}
-
-		std::map<std::string, bool> booleans;
-		std::map<std::string, float> floats;
-		std::map<std::string, int32> integers;
-		std::map<std::string, std::string> strings;
-		std::string asked;
-
-	private:
-		template <typename Value>
-		bool answer(CrcString const & label, std::map<std::string, Value> const & answers, Value & out)
-		{
-			asked += label.getStdString() + " ";
-			auto const found = answers.find(label.getStdString());
-			if (found == answers.end())
-				return false;
-			out = found->second;
-			return true;
-		}
-	};
-
 	// The expression inside a form "VEXP", as a control stores it, laid out in the encoding given.
 	class ExpressionFile
 	{
@@ -156,7 +107,8 @@ namespace UiExpressionTestNamespace
 			return UiExpression::Numeric::create(file.reader())->evaluate(m_interface, std::string());
 		}
 
-		std::shared_ptr<LabelHelper> m_helper = std::make_shared<LabelHelper>();
+		std::string m_asked;
+		std::shared_ptr<AnsweringHelper> m_helper = std::make_shared<AnsweringHelper>(m_asked);
 		TestInterface m_interface;
 	};
 }
@@ -168,12 +120,12 @@ TEST_F(UiExpressionTest, andAndOrNeverAskTheRightSideWhenTheLeftDecides)
 	m_helper->booleans = {{"hud|yes", true}, {"hud|no", false}};
 	EXPECT_TRUE(evaluate(form("OR__", {label("LABL", "hud|yes"), label("LABL", "hud|right")})));
 	EXPECT_FALSE(evaluate(form("AND_", {label("LABL", "hud|no"), label("LABL", "hud|right")})));
-	EXPECT_EQ(m_helper->asked, "hud|yes hud|no ");
+	EXPECT_EQ(m_asked, "hud|yes hud|no ");
 
-	m_helper->asked.clear();
+	m_asked.clear();
 	EXPECT_TRUE(evaluate(form("AND_", {label("LABL", "hud|yes"), form("NOT_", {label("LABL", "hud|no")})})));
 	EXPECT_FALSE(evaluate(form("OR__", {label("LABL", "hud|no"), form("NUL0", {})})));
-	EXPECT_EQ(m_helper->asked, "hud|yes hud|no hud|no ");
+	EXPECT_EQ(m_asked, "hud|yes hud|no hud|no ");
 }
 
 TEST_F(UiExpressionTest, numbersFollowTheirKindsRules)
@@ -206,9 +158,9 @@ TEST_F(UiExpressionTest, numbersFollowTheirKindsRules)
 		EXPECT_EQ(evaluateNumber(test.expression), test.value) << test.name;
 
 	// The dividend is not asked when the divisor is near zero.
-	m_helper->asked.clear();
+	m_asked.clear();
 	EXPECT_EQ(evaluateNumber(form("DIV_", {label("ILBL", "hud|seven"), constant(0.0f)})), 0.0f);
-	EXPECT_EQ(m_helper->asked, "");
+	EXPECT_EQ(m_asked, "");
 
 	// "<" is the negation of ">=": true beside a NaN, where "==" and ">" are false.
 	EXPECT_TRUE(evaluate(form("NLT_", {constant(nan), constant(1.0f)})));
@@ -298,7 +250,7 @@ TEST_F(UiExpressionTest, labelsTakeTheSuffixByTheRuleOfTheInterface)
 	EXPECT_TRUE(evaluate(label("LABL", "hud|wide_"), "3"));
 	EXPECT_TRUE(evaluate(label("LABL", "hud|visible"), "3"));
 	EXPECT_FALSE(evaluate(label("LABL", "hud|wide_"), ""));
-	EXPECT_EQ(m_helper->asked, "hud|wide_3 hud|visible hud|wide_ ");
+	EXPECT_EQ(m_asked, "hud|wide_3 hud|visible hud|wide_ ");
 }
 
 TEST_F(UiExpressionTest, stringEqualityCopiesTheLeftTextBeforeAskingTheRight)

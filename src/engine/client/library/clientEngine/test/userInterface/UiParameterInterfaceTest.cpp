@@ -19,44 +19,15 @@ using namespace UiTestKit;
 
 namespace UiParameterInterfaceTestNamespace
 {
-	// Answers the labels it was given and notes every label it is asked, with its name.
-	class RecordingHelper : public UiParameterInterfaceHelper
+	// Answers as the kit's helper does, and also handles the events it was given and notes
+	// activation, alteration and every event with its value or rectangle width.
+	class RecordingHelper : public AnsweringHelper
 	{
 	public:
 		RecordingHelper(char const * name, std::string & log) :
-			m_name(name),
-			m_log(log)
+			AnsweringHelper(log, name),
+			m_name(name)
 		{
-		}
-
-		bool getBoolean(CrcString const & label, bool & out) override
-		{
-			return answer(label, m_booleans, out);
-		}
-
-		bool getFloat(CrcString const & label, float & out) override
-		{
-			return answer(label, m_floats, out);
-		}
-
-		bool getInteger(CrcString const & label, int32 & out) override
-		{
-			return answer(label, m_integers, out);
-		}
-
-		bool getInterval(CrcString const & label, TimeSpan & out) override
-		{
-			return answer(label, m_intervals, out);
-		}
-
-		bool getString(CrcString const & label, std::string const * & out) override
-		{
-			note(label);
-			auto const found = m_strings.find(label.getStdString());
-			if (found == m_strings.end())
-				return false;
-			out = &found->second;
-			return true;
 		}
 
 		bool processUiEvent(CrcString const & label, float value) override
@@ -88,32 +59,10 @@ namespace UiParameterInterfaceTestNamespace
 			m_log += m_name + ".alter(" + std::to_string(static_cast<int>(elapsedTime * 10.0f)) + ") ";
 		}
 
-		std::map<std::string, bool> m_booleans;
-		std::map<std::string, float> m_floats;
-		std::map<std::string, int32> m_integers;
-		std::map<std::string, TimeSpan> m_intervals;
-		std::map<std::string, std::string> m_strings;
 		std::map<std::string, bool> m_events;
 
 	private:
-		template <typename Value>
-		bool answer(CrcString const & label, std::map<std::string, Value> const & answers, Value & out)
-		{
-			note(label);
-			auto const found = answers.find(label.getStdString());
-			if (found == answers.end())
-				return false;
-			out = found->second;
-			return true;
-		}
-
-		void note(CrcString const & label)
-		{
-			m_log += m_name + ":" + label.getStdString() + " ";
-		}
-
 		std::string m_name;
-		std::string & m_log;
 	};
 
 	// Hears every built-in event and answers the built-in queries on the user interface's context.
@@ -265,10 +214,10 @@ TEST_F(UiParameterInterfaceTest, theFirstHelperThatAnswersWinsAndHidesTheBuiltIn
 	std::shared_ptr<RecordingHelper> const first = addHelper("A");
 	std::shared_ptr<RecordingHelper> const second = addHelper("B");
 	std::shared_ptr<RecordingHelper> const third = addHelper("C");
-	second->m_booleans["system|admin"] = true;
-	second->m_integers["shop|gold"] = 2;
-	third->m_integers["shop|gold"] = 3;
-	third->m_floats["shop|rate"] = 0.5f;
+	second->booleans["system|admin"] = true;
+	second->integers["shop|gold"] = 2;
+	third->integers["shop|gold"] = 3;
+	third->floats["shop|rate"] = 0.5f;
 
 	EXPECT_TRUE(m_interface.getBoolean(CrcString("system|admin")));
 	EXPECT_EQ(m_log, "A:system|admin B:system|admin ");
@@ -304,8 +253,8 @@ TEST_F(UiParameterInterfaceTest, builtInLabelsOfEveryRequestType)
 	listener.keyboardVisible = true;
 	listener.preferences["sound"] = true;
 	std::shared_ptr<RecordingHelper> const helper = addHelper("H");
-	helper->m_integers["system|uiStateIndex_tab"] = 99;
-	helper->m_integers["system|uiStateIndex_tab3"] = 99;
+	helper->integers["system|uiStateIndex_tab"] = 99;
+	helper->integers["system|uiStateIndex_tab3"] = 99;
 
 	struct BooleanCase
 	{
@@ -436,10 +385,10 @@ TEST_F(UiParameterInterfaceTest, labelsEndingInAColonUnderscoreOrBarTakeTheSuffi
 	installAndLoad();
 	Listener listener;
 	std::shared_ptr<RecordingHelper> const helper = addHelper("H");
-	helper->m_integers["inventory|slot_3"] = 30;
-	helper->m_integers["inventory|count"] = 4;
-	helper->m_strings["inventory|name:3"] = "Sword";
-	helper->m_booleans["inventory|equipped|3"] = true;
+	helper->integers["inventory|slot_3"] = 30;
+	helper->integers["inventory|count"] = 4;
+	helper->strings["inventory|name:3"] = "Sword";
+	helper->booleans["inventory|equipped|3"] = true;
 	helper->m_events["inventory|Use_3"] = true;
 
 	EXPECT_EQ(m_interface.getIntegerWithSuffix(CrcString("inventory|slot_"), "3"), 30);
@@ -503,12 +452,12 @@ TEST_F(UiParameterInterfaceTest, parametersFormatWithTheConfiguredIntervalFormat
 	ClientEngineConfig::install();
 
 	std::shared_ptr<RecordingHelper> const helper = addHelper("H");
-	helper->m_floats["hero|health"] = 41.6f;
-	helper->m_integers["hero|level"] = 12;
-	helper->m_strings["hero|name"] = "Quill";
-	helper->m_intervals["shop|saleEnds"] = TimeSpan(2 * 86400 + 5 * 3600 + 59);
-	helper->m_intervals["shop|restock_3"] = TimeSpan(-(3 * 3600 + 7 * 60 + 30));
-	helper->m_intervals["shop|nextDeal"] = TimeSpan(4 * 60 + 5);
+	helper->floats["hero|health"] = 41.6f;
+	helper->integers["hero|level"] = 12;
+	helper->strings["hero|name"] = "Quill";
+	helper->intervals["shop|saleEnds"] = TimeSpan(2 * 86400 + 5 * 3600 + 59);
+	helper->intervals["shop|restock_3"] = TimeSpan(-(3 * 3600 + 7 * 60 + 30));
+	helper->intervals["shop|nextDeal"] = TimeSpan(4 * 60 + 5);
 
 	std::vector<UiParameter> const parameters = {
 		UiParameter(UiParameterTable::T_text, CrcString("Lv ")),

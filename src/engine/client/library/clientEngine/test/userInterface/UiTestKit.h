@@ -3,6 +3,7 @@
 
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
+#include "shared/time/TimeSpan.h"
 #include "shared/userInterface/UiDomainTable.h"
 #include "shared/userInterface/UiParameterInterface.h"
 #include "shared/userInterface/UiParameterInterfaceHelper.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,75 @@ namespace UiTestKit
 			result.push_back(label.getString());
 		return result;
 	}
+
+	// Answers labels from its maps and notes every label it is asked, after its name when it
+	// has one ("H:inventory|count ").
+	class AnsweringHelper : public UiParameterInterfaceHelper
+	{
+	public:
+		explicit AnsweringHelper(std::string & log, std::string const & name = std::string()) :
+			m_log(log),
+			m_prefix(name.empty() ? name : name + ":")
+		{
+		}
+
+		bool getBoolean(CrcString const & label, bool & out) override
+		{
+			return answer(label, booleans, out);
+		}
+
+		bool getFloat(CrcString const & label, float & out) override
+		{
+			return answer(label, floats, out);
+		}
+
+		bool getInteger(CrcString const & label, int32 & out) override
+		{
+			return answer(label, integers, out);
+		}
+
+		bool getInterval(CrcString const & label, TimeSpan & out) override
+		{
+			return answer(label, intervals, out);
+		}
+
+		bool getString(CrcString const & label, std::string const * & out) override
+		{
+			note(label);
+			auto const found = strings.find(label.getStdString());
+			if (found == strings.end())
+				return false;
+			out = &found->second;
+			return true;
+		}
+
+		std::map<std::string, bool> booleans;
+		std::map<std::string, float> floats;
+		std::map<std::string, int32> integers;
+		std::map<std::string, TimeSpan> intervals;
+		std::map<std::string, std::string> strings;
+
+	protected:
+		void note(CrcString const & label)
+		{
+			m_log += m_prefix + label.getStdString() + " ";
+		}
+
+		std::string & m_log;
+		std::string const m_prefix;
+
+	private:
+		template <typename Value>
+		bool answer(CrcString const & label, std::map<std::string, Value> const & answers, Value & out)
+		{
+			note(label);
+			auto const found = answers.find(label.getStdString());
+			if (found == answers.end())
+				return false;
+			out = found->second;
+			return true;
+		}
+	};
 
 	// An interface with nothing of its own: every request goes to its helpers and the built-ins.
 	class TestInterface : public UiParameterInterface

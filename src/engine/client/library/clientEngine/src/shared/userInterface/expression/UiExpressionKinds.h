@@ -249,6 +249,20 @@ namespace UiExpressionKinds
 		std::shared_ptr<Operand> m_rhs;
 	};
 
+	// A kind over two numbers that asks both, left first, and combines them with
+	// Derived::combine: the comparisons (a boolean) and the plain arithmetic (a number).
+	template <typename Derived, typename Base, typename Result>
+	class NumericCombiningKind : public BinaryKind<Derived, Base, UiExpression::Numeric>
+	{
+	public:
+		Result evaluate(UiParameterInterface & parameterInterface, std::string const & suffix) const override
+		{
+			float const lhs = this->m_lhs->evaluate(parameterInterface, suffix);
+			float const rhs = this->m_rhs->evaluate(parameterInterface, suffix);
+			return Derived::combine(lhs, rhs);
+		}
+	};
+
 	// A kind that asks one label, stored as a chunk holding its text. Derived gives cms_tag,
 	// cms_keyword, cms_parameterType (the labels it may name) and cms_unknownLabelWarning
 	// (page name, control path, label).

@@ -127,49 +127,43 @@ namespace UiExpressionNamespace
 		}
 	};
 
-	// The comparisons ask both sides, left first, in 32-bit floats: "<" is the negation of
-	// ">=", so it is true when a side is not a number, where "==" and ">" are false.
-	class NumericEqualExpression : public BinaryKind<NumericEqualExpression, Boolean, Numeric>
+	// The comparisons are made in 32-bit floats: "<" is the negation of ">=", so it is true
+	// when a side is not a number, where "==" and ">" are false.
+	class NumericEqualExpression : public NumericCombiningKind<NumericEqualExpression, Boolean, bool>
 	{
 	public:
 		static constexpr Tag cms_tag = makeTag("NEQ_");
 		static constexpr char const * cms_keyword = "==";
 		static constexpr char const * cms_infix = " == ";
 
-		bool evaluate(UiParameterInterface & parameterInterface, std::string const & suffix) const override
+		static bool combine(float const lhs, float const rhs)
 		{
-			float const lhs = m_lhs->evaluate(parameterInterface, suffix);
-			float const rhs = m_rhs->evaluate(parameterInterface, suffix);
 			return lhs == rhs;
 		}
 	};
 
-	class NumericLessExpression : public BinaryKind<NumericLessExpression, Boolean, Numeric>
+	class NumericLessExpression : public NumericCombiningKind<NumericLessExpression, Boolean, bool>
 	{
 	public:
 		static constexpr Tag cms_tag = makeTag("NLT_");
 		static constexpr char const * cms_keyword = "<";
 		static constexpr char const * cms_infix = " < ";
 
-		bool evaluate(UiParameterInterface & parameterInterface, std::string const & suffix) const override
+		static bool combine(float const lhs, float const rhs)
 		{
-			float const lhs = m_lhs->evaluate(parameterInterface, suffix);
-			float const rhs = m_rhs->evaluate(parameterInterface, suffix);
 			return !(lhs >= rhs);
 		}
 	};
 
-	class NumericGreaterExpression : public BinaryKind<NumericGreaterExpression, Boolean, Numeric>
+	class NumericGreaterExpression : public NumericCombiningKind<NumericGreaterExpression, Boolean, bool>
 	{
 	public:
 		static constexpr Tag cms_tag = makeTag("NGT_");
 		static constexpr char const * cms_keyword = ">";
 		static constexpr char const * cms_infix = " > ";
 
-		bool evaluate(UiParameterInterface & parameterInterface, std::string const & suffix) const override
+		static bool combine(float const lhs, float const rhs)
 		{
-			float const lhs = m_lhs->evaluate(parameterInterface, suffix);
-			float const rhs = m_rhs->evaluate(parameterInterface, suffix);
 			return lhs > rhs;
 		}
 	};

@@ -118,45 +118,42 @@ namespace UiExpression_NumericNamespace
 		}
 	};
 
-	class AddExpression : public BinaryKind<AddExpression, Numeric, Numeric>
+	class AddExpression : public NumericCombiningKind<AddExpression, Numeric, float>
 	{
 	public:
 		static constexpr Tag cms_tag = makeTag("ADD_");
 		static constexpr char const * cms_keyword = "+";
 		static constexpr char const * cms_infix = " + ";
 
-		float evaluate(UiParameterInterface & parameterInterface, std::string const & suffix) const override
+		static float combine(float const lhs, float const rhs)
 		{
-			float const lhs = m_lhs->evaluate(parameterInterface, suffix);
-			return lhs + m_rhs->evaluate(parameterInterface, suffix);
+			return lhs + rhs;
 		}
 	};
 
-	class SubtractExpression : public BinaryKind<SubtractExpression, Numeric, Numeric>
+	class SubtractExpression : public NumericCombiningKind<SubtractExpression, Numeric, float>
 	{
 	public:
 		static constexpr Tag cms_tag = makeTag("SUB_");
 		static constexpr char const * cms_keyword = "-";
 		static constexpr char const * cms_infix = " - ";
 
-		float evaluate(UiParameterInterface & parameterInterface, std::string const & suffix) const override
+		static float combine(float const lhs, float const rhs)
 		{
-			float const lhs = m_lhs->evaluate(parameterInterface, suffix);
-			return lhs - m_rhs->evaluate(parameterInterface, suffix);
+			return lhs - rhs;
 		}
 	};
 
-	class MultiplyExpression : public BinaryKind<MultiplyExpression, Numeric, Numeric>
+	class MultiplyExpression : public NumericCombiningKind<MultiplyExpression, Numeric, float>
 	{
 	public:
 		static constexpr Tag cms_tag = makeTag("MUL_");
 		static constexpr char const * cms_keyword = "*";
 		static constexpr char const * cms_infix = " * ";
 
-		float evaluate(UiParameterInterface & parameterInterface, std::string const & suffix) const override
+		static float combine(float const lhs, float const rhs)
 		{
-			float const lhs = m_lhs->evaluate(parameterInterface, suffix);
-			return lhs * m_rhs->evaluate(parameterInterface, suffix);
+			return lhs * rhs;
 		}
 	};
 
@@ -177,43 +174,54 @@ namespace UiExpression_NumericNamespace
 		}
 	};
 
-	class AbsExpression : public UnaryKind<AbsExpression, Numeric, Numeric>
+	// A kind over one number that applies Derived::apply to it, keeping a float.
+	template <typename Derived>
+	class NumericFunctionKind : public UnaryKind<Derived, Numeric, Numeric>
+	{
+	public:
+		float evaluate(UiParameterInterface & parameterInterface, std::string const & suffix) const override
+		{
+			return Derived::apply(this->m_operand->evaluate(parameterInterface, suffix));
+		}
+	};
+
+	class AbsExpression : public NumericFunctionKind<AbsExpression>
 	{
 	public:
 		static constexpr Tag cms_tag = makeTag("ABS_");
 		static constexpr char const * cms_keyword = "abs";
 		static constexpr char const * cms_describePrefix = "abs(";
 
-		float evaluate(UiParameterInterface & parameterInterface, std::string const & suffix) const override
+		static float apply(float const value)
 		{
-			return std::fabs(m_operand->evaluate(parameterInterface, suffix));
+			return std::fabs(value);
 		}
 	};
 
-	class FloorExpression : public UnaryKind<FloorExpression, Numeric, Numeric>
+	class FloorExpression : public NumericFunctionKind<FloorExpression>
 	{
 	public:
 		static constexpr Tag cms_tag = makeTag("FLR_");
 		static constexpr char const * cms_keyword = "floor";
 		static constexpr char const * cms_describePrefix = "floor(";
 
-		float evaluate(UiParameterInterface & parameterInterface, std::string const & suffix) const override
+		static float apply(float const value)
 		{
-			return std::floor(m_operand->evaluate(parameterInterface, suffix));
+			return std::floor(value);
 		}
 	};
 
-	// Halves go up: 2.5 gives 3 and -2.5 gives -2.
-	class RoundExpression : public UnaryKind<RoundExpression, Numeric, Numeric>
+	// Halves go up: 2.5 gives 3 and -2.5 gives -2. The sum is a float before it is rounded.
+	class RoundExpression : public NumericFunctionKind<RoundExpression>
 	{
 	public:
 		static constexpr Tag cms_tag = makeTag("RND_");
 		static constexpr char const * cms_keyword = "round";
 		static constexpr char const * cms_describePrefix = "round(";
 
-		float evaluate(UiParameterInterface & parameterInterface, std::string const & suffix) const override
+		static float apply(float const value)
 		{
-			float const sum = m_operand->evaluate(parameterInterface, suffix) + 0.5f;
+			float const sum = value + 0.5f;
 			return std::floor(sum);
 		}
 	};
