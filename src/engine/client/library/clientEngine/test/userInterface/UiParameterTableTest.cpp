@@ -115,9 +115,15 @@ TEST_F(UiParameterTableTest, unknownVersionsAreFatalAndMissingChunksFormatErrors
 	EXPECT_FATAL(UiParameterTable::load(), "[system/uiparameter_table.xml] unknown version tag 0003");
 
 	DataFileBuilder noEvents;
-	noEvents.form("UIPT").form("0002").chunk("BOOL").end().chunk("FLOA").end().chunk("IMAG").end().chunk("NTGR").end().chunk("NTVL").end().chunk("STRI").end().end().end();
+	noEvents.form("UIPT").form("0002").chunk("BOOL").str("zeta|z").str("alpha|a").end().chunk("FLOA").end().chunk("IMAG").end().chunk("NTGR").end().chunk("NTVL").end().chunk("STRI").end().end().end();
+	m_kit.writeFile(UiParameterTable::cms_fileName, parameterTable(someLabels()).toXml());
+	UiParameterTable::load();
 	m_kit.writeFile(UiParameterTable::cms_fileName, noEvents.toXml());
+	ASSERT_FALSE(UiParameterTable::getLabels(UiParameterTable::T_boolean, CrcString("_all")).empty());
 	EXPECT_THROW(UiParameterTable::load(), FormatErrorException);
+	// Nothing half read stays behind: the lists are searched in text order.
+	EXPECT_TRUE(UiParameterTable::getLabels(UiParameterTable::T_boolean, CrcString("_all")).empty());
+	EXPECT_TRUE(UiParameterTable::getEvents(CrcString("_all")).empty());
 
 	DataFileBuilder domainVersion1;
 	domainVersion1.form("UIDT").form("0001").end().end();

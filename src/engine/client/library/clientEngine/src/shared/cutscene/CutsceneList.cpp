@@ -1,9 +1,10 @@
 #include "shared/cutscene/CutsceneList.h"
 
+#include "shared/cutscene/Cutscene.h"
+
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/ErrorReporter.h"
-#include "shared/cutscene/Cutscene.h"
 
 namespace CutsceneListNamespace
 {

@@ -1,12 +1,13 @@
 #include "shared/userInterface/UiParameter.h"
 
+#include "shared/userInterface/UiParameterTable.h"
+
 #include "shared/core/ErrorReporter.h"
 #include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileUtilities.h"
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
-#include "shared/userInterface/UiParameterTable.h"
 
 namespace UiParameterNamespace
 {

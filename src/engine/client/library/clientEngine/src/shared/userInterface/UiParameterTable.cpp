@@ -1,5 +1,7 @@
 #include "shared/userInterface/UiParameterTable.h"
 
+#include "shared/userInterface/UiDomainTable.h"
+
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/data/DataFileReadInterface.h"
@@ -8,7 +10,6 @@
 #include "shared/event/EventContext.h"
 #include "shared/resource/FileResource.h"
 #include "shared/resource/ResourceList.h"
-#include "shared/userInterface/UiDomainTable.h"
 
 #include <algorithm>
 #include <memory>
@@ -65,19 +66,25 @@ namespace UiParameterTableNamespace
 		labels.erase(std::unique(labels.begin(), labels.end()), labels.end());
 	}
 
+	// The lists are taken only once the whole form has been read, so that a file that fails
+	// half way leaves them empty rather than partly filled and out of order.
 	void loadVersion(DataFileReadInterface & reader, Tag const version)
 	{
+		UiParameterTable::Labels labels[UiParameterTable::T_count];
+		UiParameterTable::Labels events;
 		reader.enterForm(version);
 		for (uint32 typeIndex = 0; typeIndex < UiParameterTable::T_count; ++typeIndex)
 		{
 			Tag const chunk = version == cms_parameterTableVersion0001Tag ? cms_typeChunks[typeIndex].version0001 : cms_typeChunks[typeIndex].version0002;
 			if (chunk)
-				readLabelChunk(reader, chunk, ms_labels[typeIndex]);
+				readLabelChunk(reader, chunk, labels[typeIndex]);
 		}
-		readLabelChunk(reader, cms_parameterTableEventsTag, ms_events);
+		readLabelChunk(reader, cms_parameterTableEventsTag, events);
 		reader.exitForm();
+		for (uint32 typeIndex = 0; typeIndex < UiParameterTable::T_count; ++typeIndex)
+			ms_labels[typeIndex].swap(labels[typeIndex]);
+		ms_events.swap(events);
 	}
-
 
 	UiParameterTable::Labels filterByDomain(UiParameterTable::Labels const & labels, CrcString const & domain, bool const withEmptyChoice)
 	{

@@ -5,6 +5,7 @@
 // of kinds and what its kinds compute: the reading, editing and copying of a family by its
 // table, and the shapes of the kinds (one operand, two operands, a label).
 
+#include "shared/userInterface/UiParameterTable.h"
 #include "shared/userInterface/expression/UiExpression_Boolean.h"
 
 #include "shared/core/CrcString.h"
@@ -14,7 +15,6 @@
 #include "shared/data/DataFileUtilities.h"
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
-#include "shared/userInterface/UiParameterTable.h"
 
 #include <vector>
 
