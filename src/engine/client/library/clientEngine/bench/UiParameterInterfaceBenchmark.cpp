@@ -13,8 +13,8 @@ namespace UiParameterInterfaceBenchmarkNamespace
 {
 	int const cms_requests = 10000;
 
-	// Answers nothing, as the first helpers of a window do for labels that are not theirs.
-	class SilentHelper : public UiParameterInterfaceHelper
+	// Looks at the label and declines it, as a helper does with integer labels not its own.
+	class DecliningHelper : public UiParameterInterfaceHelper
 	{
 	public:
 		__attribute__((noinline)) bool getInteger(CrcString const & label, int32 &) override
@@ -22,6 +22,11 @@ namespace UiParameterInterfaceBenchmarkNamespace
 			benchmark::DoNotOptimize(label.getCrc());
 			return false;
 		}
+	};
+
+	// Answers no integers at all, keeping the base's refusal: a helper of other labels.
+	class OtherHelper : public UiParameterInterfaceHelper
+	{
 	};
 
 	// Answers the inventory slot labels by their CRCs.
@@ -53,12 +58,18 @@ namespace UiParameterInterfaceBenchmarkNamespace
 	{
 	};
 
+	// Two helpers that do not answer, then the one that does.
 	struct Setup
 	{
-		Setup()
+		explicit Setup(bool const declining = true)
 		{
-			window.addHelper(std::make_shared<SilentHelper>());
-			window.addHelper(std::make_shared<SilentHelper>());
+			for (int helper = 0; helper < 2; ++helper)
+			{
+				if (declining)
+					window.addHelper(std::make_shared<DecliningHelper>());
+				else
+					window.addHelper(std::make_shared<OtherHelper>());
+			}
 			window.addHelper(slots);
 		}
 
@@ -67,9 +78,9 @@ namespace UiParameterInterfaceBenchmarkNamespace
 		CrcString const label{"inventory|slot_"};
 	};
 
-	void requestsWithSuffix(benchmark::State & state, std::string const & suffix)
+	void requestsWithSuffix(benchmark::State & state, std::string const & suffix, bool const declining = true)
 	{
-		Setup setup;
+		Setup setup(declining);
 		size_t allocations = 0;
 		for (auto _ : state)
 		{
@@ -90,6 +101,13 @@ static void GetIntegerWithSuffixEmpty(benchmark::State & state)
 	requestsWithSuffix(state, std::string());
 }
 BENCHMARK(GetIntegerWithSuffixEmpty);
+
+// The same with the first two helpers answering no integers: the interface's own cost.
+static void GetIntegerWithSuffixEmptyOtherHelpers(benchmark::State & state)
+{
+	requestsWithSuffix(state, std::string(), false);
+}
+BENCHMARK(GetIntegerWithSuffixEmptyOtherHelpers);
 
 static void GetIntegerWithSuffixThree(benchmark::State & state)
 {
