@@ -12,7 +12,7 @@ class DeviceIdFile
 {
 public:
 	static char const * const cms_fileName;
-	static size_t const cms_maximumLength = 256;
+	static constexpr size_t cms_maximumLength = 256;
 
 	// The stored id; empty when there is none or it cannot be read (a link, not a regular
 	// file, longer than the maximum).
