@@ -1,8 +1,10 @@
 #include "headless/ScriptedInput.h"
 
+#include <algorithm>
+
 void ScriptedInput::touches(uint32 const afterFrames, TouchHandler const handler, InputSink::Touches const & touches)
 {
-	m_steps.push_back(Step{afterFrames, [handler, touches](InputSink & sink) {
+	add(Step{afterFrames, [handler, touches](InputSink & sink) {
 		switch (handler)
 		{
 		case H_began: sink.touchesBegan(touches); break;
@@ -15,7 +17,7 @@ void ScriptedInput::touches(uint32 const afterFrames, TouchHandler const handler
 
 void ScriptedInput::window(uint32 const afterFrames, WindowChange const change)
 {
-	m_steps.push_back(Step{afterFrames, [change](InputSink & sink) {
+	add(Step{afterFrames, [change](InputSink & sink) {
 		switch (change)
 		{
 		case W_focusLost: sink.focusLost(); break;
@@ -32,7 +34,7 @@ void ScriptedInput::window(uint32 const afterFrames, WindowChange const change)
 
 void ScriptedInput::call(uint32 const afterFrames, std::function<void()> const & function)
 {
-	m_steps.push_back(Step{afterFrames, [function](InputSink &) { function(); }});
+	add(Step{afterFrames, [function](InputSink &) { function(); }});
 }
 
 bool ScriptedInput::hasDueStep(uint32 const framesRun) const
@@ -49,4 +51,11 @@ void ScriptedInput::deliverDueSteps(uint32 const framesRun, InputSink & sink)
 bool ScriptedInput::isFinished() const
 {
 	return m_next >= m_steps.size();
+}
+
+void ScriptedInput::add(Step const & step)
+{
+	// After every step due by the same frame, and never before one already handed over.
+	auto const place = std::upper_bound(m_steps.begin() + static_cast<std::ptrdiff_t>(m_next), m_steps.end(), step.afterFrames, [](uint32 const frames, Step const & other) { return frames < other.afterFrames; });
+	m_steps.insert(place, step);
 }

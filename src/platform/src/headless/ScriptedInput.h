@@ -9,7 +9,8 @@
 #include <vector>
 
 // The headless view's input: a script of steps, each handed to the sink once the engine has
-// run a given number of frames (Os::getFrameNumber), in the order they were added.
+// run a given number of frames (Os::getFrameNumber); steps due after the same frame keep the
+// order they were added in.
 //
 //   ScriptedInput input;
 //   input.touches(2, ScriptedInput::H_began, {{1, 10.0f, 20.0f, InputSink::TP_began}});
@@ -47,6 +48,9 @@ public:
 	bool isFinished() const;
 
 private:
+	struct Step;
+	void add(Step const & step);
+
 	struct Step
 	{
 		uint32 afterFrames;

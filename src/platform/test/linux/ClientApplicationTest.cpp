@@ -8,6 +8,8 @@
 #include "shared/core/SetupSharedEngine.h"
 #include "shared/window/WindowManager.h"
 
+#include "clientTestSupport/ScriptedTouches.h"
+
 #include "testSupport/InjectedClock.h"
 #include "testSupport/RecordingWindow.h"
 #include "testSupport/TemporaryDirectory.h"
@@ -149,22 +151,22 @@ TEST_F(ClientApplicationTest, sigtermDuringARunTakesTheTerminatePath)
 	EXPECT_EQ(action.sa_handler, SIG_DFL);
 }
 
-TEST_F(ClientApplicationTest, closingTheWindowAndScriptedTouchesReachTheGame)
+TEST_F(ClientApplicationTest, scriptedTouchesReachTheGameAndClosingTheWindowEndsTheRun)
 {
 	ScriptedInput input;
-	input.touches(1, ScriptedInput::H_began, {{1, 10.7f, 20.2f, InputSink::TP_began}});
-	input.touches(2, ScriptedInput::H_ended, {{1, 10.7f, 20.2f, InputSink::TP_ended}});
-	input.window(2, ScriptedInput::W_motionBegan);
-	input.window(3, ScriptedInput::W_close);
+	ScriptedTouches touches(input);
+	touches.drag(1, 10.7f, 20.2f, 30.0f, 20.2f, 1);
+	touches.shake(2);
+	input.window(4, ScriptedInput::W_close);
 	ClientApplication::Hooks hooks = recordingHooks({});
 	hooks.input = &input;
 	EXPECT_EQ(run({}, hooks), 0);
 	EXPECT_TRUE(input.isFinished());
-	EXPECT_EQ(RecordingWindow::getUpdateTimes(m_events).size(), 3u);
-	std::vector<int> kinds;
+	EXPECT_EQ(RecordingWindow::getUpdateTimes(m_events).size(), 4u);
+	std::string text;
 	for (WindowEvent const & event : RecordingWindow::getInputEvents(m_events))
-		kinds.push_back(event.kind);
-	EXPECT_EQ(kinds, (std::vector<int>{9, 11, 10, 13}));
+		text += std::to_string(event.kind) + "@" + std::to_string(event.x) + "," + std::to_string(event.y) + " ";
+	EXPECT_EQ(text, "9@10,20 11@30,20 13@0,0 11@30,20 10@30,20 14@0,0 ");
 	EXPECT_TRUE(ms_exitEntryRan);
 }
 
