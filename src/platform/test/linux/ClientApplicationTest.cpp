@@ -125,6 +125,8 @@ TEST_F(ClientApplicationTest, aHeadlessRunOfFiveFramesEndsThroughTheExitChainInT
 
 	EXPECT_TRUE(ms_exitEntryRan);
 	EXPECT_FALSE(SetupSharedEngine::isInstalled());
+	// The starter data kit holds every file the start-up reads.
+	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings().front();
 	EXPECT_EQ(m_directories, std::vector<std::string>(5, std::filesystem::canonical(m_kit.getPath()).string()));
 	EXPECT_EQ(getWorkingDirectory(), start);
 }
