@@ -43,7 +43,6 @@ ClientAppDelegate::ClientAppDelegate(PlatformView & view, GraphicsViewController
 	m_view(view),
 	m_viewController(viewController),
 	m_launch(launch),
-	m_commandLine(launch.engineCommandLine),
 	m_deviceId(),
 	m_engineInstalled(false)
 {
@@ -79,7 +78,7 @@ bool ClientAppDelegate::didFinishLaunching()
 	SetupSharedEngine::Data sharedEngineData;
 	sharedEngineData.screenRotation = 0;
 	sharedEngineData.configFile = cms_configFile;
-	sharedEngineData.commandLine = m_commandLine.c_str();
+	sharedEngineData.commandLine = m_launch.engineCommandLine.c_str();
 	SetupSharedEngine::install(sharedEngineData);
 	m_engineInstalled = true;
 

@@ -54,7 +54,6 @@ private:
 	PlatformView & m_view;
 	GraphicsViewController & m_viewController;
 	Launch const m_launch;
-	std::string m_commandLine;
 	std::string m_deviceId;
 	bool m_engineInstalled;
 };
