@@ -1,6 +1,10 @@
 #include "shared/core/ClientAlterTaskManager.h"
+#include "shared/core/ClientEngineConfig.h"
 #include "shared/core/ClientEngineMainLoop.h"
+#include "shared/cutscene/CutsceneList.h"
 #include "shared/setup/SetupClientEngine.h"
+#include "shared/userInterface/UiDomainTable.h"
+#include "shared/userInterface/UiParameterTable.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
@@ -13,6 +17,7 @@
 #include "shared/task/Task.h"
 #include "shared/window/WindowManager.h"
 
+#include "testSupport/DataFileBuilder.h"
 #include "testSupport/InjectedClock.h"
 #include "testSupport/RecordingWindow.h"
 #include "testSupport/TestDataKit.h"
@@ -87,36 +92,44 @@ namespace ClientEngineMainLoopTestNamespace
 
 using namespace ClientEngineMainLoopTestNamespace;
 
-TEST_F(ClientEngineMainLoopTest, eachFrameHandsTheWindowsThePreviousFramesTimeClamped)
+namespace ClientEngineMainLoopTestNamespace
 {
-	struct Case
+	struct FrameTimeCase
 	{
 		char const * name;
 		char const * configuration;
 		std::vector<double> frameSeconds;
 		std::vector<float> expectedUpdates;
 	};
-	Case const cases[] = {
-		{"the first frame measures the clock's initial second", "", {0.02, 0.03, 0.0}, {1.0f, 0.02f, 0.03f}},
-		{"a fixed frame rate", "[ClientEngine/ClientEngineMainLoop]\nsimulateFixedFrameRate=true\n", {0.2, 0.2}, {0.016666668f, 0.016666668f}},
-		{"the maximum frame time", "[ClientEngine/ClientEngineMainLoop]\nmaximumFrameTime=0.05\n", {0.2, 0.01, 0.0}, {0.05f, 0.05f, 0.01f}},
-		{"the window manager's own second", "[ClientEngine/ClientEngineMainLoop]\nmaximumFrameTime=5\n", {3.0, 0.0}, {1.0f, 1.0f}},
-	};
-	for (Case const & c : cases)
+
+	// One test per case: the engine installs once per process, since what it puts on the
+	// InitializeChain stays there.
+	class ClientEngineMainLoopFrameTimeTest : public ClientEngineMainLoopTest, public ::testing::WithParamInterface<FrameTimeCase>
 	{
-		SCOPED_TRACE(c.name);
-		m_events.clear();
-		m_frame = 0;
-		m_frameSeconds = c.frameSeconds;
-		install(c.configuration);
-		runFrames(c.expectedUpdates.size());
-		std::vector<float> const updates = RecordingWindow::getUpdateTimes(m_events);
-		ASSERT_EQ(updates.size(), c.expectedUpdates.size());
-		for (size_t i = 0; i < updates.size(); ++i)
-			EXPECT_NEAR(updates[i], c.expectedUpdates[i], 1.0e-6f) << "frame " << i + 1;
-		SetupSharedEngine::remove();
-	}
+	};
+
+	FrameTimeCase const cms_frameTimeCases[] = {
+		{"theFirstFrameMeasuresTheClocksInitialSecond", "", {0.02, 0.03, 0.0}, {1.0f, 0.02f, 0.03f}},
+		{"aFixedFrameRate", "[ClientEngine/ClientEngineMainLoop]\nsimulateFixedFrameRate=true\n", {0.2, 0.2}, {0.016666668f, 0.016666668f}},
+		{"theMaximumFrameTime", "[ClientEngine/ClientEngineMainLoop]\nmaximumFrameTime=0.05\n", {0.2, 0.01, 0.0}, {0.05f, 0.05f, 0.01f}},
+		{"theWindowManagersOwnSecond", "[ClientEngine/ClientEngineMainLoop]\nmaximumFrameTime=5\n", {3.0, 0.0}, {1.0f, 1.0f}},
+	};
 }
+
+TEST_P(ClientEngineMainLoopFrameTimeTest, eachFrameHandsTheWindowsThePreviousFramesTimeClamped)
+{
+	FrameTimeCase const & c = GetParam();
+	m_frameSeconds = c.frameSeconds;
+	install(c.configuration);
+	runFrames(c.expectedUpdates.size());
+	std::vector<float> const updates = RecordingWindow::getUpdateTimes(m_events);
+	ASSERT_EQ(updates.size(), c.expectedUpdates.size());
+	for (size_t i = 0; i < updates.size(); ++i)
+		EXPECT_NEAR(updates[i], c.expectedUpdates[i], 1.0e-6f) << "frame " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClientEngineMainLoopFrameTimeTest, ::testing::ValuesIn(cms_frameTimeCases),
+	[](::testing::TestParamInfo<FrameTimeCase> const & info) { return std::string(info.param.name); });
 
 TEST_F(ClientEngineMainLoopTest, aQuitRequestStopsTheFrameBeforeItIsCountedAndEveryLaterFrameAnswersFalse)
 {
@@ -230,6 +243,46 @@ TEST_F(ClientEngineMainLoopTest, theSetUpInstallsTheMainLoopWithTheFlagsAndASeco
 	ExitChain::run();
 	EXPECT_FALSE(ClientEngineMainLoop::isInstalled());
 	EXPECT_FALSE(ClientAlterTaskManager::isInstalled());
+}
+
+TEST_F(ClientEngineMainLoopTest, theSetUpReadsTheKitsConfigurationAndPutsTheLabelTablesAndTheCutsceneListInPlace)
+{
+	install();
+	// The engine configuration is read at install, laid out for the default window.
+	EXPECT_EQ(ClientEngineConfig::getUiReferenceWidth(), 1136);
+	EXPECT_EQ(ClientEngineConfig::getUiReferenceHeight(), 640);
+	EXPECT_EQ(ClientEngineConfig::getReferenceDpi(), 163.0f);
+	EXPECT_EQ(UiParameterTable::getTypeNames().size(), size_t(UiParameterTable::T_count));
+	EXPECT_NE(UiDomainTable::getLocalEventContext(), nullptr);
+
+	// The start-up's run reads the kit's tables as they are, then a patch's tables.
+	InitializeChain::run();
+	EXPECT_TRUE(UiParameterTable::getEvents(CrcString(UiDomainTable::cms_allDomainName)).empty());
+	EXPECT_TRUE(UiDomainTable::getDomains().empty());
+	EXPECT_TRUE(m_errors.warnings().empty());
+
+	DataFileBuilder parameters;
+	parameters.form("UIPT").form("0002");
+	for (char const * const chunk : {"BOOL", "FLOA", "IMAG", "NTGR", "NTVL", "STRI"})
+		parameters.chunk(chunk).end();
+	parameters.chunk("EVEN").str("system|Block").end().end().end();
+	DataFileBuilder domains;
+	domains.form("UIDT").form("0000").chunk("DATA").str("hud").str("hud|").end().end().end();
+	m_kit.writeFile(UiParameterTable::cms_fileName, parameters.toXml());
+	m_kit.writeFile(UiDomainTable::cms_fileName, domains.toXml());
+	InitializeChain::run();
+	EXPECT_EQ(UiParameterTable::getEvents(CrcString(UiDomainTable::cms_allDomainName)), UiParameterTable::Labels{CrcString("system|Block")});
+	ASSERT_EQ(UiDomainTable::getDomains().size(), 1u);
+	EXPECT_EQ(UiDomainTable::getDomains().front().name, CrcString("hud"));
+
+	// No cutscene resources yet: a fetch warns and gives none.
+	EXPECT_EQ(CutsceneList::fetch(CrcString("cutscene/intro.cut")), nullptr);
+	EXPECT_TRUE(m_errors.hasWarningContaining("no cutscene support for cutscene/intro.cut"));
+
+	ExitChain::run();
+	EXPECT_TRUE(UiParameterTable::getTypeNames().empty());
+	EXPECT_EQ(UiDomainTable::getLocalEventContext(), nullptr);
+	EXPECT_FATAL(CutsceneList::fetch(CrcString("cutscene/intro.cut")), "not installed");
 }
 
 TEST_F(ClientEngineMainLoopTest, theAlterTaskManagerRunsATaskAtOnceOnTheCaller)

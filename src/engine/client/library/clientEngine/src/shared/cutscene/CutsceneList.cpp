@@ -8,7 +8,7 @@
 
 namespace CutsceneListNamespace
 {
-	bool ms_installed = false;
+	bool ms_listInstalled = false;
 	CutsceneList::CreateFunction ms_createFunction = nullptr;
 }
 
@@ -16,21 +16,21 @@ using namespace CutsceneListNamespace;
 
 void CutsceneList::install(CreateFunction const createFunction)
 {
-	FATAL(ms_installed, ("CutsceneList::install: already installed"));
-	ms_installed = true;
+	FATAL(ms_listInstalled, ("CutsceneList::install: already installed"));
+	ms_listInstalled = true;
 	ms_createFunction = createFunction;
 	ExitChain::add(remove, "CutsceneList");
 }
 
 void CutsceneList::remove()
 {
-	ms_installed = false;
+	ms_listInstalled = false;
 	ms_createFunction = nullptr;
 }
 
 std::shared_ptr<Cutscene const> CutsceneList::fetch(CrcString const & fileName)
 {
-	FATAL(!ms_installed, ("CutsceneList::fetch: not installed"));
+	FATAL(!ms_listInstalled, ("CutsceneList::fetch: not installed"));
 	if (!ms_createFunction)
 	{
 		WARNING(true, ("CutsceneList::fetch: no cutscene support for %s", fileName.getString()));
