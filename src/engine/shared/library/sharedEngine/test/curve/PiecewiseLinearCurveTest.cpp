@@ -1,7 +1,6 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
 #include "shared/core/DebugFlags.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/XmlDataFileWriter.h"
 #include "shared/math/FloatArgb.h"
@@ -9,6 +8,7 @@
 #include "shared/math/PiecewiseCurveFactory.h"
 #include "shared/math/PiecewiseLinearCurve.h"
 #include "shared/math/Vector.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestEngine.h"

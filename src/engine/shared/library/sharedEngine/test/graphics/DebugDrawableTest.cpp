@@ -1,5 +1,4 @@
 #include "shared/core/CallChain.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/graphics/DebugCircle3d.h"
 #include "shared/graphics/DebugDrawableFactory.h"
 #include "shared/graphics/DebugLine3d.h"
@@ -10,6 +9,7 @@
 #include "shared/math/Transform.h"
 #include "shared/message/BufferedMessageWriter.h"
 #include "shared/message/MessageReader.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/TestEngine.h"
 #include "testSupport/ThrowingErrorHandler.h"

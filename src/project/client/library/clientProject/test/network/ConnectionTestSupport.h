@@ -3,10 +3,10 @@
 
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/event/EventContext.h"
 #include "shared/network/GameConnection.h"
 #include "shared/network/GameConnectionServices.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/LoopbackPeer.h"
 #include "testSupport/RsaTestKeyPair.h"

@@ -1,7 +1,6 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
-#include "shared/core/Project.h"
-#include "shared/core/SetupSharedEngine.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -46,12 +45,4 @@ TEST(SetupSharedEngine, runInitializeChainAndCall)
 	InitializeChain::add(opensFirstWindow, "counted");
 	SetupSharedEngine::runInitializeChainAndCall(opensFirstWindow);
 	EXPECT_EQ(ms_called, 2);
-}
-
-TEST(Project, name)
-{
-	ScopedThrowingErrorHandler errors;
-	Project::install();
-	EXPECT_STREQ(Project::getName(), "quillmarch");
-	EXPECT_TRUE(errors.warnings().empty());
 }

@@ -1,4 +1,4 @@
-#include "shared/core/SetupSharedEngine.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "shared/appearance/Appearance.h"
 #include "shared/appearance/AppearanceTemplateList.h"
