@@ -3,6 +3,7 @@
 #include "shared/core/DebugFlags.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/XmlDataFileWriter.h"
+#include "shared/math/EngineCurves.h"
 #include "shared/math/FloatArgb.h"
 #include "shared/math/PackedArgb.h"
 #include "shared/math/PiecewiseCurveFactory.h"
@@ -54,12 +55,7 @@ namespace PiecewiseLinearCurveTestNamespace
 		{
 			ConfigFile::install(nullptr, nullptr, "");
 			DebugFlags::install();
-			PiecewiseCurveFactory<float>::install("PiecewiseCurveFactory<float>");
-			PiecewiseLinearCurve<float>::install();
-			PiecewiseCurveFactory<FloatArgb>::install("PiecewiseCurveFactory<FloatArgb>");
-			PiecewiseLinearCurve<FloatArgb>::install();
-			PiecewiseCurveFactory<Vector>::install("PiecewiseCurveFactory<Vector>");
-			PiecewiseLinearCurve<Vector>::install();
+			EngineCurves::install();
 		}
 
 		void TearDown() override

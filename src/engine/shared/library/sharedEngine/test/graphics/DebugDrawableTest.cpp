@@ -4,6 +4,7 @@
 #include "shared/graphics/DebugLine3d.h"
 #include "shared/graphics/DebugRenderer.h"
 #include "shared/graphics/DebugText3d.h"
+#include "shared/graphics/EngineDebugDrawables.h"
 #include "shared/math/AxisAlignedBox.h"
 #include "shared/math/Sphere.h"
 #include "shared/math/Transform.h"
@@ -80,10 +81,7 @@ namespace DebugDrawableTestNamespace
 	protected:
 		void SetUp() override
 		{
-			DebugDrawableFactory::install();
-			DebugCircle3d::install();
-			DebugLine3d::install();
-			DebugText3d::install();
+			EngineDebugDrawables::install();
 			DebugRenderer::install(m_renderer);
 		}
 
