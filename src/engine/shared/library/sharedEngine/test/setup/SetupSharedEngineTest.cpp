@@ -1,5 +1,6 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
+#include "shared/core/Os.h"
 #include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/ThrowingErrorHandler.h"
@@ -36,6 +37,23 @@ TEST(SetupSharedEngine, installRemoveAndReinstall)
 	EXPECT_FALSE(SetupSharedEngine::isInstalled());
 	EXPECT_FALSE(ConfigFile::isInstalled());
 	EXPECT_EQ(ExitChain::getNumberOfEntries(), 0);
+}
+
+TEST(SetupSharedEngine, handsTheConfiguredScreenDpiToOs)
+{
+	ScopedThrowingErrorHandler errors;
+	SetupSharedEngine::Data data;
+	data.configurationText = "[SharedEngine/Os]\nscreenDpi=120\n";
+	data.installObjectSystems = false;
+	SetupSharedEngine::install(data);
+	EXPECT_FLOAT_EQ(Os::getScreenDpi(), 120.0f);
+
+	// A configuration without the key leaves a phone's density at scale 1.
+	data.reinstall = true;
+	data.configurationText = "";
+	SetupSharedEngine::install(data);
+	EXPECT_FLOAT_EQ(Os::getScreenDpi(), 163.0f);
+	SetupSharedEngine::remove();
 }
 
 TEST(SetupSharedEngine, runInitializeChainAndCall)

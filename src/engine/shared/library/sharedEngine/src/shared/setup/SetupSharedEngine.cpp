@@ -60,6 +60,8 @@ void SetupSharedEngine::install(Data const & data)
 	Os::Data osData;
 	osData.screenRotation = data.screenRotation;
 	Os::install(osData);
+	// The screen's density, when the configuration names one; Os itself reads no configuration.
+	Os::setScreenDpi(ConfigFile::getKeyFloat("SharedEngine/Os", "screenDpi", 0.0f));
 
 	FileSystem::install(data.fileSystemOption);
 	Log::install();
