@@ -32,6 +32,7 @@
 #include "shared/resource/ResourceList.h"
 #include "shared/resource/ResourceListManager.h"
 #include "shared/window/WindowManager.h"
+#include "shared/world/DebugTransformObjectNotification.h"
 
 namespace SetupSharedEngineNamespace
 {
@@ -85,6 +86,7 @@ void SetupSharedEngine::install(Data const & data)
 		Appearance::install();
 		AppearanceTemplateList::install();
 		Object::install();
+		DebugTransformObjectNotification::install();
 		// Templates, their forms and the "obt" binding, then the property templates they hold.
 		ObjectTemplateList::install();
 		ObjectTemplateForm::installEditorLabels();
