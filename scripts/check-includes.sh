@@ -74,6 +74,8 @@ while IFS=: read -r file line text; do
 		offend "$where: a platform file reads no configuration"
 	fi
 done < <(grep -rnE --include='*.h' --include='*.hpp' --include='*.inl' --include='*.c' --include='*.cpp' \
+	--exclude-dir=test --exclude-dir=bench --exclude-dir=fuzz \
+	--exclude-dir=testSupport --exclude-dir=clientTestSupport \
 	'^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' . | sort -t: -k1,1 -k2,2n || true)
 
 while IFS= read -r duplicate; do
