@@ -9,7 +9,9 @@
 #include "shared/math/Math.h"
 #include "shared/random/Random.h"
 
+#include "testSupport/ClientGameKitFiles.h"
 #include "testSupport/DataFileBuilder.h"
+#include "testSupport/FuzzFileSet.h"
 #include "testSupport/ScopedWorkingDirectory.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -651,4 +654,36 @@ TEST_F(ClientGameConfigTest, aMissingPlatformFileIsFatal)
 {
 	m_kit.removeFile(cs_platformName);
 	EXPECT_FATAL(install(), "[system/client_game_config_platform.xml] not found");
+}
+
+// Writes the seed corpus of the client game configuration fuzz target into
+// QM_WRITE_CLIENT_GAME_CONFIG_CORPUS: the shared file, the platform file and the e-mail table
+// in one input each.
+TEST(ClientGameConfigFuzzCorpus, write)
+{
+	char const * const directory = getenv("QM_WRITE_CLIENT_GAME_CONFIG_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_CLIENT_GAME_CONFIG_CORPUS not set";
+
+	DataFileBuilder const full = makeSharedFile(makeFullLists());
+	Lists emptyLists;
+	std::string const email = ClientGameKitFiles::makeEmailTable();
+	std::vector<std::pair<std::string, std::vector<std::string>>> const seeds{
+		{"full-iff", {full.toIff(), makePlatformFile(0).toIff(), email}},
+		{"full-xml", {full.toXml(), makePlatformFile(1).toXml(), email}},
+		{"full-iff2", {full.toIff2(), makePlatformFile(1).toIff2(), email}},
+		{"empty-lists", {makeSharedFile(emptyLists).toIff(), makePlatformFile(1).toIff(), DataFileBuilder().form("EMAT").form("0001").end().end().toIff()}},
+		{"kit", {ClientGameKitFiles::makeConfigurationShared(), ClientGameKitFiles::makeConfigurationPlatform(), email}},
+		{"unknown-versions", {makeSharedFile(emptyLists, "0087").toIff(), makePlatformFile(1, "0002").toIff(), DataFileBuilder().form("EMAT").form("0002").end().end().toIff()}},
+		{"cut-short", {full.toIff().substr(0, 400), makePlatformFile(1).toIff().substr(0, 20), email.substr(0, email.size() / 2)}},
+	};
+	for (auto const & seed : seeds)
+	{
+		std::string const path = std::string(directory) + "/" + seed.first;
+		std::string const input = FuzzFileSet::join(seed.second);
+		FILE * const file = fopen(path.c_str(), "wb");
+		ASSERT_TRUE(file) << path;
+		fwrite(input.data(), 1, input.size(), file);
+		fclose(file);
+	}
 }
