@@ -12,10 +12,10 @@
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Exception.h"
 
-#include "testSupport/ClientGameKitFiles.h"
+#include "starterDataKit/ClientGameKitFiles.h"
+
 #include "testSupport/FuzzFileSet.h"
-#include "testSupport/TemporaryDirectory.h"
-#include "testSupport/TestEngine.h"
+#include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <cstdint>
@@ -30,20 +30,17 @@ namespace ClientGameConfigFuzzNamespace
 		ClientGameKitFiles::cms_emailTableName,
 	};
 
-	TemporaryDirectory const & getDirectory()
+	TestDataKit & getKit()
 	{
-		static TemporaryDirectory const directory;
-		return directory;
+		static TestDataKit kit;
+		return kit;
 	}
 
-	// The set-up loads the configuration at once, so it starts from the kit's own files.
+	// The set-up loads the configuration at once, from the starter kit's own files.
 	bool install()
 	{
 		ErrorReporter::setErrorHandler(new QuietThrowingErrorHandler);
-		getDirectory().writeFile(cs_fileNames[0], ClientGameKitFiles::makeConfigurationShared());
-		getDirectory().writeFile(cs_fileNames[1], ClientGameKitFiles::makeConfigurationPlatform());
-		getDirectory().writeFile(cs_fileNames[2], ClientGameKitFiles::makeEmailTable());
-		TestEngine::installWithoutObjectSystems("[SharedEngine/FileSystem]\nsearchPath0=" + getDirectory().getPath() + "\n");
+		getKit().installEngine();
 		ProjectInitializeChain::install();
 		SetupClientProject::install();
 		return true;
@@ -74,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 
 	std::vector<std::string> const files = FuzzFileSet::split(data, size, 3);
 	for (size_t i = 0; i < files.size(); ++i)
-		getDirectory().writeFile(cs_fileNames[i], files[i]);
+		getKit().writeFile(cs_fileNames[i], files[i]);
 
 	for (int index = 0; index < ProjectInitializeChain::getNumberOfEntries(); ++index)
 	{

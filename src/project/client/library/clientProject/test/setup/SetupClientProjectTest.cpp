@@ -7,7 +7,8 @@
 
 #include "shared/core/CallChain.h"
 
-#include "testSupport/ClientGameKitFiles.h"
+#include "starterDataKit/ClientGameKitFiles.h"
+
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
@@ -16,14 +17,12 @@
 
 namespace SetupClientProjectTestNamespace
 {
+	// The engine over a kit that holds the starter files, and the game library's chain.
 	class SetupClientProjectTest : public ::testing::Test
 	{
 	protected:
 		void SetUp() override
 		{
-			m_kit.writeFile(ClientGameKitFiles::cms_configurationSharedName, ClientGameKitFiles::makeConfigurationShared());
-			m_kit.writeFile(ClientGameKitFiles::cms_configurationPlatformName, ClientGameKitFiles::makeConfigurationPlatform());
-			m_kit.writeFile(ClientGameKitFiles::cms_emailTableName, ClientGameKitFiles::makeEmailTable());
 			m_kit.installEngine();
 			ProjectInitializeChain::install();
 		}
@@ -55,7 +54,7 @@ TEST_F(SetupClientProjectTest, loadsTheConfigurationAtOnceAndPutsTheTablesOnTheC
 	EXPECT_EQ(EmailTable::getEmail(CrcString("tell_friend")).key.getStdString(), "tell_friend");
 }
 
-TEST_F(SetupClientProjectTest, theKitsFilesHoldTheValuesTheGameStartsWith)
+TEST_F(SetupClientProjectTest, theStarterKitsFilesHoldTheValuesTheGameStartsWith)
 {
 	SetupClientProject::install();
 	EXPECT_TRUE(m_errors.warnings().empty());
