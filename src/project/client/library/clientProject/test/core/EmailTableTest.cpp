@@ -1,5 +1,7 @@
 #include "shared/core/EmailTable.h"
 
+#include "clientTestSupport/RecordingBridgeImplementation.h"
+
 #include "shared/core/ProjectInitializeChain.h"
 
 #include "shared/core/CallChain.h"
@@ -145,4 +147,15 @@ TEST(EmailTableExpandText, fillsThePlaceholdersInOrderOverTheGrowingText)
 		EmailTable::expandText(text, c.account, c.character, c.level, c.target);
 		EXPECT_EQ(text, c.expected) << c.text;
 	}
+}
+
+TEST(EmailTableExpandText, theDeviceTextsComeFromThePlatform)
+{
+	RecordingBridgeImplementation platform;
+	platform.hardwareModel = "x86_64 %TARGET_NAME%";
+	ClientBridge::install(&platform);
+	std::string text = "[%SYSTEM_NAME%|%SYSTEM_VERSION%|%DEVICE_MODEL%]";
+	EmailTable::expandText(text, "", "", 1, "box");
+	EXPECT_EQ(text, "[Linux|6.1|x86_64 box]");
+	ExitChain::run();
 }

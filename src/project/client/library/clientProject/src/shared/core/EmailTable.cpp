@@ -1,5 +1,7 @@
 #include "shared/core/EmailTable.h"
 
+#include "shared/core/ClientBridge.h"
+
 #include "shared/core/ProjectInitializeChain.h"
 
 #include "shared/core/CallChain.h"
@@ -32,22 +34,6 @@ namespace EmailTableNamespace
 			reader.exitChunk();
 		}
 		reader.exitForm();
-	}
-
-	// The device's texts; the platform answers none yet.
-	std::string getSystemName()
-	{
-		return std::string();
-	}
-
-	std::string getSystemVersion()
-	{
-		return std::string();
-	}
-
-	std::string getHardwareModel()
-	{
-		return std::string();
 	}
 }
 
@@ -83,8 +69,8 @@ void EmailTable::expandText(std::string & text, std::string const & accountName,
 	StringUtilities::replaceAll(text, "%ACCOUNT_NAME%", accountName);
 	StringUtilities::replaceAll(text, "%CHARACTER_NAME%", characterName);
 	StringUtilities::replaceAll(text, "%CHARACTER_LEVEL%", std::to_string(characterLevel));
-	StringUtilities::replaceAll(text, "%SYSTEM_NAME%", getSystemName());
-	StringUtilities::replaceAll(text, "%SYSTEM_VERSION%", getSystemVersion());
-	StringUtilities::replaceAll(text, "%DEVICE_MODEL%", getHardwareModel());
+	StringUtilities::replaceAll(text, "%SYSTEM_NAME%", ClientBridge::getSystemName());
+	StringUtilities::replaceAll(text, "%SYSTEM_VERSION%", ClientBridge::getSystemVersion());
+	StringUtilities::replaceAll(text, "%DEVICE_MODEL%", ClientBridge::getHardwareModel());
 	StringUtilities::replaceAll(text, "%TARGET_NAME%", targetName);
 }
