@@ -8,7 +8,7 @@
 #include "shared/core/ProjectInitializeChain.h"
 
 #include "shared/core/CallChain.h"
-#include "shared/core/SetupSharedEngine.h"
+#include "shared/setup/SetupSharedEngine.h"
 #include "shared/window/WindowManager.h"
 
 #include "clientTestSupport/ScriptedTouches.h"
