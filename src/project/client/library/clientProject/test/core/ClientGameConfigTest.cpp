@@ -7,8 +7,8 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
 #include "shared/core/Crc.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/random/Random.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "starterDataKit/ClientGameKitFiles.h"
 
