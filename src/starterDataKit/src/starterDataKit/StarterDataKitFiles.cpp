@@ -1,5 +1,7 @@
 #include "starterDataKit/StarterDataKit.h"
 
+#include "starterDataKit/ClientGameKitFiles.h"
+
 #include "shared/data/Tag.h"
 #include "shared/data/XmlDataFileWriter.h"
 
@@ -198,6 +200,11 @@ namespace StarterDataKitFilesNamespace
 
 using namespace StarterDataKitFilesNamespace;
 
+std::string StarterDataKit::makeDataFile(std::function<void(DataFileWriteInterface &)> const & build)
+{
+	return StarterDataKitFilesNamespace::makeDataFile(build);
+}
+
 // One line per file the start-up reads.
 std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 {
@@ -214,6 +221,9 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{"system/client_engine_config_platform.xml", &makeClientEnginePlatformConfiguration},
 		{"system/uiparameter_table.xml", &makeUiParameterTable},
 		{"system/uidomain_table.xml", &makeUiDomainTable},
+		{ClientGameKitFiles::cms_configurationSharedName, &ClientGameKitFiles::makeConfigurationShared},
+		{ClientGameKitFiles::cms_configurationPlatformName, &ClientGameKitFiles::makeConfigurationPlatform},
+		{ClientGameKitFiles::cms_emailTableName, &ClientGameKitFiles::makeEmailTable},
 	};
 	return files;
 }

@@ -1,6 +1,11 @@
 #include "shared/core/ClientBridge.h"
 
+#include "ClientGameConfigTestKit.h"
+#include "shared/core/ClientGameConfig.h"
+
 #include "clientTestSupport/RecordingBridgeImplementation.h"
+
+#include "shared/core/ProjectInitializeChain.h"
 
 #include "shared/setup/SetupClientEngine.h"
 
@@ -180,6 +185,25 @@ TEST_F(ClientBridgeTest, theUserInterfaceRestartsAfterTwoMinutesOfCalendarTime)
 	EXPECT_EQ(WindowManager::getNumberOfWindows(), 1);
 
 	m_clock.advanceCalendarSeconds(121);
+	ClientBridge::update();
+	EXPECT_EQ(WindowManager::getNumberOfWindows(), 0);
+}
+
+TEST_F(ClientBridgeTest, theRestartIntervalIsTheGameConfigurations)
+{
+	// The configuration's restart interval is 45.25 seconds.
+	m_kit.writeFile(ClientGameConfigTestKit::cms_sharedName, ClientGameConfigTestKit::makeSharedFile(ClientGameConfigTestKit::makeFullLists()).toIff());
+	m_kit.writeFile(ClientGameConfigTestKit::cms_platformName, ClientGameConfigTestKit::makePlatformFile(1).toIff());
+	install(false);
+	ProjectInitializeChain::install();
+	ClientGameConfig::install();
+
+	ClientBridge::update();
+	m_clock.advanceCalendarSeconds(45);
+	ClientBridge::update();
+	EXPECT_EQ(WindowManager::getNumberOfWindows(), 1);
+
+	m_clock.advanceCalendarSeconds(46);
 	ClientBridge::update();
 	EXPECT_EQ(WindowManager::getNumberOfWindows(), 0);
 }
