@@ -366,6 +366,23 @@ TEST_F(FileSystemTest, configurationIsReadThroughTheFileSystem)
 	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings().front();
 }
 
+TEST_F(FileSystemTest, includedConfigurationFilesAreFoundInDownloadedPaks)
+{
+	// The paks are known once the search locations are read, so the reload that follows a
+	// patch download finds an include that only a downloaded pak holds.
+	PakWriter writer;
+	writer.add("patched.cfg", "[Game]\npatched=yes\n", PakWriter::S_lzma);
+	ASSERT_TRUE(writer.writeFile(m_caches / "patch.pak"));
+	m_work.writeFile("Client.cfg", "[SharedEngine/FileSystem]\nsearchPak0=patch.pak\n#include \"patched.cfg\"\n");
+	SetupSharedEngine::Data data;
+	data.configFile = "Client.cfg";
+	data.installObjectSystems = false;
+	SetupSharedEngine::install(data);
+	ConfigFile::reload();
+	EXPECT_STREQ(ConfigFile::getKeyString("Game", "patched", ""), "yes");
+	EXPECT_STREQ(ConfigFile::getKeyString("SharedEngine/FileSystem", "searchPak0", ""), "patch.pak");
+}
+
 TEST_F(FileSystemTest, cacheHandsOutCopiesWithTheirOwnPosition)
 {
 	m_work.writeFile("cached.txt", "0123456789");
