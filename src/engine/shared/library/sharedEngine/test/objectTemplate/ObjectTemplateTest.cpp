@@ -98,6 +98,14 @@ namespace ObjectTemplateTestNamespace
 		EXPECT_NEAR(actual.z, expected.z, 1e-5f);
 	}
 
+	int countObjects(Object const & object)
+	{
+		int count = 1;
+		for (int i = 0; i < object.getNumberOfChildObjects(); ++i)
+			count += countObjects(*object.getChildObject(i));
+		return count;
+	}
+
 	class CountingValidator : public ObjectTemplateValidator::Implementation
 	{
 	public:
@@ -348,6 +356,34 @@ TEST_F(ObjectTemplateTest, templatesThatReachThemselvesEndInAReport)
 	// The loop must be broken by hand, or the template would keep itself alive.
 	writeFile("object/loop.obt", makeTemplate({}));
 	loop->reload();
+}
+
+TEST_F(ObjectTemplateTest, aTemplateWhoseChildrenFanOutMakesABoundedNumberOfObjects)
+{
+	// Five levels of eight children each would make 37,449 objects from five small files.
+	for (int level = 0; level < 5; ++level)
+	{
+		DataFileBuilder tree;
+		tree.form("OBJT").form("0003");
+		for (int i = 0; level < 4 && i < 8; ++i)
+			childRecord(tree, 1, "object/fan" + std::to_string(level + 1) + ".obt", "", nullptr);
+		writeFile("object/fan" + std::to_string(level) + ".obt", tree.end().end());
+	}
+	DataFileBuilder small;
+	small.form("OBJT").form("0003");
+	for (int i = 0; i < 3; ++i)
+		childRecord(small, 1, "object/fan3.obt", "", nullptr);
+	writeFile("object/small.obt", small.end().end());
+
+	std::shared_ptr<Object> const fan = ObjectTemplateList::createObject(CrcString("object/fan0.obt"));
+	EXPECT_EQ(countObjects(*fan), 4096);
+	EXPECT_EQ(m_errors.countWarningsContaining("ObjectTemplate::createObject(object/fan0.obt): made 4096 objects, the most one creation may make"), 1u);
+
+	// The count is per creation: a template of ordinary size made next makes every object.
+	m_errors.clear();
+	std::shared_ptr<Object> const other = ObjectTemplateList::createObject(CrcString("object/small.obt"));
+	EXPECT_EQ(countObjects(*other), 1 + 3 * 9);
+	EXPECT_TRUE(m_errors.warnings().empty());
 }
 
 TEST_F(ObjectTemplateTest, validationChecksPropertiesChildrenFormAndTheInstalledValidatorThenMakesAnObject)

@@ -48,6 +48,13 @@ namespace ObjectTemplateNamespace
 	std::vector<ObjectTemplate const *> ms_templatesBeingPopulated;
 	std::vector<CrcString> ms_templatesBeingAsked;
 
+	// Far more objects than any real template makes: children whose templates name many
+	// children of their own multiply with every level, and a small file could fill memory.
+	int const cms_maximumObjectsPerCreation = 4096;
+	// The objects made so far by the outermost creation under way, and whether it has stopped.
+	int ms_objectsMade = 0;
+	bool ms_creationStopped = false;
+
 	template <typename T>
 	class ScopedPush
 	{
@@ -305,6 +312,12 @@ std::shared_ptr<Object> ObjectTemplate::createObject() const
 
 void ObjectTemplate::populateObject(std::shared_ptr<Object> const & object) const
 {
+	// The outermost template counts every object its creation makes, its own included.
+	if (ms_templatesBeingPopulated.empty())
+	{
+		ms_objectsMade = 1;
+		ms_creationStopped = false;
+	}
 	ScopedPush<ObjectTemplate const *> const populating(ms_templatesBeingPopulated, this);
 
 	object->setAppearance(m_appearanceTemplate ? m_appearanceTemplate->createAppearance(object.get()) : std::shared_ptr<Appearance>());
@@ -324,6 +337,15 @@ void ObjectTemplate::populateObject(std::shared_ptr<Object> const & object) cons
 
 		bool const cycle = std::find(ms_templatesBeingPopulated.begin(), ms_templatesBeingPopulated.end(), childTemplate.get()) != ms_templatesBeingPopulated.end();
 		FATAL(cycle, ("ObjectTemplate::createObject: %s reaches itself through its child objects: %s", childTemplate->getName().getString(), describePopulationCycle(*childTemplate).c_str()));
+
+		if (ms_creationStopped || ms_objectsMade >= cms_maximumObjectsPerCreation)
+		{
+			WARNING(!ms_creationStopped, ("ObjectTemplate::createObject(%s): made %d objects, the most one creation may make; %s and the children after it are not made",
+				ms_templatesBeingPopulated.front()->getName().getString(), ms_objectsMade, childTemplate->getName().getString()));
+			ms_creationStopped = true;
+			return;
+		}
+		++ms_objectsMade;
 
 		std::shared_ptr<Object> const childObject = childTemplate->createObject();
 		if (Transform const * const offset = child->getOffset())
