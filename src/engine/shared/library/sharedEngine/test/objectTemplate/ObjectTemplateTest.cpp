@@ -386,6 +386,39 @@ TEST_F(ObjectTemplateTest, aTemplateWhoseChildrenFanOutMakesABoundedNumberOfObje
 	EXPECT_TRUE(m_errors.warnings().empty());
 }
 
+TEST_F(ObjectTemplateTest, askingWhetherATreeIsClientOnlyAsksEachTemplateOnce)
+{
+	// Eight children that each have eight children reach the bottom template 64 ways; a
+	// bottom template that reaches itself (brought in by a reload) warns each time it is
+	// asked, so the warnings count the times it was asked.
+	writeFile("object/loop.obt", makeTemplate({}));
+	std::shared_ptr<ObjectTemplate> const loop = ObjectTemplateList::fetchMutable(CrcString("object/loop.obt"));
+	DataFileBuilder looped;
+	looped.form("OBJT").form("0003");
+	childRecord(looped, 1, "object/loop.obt", "", nullptr).end().end();
+	writeFile("object/loop.obt", looped);
+	loop->reloadAndNotify();
+	for (int level = 0; level < 2; ++level)
+	{
+		DataFileBuilder tree;
+		tree.form("OBJT").form("0003");
+		for (int i = 0; i < 8; ++i)
+			childRecord(tree, 1, level == 0 ? "object/middle.obt" : "object/loop.obt", "", nullptr);
+		writeFile(level == 0 ? "object/top.obt" : "object/middle.obt", tree.end().end());
+	}
+	std::shared_ptr<ObjectTemplate const> const top = ObjectTemplateList::fetch(CrcString("object/top.obt"));
+	ObjectTemplate::registerServerPropertyTag(tagFromText(cms_gammaTag));
+
+	EXPECT_TRUE(ObjectTemplate::isClientOnly(CrcString("object/top.obt")));
+	EXPECT_EQ(m_errors.countWarningsContaining("object/loop.obt reaches itself"), 1u);
+	// The next question asks afresh.
+	EXPECT_TRUE(ObjectTemplate::isClientOnly(CrcString("object/top.obt")));
+	EXPECT_EQ(m_errors.countWarningsContaining("object/loop.obt reaches itself"), 2u);
+
+	writeFile("object/loop.obt", makeTemplate({}));
+	loop->reload();
+}
+
 TEST_F(ObjectTemplateTest, validationChecksPropertiesChildrenFormAndTheInstalledValidatorThenMakesAnObject)
 {
 	std::shared_ptr<CountingValidator> const validator = std::make_shared<CountingValidator>();

@@ -47,6 +47,9 @@ namespace ObjectTemplateNamespace
 	// itself through its children.
 	std::vector<ObjectTemplate const *> ms_templatesBeingPopulated;
 	std::vector<CrcString> ms_templatesBeingAsked;
+	// Within one question, the templates already found client-only: children that fan out
+	// would otherwise be asked once for every path that reaches them.
+	std::set<CrcString> ms_templatesFoundClientOnly;
 
 	// Far more objects than any real template makes: children whose templates name many
 	// children of their own multiply with every level, and a small file could fill memory.
@@ -66,6 +69,19 @@ namespace ObjectTemplateNamespace
 
 	private:
 		std::vector<T> & m_stack;
+	};
+
+	// Forgets what the question under way found, when it is the outermost one.
+	class ScopedForget
+	{
+	public:
+		explicit ScopedForget(bool const outermost) : m_outermost(outermost) {}
+		~ScopedForget() { if (m_outermost) ms_templatesFoundClientOnly.clear(); }
+		ScopedForget(ScopedForget const &) = delete;
+		ScopedForget & operator=(ScopedForget const &) = delete;
+
+	private:
+		bool const m_outermost;
 	};
 
 	std::string describePopulationCycle(ObjectTemplate const & reached)
@@ -114,8 +130,19 @@ bool ObjectTemplate::isClientOnly(CrcString const & templateName)
 		WARNING(true, ("ObjectTemplate::isClientOnly: %s reaches itself through its child objects", templateName.getString()));
 		return true;
 	}
+	if (ms_templatesFoundClientOnly.count(templateName) != 0)
+		return true;
+	// A false answer ends the whole question at once, so only the outermost needs to forget.
+	ScopedForget const forget(ms_templatesBeingAsked.empty());
 	ScopedPush<CrcString> const asking(ms_templatesBeingAsked, templateName);
+	bool const clientOnly = isClientOnlyAsked(templateName);
+	if (clientOnly)
+		ms_templatesFoundClientOnly.insert(templateName);
+	return clientOnly;
+}
 
+bool ObjectTemplate::isClientOnlyAsked(CrcString const & templateName)
+{
 	std::shared_ptr<ObjectTemplate const> const objectTemplate = ObjectTemplateList::fetch(templateName);
 	if (!objectTemplate)
 		return true;

@@ -90,6 +90,8 @@ protected:
 
 private:
 	static void remove();
+	// The question itself, once the template is known not to be under way or answered.
+	static bool isClientOnlyAsked(CrcString const & templateName);
 
 	bool m_clientOnlyAppearanceTemplate;
 	CrcString m_appearanceTemplateName;
