@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace ConfigFileNamespace
@@ -89,7 +88,7 @@ namespace ConfigFileNamespace
 		void closeCondition();
 		bool conditionsHold() const;
 		void handleEntry(std::string const & entry);
-		void setKey(std::string const & name, std::string const & value);
+		void setKey(std::string const & name, std::string value);
 
 		CrcString m_configFile;
 		std::string m_commandLine;
@@ -97,7 +96,8 @@ namespace ConfigFileNamespace
 		std::map<CrcString, Section> m_sections;
 		Section * m_currentSection;
 		std::vector<Condition> m_conditions;
-		std::map<std::pair<CrcString, CrcString>, Watch> m_watches;
+		// By section, then key.
+		std::map<CrcString, std::map<CrcString, Watch>> m_watches;
 		int m_failingConditions;
 		int m_conditionsPastTheLimit;
 		int m_includeDepth;
@@ -236,7 +236,7 @@ void ConfigFileNamespace::Implementation::openCondition(Condition const & condit
 		return;
 	}
 	m_conditions.push_back(condition);
-	Watch & watch = m_watches[std::make_pair(condition.section, condition.key)];
+	Watch & watch = m_watches[condition.section][condition.key];
 	++watch.open;
 	++watch.wanted[condition.value];
 	if (condition.value != getKeyString(condition.section.getString(), condition.key.getString(), ""))
@@ -256,7 +256,8 @@ void ConfigFileNamespace::Implementation::closeCondition()
 	}
 	Condition const condition = m_conditions.back();
 	m_conditions.pop_back();
-	auto const found = m_watches.find(std::make_pair(condition.section, condition.key));
+	std::map<CrcString, Watch> & keys = m_watches.find(condition.section)->second;
+	auto const found = keys.find(condition.key);
 	Watch & watch = found->second;
 	if (condition.value != getKeyString(condition.section.getString(), condition.key.getString(), ""))
 	{
@@ -266,7 +267,9 @@ void ConfigFileNamespace::Implementation::closeCondition()
 	if (--watch.wanted[condition.value] == 0)
 		watch.wanted.erase(condition.value);
 	if (--watch.open == 0)
-		m_watches.erase(found);
+		keys.erase(found);
+	if (keys.empty())
+		m_watches.erase(condition.section);
 }
 
 bool ConfigFileNamespace::Implementation::conditionsHold() const
@@ -301,7 +304,7 @@ void ConfigFileNamespace::Implementation::handleEntry(std::string const & entry)
 	setKey(entry.substr(0, equals), entry.substr(equals + 1));
 }
 
-void ConfigFileNamespace::Implementation::setKey(std::string const & name, std::string const & value)
+void ConfigFileNamespace::Implementation::setKey(std::string const & name, std::string value)
 {
 	CrcString const keyName(name);
 	std::shared_ptr<Key> & key = m_currentSection->keys[keyName];
@@ -310,15 +313,18 @@ void ConfigFileNamespace::Implementation::setKey(std::string const & name, std::
 		key = std::make_shared<Key>();
 		key->name = keyName;
 	}
-	key->value = value;
+	key->value = std::move(value);
 
 	// Keys change only while every condition holds; those testing this key now hold exactly
 	// when they want the new value.
-	auto const found = m_watches.find(std::make_pair(m_currentSection->name, keyName));
-	if (found == m_watches.end())
+	auto const section = m_watches.find(m_currentSection->name);
+	if (section == m_watches.end())
+		return;
+	auto const found = section->second.find(keyName);
+	if (found == section->second.end())
 		return;
 	Watch & watch = found->second;
-	auto const wanted = watch.wanted.find(value);
+	auto const wanted = watch.wanted.find(key->value);
 	int const failing = watch.open - (wanted == watch.wanted.end() ? 0 : wanted->second);
 	m_failingConditions += failing - watch.failing;
 	watch.failing = failing;
