@@ -9,11 +9,10 @@
 #include "shared/SetupLoginProtocol.h"
 #include "shared/UserAuthFirstEventTable.h"
 #include "shared/core/CallChain.h"
-#include "shared/core/ErrorReporter.h"
 #include "shared/core/Exception.h"
 
 #include "testSupport/DataFileBuilder.h"
-#include "testSupport/TestDataKit.h"
+#include "testSupport/FuzzDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <cstdint>
@@ -58,13 +57,11 @@ namespace LoginTableFuzzNamespace
 
 	TestDataKit & install()
 	{
-		ErrorReporter::setErrorHandler(new QuietThrowingErrorHandler);
-		static TestDataKit s_kit;
+		TestDataKit & kit = FuzzDataKit::get();
 		for (TableFile const & table : getTableFiles())
-			s_kit.writeFile(table.fileName, table.contents);
-		s_kit.installEngine();
+			kit.writeFile(table.fileName, table.contents);
 		SetupLoginProtocol::install(SetupLoginProtocol::Data());
-		return s_kit;
+		return kit;
 	}
 
 	void askTables()

@@ -3,12 +3,11 @@
 // Malformed tables may raise fatal reports (a row of another width is one); nothing may touch
 // memory it should not.
 #include "shared/core/CrcString.h"
-#include "shared/core/ErrorReporter.h"
 #include "shared/core/Exception.h"
 #include "shared/data/DataTable.h"
 #include "shared/data/DataTableList.h"
 
-#include "testSupport/TestDataKit.h"
+#include "testSupport/FuzzDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <algorithm>
@@ -20,14 +19,6 @@ namespace DataTableFuzzNamespace
 {
 	char const * const cms_fileName = "system/fuzz.tab";
 	int32 const cms_rowsRead = 64;
-
-	TestDataKit & install()
-	{
-		ErrorReporter::setErrorHandler(new QuietThrowingErrorHandler);
-		static TestDataKit s_kit;
-		s_kit.installEngine();
-		return s_kit;
-	}
 
 	void readCells(DataTable const & table)
 	{
@@ -53,10 +44,10 @@ using namespace DataTableFuzzNamespace;
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
-	static TestDataKit & s_kit = install();
+	TestDataKit & kit = FuzzDataKit::get();
 	if (size > 1024 * 1024)
 		return 0;
-	s_kit.writeFile(cms_fileName, std::string(reinterpret_cast<char const *>(data), size));
+	kit.writeFile(cms_fileName, std::string(reinterpret_cast<char const *>(data), size));
 
 	try
 	{

@@ -3,13 +3,12 @@
 // key must start the file. Whatever imports then encrypts a message of several blocks, and
 // a private key decrypts what was encrypted. Nothing may touch memory it should not.
 #include "shared/core/CrcString.h"
-#include "shared/core/ErrorReporter.h"
 #include "shared/core/Exception.h"
 #include "shared/network/EncryptionKey.h"
 #include "shared/network/EncryptionKeyList.h"
 #include "shared/network/RsaEncrypter.h"
 
-#include "testSupport/TestDataKit.h"
+#include "testSupport/FuzzDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <cstdint>
@@ -20,24 +19,16 @@
 namespace EncryptionKeyFuzzNamespace
 {
 	char const * const cms_fileName = "key/fuzz.key";
-
-	TestDataKit & install()
-	{
-		ErrorReporter::setErrorHandler(new QuietThrowingErrorHandler);
-		static TestDataKit s_kit;
-		s_kit.installEngine();
-		return s_kit;
-	}
 }
 
 using namespace EncryptionKeyFuzzNamespace;
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
-	static TestDataKit & s_kit = install();
+	TestDataKit & kit = FuzzDataKit::get();
 	if (size > 16 * 1024)
 		return 0;
-	s_kit.writeFile(cms_fileName, std::string(reinterpret_cast<char const *>(data), size));
+	kit.writeFile(cms_fileName, std::string(reinterpret_cast<char const *>(data), size));
 
 	try
 	{

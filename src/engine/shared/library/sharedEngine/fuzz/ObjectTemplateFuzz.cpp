@@ -6,14 +6,13 @@
 // readers' exceptions or fatal reports; children that fan out or loop must not make objects
 // or recurse without bound.
 #include "shared/core/CrcString.h"
-#include "shared/core/ErrorReporter.h"
 #include "shared/core/Exception.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplate.h"
 #include "shared/object/ObjectTemplateList.h"
 
 #include "testSupport/DataFileBuilderWriter.h"
-#include "testSupport/TestDataKit.h"
+#include "testSupport/FuzzDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <cstdint>
@@ -31,14 +30,6 @@ namespace ObjectTemplateFuzzNamespace
 		return "object/fuzz" + std::to_string(index) + ".obt";
 	}
 
-	TestDataKit & install()
-	{
-		ErrorReporter::setErrorHandler(new QuietThrowingErrorHandler);
-		static TestDataKit s_kit;
-		s_kit.installEngine();
-		return s_kit;
-	}
-
 	void useTemplate(ObjectTemplate const & objectTemplate)
 	{
 		std::shared_ptr<Object> const object = objectTemplate.createObject();
@@ -54,7 +45,7 @@ using namespace ObjectTemplateFuzzNamespace;
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
-	static TestDataKit & s_kit = install();
+	TestDataKit & kit = FuzzDataKit::get();
 	if (size > 1024 * 1024)
 		return 0;
 
@@ -64,11 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 	{
 		if (start > input.size())
 		{
-			s_kit.removeFile(getFileName(index));
+			kit.removeFile(getFileName(index));
 			continue;
 		}
 		size_t const end = input.find(cms_separator, start);
-		s_kit.writeFile(getFileName(index), input.substr(start, end == std::string::npos ? std::string::npos : end - start));
+		kit.writeFile(getFileName(index), input.substr(start, end == std::string::npos ? std::string::npos : end - start));
 		start = end == std::string::npos ? input.size() + 1 : end + strlen(cms_separator);
 	}
 

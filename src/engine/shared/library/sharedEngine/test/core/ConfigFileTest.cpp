@@ -12,6 +12,23 @@
 
 namespace ConfigFileTestNamespace
 {
+	int ms_reads = 0;
+
+	// Reads small files from disk, counting the reads; gives up after a thousand, so that a
+	// load without a bound on its reads ends quickly.
+	bool readCountingReads(char const * const fileName, std::string & contents)
+	{
+		if (++ms_reads > 1000)
+			return false;
+		FILE * const file = fopen(fileName, "rb");
+		if (!file)
+			return false;
+		char buffer[256];
+		contents.assign(buffer, fread(buffer, 1, sizeof(buffer), file));
+		fclose(file);
+		return true;
+	}
+
 	// Runs the configuration from a directory of its own, removed afterwards.
 	class ConfigFileTest : public ::testing::Test
 	{
@@ -170,48 +187,25 @@ TEST_F(ConfigFileTest, includedFileChangesSectionForTheRestOfTheIncludingText)
 TEST_F(ConfigFileTest, filesThatIncludeThemselvesOverAndOverStopAfterAFixedNumberOfReads)
 {
 	// Each file includes itself twice: only the depth bounded, one load would read 2^32 files.
-	// The reader gives up by itself after a thousand, so that a missing bound fails quickly.
 	m_directory.writeFile("Client.cfg", "[A]\nx=1\n#include \"diamond.cfg\"\n[A]\ny=2\n");
 	m_directory.writeFile("diamond.cfg", "[A]\nz=3\n#include \"diamond.cfg\"\n#include \"diamond.cfg\"\n");
-	static int s_reads;
-	s_reads = 0;
-	ConfigFile::setFileReader([](char const * const fileName, std::string & contents)
-	{
-		if (++s_reads > 1000)
-			return false;
-		FILE * const file = fopen(fileName, "rb");
-		if (!file)
-			return false;
-		char buffer[256];
-		contents.assign(buffer, fread(buffer, 1, sizeof(buffer), file));
-		fclose(file);
-		return true;
-	});
+	ms_reads = 0;
+	ConfigFile::setFileReader(&readCountingReads);
 	ConfigFile::install("Client.cfg", nullptr, nullptr);
 	ConfigFile::setFileReader(nullptr);
 
-	EXPECT_EQ(s_reads, 256);
+	EXPECT_EQ(ms_reads, 256);
 	EXPECT_EQ(get("A", "x"), "1");
 	EXPECT_EQ(get("A", "z"), "3");
 	EXPECT_EQ(get("A", "y"), "2");
 	EXPECT_EQ(m_errors.countWarningsContaining("one load reads at most 256 files"), 1u);
 
 	// The bound is per load: a reload reads as many again.
-	s_reads = 0;
-	ConfigFile::setFileReader([](char const * const fileName, std::string & contents)
-	{
-		++s_reads;
-		FILE * const file = fopen(fileName, "rb");
-		if (!file)
-			return false;
-		char buffer[256];
-		contents.assign(buffer, fread(buffer, 1, sizeof(buffer), file));
-		fclose(file);
-		return true;
-	});
+	ms_reads = 0;
+	ConfigFile::setFileReader(&readCountingReads);
 	ConfigFile::reload();
 	ConfigFile::setFileReader(nullptr);
-	EXPECT_EQ(s_reads, 256);
+	EXPECT_EQ(ms_reads, 256);
 }
 
 TEST_F(ConfigFileTest, conditionsNestedPastTheLimitHoldBackTheirEntriesWithAWarning)

@@ -36,6 +36,15 @@ namespace PakArchiveTestNamespace
 		return result.file ? readAll(*result.file) : std::string("<none>");
 	}
 
+	// The entry is neither handed out nor removed, and a warning says why.
+	void expectRefused(PakArchive & pak, char const * const name, ScopedThrowingErrorHandler const & errors, std::string const & warning)
+	{
+		PakArchive::OpenResult const result = pak.open(CrcString(name));
+		EXPECT_FALSE(result.file);
+		EXPECT_FALSE(result.removed);
+		EXPECT_TRUE(errors.hasWarningContaining(warning)) << warning;
+	}
+
 	// Text that compresses well but not trivially.
 	std::string makeText(size_t size, uint32 seed)
 	{
@@ -259,10 +268,7 @@ TEST(PakArchive, undecodableDataIsAnErrorForItsEntryOrTable)
 			pak[i] = static_cast<char>(pak[i] ^ 0x5a);
 		PakArchive archive("test.pak", memoryFile(pak));
 		ASSERT_TRUE(archive.isOpen());
-		PakArchive::OpenResult const result = archive.open(CrcString("data/first.txt"));
-		EXPECT_FALSE(result.file);
-		EXPECT_FALSE(result.removed);
-		EXPECT_TRUE(errors.hasWarningContaining("Could not uncompress data/first.txt"));
+		expectRefused(archive, "data/first.txt", errors, "Could not uncompress data/first.txt");
 		// The rest of the pak still serves.
 		EXPECT_EQ(openText(archive, "data/second.bin"), std::string("\x00\x01\x02\x03stored bytes", 16));
 	}
@@ -301,10 +307,7 @@ TEST(PakArchive, memoryGrowsWithTheDecodedBytesAndRunningOutRefusesTheEntryOrPak
 		ScopedThrowingErrorHandler errors;
 		PakArchive archive("test.pak", memoryFile(pak));
 		ASSERT_TRUE(archive.isOpen());
-		PakArchive::OpenResult const result = archive.open(CrcString("data/large.txt"));
-		EXPECT_FALSE(result.file);
-		EXPECT_FALSE(result.removed);
-		EXPECT_TRUE(errors.hasWarningContaining("Pak file test.pak: could not read data/large.txt: there is not enough memory"));
+		expectRefused(archive, "data/large.txt", errors, "Pak file test.pak: could not read data/large.txt: there is not enough memory");
 		// Several times its stored size, in steps, within the limit.
 		EXPECT_EQ(openText(archive, "data/medium.txt"), medium);
 		EXPECT_EQ(openText(archive, "data/stored.bin"), "stored");

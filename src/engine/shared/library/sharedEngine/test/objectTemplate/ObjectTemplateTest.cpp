@@ -98,6 +98,21 @@ namespace ObjectTemplateTestNamespace
 		EXPECT_NEAR(actual.z, expected.z, 1e-5f);
 	}
 
+	// Loading refuses a template that reaches itself, but a reload can still bring one in: the
+	// template is loaded plain, then its file names itself as its child and it is reloaded.
+	template <typename WriteFile>
+	std::shared_ptr<ObjectTemplate> loadReachingItself(std::string const & fileName, WriteFile const & writeFile)
+	{
+		writeFile(fileName, makeTemplate({{cms_alphaTag, 1}}));
+		std::shared_ptr<ObjectTemplate> const loop = ObjectTemplateList::fetchMutable(CrcString(fileName));
+		DataFileBuilder looped;
+		looped.form("OBJT").form("0003");
+		childRecord(looped, 1, fileName, "", nullptr).end().end();
+		writeFile(fileName, looped);
+		loop->reloadAndNotify();
+		return loop;
+	}
+
 	int countObjects(Object const & object)
 	{
 		int count = 1;
@@ -339,13 +354,7 @@ TEST_F(ObjectTemplateTest, templatesThatReachThemselvesEndInAReport)
 	EXPECT_FATAL(ObjectTemplateList::fetch(CrcString("object/first.obt")), "object/first.obt -> object/second.obt -> object/first.obt");
 
 	// A reload can still bring one in: the template file now names itself as its child.
-	writeFile("object/loop.obt", makeTemplate({{cms_alphaTag, 1}}));
-	std::shared_ptr<ObjectTemplate> const loop = ObjectTemplateList::fetchMutable(CrcString("object/loop.obt"));
-	DataFileBuilder looped;
-	looped.form("OBJT").form("0003");
-	childRecord(looped, 1, "object/loop.obt", "", nullptr).end().end();
-	writeFile("object/loop.obt", looped);
-	loop->reloadAndNotify();
+	std::shared_ptr<ObjectTemplate> const loop = loadReachingItself("object/loop.obt", [this](std::string const & name, DataFileBuilder const & tree) { writeFile(name, tree); });
 	ASSERT_EQ(loop->getNumberOfChildObjects(), 1);
 	EXPECT_EQ(loop->getChildObject(0).getObjectTemplate(), loop);
 
@@ -391,13 +400,7 @@ TEST_F(ObjectTemplateTest, askingWhetherATreeIsClientOnlyAsksEachTemplateOnce)
 	// Eight children that each have eight children reach the bottom template 64 ways; a
 	// bottom template that reaches itself (brought in by a reload) warns each time it is
 	// asked, so the warnings count the times it was asked.
-	writeFile("object/loop.obt", makeTemplate({}));
-	std::shared_ptr<ObjectTemplate> const loop = ObjectTemplateList::fetchMutable(CrcString("object/loop.obt"));
-	DataFileBuilder looped;
-	looped.form("OBJT").form("0003");
-	childRecord(looped, 1, "object/loop.obt", "", nullptr).end().end();
-	writeFile("object/loop.obt", looped);
-	loop->reloadAndNotify();
+	std::shared_ptr<ObjectTemplate> const loop = loadReachingItself("object/loop.obt", [this](std::string const & name, DataFileBuilder const & tree) { writeFile(name, tree); });
 	for (int level = 0; level < 2; ++level)
 	{
 		DataFileBuilder tree;
