@@ -1,0 +1,3 @@
+#include "shared/graphics/DrawCommand.h"
+
+DrawCommand::~DrawCommand() = default;
