@@ -75,7 +75,7 @@ namespace RenderInterfaceNamespace
 		char const * getName() const override { return cms_poolDescriptions[index].name; }
 	};
 
-	class BeginSceneDrawCommand : public PooledDrawCommand<PI_beginScene>
+	class BeginSceneDrawCommand final : public PooledDrawCommand<PI_beginScene>
 	{
 	public:
 		explicit BeginSceneDrawCommand(void * const window) : m_window(window) {}
@@ -85,7 +85,7 @@ namespace RenderInterfaceNamespace
 		void * const m_window;
 	};
 
-	class PushRenderTargetDrawCommand : public PooledDrawCommand<PI_pushRenderTarget>
+	class PushRenderTargetDrawCommand final : public PooledDrawCommand<PI_pushRenderTarget>
 	{
 	public:
 		explicit PushRenderTargetDrawCommand(std::shared_ptr<RenderTarget> const & renderTarget) : m_renderTarget(renderTarget) {}
@@ -95,13 +95,13 @@ namespace RenderInterfaceNamespace
 		std::shared_ptr<RenderTarget> const m_renderTarget;
 	};
 
-	class PopRenderTargetDrawCommand : public PooledDrawCommand<PI_popRenderTarget>
+	class PopRenderTargetDrawCommand final : public PooledDrawCommand<PI_popRenderTarget>
 	{
 	public:
 		void execute(Graphics::DrawInterface & drawInterface) override { drawInterface.popRenderTarget(); }
 	};
 
-	class PushViewportDrawCommand : public PooledDrawCommand<PI_pushViewport>
+	class PushViewportDrawCommand final : public PooledDrawCommand<PI_pushViewport>
 	{
 	public:
 		explicit PushViewportDrawCommand(Viewport const & viewport) : m_viewport(viewport) {}
@@ -111,19 +111,19 @@ namespace RenderInterfaceNamespace
 		Viewport const m_viewport;
 	};
 
-	class PopViewportDrawCommand : public PooledDrawCommand<PI_popViewport>
+	class PopViewportDrawCommand final : public PooledDrawCommand<PI_popViewport>
 	{
 	public:
 		void execute(Graphics::DrawInterface & drawInterface) override { drawInterface.popViewport(); }
 	};
 
-	class DisableFogDrawCommand : public PooledDrawCommand<PI_disableFog>
+	class DisableFogDrawCommand final : public PooledDrawCommand<PI_disableFog>
 	{
 	public:
 		void execute(Graphics::DrawInterface & drawInterface) override { drawInterface.disableFog(); }
 	};
 
-	class ClearViewportDrawCommand : public PooledDrawCommand<PI_clearViewport>
+	class ClearViewportDrawCommand final : public PooledDrawCommand<PI_clearViewport>
 	{
 	public:
 		ClearViewportDrawCommand(bool const clearColor, PackedArgb const & color, bool const clearDepth, float const depth, bool const clearStencil, uint8 const stencil) :
@@ -147,7 +147,7 @@ namespace RenderInterfaceNamespace
 		uint8 const m_stencil;
 	};
 
-	class SetFillModeDrawCommand : public PooledDrawCommand<PI_setFillMode>
+	class SetFillModeDrawCommand final : public PooledDrawCommand<PI_setFillMode>
 	{
 	public:
 		explicit SetFillModeDrawCommand(int const mode) : m_mode(mode) {}
@@ -157,7 +157,7 @@ namespace RenderInterfaceNamespace
 		int const m_mode;
 	};
 
-	class SetBrightnessContrastGammaDrawCommand : public PooledDrawCommand<PI_setBrightnessContrastGamma>
+	class SetBrightnessContrastGammaDrawCommand final : public PooledDrawCommand<PI_setBrightnessContrastGamma>
 	{
 	public:
 		SetBrightnessContrastGammaDrawCommand(float const brightness, float const contrast, float const gamma) : m_brightness(brightness), m_contrast(contrast), m_gamma(gamma) {}
@@ -175,7 +175,7 @@ namespace RenderInterfaceNamespace
 		float const m_gamma;
 	};
 
-	class SetGlobalTextureDrawCommand : public PooledDrawCommand<PI_setGlobalTexture>
+	class SetGlobalTextureDrawCommand final : public PooledDrawCommand<PI_setGlobalTexture>
 	{
 	public:
 		SetGlobalTextureDrawCommand(Tag const tag, std::shared_ptr<Texture> const & texture) : m_tag(tag), m_texture(texture) {}
@@ -186,7 +186,7 @@ namespace RenderInterfaceNamespace
 		std::shared_ptr<Texture> const m_texture;
 	};
 
-	class SetCameraDataDrawCommand : public PooledDrawCommand<PI_setCameraData>
+	class SetCameraDataDrawCommand final : public PooledDrawCommand<PI_setCameraData>
 	{
 	public:
 		SetCameraDataDrawCommand(Transform const & camera, Transform const & offset, float const nearPlane, float const farPlane, float const horizontalFieldOfView, float const verticalFieldOfView) :
@@ -210,13 +210,13 @@ namespace RenderInterfaceNamespace
 		float const m_verticalFieldOfView;
 	};
 
-	class EndSceneDrawCommand : public PooledDrawCommand<PI_endScene>
+	class EndSceneDrawCommand final : public PooledDrawCommand<PI_endScene>
 	{
 	public:
 		void execute(Graphics::DrawInterface & drawInterface) override { drawInterface.endScene(); }
 	};
 
-	class PresentDrawCommand : public PooledDrawCommand<PI_present>
+	class PresentDrawCommand final : public PooledDrawCommand<PI_present>
 	{
 	public:
 		explicit PresentDrawCommand(void * const window) : m_window(window) {}
