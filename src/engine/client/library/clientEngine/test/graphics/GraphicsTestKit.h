@@ -1,7 +1,7 @@
 #ifndef INCLUDED_GraphicsTestKit_H
 #define INCLUDED_GraphicsTestKit_H
 
-#include "RecordingRenderer.h"
+#include "clientTestSupport/RecordingRenderer.h"
 
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/RenderInterface.h"

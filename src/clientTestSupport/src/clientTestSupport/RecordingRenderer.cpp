@@ -1,4 +1,4 @@
-#include "RecordingRenderer.h"
+#include "clientTestSupport/RecordingRenderer.h"
 
 #include "shared/math/FloatArgb.h"
 #include "shared/math/IntRectangle.h"
