@@ -4,8 +4,8 @@
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 
 #include "shared/core/CallChain.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/math/PackedArgb.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/AllocationCounter.h"
 #include "testSupport/TestEngine.h"

@@ -6,7 +6,7 @@
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/RenderInterface.h"
 
-#include "shared/core/SetupSharedEngine.h"
+#include "shared/setup/SetupSharedEngine.h"
 #include "shared/time/DebugOutput.h"
 
 #include "testSupport/TestEngine.h"

@@ -3,7 +3,7 @@
 #include "shared/setup/SetupClientEngine.h"
 
 #include "shared/core/Os.h"
-#include "shared/core/SetupSharedEngine.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/TestEngine.h"
 #include "testSupport/ThrowingErrorHandler.h"

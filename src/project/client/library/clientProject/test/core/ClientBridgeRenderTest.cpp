@@ -7,8 +7,8 @@
 #include "shared/graphics/RenderInterface.h"
 
 #include "shared/core/Os.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/math/PackedArgb.h"
+#include "shared/setup/SetupSharedEngine.h"
 #include "shared/window/Window.h"
 #include "shared/window/WindowManager.h"
 
