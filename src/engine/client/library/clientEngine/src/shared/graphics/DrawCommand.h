@@ -10,7 +10,7 @@ class DrawCommand
 {
 public:
 	DrawCommand() = default;
-	virtual ~DrawCommand();
+	virtual ~DrawCommand() = default;
 	DrawCommand(DrawCommand const &) = delete;
 	DrawCommand & operator=(DrawCommand const &) = delete;
 

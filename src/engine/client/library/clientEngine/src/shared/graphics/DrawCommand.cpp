@@ -1,3 +1,0 @@
-#include "shared/graphics/DrawCommand.h"
-
-DrawCommand::~DrawCommand() = default;
