@@ -3,6 +3,9 @@
 #include "linux/DeviceIdFile.h"
 
 #include "shared/core/ClientBridge.h"
+#include "shared/core/ClientGameConfig.h"
+
+#include "shared/core/ProjectInitializeChain.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/setup/SetupSharedEngine.h"
@@ -151,6 +154,21 @@ TEST_F(ClientApplicationTest, aHeadlessRunRendersEveryFrameThroughTheNullRendere
 	EXPECT_EQ(status, 0);
 	EXPECT_EQ(std::count(sink->lines.begin(), sink->lines.end(), "Hardware: Null Renderer\n"), 3);
 	EXPECT_EQ(std::count(sink->lines.begin(), sink->lines.end(), "Version: Null Driver\n"), 3);
+}
+
+TEST_F(ClientApplicationTest, theStartUpInstallsTheClientGameWithItsConfigurationLoaded)
+{
+	int entries = -1;
+	std::string prompt;
+	ClientApplication::Hooks hooks;
+	hooks.launched = [&entries, &prompt] {
+		entries = ProjectInitializeChain::getNumberOfEntries();
+		prompt = ClientGameConfig::getEnterChatText();
+	};
+	EXPECT_EQ(run({"--frames", "1"}, hooks), 0);
+	// The configuration and the e-mail table, for the loading window to run.
+	EXPECT_EQ(entries, 2);
+	EXPECT_EQ(prompt, "Say something");
 }
 
 TEST_F(ClientApplicationTest, sigtermDuringARunTakesTheTerminatePath)
