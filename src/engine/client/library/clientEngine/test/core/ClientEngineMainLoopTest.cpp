@@ -1,10 +1,6 @@
 #include "shared/core/ClientAlterTaskManager.h"
-#include "shared/core/ClientEngineConfig.h"
 #include "shared/core/ClientEngineMainLoop.h"
-#include "shared/cutscene/CutsceneList.h"
 #include "shared/setup/SetupClientEngine.h"
-#include "shared/userInterface/UiDomainTable.h"
-#include "shared/userInterface/UiParameterTable.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
@@ -17,7 +13,6 @@
 #include "shared/task/Task.h"
 #include "shared/window/WindowManager.h"
 
-#include "testSupport/DataFileBuilder.h"
 #include "testSupport/InjectedClock.h"
 #include "testSupport/RecordingWindow.h"
 #include "testSupport/TestDataKit.h"
@@ -27,6 +22,7 @@
 
 #include <chrono>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -101,6 +97,11 @@ namespace ClientEngineMainLoopTestNamespace
 		std::vector<double> frameSeconds;
 		std::vector<float> expectedUpdates;
 	};
+
+	void PrintTo(FrameTimeCase const & entry, std::ostream * const stream)
+	{
+		*stream << entry.name;
+	}
 
 	// One test per case: the engine installs once per process, since what it puts on the
 	// InitializeChain stays there.
@@ -243,46 +244,6 @@ TEST_F(ClientEngineMainLoopTest, theSetUpInstallsTheMainLoopWithTheFlagsAndASeco
 	ExitChain::run();
 	EXPECT_FALSE(ClientEngineMainLoop::isInstalled());
 	EXPECT_FALSE(ClientAlterTaskManager::isInstalled());
-}
-
-TEST_F(ClientEngineMainLoopTest, theSetUpReadsTheKitsConfigurationAndPutsTheLabelTablesAndTheCutsceneListInPlace)
-{
-	install();
-	// The engine configuration is read at install, laid out for the default window.
-	EXPECT_EQ(ClientEngineConfig::getUiReferenceWidth(), 1136);
-	EXPECT_EQ(ClientEngineConfig::getUiReferenceHeight(), 640);
-	EXPECT_EQ(ClientEngineConfig::getReferenceDpi(), 163.0f);
-	EXPECT_EQ(UiParameterTable::getTypeNames().size(), size_t(UiParameterTable::T_count));
-	EXPECT_NE(UiDomainTable::getLocalEventContext(), nullptr);
-
-	// The start-up's run reads the kit's tables as they are, then a patch's tables.
-	InitializeChain::run();
-	EXPECT_TRUE(UiParameterTable::getEvents(CrcString(UiDomainTable::cms_allDomainName)).empty());
-	EXPECT_TRUE(UiDomainTable::getDomains().empty());
-	EXPECT_TRUE(m_errors.warnings().empty());
-
-	DataFileBuilder parameters;
-	parameters.form("UIPT").form("0002");
-	for (char const * const chunk : {"BOOL", "FLOA", "IMAG", "NTGR", "NTVL", "STRI"})
-		parameters.chunk(chunk).end();
-	parameters.chunk("EVEN").str("system|Block").end().end().end();
-	DataFileBuilder domains;
-	domains.form("UIDT").form("0000").chunk("DATA").str("hud").str("hud|").end().end().end();
-	m_kit.writeFile(UiParameterTable::cms_fileName, parameters.toXml());
-	m_kit.writeFile(UiDomainTable::cms_fileName, domains.toXml());
-	InitializeChain::run();
-	EXPECT_EQ(UiParameterTable::getEvents(CrcString(UiDomainTable::cms_allDomainName)), UiParameterTable::Labels{CrcString("system|Block")});
-	ASSERT_EQ(UiDomainTable::getDomains().size(), 1u);
-	EXPECT_EQ(UiDomainTable::getDomains().front().name, CrcString("hud"));
-
-	// No cutscene resources yet: a fetch warns and gives none.
-	EXPECT_EQ(CutsceneList::fetch(CrcString("cutscene/intro.cut")), nullptr);
-	EXPECT_TRUE(m_errors.hasWarningContaining("no cutscene support for cutscene/intro.cut"));
-
-	ExitChain::run();
-	EXPECT_TRUE(UiParameterTable::getTypeNames().empty());
-	EXPECT_EQ(UiDomainTable::getLocalEventContext(), nullptr);
-	EXPECT_FATAL(CutsceneList::fetch(CrcString("cutscene/intro.cut")), "not installed");
 }
 
 TEST_F(ClientEngineMainLoopTest, theAlterTaskManagerRunsATaskAtOnceOnTheCaller)

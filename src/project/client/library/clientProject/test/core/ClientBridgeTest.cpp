@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,11 @@ namespace ClientBridgeTestNamespace
 		int x;
 		int y;
 	};
+
+	void PrintTo(RotationCase const & entry, std::ostream * const stream)
+	{
+		*stream << "rotation " << entry.rotation;
+	}
 
 	// One test per rotation: the engine installs once per process, since what it puts on the
 	// InitializeChain stays there.
