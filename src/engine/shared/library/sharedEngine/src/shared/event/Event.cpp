@@ -7,76 +7,92 @@
 
 namespace EventNamespace
 {
+	typedef std::vector<EventSubscription> Subscriptions;
+
 	bool lessById(EventSubscription const & lhs, EventSubscription const & rhs)
 	{
 		return lhs.id < rhs.id;
 	}
 
-	std::pair<EventContext::const_iterator, EventContext::const_iterator> findRange(EventContext const & context, uint32 const id)
+	std::pair<Subscriptions::const_iterator, Subscriptions::const_iterator> findRange(EventContext const & context, uint32 const id)
 	{
 		EventSubscription key;
 		key.id = id;
-		return std::equal_range(context.begin(), context.end(), key, lessById);
+		return std::equal_range(context.subscriptions.begin(), context.subscriptions.end(), key, lessById);
 	}
 
-	// Scratch storage for the subscriptions of the firings in progress. Nested firings stack
-	// on top of each other and are read by index, so growth never invalidates an outer firing.
-	class FiringStack
+	// A firing in progress. It calls the subscriptions of its id where the context keeps them;
+	// only when the context is about to change under it are the ones it has still to call
+	// copied aside (detached), so that the change takes effect from the next firing. Firings
+	// nest on the stack, innermost first.
+	struct Firing
 	{
-	public:
-		FiringStack()
-		{
-			m_entries.reserve(1024);
-		}
-
-		size_t push(EventContext::const_iterator begin, EventContext::const_iterator end)
-		{
-			size_t const base = m_top;
-			size_t const count = static_cast<size_t>(end - begin);
-			if (m_entries.size() < m_top + count)
-				m_entries.resize(m_top + count);
-			std::copy(begin, end, m_entries.begin() + static_cast<std::ptrdiff_t>(m_top));
-			m_top += count;
-			return base;
-		}
-
-		EventSubscription const & at(size_t const index) const
-		{
-			return m_entries[index];
-		}
-
-		void pop(size_t const base)
-		{
-			m_top = base;
-		}
-
-	private:
-		std::vector<EventSubscription> m_entries;
-		size_t m_top = 0;
+		EventContext const * context;
+		// Indices into the context's subscriptions, or into the detached copies once detached.
+		size_t next;
+		size_t end;
+		bool detached;
+		// Where its copy starts among the detached copies.
+		size_t copyStart;
+		Firing * outer;
 	};
 
-	FiringStack & getFiringStack()
+	Firing * ms_innermostFiring = nullptr;
+	// The copies of detached firings, read by index so that growth never invalidates one.
+	Subscriptions ms_detachedSubscriptions;
+
+	void detachFirings(EventContext const & context)
 	{
-		static FiringStack stack;
-		return stack;
+		for (Firing * firing = ms_innermostFiring; firing; firing = firing->outer)
+		{
+			if (firing->context != &context || firing->detached)
+				continue;
+			size_t const base = ms_detachedSubscriptions.size();
+			auto const first = context.subscriptions.begin();
+			ms_detachedSubscriptions.insert(ms_detachedSubscriptions.end(), first + static_cast<std::ptrdiff_t>(firing->next), first + static_cast<std::ptrdiff_t>(firing->end));
+			firing->end = base + (firing->end - firing->next);
+			firing->next = base;
+			firing->detached = true;
+			firing->copyStart = base;
+		}
 	}
 
-	// Restores the stack even when a handler throws.
+	// Enters a firing and leaves it again, also when a handler throws.
 	class FiringScope
 	{
 	public:
-		FiringScope(FiringStack & stack, size_t base) : m_stack(stack), m_base(base) {}
-		~FiringScope() { m_stack.pop(m_base); }
+		explicit FiringScope(Firing & firing) :
+			m_firing(firing)
+		{
+			m_firing.outer = ms_innermostFiring;
+			ms_innermostFiring = &m_firing;
+		}
+
+		~FiringScope()
+		{
+			ms_innermostFiring = m_firing.outer;
+			// A copy on top of the storage is this firing's own and no longer needed; the
+			// rest goes when the outermost firing ends.
+			if (!ms_innermostFiring)
+				ms_detachedSubscriptions.clear();
+			else if (m_firing.detached && m_firing.end == ms_detachedSubscriptions.size())
+				ms_detachedSubscriptions.resize(m_firing.copyStart);
+		}
+
 		FiringScope(FiringScope const &) = delete;
 		FiringScope & operator=(FiringScope const &) = delete;
 
 	private:
-		FiringStack & m_stack;
-		size_t m_base;
+		Firing & m_firing;
 	};
 }
 
 using namespace EventNamespace;
+
+EventContext::~EventContext()
+{
+	detachFirings(*this);
+}
 
 uint32 calculateEventId(char const * const name)
 {
@@ -89,8 +105,10 @@ void Event::addSubscription(EventContext *& context, uint32 const id, EventSubsc
 		context = new EventContext;
 	EventSubscription entry = subscription;
 	entry.id = id;
+	detachFirings(*context);
 	// Inserting after the last equal id is the same as appending and sorting stably.
-	context->insert(std::upper_bound(context->begin(), context->end(), entry, lessById), entry);
+	Subscriptions & subscriptions = context->subscriptions;
+	subscriptions.insert(std::upper_bound(subscriptions.begin(), subscriptions.end(), entry, lessById), entry);
 }
 
 void Event::removeSubscription(EventContext * const context, uint32 const id, void const * const subscriber, void const * const handler)
@@ -102,7 +120,8 @@ void Event::removeSubscription(EventContext * const context, uint32 const id, vo
 	{
 		if (iterator->matches(subscriber, handler))
 		{
-			context->erase(iterator);
+			detachFirings(*context);
+			context->subscriptions.erase(iterator);
 			return;
 		}
 	}
@@ -124,13 +143,15 @@ void Event::fire(EventContext const * const context, uint32 const id, void * con
 	if (range.first == range.second)
 		return;
 
-	FiringStack & stack = getFiringStack();
-	size_t const base = stack.push(range.first, range.second);
-	size_t const end = base + static_cast<size_t>(range.second - range.first);
-	FiringScope const scope(stack, base);
-	for (size_t i = base; i < end; ++i)
+	auto const first = context->subscriptions.begin();
+	Firing firing = {context, static_cast<size_t>(range.first - first), static_cast<size_t>(range.second - first), false, 0, nullptr};
+	FiringScope const scope(firing);
+	while (firing.next < firing.end)
 	{
-		EventSubscription const subscription = stack.at(i);
+		EventSubscription const & subscription = firing.detached ? ms_detachedSubscriptions[firing.next] : context->subscriptions[firing.next];
+		++firing.next;
+		// The thunk copies the handler before calling it, so a handler that moves the
+		// storage does not pull it from under the call.
 		subscription.thunk(subscription.subscriber, subscription.handler, arguments, nullptr);
 	}
 }
@@ -152,7 +173,8 @@ void Query::removeSubscription(EventContext * const context, uint32 const id, vo
 	FATAL(range.first == range.second, ("Query::removeSubscription: not subscribed (eventId=0x%08x)", id));
 	bool const mismatch = !range.first->matches(subscriber, handler);
 	// The subscription of the id goes either way; the mismatch is reported once it is gone.
-	context->erase(range.first);
+	detachFirings(*context);
+	context->subscriptions.erase(range.first);
 	FATAL(mismatch, ("Query::removeSubscription: query subscriber mismatch (eventId=0x%08x)", id));
 }
 

@@ -16,9 +16,9 @@ public:
 	static void removeSubscription(EventContext * context, uint32 id, void const * subscriber, void const * handler);
 	static bool hasSubscription(EventContext const * context, uint32 id);
 
-	// Copies the subscriptions of the id to scratch storage that is reused, so firing
-	// allocates nothing once warm, then calls each copy in order. Subscriptions added or
-	// removed by a handler take effect from the next firing.
+	// Calls the subscriptions of the id in order, where the context keeps them; nothing is
+	// copied or allocated unless a handler changes the context during the firing. Even then,
+	// subscriptions added or removed by a handler take effect from the next firing.
 	static void fire(EventContext const * context, uint32 id, void * arguments);
 
 	template <typename Subscriber, typename Handler>

@@ -27,7 +27,18 @@ struct EventSubscription
 };
 
 // An event context: subscriptions kept sorted by id, equal ids in the order they were added.
-typedef std::vector<EventSubscription> EventContext;
+// Firings read it in place; whatever changes it, its destruction included, first lets the
+// firings running over it copy the subscriptions they have still to call (Event.cpp).
+class EventContext
+{
+public:
+	EventContext() = default;
+	~EventContext();
+	EventContext(EventContext const &) = delete;
+	EventContext & operator=(EventContext const &) = delete;
+
+	std::vector<EventSubscription> subscriptions;
+};
 
 // The base of everything that has an event context. The context is created on the first
 // subscription, so the pointer stays null for owners nobody listens to.
