@@ -74,6 +74,47 @@ TEST(Event, subscribersOfOneIdKeepTheirOrder)
 	EXPECT_EQ(log, "C:other C:other ");
 }
 
+namespace EventTestNamespace
+{
+	// Two events of one signature: a class subscribing to both is called for each through
+	// the same code, so only the id tells the two runs apart.
+	EventType<int> const s_firstNumber("FirstNumberEvent");
+	EventType<int> const s_secondNumber("SecondNumberEvent");
+
+	template <char Name>
+	class NumberListener
+	{
+	public:
+		explicit NumberListener(int const index, std::string & log) : m_index(index), m_log(log) {}
+		void onNumber(int const value) { m_log += std::string(1, Name) + std::to_string(m_index) + ":" + std::to_string(value) + " "; }
+
+	private:
+		int m_index;
+		std::string & m_log;
+	};
+}
+
+TEST(Event, aFiringCallsOnlyItsOwnIdWhateverTheSubscribersClasses)
+{
+	LocalEventContext owner;
+	std::string log;
+	NumberListener<'A'> a1(1, log);
+	NumberListener<'A'> a2(2, log);
+	NumberListener<'B'> b1(1, log);
+	s_firstNumber.subscribe(owner, &a1, &NumberListener<'A'>::onNumber);
+	s_secondNumber.subscribe(owner, &a1, &NumberListener<'A'>::onNumber);
+	s_firstNumber.subscribe(owner, &b1, &NumberListener<'B'>::onNumber);
+	s_firstNumber.subscribe(owner, &a2, &NumberListener<'A'>::onNumber);
+	s_secondNumber.subscribe(owner, &a2, &NumberListener<'A'>::onNumber);
+	s_firstNumber.subscribe(owner, &b1, &NumberListener<'B'>::onNumber);
+
+	s_firstNumber.fire(owner, 5);
+	EXPECT_EQ(log, "A1:5 B1:5 A2:5 B1:5 ");
+	log.clear();
+	s_secondNumber.fire(owner, 6);
+	EXPECT_EQ(log, "A1:6 A2:6 ");
+}
+
 TEST(Event, unsubscribingTheNextDuringAFiringTakesEffectNextTime)
 {
 	ScopedThrowingErrorHandler errors;

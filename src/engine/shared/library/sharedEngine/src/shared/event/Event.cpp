@@ -3,57 +3,77 @@
 #include "shared/core/Crc.h"
 #include "shared/core/ErrorReporter.h"
 
-#include <algorithm>
+#include <memory>
 
 namespace EventNamespace
 {
 	typedef std::vector<EventSubscription> Subscriptions;
 
-	bool lessById(EventSubscription const & lhs, EventSubscription const & rhs)
+	// The index of the first subscription whose id is not below the id (orAbove false) or
+	// above it (orAbove true). Every firing searches, so the search is cheap where contexts
+	// are: most hold a handful of subscriptions, and walking those beats a binary search,
+	// whose steps each wait for the load before; larger ones get a binary search without
+	// branches on the ids, which would mispredict.
+	size_t search(Subscriptions const & subscriptions, uint32 const id, bool const orAbove)
 	{
-		return lhs.id < rhs.id;
+		size_t const cms_walkedSize = 16;
+		size_t count = subscriptions.size();
+		EventSubscription const * const first = subscriptions.data();
+		if (count <= cms_walkedSize)
+		{
+			size_t index = 0;
+			while (index < count && (orAbove ? first[index].id <= id : first[index].id < id))
+				++index;
+			return index;
+		}
+		EventSubscription const * base = first;
+		while (count > 1)
+		{
+			size_t const half = count / 2;
+			bool const before = orAbove ? base[half].id <= id : base[half].id < id;
+			base = before ? base + half : base;
+			count -= half;
+		}
+		bool const before = orAbove ? base->id <= id : base->id < id;
+		return static_cast<size_t>(base - first) + (before ? 1 : 0);
 	}
 
 	std::pair<Subscriptions::const_iterator, Subscriptions::const_iterator> findRange(EventContext const & context, uint32 const id)
 	{
-		EventSubscription key;
-		key.id = id;
-		return std::equal_range(context.subscriptions.begin(), context.subscriptions.end(), key, lessById);
+		auto const first = context.subscriptions.begin();
+		return {first + static_cast<std::ptrdiff_t>(search(context.subscriptions, id, false)), first + static_cast<std::ptrdiff_t>(search(context.subscriptions, id, true))};
 	}
 
-	// A firing in progress. It calls the subscriptions of its id where the context keeps them;
-	// only when the context is about to change under it are the ones it has still to call
-	// copied aside (detached), so that the change takes effect from the next firing. Firings
-	// nest on the stack, innermost first.
-	struct Firing
-	{
-		EventContext const * context;
-		// Indices into the context's subscriptions, or into the detached copies once detached.
-		size_t next;
-		size_t end;
-		bool detached;
-		// Where its copy starts among the detached copies.
-		size_t copyStart;
-		Firing * outer;
-	};
+	// Firings nest on the stack, innermost first.
+	EventFiring * ms_innermostFiring = nullptr;
+	// Copies for firings whose context changed under them: every one ever made, and those
+	// free for the next change, so that a copy is allocated only when none is free. Each
+	// firing has its own, so the subscriptions it reads never move.
+	std::vector<std::unique_ptr<Subscriptions>> ms_copies;
+	std::vector<Subscriptions *> ms_freeCopies;
 
-	Firing * ms_innermostFiring = nullptr;
-	// The copies of detached firings, read by index so that growth never invalidates one.
-	Subscriptions ms_detachedSubscriptions;
-
+	// Called before the context changes: every firing still reading it copies aside the
+	// subscriptions it has yet to call, so that the change takes effect from the next firing.
 	void detachFirings(EventContext const & context)
 	{
-		for (Firing * firing = ms_innermostFiring; firing; firing = firing->outer)
+		for (EventFiring * firing = ms_innermostFiring; firing; firing = firing->outer)
 		{
-			if (firing->context != &context || firing->detached)
+			if (firing->context != &context || firing->copy)
 				continue;
-			size_t const base = ms_detachedSubscriptions.size();
-			auto const first = context.subscriptions.begin();
-			ms_detachedSubscriptions.insert(ms_detachedSubscriptions.end(), first + static_cast<std::ptrdiff_t>(firing->next), first + static_cast<std::ptrdiff_t>(firing->end));
-			firing->end = base + (firing->end - firing->next);
-			firing->next = base;
-			firing->detached = true;
-			firing->copyStart = base;
+			if (ms_freeCopies.empty())
+			{
+				ms_copies.push_back(std::make_unique<Subscriptions>());
+				ms_freeCopies.push_back(ms_copies.back().get());
+			}
+			Subscriptions * const copy = ms_freeCopies.back();
+			ms_freeCopies.pop_back();
+			EventSubscription const * end = firing->next;
+			while (end != firing->end && end->id == firing->id)
+				++end;
+			copy->assign(firing->next, end);
+			firing->copy = copy;
+			firing->next = copy->data();
+			firing->end = copy->data() + copy->size();
 		}
 	}
 
@@ -61,7 +81,7 @@ namespace EventNamespace
 	class FiringScope
 	{
 	public:
-		explicit FiringScope(Firing & firing) :
+		explicit FiringScope(EventFiring & firing) :
 			m_firing(firing)
 		{
 			m_firing.outer = ms_innermostFiring;
@@ -71,19 +91,18 @@ namespace EventNamespace
 		~FiringScope()
 		{
 			ms_innermostFiring = m_firing.outer;
-			// A copy on top of the storage is this firing's own and no longer needed; the
-			// rest goes when the outermost firing ends.
-			if (!ms_innermostFiring)
-				ms_detachedSubscriptions.clear();
-			else if (m_firing.detached && m_firing.end == ms_detachedSubscriptions.size())
-				ms_detachedSubscriptions.resize(m_firing.copyStart);
+			if (m_firing.copy)
+			{
+				m_firing.copy->clear();
+				ms_freeCopies.push_back(m_firing.copy);
+			}
 		}
 
 		FiringScope(FiringScope const &) = delete;
 		FiringScope & operator=(FiringScope const &) = delete;
 
 	private:
-		Firing & m_firing;
+		EventFiring & m_firing;
 	};
 }
 
@@ -108,7 +127,7 @@ void Event::addSubscription(EventContext *& context, uint32 const id, EventSubsc
 	detachFirings(*context);
 	// Inserting after the last equal id is the same as appending and sorting stably.
 	Subscriptions & subscriptions = context->subscriptions;
-	subscriptions.insert(std::upper_bound(subscriptions.begin(), subscriptions.end(), entry, lessById), entry);
+	subscriptions.insert(subscriptions.begin() + static_cast<std::ptrdiff_t>(search(subscriptions, id, true)), entry);
 }
 
 void Event::removeSubscription(EventContext * const context, uint32 const id, void const * const subscriber, void const * const handler)
@@ -139,21 +158,13 @@ void Event::fire(EventContext const * const context, uint32 const id, void * con
 {
 	if (!context)
 		return;
-	auto const range = findRange(*context, id);
-	if (range.first == range.second)
+	Subscriptions const & subscriptions = context->subscriptions;
+	EventFiring firing = {context, id, subscriptions.data() + search(subscriptions, id, false), subscriptions.data() + subscriptions.size(), nullptr, nullptr};
+	if (!firing.hasNext())
 		return;
-
-	auto const first = context->subscriptions.begin();
-	Firing firing = {context, static_cast<size_t>(range.first - first), static_cast<size_t>(range.second - first), false, 0, nullptr};
 	FiringScope const scope(firing);
-	while (firing.next < firing.end)
-	{
-		EventSubscription const & subscription = firing.detached ? ms_detachedSubscriptions[firing.next] : context->subscriptions[firing.next];
-		++firing.next;
-		// The thunk copies the handler before calling it, so a handler that moves the
-		// storage does not pull it from under the call.
-		subscription.thunk(subscription.subscriber, subscription.handler, arguments, nullptr);
-	}
+	while (firing.hasNext())
+		firing.next->runner(firing, arguments);
 }
 
 void Query::addSubscription(EventContext *& context, uint32 const id, EventSubscription const & subscription)
