@@ -1,7 +1,8 @@
 // Feeds an HTTP reply to the download's reply parser in pieces, as the socket hands them over
 // (the first byte picks the piece size, 1 to 64 bytes, or the whole receive size), and checks
 // what the parser promises: the header and the body stay within their limits, the body is
-// exactly the bytes after the first blank line, and only a "200 OK" status line counts.
+// exactly the bytes after the first blank line, and only a "200 OK" status line before it
+// counts, however the pieces fall.
 #include "shared/file/MemoryFile.h"
 #include "shared/network/HttpStream.h"
 
@@ -19,7 +20,7 @@ namespace HttpReplyParserNamespace
 	}
 
 	// Where the body starts, worked out apart from the parser: after the first "\n\n" or
-	// "\r\n\r\n", whichever ends first... or npos while the header goes on.
+	// "\r\n\r\n", whichever begins first, or npos while the header goes on.
 	size_t findBodyStart(std::string const & reply)
 	{
 		size_t const bare = reply.find("\n\n");
@@ -72,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * data, size_t size)
 		HttpReplyParserNamespace::check(body.read(actual.data(), static_cast<int32>(actual.size())) == static_cast<int32>(actual.size()));
 		HttpReplyParserNamespace::check(actual == expected);
 	}
-	bool const ok = reply.size() >= 15 && reply.compare(0, 5, "HTTP/") == 0 && reply.compare(9, 6, "200 OK") == 0;
+	// The status line must lie before the blank line.
+	bool const ok = bodyStart >= 15 && reply.compare(0, 5, "HTTP/") == 0 && reply.compare(9, 6, "200 OK") == 0;
 	HttpReplyParserNamespace::check(parser.isStatusOk() == ok);
 	return 0;
 }
