@@ -8,7 +8,7 @@
 #include "shared/event/Event.h"
 #include "shared/file/FileSystem.h"
 #include "shared/message/BufferedMessageWriter.h"
-#include "shared/message/MessageRecords.h"
+#include "shared/message/ParameterPair.h"
 #include "shared/network/UserAuthConnection.h"
 #include "shared/network/UserAuthenticateSuccessMessageHandler.h"
 #include "shared/random/UniqueId.h"
