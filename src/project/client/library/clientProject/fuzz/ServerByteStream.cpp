@@ -6,12 +6,12 @@
 #include "shared/LoginRecords.h"
 #include "shared/UserAuthenticateSuccessMessage_0001.h"
 #include "shared/core/CrcString.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/event/Event.h"
 #include "shared/message/MessageRecords.h"
 #include "shared/network/PatchConnection.h"
 #include "shared/network/UserAuthConnection.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/FuzzFrameFeeder.h"
 #include "testSupport/LoopbackPeer.h"
