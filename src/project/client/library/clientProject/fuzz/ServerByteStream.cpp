@@ -7,7 +7,7 @@
 #include "shared/UserAuthenticateSuccessMessage_0001.h"
 #include "shared/core/CrcString.h"
 #include "shared/event/Event.h"
-#include "shared/message/MessageRecords.h"
+#include "shared/message/ParameterPair.h"
 #include "shared/network/PatchConnection.h"
 #include "shared/network/UserAuthConnection.h"
 #include "shared/network/ZoneConnection.h"
