@@ -3,6 +3,7 @@
 #include "shared/file/MemoryFile.h"
 #include "shared/network/SocketLayer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace HttpStreamNamespace
@@ -57,8 +58,14 @@ bool HttpStream::CreateFileFromHttpData::writeBody(char const * const bytes, siz
 	// The documents are short texts: a server that sends more is not one of ours.
 	if (static_cast<size_t>(m_target->getLength()) + count > cms_maximumBodySize)
 		return false;
-	if (count > 0)
-		m_target->write(bytes, static_cast<int32>(count));
+	if (count == 0)
+		return true;
+	// The file's own step is small; doubling keeps a body near the limit from being copied
+	// over a thousand times as it arrives.
+	size_t const end = static_cast<size_t>(m_target->getLength()) + count;
+	if (end > static_cast<size_t>(m_target->getCapacity()))
+		m_target->reserve(static_cast<int32>(std::min(cms_maximumBodySize, std::max(end, 2 * static_cast<size_t>(m_target->getCapacity())))));
+	m_target->write(bytes, static_cast<int32>(count));
 	return true;
 }
 

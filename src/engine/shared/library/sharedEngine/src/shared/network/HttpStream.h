@@ -36,7 +36,7 @@ public:
 	static size_t const cms_requestBufferSize = 1023;
 	static size_t const cms_receiveSize = 4096;
 	static size_t const cms_maximumHeaderSize = 64 * 1024;
-	static size_t const cms_maximumBodySize = 4 * 1024 * 1024;
+	static constexpr size_t cms_maximumBodySize = 4 * 1024 * 1024;
 	static constexpr int32 cms_fileGrowthStep = 4096;
 	static constexpr float cms_timeoutSeconds = 10.0f;
 
