@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 namespace HttpStreamTestNamespace
 {
 	class HttpStreamFixture : public ::testing::Test
@@ -135,6 +137,12 @@ TEST_F(HttpStreamFixture, aServerThatNeverClosesFailsAfterTenSecondsInAll)
 
 TEST_F(HttpStreamFixture, aBodyOverItsLimitIsRefused)
 {
+	// Reaching the limit takes a thousand copies of the growing body, which grows 4,096
+	// bytes at a time. The C library would return each freed copy to the system and fault
+	// the next one in page by page, which on some machines outlasts the test; the freed
+	// copies are kept for reuse instead, as the sanitizers' allocator does anyway.
+	mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+	mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 	startAndReadRequest("host", "/huge");
 	ASSERT_TRUE(peer->sendBytes("HTTP/1.0 200 OK\r\n\r\n"));
 	std::string const chunk(256 * 1024, 'z');
