@@ -103,6 +103,22 @@ namespace NetworkConnectionTestNamespace
 		}
 	};
 
+	// A connection that handles "TestKnown" into the log, on one end of a socket pair whose
+	// other end the peer holds, updated once so that it has connected.
+	std::shared_ptr<TestConnection> makePairedConnection(NetworkConnection::Settings const & settings, std::vector<Received> & log, std::unique_ptr<LoopbackPeer> & peer)
+	{
+		std::shared_ptr<TestConnection> const connection = std::make_shared<TestConnection>(settings);
+		MessageHandler::registerHandler(connection->handlers, wireTypeId("TestKnown"), std::make_shared<RecordingHandler>(wireTypeId("TestKnown"), log));
+		int otherEnd = -1;
+		peer = LoopbackPeer::makePair(otherEnd);
+		if (peer)
+		{
+			connection->attachConnectedSocket(otherEnd);
+			connection->update(0.0f);
+		}
+		return connection;
+	}
+
 	std::string flipped(std::string text)
 	{
 		for (char & byte : text)
@@ -409,13 +425,9 @@ TEST_F(NetworkConnectionFixture, oneUpdateReceivesAtMost64TimesAndLeavesTheRestF
 	// A receive buffer that holds one empty frame, so that every frame takes a receive of its own.
 	NetworkConnection::Settings oneFrame;
 	oneFrame.receiveBufferSize = 8;
-	std::shared_ptr<TestConnection> const small = std::make_shared<TestConnection>(oneFrame);
-	MessageHandler::registerHandler(small->handlers, wireTypeId("TestKnown"), std::make_shared<RecordingHandler>(wireTypeId("TestKnown"), received));
-	int otherEnd = -1;
-	std::unique_ptr<LoopbackPeer> const pairPeer = LoopbackPeer::makePair(otherEnd);
+	std::unique_ptr<LoopbackPeer> pairPeer;
+	std::shared_ptr<TestConnection> const small = makePairedConnection(oneFrame, received, pairPeer);
 	ASSERT_TRUE(pairPeer);
-	small->attachConnectedSocket(otherEnd);
-	small->update(0.0f);
 	ASSERT_EQ(small->connected, 1);
 
 	std::string frames;
@@ -434,14 +446,10 @@ TEST(NetworkConnection, withoutAMessageProcessorAFrameIsDroppedWithAWarning)
 	ScopedThrowingErrorHandler errors;
 	ASSERT_EQ(MessageProcessor::getInstance(), nullptr);
 	NetworkConnection::Settings const settings;
-	std::shared_ptr<TestConnection> const connection = std::make_shared<TestConnection>(settings);
 	std::vector<Received> received;
-	MessageHandler::registerHandler(connection->handlers, wireTypeId("TestKnown"), std::make_shared<RecordingHandler>(wireTypeId("TestKnown"), received));
-	int otherEnd = -1;
-	std::unique_ptr<LoopbackPeer> const pairPeer = LoopbackPeer::makePair(otherEnd);
+	std::unique_ptr<LoopbackPeer> pairPeer;
+	std::shared_ptr<TestConnection> const connection = makePairedConnection(settings, received, pairPeer);
 	ASSERT_TRUE(pairPeer);
-	connection->attachConnectedSocket(otherEnd);
-	connection->update(0.0f);
 
 	ASSERT_TRUE(pairPeer->sendFrame(wireTypeId("TestKnown"), "lost"));
 	EXPECT_TRUE(pumpUntil([&] { return !errors.warnings().empty(); }, [&] { connection->update(0.0f); }));
