@@ -6,8 +6,8 @@
 #include "shared/UserAuthFirstEventTable.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/Crc.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/resource/ResourceList.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
@@ -62,7 +62,8 @@ namespace LoginTablesTestNamespace
 	}
 
 	// The engine runs over a data kit of the test's own; the two tables whose absence is
-	// fatal are there unless a test replaces them.
+	// fatal are there unless a test replaces them, and the two that may be missing are not
+	// there unless a test writes them.
 	class LoginTablesTest : public ::testing::Test
 	{
 	protected:
@@ -70,6 +71,8 @@ namespace LoginTablesTestNamespace
 		{
 			m_data.writeFile("system/auth_account_flag_table.xml", flagTable({"zeta", "alpha", "Mid"}).toXml());
 			m_data.writeFile("system/game_table.xml", gameTable().toIff());
+			m_data.removeFile("system/account_reward_table.xml");
+			m_data.removeFile("system/userauthfirstevent_table.xml");
 		}
 
 		void TearDown() override

@@ -92,7 +92,15 @@ std::string UserDirectories::getCachesDirectory()
 
 void UserDirectories::install(char const * const documentsOverride, char const * const cachesOverride)
 {
-	std::string const documents = documentsOverride && *documentsOverride ? std::string(documentsOverride) : getDocumentsDirectory();
-	std::string const caches = cachesOverride && *cachesOverride ? std::string(cachesOverride) : getCachesDirectory();
+	std::string const documents = documentsOverride && *documentsOverride ? makeOverride(documentsOverride) : getDocumentsDirectory();
+	std::string const caches = cachesOverride && *cachesOverride ? makeOverride(cachesOverride) : getCachesDirectory();
 	FileSystem::setUserDirectories(documents.c_str(), caches.c_str());
+}
+
+std::string UserDirectories::makeOverride(std::string const & path)
+{
+	if (makePrivateDirectory(path))
+		return path;
+	WARNING(true, ("UserDirectories: %s is not a directory of ours (an absolute path that can be made private); no such directory", path.c_str()));
+	return std::string();
 }

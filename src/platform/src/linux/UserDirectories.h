@@ -23,8 +23,11 @@ public:
 	// access away from the last one when it already exists. False when it is not a directory.
 	static bool makePrivateDirectory(std::string const & path);
 
-	// Hands both directories to the file system; an override (from the command line) wins.
+	// Hands both directories to the file system; an override (from the command line) wins,
+	// made private as the XDG directories are.
 	static void install(char const * documentsOverride, char const * cachesOverride);
+	// The override as a private directory; empty when it cannot be one.
+	static std::string makeOverride(std::string const & path);
 };
 
 #endif

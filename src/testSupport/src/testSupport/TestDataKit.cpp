@@ -55,7 +55,7 @@ void TestDataKit::installEngine(SetupSharedEngine::Data data, std::string const 
 
 std::vector<TestDataKit::DefaultFile> TestDataKit::getDefaultFiles()
 {
-	std::vector<DefaultFile> files = getBuiltInDefaultFiles();
+	std::vector<DefaultFile> files = StarterDataKit::getFiles();
 	std::vector<DefaultFile> const & added = getAddedDefaultFiles();
 	files.insert(files.end(), added.begin(), added.end());
 	return files;

@@ -2,11 +2,14 @@
 #define INCLUDED_ConnectionTestSupport_H
 
 #include "shared/core/CallChain.h"
+#include "shared/core/ClientBridge.h"
 #include "shared/core/CrcString.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/event/EventContext.h"
 #include "shared/network/GameConnection.h"
 #include "shared/network/GameConnectionServices.h"
+#include "shared/setup/SetupSharedEngine.h"
+
+#include "clientTestSupport/RecordingBridgeImplementation.h"
 
 #include "testSupport/LoopbackPeer.h"
 #include "testSupport/RsaTestKeyPair.h"
@@ -32,7 +35,7 @@ namespace ConnectionTestSupportNamespace
 		return keys;
 	}
 
-	// Stands in for the windows, the platform bridge and the notification table.
+	// Stands in for the windows and the notification table.
 	class TestServices : public GameConnectionServices::Implementation
 	{
 	public:
@@ -43,13 +46,11 @@ namespace ConnectionTestSupportNamespace
 			forcePatch = false;
 			return forced;
 		}
-		void setLaunchReason(int const reason) override { launchReasons.push_back(reason); }
 		CrcString getNotifyEntryName(uint32 const id) override
 		{
 			auto const found = notifyEntries.find(id);
 			return found != notifyEntries.end() ? found->second : CrcString();
 		}
-		void onZoneConnected(std::shared_ptr<ZoneConnection> const & connection) override { zoneConnections.push_back(connection); }
 
 		void addNotifyEntry(char const * const name)
 		{
@@ -59,9 +60,7 @@ namespace ConnectionTestSupportNamespace
 
 		std::vector<uint32> installIds;
 		bool forcePatch = false;
-		std::vector<int> launchReasons;
 		std::map<uint32, CrcString> notifyEntries;
-		std::vector<std::shared_ptr<ZoneConnection>> zoneConnections;
 	};
 
 	// The engine over a data directory that holds the servers' public key, the test's own
@@ -77,6 +76,7 @@ namespace ConnectionTestSupportNamespace
 			m_data.installEngine(data);
 			m_services = new TestServices;
 			GameConnectionServices::install(m_services);
+			ClientBridge::install(&m_platform);
 		}
 
 		void TearDown() override
@@ -107,6 +107,7 @@ namespace ConnectionTestSupportNamespace
 		ScopedThrowingErrorHandler m_errors;
 		TestDataKit m_data;
 		TestServices * m_services = nullptr;
+		RecordingBridgeImplementation m_platform;
 		std::shared_ptr<LocalEventContext> const m_owner = std::make_shared<LocalEventContext>();
 		LoopbackServer m_server;
 		std::unique_ptr<LoopbackPeer> m_peer;

@@ -6,7 +6,7 @@
 #include "shared/UserCredentialsMessage_0002.h"
 #include "shared/core/Crc.h"
 #include "shared/message/BufferedMessageWriter.h"
-#include "shared/message/MessageRecords.h"
+#include "shared/message/ParameterPair.h"
 #include "shared/network/UserAuthConnection.h"
 #include "shared/network/UserAuthenticateSuccessMessageHandler.h"
 #include "shared/random/UniqueId.h"
@@ -196,10 +196,10 @@ TEST_F(UserAuthConnectionTest, aSuccessWithTheSameCodeVersionAndMatchingFilesSet
 {
 	std::vector<AuthFileRecord> const files = {writeDataFile("system/one.xml", "first file"), writeDataFile("two.pak", std::string(1000, 'p'))};
 	connect(*m_connection);
-	m_services->launchReasons.clear();
+	ClientBridge::setLaunchReason(2);
 	reply("UserAuthenticateSuccess_0001", successBytes(cs_codeVersion, files), 1);
 	EXPECT_EQ(log(), (std::vector<std::string>{"SetAuthAccountStateEvent(10325476-98ba-dcfe-0123-456789abcdef,1)"}));
-	EXPECT_EQ(m_services->launchReasons, (std::vector<int>{0}));
+	EXPECT_EQ(ClientBridge::getLaunchReason(), 0);
 	EXPECT_TRUE(m_errors.warnings().empty());
 }
 

@@ -80,8 +80,8 @@ TEST_F(ConnectionFixture, theZoneLoginArrivesEncryptedAndACreatedObjectReachesIt
 	MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), CreateObjectMessage::getStaticType(), std::make_shared<CreateObjectTestHandler>(created));
 	std::shared_ptr<ZoneConnection> const connection = std::make_shared<ZoneConnection>(m_owner);
 	connect(*connection);
-	ASSERT_EQ(m_services->zoneConnections.size(), 1u);
-	EXPECT_EQ(m_services->zoneConnections[0], connection);
+	ASSERT_EQ(m_platform.zoneConnections.size(), 1u);
+	EXPECT_EQ(m_platform.zoneConnections[0], connection);
 
 	UniqueId const accountId = UniqueId::create();
 	UniqueId const loginId = UniqueId::create();

@@ -40,21 +40,9 @@ bool GameConnectionServices::takeForcePatch()
 	return GameConnectionServicesNamespace::ms_implementation && GameConnectionServicesNamespace::ms_implementation->takeForcePatch();
 }
 
-void GameConnectionServices::setLaunchReason(int const reason)
-{
-	if (GameConnectionServicesNamespace::ms_implementation)
-		GameConnectionServicesNamespace::ms_implementation->setLaunchReason(reason);
-}
-
 CrcString GameConnectionServices::getNotifyEntryName(uint32 const id)
 {
 	if (!GameConnectionServicesNamespace::ms_implementation)
 		return CrcString();
 	return GameConnectionServicesNamespace::ms_implementation->getNotifyEntryName(id);
-}
-
-void GameConnectionServices::onZoneConnected(std::shared_ptr<ZoneConnection> const & connection)
-{
-	if (GameConnectionServicesNamespace::ms_implementation)
-		GameConnectionServicesNamespace::ms_implementation->onZoneConnected(connection);
 }

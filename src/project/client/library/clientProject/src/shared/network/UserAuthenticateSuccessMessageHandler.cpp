@@ -1,5 +1,6 @@
 #include "shared/network/UserAuthenticateSuccessMessageHandler.h"
 
+#include "shared/core/ClientBridge.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/file/File.h"
 #include "shared/file/FileSystem.h"
@@ -26,7 +27,7 @@ void UserAuthenticateSuccessMessageHandler::handleMessage(NetworkConnection & co
 	if (!gameConnection)
 		return;
 
-	GameConnectionServices::setLaunchReason(0);
+	ClientBridge::setLaunchReason(0);
 
 	if (message.getCodeVersion() != CodeVersion::getCodeVersion())
 	{

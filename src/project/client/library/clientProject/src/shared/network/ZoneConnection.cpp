@@ -1,6 +1,6 @@
 #include "shared/network/ZoneConnection.h"
 
-#include "shared/network/GameConnectionServices.h"
+#include "shared/core/ClientBridge.h"
 
 MessageHandlerMap & ZoneConnection::getHandlerMap()
 {
@@ -27,5 +27,5 @@ MessageHandler * ZoneConnection::findHandler(uint32 const type) const
 void ZoneConnection::onConnected()
 {
 	GameConnection::onConnected();
-	GameConnectionServices::onZoneConnected(std::static_pointer_cast<ZoneConnection>(shared_from_this()));
+	ClientBridge::onZoneConnected(std::static_pointer_cast<ZoneConnection>(shared_from_this()));
 }

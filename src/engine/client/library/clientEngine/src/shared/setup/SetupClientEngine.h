@@ -1,0 +1,30 @@
+#ifndef INCLUDED_SetupClientEngine_H
+#define INCLUDED_SetupClientEngine_H
+
+#include "shared/core/Types.h"
+
+// The single set-up entry of the client engine: the start-up calls it once, right after the
+// shared engine's set-up and before the game's. It installs every area of the client engine
+// in one fixed order; each area puts its remove on the ExitChain, which takes them down in
+// the reverse order.
+class SetupClientEngine
+{
+public:
+	struct Data
+	{
+		bool useTaskThreads = false;
+		bool enableBobProperties = true;
+		bool enableRotateProperties = true;
+		// Carried for the callers that fill it; install does not read it.
+		int32 reserved = 0;
+	};
+
+	// Not guarded against a second call: the chains refuse the second set of names.
+	static void install(Data const & data);
+
+private:
+	static void remove();
+	static void audioTerminate();
+};
+
+#endif

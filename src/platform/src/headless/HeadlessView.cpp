@@ -1,0 +1,98 @@
+#include "headless/HeadlessView.h"
+
+#include "headless/ScriptedInput.h"
+
+#include "shared/core/Os.h"
+
+#include <chrono>
+
+HeadlessView::HeadlessView(int const width, int const height, ScriptedInput * const input) :
+	m_width(width),
+	m_height(height),
+	m_input(input),
+	m_presents(0),
+	m_mutex(),
+	m_condition(),
+	m_woken(false)
+{
+}
+
+bool HeadlessView::createContext()
+{
+	return true;
+}
+
+bool HeadlessView::createFramebuffer()
+{
+	return true;
+}
+
+void HeadlessView::destroyFramebuffer()
+{
+}
+
+void HeadlessView::bindFramebuffer()
+{
+}
+
+void HeadlessView::present()
+{
+	++m_presents;
+}
+
+void HeadlessView::finish()
+{
+}
+
+void HeadlessView::show()
+{
+}
+
+void HeadlessView::pumpInput(InputSink & sink)
+{
+	if (m_input)
+		m_input->deliverDueSteps(Os::getFrameNumber(), sink);
+}
+
+void HeadlessView::waitForEvents(int const timeoutMilliseconds)
+{
+	if (m_input && m_input->hasDueStep(Os::getFrameNumber()))
+		return;
+	std::unique_lock<std::mutex> lock(m_mutex);
+	m_condition.wait_for(lock, std::chrono::milliseconds(timeoutMilliseconds), [this] { return m_woken; });
+	m_woken = false;
+}
+
+void HeadlessView::wakeMainThread()
+{
+	{
+		std::lock_guard<std::mutex> const lock(m_mutex);
+		m_woken = true;
+	}
+	m_condition.notify_one();
+}
+
+int HeadlessView::getWidth() const
+{
+	return m_width;
+}
+
+int HeadlessView::getHeight() const
+{
+	return m_height;
+}
+
+float HeadlessView::getDisplayDpi() const
+{
+	return 0.0f;
+}
+
+PlatformView::ProcAddressLoader HeadlessView::getProcAddressLoader() const
+{
+	return nullptr;
+}
+
+int HeadlessView::getNumberOfPresents() const
+{
+	return m_presents;
+}

@@ -1,0 +1,64 @@
+#ifndef INCLUDED_ScriptedInput_H
+#define INCLUDED_ScriptedInput_H
+
+#include "shared/InputSink.h"
+
+#include "shared/core/Types.h"
+
+#include <functional>
+#include <vector>
+
+// The headless view's input: a script of steps, each handed to the sink once the engine has
+// run a given number of frames (Os::getFrameNumber); steps due after the same frame keep the
+// order they were added in.
+//
+//   ScriptedInput input;
+//   input.touches(2, ScriptedInput::H_began, {{1, 10.0f, 20.0f, InputSink::TP_began}});
+//   input.window(4, ScriptedInput::W_close);
+class ScriptedInput
+{
+public:
+	enum TouchHandler
+	{
+		H_began,
+		H_moved,
+		H_ended,
+		H_cancelled
+	};
+
+	enum WindowChange
+	{
+		W_focusLost,
+		W_focusGained,
+		W_minimised,
+		W_restored,
+		W_close,
+		W_motionBegan,
+		W_motionEnded,
+		W_motionCancelled
+	};
+
+	void touches(uint32 afterFrames, TouchHandler handler, InputSink::Touches const & touches);
+	void window(uint32 afterFrames, WindowChange change);
+	// Anything else the test wants done between frames on the main thread.
+	void call(uint32 afterFrames, std::function<void()> const & function);
+
+	bool hasDueStep(uint32 framesRun) const;
+	void deliverDueSteps(uint32 framesRun, InputSink & sink);
+	bool isFinished() const;
+
+private:
+	struct Step;
+	void add(Step const & step);
+
+	struct Step
+	{
+		uint32 afterFrames;
+		std::function<void(InputSink &)> deliver;
+	};
+
+	std::vector<Step> m_steps;
+	size_t m_next = 0;
+};
+
+#endif

@@ -1,0 +1,183 @@
+#include "linux/ClientAppDelegate.h"
+
+#include "linux/DeviceIdFile.h"
+#include "linux/UserDirectories.h"
+#include "shared/GraphicsViewController.h"
+#include "shared/PlatformView.h"
+
+#include "shared/core/ClientBridge.h"
+
+#include "shared/message/CodeVersion.h"
+
+#include "shared/SetupLoginProtocol.h"
+
+#include "shared/setup/SetupClientEngine.h"
+
+#include "shared/core/CrcString.h"
+#include "shared/core/ErrorReporter.h"
+#include "shared/core/Os.h"
+#include "shared/data/DataFileSaver.h"
+#include "shared/file/FileSystem.h"
+#include "shared/setup/SetupSharedEngine.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace ClientAppDelegateNamespace
+{
+	char const * const cms_configFile = "Client.cfg";
+
+	// A directory handed to the file system that is a place to write: never empty or relative.
+	bool isWritableDirectory(std::string const & directory)
+	{
+		return !directory.empty() && directory[0] == '/';
+	}
+}
+
+using namespace ClientAppDelegateNamespace;
+
+ClientAppDelegate::ClientAppDelegate(PlatformView & view, GraphicsViewController & viewController, Launch const & launch) :
+	m_view(view),
+	m_viewController(viewController),
+	m_launch(launch),
+	m_deviceId(),
+	m_engineInstalled(false)
+{
+}
+
+ClientAppDelegate::~ClientAppDelegate() = default;
+
+bool ClientAppDelegate::didFinishLaunching()
+{
+	REPORT_INFORMATION(("no launch options"));
+
+	// Every relative data path, "Client.cfg" included, resolves in the resource directory.
+	if (chdir(m_launch.dataDirectory.c_str()) != 0)
+	{
+		WARNING(true, ("ClientAppDelegate: cannot enter the data directory %s: %s", m_launch.dataDirectory.c_str(), strerror(errno)));
+		return false;
+	}
+
+	REPORT_INFORMATION(("Support for notification registration not found."));
+	REPORT_INFORMATION(("ClientAppDelegate: no application badge and no text-entry toolbar on this platform"));
+
+	// The platform bridge and the contacts service are made here once they exist.
+	UserDirectories::install(m_launch.documentsDirectory.c_str(), m_launch.cachesDirectory.c_str());
+	ClientBridge::install(nullptr);
+
+	checkCodeVersionMarker();
+
+	// The game runs in landscape: the longer side is the width.
+	int const width = m_view.getWidth();
+	int const height = m_view.getHeight();
+	Os::setScreenSize(std::max(width, height), std::min(width, height));
+
+	SetupSharedEngine::Data sharedEngineData;
+	sharedEngineData.screenRotation = 0;
+	sharedEngineData.configFile = cms_configFile;
+	sharedEngineData.commandLine = m_launch.engineCommandLine.c_str();
+	SetupSharedEngine::install(sharedEngineData);
+	m_engineInstalled = true;
+
+	SetupClientEngine::install(SetupClientEngine::Data());
+
+	SetupLoginProtocol::Data loginProtocolData;
+	loginProtocolData.codeVersion = CodeVersion::getCodeVersion();
+	SetupLoginProtocol::install(loginProtocolData);
+
+	// The game's set-ups, the store observer and the optional services are installed here
+	// once they exist.
+
+	SetupSharedEngine::runInitializeChainAndCall(&ClientBridge::startUserInterface);
+
+	// The game window takes the id once it exists.
+	m_deviceId = getDeviceId();
+
+	m_viewController.startAnimation();
+	m_view.show();
+	REPORT_INFORMATION(("ClientAppDelegate: no keyboard frame to observe on this platform"));
+	return true;
+}
+
+void ClientAppDelegate::applicationWillResignActive()
+{
+	Os::runFocusCallbacks(false);
+	m_viewController.stopAnimation();
+}
+
+void ClientAppDelegate::applicationDidBecomeActive()
+{
+	Os::runFocusCallbacks(true);
+	m_viewController.startAnimation();
+}
+
+void ClientAppDelegate::applicationDidEnterBackground()
+{
+	REPORT_INFORMATION(("ClientAppDelegate: no background task on this platform"));
+}
+
+void ClientAppDelegate::applicationWillEnterForeground()
+{
+	ClientBridge::setLaunchReason(0);
+	REPORT_INFORMATION(("ClientAppDelegate: no application badge on this platform"));
+}
+
+void ClientAppDelegate::applicationWillTerminate()
+{
+	m_viewController.stopAnimation();
+	if (m_engineInstalled)
+		SetupSharedEngine::remove();
+	m_engineInstalled = false;
+}
+
+// ======================================================================
+
+std::string ClientAppDelegate::getDeviceId()
+{
+	std::string const documents = FileSystem::getDocumentsDirectory();
+	std::string id = DeviceIdFile::load(documents);
+	if (!id.empty())
+		return id;
+	id = DeviceIdFile::makeId();
+	if (!DeviceIdFile::store(documents, id))
+	{
+		WARNING(true, ("ClientAppDelegate: the device id cannot be stored in '%s'", documents.c_str()));
+		id.clear();
+	}
+	return id;
+}
+
+std::string const & ClientAppDelegate::getLaunchDeviceId() const
+{
+	return m_deviceId;
+}
+
+void ClientAppDelegate::checkCodeVersionMarker()
+{
+	std::string const name = std::to_string(CodeVersion::getCodeVersion()) + ".txt";
+	if (FileSystem::exists(CrcString(name.c_str())))
+		return;
+
+	std::string const caches = FileSystem::getCachesDirectory();
+	if (!isWritableDirectory(caches))
+	{
+		WARNING(true, ("ClientAppDelegate: no Caches directory; %s is not written", name.c_str()));
+		return;
+	}
+
+	std::string const pakConfig = caches + "/pak.cfg";
+	if (unlink(pakConfig.c_str()) == 0)
+		REPORT_INFORMATION(("%s removed", pakConfig.c_str()));
+	else
+		REPORT_INFORMATION(("%s NOT removed", pakConfig.c_str()));
+
+	std::string const marker = caches + "/" + name;
+	std::string const text = std::to_string(CodeVersion::getCodeVersion());
+	if (DataFileSaver::save(marker.c_str(), text.data(), text.size()))
+		REPORT_INFORMATION(("%s written", marker.c_str()));
+	else
+		REPORT_INFORMATION(("%s NOT written", marker.c_str()));
+}

@@ -1,0 +1,61 @@
+#ifndef INCLUDED_ClientAppDelegate_H
+#define INCLUDED_ClientAppDelegate_H
+
+#include <string>
+
+class GraphicsViewController;
+class PlatformView;
+
+// The application delegate: the start-up that installs every library in order and opens the
+// first windows, the handling of focus, minimising and restoring, termination, the device id
+// and the code-version marker that sets aside the downloaded data of an older program.
+//
+// The launch's steps that only a phone has (notification permission, the badge, background
+// tasks, the text-entry toolbar, the keyboard observer) are logged and do nothing here.
+// Termination ends with the ExitChain: the phone's process is torn down when it is destroyed,
+// and on Linux the ExitChain is that teardown, so queued log records and what the removes
+// write are not lost.
+class ClientAppDelegate
+{
+public:
+	struct Launch
+	{
+		// The resource directory the program works in; "Client.cfg" resolves there.
+		std::string dataDirectory;
+		// Overrides of the XDG directories; empty for none.
+		std::string documentsDirectory;
+		std::string cachesDirectory;
+		// The engine's configuration entries from the command line.
+		std::string engineCommandLine;
+	};
+
+	ClientAppDelegate(PlatformView & view, GraphicsViewController & viewController, Launch const & launch);
+	~ClientAppDelegate();
+	ClientAppDelegate(ClientAppDelegate const &) = delete;
+	ClientAppDelegate & operator=(ClientAppDelegate const &) = delete;
+
+	// False when the launch cannot go on (the data directory cannot be entered).
+	bool didFinishLaunching();
+	void applicationWillResignActive();
+	void applicationDidBecomeActive();
+	void applicationDidEnterBackground();
+	void applicationWillEnterForeground();
+	// Stops the frames, then runs the ExitChain; the caller ends the program with status 0.
+	void applicationWillTerminate();
+
+	// The stored id, or a new one stored now; empty when none can be stored.
+	std::string getDeviceId();
+	// The id the launch read or made.
+	std::string const & getLaunchDeviceId() const;
+	// Sets aside the downloaded paks when the marker of this program's code version is missing.
+	static void checkCodeVersionMarker();
+
+private:
+	PlatformView & m_view;
+	GraphicsViewController & m_viewController;
+	Launch const m_launch;
+	std::string m_deviceId;
+	bool m_engineInstalled;
+};
+
+#endif

@@ -1,0 +1,252 @@
+#include "headless/ScriptedInput.h"
+#include "linux/ClientApplication.h"
+#include "linux/DeviceIdFile.h"
+
+#include "shared/core/ClientBridge.h"
+
+#include "shared/core/CallChain.h"
+#include "shared/setup/SetupSharedEngine.h"
+#include "shared/window/WindowManager.h"
+
+#include "clientTestSupport/ScriptedTouches.h"
+
+#include "testSupport/InjectedClock.h"
+#include "testSupport/RecordingWindow.h"
+#include "testSupport/TemporaryDirectory.h"
+#include "testSupport/TestDataKit.h"
+#include "testSupport/ThrowingErrorHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace ClientApplicationTestNamespace
+{
+	bool ms_exitEntryRan = false;
+
+	void noteExit()
+	{
+		ms_exitEntryRan = true;
+	}
+
+	std::string getWorkingDirectory()
+	{
+		char buffer[PATH_MAX];
+		return getcwd(buffer, sizeof(buffer)) ? std::string(buffer) : std::string();
+	}
+
+	int modeOf(std::string const & path)
+	{
+		struct stat status;
+		return lstat(path.c_str(), &status) == 0 ? static_cast<int>(status.st_mode & 0777) : -1;
+	}
+
+	// The program on a test kit, with the user directories in a temporary directory.
+	class ClientApplicationTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			ms_exitEntryRan = false;
+		}
+
+		std::string documents() const { return m_user / "documents"; }
+		std::string caches() const { return m_user / "caches"; }
+
+		int run(std::vector<std::string> const & extra, ClientApplication::Hooks const & hooks = ClientApplication::Hooks())
+		{
+			std::vector<std::string> arguments{"quillmarch", "--data-dir", m_kit.getPath(), "--documents-dir", documents(), "--caches-dir", caches(), "--headless"};
+			arguments.insert(arguments.end(), extra.begin(), extra.end());
+			std::vector<char const *> argv;
+			for (std::string const & argument : arguments)
+				argv.push_back(argument.c_str());
+			return ClientApplication::run(static_cast<int>(argv.size()), argv.data(), hooks);
+		}
+
+		// A start in a process of its own, as the program starts; its exit status.
+		int runInChild(std::vector<std::string> const & extra)
+		{
+			pid_t const child = fork();
+			if (child == 0)
+				_exit(run(extra));
+			int status = -1;
+			waitpid(child, &status, 0);
+			return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+		}
+
+		// After the launch, a window that records its updates and the working directory and
+		// takes the given times on the injected clock.
+		ClientApplication::Hooks recordingHooks(std::vector<double> const & frameSeconds)
+		{
+			ClientApplication::Hooks hooks;
+			hooks.launched = [this, frameSeconds] {
+				ExitChain::add(&noteExit, "ClientApplicationTest");
+				WindowManager::addWindow(new RecordingWindow(m_events, [this, frameSeconds](WindowEvent const &) {
+					m_directories.push_back(getWorkingDirectory());
+					if (m_frame < frameSeconds.size())
+						m_clock.advanceSeconds(frameSeconds[m_frame]);
+					++m_frame;
+				}));
+			};
+			return hooks;
+		}
+
+		ScopedThrowingErrorHandler m_errors;
+		InjectedClock m_clock;
+		TestDataKit m_kit;
+		TemporaryDirectory m_user;
+		std::vector<WindowEvent> m_events;
+		std::vector<WindowEvent> m_signalWindowEvents;
+		std::vector<std::string> m_directories;
+		size_t m_frame = 0;
+	};
+}
+
+using namespace ClientApplicationTestNamespace;
+
+TEST_F(ClientApplicationTest, aHeadlessRunOfFiveFramesEndsThroughTheExitChainInTheDataDirectory)
+{
+	std::string const start = getWorkingDirectory();
+	int const status = run({"--frames", "5", "[ClientEngine/ClientEngineMainLoop]", "maximumFrameTime=0.05"}, recordingHooks({0.01, 0.02, 0.03, 0.04, 0.5}));
+	EXPECT_EQ(status, 0);
+
+	std::vector<float> const updates = RecordingWindow::getUpdateTimes(m_events);
+	ASSERT_EQ(updates.size(), 5u);
+	float const expected[] = {0.05f, 0.01f, 0.02f, 0.03f, 0.04f};
+	for (size_t i = 0; i < 5; ++i)
+		EXPECT_NEAR(updates[i], expected[i], 1.0e-6f) << "frame " << i + 1;
+
+	EXPECT_TRUE(ms_exitEntryRan);
+	EXPECT_FALSE(SetupSharedEngine::isInstalled());
+	// The starter data kit holds every file the start-up reads.
+	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings().front();
+	EXPECT_EQ(m_directories, std::vector<std::string>(5, std::filesystem::canonical(m_kit.getPath()).string()));
+	EXPECT_EQ(getWorkingDirectory(), start);
+}
+
+TEST_F(ClientApplicationTest, sigtermDuringARunTakesTheTerminatePath)
+{
+	ClientApplication::Hooks hooks = recordingHooks({});
+	ClientApplication::Hooks const recording = hooks;
+	hooks.launched = [this, recording] {
+		recording.launched();
+		WindowManager::addWindow(new RecordingWindow(m_signalWindowEvents, [this](WindowEvent const &) {
+			if (RecordingWindow::getUpdateTimes(m_signalWindowEvents).size() == 2)
+				raise(SIGTERM);
+		}));
+	};
+	EXPECT_EQ(run({}, hooks), 0);
+	// The frame that saw the signal ends; no other begins.
+	EXPECT_EQ(RecordingWindow::getUpdateTimes(m_signalWindowEvents).size(), 2u);
+	EXPECT_EQ(RecordingWindow::getUpdateTimes(m_events).size(), 2u);
+	EXPECT_TRUE(ms_exitEntryRan);
+	// The handler in force before the run is back.
+	struct sigaction action;
+	sigaction(SIGTERM, nullptr, &action);
+	EXPECT_EQ(action.sa_handler, SIG_DFL);
+}
+
+TEST_F(ClientApplicationTest, scriptedTouchesReachTheGameAndClosingTheWindowEndsTheRun)
+{
+	ScriptedInput input;
+	ScriptedTouches touches(input);
+	touches.drag(1, 10.7f, 20.2f, 30.0f, 20.2f, 1);
+	touches.shake(2);
+	input.window(4, ScriptedInput::W_close);
+	ClientApplication::Hooks hooks = recordingHooks({});
+	hooks.input = &input;
+	EXPECT_EQ(run({}, hooks), 0);
+	EXPECT_TRUE(input.isFinished());
+	EXPECT_EQ(RecordingWindow::getUpdateTimes(m_events).size(), 4u);
+	std::string text;
+	for (WindowEvent const & event : RecordingWindow::getInputEvents(m_events))
+		text += std::to_string(event.kind) + "@" + std::to_string(event.x) + "," + std::to_string(event.y) + " ";
+	EXPECT_EQ(text, "9@10,20 11@30,20 13@0,0 11@30,20 10@30,20 14@0,0 ");
+	EXPECT_TRUE(ms_exitEntryRan);
+}
+
+TEST_F(ClientApplicationTest, whileInactiveOrMinimisedNoFrameRunsAndComingBackResetsTheLaunchReason)
+{
+	ScriptedInput input;
+	input.window(2, ScriptedInput::W_focusLost);
+	// Frames stop at two, so every later step is due at once, one after the other.
+	input.call(2, [] { ClientBridge::setLaunchReason(2); });
+	input.window(2, ScriptedInput::W_minimised);
+	input.window(2, ScriptedInput::W_restored);
+	input.call(2, [this] {
+		EXPECT_EQ(ClientBridge::getLaunchReason(), 0);
+		EXPECT_EQ(RecordingWindow::getUpdateTimes(m_events).size(), 2u);
+	});
+	input.window(2, ScriptedInput::W_focusGained);
+	ClientApplication::Hooks hooks = recordingHooks({});
+	hooks.input = &input;
+	EXPECT_EQ(run({"--frames", "4"}, hooks), 0);
+	EXPECT_TRUE(input.isFinished());
+	EXPECT_EQ(RecordingWindow::getUpdateTimes(m_events).size(), 4u);
+}
+
+TEST_F(ClientApplicationTest, badArgumentsEndTheProgramBeforeAnythingIsInstalled)
+{
+	struct Case
+	{
+		std::vector<std::string> arguments;
+		int status;
+	};
+	Case const cases[] = {
+		{{"--bogus"}, 2},
+		{{"--size", "0x0"}, 2},
+		{{"--frames", "-3"}, 2},
+		{{"--data-dir", "/nonexistent/quillmarch-data"}, 2},
+		{{"--help"}, 0},
+	};
+	for (Case const & c : cases)
+	{
+		EXPECT_EQ(run(c.arguments), c.status);
+		EXPECT_FALSE(SetupSharedEngine::isInstalled());
+		EXPECT_EQ(ExitChain::getNumberOfEntries(), 0);
+	}
+}
+
+TEST_F(ClientApplicationTest, twoStartsSetAsideOldPaksOnceAndKeepOneDeviceId)
+{
+	ASSERT_EQ(mkdir(caches().c_str(), 0700), 0);
+	m_user.writeFile("caches/pak.cfg", "old paks");
+	ASSERT_EQ(runInChild({"--frames", "1"}), 0);
+	EXPECT_FALSE(std::filesystem::exists(m_user / "caches/pak.cfg"));
+	EXPECT_EQ(readWholeFile(m_user / "caches/62020.txt"), "62020");
+
+	std::string const idPath = documents() + "/" + DeviceIdFile::cms_fileName;
+	std::string const id = readWholeFile(idPath);
+	ASSERT_EQ(id.size(), 36u);
+	EXPECT_EQ(id.substr(0, 4), "qel:");
+	EXPECT_EQ(id.find_first_not_of("0123456789abcdef", 4), std::string::npos) << id;
+	EXPECT_EQ(modeOf(idPath), 0600);
+	EXPECT_EQ(modeOf(documents()), 0700);
+
+	m_user.writeFile("caches/pak.cfg", "new paks");
+	ASSERT_EQ(runInChild({"--frames", "1"}), 0);
+	EXPECT_EQ(readWholeFile(m_user / "caches/pak.cfg"), "new paks");
+	EXPECT_EQ(readWholeFile(idPath), id);
+}
+
+TEST_F(ClientApplicationTest, aLinkPlantedAtTheDeviceIdIsNotFollowed)
+{
+	ASSERT_EQ(mkdir(documents().c_str(), 0700), 0);
+	std::string const target = m_user.writeFile("elsewhere.txt", "not an id");
+	std::string const idPath = documents() + "/" + DeviceIdFile::cms_fileName;
+	ASSERT_EQ(symlink(target.c_str(), idPath.c_str()), 0);
+
+	EXPECT_EQ(run({"--frames", "1"}), 0);
+	EXPECT_EQ(readWholeFile(target), "not an id");
+	struct stat status;
+	ASSERT_EQ(lstat(idPath.c_str(), &status), 0);
+	EXPECT_TRUE(S_ISREG(status.st_mode));
+	EXPECT_EQ(readWholeFile(idPath).substr(0, 4), "qel:");
+}

@@ -1,0 +1,29 @@
+#ifndef INCLUDED_StarterDataKit_H
+#define INCLUDED_StarterDataKit_H
+
+#include <string>
+#include <vector>
+
+// The smallest data the program starts on: "Client.cfg" and every file the start-up reads
+// (the object systems' default files and the login tables), each made by a function of the
+// table in StarterDataKitFiles.cpp. An area whose start-up reads a new file adds one line
+// there. The tests' TestDataKit holds the same files, and scripts/run-client.sh writes them
+// into the build tree for the program.
+class StarterDataKit
+{
+public:
+	typedef std::string (*ContentsFunction)();
+
+	struct File
+	{
+		char const * fileName;
+		ContentsFunction contents;
+	};
+
+	static std::vector<File> const & getFiles();
+	// Writes every file below the directory, making the directories it needs; false with
+	// the file that could not be written.
+	static bool write(std::string const & directory, std::string & error);
+};
+
+#endif

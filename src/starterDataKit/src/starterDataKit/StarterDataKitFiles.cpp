@@ -1,0 +1,155 @@
+#include "starterDataKit/StarterDataKit.h"
+
+#include "shared/data/Tag.h"
+#include "shared/data/XmlDataFileWriter.h"
+
+#include <functional>
+
+namespace StarterDataKitFilesNamespace
+{
+	// The engine's XML writer, saving into a text instead of a file.
+	class TextWriter : public XmlDataFileWriter
+	{
+	public:
+		TextWriter() : XmlDataFileWriter("starterDataKit") {}
+
+		bool write() override
+		{
+			print(text);
+			setWritten(true);
+			return true;
+		}
+
+		std::string text;
+	};
+
+	// A data file as the program writes it: XML, made through the engine's own writer.
+	std::string makeDataFile(std::function<void(DataFileWriteInterface &)> const & build)
+	{
+		TextWriter writer;
+		build(writer);
+		writer.save();
+		return writer.text;
+	}
+
+	std::string makeClientConfiguration()
+	{
+		return "// The engine's configuration: \"[Section]\" lines, then \"key=value\" lines. Entries\n"
+			"// given on the program's command line win over these.\n"
+			"[ClientEngine/ClientEngineMainLoop]\n"
+			"maximumFrameTime=1.0\n";
+	}
+
+	// The default property template, which makes no property.
+	std::string makeDefaultPropertyTemplate()
+	{
+		return makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("DFLT"));
+			writer.exitForm();
+		});
+	}
+
+	// An object template with no blocks: no appearance, properties or children.
+	std::string makeDefaultObjectTemplate()
+	{
+		return makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("OBJT"));
+			writer.insertForm(makeTag("0003"));
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	// A form that asks nothing: every chunk present and empty.
+	std::string makeDefaultObjectTemplateForm()
+	{
+		return makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("OBTF"));
+			writer.insertForm(makeTag("0003"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString("", nullptr);
+			writer.exitChunk();
+			for (Tag const tag : {makeTag("INCL"), makeTag("REQP"), makeTag("OPTP"), makeTag("REQE")})
+			{
+				writer.insertChunk(tag);
+				writer.exitChunk();
+			}
+			writer.insertForm(makeTag("REQS"));
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	// No editor flags, and the five service flags the account servers know.
+	std::string makeAccountFlagTable()
+	{
+		return makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("AAFT"));
+			writer.insertForm(makeTag("0000"));
+			writer.insertChunk(makeTag("EDTR"));
+			writer.exitChunk();
+			writer.insertChunk(makeTag("SERV"));
+			for (char const * const flag : {"service_1", "service_2", "service_3", "service_4", "service_5"})
+				writer.writeString(flag, nullptr);
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	// This game alone.
+	std::string makeGameTable()
+	{
+		return makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("GMTB"));
+			writer.insertForm(makeTag("0000"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString("5a1f3c2e-8d4b-4e6f-9a70-b1c2d3e4f506", "gameId");
+			writer.writeString("quillmarch", "gameName");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	// No rewards.
+	std::string makeAccountRewardTable()
+	{
+		return makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("ARTB"));
+			writer.insertForm(makeTag("0002"));
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	// No first-login events.
+	std::string makeFirstEventTable()
+	{
+		return makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("UAFE"));
+			writer.insertForm(makeTag("0000"));
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+}
+
+using namespace StarterDataKitFilesNamespace;
+
+// One line per file the start-up reads.
+std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
+{
+	static std::vector<File> const files{
+		{"Client.cfg", &makeClientConfiguration},
+		{"property/defaultproperty.prp", &makeDefaultPropertyTemplate},
+		{"object/defaultobject.obt", &makeDefaultObjectTemplate},
+		{"form/default_object_template_form.otf", &makeDefaultObjectTemplateForm},
+		{"system/auth_account_flag_table.xml", &makeAccountFlagTable},
+		{"system/game_table.xml", &makeGameTable},
+		{"system/account_reward_table.xml", &makeAccountRewardTable},
+		{"system/userauthfirstevent_table.xml", &makeFirstEventTable},
+	};
+	return files;
+}

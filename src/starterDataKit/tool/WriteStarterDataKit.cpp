@@ -1,0 +1,21 @@
+#include "starterDataKit/StarterDataKit.h"
+
+#include <cstdio>
+#include <string>
+
+// writeStarterDataKit DIR: writes the starter data kit into DIR.
+int main(int argc, char ** argv)
+{
+	if (argc != 2)
+	{
+		fprintf(stderr, "usage: writeStarterDataKit DIRECTORY\n");
+		return 2;
+	}
+	std::string error;
+	if (!StarterDataKit::write(argv[1], error))
+	{
+		fprintf(stderr, "writeStarterDataKit: %s\n", error.c_str());
+		return 1;
+	}
+	return 0;
+}
