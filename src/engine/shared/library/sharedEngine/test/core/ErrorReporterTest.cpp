@@ -173,11 +173,12 @@ TEST(ErrorReporterDeathTest, defaultHandlerEndsTheProgramWithAStackTrace)
 	using ::testing::ContainsRegex;
 	using ::testing::HasSubstr;
 	using ::testing::Not;
-	// The report, then the trace: demangled lines "location( name +offset) [address]" that
+	// The report, then the trace: lines "location( name +offset) [address]", the names
+	// demangled ("location(+offset) [address]" for a frame without an exported name), that
 	// leave out the reporting functions and reach the test's callers. Which frames between
 	// them survive inlining depends on the optimisation, so only those two ends are named.
 	EXPECT_DEATH(reportFatalUncaught(), AllOf(
-		ContainsRegex("FATAL the end\n[^\n]*\\( [^\n]* \\+(0|0x[0-9a-f]+)\\) \\[0x[0-9a-f]+\\]\n"),
+		ContainsRegex("FATAL the end\n[^\n]*\\) \\[0x[0-9a-f]+\\]\n"),
 		ContainsRegex("\\( testing::Test::Run\\(\\) \\+0x[0-9a-f]+\\) \\[0x[0-9a-f]+\\]\n"),
 		Not(HasSubstr("Os::captureStackTrace")),
 		Not(HasSubstr("DefaultErrorHandler::fatal")),
