@@ -137,10 +137,11 @@ TEST_F(HttpStreamFixture, aServerThatNeverClosesFailsAfterTenSecondsInAll)
 
 TEST_F(HttpStreamFixture, aBodyOverItsLimitIsRefused)
 {
-	// Reaching the limit takes a thousand copies of the growing body, which grows 4,096
+	// Reaching the limit takes hundreds of copies of the growing body, which grows 4,096
 	// bytes at a time. The C library would return each freed copy to the system and fault
 	// the next one in page by page, which on some machines outlasts the test; the freed
-	// copies are kept for reuse instead, as the sanitizers' allocator does anyway.
+	// copies are kept for reuse instead. The sanitizers' allocator cannot be told so, and a
+	// busy machine makes it slow: the bound is generous.
 	mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
 	mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 	startAndReadRequest("host", "/huge");
@@ -156,7 +157,7 @@ TEST_F(HttpStreamFixture, aBodyOverItsLimitIsRefused)
 		peer->sendQueued();
 		for (int i = 0; i < 64; ++i)
 			stream->update();
-	}, 20000));
+	}, 60000));
 	EXPECT_FALSE(stream->update().file);
 }
 
