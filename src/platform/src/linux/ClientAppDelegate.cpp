@@ -6,7 +6,9 @@
 #include "shared/PlatformView.h"
 
 #include "shared/core/ClientBridge.h"
+#include "shared/setup/SetupClientProject.h"
 
+#include "shared/core/ProjectInitializeChain.h"
 #include "shared/message/CodeVersion.h"
 
 #include "shared/SetupLoginProtocol.h"
@@ -88,8 +90,11 @@ bool ClientAppDelegate::didFinishLaunching()
 	loginProtocolData.codeVersion = CodeVersion::getCodeVersion();
 	SetupLoginProtocol::install(loginProtocolData);
 
-	// The game's set-ups, the store observer and the optional services are installed here
-	// once they exist.
+	// The game library's chain, then the client game. The game library's own set-up, which
+	// installs the chain, the store observer and the optional services join here once they
+	// exist.
+	ProjectInitializeChain::install();
+	SetupClientProject::install();
 
 	SetupSharedEngine::runInitializeChainAndCall(&ClientBridge::startUserInterface);
 

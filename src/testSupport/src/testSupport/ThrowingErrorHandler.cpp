@@ -50,10 +50,16 @@ ScopedThrowingErrorHandler::~ScopedThrowingErrorHandler()
 
 bool ScopedThrowingErrorHandler::hasWarningContaining(std::string const & text) const
 {
+	return countWarningsContaining(text) > 0;
+}
+
+size_t ScopedThrowingErrorHandler::countWarningsContaining(std::string const & text) const
+{
+	size_t count = 0;
 	for (std::string const & warning : m_handler->warnings)
 		if (warning.find(text) != std::string::npos)
-			return true;
-	return false;
+			++count;
+	return count;
 }
 
 void ScopedThrowingErrorHandler::clear()
