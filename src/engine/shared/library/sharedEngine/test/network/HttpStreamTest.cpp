@@ -140,8 +140,10 @@ TEST_F(HttpStreamFixture, aBodyOverItsLimitIsRefused)
 	// Reaching the limit takes hundreds of copies of the growing body, which grows 4,096
 	// bytes at a time. The C library would return each freed copy to the system and fault
 	// the next one in page by page, which on some machines outlasts the test; the freed
-	// copies are kept for reuse instead. The sanitizers' allocator cannot be told so, and a
-	// busy machine makes it slow: the bound is generous.
+	// copies are kept for reuse instead. The sanitizers' allocator maps each copy afresh and
+	// cannot be told otherwise, which takes seconds, or a minute on a busy machine: the
+	// bound only has to stop a stream that never fails, so it stays under the test's own
+	// time-out and no lower.
 	mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
 	mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 	startAndReadRequest("host", "/huge");
@@ -157,7 +159,7 @@ TEST_F(HttpStreamFixture, aBodyOverItsLimitIsRefused)
 		peer->sendQueued();
 		for (int i = 0; i < 64; ++i)
 			stream->update();
-	}, 60000));
+	}, 100000));
 	EXPECT_FALSE(stream->update().file);
 }
 
