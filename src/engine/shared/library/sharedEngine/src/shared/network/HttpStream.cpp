@@ -24,7 +24,8 @@ namespace HttpStreamNamespace
 HttpStream::CreateFileFromHttpData::CreateFileFromHttpData(MemoryFile & target) :
 	m_target(&target),
 	m_header(),
-	m_headerDone(false)
+	m_headerDone(false),
+	m_headerLength(0)
 {
 }
 
@@ -47,6 +48,7 @@ bool HttpStream::CreateFileFromHttpData::append(unsigned char const * const byte
 	else
 		bodyStart = full + 4;
 	m_headerDone = true;
+	m_headerLength = bodyStart;
 	return writeBody(m_header.data() + bodyStart, m_header.size() - bodyStart);
 }
 
@@ -67,8 +69,9 @@ bool HttpStream::CreateFileFromHttpData::isHeaderDone() const
 
 bool HttpStream::CreateFileFromHttpData::isStatusOk() const
 {
-	// "HTTP/1.0 200 OK" or "HTTP/1.1 200 OK": other 2xx codes fail too.
-	return m_header.size() >= 15 && m_header.compare(0, 5, "HTTP/") == 0 && m_header.compare(9, 6, "200 OK") == 0;
+	// "HTTP/1.0 200 OK" or "HTTP/1.1 200 OK": other 2xx codes fail too. The header alone
+	// counts: what a blank line comes before is body, however the reply arrived.
+	return m_headerDone && m_headerLength >= 15 && m_header.compare(0, 5, "HTTP/") == 0 && m_header.compare(9, 6, "200 OK") == 0;
 }
 
 std::string const & HttpStream::CreateFileFromHttpData::getHeader() const
