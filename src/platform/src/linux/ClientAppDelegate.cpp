@@ -1,5 +1,7 @@
 #include "linux/ClientAppDelegate.h"
 
+#include "linux/BridgeImplementation.h"
+#include "linux/BridgeSettings.h"
 #include "linux/DeviceIdFile.h"
 #include "linux/UserDirectories.h"
 #include "shared/GraphicsViewController.h"
@@ -44,11 +46,16 @@ ClientAppDelegate::ClientAppDelegate(PlatformView & view, GraphicsViewController
 	m_viewController(viewController),
 	m_launch(launch),
 	m_deviceId(),
-	m_engineInstalled(false)
+	m_engineInstalled(false),
+	m_bridge()
 {
 }
 
-ClientAppDelegate::~ClientAppDelegate() = default;
+ClientAppDelegate::~ClientAppDelegate()
+{
+	if (m_bridge && ClientBridge::getImplementation() == m_bridge.get())
+		ClientBridge::remove();
+}
 
 bool ClientAppDelegate::didFinishLaunching()
 {
@@ -64,9 +71,14 @@ bool ClientAppDelegate::didFinishLaunching()
 	REPORT_INFORMATION(("Support for notification registration not found."));
 	REPORT_INFORMATION(("ClientAppDelegate: no application badge and no text-entry toolbar on this platform"));
 
-	// The platform bridge and the contacts service are made here once they exist.
-	UserDirectories::install(m_launch.documentsDirectory.c_str(), m_launch.cachesDirectory.c_str());
-	ClientBridge::install(nullptr);
+	// The contacts service is made here once it exists.
+	UserDirectories::Directories const directories = UserDirectories::resolve(m_launch.documentsDirectory.c_str(), m_launch.cachesDirectory.c_str());
+	BridgeImplementation::Places places;
+	places.documents = directories.documents;
+	places.caches = directories.caches;
+	m_bridge = std::make_unique<BridgeImplementation>(m_view, places);
+	FileSystem::setUserDirectories(m_bridge->getDocumentsPath().c_str(), m_bridge->getCachesPath().c_str());
+	ClientBridge::install(m_bridge.get());
 
 	checkCodeVersionMarker();
 
@@ -81,6 +93,7 @@ bool ClientAppDelegate::didFinishLaunching()
 	sharedEngineData.commandLine = m_launch.engineCommandLine.c_str();
 	SetupSharedEngine::install(sharedEngineData);
 	m_engineInstalled = true;
+	m_bridge->configure(BridgeSettings::read());
 
 	SetupClientEngine::install(SetupClientEngine::Data());
 
@@ -88,8 +101,11 @@ bool ClientAppDelegate::didFinishLaunching()
 	loginProtocolData.codeVersion = CodeVersion::getCodeVersion();
 	SetupLoginProtocol::install(loginProtocolData);
 
-	// The game's set-ups, the store observer and the optional services are installed here
-	// once they exist.
+	// The game's set-ups are installed here once they exist.
+
+	m_bridge->addTransactionObserver();
+
+	// The optional services are installed here once they exist.
 
 	SetupSharedEngine::runInitializeChainAndCall(&ClientBridge::startUserInterface);
 
@@ -117,20 +133,38 @@ void ClientAppDelegate::applicationDidBecomeActive()
 void ClientAppDelegate::applicationDidEnterBackground()
 {
 	REPORT_INFORMATION(("ClientAppDelegate: no background task on this platform"));
+	if (m_bridge)
+		m_bridge->scheduleLocalNotifications();
 }
 
 void ClientAppDelegate::applicationWillEnterForeground()
 {
 	ClientBridge::setLaunchReason(0);
+	if (m_bridge)
+		m_bridge->cancelLocalNotifications();
 	REPORT_INFORMATION(("ClientAppDelegate: no application badge on this platform"));
 }
 
 void ClientAppDelegate::applicationWillTerminate()
 {
 	m_viewController.stopAnimation();
+	if (m_bridge && m_engineInstalled)
+		m_bridge->scheduleLocalNotifications();
 	if (m_engineInstalled)
 		SetupSharedEngine::remove();
 	m_engineInstalled = false;
+}
+
+void ClientAppDelegate::textTyped(std::string const & text)
+{
+	if (m_bridge)
+		m_bridge->textTyped(text);
+}
+
+void ClientAppDelegate::keyPressed(InputSink::Key const key)
+{
+	if (m_bridge)
+		m_bridge->keyPressed(key);
 }
 
 // ======================================================================
