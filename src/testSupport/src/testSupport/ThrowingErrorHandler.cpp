@@ -48,12 +48,25 @@ ScopedThrowingErrorHandler::~ScopedThrowingErrorHandler()
 	ErrorReporter::setErrorHandler(nullptr);
 }
 
+namespace ThrowingErrorHandlerNamespace
+{
+	bool anyContains(std::vector<std::string> const & reports, std::string const & text)
+	{
+		for (std::string const & report : reports)
+			if (report.find(text) != std::string::npos)
+				return true;
+		return false;
+	}
+}
+
 bool ScopedThrowingErrorHandler::hasWarningContaining(std::string const & text) const
 {
-	for (std::string const & warning : m_handler->warnings)
-		if (warning.find(text) != std::string::npos)
-			return true;
-	return false;
+	return ThrowingErrorHandlerNamespace::anyContains(m_handler->warnings, text);
+}
+
+bool ScopedThrowingErrorHandler::hasInformationContaining(std::string const & text) const
+{
+	return ThrowingErrorHandlerNamespace::anyContains(m_handler->informations, text);
 }
 
 void ScopedThrowingErrorHandler::clear()

@@ -57,6 +57,7 @@ public:
 	std::vector<std::string> const & informations() const { return m_handler->informations; }
 	// True when some warning holds the given text.
 	bool hasWarningContaining(std::string const & text) const;
+	bool hasInformationContaining(std::string const & text) const;
 	void clear();
 
 private:
