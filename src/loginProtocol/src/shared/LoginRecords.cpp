@@ -2,8 +2,8 @@
 
 #include "shared/message/MessageContainer.h"
 #include "shared/message/MessageReader.h"
-#include "shared/message/MessageRecords.h"
 #include "shared/message/MessageWriter.h"
+#include "shared/message/ParameterPair.h"
 #include "shared/random/ScrambledString.h"
 
 #include <vector>

@@ -12,7 +12,7 @@ class MessageWriter;
 
 // Records inside the login messages, each read and written field by field in wire order.
 // cms_minimumWireSize is the fewest bytes an entry takes, which bounds a list's count
-// against the bytes left. Parameter pairs are the catalogue's ParameterPair.
+// against the bytes left. Parameter pairs are the engine's ParameterPair.
 
 // A data file the authentication server expects on disk: its name, the data-file CRC that
 // File::getCrc gives, and its length in bytes.

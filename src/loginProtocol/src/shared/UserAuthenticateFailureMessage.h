@@ -3,7 +3,7 @@
 
 #include "shared/core/Types.h"
 #include "shared/message/MessageBase.h"
-#include "shared/message/MessageRecords.h"
+#include "shared/message/ParameterPair.h"
 
 #include <vector>
 

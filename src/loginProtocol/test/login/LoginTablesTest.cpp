@@ -6,8 +6,8 @@
 #include "shared/UserAuthFirstEventTable.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/Crc.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/resource/ResourceList.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"

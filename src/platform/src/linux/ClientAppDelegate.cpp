@@ -18,9 +18,9 @@
 #include "shared/core/CrcString.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Os.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/data/DataFileSaver.h"
 #include "shared/file/FileSystem.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include <algorithm>
 #include <cerrno>

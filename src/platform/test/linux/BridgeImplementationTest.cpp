@@ -8,7 +8,7 @@
 #include "shared/core/ClientBridge.h"
 
 #include "shared/core/Crc.h"
-#include "shared/core/SetupSharedEngine.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/InjectedClock.h"
 #include "testSupport/ScopedWorkingDirectory.h"

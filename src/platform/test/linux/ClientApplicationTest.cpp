@@ -6,7 +6,7 @@
 
 #include "shared/core/ClientBridge.h"
 
-#include "shared/core/SetupSharedEngine.h"
+#include "shared/setup/SetupSharedEngine.h"
 #include "shared/window/WindowManager.h"
 
 #include "clientTestSupport/ScriptedTouches.h"

@@ -7,7 +7,7 @@
 #include "shared/setup/SetupClientEngine.h"
 
 #include "shared/core/Crc.h"
-#include "shared/core/SetupSharedEngine.h"
+#include "shared/setup/SetupSharedEngine.h"
 #include "shared/window/WindowManager.h"
 
 #include "testSupport/InjectedClock.h"

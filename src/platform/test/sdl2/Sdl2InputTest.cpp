@@ -3,7 +3,7 @@
 #include "shared/EAGLView.h"
 #include "shared/GraphicsViewController.h"
 
-#include "shared/core/SetupSharedEngine.h"
+#include "shared/setup/SetupSharedEngine.h"
 #include "shared/window/WindowManager.h"
 
 #include "testSupport/RecordingWindow.h"

@@ -1,7 +1,7 @@
 #ifndef INCLUDED_TestDataKit_H
 #define INCLUDED_TestDataKit_H
 
-#include "shared/core/SetupSharedEngine.h"
+#include "shared/setup/SetupSharedEngine.h"
 #include "starterDataKit/StarterDataKit.h"
 #include "testSupport/TemporaryDirectory.h"
 

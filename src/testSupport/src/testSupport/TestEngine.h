@@ -1,7 +1,7 @@
 #ifndef INCLUDED_TestEngine_H
 #define INCLUDED_TestEngine_H
 
-#include "shared/core/SetupSharedEngine.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include <string>
 

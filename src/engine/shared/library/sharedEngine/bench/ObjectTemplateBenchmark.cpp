@@ -1,6 +1,5 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplate.h"
@@ -10,6 +9,7 @@
 #include "shared/property/Property.h"
 #include "shared/property/PropertyTemplate.h"
 #include "shared/property/PropertyTemplateList.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"

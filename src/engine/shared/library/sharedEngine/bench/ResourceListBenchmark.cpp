@@ -1,10 +1,10 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorHandler.h"
 #include "shared/core/ErrorReporter.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/resource/FileResource.h"
 #include "shared/resource/FileResourceList.h"
 #include "shared/resource/ResourceCache.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/TestDataKit.h"
 

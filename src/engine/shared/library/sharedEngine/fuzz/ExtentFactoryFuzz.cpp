@@ -8,12 +8,11 @@
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Exception.h"
 #include "shared/data/DataFileReadInterface.h"
-#include "shared/extent/BoxExtent.h"
-#include "shared/extent/CompositeExtent.h"
+#include "shared/extent/EngineExtents.h"
+#include "shared/extent/Extent.h"
 #include "shared/extent/ExtentFactory.h"
-#include "shared/extent/IndexedTriangleListExtent.h"
-#include "shared/extent/SphereExtent.h"
 #include "shared/math/AxisAlignedBox.h"
+#include "shared/math/EngineCurves.h"
 #include "shared/math/PiecewiseCurveFactory.h"
 #include "shared/math/PiecewiseLinearCurve.h"
 
@@ -30,17 +29,8 @@ namespace ExtentFactoryFuzzNamespace
 		ErrorReporter::setErrorHandler(new QuietThrowingErrorHandler);
 		ConfigFile::install(nullptr, nullptr, "");
 		DebugFlags::install();
-		ExtentFactory::install();
-		BoxExtent::install();
-		CompositeExtent::install();
-		IndexedTriangleListExtent::install();
-		SphereExtent::install();
-		PiecewiseCurveFactory<float>::install("PiecewiseCurveFactory<float>");
-		PiecewiseLinearCurve<float>::install();
-		PiecewiseCurveFactory<FloatArgb>::install("PiecewiseCurveFactory<FloatArgb>");
-		PiecewiseLinearCurve<FloatArgb>::install();
-		PiecewiseCurveFactory<Vector>::install("PiecewiseCurveFactory<Vector>");
-		PiecewiseLinearCurve<Vector>::install();
+		EngineExtents::install();
+		EngineCurves::install();
 		return true;
 	}
 

@@ -10,16 +10,10 @@
 #include "shared/core/Exception.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/object/Object.h"
+#include "shared/objectAction/EngineObjectActions.h"
 #include "shared/objectAction/ObjectActionFactory.h"
-#include "shared/objectPrerequisite/AndObjectPrerequisite.h"
-#include "shared/objectPrerequisite/FalseObjectPrerequisite.h"
-#include "shared/objectPrerequisite/NotObjectPrerequisite.h"
-#include "shared/objectPrerequisite/ObjectLinearVelocityObjectPrerequisite.h"
+#include "shared/objectPrerequisite/EngineObjectPrerequisites.h"
 #include "shared/objectPrerequisite/ObjectPrerequisiteFactory.h"
-#include "shared/objectPrerequisite/ObjectTemplateObjectPrerequisite.h"
-#include "shared/objectPrerequisite/OrObjectPrerequisite.h"
-#include "shared/objectPrerequisite/RandomObjectPrerequisite.h"
-#include "shared/objectPrerequisite/XorObjectPrerequisite.h"
 
 #include "testSupport/DataFileBuilderWriter.h"
 #include "testSupport/ThrowingErrorHandler.h"
@@ -34,17 +28,8 @@ namespace ObjectPrerequisiteFuzzNamespace
 		ErrorReporter::setErrorHandler(new QuietThrowingErrorHandler);
 		ConfigFile::install(nullptr, nullptr, "");
 		DebugFlags::install();
-		ObjectActionFactory::install();
-		ObjectPrerequisite::installComparisonTables();
-		ObjectPrerequisiteFactory::install();
-		AndObjectPrerequisite::install();
-		FalseObjectPrerequisite::install();
-		NotObjectPrerequisite::install();
-		ObjectLinearVelocityObjectPrerequisite::install();
-		ObjectTemplateObjectPrerequisite::install();
-		OrObjectPrerequisite::install();
-		RandomObjectPrerequisite::install();
-		XorObjectPrerequisite::install();
+		EngineObjectActions::install();
+		EngineObjectPrerequisites::install();
 		return true;
 	}
 

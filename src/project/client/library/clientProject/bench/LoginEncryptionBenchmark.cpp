@@ -1,10 +1,10 @@
 #include "shared/UserCredentialsMessage_0002.h"
 #include "shared/core/CallChain.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/message/BufferedMessageWriter.h"
 #include "shared/network/Encrypter.h"
 #include "shared/network/UserAuthConnection.h"
 #include "shared/random/UniqueId.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/RsaTestKeyPair.h"
 #include "testSupport/TestDataKit.h"

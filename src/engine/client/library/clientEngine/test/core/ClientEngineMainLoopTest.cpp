@@ -6,10 +6,10 @@
 #include "shared/core/CrcString.h"
 #include "shared/core/DebugFlags.h"
 #include "shared/core/Os.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/core/WarningCollector.h"
 #include "shared/data/DataTable.h"
 #include "shared/data/DataTableList.h"
+#include "shared/setup/SetupSharedEngine.h"
 #include "shared/task/Task.h"
 #include "shared/window/WindowManager.h"
 

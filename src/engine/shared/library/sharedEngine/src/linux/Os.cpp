@@ -1,6 +1,5 @@
 #include "shared/core/Os.h"
 
-#include "shared/core/ConfigFile.h"
 #include "shared/time/TimeSource.h"
 
 #include <cerrno>
@@ -22,6 +21,7 @@ namespace OsNamespace
 	int32 ms_screenHeight = 0;
 	int32 ms_screenRotation = 0;
 	float ms_screenScale = 1.0f;
+	float ms_screenDpi = 0.0f;
 	uint32 ms_frameNumber = 0;
 	bool ms_quitRequested = false;
 
@@ -31,7 +31,7 @@ namespace OsNamespace
 		return callbacks;
 	}
 
-	// Dots per inch of a phone screen at scale 1; the desktop reads its own from the configuration.
+	// Dots per inch of a phone screen at scale 1, for a screen whose density nobody handed in.
 	float const cms_phoneDotsPerInch = 163.0f;
 
 	void appendText(char (&text)[Os::StackTrace::cms_textSize], size_t & length, char const * part)
@@ -83,12 +83,14 @@ float Os::getScreenScale()
 	return ms_screenScale;
 }
 
+void Os::setScreenDpi(float const dotsPerInch)
+{
+	ms_screenDpi = dotsPerInch > 0.0f ? dotsPerInch : 0.0f;
+}
+
 float Os::getScreenDpi()
 {
-	float const fallback = ms_screenScale * cms_phoneDotsPerInch;
-	if (!ConfigFile::isInstalled())
-		return fallback;
-	return ConfigFile::getKeyFloat("SharedEngine/Os", "screenDpi", fallback);
+	return ms_screenDpi > 0.0f ? ms_screenDpi : ms_screenScale * cms_phoneDotsPerInch;
 }
 
 int Os::getUserInterfaceIdiom()

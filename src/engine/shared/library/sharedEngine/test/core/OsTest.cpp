@@ -58,6 +58,20 @@ TEST(Os, screenFrameAndQuit)
 	EXPECT_FALSE(Os::isRunning());
 }
 
+TEST(Os, screenDpiIsHandedInOrAPhoneDensityAtTheScale)
+{
+	Os::setScreenDpi(96.0f);
+	Os::setScreenScale(2.0f);
+	EXPECT_FLOAT_EQ(Os::getScreenDpi(), 96.0f);
+	// None, or a density that cannot be, leaves the phone's at the scale.
+	for (float const none : {0.0f, -10.0f, std::numeric_limits<float>::quiet_NaN()})
+	{
+		Os::setScreenDpi(none);
+		EXPECT_FLOAT_EQ(Os::getScreenDpi(), 326.0f) << none;
+	}
+	Os::setScreenScale(1.0f);
+}
+
 TEST(Os, clockTimestampAndSmallHelpers)
 {
 	uint64 const before = Os::getHighResolutionTime();

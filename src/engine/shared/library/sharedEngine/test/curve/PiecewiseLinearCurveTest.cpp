@@ -1,14 +1,15 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
 #include "shared/core/DebugFlags.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/XmlDataFileWriter.h"
+#include "shared/math/EngineCurves.h"
 #include "shared/math/FloatArgb.h"
 #include "shared/math/PackedArgb.h"
 #include "shared/math/PiecewiseCurveFactory.h"
 #include "shared/math/PiecewiseLinearCurve.h"
 #include "shared/math/Vector.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestEngine.h"
@@ -54,12 +55,7 @@ namespace PiecewiseLinearCurveTestNamespace
 		{
 			ConfigFile::install(nullptr, nullptr, "");
 			DebugFlags::install();
-			PiecewiseCurveFactory<float>::install("PiecewiseCurveFactory<float>");
-			PiecewiseLinearCurve<float>::install();
-			PiecewiseCurveFactory<FloatArgb>::install("PiecewiseCurveFactory<FloatArgb>");
-			PiecewiseLinearCurve<FloatArgb>::install();
-			PiecewiseCurveFactory<Vector>::install("PiecewiseCurveFactory<Vector>");
-			PiecewiseLinearCurve<Vector>::install();
+			EngineCurves::install();
 		}
 
 		void TearDown() override

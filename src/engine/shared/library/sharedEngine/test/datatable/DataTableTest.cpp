@@ -1,7 +1,7 @@
 #include "shared/core/CallChain.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/data/DataTable.h"
 #include "shared/data/DataTableList.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"

@@ -1,7 +1,7 @@
 #include "ExtentTestSupport.h"
 
 #include "shared/core/Exception.h"
-#include "shared/core/SetupSharedEngine.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestEngine.h"

@@ -8,6 +8,7 @@
 #include "shared/data/XmlDataFileWriter.h"
 #include "shared/extent/BoxExtent.h"
 #include "shared/extent/CompositeExtent.h"
+#include "shared/extent/EngineExtents.h"
 #include "shared/extent/ExtentFactory.h"
 #include "shared/extent/IndexedTriangleListExtent.h"
 #include "shared/extent/SphereExtent.h"
@@ -109,11 +110,7 @@ namespace ExtentTestSupport
 		{
 			ConfigFile::install(nullptr, nullptr, "");
 			DebugFlags::install();
-			ExtentFactory::install();
-			BoxExtent::install();
-			CompositeExtent::install();
-			IndexedTriangleListExtent::install();
-			SphereExtent::install();
+			EngineExtents::install();
 		}
 
 		void TearDown() override

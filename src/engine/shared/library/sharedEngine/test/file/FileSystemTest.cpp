@@ -1,10 +1,10 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
 #include "shared/core/Crc.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/event/Event.h"
 #include "shared/file/File.h"
 #include "shared/file/FileSystem.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/PakWriter.h"
 #include "testSupport/ScopedWorkingDirectory.h"

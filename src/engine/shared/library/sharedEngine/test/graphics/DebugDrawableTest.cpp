@@ -1,15 +1,16 @@
 #include "shared/core/CallChain.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/graphics/DebugCircle3d.h"
 #include "shared/graphics/DebugDrawableFactory.h"
 #include "shared/graphics/DebugLine3d.h"
 #include "shared/graphics/DebugRenderer.h"
 #include "shared/graphics/DebugText3d.h"
+#include "shared/graphics/EngineDebugDrawables.h"
 #include "shared/math/AxisAlignedBox.h"
 #include "shared/math/Sphere.h"
 #include "shared/math/Transform.h"
 #include "shared/message/BufferedMessageWriter.h"
 #include "shared/message/MessageReader.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/TestEngine.h"
 #include "testSupport/ThrowingErrorHandler.h"
@@ -80,10 +81,7 @@ namespace DebugDrawableTestNamespace
 	protected:
 		void SetUp() override
 		{
-			DebugDrawableFactory::install();
-			DebugCircle3d::install();
-			DebugLine3d::install();
-			DebugText3d::install();
+			EngineDebugDrawables::install();
 			DebugRenderer::install(m_renderer);
 		}
 

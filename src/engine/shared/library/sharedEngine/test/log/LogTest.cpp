@@ -1,9 +1,9 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/log/FileLog.h"
 #include "shared/log/Log.h"
 #include "shared/random/UniqueId.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/InjectedClock.h"
 #include "testSupport/TemporaryDirectory.h"

@@ -1,7 +1,7 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/DebugFlags.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/memory/MemoryTracker.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/ThrowingErrorHandler.h"
 

@@ -1,10 +1,10 @@
 #include "shared/core/CallChain.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/message/MessageProcessor.h"
 #include "shared/network/NetworkConnection.h"
 #include "shared/network/RemoteTimeSource.h"
 #include "shared/network/TimeSyncRequestMessage.h"
 #include "shared/network/TimeSyncResponseMessage.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/InjectedClock.h"
 #include "testSupport/LoopbackPeer.h"

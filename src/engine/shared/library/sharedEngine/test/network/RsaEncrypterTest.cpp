@@ -1,9 +1,8 @@
 #include "RawMessage.h"
 
 #include "shared/core/CallChain.h"
-#include "shared/core/DebugFlags.h"
 #include "shared/core/CrcString.h"
-#include "shared/core/SetupSharedEngine.h"
+#include "shared/core/DebugFlags.h"
 #include "shared/message/MessageBase.h"
 #include "shared/message/MessageWriter.h"
 #include "shared/network/EncryptionKey.h"
@@ -12,6 +11,7 @@
 #include "shared/network/RsaEncrypter.h"
 #include "shared/random/Random.h"
 #include "shared/resource/ResourceListManager.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/LoopbackPeer.h"
 #include "testSupport/RsaTestKeyPair.h"

@@ -9,7 +9,6 @@
 #include "shared/appearance/AppearanceTemplateList.h"
 #include "shared/core/Crc.h"
 #include "shared/core/CrcString.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/object/Object.h"
@@ -18,6 +17,7 @@
 #include "shared/property/Property.h"
 #include "shared/property/PropertyTemplate.h"
 #include "shared/property/PropertyTemplateList.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"

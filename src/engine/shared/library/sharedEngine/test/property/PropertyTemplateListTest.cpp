@@ -1,12 +1,12 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/DebugFlags.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/object/Object.h"
 #include "shared/property/DefaultPropertyTemplate.h"
 #include "shared/property/Property.h"
 #include "shared/property/PropertyTemplate.h"
 #include "shared/property/PropertyTemplateList.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"

@@ -2,9 +2,9 @@
 #define INCLUDED_ResourceListTestSupport_H
 
 #include "shared/core/CallChain.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/resource/FileResource.h"
 #include "shared/resource/FileResourceList.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"

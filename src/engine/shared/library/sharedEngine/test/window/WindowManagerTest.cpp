@@ -1,7 +1,7 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/DebugFlags.h"
 #include "shared/core/Os.h"
-#include "shared/core/SetupSharedEngine.h"
+#include "shared/setup/SetupSharedEngine.h"
 #include "shared/window/Window.h"
 #include "shared/window/WindowEvent.h"
 #include "shared/window/WindowManager.h"

@@ -337,15 +337,6 @@ TEST(AlterScheduler, answersBeyondTheClockOrNotANumberStayWithinIt)
 	EXPECT_TRUE(fixture.log.empty());
 }
 
-TEST(AlterScheduler, minimumAlterTimeIsMinNum)
-{
-	EXPECT_FLOAT_EQ(AlterScheduler::minimumAlterTime(1.0f, 2.0f), 1.0f);
-	EXPECT_FLOAT_EQ(AlterScheduler::minimumAlterTime(2.0f, -1.0f), -1.0f);
-	EXPECT_FLOAT_EQ(AlterScheduler::minimumAlterTime(std::nanf(""), 3.0f), 3.0f);
-	EXPECT_FLOAT_EQ(AlterScheduler::minimumAlterTime(3.0f, std::nanf("")), 3.0f);
-	EXPECT_FLOAT_EQ(AlterScheduler::minimumAlterTime(FLT_MAX, 0.0f), 0.0f);
-}
-
 // ======================================================================
 
 TEST(DebugTransformObjectNotification, warnsAboutFramesThatAreNotValid)

@@ -6,7 +6,7 @@
 
 #include "shared/core/Crc.h"
 #include "shared/core/Os.h"
-#include "shared/core/SetupSharedEngine.h"
+#include "shared/setup/SetupSharedEngine.h"
 #include "shared/window/WindowManager.h"
 
 #include "testSupport/InjectedClock.h"

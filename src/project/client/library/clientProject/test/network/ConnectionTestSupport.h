@@ -4,10 +4,10 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/ClientBridge.h"
 #include "shared/core/CrcString.h"
-#include "shared/core/SetupSharedEngine.h"
 #include "shared/event/EventContext.h"
 #include "shared/network/GameConnection.h"
 #include "shared/network/GameConnectionServices.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "clientTestSupport/RecordingBridgeImplementation.h"
 

@@ -6,7 +6,7 @@
 #include "shared/UserCredentialsMessage_0002.h"
 #include "shared/core/Crc.h"
 #include "shared/message/BufferedMessageWriter.h"
-#include "shared/message/MessageRecords.h"
+#include "shared/message/ParameterPair.h"
 #include "shared/network/UserAuthConnection.h"
 #include "shared/network/UserAuthenticateSuccessMessageHandler.h"
 #include "shared/random/UniqueId.h"

@@ -1,7 +1,7 @@
 #include "shared/core/CallChain.h"
 
 #include "shared/core/ErrorReporter.h"
-#include "shared/memory/MemoryTracker.h"
+#include "shared/core/MemorySystem.h"
 
 namespace CallChainNamespace
 {
@@ -96,7 +96,7 @@ void InitializeChain::add(CallChain::Function const function, char const * const
 
 void InitializeChain::run()
 {
-	MemoryTracker::ScopedSystem const memorySystem(MemoryTracker::registerSystem("InitializeChain"));
+	MemorySystem::Scoped const memorySystem(MemorySystem::registerSystem("InitializeChain"));
 	getInitializeChain().runInOrder();
 }
 
@@ -112,7 +112,7 @@ void ResetChain::add(CallChain::Function const function, char const * const name
 
 void ResetChain::run()
 {
-	MemoryTracker::ScopedSystem const memorySystem(MemoryTracker::registerSystem("ResetChain"));
+	MemorySystem::Scoped const memorySystem(MemorySystem::registerSystem("ResetChain"));
 	getResetChain().runInOrder();
 }
 

@@ -44,6 +44,8 @@ public:
 	static int32 getScreenRotation();
 	static void setScreenScale(float scale);
 	static float getScreenScale();
+	// The launch hands in the screen's density; none (0) means a phone's at the screen's scale.
+	static void setScreenDpi(float dotsPerInch);
 	static float getScreenDpi();
 	static int getUserInterfaceIdiom();
 

@@ -4,9 +4,9 @@
 #include "shared/data/DataFileError.h"
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <sys/types.h>
 
 namespace IffDataFileReaderNamespace
 {
@@ -240,7 +240,7 @@ uint8 const * IffDataFileReader::take(uint32 const size)
 {
 	uint32 const available = m_readEnd - m_position;
 	if (available < size)
-		fail("Namespace::read", "attempted to read (%zd) bytes, but found only (%d)", static_cast<ssize_t>(size), static_cast<int>(available));
+		fail("Namespace::read", "attempted to read (%td) bytes, but found only (%d)", static_cast<std::ptrdiff_t>(size), static_cast<int>(available));
 	uint8 const * const bytes = m_bytes.get() + m_position;
 	m_position += size;
 	return bytes;

@@ -19,7 +19,6 @@ namespace MemoryTrackerNamespace
 	std::atomic<int64> ms_trackedFrameBytes{0};
 	std::atomic<int64> ms_trackedFrameAllocations{0};
 
-	int32 ms_trackedSystemId = 0;
 	bool ms_trackerDestroyed = false;
 	bool ms_trackerFlagsRegistered = false;
 
@@ -49,17 +48,6 @@ namespace MemoryTrackerNamespace
 }
 
 using namespace MemoryTrackerNamespace;
-
-MemoryTracker::ScopedSystem::ScopedSystem(int32 const systemId) :
-	m_previousSystemId(ms_trackedSystemId)
-{
-	ms_trackedSystemId = systemId;
-}
-
-MemoryTracker::ScopedSystem::~ScopedSystem()
-{
-	ms_trackedSystemId = m_previousSystemId;
-}
 
 MemoryTracker & MemoryTracker::getInstance()
 {
@@ -96,14 +84,14 @@ void MemoryTracker::remove()
 	unregisterTrackerFlag(tracker.m_reportSystems, "reportSystems");
 }
 
-int32 MemoryTracker::registerSystem(char const *)
+int32 MemoryTracker::registerSystem(char const * const name)
 {
-	return 0;
+	return MemorySystem::registerSystem(name);
 }
 
 int32 MemoryTracker::getCurrentSystem()
 {
-	return ms_trackedSystemId;
+	return MemorySystem::getCurrent();
 }
 
 int64 MemoryTracker::getCurrentBytesAllocated()

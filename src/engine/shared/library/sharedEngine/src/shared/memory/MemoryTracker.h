@@ -1,6 +1,7 @@
 #ifndef INCLUDED_MemoryTracker_H
 #define INCLUDED_MemoryTracker_H
 
+#include "shared/core/MemorySystem.h"
 #include "shared/core/Types.h"
 
 #include <cstddef>
@@ -13,17 +14,7 @@ class MemoryTracker
 {
 public:
 	// Makes a named system current for a scope and restores the previous one after it.
-	class ScopedSystem
-	{
-	public:
-		explicit ScopedSystem(int32 systemId);
-		~ScopedSystem();
-		ScopedSystem(ScopedSystem const &) = delete;
-		ScopedSystem & operator=(ScopedSystem const &) = delete;
-
-	private:
-		int32 const m_previousSystemId;
-	};
+	typedef MemorySystem::Scoped ScopedSystem;
 
 	static MemoryTracker & getInstance();
 

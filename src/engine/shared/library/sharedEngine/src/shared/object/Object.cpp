@@ -15,12 +15,11 @@
 #include "shared/math/PackedArgb.h"
 #include "shared/memory/MemoryManager.h"
 #include "shared/memory/MemoryTracker.h"
+#include "shared/object/AlterTime.h"
 #include "shared/object/ObjectNotification.h"
 #include "shared/object/ObjectTemplate.h"
 #include "shared/property/Property.h"
 #include "shared/property/SnapToHardpointProperty.h"
-#include "shared/world/AlterScheduler.h"
-#include "shared/world/DebugTransformObjectNotification.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -148,7 +147,6 @@ void Object::install()
 	DebugFlags::registerFlag(ms_objectDebugRender, cms_objectSection, "debugRender");
 	DebugFlags::registerFlag(ms_objectDebugRenderNonZeroLocalId, cms_objectSection, "debugRenderNonZeroLocalId");
 	DebugFlags::registerFlag(ms_objectDumpObjects, cms_objectSection, "dumpObjects");
-	DebugTransformObjectNotification::install();
 	ms_objectInstalled = true;
 	ExitChain::add(Object::remove, "Object");
 }
@@ -334,10 +332,10 @@ float Object::alter(float const elapsedSeconds)
 	float result = FLT_MAX;
 
 	if (m_appearance)
-		result = AlterScheduler::minimumAlterTime(result, m_appearance->alter(elapsedSeconds));
+		result = AlterTime::minimum(result, m_appearance->alter(elapsedSeconds));
 
 	walkObjectProperties(m_alteringProperties, [&result, elapsedSeconds](Property & property) {
-		result = AlterScheduler::minimumAlterTime(result, property.alter(elapsedSeconds));
+		result = AlterTime::minimum(result, property.alter(elapsedSeconds));
 	});
 
 	if (isInWorld())
@@ -358,7 +356,7 @@ float Object::alter(float const elapsedSeconds)
 			}
 			else
 			{
-				result = AlterScheduler::minimumAlterTime(result, childResult);
+				result = AlterTime::minimum(result, childResult);
 				++i;
 			}
 		}

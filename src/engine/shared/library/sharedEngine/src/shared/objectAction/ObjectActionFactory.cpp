@@ -3,12 +3,12 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/ErrorReporter.h"
-#include "shared/core/GenericFactory.h"
 #include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileError.h"
 #include "shared/data/DataFileFactory.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileWriteInterface.h"
+#include "shared/data/GenericFactory.h"
 
 #include <algorithm>
 #include <map>

@@ -2,8 +2,8 @@
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
-#include "shared/core/GenericFactory.h"
 #include "shared/data/DataFileReadInterface.h"
+#include "shared/data/GenericFactory.h"
 #include "shared/file/FileSystem.h"
 #include "shared/property/DefaultPropertyTemplate.h"
 #include "shared/property/PropertyTemplate.h"

@@ -4,8 +4,8 @@
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Os.h"
 #include "shared/event/Event.h"
+#include "shared/object/AlterTime.h"
 #include "shared/object/Object.h"
-#include "shared/world/AlterScheduler.h"
 
 #include <cfloat>
 
@@ -70,7 +70,7 @@ void SnapToHardpointProperty::addedToWorld()
 float SnapToHardpointProperty::alter(float const elapsedSeconds)
 {
 	snap();
-	return AlterScheduler::minimumAlterTime(Property::alter(elapsedSeconds), 0.0f);
+	return AlterTime::minimum(Property::alter(elapsedSeconds), 0.0f);
 }
 
 CrcString const & SnapToHardpointProperty::getHardpointName() const

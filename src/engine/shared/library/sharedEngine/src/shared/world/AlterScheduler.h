@@ -17,12 +17,6 @@ class Object;
 class AlterScheduler
 {
 public:
-	// IEEE minNum of two alter answers: a NaN loses.
-	static float minimumAlterTime(float a, float b)
-	{
-		return (b < a || a != a) ? b : a;
-	}
-
 	AlterScheduler();
 	~AlterScheduler();
 	AlterScheduler(AlterScheduler const &) = delete;

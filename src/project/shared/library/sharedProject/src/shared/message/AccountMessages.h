@@ -5,6 +5,7 @@
 #include "shared/message/AccountReferral.h"
 #include "shared/message/MessageBase.h"
 #include "shared/message/MessageRecords.h"
+#include "shared/message/ParameterPair.h"
 #include "shared/random/UniqueId.h"
 #include "shared/time/Timestamp.h"
 

@@ -4,7 +4,7 @@
 #include "shared/core/Types.h"
 #include "shared/message/MessageBase.h"
 #include "shared/message/MessageContainer.h"
-#include "shared/message/MessageRecords.h"
+#include "shared/message/ParameterPair.h"
 #include "shared/player/CharacterListEntry.h"
 #include "shared/random/UniqueId.h"
 

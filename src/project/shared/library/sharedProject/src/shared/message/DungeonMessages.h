@@ -6,7 +6,7 @@
 #include "shared/dungeon/GameFilter.h"
 #include "shared/dungeon/LobbyGameEntry.h"
 #include "shared/message/MessageBase.h"
-#include "shared/message/MessageRecords.h"
+#include "shared/message/ParameterPair.h"
 #include "shared/random/UniqueId.h"
 
 #include <string>

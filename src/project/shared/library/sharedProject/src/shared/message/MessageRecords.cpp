@@ -7,22 +7,6 @@
 
 // ======================================================================
 
-MessageReader & operator>>(MessageReader & reader, ParameterPair & value)
-{
-	reader >> value.name;
-	reader >> value.value;
-	return reader;
-}
-
-MessageWriter & operator<<(MessageWriter & writer, ParameterPair const & value)
-{
-	writer << value.name;
-	writer << value.value;
-	return writer;
-}
-
-// ======================================================================
-
 MessageReader & operator>>(MessageReader & reader, PlayerStatus & value)
 {
 	reader >> value.kills;

@@ -15,20 +15,6 @@ class MessageWriter;
 // in wire order. cms_minimumWireSize is the fewest bytes an entry takes, which bounds a list's
 // count against the bytes left.
 
-// A name and a value that fill the placeholders of a notify-table text.
-struct ParameterPair
-{
-	static size_t const cms_minimumWireSize = 2 + 2;
-
-	std::string name;
-	std::string value;
-
-	bool operator==(ParameterPair const & rhs) const = default;
-};
-
-MessageReader & operator>>(MessageReader & reader, ParameterPair & value);
-MessageWriter & operator<<(MessageWriter & writer, ParameterPair const & value);
-
 // One player of a team match's standings.
 struct PlayerStatus
 {

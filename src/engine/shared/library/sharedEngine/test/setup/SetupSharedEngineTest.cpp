@@ -1,7 +1,7 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
-#include "shared/core/Project.h"
-#include "shared/core/SetupSharedEngine.h"
+#include "shared/core/Os.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -39,6 +39,23 @@ TEST(SetupSharedEngine, installRemoveAndReinstall)
 	EXPECT_EQ(ExitChain::getNumberOfEntries(), 0);
 }
 
+TEST(SetupSharedEngine, handsTheConfiguredScreenDpiToOs)
+{
+	ScopedThrowingErrorHandler errors;
+	SetupSharedEngine::Data data;
+	data.configurationText = "[SharedEngine/Os]\nscreenDpi=120\n";
+	data.installObjectSystems = false;
+	SetupSharedEngine::install(data);
+	EXPECT_FLOAT_EQ(Os::getScreenDpi(), 120.0f);
+
+	// A configuration without the key leaves a phone's density at scale 1.
+	data.reinstall = true;
+	data.configurationText = "";
+	SetupSharedEngine::install(data);
+	EXPECT_FLOAT_EQ(Os::getScreenDpi(), 163.0f);
+	SetupSharedEngine::remove();
+}
+
 TEST(SetupSharedEngine, runInitializeChainAndCall)
 {
 	ScopedThrowingErrorHandler errors;
@@ -46,12 +63,4 @@ TEST(SetupSharedEngine, runInitializeChainAndCall)
 	InitializeChain::add(opensFirstWindow, "counted");
 	SetupSharedEngine::runInitializeChainAndCall(opensFirstWindow);
 	EXPECT_EQ(ms_called, 2);
-}
-
-TEST(Project, name)
-{
-	ScopedThrowingErrorHandler errors;
-	Project::install();
-	EXPECT_STREQ(Project::getName(), "quillmarch");
-	EXPECT_TRUE(errors.warnings().empty());
 }

@@ -1,4 +1,4 @@
-#include "shared/core/SetupSharedEngine.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "shared/appearance/Appearance.h"
 #include "shared/appearance/AppearanceTemplateList.h"
@@ -9,20 +9,12 @@
 #include "shared/core/Os.h"
 #include "shared/core/Project.h"
 #include "shared/data/DataTableList.h"
-#include "shared/extent/BoxExtent.h"
-#include "shared/extent/CompositeExtent.h"
-#include "shared/extent/ExtentFactory.h"
-#include "shared/extent/IndexedTriangleListExtent.h"
-#include "shared/extent/SphereExtent.h"
+#include "shared/extent/EngineExtents.h"
 #include "shared/file/FileSystem.h"
-#include "shared/graphics/DebugCircle3d.h"
-#include "shared/graphics/DebugDrawableFactory.h"
-#include "shared/graphics/DebugLine3d.h"
-#include "shared/graphics/DebugText3d.h"
+#include "shared/graphics/EngineDebugDrawables.h"
 #include "shared/log/FileLog.h"
 #include "shared/log/Log.h"
-#include "shared/math/PiecewiseCurveFactory.h"
-#include "shared/math/PiecewiseLinearCurve.h"
+#include "shared/math/EngineCurves.h"
 #include "shared/memory/MemoryTracker.h"
 #include "shared/message/MessageProcessor.h"
 #include "shared/network/EncryptionKeyList.h"
@@ -33,24 +25,14 @@
 #include "shared/object/ObjectTemplateForm.h"
 #include "shared/object/ObjectTemplateFormList.h"
 #include "shared/object/ObjectTemplateList.h"
-#include "shared/objectAction/ObjectActionFactory.h"
-#include "shared/objectAction/StubObjectAction.h"
-#include "shared/objectPrerequisite/AndObjectPrerequisite.h"
-#include "shared/objectPrerequisite/FalseObjectPrerequisite.h"
-#include "shared/objectPrerequisite/NotObjectPrerequisite.h"
-#include "shared/objectPrerequisite/ObjectLinearVelocityObjectPrerequisite.h"
-#include "shared/objectPrerequisite/ObjectPrerequisite.h"
-#include "shared/objectPrerequisite/ObjectPrerequisiteFactory.h"
-#include "shared/objectPrerequisite/ObjectTemplateObjectPrerequisite.h"
-#include "shared/objectPrerequisite/OrObjectPrerequisite.h"
-#include "shared/objectPrerequisite/RandomObjectPrerequisite.h"
-#include "shared/objectPrerequisite/StubObjectPrerequisite.h"
-#include "shared/objectPrerequisite/XorObjectPrerequisite.h"
-#include "shared/property/PropertyTemplateList.h"
+#include "shared/objectAction/EngineObjectActions.h"
+#include "shared/objectPrerequisite/EngineObjectPrerequisites.h"
+#include "shared/property/EngineProperties.h"
 #include "shared/resource/FileResource.h"
 #include "shared/resource/ResourceList.h"
 #include "shared/resource/ResourceListManager.h"
 #include "shared/window/WindowManager.h"
+#include "shared/world/DebugTransformObjectNotification.h"
 
 namespace SetupSharedEngineNamespace
 {
@@ -79,6 +61,8 @@ void SetupSharedEngine::install(Data const & data)
 	Os::Data osData;
 	osData.screenRotation = data.screenRotation;
 	Os::install(osData);
+	// The screen's density, when the configuration names one; Os itself reads no configuration.
+	Os::setScreenDpi(ConfigFile::getKeyFloat("SharedEngine/Os", "screenDpi", 0.0f));
 
 	FileSystem::install(data.fileSystemOption);
 	Log::install();
@@ -92,25 +76,9 @@ void SetupSharedEngine::install(Data const & data)
 	WindowManager::install();
 	DataTableList::install();
 
-	// Each curve factory is followed by its one kind, so the kind is unbound before the
-	// factory goes.
-	PiecewiseCurveFactory<float>::install("PiecewiseCurveFactory<float>");
-	PiecewiseLinearCurve<float>::install();
-	PiecewiseCurveFactory<FloatArgb>::install("PiecewiseCurveFactory<FloatArgb>");
-	PiecewiseLinearCurve<FloatArgb>::install();
-	PiecewiseCurveFactory<Vector>::install("PiecewiseCurveFactory<Vector>");
-	PiecewiseLinearCurve<Vector>::install();
-
-	ExtentFactory::install();
-	BoxExtent::install();
-	CompositeExtent::install();
-	IndexedTriangleListExtent::install();
-	SphereExtent::install();
-
-	DebugDrawableFactory::install();
-	DebugCircle3d::install();
-	DebugLine3d::install();
-	DebugText3d::install();
+	EngineCurves::install();
+	EngineExtents::install();
+	EngineDebugDrawables::install();
 
 	// The object systems: appearances first, since objects hold them.
 	if (data.installObjectSystems)
@@ -118,28 +86,15 @@ void SetupSharedEngine::install(Data const & data)
 		Appearance::install();
 		AppearanceTemplateList::install();
 		Object::install();
+		DebugTransformObjectNotification::install();
 		// Templates, their forms and the "obt" binding, then the property templates they hold.
 		ObjectTemplateList::install();
 		ObjectTemplateForm::installEditorLabels();
 		ObjectTemplateFormList::install();
 		ObjectTemplate::install();
-		PropertyTemplateList::install();
-
-		ObjectActionFactory::install();
-		StubObjectAction::install();
-
-		// The comparison names come before the kinds that read them.
-		ObjectPrerequisite::installComparisonTables();
-		StubObjectPrerequisite::install();
-		ObjectPrerequisiteFactory::install();
-		AndObjectPrerequisite::install();
-		FalseObjectPrerequisite::install();
-		NotObjectPrerequisite::install();
-		ObjectLinearVelocityObjectPrerequisite::install();
-		ObjectTemplateObjectPrerequisite::install();
-		OrObjectPrerequisite::install();
-		RandomObjectPrerequisite::install();
-		XorObjectPrerequisite::install();
+		EngineProperties::install();
+		EngineObjectActions::install();
+		EngineObjectPrerequisites::install();
 	}
 
 	// The network layer's engine side: the servers' key files, the processor that hands

@@ -1,0 +1,8 @@
+#include "shared/property/EngineProperties.h"
+
+#include "shared/property/PropertyTemplateList.h"
+
+void EngineProperties::install()
+{
+	PropertyTemplateList::install();
+}
