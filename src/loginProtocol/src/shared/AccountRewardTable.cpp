@@ -1,10 +1,10 @@
 #include "shared/AccountRewardTable.h"
 
-#include "shared/LoginTableFile.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/Tag.h"
+#include "shared/resource/VersionedDataFile.h"
 
 #include <map>
 
@@ -53,7 +53,7 @@ void AccountRewardTable::remove()
 void AccountRewardTable::load()
 {
 	AccountRewardTableNamespace::ms_rewards.clear();
-	LoginTableFile::load(AccountRewardTableNamespace::cms_fileName, true, false, makeTag("ARTB"), {makeTag("0000"), makeTag("0001"), makeTag("0002")}, &AccountRewardTableNamespace::loadRewards);
+	VersionedDataFile::load(AccountRewardTableNamespace::cms_fileName, true, false, makeTag("ARTB"), {makeTag("0000"), makeTag("0001"), makeTag("0002")}, &AccountRewardTableNamespace::loadRewards);
 }
 
 int32 AccountRewardTable::getPlatinumGrantAmount(uint32 const rewardIdCrc)

@@ -1,10 +1,10 @@
 #include "shared/AuthAccountFlagTable.h"
 
-#include "shared/LoginTableFile.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/Tag.h"
+#include "shared/resource/VersionedDataFile.h"
 
 #include <algorithm>
 
@@ -58,7 +58,7 @@ void AuthAccountFlagTable::remove()
 void AuthAccountFlagTable::load()
 {
 	AuthAccountFlagTableNamespace::clear();
-	LoginTableFile::load(AuthAccountFlagTableNamespace::cms_fileName, false, true, makeTag("AAFT"), {makeTag("0000")}, &AuthAccountFlagTableNamespace::load_0000);
+	VersionedDataFile::load(AuthAccountFlagTableNamespace::cms_fileName, false, true, makeTag("AAFT"), {makeTag("0000")}, &AuthAccountFlagTableNamespace::load_0000);
 	std::sort(AuthAccountFlagTableNamespace::ms_editorFlags.begin(), AuthAccountFlagTableNamespace::ms_editorFlags.end(), CrcStringTextLess());
 }
 

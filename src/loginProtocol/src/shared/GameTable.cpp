@@ -1,10 +1,10 @@
 #include "shared/GameTable.h"
 
-#include "shared/LoginTableFile.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/Tag.h"
+#include "shared/resource/VersionedDataFile.h"
 
 #include <string>
 
@@ -48,7 +48,7 @@ void GameTable::remove()
 void GameTable::load()
 {
 	GameTableNamespace::ms_games.clear();
-	LoginTableFile::load(GameTableNamespace::cms_fileName, false, true, makeTag("GMTB"), {makeTag("0000")}, &GameTableNamespace::load_0000);
+	VersionedDataFile::load(GameTableNamespace::cms_fileName, false, true, makeTag("GMTB"), {makeTag("0000")}, &GameTableNamespace::load_0000);
 }
 
 std::vector<GameTable::Game> const & GameTable::getGames()

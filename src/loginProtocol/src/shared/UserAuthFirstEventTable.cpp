@@ -1,10 +1,10 @@
 #include "shared/UserAuthFirstEventTable.h"
 
-#include "shared/LoginTableFile.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/Tag.h"
+#include "shared/resource/VersionedDataFile.h"
 
 namespace UserAuthFirstEventTableNamespace
 {
@@ -44,7 +44,7 @@ void UserAuthFirstEventTable::remove()
 void UserAuthFirstEventTable::load()
 {
 	UserAuthFirstEventTableNamespace::ms_events.clear();
-	LoginTableFile::load(UserAuthFirstEventTableNamespace::cms_fileName, true, true, makeTag("UAFE"), {makeTag("0000")}, &UserAuthFirstEventTableNamespace::load_0000);
+	VersionedDataFile::load(UserAuthFirstEventTableNamespace::cms_fileName, true, true, makeTag("UAFE"), {makeTag("0000")}, &UserAuthFirstEventTableNamespace::load_0000);
 }
 
 std::vector<UserAuthFirstEventTable::Event> const & UserAuthFirstEventTable::getEvents()

@@ -8,7 +8,9 @@
 #include "shared/PlatformView.h"
 
 #include "shared/core/ClientBridge.h"
+#include "shared/setup/SetupClientProject.h"
 
+#include "shared/core/ProjectInitializeChain.h"
 #include "shared/message/CodeVersion.h"
 
 #include "shared/SetupLoginProtocol.h"
@@ -31,12 +33,6 @@
 namespace ClientAppDelegateNamespace
 {
 	char const * const cms_configFile = "Client.cfg";
-
-	// A directory handed to the file system that is a place to write: never empty or relative.
-	bool isWritableDirectory(std::string const & directory)
-	{
-		return !directory.empty() && directory[0] == '/';
-	}
 }
 
 using namespace ClientAppDelegateNamespace;
@@ -101,7 +97,10 @@ bool ClientAppDelegate::didFinishLaunching()
 	loginProtocolData.codeVersion = CodeVersion::getCodeVersion();
 	SetupLoginProtocol::install(loginProtocolData);
 
-	// The game's set-ups are installed here once they exist.
+	// The game library's chain, then the client game. The game library's own set-up, which
+	// installs the chain, joins here once it exists.
+	ProjectInitializeChain::install();
+	SetupClientProject::install();
 
 	m_bridge->addTransactionObserver();
 
@@ -196,7 +195,7 @@ void ClientAppDelegate::checkCodeVersionMarker()
 		return;
 
 	std::string const caches = FileSystem::getCachesDirectory();
-	if (!isWritableDirectory(caches))
+	if (!UserDirectories::isDirectoryOfOurs(caches))
 	{
 		WARNING(true, ("ClientAppDelegate: no Caches directory; %s is not written", name.c_str()));
 		return;

@@ -5,6 +5,9 @@
 #include "linux/DeviceIdFile.h"
 
 #include "shared/core/ClientBridge.h"
+#include "shared/core/ClientGameConfig.h"
+
+#include "shared/core/ProjectInitializeChain.h"
 
 #include "shared/setup/SetupSharedEngine.h"
 #include "shared/window/WindowManager.h"
@@ -57,6 +60,21 @@ TEST_F(ClientApplicationTest, aHeadlessRunOfFiveFramesEndsThroughTheExitChainInT
 	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings().front();
 	EXPECT_EQ(m_directories, std::vector<std::string>(5, std::filesystem::canonical(m_kit.getPath()).string()));
 	EXPECT_EQ(getWorkingDirectory(), start);
+}
+
+TEST_F(ClientApplicationTest, theStartUpInstallsTheClientGameWithItsConfigurationLoaded)
+{
+	int entries = -1;
+	std::string prompt;
+	ClientApplication::Hooks hooks;
+	hooks.launched = [&entries, &prompt] {
+		entries = ProjectInitializeChain::getNumberOfEntries();
+		prompt = ClientGameConfig::getEnterChatText();
+	};
+	EXPECT_EQ(run({"--frames", "1"}, hooks), 0);
+	// The configuration and the e-mail table, for the loading window to run.
+	EXPECT_EQ(entries, 2);
+	EXPECT_EQ(prompt, "Say something");
 }
 
 TEST_F(ClientApplicationTest, sigtermDuringARunTakesTheTerminatePath)

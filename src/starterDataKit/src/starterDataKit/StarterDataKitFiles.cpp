@@ -1,5 +1,7 @@
 #include "starterDataKit/StarterDataKit.h"
 
+#include "starterDataKit/ClientGameKitFiles.h"
+
 #include "shared/data/Tag.h"
 #include "shared/data/XmlDataFileWriter.h"
 
@@ -138,6 +140,11 @@ namespace StarterDataKitFilesNamespace
 
 using namespace StarterDataKitFilesNamespace;
 
+std::string StarterDataKit::makeDataFile(std::function<void(DataFileWriteInterface &)> const & build)
+{
+	return StarterDataKitFilesNamespace::makeDataFile(build);
+}
+
 // One line per file the start-up reads.
 std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 {
@@ -150,6 +157,9 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{"system/game_table.xml", &makeGameTable},
 		{"system/account_reward_table.xml", &makeAccountRewardTable},
 		{"system/userauthfirstevent_table.xml", &makeFirstEventTable},
+		{ClientGameKitFiles::cms_configurationSharedName, &ClientGameKitFiles::makeConfigurationShared},
+		{ClientGameKitFiles::cms_configurationPlatformName, &ClientGameKitFiles::makeConfigurationPlatform},
+		{ClientGameKitFiles::cms_emailTableName, &ClientGameKitFiles::makeEmailTable},
 	};
 	return files;
 }

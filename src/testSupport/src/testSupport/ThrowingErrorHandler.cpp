@@ -50,23 +50,29 @@ ScopedThrowingErrorHandler::~ScopedThrowingErrorHandler()
 
 namespace ThrowingErrorHandlerNamespace
 {
-	bool anyContains(std::vector<std::string> const & reports, std::string const & text)
+	size_t countContaining(std::vector<std::string> const & reports, std::string const & text)
 	{
+		size_t count = 0;
 		for (std::string const & report : reports)
 			if (report.find(text) != std::string::npos)
-				return true;
-		return false;
+				++count;
+		return count;
 	}
 }
 
 bool ScopedThrowingErrorHandler::hasWarningContaining(std::string const & text) const
 {
-	return ThrowingErrorHandlerNamespace::anyContains(m_handler->warnings, text);
+	return countWarningsContaining(text) > 0;
+}
+
+size_t ScopedThrowingErrorHandler::countWarningsContaining(std::string const & text) const
+{
+	return ThrowingErrorHandlerNamespace::countContaining(m_handler->warnings, text);
 }
 
 bool ScopedThrowingErrorHandler::hasInformationContaining(std::string const & text) const
 {
-	return ThrowingErrorHandlerNamespace::anyContains(m_handler->informations, text);
+	return ThrowingErrorHandlerNamespace::countContaining(m_handler->informations, text) > 0;
 }
 
 void ScopedThrowingErrorHandler::clear()

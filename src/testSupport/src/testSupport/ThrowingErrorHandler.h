@@ -57,6 +57,8 @@ public:
 	std::vector<std::string> const & informations() const { return m_handler->informations; }
 	// True when some warning holds the given text.
 	bool hasWarningContaining(std::string const & text) const;
+	// How many warnings hold the given text.
+	size_t countWarningsContaining(std::string const & text) const;
 	bool hasInformationContaining(std::string const & text) const;
 	void clear();
 

@@ -32,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * data, size_t size)
 	static bool const installed = []
 	{
 		ErrorReporter::setErrorHandler(new PakArchiveFuzzNamespace::QuietErrorHandler);
+		// A stream that really decodes to gigabytes is refused, not a finding.
+		PakArchive::setMemoryLimit(64 * 1024 * 1024);
 		return true;
 	}();
 	(void)installed;

@@ -7,10 +7,28 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace ConfigFileTestNamespace
 {
+	int ms_reads = 0;
+
+	// Reads small files from disk, counting the reads; gives up after a thousand, so that a
+	// load without a bound on its reads ends quickly.
+	bool readCountingReads(char const * const fileName, std::string & contents)
+	{
+		if (++ms_reads > 1000)
+			return false;
+		FILE * const file = fopen(fileName, "rb");
+		if (!file)
+			return false;
+		char buffer[256];
+		contents.assign(buffer, fread(buffer, 1, sizeof(buffer), file));
+		fclose(file);
+		return true;
+	}
+
 	// Runs the configuration from a directory of its own, removed afterwards.
 	class ConfigFileTest : public ::testing::Test
 	{
@@ -103,6 +121,15 @@ TEST_F(ConfigFileTest, partsEdgeCases)
 		{"[S]\nk=v\n<ifeq S/k,v>\n<ifeq S/k,w>\nin=yes\n</ifeq>\nafter=1\n</ifeq>\n", "S", "after", "1"},
 		{"[SharedEngine/FileSystem]\ncacheEnabled=1\n<ifeq SharedEngine/FileSystem/cacheEnabled, 1 >\nx=1\n</ifeq>\n", "SharedEngine/FileSystem", "x", "1"},
 		{"[S]\n<ifeq nocomma>\nx=1\n<something>\ny=2\n", "S", "y", "2"},
+		// A condition tests the key as it is at each entry, not as it was when the tag opened.
+		{"[S]\nk=v\n<ifeq S/k,v>\nk=w\nafter=1\n</ifeq>\nlast=1\n", "S", "after", "<missing>"},
+		{"[S]\nk=v\n<ifeq S/k,v>\nk=w\nafter=1\n</ifeq>\nlast=1\n", "S", "last", "1"},
+		{"[S]\nk=v\n<ifeq S/k,w>\n</ifeq>\n<ifeq S/k,v>\nk=v\nsame=1\n</ifeq>\n", "S", "same", "1"},
+		{"[S]\n<ifeq S/k,>\nunset=1\n</ifeq>\n", "S", "unset", "1"},
+		{"[S]\nk=v\n<ifeq S/k,v>\n<ifeq S/k,v>\n[T]\nk=x\n[S]\nk=w\nout=1\n</ifeq>\nk=v\nstill=1\n</ifeq>\n", "S", "out", "<missing>"},
+		{"[S]\nk=v\n<ifeq S/k,v>\n<ifeq S/k,v>\n[T]\nk=x\n[S]\nk=w\nout=1\n</ifeq>\nk=v\nstill=1\n</ifeq>\n", "S", "still", "<missing>"},
+		{"[S]\nk=v\n<ifeq S/k,v>\n<ifeq S/k,v>\n[T]\nk=x\n[S]\nk=w\nout=1\n</ifeq>\nk=v\nstill=1\n</ifeq>\n", "T", "k", "x"},
+		{"</ifeq>\n[S]\nx=1\n", "S", "x", "1"},
 		{"[S]\n   \n\t\nx=1\n", "S", "x", "1"},
 	};
 	for (Case const & c : cases)
@@ -155,6 +182,55 @@ TEST_F(ConfigFileTest, includedFileChangesSectionForTheRestOfTheIncludingText)
 	ConfigFile::install("Client.cfg", nullptr, nullptr);
 	EXPECT_EQ(get("B", "x"), "1");
 	EXPECT_EQ(get("A", "x"), "<missing>");
+}
+
+TEST_F(ConfigFileTest, filesThatIncludeThemselvesOverAndOverStopAfterAFixedNumberOfReads)
+{
+	// Each file includes itself twice: only the depth bounded, one load would read 2^32 files.
+	m_directory.writeFile("Client.cfg", "[A]\nx=1\n#include \"diamond.cfg\"\n[A]\ny=2\n");
+	m_directory.writeFile("diamond.cfg", "[A]\nz=3\n#include \"diamond.cfg\"\n#include \"diamond.cfg\"\n");
+	ms_reads = 0;
+	ConfigFile::setFileReader(&readCountingReads);
+	ConfigFile::install("Client.cfg", nullptr, nullptr);
+	ConfigFile::setFileReader(nullptr);
+
+	EXPECT_EQ(ms_reads, 256);
+	EXPECT_EQ(get("A", "x"), "1");
+	EXPECT_EQ(get("A", "z"), "3");
+	EXPECT_EQ(get("A", "y"), "2");
+	EXPECT_EQ(m_errors.countWarningsContaining("one load reads at most 256 files"), 1u);
+
+	// The bound is per load: a reload reads as many again.
+	ms_reads = 0;
+	ConfigFile::setFileReader(&readCountingReads);
+	ConfigFile::reload();
+	ConfigFile::setFileReader(nullptr);
+	EXPECT_EQ(ms_reads, 256);
+}
+
+TEST_F(ConfigFileTest, conditionsNestedPastTheLimitHoldBackTheirEntriesWithAWarning)
+{
+	// Sixty-four open conditions that all hold still apply their entries; the entries inside
+	// any deeper ones do not, and everything after the last closing tag applies again.
+	std::string text = "[S]\nk=v\n";
+	for (int i = 0; i < 64; ++i)
+		text += "<ifeq S/k,v>\n";
+	text += "deepest=1\n";
+	for (int i = 0; i < 10000; ++i)
+		text += "<ifeq S/k,v>\n";
+	text += "past=1\n";
+	for (int i = 0; i < 10000; ++i)
+		text += "</ifeq>\n";
+	text += "back=1\n";
+	for (int i = 0; i < 64; ++i)
+		text += "</ifeq>\n";
+	text += "after=1\n";
+	installText(text.c_str());
+	EXPECT_EQ(get("S", "deepest"), "1");
+	EXPECT_EQ(get("S", "past"), "<missing>");
+	EXPECT_EQ(get("S", "back"), "1");
+	EXPECT_EQ(get("S", "after"), "1");
+	EXPECT_EQ(m_errors.countWarningsContaining("more than 64 <ifeq> conditions open"), 1u);
 }
 
 TEST_F(ConfigFileTest, selfIncludingFileEndsWithAWarning)

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 using namespace DataFileTestHelpers;
@@ -99,7 +101,7 @@ TEST_F(XmlDataFileReaderTest, numbersConvertExactlyAsTheCLibraryDoes)
 		"-0.2554019242525101",
 		"0.30000000000000004", "123456789012345", "9007199254740992", "9007199254740993", "9007199254740992.5",
 		"1234567890123456789", "0.1234567890123456789", "1.0000000000000000000001", "0.0000000000000000000001",
-		"1e-7", "2.5E3", " 1.5", "1.5x", "0x1p3", "inf", "-nan", "3.4028234e38"};
+		"1e-7", "2.5E3", " 1.5", "1.5x", "inf", "-nan", "3.4028234e38"};
 	char const * const integers[] = {"0", "-0", "+5", "", "-", "00012", "12 ", " 12", "-12abc", "999999999999999999",
 		"9999999999999999999", "-9223372036854775808", "-9223372036854775809", "18446744073709551615", "18446744073709551616"};
 	std::string body = "<form tag=\"TEST\"><chunk tag=\"DATA\">";
@@ -130,6 +132,53 @@ TEST_F(XmlDataFileReaderTest, numbersConvertExactlyAsTheCLibraryDoes)
 		EXPECT_EQ(reader->readUint64(), static_cast<uint64>(strtoull(text, nullptr, 10)));
 	}
 	EXPECT_TRUE(reader->isAtEndOfChunk());
+}
+
+TEST_F(XmlDataFileReaderTest, floatsBeyondTheLargestRoundAsTheCLibraryAndHexadecimalReadsZero)
+{
+	// The largest float is 0x1.fffffep127; halfway to the next power of two, 2^128 - 2^103,
+	// and beyond round to infinity, anything less to the largest float. Texts in base 16 end
+	// after their "0", as in base 10.
+	struct Case
+	{
+		char const * text;
+		float expected;
+	};
+	Case const cases[] = {
+		{"3.40282347e+38", FLT_MAX},
+		{"3.4028235e38", FLT_MAX},
+		{"-3.4028235e38", -FLT_MAX},
+		{"340282356779733623858607532500980858880", FLT_MAX},
+		{"340282356779733661637539395458142568448", HUGE_VALF},
+		{"-340282356779733661637539395458142568448", -HUGE_VALF},
+		{"3.5e38", HUGE_VALF},
+		{"1e39", HUGE_VALF},
+		{"0x10", 0.0f},
+		{"0x1p3", 0.0f},
+		{" 0X1P3", 0.0f},
+		{"+0x10", 0.0f},
+		{"-0x10", -0.0f},
+		{"0", 0.0f},
+		{"16", 16.0f},
+	};
+	std::string body = "<form tag=\"TEST\"><chunk tag=\"DATA\">";
+	for (Case const & testCase : cases)
+		body += std::string("<float value=\"") + testCase.text + "\"/>";
+	std::shared_ptr<DataFileReadInterface> const reader = open(document(body + "</chunk></form>"));
+	reader->enterForm(makeTag("TEST"));
+	reader->enterChunk(makeTag("DATA"));
+	for (Case const & testCase : cases)
+	{
+		SCOPED_TRACE(testCase.text);
+		float const read = reader->readFloat();
+		EXPECT_EQ(read, testCase.expected);
+		EXPECT_EQ(std::signbit(read), std::signbit(testCase.expected));
+		// strtof, which rounds the decimal text only once, agrees.
+		if (!strpbrk(testCase.text, "xX"))
+		{
+			EXPECT_EQ(read, strtof(testCase.text, nullptr));
+		}
+	}
 }
 
 TEST_F(XmlDataFileReaderTest, typeNamesIgnoreTheCaseOfLettersOnly)
@@ -196,6 +245,8 @@ TEST_F(XmlDataFileReaderTest, unparsableTextIsAnIoErrorNamingTheFile)
 	std::string deep = "<?xml version=\"1.0\"?>";
 	for (int i = 0; i <= XmlDataFileReader::cms_maximumNesting; ++i)
 		deep += "<form tag=\"DEEP\">";
+	for (int i = 0; i <= XmlDataFileReader::cms_maximumNesting; ++i)
+		deep += "</form>";
 	struct Case
 	{
 		char const * what;
@@ -275,6 +326,7 @@ TEST_F(XmlDataFileReaderTest, theNestingLimitHoldsThroughEveryKindOfMarkup)
 		{"CDATA", "<a><![CDATA[<a><a>]]>", "<![CDATA[</a>]]></a>"},
 		{"processing instructions", "<a><?pi <a> ?>", "</a>"},
 		{"other declarations", "<a><!ELEMENT <a>", "</a>"},
+		{"attributes at every level", "<a b='1' c='2' d='3' e='4' f='5' g='6'>", "</a>"},
 	};
 	std::string const prologue = "<?xml version=\"1.0\"?><!DOCTYPE x [<!ELEMENT a (b)><!ENTITY e \"<a><a>\">]><!-- <a> -->";
 	// Leaves first, so that the parse has taken memory more than once before the nesting starts.
@@ -314,6 +366,50 @@ TEST_F(XmlDataFileReaderTest, filesNestedFarTooDeeplyAreRefusedWithoutRunningOut
 	EXPECT_EQ(messageOf<IoErrorException>([&] { open(text, "ui/page.xml"); }), "XmlDataFileReader::XmlDataFileReader[ui/page.xml]: parse error: elements nested too deeply");
 }
 
+TEST_F(XmlDataFileReaderTest, markupThatHidesElementsFromAnotherReaderCannotBypassTheLimit)
+{
+	// rapidxml reads "<?>" as the start of an instruction that runs to the next "?>", so the
+	// "</x>" or "<y z>" inside belongs to it; a reader of its own that took "<?>" as a whole
+	// instruction lost count there and let the parse recurse unguarded. The same beginnings
+	// in front of a file of ordinary depth read as usual.
+	for (char const * const start : {"<?xml version='1.0'?><?> </x> ?><form tag='ROOT'>", "<?xml version='1.0'?><?> <y z> ?><form tag='ROOT'>"})
+	{
+		SCOPED_TRACE(start);
+		std::string text = start;
+		for (int i = 0; i < 200000; ++i)
+			text += "<form tag='DEEP'>";
+		EXPECT_EQ(messageOf<IoErrorException>([&] { open(text, "ui/page.xml"); }), "XmlDataFileReader::XmlDataFileReader[ui/page.xml]: parse error: elements nested too deeply");
+
+		std::shared_ptr<DataFileReadInterface> const reader = open(std::string(start) + "<form tag='TEST'><chunk tag='DATA'><int32 value='7'/></chunk></form></form>");
+		reader->enterForm(makeTag("TEST"));
+		reader->enterChunk(makeTag("DATA"));
+		EXPECT_EQ(reader->readInt32(), 7);
+	}
+}
+
+TEST_F(XmlDataFileReaderTest, memoryTakenAtTheDeepestLevelKeepsTheLimitExact)
+{
+	// The innermost element holds more attributes than a block of the parser's memory, so the
+	// parse asks for memory at the limit itself, where the guard measures its stack.
+	for (int const depth : {XmlDataFileReader::cms_maximumNesting, XmlDataFileReader::cms_maximumNesting + 1})
+	{
+		SCOPED_TRACE(depth);
+		std::string text = "<?xml version=\"1.0\"?>";
+		for (int i = 1; i < depth; ++i)
+			text += "<form tag=\"DEEP\">";
+		text += "<leaf";
+		for (int i = 0; i < 3000; ++i)
+			text += " a" + std::to_string(i) + "='x'";
+		text += "/>";
+		for (int i = 1; i < depth; ++i)
+			text += "</form>";
+		if (depth <= XmlDataFileReader::cms_maximumNesting)
+			EXPECT_NO_THROW(open(text));
+		else
+			EXPECT_EQ(messageOf<IoErrorException>([&] { open(text, "ui/page.xml"); }), "XmlDataFileReader::XmlDataFileReader[ui/page.xml]: parse error: elements nested too deeply");
+	}
+}
+
 TEST_F(XmlDataFileReaderTest, largeFilesNestedSomeLevelsDeepReadBack)
 {
 	// Deep enough for the nesting to be measured during the parse, with values at every level.
@@ -350,3 +446,4 @@ TEST_F(XmlDataFileReaderTest, aTagThatIsNotFourCharactersIsFatal)
 	std::shared_ptr<DataFileReadInterface> const reader = open(document("<form tag=\"TOOLONG\"/>"));
 	EXPECT_FATAL(reader->getCurrentTag(), "Invalid string passed to ConvertTagToString(TOOLONG).");
 }
+

@@ -1,3 +1,5 @@
+#include "PakTestKit.h"
+
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
 #include "shared/core/Crc.h"
@@ -206,6 +208,33 @@ TEST_F(FileSystemTest, badPaksAreRefusedAndTheOtherLocationsStillServe)
 	EXPECT_TRUE(exists("data/b.txt"));
 }
 
+TEST_F(FileSystemTest, claimsThatTheirStreamsDoNotBearOutAreRefusedUnderAMemoryLimit)
+{
+	// A string table of 600,000 stored bytes claiming 4 GiB, and an entry of 300,000 stored
+	// bytes claiming 2 GiB: both pass the ratio check, and both streams end after a few bytes.
+	// Memory taken for the claims themselves would pass the test's limit and show as "not
+	// enough memory"; taken as the bytes arrive, the short streams are refused as undecodable.
+	PakTestKit::ScopedMemoryLimit const limit(1024 * 1024);
+	std::string const name = "data/a.txt";
+	std::string table = PakWriter::compressLzma(name + '\0', true);
+	table.resize(600000, '\0');
+	m_caches.writeFile("table.pak", PakTestKit::onePak(name, table, 0xffffffffu, "stored", 6));
+	std::string entry = PakWriter::compressLzma("the real bytes", true);
+	entry.resize(300000, '\0');
+	m_caches.writeFile("entry.pak", PakTestKit::onePak(name, name + '\0', static_cast<uint32>(name.size() + 1), entry, 0x7fffffffu));
+	PakWriter good;
+	good.add("data/b.txt", makeText(20000, 5), PakWriter::S_lzma);
+	m_caches.writeFile("good.pak", good.write());
+	m_other.writeFile(name, "directory a");
+
+	install("searchPak9=table.pak\nsearchPak8=entry.pak\nsearchPak7=good.pak\nsearchPath1=" + m_other.getPath() + "\n");
+	EXPECT_TRUE(m_errors.hasWarningContaining("Could not uncompress string table for table.pak"));
+	EXPECT_EQ(read("data/a.txt"), "directory a");
+	EXPECT_TRUE(m_errors.hasWarningContaining("Could not uncompress data/a.txt"));
+	EXPECT_EQ(read("data/b.txt"), makeText(20000, 5));
+	EXPECT_FALSE(m_errors.hasWarningContaining("not enough memory"));
+}
+
 TEST_F(FileSystemTest, anEntryThatDoesNotDecodeFallsThroughToLaterLocations)
 {
 	PakWriter writer;
@@ -335,6 +364,23 @@ TEST_F(FileSystemTest, configurationIsReadThroughTheFileSystem)
 	EXPECT_STREQ(ConfigFile::getKeyString("Game", "from", ""), "caches");
 	EXPECT_STREQ(ConfigFile::getKeyString("Game", "included", ""), "yes");
 	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings().front();
+}
+
+TEST_F(FileSystemTest, includedConfigurationFilesAreFoundInDownloadedPaks)
+{
+	// The paks are known once the search locations are read, so the reload that follows a
+	// patch download finds an include that only a downloaded pak holds.
+	PakWriter writer;
+	writer.add("patched.cfg", "[Game]\npatched=yes\n", PakWriter::S_lzma);
+	ASSERT_TRUE(writer.writeFile(m_caches / "patch.pak"));
+	m_work.writeFile("Client.cfg", "[SharedEngine/FileSystem]\nsearchPak0=patch.pak\n#include \"patched.cfg\"\n");
+	SetupSharedEngine::Data data;
+	data.configFile = "Client.cfg";
+	data.installObjectSystems = false;
+	SetupSharedEngine::install(data);
+	ConfigFile::reload();
+	EXPECT_STREQ(ConfigFile::getKeyString("Game", "patched", ""), "yes");
+	EXPECT_STREQ(ConfigFile::getKeyString("SharedEngine/FileSystem", "searchPak0", ""), "patch.pak");
 }
 
 TEST_F(FileSystemTest, cacheHandsOutCopiesWithTheirOwnPosition)

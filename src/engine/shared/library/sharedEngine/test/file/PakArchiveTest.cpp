@@ -1,3 +1,5 @@
+#include "PakTestKit.h"
+
 #include "shared/core/Crc.h"
 #include "shared/core/CrcString.h"
 #include "shared/file/MemoryFile.h"
@@ -32,6 +34,15 @@ namespace PakArchiveTestNamespace
 	{
 		PakArchive::OpenResult const result = pak.open(CrcString(name));
 		return result.file ? readAll(*result.file) : std::string("<none>");
+	}
+
+	// The entry is neither handed out nor removed, and a warning says why.
+	void expectRefused(PakArchive & pak, char const * const name, ScopedThrowingErrorHandler const & errors, std::string const & warning)
+	{
+		PakArchive::OpenResult const result = pak.open(CrcString(name));
+		EXPECT_FALSE(result.file);
+		EXPECT_FALSE(result.removed);
+		EXPECT_TRUE(errors.hasWarningContaining(warning)) << warning;
 	}
 
 	// Text that compresses well but not trivially.
@@ -257,10 +268,7 @@ TEST(PakArchive, undecodableDataIsAnErrorForItsEntryOrTable)
 			pak[i] = static_cast<char>(pak[i] ^ 0x5a);
 		PakArchive archive("test.pak", memoryFile(pak));
 		ASSERT_TRUE(archive.isOpen());
-		PakArchive::OpenResult const result = archive.open(CrcString("data/first.txt"));
-		EXPECT_FALSE(result.file);
-		EXPECT_FALSE(result.removed);
-		EXPECT_TRUE(errors.hasWarningContaining("Could not uncompress data/first.txt"));
+		expectRefused(archive, "data/first.txt", errors, "Could not uncompress data/first.txt");
 		// The rest of the pak still serves.
 		EXPECT_EQ(openText(archive, "data/second.bin"), std::string("\x00\x01\x02\x03stored bytes", 16));
 	}
@@ -281,6 +289,49 @@ TEST(PakArchive, undecodableDataIsAnErrorForItsEntryOrTable)
 		PakArchive archive("table.pak", memoryFile(pak));
 		EXPECT_FALSE(archive.isOpen());
 		EXPECT_TRUE(errors.hasWarningContaining("Could not uncompress string table for table.pak"));
+	}
+}
+
+TEST(PakArchive, memoryGrowsWithTheDecodedBytesAndRunningOutRefusesTheEntryOrPak)
+{
+	// The limit stands in for running out of memory, which takes the same way.
+	PakWriter writer;
+	std::string const large = makeText(300000, 11);
+	std::string const medium = makeText(100000, 12);
+	writer.add("data/large.txt", large, PakWriter::S_lzma);
+	writer.add("data/medium.txt", medium, PakWriter::S_lzma);
+	writer.add("data/stored.bin", "stored", PakWriter::S_stored);
+	std::string const pak = writer.write();
+	{
+		PakTestKit::ScopedMemoryLimit const limit(128 * 1024);
+		ScopedThrowingErrorHandler errors;
+		PakArchive archive("test.pak", memoryFile(pak));
+		ASSERT_TRUE(archive.isOpen());
+		expectRefused(archive, "data/large.txt", errors, "Pak file test.pak: could not read data/large.txt: there is not enough memory");
+		// Several times its stored size, in steps, within the limit.
+		EXPECT_EQ(openText(archive, "data/medium.txt"), medium);
+		EXPECT_EQ(openText(archive, "data/stored.bin"), "stored");
+		EXPECT_EQ(errors.warnings().size(), 1u);
+	}
+	{
+		ScopedThrowingErrorHandler errors;
+		PakArchive archive("test.pak", memoryFile(pak));
+		EXPECT_EQ(openText(archive, "data/large.txt"), large);
+	}
+
+	// A compressed string table that decodes to more than the limit refuses the whole pak.
+	PakWriter names;
+	for (int i = 0; i < 200; ++i)
+		names.add("data/a/rather/long/directory/name/for/the/string/table/file" + std::to_string(i) + ".txt", "x", PakWriter::S_stored);
+	std::string const namesPak = names.write();
+	ASSERT_GT(PakWriter::getUint32(namesPak, 12 + 20 * 200), 8192u);
+	ASSERT_LT(PakWriter::getUint32(namesPak, 8 + 20 * 200), 8192u) << "the table should be compressed";
+	{
+		PakTestKit::ScopedMemoryLimit const limit(8192);
+		ScopedThrowingErrorHandler errors;
+		PakArchive archive("names.pak", memoryFile(namesPak));
+		EXPECT_FALSE(archive.isOpen());
+		EXPECT_TRUE(errors.hasWarningContaining("Ignoring pak file names.pak: there is not enough memory to read its directory"));
 	}
 }
 

@@ -98,6 +98,29 @@ namespace ObjectTemplateTestNamespace
 		EXPECT_NEAR(actual.z, expected.z, 1e-5f);
 	}
 
+	// Loading refuses a template that reaches itself, but a reload can still bring one in: the
+	// template is loaded plain, then its file names itself as its child and it is reloaded.
+	template <typename WriteFile>
+	std::shared_ptr<ObjectTemplate> loadReachingItself(std::string const & fileName, WriteFile const & writeFile)
+	{
+		writeFile(fileName, makeTemplate({{cms_alphaTag, 1}}));
+		std::shared_ptr<ObjectTemplate> const loop = ObjectTemplateList::fetchMutable(CrcString(fileName));
+		DataFileBuilder looped;
+		looped.form("OBJT").form("0003");
+		childRecord(looped, 1, fileName, "", nullptr).end().end();
+		writeFile(fileName, looped);
+		loop->reloadAndNotify();
+		return loop;
+	}
+
+	int countObjects(Object const & object)
+	{
+		int count = 1;
+		for (int i = 0; i < object.getNumberOfChildObjects(); ++i)
+			count += countObjects(*object.getChildObject(i));
+		return count;
+	}
+
 	class CountingValidator : public ObjectTemplateValidator::Implementation
 	{
 	public:
@@ -331,13 +354,7 @@ TEST_F(ObjectTemplateTest, templatesThatReachThemselvesEndInAReport)
 	EXPECT_FATAL(ObjectTemplateList::fetch(CrcString("object/first.obt")), "object/first.obt -> object/second.obt -> object/first.obt");
 
 	// A reload can still bring one in: the template file now names itself as its child.
-	writeFile("object/loop.obt", makeTemplate({{cms_alphaTag, 1}}));
-	std::shared_ptr<ObjectTemplate> const loop = ObjectTemplateList::fetchMutable(CrcString("object/loop.obt"));
-	DataFileBuilder looped;
-	looped.form("OBJT").form("0003");
-	childRecord(looped, 1, "object/loop.obt", "", nullptr).end().end();
-	writeFile("object/loop.obt", looped);
-	loop->reloadAndNotify();
+	std::shared_ptr<ObjectTemplate> const loop = loadReachingItself("object/loop.obt", [this](std::string const & name, DataFileBuilder const & tree) { writeFile(name, tree); });
 	ASSERT_EQ(loop->getNumberOfChildObjects(), 1);
 	EXPECT_EQ(loop->getChildObject(0).getObjectTemplate(), loop);
 
@@ -346,6 +363,61 @@ TEST_F(ObjectTemplateTest, templatesThatReachThemselvesEndInAReport)
 	EXPECT_TRUE(ObjectTemplate::isClientOnly(CrcString("object/loop.obt")));
 	EXPECT_TRUE(m_errors.hasWarningContaining("ObjectTemplate::isClientOnly: object/loop.obt reaches itself through its child objects"));
 	// The loop must be broken by hand, or the template would keep itself alive.
+	writeFile("object/loop.obt", makeTemplate({}));
+	loop->reload();
+}
+
+TEST_F(ObjectTemplateTest, aTemplateWhoseChildrenFanOutMakesABoundedNumberOfObjects)
+{
+	// Five levels of eight children each would make 37,449 objects from five small files.
+	for (int level = 0; level < 5; ++level)
+	{
+		DataFileBuilder tree;
+		tree.form("OBJT").form("0003");
+		for (int i = 0; level < 4 && i < 8; ++i)
+			childRecord(tree, 1, "object/fan" + std::to_string(level + 1) + ".obt", "", nullptr);
+		writeFile("object/fan" + std::to_string(level) + ".obt", tree.end().end());
+	}
+	DataFileBuilder small;
+	small.form("OBJT").form("0003");
+	for (int i = 0; i < 3; ++i)
+		childRecord(small, 1, "object/fan3.obt", "", nullptr);
+	writeFile("object/small.obt", small.end().end());
+
+	std::shared_ptr<Object> const fan = ObjectTemplateList::createObject(CrcString("object/fan0.obt"));
+	EXPECT_EQ(countObjects(*fan), 4096);
+	EXPECT_EQ(m_errors.countWarningsContaining("ObjectTemplate::createObject(object/fan0.obt): made 4096 objects, the most one creation may make"), 1u);
+
+	// The count is per creation: a template of ordinary size made next makes every object.
+	m_errors.clear();
+	std::shared_ptr<Object> const other = ObjectTemplateList::createObject(CrcString("object/small.obt"));
+	EXPECT_EQ(countObjects(*other), 1 + 3 * 9);
+	EXPECT_TRUE(m_errors.warnings().empty());
+}
+
+TEST_F(ObjectTemplateTest, askingWhetherATreeIsClientOnlyAsksEachTemplateOnce)
+{
+	// Eight children that each have eight children reach the bottom template 64 ways; a
+	// bottom template that reaches itself (brought in by a reload) warns each time it is
+	// asked, so the warnings count the times it was asked.
+	std::shared_ptr<ObjectTemplate> const loop = loadReachingItself("object/loop.obt", [this](std::string const & name, DataFileBuilder const & tree) { writeFile(name, tree); });
+	for (int level = 0; level < 2; ++level)
+	{
+		DataFileBuilder tree;
+		tree.form("OBJT").form("0003");
+		for (int i = 0; i < 8; ++i)
+			childRecord(tree, 1, level == 0 ? "object/middle.obt" : "object/loop.obt", "", nullptr);
+		writeFile(level == 0 ? "object/top.obt" : "object/middle.obt", tree.end().end());
+	}
+	std::shared_ptr<ObjectTemplate const> const top = ObjectTemplateList::fetch(CrcString("object/top.obt"));
+	ObjectTemplate::registerServerPropertyTag(tagFromText(cms_gammaTag));
+
+	EXPECT_TRUE(ObjectTemplate::isClientOnly(CrcString("object/top.obt")));
+	EXPECT_EQ(m_errors.countWarningsContaining("object/loop.obt reaches itself"), 1u);
+	// The next question asks afresh.
+	EXPECT_TRUE(ObjectTemplate::isClientOnly(CrcString("object/top.obt")));
+	EXPECT_EQ(m_errors.countWarningsContaining("object/loop.obt reaches itself"), 2u);
+
 	writeFile("object/loop.obt", makeTemplate({}));
 	loop->reload();
 }

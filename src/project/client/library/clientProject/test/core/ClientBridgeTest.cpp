@@ -1,6 +1,11 @@
 #include "shared/core/ClientBridge.h"
 
+#include "ClientGameConfigTestKit.h"
+#include "shared/core/ClientGameConfig.h"
+
 #include "clientTestSupport/RecordingBridgeImplementation.h"
+
+#include "shared/core/ProjectInitializeChain.h"
 
 #include "shared/setup/SetupClientEngine.h"
 
@@ -11,6 +16,7 @@
 
 #include "testSupport/InjectedClock.h"
 #include "testSupport/RecordingWindow.h"
+#include "testSupport/TemporaryDirectory.h"
 #include "testSupport/TestEngine.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -49,11 +55,11 @@ namespace ClientBridgeTestNamespace
 			SetupSharedEngine::remove();
 		}
 
-		void install(bool const withPlatform, int const screenRotation = 0)
+		void install(bool const withPlatform, int const screenRotation = 0, std::string const & configuration = std::string())
 		{
 			SetupSharedEngine::Data data;
 			data.screenRotation = screenRotation;
-			TestEngine::installWithoutObjectSystems("", data);
+			TestEngine::installWithoutObjectSystems(configuration, data);
 			SetupClientEngine::install(SetupClientEngine::Data());
 			ClientBridge::install(withPlatform ? &m_platform : nullptr);
 			WindowManager::addWindow(new RecordingWindow(m_events));
@@ -179,6 +185,26 @@ TEST_F(ClientBridgeTest, theUserInterfaceRestartsAfterTwoMinutesOfCalendarTime)
 	EXPECT_EQ(WindowManager::getNumberOfWindows(), 1);
 
 	m_clock.advanceCalendarSeconds(121);
+	ClientBridge::update();
+	EXPECT_EQ(WindowManager::getNumberOfWindows(), 0);
+}
+
+TEST_F(ClientBridgeTest, theRestartIntervalIsTheGameConfigurations)
+{
+	// The configuration's restart interval is 45.25 seconds.
+	TemporaryDirectory const data;
+	data.writeFile(ClientGameConfigTestKit::cms_sharedName, ClientGameConfigTestKit::makeSharedFile(ClientGameConfigTestKit::makeFullLists()).toIff());
+	data.writeFile(ClientGameConfigTestKit::cms_platformName, ClientGameConfigTestKit::makePlatformFile(1).toIff());
+	install(false, 0, "[SharedEngine/FileSystem]\nsearchPath0=" + data.getPath() + "\n");
+	ProjectInitializeChain::install();
+	ClientGameConfig::install();
+
+	ClientBridge::update();
+	m_clock.advanceCalendarSeconds(45);
+	ClientBridge::update();
+	EXPECT_EQ(WindowManager::getNumberOfWindows(), 1);
+
+	m_clock.advanceCalendarSeconds(46);
 	ClientBridge::update();
 	EXPECT_EQ(WindowManager::getNumberOfWindows(), 0);
 }

@@ -69,6 +69,12 @@ void CallChain::runInOrder()
 		entry.function();
 }
 
+void CallChain::runEntry(int const index)
+{
+	FATAL(index < 0 || index >= getNumberOfEntries(), ("%s::runEntry: index %d is outside the %d entries", m_chainName, index, getNumberOfEntries()));
+	m_entries[static_cast<size_t>(index)].function();
+}
+
 void ExitChain::add(CallChain::Function const function, char const * const name)
 {
 	getExitChain().add(function, name);

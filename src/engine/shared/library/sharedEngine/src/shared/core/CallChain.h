@@ -28,6 +28,8 @@ public:
 	void runAndEmptyInReverse();
 	// First-registered first over the entries present when the run starts; they stay.
 	void runInOrder();
+	// The one entry at an index of registration order; an index outside the chain is fatal.
+	void runEntry(int index);
 
 private:
 	char const * const m_chainName;

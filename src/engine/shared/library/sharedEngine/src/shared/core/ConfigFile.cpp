@@ -26,15 +26,30 @@ namespace ConfigFileNamespace
 		std::map<CrcString, std::shared_ptr<Key>> keys;
 	};
 
+	// An open <ifeq> tag: the section and key it tests and the value it wants.
 	struct Condition
 	{
-		std::string section;
-		std::string key;
+		CrcString section;
+		CrcString key;
 		std::string value;
 	};
 
-	// Includes nest as the files say; this bound only stops a file that includes itself.
+	// The open conditions that test one key: how many want each value, and how many of them
+	// do not hold now. Kept as conditions open and close and as the key changes, so that
+	// whether an entry applies costs the same however many conditions are open.
+	struct Watch
+	{
+		std::map<std::string, int> wanted;
+		int open = 0;
+		int failing = 0;
+	};
+
+	// Includes nest as the files say; these bounds only stop files that include themselves,
+	// directly or over and over.
 	int const cms_maximumIncludeDepth = 32;
+	int const cms_maximumFilesPerLoad = 256;
+	// Real files nest a few conditions; a tag past this many is taken as one that fails.
+	int const cms_maximumOpenConditions = 64;
 
 	bool readFileFromDisk(char const * const fileName, std::string & contents)
 	{
@@ -69,8 +84,11 @@ namespace ConfigFileNamespace
 		void readFile(std::string const & fileName);
 		void parse(std::string const & text);
 		void handleTag(std::string const & entry);
+		void openCondition(Condition const & condition);
+		void closeCondition();
 		bool conditionsHold() const;
 		void handleEntry(std::string const & entry);
+		void setKey(std::string const & name, std::string value);
 
 		CrcString m_configFile;
 		std::string m_commandLine;
@@ -78,7 +96,12 @@ namespace ConfigFileNamespace
 		std::map<CrcString, Section> m_sections;
 		Section * m_currentSection;
 		std::vector<Condition> m_conditions;
+		// By section, then key.
+		std::map<CrcString, std::map<CrcString, Watch>> m_watches;
+		int m_failingConditions;
+		int m_conditionsPastTheLimit;
 		int m_includeDepth;
+		int m_filesRead;
 	};
 
 	std::unique_ptr<Implementation> ms_implementation;
@@ -98,7 +121,11 @@ ConfigFileNamespace::Implementation::Implementation(char const * const configFil
 	m_sections(),
 	m_currentSection(nullptr),
 	m_conditions(),
-	m_includeDepth(0)
+	m_watches(),
+	m_failingConditions(0),
+	m_conditionsPastTheLimit(0),
+	m_includeDepth(0),
+	m_filesRead(0)
 {
 	// Command-line entries are separated by blanks.
 	StringUtilities::replaceCharacter(m_commandLine, ' ', '\n');
@@ -108,6 +135,10 @@ void ConfigFileNamespace::Implementation::load()
 {
 	m_sections.clear();
 	m_conditions.clear();
+	m_watches.clear();
+	m_failingConditions = 0;
+	m_conditionsPastTheLimit = 0;
+	m_filesRead = 0;
 	m_currentSection = nullptr;
 
 	// The command line is applied before the file, so conditions can test it, and after it, so it wins.
@@ -128,6 +159,14 @@ void ConfigFileNamespace::Implementation::readFile(std::string const & fileName)
 		WARNING(true, ("ConfigFile: #include of %s nests deeper than %d files, ignored", fileName.c_str(), cms_maximumIncludeDepth));
 		return;
 	}
+	// Warned once: past the bound every further include would warn again.
+	if (m_filesRead >= cms_maximumFilesPerLoad)
+	{
+		WARNING(m_filesRead == cms_maximumFilesPerLoad, ("ConfigFile: #include of %s and any later ones ignored: one load reads at most %d files", fileName.c_str(), cms_maximumFilesPerLoad));
+		m_filesRead = cms_maximumFilesPerLoad + 1;
+		return;
+	}
+	++m_filesRead;
 	std::string contents;
 	if (!ms_fileReader(fileName.c_str(), contents))
 		return;
@@ -164,36 +203,78 @@ void ConfigFileNamespace::Implementation::handleTag(std::string const & entry)
 {
 	if (entry == "</ifeq>")
 	{
-		if (!m_conditions.empty())
-			m_conditions.pop_back();
+		if (!m_conditions.empty() || m_conditionsPastTheLimit > 0)
+			closeCondition();
 		return;
 	}
 	static std::string const opening("<ifeq ");
 	if (entry.compare(0, opening.size(), opening) != 0)
 		return;
 
-	std::string const condition = entry.substr(opening.size(), entry.size() - opening.size() - 1);
-	size_t const comma = condition.find(',');
+	std::string const text = entry.substr(opening.size(), entry.size() - opening.size() - 1);
+	size_t const comma = text.find(',');
 	if (comma == std::string::npos)
 		return;
-	size_t const slash = condition.rfind('/', comma);
+	size_t const slash = text.rfind('/', comma);
 	if (slash == std::string::npos)
 		return;
 
-	Condition pushed;
-	pushed.section = condition.substr(0, slash);
-	pushed.key = condition.substr(slash + 1, comma - slash - 1);
-	pushed.value = condition.substr(comma + 1);
-	StringUtilities::trim(pushed.value);
-	m_conditions.push_back(pushed);
+	Condition condition;
+	condition.section.set(text.substr(0, slash));
+	condition.key.set(text.substr(slash + 1, comma - slash - 1));
+	condition.value = text.substr(comma + 1);
+	StringUtilities::trim(condition.value);
+	openCondition(condition);
+}
+
+void ConfigFileNamespace::Implementation::openCondition(Condition const & condition)
+{
+	if (static_cast<int>(m_conditions.size()) >= cms_maximumOpenConditions)
+	{
+		WARNING(m_conditionsPastTheLimit == 0, ("ConfigFile: more than %d <ifeq> conditions open; the entries inside the deeper ones are ignored", cms_maximumOpenConditions));
+		++m_conditionsPastTheLimit;
+		return;
+	}
+	m_conditions.push_back(condition);
+	Watch & watch = m_watches[condition.section][condition.key];
+	++watch.open;
+	++watch.wanted[condition.value];
+	if (condition.value != getKeyString(condition.section.getString(), condition.key.getString(), ""))
+	{
+		++watch.failing;
+		++m_failingConditions;
+	}
+}
+
+void ConfigFileNamespace::Implementation::closeCondition()
+{
+	// The deepest tag closes first, and those past the limit are the deepest.
+	if (m_conditionsPastTheLimit > 0)
+	{
+		--m_conditionsPastTheLimit;
+		return;
+	}
+	Condition const condition = m_conditions.back();
+	m_conditions.pop_back();
+	std::map<CrcString, Watch> & keys = m_watches.find(condition.section)->second;
+	auto const found = keys.find(condition.key);
+	Watch & watch = found->second;
+	if (condition.value != getKeyString(condition.section.getString(), condition.key.getString(), ""))
+	{
+		--watch.failing;
+		--m_failingConditions;
+	}
+	if (--watch.wanted[condition.value] == 0)
+		watch.wanted.erase(condition.value);
+	if (--watch.open == 0)
+		keys.erase(found);
+	if (keys.empty())
+		m_watches.erase(condition.section);
 }
 
 bool ConfigFileNamespace::Implementation::conditionsHold() const
 {
-	for (Condition const & condition : m_conditions)
-		if (condition.value != getKeyString(condition.section.c_str(), condition.key.c_str(), ""))
-			return false;
-	return true;
+	return m_failingConditions == 0 && m_conditionsPastTheLimit == 0;
 }
 
 void ConfigFileNamespace::Implementation::handleEntry(std::string const & entry)
@@ -220,15 +301,33 @@ void ConfigFileNamespace::Implementation::handleEntry(std::string const & entry)
 	size_t const equals = entry.find('=');
 	if (equals == std::string::npos || !m_currentSection)
 		return;
+	setKey(entry.substr(0, equals), entry.substr(equals + 1));
+}
 
-	CrcString const name(entry.substr(0, equals));
-	std::shared_ptr<Key> & key = m_currentSection->keys[name];
+void ConfigFileNamespace::Implementation::setKey(std::string const & name, std::string value)
+{
+	CrcString const keyName(name);
+	std::shared_ptr<Key> & key = m_currentSection->keys[keyName];
 	if (!key)
 	{
 		key = std::make_shared<Key>();
-		key->name = name;
+		key->name = keyName;
 	}
-	key->value = entry.substr(equals + 1);
+	key->value = std::move(value);
+
+	// Keys change only while every condition holds; those testing this key now hold exactly
+	// when they want the new value.
+	auto const section = m_watches.find(m_currentSection->name);
+	if (section == m_watches.end())
+		return;
+	auto const found = section->second.find(keyName);
+	if (found == section->second.end())
+		return;
+	Watch & watch = found->second;
+	auto const wanted = watch.wanted.find(key->value);
+	int const failing = watch.open - (wanted == watch.wanted.end() ? 0 : wanted->second);
+	m_failingConditions += failing - watch.failing;
+	watch.failing = failing;
 }
 
 Key const * ConfigFileNamespace::Implementation::findKey(char const * const section, char const * const key) const

@@ -2,11 +2,13 @@
 
 #include "shared/core/ErrorReporter.h"
 #include "shared/data/DataFileError.h"
+#include "shared/data/XmlParseGuard.h"
 
 #include <rapidxml.hpp>
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <cstdarg>
@@ -20,10 +22,7 @@ namespace XmlDataFileReaderNamespace
 {
 	typedef rapidxml::xml_node<char> XmlNode;
 	typedef rapidxml::xml_attribute<char> XmlAttribute;
-	typedef rapidxml::internal::lookup_tables<0> XmlCharacters;
 
-	// Closing tags are checked so that a misnested file fails instead of reading as another tree.
-	int const cms_parseFlags = rapidxml::parse_no_data_nodes | rapidxml::parse_validate_closing_tags;
 	int const cms_xmlPathPieceSize = 1023;
 
 	// NULs after the text: rapidxml needs one, and names may be read a word at a time.
@@ -37,224 +36,6 @@ namespace XmlDataFileReaderNamespace
 			memcpy(text.get(), bytes, size);
 		memset(text.get() + size, 0, cms_textPadding);
 		return text;
-	}
-
-	bool isXmlSpace(char const c)
-	{
-		return XmlCharacters::lookup_whitespace[static_cast<uint8>(c)] != 0;
-	}
-
-	char const * skipPast(char const * const text, char const * const end, char const * const terminator, size_t const length)
-	{
-		void const * const found = memmem(text, static_cast<size_t>(end - text), terminator, length);
-		return found ? static_cast<char const *>(found) + length : nullptr;
-	}
-
-	char const * skipSpace(char const * text)
-	{
-		while (isXmlSpace(*text))
-			++text;
-		return text;
-	}
-
-	// Line ends and indentation: the blanks eight at a time, never past the end of the text.
-	char const * skipIndentation(char const * text, char const * const end)
-	{
-		uint64 const blanks = 0x2020202020202020ull;
-		for (;;)
-		{
-			while (isXmlSpace(*text) && *text != ' ')
-				++text;
-			uint64 word;
-			while (end - text >= 8 && (memcpy(&word, text, 8), word == blanks))
-				text += 8;
-			if (*text != ' ')
-				return text;
-			while (*text == ' ')
-				++text;
-		}
-	}
-
-	char const * skipName(char const * text, unsigned char const * const table)
-	{
-		while (table[static_cast<uint8>(*text)])
-			++text;
-		return text;
-	}
-
-	// Follows rapidxml's reading of the text just far enough to know how deep its recursive
-	// parser would go. Where rapidxml would fail, the answer does not matter: it stops there;
-	// past the first NUL (where rapidxml stops) the depth can only be overestimated.
-	bool isNestingWithin(char const * text, char const * const end, int const maximumDepth)
-	{
-		int depth = 0;
-		for (;;)
-		{
-			// Usually only a line end and indentation lie before the next markup.
-			text = skipIndentation(text, end);
-			if (*text != '<')
-			{
-				text = static_cast<char const *>(memchr(text, '<', static_cast<size_t>(end - text)));
-				if (!text)
-					return true;
-			}
-			++text;
-			if (*text == '/')
-			{
-				if (depth == 0)
-					return true;
-				--depth;
-				text = skipSpace(skipName(text + 1, XmlCharacters::lookup_node_name));
-				if (*text != '>')
-					return true;
-				++text;
-			}
-			else if (*text == '?')
-			{
-				text = skipPast(text, end, "?>", 2);
-				if (!text)
-					return true;
-			}
-			else if (*text == '!')
-			{
-				if (text[1] == '-' && text[2] == '-')
-					text = skipPast(text + 3, end, "-->", 3);
-				else if (strncmp(text + 1, "[CDATA[", 7) == 0)
-					text = skipPast(text + 8, end, "]]>", 3);
-				else
-				{
-					bool const doctype = strncmp(text + 1, "DOCTYPE", 7) == 0 && isXmlSpace(text[8]);
-					while (*text && *text != '>')
-					{
-						if (doctype && *text == '[')
-						{
-							int brackets = 1;
-							++text;
-							while (brackets > 0 && *text)
-							{
-								brackets += *text == '[' ? 1 : (*text == ']' ? -1 : 0);
-								++text;
-							}
-						}
-						else
-							++text;
-					}
-					text = *text ? text + 1 : nullptr;
-				}
-				if (!text)
-					return true;
-			}
-			else
-			{
-				char const * const name = text;
-				text = skipName(text, XmlCharacters::lookup_node_name);
-				if (text == name)
-					return true;
-				text = skipSpace(text);
-				while (XmlCharacters::lookup_attribute_name[static_cast<uint8>(*text)])
-				{
-					text = skipSpace(skipName(text, XmlCharacters::lookup_attribute_name));
-					if (*text != '=')
-						return true;
-					text = skipSpace(text + 1);
-					char const quote = *text;
-					if (quote != '\'' && quote != '"')
-						return true;
-					++text;
-					while (*text != quote && *text)
-						++text;
-					// rapidxml stops at the first NUL, wherever it is.
-					if (!*text)
-						return true;
-					text = skipSpace(text + 1);
-				}
-				if (*text == '>')
-				{
-					if (++depth > maximumDepth)
-						return false;
-					++text;
-				}
-				else if (text[0] == '/' && text[1] == '>')
-					text += 2;
-				else
-					return true;
-			}
-		}
-	}
-
-	bool isNestingWithinLimit(uint8 const * const bytes, size_t const size)
-	{
-		// Every level takes at least "<a>".
-		if (size <= static_cast<size_t>(XmlDataFileReader::cms_maximumNesting) * 3)
-			return true;
-		std::unique_ptr<char[]> const text = copyText(bytes, size);
-		return isNestingWithin(text.get(), text.get() + size, XmlDataFileReader::cms_maximumNesting);
-	}
-
-	// Measuring every file's nesting before parsing it costs over half a parse, so the parse
-	// is guarded instead: rapidxml takes its node memory from allocatePoolBlock in blocks, at
-	// most this many elements apart (the first block is its own), and every element open in
-	// its recursion keeps at least a pointer on the stack beyond what registers hold. While no
-	// more than cms_guardedStack bytes of stack are in use at each request, the parse cannot
-	// have nested deeper than the bound below. The first time more are, the nesting of the
-	// original text is measured: too deep stops the parse, otherwise it goes on unguarded.
-	size_t const cms_elementsPerPoolBlock = (std::max<size_t>(RAPIDXML_STATIC_POOL_SIZE, RAPIDXML_DYNAMIC_POOL_SIZE) + 2 * RAPIDXML_ALIGNMENT) / sizeof(XmlNode) + 1;
-	size_t const cms_elementsInRegisters = 16;
-	size_t const cms_guardedStack = 2560;
-	static_assert(cms_guardedStack / sizeof(void *) + cms_elementsInRegisters + cms_elementsPerPoolBlock <= static_cast<size_t>(XmlDataFileReader::cms_maximumNesting), "the guarded parse must stay within the nesting limit");
-
-	// The parse being guarded on this thread: where its stack began and the file's bytes.
-	struct ParseGuard
-	{
-		uintptr_t stackBase;
-		uint8 const * bytes;
-		size_t size;
-		bool measured;
-	};
-
-	thread_local ParseGuard * ms_parseGuard = nullptr;
-
-	struct NestedTooDeeply
-	{
-	};
-
-	__attribute__((noinline)) void * allocatePoolBlock(size_t const size)
-	{
-		ParseGuard * const guard = ms_parseGuard;
-		if (guard && !guard->measured)
-		{
-			// The stack grows down; a frame above the base (never expected) counts as deep.
-			uintptr_t const frame = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-			if (guard->stackBase - frame > cms_guardedStack)
-			{
-				guard->measured = true;
-				if (!isNestingWithinLimit(guard->bytes, guard->size))
-					throw NestedTooDeeply();
-			}
-		}
-		return ::operator new[](size);
-	}
-
-	void freePoolBlock(void * const block)
-	{
-		::operator delete[](block);
-	}
-
-	__attribute__((noinline)) void parseGuarded(rapidxml::xml_document<char> & document, char * const text, ParseGuard & guard)
-	{
-		guard.stackBase = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-		ParseGuard * const previous = ms_parseGuard;
-		ms_parseGuard = &guard;
-		try
-		{
-			document.parse<cms_parseFlags>(text);
-		}
-		catch (...)
-		{
-			ms_parseGuard = previous;
-			throw;
-		}
-		ms_parseGuard = previous;
 	}
 
 	// A name compared without regard to ASCII case in one step: the node's name, with bit 5
@@ -420,16 +201,27 @@ namespace XmlDataFileReaderNamespace
 			return negative ? -value : value;
 		}
 #endif
+		// strtod would also read hexadecimal ("0x10", "0x1p3"); in base 10 such a text ends
+		// after its "0".
+		char const * start = text;
+		while (isspace(static_cast<uint8>(*start)))
+			++start;
+		char const * const number = start + (*start == '-' || *start == '+' ? 1 : 0);
+		if (number[0] == '0' && (number[1] | 0x20) == 'x')
+			return *start == '-' ? -0.0 : 0.0;
 		return strtod(text, nullptr);
 	}
 
+	// Rounded to the nearest float as the C library's conversion rounds: only values beyond
+	// the largest float by half a unit in its last place or more become infinity.
 	float narrowToFloat(double const value)
 	{
-		// Out of the float range the conversion would be undefined: keep the sign, as IEEE does.
-		if (value > FLT_MAX)
-			return HUGE_VALF;
-		if (value < -FLT_MAX)
-			return -HUGE_VALF;
+		double const halfwayPastLargest = static_cast<double>(FLT_MAX) + std::ldexp(1.0, FLT_MAX_EXP - FLT_MANT_DIG - 1);
+		double const magnitude = std::fabs(value);
+		if (magnitude >= halfwayPastLargest)
+			return value > 0 ? HUGE_VALF : -HUGE_VALF;
+		if (magnitude > FLT_MAX)
+			return value > 0 ? FLT_MAX : -FLT_MAX;
 		return static_cast<float>(value);
 	}
 }
@@ -482,21 +274,16 @@ XmlDataFileReader::XmlDataFileReader(CrcString const & fileName, uint8 const * c
 	size_t const size = length > 0 ? static_cast<size_t>(length) : 0;
 	// Parsed in place: names and values point into this copy for the reader's life.
 	m_state->text = copyText(bytes, size);
-	m_state->document.set_allocator(allocatePoolBlock, freePoolBlock);
-	ParseGuard guard = {0, bytes, size, false};
 	try
 	{
-		parseGuarded(m_state->document, m_state->text.get(), guard);
+		XmlParseGuard::parse(m_state->document, m_state->text.get(), cms_maximumNesting);
 	}
-	catch (NestedTooDeeply const &)
+	catch (XmlParseGuard::NestedTooDeeply const &)
 	{
 		DataFileError::throwIoError("XmlDataFileReader::XmlDataFileReader[%s]: parse error: %s", m_fileName.getString(), "elements nested too deeply");
 	}
 	catch (rapidxml::parse_error const & error)
 	{
-		// A file nested too deeply says so, whatever else is wrong with it.
-		if (!guard.measured && !isNestingWithinLimit(bytes, size))
-			DataFileError::throwIoError("XmlDataFileReader::XmlDataFileReader[%s]: parse error: %s", m_fileName.getString(), "elements nested too deeply");
 		DataFileError::throwIoError("XmlDataFileReader::XmlDataFileReader[%s]: parse error: %s", m_fileName.getString(), error.what());
 	}
 

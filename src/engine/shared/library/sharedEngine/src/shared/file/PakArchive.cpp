@@ -8,8 +8,10 @@
 #include "shared/file/MemoryFile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace PakArchiveNamespace
 {
@@ -21,6 +23,8 @@ namespace PakArchiveNamespace
 	{
 		return static_cast<uint32>(bytes[0]) | (static_cast<uint32>(bytes[1]) << 8) | (static_cast<uint32>(bytes[2]) << 16) | (static_cast<uint32>(bytes[3]) << 24);
 	}
+
+	size_t ms_memoryLimit = SIZE_MAX;
 
 	bool readPakBytes(File & file, void * destination, int64 count)
 	{
@@ -34,7 +38,8 @@ PakArchive::PakArchive(char const * const name, std::shared_ptr<File> const & fi
 	m_name(name ? name : ""),
 	m_file(file),
 	m_entries(),
-	m_strings()
+	m_strings(),
+	m_stringsLength(0)
 {
 	if (!m_file || !m_file->isOpen())
 	{
@@ -51,15 +56,30 @@ PakArchive::PakArchive(char const * const name, std::shared_ptr<File> const & fi
 	{
 		read = refuse(exception.what());
 	}
+	catch (std::bad_alloc const &)
+	{
+		read = refuse("there is not enough memory to read its directory");
+	}
 	if (!read)
 	{
 		m_file.reset();
 		m_entries.clear();
-		m_strings.clear();
+		m_strings.reset();
+		m_stringsLength = 0;
 	}
 }
 
 PakArchive::~PakArchive() = default;
+
+void PakArchive::setMemoryLimit(size_t const bytes)
+{
+	ms_memoryLimit = bytes;
+}
+
+size_t PakArchive::getMemoryLimit()
+{
+	return ms_memoryLimit;
+}
 
 bool PakArchive::refuse(char const * const reason)
 {
@@ -137,22 +157,24 @@ bool PakArchive::readDirectory()
 			snprintf(reason, sizeof(reason), "its compressed string table of %lld bytes cannot hold %lld bytes", static_cast<long long>(storedLength), static_cast<long long>(length));
 			return refuse(reason);
 		}
-		std::vector<uint8> stored(static_cast<size_t>(storedLength));
-		if (!readPakBytes(file, stored.data(), storedLength))
+		std::unique_ptr<uint8[]> const stored = LzmaBlock::allocate(static_cast<size_t>(storedLength), ms_memoryLimit);
+		if (!readPakBytes(file, stored.get(), storedLength))
 			return refuse("its string table cannot be read");
-		m_strings.resize(static_cast<size_t>(length));
-		if (!LzmaBlock::decode(stored.data(), static_cast<int32>(storedLength), reinterpret_cast<uint8 *>(m_strings.data()), static_cast<int32>(length)))
+		std::unique_ptr<uint8[]> decoded = LzmaBlock::decode(stored.get(), storedLength, static_cast<uint32>(length), ms_memoryLimit);
+		if (!decoded)
 		{
 			WARNING(true, ("Could not uncompress string table for %s", m_name.c_str()));
 			return false;
 		}
+		m_strings.reset(reinterpret_cast<char *>(decoded.release()));
 	}
 	else
 	{
-		m_strings.resize(static_cast<size_t>(length));
-		if (!readPakBytes(file, m_strings.data(), length))
+		m_strings.reset(reinterpret_cast<char *>(LzmaBlock::allocate(static_cast<size_t>(length), ms_memoryLimit).release()));
+		if (!readPakBytes(file, m_strings.get(), length))
 			return refuse("its string table cannot be read");
 	}
+	m_stringsLength = static_cast<size_t>(length);
 
 	// Removed entries keep no data, sizes or name worth checking.
 	for (Entry const & entry : m_entries)
@@ -165,7 +187,7 @@ bool PakArchive::readDirectory()
 			problem = "its data lies past the end of the file";
 		else if (compressed && (entry.size > 0x7fffffffu || !LzmaBlock::isPlausible(entry.storedSize, entry.size)))
 			problem = "its compressed data cannot hold its size";
-		else if (entry.nameOffset >= m_strings.size() || !memchr(m_strings.data() + entry.nameOffset, '\0', m_strings.size() - entry.nameOffset))
+		else if (entry.nameOffset >= m_stringsLength || !memchr(m_strings.get() + entry.nameOffset, '\0', m_stringsLength - entry.nameOffset))
 			problem = "its name lies outside the string table";
 		if (problem)
 		{
@@ -210,7 +232,7 @@ PakArchive::OpenResult PakArchive::open(CrcString const & name)
 
 	try
 	{
-		std::shared_ptr<uint8[]> stored(new uint8[entry->storedSize > 0 ? entry->storedSize : 1]);
+		std::unique_ptr<uint8[]> stored = LzmaBlock::allocate(entry->storedSize, ms_memoryLimit);
 		m_file->seek(entry->dataOffset, File::SO_begin);
 		if (!readPakBytes(*m_file, stored.get(), entry->storedSize))
 		{
@@ -224,8 +246,8 @@ PakArchive::OpenResult PakArchive::open(CrcString const & name)
 			contents.data = std::move(stored);
 		else
 		{
-			contents.data.reset(new uint8[entry->size > 0 ? entry->size : 1]);
-			if (!LzmaBlock::decode(stored.get(), static_cast<int32>(entry->storedSize), contents.data.get(), static_cast<int32>(entry->size)))
+			contents.data = LzmaBlock::decode(stored.get(), entry->storedSize, entry->size, ms_memoryLimit);
+			if (!contents.data)
 			{
 				WARNING(true, ("Could not uncompress %s", name.getString()));
 				return result;
@@ -236,6 +258,10 @@ PakArchive::OpenResult PakArchive::open(CrcString const & name)
 	catch (Exception const & exception)
 	{
 		WARNING(true, ("Pak file %s: could not read %s: %s", m_name.c_str(), name.getString(), exception.what()));
+	}
+	catch (std::bad_alloc const &)
+	{
+		WARNING(true, ("Pak file %s: could not read %s: there is not enough memory", m_name.c_str(), name.getString()));
 	}
 	return result;
 }
@@ -255,7 +281,7 @@ uint32 PakArchive::getFileNameForCrc(uint32 const nameCrc, CrcString & name) con
 		return 0;
 	if (entry->dataOffset < 0)
 		return F_found | F_removed;
-	char const * const text = m_strings.data() + entry->nameOffset;
+	char const * const text = m_strings.get() + entry->nameOffset;
 	if (!FileSystem::validateExternalName(text, m_name.c_str()))
 		return 0;
 	name.set(text, entry->nameCrc);

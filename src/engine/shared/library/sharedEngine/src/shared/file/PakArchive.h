@@ -3,6 +3,7 @@
 
 #include "shared/core/CrcString.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,9 +35,16 @@ public:
 
 	static int32 const cms_entrySize = 20;
 
+	// The most memory reading the string table or one entry may take: each buffer and the
+	// decoder's dictionary. Past it the pak or entry is refused as when memory runs out. No
+	// limit but the format's unless set (tests set one).
+	static void setMemoryLimit(size_t bytes);
+	static size_t getMemoryLimit();
+
 	// Reads the directory from the file, which stays open for the life of the archive. Every
-	// count, size and offset is checked against the file's length first; a pak that fails
-	// is refused with a warning naming it, and then finds nothing.
+	// count, size and offset is checked against the file's length first, and a compressed
+	// table takes memory only as it decodes; a pak that fails (or runs out of memory) is
+	// refused with a warning naming it, and then finds nothing.
 	PakArchive(char const * name, std::shared_ptr<File> const & file);
 	~PakArchive();
 	PakArchive(PakArchive const &) = delete;
@@ -46,7 +54,8 @@ public:
 	char const * getName() const;
 
 	// The entry's whole contents as a MemoryFile; no file when there is no such entry, when it
-	// is removed (removed set), or when its data cannot be read or decoded (with a warning).
+	// is removed (removed set), or when its data cannot be read or decoded or memory runs out
+	// (with a warning).
 	OpenResult open(CrcString const & name);
 	uint32 exists(CrcString const & name) const;
 	uint32 getFileNameForCrc(uint32 nameCrc, CrcString & name) const;
@@ -71,7 +80,8 @@ private:
 	std::string m_name;
 	std::shared_ptr<File> m_file;
 	std::vector<Entry> m_entries;
-	std::vector<char> m_strings;
+	std::unique_ptr<char[]> m_strings;
+	size_t m_stringsLength;
 };
 
 #endif

@@ -47,6 +47,16 @@ namespace ObjectTemplateNamespace
 	// itself through its children.
 	std::vector<ObjectTemplate const *> ms_templatesBeingPopulated;
 	std::vector<CrcString> ms_templatesBeingAsked;
+	// Within one question, the templates already found client-only: children that fan out
+	// would otherwise be asked once for every path that reaches them.
+	std::set<CrcString> ms_templatesFoundClientOnly;
+
+	// Far more objects than any real template makes: children whose templates name many
+	// children of their own multiply with every level, and a small file could fill memory.
+	int const cms_maximumObjectsPerCreation = 4096;
+	// The objects made so far by the outermost creation under way, and whether it has stopped.
+	int ms_objectsMade = 0;
+	bool ms_creationStopped = false;
 
 	template <typename T>
 	class ScopedPush
@@ -59,6 +69,19 @@ namespace ObjectTemplateNamespace
 
 	private:
 		std::vector<T> & m_stack;
+	};
+
+	// Forgets what the question under way found, when it is the outermost one.
+	class ScopedForget
+	{
+	public:
+		explicit ScopedForget(bool const outermost) : m_outermost(outermost) {}
+		~ScopedForget() { if (m_outermost) ms_templatesFoundClientOnly.clear(); }
+		ScopedForget(ScopedForget const &) = delete;
+		ScopedForget & operator=(ScopedForget const &) = delete;
+
+	private:
+		bool const m_outermost;
 	};
 
 	std::string describePopulationCycle(ObjectTemplate const & reached)
@@ -107,8 +130,19 @@ bool ObjectTemplate::isClientOnly(CrcString const & templateName)
 		WARNING(true, ("ObjectTemplate::isClientOnly: %s reaches itself through its child objects", templateName.getString()));
 		return true;
 	}
+	if (ms_templatesFoundClientOnly.count(templateName) != 0)
+		return true;
+	// A false answer ends the whole question at once, so only the outermost needs to forget.
+	ScopedForget const forget(ms_templatesBeingAsked.empty());
 	ScopedPush<CrcString> const asking(ms_templatesBeingAsked, templateName);
+	bool const clientOnly = isClientOnlyAsked(templateName);
+	if (clientOnly)
+		ms_templatesFoundClientOnly.insert(templateName);
+	return clientOnly;
+}
 
+bool ObjectTemplate::isClientOnlyAsked(CrcString const & templateName)
+{
 	std::shared_ptr<ObjectTemplate const> const objectTemplate = ObjectTemplateList::fetch(templateName);
 	if (!objectTemplate)
 		return true;
@@ -305,6 +339,12 @@ std::shared_ptr<Object> ObjectTemplate::createObject() const
 
 void ObjectTemplate::populateObject(std::shared_ptr<Object> const & object) const
 {
+	// The outermost template counts every object its creation makes, its own included.
+	if (ms_templatesBeingPopulated.empty())
+	{
+		ms_objectsMade = 1;
+		ms_creationStopped = false;
+	}
 	ScopedPush<ObjectTemplate const *> const populating(ms_templatesBeingPopulated, this);
 
 	object->setAppearance(m_appearanceTemplate ? m_appearanceTemplate->createAppearance(object.get()) : std::shared_ptr<Appearance>());
@@ -324,6 +364,15 @@ void ObjectTemplate::populateObject(std::shared_ptr<Object> const & object) cons
 
 		bool const cycle = std::find(ms_templatesBeingPopulated.begin(), ms_templatesBeingPopulated.end(), childTemplate.get()) != ms_templatesBeingPopulated.end();
 		FATAL(cycle, ("ObjectTemplate::createObject: %s reaches itself through its child objects: %s", childTemplate->getName().getString(), describePopulationCycle(*childTemplate).c_str()));
+
+		if (ms_creationStopped || ms_objectsMade >= cms_maximumObjectsPerCreation)
+		{
+			WARNING(!ms_creationStopped, ("ObjectTemplate::createObject(%s): made %d objects, the most one creation may make; %s and the children after it are not made",
+				ms_templatesBeingPopulated.front()->getName().getString(), ms_objectsMade, childTemplate->getName().getString()));
+			ms_creationStopped = true;
+			return;
+		}
+		++ms_objectsMade;
 
 		std::shared_ptr<Object> const childObject = childTemplate->createObject();
 		if (Transform const * const offset = child->getOffset())

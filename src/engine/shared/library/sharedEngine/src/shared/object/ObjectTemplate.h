@@ -18,7 +18,8 @@ class PropertyTemplate;
 // The data-file definition of a kind of object (extension "obt"): its appearance, its base
 // property templates, its hardpoints and its child objects, and the form that checks it.
 // Objects are made in a fixed order: the object, its appearance, one property per base
-// property template in file order, then its children, depth first.
+// property template in file order, then its children, depth first. One creation makes at
+// most 4096 objects: past that it warns, naming the template, and makes no more children.
 //
 // File: form "OBJT" > form "0003" > optional chunk "APPR", optional chunk "OBTF", optional
 // form "HDPT" (one "HPMP"), optional form "PROP" (property templates, embedded or as "NAME"
@@ -89,6 +90,8 @@ protected:
 
 private:
 	static void remove();
+	// The question itself, once the template is known not to be under way or answered.
+	static bool isClientOnlyAsked(CrcString const & templateName);
 
 	bool m_clientOnlyAppearanceTemplate;
 	CrcString m_appearanceTemplateName;

@@ -1,5 +1,7 @@
 #include "shared/core/ClientBridge.h"
 
+#include "shared/core/ClientGameConfig.h"
+
 #include "shared/core/ClientEngineMainLoop.h"
 
 #include "shared/core/CallChain.h"
@@ -18,9 +20,6 @@
 
 namespace ClientBridgeNamespace
 {
-	// The game configuration's "userInterfaceRestartSeconds" until that configuration exists.
-	float const cms_userInterfaceRestartSeconds = 120.0f;
-
 	struct Alert
 	{
 		std::string title;
@@ -207,7 +206,7 @@ bool ClientBridge::update()
 
 	// Wall-clock time, so a suspension longer than the limit returns the player to the start.
 	Timestamp const now = Timestamp::now();
-	if (ms_previousUpdateTime != Timestamp() && now > ms_previousUpdateTime && static_cast<float>((now - ms_previousUpdateTime).getTotalSeconds()) >= cms_userInterfaceRestartSeconds)
+	if (ms_previousUpdateTime != Timestamp() && now > ms_previousUpdateTime && static_cast<float>((now - ms_previousUpdateTime).getTotalSeconds()) >= ClientGameConfig::getUserInterfaceRestartSeconds())
 		startUserInterface();
 	ms_previousUpdateTime = now;
 

@@ -1,4 +1,4 @@
-#include "shared/LoginTableFile.h"
+#include "shared/resource/VersionedDataFile.h"
 
 #include "shared/core/CrcString.h"
 #include "shared/data/DataFileReadInterface.h"
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <memory>
 
-void LoginTableFile::load(char const * const fileName, bool const allowFailure, bool const warnOnFailure, Tag const formTag, std::initializer_list<Tag> const versions, LoadFunction const loadFunction)
+void VersionedDataFile::load(char const * const fileName, bool const allowFailure, bool const warnOnFailure, Tag const formTag, std::initializer_list<Tag> const versions, LoadFunction const loadFunction)
 {
 	CrcString const name(fileName);
 	ResourceList::AutoFetch const autoFetch(name);

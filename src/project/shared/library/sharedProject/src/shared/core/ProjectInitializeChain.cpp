@@ -1,0 +1,37 @@
+#include "shared/core/ProjectInitializeChain.h"
+
+#include "shared/memory/MemoryTracker.h"
+
+namespace ProjectInitializeChainNamespace
+{
+	CallChain & getChain()
+	{
+		static CallChain chain("ProjectInitializeChain");
+		return chain;
+	}
+
+	int32 ms_memorySystemId = 0;
+}
+
+using namespace ProjectInitializeChainNamespace;
+
+void ProjectInitializeChain::install()
+{
+	ms_memorySystemId = MemoryTracker::registerSystem("ProjectInitializeChain");
+}
+
+void ProjectInitializeChain::add(CallChain::Function const function, char const * const name)
+{
+	getChain().add(function, name);
+}
+
+int ProjectInitializeChain::getNumberOfEntries()
+{
+	return getChain().getNumberOfEntries();
+}
+
+void ProjectInitializeChain::runEntry(int const index)
+{
+	MemoryTracker::ScopedSystem const memorySystem(ms_memorySystemId);
+	getChain().runEntry(index);
+}

@@ -1,0 +1,288 @@
+#include "starterDataKit/ClientGameKitFiles.h"
+
+#include "starterDataKit/StarterDataKit.h"
+
+#include "shared/data/DataFileWriteInterface.h"
+#include "shared/data/Tag.h"
+
+namespace ClientGameKitFilesNamespace
+{
+	// One value of the configuration's DATA chunk, in the chunk's order: a switch, a whole
+	// number, a float, a text, or a colour (its red, green and blue bytes).
+	struct Value
+	{
+		char type;
+		char const * name;
+		float number;
+		char const * text;
+	};
+
+	Value const cs_values[] = {
+		{'b', "requireFirstName", 1, nullptr},
+		{'b', "requireLastName", 1, nullptr},
+		{'s', "accountModifySuccessText", 0, "Your account has been changed."},
+		{'s', "accountRegisterSuccessText", 0, "Your account has been registered."},
+		{'b', "facebookLoginEnabled", 1, nullptr},
+		{'b', "facebookInstallTrackingEnabled", 1, nullptr},
+		{'s', "reservedText", 0, ""},
+		{'b', "nativeXEnabled", 1, nullptr},
+		{'b', "gameNotificationsEnabled", 1, nullptr},
+		{'b', "nexusEnabled", 1, nullptr},
+		{'b', "adsEnabled", 1, nullptr},
+		{'b', "tipsEnabled", 1, nullptr},
+		{'b', "newsEnabled", 0, nullptr},
+		{'b', "skipTutorialOfferEnabled", 1, nullptr},
+		{'b', "quickJoinAfterCharacterCreation", 1, nullptr},
+		{'b', "hostAfterCharacterCreation", 0, nullptr},
+		{'b', "featuredOfferAlwaysEligible", 0, nullptr},
+		{'b', "targetingCorrectionEnabled", 1, nullptr},
+		{'b', "alwaysPlayIntroCutscene", 0, nullptr},
+		{'i', "latencyBadThreshold", 0, nullptr},
+		{'i', "latencyHighThreshold", 0, nullptr},
+		{'i', "latencyLowThreshold", 0, nullptr},
+		{'i', "maximumPasswordLength", 64, nullptr},
+		{'i', "maximumFilterGameNameLength", 64, nullptr},
+		{'i', "maximumFilterCampaignNameLength", 64, nullptr},
+		{'i', "vendorItemLevelRange", 2, nullptr},
+		{'i', "minimumFreeDiskSpace", 10485760, nullptr},
+		{'i', "premiumCharacterMaximumLevel", 10, nullptr},
+		{'i', "multipleCharactersMinimumLevel", 10, nullptr},
+		{'i', "friendReturnSeconds", 15, nullptr},
+		{'i', "longMissionTimerSeconds", 600, nullptr},
+		{'i', "longMissionTimerMinimumActionPoints", 0, nullptr},
+		{'i', "featuredOfferFirstDisplaySession", 3, nullptr},
+		{'i', "featuredOfferSessionsBetweenDisplay", 2, nullptr},
+		{'i', "featuredOfferDaysBetweenDisplay", 1, nullptr},
+		{'f', "targetSearchRadius", 5.0f, nullptr},
+		{'f', "defaultTargetRangeNear", 4.0f, nullptr},
+		{'f', "defaultTargetRangeFar", 20.0f, nullptr},
+		{'f', "sessionStartTimerSeconds", 1.0f, nullptr},
+		{'f', "countdownSeconds", 2.0f, nullptr},
+		{'f', "inventoryTimerSeconds", 0.6f, nullptr},
+		{'f', "noticeDisplaySeconds", 2.5f, nullptr},
+		{'f', "hudTurnFactor", 2.0f, nullptr},
+		{'f', "shadowBlobHeight", 0.005f, nullptr},
+		{'f', "userInterfaceRestartSeconds", 120.0f, nullptr},
+		{'f', "accountWindowShortDelay", 3.0f, nullptr},
+		{'f', "accountWindowLongDelay", 15.0f, nullptr},
+		{'f', "characterCreationTimerSeconds", 1.0f, nullptr},
+		{'f', "hudTimerSeconds", 5.0f, nullptr},
+		{'f', "musicFadeRate", 0.5f, nullptr},
+		{'f', "newAccountAdDays", 2.0f, nullptr},
+		{'f', "gameNotificationTimerSeconds", 0.5f, nullptr},
+		{'f', "effectPropertyParameter", 1.0f, nullptr},
+		{'f', "missionUiDefaultSeconds", 2.0f, nullptr},
+		// Degrees per second: 6 radians per second.
+		{'f', "missionUiTurnRate", 343.77468f, nullptr},
+		{'f', "rewardTimerSeconds", 2.0f, nullptr},
+		{'f', "activeCharacterTimerSeconds", 2.0f, nullptr},
+		{'f', "activeCharacterSecondTimerSeconds", 2.0f, nullptr},
+		{'f', "lobbyHostTimerSeconds", 0.5f, nullptr},
+		{'s', "stashNotEnoughGoldText", 0, "You do not have that much gold."},
+		{'s', "stashGoldLimitText", 0, "That is more gold than can be held."},
+		{'s', "stashNotEnoughHealthPotionsText", 0, "You do not have that many health potions."},
+		{'s', "stashHealthPotionLimitText", 0, "That is more health potions than can be held."},
+		{'s', "stashNotEnoughManaPotionsText", 0, "You do not have that many mana potions."},
+		{'s', "stashManaPotionLimitText", 0, "That is more mana potions than can be held."},
+		{'s', "stashTransferRefusedText", 0, "That item cannot be stored."},
+		{'s', "questLimitText", 0, "You cannot hold more than %LIMIT% quests."},
+		{'s', "questAbandonedText", 0, "Quest abandoned: %QUEST%"},
+		{'s', "questAdvancedText", 0, "%QUEST%: %CURRENT%/%TOTAL%"},
+		{'s', "questObjectivesCompletedText", 0, "Objectives completed: %QUEST%"},
+		{'s', "questCompletedText", 0, "Quest completed: %QUEST%"},
+		{'s', "questGrantedText", 0, "Quest granted: %QUEST%"},
+		{'s', "questProviderMarkerTemplate1", 0, ""},
+		{'s', "questProviderMarkerTemplate2", 0, ""},
+		{'s', "questProviderMarkerTemplate3", 0, ""},
+		{'s', "questerMarkerTemplate", 0, ""},
+		{'s', "sessionObjectTemplate", 0, ""},
+		{'s', "inventoryDefaultCategory", 0, ""},
+		{'s', "requirementMetColor", 0, "{#ffffff}"},
+		{'s', "requirementUnmetColor", 0, "{#ff4040}"},
+		{'s', "statIncreaseColor", 0, "{#40ff40}"},
+		{'s', "statDecreaseColor", 0, "{#ff4040}"},
+		{'s', "chatMessageFormat", 0, "%FROM_COLOR%%FROM%: %MESSAGE%"},
+		{'s', "tellMessageFormat", 0, "%FROM_COLOR%%FROM% tells you: %MESSAGE%"},
+		{'s', "guildNameFormat", 0, "<%GUILD%>"},
+		{'s', "titleFormat", 0, "%TITLE%"},
+		{'s', "teamFormat", 0, "Team %TEAM%"},
+		{'s', "targetUnusableText", 0, ""},
+		{'s', "sessionTextTemplate1", 0, ""},
+		{'s', "sessionTextTemplate2", 0, ""},
+		{'s', "vendorItemUnavailableText", 0, "Not available"},
+		{'s', "friendRequestSentText", 0, "Friend request sent."},
+		{'s', "clusterStateText0", 0, "Offline"},
+		{'s', "clusterStateText2", 0, "Full"},
+		{'s', "clusterStateText1", 0, "Online"},
+		{'s', "clusterStateTextOther", 0, "Unknown"},
+		{'s', "accountModifiedText", 0, "Account changed."},
+		{'s', "sessionNoticeText", 0, "Connection lost."},
+		{'s', "accountDetailsText", 0, "Account details sent."},
+		{'s', "cashAdjustedText", 0, "You received %AMOUNT% gold."},
+		{'s', "characterCreationFailedText", 0, "The character could not be created."},
+		{'s', "premiumCharacterFlag", 0, "_premium_character"},
+		{'s', "adViewCountPath", 0, "account_verify/ad_outgoing_add_view_count.pl?partner="},
+		{'s', "adOutgoingUrl", 0, "url|https://www.example.com/account_verify/ad_outgoing.pl?"},
+		{'s', "percentFormat", 0, "%.1f%%"},
+		{'s', "introCutscene", 0, ""},
+		{'c', "minimapColor1", 0, nullptr},
+		{'c', "minimapColor2", 0, nullptr},
+		{'c', "minimapColor3", 0, nullptr},
+		{'c', "minimapColor4", 0, nullptr},
+		{'c', "minimapColor5", 0, nullptr},
+		{'c', "minimapColor6", 0, nullptr},
+		{'c', "minimapColor7", 0, nullptr},
+		{'c', "minimapColor8", 0, nullptr},
+		{'s', "webStoreUrl", 0, "https://www.example.com/WebStore/store.jsp"},
+		{'s', "contactNameWithEmailFormat", 0, "%NAME% (%EMAIL%)"},
+		{'s', "contactNameFormat", 0, "%NAME%"},
+		{'s', "defaultWindowName", 0, "lobby_main"},
+		{'s', "noTitleText", 0, "None"},
+		{'s', "experienceGrantedText", 0, "You gained experience."},
+		{'s', "experienceGrantedOtherText", 0, "You gained experience."},
+		{'s', "goalCompletedText", 0, "Goal completed: %MISSION_NAME%"},
+		{'s', "goldRewardIcon", 0, ""},
+		{'s', "experienceRewardIcon", 0, ""},
+		{'f', "rewardEffectDuration", 2.0f, nullptr},
+		{'i', "rewardEffectIconCount", 3, nullptr},
+		{'f', "rewardEffectInterval", 0.25f, nullptr},
+		{'i', "rewardEffectStartSize.x", 32, nullptr},
+		{'i', "rewardEffectStartSize.y", 32, nullptr},
+		{'i', "rewardEffectEndSize.x", 16, nullptr},
+		{'i', "rewardEffectEndSize.y", 16, nullptr},
+		{'s', "goldRewardSound", 0, ""},
+		{'s', "goldRewardEffect", 0, ""},
+		{'s', "experienceRewardSound", 0, ""},
+		{'s', "experienceRewardEffect", 0, ""},
+		{'s', "statusWindowEventName", 0, ""},
+		{'s', "lastCheckpointName", 0, "Last Checkpoint"},
+	};
+
+	char const * const cs_prompts[][2] = {
+		{"enterFirstNameText", "Enter your first name"},
+		{"enterLastNameText", "Enter your last name"},
+		{"enterEmailText", "Enter your e-mail address"},
+		{"enterNewEmailText", "Enter your new e-mail address"},
+		{"enterPasswordText", "Enter your password"},
+		{"enterNewPasswordText", "Enter your new password"},
+		{"enterCharacterNameText", "Enter a name for your character"},
+		{"enterReferralEmailText", "Enter your friend's e-mail address"},
+		{"enterMinGameLevelText", "Enter the lowest level"},
+		{"enterMaxGameLevelText", "Enter the highest level"},
+		{"enterMinLevelRequirementForItemText", "Enter the lowest required level"},
+		{"enterMaxLevelRequirementForItemText", "Enter the highest required level"},
+		{"enterItemNameText", "Enter an item name"},
+		{"enterPriceText", "Enter a price"},
+		{"verifyEmailText", "Enter your e-mail address again"},
+		{"verifyNewEmailText", "Enter your new e-mail address again"},
+		{"verifyPasswordText", "Enter your password again"},
+		{"verifyNewPasswordText", "Enter your new password again"},
+		{"enterGoldAmountText", "Enter an amount of gold"},
+		{"enterHealthPotionAmountText", "Enter a number of health potions"},
+		{"enterManaPotionAmountText", "Enter a number of mana potions"},
+		{"enterFilterGameNameText", "Enter a game name"},
+		{"enterFilterCampaignNameText", "Enter a campaign name"},
+		{"enterServerAddressText", "Enter a server address"},
+		{"enterLoadoutNameText", "Enter a loadout name"},
+		{"enterAttributeBuildNameText", "Enter a build name"},
+		{"enterChatText", "Say something"},
+	};
+
+	void writeValue(DataFileWriteInterface & writer, Value const & value)
+	{
+		switch (value.type)
+		{
+		case 'b': writer.writeInt8(value.number != 0.0f ? 1 : 0, value.name); break;
+		case 'i': writer.writeInt32(static_cast<int32>(value.number), value.name); break;
+		case 'f': writer.writeFloat(value.number, value.name); break;
+		case 's': writer.writeString(value.text, value.name); break;
+		default:
+			for (int i = 0; i < 3; ++i)
+				writer.writeUint8(0, value.name);
+			break;
+		}
+	}
+
+	// Each population text is followed by the inclusive upper bound of its range.
+	void writePopulationCategories(DataFileWriteInterface & writer)
+	{
+		writer.insertChunk(makeTag("PCAT"));
+		writer.writeString("Low", "text");
+		writer.writeInt32(100, "upperBound");
+		writer.writeString("Medium", "text");
+		writer.writeInt32(500, "upperBound");
+		writer.writeString("High", "text");
+		writer.exitChunk();
+	}
+
+	void writeEmptyBlock(DataFileWriteInterface & writer, Tag const tag, bool const form)
+	{
+		if (form)
+		{
+			writer.insertForm(tag);
+			writer.exitForm();
+			return;
+		}
+		writer.insertChunk(tag);
+		writer.exitChunk();
+	}
+}
+
+using namespace ClientGameKitFilesNamespace;
+
+std::string ClientGameKitFiles::makeConfigurationShared()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("CLCF"));
+		writer.insertForm(makeTag("0088"));
+		writer.insertChunk(makeTag("DATA"));
+		for (Value const & value : cs_values)
+			writeValue(writer, value);
+		writer.exitChunk();
+		writePopulationCategories(writer);
+		// No character-creation selections and no ads.
+		writeEmptyBlock(writer, makeTag("CHCS"), false);
+		writeEmptyBlock(writer, makeTag("ADAT"), true);
+		writer.insertChunk(makeTag("KEHT"));
+		for (auto const & prompt : cs_prompts)
+		{
+			writer.writeString(prompt[0], "key");
+			writer.writeString(prompt[1], "text");
+		}
+		writer.exitChunk();
+		// The joystick hides in no user-interface state.
+		writeEmptyBlock(writer, makeTag("VJHS"), false);
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string ClientGameKitFiles::makeConfigurationPlatform()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("CLCF"));
+		writer.insertForm(makeTag("0001"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeInt8(1, "virtualJoystickEnabled");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string ClientGameKitFiles::makeEmailTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("EMAT"));
+		writer.insertForm(makeTag("0001"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("tell_friend", "Key");
+		writer.writeString("", "Email Address");
+		writer.writeString("Come and play with %CHARACTER_NAME%", "Subject");
+		writer.writeString("%CHARACTER_NAME% (level %CHARACTER_LEVEL%) invites you to play.", "Body");
+		writer.writeString("Your invitation is ready to send.", "Success Message");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
