@@ -1,6 +1,7 @@
 #include "starterDataKit/StarterDataKit.h"
 
 #include "starterDataKit/ClientGameKitFiles.h"
+#include "starterDataKit/ShaderKitFiles.h"
 
 #include "shared/data/Tag.h"
 #include "shared/data/XmlDataFileWriter.h"
@@ -208,7 +209,8 @@ std::string StarterDataKit::makeDataFile(std::function<void(DataFileWriteInterfa
 // One line per file the start-up reads.
 std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 {
-	static std::vector<File> const files{
+	static std::vector<File> const files = [] {
+		std::vector<File> all{
 		{"Client.cfg", &makeClientConfiguration},
 		{"property/defaultproperty.prp", &makeDefaultPropertyTemplate},
 		{"object/defaultobject.obt", &makeDefaultObjectTemplate},
@@ -224,6 +226,10 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_configurationSharedName, &ClientGameKitFiles::makeConfigurationShared},
 		{ClientGameKitFiles::cms_configurationPlatformName, &ClientGameKitFiles::makeConfigurationPlatform},
 		{ClientGameKitFiles::cms_emailTableName, &ClientGameKitFiles::makeEmailTable},
-	};
+		};
+		// The shaders, their effects and pixel and vertex shaders, and the default geometry.
+		all.insert(all.end(), ShaderKitFiles::getFiles().begin(), ShaderKitFiles::getFiles().end());
+		return all;
+	}();
 	return files;
 }

@@ -1,0 +1,8 @@
+#include "shared/graphics/ShaderTemplate.h"
+
+ShaderTemplate::ShaderTemplate(CrcString const & fileName) :
+	FileResource(fileName)
+{
+}
+
+ShaderTemplate::~ShaderTemplate() = default;

@@ -1,0 +1,8 @@
+#include "shared/graphics/VertexShader.h"
+
+VertexShader::VertexShader(CrcString const & fileName) :
+	FileResource(fileName)
+{
+}
+
+VertexShader::~VertexShader() = default;

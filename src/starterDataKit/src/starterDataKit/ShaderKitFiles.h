@@ -1,0 +1,23 @@
+#ifndef INCLUDED_ShaderKitFiles_H
+#define INCLUDED_ShaderKitFiles_H
+
+#include "starterDataKit/StarterDataKit.h"
+
+#include <vector>
+
+// The kit's shaders for the fixed-function renderer, each doing what its name says: the
+// shader list's default and the shaders the engine fetches by name, with their effects and
+// their pixel and vertex shaders, and the geometry list's default. 2-D shaders draw in
+// screen space, 3-D ones in camera space; colour shaders draw the vertex colour, texture
+// shaders modulate it by the texture under "MAIN", and the font shader by the atlas's alpha.
+namespace ShaderKitFiles
+{
+	char const * const cms_defaultShaderName = "shader/defaultshader.sht";
+	char const * const cms_defaultEffectName = "effect/default.eft";
+	char const * const cms_defaultGeometryName = "geometry/defaultappearance.geo";
+
+	// Every file above, the shaders' effects and their pixel and vertex shaders.
+	std::vector<StarterDataKit::File> const & getFiles();
+}
+
+#endif
