@@ -8,6 +8,7 @@
 #include "shared/graphics/VertexBufferFormat.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,9 @@ namespace MeshGeometryTestNamespace
 		uint32 flags = F_position | F_color;
 		// One set of two coordinates, or none.
 		bool coordinates = false;
-		int32 claimedVertices = -1;
+		std::optional<int32> claimedVertices;
 		std::vector<Vertex> vertices;
-		int32 claimedIndices = -1;
+		std::optional<int32> claimedIndices;
 		std::vector<uint32> indices;
 	};
 
@@ -58,7 +59,7 @@ namespace MeshGeometryTestNamespace
 			tree.i8(2);
 		tree.end().end();
 
-		tree.chunk("VRTX").i32(p.claimedVertices >= 0 ? p.claimedVertices : static_cast<int32>(p.vertices.size()));
+		tree.chunk("VRTX").i32(p.claimedVertices.value_or(static_cast<int32>(p.vertices.size())));
 		for (Vertex const & vertex : p.vertices)
 		{
 			tree.f32(vertex.x).f32(vertex.y).f32(vertex.z);
@@ -73,7 +74,7 @@ namespace MeshGeometryTestNamespace
 		}
 		tree.end();
 
-		tree.chunk("INDX").i32(p.claimedIndices >= 0 ? p.claimedIndices : static_cast<int32>(p.indices.size()));
+		tree.chunk("INDX").i32(p.claimedIndices.value_or(static_cast<int32>(p.indices.size())));
 		for (uint32 const index : p.indices)
 		{
 			if (version0000)
@@ -256,7 +257,8 @@ TEST_F(MeshGeometryTest, countsAndIndicesThatDoNotFitAreFormatErrorsNamingTheFil
 	setUp(ShaderCapability(0, 2));
 	PrimitiveFile negative;
 	negative.claimedVertices = -1 - 0x7fff;
-	EXPECT_NE(formatErrorOf({negative}).find("geometry/broken.geo: negative vertex count -32768"), std::string::npos);
+	std::string const negativeError = formatErrorOf({negative});
+	EXPECT_NE(negativeError.find("geometry/broken.geo: negative vertex count -32768"), std::string::npos) << negativeError;
 
 	PrimitiveFile beyond;
 	beyond.vertices = makeVertices(3);
@@ -275,7 +277,8 @@ TEST_F(MeshGeometryTest, countsAndIndicesThatDoNotFitAreFormatErrorsNamingTheFil
 	PrimitiveFile negativeIndices = claimed;
 	negativeIndices.claimedIndices = -2;
 	negativeIndices.indices = {};
-	EXPECT_NE(formatErrorOf({negativeIndices}).find("geometry/broken.geo: negative index count -2"), std::string::npos);
+	std::string const negativeIndexError = formatErrorOf({negativeIndices});
+	EXPECT_NE(negativeIndexError.find("geometry/broken.geo: negative index count -2"), std::string::npos) << negativeIndexError;
 }
 
 TEST_F(MeshGeometryTest, anUnknownPrimitiveNameAnswersTheFirstInCrcStringOrderWithAWarning)

@@ -1,5 +1,6 @@
 #include "ShaderTestKit.h"
 
+#include "shared/graphics/GraphicsData.h"
 #include "shared/graphics/PixelShader.h"
 #include "shared/graphics/ShaderEffect.h"
 #include "shared/graphics/ShaderEffectList.h"
