@@ -174,6 +174,9 @@ void MeshGeometry::Primitive::loadVertices(DataFileReadInterface & reader, bool 
 		bool const hasColor0 = fileFormat.hasFlags(VertexBufferFormat::VBF_color0);
 		bool const hasColor1 = fileFormat.hasFlags(VertexBufferFormat::VBF_color1);
 		int const numberOfSets = fileFormat.getNumberOfTextureCoordinateSets();
+		int dimensions[VertexBufferFormat::cms_maximumNumberOfTextureCoordinateSets] = {};
+		for (int set = 0; set < numberOfSets; ++set)
+			dimensions[set] = fileFormat.getTextureCoordinateSetDimension(set);
 
 		VertexBufferWriteStream stream = m_vertexBuffer.lock(bufferFormat, count);
 		for (int32 i = 0; i < count; ++i)
@@ -208,20 +211,24 @@ void MeshGeometry::Primitive::loadVertices(DataFileReadInterface & reader, bool 
 
 			for (int set = 0; set < numberOfSets; ++set)
 			{
+				int const dimension = dimensions[set];
+				if (dimension == 2)
+				{
+					float const u = reader.readFloat();
+					float const v = reader.readFloat();
+					if (worldProjection)
+						stream.setTextureCoordinates(set, position.x * cms_worldProjectionScale, position.z * cms_worldProjectionScale);
+					else
+						stream.setTextureCoordinates(set, u, v);
+					continue;
+				}
 				float values[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-				int const dimension = fileFormat.getTextureCoordinateSetDimension(set);
 				for (int j = 0; j < dimension; ++j)
 					values[j] = reader.readFloat();
 				switch (dimension)
 				{
 				case 1:
 					stream.setTextureCoordinates(set, values[0]);
-					break;
-				case 2:
-					if (worldProjection)
-						stream.setTextureCoordinates(set, position.x * cms_worldProjectionScale, position.z * cms_worldProjectionScale);
-					else
-						stream.setTextureCoordinates(set, values[0], values[1]);
 					break;
 				case 3:
 					stream.setTextureCoordinates(set, values[0], values[1], values[2]);
