@@ -5,7 +5,7 @@
 #include "shared/core/Os.h"
 #include "shared/setup/SetupSharedEngine.h"
 
-#include "testSupport/TestEngine.h"
+#include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +27,7 @@ using namespace SetupClientEngineTestNamespace;
 TEST(SetupClientEngine, everyRendererValueGivesTheNullRendererWhichIsFixedFunctionExceptOnNaclAndFlash)
 {
 	ScopedThrowingErrorHandler errors;
+	TestDataKit kit;
 	Os::setScreenSize(800, 480);
 	// Null device and renderer values leave the keys out.
 	RendererCase const cases[] =
@@ -47,7 +48,7 @@ TEST(SetupClientEngine, everyRendererValueGivesTheNullRendererWhichIsFixedFuncti
 			configuration += std::string("[ClientEngine/SetupClientEngine]\nrenderer=") + entry.renderer + "\n";
 		if (entry.device)
 			configuration += std::string("[Config]\ndevice=") + entry.device + "\n";
-		TestEngine::installWithoutObjectSystems(configuration);
+		kit.installEngine(SetupSharedEngine::Data(), configuration);
 		EXPECT_EQ(Graphics::getShaderCapability(), ShaderCapability(-1, -1));
 
 		SetupClientEngine::install(SetupClientEngine::Data());

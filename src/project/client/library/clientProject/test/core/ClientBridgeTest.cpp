@@ -17,7 +17,7 @@
 #include "testSupport/InjectedClock.h"
 #include "testSupport/RecordingWindow.h"
 #include "testSupport/TemporaryDirectory.h"
-#include "testSupport/TestEngine.h"
+#include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +59,8 @@ namespace ClientBridgeTestNamespace
 		{
 			SetupSharedEngine::Data data;
 			data.screenRotation = screenRotation;
-			TestEngine::installWithoutObjectSystems(configuration, data);
+			data.installObjectSystems = false;
+			m_kit.installEngine(data, configuration);
 			SetupClientEngine::install(SetupClientEngine::Data());
 			ClientBridge::install(withPlatform ? &m_platform : nullptr);
 			WindowManager::addWindow(new RecordingWindow(m_events));
@@ -80,6 +81,7 @@ namespace ClientBridgeTestNamespace
 
 		ScopedThrowingErrorHandler m_errors;
 		InjectedClock m_clock;
+		TestDataKit m_kit;
 		RecordingBridgeImplementation m_platform;
 		std::vector<WindowEvent> m_events;
 	};

@@ -2,8 +2,12 @@
 
 #include "shared/core/ClientAlterTaskManager.h"
 #include "shared/core/ClientEngineMainLoop.h"
+#include "shared/graphics/DdsTextureTemplate.h"
+#include "shared/graphics/FlipbookTextureTemplate.h"
 #include "shared/graphics/Graphics.h"
+#include "shared/graphics/PvrTextureTemplate.h"
 #include "shared/graphics/RenderInterface.h"
+#include "shared/graphics/TextureTemplateList.h"
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 
 #include "shared/core/CallChain.h"
@@ -53,6 +57,10 @@ void SetupClientEngine::install(Data const & data)
 
 	// Graphics.
 	RenderInterface::install();
+	TextureTemplateList::install();
+	DdsTextureTemplate::install();
+	PvrTextureTemplate::install();
+	FlipbookTextureTemplate::install();
 	ExitChain::add(Graphics::clearTextures, "Graphics::clearTextures");
 
 	ClientEngineMainLoop::install();

@@ -11,14 +11,14 @@ namespace DxtDecoderNamespace
 		uint32 blue;
 	};
 
-	uint32 readLittleEndian16(uint8 const * const bytes)
+	uint32 readBlockWord16(uint8 const * const bytes)
 	{
 		return static_cast<uint32>(bytes[0]) | (static_cast<uint32>(bytes[1]) << 8);
 	}
 
-	uint32 readLittleEndian32(uint8 const * const bytes)
+	uint32 readBlockWord32(uint8 const * const bytes)
 	{
-		return readLittleEndian16(bytes) | (readLittleEndian16(bytes + 2) << 16);
+		return readBlockWord16(bytes) | (readBlockWord16(bytes + 2) << 16);
 	}
 
 	// 5:6:5 widened to 8 bits a channel by repeating the top bits.
@@ -52,8 +52,8 @@ namespace DxtDecoderNamespace
 
 	void makeDxt1Palette(uint8 const * const block, uint32 palette[4])
 	{
-		uint32 const colour0 = readLittleEndian16(block);
-		uint32 const colour1 = readLittleEndian16(block + 2);
+		uint32 const colour0 = readBlockWord16(block);
+		uint32 const colour1 = readBlockWord16(block + 2);
 		Rgb const c0 = expand565(colour0);
 		Rgb const c1 = expand565(colour1);
 		palette[0] = pack(c0, 255);
@@ -73,8 +73,8 @@ namespace DxtDecoderNamespace
 	// The colour half of a DXT5 block: always four colours, rounded; alpha left 0.
 	void makeDxt5Palette(uint8 const * const block, uint32 palette[4])
 	{
-		Rgb const c0 = expand565(readLittleEndian16(block));
-		Rgb const c1 = expand565(readLittleEndian16(block + 2));
+		Rgb const c0 = expand565(readBlockWord16(block));
+		Rgb const c1 = expand565(readBlockWord16(block + 2));
 		palette[0] = pack(c0, 0);
 		palette[1] = pack(c1, 0);
 		palette[2] = pack((2 * c0.red + c1.red + 1) / 3, (2 * c0.green + c1.green + 1) / 3, (2 * c0.blue + c1.blue + 1) / 3, 0);
@@ -141,7 +141,7 @@ void DxtDecoder::decodeDxt1(uint8 const * const blocks, int const blocksWide, in
 	decodeBlocks(blocks, cms_dxt1BlockBytes, blocksWide, blocksHigh, pixels, [](uint8 const * const block, uint8 * const target, size_t const rowBytes) {
 		uint32 palette[4];
 		makeDxt1Palette(block, palette);
-		writeColourBlock(palette, readLittleEndian32(block + 4), target, rowBytes);
+		writeColourBlock(palette, readBlockWord32(block + 4), target, rowBytes);
 	});
 }
 
@@ -152,7 +152,7 @@ void DxtDecoder::decodeDxt5(uint8 const * const blocks, int const blocksWide, in
 		makeAlphaTable(block[0], block[1], alphas);
 		uint32 palette[4];
 		makeDxt5Palette(block + 8, palette);
-		uint32 const colourIndices = readLittleEndian32(block + 12);
+		uint32 const colourIndices = readBlockWord32(block + 12);
 		// Two groups of 24 bits, rows 0 and 1 then rows 2 and 3, first pixel lowest.
 		uint32 const alphaGroups[2] = {static_cast<uint32>(block[2]) | (static_cast<uint32>(block[3]) << 8) | (static_cast<uint32>(block[4]) << 16),
 			static_cast<uint32>(block[5]) | (static_cast<uint32>(block[6]) << 8) | (static_cast<uint32>(block[7]) << 16)};
