@@ -494,6 +494,12 @@ void Graphics::setDefaultTexture(Tag const tag, std::shared_ptr<Texture> const &
 	ms_defaultTextures[tag] = texture;
 }
 
+std::shared_ptr<Texture> Graphics::getDefaultTexture(Tag const tag)
+{
+	auto const found = ms_defaultTextures.find(tag);
+	return found == ms_defaultTextures.end() ? std::shared_ptr<Texture>() : found->second;
+}
+
 void Graphics::registerGeneratedTexture(std::shared_ptr<GeneratedTexture> const & texture)
 {
 	ms_pendingGeneratedTextures.emplace(texture, 0.0f);

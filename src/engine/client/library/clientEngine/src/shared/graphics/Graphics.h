@@ -111,6 +111,8 @@ public:
 	static void setGlobalTexture(Tag tag, std::shared_ptr<Texture> const & texture);
 	// Fallbacks by sampler tag for shaders that supply none.
 	static void setDefaultTexture(Tag tag, std::shared_ptr<Texture> const & texture);
+	// The fallback of the tag, or empty.
+	static std::shared_ptr<Texture> getDefaultTexture(Tag tag);
 	// A generated texture bound in this frame: it is altered once, with the time that passed,
 	// however often it was bound. A renderer with programmable shaders alters it as the scene
 	// ends; the fixed-function one as the next scene begins.
