@@ -17,7 +17,15 @@ namespace TextureTemplateListNamespace
 {
 	typedef FactoryFileResourceList<TextureTemplate> List;
 
-	std::map<std::string, std::shared_ptr<List>> ms_lists;
+	typedef std::map<std::string, std::shared_ptr<List>> Lists;
+
+	// Made on first use and never destroyed: lists left installed at process exit must not
+	// outlive the debug flags they unregister from.
+	Lists & getLists()
+	{
+		static Lists * const lists = new Lists;
+		return *lists;
+	}
 
 	// The text after the last full stop, wherever it is (a directory's counts too); the whole
 	// name when there is none.
@@ -38,7 +46,7 @@ void TextureTemplateList::install()
 
 void TextureTemplateList::remove()
 {
-	ms_lists.clear();
+	getLists().clear();
 }
 
 // The textures a pass samples under these tags when its shader supplies none.
@@ -53,21 +61,23 @@ void TextureTemplateList::registerExtension(char const * const extension, Create
 {
 	// Checked before a list is made: a second list of the name would register its debug
 	// flags twice.
-	if (ms_lists.find(extension) != ms_lists.end())
+	Lists & lists = getLists();
+	if (lists.find(extension) != lists.end())
 		return;
-	ms_lists.emplace(extension, std::make_shared<List>(extension, createFunction, defaultFileName, true));
+	lists.emplace(extension, std::make_shared<List>(extension, createFunction, defaultFileName, true));
 }
 
 void TextureTemplateList::unregisterExtension(char const * const extension)
 {
-	ms_lists.erase(extension);
+	getLists().erase(extension);
 }
 
 std::shared_ptr<TextureTemplate const> TextureTemplateList::fetch(CrcString const & fileName)
 {
-	FATAL(ms_lists.empty(), ("not installed"));
-	auto const found = ms_lists.find(getExtension(fileName.getStdString()));
-	if (found == ms_lists.end())
+	Lists const & lists = getLists();
+	FATAL(lists.empty(), ("not installed"));
+	auto const found = lists.find(getExtension(fileName.getStdString()));
+	if (found == lists.end())
 		return std::shared_ptr<TextureTemplate const>();
 	return found->second->fetch(fileName);
 }
