@@ -25,6 +25,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace GraphicsNamespace
@@ -131,8 +132,8 @@ namespace GraphicsNamespace
 	{
 		if (ms_pendingGeneratedTextures.empty())
 			return;
-		PendingGeneratedTextures taken;
-		taken.swap(ms_pendingGeneratedTextures);
+		PendingGeneratedTextures const taken(std::move(ms_pendingGeneratedTextures));
+		ms_pendingGeneratedTextures.clear();
 		for (auto const & entry : taken)
 			entry.first->alter(entry.second + addedTime);
 		if (ms_renderer)
