@@ -93,6 +93,7 @@ namespace EAGLViewTestNamespace
 		}
 
 		ScopedThrowingErrorHandler m_errors;
+		TestDataKit m_kit;
 		CountingView m_view;
 		EAGLView m_glView{m_view};
 		TestDataKit m_kit;

@@ -1,7 +1,9 @@
 #include "shared/setup/SetupClientEngine.h"
 
 #include "shared/core/ClientAlterTaskManager.h"
+#include "shared/core/ClientEngineConfig.h"
 #include "shared/core/ClientEngineMainLoop.h"
+#include "shared/cutscene/CutsceneList.h"
 #include "shared/graphics/DdsTextureTemplate.h"
 #include "shared/graphics/FlipbookTextureTemplate.h"
 #include "shared/graphics/Graphics.h"
@@ -9,6 +11,8 @@
 #include "shared/graphics/RenderInterface.h"
 #include "shared/graphics/TextureTemplateList.h"
 #include "shared/graphics/nullRenderer/NullRenderer.h"
+#include "shared/userInterface/UiDomainTable.h"
+#include "shared/userInterface/UiParameterTable.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
@@ -51,6 +55,7 @@ void SetupClientEngine::install(Data const & data)
 	ExitChain::add(remove, "SetupClientEngine");
 
 	ClientAlterTaskManager::install(data.useTaskThreads);
+	ClientEngineConfig::install();
 
 	ms_ownedRenderer = createRenderer();
 	Graphics::install(ms_ownedRenderer);
@@ -64,6 +69,14 @@ void SetupClientEngine::install(Data const & data)
 	ExitChain::add(Graphics::clearTextures, "Graphics::clearTextures");
 
 	ClientEngineMainLoop::install();
+
+	// User interface: the label tables go on the InitializeChain here, the parameter table
+	// before the control kinds and the domain table after them.
+	UiParameterTable::install();
+	UiDomainTable::install();
+
+	// Cutscenes: the list heads the group; with no cutscene resources yet it makes none.
+	CutsceneList::install();
 
 	// Last on the chain, so the audio back end stops before the other removes.
 	ExitChain::add(audioTerminate, "SetupClientEngine::audioTerminate");
