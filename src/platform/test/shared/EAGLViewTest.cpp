@@ -96,7 +96,6 @@ namespace EAGLViewTestNamespace
 		TestDataKit m_kit;
 		CountingView m_view;
 		EAGLView m_glView{m_view};
-		TestDataKit m_kit;
 		std::vector<WindowEvent> m_events;
 		bool m_inFrame = false;
 	};

@@ -1,6 +1,6 @@
 // Reads any bytes as flipbook files fetched through the texture list: the input holds up to
-// four files one after another, split at the text "@@next@@", written as "texture/fuzz0.flp",
-// "texture/fuzz1.flp" and so on, whose frames may name one another (and any file at all). The
+// four files as FuzzFileSet splits them, written as "texture/fuzz0.flp", "texture/fuzz1.flp"
+// and so on (an empty one is left out), whose frames may name one another (and any file at all). The
 // first is fetched as a texture of the null renderer, altered over a long time, measured and
 // saved. Malformed input may raise the readers' exceptions or fatal reports; frames that
 // last no time must not hang the book, and books that name each other must not recurse
@@ -18,17 +18,17 @@
 
 #include "testSupport/DataFileBuilderWriter.h"
 #include "testSupport/FuzzDataKit.h"
+#include "testSupport/FuzzFileSet.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace FlipbookFuzzNamespace
 {
 	int const cms_maximumFiles = 4;
-	char const * const cms_separator = "@@next@@";
 
 	std::string getFileName(int const index)
 	{
@@ -68,18 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 	if (size > 64 * 1024)
 		return 0;
 
-	std::string const input(reinterpret_cast<char const *>(data), size);
-	size_t start = 0;
+	std::vector<std::string> const files = FuzzFileSet::split(data, size, cms_maximumFiles);
 	for (int index = 0; index < cms_maximumFiles; ++index)
 	{
-		if (start > input.size())
-		{
+		if (files[index].empty())
 			kit.removeFile(getFileName(index));
-			continue;
-		}
-		size_t const end = input.find(cms_separator, start);
-		kit.writeFile(getFileName(index), input.substr(start, end == std::string::npos ? std::string::npos : end - start));
-		start = end == std::string::npos ? input.size() + 1 : end + strlen(cms_separator);
+		else
+			kit.writeFile(getFileName(index), files[index]);
 	}
 
 	try

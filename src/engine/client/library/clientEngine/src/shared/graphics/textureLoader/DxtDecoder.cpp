@@ -15,9 +15,6 @@
 // (x * 13108) >> 16.
 namespace DxtDecoderNamespace
 {
-	// Where alpha sits in a pixel word whose bytes are B, G, R, A in memory.
-	int const cms_alphaShift = std::endian::native == std::endian::little ? 24 : 0;
-
 	uint32 readBlockWord16(uint8 const * const bytes)
 	{
 		return static_cast<uint32>(bytes[0]) | (static_cast<uint32>(bytes[1]) << 8);
@@ -85,15 +82,19 @@ namespace DxtDecoderNamespace
 	}
 
 	// Both interpolations are made and one is kept: which one a block takes is as good as
-	// random to the processor, so a branch would often be mispredicted.
-	void makeAlphaTable(uint32 const alpha0, uint32 const alpha1, uint8 table[8])
+	// random to the processor, so a branch would often be mispredicted. The table holds pixel
+	// words with only their alpha set.
+	void makeAlphaTable(uint32 const alpha0, uint32 const alpha1, uint32 table[8])
 	{
 		__m128i const first = _mm_set1_epi16(static_cast<short>(alpha0));
 		__m128i const second = _mm_set1_epi16(static_cast<short>(alpha1));
 		__m128i const sevenths = _mm_mulhi_epu16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(first, _mm_setr_epi16(7, 0, 6, 5, 4, 3, 2, 1)), _mm_mullo_epi16(second, _mm_setr_epi16(0, 7, 1, 2, 3, 4, 5, 6))), _mm_set1_epi16(3)), _mm_set1_epi16(9363));
 		__m128i const fifths = _mm_or_si128(_mm_mulhi_epu16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(first, _mm_setr_epi16(5, 0, 4, 3, 2, 1, 0, 0)), _mm_mullo_epi16(second, _mm_setr_epi16(0, 5, 1, 2, 3, 4, 0, 0))), _mm_set1_epi16(2)), _mm_set1_epi16(13108)), _mm_setr_epi16(0, 0, 0, 0, 0, 0, 0, 255));
 		__m128i const takeSevenths = _mm_set1_epi16(alpha0 > alpha1 ? -1 : 0);
-		_mm_storel_epi64(reinterpret_cast<__m128i *>(table), _mm_packus_epi16(select(takeSevenths, sevenths, fifths), _mm_setzero_si128()));
+		__m128i const alphas = select(takeSevenths, sevenths, fifths);
+		// Each alpha moved to the top byte of its word, where a B, G, R, A pixel keeps it.
+		_mm_storeu_si128(reinterpret_cast<__m128i *>(table), _mm_slli_epi32(_mm_unpacklo_epi16(alphas, _mm_setzero_si128()), 24));
+		_mm_storeu_si128(reinterpret_cast<__m128i *>(table + 4), _mm_slli_epi32(_mm_unpackhi_epi16(alphas, _mm_setzero_si128()), 24));
 	}
 
 #else
@@ -161,22 +162,24 @@ namespace DxtDecoderNamespace
 		makeThirds(c0, c1, 1, 0, palette);
 	}
 
-	void makeAlphaTable(uint32 const alpha0, uint32 const alpha1, uint8 table[8])
+	// Pixel words with only their alpha set.
+	void makeAlphaTable(uint32 const alpha0, uint32 const alpha1, uint32 table[8])
 	{
-		table[0] = static_cast<uint8>(alpha0);
-		table[1] = static_cast<uint8>(alpha1);
+		uint32 alphas[8] = {alpha0, alpha1};
 		if (alpha0 > alpha1)
 		{
 			for (uint32 i = 1; i <= 6; ++i)
-				table[1 + i] = static_cast<uint8>(((7 - i) * alpha0 + i * alpha1 + 3) / 7);
+				alphas[1 + i] = ((7 - i) * alpha0 + i * alpha1 + 3) / 7;
 		}
 		else
 		{
 			for (uint32 i = 1; i <= 4; ++i)
-				table[1 + i] = static_cast<uint8>(((5 - i) * alpha0 + i * alpha1 + 2) / 5);
-			table[6] = 0;
-			table[7] = 255;
+				alphas[1 + i] = ((5 - i) * alpha0 + i * alpha1 + 2) / 5;
+			alphas[6] = 0;
+			alphas[7] = 255;
 		}
+		for (int i = 0; i < 8; ++i)
+			table[i] = pack(0, 0, 0, alphas[i]);
 	}
 
 #endif
@@ -228,22 +231,20 @@ void DxtDecoder::decodeDxt1(uint8 const * const blocks, int const blocksWide, in
 void DxtDecoder::decodeDxt5(uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels)
 {
 	decodeBlocks(blocks, cms_dxt5BlockBytes, blocksWide, blocksHigh, pixels, [](uint8 const * const block, uint8 * const target, size_t const rowBytes) {
-		uint8 alphas[8];
+		uint32 alphas[8];
 		makeAlphaTable(block[0], block[1], alphas);
 		uint32 palette[4];
 		makeDxt5Palette(block + 8, palette);
 		// Sixteen alpha indices of 3 bits in bytes 2 to 7 and sixteen colour indices of 2 bits
 		// in bytes 12 to 15, first pixel lowest in both.
-		uint64 alphaIndices = 0;
-		for (int byte = 7; byte >= 2; --byte)
-			alphaIndices = (alphaIndices << 8) | block[byte];
+		uint64 alphaIndices = readBlockWord32(block + 2) | (static_cast<uint64>(readBlockWord16(block + 6)) << 32);
 		uint32 colourIndices = readBlockWord32(block + 12);
 		for (int row = 0; row < 4; ++row)
 		{
 			uint32 rowPixels[4];
 			for (uint32 & pixel : rowPixels)
 			{
-				pixel = palette[colourIndices & 3] | (static_cast<uint32>(alphas[alphaIndices & 7]) << cms_alphaShift);
+				pixel = palette[colourIndices & 3] | alphas[alphaIndices & 7];
 				colourIndices >>= 2;
 				alphaIndices >>= 3;
 			}
