@@ -237,17 +237,15 @@ void DxtDecoder::decodeDxt5(uint8 const * const blocks, int const blocksWide, in
 		makeDxt5Palette(block + 8, palette);
 		// Sixteen alpha indices of 3 bits in bytes 2 to 7 and sixteen colour indices of 2 bits
 		// in bytes 12 to 15, first pixel lowest in both.
-		uint64 alphaIndices = readBlockWord32(block + 2) | (static_cast<uint64>(readBlockWord16(block + 6)) << 32);
-		uint32 colourIndices = readBlockWord32(block + 12);
+		uint64 const alphaIndices = readBlockWord32(block + 2) | (static_cast<uint64>(readBlockWord16(block + 6)) << 32);
+		uint32 const colourIndices = readBlockWord32(block + 12);
+		// Every index is a shift of its own rather than the end of a chain of them.
 		for (int row = 0; row < 4; ++row)
 		{
-			uint32 rowPixels[4];
-			for (uint32 & pixel : rowPixels)
-			{
-				pixel = palette[colourIndices & 3] | alphas[alphaIndices & 7];
-				colourIndices >>= 2;
-				alphaIndices >>= 3;
-			}
+			uint32 const rowColours = colourIndices >> (8 * row);
+			uint32 const rowAlphas = static_cast<uint32>(alphaIndices >> (12 * row));
+			uint32 const rowPixels[4] = {palette[rowColours & 3] | alphas[rowAlphas & 7], palette[(rowColours >> 2) & 3] | alphas[(rowAlphas >> 3) & 7],
+				palette[(rowColours >> 4) & 3] | alphas[(rowAlphas >> 6) & 7], palette[(rowColours >> 6) & 3] | alphas[(rowAlphas >> 9) & 7]};
 			memcpy(target + static_cast<size_t>(row) * rowBytes, rowPixels, sizeof(rowPixels));
 		}
 	});
