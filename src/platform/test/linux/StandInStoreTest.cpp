@@ -57,9 +57,7 @@ namespace StandInStoreTestNamespace
 	protected:
 		void SetUp() override
 		{
-			SetupSharedEngine::Data data;
-			data.installObjectSystems = false;
-			m_kit.installEngine(data);
+			m_kit.installEngine();
 			SetupClientEngine::install(SetupClientEngine::Data());
 			WindowManager::addWindow(new RecordingWindow(m_events));
 			BridgeImplementation::Places places;
