@@ -31,7 +31,7 @@ void ContactsImplementation::getContacts(ContactsInterface::Contacts & out)
 			out.emplace_back(name, email);
 		}
 	}
-	std::sort(out.begin(), out.end());
+	std::stable_sort(out.begin(), out.end());
 }
 
 std::string ContactsImplementation::convertValue(std::string const & value)

@@ -42,8 +42,10 @@ void FacebookImplementation::login()
 		return;
 	}
 	// The package opens its session with the read permission "email", showing its login page.
+	// The fake has no page to wait for: its session opens at once, and the profile answers
+	// on the next frame.
 	if (m_settings.testMode)
-		m_answers.post([this] { sessionStateChanged(SS_open, m_settings.testAccessToken, std::nullopt); });
+		sessionStateChanged(SS_open, m_settings.testAccessToken, std::nullopt);
 	else
 		m_answers.post([this] { sessionStateChanged(SS_closedLoginFailed, std::string(), Error{cms_notAvailable, false}); });
 }

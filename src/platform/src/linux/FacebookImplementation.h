@@ -16,8 +16,8 @@
 // a failed login, install tracking's check for an application id.
 // Not available: the social network's client package. Out of test mode a login fails on the
 // next frame with the "Can't Login" alert and nobody is ever logged in; install tracking is
-// only logged. In test mode the login opens a session on the next frame, the profile
-// answers with the configured id, name and address, and the token is the configured one
+// only logged. In test mode the login opens a session at once, the profile answers on the
+// next frame with the configured id, name and address, and the token is the configured one
 // (never logged).
 class FacebookImplementation : public FacebookInterface::Implementation
 {
