@@ -23,6 +23,16 @@
 #include <string>
 #include <vector>
 
+// Whether any report holds the text anywhere in it: secrets must be in none.
+inline bool anyReportHolds(ScopedThrowingErrorHandler const & errors, std::string const & text)
+{
+	for (auto const * reports : {&errors.informations(), &errors.warnings()})
+		for (std::string const & line : *reports)
+			if (line.find(text) != std::string::npos)
+				return true;
+	return false;
+}
+
 // The engine over the starter kit with the client game's configuration loaded (the ad and
 // offer-wall switches on), the recording platform in the bridge, and every service facade
 // empty before and after. The stand-ins answer at the start of the next frame:
@@ -71,14 +81,9 @@ protected:
 		return false;
 	}
 
-	// Whether any report holds the text anywhere in it.
 	bool reportsHold(std::string const & text) const
 	{
-		for (auto const * reports : {&m_errors.informations(), &m_errors.warnings()})
-			for (std::string const & line : *reports)
-				if (line.find(text) != std::string::npos)
-					return true;
-		return false;
+		return anyReportHolds(m_errors, text);
 	}
 
 	ScopedThrowingErrorHandler m_errors;

@@ -41,11 +41,7 @@ namespace ServicesInTheProgramTestNamespace
 
 		bool reportsHold(std::string const & text) const
 		{
-			for (auto const * reports : {&m_errors.informations(), &m_errors.warnings()})
-				for (std::string const & line : *reports)
-					if (line.find(text) != std::string::npos)
-						return true;
-			return false;
+			return anyReportHolds(m_errors, text);
 		}
 	};
 }
