@@ -1,6 +1,7 @@
 #include "starterDataKit/StarterDataKit.h"
 
 #include "starterDataKit/ClientGameKitFiles.h"
+#include "starterDataKit/FontKitFiles.h"
 
 #include "shared/data/Tag.h"
 #include "shared/data/XmlDataFileWriter.h"
@@ -160,6 +161,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_configurationSharedName, &ClientGameKitFiles::makeConfigurationShared},
 		{ClientGameKitFiles::cms_configurationPlatformName, &ClientGameKitFiles::makeConfigurationPlatform},
 		{ClientGameKitFiles::cms_emailTableName, &ClientGameKitFiles::makeEmailTable},
+		{FontKitFiles::cms_faceName, &FontKitFiles::makeFace},
+		{FontKitFiles::cms_fontTableName, &FontKitFiles::makeFontTable},
 	};
 	return files;
 }
