@@ -12,31 +12,41 @@ namespace FontAtlasNamespace
 		int y0;
 		int x1;
 		int y1;
+		int parent;
 		// Both children or none; a node that took a rectangle has both.
 		int firstChild;
+		// The widest and the highest leaf with room below (or the node itself when it is a
+		// leaf): a subtree where either is too small has no leaf to offer a rectangle that
+		// takes room. Leaves without area, which only empty glyphs fit, count as 0 × 0.
+		int widestLeaf;
+		int highestLeaf;
 	};
 
 	// The tree of one square: the first leaf in depth-first order, first child before second,
 	// that is wide and high enough takes the rectangle at its top-left corner and splits into
 	// the strip to its right and the area below. An explicit stack walks the tree, since a
-	// long run of empty glyphs makes it as deep as it is long.
+	// long run of empty glyphs makes it as deep as it is long; subtrees that cannot hold the
+	// rectangle are skipped, which changes nothing of where it goes.
 	class Packer
 	{
 	public:
 		explicit Packer(int const side) :
-			m_nodes{Node{0, 0, side, side, -1}},
+			m_nodes{Node{0, 0, side, side, -1, -1, side, side}},
 			m_stack()
 		{
 		}
 
 		bool insert(FontAtlas::Size const & size, FontAtlas::Position & position)
 		{
+			bool const hasArea = size.width > 0 && size.height > 0;
 			m_stack.assign(1, 0);
 			while (!m_stack.empty())
 			{
 				int const index = m_stack.back();
 				m_stack.pop_back();
-				Node const node = m_nodes[static_cast<size_t>(index)];
+				Node const & node = m_nodes[static_cast<size_t>(index)];
+				if (hasArea && (node.widestLeaf < size.width || node.highestLeaf < size.height))
+					continue;
 				if (node.firstChild >= 0)
 				{
 					m_stack.push_back(node.firstChild + 1);
@@ -47,15 +57,36 @@ namespace FontAtlasNamespace
 					continue;
 
 				position = FontAtlas::Position{node.x0, node.y0};
-				m_nodes[static_cast<size_t>(index)].firstChild = static_cast<int>(m_nodes.size());
-				m_nodes.push_back(Node{node.x0 + size.width, node.y0, node.x1, node.y0 + size.height, -1});
-				m_nodes.push_back(Node{node.x0, node.y0 + size.height, node.x1, node.y1, -1});
+				// The split adds nodes, which may move the one referred to.
+				split(index, size);
 				return true;
 			}
 			return false;
 		}
 
 	private:
+		void split(int const index, FontAtlas::Size const & size)
+		{
+			Node const node = m_nodes[static_cast<size_t>(index)];
+			m_nodes[static_cast<size_t>(index)].firstChild = static_cast<int>(m_nodes.size());
+			addLeaf(index, node.x0 + size.width, node.y0, node.x1, node.y0 + size.height);
+			addLeaf(index, node.x0, node.y0 + size.height, node.x1, node.y1);
+			for (int ancestor = index; ancestor >= 0; ancestor = m_nodes[static_cast<size_t>(ancestor)].parent)
+			{
+				Node & parent = m_nodes[static_cast<size_t>(ancestor)];
+				Node const & first = m_nodes[static_cast<size_t>(parent.firstChild)];
+				Node const & second = m_nodes[static_cast<size_t>(parent.firstChild + 1)];
+				parent.widestLeaf = std::max(first.widestLeaf, second.widestLeaf);
+				parent.highestLeaf = std::max(first.highestLeaf, second.highestLeaf);
+			}
+		}
+
+		void addLeaf(int const parent, int const x0, int const y0, int const x1, int const y1)
+		{
+			bool const hasArea = x1 > x0 && y1 > y0;
+			m_nodes.push_back(Node{x0, y0, x1, y1, parent, -1, hasArea ? x1 - x0 : 0, hasArea ? y1 - y0 : 0});
+		}
+
 		std::vector<Node> m_nodes;
 		std::vector<int> m_stack;
 	};
@@ -85,16 +116,23 @@ bool FontAtlas::pack(std::vector<Size> const & sizes, int const sideLimit, Layou
 	std::iota(order.begin(), order.end(), size_t(0));
 	std::stable_sort(order.begin(), order.end(), [&sizes](size_t const a, size_t const b) { return sizes[a].height > sizes[b].height; });
 
-	// Squares smaller than the largest side cannot take it; starting there places everything
-	// exactly as the doubling from 1 would.
+	// Squares smaller than the largest side or than the total area cannot take everything;
+	// starting above them places everything exactly as the doubling from 1 would.
 	int largestSide = 1;
+	int64 area = 0;
 	for (Size const & size : sizes)
+	{
 		largestSide = std::max(largestSide, std::max(size.width, size.height));
+		area += static_cast<int64>(size.width) * size.height;
+	}
 	if (largestSide > sideLimit)
 		return false;
+	int firstSide = roundUpToPowerOfTwo(largestSide);
+	while (firstSide <= sideLimit && static_cast<int64>(firstSide) * firstSide < area)
+		firstSide *= 2;
 
 	layout.positions.assign(sizes.size(), Position{0, 0});
-	for (int side = roundUpToPowerOfTwo(largestSide); side <= sideLimit; side *= 2)
+	for (int side = firstSide; side <= sideLimit; side *= 2)
 	{
 		Packer packer(side);
 		bool allPlaced = true;

@@ -130,3 +130,13 @@ int FreeTypeFace::getKerning(uint32 const leftGlyphIndex, uint32 const rightGlyp
 	// An arithmetic shift: rounded down, so that any negative kerning stays at least one pixel.
 	return static_cast<int>(kerning.x >> 6);
 }
+
+bool FreeTypeFace::hasKerning(uint32 const leftGlyphIndex, uint32 const rightGlyphIndex) const
+{
+	if (!FT_HAS_KERNING(m_face))
+		return false;
+	FT_Vector kerning;
+	FT_Error const error = FT_Get_Kerning(m_face, leftGlyphIndex, rightGlyphIndex, FT_KERNING_UNSCALED, &kerning);
+	FATAL(error != 0, ("FT_Get_Kerning failed (%d).", error));
+	return kerning.x != 0;
+}

@@ -61,6 +61,9 @@ public:
 	void renderGlyph(uint32 glyphIndex, Glyph & glyph) const;
 	// In whole pixels, rounded down.
 	int getKerning(uint32 leftGlyphIndex, uint32 rightGlyphIndex) const;
+	// Whether the face kerns the pair at any size: a pair it does not kern at its own units
+	// kerns by nothing at every pixel size.
+	bool hasKerning(uint32 leftGlyphIndex, uint32 rightGlyphIndex) const;
 
 private:
 	FT_FaceRec_ * m_face;
