@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 namespace FileTestNamespace
 {
@@ -142,6 +145,27 @@ TEST(MemoryFile, readsAndSeeks)
 	EXPECT_EQ(file.getLength(), 10);
 }
 
+TEST(MemoryFile, reservingMakesRoomWithoutChangingTheFile)
+{
+	ScopedThrowingErrorHandler errors;
+	FileContents const original = TestFileContents::copyOf("abcd");
+	MemoryFile file("reserved.dat", original, 0);
+	file.seek(2, File::SO_begin);
+	file.reserve(2);
+	EXPECT_EQ(file.getCapacity(), 4) << "a smaller reservation keeps the buffer";
+	file.reserve(64);
+	EXPECT_EQ(file.getCapacity(), 64);
+	EXPECT_EQ(file.getLength(), 4);
+	EXPECT_EQ(file.tell(), 2);
+	uint8 const * const buffer = file.getData();
+	file.seek(0, File::SO_end);
+	for (int i = 0; i < 60; ++i)
+		file.write("z", 1);
+	EXPECT_EQ(file.getData(), buffer) << "the reserved room takes the writes";
+	EXPECT_EQ(std::string(reinterpret_cast<char const *>(file.getData()), 6), "abcdzz");
+	EXPECT_EQ(std::string(reinterpret_cast<char const *>(original.data.get()), 4), "abcd");
+}
+
 TEST(MemoryFile, writesGrowByTheStepAndLeaveOtherHoldersAlone)
 {
 	ScopedThrowingErrorHandler errors;
@@ -187,6 +211,32 @@ TEST(StdioFile, missingFilesAndDirectoriesStayUnopenedSilently)
 	// A failure other than a missing file is an exception.
 	std::string const plain = directory.writeFile("plain.txt", "x");
 	EXPECT_THROW(StdioFile((plain + "/below").c_str()), IoErrorException);
+}
+
+TEST(StdioFile, aFileOfTwoGibibytesOrMoreIsRefused)
+{
+	// Lengths are 32-bit: the largest file has INT_MAX bytes. The files are sparse, so they
+	// take no room on the disk.
+	ScopedThrowingErrorHandler errors;
+	TemporaryDirectory directory;
+	std::string const largest = directory.writeFile("largest.bin", "");
+	std::string const tooLarge = directory.writeFile("tooLarge.bin", "");
+	ASSERT_EQ(truncate(largest.c_str(), INT_MAX), 0);
+	ASSERT_EQ(truncate(tooLarge.c_str(), static_cast<off_t>(INT_MAX) + 1), 0);
+
+	StdioFile const fits(largest.c_str());
+	EXPECT_TRUE(fits.isOpen());
+	EXPECT_EQ(fits.getLength(), INT_MAX);
+
+	try
+	{
+		StdioFile const refused(tooLarge.c_str());
+		ADD_FAILURE() << "opened with length " << refused.getLength();
+	}
+	catch (IoErrorException const & exception)
+	{
+		EXPECT_NE(std::string(exception.what()).find("StdioFile::handleOpen: open (" + tooLarge + ") failed, error " + std::to_string(EFBIG)), std::string::npos) << exception.what();
+	}
 }
 
 TEST(StdioFile, unopenedFileReports)

@@ -103,6 +103,22 @@ namespace NetworkConnectionTestNamespace
 		}
 	};
 
+	// A connection that handles "TestKnown" into the log, on one end of a socket pair whose
+	// other end the peer holds, updated once so that it has connected.
+	std::shared_ptr<TestConnection> makePairedConnection(NetworkConnection::Settings const & settings, std::vector<Received> & log, std::unique_ptr<LoopbackPeer> & peer)
+	{
+		std::shared_ptr<TestConnection> const connection = std::make_shared<TestConnection>(settings);
+		MessageHandler::registerHandler(connection->handlers, wireTypeId("TestKnown"), std::make_shared<RecordingHandler>(wireTypeId("TestKnown"), log));
+		int otherEnd = -1;
+		peer = LoopbackPeer::makePair(otherEnd);
+		if (peer)
+		{
+			connection->attachConnectedSocket(otherEnd);
+			connection->update(0.0f);
+		}
+		return connection;
+	}
+
 	std::string flipped(std::string text)
 	{
 		for (char & byte : text)
@@ -273,6 +289,38 @@ TEST_F(NetworkConnectionFixture, sendFramesMessagesAndCountsWholeFrames)
 	EXPECT_EQ(connection->getTrafficCounters(false).bytesSent, 0u);
 }
 
+TEST_F(NetworkConnectionFixture, aPeerThatNeverReadsIsDroppedWhenTheSendBufferPassesItsLimit)
+{
+	settings.sendBufferLimit = 64 * 1024;
+	connectToPeer();
+	std::string const payload(16 * 1024, 's');
+
+	// A peer that reads takes far more than the limit, message by message.
+	for (int i = 0; i < 32; ++i)
+	{
+		connection->send(RawMessage(wireTypeId("Outgoing"), payload));
+		WireFrame frame;
+		EXPECT_TRUE(pumpUntil([&] { return peer->receiveFrame(frame, 0); }, [&] { connection->update(0.0f); }));
+		EXPECT_EQ(frame.payload.size(), payload.size());
+	}
+	EXPECT_TRUE(connection->isConnected());
+	EXPECT_TRUE(errors.warnings().empty());
+
+	// One that stops reading fills the socket, then the buffer, then is dropped; the kernel's
+	// own buffers take some megabytes first, so the bound is generous.
+	int sends = 0;
+	while (connection->isConnected() && sends < 8192)
+	{
+		connection->send(RawMessage(wireTypeId("Outgoing"), payload));
+		++sends;
+	}
+	EXPECT_FALSE(connection->isConnected());
+	ASSERT_EQ(errors.warnings().size(), 1u);
+	std::string const expected = "to address 127.0.0.1:" + std::to_string(server.getPort()) + ", more than the limit of 65536; disconnecting.";
+	EXPECT_NE(errors.warnings()[0].find(expected), std::string::npos) << errors.warnings()[0];
+	EXPECT_TRUE(peer->waitForClose());
+}
+
 TEST_F(NetworkConnectionFixture, aMessageSentWhileConnectingIsDroppedForGood)
 {
 	ASSERT_TRUE(connection->connect(NetworkAddress(cg_loopbackIpv4, server.getPort())));
@@ -402,6 +450,53 @@ TEST_F(NetworkConnectionFixture, aConnectionAdoptsOneEndOfASocketPair)
 	pumpUntilReceived(1);
 	ASSERT_EQ(received.size(), 1u);
 	EXPECT_EQ(received[0].payload, "paired");
+}
+
+TEST_F(NetworkConnectionFixture, oneUpdateReceivesAtMost64TimesAndLeavesTheRestForTheNext)
+{
+	// A receive buffer that holds one empty frame, so that every frame takes a receive of its own.
+	NetworkConnection::Settings oneFrame;
+	oneFrame.receiveBufferSize = 8;
+	std::unique_ptr<LoopbackPeer> pairPeer;
+	std::shared_ptr<TestConnection> const small = makePairedConnection(oneFrame, received, pairPeer);
+	ASSERT_TRUE(pairPeer);
+	ASSERT_EQ(small->connected, 1);
+
+	std::string frames;
+	for (int i = 0; i < 100; ++i)
+		frames += encodeWireFrame(wireTypeId("TestKnown"), "");
+	ASSERT_TRUE(pairPeer->sendBytes(frames));
+	small->update(0.0f);
+	EXPECT_EQ(received.size(), 64u);
+	small->update(0.0f);
+	EXPECT_EQ(received.size(), 100u);
+	EXPECT_TRUE(small->isConnected());
+}
+
+TEST(NetworkConnection, withoutAMessageProcessorAFrameIsDroppedWithAWarning)
+{
+	ScopedThrowingErrorHandler errors;
+	ASSERT_EQ(MessageProcessor::getInstance(), nullptr);
+	NetworkConnection::Settings const settings;
+	std::vector<Received> received;
+	std::unique_ptr<LoopbackPeer> pairPeer;
+	std::shared_ptr<TestConnection> const connection = makePairedConnection(settings, received, pairPeer);
+	ASSERT_TRUE(pairPeer);
+
+	ASSERT_TRUE(pairPeer->sendFrame(wireTypeId("TestKnown"), "lost"));
+	EXPECT_TRUE(pumpUntil([&] { return !errors.warnings().empty(); }, [&] { connection->update(0.0f); }));
+	char expected[128];
+	snprintf(expected, sizeof(expected), "NetworkConnection: no MessageProcessor installed, message type 0x%08x dropped", wireTypeId("TestKnown"));
+	EXPECT_TRUE(errors.hasWarningContaining(expected)) << (errors.warnings().empty() ? std::string() : errors.warnings()[0]);
+	EXPECT_TRUE(received.empty());
+
+	// The connection goes on: once a processor is installed, frames arrive.
+	MessageProcessor::install(new DefaultMessageProcessor);
+	ASSERT_TRUE(pairPeer->sendFrame(wireTypeId("TestKnown"), "kept"));
+	EXPECT_TRUE(pumpUntil([&] { return !received.empty(); }, [&] { connection->update(0.0f); }));
+	ASSERT_EQ(received.size(), 1u);
+	EXPECT_EQ(received[0].payload, "kept");
+	ExitChain::run();
 }
 
 TEST(NetworkConnection, mustBeOwnedByASharedPointer)
