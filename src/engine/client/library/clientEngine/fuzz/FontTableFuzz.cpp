@@ -8,12 +8,10 @@
 #include "shared/graphics/FontList.h"
 
 #include "shared/core/CrcString.h"
-#include "shared/core/Exception.h"
 #include "shared/core/Os.h"
-#include "shared/data/DataFileReadInterface.h"
 
 #include "testSupport/FuzzDataKit.h"
-#include "testSupport/ThrowingErrorHandler.h"
+#include "testSupport/FuzzDataFile.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,22 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 	if (size > cms_maximumInput)
 		return 0;
 
-	try
-	{
-		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(FontList::cms_fontTableName, data, static_cast<int32>(size));
-		FontList::load(*reader);
+	readFuzzDataFile(data, size, [](DataFileReadInterface & reader) {
+		FontList::load(reader);
 		for (char const * const name : {"font/defaultfont.fnt", "font/a.fnt"})
 		{
 			std::shared_ptr<Font> const font = FontList::getFont(CrcString(name));
 			static_cast<void>(font->getTextWidth("The quick brown fox, 0123456789 \x80\xff\t~"));
 			static_cast<void>(font->countDrawnGlyphs("AVATAR to Wo"));
 		}
-	}
-	catch (NonFatalException const &)
-	{
-	}
-	catch (FatalReport const &)
-	{
-	}
+	});
 	return 0;
 }

@@ -4,6 +4,7 @@
 #include "shared/core/ClientEngineConfig.h"
 #include "shared/core/ClientEngineMainLoop.h"
 #include "shared/cutscene/CutsceneList.h"
+#include "shared/graphics/FontList.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/RenderInterface.h"
 #include "shared/graphics/nullRenderer/NullRenderer.h"
@@ -59,6 +60,7 @@ void SetupClientEngine::install(Data const & data)
 	// Graphics.
 	RenderInterface::install();
 	ExitChain::add(Graphics::clearTextures, "Graphics::clearTextures");
+	FontList::install();
 
 	ClientEngineMainLoop::install();
 
