@@ -13,7 +13,7 @@
 #include "testSupport/InjectedClock.h"
 #include "testSupport/RecordingWindow.h"
 #include "testSupport/TemporaryDirectory.h"
-#include "testSupport/TestEngine.h"
+#include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +57,10 @@ namespace StandInStoreTestNamespace
 	protected:
 		void SetUp() override
 		{
-			TestEngine::installWithoutObjectSystems();
+			// Over a data kit: the client engine's set-up reads its configuration files.
+			SetupSharedEngine::Data data;
+			data.installObjectSystems = false;
+			m_kit.installEngine(data);
 			SetupClientEngine::install(SetupClientEngine::Data());
 			WindowManager::addWindow(new RecordingWindow(m_events));
 			BridgeImplementation::Places places;
@@ -106,6 +109,7 @@ namespace StandInStoreTestNamespace
 		ScopedThrowingErrorHandler m_errors;
 		InjectedClock m_clock;
 		TemporaryDirectory m_user;
+		TestDataKit m_kit;
 		HeadlessView m_view{1136, 640, nullptr};
 		std::vector<WindowEvent> m_events;
 		std::unique_ptr<BridgeImplementation> m_bridge;
