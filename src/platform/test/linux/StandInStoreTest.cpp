@@ -57,10 +57,7 @@ namespace StandInStoreTestNamespace
 	protected:
 		void SetUp() override
 		{
-			// Over a data kit: the client engine's set-up reads its configuration files.
-			SetupSharedEngine::Data data;
-			data.installObjectSystems = false;
-			m_kit.installEngine(data);
+			m_kit.installEngine();
 			SetupClientEngine::install(SetupClientEngine::Data());
 			WindowManager::addWindow(new RecordingWindow(m_events));
 			BridgeImplementation::Places places;
@@ -108,8 +105,8 @@ namespace StandInStoreTestNamespace
 
 		ScopedThrowingErrorHandler m_errors;
 		InjectedClock m_clock;
-		TemporaryDirectory m_user;
 		TestDataKit m_kit;
+		TemporaryDirectory m_user;
 		HeadlessView m_view{1136, 640, nullptr};
 		std::vector<WindowEvent> m_events;
 		std::unique_ptr<BridgeImplementation> m_bridge;
