@@ -2,6 +2,7 @@
 
 #include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
+#include "starterDataKit/FontKitFiles.h"
 
 #include "shared/data/Tag.h"
 #include "shared/data/XmlDataFileWriter.h"
@@ -229,6 +230,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{TextureKitFiles::cms_defaultPvrName, &TextureKitFiles::makeDefaultPvr},
 		{TextureKitFiles::cms_defaultFlipbookName, &TextureKitFiles::makeDefaultFlipbook},
 		{TextureKitFiles::cms_blackName, &TextureKitFiles::makeBlackDds},
+		{FontKitFiles::cms_faceName, &FontKitFiles::makeFace},
+		{FontKitFiles::cms_fontTableName, &FontKitFiles::makeFontTable},
 	};
 	return files;
 }

@@ -6,6 +6,7 @@
 #include "shared/cutscene/CutsceneList.h"
 #include "shared/graphics/DdsTextureTemplate.h"
 #include "shared/graphics/FlipbookTextureTemplate.h"
+#include "shared/graphics/FontList.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/PvrTextureTemplate.h"
 #include "shared/graphics/RenderInterface.h"
@@ -67,6 +68,7 @@ void SetupClientEngine::install(Data const & data)
 	PvrTextureTemplate::install();
 	FlipbookTextureTemplate::install();
 	ExitChain::add(Graphics::clearTextures, "Graphics::clearTextures");
+	FontList::install();
 
 	ClientEngineMainLoop::install();
 
