@@ -1,7 +1,9 @@
 #include "starterDataKit/StarterDataKit.h"
 
 #include "starterDataKit/ClientGameKitFiles.h"
+#include "starterDataKit/FontKitFiles.h"
 #include "starterDataKit/ShaderKitFiles.h"
+#include "starterDataKit/TextureKitFiles.h"
 
 #include "shared/data/Tag.h"
 #include "shared/data/XmlDataFileWriter.h"
@@ -226,6 +228,12 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_configurationSharedName, &ClientGameKitFiles::makeConfigurationShared},
 		{ClientGameKitFiles::cms_configurationPlatformName, &ClientGameKitFiles::makeConfigurationPlatform},
 		{ClientGameKitFiles::cms_emailTableName, &ClientGameKitFiles::makeEmailTable},
+		{TextureKitFiles::cms_defaultDdsName, &TextureKitFiles::makeDefaultDds},
+		{TextureKitFiles::cms_defaultPvrName, &TextureKitFiles::makeDefaultPvr},
+		{TextureKitFiles::cms_defaultFlipbookName, &TextureKitFiles::makeDefaultFlipbook},
+		{TextureKitFiles::cms_blackName, &TextureKitFiles::makeBlackDds},
+		{FontKitFiles::cms_faceName, &FontKitFiles::makeFace},
+		{FontKitFiles::cms_fontTableName, &FontKitFiles::makeFontTable},
 		};
 		// The shaders, their effects and pixel and vertex shaders, and the default geometry.
 		all.insert(all.end(), ShaderKitFiles::getFiles().begin(), ShaderKitFiles::getFiles().end());
