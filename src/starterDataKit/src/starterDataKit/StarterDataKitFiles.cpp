@@ -4,8 +4,12 @@
 
 #include "shared/data/Tag.h"
 #include "shared/data/XmlDataFileWriter.h"
+#include "shared/graphics/MaterialWriter.h"
+#include "shared/graphics/ShaderMaterial.h"
+#include "shared/graphics/ShaderMaterialTemplateList.h"
 
 #include <functional>
+#include <memory>
 
 namespace StarterDataKitFilesNamespace
 {
@@ -83,6 +87,14 @@ namespace StarterDataKitFilesNamespace
 		});
 	}
 
+	// The material list's fallback: no alpha test reference and no texture-unit scroll or scale.
+	std::string makeDefaultMaterial()
+	{
+		return makeDataFile([](DataFileWriteInterface & writer) {
+			MaterialWriter(std::make_shared<ShaderMaterial const>(), writer).write();
+		});
+	}
+
 	// No editor flags, and the five service flags the account servers know.
 	std::string makeAccountFlagTable()
 	{
@@ -157,6 +169,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{"system/game_table.xml", &makeGameTable},
 		{"system/account_reward_table.xml", &makeAccountRewardTable},
 		{"system/userauthfirstevent_table.xml", &makeFirstEventTable},
+		{ShaderMaterialTemplateList::cms_defaultFileName, &makeDefaultMaterial},
 		{ClientGameKitFiles::cms_configurationSharedName, &ClientGameKitFiles::makeConfigurationShared},
 		{ClientGameKitFiles::cms_configurationPlatformName, &ClientGameKitFiles::makeConfigurationPlatform},
 		{ClientGameKitFiles::cms_emailTableName, &ClientGameKitFiles::makeEmailTable},
