@@ -16,30 +16,6 @@ using namespace GraphicsSupportTestKit;
 
 namespace FogTestNamespace
 {
-	// A fog form laid out by hand: the equation byte, then start and end or density as the
-	// case has them; the colour curve holds one key and the alpha curve two.
-	DataFileBuilder makeFog(int8 const equation, bool const linearTail, bool const named = false)
-	{
-		auto const name = [named](char const * const text) { return named ? text : nullptr; };
-		DataFileBuilder tree;
-		tree.form("FOGC").form("0002")
-			.chunk("DATA").i8(1, name("enabled")).end()
-			.form("PROG")
-				.chunk("DATA").f32(10.0f, name("start")).f32(300.0f, name("end")).end()
-				.form("PLFA").chunk("0002").i8(0, name("")).i8(0, name("")).f32(0.0f, name("")).f32(1.0f, name("")).f32(0.0f, name("")).f32(1.0f, name("")).i32(1, name(""))
-					.f32(0.5f, name("")).u32(0xff204080u, name("")).end().end()
-				.form("PLCF").chunk("0001").i8(1, name("")).i8(0, name("")).f32(0.0f, name("")).f32(1.0f, name("")).f32(0.0f, name("")).f32(1.0f, name("")).i32(2, name(""))
-					.f32(0.0f, name("")).f32(0.25f, name("")).f32(100.0f, name("")).f32(1.0f, name("")).end().end()
-			.end()
-			.chunk("FIXF").u32(0x80c0d0e0u, name("color")).i8(equation, name("equation"));
-		if (linearTail)
-			tree.f32(20.0f, name("start")).f32(90.0f, name("end"));
-		else
-			tree.f32(0.125f, name("density"));
-		tree.end().end().end();
-		return tree;
-	}
-
 	Fog readFog(std::string const & bytes)
 	{
 		Fog fog;

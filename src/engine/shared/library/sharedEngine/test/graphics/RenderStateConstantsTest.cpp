@@ -13,48 +13,6 @@ using namespace GraphicsSupportTestKit;
 
 namespace RenderStateConstantsTestNamespace
 {
-	// The twenty-three fields of a chunk "RCON" in file order; a case replaces some of them.
-	struct Fields
-	{
-		std::string alphaTestEnable = "false";
-		std::string alphaTestFunction = "CF_greater";
-		std::string depthTestEnable = "true";
-		std::string depthWriteEnable = "true";
-		std::string depthFunction = "CF_lessEqual";
-		std::string blendEnable = "false";
-		std::string blendOperation = "BO_add";
-		std::string sourceBlend = "B_one";
-		std::string destinationBlend = "B_zero";
-		std::string colorWrite = "rgba";
-		std::string stencilEnable = "false";
-		std::string stencilFail = "SO_keep";
-		std::string stencilDepthFail = "SO_keep";
-		std::string stencilPass = "SO_keep";
-		std::string stencilFunction = "CF_always";
-		int32 stencilReference = 0;
-		int32 stencilMask = -1;
-		int32 stencilWriteMask = -1;
-		std::string twoSidedStencilEnable = "false";
-		std::string counterClockwiseFail = "SO_keep";
-		std::string counterClockwiseDepthFail = "SO_keep";
-		std::string counterClockwisePass = "SO_keep";
-		std::string counterClockwiseFunction = "CF_always";
-	};
-
-	// The chunk inside a form "PASS", as shader files carry it.
-	DataFileBuilder makeTree(Fields const & f)
-	{
-		DataFileBuilder tree;
-		tree.form("PASS").chunk("RCON")
-			.str(f.alphaTestEnable).str(f.alphaTestFunction).str(f.depthTestEnable).str(f.depthWriteEnable).str(f.depthFunction)
-			.str(f.blendEnable).str(f.blendOperation).str(f.sourceBlend).str(f.destinationBlend).str(f.colorWrite)
-			.str(f.stencilEnable).str(f.stencilFail).str(f.stencilDepthFail).str(f.stencilPass).str(f.stencilFunction)
-			.i32(f.stencilReference).i32(f.stencilMask).i32(f.stencilWriteMask)
-			.str(f.twoSidedStencilEnable).str(f.counterClockwiseFail).str(f.counterClockwiseDepthFail).str(f.counterClockwisePass).str(f.counterClockwiseFunction)
-			.end().end();
-		return tree;
-	}
-
 	RenderStateConstants readFrom(std::string const & bytes)
 	{
 		std::shared_ptr<DataFileReadInterface> const reader = open(bytes);
@@ -64,9 +22,9 @@ namespace RenderStateConstantsTestNamespace
 		return constants;
 	}
 
-	RenderStateConstants read(Fields const & fields)
+	RenderStateConstants read(RenderStateFields const & fields)
 	{
-		return readFrom(makeTree(fields).toIff());
+		return readFrom(makeRenderState(fields).toIff());
 	}
 }
 
@@ -86,12 +44,12 @@ TEST(RenderStateConstants, defaultsTestAndWriteDepthWithoutBlendingAndWriteEvery
 	EXPECT_EQ(defaults.getColorWriteMask(), 15);
 
 	// The defaults written out in full read back equal, carried stencil fields included.
-	EXPECT_FALSE(read(Fields()) != defaults);
+	EXPECT_FALSE(read(RenderStateFields()) != defaults);
 }
 
 TEST(RenderStateConstants, readsEveryFieldInBothEncodings)
 {
-	Fields fields;
+	RenderStateFields fields;
 	fields.alphaTestEnable = "TRUE";
 	fields.alphaTestFunction = "cf_greaterequal";
 	fields.depthTestEnable = "False";
@@ -102,7 +60,7 @@ TEST(RenderStateConstants, readsEveryFieldInBothEncodings)
 	fields.sourceBlend = "B_sourceAlpha";
 	fields.destinationBlend = "b_inverseSourceAlpha";
 	fields.colorWrite = "rgb";
-	for (auto const & encoding : encodings(makeTree(fields)))
+	for (auto const & encoding : encodings(makeRenderState(fields)))
 	{
 		RenderStateConstants const constants = readFrom(encoding.second);
 		EXPECT_TRUE(constants.getAlphaTestEnable()) << encoding.first;
@@ -120,7 +78,7 @@ TEST(RenderStateConstants, readsEveryFieldInBothEncodings)
 TEST(RenderStateConstants, theCarriedFieldsTakePartInTheComparison)
 {
 	RenderStateConstants const defaults;
-	std::vector<Fields> changed(7);
+	std::vector<RenderStateFields> changed(7);
 	changed[0].blendOperation = "BO_subtract";
 	changed[1].stencilEnable = "true";
 	changed[2].stencilPass = "SO_replace";
@@ -136,7 +94,7 @@ TEST(RenderStateConstants, keywordsMatchWithoutRegardToCase)
 {
 	for (char const * const text : {"true", "TRUE", "True"})
 	{
-		Fields fields;
+		RenderStateFields fields;
 		fields.alphaTestEnable = text;
 		EXPECT_TRUE(read(fields).getAlphaTestEnable()) << text;
 	}
@@ -151,7 +109,7 @@ TEST(RenderStateConstants, keywordsMatchWithoutRegardToCase)
 	};
 	for (ColorWriteCase const & c : colorWrites)
 	{
-		Fields fields;
+		RenderStateFields fields;
 		fields.colorWrite = c.text;
 		EXPECT_EQ(read(fields).getColorWriteMask(), c.mask) << c.text;
 	}
@@ -162,25 +120,25 @@ TEST(RenderStateConstants, anUnknownKeywordIsFatalWithTheFileName)
 	ScopedThrowingErrorHandler errors;
 	struct Case
 	{
-		std::string Fields::*field;
+		std::string RenderStateFields::*field;
 		char const * text;
 		char const * expected;
 	};
 	Case const cases[] = {
-		{&Fields::alphaTestEnable, "yes", "shader/test.sht: unknown render state bool yes"},
-		{&Fields::depthFunction, "CF_lessThan", "shader/test.sht: unknown render state compare function CF_lessThan"},
-		{&Fields::blendOperation, "B_one", "shader/test.sht: unknown render state blend B_one"},
-		{&Fields::sourceBlend, "BO_add", "shader/test.sht: unknown render state blend BO_add"},
-		{&Fields::counterClockwisePass, "SO_keepAll", "shader/test.sht: unknown render state stencil operation SO_keepAll"},
+		{&RenderStateFields::alphaTestEnable, "yes", "shader/test.sht: unknown render state bool yes"},
+		{&RenderStateFields::depthFunction, "CF_lessThan", "shader/test.sht: unknown render state compare function CF_lessThan"},
+		{&RenderStateFields::blendOperation, "B_one", "shader/test.sht: unknown render state blend B_one"},
+		{&RenderStateFields::sourceBlend, "BO_add", "shader/test.sht: unknown render state blend BO_add"},
+		{&RenderStateFields::counterClockwisePass, "SO_keepAll", "shader/test.sht: unknown render state stencil operation SO_keepAll"},
 		// Only the lower-case letters count.
-		{&Fields::colorWrite, "x", "shader/test.sht: no color channels written, but CW_none was not specified x"},
-		{&Fields::colorWrite, "RGBA", "shader/test.sht: no color channels written, but CW_none was not specified RGBA"},
+		{&RenderStateFields::colorWrite, "x", "shader/test.sht: no color channels written, but CW_none was not specified x"},
+		{&RenderStateFields::colorWrite, "RGBA", "shader/test.sht: no color channels written, but CW_none was not specified RGBA"},
 	};
 	for (Case const & c : cases)
 	{
-		Fields fields;
+		RenderStateFields fields;
 		fields.*c.field = c.text;
-		for (auto const & encoding : encodings(makeTree(fields)))
+		for (auto const & encoding : encodings(makeRenderState(fields)))
 			EXPECT_FATAL(readFrom(encoding.second), c.expected);
 	}
 }

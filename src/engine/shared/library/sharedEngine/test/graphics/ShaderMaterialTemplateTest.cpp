@@ -22,24 +22,6 @@ using namespace GraphicsSupportTestKit;
 
 namespace ShaderMaterialTemplateTestNamespace
 {
-	// Form "MATL" > form "0019" > chunk "DATA": the alpha test reference, then four floats per unit.
-	DataFileBuilder makeMaterial(float const alphaTestReference, std::vector<Vector4> const & units, char const * const version = "0019")
-	{
-		DataFileBuilder tree;
-		tree.form("MATL").form(version).chunk("DATA").f32(alphaTestReference, "alphaTestReference");
-		for (Vector4 const & unit : units)
-			tree.f32(unit.getX()).f32(unit.getY()).f32(unit.getZ()).f32(unit.getW());
-		tree.end().end().end();
-		return tree;
-	}
-
-	DataFileBuilder makeReference(std::string const & fileName)
-	{
-		DataFileBuilder tree;
-		tree.form("NAME").chunk("DATA").str(fileName).end().end();
-		return tree;
-	}
-
 	std::vector<Vector4> uvsOf(ShaderMaterial const & material)
 	{
 		std::vector<Vector4> uvs;

@@ -10,26 +10,6 @@
 
 using namespace GraphicsSupportTestKit;
 
-namespace TextureSamplerConstantsTestNamespace
-{
-	DataFileBuilder & addSampler(DataFileBuilder & tree, std::string const & tag, int32 const stage, char const * const u, char const * const v, char const * const w, char const * const magnification, char const * const minification, char const * const mipmap)
-	{
-		return tree.chunk("CONS").str(tag).i32(stage).str(u).str(v).str(w).str(magnification).str(minification).str(mipmap).end();
-	}
-
-	// A form of one sampler whose values are all valid but the one a case changes.
-	DataFileBuilder oneSampler(std::string const & tag, int32 const stage = 0, char const * const address = "wrap", char const * const filter = "linear")
-	{
-		DataFileBuilder tree;
-		tree.form("TCON").form("0000");
-		addSampler(tree, tag, stage, address, "clamp", "mirror", filter, "point", "none");
-		tree.end().end();
-		return tree;
-	}
-}
-
-using namespace TextureSamplerConstantsTestNamespace;
-
 TEST(TextureSamplerConstants, readsEverySamplerInFileOrderInBothEncodings)
 {
 	DataFileBuilder tree;

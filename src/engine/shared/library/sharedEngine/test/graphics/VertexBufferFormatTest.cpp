@@ -25,20 +25,6 @@ namespace VertexBufferFormatTestNamespace
 			offsets.push_back(format.getTextureCoordinateSetOffset(set));
 		return offsets;
 	}
-
-	// Form "VBF " > chunk "0001": nine flag bytes, the number of sets, a dimension per set.
-	DataFileBuilder makeForm(std::vector<int8> const & flagBytes, int8 const numberOfSets, std::vector<int8> const & dimensions, char const * const version = "0001")
-	{
-		DataFileBuilder tree;
-		tree.form("VBF ").chunk(version);
-		for (int8 const flag : flagBytes)
-			tree.i8(flag);
-		tree.i8(numberOfSets);
-		for (int8 const dimension : dimensions)
-			tree.i8(dimension);
-		tree.end().end();
-		return tree;
-	}
 }
 
 using namespace VertexBufferFormatTestNamespace;
@@ -110,7 +96,7 @@ TEST(VertexBufferFormat, badDimensionsAreFatal)
 TEST(VertexBufferFormat, readsTheFormInBothEncodings)
 {
 	// Position, normal and colour0, with sets of 2 and 3.
-	DataFileBuilder const tree = makeForm({1, 0, 0, 0, 1, 1, 0, 0, 0}, 2, {2, 3});
+	DataFileBuilder const tree = makeVertexFormat({1, 0, 0, 0, 1, 1, 0, 0, 0}, 2, {2, 3});
 	VertexBufferFormat const expected(F::VBF_position | F::VBF_normal | F::VBF_color0, 2, 2, 3);
 	for (auto const & encoding : encodings(tree))
 	{
@@ -123,7 +109,7 @@ TEST(VertexBufferFormat, readsTheFormInBothEncodings)
 
 	// Any non-zero byte sets its flag; load replaces what the format held.
 	VertexBufferFormat loaded(F::VBF_extra16, 1, 4);
-	loaded.load(*open(makeForm({-1, 7, 0, 0, 0, 0, 0, 0, 1}, 0, {}).toIff()));
+	loaded.load(*open(makeVertexFormat({-1, 7, 0, 0, 0, 0, 0, 0, 1}, 0, {}).toIff()));
 	EXPECT_EQ(loaded.getFlags(), uint32(F::VBF_position | F::VBF_positionW | F::VBF_extra16));
 	EXPECT_EQ(loaded.getNumberOfTextureCoordinateSets(), 0);
 	EXPECT_EQ(loaded.getTextureCoordinateSetDimension(0), 0);
@@ -136,7 +122,7 @@ TEST(VertexBufferFormat, aFormWithMoreThanEightSetsIsAFormatErrorNamingTheFile)
 	std::vector<int8> const nineDimensions(9, 2);
 	for (int8 const count : {int8(9), int8(127), int8(-1)})
 	{
-		DataFileBuilder const tree = makeForm({1, 0, 0, 0, 0, 0, 0, 0, 0}, count, nineDimensions);
+		DataFileBuilder const tree = makeVertexFormat({1, 0, 0, 0, 0, 0, 0, 0, 0}, count, nineDimensions);
 		for (auto const & encoding : encodings(tree))
 		{
 			std::string const message = formatErrorOf([&] { VertexBufferFormat(*open(encoding.second, "mesh/wide.msh")); });
@@ -144,13 +130,13 @@ TEST(VertexBufferFormat, aFormWithMoreThanEightSetsIsAFormatErrorNamingTheFile)
 		}
 	}
 	// Eight are read.
-	EXPECT_EQ(VertexBufferFormat(*open(makeForm({1, 0, 0, 0, 0, 0, 0, 0, 0}, 8, std::vector<int8>(8, 1)).toIff())).getVertexSize(), 28);
+	EXPECT_EQ(VertexBufferFormat(*open(makeVertexFormat({1, 0, 0, 0, 0, 0, 0, 0, 0}, 8, std::vector<int8>(8, 1)).toIff())).getVertexSize(), 28);
 }
 
 TEST(VertexBufferFormat, badDimensionsAndVersionsInTheFormAreFatal)
 {
 	ScopedThrowingErrorHandler errors;
-	EXPECT_FATAL(VertexBufferFormat(*open(makeForm({1, 0, 0, 0, 0, 0, 0, 0, 0}, 1, {0}).toIff())), "Invalid texture coordinate dimension ");
-	EXPECT_FATAL(VertexBufferFormat(*open(makeForm({1, 0, 0, 0, 0, 0, 0, 0, 0}, 2, {2, 5}).toXml())), "Invalid texture coordinate dimension ");
-	EXPECT_FATAL(VertexBufferFormat(*open(makeForm({1, 0, 0, 0, 0, 0, 0, 0, 0}, 0, {}, "0002").toIff())), "unknown version tag 0002");
+	EXPECT_FATAL(VertexBufferFormat(*open(makeVertexFormat({1, 0, 0, 0, 0, 0, 0, 0, 0}, 1, {0}).toIff())), "Invalid texture coordinate dimension ");
+	EXPECT_FATAL(VertexBufferFormat(*open(makeVertexFormat({1, 0, 0, 0, 0, 0, 0, 0, 0}, 2, {2, 5}).toXml())), "Invalid texture coordinate dimension ");
+	EXPECT_FATAL(VertexBufferFormat(*open(makeVertexFormat({1, 0, 0, 0, 0, 0, 0, 0, 0}, 0, {}, "0002").toIff())), "unknown version tag 0002");
 }
