@@ -8,7 +8,7 @@ cd "$top"
 
 scripts/install-dependencies.sh
 
-jobs="$(nproc)"
+jobs="${QM_JOBS:-$(nproc)}"
 build="${QM_BUILD_DIR:-$top/build/test}"
 export CCACHE_DIR="${CCACHE_DIR:-$top/build/ccache}"
 export CCACHE_BASEDIR="$top"

@@ -9,6 +9,7 @@
 
 #include "shared/core/CallChain.h"
 #include "shared/setup/SetupSharedEngine.h"
+#include "shared/time/DebugOutput.h"
 #include "shared/window/WindowManager.h"
 
 #include "clientTestSupport/ScriptedTouches.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <filesystem>
@@ -132,6 +134,26 @@ TEST_F(ClientApplicationTest, aHeadlessRunOfFiveFramesEndsThroughTheExitChainInT
 	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings().front();
 	EXPECT_EQ(m_directories, std::vector<std::string>(5, std::filesystem::canonical(m_kit.getPath()).string()));
 	EXPECT_EQ(getWorkingDirectory(), start);
+}
+
+TEST_F(ClientApplicationTest, aHeadlessRunRendersEveryFrameThroughTheNullRenderer)
+{
+	// The frame metrics, printed at the end of each rendered scene, name the renderer.
+	class RecordingSink : public DebugOutput::Sink
+	{
+	public:
+		void beginFrame() override {}
+		void write(char const * const text) override { lines.push_back(text); }
+		std::vector<std::string> lines;
+	};
+	std::shared_ptr<RecordingSink> const sink = std::make_shared<RecordingSink>();
+	ClientApplication::Hooks hooks;
+	hooks.launched = [&sink] { DebugOutput::setSink(sink); };
+	int const status = run({"--frames", "3", "[ClientEngine/SetupClientEngine]", "renderer=null", "[ClientEngine/Graphics]", "displayMetrics=true"}, hooks);
+	DebugOutput::setSink(nullptr);
+	EXPECT_EQ(status, 0);
+	EXPECT_EQ(std::count(sink->lines.begin(), sink->lines.end(), "Hardware: Null Renderer\n"), 3);
+	EXPECT_EQ(std::count(sink->lines.begin(), sink->lines.end(), "Version: Null Driver\n"), 3);
 }
 
 TEST_F(ClientApplicationTest, theStartUpInstallsTheClientGameWithItsConfigurationLoaded)

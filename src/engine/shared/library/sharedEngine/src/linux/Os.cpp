@@ -119,6 +119,14 @@ bool Os::isRunning()
 	return !ms_quitRequested;
 }
 
+void Os::present()
+{
+}
+
+void Os::setToggleCallback(ToggleCallback)
+{
+}
+
 void Os::addGainFocusCallback(GainFocusCallback const callback)
 {
 	getGainFocusCallbacks().insert(callback);

@@ -74,6 +74,47 @@ TEST(Event, subscribersOfOneIdKeepTheirOrder)
 	EXPECT_EQ(log, "C:other C:other ");
 }
 
+namespace EventTestNamespace
+{
+	// Two events of one signature: a class subscribing to both is called for each through
+	// the same code, so only the id tells the two runs apart.
+	EventType<int> const s_firstNumber("FirstNumberEvent");
+	EventType<int> const s_secondNumber("SecondNumberEvent");
+
+	template <char Name>
+	class NumberListener
+	{
+	public:
+		explicit NumberListener(int const index, std::string & log) : m_index(index), m_log(log) {}
+		void onNumber(int const value) { m_log += std::string(1, Name) + std::to_string(m_index) + ":" + std::to_string(value) + " "; }
+
+	private:
+		int m_index;
+		std::string & m_log;
+	};
+}
+
+TEST(Event, aFiringCallsOnlyItsOwnIdWhateverTheSubscribersClasses)
+{
+	LocalEventContext owner;
+	std::string log;
+	NumberListener<'A'> a1(1, log);
+	NumberListener<'A'> a2(2, log);
+	NumberListener<'B'> b1(1, log);
+	s_firstNumber.subscribe(owner, &a1, &NumberListener<'A'>::onNumber);
+	s_secondNumber.subscribe(owner, &a1, &NumberListener<'A'>::onNumber);
+	s_firstNumber.subscribe(owner, &b1, &NumberListener<'B'>::onNumber);
+	s_firstNumber.subscribe(owner, &a2, &NumberListener<'A'>::onNumber);
+	s_secondNumber.subscribe(owner, &a2, &NumberListener<'A'>::onNumber);
+	s_firstNumber.subscribe(owner, &b1, &NumberListener<'B'>::onNumber);
+
+	s_firstNumber.fire(owner, 5);
+	EXPECT_EQ(log, "A1:5 B1:5 A2:5 B1:5 ");
+	log.clear();
+	s_secondNumber.fire(owner, 6);
+	EXPECT_EQ(log, "A1:6 A2:6 ");
+}
+
 TEST(Event, unsubscribingTheNextDuringAFiringTakesEffectNextTime)
 {
 	ScopedThrowingErrorHandler errors;
@@ -120,13 +161,126 @@ TEST(Event, firingAllocatesNothing)
 	Listener listeners[] = {Listener("A", log), Listener("B", log), Listener("C", log)};
 	for (Listener & listener : listeners)
 		s_otherEvent.subscribe(owner, &listener, &Listener::onOther);
-	s_otherEvent.fire(owner);
-	log.clear();
 
+	// Not even the first firing of the process: nothing is copied unless a handler changes
+	// the subscriptions.
 	AllocationCounter counter;
 	s_otherEvent.fire(owner);
+	s_otherEvent.fire(owner);
 	EXPECT_EQ(counter.getAllocations(), 0u);
-	EXPECT_EQ(log, "A:other B:other C:other ");
+	EXPECT_EQ(log, "A:other B:other C:other A:other B:other C:other ");
+}
+
+namespace EventTestNamespace
+{
+	// Subscribers whose handlers change the subscriptions of the event they receive.
+	class Changer
+	{
+	public:
+		Changer(char const * name, std::string & log, LocalEventContext *& owner) : m_name(name), m_log(log), m_owner(owner) {}
+
+		void onEvent()
+		{
+			m_log += m_name;
+			if (m_action)
+			{
+				auto const action = m_action;
+				m_action = nullptr;
+				action(*this);
+			}
+		}
+
+		void subscribe() { s_otherEvent.subscribe(*m_owner, this, &Changer::onEvent); }
+		void unsubscribe() { s_otherEvent.unsubscribe(*m_owner, this, &Changer::onEvent); }
+
+		void (*m_action)(Changer & self) = nullptr;
+		Changer * m_other = nullptr;
+		std::string m_name;
+		std::string & m_log;
+		LocalEventContext *& m_owner;
+	};
+
+	// Fires the event once, as the log of the handlers that were called.
+	std::string fireOnce(LocalEventContext & owner, std::string & log)
+	{
+		log.clear();
+		s_otherEvent.fire(owner);
+		return log;
+	}
+}
+
+TEST(Event, handlersThatChangeTheSubscriptionsChangeOnlyLaterFirings)
+{
+	struct Case
+	{
+		char const * name;
+		void (*action)(Changer & self);
+		// The subscriber the action concerns.
+		char other;
+		char const * thisFiring;
+		char const * nextFiring;
+	};
+	// B acts during the first firing; A, B and C are subscribed in that order.
+	Case const cases[] =
+	{
+		// Removing itself shifts the later ones down: C must still be called once.
+		{"B removes itself", [](Changer & self) { self.unsubscribe(); }, 'B', "ABC", "AC"},
+		{"B removes the one before it", [](Changer & self) { self.m_other->unsubscribe(); }, 'A', "ABC", "BC"},
+		{"B removes the one after it", [](Changer & self) { self.m_other->unsubscribe(); }, 'C', "ABC", "AB"},
+		{"B adds D", [](Changer & self) { self.m_other->subscribe(); }, 'D', "ABC", "ABCD"},
+		{"B fires the event again after removing C", [](Changer & self) { self.m_other->unsubscribe(); s_otherEvent.fire(*self.m_owner); }, 'C', "ABABC", "AB"},
+		// The owner goes; those not yet called are still called, from their copy.
+		{"B destroys the owner", [](Changer & self) { delete self.m_owner; self.m_owner = nullptr; }, 'C', "ABC", ""},
+	};
+	for (Case const & row : cases)
+	{
+		SCOPED_TRACE(row.name);
+		LocalEventContext * owner = new LocalEventContext;
+		std::string log;
+		Changer a("A", log, owner);
+		Changer b("B", log, owner);
+		Changer c("C", log, owner);
+		Changer d("D", log, owner);
+		a.subscribe();
+		b.subscribe();
+		c.subscribe();
+		b.m_action = row.action;
+		Changer * const all[] = {&a, &b, &c, &d};
+		b.m_other = all[row.other - 'A'];
+
+		EXPECT_EQ(fireOnce(*owner, log), row.thisFiring);
+		if (owner)
+		{
+			EXPECT_EQ(fireOnce(*owner, log), row.nextFiring);
+		}
+		delete owner;
+	}
+}
+
+TEST(Event, aChangeDuringNestedFiringsLeavesEachItsOwnSubscribers)
+{
+	// The inner firing of another event removes a subscriber of the outer event: the outer
+	// firing still calls it; the inner one calls only its own subscribers.
+	LocalEventContext * owner = new LocalEventContext;
+	std::string log;
+	Changer a("A", log, owner);
+	Changer b("B", log, owner);
+	Changer c("C", log, owner);
+	Listener inner("I", log);
+	s_thingHappened.subscribe(*owner, &inner, &Listener::onThing);
+	a.subscribe();
+	b.subscribe();
+	c.subscribe();
+	a.m_other = &b;
+	a.m_action = [](Changer & self)
+	{
+		s_thingHappened.fire(*self.m_owner, 1, "");
+		self.m_other->unsubscribe();
+		s_thingHappened.fire(*self.m_owner, 2, "");
+	};
+	EXPECT_EQ(fireOnce(*owner, log), "AI:1 I:2 BC");
+	EXPECT_EQ(fireOnce(*owner, log), "AC");
+	delete owner;
 }
 
 TEST(Query, answerOrDefault)

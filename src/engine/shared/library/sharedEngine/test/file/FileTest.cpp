@@ -142,6 +142,27 @@ TEST(MemoryFile, readsAndSeeks)
 	EXPECT_EQ(file.getLength(), 10);
 }
 
+TEST(MemoryFile, reservingMakesRoomWithoutChangingTheFile)
+{
+	ScopedThrowingErrorHandler errors;
+	FileContents const original = TestFileContents::copyOf("abcd");
+	MemoryFile file("reserved.dat", original, 0);
+	file.seek(2, File::SO_begin);
+	file.reserve(2);
+	EXPECT_EQ(file.getCapacity(), 4) << "a smaller reservation keeps the buffer";
+	file.reserve(64);
+	EXPECT_EQ(file.getCapacity(), 64);
+	EXPECT_EQ(file.getLength(), 4);
+	EXPECT_EQ(file.tell(), 2);
+	uint8 const * const buffer = file.getData();
+	file.seek(0, File::SO_end);
+	for (int i = 0; i < 60; ++i)
+		file.write("z", 1);
+	EXPECT_EQ(file.getData(), buffer) << "the reserved room takes the writes";
+	EXPECT_EQ(std::string(reinterpret_cast<char const *>(file.getData()), 6), "abcdzz");
+	EXPECT_EQ(std::string(reinterpret_cast<char const *>(original.data.get()), 4), "abcd");
+}
+
 TEST(MemoryFile, writesGrowByTheStepAndLeaveOtherHoldersAlone)
 {
 	ScopedThrowingErrorHandler errors;

@@ -100,6 +100,7 @@ TEST_F(HttpStreamFixture, failuresEndDoneWithoutABody)
 		{"another success code", "HTTP/1.0 204 No Content\r\n\r\n"},
 		{"cut before the blank line", "HTTP/1.0 200 OK\r\nContent-Length: 5\r\n"},
 		{"not HTTP", "ICY 200 OK\r\n\r\nstream"},
+		{"a status found only in the body", "HTTP/1\n\n 200 OK\r\n\r\nbody"},
 		{"nothing at all", ""},
 	};
 	for (Case const & one : cases)

@@ -273,6 +273,38 @@ TEST_F(NetworkConnectionFixture, sendFramesMessagesAndCountsWholeFrames)
 	EXPECT_EQ(connection->getTrafficCounters(false).bytesSent, 0u);
 }
 
+TEST_F(NetworkConnectionFixture, aPeerThatNeverReadsIsDroppedWhenTheSendBufferPassesItsLimit)
+{
+	settings.sendBufferLimit = 64 * 1024;
+	connectToPeer();
+	std::string const payload(16 * 1024, 's');
+
+	// A peer that reads takes far more than the limit, message by message.
+	for (int i = 0; i < 32; ++i)
+	{
+		connection->send(RawMessage(wireTypeId("Outgoing"), payload));
+		WireFrame frame;
+		EXPECT_TRUE(pumpUntil([&] { return peer->receiveFrame(frame, 0); }, [&] { connection->update(0.0f); }));
+		EXPECT_EQ(frame.payload.size(), payload.size());
+	}
+	EXPECT_TRUE(connection->isConnected());
+	EXPECT_TRUE(errors.warnings().empty());
+
+	// One that stops reading fills the socket, then the buffer, then is dropped; the kernel's
+	// own buffers take some megabytes first, so the bound is generous.
+	int sends = 0;
+	while (connection->isConnected() && sends < 8192)
+	{
+		connection->send(RawMessage(wireTypeId("Outgoing"), payload));
+		++sends;
+	}
+	EXPECT_FALSE(connection->isConnected());
+	ASSERT_EQ(errors.warnings().size(), 1u);
+	std::string const expected = "to address 127.0.0.1:" + std::to_string(server.getPort()) + ", more than the limit of 65536; disconnecting.";
+	EXPECT_NE(errors.warnings()[0].find(expected), std::string::npos) << errors.warnings()[0];
+	EXPECT_TRUE(peer->waitForClose());
+}
+
 TEST_F(NetworkConnectionFixture, aMessageSentWhileConnectingIsDroppedForGood)
 {
 	ASSERT_TRUE(connection->connect(NetworkAddress(cg_loopbackIpv4, server.getPort())));

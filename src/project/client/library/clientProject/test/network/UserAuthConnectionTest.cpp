@@ -5,6 +5,8 @@
 #include "shared/UserAuthenticateSuccessMessage_0001.h"
 #include "shared/UserCredentialsMessage_0002.h"
 #include "shared/core/Crc.h"
+#include "shared/event/Event.h"
+#include "shared/file/FileSystem.h"
 #include "shared/message/BufferedMessageWriter.h"
 #include "shared/message/ParameterPair.h"
 #include "shared/network/UserAuthConnection.h"
@@ -237,6 +239,74 @@ TEST_F(UserAuthConnectionTest, aMissingFileStartsPatchingAfterTheFileSystemsWarn
 	EXPECT_TRUE(m_errors.hasWarningContaining("[missing.xml] not found"));
 	for (std::string const & information : m_errors.informations())
 		EXPECT_EQ(information.find("filesOnDiskMatch"), std::string::npos) << information;
+}
+
+namespace UserAuthConnectionTestNamespace
+{
+	// Counts the file system's opens of one name.
+	class OpenCounter
+	{
+	public:
+		explicit OpenCounter(char const * const name) : m_name(name)
+		{
+			accessed().subscribe(FileSystem::getEventContext(), this, &OpenCounter::onAccessed);
+		}
+
+		~OpenCounter()
+		{
+			accessed().unsubscribe(FileSystem::getEventContext(), this, &OpenCounter::onAccessed);
+		}
+
+		void onAccessed(CrcString const & name)
+		{
+			opens += name.getStdString() == m_name;
+		}
+
+		int opens = 0;
+
+	private:
+		static EventType<CrcString const &> const & accessed()
+		{
+			static EventType<CrcString const &> const event("FileSystemAccessedEvent");
+			return event;
+		}
+
+		std::string const m_name;
+	};
+}
+
+TEST_F(UserAuthConnectionTest, aFileThatManyRecordsNameIsOpenedOncePerMessage)
+{
+	AuthFileRecord const big = writeDataFile("big.pak", std::string(256 * 1024, 'b'));
+	AuthFileRecord const small = writeDataFile("small.xml", "small");
+	AuthFileRecord wrongCrc = big;
+	wrongCrc.crc ^= 1;
+	AuthFileRecord wrongLength = big;
+	++wrongLength.length;
+	connect(*m_connection);
+	OpenCounter counter("big.pak");
+
+	// Two thousand records of one file: it is read and its CRC computed once.
+	std::vector<AuthFileRecord> files(2000, big);
+	files[1000] = small;
+	reply("UserAuthenticateSuccess_0001", successBytes(cs_codeVersion, files), 1);
+	EXPECT_EQ(log().back(), "SetAuthAccountStateEvent(10325476-98ba-dcfe-0123-456789abcdef,1)");
+	EXPECT_EQ(counter.opens, 1);
+
+	// Each record keeps its own verdict: a wrong CRC or length among them fails as before,
+	// once, and the file is read again for the new message only.
+	files[0] = wrongCrc;
+	reply("UserAuthenticateSuccess_0001", successBytes(cs_codeVersion, files), 2);
+	files[0] = big;
+	files[1999] = wrongLength;
+	reply("UserAuthenticateSuccess_0001", successBytes(cs_codeVersion, files), 3);
+	EXPECT_EQ(log()[1].substr(0, 22), "FileDataMismatchEvent(");
+	EXPECT_EQ(log()[2].substr(0, 22), "FileDataMismatchEvent(");
+	EXPECT_EQ(counter.opens, 3);
+	int reports = 0;
+	for (std::string const & information : m_errors.informations())
+		reports += information.find("filesOnDiskMatch big.pak failed the crc validation check") != std::string::npos;
+	EXPECT_EQ(reports, 2);
 }
 
 TEST_F(UserAuthConnectionTest, anotherCodeVersionIsOnlyAMismatchWhateverTheFiles)

@@ -2,9 +2,34 @@
 
 #include "shared/core/ClientAlterTaskManager.h"
 #include "shared/core/ClientEngineMainLoop.h"
+#include "shared/graphics/Graphics.h"
+#include "shared/graphics/RenderInterface.h"
+#include "shared/graphics/nullRenderer/NullRenderer.h"
 
 #include "shared/core/CallChain.h"
+#include "shared/core/ConfigFile.h"
+#include "shared/core/Os.h"
+#include "shared/core/StringUtilities.h"
 #include "shared/memory/MemoryTracker.h"
+
+namespace SetupClientEngineNamespace
+{
+	// Made here and kept until the set-up's remove; the facade only refers to it.
+	Graphics::Implementation * ms_ownedRenderer = nullptr;
+
+	// The key "renderer" of "ClientEngine/SetupClientEngine" will pick the OpenGL ES back end
+	// with "opengl_ff" (its default, in any case) once that back end exists; until then every
+	// value gives the null renderer. It is fixed function except on the devices "nacl" and
+	// "flash" (in any case).
+	Graphics::Implementation * createRenderer()
+	{
+		char const * const device = ConfigFile::getKeyString("Config", "device", "");
+		bool const fixedFunction = StringUtilities::compareNoCase(device, "nacl") != 0 && StringUtilities::compareNoCase(device, "flash") != 0;
+		return new NullRenderer(Os::getScreenWidth(), Os::getScreenHeight(), fixedFunction);
+	}
+}
+
+using namespace SetupClientEngineNamespace;
 
 // The order is binding where a later area fetches resources or looks up factories of an
 // earlier one, and the ExitChain removes the areas in the reverse order. Each area that
@@ -23,15 +48,25 @@ void SetupClientEngine::install(Data const & data)
 
 	ClientAlterTaskManager::install(data.useTaskThreads);
 
+	ms_ownedRenderer = createRenderer();
+	Graphics::install(ms_ownedRenderer);
+
+	// Graphics.
+	RenderInterface::install();
+	ExitChain::add(Graphics::clearTextures, "Graphics::clearTextures");
+
 	ClientEngineMainLoop::install();
 
 	// Last on the chain, so the audio back end stops before the other removes.
 	ExitChain::add(audioTerminate, "SetupClientEngine::audioTerminate");
 }
 
-// Deletes the renderer and the audio back end once they are chosen here; none is yet.
+// Deletes the renderer, which the graphics facade has forgotten by now; the audio back end
+// joins it once it is chosen here.
 void SetupClientEngine::remove()
 {
+	delete ms_ownedRenderer;
+	ms_ownedRenderer = nullptr;
 }
 
 // Asks the installed audio back end to terminate; there is none yet.

@@ -35,6 +35,7 @@ public:
 	};
 
 	typedef int32 (*GainFocusCallback)(int32 previous);
+	typedef void (*ToggleCallback)();
 
 	static void install(Data const & data);
 
@@ -54,6 +55,10 @@ public:
 
 	static void requestQuit();
 	static bool isRunning();
+	// The end of each frame; on Linux the view presents its surface itself.
+	static void present();
+	// Keeps nothing on Linux: no key or gesture toggles rendering.
+	static void setToggleCallback(ToggleCallback callback);
 
 	static void addGainFocusCallback(GainFocusCallback callback);
 	static bool removeGainFocusCallback(GainFocusCallback callback);

@@ -3,80 +3,115 @@
 #include "shared/core/Crc.h"
 #include "shared/core/ErrorReporter.h"
 
-#include <algorithm>
+#include <memory>
 
 namespace EventNamespace
 {
-	bool lessById(EventSubscription const & lhs, EventSubscription const & rhs)
+	typedef std::vector<EventSubscription> Subscriptions;
+
+	// The index of the first subscription whose id is not below the id (orAbove false) or
+	// above it (orAbove true). Every firing searches, so the search is cheap where contexts
+	// are: most hold a handful of subscriptions, and walking those beats a binary search,
+	// whose steps each wait for the load before; larger ones get a binary search without
+	// branches on the ids, which would mispredict.
+	size_t search(Subscriptions const & subscriptions, uint32 const id, bool const orAbove)
 	{
-		return lhs.id < rhs.id;
+		size_t const cms_walkedSize = 16;
+		size_t count = subscriptions.size();
+		EventSubscription const * const first = subscriptions.data();
+		if (count <= cms_walkedSize)
+		{
+			size_t index = 0;
+			while (index < count && (orAbove ? first[index].id <= id : first[index].id < id))
+				++index;
+			return index;
+		}
+		EventSubscription const * base = first;
+		while (count > 1)
+		{
+			size_t const half = count / 2;
+			bool const before = orAbove ? base[half].id <= id : base[half].id < id;
+			base = before ? base + half : base;
+			count -= half;
+		}
+		bool const before = orAbove ? base->id <= id : base->id < id;
+		return static_cast<size_t>(base - first) + (before ? 1 : 0);
 	}
 
-	std::pair<EventContext::const_iterator, EventContext::const_iterator> findRange(EventContext const & context, uint32 const id)
+	std::pair<Subscriptions::const_iterator, Subscriptions::const_iterator> findRange(EventContext const & context, uint32 const id)
 	{
-		EventSubscription key;
-		key.id = id;
-		return std::equal_range(context.begin(), context.end(), key, lessById);
+		auto const first = context.subscriptions.begin();
+		return {first + static_cast<std::ptrdiff_t>(search(context.subscriptions, id, false)), first + static_cast<std::ptrdiff_t>(search(context.subscriptions, id, true))};
 	}
 
-	// Scratch storage for the subscriptions of the firings in progress. Nested firings stack
-	// on top of each other and are read by index, so growth never invalidates an outer firing.
-	class FiringStack
+	// Firings nest on the stack, innermost first.
+	EventFiring * ms_innermostFiring = nullptr;
+	// Copies for firings whose context changed under them: every one ever made, and those
+	// free for the next change, so that a copy is allocated only when none is free. Each
+	// firing has its own, so the subscriptions it reads never move.
+	std::vector<std::unique_ptr<Subscriptions>> ms_copies;
+	std::vector<Subscriptions *> ms_freeCopies;
+
+	// Called before the context changes: every firing still reading it copies aside the
+	// subscriptions it has yet to call, so that the change takes effect from the next firing.
+	void detachFirings(EventContext const & context)
 	{
-	public:
-		FiringStack()
+		for (EventFiring * firing = ms_innermostFiring; firing; firing = firing->outer)
 		{
-			m_entries.reserve(1024);
+			if (firing->context != &context || firing->copy)
+				continue;
+			if (ms_freeCopies.empty())
+			{
+				ms_copies.push_back(std::make_unique<Subscriptions>());
+				ms_freeCopies.push_back(ms_copies.back().get());
+			}
+			Subscriptions * const copy = ms_freeCopies.back();
+			ms_freeCopies.pop_back();
+			EventSubscription const * end = firing->next;
+			while (end != firing->end && end->id == firing->id)
+				++end;
+			copy->assign(firing->next, end);
+			firing->copy = copy;
+			firing->next = copy->data();
+			firing->end = copy->data() + copy->size();
 		}
-
-		size_t push(EventContext::const_iterator begin, EventContext::const_iterator end)
-		{
-			size_t const base = m_top;
-			size_t const count = static_cast<size_t>(end - begin);
-			if (m_entries.size() < m_top + count)
-				m_entries.resize(m_top + count);
-			std::copy(begin, end, m_entries.begin() + static_cast<std::ptrdiff_t>(m_top));
-			m_top += count;
-			return base;
-		}
-
-		EventSubscription const & at(size_t const index) const
-		{
-			return m_entries[index];
-		}
-
-		void pop(size_t const base)
-		{
-			m_top = base;
-		}
-
-	private:
-		std::vector<EventSubscription> m_entries;
-		size_t m_top = 0;
-	};
-
-	FiringStack & getFiringStack()
-	{
-		static FiringStack stack;
-		return stack;
 	}
 
-	// Restores the stack even when a handler throws.
+	// Enters a firing and leaves it again, also when a handler throws.
 	class FiringScope
 	{
 	public:
-		FiringScope(FiringStack & stack, size_t base) : m_stack(stack), m_base(base) {}
-		~FiringScope() { m_stack.pop(m_base); }
+		explicit FiringScope(EventFiring & firing) :
+			m_firing(firing)
+		{
+			m_firing.outer = ms_innermostFiring;
+			ms_innermostFiring = &m_firing;
+		}
+
+		~FiringScope()
+		{
+			ms_innermostFiring = m_firing.outer;
+			if (m_firing.copy)
+			{
+				m_firing.copy->clear();
+				ms_freeCopies.push_back(m_firing.copy);
+			}
+		}
+
 		FiringScope(FiringScope const &) = delete;
 		FiringScope & operator=(FiringScope const &) = delete;
 
 	private:
-		FiringStack & m_stack;
-		size_t m_base;
+		EventFiring & m_firing;
 	};
 }
 
 using namespace EventNamespace;
+
+EventContext::~EventContext()
+{
+	detachFirings(*this);
+}
 
 uint32 calculateEventId(char const * const name)
 {
@@ -89,8 +124,10 @@ void Event::addSubscription(EventContext *& context, uint32 const id, EventSubsc
 		context = new EventContext;
 	EventSubscription entry = subscription;
 	entry.id = id;
+	detachFirings(*context);
 	// Inserting after the last equal id is the same as appending and sorting stably.
-	context->insert(std::upper_bound(context->begin(), context->end(), entry, lessById), entry);
+	Subscriptions & subscriptions = context->subscriptions;
+	subscriptions.insert(subscriptions.begin() + static_cast<std::ptrdiff_t>(search(subscriptions, id, true)), entry);
 }
 
 void Event::removeSubscription(EventContext * const context, uint32 const id, void const * const subscriber, void const * const handler)
@@ -102,7 +139,8 @@ void Event::removeSubscription(EventContext * const context, uint32 const id, vo
 	{
 		if (iterator->matches(subscriber, handler))
 		{
-			context->erase(iterator);
+			detachFirings(*context);
+			context->subscriptions.erase(iterator);
 			return;
 		}
 	}
@@ -120,19 +158,13 @@ void Event::fire(EventContext const * const context, uint32 const id, void * con
 {
 	if (!context)
 		return;
-	auto const range = findRange(*context, id);
-	if (range.first == range.second)
+	Subscriptions const & subscriptions = context->subscriptions;
+	EventFiring firing = {context, id, subscriptions.data() + search(subscriptions, id, false), subscriptions.data() + subscriptions.size(), nullptr, nullptr};
+	if (!firing.hasNext())
 		return;
-
-	FiringStack & stack = getFiringStack();
-	size_t const base = stack.push(range.first, range.second);
-	size_t const end = base + static_cast<size_t>(range.second - range.first);
-	FiringScope const scope(stack, base);
-	for (size_t i = base; i < end; ++i)
-	{
-		EventSubscription const subscription = stack.at(i);
-		subscription.thunk(subscription.subscriber, subscription.handler, arguments, nullptr);
-	}
+	FiringScope const scope(firing);
+	while (firing.hasNext())
+		firing.next->runner(firing, arguments);
 }
 
 void Query::addSubscription(EventContext *& context, uint32 const id, EventSubscription const & subscription)
@@ -152,7 +184,8 @@ void Query::removeSubscription(EventContext * const context, uint32 const id, vo
 	FATAL(range.first == range.second, ("Query::removeSubscription: not subscribed (eventId=0x%08x)", id));
 	bool const mismatch = !range.first->matches(subscriber, handler);
 	// The subscription of the id goes either way; the mismatch is reported once it is gone.
-	context->erase(range.first);
+	detachFirings(*context);
+	context->subscriptions.erase(range.first);
 	FATAL(mismatch, ("Query::removeSubscription: query subscriber mismatch (eventId=0x%08x)", id));
 }
 

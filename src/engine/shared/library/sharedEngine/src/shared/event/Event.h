@@ -16,20 +16,21 @@ public:
 	static void removeSubscription(EventContext * context, uint32 id, void const * subscriber, void const * handler);
 	static bool hasSubscription(EventContext const * context, uint32 id);
 
-	// Copies the subscriptions of the id to scratch storage that is reused, so firing
-	// allocates nothing once warm, then calls each copy in order. Subscriptions added or
-	// removed by a handler take effect from the next firing.
+	// Calls the subscriptions of the id in order, where the context keeps them; nothing is
+	// copied or allocated unless a handler changes the context during the firing. Even then,
+	// subscriptions added or removed by a handler take effect from the next firing.
 	static void fire(EventContext const * context, uint32 id, void * arguments);
 
 	template <typename Subscriber, typename Handler>
-	static EventSubscription makeSubscription(uint32 id, Subscriber * subscriber, Handler handler, EventSubscription::Thunk thunk)
+	static EventSubscription makeSubscription(uint32 id, Subscriber * subscriber, Handler handler)
 	{
 		static_assert(sizeof(Handler) == EventSubscription::cms_handlerSize, "unexpected member-function pointer size");
 		EventSubscription subscription;
 		subscription.id = id;
 		subscription.subscriber = subscriber;
 		memcpy(subscription.handler, &handler, sizeof(handler));
-		subscription.thunk = thunk;
+		subscription.thunk = nullptr;
+		subscription.runner = nullptr;
 		return subscription;
 	}
 };
@@ -59,7 +60,9 @@ public:
 	template <typename Subscriber>
 	void subscribe(EventContextOwner & owner, Subscriber * subscriber, void (Subscriber::*handler)(Arguments...)) const
 	{
-		Event::addSubscription(owner.getEventContext(), m_id, Event::makeSubscription(m_id, subscriber, handler, &thunk<Subscriber>));
+		EventSubscription subscription = Event::makeSubscription(m_id, subscriber, handler);
+		subscription.runner = &run<Subscriber>;
+		Event::addSubscription(owner.getEventContext(), m_id, subscription);
 	}
 
 	template <typename Subscriber>
@@ -83,13 +86,22 @@ public:
 	}
 
 private:
+	// Everything a call needs is taken from the subscription before the handler runs, and the
+	// next one is looked up afresh after it, since a handler may change the subscriptions.
 	template <typename Subscriber>
-	static void thunk(void * const subscriber, void const * const handlerBytes, void * const arguments, void *)
+	static void run(EventFiring & firing, void * const arguments)
 	{
-		void (Subscriber::*handler)(Arguments...);
-		memcpy(&handler, handlerBytes, sizeof(handler));
 		auto & packed = *static_cast<std::tuple<Arguments &...> *>(arguments);
-		std::apply([&](auto &... values) { (static_cast<Subscriber *>(subscriber)->*handler)(static_cast<Arguments>(values)...); }, packed);
+		do
+		{
+			EventSubscription const & subscription = *firing.next;
+			void (Subscriber::*handler)(Arguments...);
+			memcpy(&handler, subscription.handler, sizeof(handler));
+			Subscriber * const subscriber = static_cast<Subscriber *>(subscription.subscriber);
+			++firing.next;
+			std::apply([&](auto &... values) { (subscriber->*handler)(static_cast<Arguments>(values)...); }, packed);
+		}
+		while (firing.hasNext() && firing.next->runner == &run<Subscriber>);
 	}
 
 	uint32 m_id;
@@ -107,7 +119,9 @@ public:
 	template <typename Subscriber>
 	void subscribe(EventContextOwner & owner, Subscriber * subscriber, Answer (Subscriber::*handler)(Arguments...)) const
 	{
-		Query::addSubscription(owner.getEventContext(), m_id, Event::makeSubscription(m_id, subscriber, handler, &thunk<Subscriber>));
+		EventSubscription subscription = Event::makeSubscription(m_id, subscriber, handler);
+		subscription.thunk = &thunk<Subscriber>;
+		Query::addSubscription(owner.getEventContext(), m_id, subscription);
 	}
 
 	template <typename Subscriber>

@@ -6,19 +6,27 @@
 #include <cstring>
 #include <vector>
 
+struct EventFiring;
+
 // One subscription of an event context: the id of the event or query, the subscriber and
 // its handler. The handler, a member-function pointer of the subscriber's class, is kept as
-// its bytes together with a thunk that knows its real type.
+// its bytes together with a function that knows its real type: a thunk for a query, a runner
+// for an event.
 struct EventSubscription
 {
 	// Member-function pointers are two words on this platform, whatever the class.
 	static size_t const cms_handlerSize = 2 * sizeof(void *);
+	// Calls the query's handler once and stores its answer.
 	typedef void (*Thunk)(void * subscriber, void const * handler, void * arguments, void * answer);
+	// Calls the firing's next subscription and the ones after it that have the same runner,
+	// so that subscribers of one class cost one indirect call each.
+	typedef void (*Runner)(EventFiring & firing, void * arguments);
 
 	uint32 id;
 	void * subscriber;
 	unsigned char handler[cms_handlerSize];
 	Thunk thunk;
+	Runner runner;
 
 	bool matches(void const * otherSubscriber, void const * otherHandler) const
 	{
@@ -27,7 +35,36 @@ struct EventSubscription
 };
 
 // An event context: subscriptions kept sorted by id, equal ids in the order they were added.
-typedef std::vector<EventSubscription> EventContext;
+// Firings read it in place; whatever changes it, its destruction included, first lets the
+// firings running over it copy the subscriptions they have still to call (Event.cpp).
+class EventContext
+{
+public:
+	EventContext() = default;
+	~EventContext();
+	EventContext(EventContext const &) = delete;
+	EventContext & operator=(EventContext const &) = delete;
+
+	std::vector<EventSubscription> subscriptions;
+};
+
+// A firing of an event in progress (Event.cpp starts and ends them; runners advance them).
+// It reads the subscriptions where the context keeps them; when the context is about to
+// change, the ones still to be called are copied aside and the firing reads the copy.
+struct EventFiring
+{
+	EventContext const * context;
+	uint32 id;
+	// The next subscription to call and the end of what the firing reads; the firing goes
+	// on while the subscriptions have its id.
+	EventSubscription const * next;
+	EventSubscription const * end;
+	// The copy it reads once the context changed, or null.
+	std::vector<EventSubscription> * copy;
+	EventFiring * outer;
+
+	bool hasNext() const { return next != end && next->id == id; }
+};
 
 // The base of everything that has an event context. The context is created on the first
 // subscription, so the pointer stays null for owners nobody listens to.

@@ -50,6 +50,17 @@ int32 MemoryFile::read(void * const destination, int32 const count)
 	return copied;
 }
 
+void MemoryFile::reserve(int32 const capacity)
+{
+	if (capacity <= m_capacity)
+		return;
+	std::shared_ptr<uint8[]> data(new uint8[static_cast<size_t>(capacity)]);
+	if (m_length > 0)
+		memcpy(data.get(), m_data.get(), static_cast<size_t>(m_length));
+	m_data = std::move(data);
+	m_capacity = capacity;
+}
+
 int32 MemoryFile::write(void const * const source, int32 const count)
 {
 	// After a failed seek the position may lie outside the file: writing there would touch

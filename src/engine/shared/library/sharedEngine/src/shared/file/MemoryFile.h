@@ -26,6 +26,9 @@ public:
 	// The bytes themselves, for readers that parse in place.
 	uint8 const * getData() const;
 	int32 getCapacity() const;
+	// Makes room for at least the capacity without changing the file, so that a writer that
+	// knows its data keeps coming can grow the buffer in large steps.
+	void reserve(int32 capacity);
 
 private:
 	std::shared_ptr<uint8[]> m_data;

@@ -2,7 +2,6 @@
 
 #include "shared/core/ErrorReporter.h"
 
-#include <cstdint>
 #include <utility>
 
 MemoryBlockManager::MemoryBlockManager(char const * const name, int const blockSize, int const blocksPerChunk, int const maximumNumberOfChunks) :
@@ -26,20 +25,15 @@ MemoryBlockManager::~MemoryBlockManager()
 		delete [] chunk.data;
 }
 
-void * MemoryBlockManager::allocate()
+void * MemoryBlockManager::allocateFromAnotherChunk()
 {
-	LockGuard const guard(m_mutex);
-
-	if (m_allocationChunk < 0 || m_chunks[static_cast<size_t>(m_allocationChunk)].numberOfFreeBlocks == 0)
-	{
-		m_allocationChunk = -1;
-		for (size_t i = 0; i < m_chunks.size(); ++i)
-			if (m_chunks[i].numberOfFreeBlocks != 0)
-			{
-				m_allocationChunk = static_cast<int>(i);
-				break;
-			}
-	}
+	m_allocationChunk = -1;
+	for (size_t i = 0; i < m_chunks.size(); ++i)
+		if (m_chunks[i].numberOfFreeBlocks != 0)
+		{
+			m_allocationChunk = static_cast<int>(i);
+			break;
+		}
 
 	if (m_allocationChunk < 0)
 	{
@@ -57,32 +51,16 @@ void * MemoryBlockManager::allocate()
 	return block;
 }
 
-void MemoryBlockManager::free(void * const pointer)
+int MemoryBlockManager::findChunkOfFreedBlock(uint8 const * const pointer) const
 {
-	LockGuard const guard(m_mutex);
-
 	FATAL(m_chunks.empty(), ("Attempt to deallocate without having allocated."));
-	uint8 * const block = static_cast<uint8 *>(pointer);
-
-	int const index = findChunk(block);
+	int const index = findChunk(pointer);
 	FATAL(index < 0, ("Failed to find a matching chunk."));
-	m_deallocationChunk = index;
+	return index;
+}
 
-	Chunk & chunk = m_chunks[static_cast<size_t>(index)];
-	FATAL(!chunk.data, ("Found an invalid chunk."));
-	FATAL(!holds(chunk, block), ("p is not in this chunk."));
-	size_t const offset = static_cast<size_t>(block - chunk.data);
-	FATAL(offset % static_cast<size_t>(m_blockSize) != 0, ("p does not point to the start of a block"));
-	size_t const blockIndex = offset / static_cast<size_t>(m_blockSize);
-	FATAL(blockIndex > 255, ("Truncation error."));
-
-	*block = chunk.firstFreeBlock;
-	chunk.firstFreeBlock = static_cast<uint8>(blockIndex);
-	++chunk.numberOfFreeBlocks;
-
-	if (chunk.numberOfFreeBlocks != m_blocksPerChunk)
-		return;
-
+void MemoryBlockManager::keepOneEmptyChunk(int const index)
+{
 	// Keep at most one empty chunk, and keep it at the end.
 	int const last = static_cast<int>(m_chunks.size()) - 1;
 	if (index == last)
@@ -184,13 +162,4 @@ int MemoryBlockManager::findChunk(uint8 const * const pointer) const
 			return higher;
 	}
 	return -1;
-}
-
-bool MemoryBlockManager::holds(Chunk const & chunk, uint8 const * const pointer) const
-{
-	// Compared as addresses: the pointer may belong to no chunk at all.
-	uintptr_t const begin = reinterpret_cast<uintptr_t>(chunk.data);
-	uintptr_t const end = begin + static_cast<size_t>(m_blockSize) * static_cast<size_t>(m_blocksPerChunk);
-	uintptr_t const address = reinterpret_cast<uintptr_t>(pointer);
-	return chunk.data && address >= begin && address < end;
 }

@@ -1,9 +1,11 @@
 #ifndef INCLUDED_MemoryBlockManager_H
 #define INCLUDED_MemoryBlockManager_H
 
+#include "shared/core/ErrorReporter.h"
 #include "shared/core/Types.h"
 #include "shared/task/LockGuard.h"
 
+#include <cstdint>
 #include <vector>
 
 // A pool of fixed-size blocks for small objects made and destroyed in great numbers. Blocks
@@ -40,10 +42,21 @@ private:
 		uint8 numberOfFreeBlocks;
 	};
 
+	// The common cases run inline: the chunk that gave or took the last block serves again.
+	void * allocateFromAnotherChunk();
+	int findChunkOfFreedBlock(uint8 const * pointer) const;
+	void keepOneEmptyChunk(int index);
 	Chunk createChunk() const;
 	void releaseLastChunk();
 	int findChunk(uint8 const * pointer) const;
-	bool holds(Chunk const & chunk, uint8 const * pointer) const;
+	bool holds(Chunk const & chunk, uint8 const * pointer) const
+	{
+		// Compared as addresses: the pointer may belong to no chunk at all.
+		uintptr_t const begin = reinterpret_cast<uintptr_t>(chunk.data);
+		uintptr_t const end = begin + static_cast<size_t>(m_blockSize) * static_cast<size_t>(m_blocksPerChunk);
+		uintptr_t const address = reinterpret_cast<uintptr_t>(pointer);
+		return chunk.data && address >= begin && address < end;
+	}
 
 	char const * const m_name;
 	int const m_blockSize;
@@ -54,5 +67,44 @@ private:
 	int m_deallocationChunk;
 	Mutex m_mutex;
 };
+
+// ======================================================================
+
+inline void * MemoryBlockManager::allocate()
+{
+	LockGuard const guard(m_mutex);
+
+	if (m_allocationChunk < 0 || m_chunks[static_cast<size_t>(m_allocationChunk)].numberOfFreeBlocks == 0)
+		return allocateFromAnotherChunk();
+
+	Chunk & chunk = m_chunks[static_cast<size_t>(m_allocationChunk)];
+	uint8 * const block = chunk.data + static_cast<size_t>(m_blockSize) * chunk.firstFreeBlock;
+	chunk.firstFreeBlock = *block;
+	--chunk.numberOfFreeBlocks;
+	return block;
+}
+
+inline void MemoryBlockManager::free(void * const pointer)
+{
+	LockGuard const guard(m_mutex);
+
+	uint8 * const block = static_cast<uint8 *>(pointer);
+	int index = m_deallocationChunk;
+	if (index < 0 || index >= static_cast<int>(m_chunks.size()) || !holds(m_chunks[static_cast<size_t>(index)], block))
+		index = findChunkOfFreedBlock(block);
+	m_deallocationChunk = index;
+
+	Chunk & chunk = m_chunks[static_cast<size_t>(index)];
+	size_t const offset = static_cast<size_t>(block - chunk.data);
+	size_t const blockIndex = offset / static_cast<size_t>(m_blockSize);
+	FATAL(blockIndex * static_cast<size_t>(m_blockSize) != offset, ("p does not point to the start of a block"));
+
+	*block = chunk.firstFreeBlock;
+	chunk.firstFreeBlock = static_cast<uint8>(blockIndex);
+	++chunk.numberOfFreeBlocks;
+
+	if (chunk.numberOfFreeBlocks == m_blocksPerChunk && m_chunks.size() > 1)
+		keepOneEmptyChunk(index);
+}
 
 #endif

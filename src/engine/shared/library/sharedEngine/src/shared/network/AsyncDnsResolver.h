@@ -5,12 +5,14 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
-// Turns a host name into IPv4 and IPv6 addresses without blocking the main loop. The look-up
-// runs on a worker thread; its answer waits in a queue until the main loop hands it over with
+// Turns a host name into IPv4 and IPv6 addresses without blocking the main loop. Look-ups wait
+// in a queue for one of a few worker threads (never more than cms_maximumWorkerThreads, however
+// many are asked for); each answer waits in turn until the main loop hands it over with
 // deliverAnswers, between frames, so the result is only ever touched on the main thread. A
-// resolver destroyed before its answer never receives it.
+// resolver destroyed before its answer never receives it, and its queued look-up is dropped.
 class AsyncDnsResolver
 {
 public:
@@ -26,11 +28,20 @@ public:
 
 	class Implementation;
 
+	// The blocking look-up a worker runs: fills the two lists (not done).
+	typedef void (*LookUpFunction)(std::string const & hostName, Result & result);
+
+	static constexpr int cms_maximumWorkerThreads = 4;
+
 	// Called by the main loop once a frame, between frames: fills the results of finished
 	// look-ups whose resolvers still want them. Answers how many were handed over.
 	static int deliverAnswers();
 	// Waits, in real time, until no started look-up is still running; for tests and shut-down.
 	static bool waitForLookUps(int timeoutMilliseconds);
+	// Worker threads started so far; they stay for the life of the process.
+	static int getWorkerThreadCount();
+	// For tests: the look-up of later resolve calls; null puts back the system's (getaddrinfo).
+	static void setLookUpFunction(LookUpFunction function);
 
 	AsyncDnsResolver();
 	~AsyncDnsResolver();

@@ -3,6 +3,7 @@
 #include "shared/file/MemoryFile.h"
 #include "shared/network/SocketLayer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace HttpStreamNamespace
@@ -24,7 +25,8 @@ namespace HttpStreamNamespace
 HttpStream::CreateFileFromHttpData::CreateFileFromHttpData(MemoryFile & target) :
 	m_target(&target),
 	m_header(),
-	m_headerDone(false)
+	m_headerDone(false),
+	m_headerLength(0)
 {
 }
 
@@ -47,6 +49,7 @@ bool HttpStream::CreateFileFromHttpData::append(unsigned char const * const byte
 	else
 		bodyStart = full + 4;
 	m_headerDone = true;
+	m_headerLength = bodyStart;
 	return writeBody(m_header.data() + bodyStart, m_header.size() - bodyStart);
 }
 
@@ -55,8 +58,14 @@ bool HttpStream::CreateFileFromHttpData::writeBody(char const * const bytes, siz
 	// The documents are short texts: a server that sends more is not one of ours.
 	if (static_cast<size_t>(m_target->getLength()) + count > cms_maximumBodySize)
 		return false;
-	if (count > 0)
-		m_target->write(bytes, static_cast<int32>(count));
+	if (count == 0)
+		return true;
+	// The file's own step is small; doubling keeps a body near the limit from being copied
+	// over a thousand times as it arrives.
+	size_t const end = static_cast<size_t>(m_target->getLength()) + count;
+	if (end > static_cast<size_t>(m_target->getCapacity()))
+		m_target->reserve(static_cast<int32>(std::min(cms_maximumBodySize, std::max(end, 2 * static_cast<size_t>(m_target->getCapacity())))));
+	m_target->write(bytes, static_cast<int32>(count));
 	return true;
 }
 
@@ -67,8 +76,9 @@ bool HttpStream::CreateFileFromHttpData::isHeaderDone() const
 
 bool HttpStream::CreateFileFromHttpData::isStatusOk() const
 {
-	// "HTTP/1.0 200 OK" or "HTTP/1.1 200 OK": other 2xx codes fail too.
-	return m_header.size() >= 15 && m_header.compare(0, 5, "HTTP/") == 0 && m_header.compare(9, 6, "200 OK") == 0;
+	// "HTTP/1.0 200 OK" or "HTTP/1.1 200 OK": other 2xx codes fail too. The header alone
+	// counts: what a blank line comes before is body, however the reply arrived.
+	return m_headerDone && m_headerLength >= 15 && m_header.compare(0, 5, "HTTP/") == 0 && m_header.compare(9, 6, "200 OK") == 0;
 }
 
 std::string const & HttpStream::CreateFileFromHttpData::getHeader() const

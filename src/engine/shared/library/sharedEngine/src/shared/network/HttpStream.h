@@ -36,7 +36,7 @@ public:
 	static size_t const cms_requestBufferSize = 1023;
 	static size_t const cms_receiveSize = 4096;
 	static size_t const cms_maximumHeaderSize = 64 * 1024;
-	static size_t const cms_maximumBodySize = 4 * 1024 * 1024;
+	static constexpr size_t cms_maximumBodySize = 4 * 1024 * 1024;
 	static constexpr int32 cms_fileGrowthStep = 4096;
 	static constexpr float cms_timeoutSeconds = 10.0f;
 
@@ -51,7 +51,7 @@ public:
 		// False once a limit was passed: the reply is refused.
 		bool append(unsigned char const * bytes, size_t count);
 		bool isHeaderDone() const;
-		// The status line reports 200 OK.
+		// The status line, within the header, reports 200 OK.
 		bool isStatusOk() const;
 		// Every byte received until the header's end was found, the first body bytes included.
 		std::string const & getHeader() const;
@@ -62,6 +62,8 @@ public:
 		MemoryFile * const m_target;
 		std::string m_header;
 		bool m_headerDone;
+		// Where the body starts in m_header, once the header is done.
+		size_t m_headerLength;
 	};
 
 	HttpStream(NetworkAddress const & address, std::string const & host, std::string const & path);

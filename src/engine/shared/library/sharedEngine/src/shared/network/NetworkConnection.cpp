@@ -168,6 +168,12 @@ void NetworkConnection::Implementation::sendReliable(MessageBase const & message
 	NetworkConnection_ImplementationNamespace::storeUint32(m_sendBuffer.data() + start, static_cast<uint32>(payloadSize));
 
 	flush();
+	if (m_sendBuffer.size() > m_owner.getSettings().sendBufferLimit)
+	{
+		WARNING(true, ("NetworkConnection: %zu bytes wait to be sent to address %s, more than the limit of %u; disconnecting.", m_sendBuffer.size(), getPeerAddress().getText().c_str(), m_owner.getSettings().sendBufferLimit));
+		disconnect();
+		return;
+	}
 	m_trafficCounters.bytesSent += NetworkReceiveBuffer::cms_headerSize + payloadSize;
 }
 

@@ -25,6 +25,9 @@ public:
 	{
 		uint32 receiveBufferSize = 262144;
 		float connectTimeout = 10.0f;
+		// Bytes the send buffer may hold while the peer does not read; past it the
+		// connection is dropped with a warning instead of growing without end.
+		uint32 sendBufferLimit = 1024 * 1024;
 	};
 
 	struct TrafficCounters

@@ -3,6 +3,9 @@
 #include "shared/core/ClientGameConfig.h"
 
 #include "shared/core/ClientEngineMainLoop.h"
+#include "shared/graphics/Graphics.h"
+#include "shared/graphics/GraphicsDrawInterface.h"
+#include "shared/graphics/RenderInterface.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
@@ -235,7 +238,18 @@ bool ClientBridge::update()
 void ClientBridge::render()
 {
 	Clock clock;
-	// The frame of the render interface draws here once the graphics facade exists.
+	Graphics::beginFrame();
+
+	// The top window draws itself and those beneath it on the whole screen.
+	RenderInterface & renderInterface = Graphics::getRenderInterface();
+	renderInterface.beginScene(nullptr);
+	renderInterface.pushViewport(Viewport(0, 0, Os::getScreenWidth(), Os::getScreenHeight()));
+	WindowManager::draw(renderInterface);
+	renderInterface.popViewport();
+	renderInterface.endScene();
+	renderInterface.present(nullptr);
+	renderInterface.checkDrawCommands(Graphics::getDrawInterface());
+
 	clock.update();
 	ClientEngineMainLoop::addRenderTime(clock.getElapsedTime());
 }

@@ -9,11 +9,21 @@
 #include "shared/network/GameConnectionServices.h"
 #include "shared/network/UserAuthConnection.h"
 
+#include <string>
+#include <unordered_map>
+
 namespace UserAuthenticateSuccessMessageHandlerNamespace
 {
 	MessageValidatorTrue ms_validator;
 
 	char const * const cms_origin = "UserAuthenticateSuccess_0001";
+
+	// A file as its first record found it.
+	struct Measured
+	{
+		uint32 length = 0;
+		uint32 crc = 0;
+	};
 }
 
 UserAuthenticateSuccessMessageHandler::UserAuthenticateSuccessMessageHandler() :
@@ -49,15 +59,27 @@ void UserAuthenticateSuccessMessageHandler::handleMessage(NetworkConnection & co
 
 bool UserAuthenticateSuccessMessageHandler::filesOnDiskMatch(std::vector<AuthFileRecord> const & files)
 {
+	// The server's list may name one large file thousands of times: a file is measured on
+	// its first record and the others are compared with that. A length that differs ends the
+	// walk before any CRC is computed, so every file kept here has its CRC.
+	std::unordered_map<std::string, UserAuthenticateSuccessMessageHandlerNamespace::Measured> measured;
 	for (std::vector<AuthFileRecord>::const_reverse_iterator record = files.rbegin(); record != files.rend(); ++record)
 	{
 		if (!FileSystem::validateExternalName(record->fileName.getString(), UserAuthenticateSuccessMessageHandlerNamespace::cms_origin))
 			continue;
 
-		std::shared_ptr<File> const file = FileSystem::open(record->fileName, true, true, true);
-		if (!file)
-			return false;
-		if (static_cast<uint32>(file->getLength()) != record->length || file->getCrc() != record->crc)
+		auto found = measured.find(record->fileName.getStdString());
+		if (found == measured.end())
+		{
+			std::shared_ptr<File> const file = FileSystem::open(record->fileName, true, true, true);
+			if (!file)
+				return false;
+			UserAuthenticateSuccessMessageHandlerNamespace::Measured entry;
+			entry.length = static_cast<uint32>(file->getLength());
+			entry.crc = entry.length == record->length ? file->getCrc() : 0;
+			found = measured.emplace(record->fileName.getStdString(), entry).first;
+		}
+		if (found->second.length != record->length || found->second.crc != record->crc)
 		{
 			REPORT_INFORMATION(("filesOnDiskMatch %s failed the crc validation check", record->fileName.getString()));
 			return false;

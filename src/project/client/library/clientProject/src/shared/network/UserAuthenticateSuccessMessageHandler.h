@@ -17,6 +17,7 @@ public:
 	// Walks the records from the last to the first and stops at the first file that is
 	// missing or differs in length or CRC. Names that would leave the data directory are
 	// refused with the file system's warning and not opened; they take no part in the check.
+	// A file that several records name is opened and its CRC computed once.
 	static bool filesOnDiskMatch(std::vector<AuthFileRecord> const & files);
 	// The records whose names the file system's guard accepts.
 	static std::vector<AuthFileRecord> getContainedFiles(std::vector<AuthFileRecord> const & files);

@@ -1,5 +1,6 @@
 #include "shared/message/StoreMessages.h"
 
+#include "shared/message/AssetName.h"
 #include "shared/message/MessageContainer.h"
 #include "shared/message/MessageReader.h"
 #include "shared/message/MessageWireValues.h"
@@ -39,6 +40,8 @@ DealOfTheDayResponseMessage::DealOfTheDayResponseMessage(MessageReader & reader)
 	reader >> m_dealTime;
 	reader >> m_vendorCrc;
 	reader >> m_dealValue;
+	// An unknown vendor leaves the name empty, without a warning.
+	m_vendorName = AssetName::find(m_vendorCrc, "vnd");
 }
 
 void DealOfTheDayResponseMessage::pack(MessageWriter & writer) const
@@ -147,6 +150,8 @@ ShowStatusWindowMessage::ShowStatusWindowMessage(MessageReader & reader) :
 	reader >> m_secondText;
 	reader >> m_objectTemplateCrc;
 	reader >> m_value;
+	if (m_objectTemplateCrc != 0)
+		m_objectTemplateName = AssetName::find(m_objectTemplateCrc, "obt");
 }
 
 void ShowStatusWindowMessage::pack(MessageWriter & writer) const

@@ -44,11 +44,14 @@ public:
 
 	Timestamp const & getDealTime() const { return m_dealTime; }
 	uint32 getVendorCrc() const { return m_vendorCrc; }
+	// Found by CRC when read ("vnd"); empty when no such file is known.
+	CrcString const & getVendorName() const { return m_vendorName; }
 	int32 getDealValue() const { return m_dealValue; }
 
 private:
 	Timestamp m_dealTime;
 	uint32 m_vendorCrc;
+	CrcString m_vendorName;
 	int32 m_dealValue;
 };
 
@@ -145,12 +148,17 @@ public:
 	std::string const & getFirstText() const { return m_firstText; }
 	std::string const & getSecondText() const { return m_secondText; }
 	uint32 getObjectTemplateCrc() const { return m_objectTemplateCrc; }
+	// Found by CRC when read ("obt"); empty when the CRC is 0 or no such file is known.
+	CrcString const & getObjectTemplateName() const { return m_objectTemplateName; }
+	// A page that names an object template no file is known for: the request is dropped.
+	bool isObjectTemplateUnknown() const { return m_objectTemplateCrc != 0 && m_objectTemplateName.isEmpty(); }
 	uint32 getValue() const { return m_value; }
 
 private:
 	std::string m_firstText;
 	std::string m_secondText;
 	uint32 m_objectTemplateCrc;
+	CrcString m_objectTemplateName;
 	uint32 m_value;
 };
 

@@ -1,5 +1,6 @@
 #include "shared/message/ZoneMessages.h"
 
+#include "shared/message/AssetName.h"
 #include "shared/message/MessageContainer.h"
 #include "shared/message/MessageReader.h"
 #include "shared/message/MessageWireValues.h"
@@ -35,6 +36,8 @@ ZoneSetupMessage::ZoneSetupMessage(MessageReader & reader) :
 	MessageContainer::readList(reader, m_zoneFlags);
 	reader >> m_missionTemplateCrc;
 	reader >> m_followupDungeonAvailable;
+	if (m_dungeonTemplateCrc != 0)
+		m_dungeonTemplateName = AssetName::findOrWarn(m_dungeonTemplateCrc, "dng", "dungeon template, ZoneSetupMessage");
 }
 
 void ZoneSetupMessage::pack(MessageWriter & writer) const

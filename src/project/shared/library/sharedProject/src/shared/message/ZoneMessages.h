@@ -28,6 +28,8 @@ public:
 	void pack(MessageWriter & writer) const override;
 
 	uint32 getDungeonTemplateCrc() const { return m_dungeonTemplateCrc; }
+	// Found by CRC when read ("dng"); empty when the CRC is 0 or no such file is known.
+	CrcString const & getDungeonTemplateName() const { return m_dungeonTemplateName; }
 	uint32 getPlayerNetworkId() const { return m_playerNetworkId; }
 	UniqueId const & getInstanceId() const { return m_instanceId; }
 	bool isHost() const { return m_isHost; }
@@ -38,6 +40,7 @@ public:
 
 private:
 	uint32 m_dungeonTemplateCrc;
+	CrcString m_dungeonTemplateName;
 	uint32 m_playerNetworkId;
 	UniqueId m_instanceId;
 	bool m_isHost;

@@ -1,5 +1,6 @@
 #include "shared/player/CharacterListEntry.h"
 
+#include "shared/message/AssetName.h"
 #include "shared/message/MessageReader.h"
 #include "shared/message/MessageWireValues.h"
 #include "shared/message/MessageWriter.h"
@@ -11,6 +12,7 @@ MessageReader & operator>>(MessageReader & reader, CharacterListEntry & value)
 	reader >> value.name;
 	reader >> value.level;
 	reader >> value.lastValue;
+	value.objectTemplateName = AssetName::findOrWarn(value.objectTemplateCrc, "obt", "object template, CharacterListEntry");
 	return reader;
 }
 

@@ -1,0 +1,211 @@
+#include "clientTestSupport/RecordingRenderer.h"
+
+#include "shared/math/FloatArgb.h"
+#include "shared/math/IntRectangle.h"
+#include "shared/math/PackedArgb.h"
+#include "shared/math/Transform.h"
+#include "shared/math/Vector.h"
+#include "shared/math/Vector4.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace RecordingRendererNamespace
+{
+	std::string format(char const * const format, ...) __attribute__((format(printf, 1, 2)));
+
+	std::string format(char const * const format, ...)
+	{
+		char text[256];
+		va_list arguments;
+		va_start(arguments, format);
+		vsnprintf(text, sizeof(text), format, arguments);
+		va_end(arguments);
+		return text;
+	}
+}
+
+using namespace RecordingRendererNamespace;
+
+RecordingRenderer::RecordingRenderer(int const width, int const height, bool const fixedFunction) :
+	NullRenderer(width, height, fixedFunction),
+	m_calls()
+{
+}
+
+std::vector<std::string> RecordingRenderer::getCalls(std::string const & name) const
+{
+	std::vector<std::string> calls;
+	for (std::string const & call : m_calls)
+		if (call.compare(0, name.size(), name) == 0)
+			calls.push_back(call);
+	return calls;
+}
+
+void RecordingRenderer::record(std::string const & call)
+{
+	m_calls.push_back(call);
+}
+
+void RecordingRenderer::setRenderTarget(std::shared_ptr<RenderTarget> const & renderTarget)
+{
+	record(renderTarget ? "setRenderTarget target" : "setRenderTarget window");
+	NullRenderer::setRenderTarget(renderTarget);
+}
+
+void RecordingRenderer::setViewport(Viewport const & viewport)
+{
+	record(format("setViewport %d %d %d %d", viewport.getX(), viewport.getY(), viewport.getWidth(), viewport.getHeight()));
+}
+
+void RecordingRenderer::clearViewport(bool const clearColor, PackedArgb const & color, bool const clearDepth, float const depth, bool const clearStencil, uint8 const stencil)
+{
+	record(format("clearViewport %d %08x %d %g %d %d", clearColor, color.getArgb(), clearDepth, static_cast<double>(depth), clearStencil, stencil));
+}
+
+void RecordingRenderer::setScissorRect(IntRectangle const & rectangle)
+{
+	record(format("setScissorRect %d %d %d %d", rectangle.getX0(), rectangle.getY0(), rectangle.getX1(), rectangle.getY1()));
+}
+
+void RecordingRenderer::beginFrame()
+{
+	record("beginFrame");
+}
+
+void RecordingRenderer::beginScene(void *)
+{
+	record("beginScene");
+}
+
+void RecordingRenderer::endScene()
+{
+	record("endScene");
+}
+
+void RecordingRenderer::present(void *)
+{
+	record("present");
+}
+
+void RecordingRenderer::setCullMode(int const mode)
+{
+	record(format("setCullMode %d", mode));
+}
+
+void RecordingRenderer::setFillMode(int const mode)
+{
+	record(format("setFillMode %d", mode));
+}
+
+void RecordingRenderer::setCameraData(Transform const & camera, Transform const &, float const nearPlane, float const farPlane, float const horizontalFieldOfView, float const verticalFieldOfView)
+{
+	Vector const & position = camera.getPosition();
+	record(format("setCameraData (%g %g %g) %g %g %g %g", static_cast<double>(position.x), static_cast<double>(position.y), static_cast<double>(position.z), static_cast<double>(nearPlane), static_cast<double>(farPlane), static_cast<double>(horizontalFieldOfView), static_cast<double>(verticalFieldOfView)));
+}
+
+void RecordingRenderer::setGlobalColor(PackedArgb const & color)
+{
+	record(format("setGlobalColor %08x", color.getArgb()));
+}
+
+void RecordingRenderer::setObjectTransform(Transform const & objectToWorld, Vector const & scale, Vector const &, AxisAlignedBox const &)
+{
+	Vector const & position = objectToWorld.getPosition();
+	record(format("setObjectTransform (%g %g %g) (%g %g %g)", static_cast<double>(position.x), static_cast<double>(position.y), static_cast<double>(position.z), static_cast<double>(scale.x), static_cast<double>(scale.y), static_cast<double>(scale.z)));
+}
+
+void RecordingRenderer::setVertexBuffer(HardwareVertexBuffer const &)
+{
+	record("setVertexBuffer");
+}
+
+void RecordingRenderer::setIndexBuffer(HardwareIndexBuffer const &)
+{
+	record("setIndexBuffer");
+}
+
+void RecordingRenderer::setShader(std::shared_ptr<Shader> const & shader, int const pass, FloatArgb const & color)
+{
+	record(format("setShader %s %d (%g %g %g %g)", shader ? "shader" : "none", pass, static_cast<double>(color.getA()), static_cast<double>(color.getR()), static_cast<double>(color.getG()), static_cast<double>(color.getB())));
+}
+
+void RecordingRenderer::setShaderConstant(int const index, Vector4 const & value)
+{
+	record(format("setShaderConstant %d (%g %g %g %g)", index, static_cast<double>(value.getX()), static_cast<double>(value.getY()), static_cast<double>(value.getZ()), static_cast<double>(value.getW())));
+}
+
+void RecordingRenderer::drawIndexedPointList()
+{
+	record("drawIndexedPointList");
+}
+
+void RecordingRenderer::drawIndexedLineList()
+{
+	record("drawIndexedLineList");
+}
+
+void RecordingRenderer::drawIndexedLineStrip()
+{
+	record("drawIndexedLineStrip");
+}
+
+void RecordingRenderer::drawIndexedTriangleList(int const baseVertex)
+{
+	record(format("drawIndexedTriangleList %d", baseVertex));
+}
+
+void RecordingRenderer::drawIndexedTriangleStrip()
+{
+	record("drawIndexedTriangleStrip");
+}
+
+void RecordingRenderer::drawIndexedTriangleFan()
+{
+	record("drawIndexedTriangleFan");
+}
+
+void RecordingRenderer::drawPointList()
+{
+	record("drawPointList");
+}
+
+void RecordingRenderer::drawLineList()
+{
+	record("drawLineList");
+}
+
+void RecordingRenderer::drawLineStrip()
+{
+	record("drawLineStrip");
+}
+
+void RecordingRenderer::drawTriangleList()
+{
+	record("drawTriangleList");
+}
+
+void RecordingRenderer::drawTriangleStrip()
+{
+	record("drawTriangleStrip");
+}
+
+void RecordingRenderer::drawTriangleFan()
+{
+	record("drawTriangleFan");
+}
+
+void RecordingRenderer::drawQuadList()
+{
+	record("drawQuadList");
+}
+
+void RecordingRenderer::disableFog()
+{
+	record("disableFog");
+}
+
+void RecordingRenderer::enableFog(Fog const &)
+{
+	record("enableFog");
+}

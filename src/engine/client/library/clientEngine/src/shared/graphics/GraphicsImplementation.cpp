@@ -1,0 +1,3 @@
+#include "shared/graphics/GraphicsImplementation.h"
+
+Graphics::Implementation::~Implementation() = default;

@@ -1,0 +1,78 @@
+#ifndef INCLUDED_NullRendererData_H
+#define INCLUDED_NullRendererData_H
+
+#include "shared/graphics/GraphicsData.h"
+#include "shared/graphics/nullRenderer/NullRenderer.h"
+
+#include <vector>
+
+// The null renderer's data objects: what a buffer or texture keeps when nothing draws it.
+
+// Holds the indices of one lock; empty while unlocked, so a second lock without an unlock
+// is caught.
+class NullRenderer::DiscardableIndexBufferData : public Graphics::DiscardableIndexBufferData
+{
+public:
+	explicit DiscardableIndexBufferData(DiscardableIndexBuffer & owner);
+
+	int getNumberOfIndices() const override;
+	int getMaximumNumberOfIndices() const override;
+	// The first index is ignored: callers lock from the start.
+	uint16 * lock(int first, int count) override;
+	void unlock() override;
+	void select() override;
+
+private:
+	std::vector<uint16> m_indices;
+};
+
+class NullRenderer::OcclusionQueryData : public Graphics::OcclusionQueryData
+{
+public:
+	void beginQuery() override;
+	void endQuery() override;
+	int getStatus() override;
+	int getResult() override;
+};
+
+class NullRenderer::PixelFragmentProgramData : public Graphics::PixelFragmentProgramData
+{
+public:
+	explicit PixelFragmentProgramData(int size);
+
+	void select() override;
+};
+
+class NullRenderer::ShaderEffectData : public Graphics::ShaderEffectData
+{
+public:
+	ShaderEffectData(std::shared_ptr<VertexShader const> const & vertexShader, std::shared_ptr<PixelShader const> const & pixelShader);
+
+	void apply(Shader const & shader, int pass) override;
+};
+
+// Reads the size where a DDS header keeps it, whatever the file is; never loaded.
+class NullRenderer::StaticTextureData : public Graphics::StaticTextureData
+{
+public:
+	StaticTextureData(void const * fileData, int fileSize);
+
+	bool isLoaded() const override;
+	int getWidth() const override;
+	int getHeight() const override;
+	void select(TextureSamplerConstant const & sampler) override;
+
+private:
+	int m_width;
+	int m_height;
+};
+
+class NullRenderer::VertexFragmentProgramData : public Graphics::VertexFragmentProgramData
+{
+public:
+	explicit VertexFragmentProgramData(int size);
+
+	void select() override;
+};
+
+#endif
