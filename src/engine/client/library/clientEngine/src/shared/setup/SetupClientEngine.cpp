@@ -2,6 +2,8 @@
 
 #include "shared/core/ClientAlterTaskManager.h"
 #include "shared/core/ClientEngineMainLoop.h"
+#include "shared/graphics/DiscardableIndexBuffer.h"
+#include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/RenderInterface.h"
 #include "shared/graphics/nullRenderer/NullRenderer.h"
@@ -10,6 +12,8 @@
 #include "shared/core/ConfigFile.h"
 #include "shared/core/Os.h"
 #include "shared/core/StringUtilities.h"
+#include "shared/graphics/ShaderMaterialTemplate.h"
+#include "shared/graphics/ShaderMaterialTemplateList.h"
 #include "shared/memory/MemoryTracker.h"
 
 namespace SetupClientEngineNamespace
@@ -52,8 +56,12 @@ void SetupClientEngine::install(Data const & data)
 	Graphics::install(ms_ownedRenderer);
 
 	// Graphics.
+	DiscardableIndexBuffer::install();
+	DiscardableVertexBuffer::install();
 	RenderInterface::install();
 	ExitChain::add(Graphics::clearTextures, "Graphics::clearTextures");
+	ShaderMaterialTemplateList::install();
+	ShaderMaterialTemplate::install();
 
 	ClientEngineMainLoop::install();
 
