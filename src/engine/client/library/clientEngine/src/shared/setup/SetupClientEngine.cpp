@@ -3,12 +3,9 @@
 #include "shared/core/ClientAlterTaskManager.h"
 #include "shared/core/ClientEngineConfig.h"
 #include "shared/core/ClientEngineMainLoop.h"
-<<<<<<< HEAD
+#include "shared/cutscene/CutsceneList.h"
 #include "shared/graphics/DiscardableIndexBuffer.h"
 #include "shared/graphics/DiscardableVertexBuffer.h"
-=======
-#include "shared/cutscene/CutsceneList.h"
->>>>>>> main
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/RenderInterface.h"
 #include "shared/graphics/nullRenderer/NullRenderer.h"
