@@ -11,21 +11,6 @@
 namespace VertexBufferWriteStreamNamespace
 {
 	float const cms_textureCoordinateScale = 4096.0f;
-	int const cms_maximumCoordinatesPerSet = 4;
-
-	// Truncated toward zero; beyond the 16-bit range (or not a number) no conversion is
-	// defined, so those are held at the range's ends (or 0).
-	int16 toFixed(float const value)
-	{
-		float const scaled = value * cms_textureCoordinateScale;
-		if (!(scaled == scaled))
-			return 0;
-		if (scaled <= -32768.0f)
-			return -32768;
-		if (scaled >= 32767.0f)
-			return 32767;
-		return static_cast<int16>(scaled);
-	}
 
 	float fromFixed(int16 const value)
 	{
@@ -44,17 +29,6 @@ namespace VertexBufferWriteStreamNamespace
 
 using namespace VertexBufferWriteStreamNamespace;
 
-VertexBufferWriteStream::VertexBufferWriteStream(VertexBufferFormat const & format, void * const data, int const lengthInBytes) :
-	m_format(format),
-	m_current(static_cast<uint8 *>(data)),
-	m_length(lengthInBytes),
-	m_start(static_cast<uint8 *>(data)),
-	m_end(static_cast<uint8 *>(data) + lengthInBytes),
-	m_uncaughtExceptions(std::uncaught_exceptions())
-{
-	FATAL(lengthInBytes == 0, ("VertexBufferWriteStream: cannot create zero-length stream"));
-}
-
 VertexBufferWriteStream::VertexBufferWriteStream(VertexBufferWriteStream && other) noexcept :
 	m_format(other.m_format),
 	m_current(other.m_current),
@@ -68,12 +42,19 @@ VertexBufferWriteStream::VertexBufferWriteStream(VertexBufferWriteStream && othe
 	other.m_end = nullptr;
 }
 
-VertexBufferWriteStream::~VertexBufferWriteStream() noexcept(false)
+void VertexBufferWriteStream::refuseEmpty()
+{
+	ErrorReporter::setFileAndLine(__FILE__, __LINE__);
+	ErrorReporter::fatal("VertexBufferWriteStream: cannot create zero-length stream");
+}
+
+void VertexBufferWriteStream::reportPartWritten(int const uncaughtExceptionsAtStart)
 {
 	// Unwinding from a refused write (a fatal report under test) must not report twice.
-	if (!m_start || std::uncaught_exceptions() > m_uncaughtExceptions)
+	if (std::uncaught_exceptions() > uncaughtExceptionsAtStart)
 		return;
-	FATAL(m_current != m_start && m_current < m_end, ("~VertexBufferWriteStream: Not enough data written.  You may want to enable VERIFY to help you track this down."));
+	ErrorReporter::setFileAndLine(__FILE__, __LINE__);
+	ErrorReporter::fatal("~VertexBufferWriteStream: Not enough data written.  You may want to enable VERIFY to help you track this down.");
 }
 
 void VertexBufferWriteStream::refuseWrite()
@@ -117,15 +98,6 @@ void VertexBufferWriteStream::setTextureCoordinates(int const set, float const u
 {
 	float const values[4] = {u, v, w, q};
 	setCoordinatesAt(set, values, 4);
-}
-
-void VertexBufferWriteStream::setCoordinatesAt(int const set, float const * const values, int const count)
-{
-	int16 coordinates[cms_maximumCoordinatesPerSet];
-	for (int index = 0; index < count; ++index)
-		coordinates[index] = toFixed(values[index]);
-	int const size = count * static_cast<int>(sizeof(int16));
-	memcpy(reserve(m_format.getTextureCoordinateSetOffset(set), size), coordinates, static_cast<size_t>(size));
 }
 
 int VertexBufferWriteStream::getRemainingVertices() const

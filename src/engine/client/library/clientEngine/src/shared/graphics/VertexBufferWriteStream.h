@@ -8,6 +8,7 @@
 #include "shared/math/Vector.h"
 
 #include <cstring>
+#include <exception>
 
 class Rectangle2d;
 class SystemVertexBuffer;
@@ -67,6 +68,13 @@ private:
 	// is written, when they pass the end.
 	uint8 * reserve(int offset, int size);
 	[[noreturn]] static void refuseWrite();
+	[[noreturn]] static void refuseEmpty();
+	// Reports a stream left part-way, unless a refused write is unwinding. Static, so the
+	// stream's address never leaves the caller.
+	static void reportPartWritten(int uncaughtExceptionsAtStart);
+	// Value × 4096 truncated toward zero; outside the 16-bit range, where no conversion is
+	// defined, held at the range's ends (not a number at the low end).
+	static int16 toFixed(float value);
 	void setVectorAt(int offset, Vector const & vector);
 	void setColorAt(int offset, PackedArgb const & color);
 	void setCoordinatesAt(int set, float const * values, int count);
@@ -81,6 +89,27 @@ private:
 	int m_uncaughtExceptions;
 };
 
+// The constructor and the destructor are inline with the writes: a stream over the
+// caller's own memory then stays in registers while it is filled.
+inline VertexBufferWriteStream::VertexBufferWriteStream(VertexBufferFormat const & format, void * const data, int const lengthInBytes) :
+	m_format(format),
+	m_current(static_cast<uint8 *>(data)),
+	m_length(lengthInBytes),
+	m_start(static_cast<uint8 *>(data)),
+	m_end(static_cast<uint8 *>(data) + lengthInBytes),
+	m_uncaughtExceptions(std::uncaught_exceptions())
+{
+	if (lengthInBytes == 0)
+		refuseEmpty();
+}
+
+inline VertexBufferWriteStream::~VertexBufferWriteStream() noexcept(false)
+{
+	// A moved-from stream has no start.
+	if (m_start && m_current != m_start && m_current < m_end)
+		reportPartWritten(m_uncaughtExceptions);
+}
+
 inline uint8 * VertexBufferWriteStream::reserve(int const offset, int const size)
 {
 	if (m_end - m_current < offset + size)
@@ -90,14 +119,17 @@ inline uint8 * VertexBufferWriteStream::reserve(int const offset, int const size
 
 inline void VertexBufferWriteStream::setVectorAt(int const offset, Vector const & vector)
 {
+	// The check first, so the values go straight to the vertex.
+	uint8 * const destination = reserve(offset, 3 * sizeof(float));
 	float const values[3] = {vector.x, vector.y, vector.z};
-	memcpy(reserve(offset, sizeof(values)), values, sizeof(values));
+	memcpy(destination, values, sizeof(values));
 }
 
 inline void VertexBufferWriteStream::setColorAt(int const offset, PackedArgb const & color)
 {
+	uint8 * const destination = reserve(offset, 4);
 	uint8 const bytes[4] = {color.getR(), color.getG(), color.getB(), color.getA()};
-	memcpy(reserve(offset, sizeof(bytes)), bytes, sizeof(bytes));
+	memcpy(destination, bytes, sizeof(bytes));
 }
 
 inline void VertexBufferWriteStream::setPosition(Vector const & position)
@@ -115,10 +147,31 @@ inline void VertexBufferWriteStream::setColor(PackedArgb const & color)
 	setColorAt(m_format.getColor0Offset(), color);
 }
 
+inline int16 VertexBufferWriteStream::toFixed(float const value)
+{
+	float const scaled = value * 4096.0f;
+	// Written so each bound is one minimum or maximum instruction; the first comparison is
+	// false for not a number.
+	float const aboveLow = scaled > -32768.0f ? scaled : -32768.0f;
+	float const clamped = aboveLow < 32767.0f ? aboveLow : 32767.0f;
+	return static_cast<int16>(clamped);
+}
+
+inline void VertexBufferWriteStream::setCoordinatesAt(int const set, float const * const values, int const count)
+{
+	int16 coordinates[4];
+	for (int index = 0; index < count; ++index)
+		coordinates[index] = toFixed(values[index]);
+	size_t const size = static_cast<size_t>(count) * sizeof(int16);
+	memcpy(reserve(m_format.getTextureCoordinateSetOffset(set), static_cast<int>(size)), coordinates, size);
+}
+
 inline void VertexBufferWriteStream::setTextureCoordinates(int const set, float const u, float const v)
 {
-	float const values[2] = {u, v};
-	setCoordinatesAt(set, values, 2);
+	// The common case, written out so the two coordinates go as one store.
+	uint8 * const destination = reserve(m_format.getTextureCoordinateSetOffset(set), 2 * sizeof(int16));
+	int16 const coordinates[2] = {toFixed(u), toFixed(v)};
+	memcpy(destination, coordinates, sizeof(coordinates));
 }
 
 inline void VertexBufferWriteStream::advance()

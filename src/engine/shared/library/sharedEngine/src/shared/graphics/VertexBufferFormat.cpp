@@ -99,10 +99,10 @@ int VertexBufferFormat::getTextureCoordinateSetDimension(int const set) const
 	return m_textureCoordinateSetDimensions[set];
 }
 
-int VertexBufferFormat::getTextureCoordinateSetOffset(int const set) const
+void VertexBufferFormat::refuseTextureCoordinateSet(int const set)
 {
-	FATAL(set < 0 || set > cms_maximumNumberOfTextureCoordinateSets, ("texture coordinate set %d out of range (>= 0, <= %d)", set, cms_maximumNumberOfTextureCoordinateSets));
-	return m_offsets[cms_textureCoordinateSet0Offset + set];
+	ErrorReporter::setFileAndLine(__FILE__, __LINE__);
+	ErrorReporter::fatal("texture coordinate set %d out of range (>= 0, <= %d)", set, cms_maximumNumberOfTextureCoordinateSets);
 }
 
 void VertexBufferFormat::computeLayout()

@@ -64,8 +64,14 @@ public:
 	int getColor1Offset() const { return m_offsets[cms_color1Offset]; }
 	int getExtra4Offset() const { return m_offsets[cms_extra4Offset]; }
 	int getExtra16Offset() const { return m_offsets[cms_extra16Offset]; }
-	// Set 8 is the end of the last set; fatal outside 0 to 8.
-	int getTextureCoordinateSetOffset(int set) const;
+	// Set 8 is the end of the last set; fatal outside 0 to 8. Inline: every texture
+	// coordinate a vertex stream writes asks for it.
+	int getTextureCoordinateSetOffset(int const set) const
+	{
+		if (static_cast<unsigned>(set) > static_cast<unsigned>(cms_maximumNumberOfTextureCoordinateSets))
+			refuseTextureCoordinateSet(set);
+		return m_offsets[cms_textureCoordinateSet0Offset + set];
+	}
 
 	int getVertexSize() const { return m_vertexSize; }
 	int getTextureCoordinateSize() const { return m_textureCoordinateSize; }
@@ -87,6 +93,7 @@ private:
 	};
 
 	void computeLayout();
+	[[noreturn]] static void refuseTextureCoordinateSet(int set);
 
 	uint32 m_flags;
 	int32 m_numberOfTextureCoordinateSets;
