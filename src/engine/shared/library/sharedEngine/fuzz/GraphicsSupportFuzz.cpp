@@ -16,6 +16,7 @@
 #include "shared/graphics/VertexBufferFormat.h"
 
 #include "testSupport/DataFileBuilderWriter.h"
+#include "testSupport/FuzzDataFile.h"
 #include "testSupport/FuzzDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -33,23 +34,6 @@ namespace GraphicsSupportFuzzNamespace
 		ShaderMaterialTemplateList::install();
 		ShaderMaterialTemplate::install();
 		return kit;
-	}
-
-	// One reader over the bytes for each form; whatever one reader leaves does not reach the next.
-	template <typename Function>
-	void readSafely(uint8_t const * const data, int32 const length, Function const & function)
-	{
-		try
-		{
-			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory("fuzz/input", data, length);
-			function(*reader);
-		}
-		catch (NonFatalException const &)
-		{
-		}
-		catch (FatalReport const &)
-		{
-		}
 	}
 
 	void useMaterial(std::shared_ptr<ShaderMaterialTemplate const> const & materialTemplate)
@@ -70,29 +54,28 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 	static TestDataKit & kit = install();
 	if (size > 1024 * 1024)
 		return 0;
-	int32 const length = static_cast<int32>(size);
 
-	readSafely(data, length, [](DataFileReadInterface & reader) {
+	readFuzzDataFile(data, size, [](DataFileReadInterface & reader) {
 		VertexBufferFormat const format(reader);
 		static_cast<void>(format.getTextureCoordinateSetOffset(format.getNumberOfTextureCoordinateSets()));
 	});
-	readSafely(data, length, [](DataFileReadInterface & reader) {
+	readFuzzDataFile(data, size, [](DataFileReadInterface & reader) {
 		reader.enterForm(reader.getCurrentTag());
 		RenderStateConstants const constants(reader);
 		static_cast<void>(constants != RenderStateConstants());
 	});
-	readSafely(data, length, [](DataFileReadInterface & reader) {
+	readFuzzDataFile(data, size, [](DataFileReadInterface & reader) {
 		TextureSamplerConstants const constants(reader);
 		for (int index = 0; index < constants.getNumberOfConstants(); ++index)
 			static_cast<void>(constants.hasTag(constants.getConstant(index).tag));
 	});
-	readSafely(data, length, [](DataFileReadInterface & reader) {
+	readFuzzDataFile(data, size, [](DataFileReadInterface & reader) {
 		Fog fog;
 		fog.read(reader);
 		DataFileBuilderWriter writer;
 		fog.write(writer);
 	});
-	readSafely(data, length, [](DataFileReadInterface & reader) {
+	readFuzzDataFile(data, size, [](DataFileReadInterface & reader) {
 		useMaterial(ShaderMaterialTemplateList::fetch(reader));
 	});
 
