@@ -7,8 +7,12 @@
 
 #include "shared/data/Tag.h"
 #include "shared/data/XmlDataFileWriter.h"
+#include "shared/graphics/MaterialWriter.h"
+#include "shared/graphics/ShaderMaterial.h"
+#include "shared/graphics/ShaderMaterialTemplateList.h"
 
 #include <functional>
+#include <memory>
 
 namespace StarterDataKitFilesNamespace
 {
@@ -94,6 +98,14 @@ namespace StarterDataKitFilesNamespace
 			writer.exitForm();
 			writer.exitForm();
 			writer.exitForm();
+		});
+	}
+
+	// The material list's fallback: no alpha test reference and no texture-unit scroll or scale.
+	std::string makeDefaultMaterial()
+	{
+		return makeDataFile([](DataFileWriteInterface & writer) {
+			MaterialWriter(std::make_shared<ShaderMaterial const>(), writer).write();
 		});
 	}
 
@@ -221,6 +233,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{"system/game_table.xml", &makeGameTable},
 		{"system/account_reward_table.xml", &makeAccountRewardTable},
 		{"system/userauthfirstevent_table.xml", &makeFirstEventTable},
+		{ShaderMaterialTemplateList::cms_defaultFileName, &makeDefaultMaterial},
 		{"system/client_engine_config_shared.xml", &makeClientEngineSharedConfiguration},
 		{"system/client_engine_config_platform.xml", &makeClientEnginePlatformConfiguration},
 		{"system/uiparameter_table.xml", &makeUiParameterTable},

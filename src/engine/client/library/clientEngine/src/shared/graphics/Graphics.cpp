@@ -1,11 +1,15 @@
 #include "shared/graphics/Graphics.h"
 
 #include "shared/graphics/GeneratedTexture.h"
+#include "shared/graphics/DiscardableIndexBuffer.h"
+#include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/graphics/GraphicsData.h"
 #include "shared/graphics/GraphicsDrawInterface.h"
 #include "shared/graphics/GraphicsImplementation.h"
 #include "shared/graphics/GraphicsResourceInterface.h"
+#include "shared/graphics/IndexBufferWriteStream.h"
 #include "shared/graphics/RenderInterface.h"
+#include "shared/graphics/StaticIndexBuffer.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
@@ -36,11 +40,15 @@ namespace GraphicsNamespace
 
 	// 98298 indices of the quad index buffer: 16383 quads of six, not 16384.
 	int const cms_maximumQuadCount = 16383;
+	int const cms_indicesPerQuad = 6;
 
 	// A scene ends by releasing the shader with an opaque white.
 	FloatArgb const cms_white(1.0f, 1.0f, 1.0f, 1.0f);
 
 	Graphics::Implementation * ms_renderer = nullptr;
+
+	// Every quad draw's indices: q×4 + 0, 1, 2, 0, 2, 3 for each quad q. Made with a renderer.
+	StaticIndexBuffer * ms_quadIndexBuffer = nullptr;
 
 	TextureMap ms_defaultTextures;
 	TextureMap ms_globalTextures;
@@ -169,6 +177,16 @@ void Graphics::install(Implementation * const renderer)
 
 	ms_viewport = renderer ? Viewport(0, 0, renderer->getRenderTargetWidth(), renderer->getRenderTargetHeight()) : Viewport();
 
+	if (renderer)
+	{
+		ms_quadIndexBuffer = new StaticIndexBuffer(cms_maximumQuadCount * cms_indicesPerQuad);
+		{
+			IndexBufferWriteStream stream = ms_quadIndexBuffer->lock(0, cms_maximumQuadCount * cms_indicesPerQuad);
+			stream.writeQuads(cms_maximumQuadCount, 0);
+		}
+		ms_quadIndexBuffer->unlock();
+	}
+
 	ms_brightness = ConfigFile::getKeyFloat(cms_graphicsSection, "brightness", 1.0f);
 	ms_contrast = ConfigFile::getKeyFloat(cms_graphicsSection, "contrast", 1.0f);
 	ms_gamma = ConfigFile::getKeyFloat(cms_graphicsSection, "gamma", 1.0f);
@@ -192,6 +210,8 @@ void Graphics::remove()
 	ms_globalTextures.clear();
 	ms_defaultTextures.clear();
 	ms_pendingGeneratedTextures.clear();
+	delete ms_quadIndexBuffer;
+	ms_quadIndexBuffer = nullptr;
 	// The renderer is deleted by the set-up that made it.
 	ms_renderer = nullptr;
 }
@@ -506,6 +526,20 @@ void Graphics::registerGeneratedTexture(std::shared_ptr<GeneratedTexture> const 
 	ms_pendingGeneratedTextures.emplace(texture, 0.0f);
 }
 
+void Graphics::setVertexBuffer(HardwareVertexBuffer const & vertexBuffer)
+{
+	if (ms_renderer)
+		ms_renderer->setVertexBuffer(vertexBuffer);
+	ms_vertexCount = vertexBuffer.getNumberOfVertices();
+}
+
+void Graphics::setIndexBuffer(HardwareIndexBuffer const & indexBuffer)
+{
+	if (ms_renderer)
+		ms_renderer->setIndexBuffer(indexBuffer);
+	ms_indexCount = indexBuffer.getNumberOfIndices();
+}
+
 // ======================================================================
 // Draws
 
@@ -542,6 +576,15 @@ void Graphics::drawTriangleList()
 	if (ms_renderer)
 		ms_renderer->drawTriangleList();
 	countDraw(DrawInterface::Metrics::PT_triangleList, ms_vertexCount / 3);
+}
+
+void Graphics::drawQuadList()
+{
+	if (ms_quadIndexBuffer)
+		setIndexBuffer(*ms_quadIndexBuffer);
+	if (ms_renderer)
+		ms_renderer->drawQuadList();
+	countDraw(DrawInterface::Metrics::PT_quadList, ms_vertexCount / 2);
 }
 
 // ======================================================================
@@ -617,10 +660,9 @@ void GraphicsNamespace::reportMetrics()
 	writeMetricsLineFormatted("Version: %s", ms_renderer ? ms_renderer->getDriverVersion() : "No driver");
 	writeMetricsLine("-- TOTAL");
 
-	// No discardable buffer exists before the buffer kinds do.
-	int const discardableVertexBufferCount = 0;
-	int const discardableVertexBufferSize = 0;
-	int const discardableIndexBufferSize = 0;
+	int const discardableVertexBufferCount = DiscardableVertexBuffer::getNumberOfBuffers();
+	int const discardableVertexBufferSize = DiscardableVertexBuffer::getTotalSize();
+	int const discardableIndexBufferSize = DiscardableIndexBuffer::isInstalled() ? DiscardableIndexBuffer::getInstance().getSize() : 0;
 	writeMetricsLineFormatted("  DiscardableVertexBuffer: count=%d, size=%d", discardableVertexBufferCount, discardableVertexBufferSize);
 	writeMetricsLineFormatted("  DiscardableIndexBuffer: size=%d", discardableIndexBufferSize);
 	int totalSize = discardableVertexBufferSize + discardableIndexBufferSize;

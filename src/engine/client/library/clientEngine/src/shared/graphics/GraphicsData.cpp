@@ -1,6 +1,7 @@
 #include "shared/graphics/GraphicsData.h"
 
 #include "shared/graphics/RenderTarget.h"
+#include "shared/graphics/StaticIndexBuffer.h"
 
 Graphics::DirtyData::DirtyData() :
 	m_dirty(true)
@@ -48,6 +49,13 @@ Graphics::ShaderEffectData::ShaderEffectData(std::shared_ptr<VertexShader const>
 }
 
 Graphics::ShaderEffectData::~ShaderEffectData() = default;
+
+Graphics::StaticIndexBufferData::StaticIndexBufferData(StaticIndexBuffer & owner) :
+	InstanceCollector(owner.getNumberOfIndices() * 2),
+	DirtyData(),
+	m_owner(&owner)
+{
+}
 
 Graphics::StaticTextureData::StaticTextureData(int const fileSize) :
 	InstanceCollector(fileSize)

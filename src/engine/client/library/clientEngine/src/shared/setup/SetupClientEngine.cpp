@@ -7,6 +7,8 @@
 #include "shared/graphics/DdsTextureTemplate.h"
 #include "shared/graphics/FlipbookTextureTemplate.h"
 #include "shared/graphics/FontList.h"
+#include "shared/graphics/DiscardableIndexBuffer.h"
+#include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/PvrTextureTemplate.h"
 #include "shared/graphics/RenderInterface.h"
@@ -19,6 +21,8 @@
 #include "shared/core/ConfigFile.h"
 #include "shared/core/Os.h"
 #include "shared/core/StringUtilities.h"
+#include "shared/graphics/ShaderMaterialTemplate.h"
+#include "shared/graphics/ShaderMaterialTemplateList.h"
 #include "shared/memory/MemoryTracker.h"
 
 namespace SetupClientEngineNamespace
@@ -62,12 +66,16 @@ void SetupClientEngine::install(Data const & data)
 	Graphics::install(ms_ownedRenderer);
 
 	// Graphics.
+	DiscardableIndexBuffer::install();
+	DiscardableVertexBuffer::install();
 	RenderInterface::install();
 	TextureTemplateList::install();
 	DdsTextureTemplate::install();
 	PvrTextureTemplate::install();
 	FlipbookTextureTemplate::install();
 	ExitChain::add(Graphics::clearTextures, "Graphics::clearTextures");
+	ShaderMaterialTemplateList::install();
+	ShaderMaterialTemplate::install();
 	FontList::install();
 
 	ClientEngineMainLoop::install();

@@ -236,9 +236,9 @@ std::shared_ptr<Graphics::DiscardableIndexBufferData> NullRenderer::createDiscar
 	return std::make_shared<DiscardableIndexBufferData>(owner);
 }
 
-std::shared_ptr<Graphics::DiscardableVertexBufferData> NullRenderer::createDiscardableVertexBufferData(DiscardableVertexBuffer &)
+std::shared_ptr<Graphics::DiscardableVertexBufferData> NullRenderer::createDiscardableVertexBufferData(DiscardableVertexBuffer & owner)
 {
-	return nullptr;
+	return std::make_shared<DiscardableVertexBufferData>(owner);
 }
 
 std::shared_ptr<Graphics::DynamicIndexBufferData> NullRenderer::createDynamicIndexBufferData(DynamicIndexBuffer &)
@@ -276,9 +276,9 @@ std::shared_ptr<Graphics::ShaderEffectData> NullRenderer::createShaderEffectData
 	return std::make_shared<ShaderEffectData>(vertexShader, pixelShader);
 }
 
-std::shared_ptr<Graphics::StaticIndexBufferData> NullRenderer::createStaticIndexBufferData(StaticIndexBuffer &)
+std::shared_ptr<Graphics::StaticIndexBufferData> NullRenderer::createStaticIndexBufferData(StaticIndexBuffer & owner)
 {
-	return nullptr;
+	return std::make_shared<StaticIndexBufferData>(owner);
 }
 
 std::shared_ptr<Graphics::StaticTextureData> NullRenderer::createStaticTextureData(StaticTextureTemplate const &, void const * const fileData, int const fileSize)
