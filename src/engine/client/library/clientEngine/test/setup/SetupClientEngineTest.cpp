@@ -3,7 +3,13 @@
 #include "shared/graphics/Font.h"
 #include "shared/graphics/FontList.h"
 #include "shared/graphics/Graphics.h"
+#include "shared/graphics/GeometryList.h"
+#include "shared/graphics/MeshGeometry.h"
 #include "shared/graphics/RenderInterface.h"
+#include "shared/graphics/Shader.h"
+#include "shared/graphics/ShaderEffect.h"
+#include "shared/graphics/ShaderTemplate.h"
+#include "shared/graphics/ShaderTemplateList.h"
 #include "shared/setup/SetupClientEngine.h"
 #include "shared/userInterface/UiDomainTable.h"
 #include "shared/userInterface/UiParameterTable.h"
@@ -152,4 +158,38 @@ TEST_F(SetupClientEngineTest, readsTheKitsConfigurationAndPutsTheLabelTablesAndT
 	EXPECT_TRUE(UiParameterTable::getTypeNames().empty());
 	EXPECT_EQ(UiDomainTable::getLocalEventContext(), nullptr);
 	EXPECT_FATAL(CutsceneList::fetch(CrcString("cutscene/intro.cut")), "not installed");
+}
+
+TEST_F(SetupClientEngineTest, theKitsShadersLoadAndTheBuiltInShadersAreMadeByTheInitializeChain)
+{
+	m_kit.installEngine();
+	SetupClientEngine::install(SetupClientEngine::Data());
+	EXPECT_FALSE(ShaderTemplateList::get2dColorShader());
+	EXPECT_FALSE(ShaderTemplateList::getGeometryHotspotShader());
+
+	InitializeChain::run();
+	for (std::shared_ptr<Shader> const & shader : {ShaderTemplateList::get2dColorShader(), ShaderTemplateList::get3dColorShader(), ShaderTemplateList::get3dColorZShader(), ShaderTemplateList::getGeometryHotspotShader()})
+	{
+		ASSERT_TRUE(shader);
+		EXPECT_EQ(shader->getEffect().getNumberOfPasses(), 1) << shader->getTemplate()->getName().getString();
+	}
+	EXPECT_EQ(ShaderTemplateList::get3dColorZShader()->getTemplate()->getName(), CrcString("shader/e_3d_color_z.sht"));
+
+	// The shaders later areas fetch by name, each drawn in one pass; the textured ones
+	// sample "MAIN".
+	for (char const * const name : {"shader/defaultshader.sht", "shader/e_font.sht", "shader/e_2d_color_texture_alpha.sht", "shader/e_2d_color_texture_point.sht"})
+	{
+		std::shared_ptr<Shader> const shader = ShaderTemplateList::fetchShader(CrcString(name));
+		ASSERT_TRUE(shader) << name;
+		EXPECT_EQ(shader->getEffect().getNumberOfPasses(), 1) << name;
+		EXPECT_TRUE(shader->getEffect().usesTextureTag(makeTag("MAIN"))) << name;
+		ASSERT_EQ(shader->getTextures().count(makeTag("MAIN")), 1u) << name;
+		shader->applyPass(0);
+	}
+	std::shared_ptr<MeshGeometry const> const geometry = GeometryList::fetch(CrcString("geometry/defaultappearance.geo"));
+	EXPECT_EQ(geometry->getPrimitives().size(), 1u);
+	EXPECT_TRUE(m_errors.warnings().empty());
+
+	ExitChain::run();
+	EXPECT_FALSE(ShaderTemplateList::get2dColorShader());
 }

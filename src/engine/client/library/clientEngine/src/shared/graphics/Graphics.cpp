@@ -8,14 +8,19 @@
 #include "shared/graphics/GraphicsImplementation.h"
 #include "shared/graphics/GraphicsResourceInterface.h"
 #include "shared/graphics/IndexBufferWriteStream.h"
+#include "shared/graphics/PixelShader.h"
 #include "shared/graphics/RenderInterface.h"
+#include "shared/graphics/Shader.h"
 #include "shared/graphics/StaticIndexBuffer.h"
+#include "shared/graphics/Texture.h"
+#include "shared/graphics/TextureTemplateList.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
 #include "shared/core/DebugFlags.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Os.h"
+#include "shared/graphics/TextureSamplerConstants.h"
 #include "shared/math/FloatArgb.h"
 #include "shared/math/IntRectangle.h"
 #include "shared/math/Transform.h"
@@ -692,4 +697,32 @@ void GraphicsNamespace::reportMetrics()
 	}
 	writeMetricsLineFormatted("  Textures: count=%d, size=%d", metrics.getNumberOfTextures(), metrics.getTextureBytes());
 	writeMetricsLineFormatted("  Shader Primitives: count=%d", metrics.getShaderPrimitives());
+}
+
+// ======================================================================
+// Shader passes
+
+void Graphics::applyShaderEffectData(ShaderEffectData & data, Shader const & shader, int const pass)
+{
+	std::shared_ptr<TextureSamplerConstants const> const & samplers = data.getPixelShader()->getTextureSamplerConstants();
+	for (int i = 0; samplers && i < samplers->getNumberOfConstants(); ++i)
+	{
+		TextureSamplerConstant const & sampler = samplers->getConstant(i);
+		bool const global = (sampler.tag & 0xffu) == static_cast<Tag>('_');
+		TextureMap const & textures = global ? ms_globalTextures : shader.getTextures();
+		auto found = textures.find(sampler.tag);
+		if (found == textures.end())
+		{
+			found = ms_defaultTextures.find(sampler.tag);
+			FATAL(found == ms_defaultTextures.end(), ("%stexture tag %s not found", global ? "global " : "", TagString(sampler.tag).c_str()));
+		}
+
+		std::shared_ptr<Texture> texture = found->second;
+		if (!texture || (!ms_texturesEnabled && !texture->isRenderTarget()))
+			texture = TextureTemplateList::fetchDefaultTexture();
+		texture->apply(sampler);
+		if (ms_displayMetrics && !texture->isRenderTarget())
+			ms_drawInterface.getMetrics().countTexture(texture.get(), texture->getMemorySize());
+	}
+	data.apply(shader, pass);
 }

@@ -114,6 +114,10 @@ public:
 	static void setGlobalTexture(Tag tag, std::shared_ptr<Texture> const & texture);
 	// Fallbacks by sampler tag for shaders that supply none.
 	static void setDefaultTexture(Tag tag, std::shared_ptr<Texture> const & texture);
+	// Binds the texture of each sampler of the pass's pixel shader by its tag (the global
+	// textures for tags that begin with "_", else the shader's, then the default textures;
+	// fatal when none has it), then lets the renderer's data apply the pass.
+	static void applyShaderEffectData(ShaderEffectData & data, Shader const & shader, int pass);
 	// The fallback of the tag, or empty.
 	static std::shared_ptr<Texture> getDefaultTexture(Tag tag);
 	// A generated texture bound in this frame: it is altered once, with the time that passed,

@@ -5,13 +5,20 @@
 #include "shared/core/ClientEngineMainLoop.h"
 #include "shared/cutscene/CutsceneList.h"
 #include "shared/graphics/DdsTextureTemplate.h"
-#include "shared/graphics/FlipbookTextureTemplate.h"
-#include "shared/graphics/FontList.h"
 #include "shared/graphics/DiscardableIndexBuffer.h"
 #include "shared/graphics/DiscardableVertexBuffer.h"
+#include "shared/graphics/FixedFunctionPixelShader.h"
+#include "shared/graphics/FixedFunctionVertexShader.h"
+#include "shared/graphics/FlipbookTextureTemplate.h"
+#include "shared/graphics/FontList.h"
+#include "shared/graphics/GeometryList.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/PvrTextureTemplate.h"
 #include "shared/graphics/RenderInterface.h"
+#include "shared/graphics/ShaderEffectList.h"
+#include "shared/graphics/ShaderStageList.h"
+#include "shared/graphics/ShaderTemplateList.h"
+#include "shared/graphics/StaticShaderTemplate.h"
 #include "shared/graphics/TextureTemplateList.h"
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 #include "shared/userInterface/UiDomainTable.h"
@@ -74,8 +81,19 @@ void SetupClientEngine::install(Data const & data)
 	PvrTextureTemplate::install();
 	FlipbookTextureTemplate::install();
 	ExitChain::add(Graphics::clearTextures, "Graphics::clearTextures");
+	// The fixed-function shader kinds only where the renderer draws with them.
+	bool const fixedFunctionShaders = ms_ownedRenderer->isFixedFunction() || Os::isTool();
+	PixelShaderList::install();
+	if (fixedFunctionShaders)
+		FixedFunctionPixelShader::install();
+	VertexShaderList::install();
+	if (fixedFunctionShaders)
+		FixedFunctionVertexShader::install();
+	ShaderEffectList::install();
 	ShaderMaterialTemplateList::install();
 	ShaderMaterialTemplate::install();
+	ShaderTemplateList::install();
+	StaticShaderTemplate::install();
 	FontList::install();
 
 	ClientEngineMainLoop::install();
@@ -87,6 +105,9 @@ void SetupClientEngine::install(Data const & data)
 
 	// Cutscenes: the list heads the group; with no cutscene resources yet it makes none.
 	CutsceneList::install();
+
+	// Animation, appearances and world drawing: the geometry list so far.
+	GeometryList::install();
 
 	// Last on the chain, so the audio back end stops before the other removes.
 	ExitChain::add(audioTerminate, "SetupClientEngine::audioTerminate");

@@ -48,6 +48,16 @@ void ShaderMaterial::setAlphaTestReference(float const alphaTestReference)
 	m_alphaTestReference = alphaTestReference;
 }
 
+bool ShaderMaterial::operator==(ShaderMaterial const & other) const
+{
+	if (m_alphaTestReference != other.m_alphaTestReference || m_uvScrollScales != other.m_uvScrollScales || m_constants.size() != other.m_constants.size())
+		return false;
+	for (size_t i = 0; i < m_constants.size(); ++i)
+		if (!(m_constants[i].name == other.m_constants[i].name) || !(m_constants[i].value == other.m_constants[i].value))
+			return false;
+	return true;
+}
+
 int ShaderMaterial::getNumberOfUvScrollScales() const
 {
 	return static_cast<int>(m_uvScrollScales.size());

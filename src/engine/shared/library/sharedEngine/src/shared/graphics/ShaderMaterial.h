@@ -33,6 +33,11 @@ public:
 	// A name never set warns and answers opaque magenta, so that it shows on screen.
 	FloatArgb const & getFloatArgbConstant(CrcString const & name) const;
 
+	// The same alpha test reference, scroll/scale list and constants in order: two shaders
+	// with equal materials draw alike.
+	bool operator==(ShaderMaterial const & other) const;
+	bool operator!=(ShaderMaterial const & other) const { return !(*this == other); }
+
 	// "alpha test reference" and the list "texture unit uv scroll/scale".
 	void encodeData(DataEncoder & encoder) const;
 	void decodeData(DataEncoder const & encoder);
