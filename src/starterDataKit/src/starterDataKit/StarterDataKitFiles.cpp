@@ -224,6 +224,9 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_configurationSharedName, &ClientGameKitFiles::makeConfigurationShared},
 		{ClientGameKitFiles::cms_configurationPlatformName, &ClientGameKitFiles::makeConfigurationPlatform},
 		{ClientGameKitFiles::cms_emailTableName, &ClientGameKitFiles::makeEmailTable},
+		{ClientGameKitFiles::cms_cameraTableName, &ClientGameKitFiles::makeCameraTable},
+		{ClientGameKitFiles::cms_gestureTableName, &ClientGameKitFiles::makeGestureTable},
+		{ClientGameKitFiles::cms_notifyTableName, &ClientGameKitFiles::makeNotifyTable},
 	};
 	return files;
 }

@@ -9,6 +9,9 @@
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 #include "shared/userInterface/UiDomainTable.h"
 #include "shared/userInterface/UiParameterTable.h"
+#include "shared/validation/ClientFileResourceExistsValidator.h"
+#include "shared/validation/ClientIconValidator.h"
+#include "shared/validation/ClientObjectTemplateValidator.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
@@ -62,6 +65,10 @@ void SetupClientEngine::install(Data const & data)
 
 	ClientEngineMainLoop::install();
 
+	// Icons, atlases and the validators that check references against them.
+	ClientFileResourceExistsValidator::install();
+	ClientIconValidator::install();
+
 	// User interface: the label tables go on the InitializeChain here, the parameter table
 	// before the control kinds and the domain table after them.
 	UiParameterTable::install();
@@ -69,6 +76,10 @@ void SetupClientEngine::install(Data const & data)
 
 	// Cutscenes: the list heads the group; with no cutscene resources yet it makes none.
 	CutsceneList::install();
+
+	// Animation, appearances and world drawing: the object-template validator follows the
+	// camera's place.
+	ClientObjectTemplateValidator::install();
 
 	// Last on the chain, so the audio back end stops before the other removes.
 	ExitChain::add(audioTerminate, "SetupClientEngine::audioTerminate");
