@@ -248,9 +248,9 @@ namespace ClientGameKitFilesNamespace
 		writer.exitForm();
 	}
 
-	void writeNotice(DataFileWriteInterface & writer, char const * const tag, char const * const name, char const * const title, char const * const text)
+	void writeNotice(DataFileWriteInterface & writer, Tag const tag, char const * const name, char const * const title, char const * const text)
 	{
-		writer.insertChunk(makeTag(tag));
+		writer.insertChunk(tag);
 		writer.writeString(name, "name");
 		writer.writeString(title, "title");
 		writer.writeString(text, "text");
@@ -336,7 +336,7 @@ std::string ClientGameKitFiles::makeCameraTable()
 		writer.insertForm(makeTag("0000"));
 		for (bool const locked : {false, true})
 		{
-			writer.insertForm(makeTag(locked ? "LINV" : "INFV"));
+			writer.insertForm(locked ? makeTag("LINV") : makeTag("INFV"));
 			for (int8 zoneType = 0; zoneType < 5; ++zoneType)
 			{
 				writer.insertChunk(makeTag("DATA"));
@@ -370,10 +370,10 @@ std::string ClientGameKitFiles::makeNotifyTable()
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("NOTT"));
 		writer.insertForm(makeTag("0002"));
-		writeNotice(writer, "DFLT", "default", "Notice", "Something went wrong. Please try again.");
-		writeNotice(writer, "DATA", "accountcreate_success", "Account created", "Your account has been created.");
-		writeNotice(writer, "DATA", "accountrecover_success", "Account details sent", "Your account details have been sent to your e-mail address.");
-		writeNotice(writer, "DATA", "accountmodify_success", "Account changed", "Your account has been changed.");
+		writeNotice(writer, makeTag("DFLT"), "default", "Notice", "Something went wrong. Please try again.");
+		writeNotice(writer, makeTag("DATA"), "accountcreate_success", "Account created", "Your account has been created.");
+		writeNotice(writer, makeTag("DATA"), "accountrecover_success", "Account details sent", "Your account details have been sent to your e-mail address.");
+		writeNotice(writer, makeTag("DATA"), "accountmodify_success", "Account changed", "Your account has been changed.");
 		writer.exitForm();
 		writer.exitForm();
 	});
