@@ -2,6 +2,8 @@
 
 #include "shared/core/ProjectInitializeChain.h"
 
+#include "ProjectChainTestKit.h"
+
 #include "shared/core/CallChain.h"
 #include "shared/core/Os.h"
 
@@ -82,12 +84,6 @@ namespace CameraTableTestNamespace
 			Os::setScreenSize(0, 0);
 		}
 
-		static void runChain()
-		{
-			for (int index = 0; index < ProjectInitializeChain::getNumberOfEntries(); ++index)
-				ProjectInitializeChain::runEntry(index);
-		}
-
 		ScopedThrowingErrorHandler m_errors;
 		TestDataKit m_kit;
 	};
@@ -98,7 +94,7 @@ using namespace CameraTableTestNamespace;
 TEST_F(CameraTableTest, readsTheFreeAndLockedEntryOfEachZoneTypeWithAnglesInRadians)
 {
 	m_kit.writeFile(cs_fileName, makeTable({{0, 100.0f}, {2, 200.0f}}, {{3, 300.0f}, {0, 400.0f}}));
-	runChain();
+	runProjectInitializeChain();
 
 	CameraTableEntry const & entry = CameraTable::getEntry(2, false);
 	EXPECT_FLOAT_EQ(entry.initialPitch, 201.0f * cs_degree);
@@ -144,21 +140,21 @@ TEST_F(CameraTableTest, theScreenFieldOfViewKeepsTheVerticalExtentOfAThreeByTwoS
 	{
 		Os::setScreenSize(c.width, c.height);
 		m_kit.writeFile(cs_fileName, makeTable({{1, c.fieldOfViewDegrees - 22.0f}}, {}));
-		runChain();
+		runProjectInitializeChain();
 		float const horizontal = c.fieldOfViewDegrees * cs_degree;
 		float const expected = 2.0f * std::atan(std::tan(horizontal / 2.0f) * (2.0f / 3.0f) * static_cast<float>(c.width) / static_cast<float>(c.height));
 		EXPECT_NEAR(CameraTable::getEntry(1, false).screenFieldOfView, expected, 1.0e-5f) << c.width << "x" << c.height;
 	}
 	// On a 3:2 screen the field of view is the file's own.
 	Os::setScreenSize(960, 640);
-	runChain();
+	runProjectInitializeChain();
 	EXPECT_NEAR(CameraTable::getEntry(1, false).screenFieldOfView, 75.0f * cs_degree, 1.0e-5f);
 }
 
 TEST_F(CameraTableTest, zoneTypesOutsideTheTableAreIgnoredWithAWarningAndAskedForAnswerTheInitialEntry)
 {
 	m_kit.writeFile(cs_fileName, makeTable({{7, 700.0f}, {4, 40.0f}, {-1, 900.0f}}, {{5, 500.0f}, {0, 0.0f}}));
-	runChain();
+	runProjectInitializeChain();
 
 	EXPECT_EQ(m_errors.countWarningsContaining("CameraTable: [system/camera_table.xml] names zone type"), 3u);
 	EXPECT_TRUE(m_errors.hasWarningContaining("names zone type 7, outside 0 to 4"));
@@ -177,9 +173,9 @@ TEST_F(CameraTableTest, entriesHoldTheirInitialValuesUntilLoadedALoadReplacesOnl
 	expectInitial(CameraTable::getEntry(2, true));
 
 	m_kit.writeFile(cs_fileName, makeTable({{2, 200.0f}}, {}));
-	runChain();
+	runProjectInitializeChain();
 	m_kit.writeFile(cs_fileName, makeTable({{1, 100.0f}}, {}));
-	runChain();
+	runProjectInitializeChain();
 	EXPECT_FLOAT_EQ(CameraTable::getEntry(2, false).initialZoom, 209.0f);
 	EXPECT_FLOAT_EQ(CameraTable::getEntry(1, false).initialZoom, 109.0f);
 
@@ -191,9 +187,9 @@ TEST_F(CameraTableTest, entriesHoldTheirInitialValuesUntilLoadedALoadReplacesOnl
 TEST_F(CameraTableTest, unknownVersionsAndMissingFilesAreFatal)
 {
 	m_kit.writeFile(cs_fileName, makeTable({}, {}, "0001"));
-	EXPECT_FATAL(runChain(), "[system/camera_table.xml] unknown version tag 0001, path=[");
+	EXPECT_FATAL(runProjectInitializeChain(), "[system/camera_table.xml] unknown version tag 0001, path=[");
 	m_kit.removeFile(cs_fileName);
-	EXPECT_FATAL(runChain(), "[system/camera_table.xml] not found");
+	EXPECT_FATAL(runProjectInitializeChain(), "[system/camera_table.xml] not found");
 }
 
 TEST(CameraTableZoom, fractionsAndPinchesStayWithinTheZoomBounds)

@@ -2,6 +2,8 @@
 
 #include "shared/core/ProjectInitializeChain.h"
 
+#include "ProjectChainTestKit.h"
+
 #include "shared/core/CallChain.h"
 
 #include "testSupport/DataFileBuilder.h"
@@ -63,12 +65,6 @@ namespace GestureTableTestNamespace
 			ExitChain::run();
 		}
 
-		static void runChain()
-		{
-			for (int index = 0; index < ProjectInitializeChain::getNumberOfEntries(); ++index)
-				ProjectInitializeChain::runEntry(index);
-		}
-
 		ScopedThrowingErrorHandler m_errors;
 		TestDataKit m_kit;
 	};
@@ -93,7 +89,7 @@ TEST_F(GestureTableTest, loadsAtInstallWithKindsClampedAndTheLaterSwipeOfAKeyWin
 TEST_F(GestureTableTest, eachRunStartsFromAnEmptyTableAndTheExitChainEmptiesIt)
 {
 	m_kit.writeFile(cs_fileName, makeTable(0, "", {{1, 2, 0, "dance"}}));
-	runChain();
+	runProjectInitializeChain();
 	EXPECT_EQ(describe(2, 0), "none");
 	EXPECT_EQ(describe(1, 2), "0 dance");
 	EXPECT_TRUE(GestureTable::getShakeAction().name.isEmpty());
@@ -105,9 +101,9 @@ TEST_F(GestureTableTest, eachRunStartsFromAnEmptyTableAndTheExitChainEmptiesIt)
 TEST_F(GestureTableTest, anUnknownVersionOrAMissingShakeIsRefused)
 {
 	m_kit.writeFile(cs_fileName, makeTable(0, "", {}, "0000"));
-	EXPECT_FATAL(runChain(), "[system/gesture_table.xml] unknown version tag 0000, path=[");
+	EXPECT_FATAL(runProjectInitializeChain(), "[system/gesture_table.xml] unknown version tag 0000, path=[");
 
 	m_kit.writeFile(cs_fileName, DataFileBuilder().form("GEST").form("0001").chunk("DATA").i32(1).i32(0).i32(0).str("wave").end().end().end().toIff());
-	EXPECT_ANY_THROW(runChain());
+	EXPECT_ANY_THROW(runProjectInitializeChain());
 	EXPECT_EQ(describe(1, 0), "none");
 }

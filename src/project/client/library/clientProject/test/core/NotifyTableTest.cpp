@@ -2,6 +2,8 @@
 
 #include "shared/core/ProjectInitializeChain.h"
 
+#include "ProjectChainTestKit.h"
+
 #include "shared/core/CallChain.h"
 #include "shared/core/Crc.h"
 
@@ -61,12 +63,6 @@ namespace NotifyTableTestNamespace
 			ExitChain::run();
 		}
 
-		static void runChain()
-		{
-			for (int index = 0; index < ProjectInitializeChain::getNumberOfEntries(); ++index)
-				ProjectInitializeChain::runEntry(index);
-		}
-
 		ScopedThrowingErrorHandler m_errors;
 		TestDataKit m_kit;
 	};
@@ -95,7 +91,7 @@ TEST_F(NotifyTableTest, idZeroFindsAnEntryWithAnEmptyNameWhenThereIsOne)
 	EXPECT_EQ(describe(NotifyTable::getEntry(0u)), "fallback|Oops|Try again.");
 
 	m_kit.writeFile(cs_fileName, makeTable({"fallback", "Oops", "Try again."}, {{"server_full", "Full", "Full."}, {"", "Blank", "No name."}}));
-	runChain();
+	runProjectInitializeChain();
 	EXPECT_EQ(describe(NotifyTable::getEntry(0u)), "|Blank|No name.");
 	EXPECT_EQ(describe(NotifyTable::getEntry(CrcString(""))), "|Blank|No name.");
 }
@@ -103,7 +99,7 @@ TEST_F(NotifyTableTest, idZeroFindsAnEntryWithAnEmptyNameWhenThereIsOne)
 TEST_F(NotifyTableTest, eachRunStartsFromAnEmptyTableAndTheExitChainEmptiesIt)
 {
 	m_kit.writeFile(cs_fileName, makeTable({"other", "Other", "Other text."}, {{"server_full", "Full", "Now full."}}));
-	runChain();
+	runProjectInitializeChain();
 	EXPECT_EQ(describe(NotifyTable::getEntry(CrcString("login_bad_password"))), "other|Other|Other text.");
 	EXPECT_EQ(describe(NotifyTable::getEntry(CrcString("server_full"))), "server_full|Full|Now full.");
 
@@ -114,10 +110,10 @@ TEST_F(NotifyTableTest, eachRunStartsFromAnEmptyTableAndTheExitChainEmptiesIt)
 TEST_F(NotifyTableTest, anUnknownVersionOrAMissingDefaultIsRefused)
 {
 	m_kit.writeFile(cs_fileName, makeTable({"fallback", "", ""}, {}, "0001"));
-	EXPECT_FATAL(runChain(), "[system/notify_table.xml] unknown version tag 0001, path=[");
+	EXPECT_FATAL(runProjectInitializeChain(), "[system/notify_table.xml] unknown version tag 0001, path=[");
 
 	m_kit.writeFile(cs_fileName, DataFileBuilder().form("NOTT").form("0002").chunk("DATA").str("a").str("b").str("c").end().end().end().toIff());
-	EXPECT_ANY_THROW(runChain());
+	EXPECT_ANY_THROW(runProjectInitializeChain());
 	m_kit.removeFile(cs_fileName);
-	EXPECT_FATAL(runChain(), "[system/notify_table.xml] not found");
+	EXPECT_FATAL(runProjectInitializeChain(), "[system/notify_table.xml] not found");
 }
