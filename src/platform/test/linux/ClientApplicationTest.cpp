@@ -97,8 +97,9 @@ TEST_F(ClientApplicationTest, theStartUpInstallsTheClientGameWithItsConfiguratio
 		prompt = ClientGameConfig::getEnterChatText();
 	};
 	EXPECT_EQ(run({"--frames", "1"}, hooks), 0);
-	// The configuration and the e-mail table, for the loading window to run.
-	EXPECT_EQ(entries, 2);
+	// The camera table, the configuration, the e-mail, gesture and notify tables and the
+	// refill-price lookup, for the loading window to run.
+	EXPECT_EQ(entries, 6);
 	EXPECT_EQ(prompt, "Say something");
 }
 

@@ -2,8 +2,10 @@
 
 #include "starterDataKit/StarterDataKit.h"
 
+#include "shared/data/DataFileUtilities.h"
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
+#include "shared/math/Vector.h"
 
 namespace ClientGameKitFilesNamespace
 {
@@ -215,6 +217,46 @@ namespace ClientGameKitFilesNamespace
 		writer.exitChunk();
 	}
 
+	// One camera entry in the file's order; angles in degrees. The locked camera keeps its
+	// pitch and yaw; the free one turns with swipes and chases the player.
+	void writeCameraEntry(DataFileWriteInterface & writer, bool const locked)
+	{
+		writer.insertForm(makeTag("INFO"));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeFloat(40.0f, "initialPitch");
+		writer.writeFloat(15.0f, "minimumPitch");
+		writer.writeFloat(70.0f, "maximumPitch");
+		writer.writeFloat(0.2f, "pitchPerPixel");
+		writer.writeInt8(locked ? 1 : 0, "pitchLocked");
+		writer.writeFloat(0.0f, "reservedAngle");
+		writer.writeFloat(0.3f, "yawPerPixel");
+		writer.writeInt8(locked ? 1 : 0, "yawLocked");
+		writer.writeFloat(12.0f, "initialZoom");
+		writer.writeFloat(6.0f, "minimumZoom");
+		writer.writeFloat(20.0f, "maximumZoom");
+		writer.writeFloat(0.05f, "zoomRate");
+		DataFileUtilities::writeVector(writer, Vector(0.0f, 1.0f, 0.0f), "targetOffset");
+		writer.writeFloat(0.5f, "nearPlane");
+		writer.writeFloat(200.0f, "farPlane");
+		writer.writeInt8(0, "reservedFlag");
+		DataFileUtilities::writeVector(writer, Vector(), "reservedVector");
+		writer.writeFloat(60.0f, "fieldOfView");
+		writer.writeFloat(20.0f, "chaseDeadAngle");
+		writer.writeFloat(90.0f, "chaseFullAngle");
+		writer.writeFloat(locked ? 0.0f : 180.0f, "chaseTurnRate");
+		writer.exitChunk();
+		writer.exitForm();
+	}
+
+	void writeNotice(DataFileWriteInterface & writer, Tag const tag, char const * const name, char const * const title, char const * const text)
+	{
+		writer.insertChunk(tag);
+		writer.writeString(name, "name");
+		writer.writeString(title, "title");
+		writer.writeString(text, "text");
+		writer.exitChunk();
+	}
+
 	void writeEmptyBlock(DataFileWriteInterface & writer, Tag const tag, bool const form)
 	{
 		if (form)
@@ -282,6 +324,56 @@ std::string ClientGameKitFiles::makeEmailTable()
 		writer.writeString("%CHARACTER_NAME% (level %CHARACTER_LEVEL%) invites you to play.", "Body");
 		writer.writeString("Your invitation is ready to send.", "Success Message");
 		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string ClientGameKitFiles::makeCameraTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("CAMT"));
+		writer.insertForm(makeTag("0000"));
+		for (bool const locked : {false, true})
+		{
+			writer.insertForm(locked ? makeTag("LINV") : makeTag("INFV"));
+			for (int8 zoneType = 0; zoneType < 5; ++zoneType)
+			{
+				writer.insertChunk(makeTag("DATA"));
+				writer.writeInt8(zoneType, "zoneType");
+				writer.exitChunk();
+				writeCameraEntry(writer, locked);
+			}
+			writer.exitForm();
+		}
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string ClientGameKitFiles::makeGestureTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("GEST"));
+		writer.insertForm(makeTag("0001"));
+		writer.insertChunk(makeTag("SHAK"));
+		writer.writeInt32(0, "kind");
+		writer.writeString("", "name");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string ClientGameKitFiles::makeNotifyTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("NOTT"));
+		writer.insertForm(makeTag("0002"));
+		writeNotice(writer, makeTag("DFLT"), "default", "Notice", "Something went wrong. Please try again.");
+		writeNotice(writer, makeTag("DATA"), "accountcreate_success", "Account created", "Your account has been created.");
+		writeNotice(writer, makeTag("DATA"), "accountrecover_success", "Account details sent", "Your account details have been sent to your e-mail address.");
+		writeNotice(writer, makeTag("DATA"), "accountmodify_success", "Account changed", "Your account has been changed.");
 		writer.exitForm();
 		writer.exitForm();
 	});

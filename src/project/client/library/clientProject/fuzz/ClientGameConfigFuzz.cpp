@@ -10,9 +10,10 @@
 #include "shared/core/ProjectInitializeChain.h"
 
 #include "shared/core/ErrorReporter.h"
-#include "shared/core/Exception.h"
 
 #include "starterDataKit/ClientGameKitFiles.h"
+
+#include "FuzzProjectChain.h"
 
 #include "testSupport/FuzzFileSet.h"
 #include "testSupport/TestDataKit.h"
@@ -73,19 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 	for (size_t i = 0; i < files.size(); ++i)
 		getKit().writeFile(cs_fileNames[i], files[i]);
 
-	for (int index = 0; index < ProjectInitializeChain::getNumberOfEntries(); ++index)
-	{
-		try
-		{
-			ProjectInitializeChain::runEntry(index);
-		}
-		catch (NonFatalException const &)
-		{
-		}
-		catch (FatalReport const &)
-		{
-		}
-	}
+	runProjectInitializeChainRefusingNothing();
 	askLists();
 	return 0;
 }

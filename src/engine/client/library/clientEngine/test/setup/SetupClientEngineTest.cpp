@@ -17,6 +17,8 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/Os.h"
+#include "shared/data/FileResourceExistsValidator.h"
+#include "shared/data/IconValidator.h"
 #include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/DataFileBuilder.h"
@@ -192,4 +194,15 @@ TEST_F(SetupClientEngineTest, theKitsShadersLoadAndTheBuiltInShadersAreMadeByThe
 
 	ExitChain::run();
 	EXPECT_FALSE(ShaderTemplateList::get2dColorShader());
+}
+
+TEST_F(SetupClientEngineTest, installsTheFileAndIconValidators)
+{
+	m_kit.installEngine();
+	SetupClientEngine::install(SetupClientEngine::Data());
+	FileResourceExistsValidator::validate(CrcString("texture/missing.dds"), CrcString("object/crate.obt"));
+	IconValidator::validate("ui/atlas/missing.xml", "sword", CrcString("item/sword.itm"));
+	EXPECT_TRUE(m_errors.hasWarningContaining("object/crate.obt references missing file resource 'texture/missing.dds'"));
+	EXPECT_TRUE(m_errors.hasWarningContaining("item/sword.itm specifies invalid image atlas ui/atlas/missing.xml"));
+	EXPECT_EQ(m_errors.warnings().size(), 2u);
 }

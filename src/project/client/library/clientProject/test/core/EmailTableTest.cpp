@@ -4,6 +4,8 @@
 
 #include "shared/core/ProjectInitializeChain.h"
 
+#include "ProjectChainTestKit.h"
+
 #include "shared/core/CallChain.h"
 
 #include "testSupport/DataFileBuilder.h"
@@ -63,12 +65,6 @@ namespace EmailTableTestNamespace
 			ExitChain::run();
 		}
 
-		static void runChain()
-		{
-			for (int index = 0; index < ProjectInitializeChain::getNumberOfEntries(); ++index)
-				ProjectInitializeChain::runEntry(index);
-		}
-
 		static std::string lookUp(char const * const key)
 		{
 			return describe(EmailTable::getEmail(CrcString(key)));
@@ -85,7 +81,7 @@ TEST_F(EmailTableTest, isEmptyUntilTheChainRunsThenTheFirstEntryOfAKeyAnswers)
 {
 	EXPECT_EQ(lookUp("tell_friend"), "||||");
 
-	runChain();
+	runProjectInitializeChain();
 	EXPECT_EQ(lookUp("tell_friend"), "tell_friend|friend@example.com|Play with %CHARACTER_NAME%|Level %CHARACTER_LEVEL%|Sent.");
 	EXPECT_EQ(lookUp("support"), "support|help@example.com|Help|From %ACCOUNT_NAME%|Thanks.");
 	EXPECT_EQ(lookUp("unknown"), "||||");
@@ -94,9 +90,9 @@ TEST_F(EmailTableTest, isEmptyUntilTheChainRunsThenTheFirstEntryOfAKeyAnswers)
 
 TEST_F(EmailTableTest, eachRunStartsFromAnEmptyTableAndTheExitChainEmptiesIt)
 {
-	runChain();
+	runProjectInitializeChain();
 	m_kit.writeFile(cs_fileName, makeTable({{"support", "new@example.com", "New", "New body", "New."}}));
-	runChain();
+	runProjectInitializeChain();
 	EXPECT_EQ(lookUp("tell_friend"), "||||");
 	EXPECT_EQ(lookUp("support"), "support|new@example.com|New|New body|New.");
 
@@ -107,13 +103,13 @@ TEST_F(EmailTableTest, eachRunStartsFromAnEmptyTableAndTheExitChainEmptiesIt)
 TEST_F(EmailTableTest, anUnknownVersionIsFatal)
 {
 	m_kit.writeFile(cs_fileName, makeTable({}, "0002"));
-	EXPECT_FATAL(runChain(), "[system/email_table.xml] unknown version tag 0002, path=[");
+	EXPECT_FATAL(runProjectInitializeChain(), "[system/email_table.xml] unknown version tag 0002, path=[");
 }
 
 TEST_F(EmailTableTest, aMissingFileIsFatal)
 {
 	m_kit.removeFile(cs_fileName);
-	EXPECT_FATAL(runChain(), "[system/email_table.xml] not found");
+	EXPECT_FATAL(runProjectInitializeChain(), "[system/email_table.xml] not found");
 }
 
 TEST(EmailTableExpandText, fillsThePlaceholdersInOrderOverTheGrowingText)

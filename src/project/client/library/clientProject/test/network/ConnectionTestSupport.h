@@ -1,8 +1,12 @@
 #ifndef INCLUDED_ConnectionTestSupport_H
 #define INCLUDED_ConnectionTestSupport_H
 
-#include "shared/core/CallChain.h"
 #include "shared/core/ClientBridge.h"
+#include "shared/core/NotifyTable.h"
+
+#include "shared/core/ProjectInitializeChain.h"
+
+#include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
 #include "shared/event/EventContext.h"
 #include "shared/network/GameConnection.h"
@@ -11,6 +15,7 @@
 
 #include "clientTestSupport/RecordingBridgeImplementation.h"
 
+#include "testSupport/DataFileBuilder.h"
 #include "testSupport/LoopbackPeer.h"
 #include "testSupport/RsaTestKeyPair.h"
 #include "testSupport/TestDataKit.h"
@@ -19,7 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +39,7 @@ namespace ConnectionTestSupportNamespace
 		return keys;
 	}
 
-	// Stands in for the windows and the notification table.
+	// Stands in for the windows.
 	class TestServices : public GameConnectionServices::Implementation
 	{
 	public:
@@ -46,25 +50,13 @@ namespace ConnectionTestSupportNamespace
 			forcePatch = false;
 			return forced;
 		}
-		CrcString getNotifyEntryName(uint32 const id) override
-		{
-			auto const found = notifyEntries.find(id);
-			return found != notifyEntries.end() ? found->second : CrcString();
-		}
-
-		void addNotifyEntry(char const * const name)
-		{
-			CrcString const entry(name);
-			notifyEntries[entry.getCrc()] = entry;
-		}
-
 		std::vector<uint32> installIds;
 		bool forcePatch = false;
-		std::map<uint32, CrcString> notifyEntries;
 	};
 
 	// The engine over a data directory that holds the servers' public key, the test's own
-	// services, an owner for the connection's events and a loopback server to connect to.
+	// services, the notification table, an owner for the connection's events and a loopback
+	// server to connect to.
 	class ConnectionFixture : public ::testing::Test
 	{
 	protected:
@@ -77,6 +69,22 @@ namespace ConnectionTestSupportNamespace
 			m_services = new TestServices;
 			GameConnectionServices::install(m_services);
 			ClientBridge::install(&m_platform);
+			ProjectInitializeChain::install();
+			NotifyTable::install();
+		}
+
+		// Replaces the notification table with a default entry and entries of these names,
+		// and reads it again as the loading window does.
+		void setNotifyTable(char const * const defaultName, std::vector<char const *> const & names)
+		{
+			DataFileBuilder table;
+			table.form("NOTT").form("0002").chunk("DFLT").str(defaultName).str("Notice").str("Something happened.").end();
+			for (char const * const name : names)
+				table.chunk("DATA").str(name).str(name).str(name).end();
+			table.end().end();
+			m_data.writeFile("system/notify_table.xml", table.toIff());
+			for (int index = 0; index < ProjectInitializeChain::getNumberOfEntries(); ++index)
+				ProjectInitializeChain::runEntry(index);
 		}
 
 		void TearDown() override

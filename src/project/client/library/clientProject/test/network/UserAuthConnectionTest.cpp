@@ -354,8 +354,7 @@ TEST_F(UserAuthConnectionTest, fileNamesThatLeaveTheDataDirectoryAreNeitherOpene
 
 TEST_F(UserAuthConnectionTest, refusalsAndAccountAnswersCarryTheirNotices)
 {
-	m_services->addNotifyEntry("login_bad_password");
-	m_services->addNotifyEntry("accountcreate_success");
+	setNotifyTable("notify_default", {"login_bad_password", "accountcreate_success"});
 	connect(*m_connection);
 	uint32 const badPassword = Crc::calculate("login_bad_password");
 	uint32 const unknown = Crc::calculate("no_such_entry");
@@ -367,18 +366,20 @@ TEST_F(UserAuthConnectionTest, refusalsAndAccountAnswersCarryTheirNotices)
 	reply("AccountRecoverResponse", WireBuilder().u32(badPassword).raw(pairs).bytes(), 4);
 	reply("RequestAccountCreateResponse", WireBuilder().u32(0).raw(pairsBytes({})).bytes(), 5);
 	reply("RequestAccountCreateResponse", WireBuilder().u32(badPassword).raw(pairs).bytes(), 6);
+	// An id the table does not hold names the table's default entry: every refusal reaches
+	// the player with a notice, where an empty name once stood.
 	EXPECT_EQ(log(), (std::vector<std::string>{
 		"LoginFailureEvent(login_bad_password;%TU=you)",
-		"LoginFailureEvent()",
+		"LoginFailureEvent(notify_default)",
 		"AccountRecoverResponseEvent(1,accountrecover_success;%TU=you)",
 		"AccountRecoverResponseEvent(0,login_bad_password;%TU=you)",
 		"AccountCreateResponseEvent(1,accountcreate_success)",
 		"AccountCreateResponseEvent(0,login_bad_password;%TU=you)",
 	}));
 
-	// Without the entry in the notification table, account creation succeeds with no notice;
-	// recovery passes its notice without looking.
-	m_services->notifyEntries.clear();
+	// Without the entry in the notification table, account creation succeeds with no notice
+	// (the default entry is not its notice); recovery passes its notice without looking.
+	setNotifyTable("notify_default", {"login_bad_password"});
 	reply("RequestAccountCreateResponse", WireBuilder().u32(0).raw(pairsBytes({})).bytes(), 7);
 	reply("AccountRecoverResponse", WireBuilder().u32(0).raw(pairsBytes({})).bytes(), 8);
 	EXPECT_EQ(log()[6], "AccountCreateResponseEvent(1,)");

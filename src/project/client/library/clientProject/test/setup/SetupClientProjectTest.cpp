@@ -1,11 +1,16 @@
 #include "shared/setup/SetupClientProject.h"
 
+#include "shared/core/CameraTable.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/EmailTable.h"
+#include "shared/core/GestureTable.h"
+#include "shared/core/NotifyTable.h"
+#include "shared/ui/ActionPointUiHelper.h"
 
 #include "shared/core/ProjectInitializeChain.h"
 
 #include "shared/core/CallChain.h"
+#include "shared/core/Os.h"
 
 #include "starterDataKit/ClientGameKitFiles.h"
 
@@ -39,19 +44,40 @@ namespace SetupClientProjectTestNamespace
 
 using namespace SetupClientProjectTestNamespace;
 
-TEST_F(SetupClientProjectTest, loadsTheConfigurationAtOnceAndPutsTheTablesOnTheChainAfterIt)
+TEST_F(SetupClientProjectTest, loadsWhatLoadsAtOnceAndPutsTheTablesOnTheChainInTheirOrder)
 {
+	Os::setScreenSize(960, 640);
 	SetupClientProject::install();
+	// The configuration, the gesture table and the notify table load at install.
 	EXPECT_EQ(ClientGameConfig::getPopulationCategoryText(0), "Low");
-	ASSERT_EQ(ProjectInitializeChain::getNumberOfEntries(), 2);
+	EXPECT_EQ(NotifyTable::getEntry(CrcString("no_such_notice")).name.getStdString(), "default");
+	EXPECT_EQ(GestureTable::getShakeAction().kind, GestureTable::K_emote);
+	ASSERT_EQ(ProjectInitializeChain::getNumberOfEntries(), 6);
 
-	// The configuration first, then the e-mail table, which waits for the chain.
-	m_kit.writeFile(ClientGameKitFiles::cms_configurationPlatformName, DataFileBuilder().form("CLCF").form("0001").chunk("DATA").i8(0).end().end().end().toIff());
+	// The camera table, then the configuration, the e-mail, gesture and notify tables, then
+	// the helpers' lookups; the camera and e-mail tables wait for the chain.
+	EXPECT_EQ(CameraTable::getEntry(2, false).screenFieldOfView, 60.0f);
 	ProjectInitializeChain::runEntry(0);
+	EXPECT_NEAR(CameraTable::getEntry(2, false).screenFieldOfView, 60.0f * 3.14159265f / 180.0f, 1.0e-5f);
+	EXPECT_TRUE(CameraTable::getEntry(2, true).yawLocked);
+	m_kit.writeFile(ClientGameKitFiles::cms_configurationPlatformName, DataFileBuilder().form("CLCF").form("0001").chunk("DATA").i8(0).end().end().end().toIff());
+	ProjectInitializeChain::runEntry(1);
 	EXPECT_FALSE(ClientGameConfig::getVirtualJoystickEnabled());
 	EXPECT_TRUE(EmailTable::getEmail(CrcString("tell_friend")).key.isEmpty());
-	ProjectInitializeChain::runEntry(1);
+	ProjectInitializeChain::runEntry(2);
 	EXPECT_EQ(EmailTable::getEmail(CrcString("tell_friend")).key.getStdString(), "tell_friend");
+
+	m_kit.writeFile(ClientGameKitFiles::cms_gestureTableName, DataFileBuilder().form("GEST").form("0001").chunk("SHAK").i32(0).str("wave").end().end().end().toIff());
+	m_kit.writeFile(ClientGameKitFiles::cms_notifyTableName, DataFileBuilder().form("NOTT").form("0002").chunk("DFLT").str("patched").str("").str("").end().end().end().toIff());
+	ProjectInitializeChain::runEntry(3);
+	EXPECT_EQ(GestureTable::getShakeAction().name.getStdString(), "wave");
+	EXPECT_EQ(NotifyTable::getEntry(0u).name.getStdString(), "default");
+	ProjectInitializeChain::runEntry(4);
+	EXPECT_EQ(NotifyTable::getEntry(0u).name.getStdString(), "patched");
+	ProjectInitializeChain::runEntry(5);
+	EXPECT_EQ(ActionPointUiHelper::getActionPointRefillPrice(), 0);
+	EXPECT_TRUE(m_errors.warnings().empty());
+	Os::setScreenSize(0, 0);
 }
 
 TEST_F(SetupClientProjectTest, theStarterKitsFilesHoldTheValuesTheGameStartsWith)
@@ -67,11 +93,14 @@ TEST_F(SetupClientProjectTest, theStarterKitsFilesHoldTheValuesTheGameStartsWith
 	EXPECT_TRUE(ClientGameConfig::getVirtualJoystickEnabled());
 	EXPECT_FALSE(ClientGameConfig::getEnterEmailText().empty());
 	EXPECT_FALSE(ClientGameConfig::getEnterChatText().empty());
+	// The success notice that account creation looks up is there.
+	EXPECT_EQ(NotifyTable::getEntry(CrcString("accountcreate_success")).name.getStdString(), "accountcreate_success");
+	EXPECT_TRUE(GestureTable::getShakeAction().name.isEmpty());
 }
 
 TEST_F(SetupClientProjectTest, aSecondInstallIsFatal)
 {
 	SetupClientProject::install();
 	EXPECT_FATAL(SetupClientProject::install(), "SetupClientProject::install: already installed");
-	EXPECT_EQ(ProjectInitializeChain::getNumberOfEntries(), 2);
+	EXPECT_EQ(ProjectInitializeChain::getNumberOfEntries(), 6);
 }

@@ -23,6 +23,9 @@
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 #include "shared/userInterface/UiDomainTable.h"
 #include "shared/userInterface/UiParameterTable.h"
+#include "shared/validation/ClientFileResourceExistsValidator.h"
+#include "shared/validation/ClientIconValidator.h"
+#include "shared/validation/ClientObjectTemplateValidator.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
@@ -98,6 +101,10 @@ void SetupClientEngine::install(Data const & data)
 
 	ClientEngineMainLoop::install();
 
+	// Icons, atlases and the validators that check references against them.
+	ClientFileResourceExistsValidator::install();
+	ClientIconValidator::install();
+
 	// User interface: the label tables go on the InitializeChain here, the parameter table
 	// before the control kinds and the domain table after them.
 	UiParameterTable::install();
@@ -106,7 +113,9 @@ void SetupClientEngine::install(Data const & data)
 	// Cutscenes: the list heads the group; with no cutscene resources yet it makes none.
 	CutsceneList::install();
 
-	// Animation, appearances and world drawing: the geometry list so far.
+	// Animation, appearances and world drawing: the object-template validator at the
+	// camera's place, then the geometry list.
+	ClientObjectTemplateValidator::install();
 	GeometryList::install();
 
 	// Last on the chain, so the audio back end stops before the other removes.

@@ -1,7 +1,7 @@
 #include "shared/network/AccountRecoverResponseMessageHandler.h"
 
+#include "shared/core/NotifyTable.h"
 #include "shared/message/MessageValidator.h"
-#include "shared/network/GameConnectionServices.h"
 #include "shared/network/UserAuthConnection.h"
 
 namespace AccountRecoverResponseMessageHandlerNamespace
@@ -23,5 +23,5 @@ void AccountRecoverResponseMessageHandler::handleMessage(NetworkConnection & con
 	if (message.getResult() == 0)
 		gameConnection->fire(UserAuthConnection::Events::accountRecoverResponse(), true, CrcString("accountrecover_success"), message.getParameters());
 	else
-		gameConnection->fire(UserAuthConnection::Events::accountRecoverResponse(), false, GameConnectionServices::getNotifyEntryName(message.getResult()), message.getParameters());
+		gameConnection->fire(UserAuthConnection::Events::accountRecoverResponse(), false, NotifyTable::getEntry(message.getResult()).name, message.getParameters());
 }

@@ -39,10 +39,3 @@ bool GameConnectionServices::takeForcePatch()
 {
 	return GameConnectionServicesNamespace::ms_implementation && GameConnectionServicesNamespace::ms_implementation->takeForcePatch();
 }
-
-CrcString GameConnectionServices::getNotifyEntryName(uint32 const id)
-{
-	if (!GameConnectionServicesNamespace::ms_implementation)
-		return CrcString();
-	return GameConnectionServicesNamespace::ms_implementation->getNotifyEntryName(id);
-}

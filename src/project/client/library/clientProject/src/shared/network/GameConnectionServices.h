@@ -1,14 +1,12 @@
 #ifndef INCLUDED_GameConnectionServices_H
 #define INCLUDED_GameConnectionServices_H
 
-#include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
 
 // What the handlers of the game's connections need of the windows: the window system's
-// install id and one-shot force-patch switch, and the names of the notification table's
-// entries. The game's set-up installs the implementation that forwards to them; tests install
-// their own. Without one nothing is stored, the switch is off and every notice is the empty
-// name. The platform is reached through ClientBridge.
+// install id and one-shot force-patch switch. The game's set-up installs the implementation
+// that forwards to them; tests install their own. Without one nothing is stored and the switch
+// is off. The platform is reached through ClientBridge, the notices through NotifyTable.
 class GameConnectionServices
 {
 public:
@@ -21,8 +19,6 @@ public:
 		virtual void setClientInstallId(uint32 installId) = 0;
 		// Answers the account window's force-patch switch and clears it.
 		virtual bool takeForcePatch() = 0;
-		// The name of the notification-table entry whose name has that CRC-32C; empty when none.
-		virtual CrcString getNotifyEntryName(uint32 id) = 0;
 	};
 
 	// Takes ownership; the ExitChain deletes it.
@@ -31,7 +27,6 @@ public:
 
 	static void setClientInstallId(uint32 installId);
 	static bool takeForcePatch();
-	static CrcString getNotifyEntryName(uint32 id);
 
 private:
 	static void remove();

@@ -1,7 +1,7 @@
 #include "shared/network/RequestAccountCreateResponseMessageHandler.h"
 
+#include "shared/core/NotifyTable.h"
 #include "shared/message/MessageValidator.h"
-#include "shared/network/GameConnectionServices.h"
 #include "shared/network/UserAuthConnection.h"
 
 namespace RequestAccountCreateResponseMessageHandlerNamespace
@@ -23,9 +23,9 @@ void RequestAccountCreateResponseMessageHandler::handleMessage(NetworkConnection
 	{
 		// The success notice only when the notification table has it.
 		CrcString const successNotice("accountcreate_success");
-		CrcString const entry = GameConnectionServices::getNotifyEntryName(successNotice.getCrc());
+		CrcString const entry = NotifyTable::getEntry(successNotice.getCrc()).name;
 		gameConnection->fire(UserAuthConnection::Events::accountCreateResponse(), true, entry == successNotice ? successNotice : CrcString(), message.getParameters());
 	}
 	else
-		gameConnection->fire(UserAuthConnection::Events::accountCreateResponse(), false, GameConnectionServices::getNotifyEntryName(message.getResult()), message.getParameters());
+		gameConnection->fire(UserAuthConnection::Events::accountCreateResponse(), false, NotifyTable::getEntry(message.getResult()).name, message.getParameters());
 }

@@ -1,7 +1,7 @@
 #include "shared/network/UserAuthenticateFailureMessageHandler.h"
 
+#include "shared/core/NotifyTable.h"
 #include "shared/message/MessageValidator.h"
-#include "shared/network/GameConnectionServices.h"
 #include "shared/network/UserAuthConnection.h"
 
 namespace UserAuthenticateFailureMessageHandlerNamespace
@@ -18,5 +18,5 @@ void UserAuthenticateFailureMessageHandler::handleMessage(NetworkConnection & co
 {
 	GameConnection * const gameConnection = GameConnection::from(connection);
 	if (gameConnection)
-		gameConnection->fire(UserAuthConnection::Events::loginFailure(), GameConnectionServices::getNotifyEntryName(message.getResult()), message.getParameters());
+		gameConnection->fire(UserAuthConnection::Events::loginFailure(), NotifyTable::getEntry(message.getResult()).name, message.getParameters());
 }

@@ -1,7 +1,11 @@
 #include "shared/setup/SetupClientProject.h"
 
+#include "shared/core/CameraTable.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/EmailTable.h"
+#include "shared/core/GestureTable.h"
+#include "shared/core/NotifyTable.h"
+#include "shared/ui/ActionPointUiHelper.h"
 
 #include "shared/core/ErrorReporter.h"
 #include "shared/memory/MemoryTracker.h"
@@ -20,7 +24,14 @@ void SetupClientProject::install()
 
 	MemoryTracker::ScopedSystem const memorySystem(MemoryTracker::registerSystem("SetupClientProject"));
 
-	// The configuration comes before the tables and windows that read it when they load.
+	// Tables and configuration, in the order of their step (by class name); the configuration
+	// still comes before every table and window that reads it when it loads.
+	CameraTable::install();
 	ClientGameConfig::install();
 	EmailTable::install();
+	GestureTable::install();
+	NotifyTable::install();
+
+	// The user interface's helpers and windows, by class name.
+	ActionPointUiHelper::install();
 }
