@@ -19,7 +19,9 @@ if(QM_SOURCE_FROM_BUILD)
 endif()
 
 if(QM_SANITIZE)
-  set(QM_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  # GCC leaves float-to-integer overflow out of "undefined"; the clamps that guard such
+  # conversions are only tested when it is checked too.
+  set(QM_SAN_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
   add_compile_options(${QM_SAN_FLAGS})
   add_link_options(${QM_SAN_FLAGS})
 endif()

@@ -11,6 +11,9 @@ HeadlessView::HeadlessView(int const width, int const height, ScriptedInput * co
 	m_height(height),
 	m_input(input),
 	m_presents(0),
+	m_frameCounter(),
+	m_textEntryShown(false),
+	m_textEntryLine(),
 	m_mutex(),
 	m_condition(),
 	m_woken(false)
@@ -48,15 +51,27 @@ void HeadlessView::show()
 {
 }
 
+void HeadlessView::showTextEntry(std::string const & line)
+{
+	m_textEntryShown = true;
+	m_textEntryLine = line;
+}
+
+void HeadlessView::hideTextEntry()
+{
+	m_textEntryShown = false;
+	m_textEntryLine.clear();
+}
+
 void HeadlessView::pumpInput(InputSink & sink)
 {
 	if (m_input)
-		m_input->deliverDueSteps(Os::getFrameNumber(), sink);
+		m_input->deliverDueSteps(getFramesRun(), sink);
 }
 
 void HeadlessView::waitForEvents(int const timeoutMilliseconds)
 {
-	if (m_input && m_input->hasDueStep(Os::getFrameNumber()))
+	if (m_input && m_input->hasDueStep(getFramesRun()))
 		return;
 	std::unique_lock<std::mutex> lock(m_mutex);
 	m_condition.wait_for(lock, std::chrono::milliseconds(timeoutMilliseconds), [this] { return m_woken; });
@@ -92,7 +107,27 @@ PlatformView::ProcAddressLoader HeadlessView::getProcAddressLoader() const
 	return nullptr;
 }
 
+void HeadlessView::setFrameCounter(std::function<uint32()> const & counter)
+{
+	m_frameCounter = counter;
+}
+
 int HeadlessView::getNumberOfPresents() const
 {
 	return m_presents;
+}
+
+bool HeadlessView::isTextEntryShown() const
+{
+	return m_textEntryShown;
+}
+
+std::string const & HeadlessView::getTextEntryLine() const
+{
+	return m_textEntryLine;
+}
+
+uint32 HeadlessView::getFramesRun() const
+{
+	return m_frameCounter ? m_frameCounter() : Os::getFrameNumber();
 }

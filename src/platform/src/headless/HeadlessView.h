@@ -3,14 +3,19 @@
 
 #include "shared/PlatformView.h"
 
+#include "shared/core/Types.h"
+
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <string>
 
 class ScriptedInput;
 
 // The view of tests and CI: no window and no GL context; frames update the game and render
-// to nothing. Its input is a script, and the pacing thread wakes the main thread through a
-// condition variable.
+// to nothing. Its input is a script, its steps due by the frames the view has run, and the
+// pacing thread wakes the main thread through a condition variable. A text entry's line is
+// kept for the test to read.
 class HeadlessView : public PlatformView
 {
 public:
@@ -24,6 +29,8 @@ public:
 	void present() override;
 	void finish() override;
 	void show() override;
+	void showTextEntry(std::string const & line) override;
+	void hideTextEntry() override;
 
 	void pumpInput(InputSink & sink) override;
 	void waitForEvents(int timeoutMilliseconds) override;
@@ -34,13 +41,23 @@ public:
 	float getDisplayDpi() const override;
 	ProcAddressLoader getProcAddressLoader() const override;
 
+	// The count of frames run that the script's steps wait for; until it is set, the
+	// engine's frame number.
+	void setFrameCounter(std::function<uint32()> const & counter);
 	int getNumberOfPresents() const;
+	bool isTextEntryShown() const;
+	std::string const & getTextEntryLine() const;
 
 private:
+	uint32 getFramesRun() const;
+
 	int const m_width;
 	int const m_height;
 	ScriptedInput * const m_input;
 	int m_presents;
+	std::function<uint32()> m_frameCounter;
+	bool m_textEntryShown;
+	std::string m_textEntryLine;
 
 	std::mutex m_mutex;
 	std::condition_variable m_condition;

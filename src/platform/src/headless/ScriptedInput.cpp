@@ -32,6 +32,16 @@ void ScriptedInput::window(uint32 const afterFrames, WindowChange const change)
 	}});
 }
 
+void ScriptedInput::type(uint32 const afterFrames, std::string const & text)
+{
+	add(Step{afterFrames, [text](InputSink & sink) { sink.textTyped(text); }});
+}
+
+void ScriptedInput::key(uint32 const afterFrames, InputSink::Key const key)
+{
+	add(Step{afterFrames, [key](InputSink & sink) { sink.keyPressed(key); }});
+}
+
 void ScriptedInput::call(uint32 const afterFrames, std::function<void()> const & function)
 {
 	add(Step{afterFrames, [function](InputSink &) { function(); }});

@@ -6,14 +6,18 @@
 #include "shared/core/Types.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
-// The headless view's input: a script of steps, each handed to the sink once the engine has
-// run a given number of frames (Os::getFrameNumber); steps due after the same frame keep the
-// order they were added in.
+// The headless view's input: a script of steps, each handed to the sink once the view has
+// run a given number of frames (game updates, which go on while an alert holds the engine
+// still); steps due after the same frame keep the order they were added in. Typed text and
+// keys answer the platform's alerts and text entries as a player's would.
 //
 //   ScriptedInput input;
 //   input.touches(2, ScriptedInput::H_began, {{1, 10.0f, 20.0f, InputSink::TP_began}});
+//   input.type(3, "name");
+//   input.key(3, InputSink::K_return);
 //   input.window(4, ScriptedInput::W_close);
 class ScriptedInput
 {
@@ -40,6 +44,8 @@ public:
 
 	void touches(uint32 afterFrames, TouchHandler handler, InputSink::Touches const & touches);
 	void window(uint32 afterFrames, WindowChange change);
+	void type(uint32 afterFrames, std::string const & text);
+	void key(uint32 afterFrames, InputSink::Key key);
 	// Anything else the test wants done between frames on the main thread.
 	void call(uint32 afterFrames, std::function<void()> const & function);
 

@@ -1,5 +1,7 @@
 #include "linux/ClientAppDelegate.h"
 
+#include "linux/BridgeImplementation.h"
+#include "linux/BridgeSettings.h"
 #include "linux/DeviceIdFile.h"
 #include "linux/UserDirectories.h"
 #include "shared/GraphicsViewController.h"
@@ -31,12 +33,6 @@
 namespace ClientAppDelegateNamespace
 {
 	char const * const cms_configFile = "Client.cfg";
-
-	// A directory handed to the file system that is a place to write: never empty or relative.
-	bool isWritableDirectory(std::string const & directory)
-	{
-		return !directory.empty() && directory[0] == '/';
-	}
 }
 
 using namespace ClientAppDelegateNamespace;
@@ -46,11 +42,16 @@ ClientAppDelegate::ClientAppDelegate(PlatformView & view, GraphicsViewController
 	m_viewController(viewController),
 	m_launch(launch),
 	m_deviceId(),
-	m_engineInstalled(false)
+	m_engineInstalled(false),
+	m_bridge()
 {
 }
 
-ClientAppDelegate::~ClientAppDelegate() = default;
+ClientAppDelegate::~ClientAppDelegate()
+{
+	if (m_bridge && ClientBridge::getImplementation() == m_bridge.get())
+		ClientBridge::remove();
+}
 
 bool ClientAppDelegate::didFinishLaunching()
 {
@@ -66,9 +67,14 @@ bool ClientAppDelegate::didFinishLaunching()
 	REPORT_INFORMATION(("Support for notification registration not found."));
 	REPORT_INFORMATION(("ClientAppDelegate: no application badge and no text-entry toolbar on this platform"));
 
-	// The platform bridge and the contacts service are made here once they exist.
-	UserDirectories::install(m_launch.documentsDirectory.c_str(), m_launch.cachesDirectory.c_str());
-	ClientBridge::install(nullptr);
+	// The contacts service is made here once it exists.
+	UserDirectories::Directories const directories = UserDirectories::resolve(m_launch.documentsDirectory.c_str(), m_launch.cachesDirectory.c_str());
+	BridgeImplementation::Places places;
+	places.documents = directories.documents;
+	places.caches = directories.caches;
+	m_bridge = std::make_unique<BridgeImplementation>(m_view, places);
+	FileSystem::setUserDirectories(m_bridge->getDocumentsPath().c_str(), m_bridge->getCachesPath().c_str());
+	ClientBridge::install(m_bridge.get());
 
 	checkCodeVersionMarker();
 
@@ -83,6 +89,7 @@ bool ClientAppDelegate::didFinishLaunching()
 	sharedEngineData.commandLine = m_launch.engineCommandLine.c_str();
 	SetupSharedEngine::install(sharedEngineData);
 	m_engineInstalled = true;
+	m_bridge->configure(BridgeSettings::read());
 
 	SetupClientEngine::install(SetupClientEngine::Data());
 
@@ -91,10 +98,13 @@ bool ClientAppDelegate::didFinishLaunching()
 	SetupLoginProtocol::install(loginProtocolData);
 
 	// The game library's chain, then the client game. The game library's own set-up, which
-	// installs the chain, the store observer and the optional services join here once they
-	// exist.
+	// installs the chain, joins here once it exists.
 	ProjectInitializeChain::install();
 	SetupClientProject::install();
+
+	m_bridge->addTransactionObserver();
+
+	// The optional services are installed here once they exist.
 
 	SetupSharedEngine::runInitializeChainAndCall(&ClientBridge::startUserInterface);
 
@@ -122,20 +132,38 @@ void ClientAppDelegate::applicationDidBecomeActive()
 void ClientAppDelegate::applicationDidEnterBackground()
 {
 	REPORT_INFORMATION(("ClientAppDelegate: no background task on this platform"));
+	if (m_bridge)
+		m_bridge->scheduleLocalNotifications();
 }
 
 void ClientAppDelegate::applicationWillEnterForeground()
 {
 	ClientBridge::setLaunchReason(0);
+	if (m_bridge)
+		m_bridge->cancelLocalNotifications();
 	REPORT_INFORMATION(("ClientAppDelegate: no application badge on this platform"));
 }
 
 void ClientAppDelegate::applicationWillTerminate()
 {
 	m_viewController.stopAnimation();
+	if (m_bridge && m_engineInstalled)
+		m_bridge->scheduleLocalNotifications();
 	if (m_engineInstalled)
 		SetupSharedEngine::remove();
 	m_engineInstalled = false;
+}
+
+void ClientAppDelegate::textTyped(std::string const & text)
+{
+	if (m_bridge)
+		m_bridge->textTyped(text);
+}
+
+void ClientAppDelegate::keyPressed(InputSink::Key const key)
+{
+	if (m_bridge)
+		m_bridge->keyPressed(key);
 }
 
 // ======================================================================
@@ -167,7 +195,7 @@ void ClientAppDelegate::checkCodeVersionMarker()
 		return;
 
 	std::string const caches = FileSystem::getCachesDirectory();
-	if (!isWritableDirectory(caches))
+	if (!UserDirectories::isDirectoryOfOurs(caches))
 	{
 		WARNING(true, ("ClientAppDelegate: no Caches directory; %s is not written", name.c_str()));
 		return;

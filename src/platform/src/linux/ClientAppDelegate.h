@@ -1,8 +1,12 @@
 #ifndef INCLUDED_ClientAppDelegate_H
 #define INCLUDED_ClientAppDelegate_H
 
+#include "shared/InputSink.h"
+
+#include <memory>
 #include <string>
 
+class BridgeImplementation;
 class GraphicsViewController;
 class PlatformView;
 
@@ -11,7 +15,9 @@ class PlatformView;
 // and the code-version marker that sets aside the downloaded data of an older program.
 //
 // The launch's steps that only a phone has (notification permission, the badge, background
-// tasks, the text-entry toolbar, the keyboard observer) are logged and do nothing here.
+// tasks, the text-entry toolbar, the keyboard observer) are logged and do nothing here. The
+// platform services (BridgeImplementation) are made before the engine and live as long as
+// the delegate; the player's keys and typed text go to them.
 // Termination ends with the ExitChain: the phone's process is torn down when it is destroyed,
 // and on Linux the ExitChain is that teardown, so queued log records and what the removes
 // write are not lost.
@@ -42,6 +48,8 @@ public:
 	void applicationWillEnterForeground();
 	// Stops the frames, then runs the ExitChain; the caller ends the program with status 0.
 	void applicationWillTerminate();
+	void textTyped(std::string const & text);
+	void keyPressed(InputSink::Key key);
 
 	// The stored id, or a new one stored now; empty when none can be stored.
 	std::string getDeviceId();
@@ -56,6 +64,7 @@ private:
 	Launch const m_launch;
 	std::string m_deviceId;
 	bool m_engineInstalled;
+	std::unique_ptr<BridgeImplementation> m_bridge;
 };
 
 #endif

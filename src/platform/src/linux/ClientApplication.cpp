@@ -99,8 +99,13 @@ int ClientApplication::run(int const argc, char const * const * const argv, Hook
 	launch.engineCommandLine = options.engineCommandLine;
 
 	std::unique_ptr<PlatformView> view;
+	HeadlessView * headless = nullptr;
 	if (options.headless)
-		view = std::make_unique<HeadlessView>(options.width, options.height, hooks.input);
+	{
+		std::unique_ptr<HeadlessView> headlessView = std::make_unique<HeadlessView>(options.width, options.height, hooks.input);
+		headless = headlessView.get();
+		view = std::move(headlessView);
+	}
 	else
 	{
 		std::unique_ptr<Sdl2View> window = std::make_unique<Sdl2View>(options.width, options.height);
@@ -119,6 +124,9 @@ int ClientApplication::run(int const argc, char const * const * const argv, Hook
 		fprintf(stderr, "quillmarch: the view has no OpenGL ES context\n");
 		return cms_statusCannotStart;
 	}
+	// The script counts the frames the view runs, which go on while an alert holds the engine.
+	if (headless)
+		headless->setFrameCounter([&glView] { return glView.getNumberOfFramesRun(); });
 	GraphicsViewController viewController(glView, cms_scale);
 	ClientAppDelegate delegate(*view, viewController, launch);
 	ClientApplication application(*view, glView, viewController, delegate, options.frames);
@@ -202,6 +210,16 @@ void ClientApplication::motionEnded()
 void ClientApplication::motionCancelled()
 {
 	m_viewController.motionCancelled();
+}
+
+void ClientApplication::textTyped(std::string const & text)
+{
+	m_delegate.textTyped(text);
+}
+
+void ClientApplication::keyPressed(Key const key)
+{
+	m_delegate.keyPressed(key);
 }
 
 void ClientApplication::focusLost()

@@ -19,7 +19,8 @@ class ScriptedInput;
 // input, hands input to the view controller and the window's life cycle to the delegate,
 // and runs the frames. A closed window, SIGINT or SIGTERM, or the end of --frames terminate
 // the program between frames. main calls run and exits with its status; a test calls the
-// same run in its own process and gets the status back.
+// same run in its own process and gets the status back. Typed text and the answering keys
+// go to the delegate, whose platform services have the alerts and text entries.
 class ClientApplication : public InputSink
 {
 public:
@@ -44,6 +45,8 @@ public:
 	void motionBegan() override;
 	void motionEnded() override;
 	void motionCancelled() override;
+	void textTyped(std::string const & text) override;
+	void keyPressed(Key key) override;
 	void focusLost() override;
 	void focusGained() override;
 	void minimised() override;

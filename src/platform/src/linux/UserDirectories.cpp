@@ -1,7 +1,6 @@
 #include "linux/UserDirectories.h"
 
 #include "shared/core/ErrorReporter.h"
-#include "shared/file/FileSystem.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -33,7 +32,7 @@ namespace UserDirectoriesNamespace
 		return true;
 	}
 
-	std::string resolve(char const * const variable, char const * const homeFallback)
+	std::string resolveVariable(char const * const variable, char const * const homeFallback)
 	{
 		std::string const path = UserDirectories::computeDirectory(getenv(variable), getenv("HOME"), homeFallback);
 		if (path.empty())
@@ -70,6 +69,11 @@ std::string UserDirectories::computeDirectory(char const * const xdgValue, char 
 	return base + "/" + cms_applicationDirectory;
 }
 
+bool UserDirectories::isDirectoryOfOurs(std::string const & directory)
+{
+	return isAbsolute(directory.c_str());
+}
+
 bool UserDirectories::makePrivateDirectory(std::string const & path)
 {
 	if (!isAbsolute(path.c_str()))
@@ -82,19 +86,20 @@ bool UserDirectories::makePrivateDirectory(std::string const & path)
 
 std::string UserDirectories::getDocumentsDirectory()
 {
-	return resolve("XDG_DATA_HOME", ".local/share");
+	return resolveVariable("XDG_DATA_HOME", ".local/share");
 }
 
 std::string UserDirectories::getCachesDirectory()
 {
-	return resolve("XDG_CACHE_HOME", ".cache");
+	return resolveVariable("XDG_CACHE_HOME", ".cache");
 }
 
-void UserDirectories::install(char const * const documentsOverride, char const * const cachesOverride)
+UserDirectories::Directories UserDirectories::resolve(char const * const documentsOverride, char const * const cachesOverride)
 {
-	std::string const documents = documentsOverride && *documentsOverride ? makeOverride(documentsOverride) : getDocumentsDirectory();
-	std::string const caches = cachesOverride && *cachesOverride ? makeOverride(cachesOverride) : getCachesDirectory();
-	FileSystem::setUserDirectories(documents.c_str(), caches.c_str());
+	Directories directories;
+	directories.documents = documentsOverride && *documentsOverride ? makeOverride(documentsOverride) : getDocumentsDirectory();
+	directories.caches = cachesOverride && *cachesOverride ? makeOverride(cachesOverride) : getCachesDirectory();
+	return directories;
 }
 
 std::string UserDirectories::makeOverride(std::string const & path)

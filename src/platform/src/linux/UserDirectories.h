@@ -19,13 +19,23 @@ public:
 	// directory joined with the fall-back, then "/quillmarch"; empty when neither is usable.
 	static std::string computeDirectory(char const * xdgValue, char const * home, char const * homeFallback);
 
+	// A directory of these (or of an override) is an absolute path; an empty or relative one
+	// is none, and nothing is written or deleted relative to the working directory.
+	static bool isDirectoryOfOurs(std::string const & directory);
+
 	// Makes the directory and any missing parents with mode 0700, and takes group and other
 	// access away from the last one when it already exists. False when it is not a directory.
 	static bool makePrivateDirectory(std::string const & path);
 
-	// Hands both directories to the file system; an override (from the command line) wins,
-	// made private as the XDG directories are.
-	static void install(char const * documentsOverride, char const * cachesOverride);
+	struct Directories
+	{
+		std::string documents;
+		std::string caches;
+	};
+
+	// Both directories, which the platform services hand to the file system; an override
+	// (from the command line) wins, made private as the XDG directories are.
+	static Directories resolve(char const * documentsOverride, char const * cachesOverride);
 	// The override as a private directory; empty when it cannot be one.
 	static std::string makeOverride(std::string const & path);
 };

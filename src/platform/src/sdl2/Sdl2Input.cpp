@@ -40,8 +40,10 @@ void Sdl2Input::translate(SDL_Event const & event, InputSink & sink)
 		fingerEvent(event.tfinger, InputSink::TP_ended, sink);
 		break;
 	case SDL_KEYDOWN:
-		if (event.key.keysym.scancode == cms_shakeKey && !event.key.repeat)
-			sink.motionBegan();
+		keyDown(event.key, sink);
+		break;
+	case SDL_TEXTINPUT:
+		sink.textTyped(event.text.text);
 		break;
 	case SDL_KEYUP:
 		if (event.key.keysym.scancode == cms_shakeKey)
@@ -60,6 +62,32 @@ void Sdl2Input::translate(SDL_Event const & event, InputSink & sink)
 		break;
 	case SDL_QUIT:
 		sink.closeRequested();
+		break;
+	default:
+		break;
+	}
+}
+
+void Sdl2Input::keyDown(SDL_KeyboardEvent const & key, InputSink & sink)
+{
+	// Only a held Backspace repeats: one press answers one alert.
+	switch (key.keysym.scancode)
+	{
+	case cms_shakeKey:
+		if (!key.repeat)
+			sink.motionBegan();
+		break;
+	case SDL_SCANCODE_RETURN:
+	case SDL_SCANCODE_KP_ENTER:
+		if (!key.repeat)
+			sink.keyPressed(InputSink::K_return);
+		break;
+	case SDL_SCANCODE_ESCAPE:
+		if (!key.repeat)
+			sink.keyPressed(InputSink::K_escape);
+		break;
+	case SDL_SCANCODE_BACKSPACE:
+		sink.keyPressed(InputSink::K_backspace);
 		break;
 	default:
 		break;

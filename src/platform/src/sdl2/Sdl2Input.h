@@ -10,7 +10,9 @@
 // Turns the SDL window's events into the phone's input: the left mouse button is one touch
 // (began, moved while held, ended); SDL's finger events are the multi-touch, each event
 // listing every finger that is down with the others stationary; the shake key is the shake;
-// focus, minimising, restoring and closing are the window's life cycle. Finger positions
+// SDL's text input (on while a text entry is up) is typed text, and Return (or Enter),
+// Escape and Backspace are the keys that answer alerts and edit the entry; focus,
+// minimising, restoring and closing are the window's life cycle. Finger positions
 // come normalised to the window and are turned into view points.
 class Sdl2Input
 {
@@ -25,6 +27,7 @@ public:
 	int getNumberOfFingersDown() const;
 
 private:
+	void keyDown(SDL_KeyboardEvent const & key, InputSink & sink);
 	void fingerEvent(SDL_TouchFingerEvent const & finger, InputSink::TouchPhase phase, InputSink & sink);
 
 	int const m_width;

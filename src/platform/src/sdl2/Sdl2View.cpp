@@ -66,6 +66,8 @@ bool Sdl2View::open(std::string & error)
 	}
 	m_videoInitialised = true;
 	m_wakeEventType = SDL_RegisterEvents(1);
+	// SDL starts its text input with the video; typed text is wanted only during an entry.
+	SDL_StopTextInput();
 
 	SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
 	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
@@ -168,6 +170,21 @@ void Sdl2View::show()
 {
 	if (m_window)
 		SDL_ShowWindow(m_window);
+}
+
+void Sdl2View::showTextEntry(std::string const & line)
+{
+	if (!SDL_IsTextInputActive())
+		SDL_StartTextInput();
+	if (m_window)
+		SDL_SetWindowTitle(m_window, (std::string(cms_title) + ": " + line).c_str());
+}
+
+void Sdl2View::hideTextEntry()
+{
+	SDL_StopTextInput();
+	if (m_window)
+		SDL_SetWindowTitle(m_window, cms_title);
 }
 
 void Sdl2View::pumpInput(InputSink & sink)

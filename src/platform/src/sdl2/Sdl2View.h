@@ -13,6 +13,7 @@
 // depth and no swap interval; what SDL actually gave is logged. The frames draw into the
 // window's own framebuffer (0) and are shown with SDL_GL_SwapWindow. The pacing thread wakes
 // the main thread with an SDL user event; SDL's events are pumped on the main thread only.
+// SDL's text input is on only while a text entry is up, whose line shows in the title.
 class Sdl2View : public PlatformView
 {
 public:
@@ -30,6 +31,8 @@ public:
 	void present() override;
 	void finish() override;
 	void show() override;
+	void showTextEntry(std::string const & line) override;
+	void hideTextEntry() override;
 
 	void pumpInput(InputSink & sink) override;
 	void waitForEvents(int timeoutMilliseconds) override;

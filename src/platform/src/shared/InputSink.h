@@ -3,11 +3,13 @@
 
 #include "shared/core/Types.h"
 
+#include <string>
 #include <vector>
 
-// What a view hands on from its window: touches in view points, the shake, and the window's
-// life-cycle changes. A touch event lists every touch that is down, each with its own phase,
-// as the phone's touch events do; the receiver picks the ones whose phase fits.
+// What a view hands on from its window: touches in view points, the shake, typed text and
+// the keys that answer alerts and end text entries, and the window's life-cycle changes.
+// A touch event lists every touch that is down, each with its own phase, as the phone's
+// touch events do; the receiver picks the ones whose phase fits.
 class InputSink
 {
 public:
@@ -30,6 +32,15 @@ public:
 
 	typedef std::vector<Touch> Touches;
 
+	// Return accepts (an alert's accept button, a text entry's return key), Escape cancels
+	// (the cancel button, leaving the text field), Backspace deletes a typed character.
+	enum Key
+	{
+		K_return,
+		K_escape,
+		K_backspace
+	};
+
 	virtual ~InputSink() = default;
 
 	virtual void touchesBegan(Touches const & touches) = 0;
@@ -39,6 +50,9 @@ public:
 	virtual void motionBegan() = 0;
 	virtual void motionEnded() = 0;
 	virtual void motionCancelled() = 0;
+	// UTF-8 text, as the desktop's text input delivers it while a text entry is up.
+	virtual void textTyped(std::string const & text) = 0;
+	virtual void keyPressed(Key key) = 0;
 
 	virtual void focusLost() = 0;
 	virtual void focusGained() = 0;

@@ -1,6 +1,8 @@
 #ifndef INCLUDED_PlatformView_H
 #define INCLUDED_PlatformView_H
 
+#include <string>
+
 class InputSink;
 
 // The phone's view and its view controller's window in one: the window surface with its GL
@@ -28,6 +30,10 @@ public:
 	virtual void finish() = 0;
 	// Makes the window visible.
 	virtual void show() = 0;
+	// While a text entry is up typed text arrives as input, and the line is what the player
+	// may see of the entry (a secure entry's characters hidden); called again as it changes.
+	virtual void showTextEntry(std::string const & line) = 0;
+	virtual void hideTextEntry() = 0;
 
 	// Hands every input that arrived to the sink, without waiting.
 	virtual void pumpInput(InputSink & sink) = 0;

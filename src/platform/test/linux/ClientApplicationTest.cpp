@@ -1,3 +1,5 @@
+#include "ClientRunTestKit.h"
+
 #include "headless/ScriptedInput.h"
 #include "linux/ClientApplication.h"
 #include "linux/DeviceIdFile.h"
@@ -7,110 +9,36 @@
 
 #include "shared/core/ProjectInitializeChain.h"
 
-#include "shared/core/CallChain.h"
 #include "shared/setup/SetupSharedEngine.h"
 #include "shared/time/DebugOutput.h"
 #include "shared/window/WindowManager.h"
 
 #include "clientTestSupport/ScriptedTouches.h"
 
-#include "testSupport/InjectedClock.h"
 #include "testSupport/RecordingWindow.h"
-#include "testSupport/TemporaryDirectory.h"
-#include "testSupport/TestDataKit.h"
-#include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace ClientApplicationTestNamespace
 {
-	bool ms_exitEntryRan = false;
-
-	void noteExit()
-	{
-		ms_exitEntryRan = true;
-	}
-
-	std::string getWorkingDirectory()
-	{
-		char buffer[PATH_MAX];
-		return getcwd(buffer, sizeof(buffer)) ? std::string(buffer) : std::string();
-	}
-
 	int modeOf(std::string const & path)
 	{
 		struct stat status;
 		return lstat(path.c_str(), &status) == 0 ? static_cast<int>(status.st_mode & 0777) : -1;
 	}
 
-	// The program on a test kit, with the user directories in a temporary directory.
-	class ClientApplicationTest : public ::testing::Test
+	class ClientApplicationTest : public ClientRunTest
 	{
 	protected:
-		void SetUp() override
-		{
-			ms_exitEntryRan = false;
-		}
-
-		std::string documents() const { return m_user / "documents"; }
-		std::string caches() const { return m_user / "caches"; }
-
-		int run(std::vector<std::string> const & extra, ClientApplication::Hooks const & hooks = ClientApplication::Hooks())
-		{
-			std::vector<std::string> arguments{"quillmarch", "--data-dir", m_kit.getPath(), "--documents-dir", documents(), "--caches-dir", caches(), "--headless"};
-			arguments.insert(arguments.end(), extra.begin(), extra.end());
-			std::vector<char const *> argv;
-			for (std::string const & argument : arguments)
-				argv.push_back(argument.c_str());
-			return ClientApplication::run(static_cast<int>(argv.size()), argv.data(), hooks);
-		}
-
-		// A start in a process of its own, as the program starts; its exit status.
-		int runInChild(std::vector<std::string> const & extra)
-		{
-			pid_t const child = fork();
-			if (child == 0)
-				_exit(run(extra));
-			int status = -1;
-			waitpid(child, &status, 0);
-			return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-		}
-
-		// After the launch, a window that records its updates and the working directory and
-		// takes the given times on the injected clock.
-		ClientApplication::Hooks recordingHooks(std::vector<double> const & frameSeconds)
-		{
-			ClientApplication::Hooks hooks;
-			hooks.launched = [this, frameSeconds] {
-				ExitChain::add(&noteExit, "ClientApplicationTest");
-				WindowManager::addWindow(new RecordingWindow(m_events, [this, frameSeconds](WindowEvent const &) {
-					m_directories.push_back(getWorkingDirectory());
-					if (m_frame < frameSeconds.size())
-						m_clock.advanceSeconds(frameSeconds[m_frame]);
-					++m_frame;
-				}));
-			};
-			return hooks;
-		}
-
-		ScopedThrowingErrorHandler m_errors;
-		InjectedClock m_clock;
-		TestDataKit m_kit;
-		TemporaryDirectory m_user;
-		std::vector<WindowEvent> m_events;
 		std::vector<WindowEvent> m_signalWindowEvents;
-		std::vector<std::string> m_directories;
-		size_t m_frame = 0;
 	};
 }
 

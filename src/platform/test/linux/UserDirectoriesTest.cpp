@@ -1,5 +1,4 @@
 #include "linux/UserDirectories.h"
-#include "shared/file/FileSystem.h"
 
 #include "testSupport/ScopedWorkingDirectory.h"
 #include "testSupport/TemporaryDirectory.h"
@@ -62,9 +61,9 @@ TEST(UserDirectories, directoriesAreMadePrivate)
 	EXPECT_EQ(modeOf(root / "cache/quillmarch"), 0700) << "an existing directory loses group and other access";
 	EXPECT_EQ(modeOf(root / "cache"), 0755) << "parents that exist are left alone";
 
-	UserDirectories::install(nullptr, (root / "override").c_str());
-	EXPECT_EQ(FileSystem::getDocumentsDirectory(), root / "share/deeper/quillmarch");
-	EXPECT_EQ(FileSystem::getCachesDirectory(), root / "override");
+	UserDirectories::Directories const directories = UserDirectories::resolve(nullptr, (root / "override").c_str());
+	EXPECT_EQ(directories.documents, root / "share/deeper/quillmarch");
+	EXPECT_EQ(directories.caches, root / "override");
 	EXPECT_TRUE(errors.warnings().empty());
 }
 

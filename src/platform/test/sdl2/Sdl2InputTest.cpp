@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ namespace Sdl2InputTestNamespace
 		void motionBegan() override { calls.push_back("motionBegan"); }
 		void motionEnded() override { calls.push_back("motionEnded"); }
 		void motionCancelled() override { calls.push_back("motionCancelled"); }
+		void textTyped(std::string const & text) override { calls.push_back("typed " + text); }
+		void keyPressed(Key const key) override
+		{
+			static char const * const names[] = {"return", "escape", "backspace"};
+			calls.push_back(std::string("key ") + names[key]);
+		}
 		void focusLost() override { calls.push_back("focusLost"); }
 		void focusGained() override { calls.push_back("focusGained"); }
 		void minimised() override { calls.push_back("minimised"); }
@@ -161,6 +168,24 @@ TEST(Sdl2Input, theShakeKeyAndTheWindowsLifeCycle)
 	SDL_Event quit = {};
 	quit.type = SDL_QUIT;
 	EXPECT_EQ(translate({quit}), std::vector<std::string>{"closeRequested"});
+}
+
+TEST(Sdl2Input, typedTextAndTheKeysThatAnswerAlertsAndEndEntries)
+{
+	SDL_Event typed = {};
+	typed.type = SDL_TEXTINPUT;
+	strcpy(typed.text.text, "\xc3\xa9t\xc3\xa9");
+	EXPECT_EQ(translate({
+		typed,
+		key(SDL_KEYDOWN, SDL_SCANCODE_RETURN),
+		key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, 1),
+		key(SDL_KEYDOWN, SDL_SCANCODE_KP_ENTER),
+		key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE),
+		key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, 1),
+		key(SDL_KEYUP, SDL_SCANCODE_ESCAPE),
+		key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE),
+		key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, 1),
+	}), (std::vector<std::string>{"typed \xc3\xa9t\xc3\xa9", "key return", "key return", "key escape", "key backspace", "key backspace"}));
 }
 
 // From SDL's events through the view controller and the bridge to the windows.

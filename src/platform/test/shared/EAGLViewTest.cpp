@@ -11,7 +11,7 @@
 #include "shared/window/WindowManager.h"
 
 #include "testSupport/RecordingWindow.h"
-#include "testSupport/TestEngine.h"
+#include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ namespace EAGLViewTestNamespace
 	protected:
 		void SetUp() override
 		{
-			TestEngine::installWithoutObjectSystems();
+			m_kit.installEngine();
 			SetupClientEngine::install(SetupClientEngine::Data());
 			ClientBridge::install(nullptr);
 			WindowManager::addWindow(new RecordingWindow(m_events, [this](WindowEvent const &) {
@@ -93,6 +93,7 @@ namespace EAGLViewTestNamespace
 		}
 
 		ScopedThrowingErrorHandler m_errors;
+		TestDataKit m_kit;
 		CountingView m_view;
 		EAGLView m_glView{m_view};
 		std::vector<WindowEvent> m_events;

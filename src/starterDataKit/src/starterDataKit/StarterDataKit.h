@@ -8,11 +8,11 @@
 class DataFileWriteInterface;
 
 // The smallest data the program starts on: "Client.cfg" and every file the start-up reads
-// (the object systems' default files, the login tables and the client game's
-// configuration and e-mail table), each made by a function of the
-// table in StarterDataKitFiles.cpp. An area whose start-up reads a new file adds one line
-// there. The tests' TestDataKit holds the same files, and scripts/run-client.sh writes them
-// into the build tree for the program.
+// (the object systems' default files, the login tables, the client engine's configuration,
+// the user interface's label tables and the client game's configuration and e-mail table),
+// each made by a function of the table in StarterDataKitFiles.cpp. An area whose start-up
+// reads a new file adds one line there. The tests' TestDataKit holds the same files, and
+// scripts/run-client.sh writes them into the build tree for the program.
 class StarterDataKit
 {
 public:

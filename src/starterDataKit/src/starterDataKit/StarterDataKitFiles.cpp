@@ -34,6 +34,17 @@ namespace StarterDataKitFilesNamespace
 		return writer.text;
 	}
 
+	// A table that lists nothing: its form holding an empty version form.
+	std::string makeEmptyTable(Tag const form, Tag const version)
+	{
+		return makeDataFile([form, version](DataFileWriteInterface & writer) {
+			writer.insertForm(form);
+			writer.insertForm(version);
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
 	std::string makeClientConfiguration()
 	{
 		return "// The engine's configuration: \"[Section]\" lines, then \"key=value\" lines. Entries\n"
@@ -83,6 +94,65 @@ namespace StarterDataKitFilesNamespace
 		});
 	}
 
+	// The engine's default interval texts and timings.
+	std::string makeClientEngineSharedConfiguration()
+	{
+		return makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("CECF"));
+			writer.insertForm(makeTag("0001"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString("%dd %dh", "dayHourFormat");
+			writer.writeString("%dh %dm", "hourMinuteFormat");
+			writer.writeString("%dm %ds", "minuteSecondFormat");
+			writer.writeString("url|", "urlCommandPrefix");
+			writer.writeFloat(0.5f, "sampleReplayInterval");
+			writer.writeFloat(1.5f, "scrollSettleTime");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	// The user interface is laid out for the default window, 1136x640 at 163 dots per inch.
+	std::string makeClientEnginePlatformConfiguration()
+	{
+		return makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("CECF"));
+			writer.insertForm(makeTag("0002"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeInt32(1136, "uiReferenceWidth");
+			writer.writeInt32(640, "uiReferenceHeight");
+			writer.writeFloat(163.0f, "referenceDpi");
+			writer.writeFloat(60.0f, "skeletalDetailRadius");
+			writer.writeFloat(10.0f, "skeletalRadiusThreshold");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	// No labels of any type and no user-interface events.
+	std::string makeUiParameterTable()
+	{
+		return makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("UIPT"));
+			writer.insertForm(makeTag("0002"));
+			for (Tag const tag : {makeTag("BOOL"), makeTag("FLOA"), makeTag("IMAG"), makeTag("NTGR"), makeTag("NTVL"), makeTag("STRI"), makeTag("EVEN")})
+			{
+				writer.insertChunk(tag);
+				writer.exitChunk();
+			}
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	// No domains.
+	std::string makeUiDomainTable()
+	{
+		return makeEmptyTable(makeTag("UIDT"), makeTag("0000"));
+	}
+
 	// No editor flags, and the five service flags the account servers know.
 	std::string makeAccountFlagTable()
 	{
@@ -118,23 +188,13 @@ namespace StarterDataKitFilesNamespace
 	// No rewards.
 	std::string makeAccountRewardTable()
 	{
-		return makeDataFile([](DataFileWriteInterface & writer) {
-			writer.insertForm(makeTag("ARTB"));
-			writer.insertForm(makeTag("0002"));
-			writer.exitForm();
-			writer.exitForm();
-		});
+		return makeEmptyTable(makeTag("ARTB"), makeTag("0002"));
 	}
 
 	// No first-login events.
 	std::string makeFirstEventTable()
 	{
-		return makeDataFile([](DataFileWriteInterface & writer) {
-			writer.insertForm(makeTag("UAFE"));
-			writer.insertForm(makeTag("0000"));
-			writer.exitForm();
-			writer.exitForm();
-		});
+		return makeEmptyTable(makeTag("UAFE"), makeTag("0000"));
 	}
 }
 
@@ -157,6 +217,10 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{"system/game_table.xml", &makeGameTable},
 		{"system/account_reward_table.xml", &makeAccountRewardTable},
 		{"system/userauthfirstevent_table.xml", &makeFirstEventTable},
+		{"system/client_engine_config_shared.xml", &makeClientEngineSharedConfiguration},
+		{"system/client_engine_config_platform.xml", &makeClientEnginePlatformConfiguration},
+		{"system/uiparameter_table.xml", &makeUiParameterTable},
+		{"system/uidomain_table.xml", &makeUiDomainTable},
 		{ClientGameKitFiles::cms_configurationSharedName, &ClientGameKitFiles::makeConfigurationShared},
 		{ClientGameKitFiles::cms_configurationPlatformName, &ClientGameKitFiles::makeConfigurationPlatform},
 		{ClientGameKitFiles::cms_emailTableName, &ClientGameKitFiles::makeEmailTable},

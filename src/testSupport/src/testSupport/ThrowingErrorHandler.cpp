@@ -48,6 +48,18 @@ ScopedThrowingErrorHandler::~ScopedThrowingErrorHandler()
 	ErrorReporter::setErrorHandler(nullptr);
 }
 
+namespace ThrowingErrorHandlerNamespace
+{
+	size_t countContaining(std::vector<std::string> const & reports, std::string const & text)
+	{
+		size_t count = 0;
+		for (std::string const & report : reports)
+			if (report.find(text) != std::string::npos)
+				++count;
+		return count;
+	}
+}
+
 bool ScopedThrowingErrorHandler::hasWarningContaining(std::string const & text) const
 {
 	return countWarningsContaining(text) > 0;
@@ -55,11 +67,12 @@ bool ScopedThrowingErrorHandler::hasWarningContaining(std::string const & text) 
 
 size_t ScopedThrowingErrorHandler::countWarningsContaining(std::string const & text) const
 {
-	size_t count = 0;
-	for (std::string const & warning : m_handler->warnings)
-		if (warning.find(text) != std::string::npos)
-			++count;
-	return count;
+	return ThrowingErrorHandlerNamespace::countContaining(m_handler->warnings, text);
+}
+
+bool ScopedThrowingErrorHandler::hasInformationContaining(std::string const & text) const
+{
+	return ThrowingErrorHandlerNamespace::countContaining(m_handler->informations, text) > 0;
 }
 
 void ScopedThrowingErrorHandler::clear()

@@ -59,6 +59,7 @@ public:
 	bool hasWarningContaining(std::string const & text) const;
 	// How many warnings hold the given text.
 	size_t countWarningsContaining(std::string const & text) const;
+	bool hasInformationContaining(std::string const & text) const;
 	void clear();
 
 private:

@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -87,36 +88,49 @@ namespace ClientEngineMainLoopTestNamespace
 
 using namespace ClientEngineMainLoopTestNamespace;
 
-TEST_F(ClientEngineMainLoopTest, eachFrameHandsTheWindowsThePreviousFramesTimeClamped)
+namespace ClientEngineMainLoopTestNamespace
 {
-	struct Case
+	struct FrameTimeCase
 	{
 		char const * name;
 		char const * configuration;
 		std::vector<double> frameSeconds;
 		std::vector<float> expectedUpdates;
 	};
-	Case const cases[] = {
-		{"the first frame measures the clock's initial second", "", {0.02, 0.03, 0.0}, {1.0f, 0.02f, 0.03f}},
-		{"a fixed frame rate", "[ClientEngine/ClientEngineMainLoop]\nsimulateFixedFrameRate=true\n", {0.2, 0.2}, {0.016666668f, 0.016666668f}},
-		{"the maximum frame time", "[ClientEngine/ClientEngineMainLoop]\nmaximumFrameTime=0.05\n", {0.2, 0.01, 0.0}, {0.05f, 0.05f, 0.01f}},
-		{"the window manager's own second", "[ClientEngine/ClientEngineMainLoop]\nmaximumFrameTime=5\n", {3.0, 0.0}, {1.0f, 1.0f}},
-	};
-	for (Case const & c : cases)
+
+	void PrintTo(FrameTimeCase const & entry, std::ostream * const stream)
 	{
-		SCOPED_TRACE(c.name);
-		m_events.clear();
-		m_frame = 0;
-		m_frameSeconds = c.frameSeconds;
-		install(c.configuration);
-		runFrames(c.expectedUpdates.size());
-		std::vector<float> const updates = RecordingWindow::getUpdateTimes(m_events);
-		ASSERT_EQ(updates.size(), c.expectedUpdates.size());
-		for (size_t i = 0; i < updates.size(); ++i)
-			EXPECT_NEAR(updates[i], c.expectedUpdates[i], 1.0e-6f) << "frame " << i + 1;
-		SetupSharedEngine::remove();
+		*stream << entry.name;
 	}
+
+	// One test per case: the engine installs once per process, since what it puts on the
+	// InitializeChain stays there.
+	class ClientEngineMainLoopFrameTimeTest : public ClientEngineMainLoopTest, public ::testing::WithParamInterface<FrameTimeCase>
+	{
+	};
+
+	FrameTimeCase const cms_frameTimeCases[] = {
+		{"theFirstFrameMeasuresTheClocksInitialSecond", "", {0.02, 0.03, 0.0}, {1.0f, 0.02f, 0.03f}},
+		{"aFixedFrameRate", "[ClientEngine/ClientEngineMainLoop]\nsimulateFixedFrameRate=true\n", {0.2, 0.2}, {0.016666668f, 0.016666668f}},
+		{"theMaximumFrameTime", "[ClientEngine/ClientEngineMainLoop]\nmaximumFrameTime=0.05\n", {0.2, 0.01, 0.0}, {0.05f, 0.05f, 0.01f}},
+		{"theWindowManagersOwnSecond", "[ClientEngine/ClientEngineMainLoop]\nmaximumFrameTime=5\n", {3.0, 0.0}, {1.0f, 1.0f}},
+	};
 }
+
+TEST_P(ClientEngineMainLoopFrameTimeTest, eachFrameHandsTheWindowsThePreviousFramesTimeClamped)
+{
+	FrameTimeCase const & c = GetParam();
+	m_frameSeconds = c.frameSeconds;
+	install(c.configuration);
+	runFrames(c.expectedUpdates.size());
+	std::vector<float> const updates = RecordingWindow::getUpdateTimes(m_events);
+	ASSERT_EQ(updates.size(), c.expectedUpdates.size());
+	for (size_t i = 0; i < updates.size(); ++i)
+		EXPECT_NEAR(updates[i], c.expectedUpdates[i], 1.0e-6f) << "frame " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClientEngineMainLoopFrameTimeTest, ::testing::ValuesIn(cms_frameTimeCases),
+	[](::testing::TestParamInfo<FrameTimeCase> const & info) { return std::string(info.param.name); });
 
 TEST_F(ClientEngineMainLoopTest, aQuitRequestStopsTheFrameBeforeItIsCountedAndEveryLaterFrameAnswersFalse)
 {

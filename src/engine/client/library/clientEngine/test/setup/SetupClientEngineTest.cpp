@@ -1,66 +1,145 @@
+#include "shared/core/ClientEngineConfig.h"
+#include "shared/cutscene/CutsceneList.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/RenderInterface.h"
 #include "shared/setup/SetupClientEngine.h"
+#include "shared/userInterface/UiDomainTable.h"
+#include "shared/userInterface/UiParameterTable.h"
 
+#include "shared/core/CallChain.h"
+#include "shared/core/CrcString.h"
 #include "shared/core/Os.h"
 #include "shared/setup/SetupSharedEngine.h"
 
-#include "testSupport/TestEngine.h"
+#include "testSupport/DataFileBuilder.h"
+#include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace SetupClientEngineTestNamespace
 {
 	struct RendererCase
 	{
+		char const * name;
 		char const * renderer;
 		char const * device;
 		ShaderCapability capability;
+	};
+
+	void PrintTo(RendererCase const & entry, std::ostream * const stream)
+	{
+		*stream << entry.name;
+	}
+
+	// The client engine over a data kit; each test in a process of its own, since what the
+	// set-up puts on the InitializeChain stays there.
+	class SetupClientEngineTest : public ::testing::Test
+	{
+	protected:
+		void TearDown() override
+		{
+			SetupSharedEngine::remove();
+		}
+
+		ScopedThrowingErrorHandler m_errors;
+		TestDataKit m_kit;
+	};
+
+	class SetupClientEngineRendererTest : public ::testing::TestWithParam<RendererCase>
+	{
+	protected:
+		ScopedThrowingErrorHandler m_errors;
+		TestDataKit m_kit;
+	};
+
+	// Null device and renderer values leave the keys out.
+	RendererCase const cms_rendererCases[] =
+	{
+		{"noKeys", nullptr, nullptr, ShaderCapability(0, 2)},
+		{"openGlOnIphone", "OpenGL_FF", "iPhone", ShaderCapability(0, 2)},
+		{"nullOnNoDevice", "null", nullptr, ShaderCapability(0, 2)},
+		{"anythingElseOnIpad", "anything else", "ipad", ShaderCapability(0, 2)},
+		{"nullOnNacl", "null", "NaCl", ShaderCapability(3, 0)},
+		{"openGlOnFlash", "opengl_ff", "flash", ShaderCapability(3, 0)},
+		{"nullOnFlashInCapitals", "null", "FLASH", ShaderCapability(3, 0)},
+		{"nullOnNacl2", "null", "nacl2", ShaderCapability(0, 2)}
 	};
 }
 
 using namespace SetupClientEngineTestNamespace;
 
-TEST(SetupClientEngine, everyRendererValueGivesTheNullRendererWhichIsFixedFunctionExceptOnNaclAndFlash)
+TEST_P(SetupClientEngineRendererTest, everyRendererValueGivesTheNullRendererWhichIsFixedFunctionExceptOnNaclAndFlash)
 {
-	ScopedThrowingErrorHandler errors;
+	RendererCase const & entry = GetParam();
 	Os::setScreenSize(800, 480);
-	// Null device and renderer values leave the keys out.
-	RendererCase const cases[] =
-	{
-		{nullptr, nullptr, ShaderCapability(0, 2)},
-		{"OpenGL_FF", "iPhone", ShaderCapability(0, 2)},
-		{"null", nullptr, ShaderCapability(0, 2)},
-		{"anything else", "ipad", ShaderCapability(0, 2)},
-		{"null", "NaCl", ShaderCapability(3, 0)},
-		{"opengl_ff", "flash", ShaderCapability(3, 0)},
-		{"null", "FLASH", ShaderCapability(3, 0)},
-		{"null", "nacl2", ShaderCapability(0, 2)}
-	};
-	for (RendererCase const & entry : cases)
-	{
-		std::string configuration;
-		if (entry.renderer)
-			configuration += std::string("[ClientEngine/SetupClientEngine]\nrenderer=") + entry.renderer + "\n";
-		if (entry.device)
-			configuration += std::string("[Config]\ndevice=") + entry.device + "\n";
-		TestEngine::installWithoutObjectSystems(configuration);
-		EXPECT_EQ(Graphics::getShaderCapability(), ShaderCapability(-1, -1));
+	std::string configuration;
+	if (entry.renderer)
+		configuration += std::string("[ClientEngine/SetupClientEngine]\nrenderer=") + entry.renderer + "\n";
+	if (entry.device)
+		configuration += std::string("[Config]\ndevice=") + entry.device + "\n";
+	SetupSharedEngine::Data data;
+	data.installObjectSystems = false;
+	m_kit.installEngine(data, configuration);
+	EXPECT_EQ(Graphics::getShaderCapability(), ShaderCapability(-1, -1));
 
-		SetupClientEngine::install(SetupClientEngine::Data());
-		EXPECT_EQ(Graphics::getShaderCapability(), entry.capability) << configuration;
-		EXPECT_EQ(Graphics::getWindowWidth(), 800);
-		EXPECT_EQ(Graphics::getWindowHeight(), 480);
-		EXPECT_EQ(Graphics::getViewport(), Viewport(0, 0, 800, 480));
-		// The command pools are there.
-		Graphics::getRenderInterface().setFillMode(0);
+	SetupClientEngine::install(SetupClientEngine::Data());
+	EXPECT_EQ(Graphics::getShaderCapability(), entry.capability) << configuration;
+	EXPECT_EQ(Graphics::getWindowWidth(), 800);
+	EXPECT_EQ(Graphics::getWindowHeight(), 480);
+	EXPECT_EQ(Graphics::getViewport(), Viewport(0, 0, 800, 480));
+	// The command pools are there.
+	Graphics::getRenderInterface().setFillMode(0);
 
-		// The exit chain forgets the renderer before the set-up deletes it.
-		SetupSharedEngine::remove();
-		EXPECT_EQ(Graphics::getShaderCapability(), ShaderCapability(-1, -1));
-	}
-	EXPECT_TRUE(errors->fatals.empty());
+	// The exit chain forgets the renderer before the set-up deletes it.
+	SetupSharedEngine::remove();
+	EXPECT_EQ(Graphics::getShaderCapability(), ShaderCapability(-1, -1));
+	EXPECT_TRUE(m_errors->fatals.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SetupClientEngineRendererTest, ::testing::ValuesIn(cms_rendererCases),
+	[](::testing::TestParamInfo<RendererCase> const & info) { return std::string(info.param.name); });
+
+TEST_F(SetupClientEngineTest, readsTheKitsConfigurationAndPutsTheLabelTablesAndTheCutsceneListInPlace)
+{
+	m_kit.installEngine();
+	SetupClientEngine::install(SetupClientEngine::Data());
+	// The engine configuration is read at install, laid out for the default window.
+	EXPECT_EQ(ClientEngineConfig::getUiReferenceWidth(), 1136);
+	EXPECT_EQ(ClientEngineConfig::getUiReferenceHeight(), 640);
+	EXPECT_EQ(ClientEngineConfig::getReferenceDpi(), 163.0f);
+	EXPECT_EQ(UiParameterTable::getTypeNames().size(), size_t(UiParameterTable::T_count));
+	EXPECT_NE(UiDomainTable::getLocalEventContext(), nullptr);
+
+	// The start-up's run reads the kit's tables as they are, then a patch's tables.
+	InitializeChain::run();
+	EXPECT_TRUE(UiParameterTable::getEvents(CrcString(UiDomainTable::cms_allDomainName)).empty());
+	EXPECT_TRUE(UiDomainTable::getDomains().empty());
+	EXPECT_TRUE(m_errors.warnings().empty());
+
+	DataFileBuilder parameters;
+	parameters.form("UIPT").form("0002");
+	for (char const * const chunk : {"BOOL", "FLOA", "IMAG", "NTGR", "NTVL", "STRI"})
+		parameters.chunk(chunk).end();
+	parameters.chunk("EVEN").str("system|Block").end().end().end();
+	DataFileBuilder domains;
+	domains.form("UIDT").form("0000").chunk("DATA").str("hud").str("hud|").end().end().end();
+	m_kit.writeFile(UiParameterTable::cms_fileName, parameters.toXml());
+	m_kit.writeFile(UiDomainTable::cms_fileName, domains.toXml());
+	InitializeChain::run();
+	EXPECT_EQ(UiParameterTable::getEvents(CrcString(UiDomainTable::cms_allDomainName)), UiParameterTable::Labels{CrcString("system|Block")});
+	ASSERT_EQ(UiDomainTable::getDomains().size(), 1u);
+	EXPECT_EQ(UiDomainTable::getDomains().front().name, CrcString("hud"));
+
+	// No cutscene resources yet: a fetch warns and gives none.
+	EXPECT_EQ(CutsceneList::fetch(CrcString("cutscene/intro.cut")), nullptr);
+	EXPECT_TRUE(m_errors.hasWarningContaining("no cutscene support for cutscene/intro.cut"));
+
+	ExitChain::run();
+	EXPECT_TRUE(UiParameterTable::getTypeNames().empty());
+	EXPECT_EQ(UiDomainTable::getLocalEventContext(), nullptr);
+	EXPECT_FATAL(CutsceneList::fetch(CrcString("cutscene/intro.cut")), "not installed");
 }

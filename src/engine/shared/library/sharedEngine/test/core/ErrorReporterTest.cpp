@@ -1,12 +1,16 @@
+#include "shared/core/ErrorHandler.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Exception.h"
+#include "shared/core/Os.h"
 #include "shared/core/WarningCollector.h"
 
 #include "testSupport/ThrowingErrorHandler.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace ErrorReporterTestNamespace
 {
@@ -122,6 +126,19 @@ TEST(ErrorReporter, exceptionReportsItselfWithATrace)
 
 namespace ErrorReporterTestNamespace
 {
+	// A handler that writes fatal reports down and returns, as a careless one would.
+	class ReturningHandler : public ErrorHandler
+	{
+	public:
+		explicit ReturningHandler(std::vector<std::string> & fatals) : m_fatals(fatals) {}
+		void information(char const *, char const *) override {}
+		void warning(char const *, char const *) override {}
+		void fatal(char const *, char const * const text) override { m_fatals.push_back(text); }
+
+	private:
+		std::vector<std::string> & m_fatals;
+	};
+
 	// As in the program, nothing catches what a fatal report raises.
 	void reportFatalUncaught() noexcept
 	{
@@ -131,7 +148,39 @@ namespace ErrorReporterTestNamespace
 	}
 }
 
+TEST(ErrorReporter, aFatalReportDoesNotReturnEvenWhenItsHandlerDoes)
+{
+	std::vector<std::string> fatals;
+	ErrorReporter::setErrorHandler(new ReturningHandler(fatals));
+	ErrorReporter::setReportFileAndLine(false);
+	bool continued = false;
+	try
+	{
+		ErrorReporter::fatal("broken %d", 7);
+		continued = true;
+	}
+	catch (Os::DebugBreak const &)
+	{
+	}
+	ErrorReporter::setErrorHandler(nullptr);
+	EXPECT_FALSE(continued);
+	EXPECT_EQ(fatals, std::vector<std::string>{"FATAL broken 7"});
+}
+
 TEST(ErrorReporterDeathTest, defaultHandlerEndsTheProgramWithAStackTrace)
 {
-	EXPECT_DEATH(reportFatalUncaught(), "FATAL the end\n.*ErrorReporter::fatal\\(char const\\*, \\.\\.\\.\\)");
+	using ::testing::AllOf;
+	using ::testing::ContainsRegex;
+	using ::testing::HasSubstr;
+	using ::testing::Not;
+	// The report, then the trace: lines "location( name +offset) [address]", the names
+	// demangled ("location(+offset) [address]" for a frame without an exported name), that
+	// leave out the reporting functions and reach the test's callers. Which frames between
+	// them survive inlining depends on the optimisation, so only those two ends are named.
+	EXPECT_DEATH(reportFatalUncaught(), AllOf(
+		ContainsRegex("FATAL the end\n[^\n]*\\) \\[0x[0-9a-f]+\\]\n"),
+		ContainsRegex("\\( testing::Test::Run\\(\\) \\+0x[0-9a-f]+\\) \\[0x[0-9a-f]+\\]\n"),
+		Not(HasSubstr("Os::captureStackTrace")),
+		Not(HasSubstr("DefaultErrorHandler::fatal")),
+		HasSubstr("terminate called after throwing an instance of 'Os::DebugBreak'")));
 }

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <exception>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace OsTestNamespace
 {
@@ -99,36 +103,115 @@ TEST(Os, clockTimestampAndSmallHelpers)
 
 namespace OsTestNamespace
 {
-	__attribute__((noinline)) void captureHere(Os::StackTrace & trace)
+	// Neither inlined nor left by a jump, so that its frame is on the stack it captures.
+	__attribute__((noinline)) void captureHere(Os::StackTrace & trace, int const framesToSkip, int const maximumFrames)
 	{
-		Os::captureStackTrace(trace, 0, 8);
+		Os::captureStackTrace(trace, framesToSkip, maximumFrames);
+		asm volatile("");
+	}
+
+	// Both captures come from one frame, so every frame above it is the same in both.
+	__attribute__((noinline)) void captureTwice(Os::StackTrace & all, Os::StackTrace & skippingOne)
+	{
+		Os::captureStackTrace(all, 0, 8);
+		Os::captureStackTrace(skippingOne, 1, 8);
+		asm volatile("");
+	}
+
+	template <typename First, typename Second>
+	struct AVeryLongTypeNameSoThatEachLineOfTheTraceRunsToSeveralHundredCharacters
+	{
+	};
+
+	typedef AVeryLongTypeNameSoThatEachLineOfTheTraceRunsToSeveralHundredCharacters<std::string, std::wstring> LongType;
+
+	template <typename T>
+	__attribute__((noinline)) void aFunctionWithALongName(T const &, T const &, T const &)
+	{
+		asm volatile("");
+	}
+
+	std::vector<std::string> linesOf(char const * const text)
+	{
+		std::vector<std::string> lines;
+		std::string line;
+		for (char const * character = text; *character; ++character)
+			if (*character == '\n')
+			{
+				lines.push_back(line);
+				line.clear();
+			}
+			else
+				line += *character;
+		return lines;
 	}
 }
 
 TEST(Os, stackTraceIsDemangledAndBounded)
 {
 	Os::StackTrace trace;
-	captureHere(trace);
-	EXPECT_GT(trace.numberOfFrames, 0);
-	EXPECT_LE(trace.numberOfFrames, 8);
+	captureHere(trace, 0, 8);
+	ASSERT_EQ(trace.numberOfFrames, 8) << "a test runs far deeper than eight calls";
 	char text[Os::StackTrace::cms_textSize];
 	Os::formatStackTrace(trace, text);
-	EXPECT_GT(strlen(text), 0u);
-	EXPECT_LE(strlen(text), 2046u);
+	std::vector<std::string> const lines = linesOf(text);
+	ASSERT_EQ(lines.size(), 8u) << text;
+	// Each line is "location( name +offset) [address]", the name demangled; the trace starts
+	// where it was captured (under AddressSanitizer, its wrapper of backtrace comes first).
+	size_t capture = 0;
+	while (capture < 2 && lines[capture].find("( Os::captureStackTrace(Os::StackTrace&, int, int) +0x") == std::string::npos)
+		++capture;
+	ASSERT_LT(capture, 2u) << text;
+	EXPECT_NE(lines[capture + 1].find("( OsTestNamespace::captureHere(Os::StackTrace&, int, int) +0x"), std::string::npos) << text;
+	EXPECT_NE(lines[capture + 1].find(") [0x"), std::string::npos) << text;
 
+	// Asking for more than eight frames gives eight.
 	Os::StackTrace asked;
-	Os::captureStackTrace(asked, 0, 50);
-	EXPECT_LE(asked.numberOfFrames, 8);
+	captureHere(asked, 0, 50);
+	EXPECT_EQ(asked.numberOfFrames, 8);
+
+	// Skipped frames are the innermost ones: the frames above the helper that captured both
+	// traces come one place earlier in the trace that skipped one.
+	Os::StackTrace all;
+	Os::StackTrace skippingOne;
+	captureTwice(all, skippingOne);
+	EXPECT_EQ(skippingOne.framesToSkip, 1);
+	ASSERT_EQ(skippingOne.numberOfFrames, 8);
+	for (int i = 2; i + 1 < 8; ++i)
+		EXPECT_EQ(skippingOne.frames[i], all.frames[i + 1]) << "frame " << i;
+}
+
+TEST(Os, aStackTraceTextStopsAt2046Characters)
+{
+	// Eight lines of several hundred characters each would need far more room.
+	Os::StackTrace trace;
+	trace.numberOfFrames = 8;
+	for (void * & frame : trace.frames)
+		frame = reinterpret_cast<void *>(&aFunctionWithALongName<LongType>);
+	char text[Os::StackTrace::cms_textSize];
+	memset(text, 'x', sizeof(text));
+	Os::formatStackTrace(trace, text);
+	EXPECT_EQ(strlen(text), 2046u);
+	EXPECT_NE(std::string(text).find("aFunctionWithALongName<OsTestNamespace::AVeryLong"), std::string::npos) << text;
+
+	Os::StackTrace empty;
+	Os::formatStackTrace(empty, text);
+	EXPECT_STREQ(text, "");
 }
 
 TEST(Os, debugBreakRaisesItsOwnObject)
 {
+	// Nothing the engine catches may stop it on its way out of the program.
+	EXPECT_FALSE((std::is_base_of_v<std::exception, Os::DebugBreak>));
+	bool raised = false;
 	try
 	{
 		Os::debugBreak();
 	}
-	catch (Os::DebugBreak const & raised)
+	catch (Os::DebugBreak const & breakObject)
 	{
-		EXPECT_STREQ(raised.what(), "Os::debugBreak");
+		raised = true;
+		EXPECT_STREQ(breakObject.what(), "Os::debugBreak");
 	}
+	EXPECT_TRUE(raised);
 }

@@ -240,3 +240,31 @@ TEST_F(DataFileRoundTripTest, savingCreatesDirectoriesReplacesFilesAndReportsFai
 	EXPECT_TRUE(m_errors.hasWarningContaining("XmlDataFileWriter: failed to save xml file"));
 	EXPECT_TRUE(m_errors.hasWarningContaining("has not been written"));
 }
+
+TEST_F(DataFileRoundTripTest, aSavedFileKeepsThePermissionsOfTheFileItReplaces)
+{
+	namespace fs = std::filesystem;
+	fs::perms const ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+	fs::perms const shared = ownerOnly | fs::perms::group_read | fs::perms::others_read;
+	fs::perms const groupWritable = ownerOnly | fs::perms::group_read | fs::perms::group_write;
+	for (fs::perms const before : {ownerOnly, shared, groupWritable})
+	{
+		std::string const path = m_directory / "kept.xml";
+		m_directory.writeFile("kept.xml", "old");
+		fs::permissions(path, before);
+		{
+			XmlDataFileWriter writer(path.c_str());
+			ASSERT_TRUE(writer.write());
+		}
+		EXPECT_NE(readWholeFile(path).find("ROOT"), std::string::npos);
+		EXPECT_EQ(fs::status(path).permissions(), before) << static_cast<int>(before);
+	}
+
+	// A new file is readable by all and written by its owner, whatever the temporary file had.
+	std::string const fresh = m_directory / "fresh.xml";
+	{
+		XmlDataFileWriter writer(fresh.c_str());
+		ASSERT_TRUE(writer.write());
+	}
+	EXPECT_EQ(fs::status(fresh).permissions(), shared);
+}

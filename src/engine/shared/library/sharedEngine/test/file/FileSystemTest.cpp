@@ -303,6 +303,28 @@ TEST_F(FileSystemTest, namesThatLeaveTheirDirectoryAreRefused)
 	EXPECT_TRUE(FileSystem::validateExternalName("data/x", "the patch server"));
 }
 
+TEST_F(FileSystemTest, aJoinedPathOver511CharactersIsNotFoundRatherThanCut)
+{
+	// Relative names that make the search location's path exactly 511 and 520 characters
+	// long; the longer one, cut at 511, would name the shorter one's file.
+	std::string const location = m_other.getPath();
+	size_t const room = 511 - location.size() - 1;
+	std::string name;
+	while (name.size() + 201 < room)
+		name += std::string(200, static_cast<char>('a' + name.size() % 26)) + "/";
+	name += std::string(room - name.size(), 'f');
+	std::string const longer = name + "123456789";
+	ASSERT_EQ(location.size() + 1 + name.size(), 511u);
+	m_other.writeFile(name, "511");
+	m_other.writeFile(longer, "520");
+	install("searchPath1=" + location + "\n");
+
+	EXPECT_EQ(read(name.c_str()), "511");
+	EXPECT_TRUE(exists(name.c_str()));
+	EXPECT_EQ(read(longer.c_str()), "<none>");
+	EXPECT_FALSE(exists(longer.c_str()));
+}
+
 TEST_F(FileSystemTest, findFileNameByCrc)
 {
 	PakWriter writer;

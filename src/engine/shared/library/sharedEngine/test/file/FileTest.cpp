@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 namespace FileTestNamespace
 {
@@ -208,6 +211,32 @@ TEST(StdioFile, missingFilesAndDirectoriesStayUnopenedSilently)
 	// A failure other than a missing file is an exception.
 	std::string const plain = directory.writeFile("plain.txt", "x");
 	EXPECT_THROW(StdioFile((plain + "/below").c_str()), IoErrorException);
+}
+
+TEST(StdioFile, aFileOfTwoGibibytesOrMoreIsRefused)
+{
+	// Lengths are 32-bit: the largest file has INT_MAX bytes. The files are sparse, so they
+	// take no room on the disk.
+	ScopedThrowingErrorHandler errors;
+	TemporaryDirectory directory;
+	std::string const largest = directory.writeFile("largest.bin", "");
+	std::string const tooLarge = directory.writeFile("tooLarge.bin", "");
+	ASSERT_EQ(truncate(largest.c_str(), INT_MAX), 0);
+	ASSERT_EQ(truncate(tooLarge.c_str(), static_cast<off_t>(INT_MAX) + 1), 0);
+
+	StdioFile const fits(largest.c_str());
+	EXPECT_TRUE(fits.isOpen());
+	EXPECT_EQ(fits.getLength(), INT_MAX);
+
+	try
+	{
+		StdioFile const refused(tooLarge.c_str());
+		ADD_FAILURE() << "opened with length " << refused.getLength();
+	}
+	catch (IoErrorException const & exception)
+	{
+		EXPECT_NE(std::string(exception.what()).find("StdioFile::handleOpen: open (" + tooLarge + ") failed, error " + std::to_string(EFBIG)), std::string::npos) << exception.what();
+	}
 }
 
 TEST(StdioFile, unopenedFileReports)

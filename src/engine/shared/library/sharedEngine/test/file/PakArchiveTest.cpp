@@ -6,14 +6,17 @@
 #include "shared/file/PakArchive.h"
 
 #include "testSupport/PakWriter.h"
+#include "testSupport/PeakAddressSpace.h"
 #include "testSupport/TestFileContents.h"
 #include "testSupport/ThrowingErrorHandler.h"
 #include "testSupport/WireBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace PakArchiveTestNamespace
@@ -290,6 +293,26 @@ TEST(PakArchive, undecodableDataIsAnErrorForItsEntryOrTable)
 		EXPECT_FALSE(archive.isOpen());
 		EXPECT_TRUE(errors.hasWarningContaining("Could not uncompress string table for table.pak"));
 	}
+}
+
+TEST(PakArchive, aDictionaryClaimLargerThanTheEntryCostsNoMoreThanTheEntry)
+{
+	// The properties header claims a 4 GiB dictionary for 5,000 bytes. The decoder never
+	// needs more dictionary than the output, so that is all it may be given.
+	PakWriter const writer = makeWriter();
+	std::string pak = writer.write();
+	uint32 const firstData = PakWriter::getUint32(pak, writer.getEntryOffset("data/first.txt") + 8);
+	PakWriter::putUint32(pak, firstData + 1, 0xFFFFFFFFu);
+
+	std::string const expected = makeText(5000, 1);
+	int64_t const growth = measurePeakAddressSpaceGrowth([&pak, &expected] {
+		ScopedThrowingErrorHandler errors;
+		PakArchive archive("test.pak", memoryFile(pak));
+		if (openText(archive, "data/first.txt") != expected)
+			throw std::runtime_error("the entry did not decode");
+	});
+	ASSERT_GE(growth, 0) << "the entry did not decode";
+	EXPECT_LT(growth, 64 * 1024 * 1024);
 }
 
 TEST(PakArchive, memoryGrowsWithTheDecodedBytesAndRunningOutRefusesTheEntryOrPak)

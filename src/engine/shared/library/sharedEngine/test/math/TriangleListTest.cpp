@@ -6,6 +6,8 @@
 
 #include "MathTestSupport.h"
 
+#include <cfloat>
+#include <limits>
 #include <vector>
 
 TEST(PositionIndexer, sharedCornersAreStoredOnce)
@@ -41,6 +43,26 @@ TEST(PositionIndexer, positionsMatchExactlyAcrossBuckets)
 	EXPECT_EQ(list.getPositions().size(), 5u);
 	// Minus zero equals zero.
 	EXPECT_EQ(list.getIndices(), (std::vector<uint16>{0, 1, 2, 1, 0, 2, 3, 4, 4}));
+}
+
+TEST(PositionIndexer, positionsBeyondTheIntegerRangeOrNotANumberAreIndexedToo)
+{
+	// Keys of x outside int32 (and of NaN) are held at the ends of the range; converting
+	// them as they are has no defined result.
+	float const huge = 3.0e9f;
+	float const infinity = std::numeric_limits<float>::infinity();
+	float const notANumber = std::numeric_limits<float>::quiet_NaN();
+	PositionIndexer indexer;
+	Vector const corners[] = {
+		Vector(huge, 0.0f, 0.0f), Vector(-huge, 0.0f, 0.0f), Vector(infinity, 0.0f, 0.0f), Vector(-infinity, 0.0f, 0.0f),
+		Vector(FLT_MAX, 0.0f, 0.0f), Vector(notANumber, 0.0f, 0.0f), Vector(2147483520.0f, 0.0f, 0.0f),
+		Vector(huge, 0.0f, 0.0f), Vector(-infinity, 0.0f, 0.0f), Vector(FLT_MAX, 0.0f, 0.0f), Vector(notANumber, 0.0f, 0.0f), Vector(1.0f, 0.0f, 0.0f)};
+	for (Vector const & corner : corners)
+		indexer.addVertex(corner);
+	IndexedTriangleList const list = indexer.createIndexedTriangleList();
+	// Equal positions share an index; NaN equals nothing, itself included.
+	EXPECT_EQ(list.getIndices(), (std::vector<uint16>{0, 1, 2, 3, 4, 5, 6, 0, 3, 4, 7, 8}));
+	EXPECT_EQ(indexer.getNumberOfPositions(), 9);
 }
 
 TEST(PositionIndexer, holdsAtMost65536Positions)

@@ -42,6 +42,16 @@ namespace MemoryTrackerTestNamespace
 	}
 
 	size_t const cms_impossibleSize = SIZE_MAX - 4;
+
+	// The compiler may remove a new that is paired with a delete and whose block is never
+	// used; a block handed to a volatile store has been used, so it is really allocated.
+	void * volatile ms_escaped = nullptr;
+	template <typename T>
+	T * escape(T * const block)
+	{
+		ms_escaped = block;
+		return block;
+	}
 }
 
 using namespace MemoryTrackerTestNamespace;
@@ -52,9 +62,9 @@ TEST(MemoryTracker, countsEveryAllocationOfTheProgramExactly)
 	MemoryTracker::takeFrameAllocations();
 	Reading const before;
 
-	char * const text = new char[100];
-	int64 * const number = new int64(5);
-	Wide * const wide = new Wide;
+	char * const text = escape(new char[100]);
+	int64 * const number = escape(new int64(5));
+	Wide * const wide = escape(new Wide);
 	Reading const during;
 	int64 const frameBytes = MemoryTracker::takeFrameBytesAllocated();
 	int64 const frameAllocations = MemoryTracker::takeFrameAllocations();

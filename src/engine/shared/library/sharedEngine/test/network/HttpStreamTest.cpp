@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 namespace HttpStreamTestNamespace
 {
 	class HttpStreamFixture : public ::testing::Test
@@ -136,6 +138,15 @@ TEST_F(HttpStreamFixture, aServerThatNeverClosesFailsAfterTenSecondsInAll)
 
 TEST_F(HttpStreamFixture, aBodyOverItsLimitIsRefused)
 {
+	// Reaching the limit takes hundreds of copies of the growing body, which grows 4,096
+	// bytes at a time. The C library would return each freed copy to the system and fault
+	// the next one in page by page, which on some machines outlasts the test; the freed
+	// copies are kept for reuse instead. The sanitizers' allocator maps each copy afresh and
+	// cannot be told otherwise, which takes seconds, or a minute on a busy machine: the
+	// bound only has to stop a stream that never fails, so it stays under the test's own
+	// time-out and no lower.
+	mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+	mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 	startAndReadRequest("host", "/huge");
 	ASSERT_TRUE(peer->sendBytes("HTTP/1.0 200 OK\r\n\r\n"));
 	std::string const chunk(256 * 1024, 'z');
@@ -149,7 +160,7 @@ TEST_F(HttpStreamFixture, aBodyOverItsLimitIsRefused)
 		peer->sendQueued();
 		for (int i = 0; i < 64; ++i)
 			stream->update();
-	}, 20000));
+	}, 100000));
 	EXPECT_FALSE(stream->update().file);
 }
 

@@ -103,6 +103,22 @@ namespace NetworkConnectionTestNamespace
 		}
 	};
 
+	// A connection that handles "TestKnown" into the log, on one end of a socket pair whose
+	// other end the peer holds, updated once so that it has connected.
+	std::shared_ptr<TestConnection> makePairedConnection(NetworkConnection::Settings const & settings, std::vector<Received> & log, std::unique_ptr<LoopbackPeer> & peer)
+	{
+		std::shared_ptr<TestConnection> const connection = std::make_shared<TestConnection>(settings);
+		MessageHandler::registerHandler(connection->handlers, wireTypeId("TestKnown"), std::make_shared<RecordingHandler>(wireTypeId("TestKnown"), log));
+		int otherEnd = -1;
+		peer = LoopbackPeer::makePair(otherEnd);
+		if (peer)
+		{
+			connection->attachConnectedSocket(otherEnd);
+			connection->update(0.0f);
+		}
+		return connection;
+	}
+
 	std::string flipped(std::string text)
 	{
 		for (char & byte : text)
@@ -434,6 +450,53 @@ TEST_F(NetworkConnectionFixture, aConnectionAdoptsOneEndOfASocketPair)
 	pumpUntilReceived(1);
 	ASSERT_EQ(received.size(), 1u);
 	EXPECT_EQ(received[0].payload, "paired");
+}
+
+TEST_F(NetworkConnectionFixture, oneUpdateReceivesAtMost64TimesAndLeavesTheRestForTheNext)
+{
+	// A receive buffer that holds one empty frame, so that every frame takes a receive of its own.
+	NetworkConnection::Settings oneFrame;
+	oneFrame.receiveBufferSize = 8;
+	std::unique_ptr<LoopbackPeer> pairPeer;
+	std::shared_ptr<TestConnection> const small = makePairedConnection(oneFrame, received, pairPeer);
+	ASSERT_TRUE(pairPeer);
+	ASSERT_EQ(small->connected, 1);
+
+	std::string frames;
+	for (int i = 0; i < 100; ++i)
+		frames += encodeWireFrame(wireTypeId("TestKnown"), "");
+	ASSERT_TRUE(pairPeer->sendBytes(frames));
+	small->update(0.0f);
+	EXPECT_EQ(received.size(), 64u);
+	small->update(0.0f);
+	EXPECT_EQ(received.size(), 100u);
+	EXPECT_TRUE(small->isConnected());
+}
+
+TEST(NetworkConnection, withoutAMessageProcessorAFrameIsDroppedWithAWarning)
+{
+	ScopedThrowingErrorHandler errors;
+	ASSERT_EQ(MessageProcessor::getInstance(), nullptr);
+	NetworkConnection::Settings const settings;
+	std::vector<Received> received;
+	std::unique_ptr<LoopbackPeer> pairPeer;
+	std::shared_ptr<TestConnection> const connection = makePairedConnection(settings, received, pairPeer);
+	ASSERT_TRUE(pairPeer);
+
+	ASSERT_TRUE(pairPeer->sendFrame(wireTypeId("TestKnown"), "lost"));
+	EXPECT_TRUE(pumpUntil([&] { return !errors.warnings().empty(); }, [&] { connection->update(0.0f); }));
+	char expected[128];
+	snprintf(expected, sizeof(expected), "NetworkConnection: no MessageProcessor installed, message type 0x%08x dropped", wireTypeId("TestKnown"));
+	EXPECT_TRUE(errors.hasWarningContaining(expected)) << (errors.warnings().empty() ? std::string() : errors.warnings()[0]);
+	EXPECT_TRUE(received.empty());
+
+	// The connection goes on: once a processor is installed, frames arrive.
+	MessageProcessor::install(new DefaultMessageProcessor);
+	ASSERT_TRUE(pairPeer->sendFrame(wireTypeId("TestKnown"), "kept"));
+	EXPECT_TRUE(pumpUntil([&] { return !received.empty(); }, [&] { connection->update(0.0f); }));
+	ASSERT_EQ(received.size(), 1u);
+	EXPECT_EQ(received[0].payload, "kept");
+	ExitChain::run();
 }
 
 TEST(NetworkConnection, mustBeOwnedByASharedPointer)

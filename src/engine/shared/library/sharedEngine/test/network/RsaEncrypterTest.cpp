@@ -21,8 +21,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <memory>
 #include <string>
+#include <sys/prctl.h>
+#include <sys/random.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <vector>
 
 namespace RsaEncrypterTestNamespace
@@ -73,6 +82,22 @@ namespace RsaEncrypterTestNamespace
 	public:
 		explicit PlainConnection(Settings const & settings) : NetworkConnection(settings) {}
 	};
+
+	// From here on the system has no randomness to give this process: getrandom fails.
+	bool takeAwayTheSystemsRandomness()
+	{
+		sock_filter program[] = {
+			BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+			BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_getrandom, 0, 1),
+			BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EIO & SECCOMP_RET_DATA)),
+			BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+		};
+		sock_fprog const filter = {static_cast<unsigned short>(sizeof(program) / sizeof(program[0])), program};
+		unsigned char probe = 0;
+		return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+			&& prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0
+			&& getrandom(&probe, 1, 0) < 0;
+	}
 }
 
 using namespace RsaEncrypterTestNamespace;
@@ -244,6 +269,28 @@ TEST(RsaEncrypter, aConnectionDoesNotSendAMessageWhoseEncryptionFailed)
 	char expected[128];
 	snprintf(expected, sizeof(expected), "NetworkConnection: message type 0x%08x could not be encrypted and was not sent.", wireTypeId("TooLong"));
 	EXPECT_TRUE(errors.hasWarningContaining(expected));
+}
+
+TEST(RsaEncrypter, withoutRandomnessFromTheSystemNothingIsEncrypted)
+{
+	// The padding generator is seeded once per process, so the case runs in a fresh run of
+	// this program whose system calls for randomness fail.
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_EXIT({
+		ScopedThrowingErrorHandler errors;
+		std::unique_ptr<RsaEncrypter> const encrypter = makePublicEncrypter(getKeys().getPublicKeyDer());
+		bool const takenAway = takeAwayTheSystemsRandomness();
+		Bytes first;
+		encrypter->encryptWithPublicKey(toBytes("password=hunter2"), first);
+		Bytes second;
+		encrypter->encryptWithPublicKey(toBytes("password=hunter2"), second);
+		int warnings = 0;
+		for (std::string const & warning : errors.warnings())
+			warnings += warning.find("encryptWithPublicKey: the random source could not be seeded") != std::string::npos ? 1 : 0;
+		fprintf(stderr, "taken away %d, encrypted %zu and %zu bytes, warnings %d\n", takenAway, first.size(), second.size(), warnings);
+		fflush(stderr);
+		_exit(0);
+	}, ::testing::ExitedWithCode(0), "taken away 1, encrypted 0 and 0 bytes, warnings 2\n");
 }
 
 // The key files come through the file system's search locations, as the game's data does.

@@ -329,6 +329,32 @@ TEST(Object, propertiesAreFoundAlteringListFirstAndDuplicatesWarn)
 	}
 }
 
+TEST(Object, aPropertyThatRemovesItselfDuringAlterLeavesTheOthersAltered)
+{
+	Log log;
+	std::shared_ptr<Object> const object = makeObject(1);
+	object->addToWorld();
+	addTestProperty<TestProperty>(*object, "First", true, &log);
+	std::shared_ptr<TestProperty> leaving = addTestProperty<TestProperty>(*object, "Leaving", true, &log);
+	addTestProperty<TestProperty>(*object, "Last", true, &log)->alterAnswer = 2.0f;
+	// The object holds the only reference: the walk must keep the property alive to the end of
+	// its own alter.
+	Object & owner = *object;
+	TestProperty * const self = leaving.get();
+	leaving->onAlter = [&owner, self] { owner.removeProperty(owner.getProperty(self->getPropertyId())); };
+	leaving->alterAnswer = 0.5f;
+	leaving.reset();
+	log.clear();
+
+	EXPECT_FLOAT_EQ(object->alter(0.1f), 0.5f);
+	EXPECT_EQ(log, (Log{"First:alter", "Leaving:alter", "Leaving:removedFromWorld", "Last:alter"}));
+	EXPECT_EQ(object->getNumberOfProperties(), 2);
+	log.clear();
+	EXPECT_FLOAT_EQ(object->alter(0.1f), 2.0f);
+	EXPECT_EQ(log, (Log{"First:alter", "Last:alter"}));
+	object->removeFromWorld();
+}
+
 TEST(Object, propertiesJoinAndLeaveTheWorldWithTheirObject)
 {
 	Log log;

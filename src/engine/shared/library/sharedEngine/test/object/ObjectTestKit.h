@@ -9,6 +9,7 @@
 #include "shared/core/Crc.h"
 #include "shared/core/CrcString.h"
 #include "shared/message/MessageReader.h"
+#include "shared/message/MessageWriter.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectNotification.h"
 #include "shared/property/Property.h"
@@ -134,11 +135,20 @@ namespace ObjectTestKitNamespace
 			}
 		}
 
+		// Writes the values it is told to write.
+		void packBaselines(MessageWriter & writer) override
+		{
+			record("pack");
+			for (uint32 const value : valuesToWrite)
+				writer << value;
+		}
+
 		float alterAnswer = FLT_MAX;
 		std::string debugInformation;
 		std::function<void()> onAlter;
 		int valuesToRead = 0;
 		std::vector<uint32> valuesRead;
+		std::vector<uint32> valuesToWrite;
 
 	private:
 		void record(char const * what) const

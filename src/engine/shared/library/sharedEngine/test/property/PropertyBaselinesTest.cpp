@@ -45,11 +45,11 @@ namespace PropertyBaselinesTestNamespace
 		std::shared_ptr<TestProperty> beta;
 	};
 
-	class CountingWriter : public MessageWriter
+	class KeepingWriter : public MessageWriter
 	{
 	public:
-		void write(void const *, size_t count) override { written += count; }
-		size_t written = 0;
+		void write(void const * const data, size_t const count) override { bytes.append(static_cast<char const *>(data), count); }
+		std::string bytes;
 	};
 }
 
@@ -159,11 +159,16 @@ TEST(PropertyBaselines, truncatedFencedBaselinesFailOnTheIdNotPastTheEnd)
 
 TEST(PropertyBaselines, packingCallsEachPropertyAndWritesNoFraming)
 {
+	// Even with fencing on, packing writes each property's data and nothing around it.
 	Property::setBaselineFencing(true);
 	TwoProperties fixture;
-	CountingWriter writer;
+	fixture.alpha->valuesToWrite = {11, 12};
+	fixture.bystander->valuesToWrite = {99};
+	fixture.beta->valuesToWrite = {21};
+	KeepingWriter writer;
 	s_packBaselines.fire(*fixture.object, writer);
-	EXPECT_EQ(writer.written, 0u);
+	EXPECT_EQ(fixture.log, (Log{"Alpha:pack", "Beta:pack"}));
+	EXPECT_EQ(writer.bytes, WireBuilder().u32(11).u32(12).u32(21).bytes());
 }
 
 TEST(PropertyBaselines, propertiesLeaveTheEventsWhenTheyGo)

@@ -6,7 +6,9 @@
 #include "shared/resource/ResourceList.h"
 #include "shared/resource/ResourceListManager.h"
 
+#include <cstdio>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace ResourceListTestNamespace;
@@ -194,14 +196,22 @@ TEST_F(ResourceListTest, withTheCacheDisabledEveryFetchLoadsAndReloadAllDoesNoth
 
 TEST_F(ResourceListTest, fetchingBeforeLoadingIsAllowedWarnsAndGoesOn)
 {
-	if (ResourceList::isFetchAllowed())
-		GTEST_SKIP() << "fetching was allowed for good earlier in this process";
-	install(std::string(), false);
-	makeList();
-	m_kit->writeFile("text/a.txt", "one");
-
-	EXPECT_EQ(fetch("text/a.txt")->getText(), "one");
-	EXPECT_EQ(countWarningsContaining("TextResourceList::fetch: tried to fetch resource text/a.txt which is not already loaded, in a thread not allowed to do so."), 1);
+	// Once any set-up has allowed loading, it stays allowed for the rest of the process. The
+	// case therefore runs in a fresh run of this program, where nothing has allowed it yet.
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_EXIT({
+		install(std::string(), false);
+		makeList();
+		m_kit->writeFile("text/a.txt", "one");
+		bool const allowed = ResourceList::isFetchAllowed();
+		std::string const text = fetch("text/a.txt")->getText();
+		int const warnings = countWarningsContaining("TextResourceList::fetch: tried to fetch resource text/a.txt which is not already loaded, in a thread not allowed to do so.");
+		TearDown();
+		m_kit.reset();
+		fprintf(stderr, "allowed %d, fetched \"%s\", warnings %d\n", allowed, text.c_str(), warnings);
+		fflush(stderr);
+		_exit(0);
+	}, ::testing::ExitedWithCode(0), "allowed 0, fetched \"one\", warnings 1\n");
 }
 
 TEST_F(ResourceListTest, nestedLoadsStopAt256)

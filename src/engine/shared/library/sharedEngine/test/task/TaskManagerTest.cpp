@@ -67,11 +67,29 @@ TEST(TaskThread, isNamedAndDoesNothing)
 	EXPECT_EQ(thread.getName(), "Task Thread");
 }
 
+namespace TaskManagerTestNamespace
+{
+	// Records when it is taken and given back.
+	class RecordingLock
+	{
+	public:
+		explicit RecordingLock(std::string & log) : m_log(log) {}
+		void lock() { m_log += "lock "; }
+		void unlock() { m_log += "unlock "; }
+
+	private:
+		std::string & m_log;
+	};
+}
+
 TEST(LockGuard, guardsAScope)
 {
-	Mutex mutex;
+	std::string log;
+	RecordingLock lock(log);
 	{
-		LockGuard guard(mutex);
+		LockGuard const guard(lock);
+		EXPECT_EQ(log, "lock ");
+		log += "work ";
 	}
-	LockGuard again(mutex);
+	EXPECT_EQ(log, "lock work unlock ");
 }

@@ -279,6 +279,26 @@ TEST(AlterScheduler, minusOneTakesTheObjectOutWhateverTheWorldSays)
 	EXPECT_EQ(fixture.world.getNumberOfObjects(0), 0);
 }
 
+TEST(AlterScheduler, anObjectThatLeavesTheWorldDuringItsAlterIsNotScheduledAgain)
+{
+	WorldFixture fixture(false, true);
+	std::shared_ptr<ScriptedObject> const leaver = fixture.add(1, fixture.list0, 0.5f);
+	std::shared_ptr<ScriptedObject> const stayer = fixture.add(2, fixture.list0, 0.5f);
+	AlterScheduler & scheduler = *fixture.world.getObjectList(0)->getAlterScheduler();
+	// It asks to come back in half a second, but has taken itself off the scheduler by then.
+	leaver->onAlter = [&leaver] { leaver->removeFromWorld(); };
+	fixture.world.alter(-1, 0.1f);
+
+	EXPECT_EQ(fixture.log, (Log{"1:0.100", "2:0.100"}));
+	EXPECT_FALSE(leaver->isInWorld());
+	EXPECT_FALSE(scheduler.isScheduled(leaver.get()));
+	EXPECT_EQ(scheduler.getNumberOfScheduledObjects(), 1);
+	EXPECT_EQ(scheduler.getNumberOfHeapItems(), 1);
+	for (int i = 0; i < 6; ++i)
+		fixture.world.alter(-1, 0.1f);
+	EXPECT_EQ(fixture.log, (Log{"1:0.100", "2:0.100", "2:0.600"}));
+}
+
 TEST(AlterScheduler, objectsAddedDuringAPassAreScheduledAfterIt)
 {
 	WorldFixture fixture(false, true);

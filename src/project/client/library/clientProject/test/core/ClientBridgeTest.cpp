@@ -16,12 +16,12 @@
 
 #include "testSupport/InjectedClock.h"
 #include "testSupport/RecordingWindow.h"
-#include "testSupport/TemporaryDirectory.h"
-#include "testSupport/TestEngine.h"
+#include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,8 +45,8 @@ namespace ClientBridgeTestNamespace
 		std::vector<std::string> log;
 	};
 
-	// The engine with its frame, a recording window on the stack, and the bridge with or
-	// without the recording platform.
+	// The engine over a data kit with its frame, a recording window on the stack, and the
+	// bridge with or without the recording platform.
 	class ClientBridgeTest : public ::testing::Test
 	{
 	protected:
@@ -55,11 +55,11 @@ namespace ClientBridgeTestNamespace
 			SetupSharedEngine::remove();
 		}
 
-		void install(bool const withPlatform, int const screenRotation = 0, std::string const & configuration = std::string())
+		void install(bool const withPlatform, int const screenRotation = 0)
 		{
 			SetupSharedEngine::Data data;
 			data.screenRotation = screenRotation;
-			TestEngine::installWithoutObjectSystems(configuration, data);
+			m_kit.installEngine(data);
 			SetupClientEngine::install(SetupClientEngine::Data());
 			ClientBridge::install(withPlatform ? &m_platform : nullptr);
 			WindowManager::addWindow(new RecordingWindow(m_events));
@@ -80,6 +80,7 @@ namespace ClientBridgeTestNamespace
 
 		ScopedThrowingErrorHandler m_errors;
 		InjectedClock m_clock;
+		TestDataKit m_kit;
 		RecordingBridgeImplementation m_platform;
 		std::vector<WindowEvent> m_events;
 	};
@@ -192,10 +193,9 @@ TEST_F(ClientBridgeTest, theUserInterfaceRestartsAfterTwoMinutesOfCalendarTime)
 TEST_F(ClientBridgeTest, theRestartIntervalIsTheGameConfigurations)
 {
 	// The configuration's restart interval is 45.25 seconds.
-	TemporaryDirectory const data;
-	data.writeFile(ClientGameConfigTestKit::cms_sharedName, ClientGameConfigTestKit::makeSharedFile(ClientGameConfigTestKit::makeFullLists()).toIff());
-	data.writeFile(ClientGameConfigTestKit::cms_platformName, ClientGameConfigTestKit::makePlatformFile(1).toIff());
-	install(false, 0, "[SharedEngine/FileSystem]\nsearchPath0=" + data.getPath() + "\n");
+	m_kit.writeFile(ClientGameConfigTestKit::cms_sharedName, ClientGameConfigTestKit::makeSharedFile(ClientGameConfigTestKit::makeFullLists()).toIff());
+	m_kit.writeFile(ClientGameConfigTestKit::cms_platformName, ClientGameConfigTestKit::makePlatformFile(1).toIff());
+	install(false);
 	ProjectInitializeChain::install();
 	ClientGameConfig::install();
 
@@ -209,38 +209,52 @@ TEST_F(ClientBridgeTest, theRestartIntervalIsTheGameConfigurations)
 	EXPECT_EQ(WindowManager::getNumberOfWindows(), 0);
 }
 
-TEST_F(ClientBridgeTest, touchesBecomeWindowEventsAtTruncatedPointsTurnedByTheScreenRotation)
+namespace ClientBridgeTestNamespace
 {
-	struct Case
+	struct RotationCase
 	{
 		int rotation;
 		int x;
 		int y;
 	};
-	// The screen is 1136 by 640; the touch ends at (10.7, 20.2).
-	Case const cases[] = {{0, 10, 20}, {1, 20, 630}, {2, 1116, 10}, {3, 1126, 620}, {7, 10, 20}};
-	for (Case const & c : cases)
+
+	void PrintTo(RotationCase const & entry, std::ostream * const stream)
 	{
-		SCOPED_TRACE(c.rotation);
-		m_events.clear();
-		install(false, c.rotation);
-		Os::setScreenSize(1136, 640);
-		// The window manager passes on the end of a touch it tracks.
-		ClientBridge::touchBegan(10.7f, 20.2f);
-		m_events.clear();
-		ClientBridge::touchEnded(10.7f, 20.2f);
-		std::vector<WindowEvent> const input = RecordingWindow::getInputEvents(m_events);
-		ASSERT_EQ(input.size(), 2u);
-		EXPECT_EQ(input[0].kind, WindowEvent::K_touchMoved);
-		EXPECT_EQ(input[1].kind, WindowEvent::K_touchEnded);
-		for (WindowEvent const & event : input)
-		{
-			EXPECT_EQ(event.x, c.x);
-			EXPECT_EQ(event.y, c.y);
-		}
-		SetupSharedEngine::remove();
+		*stream << "rotation " << entry.rotation;
+	}
+
+	// One test per rotation: the engine installs once per process, since what it puts on the
+	// InitializeChain stays there.
+	class ClientBridgeRotationTest : public ClientBridgeTest, public ::testing::WithParamInterface<RotationCase>
+	{
+	};
+
+	// The screen is 1136 by 640; the touch ends at (10.7, 20.2).
+	RotationCase const cms_rotationCases[] = {{0, 10, 20}, {1, 20, 630}, {2, 1116, 10}, {3, 1126, 620}, {7, 10, 20}};
+}
+
+TEST_P(ClientBridgeRotationTest, touchesBecomeWindowEventsAtTruncatedPointsTurnedByTheScreenRotation)
+{
+	RotationCase const & c = GetParam();
+	install(false, c.rotation);
+	Os::setScreenSize(1136, 640);
+	// The window manager passes on the end of a touch it tracks.
+	ClientBridge::touchBegan(10.7f, 20.2f);
+	m_events.clear();
+	ClientBridge::touchEnded(10.7f, 20.2f);
+	std::vector<WindowEvent> const input = RecordingWindow::getInputEvents(m_events);
+	ASSERT_EQ(input.size(), 2u);
+	EXPECT_EQ(input[0].kind, WindowEvent::K_touchMoved);
+	EXPECT_EQ(input[1].kind, WindowEvent::K_touchEnded);
+	for (WindowEvent const & event : input)
+	{
+		EXPECT_EQ(event.x, c.x);
+		EXPECT_EQ(event.y, c.y);
 	}
 }
+
+INSTANTIATE_TEST_SUITE_P(Rotations, ClientBridgeRotationTest, ::testing::ValuesIn(cms_rotationCases),
+	[](::testing::TestParamInfo<RotationCase> const & info) { return "rotation" + std::to_string(info.param.rotation); });
 
 TEST_F(ClientBridgeTest, touchesAndMotionSendTheirEventKinds)
 {

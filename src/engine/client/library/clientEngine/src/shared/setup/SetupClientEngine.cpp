@@ -1,10 +1,14 @@
 #include "shared/setup/SetupClientEngine.h"
 
 #include "shared/core/ClientAlterTaskManager.h"
+#include "shared/core/ClientEngineConfig.h"
 #include "shared/core/ClientEngineMainLoop.h"
+#include "shared/cutscene/CutsceneList.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/RenderInterface.h"
 #include "shared/graphics/nullRenderer/NullRenderer.h"
+#include "shared/userInterface/UiDomainTable.h"
+#include "shared/userInterface/UiParameterTable.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
@@ -47,6 +51,7 @@ void SetupClientEngine::install(Data const & data)
 	ExitChain::add(remove, "SetupClientEngine");
 
 	ClientAlterTaskManager::install(data.useTaskThreads);
+	ClientEngineConfig::install();
 
 	ms_ownedRenderer = createRenderer();
 	Graphics::install(ms_ownedRenderer);
@@ -56,6 +61,14 @@ void SetupClientEngine::install(Data const & data)
 	ExitChain::add(Graphics::clearTextures, "Graphics::clearTextures");
 
 	ClientEngineMainLoop::install();
+
+	// User interface: the label tables go on the InitializeChain here, the parameter table
+	// before the control kinds and the domain table after them.
+	UiParameterTable::install();
+	UiDomainTable::install();
+
+	// Cutscenes: the list heads the group; with no cutscene resources yet it makes none.
+	CutsceneList::install();
 
 	// Last on the chain, so the audio back end stops before the other removes.
 	ExitChain::add(audioTerminate, "SetupClientEngine::audioTerminate");

@@ -15,16 +15,19 @@ public:
 	void unlock() {}
 };
 
+// Holds its lock from construction to the end of its scope. Written for any lock with lock
+// and unlock, so that its scope can be observed with a lock that counts.
+template <typename Lock>
 class LockGuard
 {
 public:
-	explicit LockGuard(Mutex & mutex) : m_mutex(mutex) { m_mutex.lock(); }
-	~LockGuard() { m_mutex.unlock(); }
+	explicit LockGuard(Lock & lock) : m_lock(lock) { m_lock.lock(); }
+	~LockGuard() { m_lock.unlock(); }
 	LockGuard(LockGuard const &) = delete;
 	LockGuard & operator=(LockGuard const &) = delete;
 
 private:
-	Mutex & m_mutex;
+	Lock & m_lock;
 };
 
 #endif

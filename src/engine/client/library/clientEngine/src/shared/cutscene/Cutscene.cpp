@@ -1,0 +1,3 @@
+#include "shared/cutscene/Cutscene.h"
+
+Cutscene::~Cutscene() = default;
