@@ -4,6 +4,7 @@
 #include "shared/core/ClientEngineConfig.h"
 #include "shared/core/ClientEngineMainLoop.h"
 #include "shared/cutscene/CutsceneList.h"
+#include "shared/graphics/Camera.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/RenderInterface.h"
 #include "shared/graphics/nullRenderer/NullRenderer.h"
@@ -69,6 +70,9 @@ void SetupClientEngine::install(Data const & data)
 
 	// Cutscenes: the list heads the group; with no cutscene resources yet it makes none.
 	CutsceneList::install();
+
+	// Animation, appearances and world drawing.
+	Camera::install();
 
 	// Last on the chain, so the audio back end stops before the other removes.
 	ExitChain::add(audioTerminate, "SetupClientEngine::audioTerminate");
