@@ -1,8 +1,5 @@
-#include "GraphicsTestKit.h"
+#include "WorldTestKit.h"
 
-#include "shared/graphics/Camera.h"
-
-#include "shared/core/Os.h"
 #include "shared/graphics/Frustum.h"
 #include "shared/math/Math.h"
 #include "shared/math/Sphere.h"
@@ -15,17 +12,9 @@ namespace CameraTestNamespace
 		void render(RenderInterface &) override {}
 	};
 
-	// The graphics facade on a 320 x 240 window of a 480 x 320 screen (aspect 1.5).
-	class CameraTest : public GraphicsTest
+	class CameraTest : public WorldTest
 	{
 	protected:
-		void install(std::string const & configuration = std::string())
-		{
-			installGraphics(configuration);
-			Os::setScreenSize(480, 320);
-			Camera::install();
-		}
-
 		static std::shared_ptr<TestCamera> makeCamera()
 		{
 			return std::shared_ptr<TestCamera>(new TestCamera);

@@ -7,6 +7,8 @@
 #include "shared/math/Math.h"
 #include "shared/math/PackedArgb.h"
 
+#include "testSupport/RecordingDebugRenderer.h"
+
 #include <cmath>
 
 namespace ShaderPrimitiveSorterTestNamespace
@@ -194,4 +196,40 @@ TEST_F(ShaderPrimitiveSorterTest, thePrimitivesBaseHasNoGeometryAndAWhiteColour)
 	EXPECT_EQ(ShaderPrimitive::getVertexCount(ShaderPrimitive::makeCounts(7, 9)), 7);
 	EXPECT_EQ(ShaderPrimitive::getIndexCount(ShaderPrimitive::makeCounts(7, 9)), 9);
 	EXPECT_EQ(ShaderPrimitive::makeCounts(7, 9), (uint64{9} << 32) | 7u);
+}
+
+TEST_F(ShaderPrimitiveSorterTest, withGeometryInfoOnEachObjectWithIndicesGetsALabelOfItsFigures)
+{
+	SetupSharedEngine::remove();
+	install("[ClientProject/Graphics]\ndebugRenderGeometryInfo=true\n");
+	ASSERT_TRUE(Graphics::isDebugRenderGeometryInfo());
+	std::shared_ptr<RecordingDebugRenderer> const debug = std::make_shared<RecordingDebugRenderer>();
+	DebugRenderer::install(debug);
+
+	// Two primitives of 3 vertices and 6 indices about (0, 0, 8), twenty units from the
+	// camera; one object without indices, which gets no label.
+	std::shared_ptr<Object> const object(new Object);
+	std::shared_ptr<TestAppearance> const appearance = std::make_shared<TestAppearance>(*object, true);
+	appearance->addPrimitive(Sphere(Vector(-1.0f, 0.0f, 8.0f), 1.0f))->counts = ShaderPrimitive::makeCounts(3, 6);
+	appearance->addPrimitive(Sphere(Vector(1.0f, 0.0f, 8.0f), 1.0f))->counts = ShaderPrimitive::makeCounts(3, 6);
+	object->setAppearance(appearance);
+	std::shared_ptr<TestPrimitive> bare;
+	SimpleShaderPrimitiveSorter sorter("sorter", &globalColor, nullptr);
+	sorter.addObject(object);
+	sorter.addObject(makeObjectWithSphere(Sphere(Vector(0.0f, 0.0f, 8.0f), 1.0f), bare));
+
+	Frustum const camera(Transform(Vector(0.0f, 0.0f, -12.0f)), 256, 240, Math::cms_halfPi, 1.0f);
+	renderFrame([&](RenderInterface & renderInterface)
+	{
+		renderInterface.setCameraData(camera, Transform::identity);
+		sorter.draw(renderInterface, makeFrustum());
+	});
+	DebugRenderer::install(nullptr);
+
+	// Alpha 32 + 223 * (1 - (20 - 10) * 0.05); 6 vertices over 12 indices: red 127, green 128.
+	ASSERT_EQ(debug->calls.size(), 2u);
+	EXPECT_EQ(debug->calls[0].rfind("text 8f7f8000 0 (", 0), 0u) << debug->calls[0];
+	EXPECT_NE(debug->calls[0].find(" 6 : 50.0 000"), std::string::npos) << debug->calls[0];
+	EXPECT_EQ(debug->calls[1].rfind("line 8f7f8000 0 (0 0 8) (", 0), 0u) << debug->calls[1];
+	EXPECT_NE(debug->calls[1].find(") 0.000000"), std::string::npos) << debug->calls[1];
 }

@@ -30,6 +30,9 @@ public:
 	bool intersect(Vector const &, Vector const &, Vector &) const override { return false; }
 	bool intersect(Vector const &, Vector const &, Vector &, Vector &) const override { return false; }
 	bool isBatchable() const override { return false; }
+	uint64 getCounts() const override { return counts; }
+
+	uint64 counts = 0;
 
 private:
 	std::shared_ptr<Shader> m_shader;

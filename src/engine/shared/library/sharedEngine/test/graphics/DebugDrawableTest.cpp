@@ -12,6 +12,7 @@
 #include "shared/message/MessageReader.h"
 #include "shared/setup/SetupSharedEngine.h"
 
+#include "testSupport/RecordingDebugRenderer.h"
 #include "testSupport/TestEngine.h"
 #include "testSupport/ThrowingErrorHandler.h"
 #include "testSupport/WireBytes.h"
@@ -24,58 +25,6 @@
 
 namespace DebugDrawableTestNamespace
 {
-	std::string describe(Vector const & v)
-	{
-		std::ostringstream text;
-		text << "(" << v.x << " " << v.y << " " << v.z << ")";
-		return text.str();
-	}
-
-	// Writes every call down as a line of text.
-	class RecordingDebugRenderer : public DebugRenderer::Implementation
-	{
-	public:
-		void drawBox(Transform const & transform, PackedArgb const colour, bool const depthTested, AxisAlignedBox const & box) override
-		{
-			add("box", colour, depthTested, describe(transform.getPosition()) + " " + describe(box.getMin()) + " " + describe(box.getMax()));
-		}
-
-		void drawCircle3d(PackedArgb const colour, Vector const & centre, Vector const & normal, bool const depthTested, float const radius) override
-		{
-			add("circle", colour, depthTested, describe(centre) + " " + describe(normal) + " " + std::to_string(radius));
-		}
-
-		void drawLine(PackedArgb const colour, bool const depthTested, Vector const & start, Vector const & end, float const duration) override
-		{
-			add("line", colour, depthTested, describe(start) + " " + describe(end) + " " + std::to_string(duration));
-		}
-
-		void drawIndexedTriangleList(Transform const &, PackedArgb const colour, bool const depthTested, std::vector<Vector> const & positions, std::vector<uint16> const & indices) override
-		{
-			add("triangles", colour, depthTested, std::to_string(positions.size()) + " " + std::to_string(indices.size()));
-		}
-
-		void drawSphere(Transform const &, PackedArgb const colour, bool const depthTested, Sphere const & sphere) override
-		{
-			add("sphere", colour, depthTested, describe(sphere.getCentre()) + " " + std::to_string(sphere.getRadius()));
-		}
-
-		void drawText3d(PackedArgb const colour, Vector const & position, char const * const text, bool const centred, bool const outlined, bool const pinned) override
-		{
-			add("text", colour, false, describe(position) + " " + text + " " + std::to_string(centred) + std::to_string(outlined) + std::to_string(pinned));
-		}
-
-		std::vector<std::string> calls;
-
-	private:
-		void add(char const * const kind, PackedArgb const colour, bool const depthTested, std::string const & rest)
-		{
-			char head[64];
-			snprintf(head, sizeof(head), "%s %08x %d ", kind, colour.getArgb(), depthTested ? 1 : 0);
-			calls.push_back(head + rest);
-		}
-	};
-
 	class DebugDrawableTest : public ::testing::Test
 	{
 	protected:
