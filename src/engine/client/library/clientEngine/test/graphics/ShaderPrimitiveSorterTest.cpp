@@ -232,4 +232,19 @@ TEST_F(ShaderPrimitiveSorterTest, withGeometryInfoOnEachObjectWithIndicesGetsALa
 	EXPECT_NE(debug->calls[0].find(" 6 : 50.0 000"), std::string::npos) << debug->calls[0];
 	EXPECT_EQ(debug->calls[1].rfind("line 8f7f8000 0 (0 0 8) (", 0), 0u) << debug->calls[1];
 	EXPECT_NE(debug->calls[1].find(") 0.000000"), std::string::npos) << debug->calls[1];
+
+	// More vertices than indices is as red as it gets, not a colour wrapped around.
+	sorter.removeObject(object);
+	bare->counts = ShaderPrimitive::makeCounts(6, 3);
+	debug->calls.clear();
+	DebugRenderer::install(debug);
+	renderFrame([&](RenderInterface & renderInterface)
+	{
+		renderInterface.setCameraData(camera, Transform::identity);
+		sorter.draw(renderInterface, makeFrustum());
+	});
+	DebugRenderer::install(nullptr);
+	ASSERT_EQ(debug->calls.size(), 2u);
+	EXPECT_EQ(debug->calls[0].rfind("text 8fff0000 0 (", 0), 0u) << debug->calls[0];
+	EXPECT_NE(debug->calls[0].find(" 6 : 200.0 000"), std::string::npos) << debug->calls[0];
 }
