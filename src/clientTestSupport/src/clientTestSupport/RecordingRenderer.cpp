@@ -1,5 +1,8 @@
 #include "clientTestSupport/RecordingRenderer.h"
 
+#include "shared/graphics/HardwareIndexBuffer.h"
+#include "shared/graphics/HardwareVertexBuffer.h"
+
 #include "shared/math/FloatArgb.h"
 #include "shared/math/IntRectangle.h"
 #include "shared/math/PackedArgb.h"
@@ -115,14 +118,14 @@ void RecordingRenderer::setObjectTransform(Transform const & objectToWorld, Vect
 	record(format("setObjectTransform (%g %g %g) (%g %g %g)", static_cast<double>(position.x), static_cast<double>(position.y), static_cast<double>(position.z), static_cast<double>(scale.x), static_cast<double>(scale.y), static_cast<double>(scale.z)));
 }
 
-void RecordingRenderer::setVertexBuffer(HardwareVertexBuffer const &)
+void RecordingRenderer::setVertexBuffer(HardwareVertexBuffer const & vertexBuffer)
 {
-	record("setVertexBuffer");
+	record(format("setVertexBuffer %d", vertexBuffer.getNumberOfVertices()));
 }
 
-void RecordingRenderer::setIndexBuffer(HardwareIndexBuffer const &)
+void RecordingRenderer::setIndexBuffer(HardwareIndexBuffer const & indexBuffer)
 {
-	record("setIndexBuffer");
+	record(format("setIndexBuffer %d", indexBuffer.getNumberOfIndices()));
 }
 
 void RecordingRenderer::setShader(std::shared_ptr<Shader> const & shader, int const pass, FloatArgb const & color)

@@ -1,11 +1,17 @@
 #include "starterDataKit/StarterDataKit.h"
 
 #include "starterDataKit/ClientGameKitFiles.h"
+#include "starterDataKit/TextureKitFiles.h"
+#include "starterDataKit/FontKitFiles.h"
 
 #include "shared/data/Tag.h"
 #include "shared/data/XmlDataFileWriter.h"
+#include "shared/graphics/MaterialWriter.h"
+#include "shared/graphics/ShaderMaterial.h"
+#include "shared/graphics/ShaderMaterialTemplateList.h"
 
 #include <functional>
+#include <memory>
 
 namespace StarterDataKitFilesNamespace
 {
@@ -91,6 +97,14 @@ namespace StarterDataKitFilesNamespace
 			writer.exitForm();
 			writer.exitForm();
 			writer.exitForm();
+		});
+	}
+
+	// The material list's fallback: no alpha test reference and no texture-unit scroll or scale.
+	std::string makeDefaultMaterial()
+	{
+		return makeDataFile([](DataFileWriteInterface & writer) {
+			MaterialWriter(std::make_shared<ShaderMaterial const>(), writer).write();
 		});
 	}
 
@@ -217,6 +231,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{"system/game_table.xml", &makeGameTable},
 		{"system/account_reward_table.xml", &makeAccountRewardTable},
 		{"system/userauthfirstevent_table.xml", &makeFirstEventTable},
+		{ShaderMaterialTemplateList::cms_defaultFileName, &makeDefaultMaterial},
 		{"system/client_engine_config_shared.xml", &makeClientEngineSharedConfiguration},
 		{"system/client_engine_config_platform.xml", &makeClientEnginePlatformConfiguration},
 		{"system/uiparameter_table.xml", &makeUiParameterTable},
@@ -224,6 +239,12 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_configurationSharedName, &ClientGameKitFiles::makeConfigurationShared},
 		{ClientGameKitFiles::cms_configurationPlatformName, &ClientGameKitFiles::makeConfigurationPlatform},
 		{ClientGameKitFiles::cms_emailTableName, &ClientGameKitFiles::makeEmailTable},
+		{TextureKitFiles::cms_defaultDdsName, &TextureKitFiles::makeDefaultDds},
+		{TextureKitFiles::cms_defaultPvrName, &TextureKitFiles::makeDefaultPvr},
+		{TextureKitFiles::cms_defaultFlipbookName, &TextureKitFiles::makeDefaultFlipbook},
+		{TextureKitFiles::cms_blackName, &TextureKitFiles::makeBlackDds},
+		{FontKitFiles::cms_faceName, &FontKitFiles::makeFace},
+		{FontKitFiles::cms_fontTableName, &FontKitFiles::makeFontTable},
 	};
 	return files;
 }

@@ -1,14 +1,15 @@
 #ifndef INCLUDED_RecordingDebugRenderer_H
 #define INCLUDED_RecordingDebugRenderer_H
 
-#include "shared/graphics/DebugRenderer.h"
+#include "testSupport/IgnoringDebugRenderer.h"
 
 #include <string>
 #include <vector>
 
-// A debug renderer that writes every call down as a line of text: the kind, the colour as
-// eight hex digits, 1 or 0 for depth testing, then the call's own values, vectors as (x y z).
-class RecordingDebugRenderer : public DebugRenderer::Implementation
+// A debug renderer that writes its 3-D calls down as a line of text each: the kind, the colour
+// as eight hex digits, 1 or 0 for depth testing, then the call's own values, vectors as
+// (x y z). The other operations do nothing.
+class RecordingDebugRenderer : public IgnoringDebugRenderer
 {
 public:
 	static std::string describe(Vector const & v);

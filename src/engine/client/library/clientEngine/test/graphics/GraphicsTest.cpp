@@ -1,7 +1,13 @@
 #include "GraphicsTestKit.h"
 
+#include "shared/graphics/DiscardableIndexBuffer.h"
+#include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/graphics/GraphicsData.h"
 #include "shared/graphics/GraphicsDrawInterface.h"
+#include "shared/graphics/IndexBufferWriteStream.h"
+#include "shared/graphics/RenderTarget.h"
+#include "shared/graphics/StaticIndexBuffer.h"
+#include "shared/graphics/VertexBufferWriteStream.h"
 #include "shared/graphics/nullRenderer/NullRendererData.h"
 
 #include "shared/core/CallChain.h"
@@ -45,12 +51,54 @@ namespace GraphicsTestNamespace
 		return count;
 	}
 
-	// A render target that only has to be there: the facade never looks inside it.
+	// A render target that only has to be there; the renderer asks it its size.
 	std::shared_ptr<RenderTarget> makeStandInRenderTarget()
 	{
-		static int marker = 0;
-		return std::shared_ptr<RenderTarget>(std::shared_ptr<RenderTarget>(), reinterpret_cast<RenderTarget *>(&marker));
+		return std::make_shared<RenderTarget>("stand-in", 16, 8, 0, false, false, false);
 	}
+
+	// Buffers of a given size that select nothing: the facade only reads their counts.
+	class CountedVertexBuffer : public HardwareVertexBuffer
+	{
+	public:
+		explicit CountedVertexBuffer(int const numberOfVertices) : HardwareVertexBuffer(VertexBufferFormat(VertexBufferFormat::VBF_position), numberOfVertices) {}
+		void select() const override {}
+	};
+
+	class CountedIndexBuffer : public HardwareIndexBuffer
+	{
+	public:
+		explicit CountedIndexBuffer(int const numberOfIndices) : HardwareIndexBuffer(numberOfIndices) {}
+		void select() const override {}
+	};
+
+	// Keeps the indices of every static index buffer where the test can read them.
+	class KeptIndexData : public Graphics::StaticIndexBufferData
+	{
+	public:
+		explicit KeptIndexData(StaticIndexBuffer & owner) : Graphics::StaticIndexBufferData(owner), indices(static_cast<size_t>(owner.getNumberOfIndices()), 0) {}
+		uint16 * lock(int const first, int) override { return indices.data() + first; }
+		void unlock() override { ++unlocks; }
+		void select() override {}
+
+		std::vector<uint16> indices;
+		int unlocks = 0;
+	};
+
+	class IndexKeepingRenderer : public RecordingRenderer
+	{
+	public:
+		IndexKeepingRenderer() : RecordingRenderer(64, 64) {}
+
+		std::shared_ptr<Graphics::StaticIndexBufferData> createStaticIndexBufferData(StaticIndexBuffer & owner) override
+		{
+			std::shared_ptr<KeptIndexData> const data = std::make_shared<KeptIndexData>(owner);
+			kept.push_back(data);
+			return data;
+		}
+
+		std::vector<std::shared_ptr<KeptIndexData>> kept;
+	};
 
 	// The report of a frame on the null renderer with nothing drawn, after its first line.
 	Lines const cms_emptyFrameReport =
@@ -62,14 +110,14 @@ namespace GraphicsTestNamespace
 		"  DiscardableIndexBuffer: size=0\n",
 		"  DynamicIndexBuffer: count=0, size=0\n",
 		"  DynamicVertexBuffer: count=0, size=0\n",
-		"  StaticIndexBuffer: count=0, size=0\n",
+		"  StaticIndexBuffer: count=1, size=196596\n",
 		"  StaticVertexBuffer: count=0, size=0\n",
 		"  DynamicTexture: count=0, size=0\n",
 		"  StaticTexture: count=0, size=0\n",
 		"  RenderTarget: count=0, size=0\n",
 		"  PixelFragmentProgram: count=0, size=0\n",
 		"  VertexFragmentProgram: count=0, size=0\n",
-		"  TOTAL SIZE: 0\n",
+		"  TOTAL SIZE: 196596\n",
 		"  Video Memory: available=0, total=0\n",
 		"-- FRAME (Render)\n",
 		"-- FRAME (Draw)\n",
@@ -234,6 +282,89 @@ TEST_F(GraphicsTest, drawsAreCountedOnlyWhileMetricsAreOnAndClearedAtEachScene)
 	EXPECT_EQ(metrics.getPrimitiveMetric(Graphics::DrawInterface::Metrics::PT_total).calls, 0);
 }
 
+TEST_F(GraphicsTest, theQuadIndexBufferHolds98298IndicesFor16383Quads)
+{
+	TestEngine::installWithoutObjectSystems();
+	IndexKeepingRenderer keeping;
+	Graphics::install(&keeping);
+	ASSERT_EQ(keeping.kept.size(), 1u);
+	KeptIndexData const & quads = *keeping.kept.front();
+	ASSERT_EQ(quads.indices.size(), 98298u);
+	EXPECT_EQ(quads.unlocks, 1);
+	EXPECT_EQ(std::vector<uint16>(quads.indices.begin(), quads.indices.begin() + 12), (std::vector<uint16>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}));
+	EXPECT_EQ(std::vector<uint16>(quads.indices.end() - 6, quads.indices.end()), (std::vector<uint16>{65528, 65529, 65530, 65528, 65530, 65531}));
+
+	// A quad draw selects them first.
+	Graphics::setVertexBuffer(CountedVertexBuffer(8));
+	keeping.clearCalls();
+	Graphics::drawQuadList();
+	EXPECT_EQ(keeping.getCalls(), (Lines{"setIndexBuffer 98298", "drawQuadList"}));
+
+	// Removing the facade releases them: only the test still holds their data.
+	SetupSharedEngine::remove();
+	EXPECT_EQ(keeping.kept.front().use_count(), 1);
+}
+
+TEST_F(GraphicsTest, buffersCountTheirElementsForTheDrawMetrics)
+{
+	installGraphics("[ClientEngine/Graphics]\nprintMetrics=false\nrenderMetrics=true\ndisplayMetrics=true\n");
+	Graphics::DrawInterface::Metrics const & metrics = Graphics::getDrawInterface().getMetrics();
+	Graphics::beginScene(nullptr);
+	recorder->clearCalls();
+
+	Graphics::getDrawInterface().setVertexBuffer(CountedVertexBuffer(1));
+	Graphics::drawLineStrip();
+	Graphics::getDrawInterface().setIndexBuffer(CountedIndexBuffer(7));
+	Graphics::drawIndexedTriangleList(0);
+	Graphics::setVertexBuffer(CountedVertexBuffer(8));
+	Graphics::getDrawInterface().drawQuadList();
+	EXPECT_EQ(recorder->getCalls(), (Lines{"setVertexBuffer 1", "drawLineStrip", "setIndexBuffer 7", "drawIndexedTriangleList 0", "setVertexBuffer 8", "setIndexBuffer 98298", "drawQuadList"}));
+
+	typedef Graphics::DrawInterface::Metrics M;
+	EXPECT_EQ(metrics.getPrimitiveMetric(M::PT_lineStrip).primitives, 0);
+	EXPECT_EQ(metrics.getPrimitiveMetric(M::PT_lineStrip).verts, 1);
+	EXPECT_EQ(metrics.getPrimitiveMetric(M::PT_indexedTriangleList).primitives, 2);
+	EXPECT_EQ(metrics.getPrimitiveMetric(M::PT_quadList).primitives, 4);
+	EXPECT_EQ(metrics.getPrimitiveMetric(M::PT_total).calls, 3);
+	EXPECT_EQ(metrics.getPrimitiveMetric(M::PT_total).primitives, 6);
+	Graphics::endScene();
+
+	// Without a renderer the counts are kept all the same.
+	SetupSharedEngine::remove();
+	TestEngine::installWithoutObjectSystems();
+	Graphics::install(nullptr);
+	Graphics::setIndexBuffer(CountedIndexBuffer(9));
+	setFlag("ClientEngine/Graphics/printMetrics", false);
+	setFlag("ClientEngine/Graphics/renderMetrics", true);
+	setFlag("ClientEngine/Graphics/displayMetrics", true);
+	Graphics::beginScene(nullptr);
+	Graphics::drawIndexedLineList();
+	EXPECT_EQ(metrics.getPrimitiveMetric(M::PT_indexedLineList).primitives, 4);
+	Graphics::drawQuadList();
+	EXPECT_EQ(metrics.getPrimitiveMetric(M::PT_quadList).calls, 1);
+}
+
+TEST_F(GraphicsTest, theMetricsReportShowsWhatTheDiscardableBuffersHold)
+{
+	installGraphics();
+	DiscardableIndexBuffer::install();
+	DiscardableVertexBuffer::install();
+	setFlag("ClientEngine/Graphics/displayMetrics", true);
+	{
+		IndexBufferWriteStream indices = DiscardableIndexBuffer::getInstance().lock(0, 12);
+		VertexBufferWriteStream vertices = DiscardableVertexBuffer::fetch(VertexBufferFormat(VertexBufferFormat::VBF_position | VertexBufferFormat::VBF_color0))->lock(0, 4);
+		DiscardableVertexBuffer::fetch(VertexBufferFormat(VertexBufferFormat::VBF_position));
+	}
+	renderFrame();
+	Lines expected = cms_emptyFrameReport;
+	expected[3] = "  DiscardableVertexBuffer: count=2, size=64\n";
+	expected[4] = "  DiscardableIndexBuffer: size=24\n";
+	expected[14] = "  TOTAL SIZE: 196684\n";
+	ASSERT_EQ(sink->lines.size(), expected.size() + 1);
+	EXPECT_EQ(Lines(sink->lines.begin() + 1, sink->lines.end()), expected);
+	DiscardableIndexBuffer::getInstance().unlock();
+}
+
 TEST_F(GraphicsTest, printedMetricsReportEveryFrameAndKeepDisplayMetricsOn)
 {
 	installGraphics();
@@ -250,7 +381,7 @@ TEST_F(GraphicsTest, printedMetricsReportEveryFrameAndKeepDisplayMetricsOn)
 		renderFrame();
 		Lines expected = cms_emptyFrameReport;
 		expected[10] = "  StaticTexture: count=1, size=4096\n";
-		expected[14] = "  TOTAL SIZE: 4096\n";
+		expected[14] = "  TOTAL SIZE: 200692\n";
 		ASSERT_EQ(sink->lines.size(), expected.size() + 1);
 		EXPECT_EQ(sink->lines[0].rfind("FPS: ", 0), 0u) << sink->lines[0];
 		EXPECT_EQ(Lines(sink->lines.begin() + 1, sink->lines.end()), expected);

@@ -148,6 +148,25 @@ TEST_F(DataFileResourceListTest, filesTheListCannotReadAreFatal)
 	EXPECT_EQ(ms_creations, 0);
 }
 
+TEST_F(DataFileResourceListTest, anEmbeddedFormIsMadeUnderItsFilesNameAndNeverCached)
+{
+	DataFileBuilder outer;
+	outer.form("OUTR").form("WORD").chunk("DATA").str("inside").end().end().end();
+	std::string const bytes = outer.toIff();
+	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory("value/outer.iff", bytes.data(), static_cast<int32>(bytes.size()));
+	reader->enterForm(makeTag("OUTR"));
+	std::shared_ptr<Value const> const embedded = m_values->fetch(*reader);
+	reader->exitForm();
+	EXPECT_EQ(embedded->getText(), "word inside");
+	EXPECT_EQ(embedded->getName().getStdString(), "value/outer.iff <embedded from>");
+	EXPECT_EQ(m_values->getNumberOfCachedResources(), 0);
+
+	DataFileBuilder unbound;
+	unbound.form("ODDX").end();
+	std::string const odd = unbound.toIff();
+	EXPECT_FATAL(m_values->fetch(*DataFileReadInterface::openFromMemory("value/odd.iff", odd.data(), static_cast<int32>(odd.size()))), "ValueList: found file value/odd.iff with unknown tag binding ODDX");
+}
+
 TEST_F(DataFileResourceListTest, anEmptyCreationIsPassedOnAndNotCached)
 {
 	m_values->removeBinding(makeTag("NUMB"));

@@ -77,6 +77,26 @@ TEST(FileResourceTest, renamingKeepsTheFileNameAndLeaksAreReportedByName)
 	EXPECT_TRUE(errors.hasWarningContaining("FileResource leaks reported"));
 }
 
+TEST(FileResourceTest, aRenamedResourceLeavesNoEntryUnderItsOldName)
+{
+	ScopedThrowingErrorHandler errors;
+	std::shared_ptr<PlainResource> referenced = makeNamed("data/referenced.iff");
+	std::shared_ptr<PlainResource> const other = makeNamed("data/other.iff");
+	// Cached again under the name of a file that refers to it.
+	referenced->setName(CrcString("data/referring.iff"));
+	EXPECT_EQ(FileResource::getNumberOfRegisteredResources(), 2);
+	referenced.reset();
+	EXPECT_EQ(FileResource::getNumberOfRegisteredResources(), 1);
+	FileResource::reportLeaks();
+	ASSERT_EQ(errors.informations().size(), 1u);
+	EXPECT_NE(errors.informations()[0].find("data/other.iff"), std::string::npos);
+
+	// Renaming a resource that never held its old name's entry leaves that entry alone.
+	std::shared_ptr<PlainResource> const twin = std::make_shared<PlainResource>(CrcString("data/other.iff"));
+	twin->setName(CrcString("data/twin.iff"));
+	EXPECT_EQ(FileResource::getNumberOfRegisteredResources(), 2);
+}
+
 TEST(FileResourceTest, aMalformedNameWarnsAndIsUsedAllTheSame)
 {
 	ScopedThrowingErrorHandler errors;

@@ -1,10 +1,15 @@
 #include "shared/graphics/Graphics.h"
 
+#include "shared/graphics/GeneratedTexture.h"
+#include "shared/graphics/DiscardableIndexBuffer.h"
+#include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/graphics/GraphicsData.h"
 #include "shared/graphics/GraphicsDrawInterface.h"
 #include "shared/graphics/GraphicsImplementation.h"
 #include "shared/graphics/GraphicsResourceInterface.h"
+#include "shared/graphics/IndexBufferWriteStream.h"
 #include "shared/graphics/RenderInterface.h"
+#include "shared/graphics/StaticIndexBuffer.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
@@ -24,6 +29,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace GraphicsNamespace
@@ -34,14 +40,23 @@ namespace GraphicsNamespace
 
 	// 98298 indices of the quad index buffer: 16383 quads of six, not 16384.
 	int const cms_maximumQuadCount = 16383;
+	int const cms_indicesPerQuad = 6;
 
 	// A scene ends by releasing the shader with an opaque white.
 	FloatArgb const cms_white(1.0f, 1.0f, 1.0f, 1.0f);
 
 	Graphics::Implementation * ms_renderer = nullptr;
 
+	// Every quad draw's indices: q×4 + 0, 1, 2, 0, 2, 3 for each quad q. Made with a renderer.
+	StaticIndexBuffer * ms_quadIndexBuffer = nullptr;
+
 	TextureMap ms_defaultTextures;
 	TextureMap ms_globalTextures;
+
+	// Generated textures bound since they were last altered, with the time they have waited;
+	// ordered by the texture, so each is pending once.
+	typedef std::map<std::shared_ptr<GeneratedTexture>, float> PendingGeneratedTextures;
+	PendingGeneratedTextures ms_pendingGeneratedTextures;
 
 	Transform ms_cameraTransform;
 	Transform ms_offsetTransform;
@@ -120,6 +135,19 @@ namespace GraphicsNamespace
 			ms_renderer->setRenderToggle(!ms_renderer->getRenderToggle());
 	}
 
+	// Textures bound while they are altered wait for the next pass.
+	void regenerateGeneratedTextures(float const addedTime)
+	{
+		if (ms_pendingGeneratedTextures.empty())
+			return;
+		PendingGeneratedTextures const taken(std::move(ms_pendingGeneratedTextures));
+		ms_pendingGeneratedTextures.clear();
+		for (auto const & entry : taken)
+			entry.first->alter(entry.second + addedTime);
+		if (ms_renderer)
+			ms_renderer->setShader(std::shared_ptr<Shader>(), 0, cms_white);
+	}
+
 	void countDraw(Graphics::DrawInterface::Metrics::PrimitiveType const type, int const primitives)
 	{
 		if (ms_displayMetrics)
@@ -149,6 +177,16 @@ void Graphics::install(Implementation * const renderer)
 
 	ms_viewport = renderer ? Viewport(0, 0, renderer->getRenderTargetWidth(), renderer->getRenderTargetHeight()) : Viewport();
 
+	if (renderer)
+	{
+		ms_quadIndexBuffer = new StaticIndexBuffer(cms_maximumQuadCount * cms_indicesPerQuad);
+		{
+			IndexBufferWriteStream stream = ms_quadIndexBuffer->lock(0, cms_maximumQuadCount * cms_indicesPerQuad);
+			stream.writeQuads(cms_maximumQuadCount, 0);
+		}
+		ms_quadIndexBuffer->unlock();
+	}
+
 	ms_brightness = ConfigFile::getKeyFloat(cms_graphicsSection, "brightness", 1.0f);
 	ms_contrast = ConfigFile::getKeyFloat(cms_graphicsSection, "contrast", 1.0f);
 	ms_gamma = ConfigFile::getKeyFloat(cms_graphicsSection, "gamma", 1.0f);
@@ -171,6 +209,9 @@ void Graphics::remove()
 			DebugFlags::unregisterFlag(*entry.flag);
 	ms_globalTextures.clear();
 	ms_defaultTextures.clear();
+	ms_pendingGeneratedTextures.clear();
+	delete ms_quadIndexBuffer;
+	ms_quadIndexBuffer = nullptr;
 	// The renderer is deleted by the set-up that made it.
 	ms_renderer = nullptr;
 }
@@ -179,6 +220,7 @@ void Graphics::clearTextures()
 {
 	ms_defaultTextures.clear();
 	ms_globalTextures.clear();
+	ms_pendingGeneratedTextures.clear();
 }
 
 // ======================================================================
@@ -270,12 +312,21 @@ void Graphics::beginScene(void * const window)
 
 	if (ms_renderer)
 		ms_renderer->beginScene(window);
+
+	regenerateGeneratedTextures(0.0f);
 }
 
 void Graphics::endScene()
 {
 	if (ms_displayMetrics)
 		reportMetrics();
+
+	float const elapsedTime = getFrameClock().getElapsedTime();
+	if (getShaderCapability().meets(ShaderCapability(1, 0)))
+		regenerateGeneratedTextures(elapsedTime);
+	else
+		for (auto & entry : ms_pendingGeneratedTextures)
+			entry.second += elapsedTime;
 
 	FATAL(ms_renderTarget, ("ms_renderTarget != 0"));
 	FATAL(!ms_renderTargetStack.empty(), ("!ms_renderTargetStack.empty()"));
@@ -464,6 +515,31 @@ void Graphics::setDefaultTexture(Tag const tag, std::shared_ptr<Texture> const &
 	ms_defaultTextures[tag] = texture;
 }
 
+std::shared_ptr<Texture> Graphics::getDefaultTexture(Tag const tag)
+{
+	auto const found = ms_defaultTextures.find(tag);
+	return found == ms_defaultTextures.end() ? std::shared_ptr<Texture>() : found->second;
+}
+
+void Graphics::registerGeneratedTexture(std::shared_ptr<GeneratedTexture> const & texture)
+{
+	ms_pendingGeneratedTextures.emplace(texture, 0.0f);
+}
+
+void Graphics::setVertexBuffer(HardwareVertexBuffer const & vertexBuffer)
+{
+	if (ms_renderer)
+		ms_renderer->setVertexBuffer(vertexBuffer);
+	ms_vertexCount = vertexBuffer.getNumberOfVertices();
+}
+
+void Graphics::setIndexBuffer(HardwareIndexBuffer const & indexBuffer)
+{
+	if (ms_renderer)
+		ms_renderer->setIndexBuffer(indexBuffer);
+	ms_indexCount = indexBuffer.getNumberOfIndices();
+}
+
 // ======================================================================
 // Draws
 
@@ -500,6 +576,15 @@ void Graphics::drawTriangleList()
 	if (ms_renderer)
 		ms_renderer->drawTriangleList();
 	countDraw(DrawInterface::Metrics::PT_triangleList, ms_vertexCount / 3);
+}
+
+void Graphics::drawQuadList()
+{
+	if (ms_quadIndexBuffer)
+		setIndexBuffer(*ms_quadIndexBuffer);
+	if (ms_renderer)
+		ms_renderer->drawQuadList();
+	countDraw(DrawInterface::Metrics::PT_quadList, ms_vertexCount / 2);
 }
 
 // ======================================================================
@@ -575,10 +660,9 @@ void GraphicsNamespace::reportMetrics()
 	writeMetricsLineFormatted("Version: %s", ms_renderer ? ms_renderer->getDriverVersion() : "No driver");
 	writeMetricsLine("-- TOTAL");
 
-	// No discardable buffer exists before the buffer kinds do.
-	int const discardableVertexBufferCount = 0;
-	int const discardableVertexBufferSize = 0;
-	int const discardableIndexBufferSize = 0;
+	int const discardableVertexBufferCount = DiscardableVertexBuffer::getNumberOfBuffers();
+	int const discardableVertexBufferSize = DiscardableVertexBuffer::getTotalSize();
+	int const discardableIndexBufferSize = DiscardableIndexBuffer::isInstalled() ? DiscardableIndexBuffer::getInstance().getSize() : 0;
 	writeMetricsLineFormatted("  DiscardableVertexBuffer: count=%d, size=%d", discardableVertexBufferCount, discardableVertexBufferSize);
 	writeMetricsLineFormatted("  DiscardableIndexBuffer: size=%d", discardableIndexBufferSize);
 	int totalSize = discardableVertexBufferSize + discardableIndexBufferSize;

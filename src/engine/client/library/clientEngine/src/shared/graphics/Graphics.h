@@ -12,6 +12,9 @@ class AxisAlignedBox;
 class Clock;
 class FloatArgb;
 class Fog;
+class GeneratedTexture;
+class HardwareIndexBuffer;
+class HardwareVertexBuffer;
 class IntRectangle;
 class PackedArgb;
 class RenderInterface;
@@ -27,9 +30,10 @@ class Vector;
 // each command executes at once against the DrawInterface, which calls the renderer here.
 // The facade owns what every renderer shares: the current viewport and render target with
 // their stacks, the scissor stack, copies of the camera data, the texture maps, the frame
-// clock and the frame metrics. Every stack must be back where it started when a scene ends;
-// what is left over is fatal, so a frame never starts on another frame's state. Without a
-// renderer every renderer call is skipped and queries answer zero, {-1, -1} or "No driver".
+// clock, the frame metrics and the quad indices that every quad draw shares. Every stack
+// must be back where it started when a scene ends; what is left over is fatal, so a frame
+// never starts on another frame's state. Without a renderer every renderer call is skipped
+// and queries answer zero, {-1, -1} or "No driver".
 class Graphics
 {
 public:
@@ -110,6 +114,17 @@ public:
 	static void setGlobalTexture(Tag tag, std::shared_ptr<Texture> const & texture);
 	// Fallbacks by sampler tag for shaders that supply none.
 	static void setDefaultTexture(Tag tag, std::shared_ptr<Texture> const & texture);
+	// The fallback of the tag, or empty.
+	static std::shared_ptr<Texture> getDefaultTexture(Tag tag);
+	// A generated texture bound in this frame: it is altered once, with the time that passed,
+	// however often it was bound. A renderer with programmable shaders alters it as the scene
+	// ends; the fixed-function one as the next scene begins.
+	static void registerGeneratedTexture(std::shared_ptr<GeneratedTexture> const & texture);
+
+	// The buffers of the following draws; their counts are kept for the metrics, with a
+	// renderer or without.
+	static void setVertexBuffer(HardwareVertexBuffer const & vertexBuffer);
+	static void setIndexBuffer(HardwareIndexBuffer const & indexBuffer);
 
 	// Each draws the selected buffers and, while displayMetrics is on, counts the call.
 	static void drawIndexedLineList();
@@ -117,6 +132,9 @@ public:
 	static void drawLineList();
 	static void drawLineStrip();
 	static void drawTriangleList();
+	// Quads of four vertices, through the facade's quad indices (at most
+	// getMaximumQuadCount quads a draw).
+	static void drawQuadList();
 
 private:
 	// For the draw and resource interfaces.

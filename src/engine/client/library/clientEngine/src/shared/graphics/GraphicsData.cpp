@@ -1,5 +1,8 @@
 #include "shared/graphics/GraphicsData.h"
 
+#include "shared/graphics/RenderTarget.h"
+#include "shared/graphics/StaticIndexBuffer.h"
+
 Graphics::DirtyData::DirtyData() :
 	m_dirty(true)
 {
@@ -28,6 +31,12 @@ Graphics::PixelFragmentProgramData::PixelFragmentProgramData(int const size) :
 {
 }
 
+Graphics::RenderTargetData::RenderTargetData(RenderTarget & owner) :
+	InstanceCollector(Texture::getBytesPerTexel(owner.getFormat()) * owner.getWidth() * owner.getHeight()),
+	m_owner(&owner)
+{
+}
+
 int Graphics::RenderTargetData::getNativeHandle() const
 {
 	return 0;
@@ -40,6 +49,13 @@ Graphics::ShaderEffectData::ShaderEffectData(std::shared_ptr<VertexShader const>
 }
 
 Graphics::ShaderEffectData::~ShaderEffectData() = default;
+
+Graphics::StaticIndexBufferData::StaticIndexBufferData(StaticIndexBuffer & owner) :
+	InstanceCollector(owner.getNumberOfIndices() * 2),
+	DirtyData(),
+	m_owner(&owner)
+{
+}
 
 Graphics::StaticTextureData::StaticTextureData(int const fileSize) :
 	InstanceCollector(fileSize)

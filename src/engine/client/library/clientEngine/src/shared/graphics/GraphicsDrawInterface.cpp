@@ -143,6 +143,16 @@ void Graphics::DrawInterface::setGlobalTexture(Tag const tag, std::shared_ptr<Te
 	Graphics::setGlobalTexture(tag, texture);
 }
 
+void Graphics::DrawInterface::setVertexBuffer(HardwareVertexBuffer const & vertexBuffer)
+{
+	Graphics::setVertexBuffer(vertexBuffer);
+}
+
+void Graphics::DrawInterface::setIndexBuffer(HardwareIndexBuffer const & indexBuffer)
+{
+	Graphics::setIndexBuffer(indexBuffer);
+}
+
 void Graphics::DrawInterface::drawIndexedLineList()
 {
 	Graphics::drawIndexedLineList();
@@ -166,6 +176,11 @@ void Graphics::DrawInterface::drawLineStrip()
 void Graphics::DrawInterface::drawTriangleList()
 {
 	Graphics::drawTriangleList();
+}
+
+void Graphics::DrawInterface::drawQuadList()
+{
+	Graphics::drawQuadList();
 }
 
 Graphics::DrawInterface::Metrics & Graphics::DrawInterface::getMetrics()

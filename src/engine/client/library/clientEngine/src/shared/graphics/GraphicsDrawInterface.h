@@ -93,12 +93,15 @@ public:
 	void setContrast(float contrast);
 	void setGamma(float gamma);
 	void setGlobalTexture(Tag tag, std::shared_ptr<Texture> const & texture);
+	void setVertexBuffer(HardwareVertexBuffer const & vertexBuffer);
+	void setIndexBuffer(HardwareIndexBuffer const & indexBuffer);
 
 	void drawIndexedLineList();
 	void drawIndexedTriangleList(int baseVertex);
 	void drawLineList();
 	void drawLineStrip();
 	void drawTriangleList();
+	void drawQuadList();
 
 	Metrics & getMetrics();
 	// The pixel of a world point under the last camera data and the current viewport. Bit 0 of

@@ -5,8 +5,15 @@
 #include "shared/core/ClientEngineMainLoop.h"
 #include "shared/cutscene/CutsceneList.h"
 #include "shared/graphics/Camera.h"
+#include "shared/graphics/DdsTextureTemplate.h"
+#include "shared/graphics/FlipbookTextureTemplate.h"
+#include "shared/graphics/FontList.h"
+#include "shared/graphics/DiscardableIndexBuffer.h"
+#include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/graphics/Graphics.h"
+#include "shared/graphics/PvrTextureTemplate.h"
 #include "shared/graphics/RenderInterface.h"
+#include "shared/graphics/TextureTemplateList.h"
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 #include "shared/userInterface/UiDomainTable.h"
 #include "shared/userInterface/UiParameterTable.h"
@@ -15,6 +22,8 @@
 #include "shared/core/ConfigFile.h"
 #include "shared/core/Os.h"
 #include "shared/core/StringUtilities.h"
+#include "shared/graphics/ShaderMaterialTemplate.h"
+#include "shared/graphics/ShaderMaterialTemplateList.h"
 #include "shared/memory/MemoryTracker.h"
 
 namespace SetupClientEngineNamespace
@@ -58,8 +67,17 @@ void SetupClientEngine::install(Data const & data)
 	Graphics::install(ms_ownedRenderer);
 
 	// Graphics.
+	DiscardableIndexBuffer::install();
+	DiscardableVertexBuffer::install();
 	RenderInterface::install();
+	TextureTemplateList::install();
+	DdsTextureTemplate::install();
+	PvrTextureTemplate::install();
+	FlipbookTextureTemplate::install();
 	ExitChain::add(Graphics::clearTextures, "Graphics::clearTextures");
+	ShaderMaterialTemplateList::install();
+	ShaderMaterialTemplate::install();
+	FontList::install();
 
 	ClientEngineMainLoop::install();
 

@@ -51,6 +51,13 @@ void DataFileUtilities::reportUnknownVersionTag(DataFileReadInterface & reader)
 	ErrorReporter::fatal("[%s] unknown version tag %s, path=[%s]", reader.getFileName().getString(), tag.c_str(), reader.getCurrentPath().c_str());
 }
 
+Tag DataFileUtilities::convertStringToTag(std::string const & text)
+{
+	bool const fourCharacters = text.size() == 4 && text.find('\0') == std::string::npos;
+	FATAL(!fourCharacters, ("Invalid string passed to ConvertTagToString(%s).", text.c_str()));
+	return tagFromText(text.c_str());
+}
+
 Vector DataFileUtilities::readVector(DataFileReadInterface & reader)
 {
 	// Separate statements: the order of arguments to a constructor is unspecified.

@@ -1,6 +1,10 @@
 #ifndef INCLUDED_DataFileUtilities_H
 #define INCLUDED_DataFileUtilities_H
 
+#include "shared/data/Tag.h"
+
+#include <string>
+
 class DataFileReadInterface;
 class DataFileWriteInterface;
 class FloatArgb;
@@ -17,6 +21,8 @@ namespace DataFileUtilities
 	[[noreturn]] void reportUnknownTag(DataFileReadInterface & reader);
 	// Fatal: the loader's form holds a version it does not read.
 	[[noreturn]] void reportUnknownVersionTag(DataFileReadInterface & reader);
+	// The tag of a text of exactly four characters; any other text is fatal.
+	Tag convertStringToTag(std::string const & text);
 
 	// Compound values are runs of floats in member order. With a name, each float is named
 	// by it plus the member's suffix (".x", ".position.x", ...); without one, unnamed.

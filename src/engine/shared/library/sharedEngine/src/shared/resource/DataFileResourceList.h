@@ -34,6 +34,10 @@ public:
 	bool isBound(Tag tag) const;
 
 	std::shared_ptr<T const> fetch(CrcString const & name);
+	// A resource embedded in another file at the reader's position, made by its form's kind
+	// under the reader's file name followed by " <embedded from>" and never cached: each
+	// embedding holds its own.
+	std::shared_ptr<T const> fetch(DataFileReadInterface & reader);
 
 private:
 	std::map<Tag, CreateFunction> m_bindings;
@@ -81,6 +85,15 @@ std::shared_ptr<T const> DataFileResourceList<T>::fetch(CrcString const & name)
 		CreationScope const scope(*this, name);
 		return binding->second(fileName, *reader);
 	});
+}
+
+template <typename T>
+std::shared_ptr<T const> DataFileResourceList<T>::fetch(DataFileReadInterface & reader)
+{
+	Tag const tag = reader.getCurrentTag();
+	auto const binding = m_bindings.find(tag);
+	FATAL(binding == m_bindings.end(), ("%s: found file %s with unknown tag binding %s", getName(), reader.getFileName().getString(), TagString(tag).c_str()));
+	return binding->second(CrcString(reader.getFileName().getStdString() + " <embedded from>"), reader);
 }
 
 #endif

@@ -140,13 +140,19 @@ void FileResource::setOutOfDate(bool const outOfDate)
 
 void FileResource::setName(CrcString const & name)
 {
-	if (m_name != name)
-		m_name = name;
-
 	WARNING(FileNameUtilities::isMalformed(name.getStdString()), ("FileResource name '%s' is malformed.", name.getString()));
 
 	FileResourceState & state = getFileResourceState();
 	LockGuard const lock(state.mutex);
+	// A resource renamed (a list caches a referenced resource under the referring name too)
+	// leaves no entry under its old name that would outlive it.
+	if (m_name != name)
+	{
+		auto const entry = state.registry.find(m_name);
+		if (entry != state.registry.end() && entry->second == this)
+			state.registry.erase(entry);
+		m_name = name;
+	}
 	state.registry.emplace(name, this);
 }
 

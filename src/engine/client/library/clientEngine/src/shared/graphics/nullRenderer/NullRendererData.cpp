@@ -1,10 +1,14 @@
 #include "shared/graphics/nullRenderer/NullRendererData.h"
 
+#include "shared/graphics/DiscardableVertexBuffer.h"
+#include "shared/graphics/StaticIndexBuffer.h"
+
 #include "shared/core/ErrorReporter.h"
 
 namespace NullRendererDataNamespace
 {
 	int const cms_maximumNumberOfDiscardableIndices = 0x80000;
+	int const cms_maximumDiscardableVertexBytes = 0x400000;
 
 	// Where a DDS header keeps the height and the width, little-endian.
 	int const cms_heightOffset = 12;
@@ -57,6 +61,48 @@ void NullRenderer::DiscardableIndexBufferData::select()
 
 // ======================================================================
 
+NullRenderer::DiscardableVertexBufferData::DiscardableVertexBufferData(DiscardableVertexBuffer & owner) :
+	Graphics::DiscardableVertexBufferData(owner),
+	m_bytes()
+{
+}
+
+int NullRenderer::DiscardableVertexBufferData::getVertexSize() const
+{
+	return getOwner().getFormat().getVertexSize();
+}
+
+int NullRenderer::DiscardableVertexBufferData::getNumberOfVertices() const
+{
+	int const vertexSize = getVertexSize();
+	return vertexSize > 0 ? static_cast<int>(m_bytes.size()) / vertexSize : 0;
+}
+
+int NullRenderer::DiscardableVertexBufferData::getMaximumNumberOfVertices() const
+{
+	int const vertexSize = getVertexSize();
+	return vertexSize > 0 ? cms_maximumDiscardableVertexBytes / vertexSize : 0;
+}
+
+void * NullRenderer::DiscardableVertexBufferData::lock(int, int const count)
+{
+	FATAL(!m_bytes.empty(), ("DiscardableVertexBufferData::lock: already locked"));
+	m_bytes.assign(static_cast<size_t>(getVertexSize()) * static_cast<size_t>(count), 0);
+	return m_bytes.data();
+}
+
+void NullRenderer::DiscardableVertexBufferData::unlock()
+{
+	// Keeps the storage for the next lock.
+	m_bytes.clear();
+}
+
+void NullRenderer::DiscardableVertexBufferData::select()
+{
+}
+
+// ======================================================================
+
 void NullRenderer::OcclusionQueryData::beginQuery()
 {
 }
@@ -88,12 +134,52 @@ void NullRenderer::PixelFragmentProgramData::select()
 
 // ======================================================================
 
+NullRenderer::RenderTargetData::RenderTargetData(RenderTarget & owner) :
+	Graphics::RenderTargetData(owner)
+{
+}
+
+void NullRenderer::RenderTargetData::select(TextureSamplerConstant const &)
+{
+}
+
+void NullRenderer::RenderTargetData::makeCurrent()
+{
+}
+
+void NullRenderer::RenderTargetData::resolve()
+{
+}
+
+// ======================================================================
+
 NullRenderer::ShaderEffectData::ShaderEffectData(std::shared_ptr<VertexShader const> const & vertexShader, std::shared_ptr<PixelShader const> const & pixelShader) :
 	Graphics::ShaderEffectData(vertexShader, pixelShader)
 {
 }
 
 void NullRenderer::ShaderEffectData::apply(Shader const &, int)
+{
+}
+
+// ======================================================================
+
+NullRenderer::StaticIndexBufferData::StaticIndexBufferData(StaticIndexBuffer & owner) :
+	Graphics::StaticIndexBufferData(owner),
+	m_indices(static_cast<size_t>(owner.getNumberOfIndices()), 0)
+{
+}
+
+uint16 * NullRenderer::StaticIndexBufferData::lock(int const first, int)
+{
+	return m_indices.data() + first;
+}
+
+void NullRenderer::StaticIndexBufferData::unlock()
+{
+}
+
+void NullRenderer::StaticIndexBufferData::select()
 {
 }
 

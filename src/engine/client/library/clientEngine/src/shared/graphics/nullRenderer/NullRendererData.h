@@ -26,6 +26,26 @@ private:
 	std::vector<uint16> m_indices;
 };
 
+// Holds the vertices of one lock; empty while unlocked, so a second lock without an unlock
+// is caught.
+class NullRenderer::DiscardableVertexBufferData : public Graphics::DiscardableVertexBufferData
+{
+public:
+	explicit DiscardableVertexBufferData(DiscardableVertexBuffer & owner);
+
+	int getNumberOfVertices() const override;
+	int getMaximumNumberOfVertices() const override;
+	// The first vertex is ignored: callers lock from the start.
+	void * lock(int first, int count) override;
+	void unlock() override;
+	void select() override;
+
+private:
+	int getVertexSize() const;
+
+	std::vector<uint8> m_bytes;
+};
+
 class NullRenderer::OcclusionQueryData : public Graphics::OcclusionQueryData
 {
 public:
@@ -43,12 +63,37 @@ public:
 	void select() override;
 };
 
+// Nothing to draw into or bind; it counts the target's bytes.
+class NullRenderer::RenderTargetData : public Graphics::RenderTargetData
+{
+public:
+	explicit RenderTargetData(RenderTarget & owner);
+
+	void select(TextureSamplerConstant const & sampler) override;
+	void makeCurrent() override;
+	void resolve() override;
+};
+
 class NullRenderer::ShaderEffectData : public Graphics::ShaderEffectData
 {
 public:
 	ShaderEffectData(std::shared_ptr<VertexShader const> const & vertexShader, std::shared_ptr<PixelShader const> const & pixelShader);
 
 	void apply(Shader const & shader, int pass) override;
+};
+
+// Every index of the owner, from the start.
+class NullRenderer::StaticIndexBufferData : public Graphics::StaticIndexBufferData
+{
+public:
+	explicit StaticIndexBufferData(StaticIndexBuffer & owner);
+
+	uint16 * lock(int first, int count) override;
+	void unlock() override;
+	void select() override;
+
+private:
+	std::vector<uint16> m_indices;
 };
 
 // Reads the size where a DDS header keeps it, whatever the file is; never loaded.

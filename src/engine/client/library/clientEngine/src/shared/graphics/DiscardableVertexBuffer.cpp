@@ -1,0 +1,82 @@
+#include "shared/graphics/DiscardableVertexBuffer.h"
+
+#include "shared/graphics/BufferLock.h"
+#include "shared/graphics/GraphicsData.h"
+#include "shared/graphics/GraphicsResourceInterface.h"
+#include "shared/graphics/VertexBufferWriteStream.h"
+
+#include "shared/core/CallChain.h"
+
+#include <map>
+
+namespace DiscardableVertexBufferNamespace
+{
+	typedef std::map<uint64, std::shared_ptr<DiscardableVertexBuffer>> DiscardableVertexBufferRegistry;
+
+	DiscardableVertexBufferRegistry & getDiscardableVertexBufferRegistry()
+	{
+		static DiscardableVertexBufferRegistry registry;
+		return registry;
+	}
+}
+
+using namespace DiscardableVertexBufferNamespace;
+
+void DiscardableVertexBuffer::install()
+{
+	ExitChain::add(&DiscardableVertexBuffer::remove, "DiscardableVertexBuffer");
+}
+
+void DiscardableVertexBuffer::remove()
+{
+	getDiscardableVertexBufferRegistry().clear();
+}
+
+std::shared_ptr<DiscardableVertexBuffer> DiscardableVertexBuffer::fetch(VertexBufferFormat const & format)
+{
+	std::shared_ptr<DiscardableVertexBuffer> & buffer = getDiscardableVertexBufferRegistry()[format.getKey()];
+	if (!buffer)
+		buffer = std::make_shared<DiscardableVertexBuffer>(format);
+	return buffer;
+}
+
+int DiscardableVertexBuffer::getNumberOfBuffers()
+{
+	return static_cast<int>(getDiscardableVertexBufferRegistry().size());
+}
+
+int DiscardableVertexBuffer::getTotalSize()
+{
+	int size = 0;
+	for (DiscardableVertexBufferRegistry::value_type const & entry : getDiscardableVertexBufferRegistry())
+		if (entry.second->m_data)
+			size += entry.second->getFormat().getVertexSize() * entry.second->m_data->getNumberOfVertices();
+	return size;
+}
+
+DiscardableVertexBuffer::DiscardableVertexBuffer(VertexBufferFormat const & format) :
+	HardwareVertexBuffer(format, 0),
+	m_data(Graphics::getResourceInterface().createDiscardableVertexBufferData(*this))
+{
+}
+
+DiscardableVertexBuffer::~DiscardableVertexBuffer() = default;
+
+VertexBufferWriteStream DiscardableVertexBuffer::lock(int const first, int const count)
+{
+	BufferLock::checkRange("DiscardableVertexBuffer", "vertices", first, count, m_data ? m_data->getMaximumNumberOfVertices() : 0);
+	setNumberOfVertices(count);
+	return VertexBufferWriteStream(getFormat(), m_data->lock(first, count), count * getFormat().getVertexSize());
+}
+
+void DiscardableVertexBuffer::unlock()
+{
+	if (m_data)
+		m_data->unlock();
+}
+
+void DiscardableVertexBuffer::select() const
+{
+	if (m_data)
+		m_data->select();
+}

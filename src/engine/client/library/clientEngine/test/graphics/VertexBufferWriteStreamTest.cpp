@@ -1,0 +1,286 @@
+#include "shared/graphics/SystemVertexBuffer.h"
+#include "shared/graphics/VertexBufferWriteStream.h"
+
+#include "shared/math/Rectangle2d.h"
+#include "shared/math/Transform.h"
+
+#include "testSupport/ThrowingErrorHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace VertexBufferWriteStreamTestNamespace
+{
+	typedef VertexBufferFormat F;
+
+	// Position 0, colour 12, set 0 at 16: 20 bytes a vertex.
+	VertexBufferFormat const cms_format(F::VBF_position | F::VBF_color0, 1, 2);
+
+	// Room for the stream's vertices and four bytes behind them that no write may reach.
+	struct GuardedVertices
+	{
+		GuardedVertices(VertexBufferFormat const & format, int const count) :
+			format(format),
+			length(format.getVertexSize() * count),
+			bytes(static_cast<size_t>(length) + 4, 0xee)
+		{
+		}
+
+		VertexBufferWriteStream stream() { return VertexBufferWriteStream(format, bytes.data(), length); }
+		bool guardsIntact() const { return bytes[static_cast<size_t>(length)] == 0xee && bytes[static_cast<size_t>(length) + 3] == 0xee; }
+
+		uint8 const * at(int const vertex, int const offset) const { return bytes.data() + vertex * format.getVertexSize() + offset; }
+
+		Vector position(int const vertex) const
+		{
+			float values[3];
+			memcpy(values, at(vertex, format.getPositionOffset()), sizeof(values));
+			return Vector(values[0], values[1], values[2]);
+		}
+
+		std::vector<int> color(int const vertex) const
+		{
+			uint8 const * const color = at(vertex, format.getColor0Offset());
+			return {color[0], color[1], color[2], color[3]};
+		}
+
+		std::vector<int> coordinates(int const vertex, int const set, int const count) const
+		{
+			std::vector<int16> values(static_cast<size_t>(count));
+			memcpy(values.data(), at(vertex, format.getTextureCoordinateSetOffset(set)), values.size() * sizeof(int16));
+			return std::vector<int>(values.begin(), values.end());
+		}
+
+		VertexBufferFormat format;
+		int length;
+		std::vector<uint8> bytes;
+	};
+
+	// Vertices at the positions, each with the colour and the coordinates.
+	void fill(VertexBufferWriteStream & stream, std::vector<Vector> const & positions, PackedArgb const color, float const u, float const v)
+	{
+		for (Vector const & position : positions)
+		{
+			stream.setPosition(position);
+			stream.setColor(color);
+			stream.setTextureCoordinates(0, u, v);
+			stream.advance();
+		}
+	}
+}
+
+using namespace VertexBufferWriteStreamTestNamespace;
+
+TEST(VertexBufferWriteStream, writesEachComponentAtItsOffset)
+{
+	VertexBufferFormat const every(F::VBF_position | F::VBF_positionW | F::VBF_vector0 | F::VBF_vector1 | F::VBF_normal | F::VBF_color0 | F::VBF_color1, 4, 1, 2, 3, 4);
+	GuardedVertices room(every, 1);
+	{
+		VertexBufferWriteStream stream = room.stream();
+		stream.setPosition(Vector(1.0f, 2.0f, 3.0f));
+		stream.setPositionW(4.0f);
+		stream.setVector0(Vector(5.0f, 6.0f, 7.0f));
+		stream.setVector1(Vector(8.0f, 9.0f, 10.0f));
+		stream.setNormal(Vector(0.0f, 1.0f, 0.0f));
+		stream.setColor(PackedArgb(0x80ff4010u));
+		stream.setColor1(PackedArgb(0x01020304u));
+		stream.setTextureCoordinates(0, 0.5f);
+		stream.setTextureCoordinates(1, 1.0f, -1.25f);
+		// Truncated toward zero; beyond the 16-bit range held at its ends.
+		stream.setTextureCoordinates(2, 0.0001f, -0.0003f, 9.0f);
+		stream.setTextureCoordinates(3, 7.9998f, -8.5f, 0.25f, -0.0f);
+		stream.advance();
+	}
+	EXPECT_EQ(room.position(0), Vector(1.0f, 2.0f, 3.0f));
+	float w = 0.0f;
+	memcpy(&w, room.at(0, every.getPositionWOffset()), sizeof(w));
+	EXPECT_EQ(w, 4.0f);
+	float vector1[3];
+	memcpy(vector1, room.at(0, every.getVector1Offset()), sizeof(vector1));
+	EXPECT_EQ(vector1[2], 10.0f);
+	float normal[3];
+	memcpy(normal, room.at(0, every.getNormalOffset()), sizeof(normal));
+	EXPECT_EQ(normal[1], 1.0f);
+	// Bytes R, G, B, A.
+	EXPECT_EQ(room.color(0), (std::vector<int>{0xff, 0x40, 0x10, 0x80}));
+	uint8 const * const color1 = room.at(0, every.getColor1Offset());
+	EXPECT_EQ((std::vector<int>{color1[0], color1[1], color1[2], color1[3]}), (std::vector<int>{2, 3, 4, 1}));
+	EXPECT_EQ(room.coordinates(0, 0, 1), (std::vector<int>{2048}));
+	EXPECT_EQ(room.coordinates(0, 1, 2), (std::vector<int>{4096, -5120}));
+	EXPECT_EQ(room.coordinates(0, 2, 3), (std::vector<int>{0, -1, 32767}));
+	EXPECT_EQ(room.coordinates(0, 3, 4), (std::vector<int>{32767, -32768, 1024, 0}));
+	EXPECT_TRUE(room.guardsIntact());
+}
+
+TEST(VertexBufferWriteStream, aStreamMustBeLeftUntouchedOrFull)
+{
+	ScopedThrowingErrorHandler errors;
+	GuardedVertices room(cms_format, 2);
+	{
+		VertexBufferWriteStream untouched = room.stream();
+	}
+	EXPECT_FATAL({
+		VertexBufferWriteStream half = room.stream();
+		fill(half, {Vector()}, PackedArgb::white, 0.0f, 0.0f);
+	}, "~VertexBufferWriteStream: Not enough data written.");
+	{
+		VertexBufferWriteStream full = room.stream();
+		fill(full, {Vector(), Vector()}, PackedArgb::white, 0.0f, 0.0f);
+	}
+	EXPECT_EQ(errors->fatals.size(), 1u);
+	EXPECT_FATAL(VertexBufferWriteStream(cms_format, room.bytes.data(), 0), "VertexBufferWriteStream: cannot create zero-length stream");
+}
+
+TEST(VertexBufferWriteStream, aWritePastTheEndIsRefusedBeforeItHappens)
+{
+	ScopedThrowingErrorHandler errors;
+	struct Case
+	{
+		char const * name;
+		void (*write)(VertexBufferWriteStream & stream);
+	};
+	Case const cases[] = {
+		{"position", [](VertexBufferWriteStream & stream) { stream.setPosition(Vector(1.0f, 1.0f, 1.0f)); }},
+		{"colour", [](VertexBufferWriteStream & stream) { stream.setColor(PackedArgb::red); }},
+		{"coordinates", [](VertexBufferWriteStream & stream) { stream.setTextureCoordinates(0, 1.0f, 1.0f); }},
+		// Set 0 has two coordinates; four run past the vertex and, at the last one, the end.
+		{"four coordinates", [](VertexBufferWriteStream & stream) { stream.setTextureCoordinates(0, 1.0f, 1.0f, 1.0f, 1.0f); }},
+		{"advance", [](VertexBufferWriteStream & stream) { stream.advance(); }},
+	};
+	for (Case const & c : cases)
+	{
+		GuardedVertices room(cms_format, 1);
+		EXPECT_FATAL({
+			VertexBufferWriteStream stream = room.stream();
+			if (std::string(c.name) == "four coordinates")
+				c.write(stream);
+			else
+			{
+				fill(stream, {Vector()}, PackedArgb::white, 0.0f, 0.0f);
+				c.write(stream);
+			}
+		}, "~VertexBufferWriteStream: Too much data written.");
+		EXPECT_TRUE(room.guardsIntact()) << c.name;
+	}
+
+	// A system buffer's bytes that do not fit are refused whole.
+	SystemVertexBuffer source;
+	{
+		VertexBufferWriteStream stream = source.lock(cms_format, 2);
+		fill(stream, {Vector(), Vector()}, PackedArgb::white, 0.0f, 0.0f);
+	}
+	GuardedVertices room(cms_format, 1);
+	EXPECT_FATAL({
+		VertexBufferWriteStream stream = room.stream();
+		stream.write(source);
+	}, "~VertexBufferWriteStream: Too much data written.");
+	EXPECT_EQ(room.bytes[0], 0xee);
+	EXPECT_TRUE(room.guardsIntact());
+}
+
+TEST(VertexBufferWriteStream, copiesASystemBufferAndTransformsPositionsToTheEnd)
+{
+	SystemVertexBuffer source;
+	{
+		VertexBufferWriteStream stream = source.lock(cms_format, 2);
+		fill(stream, {Vector(1.0f, 0.0f, 0.0f), Vector(0.0f, 2.0f, 0.0f)}, PackedArgb::green, 0.5f, 0.5f);
+	}
+	GuardedVertices room(cms_format, 3);
+	{
+		VertexBufferWriteStream stream = room.stream();
+		fill(stream, {Vector(9.0f, 9.0f, 9.0f)}, PackedArgb::red, 0.0f, 0.0f);
+		stream.write(source);
+	}
+	EXPECT_EQ(room.position(2), Vector(0.0f, 2.0f, 0.0f));
+	EXPECT_EQ(room.color(1), (std::vector<int>{0, 255, 0, 255}));
+
+	{
+		VertexBufferWriteStream stream = room.stream();
+		fill(stream, {Vector(9.0f, 9.0f, 9.0f)}, PackedArgb::red, 0.0f, 0.0f);
+		// From the current vertex on: the first stays where it was written.
+		stream.transformPositions(Transform(Vector(10.0f, 0.0f, 0.0f)));
+	}
+	EXPECT_EQ(room.position(0), Vector(9.0f, 9.0f, 9.0f));
+	EXPECT_EQ(room.position(1), Vector(11.0f, 0.0f, 0.0f));
+	EXPECT_EQ(room.position(2), Vector(10.0f, 2.0f, 0.0f));
+	EXPECT_TRUE(room.guardsIntact());
+}
+
+TEST(VertexBufferWriteStream, fadeColorsScalesNearColoursAndBlendsTheBandBack)
+{
+	GuardedVertices room(cms_format, 4);
+	{
+		VertexBufferWriteStream stream = room.stream();
+		fill(stream, {Vector(-1.0f, 0.0f, 0.0f), Vector(0.0f, 0.0f, 0.0f), Vector(2.0f, 0.0f, 0.0f), Vector(1.0f, 0.0f, 0.0f)}, PackedArgb(255, 200, 100, 40), 0.0f, 0.0f);
+	}
+	{
+		VertexBufferWriteStream stream = room.stream();
+		stream.advance();
+		// Moved by one along x: distances squared 1, 9 and 4 from the point, against a radius
+		// of 1 and a band of 2 (1 < d² <= 1 + 4 blends by (d² - 1) / 4).
+		stream.fadeColors(Transform(Vector(1.0f, 0.0f, 0.0f)), Vector(), 0.5f, 1.0f, 2.0f);
+	}
+	// The vertex before the current one is left alone.
+	EXPECT_EQ(room.position(0), Vector(-1.0f, 0.0f, 0.0f));
+	EXPECT_EQ(room.color(0), (std::vector<int>{200, 100, 40, 255}));
+	// Within the radius: scaled by the factor, truncated.
+	EXPECT_EQ(room.position(1), Vector(1.0f, 0.0f, 0.0f));
+	EXPECT_EQ(room.color(1), (std::vector<int>{100, 50, 20, 127}));
+	// Beyond the band: kept.
+	EXPECT_EQ(room.color(2), (std::vector<int>{200, 100, 40, 255}));
+	// In the band at three quarters of the way back: scaled + (colour - scaled) × 0.75.
+	EXPECT_EQ(room.position(3), Vector(2.0f, 0.0f, 0.0f));
+	EXPECT_EQ(room.color(3), (std::vector<int>{175, 87, 35, 223}));
+}
+
+TEST(VertexBufferWriteStream, modulatesColoursAndMapsSetZeroIntoTheRectangle)
+{
+	GuardedVertices room(cms_format, 2);
+	{
+		VertexBufferWriteStream stream = room.stream();
+		fill(stream, {Vector(), Vector()}, PackedArgb(255, 255, 255, 0), 0.5f, 1.0f);
+	}
+	{
+		VertexBufferWriteStream stream = room.stream();
+		stream.modulateColorsAndMapTextureCoordinates(PackedArgb(0, 255, 0, 255), Rectangle2d(0.25f, 0.5f, 0.75f, 1.0f));
+	}
+	for (int vertex = 0; vertex < 2; ++vertex)
+	{
+		EXPECT_EQ(room.color(vertex), (std::vector<int>{255, 0, 0, 0})) << vertex;
+		// (0.25 + 0.5 × 0.5, 0.5 + 1 × 0.5) in 4096ths.
+		EXPECT_EQ(room.coordinates(vertex, 0, 2), (std::vector<int>{2048, 4096})) << vertex;
+	}
+
+	{
+		VertexBufferWriteStream stream = room.stream();
+		fill(stream, {Vector(), Vector()}, PackedArgb(255, 255, 128, 51), 0.0f, 0.0f);
+	}
+	{
+		VertexBufferWriteStream stream = room.stream();
+		stream.modulateColorsAndMapTextureCoordinates(PackedArgb(128, 255, 128, 255), Rectangle2d(0.0f, 0.0f, 1.0f, 1.0f));
+	}
+	std::vector<int> const halves = room.color(1);
+	EXPECT_EQ(halves[0], 255);
+	EXPECT_NEAR(halves[1], 64, 1);
+	EXPECT_NEAR(halves[2], 51, 1);
+	EXPECT_NEAR(halves[3], 128, 1);
+}
+
+TEST(VertexBufferWriteStream, setAllColorsColoursEveryVertexAndLeavesTheStreamWhereItWas)
+{
+	GuardedVertices room(cms_format, 2);
+	{
+		VertexBufferWriteStream stream = room.stream();
+		stream.setAllColors(PackedArgb::blue);
+		// Still at the first vertex: the stream is filled as usual.
+		stream.setPosition(Vector(1.0f, 2.0f, 3.0f));
+		stream.advance();
+		stream.advance();
+	}
+	EXPECT_EQ(room.position(0), Vector(1.0f, 2.0f, 3.0f));
+	EXPECT_EQ(room.color(0), (std::vector<int>{0, 0, 255, 255}));
+	EXPECT_EQ(room.color(1), (std::vector<int>{0, 0, 255, 255}));
+	EXPECT_TRUE(room.guardsIntact());
+}
