@@ -1,6 +1,8 @@
 #ifndef INCLUDED_RecordingDebugRenderer_H
 #define INCLUDED_RecordingDebugRenderer_H
 
+#include "shared/math/PackedArgb.h"
+
 #include "testSupport/IgnoringDebugRenderer.h"
 
 #include <string>
