@@ -5,6 +5,7 @@
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
+#include "shared/graphics/Frustum.h"
 #include "shared/math/PackedArgb.h"
 #include "shared/memory/MemoryBlockManager.h"
 
@@ -388,6 +389,17 @@ void RenderInterface::popRenderTarget()
 
 // ======================================================================
 // Camera
+
+void RenderInterface::setCameraData(Frustum const & frustum, Transform const & offset)
+{
+	m_cameraTransform = frustum.getTransform();
+	m_offsetTransform = offset;
+	m_nearPlane = frustum.getNearPlane();
+	m_farPlane = frustum.getFarPlane();
+	m_horizontalFieldOfView = frustum.getHorizontalFieldOfView();
+	m_verticalFieldOfView = frustum.getVerticalFieldOfView();
+	executeCommand<SetCameraDataDrawCommand>(m_cameraTransform, m_offsetTransform, m_nearPlane, m_farPlane, m_horizontalFieldOfView, m_verticalFieldOfView);
+}
 
 Transform const & RenderInterface::getCameraTransform() const
 {

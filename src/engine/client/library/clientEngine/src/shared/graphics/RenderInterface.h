@@ -41,6 +41,9 @@ public:
 	void pushRenderTarget(std::shared_ptr<RenderTarget> const & renderTarget);
 	void popRenderTarget();
 
+	// Copies the frustum's transform, planes and fields of view with the offset, and hands them
+	// to the renderer.
+	void setCameraData(Frustum const & frustum, Transform const & offset);
 	Transform const & getCameraTransform() const;
 	// Always empty: nothing sets it, so the world draws with its camera's own frustum.
 	std::shared_ptr<Frustum> const & getCameraObject() const;

@@ -4,6 +4,7 @@
 #include "shared/core/ClientEngineConfig.h"
 #include "shared/core/ClientEngineMainLoop.h"
 #include "shared/cutscene/CutsceneList.h"
+#include "shared/graphics/Camera.h"
 #include "shared/graphics/DdsTextureTemplate.h"
 #include "shared/graphics/DiscardableIndexBuffer.h"
 #include "shared/graphics/DiscardableVertexBuffer.h"
@@ -113,8 +114,9 @@ void SetupClientEngine::install(Data const & data)
 	// Cutscenes: the list heads the group; with no cutscene resources yet it makes none.
 	CutsceneList::install();
 
-	// Animation, appearances and world drawing: the object-template validator at the
-	// camera's place, then the geometry list.
+	// Animation, appearances and world drawing, in their order: the camera, the object-template
+	// validator, the geometry list.
+	Camera::install();
 	ClientObjectTemplateValidator::install();
 	GeometryList::install();
 

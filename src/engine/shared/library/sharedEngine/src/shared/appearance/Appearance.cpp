@@ -105,6 +105,24 @@ bool Appearance::findHardpoint(CrcString const & name, Transform & hardpointTran
 	return true;
 }
 
+bool Appearance::isCullable() const
+{
+	return true;
+}
+
+void Appearance::fillShaderPrimitives(std::vector<std::shared_ptr<ShaderPrimitive>> &, bool) const
+{
+}
+
+void Appearance::updateShaderPrimitives(CameraView const &, Transform const &)
+{
+}
+
+void Appearance::addShaderPrimitives(std::vector<std::shared_ptr<ShaderPrimitive>> & primitives, bool const includeAllDetailLevels) const
+{
+	fillShaderPrimitives(primitives, includeAllDetailLevels);
+}
+
 Object * Appearance::getOwner() const
 {
 	return m_owner;
