@@ -2,6 +2,7 @@
 
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/EmailTable.h"
+#include "shared/game/DynamicData.h"
 
 #include "shared/core/ErrorReporter.h"
 #include "shared/memory/MemoryTracker.h"
@@ -23,4 +24,5 @@ void SetupClientProject::install()
 	// The configuration comes before the tables and windows that read it when they load.
 	ClientGameConfig::install();
 	EmailTable::install();
+	DynamicData::install();
 }
