@@ -83,11 +83,14 @@ protected:
 		EXPECT_TRUE(pumpUntil(done, [&] { connection.update(0.0f); })) << wireName;
 	}
 
+public:
 	static std::string createPayload(uint32 const id, char const * const templateName, Vector const & position, std::string const & baselines)
 	{
 		// Rotation index 3 with zero magnitude: the identity.
 		return WireBuilder().u32(id).u32(Crc::calculate(templateName)).f32(position.x).f32(position.y).f32(position.z).u32(3u).raw(baselines).bytes();
 	}
+
+protected:
 
 	// A create through the loopback server, waiting until the id is in the map.
 	void serverCreates(uint32 const id, char const * const templateName, Vector const & position = Vector(), std::string const & baselines = std::string(12, '\0'))

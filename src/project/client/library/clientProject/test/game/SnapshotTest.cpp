@@ -4,6 +4,11 @@
 #include "shared/object/ObjectNotification.h"
 #include "shared/random/Random.h"
 
+#include "testSupport/FuzzFrameFeeder.h"
+
+#include <cstdlib>
+#include <fstream>
+
 using namespace SessionTestKitNamespace;
 
 namespace SnapshotTestNamespace
@@ -148,4 +153,35 @@ TEST_F(SessionFixture, snapshotFilesThatHoldNothingGiveNothing)
 		EXPECT_GT(m_errors.warnings().size(), warnings);
 		EXPECT_TRUE(m_errors.hasWarningContaining("refusing the file name"));
 	}
+}
+
+// Writes the seed corpora of the session fuzz targets into the directory named by
+// QM_WRITE_SESSION_CORPUS. Run by hand when the layouts change.
+TEST(SessionCorpus, writeFuzzCorpora)
+{
+	char const * const directory = std::getenv("QM_WRITE_SESSION_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_SESSION_CORPUS not set";
+	auto write = [&](std::string const & name, std::string const & bytes) {
+		std::ofstream(std::string(directory) + "/" + name, std::ios::binary) << bytes;
+	};
+
+	write("SnapshotFileFuzz_corpus/two-avatars", snapshotFile({{"object/dressed.obt", Vector(1.0f, 2.0f, 3.0f), {"item/a.itm", "item/a.itm"}}, {"object/none.obt", Vector(), {}}}));
+	write("SnapshotFileFuzz_corpus/no-avatars", snapshotFile({}));
+
+	auto frame = [](char const * const wireName, std::string const & payload) {
+		return WireBuilder().u32(static_cast<uint32>(payload.size())).u32(wireTypeId(wireName)).raw(payload).bytes();
+	};
+	auto create = [&](uint32 const id, char const * const templateName, std::string const & baselines) {
+		return frame("CreateObject", SessionFixture::createPayload(id, templateName, Vector(1.0f, 0.0f, 2.0f), baselines));
+	};
+	auto destroy = [&](uint32 const id, int32 const delay) {
+		return frame("DestroyObject", WireBuilder().u32(id).u32(static_cast<uint32>(delay)).bytes());
+	};
+	std::string const prefix = FuzzFrameFeeder::getSeedPrefix();
+	std::string const twelve(12, '\0');
+	write("SessionMessagesFuzz_corpus/create-player-and-creatures", prefix + create(1, "object/avatar.obt", twelve) + create(2, "object/creature.obt", twelve) + create(3, "object/dying.obt", twelve) + destroy(2, 1) + destroy(3, 1) + destroy(1, 1));
+	write("SessionMessagesFuzz_corpus/duplicate-ids", prefix + create(7, "object/creature.obt", twelve) + create(7, "object/plain.obt", "") + create(1, "object/avatar.obt", twelve) + create(1, "object/avatar.obt", twelve) + destroy(7, 0) + destroy(7, 0));
+	write("SessionMessagesFuzz_corpus/destroy-unknown-ids", prefix + destroy(5, 0) + destroy(0, 1) + destroy(0xFFFFFFFFu, 1) + create(0, "object/plain.obt", ""));
+	write("SessionMessagesFuzz_corpus/short-baselines", prefix + create(4, "object/creature.obt", "\x01\x02") + create(9, "object/unknown.obt", twelve) + destroy(4, 1));
 }
