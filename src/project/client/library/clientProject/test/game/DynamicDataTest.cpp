@@ -1,6 +1,7 @@
 #include "SessionFixture.h"
 
 #include "shared/core/ClientBridge.h"
+#include "shared/cutscene/Cutscene.h"
 #include "shared/game/DynamicDataNamespace.h"
 #include "shared/message/AbilityMessages.h"
 #include "shared/message/ChatMessages.h"
@@ -18,7 +19,8 @@ namespace DynamicDataTestNamespace
 	std::vector<uint32> sessionIds()
 	{
 		return {
-			CreateObjectEvent::get().getId(), DeleteCharacterResponseEvent::get().getId(), DestroyObjectEvent::get().getId(),
+			CreateObjectEvent::get().getId(), CutsceneEvent::get().getId(), CutsceneStartEvent::get().getId(),
+			CutsceneStopEvent::get().getId(), DeleteCharacterResponseEvent::get().getId(), DestroyObjectEvent::get().getId(),
 			GetCollisionQuery::get().getId(), GetDungeonTemplateQuery::get().getId(), GetObjectByIdQuery::get().getId(),
 			GetPlayerQuery::get().getId(), HasZoneFlagQuery::get().getId(), SendMessageToZoneServiceEvent::get().getId(),
 			ShowStatusWindowEvent::get().getId()};
@@ -445,4 +447,55 @@ TEST_F(SessionFixture, sessionQueriesAnswerEmptyWhileNothingIsKnown)
 	ASSERT_TRUE(object);
 	EXPECT_TRUE(HasZoneFlagQuery::ask(*object, 9, false));
 	EXPECT_FALSE(GetPlayerQuery::get().hasSubscription(*object));
+}
+
+namespace DynamicDataTestNamespace
+{
+	class TestCutscene : public Cutscene
+	{
+	public:
+		explicit TestCutscene(bool const audioOnly) : m_audioOnly(audioOnly) {}
+		float getDuration() const override { return 1.0f; }
+		void render(UiRenderer &, float, float, float, float, float, float) const override {}
+		void renderToScreen(RenderInterface &, float) const override {}
+		bool isAudioOnly() const override { return m_audioOnly; }
+
+	private:
+		bool const m_audioOnly;
+	};
+
+	class WindowLog : public CutsceneWindow::Implementation
+	{
+	public:
+		void open(CrcString const & name) override { opened.push_back(name); }
+		std::vector<CrcString> opened;
+	};
+}
+
+TEST_F(SessionFixture, cutscenesOpenTheirWindowAndSwitchTheSoundWhileAudioOnly)
+{
+	TestDynamicData & model = makeModel();
+	EXPECT_EQ(Audio::getListenerObject(), model.getCamera());
+	WindowLog windows;
+	CutsceneWindow::install(&windows);
+	CutsceneEvent::fire(*m_session, CrcString("cutscene/intro.cut"));
+	EXPECT_EQ(windows.opened, std::vector<CrcString>{CrcString("cutscene/intro.cut")});
+	CutsceneWindow::install(nullptr);
+
+	std::shared_ptr<Cutscene const> const plain = std::make_shared<TestCutscene>(false);
+	std::shared_ptr<Cutscene const> const audio = std::make_shared<TestCutscene>(true);
+	CutsceneStartEvent::fire(*m_session, plain);
+	EXPECT_EQ(model.getCutscene(), plain);
+	EXPECT_EQ(Audio::getSoundMode(), 0);
+	CutsceneStartEvent::fire(*m_session, audio);
+	EXPECT_EQ(model.getCutscene(), audio);
+	EXPECT_EQ(model.getCutsceneElapsed(), 0.0f);
+	EXPECT_EQ(Audio::getSoundMode(), 1);
+
+	// Stopping another cutscene keeps the current one but ends the audio-only mode.
+	CutsceneStopEvent::fire(*m_session, *plain);
+	EXPECT_EQ(model.getCutscene(), audio);
+	EXPECT_EQ(Audio::getSoundMode(), 0);
+	CutsceneStopEvent::fire(*m_session, *audio);
+	EXPECT_FALSE(model.getCutscene());
 }

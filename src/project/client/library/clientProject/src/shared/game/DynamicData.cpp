@@ -4,6 +4,7 @@
 #include "shared/game/DynamicData_Snapshot.h"
 
 #include "shared/core/ClientGameConfig.h"
+#include "shared/cutscene/Cutscene.h"
 #include "shared/network/ZoneConnection.h"
 
 #include "shared/core/CallChain.h"
@@ -148,6 +149,7 @@ DynamicData::DynamicData(std::shared_ptr<LocalEventContext> const & sessionConte
 	m_clientDataInterface = std::make_shared<DynamicDataNamespace::ClientDataInterface>(m_worldListNotifications[3].get(), *m_graphics, m_player, m_world);
 
 	getCamera()->addToWorld();
+	Audio::setListenerObjects(getCamera(), nullptr, nullptr);
 	m_graphics->setColor(PackedArgb(0xFFFFFFFFu));
 
 	subscribe(true);
@@ -209,6 +211,9 @@ void DynamicData::subscribe(bool const on)
 	};
 
 	event(CreateObjectEvent::get(), &DynamicData::onCreateObject, session);
+	event(CutsceneEvent::get(), &DynamicData::onCutscene, session);
+	event(CutsceneStartEvent::get(), &DynamicData::onCutsceneStart, session);
+	event(CutsceneStopEvent::get(), &DynamicData::onCutsceneStop, session);
 	event(DeleteCharacterResponseEvent::get(), &DynamicData::onDeleteCharacterResponse, session);
 	event(DestroyObjectEvent::get(), &DynamicData::onDestroyObject, session);
 	event(GetCollisionQuery::get(), &DynamicData::answerGetCollision, session);
@@ -441,6 +446,30 @@ void DynamicData::onSendMessageToZoneService(MessageBase const & message)
 	if (m_zoneConnection)
 		m_zoneConnection->send(message);
 }
+
+void DynamicData::onCutscene(CrcString const & cutsceneName)
+{
+	CutsceneWindow::open(cutsceneName);
+}
+
+void DynamicData::onCutsceneStart(std::shared_ptr<Cutscene const> const & cutscene)
+{
+	m_cutscene = cutscene;
+	m_cutsceneElapsed = 0.0f;
+	if (cutscene && cutscene->isAudioOnly())
+		Audio::setSoundMode(1);
+}
+
+void DynamicData::onCutsceneStop(Cutscene const & cutscene)
+{
+	if (m_cutscene.get() == &cutscene)
+		m_cutscene.reset();
+	if (Audio::getSoundMode() == 1)
+		Audio::setSoundMode(0);
+}
+
+std::shared_ptr<Cutscene const> const & DynamicData::getCutscene() const { return m_cutscene; }
+float DynamicData::getCutsceneElapsed() const { return m_cutsceneElapsed; }
 
 void DynamicData::onShowStatusWindow(std::string const & page, std::string const & subPage, CrcString const & target, int32 const value)
 {

@@ -23,6 +23,7 @@
 #include <vector>
 
 class CollisionData;
+class Cutscene;
 class DestroyObjectMessage;
 class DungeonTemplate;
 class MessageBase;
@@ -117,6 +118,10 @@ public:
 	// Makes a client effect object and adds it to the world; empty when none was made.
 	std::shared_ptr<Object> playClientEffect(CrcString const & effectTemplate, Transform const & transform, std::shared_ptr<Object> const & owner);
 
+	// The cutscene that is playing and how long it has played.
+	std::shared_ptr<Cutscene const> const & getCutscene() const;
+	float getCutsceneElapsed() const;
+
 	// An empty name drops the snapshot; any other replaces it with a new one of that file.
 	void setSnapshot(CrcString const & fileName);
 	Snapshot const * getSnapshot() const;
@@ -142,6 +147,9 @@ private:
 	void onDestroyObject(DestroyObjectMessage const & message);
 	void onDeleteCharacterResponse(UniqueId const & characterId);
 	void onSendMessageToZoneService(MessageBase const & message);
+	void onCutscene(CrcString const & cutsceneName);
+	void onCutsceneStart(std::shared_ptr<Cutscene const> const & cutscene);
+	void onCutsceneStop(Cutscene const & cutscene);
 	void onShowStatusWindow(std::string const & page, std::string const & subPage, CrcString const & target, int32 value);
 	std::shared_ptr<Object> answerGetPlayer();
 	std::shared_ptr<Object> answerGetObjectById(uint32 id);
@@ -234,6 +242,7 @@ private:
 	std::vector<uint32> m_zoneFlags;
 	std::string m_accountTimestampText;
 	Timestamp m_accountTimestamp;
+	std::shared_ptr<Cutscene const> m_cutscene;
 	float m_cutsceneElapsed;
 	int32 m_usableData;
 	uint32 m_usableObjectId;

@@ -18,6 +18,9 @@ namespace SessionCollaboratorsNamespace
 	bool ms_accountVerificationSupported = false;
 	std::vector<uint32> ms_subscriptionFlags;
 	SessionGraphics::Factory ms_graphicsFactory = nullptr;
+	CutsceneWindow::Implementation * ms_cutsceneWindows = nullptr;
+	int ms_soundMode = 0;
+	std::weak_ptr<Object> ms_listenerObject;
 
 	// Draws nothing: the camera is a plain object and the notification the base one.
 	class StandInGraphics : public SessionGraphics
@@ -143,6 +146,26 @@ void ClientInventoryProperty::setupForDisplay(std::shared_ptr<Object> const & av
 	if (ms_inventory)
 		ms_inventory->setupForDisplay(avatar, itemTemplateNames);
 }
+
+CutsceneWindow::Implementation::~Implementation() = default;
+
+void CutsceneWindow::install(Implementation * const implementation) { ms_cutsceneWindows = implementation; }
+
+void CutsceneWindow::open(CrcString const & cutsceneName)
+{
+	if (ms_cutsceneWindows)
+		ms_cutsceneWindows->open(cutsceneName);
+}
+
+void Audio::setSoundMode(int const mode) { ms_soundMode = mode; }
+int Audio::getSoundMode() { return ms_soundMode; }
+
+void Audio::setListenerObjects(std::shared_ptr<Object> const & first, std::shared_ptr<Object> const &, std::shared_ptr<Object> const &)
+{
+	ms_listenerObject = first;
+}
+
+std::shared_ptr<Object> Audio::getListenerObject() { return ms_listenerObject.lock(); }
 
 // ======================================================================
 

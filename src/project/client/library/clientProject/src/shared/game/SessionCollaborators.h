@@ -173,6 +173,32 @@ public:
 	static void setupForDisplay(std::shared_ptr<Object> const & avatar, std::vector<CrcString> const & itemTemplateNames);
 };
 
+// Opens the cutscene window of a cutscene by name (it registers itself with the windows).
+class CutsceneWindow
+{
+public:
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		virtual void open(CrcString const & cutsceneName) = 0;
+	};
+
+	static void install(Implementation * implementation);
+	static void open(CrcString const & cutsceneName);
+};
+
+// The game's sound: its mode (0 normal, 1 while an audio-only cutscene plays) and the objects
+// the listener follows. Without the audio layer the mode is only kept.
+class Audio
+{
+public:
+	static void setSoundMode(int mode);
+	static int getSoundMode();
+	static void setListenerObjects(std::shared_ptr<Object> const & first, std::shared_ptr<Object> const & second, std::shared_ptr<Object> const & third);
+	static std::shared_ptr<Object> getListenerObject();
+};
+
 // ----------------------------------------------------------------------
 
 // One row of the dungeon table, as far as the session model reads it.

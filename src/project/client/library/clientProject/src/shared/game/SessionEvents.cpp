@@ -35,6 +35,9 @@ SESSION_EVENT(ShowStatusWindowEvent, std::string const &, std::string const &, C
 SESSION_EVENT(CreateObjectEvent, uint32, CrcString const &, Transform const &, MessageReader &)
 SESSION_EVENT(DestroyObjectEvent, DestroyObjectMessage const &)
 SESSION_EVENT(DeleteCharacterResponseEvent, UniqueId const &)
+SESSION_EVENT(CutsceneEvent, CrcString const &)
+SESSION_EVENT(CutsceneStartEvent, std::shared_ptr<Cutscene const> const &)
+SESSION_EVENT(CutsceneStopEvent, Cutscene const &)
 
 SESSION_QUERY(GetAbilityTargetQuery, uint32)
 SESSION_QUERY(HasCharacterFlagQuery, bool, uint32)
@@ -103,6 +106,9 @@ void CreateObjectEvent::fire(EventContextOwner & owner, uint32 const networkId, 
 
 void DestroyObjectEvent::fire(EventContextOwner & owner, DestroyObjectMessage const & message) { get().fire(owner, message); }
 void DeleteCharacterResponseEvent::fire(EventContextOwner & owner, UniqueId const & characterId) { get().fire(owner, characterId); }
+void CutsceneEvent::fire(EventContextOwner & owner, CrcString const & cutsceneName) { get().fire(owner, cutsceneName); }
+void CutsceneStartEvent::fire(EventContextOwner & owner, std::shared_ptr<Cutscene const> const & cutscene) { get().fire(owner, cutscene); }
+void CutsceneStopEvent::fire(EventContextOwner & owner, Cutscene const & cutscene) { get().fire(owner, cutscene); }
 
 // ======================================================================
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CollisionData;
+class Cutscene;
 class DestroyObjectMessage;
 class DungeonTemplate;
 class MessageBase;
@@ -137,6 +138,24 @@ struct ShowStatusWindowEvent
 {
 	static EventType<std::string const &, std::string const &, CrcString const &, int32> const & get();
 	static void fire(EventContextOwner & owner, std::string const & page, std::string const & subPage, CrcString const & target, int32 value);
+};
+
+struct CutsceneEvent
+{
+	static EventType<CrcString const &> const & get();
+	static void fire(EventContextOwner & owner, CrcString const & cutsceneName);
+};
+
+struct CutsceneStartEvent
+{
+	static EventType<std::shared_ptr<Cutscene const> const &> const & get();
+	static void fire(EventContextOwner & owner, std::shared_ptr<Cutscene const> const & cutscene);
+};
+
+struct CutsceneStopEvent
+{
+	static EventType<Cutscene const &> const & get();
+	static void fire(EventContextOwner & owner, Cutscene const & cutscene);
 };
 
 // ----------------------------------------------------------------------
