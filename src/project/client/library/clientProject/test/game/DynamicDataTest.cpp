@@ -2,6 +2,7 @@
 
 #include "shared/core/ClientBridge.h"
 #include "shared/cutscene/Cutscene.h"
+#include "shared/game/DungeonAccess.h"
 #include "shared/game/DynamicDataNamespace.h"
 #include "shared/message/AbilityMessages.h"
 #include "shared/message/ChatMessages.h"
@@ -498,4 +499,43 @@ TEST_F(SessionFixture, cutscenesOpenTheirWindowAndSwitchTheSoundWhileAudioOnly)
 	EXPECT_EQ(Audio::getSoundMode(), 0);
 	CutsceneStopEvent::fire(*m_session, *audio);
 	EXPECT_FALSE(model.getCutscene());
+}
+
+namespace DynamicDataTestNamespace
+{
+	class EffectCategories : public AbilityEffectInterface::Implementation
+	{
+	public:
+		bool hasAbilityEffectCategory(Object const & object, CrcString const & category) override
+		{
+			return &object == holder && category == CrcString("_game_instance_ignore_level_requirement");
+		}
+		Object const * holder = nullptr;
+	};
+
+	class AccessAnswer
+	{
+	public:
+		bool answer(uint32 const dungeonId) { return dungeonId == 77; }
+	};
+}
+
+TEST_F(SessionFixture, dungeonAccessHelpersAskTheirQueriesAndEffects)
+{
+	makeModel();
+	std::shared_ptr<Object> const object = fireCreate(3, "object/plain.obt");
+	ASSERT_TRUE(object);
+	EXPECT_FALSE(DungeonAccess::isIgnoringLevelRequirement(*object));
+	EffectCategories effects;
+	effects.holder = object.get();
+	AbilityEffectInterface::install(&effects);
+	EXPECT_TRUE(DungeonAccess::isIgnoringLevelRequirement(*object));
+	AbilityEffectInterface::install(nullptr);
+
+	EXPECT_TRUE(HasDungeonAccessQuery::query(*m_session, 77, true));
+	AccessAnswer access;
+	HasDungeonAccessQuery::get().subscribe(*m_session, &access, &AccessAnswer::answer);
+	EXPECT_TRUE(HasDungeonAccessQuery::query(*m_session, 77, false));
+	EXPECT_FALSE(HasDungeonAccessQuery::query(*m_session, 78, true));
+	HasDungeonAccessQuery::get().unsubscribe(*m_session, &access, &AccessAnswer::answer);
 }

@@ -65,14 +65,7 @@ protected:
 	// Connects the model's zone connection to the loopback server and takes the clock request.
 	void connect()
 	{
-		ZoneConnection & connection = *m_model->getZoneConnection();
-		ASSERT_TRUE(connection.connect(NetworkAddress(cg_loopbackIpv4, m_server.getPort())));
-		m_peer = m_server.accept();
-		ASSERT_TRUE(m_peer);
-		ASSERT_TRUE(pumpUntil([&] { return connection.isConnected() && !connection.isConnecting(); }, [&] { connection.update(0.0f); }));
-		WireFrame request;
-		ASSERT_TRUE(m_peer->receiveFrame(request));
-		ASSERT_EQ(request.type, wireTypeId("TimeSyncRequest"));
+		ConnectionTestSupportNamespace::connectToLoopback(*m_model->getZoneConnection(), m_server, m_peer);
 	}
 
 	// The server sends a frame; the client updates until the condition holds.
