@@ -11,6 +11,7 @@ HeadlessView::HeadlessView(int const width, int const height, ScriptedInput * co
 	m_height(height),
 	m_input(input),
 	m_presents(0),
+	m_displayDpi(0.0f),
 	m_frameCounter(),
 	m_textEntryShown(false),
 	m_textEntryLine(),
@@ -99,7 +100,12 @@ int HeadlessView::getHeight() const
 
 float HeadlessView::getDisplayDpi() const
 {
-	return 0.0f;
+	return m_displayDpi;
+}
+
+void HeadlessView::setDisplayDpi(float const dotsPerInch)
+{
+	m_displayDpi = dotsPerInch;
 }
 
 PlatformView::ProcAddressLoader HeadlessView::getProcAddressLoader() const

@@ -44,6 +44,8 @@ public:
 	// The count of frames run that the script's steps wait for; until it is set, the
 	// engine's frame number.
 	void setFrameCounter(std::function<uint32()> const & counter);
+	// The density a test gives the headless display; none (0) by default.
+	void setDisplayDpi(float dotsPerInch);
 	int getNumberOfPresents() const;
 	bool isTextEntryShown() const;
 	std::string const & getTextEntryLine() const;
@@ -55,6 +57,7 @@ private:
 	int const m_height;
 	ScriptedInput * const m_input;
 	int m_presents;
+	float m_displayDpi;
 	std::function<uint32()> m_frameCounter;
 	bool m_textEntryShown;
 	std::string m_textEntryLine;

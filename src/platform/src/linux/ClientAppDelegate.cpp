@@ -89,6 +89,10 @@ bool ClientAppDelegate::didFinishLaunching()
 	sharedEngineData.commandLine = m_launch.engineCommandLine.c_str();
 	SetupSharedEngine::install(sharedEngineData);
 	m_engineInstalled = true;
+	// The display's own density wins over the configuration's.
+	float const displayDpi = m_view.getDisplayDpi();
+	if (displayDpi > 0.0f)
+		Os::setScreenDpi(displayDpi);
 	m_bridge->configure(BridgeSettings::read());
 
 	SetupClientEngine::install(SetupClientEngine::Data());

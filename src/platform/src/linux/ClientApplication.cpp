@@ -103,6 +103,7 @@ int ClientApplication::run(int const argc, char const * const * const argv, Hook
 	if (options.headless)
 	{
 		std::unique_ptr<HeadlessView> headlessView = std::make_unique<HeadlessView>(options.width, options.height, hooks.input);
+		headlessView->setDisplayDpi(hooks.headlessDisplayDpi);
 		headless = headlessView.get();
 		view = std::move(headlessView);
 	}

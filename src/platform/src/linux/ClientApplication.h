@@ -31,6 +31,8 @@ public:
 		std::function<void()> launched;
 		// The headless view's input; not owned, may be null.
 		ScriptedInput * input = nullptr;
+		// The density the headless view reports for its display; 0 reports none.
+		float headlessDisplayDpi = 0.0f;
 	};
 
 	// The exit status: 0 after a termination, 1 when the program cannot start, 2 for bad

@@ -9,6 +9,8 @@
 
 #include "shared/core/ProjectInitializeChain.h"
 
+#include "shared/core/Os.h"
+
 #include "shared/setup/SetupSharedEngine.h"
 #include "shared/time/DebugOutput.h"
 #include "shared/window/WindowManager.h"
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -97,6 +100,39 @@ TEST_F(ClientApplicationTest, theStartUpInstallsTheClientGameWithItsConfiguratio
 	// The configuration and the e-mail table, for the loading window to run.
 	EXPECT_EQ(entries, 2);
 	EXPECT_EQ(prompt, "Say something");
+}
+
+TEST_F(ClientApplicationTest, theDisplaysDensityWinsOverTheConfigurationsAndNeitherGivesTheDefault)
+{
+	struct Case
+	{
+		float displayDpi;
+		char const * configured;
+		float expected;
+	};
+	Case const cases[] = {
+		{0.0f, nullptr, 163.0f},
+		{0.0f, "screenDpi=120", 120.0f},
+		{96.0f, "screenDpi=120", 96.0f},
+		{96.0f, nullptr, 96.0f},
+	};
+	// The game's initialize chain lives as long as its process, so each start has its own;
+	// the child answers the density it saw at the launch.
+	for (Case const & c : cases)
+	{
+		float dpi = -1.0f;
+		ClientApplication::Hooks hooks;
+		hooks.headlessDisplayDpi = c.displayDpi;
+		hooks.launched = [&dpi] { dpi = Os::getScreenDpi(); };
+		std::vector<std::string> arguments = {"--frames", "1"};
+		if (c.configured)
+		{
+			arguments.push_back("[SharedEngine/Os]");
+			arguments.push_back(c.configured);
+		}
+		int const answer = runInChild(arguments, hooks, [&dpi](int const status) { return status == 0 ? static_cast<int>(std::lround(dpi)) : 255; });
+		EXPECT_EQ(answer, static_cast<int>(c.expected)) << "display " << c.displayDpi << ", " << (c.configured ? c.configured : "nothing configured");
+	}
 }
 
 TEST_F(ClientApplicationTest, sigtermDuringARunTakesTheTerminatePath)

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,12 +55,16 @@ protected:
 		return ClientApplication::run(static_cast<int>(argv.size()), argv.data(), hooks);
 	}
 
-	// A start in a process of its own, as the program starts; its exit status.
-	int runInChild(std::vector<std::string> const & extra)
+	// A start in a process of its own, as the program starts; its exit status, or what
+	// `answer` makes of it there.
+	int runInChild(std::vector<std::string> const & extra, ClientApplication::Hooks const & hooks = ClientApplication::Hooks(), std::function<int(int)> const & answer = std::function<int(int)>())
 	{
 		pid_t const child = fork();
 		if (child == 0)
-			_exit(run(extra));
+		{
+			int const status = run(extra, hooks);
+			_exit(answer ? answer(status) : status);
+		}
 		int status = -1;
 		waitpid(child, &status, 0);
 		return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

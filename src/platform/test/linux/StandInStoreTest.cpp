@@ -13,7 +13,7 @@
 #include "testSupport/InjectedClock.h"
 #include "testSupport/RecordingWindow.h"
 #include "testSupport/TemporaryDirectory.h"
-#include "testSupport/TestEngine.h"
+#include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ namespace StandInStoreTestNamespace
 	protected:
 		void SetUp() override
 		{
-			TestEngine::installWithoutObjectSystems();
+			m_kit.installEngine();
 			SetupClientEngine::install(SetupClientEngine::Data());
 			WindowManager::addWindow(new RecordingWindow(m_events));
 			BridgeImplementation::Places places;
@@ -105,6 +105,7 @@ namespace StandInStoreTestNamespace
 
 		ScopedThrowingErrorHandler m_errors;
 		InjectedClock m_clock;
+		TestDataKit m_kit;
 		TemporaryDirectory m_user;
 		HeadlessView m_view{1136, 640, nullptr};
 		std::vector<WindowEvent> m_events;
