@@ -9,6 +9,7 @@ packages=(
   libtomcrypt-dev libtommath-dev
   librapidxml-dev
   liblzma-dev
+  libfreetype-dev fonts-dejavu-core
   libsdl2-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
 )
 

@@ -3,11 +3,15 @@
 #include "linux/BridgeImplementation.h"
 #include "linux/BridgeSettings.h"
 #include "linux/DeviceIdFile.h"
+#include "linux/PlatformServices.h"
+#include "linux/ServiceSettings.h"
 #include "linux/UserDirectories.h"
 #include "shared/GraphicsViewController.h"
 #include "shared/PlatformView.h"
 
 #include "shared/core/ClientBridge.h"
+#include "shared/core/ClientGameConfig.h"
+#include "shared/service/FacebookInterface.h"
 #include "shared/setup/SetupClientProject.h"
 
 #include "shared/core/ProjectInitializeChain.h"
@@ -43,12 +47,14 @@ ClientAppDelegate::ClientAppDelegate(PlatformView & view, GraphicsViewController
 	m_launch(launch),
 	m_deviceId(),
 	m_engineInstalled(false),
-	m_bridge()
+	m_bridge(),
+	m_services()
 {
 }
 
 ClientAppDelegate::~ClientAppDelegate()
 {
+	m_services.reset();
 	if (m_bridge && ClientBridge::getImplementation() == m_bridge.get())
 		ClientBridge::remove();
 }
@@ -67,7 +73,8 @@ bool ClientAppDelegate::didFinishLaunching()
 	REPORT_INFORMATION(("Support for notification registration not found."));
 	REPORT_INFORMATION(("ClientAppDelegate: no application badge and no text-entry toolbar on this platform"));
 
-	// The contacts service is made here once it exists.
+	// The address book is made with the other optional services, once the configuration
+	// that may give its test book is read.
 	UserDirectories::Directories const directories = UserDirectories::resolve(m_launch.documentsDirectory.c_str(), m_launch.cachesDirectory.c_str());
 	BridgeImplementation::Places places;
 	places.documents = directories.documents;
@@ -108,7 +115,11 @@ bool ClientAppDelegate::didFinishLaunching()
 
 	m_bridge->addTransactionObserver();
 
-	// The optional services are installed here once they exist.
+	PlatformServices::Switches switches;
+	switches.facebookLogin = ClientGameConfig::getFacebookLoginEnabled();
+	switches.facebookInstallTracking = ClientGameConfig::getFacebookInstallTrackingEnabled();
+	m_services = std::make_unique<PlatformServices>(static_cast<FacebookImplementation::Delegate &>(*this));
+	m_services->install(ServiceSettings::read(), switches);
 
 	SetupSharedEngine::runInitializeChainAndCall(&ClientBridge::startUserInterface);
 
@@ -153,6 +164,9 @@ void ClientAppDelegate::applicationWillTerminate()
 	m_viewController.stopAnimation();
 	if (m_bridge && m_engineInstalled)
 		m_bridge->scheduleLocalNotifications();
+	// Deleting the social-network service closes its session.
+	if (m_services)
+		m_services->uninstall();
 	if (m_engineInstalled)
 		SetupSharedEngine::remove();
 	m_engineInstalled = false;
@@ -168,6 +182,21 @@ void ClientAppDelegate::keyPressed(InputSink::Key const key)
 {
 	if (m_bridge)
 		m_bridge->keyPressed(key);
+}
+
+PlatformServices * ClientAppDelegate::getPlatformServices() const
+{
+	return m_services.get();
+}
+
+void ClientAppDelegate::onFacebookLogin(std::string const & userId)
+{
+	FacebookInterface::onLogin(userId);
+}
+
+void ClientAppDelegate::onFacebookLogout()
+{
+	FacebookInterface::onLogout();
 }
 
 // ======================================================================

@@ -1,6 +1,7 @@
 #ifndef INCLUDED_ClientAppDelegate_H
 #define INCLUDED_ClientAppDelegate_H
 
+#include "linux/FacebookImplementation.h"
 #include "shared/InputSink.h"
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 class BridgeImplementation;
 class GraphicsViewController;
+class PlatformServices;
 class PlatformView;
 
 // The application delegate: the start-up that installs every library in order and opens the
@@ -17,11 +19,13 @@ class PlatformView;
 // The launch's steps that only a phone has (notification permission, the badge, background
 // tasks, the text-entry toolbar, the keyboard observer) are logged and do nothing here. The
 // platform services (BridgeImplementation) are made before the engine and live as long as
-// the delegate; the player's keys and typed text go to them.
+// the delegate; the player's keys and typed text go to them. The optional services
+// (PlatformServices) are installed once the game is set up and uninstalled at termination;
+// the social network's logins and logouts reach the game through this delegate.
 // Termination ends with the ExitChain: the phone's process is torn down when it is destroyed,
 // and on Linux the ExitChain is that teardown, so queued log records and what the removes
 // write are not lost.
-class ClientAppDelegate
+class ClientAppDelegate : private FacebookImplementation::Delegate
 {
 public:
 	struct Launch
@@ -36,7 +40,7 @@ public:
 	};
 
 	ClientAppDelegate(PlatformView & view, GraphicsViewController & viewController, Launch const & launch);
-	~ClientAppDelegate();
+	~ClientAppDelegate() override;
 	ClientAppDelegate(ClientAppDelegate const &) = delete;
 	ClientAppDelegate & operator=(ClientAppDelegate const &) = delete;
 
@@ -58,13 +62,21 @@ public:
 	// Sets aside the downloaded paks when the marker of this program's code version is missing.
 	static void checkCodeVersionMarker();
 
+	// The optional services; null before the launch installs them.
+	PlatformServices * getPlatformServices() const;
+
 private:
+	// FacebookImplementation::Delegate
+	void onFacebookLogin(std::string const & userId) override;
+	void onFacebookLogout() override;
+
 	PlatformView & m_view;
 	GraphicsViewController & m_viewController;
 	Launch const m_launch;
 	std::string m_deviceId;
 	bool m_engineInstalled;
 	std::unique_ptr<BridgeImplementation> m_bridge;
+	std::unique_ptr<PlatformServices> m_services;
 };
 
 #endif

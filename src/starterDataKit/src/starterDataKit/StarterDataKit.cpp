@@ -8,6 +8,12 @@ bool StarterDataKit::write(std::string const & directory, std::string & error)
 	{
 		std::string const path = directory + "/" + file.fileName;
 		std::string const contents = file.contents();
+		// Every file holds something; an empty one is a copy whose source could not be read.
+		if (contents.empty())
+		{
+			error = "no contents for " + path + " (a file copied from an installed package?)";
+			return false;
+		}
 		if (!DataFileSaver::save(path.c_str(), contents.data(), contents.size()))
 		{
 			error = "cannot write " + path;

@@ -9,8 +9,8 @@ class DataFileWriteInterface;
 
 // The smallest data the program starts on: "Client.cfg" and every file the start-up reads
 // (the object systems' default files, the login tables, the client engine's configuration,
-// the user interface's label tables and the client game's configuration and e-mail table),
-// each made by a function of the table in StarterDataKitFiles.cpp. An area whose start-up
+// the user interface's label tables, the client game's configuration and e-mail table, and the
+// fonts), each made by a function of the table in StarterDataKitFiles.cpp. An area whose start-up
 // reads a new file adds one line there. The tests' TestDataKit holds the same files, and
 // scripts/run-client.sh writes them into the build tree for the program.
 class StarterDataKit
@@ -28,7 +28,7 @@ public:
 	// A data file as the program writes it: XML, through the engine's own writer.
 	static std::string makeDataFile(std::function<void(DataFileWriteInterface &)> const & build);
 	// Writes every file below the directory, making the directories it needs; false with
-	// the file that could not be written.
+	// the file that could not be written or had no contents.
 	static bool write(std::string const & directory, std::string & error);
 };
 

@@ -1,6 +1,8 @@
 #include "starterDataKit/StarterDataKit.h"
 
 #include "starterDataKit/ClientGameKitFiles.h"
+#include "starterDataKit/TextureKitFiles.h"
+#include "starterDataKit/FontKitFiles.h"
 
 #include "shared/data/Tag.h"
 #include "shared/data/XmlDataFileWriter.h"
@@ -224,6 +226,12 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_configurationSharedName, &ClientGameKitFiles::makeConfigurationShared},
 		{ClientGameKitFiles::cms_configurationPlatformName, &ClientGameKitFiles::makeConfigurationPlatform},
 		{ClientGameKitFiles::cms_emailTableName, &ClientGameKitFiles::makeEmailTable},
+		{TextureKitFiles::cms_defaultDdsName, &TextureKitFiles::makeDefaultDds},
+		{TextureKitFiles::cms_defaultPvrName, &TextureKitFiles::makeDefaultPvr},
+		{TextureKitFiles::cms_defaultFlipbookName, &TextureKitFiles::makeDefaultFlipbook},
+		{TextureKitFiles::cms_blackName, &TextureKitFiles::makeBlackDds},
+		{FontKitFiles::cms_faceName, &FontKitFiles::makeFace},
+		{FontKitFiles::cms_fontTableName, &FontKitFiles::makeFontTable},
 	};
 	return files;
 }

@@ -1,10 +1,13 @@
 #include "shared/core/ClientAlterTaskManager.h"
 #include "shared/core/ClientEngineMainLoop.h"
+#include "shared/graphics/Font.h"
+#include "shared/graphics/FontList.h"
 #include "shared/setup/SetupClientEngine.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/DebugFlags.h"
+#include "shared/core/ErrorReporter.h"
 #include "shared/core/Os.h"
 #include "shared/core/WarningCollector.h"
 #include "shared/data/DataTable.h"
@@ -228,6 +231,46 @@ TEST_F(ClientEngineMainLoopTest, onScreenWarningsKeepTheNewestLinesOldestFirst)
 	ASSERT_EQ(lines.lines.size(), 20u);
 	EXPECT_EQ(lines.lines.front(), "line 5");
 	EXPECT_EQ(lines.lines.back(), "line 24");
+}
+
+TEST_F(ClientEngineMainLoopTest, eachInitializeRunSizesBothWarningCollectorsToHalfTheScreenInDefaultFontLines)
+{
+	Os::setScreenSize(1136, 640);
+	install();
+	int const defaultCapacity = WarningCollector::cms_defaultMaximumWarnings;
+	EXPECT_EQ(ClientEngineMainLoop::getOnScreenWarnings()->getMaximumWarnings(), defaultCapacity);
+	InitializeChain::run();
+	int const lineHeight = FontList::getDefaultFont()->getLineHeight();
+	ASSERT_GT(lineHeight, 0);
+	int const capacity = 320 / lineHeight;
+	ASSERT_NE(capacity, defaultCapacity);
+	EXPECT_EQ(ClientEngineMainLoop::getOnScreenWarnings()->getMaximumWarnings(), capacity);
+	EXPECT_EQ(ErrorReporter::getWarningCollector()->getMaximumWarnings(), capacity);
+
+	// A later run on a taller screen sizes them again.
+	Os::setScreenSize(1136, 1280);
+	InitializeChain::run();
+	EXPECT_EQ(ClientEngineMainLoop::getOnScreenWarnings()->getMaximumWarnings(), 640 / FontList::getDefaultFont()->getLineHeight());
+}
+
+TEST(ClientEngineMainLoopWarnings, aLineHeightOfZeroGivesNoLinesWithoutDividingAndAnEmptyCollectorKeepsItsFirstLine)
+{
+	EXPECT_EQ(ClientEngineMainLoop::computeWarningCapacity(640, 14), 22);
+	EXPECT_EQ(ClientEngineMainLoop::computeWarningCapacity(641, 1), 320);
+	EXPECT_EQ(ClientEngineMainLoop::computeWarningCapacity(640, 0), 0);
+	EXPECT_EQ(ClientEngineMainLoop::computeWarningCapacity(640, -5), 0);
+
+	WarningCollector collector;
+	collector.setMaximumWarnings(0);
+	collector.add("first");
+	collector.add("second");
+	struct Lines : public WarningCollector::Callback
+	{
+		void visit(WarningCollector::Queue const & warnings) override { lines.assign(warnings.begin(), warnings.end()); }
+		std::vector<std::string> lines;
+	} lines;
+	collector.visit(lines);
+	EXPECT_EQ(lines.lines, std::vector<std::string>{"second"});
 }
 
 TEST_F(ClientEngineMainLoopTest, theSetUpInstallsTheMainLoopWithTheFlagsAndASecondSetUpIsFatal)

@@ -2,6 +2,7 @@
 
 #include "shared/graphics/GraphicsData.h"
 #include "shared/graphics/GraphicsDrawInterface.h"
+#include "shared/graphics/RenderTarget.h"
 #include "shared/graphics/nullRenderer/NullRendererData.h"
 
 #include "shared/core/CallChain.h"
@@ -45,11 +46,10 @@ namespace GraphicsTestNamespace
 		return count;
 	}
 
-	// A render target that only has to be there: the facade never looks inside it.
+	// A render target that only has to be there; the renderer asks it its size.
 	std::shared_ptr<RenderTarget> makeStandInRenderTarget()
 	{
-		static int marker = 0;
-		return std::shared_ptr<RenderTarget>(std::shared_ptr<RenderTarget>(), reinterpret_cast<RenderTarget *>(&marker));
+		return std::make_shared<RenderTarget>("stand-in", 16, 8, 0, false, false, false);
 	}
 
 	// The report of a frame on the null renderer with nothing drawn, after its first line.

@@ -1,5 +1,7 @@
 #include "shared/core/ClientEngineConfig.h"
 #include "shared/cutscene/CutsceneList.h"
+#include "shared/graphics/Font.h"
+#include "shared/graphics/FontList.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/RenderInterface.h"
 #include "shared/setup/SetupClientEngine.h"
@@ -105,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SetupClientEngineRendererTest, ::testing::Values
 
 TEST_F(SetupClientEngineTest, readsTheKitsConfigurationAndPutsTheLabelTablesAndTheCutsceneListInPlace)
 {
+	Os::setScreenSize(1136, 640);
 	m_kit.installEngine();
 	SetupClientEngine::install(SetupClientEngine::Data());
 	// The engine configuration is read at install, laid out for the default window.
@@ -119,6 +122,12 @@ TEST_F(SetupClientEngineTest, readsTheKitsConfigurationAndPutsTheLabelTablesAndT
 	EXPECT_TRUE(UiParameterTable::getEvents(CrcString(UiDomainTable::cms_allDomainName)).empty());
 	EXPECT_TRUE(UiDomainTable::getDomains().empty());
 	EXPECT_TRUE(m_errors.warnings().empty());
+	// The kit's fonts, sized for this screen: the default one and its two larger sizes.
+	std::shared_ptr<Font> const defaultFont = FontList::getDefaultFont();
+	ASSERT_TRUE(defaultFont);
+	EXPECT_EQ(defaultFont->getName(), CrcString("font/defaultfont.fnt"));
+	EXPECT_EQ(defaultFont->getGlyphEntries().size(), 95u);
+	EXPECT_LT(defaultFont->getLineHeight(), FontList::getFont(CrcString("font/largefont.fnt"))->getLineHeight());
 
 	DataFileBuilder parameters;
 	parameters.form("UIPT").form("0002");
@@ -139,6 +148,7 @@ TEST_F(SetupClientEngineTest, readsTheKitsConfigurationAndPutsTheLabelTablesAndT
 	EXPECT_TRUE(m_errors.hasWarningContaining("no cutscene support for cutscene/intro.cut"));
 
 	ExitChain::run();
+	EXPECT_FALSE(FontList::getDefaultFont());
 	EXPECT_TRUE(UiParameterTable::getTypeNames().empty());
 	EXPECT_EQ(UiDomainTable::getLocalEventContext(), nullptr);
 	EXPECT_FATAL(CutsceneList::fetch(CrcString("cutscene/intro.cut")), "not installed");

@@ -17,6 +17,7 @@
 #include "shared/math/PackedArgb.h"
 #include "shared/math/Transform.h"
 
+#include "testSupport/IgnoringDebugRenderer.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ namespace ExtentTestSupport
 	}
 
 	// Keeps every call that reaches it.
-	class RecordingDebugRenderer : public DebugRenderer::Implementation
+	class RecordingDebugRenderer : public IgnoringDebugRenderer
 	{
 	public:
 		struct Call

@@ -6,12 +6,14 @@
 #include "shared/graphics/DebugText3d.h"
 #include "shared/graphics/EngineDebugDrawables.h"
 #include "shared/math/AxisAlignedBox.h"
+#include "shared/math/IntRectangle.h"
 #include "shared/math/Sphere.h"
 #include "shared/math/Transform.h"
 #include "shared/message/BufferedMessageWriter.h"
 #include "shared/message/MessageReader.h"
 #include "shared/setup/SetupSharedEngine.h"
 
+#include "testSupport/IgnoringDebugRenderer.h"
 #include "testSupport/TestEngine.h"
 #include "testSupport/ThrowingErrorHandler.h"
 #include "testSupport/WireBytes.h"
@@ -32,7 +34,7 @@ namespace DebugDrawableTestNamespace
 	}
 
 	// Writes every call down as a line of text.
-	class RecordingDebugRenderer : public DebugRenderer::Implementation
+	class RecordingDebugRenderer : public IgnoringDebugRenderer
 	{
 	public:
 		void drawBox(Transform const & transform, PackedArgb const colour, bool const depthTested, AxisAlignedBox const & box) override
@@ -63,6 +65,26 @@ namespace DebugDrawableTestNamespace
 		void drawText3d(PackedArgb const colour, Vector const & position, char const * const text, bool const centred, bool const outlined, bool const pinned) override
 		{
 			add("text", colour, false, describe(position) + " " + text + " " + std::to_string(centred) + std::to_string(outlined) + std::to_string(pinned));
+		}
+
+		void drawCircle2d(PackedArgb const colour, int const x, int const y, int const radius) override
+		{
+			add("circle2d", colour, false, std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(radius));
+		}
+
+		void drawFrame(Transform const & transform, bool const depthTested, float const size) override
+		{
+			add("frame", PackedArgb::white, depthTested, describe(transform.getPosition()) + " " + std::to_string(size));
+		}
+
+		void drawRectangle2d(PackedArgb const colour, IntRectangle const & rectangle) override
+		{
+			add("rectangle", colour, false, std::to_string(rectangle.getX0()) + " " + std::to_string(rectangle.getY0()) + " " + std::to_string(rectangle.getX1()) + " " + std::to_string(rectangle.getY1()));
+		}
+
+		void drawText2d(PackedArgb const colour, int const x, int const y, char const * const text, bool const centred, bool const outlined, bool const clamped) override
+		{
+			add("text2d", colour, false, std::to_string(x) + " " + std::to_string(y) + " " + text + " " + std::to_string(centred) + std::to_string(outlined) + std::to_string(clamped));
 		}
 
 		std::vector<std::string> calls;
@@ -128,13 +150,23 @@ TEST(DebugRenderer, forwardsToTheInstalledImplementationAndIgnoresCallsWithoutOn
 	DebugRenderer::drawLine(PackedArgb::white, true, Vector::zero, Vector::unitX, 2.5f);
 	DebugRenderer::drawCircle3d(PackedArgb::cyan, Vector::unitZ, Vector::unitY, false, 4.0f);
 	DebugRenderer::drawText3d(PackedArgb::yellow, Vector::unitX, nullptr, true, false, true);
+	DebugRenderer::drawCircle2d(PackedArgb::red, 10, 20, 5);
+	DebugRenderer::drawFrame(transform, false, 1.5f);
+	DebugRenderer::drawRectangle2d(PackedArgb::green, IntRectangle(1, 2, 3, 4));
+	DebugRenderer::drawText2d(PackedArgb::blue, 7, 8, nullptr, false, true, true);
+	DebugRenderer::drawText2d(PackedArgb::blue, 7, 8, "hp", true, false, false);
 	std::vector<std::string> const expected = {
 		"box ffff0000 1 (1 2 3) (-0.5 -0.5 -0.5) (0.5 0.5 0.5)",
 		"sphere ff0000ff 0 (0 1 0) 2.000000",
 		"triangles ff00ff00 1 3 3",
 		"line ffffffff 1 (0 0 0) (1 0 0) 2.500000",
 		"circle ff00ffff 0 (0 0 1) (0 1 0) 4.000000",
-		"text ffffff00 0 (1 0 0) (null) 101"};
+		"text ffffff00 0 (1 0 0) (null) 101",
+		"circle2d ffff0000 0 10 20 5",
+		"frame ffffffff 0 (1 2 3) 1.500000",
+		"rectangle ff00ff00 0 1 2 3 4",
+		"text2d ff0000ff 0 7 8 (null) 011",
+		"text2d ff0000ff 0 7 8 hp 100"};
 	EXPECT_EQ(renderer->calls, expected);
 
 	DebugRenderer::install(std::shared_ptr<DebugRenderer::Implementation>());

@@ -7,6 +7,7 @@
 
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/DataFileBuilderWriter.h"
+#include "testSupport/IgnoringDebugRenderer.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -27,14 +28,9 @@ namespace HardpointMapTestNamespace
 		return tree;
 	}
 
-	class TextRecorder : public DebugRenderer::Implementation
+	class TextRecorder : public IgnoringDebugRenderer
 	{
 	public:
-		void drawBox(Transform const &, PackedArgb, bool, AxisAlignedBox const &) override {}
-		void drawCircle3d(PackedArgb, Vector const &, Vector const &, bool, float) override {}
-		void drawLine(PackedArgb, bool, Vector const &, Vector const &, float) override {}
-		void drawIndexedTriangleList(Transform const &, PackedArgb, bool, std::vector<Vector> const &, std::vector<uint16> const &) override {}
-		void drawSphere(Transform const &, PackedArgb, bool, Sphere const &) override {}
 		void drawText3d(PackedArgb, Vector const & position, char const * text, bool, bool, bool) override
 		{
 			texts.push_back(text);

@@ -3,6 +3,7 @@
 #include "shared/core/Os.h"
 #include "shared/setup/SetupSharedEngine.h"
 
+#include "testSupport/TestEngine.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,22 @@ TEST(SetupSharedEngine, handsTheConfiguredScreenDpiToOs)
 	data.configurationText = "";
 	SetupSharedEngine::install(data);
 	EXPECT_FLOAT_EQ(Os::getScreenDpi(), 163.0f);
+	SetupSharedEngine::remove();
+}
+
+TEST(SetupSharedEngine, removingTheEngineForgetsTheInitializeChainSoThatItsPartsInstallAgain)
+{
+	ScopedThrowingErrorHandler errors;
+	TestEngine::installWithoutObjectSystems();
+	InitializeChain::add(opensFirstWindow, "counted");
+	SetupSharedEngine::remove();
+	EXPECT_EQ(InitializeChain::getNumberOfEntries(), 0);
+
+	TestEngine::installWithoutObjectSystems();
+	InitializeChain::add(opensFirstWindow, "counted");
+	ms_called = 0;
+	SetupSharedEngine::runInitializeChainAndCall(nullptr);
+	EXPECT_EQ(ms_called, 1);
 	SetupSharedEngine::remove();
 }
 

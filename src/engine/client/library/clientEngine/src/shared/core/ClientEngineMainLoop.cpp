@@ -1,5 +1,9 @@
 #include "shared/core/ClientEngineMainLoop.h"
 
+#include "shared/graphics/DrawCommand.h"
+#include "shared/graphics/Font.h"
+#include "shared/graphics/FontList.h"
+
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
 #include "shared/core/DebugFlags.h"
@@ -41,6 +45,61 @@ namespace ClientEngineMainLoopNamespace
 	float ms_updateTime = 0.0f;
 	float ms_renderTime = 0.0f;
 	std::shared_ptr<WarningCollector> ms_onScreenWarnings;
+
+	// Hands the collector's lines, oldest first, to the drawing of a warning draw command.
+	class WarningCollectorCallback : public WarningCollector::Callback
+	{
+	public:
+		WarningCollectorCallback(int32 const firstLineY, Graphics::DrawInterface & drawInterface) :
+			m_firstLineY(firstLineY),
+			m_drawInterface(drawInterface)
+		{
+		}
+
+		// The separator and the lines are drawn once the renderer has the 2-D colour shader,
+		// the line drawing of the graphics utilities and the font's text drawing.
+		void visit(WarningCollector::Queue const & warnings) override
+		{
+			static_cast<void>(warnings);
+			static_cast<void>(m_firstLineY);
+			static_cast<void>(m_drawInterface);
+		}
+
+	private:
+		int32 const m_firstLineY;
+		Graphics::DrawInterface & m_drawInterface;
+	};
+
+	// One collector's lines below a separator at the first line's y; making the command sizes
+	// the collector to the lines of the default font that fit in half the screen.
+	class RenderWarningsDrawCommand : public DrawCommand
+	{
+	public:
+		RenderWarningsDrawCommand(int32 const firstLineY, std::shared_ptr<WarningCollector> const & collector, int32 const lineHeight) :
+			m_firstLineY(firstLineY),
+			m_collector(collector)
+		{
+			m_collector->setMaximumWarnings(ClientEngineMainLoop::computeWarningCapacity(Os::getScreenHeight(), lineHeight));
+		}
+
+		char const * getName() const override
+		{
+			return "RenderWarningsDrawCommand";
+		}
+
+		void execute(Graphics::DrawInterface & drawInterface) override
+		{
+			WarningCollectorCallback callback(m_firstLineY, drawInterface);
+			m_collector->visit(callback);
+		}
+
+	private:
+		int32 const m_firstLineY;
+		std::shared_ptr<WarningCollector> const m_collector;
+	};
+
+	std::shared_ptr<DrawCommand> ms_errorWarningsDrawCommand;
+	std::shared_ptr<DrawCommand> ms_onScreenWarningsDrawCommand;
 
 	// Unregistered in this order by the remove.
 	bool * const cms_flags[] = {
@@ -105,10 +164,26 @@ void ClientEngineMainLoop::install()
 	ms_onScreenWarnings = std::make_shared<WarningCollector>();
 	ms_installed = true;
 	ExitChain::add(remove, "ClientEngineMainLoop");
+	// An earlier install in the process left it there.
+	static bool const s_onInitializeChain = (InitializeChain::add(initialize, "ClientEngineMainLoop"), true);
+	static_cast<void>(s_onInitializeChain);
+}
+
+// Every run replaces the warning draw commands and sizes the collectors for the default font
+// it has just built; without fonts there is nothing to draw the warnings with.
+void ClientEngineMainLoop::initialize()
+{
+	std::shared_ptr<Font> const & font = FontList::getDefaultFont();
+	if (!ms_installed || !font)
+		return;
+	ms_errorWarningsDrawCommand = std::make_shared<RenderWarningsDrawCommand>(0, ErrorReporter::getWarningCollector(), font->getLineHeight());
+	ms_onScreenWarningsDrawCommand = std::make_shared<RenderWarningsDrawCommand>(Os::getScreenHeight() / 2, ms_onScreenWarnings, font->getLineHeight());
 }
 
 void ClientEngineMainLoop::remove()
 {
+	ms_errorWarningsDrawCommand.reset();
+	ms_onScreenWarningsDrawCommand.reset();
 	ms_onScreenWarnings.reset();
 	for (bool * const flag : cms_flags)
 		DebugFlags::unregisterFlag(*flag);
@@ -188,6 +263,12 @@ void ClientEngineMainLoop::addOnScreenWarning(std::string const & text)
 std::shared_ptr<WarningCollector> const & ClientEngineMainLoop::getOnScreenWarnings()
 {
 	return ms_onScreenWarnings;
+}
+
+// A line height of 0 from a font gives no lines, rather than a division by zero.
+int ClientEngineMainLoop::computeWarningCapacity(int const screenHeight, int const lineHeight)
+{
+	return lineHeight > 0 ? (screenHeight / 2) / lineHeight : 0;
 }
 
 float ClientEngineMainLoop::addRenderTime(float const seconds)

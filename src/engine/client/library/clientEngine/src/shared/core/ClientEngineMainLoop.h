@@ -15,6 +15,10 @@ class WarningCollector;
 // around it, the frame-timing figures the session samples, the on-screen warnings and the
 // frame's debug switches (section "ClientEngine/ClientEngineMainLoop").
 //
+// Each InitializeChain run builds two warning draw commands with the default font, the error
+// reporter's warnings in the top half of the screen and the on-screen warnings in the bottom
+// half, and sizes both collectors to the lines that fit there. No frame step submits them.
+//
 // The main clock is made at install, so the first frame measures its initial 1.0 s. Once a
 // frame sees a quit request or an empty window stack the loop is stopped for good: later
 // frames still run in full, but answer false.
@@ -33,6 +37,10 @@ public:
 	static float getFrameRate();
 	static void addOnScreenWarning(std::string const & text);
 	static std::shared_ptr<WarningCollector> const & getOnScreenWarnings();
+	// How many lines of that height fill half the screen: the capacity that the InitializeChain
+	// gives the error reporter's and the on-screen warning collectors with the default font's
+	// line height; 0 for a line height of 0 or less.
+	static int computeWarningCapacity(int screenHeight, int lineHeight);
 
 	// The game render adds the time of each rendered frame; returns the new total.
 	static float addRenderTime(float seconds);
@@ -44,6 +52,7 @@ public:
 	static void setFrameSleepTime(int milliseconds);
 
 private:
+	static void initialize();
 	static void remove();
 };
 

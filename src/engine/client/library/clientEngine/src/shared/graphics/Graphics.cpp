@@ -1,5 +1,6 @@
 #include "shared/graphics/Graphics.h"
 
+#include "shared/graphics/GeneratedTexture.h"
 #include "shared/graphics/GraphicsData.h"
 #include "shared/graphics/GraphicsDrawInterface.h"
 #include "shared/graphics/GraphicsImplementation.h"
@@ -24,6 +25,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace GraphicsNamespace
@@ -42,6 +44,11 @@ namespace GraphicsNamespace
 
 	TextureMap ms_defaultTextures;
 	TextureMap ms_globalTextures;
+
+	// Generated textures bound since they were last altered, with the time they have waited;
+	// ordered by the texture, so each is pending once.
+	typedef std::map<std::shared_ptr<GeneratedTexture>, float> PendingGeneratedTextures;
+	PendingGeneratedTextures ms_pendingGeneratedTextures;
 
 	Transform ms_cameraTransform;
 	Transform ms_offsetTransform;
@@ -120,6 +127,19 @@ namespace GraphicsNamespace
 			ms_renderer->setRenderToggle(!ms_renderer->getRenderToggle());
 	}
 
+	// Textures bound while they are altered wait for the next pass.
+	void regenerateGeneratedTextures(float const addedTime)
+	{
+		if (ms_pendingGeneratedTextures.empty())
+			return;
+		PendingGeneratedTextures const taken(std::move(ms_pendingGeneratedTextures));
+		ms_pendingGeneratedTextures.clear();
+		for (auto const & entry : taken)
+			entry.first->alter(entry.second + addedTime);
+		if (ms_renderer)
+			ms_renderer->setShader(std::shared_ptr<Shader>(), 0, cms_white);
+	}
+
 	void countDraw(Graphics::DrawInterface::Metrics::PrimitiveType const type, int const primitives)
 	{
 		if (ms_displayMetrics)
@@ -171,6 +191,7 @@ void Graphics::remove()
 			DebugFlags::unregisterFlag(*entry.flag);
 	ms_globalTextures.clear();
 	ms_defaultTextures.clear();
+	ms_pendingGeneratedTextures.clear();
 	// The renderer is deleted by the set-up that made it.
 	ms_renderer = nullptr;
 }
@@ -179,6 +200,7 @@ void Graphics::clearTextures()
 {
 	ms_defaultTextures.clear();
 	ms_globalTextures.clear();
+	ms_pendingGeneratedTextures.clear();
 }
 
 // ======================================================================
@@ -270,12 +292,21 @@ void Graphics::beginScene(void * const window)
 
 	if (ms_renderer)
 		ms_renderer->beginScene(window);
+
+	regenerateGeneratedTextures(0.0f);
 }
 
 void Graphics::endScene()
 {
 	if (ms_displayMetrics)
 		reportMetrics();
+
+	float const elapsedTime = getFrameClock().getElapsedTime();
+	if (getShaderCapability().meets(ShaderCapability(1, 0)))
+		regenerateGeneratedTextures(elapsedTime);
+	else
+		for (auto & entry : ms_pendingGeneratedTextures)
+			entry.second += elapsedTime;
 
 	FATAL(ms_renderTarget, ("ms_renderTarget != 0"));
 	FATAL(!ms_renderTargetStack.empty(), ("!ms_renderTargetStack.empty()"));
@@ -462,6 +493,17 @@ void Graphics::setGlobalTexture(Tag const tag, std::shared_ptr<Texture> const & 
 void Graphics::setDefaultTexture(Tag const tag, std::shared_ptr<Texture> const & texture)
 {
 	ms_defaultTextures[tag] = texture;
+}
+
+std::shared_ptr<Texture> Graphics::getDefaultTexture(Tag const tag)
+{
+	auto const found = ms_defaultTextures.find(tag);
+	return found == ms_defaultTextures.end() ? std::shared_ptr<Texture>() : found->second;
+}
+
+void Graphics::registerGeneratedTexture(std::shared_ptr<GeneratedTexture> const & texture)
+{
+	ms_pendingGeneratedTextures.emplace(texture, 0.0f);
 }
 
 // ======================================================================

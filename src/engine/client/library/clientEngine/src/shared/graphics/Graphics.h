@@ -12,6 +12,7 @@ class AxisAlignedBox;
 class Clock;
 class FloatArgb;
 class Fog;
+class GeneratedTexture;
 class IntRectangle;
 class PackedArgb;
 class RenderInterface;
@@ -110,6 +111,12 @@ public:
 	static void setGlobalTexture(Tag tag, std::shared_ptr<Texture> const & texture);
 	// Fallbacks by sampler tag for shaders that supply none.
 	static void setDefaultTexture(Tag tag, std::shared_ptr<Texture> const & texture);
+	// The fallback of the tag, or empty.
+	static std::shared_ptr<Texture> getDefaultTexture(Tag tag);
+	// A generated texture bound in this frame: it is altered once, with the time that passed,
+	// however often it was bound. A renderer with programmable shaders alters it as the scene
+	// ends; the fixed-function one as the next scene begins.
+	static void registerGeneratedTexture(std::shared_ptr<GeneratedTexture> const & texture);
 
 	// Each draws the selected buffers and, while displayMetrics is on, counts the call.
 	static void drawIndexedLineList();

@@ -1,5 +1,7 @@
 #include "shared/graphics/GraphicsData.h"
 
+#include "shared/graphics/RenderTarget.h"
+
 Graphics::DirtyData::DirtyData() :
 	m_dirty(true)
 {
@@ -25,6 +27,12 @@ Graphics::OcclusionQueryData::~OcclusionQueryData() = default;
 
 Graphics::PixelFragmentProgramData::PixelFragmentProgramData(int const size) :
 	InstanceCollector(size)
+{
+}
+
+Graphics::RenderTargetData::RenderTargetData(RenderTarget & owner) :
+	InstanceCollector(Texture::getBytesPerTexel(owner.getFormat()) * owner.getWidth() * owner.getHeight()),
+	m_owner(&owner)
 {
 }
 

@@ -4,8 +4,13 @@
 #include "shared/core/ClientEngineConfig.h"
 #include "shared/core/ClientEngineMainLoop.h"
 #include "shared/cutscene/CutsceneList.h"
+#include "shared/graphics/DdsTextureTemplate.h"
+#include "shared/graphics/FlipbookTextureTemplate.h"
+#include "shared/graphics/FontList.h"
 #include "shared/graphics/Graphics.h"
+#include "shared/graphics/PvrTextureTemplate.h"
 #include "shared/graphics/RenderInterface.h"
+#include "shared/graphics/TextureTemplateList.h"
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 #include "shared/userInterface/UiDomainTable.h"
 #include "shared/userInterface/UiParameterTable.h"
@@ -58,7 +63,12 @@ void SetupClientEngine::install(Data const & data)
 
 	// Graphics.
 	RenderInterface::install();
+	TextureTemplateList::install();
+	DdsTextureTemplate::install();
+	PvrTextureTemplate::install();
+	FlipbookTextureTemplate::install();
 	ExitChain::add(Graphics::clearTextures, "Graphics::clearTextures");
+	FontList::install();
 
 	ClientEngineMainLoop::install();
 

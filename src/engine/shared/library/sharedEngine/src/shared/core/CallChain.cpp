@@ -75,6 +75,11 @@ void CallChain::runEntry(int const index)
 	m_entries[static_cast<size_t>(index)].function();
 }
 
+void CallChain::clear()
+{
+	m_entries.clear();
+}
+
 void ExitChain::add(CallChain::Function const function, char const * const name)
 {
 	getExitChain().add(function, name);
@@ -109,6 +114,11 @@ void InitializeChain::run()
 int InitializeChain::getNumberOfEntries()
 {
 	return getInitializeChain().getNumberOfEntries();
+}
+
+void InitializeChain::clear()
+{
+	getInitializeChain().clear();
 }
 
 void ResetChain::add(CallChain::Function const function, char const * const name)

@@ -30,6 +30,7 @@ public:
 	void runInOrder();
 	// The one entry at an index of registration order; an index outside the chain is fatal.
 	void runEntry(int index);
+	void clear();
 
 private:
 	char const * const m_chainName;
@@ -51,6 +52,8 @@ public:
 	static void add(CallChain::Function function, char const * name);
 	static void run();
 	static int getNumberOfEntries();
+	// The engine's removal forgets the entries of the parts it took down.
+	static void clear();
 };
 
 class ResetChain

@@ -126,14 +126,6 @@ namespace ObjectNamespace
 		for (int i = 0; i < source.getNumberOfCorners(); ++i)
 			box.grow(transform.rotateTranslate_l2p(source.getCorner(i)));
 	}
-
-	void drawObjectFrame(Transform const & transform, float const size)
-	{
-		Vector const & origin = transform.getPosition();
-		DebugRenderer::drawLine(PackedArgb(255, 255, 0, 0), true, origin, transform.rotateTranslate_l2p(Vector(size, 0.0f, 0.0f)), 0.0f);
-		DebugRenderer::drawLine(PackedArgb(255, 0, 255, 0), true, origin, transform.rotateTranslate_l2p(Vector(0.0f, size, 0.0f)), 0.0f);
-		DebugRenderer::drawLine(PackedArgb(255, 0, 0, 255), true, origin, transform.rotateTranslate_l2p(Vector(0.0f, 0.0f, size)), 0.0f);
-	}
 }
 
 using namespace ObjectNamespace;
@@ -879,7 +871,7 @@ void Object::onDebugRender(Transform const & transform)
 	if (!ms_objectDebugRender || (ms_objectDebugRenderNonZeroLocalId && m_networkId == 0))
 		return;
 
-	drawObjectFrame(transform, getSphereRadius());
+	DebugRenderer::drawFrame(transform, true, getSphereRadius());
 	char text[256];
 	snprintf(text, sizeof(text), "id=%d ot=%s", static_cast<int>(m_networkId), m_objectTemplate ? getObjectTemplateName().getString() : "<none>");
 	DebugRenderer::drawText3d(PackedArgb(255, 255, 255, 255), transform.getPosition(), text, true, false, false);

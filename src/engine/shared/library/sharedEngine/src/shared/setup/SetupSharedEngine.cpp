@@ -114,6 +114,8 @@ void SetupSharedEngine::remove()
 	// whatever resource is still alive has leaked.
 	ResourceListManager::releaseCachedResources();
 	ExitChain::run();
+	// Its entries initialise parts that are gone now; a new install adds them again.
+	InitializeChain::clear();
 	FileResource::reportLeaks();
 	ms_installed = false;
 }

@@ -1,5 +1,6 @@
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 
+#include "shared/graphics/RenderTarget.h"
 #include "shared/graphics/nullRenderer/NullRendererData.h"
 
 NullRenderer::NullRenderer(int const width, int const height, bool const fixedFunction) :
@@ -29,13 +30,12 @@ ShaderCapability NullRenderer::getShaderCapability() const
 
 int NullRenderer::getRenderTargetWidth() const
 {
-	// The window: no render target kind exists in the client yet.
-	return m_width;
+	return m_renderTarget ? m_renderTarget->getWidth() : m_width;
 }
 
 int NullRenderer::getRenderTargetHeight() const
 {
-	return m_height;
+	return m_renderTarget ? m_renderTarget->getHeight() : m_height;
 }
 
 int NullRenderer::getWindowWidth() const
@@ -266,9 +266,9 @@ std::shared_ptr<Graphics::PixelFragmentProgramData> NullRenderer::createPixelFra
 	return std::make_shared<PixelFragmentProgramData>(size);
 }
 
-std::shared_ptr<Graphics::RenderTargetData> NullRenderer::createRenderTargetData(RenderTarget &)
+std::shared_ptr<Graphics::RenderTargetData> NullRenderer::createRenderTargetData(RenderTarget & owner)
 {
-	return nullptr;
+	return std::make_shared<RenderTargetData>(owner);
 }
 
 std::shared_ptr<Graphics::ShaderEffectData> NullRenderer::createShaderEffectData(std::shared_ptr<VertexShader const> const & vertexShader, std::shared_ptr<PixelShader const> const & pixelShader)

@@ -11,14 +11,15 @@
 // Leaves out: viewports, clearing, scenes, render state, camera and object data, buffers,
 //   shaders, fog and every draw (slots 14 to 45, 48 and 49 do nothing).
 // Leaves out: the data of kinds whose owners do not exist in the client yet (vertex buffers,
-//   static index buffers, dynamic buffers and textures, render targets): those create slots
-//   answer an empty pointer, as the facade does without a renderer.
+//   static index buffers, dynamic buffers and textures): those create slots answer an empty
+//   pointer, as the facade does without a renderer.
 class NullRenderer : public Graphics::Implementation
 {
 public:
 	class DiscardableIndexBufferData;
 	class OcclusionQueryData;
 	class PixelFragmentProgramData;
+	class RenderTargetData;
 	class ShaderEffectData;
 	class StaticTextureData;
 	class VertexFragmentProgramData;

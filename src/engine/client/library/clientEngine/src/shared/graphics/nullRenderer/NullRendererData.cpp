@@ -88,6 +88,25 @@ void NullRenderer::PixelFragmentProgramData::select()
 
 // ======================================================================
 
+NullRenderer::RenderTargetData::RenderTargetData(RenderTarget & owner) :
+	Graphics::RenderTargetData(owner)
+{
+}
+
+void NullRenderer::RenderTargetData::select(TextureSamplerConstant const &)
+{
+}
+
+void NullRenderer::RenderTargetData::makeCurrent()
+{
+}
+
+void NullRenderer::RenderTargetData::resolve()
+{
+}
+
+// ======================================================================
+
 NullRenderer::ShaderEffectData::ShaderEffectData(std::shared_ptr<VertexShader const> const & vertexShader, std::shared_ptr<PixelShader const> const & pixelShader) :
 	Graphics::ShaderEffectData(vertexShader, pixelShader)
 {

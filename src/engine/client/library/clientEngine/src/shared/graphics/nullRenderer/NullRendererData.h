@@ -43,6 +43,17 @@ public:
 	void select() override;
 };
 
+// Nothing to draw into or bind; it counts the target's bytes.
+class NullRenderer::RenderTargetData : public Graphics::RenderTargetData
+{
+public:
+	explicit RenderTargetData(RenderTarget & owner);
+
+	void select(TextureSamplerConstant const & sampler) override;
+	void makeCurrent() override;
+	void resolve() override;
+};
+
 class NullRenderer::ShaderEffectData : public Graphics::ShaderEffectData
 {
 public:

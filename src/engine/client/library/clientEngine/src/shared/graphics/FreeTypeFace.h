@@ -1,0 +1,73 @@
+#ifndef INCLUDED_FreeTypeFace_H
+#define INCLUDED_FreeTypeFace_H
+
+#include "shared/core/Types.h"
+
+#include <memory>
+#include <vector>
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+
+// The font list's one way into FreeType. A TrueType file is outside input, so what comes back
+// from FreeType is taken only in a form whose size is known: every glyph is handed on as
+// 8-bit coverage rows of exactly its width, top row first, whatever the face's own bitmap was
+// (embedded one-bit strikes and rows stored bottom-up are converted here). FreeType's errors
+// are fatal reports carrying its error number, as the font list reports them.
+class FreeTypeLibrary
+{
+public:
+	FreeTypeLibrary();
+	~FreeTypeLibrary();
+	FreeTypeLibrary(FreeTypeLibrary const &) = delete;
+	FreeTypeLibrary & operator=(FreeTypeLibrary const &) = delete;
+
+	FT_LibraryRec_ * get() const;
+
+private:
+	FT_LibraryRec_ * m_library;
+};
+
+class FreeTypeFace
+{
+public:
+	// One rendered glyph: width × rows coverage bytes, rows top to bottom.
+	struct Glyph
+	{
+		int width = 0;
+		int rows = 0;
+		int left = 0;
+		int top = 0;
+		// Whole pixels.
+		int advance = 0;
+		std::vector<uint8> coverage;
+	};
+
+	// Face 0 of the file's bytes, which the face keeps for its life.
+	FreeTypeFace(FreeTypeLibrary const & library, std::shared_ptr<uint8[]> const & bytes, int32 length);
+	~FreeTypeFace();
+	FreeTypeFace(FreeTypeFace const &) = delete;
+	FreeTypeFace & operator=(FreeTypeFace const &) = delete;
+
+	void setPixelSize(int pixelSize);
+	// Of the size set, in whole pixels: the line's height and the baseline's distance from
+	// the top of the line.
+	int getLineHeight() const;
+	int getBaseline() const;
+
+	// The character as a signed value, as the table gives it: bytes from 128 up have no index.
+	uint32 getCharIndex(int code) const;
+	// Renders the glyph into the given record, reusing its coverage buffer.
+	void renderGlyph(uint32 glyphIndex, Glyph & glyph) const;
+	// In whole pixels, rounded down.
+	int getKerning(uint32 leftGlyphIndex, uint32 rightGlyphIndex) const;
+	// Whether the face kerns the pair at any size: a pair it does not kern at its own units
+	// kerns by nothing at every pixel size.
+	bool hasKerning(uint32 leftGlyphIndex, uint32 rightGlyphIndex) const;
+
+private:
+	FT_FaceRec_ * m_face;
+	std::shared_ptr<uint8[]> m_bytes;
+};
+
+#endif

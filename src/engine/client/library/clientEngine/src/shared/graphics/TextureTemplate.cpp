@@ -1,0 +1,8 @@
+#include "shared/graphics/TextureTemplate.h"
+
+TextureTemplate::TextureTemplate(CrcString const & fileName) :
+	FileResource(fileName)
+{
+}
+
+TextureTemplate::~TextureTemplate() = default;

@@ -1,0 +1,74 @@
+#include "linux/ContactsImplementation.h"
+
+#include "shared/service/ContactsInterface.h"
+
+#include "testSupport/ThrowingErrorHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ContactsImplementationTestNamespace
+{
+	std::vector<std::string> describe(ContactsInterface::Contacts const & contacts)
+	{
+		std::vector<std::string> lines;
+		for (ContactsInterface::Contact const & contact : contacts)
+			lines.push_back("'" + contact.getName() + "' <" + contact.getEmail() + ">");
+		return lines;
+	}
+}
+
+using namespace ContactsImplementationTestNamespace;
+
+TEST(ContactsImplementationTest, theAddressBookBecomesContactsByTheRulesAndTheWholeListIsSorted)
+{
+	ScopedThrowingErrorHandler errors;
+	std::string const tooLong(256, 'x');
+	std::string const longest(255, 'y');
+	ContactsImplementation contacts({
+		{"", "Lastonly", {"last@example.com"}},
+		{"Anna", "Bell", {"anna@example.com", "  anna@work.example.com\t"}},
+		{"Nobody", "Here", {}},
+		{"Blank", "Addresses", {"   ", ""}},
+		{"bert", "", {"bert@example.com"}},
+		{"J\xc3\xb6rg", "M\xc3\xbcller", {"joerg@example.com"}},
+		{tooLong, "Long", {"long@example.com", tooLong}},
+		{"Zoe", "", {"m\xc3\xa4il@example.com", longest}},
+	});
+	ContactsInterface::Contacts list{ContactsInterface::Contact("Carl", "carl@example.com"), ContactsInterface::Contact("aaron", "aaron@example.com")};
+	ContactsInterface::install(&contacts);
+	ContactsInterface::getContacts(list);
+	ContactsInterface::install(nullptr);
+
+	EXPECT_EQ(describe(list), (std::vector<std::string>{
+		"'' <joerg@example.com>",
+		"'aaron' <aaron@example.com>",
+		"'Anna Bell' <anna@example.com>",
+		"'Anna Bell' <anna@work.example.com>",
+		"'bert' <bert@example.com>",
+		"'Carl' <carl@example.com>",
+		"'Lastonly' <last@example.com>",
+		"'Long' <long@example.com>",
+		"'Zoe' <" + longest + ">",
+	}));
+}
+
+TEST(ContactsImplementationTest, valuesBeyondAsciiOrTwoHundredAndFiftyFiveBytesComeOutEmpty)
+{
+	struct Case
+	{
+		std::string value;
+		std::string converted;
+	} const cases[] = {
+		{"plain", "plain"},
+		{std::string(255, 'a'), std::string(255, 'a')},
+		{std::string(256, 'a'), ""},
+		{"caf\xc3\xa9", ""},
+		{"\x7f", "\x7f"},
+		{"", ""},
+	};
+	for (Case const & c : cases)
+		EXPECT_EQ(ContactsImplementation::convertValue(c.value), c.converted) << c.value.size();
+}
