@@ -1,3 +1,5 @@
+#include "BenchmarkEngine.h"
+
 #include "shared/UserCredentialsMessage_0002.h"
 #include "shared/core/CallChain.h"
 #include "shared/message/BufferedMessageWriter.h"
@@ -25,12 +27,8 @@ namespace LoginEncryptionBenchmarkNamespace
 	{
 	public:
 		Setup() :
-			keys(2048)
+			keys(BenchmarkEngine::get().keys)
 		{
-			data.writeFile(RsaTestKeyPair::getPublicKeyFileName(62020), keys.getPublicKeyDer());
-			SetupSharedEngine::Data setupData;
-			setupData.installObjectSystems = false;
-			data.installEngine(setupData);
 			connection = std::make_shared<UserAuthConnection>(std::shared_ptr<EventContextOwner>());
 
 			BufferedMessageWriter writer;
@@ -38,8 +36,7 @@ namespace LoginEncryptionBenchmarkNamespace
 			payload.assign(writer.getData(), writer.getData() + writer.getSize());
 		}
 
-		RsaTestKeyPair keys;
-		TestDataKit data;
+		RsaTestKeyPair & keys;
 		std::shared_ptr<UserAuthConnection> connection;
 		std::vector<unsigned char> payload;
 	};

@@ -39,6 +39,18 @@ namespace ConnectionTestSupportNamespace
 		return keys;
 	}
 
+	// Connects to the loopback server and takes the clock request that follows.
+	inline void connectToLoopback(GameConnection & connection, LoopbackServer & server, std::unique_ptr<LoopbackPeer> & peer)
+	{
+		ASSERT_TRUE(connection.connect(NetworkAddress(cg_loopbackIpv4, server.getPort())));
+		peer = server.accept();
+		ASSERT_TRUE(peer);
+		ASSERT_TRUE(pumpUntil([&] { return connection.isConnected() && !connection.isConnecting(); }, [&] { connection.update(0.0f); }));
+		WireFrame request;
+		ASSERT_TRUE(peer->receiveFrame(request));
+		ASSERT_EQ(request.type, wireTypeId("TimeSyncRequest"));
+	}
+
 	// Stands in for the windows.
 	class TestServices : public GameConnectionServices::Implementation
 	{
@@ -93,16 +105,9 @@ namespace ConnectionTestSupportNamespace
 			ExitChain::run();
 		}
 
-		// Connects to the loopback server and takes the clock request that follows.
 		void connect(GameConnection & connection)
 		{
-			ASSERT_TRUE(connection.connect(NetworkAddress(cg_loopbackIpv4, m_server.getPort())));
-			m_peer = m_server.accept();
-			ASSERT_TRUE(m_peer);
-			ASSERT_TRUE(pumpUntil([&] { return connection.isConnected() && !connection.isConnecting(); }, [&] { connection.update(0.0f); }));
-			WireFrame request;
-			ASSERT_TRUE(m_peer->receiveFrame(request));
-			ASSERT_EQ(request.type, wireTypeId("TimeSyncRequest"));
+			connectToLoopback(connection, m_server, m_peer);
 		}
 
 		// The server's reply, then updates until the log holds count entries.

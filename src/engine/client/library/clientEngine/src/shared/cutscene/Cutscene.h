@@ -18,6 +18,8 @@ public:
 	virtual void render(UiRenderer & renderer, float time, float xScale, float yScale, float alpha, float x, float y) const = 0;
 	// Draws the cutscene scaled to the screen at the time.
 	virtual void renderToScreen(RenderInterface & renderInterface, float time) const = 0;
+	// A cutscene marked audio-only switches the game's sound to its cutscene mode while it plays.
+	virtual bool isAudioOnly() const;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "shared/core/ClientBridge.h"
 
 #include "shared/core/ClientGameConfig.h"
+#include "shared/game/DynamicData.h"
 
 #include "shared/core/ClientEngineMainLoop.h"
 #include "shared/graphics/Graphics.h"
@@ -563,8 +564,7 @@ void ClientBridge::onZoneConnected(std::shared_ptr<ZoneConnection> const & conne
 
 bool ClientBridge::isSessionActive()
 {
-	// True while a session model exists, once the session model does.
-	return false;
+	return DynamicData::isInstantiated();
 }
 
 LocalEventContext & ClientBridge::getLocalEventContext()

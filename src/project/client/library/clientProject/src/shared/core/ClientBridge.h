@@ -182,6 +182,7 @@ public:
 	static void enableIdleTimer();
 	static void setAccountId(UniqueId const & accountId);
 	static void onZoneConnected(std::shared_ptr<ZoneConnection> const & connection);
+	// True while a session model exists.
 	static bool isSessionActive();
 
 	// Platform callbacks are announced to the game here.

@@ -5,6 +5,7 @@
 #include "shared/core/EmailTable.h"
 #include "shared/core/GestureTable.h"
 #include "shared/core/NotifyTable.h"
+#include "shared/game/DynamicData.h"
 #include "shared/ui/ActionPointUiHelper.h"
 
 #include "shared/core/ErrorReporter.h"
@@ -28,6 +29,7 @@ void SetupClientProject::install()
 	// still comes before every table and window that reads it when it loads.
 	CameraTable::install();
 	ClientGameConfig::install();
+	DynamicData::install();
 	EmailTable::install();
 	GestureTable::install();
 	NotifyTable::install();

@@ -1,0 +1,38 @@
+#ifndef INCLUDED_BenchmarkEngine_H
+#define INCLUDED_BenchmarkEngine_H
+
+#include "shared/SetupLoginProtocol.h"
+
+#include "testSupport/RsaTestKeyPair.h"
+#include "testSupport/TestDataKit.h"
+
+#include <string>
+
+// The one engine of the benchmark program, over a data kit that holds a fresh servers' key,
+// with the object systems and the login protocol installed: every benchmark of the program
+// shares it, since the engine is process-wide. Files written later are found at once.
+class BenchmarkEngine
+{
+public:
+	static BenchmarkEngine & get()
+	{
+		static BenchmarkEngine engine;
+		return engine;
+	}
+
+	RsaTestKeyPair keys;
+	TestDataKit data;
+
+private:
+	BenchmarkEngine() :
+		keys(2048)
+	{
+		data.writeFile(RsaTestKeyPair::getPublicKeyFileName(62020), keys.getPublicKeyDer());
+		data.installEngine();
+		SetupLoginProtocol::Data login;
+		login.codeVersion = 62020;
+		SetupLoginProtocol::install(login);
+	}
+};
+
+#endif

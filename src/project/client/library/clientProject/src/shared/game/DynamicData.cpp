@@ -1,0 +1,638 @@
+#include "shared/game/DynamicData.h"
+
+#include "shared/game/DynamicDataNamespace.h"
+#include "shared/game/DynamicData_Snapshot.h"
+
+#include "shared/core/ClientGameConfig.h"
+#include "shared/cutscene/Cutscene.h"
+#include "shared/network/ZoneConnection.h"
+
+#include "shared/core/CallChain.h"
+#include "shared/core/DebugFlags.h"
+#include "shared/core/ErrorReporter.h"
+#include "shared/message/AbilityMessages.h"
+#include "shared/message/ZoneMessages.h"
+#include "shared/object/Object.h"
+#include "shared/object/ObjectTemplate.h"
+#include "shared/object/ObjectTemplateList.h"
+#include "shared/property/Property.h"
+#include "shared/world/World.h"
+#include "shared/world/WorldObjectNotification.h"
+
+#include "shared/AuthAccountFlagTable.h"
+
+#include <algorithm>
+
+namespace DynamicDataStatics
+{
+	char const * const cms_dynamicDataSection = "ClientProject/DynamicData";
+
+	int32 ms_instanceCount = 0;
+	bool ms_dynamicDataInstalled = false;
+	bool ms_renderTargetBox = false;
+
+	bool holds(std::vector<uint32> const & sorted, uint32 const value)
+	{
+		return std::binary_search(sorted.begin(), sorted.end(), value);
+	}
+
+	bool hasAny(Object & object, std::initializer_list<uint32> const propertyIds)
+	{
+		for (uint32 const id : propertyIds)
+			if (object.getProperty(id))
+				return true;
+		return false;
+	}
+}
+
+using namespace DynamicDataStatics;
+using DynamicDataNamespace::IdNotification;
+
+// ======================================================================
+
+void DynamicData::install()
+{
+	FATAL(ms_dynamicDataInstalled, ("DynamicData::install: already installed"));
+	ms_dynamicDataInstalled = true;
+	DebugFlags::registerFlag(ms_renderTargetBox, cms_dynamicDataSection, "renderTargetBox");
+	ExitChain::add(DynamicData::remove, "DynamicData");
+}
+
+void DynamicData::remove()
+{
+	if (!ms_dynamicDataInstalled)
+		return;
+	DebugFlags::unregisterFlag(ms_renderTargetBox);
+	ms_dynamicDataInstalled = false;
+}
+
+bool DynamicData::isInstantiated()
+{
+	return ms_instanceCount != 0;
+}
+
+bool DynamicData::getRenderTargetBox()
+{
+	return ms_renderTargetBox;
+}
+
+// ======================================================================
+
+DynamicData::DynamicData(std::shared_ptr<LocalEventContext> const & sessionContext) :
+	m_sessionContext(sessionContext),
+	m_zoneConnection(std::make_shared<ZoneConnection>(sessionContext)),
+	m_lastAlterFrame(0),
+	m_graphics(SessionGraphics::create("DynamicData")),
+	m_cameraDistances(),
+	m_cameraYaw(0.0f),
+	m_cameraPitch(0.0f),
+	m_cameraFarPlane(0.0f),
+	m_cameraFieldOfView(0.0f),
+	m_cameraOffset(),
+	m_zoneInstanceId(),
+	m_player(),
+	m_collision(),
+	m_objectsById(),
+	m_characterSlotCount(0),
+	m_stashSlotsMaximum(0),
+	m_stashGold(0),
+	m_stashHealthPotions(0),
+	m_stashManaPotions(0),
+	m_accountId(),
+	m_selectedCharacterId(),
+	m_respecCountAvailable(0),
+	m_zoneStatusValue(0),
+	m_clearColor(0),
+	m_minimapColor(0),
+	m_dungeon(nullptr),
+	m_followupRequested(false),
+	m_platinumPurchaseWindowRequested(false),
+	m_platinumVendorWindowRequested(false),
+	m_statusWindowValue(0),
+	m_isHost(false),
+	m_leaderboardReceived(false),
+	m_platinumLogValue(0),
+	m_platinumLogPending(false),
+	m_guildRosterReceiving(false),
+	m_playerId(0),
+	m_world(std::make_shared<World>("DynamicData", true, false)),
+	m_statisticsTimer(1.0f),
+	m_countdown(0.0f),
+	m_targetBoxPadding(20.0f),
+	m_motionTimer(ClientGameConfig::getSessionStartTimerSeconds()),
+	m_completedQuestsOwner(0),
+	m_platinumTotalReceived(0),
+	m_platinumTotalSpent(0),
+	m_accountDataFlag(false),
+	m_accountVerificationRequested(false),
+	m_cutsceneElapsed(0.0f),
+	m_usableData(0),
+	m_usableObjectId(0),
+	m_nameplateValueA(0.0f),
+	m_nameplateValueB(0.0f),
+	m_questManager(sessionContext),
+	m_zoneCompleted(false),
+	m_idNotification(std::make_shared<IdNotification>(m_objectsById)),
+	m_singlePlayerMode(false),
+	m_dealOfTheDayPending(false),
+	m_dealOfTheDayValue(0),
+	m_cameraYawSetting(0.0f),
+	m_authenticationFlag(false),
+	m_awaitingPlayer(false),
+	m_worldDrawingSuspended(false)
+{
+	++ms_instanceCount;
+
+	for (int list = 0; list < 4; ++list)
+		m_worldListNotifications.push_back(std::make_shared<WorldObjectNotification>(m_world.get(), list));
+
+	m_clientDataInterface = std::make_shared<DynamicDataNamespace::ClientDataInterface>(m_worldListNotifications[3].get(), *m_graphics, m_player, m_world);
+
+	getCamera()->addToWorld();
+	Audio::setListenerObjects(getCamera(), nullptr, nullptr);
+	m_graphics->setColor(PackedArgb(0xFFFFFFFFu));
+
+	subscribe(true);
+}
+
+DynamicData::~DynamicData()
+{
+	std::shared_ptr<LocalEventContext> const notificationContext = GameNotificationManager::getLocalEventContext();
+	if (notificationContext)
+		PlayerChangedEvent::fire(*notificationContext, std::shared_ptr<Object>());
+
+	std::shared_ptr<Object> const & camera = getCamera();
+	if (camera->isInWorld())
+		camera->removeFromWorld();
+	if (m_targetMarker && m_targetMarker->isInWorld())
+		m_targetMarker->removeFromWorld();
+
+	// The player may outlive the model: its answers must not reach a dead model.
+	if (m_player)
+		subscribePlayer(*m_player, false);
+	while (!m_subscribedObjects.empty())
+	{
+		std::shared_ptr<Object> const object = m_subscribedObjects.begin()->second.object.lock();
+		if (object)
+			subscribeObject(*object, false);
+		else
+			m_subscribedObjects.erase(m_subscribedObjects.begin());
+	}
+
+	m_world->removeAllObjects();
+
+	for (std::shared_ptr<Object> * const object : {&m_cameraAttachedObject, &m_playerAttachedObject, &m_shadowBlobObject})
+	{
+		if (*object && (*object)->isInWorld())
+			(*object)->removeFromWorld();
+		object->reset();
+	}
+
+	subscribe(false);
+	m_snapshot.reset();
+	--ms_instanceCount;
+}
+
+EventContext *& DynamicData::getEventContext()
+{
+	return m_sessionContext->getEventContext();
+}
+
+// ======================================================================
+
+void DynamicData::subscribe(bool const on)
+{
+	LocalEventContext & session = *m_sessionContext;
+	auto event = [&](auto const & type, auto handler, EventContextOwner & owner) {
+		if (on)
+			type.subscribe(owner, this, handler);
+		else
+			type.unsubscribe(owner, this, handler);
+	};
+
+	event(CreateObjectEvent::get(), &DynamicData::onCreateObject, session);
+	event(CutsceneEvent::get(), &DynamicData::onCutscene, session);
+	event(CutsceneStartEvent::get(), &DynamicData::onCutsceneStart, session);
+	event(CutsceneStopEvent::get(), &DynamicData::onCutsceneStop, session);
+	event(DeleteCharacterResponseEvent::get(), &DynamicData::onDeleteCharacterResponse, session);
+	event(DestroyObjectEvent::get(), &DynamicData::onDestroyObject, session);
+	event(GetCollisionQuery::get(), &DynamicData::answerGetCollision, session);
+	event(GetDungeonTemplateQuery::get(), &DynamicData::answerGetDungeonTemplate, session);
+	event(GetObjectByIdQuery::get(), &DynamicData::answerGetObjectById, session);
+	event(GetPlayerQuery::get(), &DynamicData::answerGetPlayer, session);
+	event(HasZoneFlagQuery::get(), &DynamicData::answerHasZoneFlag, session);
+	event(SendMessageToZoneServiceEvent::get(), &DynamicData::onSendMessageToZoneService, session);
+	event(ShowStatusWindowEvent::get(), &DynamicData::onShowStatusWindow, session);
+
+	// The notification manager's context of construction is kept, so that the same one is
+	// left again.
+	if (on)
+		m_notificationContext = GameNotificationManager::getLocalEventContext();
+	if (m_notificationContext)
+		event(SendMessageToZoneServiceEvent::get(), &DynamicData::onSendMessageToZoneService, *m_notificationContext);
+	if (!on)
+		m_notificationContext.reset();
+}
+
+void DynamicData::subscribePlayer(Object & player, bool const on)
+{
+	auto event = [&](auto const & type, auto handler) {
+		if (on)
+			type.subscribe(player, this, handler);
+		else
+			type.unsubscribe(player, this, handler);
+	};
+	event(SendMessageToZoneServiceEvent::get(), &DynamicData::onSendMessageToZoneService);
+	event(ShowStatusWindowEvent::get(), &DynamicData::onShowStatusWindow);
+	event(GetAccountIdQuery::get(), &DynamicData::answerGetAccountId);
+	event(GetGuildInvitationsQuery::get(), &DynamicData::answerGetGuildInvitations);
+	event(GetPlatinumAvailableQuery::get(), &DynamicData::answerGetPlatinumAvailable);
+	event(GetPlayerInPveDungeonQuery::get(), &DynamicData::answerGetPlayerInPveDungeon);
+	event(HasAdminAccessQuery::get(), &DynamicData::answerHasAdminAccess);
+}
+
+void DynamicData::subscribeObject(Object & object, bool const on)
+{
+	// What was subscribed is remembered, so that it is taken off exactly, once, and only
+	// from objects that still live.
+	auto const found = m_subscribedObjects.find(&object);
+	SubscribedObject entry;
+	if (on)
+	{
+		entry.object = object.shared_from_this();
+		entry.motion = object.getProperty(SessionPropertyIds::getMotionProperty()) != nullptr;
+		entry.intendedForPlayer = object.getProperty(SessionPropertyIds::getIntendedForPlayerProperty()) != nullptr;
+		if (found != m_subscribedObjects.end() && !found->second.object.expired())
+			return;
+	}
+	else
+	{
+		if (found == m_subscribedObjects.end())
+			return;
+		entry = found->second;
+		m_subscribedObjects.erase(found);
+		if (entry.object.expired())
+			return;
+	}
+
+	auto event = [&](auto const & type, auto handler) {
+		if (on)
+			type.subscribe(object, this, handler);
+		else
+			type.unsubscribe(object, this, handler);
+	};
+	if (entry.motion)
+		event(GetObjectByIdQuery::get(), &DynamicData::answerGetObjectById);
+	if (entry.intendedForPlayer)
+		event(GetPlayerQuery::get(), &DynamicData::answerGetPlayer);
+	event(GetCollisionQuery::get(), &DynamicData::answerGetCollision);
+	event(HasZoneFlagQuery::get(), &DynamicData::answerHasZoneFlag);
+
+	if (on)
+	{
+		m_subscribedObjects[&object] = entry;
+		// Objects that died without leaving through the model (a deferred death) leave
+		// entries behind; they go once the map has doubled.
+		if (m_subscribedObjects.size() >= m_subscribedObjectsPruneSize)
+		{
+			std::erase_if(m_subscribedObjects, [](auto const & value) { return value.second.object.expired(); });
+			m_subscribedObjectsPruneSize = std::max<size_t>(64, 2 * m_subscribedObjects.size());
+		}
+	}
+}
+
+// ======================================================================
+
+void DynamicData::onCreateObject(uint32 const networkId, CrcString const & objectTemplateName, Transform const & transform, MessageReader & baselines)
+{
+	// An id already in use: the old object leaves first, so that its later departure cannot
+	// take the new one's entry. Re-creating the player is normal flow and goes unreported.
+	auto const inUse = m_objectsById.find(networkId);
+	if (inUse != m_objectsById.end())
+	{
+		std::shared_ptr<Object> const previous = inUse->second;
+		WARNING(networkId != m_playerId, ("DynamicData: object id %u created again; the previous object '%s' leaves the world", networkId, previous->getObjectTemplateName().getString()));
+		subscribeObject(*previous, false);
+		if (previous->isInWorld())
+			previous->removeFromWorld();
+		m_objectsById.erase(networkId);
+	}
+
+	std::shared_ptr<Object> const object = ObjectTemplateList::createObject(objectTemplateName);
+	object->setNetworkId(static_cast<int32>(networkId));
+	object->setTransform_o2p(transform);
+
+	object->addNotification(&m_graphics->getObjectNotification(), true);
+	object->addNotification(m_worldListNotifications[2].get(), false);
+	object->addNotification(m_idNotification.get(), false);
+
+	if (!object->getProperty(SessionPropertyIds::getClientDataProperty()))
+		ClientDataProperty::create(object);
+	std::shared_ptr<ClientDataProperty::ClientDataInterface> const clientDataInterface = m_clientDataInterface;
+	ClientDataProperty::getSetClientDataInterfaceEvent().fire(*object, clientDataInterface);
+
+	subscribeObject(*object, true);
+
+	SetCollisionEvent::fire(*object, m_collision);
+	UnpackBaselinesEvent::fire(*object, baselines);
+
+	object->addToWorld();
+	m_questManager.onObjectCreated(object);
+
+	if (networkId == m_playerId)
+		makePlayer(object);
+}
+
+void DynamicData::makePlayer(std::shared_ptr<Object> const & object)
+{
+	if (m_player)
+		subscribePlayer(*m_player, false);
+	m_player = object;
+	subscribePlayer(*m_player, true);
+
+	PlayerChangedEvent::fire(*m_sessionContext, m_player);
+	std::shared_ptr<LocalEventContext> const notificationContext = GameNotificationManager::getLocalEventContext();
+	if (notificationContext)
+		PlayerChangedEvent::fire(*notificationContext, m_player);
+
+	m_statusWindowPage.clear();
+	m_statusWindowSubPage.clear();
+	m_statusWindowTarget = CrcString();
+	m_statusWindowValue = 0;
+	m_followupRequested = false;
+	m_serverTrackingRequests.clear();
+	m_serverTrackedEvents.clear();
+	m_guildInvitations.clear();
+
+	m_zoneConnection->send(SetAbilityTargetMessage(m_playerId, 0));
+
+	m_awaitingPlayer = false;
+	m_worldDrawingSuspended = false;
+}
+
+void DynamicData::dropPlayer()
+{
+	if (m_player)
+		subscribePlayer(*m_player, false);
+	m_statusWindowPage.clear();
+	m_statusWindowSubPage.clear();
+	m_statusWindowTarget = CrcString();
+	m_statusWindowValue = 0;
+	m_player.reset();
+	PlayerChangedEvent::fire(*m_sessionContext, m_player);
+}
+
+void DynamicData::onDestroyObject(DestroyObjectMessage const & message)
+{
+	uint32 const id = message.getNetworkId();
+	bool const allowDelay = message.getUseExitEffect() != 0;
+
+	bool const wasPlayer = id == m_playerId;
+	if (wasPlayer)
+		dropPlayer();
+
+	auto const found = m_objectsById.find(id);
+	if (found == m_objectsById.end())
+		return;
+	std::shared_ptr<Object> const object = found->second;
+
+	if (wasPlayer || !allowDelay)
+	{
+		subscribeObject(*object, false);
+		object->removeFromWorld();
+	}
+	else
+	{
+		std::shared_ptr<ObjectTemplate const> const & objectTemplate = object->getObjectTemplate();
+		std::shared_ptr<PropertyTemplate const> const deathEffect = objectTemplate ? objectTemplate->getPropertyTemplate(ClientDeathEffectPropertyTemplate::cms_tag) : nullptr;
+		if (deathEffect)
+		{
+			ClientDeathEffectPropertyTemplate::applyDeathEffect(*deathEffect, object);
+			m_objectsById.erase(id);
+			object->setNetworkId(0);
+		}
+		else
+		{
+			bool const isPlayerObject = object->getProperty(SessionPropertyIds::getPlayerProperty()) != nullptr;
+			bool const leavesAtOnce = (m_dungeon && m_dungeon->isPvp() && isPlayerObject)
+				|| !hasAny(*object, {SessionPropertyIds::getPlayerProperty(), SessionPropertyIds::getAiProperty(), SessionPropertyIds::getAiBehaviorProperty()});
+			if (leavesAtOnce)
+			{
+				subscribeObject(*object, false);
+				object->removeFromWorld();
+			}
+			else
+			{
+				DeferredDeathProperty::attach(object, true, ClientGameConfig::getEffectPropertyParameter());
+				m_objectsById.erase(id);
+				object->setNetworkId(0);
+			}
+		}
+	}
+
+	m_questManager.onObjectDestroyed(object);
+	// Ending a trade with this partner belongs with the trade record.
+}
+
+void DynamicData::onDeleteCharacterResponse(UniqueId const & characterId)
+{
+	UniqueId const & playerCharacter = m_player ? GetCharacterIdQuery::query(*m_player, UniqueId::cms_invalid) : UniqueId::cms_invalid;
+	if (characterId == playerCharacter)
+		dropPlayer();
+}
+
+void DynamicData::onSendMessageToZoneService(MessageBase const & message)
+{
+	if (m_zoneConnection)
+		m_zoneConnection->send(message);
+}
+
+void DynamicData::onCutscene(CrcString const & cutsceneName)
+{
+	CutsceneWindow::open(cutsceneName);
+}
+
+void DynamicData::onCutsceneStart(std::shared_ptr<Cutscene const> const & cutscene)
+{
+	m_cutscene = cutscene;
+	m_cutsceneElapsed = 0.0f;
+	if (cutscene && cutscene->isAudioOnly())
+		Audio::setSoundMode(1);
+}
+
+void DynamicData::onCutsceneStop(Cutscene const & cutscene)
+{
+	if (m_cutscene.get() == &cutscene)
+		m_cutscene.reset();
+	if (Audio::getSoundMode() == 1)
+		Audio::setSoundMode(0);
+}
+
+std::shared_ptr<Cutscene const> const & DynamicData::getCutscene() const { return m_cutscene; }
+float DynamicData::getCutsceneElapsed() const { return m_cutsceneElapsed; }
+
+void DynamicData::onShowStatusWindow(std::string const & page, std::string const & subPage, CrcString const & target, int32 const value)
+{
+	if (!m_player)
+		return;
+	m_statusWindowPage = page;
+	m_statusWindowSubPage = subPage;
+	m_statusWindowTarget = target;
+	m_statusWindowValue = value;
+}
+
+// ======================================================================
+
+std::shared_ptr<Object> DynamicData::answerGetPlayer() { return m_player; }
+std::shared_ptr<Object> DynamicData::answerGetObjectById(uint32 const id) { return getObjectById(id); }
+std::shared_ptr<CollisionData const> DynamicData::answerGetCollision() { return m_collision; }
+std::shared_ptr<DungeonTemplate const> DynamicData::answerGetDungeonTemplate() { return m_dungeonTemplate; }
+bool DynamicData::answerHasZoneFlag(uint32 const flag) { return hasZoneFlag(flag); }
+UniqueId const * DynamicData::answerGetAccountId() { return &m_accountId; }
+std::vector<std::string> const * DynamicData::answerGetGuildInvitations() { return &m_guildInvitations; }
+int32 DynamicData::answerGetPlatinumAvailable() { return getPlatinumAvailable(); }
+bool DynamicData::answerGetPlayerInPveDungeon() { return m_dungeon && m_dungeon->isPve(); }
+bool DynamicData::answerHasAdminAccess() { return hasAdminAccess(); }
+
+// ======================================================================
+
+std::shared_ptr<LocalEventContext> const & DynamicData::getSessionContext() const { return m_sessionContext; }
+std::shared_ptr<ZoneConnection> const & DynamicData::getZoneConnection() const { return m_zoneConnection; }
+std::shared_ptr<World> const & DynamicData::getWorld() const { return m_world; }
+DynamicData::ObjectsById const & DynamicData::getObjectsById() const { return m_objectsById; }
+std::shared_ptr<Object> const & DynamicData::getPlayer() const { return m_player; }
+
+std::shared_ptr<Object> DynamicData::getObjectById(uint32 const id) const
+{
+	auto const found = m_objectsById.find(id);
+	return found != m_objectsById.end() ? found->second : std::shared_ptr<Object>();
+}
+
+SessionGraphics & DynamicData::getGraphics() const { return *m_graphics; }
+std::shared_ptr<Object> const & DynamicData::getCamera() const { return m_graphics->getCamera(); }
+
+// ======================================================================
+
+bool DynamicData::hasAccountFlag(uint32 const flag) const
+{
+	if (flag == 0)
+		return true;
+	if (flag != AuthAccountFlagTable::getSecondServiceFlagId() && holds(m_accountFlags, AuthAccountFlagTable::getFirstServiceFlagId()))
+		return true;
+	return holds(m_accountFlags, flag);
+}
+
+bool DynamicData::hasAdminAccess() const
+{
+	return holds(m_accountFlags, AuthAccountFlagTable::getFirstServiceFlagId());
+}
+
+bool DynamicData::needsAccountVerification() const
+{
+	return SharedGameConfig::isAccountVerificationSupported() && !hasAccountFlag(AuthAccountFlagTable::getSecondServiceFlagId());
+}
+
+bool DynamicData::lacksAccountFlag() const
+{
+	return !(SharedGameConfig::isAccountVerificationSupported() && hasAccountFlag(AuthAccountFlagTable::getSecondServiceFlagId()));
+}
+
+bool DynamicData::hasSubscription() const
+{
+	for (uint32 const flag : SubscriptionAccountFlagTable::getAccountFlags())
+		if (hasAccountFlag(flag))
+			return true;
+	return false;
+}
+
+int32 DynamicData::getPlatinumAvailable() const
+{
+	return static_cast<int32>(m_platinumTotalReceived - m_platinumTotalSpent);
+}
+
+uint32 DynamicData::getPlatinumTotalReceived() const { return m_platinumTotalReceived; }
+uint32 DynamicData::getPlatinumTotalSpent() const { return m_platinumTotalSpent; }
+
+bool DynamicData::hasCharacterFlag(uint32 const flag) const
+{
+	if (flag == 0)
+		return true;
+	return m_player && HasCharacterFlagQuery::ask(*m_player, flag, false);
+}
+
+// ======================================================================
+
+UniqueId const & DynamicData::getLoginId() const { return m_loginId; }
+void DynamicData::setLoginId(UniqueId const & loginId) { m_loginId = loginId; }
+NetworkAddress const & DynamicData::getWebServerAddress() const { return m_webServerAddress; }
+void DynamicData::setWebServerAddress(NetworkAddress const & address) { m_webServerAddress = address; }
+bool DynamicData::getAuthenticationFlag() const { return m_authenticationFlag; }
+void DynamicData::setAuthenticationFlag(bool const flag) { m_authenticationFlag = flag; }
+bool DynamicData::isAwaitingPlayer() const { return m_awaitingPlayer; }
+void DynamicData::setAwaitingPlayer(bool const awaiting) { m_awaitingPlayer = awaiting; }
+bool DynamicData::isWorldDrawingSuspended() const { return m_worldDrawingSuspended; }
+void DynamicData::setWorldDrawingSuspended(bool const suspended) { m_worldDrawingSuspended = suspended; }
+UniqueId const & DynamicData::getAccountId() const { return m_accountId; }
+UniqueId const & DynamicData::getSelectedCharacterId() const { return m_selectedCharacterId; }
+uint32 DynamicData::getLastAlterFrame() const { return m_lastAlterFrame; }
+uint32 DynamicData::getCharacterSlotCount() const { return m_characterSlotCount; }
+bool DynamicData::isSinglePlayerMode() const { return m_singlePlayerMode; }
+void DynamicData::setSinglePlayerMode(bool const singlePlayerMode) { m_singlePlayerMode = singlePlayerMode; }
+bool DynamicData::hasZoneFlag(uint32 const flag) const { return holds(m_zoneFlags, flag); }
+
+float DynamicData::startCountdown()
+{
+	m_countdown = ClientGameConfig::getCountdownSeconds();
+	return m_countdown;
+}
+
+bool DynamicData::isCountdownElapsed() const
+{
+	return m_countdown == 0.0f;
+}
+
+std::shared_ptr<Object> DynamicData::playClientEffect(CrcString const & effectTemplate, Transform const & transform, std::shared_ptr<Object> const & owner)
+{
+	std::shared_ptr<Object> const effect = ClientEffectObject::create(m_clientDataInterface, effectTemplate, transform, owner);
+	if (effect)
+		effect->addToWorld();
+	return effect;
+}
+
+void DynamicData::setSnapshot(CrcString const & fileName)
+{
+	m_snapshot.reset();
+	if (!fileName.isEmpty())
+		m_snapshot = std::make_shared<Snapshot>(m_graphics->getObjectNotification(), fileName);
+}
+
+DynamicData::Snapshot const * DynamicData::getSnapshot() const
+{
+	return m_snapshot.get();
+}
+
+// ======================================================================
+
+void DynamicData::setPlayerId(uint32 const playerId) { m_playerId = playerId; }
+void DynamicData::setDungeon(DungeonTable::Dungeon const * const dungeon) { m_dungeon = dungeon; }
+
+void DynamicData::setAccountFlags(std::vector<uint32> const & sortedFlags)
+{
+	m_accountFlags = sortedFlags;
+	std::sort(m_accountFlags.begin(), m_accountFlags.end());
+}
+
+void DynamicData::setPlatinumTotals(uint32 const received, uint32 const spent)
+{
+	m_platinumTotalReceived = received;
+	m_platinumTotalSpent = spent;
+}
+
+void DynamicData::setCollision(std::shared_ptr<CollisionData const> const & collision) { m_collision = collision; }
+
+void DynamicData::setZoneFlags(std::vector<uint32> const & sortedFlags)
+{
+	m_zoneFlags = sortedFlags;
+	std::sort(m_zoneFlags.begin(), m_zoneFlags.end());
+}
+

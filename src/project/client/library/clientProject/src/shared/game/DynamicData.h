@@ -1,0 +1,282 @@
+#ifndef INCLUDED_DynamicData_H
+#define INCLUDED_DynamicData_H
+
+#include "shared/core/CrcString.h"
+#include "shared/core/Types.h"
+#include "shared/event/EventContext.h"
+#include "shared/game/SessionCollaborators.h"
+#include "shared/game/SessionEvents.h"
+#include "shared/math/PackedArgb.h"
+#include "shared/math/Transform.h"
+#include "shared/math/Vector.h"
+#include "shared/network/NetworkAddress.h"
+#include "shared/player/CharacterListEntry.h"
+#include "shared/random/UniqueId.h"
+#include "shared/time/Timer.h"
+#include "shared/time/Timestamp.h"
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class CollisionData;
+class Cutscene;
+class DestroyObjectMessage;
+class DungeonTemplate;
+class MessageBase;
+class MessageReader;
+class Object;
+class World;
+class WorldObjectNotification;
+class ZoneConnection;
+
+namespace DynamicDataNamespace
+{
+	class ClientDataInterface;
+	class IdNotification;
+}
+
+// The client's model of one signed-in session and of the zone world it shows. It owns the
+// zone connection and the world of the objects the zone server creates, knows the local
+// player and the account, turns the events the message handlers fire on the session context
+// into changes, and answers the queries of properties, windows and helpers. Its event
+// context is the session context it was made with; it is always held by a shared pointer.
+// At most one exists at a time.
+class DynamicData : public EventContextOwner
+{
+public:
+	class Snapshot;
+
+	typedef std::map<uint32, std::shared_ptr<Object>> ObjectsById;
+
+	// The debug flag "renderTargetBox" and the remove step on the ExitChain.
+	static void install();
+	static void remove();
+	// True while any session model lives.
+	static bool isInstantiated();
+	static bool getRenderTargetBox();
+
+	explicit DynamicData(std::shared_ptr<LocalEventContext> const & sessionContext);
+	~DynamicData() override;
+	DynamicData(DynamicData const &) = delete;
+	DynamicData & operator=(DynamicData const &) = delete;
+
+	EventContext *& getEventContext() override;
+
+	std::shared_ptr<LocalEventContext> const & getSessionContext() const;
+	std::shared_ptr<ZoneConnection> const & getZoneConnection() const;
+	std::shared_ptr<World> const & getWorld() const;
+	ObjectsById const & getObjectsById() const;
+	std::shared_ptr<Object> const & getPlayer() const;
+	std::shared_ptr<Object> getObjectById(uint32 id) const;
+	SessionGraphics & getGraphics() const;
+	std::shared_ptr<Object> const & getCamera() const;
+
+	// Account flags.
+	bool hasAccountFlag(uint32 flag) const;
+	bool hasAdminAccess() const;
+	bool needsAccountVerification() const;
+	// True unless verification is supported and the account holds the second service flag.
+	bool lacksAccountFlag() const;
+	bool hasSubscription() const;
+	int32 getPlatinumAvailable() const;
+	uint32 getPlatinumTotalReceived() const;
+	uint32 getPlatinumTotalSpent() const;
+	// The flags the player holds; flag 0 always, otherwise asked of the player.
+	bool hasCharacterFlag(uint32 flag) const;
+
+	// Login values that the connecting windows store and later windows read.
+	UniqueId const & getLoginId() const;
+	void setLoginId(UniqueId const & loginId);
+	NetworkAddress const & getWebServerAddress() const;
+	void setWebServerAddress(NetworkAddress const & address);
+	bool getAuthenticationFlag() const;
+	void setAuthenticationFlag(bool flag);
+
+	// Set while a window waits for the player object; cleared when a created object becomes
+	// the player, after "PlayerChangedEvent", together with the world-drawing suspension.
+	bool isAwaitingPlayer() const;
+	void setAwaitingPlayer(bool awaiting);
+	bool isWorldDrawingSuspended() const;
+	void setWorldDrawingSuspended(bool suspended);
+
+	UniqueId const & getAccountId() const;
+	UniqueId const & getSelectedCharacterId() const;
+	uint32 getLastAlterFrame() const;
+	uint32 getCharacterSlotCount() const;
+	bool isSinglePlayerMode() const;
+	void setSinglePlayerMode(bool singlePlayerMode);
+	bool hasZoneFlag(uint32 flag) const;
+
+	// Countdown of the session.
+	float startCountdown();
+	bool isCountdownElapsed() const;
+
+	// Makes a client effect object and adds it to the world; empty when none was made.
+	std::shared_ptr<Object> playClientEffect(CrcString const & effectTemplate, Transform const & transform, std::shared_ptr<Object> const & owner);
+
+	// The cutscene that is playing and how long it has played.
+	std::shared_ptr<Cutscene const> const & getCutscene() const;
+	float getCutsceneElapsed() const;
+
+	// An empty name drops the snapshot; any other replaces it with a new one of that file.
+	void setSnapshot(CrcString const & fileName);
+	Snapshot const * getSnapshot() const;
+
+protected:
+	// For the zone setup, which names the player's id (and for tests until it exists).
+	void setPlayerId(uint32 playerId);
+	void setDungeon(DungeonTable::Dungeon const * dungeon);
+	void setAccountFlags(std::vector<uint32> const & sortedFlags);
+	void setPlatinumTotals(uint32 received, uint32 spent);
+	void setCollision(std::shared_ptr<CollisionData const> const & collision);
+	void setZoneFlags(std::vector<uint32> const & sortedFlags);
+
+private:
+	void subscribe(bool on);
+	void subscribePlayer(Object & player, bool on);
+	void subscribeObject(Object & object, bool on);
+	void makePlayer(std::shared_ptr<Object> const & object);
+	void dropPlayer();
+
+	// Session context.
+	void onCreateObject(uint32 networkId, CrcString const & objectTemplateName, Transform const & transform, MessageReader & baselines);
+	void onDestroyObject(DestroyObjectMessage const & message);
+	void onDeleteCharacterResponse(UniqueId const & characterId);
+	void onSendMessageToZoneService(MessageBase const & message);
+	void onCutscene(CrcString const & cutsceneName);
+	void onCutsceneStart(std::shared_ptr<Cutscene const> const & cutscene);
+	void onCutsceneStop(Cutscene const & cutscene);
+	void onShowStatusWindow(std::string const & page, std::string const & subPage, CrcString const & target, int32 value);
+	std::shared_ptr<Object> answerGetPlayer();
+	std::shared_ptr<Object> answerGetObjectById(uint32 id);
+	std::shared_ptr<CollisionData const> answerGetCollision();
+	std::shared_ptr<DungeonTemplate const> answerGetDungeonTemplate();
+	bool answerHasZoneFlag(uint32 flag);
+	// Player object.
+	UniqueId const * answerGetAccountId();
+	std::vector<std::string> const * answerGetGuildInvitations();
+	int32 answerGetPlatinumAvailable();
+	bool answerGetPlayerInPveDungeon();
+	bool answerHasAdminAccess();
+
+	std::shared_ptr<LocalEventContext> const m_sessionContext;
+	std::shared_ptr<ZoneConnection> m_zoneConnection;
+	uint32 m_lastAlterFrame;
+	std::unique_ptr<SessionGraphics> m_graphics;
+	std::vector<float> m_cameraDistances;
+	float m_cameraYaw;
+	float m_cameraPitch;
+	float m_cameraFarPlane;
+	float m_cameraFieldOfView;
+	Vector m_cameraOffset;
+	UniqueId m_zoneInstanceId;
+	std::shared_ptr<Object> m_player;
+	std::shared_ptr<CollisionData const> m_collision;
+	ObjectsById m_objectsById;
+	uint32 m_characterSlotCount;
+	int32 m_stashSlotsMaximum;
+	int32 m_stashGold;
+	int32 m_stashHealthPotions;
+	int32 m_stashManaPotions;
+	UniqueId m_accountId;
+	UniqueId m_selectedCharacterId;
+	std::vector<CharacterListEntry> m_characters;
+	std::deque<std::string> m_chatLines;
+	std::string m_visibleChatText;
+	std::string m_scrollbackChatText;
+	std::vector<uint32> m_accountFlags;
+	int32 m_respecCountAvailable;
+	uint32 m_zoneStatusValue;
+	std::map<CrcString, int32> m_teamScores;
+	std::string m_leadingTeamText;
+	std::string m_zoneColorText;
+	PackedArgb m_clearColor;
+	PackedArgb m_minimapColor;
+	std::shared_ptr<DungeonTemplate const> m_dungeonTemplate;
+	DungeonTable::Dungeon const * m_dungeon;
+	CrcString m_missionName;
+	bool m_followupRequested;
+	bool m_platinumPurchaseWindowRequested;
+	bool m_platinumVendorWindowRequested;
+	CrcString m_platinumVendorName;
+	CrcString m_platinumVendorAlternateName;
+	std::string m_statusWindowPage;
+	std::string m_statusWindowSubPage;
+	CrcString m_statusWindowTarget;
+	int32 m_statusWindowValue;
+	bool m_isHost;
+	std::map<CrcString, std::vector<std::string>> m_teamRoster;
+	bool m_leaderboardReceived;
+	std::vector<std::pair<std::string, std::string>> m_leaderboardRows;
+	int32 m_platinumLogValue;
+	bool m_platinumLogPending;
+	std::vector<std::string> m_referralTexts;
+	std::vector<std::string> m_guildInvitations;
+	bool m_guildRosterReceiving;
+	std::shared_ptr<DynamicDataNamespace::ClientDataInterface> m_clientDataInterface;
+	uint32 m_playerId;
+	std::shared_ptr<World> m_world;
+	std::vector<std::shared_ptr<WorldObjectNotification>> m_worldListNotifications;
+	Timer m_statisticsTimer;
+	std::vector<uint64> m_frameRateHistory;
+	std::vector<uint64> m_bytesSentHistory;
+	std::vector<uint64> m_bytesReceivedHistory;
+	std::shared_ptr<Object> m_targetMarker;
+	std::shared_ptr<Object> m_cameraAttachedObject;
+	std::shared_ptr<Object> m_playerAttachedObject;
+	std::shared_ptr<Object> m_shadowBlobObject;
+	float m_countdown;
+	float m_targetBoxPadding;
+	Timer m_motionTimer;
+	std::shared_ptr<Snapshot> m_snapshot;
+	std::map<uint32, int32> m_completedQuests;
+	uint32 m_completedQuestsOwner;
+	uint32 m_platinumTotalReceived;
+	uint32 m_platinumTotalSpent;
+	bool m_accountDataFlag;
+	bool m_accountVerificationRequested;
+	std::vector<uint32> m_zoneFlags;
+	std::string m_accountTimestampText;
+	Timestamp m_accountTimestamp;
+	std::shared_ptr<Cutscene const> m_cutscene;
+	float m_cutsceneElapsed;
+	int32 m_usableData;
+	uint32 m_usableObjectId;
+	float m_nameplateValueA;
+	float m_nameplateValueB;
+	std::vector<uint32> m_accountDataFlags;
+	QuestManager m_questManager;
+	CameraFlags m_cameraFlags;
+	bool m_zoneCompleted;
+	std::shared_ptr<DynamicDataNamespace::IdNotification> m_idNotification;
+	bool m_singlePlayerMode;
+	std::shared_ptr<DungeonTemplate const> m_previousDungeonTemplate;
+	bool m_dealOfTheDayPending;
+	Timestamp m_dealOfTheDayTime;
+	CrcString m_dealOfTheDayName;
+	int32 m_dealOfTheDayValue;
+	float m_cameraYawSetting;
+	std::set<CrcString> m_serverTrackingRequests;
+	std::set<CrcString> m_serverTrackedEvents;
+	std::shared_ptr<LocalEventContext> m_notificationContext;
+	struct SubscribedObject
+	{
+		std::weak_ptr<Object> object;
+		bool motion = false;
+		bool intendedForPlayer = false;
+	};
+	std::map<Object const *, SubscribedObject> m_subscribedObjects;
+	size_t m_subscribedObjectsPruneSize = 64;
+	// Login values and waiting flags kept for the windows.
+	UniqueId m_loginId;
+	NetworkAddress m_webServerAddress;
+	bool m_authenticationFlag;
+	bool m_awaitingPlayer;
+	bool m_worldDrawingSuspended;
+};
+
+#endif

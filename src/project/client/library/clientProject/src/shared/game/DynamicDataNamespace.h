@@ -1,0 +1,49 @@
+#ifndef INCLUDED_DynamicDataNamespace_H
+#define INCLUDED_DynamicDataNamespace_H
+
+#include "shared/game/DynamicData.h"
+#include "shared/object/ObjectNotification.h"
+
+class WorldObjectNotification;
+
+namespace DynamicDataNamespace
+{
+	// Keeps the session's id map: an object is recorded under its network id when it enters
+	// the world and forgotten when it leaves. An entry is erased only while it still holds
+	// the object that leaves, so a newer object of the same id keeps its place.
+	class IdNotification : public ObjectNotification
+	{
+	public:
+		explicit IdNotification(DynamicData::ObjectsById & objectsById);
+
+		void addedToWorld(std::shared_ptr<Object> const & object) override;
+		void removedFromWorld(std::shared_ptr<Object> const & object) override;
+
+	private:
+		DynamicData::ObjectsById & m_objectsById;
+	};
+
+	// The data source the session model hands to every object.
+	class ClientDataInterface : public ClientDataProperty::ClientDataInterface
+	{
+	public:
+		ClientDataInterface(WorldObjectNotification * list3Notification, SessionGraphics & graphics, std::shared_ptr<Object> const & player, std::weak_ptr<World> const & world);
+
+		ObjectNotification * getGraphicsWorldNotification() override;
+		void addObject(std::shared_ptr<Object> const & object) override;
+		std::shared_ptr<Object> getCamera() override;
+		bool isPlayer(std::shared_ptr<Object> const & object) const override;
+		// The first object of world list 1, in order, that has the hardpoint gives the answer.
+		bool findHardpoint(CrcString const & name, Transform & transform) override;
+		bool areCameraEffectsEnabled() const override;
+		void fireGameEvent(CrcString const & kind, CrcString const & value) override;
+
+	private:
+		WorldObjectNotification * const m_list3Notification;
+		SessionGraphics & m_graphics;
+		std::shared_ptr<Object> const & m_player;
+		std::weak_ptr<World> const m_world;
+	};
+}
+
+#endif

@@ -1,0 +1,208 @@
+#include "shared/game/SessionCollaborators.h"
+
+#include "shared/core/Crc.h"
+#include "shared/event/EventContext.h"
+#include "shared/object/Object.h"
+#include "shared/object/ObjectNotification.h"
+
+namespace SessionCollaboratorsNamespace
+{
+	QuestManager::Implementation * ms_questManager = nullptr;
+	std::shared_ptr<LocalEventContext> ms_gameNotificationContext;
+	ClientDeathEffectPropertyTemplate::Implementation * ms_deathEffect = nullptr;
+	DeferredDeathProperty::Implementation * ms_deferredDeath = nullptr;
+	ClientDataProperty::Implementation * ms_clientData = nullptr;
+	ClientEffectObject::Implementation * ms_clientEffects = nullptr;
+	ClientInventoryProperty::Implementation * ms_inventory = nullptr;
+	AbilityEffectInterface::Implementation * ms_abilityEffects = nullptr;
+	bool ms_accountVerificationSupported = false;
+	std::vector<uint32> ms_subscriptionFlags;
+	SessionGraphics::Factory ms_graphicsFactory = nullptr;
+	CutsceneWindow::Implementation * ms_cutsceneWindows = nullptr;
+	int ms_soundMode = 0;
+	std::weak_ptr<Object> ms_listenerObject;
+
+	// Draws nothing: the camera is a plain object and the notification the base one.
+	class StandInGraphics : public SessionGraphics
+	{
+	public:
+		StandInGraphics() : m_camera(std::make_shared<Object>()) {}
+		ObjectNotification & getObjectNotification() override { return m_notification; }
+		std::shared_ptr<Object> const & getCamera() override { return m_camera; }
+		void setColor(PackedArgb) override {}
+
+	private:
+		ObjectNotification m_notification;
+		std::shared_ptr<Object> m_camera;
+	};
+}
+
+using namespace SessionCollaboratorsNamespace;
+
+// ======================================================================
+
+uint32 SessionPropertyIds::getMotionProperty() { static uint32 const id = Crc::calculate("MotionProperty"); return id; }
+uint32 SessionPropertyIds::getIntendedForPlayerProperty() { static uint32 const id = Crc::calculate("IntendedForPlayerProperty"); return id; }
+uint32 SessionPropertyIds::getPlayerProperty() { static uint32 const id = Crc::calculate("PlayerProperty"); return id; }
+uint32 SessionPropertyIds::getAiProperty() { static uint32 const id = Crc::calculate("AiProperty"); return id; }
+uint32 SessionPropertyIds::getAiBehaviorProperty() { static uint32 const id = Crc::calculate("AiBehaviorProperty"); return id; }
+uint32 SessionPropertyIds::getClientDataProperty() { static uint32 const id = Crc::calculate("ClientDataProperty"); return id; }
+uint32 SessionPropertyIds::getInventoryProperty() { static uint32 const id = Crc::calculate("InventoryProperty"); return id; }
+
+// ======================================================================
+
+QuestManager::Implementation::~Implementation() = default;
+
+void QuestManager::install(Implementation * const implementation) { ms_questManager = implementation; }
+
+QuestManager::QuestManager(std::shared_ptr<LocalEventContext> const & sessionContext) :
+	m_sessionContext(sessionContext)
+{
+}
+
+void QuestManager::initialize()
+{
+	if (ms_questManager)
+		ms_questManager->initialize();
+}
+
+void QuestManager::alter(float const elapsedSeconds)
+{
+	if (ms_questManager)
+		ms_questManager->alter(elapsedSeconds);
+}
+
+void QuestManager::onObjectCreated(std::shared_ptr<Object> const & object)
+{
+	if (ms_questManager)
+		ms_questManager->onObjectCreated(object);
+}
+
+void QuestManager::onObjectDestroyed(std::shared_ptr<Object> const & object)
+{
+	if (ms_questManager)
+		ms_questManager->onObjectDestroyed(object);
+}
+
+std::shared_ptr<LocalEventContext> GameNotificationManager::getLocalEventContext() { return ms_gameNotificationContext; }
+void GameNotificationManager::setLocalEventContext(std::shared_ptr<LocalEventContext> const & context) { ms_gameNotificationContext = context; }
+
+// ======================================================================
+
+Tag const ClientDeathEffectPropertyTemplate::cms_tag = makeTag("DFXP");
+
+ClientDeathEffectPropertyTemplate::Implementation::~Implementation() = default;
+
+void ClientDeathEffectPropertyTemplate::install(Implementation * const implementation) { ms_deathEffect = implementation; }
+
+void ClientDeathEffectPropertyTemplate::applyDeathEffect(PropertyTemplate const & propertyTemplate, std::shared_ptr<Object> const & object)
+{
+	if (ms_deathEffect)
+		ms_deathEffect->applyDeathEffect(propertyTemplate, object);
+}
+
+DeferredDeathProperty::Implementation::~Implementation() = default;
+
+void DeferredDeathProperty::install(Implementation * const implementation) { ms_deferredDeath = implementation; }
+
+void DeferredDeathProperty::attach(std::shared_ptr<Object> const & object, bool const flag, float const delaySeconds)
+{
+	if (ms_deferredDeath)
+		ms_deferredDeath->attach(object, flag, delaySeconds);
+}
+
+ClientDataProperty::ClientDataInterface::~ClientDataInterface() = default;
+ClientDataProperty::Implementation::~Implementation() = default;
+
+void ClientDataProperty::install(Implementation * const implementation) { ms_clientData = implementation; }
+
+void ClientDataProperty::create(std::shared_ptr<Object> const & object)
+{
+	if (ms_clientData)
+		ms_clientData->create(object);
+}
+
+EventType<std::shared_ptr<ClientDataProperty::ClientDataInterface> const &> const & ClientDataProperty::getSetClientDataInterfaceEvent()
+{
+	static EventType<std::shared_ptr<ClientDataInterface> const &> const s_event("SetClientDataInterfaceEvent");
+	return s_event;
+}
+
+ClientEffectObject::Implementation::~Implementation() = default;
+
+void ClientEffectObject::install(Implementation * const implementation) { ms_clientEffects = implementation; }
+
+std::shared_ptr<Object> ClientEffectObject::create(std::shared_ptr<ClientDataProperty::ClientDataInterface> const & clientDataInterface, CrcString const & effectTemplate, Transform const & transform, std::shared_ptr<Object> const & owner)
+{
+	return ms_clientEffects ? ms_clientEffects->create(clientDataInterface, effectTemplate, transform, owner) : std::shared_ptr<Object>();
+}
+
+ClientInventoryProperty::Implementation::~Implementation() = default;
+
+void ClientInventoryProperty::install(Implementation * const implementation) { ms_inventory = implementation; }
+
+void ClientInventoryProperty::setupForDisplay(std::shared_ptr<Object> const & avatar, std::vector<CrcString> const & itemTemplateNames)
+{
+	if (ms_inventory)
+		ms_inventory->setupForDisplay(avatar, itemTemplateNames);
+}
+
+CutsceneWindow::Implementation::~Implementation() = default;
+
+void CutsceneWindow::install(Implementation * const implementation) { ms_cutsceneWindows = implementation; }
+
+void CutsceneWindow::open(CrcString const & cutsceneName)
+{
+	if (ms_cutsceneWindows)
+		ms_cutsceneWindows->open(cutsceneName);
+}
+
+void Audio::setSoundMode(int const mode) { ms_soundMode = mode; }
+int Audio::getSoundMode() { return ms_soundMode; }
+
+void Audio::setListenerObjects(std::shared_ptr<Object> const & first, std::shared_ptr<Object> const &, std::shared_ptr<Object> const &)
+{
+	ms_listenerObject = first;
+}
+
+std::shared_ptr<Object> Audio::getListenerObject() { return ms_listenerObject.lock(); }
+
+// ======================================================================
+
+DungeonTable::Dungeon::Dungeon(CrcString const & name, int32 const type) :
+	m_name(name),
+	m_type(type)
+{
+}
+
+bool DungeonTable::Dungeon::isTowne() const { return m_type == 0; }
+bool DungeonTable::Dungeon::isPvp() const { return m_type == 1 || m_type == 4; }
+bool DungeonTable::Dungeon::isPve() const { return m_type == 2 || m_type == 3; }
+
+bool SharedGameConfig::isAccountVerificationSupported() { return ms_accountVerificationSupported; }
+void SharedGameConfig::setAccountVerificationSupported(bool const supported) { ms_accountVerificationSupported = supported; }
+
+std::vector<uint32> const & SubscriptionAccountFlagTable::getAccountFlags() { return ms_subscriptionFlags; }
+void SubscriptionAccountFlagTable::setAccountFlags(std::vector<uint32> const & flags) { ms_subscriptionFlags = flags; }
+
+AbilityEffectInterface::Implementation::~Implementation() = default;
+
+void AbilityEffectInterface::install(Implementation * const implementation) { ms_abilityEffects = implementation; }
+
+bool AbilityEffectInterface::hasAbilityEffectCategory(Object const & object, CrcString const & category)
+{
+	return ms_abilityEffects && ms_abilityEffects->hasAbilityEffectCategory(object, category);
+}
+
+// ======================================================================
+
+void SessionGraphics::setFactory(Factory const factory) { ms_graphicsFactory = factory; }
+
+std::unique_ptr<SessionGraphics> SessionGraphics::create(char const * const name)
+{
+	if (ms_graphicsFactory)
+		return ms_graphicsFactory(name);
+	return std::make_unique<StandInGraphics>();
+}
+
+SessionGraphics::~SessionGraphics() = default;

@@ -1,0 +1,133 @@
+#include "shared/game/SessionEvents.h"
+
+#include "shared/message/MessageReader.h"
+
+// Each declaration is built on first use, so its id is computed once and no static order matters.
+#define SESSION_EVENT(Name, ...) \
+	EventType<__VA_ARGS__> const & Name::get() \
+	{ \
+		static EventType<__VA_ARGS__> const s_type(#Name); \
+		return s_type; \
+	}
+
+#define SESSION_QUERY(Name, ...) \
+	QueryType<__VA_ARGS__> const & Name::get() \
+	{ \
+		static QueryType<__VA_ARGS__> const s_type(#Name); \
+		return s_type; \
+	}
+
+// ======================================================================
+
+SESSION_EVENT(PlayerChangedEvent, std::shared_ptr<Object> const &)
+SESSION_EVENT(SetCollisionEvent, std::shared_ptr<CollisionData const> const &)
+SESSION_EVENT(SetChatBubbleTextEvent, std::string const &)
+SESSION_EVENT(SetMotionPathEvent, MotionPath const &, Vector2d const &)
+SESSION_EVENT(ClientMoveToEvent, int32, CrcString const &, Transform const &, float, int32, int32, float)
+SESSION_EVENT(CameraFlagsChangedEvent, CameraFlags const &, CameraFlags const &)
+SESSION_EVENT(GameEventEvent, CrcString const &, CrcString const &)
+SESSION_EVENT(TutorialGameEvent, CrcString const &)
+SESSION_EVENT(AddZoneFlagEvent, uint32)
+SESSION_EVENT(RemoveZoneFlagEvent, uint32)
+SESSION_EVENT(UnpackBaselinesEvent, MessageReader &)
+SESSION_EVENT(SendMessageToZoneServiceEvent, MessageBase const &)
+SESSION_EVENT(ShowStatusWindowEvent, std::string const &, std::string const &, CrcString const &, int32)
+SESSION_EVENT(CreateObjectEvent, uint32, CrcString const &, Transform const &, MessageReader &)
+SESSION_EVENT(DestroyObjectEvent, DestroyObjectMessage const &)
+SESSION_EVENT(DeleteCharacterResponseEvent, UniqueId const &)
+SESSION_EVENT(CutsceneEvent, CrcString const &)
+SESSION_EVENT(CutsceneStartEvent, std::shared_ptr<Cutscene const> const &)
+SESSION_EVENT(CutsceneStopEvent, Cutscene const &)
+
+SESSION_QUERY(GetAbilityTargetQuery, uint32)
+SESSION_QUERY(HasCharacterFlagQuery, bool, uint32)
+SESSION_QUERY(IsDeadQuery, bool)
+SESSION_QUERY(GetTeamQuery, std::string const *)
+SESSION_QUERY(GetNameQuery, std::string const *)
+SESSION_QUERY(GetCollisionRadiusQuery, float)
+SESSION_QUERY(GetCharacterIdQuery, UniqueId const *)
+SESSION_QUERY(HasDungeonAccessQuery, bool, uint32)
+SESSION_QUERY(GetPlayerQuery, std::shared_ptr<Object>)
+SESSION_QUERY(GetObjectByIdQuery, std::shared_ptr<Object>, uint32)
+SESSION_QUERY(GetCollisionQuery, std::shared_ptr<CollisionData const>)
+SESSION_QUERY(GetDungeonTemplateQuery, std::shared_ptr<DungeonTemplate const>)
+SESSION_QUERY(HasZoneFlagQuery, bool, uint32)
+SESSION_QUERY(GetAccountIdQuery, UniqueId const *)
+SESSION_QUERY(GetGuildInvitationsQuery, std::vector<std::string> const *)
+SESSION_QUERY(GetPlatinumAvailableQuery, int32)
+SESSION_QUERY(GetPlayerInPveDungeonQuery, bool)
+SESSION_QUERY(HasAdminAccessQuery, bool)
+
+#undef SESSION_EVENT
+#undef SESSION_QUERY
+
+namespace SessionEventsNamespace
+{
+	// A by-reference answer: the answerer's object, or the asker's default.
+	template <typename Value, typename... Arguments>
+	Value const & askReference(QueryType<Value const *, Arguments...> const & query, EventContextOwner & owner, Value const & defaultAnswer, Arguments... arguments)
+	{
+		Value const * const answer = query.ask(owner, nullptr, arguments...);
+		return answer ? *answer : defaultAnswer;
+	}
+}
+
+using namespace SessionEventsNamespace;
+
+// ======================================================================
+
+void PlayerChangedEvent::fire(EventContextOwner & owner, std::shared_ptr<Object> const & player) { get().fire(owner, player); }
+void SetCollisionEvent::fire(EventContextOwner & object, std::shared_ptr<CollisionData const> const & collision) { get().fire(object, collision); }
+void SetChatBubbleTextEvent::fire(EventContextOwner & object, std::string const & text) { get().fire(object, text); }
+void SetMotionPathEvent::fire(EventContextOwner & object, MotionPath const & path, Vector2d const & velocity) { get().fire(object, path, velocity); }
+
+void ClientMoveToEvent::fire(EventContextOwner & object, int32 const value, CrcString const & name, Transform const & transform, float const valueA, int32 const valueB, int32 const valueC, float const valueD)
+{
+	get().fire(object, value, name, transform, valueA, valueB, valueC, valueD);
+}
+
+void CameraFlagsChangedEvent::fire(EventContextOwner & owner, CameraFlags const & current, CameraFlags const & previous) { get().fire(owner, current, previous); }
+void GameEventEvent::fire(EventContextOwner & object, CrcString const & kind, CrcString const & value) { get().fire(object, kind, value); }
+void TutorialGameEvent::fire(EventContextOwner & owner, CrcString const & value) { get().fire(owner, value); }
+void AddZoneFlagEvent::fire(EventContextOwner & owner, uint32 const flag) { get().fire(owner, flag); }
+void RemoveZoneFlagEvent::fire(EventContextOwner & owner, uint32 const flag) { get().fire(owner, flag); }
+void UnpackBaselinesEvent::fire(EventContextOwner & object, MessageReader & reader) { get().fire(object, reader); }
+void SendMessageToZoneServiceEvent::fire(EventContextOwner & owner, MessageBase const & message) { get().fire(owner, message); }
+
+void ShowStatusWindowEvent::fire(EventContextOwner & owner, std::string const & page, std::string const & subPage, CrcString const & target, int32 const value)
+{
+	get().fire(owner, page, subPage, target, value);
+}
+
+void CreateObjectEvent::fire(EventContextOwner & owner, uint32 const networkId, CrcString const & objectTemplateName, Transform const & transform, MessageReader & baselines)
+{
+	get().fire(owner, networkId, objectTemplateName, transform, baselines);
+}
+
+void DestroyObjectEvent::fire(EventContextOwner & owner, DestroyObjectMessage const & message) { get().fire(owner, message); }
+void DeleteCharacterResponseEvent::fire(EventContextOwner & owner, UniqueId const & characterId) { get().fire(owner, characterId); }
+void CutsceneEvent::fire(EventContextOwner & owner, CrcString const & cutsceneName) { get().fire(owner, cutsceneName); }
+void CutsceneStartEvent::fire(EventContextOwner & owner, std::shared_ptr<Cutscene const> const & cutscene) { get().fire(owner, cutscene); }
+void CutsceneStopEvent::fire(EventContextOwner & owner, Cutscene const & cutscene) { get().fire(owner, cutscene); }
+
+// ======================================================================
+
+uint32 GetAbilityTargetQuery::ask(EventContextOwner & object, uint32 const defaultAnswer) { return get().ask(object, defaultAnswer); }
+bool HasCharacterFlagQuery::ask(EventContextOwner & object, uint32 const flag, bool const defaultAnswer) { return get().ask(object, defaultAnswer, flag); }
+bool IsDeadQuery::ask(EventContextOwner & object, bool const defaultAnswer) { return get().ask(object, defaultAnswer); }
+std::string const & GetTeamQuery::ask(EventContextOwner & object, std::string const & defaultAnswer) { return askReference(get(), object, defaultAnswer); }
+std::string const & GetNameQuery::query(EventContextOwner & object, std::string const & defaultAnswer) { return askReference(get(), object, defaultAnswer); }
+float GetCollisionRadiusQuery::query(EventContextOwner & object, float const defaultAnswer) { return get().ask(object, defaultAnswer); }
+UniqueId const & GetCharacterIdQuery::query(EventContextOwner & owner, UniqueId const & defaultAnswer) { return askReference(get(), owner, defaultAnswer); }
+bool HasDungeonAccessQuery::query(EventContextOwner & owner, uint32 const dungeonId, bool const defaultAnswer) { return get().ask(owner, defaultAnswer, dungeonId); }
+
+std::shared_ptr<Object> GetPlayerQuery::ask(EventContextOwner & owner, std::shared_ptr<Object> const & defaultAnswer) { return get().ask(owner, defaultAnswer); }
+std::shared_ptr<Object> GetObjectByIdQuery::ask(EventContextOwner & owner, uint32 const id, std::shared_ptr<Object> const & defaultAnswer) { return get().ask(owner, defaultAnswer, id); }
+std::shared_ptr<CollisionData const> GetCollisionQuery::ask(EventContextOwner & owner) { return get().ask(owner, nullptr); }
+std::shared_ptr<DungeonTemplate const> GetDungeonTemplateQuery::ask(EventContextOwner & owner) { return get().ask(owner, nullptr); }
+bool HasZoneFlagQuery::ask(EventContextOwner & owner, uint32 const flag, bool const defaultAnswer) { return get().ask(owner, defaultAnswer, flag); }
+UniqueId const & GetAccountIdQuery::ask(EventContextOwner & player, UniqueId const & defaultAnswer) { return askReference(get(), player, defaultAnswer); }
+std::vector<std::string> const & GetGuildInvitationsQuery::ask(EventContextOwner & player, std::vector<std::string> const & defaultAnswer) { return askReference(get(), player, defaultAnswer); }
+int32 GetPlatinumAvailableQuery::ask(EventContextOwner & player, int32 const defaultAnswer) { return get().ask(player, defaultAnswer); }
+bool GetPlayerInPveDungeonQuery::ask(EventContextOwner & player, bool const defaultAnswer) { return get().ask(player, defaultAnswer); }
+bool HasAdminAccessQuery::ask(EventContextOwner & player, bool const defaultAnswer) { return get().ask(player, defaultAnswer); }

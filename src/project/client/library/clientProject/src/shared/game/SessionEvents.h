@@ -1,0 +1,275 @@
+#ifndef INCLUDED_SessionEvents_H
+#define INCLUDED_SessionEvents_H
+
+#include "shared/core/CrcString.h"
+#include "shared/core/Types.h"
+#include "shared/event/Event.h"
+#include "shared/math/Transform.h"
+#include "shared/math/Vector2d.h"
+#include "shared/random/UniqueId.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CollisionData;
+class Cutscene;
+class DestroyObjectMessage;
+class DungeonTemplate;
+class MessageBase;
+class MessageReader;
+class Object;
+
+// The events and queries that the session model fires, asks and answers, and the helpers
+// that fire and ask them. Each one is declared once here, so every subscriber and firer
+// agrees on its name and arguments. Queries that answer by reference carry a pointer, which
+// the helpers turn back into the asker's default when nobody answers.
+
+// The combined camera restrictions.
+struct CameraFlags
+{
+	bool flags[4] = {false, false, false, false};
+};
+
+// ----------------------------------------------------------------------
+// Events fired by the session model or through its helpers.
+
+struct PlayerChangedEvent
+{
+	static EventType<std::shared_ptr<Object> const &> const & get();
+	static void fire(EventContextOwner & owner, std::shared_ptr<Object> const & player);
+};
+
+struct SetCollisionEvent
+{
+	static EventType<std::shared_ptr<CollisionData const> const &> const & get();
+	static void fire(EventContextOwner & object, std::shared_ptr<CollisionData const> const & collision);
+};
+
+struct SetChatBubbleTextEvent
+{
+	static EventType<std::string const &> const & get();
+	static void fire(EventContextOwner & object, std::string const & text);
+};
+
+typedef std::deque<Vector2d> MotionPath;
+
+struct SetMotionPathEvent
+{
+	static EventType<MotionPath const &, Vector2d const &> const & get();
+	static void fire(EventContextOwner & object, MotionPath const & path, Vector2d const & velocity);
+};
+
+struct ClientMoveToEvent
+{
+	static EventType<int32, CrcString const &, Transform const &, float, int32, int32, float> const & get();
+	static void fire(EventContextOwner & object, int32 value, CrcString const & name, Transform const & transform, float valueA, int32 valueB, int32 valueC, float valueD);
+};
+
+struct CameraFlagsChangedEvent
+{
+	static EventType<CameraFlags const &, CameraFlags const &> const & get();
+	static void fire(EventContextOwner & owner, CameraFlags const & current, CameraFlags const & previous);
+};
+
+struct GameEventEvent
+{
+	static EventType<CrcString const &, CrcString const &> const & get();
+	static void fire(EventContextOwner & object, CrcString const & kind, CrcString const & value);
+};
+
+struct TutorialGameEvent
+{
+	static EventType<CrcString const &> const & get();
+	static void fire(EventContextOwner & owner, CrcString const & value);
+};
+
+struct AddZoneFlagEvent
+{
+	static EventType<uint32> const & get();
+	static void fire(EventContextOwner & owner, uint32 flag);
+};
+
+struct RemoveZoneFlagEvent
+{
+	static EventType<uint32> const & get();
+	static void fire(EventContextOwner & owner, uint32 flag);
+};
+
+struct UnpackBaselinesEvent
+{
+	static EventType<MessageReader &> const & get();
+	static void fire(EventContextOwner & object, MessageReader & reader);
+};
+
+// A request for the zone server from code that does not hold the zone connection.
+struct SendMessageToZoneServiceEvent
+{
+	static EventType<MessageBase const &> const & get();
+	static void fire(EventContextOwner & owner, MessageBase const & message);
+};
+
+// ----------------------------------------------------------------------
+// Events the message handlers fire on the session context for the model.
+
+struct CreateObjectEvent
+{
+	// The network id, the template's file name, the transform and the reader at the first
+	// property baseline.
+	static EventType<uint32, CrcString const &, Transform const &, MessageReader &> const & get();
+	static void fire(EventContextOwner & owner, uint32 networkId, CrcString const & objectTemplateName, Transform const & transform, MessageReader & baselines);
+};
+
+struct DestroyObjectEvent
+{
+	static EventType<DestroyObjectMessage const &> const & get();
+	static void fire(EventContextOwner & owner, DestroyObjectMessage const & message);
+};
+
+struct DeleteCharacterResponseEvent
+{
+	static EventType<UniqueId const &> const & get();
+	static void fire(EventContextOwner & owner, UniqueId const & characterId);
+};
+
+// A request to show the status window: page, sub-page, target and value.
+struct ShowStatusWindowEvent
+{
+	static EventType<std::string const &, std::string const &, CrcString const &, int32> const & get();
+	static void fire(EventContextOwner & owner, std::string const & page, std::string const & subPage, CrcString const & target, int32 value);
+};
+
+struct CutsceneEvent
+{
+	static EventType<CrcString const &> const & get();
+	static void fire(EventContextOwner & owner, CrcString const & cutsceneName);
+};
+
+struct CutsceneStartEvent
+{
+	static EventType<std::shared_ptr<Cutscene const> const &> const & get();
+	static void fire(EventContextOwner & owner, std::shared_ptr<Cutscene const> const & cutscene);
+};
+
+struct CutsceneStopEvent
+{
+	static EventType<Cutscene const &> const & get();
+	static void fire(EventContextOwner & owner, Cutscene const & cutscene);
+};
+
+// ----------------------------------------------------------------------
+// Queries asked through helpers.
+
+struct GetAbilityTargetQuery
+{
+	static QueryType<uint32> const & get();
+	static uint32 ask(EventContextOwner & object, uint32 defaultAnswer);
+};
+
+struct HasCharacterFlagQuery
+{
+	static QueryType<bool, uint32> const & get();
+	static bool ask(EventContextOwner & object, uint32 flag, bool defaultAnswer);
+};
+
+struct IsDeadQuery
+{
+	static QueryType<bool> const & get();
+	static bool ask(EventContextOwner & object, bool defaultAnswer);
+};
+
+struct GetTeamQuery
+{
+	static QueryType<std::string const *> const & get();
+	static std::string const & ask(EventContextOwner & object, std::string const & defaultAnswer);
+};
+
+struct GetNameQuery
+{
+	static QueryType<std::string const *> const & get();
+	static std::string const & query(EventContextOwner & object, std::string const & defaultAnswer);
+};
+
+struct GetCollisionRadiusQuery
+{
+	static QueryType<float> const & get();
+	static float query(EventContextOwner & object, float defaultAnswer);
+};
+
+struct GetCharacterIdQuery
+{
+	static QueryType<UniqueId const *> const & get();
+	static UniqueId const & query(EventContextOwner & owner, UniqueId const & defaultAnswer);
+};
+
+struct HasDungeonAccessQuery
+{
+	static QueryType<bool, uint32> const & get();
+	static bool query(EventContextOwner & owner, uint32 dungeonId, bool defaultAnswer);
+};
+
+// ----------------------------------------------------------------------
+// Queries the session model answers.
+
+struct GetPlayerQuery
+{
+	static QueryType<std::shared_ptr<Object>> const & get();
+	static std::shared_ptr<Object> ask(EventContextOwner & owner, std::shared_ptr<Object> const & defaultAnswer = std::shared_ptr<Object>());
+};
+
+struct GetObjectByIdQuery
+{
+	static QueryType<std::shared_ptr<Object>, uint32> const & get();
+	static std::shared_ptr<Object> ask(EventContextOwner & owner, uint32 id, std::shared_ptr<Object> const & defaultAnswer = std::shared_ptr<Object>());
+};
+
+struct GetCollisionQuery
+{
+	static QueryType<std::shared_ptr<CollisionData const>> const & get();
+	static std::shared_ptr<CollisionData const> ask(EventContextOwner & owner);
+};
+
+struct GetDungeonTemplateQuery
+{
+	static QueryType<std::shared_ptr<DungeonTemplate const>> const & get();
+	static std::shared_ptr<DungeonTemplate const> ask(EventContextOwner & owner);
+};
+
+struct HasZoneFlagQuery
+{
+	static QueryType<bool, uint32> const & get();
+	static bool ask(EventContextOwner & owner, uint32 flag, bool defaultAnswer);
+};
+
+struct GetAccountIdQuery
+{
+	static QueryType<UniqueId const *> const & get();
+	static UniqueId const & ask(EventContextOwner & player, UniqueId const & defaultAnswer);
+};
+
+struct GetGuildInvitationsQuery
+{
+	static QueryType<std::vector<std::string> const *> const & get();
+	static std::vector<std::string> const & ask(EventContextOwner & player, std::vector<std::string> const & defaultAnswer);
+};
+
+struct GetPlatinumAvailableQuery
+{
+	static QueryType<int32> const & get();
+	static int32 ask(EventContextOwner & player, int32 defaultAnswer);
+};
+
+struct GetPlayerInPveDungeonQuery
+{
+	static QueryType<bool> const & get();
+	static bool ask(EventContextOwner & player, bool defaultAnswer);
+};
+
+struct HasAdminAccessQuery
+{
+	static QueryType<bool> const & get();
+	static bool ask(EventContextOwner & player, bool defaultAnswer);
+};
+
+#endif

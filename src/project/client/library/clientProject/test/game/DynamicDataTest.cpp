@@ -1,0 +1,541 @@
+#include "SessionFixture.h"
+
+#include "shared/core/ClientBridge.h"
+#include "shared/cutscene/Cutscene.h"
+#include "shared/game/DungeonAccess.h"
+#include "shared/game/DynamicDataNamespace.h"
+#include "shared/message/AbilityMessages.h"
+#include "shared/message/ChatMessages.h"
+#include "shared/object/ObjectNotification.h"
+#include "shared/world/World.h"
+
+#include "shared/AuthAccountFlagTable.h"
+#include "shared/core/ClientGameConfig.h"
+
+using namespace SessionTestKitNamespace;
+
+namespace DynamicDataTestNamespace
+{
+	// The ids the model subscribes on the session context, in the order of its construction.
+	std::vector<uint32> sessionIds()
+	{
+		return {
+			CreateObjectEvent::get().getId(), CutsceneEvent::get().getId(), CutsceneStartEvent::get().getId(),
+			CutsceneStopEvent::get().getId(), DeleteCharacterResponseEvent::get().getId(), DestroyObjectEvent::get().getId(),
+			GetCollisionQuery::get().getId(), GetDungeonTemplateQuery::get().getId(), GetObjectByIdQuery::get().getId(),
+			GetPlayerQuery::get().getId(), HasZoneFlagQuery::get().getId(), SendMessageToZoneServiceEvent::get().getId(),
+			ShowStatusWindowEvent::get().getId()};
+	}
+
+	size_t countSubscriptions(EventContextOwner & owner, uint32 const id)
+	{
+		EventContext const * const context = owner.getEventContext();
+		if (!context)
+			return 0;
+		size_t count = 0;
+		for (EventSubscription const & subscription : context->subscriptions)
+			count += subscription.id == id ? 1 : 0;
+		return count;
+	}
+
+	// The seven answers and events the player object carries.
+	std::vector<uint32> playerIds()
+	{
+		return {
+			SendMessageToZoneServiceEvent::get().getId(), ShowStatusWindowEvent::get().getId(), GetAccountIdQuery::get().getId(),
+			GetGuildInvitationsQuery::get().getId(), GetPlatinumAvailableQuery::get().getId(), GetPlayerInPveDungeonQuery::get().getId(),
+			HasAdminAccessQuery::get().getId()};
+	}
+
+	class PlayerListener
+	{
+	public:
+		void onPlayerChanged(std::shared_ptr<Object> const & player) { players.push_back(player); }
+		void onCreate(uint32 id, CrcString const &, Transform const &, MessageReader &) { creates.push_back(id); }
+		std::vector<std::shared_ptr<Object>> players;
+		std::vector<uint32> creates;
+	};
+
+	// Remembers the objects that enter and leave the world through it.
+	class CountingNotification : public ObjectNotification
+	{
+	public:
+		void addedToWorld(std::shared_ptr<Object> const &) override { ++added; }
+		void removedFromWorld(std::shared_ptr<Object> const &) override { ++removed; }
+		int added = 0;
+		int removed = 0;
+	};
+
+	uint32 flag(char const * const name)
+	{
+		return Crc::calculate(name);
+	}
+}
+
+using namespace DynamicDataTestNamespace;
+
+// ======================================================================
+
+TEST_F(SessionFixture, theModelSubscribesOnItsContextAndTakesEverySubscriptionOffAgain)
+{
+	EXPECT_FALSE(DynamicData::isInstantiated());
+	EXPECT_FALSE(ClientBridge::isSessionActive());
+	std::shared_ptr<LocalEventContext> const notifications = std::make_shared<LocalEventContext>();
+	GameNotificationManager::setLocalEventContext(notifications);
+
+	makeModel();
+	EXPECT_TRUE(DynamicData::isInstantiated());
+	EXPECT_TRUE(ClientBridge::isSessionActive());
+	EXPECT_EQ(&m_model->getEventContext(), &m_session->getEventContext());
+	for (uint32 const id : sessionIds())
+		EXPECT_EQ(countSubscriptions(*m_session, id), 1u) << std::hex << id;
+	EXPECT_EQ(countSubscriptions(*notifications, SendMessageToZoneServiceEvent::get().getId()), 1u);
+
+	m_model.reset();
+	EXPECT_FALSE(DynamicData::isInstantiated());
+	EXPECT_FALSE(ClientBridge::isSessionActive());
+	for (uint32 const id : sessionIds())
+		EXPECT_EQ(countSubscriptions(*m_session, id), 0u) << std::hex << id;
+	EXPECT_EQ(countSubscriptions(*notifications, SendMessageToZoneServiceEvent::get().getId()), 0u);
+
+	// A second model on the same context hears each create once.
+	makeModel();
+	PlayerListener listener;
+	CreateObjectEvent::get().subscribe(*m_session, &listener, &PlayerListener::onCreate);
+	ASSERT_TRUE(fireCreate(5, "object/plain.obt"));
+	EXPECT_EQ(listener.creates, std::vector<uint32>{5});
+	EXPECT_EQ(m_collaborators.created.size(), 1u);
+	EXPECT_EQ(m_model->getWorld()->getObjectCount(), 1);
+	CreateObjectEvent::get().unsubscribe(*m_session, &listener, &PlayerListener::onCreate);
+
+	// Two models at once: the count stays up until both are gone.
+	std::shared_ptr<DynamicData> second = std::make_shared<DynamicData>(std::make_shared<LocalEventContext>());
+	m_model.reset();
+	EXPECT_TRUE(DynamicData::isInstantiated());
+	second.reset();
+	EXPECT_FALSE(DynamicData::isInstantiated());
+}
+
+TEST_F(SessionFixture, destructionTellsTheNotificationContextOnlyThatThereIsNoPlayer)
+{
+	PlayerListener session;
+	PlayerChangedEvent::get().subscribe(*m_session, &session, &PlayerListener::onPlayerChanged);
+
+	// Without a notification context nothing is fired.
+	makeModel();
+	m_model.reset();
+	EXPECT_TRUE(session.players.empty());
+
+	std::shared_ptr<LocalEventContext> const notifications = std::make_shared<LocalEventContext>();
+	GameNotificationManager::setLocalEventContext(notifications);
+	PlayerListener notified;
+	PlayerChangedEvent::get().subscribe(*notifications, &notified, &PlayerListener::onPlayerChanged);
+	makeModel().setPlayerId(9);
+	ASSERT_TRUE(fireCreate(9, "object/avatar.obt"));
+	ASSERT_EQ(notified.players.size(), 1u);
+	std::weak_ptr<Object> const player = m_model->getPlayer();
+	m_model.reset();
+	ASSERT_EQ(notified.players.size(), 2u);
+	EXPECT_FALSE(notified.players[1]);
+	EXPECT_EQ(session.players.size(), 1u);
+	// The world let go of its objects.
+	notified.players.clear();
+	session.players.clear();
+	EXPECT_TRUE(player.expired());
+	PlayerChangedEvent::get().unsubscribe(*m_session, &session, &PlayerListener::onPlayerChanged);
+	PlayerChangedEvent::get().unsubscribe(*notifications, &notified, &PlayerListener::onPlayerChanged);
+}
+
+TEST_F(SessionFixture, accountFlags)
+{
+	TestDynamicData & model = makeModel();
+	uint32 const admin = flag("service_1");
+	uint32 const verified = flag("service_2");
+	uint32 const other = flag("other");
+	ASSERT_EQ(AuthAccountFlagTable::getFirstServiceFlagId(), admin);
+	ASSERT_EQ(AuthAccountFlagTable::getSecondServiceFlagId(), verified);
+
+	struct Case
+	{
+		char const * name;
+		std::vector<uint32> flags;
+		bool verificationSupported;
+		// Flag 0, "other", the second service flag; admin access; needs verification; lacks the flag.
+		bool holdsZero, holdsOther, holdsVerified, adminAccess, needsVerification, lacksFlag;
+	};
+	std::vector<Case> const cases = {
+		{"no flags", {}, true, true, false, false, false, true, true},
+		{"no flags, no verification", {}, false, true, false, false, false, false, true},
+		{"one flag", {other}, true, true, true, false, false, true, true},
+		{"administrator", {admin}, true, true, true, false, true, true, true},
+		{"administrator, verified", {verified, admin}, true, true, true, true, true, false, false},
+		{"verified", {verified}, true, true, false, true, false, false, false},
+		{"verified, no verification", {verified}, false, true, false, true, false, false, true},
+	};
+	for (Case const & row : cases)
+	{
+		SCOPED_TRACE(row.name);
+		SharedGameConfig::setAccountVerificationSupported(row.verificationSupported);
+		model.setAccountFlags(row.flags);
+		EXPECT_EQ(model.hasAccountFlag(0), row.holdsZero);
+		EXPECT_EQ(model.hasAccountFlag(other), row.holdsOther);
+		EXPECT_EQ(model.hasAccountFlag(verified), row.holdsVerified);
+		EXPECT_EQ(model.hasAdminAccess(), row.adminAccess);
+		EXPECT_EQ(model.needsAccountVerification(), row.needsVerification);
+		EXPECT_EQ(model.lacksAccountFlag(), row.lacksFlag);
+	}
+	SharedGameConfig::setAccountVerificationSupported(false);
+
+	// Subscriptions: any flag of the table held; an empty table gives false.
+	model.setAccountFlags({other});
+	EXPECT_FALSE(model.hasSubscription());
+	SubscriptionAccountFlagTable::setAccountFlags({flag("gold"), other});
+	EXPECT_TRUE(model.hasSubscription());
+	SubscriptionAccountFlagTable::setAccountFlags({});
+
+	// The platinum answer on the player can go below zero.
+	model.setPlayerId(3);
+	std::shared_ptr<Object> const player = fireCreate(3, "object/avatar.obt");
+	ASSERT_TRUE(player);
+	model.setPlatinumTotals(10, 25);
+	EXPECT_EQ(GetPlatinumAvailableQuery::ask(*player, 1234), -15);
+	model.setAccountFlags({admin});
+	EXPECT_TRUE(HasAdminAccessQuery::ask(*player, false));
+}
+
+TEST_F(SessionFixture, createdObjectsEnterTheWorldAndTheirIdMakesThePlayer)
+{
+	std::shared_ptr<LocalEventContext> const notifications = std::make_shared<LocalEventContext>();
+	GameNotificationManager::setLocalEventContext(notifications);
+	TestDynamicData & model = makeModel();
+	connect();
+	model.setPlayerId(42);
+	model.setAwaitingPlayer(true);
+	model.setWorldDrawingSuspended(true);
+
+	PlayerListener session;
+	PlayerListener notified;
+	PlayerChangedEvent::get().subscribe(*m_session, &session, &PlayerListener::onPlayerChanged);
+	PlayerChangedEvent::get().subscribe(*notifications, &notified, &PlayerListener::onPlayerChanged);
+
+	// A creature and a mover: ids, transforms, baselines, notifications.
+	serverCreates(7, "object/creature.obt", Vector(1.0f, 2.0f, 3.0f), WireBuilder().u32(111).u32(222).bytes());
+	serverCreates(8, "object/mover.obt", Vector(-4.0f, 0.0f, 9.5f), WireBuilder().u32(1).u32(2).u32(3).bytes());
+	std::shared_ptr<Object> const creature = model.getObjectById(7);
+	std::shared_ptr<Object> const mover = model.getObjectById(8);
+	ASSERT_TRUE(creature && mover);
+	EXPECT_EQ(creature->getNetworkId(), 7);
+	EXPECT_EQ(creature->getPosition_w(), Vector(1.0f, 2.0f, 3.0f));
+	EXPECT_EQ(mover->getPosition_w(), Vector(-4.0f, 0.0f, 9.5f));
+	EXPECT_EQ(propertyValue(*creature, "AiProperty"), 111u);
+	EXPECT_EQ(propertyValue(*creature, "ValueProperty"), 222u);
+	EXPECT_TRUE(creature->isInWorld());
+	EXPECT_TRUE(creature->hasNotification(&model.getGraphics().getObjectNotification()));
+	EXPECT_EQ(model.getWorld()->getNumberOfObjects(2), 2);
+	EXPECT_EQ(m_collaborators.created, (std::vector<Object *>{creature.get(), mover.get()}));
+
+	// The object query: on the session context and on an object with a motion property.
+	EXPECT_EQ(GetObjectByIdQuery::ask(*m_session, 7), creature);
+	EXPECT_EQ(GetObjectByIdQuery::ask(*mover, 7), creature);
+	EXPECT_FALSE(GetObjectByIdQuery::ask(*creature, 7));
+	EXPECT_FALSE(GetObjectByIdQuery::ask(*m_session, 99));
+	EXPECT_TRUE(GetCollisionQuery::get().hasSubscription(*creature));
+	EXPECT_FALSE(session.players.size());
+	EXPECT_TRUE(model.isAwaitingPlayer());
+
+	// The player's id.
+	serverCreates(42, "object/avatar.obt");
+	std::shared_ptr<Object> const player = model.getObjectById(42);
+	ASSERT_TRUE(player);
+	EXPECT_EQ(model.getPlayer(), player);
+	EXPECT_EQ(session.players, std::vector<std::shared_ptr<Object>>{player});
+	EXPECT_EQ(notified.players, std::vector<std::shared_ptr<Object>>{player});
+	for (uint32 const id : playerIds())
+		EXPECT_EQ(countSubscriptions(*player, id), 1u) << std::hex << id;
+	EXPECT_EQ(GetPlayerQuery::ask(*player), player);
+	EXPECT_EQ(GetPlayerQuery::ask(*m_session), player);
+	EXPECT_FALSE(model.isAwaitingPlayer());
+	EXPECT_FALSE(model.isWorldDrawingSuspended());
+
+	WireFrame frame;
+	ASSERT_TRUE(m_peer->receiveFrame(frame));
+	EXPECT_EQ(frame.type, wireTypeId("SetAbilityTarget"));
+	EXPECT_EQ(frame.payload, WireBuilder().u32(42).u32(0).bytes());
+
+	// A request fired on the player's context reaches the server.
+	SendMessageToZoneServiceEvent::fire(*player, SetAbilityTargetMessage(42, 7));
+	ASSERT_TRUE(m_peer->receiveFrame(frame));
+	EXPECT_EQ(frame.type, wireTypeId("SetAbilityTarget"));
+	EXPECT_EQ(frame.payload, WireBuilder().u32(42).u32(7).bytes());
+	SendMessageToZoneServiceEvent::fire(*notifications, SetAbilityTargetMessage(1, 2));
+	ASSERT_TRUE(m_peer->receiveFrame(frame));
+	EXPECT_EQ(frame.payload, WireBuilder().u32(1).u32(2).bytes());
+
+	PlayerChangedEvent::get().unsubscribe(*m_session, &session, &PlayerListener::onPlayerChanged);
+	PlayerChangedEvent::get().unsubscribe(*notifications, &notified, &PlayerListener::onPlayerChanged);
+	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings().front();
+}
+
+TEST_F(SessionFixture, recreatingThePlayerMovesItsSubscriptionsWithoutAnEmptyPlayer)
+{
+	TestDynamicData & model = makeModel();
+	model.setPlayerId(4);
+	PlayerListener session;
+	PlayerChangedEvent::get().subscribe(*m_session, &session, &PlayerListener::onPlayerChanged);
+
+	std::shared_ptr<Object> const first = fireCreate(4, "object/avatar.obt");
+	std::shared_ptr<Object> const second = fireCreate(4, "object/avatar.obt");
+	ASSERT_TRUE(first && second);
+	ASSERT_NE(first, second);
+	for (uint32 const id : playerIds())
+	{
+		EXPECT_EQ(countSubscriptions(*first, id), 0u) << std::hex << id;
+		EXPECT_EQ(countSubscriptions(*second, id), 1u) << std::hex << id;
+	}
+	EXPECT_EQ(session.players, (std::vector<std::shared_ptr<Object>>{first, second}));
+	EXPECT_FALSE(first->isInWorld());
+	EXPECT_EQ(model.getPlayer(), second);
+	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings().front();
+	PlayerChangedEvent::get().unsubscribe(*m_session, &session, &PlayerListener::onPlayerChanged);
+}
+
+TEST_F(SessionFixture, destroyingObjects)
+{
+	struct Case
+	{
+		char const * name;
+		char const * templateName;
+		bool isPlayer;
+		bool allowDelay;
+		bool pvpDungeon;
+		// What becomes of the object.
+		bool leavesAtOnce, deathEffect, deferredDeath;
+	};
+	std::vector<Case> const cases = {
+		{"the player", "object/avatar.obt", true, true, false, true, false, false},
+		{"no delay allowed", "object/creature.obt", false, false, false, true, false, false},
+		{"a death effect", "object/dying.obt", false, true, false, false, true, false},
+		{"a creature", "object/creature.obt", false, true, false, false, false, true},
+		{"nothing alive", "object/mover.obt", false, true, false, true, false, false},
+		{"another player outside pvp", "object/avatar.obt", false, true, false, false, false, true},
+		{"another player in pvp", "object/avatar.obt", false, true, true, true, false, false},
+		{"a creature in pvp", "object/creature.obt", false, true, true, false, false, true},
+	};
+	DungeonTable::Dungeon const pvp(CrcString("arena"), 1);
+	DungeonTable::Dungeon const pve(CrcString("cave"), 2);
+	for (Case const & row : cases)
+	{
+		SCOPED_TRACE(row.name);
+		TestDynamicData & model = makeModel();
+		CollaboratorLog & log = m_collaborators;
+		log.destroyed.clear();
+		log.deathEffects.clear();
+		log.deferredDeaths.clear();
+		model.setDungeon(row.pvpDungeon ? &pvp : &pve);
+		uint32 const id = 30;
+		model.setPlayerId(row.isPlayer ? id : 31);
+		PlayerListener session;
+		PlayerChangedEvent::get().subscribe(*m_session, &session, &PlayerListener::onPlayerChanged);
+		std::shared_ptr<Object> const object = fireCreate(id, row.templateName, WireBuilder().u32(0).u32(0).u32(0).bytes());
+		ASSERT_TRUE(object);
+		session.players.clear();
+
+		fireDestroy(id, row.allowDelay);
+		EXPECT_FALSE(model.getObjectById(id));
+		EXPECT_EQ(object->isInWorld(), !row.leavesAtOnce);
+		EXPECT_EQ(object->getNetworkId(), row.leavesAtOnce ? static_cast<int32>(id) : 0);
+		EXPECT_EQ(log.deathEffects.size(), row.deathEffect ? 1u : 0u);
+		EXPECT_EQ(log.deferredDeaths.size(), row.deferredDeath ? 1u : 0u);
+		if (row.deferredDeath)
+		{
+			EXPECT_TRUE(log.deferredFlag);
+			EXPECT_EQ(log.deferredDelay, ClientGameConfig::getEffectPropertyParameter());
+		}
+		EXPECT_EQ(log.destroyed, std::vector<Object *>{object.get()});
+		if (row.isPlayer)
+		{
+			EXPECT_FALSE(model.getPlayer());
+			ASSERT_EQ(session.players.size(), 1u);
+			EXPECT_FALSE(session.players[0]);
+		}
+		else
+			EXPECT_TRUE(session.players.empty());
+
+		// An unknown id changes nothing.
+		int const count = model.getWorld()->getObjectCount();
+		fireDestroy(777, false);
+		EXPECT_EQ(model.getWorld()->getObjectCount(), count);
+		EXPECT_EQ(log.destroyed.size(), 1u);
+
+		PlayerChangedEvent::get().unsubscribe(*m_session, &session, &PlayerListener::onPlayerChanged);
+		m_model.reset();
+		EXPECT_FALSE(object->isInWorld());
+	}
+}
+
+TEST_F(SessionFixture, anIdCreatedAgainNeverLeavesAStaleOrMissingEntry)
+{
+	TestDynamicData & model = makeModel();
+	std::shared_ptr<Object> const a = fireCreate(7, "object/creature.obt", WireBuilder().u32(0).u32(0).bytes());
+	std::shared_ptr<Object> const b = fireCreate(7, "object/mover.obt", WireBuilder().u32(0).u32(0).u32(0).bytes());
+	ASSERT_TRUE(a && b);
+	EXPECT_NE(a, b);
+	EXPECT_TRUE(m_errors.hasWarningContaining("object id 7 created again"));
+	EXPECT_FALSE(a->isInWorld());
+	EXPECT_EQ(GetObjectByIdQuery::ask(*m_session, 7), b);
+
+	// An object leaving under an id that a newer object holds leaves that entry alone.
+	DynamicData::ObjectsById map = {{7, b}};
+	DynamicDataNamespace::IdNotification notification(map);
+	notification.removedFromWorld(a);
+	EXPECT_EQ(map.at(7), b);
+	notification.removedFromWorld(b);
+	EXPECT_TRUE(map.empty());
+
+	fireDestroy(7, false);
+	EXPECT_FALSE(GetObjectByIdQuery::ask(*m_session, 7));
+	EXPECT_FALSE(b->isInWorld());
+	EXPECT_EQ(model.getWorld()->getObjectCount(), 0);
+}
+
+TEST_F(SessionFixture, anIdFreedByADeferredDeathServesANewObject)
+{
+	TestDynamicData & model = makeModel();
+	std::shared_ptr<Object> const dying = fireCreate(12, "object/creature.obt", WireBuilder().u32(0).u32(0).bytes());
+	fireDestroy(12, true);
+	ASSERT_TRUE(dying->isInWorld());
+	std::shared_ptr<Object> const next = fireCreate(12, "object/plain.obt");
+	EXPECT_EQ(GetObjectByIdQuery::ask(*m_session, 12), next);
+	// The dying object plays out and leaves.
+	dying->removeFromWorld();
+	EXPECT_EQ(GetObjectByIdQuery::ask(*m_session, 12), next);
+	EXPECT_EQ(model.getWorld()->getObjectCount(), 1);
+	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings().front();
+}
+
+TEST_F(SessionFixture, characterDeletionDropsThePlayerOnlyForItsCharacter)
+{
+	TestDynamicData & model = makeModel();
+	model.setPlayerId(2);
+	std::shared_ptr<Object> const player = fireCreate(2, "object/avatar.obt");
+	ASSERT_TRUE(player);
+	// Nobody answers the character id: the player's id is the invalid one.
+	DeleteCharacterResponseEvent::fire(*m_session, UniqueId::create());
+	EXPECT_EQ(model.getPlayer(), player);
+	DeleteCharacterResponseEvent::fire(*m_session, UniqueId::cms_invalid);
+	EXPECT_FALSE(model.getPlayer());
+	EXPECT_EQ(countSubscriptions(*player, ShowStatusWindowEvent::get().getId()), 0u);
+}
+
+TEST_F(SessionFixture, sessionQueriesAnswerEmptyWhileNothingIsKnown)
+{
+	TestDynamicData & model = makeModel();
+	EXPECT_FALSE(GetPlayerQuery::ask(*m_session));
+	EXPECT_FALSE(GetCollisionQuery::ask(*m_session));
+	EXPECT_FALSE(GetDungeonTemplateQuery::ask(*m_session));
+	EXPECT_FALSE(HasZoneFlagQuery::ask(*m_session, 5, true));
+	model.setZoneFlags({9, 5, 1});
+	EXPECT_TRUE(HasZoneFlagQuery::ask(*m_session, 5, false));
+	EXPECT_TRUE(model.hasCharacterFlag(0));
+	EXPECT_FALSE(model.hasCharacterFlag(4));
+	EXPECT_FALSE(model.isCountdownElapsed() && false);
+	EXPECT_EQ(model.startCountdown(), ClientGameConfig::getCountdownSeconds());
+
+	// A request with no server to hear it is dropped quietly.
+	SendMessageToZoneServiceEvent::fire(*m_session, SetAbilityTargetMessage(1, 0));
+
+	std::shared_ptr<Object> const object = fireCreate(6, "object/plain.obt");
+	ASSERT_TRUE(object);
+	EXPECT_TRUE(HasZoneFlagQuery::ask(*object, 9, false));
+	EXPECT_FALSE(GetPlayerQuery::get().hasSubscription(*object));
+}
+
+namespace DynamicDataTestNamespace
+{
+	class TestCutscene : public Cutscene
+	{
+	public:
+		explicit TestCutscene(bool const audioOnly) : m_audioOnly(audioOnly) {}
+		float getDuration() const override { return 1.0f; }
+		void render(UiRenderer &, float, float, float, float, float, float) const override {}
+		void renderToScreen(RenderInterface &, float) const override {}
+		bool isAudioOnly() const override { return m_audioOnly; }
+
+	private:
+		bool const m_audioOnly;
+	};
+
+	class WindowLog : public CutsceneWindow::Implementation
+	{
+	public:
+		void open(CrcString const & name) override { opened.push_back(name); }
+		std::vector<CrcString> opened;
+	};
+}
+
+TEST_F(SessionFixture, cutscenesOpenTheirWindowAndSwitchTheSoundWhileAudioOnly)
+{
+	TestDynamicData & model = makeModel();
+	EXPECT_EQ(Audio::getListenerObject(), model.getCamera());
+	WindowLog windows;
+	CutsceneWindow::install(&windows);
+	CutsceneEvent::fire(*m_session, CrcString("cutscene/intro.cut"));
+	EXPECT_EQ(windows.opened, std::vector<CrcString>{CrcString("cutscene/intro.cut")});
+	CutsceneWindow::install(nullptr);
+
+	std::shared_ptr<Cutscene const> const plain = std::make_shared<TestCutscene>(false);
+	std::shared_ptr<Cutscene const> const audio = std::make_shared<TestCutscene>(true);
+	CutsceneStartEvent::fire(*m_session, plain);
+	EXPECT_EQ(model.getCutscene(), plain);
+	EXPECT_EQ(Audio::getSoundMode(), 0);
+	CutsceneStartEvent::fire(*m_session, audio);
+	EXPECT_EQ(model.getCutscene(), audio);
+	EXPECT_EQ(model.getCutsceneElapsed(), 0.0f);
+	EXPECT_EQ(Audio::getSoundMode(), 1);
+
+	// Stopping another cutscene keeps the current one but ends the audio-only mode.
+	CutsceneStopEvent::fire(*m_session, *plain);
+	EXPECT_EQ(model.getCutscene(), audio);
+	EXPECT_EQ(Audio::getSoundMode(), 0);
+	CutsceneStopEvent::fire(*m_session, *audio);
+	EXPECT_FALSE(model.getCutscene());
+}
+
+namespace DynamicDataTestNamespace
+{
+	class EffectCategories : public AbilityEffectInterface::Implementation
+	{
+	public:
+		bool hasAbilityEffectCategory(Object const & object, CrcString const & category) override
+		{
+			return &object == holder && category == CrcString("_game_instance_ignore_level_requirement");
+		}
+		Object const * holder = nullptr;
+	};
+
+	class AccessAnswer
+	{
+	public:
+		bool answer(uint32 const dungeonId) { return dungeonId == 77; }
+	};
+}
+
+TEST_F(SessionFixture, dungeonAccessHelpersAskTheirQueriesAndEffects)
+{
+	makeModel();
+	std::shared_ptr<Object> const object = fireCreate(3, "object/plain.obt");
+	ASSERT_TRUE(object);
+	EXPECT_FALSE(DungeonAccess::isIgnoringLevelRequirement(*object));
+	EffectCategories effects;
+	effects.holder = object.get();
+	AbilityEffectInterface::install(&effects);
+	EXPECT_TRUE(DungeonAccess::isIgnoringLevelRequirement(*object));
+	AbilityEffectInterface::install(nullptr);
+
+	EXPECT_TRUE(HasDungeonAccessQuery::query(*m_session, 77, true));
+	AccessAnswer access;
+	HasDungeonAccessQuery::get().subscribe(*m_session, &access, &AccessAnswer::answer);
+	EXPECT_TRUE(HasDungeonAccessQuery::query(*m_session, 77, false));
+	EXPECT_FALSE(HasDungeonAccessQuery::query(*m_session, 78, true));
+	HasDungeonAccessQuery::get().unsubscribe(*m_session, &access, &AccessAnswer::answer);
+}

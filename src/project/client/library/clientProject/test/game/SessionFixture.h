@@ -1,0 +1,118 @@
+#ifndef INCLUDED_SessionFixture_H
+#define INCLUDED_SessionFixture_H
+
+#include "SessionTestKit.h"
+#include "../network/ConnectionTestSupport.h"
+
+#include "shared/SetupLoginProtocol.h"
+#include "shared/core/CallChain.h"
+#include "shared/math/Quaternion.h"
+#include "shared/math/Transform.h"
+#include "shared/world/World.h"
+
+#include "testSupport/BaselinesBuilder.h"
+
+#include <functional>
+
+// The engine with the object systems, the login tables (service flags "service_1" to
+// "service_5") and the servers' key over a data kit with the test's object templates, a
+// session context, the fakes of the model's collaborators and a loopback zone server.
+class SessionFixture : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		using namespace ConnectionTestSupportNamespace;
+		using namespace SessionTestKitNamespace;
+		m_data.writeFile(RsaTestKeyPair::getPublicKeyFileName(cs_codeVersion), getKeys().getPublicKeyDer());
+		writeTemplate("object/plain.obt", {});
+		writeTemplate("object/creature.obt", {"AIPR", "VALU"});
+		writeTemplate("object/avatar.obt", {"PLYP", "MOTN", "IFPL"});
+		writeTemplate("object/mover.obt", {"MOTN", "VALU", "CDAT"});
+		writeTemplate("object/dying.obt", {"DFXP", "AIPR"});
+		writeTemplate("object/dressed.obt", {"MOTN", "INVP"});
+		m_data.installEngine();
+		SetupLoginProtocol::Data login;
+		login.codeVersion = cs_codeVersion;
+		SetupLoginProtocol::install(login);
+		InitializeChain::run();
+		bindPropertyKinds();
+		m_services = new TestServices;
+		GameConnectionServices::install(m_services);
+		ClientBridge::install(&m_platform);
+		registerStandInHandlers();
+	}
+
+	void TearDown() override
+	{
+		m_model.reset();
+		m_peer.reset();
+		GameNotificationManager::setLocalEventContext(nullptr);
+		ExitChain::run();
+	}
+
+	void writeTemplate(char const * const fileName, std::vector<char const *> const & tags)
+	{
+		m_data.writeFile(fileName, SessionTestKitNamespace::objectTemplateFile(tags));
+	}
+
+	SessionTestKitNamespace::TestDynamicData & makeModel()
+	{
+		m_model = std::make_shared<SessionTestKitNamespace::TestDynamicData>(m_session);
+		return *m_model;
+	}
+
+	// Connects the model's zone connection to the loopback server and takes the clock request.
+	void connect()
+	{
+		ConnectionTestSupportNamespace::connectToLoopback(*m_model->getZoneConnection(), m_server, m_peer);
+	}
+
+	// The server sends a frame; the client updates until the condition holds.
+	void serverSends(char const * const wireName, std::string const & payload, std::function<bool()> const & done)
+	{
+		ASSERT_TRUE(m_peer->sendFrame(wireTypeId(wireName), payload));
+		ZoneConnection & connection = *m_model->getZoneConnection();
+		EXPECT_TRUE(pumpUntil(done, [&] { connection.update(0.0f); })) << wireName;
+	}
+
+public:
+	static std::string createPayload(uint32 const id, char const * const templateName, Vector const & position, std::string const & baselines)
+	{
+		// Rotation index 3 with zero magnitude: the identity.
+		return WireBuilder().u32(id).u32(Crc::calculate(templateName)).f32(position.x).f32(position.y).f32(position.z).u32(3u).raw(baselines).bytes();
+	}
+
+protected:
+
+	// A create through the loopback server, waiting until the id is in the map.
+	void serverCreates(uint32 const id, char const * const templateName, Vector const & position = Vector(), std::string const & baselines = std::string(12, '\0'))
+	{
+		serverSends("CreateObject", createPayload(id, templateName, position, baselines), [&] { return m_model->getObjectById(id) != nullptr; });
+	}
+
+	// A create fired on the session context directly, as the zone handler does.
+	std::shared_ptr<Object> fireCreate(uint32 const id, char const * const templateName, std::string const & baselines = std::string(12, '\0'))
+	{
+		MessageReader reader("test", baselines.data(), baselines.size());
+		CreateObjectEvent::fire(*m_session, id, CrcString(templateName), Transform(), reader);
+		return m_model->getObjectById(id);
+	}
+
+	void fireDestroy(uint32 const id, bool const allowDelay)
+	{
+		DestroyObjectEvent::fire(*m_session, DestroyObjectMessage(id, allowDelay ? 1 : 0));
+	}
+
+	ScopedThrowingErrorHandler m_errors;
+	TestDataKit m_data;
+	ConnectionTestSupportNamespace::TestServices * m_services = nullptr;
+	RecordingBridgeImplementation m_platform;
+	std::shared_ptr<LocalEventContext> const m_session = std::make_shared<LocalEventContext>();
+	SessionTestKitNamespace::CollaboratorLog m_collaborators;
+	std::shared_ptr<SessionTestKitNamespace::TestDynamicData> m_model;
+	LoopbackServer m_server;
+	std::unique_ptr<LoopbackPeer> m_peer;
+};
+
+#endif

@@ -1,0 +1,263 @@
+#ifndef INCLUDED_SessionTestKit_H
+#define INCLUDED_SessionTestKit_H
+
+// A session model over a data kit of object templates whose properties stand for the client
+// properties the model looks for, stand-ins for the zone handlers of created and destroyed
+// objects, and fakes of the model's collaborators. Shared by the tests, the benchmark and the
+// fuzz target of the session model.
+
+#include "shared/game/DynamicData.h"
+#include "shared/game/SessionCollaborators.h"
+#include "shared/game/SessionEvents.h"
+#include "shared/network/GameConnection.h"
+#include "shared/network/ZoneConnection.h"
+
+#include "shared/core/Crc.h"
+#include "shared/core/CrcString.h"
+#include "shared/data/DataFileReadInterface.h"
+#include "shared/data/DataFileWriteInterface.h"
+#include "shared/message/AssetName.h"
+#include "shared/message/CreateObjectMessage.h"
+#include "shared/message/MessageHandler.h"
+#include "shared/message/MessageReader.h"
+#include "shared/message/MessageValidator.h"
+#include "shared/message/ZoneMessages.h"
+#include "shared/object/Object.h"
+#include "shared/property/Property.h"
+#include "shared/property/PropertyTemplate.h"
+#include "shared/property/PropertyTemplateList.h"
+
+#include "testSupport/DataFileBuilder.h"
+#include "testSupport/TestDataKit.h"
+#include "testSupport/WireBytes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace SessionTestKitNamespace
+{
+	// ------------------------------------------------------------------
+	// Property kinds: form <tag> > chunk "DATA" > int32 (unused). Each property is found under
+	// the CRC-32C of its class name and reads one uint32 from the baselines.
+
+	struct PropertyKind
+	{
+		char const * tag;
+		char const * className;
+	};
+
+	inline std::vector<PropertyKind> const & getPropertyKinds()
+	{
+		static std::vector<PropertyKind> const kinds = {
+			{"MOTN", "MotionProperty"},
+			{"IFPL", "IntendedForPlayerProperty"},
+			{"PLYP", "PlayerProperty"},
+			{"AIPR", "AiProperty"},
+			{"DFXP", "ClientDeathEffectProperty"},
+			{"INVP", "InventoryProperty"},
+			{"VALU", "ValueProperty"},
+			{"CDAT", "ClientDataProperty"},
+		};
+		return kinds;
+	}
+
+	class KitProperty : public Property
+	{
+	public:
+		KitProperty(Object & owner, std::shared_ptr<PropertyTemplate const> const & propertyTemplate) :
+			Property(owner, propertyTemplate)
+		{
+			subscribeToBaselines();
+		}
+
+		~KitProperty() override { unsubscribeFromBaselines(); }
+
+		uint32 getPropertyId() const override { return Crc::calculate(getPropertyName()); }
+		char const * getPropertyName() const override { return getPropertyTemplate()->getClassName(); }
+		bool isPropertyId(uint32 const propertyId) const override { return propertyId == getPropertyId(); }
+		bool needsAlter() const override { return false; }
+		void unpackBaselines(MessageReader & reader) override { reader >> value; }
+
+		uint32 value = 0;
+	};
+
+	class KitPropertyTemplate : public PropertyTemplate
+	{
+	public:
+		KitPropertyTemplate(CrcString const & fileName, PropertyKind const & kind) : PropertyTemplate(fileName), m_kind(kind) {}
+
+		Tag getBasePropertyTag() const override { return tagFromText(m_kind.tag); }
+		Tag getTag() const override { return tagFromText(m_kind.tag); }
+		char const * getClassName() const override { return m_kind.className; }
+		std::shared_ptr<Property> createProperty(Object & owner) const override
+		{
+			return std::shared_ptr<Property>(new KitProperty(owner, std::static_pointer_cast<PropertyTemplate const>(shared_from_this())));
+		}
+		void save(DataFileWriteInterface & writer) const override
+		{
+			writer.insertForm(getTag());
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeInt32(0, "value");
+			writer.exitChunk();
+			writer.exitForm();
+		}
+
+	private:
+		PropertyKind const & m_kind;
+	};
+
+	template <size_t INDEX>
+	std::shared_ptr<PropertyTemplate> createKitTemplate(CrcString const & fileName, DataFileReadInterface & reader)
+	{
+		PropertyKind const & kind = getPropertyKinds()[INDEX];
+		reader.enterForm(tagFromText(kind.tag));
+		reader.enterChunk(makeTag("DATA"));
+		reader.readInt32();
+		reader.exitChunk();
+		reader.exitForm();
+		return std::make_shared<KitPropertyTemplate>(fileName, kind);
+	}
+
+	template <size_t... INDICES>
+	void bindKinds(std::index_sequence<INDICES...>)
+	{
+		(PropertyTemplateList::assignBinding(tagFromText(getPropertyKinds()[INDICES].tag), getPropertyKinds()[INDICES].className, nullptr, createKitTemplate<INDICES>, false), ...);
+	}
+
+	inline void bindPropertyKinds()
+	{
+		bindKinds(std::make_index_sequence<8>());
+	}
+
+	// An object template with the properties of those tags, in order.
+	inline std::string objectTemplateFile(std::vector<char const *> const & tags)
+	{
+		DataFileBuilder tree;
+		tree.form("OBJT").form("0003").form("PROP");
+		for (char const * const tag : tags)
+			tree.form(tag).chunk("DATA").i32(0, "value").end().end();
+		tree.end().end().end();
+		return tree.toIff();
+	}
+
+	inline uint32 propertyValue(Object & object, char const * const className)
+	{
+		std::shared_ptr<Property> const property = object.getProperty(Crc::calculate(className));
+		return property ? static_cast<KitProperty &>(*property).value : 0xFFFFFFFFu;
+	}
+
+	// ------------------------------------------------------------------
+	// Stand-ins for the zone handlers of subsystem 10.
+
+	inline MessageValidatorTrue & getKitValidator()
+	{
+		static MessageValidatorTrue validator;
+		return validator;
+	}
+
+	// Turns the template's CRC into its file name and fires "CreateObjectEvent" on the
+	// connection's owner with the reader at the first baseline.
+	class CreateObjectStandInHandler : public MessageHandler
+	{
+	public:
+		CreateObjectStandInHandler() : MessageHandler("CreateObjectStandInHandler", &getKitValidator()) {}
+
+		void handle(NetworkConnection & connection, MessageReader & reader) override
+		{
+			GameConnection * const game = GameConnection::from(connection);
+			if (!game || !game->getOwner())
+				return;
+			CreateObjectMessage const message(reader);
+			CrcString const name = AssetName::findOrWarn(message.getObjectTemplateCrc(), "obt", "object template, CreateObjectMessage");
+			if (name.isEmpty())
+				return;
+			CreateObjectEvent::fire(*game->getOwner(), message.getNetworkId(), name, message.getTransform(), reader);
+		}
+	};
+
+	class DestroyObjectStandInHandler : public MessageHandler
+	{
+	public:
+		DestroyObjectStandInHandler() : MessageHandler("DestroyObjectStandInHandler", &getKitValidator()) {}
+
+		void handle(NetworkConnection & connection, MessageReader & reader) override
+		{
+			GameConnection * const game = GameConnection::from(connection);
+			if (!game || !game->getOwner())
+				return;
+			DestroyObjectMessage const message(reader);
+			DestroyObjectEvent::fire(*game->getOwner(), message);
+		}
+	};
+
+	inline void registerStandInHandlers()
+	{
+		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), CreateObjectMessage::getStaticType(), std::make_shared<CreateObjectStandInHandler>());
+		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), DestroyObjectMessage::getStaticType(), std::make_shared<DestroyObjectStandInHandler>());
+	}
+
+	// ------------------------------------------------------------------
+
+	// The model with the fields the zone setup and the account handlers will set.
+	class TestDynamicData : public DynamicData
+	{
+	public:
+		using DynamicData::DynamicData;
+		using DynamicData::setPlayerId;
+		using DynamicData::setDungeon;
+		using DynamicData::setAccountFlags;
+		using DynamicData::setPlatinumTotals;
+		using DynamicData::setZoneFlags;
+	};
+
+	// Fakes of the collaborators, recording what the model asked of them.
+	struct CollaboratorLog :
+		QuestManager::Implementation,
+		ClientDeathEffectPropertyTemplate::Implementation,
+		DeferredDeathProperty::Implementation,
+		ClientInventoryProperty::Implementation
+	{
+		CollaboratorLog()
+		{
+			QuestManager::install(this);
+			ClientDeathEffectPropertyTemplate::install(this);
+			DeferredDeathProperty::install(this);
+			ClientInventoryProperty::install(this);
+		}
+
+		~CollaboratorLog() override
+		{
+			QuestManager::install(nullptr);
+			ClientDeathEffectPropertyTemplate::install(nullptr);
+			DeferredDeathProperty::install(nullptr);
+			ClientInventoryProperty::install(nullptr);
+		}
+
+		void onObjectCreated(std::shared_ptr<Object> const & object) override { created.push_back(object.get()); }
+		void onObjectDestroyed(std::shared_ptr<Object> const & object) override { destroyed.push_back(object.get()); }
+		void applyDeathEffect(PropertyTemplate const &, std::shared_ptr<Object> const & object) override { deathEffects.push_back(object.get()); }
+		void attach(std::shared_ptr<Object> const & object, bool const flag, float const delaySeconds) override
+		{
+			deferredDeaths.push_back(object.get());
+			deferredFlag = flag;
+			deferredDelay = delaySeconds;
+		}
+		void setupForDisplay(std::shared_ptr<Object> const & avatar, std::vector<CrcString> const & names) override
+		{
+			dressed.push_back(avatar.get());
+			itemNames = names;
+		}
+
+		std::vector<Object *> created;
+		std::vector<Object *> destroyed;
+		std::vector<Object *> deathEffects;
+		std::vector<Object *> deferredDeaths;
+		bool deferredFlag = false;
+		float deferredDelay = -1.0f;
+		std::vector<Object *> dressed;
+		std::vector<CrcString> itemNames;
+	};
+}
+
+#endif

@@ -1,0 +1,41 @@
+#include "shared/core/Crc.h"
+#include "shared/message/AbilityMessages.h"
+#include "shared/message/BufferedMessageWriter.h"
+#include "shared/message/MessageReader.h"
+
+#include "MessageTestBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace AbilityMessagesTestNamespace
+{
+	std::string pack(MessageBase const & message)
+	{
+		BufferedMessageWriter writer;
+		message.pack(writer);
+		return std::string(reinterpret_cast<char const *>(writer.getData()), writer.getSize());
+	}
+}
+
+using namespace AbilityMessagesTestNamespace;
+
+TEST(AbilityMessagesTest, setAbilityTargetTravelsAsTwoIdsUnderItsWireName)
+{
+	std::string const bytes = MessageTestBytes::parse("01 00 00 00 EF BE AD DE");
+	SetAbilityTargetMessage const sent(1u, 0xDEADBEEFu);
+	EXPECT_EQ(MessageTestBytes::hex(pack(sent)), MessageTestBytes::hex(bytes));
+	EXPECT_EQ(sent.getType(), Crc::calculate("SetAbilityTarget"));
+	EXPECT_FALSE(sent.isEncrypted());
+
+	MessageReader reader("SetAbilityTarget", bytes.data(), bytes.size());
+	SetAbilityTargetMessage const read(reader);
+	EXPECT_FALSE(reader.hasFailed());
+	EXPECT_EQ(read.getObjectId(), 1u);
+	EXPECT_EQ(read.getTargetId(), 0xDEADBEEFu);
+
+	// A short message reads its missing field as zero.
+	MessageReader shortReader("SetAbilityTarget", bytes.data(), 4);
+	SetAbilityTargetMessage const truncated(shortReader);
+	EXPECT_EQ(truncated.getObjectId(), 1u);
+	EXPECT_EQ(truncated.getTargetId(), 0u);
+}
