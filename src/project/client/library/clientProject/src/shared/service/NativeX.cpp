@@ -8,6 +8,8 @@
 #include "shared/userInterface/IsAdminQuery.h"
 #include "shared/userInterface/UiParameterTable.h"
 
+#include "shared/event/EventContext.h"
+
 namespace NativeXNamespace
 {
 	NativeX::Implementation * ms_nativeXImplementation = nullptr;

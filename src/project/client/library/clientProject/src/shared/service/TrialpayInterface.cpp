@@ -6,6 +6,8 @@
 #include "shared/userInterface/IsAdminQuery.h"
 #include "shared/userInterface/UiParameterTable.h"
 
+#include "shared/event/EventContext.h"
+
 namespace TrialpayInterfaceNamespace
 {
 	TrialpayInterface::Implementation * ms_trialpayImplementation = nullptr;
