@@ -23,6 +23,7 @@
 #include "shared/graphics/VertexBufferFormat.h"
 #include "shared/setup/SetupSharedEngine.h"
 
+#include "clientTestSupport/GraphicsInstalls.h"
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
 
@@ -68,21 +69,7 @@ namespace MeshGeometryBenchmarkNamespace
 			// Benchmarks share one process: take down whatever an earlier one left installed.
 			ExitChain::run();
 			kit.installEngine();
-			Graphics::install(&renderer);
-			RenderInterface::install();
-			TextureTemplateList::install();
-			DdsTextureTemplate::install();
-			PvrTextureTemplate::install();
-			FlipbookTextureTemplate::install();
-			PixelShaderList::install();
-			FixedFunctionPixelShader::install();
-			VertexShaderList::install();
-			FixedFunctionVertexShader::install();
-			ShaderEffectList::install();
-			ShaderMaterialTemplateList::install();
-			ShaderMaterialTemplate::install();
-			ShaderTemplateList::install();
-			StaticShaderTemplate::install();
+			GraphicsInstalls::installShaders(&renderer);
 			// Held, so that every read finds the template cached.
 			shaderTemplate = ShaderTemplateList::fetch(CrcString("shader/defaultshader.sht"));
 		}

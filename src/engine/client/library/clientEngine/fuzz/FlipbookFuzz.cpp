@@ -16,6 +16,7 @@
 #include "shared/core/CrcString.h"
 #include "shared/core/Exception.h"
 
+#include "clientTestSupport/GraphicsInstalls.h"
 #include "testSupport/DataFileBuilderWriter.h"
 #include "testSupport/FuzzDataKit.h"
 #include "testSupport/FuzzFileSet.h"
@@ -39,11 +40,7 @@ namespace FlipbookFuzzNamespace
 	{
 		TestDataKit & kit = FuzzDataKit::get();
 		static NullRenderer renderer(320, 240, true);
-		Graphics::install(&renderer);
-		TextureTemplateList::install();
-		DdsTextureTemplate::install();
-		PvrTextureTemplate::install();
-		FlipbookTextureTemplate::install();
+		GraphicsInstalls::installTextures(&renderer);
 		return kit;
 	}
 

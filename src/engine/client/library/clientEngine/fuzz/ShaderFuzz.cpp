@@ -30,6 +30,7 @@
 #include "shared/graphics/ShaderMaterialTemplate.h"
 #include "shared/graphics/ShaderMaterialTemplateList.h"
 
+#include "clientTestSupport/GraphicsInstalls.h"
 #include "testSupport/FuzzDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -45,22 +46,7 @@ namespace ShaderFuzzNamespace
 	{
 		TestDataKit & kit = FuzzDataKit::get();
 		static NullRenderer renderer(320, 240, true);
-		Graphics::install(&renderer);
-		RenderInterface::install();
-		TextureTemplateList::install();
-		DdsTextureTemplate::install();
-		PvrTextureTemplate::install();
-		FlipbookTextureTemplate::install();
-		PixelShaderList::install();
-		FixedFunctionPixelShader::install();
-		VertexShaderList::install();
-		FixedFunctionVertexShader::install();
-		ShaderEffectList::install();
-		ShaderMaterialTemplateList::install();
-		ShaderMaterialTemplate::install();
-		ShaderTemplateList::install();
-		StaticShaderTemplate::install();
-		GeometryList::install();
+		GraphicsInstalls::installShaders(&renderer);
 		InitializeChain::run();
 		return kit;
 	}

@@ -2,6 +2,7 @@
 
 #include "shared/graphics/GeneratedTexture.h"
 #include "shared/graphics/GraphicsData.h"
+#include "shared/graphics/RenderInterface.h"
 #include "shared/graphics/RenderTarget.h"
 #include "shared/graphics/TextureWriteStream.h"
 

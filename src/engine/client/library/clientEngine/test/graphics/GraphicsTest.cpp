@@ -235,6 +235,28 @@ TEST_F(GraphicsTest, renderTargetsPushTheirViewportAndMustBePoppedBeforeTheScene
 	EXPECT_FATAL(Graphics::endScene(), "!ms_renderTargetStack.empty()");
 }
 
+TEST_F(GraphicsTest, removingTheFacadeLeavesNoFrameStateForTheNextInstall)
+{
+	installGraphics();
+	std::shared_ptr<RenderTarget> target = makeStandInRenderTarget();
+	std::weak_ptr<RenderTarget> const held = target;
+	Graphics::beginScene(nullptr);
+	Graphics::pushViewport(Viewport(0, 0, cms_width, cms_height));
+	Graphics::pushViewport(Viewport(1, 2, 3, 4));
+	Graphics::pushRenderTarget(target);
+	Graphics::pushScissorRect(IntRectangle(0, 0, 8, 8));
+	target.reset();
+	// A frame cut short by the engine's removal; the next install replaces the renderer.
+	SetupSharedEngine::remove();
+	installGraphics();
+	EXPECT_TRUE(held.expired());
+	Graphics::beginScene(nullptr);
+	Graphics::pushViewport(Viewport(0, 0, cms_width, cms_height));
+	EXPECT_NO_THROW(Graphics::endScene());
+	EXPECT_FATAL(Graphics::popScissorRect(), "ms_scissorRectStack is empty");
+	EXPECT_FATAL(Graphics::popRenderTarget(), "ms_renderTargetStack is empty");
+}
+
 TEST_F(GraphicsTest, poppingTheLastScissorRectangleRestoresTheWholeViewport)
 {
 	installGraphics();

@@ -22,6 +22,7 @@
 #include "shared/graphics/ShaderMaterialTemplateList.h"
 #include "shared/setup/SetupSharedEngine.h"
 
+#include "clientTestSupport/GraphicsInstalls.h"
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
@@ -153,23 +154,7 @@ namespace ShaderTestKit
 			kit.installEngine(SetupSharedEngine::Data(), configuration);
 			if (capability.getMajor() >= 0)
 				renderer = std::make_unique<CapabilityRenderer>(capability, fixedFunction);
-			Graphics::install(renderer.get());
-			RenderInterface::install();
-			TextureTemplateList::install();
-			DdsTextureTemplate::install();
-			PvrTextureTemplate::install();
-			FlipbookTextureTemplate::install();
-			ExitChain::add(Graphics::clearTextures, "Graphics::clearTextures");
-			PixelShaderList::install();
-			FixedFunctionPixelShader::install();
-			VertexShaderList::install();
-			FixedFunctionVertexShader::install();
-			ShaderEffectList::install();
-			ShaderMaterialTemplateList::install();
-			ShaderMaterialTemplate::install();
-			ShaderTemplateList::install();
-			StaticShaderTemplate::install();
-			GeometryList::install();
+			GraphicsInstalls::installShaders(renderer.get());
 		}
 
 		// The common files: a camera-space vertex shader, pixel shaders sampling "MAIN" and

@@ -13,6 +13,7 @@
 #include "shared/core/CrcString.h"
 #include "shared/setup/SetupSharedEngine.h"
 
+#include "clientTestSupport/GraphicsInstalls.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -39,13 +40,7 @@ protected:
 		kit.installEngine();
 		if (rendererKind != R_none)
 			renderer = std::make_unique<NullRenderer>(320, 240, rendererKind == R_fixedFunction);
-		Graphics::install(renderer.get());
-		RenderInterface::install();
-		TextureTemplateList::install();
-		DdsTextureTemplate::install();
-		PvrTextureTemplate::install();
-		FlipbookTextureTemplate::install();
-		ExitChain::add(Graphics::clearTextures, "Graphics::clearTextures");
+		GraphicsInstalls::installTextures(renderer.get());
 	}
 
 	void TearDown() override

@@ -217,6 +217,12 @@ void Graphics::remove()
 	ms_pendingGeneratedTextures.clear();
 	delete ms_quadIndexBuffer;
 	ms_quadIndexBuffer = nullptr;
+	// A frame cut short leaves its stacks behind: no target may outlive its renderer, and the
+	// next install starts on empty stacks.
+	ms_renderTarget.reset();
+	ms_renderTargetStack.clear();
+	ms_viewportStack.clear();
+	ms_scissorRectStack.clear();
 	// The renderer is deleted by the set-up that made it.
 	ms_renderer = nullptr;
 }
