@@ -23,7 +23,6 @@
 #include "shared/graphics/VertexBufferFormat.h"
 #include "shared/setup/SetupSharedEngine.h"
 
-#include "clientTestSupport/GraphicsInstalls.h"
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
 
@@ -69,7 +68,21 @@ namespace MeshGeometryBenchmarkNamespace
 			// Benchmarks share one process: take down whatever an earlier one left installed.
 			ExitChain::run();
 			kit.installEngine();
-			GraphicsInstalls::installShaders(&renderer);
+			Graphics::install(&renderer);
+			RenderInterface::install();
+			TextureTemplateList::install();
+			DdsTextureTemplate::install();
+			PvrTextureTemplate::install();
+			FlipbookTextureTemplate::install();
+			PixelShaderList::install();
+			FixedFunctionPixelShader::install();
+			VertexShaderList::install();
+			FixedFunctionVertexShader::install();
+			ShaderEffectList::install();
+			ShaderMaterialTemplateList::install();
+			ShaderMaterialTemplate::install();
+			ShaderTemplateList::install();
+			StaticShaderTemplate::install();
 			// Held, so that every read finds the template cached.
 			shaderTemplate = ShaderTemplateList::fetch(CrcString("shader/defaultshader.sht"));
 		}
