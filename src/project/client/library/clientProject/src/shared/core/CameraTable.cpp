@@ -2,6 +2,8 @@
 
 #include "shared/core/ProjectInitializeChain.h"
 
+#include "shared/graphics/Camera.h"
+
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/ErrorReporter.h"
@@ -23,14 +25,6 @@ namespace CameraTableNamespace
 	CameraEntries ms_freeEntries;
 	CameraEntries ms_lockedEntries;
 	CameraTableEntry const cs_initialCameraEntry;
-
-	// A horizontal field of view chosen for a 3:2 screen, turned into the one that keeps the
-	// same vertical extent on a screen of the given aspect ratio. The graphics world's camera
-	// (Camera::convertFieldOfView) takes this over when it arrives.
-	float convertCameraFieldOfView(float const horizontalFieldOfView, float const aspectRatio)
-	{
-		return 2.0f * Math::atan(Math::tan(horizontalFieldOfView * 0.5f) * (2.0f / 3.0f) * aspectRatio);
-	}
 
 	// Bounds that a file gives the wrong way round must not make the clamp undefined, as
 	// std::clamp's would: here the lower bound is tested first.
@@ -67,7 +61,7 @@ namespace CameraTableNamespace
 		entry.reservedVector = DataFileUtilities::readVector(reader);
 		entry.fieldOfView = readCameraAngle(reader);
 		float const aspectRatio = static_cast<float>(Os::getScreenWidth()) / static_cast<float>(Os::getScreenHeight());
-		entry.screenFieldOfView = convertCameraFieldOfView(entry.fieldOfView, aspectRatio);
+		entry.screenFieldOfView = Camera::convertFieldOfView(entry.fieldOfView, aspectRatio);
 		entry.chaseDeadAngle = readCameraAngle(reader);
 		entry.chaseFullAngle = readCameraAngle(reader);
 		entry.chaseTurnRate = readCameraAngle(reader);
