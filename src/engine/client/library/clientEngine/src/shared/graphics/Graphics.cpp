@@ -1,5 +1,6 @@
 #include "shared/graphics/Graphics.h"
 
+#include "shared/graphics/ClientDebugRenderer.h"
 #include "shared/graphics/GeneratedTexture.h"
 #include "shared/graphics/DiscardableIndexBuffer.h"
 #include "shared/graphics/DiscardableVertexBuffer.h"
@@ -331,6 +332,8 @@ void Graphics::endScene()
 {
 	if (ms_displayMetrics)
 		reportMetrics();
+	// What was queued for debug drawing lives until the scene ends.
+	ClientDebugRenderer::clear();
 
 	float const elapsedTime = getFrameClock().getElapsedTime();
 	if (getShaderCapability().meets(ShaderCapability(1, 0)))

@@ -11,9 +11,11 @@
 #include "shared/graphics/FixedFunctionPixelShader.h"
 #include "shared/graphics/FixedFunctionVertexShader.h"
 #include "shared/graphics/FlipbookTextureTemplate.h"
+#include "shared/graphics/ClientDebugRenderer.h"
 #include "shared/graphics/Font.h"
 #include "shared/graphics/FontList.h"
 #include "shared/graphics/GraphicsUtilities.h"
+#include "shared/graphics/GraphicsWorldCamera.h"
 #include "shared/graphics/GeometryList.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/PvrTextureTemplate.h"
@@ -103,6 +105,7 @@ void SetupClientEngine::install(Data const & data)
 	StaticShaderTemplate::install();
 	Font::install();
 	FontList::install();
+	ClientDebugRenderer::install();
 
 	ClientEngineMainLoop::install();
 
@@ -119,10 +122,11 @@ void SetupClientEngine::install(Data const & data)
 	CutsceneList::install();
 
 	// Animation, appearances and world drawing, in their order: the camera, the object-template
-	// validator, the geometry list.
+	// validator, the geometry list, the world camera.
 	Camera::install();
 	ClientObjectTemplateValidator::install();
 	GeometryList::install();
+	GraphicsWorldCamera::install();
 
 	// Last on the chain, so the audio back end stops before the other removes.
 	ExitChain::add(audioTerminate, "SetupClientEngine::audioTerminate");
