@@ -16,6 +16,7 @@
 #include "shared/graphics/FontList.h"
 #include "shared/graphics/GraphicsUtilities.h"
 #include "shared/graphics/GraphicsWorldCamera.h"
+#include "shared/graphics/ShaderPrimitiveBatcher.h"
 #include "shared/graphics/GeometryList.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/PvrTextureTemplate.h"
@@ -122,11 +123,12 @@ void SetupClientEngine::install(Data const & data)
 	CutsceneList::install();
 
 	// Animation, appearances and world drawing, in their order: the camera, the object-template
-	// validator, the geometry list, the world camera.
+	// validator, the geometry list, the world camera, the batcher (the sorters need no install).
 	Camera::install();
 	ClientObjectTemplateValidator::install();
 	GeometryList::install();
 	GraphicsWorldCamera::install();
+	ShaderPrimitiveBatcher::install();
 
 	// Last on the chain, so the audio back end stops before the other removes.
 	ExitChain::add(audioTerminate, "SetupClientEngine::audioTerminate");
