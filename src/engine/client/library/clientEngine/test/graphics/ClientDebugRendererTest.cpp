@@ -120,3 +120,16 @@ TEST(ClientDebugRendererRemoved, withNothingInstalledEveryFacadeCallDoesNothing)
 	ClientDebugRenderer::clear();
 	EXPECT_FALSE(ClientDebugRenderer::isInstalled());
 }
+
+TEST_F(ClientDebugRendererTest, normalsAreCopiedSoTheCallersVectorsNeedNotOutliveTheCall)
+{
+	std::vector<CapturingRenderer::Vertices> const locks = frame([] {
+		std::vector<Vector> positions = {Vector(0, 0, 5), Vector(1, 0, 5)};
+		std::vector<Vector> normals = {Vector(0, 1, 0), Vector(0, 1, 0)};
+		DebugRenderer::getImplementation()->drawNormals(Transform::identity, PackedArgb::white, true, positions, normals, 2.0f);
+		// Gone before the debug draw.
+	});
+	ASSERT_EQ(1u, locks.size());
+	ASSERT_EQ(4, locks[0].getCount());
+	EXPECT_EQ(Vector(1, 2, 5), locks[0].getPosition(3));
+}

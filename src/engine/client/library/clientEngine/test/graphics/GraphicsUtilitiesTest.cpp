@@ -142,3 +142,13 @@ TEST_F(GraphicsUtilitiesTest, emptyVectorsAreFatalForLinesAndWarnedForTriangles)
 	EXPECT_EQ(1u, errors.countWarningsContaining("GraphicsUtilities::drawIndexedTriangleList: empty indexed triangle list"));
 	EXPECT_TRUE(capturer->getVertexLocks().empty());
 }
+
+TEST_F(GraphicsUtilitiesTest, anIndexBeyondTheVerticesDrawsAtTheOriginInsteadOfReadingPastThem)
+{
+	install();
+	std::vector<Vector> const vertices = {Vector(1, 0, 0), Vector(0, 1, 0), Vector(0, 0, 1)};
+	draw([&](Graphics::DrawInterface & drawInterface) { GraphicsUtilities::drawIndexedTriangleList(drawInterface, Transform::identity, PackedArgb::white, vertices, {0, 1, 40000}); });
+	ASSERT_EQ(6, lock().getCount());
+	EXPECT_EQ(Vector(), lock().getPosition(3));
+	EXPECT_EQ(Vector(), lock().getPosition(4));
+}
