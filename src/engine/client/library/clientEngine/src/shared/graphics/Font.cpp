@@ -78,6 +78,7 @@ VertexBufferFormat const & Font::getVertexBufferFormat()
 Font::Font(CrcString const & name) :
 	FileResource(name),
 	m_glyphs(),
+	m_glyphIndices(),
 	m_defaultGlyph(),
 	m_kerning(),
 	m_texture(),
@@ -86,6 +87,7 @@ Font::Font(CrcString const & name) :
 	m_uScale(0.0f),
 	m_vScale(0.0f)
 {
+	m_glyphIndices.fill(-1);
 }
 
 Font::~Font() = default;
@@ -99,6 +101,12 @@ void Font::setGlyphs(int32 const lineHeight, int32 const baseline, std::vector<G
 	m_baseline = baseline;
 	m_glyphs = std::move(glyphs);
 	m_kerning = std::move(kerning);
+	for (int byte = 0; byte < 256; ++byte)
+	{
+		int32 const code = getCode(static_cast<char>(byte));
+		std::vector<GlyphEntry>::const_iterator const entry = std::lower_bound(m_glyphs.cbegin(), m_glyphs.cend(), code, [](GlyphEntry const & glyphEntry, int32 const value) { return glyphEntry.code < value; });
+		m_glyphIndices[static_cast<size_t>(byte)] = entry != m_glyphs.cend() && entry->code == code ? static_cast<int32>(entry - m_glyphs.cbegin()) : -1;
+	}
 }
 
 void Font::setAtlas(std::shared_ptr<Texture> const & texture, int const width, int const height, FontAtlas::Position const * const positions)
@@ -125,11 +133,8 @@ int32 Font::getCode(char const character)
 
 Font::Glyph const & Font::getGlyph(char const character) const
 {
-	int32 const code = getCode(character);
-	std::vector<GlyphEntry>::const_iterator const entry = std::lower_bound(m_glyphs.begin(), m_glyphs.end(), code, [](GlyphEntry const & glyphEntry, int32 const value) { return glyphEntry.code < value; });
-	if (entry != m_glyphs.end() && entry->code == code)
-		return entry->glyph;
-	return m_defaultGlyph;
+	int32 const index = m_glyphIndices[static_cast<unsigned char>(character)];
+	return index >= 0 ? m_glyphs[static_cast<size_t>(index)].glyph : m_defaultGlyph;
 }
 
 int32 Font::getKerning(Glyph const & glyph, char const nextCharacter) const

@@ -6,6 +6,7 @@
 #include "shared/math/PackedArgb.h"
 #include "shared/resource/FileResource.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -107,6 +108,9 @@ private:
 	char const * writeGlyphs(VertexBufferWriteStream & stream, char const * text, int maximumGlyphs, PackedArgb const & color, bool outline, PackedArgb const & outlineColor, float & penX, float y) const;
 
 	std::vector<GlyphEntry> m_glyphs;
+	// For each byte, its glyph's place in m_glyphs (what the search by code finds), or -1 for
+	// the default glyph: text drawing looks glyphs up without searching.
+	std::array<int32, 256> m_glyphIndices;
 	Glyph m_defaultGlyph;
 	std::vector<KerningEntry> m_kerning;
 	std::shared_ptr<Texture> m_texture;
