@@ -2,6 +2,11 @@
 #include "shared/validation/ClientIconValidator.h"
 #include "shared/validation/ClientObjectTemplateValidator.h"
 
+#include "shared/graphics/ShaderPrimitive.h"
+#include "shared/graphics/ShaderTemplateList.h"
+#include "shared/graphics/StaticShader.h"
+#include "shared/graphics/TextureTemplateList.h"
+
 #include "shared/appearance/Appearance.h"
 #include "shared/appearance/AppearanceTemplate.h"
 #include "shared/appearance/AppearanceTemplateList.h"
@@ -15,6 +20,9 @@
 #include "shared/object/ObjectTemplate.h"
 #include "shared/object/ObjectTemplateList.h"
 
+#include "../graphics/ShaderTestKit.h"
+
+#include "clientTestSupport/GraphicsInstalls.h"
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
@@ -28,6 +36,24 @@
 namespace ClientValidatorsTestNamespace
 {
 	std::vector<std::string> ms_appearanceLog;
+	// The primitives every logging appearance hands out.
+	std::vector<std::shared_ptr<ShaderPrimitive>> ms_primitives;
+
+	// A primitive of a shader of the test's choosing.
+	class ShaderOnlyPrimitive : public ShaderPrimitive
+	{
+	public:
+		explicit ShaderOnlyPrimitive(std::shared_ptr<Shader> const & shader) : m_shader(shader) {}
+
+		std::shared_ptr<Shader> const & getShader() const override { return m_shader; }
+		bool intersect(Vector const &, Vector const &) const override { return false; }
+		bool intersect(Vector const &, Vector const &, Vector &) const override { return false; }
+		bool intersect(Vector const &, Vector const &, Vector &, Vector &) const override { return false; }
+		bool isBatchable() const override { return false; }
+
+	private:
+		std::shared_ptr<Shader> const m_shader;
+	};
 
 	// An appearance that notes when its object enters and leaves the world.
 	class LoggingAppearance : public Appearance
@@ -45,6 +71,11 @@ namespace ClientValidatorsTestNamespace
 		{
 			Appearance::removeFromWorld();
 			ms_appearanceLog.push_back("removed");
+		}
+
+		void fillShaderPrimitives(std::vector<std::shared_ptr<ShaderPrimitive>> & primitives, bool) const override
+		{
+			primitives.insert(primitives.end(), ms_primitives.begin(), ms_primitives.end());
 		}
 	};
 
@@ -99,6 +130,7 @@ namespace ClientValidatorsTestNamespace
 
 		void TearDown() override
 		{
+			ms_primitives.clear();
 			ExitChain::run();
 		}
 
@@ -137,4 +169,46 @@ TEST_F(ClientValidatorsTest, anObjectTemplateIsCheckedInTheWorldOnlyWhenItsObjec
 	ObjectTemplateValidator::validate(*ObjectTemplateList::fetch(CrcString("object/with_appearance.obt")));
 	EXPECT_EQ(ms_appearanceLog, (std::vector<std::string>{"added", "removed"}));
 	EXPECT_TRUE(m_errors.warnings().empty());
+}
+
+TEST_F(ClientValidatorsTest, shaderTexturesThatAreMissingOrPlaceholdersWarnWithTheTemplateAndTheShader)
+{
+	// A fixed-function renderer, so the effect has an implementation that samples.
+	ShaderTestKit::CapabilityRenderer renderer(ShaderCapability(0, 2), true);
+	GraphicsInstalls::installShaders(&renderer);
+	for (char const * const name : {"texture/unassigned.dds", "a/default_x.dds", "adefault_x.dds"})
+		m_kit.writeFile(name, "bytes");
+	// A shader whose effect samples "MAIN".
+	m_kit.writeFile("vertex/camera.vsh", ShaderTestKit::makeVertexShader(0, 0, 0).toIff());
+	m_kit.writeFile("pixel/main.psh", ShaderTestKit::makePixelShader({"MAIN"}).toIff());
+	m_kit.writeFile("effect/main.eft", ShaderTestKit::makeEffect({{0, 0, {"pixel/main.psh"}}}).toIff());
+	char const * const shaderName = "shader/textured.sht";
+	m_kit.writeFile(shaderName, ShaderTestKit::makeShaderTemplate("effect/main.eft", {{"MAIN", 0, "texture/present.dds"}}).toIff());
+	struct Case { char const * texture; char const * warning; };
+	Case const cases[] =
+	{
+		{nullptr, "object/with_appearance.obt: shader/textured.sht is missing texture for tag MAIN"},
+		{"texture/unassigned.dds", "object/with_appearance.obt: shader/textured.sht has unassigned texture texture/unassigned.dds"},
+		{"a/default_x.dds", "object/with_appearance.obt: shader/textured.sht has unassigned texture a/default_x.dds"},
+		{"adefault_x.dds", nullptr},
+		{"texture/present.dds", nullptr},
+	};
+	for (Case const & c : cases)
+	{
+		std::shared_ptr<Shader> const shader = ShaderTemplateList::fetchModifiableShader(CrcString(shaderName));
+		shader->asStaticShader()->setTexture(makeTag("MAIN"), c.texture ? TextureTemplateList::fetchTexture(CrcString(c.texture)) : std::shared_ptr<Texture>());
+		ASSERT_EQ(1u, shader->getTextures().count(makeTag("MAIN")));
+		ms_primitives = {std::make_shared<ShaderOnlyPrimitive>(shader)};
+		m_errors.clear();
+		ObjectTemplateValidator::validate(*ObjectTemplateList::fetch(CrcString("object/with_appearance.obt")));
+		if (c.warning)
+		{
+			ASSERT_EQ(m_errors.warnings().size(), 1u) << c.warning;
+			EXPECT_NE(m_errors.warnings()[0].find(c.warning), std::string::npos) << m_errors.warnings()[0];
+		}
+		else
+			EXPECT_TRUE(m_errors.warnings().empty()) << c.texture;
+	}
+	ms_primitives.clear();
+	ExitChain::run();
 }

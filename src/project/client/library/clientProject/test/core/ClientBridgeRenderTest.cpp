@@ -3,10 +3,14 @@
 #include "clientTestSupport/RecordingRenderer.h"
 
 #include "shared/core/ClientEngineMainLoop.h"
+#include "shared/graphics/ClientDebugRenderer.h"
+#include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/RenderInterface.h"
 
 #include "shared/core/Os.h"
+#include "shared/graphics/DebugRenderer.h"
+#include "shared/math/IntRectangle.h"
 #include "shared/math/PackedArgb.h"
 #include "shared/setup/SetupSharedEngine.h"
 #include "shared/window/Window.h"
@@ -93,6 +97,31 @@ TEST_F(ClientBridgeRenderTest, theRenderStepDrawsTheWindowsOnTheWholeScreenInFra
 	ClientBridge::render();
 	EXPECT_FLOAT_EQ(ClientEngineMainLoop::getRenderTime(true), 0.5f);
 	EXPECT_TRUE(m_errors->fatals.empty());
+}
+
+TEST_F(ClientBridgeRenderTest, debugDrawingQueuedByTheWindowsIsDrawnAfterThemOnTheScreen)
+{
+	DiscardableVertexBuffer::install();
+	ClientDebugRenderer::install();
+	WindowManager::addWindow(new DrawingWindow([](RenderInterface & renderInterface)
+	{
+		renderInterface.clearViewport(PackedArgb::black);
+		DebugRenderer::drawRectangle2d(PackedArgb::red, IntRectangle(1, 1, 5, 5));
+	}));
+
+	ClientBridge::render();
+	EXPECT_EQ(m_renderer.getCalls(), (Lines{
+		"beginFrame",
+		"beginScene",
+		"setViewport 0 0 1136 640",
+		"clearViewport 1 ff000000 1 1 1 0",
+		"setShader none 0 (1 1 1 1)",
+		"setVertexBuffer 8",
+		"drawLineList",
+		"setViewport 0 0 1136 640",
+		"setShader none 0 (1 1 1 1)",
+		"endScene",
+		"present"}));
 }
 
 TEST_F(ClientBridgeRenderTest, aWindowThatLeavesTwoViewportsPushedStopsTheFrame)

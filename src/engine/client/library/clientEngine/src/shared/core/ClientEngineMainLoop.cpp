@@ -3,6 +3,9 @@
 #include "shared/graphics/DrawCommand.h"
 #include "shared/graphics/Font.h"
 #include "shared/graphics/FontList.h"
+#include "shared/graphics/GraphicsDrawInterface.h"
+#include "shared/graphics/GraphicsUtilities.h"
+#include "shared/graphics/ShaderTemplateList.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
@@ -11,6 +14,7 @@
 #include "shared/core/Os.h"
 #include "shared/core/WarningCollector.h"
 #include "shared/file/FileSystem.h"
+#include "shared/math/FloatArgb.h"
 #include "shared/memory/MemoryTracker.h"
 #include "shared/resource/FileResource.h"
 #include "shared/time/Clock.h"
@@ -56,13 +60,22 @@ namespace ClientEngineMainLoopNamespace
 		{
 		}
 
-		// The separator and the lines are drawn once the renderer has the 2-D colour shader,
-		// the line drawing of the graphics utilities and the font's text drawing.
+		// A white separator above the first line, then the lines in white, oldest first.
 		void visit(WarningCollector::Queue const & warnings) override
 		{
-			static_cast<void>(warnings);
-			static_cast<void>(m_firstLineY);
-			static_cast<void>(m_drawInterface);
+			if (warnings.empty())
+				return;
+			m_drawInterface.setShader(ShaderTemplateList::get2dColorShader(), 0, FloatArgb(1.0f, 1.0f, 1.0f, 1.0f));
+			GraphicsUtilities::drawLine2d(m_drawInterface, PackedArgb::white, 0, m_firstLineY - 1, Graphics::getRenderTargetWidth(), m_firstLineY);
+			std::shared_ptr<Font> const & font = FontList::getDefaultFont();
+			if (!font)
+				return;
+			int32 y = m_firstLineY;
+			for (std::string const & warning : warnings)
+			{
+				font->drawText(m_drawInterface, warning.c_str(), PackedArgb::white, false, PackedArgb::black, 0.0f, static_cast<float>(y));
+				y += font->getLineHeight();
+			}
 		}
 
 	private:
@@ -266,6 +279,11 @@ std::shared_ptr<WarningCollector> const & ClientEngineMainLoop::getOnScreenWarni
 }
 
 // A line height of 0 from a font gives no lines, rather than a division by zero.
+std::shared_ptr<DrawCommand> const & ClientEngineMainLoop::getWarningsDrawCommand(bool const onScreenWarnings)
+{
+	return onScreenWarnings ? ms_onScreenWarningsDrawCommand : ms_errorWarningsDrawCommand;
+}
+
 int ClientEngineMainLoop::computeWarningCapacity(int const screenHeight, int const lineHeight)
 {
 	return lineHeight > 0 ? (screenHeight / 2) / lineHeight : 0;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+class DrawCommand;
 class WarningCollector;
 
 // One frame of the client engine, run each time the game update asks for it: the frame is
@@ -41,6 +42,9 @@ public:
 	// gives the error reporter's and the on-screen warning collectors with the default font's
 	// line height; 0 for a line height of 0 or less.
 	static int computeWarningCapacity(int screenHeight, int lineHeight);
+	// The draw command of the error reporter's warnings (top half) or of the on-screen
+	// warnings (bottom half); empty before the InitializeChain has run with a default font.
+	static std::shared_ptr<DrawCommand> const & getWarningsDrawCommand(bool onScreenWarnings);
 
 	// The game render adds the time of each rendered frame; returns the new total.
 	static float addRenderTime(float seconds);

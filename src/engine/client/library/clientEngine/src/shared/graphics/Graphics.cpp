@@ -1,8 +1,11 @@
 #include "shared/graphics/Graphics.h"
 
+#include "shared/graphics/ClientDebugRenderer.h"
 #include "shared/graphics/GeneratedTexture.h"
 #include "shared/graphics/DiscardableIndexBuffer.h"
 #include "shared/graphics/DiscardableVertexBuffer.h"
+#include "shared/graphics/Font.h"
+#include "shared/graphics/FontList.h"
 #include "shared/graphics/GraphicsData.h"
 #include "shared/graphics/GraphicsDrawInterface.h"
 #include "shared/graphics/GraphicsImplementation.h"
@@ -88,6 +91,10 @@ namespace GraphicsNamespace
 	bool ms_displayMetrics = false;
 	bool ms_renderMetrics = false;
 	bool ms_printMetrics = true;
+	// The report's font, taken from the font list the first time the report is drawn, and the
+	// y of its last line.
+	std::shared_ptr<Font> ms_metricsFont;
+	int ms_metricsY = 0;
 	bool ms_texturesEnabled = true;
 	// Configuration switches that nothing reads on these renderers.
 	bool ms_albedoTextureEnabled = true;
@@ -223,6 +230,7 @@ void Graphics::remove()
 	ms_renderTargetStack.clear();
 	ms_viewportStack.clear();
 	ms_scissorRectStack.clear();
+	ms_metricsFont.reset();
 	// The renderer is deleted by the set-up that made it.
 	ms_renderer = nullptr;
 }
@@ -331,6 +339,8 @@ void Graphics::endScene()
 {
 	if (ms_displayMetrics)
 		reportMetrics();
+	// What was queued for debug drawing lives until the scene ends.
+	ClientDebugRenderer::clear();
 
 	float const elapsedTime = getFrameClock().getElapsedTime();
 	if (getShaderCapability().meets(ShaderCapability(1, 0)))
@@ -637,8 +647,20 @@ bool GraphicsNamespace::toPixel(int32 const origin, double const offset, int & p
 // ======================================================================
 // The metrics report, at scene end while displayMetrics is on
 
+// Each line, empty ones too, moves the drawn report one line down.
 void GraphicsNamespace::writeMetricsLine(char const * const text)
 {
+	if (ms_renderMetrics)
+	{
+		if (!ms_metricsFont)
+			ms_metricsFont = FontList::getDefaultFont();
+		if (ms_metricsFont)
+		{
+			ms_metricsY += ms_metricsFont->getLineHeight();
+			if (*text)
+				ms_metricsFont->drawText(ms_drawInterface, text, PackedArgb(0xff00ffff), false, PackedArgb::black, 0.0f, static_cast<float>(ms_metricsY));
+		}
+	}
 	if (ms_printMetrics && *text)
 		DebugOutput::printf("%s\n", text);
 }
@@ -665,6 +687,7 @@ void GraphicsNamespace::reportMetrics()
 {
 	// The report stays on while either output is wanted.
 	ms_displayMetrics = ms_renderMetrics || ms_printMetrics;
+	ms_metricsY = 0;
 
 	writeMetricsLineFormatted("FPS: %.0f", 1.0 / std::max(getFrameClock().getElapsedTime(), 0.001f));
 	writeMetricsLineFormatted("Hardware: %s", ms_renderer ? ms_renderer->getRendererName() : "No driver");

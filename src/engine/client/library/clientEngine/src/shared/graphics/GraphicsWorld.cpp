@@ -74,10 +74,12 @@ GraphicsWorld::GraphicsWorld(std::string const & name) :
 	m_contrast(1.0f),
 	m_gamma(1.0f),
 	m_globalColor(0, 32, 32, 32),
+	m_fog(),
+	m_environmentFog(),
 	m_globalTextures(std::make_shared<std::map<Tag, std::shared_ptr<Texture>>>()),
 	m_cameraTransform(),
-	m_shaderPrimitiveSorter(std::make_shared<SimpleShaderPrimitiveSorter>(name + ":m_shaderPrimitiveSorter", &m_globalColor, nullptr)),
-	m_environmentShaderPrimitiveSorter(std::make_shared<SimpleShaderPrimitiveSorter>(name + ":m_environmentShaderPrimitiveSorter", &m_globalColor, nullptr))
+	m_shaderPrimitiveSorter(std::make_shared<SimpleShaderPrimitiveSorter>(name + ":m_shaderPrimitiveSorter", &m_globalColor, &m_fog)),
+	m_environmentShaderPrimitiveSorter(std::make_shared<SimpleShaderPrimitiveSorter>(name + ":m_environmentShaderPrimitiveSorter", &m_globalColor, &m_environmentFog))
 {
 	// Lights get a notification of their own that feeds no sorter: an empty one could not be
 	// attached to the lights that the light effects add to the world.
@@ -145,6 +147,16 @@ int GraphicsWorld::getNumberOfObjects(int const listIndex) const
 void GraphicsWorld::setGlobalColor(PackedArgb const & color)
 {
 	m_globalColor = color;
+}
+
+Fog const & GraphicsWorld::getFog() const
+{
+	return m_fog;
+}
+
+void GraphicsWorld::setFog(Fog const & fog)
+{
+	m_fog = fog;
 }
 
 PackedArgb const & GraphicsWorld::getGlobalColor() const

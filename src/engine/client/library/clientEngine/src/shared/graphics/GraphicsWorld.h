@@ -3,6 +3,7 @@
 
 #include "shared/data/Tag.h"
 #include "shared/event/Event.h"
+#include "shared/graphics/Fog.h"
 #include "shared/math/PackedArgb.h"
 #include "shared/math/Transform.h"
 
@@ -62,6 +63,9 @@ public:
 
 	void setGlobalColor(PackedArgb const & color);
 	PackedArgb const & getGlobalColor() const;
+	// The main fog; views of the world enable it around the camera's render.
+	Fog const & getFog() const;
+	void setFog(Fog const & fog);
 	void setBrightnessContrastGamma(float brightness, float contrast, float gamma);
 	// Handed to the renderer anew every frame, in ascending tag order.
 	void setGlobalTexture(Tag tag, std::shared_ptr<Texture> const & texture);
@@ -75,6 +79,8 @@ private:
 	float m_contrast;
 	float m_gamma;
 	PackedArgb m_globalColor;
+	Fog m_fog;
+	Fog m_environmentFog;
 	std::shared_ptr<std::map<Tag, std::shared_ptr<Texture>>> const m_globalTextures;
 	Transform m_cameraTransform;
 	std::shared_ptr<SimpleShaderPrimitiveSorter> const m_shaderPrimitiveSorter;

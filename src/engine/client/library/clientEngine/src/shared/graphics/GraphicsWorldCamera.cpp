@@ -1,12 +1,22 @@
 #include "shared/graphics/GraphicsWorldCamera.h"
 
 #include "shared/graphics/CameraEvents.h"
+#include "shared/graphics/ClientDebugRenderer.h"
+#include "shared/graphics/DiscardableVertexBuffer.h"
+#include "shared/graphics/GraphicsDrawInterface.h"
 #include "shared/graphics/GraphicsWorld.h"
 #include "shared/graphics/RenderInterface.h"
+#include "shared/graphics/ShaderTemplate.h"
+#include "shared/graphics/ShaderTemplateList.h"
+#include "shared/graphics/VertexBufferFormat.h"
+#include "shared/graphics/VertexBufferWriteStream.h"
 
+#include "shared/core/CallChain.h"
+#include "shared/core/CrcString.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Os.h"
 #include "shared/graphics/Frustum.h"
+#include "shared/math/FloatArgb.h"
 #include "shared/math/Math.h"
 
 #include <algorithm>
@@ -15,6 +25,17 @@
 
 namespace GraphicsWorldCameraNamespace
 {
+	char const * const cms_flashShaderTemplateName = "shader/e_2d_color_texture_alpha.sht";
+
+	std::shared_ptr<ShaderTemplate const> ms_flashShaderTemplate;
+
+	// Screen space: position, its fourth coordinate and colour, with one set of two coordinates.
+	VertexBufferFormat const & getFlashVertexFormat()
+	{
+		static VertexBufferFormat const format(VertexBufferFormat::VBF_position | VertexBufferFormat::VBF_positionW | VertexBufferFormat::VBF_color0, 1, 2);
+		return format;
+	}
+
 	uint8 interpolateChannel(uint8 const start, uint8 const end, float const t)
 	{
 		return static_cast<uint8>(static_cast<int>(start) + static_cast<int>((static_cast<float>(end) - static_cast<float>(start)) * t));
@@ -24,6 +45,22 @@ namespace GraphicsWorldCameraNamespace
 using namespace GraphicsWorldCameraNamespace;
 
 // ======================================================================
+
+void GraphicsWorldCamera::install()
+{
+	InitializeChain::add(&GraphicsWorldCamera::fetchFlashShaderTemplate, "GraphicsWorldCamera");
+	ExitChain::add(&GraphicsWorldCamera::releaseFlashShaderTemplate, "GraphicsWorldCamera");
+}
+
+void GraphicsWorldCamera::fetchFlashShaderTemplate()
+{
+	ms_flashShaderTemplate = ShaderTemplateList::fetch(CrcString(cms_flashShaderTemplateName));
+}
+
+void GraphicsWorldCamera::releaseFlashShaderTemplate()
+{
+	ms_flashShaderTemplate.reset();
+}
 
 GraphicsWorldCamera::GraphicsWorldCamera(GraphicsWorld & graphicsWorld) :
 	Camera(),
@@ -93,6 +130,9 @@ void GraphicsWorldCamera::render(RenderInterface & renderInterface)
 	m_drawCommand->set(m_flashShader, m_flashColor, m_flashTimer, m_flashFadeTime);
 	renderInterface.executeDrawCommand(m_drawCommand);
 
+	if (m_drawDebug)
+		ClientDebugRenderer::draw(renderInterface);
+
 	renderInterface.popViewport();
 }
 
@@ -134,9 +174,13 @@ void GraphicsWorldCamera::onCameraShakeDirection(Vector const *, float const yaw
 	m_shakeTimer.setElapsedTime(0.0f);
 }
 
-// The shader comes with the shader templates; until then a flash draws nothing.
-void GraphicsWorldCamera::onCameraFlash(PackedArgb const & startColor, PackedArgb const & endColor, CrcString const &, float const duration, float const fadeTime)
+// An empty shader name draws with the default flash template.
+void GraphicsWorldCamera::onCameraFlash(PackedArgb const & startColor, PackedArgb const & endColor, CrcString const & shaderTemplateName, float const duration, float const fadeTime)
 {
+	if (shaderTemplateName.isEmpty())
+		m_flashShader = ms_flashShaderTemplate ? ms_flashShaderTemplate->createShader() : std::shared_ptr<Shader>();
+	else
+		m_flashShader = ShaderTemplateList::fetchShader(shaderTemplateName);
 	m_flashStartColor = startColor;
 	m_flashEndColor = endColor;
 	m_flashColor = startColor;
@@ -267,9 +311,34 @@ char const * GraphicsWorldCamera::GraphicsWorldCameraDrawCommand::getName() cons
 	return "GraphicsWorldCameraDrawCommand";
 }
 
-// The overlay quad is drawn with the flash shader, which the shader templates provide.
-void GraphicsWorldCamera::GraphicsWorldCameraDrawCommand::execute(Graphics::DrawInterface &)
+// A quad over the current viewport in the flash colour, its alpha scaled by the fade.
+void GraphicsWorldCamera::GraphicsWorldCameraDrawCommand::execute(Graphics::DrawInterface & drawInterface)
 {
 	if (m_timer.isExpired() || !m_shader)
 		return;
+	drawInterface.setShader(m_shader, 0, FloatArgb(1.0f, 1.0f, 1.0f, 1.0f));
+	PackedArgb color = m_color;
+	color.setA(static_cast<uint8>(static_cast<float>(m_color.getA()) * computeAlphaFactor(m_timer, m_fadeTime)));
+
+	Viewport const & viewport = drawInterface.getViewport();
+	float const left = static_cast<float>(viewport.getX());
+	float const top = static_cast<float>(viewport.getY());
+	float const right = left + static_cast<float>(viewport.getWidth());
+	float const bottom = top + static_cast<float>(viewport.getHeight());
+	float const corners[4][4] = {{left, top, 0.0f, 0.0f}, {left, bottom, 0.0f, 1.0f}, {right, bottom, 1.0f, 1.0f}, {right, top, 1.0f, 0.0f}};
+	std::shared_ptr<DiscardableVertexBuffer> const buffer = DiscardableVertexBuffer::fetch(getFlashVertexFormat());
+	{
+		VertexBufferWriteStream stream = buffer->lock(0, 4);
+		for (float const (&corner)[4] : corners)
+		{
+			stream.setPosition(Vector(corner[0], corner[1], 0.0f));
+			stream.setPositionW(1.0f);
+			stream.setColor(color);
+			stream.setTextureCoordinates(0, corner[2], corner[3]);
+			stream.advance();
+		}
+	}
+	buffer->unlock();
+	drawInterface.setVertexBuffer(*buffer);
+	drawInterface.drawQuadList();
 }

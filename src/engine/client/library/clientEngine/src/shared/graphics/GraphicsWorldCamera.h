@@ -24,6 +24,10 @@ class GraphicsWorldCamera : public Camera
 public:
 	class GraphicsWorldCameraDrawCommand;
 
+	// The flash's default shader template, "shader/e_2d_color_texture_alpha.sht": fetched by
+	// the InitializeChain entry "GraphicsWorldCamera", released by the ExitChain entry.
+	static void install();
+
 	explicit GraphicsWorldCamera(GraphicsWorld & graphicsWorld);
 	~GraphicsWorldCamera() override;
 
@@ -50,6 +54,9 @@ public:
 	void setDrawDebug(bool drawDebug);
 
 private:
+	static void fetchFlashShaderTemplate();
+	static void releaseFlashShaderTemplate();
+
 	void updateFlash(float elapsedSeconds);
 	void updateShake(float elapsedSeconds);
 	void updateShrink(float elapsedSeconds);

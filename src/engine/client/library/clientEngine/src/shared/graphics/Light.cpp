@@ -1,6 +1,8 @@
 #include "shared/graphics/Light.h"
 
+#include "shared/graphics/Graphics.h"
 #include "shared/graphics/LightData.h"
+#include "shared/graphics/TextureTemplateList.h"
 
 Light::Light(LightData const & data) :
 	Object(),
@@ -23,12 +25,15 @@ Light::Light(LightData const & data) :
 
 Light::~Light() = default;
 
-// The texture list supplies the texture once textures are loaded by name; until then a light
-// keeps only the name.
+// No texture for an empty name, nor for a light of type 2 where the renderer has no
+// programmable shaders (the fixed-function one never has).
 void Light::setTexture(CrcString const & textureName)
 {
 	m_textureName = textureName;
 	m_texture.reset();
+	if (textureName.isEmpty() || (m_type == 2 && !Graphics::getShaderCapability().meets(ShaderCapability(1, 0))))
+		return;
+	m_texture = TextureTemplateList::fetchTexture(textureName);
 }
 
 void Light::setColor(PackedArgb const & color)

@@ -61,6 +61,11 @@ void ShaderPrimitive::draw(Graphics::DrawInterface &) const
 {
 }
 
+VertexBufferFormat ShaderPrimitive::getVertexBufferFormat() const
+{
+	return VertexBufferFormat();
+}
+
 uint64 ShaderPrimitive::getCounts() const
 {
 	return 0;

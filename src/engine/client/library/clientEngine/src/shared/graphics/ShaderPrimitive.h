@@ -3,6 +3,7 @@
 
 #include "shared/core/Types.h"
 #include "shared/graphics/Graphics.h"
+#include "shared/graphics/VertexBufferFormat.h"
 #include "shared/math/AxisAlignedBox.h"
 #include "shared/math/FloatArgb.h"
 #include "shared/math/Sphere.h"
@@ -48,6 +49,8 @@ public:
 	virtual bool intersect(Vector const & start, Vector const & end, Vector & point) const = 0;
 	virtual bool intersect(Vector const & start, Vector const & end, Vector & point, Vector & normal) const = 0;
 	virtual bool isBatchable() const = 0;
+	// The layout of the vertices writeVertices writes; the base has none.
+	virtual VertexBufferFormat getVertexBufferFormat() const;
 	// The vertex count in the low 32 bits, the index count in the high 32 bits.
 	virtual uint64 getCounts() const;
 	// Vertices in world space; indices offset by the base vertex.

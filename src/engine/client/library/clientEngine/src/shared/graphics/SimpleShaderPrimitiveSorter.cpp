@@ -4,7 +4,11 @@
 #include "shared/graphics/DrawCommand.h"
 #include "shared/graphics/GraphicsDrawInterface.h"
 #include "shared/graphics/RenderInterface.h"
+#include "shared/graphics/Shader.h"
+#include "shared/graphics/ShaderEffect.h"
 #include "shared/graphics/ShaderPrimitive.h"
+#include "shared/graphics/ShaderPrimitiveBatcher.h"
+#include "shared/graphics/ShaderTemplate.h"
 
 #include "shared/appearance/Appearance.h"
 #include "shared/core/ConfigFile.h"
@@ -17,6 +21,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 
 namespace SimpleShaderPrimitiveSorterNamespace
 {
@@ -72,7 +77,9 @@ using namespace SimpleShaderPrimitiveSorterNamespace;
 
 // ======================================================================
 
-// Culls the frame's primitives against the frustum and the minimum size and queues the rest.
+// Culls the frame's primitives against the frustum and the minimum size, queues the rest by
+// their shader's sort layer and draws the layers in ascending order: in each, the draw-first
+// batches and singles, then the other batches and singles.
 class SimpleShaderPrimitiveSorter::LocalDrawCommand : public DrawCommand
 {
 public:
@@ -92,7 +99,7 @@ public:
 	void execute(Graphics::DrawInterface & drawInterface) override
 	{
 		for (std::shared_ptr<ShaderPrimitive> const & primitive : m_sorter.m_unculledPrimitives)
-			queue(drawInterface, *primitive);
+			queue(drawInterface, primitive);
 
 		Frustum const & frustum = *m_frustum;
 		Vector const & eye = frustum.getTransform().getPosition();
@@ -104,17 +111,66 @@ public:
 			// A sphere too near to project has the largest radius, so it is drawn.
 			float const screenRadius = frustum.computeScreenRadius(eye.magnitudeBetween(sphere.getCentre()), sphere.getRadius());
 			if (2.0f * screenRadius >= m_minimumScreenSpaceSize)
-				queue(drawInterface, *primitive);
+				queue(drawInterface, primitive);
 		}
 
 		drawInterface.setGlobalColor(*m_globalColor);
+		for (std::pair<int32 const, Bucket> & bucket : m_buckets)
+			for (Group & group : bucket.second.groups)
+			{
+				ShaderPrimitiveBatcher::drawAndClear(group.batches, drawInterface);
+				drawSinglesAndClear(group.singles, drawInterface);
+			}
 	}
 
 private:
-	static void queue(Graphics::DrawInterface & drawInterface, ShaderPrimitive & primitive)
+	typedef std::vector<std::shared_ptr<ShaderPrimitive>> PrimitiveList;
+
+	struct Group
 	{
-		primitive.markDrawn();
+		ShaderPrimitiveBatcher::BatchList batches;
+		PrimitiveList singles;
+	};
+
+	// The draw-first group, then the others.
+	struct Bucket
+	{
+		Group groups[2];
+	};
+
+	// A primitive without a shader is counted as drawn but has nothing to draw with.
+	void queue(Graphics::DrawInterface & drawInterface, std::shared_ptr<ShaderPrimitive> const & primitive)
+	{
+		primitive->markDrawn();
+		std::shared_ptr<Shader> const & shader = primitive->getShader();
+		if (shader)
+		{
+			ShaderTemplate const & shaderTemplate = *shader->getTemplate();
+			Group & group = m_buckets[shaderTemplate.getSortLayer()].groups[shaderTemplate.isDrawFirst() ? 0 : 1];
+			if (primitive->isBatchable())
+				ShaderPrimitiveBatcher::addPrimitive(group.batches, primitive);
+			else
+				group.singles.push_back(primitive);
+		}
 		drawInterface.getMetrics().incrementShaderPrimitiveCount();
+	}
+
+	// Each primitive on its own, pass by pass in its own colour.
+	static void drawSinglesAndClear(PrimitiveList & singles, Graphics::DrawInterface & drawInterface)
+	{
+		for (std::shared_ptr<ShaderPrimitive> const & primitive : singles)
+		{
+			std::shared_ptr<Shader> const & shader = primitive->getShader();
+			primitive->prepareToDraw(drawInterface);
+			primitive->preDraw(drawInterface);
+			int const passes = shader->getEffect().getNumberOfPasses();
+			for (int pass = 0; pass < passes; ++pass)
+			{
+				drawInterface.setShader(shader, pass, primitive->getColor());
+				primitive->draw(drawInterface);
+			}
+		}
+		singles.clear();
 	}
 
 	PackedArgb const * const m_globalColor;
@@ -122,6 +178,8 @@ private:
 	SimpleShaderPrimitiveSorter & m_sorter;
 	std::shared_ptr<Frustum const> m_frustum;
 	float const m_minimumScreenSpaceSize;
+	// By sort layer; a layer's bucket stays, empty, once seen.
+	std::map<int32, Bucket> m_buckets;
 };
 
 // ======================================================================

@@ -11,7 +11,12 @@
 #include "shared/graphics/FixedFunctionPixelShader.h"
 #include "shared/graphics/FixedFunctionVertexShader.h"
 #include "shared/graphics/FlipbookTextureTemplate.h"
+#include "shared/graphics/ClientDebugRenderer.h"
+#include "shared/graphics/Font.h"
 #include "shared/graphics/FontList.h"
+#include "shared/graphics/GraphicsUtilities.h"
+#include "shared/graphics/GraphicsWorldCamera.h"
+#include "shared/graphics/ShaderPrimitiveBatcher.h"
 #include "shared/graphics/GeometryList.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/PvrTextureTemplate.h"
@@ -86,6 +91,7 @@ void SetupClientEngine::install(Data const & data)
 	Graphics::install(ms_ownedRenderer);
 
 	// Graphics.
+	GraphicsUtilities::install();
 	DiscardableIndexBuffer::install();
 	DiscardableVertexBuffer::install();
 	RenderInterface::install();
@@ -107,7 +113,9 @@ void SetupClientEngine::install(Data const & data)
 	ShaderMaterialTemplate::install();
 	ShaderTemplateList::install();
 	StaticShaderTemplate::install();
+	Font::install();
 	FontList::install();
+	ClientDebugRenderer::install();
 
 	ClientEngineMainLoop::install();
 
@@ -124,10 +132,12 @@ void SetupClientEngine::install(Data const & data)
 	CutsceneList::install();
 
 	// Animation, appearances and world drawing, in their order: the camera, the object-template
-	// validator, the geometry list.
+	// validator, the geometry list, the world camera, the batcher (the sorters need no install).
 	Camera::install();
 	ClientObjectTemplateValidator::install();
 	GeometryList::install();
+	GraphicsWorldCamera::install();
+	ShaderPrimitiveBatcher::install();
 
 	// Last on the chain, so the audio back end stops before the other removes.
 	ExitChain::add(audioTerminate, "SetupClientEngine::audioTerminate");

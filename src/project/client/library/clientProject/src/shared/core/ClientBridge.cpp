@@ -4,6 +4,7 @@
 #include "shared/game/DynamicData.h"
 
 #include "shared/core/ClientEngineMainLoop.h"
+#include "shared/graphics/ClientDebugRenderer.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/GraphicsDrawInterface.h"
 #include "shared/graphics/RenderInterface.h"
@@ -246,6 +247,7 @@ void ClientBridge::render()
 	renderInterface.beginScene(nullptr);
 	renderInterface.pushViewport(Viewport(0, 0, Os::getScreenWidth(), Os::getScreenHeight()));
 	WindowManager::draw(renderInterface);
+	ClientDebugRenderer::draw(renderInterface);
 	renderInterface.popViewport();
 	renderInterface.endScene();
 	renderInterface.present(nullptr);
