@@ -11,7 +11,9 @@
 #include "shared/graphics/FixedFunctionPixelShader.h"
 #include "shared/graphics/FixedFunctionVertexShader.h"
 #include "shared/graphics/FlipbookTextureTemplate.h"
+#include "shared/graphics/Font.h"
 #include "shared/graphics/FontList.h"
+#include "shared/graphics/GraphicsUtilities.h"
 #include "shared/graphics/GeometryList.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/PvrTextureTemplate.h"
@@ -80,6 +82,7 @@ void SetupClientEngine::install(Data const & data)
 	Graphics::install(ms_ownedRenderer);
 
 	// Graphics.
+	GraphicsUtilities::install();
 	DiscardableIndexBuffer::install();
 	DiscardableVertexBuffer::install();
 	RenderInterface::install();
@@ -101,6 +104,7 @@ void SetupClientEngine::install(Data const & data)
 	ShaderMaterialTemplate::install();
 	ShaderTemplateList::install();
 	StaticShaderTemplate::install();
+	Font::install();
 	FontList::install();
 
 	ClientEngineMainLoop::install();
