@@ -601,31 +601,20 @@ void UiRenderer::UiDrawCommand::drawTextBatch(Graphics::DrawInterface & drawInte
 // that starts where the pen stood after the pieces before it.
 void UiRenderer::UiDrawCommand::drawLongText(Graphics::DrawInterface & drawInterface, DiscardableVertexBuffer & buffer, std::shared_ptr<Shader> const & shader, TextItem const & item, int const maximumQuads) const
 {
-	Font const & font = *item.font;
 	int const quadsPerGlyph = item.outline ? cms_uiQuadsPerOutlinedGlyph : 1;
 	int const glyphsPerPiece = maximumQuads / quadsPerGlyph;
-	TextItem piece = item;
-	char const * character = item.text.c_str();
-	int32 penX = item.x;
-	while (*character)
+	float penX = static_cast<float>(item.x) + m_offset.x;
+	float const y = static_cast<float>(item.y) + m_offset.y;
+	char const * next = item.text.c_str();
+	for (int remaining = item.font->countDrawnGlyphs(next); remaining > 0;)
 	{
-		char const * const pieceBegin = character;
-		int glyphs = 0;
-		int32 width = 0;
-		for (; *character; ++character)
+		int const glyphs = std::min(remaining, glyphsPerPiece);
 		{
-			Font::Glyph const & glyph = font.getGlyph(*character);
-			if (glyph.width != 0 && glyphs == glyphsPerPiece)
-				break;
-			if (glyph.width != 0)
-				++glyphs;
-			width += glyph.advance;
-			if (character[1])
-				width += font.getKerning(glyph, character[1]);
+			VertexBufferWriteStream stream = buffer.lock(0, glyphs * quadsPerGlyph * cms_uiVerticesPerQuad);
+			next = item.font->writeGlyphs(stream, next, glyphs, item.color, item.outline, item.outlineColor, penX, y);
 		}
-		piece.text.assign(pieceBegin, character);
-		piece.x = penX;
-		drawTextBatch(drawInterface, buffer, shader, &piece, &piece + 1, glyphs * quadsPerGlyph);
-		penX += width;
+		buffer.unlock();
+		drawUiBatch(drawInterface, shader, buffer);
+		remaining -= glyphs;
 	}
 }
