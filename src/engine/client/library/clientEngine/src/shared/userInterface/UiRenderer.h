@@ -15,7 +15,9 @@
 #include <vector>
 
 class DataEncoder;
+class DiscardableVertexBuffer;
 class Font;
+class Shader;
 class Texture;
 class UiImage;
 
@@ -154,10 +156,11 @@ private:
 
 	Pass & getLastPass() { return *m_passes.back(); }
 	void startPass();
-	void drawImages(std::vector<ImageItem> const & images) const;
-	void drawTexts(std::vector<TextItem> const & texts) const;
-	void drawImageBatch(ImageItem const * begin, ImageItem const * end) const;
-	void drawTextBatch(TextItem const * begin, TextItem const * end, int quads) const;
+	void drawImages(Graphics::DrawInterface & drawInterface, std::vector<ImageItem> const & images) const;
+	void drawImageBatch(Graphics::DrawInterface & drawInterface, DiscardableVertexBuffer & buffer, ImageItem const * begin, ImageItem const * end) const;
+	void drawTexts(Graphics::DrawInterface & drawInterface, std::vector<TextItem> const & texts) const;
+	void drawTextBatch(Graphics::DrawInterface & drawInterface, DiscardableVertexBuffer & buffer, std::shared_ptr<Shader> const & shader, TextItem const * begin, TextItem const * end, int quads) const;
+	void drawLongText(Graphics::DrawInterface & drawInterface, DiscardableVertexBuffer & buffer, std::shared_ptr<Shader> const & shader, TextItem const & item, int maximumQuads) const;
 
 	std::vector<IntRectangle> m_clipStack;
 	std::vector<std::shared_ptr<Pass>> m_passes;
