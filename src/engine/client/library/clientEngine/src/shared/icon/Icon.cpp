@@ -11,8 +11,8 @@
 
 namespace IconNamespace
 {
-	Tag const cms_formTag = makeTag("ICON");
-	Tag const cms_version0000 = makeTag("0000");
+	Tag const cms_iconFormTag = makeTag("ICON");
+	Tag const cms_iconVersion0000 = makeTag("0000");
 }
 
 using namespace IconNamespace;
@@ -29,10 +29,10 @@ Icon::~Icon() = default;
 void Icon::reload()
 {
 	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(getFileName(), false, true);
-	reader->enterForm(cms_formTag);
-	if (reader->getCurrentTag() != cms_version0000)
+	reader->enterForm(cms_iconFormTag);
+	if (reader->getCurrentTag() != cms_iconVersion0000)
 		DataFileUtilities::reportUnknownVersionTag(*reader);
-	reader->enterForm(cms_version0000);
+	reader->enterForm(cms_iconVersion0000);
 	std::shared_ptr<UiImage> const image = std::make_shared<UiImage>(*reader);
 	reader->exitForm();
 	reader->exitForm();
@@ -66,8 +66,8 @@ void Icon::validate() const
 
 void Icon::save(DataFileWriteInterface & writer) const
 {
-	writer.insertForm(cms_formTag);
-	writer.insertForm(cms_version0000);
+	writer.insertForm(cms_iconFormTag);
+	writer.insertForm(cms_iconVersion0000);
 	if (m_image)
 		m_image->save(writer);
 	else

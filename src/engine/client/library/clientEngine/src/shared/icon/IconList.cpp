@@ -8,34 +8,34 @@
 
 namespace IconListNamespace
 {
-	CrcString const cms_defaultFileName("icon/default.icn");
+	CrcString const cms_iconDefaultFileName("icon/default.icn");
 
 	// A plain pointer: see FileResourceList.
-	FileResourceList<Icon> * ms_list = nullptr;
+	FileResourceList<Icon> * ms_iconList = nullptr;
 }
 
 using namespace IconListNamespace;
 
 void IconList::install()
 {
-	FATAL(ms_list, ("IconList::install: already installed"));
-	ms_list = new FileResourceList<Icon>("IconList", cms_defaultFileName, true);
+	FATAL(ms_iconList, ("IconList::install: already installed"));
+	ms_iconList = new FileResourceList<Icon>("IconList", cms_iconDefaultFileName, true);
 	ExitChain::add(remove, "IconList");
 }
 
 void IconList::remove()
 {
-	delete ms_list;
-	ms_list = nullptr;
+	delete ms_iconList;
+	ms_iconList = nullptr;
 }
 
 std::shared_ptr<Icon const> IconList::fetch(CrcString const & fileName)
 {
-	FATAL(!ms_list, ("IconList::fetch: not installed"));
-	return ms_list->fetch(fileName);
+	FATAL(!ms_iconList, ("IconList::fetch: not installed"));
+	return ms_iconList->fetch(fileName);
 }
 
 CrcString const & IconList::getDefaultFileName()
 {
-	return cms_defaultFileName;
+	return cms_iconDefaultFileName;
 }

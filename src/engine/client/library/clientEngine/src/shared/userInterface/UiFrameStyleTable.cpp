@@ -17,21 +17,21 @@
 
 namespace UiFrameStyleTableNamespace
 {
-	typedef std::map<CrcString, std::shared_ptr<FrameStyleData const>> Styles;
+	typedef std::map<CrcString, std::shared_ptr<FrameStyleData const>> FrameStyles;
 
-	Tag const cms_formTag = makeTag("UFST");
-	Tag const cms_version0001 = makeTag("0001");
-	Tag const cms_version0002 = makeTag("0002");
-	Tag const cms_version0003 = makeTag("0003");
-	Tag const cms_styleTag = makeTag("STYL");
-	Tag const cms_dataTag = makeTag("DATA");
+	Tag const cms_frameStyleFormTag = makeTag("UFST");
+	Tag const cms_frameStyleVersion0001 = makeTag("0001");
+	Tag const cms_frameStyleVersion0002 = makeTag("0002");
+	Tag const cms_frameStyleVersion0003 = makeTag("0003");
+	Tag const cms_frameStyleTag = makeTag("STYL");
+	Tag const cms_frameStyleDataTag = makeTag("DATA");
 
-	std::shared_ptr<FrameStyleData const> ms_defaultStyle;
-	Styles ms_styles;
-	std::vector<CrcString> ms_names;
-	std::unique_ptr<LocalEventContext> ms_eventContext;
+	std::shared_ptr<FrameStyleData const> ms_defaultFrameStyle;
+	FrameStyles ms_frameStyles;
+	std::vector<CrcString> ms_frameStyleNames;
+	std::unique_ptr<LocalEventContext> ms_frameStyleEventContext;
 
-	Rectangle2d readCenterRectangle(DataFileReadInterface & reader)
+	Rectangle2d readFrameCenter(DataFileReadInterface & reader)
 	{
 		float values[4];
 		for (float & value : values)
@@ -40,7 +40,7 @@ namespace UiFrameStyleTableNamespace
 	}
 
 	// The older forms store the centre of the picture instead of the edge sizes.
-	void deriveEdges(FrameStyleData & style, Rectangle2d const & center)
+	void deriveFrameEdges(FrameStyleData & style, Rectangle2d const & center)
 	{
 		typedef FrameStyleData S;
 		if (style.singleImage)
@@ -67,22 +67,22 @@ namespace UiFrameStyleTableNamespace
 		style.lowerHeight = highest(S::P_bottomLeft, S::P_bottom, S::P_bottomRight);
 	}
 
-	void readStyle(DataFileReadInterface & reader, Tag const version)
+	void readFrameStyle(DataFileReadInterface & reader, Tag const version)
 	{
-		reader.enterForm(cms_styleTag);
-		reader.enterChunk(cms_dataTag);
+		reader.enterForm(cms_frameStyleTag);
+		reader.enterChunk(cms_frameStyleDataTag);
 		CrcString name;
 		reader.readString(name);
 		std::shared_ptr<FrameStyleData> const style = std::make_shared<FrameStyleData>(name);
 		style->singleImage = reader.readInt8() != 0;
 		style->renderCenter = reader.readInt8() != 0;
 		Rectangle2d center;
-		if (version != cms_version0001)
+		if (version != cms_frameStyleVersion0001)
 		{
 			style->tileWidth = reader.readInt32();
 			style->tileHeight = reader.readInt32();
 		}
-		if (version == cms_version0003)
+		if (version == cms_frameStyleVersion0003)
 		{
 			style->leftWidth = reader.readInt32();
 			style->rightWidth = reader.readInt32();
@@ -90,17 +90,17 @@ namespace UiFrameStyleTableNamespace
 			style->lowerHeight = reader.readInt32();
 		}
 		else
-			center = readCenterRectangle(reader);
+			center = readFrameCenter(reader);
 		reader.exitChunk();
 
 		for (std::shared_ptr<UiImage> & image : style->images)
 			image = std::make_shared<UiImage>(reader);
-		if (version != cms_version0003)
-			deriveEdges(*style, center);
+		if (version != cms_frameStyleVersion0003)
+			deriveFrameEdges(*style, center);
 		reader.exitForm();
 
-		ms_names.push_back(name);
-		ms_styles[name] = style;
+		ms_frameStyleNames.push_back(name);
+		ms_frameStyles[name] = style;
 	}
 
 	// Draws the piece's picture part at the rectangle, as every piece is drawn.
@@ -269,23 +269,23 @@ char const * const UiFrameStyleTable::cms_fileName = "system/uiframestyle_table.
 
 void UiFrameStyleTable::install()
 {
-	ms_eventContext = std::make_unique<LocalEventContext>();
+	ms_frameStyleEventContext = std::make_unique<LocalEventContext>();
 	InitializeChain::add(initialize, "UiFrameStyleTable");
 	ExitChain::add(remove, "UiFrameStyleTable");
 }
 
 void UiFrameStyleTable::initialize()
 {
-	ms_defaultStyle = std::make_shared<FrameStyleData const>(CrcString("<Default>"));
+	ms_defaultFrameStyle = std::make_shared<FrameStyleData const>(CrcString("<Default>"));
 	load();
 }
 
 void UiFrameStyleTable::remove()
 {
-	ms_defaultStyle.reset();
-	ms_styles.clear();
-	ms_names.clear();
-	ms_eventContext.reset();
+	ms_defaultFrameStyle.reset();
+	ms_frameStyles.clear();
+	ms_frameStyleNames.clear();
+	ms_frameStyleEventContext.reset();
 }
 
 void UiFrameStyleTable::load()
@@ -298,40 +298,40 @@ void UiFrameStyleTable::load()
 
 void UiFrameStyleTable::read(DataFileReadInterface & reader)
 {
-	ms_names.clear();
-	ms_styles.clear();
+	ms_frameStyleNames.clear();
+	ms_frameStyles.clear();
 
-	reader.enterForm(cms_formTag);
+	reader.enterForm(cms_frameStyleFormTag);
 	Tag const version = reader.getCurrentTag();
-	if (version != cms_version0003 && version != cms_version0002 && version != cms_version0001)
+	if (version != cms_frameStyleVersion0003 && version != cms_frameStyleVersion0002 && version != cms_frameStyleVersion0001)
 		DataFileUtilities::reportUnknownVersionTag(reader);
 	reader.enterForm(version);
 	while (!reader.isAtEndOfForm())
-		readStyle(reader, version);
+		readFrameStyle(reader, version);
 	reader.exitForm();
 	reader.exitForm();
 
-	std::sort(ms_names.begin(), ms_names.end(), CrcStringTextLess());
-	if (ms_eventContext)
-		FileResource::getChangedEvent().fire(*ms_eventContext);
+	std::sort(ms_frameStyleNames.begin(), ms_frameStyleNames.end(), CrcStringTextLess());
+	if (ms_frameStyleEventContext)
+		FileResource::getChangedEvent().fire(*ms_frameStyleEventContext);
 }
 
 std::vector<CrcString> const & UiFrameStyleTable::getFrameStyleNames()
 {
-	return ms_names;
+	return ms_frameStyleNames;
 }
 
 std::shared_ptr<FrameStyleData const> UiFrameStyleTable::findFrameStyle(CrcString const & name)
 {
-	Styles::const_iterator const found = ms_styles.find(name);
-	return found != ms_styles.end() ? found->second : std::shared_ptr<FrameStyleData const>();
+	FrameStyles::const_iterator const found = ms_frameStyles.find(name);
+	return found != ms_frameStyles.end() ? found->second : std::shared_ptr<FrameStyleData const>();
 }
 
 void UiFrameStyleTable::renderFrame(CrcString const & styleName, UiRenderer & renderer, int const x, int const y, int const width, int const height, float const opacity)
 {
 	std::shared_ptr<FrameStyleData const> style = findFrameStyle(styleName);
 	if (!style)
-		style = ms_defaultStyle;
+		style = ms_defaultFrameStyle;
 	if (style)
 		renderFrame(*style, renderer, x, y, width, height, opacity);
 }
@@ -350,5 +350,5 @@ void UiFrameStyleTable::renderFrame(FrameStyleData const & style, UiRenderer & r
 
 LocalEventContext * UiFrameStyleTable::getLocalEventContext()
 {
-	return ms_eventContext.get();
+	return ms_frameStyleEventContext.get();
 }

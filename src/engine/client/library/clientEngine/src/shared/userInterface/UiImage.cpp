@@ -27,60 +27,60 @@
 
 namespace UiImageNamespace
 {
-	Tag const cms_formTag = makeTag("IMAG");
-	int const cms_firstVersion = 5;
-	int const cms_numberOfVersions = 5;
-	Tag const cms_versionTags[cms_numberOfVersions] = {makeTag("0005"), makeTag("0006"), makeTag("0007"), makeTag("0008"), makeTag("0009")};
-	Tag const cms_emptyTag = makeTag("EMPT");
-	Tag const cms_iconTag = makeTag("ICON");
+	Tag const cms_imageFormTag = makeTag("IMAG");
+	int const cms_imageFirstVersion = 5;
+	int const cms_imageNumberOfVersions = 5;
+	Tag const cms_imageVersionTags[cms_imageNumberOfVersions] = {makeTag("0005"), makeTag("0006"), makeTag("0007"), makeTag("0008"), makeTag("0009")};
+	Tag const cms_imageEmptyTag = makeTag("EMPT");
+	Tag const cms_imageIconTag = makeTag("ICON");
 	Tag const cms_imageAtlasTag = makeTag("IMAT");
-	Tag const cms_textureTag = makeTag("LOTX");
-	Tag const cms_labelTag = makeTag("LABE");
-	Tag const cms_frameStyleTag = makeTag("FRAM");
-	Tag const cms_oscillateTag = makeTag("EOSC");
-	Tag const cms_scaleTag = makeTag("ESCL");
-	Tag const cms_layerTag = makeTag("CHLD");
-	Tag const cms_layerDataTag = makeTag("DATA");
+	Tag const cms_imageTextureTag = makeTag("LOTX");
+	Tag const cms_imageLabelTag = makeTag("LABE");
+	Tag const cms_imageFrameStyleTag = makeTag("FRAM");
+	Tag const cms_imageOscillateTag = makeTag("EOSC");
+	Tag const cms_imageScaleTag = makeTag("ESCL");
+	Tag const cms_imageLayerTag = makeTag("CHLD");
+	Tag const cms_imageLayerDataTag = makeTag("DATA");
 
-	float const cms_degreesToRadians = 0.017453292f;
+	float const cms_imageDegreesToRadians = 0.017453292f;
 
-	float roundHalfUp(float const value)
+	float roundImageCoordinate(float const value)
 	{
 		return std::floor(value + 0.5f);
 	}
 
-	float getTime()
+	float getImageClockTime()
 	{
 		return Graphics::getClock().getTotalTime();
 	}
 
 	// A triangle wave from 1 down to 0 and back, with period 2 / rate seconds; eased, it
 	// lingers at both ends.
-	float getCycle(float const rate, bool const ease)
+	float getImageCycle(float const rate, bool const ease)
 	{
-		float f = std::fabs(std::fmod(rate * getTime(), 2.0f) - 1.0f);
+		float f = std::fabs(std::fmod(rate * getImageClockTime(), 2.0f) - 1.0f);
 		if (ease)
 			f = f <= 0.5f ? 2.0f * f * f : 1.0f - 2.0f * (1.0f - f) * (1.0f - f);
 		return f;
 	}
 
-	float getAnchor(float const position, float const size, int const alignment)
+	float getLayerAnchor(float const position, float const size, int const alignment)
 	{
 		switch (alignment)
 		{
 		case 0:
-			return roundHalfUp(position);
+			return roundImageCoordinate(position);
 		case 1:
-			return roundHalfUp(position - 0.5f * size);
+			return roundImageCoordinate(position - 0.5f * size);
 		case 2:
-			return roundHalfUp(position - size);
+			return roundImageCoordinate(position - size);
 		default:
 			return 0.0f;
 		}
 	}
 
 	// The oldest form stores colour channels as floats from 0 to 1.
-	uint8 toColorChannel(float const value)
+	uint8 toImageColorChannel(float const value)
 	{
 		float const scaled = value * 255.0f;
 		if (!(scaled > 0.0f))
@@ -90,13 +90,13 @@ namespace UiImageNamespace
 		return static_cast<uint8>(scaled);
 	}
 
-	int blendChannel(int const from, int const to, float const fraction)
+	int blendImageChannel(int const from, int const to, float const fraction)
 	{
 		return from + static_cast<int>(static_cast<float>(to - from) * fraction);
 	}
 
 	// The four corner colours blended at (s, t) of the image, channel by channel on integers.
-	PackedArgb blendCorners(PackedArgb const (&colors)[UiImage::CI_count], float const s, float const t)
+	PackedArgb blendImageCorners(PackedArgb const (&colors)[UiImage::CI_count], float const s, float const t)
 	{
 		uint32 result = 0;
 		for (int shift = 0; shift < 32; shift += 8)
@@ -105,9 +105,9 @@ namespace UiImageNamespace
 			int const bottomLeft = static_cast<int>((colors[UiImage::CI_bottomLeft].getArgb() >> shift) & 0xff);
 			int const bottomRight = static_cast<int>((colors[UiImage::CI_bottomRight].getArgb() >> shift) & 0xff);
 			int const topRight = static_cast<int>((colors[UiImage::CI_topRight].getArgb() >> shift) & 0xff);
-			int const top = blendChannel(topLeft, topRight, s);
-			int const bottom = blendChannel(bottomLeft, bottomRight, s);
-			result |= (static_cast<uint32>(blendChannel(top, bottom, t)) & 0xffu) << shift;
+			int const top = blendImageChannel(topLeft, topRight, s);
+			int const bottom = blendImageChannel(bottomLeft, bottomRight, s);
+			result |= (static_cast<uint32>(blendImageChannel(top, bottom, t)) & 0xffu) << shift;
 		}
 		return PackedArgb(result);
 	}
@@ -210,12 +210,12 @@ void UiImage::load(DataFileReadInterface & reader)
 
 void UiImage::loadAtDepth(DataFileReadInterface & reader, int const depth)
 {
-	reader.enterForm(cms_formTag);
+	reader.enterForm(cms_imageFormTag);
 	Tag const version = reader.getCurrentTag();
 	int versionNumber = 0;
-	for (int i = 0; i < cms_numberOfVersions; ++i)
-		if (version == cms_versionTags[i])
-			versionNumber = cms_firstVersion + i;
+	for (int i = 0; i < cms_imageNumberOfVersions; ++i)
+		if (version == cms_imageVersionTags[i])
+			versionNumber = cms_imageFirstVersion + i;
 	if (versionNumber == 0)
 		DataFileUtilities::reportUnknownVersionTag(reader);
 	loadVersion(reader, versionNumber, depth);
@@ -229,7 +229,7 @@ void UiImage::loadColors(DataFileReadInterface & reader, int const version)
 	{
 		uint8 channels[4];
 		for (uint8 & channel : channels)
-			channel = toColorChannel(reader.readFloat());
+			channel = toImageColorChannel(reader.readFloat());
 		m_colorType = CT_rgb;
 		m_colors[CI_topLeft] = PackedArgb(channels[0], channels[1], channels[2], channels[3]);
 		return;
@@ -267,14 +267,14 @@ void UiImage::loadColors(DataFileReadInterface & reader, int const version)
 
 void UiImage::loadVersion(DataFileReadInterface & reader, int const version, int const depth)
 {
-	reader.enterForm(cms_versionTags[version - cms_firstVersion]);
+	reader.enterForm(cms_imageVersionTags[version - cms_imageFirstVersion]);
 
-	if (reader.enterChunk(cms_emptyTag, true))
+	if (reader.enterChunk(cms_imageEmptyTag, true))
 	{
 		m_imageType = IT_empty;
 		reader.exitChunk();
 	}
-	else if (reader.enterChunk(cms_iconTag, true))
+	else if (reader.enterChunk(cms_imageIconTag, true))
 	{
 		m_imageType = IT_icon;
 		CrcString iconName;
@@ -294,7 +294,7 @@ void UiImage::loadVersion(DataFileReadInterface & reader, int const version, int
 		reader.exitChunk();
 		refreshFromAtlas();
 	}
-	else if (reader.enterChunk(cms_textureTag, true))
+	else if (reader.enterChunk(cms_imageTextureTag, true))
 	{
 		m_imageType = IT_texture;
 		CrcString textureName;
@@ -308,13 +308,13 @@ void UiImage::loadVersion(DataFileReadInterface & reader, int const version, int
 		m_alphaCycleRate = reader.readFloat();
 		reader.exitChunk();
 	}
-	else if (reader.enterChunk(cms_labelTag, true))
+	else if (reader.enterChunk(cms_imageLabelTag, true))
 	{
 		m_imageType = IT_label;
 		reader.readString(m_label);
 		reader.exitChunk();
 	}
-	else if (reader.enterChunk(cms_frameStyleTag, true))
+	else if (reader.enterChunk(cms_imageFrameStyleTag, true))
 	{
 		m_imageType = IT_frameStyle;
 		reader.readString(m_frameStyleName);
@@ -323,7 +323,7 @@ void UiImage::loadVersion(DataFileReadInterface & reader, int const version, int
 
 	if (version >= 7)
 	{
-		if (reader.enterChunk(cms_oscillateTag, true))
+		if (reader.enterChunk(cms_imageOscillateTag, true))
 		{
 			m_oscillateRate = reader.readFloat();
 			m_oscillateEase = reader.readInt8() != 0;
@@ -331,7 +331,7 @@ void UiImage::loadVersion(DataFileReadInterface & reader, int const version, int
 			m_oscillateDirection = reader.readFloat();
 			reader.exitChunk();
 		}
-		if (reader.enterChunk(cms_scaleTag, true))
+		if (reader.enterChunk(cms_imageScaleTag, true))
 		{
 			m_scaleRate = reader.readFloat();
 			m_scaleEase = reader.readInt8() != 0;
@@ -340,13 +340,13 @@ void UiImage::loadVersion(DataFileReadInterface & reader, int const version, int
 		}
 	}
 
-	while (reader.enterForm(cms_layerTag, true))
+	while (reader.enterForm(cms_imageLayerTag, true))
 	{
 		// Each level of layers is one more level of recursion when reading and drawing.
 		if (depth >= cms_maximumLayerDepth)
 			DataFileError::throwFormatError("%s: image layers nest deeper than %d levels in %s", reader.getFileName().getString(), cms_maximumLayerDepth, reader.getCurrentPath().c_str());
 		Layer layer;
-		reader.enterChunk(cms_layerDataTag);
+		reader.enterChunk(cms_imageLayerDataTag);
 		layer.offset.x = reader.readFloat();
 		layer.offset.y = reader.readFloat();
 		layer.scale.x = reader.readFloat();
@@ -363,13 +363,13 @@ void UiImage::loadVersion(DataFileReadInterface & reader, int const version, int
 
 void UiImage::save(DataFileWriteInterface & writer) const
 {
-	writer.insertForm(cms_formTag);
-	writer.insertForm(cms_versionTags[cms_numberOfVersions - 1]);
+	writer.insertForm(cms_imageFormTag);
+	writer.insertForm(cms_imageVersionTags[cms_imageNumberOfVersions - 1]);
 
 	switch (m_imageType)
 	{
 	case IT_icon:
-		writer.insertChunk(cms_iconTag);
+		writer.insertChunk(cms_imageIconTag);
 		writer.writeString(m_icon ? m_icon->getName().getString() : "", "Icon");
 		writer.exitChunk();
 		break;
@@ -381,17 +381,17 @@ void UiImage::save(DataFileWriteInterface & writer) const
 		writer.exitChunk();
 		break;
 	case IT_frameStyle:
-		writer.insertChunk(cms_frameStyleTag);
+		writer.insertChunk(cms_imageFrameStyleTag);
 		writer.writeString(m_frameStyleName.getString(), "FrameStyle");
 		writer.exitChunk();
 		break;
 	case IT_label:
-		writer.insertChunk(cms_labelTag);
+		writer.insertChunk(cms_imageLabelTag);
 		writer.writeString(m_label.getString(), "Label");
 		writer.exitChunk();
 		break;
 	case IT_texture:
-		writer.insertChunk(cms_textureTag);
+		writer.insertChunk(cms_imageTextureTag);
 		writer.writeString(m_texture ? m_texture->getName().getString() : "", "textureFileName");
 		writer.writeFloat(m_uvRectangle.getX0(), "U0");
 		writer.writeFloat(m_uvRectangle.getY0(), "V0");
@@ -401,7 +401,7 @@ void UiImage::save(DataFileWriteInterface & writer) const
 		writer.exitChunk();
 		break;
 	default:
-		writer.insertChunk(cms_emptyTag);
+		writer.insertChunk(cms_imageEmptyTag);
 		writer.exitChunk();
 		break;
 	}
@@ -411,7 +411,7 @@ void UiImage::save(DataFileWriteInterface & writer) const
 	{
 		if (m_oscillateRate > 0.0f)
 		{
-			writer.insertChunk(cms_oscillateTag);
+			writer.insertChunk(cms_imageOscillateTag);
 			writer.writeFloat(m_oscillateRate, "Oscillate Rate");
 			writer.writeInt8(m_oscillateEase ? 1 : 0, "Oscillate Ease");
 			writer.writeFloat(m_oscillateDistance, "Oscillate Distance");
@@ -420,7 +420,7 @@ void UiImage::save(DataFileWriteInterface & writer) const
 		}
 		if (m_scaleRate > 0.0f)
 		{
-			writer.insertChunk(cms_scaleTag);
+			writer.insertChunk(cms_imageScaleTag);
 			writer.writeFloat(m_scaleRate, "Scale Rate");
 			writer.writeInt8(m_scaleEase ? 1 : 0, "Scale Ease");
 			writer.writeFloat(m_scaleAmount, "Scale Amount");
@@ -430,8 +430,8 @@ void UiImage::save(DataFileWriteInterface & writer) const
 
 	for (Layer const & layer : m_layers)
 	{
-		writer.insertForm(cms_layerTag);
-		writer.insertChunk(cms_layerDataTag);
+		writer.insertForm(cms_imageLayerTag);
+		writer.insertChunk(cms_imageLayerDataTag);
 		writer.writeFloat(layer.offset.x, "offset x");
 		writer.writeFloat(layer.offset.y, "offset y");
 		writer.writeFloat(layer.scale.x, "scale x");
@@ -493,19 +493,19 @@ void UiImage::render(UiRenderer & renderer, Vector2d const & position, Vector2d 
 	{
 		if (m_oscillateRate > 0.0f)
 		{
-			float const f = getCycle(m_oscillateRate, m_oscillateEase);
-			float const angle = m_oscillateDirection * cms_degreesToRadians;
-			x = roundHalfUp(x + std::sin(angle) * f * m_oscillateDistance);
-			y = roundHalfUp(y + std::cos(angle) * f * m_oscillateDistance);
+			float const f = getImageCycle(m_oscillateRate, m_oscillateEase);
+			float const angle = m_oscillateDirection * cms_imageDegreesToRadians;
+			x = roundImageCoordinate(x + std::sin(angle) * f * m_oscillateDistance);
+			y = roundImageCoordinate(y + std::cos(angle) * f * m_oscillateDistance);
 		}
 		if (m_scaleRate > 0.0f)
 		{
-			float const g = 1.0f + (m_scaleAmount - 1.0f) * getCycle(m_scaleRate, m_scaleEase);
-			w = roundHalfUp(w * g);
-			h = roundHalfUp(h * g);
+			float const g = 1.0f + (m_scaleAmount - 1.0f) * getImageCycle(m_scaleRate, m_scaleEase);
+			w = roundImageCoordinate(w * g);
+			h = roundImageCoordinate(h * g);
 			// The pulse grows about the centre.
-			x -= roundHalfUp((w - size.x) * 0.5f);
-			y -= roundHalfUp((h - size.y) * 0.5f);
+			x -= roundImageCoordinate((w - size.x) * 0.5f);
+			y -= roundImageCoordinate((h - size.y) * 0.5f);
 		}
 
 		switch (m_imageType)
@@ -531,11 +531,11 @@ void UiImage::render(UiRenderer & renderer, Vector2d const & position, Vector2d 
 	if (m_layers.empty())
 		return;
 
-	float const anchorX = getAnchor(x, w, horizontalAlignment);
-	float const anchorY = getAnchor(y, h, verticalAlignment);
+	float const anchorX = getLayerAnchor(x, w, horizontalAlignment);
+	float const anchorY = getLayerAnchor(y, h, verticalAlignment);
 	for (Layer const & layer : m_layers)
 		if (layer.image)
-			layer.image->render(renderer, Vector2d(roundHalfUp(anchorX + layer.offset.x * w), roundHalfUp(anchorY + layer.offset.y * h)), Vector2d(roundHalfUp(layer.scale.x * w), roundHalfUp(layer.scale.y * h)), subRectangle, 0, 0, rotation, opacity);
+			layer.image->render(renderer, Vector2d(roundImageCoordinate(anchorX + layer.offset.x * w), roundImageCoordinate(anchorY + layer.offset.y * h)), Vector2d(roundImageCoordinate(layer.scale.x * w), roundImageCoordinate(layer.scale.y * h)), subRectangle, 0, 0, rotation, opacity);
 }
 
 std::shared_ptr<UiImage const> UiImage::resolve(UiParameterInterface & parameterInterface, std::string const & suffix) const
@@ -583,10 +583,10 @@ void UiImage::getCornerColors(PackedArgb (&colors)[CI_count], Rectangle2d const 
 			float const y0 = subRectangle.getY0();
 			float const x1 = subRectangle.getX1();
 			float const y1 = subRectangle.getY1();
-			colors[CI_topLeft] = blendCorners(m_colors, x0, y0);
-			colors[CI_bottomLeft] = blendCorners(m_colors, x0, y1);
-			colors[CI_bottomRight] = blendCorners(m_colors, x1, y1);
-			colors[CI_topRight] = blendCorners(m_colors, x1, y0);
+			colors[CI_topLeft] = blendImageCorners(m_colors, x0, y0);
+			colors[CI_bottomLeft] = blendImageCorners(m_colors, x0, y1);
+			colors[CI_bottomRight] = blendImageCorners(m_colors, x1, y1);
+			colors[CI_topRight] = blendImageCorners(m_colors, x1, y0);
 		}
 		break;
 	default:
@@ -598,7 +598,7 @@ void UiImage::getCornerColors(PackedArgb (&colors)[CI_count], Rectangle2d const 
 
 	if (m_alphaCycleRate != 0.0f)
 	{
-		float const k = std::fabs(std::fmod(m_alphaCycleRate * getTime(), 2.0f) - 1.0f);
+		float const k = std::fabs(std::fmod(m_alphaCycleRate * getImageClockTime(), 2.0f) - 1.0f);
 		for (PackedArgb & corner : colors)
 			corner.setA(static_cast<uint8>(static_cast<float>(corner.getA()) * k));
 	}
