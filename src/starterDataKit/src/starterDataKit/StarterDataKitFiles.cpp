@@ -2,6 +2,7 @@
 
 #include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/FontKitFiles.h"
+#include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/ShaderKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
 
@@ -253,6 +254,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		};
 		// The shaders, their effects and pixel and vertex shaders, and the default geometry.
 		all.insert(all.end(), ShaderKitFiles::getFiles().begin(), ShaderKitFiles::getFiles().end());
+		// The default image atlas and icon, and the frame styles.
+		all.insert(all.end(), ImageKitFiles::getFiles().begin(), ImageKitFiles::getFiles().end());
 		return all;
 	}();
 	return files;

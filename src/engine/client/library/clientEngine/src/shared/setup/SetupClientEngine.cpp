@@ -22,7 +22,10 @@
 #include "shared/graphics/StaticShaderTemplate.h"
 #include "shared/graphics/TextureTemplateList.h"
 #include "shared/graphics/nullRenderer/NullRenderer.h"
+#include "shared/icon/IconList.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/userInterface/UiDomainTable.h"
+#include "shared/userInterface/UiFrameStyleTable.h"
 #include "shared/userInterface/UiParameterTable.h"
 #include "shared/validation/ClientFileResourceExistsValidator.h"
 #include "shared/validation/ClientIconValidator.h"
@@ -103,6 +106,8 @@ void SetupClientEngine::install(Data const & data)
 	ClientEngineMainLoop::install();
 
 	// Icons, atlases and the validators that check references against them.
+	IconList::install();
+	ImageAtlasList::install();
 	ClientFileResourceExistsValidator::install();
 	ClientIconValidator::install();
 
@@ -110,6 +115,7 @@ void SetupClientEngine::install(Data const & data)
 	// before the control kinds and the domain table after them.
 	UiParameterTable::install();
 	UiDomainTable::install();
+	UiFrameStyleTable::install();
 
 	// Cutscenes: the list heads the group; with no cutscene resources yet it makes none.
 	CutsceneList::install();
