@@ -62,9 +62,14 @@ DiscardableVertexBuffer::DiscardableVertexBuffer(VertexBufferFormat const & form
 
 DiscardableVertexBuffer::~DiscardableVertexBuffer() = default;
 
+int DiscardableVertexBuffer::getMaximumNumberOfVertices() const
+{
+	return m_data ? m_data->getMaximumNumberOfVertices() : 0;
+}
+
 VertexBufferWriteStream DiscardableVertexBuffer::lock(int const first, int const count)
 {
-	BufferLock::checkRange("DiscardableVertexBuffer", "vertices", first, count, m_data ? m_data->getMaximumNumberOfVertices() : 0);
+	BufferLock::checkRange("DiscardableVertexBuffer", "vertices", first, count, getMaximumNumberOfVertices());
 	setNumberOfVertices(count);
 	return VertexBufferWriteStream(getFormat(), m_data->lock(first, count), count * getFormat().getVertexSize());
 }

@@ -27,6 +27,8 @@ public:
 	explicit DiscardableVertexBuffer(VertexBufferFormat const & format);
 	~DiscardableVertexBuffer() override;
 
+	// The most one lock may take; 0 without a renderer.
+	int getMaximumNumberOfVertices() const;
 	// Fatal for 0 vertices or beyond the renderer's maximum.
 	VertexBufferWriteStream lock(int first, int count);
 	void unlock();

@@ -2,12 +2,17 @@
 #define INCLUDED_Font_H
 
 #include "shared/graphics/FontAtlas.h"
+#include "shared/graphics/Graphics.h"
+#include "shared/math/PackedArgb.h"
 #include "shared/resource/FileResource.h"
 
 #include <memory>
 #include <vector>
 
+class Shader;
 class Texture;
+class VertexBufferFormat;
+class VertexBufferWriteStream;
 
 // One face at one pixel size, its glyphs rasterised into the atlas that every font shares
 // (FontList builds and fills them). Text is single-line, in screen pixels, y downwards: a
@@ -46,8 +51,28 @@ public:
 		int32 amount = 0;
 	};
 
+	// A glyph's quads: one, or nine with the outline; four vertices each.
+	static int const cms_quadsPerOutlinedGlyph = 9;
+	static int const cms_verticesPerQuad = 4;
+
+	// The font shader "shader/e_font.sht", fetched by the InitializeChain entry "Font" and
+	// released by the ExitChain entry "Font".
+	static void install();
+	static std::shared_ptr<Shader> const & getShader();
+	// Position, colour and one set of two texture coordinates.
+	static VertexBufferFormat const & getVertexBufferFormat();
+
 	explicit Font(CrcString const & name);
 	~Font() override;
+
+	// Draws at once through the shared discardable buffer of the font vertex format, in as
+	// many draws as the buffer's and the quad list's limits need (a text from another player
+	// may be of any length); null or empty texts draw nothing.
+	void drawText(Graphics::DrawInterface & drawInterface, char const * text, PackedArgb const & color, bool outline, PackedArgb const & outlineColor, float x, float y) const;
+	// Writes the text's quads into a stream of the font vertex format, countDrawnGlyphs
+	// quads, nine times as many with the outline (its eight quads before each glyph's own):
+	// the caller locks, binds the texture and draws. Fatal for a stream of another format.
+	void writeText(VertexBufferWriteStream & stream, char const * text, PackedArgb const & color, bool outline, PackedArgb const & outlineColor, float x, float y) const;
 
 	int32 getTextWidth(char const * text) const;
 	int32 getLineHeight() const;
@@ -73,6 +98,13 @@ public:
 
 private:
 	static int32 getCode(char character);
+	static void remove();
+	static void fetchShader();
+
+	// Writes the quads of at most maximumGlyphs drawn glyphs from the character on, moving the
+	// pen; answers the character after the last one written (the text's end, or the next
+	// character with a drawn glyph).
+	char const * writeGlyphs(VertexBufferWriteStream & stream, char const * text, int maximumGlyphs, PackedArgb const & color, bool outline, PackedArgb const & outlineColor, float & penX, float y) const;
 
 	std::vector<GlyphEntry> m_glyphs;
 	Glyph m_defaultGlyph;

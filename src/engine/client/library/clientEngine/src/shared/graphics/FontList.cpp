@@ -3,6 +3,7 @@
 #include "shared/core/ClientEngineConfig.h"
 #include "shared/graphics/Font.h"
 #include "shared/graphics/FontAtlas.h"
+#include "shared/graphics/FontTextureTemplate.h"
 #include "shared/graphics/FreeTypeFace.h"
 
 #include "shared/core/CallChain.h"
@@ -283,13 +284,13 @@ void FontListNamespace::makeAtlas(AtlasInput const & input, Limits const & limit
 	FontAtlas::Layout layout;
 	bool const packed = FontAtlas::pack(input.sizes, limits.sideLimit, layout);
 	FATAL(!packed || layout.width > limits.sideLimit || layout.height > limits.sideLimit, ("Font texture too large for allowed size"));
-	std::vector<uint8> const image = FontAtlas::makeImage(layout, input.sizes, input.glyphData);
-	static_cast<void>(image);
+	// The fonts' texture keeps its template alive.
+	std::shared_ptr<Texture> const texture = std::make_shared<FontTextureTemplate>(FontAtlas::makeImage(layout, input.sizes, input.glyphData))->createTexture();
 
 	size_t next = 0;
 	for (std::shared_ptr<Font> const & font : input.fonts)
 	{
-		font->setAtlas(std::shared_ptr<Texture>(), layout.width, layout.height, layout.positions.data() + next);
+		font->setAtlas(texture, layout.width, layout.height, layout.positions.data() + next);
 		next += font->getGlyphEntries().size();
 		ms_fonts[font->getName().getCrc()] = font;
 	}

@@ -11,6 +11,7 @@
 #include "shared/graphics/FixedFunctionPixelShader.h"
 #include "shared/graphics/FixedFunctionVertexShader.h"
 #include "shared/graphics/FlipbookTextureTemplate.h"
+#include "shared/graphics/Font.h"
 #include "shared/graphics/FontList.h"
 #include "shared/graphics/GeometryList.h"
 #include "shared/graphics/Graphics.h"
@@ -101,6 +102,7 @@ void SetupClientEngine::install(Data const & data)
 	ShaderMaterialTemplate::install();
 	ShaderTemplateList::install();
 	StaticShaderTemplate::install();
+	Font::install();
 	FontList::install();
 
 	ClientEngineMainLoop::install();
