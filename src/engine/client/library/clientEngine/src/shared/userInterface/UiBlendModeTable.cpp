@@ -17,12 +17,12 @@
 
 namespace UiBlendModeTableNamespace
 {
-	Tag const cms_formTag = makeTag("UBMT");
-	Tag const cms_versionTag = makeTag("0000");
-	Tag const cms_fontTag = makeTag("FONT");
-	Tag const cms_imageTag = makeTag("IMAG");
+	Tag const cms_blendModeFormTag = makeTag("UBMT");
+	Tag const cms_blendModeVersionTag = makeTag("0000");
+	Tag const cms_fontBlendModeTag = makeTag("FONT");
+	Tag const cms_imageBlendModeTag = makeTag("IMAG");
 
-	struct Kind
+	struct BlendModeKind
 	{
 		std::vector<CrcString> names;
 		std::unordered_map<uint32, std::shared_ptr<Shader>> shaders;
@@ -36,12 +36,12 @@ namespace UiBlendModeTableNamespace
 		}
 	};
 
-	Kind ms_fonts;
-	Kind ms_images;
-	std::unique_ptr<LocalEventContext> ms_eventContext;
+	BlendModeKind ms_fontBlendModes;
+	BlendModeKind ms_imageBlendModes;
+	std::unique_ptr<LocalEventContext> ms_blendModeEventContext;
 
 	// A later entry of the same name replaces the earlier shader; the names keep both.
-	void readKind(DataFileReadInterface & reader, Tag const tag, Kind & kind)
+	void readBlendModes(DataFileReadInterface & reader, Tag const tag, BlendModeKind & kind)
 	{
 		reader.enterChunk(tag);
 		while (!reader.isAtEndOfChunk())
@@ -60,7 +60,7 @@ namespace UiBlendModeTableNamespace
 		kind.defaultId = kind.names.empty() ? 0 : kind.names.front().getCrc();
 	}
 
-	std::shared_ptr<Shader> findShader(Kind const & kind, uint32 const id)
+	std::shared_ptr<Shader> findBlendModeShader(BlendModeKind const & kind, uint32 const id)
 	{
 		auto const found = kind.shaders.find(id);
 		return found == kind.shaders.end() ? std::shared_ptr<Shader>() : found->second;
@@ -73,16 +73,16 @@ char const * const UiBlendModeTable::cms_fileName = "system/uiblendmode_table.xm
 
 void UiBlendModeTable::install()
 {
-	ms_eventContext = std::make_unique<LocalEventContext>();
+	ms_blendModeEventContext = std::make_unique<LocalEventContext>();
 	InitializeChain::add(load, "UiBlendModeTable");
 	ExitChain::add(remove, "UiBlendModeTable");
 }
 
 void UiBlendModeTable::remove()
 {
-	ms_eventContext.reset();
-	ms_fonts.clear();
-	ms_images.clear();
+	ms_blendModeEventContext.reset();
+	ms_fontBlendModes.clear();
+	ms_imageBlendModes.clear();
 }
 
 void UiBlendModeTable::load()
@@ -95,38 +95,38 @@ void UiBlendModeTable::load()
 
 void UiBlendModeTable::read(DataFileReadInterface & reader)
 {
-	ms_fonts.clear();
-	ms_images.clear();
-	reader.enterForm(cms_formTag);
-	if (reader.getCurrentTag() == cms_versionTag)
+	ms_fontBlendModes.clear();
+	ms_imageBlendModes.clear();
+	reader.enterForm(cms_blendModeFormTag);
+	if (reader.getCurrentTag() == cms_blendModeVersionTag)
 	{
-		reader.enterForm(cms_versionTag);
-		readKind(reader, cms_fontTag, ms_fonts);
-		readKind(reader, cms_imageTag, ms_images);
+		reader.enterForm(cms_blendModeVersionTag);
+		readBlendModes(reader, cms_fontBlendModeTag, ms_fontBlendModes);
+		readBlendModes(reader, cms_imageBlendModeTag, ms_imageBlendModes);
 		reader.exitForm();
 	}
 	else
 		DataFileUtilities::reportUnknownVersionTag(reader);
 	reader.exitForm();
 
-	if (ms_eventContext)
-		FileResource::getChangedEvent().fire(*ms_eventContext);
+	if (ms_blendModeEventContext)
+		FileResource::getChangedEvent().fire(*ms_blendModeEventContext);
 }
 
 std::vector<CrcString> const & UiBlendModeTable::getImageBlendModeNames()
 {
-	return ms_images.names;
+	return ms_imageBlendModes.names;
 }
 
 std::vector<CrcString> const & UiBlendModeTable::getFontBlendModeNames()
 {
-	return ms_fonts.names;
+	return ms_fontBlendModes.names;
 }
 
 CrcString const & UiBlendModeTable::getImageBlendModeName(uint32 const id)
 {
 	static CrcString const none;
-	for (CrcString const & name : ms_images.names)
+	for (CrcString const & name : ms_imageBlendModes.names)
 		if (name.getCrc() == id)
 			return name;
 	return none;
@@ -134,30 +134,30 @@ CrcString const & UiBlendModeTable::getImageBlendModeName(uint32 const id)
 
 uint32 UiBlendModeTable::getDefaultImageBlendMode()
 {
-	return ms_images.defaultId;
+	return ms_imageBlendModes.defaultId;
 }
 
 uint32 UiBlendModeTable::getDefaultFontBlendMode()
 {
-	return ms_fonts.defaultId;
+	return ms_fontBlendModes.defaultId;
 }
 
 void UiBlendModeTable::validateImageBlendMode(uint32 const id, CrcString const & a, CrcString const & b)
 {
-	WARNING(ms_images.shaders.find(id) == ms_images.shaders.end(), ("%s (%s) uses invalid image blend mode (0x%08x)", a.getString(), b.getString(), id));
+	WARNING(ms_imageBlendModes.shaders.find(id) == ms_imageBlendModes.shaders.end(), ("%s (%s) uses invalid image blend mode (0x%08x)", a.getString(), b.getString(), id));
 }
 
 std::shared_ptr<Shader> UiBlendModeTable::getImageBlendModeShader(uint32 const id)
 {
-	return findShader(ms_images, id);
+	return findBlendModeShader(ms_imageBlendModes, id);
 }
 
 std::shared_ptr<Shader> UiBlendModeTable::getFontBlendModeShader(uint32 const id)
 {
-	return findShader(ms_fonts, id);
+	return findBlendModeShader(ms_fontBlendModes, id);
 }
 
 LocalEventContext * UiBlendModeTable::getLocalEventContext()
 {
-	return ms_eventContext.get();
+	return ms_blendModeEventContext.get();
 }

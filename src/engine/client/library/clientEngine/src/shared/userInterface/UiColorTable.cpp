@@ -13,20 +13,20 @@
 
 namespace UiColorTableNamespace
 {
-	Tag const cms_formTag = makeTag("UICT");
-	Tag const cms_versionTag = makeTag("0000");
-	Tag const cms_dataTag = makeTag("DATA");
+	Tag const cms_colorFormTag = makeTag("UICT");
+	Tag const cms_colorVersionTag = makeTag("0000");
+	Tag const cms_colorDataTag = makeTag("DATA");
 
-	std::vector<UiColorTable::Entry> ms_entries;
-	std::unique_ptr<LocalEventContext> ms_eventContext;
+	std::vector<UiColorTable::Entry> ms_colorEntries;
+	std::unique_ptr<LocalEventContext> ms_colorEventContext;
 
-	void load_0000(DataFileReadInterface & reader)
+	void loadColors_0000(DataFileReadInterface & reader)
 	{
-		reader.enterForm(cms_versionTag);
+		reader.enterForm(cms_colorVersionTag);
 		while (!reader.isAtEndOfForm())
 		{
-			UiColorTable::Entry & entry = ms_entries.emplace_back();
-			reader.enterChunk(cms_dataTag);
+			UiColorTable::Entry & entry = ms_colorEntries.emplace_back();
+			reader.enterChunk(cms_colorDataTag);
 			reader.readString(entry.name);
 			entry.color = PackedArgb(reader.readUint32());
 			reader.exitChunk();
@@ -41,15 +41,15 @@ char const * const UiColorTable::cms_fileName = "system/uicolor_table.xml";
 
 void UiColorTable::install()
 {
-	ms_eventContext = std::make_unique<LocalEventContext>();
+	ms_colorEventContext = std::make_unique<LocalEventContext>();
 	InitializeChain::add(load, "UiColorTable");
 	ExitChain::add(remove, "UiColorTable");
 }
 
 void UiColorTable::remove()
 {
-	ms_eventContext.reset();
-	ms_entries.clear();
+	ms_colorEventContext.reset();
+	ms_colorEntries.clear();
 }
 
 void UiColorTable::load()
@@ -62,27 +62,27 @@ void UiColorTable::load()
 
 void UiColorTable::read(DataFileReadInterface & reader)
 {
-	ms_entries.clear();
-	reader.enterForm(cms_formTag);
-	if (reader.getCurrentTag() == cms_versionTag)
-		load_0000(reader);
+	ms_colorEntries.clear();
+	reader.enterForm(cms_colorFormTag);
+	if (reader.getCurrentTag() == cms_colorVersionTag)
+		loadColors_0000(reader);
 	else
 		DataFileUtilities::reportUnknownVersionTag(reader);
 	reader.exitForm();
 
-	if (ms_eventContext)
-		FileResource::getChangedEvent().fire(*ms_eventContext);
+	if (ms_colorEventContext)
+		FileResource::getChangedEvent().fire(*ms_colorEventContext);
 }
 
 std::vector<UiColorTable::Entry> const & UiColorTable::getColors()
 {
-	return ms_entries;
+	return ms_colorEntries;
 }
 
 UiColorTable::Entry const & UiColorTable::findColor(CrcString const & name)
 {
 	static Entry const none;
-	for (Entry const & entry : ms_entries)
+	for (Entry const & entry : ms_colorEntries)
 		if (entry.name == name)
 			return entry;
 	return none;
@@ -90,7 +90,7 @@ UiColorTable::Entry const & UiColorTable::findColor(CrcString const & name)
 
 void UiColorTable::validateColor(CrcString const & name, CrcString const & owner)
 {
-	for (Entry const & entry : ms_entries)
+	for (Entry const & entry : ms_colorEntries)
 		if (entry.name == name)
 			return;
 	WARNING(true, ("%s references unknown color '%s'", owner.getString(), name.getString()));
@@ -98,5 +98,5 @@ void UiColorTable::validateColor(CrcString const & name, CrcString const & owner
 
 LocalEventContext * UiColorTable::getLocalEventContext()
 {
-	return ms_eventContext.get();
+	return ms_colorEventContext.get();
 }

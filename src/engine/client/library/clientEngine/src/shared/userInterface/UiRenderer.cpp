@@ -29,33 +29,33 @@
 
 namespace UiRendererNamespace
 {
-	char const * const cms_section = "ClientEngine/UiRenderer";
-	Tag const cms_mainTag = makeTag("MAIN");
-	FloatArgb const cms_opaqueWhite(1.0f, 1.0f, 1.0f, 1.0f);
-	int const cms_verticesPerQuad = 4;
-	int const cms_quadsPerOutlinedGlyph = 9;
+	char const * const cms_uiRendererSection = "ClientEngine/UiRenderer";
+	Tag const cms_uiRendererMainTag = makeTag("MAIN");
+	FloatArgb const cms_uiRendererOpaqueWhite(1.0f, 1.0f, 1.0f, 1.0f);
+	int const cms_uiVerticesPerQuad = 4;
+	int const cms_uiQuadsPerOutlinedGlyph = 9;
 
-	bool ms_reportTextureSwaps = false;
-	std::vector<CrcString> ms_horizontalNames;
-	std::vector<CrcString> ms_verticalNames;
+	bool ms_uiReportTextureSwaps = false;
+	std::vector<CrcString> ms_uiHorizontalNames;
+	std::vector<CrcString> ms_uiVerticalNames;
 	// Blend modes without a shader already warned about: once per id for the whole run.
-	std::unordered_set<uint32> ms_warnedBlendModes;
+	std::unordered_set<uint32> ms_uiWarnedBlendModes;
 
 	// Position, colour and one set of two texture coordinates: images and texts alike.
-	VertexBufferFormat const & getVertexBufferFormat()
+	VertexBufferFormat const & getUiVertexBufferFormat()
 	{
 		static VertexBufferFormat const format(VertexBufferFormat::VBF_position | VertexBufferFormat::VBF_color0, 1, 2);
 		return format;
 	}
 
 	// The most quads one batch may hold: the buffer's room and the facade's quads per draw.
-	int getMaximumQuadsPerBatch(DiscardableVertexBuffer const & buffer)
+	int getUiMaximumQuadsPerBatch(DiscardableVertexBuffer const & buffer)
 	{
-		return std::min(buffer.getMaximumNumberOfVertices() / cms_verticesPerQuad, Graphics::getMaximumQuadCount());
+		return std::min(buffer.getMaximumNumberOfVertices() / cms_uiVerticesPerQuad, Graphics::getMaximumQuadCount());
 	}
 
 	// opacity × 255 truncated toward zero, held within a byte.
-	uint8 getOpacityAlpha(float const opacity)
+	uint8 getUiOpacityAlpha(float const opacity)
 	{
 		float const alpha = opacity * 255.0f;
 		if (!(alpha > 0.0f))
@@ -63,18 +63,18 @@ namespace UiRendererNamespace
 		return alpha >= 255.0f ? 255 : static_cast<uint8>(alpha);
 	}
 
-	PackedArgb withAlpha(PackedArgb color, uint8 const alpha)
+	PackedArgb withUiAlpha(PackedArgb color, uint8 const alpha)
 	{
 		color.setA(alpha);
 		return color;
 	}
 
-	bool isHexDigit(char const character)
+	bool isUiHexDigit(char const character)
 	{
 		return (character >= '0' && character <= '9') || (character >= 'a' && character <= 'f') || (character >= 'A' && character <= 'F');
 	}
 
-	uint32 getHexValue(char const character)
+	uint32 getUiHexValue(char const character)
 	{
 		if (character <= '9')
 			return static_cast<uint32>(character - '0');
@@ -84,7 +84,7 @@ namespace UiRendererNamespace
 	}
 
 	// One run of the markup scanner: the characters [begin, end) in a colour.
-	struct Run
+	struct MarkupRun
 	{
 		char const * begin;
 		char const * end;
@@ -97,7 +97,7 @@ namespace UiRendererNamespace
 	// at the first other character; more than eight digits keep the last eight), any other
 	// group changes nothing, and a "{" without "}" ends the text.
 	template <typename Visitor>
-	void scanMarkup(char const * const text, PackedArgb const & givenColor, Visitor && visitor)
+	void scanUiMarkup(char const * const text, PackedArgb const & givenColor, Visitor && visitor)
 	{
 		PackedArgb color = givenColor;
 		char const * character = text;
@@ -106,11 +106,11 @@ namespace UiRendererNamespace
 			char const * const open = strchr(character, '{');
 			if (!open)
 			{
-				visitor(Run{character, character + strlen(character), color});
+				visitor(MarkupRun{character, character + strlen(character), color});
 				return;
 			}
 			if (open != character)
-				visitor(Run{character, open, color});
+				visitor(MarkupRun{character, open, color});
 			char const * const close = strchr(open + 1, '}');
 			if (!close)
 				return;
@@ -121,8 +121,8 @@ namespace UiRendererNamespace
 				else
 				{
 					uint32 value = 0;
-					for (char const * digit = open + 2; isHexDigit(*digit); ++digit)
-						value = (value << 4) | getHexValue(*digit);
+					for (char const * digit = open + 2; isUiHexDigit(*digit); ++digit)
+						value = (value << 4) | getUiHexValue(*digit);
 					color = PackedArgb(value | 0xff000000u);
 				}
 			}
@@ -130,14 +130,14 @@ namespace UiRendererNamespace
 		}
 	}
 
-	void registerName(std::vector<CrcString> & names, std::initializer_list<char const *> const texts)
+	void setUiAlignmentNames(std::vector<CrcString> & names, std::initializer_list<char const *> const texts)
 	{
 		names.clear();
 		for (char const * const text : texts)
 			names.emplace_back(text);
 	}
 
-	int decodeAlignment(std::string const & fieldName, DataEncoder const & encoder, std::vector<CrcString> const & names)
+	int decodeUiAlignment(std::string const & fieldName, DataEncoder const & encoder, std::vector<CrcString> const & names)
 	{
 		std::string value;
 		if (!encoder.getString(fieldName, value))
@@ -148,7 +148,7 @@ namespace UiRendererNamespace
 		return 0;
 	}
 
-	void encodeAlignment(std::string const & fieldName, int const value, DataEncoder & encoder, std::vector<CrcString> const & names)
+	void encodeUiAlignment(std::string const & fieldName, int const value, DataEncoder & encoder, std::vector<CrcString> const & names)
 	{
 		CrcString const selected = value >= 0 && value < static_cast<int>(names.size()) ? names[static_cast<size_t>(value)] : CrcString();
 		encoder.setStringSelection(fieldName, names, selected);
@@ -156,7 +156,7 @@ namespace UiRendererNamespace
 
 	// Left (top) edge of an item of the size whose aligned point is at the position; an
 	// unknown alignment leaves 0.
-	float alignEdge(float const position, float const size, int const alignment)
+	float alignUiEdge(float const position, float const size, int const alignment)
 	{
 		float edge = 0.0f;
 		if (alignment == 0)
@@ -169,28 +169,28 @@ namespace UiRendererNamespace
 	}
 
 	// Whether an item of the blend mode can be drawn; warns once per id when it cannot.
-	std::shared_ptr<Shader> getShaderOrWarn(std::shared_ptr<Shader> shader, uint32 const blendMode, char const * const kind)
+	std::shared_ptr<Shader> getUiShaderOrWarn(std::shared_ptr<Shader> shader, uint32 const blendMode, char const * const kind)
 	{
-		if (!shader && ms_warnedBlendModes.insert(blendMode).second)
+		if (!shader && ms_uiWarnedBlendModes.insert(blendMode).second)
 			WARNING(true, ("UiRenderer: %s blend mode 0x%08x has no shader; its items are not drawn", kind, blendMode));
 		return shader;
 	}
 
-	void bindMainTexture(Shader & shader, std::shared_ptr<Texture> const & texture)
+	void bindUiMainTexture(Shader & shader, std::shared_ptr<Texture> const & texture)
 	{
 		StaticShader * const staticShader = shader.asStaticShader();
 		if (staticShader && staticShader->isModifiable())
-			staticShader->setTexture(cms_mainTag, texture);
+			staticShader->setTexture(cms_uiRendererMainTag, texture);
 	}
 
-	void draw(Graphics::DrawInterface & drawInterface, std::shared_ptr<Shader> const & shader, DiscardableVertexBuffer const & buffer)
+	void drawUiBatch(Graphics::DrawInterface & drawInterface, std::shared_ptr<Shader> const & shader, DiscardableVertexBuffer const & buffer)
 	{
-		drawInterface.setShader(shader, 0, cms_opaqueWhite);
+		drawInterface.setShader(shader, 0, cms_uiRendererOpaqueWhite);
 		drawInterface.setVertexBuffer(buffer);
 		drawInterface.drawQuadList();
 	}
 
-	void writeVertex(VertexBufferWriteStream & stream, float const x, float const y, PackedArgb const & color, float const u, float const v)
+	void writeUiVertex(VertexBufferWriteStream & stream, float const x, float const y, PackedArgb const & color, float const u, float const v)
 	{
 		stream.setPosition(Vector(x, y, 0.0f));
 		stream.setColor(color);
@@ -206,46 +206,46 @@ using namespace UiRendererNamespace;
 
 void UiRenderer::install()
 {
-	DebugFlags::registerFlag(ms_reportTextureSwaps, cms_section, "reportTextureSwaps");
-	registerName(ms_horizontalNames, {"Left", "Center", "Right"});
-	registerName(ms_verticalNames, {"Top", "Center", "Bottom"});
+	DebugFlags::registerFlag(ms_uiReportTextureSwaps, cms_uiRendererSection, "reportTextureSwaps");
+	setUiAlignmentNames(ms_uiHorizontalNames, {"Left", "Center", "Right"});
+	setUiAlignmentNames(ms_uiVerticalNames, {"Top", "Center", "Bottom"});
 	ExitChain::add(remove, "UiRenderer");
 }
 
 void UiRenderer::remove()
 {
-	DebugFlags::unregisterFlag(ms_reportTextureSwaps);
-	ms_warnedBlendModes.clear();
+	DebugFlags::unregisterFlag(ms_uiReportTextureSwaps);
+	ms_uiWarnedBlendModes.clear();
 }
 
 std::vector<CrcString> const & UiRenderer::getHorizontalAlignmentNames()
 {
-	return ms_horizontalNames;
+	return ms_uiHorizontalNames;
 }
 
 std::vector<CrcString> const & UiRenderer::getVerticalAlignmentNames()
 {
-	return ms_verticalNames;
+	return ms_uiVerticalNames;
 }
 
 void UiRenderer::encodeHorizontalAlignment(std::string const & fieldName, int const value, DataEncoder & encoder)
 {
-	encodeAlignment(fieldName, value, encoder, ms_horizontalNames);
+	encodeUiAlignment(fieldName, value, encoder, ms_uiHorizontalNames);
 }
 
 int UiRenderer::decodeHorizontalAlignment(std::string const & fieldName, DataEncoder const & encoder)
 {
-	return decodeAlignment(fieldName, encoder, ms_horizontalNames);
+	return decodeUiAlignment(fieldName, encoder, ms_uiHorizontalNames);
 }
 
 void UiRenderer::encodeVerticalAlignment(std::string const & fieldName, int const value, DataEncoder & encoder)
 {
-	encodeAlignment(fieldName, value, encoder, ms_verticalNames);
+	encodeUiAlignment(fieldName, value, encoder, ms_uiVerticalNames);
 }
 
 int UiRenderer::decodeVerticalAlignment(std::string const & fieldName, DataEncoder const & encoder)
 {
-	return decodeAlignment(fieldName, encoder, ms_verticalNames);
+	return decodeUiAlignment(fieldName, encoder, ms_uiVerticalNames);
 }
 
 IntRectangle UiRenderer::makeRectangle(int32 const x, int32 const y, int32 const width, int32 const height, int const horizontal, int const vertical)
@@ -278,7 +278,7 @@ int32 UiRenderer::getTextWidth(Font const & font, char const * const text)
 	if (!strchr(text, '{'))
 		return font.getTextWidth(text);
 	std::string plain;
-	scanMarkup(text, PackedArgb(), [&plain](Run const & run) { plain.append(run.begin, run.end); });
+	scanUiMarkup(text, PackedArgb(), [&plain](MarkupRun const & run) { plain.append(run.begin, run.end); });
 	return font.getTextWidth(plain.c_str());
 }
 
@@ -339,7 +339,7 @@ void UiRenderer::addImage(std::shared_ptr<UiImage const> const & image, Vector2d
 		return;
 	UiDrawCommand::ImageItem & item = m_drawCommand->getLastPass().images.emplace_back();
 	item.image = image;
-	item.position = Vector2d(alignEdge(position.x, size.x, horizontal), alignEdge(position.y, size.y, vertical));
+	item.position = Vector2d(alignUiEdge(position.x, size.x, horizontal), alignUiEdge(position.y, size.y, vertical));
 	item.size = size;
 	item.rotation = rotation;
 	item.opacity = opacity;
@@ -356,8 +356,8 @@ void UiRenderer::addText(std::shared_ptr<Font> const & font, uint32 const blendM
 	else if (vertical == VA_center)
 		y -= font->getLineHeight() / 2;
 
-	uint8 const alpha = getOpacityAlpha(opacity);
-	PackedArgb const itemOutlineColor = withAlpha(outlineColor, alpha);
+	uint8 const alpha = getUiOpacityAlpha(opacity);
+	PackedArgb const itemOutlineColor = withUiAlpha(outlineColor, alpha);
 	std::vector<UiDrawCommand::TextItem> & texts = m_drawCommand->getLastPass().texts;
 	size_t const first = texts.size();
 	auto const addItem = [&](char const * const begin, char const * const end, PackedArgb const & runColor) {
@@ -366,7 +366,7 @@ void UiRenderer::addText(std::shared_ptr<Font> const & font, uint32 const blendM
 		item.blendMode = blendMode;
 		item.y = y;
 		item.text.assign(begin, end);
-		item.color = withAlpha(runColor, alpha);
+		item.color = withUiAlpha(runColor, alpha);
 		item.outline = outline;
 		item.outlineColor = itemOutlineColor;
 	};
@@ -374,7 +374,7 @@ void UiRenderer::addText(std::shared_ptr<Font> const & font, uint32 const blendM
 	if (!strchr(text, '{'))
 		addItem(text, text + strlen(text), color);
 	else
-		scanMarkup(text, color, [&addItem](Run const & run) { addItem(run.begin, run.end, run.color); });
+		scanUiMarkup(text, color, [&addItem](MarkupRun const & run) { addItem(run.begin, run.end, run.color); });
 
 	// Each run is measured on its own; the next starts where the runs before it end.
 	int32 total = 0;
@@ -449,8 +449,8 @@ void UiRenderer::UiDrawCommand::drawImages(Graphics::DrawInterface & drawInterfa
 {
 	if (images.empty())
 		return;
-	std::shared_ptr<DiscardableVertexBuffer> const buffer = DiscardableVertexBuffer::fetch(getVertexBufferFormat());
-	int const maximumQuads = getMaximumQuadsPerBatch(*buffer);
+	std::shared_ptr<DiscardableVertexBuffer> const buffer = DiscardableVertexBuffer::fetch(getUiVertexBufferFormat());
+	int const maximumQuads = getUiMaximumQuadsPerBatch(*buffer);
 	if (maximumQuads <= 0)
 		return;
 
@@ -471,18 +471,18 @@ void UiRenderer::UiDrawCommand::drawImages(Graphics::DrawInterface & drawInterfa
 void UiRenderer::UiDrawCommand::drawImageBatch(Graphics::DrawInterface & drawInterface, DiscardableVertexBuffer & buffer, ImageItem const * const begin, ImageItem const * const end) const
 {
 	UiImage const & first = *begin->image;
-	std::shared_ptr<Shader> const shader = getShaderOrWarn(UiBlendModeTable::getImageBlendModeShader(first.getBlendMode()), first.getBlendMode(), "image");
-	if (ms_reportTextureSwaps)
+	std::shared_ptr<Shader> const shader = getUiShaderOrWarn(UiBlendModeTable::getImageBlendModeShader(first.getBlendMode()), first.getBlendMode(), "image");
+	if (ms_uiReportTextureSwaps)
 	{
 		std::pair<std::string, std::string> const source = first.getAtlasNameAndImageId();
 		REPORT_INFORMATION(("texture swap: %s %s (%s:%s)", shader ? shader->getTemplate()->getName().getString() : "", first.getTexture()->getName().getString(), source.first.c_str(), source.second.c_str()));
 	}
 	if (!shader)
 		return;
-	bindMainTexture(*shader, first.getTexture());
+	bindUiMainTexture(*shader, first.getTexture());
 
 	{
-		VertexBufferWriteStream stream = buffer.lock(0, static_cast<int>(end - begin) * cms_verticesPerQuad);
+		VertexBufferWriteStream stream = buffer.lock(0, static_cast<int>(end - begin) * cms_uiVerticesPerQuad);
 		for (ImageItem const * item = begin; item != end; ++item)
 		{
 			float const xA = m_offset.x + item->position.x;
@@ -521,14 +521,14 @@ void UiRenderer::UiDrawCommand::drawImageBatch(Graphics::DrawInterface & drawInt
 					ys[corner] = centerY + dx * sine + dy * cosine;
 				}
 			}
-			writeVertex(stream, xs[0], ys[0], colors[0], uA, vA);
-			writeVertex(stream, xs[1], ys[1], colors[1], uA, vB);
-			writeVertex(stream, xs[2], ys[2], colors[2], uB, vB);
-			writeVertex(stream, xs[3], ys[3], colors[3], uB, vA);
+			writeUiVertex(stream, xs[0], ys[0], colors[0], uA, vA);
+			writeUiVertex(stream, xs[1], ys[1], colors[1], uA, vB);
+			writeUiVertex(stream, xs[2], ys[2], colors[2], uB, vB);
+			writeUiVertex(stream, xs[3], ys[3], colors[3], uB, vA);
 		}
 	}
 	buffer.unlock();
-	draw(drawInterface, shader, buffer);
+	drawUiBatch(drawInterface, shader, buffer);
 }
 
 // Groups of one blend mode and one font texture; a group is flushed whenever its next item
@@ -538,9 +538,9 @@ void UiRenderer::UiDrawCommand::drawTexts(Graphics::DrawInterface & drawInterfac
 {
 	if (texts.empty())
 		return;
-	std::shared_ptr<DiscardableVertexBuffer> const buffer = DiscardableVertexBuffer::fetch(getVertexBufferFormat());
-	int const maximumQuads = getMaximumQuadsPerBatch(*buffer);
-	if (maximumQuads < cms_quadsPerOutlinedGlyph)
+	std::shared_ptr<DiscardableVertexBuffer> const buffer = DiscardableVertexBuffer::fetch(getUiVertexBufferFormat());
+	int const maximumQuads = getUiMaximumQuadsPerBatch(*buffer);
+	if (maximumQuads < cms_uiQuadsPerOutlinedGlyph)
 		return;
 
 	TextItem const * const end = texts.data() + texts.size();
@@ -553,17 +553,17 @@ void UiRenderer::UiDrawCommand::drawTexts(Graphics::DrawInterface & drawInterfac
 		while (groupEnd != end && groupEnd->blendMode == blendMode && groupEnd->font->getTexture() == texture)
 			++groupEnd;
 
-		std::shared_ptr<Shader> const shader = getShaderOrWarn(UiBlendModeTable::getFontBlendModeShader(blendMode), blendMode, "font");
-		if (ms_reportTextureSwaps)
+		std::shared_ptr<Shader> const shader = getUiShaderOrWarn(UiBlendModeTable::getFontBlendModeShader(blendMode), blendMode, "font");
+		if (ms_uiReportTextureSwaps)
 			REPORT_INFORMATION(("texture swap: %s %s", shader ? shader->getTemplate()->getName().getString() : "", texture ? texture->getName().getString() : ""));
 		if (shader)
 		{
-			bindMainTexture(*shader, texture);
+			bindUiMainTexture(*shader, texture);
 			TextItem const * batchBegin = groupBegin;
 			int quads = 0;
 			for (TextItem const * item = groupBegin; item != groupEnd; ++item)
 			{
-				int const itemQuads = item->font->countDrawnGlyphs(item->text.c_str()) * (item->outline ? cms_quadsPerOutlinedGlyph : 1);
+				int const itemQuads = item->font->countDrawnGlyphs(item->text.c_str()) * (item->outline ? cms_uiQuadsPerOutlinedGlyph : 1);
 				if (quads + itemQuads > maximumQuads)
 				{
 					drawTextBatch(drawInterface, *buffer, shader, batchBegin, item, quads);
@@ -589,12 +589,12 @@ void UiRenderer::UiDrawCommand::drawTextBatch(Graphics::DrawInterface & drawInte
 	if (quads <= 0)
 		return;
 	{
-		VertexBufferWriteStream stream = buffer.lock(0, quads * cms_verticesPerQuad);
+		VertexBufferWriteStream stream = buffer.lock(0, quads * cms_uiVerticesPerQuad);
 		for (TextItem const * item = begin; item != end; ++item)
 			item->font->writeText(stream, item->text.c_str(), item->color, item->outline, item->outlineColor, static_cast<float>(item->x) + m_offset.x, static_cast<float>(item->y) + m_offset.y);
 	}
 	buffer.unlock();
-	draw(drawInterface, shader, buffer);
+	drawUiBatch(drawInterface, shader, buffer);
 }
 
 // A text of more glyph quads than one batch holds goes in pieces, each a batch of its own
@@ -602,7 +602,7 @@ void UiRenderer::UiDrawCommand::drawTextBatch(Graphics::DrawInterface & drawInte
 void UiRenderer::UiDrawCommand::drawLongText(Graphics::DrawInterface & drawInterface, DiscardableVertexBuffer & buffer, std::shared_ptr<Shader> const & shader, TextItem const & item, int const maximumQuads) const
 {
 	Font const & font = *item.font;
-	int const quadsPerGlyph = item.outline ? cms_quadsPerOutlinedGlyph : 1;
+	int const quadsPerGlyph = item.outline ? cms_uiQuadsPerOutlinedGlyph : 1;
 	int const glyphsPerPiece = maximumQuads / quadsPerGlyph;
 	TextItem piece = item;
 	char const * character = item.text.c_str();
