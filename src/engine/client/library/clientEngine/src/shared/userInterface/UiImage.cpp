@@ -598,7 +598,9 @@ void UiImage::getCornerColors(PackedArgb (&colors)[CI_count], Rectangle2d const 
 
 	if (m_alphaCycleRate != 0.0f)
 	{
-		float const k = std::fabs(std::fmod(m_alphaCycleRate * getImageClockTime(), 2.0f) - 1.0f);
+		// A negative rate runs the phase backwards; taken as it is, the factor would climb to 3
+		// and the alpha overflow its eight bits.
+		float const k = std::fabs(std::fmod(std::fabs(m_alphaCycleRate * getImageClockTime()), 2.0f) - 1.0f);
 		for (PackedArgb & corner : colors)
 			corner.setA(static_cast<uint8>(static_cast<float>(corner.getA()) * k));
 	}
