@@ -1,5 +1,6 @@
 #include "GraphicsTestKit.h"
 
+#include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/graphics/Font.h"
 #include "shared/graphics/GraphicsDrawInterface.h"
 #include "shared/graphics/VertexBufferFormat.h"
@@ -148,6 +149,7 @@ TEST(FontWrite, aStreamOfAnotherFormatIsFatal)
 TEST_F(FontDrawTest, aTextIsOneQuadListOfItsDrawnGlyphsAndSpacesAloneDrawNothing)
 {
 	installGraphics();
+	DiscardableVertexBuffer::install();
 	EXPECT_EQ((std::vector<std::string>{"setVertexBuffer 8"}), drawText("A B", false));
 	EXPECT_EQ((std::vector<std::string>{"setVertexBuffer 72"}), drawText("A B", true));
 	EXPECT_EQ(1u, recorder->getCalls("drawQuadList").size());
@@ -159,6 +161,7 @@ TEST_F(FontDrawTest, aTextIsOneQuadListOfItsDrawnGlyphsAndSpacesAloneDrawNothing
 TEST_F(FontDrawTest, aSeventyThousandCharacterTextIsDrawnInPiecesWithinTheQuadListAndTheBuffer)
 {
 	installGraphics();
+	DiscardableVertexBuffer::install();
 	std::string const text(70000, 'A');
 	for (bool const outline : {false, true})
 	{

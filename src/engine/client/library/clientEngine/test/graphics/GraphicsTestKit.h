@@ -1,7 +1,7 @@
 #ifndef INCLUDED_GraphicsTestKit_H
 #define INCLUDED_GraphicsTestKit_H
 
-#include "clientTestSupport/RecordingRenderer.h"
+#include "clientTestSupport/CapturingRenderer.h"
 
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/RenderInterface.h"
@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-// The engine with the graphics facade on a recording renderer, installed as the client
+// The engine with the graphics facade on a recording (and capturing) renderer, installed as the client
 // engine's set-up installs it, and the debug output written down. Removing the engine runs
 // the exit chain, which takes the facade and the command pools down.
 class GraphicsTest : public ::testing::Test
@@ -41,8 +41,9 @@ protected:
 		TestEngine::installWithoutObjectSystems(configuration);
 		if (record)
 		{
-			std::unique_ptr<RecordingRenderer> recordingRenderer = std::make_unique<RecordingRenderer>(cms_width, cms_height);
+			std::unique_ptr<CapturingRenderer> recordingRenderer = std::make_unique<CapturingRenderer>(cms_width, cms_height);
 			recorder = recordingRenderer.get();
+			capturer = recordingRenderer.get();
 			renderer = std::move(recordingRenderer);
 		}
 		else
@@ -82,6 +83,8 @@ protected:
 	ScopedThrowingErrorHandler errors;
 	std::unique_ptr<NullRenderer> renderer;
 	RecordingRenderer * recorder = nullptr;
+	// The same renderer, with what each discardable buffer lock held.
+	CapturingRenderer * capturer = nullptr;
 	std::shared_ptr<RecordingSink> sink = std::make_shared<RecordingSink>();
 };
 

@@ -17,6 +17,7 @@
 #include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/setup/SetupClientEngine.h"
 #include "shared/userInterface/UiBlendModeTable.h"
+#include "shared/userInterface/UiColorTable.h"
 #include "shared/userInterface/UiDomainTable.h"
 #include "shared/userInterface/UiFrameStyleTable.h"
 #include "shared/userInterface/UiImage.h"
@@ -137,6 +138,11 @@ TEST_F(SetupClientEngineTest, readsTheKitsConfigurationAndPutsTheLabelTablesAndT
 	InitializeChain::run();
 	EXPECT_TRUE(UiParameterTable::getEvents(CrcString(UiDomainTable::cms_allDomainName)).empty());
 	EXPECT_TRUE(UiDomainTable::getDomains().empty());
+	// The kit's blend modes, each with a shader, and its colours.
+	EXPECT_EQ(UiBlendModeTable::getDefaultImageBlendMode(), CrcString("alpha").getCrc());
+	EXPECT_TRUE(UiBlendModeTable::getImageBlendModeShader(UiBlendModeTable::getDefaultImageBlendMode()));
+	EXPECT_TRUE(UiBlendModeTable::getFontBlendModeShader(UiBlendModeTable::getDefaultFontBlendMode()));
+	EXPECT_EQ(UiColorTable::findColor(CrcString("white")).color.getArgb(), 0xffffffffu);
 	EXPECT_TRUE(m_errors.warnings().empty());
 	// The kit's fonts, sized for this screen: the default one and its two larger sizes.
 	std::shared_ptr<Font> const defaultFont = FontList::getDefaultFont();

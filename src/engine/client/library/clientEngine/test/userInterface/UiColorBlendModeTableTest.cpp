@@ -39,7 +39,8 @@ TEST_F(UiColorBlendModeTableTest, colorsKeepFileOrderAndRepeatsAndLookupsFindThe
 	EXPECT_TRUE(errors.warnings().empty());
 	UiColorTable::validateColor(CrcString("mauve"), CrcString("ui/page.uip"));
 	UiColorTable::validateColor(CrcString("gold"), CrcString("ui/page.uip"));
-	EXPECT_EQ(errors.warnings(), (std::vector<std::string>{"ui/page.uip references unknown color 'mauve'"}));
+	ASSERT_EQ(1u, errors.warnings().size());
+	EXPECT_TRUE(errors.hasWarningContaining("WARNING ui/page.uip references unknown color 'mauve'"));
 
 	// An empty version form is an empty table, in every encoding.
 	kit.writeFile(UiColorTable::cms_fileName, colorTable({}).toXml());
@@ -75,7 +76,7 @@ TEST_F(UiColorBlendModeTableTest, everyBlendModeHasAShaderOfItsOwnAndTheKindsAre
 	ASSERT_EQ(1u, errors.warnings().size());
 	char expected[128];
 	snprintf(expected, sizeof(expected), "ui/a.uip (root/b) uses invalid image blend mode (0x%08x)", crc("glow"));
-	EXPECT_EQ(expected, errors.warnings()[0]);
+	EXPECT_TRUE(errors.hasWarningContaining(expected));
 
 	EXPECT_EQ(crc("glow"), UiBlendModeTable::getDefaultFontBlendMode());
 	EXPECT_EQ(crc("alpha"), UiBlendModeTable::getDefaultImageBlendMode());

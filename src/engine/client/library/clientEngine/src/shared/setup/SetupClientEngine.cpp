@@ -13,6 +13,7 @@
 #include "shared/graphics/FlipbookTextureTemplate.h"
 #include "shared/graphics/Font.h"
 #include "shared/graphics/FontList.h"
+#include "shared/graphics/GraphicsUtilities.h"
 #include "shared/graphics/GeometryList.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/PvrTextureTemplate.h"
@@ -84,6 +85,7 @@ void SetupClientEngine::install(Data const & data)
 	Graphics::install(ms_ownedRenderer);
 
 	// Graphics.
+	GraphicsUtilities::install();
 	DiscardableIndexBuffer::install();
 	DiscardableVertexBuffer::install();
 	RenderInterface::install();
