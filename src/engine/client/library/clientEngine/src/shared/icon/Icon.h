@@ -16,8 +16,6 @@ public:
 
 	void validate() const override;
 	void save(DataFileWriteInterface & writer) const override;
-	void encodeData(DataEncoder & encoder) const override;
-	void decodeData(DataEncoder const & encoder) override;
 	void reload() override;
 
 	std::shared_ptr<UiImage> getImage() const;

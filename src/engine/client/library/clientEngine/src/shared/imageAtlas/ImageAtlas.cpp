@@ -13,10 +13,10 @@
 
 namespace ImageAtlasNamespace
 {
-	Tag const cms_formTag = makeTag("IMAT");
-	Tag const cms_version0001 = makeTag("0001");
+	Tag const cms_atlasFormTag = makeTag("IMAT");
+	Tag const cms_atlasVersion0001 = makeTag("0001");
 
-	Rectangle2d const cms_wholeTexture(0.0f, 0.0f, 1.0f, 1.0f);
+	Rectangle2d const cms_atlasWholeTexture(0.0f, 0.0f, 1.0f, 1.0f);
 }
 
 using namespace ImageAtlasNamespace;
@@ -52,8 +52,8 @@ void ImageAtlas::reload()
 	m_imageNames.clear();
 
 	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(getFileName(), false, true);
-	reader->enterForm(cms_formTag);
-	if (reader->getCurrentTag() != cms_version0001)
+	reader->enterForm(cms_atlasFormTag);
+	if (reader->getCurrentTag() != cms_atlasVersion0001)
 		DataFileUtilities::reportUnknownVersionTag(*reader);
 
 	m_texture = TextureTemplateList::fetchTexture(CrcString(getTextureFileName(getFileName().getStdString())));
@@ -65,7 +65,7 @@ void ImageAtlas::reload()
 	float const inverseWidth = sized ? 1.0f / static_cast<float>(width) : 0.0f;
 	float const inverseHeight = sized ? 1.0f / static_cast<float>(height) : 0.0f;
 
-	reader->enterChunk(cms_version0001);
+	reader->enterChunk(cms_atlasVersion0001);
 	m_textureFormat = reader->readInt32();
 	while (!reader->isAtEndOfChunk())
 	{
@@ -82,7 +82,7 @@ void ImageAtlas::reload()
 		if (sized)
 			uv = Rectangle2d(static_cast<float>(image.x) * inverseWidth, static_cast<float>(image.y) * inverseHeight, static_cast<float>(image.x + image.width) * inverseWidth, static_cast<float>(image.y + image.height) * inverseHeight);
 		else
-			uv = cms_wholeTexture;
+			uv = cms_atlasWholeTexture;
 	}
 	reader->exitChunk();
 	reader->exitForm();
@@ -107,7 +107,7 @@ void ImageAtlas::validate() const
 Rectangle2d const & ImageAtlas::findImage(CrcString const & imageId) const
 {
 	auto const found = m_uvRectangles.find(imageId.getCrc());
-	return found != m_uvRectangles.end() ? found->second : cms_wholeTexture;
+	return found != m_uvRectangles.end() ? found->second : cms_atlasWholeTexture;
 }
 
 std::shared_ptr<Texture> const & ImageAtlas::getTexture() const

@@ -7,59 +7,59 @@
 
 namespace ImageAtlasListNamespace
 {
-	CrcString const cms_defaultFileName("imageatlas/default.iat");
+	CrcString const cms_atlasDefaultFileName("imageatlas/default.iat");
 
 	// A plain pointer: see FileResourceList.
-	FileResourceList<ImageAtlas> * ms_list = nullptr;
+	FileResourceList<ImageAtlas> * ms_atlasList = nullptr;
 	bool ms_trackFetchedFileNames = false;
-	ImageAtlasList::FileNames ms_fetchedFileNames;
+	ImageAtlasList::FileNames ms_fetchedAtlasFileNames;
 }
 
 using namespace ImageAtlasListNamespace;
 
 void ImageAtlasList::install()
 {
-	FATAL(ms_list, ("ImageAtlasList::install: already installed"));
-	ms_list = new FileResourceList<ImageAtlas>("ImageAtlasList", cms_defaultFileName, false);
+	FATAL(ms_atlasList, ("ImageAtlasList::install: already installed"));
+	ms_atlasList = new FileResourceList<ImageAtlas>("ImageAtlasList", cms_atlasDefaultFileName, false);
 	ExitChain::add(remove, "ImageAtlasList");
 }
 
 void ImageAtlasList::remove()
 {
-	delete ms_list;
-	ms_list = nullptr;
+	delete ms_atlasList;
+	ms_atlasList = nullptr;
 	ms_trackFetchedFileNames = false;
-	ms_fetchedFileNames.clear();
+	ms_fetchedAtlasFileNames.clear();
 }
 
 std::shared_ptr<ImageAtlas const> ImageAtlasList::fetch(CrcString const & fileName)
 {
-	FATAL(!ms_list, ("ImageAtlasList::fetch: not installed"));
+	FATAL(!ms_atlasList, ("ImageAtlasList::fetch: not installed"));
 	if (ms_trackFetchedFileNames)
-		ms_fetchedFileNames.insert(fileName);
-	return ms_list->fetch(fileName);
+		ms_fetchedAtlasFileNames.insert(fileName);
+	return ms_atlasList->fetch(fileName);
 }
 
 CrcString const & ImageAtlasList::getDefaultFileName()
 {
-	return cms_defaultFileName;
+	return cms_atlasDefaultFileName;
 }
 
 void ImageAtlasList::fetchedFileNamesTrackingBegin()
 {
 	WARNING(ms_trackFetchedFileNames, ("fetchedFileNamesTrackingBegin called while ms_trackFetchedFileNames is true"));
-	ms_fetchedFileNames.clear();
+	ms_fetchedAtlasFileNames.clear();
 	ms_trackFetchedFileNames = true;
 }
 
 void ImageAtlasList::fetchedFileNamesTrackingEnd()
 {
 	WARNING(!ms_trackFetchedFileNames, ("fetchedFileNamesTrackingEnd called while ms_trackFetchedFileNames is false"));
-	ms_fetchedFileNames.clear();
+	ms_fetchedAtlasFileNames.clear();
 	ms_trackFetchedFileNames = false;
 }
 
 ImageAtlasList::FileNames const & ImageAtlasList::getFetchedFileNames()
 {
-	return ms_fetchedFileNames;
+	return ms_fetchedAtlasFileNames;
 }

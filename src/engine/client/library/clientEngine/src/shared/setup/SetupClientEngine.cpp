@@ -24,9 +24,12 @@
 #include "shared/graphics/StaticShaderTemplate.h"
 #include "shared/graphics/TextureTemplateList.h"
 #include "shared/graphics/nullRenderer/NullRenderer.h"
+#include "shared/icon/IconList.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/userInterface/UiBlendModeTable.h"
 #include "shared/userInterface/UiColorTable.h"
 #include "shared/userInterface/UiDomainTable.h"
+#include "shared/userInterface/UiFrameStyleTable.h"
 #include "shared/userInterface/UiParameterTable.h"
 #include "shared/userInterface/UiRenderer.h"
 #include "shared/validation/ClientFileResourceExistsValidator.h"
@@ -110,16 +113,19 @@ void SetupClientEngine::install(Data const & data)
 	ClientEngineMainLoop::install();
 
 	// Icons, atlases and the validators that check references against them.
+	IconList::install();
+	ImageAtlasList::install();
 	ClientFileResourceExistsValidator::install();
 	ClientIconValidator::install();
 
 	// User interface: the tables go on the InitializeChain here, the parameter table before
 	// the control kinds, then the blend modes and colours (before every table that names
-	// them), the domains, and the renderer.
+	// them), the domains, the frame styles (whose images name both), and the renderer.
 	UiParameterTable::install();
 	UiBlendModeTable::install();
 	UiColorTable::install();
 	UiDomainTable::install();
+	UiFrameStyleTable::install();
 	UiRenderer::install();
 
 	// Cutscenes: the list heads the group; with no cutscene resources yet it makes none.

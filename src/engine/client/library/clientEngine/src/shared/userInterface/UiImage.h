@@ -142,7 +142,8 @@ public:
 private:
 	void loadAtDepth(DataFileReadInterface & reader, int depth);
 	void loadVersion(DataFileReadInterface & reader, int version, int depth);
-	void saveBody(DataFileWriteInterface & writer) const;
+	void loadColors(DataFileReadInterface & reader, int version);
+	void saveColors(DataFileWriteInterface & writer) const;
 	void subscribe();
 	void unsubscribe();
 	void onAtlasChanged();
