@@ -134,11 +134,13 @@ namespace UiRendererBenchmarkNamespace
 	{
 		InstalledUi ui;
 		UiRenderer uiRenderer;
+		// As an image hands itself to the renderer.
+		std::shared_ptr<UiImage const> const image = ui.image;
 		ui.beginScene();
 		for (auto _ : state)
 		{
 			for (int index = 0; index < cms_numberOfImages; ++index)
-				uiRenderer.addImage(ui.image, imagePosition(index), Vector2d(24.0f, 10.0f), Rectangle2d(0.0f, 0.0f, 1.0f, 1.0f), 0, 0, 0.0f, 1.0f);
+				uiRenderer.addImage(image, imagePosition(index), Vector2d(24.0f, 10.0f), Rectangle2d(0.0f, 0.0f, 1.0f, 1.0f), 0, 0, 0.0f, 1.0f);
 			uiRenderer.submitDrawCommand(Vector2d(0.0f, 0.0f));
 		}
 		ui.endScene();
