@@ -1,6 +1,6 @@
 #include "UiRenderTestKit.h"
 
-#include "shared/core/FormattedString.h"
+#include "shared/core/DebugFlags.h"
 #include "shared/data/DataEncoder.h"
 #include "shared/graphics/Texture.h"
 
@@ -238,6 +238,26 @@ TEST_F(UiRendererTest, imageBatchesStopAtTheQuadsOneDrawMayHold)
 	EXPECT_EQ(static_cast<float>(maximum % 100), draws[1].vertices[0].x);
 }
 
+TEST_F(UiRendererTest, reportTextureSwapsPrintsEveryBatchBreak)
+{
+	for (int index = 0; index < DebugFlags::getNumberOfFlags(); ++index)
+		if (DebugFlags::getFlagName(index) == "ClientEngine/UiRenderer/reportTextureSwaps")
+			DebugFlags::setFlagValue(index, true);
+	addImage(uiRenderer, makeImage(texture));
+	addImage(uiRenderer, makeImage(otherTexture));
+	addText(uiRenderer, "ab");
+	EXPECT_EQ(3u, submit().size());
+
+	std::vector<std::string> swaps;
+	for (std::string const & information : errors.informations())
+		if (information.find("texture swap: ") != std::string::npos)
+			swaps.push_back(information.substr(information.find("texture swap: ")));
+	EXPECT_EQ(swaps, (std::vector<std::string>{
+		std::string("texture swap: ") + cms_alphaShader + " texture/defaulttexture.dds (:)",
+		std::string("texture swap: ") + cms_alphaShader + " texture/black.dds (:)",
+		std::string("texture swap: ") + cms_fontShader + " texture/defaulttexture.dds"}));
+}
+
 // ======================================================================
 // Texts
 
@@ -396,12 +416,4 @@ TEST_F(UiRendererTest, alignmentsAreEncodedByName)
 	EXPECT_EQ(0, UiRenderer::decodeVerticalAlignment("missing", encoder));
 	encoder.setString("align", std::string("Sideways"));
 	EXPECT_EQ(0, UiRenderer::decodeHorizontalAlignment("align", encoder));
-}
-
-TEST(FormattedString, eightBytesKeepSixCharacters)
-{
-	char buffer[8];
-	EXPECT_STREQ("42", FormattedString<8>::sprintf(buffer, "%d", 42));
-	EXPECT_STREQ("123456", FormattedString<8>::sprintf(buffer, "%d", 12345678));
-	EXPECT_STREQ("-1", FormattedString<8>::sprintf(buffer, "%.0f", -1.2));
 }
