@@ -1,7 +1,14 @@
 #include "clientTestSupport/RecordingRenderer.h"
 
+#include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/graphics/HardwareIndexBuffer.h"
 #include "shared/graphics/HardwareVertexBuffer.h"
+#include "shared/graphics/Shader.h"
+#include "shared/graphics/ShaderTemplate.h"
+#include "shared/graphics/Texture.h"
+#include "shared/graphics/VertexBufferFormat.h"
+
+#include "shared/data/Tag.h"
 
 #include "shared/math/FloatArgb.h"
 #include "shared/math/IntRectangle.h"
@@ -12,6 +19,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace RecordingRendererNamespace
 {
@@ -30,10 +38,77 @@ namespace RecordingRendererNamespace
 
 using namespace RecordingRendererNamespace;
 
+RecordingRenderer::RecordingVertexBufferData::RecordingVertexBufferData(DiscardableVertexBuffer & owner, std::shared_ptr<VertexSink> const & sink) :
+	NullRenderer::DiscardableVertexBufferData(owner),
+	m_sink(sink),
+	m_locked(nullptr),
+	m_count(0)
+{
+}
+
+void * RecordingRenderer::RecordingVertexBufferData::lock(int const first, int const count)
+{
+	m_locked = static_cast<uint8 const *>(NullRenderer::DiscardableVertexBufferData::lock(first, count));
+	m_count = count;
+	return const_cast<uint8 *>(m_locked);
+}
+
+void RecordingRenderer::RecordingVertexBufferData::unlock()
+{
+	if (m_locked)
+		(*m_sink)[&getOwner()] = decode();
+	m_locked = nullptr;
+	NullRenderer::DiscardableVertexBufferData::unlock();
+}
+
+std::vector<RecordingRenderer::Vertex> RecordingRenderer::RecordingVertexBufferData::decode() const
+{
+	VertexBufferFormat const & format = getOwner().getFormat();
+	std::vector<Vertex> vertices(static_cast<size_t>(m_count));
+	for (int index = 0; index < m_count; ++index)
+	{
+		uint8 const * const bytes = m_locked + static_cast<ptrdiff_t>(index) * format.getVertexSize();
+		Vertex & vertex = vertices[static_cast<size_t>(index)];
+		if (format.hasFlags(VertexBufferFormat::VBF_position))
+		{
+			float position[3];
+			memcpy(position, bytes + format.getPositionOffset(), sizeof(position));
+			vertex.x = position[0];
+			vertex.y = position[1];
+			vertex.z = position[2];
+		}
+		if (format.hasFlags(VertexBufferFormat::VBF_color0))
+		{
+			uint8 const * const rgba = bytes + format.getColor0Offset();
+			vertex.color = PackedArgb(rgba[3], rgba[0], rgba[1], rgba[2]);
+		}
+		if (format.getNumberOfTextureCoordinateSets() > 0 && format.getTextureCoordinateSetDimension(0) >= 2)
+		{
+			int16 coordinates[2];
+			memcpy(coordinates, bytes + format.getTextureCoordinateSetOffset(0), sizeof(coordinates));
+			vertex.u = static_cast<float>(coordinates[0]) / 4096.0f;
+			vertex.v = static_cast<float>(coordinates[1]) / 4096.0f;
+		}
+	}
+	return vertices;
+}
+
 RecordingRenderer::RecordingRenderer(int const width, int const height, bool const fixedFunction) :
 	NullRenderer(width, height, fixedFunction),
-	m_calls()
+	m_calls(),
+	m_draws(),
+	m_shader(),
+	m_scissor(),
+	m_vertexBuffer(nullptr),
+	m_unlockedVertices(std::make_shared<VertexSink>())
 {
+}
+
+RecordingRenderer::~RecordingRenderer() = default;
+
+std::shared_ptr<Graphics::DiscardableVertexBufferData> RecordingRenderer::createDiscardableVertexBufferData(DiscardableVertexBuffer & owner)
+{
+	return std::make_shared<RecordingVertexBufferData>(owner, m_unlockedVertices);
 }
 
 std::vector<std::string> RecordingRenderer::getCalls(std::string const & name) const
@@ -69,6 +144,7 @@ void RecordingRenderer::clearViewport(bool const clearColor, PackedArgb const & 
 void RecordingRenderer::setScissorRect(IntRectangle const & rectangle)
 {
 	record(format("setScissorRect %d %d %d %d", rectangle.getX0(), rectangle.getY0(), rectangle.getX1(), rectangle.getY1()));
+	m_scissor = rectangle;
 }
 
 void RecordingRenderer::beginFrame()
@@ -121,6 +197,7 @@ void RecordingRenderer::setObjectTransform(Transform const & objectToWorld, Vect
 void RecordingRenderer::setVertexBuffer(HardwareVertexBuffer const & vertexBuffer)
 {
 	record(format("setVertexBuffer %d", vertexBuffer.getNumberOfVertices()));
+	m_vertexBuffer = &vertexBuffer;
 }
 
 void RecordingRenderer::setIndexBuffer(HardwareIndexBuffer const & indexBuffer)
@@ -131,6 +208,7 @@ void RecordingRenderer::setIndexBuffer(HardwareIndexBuffer const & indexBuffer)
 void RecordingRenderer::setShader(std::shared_ptr<Shader> const & shader, int const pass, FloatArgb const & color)
 {
 	record(format("setShader %s %d (%g %g %g %g)", shader ? "shader" : "none", pass, static_cast<double>(color.getA()), static_cast<double>(color.getR()), static_cast<double>(color.getG()), static_cast<double>(color.getB())));
+	m_shader = shader;
 }
 
 void RecordingRenderer::setShaderConstant(int const index, Vector4 const & value)
@@ -201,6 +279,22 @@ void RecordingRenderer::drawTriangleFan()
 void RecordingRenderer::drawQuadList()
 {
 	record("drawQuadList");
+	Draw & draw = m_draws.emplace_back();
+	if (std::shared_ptr<Shader> const shader = m_shader.lock())
+	{
+		draw.shaderTemplate = shader->getTemplate() ? shader->getTemplate()->getName().getStdString() : std::string();
+		Shader::TextureMap const & textures = shader->getTextures();
+		Shader::TextureMap::const_iterator const main = textures.find(makeTag("MAIN"));
+		if (main != textures.end() && main->second)
+		{
+			draw.mainTexture = main->second.get();
+			draw.mainTextureName = main->second->getName().getStdString();
+		}
+	}
+	draw.scissor = m_scissor;
+	auto const vertices = m_unlockedVertices->find(m_vertexBuffer);
+	if (vertices != m_unlockedVertices->end())
+		draw.vertices = vertices->second;
 }
 
 void RecordingRenderer::disableFog()

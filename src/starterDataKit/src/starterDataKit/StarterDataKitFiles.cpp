@@ -2,8 +2,10 @@
 
 #include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/FontKitFiles.h"
+#include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/ShaderKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
+#include "starterDataKit/UserInterfaceKitFiles.h"
 
 #include "shared/data/Tag.h"
 #include "shared/data/XmlDataFileWriter.h"
@@ -253,6 +255,10 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		};
 		// The shaders, their effects and pixel and vertex shaders, and the default geometry.
 		all.insert(all.end(), ShaderKitFiles::getFiles().begin(), ShaderKitFiles::getFiles().end());
+		// The user interface's blend modes and colours.
+		all.insert(all.end(), UserInterfaceKitFiles::getFiles().begin(), UserInterfaceKitFiles::getFiles().end());
+		// The default image atlas and icon, and the frame styles.
+		all.insert(all.end(), ImageKitFiles::getFiles().begin(), ImageKitFiles::getFiles().end());
 		return all;
 	}();
 	return files;

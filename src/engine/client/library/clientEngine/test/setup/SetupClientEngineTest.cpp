@@ -10,8 +10,17 @@
 #include "shared/graphics/ShaderEffect.h"
 #include "shared/graphics/ShaderTemplate.h"
 #include "shared/graphics/ShaderTemplateList.h"
+#include "shared/graphics/Texture.h"
+#include "shared/icon/Icon.h"
+#include "shared/icon/IconList.h"
+#include "shared/imageAtlas/ImageAtlas.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/setup/SetupClientEngine.h"
+#include "shared/userInterface/UiBlendModeTable.h"
+#include "shared/userInterface/UiColorTable.h"
 #include "shared/userInterface/UiDomainTable.h"
+#include "shared/userInterface/UiFrameStyleTable.h"
+#include "shared/userInterface/UiImage.h"
 #include "shared/userInterface/UiParameterTable.h"
 
 #include "shared/core/CallChain.h"
@@ -129,6 +138,11 @@ TEST_F(SetupClientEngineTest, readsTheKitsConfigurationAndPutsTheLabelTablesAndT
 	InitializeChain::run();
 	EXPECT_TRUE(UiParameterTable::getEvents(CrcString(UiDomainTable::cms_allDomainName)).empty());
 	EXPECT_TRUE(UiDomainTable::getDomains().empty());
+	// The kit's blend modes, each with a shader, and its colours.
+	EXPECT_EQ(UiBlendModeTable::getDefaultImageBlendMode(), CrcString("alpha").getCrc());
+	EXPECT_TRUE(UiBlendModeTable::getImageBlendModeShader(UiBlendModeTable::getDefaultImageBlendMode()));
+	EXPECT_TRUE(UiBlendModeTable::getFontBlendModeShader(UiBlendModeTable::getDefaultFontBlendMode()));
+	EXPECT_EQ(UiColorTable::findColor(CrcString("white")).color.getArgb(), 0xffffffffu);
 	EXPECT_TRUE(m_errors.warnings().empty());
 	// The kit's fonts, sized for this screen: the default one and its two larger sizes.
 	std::shared_ptr<Font> const defaultFont = FontList::getDefaultFont();
@@ -205,4 +219,29 @@ TEST_F(SetupClientEngineTest, installsTheFileAndIconValidators)
 	EXPECT_TRUE(m_errors.hasWarningContaining("object/crate.obt references missing file resource 'texture/missing.dds'"));
 	EXPECT_TRUE(m_errors.hasWarningContaining("item/sword.itm specifies invalid image atlas ui/atlas/missing.xml"));
 	EXPECT_EQ(m_errors.warnings().size(), 2u);
+}
+
+TEST_F(SetupClientEngineTest, theKitsDefaultIconShowsTheDefaultAtlasPictureAndTheFrameStylesAreRead)
+{
+	m_kit.installEngine();
+	SetupClientEngine::install(SetupClientEngine::Data());
+	InitializeChain::run();
+
+	std::shared_ptr<Icon const> const icon = IconList::fetch(IconList::getDefaultFileName());
+	std::shared_ptr<UiImage> const image = icon->getImage();
+	ASSERT_TRUE(image);
+	EXPECT_EQ(UiImage::IT_imageAtlas, image->getImageType());
+	EXPECT_EQ(ImageAtlasList::getDefaultFileName(), image->getImageAtlas()->getName());
+	EXPECT_EQ(UiBlendModeTable::getDefaultImageBlendMode(), image->getBlendMode());
+	ASSERT_TRUE(image->getTexture());
+	EXPECT_EQ(CrcString("texture/imageatlas/default.dds"), image->getTexture()->getName());
+	EXPECT_EQ(Rectangle2d(0.0f, 0.0f, 1.0f, 1.0f), image->getUvRectangle());
+	icon->validate();
+	image->getImageAtlas()->validate();
+	EXPECT_TRUE(UiFrameStyleTable::getFrameStyleNames().empty());
+	EXPECT_TRUE(m_errors.warnings().empty());
+
+	ExitChain::run();
+	EXPECT_FATAL(IconList::fetch(IconList::getDefaultFileName()), "not installed");
+	EXPECT_FATAL(ImageAtlasList::fetch(ImageAtlasList::getDefaultFileName()), "not installed");
 }

@@ -17,12 +17,16 @@
 #include "shared/data/IconValidator.h"
 #include "shared/data/ObjectTemplateValidator.h"
 #include "shared/data/Tag.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/object/ObjectTemplate.h"
 #include "shared/object/ObjectTemplateList.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "../graphics/ShaderTestKit.h"
 
 #include "clientTestSupport/GraphicsInstalls.h"
+#include "starterDataKit/ImageKitFiles.h"
+#include "starterDataKit/TextureKitFiles.h"
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
@@ -116,7 +120,8 @@ namespace ClientValidatorsTestNamespace
 		void SetUp() override
 		{
 			m_kit.writeFile("texture/present.dds", "bytes");
-			m_kit.writeFile("ui/atlas/present.xml", "bytes");
+			m_kit.writeFile("texture/ui/atlas/present.dds", TextureKitFiles::makeDefaultDds());
+			m_kit.writeFile("ui/atlas/present.iat", ImageKitFiles::makeImageAtlas(0, {{"sword", "", 0, 0, 2, 2}, {"shield", "", 2, 0, 2, 2}}));
 			m_kit.writeFile("appearance/logging.tap", DataFileBuilder().form("TAPP").chunk("DATA").end().end().toIff());
 			m_kit.writeFile("object/with_appearance.obt", makeObjectTemplate("appearance/logging.tap"));
 			m_kit.writeFile("object/without_appearance.obt", makeObjectTemplate(nullptr));
@@ -131,7 +136,7 @@ namespace ClientValidatorsTestNamespace
 		void TearDown() override
 		{
 			ms_primitives.clear();
-			ExitChain::run();
+			SetupSharedEngine::remove();
 		}
 
 		ScopedThrowingErrorHandler m_errors;
@@ -151,14 +156,23 @@ TEST_F(ClientValidatorsTest, aMissingFileResourceWarnsWithTheResourceThatNamesIt
 	EXPECT_NE(m_errors.warnings()[0].find("object/crate.obt references missing file resource 'texture/missing.dds'"), std::string::npos) << m_errors.warnings()[0];
 }
 
-TEST_F(ClientValidatorsTest, aMissingImageAtlasWarnsOnceAndIsNotLookedAtFurther)
+TEST_F(ClientValidatorsTest, anIconIdIsLookedUpInItsAtlasAndAMissingAtlasWarnsOnceAndIsNotFetched)
 {
-	IconValidator::validate("ui/atlas/present.xml", "sword", CrcString("item/sword.itm"));
+	GraphicsInstalls::installTextures(nullptr);
+	ImageAtlasList::install();
+	ImageAtlasList::fetchedFileNamesTrackingBegin();
+	IconValidator::validate("ui/atlas/present.iat", "sword", CrcString("item/sword.itm"));
 	EXPECT_TRUE(m_errors.warnings().empty());
 
-	IconValidator::validate("ui/atlas/missing.xml", "sword", CrcString("item/sword.itm"));
+	IconValidator::validate("ui/atlas/present.iat", "axe", CrcString("item/axe.itm"));
 	ASSERT_EQ(m_errors.warnings().size(), 1u);
-	EXPECT_NE(m_errors.warnings()[0].find("item/sword.itm specifies invalid image atlas ui/atlas/missing.xml"), std::string::npos) << m_errors.warnings()[0];
+	EXPECT_NE(m_errors.warnings()[0].find("item/axe.itm specifies invalid iconId axe for imageSet ui/atlas/present.iat"), std::string::npos) << m_errors.warnings()[0];
+
+	m_errors.clear();
+	IconValidator::validate("ui/atlas/missing.iat", "sword", CrcString("item/sword.itm"));
+	ASSERT_EQ(m_errors.warnings().size(), 1u);
+	EXPECT_NE(m_errors.warnings()[0].find("item/sword.itm specifies invalid image atlas ui/atlas/missing.iat"), std::string::npos) << m_errors.warnings()[0];
+	EXPECT_EQ(ImageAtlasList::FileNames{CrcString("ui/atlas/present.iat")}, ImageAtlasList::getFetchedFileNames());
 }
 
 TEST_F(ClientValidatorsTest, anObjectTemplateIsCheckedInTheWorldOnlyWhenItsObjectHasAnAppearance)

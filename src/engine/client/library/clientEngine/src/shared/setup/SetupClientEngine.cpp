@@ -27,8 +27,14 @@
 #include "shared/graphics/StaticShaderTemplate.h"
 #include "shared/graphics/TextureTemplateList.h"
 #include "shared/graphics/nullRenderer/NullRenderer.h"
+#include "shared/icon/IconList.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/userInterface/UiBlendModeTable.h"
+#include "shared/userInterface/UiColorTable.h"
 #include "shared/userInterface/UiDomainTable.h"
+#include "shared/userInterface/UiFrameStyleTable.h"
 #include "shared/userInterface/UiParameterTable.h"
+#include "shared/userInterface/UiRenderer.h"
 #include "shared/validation/ClientFileResourceExistsValidator.h"
 #include "shared/validation/ClientIconValidator.h"
 #include "shared/validation/ClientObjectTemplateValidator.h"
@@ -120,13 +126,20 @@ void SetupClientEngine::install(Data const & data)
 	ClientEngineMainLoop::install();
 
 	// Icons, atlases and the validators that check references against them.
+	IconList::install();
+	ImageAtlasList::install();
 	ClientFileResourceExistsValidator::install();
 	ClientIconValidator::install();
 
-	// User interface: the label tables go on the InitializeChain here, the parameter table
-	// before the control kinds and the domain table after them.
+	// User interface: the tables go on the InitializeChain here, the parameter table before
+	// the control kinds, then the blend modes and colours (before every table that names
+	// them), the domains, the frame styles (whose images name both), and the renderer.
 	UiParameterTable::install();
+	UiBlendModeTable::install();
+	UiColorTable::install();
 	UiDomainTable::install();
+	UiFrameStyleTable::install();
+	UiRenderer::install();
 
 	// Cutscenes: the list heads the group; with no cutscene resources yet it makes none.
 	CutsceneList::install();

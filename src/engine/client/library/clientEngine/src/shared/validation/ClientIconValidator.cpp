@@ -5,6 +5,8 @@
 #include "shared/core/ErrorReporter.h"
 #include "shared/data/IconValidator.h"
 #include "shared/file/FileSystem.h"
+#include "shared/imageAtlas/ImageAtlas.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
 
 #include <memory>
 #include <string>
@@ -22,8 +24,9 @@ namespace ClientIconValidatorNamespace
 				WARNING(true, ("%s specifies invalid image atlas %s", referencedBy.getString(), imageSet.c_str()));
 				return;
 			}
-			// The icon id is looked up in the atlas once the image atlases exist.
-			static_cast<void>(iconId);
+			std::shared_ptr<ImageAtlas const> const atlas = ImageAtlasList::fetch(CrcString(imageSet));
+			ImageAtlas::Images const & images = atlas->getImages();
+			WARNING(images.find(CrcString(iconId)) == images.end(), ("%s specifies invalid iconId %s for imageSet %s", referencedBy.getString(), iconId.c_str(), imageSet.c_str()));
 		}
 	};
 }

@@ -1,0 +1,94 @@
+#include "starterDataKit/ImageKitFiles.h"
+
+#include "starterDataKit/TextureKitFiles.h"
+
+#include "shared/core/CrcString.h"
+#include "shared/data/DataFileWriteInterface.h"
+#include "shared/data/Tag.h"
+
+namespace ImageKitFilesNamespace
+{
+	int16_t const cms_defaultAtlasSize = 4;
+
+	std::string makeDefaultAtlasTexture()
+	{
+		TextureKitFiles::DdsFile file;
+		file.width = cms_defaultAtlasSize;
+		file.height = cms_defaultAtlasSize;
+		for (int i = 0; i < cms_defaultAtlasSize * cms_defaultAtlasSize; ++i)
+			TextureKitFiles::appendLittleEndian32(file.data, 0xffffffffu);
+		return file.write();
+	}
+
+	// Format code 0: the kit's pictures are not 32-bit.
+	std::string makeDefaultAtlas()
+	{
+		return ImageKitFiles::makeImageAtlas(0, {{ImageKitFiles::cms_defaultAtlasImageId, "", 0, 0, cms_defaultAtlasSize, cms_defaultAtlasSize}});
+	}
+
+	// The default atlas's picture, white, in the default image blend mode.
+	std::string makeDefaultIcon()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("ICON"));
+			writer.insertForm(makeTag("0000"));
+			writer.insertForm(makeTag("IMAG"));
+			writer.insertForm(makeTag("0009"));
+			writer.insertChunk(makeTag("IMAT"));
+			writer.writeString(ImageKitFiles::cms_defaultAtlasName, "imageAtlasFileName");
+			writer.writeString(ImageKitFiles::cms_defaultAtlasImageId, "imageId");
+			writer.writeUint8(0, "ColorType");
+			writer.writeUint32(0xffffffffu, "Color");
+			writer.writeUint32(CrcString(ImageKitFiles::cms_defaultImageBlendMode).getCrc(), "Blend Mode");
+			writer.writeFloat(0.0f, "Alpha Cycle Rate");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	std::string makeFrameStyleTable()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("UFST"));
+			writer.insertForm(makeTag("0003"));
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+}
+
+using namespace ImageKitFilesNamespace;
+
+std::string ImageKitFiles::makeImageAtlas(int32_t const textureFormat, std::vector<AtlasImage> const & images)
+{
+	return StarterDataKit::makeDataFile([textureFormat, &images](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("IMAT"));
+		writer.insertChunk(makeTag("0001"));
+		writer.writeInt32(textureFormat, "textureFormat");
+		for (AtlasImage const & image : images)
+		{
+			writer.writeString(image.name.c_str(), "name");
+			writer.writeString(image.text.c_str(), "text");
+			writer.writeInt16(image.x, "x");
+			writer.writeInt16(image.y, "y");
+			writer.writeInt16(image.width, "width");
+			writer.writeInt16(image.height, "height");
+		}
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+std::vector<StarterDataKit::File> const & ImageKitFiles::getFiles()
+{
+	static std::vector<StarterDataKit::File> const files = {
+		{cms_defaultAtlasTextureName, &makeDefaultAtlasTexture},
+		{cms_defaultAtlasName, &makeDefaultAtlas},
+		{cms_defaultIconName, &makeDefaultIcon},
+		{cms_frameStyleTableName, &makeFrameStyleTable},
+	};
+	return files;
+}

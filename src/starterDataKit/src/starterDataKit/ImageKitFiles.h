@@ -1,0 +1,39 @@
+#ifndef INCLUDED_ImageKitFiles_H
+#define INCLUDED_ImageKitFiles_H
+
+#include "starterDataKit/StarterDataKit.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The user interface's pictures in the starter data kit: the default image atlas with its
+// texture (one white picture), the default icon, which shows that picture, and the frame-style
+// table, which lists no style yet.
+namespace ImageKitFiles
+{
+	char const * const cms_defaultAtlasName = "imageatlas/default.iat";
+	char const * const cms_defaultAtlasTextureName = "texture/imageatlas/default.dds";
+	char const * const cms_defaultAtlasImageId = "default";
+	char const * const cms_defaultIconName = "icon/default.icn";
+	char const * const cms_frameStyleTableName = "system/uiframestyle_table.xml";
+	// The kit's first image blend mode, the default.
+	char const * const cms_defaultImageBlendMode = "alpha";
+
+	struct AtlasImage
+	{
+		std::string name;
+		std::string text;
+		int16_t x;
+		int16_t y;
+		int16_t width;
+		int16_t height;
+	};
+
+	// An ".iat" file: the texture format code, then one record per picture.
+	std::string makeImageAtlas(int32_t textureFormat, std::vector<AtlasImage> const & images);
+
+	std::vector<StarterDataKit::File> const & getFiles();
+}
+
+#endif
