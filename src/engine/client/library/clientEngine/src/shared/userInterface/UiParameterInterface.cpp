@@ -152,10 +152,18 @@ namespace UiParameterInterfaceNamespace
 
 	// The helpers in order; the first that answers gives the value. The list is walked by
 	// position so that a helper removed meanwhile ends the walk cleanly.
+	// The first helpers are asked each from a call of its own: a window's helpers keep their
+	// order, so each call always reaches the same helper and the processor predicts it.
 	template <typename Value, typename Ask>
 	bool askHelpers(std::vector<std::shared_ptr<UiParameterInterfaceHelper>> const & helpers, Value & out, Ask const & ask)
 	{
-		for (size_t i = 0; i < helpers.size(); ++i)
+		if (helpers.size() > 0 && ask(*helpers[0], out))
+			return true;
+		if (helpers.size() > 1 && ask(*helpers[1], out))
+			return true;
+		if (helpers.size() > 2 && ask(*helpers[2], out))
+			return true;
+		for (size_t i = 3; i < helpers.size(); ++i)
 			if (ask(*helpers[i], out))
 				return true;
 		return false;
