@@ -94,6 +94,37 @@ TEST(MemoryBlockManager, freedBlocksComeBackMostRecentlyFreedFirst)
 	EXPECT_EQ(static_cast<char *>(pool.allocate()), static_cast<char *>(blocks[3]) + 24);
 }
 
+TEST(MemoryBlockManager, everyBlockOfAFullChunkGoesBackToItsOwnPlace)
+{
+	// Each freed block must be found at its own index, up to the last of 255 and at sizes
+	// on both sides of where the index stops being worked out by a multiply.
+	ScopedThrowingErrorHandler errors;
+	int const sizes[] = {1, 3, 7, 24, 200, 1000, 4095, 4096, 5000};
+	int const count = MemoryBlockManager::cms_maximumBlocksPerChunk;
+	for (int const size : sizes)
+	{
+		SCOPED_TRACE(size);
+		MemoryBlockManager pool("full", size, count, 0);
+		std::vector<char *> blocks;
+		for (int i = 0; i < count; ++i)
+			blocks.push_back(static_cast<char *>(pool.allocate()));
+		ASSERT_EQ(pool.getNumberOfChunks(), 1);
+		if (size > 1)
+			EXPECT_FATAL(pool.free(blocks.back() + size - 1), "p does not point to the start of a block");
+		// Given back in a scrambled order, they come out again most recently freed first.
+		std::vector<char *> order;
+		for (int i = 0; i < count; ++i)
+			order.push_back(blocks[static_cast<size_t>((i * 97) % count)]);
+		for (char * const block : order)
+			pool.free(block);
+		EXPECT_EQ(pool.getNumberOfFreeBlocks(), count);
+		for (auto block = order.rbegin(); block != order.rend(); ++block)
+			ASSERT_EQ(static_cast<char *>(pool.allocate()), *block);
+		for (char * const block : blocks)
+			pool.free(block);
+	}
+}
+
 TEST(MemoryBlockManager, blocksHoldTheirWholeSizeWithoutDisturbingNeighbours)
 {
 	int const sizes[] = {1, 8, 13, 64, 200};

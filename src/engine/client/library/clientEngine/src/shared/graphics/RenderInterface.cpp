@@ -65,6 +65,9 @@ namespace RenderInterfaceNamespace
 	};
 
 	MemoryBlockManager * ms_pools[PI_count] = {};
+	// The facade's draw interface lives as long as the program; asked for once at install
+	// rather than through a call for every command.
+	Graphics::DrawInterface * ms_drawInterface = nullptr;
 
 	// A command class named after its pool.
 	template <PoolIndex index>
@@ -264,8 +267,13 @@ namespace RenderInterfaceNamespace
 			ExitChain::add(removePool<indices>, cms_poolDescriptions[indices].name)), ...);
 	}
 
+	__attribute__((noinline)) void growViewportStack(std::vector<Viewport> & stack)
+	{
+		stack.reserve(stack.empty() ? 8 : 2 * stack.size());
+	}
+
 	template <typename Command>
-	void releaseCommand(Command * const command)
+	[[gnu::always_inline]] inline void releaseCommand(Command * const command)
 	{
 		MemoryBlockManager * const pool = ms_pools[Command::cms_pool];
 		FATAL(!pool, ("not installed"));
@@ -276,7 +284,7 @@ namespace RenderInterfaceNamespace
 	// Takes a block from the command class's pool, builds the command in it, executes it at
 	// once and gives the block back.
 	template <typename Command, typename... Arguments>
-	void executeCommand(Arguments const &... arguments)
+	[[gnu::always_inline]] inline void executeCommand(Arguments const &... arguments)
 	{
 		MemoryBlockManager * const pool = ms_pools[Command::cms_pool];
 		FATAL(!pool, ("not installed"));
@@ -294,7 +302,7 @@ namespace RenderInterfaceNamespace
 
 		try
 		{
-			command->execute(Graphics::getDrawInterface());
+			command->execute(*ms_drawInterface);
 		}
 		catch (...)
 		{
@@ -312,6 +320,7 @@ using namespace RenderInterfaceNamespace;
 
 void RenderInterface::install()
 {
+	ms_drawInterface = &Graphics::getDrawInterface();
 	installPools(std::make_integer_sequence<int, PI_count>());
 }
 
@@ -360,6 +369,10 @@ void RenderInterface::checkDrawCommands(Graphics::DrawInterface &) const
 
 void RenderInterface::pushViewport(Viewport const & viewport)
 {
+	// Growing the stack is rare and kept out of line, so that the common push saves no
+	// registers for it.
+	if (m_viewportStack.size() == m_viewportStack.capacity()) [[unlikely]]
+		growViewportStack(m_viewportStack);
 	m_viewportStack.push_back(viewport);
 	executeCommand<PushViewportDrawCommand>(viewport);
 }

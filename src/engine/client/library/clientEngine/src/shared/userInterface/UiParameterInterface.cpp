@@ -37,7 +37,8 @@ namespace UiParameterInterfaceNamespace
 	EventType<std::string const &> const s_handlePreferenceClearEvent("HandlePreferenceClearEvent");
 	EventType<std::string const &> const s_handlePreferenceToggleEvent("HandlePreferenceToggleEvent");
 
-	std::string const cms_uiStateIndexPrefix = "system|uiStateIndex_";
+	// Compared on every integer request: a constant of known length compares inline.
+	constexpr std::string_view cms_uiStateIndexPrefix = "system|uiStateIndex_";
 	std::string const cms_urlPrefix = "url|";
 	std::string const cms_prefsPrefix = "prefs|";
 	std::string const cms_configBoolPrefix = "config|bool:";
@@ -151,13 +152,31 @@ namespace UiParameterInterfaceNamespace
 
 	// The helpers in order; the first that answers gives the value. The list is walked by
 	// position so that a helper removed meanwhile ends the walk cleanly.
+	// The first helpers are asked each from a call of its own: a window's helpers keep their
+	// order, so each call always reaches the same helper and the processor predicts it.
 	template <typename Value, typename Ask>
 	bool askHelpers(std::vector<std::shared_ptr<UiParameterInterfaceHelper>> const & helpers, Value & out, Ask const & ask)
 	{
-		for (size_t i = 0; i < helpers.size(); ++i)
+		if (helpers.size() > 0 && ask(*helpers[0], out))
+			return true;
+		if (helpers.size() > 1 && ask(*helpers[1], out))
+			return true;
+		if (helpers.size() > 2 && ask(*helpers[2], out))
+			return true;
+		for (size_t i = 3; i < helpers.size(); ++i)
 			if (ask(*helpers[i], out))
 				return true;
 		return false;
+	}
+
+	__attribute__((noinline, cold)) int32 getStateIndexOfLabel(std::string const & text)
+	{
+		return UiStateRegistry::getStateIndex(CrcString(text.substr(cms_uiStateIndexPrefix.size())));
+	}
+
+	__attribute__((noinline)) int32 getIntegerCompleted(UiParameterInterface & parameterInterface, CrcString const & label, std::string const & suffix)
+	{
+		return UiParameterTable::takesSuffix(label) ? parameterInterface.getInteger(completeLabel(label, suffix)) : parameterInterface.getInteger(label);
 	}
 
 	std::string const & getEmptyText()
@@ -395,11 +414,14 @@ std::shared_ptr<UiImage const> UiParameterInterface::getImageWithSuffix(CrcStrin
 
 int32 UiParameterInterface::getIntegerWithSuffix(CrcString const & label, std::string const & suffix)
 {
-	// The state index is answered before anyone is asked, and never takes the suffix.
+	// The state index is answered before anyone is asked, and never takes the suffix. The
+	// rare paths build texts and labels; kept out of line, the common one is a test and a jump.
 	std::string const & text = label.getStdString();
-	if (text.starts_with(cms_uiStateIndexPrefix))
-		return UiStateRegistry::getStateIndex(CrcString(text.substr(cms_uiStateIndexPrefix.size())));
-	return needsCompletion(label, suffix) ? getInteger(completeLabel(label, suffix)) : getInteger(label);
+	if (std::string_view(text).starts_with(cms_uiStateIndexPrefix)) [[unlikely]]
+		return getStateIndexOfLabel(text);
+	if (!suffix.empty()) [[unlikely]]
+		return getIntegerCompleted(*this, label, suffix);
+	return getInteger(label);
 }
 
 TimeSpan UiParameterInterface::getIntervalWithSuffix(CrcString const & label, std::string const & suffix)

@@ -4,11 +4,29 @@
 
 #include <utility>
 
+namespace MemoryBlockManagerNamespace
+{
+	// Offsets inside a chunk are below 255 x the block size; multiplying by 2^32 / size
+	// rounded up stays exact while 255 x size x size is below 2^32.
+	int const cms_largestSizeForMultiplier = 4096;
+
+	uint64 makeBlockIndexMultiplier(int const blockSize)
+	{
+		if (blockSize < 1 || blockSize >= cms_largestSizeForMultiplier)
+			return 0;
+		return ((static_cast<uint64>(1) << 32) / static_cast<uint64>(blockSize)) + 1;
+	}
+}
+
+using namespace MemoryBlockManagerNamespace;
+
 MemoryBlockManager::MemoryBlockManager(char const * const name, int const blockSize, int const blocksPerChunk, int const maximumNumberOfChunks) :
 	m_name(name),
 	m_blockSize(blockSize),
 	m_blocksPerChunk(blocksPerChunk),
 	m_maximumNumberOfChunks(maximumNumberOfChunks),
+	m_chunkBytes(static_cast<size_t>(blockSize > 0 ? blockSize : 0) * static_cast<size_t>(blocksPerChunk > 0 ? blocksPerChunk : 0)),
+	m_blockIndexMultiplier(makeBlockIndexMultiplier(blockSize)),
 	m_chunks(),
 	m_allocationChunk(-1),
 	m_deallocationChunk(-1),

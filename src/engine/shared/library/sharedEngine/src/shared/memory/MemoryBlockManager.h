@@ -51,17 +51,26 @@ private:
 	int findChunk(uint8 const * pointer) const;
 	bool holds(Chunk const & chunk, uint8 const * pointer) const
 	{
-		// Compared as addresses: the pointer may belong to no chunk at all.
-		uintptr_t const begin = reinterpret_cast<uintptr_t>(chunk.data);
-		uintptr_t const end = begin + static_cast<size_t>(m_blockSize) * static_cast<size_t>(m_blocksPerChunk);
-		uintptr_t const address = reinterpret_cast<uintptr_t>(pointer);
-		return chunk.data && address >= begin && address < end;
+		// Compared as addresses: the pointer may belong to no chunk at all. One below the
+		// chunk wraps round to a large offset.
+		return reinterpret_cast<uintptr_t>(pointer) - reinterpret_cast<uintptr_t>(chunk.data) < m_chunkBytes;
+	}
+	// The index of the block at an offset inside a chunk.
+	size_t getBlockIndex(size_t const offset) const
+	{
+		if (m_blockIndexMultiplier != 0) [[likely]]
+			return (offset * m_blockIndexMultiplier) >> 32;
+		return offset / static_cast<size_t>(m_blockSize);
 	}
 
 	char const * const m_name;
 	int const m_blockSize;
 	int const m_blocksPerChunk;
 	int const m_maximumNumberOfChunks;
+	size_t const m_chunkBytes;
+	// 2^32 / block size rounded up, which turns the division of every free into a multiply
+	// exact for every offset inside a chunk; 0 for blocks too large for it.
+	uint64 const m_blockIndexMultiplier;
 	std::vector<Chunk> m_chunks;
 	int m_allocationChunk;
 	int m_deallocationChunk;
@@ -74,7 +83,7 @@ inline void * MemoryBlockManager::allocate()
 {
 	LockGuard const guard(m_mutex);
 
-	if (m_allocationChunk < 0 || m_chunks[static_cast<size_t>(m_allocationChunk)].numberOfFreeBlocks == 0)
+	if (m_allocationChunk < 0 || m_chunks[static_cast<size_t>(m_allocationChunk)].numberOfFreeBlocks == 0) [[unlikely]]
 		return allocateFromAnotherChunk();
 
 	Chunk & chunk = m_chunks[static_cast<size_t>(m_allocationChunk)];
@@ -90,13 +99,13 @@ inline void MemoryBlockManager::free(void * const pointer)
 
 	uint8 * const block = static_cast<uint8 *>(pointer);
 	int index = m_deallocationChunk;
-	if (index < 0 || index >= static_cast<int>(m_chunks.size()) || !holds(m_chunks[static_cast<size_t>(index)], block))
+	if (index < 0 || index >= static_cast<int>(m_chunks.size()) || !holds(m_chunks[static_cast<size_t>(index)], block)) [[unlikely]]
 		index = findChunkOfFreedBlock(block);
 	m_deallocationChunk = index;
 
 	Chunk & chunk = m_chunks[static_cast<size_t>(index)];
 	size_t const offset = static_cast<size_t>(block - chunk.data);
-	size_t const blockIndex = offset / static_cast<size_t>(m_blockSize);
+	size_t const blockIndex = getBlockIndex(offset);
 	FATAL(blockIndex * static_cast<size_t>(m_blockSize) != offset, ("p does not point to the start of a block"));
 
 	*block = chunk.firstFreeBlock;

@@ -9,7 +9,9 @@
 
 // Each block becomes a palette of four colours (for DXT5 also a table of eight alphas), then
 // sixteen lookups. The palettes are most of the work: with SSE2, which every x86-64 has, the
-// channels of both colours are worked in 16-bit lanes side by side; elsewhere one by one. The
+// channels of both colours are worked in 16-bit lanes side by side, and DXT5 blocks, whose
+// lookups cost as much again, are chosen and interpolated lane by lane without a table;
+// elsewhere one by one. The
 // divisions are exact multiplications for the sums they see: x / 3 for x up to 766 is
 // (x * 21846) >> 16, x / 7 up to 1788 is (x * 9363) >> 16, x / 5 up to 1277 is
 // (x * 13108) >> 16.
@@ -72,29 +74,92 @@ namespace DxtDecoderNamespace
 		_mm_storeu_si128(reinterpret_cast<__m128i *>(palette), _mm_packus_epi16(colours, select(fourColours, thirds, half)));
 	}
 
-	// Alpha left 0, for the alpha table to fill.
-	void makeDxt5Palette(uint8 const * const block, uint32 palette[4])
+	// The four colours as pixel words, alpha left 0 for the alphas to fill.
+	__m128i makeDxt5Palette(uint8 const * const block)
 	{
 		__m128i const colours = expandColours(block);
 		__m128i const thirds = makeThirds(colours, _mm_set1_epi16(1));
 		__m128i const noAlpha = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
-		_mm_storeu_si128(reinterpret_cast<__m128i *>(palette), _mm_packus_epi16(_mm_and_si128(colours, noAlpha), _mm_and_si128(thirds, noAlpha)));
+		return _mm_packus_epi16(_mm_and_si128(colours, noAlpha), _mm_and_si128(thirds, noAlpha));
 	}
 
-	// Both interpolations are made and one is kept: which one a block takes is as good as
-	// random to the processor, so a branch would often be mispredicted. The table holds pixel
-	// words with only their alpha set.
-	void makeAlphaTable(uint32 const alpha0, uint32 const alpha1, uint32 table[8])
+	// DXT5 without table lookups: every step works on the pixels of two rows at once, eight
+	// 16-bit lanes or four 32-bit pixel words. An index is moved to the top of its lane by a
+	// multiply by a power of two (SSE2 has no shift by lane) and brought down by a shift.
+	//
+	// Alpha i of a block is (a0 (n - w) + a1 w + n / 2) / n with n = 7 when a0 > a1, else 5,
+	// and weight w = 0 for index 0, n for index 1, i - 1 for the rest; with n = 5, index 6 is
+	// 0 and index 7 is 255. The same sums as a table of eight, made lane by lane, so neither
+	// the kind of block (as good as random to the processor) nor the index is a branch.
+	struct AlphaKind
 	{
-		__m128i const first = _mm_set1_epi16(static_cast<short>(alpha0));
-		__m128i const second = _mm_set1_epi16(static_cast<short>(alpha1));
-		__m128i const sevenths = _mm_mulhi_epu16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(first, _mm_setr_epi16(7, 0, 6, 5, 4, 3, 2, 1)), _mm_mullo_epi16(second, _mm_setr_epi16(0, 7, 1, 2, 3, 4, 5, 6))), _mm_set1_epi16(3)), _mm_set1_epi16(9363));
-		__m128i const fifths = _mm_or_si128(_mm_mulhi_epu16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(first, _mm_setr_epi16(5, 0, 4, 3, 2, 1, 0, 0)), _mm_mullo_epi16(second, _mm_setr_epi16(0, 5, 1, 2, 3, 4, 0, 0))), _mm_set1_epi16(2)), _mm_set1_epi16(13108)), _mm_setr_epi16(0, 0, 0, 0, 0, 0, 0, 255));
-		__m128i const takeSevenths = _mm_set1_epi16(alpha0 > alpha1 ? -1 : 0);
-		__m128i const alphas = select(takeSevenths, sevenths, fifths);
-		// Each alpha moved to the top byte of its word, where a B, G, R, A pixel keeps it.
-		_mm_storeu_si128(reinterpret_cast<__m128i *>(table), _mm_slli_epi32(_mm_unpacklo_epi16(alphas, _mm_setzero_si128()), 24));
-		_mm_storeu_si128(reinterpret_cast<__m128i *>(table + 4), _mm_slli_epi32(_mm_unpackhi_epi16(alphas, _mm_setzero_si128()), 24));
+		__m128i weightOfIndex1;
+		__m128i reciprocal;
+		// Indices above this are 0 (n = 5 only); those above the next, 255.
+		__m128i zeroAbove;
+		__m128i fullAbove;
+	};
+
+	AlphaKind const cms_alphaKinds[2] = {
+		{_mm_set1_epi16(5), _mm_set1_epi16(13108), _mm_set1_epi16(5), _mm_set1_epi16(6)},
+		{_mm_set1_epi16(7), _mm_set1_epi16(9363), _mm_set1_epi16(7), _mm_set1_epi16(7)}};
+
+	// The alphas of rows 2h and 2h + 1 from their 24 bits of indices, in 16-bit lanes.
+	__m128i makeAlphas(uint32 const bits, AlphaKind const & kind, __m128i const difference, __m128i const base)
+	{
+		// Each row's 12 bits in four lanes: pixel k's 3 bits go to the top with 13 - 3k.
+		__m128i const rows = _mm_cvtsi32_si128(static_cast<int>((bits & 0xfff) | ((bits << 4) & 0x0fff0000)));
+		__m128i const spread = _mm_unpacklo_epi32(_mm_unpacklo_epi16(rows, rows), _mm_unpacklo_epi16(rows, rows));
+		__m128i const index = _mm_srli_epi16(_mm_mullo_epi16(spread, _mm_setr_epi16(1 << 13, 1 << 10, 1 << 7, 1 << 4, 1 << 13, 1 << 10, 1 << 7, 1 << 4)), 13);
+		__m128i const weight = _mm_add_epi16(_mm_subs_epu16(index, _mm_set1_epi16(1)), _mm_and_si128(_mm_cmpeq_epi16(index, _mm_set1_epi16(1)), kind.weightOfIndex1));
+		// a0 n + n / 2 + (a1 - a0) w is never negative, at most 1788: exact in 16 bits.
+		__m128i const interpolated = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(weight, difference), base), kind.reciprocal);
+		// 255 as all ones: only the low byte is kept.
+		return _mm_or_si128(_mm_andnot_si128(_mm_cmpgt_epi16(index, kind.zeroAbove), interpolated), _mm_cmpgt_epi16(index, kind.fullAbove));
+	}
+
+	// Inline: called once a block.
+	inline void decodeDxt5Block(uint8 const * const block, uint8 * const target, size_t const rowBytes)
+	{
+		uint32 const alpha0 = block[0];
+		uint32 const alpha1 = block[1];
+		uint32 const sevenths = alpha0 > alpha1 ? 1 : 0;
+		AlphaKind const & kind = cms_alphaKinds[sevenths];
+		__m128i const difference = _mm_set1_epi16(static_cast<short>(alpha1 - alpha0));
+		__m128i const base = _mm_set1_epi16(static_cast<short>(alpha0 * (5 + 2 * sevenths) + 2 + sevenths));
+		// Sixteen alpha indices of 3 bits in bytes 2 to 7, first pixel lowest.
+		uint64 const alphaIndices = readBlockWord32(block + 2) | (static_cast<uint64>(readBlockWord16(block + 6)) << 32);
+
+		// Colour c of a pixel is chosen bit by bit: p0 or p1 by its low bit, p2 or p3 likewise,
+		// then one of the two by its high bit; as exclusive ors, with the differences made once.
+		__m128i const palette = makeDxt5Palette(block + 8);
+		__m128i const differences = _mm_xor_si128(palette, _mm_shuffle_epi32(palette, 0xb1));
+		__m128i const p0 = _mm_shuffle_epi32(palette, 0x00);
+		__m128i const p0p2 = _mm_xor_si128(p0, _mm_shuffle_epi32(palette, 0xaa));
+		__m128i const p0p1 = _mm_shuffle_epi32(differences, 0x00);
+		__m128i const bothPairs = _mm_xor_si128(p0p1, _mm_shuffle_epi32(differences, 0xaa));
+
+		// The 2-bit colour indices, a byte a row in bytes 12 to 15, in every lane; pixel k of
+		// row r takes bits 8r + 2k and 8r + 2k + 1, each tested into a mask.
+		__m128i const colourIndices = _mm_shuffle_epi32(_mm_cvtsi32_si128(static_cast<int>(readBlockWord32(block + 12))), 0x00);
+		for (int half = 0; half < 2; ++half)
+		{
+			// Alpha at the top byte of each pixel word.
+			__m128i const alphas = _mm_slli_epi16(makeAlphas(static_cast<uint32>(alphaIndices >> (24 * half)), kind, difference, base), 8);
+			for (int row = 0; row < 2; ++row)
+			{
+				int const shift = 8 * (2 * half + row);
+				__m128i const lowBit = _mm_setr_epi32(1 << shift, 4 << shift, 16 << shift, static_cast<int>(64u << shift));
+				__m128i const highBit = _mm_add_epi32(lowBit, lowBit);
+				__m128i const lowMask = _mm_cmpeq_epi32(_mm_and_si128(colourIndices, lowBit), lowBit);
+				__m128i const highMask = _mm_cmpeq_epi32(_mm_and_si128(colourIndices, highBit), highBit);
+				__m128i const alphaWords = row == 0 ? _mm_unpacklo_epi16(_mm_setzero_si128(), alphas) : _mm_unpackhi_epi16(_mm_setzero_si128(), alphas);
+				__m128i const firstPair = _mm_xor_si128(p0, _mm_and_si128(lowMask, p0p1));
+				__m128i const betweenPairs = _mm_xor_si128(p0p2, _mm_and_si128(lowMask, bothPairs));
+				__m128i const rowPixels = _mm_or_si128(_mm_xor_si128(firstPair, _mm_and_si128(highMask, betweenPairs)), alphaWords);
+				_mm_storeu_si128(reinterpret_cast<__m128i *>(target + static_cast<size_t>(2 * half + row) * rowBytes), rowPixels);
+			}
+		}
 	}
 
 #else
@@ -182,6 +247,27 @@ namespace DxtDecoderNamespace
 			table[i] = pack(0, 0, 0, alphas[i]);
 	}
 
+	void decodeDxt5Block(uint8 const * const block, uint8 * const target, size_t const rowBytes)
+	{
+		uint32 alphas[8];
+		makeAlphaTable(block[0], block[1], alphas);
+		uint32 palette[4];
+		makeDxt5Palette(block + 8, palette);
+		// Sixteen alpha indices of 3 bits in bytes 2 to 7 and sixteen colour indices of 2 bits
+		// in bytes 12 to 15, first pixel lowest in both.
+		uint64 const alphaIndices = readBlockWord32(block + 2) | (static_cast<uint64>(readBlockWord16(block + 6)) << 32);
+		uint32 const colourIndices = readBlockWord32(block + 12);
+		// Every index is a shift of its own rather than the end of a chain of them.
+		for (int row = 0; row < 4; ++row)
+		{
+			uint32 const rowColours = colourIndices >> (8 * row);
+			uint32 const rowAlphas = static_cast<uint32>(alphaIndices >> (12 * row));
+			uint32 const rowPixels[4] = {palette[rowColours & 3] | alphas[rowAlphas & 7], palette[(rowColours >> 2) & 3] | alphas[(rowAlphas >> 3) & 7],
+				palette[(rowColours >> 4) & 3] | alphas[(rowAlphas >> 6) & 7], palette[(rowColours >> 6) & 3] | alphas[(rowAlphas >> 9) & 7]};
+			memcpy(target + static_cast<size_t>(row) * rowBytes, rowPixels, sizeof(rowPixels));
+		}
+	}
+
 #endif
 
 	// Four rows of four pixels; pixel (row j, column k) takes its index from bits 8j + 2k.
@@ -231,22 +317,6 @@ void DxtDecoder::decodeDxt1(uint8 const * const blocks, int const blocksWide, in
 void DxtDecoder::decodeDxt5(uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels)
 {
 	decodeBlocks(blocks, cms_dxt5BlockBytes, blocksWide, blocksHigh, pixels, [](uint8 const * const block, uint8 * const target, size_t const rowBytes) {
-		uint32 alphas[8];
-		makeAlphaTable(block[0], block[1], alphas);
-		uint32 palette[4];
-		makeDxt5Palette(block + 8, palette);
-		// Sixteen alpha indices of 3 bits in bytes 2 to 7 and sixteen colour indices of 2 bits
-		// in bytes 12 to 15, first pixel lowest in both.
-		uint64 const alphaIndices = readBlockWord32(block + 2) | (static_cast<uint64>(readBlockWord16(block + 6)) << 32);
-		uint32 const colourIndices = readBlockWord32(block + 12);
-		// Every index is a shift of its own rather than the end of a chain of them.
-		for (int row = 0; row < 4; ++row)
-		{
-			uint32 const rowColours = colourIndices >> (8 * row);
-			uint32 const rowAlphas = static_cast<uint32>(alphaIndices >> (12 * row));
-			uint32 const rowPixels[4] = {palette[rowColours & 3] | alphas[rowAlphas & 7], palette[(rowColours >> 2) & 3] | alphas[(rowAlphas >> 3) & 7],
-				palette[(rowColours >> 4) & 3] | alphas[(rowAlphas >> 6) & 7], palette[(rowColours >> 6) & 3] | alphas[(rowAlphas >> 9) & 7]};
-			memcpy(target + static_cast<size_t>(row) * rowBytes, rowPixels, sizeof(rowPixels));
-		}
+		decodeDxt5Block(block, target, rowBytes);
 	});
 }
