@@ -209,6 +209,7 @@ namespace SessionTestKitNamespace
 		using DynamicData::setAccountFlags;
 		using DynamicData::setPlatinumTotals;
 		using DynamicData::setZoneFlags;
+		using DynamicData::setCameraPlacement;
 	};
 
 	// Fakes of the collaborators, recording what the model asked of them.
@@ -234,6 +235,7 @@ namespace SessionTestKitNamespace
 			ClientInventoryProperty::install(nullptr);
 		}
 
+		void initialize() override { ++questInitializations; }
 		void onObjectCreated(std::shared_ptr<Object> const & object) override { created.push_back(object.get()); }
 		void onObjectDestroyed(std::shared_ptr<Object> const & object) override { destroyed.push_back(object.get()); }
 		void applyDeathEffect(PropertyTemplate const &, std::shared_ptr<Object> const & object) override { deathEffects.push_back(object.get()); }
@@ -249,6 +251,7 @@ namespace SessionTestKitNamespace
 			itemNames = names;
 		}
 
+		int questInitializations = 0;
 		std::vector<Object *> created;
 		std::vector<Object *> destroyed;
 		std::vector<Object *> deathEffects;

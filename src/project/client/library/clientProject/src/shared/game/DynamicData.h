@@ -64,6 +64,9 @@ public:
 	DynamicData(DynamicData const &) = delete;
 	DynamicData & operator=(DynamicData const &) = delete;
 
+	// Finishes the model from the game data; once, while the loading window runs.
+	void initialize(GameData const & gameData);
+
 	EventContext *& getEventContext() override;
 
 	std::shared_ptr<LocalEventContext> const & getSessionContext() const;
@@ -74,6 +77,21 @@ public:
 	std::shared_ptr<Object> getObjectById(uint32 id) const;
 	SessionGraphics & getGraphics() const;
 	std::shared_ptr<Object> const & getCamera() const;
+	std::shared_ptr<Object> const & getTargetMarker() const;
+	std::shared_ptr<SoundTemplate const> const & getChatSound() const;
+	std::shared_ptr<SoundTemplate const> const & getSystemMessageSound() const;
+	float getTargetBoxPadding() const;
+	float getNameplateValueA() const;
+	float getNameplateValueB() const;
+
+	// Camera: the zone type is the current dungeon's (2 without one, and for a type outside 0
+	// to 4); a distance not yet known reads 0.
+	int32 getCameraZoneType() const;
+	float getCameraDistance(uint32 zoneType) const;
+	// Kept within the limits of the camera table's entry of that type.
+	void setCameraDistance(uint32 zoneType, float distance);
+	// Places the camera behind the player; nothing without a player.
+	void updateCameraTransform();
 
 	// Account flags.
 	bool hasAccountFlag(uint32 flag) const;
@@ -134,6 +152,7 @@ protected:
 	void setPlatinumTotals(uint32 received, uint32 spent);
 	void setCollision(std::shared_ptr<CollisionData const> const & collision);
 	void setZoneFlags(std::vector<uint32> const & sortedFlags);
+	void setCameraPlacement(float yaw, float pitch, Vector const & offset, float fieldOfView);
 
 private:
 	void subscribe(bool on);
@@ -225,6 +244,8 @@ private:
 	std::vector<uint64> m_frameRateHistory;
 	std::vector<uint64> m_bytesSentHistory;
 	std::vector<uint64> m_bytesReceivedHistory;
+	std::shared_ptr<SoundTemplate const> m_chatSound;
+	std::shared_ptr<SoundTemplate const> m_systemMessageSound;
 	std::shared_ptr<Object> m_targetMarker;
 	std::shared_ptr<Object> m_cameraAttachedObject;
 	std::shared_ptr<Object> m_playerAttachedObject;

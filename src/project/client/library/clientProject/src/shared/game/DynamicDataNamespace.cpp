@@ -1,5 +1,7 @@
 #include "shared/game/DynamicDataNamespace.h"
 
+#include "shared/graphics/GraphicsWorld.h"
+#include "shared/graphics/GraphicsWorldCamera.h"
 #include "shared/object/Object.h"
 #include "shared/world/World.h"
 #include "shared/world/WorldObjectNotification.h"
@@ -23,6 +25,52 @@ void IdNotification::removedFromWorld(std::shared_ptr<Object> const & object)
 	auto const found = m_objectsById.find(static_cast<uint32>(object->getNetworkId()));
 	if (found != m_objectsById.end() && found->second == object)
 		m_objectsById.erase(found);
+}
+
+// ======================================================================
+
+std::unique_ptr<SessionGraphics> WorldGraphics::create(char const * const name)
+{
+	return std::make_unique<WorldGraphics>(name);
+}
+
+WorldGraphics::WorldGraphics(char const * const name) :
+	m_graphicsWorld(std::make_shared<GraphicsWorld>(name)),
+	m_camera(std::make_shared<GraphicsWorldCamera>(*m_graphicsWorld)),
+	m_cameraObject(m_camera)
+{
+}
+
+WorldGraphics::~WorldGraphics() = default;
+
+ObjectNotification & WorldGraphics::getObjectNotification()
+{
+	return *m_graphicsWorld->getObjectNotification();
+}
+
+std::shared_ptr<Object> const & WorldGraphics::getCamera()
+{
+	return m_cameraObject;
+}
+
+void WorldGraphics::setColor(PackedArgb const color)
+{
+	m_graphicsWorld->setGlobalColor(color);
+}
+
+void WorldGraphics::setFieldOfView(float const horizontalFieldOfView, float const aspectRatio)
+{
+	m_camera->setFieldOfView(horizontalFieldOfView, aspectRatio);
+}
+
+GraphicsWorld & WorldGraphics::getGraphicsWorld() const
+{
+	return *m_graphicsWorld;
+}
+
+GraphicsWorldCamera & WorldGraphics::getGraphicsWorldCamera() const
+{
+	return *m_camera;
 }
 
 // ======================================================================
@@ -78,8 +126,7 @@ bool ClientDataInterface::findHardpoint(CrcString const & name, Transform & tran
 
 bool ClientDataInterface::areCameraEffectsEnabled() const
 {
-	// The window preferences' "cameraDisableEffects" is not kept yet: effects stay on.
-	return true;
+	return !GameWindow::getCameraDisableEffectsPreference();
 }
 
 void ClientDataInterface::fireGameEvent(CrcString const & kind, CrcString const & value)

@@ -4,6 +4,8 @@
 #include "shared/game/DynamicData.h"
 #include "shared/object/ObjectNotification.h"
 
+class GraphicsWorld;
+class GraphicsWorldCamera;
 class WorldObjectNotification;
 
 namespace DynamicDataNamespace
@@ -21,6 +23,30 @@ namespace DynamicDataNamespace
 
 	private:
 		DynamicData::ObjectsById & m_objectsById;
+	};
+
+	// The session's graphics world and its camera, which the client game's set-up puts in
+	// place of the stand-in.
+	class WorldGraphics : public SessionGraphics
+	{
+	public:
+		static std::unique_ptr<SessionGraphics> create(char const * name);
+
+		explicit WorldGraphics(char const * name);
+		~WorldGraphics() override;
+
+		ObjectNotification & getObjectNotification() override;
+		std::shared_ptr<Object> const & getCamera() override;
+		void setColor(PackedArgb color) override;
+		void setFieldOfView(float horizontalFieldOfView, float aspectRatio) override;
+
+		GraphicsWorld & getGraphicsWorld() const;
+		GraphicsWorldCamera & getGraphicsWorldCamera() const;
+
+	private:
+		std::shared_ptr<GraphicsWorld> const m_graphicsWorld;
+		std::shared_ptr<GraphicsWorldCamera> const m_camera;
+		std::shared_ptr<Object> const m_cameraObject;
 	};
 
 	// The data source the session model hands to every object.

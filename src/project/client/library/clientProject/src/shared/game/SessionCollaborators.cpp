@@ -15,6 +15,7 @@ namespace SessionCollaboratorsNamespace
 	ClientEffectObject::Implementation * ms_clientEffects = nullptr;
 	ClientInventoryProperty::Implementation * ms_inventory = nullptr;
 	AbilityEffectInterface::Implementation * ms_abilityEffects = nullptr;
+	GameWindow::Preferences ms_preferences;
 	bool ms_accountVerificationSupported = false;
 	std::vector<uint32> ms_subscriptionFlags;
 	SessionGraphics::Factory ms_graphicsFactory = nullptr;
@@ -30,6 +31,7 @@ namespace SessionCollaboratorsNamespace
 		ObjectNotification & getObjectNotification() override { return m_notification; }
 		std::shared_ptr<Object> const & getCamera() override { return m_camera; }
 		void setColor(PackedArgb) override {}
+		void setFieldOfView(float, float) override {}
 
 	private:
 		ObjectNotification m_notification;
@@ -178,6 +180,10 @@ DungeonTable::Dungeon::Dungeon(CrcString const & name, int32 const type) :
 bool DungeonTable::Dungeon::isTowne() const { return m_type == 0; }
 bool DungeonTable::Dungeon::isPvp() const { return m_type == 1 || m_type == 4; }
 bool DungeonTable::Dungeon::isPve() const { return m_type == 2 || m_type == 3; }
+
+void GameWindow::setPreferences(Preferences const & preferences) { ms_preferences = preferences; }
+bool GameWindow::getCameraLockedPreference() { return ms_preferences.cameraLocked; }
+bool GameWindow::getCameraDisableEffectsPreference() { return ms_preferences.cameraDisableEffects; }
 
 bool SharedGameConfig::isAccountVerificationSupported() { return ms_accountVerificationSupported; }
 void SharedGameConfig::setAccountVerificationSupported(bool const supported) { ms_accountVerificationSupported = supported; }

@@ -223,6 +223,45 @@ public:
 	};
 };
 
+// The player's window preferences, as far as the session model reads them; absent ones
+// read false.
+class GameWindow
+{
+public:
+	struct Preferences
+	{
+		bool cameraLocked = false;
+		bool cameraDisableEffects = false;
+	};
+
+	static void setPreferences(Preferences const & preferences);
+	static bool getCameraLockedPreference();
+	static bool getCameraDisableEffectsPreference();
+};
+
+// A sound of the game's data, as far as the session model keeps it: its file name.
+class SoundTemplate
+{
+public:
+	explicit SoundTemplate(CrcString const & name) : m_name(name) {}
+	CrcString const & getName() const { return m_name; }
+
+private:
+	CrcString m_name;
+};
+
+// The game data record ("system/game.xml"), as far as the session model reads it when it is
+// initialised.
+struct GameData
+{
+	std::shared_ptr<SoundTemplate const> chatSound;
+	std::shared_ptr<SoundTemplate const> systemMessageSound;
+	float targetBoxPadding = 20.0f;
+	// The two values handed to the player-name property at each zone setup.
+	float nameplateValueA = 0.0f;
+	float nameplateValueB = 0.0f;
+};
+
 class SharedGameConfig
 {
 public:
@@ -270,6 +309,7 @@ public:
 	virtual ObjectNotification & getObjectNotification() = 0;
 	virtual std::shared_ptr<Object> const & getCamera() = 0;
 	virtual void setColor(PackedArgb color) = 0;
+	virtual void setFieldOfView(float horizontalFieldOfView, float aspectRatio) = 0;
 };
 
 #endif
