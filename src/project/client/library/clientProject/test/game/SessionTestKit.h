@@ -210,6 +210,9 @@ namespace SessionTestKitNamespace
 		using DynamicData::setPlatinumTotals;
 		using DynamicData::setZoneFlags;
 		using DynamicData::setCameraPlacement;
+		using DynamicData::setMinimapRgb;
+		using DynamicData::buildMinimap;
+		using DynamicData::revealMinimap;
 	};
 
 	// Fakes of the collaborators, recording what the model asked of them.

@@ -239,6 +239,7 @@ void DynamicData::subscribe(bool const on)
 			type.unsubscribe(owner, this, handler);
 	};
 
+	event(AddZoneFlagEvent::get(), &DynamicData::onAddZoneFlag, session);
 	event(CreateObjectEvent::get(), &DynamicData::onCreateObject, session);
 	event(CutsceneEvent::get(), &DynamicData::onCutscene, session);
 	event(CutsceneStartEvent::get(), &DynamicData::onCutsceneStart, session);
@@ -250,8 +251,11 @@ void DynamicData::subscribe(bool const on)
 	event(GetObjectByIdQuery::get(), &DynamicData::answerGetObjectById, session);
 	event(GetPlayerQuery::get(), &DynamicData::answerGetPlayer, session);
 	event(HasZoneFlagQuery::get(), &DynamicData::answerHasZoneFlag, session);
+	event(RemoveZoneFlagEvent::get(), &DynamicData::onRemoveZoneFlag, session);
 	event(SendMessageToZoneServiceEvent::get(), &DynamicData::onSendMessageToZoneService, session);
 	event(ShowStatusWindowEvent::get(), &DynamicData::onShowStatusWindow, session);
+	event(ZoneCompletedEvent::get(), &DynamicData::onZoneCompleted, session);
+	event(ZoneStatusEvent::get(), &DynamicData::onZoneStatus, session);
 
 	// The notification manager's context of construction is kept, so that the same one is
 	// left again.

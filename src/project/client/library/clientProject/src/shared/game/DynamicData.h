@@ -9,12 +9,14 @@
 #include "shared/math/PackedArgb.h"
 #include "shared/math/Transform.h"
 #include "shared/math/Vector.h"
+#include "shared/message/MessageRecords.h"
 #include "shared/network/NetworkAddress.h"
 #include "shared/player/CharacterListEntry.h"
 #include "shared/random/UniqueId.h"
 #include "shared/time/Timer.h"
 #include "shared/time/Timestamp.h"
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -51,6 +53,18 @@ public:
 	class Snapshot;
 
 	typedef std::map<uint32, std::shared_ptr<Object>> ObjectsById;
+
+	// One line of the minimap, in the horizontal plane.
+	struct MinimapSegment
+	{
+		PackedArgb color;
+		Vector start;
+		Vector end;
+	};
+	typedef std::vector<MinimapSegment> MinimapSegments;
+
+	// The reveal radius around the player.
+	static float const cms_minimapRevealRadius;
 
 	// The debug flag "renderTargetBox" and the remove step on the ExitChain.
 	static void install();
@@ -129,6 +143,23 @@ public:
 	void setSinglePlayerMode(bool singlePlayerMode);
 	bool hasZoneFlag(uint32 flag) const;
 
+	// Zone state.
+	bool isHost() const;
+	bool isZoneCompleted() const;
+	// Asks the server to remove a flag the zone holds; it stays until the server says so.
+	void removeZoneFlag(uint32 flag);
+	std::vector<uint32> const & getZoneFlags() const;
+	uint32 getZoneStatusValue() const;
+	std::map<CrcString, int32> const & getTeamScores() const;
+	std::vector<PlayerStatus> const & getZoneStatusEntries() const;
+	std::string const & getLeadingTeamText() const;
+
+	// Minimap: lines not yet and already seen. The opacity is the colour's alpha.
+	MinimapSegments const & getHiddenMinimapSegments() const;
+	MinimapSegments const & getRevealedMinimapSegments() const;
+	void setMinimapOpacity(float opacity);
+	PackedArgb getMinimapColor() const;
+
 	// Countdown of the session.
 	float startCountdown();
 	bool isCountdownElapsed() const;
@@ -153,6 +184,13 @@ protected:
 	void setCollision(std::shared_ptr<CollisionData const> const & collision);
 	void setZoneFlags(std::vector<uint32> const & sortedFlags);
 	void setCameraPlacement(float yaw, float pitch, Vector const & offset, float fieldOfView);
+	// The zone's colour for minimap lines made from now on; the opacity stays.
+	void setMinimapRgb(PackedArgb color);
+	// Empties both lists and builds them from the collision's boundaries, revealed at once
+	// in a town.
+	void buildMinimap(CollisionData const & collision, bool revealed);
+	// Moves every hidden line within the reveal radius of the position to the revealed ones.
+	void revealMinimap(Vector const & position_w);
 
 private:
 	void subscribe(bool on);
@@ -169,6 +207,10 @@ private:
 	void onCutscene(CrcString const & cutsceneName);
 	void onCutsceneStart(std::shared_ptr<Cutscene const> const & cutscene);
 	void onCutsceneStop(Cutscene const & cutscene);
+	void onZoneStatus(uint32 value, std::map<CrcString, int32> const & teamScores, std::vector<PlayerStatus> const & entries);
+	void onZoneCompleted();
+	void onAddZoneFlag(uint32 flag);
+	void onRemoveZoneFlag(uint32 flag);
 	void onShowStatusWindow(std::string const & page, std::string const & subPage, CrcString const & target, int32 value);
 	std::shared_ptr<Object> answerGetPlayer();
 	std::shared_ptr<Object> answerGetObjectById(uint32 id);
@@ -211,10 +253,13 @@ private:
 	int32 m_respecCountAvailable;
 	uint32 m_zoneStatusValue;
 	std::map<CrcString, int32> m_teamScores;
+	std::vector<PlayerStatus> m_zoneStatusEntries;
 	std::string m_leadingTeamText;
 	std::string m_zoneColorText;
 	PackedArgb m_clearColor;
 	PackedArgb m_minimapColor;
+	MinimapSegments m_hiddenMinimapSegments;
+	MinimapSegments m_revealedMinimapSegments;
 	std::shared_ptr<DungeonTemplate const> m_dungeonTemplate;
 	DungeonTable::Dungeon const * m_dungeon;
 	CrcString m_missionName;

@@ -29,6 +29,25 @@ void IdNotification::removedFromWorld(std::shared_ptr<Object> const & object)
 
 // ======================================================================
 
+MinimapBuilder::MinimapBuilder(DynamicData::MinimapSegments & segments, PackedArgb const & color) :
+	m_segments(segments),
+	m_color(color)
+{
+}
+
+void MinimapBuilder::reserve(int32 const count)
+{
+	if (count > 0)
+		m_segments.reserve(m_segments.size() + static_cast<size_t>(count));
+}
+
+void MinimapBuilder::visitSegment(Vector2d const & a, Vector2d const & b)
+{
+	m_segments.push_back({m_color, Vector(a.x, 0.0f, a.y), Vector(b.x, 0.0f, b.y)});
+}
+
+// ======================================================================
+
 std::unique_ptr<SessionGraphics> WorldGraphics::create(char const * const name)
 {
 	return std::make_unique<WorldGraphics>(name);

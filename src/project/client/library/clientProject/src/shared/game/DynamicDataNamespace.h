@@ -49,6 +49,20 @@ namespace DynamicDataNamespace
 		std::shared_ptr<Object> const m_cameraObject;
 	};
 
+	// Turns the collision's boundary segments into minimap lines of the current colour.
+	class MinimapBuilder : public Collision::BoundarySegmentVisitor
+	{
+	public:
+		MinimapBuilder(DynamicData::MinimapSegments & segments, PackedArgb const & color);
+
+		void reserve(int32 count) override;
+		void visitSegment(Vector2d const & a, Vector2d const & b) override;
+
+	private:
+		DynamicData::MinimapSegments & m_segments;
+		PackedArgb const & m_color;
+	};
+
 	// The data source the session model hands to every object.
 	class ClientDataInterface : public ClientDataProperty::ClientDataInterface
 	{

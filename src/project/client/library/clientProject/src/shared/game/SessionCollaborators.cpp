@@ -17,6 +17,7 @@ namespace SessionCollaboratorsNamespace
 	AbilityEffectInterface::Implementation * ms_abilityEffects = nullptr;
 	GameWindow::Preferences ms_preferences;
 	bool ms_accountVerificationSupported = false;
+	std::vector<TeamTable::Entry> ms_teams;
 	std::vector<uint32> ms_subscriptionFlags;
 	SessionGraphics::Factory ms_graphicsFactory = nullptr;
 	CutsceneWindow::Implementation * ms_cutsceneWindows = nullptr;
@@ -184,6 +185,29 @@ bool DungeonTable::Dungeon::isPve() const { return m_type == 2 || m_type == 3; }
 void GameWindow::setPreferences(Preferences const & preferences) { ms_preferences = preferences; }
 bool GameWindow::getCameraLockedPreference() { return ms_preferences.cameraLocked; }
 bool GameWindow::getCameraDisableEffectsPreference() { return ms_preferences.cameraDisableEffects; }
+
+Collision::BoundarySegmentVisitor::~BoundarySegmentVisitor() = default;
+
+void Collision::visitBoundaries(CollisionData const & collision, BoundarySegmentVisitor & visitor)
+{
+	size_t points = 0;
+	for (std::vector<Vector2d> const & loop : collision.boundaries)
+		points += loop.size();
+	visitor.reserve(static_cast<int32>(points));
+	for (std::vector<Vector2d> const & loop : collision.boundaries)
+		for (size_t i = 0; i < loop.size(); ++i)
+			visitor.visitSegment(loop[i], loop[(i + 1) % loop.size()]);
+}
+
+void TeamTable::setEntries(std::vector<Entry> const & entries) { ms_teams = entries; }
+
+TeamTable::Entry const * TeamTable::find(CrcString const & teamName)
+{
+	for (Entry const & entry : ms_teams)
+		if (entry.name == teamName)
+			return &entry;
+	return nullptr;
+}
 
 bool SharedGameConfig::isAccountVerificationSupported() { return ms_accountVerificationSupported; }
 void SharedGameConfig::setAccountVerificationSupported(bool const supported) { ms_accountVerificationSupported = supported; }

@@ -6,6 +6,7 @@
 #include "shared/data/Tag.h"
 #include "shared/event/Event.h"
 #include "shared/math/PackedArgb.h"
+#include "shared/math/Vector2d.h"
 
 #include <memory>
 #include <string>
@@ -260,6 +261,45 @@ struct GameData
 	// The two values handed to the player-name property at each zone setup.
 	float nameplateValueA = 0.0f;
 	float nameplateValueB = 0.0f;
+};
+
+// A zone's collision geometry, as far as the session model reads it: its boundary loops,
+// each a run of horizontal points.
+class CollisionData
+{
+public:
+	std::vector<std::vector<Vector2d>> boundaries;
+};
+
+class Collision
+{
+public:
+	class BoundarySegmentVisitor
+	{
+	public:
+		virtual ~BoundarySegmentVisitor();
+		virtual void reserve(int32 count) = 0;
+		virtual void visitSegment(Vector2d const & a, Vector2d const & b) = 0;
+	};
+
+	// First reserves the total number of boundary points, then visits each loop of n points
+	// as its n segments, the last back to the first (a loop of one point gives one segment).
+	static void visitBoundaries(CollisionData const & collision, BoundarySegmentVisitor & visitor);
+};
+
+// The team table: each team's colour.
+class TeamTable
+{
+public:
+	struct Entry
+	{
+		CrcString name;
+		PackedArgb color;
+	};
+
+	static void setEntries(std::vector<Entry> const & entries);
+	// Null when the table has no team of that name.
+	static Entry const * find(CrcString const & teamName);
 };
 
 class SharedGameConfig

@@ -9,6 +9,7 @@
 #include "shared/random/UniqueId.h"
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ class DestroyObjectMessage;
 class DungeonTemplate;
 class MessageBase;
 class MessageReader;
+struct PlayerStatus;
 class Object;
 
 // The events and queries that the session model fires, asks and answers, and the helpers
@@ -138,6 +140,19 @@ struct ShowStatusWindowEvent
 {
 	static EventType<std::string const &, std::string const &, CrcString const &, int32> const & get();
 	static void fire(EventContextOwner & owner, std::string const & page, std::string const & subPage, CrcString const & target, int32 value);
+};
+
+// The zone's standings: a value, each team's score and one entry per player.
+struct ZoneStatusEvent
+{
+	static EventType<uint32, std::map<CrcString, int32> const &, std::vector<PlayerStatus> const &> const & get();
+	static void fire(EventContextOwner & owner, uint32 value, std::map<CrcString, int32> const & teamScores, std::vector<PlayerStatus> const & entries);
+};
+
+struct ZoneCompletedEvent
+{
+	static EventType<> const & get();
+	static void fire(EventContextOwner & owner);
 };
 
 struct CutsceneEvent
