@@ -213,6 +213,7 @@ namespace SessionTestKitNamespace
 		using DynamicData::setMinimapRgb;
 		using DynamicData::buildMinimap;
 		using DynamicData::revealMinimap;
+		using DynamicData::addSystemMessage;
 	};
 
 	// Fakes of the collaborators, recording what the model asked of them.

@@ -80,6 +80,26 @@ public:
 
 	// Finishes the model from the game data; once, while the loading window runs.
 	void initialize(GameData const & gameData);
+	// Advances the session's world by one frame; windows that show the zone call it once per
+	// frame from their update.
+	void alterWorld(float elapsedSeconds);
+
+	// Samples of the last 100 seconds, oldest first: frames per second, bytes sent and
+	// received, and {period, update seconds, render seconds}.
+	std::vector<uint64> const & getFrameRateHistory() const;
+	std::vector<uint64> const & getBytesSentHistory() const;
+	std::vector<uint64> const & getBytesReceivedHistory() const;
+	std::vector<std::array<float, 3>> const & getFrameTimeHistory() const;
+	static size_t const cms_historyLength = 100;
+
+	// A message waiting for or under display.
+	struct SystemMessage
+	{
+		bool shown = false;
+		float remainingSeconds = 0.0f;
+		std::string text;
+	};
+	std::deque<SystemMessage> const & getSystemMessages() const;
 
 	EventContext *& getEventContext() override;
 
@@ -106,6 +126,12 @@ public:
 	void setCameraDistance(uint32 zoneType, float distance);
 	// Places the camera behind the player; nothing without a player.
 	void updateCameraTransform();
+	// The restrictions of client effects and of the playing cutscene; "CameraFlagsChangedEvent"
+	// when they changed.
+	void updateCameraFlags(float elapsedSeconds);
+	CameraFlags const & getCameraFlags() const;
+	// Whether the zone is drawn with fog, from the configuration and the quality preference.
+	static bool isFogEnabled();
 
 	// Account flags.
 	bool hasAccountFlag(uint32 flag) const;
@@ -186,6 +212,7 @@ protected:
 	void setCameraPlacement(float yaw, float pitch, Vector const & offset, float fieldOfView);
 	// The zone's colour for minimap lines made from now on; the opacity stays.
 	void setMinimapRgb(PackedArgb color);
+	void addSystemMessage(std::string const & text, float seconds);
 	// Empties both lists and builds them from the collision's boundaries, revealed at once
 	// in a town.
 	void buildMinimap(CollisionData const & collision, bool revealed);
@@ -289,12 +316,14 @@ private:
 	std::vector<uint64> m_frameRateHistory;
 	std::vector<uint64> m_bytesSentHistory;
 	std::vector<uint64> m_bytesReceivedHistory;
+	std::vector<std::array<float, 3>> m_frameTimeHistory;
 	std::shared_ptr<SoundTemplate const> m_chatSound;
 	std::shared_ptr<SoundTemplate const> m_systemMessageSound;
 	std::shared_ptr<Object> m_targetMarker;
 	std::shared_ptr<Object> m_cameraAttachedObject;
 	std::shared_ptr<Object> m_playerAttachedObject;
 	std::shared_ptr<Object> m_shadowBlobObject;
+	std::deque<SystemMessage> m_systemMessages;
 	float m_countdown;
 	float m_targetBoxPadding;
 	Timer m_motionTimer;

@@ -1,5 +1,6 @@
 #include "shared/game/DynamicDataNamespace.h"
 
+#include "shared/graphics/Fog.h"
 #include "shared/graphics/GraphicsWorld.h"
 #include "shared/graphics/GraphicsWorldCamera.h"
 #include "shared/object/Object.h"
@@ -56,7 +57,8 @@ std::unique_ptr<SessionGraphics> WorldGraphics::create(char const * const name)
 WorldGraphics::WorldGraphics(char const * const name) :
 	m_graphicsWorld(std::make_shared<GraphicsWorld>(name)),
 	m_camera(std::make_shared<GraphicsWorldCamera>(*m_graphicsWorld)),
-	m_cameraObject(m_camera)
+	m_cameraObject(m_camera),
+	m_fog(std::make_unique<Fog>())
 {
 }
 
@@ -80,6 +82,16 @@ void WorldGraphics::setColor(PackedArgb const color)
 void WorldGraphics::setFieldOfView(float const horizontalFieldOfView, float const aspectRatio)
 {
 	m_camera->setFieldOfView(horizontalFieldOfView, aspectRatio);
+}
+
+void WorldGraphics::setFog(Fog const & fog)
+{
+	*m_fog = fog;
+}
+
+Fog const & WorldGraphics::getFog() const
+{
+	return *m_fog;
 }
 
 GraphicsWorld & WorldGraphics::getGraphicsWorld() const

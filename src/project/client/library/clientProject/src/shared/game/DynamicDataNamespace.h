@@ -39,6 +39,9 @@ namespace DynamicDataNamespace
 		std::shared_ptr<Object> const & getCamera() override;
 		void setColor(PackedArgb color) override;
 		void setFieldOfView(float horizontalFieldOfView, float aspectRatio) override;
+		// Kept here until the graphics world draws with a fog of its own.
+		void setFog(Fog const & fog) override;
+		Fog const & getFog() const override;
 
 		GraphicsWorld & getGraphicsWorld() const;
 		GraphicsWorldCamera & getGraphicsWorldCamera() const;
@@ -47,6 +50,7 @@ namespace DynamicDataNamespace
 		std::shared_ptr<GraphicsWorld> const m_graphicsWorld;
 		std::shared_ptr<GraphicsWorldCamera> const m_camera;
 		std::shared_ptr<Object> const m_cameraObject;
+		std::unique_ptr<Fog> const m_fog;
 	};
 
 	// Turns the collision's boundary segments into minimap lines of the current colour.

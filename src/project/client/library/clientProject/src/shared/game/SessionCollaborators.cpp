@@ -2,6 +2,7 @@
 
 #include "shared/core/Crc.h"
 #include "shared/event/EventContext.h"
+#include "shared/graphics/Fog.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectNotification.h"
 
@@ -22,6 +23,7 @@ namespace SessionCollaboratorsNamespace
 	SessionGraphics::Factory ms_graphicsFactory = nullptr;
 	CutsceneWindow::Implementation * ms_cutsceneWindows = nullptr;
 	int ms_soundMode = 0;
+	Audio::Implementation * ms_audio = nullptr;
 	std::weak_ptr<Object> ms_listenerObject;
 
 	// Draws nothing: the camera is a plain object and the notification the base one.
@@ -33,10 +35,13 @@ namespace SessionCollaboratorsNamespace
 		std::shared_ptr<Object> const & getCamera() override { return m_camera; }
 		void setColor(PackedArgb) override {}
 		void setFieldOfView(float, float) override {}
+		void setFog(Fog const & fog) override { m_fog = fog; }
+		Fog const & getFog() const override { return m_fog; }
 
 	private:
 		ObjectNotification m_notification;
 		std::shared_ptr<Object> m_camera;
+		Fog m_fog;
 	};
 }
 
@@ -160,6 +165,16 @@ void CutsceneWindow::open(CrcString const & cutsceneName)
 		ms_cutsceneWindows->open(cutsceneName);
 }
 
+Audio::Implementation::~Implementation() = default;
+
+void Audio::install(Implementation * const implementation) { ms_audio = implementation; }
+
+void Audio::playOneShot(std::shared_ptr<SoundTemplate const> const & soundTemplate)
+{
+	if (ms_audio && soundTemplate)
+		ms_audio->playOneShot(*soundTemplate);
+}
+
 void Audio::setSoundMode(int const mode) { ms_soundMode = mode; }
 int Audio::getSoundMode() { return ms_soundMode; }
 
@@ -185,6 +200,7 @@ bool DungeonTable::Dungeon::isPve() const { return m_type == 2 || m_type == 3; }
 void GameWindow::setPreferences(Preferences const & preferences) { ms_preferences = preferences; }
 bool GameWindow::getCameraLockedPreference() { return ms_preferences.cameraLocked; }
 bool GameWindow::getCameraDisableEffectsPreference() { return ms_preferences.cameraDisableEffects; }
+bool GameWindow::getHighQualityPreference() { return ms_preferences.highQuality; }
 
 Collision::BoundarySegmentVisitor::~BoundarySegmentVisitor() = default;
 

@@ -12,10 +12,13 @@
 #include <string>
 #include <vector>
 
+struct CameraFlags;
+class Fog;
 class LocalEventContext;
 class Object;
 class ObjectNotification;
 class PropertyTemplate;
+class SoundTemplate;
 class Transform;
 
 // What the session model needs of the game's later parts (quests, notifications, client
@@ -126,6 +129,9 @@ public:
 		virtual bool findHardpoint(CrcString const & name, Transform & transform) = 0;
 		virtual bool areCameraEffectsEnabled() const = 0;
 		virtual void fireGameEvent(CrcString const & kind, CrcString const & value) = 0;
+		// Runs the camera modifiers of active client effects, each of which may set flags;
+		// there are none until client effects add them.
+		virtual void updateCameraModifiers(Object & /*camera*/, CameraFlags & /*flags*/, LocalEventContext & /*sessionContext*/, float /*elapsedSeconds*/) {}
 	};
 
 	class Implementation
@@ -189,11 +195,23 @@ public:
 	static void open(CrcString const & cutsceneName);
 };
 
-// The game's sound: its mode (0 normal, 1 while an audio-only cutscene plays) and the objects
-// the listener follows. Without the audio layer the mode is only kept.
+// The game's sound: its mode (0 normal, 1 while an audio-only cutscene plays), the objects
+// the listener follows and sounds played once. Without the audio layer the mode is only kept
+// and nothing plays.
 class Audio
 {
 public:
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		virtual void playOneShot(SoundTemplate const & soundTemplate) = 0;
+	};
+
+	static void install(Implementation * implementation);
+	// Nothing for an empty template.
+	static void playOneShot(std::shared_ptr<SoundTemplate const> const & soundTemplate);
+
 	static void setSoundMode(int mode);
 	static int getSoundMode();
 	static void setListenerObjects(std::shared_ptr<Object> const & first, std::shared_ptr<Object> const & second, std::shared_ptr<Object> const & third);
@@ -233,11 +251,13 @@ public:
 	{
 		bool cameraLocked = false;
 		bool cameraDisableEffects = false;
+		bool highQuality = false;
 	};
 
 	static void setPreferences(Preferences const & preferences);
 	static bool getCameraLockedPreference();
 	static bool getCameraDisableEffectsPreference();
+	static bool getHighQualityPreference();
 };
 
 // A sound of the game's data, as far as the session model keeps it: its file name.
@@ -350,6 +370,8 @@ public:
 	virtual std::shared_ptr<Object> const & getCamera() = 0;
 	virtual void setColor(PackedArgb color) = 0;
 	virtual void setFieldOfView(float horizontalFieldOfView, float aspectRatio) = 0;
+	virtual void setFog(Fog const & fog) = 0;
+	virtual Fog const & getFog() const = 0;
 };
 
 #endif
