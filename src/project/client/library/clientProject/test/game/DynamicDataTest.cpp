@@ -25,7 +25,7 @@ namespace DynamicDataTestNamespace
 			DestroyObjectEvent::get().getId(), GetCollisionQuery::get().getId(), GetDungeonTemplateQuery::get().getId(),
 			GetObjectByIdQuery::get().getId(), GetPlayerQuery::get().getId(), HasZoneFlagQuery::get().getId(),
 			RemoveZoneFlagEvent::get().getId(), SendMessageToZoneServiceEvent::get().getId(), ShowStatusWindowEvent::get().getId(),
-			ZoneCompletedEvent::get().getId(), ZoneStatusEvent::get().getId()};
+			ZoneCompletedEvent::get().getId(), ZoneSetupEvent::get().getId(), ZoneStatusEvent::get().getId()};
 	}
 
 	size_t countSubscriptions(EventContextOwner & owner, uint32 const id)

@@ -58,6 +58,7 @@ namespace SessionTestKitNamespace
 			{"INVP", "InventoryProperty"},
 			{"VALU", "ValueProperty"},
 			{"CDAT", "ClientDataProperty"},
+			{"SPAW", "SpawnerProperty"},
 		};
 		return kinds;
 	}
@@ -127,7 +128,7 @@ namespace SessionTestKitNamespace
 
 	inline void bindPropertyKinds()
 	{
-		bindKinds(std::make_index_sequence<8>());
+		bindKinds(std::make_index_sequence<9>());
 	}
 
 	// An object template with the properties of those tags, in order.
@@ -191,8 +192,25 @@ namespace SessionTestKitNamespace
 		}
 	};
 
+	// The dungeon's CRC has become its file name; the eighth value is the zone's completion.
+	class ZoneSetupStandInHandler : public MessageHandler
+	{
+	public:
+		ZoneSetupStandInHandler() : MessageHandler("ZoneSetupStandInHandler", &getKitValidator()) {}
+
+		void handle(NetworkConnection & connection, MessageReader & reader) override
+		{
+			GameConnection * const game = GameConnection::from(connection);
+			if (!game || !game->getOwner())
+				return;
+			ZoneSetupMessage const message(reader);
+			ZoneSetupEvent::fire(*game->getOwner(), message.getDungeonTemplateName(), message.getPlayerNetworkId(), message.getInstanceId(), message.isHost(), message.getDungeonEntryCrc(), message.getZoneFlags(), CrcString(), message.getFollowupDungeonAvailable());
+		}
+	};
+
 	inline void registerStandInHandlers()
 	{
+		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), ZoneSetupMessage::getStaticType(), std::make_shared<ZoneSetupStandInHandler>());
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), CreateObjectMessage::getStaticType(), std::make_shared<CreateObjectStandInHandler>());
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), DestroyObjectMessage::getStaticType(), std::make_shared<DestroyObjectStandInHandler>());
 	}

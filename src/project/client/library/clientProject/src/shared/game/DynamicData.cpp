@@ -255,6 +255,7 @@ void DynamicData::subscribe(bool const on)
 	event(SendMessageToZoneServiceEvent::get(), &DynamicData::onSendMessageToZoneService, session);
 	event(ShowStatusWindowEvent::get(), &DynamicData::onShowStatusWindow, session);
 	event(ZoneCompletedEvent::get(), &DynamicData::onZoneCompleted, session);
+	event(ZoneSetupEvent::get(), &DynamicData::onZoneSetup, session);
 	event(ZoneStatusEvent::get(), &DynamicData::onZoneStatus, session);
 
 	// The notification manager's context of construction is kept, so that the same one is

@@ -126,6 +126,8 @@ public:
 	void setCameraDistance(uint32 zoneType, float distance);
 	// Places the camera behind the player; nothing without a player.
 	void updateCameraTransform();
+	// Takes the zone type's camera settings and the zone's fog.
+	void setupZoneCamera();
 	// The restrictions of client effects and of the playing cutscene; "CameraFlagsChangedEvent"
 	// when they changed.
 	void updateCameraFlags(float elapsedSeconds);
@@ -170,6 +172,25 @@ public:
 	bool hasZoneFlag(uint32 flag) const;
 
 	// Zone state.
+	UniqueId const & getZoneInstanceId() const;
+	CrcString const & getMissionName() const;
+	// The current dungeon's record and template; none in a zone without a dungeon.
+	DungeonTable::Dungeon const * getDungeon() const;
+	std::shared_ptr<DungeonTemplate const> const & getDungeonTemplate() const;
+	CrcString const & getDungeonTemplateFileName() const;
+	// Whether any zone setup has arrived.
+	bool hasZoneSetup() const;
+	bool isInDungeon() const;
+	bool isInPveDungeon() const;
+	std::string const & getZoneColorText() const;
+	PackedArgb getClearColor() const;
+	std::shared_ptr<SoundTemplate const> const & getZoneSoundA() const;
+	std::shared_ptr<SoundTemplate const> const & getZoneSoundB() const;
+	std::shared_ptr<void const> const & getZoneUiPage() const;
+	std::shared_ptr<void> const & getTutorialManager() const;
+	std::shared_ptr<Object> const & getCameraAttachedObject() const;
+	std::shared_ptr<Object> const & getPlayerAttachedObject() const;
+	std::shared_ptr<Object> const & getShadowBlobObject() const;
 	bool isHost() const;
 	bool isZoneCompleted() const;
 	// Asks the server to remove a flag the zone holds; it stays until the server says so.
@@ -234,6 +255,8 @@ private:
 	void onCutscene(CrcString const & cutsceneName);
 	void onCutsceneStart(std::shared_ptr<Cutscene const> const & cutscene);
 	void onCutsceneStop(Cutscene const & cutscene);
+	void onZoneSetup(CrcString const & dungeonName, uint32 playerId, UniqueId const & instanceId, bool isHost, uint32 spawnLocationId, std::vector<uint32> const & zoneFlags, CrcString const & missionName, bool zoneCompleted);
+	void setupDungeon(CrcString const & dungeonName, uint32 spawnLocationId);
 	void onZoneStatus(uint32 value, std::map<CrcString, int32> const & teamScores, std::vector<PlayerStatus> const & entries);
 	void onZoneCompleted();
 	void onAddZoneFlag(uint32 flag);
@@ -291,6 +314,8 @@ private:
 	DungeonTable::Dungeon const * m_dungeon;
 	CrcString m_missionName;
 	bool m_followupRequested;
+	std::shared_ptr<SoundTemplate const> m_zoneSoundA;
+	std::shared_ptr<SoundTemplate const> m_zoneSoundB;
 	bool m_platinumPurchaseWindowRequested;
 	bool m_platinumVendorWindowRequested;
 	CrcString m_platinumVendorName;
@@ -300,6 +325,7 @@ private:
 	CrcString m_statusWindowTarget;
 	int32 m_statusWindowValue;
 	bool m_isHost;
+	std::shared_ptr<void const> m_zoneUiPage;
 	std::map<CrcString, std::vector<std::string>> m_teamRoster;
 	bool m_leaderboardReceived;
 	std::vector<std::pair<std::string, std::string>> m_leaderboardRows;
@@ -344,12 +370,14 @@ private:
 	float m_nameplateValueA;
 	float m_nameplateValueB;
 	std::vector<uint32> m_accountDataFlags;
+	std::shared_ptr<void> m_tutorialManager;
 	QuestManager m_questManager;
 	CameraFlags m_cameraFlags;
 	bool m_zoneCompleted;
 	std::shared_ptr<DynamicDataNamespace::IdNotification> m_idNotification;
 	bool m_singlePlayerMode;
 	std::shared_ptr<DungeonTemplate const> m_previousDungeonTemplate;
+	std::shared_ptr<void const> m_zoneAbilityEffect;
 	bool m_dealOfTheDayPending;
 	Timestamp m_dealOfTheDayTime;
 	CrcString m_dealOfTheDayName;
@@ -372,6 +400,7 @@ private:
 	bool m_authenticationFlag;
 	bool m_awaitingPlayer;
 	bool m_worldDrawingSuspended;
+	bool m_zoneSetupHeld = false;
 };
 
 #endif

@@ -69,6 +69,21 @@ ObjectNotification & WorldGraphics::getObjectNotification()
 	return *m_graphicsWorld->getObjectNotification();
 }
 
+ObjectNotification & WorldGraphics::getEnvironmentObjectNotification()
+{
+	return *m_graphicsWorld->getEnvironmentObjectNotification();
+}
+
+void WorldGraphics::setNearPlane(float const nearPlane)
+{
+	m_camera->setNearPlane(nearPlane);
+}
+
+void WorldGraphics::setFarPlane(float const farPlane)
+{
+	m_camera->setFarPlane(farPlane);
+}
+
 std::shared_ptr<Object> const & WorldGraphics::getCamera()
 {
 	return m_cameraObject;

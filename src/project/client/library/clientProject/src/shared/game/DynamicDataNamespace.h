@@ -36,9 +36,12 @@ namespace DynamicDataNamespace
 		~WorldGraphics() override;
 
 		ObjectNotification & getObjectNotification() override;
+		ObjectNotification & getEnvironmentObjectNotification() override;
 		std::shared_ptr<Object> const & getCamera() override;
 		void setColor(PackedArgb color) override;
 		void setFieldOfView(float horizontalFieldOfView, float aspectRatio) override;
+		void setNearPlane(float nearPlane) override;
+		void setFarPlane(float farPlane) override;
 		// Kept here until the graphics world draws with a fog of its own.
 		void setFog(Fog const & fog) override;
 		Fog const & getFog() const override;

@@ -104,7 +104,7 @@ void DynamicData::alterWorld(float const elapsedSeconds)
 
 	bool const useFog = isFogEnabled();
 	if (useFog != m_graphics->getFog().isEnabled())
-		m_graphics->setFog(Fog());
+		m_graphics->setFog(useFog && m_dungeonTemplate ? m_dungeonTemplate->getFog() : Fog());
 
 	if (!m_systemMessages.empty())
 	{

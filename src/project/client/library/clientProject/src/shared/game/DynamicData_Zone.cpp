@@ -5,16 +5,47 @@
 #include "shared/core/ClientGameConfig.h"
 #include "shared/network/ZoneConnection.h"
 
+#include "shared/core/CameraTable.h"
+#include "shared/core/Os.h"
 #include "shared/core/StringUtilities.h"
+#include "shared/graphics/Fog.h"
 #include "shared/math/Sphere.h"
 #include "shared/message/ZoneMessages.h"
 #include "shared/object/Object.h"
+#include "shared/object/ObjectTemplate.h"
+#include "shared/property/PropertyTemplate.h"
+#include "shared/world/World.h"
+#include "shared/world/WorldObjectNotification.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace DynamicDataZoneNamespace
 {
+	Tag const cs_spawnerTag = makeTag("SPAW");
+
+	// Children that only spawn things on the server: no appearance and a single property,
+	// the spawner.
+	void removeSpawnerOnlyChildren(Object & object)
+	{
+		for (int index = 0; index < object.getNumberOfChildObjects();)
+		{
+			std::shared_ptr<Object> const child = object.getChildObject(index);
+			std::shared_ptr<ObjectTemplate const> const & childTemplate = child ? child->getObjectTemplate() : nullptr;
+			bool const spawnerOnly = childTemplate && childTemplate->getAppearanceTemplateName().isEmpty()
+				&& childTemplate->getNumberOfBasePropertyTemplates() == 1 && childTemplate->getBasePropertyTemplate(0)->getTag() == cs_spawnerTag;
+			if (spawnerOnly)
+				object.removeChildObject(child);
+			else
+				++index;
+		}
+	}
+
+	std::shared_ptr<SoundTemplate const> fetchSound(CrcString const & name)
+	{
+		return name.isEmpty() ? std::shared_ptr<SoundTemplate const>() : std::make_shared<SoundTemplate const>(name);
+	}
+
 	// The longest leading-team text.
 	size_t const cs_leadingTeamTextLength = 127;
 
@@ -45,6 +76,192 @@ namespace DynamicDataZoneNamespace
 using namespace DynamicDataZoneNamespace;
 
 float const DynamicData::cms_minimapRevealRadius = 18.0f;
+
+// ======================================================================
+
+void DynamicData::onZoneSetup(CrcString const & dungeonName, uint32 const playerId, UniqueId const & instanceId, bool const isHost, uint32 const spawnLocationId, std::vector<uint32> const & zoneFlags, CrcString const & missionName, bool const zoneCompleted)
+{
+	REPORT_INFORMATION(("onZoneSetup: %s (%d)", dungeonName.getString(), static_cast<int>(playerId)));
+	m_zoneSetupHeld = true;
+	m_isHost = isHost;
+	// Sorted, so that the flag queries may search them.
+	setZoneFlags(zoneFlags);
+	m_zoneCompleted = zoneCompleted;
+	m_missionName = missionName;
+
+	if (m_player)
+	{
+		subscribePlayer(*m_player, false);
+		if (m_player->isInWorld())
+			m_player->removeFromWorld();
+		m_player.reset();
+	}
+
+	// Each object leaving tells the id map; what it leaves subscribed is taken off first.
+	while (!m_subscribedObjects.empty())
+	{
+		std::shared_ptr<Object> const object = m_subscribedObjects.begin()->second.object.lock();
+		if (object)
+			subscribeObject(*object, false);
+		else
+			m_subscribedObjects.erase(m_subscribedObjects.begin());
+	}
+	m_world->removeAllObjects();
+	FATAL(!m_objectsById.empty(), ("DynamicData::onZoneSetup: id map not empty after world clear"));
+
+	m_playerId = playerId;
+	m_collision.reset();
+	m_teamRoster.clear();
+	ZoneServices::get().configurePlayerNames(PackedArgb(), std::shared_ptr<LocalEventContext>(), 0.0f, 0.0f);
+
+	for (std::shared_ptr<Object> * const object : {&m_cameraAttachedObject, &m_playerAttachedObject, &m_shadowBlobObject})
+	{
+		if (*object && (*object)->isInWorld())
+			(*object)->removeFromWorld();
+		object->reset();
+	}
+
+	if (dungeonName.isEmpty())
+	{
+		m_previousDungeonTemplate = m_dungeonTemplate;
+		m_dungeonTemplate.reset();
+		m_dungeon = nullptr;
+	}
+	else
+		setupDungeon(dungeonName, spawnLocationId);
+
+	if (instanceId != m_zoneInstanceId)
+	{
+		m_zoneInstanceId = instanceId;
+		m_hiddenMinimapSegments.clear();
+		m_revealedMinimapSegments.clear();
+		if (m_collision)
+			buildMinimap(*m_collision, m_dungeon && m_dungeon->isTowne());
+	}
+
+	if (SharedGameConfig::isNewbieDungeon(dungeonName.getCrc()))
+		m_tutorialManager = ZoneServices::get().createTutorialManager(m_sessionContext);
+	else
+		m_tutorialManager.reset();
+
+	m_questManager.createGuideArrow();
+}
+
+void DynamicData::setupDungeon(CrcString const & dungeonName, uint32 const spawnLocationId)
+{
+	if (m_previousDungeonTemplate && m_previousDungeonTemplate->getFileName() == dungeonName)
+		m_dungeonTemplate = m_previousDungeonTemplate;
+	else
+		m_dungeonTemplate = DungeonTemplateList::fetch(dungeonName);
+	m_previousDungeonTemplate.reset();
+	DungeonTable::Dungeon const & dungeon = DungeonTable::getDungeonByName(dungeonName);
+	m_dungeon = &dungeon;
+
+	m_cameraYawSetting = m_dungeonTemplate ? m_dungeonTemplate->getPlayerSpawnCameraYaw(spawnLocationId) : 0.0f;
+	setupZoneCamera();
+
+	ZoneServices::Implementation & services = ZoneServices::get();
+	services.setInPveDungeon(dungeon.isPve());
+	m_zoneSoundA = fetchSound(dungeon.getColumns().ambientSound);
+	m_zoneSoundB = fetchSound(dungeon.getColumns().musicSound);
+	m_zoneUiPage = services.fetchHudPage(dungeon.getColumns().hudPage);
+
+	if (!m_dungeonTemplate)
+		return;
+	DungeonTemplate const & dungeonTemplate = *m_dungeonTemplate;
+	PackedArgb const color = dungeonTemplate.getColor();
+	services.configurePlayerNames(color, m_sessionContext, m_nameplateValueA, m_nameplateValueB);
+	m_zoneColorText = colorMarkup(color);
+	m_clearColor = dungeonTemplate.getClearColor();
+	setMinimapRgb(color);
+
+	for (std::shared_ptr<Object> const & piece : dungeonTemplate.createPieceObjects())
+	{
+		removeSpawnerOnlyChildren(*piece);
+		piece->addNotification(m_worldListNotifications[1].get(), false);
+		piece->addNotification(&m_graphics->getObjectNotification(), true);
+		if (!piece->getProperty(SessionPropertyIds::getClientDataProperty()))
+			ClientDataProperty::create(piece);
+		std::shared_ptr<ClientDataProperty::ClientDataInterface> const clientDataInterface = m_clientDataInterface;
+		ClientDataProperty::getSetClientDataInterfaceEvent().fire(*piece, clientDataInterface);
+		piece->addToWorld();
+	}
+
+	for (std::shared_ptr<Object> const & environment : dungeonTemplate.createEnvironmentObjects())
+	{
+		environment->addNotification(m_worldListNotifications[0].get(), false);
+		environment->addNotification(&m_graphics->getEnvironmentObjectNotification(), true);
+		environment->addToWorld();
+	}
+
+	m_cameraAttachedObject = dungeonTemplate.createCameraAttachedObject();
+	m_playerAttachedObject = dungeonTemplate.createPlayerAttachedObject();
+	for (std::shared_ptr<Object> const & attached : {m_cameraAttachedObject, m_playerAttachedObject})
+	{
+		if (!attached)
+			continue;
+		attached->addNotification(&m_graphics->getObjectNotification(), true);
+		attached->addToWorld();
+	}
+
+	if (!dungeonTemplate.getShadowShaderName().isEmpty())
+	{
+		m_shadowBlobObject = services.createShadowBlob(dungeonTemplate.getShadowShaderName());
+		if (m_shadowBlobObject)
+		{
+			m_shadowBlobObject->addNotification(&m_graphics->getObjectNotification(), false);
+			m_shadowBlobObject->addToWorld();
+		}
+	}
+
+	m_collision = dungeonTemplate.getCollision();
+
+	CrcString const & effectName = dungeon.getColumns().continuousKillsEffect;
+	if (!effectName.isEmpty())
+		m_zoneAbilityEffect = services.fetchAbilityEffect(effectName);
+}
+
+void DynamicData::setupZoneCamera()
+{
+	CameraTableEntry const & entry = CameraTable::getEntry(static_cast<uint32>(getCameraZoneType()), GameWindow::getCameraLockedPreference());
+	m_cameraYaw = m_cameraYawSetting;
+	m_cameraPitch = entry.initialPitch;
+	m_cameraOffset = entry.targetOffset;
+	m_graphics->setNearPlane(entry.nearPlane);
+	m_cameraFarPlane = entry.farPlane;
+	m_cameraFieldOfView = entry.screenFieldOfView;
+	int32 const screenHeight = Os::getScreenHeight();
+	m_graphics->setFieldOfView(m_cameraFieldOfView, screenHeight > 0 ? static_cast<float>(Os::getScreenWidth()) / static_cast<float>(screenHeight) : 1.0f);
+
+	bool const useFog = isFogEnabled();
+	Fog const fog = useFog && m_dungeonTemplate ? m_dungeonTemplate->getFog() : Fog();
+	m_graphics->setFog(fog);
+	m_graphics->setFarPlane(useFog && fog.isEnabled() ? fog.getFixedFunctionFog().getEnd() + 4.0f : m_cameraFarPlane);
+}
+
+UniqueId const & DynamicData::getZoneInstanceId() const { return m_zoneInstanceId; }
+CrcString const & DynamicData::getMissionName() const { return m_missionName; }
+DungeonTable::Dungeon const * DynamicData::getDungeon() const { return m_dungeon; }
+std::shared_ptr<DungeonTemplate const> const & DynamicData::getDungeonTemplate() const { return m_dungeonTemplate; }
+
+CrcString const & DynamicData::getDungeonTemplateFileName() const
+{
+	static CrcString const s_none;
+	return m_dungeonTemplate ? m_dungeonTemplate->getFileName() : s_none;
+}
+
+bool DynamicData::hasZoneSetup() const { return m_zoneSetupHeld; }
+bool DynamicData::isInDungeon() const { return m_dungeon != nullptr; }
+bool DynamicData::isInPveDungeon() const { return m_dungeon && m_dungeon->isPve(); }
+std::string const & DynamicData::getZoneColorText() const { return m_zoneColorText; }
+PackedArgb DynamicData::getClearColor() const { return m_clearColor; }
+std::shared_ptr<SoundTemplate const> const & DynamicData::getZoneSoundA() const { return m_zoneSoundA; }
+std::shared_ptr<SoundTemplate const> const & DynamicData::getZoneSoundB() const { return m_zoneSoundB; }
+std::shared_ptr<void const> const & DynamicData::getZoneUiPage() const { return m_zoneUiPage; }
+std::shared_ptr<void> const & DynamicData::getTutorialManager() const { return m_tutorialManager; }
+std::shared_ptr<Object> const & DynamicData::getCameraAttachedObject() const { return m_cameraAttachedObject; }
+std::shared_ptr<Object> const & DynamicData::getPlayerAttachedObject() const { return m_playerAttachedObject; }
+std::shared_ptr<Object> const & DynamicData::getShadowBlobObject() const { return m_shadowBlobObject; }
 
 // ======================================================================
 

@@ -6,6 +6,8 @@
 #include "shared/object/Object.h"
 #include "shared/object/ObjectNotification.h"
 
+#include <algorithm>
+
 namespace SessionCollaboratorsNamespace
 {
 	QuestManager::Implementation * ms_questManager = nullptr;
@@ -19,6 +21,10 @@ namespace SessionCollaboratorsNamespace
 	GameWindow::Preferences ms_preferences;
 	bool ms_accountVerificationSupported = false;
 	std::vector<TeamTable::Entry> ms_teams;
+	std::vector<DungeonTable::Dungeon> ms_dungeons;
+	std::vector<uint32> ms_newbieDungeons;
+	DungeonTemplateList::Implementation * ms_dungeonTemplates = nullptr;
+	ZoneServices::Implementation * ms_zoneServices = nullptr;
 	std::vector<uint32> ms_subscriptionFlags;
 	SessionGraphics::Factory ms_graphicsFactory = nullptr;
 	CutsceneWindow::Implementation * ms_cutsceneWindows = nullptr;
@@ -32,14 +38,18 @@ namespace SessionCollaboratorsNamespace
 	public:
 		StandInGraphics() : m_camera(std::make_shared<Object>()) {}
 		ObjectNotification & getObjectNotification() override { return m_notification; }
+		ObjectNotification & getEnvironmentObjectNotification() override { return m_environmentNotification; }
 		std::shared_ptr<Object> const & getCamera() override { return m_camera; }
 		void setColor(PackedArgb) override {}
 		void setFieldOfView(float, float) override {}
+		void setNearPlane(float) override {}
+		void setFarPlane(float) override {}
 		void setFog(Fog const & fog) override { m_fog = fog; }
 		Fog const & getFog() const override { return m_fog; }
 
 	private:
 		ObjectNotification m_notification;
+		ObjectNotification m_environmentNotification;
 		std::shared_ptr<Object> m_camera;
 		Fog m_fog;
 	};
@@ -90,6 +100,12 @@ void QuestManager::onObjectDestroyed(std::shared_ptr<Object> const & object)
 {
 	if (ms_questManager)
 		ms_questManager->onObjectDestroyed(object);
+}
+
+void QuestManager::createGuideArrow()
+{
+	if (ms_questManager)
+		ms_questManager->createGuideArrow();
 }
 
 std::shared_ptr<LocalEventContext> GameNotificationManager::getLocalEventContext() { return ms_gameNotificationContext; }
@@ -187,11 +203,50 @@ std::shared_ptr<Object> Audio::getListenerObject() { return ms_listenerObject.lo
 
 // ======================================================================
 
-DungeonTable::Dungeon::Dungeon(CrcString const & name, int32 const type) :
+DungeonTable::Dungeon::Dungeon(CrcString const & name, int32 const type, Columns const & columns) :
 	m_name(name),
-	m_type(type)
+	m_type(type),
+	m_columns(columns)
 {
 }
+
+void DungeonTable::setDungeons(std::vector<Dungeon> const & dungeons) { ms_dungeons = dungeons; }
+
+DungeonTable::Dungeon const & DungeonTable::getDungeonByName(CrcString const & name)
+{
+	static Dungeon const s_empty(CrcString(), 0);
+	for (Dungeon const & dungeon : ms_dungeons)
+		if (dungeon.getName() == name)
+			return dungeon;
+	return s_empty;
+}
+
+DungeonTemplate::~DungeonTemplate() = default;
+DungeonTemplateList::Implementation::~Implementation() = default;
+
+void DungeonTemplateList::install(Implementation * const implementation) { ms_dungeonTemplates = implementation; }
+
+std::shared_ptr<DungeonTemplate const> DungeonTemplateList::fetch(CrcString const & name)
+{
+	return ms_dungeonTemplates ? ms_dungeonTemplates->fetch(name) : std::shared_ptr<DungeonTemplate const>();
+}
+
+ZoneServices::Implementation::~Implementation() = default;
+
+void ZoneServices::install(Implementation * const implementation) { ms_zoneServices = implementation; }
+
+ZoneServices::Implementation & ZoneServices::get()
+{
+	static Implementation s_none;
+	return ms_zoneServices ? *ms_zoneServices : s_none;
+}
+
+bool SharedGameConfig::isNewbieDungeon(uint32 const dungeonCrc)
+{
+	return std::find(ms_newbieDungeons.begin(), ms_newbieDungeons.end(), dungeonCrc) != ms_newbieDungeons.end();
+}
+
+void SharedGameConfig::setNewbieDungeons(std::vector<uint32> const & dungeonCrcs) { ms_newbieDungeons = dungeonCrcs; }
 
 bool DungeonTable::Dungeon::isTowne() const { return m_type == 0; }
 bool DungeonTable::Dungeon::isPvp() const { return m_type == 1 || m_type == 4; }

@@ -13,6 +13,7 @@
 #include <vector>
 
 struct CameraFlags;
+class CollisionData;
 class Fog;
 class LocalEventContext;
 class Object;
@@ -53,6 +54,7 @@ public:
 		virtual void alter(float /*elapsedSeconds*/) {}
 		virtual void onObjectCreated(std::shared_ptr<Object> const & /*object*/) {}
 		virtual void onObjectDestroyed(std::shared_ptr<Object> const & /*object*/) {}
+		virtual void createGuideArrow() {}
 	};
 
 	static void install(Implementation * implementation);
@@ -63,6 +65,8 @@ public:
 	void alter(float elapsedSeconds);
 	void onObjectCreated(std::shared_ptr<Object> const & object);
 	void onObjectDestroyed(std::shared_ptr<Object> const & object);
+	// At each zone setup.
+	void createGuideArrow();
 
 private:
 	std::shared_ptr<LocalEventContext> m_sessionContext;
@@ -227,11 +231,22 @@ public:
 	class Dungeon
 	{
 	public:
+		// The columns the zone setup reads.
+		struct Columns
+		{
+			CrcString hudPage;
+			CrcString ambientSound;
+			CrcString musicSound;
+			CrcString continuousKillsEffect;
+			CrcString followupDungeon;
+		};
+
 		// 0 towne, 1 and 4 player versus player, 2 and 3 player versus environment.
-		Dungeon(CrcString const & name, int32 type);
+		Dungeon(CrcString const & name, int32 type, Columns const & columns = Columns());
 
 		CrcString const & getName() const { return m_name; }
 		int32 getType() const { return m_type; }
+		Columns const & getColumns() const { return m_columns; }
 		bool isTowne() const;
 		bool isPvp() const;
 		bool isPve() const;
@@ -239,7 +254,73 @@ public:
 	private:
 		CrcString m_name;
 		int32 m_type;
+		Columns m_columns;
 	};
+
+	// The table's rows; tests set them.
+	static void setDungeons(std::vector<Dungeon> const & dungeons);
+	// The row of that name, else an empty record.
+	static Dungeon const & getDungeonByName(CrcString const & name);
+};
+
+// A dungeon's template, as far as the zone setup reads it.
+class DungeonTemplate
+{
+public:
+	virtual ~DungeonTemplate();
+	virtual CrcString const & getFileName() const = 0;
+	virtual PackedArgb getColor() const = 0;
+	virtual PackedArgb getClearColor() const = 0;
+	virtual Fog const & getFog() const = 0;
+	virtual CrcString const & getShadowShaderName() const = 0;
+	virtual std::shared_ptr<CollisionData const> getCollision() const = 0;
+	// Objects at their piece positions.
+	virtual std::vector<std::shared_ptr<Object>> createPieceObjects() const = 0;
+	virtual std::vector<std::shared_ptr<Object>> createEnvironmentObjects() const = 0;
+	virtual std::shared_ptr<Object> createCameraAttachedObject() const = 0;
+	virtual std::shared_ptr<Object> createPlayerAttachedObject() const = 0;
+	// The camera yaw of the player spawn location whose name has that CRC; the default
+	// location's for 0 or an unknown id.
+	virtual float getPlayerSpawnCameraYaw(uint32 spawnLocationId) const = 0;
+};
+
+class DungeonTemplateList
+{
+public:
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		virtual std::shared_ptr<DungeonTemplate const> fetch(CrcString const & name) = 0;
+	};
+
+	static void install(Implementation * implementation);
+	// Empty without an implementation.
+	static std::shared_ptr<DungeonTemplate const> fetch(CrcString const & name);
+};
+
+// What the zone setup hands to the rest of the game: whether the dungeon is fought against
+// the environment, the player-name property's settings, the sounds, the heads-up page, the
+// shadow blob, the zone's ability effect and the tutorial manager. Each does nothing or
+// answers empty until its part installs an implementation.
+class ZoneServices
+{
+public:
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		virtual void setInPveDungeon(bool /*inPveDungeon*/) {}
+		// An empty context clears the property's session context.
+		virtual void configurePlayerNames(PackedArgb /*color*/, std::shared_ptr<LocalEventContext> const & /*sessionContext*/, float /*valueA*/, float /*valueB*/) {}
+		virtual std::shared_ptr<Object> createShadowBlob(CrcString const & /*shaderName*/) { return {}; }
+		virtual std::shared_ptr<void const> fetchHudPage(CrcString const & /*pageName*/) { return {}; }
+		virtual std::shared_ptr<void const> fetchAbilityEffect(CrcString const & /*name*/) { return {}; }
+		virtual std::shared_ptr<void> createTutorialManager(std::shared_ptr<LocalEventContext> const & /*sessionContext*/) { return {}; }
+	};
+
+	static void install(Implementation * implementation);
+	static Implementation & get();
 };
 
 // The player's window preferences, as far as the session model reads them; absent ones
@@ -325,6 +406,8 @@ public:
 class SharedGameConfig
 {
 public:
+	static bool isNewbieDungeon(uint32 dungeonCrc);
+	static void setNewbieDungeons(std::vector<uint32> const & dungeonCrcs);
 	static bool isAccountVerificationSupported();
 	static void setAccountVerificationSupported(bool supported);
 };
@@ -367,9 +450,12 @@ public:
 
 	virtual ~SessionGraphics();
 	virtual ObjectNotification & getObjectNotification() = 0;
+	virtual ObjectNotification & getEnvironmentObjectNotification() = 0;
 	virtual std::shared_ptr<Object> const & getCamera() = 0;
 	virtual void setColor(PackedArgb color) = 0;
 	virtual void setFieldOfView(float horizontalFieldOfView, float aspectRatio) = 0;
+	virtual void setNearPlane(float nearPlane) = 0;
+	virtual void setFarPlane(float farPlane) = 0;
 	virtual void setFog(Fog const & fog) = 0;
 	virtual Fog const & getFog() const = 0;
 };

@@ -36,6 +36,7 @@ SESSION_EVENT(ShowStatusWindowEvent, std::string const &, std::string const &, C
 SESSION_EVENT(CreateObjectEvent, uint32, CrcString const &, Transform const &, MessageReader &)
 SESSION_EVENT(DestroyObjectEvent, DestroyObjectMessage const &)
 SESSION_EVENT(DeleteCharacterResponseEvent, UniqueId const &)
+SESSION_EVENT(ZoneSetupEvent, CrcString const &, uint32, UniqueId const &, bool, uint32, std::vector<uint32> const &, CrcString const &, bool)
 SESSION_EVENT(ZoneStatusEvent, uint32, std::map<CrcString, int32> const &, std::vector<PlayerStatus> const &)
 SESSION_EVENT(ZoneCompletedEvent)
 SESSION_EVENT(CutsceneEvent, CrcString const &)
@@ -141,3 +142,8 @@ void ZoneStatusEvent::fire(EventContextOwner & owner, uint32 const value, std::m
 }
 
 void ZoneCompletedEvent::fire(EventContextOwner & owner) { get().fire(owner); }
+
+void ZoneSetupEvent::fire(EventContextOwner & owner, CrcString const & dungeonName, uint32 const playerId, UniqueId const & instanceId, bool const isHost, uint32 const spawnLocationId, std::vector<uint32> const & zoneFlags, CrcString const & missionName, bool const zoneCompleted)
+{
+	get().fire(owner, dungeonName, playerId, instanceId, isHost, spawnLocationId, zoneFlags, missionName, zoneCompleted);
+}

@@ -142,6 +142,15 @@ struct ShowStatusWindowEvent
 	static void fire(EventContextOwner & owner, std::string const & page, std::string const & subPage, CrcString const & target, int32 value);
 };
 
+// The zone entered: dungeon template file name (empty for none), the player's id, the
+// instance, whether the player hosts it, the spawn location's CRC, the zone flags, the
+// mission's file name and whether the zone is completed.
+struct ZoneSetupEvent
+{
+	static EventType<CrcString const &, uint32, UniqueId const &, bool, uint32, std::vector<uint32> const &, CrcString const &, bool> const & get();
+	static void fire(EventContextOwner & owner, CrcString const & dungeonName, uint32 playerId, UniqueId const & instanceId, bool isHost, uint32 spawnLocationId, std::vector<uint32> const & zoneFlags, CrcString const & missionName, bool zoneCompleted);
+};
+
 // The zone's standings: a value, each team's score and one entry per player.
 struct ZoneStatusEvent
 {
