@@ -28,9 +28,7 @@ namespace SessionTestKitNamespace
 			m_data.writeFile("system/camera_table.xml", makeTable(
 				{{0, 100.0f}, {1, 200.0f}, {2, 300.0f}, {3, 400.0f}, {4, 500.0f}},
 				{{0, 1100.0f}, {1, 1200.0f}, {2, 1300.0f}, {3, 1400.0f}, {4, 1500.0f}}));
-			m_data.writeFile(ClientGameConfigTestKit::cms_sharedName,
-				ClientGameConfigTestKit::makeSharedFile(ClientGameConfigTestKit::makeFullLists(), "0088", {}, {{77, "object/plain.obt"}, {87, "Lead: %TEAM% (100%)"}}).toIff());
-			m_data.writeFile(ClientGameConfigTestKit::cms_platformName, ClientGameConfigTestKit::makePlatformFile(0).toIff());
+			writeConfig({});
 			ClientGameConfig::install();
 			ProjectInitializeChain::install();
 			CameraTable::install();
@@ -43,6 +41,14 @@ namespace SessionTestKitNamespace
 			GameWindow::setPreferences(GameWindow::Preferences());
 			SessionGraphics::setFactory(nullptr);
 			Os::setScreenSize(0, 0);
+		}
+
+		// The configuration's switches given replace the kit's; the chain's next run reads them.
+		void writeConfig(std::map<int, int8> const & switches)
+		{
+			m_data.writeFile(ClientGameConfigTestKit::cms_sharedName,
+				ClientGameConfigTestKit::makeSharedFile(ClientGameConfigTestKit::makeFullLists(), "0088", switches, {{77, "object/plain.obt"}, {87, "Lead: %TEAM% (100%)"}}).toIff());
+			m_data.writeFile(ClientGameConfigTestKit::cms_platformName, ClientGameConfigTestKit::makePlatformFile(0).toIff());
 		}
 
 		static GameData makeGameData()

@@ -105,6 +105,11 @@ namespace SessionZoneSetupTestNamespace
 			return std::make_shared<int>(1);
 		}
 		std::shared_ptr<void> createTutorialManager(std::shared_ptr<LocalEventContext> const &) override { return std::make_shared<int>(++tutorials); }
+		std::shared_ptr<void const> fetchIconImage(CrcString const & name) override
+		{
+			icons.push_back(name);
+			return std::make_shared<int>(2);
+		}
 
 		std::vector<CrcString> fetched;
 		std::shared_ptr<FakeDungeonTemplate> last;
@@ -115,6 +120,7 @@ namespace SessionZoneSetupTestNamespace
 		std::shared_ptr<Object> shadowBlob;
 		std::vector<CrcString> hudPages;
 		int tutorials = 0;
+		std::vector<CrcString> icons;
 	};
 
 	class ZoneSetupFixture : public InitializedSessionFixture
@@ -292,4 +298,64 @@ TEST_F(ZoneSetupFixture, theZoneCameraTakesItsTypesEntry)
 	EXPECT_NEAR(pivot.y, 114.0f, 1e-2f);
 	EXPECT_NEAR(std::sqrt(pivot.x * pivot.x + pivot.z * pivot.z), std::sqrt(113.0f * 113.0f + 115.0f * 115.0f), 1e-2f);
 	EXPECT_NEAR(forward.y, -std::sin(101.0f * 3.14159265f / 180.0f), 1e-4f);
+}
+
+namespace SessionZoneSetupTestNamespace
+{
+	struct TipTables : CaptionedIconTableList::Implementation
+	{
+		TipTables() { CaptionedIconTableList::install(this); }
+		~TipTables() override { CaptionedIconTableList::install(nullptr); }
+
+		std::shared_ptr<CaptionedIconTable const> fetch(CrcString const & name) override
+		{
+			asked.push_back(name);
+			return table;
+		}
+
+		std::shared_ptr<CaptionedIconTable> table = std::make_shared<CaptionedIconTable>();
+		std::vector<CrcString> asked;
+	};
+}
+
+TEST_F(ZoneSetupFixture, eachZoneSetupPicksATipWhileTheFeatureIsOn)
+{
+	TipTables tips;
+	tips.table->entries.resize(1);
+	tips.table->entries[0].caption = "Drink your potions.";
+	tips.table->entries[0].iconName = CrcString("icon/potion");
+	TestDynamicData & model = makeModel();
+
+	// The kit's configuration has tips off: no tip, the table not even asked.
+	setup(cs_crypt, 1, UniqueId::create());
+	EXPECT_FALSE(model.hasTip());
+	EXPECT_TRUE(tips.asked.empty());
+
+	writeConfig({{12, 1}});
+	runProjectInitializeChain();
+	// A table of one entry always yields it; its icon's image comes through the zone's services.
+	for (int setupIndex = 0; setupIndex < 3; ++setupIndex)
+	{
+		setup(cs_crypt, 1, UniqueId::create());
+		ASSERT_TRUE(model.hasTip());
+		EXPECT_EQ(model.getTipText(), "Drink your potions.");
+	}
+	EXPECT_EQ(tips.asked.back(), CrcString("captionedicontable/tips.cit"));
+	EXPECT_TRUE(model.getTipImage());
+	EXPECT_EQ(m_zone.icons, std::vector<CrcString>(3, CrcString("icon/potion")));
+
+	// An entry without an icon gives a tip without an image; an empty table keeps the tip.
+	tips.table->entries[0].iconName = CrcString();
+	tips.table->entries[0].caption = "Look up.";
+	setup(cs_crypt, 1, UniqueId::create());
+	EXPECT_EQ(model.getTipText(), "Look up.");
+	EXPECT_FALSE(model.getTipImage());
+	tips.table->entries.clear();
+	setup(cs_crypt, 1, UniqueId::create());
+	EXPECT_EQ(model.getTipText(), "Look up.");
+
+	// With the feature off again, the tip picked earlier is not offered.
+	writeConfig({});
+	runProjectInitializeChain();
+	EXPECT_FALSE(model.hasTip());
 }

@@ -52,6 +52,19 @@ class DynamicData : public EventContextOwner
 public:
 	class Snapshot;
 
+	// The tip shown while a zone loads: its icon's image (none without an icon) and text.
+	class TipData
+	{
+	public:
+		TipData(std::string const & text, CrcString const & iconName);
+		std::shared_ptr<void const> const & getImage() const;
+		std::string const & getText() const;
+
+	private:
+		std::shared_ptr<void const> m_image;
+		std::string m_text;
+	};
+
 	typedef std::map<uint32, std::shared_ptr<Object>> ObjectsById;
 
 	// One line of the minimap, in the horizontal plane.
@@ -206,6 +219,12 @@ public:
 	MinimapSegments const & getRevealedMinimapSegments() const;
 	void setMinimapOpacity(float opacity);
 	PackedArgb getMinimapColor() const;
+
+	// Tips: a new one at each zone setup while the feature is on.
+	void chooseTip();
+	bool hasTip() const;
+	std::string getTipText() const;
+	std::shared_ptr<void const> getTipImage() const;
 
 	// Countdown of the session.
 	float startCountdown();
@@ -372,6 +391,7 @@ private:
 	std::vector<uint32> m_accountDataFlags;
 	std::shared_ptr<void> m_tutorialManager;
 	QuestManager m_questManager;
+	std::shared_ptr<TipData> m_tip;
 	CameraFlags m_cameraFlags;
 	bool m_zoneCompleted;
 	std::shared_ptr<DynamicDataNamespace::IdNotification> m_idNotification;

@@ -12,6 +12,7 @@
 #include "shared/math/Sphere.h"
 #include "shared/message/ZoneMessages.h"
 #include "shared/object/Object.h"
+#include "shared/random/Random.h"
 #include "shared/object/ObjectTemplate.h"
 #include "shared/property/PropertyTemplate.h"
 #include "shared/world/World.h"
@@ -144,6 +145,7 @@ void DynamicData::onZoneSetup(CrcString const & dungeonName, uint32 const player
 	else
 		m_tutorialManager.reset();
 
+	chooseTip();
 	m_questManager.createGuideArrow();
 }
 
@@ -369,4 +371,41 @@ void DynamicData::setMinimapOpacity(float const opacity)
 	for (MinimapSegments * const segments : {&m_hiddenMinimapSegments, &m_revealedMinimapSegments})
 		for (MinimapSegment & segment : *segments)
 			segment.color = m_minimapColor;
+}
+
+// ======================================================================
+
+DynamicData::TipData::TipData(std::string const & text, CrcString const & iconName) :
+	m_image(iconName.isEmpty() ? std::shared_ptr<void const>() : ZoneServices::get().fetchIconImage(iconName)),
+	m_text(text)
+{
+}
+
+std::shared_ptr<void const> const & DynamicData::TipData::getImage() const { return m_image; }
+std::string const & DynamicData::TipData::getText() const { return m_text; }
+
+void DynamicData::chooseTip()
+{
+	if (!ClientGameConfig::getTipsEnabled())
+		return;
+	std::shared_ptr<CaptionedIconTable const> const table = CaptionedIconTableList::fetch(CrcString("captionedicontable/tips.cit"));
+	if (!table || table->entries.empty())
+		return;
+	CaptionedIconTable::Entry const & entry = table->entries[static_cast<size_t>(Random::random(0, static_cast<int>(table->entries.size()) - 1))];
+	m_tip = std::make_shared<TipData>(entry.caption, entry.iconName);
+}
+
+bool DynamicData::hasTip() const
+{
+	return ClientGameConfig::getTipsEnabled() && m_tip;
+}
+
+std::string DynamicData::getTipText() const
+{
+	return m_tip ? m_tip->getText() : std::string();
+}
+
+std::shared_ptr<void const> DynamicData::getTipImage() const
+{
+	return m_tip ? m_tip->getImage() : std::shared_ptr<void const>();
 }

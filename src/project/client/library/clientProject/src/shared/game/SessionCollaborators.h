@@ -317,10 +317,43 @@ public:
 		virtual std::shared_ptr<void const> fetchHudPage(CrcString const & /*pageName*/) { return {}; }
 		virtual std::shared_ptr<void const> fetchAbilityEffect(CrcString const & /*name*/) { return {}; }
 		virtual std::shared_ptr<void> createTutorialManager(std::shared_ptr<LocalEventContext> const & /*sessionContext*/) { return {}; }
+		// The image of the icon of that name.
+		virtual std::shared_ptr<void const> fetchIconImage(CrcString const & /*iconName*/) { return {}; }
 	};
 
 	static void install(Implementation * implementation);
 	static Implementation & get();
+};
+
+// A table of captioned icons ("captionedicontable/*.cit"), as far as the session model reads it.
+class CaptionedIconTable
+{
+public:
+	struct Entry
+	{
+		CrcString key;
+		CrcString iconName;
+		std::string caption;
+		CrcString event;
+		int32 layout = 0;
+	};
+
+	std::vector<Entry> entries;
+};
+
+class CaptionedIconTableList
+{
+public:
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		virtual std::shared_ptr<CaptionedIconTable const> fetch(CrcString const & name) = 0;
+	};
+
+	static void install(Implementation * implementation);
+	// Empty without an implementation or a table of that name.
+	static std::shared_ptr<CaptionedIconTable const> fetch(CrcString const & name);
 };
 
 // The player's window preferences, as far as the session model reads them; absent ones
