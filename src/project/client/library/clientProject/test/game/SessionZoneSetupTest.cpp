@@ -1,5 +1,6 @@
 #include "InitializedSessionFixture.h"
 
+#include "shared/dungeon/GameInstanceInfo.h"
 #include "shared/message/BufferedMessageWriter.h"
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/graphics/Fog.h"
@@ -358,4 +359,118 @@ TEST_F(ZoneSetupFixture, eachZoneSetupPicksATipWhileTheFeatureIsOn)
 	writeConfig({});
 	runProjectInitializeChain();
 	EXPECT_FALSE(model.hasTip());
+}
+
+namespace SessionZoneSetupTestNamespace
+{
+	// The zone server's verdicts and the player's level.
+	struct Access
+	{
+		bool answer(uint32 const dungeonId) { return std::find(open.begin(), open.end(), dungeonId) != open.end(); }
+		int32 level() { return playerLevel; }
+		std::vector<uint32> open;
+		int32 playerLevel = 0;
+	};
+}
+
+TEST_F(ZoneSetupFixture, theDungeonRules)
+{
+	DungeonTable::Dungeon::Columns pve;
+	pve.requiredLevel = 8;
+	pve.followupDungeon = CrcString("dungeon/next.dng");
+	DungeonTable::Dungeon::Columns hall;
+	hall.guildHall = true;
+	DungeonTable::setDungeons({
+		DungeonTable::Dungeon(CrcString("dungeon/crypt.dng"), 2, pve), DungeonTable::Dungeon(CrcString("dungeon/next.dng"), 3, pve),
+		DungeonTable::Dungeon(CrcString("dungeon/hall.dng"), 0, hall), DungeonTable::Dungeon(CrcString("dungeon/arena.dng"), 1),
+		DungeonTable::Dungeon(CrcString("dungeon/newbie.dng"), 2), DungeonTable::Dungeon(CrcString("dungeon/shut.dng"), 2)});
+	uint32 const crypt = Crc::calculate("dungeon/crypt.dng");
+	uint32 const hallId = Crc::calculate("dungeon/hall.dng");
+	uint32 const arena = Crc::calculate("dungeon/arena.dng");
+	uint32 const newbie = Crc::calculate("dungeon/newbie.dng");
+	uint32 const shut = Crc::calculate("dungeon/shut.dng");
+	SharedGameConfig::setNewbieDungeons({newbie});
+	SharedGameConfig::setPvpLevelBand(3);
+
+	TestDynamicData & model = makeModel();
+	Access access;
+	access.open = {crypt, hallId, arena, newbie, Crc::calculate("dungeon/next.dng")};
+	HasDungeonAccessQuery::get().subscribe(*m_session, &access, &Access::answer);
+	model.setPlayerId(3);
+	std::shared_ptr<Object> const player = fireCreate(3, "object/avatar.obt");
+	ASSERT_TRUE(player);
+	GetLevelQuery::get().subscribe(*player, &access, &Access::level);
+
+	auto game = [](uint32 const dungeonId, uint8 const level, bool const joinable) {
+		GameInstanceInfo info;
+		info.dungeonId = dungeonId;
+		info.smallValue = level;
+		info.lastFlag = joinable;
+		return info;
+	};
+
+	struct Case
+	{
+		char const * name;
+		uint32 dungeonId;
+		int32 playerLevel;
+		bool join, enter;
+	};
+	for (Case const row : {
+		Case{"id 0", 0, 10, false, false}, Case{"no access", shut, 10, false, false}, Case{"a newbie dungeon", newbie, 10, false, false},
+		Case{"below the required level", crypt, 7, true, false}, Case{"at the required level", crypt, 8, true, true},
+		Case{"the guild hall", hallId, 10, false, false}, Case{"an arena", arena, 1, true, true}})
+	{
+		SCOPED_TRACE(row.name);
+		access.playerLevel = row.playerLevel;
+		EXPECT_EQ(model.canJoinDungeon(row.dungeonId), row.join);
+		EXPECT_EQ(model.canEnterDungeon(row.dungeonId), row.enter);
+		EXPECT_EQ(model.canJoinGame(game(row.dungeonId, 0, true)), row.enter);
+		EXPECT_EQ(model.canJoinGameIgnoringLevel(game(row.dungeonId, 0, true)), row.join || row.enter);
+	}
+
+	// An arena game of level 10 with a band of 3 takes players of levels 7 to 13.
+	for (int32 level = 5; level <= 15; ++level)
+	{
+		access.playerLevel = level;
+		EXPECT_EQ(model.canJoinGame(game(arena, 10, true)), level >= 7 && level <= 13) << level;
+	}
+	// A game that is not joinable is open to administrators only.
+	access.playerLevel = 10;
+	EXPECT_FALSE(model.canJoinGame(game(crypt, 0, false)));
+	model.setAccountFlags({Crc::calculate("service_1")});
+	EXPECT_TRUE(model.canJoinGame(game(crypt, 0, false)));
+
+	// A player who ignores level requirements.
+	access.playerLevel = 1;
+	EXPECT_FALSE(model.canEnterDungeon(crypt));
+	struct Effects : AbilityEffectInterface::Implementation
+	{
+		bool hasAbilityEffectCategory(Object const &, CrcString const & category) override { return category == CrcString("_game_instance_ignore_level_requirement"); }
+	} effects;
+	AbilityEffectInterface::install(&effects);
+	EXPECT_TRUE(model.canEnterDungeon(crypt));
+	EXPECT_TRUE(model.canJoinGame(game(crypt, 0, true)));
+	AbilityEffectInterface::install(nullptr);
+
+	// Follow-ups: none without a dungeon, always in an arena, else the next dungeon's entry.
+	EXPECT_FALSE(model.hasFollowupDungeon());
+	EXPECT_FALSE(model.canContinueToFollowup());
+	DungeonTable::Dungeon const & cryptRecord = DungeonTable::getDungeon(crypt);
+	model.setDungeon(&cryptRecord);
+	EXPECT_TRUE(model.hasFollowupDungeon());
+	access.playerLevel = 8;
+	EXPECT_TRUE(model.canContinueToFollowup());
+	access.playerLevel = 7;
+	EXPECT_FALSE(model.canContinueToFollowup());
+	model.setDungeon(&DungeonTable::getDungeon(arena));
+	EXPECT_TRUE(model.hasFollowupDungeon());
+	EXPECT_TRUE(model.canContinueToFollowup());
+	model.setDungeon(&DungeonTable::getDungeon(hallId));
+	EXPECT_FALSE(model.hasFollowupDungeon());
+	model.setDungeon(nullptr);
+
+	GetLevelQuery::get().unsubscribe(*player, &access, &Access::level);
+	HasDungeonAccessQuery::get().unsubscribe(*m_session, &access, &Access::answer);
+	SharedGameConfig::setPvpLevelBand(0);
 }

@@ -27,6 +27,7 @@
 class CollisionData;
 class Cutscene;
 class DestroyObjectMessage;
+struct GameInstanceInfo;
 class DungeonTemplate;
 class MessageBase;
 class MessageReader;
@@ -195,6 +196,16 @@ public:
 	bool hasZoneSetup() const;
 	bool isInDungeon() const;
 	bool isInPveDungeon() const;
+	// Whether the player may join or enter a dungeon, or join a game instance.
+	bool canJoinDungeon(uint32 dungeonId) const;
+	bool canEnterDungeon(uint32 dungeonId) const;
+	bool canJoinGame(GameInstanceInfo const & game) const;
+	bool canJoinGameIgnoringLevel(GameInstanceInfo const & game) const;
+	bool hasFollowupDungeon() const;
+	bool canContinueToFollowup() const;
+	// The player names of each team, in id order (player-versus-player zones).
+	void updateTeamRoster();
+	std::map<CrcString, std::vector<std::string>> const & getTeamRoster() const;
 	std::string const & getZoneColorText() const;
 	PackedArgb getClearColor() const;
 	std::shared_ptr<SoundTemplate const> const & getZoneSoundA() const;
@@ -276,6 +287,9 @@ private:
 	void onCutsceneStop(Cutscene const & cutscene);
 	void onZoneSetup(CrcString const & dungeonName, uint32 playerId, UniqueId const & instanceId, bool isHost, uint32 spawnLocationId, std::vector<uint32> const & zoneFlags, CrcString const & missionName, bool zoneCompleted);
 	void setupDungeon(CrcString const & dungeonName, uint32 spawnLocationId);
+	bool isDungeonOpen(uint32 dungeonId) const;
+	int32 getPlayerLevel() const;
+	bool canJoinGame(GameInstanceInfo const & game, bool ignoringLevel) const;
 	void onZoneStatus(uint32 value, std::map<CrcString, int32> const & teamScores, std::vector<PlayerStatus> const & entries);
 	void onZoneCompleted();
 	void onAddZoneFlag(uint32 flag);

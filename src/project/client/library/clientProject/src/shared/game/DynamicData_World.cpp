@@ -80,6 +80,8 @@ void DynamicData::alterWorld(float const elapsedSeconds)
 		appendSample(m_bytesSentHistory, traffic.bytesSent);
 		appendSample(m_bytesReceivedHistory, traffic.bytesReceived);
 		appendSample(m_frameTimeHistory, std::array<float, 3>{m_statisticsTimer.getExpireTime(), ClientEngineMainLoop::getUpdateTime(true), ClientEngineMainLoop::getRenderTime(true)});
+		if (m_dungeon && m_dungeon->isPvp())
+			updateTeamRoster();
 	}
 
 	// The marker stands on the player's ability target while there is one.

@@ -3,6 +3,8 @@
 #include "shared/game/DynamicDataNamespace.h"
 
 #include "shared/core/ClientGameConfig.h"
+#include "shared/dungeon/GameInstanceInfo.h"
+#include "shared/game/DungeonAccess.h"
 #include "shared/network/ZoneConnection.h"
 
 #include "shared/core/CameraTable.h"
@@ -409,3 +411,94 @@ std::shared_ptr<void const> DynamicData::getTipImage() const
 {
 	return m_tip ? m_tip->getImage() : std::shared_ptr<void const>();
 }
+
+// ======================================================================
+
+bool DynamicData::isDungeonOpen(uint32 const dungeonId) const
+{
+	return dungeonId != 0 && HasDungeonAccessQuery::query(*m_sessionContext, dungeonId, false) && !SharedGameConfig::isNewbieDungeon(dungeonId);
+}
+
+int32 DynamicData::getPlayerLevel() const
+{
+	return m_player ? GetLevelQuery::ask(*m_player, 0) : 0;
+}
+
+bool DynamicData::canJoinDungeon(uint32 const dungeonId) const
+{
+	if (!isDungeonOpen(dungeonId))
+		return false;
+	DungeonTable::Dungeon const & dungeon = DungeonTable::getDungeon(dungeonId);
+	return dungeon.isPve() || !dungeon.isGuildHall();
+}
+
+bool DynamicData::canEnterDungeon(uint32 const dungeonId) const
+{
+	if (!isDungeonOpen(dungeonId))
+		return false;
+	DungeonTable::Dungeon const & dungeon = DungeonTable::getDungeon(dungeonId);
+	if (!dungeon.isPve())
+		return !dungeon.isGuildHall();
+	if (m_player && DungeonAccess::isIgnoringLevelRequirement(*m_player))
+		return true;
+	return getPlayerLevel() >= dungeon.getRequiredLevel();
+}
+
+bool DynamicData::canJoinGame(GameInstanceInfo const & game, bool const ignoringLevel) const
+{
+	if (!hasAdminAccess() && !game.lastFlag)
+		return false;
+	if (!isDungeonOpen(game.dungeonId))
+		return false;
+	DungeonTable::Dungeon const & dungeon = DungeonTable::getDungeon(game.dungeonId);
+	if (game.smallValue != 0 && dungeon.isPvp())
+	{
+		int32 const level = getPlayerLevel();
+		int32 const band = SharedGameConfig::getPvpLevelBand();
+		return level >= game.smallValue - band && level <= game.smallValue + band;
+	}
+	if (!dungeon.isPve())
+		return !dungeon.isGuildHall();
+	if (ignoringLevel)
+		return true;
+	return (m_player && DungeonAccess::isIgnoringLevelRequirement(*m_player)) || getPlayerLevel() >= dungeon.getRequiredLevel();
+}
+
+bool DynamicData::canJoinGame(GameInstanceInfo const & game) const
+{
+	return canJoinGame(game, false);
+}
+
+bool DynamicData::canJoinGameIgnoringLevel(GameInstanceInfo const & game) const
+{
+	return canJoinGame(game, true);
+}
+
+bool DynamicData::hasFollowupDungeon() const
+{
+	if (!m_dungeon)
+		return false;
+	return m_dungeon->isPvp() || !m_dungeon->getColumns().followupDungeon.isEmpty();
+}
+
+bool DynamicData::canContinueToFollowup() const
+{
+	if (!m_dungeon)
+		return false;
+	return m_dungeon->isPvp() || canEnterDungeon(m_dungeon->getColumns().followupDungeon.getCrc());
+}
+
+void DynamicData::updateTeamRoster()
+{
+	m_teamRoster.clear();
+	static std::string const s_empty;
+	for (auto const & [id, object] : m_objectsById)
+	{
+		if (!object->getProperty(SessionPropertyIds::getPlayerProperty()))
+			continue;
+		std::string const & team = GetTeamQuery::ask(*object, s_empty);
+		m_teamRoster[CrcString(team.c_str())].push_back(GetNameQuery::query(*object, s_empty));
+	}
+}
+
+std::map<CrcString, std::vector<std::string>> const & DynamicData::getTeamRoster() const { return m_teamRoster; }

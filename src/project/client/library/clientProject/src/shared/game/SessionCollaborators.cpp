@@ -23,6 +23,7 @@ namespace SessionCollaboratorsNamespace
 	std::vector<TeamTable::Entry> ms_teams;
 	std::vector<DungeonTable::Dungeon> ms_dungeons;
 	std::vector<uint32> ms_newbieDungeons;
+	int32 ms_pvpLevelBand = 0;
 	DungeonTemplateList::Implementation * ms_dungeonTemplates = nullptr;
 	ZoneServices::Implementation * ms_zoneServices = nullptr;
 	CaptionedIconTableList::Implementation * ms_captionedIconTables = nullptr;
@@ -204,6 +205,11 @@ std::shared_ptr<Object> Audio::getListenerObject() { return ms_listenerObject.lo
 
 // ======================================================================
 
+DungeonTable::Dungeon::Dungeon(CrcString const & name, int32 const type) :
+	Dungeon(name, type, Columns())
+{
+}
+
 DungeonTable::Dungeon::Dungeon(CrcString const & name, int32 const type, Columns const & columns) :
 	m_name(name),
 	m_type(type),
@@ -218,6 +224,15 @@ DungeonTable::Dungeon const & DungeonTable::getDungeonByName(CrcString const & n
 	static Dungeon const s_empty(CrcString(), 0);
 	for (Dungeon const & dungeon : ms_dungeons)
 		if (dungeon.getName() == name)
+			return dungeon;
+	return s_empty;
+}
+
+DungeonTable::Dungeon const & DungeonTable::getDungeon(uint32 const dungeonId)
+{
+	static Dungeon const s_empty(CrcString(), 0);
+	for (Dungeon const & dungeon : ms_dungeons)
+		if (dungeon.getName().getCrc() == dungeonId)
 			return dungeon;
 	return s_empty;
 }
@@ -257,6 +272,8 @@ bool SharedGameConfig::isNewbieDungeon(uint32 const dungeonCrc)
 }
 
 void SharedGameConfig::setNewbieDungeons(std::vector<uint32> const & dungeonCrcs) { ms_newbieDungeons = dungeonCrcs; }
+int32 SharedGameConfig::getPvpLevelBand() { return ms_pvpLevelBand; }
+void SharedGameConfig::setPvpLevelBand(int32 const band) { ms_pvpLevelBand = band; }
 
 bool DungeonTable::Dungeon::isTowne() const { return m_type == 0; }
 bool DungeonTable::Dungeon::isPvp() const { return m_type == 1 || m_type == 4; }

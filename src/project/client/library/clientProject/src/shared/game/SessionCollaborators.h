@@ -239,10 +239,14 @@ public:
 			CrcString musicSound;
 			CrcString continuousKillsEffect;
 			CrcString followupDungeon;
+			bool guildHall = false;
+			// 0 for towns and player-versus-player dungeons.
+			int32 requiredLevel = 0;
 		};
 
 		// 0 towne, 1 and 4 player versus player, 2 and 3 player versus environment.
-		Dungeon(CrcString const & name, int32 type, Columns const & columns = Columns());
+		Dungeon(CrcString const & name, int32 type);
+		Dungeon(CrcString const & name, int32 type, Columns const & columns);
 
 		CrcString const & getName() const { return m_name; }
 		int32 getType() const { return m_type; }
@@ -250,6 +254,8 @@ public:
 		bool isTowne() const;
 		bool isPvp() const;
 		bool isPve() const;
+		bool isGuildHall() const { return m_columns.guildHall; }
+		int32 getRequiredLevel() const { return m_columns.requiredLevel; }
 
 	private:
 		CrcString m_name;
@@ -261,6 +267,8 @@ public:
 	static void setDungeons(std::vector<Dungeon> const & dungeons);
 	// The row of that name, else an empty record.
 	static Dungeon const & getDungeonByName(CrcString const & name);
+	// The row whose name has that CRC, else an empty record.
+	static Dungeon const & getDungeon(uint32 dungeonId);
 };
 
 // A dungeon's template, as far as the zone setup reads it.
@@ -441,6 +449,9 @@ class SharedGameConfig
 public:
 	static bool isNewbieDungeon(uint32 dungeonCrc);
 	static void setNewbieDungeons(std::vector<uint32> const & dungeonCrcs);
+	// How far a player's level may lie from a player-versus-player game's level.
+	static int32 getPvpLevelBand();
+	static void setPvpLevelBand(int32 band);
 	static bool isAccountVerificationSupported();
 	static void setAccountVerificationSupported(bool supported);
 };

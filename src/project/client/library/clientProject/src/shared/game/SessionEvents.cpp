@@ -50,6 +50,7 @@ SESSION_QUERY(GetTeamQuery, std::string const *)
 SESSION_QUERY(GetNameQuery, std::string const *)
 SESSION_QUERY(GetCollisionRadiusQuery, float)
 SESSION_QUERY(GetCharacterIdQuery, UniqueId const *)
+SESSION_QUERY(GetLevelQuery, int32)
 SESSION_QUERY(HasDungeonAccessQuery, bool, uint32)
 SESSION_QUERY(GetPlayerQuery, std::shared_ptr<Object>)
 SESSION_QUERY(GetObjectByIdQuery, std::shared_ptr<Object>, uint32)
@@ -147,3 +148,5 @@ void ZoneSetupEvent::fire(EventContextOwner & owner, CrcString const & dungeonNa
 {
 	get().fire(owner, dungeonName, playerId, instanceId, isHost, spawnLocationId, zoneFlags, missionName, zoneCompleted);
 }
+
+int32 GetLevelQuery::ask(EventContextOwner & object, int32 const defaultAnswer) { return get().ask(object, defaultAnswer); }

@@ -227,6 +227,13 @@ struct GetCharacterIdQuery
 	static UniqueId const & query(EventContextOwner & owner, UniqueId const & defaultAnswer);
 };
 
+// The level of a character's object, answered by its player property.
+struct GetLevelQuery
+{
+	static QueryType<int32> const & get();
+	static int32 ask(EventContextOwner & object, int32 defaultAnswer);
+};
+
 struct HasDungeonAccessQuery
 {
 	static QueryType<bool, uint32> const & get();
