@@ -208,8 +208,33 @@ namespace SessionTestKitNamespace
 		}
 	};
 
+	// Zone status and zone flags, read and fired on the connection's owner.
+	template <typename Message>
+	class ZoneStateStandInHandler : public MessageHandler
+	{
+	public:
+		ZoneStateStandInHandler() : MessageHandler("ZoneStateStandInHandler", &getKitValidator()) {}
+
+		void handle(NetworkConnection & connection, MessageReader & reader) override
+		{
+			GameConnection * const game = GameConnection::from(connection);
+			if (!game || !game->getOwner())
+				return;
+			Message const message(reader);
+			if constexpr (std::is_same_v<Message, ZoneStatusMessage>)
+				ZoneStatusEvent::fire(*game->getOwner(), static_cast<uint32>(message.getKillObjectiveCount()), message.getTeamScores(), message.getPlayers());
+			else if constexpr (std::is_same_v<Message, AddZoneFlagMessage>)
+				AddZoneFlagEvent::fire(*game->getOwner(), message.getZoneFlag());
+			else
+				RemoveZoneFlagEvent::fire(*game->getOwner(), message.getZoneFlag());
+		}
+	};
+
 	inline void registerStandInHandlers()
 	{
+		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), ZoneStatusMessage::getStaticType(), std::make_shared<ZoneStateStandInHandler<ZoneStatusMessage>>());
+		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), AddZoneFlagMessage::getStaticType(), std::make_shared<ZoneStateStandInHandler<AddZoneFlagMessage>>());
+		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), RemoveZoneFlagMessage::getStaticType(), std::make_shared<ZoneStateStandInHandler<RemoveZoneFlagMessage>>());
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), ZoneSetupMessage::getStaticType(), std::make_shared<ZoneSetupStandInHandler>());
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), CreateObjectMessage::getStaticType(), std::make_shared<CreateObjectStandInHandler>());
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), DestroyObjectMessage::getStaticType(), std::make_shared<DestroyObjectStandInHandler>());
