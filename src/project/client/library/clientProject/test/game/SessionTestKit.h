@@ -33,6 +33,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace SessionTestKitNamespace
@@ -59,6 +60,7 @@ namespace SessionTestKitNamespace
 			{"VALU", "ValueProperty"},
 			{"CDAT", "ClientDataProperty"},
 			{"SPAW", "SpawnerProperty"},
+			{"ALTR", "AlteringProperty"},
 		};
 		return kinds;
 	}
@@ -77,7 +79,8 @@ namespace SessionTestKitNamespace
 		uint32 getPropertyId() const override { return Crc::calculate(getPropertyName()); }
 		char const * getPropertyName() const override { return getPropertyTemplate()->getClassName(); }
 		bool isPropertyId(uint32 const propertyId) const override { return propertyId == getPropertyId(); }
-		bool needsAlter() const override { return false; }
+		// Only the altering kind wants a call every frame.
+		bool needsAlter() const override { return std::string_view(getPropertyName()) == "AlteringProperty"; }
 		void unpackBaselines(MessageReader & reader) override { reader >> value; }
 
 		uint32 value = 0;
@@ -128,7 +131,7 @@ namespace SessionTestKitNamespace
 
 	inline void bindPropertyKinds()
 	{
-		bindKinds(std::make_index_sequence<9>());
+		bindKinds(std::make_index_sequence<10>());
 	}
 
 	// An object template with the properties of those tags, in order.

@@ -55,6 +55,9 @@ namespace SessionZoneSetupTestNamespace
 		std::shared_ptr<Object> createCameraAttachedObject() const override { return cameraAttached = std::make_shared<Object>(); }
 		std::shared_ptr<Object> createPlayerAttachedObject() const override { return playerAttached = std::make_shared<Object>(); }
 		float getPlayerSpawnCameraYaw(uint32 const spawnLocationId) const override { return spawnLocationId == Crc::calculate("north") ? 0.75f : 0.0f; }
+		float getPlayerLightIntensity() const override { return 0.5f; }
+		float getPlayerLightMaxRadius() const override { return 12.0f; }
+		float getPlayerLightFadeRadius() const override { return 9.0f; }
 
 		mutable std::vector<std::shared_ptr<Object>> pieces;
 		mutable std::shared_ptr<Object> spawner;
@@ -247,10 +250,15 @@ TEST_F(ZoneSetupFixture, theMinimapIsKeptForTheSameInstanceAndTheTemplateForTheW
 	size_t const revealed = model.getRevealedMinimapSegments().size();
 	ASSERT_GT(revealed, 0u);
 
+	EXPECT_EQ(model.getPlayerLightIntensity(), 0.5f);
+	EXPECT_EQ(model.getPlayerLightMaxRadius(), 12.0f);
+	EXPECT_EQ(model.getPlayerLightFadeRadius(), 9.0f);
+
 	// A zone without a dungeon keeps the template aside; the same instance keeps what was seen.
 	setup("", 1, first);
 	EXPECT_FALSE(model.getDungeon());
 	EXPECT_FALSE(model.getDungeonTemplate());
+	EXPECT_EQ(model.getPlayerLightIntensity(), 0.0f);
 	EXPECT_EQ(model.getRevealedMinimapSegments().size(), revealed);
 	setup(cs_crypt, 1, first);
 	EXPECT_EQ(m_zone.fetched.size(), 1u);

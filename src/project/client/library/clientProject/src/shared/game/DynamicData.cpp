@@ -174,23 +174,10 @@ DynamicData::~DynamicData()
 	// The player may outlive the model: its answers must not reach a dead model.
 	if (m_player)
 		subscribePlayer(*m_player, false);
-	while (!m_subscribedObjects.empty())
-	{
-		std::shared_ptr<Object> const object = m_subscribedObjects.begin()->second.object.lock();
-		if (object)
-			subscribeObject(*object, false);
-		else
-			m_subscribedObjects.erase(m_subscribedObjects.begin());
-	}
+	unsubscribeAllObjects();
 
 	m_world->removeAllObjects();
-
-	for (std::shared_ptr<Object> * const object : {&m_cameraAttachedObject, &m_playerAttachedObject, &m_shadowBlobObject})
-	{
-		if (*object && (*object)->isInWorld())
-			(*object)->removeFromWorld();
-		object->reset();
-	}
+	releaseAttachedObjects();
 
 	subscribe(false);
 	m_snapshot.reset();
@@ -266,6 +253,28 @@ void DynamicData::subscribe(bool const on)
 		event(SendMessageToZoneServiceEvent::get(), &DynamicData::onSendMessageToZoneService, *m_notificationContext);
 	if (!on)
 		m_notificationContext.reset();
+}
+
+void DynamicData::unsubscribeAllObjects()
+{
+	while (!m_subscribedObjects.empty())
+	{
+		std::shared_ptr<Object> const object = m_subscribedObjects.begin()->second.object.lock();
+		if (object)
+			subscribeObject(*object, false);
+		else
+			m_subscribedObjects.erase(m_subscribedObjects.begin());
+	}
+}
+
+void DynamicData::releaseAttachedObjects()
+{
+	for (std::shared_ptr<Object> * const object : {&m_cameraAttachedObject, &m_playerAttachedObject, &m_shadowBlobObject})
+	{
+		if (*object && (*object)->isInWorld())
+			(*object)->removeFromWorld();
+		object->reset();
+	}
 }
 
 void DynamicData::subscribePlayer(Object & player, bool const on)

@@ -142,6 +142,10 @@ public:
 	void updateCameraTransform();
 	// Takes the zone type's camera settings and the zone's fog.
 	void setupZoneCamera();
+	// The current dungeon template's player light; 0 without a template.
+	float getPlayerLightIntensity() const;
+	float getPlayerLightMaxRadius() const;
+	float getPlayerLightFadeRadius() const;
 	// The restrictions of client effects and of the playing cutscene; "CameraFlagsChangedEvent"
 	// when they changed.
 	void updateCameraFlags(float elapsedSeconds);
@@ -274,6 +278,10 @@ private:
 	void subscribe(bool on);
 	void subscribePlayer(Object & player, bool on);
 	void subscribeObject(Object & object, bool on);
+	// Takes the model's answers off every object it subscribed them on.
+	void unsubscribeAllObjects();
+	// Takes the zone's attached objects out of the world and lets go of them.
+	void releaseAttachedObjects();
 	void makePlayer(std::shared_ptr<Object> const & object);
 	void dropPlayer();
 

@@ -101,14 +101,7 @@ void DynamicData::onZoneSetup(CrcString const & dungeonName, uint32 const player
 	}
 
 	// Each object leaving tells the id map; what it leaves subscribed is taken off first.
-	while (!m_subscribedObjects.empty())
-	{
-		std::shared_ptr<Object> const object = m_subscribedObjects.begin()->second.object.lock();
-		if (object)
-			subscribeObject(*object, false);
-		else
-			m_subscribedObjects.erase(m_subscribedObjects.begin());
-	}
+	unsubscribeAllObjects();
 	m_world->removeAllObjects();
 	FATAL(!m_objectsById.empty(), ("DynamicData::onZoneSetup: id map not empty after world clear"));
 
@@ -117,12 +110,7 @@ void DynamicData::onZoneSetup(CrcString const & dungeonName, uint32 const player
 	m_teamRoster.clear();
 	ZoneServices::get().configurePlayerNames(PackedArgb(), std::shared_ptr<LocalEventContext>(), 0.0f, 0.0f);
 
-	for (std::shared_ptr<Object> * const object : {&m_cameraAttachedObject, &m_playerAttachedObject, &m_shadowBlobObject})
-	{
-		if (*object && (*object)->isInWorld())
-			(*object)->removeFromWorld();
-		object->reset();
-	}
+	releaseAttachedObjects();
 
 	if (dungeonName.isEmpty())
 	{
@@ -242,6 +230,10 @@ void DynamicData::setupZoneCamera()
 	m_graphics->setFog(fog);
 	m_graphics->setFarPlane(useFog && fog.isEnabled() ? fog.getFixedFunctionFog().getEnd() + 4.0f : m_cameraFarPlane);
 }
+
+float DynamicData::getPlayerLightIntensity() const { return m_dungeonTemplate ? m_dungeonTemplate->getPlayerLightIntensity() : 0.0f; }
+float DynamicData::getPlayerLightMaxRadius() const { return m_dungeonTemplate ? m_dungeonTemplate->getPlayerLightMaxRadius() : 0.0f; }
+float DynamicData::getPlayerLightFadeRadius() const { return m_dungeonTemplate ? m_dungeonTemplate->getPlayerLightFadeRadius() : 0.0f; }
 
 UniqueId const & DynamicData::getZoneInstanceId() const { return m_zoneInstanceId; }
 CrcString const & DynamicData::getMissionName() const { return m_missionName; }

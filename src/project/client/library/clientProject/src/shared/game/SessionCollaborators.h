@@ -290,6 +290,10 @@ public:
 	// The camera yaw of the player spawn location whose name has that CRC; the default
 	// location's for 0 or an unknown id.
 	virtual float getPlayerSpawnCameraYaw(uint32 spawnLocationId) const = 0;
+	// The light that follows the player.
+	virtual float getPlayerLightIntensity() const = 0;
+	virtual float getPlayerLightMaxRadius() const = 0;
+	virtual float getPlayerLightFadeRadius() const = 0;
 };
 
 class DungeonTemplateList
