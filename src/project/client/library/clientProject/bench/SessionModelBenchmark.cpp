@@ -2,7 +2,9 @@
 #include "../test/game/SessionTestKit.h"
 
 #include "shared/core/CallChain.h"
+#include "shared/core/Os.h"
 #include "shared/event/EventContext.h"
+#include "shared/math/Sphere.h"
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/world/World.h"
 #include "shared/world/WorldObjectNotification.h"
@@ -139,3 +141,123 @@ static void BM_ReferenceMapLookup(benchmark::State & state)
 	}
 }
 BENCHMARK(BM_ReferenceMapLookup);
+
+namespace SessionModelBenchmarkNamespace
+{
+	int const cs_worldObjectCount = 10000;
+	int const cs_awakeObjectCount = 100;
+	char const * const cs_asleepTemplateName = "object/asleep.obt";
+	char const * const cs_awakeTemplateName = "object/awake.obt";
+
+	// A second model whose world holds 10,000 objects, 100 of them with a property that
+	// alters every frame, and the same objects in a plain world for the reference.
+	class WorldSetup
+	{
+	public:
+		WorldSetup()
+		{
+			getSetup();
+			BenchmarkEngine::get().data.writeFile(cs_asleepTemplateName, SessionTestKitNamespace::objectTemplateFile({"VALU"}));
+			BenchmarkEngine::get().data.writeFile(cs_awakeTemplateName, SessionTestKitNamespace::objectTemplateFile({"VALU", "ALTR"}));
+			session = std::make_shared<LocalEventContext>();
+			model = std::make_shared<SessionTestKitNamespace::TestDynamicData>(session);
+			std::string const baselines = WireBuilder().u32(1).u32(2).bytes();
+			referenceNotification = std::make_unique<WorldObjectNotification>(&reference, 2);
+			for (int id = 1; id <= cs_worldObjectCount; ++id)
+			{
+				CrcString const name(id % (cs_worldObjectCount / cs_awakeObjectCount) == 0 ? cs_awakeTemplateName : cs_asleepTemplateName);
+				MessageReader reader("bench", baselines.data(), baselines.size());
+				CreateObjectEvent::fire(*session, static_cast<uint32>(id), name, Transform(), reader);
+				std::shared_ptr<Object> const object = ObjectTemplateList::createObject(name);
+				object->addNotification(referenceNotification.get(), false);
+				object->addToWorld();
+				referenceObjects.push_back(object);
+			}
+		}
+
+		std::shared_ptr<LocalEventContext> session;
+		std::shared_ptr<SessionTestKitNamespace::TestDynamicData> model;
+		World reference{"reference", true, false};
+		std::unique_ptr<WorldObjectNotification> referenceNotification;
+		std::vector<std::shared_ptr<Object>> referenceObjects;
+	};
+
+	WorldSetup & getWorldSetup()
+	{
+		static WorldSetup setup;
+		return setup;
+	}
+}
+
+// One world update of the session over 10,000 objects, 100 of them awake, without a player.
+static void BM_SessionAlterWorld(benchmark::State & state)
+{
+	WorldSetup & setup = getWorldSetup();
+	for (auto _ : state)
+	{
+		Os::incrementFrameNumber();
+		setup.model->alterWorld(0.016f);
+	}
+	state.SetItemsProcessed(state.iterations() * cs_worldObjectCount);
+}
+BENCHMARK(BM_SessionAlterWorld)->Unit(benchmark::kMicrosecond);
+
+// The reference: the world's four lists altered over the same objects.
+static void BM_ReferenceWorldAlter(benchmark::State & state)
+{
+	WorldSetup & setup = getWorldSetup();
+	for (auto _ : state)
+		for (int list = 0; list < 4; ++list)
+			setup.reference.alter(list, 0.016f);
+	state.SetItemsProcessed(state.iterations() * cs_worldObjectCount);
+}
+BENCHMARK(BM_ReferenceWorldAlter)->Unit(benchmark::kMicrosecond);
+
+namespace SessionModelBenchmarkNamespace
+{
+	int const cs_segmentCount = 20000;
+
+	// One boundary loop of 20,000 points, all far from the player at the origin.
+	CollisionData const & getFarBoundary()
+	{
+		static CollisionData const collision = [] {
+			CollisionData data;
+			data.boundaries.emplace_back();
+			for (int i = 0; i < cs_segmentCount; ++i)
+				data.boundaries.back().emplace_back(1000.0f + static_cast<float>(i % 200), 1000.0f + static_cast<float>(i / 200));
+			return data;
+		}();
+		return collision;
+	}
+}
+
+// The minimap reveal over 20,000 hidden segments, none near the player.
+static void BM_SessionMinimapReveal(benchmark::State & state)
+{
+	Setup & setup = getSetup();
+	setup.model->buildMinimap(getFarBoundary(), false);
+	for (auto _ : state)
+		setup.model->revealMinimap(Vector());
+	if (setup.model->getHiddenMinimapSegments().size() != static_cast<size_t>(cs_segmentCount))
+		state.SkipWithError("a segment was revealed");
+	state.SetItemsProcessed(state.iterations() * cs_segmentCount);
+}
+BENCHMARK(BM_SessionMinimapReveal)->Unit(benchmark::kMicrosecond);
+
+// The reference: the sphere test in a plain loop over the same segments.
+static void BM_ReferenceSphereSegmentLoop(benchmark::State & state)
+{
+	Setup & setup = getSetup();
+	setup.model->buildMinimap(getFarBoundary(), false);
+	DynamicData::MinimapSegments const segments = setup.model->getHiddenMinimapSegments();
+	Sphere const sphere(Vector(), DynamicData::cms_minimapRevealRadius);
+	for (auto _ : state)
+	{
+		int hits = 0;
+		for (DynamicData::MinimapSegment const & segment : segments)
+			hits += sphere.intersectsLineSegment(segment.start, segment.end) ? 1 : 0;
+		benchmark::DoNotOptimize(hits);
+	}
+	state.SetItemsProcessed(state.iterations() * cs_segmentCount);
+}
+BENCHMARK(BM_ReferenceSphereSegmentLoop)->Unit(benchmark::kMicrosecond);

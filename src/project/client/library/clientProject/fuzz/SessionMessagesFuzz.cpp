@@ -1,8 +1,9 @@
-// A stream of zone messages (creates with any baselines, destroys) split into frames as the
-// connection splits them, handled by the stand-ins for the zone handlers of created and
-// destroyed objects and fired at one live session model, which is then destroyed. Whatever
-// arrives, the id map holds exactly the objects in the world under their ids, and the model
-// leaves nothing subscribed behind.
+// A stream of zone messages (creates with any baselines, destroys, zone setups, zone status,
+// added and removed zone flags, zone completion) split into frames as the connection splits
+// them, handled by the stand-ins for the zone handlers and fired at one live session model,
+// which is then destroyed. Whatever arrives, the id map holds exactly the objects in the
+// world under their ids, the zone flags stay sorted, and the model leaves nothing subscribed
+// behind.
 #include "../test/game/SessionTestKit.h"
 
 #include "shared/SetupLoginProtocol.h"
@@ -13,6 +14,7 @@
 #include "testSupport/RsaTestKeyPair.h"
 #include "testSupport/TestDataKit.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -30,12 +32,15 @@ namespace SessionMessagesFuzzNamespace
 			kit.writeFile("object/creature.obt", SessionTestKitNamespace::objectTemplateFile({"AIPR", "VALU"}));
 			kit.writeFile("object/avatar.obt", SessionTestKitNamespace::objectTemplateFile({"PLYP", "MOTN", "IFPL"}));
 			kit.writeFile("object/dying.obt", SessionTestKitNamespace::objectTemplateFile({"DFXP", "AIPR"}));
+			kit.writeFile("dungeon/crypt.dng", "dungeon");
 			kit.installEngine();
 			SetupLoginProtocol::Data login;
 			login.codeVersion = 62020;
 			SetupLoginProtocol::install(login);
 			SessionTestKitNamespace::bindPropertyKinds();
 			SessionTestKitNamespace::registerStandInHandlers();
+			// A dungeon type outside the camera table's range.
+			DungeonTable::setDungeons({DungeonTable::Dungeon(CrcString("dungeon/crypt.dng"), 9)});
 		}
 
 		TestDataKit kit;
@@ -47,10 +52,22 @@ namespace SessionMessagesFuzzNamespace
 	{
 		ZoneConnection & connection = *ms_model->getZoneConnection();
 		MessageHandler * const handler = connection.findHandler(type);
-		if (!handler || (type != CreateObjectMessage::getStaticType() && type != DestroyObjectMessage::getStaticType()))
+		static uint32 const s_zoneCompleted = Crc::calculate("ZoneCompleted");
+		if (type == s_zoneCompleted)
+		{
+			ZoneCompletedEvent::fire(*ms_model->getSessionContext());
+			return;
+		}
+		static uint32 const s_handled[] = {
+			CreateObjectMessage::getStaticType(), DestroyObjectMessage::getStaticType(), ZoneSetupMessage::getStaticType(),
+			ZoneStatusMessage::getStaticType(), AddZoneFlagMessage::getStaticType(), RemoveZoneFlagMessage::getStaticType()};
+		if (!handler || std::find(std::begin(s_handled), std::end(s_handled), type) == std::end(s_handled))
 			return;
 		MessageReader reader("fuzz", payload, length);
 		handler->handle(connection, reader);
+
+		std::vector<uint32> const & flags = ms_model->getZoneFlags();
+		FuzzFrameFeeder::check(std::is_sorted(flags.begin(), flags.end()));
 
 		// The map names the objects in the world under their own ids.
 		for (auto const & entry : ms_model->getObjectsById())

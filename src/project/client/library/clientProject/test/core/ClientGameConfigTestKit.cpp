@@ -244,15 +244,18 @@ namespace ClientGameConfigTestKit
 		return lists;
 	}
 
-	DataFileBuilder makeSharedFile(Lists const & lists, std::string const & version, std::map<int, int8> const & switches)
+	DataFileBuilder makeSharedFile(Lists const & lists, std::string const & version, std::map<int, int8> const & switches, std::map<int, std::string> const & texts)
 	{
 		DataFileBuilder tree;
 		tree.form("CLCF").form(version).chunk("DATA");
 		for (Field const & field : getFields())
 		{
 			auto const replaced = switches.find(field.number);
+			auto const replacedText = texts.find(field.number);
 			if (replaced != switches.end())
 				tree.i8(replaced->second);
+			else if (replacedText != texts.end())
+				tree.str(replacedText->second);
 			else
 				field.write(tree);
 		}

@@ -20,11 +20,12 @@ namespace DynamicDataTestNamespace
 	std::vector<uint32> sessionIds()
 	{
 		return {
-			CreateObjectEvent::get().getId(), CutsceneEvent::get().getId(), CutsceneStartEvent::get().getId(),
-			CutsceneStopEvent::get().getId(), DeleteCharacterResponseEvent::get().getId(), DestroyObjectEvent::get().getId(),
-			GetCollisionQuery::get().getId(), GetDungeonTemplateQuery::get().getId(), GetObjectByIdQuery::get().getId(),
-			GetPlayerQuery::get().getId(), HasZoneFlagQuery::get().getId(), SendMessageToZoneServiceEvent::get().getId(),
-			ShowStatusWindowEvent::get().getId()};
+			AddZoneFlagEvent::get().getId(), CreateObjectEvent::get().getId(), CutsceneEvent::get().getId(),
+			CutsceneStartEvent::get().getId(), CutsceneStopEvent::get().getId(), DeleteCharacterResponseEvent::get().getId(),
+			DestroyObjectEvent::get().getId(), GetCollisionQuery::get().getId(), GetDungeonTemplateQuery::get().getId(),
+			GetObjectByIdQuery::get().getId(), GetPlayerQuery::get().getId(), HasZoneFlagQuery::get().getId(),
+			RemoveZoneFlagEvent::get().getId(), SendMessageToZoneServiceEvent::get().getId(), ShowStatusWindowEvent::get().getId(),
+			ZoneCompletedEvent::get().getId(), ZoneSetupEvent::get().getId(), ZoneStatusEvent::get().getId()};
 	}
 
 	size_t countSubscriptions(EventContextOwner & owner, uint32 const id)

@@ -31,6 +31,10 @@ protected:
 		writeTemplate("object/mover.obt", {"MOTN", "VALU", "CDAT"});
 		writeTemplate("object/dying.obt", {"DFXP", "AIPR"});
 		writeTemplate("object/dressed.obt", {"MOTN", "INVP"});
+		writeTemplate("object/spawner.obt", {"SPAW"});
+		// Known to the catalogue, so that zone setups can name them by CRC.
+		m_data.writeFile("dungeon/crypt.dng", "dungeon");
+		m_data.writeFile("dungeon/town.dng", "town");
 		m_data.installEngine();
 		SetupLoginProtocol::Data login;
 		login.codeVersion = cs_codeVersion;

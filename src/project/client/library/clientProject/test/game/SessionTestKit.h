@@ -33,6 +33,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace SessionTestKitNamespace
@@ -58,6 +59,8 @@ namespace SessionTestKitNamespace
 			{"INVP", "InventoryProperty"},
 			{"VALU", "ValueProperty"},
 			{"CDAT", "ClientDataProperty"},
+			{"SPAW", "SpawnerProperty"},
+			{"ALTR", "AlteringProperty"},
 		};
 		return kinds;
 	}
@@ -76,7 +79,8 @@ namespace SessionTestKitNamespace
 		uint32 getPropertyId() const override { return Crc::calculate(getPropertyName()); }
 		char const * getPropertyName() const override { return getPropertyTemplate()->getClassName(); }
 		bool isPropertyId(uint32 const propertyId) const override { return propertyId == getPropertyId(); }
-		bool needsAlter() const override { return false; }
+		// Only the altering kind wants a call every frame.
+		bool needsAlter() const override { return std::string_view(getPropertyName()) == "AlteringProperty"; }
 		void unpackBaselines(MessageReader & reader) override { reader >> value; }
 
 		uint32 value = 0;
@@ -127,7 +131,7 @@ namespace SessionTestKitNamespace
 
 	inline void bindPropertyKinds()
 	{
-		bindKinds(std::make_index_sequence<8>());
+		bindKinds(std::make_index_sequence<10>());
 	}
 
 	// An object template with the properties of those tags, in order.
@@ -191,8 +195,50 @@ namespace SessionTestKitNamespace
 		}
 	};
 
+	// The dungeon's CRC has become its file name; the eighth value is the zone's completion.
+	class ZoneSetupStandInHandler : public MessageHandler
+	{
+	public:
+		ZoneSetupStandInHandler() : MessageHandler("ZoneSetupStandInHandler", &getKitValidator()) {}
+
+		void handle(NetworkConnection & connection, MessageReader & reader) override
+		{
+			GameConnection * const game = GameConnection::from(connection);
+			if (!game || !game->getOwner())
+				return;
+			ZoneSetupMessage const message(reader);
+			ZoneSetupEvent::fire(*game->getOwner(), message.getDungeonTemplateName(), message.getPlayerNetworkId(), message.getInstanceId(), message.isHost(), message.getDungeonEntryCrc(), message.getZoneFlags(), CrcString(), message.getFollowupDungeonAvailable());
+		}
+	};
+
+	// Zone status and zone flags, read and fired on the connection's owner.
+	template <typename Message>
+	class ZoneStateStandInHandler : public MessageHandler
+	{
+	public:
+		ZoneStateStandInHandler() : MessageHandler("ZoneStateStandInHandler", &getKitValidator()) {}
+
+		void handle(NetworkConnection & connection, MessageReader & reader) override
+		{
+			GameConnection * const game = GameConnection::from(connection);
+			if (!game || !game->getOwner())
+				return;
+			Message const message(reader);
+			if constexpr (std::is_same_v<Message, ZoneStatusMessage>)
+				ZoneStatusEvent::fire(*game->getOwner(), static_cast<uint32>(message.getKillObjectiveCount()), message.getTeamScores(), message.getPlayers());
+			else if constexpr (std::is_same_v<Message, AddZoneFlagMessage>)
+				AddZoneFlagEvent::fire(*game->getOwner(), message.getZoneFlag());
+			else
+				RemoveZoneFlagEvent::fire(*game->getOwner(), message.getZoneFlag());
+		}
+	};
+
 	inline void registerStandInHandlers()
 	{
+		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), ZoneStatusMessage::getStaticType(), std::make_shared<ZoneStateStandInHandler<ZoneStatusMessage>>());
+		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), AddZoneFlagMessage::getStaticType(), std::make_shared<ZoneStateStandInHandler<AddZoneFlagMessage>>());
+		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), RemoveZoneFlagMessage::getStaticType(), std::make_shared<ZoneStateStandInHandler<RemoveZoneFlagMessage>>());
+		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), ZoneSetupMessage::getStaticType(), std::make_shared<ZoneSetupStandInHandler>());
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), CreateObjectMessage::getStaticType(), std::make_shared<CreateObjectStandInHandler>());
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), DestroyObjectMessage::getStaticType(), std::make_shared<DestroyObjectStandInHandler>());
 	}
@@ -209,6 +255,11 @@ namespace SessionTestKitNamespace
 		using DynamicData::setAccountFlags;
 		using DynamicData::setPlatinumTotals;
 		using DynamicData::setZoneFlags;
+		using DynamicData::setCameraPlacement;
+		using DynamicData::setMinimapRgb;
+		using DynamicData::buildMinimap;
+		using DynamicData::revealMinimap;
+		using DynamicData::addSystemMessage;
 	};
 
 	// Fakes of the collaborators, recording what the model asked of them.
@@ -234,6 +285,7 @@ namespace SessionTestKitNamespace
 			ClientInventoryProperty::install(nullptr);
 		}
 
+		void initialize() override { ++questInitializations; }
 		void onObjectCreated(std::shared_ptr<Object> const & object) override { created.push_back(object.get()); }
 		void onObjectDestroyed(std::shared_ptr<Object> const & object) override { destroyed.push_back(object.get()); }
 		void applyDeathEffect(PropertyTemplate const &, std::shared_ptr<Object> const & object) override { deathEffects.push_back(object.get()); }
@@ -249,6 +301,7 @@ namespace SessionTestKitNamespace
 			itemNames = names;
 		}
 
+		int questInitializations = 0;
 		std::vector<Object *> created;
 		std::vector<Object *> destroyed;
 		std::vector<Object *> deathEffects;

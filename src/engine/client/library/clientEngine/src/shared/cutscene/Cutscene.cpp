@@ -6,3 +6,8 @@ bool Cutscene::isAudioOnly() const
 {
 	return false;
 }
+
+bool Cutscene::getCameraFlag(int) const
+{
+	return false;
+}

@@ -20,6 +20,9 @@ public:
 	virtual void renderToScreen(RenderInterface & renderInterface, float time) const = 0;
 	// A cutscene marked audio-only switches the game's sound to its cutscene mode while it plays.
 	virtual bool isAudioOnly() const;
+	// The four restrictions it puts on the player while it plays, in this order: hide the
+	// heads-up display, no camera adjustment, no motion, no interaction. None by default.
+	virtual bool getCameraFlag(int index) const;
 };
 
 #endif

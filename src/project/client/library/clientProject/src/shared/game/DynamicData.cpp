@@ -3,6 +3,7 @@
 #include "shared/game/DynamicDataNamespace.h"
 #include "shared/game/DynamicData_Snapshot.h"
 
+#include "shared/core/CameraTable.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/cutscene/Cutscene.h"
 #include "shared/network/ZoneConnection.h"
@@ -10,6 +11,7 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/DebugFlags.h"
 #include "shared/core/ErrorReporter.h"
+#include "shared/core/Os.h"
 #include "shared/message/AbilityMessages.h"
 #include "shared/message/ZoneMessages.h"
 #include "shared/object/Object.h"
@@ -55,6 +57,7 @@ void DynamicData::install()
 	FATAL(ms_dynamicDataInstalled, ("DynamicData::install: already installed"));
 	ms_dynamicDataInstalled = true;
 	DebugFlags::registerFlag(ms_renderTargetBox, cms_dynamicDataSection, "renderTargetBox");
+	SessionGraphics::setFactory(&DynamicDataNamespace::WorldGraphics::create);
 	ExitChain::add(DynamicData::remove, "DynamicData");
 }
 
@@ -63,6 +66,7 @@ void DynamicData::remove()
 	if (!ms_dynamicDataInstalled)
 		return;
 	DebugFlags::unregisterFlag(ms_renderTargetBox);
+	SessionGraphics::setFactory(nullptr);
 	ms_dynamicDataInstalled = false;
 }
 
@@ -170,27 +174,39 @@ DynamicData::~DynamicData()
 	// The player may outlive the model: its answers must not reach a dead model.
 	if (m_player)
 		subscribePlayer(*m_player, false);
-	while (!m_subscribedObjects.empty())
-	{
-		std::shared_ptr<Object> const object = m_subscribedObjects.begin()->second.object.lock();
-		if (object)
-			subscribeObject(*object, false);
-		else
-			m_subscribedObjects.erase(m_subscribedObjects.begin());
-	}
+	unsubscribeAllObjects();
 
 	m_world->removeAllObjects();
-
-	for (std::shared_ptr<Object> * const object : {&m_cameraAttachedObject, &m_playerAttachedObject, &m_shadowBlobObject})
-	{
-		if (*object && (*object)->isInWorld())
-			(*object)->removeFromWorld();
-		object->reset();
-	}
+	releaseAttachedObjects();
 
 	subscribe(false);
 	m_snapshot.reset();
 	--ms_instanceCount;
+}
+
+void DynamicData::initialize(GameData const & gameData)
+{
+	m_chatSound = gameData.chatSound;
+	m_systemMessageSound = gameData.systemMessageSound;
+	m_targetBoxPadding = gameData.targetBoxPadding;
+	m_nameplateValueA = gameData.nameplateValueA;
+	m_nameplateValueB = gameData.nameplateValueB;
+
+	// The configuration names no marker by default: then no target is marked.
+	CrcString const & markerTemplate = ClientGameConfig::getSessionObjectTemplate();
+	if (!markerTemplate.isEmpty())
+	{
+		m_targetMarker = ObjectTemplateList::createObject(markerTemplate);
+		m_targetMarker->addNotification(m_worldListNotifications[3].get(), false);
+		m_targetMarker->addNotification(&m_graphics->getObjectNotification(), false);
+	}
+
+	m_questManager.initialize();
+
+	bool const cameraLocked = GameWindow::getCameraLockedPreference();
+	m_cameraDistances.clear();
+	for (int zoneType = 0; zoneType < CameraTable::cms_numberOfZoneTypes; ++zoneType)
+		m_cameraDistances.push_back(CameraTable::getEntry(static_cast<uint32>(zoneType), cameraLocked).initialZoom);
 }
 
 EventContext *& DynamicData::getEventContext()
@@ -210,6 +226,7 @@ void DynamicData::subscribe(bool const on)
 			type.unsubscribe(owner, this, handler);
 	};
 
+	event(AddZoneFlagEvent::get(), &DynamicData::onAddZoneFlag, session);
 	event(CreateObjectEvent::get(), &DynamicData::onCreateObject, session);
 	event(CutsceneEvent::get(), &DynamicData::onCutscene, session);
 	event(CutsceneStartEvent::get(), &DynamicData::onCutsceneStart, session);
@@ -221,8 +238,12 @@ void DynamicData::subscribe(bool const on)
 	event(GetObjectByIdQuery::get(), &DynamicData::answerGetObjectById, session);
 	event(GetPlayerQuery::get(), &DynamicData::answerGetPlayer, session);
 	event(HasZoneFlagQuery::get(), &DynamicData::answerHasZoneFlag, session);
+	event(RemoveZoneFlagEvent::get(), &DynamicData::onRemoveZoneFlag, session);
 	event(SendMessageToZoneServiceEvent::get(), &DynamicData::onSendMessageToZoneService, session);
 	event(ShowStatusWindowEvent::get(), &DynamicData::onShowStatusWindow, session);
+	event(ZoneCompletedEvent::get(), &DynamicData::onZoneCompleted, session);
+	event(ZoneSetupEvent::get(), &DynamicData::onZoneSetup, session);
+	event(ZoneStatusEvent::get(), &DynamicData::onZoneStatus, session);
 
 	// The notification manager's context of construction is kept, so that the same one is
 	// left again.
@@ -232,6 +253,28 @@ void DynamicData::subscribe(bool const on)
 		event(SendMessageToZoneServiceEvent::get(), &DynamicData::onSendMessageToZoneService, *m_notificationContext);
 	if (!on)
 		m_notificationContext.reset();
+}
+
+void DynamicData::unsubscribeAllObjects()
+{
+	while (!m_subscribedObjects.empty())
+	{
+		std::shared_ptr<Object> const object = m_subscribedObjects.begin()->second.object.lock();
+		if (object)
+			subscribeObject(*object, false);
+		else
+			m_subscribedObjects.erase(m_subscribedObjects.begin());
+	}
+}
+
+void DynamicData::releaseAttachedObjects()
+{
+	for (std::shared_ptr<Object> * const object : {&m_cameraAttachedObject, &m_playerAttachedObject, &m_shadowBlobObject})
+	{
+		if (*object && (*object)->isInWorld())
+			(*object)->removeFromWorld();
+		object->reset();
+	}
 }
 
 void DynamicData::subscribePlayer(Object & player, bool const on)
@@ -365,6 +408,7 @@ void DynamicData::makePlayer(std::shared_ptr<Object> const & object)
 	m_guildInvitations.clear();
 
 	m_zoneConnection->send(SetAbilityTargetMessage(m_playerId, 0));
+	updateCameraTransform();
 
 	m_awaitingPlayer = false;
 	m_worldDrawingSuspended = false;
@@ -510,6 +554,51 @@ std::shared_ptr<Object> DynamicData::getObjectById(uint32 const id) const
 
 SessionGraphics & DynamicData::getGraphics() const { return *m_graphics; }
 std::shared_ptr<Object> const & DynamicData::getCamera() const { return m_graphics->getCamera(); }
+std::shared_ptr<Object> const & DynamicData::getTargetMarker() const { return m_targetMarker; }
+std::shared_ptr<SoundTemplate const> const & DynamicData::getChatSound() const { return m_chatSound; }
+std::shared_ptr<SoundTemplate const> const & DynamicData::getSystemMessageSound() const { return m_systemMessageSound; }
+float DynamicData::getTargetBoxPadding() const { return m_targetBoxPadding; }
+float DynamicData::getNameplateValueA() const { return m_nameplateValueA; }
+float DynamicData::getNameplateValueB() const { return m_nameplateValueB; }
+
+// ======================================================================
+
+int32 DynamicData::getCameraZoneType() const
+{
+	// The type comes from the dungeon table: one outside the camera table's range falls
+	// back to the type of a zone without a dungeon rather than index past the distances.
+	int32 const zoneType = m_dungeon ? m_dungeon->getType() : 2;
+	return zoneType >= 0 && zoneType < CameraTable::cms_numberOfZoneTypes ? zoneType : 2;
+}
+
+float DynamicData::getCameraDistance(uint32 const zoneType) const
+{
+	return zoneType < m_cameraDistances.size() ? m_cameraDistances[zoneType] : 0.0f;
+}
+
+void DynamicData::setCameraDistance(uint32 const zoneType, float const distance)
+{
+	if (zoneType >= m_cameraDistances.size())
+		return;
+	CameraTableEntry const & entry = CameraTable::getEntry(zoneType, GameWindow::getCameraLockedPreference());
+	m_cameraDistances[zoneType] = std::min(std::max(distance, entry.minimumZoom), entry.maximumZoom);
+}
+
+void DynamicData::updateCameraTransform()
+{
+	if (!m_player)
+		return;
+
+	Transform transform;
+	transform.setPosition(m_player->getPosition_w());
+	transform.yaw_l(m_cameraYaw);
+	transform.move_l(m_cameraOffset);
+	transform.pitch_l(m_cameraPitch);
+	transform.move_l(Vector(0.0f, 0.0f, -getCameraDistance(static_cast<uint32>(getCameraZoneType()))));
+	getCamera()->setTransform_o2p(transform);
+	int32 const screenHeight = Os::getScreenHeight();
+	m_graphics->setFieldOfView(m_cameraFieldOfView, screenHeight > 0 ? static_cast<float>(Os::getScreenWidth()) / static_cast<float>(screenHeight) : 1.0f);
+}
 
 // ======================================================================
 
@@ -636,3 +725,10 @@ void DynamicData::setZoneFlags(std::vector<uint32> const & sortedFlags)
 	std::sort(m_zoneFlags.begin(), m_zoneFlags.end());
 }
 
+void DynamicData::setCameraPlacement(float const yaw, float const pitch, Vector const & offset, float const fieldOfView)
+{
+	m_cameraYaw = yaw;
+	m_cameraPitch = pitch;
+	m_cameraOffset = offset;
+	m_cameraFieldOfView = fieldOfView;
+}

@@ -9,12 +9,14 @@
 #include "shared/math/PackedArgb.h"
 #include "shared/math/Transform.h"
 #include "shared/math/Vector.h"
+#include "shared/message/MessageRecords.h"
 #include "shared/network/NetworkAddress.h"
 #include "shared/player/CharacterListEntry.h"
 #include "shared/random/UniqueId.h"
 #include "shared/time/Timer.h"
 #include "shared/time/Timestamp.h"
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -25,6 +27,7 @@
 class CollisionData;
 class Cutscene;
 class DestroyObjectMessage;
+struct GameInstanceInfo;
 class DungeonTemplate;
 class MessageBase;
 class MessageReader;
@@ -50,7 +53,32 @@ class DynamicData : public EventContextOwner
 public:
 	class Snapshot;
 
+	// The tip shown while a zone loads: its icon's image (none without an icon) and text.
+	class TipData
+	{
+	public:
+		TipData(std::string const & text, CrcString const & iconName);
+		std::shared_ptr<void const> const & getImage() const;
+		std::string const & getText() const;
+
+	private:
+		std::shared_ptr<void const> m_image;
+		std::string m_text;
+	};
+
 	typedef std::map<uint32, std::shared_ptr<Object>> ObjectsById;
+
+	// One line of the minimap, in the horizontal plane.
+	struct MinimapSegment
+	{
+		PackedArgb color;
+		Vector start;
+		Vector end;
+	};
+	typedef std::vector<MinimapSegment> MinimapSegments;
+
+	// The reveal radius around the player.
+	static float const cms_minimapRevealRadius;
 
 	// The debug flag "renderTargetBox" and the remove step on the ExitChain.
 	static void install();
@@ -64,6 +92,29 @@ public:
 	DynamicData(DynamicData const &) = delete;
 	DynamicData & operator=(DynamicData const &) = delete;
 
+	// Finishes the model from the game data; once, while the loading window runs.
+	void initialize(GameData const & gameData);
+	// Advances the session's world by one frame; windows that show the zone call it once per
+	// frame from their update.
+	void alterWorld(float elapsedSeconds);
+
+	// Samples of the last 100 seconds, oldest first: frames per second, bytes sent and
+	// received, and {period, update seconds, render seconds}.
+	std::vector<uint64> const & getFrameRateHistory() const;
+	std::vector<uint64> const & getBytesSentHistory() const;
+	std::vector<uint64> const & getBytesReceivedHistory() const;
+	std::vector<std::array<float, 3>> const & getFrameTimeHistory() const;
+	static size_t const cms_historyLength = 100;
+
+	// A message waiting for or under display.
+	struct SystemMessage
+	{
+		bool shown = false;
+		float remainingSeconds = 0.0f;
+		std::string text;
+	};
+	std::deque<SystemMessage> const & getSystemMessages() const;
+
 	EventContext *& getEventContext() override;
 
 	std::shared_ptr<LocalEventContext> const & getSessionContext() const;
@@ -74,6 +125,33 @@ public:
 	std::shared_ptr<Object> getObjectById(uint32 id) const;
 	SessionGraphics & getGraphics() const;
 	std::shared_ptr<Object> const & getCamera() const;
+	std::shared_ptr<Object> const & getTargetMarker() const;
+	std::shared_ptr<SoundTemplate const> const & getChatSound() const;
+	std::shared_ptr<SoundTemplate const> const & getSystemMessageSound() const;
+	float getTargetBoxPadding() const;
+	float getNameplateValueA() const;
+	float getNameplateValueB() const;
+
+	// Camera: the zone type is the current dungeon's (2 without one, and for a type outside 0
+	// to 4); a distance not yet known reads 0.
+	int32 getCameraZoneType() const;
+	float getCameraDistance(uint32 zoneType) const;
+	// Kept within the limits of the camera table's entry of that type.
+	void setCameraDistance(uint32 zoneType, float distance);
+	// Places the camera behind the player; nothing without a player.
+	void updateCameraTransform();
+	// Takes the zone type's camera settings and the zone's fog.
+	void setupZoneCamera();
+	// The current dungeon template's player light; 0 without a template.
+	float getPlayerLightIntensity() const;
+	float getPlayerLightMaxRadius() const;
+	float getPlayerLightFadeRadius() const;
+	// The restrictions of client effects and of the playing cutscene; "CameraFlagsChangedEvent"
+	// when they changed.
+	void updateCameraFlags(float elapsedSeconds);
+	CameraFlags const & getCameraFlags() const;
+	// Whether the zone is drawn with fog, from the configuration and the quality preference.
+	static bool isFogEnabled();
 
 	// Account flags.
 	bool hasAccountFlag(uint32 flag) const;
@@ -111,6 +189,58 @@ public:
 	void setSinglePlayerMode(bool singlePlayerMode);
 	bool hasZoneFlag(uint32 flag) const;
 
+	// Zone state.
+	UniqueId const & getZoneInstanceId() const;
+	CrcString const & getMissionName() const;
+	// The current dungeon's record and template; none in a zone without a dungeon.
+	DungeonTable::Dungeon const * getDungeon() const;
+	std::shared_ptr<DungeonTemplate const> const & getDungeonTemplate() const;
+	CrcString const & getDungeonTemplateFileName() const;
+	// Whether any zone setup has arrived.
+	bool hasZoneSetup() const;
+	bool isInDungeon() const;
+	bool isInPveDungeon() const;
+	// Whether the player may join or enter a dungeon, or join a game instance.
+	bool canJoinDungeon(uint32 dungeonId) const;
+	bool canEnterDungeon(uint32 dungeonId) const;
+	bool canJoinGame(GameInstanceInfo const & game) const;
+	bool canJoinGameIgnoringLevel(GameInstanceInfo const & game) const;
+	bool hasFollowupDungeon() const;
+	bool canContinueToFollowup() const;
+	// The player names of each team, in id order (player-versus-player zones).
+	void updateTeamRoster();
+	std::map<CrcString, std::vector<std::string>> const & getTeamRoster() const;
+	std::string const & getZoneColorText() const;
+	PackedArgb getClearColor() const;
+	std::shared_ptr<SoundTemplate const> const & getZoneSoundA() const;
+	std::shared_ptr<SoundTemplate const> const & getZoneSoundB() const;
+	std::shared_ptr<void const> const & getZoneUiPage() const;
+	std::shared_ptr<void> const & getTutorialManager() const;
+	std::shared_ptr<Object> const & getCameraAttachedObject() const;
+	std::shared_ptr<Object> const & getPlayerAttachedObject() const;
+	std::shared_ptr<Object> const & getShadowBlobObject() const;
+	bool isHost() const;
+	bool isZoneCompleted() const;
+	// Asks the server to remove a flag the zone holds; it stays until the server says so.
+	void removeZoneFlag(uint32 flag);
+	std::vector<uint32> const & getZoneFlags() const;
+	uint32 getZoneStatusValue() const;
+	std::map<CrcString, int32> const & getTeamScores() const;
+	std::vector<PlayerStatus> const & getZoneStatusEntries() const;
+	std::string const & getLeadingTeamText() const;
+
+	// Minimap: lines not yet and already seen. The opacity is the colour's alpha.
+	MinimapSegments const & getHiddenMinimapSegments() const;
+	MinimapSegments const & getRevealedMinimapSegments() const;
+	void setMinimapOpacity(float opacity);
+	PackedArgb getMinimapColor() const;
+
+	// Tips: a new one at each zone setup while the feature is on.
+	void chooseTip();
+	bool hasTip() const;
+	std::string getTipText() const;
+	std::shared_ptr<void const> getTipImage() const;
+
 	// Countdown of the session.
 	float startCountdown();
 	bool isCountdownElapsed() const;
@@ -134,11 +264,24 @@ protected:
 	void setPlatinumTotals(uint32 received, uint32 spent);
 	void setCollision(std::shared_ptr<CollisionData const> const & collision);
 	void setZoneFlags(std::vector<uint32> const & sortedFlags);
+	void setCameraPlacement(float yaw, float pitch, Vector const & offset, float fieldOfView);
+	// The zone's colour for minimap lines made from now on; the opacity stays.
+	void setMinimapRgb(PackedArgb color);
+	void addSystemMessage(std::string const & text, float seconds);
+	// Empties both lists and builds them from the collision's boundaries, revealed at once
+	// in a town.
+	void buildMinimap(CollisionData const & collision, bool revealed);
+	// Moves every hidden line within the reveal radius of the position to the revealed ones.
+	void revealMinimap(Vector const & position_w);
 
 private:
 	void subscribe(bool on);
 	void subscribePlayer(Object & player, bool on);
 	void subscribeObject(Object & object, bool on);
+	// Takes the model's answers off every object it subscribed them on.
+	void unsubscribeAllObjects();
+	// Takes the zone's attached objects out of the world and lets go of them.
+	void releaseAttachedObjects();
 	void makePlayer(std::shared_ptr<Object> const & object);
 	void dropPlayer();
 
@@ -150,6 +293,15 @@ private:
 	void onCutscene(CrcString const & cutsceneName);
 	void onCutsceneStart(std::shared_ptr<Cutscene const> const & cutscene);
 	void onCutsceneStop(Cutscene const & cutscene);
+	void onZoneSetup(CrcString const & dungeonName, uint32 playerId, UniqueId const & instanceId, bool isHost, uint32 spawnLocationId, std::vector<uint32> const & zoneFlags, CrcString const & missionName, bool zoneCompleted);
+	void setupDungeon(CrcString const & dungeonName, uint32 spawnLocationId);
+	bool isDungeonOpen(uint32 dungeonId) const;
+	int32 getPlayerLevel() const;
+	bool canJoinGame(GameInstanceInfo const & game, bool ignoringLevel) const;
+	void onZoneStatus(uint32 value, std::map<CrcString, int32> const & teamScores, std::vector<PlayerStatus> const & entries);
+	void onZoneCompleted();
+	void onAddZoneFlag(uint32 flag);
+	void onRemoveZoneFlag(uint32 flag);
 	void onShowStatusWindow(std::string const & page, std::string const & subPage, CrcString const & target, int32 value);
 	std::shared_ptr<Object> answerGetPlayer();
 	std::shared_ptr<Object> answerGetObjectById(uint32 id);
@@ -192,14 +344,19 @@ private:
 	int32 m_respecCountAvailable;
 	uint32 m_zoneStatusValue;
 	std::map<CrcString, int32> m_teamScores;
+	std::vector<PlayerStatus> m_zoneStatusEntries;
 	std::string m_leadingTeamText;
 	std::string m_zoneColorText;
 	PackedArgb m_clearColor;
 	PackedArgb m_minimapColor;
+	MinimapSegments m_hiddenMinimapSegments;
+	MinimapSegments m_revealedMinimapSegments;
 	std::shared_ptr<DungeonTemplate const> m_dungeonTemplate;
 	DungeonTable::Dungeon const * m_dungeon;
 	CrcString m_missionName;
 	bool m_followupRequested;
+	std::shared_ptr<SoundTemplate const> m_zoneSoundA;
+	std::shared_ptr<SoundTemplate const> m_zoneSoundB;
 	bool m_platinumPurchaseWindowRequested;
 	bool m_platinumVendorWindowRequested;
 	CrcString m_platinumVendorName;
@@ -209,6 +366,7 @@ private:
 	CrcString m_statusWindowTarget;
 	int32 m_statusWindowValue;
 	bool m_isHost;
+	std::shared_ptr<void const> m_zoneUiPage;
 	std::map<CrcString, std::vector<std::string>> m_teamRoster;
 	bool m_leaderboardReceived;
 	std::vector<std::pair<std::string, std::string>> m_leaderboardRows;
@@ -225,10 +383,14 @@ private:
 	std::vector<uint64> m_frameRateHistory;
 	std::vector<uint64> m_bytesSentHistory;
 	std::vector<uint64> m_bytesReceivedHistory;
+	std::vector<std::array<float, 3>> m_frameTimeHistory;
+	std::shared_ptr<SoundTemplate const> m_chatSound;
+	std::shared_ptr<SoundTemplate const> m_systemMessageSound;
 	std::shared_ptr<Object> m_targetMarker;
 	std::shared_ptr<Object> m_cameraAttachedObject;
 	std::shared_ptr<Object> m_playerAttachedObject;
 	std::shared_ptr<Object> m_shadowBlobObject;
+	std::deque<SystemMessage> m_systemMessages;
 	float m_countdown;
 	float m_targetBoxPadding;
 	Timer m_motionTimer;
@@ -249,12 +411,15 @@ private:
 	float m_nameplateValueA;
 	float m_nameplateValueB;
 	std::vector<uint32> m_accountDataFlags;
+	std::shared_ptr<void> m_tutorialManager;
 	QuestManager m_questManager;
+	std::shared_ptr<TipData> m_tip;
 	CameraFlags m_cameraFlags;
 	bool m_zoneCompleted;
 	std::shared_ptr<DynamicDataNamespace::IdNotification> m_idNotification;
 	bool m_singlePlayerMode;
 	std::shared_ptr<DungeonTemplate const> m_previousDungeonTemplate;
+	std::shared_ptr<void const> m_zoneAbilityEffect;
 	bool m_dealOfTheDayPending;
 	Timestamp m_dealOfTheDayTime;
 	CrcString m_dealOfTheDayName;
@@ -277,6 +442,7 @@ private:
 	bool m_authenticationFlag;
 	bool m_awaitingPlayer;
 	bool m_worldDrawingSuspended;
+	bool m_zoneSetupHeld = false;
 };
 
 #endif

@@ -1,5 +1,8 @@
 #include "shared/game/DynamicDataNamespace.h"
 
+#include "shared/graphics/Fog.h"
+#include "shared/graphics/GraphicsWorld.h"
+#include "shared/graphics/GraphicsWorldCamera.h"
 #include "shared/object/Object.h"
 #include "shared/world/World.h"
 #include "shared/world/WorldObjectNotification.h"
@@ -23,6 +26,97 @@ void IdNotification::removedFromWorld(std::shared_ptr<Object> const & object)
 	auto const found = m_objectsById.find(static_cast<uint32>(object->getNetworkId()));
 	if (found != m_objectsById.end() && found->second == object)
 		m_objectsById.erase(found);
+}
+
+// ======================================================================
+
+MinimapBuilder::MinimapBuilder(DynamicData::MinimapSegments & segments, PackedArgb const & color) :
+	m_segments(segments),
+	m_color(color)
+{
+}
+
+void MinimapBuilder::reserve(int32 const count)
+{
+	if (count > 0)
+		m_segments.reserve(m_segments.size() + static_cast<size_t>(count));
+}
+
+void MinimapBuilder::visitSegment(Vector2d const & a, Vector2d const & b)
+{
+	m_segments.push_back({m_color, Vector(a.x, 0.0f, a.y), Vector(b.x, 0.0f, b.y)});
+}
+
+// ======================================================================
+
+std::unique_ptr<SessionGraphics> WorldGraphics::create(char const * const name)
+{
+	return std::make_unique<WorldGraphics>(name);
+}
+
+WorldGraphics::WorldGraphics(char const * const name) :
+	m_graphicsWorld(std::make_shared<GraphicsWorld>(name)),
+	m_camera(std::make_shared<GraphicsWorldCamera>(*m_graphicsWorld)),
+	m_cameraObject(m_camera),
+	m_fog(std::make_unique<Fog>())
+{
+}
+
+WorldGraphics::~WorldGraphics() = default;
+
+ObjectNotification & WorldGraphics::getObjectNotification()
+{
+	return *m_graphicsWorld->getObjectNotification();
+}
+
+ObjectNotification & WorldGraphics::getEnvironmentObjectNotification()
+{
+	return *m_graphicsWorld->getEnvironmentObjectNotification();
+}
+
+void WorldGraphics::setNearPlane(float const nearPlane)
+{
+	m_camera->setNearPlane(nearPlane);
+}
+
+void WorldGraphics::setFarPlane(float const farPlane)
+{
+	m_camera->setFarPlane(farPlane);
+}
+
+std::shared_ptr<Object> const & WorldGraphics::getCamera()
+{
+	return m_cameraObject;
+}
+
+void WorldGraphics::setColor(PackedArgb const color)
+{
+	m_graphicsWorld->setGlobalColor(color);
+}
+
+void WorldGraphics::setFieldOfView(float const horizontalFieldOfView, float const aspectRatio)
+{
+	m_camera->setFieldOfView(horizontalFieldOfView, aspectRatio);
+}
+
+void WorldGraphics::setFog(Fog const & fog)
+{
+	*m_fog = fog;
+}
+
+Fog const & WorldGraphics::getFog() const
+{
+	return *m_fog;
+}
+
+GraphicsWorld & WorldGraphics::getGraphicsWorld() const
+{
+	return *m_graphicsWorld;
+}
+
+GraphicsWorldCamera & WorldGraphics::getGraphicsWorldCamera() const
+{
+	return *m_camera;
 }
 
 // ======================================================================
@@ -78,8 +172,7 @@ bool ClientDataInterface::findHardpoint(CrcString const & name, Transform & tran
 
 bool ClientDataInterface::areCameraEffectsEnabled() const
 {
-	// The window preferences' "cameraDisableEffects" is not kept yet: effects stay on.
-	return true;
+	return !GameWindow::getCameraDisableEffectsPreference();
 }
 
 void ClientDataInterface::fireGameEvent(CrcString const & kind, CrcString const & value)

@@ -4,6 +4,8 @@
 #include "shared/game/DynamicData.h"
 #include "shared/object/ObjectNotification.h"
 
+class GraphicsWorld;
+class GraphicsWorldCamera;
 class WorldObjectNotification;
 
 namespace DynamicDataNamespace
@@ -21,6 +23,51 @@ namespace DynamicDataNamespace
 
 	private:
 		DynamicData::ObjectsById & m_objectsById;
+	};
+
+	// The session's graphics world and its camera, which the client game's set-up puts in
+	// place of the stand-in.
+	class WorldGraphics : public SessionGraphics
+	{
+	public:
+		static std::unique_ptr<SessionGraphics> create(char const * name);
+
+		explicit WorldGraphics(char const * name);
+		~WorldGraphics() override;
+
+		ObjectNotification & getObjectNotification() override;
+		ObjectNotification & getEnvironmentObjectNotification() override;
+		std::shared_ptr<Object> const & getCamera() override;
+		void setColor(PackedArgb color) override;
+		void setFieldOfView(float horizontalFieldOfView, float aspectRatio) override;
+		void setNearPlane(float nearPlane) override;
+		void setFarPlane(float farPlane) override;
+		// Kept here until the graphics world draws with a fog of its own.
+		void setFog(Fog const & fog) override;
+		Fog const & getFog() const override;
+
+		GraphicsWorld & getGraphicsWorld() const;
+		GraphicsWorldCamera & getGraphicsWorldCamera() const;
+
+	private:
+		std::shared_ptr<GraphicsWorld> const m_graphicsWorld;
+		std::shared_ptr<GraphicsWorldCamera> const m_camera;
+		std::shared_ptr<Object> const m_cameraObject;
+		std::unique_ptr<Fog> const m_fog;
+	};
+
+	// Turns the collision's boundary segments into minimap lines of the current colour.
+	class MinimapBuilder : public Collision::BoundarySegmentVisitor
+	{
+	public:
+		MinimapBuilder(DynamicData::MinimapSegments & segments, PackedArgb const & color);
+
+		void reserve(int32 count) override;
+		void visitSegment(Vector2d const & a, Vector2d const & b) override;
+
+	private:
+		DynamicData::MinimapSegments & m_segments;
+		PackedArgb const & m_color;
 	};
 
 	// The data source the session model hands to every object.

@@ -2,8 +2,11 @@
 
 #include "shared/core/Crc.h"
 #include "shared/event/EventContext.h"
+#include "shared/graphics/Fog.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectNotification.h"
+
+#include <algorithm>
 
 namespace SessionCollaboratorsNamespace
 {
@@ -15,11 +18,20 @@ namespace SessionCollaboratorsNamespace
 	ClientEffectObject::Implementation * ms_clientEffects = nullptr;
 	ClientInventoryProperty::Implementation * ms_inventory = nullptr;
 	AbilityEffectInterface::Implementation * ms_abilityEffects = nullptr;
+	GameWindow::Preferences ms_preferences;
 	bool ms_accountVerificationSupported = false;
+	std::vector<TeamTable::Entry> ms_teams;
+	std::vector<DungeonTable::Dungeon> ms_dungeons;
+	std::vector<uint32> ms_newbieDungeons;
+	int32 ms_pvpLevelBand = 0;
+	DungeonTemplateList::Implementation * ms_dungeonTemplates = nullptr;
+	ZoneServices::Implementation * ms_zoneServices = nullptr;
+	CaptionedIconTableList::Implementation * ms_captionedIconTables = nullptr;
 	std::vector<uint32> ms_subscriptionFlags;
 	SessionGraphics::Factory ms_graphicsFactory = nullptr;
 	CutsceneWindow::Implementation * ms_cutsceneWindows = nullptr;
 	int ms_soundMode = 0;
+	Audio::Implementation * ms_audio = nullptr;
 	std::weak_ptr<Object> ms_listenerObject;
 
 	// Draws nothing: the camera is a plain object and the notification the base one.
@@ -28,12 +40,20 @@ namespace SessionCollaboratorsNamespace
 	public:
 		StandInGraphics() : m_camera(std::make_shared<Object>()) {}
 		ObjectNotification & getObjectNotification() override { return m_notification; }
+		ObjectNotification & getEnvironmentObjectNotification() override { return m_environmentNotification; }
 		std::shared_ptr<Object> const & getCamera() override { return m_camera; }
 		void setColor(PackedArgb) override {}
+		void setFieldOfView(float, float) override {}
+		void setNearPlane(float) override {}
+		void setFarPlane(float) override {}
+		void setFog(Fog const & fog) override { m_fog = fog; }
+		Fog const & getFog() const override { return m_fog; }
 
 	private:
 		ObjectNotification m_notification;
+		ObjectNotification m_environmentNotification;
 		std::shared_ptr<Object> m_camera;
+		Fog m_fog;
 	};
 }
 
@@ -82,6 +102,12 @@ void QuestManager::onObjectDestroyed(std::shared_ptr<Object> const & object)
 {
 	if (ms_questManager)
 		ms_questManager->onObjectDestroyed(object);
+}
+
+void QuestManager::createGuideArrow()
+{
+	if (ms_questManager)
+		ms_questManager->createGuideArrow();
 }
 
 std::shared_ptr<LocalEventContext> GameNotificationManager::getLocalEventContext() { return ms_gameNotificationContext; }
@@ -157,6 +183,16 @@ void CutsceneWindow::open(CrcString const & cutsceneName)
 		ms_cutsceneWindows->open(cutsceneName);
 }
 
+Audio::Implementation::~Implementation() = default;
+
+void Audio::install(Implementation * const implementation) { ms_audio = implementation; }
+
+void Audio::playOneShot(std::shared_ptr<SoundTemplate const> const & soundTemplate)
+{
+	if (ms_audio && soundTemplate)
+		ms_audio->playOneShot(*soundTemplate);
+}
+
 void Audio::setSoundMode(int const mode) { ms_soundMode = mode; }
 int Audio::getSoundMode() { return ms_soundMode; }
 
@@ -170,14 +206,106 @@ std::shared_ptr<Object> Audio::getListenerObject() { return ms_listenerObject.lo
 // ======================================================================
 
 DungeonTable::Dungeon::Dungeon(CrcString const & name, int32 const type) :
-	m_name(name),
-	m_type(type)
+	Dungeon(name, type, Columns())
 {
 }
+
+DungeonTable::Dungeon::Dungeon(CrcString const & name, int32 const type, Columns const & columns) :
+	m_name(name),
+	m_type(type),
+	m_columns(columns)
+{
+}
+
+void DungeonTable::setDungeons(std::vector<Dungeon> const & dungeons) { ms_dungeons = dungeons; }
+
+DungeonTable::Dungeon const & DungeonTable::getDungeonByName(CrcString const & name)
+{
+	static Dungeon const s_empty(CrcString(), 0);
+	for (Dungeon const & dungeon : ms_dungeons)
+		if (dungeon.getName() == name)
+			return dungeon;
+	return s_empty;
+}
+
+DungeonTable::Dungeon const & DungeonTable::getDungeon(uint32 const dungeonId)
+{
+	static Dungeon const s_empty(CrcString(), 0);
+	for (Dungeon const & dungeon : ms_dungeons)
+		if (dungeon.getName().getCrc() == dungeonId)
+			return dungeon;
+	return s_empty;
+}
+
+DungeonTemplate::~DungeonTemplate() = default;
+DungeonTemplateList::Implementation::~Implementation() = default;
+
+void DungeonTemplateList::install(Implementation * const implementation) { ms_dungeonTemplates = implementation; }
+
+std::shared_ptr<DungeonTemplate const> DungeonTemplateList::fetch(CrcString const & name)
+{
+	return ms_dungeonTemplates ? ms_dungeonTemplates->fetch(name) : std::shared_ptr<DungeonTemplate const>();
+}
+
+ZoneServices::Implementation::~Implementation() = default;
+
+void ZoneServices::install(Implementation * const implementation) { ms_zoneServices = implementation; }
+
+ZoneServices::Implementation & ZoneServices::get()
+{
+	static Implementation s_none;
+	return ms_zoneServices ? *ms_zoneServices : s_none;
+}
+
+CaptionedIconTableList::Implementation::~Implementation() = default;
+
+void CaptionedIconTableList::install(Implementation * const implementation) { ms_captionedIconTables = implementation; }
+
+std::shared_ptr<CaptionedIconTable const> CaptionedIconTableList::fetch(CrcString const & name)
+{
+	return ms_captionedIconTables ? ms_captionedIconTables->fetch(name) : std::shared_ptr<CaptionedIconTable const>();
+}
+
+bool SharedGameConfig::isNewbieDungeon(uint32 const dungeonCrc)
+{
+	return std::find(ms_newbieDungeons.begin(), ms_newbieDungeons.end(), dungeonCrc) != ms_newbieDungeons.end();
+}
+
+void SharedGameConfig::setNewbieDungeons(std::vector<uint32> const & dungeonCrcs) { ms_newbieDungeons = dungeonCrcs; }
+int32 SharedGameConfig::getPvpLevelBand() { return ms_pvpLevelBand; }
+void SharedGameConfig::setPvpLevelBand(int32 const band) { ms_pvpLevelBand = band; }
 
 bool DungeonTable::Dungeon::isTowne() const { return m_type == 0; }
 bool DungeonTable::Dungeon::isPvp() const { return m_type == 1 || m_type == 4; }
 bool DungeonTable::Dungeon::isPve() const { return m_type == 2 || m_type == 3; }
+
+void GameWindow::setPreferences(Preferences const & preferences) { ms_preferences = preferences; }
+bool GameWindow::getCameraLockedPreference() { return ms_preferences.cameraLocked; }
+bool GameWindow::getCameraDisableEffectsPreference() { return ms_preferences.cameraDisableEffects; }
+bool GameWindow::getHighQualityPreference() { return ms_preferences.highQuality; }
+
+Collision::BoundarySegmentVisitor::~BoundarySegmentVisitor() = default;
+
+void Collision::visitBoundaries(CollisionData const & collision, BoundarySegmentVisitor & visitor)
+{
+	size_t points = 0;
+	for (std::vector<Vector2d> const & loop : collision.boundaries)
+		points += loop.size();
+	visitor.reserve(static_cast<int32>(points));
+	for (std::vector<Vector2d> const & loop : collision.boundaries)
+		for (size_t i = 0; i < loop.size(); ++i)
+			visitor.visitSegment(loop[i], loop[(i + 1) % loop.size()]);
+}
+
+void TeamTable::setEntries(std::vector<Entry> const & entries) { ms_teams = entries; }
+
+TeamTable::Entry const * TeamTable::find(CrcString const & teamName)
+{
+	for (Entry const & entry : ms_teams)
+		if (entry.name == teamName)
+			return &entry;
+	return nullptr;
+}
 
 bool SharedGameConfig::isAccountVerificationSupported() { return ms_accountVerificationSupported; }
 void SharedGameConfig::setAccountVerificationSupported(bool const supported) { ms_accountVerificationSupported = supported; }

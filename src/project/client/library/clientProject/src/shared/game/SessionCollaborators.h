@@ -6,15 +6,20 @@
 #include "shared/data/Tag.h"
 #include "shared/event/Event.h"
 #include "shared/math/PackedArgb.h"
+#include "shared/math/Vector2d.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
+struct CameraFlags;
+class CollisionData;
+class Fog;
 class LocalEventContext;
 class Object;
 class ObjectNotification;
 class PropertyTemplate;
+class SoundTemplate;
 class Transform;
 
 // What the session model needs of the game's later parts (quests, notifications, client
@@ -49,6 +54,7 @@ public:
 		virtual void alter(float /*elapsedSeconds*/) {}
 		virtual void onObjectCreated(std::shared_ptr<Object> const & /*object*/) {}
 		virtual void onObjectDestroyed(std::shared_ptr<Object> const & /*object*/) {}
+		virtual void createGuideArrow() {}
 	};
 
 	static void install(Implementation * implementation);
@@ -59,6 +65,8 @@ public:
 	void alter(float elapsedSeconds);
 	void onObjectCreated(std::shared_ptr<Object> const & object);
 	void onObjectDestroyed(std::shared_ptr<Object> const & object);
+	// At each zone setup.
+	void createGuideArrow();
 
 private:
 	std::shared_ptr<LocalEventContext> m_sessionContext;
@@ -125,6 +133,9 @@ public:
 		virtual bool findHardpoint(CrcString const & name, Transform & transform) = 0;
 		virtual bool areCameraEffectsEnabled() const = 0;
 		virtual void fireGameEvent(CrcString const & kind, CrcString const & value) = 0;
+		// Runs the camera modifiers of active client effects, each of which may set flags;
+		// there are none until client effects add them.
+		virtual void updateCameraModifiers(Object & /*camera*/, CameraFlags & /*flags*/, LocalEventContext & /*sessionContext*/, float /*elapsedSeconds*/) {}
 	};
 
 	class Implementation
@@ -188,11 +199,23 @@ public:
 	static void open(CrcString const & cutsceneName);
 };
 
-// The game's sound: its mode (0 normal, 1 while an audio-only cutscene plays) and the objects
-// the listener follows. Without the audio layer the mode is only kept.
+// The game's sound: its mode (0 normal, 1 while an audio-only cutscene plays), the objects
+// the listener follows and sounds played once. Without the audio layer the mode is only kept
+// and nothing plays.
 class Audio
 {
 public:
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		virtual void playOneShot(SoundTemplate const & soundTemplate) = 0;
+	};
+
+	static void install(Implementation * implementation);
+	// Nothing for an empty template.
+	static void playOneShot(std::shared_ptr<SoundTemplate const> const & soundTemplate);
+
 	static void setSoundMode(int mode);
 	static int getSoundMode();
 	static void setListenerObjects(std::shared_ptr<Object> const & first, std::shared_ptr<Object> const & second, std::shared_ptr<Object> const & third);
@@ -208,24 +231,231 @@ public:
 	class Dungeon
 	{
 	public:
+		// The columns the zone setup reads.
+		struct Columns
+		{
+			CrcString hudPage;
+			CrcString ambientSound;
+			CrcString musicSound;
+			CrcString continuousKillsEffect;
+			CrcString followupDungeon;
+			bool guildHall = false;
+			// 0 for towns and player-versus-player dungeons.
+			int32 requiredLevel = 0;
+		};
+
 		// 0 towne, 1 and 4 player versus player, 2 and 3 player versus environment.
 		Dungeon(CrcString const & name, int32 type);
+		Dungeon(CrcString const & name, int32 type, Columns const & columns);
 
 		CrcString const & getName() const { return m_name; }
 		int32 getType() const { return m_type; }
+		Columns const & getColumns() const { return m_columns; }
 		bool isTowne() const;
 		bool isPvp() const;
 		bool isPve() const;
+		bool isGuildHall() const { return m_columns.guildHall; }
+		int32 getRequiredLevel() const { return m_columns.requiredLevel; }
 
 	private:
 		CrcString m_name;
 		int32 m_type;
+		Columns m_columns;
 	};
+
+	// The table's rows; tests set them.
+	static void setDungeons(std::vector<Dungeon> const & dungeons);
+	// The row of that name, else an empty record.
+	static Dungeon const & getDungeonByName(CrcString const & name);
+	// The row whose name has that CRC, else an empty record.
+	static Dungeon const & getDungeon(uint32 dungeonId);
+};
+
+// A dungeon's template, as far as the zone setup reads it.
+class DungeonTemplate
+{
+public:
+	virtual ~DungeonTemplate();
+	virtual CrcString const & getFileName() const = 0;
+	virtual PackedArgb getColor() const = 0;
+	virtual PackedArgb getClearColor() const = 0;
+	virtual Fog const & getFog() const = 0;
+	virtual CrcString const & getShadowShaderName() const = 0;
+	virtual std::shared_ptr<CollisionData const> getCollision() const = 0;
+	// Objects at their piece positions.
+	virtual std::vector<std::shared_ptr<Object>> createPieceObjects() const = 0;
+	virtual std::vector<std::shared_ptr<Object>> createEnvironmentObjects() const = 0;
+	virtual std::shared_ptr<Object> createCameraAttachedObject() const = 0;
+	virtual std::shared_ptr<Object> createPlayerAttachedObject() const = 0;
+	// The camera yaw of the player spawn location whose name has that CRC; the default
+	// location's for 0 or an unknown id.
+	virtual float getPlayerSpawnCameraYaw(uint32 spawnLocationId) const = 0;
+	// The light that follows the player.
+	virtual float getPlayerLightIntensity() const = 0;
+	virtual float getPlayerLightMaxRadius() const = 0;
+	virtual float getPlayerLightFadeRadius() const = 0;
+};
+
+class DungeonTemplateList
+{
+public:
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		virtual std::shared_ptr<DungeonTemplate const> fetch(CrcString const & name) = 0;
+	};
+
+	static void install(Implementation * implementation);
+	// Empty without an implementation.
+	static std::shared_ptr<DungeonTemplate const> fetch(CrcString const & name);
+};
+
+// What the zone setup hands to the rest of the game: whether the dungeon is fought against
+// the environment, the player-name property's settings, the sounds, the heads-up page, the
+// shadow blob, the zone's ability effect and the tutorial manager. Each does nothing or
+// answers empty until its part installs an implementation.
+class ZoneServices
+{
+public:
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		virtual void setInPveDungeon(bool /*inPveDungeon*/) {}
+		// An empty context clears the property's session context.
+		virtual void configurePlayerNames(PackedArgb /*color*/, std::shared_ptr<LocalEventContext> const & /*sessionContext*/, float /*valueA*/, float /*valueB*/) {}
+		virtual std::shared_ptr<Object> createShadowBlob(CrcString const & /*shaderName*/) { return {}; }
+		virtual std::shared_ptr<void const> fetchHudPage(CrcString const & /*pageName*/) { return {}; }
+		virtual std::shared_ptr<void const> fetchAbilityEffect(CrcString const & /*name*/) { return {}; }
+		virtual std::shared_ptr<void> createTutorialManager(std::shared_ptr<LocalEventContext> const & /*sessionContext*/) { return {}; }
+		// The image of the icon of that name.
+		virtual std::shared_ptr<void const> fetchIconImage(CrcString const & /*iconName*/) { return {}; }
+	};
+
+	static void install(Implementation * implementation);
+	static Implementation & get();
+};
+
+// A table of captioned icons ("captionedicontable/*.cit"), as far as the session model reads it.
+class CaptionedIconTable
+{
+public:
+	struct Entry
+	{
+		CrcString key;
+		CrcString iconName;
+		std::string caption;
+		CrcString event;
+		int32 layout = 0;
+	};
+
+	std::vector<Entry> entries;
+};
+
+class CaptionedIconTableList
+{
+public:
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		virtual std::shared_ptr<CaptionedIconTable const> fetch(CrcString const & name) = 0;
+	};
+
+	static void install(Implementation * implementation);
+	// Empty without an implementation or a table of that name.
+	static std::shared_ptr<CaptionedIconTable const> fetch(CrcString const & name);
+};
+
+// The player's window preferences, as far as the session model reads them; absent ones
+// read false.
+class GameWindow
+{
+public:
+	struct Preferences
+	{
+		bool cameraLocked = false;
+		bool cameraDisableEffects = false;
+		bool highQuality = false;
+	};
+
+	static void setPreferences(Preferences const & preferences);
+	static bool getCameraLockedPreference();
+	static bool getCameraDisableEffectsPreference();
+	static bool getHighQualityPreference();
+};
+
+// A sound of the game's data, as far as the session model keeps it: its file name.
+class SoundTemplate
+{
+public:
+	explicit SoundTemplate(CrcString const & name) : m_name(name) {}
+	CrcString const & getName() const { return m_name; }
+
+private:
+	CrcString m_name;
+};
+
+// The game data record ("system/game.xml"), as far as the session model reads it when it is
+// initialised.
+struct GameData
+{
+	std::shared_ptr<SoundTemplate const> chatSound;
+	std::shared_ptr<SoundTemplate const> systemMessageSound;
+	float targetBoxPadding = 20.0f;
+	// The two values handed to the player-name property at each zone setup.
+	float nameplateValueA = 0.0f;
+	float nameplateValueB = 0.0f;
+};
+
+// A zone's collision geometry, as far as the session model reads it: its boundary loops,
+// each a run of horizontal points.
+class CollisionData
+{
+public:
+	std::vector<std::vector<Vector2d>> boundaries;
+};
+
+class Collision
+{
+public:
+	class BoundarySegmentVisitor
+	{
+	public:
+		virtual ~BoundarySegmentVisitor();
+		virtual void reserve(int32 count) = 0;
+		virtual void visitSegment(Vector2d const & a, Vector2d const & b) = 0;
+	};
+
+	// First reserves the total number of boundary points, then visits each loop of n points
+	// as its n segments, the last back to the first (a loop of one point gives one segment).
+	static void visitBoundaries(CollisionData const & collision, BoundarySegmentVisitor & visitor);
+};
+
+// The team table: each team's colour.
+class TeamTable
+{
+public:
+	struct Entry
+	{
+		CrcString name;
+		PackedArgb color;
+	};
+
+	static void setEntries(std::vector<Entry> const & entries);
+	// Null when the table has no team of that name.
+	static Entry const * find(CrcString const & teamName);
 };
 
 class SharedGameConfig
 {
 public:
+	static bool isNewbieDungeon(uint32 dungeonCrc);
+	static void setNewbieDungeons(std::vector<uint32> const & dungeonCrcs);
+	// How far a player's level may lie from a player-versus-player game's level.
+	static int32 getPvpLevelBand();
+	static void setPvpLevelBand(int32 band);
 	static bool isAccountVerificationSupported();
 	static void setAccountVerificationSupported(bool supported);
 };
@@ -268,8 +498,14 @@ public:
 
 	virtual ~SessionGraphics();
 	virtual ObjectNotification & getObjectNotification() = 0;
+	virtual ObjectNotification & getEnvironmentObjectNotification() = 0;
 	virtual std::shared_ptr<Object> const & getCamera() = 0;
 	virtual void setColor(PackedArgb color) = 0;
+	virtual void setFieldOfView(float horizontalFieldOfView, float aspectRatio) = 0;
+	virtual void setNearPlane(float nearPlane) = 0;
+	virtual void setFarPlane(float farPlane) = 0;
+	virtual void setFog(Fog const & fog) = 0;
+	virtual Fog const & getFog() const = 0;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "shared/game/SessionEvents.h"
 
 #include "shared/message/MessageReader.h"
+#include "shared/message/MessageRecords.h"
 
 // Each declaration is built on first use, so its id is computed once and no static order matters.
 #define SESSION_EVENT(Name, ...) \
@@ -35,6 +36,9 @@ SESSION_EVENT(ShowStatusWindowEvent, std::string const &, std::string const &, C
 SESSION_EVENT(CreateObjectEvent, uint32, CrcString const &, Transform const &, MessageReader &)
 SESSION_EVENT(DestroyObjectEvent, DestroyObjectMessage const &)
 SESSION_EVENT(DeleteCharacterResponseEvent, UniqueId const &)
+SESSION_EVENT(ZoneSetupEvent, CrcString const &, uint32, UniqueId const &, bool, uint32, std::vector<uint32> const &, CrcString const &, bool)
+SESSION_EVENT(ZoneStatusEvent, uint32, std::map<CrcString, int32> const &, std::vector<PlayerStatus> const &)
+SESSION_EVENT(ZoneCompletedEvent)
 SESSION_EVENT(CutsceneEvent, CrcString const &)
 SESSION_EVENT(CutsceneStartEvent, std::shared_ptr<Cutscene const> const &)
 SESSION_EVENT(CutsceneStopEvent, Cutscene const &)
@@ -46,6 +50,7 @@ SESSION_QUERY(GetTeamQuery, std::string const *)
 SESSION_QUERY(GetNameQuery, std::string const *)
 SESSION_QUERY(GetCollisionRadiusQuery, float)
 SESSION_QUERY(GetCharacterIdQuery, UniqueId const *)
+SESSION_QUERY(GetLevelQuery, int32)
 SESSION_QUERY(HasDungeonAccessQuery, bool, uint32)
 SESSION_QUERY(GetPlayerQuery, std::shared_ptr<Object>)
 SESSION_QUERY(GetObjectByIdQuery, std::shared_ptr<Object>, uint32)
@@ -131,3 +136,17 @@ std::vector<std::string> const & GetGuildInvitationsQuery::ask(EventContextOwner
 int32 GetPlatinumAvailableQuery::ask(EventContextOwner & player, int32 const defaultAnswer) { return get().ask(player, defaultAnswer); }
 bool GetPlayerInPveDungeonQuery::ask(EventContextOwner & player, bool const defaultAnswer) { return get().ask(player, defaultAnswer); }
 bool HasAdminAccessQuery::ask(EventContextOwner & player, bool const defaultAnswer) { return get().ask(player, defaultAnswer); }
+
+void ZoneStatusEvent::fire(EventContextOwner & owner, uint32 const value, std::map<CrcString, int32> const & teamScores, std::vector<PlayerStatus> const & entries)
+{
+	get().fire(owner, value, teamScores, entries);
+}
+
+void ZoneCompletedEvent::fire(EventContextOwner & owner) { get().fire(owner); }
+
+void ZoneSetupEvent::fire(EventContextOwner & owner, CrcString const & dungeonName, uint32 const playerId, UniqueId const & instanceId, bool const isHost, uint32 const spawnLocationId, std::vector<uint32> const & zoneFlags, CrcString const & missionName, bool const zoneCompleted)
+{
+	get().fire(owner, dungeonName, playerId, instanceId, isHost, spawnLocationId, zoneFlags, missionName, zoneCompleted);
+}
+
+int32 GetLevelQuery::ask(EventContextOwner & object, int32 const defaultAnswer) { return get().ask(object, defaultAnswer); }

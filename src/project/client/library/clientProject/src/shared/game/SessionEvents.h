@@ -9,6 +9,7 @@
 #include "shared/random/UniqueId.h"
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ class DestroyObjectMessage;
 class DungeonTemplate;
 class MessageBase;
 class MessageReader;
+struct PlayerStatus;
 class Object;
 
 // The events and queries that the session model fires, asks and answers, and the helpers
@@ -140,6 +142,28 @@ struct ShowStatusWindowEvent
 	static void fire(EventContextOwner & owner, std::string const & page, std::string const & subPage, CrcString const & target, int32 value);
 };
 
+// The zone entered: dungeon template file name (empty for none), the player's id, the
+// instance, whether the player hosts it, the spawn location's CRC, the zone flags, the
+// mission's file name and whether the zone is completed.
+struct ZoneSetupEvent
+{
+	static EventType<CrcString const &, uint32, UniqueId const &, bool, uint32, std::vector<uint32> const &, CrcString const &, bool> const & get();
+	static void fire(EventContextOwner & owner, CrcString const & dungeonName, uint32 playerId, UniqueId const & instanceId, bool isHost, uint32 spawnLocationId, std::vector<uint32> const & zoneFlags, CrcString const & missionName, bool zoneCompleted);
+};
+
+// The zone's standings: a value, each team's score and one entry per player.
+struct ZoneStatusEvent
+{
+	static EventType<uint32, std::map<CrcString, int32> const &, std::vector<PlayerStatus> const &> const & get();
+	static void fire(EventContextOwner & owner, uint32 value, std::map<CrcString, int32> const & teamScores, std::vector<PlayerStatus> const & entries);
+};
+
+struct ZoneCompletedEvent
+{
+	static EventType<> const & get();
+	static void fire(EventContextOwner & owner);
+};
+
 struct CutsceneEvent
 {
 	static EventType<CrcString const &> const & get();
@@ -201,6 +225,13 @@ struct GetCharacterIdQuery
 {
 	static QueryType<UniqueId const *> const & get();
 	static UniqueId const & query(EventContextOwner & owner, UniqueId const & defaultAnswer);
+};
+
+// The level of a character's object, answered by its player property.
+struct GetLevelQuery
+{
+	static QueryType<int32> const & get();
+	static int32 ask(EventContextOwner & object, int32 defaultAnswer);
 };
 
 struct HasDungeonAccessQuery

@@ -1,0 +1,204 @@
+#include "InitializedSessionFixture.h"
+
+#include "shared/cutscene/Cutscene.h"
+
+#include "shared/core/Os.h"
+
+using namespace SessionTestKitNamespace;
+
+namespace SessionWorldTestNamespace
+{
+	class TimedCutscene : public Cutscene
+	{
+	public:
+		TimedCutscene(float const duration, bool const hidesHud) : m_duration(duration), m_hidesHud(hidesHud) {}
+		float getDuration() const override { return m_duration; }
+		void render(UiRenderer &, float, float, float, float, float, float) const override {}
+		void renderToScreen(RenderInterface &, float) const override {}
+		bool getCameraFlag(int const index) const override { return index == 0 && m_hidesHud; }
+
+	private:
+		float m_duration;
+		bool m_hidesHud;
+	};
+
+	struct SoundLog : Audio::Implementation
+	{
+		SoundLog() { Audio::install(this); }
+		~SoundLog() override { Audio::install(nullptr); }
+		void playOneShot(SoundTemplate const & sound) override { played.push_back(sound.getName()); }
+		std::vector<CrcString> played;
+	};
+
+	struct FlagsLog
+	{
+		void onChanged(CameraFlags const & current, CameraFlags const & previous) { changes.push_back({current.flags[0], previous.flags[0]}); }
+		std::vector<std::pair<bool, bool>> changes;
+	};
+
+	// Answers the player's ability target.
+	struct AbilityTarget
+	{
+		uint32 answer() { return target; }
+		uint32 target = 0;
+	};
+
+	class WorldFixture : public InitializedSessionFixture
+	{
+	protected:
+		TestDynamicData & makeInitializedModel()
+		{
+			TestDynamicData & model = makeModel();
+			model.initialize(makeGameData());
+			return model;
+		}
+
+		// One frame of the engine, then the model's update.
+		void frame(float const elapsedSeconds)
+		{
+			Os::incrementFrameNumber();
+			m_model->alterWorld(elapsedSeconds);
+		}
+	};
+}
+
+using namespace SessionWorldTestNamespace;
+
+// ======================================================================
+
+TEST_F(WorldFixture, aSecondUpdateInOneFrameWarnsAndRunsAgainAndTheCountdownStopsAtZero)
+{
+	TestDynamicData & model = makeInitializedModel();
+	float const countdown = model.startCountdown();
+	ASSERT_GT(countdown, 1.0f);
+	EXPECT_FALSE(model.isCountdownElapsed());
+
+	frame(0.5f);
+	EXPECT_TRUE(m_errors.warnings().empty());
+	model.alterWorld(0.25f);
+	EXPECT_TRUE(m_errors.hasWarningContaining("DynamicData::alterWorld: double alter"));
+	EXPECT_FALSE(model.isCountdownElapsed());
+
+	frame(countdown - 0.75f - 0.001f);
+	EXPECT_FALSE(model.isCountdownElapsed());
+	frame(1.0f);
+	EXPECT_TRUE(model.isCountdownElapsed());
+	frame(1.0f);
+	EXPECT_TRUE(model.isCountdownElapsed());
+}
+
+TEST_F(WorldFixture, eachHistoryKeepsTheLastHundredSecondsAndTheBytesComeFromTheZoneConnection)
+{
+	TestDynamicData & model = makeInitializedModel();
+	connect();
+	serverCreates(5, "object/plain.obt");
+	ZoneConnection & connection = *model.getZoneConnection();
+	NetworkConnection::TrafficCounters const traffic = connection.getTrafficCounters(false);
+	ASSERT_GT(traffic.bytesReceived, 0u);
+	ASSERT_GT(traffic.bytesSent, 0u);
+
+	frame(1.0f);
+	ASSERT_EQ(model.getBytesReceivedHistory().size(), 1u);
+	EXPECT_EQ(model.getBytesReceivedHistory()[0], traffic.bytesReceived);
+	EXPECT_EQ(model.getBytesSentHistory()[0], traffic.bytesSent);
+	EXPECT_EQ(model.getFrameTimeHistory()[0][0], 1.0f);
+
+	for (int second = 2; second <= 100; ++second)
+		frame(1.0f);
+	EXPECT_EQ(model.getFrameRateHistory().size(), 100u);
+	EXPECT_EQ(model.getBytesSentHistory().size(), 100u);
+	EXPECT_EQ(model.getBytesReceivedHistory().size(), 100u);
+	EXPECT_EQ(model.getFrameTimeHistory().size(), 100u);
+	// The counters were reset by the first reading: the oldest sample goes next.
+	EXPECT_EQ(model.getBytesReceivedHistory()[0], traffic.bytesReceived);
+	frame(1.0f);
+	EXPECT_EQ(model.getBytesReceivedHistory().size(), 100u);
+	EXPECT_EQ(model.getBytesReceivedHistory()[0], 0u);
+}
+
+TEST_F(WorldFixture, aSystemMessagePlaysItsSoundOnceAndLeavesWhenItsTimeGoesBelowZero)
+{
+	SoundLog sounds;
+	TestDynamicData & model = makeInitializedModel();
+	model.addSystemMessage("first", 1.0f);
+	model.addSystemMessage("second", 5.0f);
+
+	frame(0.5f);
+	EXPECT_EQ(sounds.played, std::vector<CrcString>{CrcString("sound/system.snd")});
+	ASSERT_EQ(model.getSystemMessages().size(), 2u);
+	EXPECT_TRUE(model.getSystemMessages().front().shown);
+	// Exactly 0 left keeps it one more frame.
+	frame(0.5f);
+	EXPECT_EQ(model.getSystemMessages().size(), 2u);
+	EXPECT_EQ(sounds.played.size(), 1u);
+	frame(0.01f);
+	ASSERT_EQ(model.getSystemMessages().size(), 1u);
+	EXPECT_EQ(model.getSystemMessages().front().text, "second");
+	EXPECT_EQ(sounds.played.size(), 1u);
+	frame(0.01f);
+	EXPECT_EQ(sounds.played.size(), 2u);
+}
+
+TEST_F(WorldFixture, aCutsceneLeavesAfterItsDurationAndItsHudFlagIsToldWhenItComesAndGoes)
+{
+	TestDynamicData & model = makeInitializedModel();
+	model.setPlayerId(2);
+	ASSERT_TRUE(fireCreate(2, "object/avatar.obt"));
+	FlagsLog flags;
+	CameraFlagsChangedEvent::get().subscribe(*m_session, &flags, &FlagsLog::onChanged);
+
+	frame(0.1f);
+	EXPECT_TRUE(flags.changes.empty());
+	CutsceneStartEvent::fire(*m_session, std::make_shared<TimedCutscene>(2.0f, true));
+	frame(1.0f);
+	EXPECT_EQ(flags.changes, (std::vector<std::pair<bool, bool>>{{true, false}}));
+	EXPECT_TRUE(model.getCameraFlags().flags[0]);
+	frame(1.0f);
+	// Exactly its duration: it still plays.
+	ASSERT_TRUE(model.getCutscene());
+	EXPECT_EQ(flags.changes.size(), 1u);
+	frame(0.01f);
+	EXPECT_FALSE(model.getCutscene());
+	frame(0.01f);
+	EXPECT_EQ(flags.changes, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));
+	EXPECT_FALSE(model.getCameraFlags().flags[0]);
+	CameraFlagsChangedEvent::get().unsubscribe(*m_session, &flags, &FlagsLog::onChanged);
+}
+
+TEST_F(WorldFixture, theTargetMarkerFollowsThePlayersAbilityTarget)
+{
+	TestDynamicData & model = makeInitializedModel();
+	model.setPlayerId(2);
+	std::shared_ptr<Object> const player = fireCreate(2, "object/avatar.obt");
+	ASSERT_TRUE(player);
+	Vector const position(4.0f, 0.0f, 7.0f);
+	std::string const baselines(12, '\0');
+	MessageReader reader("test", baselines.data(), baselines.size());
+	CreateObjectEvent::fire(*m_session, 9, CrcString("object/creature.obt"), Transform(position), reader);
+	std::shared_ptr<Object> const creature = model.getObjectById(9);
+	ASSERT_TRUE(creature);
+	AbilityTarget target;
+	GetAbilityTargetQuery::get().subscribe(*player, &target, &AbilityTarget::answer);
+	std::shared_ptr<Object> const & marker = model.getTargetMarker();
+	ASSERT_TRUE(marker);
+
+	frame(0.1f);
+	EXPECT_FALSE(marker->isInWorld());
+	target.target = 9;
+	frame(0.1f);
+	EXPECT_TRUE(marker->isInWorld());
+	EXPECT_EQ(marker->getPosition_w(), position);
+	creature->setPosition_p(Vector(1.0f, 2.0f, 3.0f));
+	frame(0.1f);
+	EXPECT_EQ(marker->getPosition_w(), Vector(1.0f, 2.0f, 3.0f));
+	// A target that is gone, or none, takes the marker away.
+	target.target = 77;
+	frame(0.1f);
+	EXPECT_FALSE(marker->isInWorld());
+	target.target = 9;
+	frame(0.1f);
+	target.target = 0;
+	frame(0.1f);
+	EXPECT_FALSE(marker->isInWorld());
+	GetAbilityTargetQuery::get().unsubscribe(*player, &target, &AbilityTarget::answer);
+}

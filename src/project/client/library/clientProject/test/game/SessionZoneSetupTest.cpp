@@ -1,0 +1,484 @@
+#include "InitializedSessionFixture.h"
+
+#include "shared/dungeon/GameInstanceInfo.h"
+#include "shared/message/BufferedMessageWriter.h"
+#include "shared/object/ObjectTemplateList.h"
+#include "shared/graphics/Fog.h"
+#include "shared/world/World.h"
+
+#include <cmath>
+
+using namespace SessionTestKitNamespace;
+
+namespace SessionZoneSetupTestNamespace
+{
+	char const * const cs_crypt = "dungeon/crypt.dng";
+	char const * const cs_town = "dungeon/town.dng";
+
+	// A dungeon template with two pieces (the first with a spawner-only child and a plain
+	// child), an environment object, both attached objects, a shadow shader, one collision
+	// loop of three points and the spawn location "north" facing 0.75.
+	class FakeDungeonTemplate : public DungeonTemplate
+	{
+	public:
+		explicit FakeDungeonTemplate(char const * const fileName) :
+			m_fileName(fileName),
+			m_collision(std::make_shared<CollisionData>())
+		{
+			m_collision->boundaries = {{{0.0f, 0.0f}, {10.0f, 0.0f}, {10.0f, 10.0f}}};
+		}
+
+		CrcString const & getFileName() const override { return m_fileName; }
+		PackedArgb getColor() const override { return PackedArgb(255, 0x12, 0x34, 0xab); }
+		PackedArgb getClearColor() const override { return PackedArgb(255, 1, 2, 3); }
+		Fog const & getFog() const override { return m_fog; }
+		CrcString const & getShadowShaderName() const override { return m_shadowShader; }
+		std::shared_ptr<CollisionData const> getCollision() const override { return m_collision; }
+
+		std::vector<std::shared_ptr<Object>> createPieceObjects() const override
+		{
+			std::shared_ptr<Object> const first = ObjectTemplateList::createObject(CrcString("object/plain.obt"));
+			spawner = ObjectTemplateList::createObject(CrcString("object/spawner.obt"));
+			keptChild = ObjectTemplateList::createObject(CrcString("object/plain.obt"));
+			first->addChildObject(spawner, CrcString());
+			first->addChildObject(keptChild, CrcString());
+			pieces = {first, ObjectTemplateList::createObject(CrcString("object/plain.obt"))};
+			return pieces;
+		}
+
+		std::vector<std::shared_ptr<Object>> createEnvironmentObjects() const override
+		{
+			environment = ObjectTemplateList::createObject(CrcString("object/plain.obt"));
+			return {environment};
+		}
+
+		std::shared_ptr<Object> createCameraAttachedObject() const override { return cameraAttached = std::make_shared<Object>(); }
+		std::shared_ptr<Object> createPlayerAttachedObject() const override { return playerAttached = std::make_shared<Object>(); }
+		float getPlayerSpawnCameraYaw(uint32 const spawnLocationId) const override { return spawnLocationId == Crc::calculate("north") ? 0.75f : 0.0f; }
+		float getPlayerLightIntensity() const override { return 0.5f; }
+		float getPlayerLightMaxRadius() const override { return 12.0f; }
+		float getPlayerLightFadeRadius() const override { return 9.0f; }
+
+		mutable std::vector<std::shared_ptr<Object>> pieces;
+		mutable std::shared_ptr<Object> spawner;
+		mutable std::shared_ptr<Object> keptChild;
+		mutable std::shared_ptr<Object> environment;
+		mutable std::shared_ptr<Object> cameraAttached;
+		mutable std::shared_ptr<Object> playerAttached;
+
+	private:
+		CrcString m_fileName;
+		Fog m_fog;
+		CrcString m_shadowShader = CrcString("shader/blob.sht");
+		std::shared_ptr<CollisionData> m_collision;
+	};
+
+	// The template list and the zone's services, recording what the setup asked of them.
+	struct ZoneLog : DungeonTemplateList::Implementation, ZoneServices::Implementation
+	{
+		ZoneLog()
+		{
+			DungeonTemplateList::install(this);
+			ZoneServices::install(this);
+		}
+
+		~ZoneLog() override
+		{
+			DungeonTemplateList::install(nullptr);
+			ZoneServices::install(nullptr);
+		}
+
+		std::shared_ptr<DungeonTemplate const> fetch(CrcString const & name) override
+		{
+			fetched.push_back(name);
+			last = std::make_shared<FakeDungeonTemplate>(name.getString());
+			return last;
+		}
+
+		void setInPveDungeon(bool const inPveDungeon) override { pve.push_back(inPveDungeon); }
+		void configurePlayerNames(PackedArgb const color, std::shared_ptr<LocalEventContext> const & context, float const a, float const b) override
+		{
+			nameColors.push_back(color);
+			nameContexts.push_back(context);
+			nameValues = {a, b};
+		}
+		std::shared_ptr<Object> createShadowBlob(CrcString const &) override { return shadowBlob = std::make_shared<Object>(); }
+		std::shared_ptr<void const> fetchHudPage(CrcString const & name) override
+		{
+			hudPages.push_back(name);
+			return std::make_shared<int>(1);
+		}
+		std::shared_ptr<void> createTutorialManager(std::shared_ptr<LocalEventContext> const &) override { return std::make_shared<int>(++tutorials); }
+		std::shared_ptr<void const> fetchIconImage(CrcString const & name) override
+		{
+			icons.push_back(name);
+			return std::make_shared<int>(2);
+		}
+
+		std::vector<CrcString> fetched;
+		std::shared_ptr<FakeDungeonTemplate> last;
+		std::vector<bool> pve;
+		std::vector<PackedArgb> nameColors;
+		std::vector<std::shared_ptr<LocalEventContext>> nameContexts;
+		std::vector<float> nameValues;
+		std::shared_ptr<Object> shadowBlob;
+		std::vector<CrcString> hudPages;
+		int tutorials = 0;
+		std::vector<CrcString> icons;
+	};
+
+	class ZoneSetupFixture : public InitializedSessionFixture
+	{
+	protected:
+		void SetUp() override
+		{
+			InitializedSessionFixture::SetUp();
+			DungeonTable::Dungeon::Columns crypt;
+			crypt.hudPage = CrcString("ui/crypt_hud.uip");
+			crypt.ambientSound = CrcString("sound/drip.snd");
+			DungeonTable::setDungeons({DungeonTable::Dungeon(CrcString(cs_crypt), 2, crypt), DungeonTable::Dungeon(CrcString(cs_town), 0)});
+		}
+
+		void TearDown() override
+		{
+			InitializedSessionFixture::TearDown();
+			DungeonTable::setDungeons({});
+			SharedGameConfig::setNewbieDungeons({});
+		}
+
+		void setup(char const * const dungeon, uint32 const playerId, UniqueId const & instance, std::vector<uint32> const & flags = {})
+		{
+			ZoneSetupEvent::fire(*m_session, CrcString(dungeon), playerId, instance, false, Crc::calculate("north"), flags, CrcString(), false);
+		}
+
+		ZoneLog m_zone;
+	};
+}
+
+using namespace SessionZoneSetupTestNamespace;
+
+// ======================================================================
+
+TEST_F(ZoneSetupFixture, aZoneSetupFromTheServerEmptiesTheWorldAndBuildsTheDungeon)
+{
+	TestDynamicData & model = makeModel();
+	model.initialize(makeGameData());
+	connect();
+	model.setPlayerId(5);
+	std::weak_ptr<Object> const oldPlayer = fireCreate(5, "object/avatar.obt");
+	std::weak_ptr<Object> const oldCreature = fireCreate(6, "object/creature.obt");
+	ASSERT_FALSE(oldPlayer.expired());
+	struct Players
+	{
+		void onChanged(std::shared_ptr<Object> const &) { ++count; }
+		int count = 0;
+	} players;
+	PlayerChangedEvent::get().subscribe(*m_session, &players, &Players::onChanged);
+
+	UniqueId const instance = UniqueId::create();
+	BufferedMessageWriter writer;
+	ZoneSetupMessage(Crc::calculate(cs_crypt), 9, instance, true, Crc::calculate("north"), {8, 2}, 0, true).pack(writer);
+	serverSends("ZoneSetup", std::string(reinterpret_cast<char const *>(writer.getData()), writer.getSize()), [&] { return model.hasZoneSetup(); });
+
+	EXPECT_TRUE(m_errors.hasInformationContaining("onZoneSetup: dungeon/crypt.dng (9)"));
+	EXPECT_FALSE(model.getPlayer());
+	EXPECT_EQ(players.count, 0);
+	EXPECT_TRUE(model.getObjectsById().empty());
+	EXPECT_TRUE(oldPlayer.expired());
+	EXPECT_TRUE(oldCreature.expired());
+	EXPECT_TRUE(model.isHost());
+	EXPECT_TRUE(model.isZoneCompleted());
+	EXPECT_EQ(model.getZoneFlags(), (std::vector<uint32>{2, 8}));
+	EXPECT_TRUE(HasZoneFlagQuery::ask(*m_session, 2, false));
+
+	// The template and its record.
+	ASSERT_TRUE(m_zone.last);
+	FakeDungeonTemplate const & dungeon = *m_zone.last;
+	EXPECT_EQ(model.getDungeonTemplateFileName(), CrcString(cs_crypt));
+	ASSERT_TRUE(model.getDungeon());
+	EXPECT_TRUE(model.isInPveDungeon());
+	EXPECT_EQ(m_zone.pve, std::vector<bool>{true});
+	EXPECT_EQ(m_zone.hudPages, std::vector<CrcString>{CrcString("ui/crypt_hud.uip")});
+	EXPECT_TRUE(model.getZoneUiPage());
+	ASSERT_TRUE(model.getZoneSoundA());
+	EXPECT_EQ(model.getZoneSoundA()->getName(), CrcString("sound/drip.snd"));
+	EXPECT_FALSE(model.getZoneSoundB());
+	EXPECT_EQ(model.getZoneColorText(), "{#1234ab}");
+	EXPECT_EQ(model.getClearColor(), PackedArgb(255, 1, 2, 3));
+	EXPECT_EQ(m_zone.nameColors.back(), dungeon.getColor());
+	EXPECT_EQ(m_zone.nameContexts.back(), m_session);
+	EXPECT_EQ(m_zone.nameValues, (std::vector<float>{0.25f, 3.0f}));
+
+	// Pieces in list 1 with the graphics world, the environment in list 0; the attached objects
+	// and the blob in the world but in no list; the spawner-only child gone.
+	World & world = *model.getWorld();
+	EXPECT_EQ(world.getNumberOfObjects(1), 2);
+	EXPECT_EQ(world.getNumberOfObjects(0), 1);
+	ASSERT_EQ(dungeon.pieces.size(), 2u);
+	EXPECT_TRUE(dungeon.pieces[0]->isInWorld());
+	EXPECT_TRUE(dungeon.pieces[0]->hasNotification(&model.getGraphics().getObjectNotification()));
+	EXPECT_EQ(dungeon.pieces[0]->getNumberOfChildObjects(), 1);
+	EXPECT_EQ(dungeon.pieces[0]->getChildObject(0), dungeon.keptChild);
+	EXPECT_TRUE(dungeon.environment->hasNotification(&model.getGraphics().getEnvironmentObjectNotification()));
+	EXPECT_EQ(model.getCameraAttachedObject(), dungeon.cameraAttached);
+	EXPECT_TRUE(dungeon.cameraAttached->isInWorld());
+	EXPECT_TRUE(dungeon.playerAttached->hasNotification(&model.getGraphics().getObjectNotification()));
+	EXPECT_EQ(model.getShadowBlobObject(), m_zone.shadowBlob);
+	EXPECT_TRUE(m_zone.shadowBlob->isInWorld());
+	EXPECT_EQ(world.getNumberOfObjects(2) + world.getNumberOfObjects(3), 0);
+
+	// Collision on the session context and on a new object; the camera faces the spawn's yaw.
+	EXPECT_EQ(GetCollisionQuery::ask(*m_session), dungeon.getCollision());
+	std::shared_ptr<Object> const player = fireCreate(9, "object/avatar.obt");
+	ASSERT_TRUE(player);
+	EXPECT_EQ(model.getPlayer(), player);
+	EXPECT_EQ(GetCollisionQuery::ask(*player), dungeon.getCollision());
+	Vector const forward = model.getCamera()->getTransform_o2w().rotate_l2p(Vector(0.0f, 0.0f, 1.0f));
+	EXPECT_NEAR(std::atan2(forward.x, forward.z), 0.75f, 1e-4f);
+	EXPECT_EQ(model.getHiddenMinimapSegments().size(), 3u);
+	PlayerChangedEvent::get().unsubscribe(*m_session, &players, &Players::onChanged);
+}
+
+TEST_F(ZoneSetupFixture, theMinimapIsKeptForTheSameInstanceAndTheTemplateForTheWayBack)
+{
+	TestDynamicData & model = makeModel();
+	model.initialize(makeGameData());
+	UniqueId const first = UniqueId::create();
+	setup(cs_crypt, 1, first);
+	EXPECT_EQ(model.getHiddenMinimapSegments().size(), 3u);
+	model.revealMinimap(Vector(0.0f, 0.0f, 0.0f));
+	size_t const revealed = model.getRevealedMinimapSegments().size();
+	ASSERT_GT(revealed, 0u);
+
+	EXPECT_EQ(model.getPlayerLightIntensity(), 0.5f);
+	EXPECT_EQ(model.getPlayerLightMaxRadius(), 12.0f);
+	EXPECT_EQ(model.getPlayerLightFadeRadius(), 9.0f);
+
+	// A zone without a dungeon keeps the template aside; the same instance keeps what was seen.
+	setup("", 1, first);
+	EXPECT_FALSE(model.getDungeon());
+	EXPECT_FALSE(model.getDungeonTemplate());
+	EXPECT_EQ(model.getPlayerLightIntensity(), 0.0f);
+	EXPECT_EQ(model.getRevealedMinimapSegments().size(), revealed);
+	setup(cs_crypt, 1, first);
+	EXPECT_EQ(m_zone.fetched.size(), 1u);
+	EXPECT_EQ(model.getRevealedMinimapSegments().size(), revealed);
+
+	// Another instance starts over; a town shows everything.
+	setup(cs_crypt, 1, UniqueId::create());
+	EXPECT_EQ(m_zone.fetched.size(), 2u);
+	EXPECT_EQ(model.getHiddenMinimapSegments().size(), 3u);
+	EXPECT_TRUE(model.getRevealedMinimapSegments().empty());
+	setup(cs_town, 1, UniqueId::create());
+	EXPECT_TRUE(model.getHiddenMinimapSegments().empty());
+	EXPECT_EQ(model.getRevealedMinimapSegments().size(), 3u);
+}
+
+TEST_F(ZoneSetupFixture, aNewbieDungeonGetsANewTutorialManagerOnEverySetup)
+{
+	TestDynamicData & model = makeModel();
+	SharedGameConfig::setNewbieDungeons({Crc::calculate(cs_crypt)});
+	setup(cs_crypt, 1, UniqueId::create());
+	std::shared_ptr<void> const first = model.getTutorialManager();
+	ASSERT_TRUE(first);
+	setup(cs_crypt, 1, UniqueId::create());
+	ASSERT_TRUE(model.getTutorialManager());
+	EXPECT_NE(model.getTutorialManager(), first);
+	EXPECT_EQ(m_zone.tutorials, 2);
+	setup(cs_town, 1, UniqueId::create());
+	EXPECT_FALSE(model.getTutorialManager());
+	EXPECT_FALSE(model.isInPveDungeon());
+}
+
+TEST_F(ZoneSetupFixture, theZoneCameraTakesItsTypesEntry)
+{
+	TestDynamicData & model = makeModel();
+	model.initialize(makeGameData());
+	setup(cs_town, 1, UniqueId::create());
+	EXPECT_EQ(model.getCameraZoneType(), 0);
+	model.setPlayerId(4);
+	std::shared_ptr<Object> const player = fireCreate(4, "object/avatar.obt");
+	ASSERT_TRUE(player);
+	// The town's free entry: distance 109, pivot offset (113, 114, 115) turned with the
+	// spawn's yaw, pitch 101 degrees.
+	Transform const & camera = model.getCamera()->getTransform_o2w();
+	Vector const forward = camera.rotate_l2p(Vector(0.0f, 0.0f, 1.0f));
+	Vector const pivot = camera.getPosition() + forward * 109.0f;
+	EXPECT_NEAR(pivot.y, 114.0f, 1e-2f);
+	EXPECT_NEAR(std::sqrt(pivot.x * pivot.x + pivot.z * pivot.z), std::sqrt(113.0f * 113.0f + 115.0f * 115.0f), 1e-2f);
+	EXPECT_NEAR(forward.y, -std::sin(101.0f * 3.14159265f / 180.0f), 1e-4f);
+}
+
+namespace SessionZoneSetupTestNamespace
+{
+	struct TipTables : CaptionedIconTableList::Implementation
+	{
+		TipTables() { CaptionedIconTableList::install(this); }
+		~TipTables() override { CaptionedIconTableList::install(nullptr); }
+
+		std::shared_ptr<CaptionedIconTable const> fetch(CrcString const & name) override
+		{
+			asked.push_back(name);
+			return table;
+		}
+
+		std::shared_ptr<CaptionedIconTable> table = std::make_shared<CaptionedIconTable>();
+		std::vector<CrcString> asked;
+	};
+}
+
+TEST_F(ZoneSetupFixture, eachZoneSetupPicksATipWhileTheFeatureIsOn)
+{
+	TipTables tips;
+	tips.table->entries.resize(1);
+	tips.table->entries[0].caption = "Drink your potions.";
+	tips.table->entries[0].iconName = CrcString("icon/potion");
+	TestDynamicData & model = makeModel();
+
+	// The kit's configuration has tips off: no tip, the table not even asked.
+	setup(cs_crypt, 1, UniqueId::create());
+	EXPECT_FALSE(model.hasTip());
+	EXPECT_TRUE(tips.asked.empty());
+
+	writeConfig({{12, 1}});
+	runProjectInitializeChain();
+	// A table of one entry always yields it; its icon's image comes through the zone's services.
+	for (int setupIndex = 0; setupIndex < 3; ++setupIndex)
+	{
+		setup(cs_crypt, 1, UniqueId::create());
+		ASSERT_TRUE(model.hasTip());
+		EXPECT_EQ(model.getTipText(), "Drink your potions.");
+	}
+	EXPECT_EQ(tips.asked.back(), CrcString("captionedicontable/tips.cit"));
+	EXPECT_TRUE(model.getTipImage());
+	EXPECT_EQ(m_zone.icons, std::vector<CrcString>(3, CrcString("icon/potion")));
+
+	// An entry without an icon gives a tip without an image; an empty table keeps the tip.
+	tips.table->entries[0].iconName = CrcString();
+	tips.table->entries[0].caption = "Look up.";
+	setup(cs_crypt, 1, UniqueId::create());
+	EXPECT_EQ(model.getTipText(), "Look up.");
+	EXPECT_FALSE(model.getTipImage());
+	tips.table->entries.clear();
+	setup(cs_crypt, 1, UniqueId::create());
+	EXPECT_EQ(model.getTipText(), "Look up.");
+
+	// With the feature off again, the tip picked earlier is not offered.
+	writeConfig({});
+	runProjectInitializeChain();
+	EXPECT_FALSE(model.hasTip());
+}
+
+namespace SessionZoneSetupTestNamespace
+{
+	// The zone server's verdicts and the player's level.
+	struct Access
+	{
+		bool answer(uint32 const dungeonId) { return std::find(open.begin(), open.end(), dungeonId) != open.end(); }
+		int32 level() { return playerLevel; }
+		std::vector<uint32> open;
+		int32 playerLevel = 0;
+	};
+}
+
+TEST_F(ZoneSetupFixture, theDungeonRules)
+{
+	DungeonTable::Dungeon::Columns pve;
+	pve.requiredLevel = 8;
+	pve.followupDungeon = CrcString("dungeon/next.dng");
+	DungeonTable::Dungeon::Columns hall;
+	hall.guildHall = true;
+	DungeonTable::setDungeons({
+		DungeonTable::Dungeon(CrcString("dungeon/crypt.dng"), 2, pve), DungeonTable::Dungeon(CrcString("dungeon/next.dng"), 3, pve),
+		DungeonTable::Dungeon(CrcString("dungeon/hall.dng"), 0, hall), DungeonTable::Dungeon(CrcString("dungeon/arena.dng"), 1),
+		DungeonTable::Dungeon(CrcString("dungeon/newbie.dng"), 2), DungeonTable::Dungeon(CrcString("dungeon/shut.dng"), 2)});
+	uint32 const crypt = Crc::calculate("dungeon/crypt.dng");
+	uint32 const hallId = Crc::calculate("dungeon/hall.dng");
+	uint32 const arena = Crc::calculate("dungeon/arena.dng");
+	uint32 const newbie = Crc::calculate("dungeon/newbie.dng");
+	uint32 const shut = Crc::calculate("dungeon/shut.dng");
+	SharedGameConfig::setNewbieDungeons({newbie});
+	SharedGameConfig::setPvpLevelBand(3);
+
+	TestDynamicData & model = makeModel();
+	Access access;
+	access.open = {crypt, hallId, arena, newbie, Crc::calculate("dungeon/next.dng")};
+	HasDungeonAccessQuery::get().subscribe(*m_session, &access, &Access::answer);
+	model.setPlayerId(3);
+	std::shared_ptr<Object> const player = fireCreate(3, "object/avatar.obt");
+	ASSERT_TRUE(player);
+	GetLevelQuery::get().subscribe(*player, &access, &Access::level);
+
+	auto game = [](uint32 const dungeonId, uint8 const level, bool const joinable) {
+		GameInstanceInfo info;
+		info.dungeonId = dungeonId;
+		info.smallValue = level;
+		info.lastFlag = joinable;
+		return info;
+	};
+
+	struct Case
+	{
+		char const * name;
+		uint32 dungeonId;
+		int32 playerLevel;
+		bool join, enter;
+	};
+	for (Case const row : {
+		Case{"id 0", 0, 10, false, false}, Case{"no access", shut, 10, false, false}, Case{"a newbie dungeon", newbie, 10, false, false},
+		Case{"below the required level", crypt, 7, true, false}, Case{"at the required level", crypt, 8, true, true},
+		Case{"the guild hall", hallId, 10, false, false}, Case{"an arena", arena, 1, true, true}})
+	{
+		SCOPED_TRACE(row.name);
+		access.playerLevel = row.playerLevel;
+		EXPECT_EQ(model.canJoinDungeon(row.dungeonId), row.join);
+		EXPECT_EQ(model.canEnterDungeon(row.dungeonId), row.enter);
+		EXPECT_EQ(model.canJoinGame(game(row.dungeonId, 0, true)), row.enter);
+		EXPECT_EQ(model.canJoinGameIgnoringLevel(game(row.dungeonId, 0, true)), row.join || row.enter);
+	}
+
+	// An arena game of level 10 with a band of 3 takes players of levels 7 to 13.
+	for (int32 level = 5; level <= 15; ++level)
+	{
+		access.playerLevel = level;
+		EXPECT_EQ(model.canJoinGame(game(arena, 10, true)), level >= 7 && level <= 13) << level;
+	}
+	// A game that is not joinable is open to administrators only.
+	access.playerLevel = 10;
+	EXPECT_FALSE(model.canJoinGame(game(crypt, 0, false)));
+	model.setAccountFlags({Crc::calculate("service_1")});
+	EXPECT_TRUE(model.canJoinGame(game(crypt, 0, false)));
+
+	// A player who ignores level requirements.
+	access.playerLevel = 1;
+	EXPECT_FALSE(model.canEnterDungeon(crypt));
+	struct Effects : AbilityEffectInterface::Implementation
+	{
+		bool hasAbilityEffectCategory(Object const &, CrcString const & category) override { return category == CrcString("_game_instance_ignore_level_requirement"); }
+	} effects;
+	AbilityEffectInterface::install(&effects);
+	EXPECT_TRUE(model.canEnterDungeon(crypt));
+	EXPECT_TRUE(model.canJoinGame(game(crypt, 0, true)));
+	AbilityEffectInterface::install(nullptr);
+
+	// Follow-ups: none without a dungeon, always in an arena, else the next dungeon's entry.
+	EXPECT_FALSE(model.hasFollowupDungeon());
+	EXPECT_FALSE(model.canContinueToFollowup());
+	DungeonTable::Dungeon const & cryptRecord = DungeonTable::getDungeon(crypt);
+	model.setDungeon(&cryptRecord);
+	EXPECT_TRUE(model.hasFollowupDungeon());
+	access.playerLevel = 8;
+	EXPECT_TRUE(model.canContinueToFollowup());
+	access.playerLevel = 7;
+	EXPECT_FALSE(model.canContinueToFollowup());
+	model.setDungeon(&DungeonTable::getDungeon(arena));
+	EXPECT_TRUE(model.hasFollowupDungeon());
+	EXPECT_TRUE(model.canContinueToFollowup());
+	model.setDungeon(&DungeonTable::getDungeon(hallId));
+	EXPECT_FALSE(model.hasFollowupDungeon());
+	model.setDungeon(nullptr);
+
+	GetLevelQuery::get().unsubscribe(*player, &access, &Access::level);
+	HasDungeonAccessQuery::get().unsubscribe(*m_session, &access, &Access::answer);
+	SharedGameConfig::setPvpLevelBand(0);
+}
