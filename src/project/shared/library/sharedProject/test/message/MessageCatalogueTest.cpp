@@ -13,6 +13,8 @@
 #include "shared/message/ChatMessages.h"
 #include "shared/message/CombatMessages.h"
 #include "shared/message/CreateObjectMessage.h"
+#include "shared/message/DailyRewardMessages.h"
+#include "shared/message/DungeonAccessMessages.h"
 #include "shared/message/DungeonMessages.h"
 #include "shared/message/FileTransferMessages.h"
 #include "shared/message/MessageCatalogue.h"
@@ -192,6 +194,14 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(QuickJoinSpecificDungeonMessage, "QuickJoinSpecificDungeon", (CrcString("Main"), CrcString("Crypt")), "75 1C 71 BB E3 BE 2A 97"),
 			CATALOGUE_CASE(GameJoinResponseMessage, "GameJoinResponse", (0u, std::vector<ParameterPair>{}), "00 00 00 00 00 00"),
 			CATALOGUE_CASE(LeaveDungeonMessage, "LeaveDungeon", (), "00 00 00 00 00 00 00 00"),
+			// Ids in the order asked, duplicates kept; verdicts by ascending id, each a reason and its pairs.
+			CATALOGUE_CASE(DungeonAccessDataRequestMessage, "DungeonAccessDataRequest", (std::vector<uint32>{9u, 7u, 9u}), "03 00 09 00 00 00 07 00 00 00 09 00 00 00"),
+			CATALOGUE_CASE(DungeonAccessDataResponseMessage, "DungeonAccessDataResponse",
+				(DungeonAccessDataResponseMessage::AccessData{{9u, DungeonAccessData()}, {3u, DungeonAccessData{0x0A0B0C0Du, {ParameterPair{"%L", "12"}}}}}),
+				"02 00 03 00 00 00 0D 0C 0B 0A 01 00 02 00 '%L' 02 00 '12' 09 00 00 00 00 00 00 00 00 00"),
+			// Daily rewards: a bool, a 32-bit count or cash, and the next time in 64 bits.
+			CATALOGUE_CASE(DailyRewardDataMessage, "DailyRewardDataMessage", (true, 6u, Timestamp(1700000000u)), "01 06 00 00 00" TIME_1700000000),
+			CATALOGUE_CASE(DailyRewardGrantedMessage, "DailyRewardGrantedMessage", (true, 250u), "01 FA 00 00 00"),
 			CATALOGUE_CASE(GlobalMetricsRequestMessage, "GlobalMetricsRequest", (), "00 00 00 00 00 00 00 00"),
 			CATALOGUE_CASE(GlobalMetricsResponseMessage, "GlobalMetricsResponse", (12, 3456), "0C 00 00 00 80 0D 00 00"),
 
@@ -343,7 +353,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 111u);
+	EXPECT_EQ(tested.size(), 115u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)
