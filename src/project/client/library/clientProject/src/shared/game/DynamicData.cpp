@@ -2,6 +2,7 @@
 
 #include "shared/game/DynamicDataNamespace.h"
 #include "shared/game/DynamicData_Snapshot.h"
+#include "shared/game/SocialManager.h"
 
 #include "shared/core/ClientGameConfig.h"
 #include "shared/cutscene/Cutscene.h"
@@ -133,6 +134,9 @@ DynamicData::DynamicData(std::shared_ptr<LocalEventContext> const & sessionConte
 	m_questManager(sessionContext),
 	m_zoneCompleted(false),
 	m_idNotification(std::make_shared<IdNotification>(m_objectsById)),
+	m_dungeonAccessDataCache(m_sessionContext),
+	m_dailyRewardManager(sessionContext),
+	m_socialManager(),
 	m_singlePlayerMode(false),
 	m_dealOfTheDayPending(false),
 	m_dealOfTheDayValue(0),
@@ -151,6 +155,8 @@ DynamicData::DynamicData(std::shared_ptr<LocalEventContext> const & sessionConte
 	getCamera()->addToWorld();
 	Audio::setListenerObjects(getCamera(), nullptr, nullptr);
 	m_graphics->setColor(PackedArgb(0xFFFFFFFFu));
+
+	m_socialManager = std::make_shared<SocialManager>(*this);
 
 	subscribe(true);
 }
@@ -191,6 +197,21 @@ DynamicData::~DynamicData()
 	subscribe(false);
 	m_snapshot.reset();
 	--ms_instanceCount;
+}
+
+bool DynamicData::canJoinDungeon(uint32 const dungeonId) const
+{
+	return dungeonId != 0 && HasDungeonAccessQuery::query(*m_sessionContext, dungeonId, false);
+}
+
+DungeonAccessDataCache & DynamicData::getDungeonAccessDataCache()
+{
+	return m_dungeonAccessDataCache;
+}
+
+std::shared_ptr<SocialManager> const & DynamicData::getSocialManager() const
+{
+	return m_socialManager;
 }
 
 EventContext *& DynamicData::getEventContext()

@@ -3,6 +3,8 @@
 
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
+#include "shared/game/DailyRewardManager.h"
+#include "shared/game/DungeonAccessDataCache.h"
 #include "shared/event/EventContext.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/game/SessionEvents.h"
@@ -29,6 +31,7 @@ class DungeonTemplate;
 class MessageBase;
 class MessageReader;
 class Object;
+class SocialManager;
 class World;
 class WorldObjectNotification;
 class ZoneConnection;
@@ -110,6 +113,9 @@ public:
 	bool isSinglePlayerMode() const;
 	void setSinglePlayerMode(bool singlePlayerMode);
 	bool hasZoneFlag(uint32 flag) const;
+	// Whether the player may join the dungeon: a known id the server grants. The newbie and
+	// guild-hall rules come with the zones.
+	bool canJoinDungeon(uint32 dungeonId) const;
 
 	// Countdown of the session.
 	float startCountdown();
@@ -125,6 +131,10 @@ public:
 	// An empty name drops the snapshot; any other replaces it with a new one of that file.
 	void setSnapshot(CrcString const & fileName);
 	Snapshot const * getSnapshot() const;
+
+	// The session's managers: dungeon-access verdicts and the friend lists.
+	DungeonAccessDataCache & getDungeonAccessDataCache();
+	std::shared_ptr<SocialManager> const & getSocialManager() const;
 
 protected:
 	// For the zone setup, which names the player's id (and for tests until it exists).
@@ -253,6 +263,9 @@ private:
 	CameraFlags m_cameraFlags;
 	bool m_zoneCompleted;
 	std::shared_ptr<DynamicDataNamespace::IdNotification> m_idNotification;
+	DungeonAccessDataCache m_dungeonAccessDataCache;
+	DailyRewardManager m_dailyRewardManager;
+	std::shared_ptr<SocialManager> m_socialManager;
 	bool m_singlePlayerMode;
 	std::shared_ptr<DungeonTemplate const> m_previousDungeonTemplate;
 	bool m_dealOfTheDayPending;

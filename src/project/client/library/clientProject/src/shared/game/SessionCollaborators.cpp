@@ -178,6 +178,7 @@ DungeonTable::Dungeon::Dungeon(CrcString const & name, int32 const type) :
 bool DungeonTable::Dungeon::isTowne() const { return m_type == 0; }
 bool DungeonTable::Dungeon::isPvp() const { return m_type == 1 || m_type == 4; }
 bool DungeonTable::Dungeon::isPve() const { return m_type == 2 || m_type == 3; }
+int32 DungeonTable::Dungeon::getRequiredLevel() const { return isTowne() || isPvp() ? 0 : m_requiredLevel; }
 
 bool SharedGameConfig::isAccountVerificationSupported() { return ms_accountVerificationSupported; }
 void SharedGameConfig::setAccountVerificationSupported(bool const supported) { ms_accountVerificationSupported = supported; }

@@ -217,9 +217,21 @@ public:
 		bool isPvp() const;
 		bool isPve() const;
 
+		// The campaign category; the stand-in's purchase flag and required level until the
+		// dungeon table is read (towne and player-versus-player dungeons require level 0).
+		CrcString const & getCategoryName() const { return m_categoryName; }
+		bool isPurchaseRequired() const { return m_purchaseRequired; }
+		int32 getRequiredLevel() const;
+		void setCategoryName(CrcString const & categoryName) { m_categoryName = categoryName; }
+		void setPurchaseRequired(bool purchaseRequired) { m_purchaseRequired = purchaseRequired; }
+		void setRequiredLevel(int32 requiredLevel) { m_requiredLevel = requiredLevel; }
+
 	private:
 		CrcString m_name;
 		int32 m_type;
+		CrcString m_categoryName;
+		bool m_purchaseRequired = false;
+		int32 m_requiredLevel = 0;
 	};
 };
 
