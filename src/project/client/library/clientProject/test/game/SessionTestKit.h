@@ -147,6 +147,18 @@ namespace SessionTestKitNamespace
 		return property ? static_cast<KitProperty &>(*property).value : 0xFFFFFFFFu;
 	}
 
+	// How many subscriptions of the event or query id the owner's context holds.
+	inline size_t countSubscriptions(EventContextOwner & owner, uint32 const id)
+	{
+		EventContext const * const context = owner.getEventContext();
+		if (!context)
+			return 0;
+		size_t count = 0;
+		for (EventSubscription const & subscription : context->subscriptions)
+			count += subscription.id == id ? 1 : 0;
+		return count;
+	}
+
 	// ------------------------------------------------------------------
 	// Stand-ins for the zone handlers of subsystem 10.
 
