@@ -18,6 +18,7 @@
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/message/AssetName.h"
 #include "shared/message/CreateObjectMessage.h"
+#include "shared/message/DungeonAccessMessages.h"
 #include "shared/message/MessageHandler.h"
 #include "shared/message/MessageReader.h"
 #include "shared/message/MessageValidator.h"
@@ -203,8 +204,24 @@ namespace SessionTestKitNamespace
 		}
 	};
 
+	// Fires the verdicts of a dungeon-access response on the connection's owner.
+	class DungeonAccessDataResponseStandInHandler : public MessageHandler
+	{
+	public:
+		DungeonAccessDataResponseStandInHandler() : MessageHandler("DungeonAccessDataResponseStandInHandler", &getKitValidator()) {}
+
+		void handle(NetworkConnection & connection, MessageReader & reader) override
+		{
+			GameConnection * const game = GameConnection::from(connection);
+			DungeonAccessDataResponseMessage const message(reader);
+			if (game && game->getOwner() && !reader.hasFailed())
+				DungeonAccessDataUpdateEvent::get().fire(*game->getOwner(), message.getAccessData());
+		}
+	};
+
 	inline void registerStandInHandlers()
 	{
+		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), DungeonAccessDataResponseMessage::getStaticType(), std::make_shared<DungeonAccessDataResponseStandInHandler>());
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), CreateObjectMessage::getStaticType(), std::make_shared<CreateObjectStandInHandler>());
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), DestroyObjectMessage::getStaticType(), std::make_shared<DestroyObjectStandInHandler>());
 	}
