@@ -346,3 +346,127 @@ TEST_F(SocialManagerTest, removalsAndThePlayersQueries)
 	m_model.reset();
 	EXPECT_EQ(GetNumberOfPendingFriendsQuery::query(*other, 99u), 99u);
 }
+
+// ======================================================================
+// The friends views.
+
+namespace SocialManagerTestNamespace
+{
+	GameInstanceInfo playing(uint32 const dungeonId, char const * const mission)
+	{
+		GameInstanceInfo game;
+		game.dungeonId = dungeonId;
+		game.secondValue = mission ? Crc::calculate(mission) : 0;
+		return game;
+	}
+}
+
+TEST_F(SocialManagerTest, theAllFriendsViewIsTheManagersListAndFilteredViewsChangeOnRefresh)
+{
+	refresh({entry(1, "Ann"), entry(2, "Bo"), entry(3, "Cy", true)});
+	CrcString const mission("m_crypt");
+	SocialManager::AllFriendsView all(manager());
+	SocialManager::FriendsInMissionView inMission(manager(), mission);
+	EXPECT_EQ(&all.getFriends(), &manager().getFriends());
+	EXPECT_EQ(all.getFriend(-1), nullptr);
+	EXPECT_EQ(all.getFriend(2), nullptr);
+	ASSERT_NE(all.getFriend(1), nullptr);
+	EXPECT_EQ(all.getFriend(1)->name.getString(), std::string("Bo"));
+	EXPECT_EQ(inMission.getFriend(0), nullptr);
+	EXPECT_EQ(all.getFriendRequest(0)->name.getString(), std::string("Cy"));
+	EXPECT_EQ(all.getFriendRequest(1), nullptr);
+	EXPECT_TRUE(all.hasFriend(id(2)));
+	EXPECT_TRUE(all.hasFriend(std::string("Bo")));
+	EXPECT_FALSE(all.hasFriend(std::string("bo")));
+	EXPECT_FALSE(all.hasOnlineFriend());
+
+	// A status refreshes both.
+	status("Bo", true, playing(4, "m_crypt"));
+	EXPECT_TRUE(all.hasOnlineFriend());
+	ASSERT_EQ(names(inMission.getFriends()), std::vector<std::string>{"Bo"});
+	EXPECT_TRUE(inMission.hasOnlineFriend());
+
+	// A removal the user interface asked for fires no change: only the full view shows it.
+	SocialManagerFriendRemoveEvent::get().fire(*m_session, id(2));
+	EXPECT_FALSE(all.hasFriend(id(2)));
+	EXPECT_TRUE(inMission.hasFriend(id(2)));
+	status("Nobody", false);
+	EXPECT_FALSE(inMission.hasFriend(id(2)));
+}
+
+TEST_F(SocialManagerTest, theMissionAndCampaignFilters)
+{
+	DungeonCategoryMissionsTable::setMissions({{Crc::calculate("m_crypt"), {CrcString("North"), 2}}, {Crc::calculate("m_tower"), {CrcString("North"), 3}}});
+	refresh({entry(1, "Ann"), entry(2, "Bo"), entry(3, "Cy"), entry(4, "Di")});
+	status("Ann", false, playing(4, "m_crypt"));
+	// A mission without a dungeon: in the campaign, not in the mission.
+	status("Bo", false, playing(0, "m_crypt"));
+	status("Cy", false, playing(4, "m_tower"));
+	status("Di", false, playing(4, "m_unlisted"));
+
+	CrcString const crypt("m_crypt");
+	CrcString const none;
+	SocialManager::FriendsInMissionView inCrypt(manager(), crypt);
+	SocialManager::FriendsInMissionView inNone(manager(), none);
+	SocialManager::FriendsInCampaignView northTwo(manager(), CrcString("North"), 2);
+	SocialManager::FriendsInCampaignView northThree(manager(), CrcString("North"), 3);
+	SocialManager::FriendsInCampaignView noCampaign(manager(), CrcString(), 0);
+	EXPECT_EQ(names(inCrypt.getFriends()), std::vector<std::string>{"Ann"});
+	EXPECT_TRUE(inNone.getFriends().empty());
+	EXPECT_EQ(names(northTwo.getFriends()), (std::vector<std::string>{"Ann", "Bo"}));
+	EXPECT_EQ(names(northThree.getFriends()), std::vector<std::string>{"Cy"});
+	// Unlisted missions give an empty campaign and rank 0, which an empty view never matches.
+	EXPECT_TRUE(noCampaign.getFriends().empty());
+	EXPECT_FALSE(northTwo.hasFriend(std::string("Cy")));
+	EXPECT_EQ(northTwo.getFriendRequests().size(), 0u);
+	DungeonCategoryMissionsTable::setMissions({});
+}
+
+TEST_F(SocialManagerTest, theSelectedMissionViewFollowsThePlayerAndItsSelections)
+{
+	refresh({entry(1, "Ann"), entry(2, "Bo")});
+	status("Ann", true, playing(4, "m_crypt"));
+	status("Bo", true, playing(4, "m_tower"));
+	SocialManager::FriendsInSelectedMissionView view(manager());
+	EXPECT_TRUE(view.getFriends().empty());
+
+	MissionSelectedEvent::fire(*m_player, CrcString("m_crypt"));
+	EXPECT_EQ(names(view.getFriends()), std::vector<std::string>{"Ann"});
+
+	// No player, then the same player object again: its selections are heard again, once.
+	PlayerChangedEvent::fire(*m_session, nullptr);
+	MissionSelectedEvent::fire(*m_player, CrcString("m_tower"));
+	EXPECT_EQ(view.getSelectedMission(), CrcString("m_crypt"));
+	PlayerChangedEvent::fire(*m_session, m_player);
+	PlayerChangedEvent::fire(*m_session, m_player);
+	EXPECT_EQ(countSubscriptions(*m_player, MissionSelectedEvent::get().getId()), 1u);
+	MissionSelectedEvent::fire(*m_player, CrcString("m_tower"));
+	EXPECT_EQ(names(view.getFriends()), std::vector<std::string>{"Bo"});
+
+	// Another player's selections.
+	std::shared_ptr<Object> const other = std::make_shared<Object>();
+	PlayerChangedEvent::fire(*m_session, other);
+	MissionSelectedEvent::fire(*m_player, CrcString("m_crypt"));
+	EXPECT_EQ(view.getSelectedMission(), CrcString("m_tower"));
+	MissionSelectedEvent::fire(*other, CrcString("m_crypt"));
+	EXPECT_EQ(names(view.getFriends()), std::vector<std::string>{"Ann"});
+	PlayerChangedEvent::fire(*m_session, m_player);
+}
+
+TEST_F(SocialManagerTest, viewsLeaveEveryContextTheySubscribed)
+{
+	uint32 const changed = PrivateFriendDataChangedEvent::get().getId();
+	size_t const before = countSubscriptions(*SocialManager::getLocalEventContext(), changed);
+	{
+		CrcString const mission("m");
+		SocialManager::AllFriendsView all(manager());
+		SocialManager::FriendsInMissionView inMission(manager(), mission);
+		SocialManager::FriendsInCampaignView inCampaign(manager(), CrcString("c"), 1);
+		SocialManager::FriendsInSelectedMissionView selected(manager());
+		EXPECT_EQ(countSubscriptions(*SocialManager::getLocalEventContext(), changed), before + 4);
+		EXPECT_EQ(countSubscriptions(*m_player, MissionSelectedEvent::get().getId()), 1u);
+	}
+	EXPECT_EQ(countSubscriptions(*SocialManager::getLocalEventContext(), changed), before);
+	EXPECT_EQ(countSubscriptions(*m_player, MissionSelectedEvent::get().getId()), 0u);
+	EXPECT_EQ(countSubscriptions(*m_session, PlayerChangedEvent::get().getId()), 3u);
+}
