@@ -7,6 +7,7 @@
 // fuzz target of the session model.
 
 #include "shared/game/DynamicData.h"
+#include "shared/game/SocialManager.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/network/GameConnection.h"
@@ -22,6 +23,7 @@
 #include "shared/message/MessageHandler.h"
 #include "shared/message/MessageReader.h"
 #include "shared/message/MessageValidator.h"
+#include "shared/message/SocialMessages.h"
 #include "shared/message/ZoneMessages.h"
 #include "shared/object/Object.h"
 #include "shared/property/Property.h"
@@ -218,6 +220,47 @@ namespace SessionTestKitNamespace
 				DungeonAccessDataUpdateEvent::get().fire(*game->getOwner(), message.getAccessData());
 		}
 	};
+
+	// Reads its message and hands it to a function that fires the owner's event, as the zone
+	// handlers of the friend lists will.
+	template <typename Message>
+	class FiringStandInHandler : public MessageHandler
+	{
+	public:
+		typedef void (*Fire)(EventContextOwner & owner, Message const & message);
+
+		explicit FiringStandInHandler(Fire const fire) : MessageHandler("FiringStandInHandler", &getKitValidator()), m_fire(fire) {}
+
+		void handle(NetworkConnection & connection, MessageReader & reader) override
+		{
+			GameConnection * const game = GameConnection::from(connection);
+			Message const message(reader);
+			if (game && game->getOwner() && !reader.hasFailed())
+				m_fire(*game->getOwner(), message);
+		}
+
+	private:
+		Fire const m_fire;
+	};
+
+	template <typename Message>
+	void registerFiring(typename FiringStandInHandler<Message>::Fire const fire)
+	{
+		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), Message::getStaticType(), std::make_shared<FiringStandInHandler<Message>>(fire));
+	}
+
+	// The friend lists' messages as the social manager's events.
+	inline void registerSocialStandInHandlers()
+	{
+		registerFiring<FriendListBeginMessage>([](EventContextOwner & owner, FriendListBeginMessage const &) { SocialManagerFriendListBeginResponseEvent::get().fire(owner); });
+		registerFiring<FriendListSegmentMessage>([](EventContextOwner & owner, FriendListSegmentMessage const & message) { SocialManagerFriendListSegmentResponseEvent::get().fire(owner, message.getFriends()); });
+		registerFiring<FriendListEndMessage>([](EventContextOwner & owner, FriendListEndMessage const &) { SocialManagerFriendListEndResponseEvent::get().fire(owner); });
+		registerFiring<FriendListAddMessage>([](EventContextOwner & owner, FriendListAddMessage const & message) { SocialManagerFriendListAddResponseEvent::get().fire(owner, message.getFriendInfo()); });
+		registerFiring<FriendStatusMessage>([](EventContextOwner & owner, FriendStatusMessage const & message) { SocialManagerFriendStatusResponseEvent::get().fire(owner, message.getFriendNameCrc(), message.getOnline(), message.getGame()); });
+		registerFiring<RemoveFriendMessage>([](EventContextOwner & owner, RemoveFriendMessage const & message) { SocialManagerRemoveFriendResponseEvent::get().fire(owner, message.getFriendId()); });
+		registerFiring<IgnoreListMessage>([](EventContextOwner & owner, IgnoreListMessage const & message) { SocialManagerIgnoreListResponseEvent::get().fire(owner, message.getNames()); });
+		registerFiring<AddToIgnoreListResponseMessage>([](EventContextOwner & owner, AddToIgnoreListResponseMessage const & message) { SocialManagerAddToIgnoreListResponseEvent::get().fire(owner, message.getName()); });
+	}
 
 	inline void registerStandInHandlers()
 	{

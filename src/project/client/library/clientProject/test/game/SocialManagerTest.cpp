@@ -347,6 +347,26 @@ TEST_F(SocialManagerTest, removalsAndThePlayersQueries)
 	EXPECT_EQ(GetNumberOfPendingFriendsQuery::query(*other, 99u), 99u);
 }
 
+TEST_F(SocialManagerTest, theServersListsArriveThroughTheZoneConnection)
+{
+	registerSocialStandInHandlers();
+	connect();
+	ZoneConnection & connection = *m_model->getZoneConnection();
+	for (auto const & frame : std::vector<std::pair<char const *, std::string>>{
+			{"FriendListBegin", ""},
+			{"FriendList", WireBuilder().u16(2).raw(std::string(reinterpret_cast<char const *>(id(1).getBytes()), 16)).str("Zed").u8(1).u8(7).u8(0)
+				.raw(std::string(reinterpret_cast<char const *>(id(2).getBytes()), 16)).str("Ann").u8(0).u8(3).u8(1).bytes()},
+			{"FriendListEnd", ""},
+			{"IgnoreList", WireBuilder().u16(1).str("Cy").bytes()}})
+		ASSERT_TRUE(m_peer->sendFrame(wireTypeId(frame.first), frame.second));
+	EXPECT_TRUE(pumpUntil([&] { return !manager().getIgnoreList().empty(); }, [&] { connection.update(0.0f); }));
+	EXPECT_EQ(names(manager().getFriends()), std::vector<std::string>{"Zed"});
+	EXPECT_EQ(manager().getFriends()[0].classId, Crc::calculate("mage"));
+	EXPECT_EQ(names(manager().getFriendRequests()), std::vector<std::string>{"Ann"});
+	EXPECT_EQ(manager().getIgnoreList(), std::vector<std::string>{"Cy"});
+	EXPECT_EQ(m_notices->initialData.size(), 1u);
+}
+
 // ======================================================================
 // The friends views.
 
