@@ -77,16 +77,19 @@ namespace SocialManagerNamespace
 	std::shared_ptr<LocalEventContext> ms_socialContext;
 
 	// Online records first, then by name in byte order.
-	bool isListedBefore(SocialManager::FriendData const & lhs, SocialManager::FriendData const & rhs)
+	struct ListedBefore
 	{
-		if (lhs.online != rhs.online)
-			return lhs.online;
-		return strcmp(lhs.name.getString(), rhs.name.getString()) < 0;
-	}
+		bool operator()(SocialManager::FriendData const & lhs, SocialManager::FriendData const & rhs) const
+		{
+			if (lhs.online != rhs.online)
+				return lhs.online;
+			return strcmp(lhs.name.getString(), rhs.name.getString()) < 0;
+		}
+	};
 
 	void sortList(SocialManager::FriendList & list)
 	{
-		std::sort(list.begin(), list.end(), &isListedBefore);
+		std::sort(list.begin(), list.end(), ListedBefore());
 	}
 
 	// Removes every record the predicate picks, keeping the order of the rest; answers how many.
@@ -113,12 +116,6 @@ namespace SocialManagerNamespace
 		return std::any_of(list.begin(), list.end(), hasName(name));
 	}
 
-	SocialManager::FriendData const * findById(SocialManager::FriendList const & list, UniqueId const & id)
-	{
-		SocialManager::FriendList::const_iterator const found = std::find_if(list.begin(), list.end(), hasId(id));
-		return found != list.end() ? &*found : nullptr;
-	}
-
 	SocialManager::FriendData * findByNameCrc(SocialManager::FriendList & list, uint32 const nameCrc)
 	{
 		for (SocialManager::FriendData & record : list)
@@ -139,6 +136,12 @@ namespace SocialManagerNamespace
 using namespace SocialManagerNamespace;
 
 // ======================================================================
+
+SocialManager::IdKey::IdKey(UniqueId const & id)
+{
+	memcpy(&high, id.getBytes(), sizeof(high));
+	memcpy(&low, id.getBytes() + sizeof(high), sizeof(low));
+}
 
 SocialManager::FriendData::FriendData() :
 	id(),
@@ -370,6 +373,15 @@ void SocialManager::onFriendListBeginResponse()
 	m_previousFriendRequests = std::move(m_friendRequests);
 	m_friends.clear();
 	m_friendRequests.clear();
+
+	// The refresh's segments look every id up among the previous records: friends first, then
+	// requests, each in list order, so the first of equal ids is the one a search would find.
+	m_previousById.clear();
+	m_previousById.reserve(m_previousFriends.size() + m_previousFriendRequests.size());
+	for (FriendList const * const list : {&m_previousFriends, &m_previousFriendRequests})
+		for (FriendData const & record : *list)
+			m_previousById.emplace_back(IdKey(record.id), &record);
+	std::stable_sort(m_previousById.begin(), m_previousById.end(), [](auto const & lhs, auto const & rhs) { return lhs.first < rhs.first; });
 }
 
 void SocialManager::onFriendListSegmentResponse(std::vector<FriendInfo> const & entries)
@@ -377,11 +389,11 @@ void SocialManager::onFriendListSegmentResponse(std::vector<FriendInfo> const & 
 	for (FriendInfo const & entry : entries)
 	{
 		FriendData record = makeFriend(entry);
-		FriendData const * known = findById(m_previousFriends, record.id);
-		if (!known)
-			known = findById(m_previousFriendRequests, record.id);
-		if (known)
+		IdKey const key(record.id);
+		auto const found = std::lower_bound(m_previousById.begin(), m_previousById.end(), key, [](auto const & indexed, IdKey const & wanted) { return indexed.first < wanted; });
+		if (found != m_previousById.end() && found->first == key)
 		{
+			FriendData const * const known = found->second;
 			record.online = known->online;
 			record.onlineAcknowledged = known->onlineAcknowledged;
 			record.lastOfflineTime = known->lastOfflineTime;
@@ -394,6 +406,7 @@ void SocialManager::onFriendListEndResponse()
 {
 	sortList(m_friends);
 	sortList(m_friendRequests);
+	m_previousById.clear();
 	m_previousFriends.clear();
 	m_previousFriendRequests.clear();
 	if (Object * const player = getNoticePlayer())

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class DynamicData;
@@ -107,6 +108,18 @@ private:
 	FriendList m_friendRequests;
 	FriendList m_previousFriends;
 	FriendList m_previousFriendRequests;
+	// An id as two numbers, which order and compare faster than its bytes.
+	struct IdKey
+	{
+		explicit IdKey(UniqueId const & id);
+		auto operator<=>(IdKey const & rhs) const = default;
+
+		uint64 high = 0;
+		uint64 low = 0;
+	};
+
+	// The previous records by id while a refresh runs.
+	std::vector<std::pair<IdKey, FriendData const *>> m_previousById;
 	std::vector<std::string> m_ignoreList;
 };
 
