@@ -51,6 +51,19 @@ namespace DungeonAccessTestNamespace
 
 		bool hasAccess(uint32 const dungeonId) { return HasDungeonAccessQuery::query(*m_session, dungeonId, true); }
 
+		// Each invalidation, after a send, makes the next ask queue the dungeon once.
+		void expectEachQueuesTheDungeonAgain(std::vector<std::function<void()>> const & invalidations, uint32 const dungeonId)
+		{
+			for (size_t i = 0; i < invalidations.size(); ++i)
+			{
+				SCOPED_TRACE(i);
+				cache().sendPendingRequests();
+				invalidations[i]();
+				hasAccess(dungeonId);
+				EXPECT_EQ(cache().getPending(), std::vector<uint32>{dungeonId});
+			}
+		}
+
 		std::shared_ptr<Object> makePlayer(uint32 const id, PlayerAnswers & answers)
 		{
 			m_model->setPlayerId(id);
@@ -125,14 +138,7 @@ TEST_F(DungeonAccessTest, invalidationsQueueAnIdAgainOnlyWhenItIsAskedAfterThem)
 		[&] { ItemDestroyedEvent::get().fire(*m_session); },
 		[&] { ReceivedItemEvent::get().fire(*m_session, nullptr, nullptr, true, false, false, ""); },
 	};
-	for (size_t i = 0; i < invalidations.size(); ++i)
-	{
-		SCOPED_TRACE(i);
-		cache().sendPendingRequests();
-		invalidations[i]();
-		hasAccess(cs_crypt);
-		EXPECT_EQ(cache().getPending(), std::vector<uint32>{cs_crypt});
-	}
+	expectEachQueuesTheDungeonAgain(invalidations, cs_crypt);
 }
 
 TEST_F(DungeonAccessTest, thePlayersOwnChangesInvalidateAndAnotherObjectsDoNot)
@@ -157,14 +163,7 @@ TEST_F(DungeonAccessTest, thePlayersOwnChangesInvalidateAndAnotherObjectsDoNot)
 		[&] { MissionProgressEvent::get().fire(*player, nullptr, 1, 2, 3, Timestamp(), 4u); },
 		[&] { UpdateActionPointsEvent::get().fire(*player, 3, Timestamp()); },
 	};
-	for (size_t i = 0; i < invalidations.size(); ++i)
-	{
-		SCOPED_TRACE(i);
-		cache().sendPendingRequests();
-		invalidations[i]();
-		hasAccess(cs_crypt);
-		EXPECT_EQ(cache().getPending(), std::vector<uint32>{cs_crypt});
-	}
+	expectEachQueuesTheDungeonAgain(invalidations, cs_crypt);
 	// Another object's own events change nothing.
 	cache().sendPendingRequests();
 	AdjustInventorySlotsEvent::get().fire(*other, 1);

@@ -171,6 +171,8 @@ TEST_F(SocialManagerTest, aFullRefreshSortsAtItsEndAndKeepsTheOnlineFlagsOfKnown
 	SocialManagerFriendListEndResponseEvent::get().fire(*m_session);
 	EXPECT_EQ(names(manager().getFriends()), (std::vector<std::string>{"Ann", "Annie", "Zed"}));
 	EXPECT_EQ(names(manager().getFriendRequests()), std::vector<std::string>{"Bo"});
+	// The event keeps the system's own spelling, and its id is that text's CRC.
+	EXPECT_EQ(FriendRecievedInitialDataEvent::get().getId(), Crc::calculate("FriendRecievedInitialDataEvent"));
 	ASSERT_EQ(m_notices->initialData.size(), 1u);
 	EXPECT_EQ(m_notices->initialData[0][0], (std::vector<std::string>{"Ann", "Annie", "Zed"}));
 	EXPECT_EQ(m_notices->changes, 1);

@@ -9,18 +9,6 @@
 
 #include <gtest/gtest.h>
 
-namespace DungeonAccessMessagesTestNamespace
-{
-	std::string pack(MessageBase const & message)
-	{
-		BufferedMessageWriter writer;
-		message.pack(writer);
-		return std::string(reinterpret_cast<char const *>(writer.getData()), writer.getSize());
-	}
-}
-
-using namespace DungeonAccessMessagesTestNamespace;
-
 TEST(DungeonAccessMessagesTest, aGrantedRecordIsSixBytesAndARefusalByNameCarriesItsCrc)
 {
 	BufferedMessageWriter writer;
@@ -40,13 +28,13 @@ TEST(DungeonAccessMessagesTest, aGrantedRecordIsSixBytesAndARefusalByNameCarries
 
 TEST(DungeonAccessMessagesTest, aRequestOfTwoIdsIsTenBytes)
 {
-	EXPECT_EQ(MessageTestBytes::hex(pack(DungeonAccessDataRequestMessage({7u, 9u}))), MessageTestBytes::hex(MessageTestBytes::parse("02 00 07 00 00 00 09 00 00 00")));
+	EXPECT_EQ(MessageTestBytes::hex(MessageTestBytes::pack(DungeonAccessDataRequestMessage({7u, 9u}))), MessageTestBytes::hex(MessageTestBytes::parse("02 00 07 00 00 00 09 00 00 00")));
 }
 
 TEST(DungeonAccessMessagesTest, aRequestLongerThanItsCountSendsWhatTheCountCanSay)
 {
 	std::vector<uint32> ids(DungeonAccessDataRequestMessage::cms_maximumIds + 2, 1u);
-	std::string const bytes = pack(DungeonAccessDataRequestMessage(ids));
+	std::string const bytes = MessageTestBytes::pack(DungeonAccessDataRequestMessage(ids));
 	ASSERT_EQ(bytes.size(), 2u + 4u * DungeonAccessDataRequestMessage::cms_maximumIds);
 	EXPECT_EQ(MessageTestBytes::hex(bytes.substr(0, 2)), "FF FF");
 }
@@ -59,7 +47,7 @@ TEST(DungeonAccessMessagesTest, aRepeatedIdKeepsTheVerdictReadLastAndPacksInIdOr
 	EXPECT_FALSE(reader.hasFailed());
 	ASSERT_EQ(message.getAccessData().size(), 2u);
 	EXPECT_EQ(message.getAccessData().at(9u).getReasonId(), 2u);
-	EXPECT_EQ(MessageTestBytes::hex(pack(message)), MessageTestBytes::hex(MessageTestBytes::parse("02 00 03 00 00 00 00 00 00 00 00 00 09 00 00 00 02 00 00 00 00 00")));
+	EXPECT_EQ(MessageTestBytes::hex(MessageTestBytes::pack(message)), MessageTestBytes::hex(MessageTestBytes::parse("02 00 03 00 00 00 00 00 00 00 00 00 09 00 00 00 02 00 00 00 00 00")));
 
 	std::string const empty = MessageTestBytes::parse("00 00");
 	MessageReader emptyReader("DungeonAccessDataResponse", empty.data(), empty.size());
@@ -82,7 +70,7 @@ TEST(DailyRewardMessagesTest, unreadMessagesHoldTheirInitialValuesAndAShortOneRe
 	EXPECT_FALSE(initial.isAvailable());
 	EXPECT_EQ(initial.getConsecutiveRewards(), 0u);
 	EXPECT_EQ(initial.getNextRewardTime(), DailyRewardDataMessage::getInactiveTime());
-	EXPECT_EQ(MessageTestBytes::hex(pack(initial)), MessageTestBytes::hex(MessageTestBytes::parse("00 00 00 00 00 FF FF FF FF FF FF FF FF")));
+	EXPECT_EQ(MessageTestBytes::hex(MessageTestBytes::pack(initial)), MessageTestBytes::hex(MessageTestBytes::parse("00 00 00 00 00 FF FF FF FF FF FF FF FF")));
 	EXPECT_FALSE(DailyRewardGrantedMessage().isPinched());
 	EXPECT_EQ(DailyRewardGrantedMessage().getCash(), 0u);
 

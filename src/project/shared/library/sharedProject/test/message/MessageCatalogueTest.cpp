@@ -263,13 +263,6 @@ namespace MessageCatalogueTestNamespace
 		"ZoneReferralCancelRequestMessage"
 	};
 
-	std::string pack(MessageBase const & message)
-	{
-		BufferedMessageWriter writer;
-		message.pack(writer);
-		return std::string(reinterpret_cast<char const *>(writer.getData()), writer.getSize());
-	}
-
 	class MessageCatalogueTest : public ::testing::Test
 	{
 	protected:
@@ -292,13 +285,13 @@ TEST_F(MessageCatalogueTest, everyClassPacksToItsHandWrittenBytesAndReadsThemBac
 		std::string const expected = MessageTestBytes::parse(row.bytes);
 
 		std::unique_ptr<MessageBase> const built = row.build();
-		EXPECT_EQ(MessageTestBytes::hex(pack(*built)), MessageTestBytes::hex(expected));
+		EXPECT_EQ(MessageTestBytes::hex(MessageTestBytes::pack(*built)), MessageTestBytes::hex(expected));
 
 		MessageReader reader(row.className, expected.data(), expected.size());
 		std::unique_ptr<MessageBase> const read = row.read(reader);
 		EXPECT_FALSE(reader.hasFailed());
 		EXPECT_EQ(reader.getBytesRemaining(), 0u);
-		EXPECT_EQ(MessageTestBytes::hex(pack(*read)), MessageTestBytes::hex(expected));
+		EXPECT_EQ(MessageTestBytes::hex(MessageTestBytes::pack(*read)), MessageTestBytes::hex(expected));
 		EXPECT_EQ(read->getType(), built->getType());
 	}
 }
@@ -369,7 +362,7 @@ TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)
 				MessageReader reader(row.className, bytes.data(), bytes.size());
 				std::unique_ptr<MessageBase> const read = entry.read(reader);
 				ASSERT_TRUE(read);
-				EXPECT_EQ(pack(*read), bytes);
+				EXPECT_EQ(MessageTestBytes::pack(*read), bytes);
 			}
 	}
 }
