@@ -12,7 +12,7 @@ namespace DailyRewardMessageHandlersNamespace
 	MessageValidatorTrue ms_grantedValidator;
 
 	// The session's player, asked of the connection's owner; empty when there is none.
-	std::shared_ptr<Object> getPlayer(NetworkConnection & connection)
+	std::shared_ptr<Object> findSessionPlayer(NetworkConnection & connection)
 	{
 		GameConnection * const gameConnection = GameConnection::from(connection);
 		if (!gameConnection || !gameConnection->getOwner())
@@ -40,7 +40,7 @@ void DailyRewardDataMessageHandler::install()
 
 void DailyRewardDataMessageHandler::handleMessage(NetworkConnection & connection, DailyRewardDataMessage const & message)
 {
-	if (std::shared_ptr<Object> const player = getPlayer(connection))
+	if (std::shared_ptr<Object> const player = findSessionPlayer(connection))
 		DailyRewardDataReceivedEvent::get().fire(*player, message.isAvailable(), message.getConsecutiveRewards(), message.getNextRewardTime());
 }
 
@@ -55,6 +55,6 @@ DailyRewardGrantedMessageHandler::~DailyRewardGrantedMessageHandler() = default;
 
 void DailyRewardGrantedMessageHandler::handleMessage(NetworkConnection & connection, DailyRewardGrantedMessage const & message)
 {
-	if (std::shared_ptr<Object> const player = getPlayer(connection))
+	if (std::shared_ptr<Object> const player = findSessionPlayer(connection))
 		DailyRewardGrantedEvent::get().fire(*player, message.isPinched(), message.getCash());
 }
