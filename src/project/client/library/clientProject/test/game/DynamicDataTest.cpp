@@ -28,17 +28,6 @@ namespace DynamicDataTestNamespace
 			ZoneCompletedEvent::get().getId(), ZoneSetupEvent::get().getId(), ZoneStatusEvent::get().getId()};
 	}
 
-	size_t countSubscriptions(EventContextOwner & owner, uint32 const id)
-	{
-		EventContext const * const context = owner.getEventContext();
-		if (!context)
-			return 0;
-		size_t count = 0;
-		for (EventSubscription const & subscription : context->subscriptions)
-			count += subscription.id == id ? 1 : 0;
-		return count;
-	}
-
 	// The seven answers and events the player object carries.
 	std::vector<uint32> playerIds()
 	{
@@ -533,10 +522,12 @@ TEST_F(SessionFixture, dungeonAccessHelpersAskTheirQueriesAndEffects)
 	EXPECT_TRUE(DungeonAccess::isIgnoringLevelRequirement(*object));
 	AbilityEffectInterface::install(nullptr);
 
-	EXPECT_TRUE(HasDungeonAccessQuery::query(*m_session, 77, true));
+	// On a context the model's cache does not answer.
+	LocalEventContext context;
+	EXPECT_TRUE(HasDungeonAccessQuery::query(context, 77, true));
 	AccessAnswer access;
-	HasDungeonAccessQuery::get().subscribe(*m_session, &access, &AccessAnswer::answer);
-	EXPECT_TRUE(HasDungeonAccessQuery::query(*m_session, 77, false));
-	EXPECT_FALSE(HasDungeonAccessQuery::query(*m_session, 78, true));
-	HasDungeonAccessQuery::get().unsubscribe(*m_session, &access, &AccessAnswer::answer);
+	HasDungeonAccessQuery::get().subscribe(context, &access, &AccessAnswer::answer);
+	EXPECT_TRUE(HasDungeonAccessQuery::query(context, 77, false));
+	EXPECT_FALSE(HasDungeonAccessQuery::query(context, 78, true));
+	HasDungeonAccessQuery::get().unsubscribe(context, &access, &AccessAnswer::answer);
 }

@@ -5,6 +5,9 @@
 #include "../network/ConnectionTestSupport.h"
 
 #include "shared/SetupLoginProtocol.h"
+#include "shared/core/NotifyTable.h"
+#include "shared/core/ProjectInitializeChain.h"
+#include "shared/game/SocialManager.h"
 #include "shared/core/CallChain.h"
 #include "shared/math/Quaternion.h"
 #include "shared/math/Transform.h"
@@ -45,6 +48,7 @@ protected:
 		GameConnectionServices::install(m_services);
 		ClientBridge::install(&m_platform);
 		registerStandInHandlers();
+		SocialManager::install();
 	}
 
 	void TearDown() override
@@ -58,6 +62,20 @@ protected:
 	void writeTemplate(char const * const fileName, std::vector<char const *> const & tags)
 	{
 		m_data.writeFile(fileName, SessionTestKitNamespace::objectTemplateFile(tags));
+	}
+
+	// The notification table with these entries {name, text} beside a default entry, read
+	// as the loading window reads it.
+	void setNotices(std::vector<std::pair<char const *, char const *>> const & notices)
+	{
+		DataFileBuilder table;
+		table.form("NOTT").form("0002").chunk("DFLT").str("default").str("Notice").str("Something happened.").end();
+		for (auto const & notice : notices)
+			table.chunk("DATA").str(notice.first).str("Title").str(notice.second).end();
+		table.end().end();
+		m_data.writeFile("system/notify_table.xml", table.toIff());
+		ProjectInitializeChain::install();
+		NotifyTable::install();
 	}
 
 	SessionTestKitNamespace::TestDynamicData & makeModel()

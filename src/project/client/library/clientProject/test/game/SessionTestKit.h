@@ -7,6 +7,7 @@
 // fuzz target of the session model.
 
 #include "shared/game/DynamicData.h"
+#include "shared/game/SocialManager.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/network/GameConnection.h"
@@ -18,9 +19,11 @@
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/message/AssetName.h"
 #include "shared/message/CreateObjectMessage.h"
+#include "shared/message/DungeonAccessMessages.h"
 #include "shared/message/MessageHandler.h"
 #include "shared/message/MessageReader.h"
 #include "shared/message/MessageValidator.h"
+#include "shared/message/SocialMessages.h"
 #include "shared/message/ZoneMessages.h"
 #include "shared/object/Object.h"
 #include "shared/property/Property.h"
@@ -151,6 +154,18 @@ namespace SessionTestKitNamespace
 		return property ? static_cast<KitProperty &>(*property).value : 0xFFFFFFFFu;
 	}
 
+	// How many subscriptions of the event or query id the owner's context holds.
+	inline size_t countSubscriptions(EventContextOwner & owner, uint32 const id)
+	{
+		EventContext const * const context = owner.getEventContext();
+		if (!context)
+			return 0;
+		size_t count = 0;
+		for (EventSubscription const & subscription : context->subscriptions)
+			count += subscription.id == id ? 1 : 0;
+		return count;
+	}
+
 	// ------------------------------------------------------------------
 	// Stand-ins for the zone handlers of subsystem 10.
 
@@ -233,12 +248,69 @@ namespace SessionTestKitNamespace
 		}
 	};
 
+	// Fires the verdicts of a dungeon-access response on the connection's owner.
+	class DungeonAccessDataResponseStandInHandler : public MessageHandler
+	{
+	public:
+		DungeonAccessDataResponseStandInHandler() : MessageHandler("DungeonAccessDataResponseStandInHandler", &getKitValidator()) {}
+
+		void handle(NetworkConnection & connection, MessageReader & reader) override
+		{
+			GameConnection * const game = GameConnection::from(connection);
+			DungeonAccessDataResponseMessage const message(reader);
+			if (game && game->getOwner() && !reader.hasFailed())
+				DungeonAccessDataUpdateEvent::get().fire(*game->getOwner(), message.getAccessData());
+		}
+	};
+
+	// Reads its message and hands it to a function that fires the owner's event, as the zone
+	// handlers of the friend lists will.
+	template <typename Message>
+	class FiringStandInHandler : public MessageHandler
+	{
+	public:
+		typedef void (*Fire)(EventContextOwner & owner, Message const & message);
+
+		explicit FiringStandInHandler(Fire const fire) : MessageHandler("FiringStandInHandler", &getKitValidator()), m_fire(fire) {}
+
+		void handle(NetworkConnection & connection, MessageReader & reader) override
+		{
+			GameConnection * const game = GameConnection::from(connection);
+			Message const message(reader);
+			if (game && game->getOwner() && !reader.hasFailed())
+				m_fire(*game->getOwner(), message);
+		}
+
+	private:
+		Fire const m_fire;
+	};
+
+	template <typename Message>
+	void registerFiring(typename FiringStandInHandler<Message>::Fire const fire)
+	{
+		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), Message::getStaticType(), std::make_shared<FiringStandInHandler<Message>>(fire));
+	}
+
+	// The friend lists' messages as the social manager's events.
+	inline void registerSocialStandInHandlers()
+	{
+		registerFiring<FriendListBeginMessage>([](EventContextOwner & owner, FriendListBeginMessage const &) { SocialManagerFriendListBeginResponseEvent::get().fire(owner); });
+		registerFiring<FriendListSegmentMessage>([](EventContextOwner & owner, FriendListSegmentMessage const & message) { SocialManagerFriendListSegmentResponseEvent::get().fire(owner, message.getFriends()); });
+		registerFiring<FriendListEndMessage>([](EventContextOwner & owner, FriendListEndMessage const &) { SocialManagerFriendListEndResponseEvent::get().fire(owner); });
+		registerFiring<FriendListAddMessage>([](EventContextOwner & owner, FriendListAddMessage const & message) { SocialManagerFriendListAddResponseEvent::get().fire(owner, message.getFriendInfo()); });
+		registerFiring<FriendStatusMessage>([](EventContextOwner & owner, FriendStatusMessage const & message) { SocialManagerFriendStatusResponseEvent::get().fire(owner, message.getFriendNameCrc(), message.getOnline(), message.getGame()); });
+		registerFiring<RemoveFriendMessage>([](EventContextOwner & owner, RemoveFriendMessage const & message) { SocialManagerRemoveFriendResponseEvent::get().fire(owner, message.getFriendId()); });
+		registerFiring<IgnoreListMessage>([](EventContextOwner & owner, IgnoreListMessage const & message) { SocialManagerIgnoreListResponseEvent::get().fire(owner, message.getNames()); });
+		registerFiring<AddToIgnoreListResponseMessage>([](EventContextOwner & owner, AddToIgnoreListResponseMessage const & message) { SocialManagerAddToIgnoreListResponseEvent::get().fire(owner, message.getName()); });
+	}
+
 	inline void registerStandInHandlers()
 	{
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), ZoneStatusMessage::getStaticType(), std::make_shared<ZoneStateStandInHandler<ZoneStatusMessage>>());
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), AddZoneFlagMessage::getStaticType(), std::make_shared<ZoneStateStandInHandler<AddZoneFlagMessage>>());
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), RemoveZoneFlagMessage::getStaticType(), std::make_shared<ZoneStateStandInHandler<RemoveZoneFlagMessage>>());
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), ZoneSetupMessage::getStaticType(), std::make_shared<ZoneSetupStandInHandler>());
+		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), DungeonAccessDataResponseMessage::getStaticType(), std::make_shared<DungeonAccessDataResponseStandInHandler>());
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), CreateObjectMessage::getStaticType(), std::make_shared<CreateObjectStandInHandler>());
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), DestroyObjectMessage::getStaticType(), std::make_shared<DestroyObjectStandInHandler>());
 	}

@@ -5,6 +5,9 @@
 #include "shared/core/EmailTable.h"
 #include "shared/core/GestureTable.h"
 #include "shared/core/NotifyTable.h"
+#include "shared/game/SocialManager.h"
+#include "shared/message/DailyRewardMessages.h"
+#include "shared/network/ZoneConnection.h"
 #include "shared/ui/ActionPointUiHelper.h"
 
 #include "shared/core/ProjectInitializeChain.h"
@@ -78,6 +81,14 @@ TEST_F(SetupClientProjectTest, loadsWhatLoadsAtOnceAndPutsTheTablesOnTheChainInT
 	EXPECT_EQ(ActionPointUiHelper::getActionPointRefillPrice(), 0);
 	EXPECT_TRUE(m_errors.warnings().empty());
 	Os::setScreenSize(0, 0);
+
+	// The social manager's context lives until the exit chain ends it; the daily reward's handlers
+	// answer in the zone table.
+	EXPECT_TRUE(SocialManager::getLocalEventContext());
+	EXPECT_STREQ(MessageHandler::findHandler(ZoneConnection::getHandlerMap(), DailyRewardDataMessage::getStaticType())->getName(), "DailyRewardDataMessageHandler");
+	EXPECT_STREQ(MessageHandler::findHandler(ZoneConnection::getHandlerMap(), DailyRewardGrantedMessage::getStaticType())->getName(), "DailyRewardGrantedMessageHandler");
+	ExitChain::run();
+	EXPECT_FALSE(SocialManager::getLocalEventContext());
 }
 
 TEST_F(SetupClientProjectTest, theStarterKitsFilesHoldTheValuesTheGameStartsWith)

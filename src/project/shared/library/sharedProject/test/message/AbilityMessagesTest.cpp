@@ -7,23 +7,11 @@
 
 #include <gtest/gtest.h>
 
-namespace AbilityMessagesTestNamespace
-{
-	std::string pack(MessageBase const & message)
-	{
-		BufferedMessageWriter writer;
-		message.pack(writer);
-		return std::string(reinterpret_cast<char const *>(writer.getData()), writer.getSize());
-	}
-}
-
-using namespace AbilityMessagesTestNamespace;
-
 TEST(AbilityMessagesTest, setAbilityTargetTravelsAsTwoIdsUnderItsWireName)
 {
 	std::string const bytes = MessageTestBytes::parse("01 00 00 00 EF BE AD DE");
 	SetAbilityTargetMessage const sent(1u, 0xDEADBEEFu);
-	EXPECT_EQ(MessageTestBytes::hex(pack(sent)), MessageTestBytes::hex(bytes));
+	EXPECT_EQ(MessageTestBytes::hex(MessageTestBytes::pack(sent)), MessageTestBytes::hex(bytes));
 	EXPECT_EQ(sent.getType(), Crc::calculate("SetAbilityTarget"));
 	EXPECT_FALSE(sent.isEncrypted());
 

@@ -13,6 +13,8 @@
 #include "shared/message/ChatMessages.h"
 #include "shared/message/CombatMessages.h"
 #include "shared/message/CreateObjectMessage.h"
+#include "shared/message/DailyRewardMessages.h"
+#include "shared/message/DungeonAccessMessages.h"
 #include "shared/message/DungeonMessages.h"
 #include "shared/message/FileTransferMessages.h"
 #include "shared/message/MessageCatalogue.h"
@@ -192,6 +194,14 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(QuickJoinSpecificDungeonMessage, "QuickJoinSpecificDungeon", (CrcString("Main"), CrcString("Crypt")), "75 1C 71 BB E3 BE 2A 97"),
 			CATALOGUE_CASE(GameJoinResponseMessage, "GameJoinResponse", (0u, std::vector<ParameterPair>{}), "00 00 00 00 00 00"),
 			CATALOGUE_CASE(LeaveDungeonMessage, "LeaveDungeon", (), "00 00 00 00 00 00 00 00"),
+			// Ids in the order asked, duplicates kept; verdicts by ascending id, each a reason and its pairs.
+			CATALOGUE_CASE(DungeonAccessDataRequestMessage, "DungeonAccessDataRequest", (std::vector<uint32>{9u, 7u, 9u}), "03 00 09 00 00 00 07 00 00 00 09 00 00 00"),
+			CATALOGUE_CASE(DungeonAccessDataResponseMessage, "DungeonAccessDataResponse",
+				(DungeonAccessDataResponseMessage::AccessData{{9u, DungeonAccessData()}, {3u, DungeonAccessData{0x0A0B0C0Du, {ParameterPair{"%L", "12"}}}}}),
+				"02 00 03 00 00 00 0D 0C 0B 0A 01 00 02 00 '%L' 02 00 '12' 09 00 00 00 00 00 00 00 00 00"),
+			// Daily rewards: a bool, a 32-bit count or cash, and the next time in 64 bits.
+			CATALOGUE_CASE(DailyRewardDataMessage, "DailyRewardDataMessage", (true, 6u, Timestamp(1700000000u)), "01 06 00 00 00" TIME_1700000000),
+			CATALOGUE_CASE(DailyRewardGrantedMessage, "DailyRewardGrantedMessage", (true, 250u), "01 FA 00 00 00"),
 			CATALOGUE_CASE(GlobalMetricsRequestMessage, "GlobalMetricsRequest", (), "00 00 00 00 00 00 00 00"),
 			CATALOGUE_CASE(GlobalMetricsResponseMessage, "GlobalMetricsResponse", (12, 3456), "0C 00 00 00 80 0D 00 00"),
 
@@ -253,13 +263,6 @@ namespace MessageCatalogueTestNamespace
 		"ZoneReferralCancelRequestMessage"
 	};
 
-	std::string pack(MessageBase const & message)
-	{
-		BufferedMessageWriter writer;
-		message.pack(writer);
-		return std::string(reinterpret_cast<char const *>(writer.getData()), writer.getSize());
-	}
-
 	class MessageCatalogueTest : public ::testing::Test
 	{
 	protected:
@@ -282,13 +285,13 @@ TEST_F(MessageCatalogueTest, everyClassPacksToItsHandWrittenBytesAndReadsThemBac
 		std::string const expected = MessageTestBytes::parse(row.bytes);
 
 		std::unique_ptr<MessageBase> const built = row.build();
-		EXPECT_EQ(MessageTestBytes::hex(pack(*built)), MessageTestBytes::hex(expected));
+		EXPECT_EQ(MessageTestBytes::hex(MessageTestBytes::pack(*built)), MessageTestBytes::hex(expected));
 
 		MessageReader reader(row.className, expected.data(), expected.size());
 		std::unique_ptr<MessageBase> const read = row.read(reader);
 		EXPECT_FALSE(reader.hasFailed());
 		EXPECT_EQ(reader.getBytesRemaining(), 0u);
-		EXPECT_EQ(MessageTestBytes::hex(pack(*read)), MessageTestBytes::hex(expected));
+		EXPECT_EQ(MessageTestBytes::hex(MessageTestBytes::pack(*read)), MessageTestBytes::hex(expected));
 		EXPECT_EQ(read->getType(), built->getType());
 	}
 }
@@ -343,7 +346,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 111u);
+	EXPECT_EQ(tested.size(), 115u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)
@@ -359,7 +362,7 @@ TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)
 				MessageReader reader(row.className, bytes.data(), bytes.size());
 				std::unique_ptr<MessageBase> const read = entry.read(reader);
 				ASSERT_TRUE(read);
-				EXPECT_EQ(pack(*read), bytes);
+				EXPECT_EQ(MessageTestBytes::pack(*read), bytes);
 			}
 	}
 }

@@ -1,5 +1,8 @@
 #include "MessageTestBytes.h"
 
+#include "shared/message/BufferedMessageWriter.h"
+#include "shared/message/MessageBase.h"
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -57,4 +60,11 @@ std::string MessageTestBytes::hex(std::string const & bytes)
 		text += buffer;
 	}
 	return text;
+}
+
+std::string MessageTestBytes::pack(MessageBase const & message)
+{
+	BufferedMessageWriter writer;
+	message.pack(writer);
+	return std::string(reinterpret_cast<char const *>(writer.getData()), writer.getSize());
 }

@@ -2,6 +2,7 @@
 
 #include "shared/game/DynamicDataNamespace.h"
 #include "shared/game/DynamicData_Snapshot.h"
+#include "shared/game/SocialManager.h"
 
 #include "shared/core/CameraTable.h"
 #include "shared/core/ClientGameConfig.h"
@@ -137,6 +138,9 @@ DynamicData::DynamicData(std::shared_ptr<LocalEventContext> const & sessionConte
 	m_questManager(sessionContext),
 	m_zoneCompleted(false),
 	m_idNotification(std::make_shared<IdNotification>(m_objectsById)),
+	m_dungeonAccessDataCache(m_sessionContext),
+	m_dailyRewardManager(sessionContext),
+	m_socialManager(),
 	m_singlePlayerMode(false),
 	m_dealOfTheDayPending(false),
 	m_dealOfTheDayValue(0),
@@ -155,6 +159,8 @@ DynamicData::DynamicData(std::shared_ptr<LocalEventContext> const & sessionConte
 	getCamera()->addToWorld();
 	Audio::setListenerObjects(getCamera(), nullptr, nullptr);
 	m_graphics->setColor(PackedArgb(0xFFFFFFFFu));
+
+	m_socialManager = std::make_shared<SocialManager>(*this);
 
 	subscribe(true);
 }
@@ -207,6 +213,16 @@ void DynamicData::initialize(GameData const & gameData)
 	m_cameraDistances.clear();
 	for (int zoneType = 0; zoneType < CameraTable::cms_numberOfZoneTypes; ++zoneType)
 		m_cameraDistances.push_back(CameraTable::getEntry(static_cast<uint32>(zoneType), cameraLocked).initialZoom);
+}
+
+DungeonAccessDataCache & DynamicData::getDungeonAccessDataCache()
+{
+	return m_dungeonAccessDataCache;
+}
+
+std::shared_ptr<SocialManager> const & DynamicData::getSocialManager() const
+{
+	return m_socialManager;
 }
 
 EventContext *& DynamicData::getEventContext()

@@ -3,6 +3,8 @@
 
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
+#include "shared/game/DailyRewardManager.h"
+#include "shared/game/DungeonAccessDataCache.h"
 #include "shared/event/EventContext.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/game/SessionEvents.h"
@@ -32,6 +34,7 @@ class DungeonTemplate;
 class MessageBase;
 class MessageReader;
 class Object;
+class SocialManager;
 class World;
 class WorldObjectNotification;
 class ZoneConnection;
@@ -256,6 +259,10 @@ public:
 	void setSnapshot(CrcString const & fileName);
 	Snapshot const * getSnapshot() const;
 
+	// The session's managers: dungeon-access verdicts and the friend lists.
+	DungeonAccessDataCache & getDungeonAccessDataCache();
+	std::shared_ptr<SocialManager> const & getSocialManager() const;
+
 protected:
 	// For the zone setup, which names the player's id (and for tests until it exists).
 	void setPlayerId(uint32 playerId);
@@ -417,6 +424,9 @@ private:
 	CameraFlags m_cameraFlags;
 	bool m_zoneCompleted;
 	std::shared_ptr<DynamicDataNamespace::IdNotification> m_idNotification;
+	DungeonAccessDataCache m_dungeonAccessDataCache;
+	DailyRewardManager m_dailyRewardManager;
+	std::shared_ptr<SocialManager> m_socialManager;
 	bool m_singlePlayerMode;
 	std::shared_ptr<DungeonTemplate const> m_previousDungeonTemplate;
 	std::shared_ptr<void const> m_zoneAbilityEffect;

@@ -122,6 +122,7 @@ void DynamicData::alterWorld(float const elapsedSeconds)
 	}
 
 	m_questManager.alter(elapsedSeconds);
+	m_dungeonAccessDataCache.sendPendingRequests();
 }
 
 std::vector<uint64> const & DynamicData::getFrameRateHistory() const { return m_frameRateHistory; }

@@ -257,10 +257,19 @@ public:
 		bool isGuildHall() const { return m_columns.guildHall; }
 		int32 getRequiredLevel() const { return m_columns.requiredLevel; }
 
+		// The campaign category and the stand-in's purchase flag until the dungeon table is read.
+		CrcString const & getCategoryName() const { return m_categoryName; }
+		bool isPurchaseRequired() const { return m_purchaseRequired; }
+		void setCategoryName(CrcString const & categoryName) { m_categoryName = categoryName; }
+		void setPurchaseRequired(bool purchaseRequired) { m_purchaseRequired = purchaseRequired; }
+		void setRequiredLevel(int32 requiredLevel) { m_columns.requiredLevel = requiredLevel; }
+
 	private:
 		CrcString m_name;
 		int32 m_type;
 		Columns m_columns;
+		CrcString m_categoryName;
+		bool m_purchaseRequired = false;
 	};
 
 	// The table's rows; tests set them.

@@ -2,6 +2,7 @@
 
 #include "shared/message/MessageReader.h"
 #include "shared/message/MessageRecords.h"
+#include "shared/time/Timestamp.h"
 
 // Each declaration is built on first use, so its id is computed once and no static order matters.
 #define SESSION_EVENT(Name, ...) \
@@ -43,6 +44,24 @@ SESSION_EVENT(CutsceneEvent, CrcString const &)
 SESSION_EVENT(CutsceneStartEvent, std::shared_ptr<Cutscene const> const &)
 SESSION_EVENT(CutsceneStopEvent, Cutscene const &)
 
+SESSION_EVENT(AddAccountFlagsEvent, std::vector<uint32> const &)
+SESSION_EVENT(RemoveAccountFlagsEvent, std::vector<uint32> const &)
+SESSION_EVENT(AddItemToStashEvent, UniqueId const &, std::shared_ptr<ItemTemplate const> const &)
+SESSION_EVENT(RemoveItemFromStashEvent, UniqueId const &)
+SESSION_EVENT(DungeonAccessDataUpdateEvent, std::map<uint32, DungeonAccessData> const &)
+SESSION_EVENT(EquipmentChangedEvent, uint32)
+SESSION_EVENT(ItemDestroyedEvent)
+SESSION_EVENT(PlayerLeveledEvent, Object &)
+SESSION_EVENT(ReceivedItemEvent, std::shared_ptr<Object> const &, std::shared_ptr<Item> const &, bool, bool, bool, std::string const &)
+SESSION_EVENT(CharacterNameChangedEvent, std::string const &, std::string const &)
+SESSION_EVENT(AdjustInventorySlotsEvent, int32)
+SESSION_EVENT(GrantCharacterFlagEvent, uint32, bool)
+SESSION_EVENT(RevokeCharacterFlagEvent, uint32, bool)
+SESSION_EVENT(MissionProgressEvent, std::shared_ptr<MissionTemplate const> const &, int32, int32, int32, Timestamp const &, uint32)
+SESSION_EVENT(UpdateActionPointsEvent, int32, Timestamp const &)
+SESSION_EVENT(MissionSelectedEvent, CrcString const &)
+
+SESSION_QUERY(GetLevelQuery, int32)
 SESSION_QUERY(GetAbilityTargetQuery, uint32)
 SESSION_QUERY(HasCharacterFlagQuery, bool, uint32)
 SESSION_QUERY(IsDeadQuery, bool)
@@ -113,6 +132,7 @@ void DestroyObjectEvent::fire(EventContextOwner & owner, DestroyObjectMessage co
 void DeleteCharacterResponseEvent::fire(EventContextOwner & owner, UniqueId const & characterId) { get().fire(owner, characterId); }
 void CutsceneEvent::fire(EventContextOwner & owner, CrcString const & cutsceneName) { get().fire(owner, cutsceneName); }
 void CutsceneStartEvent::fire(EventContextOwner & owner, std::shared_ptr<Cutscene const> const & cutscene) { get().fire(owner, cutscene); }
+void MissionSelectedEvent::fire(EventContextOwner & player, CrcString const & missionName) { get().fire(player, missionName); }
 void CutsceneStopEvent::fire(EventContextOwner & owner, Cutscene const & cutscene) { get().fire(owner, cutscene); }
 
 // ======================================================================
@@ -135,6 +155,7 @@ UniqueId const & GetAccountIdQuery::ask(EventContextOwner & player, UniqueId con
 std::vector<std::string> const & GetGuildInvitationsQuery::ask(EventContextOwner & player, std::vector<std::string> const & defaultAnswer) { return askReference(get(), player, defaultAnswer); }
 int32 GetPlatinumAvailableQuery::ask(EventContextOwner & player, int32 const defaultAnswer) { return get().ask(player, defaultAnswer); }
 bool GetPlayerInPveDungeonQuery::ask(EventContextOwner & player, bool const defaultAnswer) { return get().ask(player, defaultAnswer); }
+int32 GetLevelQuery::query(EventContextOwner & object, int32 const defaultAnswer) { return get().ask(object, defaultAnswer); }
 bool HasAdminAccessQuery::ask(EventContextOwner & player, bool const defaultAnswer) { return get().ask(player, defaultAnswer); }
 
 void ZoneStatusEvent::fire(EventContextOwner & owner, uint32 const value, std::map<CrcString, int32> const & teamScores, std::vector<PlayerStatus> const & entries)

@@ -18,8 +18,13 @@ class CollisionData;
 class Cutscene;
 class DestroyObjectMessage;
 class DungeonTemplate;
+class Item;
+class ItemTemplate;
+class MissionTemplate;
+class Timestamp;
 class MessageBase;
 class MessageReader;
+struct DungeonAccessData;
 struct PlayerStatus;
 class Object;
 
@@ -301,6 +306,54 @@ struct HasAdminAccessQuery
 {
 	static QueryType<bool> const & get();
 	static bool ask(EventContextOwner & player, bool defaultAnswer);
+};
+
+// ----------------------------------------------------------------------
+// Events the managers hear: the zone handlers fire them on the session context, or on an
+// object's context where noted.
+
+#define SESSION_EVENT_DECLARATION(Name, ...) \
+	struct Name \
+	{ \
+		static EventType<__VA_ARGS__> const & get(); \
+	};
+
+SESSION_EVENT_DECLARATION(AddAccountFlagsEvent, std::vector<uint32> const &)
+SESSION_EVENT_DECLARATION(RemoveAccountFlagsEvent, std::vector<uint32> const &)
+// The item id and its template.
+SESSION_EVENT_DECLARATION(AddItemToStashEvent, UniqueId const &, std::shared_ptr<ItemTemplate const> const &)
+SESSION_EVENT_DECLARATION(RemoveItemFromStashEvent, UniqueId const &)
+// The verdicts of a dungeon-access response, by dungeon id.
+SESSION_EVENT_DECLARATION(DungeonAccessDataUpdateEvent, std::map<uint32, DungeonAccessData> const &)
+// The network id of the object whose equipment changed.
+SESSION_EVENT_DECLARATION(EquipmentChangedEvent, uint32)
+SESSION_EVENT_DECLARATION(ItemDestroyedEvent)
+SESSION_EVENT_DECLARATION(PlayerLeveledEvent, Object &)
+// The object, the item, received, given by another player, purchased, the giver's name.
+SESSION_EVENT_DECLARATION(ReceivedItemEvent, std::shared_ptr<Object> const &, std::shared_ptr<Item> const &, bool, bool, bool, std::string const &)
+// Old name, new name.
+SESSION_EVENT_DECLARATION(CharacterNameChangedEvent, std::string const &, std::string const &)
+
+// On an object's context: the inventory slot change; flag and value; the mission progress;
+// action points and the time of the next one; the selected mission.
+SESSION_EVENT_DECLARATION(AdjustInventorySlotsEvent, int32)
+SESSION_EVENT_DECLARATION(GrantCharacterFlagEvent, uint32, bool)
+SESSION_EVENT_DECLARATION(RevokeCharacterFlagEvent, uint32, bool)
+SESSION_EVENT_DECLARATION(MissionProgressEvent, std::shared_ptr<MissionTemplate const> const &, int32, int32, int32, Timestamp const &, uint32)
+SESSION_EVENT_DECLARATION(UpdateActionPointsEvent, int32, Timestamp const &)
+
+struct MissionSelectedEvent
+{
+	static EventType<CrcString const &> const & get();
+	static void fire(EventContextOwner & player, CrcString const & missionName);
+};
+
+#undef SESSION_EVENT_DECLARATION
+
+struct GetLevelQuery
+{
+	static QueryType<int32> const & get();
+	static int32 query(EventContextOwner & object, int32 defaultAnswer);
 };
 
 #endif

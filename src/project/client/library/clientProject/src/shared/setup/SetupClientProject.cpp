@@ -6,6 +6,8 @@
 #include "shared/core/GestureTable.h"
 #include "shared/core/NotifyTable.h"
 #include "shared/game/DynamicData.h"
+#include "shared/game/SocialManager.h"
+#include "shared/network/DailyRewardMessageHandlers.h"
 #include "shared/ui/ActionPointUiHelper.h"
 
 #include "shared/core/ErrorReporter.h"
@@ -33,6 +35,10 @@ void SetupClientProject::install()
 	EmailTable::install();
 	GestureTable::install();
 	NotifyTable::install();
+	SocialManager::install();
+
+	// The zone messages' handlers, by class name.
+	DailyRewardDataMessageHandler::install();
 
 	// The user interface's helpers and windows, by class name.
 	ActionPointUiHelper::install();

@@ -8,6 +8,8 @@
 #include "shared/message/ChatMessages.h"
 #include "shared/message/SocialMessages.h"
 #include "shared/message/DungeonMessages.h"
+#include "shared/message/DungeonAccessMessages.h"
+#include "shared/message/DailyRewardMessages.h"
 #include "shared/message/AuctionMessages.h"
 #include "shared/message/StashMessages.h"
 #include "shared/message/StoreMessages.h"
@@ -108,6 +110,10 @@ namespace MessageCatalogueNamespace
 		entry<QuickJoinSpecificDungeonMessage>("QuickJoinSpecificDungeonMessage", "QuickJoinSpecificDungeon"),
 		entry<GameJoinResponseMessage>("GameJoinResponseMessage", "GameJoinResponse"),
 		entry<LeaveDungeonMessage>("LeaveDungeonMessage", "LeaveDungeon"),
+		entry<DungeonAccessDataRequestMessage>("DungeonAccessDataRequestMessage", "DungeonAccessDataRequest"),
+		entry<DungeonAccessDataResponseMessage>("DungeonAccessDataResponseMessage", "DungeonAccessDataResponse"),
+		entry<DailyRewardDataMessage>("DailyRewardDataMessage", "DailyRewardDataMessage"),
+		entry<DailyRewardGrantedMessage>("DailyRewardGrantedMessage", "DailyRewardGrantedMessage"),
 		entry<GlobalMetricsRequestMessage>("GlobalMetricsRequestMessage", "GlobalMetricsRequest"),
 		entry<GlobalMetricsResponseMessage>("GlobalMetricsResponseMessage", "GlobalMetricsResponse"),
 		entry<AuctionCreateRequestMessage>("AuctionCreateRequestMessage", "AuctionCreateRequest"),

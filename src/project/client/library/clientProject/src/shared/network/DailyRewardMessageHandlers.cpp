@@ -1,0 +1,60 @@
+#include "shared/network/DailyRewardMessageHandlers.h"
+
+#include "shared/game/DailyRewardManager.h"
+#include "shared/game/SessionEvents.h"
+#include "shared/message/MessageValidator.h"
+#include "shared/network/ZoneConnection.h"
+#include "shared/object/Object.h"
+
+namespace DailyRewardMessageHandlersNamespace
+{
+	MessageValidatorTrue ms_dataValidator;
+	MessageValidatorTrue ms_grantedValidator;
+
+	// The session's player, asked of the connection's owner; empty when there is none.
+	std::shared_ptr<Object> findSessionPlayer(NetworkConnection & connection)
+	{
+		GameConnection * const gameConnection = GameConnection::from(connection);
+		if (!gameConnection || !gameConnection->getOwner())
+			return nullptr;
+		return GetPlayerQuery::ask(*gameConnection->getOwner());
+	}
+}
+
+using namespace DailyRewardMessageHandlersNamespace;
+
+// ======================================================================
+
+DailyRewardDataMessageHandler::DailyRewardDataMessageHandler() :
+	TypedMessageHandler<DailyRewardDataMessage>("DailyRewardDataMessageHandler", &ms_dataValidator)
+{
+}
+
+DailyRewardDataMessageHandler::~DailyRewardDataMessageHandler() = default;
+
+void DailyRewardDataMessageHandler::install()
+{
+	MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), DailyRewardDataMessage::getStaticType(), std::make_shared<DailyRewardDataMessageHandler>());
+	MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), DailyRewardGrantedMessage::getStaticType(), std::make_shared<DailyRewardGrantedMessageHandler>());
+}
+
+void DailyRewardDataMessageHandler::handleMessage(NetworkConnection & connection, DailyRewardDataMessage const & message)
+{
+	if (std::shared_ptr<Object> const player = findSessionPlayer(connection))
+		DailyRewardDataReceivedEvent::get().fire(*player, message.isAvailable(), message.getConsecutiveRewards(), message.getNextRewardTime());
+}
+
+// ======================================================================
+
+DailyRewardGrantedMessageHandler::DailyRewardGrantedMessageHandler() :
+	TypedMessageHandler<DailyRewardGrantedMessage>("DailyRewardGrantedMessageHandler", &ms_grantedValidator)
+{
+}
+
+DailyRewardGrantedMessageHandler::~DailyRewardGrantedMessageHandler() = default;
+
+void DailyRewardGrantedMessageHandler::handleMessage(NetworkConnection & connection, DailyRewardGrantedMessage const & message)
+{
+	if (std::shared_ptr<Object> const player = findSessionPlayer(connection))
+		DailyRewardGrantedEvent::get().fire(*player, message.isPinched(), message.getCash());
+}
