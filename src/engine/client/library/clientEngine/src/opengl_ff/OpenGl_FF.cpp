@@ -678,11 +678,14 @@ void OpenGl_FF::applyVertexSource(int const baseVertex)
 	m_appliedBaseVertex = baseVertex;
 	VertexBufferFormat const & format = m_vertexFormat;
 	GLsizei const stride = format.getVertexSize();
-	uint8 * const base = m_vertexData + static_cast<ptrdiff_t>(stride) * baseVertex;
+	// An offset into the bound buffer object when there is no system memory: counted as a
+	// number, since a null pointer takes no arithmetic.
+	uintptr_t const base = reinterpret_cast<uintptr_t>(m_vertexData) + static_cast<uintptr_t>(static_cast<intptr_t>(stride) * baseVertex);
+	auto const at = [base](int const offset) { return reinterpret_cast<void const *>(base + static_cast<uintptr_t>(offset)); };
 
 	if (format.hasFlags(VertexBufferFormat::VBF_position))
 	{
-		OPENGL_FF_CALL(glVertexPointer, format.hasFlags(VertexBufferFormat::VBF_positionW) ? 4 : 3, GL_FLOAT, stride, static_cast<void const *>(base));
+		OPENGL_FF_CALL(glVertexPointer, format.hasFlags(VertexBufferFormat::VBF_positionW) ? 4 : 3, GL_FLOAT, stride, at(0));
 		OPENGL_FF_CALL(glEnableClientState, GL_VERTEX_ARRAY);
 	}
 	else
@@ -690,7 +693,7 @@ void OpenGl_FF::applyVertexSource(int const baseVertex)
 
 	if (format.hasFlags(VertexBufferFormat::VBF_normal))
 	{
-		OPENGL_FF_CALL(glNormalPointer, GL_FLOAT, stride, static_cast<void const *>(base + format.getNormalOffset()));
+		OPENGL_FF_CALL(glNormalPointer, GL_FLOAT, stride, at(format.getNormalOffset()));
 		OPENGL_FF_CALL(glEnableClientState, GL_NORMAL_ARRAY);
 	}
 	else
@@ -698,7 +701,7 @@ void OpenGl_FF::applyVertexSource(int const baseVertex)
 
 	if (format.hasFlags(VertexBufferFormat::VBF_color0))
 	{
-		OPENGL_FF_CALL(glColorPointer, 4, GL_UNSIGNED_BYTE, stride, static_cast<void const *>(base + format.getColor0Offset()));
+		OPENGL_FF_CALL(glColorPointer, 4, GL_UNSIGNED_BYTE, stride, at(format.getColor0Offset()));
 		OPENGL_FF_CALL(glEnableClientState, GL_COLOR_ARRAY);
 	}
 	else
@@ -718,7 +721,7 @@ void OpenGl_FF::applyVertexSource(int const baseVertex)
 		}
 		// A unit without a set of its own reads set 0.
 		int const set = unit < numberOfSets && format.getTextureCoordinateSetDimension(unit) >= 1 ? unit : 0;
-		OPENGL_FF_CALL(glTexCoordPointer, format.getTextureCoordinateSetDimension(set), GL_SHORT, stride, static_cast<void const *>(base + format.getTextureCoordinateSetOffset(set)));
+		OPENGL_FF_CALL(glTexCoordPointer, format.getTextureCoordinateSetDimension(set), GL_SHORT, stride, at(format.getTextureCoordinateSetOffset(set)));
 		OPENGL_FF_CALL(glEnableClientState, GL_TEXTURE_COORD_ARRAY);
 	}
 }

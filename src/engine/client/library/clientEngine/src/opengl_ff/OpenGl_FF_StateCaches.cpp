@@ -80,6 +80,27 @@ namespace OpenGl_FF_StateCachesNamespace
 		}
 	}
 
+	// One source and operand pair of a combine function: the cached values, their GL names and
+	// the stage's indices.
+	struct Argument
+	{
+		GLint & source;
+		GLenum sourceName;
+		int sourceIndex;
+		GLint & operand;
+		GLenum operandName;
+		int operandIndex;
+	};
+
+	void setArguments(Argument const (&arguments)[3], int const count)
+	{
+		for (int i = 0; i < count; ++i)
+		{
+			setEnvironment(arguments[i].source, arguments[i].sourceName, lookUp(cms_sources, arguments[i].sourceIndex));
+			setEnvironment(arguments[i].operand, arguments[i].operandName, lookUp(cms_operands, arguments[i].operandIndex));
+		}
+	}
+
 	void setCapability(GLenum const capability, bool const enabled)
 	{
 		if (enabled)
@@ -334,40 +355,22 @@ void OpenGl_FF::SamplerCache::applyStage(Unit & unit, TextureEnvironmentStage co
 		return;
 
 	setEnvironment(unit.m_combineRgb, GL_COMBINE_RGB, lookUp(cms_functions, stage.rgbCombineMode));
-	int const rgbArguments = getNumberOfRgbArguments(stage.rgbCombineMode);
-	if (rgbArguments >= 1)
+	Argument const rgbArguments[3] =
 	{
-		setEnvironment(unit.m_rgbSource0, GL_SRC0_RGB, lookUp(cms_sources, stage.rgbSource0));
-		setEnvironment(unit.m_rgbOperand0, GL_OPERAND0_RGB, lookUp(cms_operands, stage.rgbOperand0));
-	}
-	if (rgbArguments >= 2)
-	{
-		setEnvironment(unit.m_rgbSource1, GL_SRC1_RGB, lookUp(cms_sources, stage.rgbSource1));
-		setEnvironment(unit.m_rgbOperand1, GL_OPERAND1_RGB, lookUp(cms_operands, stage.rgbOperand1));
-	}
-	if (rgbArguments >= 3)
-	{
-		setEnvironment(unit.m_rgbSource2, GL_SRC2_RGB, lookUp(cms_sources, stage.rgbSource2));
-		setEnvironment(unit.m_rgbOperand2, GL_OPERAND2_RGB, lookUp(cms_operands, stage.rgbOperand2));
-	}
+		{unit.m_rgbSource0, GL_SRC0_RGB, stage.rgbSource0, unit.m_rgbOperand0, GL_OPERAND0_RGB, stage.rgbOperand0},
+		{unit.m_rgbSource1, GL_SRC1_RGB, stage.rgbSource1, unit.m_rgbOperand1, GL_OPERAND1_RGB, stage.rgbOperand1},
+		{unit.m_rgbSource2, GL_SRC2_RGB, stage.rgbSource2, unit.m_rgbOperand2, GL_OPERAND2_RGB, stage.rgbOperand2}
+	};
+	setArguments(rgbArguments, getNumberOfRgbArguments(stage.rgbCombineMode));
 
 	setEnvironment(unit.m_combineAlpha, GL_COMBINE_ALPHA, lookUp(cms_functions, stage.alphaCombineMode));
-	int const alphaArguments = getNumberOfAlphaArguments(stage.alphaCombineMode);
-	if (alphaArguments >= 1)
+	Argument const alphaArguments[3] =
 	{
-		setEnvironment(unit.m_alphaSource0, GL_SRC0_ALPHA, lookUp(cms_sources, stage.alphaSource0));
-		setEnvironment(unit.m_alphaOperand0, GL_OPERAND0_ALPHA, lookUp(cms_operands, stage.alphaOperand0));
-	}
-	if (alphaArguments >= 2)
-	{
-		setEnvironment(unit.m_alphaSource1, GL_SRC1_ALPHA, lookUp(cms_sources, stage.alphaSource1));
-		setEnvironment(unit.m_alphaOperand1, GL_OPERAND1_ALPHA, lookUp(cms_operands, stage.alphaOperand1));
-	}
-	if (alphaArguments >= 3)
-	{
-		setEnvironment(unit.m_alphaSource2, GL_SRC2_ALPHA, lookUp(cms_sources, stage.alphaSource2));
-		setEnvironment(unit.m_alphaOperand2, GL_OPERAND2_ALPHA, lookUp(cms_operands, stage.alphaOperand2));
-	}
+		{unit.m_alphaSource0, GL_SRC0_ALPHA, stage.alphaSource0, unit.m_alphaOperand0, GL_OPERAND0_ALPHA, stage.alphaOperand0},
+		{unit.m_alphaSource1, GL_SRC1_ALPHA, stage.alphaSource1, unit.m_alphaOperand1, GL_OPERAND1_ALPHA, stage.alphaOperand1},
+		{unit.m_alphaSource2, GL_SRC2_ALPHA, stage.alphaSource2, unit.m_alphaOperand2, GL_OPERAND2_ALPHA, stage.alphaOperand2}
+	};
+	setArguments(alphaArguments, getNumberOfAlphaArguments(stage.alphaCombineMode));
 
 	setEnvironment(unit.m_rgbScale, GL_RGB_SCALE, stage.rgbScale);
 	setEnvironment(unit.m_alphaScale, GL_ALPHA_SCALE, stage.alphaScale);
