@@ -2,7 +2,10 @@
 
 #include "headless/ScriptedInput.h"
 
+#include "shared/core/ErrorReporter.h"
 #include "shared/core/Os.h"
+
+#include <GLES/gl.h>
 
 #include <chrono>
 
@@ -11,6 +14,8 @@ HeadlessView::HeadlessView(int const width, int const height, ScriptedInput * co
 	m_height(height),
 	m_input(input),
 	m_presents(0),
+	m_glContext(),
+	m_framebuffer(),
 	m_displayDpi(0.0f),
 	m_frameCounter(),
 	m_textEntryShown(false),
@@ -23,29 +28,53 @@ HeadlessView::HeadlessView(int const width, int const height, ScriptedInput * co
 
 bool HeadlessView::createContext()
 {
+	m_glContext.makeCurrent();
+	return true;
+}
+
+bool HeadlessView::createGlContext()
+{
+	if (m_glContext.isCreated())
+		return true;
+	std::string error;
+	if (!m_glContext.create(error))
+	{
+		WARNING(true, ("HeadlessView: no OpenGL ES context: %s", error.c_str()));
+		return false;
+	}
+	m_framebuffer.emplace(&SurfacelessEglContext::getProcAddress);
 	return true;
 }
 
 bool HeadlessView::createFramebuffer()
 {
-	return true;
+	return m_framebuffer ? m_framebuffer->create(m_width, m_height) : true;
 }
 
 void HeadlessView::destroyFramebuffer()
 {
+	if (m_framebuffer)
+		m_framebuffer->destroy();
 }
 
 void HeadlessView::bindFramebuffer()
 {
+	if (m_framebuffer)
+		m_framebuffer->bind();
 }
 
 void HeadlessView::present()
 {
+	// Nothing shows the picture: it stays in the framebuffer for whoever reads it back.
+	if (m_framebuffer)
+		m_framebuffer->discardDepth();
 	++m_presents;
 }
 
 void HeadlessView::finish()
 {
+	if (m_glContext.isCreated())
+		glFinish();
 }
 
 void HeadlessView::show()
@@ -110,7 +139,7 @@ void HeadlessView::setDisplayDpi(float const dotsPerInch)
 
 PlatformView::ProcAddressLoader HeadlessView::getProcAddressLoader() const
 {
-	return nullptr;
+	return m_glContext.isCreated() ? &SurfacelessEglContext::getProcAddress : nullptr;
 }
 
 void HeadlessView::setFrameCounter(std::function<uint32()> const & counter)
@@ -121,6 +150,11 @@ void HeadlessView::setFrameCounter(std::function<uint32()> const & counter)
 int HeadlessView::getNumberOfPresents() const
 {
 	return m_presents;
+}
+
+bool HeadlessView::hasGlContext() const
+{
+	return m_glContext.isCreated();
 }
 
 bool HeadlessView::isTextEntryShown() const

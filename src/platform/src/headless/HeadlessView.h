@@ -1,6 +1,8 @@
 #ifndef INCLUDED_HeadlessView_H
 #define INCLUDED_HeadlessView_H
 
+#include "headless/ViewFramebuffer.h"
+#include "linux/SurfacelessEglContext.h"
 #include "shared/PlatformView.h"
 
 #include "shared/core/Types.h"
@@ -8,14 +10,17 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 
 class ScriptedInput;
 
-// The view of tests and CI: no window and no GL context; frames update the game and render
-// to nothing. Its input is a script, its steps due by the frames the view has run, and the
-// pacing thread wakes the main thread through a condition variable. A text entry's line is
-// kept for the test to read.
+// The view of tests and CI: no window. Without a GL renderer there is no GL context and
+// frames render to nothing; for one, the view makes a surfaceless context on Mesa's software
+// renderer and its own framebuffer of the screen size (RGB565 colour, 24-bit depth), which
+// frames draw into and presenting leaves as it is. Its input is a script, its steps due by
+// the frames the view has run, and the pacing thread wakes the main thread through a
+// condition variable. A text entry's line is kept for the test to read.
 class HeadlessView : public PlatformView
 {
 public:
@@ -23,6 +28,7 @@ public:
 	HeadlessView(int width, int height, ScriptedInput * input);
 
 	bool createContext() override;
+	bool createGlContext() override;
 	bool createFramebuffer() override;
 	void destroyFramebuffer() override;
 	void bindFramebuffer() override;
@@ -47,6 +53,7 @@ public:
 	// The density a test gives the headless display; none (0) by default.
 	void setDisplayDpi(float dotsPerInch);
 	int getNumberOfPresents() const;
+	bool hasGlContext() const;
 	bool isTextEntryShown() const;
 	std::string const & getTextEntryLine() const;
 
@@ -57,6 +64,8 @@ private:
 	int const m_height;
 	ScriptedInput * const m_input;
 	int m_presents;
+	SurfacelessEglContext m_glContext;
+	std::optional<ViewFramebuffer> m_framebuffer;
 	float m_displayDpi;
 	std::function<uint32()> m_frameCounter;
 	bool m_textEntryShown;

@@ -115,7 +115,8 @@ void ViewFramebuffer::discardDepth() const
 {
 	if (m_framebuffer && m_discardFramebuffer)
 	{
-		GLenum const depth = GL_DEPTH_EXT;
+		// An attachment of a framebuffer object, not the window's GL_DEPTH_EXT.
+		GLenum const depth = GL_DEPTH_ATTACHMENT_OES;
 		m_discardFramebuffer(GL_FRAMEBUFFER_OES, 1, &depth);
 	}
 }

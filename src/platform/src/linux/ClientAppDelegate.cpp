@@ -103,7 +103,10 @@ bool ClientAppDelegate::didFinishLaunching()
 	m_bridge->configure(BridgeSettings::read());
 
 	SetupClientEngine::Data clientEngineData;
-	clientEngineData.glProcAddressLoader = m_view.getProcAddressLoader();
+	// Headless, the view makes its GL context only for the GL renderer; without one the
+	// renderer is the null one.
+	if (SetupClientEngine::isGlRendererChosen() && m_view.createGlContext())
+		clientEngineData.glProcAddressLoader = m_view.getProcAddressLoader();
 	SetupClientEngine::install(clientEngineData);
 
 	SetupLoginProtocol::Data loginProtocolData;

@@ -101,6 +101,12 @@ bool Sdl2View::createContext()
 	return true;
 }
 
+bool Sdl2View::createGlContext()
+{
+	// The window's context is made with the window.
+	return m_context != nullptr;
+}
+
 void Sdl2View::logContextAttributes() const
 {
 	int red = 0;

@@ -25,6 +25,7 @@ public:
 	bool open(std::string & error);
 
 	bool createContext() override;
+	bool createGlContext() override;
 	bool createFramebuffer() override;
 	void destroyFramebuffer() override;
 	void bindFramebuffer() override;

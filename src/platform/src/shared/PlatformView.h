@@ -18,8 +18,12 @@ public:
 
 	virtual ~PlatformView() = default;
 
-	// Makes the GL context current (there is none headless); false when it cannot be made.
+	// Makes the GL context current (headless, only the one createGlContext made); false
+	// when it cannot be made.
 	virtual bool createContext() = 0;
+	// Where the view makes its GL context only for a renderer that draws with GL (headless):
+	// makes it now. True when the view has a GL context, current.
+	virtual bool createGlContext() = 0;
 	// Readies the framebuffer the frames draw into, cleared; false when it is not complete.
 	virtual bool createFramebuffer() = 0;
 	virtual void destroyFramebuffer() = 0;

@@ -49,6 +49,8 @@ protected:
 	{
 		std::vector<std::string> arguments{"quillmarch", "--data-dir", m_kit.getPath(), "--documents-dir", documents(), "--caches-dir", caches(), "--headless"};
 		arguments.insert(arguments.end(), extra.begin(), extra.end());
+		// Last, so that it closes whatever entries the test gave.
+		arguments.insert(arguments.end(), {"[ClientEngine/SetupClientEngine]", "renderer=" + m_renderer});
 		std::vector<char const *> argv;
 		for (std::string const & argument : arguments)
 			argv.push_back(argument.c_str());
@@ -100,6 +102,8 @@ protected:
 
 	static inline bool ms_exitEntryRan = false;
 
+	// The runs draw nothing unless a test asks for the GL renderer ("opengl_ff").
+	std::string m_renderer = "null";
 	ScopedThrowingErrorHandler m_errors;
 	InjectedClock m_clock;
 	TestDataKit m_kit;

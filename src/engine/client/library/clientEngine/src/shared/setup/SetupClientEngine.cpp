@@ -60,8 +60,7 @@ namespace SetupClientEngineNamespace
 	// except on the devices "nacl" and "flash" (in any case).
 	Graphics::Implementation * createRenderer(SetupClientEngine::Data const & data)
 	{
-		char const * const renderer = ConfigFile::getKeyString("ClientEngine/SetupClientEngine", "renderer", "opengl_ff");
-		if (StringUtilities::compareNoCase(renderer, "opengl_ff") == 0)
+		if (SetupClientEngine::isGlRendererChosen())
 		{
 			if (data.glProcAddressLoader)
 				return new OpenGl_FF(data.glProcAddressLoader);
@@ -74,6 +73,12 @@ namespace SetupClientEngineNamespace
 }
 
 using namespace SetupClientEngineNamespace;
+
+bool SetupClientEngine::isGlRendererChosen()
+{
+	char const * const renderer = ConfigFile::getKeyString("ClientEngine/SetupClientEngine", "renderer", "opengl_ff");
+	return StringUtilities::compareNoCase(renderer, "opengl_ff") == 0;
+}
 
 // The order is binding where a later area fetches resources or looks up factories of an
 // earlier one, and the ExitChain removes the areas in the reverse order. Each area that

@@ -24,6 +24,9 @@ public:
 
 	// Not guarded against a second call: the chains refuse the second set of names.
 	static void install(Data const & data);
+	// Whether the configuration's "renderer" asks for the OpenGL ES back end, so that a view
+	// that makes its GL context only on demand (headless) makes it before the install.
+	static bool isGlRendererChosen();
 
 private:
 	static void remove();
