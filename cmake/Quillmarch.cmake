@@ -31,6 +31,14 @@ if(QM_FUZZERS)
 endif()
 add_compile_options(${QM_COMMON_FLAGS})
 
+# Every test's environment. Mesa's software renderer rasterises on the calling thread, so
+# that tests running side by side do not each start a thread per core; LeakSanitizer leaves
+# alone what Mesa's and LLVM's own libraries keep for the life of the process. Two
+# properties of one value each, because a list would not survive test discovery.
+set(QM_TEST_ENVIRONMENT_PROPERTIES
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/LeakSanitizer.supp:print_suppressions=0"
+  ENVIRONMENT_MODIFICATION "LP_NUM_THREADS=set:0")
+
 # qm_library(NAME <name> [DEPS <targets...>] [PACKAGES <imported...>])
 function(qm_library)
   cmake_parse_arguments(QL "" "NAME" "DEPS;LIBS" ${ARGN})
@@ -82,7 +90,7 @@ function(_qm_test_executable name sources deps)
   target_compile_options(${name} PRIVATE ${QM_WARNINGS})
   target_link_libraries(${name} PRIVATE ${deps} testSupport GTest::gtest GTest::gmock GTest::gtest_main)
   # Each test runs in a process of its own: the engine's services are process-wide.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120 ${QM_TEST_ENVIRONMENT_PROPERTIES})
 endfunction()
 
 # qm_benchmarks(LIBRARY <name> [DEPS <targets...>])
@@ -102,7 +110,7 @@ function(qm_benchmarks)
   if(QM_TESTS)
     # A short run in every test pass keeps the benchmarks working; figures come from Release builds.
     add_test(NAME ${name}.smoke COMMAND ${name} --benchmark_min_time=0.001)
-    set_tests_properties(${name}.smoke PROPERTIES TIMEOUT 600)
+    set_tests_properties(${name}.smoke PROPERTIES TIMEOUT 600 ${QM_TEST_ENVIRONMENT_PROPERTIES})
   endif()
 endfunction()
 
@@ -128,7 +136,7 @@ function(qm_fuzzers)
       target_link_libraries(${target}_replay PRIVATE ${QF_LIBRARY} ${QF_DEPS} testSupport fuzzReplayMain)
       add_test(NAME ${target}.corpus
         COMMAND ${target}_replay ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${target}_corpus)
-      set_tests_properties(${target}.corpus PROPERTIES TIMEOUT 600)
+      set_tests_properties(${target}.corpus PROPERTIES TIMEOUT 600 ${QM_TEST_ENVIRONMENT_PROPERTIES})
     endif()
   endforeach()
 endfunction()

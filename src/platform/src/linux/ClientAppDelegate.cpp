@@ -102,7 +102,9 @@ bool ClientAppDelegate::didFinishLaunching()
 		Os::setScreenDpi(displayDpi);
 	m_bridge->configure(BridgeSettings::read());
 
-	SetupClientEngine::install(SetupClientEngine::Data());
+	SetupClientEngine::Data clientEngineData;
+	clientEngineData.glProcAddressLoader = m_view.getProcAddressLoader();
+	SetupClientEngine::install(clientEngineData);
 
 	SetupLoginProtocol::Data loginProtocolData;
 	loginProtocolData.codeVersion = CodeVersion::getCodeVersion();

@@ -1,27 +1,16 @@
 #include "sdl2/Sdl2View.h"
 
 #include "linux/EglDisplay.h"
+#include "shared/ExtensionString.h"
 
 #include "shared/core/ErrorReporter.h"
 
 #include <GLES/gl.h>
 #include <GLES/glext.h>
 
-#include <cstring>
-
 namespace Sdl2ViewNamespace
 {
 	char const * const cms_title = "Quillmarch";
-
-	// The name followed by a blank or the end of the extension string.
-	bool hasExtension(char const * const extensions, char const * const name)
-	{
-		size_t const length = strlen(name);
-		for (char const * found = extensions ? strstr(extensions, name) : nullptr; found; found = strstr(found + 1, name))
-			if ((found == extensions || found[-1] == ' ') && (found[length] == ' ' || found[length] == '\0'))
-				return true;
-		return false;
-	}
 }
 
 using namespace Sdl2ViewNamespace;

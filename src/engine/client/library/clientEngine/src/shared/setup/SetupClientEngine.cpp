@@ -36,8 +36,11 @@
 #include "shared/validation/ClientIconValidator.h"
 #include "shared/validation/ClientObjectTemplateValidator.h"
 
+#include "opengl_ff/OpenGl_FF.h"
+
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
+#include "shared/core/ErrorReporter.h"
 #include "shared/core/Os.h"
 #include "shared/core/StringUtilities.h"
 #include "shared/graphics/ShaderMaterialTemplate.h"
@@ -49,12 +52,18 @@ namespace SetupClientEngineNamespace
 	// Made here and kept until the set-up's remove; the facade only refers to it.
 	Graphics::Implementation * ms_ownedRenderer = nullptr;
 
-	// The key "renderer" of "ClientEngine/SetupClientEngine" will pick the OpenGL ES back end
-	// with "opengl_ff" (its default, in any case) once that back end exists; until then every
-	// value gives the null renderer. It is fixed function except on the devices "nacl" and
-	// "flash" (in any case).
-	Graphics::Implementation * createRenderer()
+	// "opengl_ff" (the default, in any case) makes the OpenGL ES back end where the view has a
+	// GL context; anything else, or no context, the null renderer, which is fixed function
+	// except on the devices "nacl" and "flash" (in any case).
+	Graphics::Implementation * createRenderer(SetupClientEngine::Data const & data)
 	{
+		char const * const renderer = ConfigFile::getKeyString("ClientEngine/SetupClientEngine", "renderer", "opengl_ff");
+		if (StringUtilities::compareNoCase(renderer, "opengl_ff") == 0)
+		{
+			if (data.glProcAddressLoader)
+				return new OpenGl_FF(data.glProcAddressLoader);
+			REPORT_INFORMATION(("SetupClientEngine: no GL context: the null renderer draws"));
+		}
 		char const * const device = ConfigFile::getKeyString("Config", "device", "");
 		bool const fixedFunction = StringUtilities::compareNoCase(device, "nacl") != 0 && StringUtilities::compareNoCase(device, "flash") != 0;
 		return new NullRenderer(Os::getScreenWidth(), Os::getScreenHeight(), fixedFunction);
@@ -81,7 +90,7 @@ void SetupClientEngine::install(Data const & data)
 	ClientAlterTaskManager::install(data.useTaskThreads);
 	ClientEngineConfig::install();
 
-	ms_ownedRenderer = createRenderer();
+	ms_ownedRenderer = createRenderer(data);
 	Graphics::install(ms_ownedRenderer);
 
 	// Graphics.

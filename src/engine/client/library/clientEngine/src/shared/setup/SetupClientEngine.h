@@ -17,6 +17,9 @@ public:
 		bool enableRotateProperties = true;
 		// Carried for the callers that fill it; install does not read it.
 		int32 reserved = 0;
+		// The view's OpenGL ES entry-point loader; without one there is no GL context and the
+		// renderer is the null one whatever "renderer" says.
+		void * (*glProcAddressLoader)(char const * name) = nullptr;
 	};
 
 	// Not guarded against a second call: the chains refuse the second set of names.
