@@ -6,11 +6,12 @@
 
 #include <cstring>
 
-class CapturingRenderer::VertexData : public NullRenderer::DiscardableVertexBufferData
+// Keeps the raw lock, and lets the recording renderer decode it for its draws.
+class CapturingRenderer::VertexData : public RecordingRenderer::RecordingVertexBufferData
 {
 public:
-	VertexData(DiscardableVertexBuffer & owner, std::shared_ptr<Locks> const & locks) :
-		NullRenderer::DiscardableVertexBufferData(owner),
+	VertexData(DiscardableVertexBuffer & owner, std::shared_ptr<Locks> const & locks, std::shared_ptr<VertexSink> const & sink) :
+		RecordingRenderer::RecordingVertexBufferData(owner, sink),
 		m_locks(locks)
 	{
 	}
@@ -18,7 +19,7 @@ public:
 	void * lock(int const first, int const count) override
 	{
 		m_count = count;
-		m_data = NullRenderer::DiscardableVertexBufferData::lock(first, count);
+		m_data = RecordingRenderer::RecordingVertexBufferData::lock(first, count);
 		return m_data;
 	}
 
@@ -28,7 +29,7 @@ public:
 		uint8 const * const data = static_cast<uint8 const *>(m_data);
 		if (std::shared_ptr<Locks> const locks = m_locks.lock())
 			locks->vertices.push_back(Vertices{format, std::vector<uint8>(data, data + static_cast<size_t>(m_count) * static_cast<size_t>(format.getVertexSize()))});
-		NullRenderer::DiscardableVertexBufferData::unlock();
+		RecordingRenderer::RecordingVertexBufferData::unlock();
 	}
 
 private:
@@ -104,5 +105,5 @@ std::shared_ptr<Graphics::DiscardableIndexBufferData> CapturingRenderer::createD
 
 std::shared_ptr<Graphics::DiscardableVertexBufferData> CapturingRenderer::createDiscardableVertexBufferData(DiscardableVertexBuffer & owner)
 {
-	return std::make_shared<VertexData>(owner, m_locks);
+	return std::make_shared<VertexData>(owner, m_locks, getVertexSink());
 }

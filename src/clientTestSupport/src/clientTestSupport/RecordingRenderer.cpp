@@ -7,7 +7,6 @@
 #include "shared/graphics/ShaderTemplate.h"
 #include "shared/graphics/Texture.h"
 #include "shared/graphics/VertexBufferFormat.h"
-#include "shared/graphics/nullRenderer/NullRendererData.h"
 
 #include "shared/data/Tag.h"
 
@@ -39,72 +38,60 @@ namespace RecordingRendererNamespace
 
 using namespace RecordingRendererNamespace;
 
-// A null discardable buffer that decodes its vertices for the renderer before unlocking.
-class RecordingRenderer::RecordingVertexBufferData : public NullRenderer::DiscardableVertexBufferData
+RecordingRenderer::RecordingVertexBufferData::RecordingVertexBufferData(DiscardableVertexBuffer & owner, std::shared_ptr<VertexSink> const & sink) :
+	NullRenderer::DiscardableVertexBufferData(owner),
+	m_sink(sink),
+	m_locked(nullptr),
+	m_count(0)
 {
-public:
-	typedef std::map<HardwareVertexBuffer const *, std::vector<Vertex>> Sink;
+}
 
-	RecordingVertexBufferData(DiscardableVertexBuffer & owner, std::shared_ptr<Sink> const & sink) :
-		NullRenderer::DiscardableVertexBufferData(owner),
-		m_sink(sink),
-		m_locked(nullptr),
-		m_count(0)
-	{
-	}
+void * RecordingRenderer::RecordingVertexBufferData::lock(int const first, int const count)
+{
+	m_locked = static_cast<uint8 const *>(NullRenderer::DiscardableVertexBufferData::lock(first, count));
+	m_count = count;
+	return const_cast<uint8 *>(m_locked);
+}
 
-	void * lock(int const first, int const count) override
-	{
-		m_locked = static_cast<uint8 const *>(NullRenderer::DiscardableVertexBufferData::lock(first, count));
-		m_count = count;
-		return const_cast<uint8 *>(m_locked);
-	}
+void RecordingRenderer::RecordingVertexBufferData::unlock()
+{
+	if (m_locked)
+		(*m_sink)[&getOwner()] = decode();
+	m_locked = nullptr;
+	NullRenderer::DiscardableVertexBufferData::unlock();
+}
 
-	void unlock() override
+std::vector<RecordingRenderer::Vertex> RecordingRenderer::RecordingVertexBufferData::decode() const
+{
+	VertexBufferFormat const & format = getOwner().getFormat();
+	std::vector<Vertex> vertices(static_cast<size_t>(m_count));
+	for (int index = 0; index < m_count; ++index)
 	{
-		if (m_locked)
-			(*m_sink)[&getOwner()] = decode();
-		m_locked = nullptr;
-		NullRenderer::DiscardableVertexBufferData::unlock();
-	}
-
-private:
-	std::vector<Vertex> decode() const
-	{
-		VertexBufferFormat const & format = getOwner().getFormat();
-		std::vector<Vertex> vertices(static_cast<size_t>(m_count));
-		for (int index = 0; index < m_count; ++index)
+		uint8 const * const bytes = m_locked + static_cast<ptrdiff_t>(index) * format.getVertexSize();
+		Vertex & vertex = vertices[static_cast<size_t>(index)];
+		if (format.hasFlags(VertexBufferFormat::VBF_position))
 		{
-			uint8 const * const bytes = m_locked + static_cast<ptrdiff_t>(index) * format.getVertexSize();
-			Vertex & vertex = vertices[static_cast<size_t>(index)];
-			if (format.hasFlags(VertexBufferFormat::VBF_position))
-			{
-				float position[3];
-				memcpy(position, bytes + format.getPositionOffset(), sizeof(position));
-				vertex.x = position[0];
-				vertex.y = position[1];
-				vertex.z = position[2];
-			}
-			if (format.hasFlags(VertexBufferFormat::VBF_color0))
-			{
-				uint8 const * const rgba = bytes + format.getColor0Offset();
-				vertex.color = PackedArgb(rgba[3], rgba[0], rgba[1], rgba[2]);
-			}
-			if (format.getNumberOfTextureCoordinateSets() > 0 && format.getTextureCoordinateSetDimension(0) >= 2)
-			{
-				int16 coordinates[2];
-				memcpy(coordinates, bytes + format.getTextureCoordinateSetOffset(0), sizeof(coordinates));
-				vertex.u = static_cast<float>(coordinates[0]) / 4096.0f;
-				vertex.v = static_cast<float>(coordinates[1]) / 4096.0f;
-			}
+			float position[3];
+			memcpy(position, bytes + format.getPositionOffset(), sizeof(position));
+			vertex.x = position[0];
+			vertex.y = position[1];
+			vertex.z = position[2];
 		}
-		return vertices;
+		if (format.hasFlags(VertexBufferFormat::VBF_color0))
+		{
+			uint8 const * const rgba = bytes + format.getColor0Offset();
+			vertex.color = PackedArgb(rgba[3], rgba[0], rgba[1], rgba[2]);
+		}
+		if (format.getNumberOfTextureCoordinateSets() > 0 && format.getTextureCoordinateSetDimension(0) >= 2)
+		{
+			int16 coordinates[2];
+			memcpy(coordinates, bytes + format.getTextureCoordinateSetOffset(0), sizeof(coordinates));
+			vertex.u = static_cast<float>(coordinates[0]) / 4096.0f;
+			vertex.v = static_cast<float>(coordinates[1]) / 4096.0f;
+		}
 	}
-
-	std::shared_ptr<Sink> const m_sink;
-	uint8 const * m_locked;
-	int m_count;
-};
+	return vertices;
+}
 
 RecordingRenderer::RecordingRenderer(int const width, int const height, bool const fixedFunction) :
 	NullRenderer(width, height, fixedFunction),
@@ -113,7 +100,7 @@ RecordingRenderer::RecordingRenderer(int const width, int const height, bool con
 	m_shader(),
 	m_scissor(),
 	m_vertexBuffer(nullptr),
-	m_unlockedVertices(std::make_shared<RecordingVertexBufferData::Sink>())
+	m_unlockedVertices(std::make_shared<VertexSink>())
 {
 }
 

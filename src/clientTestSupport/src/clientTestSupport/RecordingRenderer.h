@@ -2,6 +2,7 @@
 #define INCLUDED_RecordingRenderer_H
 
 #include "shared/graphics/nullRenderer/NullRenderer.h"
+#include "shared/graphics/nullRenderer/NullRendererData.h"
 
 #include "shared/math/IntRectangle.h"
 #include "shared/math/PackedArgb.h"
@@ -91,11 +92,30 @@ public:
 	std::shared_ptr<Graphics::DiscardableVertexBufferData> createDiscardableVertexBufferData(DiscardableVertexBuffer & owner) override;
 
 protected:
+	typedef std::map<HardwareVertexBuffer const *, std::vector<Vertex>> VertexSink;
+
+	// A null discardable buffer that decodes its vertices into the sink before unlocking; a
+	// renderer that captures more derives its buffers from it.
+	class RecordingVertexBufferData : public NullRenderer::DiscardableVertexBufferData
+	{
+	public:
+		RecordingVertexBufferData(DiscardableVertexBuffer & owner, std::shared_ptr<VertexSink> const & sink);
+
+		void * lock(int first, int count) override;
+		void unlock() override;
+
+	private:
+		std::vector<Vertex> decode() const;
+
+		std::shared_ptr<VertexSink> const m_sink;
+		uint8 const * m_locked;
+		int m_count;
+	};
+
 	void record(std::string const & call);
+	std::shared_ptr<VertexSink> const & getVertexSink() const { return m_unlockedVertices; }
 
 private:
-	class RecordingVertexBufferData;
-
 	std::vector<std::string> m_calls;
 	std::vector<Draw> m_draws;
 	// Not kept alive: the exit chain releases shaders while a renderer may still exist.
@@ -104,7 +124,7 @@ private:
 	HardwareVertexBuffer const * m_vertexBuffer;
 	// The vertices of each discardable buffer at its last unlock, by buffer; shared with the
 	// buffers' data, which may outlive the renderer until the exit chain runs.
-	std::shared_ptr<std::map<HardwareVertexBuffer const *, std::vector<Vertex>>> const m_unlockedVertices;
+	std::shared_ptr<VertexSink> const m_unlockedVertices;
 };
 
 #endif

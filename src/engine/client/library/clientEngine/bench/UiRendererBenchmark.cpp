@@ -17,6 +17,7 @@
 #include "shared/setup/SetupSharedEngine.h"
 
 #include "clientTestSupport/GraphicsInstalls.h"
+#include "clientTestSupport/HandMadeFont.h"
 #include "starterDataKit/TextureKitFiles.h"
 #include "testSupport/TestDataKit.h"
 
@@ -45,30 +46,13 @@ namespace UiRendererBenchmarkNamespace
 	// Lower-case letters of 7 × 10 pixels advancing 8, a space advancing 4.
 	std::shared_ptr<Font> makeFont(std::shared_ptr<Texture> const & texture)
 	{
-		std::vector<Font::GlyphEntry> glyphs;
-		Font::GlyphEntry space;
-		space.code = ' ';
-		space.glyph.advance = 4;
-		glyphs.push_back(space);
-		for (char letter = 'a'; letter <= 'z'; ++letter)
-		{
-			Font::GlyphEntry entry;
-			entry.code = letter;
-			entry.glyph.width = 7;
-			entry.glyph.height = 10;
-			entry.glyph.advance = 8;
-			glyphs.push_back(entry);
-		}
-		std::vector<FontAtlas::Position> positions(glyphs.size());
-		for (size_t index = 0; index < positions.size(); ++index)
-		{
-			positions[index].x = static_cast<int>(index % 8) * 8;
-			positions[index].y = static_cast<int>(index / 8) * 12;
-		}
-		std::shared_ptr<Font> const font = std::make_shared<Font>(CrcString("font/bench.fnt"));
-		font->setGlyphs(12, 10, std::move(glyphs), std::vector<Font::KerningEntry>());
-		font->setAtlas(texture, 64, 64, positions.data());
-		return font;
+		HandMadeFont::Layout layout;
+		layout.drawnCharacters = HandMadeFont::lowerCaseLetters();
+		layout.glyphWidth = 7;
+		layout.glyphHeight = 10;
+		layout.advance = 8;
+		layout.spaceAdvance = 4;
+		return HandMadeFont::make(layout, texture);
 	}
 
 	std::vector<std::string> makeLines(bool const colourGroups)
@@ -150,11 +134,13 @@ namespace UiRendererBenchmarkNamespace
 	{
 		InstalledUi ui;
 		UiRenderer uiRenderer;
+		// As an image hands itself to the renderer.
+		std::shared_ptr<UiImage const> const image = ui.image;
 		ui.beginScene();
 		for (auto _ : state)
 		{
 			for (int index = 0; index < cms_numberOfImages; ++index)
-				uiRenderer.addImage(ui.image, imagePosition(index), Vector2d(24.0f, 10.0f), Rectangle2d(0.0f, 0.0f, 1.0f, 1.0f), 0, 0, 0.0f, 1.0f);
+				uiRenderer.addImage(image, imagePosition(index), Vector2d(24.0f, 10.0f), Rectangle2d(0.0f, 0.0f, 1.0f, 1.0f), 0, 0, 0.0f, 1.0f);
 			uiRenderer.submitDrawCommand(Vector2d(0.0f, 0.0f));
 		}
 		ui.endScene();

@@ -7,6 +7,7 @@
 #include "shared/core/CrcString.h"
 #include "shared/core/ErrorReporter.h"
 
+#include "clientTestSupport/HandMadeFont.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <cstdint>
@@ -19,19 +20,13 @@ namespace UiMarkupFuzzNamespace
 	// Every printable character advances 3 and is drawn; no kerning, so run widths add up.
 	std::shared_ptr<Font> makeFont()
 	{
-		std::vector<Font::GlyphEntry> glyphs;
-		for (int32 code = ' '; code < 0x7f; ++code)
-		{
-			Font::GlyphEntry entry;
-			entry.code = code;
-			entry.glyph.width = 2;
-			entry.glyph.height = 4;
-			entry.glyph.advance = 3;
-			glyphs.push_back(entry);
-		}
-		std::shared_ptr<Font> const font = std::make_shared<Font>(CrcString("font/fuzz.fnt"));
-		font->setGlyphs(9, 7, std::move(glyphs), std::vector<Font::KerningEntry>());
-		return font;
+		HandMadeFont::Layout layout;
+		for (char character = ' '; character < 0x7f; ++character)
+			layout.drawnCharacters += character;
+		layout.glyphWidth = 2;
+		layout.glyphHeight = 4;
+		layout.advance = 3;
+		return HandMadeFont::make(layout);
 	}
 }
 

@@ -15,6 +15,7 @@
 #include "shared/setup/SetupSharedEngine.h"
 
 #include "clientTestSupport/GraphicsInstalls.h"
+#include "clientTestSupport/HandMadeFont.h"
 #include "clientTestSupport/RecordingRenderer.h"
 #include "starterDataKit/TextureKitFiles.h"
 #include "testSupport/DataFileBuilder.h"
@@ -67,30 +68,10 @@ namespace UiRenderTestKit
 	// draws nothing; no kerning. Line height 12.
 	inline std::shared_ptr<Font> makeFont(std::shared_ptr<Texture> const & texture)
 	{
-		std::vector<Font::GlyphEntry> glyphs;
-		Font::GlyphEntry space;
-		space.code = ' ';
-		space.glyph.advance = 3;
-		glyphs.push_back(space);
-		for (char letter = 'a'; letter <= 'z'; ++letter)
-		{
-			Font::GlyphEntry entry;
-			entry.code = letter;
-			entry.glyph.width = 5;
-			entry.glyph.height = 8;
-			entry.glyph.advance = 6;
-			glyphs.push_back(entry);
-		}
-		std::vector<FontAtlas::Position> positions(glyphs.size());
-		for (size_t index = 0; index < positions.size(); ++index)
-		{
-			positions[index].x = static_cast<int>(index % 8) * 8;
-			positions[index].y = static_cast<int>(index / 8) * 8;
-		}
-		std::shared_ptr<Font> const font = std::make_shared<Font>(CrcString("font/hand.fnt"));
-		font->setGlyphs(12, 10, std::move(glyphs), std::vector<Font::KerningEntry>());
-		font->setAtlas(texture, 64, 64, positions.data());
-		return font;
+		HandMadeFont::Layout layout;
+		layout.drawnCharacters = HandMadeFont::lowerCaseLetters();
+		layout.spaceAdvance = 3;
+		return HandMadeFont::make(layout, texture);
 	}
 
 	class UiRenderFixture : public ::testing::Test

@@ -73,6 +73,10 @@ public:
 	// quads, nine times as many with the outline (its eight quads before each glyph's own):
 	// the caller locks, binds the texture and draws. Fatal for a stream of another format.
 	void writeText(VertexBufferWriteStream & stream, char const * text, PackedArgb const & color, bool outline, PackedArgb const & outlineColor, float x, float y) const;
+	// Writes the quads of at most maximumGlyphs drawn glyphs from the character on, moving the
+	// pen; answers the character after the last one written (the text's end, or the next
+	// character with a drawn glyph). Drawers that split a long text go piece by piece with it.
+	char const * writeGlyphs(VertexBufferWriteStream & stream, char const * text, int maximumGlyphs, PackedArgb const & color, bool outline, PackedArgb const & outlineColor, float & penX, float y) const;
 
 	int32 getTextWidth(char const * text) const;
 	int32 getLineHeight() const;
@@ -101,10 +105,6 @@ private:
 	static void remove();
 	static void fetchShader();
 
-	// Writes the quads of at most maximumGlyphs drawn glyphs from the character on, moving the
-	// pen; answers the character after the last one written (the text's end, or the next
-	// character with a drawn glyph).
-	char const * writeGlyphs(VertexBufferWriteStream & stream, char const * text, int maximumGlyphs, PackedArgb const & color, bool outline, PackedArgb const & outlineColor, float & penX, float y) const;
 
 	std::vector<GlyphEntry> m_glyphs;
 	Glyph m_defaultGlyph;

@@ -183,19 +183,69 @@ namespace UiRendererNamespace
 			staticShader->setTexture(cms_uiRendererMainTag, texture);
 	}
 
+	// One vertex of an image quad before it is written.
+	struct ImageCorner
+	{
+		float x;
+		float y;
+		float u;
+		float v;
+		PackedArgb color;
+	};
+
+	int const cms_uiImageBlock = 64;
+
+	// The four corners of an item, top left, bottom left, bottom right, top right: moved by the
+	// offset, the sub-rectangle's part of the image's UV rectangle, the corner colours with the
+	// opacity's share of their alpha, and turned about the centre.
+	void computeImageCorners(UiRenderer::UiDrawCommand::ImageItem const & item, Vector2d const & offset, ImageCorner * const corners)
+	{
+		float const xA = offset.x + item.position.x;
+		float const yA = offset.y + item.position.y;
+		float const xB = xA + item.size.x;
+		float const yB = yA + item.size.y;
+
+		Rectangle2d const & uv = item.image->getUvRectangle();
+		Rectangle2d const & part = item.subRectangle;
+		float const uWidth = uv.getX1() - uv.getX0();
+		float const vHeight = uv.getY1() - uv.getY0();
+		float const uA = uv.getX0() + part.getX0() * uWidth;
+		float const uB = uv.getX0() + part.getX1() * uWidth;
+		float const vA = uv.getY0() + part.getY0() * vHeight;
+		float const vB = uv.getY0() + part.getY1() * vHeight;
+
+		PackedArgb colors[UiImage::CI_count];
+		item.image->getCornerColors(colors, part);
+		float const opacity = std::clamp(item.opacity, 0.0f, 1.0f);
+
+		corners[0] = ImageCorner{xA, yA, uA, vA, colors[0]};
+		corners[1] = ImageCorner{xA, yB, uA, vB, colors[1]};
+		corners[2] = ImageCorner{xB, yB, uB, vB, colors[2]};
+		corners[3] = ImageCorner{xB, yA, uB, vA, colors[3]};
+		for (int index = 0; index < 4; ++index)
+			corners[index].color.setA(static_cast<uint8>(static_cast<float>(corners[index].color.getA()) * opacity));
+
+		if (item.rotation != 0.0f)
+		{
+			float const centerX = (xA + xB) * 0.5f;
+			float const centerY = (yA + yB) * 0.5f;
+			float const cosine = std::cos(item.rotation);
+			float const sine = std::sin(item.rotation);
+			for (int index = 0; index < 4; ++index)
+			{
+				float const dx = corners[index].x - centerX;
+				float const dy = corners[index].y - centerY;
+				corners[index].x = centerX + dx * cosine - dy * sine;
+				corners[index].y = centerY + dx * sine + dy * cosine;
+			}
+		}
+	}
+
 	void drawUiBatch(Graphics::DrawInterface & drawInterface, std::shared_ptr<Shader> const & shader, DiscardableVertexBuffer const & buffer)
 	{
 		drawInterface.setShader(shader, 0, cms_uiRendererOpaqueWhite);
 		drawInterface.setVertexBuffer(buffer);
 		drawInterface.drawQuadList();
-	}
-
-	void writeUiVertex(VertexBufferWriteStream & stream, float const x, float const y, PackedArgb const & color, float const u, float const v)
-	{
-		stream.setPosition(Vector(x, y, 0.0f));
-		stream.setColor(color);
-		stream.setTextureCoordinates(0, u, v);
-		stream.advance();
 	}
 }
 
@@ -439,8 +489,12 @@ void UiRenderer::UiDrawCommand::execute(Graphics::DrawInterface & drawInterface)
 		drawTexts(drawInterface, pass->texts);
 		drawInterface.popScissorRect();
 	}
-	m_passes.clear();
-	startPass();
+	// The first pass is kept, emptied, so that its lists keep their room for the next frame.
+	std::shared_ptr<Pass> const first = m_passes.front();
+	first->clip = m_clipStack.back();
+	first->images.clear();
+	first->texts.clear();
+	m_passes.assign(1, first);
 }
 
 // Batches break where the texture or the blend mode changes, and where the buffer or the
@@ -483,48 +537,23 @@ void UiRenderer::UiDrawCommand::drawImageBatch(Graphics::DrawInterface & drawInt
 
 	{
 		VertexBufferWriteStream stream = buffer.lock(0, static_cast<int>(end - begin) * cms_uiVerticesPerQuad);
-		for (ImageItem const * item = begin; item != end; ++item)
+		// Corners are worked out a block of items at a time and then written in a loop that
+		// calls nothing, so that the stream stays in registers while it writes.
+		ImageCorner corners[cms_uiImageBlock * cms_uiVerticesPerQuad];
+		for (ImageItem const * blockBegin = begin; blockBegin != end;)
 		{
-			float const xA = m_offset.x + item->position.x;
-			float const yA = m_offset.y + item->position.y;
-			float const xB = xA + item->size.x;
-			float const yB = yA + item->size.y;
-
-			Rectangle2d const & uv = item->image->getUvRectangle();
-			Rectangle2d const & part = item->subRectangle;
-			float const uWidth = uv.getX1() - uv.getX0();
-			float const vHeight = uv.getY1() - uv.getY0();
-			float const uA = uv.getX0() + part.getX0() * uWidth;
-			float const uB = uv.getX0() + part.getX1() * uWidth;
-			float const vA = uv.getY0() + part.getY0() * vHeight;
-			float const vB = uv.getY0() + part.getY1() * vHeight;
-
-			PackedArgb colors[UiImage::CI_count];
-			item->image->getCornerColors(colors, part);
-			for (PackedArgb & color : colors)
-				color.setA(static_cast<uint8>(static_cast<float>(color.getA()) * std::clamp(item->opacity, 0.0f, 1.0f)));
-
-			// Top left, bottom left, bottom right, top right.
-			float xs[4] = {xA, xA, xB, xB};
-			float ys[4] = {yA, yB, yB, yA};
-			if (item->rotation != 0.0f)
+			ImageItem const * const blockEnd = blockBegin + std::min<ptrdiff_t>(end - blockBegin, cms_uiImageBlock);
+			ImageCorner * corner = corners;
+			for (ImageItem const * item = blockBegin; item != blockEnd; ++item, corner += cms_uiVerticesPerQuad)
+				computeImageCorners(*item, m_offset, corner);
+			for (ImageCorner const * written = corners; written != corner; ++written)
 			{
-				float const centerX = (xA + xB) * 0.5f;
-				float const centerY = (yA + yB) * 0.5f;
-				float const cosine = std::cos(item->rotation);
-				float const sine = std::sin(item->rotation);
-				for (int corner = 0; corner < 4; ++corner)
-				{
-					float const dx = xs[corner] - centerX;
-					float const dy = ys[corner] - centerY;
-					xs[corner] = centerX + dx * cosine - dy * sine;
-					ys[corner] = centerY + dx * sine + dy * cosine;
-				}
+				stream.setPosition(Vector(written->x, written->y, 0.0f));
+				stream.setColor(written->color);
+				stream.setTextureCoordinates(0, written->u, written->v);
+				stream.advance();
 			}
-			writeUiVertex(stream, xs[0], ys[0], colors[0], uA, vA);
-			writeUiVertex(stream, xs[1], ys[1], colors[1], uA, vB);
-			writeUiVertex(stream, xs[2], ys[2], colors[2], uB, vB);
-			writeUiVertex(stream, xs[3], ys[3], colors[3], uB, vA);
+			blockBegin = blockEnd;
 		}
 	}
 	buffer.unlock();
@@ -601,31 +630,20 @@ void UiRenderer::UiDrawCommand::drawTextBatch(Graphics::DrawInterface & drawInte
 // that starts where the pen stood after the pieces before it.
 void UiRenderer::UiDrawCommand::drawLongText(Graphics::DrawInterface & drawInterface, DiscardableVertexBuffer & buffer, std::shared_ptr<Shader> const & shader, TextItem const & item, int const maximumQuads) const
 {
-	Font const & font = *item.font;
 	int const quadsPerGlyph = item.outline ? cms_uiQuadsPerOutlinedGlyph : 1;
 	int const glyphsPerPiece = maximumQuads / quadsPerGlyph;
-	TextItem piece = item;
-	char const * character = item.text.c_str();
-	int32 penX = item.x;
-	while (*character)
+	float penX = static_cast<float>(item.x) + m_offset.x;
+	float const y = static_cast<float>(item.y) + m_offset.y;
+	char const * next = item.text.c_str();
+	for (int remaining = item.font->countDrawnGlyphs(next); remaining > 0;)
 	{
-		char const * const pieceBegin = character;
-		int glyphs = 0;
-		int32 width = 0;
-		for (; *character; ++character)
+		int const glyphs = std::min(remaining, glyphsPerPiece);
 		{
-			Font::Glyph const & glyph = font.getGlyph(*character);
-			if (glyph.width != 0 && glyphs == glyphsPerPiece)
-				break;
-			if (glyph.width != 0)
-				++glyphs;
-			width += glyph.advance;
-			if (character[1])
-				width += font.getKerning(glyph, character[1]);
+			VertexBufferWriteStream stream = buffer.lock(0, glyphs * quadsPerGlyph * cms_uiVerticesPerQuad);
+			next = item.font->writeGlyphs(stream, next, glyphs, item.color, item.outline, item.outlineColor, penX, y);
 		}
-		piece.text.assign(pieceBegin, character);
-		piece.x = penX;
-		drawTextBatch(drawInterface, buffer, shader, &piece, &piece + 1, glyphs * quadsPerGlyph);
-		penX += width;
+		buffer.unlock();
+		drawUiBatch(drawInterface, shader, buffer);
+		remaining -= glyphs;
 	}
 }
