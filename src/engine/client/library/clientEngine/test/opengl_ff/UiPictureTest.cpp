@@ -1,7 +1,5 @@
 #include "OpenGlTestKit.h"
 
-#include "../userInterface/UiRenderTestKit.h"
-
 #include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/imageAtlas/ImageAtlas.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
@@ -13,6 +11,7 @@
 #include "shared/core/CallChain.h"
 #include "shared/math/IntRectangle.h"
 
+#include "clientTestSupport/HandMadeFont.h"
 #include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
 
@@ -74,7 +73,9 @@ using namespace UiPictureTestNamespace;
 TEST_F(UiPictureTest, anAtlasPictureAndAnOutlinedColouredTextAppearWhereTheyWereDrawnAndAClipCutsThem)
 {
 	std::shared_ptr<Texture> const fontTexture = TextureTemplateList::fetchTexture(CrcString(TextureKitFiles::cms_defaultDdsName));
-	std::shared_ptr<Font> const font = UiRenderTestKit::makeFont(fontTexture);
+	HandMadeFont::Layout layout;
+	layout.drawnCharacters = "a";
+	std::shared_ptr<Font> const font = HandMadeFont::make(layout, fontTexture);
 	clear(PackedArgb::black);
 	Graphics::pushViewport(Viewport(0, 0, m_gl.getWidth(), m_gl.getHeight()));
 
