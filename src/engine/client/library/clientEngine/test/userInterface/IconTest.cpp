@@ -118,6 +118,16 @@ TEST_F(IconTest, anIconWhoseImageLeadsBackToItselfEndsInTheCycleReport)
 	kit.writeFile("icon/c.icn", iconFile(iconImage("icon/d.icn")).toIff());
 	EXPECT_FATAL(const_cast<Icon &>(*c).reload(), "refers back to itself");
 	EXPECT_EQ(CrcString("button"), c->getImage()->getImageId());
+
+	// The same through a layer of the image.
+	kit.writeFile("icon/c.icn", iconFile([](DataFileBuilder & tree) {
+		tree.form("IMAG").form("0009").chunk("EMPT").end();
+		tree.form("CHLD").chunk("DATA").f32(0.0f).f32(0.0f).f32(1.0f).f32(1.0f).end();
+		iconImage("icon/d.icn")(tree);
+		tree.end().end().end();
+	}).toIff());
+	EXPECT_FATAL(const_cast<Icon &>(*c).reload(), "refers back to itself");
+	EXPECT_EQ(CrcString("button"), c->getImage()->getImageId());
 }
 
 TEST_F(IconTest, anIconSavesItsImageAndReadsOnlyVersion0000)

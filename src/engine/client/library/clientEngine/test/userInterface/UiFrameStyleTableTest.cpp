@@ -308,3 +308,29 @@ TEST_F(UiFrameStyleTableTest, aFrameStyleImageDrawsItsStyleInItsTruncatedRectang
 	image.getSourceSize(width, height);
 	EXPECT_EQ(0, width);
 }
+
+TEST_F(UiFrameStyleTableTest, aStyleThatComesBackToItselfThroughItsPiecesStopsNesting)
+{
+	// The centre of a nine-image style is a frame of the same style.
+	DataFileBuilder tree;
+	tree.form("UFST").form("0003").form("STYL").chunk("DATA").str("loop").i8(0).i8(1).i32(0).i32(0).i32(4).i32(4).i32(4).i32(4).end();
+	for (int index = 0; index < 9; ++index)
+	{
+		if (index == 0)
+			imageForm(tree, "button");
+		else if (index == 4)
+			tree.form("IMAG").form("0009").chunk("FRAM").str("loop").end().end().end();
+		else
+			imageForm(tree, "");
+	}
+	tree.end().end().end();
+	load(tree);
+	errors.clear();
+	std::vector<ImageItem> const items = draw("loop", 0, 0, 200, 100);
+	// The top left of each of the frames drawn within the nesting limit.
+	ASSERT_EQ(4u, items.size());
+	EXPECT_EQ(Vector2d(12.0f, 12.0f), items[3].position);
+	EXPECT_EQ(1u, errors.countWarningsContaining("frame style 'loop' nests deeper than 4 frames"));
+	draw("loop", 0, 0, 200, 100);
+	EXPECT_EQ(1u, errors.warnings().size());
+}

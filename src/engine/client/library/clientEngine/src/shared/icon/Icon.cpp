@@ -8,6 +8,7 @@
 #include "shared/userInterface/UiImage.h"
 
 #include <set>
+#include <vector>
 
 namespace IconNamespace
 {
@@ -37,17 +38,26 @@ void Icon::reload()
 	reader->exitForm();
 	reader->exitForm();
 
-	// The first load of an icon that names itself ends in the resource list's cycle report;
-	// a reload finds itself in the list's cache instead, so the chain is followed here, or
-	// drawing and measuring it would never end.
+	// The first load of an icon that names itself, through its image or its layers, ends in
+	// the resource list's cycle report; a reload finds itself in the list's cache instead, so
+	// the icons it reaches are followed here, or drawing it would never end.
 	std::set<Icon const *> visited;
-	for (std::shared_ptr<UiImage> link = image; link && link->getImageType() == UiImage::IT_icon && link->getIcon();)
+	std::vector<UiImage const *> images(1, image.get());
+	while (!images.empty())
 	{
-		Icon const * const icon = link->getIcon().get();
-		FATAL(icon == this, ("Icon::reload: %s refers back to itself through its image", getName().getString()));
-		if (!visited.insert(icon).second)
-			break;
-		link = icon->getImage();
+		UiImage const * const next = images.back();
+		images.pop_back();
+		if (!next)
+			continue;
+		if (next->getImageType() == UiImage::IT_icon && next->getIcon())
+		{
+			Icon const * const icon = next->getIcon().get();
+			FATAL(icon == this, ("Icon::reload: %s refers back to itself through its image", getName().getString()));
+			if (visited.insert(icon).second)
+				images.push_back(icon->getImage().get());
+		}
+		for (UiImage::Layer const & layer : next->getLayers())
+			images.push_back(layer.image.get());
 	}
 
 	m_image = image;

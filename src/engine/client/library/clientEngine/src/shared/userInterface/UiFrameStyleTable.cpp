@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace UiFrameStyleTableNamespace
 {
@@ -30,6 +31,12 @@ namespace UiFrameStyleTableNamespace
 	FrameStyles ms_frameStyles;
 	std::vector<CrcString> ms_frameStyleNames;
 	std::unique_ptr<LocalEventContext> ms_frameStyleEventContext;
+
+	// A piece may be a frame style itself, or an icon whose image is one; a style that comes
+	// back to itself that way would be drawn without end. Frames nest no deeper than this.
+	int const cms_maximumFrameNesting = 4;
+	int ms_frameNesting = 0;
+	std::set<CrcString> ms_nestingWarnings;
 
 	Rectangle2d readFrameCenter(DataFileReadInterface & reader)
 	{
@@ -168,16 +175,32 @@ namespace UiFrameStyleTableNamespace
 		float const m_opacity;
 	};
 
+	// The edge sizes of a style and what they leave of a frame in the middle.
+	struct FrameSizes
+	{
+		FrameSizes(FrameStyleData const & style, float const w, float const h) :
+			left(static_cast<float>(style.leftWidth)),
+			right(static_cast<float>(style.rightWidth)),
+			upper(static_cast<float>(style.upperHeight)),
+			lower(static_cast<float>(style.lowerHeight)),
+			middleWidth(w - left - right),
+			middleHeight(h - upper - lower)
+		{
+		}
+
+		float const left;
+		float const right;
+		float const upper;
+		float const lower;
+		float const middleWidth;
+		float const middleHeight;
+	};
+
 	void renderNineImages(FrameStyleData const & style, UiRenderer & renderer, float const x, float const y, float const w, float const h, float const opacity)
 	{
-		float const left = static_cast<float>(style.leftWidth);
-		float const right = static_cast<float>(style.rightWidth);
-		float const upper = static_cast<float>(style.upperHeight);
-		float const lower = static_cast<float>(style.lowerHeight);
-		float const middleWidth = w - left - right;
-		float const middleHeight = h - upper - lower;
-		float const columns[3][2] = {{x, left}, {x + left, middleWidth}, {x + w - right, right}};
-		float const rows[3][2] = {{y, upper}, {y + upper, middleHeight}, {y + h - lower, lower}};
+		FrameSizes const sizes(style, w, h);
+		float const columns[3][2] = {{x, sizes.left}, {x + sizes.left, sizes.middleWidth}, {x + w - sizes.right, sizes.right}};
+		float const rows[3][2] = {{y, sizes.upper}, {y + sizes.upper, sizes.middleHeight}, {y + h - sizes.lower, sizes.lower}};
 		Rectangle2d const whole(0.0f, 0.0f, 1.0f, 1.0f);
 		for (int row = 0; row < 3; ++row)
 			for (int column = 0; column < 3; ++column)
@@ -200,49 +223,44 @@ namespace UiFrameStyleTableNamespace
 		float const pictureWidth = static_cast<float>(size.first);
 		float const pictureHeight = static_cast<float>(size.second);
 
-		float const left = static_cast<float>(style.leftWidth);
-		float const right = static_cast<float>(style.rightWidth);
-		float const upper = static_cast<float>(style.upperHeight);
-		float const lower = static_cast<float>(style.lowerHeight);
-		float const middleWidth = w - left - right;
-		float const middleHeight = h - upper - lower;
+		FrameSizes const sizes(style, w, h);
 		// Tiling by a step below 1 would never end: such tiles stretch.
 		float const tileWidth = style.tileWidth >= 1 ? static_cast<float>(style.tileWidth) : 0.0f;
 		float const tileHeight = style.tileHeight >= 1 ? static_cast<float>(style.tileHeight) : 0.0f;
 
-		float const uLeft = left / pictureWidth;
-		float const uRight = 1.0f - right / pictureWidth;
-		float const vTop = upper / pictureHeight;
-		float const vBottom = 1.0f - lower / pictureHeight;
-		float const rightX = x + left + middleWidth;
-		float const middleX = x + left;
+		float const uLeft = sizes.left / pictureWidth;
+		float const uRight = 1.0f - sizes.right / pictureWidth;
+		float const vTop = sizes.upper / pictureHeight;
+		float const vBottom = 1.0f - sizes.lower / pictureHeight;
+		float const rightX = x + sizes.left + sizes.middleWidth;
+		float const middleX = x + sizes.left;
 
 		FrameDrawer const draw(*image, renderer, opacity);
 
-		if (upper >= 1.0f)
+		if (sizes.upper >= 1.0f)
 		{
-			if (left >= 1.0f)
-				draw.piece(x, y, left, upper, Rectangle2d(0.0f, 0.0f, uLeft, vTop));
-			draw.span(middleX, y, middleWidth, upper, tileWidth, 0.0f, Rectangle2d(uLeft, 0.0f, uRight, vTop));
-			if (right >= 1.0f)
-				draw.piece(rightX, y, right, upper, Rectangle2d(uRight, 0.0f, 1.0f, vTop));
+			if (sizes.left >= 1.0f)
+				draw.piece(x, y, sizes.left, sizes.upper, Rectangle2d(0.0f, 0.0f, uLeft, vTop));
+			draw.span(middleX, y, sizes.middleWidth, sizes.upper, tileWidth, 0.0f, Rectangle2d(uLeft, 0.0f, uRight, vTop));
+			if (sizes.right >= 1.0f)
+				draw.piece(rightX, y, sizes.right, sizes.upper, Rectangle2d(uRight, 0.0f, 1.0f, vTop));
 		}
 
-		if (middleHeight > 0.0f)
+		if (sizes.middleHeight > 0.0f)
 		{
-			float const middleY = y + upper;
-			draw.span(x, middleY, left, middleHeight, 0.0f, tileHeight, Rectangle2d(0.0f, vTop, uLeft, vBottom));
+			float const middleY = y + sizes.upper;
+			draw.span(x, middleY, sizes.left, sizes.middleHeight, 0.0f, tileHeight, Rectangle2d(0.0f, vTop, uLeft, vBottom));
 			if (style.renderCenter)
-				draw.span(middleX, middleY, middleWidth, middleHeight, tileWidth, tileHeight, Rectangle2d(uLeft, vTop, uRight, vBottom));
-			draw.span(rightX, middleY, right, middleHeight, 0.0f, tileHeight, Rectangle2d(uRight, vTop, 1.0f, vBottom));
+				draw.span(middleX, middleY, sizes.middleWidth, sizes.middleHeight, tileWidth, tileHeight, Rectangle2d(uLeft, vTop, uRight, vBottom));
+			draw.span(rightX, middleY, sizes.right, sizes.middleHeight, 0.0f, tileHeight, Rectangle2d(uRight, vTop, 1.0f, vBottom));
 		}
 
-		if (lower >= 1.0f)
+		if (sizes.lower >= 1.0f)
 		{
-			float const bottomY = y + h - lower;
-			draw.piece(x, bottomY, left, lower, Rectangle2d(0.0f, vBottom, uLeft, 1.0f));
-			draw.span(middleX, bottomY, middleWidth, lower, tileWidth, 0.0f, Rectangle2d(uLeft, vBottom, uRight, 1.0f));
-			draw.piece(rightX, bottomY, right, lower, Rectangle2d(uRight, vBottom, 1.0f, 1.0f));
+			float const bottomY = y + h - sizes.lower;
+			draw.piece(x, bottomY, sizes.left, sizes.lower, Rectangle2d(0.0f, vBottom, uLeft, 1.0f));
+			draw.span(middleX, bottomY, sizes.middleWidth, sizes.lower, tileWidth, 0.0f, Rectangle2d(uLeft, vBottom, uRight, 1.0f));
+			draw.piece(rightX, bottomY, sizes.right, sizes.lower, Rectangle2d(uRight, vBottom, 1.0f, 1.0f));
 		}
 	}
 }
@@ -286,6 +304,7 @@ void UiFrameStyleTable::remove()
 	ms_frameStyles.clear();
 	ms_frameStyleNames.clear();
 	ms_frameStyleEventContext.reset();
+	ms_nestingWarnings.clear();
 }
 
 void UiFrameStyleTable::load()
@@ -329,11 +348,22 @@ std::shared_ptr<FrameStyleData const> UiFrameStyleTable::findFrameStyle(CrcStrin
 
 void UiFrameStyleTable::renderFrame(CrcString const & styleName, UiRenderer & renderer, int const x, int const y, int const width, int const height, float const opacity)
 {
+	if (ms_frameNesting >= cms_maximumFrameNesting)
+	{
+		WARNING(ms_nestingWarnings.insert(styleName).second, ("UiFrameStyleTable::renderFrame: frame style '%s' nests deeper than %d frames; not drawn", styleName.getString(), cms_maximumFrameNesting));
+		return;
+	}
 	std::shared_ptr<FrameStyleData const> style = findFrameStyle(styleName);
 	if (!style)
 		style = ms_defaultFrameStyle;
-	if (style)
-		renderFrame(*style, renderer, x, y, width, height, opacity);
+	if (!style)
+		return;
+	++ms_frameNesting;
+	struct Leave
+	{
+		~Leave() { --ms_frameNesting; }
+	} const leave;
+	renderFrame(*style, renderer, x, y, width, height, opacity);
 }
 
 void UiFrameStyleTable::renderFrame(FrameStyleData const & style, UiRenderer & renderer, int const x, int const y, int const width, int const height, float const opacity)

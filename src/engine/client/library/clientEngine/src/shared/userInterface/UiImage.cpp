@@ -487,7 +487,8 @@ void UiImage::render(UiRenderer & renderer, Vector2d const & position, Vector2d 
 	if (m_imageType == IT_label)
 	{
 		// An unresolved label has no texture: the renderer draws nothing, the layers still show.
-		renderer.addImage(shared_from_this(), position, size, subRectangle, horizontalAlignment, verticalAlignment, rotation, opacity);
+		if (std::shared_ptr<UiImage const> const self = weak_from_this().lock())
+			renderer.addImage(self, position, size, subRectangle, horizontalAlignment, verticalAlignment, rotation, opacity);
 	}
 	else
 	{
