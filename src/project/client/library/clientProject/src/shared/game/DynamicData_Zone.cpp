@@ -413,7 +413,7 @@ bool DynamicData::isDungeonOpen(uint32 const dungeonId) const
 
 int32 DynamicData::getPlayerLevel() const
 {
-	return m_player ? GetLevelQuery::ask(*m_player, 0) : 0;
+	return m_player ? GetLevelQuery::query(*m_player, 0) : 0;
 }
 
 bool DynamicData::canJoinDungeon(uint32 const dungeonId) const

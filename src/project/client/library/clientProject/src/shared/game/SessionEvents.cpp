@@ -61,7 +61,6 @@ SESSION_EVENT(MissionProgressEvent, std::shared_ptr<MissionTemplate const> const
 SESSION_EVENT(UpdateActionPointsEvent, int32, Timestamp const &)
 SESSION_EVENT(MissionSelectedEvent, CrcString const &)
 
-SESSION_QUERY(GetLevelQuery, int32)
 SESSION_QUERY(GetAbilityTargetQuery, uint32)
 SESSION_QUERY(HasCharacterFlagQuery, bool, uint32)
 SESSION_QUERY(IsDeadQuery, bool)
@@ -170,4 +169,3 @@ void ZoneSetupEvent::fire(EventContextOwner & owner, CrcString const & dungeonNa
 	get().fire(owner, dungeonName, playerId, instanceId, isHost, spawnLocationId, zoneFlags, missionName, zoneCompleted);
 }
 
-int32 GetLevelQuery::ask(EventContextOwner & object, int32 const defaultAnswer) { return get().ask(object, defaultAnswer); }

@@ -236,7 +236,7 @@ struct GetCharacterIdQuery
 struct GetLevelQuery
 {
 	static QueryType<int32> const & get();
-	static int32 ask(EventContextOwner & object, int32 defaultAnswer);
+	static int32 query(EventContextOwner & object, int32 defaultAnswer);
 };
 
 struct HasDungeonAccessQuery
@@ -349,11 +349,5 @@ struct MissionSelectedEvent
 };
 
 #undef SESSION_EVENT_DECLARATION
-
-struct GetLevelQuery
-{
-	static QueryType<int32> const & get();
-	static int32 query(EventContextOwner & object, int32 defaultAnswer);
-};
 
 #endif
