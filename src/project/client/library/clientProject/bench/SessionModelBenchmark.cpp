@@ -177,8 +177,9 @@ namespace SessionModelBenchmarkNamespace
 
 		std::shared_ptr<LocalEventContext> session;
 		std::shared_ptr<SessionTestKitNamespace::TestDynamicData> model;
-		World reference{"reference", true, false};
+		// Declared before the world, so it outlives the world's last removals.
 		std::unique_ptr<WorldObjectNotification> referenceNotification;
+		World reference{"reference", true, false};
 		std::vector<std::shared_ptr<Object>> referenceObjects;
 	};
 
