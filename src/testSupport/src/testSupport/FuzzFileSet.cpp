@@ -1,5 +1,7 @@
 #include "testSupport/FuzzFileSet.h"
 
+#include "testSupport/TestDataKit.h"
+
 #include <algorithm>
 
 std::vector<std::string> FuzzFileSet::split(uint8_t const * const data, size_t const size, size_t const count)
@@ -34,4 +36,16 @@ std::string FuzzFileSet::join(std::vector<std::string> const & files)
 		input += files[i];
 	}
 	return input;
+}
+
+void FuzzFileSet::writeInto(TestDataKit const & kit, uint8_t const * const data, size_t const size, int const count, std::string (* const fileName)(int))
+{
+	std::vector<std::string> const files = split(data, size, static_cast<size_t>(count));
+	for (int index = 0; index < count; ++index)
+	{
+		if (files[static_cast<size_t>(index)].empty())
+			kit.removeFile(fileName(index));
+		else
+			kit.writeFile(fileName(index), files[static_cast<size_t>(index)]);
+	}
 }

@@ -35,14 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 	if (size > 64 * 1024)
 		return 0;
 
-	std::vector<std::string> const files = FuzzFileSet::split(data, size, cms_maximumFiles);
-	for (int index = 0; index < cms_maximumFiles; ++index)
-	{
-		if (files[index].empty())
-			kit.removeFile(getFileName(index));
-		else
-			kit.writeFile(getFileName(index), files[index]);
-	}
+	FuzzFileSet::writeInto(kit, data, size, cms_maximumFiles, getFileName);
 
 	try
 	{
