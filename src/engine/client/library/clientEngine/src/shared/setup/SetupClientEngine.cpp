@@ -1,5 +1,9 @@
 #include "shared/setup/SetupClientEngine.h"
 
+#include "shared/audio/Audio.h"
+#include "shared/audio/NullAudio.h"
+#include "shared/audio/SoundTemplate.h"
+#include "shared/audio/SoundTemplateList.h"
 #include "shared/core/ClientAlterTaskManager.h"
 #include "shared/core/ClientEngineConfig.h"
 #include "shared/core/ClientEngineMainLoop.h"
@@ -30,11 +34,14 @@
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/userInterface/UiBlendModeTable.h"
+#include "shared/userInterface/UiButtonStyleTable.h"
+#include "shared/userInterface/UiCheckboxStyleTable.h"
 #include "shared/userInterface/UiColorTable.h"
 #include "shared/userInterface/UiDomainTable.h"
 #include "shared/userInterface/UiFrameStyleTable.h"
 #include "shared/userInterface/UiParameterTable.h"
 #include "shared/userInterface/UiRenderer.h"
+#include "shared/userInterface/UiTextStyleTable.h"
 #include "shared/validation/ClientFileResourceExistsValidator.h"
 #include "shared/validation/ClientIconValidator.h"
 #include "shared/validation/ClientObjectTemplateValidator.h"
@@ -54,6 +61,7 @@ namespace SetupClientEngineNamespace
 {
 	// Made here and kept until the set-up's remove; the facade only refers to it.
 	Graphics::Implementation * ms_ownedRenderer = nullptr;
+	Audio::Implementation * ms_ownedAudio = nullptr;
 
 	// "opengl_ff" (the default, in any case) makes the OpenGL ES back end where the view has a
 	// GL context; anything else, or no context, the null renderer, which is fixed function
@@ -100,6 +108,9 @@ void SetupClientEngine::install(Data const & data)
 
 	ms_ownedRenderer = createRenderer(data);
 	Graphics::install(ms_ownedRenderer);
+	// No sound device is driven yet: every "audio" choice gets the null back end.
+	ms_ownedAudio = new NullAudio;
+	Audio::install(ms_ownedAudio);
 
 	// Graphics.
 	GraphicsUtilities::install();
@@ -128,6 +139,10 @@ void SetupClientEngine::install(Data const & data)
 	FontList::install();
 	ClientDebugRenderer::install();
 
+	// Audio.
+	SoundTemplateList::install();
+	SoundTemplate::install();
+
 	ClientEngineMainLoop::install();
 
 	// Icons, atlases and the validators that check references against them.
@@ -145,6 +160,10 @@ void SetupClientEngine::install(Data const & data)
 	UiDomainTable::install();
 	UiFrameStyleTable::install();
 	UiRenderer::install();
+	// The text styles name fonts and font blend modes; button and checkbox styles name them.
+	UiTextStyleTable::install();
+	UiButtonStyleTable::install();
+	UiCheckboxStyleTable::install();
 
 	// Cutscenes: the list heads the group; with no cutscene resources yet it makes none.
 	CutsceneList::install();
@@ -161,15 +180,20 @@ void SetupClientEngine::install(Data const & data)
 	ExitChain::add(audioTerminate, "SetupClientEngine::audioTerminate");
 }
 
-// Deletes the renderer, which the graphics facade has forgotten by now; the audio back end
-// joins it once it is chosen here.
+// Deletes the renderer and the audio back end, which the facades have forgotten by now.
 void SetupClientEngine::remove()
 {
 	delete ms_ownedRenderer;
 	ms_ownedRenderer = nullptr;
+	if (Audio::getImplementation() == ms_ownedAudio)
+		Audio::install(nullptr);
+	delete ms_ownedAudio;
+	ms_ownedAudio = nullptr;
 }
 
-// Asks the installed audio back end to terminate; there is none yet.
+// Asks the installed audio back end to terminate.
 void SetupClientEngine::audioTerminate()
 {
+	if (Audio::Implementation * const audio = Audio::getImplementation())
+		audio->terminate();
 }
