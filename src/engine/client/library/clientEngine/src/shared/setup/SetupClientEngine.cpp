@@ -34,9 +34,13 @@
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/userInterface/BoundaryUiControl.h"
+#include "shared/userInterface/ButtonUiControl.h"
+#include "shared/userInterface/CheckboxUiControl.h"
 #include "shared/userInterface/FolderUiControl.h"
 #include "shared/userInterface/ImageUiControl.h"
+#include "shared/userInterface/PagedTextUiControl.h"
 #include "shared/userInterface/PageUiControl.h"
+#include "shared/userInterface/TextUiControl.h"
 #include "shared/userInterface/UiBlendModeTable.h"
 #include "shared/userInterface/UiButtonStyleTable.h"
 #include "shared/userInterface/UiCheckboxStyleTable.h"
@@ -170,9 +174,13 @@ void SetupClientEngine::install(Data const & data)
 	UiControlFactory::install();
 	UiControl::install();
 	BoundaryUiControl::install();
+	ButtonUiControl::install();
+	CheckboxUiControl::install();
 	FolderUiControl::install();
 	ImageUiControl::install();
+	PagedTextUiControl::install();
 	PageUiControl::install();
+	TextUiControl::install();
 	UiBlendModeTable::install();
 	UiColorTable::install();
 	UiDomainTable::install();
