@@ -84,6 +84,38 @@ std::shared_ptr<UiPage> UiPageTestKit::loadPage(TestDataKit const & kit, std::st
 	return UiPageList::fetch(CrcString(fileName));
 }
 
+bool UiPageTestKit::RecordingParameterInterface::getBoolean(CrcString const & label)
+{
+	auto const found = booleans.find(label.getStdString());
+	return found != booleans.end() ? found->second : UiParameterInterface::getBoolean(label);
+}
+
+float UiPageTestKit::RecordingParameterInterface::getFloat(CrcString const & label)
+{
+	auto const found = floats.find(label.getStdString());
+	return found != floats.end() ? found->second : UiParameterInterface::getFloat(label);
+}
+
+int32 UiPageTestKit::RecordingParameterInterface::getInteger(CrcString const & label)
+{
+	auto const found = integers.find(label.getStdString());
+	return found != integers.end() ? found->second : UiParameterInterface::getInteger(label);
+}
+
+std::string const & UiPageTestKit::RecordingParameterInterface::getString(CrcString const & label)
+{
+	auto const found = strings.find(label.getStdString());
+	return found != strings.end() ? found->second : UiParameterInterface::getString(label);
+}
+
+std::vector<std::string> UiPageTestKit::RecordingParameterInterface::getUiEventLabels() const
+{
+	std::vector<std::string> labels;
+	for (auto const & event : uiEvents)
+		labels.push_back(event.first);
+	return labels;
+}
+
 void UiPageTestKit::RecordingParameterInterface::processUiEvent(CrcString const & label, float const value)
 {
 	uiEvents.emplace_back(label.getString(), value);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,7 +78,8 @@ namespace UiPageTestKit
 	// Writes the bytes into the kit under the name and fetches the page from UiPageList.
 	std::shared_ptr<UiPage> loadPage(TestDataKit const & kit, std::string const & fileName, std::string const & bytes);
 
-	// Answers nothing itself; records the UI events and render events it is handed.
+	// Records the UI events and render events it is handed, and answers the labels a test puts
+	// in its maps; every other request goes on to the helpers and the built-in labels.
 	class RecordingParameterInterface : public UiParameterInterface
 	{
 	public:
@@ -90,11 +92,22 @@ namespace UiPageTestKit
 			int32 y1;
 		};
 
+		bool getBoolean(CrcString const & label) override;
+		float getFloat(CrcString const & label) override;
+		int32 getInteger(CrcString const & label) override;
+		std::string const & getString(CrcString const & label) override;
 		void processUiEvent(CrcString const & label, float value) override;
 		void processUiRenderEvent(CrcString const & label, IntRectangle const & rectangle) override;
 
+		// The labels of the UI events, in the order they came.
+		std::vector<std::string> getUiEventLabels() const;
+
 		std::vector<std::pair<std::string, float>> uiEvents;
 		std::vector<RenderEvent> renderEvents;
+		std::map<std::string, bool> booleans;
+		std::map<std::string, float> floats;
+		std::map<std::string, int32> integers;
+		std::map<std::string, std::string> strings;
 	};
 
 	// The kit with the engine, a recording renderer of the screen's size inside one scene,
