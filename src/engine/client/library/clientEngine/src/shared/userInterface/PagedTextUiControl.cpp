@@ -155,7 +155,7 @@ bool PagedTextUiControl::processInput(WindowEvent const & event, UiParameterInte
 	int outcome = 0;
 	if (m_currentPage >= 1)
 	{
-		IntRectangle const up(page.getX1(), page.getY0(), page.getX1() + m_buttonWidth, page.getY0() + m_buttonHeight);
+		IntRectangle const up(page.getX1(), page.getY0(), TextUiControl::clampToInt32(static_cast<int64>(page.getX1()) + m_buttonWidth), TextUiControl::clampToInt32(static_cast<int64>(page.getY0()) + m_buttonHeight));
 		bool const handled = m_pageUpButton->processInput(event, up.contains(event.x, event.y), outcome);
 		if (outcome == UiButton::O_clicked)
 			--m_currentPage;
@@ -164,7 +164,7 @@ bool PagedTextUiControl::processInput(WindowEvent const & event, UiParameterInte
 	}
 	if (hasNextPage())
 	{
-		IntRectangle const down(page.getX1(), page.getY1() - m_buttonHeight, page.getX1() + m_buttonWidth, page.getY1());
+		IntRectangle const down(page.getX1(), TextUiControl::clampToInt32(static_cast<int64>(page.getY1()) - m_buttonHeight), TextUiControl::clampToInt32(static_cast<int64>(page.getX1()) + m_buttonWidth), page.getY1());
 		bool const handled = m_pageDownButton->processInput(event, down.contains(event.x, event.y), outcome);
 		if (outcome == UiButton::O_clicked)
 			++m_currentPage;
@@ -183,18 +183,18 @@ void PagedTextUiControl::render(UiRenderer & renderer, UiParameterInterface & pa
 		layOut(parameterInterface, suffix);
 
 	IntRectangle const local = getLocalRectangle();
-	int32 const px = static_cast<int32>(origin.x);
-	int32 const py = static_cast<int32>(origin.y);
+	int64 const px = static_cast<int32>(origin.x);
+	int64 const py = static_cast<int32>(origin.y);
 	int32 x = 0;
 	int32 y = 0;
 	getTextOrigin(px + local.getX0(), py + local.getY0(), x, y);
 
-	int32 const step = getLineStep();
+	int64 const step = getLineStep();
 	int64 const first = static_cast<int64>(m_currentPage) * m_linesPerPage;
 	int const count = getPageLineCount();
 	// Padding lines draw nothing; starting past them keeps a tall page's loop to the real lines.
 	for (int64 i = std::max(first, static_cast<int64>(m_paddingLines)); i < first + count; ++i)
-		UiTextStyleTable::drawText(m_textStyle, renderer, x, y + static_cast<int32>(i - first) * step, getLine(i), m_xAlignment, UiRenderer::VA_top, 1.0f);
+		UiTextStyleTable::drawText(m_textStyle, renderer, x, TextUiControl::clampToInt32(y + (i - first) * step), getLine(i), m_xAlignment, UiRenderer::VA_top, 1.0f);
 
 	Vector2d const buttonSize(static_cast<float>(m_buttonWidth), static_cast<float>(m_buttonHeight));
 	if (m_currentPage >= 1)
@@ -206,7 +206,7 @@ void PagedTextUiControl::render(UiRenderer & renderer, UiParameterInterface & pa
 	{
 		char indicator[64];
 		FormattedString<64>::sprintf(indicator, "%d/%lld", m_currentPage + 1, static_cast<long long>(getNumberOfPages()));
-		UiTextStyleTable::drawText(m_textStyle, renderer, px + local.getX0() + getWidth() / 2, py + local.getY1(), indicator, UiRenderer::HA_center, UiRenderer::VA_top, 1.0f);
+		UiTextStyleTable::drawText(m_textStyle, renderer, TextUiControl::clampToInt32(px + local.getX0() + getWidth() / 2), TextUiControl::clampToInt32(py + local.getY1()), indicator, UiRenderer::HA_center, UiRenderer::VA_top, 1.0f);
 	}
 }
 
@@ -430,9 +430,9 @@ void PagedTextUiControl::resolveAlignments() const
 		m_yAlignment = getSelfAnchorY();
 }
 
-int32 PagedTextUiControl::getLineStep() const
+int64 PagedTextUiControl::getLineStep() const
 {
-	return UiTextStyleTable::getFont(m_textStyle)->getLineHeight() + m_adjustLineSpacing;
+	return static_cast<int64>(UiTextStyleTable::getFont(m_textStyle)->getLineHeight()) + m_adjustLineSpacing;
 }
 
 // A fixed text once; a volatile one again while the reader is on its last page (or it has no
@@ -449,8 +449,8 @@ bool PagedTextUiControl::needsLayout() const
 void PagedTextUiControl::layOut(UiParameterInterface & parameterInterface, std::string const & suffix)
 {
 	m_laidOut = true;
-	int32 const step = getLineStep();
-	m_linesPerPage = step != 0 ? getHeight() / step : 0;
+	int64 const step = getLineStep();
+	m_linesPerPage = step != 0 ? static_cast<int>(getHeight() / step) : 0;
 
 	std::string const & text = m_text->getText(parameterInterface, suffix);
 	bool wrap = true;
@@ -490,10 +490,10 @@ std::string const & PagedTextUiControl::getLine(int64 const index) const
 	return m_lines[static_cast<size_t>(index - m_paddingLines)];
 }
 
-void PagedTextUiControl::getTextOrigin(int32 const x0, int32 const y0, int32 & x, int32 & y) const
+void PagedTextUiControl::getTextOrigin(int64 const x0, int64 const y0, int32 & x, int32 & y) const
 {
-	x = x0 + TextUiControl::getAlignedOffset(m_xAlignment, getWidth());
-	y = y0 + TextUiControl::getAlignedOffset(m_yAlignment, getHeight() - getLineStep() * getPageLineCount());
+	x = TextUiControl::clampToInt32(x0 + TextUiControl::getAlignedOffset(m_xAlignment, getWidth()));
+	y = TextUiControl::clampToInt32(y0 + TextUiControl::getAlignedOffset(m_yAlignment, getHeight() - getLineStep() * getPageLineCount()));
 }
 
 IntRectangle PagedTextUiControl::getTextRectangle() const
@@ -510,5 +510,5 @@ IntRectangle PagedTextUiControl::getTextRectangle() const
 	int32 width = 0;
 	for (int64 i = std::max(first, static_cast<int64>(m_paddingLines)); i < first + count; ++i)
 		width = std::max(width, UiRenderer::getTextWidth(font, getLine(i).c_str()));
-	return UiRenderer::makeRectangle(x, y, width, getLineStep() * count, m_xAlignment, UiRenderer::VA_top);
+	return UiRenderer::makeRectangle(x, y, width, TextUiControl::clampToInt32(getLineStep() * count), m_xAlignment, UiRenderer::VA_top);
 }

@@ -80,7 +80,7 @@ public:
 private:
 	void loadVersion(DataFileReadInterface & reader, Tag version);
 	void resolveAlignments() const;
-	int32 getLineStep() const;
+	int64 getLineStep() const;
 	bool needsLayout() const;
 	void layOut(UiParameterInterface & parameterInterface, std::string const & suffix);
 	// The number of lines on the current page.
@@ -88,7 +88,7 @@ private:
 	// The page's line at the index, counted from the first line of the text.
 	std::string const & getLine(int64 index) const;
 	// The top-left point the page is laid out from, for a box starting at (x0, y0).
-	void getTextOrigin(int32 x0, int32 y0, int32 & x, int32 & y) const;
+	void getTextOrigin(int64 x0, int64 y0, int32 & x, int32 & y) const;
 	// In page coordinates.
 	IntRectangle getTextRectangle() const;
 

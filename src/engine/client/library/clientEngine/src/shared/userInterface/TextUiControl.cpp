@@ -19,6 +19,7 @@
 #include "shared/time/Clock.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace TextUiControlNamespace
 {
@@ -52,13 +53,18 @@ void TextUiControl::install()
 	UiControlFactory::installKind<TextUiControl>("TextUiControl");
 }
 
-int32 TextUiControl::getAlignedOffset(int const alignment, int32 const span)
+int64 TextUiControl::getAlignedOffset(int const alignment, int64 const span)
 {
 	if (alignment == 1)
 		return span / 2;
 	if (alignment == 2)
 		return span;
 	return 0;
+}
+
+int32 TextUiControl::clampToInt32(int64 const value)
+{
+	return static_cast<int32>(std::clamp<int64>(value, std::numeric_limits<int32>::min(), std::numeric_limits<int32>::max()));
 }
 
 TextUiControl::TextUiControl() :
@@ -188,7 +194,7 @@ void TextUiControl::render(UiRenderer & renderer, UiParameterInterface & paramet
 	IntRectangle const local = getLocalRectangle();
 	int32 x = 0;
 	int32 y = 0;
-	getTextOrigin(local.getX0() + static_cast<int32>(origin.x), local.getY0() + static_cast<int32>(origin.y), x, y);
+	getTextOrigin(static_cast<int64>(local.getX0()) + static_cast<int32>(origin.x), static_cast<int64>(local.getY0()) + static_cast<int32>(origin.y), x, y);
 
 	float opacity = 1.0f;
 	if (m_opacityCurve)
@@ -201,11 +207,11 @@ void TextUiControl::render(UiRenderer & renderer, UiParameterInterface & paramet
 		UiTextStyleTable::drawText(m_textStyle, renderer, x, y, text, m_xAlignment, UiRenderer::VA_top, opacity);
 		return;
 	}
-	int32 const step = getLineStep();
+	int64 const step = getLineStep();
 	int const first = getFirstShownLine();
 	int const count = getShownLineCount();
 	for (int i = 0; i < count; ++i)
-		UiTextStyleTable::drawText(m_textStyle, renderer, x, y + i * step, m_lines[static_cast<size_t>(first + i)], m_xAlignment, UiRenderer::VA_top, opacity);
+		UiTextStyleTable::drawText(m_textStyle, renderer, x, clampToInt32(y + i * step), m_lines[static_cast<size_t>(first + i)], m_xAlignment, UiRenderer::VA_top, opacity);
 }
 
 void TextUiControl::drawDebugBounds(UiRenderer &, UiParameterInterface & parameterInterface, std::string const & suffix, Vector2d const & origin)
@@ -404,9 +410,9 @@ void TextUiControl::resolveAlignments() const
 		m_yAlignment = getSelfAnchorY();
 }
 
-int32 TextUiControl::getLineStep() const
+int64 TextUiControl::getLineStep() const
 {
-	return UiTextStyleTable::getFont(m_textStyle)->getLineHeight() + m_adjustLineSpacing;
+	return static_cast<int64>(UiTextStyleTable::getFont(m_textStyle)->getLineHeight()) + m_adjustLineSpacing;
 }
 
 // A limit of 0 shows every line; so does one below 0, which would otherwise give a negative
@@ -428,10 +434,10 @@ int TextUiControl::getFirstShownLine() const
 	return static_cast<int>(m_lines.size()) - getShownLineCount();
 }
 
-void TextUiControl::getTextOrigin(int32 const x0, int32 const y0, int32 & x, int32 & y) const
+void TextUiControl::getTextOrigin(int64 const x0, int64 const y0, int32 & x, int32 & y) const
 {
-	x = x0 + getAlignedOffset(m_xAlignment, getWidth());
-	y = y0 + getAlignedOffset(m_yAlignment, getHeight() - getShownLineCount() * getLineStep());
+	x = clampToInt32(x0 + getAlignedOffset(m_xAlignment, getWidth()));
+	y = clampToInt32(y0 + getAlignedOffset(m_yAlignment, getHeight() - getShownLineCount() * getLineStep()));
 }
 
 IntRectangle TextUiControl::getTextBounds(UiParameterInterface & parameterInterface, std::string const & suffix) const
@@ -451,7 +457,7 @@ IntRectangle TextUiControl::getTextBounds(UiParameterInterface & parameterInterf
 		int const count = getShownLineCount();
 		for (int i = 0; i < count; ++i)
 			width = std::max(width, UiRenderer::getTextWidth(font, m_lines[static_cast<size_t>(first + i)].c_str()));
-		height = count * getLineStep();
+		height = clampToInt32(count * getLineStep());
 	}
 	else
 	{

@@ -35,7 +35,10 @@ public:
 	static int const cms_followSelfAnchor = -1;
 
 	// What an alignment adds to a box's start for a span: half for centre, all for the end.
-	static int32 getAlignedOffset(int alignment, int32 span);
+	static int64 getAlignedOffset(int alignment, int64 span);
+	// Line positions are worked out in 64 bits, so that line spacings and sizes from a page
+	// file cannot overflow; what reaches the renderer is held within int32.
+	static int32 clampToInt32(int64 value);
 
 	TextUiControl();
 	~TextUiControl() override;
@@ -82,11 +85,11 @@ private:
 	void loadVersion(DataFileReadInterface & reader, Tag version);
 	// −1 alignments take the self anchors, and keep them.
 	void resolveAlignments() const;
-	int32 getLineStep() const;
+	int64 getLineStep() const;
 	int getShownLineCount() const;
 	int getFirstShownLine() const;
 	// The top-left point the text is laid out from, for a box starting at (x0, y0).
-	void getTextOrigin(int32 x0, int32 y0, int32 & x, int32 & y) const;
+	void getTextOrigin(int64 x0, int64 y0, int32 & x, int32 & y) const;
 	// In page coordinates; empty for a multiline text never wrapped.
 	IntRectangle getTextBounds(UiParameterInterface & parameterInterface, std::string const & suffix) const;
 
