@@ -46,6 +46,20 @@ DataFileBuilder & UiPageTestKit::emptyKindForm(DataFileBuilder & tree, char cons
 	return tree.form(tag).chunk("0000").end().end();
 }
 
+DataFileBuilder & UiPageTestKit::textureImageForm(DataFileBuilder & tree, std::string const & textureName, uint32 const color, char const * const blendMode)
+{
+	tree.form("IMAG").form("0009").chunk("LOTX");
+	tree.str(textureName).f32(0.0f).f32(0.0f).f32(1.0f).f32(1.0f).u8(0).u32(color).u32(CrcString(blendMode).getCrc()).f32(0.0f);
+	return tree.end().end().end();
+}
+
+DataFileBuilder & UiPageTestKit::imageKindForm(DataFileBuilder & tree, std::string const & textureName, uint32 const color, float const rotationDegrees, char const * const blendMode)
+{
+	tree.form("IMGC").form("0004").chunk("DATA").f32(rotationDegrees, "Rotation").end();
+	textureImageForm(tree, textureName, color, blendMode);
+	return tree.end().end();
+}
+
 DataFileBuilder & UiPageTestKit::openPage(DataFileBuilder & tree, int32 const width, int32 const height, std::string const & domain, uint32 const backgroundColor, uint32 const clearColor)
 {
 	tree.form("PAGE").form("0002").chunk("DATA");
@@ -82,6 +96,12 @@ std::shared_ptr<UiPage> UiPageTestKit::loadPage(TestDataKit const & kit, std::st
 {
 	kit.writeFile(fileName, bytes);
 	return UiPageList::fetch(CrcString(fileName));
+}
+
+bool UiPageTestKit::RecordingParameterInterface::getBoolean(CrcString const & label)
+{
+	auto const found = booleans.find(label.getString());
+	return found != booleans.end() ? found->second : UiParameterInterface::getBoolean(label);
 }
 
 void UiPageTestKit::RecordingParameterInterface::processUiEvent(CrcString const & label, float const value)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,11 @@ namespace UiPageTestKit
 	DataFileBuilder & closeCommon(DataFileBuilder & tree);
 	// The whole form of a kind whose version is an empty chunk "0000" ("BNDC", "FLDC").
 	DataFileBuilder & emptyKindForm(DataFileBuilder & tree, char const * tag);
+	// The form "IMAG" (version "0009") of a texture image: the whole texture in one colour,
+	// in the named blend mode.
+	DataFileBuilder & textureImageForm(DataFileBuilder & tree, std::string const & textureName, uint32 color, char const * blendMode = "alpha");
+	// FORM "IMGC" version "0004": the rotation in degrees, then textureImageForm.
+	DataFileBuilder & imageKindForm(DataFileBuilder & tree, std::string const & textureName, uint32 color, float rotationDegrees = 0.0f, char const * blendMode = "alpha");
 	// Opens FORM "PAGE", FORM "0002" and writes its chunk; add the top-level controls, then closePage.
 	DataFileBuilder & openPage(DataFileBuilder & tree, int32 width, int32 height, std::string const & domain = std::string(), uint32 backgroundColor = 0xffa1a1a1u, uint32 clearColor = 0xff000000u);
 	DataFileBuilder & closePage(DataFileBuilder & tree);
@@ -77,10 +83,13 @@ namespace UiPageTestKit
 	// Writes the bytes into the kit under the name and fetches the page from UiPageList.
 	std::shared_ptr<UiPage> loadPage(TestDataKit const & kit, std::string const & fileName, std::string const & bytes);
 
-	// Answers nothing itself; records the UI events and render events it is handed.
+	// Answers the booleans a test sets (others as the base does); records the UI events and
+	// render events it is handed.
 	class RecordingParameterInterface : public UiParameterInterface
 	{
 	public:
+		bool getBoolean(CrcString const & label) override;
+
 		struct RenderEvent
 		{
 			std::string label;
@@ -93,6 +102,7 @@ namespace UiPageTestKit
 		void processUiEvent(CrcString const & label, float value) override;
 		void processUiRenderEvent(CrcString const & label, IntRectangle const & rectangle) override;
 
+		std::map<std::string, bool> booleans;
 		std::vector<std::pair<std::string, float>> uiEvents;
 		std::vector<RenderEvent> renderEvents;
 	};
