@@ -7,22 +7,10 @@
 #include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/math/IntRectangle.h"
+#include "shared/setup/SetupClientEngine.h"
 #include "shared/setup/SetupSharedEngine.h"
-#include "shared/userInterface/BoundaryUiControl.h"
-#include "shared/userInterface/FolderUiControl.h"
-#include "shared/userInterface/ImageUiControl.h"
-#include "shared/userInterface/PageUiControl.h"
-#include "shared/userInterface/UiBlendModeTable.h"
-#include "shared/userInterface/UiColorTable.h"
-#include "shared/userInterface/UiControl.h"
-#include "shared/userInterface/UiControlFactory.h"
-#include "shared/userInterface/UiDomainTable.h"
-#include "shared/userInterface/UiFrameStyleTable.h"
-#include "shared/userInterface/UiKeyMapTable.h"
 #include "shared/userInterface/UiPage.h"
 #include "shared/userInterface/UiPageList.h"
-#include "shared/userInterface/UiParameterTable.h"
-#include "shared/userInterface/UiRenderer.h"
 
 #include "clientTestSupport/GraphicsInstalls.h"
 
@@ -75,21 +63,7 @@ DataFileBuilder & UiPageTestKit::closePage(DataFileBuilder & tree)
 void UiPageTestKit::installUserInterface()
 {
 	ClientEngineConfig::install();
-	UiPage::install();
-	UiParameterTable::install();
-	UiControlFactory::install();
-	UiControl::install();
-	BoundaryUiControl::install();
-	FolderUiControl::install();
-	ImageUiControl::install();
-	PageUiControl::install();
-	UiBlendModeTable::install();
-	UiColorTable::install();
-	UiDomainTable::install();
-	UiFrameStyleTable::install();
-	UiKeyMapTable::install();
-	UiPageList::install();
-	UiRenderer::install();
+	SetupClientEngine::installUserInterface();
 }
 
 std::shared_ptr<UiPage> UiPageTestKit::loadPage(TestDataKit const & kit, std::string const & fileName, std::string const & bytes)

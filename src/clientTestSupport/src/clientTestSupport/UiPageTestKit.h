@@ -73,11 +73,10 @@ namespace UiPageTestKit
 	DataFileBuilder & openPage(DataFileBuilder & tree, int32 width, int32 height, std::string const & domain = std::string(), uint32 backgroundColor = 0xffa1a1a1u, uint32 clearColor = 0xff000000u);
 	DataFileBuilder & closePage(DataFileBuilder & tree);
 
-	// Over an installed shared engine: the client engine configuration, the page's flag, the
-	// parameter table, the control factory and base with the boundary, folder, image and page
-	// kinds, the blend-mode, colour, domain and frame-style tables, the key map, the page list
-	// and the UI renderer, in the set-up's order. Other kinds install theirs after it; then
-	// run the InitializeChain.
+	// Over an installed shared engine: the client engine configuration and the set-up's user
+	// interface (SetupClientEngine::installUserInterface: tables, the control factory and every
+	// kind the set-up registers, the key map, the page list, the UI renderer). Then run the
+	// InitializeChain.
 	void installUserInterface();
 
 	// Writes the bytes into the kit under the name and fetches the page from UiPageList.

@@ -70,11 +70,6 @@ namespace UiPagePictureTestNamespace
 			return m_gl.readBack();
 		}
 
-		static void expectPixel(Picture const & picture, int const x, int const y, Rgb const & expected)
-		{
-			Rgb const actual = picture.at(x, y);
-			EXPECT_TRUE(isWithinOneStep(actual, expected)) << "at (" << x << ", " << y << "): " << int(actual.red) << " " << int(actual.green) << " " << int(actual.blue);
-		}
 
 		UiPageTestKit::RecordingParameterInterface m_parameters;
 	};

@@ -119,7 +119,7 @@ namespace UiPageTestNamespace
 		text += " visible " + (control.getVisibility() ? control.getVisibility()->describe() : std::string("always"));
 		UiControl::Images images;
 		control.getImages(images);
-		for (std::shared_ptr<UiImage> const & image : images)
+		for (std::shared_ptr<UiImage const> const & image : images)
 			text += " image " + std::to_string(image->getImageType()) + " " + std::to_string(image->getColor(UiImage::CI_topLeft).getArgb());
 		if (control.getTag() == ImageUiControl::cms_tag)
 			text += " rotation " + std::to_string(std::lround(static_cast<ImageUiControl const &>(control).getRotation() * 1000.0f));

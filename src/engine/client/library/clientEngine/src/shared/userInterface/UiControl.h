@@ -38,7 +38,7 @@ class UiControl
 {
 public:
 	typedef std::vector<std::shared_ptr<UiControl>> Children;
-	typedef std::vector<std::shared_ptr<UiImage>> Images;
+	typedef std::vector<std::shared_ptr<UiImage const>> Images;
 	typedef std::set<CrcString> States;
 
 	// A UI state a control changes, with the control's path, for the page's validation.
