@@ -266,10 +266,7 @@ void ButtonUiControl::validate(CrcString const & pageName, CrcString const & dom
 
 void ButtonUiControl::getImages(Images & images) const
 {
-	std::vector<std::shared_ptr<UiImage const>> buttonImages;
-	m_button->getImages(buttonImages);
-	for (std::shared_ptr<UiImage const> const & image : buttonImages)
-		images.push_back(std::const_pointer_cast<UiImage>(image));
+	m_button->getImages(images);
 }
 
 void ButtonUiControl::collectAffectedStates(AffectedStates & states) const

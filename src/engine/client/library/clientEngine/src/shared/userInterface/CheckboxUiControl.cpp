@@ -244,10 +244,7 @@ void CheckboxUiControl::validate(CrcString const & pageName, CrcString const & d
 
 void CheckboxUiControl::getImages(Images & images) const
 {
-	std::vector<std::shared_ptr<UiImage const>> styleImages;
-	m_inlineStyle->getImages(styleImages);
-	for (std::shared_ptr<UiImage const> const & image : styleImages)
-		images.push_back(std::const_pointer_cast<UiImage>(image));
+	m_inlineStyle->getImages(images);
 }
 
 void CheckboxUiControl::scale(float, float)

@@ -278,11 +278,8 @@ void PagedTextUiControl::validate(CrcString const & pageName, CrcString const & 
 
 void PagedTextUiControl::getImages(Images & images) const
 {
-	std::vector<std::shared_ptr<UiImage const>> buttonImages;
-	m_pageUpButton->getImages(buttonImages);
-	m_pageDownButton->getImages(buttonImages);
-	for (std::shared_ptr<UiImage const> const & image : buttonImages)
-		images.push_back(std::const_pointer_cast<UiImage>(image));
+	m_pageUpButton->getImages(images);
+	m_pageDownButton->getImages(images);
 }
 
 void PagedTextUiControl::scale(float const factorX, float const factorY)
