@@ -9,6 +9,7 @@
 #include "shared/graphics/FontList.h"
 #include "shared/userInterface/UiButtonStyleTable.h"
 #include "shared/userInterface/UiCheckboxStyleTable.h"
+#include "shared/userInterface/UiParameterTable.h"
 #include "shared/userInterface/UiTextStyleTable.h"
 
 #include "shared/core/Os.h"
@@ -180,6 +181,7 @@ namespace UiTextTestKit
 			kit.writeFile(UiCheckboxStyleTable::cms_fileName, styleTable("UCST", {}).toXml());
 			kit.writeFile(SoundTemplateList::cms_defaultFileName, soundTemplate(false, false).toXml());
 			ClientEngineConfig::install();
+			UiParameterTable::install();
 			FontList::install();
 			SoundTemplateList::install();
 			SoundTemplate::install();
