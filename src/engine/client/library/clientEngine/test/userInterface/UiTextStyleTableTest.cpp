@@ -1,5 +1,7 @@
 #include "UiTextTestKit.h"
 
+#include "clientTestSupport/TextWrapReference.h"
+
 using namespace UiTextTestKit;
 
 namespace UiTextStyleTableTestNamespace
@@ -63,6 +65,34 @@ TEST_F(UiTextFixture, wrapsTextIntoLinesNoWiderThanTheWidthCarryingColourOverThe
 	std::vector<std::string> lines{"kept"};
 	UiTextStyleTable::wrapText(CrcString("mono"), "x", 10 * advance, lines);
 	EXPECT_EQ((std::vector<std::string>{"kept", "x"}), lines);
+}
+
+// The wrap measures candidates as they grow; the plain one measures each from its start.
+// Both must agree for every width, with kerning (the space's too), markup, line feeds,
+// repeated spaces, joins past the cut and long colour groups.
+TEST_F(UiTextFixture, theWrapAgreesWithThePlainWrapOfTheSameRules)
+{
+	std::shared_ptr<Font> const kerned = TextWrapReference::makeKernedFont();
+	std::string const sentence = "Aa aA {#ff8800}gold{#} and  {b}a{#12}A\nline feed {#" + std::string(40, 'c') + "x}long colour aaaa AAAA a";
+	std::vector<std::string> const texts = {
+		sentence,
+		std::string(300, 'a') + " " + std::string(300, 'A') + " {#ff0000}" + std::string(20, 'b'),
+		"{#00ff00}" + std::string(600, 'x') + " y",
+		" \n\n  a {",
+		"}{}a{#}b{#",
+	};
+	for (std::string const & text : texts)
+		for (int32 const width : {-3, 0, 1, 7, 20, 45, 120, 1000, 100000})
+		{
+			std::vector<std::string> expected;
+			TextWrapReference::wrap(kerned.get(), text, width, expected);
+			std::vector<std::string> lines;
+			UiTextStyleTable::wrapTextInFont(kerned.get(), text, width, lines);
+			EXPECT_EQ(expected, lines) << width << ": " << text;
+		}
+	// A colour group over 32 characters repeats as what the renderer reads of it.
+	EXPECT_EQ((std::vector<std::string>{"{#a1b2c3d4}xy"}), wrap("{#" + std::string(40, 'f') + "a1b2c3d4!!}xy", 100 * advance));
+	EXPECT_EQ((std::vector<std::string>{"{#0}xy"}), wrap("{#" + std::string(40, '!') + "}xy", 100 * advance));
 }
 
 TEST_F(UiTextFixture, validateTextWarnsWhenTheTextWithoutMarkupNeedsTooManyLines)
