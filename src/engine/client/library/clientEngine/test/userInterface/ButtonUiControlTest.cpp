@@ -179,3 +179,68 @@ TEST_F(ButtonUiControlTest, bothVersionsLoadAndSaveAsVersion0008WithOnlyTheLists
 		EXPECT_EQ(button->getPageRectangle(), copy->getPageRectangle());
 	}
 }
+
+TEST_F(ButtonUiControlTest, validationWarnsOfUnknownEventsAndOfUrlEventsOutsideTheReleaseList)
+{
+	struct Case
+	{
+		char const * what;
+		ButtonData data;
+		Texts warnings;
+	};
+	Case const cases[] = {
+		{"nothing to do", {}, {"ButtonUiControl::validate(ui/test.uip): 'Root/Go' does not specify any press events and does not affect state controls"}},
+		{"known events", cms_threePhases, {}},
+		{"url on start", {{"url|http://a"}, {}, {}, {}}, {"ButtonUiControl::validate(ui/test.uip): 'Root/Go' uses unknown event 'url|http://a'", "ButtonUiControl::validate(ui/test.uip): 'Root/Go' uses url event 'url|http://a' on start press, only allowed on release"}},
+		{"store on cancel", {{}, {"platinumPurchase|Purchase|gems"}, {}, {}}, {"ButtonUiControl::validate(ui/test.uip): 'Root/Go' uses unknown event 'platinumPurchase|Purchase|gems'", "ButtonUiControl::validate(ui/test.uip): 'Root/Go' uses url event 'platinumPurchase|Purchase|gems' on cancel press, only allowed on release"}},
+		{"url on release", {{}, {}, {"url|http://a"}, {}}, {"ButtonUiControl::validate(ui/test.uip): 'Root/Go' uses unknown event 'url|http://a'"}},
+	};
+	for (Case const & test : cases)
+	{
+		SCOPED_TRACE(test.what);
+		show(onePage([&test](DataFileBuilder & tree) { buttonForm(tree, test.data); }, goButton()));
+		errors.clear();
+		find<ButtonUiControl>("Go")->validate(CrcString("ui/test.uip"), CrcString("test"));
+		Texts own;
+		for (std::string const & warning : errors.warnings())
+			if (warning.find("ButtonUiControl::") != std::string::npos)
+				own.push_back(warning);
+		ASSERT_EQ(test.warnings.size(), own.size()) << ::testing::PrintToString(own);
+		for (size_t index = 0; index < own.size(); ++index)
+			EXPECT_NE(std::string::npos, own[index].find(test.warnings[index]));
+	}
+}
+
+TEST_F(ButtonUiControlTest, theEditingRecordKeepsTheThreeStateSettingThroughEmptyLists)
+{
+	show(onePage([](DataFileBuilder & tree) { buttonForm(tree, cms_threePhases); }, goButton()));
+	std::shared_ptr<ButtonUiControl> const button = find<ButtonUiControl>("Go");
+	ASSERT_TRUE(button);
+	DataEncoder record;
+	button->encodeData(record, CrcString("test"));
+	ButtonUiControl decoded;
+	decoded.decodeData(record);
+	EXPECT_EQ((Texts{"inventory|Start"}), UiTestKit::texts(decoded.getStartPressEvents()));
+	EXPECT_EQ((Texts{"inventory|Cancel"}), UiTestKit::texts(decoded.getCancelPressEvents()));
+	EXPECT_EQ((Texts{"inventory|Equip"}), UiTestKit::texts(decoded.getReleasePressEvents()));
+	UiControl::AffectedStates states;
+	decoded.collectAffectedStates(states);
+	EXPECT_EQ(2u, states.size());
+
+	// Three-state events chosen but none given yet: one empty start event keeps the choice.
+	DataEncoder properties;
+	ASSERT_TRUE(record.getSubEncoder("ButtonUiControl Properties", properties));
+	properties.setStringSelectionList("Start Press Events", "Event", {}, {});
+	properties.setStringSelectionList("Cancel Press Events", "Event", {}, {});
+	record.setSubEncoder("ButtonUiControl Properties", properties);
+	decoded.decodeData(record);
+	EXPECT_EQ((Texts{""}), UiTestKit::texts(decoded.getStartPressEvents()));
+	EXPECT_TRUE(decoded.getCancelPressEvents().empty());
+
+	// Without it both lists go.
+	properties.setBoolean("Use 3-state events", false);
+	record.setSubEncoder("ButtonUiControl Properties", properties);
+	decoded.decodeData(record);
+	EXPECT_TRUE(decoded.getStartPressEvents().empty());
+	EXPECT_EQ((Texts{"inventory|Equip"}), UiTestKit::texts(decoded.getReleasePressEvents()));
+}

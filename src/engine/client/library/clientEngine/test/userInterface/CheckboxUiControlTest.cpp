@@ -151,3 +151,23 @@ TEST_F(CheckboxUiControlTest, everyVersionLoadsAndSavesAsVersion0004)
 		EXPECT_EQ("sound", reloaded->getText()->getText(parameterInterface, std::string()));
 	}
 }
+
+TEST_F(CheckboxUiControlTest, validationWarnsOfAnUnknownLabelAndAnUnknownStyle)
+{
+	show(onePage([](DataFileBuilder & tree) { checkboxForm(tree, "options|music", "music", "0004", "nostyle"); }, soundBox()));
+	std::shared_ptr<CheckboxUiControl> const checkbox = find<CheckboxUiControl>("Sound");
+	ASSERT_TRUE(checkbox);
+	errors.clear();
+	checkbox->validate(CrcString("ui/test.uip"), CrcString("test"));
+	EXPECT_TRUE(errors.hasWarningContaining("CheckboxUiControl::validate(ui/test.uip): 'Root/Sound' uses unknown boolean parameter 'options|music'"));
+	EXPECT_TRUE(errors.hasWarningContaining("CheckboxUiControl::validate(ui/test.uip): 'Root/Sound' uses unknown checkbox style 'nostyle'"));
+	// An unknown style draws as the table's default one and plays no sound.
+	tap(105, 55);
+	EXPECT_EQ(0, sounds.total());
+	EXPECT_EQ((Texts{"options|music"}), parameterInterface.getUiEventLabels());
+
+	showSoundBox();
+	errors.clear();
+	find<CheckboxUiControl>("Sound")->validate(CrcString("ui/test.uip"), CrcString("test"));
+	EXPECT_EQ(0u, errors.countWarningsContaining("CheckboxUiControl::validate"));
+}

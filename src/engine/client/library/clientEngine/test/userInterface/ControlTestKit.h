@@ -22,6 +22,7 @@
 #include "shared/userInterface/UiText.h"
 #include "shared/userInterface/UiTextStyleTable.h"
 
+#include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/window/Window.h"
 #include "shared/window/WindowEvent.h"

@@ -226,3 +226,19 @@ TEST_F(PagedTextUiControlTest, bothVersionsLoadAndSaveAsVersion0002WithTheSelfAn
 		EXPECT_EQ("default", copy->getPageDownButton()->getStyleName().getStdString());
 	}
 }
+
+TEST_F(PagedTextUiControlTest, validationWarnsOfAnUnknownStyle)
+{
+	PagedTextData data;
+	data.text = {{"T_text", "aaa"}};
+	data.style = "nostyle";
+	std::shared_ptr<PagedTextUiControl> const paged = loadPaged(data);
+	ASSERT_TRUE(paged);
+	errors.clear();
+	paged->validate(CrcString("ui/test.uip"), CrcString("test"));
+	EXPECT_TRUE(errors.hasWarningContaining("PagedTextUiControl::validate(ui/test.uip): 'Root/Pages' uses unknown text style 'nostyle'"));
+	std::vector<std::shared_ptr<UiImage const>> images;
+	paged->getImages(images);
+	// Each page button's inline style holds two images.
+	EXPECT_EQ(4u, images.size());
+}

@@ -277,3 +277,43 @@ TEST_F(TextUiControlTest, setSizeCentredPutsTheOffsetAtHalfTheWidth)
 	EXPECT_EQ(20, text->getOffsetY());
 	EXPECT_EQ("mono", text->getTextStyle().getStdString());
 }
+
+TEST_F(TextUiControlTest, theEditingRecordMakesAnOpaqueCurveWhenAlphaIsUsedWithoutOne)
+{
+	TextData data;
+	data.text = {{"T_text", "aaa"}};
+	data.multiline = true;
+	data.maximumLines = 3;
+	data.xAlignment = 2;
+	std::shared_ptr<TextUiControl> const text = loadText(data, Common("Edited").at(10, 20).size(100, 20).mode(3));
+	ASSERT_TRUE(text);
+	DataEncoder record;
+	text->encodeData(record, CrcString("test"));
+	TextUiControl decoded;
+	decoded.decodeData(record);
+	EXPECT_EQ(2, decoded.getTextXAlignment());
+	EXPECT_TRUE(decoded.isMultiline());
+	EXPECT_EQ(3, decoded.getMaximumLines());
+	EXPECT_FALSE(decoded.getOpacityCurve());
+
+	DataEncoder properties;
+	ASSERT_TRUE(record.getSubEncoder("Text Control Properties", properties));
+	properties.setBoolean("Use Alpha", true);
+	record.setSubEncoder("Text Control Properties", properties);
+	decoded.decodeData(record);
+	ASSERT_TRUE(decoded.getOpacityCurve());
+	EXPECT_EQ(1.0f, decoded.getOpacityCurve()->getValue(0.0f));
+	EXPECT_EQ(1.0f, decoded.getOpacityCurve()->getValue(100.0f));
+}
+
+TEST_F(TextUiControlTest, validationWarnsOfAnEmptyTextAndAnUnknownStyle)
+{
+	TextData data;
+	data.style = "nostyle";
+	std::shared_ptr<TextUiControl> const text = loadText(data, Common("Label").at(10, 20).size(100, 20).mode(3));
+	ASSERT_TRUE(text);
+	errors.clear();
+	text->validate(CrcString("ui/test.uip"), CrcString("test"));
+	EXPECT_TRUE(errors.hasWarningContaining("TextUiControl::validate(ui/test.uip): 'Root/Label' uses unknown text style 'nostyle'"));
+	EXPECT_TRUE(errors.hasWarningContaining("contains no text"));
+}
