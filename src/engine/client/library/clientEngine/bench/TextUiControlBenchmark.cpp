@@ -1,6 +1,5 @@
 #include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/graphics/Font.h"
-#include "shared/graphics/FontList.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 #include "shared/userInterface/TextUiControl.h"
@@ -93,9 +92,6 @@ namespace TextUiControlBenchmarkNamespace
 			GraphicsInstalls::installShaders(&renderer);
 			DiscardableVertexBuffer::install();
 			UiPageTestKit::installUserInterface();
-			FontList::install();
-			TextUiControl::install();
-			UiTextStyleTable::install();
 			InitializeChain::run();
 			page = UiPageTestKit::loadPage(kit, cms_pageName, makePage());
 			Graphics::beginScene(nullptr);
