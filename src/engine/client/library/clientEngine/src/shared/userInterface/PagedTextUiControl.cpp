@@ -421,15 +421,12 @@ bool PagedTextUiControl::hasNextPage() const
 
 void PagedTextUiControl::resolveAlignments() const
 {
-	if (m_xAlignment == TextUiControl::cms_followSelfAnchor)
-		m_xAlignment = getSelfAnchorX();
-	if (m_yAlignment == TextUiControl::cms_followSelfAnchor)
-		m_yAlignment = getSelfAnchorY();
+	TextUiControl::resolveAlignments(*this, m_xAlignment, m_yAlignment);
 }
 
 int64 PagedTextUiControl::getLineStep() const
 {
-	return static_cast<int64>(UiTextStyleTable::getFont(m_textStyle)->getLineHeight()) + m_adjustLineSpacing;
+	return TextUiControl::getLineStep(m_textStyle, m_adjustLineSpacing);
 }
 
 // A fixed text once; a volatile one again while the reader is on its last page (or it has no

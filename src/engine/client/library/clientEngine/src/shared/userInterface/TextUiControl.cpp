@@ -402,17 +402,27 @@ std::vector<std::string> const & TextUiControl::getLines() const
 
 // ----------------------------------------------------------------------
 
+void TextUiControl::resolveAlignments(UiControl const & control, int & x, int & y)
+{
+	if (x == cms_followSelfAnchor)
+		x = control.getSelfAnchorX();
+	if (y == cms_followSelfAnchor)
+		y = control.getSelfAnchorY();
+}
+
+int64 TextUiControl::getLineStep(CrcString const & textStyle, int32 const adjustLineSpacing)
+{
+	return static_cast<int64>(UiTextStyleTable::getFont(textStyle)->getLineHeight()) + adjustLineSpacing;
+}
+
 void TextUiControl::resolveAlignments() const
 {
-	if (m_xAlignment == cms_followSelfAnchor)
-		m_xAlignment = getSelfAnchorX();
-	if (m_yAlignment == cms_followSelfAnchor)
-		m_yAlignment = getSelfAnchorY();
+	resolveAlignments(*this, m_xAlignment, m_yAlignment);
 }
 
 int64 TextUiControl::getLineStep() const
 {
-	return static_cast<int64>(UiTextStyleTable::getFont(m_textStyle)->getLineHeight()) + m_adjustLineSpacing;
+	return getLineStep(m_textStyle, m_adjustLineSpacing);
 }
 
 // A limit of 0 shows every line; so does one below 0, which would otherwise give a negative

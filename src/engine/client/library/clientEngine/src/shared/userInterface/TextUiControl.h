@@ -39,6 +39,10 @@ public:
 	// Line positions are worked out in 64 bits, so that line spacings and sizes from a page
 	// file cannot overflow; what reaches the renderer is held within int32.
 	static int32 clampToInt32(int64 value);
+	// The text style's line height (the default style's for an unknown name) plus the spacing.
+	static int64 getLineStep(CrcString const & textStyle, int32 adjustLineSpacing);
+	// Alignments of −1 take the control's self anchors on their axis.
+	static void resolveAlignments(UiControl const & control, int & x, int & y);
 
 	TextUiControl();
 	~TextUiControl() override;
