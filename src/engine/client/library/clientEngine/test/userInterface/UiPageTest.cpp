@@ -635,6 +635,26 @@ TEST_F(UiPageTest, aPageControlHandsTouchesToItsPageInThePagesCoordinates)
 	EXPECT_EQ("inventory|only", parameters.uiEvents[0].first);
 }
 
+TEST_F(UiPageTest, pagesThatCameToEmbedOneAnotherAreEnteredOnlyToALimit)
+{
+	writeEmbeddingPages(kit, "", "inventory");
+	std::shared_ptr<UiPage> const outer = UiPageList::fetch(CrcString("ui/outer.uip"));
+	std::shared_ptr<UiPage> const inner = UiPageList::fetch(CrcString("ui/inner.uip"));
+	// Both are cached, so nothing is read and the list's cycle check does not see the loop.
+	std::shared_ptr<PageUiControl> const back = std::make_shared<PageUiControl>();
+	UiControl::addChild(inner->getRoot(), back);
+	back->setPage(CrcString("ui/outer.uip"));
+
+	EXPECT_FALSE(outer->findControl(CrcString("Nowhere")));
+	EXPECT_EQ(1, outer->processInputEvent(touch(130, 70), parameters, std::string()));
+	UiRenderer uiRenderer;
+	outer->render(uiRenderer, parameters, Vector2d(), true, std::string());
+	outer->resetScrolling();
+	EXPECT_EQ(1u, errors.countWarningsContaining("is embedded deeper than 8 pages"));
+
+	back->setPage(CrcString());
+}
+
 TEST_F(UiPageTest, aPageControlDrawsItsPageAtItsPlace)
 {
 	writeEmbeddingPages(kit, "", "inventory");

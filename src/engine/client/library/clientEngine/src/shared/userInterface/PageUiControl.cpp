@@ -13,10 +13,48 @@
 #include "shared/window/WindowEvent.h"
 
 #include <algorithm>
+#include <set>
 
 namespace PageUiControlNamespace
 {
 	Tag const cms_pageControlVersion0000 = makeTag("0000");
+
+	// Pages read again after a data update can come to embed one another (the page list's
+	// cycle check sees only pages being read, not cached ones), so the walks enter embedded
+	// pages no deeper than this; deeper ones are left out, with a warning.
+	int const cms_maximumEmbedding = 8;
+	int ms_embedding = 0;
+	std::set<CrcString> ms_embeddingWarnings;
+
+	class Embedding
+	{
+	public:
+		explicit Embedding(CrcString const & pageName) :
+			m_entered(ms_embedding < cms_maximumEmbedding)
+		{
+			if (m_entered)
+				++ms_embedding;
+			else if (ms_embeddingWarnings.insert(pageName).second)
+				WARNING(true, ("PageUiControl: ui page (%s) is embedded deeper than %d pages; it is left out", pageName.getString(), cms_maximumEmbedding));
+		}
+
+		~Embedding()
+		{
+			if (m_entered)
+				--ms_embedding;
+		}
+
+		Embedding(Embedding const &) = delete;
+		Embedding & operator=(Embedding const &) = delete;
+
+		bool entered() const
+		{
+			return m_entered;
+		}
+
+	private:
+		bool const m_entered;
+	};
 }
 
 using namespace PageUiControlNamespace;
@@ -87,7 +125,10 @@ bool PageUiControl::hitTest(int32 const x, int32 const y, UiParameterInterface &
 
 std::shared_ptr<UiControl> PageUiControl::findControl(CrcString const & name) const
 {
-	return m_page ? m_page->findControl(name) : std::shared_ptr<UiControl>();
+	if (!m_page)
+		return std::shared_ptr<UiControl>();
+	Embedding const embedding(m_pageName);
+	return embedding.entered() ? m_page->findControl(name) : std::shared_ptr<UiControl>();
 }
 
 bool PageUiControl::processInput(WindowEvent const & event, UiParameterInterface & parameterInterface, std::string const & suffix)
@@ -102,7 +143,8 @@ bool PageUiControl::processInput(WindowEvent const & event, UiParameterInterface
 	inner.y = static_cast<int32>(std::clamp<int64>(static_cast<int64>(event.y) - y, INT32_MIN, INT32_MAX));
 	// Held while it handles the event, whatever the handlers do to this control.
 	std::shared_ptr<UiPage> const page(m_page);
-	return page->processInputEvent(inner, parameterInterface, suffix) != 0;
+	Embedding const embedding(m_pageName);
+	return embedding.entered() && page->processInputEvent(inner, parameterInterface, suffix) != 0;
 }
 
 void PageUiControl::render(UiRenderer & renderer, UiParameterInterface & parameterInterface, std::string const & suffix, Vector2d const & origin)
@@ -111,7 +153,9 @@ void PageUiControl::render(UiRenderer & renderer, UiParameterInterface & paramet
 		return;
 	IntRectangle const local = getLocalRectangle();
 	std::shared_ptr<UiPage> const page(m_page);
-	page->render(renderer, parameterInterface, Vector2d(origin.x + static_cast<float>(local.getX0()), origin.y + static_cast<float>(local.getY0())), false, suffix);
+	Embedding const embedding(m_pageName);
+	if (embedding.entered())
+		page->render(renderer, parameterInterface, Vector2d(origin.x + static_cast<float>(local.getX0()), origin.y + static_cast<float>(local.getY0())), false, suffix);
 }
 
 void PageUiControl::decodeData(DataEncoder const & encoder)
@@ -144,7 +188,10 @@ void PageUiControl::getImages(Images &) const
 
 void PageUiControl::resetScrolling()
 {
-	if (m_page)
+	if (!m_page)
+		return;
+	Embedding const embedding(m_pageName);
+	if (embedding.entered())
 		m_page->resetScrolling();
 }
 
