@@ -1,0 +1,197 @@
+#ifndef INCLUDED_UiControlKindsTestKit_H
+#define INCLUDED_UiControlKindsTestKit_H
+
+#include "UiImageTestKit.h"
+#include "UiTestKit.h"
+
+#include "shared/data/DataFileReadInterface.h"
+#include "shared/graphics/Texture.h"
+#include "shared/userInterface/BoundaryUiControl.h"
+#include "shared/userInterface/FolderUiControl.h"
+#include "shared/userInterface/UiControl.h"
+#include "shared/userInterface/UiControlFactory.h"
+#include "shared/userInterface/UiDomainTable.h"
+#include "shared/userInterface/UiParameterTable.h"
+#include "shared/window/WindowEvent.h"
+
+#include "testSupport/DataFileBuilderWriter.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Controls of one kind read from forms the tests write by hand, drawn into the UI renderer's
+// queue and fed window events, with a parameter interface that answers floats and notes the
+// labels it is asked and the UI events it is sent.
+namespace UiControlKindsTestKit
+{
+	typedef UiRenderer::UiDrawCommand::ImageItem ImageItem;
+
+	// FORM "BDAT" version "0006" of a control at (x, y) of size (width, height), hung from its
+	// parent's top-left corner by its own; children go between this and endCommonBlock.
+	inline DataFileBuilder & beginCommonBlock(DataFileBuilder & tree, std::string const & name, int32 const x, int32 const y, int32 const width, int32 const height)
+	{
+		tree.form("BDAT").form("0006").chunk("DATA").str(name).i32(x).i32(y).i32(width).i32(height).str("");
+		return tree.u8(0).u8(0).u8(0).u8(0).u8(0).i8(0).end();
+	}
+
+	inline DataFileBuilder & endCommonBlock(DataFileBuilder & tree)
+	{
+		return tree.end().end();
+	}
+
+	inline DataFileBuilder & emptyImage(DataFileBuilder & tree)
+	{
+		return tree.form("IMAG").form("0009").chunk("EMPT").end().end().end();
+	}
+
+	// An image of the whole of a kit texture, in one colour.
+	inline DataFileBuilder & textureImage(DataFileBuilder & tree, char const * const textureName, uint32 const color = 0xffffffffu)
+	{
+		tree.form("IMAG").form("0009").chunk("LOTX").str(textureName).f32(0.0f).f32(0.0f).f32(1.0f).f32(1.0f);
+		return tree.u8(0).u32(color).u32(CrcString("alpha").getCrc()).f32(0.0f).end().end().end();
+	}
+
+	inline WindowEvent makeEvent(int32 const kind)
+	{
+		WindowEvent event;
+		event.kind = kind;
+		return event;
+	}
+
+	inline WindowEvent update(float const seconds)
+	{
+		WindowEvent event = makeEvent(WindowEvent::K_update);
+		event.elapsedSeconds = seconds;
+		return event;
+	}
+
+	inline WindowEvent touch(int32 const kind, int32 const touchId, int32 const x, int32 const y)
+	{
+		WindowEvent event = makeEvent(kind);
+		event.touchId = touchId;
+		event.x = x;
+		event.y = y;
+		return event;
+	}
+
+	// Answers floats and notes every UI event it is sent ("label=value ").
+	class EventHelper : public UiTestKit::AnsweringHelper
+	{
+	public:
+		EventHelper(std::string & labelLog, std::string & eventLog) :
+			AnsweringHelper(labelLog),
+			m_eventLog(eventLog)
+		{
+		}
+
+		bool processUiEvent(CrcString const & label, float const value) override
+		{
+			m_eventLog += label.getStdString() + "=" + std::to_string(value).substr(0, 4) + " ";
+			return true;
+		}
+
+	private:
+		std::string & m_eventLog;
+	};
+
+	// A child that notes what reaches it: "name:kind " for events and "name@x,y " for drawings,
+	// each with the suffix it was handed in brackets when there is one. It takes the events
+	// of the kinds listed in takes, a touch's beginning only inside itself.
+	class RecordingUiControl : public BoundaryUiControl
+	{
+	public:
+		RecordingUiControl(char const * const name, std::string & log) :
+			m_log(log)
+		{
+			setName(CrcString(name));
+		}
+
+		bool processInput(WindowEvent const & event, UiParameterInterface &, std::string const & suffix) override
+		{
+			m_log += getName().getStdString() + ":" + std::to_string(event.kind) + bracketed(suffix) + " ";
+			bool const listed = std::find(takes.begin(), takes.end(), event.kind) != takes.end();
+			return listed && (event.kind != WindowEvent::K_touchBegan || containsPagePoint(event.x, event.y));
+		}
+
+		void render(UiRenderer &, UiParameterInterface &, std::string const & suffix, Vector2d const & origin) override
+		{
+			IntRectangle const local = getLocalRectangle();
+			m_log += getName().getStdString() + "@" + std::to_string(static_cast<int>(origin.x) + local.getX0()) + "," + std::to_string(static_cast<int>(origin.y) + local.getY0()) + bracketed(suffix) + " ";
+		}
+
+		std::vector<int32> takes;
+
+	private:
+		static std::string bracketed(std::string const & suffix)
+		{
+			return suffix.empty() ? suffix : "[" + suffix + "]";
+		}
+
+		std::string & m_log;
+	};
+
+	class Fixture : public UiImageTestKit::UiImageFixture
+	{
+	protected:
+		void SetUp() override
+		{
+			UiImageFixture::SetUp();
+			UiTestKit::ParameterLabels labels;
+			labels.floats = {"hud|health", "prefs|volume"};
+			labels.events = {"hud|toggled"};
+			kit.writeFile(UiParameterTable::cms_fileName, UiTestKit::parameterTable(labels).toXml());
+			kit.writeFile(UiDomainTable::cms_fileName, UiTestKit::domainTable({{"hud", "hud|"}}).toXml());
+			UiParameterTable::install();
+			UiDomainTable::install();
+			UiParameterTable::load();
+			UiDomainTable::load();
+			UiControlFactory::install();
+			UiControl::install();
+			BoundaryUiControl::install();
+			FolderUiControl::install();
+			helper = std::make_shared<EventHelper>(labelLog, eventLog);
+			parameterInterface.addHelper(helper);
+		}
+
+		template <typename Kind>
+		std::shared_ptr<Kind> create(DataFileBuilder const & tree)
+		{
+			std::string const bytes = tree.toIff();
+			std::shared_ptr<DataFileReadInterface> const reader = UiImageTestKit::openBytes(bytes);
+			std::shared_ptr<Kind> const control = std::dynamic_pointer_cast<Kind>(UiControlFactory::create(*reader));
+			EXPECT_NE(control, nullptr);
+			return control;
+		}
+
+		// The control written by its own save and read back, with its common block.
+		template <typename Kind>
+		std::shared_ptr<Kind> roundTrip(UiControl const & control)
+		{
+			DataFileBuilderWriter writer;
+			control.saveData(writer);
+			return create<Kind>(writer.getTree());
+		}
+
+		bool dispatch(UiControl & control, WindowEvent const & event, std::string const & suffix = std::string())
+		{
+			return control.dispatchInput(event, parameterInterface, suffix);
+		}
+
+		// What one drawing of the control queues, at the origin (0, 0).
+		std::vector<ImageItem> draw(UiControl & control, std::string const & suffix = std::string())
+		{
+			submit();
+			control.renderTree(uiRenderer, parameterInterface, suffix, Vector2d());
+			return queuedImages();
+		}
+
+		std::string labelLog;
+		std::string eventLog;
+		std::shared_ptr<EventHelper> helper;
+		UiTestKit::TestInterface parameterInterface;
+	};
+}
+
+#endif
