@@ -71,8 +71,8 @@ namespace CutsceneUiControlTestNamespace
 		{
 			DataFileBuilder tree;
 			tree.form("CTSC").chunk(version).str(fileName).str(key).i32(value).end().end();
-			beginCommonBlock(tree, "cutscene", 30, 40, 64, 32);
-			endCommonBlock(tree);
+			openCommon(tree, "cutscene", 30, 40, 64, 32);
+			closeCommon(tree);
 			return create<CutsceneUiControl>(tree);
 		}
 

@@ -22,8 +22,8 @@ namespace TaggedFolderUiControlTestNamespace
 		{
 			DataFileBuilder tree;
 			tree.form("TFLC").chunk("0000").str(tag).end().end();
-			beginCommonBlock(tree, "folder", 10, 20, 100, 50);
-			endCommonBlock(tree);
+			openCommon(tree, "folder", 10, 20, 100, 50);
+			closeCommon(tree);
 			std::shared_ptr<TaggedFolderUiControl> const folder = create<TaggedFolderUiControl>(tree);
 			left = addChild(folder, "left", 0);
 			right = addChild(folder, "right", 50);

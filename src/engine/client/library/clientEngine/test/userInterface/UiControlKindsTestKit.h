@@ -14,6 +14,7 @@
 #include "shared/userInterface/UiParameterTable.h"
 #include "shared/window/WindowEvent.h"
 
+#include "clientTestSupport/UiPageTestKit.h"
 #include "testSupport/DataFileBuilderWriter.h"
 
 #include <functional>
@@ -28,18 +29,14 @@ namespace UiControlKindsTestKit
 {
 	typedef UiRenderer::UiDrawCommand::ImageItem ImageItem;
 
-	// FORM "BDAT" version "0006" of a control at (x, y) of size (width, height), hung from its
-	// parent's top-left corner by its own; children go between this and endCommonBlock.
-	inline DataFileBuilder & beginCommonBlock(DataFileBuilder & tree, std::string const & name, int32 const x, int32 const y, int32 const width, int32 const height)
+	// The common block of a control at (x, y) of its parent, of the size; children go between
+	// this and closeCommon.
+	inline DataFileBuilder & openCommon(DataFileBuilder & tree, std::string const & name, int32 const x, int32 const y, int32 const width, int32 const height)
 	{
-		tree.form("BDAT").form("0006").chunk("DATA").str(name).i32(x).i32(y).i32(width).i32(height).str("");
-		return tree.u8(0).u8(0).u8(0).u8(0).u8(0).i8(0).end();
+		return UiPageTestKit::openCommon(tree, UiPageTestKit::Common(name).at(x, y).size(width, height));
 	}
 
-	inline DataFileBuilder & endCommonBlock(DataFileBuilder & tree)
-	{
-		return tree.end().end();
-	}
+	using UiPageTestKit::closeCommon;
 
 	inline DataFileBuilder & emptyImage(DataFileBuilder & tree)
 	{

@@ -30,9 +30,11 @@
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/userInterface/BoundaryUiControl.h"
+#include "shared/userInterface/CutsceneUiControl.h"
 #include "shared/userInterface/FolderUiControl.h"
 #include "shared/userInterface/ImageUiControl.h"
 #include "shared/userInterface/PageUiControl.h"
+#include "shared/userInterface/TaggedFolderUiControl.h"
 #include "shared/userInterface/UiBlendModeTable.h"
 #include "shared/userInterface/UiColorTable.h"
 #include "shared/userInterface/UiControl.h"
@@ -155,9 +157,11 @@ void SetupClientEngine::install(Data const & data)
 	UiControlFactory::install();
 	UiControl::install();
 	BoundaryUiControl::install();
+	CutsceneUiControl::install();
 	FolderUiControl::install();
 	ImageUiControl::install();
 	PageUiControl::install();
+	TaggedFolderUiControl::install();
 	UiBlendModeTable::install();
 	UiColorTable::install();
 	UiDomainTable::install();
