@@ -1,5 +1,9 @@
 #include "shared/setup/SetupClientEngine.h"
 
+#include "shared/audio/Audio.h"
+#include "shared/audio/NullAudio.h"
+#include "shared/audio/SoundTemplate.h"
+#include "shared/audio/SoundTemplateList.h"
 #include "shared/core/ClientAlterTaskManager.h"
 #include "shared/core/ClientEngineConfig.h"
 #include "shared/core/ClientEngineMainLoop.h"
@@ -36,6 +40,8 @@
 #include "shared/userInterface/PageUiControl.h"
 #include "shared/userInterface/TaggedFolderUiControl.h"
 #include "shared/userInterface/UiBlendModeTable.h"
+#include "shared/userInterface/UiButtonStyleTable.h"
+#include "shared/userInterface/UiCheckboxStyleTable.h"
 #include "shared/userInterface/UiColorTable.h"
 #include "shared/userInterface/UiControl.h"
 #include "shared/userInterface/UiControlFactory.h"
@@ -46,6 +52,7 @@
 #include "shared/userInterface/UiPageList.h"
 #include "shared/userInterface/UiParameterTable.h"
 #include "shared/userInterface/UiRenderer.h"
+#include "shared/userInterface/UiTextStyleTable.h"
 #include "shared/validation/ClientFileResourceExistsValidator.h"
 #include "shared/validation/ClientIconValidator.h"
 #include "shared/validation/ClientObjectTemplateValidator.h"
@@ -65,6 +72,7 @@ namespace SetupClientEngineNamespace
 {
 	// Made here and kept until the set-up's remove; the facade only refers to it.
 	Graphics::Implementation * ms_ownedRenderer = nullptr;
+	Audio::Implementation * ms_ownedAudio = nullptr;
 
 	// "opengl_ff" (the default, in any case) makes the OpenGL ES back end where the view has a
 	// GL context; anything else, or no context, the null renderer, which is fixed function
@@ -111,6 +119,9 @@ void SetupClientEngine::install(Data const & data)
 
 	ms_ownedRenderer = createRenderer(data);
 	Graphics::install(ms_ownedRenderer);
+	// No sound device is driven yet: every "audio" choice gets the null back end.
+	ms_ownedAudio = new NullAudio;
+	Audio::install(ms_ownedAudio);
 
 	// Graphics.
 	GraphicsUtilities::install();
@@ -138,6 +149,10 @@ void SetupClientEngine::install(Data const & data)
 	Font::install();
 	FontList::install();
 	ClientDebugRenderer::install();
+
+	// Audio.
+	SoundTemplateList::install();
+	SoundTemplate::install();
 
 	ClientEngineMainLoop::install();
 
@@ -169,6 +184,10 @@ void SetupClientEngine::install(Data const & data)
 	UiKeyMapTable::install();
 	UiPageList::install();
 	UiRenderer::install();
+	// The text styles name fonts and font blend modes; button and checkbox styles name them.
+	UiTextStyleTable::install();
+	UiButtonStyleTable::install();
+	UiCheckboxStyleTable::install();
 
 	// Cutscenes: the list heads the group; with no cutscene resources yet it makes none.
 	CutsceneList::install();
@@ -185,15 +204,20 @@ void SetupClientEngine::install(Data const & data)
 	ExitChain::add(audioTerminate, "SetupClientEngine::audioTerminate");
 }
 
-// Deletes the renderer, which the graphics facade has forgotten by now; the audio back end
-// joins it once it is chosen here.
+// Deletes the renderer and the audio back end, which the facades have forgotten by now.
 void SetupClientEngine::remove()
 {
 	delete ms_ownedRenderer;
 	ms_ownedRenderer = nullptr;
+	if (Audio::getImplementation() == ms_ownedAudio)
+		Audio::install(nullptr);
+	delete ms_ownedAudio;
+	ms_ownedAudio = nullptr;
 }
 
-// Asks the installed audio back end to terminate; there is none yet.
+// Asks the installed audio back end to terminate.
 void SetupClientEngine::audioTerminate()
 {
+	if (Audio::Implementation * const audio = Audio::getImplementation())
+		audio->terminate();
 }
