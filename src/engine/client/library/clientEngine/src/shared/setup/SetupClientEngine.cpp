@@ -38,6 +38,9 @@
 #include "shared/userInterface/FolderUiControl.h"
 #include "shared/userInterface/ImageUiControl.h"
 #include "shared/userInterface/PageUiControl.h"
+#include "shared/userInterface/ProgressBarUiControl.h"
+#include "shared/userInterface/SliderBarUiControl.h"
+#include "shared/userInterface/StateUiControl.h"
 #include "shared/userInterface/TaggedFolderUiControl.h"
 #include "shared/userInterface/UiBlendModeTable.h"
 #include "shared/userInterface/UiButtonStyleTable.h"
@@ -176,6 +179,9 @@ void SetupClientEngine::install(Data const & data)
 	FolderUiControl::install();
 	ImageUiControl::install();
 	PageUiControl::install();
+	ProgressBarUiControl::install();
+	SliderBarUiControl::install();
+	StateUiControl::install();
 	TaggedFolderUiControl::install();
 	UiBlendModeTable::install();
 	UiColorTable::install();
