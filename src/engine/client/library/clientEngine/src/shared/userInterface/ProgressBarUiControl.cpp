@@ -1,5 +1,6 @@
 #include "shared/userInterface/ProgressBarUiControl.h"
 
+#include "shared/userInterface/UiButtonStyleHelpers.h"
 #include "shared/userInterface/UiControlFactory.h"
 #include "shared/userInterface/UiImage.h"
 #include "shared/userInterface/UiParameterInterface.h"
@@ -19,48 +20,22 @@ namespace ProgressBarUiControlNamespace
 	Tag const cms_progressBarVersion8 = makeTag("0008");
 	Tag const cms_progressBarDataTag = makeTag("DATA");
 
-	char const * const cms_baseImageEntry = "Base Image";
-	char const * const cms_fillImageEntry = "Fill Image";
-	char const * const cms_fullImageEntry = "Full Image";
-	char const * const cms_decreaseFillImageEntry = "Decrease Fill Image";
-	char const * const cms_increaseFillImageEntry = "Increase Fill Image";
+	char const * const cms_barBaseImageEntry = "Base Image";
+	char const * const cms_barFillImageEntry = "Fill Image";
+	char const * const cms_barFullImageEntry = "Full Image";
+	char const * const cms_barDecreaseFillImageEntry = "Decrease Fill Image";
+	char const * const cms_barIncreaseFillImageEntry = "Increase Fill Image";
 	char const * const cms_progressBarPropertiesEntry = "ProgressBar Properties";
-	char const * const cms_verticalField = "Vertical";
-	char const * const cms_invertField = "Invert";
-	char const * const cms_cropField = "Crop";
-	char const * const cms_startFillRatioField = "Start Fill Ratio";
-	char const * const cms_decreaseDeltaRateField = "Decrease Delta Rate";
-	char const * const cms_increaseDeltaRateField = "Increase Delta Rate";
-	char const * const cms_completionRatioLabelField = "Completion Ratio Label (float)";
+	char const * const cms_barVerticalField = "Vertical";
+	char const * const cms_barInvertField = "Invert";
+	char const * const cms_barCropField = "Crop";
+	char const * const cms_barStartFillRatioField = "Start Fill Ratio";
+	char const * const cms_barDecreaseDeltaRateField = "Decrease Delta Rate";
+	char const * const cms_barIncreaseDeltaRateField = "Increase Delta Rate";
+	char const * const cms_barCompletionRatioLabelField = "Completion Ratio Label (float)";
 
-	Rectangle2d const cms_wholeImage(0.0f, 0.0f, 1.0f, 1.0f);
+	Rectangle2d const cms_barWholeImage(0.0f, 0.0f, 1.0f, 1.0f);
 
-	// Resolved through the interface; nothing for an Empty image or a label answered with none.
-	std::shared_ptr<UiImage const> resolveImage(std::shared_ptr<UiImage> const & image, UiParameterInterface & parameterInterface, std::string const & suffix)
-	{
-		if (!image || image->isEmpty())
-			return std::shared_ptr<UiImage const>();
-		return image->resolve(parameterInterface, suffix);
-	}
-
-	void drawImage(UiImage const & image, UiRenderer & renderer, Vector2d const & position, Vector2d const & size)
-	{
-		image.render(renderer, position, size, cms_wholeImage, 0, 0, 0.0f, 1.0f);
-	}
-
-	void encodeImage(DataEncoder & encoder, char const * const name, UiImage const & image, CrcString const & domain)
-	{
-		DataEncoder imageEncoder;
-		image.encodeData(imageEncoder, domain, true);
-		encoder.setSubEncoder(name, imageEncoder);
-	}
-
-	void decodeImage(DataEncoder const & encoder, char const * const name, UiImage & image)
-	{
-		DataEncoder imageEncoder;
-		if (encoder.getSubEncoder(name, imageEncoder))
-			image.decodeData(imageEncoder);
-	}
 }
 
 using namespace ProgressBarUiControlNamespace;
@@ -144,13 +119,13 @@ void ProgressBarUiControl::save(DataFileWriteInterface & writer) const
 	m_decreaseFillImage->save(writer);
 	m_increaseFillImage->save(writer);
 	writer.insertChunk(cms_progressBarDataTag);
-	writer.writeInt8(m_vertical ? 1 : 0, cms_verticalField);
-	writer.writeInt8(m_invert ? 1 : 0, cms_invertField);
-	writer.writeInt8(m_crop ? 1 : 0, cms_cropField);
-	writer.writeFloat(m_startFillRatio, cms_startFillRatioField);
-	writer.writeFloat(m_decreaseDeltaRate, cms_decreaseDeltaRateField);
-	writer.writeFloat(m_increaseDeltaRate, cms_increaseDeltaRateField);
-	writer.writeString(m_completionRatioLabel, cms_completionRatioLabelField);
+	writer.writeInt8(m_vertical ? 1 : 0, cms_barVerticalField);
+	writer.writeInt8(m_invert ? 1 : 0, cms_barInvertField);
+	writer.writeInt8(m_crop ? 1 : 0, cms_barCropField);
+	writer.writeFloat(m_startFillRatio, cms_barStartFillRatioField);
+	writer.writeFloat(m_decreaseDeltaRate, cms_barDecreaseDeltaRateField);
+	writer.writeFloat(m_increaseDeltaRate, cms_barIncreaseDeltaRateField);
+	writer.writeString(m_completionRatioLabel, cms_barCompletionRatioLabelField);
 	writer.exitChunk();
 	writer.exitForm();
 	writer.exitForm();
@@ -212,15 +187,15 @@ void ProgressBarUiControl::render(UiRenderer & renderer, UiParameterInterface & 
 	float const width = static_cast<float>(getWidth());
 	float const height = static_cast<float>(getHeight());
 
-	if (std::shared_ptr<UiImage const> const base = resolveImage(m_baseImage, parameterInterface, suffix))
-		drawImage(*base, renderer, position, Vector2d(width, height));
+	UiButtonStyleHelpers::drawImage(renderer, parameterInterface, suffix, *m_baseImage, position, Vector2d(width, height));
 
 	Ratios const ratios = advance(parameterInterface, suffix, 0.0f);
 	// With a trail image a falling bar drops at once and the band shows what was lost.
 	float const fill = ratios.shown > ratios.target && !m_decreaseFillImage->isEmpty() ? ratios.target : ratios.shown;
 	float const rest = 1.0f - fill;
 
-	if (std::shared_ptr<UiImage const> const fillImage = resolveImage(m_fillImage, parameterInterface, suffix))
+	std::shared_ptr<UiImage const> const fillImage = m_fillImage->isEmpty() ? std::shared_ptr<UiImage const>() : m_fillImage->resolve(parameterInterface, suffix);
+	if (fillImage)
 	{
 		Vector2d offset;
 		Vector2d size(width * fill, height);
@@ -247,17 +222,16 @@ void ProgressBarUiControl::render(UiRenderer & renderer, UiParameterInterface & 
 			// A copy for this draw only: the image itself keeps its whole UV rectangle.
 			std::shared_ptr<UiImage> const cropped = std::make_shared<UiImage>(*fillImage);
 			cropped->cropUv(crop.getX0(), crop.getY0(), crop.getX1(), crop.getY1());
-			drawImage(*cropped, renderer, position + offset, size);
+			cropped->render(renderer, position + offset, size, cms_barWholeImage, 0, 0, 0.0f, 1.0f);
 		}
 		else
-			drawImage(*fillImage, renderer, position + offset, size);
+			fillImage->render(renderer, position + offset, size, cms_barWholeImage, 0, 0, 0.0f, 1.0f);
 	}
 
 	renderBand(renderer, parameterInterface, suffix, position, ratios);
 
 	if (fill == 1.0f)
-		if (std::shared_ptr<UiImage const> const full = resolveImage(m_fullImage, parameterInterface, suffix))
-			drawImage(*full, renderer, position, Vector2d(width, height));
+		UiButtonStyleHelpers::drawImage(renderer, parameterInterface, suffix, *m_fullImage, position, Vector2d(width, height));
 }
 
 void ProgressBarUiControl::renderBand(UiRenderer & renderer, UiParameterInterface & parameterInterface, std::string const & suffix, Vector2d const & position, Ratios const & ratios) const
@@ -265,9 +239,7 @@ void ProgressBarUiControl::renderBand(UiRenderer & renderer, UiParameterInterfac
 	if (ratios.shown == ratios.target)
 		return;
 	bool const rising = ratios.shown < ratios.target;
-	std::shared_ptr<UiImage const> const band = resolveImage(rising ? m_increaseFillImage : m_decreaseFillImage, parameterInterface, suffix);
-	if (!band)
-		return;
+	UiImage const & band = rising ? *m_increaseFillImage : *m_decreaseFillImage;
 
 	float low = rising ? ratios.shown : ratios.target;
 	float high = rising ? ratios.target : ratios.shown;
@@ -281,9 +253,9 @@ void ProgressBarUiControl::renderBand(UiRenderer & renderer, UiParameterInterfac
 	float const width = static_cast<float>(getWidth());
 	float const height = static_cast<float>(getHeight());
 	if (m_vertical)
-		drawImage(*band, renderer, position + Vector2d(0.0f, height * (1.0f - high)), Vector2d(width, height * (high - low)));
+		UiButtonStyleHelpers::drawImage(renderer, parameterInterface, suffix, band, position + Vector2d(0.0f, height * (1.0f - high)), Vector2d(width, height * (high - low)));
 	else
-		drawImage(*band, renderer, position + Vector2d(width * low, 0.0f), Vector2d(width * (high - low), height));
+		UiButtonStyleHelpers::drawImage(renderer, parameterInterface, suffix, band, position + Vector2d(width * low, 0.0f), Vector2d(width * (high - low), height));
 }
 
 // ----------------------------------------------------------------------
@@ -312,43 +284,43 @@ void ProgressBarUiControl::validate(CrcString const & pageName, CrcString const 
 
 void ProgressBarUiControl::encodeData(DataEncoder & encoder, CrcString const & domain) const
 {
-	encodeImage(encoder, cms_baseImageEntry, *m_baseImage, domain);
-	encodeImage(encoder, cms_fillImageEntry, *m_fillImage, domain);
-	encodeImage(encoder, cms_fullImageEntry, *m_fullImage, domain);
+	UiButtonStyleHelpers::encodeImage(encoder, cms_barBaseImageEntry, *m_baseImage, domain);
+	UiButtonStyleHelpers::encodeImage(encoder, cms_barFillImageEntry, *m_fillImage, domain);
+	UiButtonStyleHelpers::encodeImage(encoder, cms_barFullImageEntry, *m_fullImage, domain);
 	if (m_decreaseDeltaRate > 0.0f)
-		encodeImage(encoder, cms_decreaseFillImageEntry, *m_decreaseFillImage, domain);
+		UiButtonStyleHelpers::encodeImage(encoder, cms_barDecreaseFillImageEntry, *m_decreaseFillImage, domain);
 	if (m_increaseDeltaRate > 0.0f)
-		encodeImage(encoder, cms_increaseFillImageEntry, *m_increaseFillImage, domain);
+		UiButtonStyleHelpers::encodeImage(encoder, cms_barIncreaseFillImageEntry, *m_increaseFillImage, domain);
 
 	DataEncoder properties;
-	properties.setBoolean(cms_verticalField, m_vertical);
-	properties.setBoolean(cms_invertField, m_invert);
-	properties.setBoolean(cms_cropField, m_crop);
-	properties.setFloat(cms_startFillRatioField, m_startFillRatio);
-	properties.setFloat(cms_decreaseDeltaRateField, m_decreaseDeltaRate);
-	properties.setFloat(cms_increaseDeltaRateField, m_increaseDeltaRate);
-	properties.setStringSelection(cms_completionRatioLabelField, UiParameterTable::getLabelChoices(UiParameterTable::T_float, domain), m_completionRatioLabel);
+	properties.setBoolean(cms_barVerticalField, m_vertical);
+	properties.setBoolean(cms_barInvertField, m_invert);
+	properties.setBoolean(cms_barCropField, m_crop);
+	properties.setFloat(cms_barStartFillRatioField, m_startFillRatio);
+	properties.setFloat(cms_barDecreaseDeltaRateField, m_decreaseDeltaRate);
+	properties.setFloat(cms_barIncreaseDeltaRateField, m_increaseDeltaRate);
+	properties.setStringSelection(cms_barCompletionRatioLabelField, UiParameterTable::getLabelChoices(UiParameterTable::T_float, domain), m_completionRatioLabel);
 	encoder.setSubEncoder(cms_progressBarPropertiesEntry, properties);
 }
 
 void ProgressBarUiControl::decodeData(DataEncoder const & encoder)
 {
-	decodeImage(encoder, cms_baseImageEntry, *m_baseImage);
-	decodeImage(encoder, cms_fillImageEntry, *m_fillImage);
-	decodeImage(encoder, cms_fullImageEntry, *m_fullImage);
-	decodeImage(encoder, cms_decreaseFillImageEntry, *m_decreaseFillImage);
-	decodeImage(encoder, cms_increaseFillImageEntry, *m_increaseFillImage);
+	UiButtonStyleHelpers::decodeImage(encoder, cms_barBaseImageEntry, *m_baseImage);
+	UiButtonStyleHelpers::decodeImage(encoder, cms_barFillImageEntry, *m_fillImage);
+	UiButtonStyleHelpers::decodeImage(encoder, cms_barFullImageEntry, *m_fullImage);
+	UiButtonStyleHelpers::decodeImage(encoder, cms_barDecreaseFillImageEntry, *m_decreaseFillImage);
+	UiButtonStyleHelpers::decodeImage(encoder, cms_barIncreaseFillImageEntry, *m_increaseFillImage);
 
 	DataEncoder properties;
 	if (!encoder.getSubEncoder(cms_progressBarPropertiesEntry, properties))
 		return;
-	properties.getBoolean(cms_verticalField, m_vertical);
-	properties.getBoolean(cms_invertField, m_invert);
-	properties.getBoolean(cms_cropField, m_crop);
-	properties.getFloat(cms_startFillRatioField, m_startFillRatio);
-	properties.getFloat(cms_decreaseDeltaRateField, m_decreaseDeltaRate);
-	properties.getFloat(cms_increaseDeltaRateField, m_increaseDeltaRate);
-	properties.getStringSelection(cms_completionRatioLabelField, m_completionRatioLabel);
+	properties.getBoolean(cms_barVerticalField, m_vertical);
+	properties.getBoolean(cms_barInvertField, m_invert);
+	properties.getBoolean(cms_barCropField, m_crop);
+	properties.getFloat(cms_barStartFillRatioField, m_startFillRatio);
+	properties.getFloat(cms_barDecreaseDeltaRateField, m_decreaseDeltaRate);
+	properties.getFloat(cms_barIncreaseDeltaRateField, m_increaseDeltaRate);
+	properties.getStringSelection(cms_barCompletionRatioLabelField, m_completionRatioLabel);
 }
 
 void ProgressBarUiControl::scale(float, float)

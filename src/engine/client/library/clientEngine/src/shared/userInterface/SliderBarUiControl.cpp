@@ -1,5 +1,6 @@
 #include "shared/userInterface/SliderBarUiControl.h"
 
+#include "shared/userInterface/UiButtonStyleHelpers.h"
 #include "shared/userInterface/UiControlFactory.h"
 #include "shared/userInterface/UiImage.h"
 #include "shared/userInterface/UiParameterInterface.h"
@@ -31,27 +32,6 @@ namespace SliderBarUiControlNamespace
 	char const * const cms_sliderHeightField = "Slider Height";
 	char const * const cms_sliderLabelField = "Label (float)";
 
-	Rectangle2d const cms_sliderWholeImage(0.0f, 0.0f, 1.0f, 1.0f);
-
-	void drawSliderImage(std::shared_ptr<UiImage> const & image, UiRenderer & renderer, UiParameterInterface & parameterInterface, std::string const & suffix, Vector2d const & position, Vector2d const & size)
-	{
-		if (std::shared_ptr<UiImage const> const resolved = image->resolve(parameterInterface, suffix))
-			resolved->render(renderer, position, size, cms_sliderWholeImage, 0, 0, 0.0f, 1.0f);
-	}
-
-	void encodeSliderImage(DataEncoder & encoder, char const * const name, UiImage const & image, CrcString const & domain)
-	{
-		DataEncoder imageEncoder;
-		image.encodeData(imageEncoder, domain, true);
-		encoder.setSubEncoder(name, imageEncoder);
-	}
-
-	void decodeSliderImage(DataEncoder const & encoder, char const * const name, UiImage & image)
-	{
-		DataEncoder imageEncoder;
-		if (encoder.getSubEncoder(name, imageEncoder))
-			image.decodeData(imageEncoder);
-	}
 }
 
 using namespace SliderBarUiControlNamespace;
@@ -180,8 +160,7 @@ void SliderBarUiControl::render(UiRenderer & renderer, UiParameterInterface & pa
 	int32 const width = getWidth();
 	int32 const height = getHeight();
 
-	if (!m_barImage->isEmpty())
-		drawSliderImage(m_barImage, renderer, parameterInterface, suffix, origin + Vector2d(static_cast<float>(local.getX0()), static_cast<float>(local.getY0())), Vector2d(static_cast<float>(width), static_cast<float>(height)));
+	UiButtonStyleHelpers::drawImage(renderer, parameterInterface, suffix, *m_barImage, origin + Vector2d(static_cast<float>(local.getX0()), static_cast<float>(local.getY0())), Vector2d(static_cast<float>(width), static_cast<float>(height)));
 
 	// Whole pixels, halves truncated toward zero; in 64 bits and float, so that no rectangle
 	// or value from page data can overflow.
@@ -203,11 +182,8 @@ void SliderBarUiControl::render(UiRenderer & renderer, UiParameterInterface & pa
 		y += static_cast<float>((y0 + local.getY1()) / 2 - halfHeight);
 	}
 
-	std::shared_ptr<UiImage> knob = m_sliderImage;
-	if (m_trackedTouch != cms_noTouch && !m_hoverSliderImage->isEmpty())
-		knob = m_hoverSliderImage;
-	if (!knob->isEmpty())
-		drawSliderImage(knob, renderer, parameterInterface, suffix, Vector2d(x, y), Vector2d(static_cast<float>(m_sliderWidth), static_cast<float>(m_sliderHeight)));
+	bool const hover = m_trackedTouch != cms_noTouch && !m_hoverSliderImage->isEmpty();
+	UiButtonStyleHelpers::drawImage(renderer, parameterInterface, suffix, hover ? *m_hoverSliderImage : *m_sliderImage, Vector2d(x, y), Vector2d(static_cast<float>(m_sliderWidth), static_cast<float>(m_sliderHeight)));
 }
 
 // ----------------------------------------------------------------------
@@ -230,9 +206,9 @@ void SliderBarUiControl::validate(CrcString const & pageName, CrcString const & 
 
 void SliderBarUiControl::encodeData(DataEncoder & encoder, CrcString const & domain) const
 {
-	encodeSliderImage(encoder, cms_barImageEntry, *m_barImage, domain);
-	encodeSliderImage(encoder, cms_sliderImageEntry, *m_sliderImage, domain);
-	encodeSliderImage(encoder, cms_hoverSliderImageEntry, *m_hoverSliderImage, domain);
+	UiButtonStyleHelpers::encodeImage(encoder, cms_barImageEntry, *m_barImage, domain);
+	UiButtonStyleHelpers::encodeImage(encoder, cms_sliderImageEntry, *m_sliderImage, domain);
+	UiButtonStyleHelpers::encodeImage(encoder, cms_hoverSliderImageEntry, *m_hoverSliderImage, domain);
 
 	DataEncoder properties;
 	properties.setBoolean(cms_sliderVerticalField, m_vertical);
@@ -244,9 +220,9 @@ void SliderBarUiControl::encodeData(DataEncoder & encoder, CrcString const & dom
 
 void SliderBarUiControl::decodeData(DataEncoder const & encoder)
 {
-	decodeSliderImage(encoder, cms_barImageEntry, *m_barImage);
-	decodeSliderImage(encoder, cms_sliderImageEntry, *m_sliderImage);
-	decodeSliderImage(encoder, cms_hoverSliderImageEntry, *m_hoverSliderImage);
+	UiButtonStyleHelpers::decodeImage(encoder, cms_barImageEntry, *m_barImage);
+	UiButtonStyleHelpers::decodeImage(encoder, cms_sliderImageEntry, *m_sliderImage);
+	UiButtonStyleHelpers::decodeImage(encoder, cms_hoverSliderImageEntry, *m_hoverSliderImage);
 
 	DataEncoder properties;
 	if (!encoder.getSubEncoder(cms_sliderBarPropertiesEntry, properties))

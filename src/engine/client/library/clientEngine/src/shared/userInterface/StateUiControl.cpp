@@ -1,5 +1,6 @@
 #include "shared/userInterface/StateUiControl.h"
 
+#include "shared/userInterface/UiButtonStyleHelpers.h"
 #include "shared/audio/Audio.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
@@ -24,36 +25,36 @@ namespace StateUiControlNamespace
 	Tag const cms_stateEntryTag = makeTag("STAT");
 	int32 const cms_stateNoTouch = -1;
 
-	char const * const cms_scrollSpeedField = "scroll speed";
+	char const * const cms_stateScrollSpeedField = "scroll speed";
 	char const * const cms_stateNameField = "name";
-	char const * const cms_closedOffsetXField = "closed offset x";
-	char const * const cms_closedOffsetYField = "closed offset y";
-	char const * const cms_hoverSoundField = "hover sound";
-	char const * const cms_clickSoundField = "click sound";
-	char const * const cms_eventField = "Event";
+	char const * const cms_stateClosedOffsetXField = "closed offset x";
+	char const * const cms_stateClosedOffsetYField = "closed offset y";
+	char const * const cms_stateHoverSoundField = "hover sound";
+	char const * const cms_stateClickSoundField = "click sound";
+	char const * const cms_stateEventField = "Event";
 
-	char const * const cms_statesEntry = "states";
-	char const * const cms_stateEntry = "state";
-	char const * const cms_makeDefaultEntry = "make default";
-	char const * const cms_stateImageEntry = "state image";
-	char const * const cms_hoverImageEntry = "hover image";
-	char const * const cms_hoverSoundTemplateEntry = "hover sound template";
-	char const * const cms_clickSoundTemplateEntry = "click sound template";
-	char const * const cms_visibleStateEntry = "visible state (Editor Only)";
+	char const * const cms_stateStatesEntry = "states";
+	char const * const cms_stateStateEntry = "state";
+	char const * const cms_stateMakeDefaultEntry = "make default";
+	char const * const cms_stateStateImageEntry = "state image";
+	char const * const cms_stateHoverImageEntry = "hover image";
+	char const * const cms_stateHoverSoundTemplateEntry = "hover sound template";
+	char const * const cms_stateClickSoundTemplateEntry = "click sound template";
+	char const * const cms_stateVisibleStateEntry = "visible state (Editor Only)";
 
 	Rectangle2d const cms_stateWholeImage(0.0f, 0.0f, 1.0f, 1.0f);
 
-	std::shared_ptr<SoundTemplate const> fetchSound(CrcString const & fileName)
+	std::shared_ptr<SoundTemplate const> fetchStateSound(CrcString const & fileName)
 	{
 		return fileName.isEmpty() ? std::shared_ptr<SoundTemplate const>() : SoundTemplateList::fetch(fileName);
 	}
 
-	CrcString getSoundName(std::shared_ptr<SoundTemplate const> const & sound)
+	CrcString getStateSoundName(std::shared_ptr<SoundTemplate const> const & sound)
 	{
 		return sound ? sound->getName() : CrcString();
 	}
 
-	void playSound(std::shared_ptr<SoundTemplate const> const & sound)
+	void playStateSound(std::shared_ptr<SoundTemplate const> const & sound)
 	{
 		if (sound)
 			Audio::playOneShot(0, sound, true);
@@ -61,13 +62,13 @@ namespace StateUiControlNamespace
 
 	// Moves a slide component toward a closed offset, upward for a closed offset of 0 or
 	// more and downward otherwise, without passing it.
-	float slideOut(float const offset, float const closed, float const step)
+	float slideStateOut(float const offset, float const closed, float const step)
 	{
 		return closed >= 0.0f ? std::min(closed, offset + step) : std::max(closed, offset - step);
 	}
 
 	// Moves a slide component back to 0 without passing it.
-	float slideIn(float const offset, float const step)
+	float slideStateIn(float const offset, float const step)
 	{
 		return offset > 0.0f ? std::max(0.0f, offset - step) : std::min(0.0f, offset + step);
 	}
@@ -132,9 +133,9 @@ void StateUiControl::loadState(DataFileReadInterface & reader)
 	state.closedOffsetY = reader.readFloat();
 	CrcString soundName;
 	reader.readString(soundName);
-	state.hoverSound = fetchSound(soundName);
+	state.hoverSound = fetchStateSound(soundName);
 	reader.readString(soundName);
-	state.clickSound = fetchSound(soundName);
+	state.clickSound = fetchStateSound(soundName);
 	reader.readString(state.event);
 	reader.exitChunk();
 	state.stateImage = std::make_shared<UiImage>(reader);
@@ -148,7 +149,7 @@ void StateUiControl::save(DataFileWriteInterface & writer) const
 	writer.insertForm(cms_tag);
 	writer.insertForm(cms_stateVersion);
 	writer.insertChunk(cms_stateDataTag);
-	writer.writeFloat(m_scrollSpeed, cms_scrollSpeedField);
+	writer.writeFloat(m_scrollSpeed, cms_stateScrollSpeedField);
 	m_affectedStates.write(writer);
 	writer.exitChunk();
 	for (State const & state : m_states)
@@ -156,11 +157,11 @@ void StateUiControl::save(DataFileWriteInterface & writer) const
 		writer.insertForm(cms_stateEntryTag);
 		writer.insertChunk(cms_stateDataTag);
 		writer.writeString(state.name, cms_stateNameField);
-		writer.writeFloat(state.closedOffsetX, cms_closedOffsetXField);
-		writer.writeFloat(state.closedOffsetY, cms_closedOffsetYField);
-		writer.writeString(getSoundName(state.hoverSound), cms_hoverSoundField);
-		writer.writeString(getSoundName(state.clickSound), cms_clickSoundField);
-		writer.writeString(state.event, cms_eventField);
+		writer.writeFloat(state.closedOffsetX, cms_stateClosedOffsetXField);
+		writer.writeFloat(state.closedOffsetY, cms_stateClosedOffsetYField);
+		writer.writeString(getStateSoundName(state.hoverSound), cms_stateHoverSoundField);
+		writer.writeString(getStateSoundName(state.clickSound), cms_stateClickSoundField);
+		writer.writeString(state.event, cms_stateEventField);
 		writer.exitChunk();
 		state.stateImage->save(writer);
 		state.hoverImage->save(writer);
@@ -341,14 +342,14 @@ void StateUiControl::advanceSlide(float const elapsedTime)
 
 	if (m_current == m_target)
 	{
-		m_slideOffsetX = slideIn(m_slideOffsetX, step);
-		m_slideOffsetY = slideIn(m_slideOffsetY, step);
+		m_slideOffsetX = slideStateIn(m_slideOffsetX, step);
+		m_slideOffsetY = slideStateIn(m_slideOffsetY, step);
 		return;
 	}
 
 	State const & leaving = m_states[m_current];
-	m_slideOffsetX = slideOut(m_slideOffsetX, leaving.closedOffsetX, step);
-	m_slideOffsetY = slideOut(m_slideOffsetY, leaving.closedOffsetY, step);
+	m_slideOffsetX = slideStateOut(m_slideOffsetX, leaving.closedOffsetX, step);
+	m_slideOffsetY = slideStateOut(m_slideOffsetY, leaving.closedOffsetY, step);
 	if (m_slideOffsetX == leaving.closedOffsetX && m_slideOffsetY == leaving.closedOffsetY)
 	{
 		m_current = m_target;
@@ -360,7 +361,7 @@ void StateUiControl::advanceSlide(float const elapsedTime)
 void StateUiControl::playHoverSound() const
 {
 	if (!m_states.empty())
-		playSound(m_states[m_target].hoverSound);
+		playStateSound(m_states[m_target].hoverSound);
 }
 
 void StateUiControl::tap(UiParameterInterface & parameterInterface, std::string const & suffix)
@@ -370,7 +371,7 @@ void StateUiControl::tap(UiParameterInterface & parameterInterface, std::string 
 		return;
 
 	State const & target = m_states[m_target];
-	playSound(target.clickSound);
+	playStateSound(target.clickSound);
 	if (!target.event.isEmpty())
 		sendUiEvent(parameterInterface, target.event, suffix, 0.0f);
 	// The registry tells every control of this name, this one included.
@@ -431,66 +432,59 @@ void StateUiControl::scale(float const factorX, float const factorY)
 
 void StateUiControl::encodeData(DataEncoder & encoder, CrcString const & domain) const
 {
-	encoder.setFloat(cms_scrollSpeedField, m_scrollSpeed);
+	encoder.setFloat(cms_stateScrollSpeedField, m_scrollSpeed);
 
 	std::vector<CrcString> const events = UiParameterTable::getEventChoices(domain);
 	DataEncoder elementTemplate;
-	elementTemplate.setString(cms_stateEntry, CrcString());
+	elementTemplate.setString(cms_stateStateEntry, CrcString());
 	std::vector<DataEncoder> elements;
 	std::vector<CrcString> names;
 	for (State const & state : m_states)
 	{
 		DataEncoder & element = elements.emplace_back();
-		element.setString(cms_stateEntry, state.name);
-		element.setBoolean(cms_makeDefaultEntry, false);
-		element.setFloat(cms_closedOffsetXField, state.closedOffsetX);
-		element.setFloat(cms_closedOffsetYField, state.closedOffsetY);
-		DataEncoder image;
-		state.stateImage->encodeData(image, domain, true);
-		element.setSubEncoder(cms_stateImageEntry, image);
-		DataEncoder hoverImage;
-		state.hoverImage->encodeData(hoverImage, domain, true);
-		element.setSubEncoder(cms_hoverImageEntry, hoverImage);
-		element.setFileName(cms_hoverSoundTemplateEntry, "choose sound", "sound", getSoundName(state.hoverSound), false);
-		element.setFileName(cms_clickSoundTemplateEntry, "choose sound", "sound", getSoundName(state.clickSound), false);
-		element.setStringSelection(cms_eventField, events, state.event);
+		element.setString(cms_stateStateEntry, state.name);
+		element.setBoolean(cms_stateMakeDefaultEntry, false);
+		element.setFloat(cms_stateClosedOffsetXField, state.closedOffsetX);
+		element.setFloat(cms_stateClosedOffsetYField, state.closedOffsetY);
+		UiButtonStyleHelpers::encodeImage(element, cms_stateStateImageEntry, *state.stateImage, domain);
+		UiButtonStyleHelpers::encodeImage(element, cms_stateHoverImageEntry, *state.hoverImage, domain);
+		UiButtonStyleHelpers::encodeSound(element, cms_stateHoverSoundTemplateEntry, getStateSoundName(state.hoverSound));
+		UiButtonStyleHelpers::encodeSound(element, cms_stateClickSoundTemplateEntry, getStateSoundName(state.clickSound));
+		element.setStringSelection(cms_stateEventField, events, state.event);
 		names.push_back(state.name);
 	}
-	encoder.setList(cms_statesEntry, elementTemplate, elements);
+	encoder.setList(cms_stateStatesEntry, elementTemplate, elements);
 	m_affectedStates.encode(encoder);
-	encoder.setStringSelection(cms_visibleStateEntry, names, m_states.empty() ? CrcString() : m_states[m_target].name);
+	encoder.setStringSelection(cms_stateVisibleStateEntry, names, m_states.empty() ? CrcString() : m_states[m_target].name);
 }
 
 void StateUiControl::decodeData(DataEncoder const & encoder)
 {
-	encoder.getFloat(cms_scrollSpeedField, m_scrollSpeed);
+	encoder.getFloat(cms_stateScrollSpeedField, m_scrollSpeed);
 
 	std::vector<DataEncoder> elements;
-	if (encoder.getList(cms_statesEntry, elements))
+	if (encoder.getList(cms_stateStatesEntry, elements))
 	{
 		std::vector<State> states;
 		for (DataEncoder const & element : elements)
 		{
 			State state;
-			if (!element.getString(cms_stateEntry, state.name) || state.name.isEmpty())
+			if (!element.getString(cms_stateStateEntry, state.name) || state.name.isEmpty())
 				continue;
-			element.getFloat(cms_closedOffsetXField, state.closedOffsetX);
-			element.getFloat(cms_closedOffsetYField, state.closedOffsetY);
+			element.getFloat(cms_stateClosedOffsetXField, state.closedOffsetX);
+			element.getFloat(cms_stateClosedOffsetYField, state.closedOffsetY);
 			state.stateImage = std::make_shared<UiImage>();
 			state.hoverImage = std::make_shared<UiImage>();
-			DataEncoder image;
-			if (element.getSubEncoder(cms_stateImageEntry, image))
-				state.stateImage->decodeData(image);
-			if (element.getSubEncoder(cms_hoverImageEntry, image))
-				state.hoverImage->decodeData(image);
+			UiButtonStyleHelpers::decodeImage(element, cms_stateStateImageEntry, *state.stateImage);
+			UiButtonStyleHelpers::decodeImage(element, cms_stateHoverImageEntry, *state.hoverImage);
 			CrcString soundName;
-			if (element.getFileName(cms_hoverSoundTemplateEntry, soundName))
-				state.hoverSound = fetchSound(soundName);
-			if (element.getFileName(cms_clickSoundTemplateEntry, soundName))
-				state.clickSound = fetchSound(soundName);
-			element.getStringSelection(cms_eventField, state.event);
+			if (element.getFileName(cms_stateHoverSoundTemplateEntry, soundName))
+				state.hoverSound = fetchStateSound(soundName);
+			if (element.getFileName(cms_stateClickSoundTemplateEntry, soundName))
+				state.clickSound = fetchStateSound(soundName);
+			element.getStringSelection(cms_stateEventField, state.event);
 			bool makeDefault = false;
-			element.getBoolean(cms_makeDefaultEntry, makeDefault);
+			element.getBoolean(cms_stateMakeDefaultEntry, makeDefault);
 			if (makeDefault)
 				states.insert(states.begin(), state);
 			else
@@ -513,7 +507,7 @@ void StateUiControl::decodeData(DataEncoder const & encoder)
 	m_affectedStates.decode(encoder);
 
 	CrcString visible;
-	if (encoder.getStringSelection(cms_visibleStateEntry, visible))
+	if (encoder.getStringSelection(cms_stateVisibleStateEntry, visible))
 		for (int i = 0; i < getNumberOfStates(); ++i)
 			if (m_states[i].name == visible)
 			{
