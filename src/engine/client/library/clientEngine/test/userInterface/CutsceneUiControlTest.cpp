@@ -227,3 +227,25 @@ TEST_F(CutsceneUiControlTest, itsFormIsSavedAndReadBackAndAnotherVersionIsFatal)
 
 	EXPECT_FATAL(makeControl("cutscene/once.cut", "", 1, "0001"), "unknown version tag 0001");
 }
+
+TEST_F(CutsceneUiControlTest, editingFetchesTheChosenCutsceneAndLeavesTheControlIdle)
+{
+	std::shared_ptr<CutsceneUiControl> const control = makeControl("cutscene/once.cut", "cinematic", 3);
+	std::pair<std::string, std::string> const forms = editedForm(*control);
+	EXPECT_EQ(forms.first, forms.second);
+
+	UiStateRegistry::setStateIndex(CrcString("cinematic"), 3);
+	EXPECT_TRUE(control->isPlaying());
+	DataEncoder encoder;
+	control->encodeData(encoder, CrcString("hud"));
+	encoder.setFileName("Cutscene", "choose cutscene", "cutscene", CrcString("cutscene/other.cut"), false);
+	control->decodeData(encoder);
+	EXPECT_FALSE(control->isPlaying());
+	ASSERT_FALSE(ms_cutscenes.empty());
+	// A fresh trigger plays the new one for its whole length.
+	UiStateRegistry::setStateIndex(CrcString("cinematic"), 0);
+	UiStateRegistry::setStateIndex(CrcString("cinematic"), 3);
+	dispatch(*control, update(0.5f));
+	draw(*control);
+	EXPECT_EQ(ms_cutscenes.back()->getDrawings().size(), 1u);
+}

@@ -302,3 +302,21 @@ TEST_F(ProgressBarUiControlTest, validationNamesAnUnknownLabelAndAMissingFillIma
 	sized->sizeToImage();
 	EXPECT_EQ(sized->getWidth(), TextureTemplateList::fetchTexture(CrcString(TextureKitFiles::cms_defaultDdsName))->getWidth());
 }
+
+TEST_F(ProgressBarUiControlTest, editingKeepsEveryFieldAndOffersTheBandImagesOnlyWithTheirRates)
+{
+	Bar bar;
+	bar.vertical = true;
+	bar.crop = true;
+	bar.startFillRatio = 0.5f;
+	bar.decreaseRate = 0.25f;
+	bar.increaseRate = 0.75f;
+	std::pair<std::string, std::string> const forms = editedForm(*makeBar(bar));
+	EXPECT_EQ(forms.first, forms.second);
+
+	DataEncoder encoder;
+	makeBar(Bar())->encodeData(encoder, CrcString("hud"));
+	EXPECT_TRUE(encoder.hasEntry("Full Image"));
+	EXPECT_FALSE(encoder.hasEntry("Decrease Fill Image"));
+	EXPECT_FALSE(encoder.hasEntry("Increase Fill Image"));
+}

@@ -167,3 +167,9 @@ TEST_F(SliderBarUiControlTest, itsFormsAreReadAndSavedAndValidationNamesWhatIsMi
 	unknown.form("SLIC").form("0003").end().end();
 	EXPECT_FATAL(create<SliderBarUiControl>(unknown), "unknown version tag 0003");
 }
+
+TEST_F(SliderBarUiControlTest, editingKeepsEveryField)
+{
+	std::pair<std::string, std::string> const forms = editedForm(*makeSlider(true, 20, 200));
+	EXPECT_EQ(forms.first, forms.second);
+}

@@ -289,3 +289,35 @@ TEST_F(StateUiControlTest, itsFormIsSavedAndReadBackScaledAndValidated)
 	unknown.form("STAC").form("0003").end().end();
 	EXPECT_FATAL(create<StateUiControl>(unknown), "unknown version tag 0003");
 }
+
+TEST_F(StateUiControlTest, editingKeepsEveryFieldMovesTheDefaultStateFirstAndShowsTheVisibleState)
+{
+	std::vector<State> states = threeStates();
+	states[0].closedX = -15.0f;
+	states[0].imageColor = 0xff102030u;
+	std::shared_ptr<StateUiControl> const control = makeControl(states, 80.0f, {{"panel", 2}});
+	std::pair<std::string, std::string> const forms = editedForm(*control);
+	EXPECT_EQ(forms.first, forms.second);
+
+	// The editor blanks the name of "b" and makes "c" the default; the visible state is "a".
+	DataEncoder encoder;
+	control->encodeData(encoder, CrcString("hud"));
+	std::vector<DataEncoder> elements;
+	ASSERT_TRUE(encoder.getList("states", elements));
+	ASSERT_EQ(elements.size(), 3u);
+	elements[1].setString("state", CrcString());
+	elements[2].setBoolean("make default", true);
+	DataEncoder elementTemplate;
+	elementTemplate.setString("state", CrcString());
+	encoder.setList("states", elementTemplate, elements);
+	encoder.setStringSelection("visible state (Editor Only)", {CrcString("a"), CrcString("c")}, CrcString("a"));
+	control->decodeData(encoder);
+
+	EXPECT_EQ(control->getNumberOfStates(), 2);
+	EXPECT_EQ(control->getTargetState(), 1);
+	EXPECT_EQ(UiStateRegistry::getStateIndex(CrcString("tabs")), 1);
+	DataFileBuilderWriter writer;
+	control->save(writer);
+	std::string const saved = writer.getTree().describe();
+	EXPECT_LT(saved.find("sound/other.snd"), saved.find("sound/click.snd"));
+}

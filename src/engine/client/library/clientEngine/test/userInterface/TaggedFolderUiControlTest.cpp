@@ -119,3 +119,9 @@ TEST_F(TaggedFolderUiControlTest, theTagIsSavedAndReadBackAndAnotherVersionIsFat
 	tree.form("TFLC").chunk("0001").str("head").end().end();
 	EXPECT_FATAL(create<TaggedFolderUiControl>(tree), "unknown version tag 0001");
 }
+
+TEST_F(TaggedFolderUiControlTest, editingKeepsTheTag)
+{
+	std::pair<std::string, std::string> const forms = editedForm(*makeFolder("head"));
+	EXPECT_EQ(forms.first, forms.second);
+}

@@ -4,6 +4,7 @@
 #include "UiImageTestKit.h"
 #include "UiTestKit.h"
 
+#include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/graphics/Texture.h"
 #include "shared/userInterface/BoundaryUiControl.h"
@@ -169,6 +170,22 @@ namespace UiControlKindsTestKit
 			DataFileBuilderWriter writer;
 			control.saveData(writer);
 			return create<Kind>(writer.getTree());
+		}
+
+		// The own form of a fresh control of the kind that decoded what the control encoded,
+		// beside the control's own form: the two match when editing loses nothing.
+		template <typename Kind>
+		std::pair<std::string, std::string> editedForm(Kind const & control, char const * const domain = "hud")
+		{
+			DataEncoder encoder;
+			control.encodeData(encoder, CrcString(domain));
+			Kind edited;
+			edited.decodeData(encoder);
+			DataFileBuilderWriter before;
+			control.save(before);
+			DataFileBuilderWriter after;
+			edited.save(after);
+			return {after.getTree().describe(), before.getTree().describe()};
 		}
 
 		bool dispatch(UiControl & control, WindowEvent const & event, std::string const & suffix = std::string())
