@@ -4,7 +4,6 @@
 
 #include "starterDataKit/TextureKitFiles.h"
 
-#include <cmath>
 
 using namespace UiControlKindsTestKit;
 
@@ -32,19 +31,9 @@ namespace ProgressBarUiControlTestNamespace
 		int32 height = 10;
 	};
 
-	// "fill@10,20 33x10 " for each queued image, named by its colour.
 	std::string describe(std::vector<ImageItem> const & items)
 	{
-		std::string text;
-		for (ImageItem const & item : items)
-		{
-			uint32 const color = item.image->getColor(UiImage::CI_topLeft).getArgb();
-			char const * const names[] = {"?", "base", "fill", "full", "decrease", "increase"};
-			text += std::string(names[color >= cms_baseColor && color <= cms_increaseColor ? color - 0xff000000u : 0]);
-			text += "@" + std::to_string(static_cast<int>(item.position.x)) + "," + std::to_string(static_cast<int>(item.position.y));
-			text += " " + std::to_string(std::lround(item.size.x)) + "x" + std::to_string(std::lround(item.size.y)) + " ";
-		}
-		return text;
+		return UiControlKindsTestKit::describe(items, {{cms_baseColor, "base"}, {cms_fillColor, "fill"}, {cms_fullColor, "full"}, {cms_decreaseColor, "decrease"}, {cms_increaseColor, "increase"}});
 	}
 
 	class ProgressBarUiControlTest : public Fixture

@@ -4,7 +4,6 @@
 
 #include "starterDataKit/TextureKitFiles.h"
 
-#include <cmath>
 
 using namespace UiControlKindsTestKit;
 
@@ -14,18 +13,9 @@ namespace SliderBarUiControlTestNamespace
 	uint32 const cms_knobColor = 0xff000002u;
 	uint32 const cms_hoverColor = 0xff000003u;
 
-	// "knob@25,20 20x20 " for each queued image, named by its colour.
 	std::string describe(std::vector<ImageItem> const & items)
 	{
-		std::string text;
-		for (ImageItem const & item : items)
-		{
-			uint32 const color = item.image->getColor(UiImage::CI_topLeft).getArgb();
-			text += color == cms_barColor ? "bar" : color == cms_knobColor ? "knob" : color == cms_hoverColor ? "hover" : "?";
-			text += "@" + std::to_string(static_cast<int>(item.position.x)) + "," + std::to_string(static_cast<int>(item.position.y));
-			text += " " + std::to_string(std::lround(item.size.x)) + "x" + std::to_string(std::lround(item.size.y)) + " ";
-		}
-		return text;
+		return UiControlKindsTestKit::describe(items, {{cms_barColor, "bar"}, {cms_knobColor, "knob"}, {cms_hoverColor, "hover"}});
 	}
 
 	class SliderBarUiControlTest : public Fixture

@@ -18,6 +18,7 @@
 #include "clientTestSupport/UiPageTestKit.h"
 #include "testSupport/DataFileBuilderWriter.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -49,6 +50,24 @@ namespace UiControlKindsTestKit
 	{
 		tree.form("IMAG").form("0009").chunk("LOTX").str(textureName).f32(0.0f).f32(0.0f).f32(1.0f).f32(1.0f);
 		return tree.u8(0).u32(color).u32(CrcString("alpha").getCrc()).f32(0.0f).end().end().end();
+	}
+
+	// "fill@10,20 33x10 " for each queued image, named by the colour of its top-left corner
+	// (the names are given by colour; others show as "?"); sizes rounded to whole pixels.
+	inline std::string describe(std::vector<ImageItem> const & items, std::vector<std::pair<uint32, char const *>> const & names)
+	{
+		std::string text;
+		for (ImageItem const & item : items)
+		{
+			uint32 const color = item.image->getColor(UiImage::CI_topLeft).getArgb();
+			char const * name = "?";
+			for (auto const & entry : names)
+				if (entry.first == color)
+					name = entry.second;
+			text += std::string(name) + "@" + std::to_string(static_cast<int>(item.position.x)) + "," + std::to_string(static_cast<int>(item.position.y));
+			text += " " + std::to_string(std::lround(item.size.x)) + "x" + std::to_string(std::lround(item.size.y)) + " ";
+		}
+		return text;
 	}
 
 	inline WindowEvent makeEvent(int32 const kind)
