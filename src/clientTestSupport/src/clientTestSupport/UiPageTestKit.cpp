@@ -9,9 +9,14 @@
 #include "shared/math/IntRectangle.h"
 #include "shared/setup/SetupSharedEngine.h"
 #include "shared/userInterface/BoundaryUiControl.h"
+#include "shared/userInterface/CutsceneUiControl.h"
 #include "shared/userInterface/FolderUiControl.h"
 #include "shared/userInterface/ImageUiControl.h"
 #include "shared/userInterface/PageUiControl.h"
+#include "shared/userInterface/ProgressBarUiControl.h"
+#include "shared/userInterface/SliderBarUiControl.h"
+#include "shared/userInterface/StateUiControl.h"
+#include "shared/userInterface/TaggedFolderUiControl.h"
 #include "shared/userInterface/UiBlendModeTable.h"
 #include "shared/userInterface/UiColorTable.h"
 #include "shared/userInterface/UiControl.h"
@@ -66,9 +71,14 @@ void UiPageTestKit::installUserInterface()
 	UiControlFactory::install();
 	UiControl::install();
 	BoundaryUiControl::install();
+	CutsceneUiControl::install();
 	FolderUiControl::install();
 	ImageUiControl::install();
 	PageUiControl::install();
+	ProgressBarUiControl::install();
+	SliderBarUiControl::install();
+	StateUiControl::install();
+	TaggedFolderUiControl::install();
 	UiBlendModeTable::install();
 	UiColorTable::install();
 	UiDomainTable::install();

@@ -68,10 +68,10 @@ namespace UiPageTestKit
 	DataFileBuilder & closePage(DataFileBuilder & tree);
 
 	// Over an installed shared engine: the client engine configuration, the page's flag, the
-	// parameter table, the control factory and base with the boundary, folder, image and page
-	// kinds, the blend-mode, colour, domain and frame-style tables, the key map, the page list
-	// and the UI renderer, in the set-up's order. Other kinds install theirs after it; then
-	// run the InitializeChain.
+	// parameter table, the control factory and base with every control kind built so far,
+	// the blend-mode, colour, domain and frame-style tables, the key map, the page list and
+	// the UI renderer, in the set-up's order. Other kinds install theirs after it; then run
+	// the InitializeChain.
 	void installUserInterface();
 
 	// Writes the bytes into the kit under the name and fetches the page from UiPageList.
