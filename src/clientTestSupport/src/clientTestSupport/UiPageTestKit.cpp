@@ -7,27 +7,10 @@
 #include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/math/IntRectangle.h"
+#include "shared/setup/SetupClientEngine.h"
 #include "shared/setup/SetupSharedEngine.h"
-#include "shared/userInterface/BoundaryUiControl.h"
-#include "shared/userInterface/CutsceneUiControl.h"
-#include "shared/userInterface/FolderUiControl.h"
-#include "shared/userInterface/ImageUiControl.h"
-#include "shared/userInterface/PageUiControl.h"
-#include "shared/userInterface/ProgressBarUiControl.h"
-#include "shared/userInterface/SliderBarUiControl.h"
-#include "shared/userInterface/StateUiControl.h"
-#include "shared/userInterface/TaggedFolderUiControl.h"
-#include "shared/userInterface/UiBlendModeTable.h"
-#include "shared/userInterface/UiColorTable.h"
-#include "shared/userInterface/UiControl.h"
-#include "shared/userInterface/UiControlFactory.h"
-#include "shared/userInterface/UiDomainTable.h"
-#include "shared/userInterface/UiFrameStyleTable.h"
-#include "shared/userInterface/UiKeyMapTable.h"
 #include "shared/userInterface/UiPage.h"
 #include "shared/userInterface/UiPageList.h"
-#include "shared/userInterface/UiParameterTable.h"
-#include "shared/userInterface/UiRenderer.h"
 
 #include "clientTestSupport/GraphicsInstalls.h"
 
@@ -51,6 +34,20 @@ DataFileBuilder & UiPageTestKit::emptyKindForm(DataFileBuilder & tree, char cons
 	return tree.form(tag).chunk("0000").end().end();
 }
 
+DataFileBuilder & UiPageTestKit::textureImageForm(DataFileBuilder & tree, std::string const & textureName, uint32 const color, char const * const blendMode)
+{
+	tree.form("IMAG").form("0009").chunk("LOTX");
+	tree.str(textureName).f32(0.0f).f32(0.0f).f32(1.0f).f32(1.0f).u8(0).u32(color).u32(CrcString(blendMode).getCrc()).f32(0.0f);
+	return tree.end().end().end();
+}
+
+DataFileBuilder & UiPageTestKit::imageKindForm(DataFileBuilder & tree, std::string const & textureName, uint32 const color, float const rotationDegrees, char const * const blendMode)
+{
+	tree.form("IMGC").form("0004").chunk("DATA").f32(rotationDegrees, "Rotation").end();
+	textureImageForm(tree, textureName, color, blendMode);
+	return tree.end().end();
+}
+
 DataFileBuilder & UiPageTestKit::openPage(DataFileBuilder & tree, int32 const width, int32 const height, std::string const & domain, uint32 const backgroundColor, uint32 const clearColor)
 {
 	tree.form("PAGE").form("0002").chunk("DATA");
@@ -66,32 +63,19 @@ DataFileBuilder & UiPageTestKit::closePage(DataFileBuilder & tree)
 void UiPageTestKit::installUserInterface()
 {
 	ClientEngineConfig::install();
-	UiPage::install();
-	UiParameterTable::install();
-	UiControlFactory::install();
-	UiControl::install();
-	BoundaryUiControl::install();
-	CutsceneUiControl::install();
-	FolderUiControl::install();
-	ImageUiControl::install();
-	PageUiControl::install();
-	ProgressBarUiControl::install();
-	SliderBarUiControl::install();
-	StateUiControl::install();
-	TaggedFolderUiControl::install();
-	UiBlendModeTable::install();
-	UiColorTable::install();
-	UiDomainTable::install();
-	UiFrameStyleTable::install();
-	UiKeyMapTable::install();
-	UiPageList::install();
-	UiRenderer::install();
+	SetupClientEngine::installUserInterface();
 }
 
 std::shared_ptr<UiPage> UiPageTestKit::loadPage(TestDataKit const & kit, std::string const & fileName, std::string const & bytes)
 {
 	kit.writeFile(fileName, bytes);
 	return UiPageList::fetch(CrcString(fileName));
+}
+
+bool UiPageTestKit::RecordingParameterInterface::getBoolean(CrcString const & label)
+{
+	auto const found = booleans.find(label.getString());
+	return found != booleans.end() ? found->second : UiParameterInterface::getBoolean(label);
 }
 
 void UiPageTestKit::RecordingParameterInterface::processUiEvent(CrcString const & label, float const value)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,24 +64,31 @@ namespace UiPageTestKit
 	DataFileBuilder & closeCommon(DataFileBuilder & tree);
 	// The whole form of a kind whose version is an empty chunk "0000" ("BNDC", "FLDC").
 	DataFileBuilder & emptyKindForm(DataFileBuilder & tree, char const * tag);
+	// The form "IMAG" (version "0009") of a texture image: the whole texture in one colour,
+	// in the named blend mode.
+	DataFileBuilder & textureImageForm(DataFileBuilder & tree, std::string const & textureName, uint32 color, char const * blendMode = "alpha");
+	// FORM "IMGC" version "0004": the rotation in degrees, then textureImageForm.
+	DataFileBuilder & imageKindForm(DataFileBuilder & tree, std::string const & textureName, uint32 color, float rotationDegrees = 0.0f, char const * blendMode = "alpha");
 	// Opens FORM "PAGE", FORM "0002" and writes its chunk; add the top-level controls, then closePage.
 	DataFileBuilder & openPage(DataFileBuilder & tree, int32 width, int32 height, std::string const & domain = std::string(), uint32 backgroundColor = 0xffa1a1a1u, uint32 clearColor = 0xff000000u);
 	DataFileBuilder & closePage(DataFileBuilder & tree);
 
-	// Over an installed shared engine: the client engine configuration, the page's flag, the
-	// parameter table, the control factory and base with every control kind built so far,
-	// the blend-mode, colour, domain and frame-style tables, the key map, the page list and
-	// the UI renderer, in the set-up's order. Other kinds install theirs after it; then run
-	// the InitializeChain.
+	// Over an installed shared engine: the client engine configuration and the set-up's user
+	// interface (SetupClientEngine::installUserInterface: tables, the control factory and every
+	// kind the set-up registers, the key map, the page list, the UI renderer). Then run the
+	// InitializeChain.
 	void installUserInterface();
 
 	// Writes the bytes into the kit under the name and fetches the page from UiPageList.
 	std::shared_ptr<UiPage> loadPage(TestDataKit const & kit, std::string const & fileName, std::string const & bytes);
 
-	// Answers nothing itself; records the UI events and render events it is handed.
+	// Answers the booleans a test sets (others as the base does); records the UI events and
+	// render events it is handed.
 	class RecordingParameterInterface : public UiParameterInterface
 	{
 	public:
+		bool getBoolean(CrcString const & label) override;
+
 		struct RenderEvent
 		{
 			std::string label;
@@ -93,6 +101,7 @@ namespace UiPageTestKit
 		void processUiEvent(CrcString const & label, float value) override;
 		void processUiRenderEvent(CrcString const & label, IntRectangle const & rectangle) override;
 
+		std::map<std::string, bool> booleans;
 		std::vector<std::pair<std::string, float>> uiEvents;
 		std::vector<RenderEvent> renderEvents;
 	};

@@ -165,11 +165,32 @@ void SetupClientEngine::install(Data const & data)
 	ClientFileResourceExistsValidator::install();
 	ClientIconValidator::install();
 
-	// User interface: the tables go on the InitializeChain here. The page's flag, the
-	// parameter table, the control factory and the control kinds from "BNDC" to "TXTC" in
-	// their tag order; then the blend modes and colours (before every table that names them),
-	// the domains, the frame styles (whose images name both), the key map, the page list and
-	// the renderer; the text, button and checkbox styles; "WUIC" comes last.
+	installUserInterface();
+
+	// Cutscenes: the list heads the group; with no cutscene resources yet it makes none.
+	CutsceneList::install();
+
+	// Animation, appearances and world drawing, in their order: the camera, the object-template
+	// validator, the geometry list, the world camera, the batcher (the sorters need no install).
+	Camera::install();
+	ClientObjectTemplateValidator::install();
+	GeometryList::install();
+	GraphicsWorldCamera::install();
+	ShaderPrimitiveBatcher::install();
+
+	// Last on the chain, so the audio back end stops before the other removes.
+	ExitChain::add(audioTerminate, "SetupClientEngine::audioTerminate");
+}
+
+// The user interface, in its order (tests and tools install it alone, after the engine
+// configuration and the graphics).
+void SetupClientEngine::installUserInterface()
+{
+	// The tables go on the InitializeChain here. The page's flag, the parameter table, the
+	// control factory and the control kinds from "BNDC" to "TXTC" in their tag order; then the
+	// blend modes and colours (before every table that names them), the domains, the frame
+	// styles (whose images name both), the key map, the page list and the renderer; the text,
+	// button and checkbox styles; "WUIC" comes last.
 	UiPage::install();
 	UiParameterTable::install();
 	UiControlFactory::install();
@@ -194,20 +215,6 @@ void SetupClientEngine::install(Data const & data)
 	UiTextStyleTable::install();
 	UiButtonStyleTable::install();
 	UiCheckboxStyleTable::install();
-
-	// Cutscenes: the list heads the group; with no cutscene resources yet it makes none.
-	CutsceneList::install();
-
-	// Animation, appearances and world drawing, in their order: the camera, the object-template
-	// validator, the geometry list, the world camera, the batcher (the sorters need no install).
-	Camera::install();
-	ClientObjectTemplateValidator::install();
-	GeometryList::install();
-	GraphicsWorldCamera::install();
-	ShaderPrimitiveBatcher::install();
-
-	// Last on the chain, so the audio back end stops before the other removes.
-	ExitChain::add(audioTerminate, "SetupClientEngine::audioTerminate");
 }
 
 // Deletes the renderer and the audio back end, which the facades have forgotten by now.
