@@ -5,10 +5,13 @@
 // and a scroll request, drawing and a submit on the null renderer, validation, saving, a
 // resize and a reload. Pages that embed themselves must end in the cycle report, and deep
 // trees in the nesting error, never run the stack out.
+#include "shared/audio/SoundTemplate.h"
+#include "shared/audio/SoundTemplateList.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/Exception.h"
 #include "shared/core/Os.h"
+#include "shared/cutscene/CutsceneList.h"
 #include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/nullRenderer/NullRenderer.h"
@@ -54,6 +57,10 @@ namespace UiPageFuzzNamespace
 		GraphicsInstalls::installShaders(&renderer);
 		DiscardableVertexBuffer::install();
 		UiPageTestKit::installUserInterface();
+		// What the state and cutscene controls fetch.
+		SoundTemplateList::install();
+		SoundTemplate::install();
+		CutsceneList::install();
 		InitializeChain::run();
 		Os::setScreenSize(480, 320);
 		Os::setScreenDpi(144.0f);
