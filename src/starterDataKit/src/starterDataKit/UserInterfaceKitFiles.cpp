@@ -76,35 +76,6 @@ namespace UserInterfaceKitFilesNamespace
 		});
 	}
 
-	// No key is mapped yet.
-	std::string makeKeyMapTable()
-	{
-		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
-			writer.insertForm(makeTag("UIKM"));
-			writer.insertForm(makeTag("0001"));
-			writer.exitForm();
-			writer.exitForm();
-		});
-	}
-
-	// The page a missing page falls back to: empty, laid out for the default window.
-	std::string makeDefaultPage()
-	{
-		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
-			writer.insertForm(makeTag("PAGE"));
-			writer.insertForm(makeTag("0002"));
-			writer.insertChunk(makeTag("DATA"));
-			writer.writeInt32(1136, nullptr);
-			writer.writeInt32(640, nullptr);
-			writer.writeUint32(0xffa1a1a1u, nullptr);
-			writer.writeUint32(0xff000000u, nullptr);
-			writer.writeString("", nullptr);
-			writer.exitChunk();
-			writer.exitForm();
-			writer.exitForm();
-		});
-	}
-
 	struct KitTextStyle
 	{
 		char const * name;
@@ -210,6 +181,35 @@ namespace UserInterfaceKitFilesNamespace
 			writer.writeBool(false, "streaming");
 			writer.writeFloat(0.0f, "minimumRange");
 			writer.writeFloat(0.0f, "maximumRange");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	// No key is mapped yet.
+	std::string makeKeyMapTable()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("UIKM"));
+			writer.insertForm(makeTag("0001"));
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	// The page a missing page falls back to: empty, laid out for the default window.
+	std::string makeDefaultPage()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("PAGE"));
+			writer.insertForm(makeTag("0002"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeInt32(1136, nullptr);
+			writer.writeInt32(640, nullptr);
+			writer.writeUint32(0xffa1a1a1u, nullptr);
+			writer.writeUint32(0xff000000u, nullptr);
+			writer.writeString("", nullptr);
 			writer.exitChunk();
 			writer.exitForm();
 			writer.exitForm();

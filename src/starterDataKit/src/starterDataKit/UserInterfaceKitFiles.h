@@ -7,7 +7,7 @@
 
 // The user interface's pictures in the starter data kit: the blend modes, each on one of the
 // kit's 2-D shaders (the first of each kind is its default), a few named colours, an empty
-// key map and the empty default page, the text styles on the kit's fonts, a plain button and
+// key map, the empty default page, the text styles on the kit's fonts, a plain button and
 // checkbox style, and the default sound.
 namespace UserInterfaceKitFiles
 {

@@ -5,8 +5,6 @@
 // and a scroll request, drawing and a submit on the null renderer, validation, saving, a
 // resize and a reload. Pages that embed themselves must end in the cycle report, and deep
 // trees in the nesting error, never run the stack out.
-#include "shared/audio/SoundTemplate.h"
-#include "shared/audio/SoundTemplateList.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/Exception.h"
@@ -57,9 +55,7 @@ namespace UiPageFuzzNamespace
 		GraphicsInstalls::installShaders(&renderer);
 		DiscardableVertexBuffer::install();
 		UiPageTestKit::installUserInterface();
-		// What the state and cutscene controls fetch.
-		SoundTemplateList::install();
-		SoundTemplate::install();
+		// What the cutscene controls fetch from.
 		CutsceneList::install();
 		InitializeChain::run();
 		Os::setScreenSize(480, 320);

@@ -71,7 +71,7 @@ namespace ProgressBarUiControlTestNamespace
 
 		std::string drawn(ProgressBarUiControl & bar, float const value, std::string const & suffix = std::string(), char const * const label = "hud|health")
 		{
-			helper->floats[label + suffix] = value;
+			parameterInterface.floats[label + suffix] = value;
 			return describe(draw(bar, suffix));
 		}
 	};
@@ -121,7 +121,7 @@ TEST_F(ProgressBarUiControlTest, theFillGrowsInEachOfTheFourDirectionsAndCropNar
 			bar.width = 40;
 			bar.height = 40;
 			std::shared_ptr<ProgressBarUiControl> const control = makeBar(bar);
-			helper->floats["hud|health"] = 0.25f;
+			parameterInterface.floats["hud|health"] = 0.25f;
 			std::vector<ImageItem> const items = draw(*control);
 			ASSERT_EQ(items.size(), 2u);
 			EXPECT_EQ(describe({items[1]}), entry.drawn) << entry.vertical << entry.invert << crop;
@@ -143,14 +143,14 @@ TEST_F(ProgressBarUiControlTest, aFallingValueDropsAtOnceAndItsTrailShrinksOverU
 	std::shared_ptr<ProgressBarUiControl> const control = makeBar(bar);
 	EXPECT_EQ(drawn(*control, 1.0f), "base@10,20 100x10 fill@10,20 100x10 full@10,20 100x10 ");
 
-	helper->floats["hud|health"] = 0.5f;
+	parameterInterface.floats["hud|health"] = 0.5f;
 	EXPECT_EQ(describe(draw(*control)), "base@10,20 100x10 fill@10,20 50x10 decrease@60,20 50x10 ");
 	EXPECT_FALSE(dispatch(*control, update(0.5f)));
 	EXPECT_EQ(describe(draw(*control)), "base@10,20 100x10 fill@10,20 50x10 decrease@60,20 25x10 ");
 	dispatch(*control, update(0.5f));
 	EXPECT_EQ(describe(draw(*control)), "base@10,20 100x10 fill@10,20 50x10 ");
 	// Drawing alone never moves it.
-	helper->floats["hud|health"] = 0.2f;
+	parameterInterface.floats["hud|health"] = 0.2f;
 	draw(*control);
 	EXPECT_EQ(describe(draw(*control)), "base@10,20 100x10 fill@10,20 20x10 decrease@30,20 30x10 ");
 }
@@ -163,14 +163,14 @@ TEST_F(ProgressBarUiControlTest, withoutATrailImageTheFillItselfSlidesAndARising
 	bar.decreaseImage = false;
 	std::shared_ptr<ProgressBarUiControl> const control = makeBar(bar);
 	drawn(*control, 1.0f);
-	helper->floats["hud|health"] = 0.5f;
+	parameterInterface.floats["hud|health"] = 0.5f;
 	dispatch(*control, update(0.5f));
 	EXPECT_EQ(describe(draw(*control)), "base@10,20 100x10 fill@10,20 75x10 ");
 	dispatch(*control, update(0.5f));
 	EXPECT_EQ(describe(draw(*control)), "base@10,20 100x10 fill@10,20 50x10 ");
 
 	// Rising at 1 per second, with the gain band between the shown and the new value.
-	helper->floats["hud|health"] = 0.9f;
+	parameterInterface.floats["hud|health"] = 0.9f;
 	dispatch(*control, update(0.25f));
 	EXPECT_EQ(describe(draw(*control)), "base@10,20 100x10 fill@10,20 75x10 increase@85,20 15x10 ");
 }
@@ -185,12 +185,12 @@ TEST_F(ProgressBarUiControlTest, eachRowSuffixKeepsItsOwnEasedValueAndAWindowOpe
 	drawn(*control, 1.0f, "1", "hud|health_");
 	drawn(*control, 1.0f, "2", "hud|health_");
 
-	helper->floats["hud|health_1"] = 0.5f;
+	parameterInterface.floats["hud|health_1"] = 0.5f;
 	dispatch(*control, update(0.5f));
 	EXPECT_EQ(drawn(*control, 0.5f, "1", "hud|health_"), "base@10,20 100x10 fill@10,20 75x10 ");
 	EXPECT_EQ(drawn(*control, 1.0f, "2", "hud|health_"), "base@10,20 100x10 fill@10,20 100x10 full@10,20 100x10 ");
 
-	helper->floats["hud|health_2"] = 0.0f;
+	parameterInterface.floats["hud|health_2"] = 0.0f;
 	dispatch(*control, update(0.5f));
 	EXPECT_EQ(drawn(*control, 0.5f, "1", "hud|health_"), "base@10,20 100x10 fill@10,20 50x10 ");
 	EXPECT_EQ(drawn(*control, 0.0f, "2", "hud|health_"), "base@10,20 100x10 fill@10,20 75x10 ");
@@ -206,7 +206,7 @@ TEST_F(ProgressBarUiControlTest, aBarWithNothingToDivideByShowsNoFillAndWarnsAbo
 	flat.vertical = true;
 	flat.height = 0;
 	std::shared_ptr<ProgressBarUiControl> const vertical = makeBar(flat);
-	helper->floats["hud|health"] = 0.5f;
+	parameterInterface.floats["hud|health"] = 0.5f;
 	std::vector<ImageItem> const items = draw(*vertical);
 	ASSERT_EQ(items.size(), 2u);
 	EXPECT_EQ(items[1].position.y, 20.0f);
@@ -236,10 +236,10 @@ TEST_F(ProgressBarUiControlTest, olderVersionsReadTheirRatesAndSavingWritesTheNe
 	std::shared_ptr<ProgressBarUiControl> const control = create<ProgressBarUiControl>(tree);
 	control->setSize(100, 10);
 	drawn(*control, 0.0f);
-	helper->floats["hud|health"] = 1.0f;
+	parameterInterface.floats["hud|health"] = 1.0f;
 	dispatch(*control, update(0.25f));
 	EXPECT_EQ(describe(draw(*control)), "base@0,0 100x10 fill@0,0 50x10 ");
-	helper->floats["hud|health"] = 0.0f;
+	parameterInterface.floats["hud|health"] = 0.0f;
 	dispatch(*control, update(0.125f));
 	EXPECT_EQ(describe(draw(*control)), "base@0,0 100x10 fill@0,0 25x10 ");
 
@@ -260,7 +260,7 @@ TEST_F(ProgressBarUiControlTest, olderVersionsReadTheirRatesAndSavingWritesTheNe
 	EXPECT_NE(writer.getTree().describe().find("0008"), std::string::npos);
 	std::shared_ptr<ProgressBarUiControl> const copy = roundTrip<ProgressBarUiControl>(*control);
 	EXPECT_EQ(drawn(*copy, 0.0f), "base@0,0 100x10 fill@0,0 0x10 ");
-	helper->floats["hud|health"] = 1.0f;
+	parameterInterface.floats["hud|health"] = 1.0f;
 	dispatch(*copy, update(0.25f));
 	EXPECT_EQ(describe(draw(*copy)), "base@0,0 100x10 fill@0,0 50x10 ");
 

@@ -47,7 +47,7 @@ namespace SliderBarUiControlTestNamespace
 
 		std::string drawn(SliderBarUiControl & slider, float const value)
 		{
-			helper->floats["prefs|volume"] = value;
+			parameterInterface.floats["prefs|volume"] = value;
 			return describe(draw(slider));
 		}
 	};
@@ -62,20 +62,20 @@ TEST_F(SliderBarUiControlTest, aDragSendsTheValueUnderTheFingerClampedToTheBar)
 	EXPECT_TRUE(dispatch(*slider, touch(WindowEvent::K_touchMoved, 4, 200, 90)));
 	EXPECT_TRUE(dispatch(*slider, touch(WindowEvent::K_touchMoved, 4, -50, 25)));
 	EXPECT_TRUE(dispatch(*slider, touch(WindowEvent::K_touchEnded, 4, 60, 0)));
-	EXPECT_EQ(eventLog, "prefs|volume=0.25 prefs|volume=1.00 prefs|volume=0.00 prefs|volume=0.50 ");
+	EXPECT_EQ(events(), "prefs|volume=0.25 prefs|volume=1.00 prefs|volume=0.00 prefs|volume=0.50 ");
 
 	// Once ended, the touch is forgotten; one that begins off the bar is never followed.
-	eventLog.clear();
+	parameterInterface.uiEvents.clear();
 	EXPECT_FALSE(dispatch(*slider, touch(WindowEvent::K_touchMoved, 4, 60, 25)));
 	EXPECT_FALSE(dispatch(*slider, touch(WindowEvent::K_touchBegan, 5, 5, 25)));
 	EXPECT_FALSE(dispatch(*slider, touch(WindowEvent::K_touchMoved, 5, 50, 25)));
 	EXPECT_FALSE(dispatch(*slider, touch(WindowEvent::K_touchEnded, 5, 50, 25)));
-	EXPECT_EQ(eventLog, "");
+	EXPECT_EQ(events(), "");
 
 	// Along the height when vertical.
 	std::shared_ptr<SliderBarUiControl> const vertical = makeSlider(true, 20, 200);
 	dispatch(*vertical, touch(WindowEvent::K_touchBegan, 1, 15, 70));
-	EXPECT_EQ(eventLog, "prefs|volume=0.25 ");
+	EXPECT_EQ(events(), "prefs|volume=0.25 ");
 }
 
 TEST_F(SliderBarUiControlTest, aSecondFingerTakesOverAndAnInputResetSendsNothing)
@@ -86,13 +86,13 @@ TEST_F(SliderBarUiControlTest, aSecondFingerTakesOverAndAnInputResetSendsNothing
 	EXPECT_FALSE(dispatch(*slider, touch(WindowEvent::K_touchMoved, 1, 30, 25)));
 	EXPECT_FALSE(dispatch(*slider, touch(WindowEvent::K_touchEnded, 1, 30, 25)));
 	EXPECT_TRUE(dispatch(*slider, touch(WindowEvent::K_touchMoved, 2, 70, 25)));
-	EXPECT_EQ(eventLog, "prefs|volume=0.10 prefs|volume=0.80 prefs|volume=0.60 ");
+	EXPECT_EQ(events(), "prefs|volume=0.10 prefs|volume=0.80 prefs|volume=0.60 ");
 
-	eventLog.clear();
+	parameterInterface.uiEvents.clear();
 	EXPECT_FALSE(dispatch(*slider, makeEvent(WindowEvent::K_resetInput)));
 	EXPECT_FALSE(dispatch(*slider, touch(WindowEvent::K_touchMoved, 2, 40, 25)));
 	EXPECT_FALSE(dispatch(*slider, touch(WindowEvent::K_touchEnded, 2, 40, 25)));
-	EXPECT_EQ(eventLog, "");
+	EXPECT_EQ(events(), "");
 }
 
 TEST_F(SliderBarUiControlTest, theKnobSitsAtItsFractionOfTheBarAndShowsItsHoverImageWhileHeld)
@@ -121,7 +121,7 @@ TEST_F(SliderBarUiControlTest, aOnePixelBarGivesOneToAnyPointRightOfIt)
 	std::shared_ptr<SliderBarUiControl> const slider = makeSlider(false, 1, 20);
 	dispatch(*slider, touch(WindowEvent::K_touchBegan, 1, 10, 25));
 	dispatch(*slider, touch(WindowEvent::K_touchMoved, 1, 12, 25));
-	EXPECT_EQ(eventLog, "prefs|volume=0.00 prefs|volume=1.00 ");
+	EXPECT_EQ(events(), "prefs|volume=0.00 prefs|volume=1.00 ");
 
 	// No width at all never divides by zero.
 	std::shared_ptr<SliderBarUiControl> const empty = makeSlider(false, 0, 20);
@@ -140,7 +140,7 @@ TEST_F(SliderBarUiControlTest, itsFormsAreReadAndSavedAndValidationNamesWhatIsMi
 	tree.chunk("DATA").i32(8).i32(6).str("prefs|gamma").end().end().end();
 	std::shared_ptr<SliderBarUiControl> const old = create<SliderBarUiControl>(tree);
 	old->setSize(50, 10);
-	helper->floats["prefs|gamma"] = 0.5f;
+	parameterInterface.floats["prefs|gamma"] = 0.5f;
 	EXPECT_EQ(describe(draw(*old)), "bar@0,0 50x10 knob@21,2 8x6 ");
 
 	std::shared_ptr<SliderBarUiControl> const copy = roundTrip<SliderBarUiControl>(*old);

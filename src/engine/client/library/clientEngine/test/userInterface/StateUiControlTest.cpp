@@ -130,7 +130,7 @@ TEST_F(StateUiControlTest, controlsOfOneNameSwitchTogetherButOnlyTheTappedOnePla
 	EXPECT_EQ(tapped->getTargetState(), 1);
 	EXPECT_EQ(other->getTargetState(), 1);
 	EXPECT_EQ(sounds.getNames(), (std::vector<std::string>{"sound/hover.snd", "sound/click.snd"}));
-	EXPECT_EQ(eventLog, "hud|toggled=0.00 ");
+	EXPECT_EQ(events(), "hud|toggled=0.00 ");
 }
 
 TEST_F(StateUiControlTest, theCycleWrapsAndRegistryIndexesAreClampedToTheStates)
@@ -220,7 +220,7 @@ TEST_F(StateUiControlTest, pressingPlaysTheHoverSoundOnEachEntryAndLiftingOutsid
 	EXPECT_EQ(sounds.count("sound/hover.snd"), 2);
 	EXPECT_EQ(sounds.total(), 2);
 	EXPECT_EQ(UiStateRegistry::getStateIndex(CrcString("tabs")), 0);
-	EXPECT_EQ(eventLog, "");
+	EXPECT_EQ(events(), "");
 }
 
 TEST_F(StateUiControlTest, aControlWithoutStatesStillAppliesItsAffectedStates)

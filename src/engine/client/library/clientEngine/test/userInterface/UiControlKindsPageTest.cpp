@@ -1,8 +1,6 @@
 #include "FakeCutscene.h"
 #include "UiControlKindsTestKit.h"
 
-#include "shared/audio/SoundTemplate.h"
-#include "shared/audio/SoundTemplateList.h"
 #include "shared/cutscene/CutsceneList.h"
 #include "shared/userInterface/CutsceneUiControl.h"
 #include "shared/userInterface/ProgressBarUiControl.h"
@@ -88,22 +86,19 @@ namespace UiControlKindsPageTestNamespace
 	protected:
 		void installKinds() override
 		{
-			SoundTemplateList::install();
-			SoundTemplate::install();
 			CutsceneList::install(&createCutscene);
 		}
 
-		void SetUp() override
-		{
-			UiPageFixture::SetUp();
-			helper = std::make_shared<UiTestKit::AnsweringHelper>(labelLog);
-			parameters.addHelper(helper);
-		}
-
-		void render(UiPage & page)
+		// The images the page queues, "x,y wxh " each.
+		std::string render(UiPage & page)
 		{
 			UiRenderer uiRenderer;
 			page.render(uiRenderer, parameters, Vector2d(), false, std::string());
+			std::string text;
+			for (auto const & pass : uiRenderer.getDrawCommand().getPasses())
+				for (ImageItem const & item : pass->images)
+					text += std::to_string(static_cast<int>(item.position.x)) + "," + std::to_string(static_cast<int>(item.position.y)) + " " + std::to_string(static_cast<int>(item.size.x)) + "x" + std::to_string(static_cast<int>(item.size.y)) + " ";
+			return text;
 		}
 
 		int send(UiPage & page, WindowEvent const & event)
@@ -111,8 +106,6 @@ namespace UiControlKindsPageTestNamespace
 			return page.processInputEvent(event, parameters, std::string());
 		}
 
-		std::string labelLog;
-		std::shared_ptr<UiTestKit::AnsweringHelper> helper;
 		PlayedSounds sounds;
 	};
 }
@@ -134,12 +127,11 @@ TEST_F(UiControlKindsPageTest, aPageOfTheFiveKindsLoadsDrawsAndAnswersInBothEnco
 		ASSERT_NE(intro, nullptr);
 		ASSERT_NE(std::dynamic_pointer_cast<CutsceneUiControl>(page->findControl(CrcString("movie"))), nullptr);
 
-		// The bar inside the folder asks its label with the folder's tag.
-		helper->floats["hud|health_7"] = 0.5f;
-		helper->floats["prefs|volume"] = 0.25f;
-		labelLog.clear();
-		render(*page);
-		EXPECT_NE(labelLog.find("hud|health_7 "), std::string::npos);
+		// The bar inside the folder asks its label with the folder's tag: its base, then its
+		// fill at half; the slider's bar, then its knob at a quarter.
+		parameters.floats["hud|health_7"] = 0.5f;
+		parameters.floats["prefs|volume"] = 0.25f;
+		EXPECT_EQ(render(*page), "10,10 100x10 10,10 50x10 10,40 100x20 25,42 20x16 ");
 
 		// The slider's drag reaches the window as its UI event.
 		parameters.uiEvents.clear();

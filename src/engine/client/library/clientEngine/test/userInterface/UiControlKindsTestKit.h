@@ -25,8 +25,7 @@
 #include <vector>
 
 // Controls of one kind read from forms the tests write by hand, drawn into the UI renderer's
-// queue and fed window events, with a parameter interface that answers floats and notes the
-// labels it is asked and the UI events it is sent.
+// queue and fed window events, with the recording parameter interface of the page kit.
 namespace UiControlKindsTestKit
 {
 	typedef UiRenderer::UiDrawCommand::ImageItem ImageItem;
@@ -93,26 +92,6 @@ namespace UiControlKindsTestKit
 		return event;
 	}
 
-	// Answers floats and notes every UI event it is sent ("label=value ").
-	class EventHelper : public UiTestKit::AnsweringHelper
-	{
-	public:
-		EventHelper(std::string & labelLog, std::string & eventLog) :
-			AnsweringHelper(labelLog),
-			m_eventLog(eventLog)
-		{
-		}
-
-		bool processUiEvent(CrcString const & label, float const value) override
-		{
-			m_eventLog += label.getStdString() + "=" + std::to_string(value).substr(0, 4) + " ";
-			return true;
-		}
-
-	private:
-		std::string & m_eventLog;
-	};
-
 	// A child that notes what reaches it: "name:kind " for events and "name@x,y " for drawings,
 	// each with the suffix it was handed in brackets when there is one. It takes the events
 	// of the kinds listed in takes, a touch's beginning only inside itself.
@@ -168,8 +147,6 @@ namespace UiControlKindsTestKit
 			UiControl::install();
 			BoundaryUiControl::install();
 			FolderUiControl::install();
-			helper = std::make_shared<EventHelper>(labelLog, eventLog);
-			parameterInterface.addHelper(helper);
 		}
 
 		template <typename Kind>
@@ -220,10 +197,16 @@ namespace UiControlKindsTestKit
 			return queuedImages();
 		}
 
-		std::string labelLog;
-		std::string eventLog;
-		std::shared_ptr<EventHelper> helper;
-		UiTestKit::TestInterface parameterInterface;
+		// The UI events sent so far, "label=value " each, the value to two decimals.
+		std::string events() const
+		{
+			std::string text;
+			for (auto const & event : parameterInterface.uiEvents)
+				text += event.first + "=" + std::to_string(event.second).substr(0, 4) + " ";
+			return text;
+		}
+
+		UiPageTestKit::RecordingParameterInterface parameterInterface;
 	};
 }
 

@@ -21,7 +21,7 @@ namespace SliderBarUiControlNamespace
 	Tag const cms_sliderBarVersion1 = makeTag("0001");
 	Tag const cms_sliderBarVersion2 = makeTag("0002");
 	Tag const cms_sliderBarDataTag = makeTag("DATA");
-	int32 const cms_noTouch = -1;
+	int32 const cms_sliderNoTouch = -1;
 
 	char const * const cms_barImageEntry = "Bar Image";
 	char const * const cms_sliderImageEntry = "Slider Image";
@@ -52,7 +52,7 @@ SliderBarUiControl::SliderBarUiControl() :
 	m_sliderWidth(20),
 	m_sliderHeight(20),
 	m_label(),
-	m_trackedTouch(cms_noTouch)
+	m_trackedTouch(cms_sliderNoTouch)
 {
 }
 
@@ -125,7 +125,7 @@ bool SliderBarUiControl::processInput(WindowEvent const & event, UiParameterInte
 	switch (event.kind)
 	{
 	case WindowEvent::K_resetInput:
-		m_trackedTouch = cms_noTouch;
+		m_trackedTouch = cms_sliderNoTouch;
 		return false;
 
 	case WindowEvent::K_touchBegan:
@@ -137,15 +137,15 @@ bool SliderBarUiControl::processInput(WindowEvent const & event, UiParameterInte
 		return true;
 
 	case WindowEvent::K_touchMoved:
-		if (event.touchId != m_trackedTouch || m_trackedTouch == cms_noTouch)
+		if (event.touchId != m_trackedTouch || m_trackedTouch == cms_sliderNoTouch)
 			return false;
 		sendUiEvent(parameterInterface, m_label, suffix, getValueAt(event.x, event.y));
 		return true;
 
 	case WindowEvent::K_touchEnded:
-		if (event.touchId != m_trackedTouch || m_trackedTouch == cms_noTouch)
+		if (event.touchId != m_trackedTouch || m_trackedTouch == cms_sliderNoTouch)
 			return false;
-		m_trackedTouch = cms_noTouch;
+		m_trackedTouch = cms_sliderNoTouch;
 		sendUiEvent(parameterInterface, m_label, suffix, getValueAt(event.x, event.y));
 		return true;
 
@@ -182,7 +182,7 @@ void SliderBarUiControl::render(UiRenderer & renderer, UiParameterInterface & pa
 		y += static_cast<float>((y0 + local.getY1()) / 2 - halfHeight);
 	}
 
-	bool const hover = m_trackedTouch != cms_noTouch && !m_hoverSliderImage->isEmpty();
+	bool const hover = m_trackedTouch != cms_sliderNoTouch && !m_hoverSliderImage->isEmpty();
 	UiButtonStyleHelpers::drawImage(renderer, parameterInterface, suffix, hover ? *m_hoverSliderImage : *m_sliderImage, Vector2d(x, y), Vector2d(static_cast<float>(m_sliderWidth), static_cast<float>(m_sliderHeight)));
 }
 

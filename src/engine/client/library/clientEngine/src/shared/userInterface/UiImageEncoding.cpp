@@ -102,6 +102,30 @@ namespace UiImageEncodingNamespace
 		color.setA(clampEncodedAlpha(alpha));
 	}
 
+	int32 getColorTypeFromEncodedName(std::string const & name)
+	{
+		if (name == cms_encodedColorTypeNames[UiImage::CT_rgb])
+			return UiImage::CT_rgb;
+		if (name == cms_encodedColorTypeNames[UiImage::CT_colorTable])
+			return UiImage::CT_colorTable;
+		return UiImage::CT_vertexRgb;
+	}
+
+	// The atlas keeps its sorted name list only in a server process; elsewhere the names of its
+	// images are sorted here, so that an edited image keeps its id.
+	std::vector<CrcString> getAtlasImageChoices(ImageAtlas const * const atlas)
+	{
+		if (!atlas)
+			return std::vector<CrcString>(1);
+		if (!atlas->getImageNames().empty())
+			return atlas->getImageNames();
+		std::vector<CrcString> names;
+		for (auto const & image : atlas->getImages())
+			names.push_back(image.first);
+		std::sort(names.begin(), names.end(), CrcStringTextLess());
+		return names;
+	}
+
 	void encodeImageBlendModeEntry(DataEncoder & encoder, uint32 const blendMode)
 	{
 		encoder.setStringSelection(cms_encodedBlendModeEntry, UiBlendModeTable::getImageBlendModeNames(), UiBlendModeTable::getImageBlendModeName(blendMode));
@@ -132,7 +156,7 @@ void UiImage::encodeData(DataEncoder & encoder, CrcString const & domain, bool c
 		break;
 	case IT_imageAtlas:
 		encoder.setFileName(cms_encodedAtlasEntry, "Select Image Atlas", "imageatlas", m_imageAtlas ? m_imageAtlas->getName() : CrcString(), false);
-		encoder.setStringSelection(cms_encodedImageIdEntry, m_imageAtlas ? m_imageAtlas->getImageNames() : std::vector<CrcString>(1), m_imageId);
+		encoder.setStringSelection(cms_encodedImageIdEntry, getAtlasImageChoices(m_imageAtlas.get()), m_imageId);
 		encodeImageBlendModeEntry(encoder, m_blendMode);
 		break;
 	case IT_frameStyle:
@@ -316,6 +340,11 @@ void UiImage::decodeDataAtDepth(DataEncoder const & encoder, int const depth)
 		layer.offset = Vector2d(values[0], values[1]);
 		layer.scale = Vector2d(values[2], values[3]);
 		layer.image = std::make_shared<UiImage>();
+		// A new layer image has no colour type the editor switched away from: it takes the
+		// element's at once, so that its colours are read in this pass and not lost.
+		std::string layerColorType;
+		if (element.getStringSelection(cms_encodedColorTypeEntry, layerColorType))
+			layer.image->m_colorType = getColorTypeFromEncodedName(layerColorType);
 		layer.image->decodeDataAtDepth(element, depth + 1);
 	}
 }
@@ -325,11 +354,7 @@ void UiImage::decodeColorData(DataEncoder const & encoder)
 	std::string colorTypeName;
 	if (!encoder.getStringSelection(cms_encodedColorTypeEntry, colorTypeName))
 		return;
-	int32 colorType = CT_vertexRgb;
-	if (colorTypeName == cms_encodedColorTypeNames[CT_rgb])
-		colorType = CT_rgb;
-	else if (colorTypeName == cms_encodedColorTypeNames[CT_colorTable])
-		colorType = CT_colorTable;
+	int32 const colorType = getColorTypeFromEncodedName(colorTypeName);
 
 	if (colorType != m_colorType)
 	{

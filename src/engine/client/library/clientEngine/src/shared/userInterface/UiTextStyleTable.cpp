@@ -101,18 +101,36 @@ namespace UiTextStyleTableNamespace
 	// Joined texts are cut here, as the fixed buffer they were once joined into.
 	size_t const cms_maximumJoinLength = 511;
 
+	// Copies no more than the limit, however long the parts.
 	void joinWithSpace(std::string const & first, std::string const & second, std::string & out)
 	{
-		out.assign(first);
-		out.push_back(' ');
-		out.append(second);
-		if (out.size() > cms_maximumJoinLength)
-			out.resize(cms_maximumJoinLength);
+		out.assign(first, 0, std::min(first.size(), cms_maximumJoinLength));
+		if (out.size() < cms_maximumJoinLength)
+			out.push_back(' ');
+		out.append(second, 0, std::min(second.size(), cms_maximumJoinLength - out.size()));
 	}
 
-	int32 measureWrapText(Font const * const font, std::string const & text)
+	// A colour group's text is repeated at every line it continues on. The renderer reads at
+	// most the last eight digits of its leading run of hexadecimal digits, so a longer text is
+	// kept as what the renderer would read of it: the lines it is repeated on stay small.
+	size_t const cms_maximumColorLength = 32;
+
+	bool isColorDigit(char const c)
 	{
-		return font ? UiRenderer::getTextWidth(*font, text.c_str()) : 0;
+		return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+	}
+
+	void shortenColor(std::string & color)
+	{
+		if (color.size() <= cms_maximumColorLength)
+			return;
+		size_t run = 0;
+		while (run < color.size() && isColorDigit(color[run]))
+			++run;
+		if (run == 0)
+			color = "0";
+		else
+			color = color.substr(run > 8 ? run - 8 : 0, std::min<size_t>(run, 8));
 	}
 
 	void appendColorGroup(std::string & out, std::string const & color)
@@ -121,6 +139,212 @@ namespace UiTextStyleTableNamespace
 		out.append(color);
 		out.push_back('}');
 	}
+
+	// A text being built and its width as the renderer measures it (markup not counted), kept
+	// as characters arrive so that a candidate line is never measured from its start.
+	// Concatenating two such texts adds their widths and the kerning where they meet, as long
+	// as every markup group in them is closed.
+	struct MeasuredText
+	{
+		std::string text;
+		int32 width = 0;
+		// The first and last character outside markup; 0 while there is none.
+		char first = 0;
+		char last = 0;
+
+		void clear()
+		{
+			text.clear();
+			width = 0;
+			first = 0;
+			last = 0;
+		}
+
+		void appendCharacter(Font const * const font, char const c)
+		{
+			text.push_back(c);
+			if (font)
+			{
+				if (last)
+					width += font->getKerning(font->getGlyph(last), c);
+				width += font->getGlyph(c).advance;
+			}
+			if (!first)
+				first = c;
+			last = c;
+		}
+	};
+
+	class TextWrapper
+	{
+	public:
+		TextWrapper(Font const * const font, int32 const maximumWidth, std::vector<std::string> & lines) :
+			m_font(font),
+			m_maximumWidth(maximumWidth),
+			m_lines(lines)
+		{
+		}
+
+		void wrap(std::string const & text)
+		{
+			enum State
+			{
+				S_normal,
+				S_inGroup,
+				S_inColorGroup
+			};
+			State state = S_normal;
+
+			for (char const c : text)
+			{
+				if (state == S_inColorGroup)
+				{
+					if (c == '}')
+					{
+						state = S_normal;
+						shortenColor(m_color);
+						m_colorDiffers = m_color != m_emittedColor;
+					}
+					else
+						m_color.push_back(c);
+				}
+				else if (state == S_inGroup)
+				{
+					if (c == '#')
+					{
+						m_color.clear();
+						state = S_inColorGroup;
+					}
+					else if (c == '}')
+						state = S_normal;
+				}
+				else if (c == '\n')
+					endLine();
+				else if (c == ' ')
+					endWord();
+				else if (c == '{')
+					state = S_inGroup;
+				else
+					addCharacter(c);
+			}
+
+			if (!m_line.text.empty())
+				emitJoined();
+			else
+				m_lines.push_back(m_word.text);
+		}
+
+	private:
+		void endLine()
+		{
+			if (!m_word.text.empty())
+				emitJoined();
+			else
+				m_lines.push_back(m_line.text);
+			m_line.clear();
+			m_lineCut = false;
+			m_word.clear();
+			m_color.clear();
+			m_emittedColor.clear();
+			m_colorDiffers = false;
+		}
+
+		void endWord()
+		{
+			if (!m_line.text.empty())
+			{
+				int32 const width = measureJoined();
+				char const last = m_word.last ? m_word.last : ' ';
+				joinWithSpace(m_line.text, m_word.text, m_joined);
+				m_lineCut = m_lineCut || m_line.text.size() + 1 + m_word.text.size() > cms_maximumJoinLength;
+				m_line.text.swap(m_joined);
+				m_line.width = width;
+				m_line.last = last;
+			}
+			else
+				m_line = m_word;
+			m_word.clear();
+		}
+
+		void addCharacter(char const c)
+		{
+			if (m_word.text.empty())
+				m_wordColor = m_color;
+			if (m_colorDiffers)
+			{
+				appendColorGroup(m_word.text, m_color);
+				m_emittedColor = m_color;
+				m_colorDiffers = false;
+			}
+			m_word.appendCharacter(m_font, c);
+
+			if (measureJoined() <= m_maximumWidth)
+				return;
+			if (!m_line.text.empty())
+			{
+				m_lines.push_back(m_line.text);
+				m_line.clear();
+				m_lineCut = false;
+				if (!m_wordColor.empty())
+				{
+					std::string prefixed;
+					appendColorGroup(prefixed, m_wordColor);
+					prefixed.append(m_word.text);
+					m_word.text.swap(prefixed);
+				}
+			}
+			else
+			{
+				std::string & broken = m_lines.emplace_back();
+				appendColorGroup(broken, m_wordColor);
+				broken.append(m_word.text, 0, m_word.text.size() - 1);
+				m_word.clear();
+				appendColorGroup(m_word.text, m_color);
+				m_word.appendCharacter(m_font, c);
+				m_wordColor = m_color;
+			}
+		}
+
+		// The width of the line and the word joined with a space, the line empty or not.
+		int32 measureJoined()
+		{
+			if (!m_font)
+				return 0;
+			// A cut join may have cut a markup group open: measure what is really there.
+			if (m_lineCut || m_line.text.size() + 1 + m_word.text.size() > cms_maximumJoinLength)
+			{
+				joinWithSpace(m_line.text, m_word.text, m_joined);
+				return UiRenderer::getTextWidth(*m_font, m_joined.c_str());
+			}
+			Font::Glyph const & space = m_font->getGlyph(' ');
+			int32 width = space.advance;
+			if (m_line.last)
+				width += m_line.width + m_font->getKerning(m_font->getGlyph(m_line.last), ' ');
+			if (m_word.first)
+				width += m_font->getKerning(space, m_word.first) + m_word.width;
+			return width;
+		}
+
+		void emitJoined()
+		{
+			joinWithSpace(m_line.text, m_word.text, m_lines.emplace_back());
+		}
+
+		Font const * const m_font;
+		int32 const m_maximumWidth;
+		std::vector<std::string> & m_lines;
+		MeasuredText m_line;
+		// Whether the line was ever cut at the join limit.
+		bool m_lineCut = false;
+		MeasuredText m_word;
+		std::string m_color;
+		std::string m_wordColor;
+		std::string m_emittedColor;
+		// Whether the colour differs from the emitted colour; both change only at the end of a
+		// colour group, at an emission and at a line feed.
+		bool m_colorDiffers = false;
+		std::string m_joined;
+	};
 }
 
 using namespace UiTextStyleTableNamespace;
@@ -230,121 +454,12 @@ void UiTextStyleTable::drawText(CrcString const & styleName, UiRenderer & render
 
 void UiTextStyleTable::wrapText(CrcString const & styleName, std::string const & text, int32 const maximumWidth, std::vector<std::string> & lines)
 {
-	Font const * const font = findStyle(styleName).font.get();
+	wrapTextInFont(findStyle(styleName).font.get(), text, maximumWidth, lines);
+}
 
-	enum State
-	{
-		S_normal,
-		S_inGroup,
-		S_inColorGroup
-	};
-
-	std::string line;
-	std::string word;
-	std::string color;
-	std::string wordColor;
-	std::string emittedColor;
-	std::string joined;
-	State state = S_normal;
-
-	for (char const c : text)
-	{
-		if (state == S_inColorGroup)
-		{
-			if (c == '}')
-				state = S_normal;
-			else
-				color.push_back(c);
-			continue;
-		}
-		if (state == S_inGroup)
-		{
-			if (c == '#')
-			{
-				color.clear();
-				state = S_inColorGroup;
-			}
-			else if (c == '}')
-				state = S_normal;
-			continue;
-		}
-
-		if (c == '\n')
-		{
-			if (!word.empty())
-			{
-				joinWithSpace(line, word, joined);
-				lines.push_back(joined);
-			}
-			else
-				lines.push_back(line);
-			line.clear();
-			word.clear();
-			color.clear();
-			emittedColor.clear();
-		}
-		else if (c == ' ')
-		{
-			if (!line.empty())
-			{
-				joinWithSpace(line, word, joined);
-				line.swap(joined);
-			}
-			else
-				line = word;
-			word.clear();
-		}
-		else if (c == '{')
-			state = S_inGroup;
-		else
-		{
-			if (word.empty())
-				wordColor = color;
-			if (color != emittedColor)
-			{
-				appendColorGroup(word, color);
-				emittedColor = color;
-			}
-			word.push_back(c);
-
-			joinWithSpace(line, word, joined);
-			if (measureWrapText(font, joined) > maximumWidth)
-			{
-				if (!line.empty())
-				{
-					lines.push_back(line);
-					line.clear();
-					if (!wordColor.empty())
-					{
-						std::string prefixed;
-						appendColorGroup(prefixed, wordColor);
-						prefixed.append(word);
-						word.swap(prefixed);
-					}
-				}
-				else
-				{
-					std::string broken;
-					appendColorGroup(broken, wordColor);
-					broken.append(word, 0, word.size() - 1);
-					lines.push_back(broken);
-					char const last = word.back();
-					word.clear();
-					appendColorGroup(word, color);
-					word.push_back(last);
-					wordColor = color;
-				}
-			}
-		}
-	}
-
-	if (!line.empty())
-	{
-		joinWithSpace(line, word, joined);
-		lines.push_back(joined);
-	}
-	else
-		lines.push_back(word);
+void UiTextStyleTable::wrapTextInFont(Font const * const font, std::string const & text, int32 const maximumWidth, std::vector<std::string> & lines)
+{
+	TextWrapper(font, maximumWidth, lines).wrap(text);
 }
 
 void UiTextStyleTable::validateText(CrcString const & styleName, std::string const & text, int32 const maximumWidth, int32 const maximumLines, std::string const & context, std::string const & secondContext)

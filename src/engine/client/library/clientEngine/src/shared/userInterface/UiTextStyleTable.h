@@ -66,6 +66,8 @@ public:
 	// it is broken); each line carries the colour markup it needs to show in its colour on its
 	// own. An empty text gives one empty line.
 	static void wrapText(CrcString const & styleName, std::string const & text, int32 maximumWidth, std::vector<std::string> & lines);
+	// The same in a font of the caller's (no font: every text fits).
+	static void wrapTextInFont(Font const * font, std::string const & text, int32 maximumWidth, std::vector<std::string> & lines);
 	// Warns when the text, markup removed, needs more than the maximum lines at the width.
 	static void validateText(CrcString const & styleName, std::string const & text, int32 maximumWidth, int32 maximumLines, std::string const & context, std::string const & secondContext);
 
