@@ -9,6 +9,7 @@
 #include "shared/core/CrcString.h"
 #include "shared/core/Exception.h"
 #include "shared/core/Os.h"
+#include "shared/cutscene/CutsceneList.h"
 #include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/nullRenderer/NullRenderer.h"
@@ -54,6 +55,8 @@ namespace UiPageFuzzNamespace
 		GraphicsInstalls::installShaders(&renderer);
 		DiscardableVertexBuffer::install();
 		UiPageTestKit::installUserInterface();
+		// What the cutscene controls fetch from.
+		CutsceneList::install();
 		InitializeChain::run();
 		Os::setScreenSize(480, 320);
 		Os::setScreenDpi(144.0f);

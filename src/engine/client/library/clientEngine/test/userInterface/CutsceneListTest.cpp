@@ -1,42 +1,10 @@
+#include "FakeCutscene.h"
 #include "UiTestKit.h"
 
-#include "shared/cutscene/Cutscene.h"
 #include "shared/cutscene/CutsceneList.h"
 
 namespace CutsceneListTestNamespace
 {
-	// A cutscene of a given length that notes every drawing.
-	class FakeCutscene : public Cutscene
-	{
-	public:
-		FakeCutscene(char const * name, float duration, std::string & log) :
-			m_name(name),
-			m_duration(duration),
-			m_log(log)
-		{
-		}
-
-		float getDuration() const override
-		{
-			return m_duration;
-		}
-
-		void render(UiRenderer &, float time, float, float, float, float, float) const override
-		{
-			m_log += m_name + "@" + std::to_string(static_cast<int>(time * 10.0f + 0.5f)) + " ";
-		}
-
-		void renderToScreen(RenderInterface &, float time) const override
-		{
-			m_log += m_name + "@" + std::to_string(static_cast<int>(time * 10.0f + 0.5f)) + " ";
-		}
-
-	private:
-		std::string m_name;
-		float m_duration;
-		std::string & m_log;
-	};
-
 	std::string ms_log;
 
 	std::shared_ptr<Cutscene const> createFake(CrcString const & fileName)

@@ -170,6 +170,43 @@ TEST_F(UiStateRegistryTest, aRegistrationRemovedDuringANotificationIsNotCalledAf
 	UiStateRegistry::removeListener(late.listener());
 }
 
+TEST_F(UiStateRegistryTest, aListenerScopeKeepsItsOwnerRegisteredForExactlyItsLifetime)
+{
+	// An owner as the controls hold it: the scope is its last member.
+	struct Owner
+	{
+		Owner(char const * name, std::string & log) :
+			recorder(name, log),
+			scope(recorder.listener())
+		{
+		}
+
+		Recorder recorder;
+		UiStateRegistry::ListenerScope scope;
+	};
+
+	// The killer registers first, so a change reaches it before the doomed owner.
+	Owner killer("K", m_log);
+	std::unique_ptr<Owner> doomed = std::make_unique<Owner>("D", m_log);
+	killer.recorder.action = [&](CrcString const &, int32 const index) {
+		if (index == 2)
+			doomed.reset();
+	};
+
+	UiStateRegistry::setStateIndex(CrcString("tab"), 1);
+	{
+		Owner const brief("B", m_log);
+		UiStateRegistry::setStateIndex(CrcString("tab"), 3);
+	}
+	EXPECT_EQ(m_log, "K:tab=1 D:tab=1 K:tab=3 D:tab=3 B:tab=3 ");
+
+	m_log.clear();
+	UiStateRegistry::setStateIndex(CrcString("tab"), 2);
+	UiStateRegistry::setStateIndex(CrcString("tab"), 0);
+	EXPECT_EQ(doomed, nullptr);
+	EXPECT_EQ(m_log, "K:tab=2 K:tab=0 ");
+}
+
 TEST_F(UiStateRegistryTest, listenersSettingStatesNestUpToALimitThenStopWithAWarning)
 {
 	Recorder chain("C", m_log);

@@ -36,10 +36,15 @@
 #include "shared/userInterface/BoundaryUiControl.h"
 #include "shared/userInterface/ButtonUiControl.h"
 #include "shared/userInterface/CheckboxUiControl.h"
+#include "shared/userInterface/CutsceneUiControl.h"
 #include "shared/userInterface/FolderUiControl.h"
 #include "shared/userInterface/ImageUiControl.h"
 #include "shared/userInterface/PagedTextUiControl.h"
 #include "shared/userInterface/PageUiControl.h"
+#include "shared/userInterface/ProgressBarUiControl.h"
+#include "shared/userInterface/SliderBarUiControl.h"
+#include "shared/userInterface/StateUiControl.h"
+#include "shared/userInterface/TaggedFolderUiControl.h"
 #include "shared/userInterface/TextUiControl.h"
 #include "shared/userInterface/UiBlendModeTable.h"
 #include "shared/userInterface/UiButtonStyleTable.h"
@@ -197,10 +202,15 @@ void SetupClientEngine::installUserInterface()
 	BoundaryUiControl::install();
 	ButtonUiControl::install();
 	CheckboxUiControl::install();
+	CutsceneUiControl::install();
 	FolderUiControl::install();
 	ImageUiControl::install();
 	PagedTextUiControl::install();
 	PageUiControl::install();
+	ProgressBarUiControl::install();
+	SliderBarUiControl::install();
+	StateUiControl::install();
+	TaggedFolderUiControl::install();
 	TextUiControl::install();
 	UiBlendModeTable::install();
 	UiColorTable::install();

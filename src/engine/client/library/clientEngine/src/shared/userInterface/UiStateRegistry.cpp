@@ -98,6 +98,19 @@ bool UiStateRegistry::Listener::operator==(Listener const & rhs) const
 
 // ----------------------------------------------------------------------
 
+UiStateRegistry::ListenerScope::ListenerScope(Listener const & listener) :
+	m_listener(listener)
+{
+	addListener(m_listener);
+}
+
+UiStateRegistry::ListenerScope::~ListenerScope()
+{
+	removeListener(m_listener);
+}
+
+// ----------------------------------------------------------------------
+
 void UiStateRegistry::setStateIndex(CrcString const & name, int32 const index)
 {
 	auto const found = ms_states.find(name);

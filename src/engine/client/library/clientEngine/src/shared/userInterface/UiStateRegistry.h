@@ -56,6 +56,21 @@ public:
 		Caller m_caller;
 	};
 
+	// Keeps a listener registered for exactly its own lifetime. An owner (a state or cutscene
+	// control) holds one as its last member, so that it is registered only once fully built
+	// and is never called once its destruction has begun.
+	class ListenerScope
+	{
+	public:
+		explicit ListenerScope(Listener const & listener);
+		~ListenerScope();
+		ListenerScope(ListenerScope const &) = delete;
+		ListenerScope & operator=(ListenerScope const &) = delete;
+
+	private:
+		Listener const m_listener;
+	};
+
 	// The ordered {state name, index} pairs that a button, list or state control sets when it
 	// is used. Names may repeat; the pairs apply in order.
 	class AffectedStateList
