@@ -195,35 +195,53 @@ namespace UiRendererNamespace
 
 	int const cms_uiImageBlock = 64;
 
+	// What an item takes from its image: the sub-rectangle's part of the image's UV rectangle
+	// and the corner colours with the opacity's share of their alpha. Items in a row of one
+	// image, part and opacity share it, so it is worked out once for the row.
+	struct ImageLook
+	{
+		float uA;
+		float uB;
+		float vA;
+		float vB;
+		PackedArgb colors[UiImage::CI_count];
+	};
+
+	void computeImageLook(UiRenderer::UiDrawCommand::ImageItem const & item, ImageLook & look)
+	{
+		Rectangle2d const & uv = item.image->getUvRectangle();
+		Rectangle2d const & part = item.subRectangle;
+		float const uWidth = uv.getX1() - uv.getX0();
+		float const vHeight = uv.getY1() - uv.getY0();
+		look.uA = uv.getX0() + part.getX0() * uWidth;
+		look.uB = uv.getX0() + part.getX1() * uWidth;
+		look.vA = uv.getY0() + part.getY0() * vHeight;
+		look.vB = uv.getY0() + part.getY1() * vHeight;
+
+		item.image->getCornerColors(look.colors, part);
+		float const opacity = std::clamp(item.opacity, 0.0f, 1.0f);
+		for (PackedArgb & color : look.colors)
+			color.setA(static_cast<uint8>(static_cast<float>(color.getA()) * opacity));
+	}
+
+	bool sharesImageLook(UiRenderer::UiDrawCommand::ImageItem const & item, UiRenderer::UiDrawCommand::ImageItem const & other)
+	{
+		return item.image == other.image && item.subRectangle == other.subRectangle && item.opacity == other.opacity;
+	}
+
 	// The four corners of an item, top left, bottom left, bottom right, top right: moved by the
-	// offset, the sub-rectangle's part of the image's UV rectangle, the corner colours with the
-	// opacity's share of their alpha, and turned about the centre.
-	void computeImageCorners(UiRenderer::UiDrawCommand::ImageItem const & item, Vector2d const & offset, ImageCorner * const corners)
+	// offset, with the look's coordinates and colours, and turned about the centre.
+	void computeImageCorners(UiRenderer::UiDrawCommand::ImageItem const & item, ImageLook const & look, Vector2d const & offset, ImageCorner * const corners)
 	{
 		float const xA = offset.x + item.position.x;
 		float const yA = offset.y + item.position.y;
 		float const xB = xA + item.size.x;
 		float const yB = yA + item.size.y;
 
-		Rectangle2d const & uv = item.image->getUvRectangle();
-		Rectangle2d const & part = item.subRectangle;
-		float const uWidth = uv.getX1() - uv.getX0();
-		float const vHeight = uv.getY1() - uv.getY0();
-		float const uA = uv.getX0() + part.getX0() * uWidth;
-		float const uB = uv.getX0() + part.getX1() * uWidth;
-		float const vA = uv.getY0() + part.getY0() * vHeight;
-		float const vB = uv.getY0() + part.getY1() * vHeight;
-
-		PackedArgb colors[UiImage::CI_count];
-		item.image->getCornerColors(colors, part);
-		float const opacity = std::clamp(item.opacity, 0.0f, 1.0f);
-
-		corners[0] = ImageCorner{xA, yA, uA, vA, colors[0]};
-		corners[1] = ImageCorner{xA, yB, uA, vB, colors[1]};
-		corners[2] = ImageCorner{xB, yB, uB, vB, colors[2]};
-		corners[3] = ImageCorner{xB, yA, uB, vA, colors[3]};
-		for (int index = 0; index < 4; ++index)
-			corners[index].color.setA(static_cast<uint8>(static_cast<float>(corners[index].color.getA()) * opacity));
+		corners[0] = ImageCorner{xA, yA, look.uA, look.vA, look.colors[0]};
+		corners[1] = ImageCorner{xA, yB, look.uA, look.vB, look.colors[1]};
+		corners[2] = ImageCorner{xB, yB, look.uB, look.vB, look.colors[2]};
+		corners[3] = ImageCorner{xB, yA, look.uB, look.vA, look.colors[3]};
 
 		if (item.rotation != 0.0f)
 		{
@@ -387,8 +405,11 @@ void UiRenderer::addImage(std::shared_ptr<UiImage const> const & image, Vector2d
 {
 	if (!image || !image->getTexture())
 		return;
-	UiDrawCommand::ImageItem & item = m_drawCommand->getLastPass().images.emplace_back();
-	item.image = image;
+	UiDrawCommand::Pass & pass = m_drawCommand->getLastPass();
+	if (pass.heldImages.empty() || pass.heldImages.back() != image)
+		pass.heldImages.push_back(image);
+	UiDrawCommand::ImageItem & item = pass.images.emplace_back();
+	item.image = std::shared_ptr<UiImage const>(std::shared_ptr<UiImage const>(), image.get());
 	item.position = Vector2d(alignUiEdge(position.x, size.x, horizontal), alignUiEdge(position.y, size.y, vertical));
 	item.size = size;
 	item.rotation = rotation;
@@ -494,6 +515,7 @@ void UiRenderer::UiDrawCommand::execute(Graphics::DrawInterface & drawInterface)
 	first->clip = m_clipStack.back();
 	first->images.clear();
 	first->texts.clear();
+	first->heldImages.clear();
 	m_passes.assign(1, first);
 }
 
@@ -515,7 +537,8 @@ void UiRenderer::UiDrawCommand::drawImages(Graphics::DrawInterface & drawInterfa
 		Texture const * const texture = begin->image->getTexture().get();
 		uint32 const blendMode = begin->image->getBlendMode();
 		ImageItem const * batchEnd = begin + 1;
-		while (batchEnd != end && batchEnd - begin < maximumQuads && batchEnd->image->getTexture().get() == texture && batchEnd->image->getBlendMode() == blendMode)
+		// Items of the batch's first image join it without asking the image again.
+		while (batchEnd != end && batchEnd - begin < maximumQuads && (batchEnd->image == begin->image || (batchEnd->image->getTexture().get() == texture && batchEnd->image->getBlendMode() == blendMode)))
 			++batchEnd;
 		drawImageBatch(drawInterface, *buffer, begin, batchEnd);
 		begin = batchEnd;
@@ -540,19 +563,25 @@ void UiRenderer::UiDrawCommand::drawImageBatch(Graphics::DrawInterface & drawInt
 		// Corners are worked out a block of items at a time and then written in a loop that
 		// calls nothing, so that the stream stays in registers while it writes.
 		ImageCorner corners[cms_uiImageBlock * cms_uiVerticesPerQuad];
+		ImageLook look;
+		ImageItem const * lookItem = nullptr;
 		for (ImageItem const * blockBegin = begin; blockBegin != end;)
 		{
 			ImageItem const * const blockEnd = blockBegin + std::min<ptrdiff_t>(end - blockBegin, cms_uiImageBlock);
 			ImageCorner * corner = corners;
 			for (ImageItem const * item = blockBegin; item != blockEnd; ++item, corner += cms_uiVerticesPerQuad)
-				computeImageCorners(*item, m_offset, corner);
-			for (ImageCorner const * written = corners; written != corner; ++written)
 			{
-				stream.setPosition(Vector(written->x, written->y, 0.0f));
-				stream.setColor(written->color);
-				stream.setTextureCoordinates(0, written->u, written->v);
-				stream.advance();
+				if (!lookItem || !sharesImageLook(*item, *lookItem))
+				{
+					computeImageLook(*item, look);
+					lookItem = item;
+				}
+				computeImageCorners(*item, look, m_offset, corner);
 			}
+			stream.writeTexturedVertices(static_cast<int>(corner - corners), [&corners](int const index) {
+				ImageCorner const & written = corners[index];
+				return VertexBufferWriteStream::TexturedVertex{Vector(written.x, written.y, 0.0f), written.color, written.u, written.v};
+			});
 			blockBegin = blockEnd;
 		}
 	}

@@ -113,6 +113,8 @@ class UiRenderer::UiDrawCommand : public DrawCommand
 public:
 	struct ImageItem
 	{
+		// Shares no ownership: its pass holds the image until the pass is drawn (heldImages),
+		// so that queueing an item costs no count on the image.
 		std::shared_ptr<UiImage const> image;
 		// Top-left corner, whole pixels after alignment.
 		Vector2d position;
@@ -139,6 +141,8 @@ public:
 		IntRectangle clip;
 		std::vector<ImageItem> images;
 		std::vector<TextItem> texts;
+		// The images of the items, once for each run of items of one image.
+		std::vector<std::shared_ptr<UiImage const>> heldImages;
 	};
 
 	UiDrawCommand();
