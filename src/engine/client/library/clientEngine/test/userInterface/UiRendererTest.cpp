@@ -330,6 +330,20 @@ TEST_F(UiRendererTest, colourMarkupSplitsATextIntoRunsSideBySide)
 	EXPECT_EQ(23.0f, draws[0].vertices[12].x);
 }
 
+TEST_F(UiRendererTest, aQueuedTextKeepsItsFontUntilItIsDrawnThoughItsOwnerLetsGo)
+{
+	std::shared_ptr<Font> ownFont = makeFont(texture);
+	std::weak_ptr<Font> const watched = ownFont;
+	uiRenderer.addText(ownFont, CrcString("font").getCrc(), 0, 0, "a{#ff0000}b", PackedArgb(0xffffffffu), 0, 0, false, PackedArgb(), 1.0f);
+	ownFont.reset();
+	EXPECT_FALSE(watched.expired());
+	std::vector<Draw> const draws = submit();
+	ASSERT_EQ(1u, draws.size());
+	ASSERT_EQ(8u, draws[0].vertices.size());
+	EXPECT_EQ(0xffff0000u, draws[0].vertices[4].color.getArgb());
+	EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(UiRendererTest, markupGroupsThatSetNoColourVanishAndAnOpenGroupEndsTheText)
 {
 	struct Case

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <unordered_set>
 
 namespace UiRendererNamespace
@@ -101,18 +102,24 @@ namespace UiRendererNamespace
 	{
 		PackedArgb color = givenColor;
 		char const * character = text;
+		// The runs between groups are a few characters each: a plain walk finds the braces
+		// sooner than the library's search, which pays for its set-up on every call.
 		while (*character)
 		{
-			char const * const open = strchr(character, '{');
-			if (!open)
+			char const * open = character;
+			while (*open && *open != '{')
+				++open;
+			if (!*open)
 			{
-				visitor(MarkupRun{character, character + strlen(character), color});
+				visitor(MarkupRun{character, open, color});
 				return;
 			}
 			if (open != character)
 				visitor(MarkupRun{character, open, color});
-			char const * const close = strchr(open + 1, '}');
-			if (!close)
+			char const * close = open + 1;
+			while (*close && *close != '}')
+				++close;
+			if (!*close)
 				return;
 			if (open[1] == '#')
 			{
@@ -429,11 +436,15 @@ void UiRenderer::addText(std::shared_ptr<Font> const & font, uint32 const blendM
 
 	uint8 const alpha = getUiOpacityAlpha(opacity);
 	PackedArgb const itemOutlineColor = withUiAlpha(outlineColor, alpha);
-	std::vector<UiDrawCommand::TextItem> & texts = m_drawCommand->getLastPass().texts;
+	UiDrawCommand::Pass & pass = m_drawCommand->getLastPass();
+	if (pass.heldFonts.empty() || pass.heldFonts.back() != font)
+		pass.heldFonts.push_back(font);
+	std::shared_ptr<Font> const unheldFont(std::shared_ptr<Font>(), font.get());
+	std::vector<UiDrawCommand::TextItem> & texts = pass.texts;
 	size_t const first = texts.size();
 	auto const addItem = [&](char const * const begin, char const * const end, PackedArgb const & runColor) {
 		UiDrawCommand::TextItem & item = texts.emplace_back();
-		item.font = font;
+		item.font = unheldFont;
 		item.blendMode = blendMode;
 		item.y = y;
 		item.text.assign(begin, end);
@@ -516,6 +527,7 @@ void UiRenderer::UiDrawCommand::execute(Graphics::DrawInterface & drawInterface)
 	first->images.clear();
 	first->texts.clear();
 	first->heldImages.clear();
+	first->heldFonts.clear();
 	m_passes.assign(1, first);
 }
 
@@ -608,7 +620,8 @@ void UiRenderer::UiDrawCommand::drawTexts(Graphics::DrawInterface & drawInterfac
 		std::shared_ptr<Texture> const texture = groupBegin->font->getTexture();
 		uint32 const blendMode = groupBegin->blendMode;
 		TextItem const * groupEnd = groupBegin + 1;
-		while (groupEnd != end && groupEnd->blendMode == blendMode && groupEnd->font->getTexture() == texture)
+		// Items of the group's first font join it without asking the font for its texture again.
+		while (groupEnd != end && groupEnd->blendMode == blendMode && (groupEnd->font == groupBegin->font || groupEnd->font->getTexture() == texture))
 			++groupEnd;
 
 		std::shared_ptr<Shader> const shader = getUiShaderOrWarn(UiBlendModeTable::getFontBlendModeShader(blendMode), blendMode, "font");
@@ -648,8 +661,13 @@ void UiRenderer::UiDrawCommand::drawTextBatch(Graphics::DrawInterface & drawInte
 		return;
 	{
 		VertexBufferWriteStream stream = buffer.lock(0, quads * cms_uiVerticesPerQuad);
+		// The quads were counted for the lock, so each text is written whole without counting
+		// its glyphs again; a text that wrote more than counted would pass the lock's end.
 		for (TextItem const * item = begin; item != end; ++item)
-			item->font->writeText(stream, item->text.c_str(), item->color, item->outline, item->outlineColor, static_cast<float>(item->x) + m_offset.x, static_cast<float>(item->y) + m_offset.y);
+		{
+			float penX = static_cast<float>(item->x) + m_offset.x;
+			static_cast<void>(item->font->writeGlyphs(stream, item->text.c_str(), std::numeric_limits<int>::max(), item->color, item->outline, item->outlineColor, penX, static_cast<float>(item->y) + m_offset.y));
+		}
 	}
 	buffer.unlock();
 	drawUiBatch(drawInterface, shader, buffer);

@@ -126,6 +126,7 @@ public:
 
 	struct TextItem
 	{
+		// Shares no ownership, as an image item's image: its pass holds the font (heldFonts).
 		std::shared_ptr<Font> font;
 		uint32 blendMode = 0;
 		int32 x = 0;
@@ -141,8 +142,9 @@ public:
 		IntRectangle clip;
 		std::vector<ImageItem> images;
 		std::vector<TextItem> texts;
-		// The images of the items, once for each run of items of one image.
+		// The images and fonts of the items, once for each run of items of one image or font.
 		std::vector<std::shared_ptr<UiImage const>> heldImages;
+		std::vector<std::shared_ptr<Font>> heldFonts;
 	};
 
 	UiDrawCommand();
