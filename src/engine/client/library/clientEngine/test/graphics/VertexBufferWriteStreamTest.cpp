@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -283,4 +284,51 @@ TEST(VertexBufferWriteStream, setAllColorsColoursEveryVertexAndLeavesTheStreamWh
 	EXPECT_EQ(room.color(0), (std::vector<int>{0, 0, 255, 255}));
 	EXPECT_EQ(room.color(1), (std::vector<int>{0, 0, 255, 255}));
 	EXPECT_TRUE(room.guardsIntact());
+}
+
+TEST(VertexBufferWriteStream, texturedVerticesMatchTheSettersAndAreRefusedWholePastTheEnd)
+{
+	ScopedThrowingErrorHandler errors;
+	std::vector<VertexBufferWriteStream::TexturedVertex> const vertices = {
+		{Vector(1.0f, 2.0f, 3.0f), PackedArgb(0x80ff4010u), 0.5f, -1.25f},
+		{Vector(-4.0f, 0.5f, 0.0f), PackedArgb(0x01020304u), 7.9998f, -8.5f},
+		{Vector(0.0f, 0.0f, 9.0f), PackedArgb::white, 0.0001f, 1.0f}};
+	int const count = static_cast<int>(vertices.size());
+	auto const vertexAt = [&vertices](int const index) { return vertices[static_cast<size_t>(index)]; };
+
+	// One vertex more than the three written, so the stream goes on where they end.
+	GuardedVertices bulk(cms_format, count + 1);
+	GuardedVertices oneByOne(cms_format, count + 1);
+	{
+		VertexBufferWriteStream stream = bulk.stream();
+		stream.writeTexturedVertices(count, vertexAt);
+		fill(stream, {Vector(5.0f, 5.0f, 5.0f)}, PackedArgb::red, 0.25f, 0.25f);
+	}
+	{
+		VertexBufferWriteStream stream = oneByOne.stream();
+		for (VertexBufferWriteStream::TexturedVertex const & vertex : vertices)
+			fill(stream, {vertex.position}, vertex.color, vertex.u, vertex.v);
+		fill(stream, {Vector(5.0f, 5.0f, 5.0f)}, PackedArgb::red, 0.25f, 0.25f);
+	}
+	EXPECT_EQ(bulk.bytes, oneByOne.bytes);
+	EXPECT_EQ(bulk.color(0), (std::vector<int>{0xff, 0x40, 0x10, 0x80}));
+	EXPECT_EQ(bulk.coordinates(1, 0, 2), (std::vector<int>{32767, -32768}));
+
+	// More vertices than the room holds: nothing is written, and the refusal is fatal.
+	GuardedVertices small(cms_format, count - 1);
+	EXPECT_FATAL({
+		VertexBufferWriteStream stream = small.stream();
+		stream.writeTexturedVertices(count, vertexAt);
+	}, "~VertexBufferWriteStream: Too much data written.");
+	EXPECT_EQ(std::count(small.bytes.begin(), small.bytes.end(), 0xee), static_cast<long>(small.bytes.size()));
+
+	// A format without texture coordinates: set 0 would lie past the vertex, so a single
+	// vertex in a room of one is refused too.
+	VertexBufferFormat const plain(F::VBF_position | F::VBF_color0, 0);
+	GuardedVertices bare(plain, 1);
+	EXPECT_FATAL({
+		VertexBufferWriteStream stream = bare.stream();
+		stream.writeTexturedVertices(1, vertexAt);
+	}, "~VertexBufferWriteStream: Too much data written.");
+	EXPECT_TRUE(bare.guardsIntact());
 }

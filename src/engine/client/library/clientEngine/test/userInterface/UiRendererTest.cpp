@@ -103,6 +103,52 @@ TEST_F(UiRendererTest, rotationTurnsTheCornersAboutTheCentreAndTheirColoursAndUv
 	expectVertex(draws[0].vertices[3], 20.0f, 20.0f, 0xffffffffu, 1.0f, 0.0f);
 }
 
+TEST_F(UiRendererTest, itemsOfOneImageInARowEachKeepTheirOwnPartAndOpacity)
+{
+	std::shared_ptr<UiImage> const image = makeImage(texture, "alpha", Rectangle2d(0.0f, 0.0f, 1.0f, 1.0f), PackedArgb(0xff102030u));
+	struct Case
+	{
+		Rectangle2d part;
+		float opacity;
+		uint32 argb;
+	};
+	Case const cases[] = {
+		{Rectangle2d(0.0f, 0.0f, 1.0f, 1.0f), 1.0f, 0xff102030u},
+		{Rectangle2d(0.0f, 0.0f, 1.0f, 1.0f), 0.5f, 0x7f102030u},
+		{Rectangle2d(0.5f, 0.0f, 1.0f, 0.5f), 0.5f, 0x7f102030u},
+		{Rectangle2d(0.5f, 0.0f, 1.0f, 0.5f), 0.5f, 0x7f102030u},
+		{Rectangle2d(0.0f, 0.25f, 0.5f, 1.0f), 0.5f, 0x7f102030u},
+		{Rectangle2d(0.0f, 0.25f, 0.5f, 1.0f), 0.0f, 0x00102030u}};
+	for (Case const & testCase : cases)
+		uiRenderer.addImage(image, Vector2d(), Vector2d(8.0f, 8.0f), testCase.part, 0, 0, 0.0f, testCase.opacity);
+	std::vector<Draw> const draws = submit();
+	ASSERT_EQ(1u, draws.size());
+	ASSERT_EQ(4u * std::size(cases), draws[0].vertices.size());
+	for (size_t index = 0; index < std::size(cases); ++index)
+	{
+		SCOPED_TRACE(index);
+		Case const & testCase = cases[index];
+		expectVertex(draws[0].vertices[4 * index], 0.0f, 0.0f, testCase.argb, testCase.part.getX0(), testCase.part.getY0());
+		expectVertex(draws[0].vertices[4 * index + 2], 8.0f, 8.0f, testCase.argb, testCase.part.getX1(), testCase.part.getY1());
+	}
+}
+
+TEST_F(UiRendererTest, aQueuedImageLivesUntilItIsDrawnThoughItsOwnerLetsGo)
+{
+	std::shared_ptr<UiImage> image = makeImage(texture, "alpha", Rectangle2d(0.0f, 0.0f, 1.0f, 1.0f), PackedArgb(0xff405060u));
+	std::weak_ptr<UiImage> const watched = image;
+	for (int index = 0; index < 3; ++index)
+		uiRenderer.addImage(image, Vector2d(static_cast<float>(index) * 10.0f, 0.0f), Vector2d(8.0f, 8.0f), Rectangle2d(0.0f, 0.0f, 1.0f, 1.0f), 0, 0, 0.0f, 1.0f);
+	image.reset();
+	EXPECT_FALSE(watched.expired());
+	std::vector<Draw> const draws = submit();
+	ASSERT_EQ(1u, draws.size());
+	ASSERT_EQ(12u, draws[0].vertices.size());
+	expectVertex(draws[0].vertices[8], 20.0f, 0.0f, 0xff405060u, 0.0f, 0.0f);
+	// Drawn and let go by the renderer too.
+	EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(UiRendererTest, imagesWithoutATextureAreNotQueued)
 {
 	uiRenderer.addImage(std::shared_ptr<UiImage const>(), Vector2d(), Vector2d(1.0f, 1.0f), Rectangle2d(0.0f, 0.0f, 1.0f, 1.0f), 0, 0, 0.0f, 1.0f);
@@ -282,6 +328,20 @@ TEST_F(UiRendererTest, colourMarkupSplitsATextIntoRunsSideBySide)
 	EXPECT_EQ(0xffff0000u, draws[0].vertices[0].color.getArgb());
 	EXPECT_EQ(0xff112233u, draws[0].vertices[12].color.getArgb());
 	EXPECT_EQ(23.0f, draws[0].vertices[12].x);
+}
+
+TEST_F(UiRendererTest, aQueuedTextKeepsItsFontUntilItIsDrawnThoughItsOwnerLetsGo)
+{
+	std::shared_ptr<Font> ownFont = makeFont(texture);
+	std::weak_ptr<Font> const watched = ownFont;
+	uiRenderer.addText(ownFont, CrcString("font").getCrc(), 0, 0, "a{#ff0000}b", PackedArgb(0xffffffffu), 0, 0, false, PackedArgb(), 1.0f);
+	ownFont.reset();
+	EXPECT_FALSE(watched.expired());
+	std::vector<Draw> const draws = submit();
+	ASSERT_EQ(1u, draws.size());
+	ASSERT_EQ(8u, draws[0].vertices.size());
+	EXPECT_EQ(0xffff0000u, draws[0].vertices[4].color.getArgb());
+	EXPECT_TRUE(watched.expired());
 }
 
 TEST_F(UiRendererTest, markupGroupsThatSetNoColourVanishAndAnOpenGroupEndsTheText)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace EventTestNamespace
 {
@@ -310,4 +311,22 @@ TEST(Query, answerOrDefault)
 	LocalEventContext empty;
 	snprintf(expected, sizeof(expected), "Query::removeSubscription: null event context (eventId=0x%08x)", s_doubleQuery.getId());
 	EXPECT_FATAL(s_doubleQuery.unsubscribe(empty, &a, &Listener::doubled), expected);
+}
+
+TEST(Query, eachQueryOfACrowdedContextFindsItsOwnAnswerer)
+{
+	// More queries than a context walks through, so lookups go through the search; every
+	// third one is left without a subscriber and keeps the default.
+	LocalEventContext owner;
+	std::string log;
+	Listener doubler("D", log);
+	Listener tripler("T", log);
+	std::vector<QueryType<int, int>> queries;
+	for (int i = 0; i < 40; ++i)
+		queries.emplace_back(("CrowdQuery" + std::to_string(i)).c_str());
+	for (size_t i = 0; i < queries.size(); ++i)
+		if (i % 3 != 2)
+			queries[i].subscribe(owner, i % 3 == 0 ? &doubler : &tripler, i % 3 == 0 ? &Listener::doubled : &Listener::tripled);
+	for (size_t i = 0; i < queries.size(); ++i)
+		EXPECT_EQ(queries[i].ask(owner, -1, 7), i % 3 == 0 ? 14 : i % 3 == 1 ? 21 : -1) << i;
 }

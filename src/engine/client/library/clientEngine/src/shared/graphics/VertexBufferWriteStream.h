@@ -7,6 +7,8 @@
 #include "shared/math/PackedArgb.h"
 #include "shared/math/Vector.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <exception>
 
@@ -50,6 +52,20 @@ public:
 	void setTextureCoordinates(int set, float u, float v, float w);
 	void setTextureCoordinates(int set, float u, float v, float w, float q);
 	void advance();
+
+	// One vertex of position, colour 0 and texture coordinate set 0.
+	struct TexturedVertex
+	{
+		Vector position;
+		PackedArgb color;
+		float u;
+		float v;
+	};
+	// Writes count such vertices from the current one on and leaves the stream past them;
+	// vertexAt(index) gives each. All of them are checked at once and the layout is read once,
+	// so the many small quads of the user interface are written in a loop of plain stores.
+	template <typename VertexAt>
+	void writeTexturedVertices(int count, VertexAt const & vertexAt);
 
 	// All of the buffer's bytes, then past them.
 	void write(SystemVertexBuffer const & vertices);
@@ -178,6 +194,46 @@ inline void VertexBufferWriteStream::advance()
 {
 	reserve(0, m_format.getVertexSize());
 	m_current += m_format.getVertexSize();
+}
+
+template <typename VertexAt>
+inline void VertexBufferWriteStream::writeTexturedVertices(int const count, VertexAt const & vertexAt)
+{
+	if (count <= 0)
+		return;
+	// The layout in locals: the byte stores below could alias the stream's own members, which
+	// would otherwise be read again after each. The check covers every part written, also
+	// where the format lacks one and its offset lies at the vertex's end.
+	int const vertexSize = m_format.getVertexSize();
+	int const positionOffset = m_format.getPositionOffset();
+	int const colorOffset = m_format.getColor0Offset();
+	int const coordinatesOffset = m_format.getTextureCoordinateSetOffset(0);
+	int const extent = std::max(std::max(vertexSize, positionOffset + static_cast<int>(3 * sizeof(float))), std::max(colorOffset + 4, coordinatesOffset + static_cast<int>(2 * sizeof(int16))));
+	int64 const length = static_cast<int64>(count - 1) * vertexSize + extent;
+	if (m_end - m_current < length)
+		refuseWrite();
+	uint8 * vertex = m_current;
+	for (int index = 0; index < count; ++index, vertex += vertexSize)
+	{
+		TexturedVertex const written = vertexAt(index);
+		float const values[3] = {written.position.x, written.position.y, written.position.z};
+		memcpy(vertex + positionOffset, values, sizeof(values));
+		if constexpr (std::endian::native == std::endian::little)
+		{
+			// R, G, B, A in memory: red and blue of the A, R, G, B word trade places.
+			uint32 const argb = written.color.getArgb();
+			uint32 const rgba = (argb & 0xff00ff00u) | ((argb >> 16) & 0xffu) | ((argb & 0xffu) << 16);
+			memcpy(vertex + colorOffset, &rgba, sizeof(rgba));
+		}
+		else
+		{
+			uint8 const bytes[4] = {written.color.getR(), written.color.getG(), written.color.getB(), written.color.getA()};
+			memcpy(vertex + colorOffset, bytes, sizeof(bytes));
+		}
+		int16 const coordinates[2] = {toFixed(written.u), toFixed(written.v)};
+		memcpy(vertex + coordinatesOffset, coordinates, sizeof(coordinates));
+	}
+	m_current = vertex;
 }
 
 #endif

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <unordered_set>
 
 namespace UiRendererNamespace
@@ -101,18 +102,24 @@ namespace UiRendererNamespace
 	{
 		PackedArgb color = givenColor;
 		char const * character = text;
+		// The runs between groups are a few characters each: a plain walk finds the braces
+		// sooner than the library's search, which pays for its set-up on every call.
 		while (*character)
 		{
-			char const * const open = strchr(character, '{');
-			if (!open)
+			char const * open = character;
+			while (*open && *open != '{')
+				++open;
+			if (!*open)
 			{
-				visitor(MarkupRun{character, character + strlen(character), color});
+				visitor(MarkupRun{character, open, color});
 				return;
 			}
 			if (open != character)
 				visitor(MarkupRun{character, open, color});
-			char const * const close = strchr(open + 1, '}');
-			if (!close)
+			char const * close = open + 1;
+			while (*close && *close != '}')
+				++close;
+			if (!*close)
 				return;
 			if (open[1] == '#')
 			{
@@ -195,35 +202,53 @@ namespace UiRendererNamespace
 
 	int const cms_uiImageBlock = 64;
 
+	// What an item takes from its image: the sub-rectangle's part of the image's UV rectangle
+	// and the corner colours with the opacity's share of their alpha. Items in a row of one
+	// image, part and opacity share it, so it is worked out once for the row.
+	struct ImageLook
+	{
+		float uA;
+		float uB;
+		float vA;
+		float vB;
+		PackedArgb colors[UiImage::CI_count];
+	};
+
+	void computeImageLook(UiRenderer::UiDrawCommand::ImageItem const & item, ImageLook & look)
+	{
+		Rectangle2d const & uv = item.image->getUvRectangle();
+		Rectangle2d const & part = item.subRectangle;
+		float const uWidth = uv.getX1() - uv.getX0();
+		float const vHeight = uv.getY1() - uv.getY0();
+		look.uA = uv.getX0() + part.getX0() * uWidth;
+		look.uB = uv.getX0() + part.getX1() * uWidth;
+		look.vA = uv.getY0() + part.getY0() * vHeight;
+		look.vB = uv.getY0() + part.getY1() * vHeight;
+
+		item.image->getCornerColors(look.colors, part);
+		float const opacity = std::clamp(item.opacity, 0.0f, 1.0f);
+		for (PackedArgb & color : look.colors)
+			color.setA(static_cast<uint8>(static_cast<float>(color.getA()) * opacity));
+	}
+
+	bool sharesImageLook(UiRenderer::UiDrawCommand::ImageItem const & item, UiRenderer::UiDrawCommand::ImageItem const & other)
+	{
+		return item.image == other.image && item.subRectangle == other.subRectangle && item.opacity == other.opacity;
+	}
+
 	// The four corners of an item, top left, bottom left, bottom right, top right: moved by the
-	// offset, the sub-rectangle's part of the image's UV rectangle, the corner colours with the
-	// opacity's share of their alpha, and turned about the centre.
-	void computeImageCorners(UiRenderer::UiDrawCommand::ImageItem const & item, Vector2d const & offset, ImageCorner * const corners)
+	// offset, with the look's coordinates and colours, and turned about the centre.
+	void computeImageCorners(UiRenderer::UiDrawCommand::ImageItem const & item, ImageLook const & look, Vector2d const & offset, ImageCorner * const corners)
 	{
 		float const xA = offset.x + item.position.x;
 		float const yA = offset.y + item.position.y;
 		float const xB = xA + item.size.x;
 		float const yB = yA + item.size.y;
 
-		Rectangle2d const & uv = item.image->getUvRectangle();
-		Rectangle2d const & part = item.subRectangle;
-		float const uWidth = uv.getX1() - uv.getX0();
-		float const vHeight = uv.getY1() - uv.getY0();
-		float const uA = uv.getX0() + part.getX0() * uWidth;
-		float const uB = uv.getX0() + part.getX1() * uWidth;
-		float const vA = uv.getY0() + part.getY0() * vHeight;
-		float const vB = uv.getY0() + part.getY1() * vHeight;
-
-		PackedArgb colors[UiImage::CI_count];
-		item.image->getCornerColors(colors, part);
-		float const opacity = std::clamp(item.opacity, 0.0f, 1.0f);
-
-		corners[0] = ImageCorner{xA, yA, uA, vA, colors[0]};
-		corners[1] = ImageCorner{xA, yB, uA, vB, colors[1]};
-		corners[2] = ImageCorner{xB, yB, uB, vB, colors[2]};
-		corners[3] = ImageCorner{xB, yA, uB, vA, colors[3]};
-		for (int index = 0; index < 4; ++index)
-			corners[index].color.setA(static_cast<uint8>(static_cast<float>(corners[index].color.getA()) * opacity));
+		corners[0] = ImageCorner{xA, yA, look.uA, look.vA, look.colors[0]};
+		corners[1] = ImageCorner{xA, yB, look.uA, look.vB, look.colors[1]};
+		corners[2] = ImageCorner{xB, yB, look.uB, look.vB, look.colors[2]};
+		corners[3] = ImageCorner{xB, yA, look.uB, look.vA, look.colors[3]};
 
 		if (item.rotation != 0.0f)
 		{
@@ -387,8 +412,11 @@ void UiRenderer::addImage(std::shared_ptr<UiImage const> const & image, Vector2d
 {
 	if (!image || !image->getTexture())
 		return;
-	UiDrawCommand::ImageItem & item = m_drawCommand->getLastPass().images.emplace_back();
-	item.image = image;
+	UiDrawCommand::Pass & pass = m_drawCommand->getLastPass();
+	if (pass.heldImages.empty() || pass.heldImages.back() != image)
+		pass.heldImages.push_back(image);
+	UiDrawCommand::ImageItem & item = pass.images.emplace_back();
+	item.image = std::shared_ptr<UiImage const>(std::shared_ptr<UiImage const>(), image.get());
 	item.position = Vector2d(alignUiEdge(position.x, size.x, horizontal), alignUiEdge(position.y, size.y, vertical));
 	item.size = size;
 	item.rotation = rotation;
@@ -408,11 +436,15 @@ void UiRenderer::addText(std::shared_ptr<Font> const & font, uint32 const blendM
 
 	uint8 const alpha = getUiOpacityAlpha(opacity);
 	PackedArgb const itemOutlineColor = withUiAlpha(outlineColor, alpha);
-	std::vector<UiDrawCommand::TextItem> & texts = m_drawCommand->getLastPass().texts;
+	UiDrawCommand::Pass & pass = m_drawCommand->getLastPass();
+	if (pass.heldFonts.empty() || pass.heldFonts.back() != font)
+		pass.heldFonts.push_back(font);
+	std::shared_ptr<Font> const unheldFont(std::shared_ptr<Font>(), font.get());
+	std::vector<UiDrawCommand::TextItem> & texts = pass.texts;
 	size_t const first = texts.size();
 	auto const addItem = [&](char const * const begin, char const * const end, PackedArgb const & runColor) {
 		UiDrawCommand::TextItem & item = texts.emplace_back();
-		item.font = font;
+		item.font = unheldFont;
 		item.blendMode = blendMode;
 		item.y = y;
 		item.text.assign(begin, end);
@@ -494,6 +526,8 @@ void UiRenderer::UiDrawCommand::execute(Graphics::DrawInterface & drawInterface)
 	first->clip = m_clipStack.back();
 	first->images.clear();
 	first->texts.clear();
+	first->heldImages.clear();
+	first->heldFonts.clear();
 	m_passes.assign(1, first);
 }
 
@@ -515,7 +549,8 @@ void UiRenderer::UiDrawCommand::drawImages(Graphics::DrawInterface & drawInterfa
 		Texture const * const texture = begin->image->getTexture().get();
 		uint32 const blendMode = begin->image->getBlendMode();
 		ImageItem const * batchEnd = begin + 1;
-		while (batchEnd != end && batchEnd - begin < maximumQuads && batchEnd->image->getTexture().get() == texture && batchEnd->image->getBlendMode() == blendMode)
+		// Items of the batch's first image join it without asking the image again.
+		while (batchEnd != end && batchEnd - begin < maximumQuads && (batchEnd->image == begin->image || (batchEnd->image->getTexture().get() == texture && batchEnd->image->getBlendMode() == blendMode)))
 			++batchEnd;
 		drawImageBatch(drawInterface, *buffer, begin, batchEnd);
 		begin = batchEnd;
@@ -540,19 +575,25 @@ void UiRenderer::UiDrawCommand::drawImageBatch(Graphics::DrawInterface & drawInt
 		// Corners are worked out a block of items at a time and then written in a loop that
 		// calls nothing, so that the stream stays in registers while it writes.
 		ImageCorner corners[cms_uiImageBlock * cms_uiVerticesPerQuad];
+		ImageLook look;
+		ImageItem const * lookItem = nullptr;
 		for (ImageItem const * blockBegin = begin; blockBegin != end;)
 		{
 			ImageItem const * const blockEnd = blockBegin + std::min<ptrdiff_t>(end - blockBegin, cms_uiImageBlock);
 			ImageCorner * corner = corners;
 			for (ImageItem const * item = blockBegin; item != blockEnd; ++item, corner += cms_uiVerticesPerQuad)
-				computeImageCorners(*item, m_offset, corner);
-			for (ImageCorner const * written = corners; written != corner; ++written)
 			{
-				stream.setPosition(Vector(written->x, written->y, 0.0f));
-				stream.setColor(written->color);
-				stream.setTextureCoordinates(0, written->u, written->v);
-				stream.advance();
+				if (!lookItem || !sharesImageLook(*item, *lookItem))
+				{
+					computeImageLook(*item, look);
+					lookItem = item;
+				}
+				computeImageCorners(*item, look, m_offset, corner);
 			}
+			stream.writeTexturedVertices(static_cast<int>(corner - corners), [&corners](int const index) {
+				ImageCorner const & written = corners[index];
+				return VertexBufferWriteStream::TexturedVertex{Vector(written.x, written.y, 0.0f), written.color, written.u, written.v};
+			});
 			blockBegin = blockEnd;
 		}
 	}
@@ -579,7 +620,8 @@ void UiRenderer::UiDrawCommand::drawTexts(Graphics::DrawInterface & drawInterfac
 		std::shared_ptr<Texture> const texture = groupBegin->font->getTexture();
 		uint32 const blendMode = groupBegin->blendMode;
 		TextItem const * groupEnd = groupBegin + 1;
-		while (groupEnd != end && groupEnd->blendMode == blendMode && groupEnd->font->getTexture() == texture)
+		// Items of the group's first font join it without asking the font for its texture again.
+		while (groupEnd != end && groupEnd->blendMode == blendMode && (groupEnd->font == groupBegin->font || groupEnd->font->getTexture() == texture))
 			++groupEnd;
 
 		std::shared_ptr<Shader> const shader = getUiShaderOrWarn(UiBlendModeTable::getFontBlendModeShader(blendMode), blendMode, "font");
@@ -619,8 +661,13 @@ void UiRenderer::UiDrawCommand::drawTextBatch(Graphics::DrawInterface & drawInte
 		return;
 	{
 		VertexBufferWriteStream stream = buffer.lock(0, quads * cms_uiVerticesPerQuad);
+		// The quads were counted for the lock, so each text is written whole without counting
+		// its glyphs again; a text that wrote more than counted would pass the lock's end.
 		for (TextItem const * item = begin; item != end; ++item)
-			item->font->writeText(stream, item->text.c_str(), item->color, item->outline, item->outlineColor, static_cast<float>(item->x) + m_offset.x, static_cast<float>(item->y) + m_offset.y);
+		{
+			float penX = static_cast<float>(item->x) + m_offset.x;
+			static_cast<void>(item->font->writeGlyphs(stream, item->text.c_str(), std::numeric_limits<int>::max(), item->color, item->outline, item->outlineColor, penX, static_cast<float>(item->y) + m_offset.y));
+		}
 	}
 	buffer.unlock();
 	drawUiBatch(drawInterface, shader, buffer);

@@ -113,6 +113,8 @@ class UiRenderer::UiDrawCommand : public DrawCommand
 public:
 	struct ImageItem
 	{
+		// Shares no ownership: its pass holds the image until the pass is drawn (heldImages),
+		// so that queueing an item costs no count on the image.
 		std::shared_ptr<UiImage const> image;
 		// Top-left corner, whole pixels after alignment.
 		Vector2d position;
@@ -124,6 +126,7 @@ public:
 
 	struct TextItem
 	{
+		// Shares no ownership, as an image item's image: its pass holds the font (heldFonts).
 		std::shared_ptr<Font> font;
 		uint32 blendMode = 0;
 		int32 x = 0;
@@ -139,6 +142,9 @@ public:
 		IntRectangle clip;
 		std::vector<ImageItem> images;
 		std::vector<TextItem> texts;
+		// The images and fonts of the items, once for each run of items of one image or font.
+		std::vector<std::shared_ptr<UiImage const>> heldImages;
+		std::vector<std::shared_ptr<Font>> heldFonts;
 	};
 
 	UiDrawCommand();

@@ -3,6 +3,7 @@
 #include "shared/core/Crc.h"
 #include "shared/core/ErrorReporter.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace EventNamespace
@@ -193,6 +194,8 @@ EventSubscription const * Query::findSubscription(EventContext const * const con
 {
 	if (!context)
 		return nullptr;
-	auto const range = findRange(*context, id);
-	return range.first == range.second ? nullptr : &*range.first;
+	// A query has at most one subscription, so the first one not below the id is the answer.
+	Subscriptions const & subscriptions = context->subscriptions;
+	auto const found = std::lower_bound(subscriptions.begin(), subscriptions.end(), id, [](EventSubscription const & subscription, uint32 const value) { return subscription.id < value; });
+	return found != subscriptions.end() && found->id == id ? &*found : nullptr;
 }
