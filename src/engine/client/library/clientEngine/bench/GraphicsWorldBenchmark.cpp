@@ -145,13 +145,11 @@ namespace GraphicsWorldBenchmarkNamespace
 		world.renderFrame();
 		Graphics::DrawInterface::Metrics const & metrics = Graphics::getDrawInterface().getMetrics();
 		int const before = metrics.getShaderPrimitives();
-		int const drawsBefore = metrics.getPrimitiveMetric(Graphics::DrawInterface::Metrics::PT_total).calls;
 		AllocationCounter const counter;
 		for (auto _ : state)
 			world.renderFrame();
 		double const frames = state.iterations() ? static_cast<double>(state.iterations()) : 1.0;
 		state.counters["primitivesQueuedPerFrame"] = static_cast<double>(metrics.getShaderPrimitives() - before) / frames;
-		state.counters["drawCallsPerFrame"] = static_cast<double>(metrics.getPrimitiveMetric(Graphics::DrawInterface::Metrics::PT_total).calls - drawsBefore) / frames;
 		state.counters["allocationsPerFrame"] = static_cast<double>(counter.getAllocations()) / frames;
 		state.SetItemsProcessed(state.iterations());
 	}
