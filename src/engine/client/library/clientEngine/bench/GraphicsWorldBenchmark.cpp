@@ -1,13 +1,9 @@
-#include "shared/graphics/Camera.h"
-#include "shared/graphics/DiscardableIndexBuffer.h"
-#include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/GraphicsDrawInterface.h"
 #include "shared/graphics/GraphicsWorld.h"
 #include "shared/graphics/GraphicsWorldCamera.h"
 #include "shared/graphics/RenderInterface.h"
 #include "shared/graphics/Shader.h"
-#include "shared/graphics/ShaderPrimitiveBatcher.h"
 #include "shared/graphics/ShaderTemplateList.h"
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 
@@ -82,10 +78,7 @@ namespace GraphicsWorldBenchmarkNamespace
 			kit.installEngine(data);
 			Os::setScreenSize(cms_width, cms_height);
 			GraphicsInstalls::installShaders(&renderer);
-			DiscardableVertexBuffer::install();
-			DiscardableIndexBuffer::install();
-			Camera::install();
-			ShaderPrimitiveBatcher::install();
+			GraphicsInstalls::installWorldDrawing();
 
 			std::shared_ptr<Shader> shaders[cms_primitivesPerObject];
 			for (int layer = 0; layer < cms_primitivesPerObject; ++layer)

@@ -1,15 +1,11 @@
 #include "opengl_ff/OpenGl_FF.h"
 #include "opengl_ff/OpenGl_FF_Gl.h"
-#include "shared/graphics/Camera.h"
-#include "shared/graphics/DiscardableIndexBuffer.h"
-#include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/GraphicsDrawInterface.h"
 #include "shared/graphics/GraphicsWorld.h"
 #include "shared/graphics/GraphicsWorldCamera.h"
 #include "shared/graphics/RenderInterface.h"
 #include "shared/graphics/Shader.h"
-#include "shared/graphics/ShaderPrimitiveBatcher.h"
 #include "shared/graphics/ShaderTemplateList.h"
 
 #include "shared/core/CallChain.h"
@@ -61,10 +57,7 @@ namespace ShaderPrimitiveBatchingBenchmarkNamespace
 			kit.installEngine(data, cms_configuration);
 			renderer = std::make_unique<OpenGl_FF>(gl.getProcAddressLoader());
 			GraphicsInstalls::installShaders(renderer.get());
-			DiscardableVertexBuffer::install();
-			DiscardableIndexBuffer::install();
-			Camera::install();
-			ShaderPrimitiveBatcher::install();
+			GraphicsInstalls::installWorldDrawing();
 
 			world = std::make_shared<GraphicsWorld>("benchmark");
 			std::shared_ptr<Shader> const shader = ShaderTemplateList::fetchShader(CrcString("shader/e_3d_color_z.sht"));

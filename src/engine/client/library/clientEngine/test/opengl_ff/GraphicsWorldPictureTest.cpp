@@ -1,11 +1,8 @@
 #include "OpenGlTestKit.h"
 
-#include "shared/graphics/Camera.h"
-#include "shared/graphics/DiscardableIndexBuffer.h"
 #include "shared/graphics/GraphicsWorld.h"
 #include "shared/graphics/GraphicsWorldCamera.h"
 #include "shared/graphics/RenderInterface.h"
-#include "shared/graphics/ShaderPrimitiveBatcher.h"
 
 #include "shared/graphics/Fog.h"
 #include "shared/graphics/Frustum.h"
@@ -43,10 +40,7 @@ namespace GraphicsWorldPictureTestNamespace
 			OpenGlTest::SetUp();
 			if (HasFatalFailure())
 				return;
-			DiscardableVertexBuffer::install();
-			DiscardableIndexBuffer::install();
-			Camera::install();
-			ShaderPrimitiveBatcher::install();
+			GraphicsInstalls::installWorldDrawing();
 			m_world = std::make_shared<GraphicsWorld>("picture");
 			m_camera = std::shared_ptr<GraphicsWorldCamera>(new GraphicsWorldCamera(*m_world));
 			m_camera->addToWorld();

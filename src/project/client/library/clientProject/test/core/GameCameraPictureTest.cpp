@@ -1,14 +1,10 @@
 #include "shared/core/GameCamera.h"
 
 #include "opengl_ff/OpenGl_FF.h"
-#include "shared/graphics/Camera.h"
-#include "shared/graphics/DiscardableIndexBuffer.h"
-#include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/GraphicsWorld.h"
 #include "shared/graphics/RenderInterface.h"
 #include "shared/graphics/RenderTarget.h"
-#include "shared/graphics/ShaderPrimitiveBatcher.h"
 #include "shared/graphics/ShaderTemplateList.h"
 
 #include "shared/core/CrcString.h"
@@ -58,10 +54,7 @@ namespace GameCameraPictureTestNamespace
 			m_kit.installEngine(data);
 			m_renderer = std::make_unique<OpenGl_FF>(m_gl.getProcAddressLoader());
 			GraphicsInstalls::installShaders(m_renderer.get());
-			DiscardableVertexBuffer::install();
-			DiscardableIndexBuffer::install();
-			Camera::install();
-			ShaderPrimitiveBatcher::install();
+			GraphicsInstalls::installWorldDrawing();
 			m_world = std::make_shared<GraphicsWorld>("picture");
 			m_camera = std::shared_ptr<GameCamera>(new GameCamera(*m_world));
 			m_camera->addToWorld();
