@@ -287,22 +287,6 @@ bool GameWindow::getCameraLockedPreference() { return ms_preferences.cameraLocke
 bool GameWindow::getCameraDisableEffectsPreference() { return ms_preferences.cameraDisableEffects; }
 bool GameWindow::getHighQualityPreference() { return ms_preferences.highQuality; }
 
-// ----------------------------------------------------------------------
-
-void ClientGameServerWindow::install()
-{
-	DebugFlags::registerFlag(ms_flythroughCamera, "ClientProject/ClientGameServerWindow", "debugFlythroughCamera");
-	ExitChain::add(&ClientGameServerWindow::remove, "ClientGameServerWindow");
-}
-
-void ClientGameServerWindow::remove()
-{
-	DebugFlags::unregisterFlag(ms_flythroughCamera);
-	ms_flythroughCamera = false;
-}
-
-bool ClientGameServerWindow::isFlythroughCamera() { return ms_flythroughCamera; }
-
 Collision::BoundarySegmentVisitor::~BoundarySegmentVisitor() = default;
 
 void Collision::visitBoundaries(CollisionData const & collision, BoundarySegmentVisitor & visitor)
@@ -353,3 +337,19 @@ std::unique_ptr<SessionGraphics> SessionGraphics::create(char const * const name
 }
 
 SessionGraphics::~SessionGraphics() = default;
+
+// ----------------------------------------------------------------------
+
+void ClientGameServerWindow::install()
+{
+	DebugFlags::registerFlag(ms_flythroughCamera, "ClientProject/ClientGameServerWindow", "debugFlythroughCamera");
+	ExitChain::add(&ClientGameServerWindow::remove, "ClientGameServerWindow");
+}
+
+void ClientGameServerWindow::remove()
+{
+	DebugFlags::unregisterFlag(ms_flythroughCamera);
+	ms_flythroughCamera = false;
+}
+
+bool ClientGameServerWindow::isFlythroughCamera() { return ms_flythroughCamera; }

@@ -395,20 +395,6 @@ public:
 	static bool getHighQualityPreference();
 };
 
-// The in-game window's debug switch that the session model reads: "debugFlythroughCamera" of
-// section "ClientProject/ClientGameServerWindow", registered by install (the exit chain
-// unregisters it under "ClientGameServerWindow"). While it is on the camera keeps its own
-// position and only turns by the session's yaw and pitch.
-class ClientGameServerWindow
-{
-public:
-	static void install();
-	static bool isFlythroughCamera();
-
-private:
-	static void remove();
-};
-
 // A sound of the game's data, as far as the session model keeps it: its file name.
 class SoundTemplate
 {
@@ -529,6 +515,22 @@ public:
 	virtual void setFarPlane(float farPlane) = 0;
 	virtual void setFog(Fog const & fog) = 0;
 	virtual Fog const & getFog() const = 0;
+};
+
+// ----------------------------------------------------------------------
+
+// The in-game window's debug switch that the session model reads: "debugFlythroughCamera" of
+// section "ClientProject/ClientGameServerWindow", registered by install (the exit chain
+// unregisters it under "ClientGameServerWindow"). While it is on the camera keeps its own
+// position and only turns by the session's yaw and pitch.
+class ClientGameServerWindow
+{
+public:
+	static void install();
+	static bool isFlythroughCamera();
+
+private:
+	static void remove();
 };
 
 #endif
