@@ -1,12 +1,16 @@
 #include "clientTestSupport/GraphicsInstalls.h"
 
+#include "shared/graphics/Camera.h"
 #include "shared/graphics/DdsTextureTemplate.h"
+#include "shared/graphics/DiscardableIndexBuffer.h"
+#include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/graphics/FixedFunctionPixelShader.h"
 #include "shared/graphics/FixedFunctionVertexShader.h"
 #include "shared/graphics/FlipbookTextureTemplate.h"
 #include "shared/graphics/GeometryList.h"
 #include "shared/graphics/PvrTextureTemplate.h"
 #include "shared/graphics/RenderInterface.h"
+#include "shared/graphics/ShaderPrimitiveBatcher.h"
 #include "shared/graphics/ShaderEffectList.h"
 #include "shared/graphics/ShaderStageList.h"
 #include "shared/graphics/ShaderTemplateList.h"
@@ -43,4 +47,12 @@ void GraphicsInstalls::installShaders(Graphics::Implementation * const renderer,
 	ShaderTemplateList::install();
 	StaticShaderTemplate::install();
 	GeometryList::install();
+}
+
+void GraphicsInstalls::installWorldDrawing()
+{
+	DiscardableVertexBuffer::install();
+	DiscardableIndexBuffer::install();
+	Camera::install();
+	ShaderPrimitiveBatcher::install();
 }

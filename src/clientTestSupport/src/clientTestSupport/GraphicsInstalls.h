@@ -15,6 +15,10 @@ namespace GraphicsInstalls
 	// The textures, then the pixel and vertex shader lists (with their fixed-function kinds
 	// when asked), the effects, the materials, the shader templates and the geometry list.
 	void installShaders(Graphics::Implementation * renderer, bool fixedFunctionKinds = true);
+
+	// What drawing a graphics world needs over the shaders: the discardable vertex and index
+	// buffers, the cameras' default field of view and the primitive batcher.
+	void installWorldDrawing();
 }
 
 #endif

@@ -4,6 +4,7 @@
 #include "shared/graphics/GraphicsDrawInterface.h"
 
 #include "shared/core/CallChain.h"
+#include "shared/graphics/Fog.h"
 #include "shared/math/PackedArgb.h"
 
 #include "testSupport/AllocationCounter.h"
@@ -84,6 +85,7 @@ TEST_F(GraphicsTest, everyRequestBecomesItsCommandExecutedAtOnce)
 
 	renderInterface.clearViewport(false, PackedArgb::red, true, 0.25f, false, 3);
 	renderInterface.setFillMode(2);
+	renderInterface.enableFog(Fog());
 	renderInterface.disableFog();
 	renderInterface.pushRenderTarget(std::shared_ptr<RenderTarget>());
 	renderInterface.popRenderTarget();
@@ -91,6 +93,7 @@ TEST_F(GraphicsTest, everyRequestBecomesItsCommandExecutedAtOnce)
 	EXPECT_EQ(recorder->getCalls(), (Lines{
 		"clearViewport 0 ffff0000 1 0.25 0 3",
 		"setFillMode 2",
+		"enableFog",
 		"disableFog",
 		"setRenderTarget window",
 		"setViewport 0 0 320 240",

@@ -20,6 +20,7 @@
 #include "shared/setup/SetupSharedEngine.h"
 
 #include "clientTestSupport/GraphicsInstalls.h"
+#include "clientTestSupport/LinearFog.h"
 #include "testSupport/DataFileBuilder.h"
 #include "clientTestSupport/SurfacelessGl.h"
 #include "testSupport/TestDataKit.h"

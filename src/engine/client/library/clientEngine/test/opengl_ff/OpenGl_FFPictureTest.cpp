@@ -2,8 +2,6 @@
 
 #include "shared/graphics/RenderTarget.h"
 
-#include "shared/data/DataEncoder.h"
-#include "shared/graphics/Fog.h"
 #include "shared/graphics/ShaderMaterial.h"
 #include "shared/math/Transform.h"
 
@@ -47,23 +45,6 @@ namespace OpenGl_FFPictureTestNamespace
 				file.data += static_cast<char>(x < width / 2 ? alphaLeft : alphaRight);
 			}
 		return file.write();
-	}
-
-	Fog makeLinearFog(PackedArgb const & color, float const start, float const end)
-	{
-		std::vector<CrcString> const choices{CrcString("linear"), CrcString("exp"), CrcString("exp2")};
-		DataEncoder fixedFunction;
-		fixedFunction.setColor("color", color);
-		fixedFunction.setStringSelection("equation", choices, CrcString("linear"));
-		fixedFunction.setFloat("start", start);
-		fixedFunction.setFloat("end", end);
-		fixedFunction.setFloat("density", 1.0f);
-		DataEncoder encoder;
-		encoder.setBoolean("fog enabled", true);
-		encoder.setSubEncoder("fog (fixed function)", fixedFunction);
-		Fog fog;
-		fog.decodeData(encoder);
-		return fog;
 	}
 
 	// The camera at the origin looking along +z, with the fields of view given.

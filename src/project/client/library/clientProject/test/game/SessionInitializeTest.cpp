@@ -1,5 +1,6 @@
 #include "InitializedSessionFixture.h"
 
+#include "shared/core/DebugFlags.h"
 #include "shared/core/Os.h"
 #include "shared/game/DynamicDataNamespace.h"
 #include "shared/graphics/GraphicsWorld.h"
@@ -152,6 +153,45 @@ TEST_F(InitializedSessionFixture, theSessionGraphicsWorldIsWhiteAndANewPlayerPla
 
 	m_model.reset();
 	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings().front();
+}
+
+TEST_F(InitializedSessionFixture, theFlythroughCameraKeepsItsOwnPositionAndOnlyTurns)
+{
+	ClientGameServerWindow::install();
+	EXPECT_FALSE(ClientGameServerWindow::isFlythroughCamera());
+	SessionGraphics::setFactory(&DynamicDataNamespace::WorldGraphics::create);
+	TestDynamicData & model = makeModel();
+	model.initialize(makeGameData());
+	float const yaw = 0.5f;
+	float const pitch = 0.25f;
+	model.setCameraPlacement(yaw, pitch, Vector(0.0f, 1.5f, 0.0f), 1.2f);
+	Vector const where(3.0f, 4.0f, 5.0f);
+	model.getCamera()->setPosition_p(where);
+
+	// The in-game window's debug switch, as its debug menu sets it.
+	int flag = 0;
+	while (flag < DebugFlags::getNumberOfFlags() && DebugFlags::getFlagName(flag) != "ClientProject/ClientGameServerWindow/debugFlythroughCamera")
+		++flag;
+	ASSERT_LT(flag, DebugFlags::getNumberOfFlags());
+	DebugFlags::setFlagValue(flag, true);
+	ASSERT_TRUE(ClientGameServerWindow::isFlythroughCamera());
+
+	model.setPlayerId(6);
+	std::string const baselines(12, '\0');
+	MessageReader reader("test", baselines.data(), baselines.size());
+	Vector const position(10.0f, 0.0f, -4.0f);
+	CreateObjectEvent::fire(*m_session, 6, CrcString("object/avatar.obt"), Transform(position), reader);
+	ASSERT_TRUE(model.getPlayer());
+	Transform const & camera = model.getCamera()->getTransform_o2w();
+	Vector const forward = camera.rotate_l2p(Vector(0.0f, 0.0f, 1.0f));
+	expectNear(camera.getPosition(), where);
+	EXPECT_NEAR(forward.y, -std::sin(pitch), 1e-4f);
+	EXPECT_NEAR(std::atan2(forward.x, forward.z), yaw, 1e-4f);
+
+	// Switched off, the camera goes back behind the player.
+	DebugFlags::setFlagValue(flag, false);
+	model.updateCameraTransform();
+	expectNear(model.getCamera()->getPosition_w() + model.getCamera()->getTransform_o2w().rotate_l2p(Vector(0.0f, 0.0f, 1.0f)) * 309.0f, position + Vector(0.0f, 1.5f, 0.0f));
 }
 
 TEST_F(InitializedSessionFixture, cameraEffectsFollowTheWindowPreference)

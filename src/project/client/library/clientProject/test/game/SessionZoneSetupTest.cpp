@@ -1,11 +1,17 @@
 #include "InitializedSessionFixture.h"
 
+#include "shared/game/DynamicDataNamespace.h"
+#include "shared/graphics/GraphicsWorld.h"
+#include "shared/graphics/GraphicsWorldCamera.h"
+
 #include "shared/dungeon/DungeonAccessData.h"
 #include "shared/dungeon/GameInstanceInfo.h"
 #include "shared/message/BufferedMessageWriter.h"
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/graphics/Fog.h"
 #include "shared/world/World.h"
+
+#include "clientTestSupport/LinearFog.h"
 
 #include <cmath>
 
@@ -32,7 +38,7 @@ namespace SessionZoneSetupTestNamespace
 		CrcString const & getFileName() const override { return m_fileName; }
 		PackedArgb getColor() const override { return PackedArgb(255, 0x12, 0x34, 0xab); }
 		PackedArgb getClearColor() const override { return PackedArgb(255, 1, 2, 3); }
-		Fog const & getFog() const override { return m_fog; }
+		Fog const & getFog() const override { return fog; }
 		CrcString const & getShadowShaderName() const override { return m_shadowShader; }
 		std::shared_ptr<CollisionData const> getCollision() const override { return m_collision; }
 
@@ -66,10 +72,10 @@ namespace SessionZoneSetupTestNamespace
 		mutable std::shared_ptr<Object> environment;
 		mutable std::shared_ptr<Object> cameraAttached;
 		mutable std::shared_ptr<Object> playerAttached;
+		Fog fog;
 
 	private:
 		CrcString m_fileName;
-		Fog m_fog;
 		CrcString m_shadowShader = CrcString("shader/blob.sht");
 		std::shared_ptr<CollisionData> m_collision;
 	};
@@ -93,6 +99,7 @@ namespace SessionZoneSetupTestNamespace
 		{
 			fetched.push_back(name);
 			last = std::make_shared<FakeDungeonTemplate>(name.getString());
+			last->fog = fog;
 			return last;
 		}
 
@@ -126,6 +133,8 @@ namespace SessionZoneSetupTestNamespace
 		std::vector<CrcString> hudPages;
 		int tutorials = 0;
 		std::vector<CrcString> icons;
+		// The fog of the templates fetched from now on.
+		Fog fog;
 	};
 
 	class ZoneSetupFixture : public InitializedSessionFixture
@@ -309,6 +318,29 @@ TEST_F(ZoneSetupFixture, theZoneCameraTakesItsTypesEntry)
 	EXPECT_NEAR(pivot.y, 114.0f, 1e-2f);
 	EXPECT_NEAR(std::sqrt(pivot.x * pivot.x + pivot.z * pivot.z), std::sqrt(113.0f * 113.0f + 115.0f * 115.0f), 1e-2f);
 	EXPECT_NEAR(forward.y, -std::sin(101.0f * 3.14159265f / 180.0f), 1e-4f);
+}
+
+TEST_F(ZoneSetupFixture, withFogOnTheFarPlaneLiesFourBeyondTheDungeonFogsEnd)
+{
+	SessionGraphics::setFactory(&DynamicDataNamespace::WorldGraphics::create);
+	m_zone.fog = makeLinearFog(PackedArgb::blue, 10.0f, 80.0f);
+	TestDynamicData & model = makeModel();
+	auto & graphics = dynamic_cast<DynamicDataNamespace::WorldGraphics &>(model.getGraphics());
+
+	// High quality uses fog by default: the dungeon's fog is the graphics world's.
+	GameWindow::Preferences preferences;
+	preferences.highQuality = true;
+	GameWindow::setPreferences(preferences);
+	setup(cs_crypt, 1, UniqueId::create());
+	ASSERT_TRUE(graphics.getGraphicsWorld().getFog().isEnabled());
+	EXPECT_FLOAT_EQ(graphics.getGraphicsWorld().getFog().getFixedFunctionFog().getEnd(), 80.0f);
+	EXPECT_FLOAT_EQ(graphics.getGraphicsWorldCamera().getFarPlane(), 84.0f);
+
+	// Low quality uses none by default: no fog, and the entry's own far plane.
+	GameWindow::setPreferences(GameWindow::Preferences());
+	setup(cs_crypt, 1, UniqueId::create());
+	EXPECT_FALSE(graphics.getGraphicsWorld().getFog().isEnabled());
+	EXPECT_FLOAT_EQ(graphics.getGraphicsWorldCamera().getFarPlane(), CameraTable::getEntry(2, false).farPlane);
 }
 
 namespace SessionZoneSetupTestNamespace

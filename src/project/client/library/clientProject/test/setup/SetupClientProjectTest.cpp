@@ -8,6 +8,7 @@
 #include "shared/game/SocialManager.h"
 #include "shared/message/DailyRewardMessages.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/game/SessionCollaborators.h"
 #include "shared/ui/ActionPointUiHelper.h"
 
 #include "shared/core/ProjectInitializeChain.h"
@@ -55,6 +56,8 @@ TEST_F(SetupClientProjectTest, loadsWhatLoadsAtOnceAndPutsTheTablesOnTheChainInT
 	EXPECT_EQ(ClientGameConfig::getPopulationCategoryText(0), "Low");
 	EXPECT_EQ(NotifyTable::getEntry(CrcString("no_such_notice")).name.getStdString(), "default");
 	EXPECT_EQ(GestureTable::getShakeAction().kind, GestureTable::K_emote);
+	// The in-game window's debug switch is registered.
+	EXPECT_FATAL(ClientGameServerWindow::install(), "ClientProject/ClientGameServerWindow/debugFlythroughCamera is already registered");
 	ASSERT_EQ(ProjectInitializeChain::getNumberOfEntries(), 6);
 
 	// The camera table, then the configuration, the e-mail, gesture and notify tables, then

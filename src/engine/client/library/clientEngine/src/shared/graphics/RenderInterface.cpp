@@ -5,6 +5,7 @@
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
+#include "shared/graphics/Fog.h"
 #include "shared/graphics/Frustum.h"
 #include "shared/math/PackedArgb.h"
 #include "shared/memory/MemoryBlockManager.h"
@@ -121,6 +122,16 @@ namespace RenderInterfaceNamespace
 		void execute(Graphics::DrawInterface & drawInterface) override { drawInterface.popViewport(); }
 	};
 
+	class EnableFogDrawCommand final : public PooledDrawCommand<PI_enableFog>
+	{
+	public:
+		explicit EnableFogDrawCommand(Fog const & fog) : m_fog(fog) {}
+		void execute(Graphics::DrawInterface & drawInterface) override { drawInterface.enableFog(m_fog); }
+
+	private:
+		Fog const m_fog;
+	};
+
 	class DisableFogDrawCommand final : public PooledDrawCommand<PI_disableFog>
 	{
 	public:
@@ -231,7 +242,7 @@ namespace RenderInterfaceNamespace
 	};
 
 	// Element sizes in pool order. The pools whose commands this client never builds (window
-	// dimensions, inset viewports, and fog until fog settings exist) hold the bare command.
+	// dimensions and inset viewports) hold the bare command.
 	int const cms_blockSizes[PI_count] =
 	{
 		sizeof(BeginSceneDrawCommand),
@@ -239,7 +250,7 @@ namespace RenderInterfaceNamespace
 		sizeof(DrawCommand),
 		sizeof(DrawCommand),
 		sizeof(DisableFogDrawCommand),
-		sizeof(DrawCommand),
+		sizeof(EnableFogDrawCommand),
 		sizeof(EndSceneDrawCommand),
 		sizeof(PopRenderTargetDrawCommand),
 		sizeof(PopViewportDrawCommand),
@@ -440,6 +451,11 @@ void RenderInterface::clearViewport(PackedArgb const & color)
 void RenderInterface::setFillMode(int const mode)
 {
 	executeCommand<SetFillModeDrawCommand>(mode);
+}
+
+void RenderInterface::enableFog(Fog const & fog)
+{
+	executeCommand<EnableFogDrawCommand>(fog);
 }
 
 void RenderInterface::disableFog()

@@ -52,6 +52,7 @@ public:
 	// Colour, depth 1.0 and stencil 0.
 	void clearViewport(PackedArgb const & color);
 	void setFillMode(int mode);
+	void enableFog(Fog const & fog);
 	void disableFog();
 	void setBrightnessContrastGamma(float brightness, float contrast, float gamma);
 	void setGlobalTexture(Tag tag, std::shared_ptr<Texture> const & texture);

@@ -606,11 +606,21 @@ void DynamicData::updateCameraTransform()
 		return;
 
 	Transform transform;
-	transform.setPosition(m_player->getPosition_w());
-	transform.yaw_l(m_cameraYaw);
-	transform.move_l(m_cameraOffset);
-	transform.pitch_l(m_cameraPitch);
-	transform.move_l(Vector(0.0f, 0.0f, -getCameraDistance(static_cast<uint32>(getCameraZoneType()))));
+	if (ClientGameServerWindow::isFlythroughCamera())
+	{
+		// The flying camera keeps its own position and only turns.
+		transform.setPosition(getCamera()->getPosition_w());
+		transform.yaw_l(m_cameraYaw);
+		transform.pitch_l(m_cameraPitch);
+	}
+	else
+	{
+		transform.setPosition(m_player->getPosition_w());
+		transform.yaw_l(m_cameraYaw);
+		transform.move_l(m_cameraOffset);
+		transform.pitch_l(m_cameraPitch);
+		transform.move_l(Vector(0.0f, 0.0f, -getCameraDistance(static_cast<uint32>(getCameraZoneType()))));
+	}
 	getCamera()->setTransform_o2p(transform);
 	int32 const screenHeight = Os::getScreenHeight();
 	m_graphics->setFieldOfView(m_cameraFieldOfView, screenHeight > 0 ? static_cast<float>(Os::getScreenWidth()) / static_cast<float>(screenHeight) : 1.0f);

@@ -57,8 +57,7 @@ std::unique_ptr<SessionGraphics> WorldGraphics::create(char const * const name)
 WorldGraphics::WorldGraphics(char const * const name) :
 	m_graphicsWorld(std::make_shared<GraphicsWorld>(name)),
 	m_camera(std::make_shared<GraphicsWorldCamera>(*m_graphicsWorld)),
-	m_cameraObject(m_camera),
-	m_fog(std::make_unique<Fog>())
+	m_cameraObject(m_camera)
 {
 }
 
@@ -101,12 +100,12 @@ void WorldGraphics::setFieldOfView(float const horizontalFieldOfView, float cons
 
 void WorldGraphics::setFog(Fog const & fog)
 {
-	*m_fog = fog;
+	m_graphicsWorld->setFog(fog);
 }
 
 Fog const & WorldGraphics::getFog() const
 {
-	return *m_fog;
+	return m_graphicsWorld->getFog();
 }
 
 GraphicsWorld & WorldGraphics::getGraphicsWorld() const

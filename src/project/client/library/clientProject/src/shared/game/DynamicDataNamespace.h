@@ -42,7 +42,7 @@ namespace DynamicDataNamespace
 		void setFieldOfView(float horizontalFieldOfView, float aspectRatio) override;
 		void setNearPlane(float nearPlane) override;
 		void setFarPlane(float farPlane) override;
-		// Kept here until the graphics world draws with a fog of its own.
+		// The graphics world's fog, which the in-game view draws with.
 		void setFog(Fog const & fog) override;
 		Fog const & getFog() const override;
 
@@ -53,7 +53,6 @@ namespace DynamicDataNamespace
 		std::shared_ptr<GraphicsWorld> const m_graphicsWorld;
 		std::shared_ptr<GraphicsWorldCamera> const m_camera;
 		std::shared_ptr<Object> const m_cameraObject;
-		std::unique_ptr<Fog> const m_fog;
 	};
 
 	// Turns the collision's boundary segments into minimap lines of the current colour.

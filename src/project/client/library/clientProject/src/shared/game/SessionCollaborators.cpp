@@ -1,6 +1,8 @@
 #include "shared/game/SessionCollaborators.h"
 
+#include "shared/core/CallChain.h"
 #include "shared/core/Crc.h"
+#include "shared/core/DebugFlags.h"
 #include "shared/event/EventContext.h"
 #include "shared/graphics/Fog.h"
 #include "shared/object/Object.h"
@@ -19,6 +21,7 @@ namespace SessionCollaboratorsNamespace
 	ClientInventoryProperty::Implementation * ms_inventory = nullptr;
 	AbilityEffectInterface::Implementation * ms_abilityEffects = nullptr;
 	GameWindow::Preferences ms_preferences;
+	bool ms_flythroughCamera = false;
 	bool ms_accountVerificationSupported = false;
 	std::vector<TeamTable::Entry> ms_teams;
 	std::vector<DungeonTable::Dungeon> ms_dungeons;
@@ -311,3 +314,19 @@ std::unique_ptr<SessionGraphics> SessionGraphics::create(char const * const name
 }
 
 SessionGraphics::~SessionGraphics() = default;
+
+// ----------------------------------------------------------------------
+
+void ClientGameServerWindow::install()
+{
+	DebugFlags::registerFlag(ms_flythroughCamera, "ClientProject/ClientGameServerWindow", "debugFlythroughCamera");
+	ExitChain::add(&ClientGameServerWindow::remove, "ClientGameServerWindow");
+}
+
+void ClientGameServerWindow::remove()
+{
+	DebugFlags::unregisterFlag(ms_flythroughCamera);
+	ms_flythroughCamera = false;
+}
+
+bool ClientGameServerWindow::isFlythroughCamera() { return ms_flythroughCamera; }

@@ -484,4 +484,20 @@ public:
 	virtual Fog const & getFog() const = 0;
 };
 
+// ----------------------------------------------------------------------
+
+// The in-game window's debug switch that the session model reads: "debugFlythroughCamera" of
+// section "ClientProject/ClientGameServerWindow", registered by install (the exit chain
+// unregisters it under "ClientGameServerWindow"). While it is on the camera keeps its own
+// position and only turns by the session's yaw and pitch.
+class ClientGameServerWindow
+{
+public:
+	static void install();
+	static bool isFlythroughCamera();
+
+private:
+	static void remove();
+};
+
 #endif

@@ -6,6 +6,7 @@
 #include "shared/core/GestureTable.h"
 #include "shared/core/NotifyTable.h"
 #include "shared/game/DynamicData.h"
+#include "shared/game/SessionCollaborators.h"
 #include "shared/game/SocialManager.h"
 #include "shared/network/DailyRewardMessageHandlers.h"
 #include "shared/ui/ActionPointUiHelper.h"
@@ -42,4 +43,5 @@ void SetupClientProject::install()
 
 	// The user interface's helpers and windows, by class name.
 	ActionPointUiHelper::install();
+	ClientGameServerWindow::install();
 }
