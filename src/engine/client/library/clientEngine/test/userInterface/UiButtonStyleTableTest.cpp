@@ -7,11 +7,13 @@
 #include "shared/userInterface/UiParameterInterface.h"
 #include "shared/userInterface/UiText.h"
 
+#include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/graphics/Texture.h"
 #include "shared/window/WindowEvent.h"
 
 #include "starterDataKit/FontKitFiles.h"
+#include "testSupport/DataFileBuilderWriter.h"
 
 using namespace UiTextTestKit;
 
@@ -204,4 +206,50 @@ TEST_F(UiButtonStyleTableTest, theStarterKitsTablesLoadAndNameTheKitsTextStyles)
 	UiButtonStyleTable::findStyle(CrcString("default"))->validate(CrcString(), CrcString("kit"), CrcString("button"), true);
 	EXPECT_TRUE(errors.warnings().empty());
 	EXPECT_FALSE(SoundTemplateList::fetch(CrcString(UserInterfaceKitFiles::cms_defaultSoundName))->is3d());
+}
+
+TEST_F(UiButtonStyleTableTest, stylesWriteTheirFormsAsLaidOutByHand)
+{
+	Blocks const button = buttonStyle(textureImage(TextureKitFiles::cms_blackName, 0.5f), emptyImage(), {"mono", "<Default>", "sound/a.snd", ""});
+	Blocks const checkbox = checkboxStyle(emptyImage(), textureImage(TextureKitFiles::cms_defaultDdsName), "mono", "sound/b.snd");
+	for (bool const isButton : {true, false})
+	{
+		Blocks const & blocks = isButton ? button : checkbox;
+		DataFileBuilder expected;
+		blocks(expected);
+		DataFileBuilderWriter writer;
+		if (isButton)
+			readFrom<UiButtonStyle>(blocks)->write(writer);
+		else
+			readFrom<UiCheckboxStyle>(blocks)->write(writer);
+		EXPECT_EQ(expected.toIff(), writer.getTree().toIff()) << isButton;
+	}
+}
+
+TEST_F(UiButtonStyleTableTest, aTextFormatsItsParametersAndDecodingReplacesThem)
+{
+	UiText text;
+	EXPECT_TRUE(text.isEmpty());
+	text.addParameter(UiParameter(UiParameterTable::T_text, CrcString("Hello, ")));
+	text.addParameter(UiParameter(UiParameterTable::T_text, CrcString("world")));
+	NoParameters parameters;
+	EXPECT_EQ("Hello, world", text.getText(parameters, std::string()));
+	EXPECT_EQ("Hello, world", text.getLastText());
+
+	DataEncoder encoder;
+	text.encode(encoder, CrcString());
+	UiText other;
+	other.addParameter(UiParameter(UiParameterTable::T_text, CrcString("gone")));
+	other.decode(encoder);
+	ASSERT_EQ(2u, other.getParameters().size());
+	EXPECT_EQ("world", other.getParameters()[1].getLabel().getStdString());
+	// No list: no parameters.
+	other.decode(DataEncoder());
+	EXPECT_TRUE(other.isEmpty());
+
+	errors.clear();
+	other.validate(CrcString(), CrcString("ui/page.uip"), CrcString("root/title"), true);
+	EXPECT_TRUE(errors.warnings().empty());
+	other.validate(CrcString(), CrcString("ui/page.uip"), CrcString("root/title"), false);
+	EXPECT_TRUE(errors.hasWarningContaining("UiText::validate(ui/page.uip): 'root/title' contains no text"));
 }
