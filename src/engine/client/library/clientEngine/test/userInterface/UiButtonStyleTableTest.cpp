@@ -26,24 +26,6 @@ namespace UiButtonStyleTableTestNamespace
 	char const * const cms_positional = "sound/positional.snd";
 	char const * const cms_looping = "sound/looping.snd";
 
-	std::vector<std::string> names(std::vector<CrcString> const & crcStrings)
-	{
-		std::vector<std::string> result;
-		for (CrcString const & name : crcStrings)
-			result.push_back(name.getStdString());
-		return result;
-	}
-
-	template <typename Object>
-	std::shared_ptr<Object> readFrom(Blocks const & blocks)
-	{
-		DataFileBuilder tree;
-		blocks(tree);
-		std::string const bytes = tree.toIff();
-		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory("test/style", bytes.data(), static_cast<int32>(bytes.size()));
-		return std::make_shared<Object>(*reader);
-	}
-
 	class NoParameters : public UiParameterInterface
 	{
 	};

@@ -8,14 +8,6 @@ namespace UiTextStyleTableTestNamespace
 {
 	typedef UiRenderer::UiDrawCommand::TextItem TextItem;
 
-	std::vector<std::string> names(std::vector<CrcString> const & crcStrings)
-	{
-		std::vector<std::string> result;
-		for (CrcString const & name : crcStrings)
-			result.push_back(name.getStdString());
-		return result;
-	}
-
 	std::vector<std::string> wrap(std::string const & text, int32 const width, char const * const style = "mono")
 	{
 		std::vector<std::string> lines;
