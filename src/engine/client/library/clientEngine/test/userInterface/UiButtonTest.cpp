@@ -6,6 +6,7 @@
 #include "shared/userInterface/UiParameterInterface.h"
 #include "shared/userInterface/UiText.h"
 
+#include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/graphics/Texture.h"
 #include "shared/window/WindowEvent.h"
@@ -273,4 +274,42 @@ TEST_F(UiButtonTest, theButtonWritesVersionThreeFromTheFormsLayout)
 	DataFileBuilderWriter writer;
 	button->write(writer);
 	EXPECT_EQ(buttonData("0003", "", buttonStyle(emptyImage(), emptyImage(), {"a", "b", "c", "d"}), text("t"), true).toIff(), writer.getTree().toIff());
+}
+
+TEST_F(UiButtonTest, decodingANewStyleNameDropsTheInlineStyleAndTheSoundsFollowTheStyleInUse)
+{
+	reloadButtonStyles({{"quiet", buttonStyle(emptyImage(), emptyImage(), {"", "", "", ""})}});
+	std::shared_ptr<UiButton> const button = readButton(buttonData("0003", "", buttonStyle(textureImage(cms_plainTexture), emptyImage(), {"mono", "", cms_hover, cms_click}), text("a")));
+	ASSERT_TRUE(button->getClickSound());
+
+	// The same empty name: the inline style is decoded from its editor form.
+	DataEncoder encoder;
+	button->encode(encoder, CrcString());
+	DataEncoder style;
+	ASSERT_TRUE(encoder.getSubEncoder("ButtonStyle", style));
+	DataEncoder properties;
+	ASSERT_TRUE(style.getSubEncoder("ButtonStyle Properties", properties));
+	properties.setFileName("Click SoundTemplate", "Select SoundTemplate", "sound", CrcString(cms_hover), false);
+	style.setSubEncoder("ButtonStyle Properties", properties);
+	encoder.setSubEncoder("ButtonStyle", style);
+	button->decode(encoder);
+	EXPECT_EQ(cms_hover, button->getClickSound()->getFileName().getStdString());
+	EXPECT_FALSE(button->getInlineStyle()->getImage()->isEmpty());
+
+	// A new name: a fresh inline style, and the named style's (no) sounds.
+	ASSERT_TRUE(encoder.getSubEncoder("Button Properties", properties));
+	properties.setStringSelection("ButtonStyleName", UiButtonStyleTable::getStyleNames(), CrcString("quiet"));
+	properties.setBoolean("Event passthrough", true);
+	encoder.setSubEncoder("Button Properties", properties);
+	button->decode(encoder);
+	EXPECT_EQ("quiet", button->getStyleName().getStdString());
+	EXPECT_TRUE(button->isEventPassthrough());
+	EXPECT_TRUE(button->getInlineStyle()->getImage()->isEmpty());
+	EXPECT_FALSE(button->getHoverSound());
+	EXPECT_FALSE(button->getClickSound());
+	// Named: no inline style is offered to the editor.
+	DataEncoder named;
+	button->encode(named, CrcString());
+	EXPECT_FALSE(named.hasEntry("ButtonStyle"));
+	EXPECT_TRUE(named.hasEntry("Text"));
 }
