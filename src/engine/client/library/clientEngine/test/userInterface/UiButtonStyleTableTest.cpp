@@ -94,7 +94,7 @@ TEST_F(UiButtonStyleTableTest, aCheckedCheckboxWithoutACheckedImageShowsNoBoxAnd
 		ASSERT_EQ(1u, pass.texts.size()) << checked;
 		EXPECT_EQ("sound on", pass.texts[0].text);
 		EXPECT_EQ(40, pass.texts[0].x);
-		EXPECT_EQ(mono, pass.texts[0].font);
+		EXPECT_EQ(&*mono, &*pass.texts[0].font);
 		EXPECT_EQ(40 - mono->getLineHeight() / 2, pass.texts[0].y);
 	}
 }

@@ -182,7 +182,7 @@ TEST_F(UiButtonTest, aNamedStyleIsDrawnAndResolvesTheSoundsWhileTheInlineStyleIs
 	// The label centred on the button in the style's text style.
 	ASSERT_EQ(1u, texts.size());
 	EXPECT_EQ("go", texts[0].text);
-	EXPECT_EQ(mono, texts[0].font);
+	EXPECT_EQ(&*mono, &*texts[0].font);
 
 	// The images reported are the inline style's.
 	std::vector<std::shared_ptr<UiImage const>> reported;
