@@ -4,10 +4,6 @@
 // file. Malformed input may raise the readers' exceptions or fatal reports, nothing else.
 #include "UiImageFuzzKit.h"
 
-#include "shared/audio/SoundTemplate.h"
-#include "shared/audio/SoundTemplateList.h"
-#include "shared/core/ClientEngineConfig.h"
-#include "shared/graphics/FontList.h"
 #include "shared/userInterface/UiButton.h"
 #include "shared/userInterface/UiButtonStyle.h"
 #include "shared/userInterface/UiButtonStyleTable.h"
@@ -24,6 +20,7 @@
 #include "shared/data/DataEncoder.h"
 #include "shared/window/WindowEvent.h"
 
+#include "clientTestSupport/UiTextInstalls.h"
 #include "testSupport/DataFileBuilderWriter.h"
 #include "testSupport/FuzzDataFile.h"
 
@@ -41,14 +38,7 @@ namespace UiButtonFormsFuzzNamespace
 		// The default window; the kit's configuration sizes fonts for it.
 		Os::setScreenSize(1136, 640);
 		UiImageFuzzKit::install();
-		ClientEngineConfig::install();
-		UiParameterTable::install();
-		FontList::install();
-		SoundTemplateList::install();
-		SoundTemplate::install();
-		UiTextStyleTable::install();
-		UiButtonStyleTable::install();
-		UiCheckboxStyleTable::install();
+		UiTextInstalls::installTextAndStyles();
 		InitializeChain::run();
 		return true;
 	}
@@ -60,6 +50,18 @@ namespace UiButtonFormsFuzzNamespace
 		form.write(writer);
 		DataEncoder encoder;
 		form.encode(encoder, CrcString("hud"));
+	}
+
+	template <typename Style>
+	void useStyle(Style const & style)
+	{
+		static NoParameters parameters;
+		UiText label;
+		UiRenderer renderer;
+		for (bool const state : {false, true})
+			style.render(renderer, parameters, std::string(), Vector2d(), Vector2d(10.0f, 10.0f), state, label);
+		style.validate(CrcString("hud"), CrcString("fuzz"), CrcString("style"), true);
+		writeAndEncode(style);
 	}
 
 	void useButton(UiButton & button)
@@ -105,22 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 		UiButton button(reader);
 		useButton(button);
 	});
-	readFuzzDataFile(data, size, [](DataFileReadInterface & reader) {
-		UiButtonStyle const style(reader);
-		UiText label;
-		UiRenderer renderer;
-		style.render(renderer, parameters, std::string(), Vector2d(), Vector2d(10.0f, 10.0f), true, label);
-		style.validate(CrcString("hud"), CrcString("fuzz"), CrcString("style"), true);
-		writeAndEncode(style);
-	});
-	readFuzzDataFile(data, size, [](DataFileReadInterface & reader) {
-		UiCheckboxStyle const style(reader);
-		UiText label;
-		UiRenderer renderer;
-		style.render(renderer, parameters, std::string(), Vector2d(), Vector2d(10.0f, 10.0f), true, label);
-		style.validate(CrcString("hud"), CrcString("fuzz"), CrcString("style"), true);
-		writeAndEncode(style);
-	});
+	readFuzzDataFile(data, size, [](DataFileReadInterface & reader) { useStyle(UiButtonStyle(reader)); });
+	readFuzzDataFile(data, size, [](DataFileReadInterface & reader) { useStyle(UiCheckboxStyle(reader)); });
 	readFuzzDataFile(data, size, [](DataFileReadInterface & reader) {
 		UiText text(reader);
 		text.getText(parameters, std::string());

@@ -4,10 +4,6 @@
 // exceptions or the fatal unknown-version report, never touch memory it should not.
 #include "UiImageFuzzKit.h"
 
-#include "shared/audio/SoundTemplate.h"
-#include "shared/audio/SoundTemplateList.h"
-#include "shared/core/ClientEngineConfig.h"
-#include "shared/graphics/FontList.h"
 #include "shared/userInterface/UiButtonStyle.h"
 #include "shared/userInterface/UiButtonStyleTable.h"
 #include "shared/userInterface/UiCheckboxStyle.h"
@@ -21,6 +17,7 @@
 #include "shared/core/CrcString.h"
 #include "shared/core/Os.h"
 
+#include "clientTestSupport/UiTextInstalls.h"
 #include "testSupport/FuzzDataFile.h"
 
 #include <cstdint>
@@ -37,14 +34,7 @@ namespace UiStyleTablesFuzzNamespace
 		// The default window; the kit's configuration sizes fonts for it.
 		Os::setScreenSize(1136, 640);
 		UiImageFuzzKit::install();
-		ClientEngineConfig::install();
-		UiParameterTable::install();
-		FontList::install();
-		SoundTemplateList::install();
-		SoundTemplate::install();
-		UiTextStyleTable::install();
-		UiButtonStyleTable::install();
-		UiCheckboxStyleTable::install();
+		UiTextInstalls::installTextAndStyles();
 		InitializeChain::run();
 		return true;
 	}

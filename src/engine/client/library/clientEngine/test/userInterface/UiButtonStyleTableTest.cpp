@@ -7,11 +7,13 @@
 #include "shared/userInterface/UiParameterInterface.h"
 #include "shared/userInterface/UiText.h"
 
+#include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/graphics/Texture.h"
 #include "shared/window/WindowEvent.h"
 
 #include "starterDataKit/FontKitFiles.h"
+#include "testSupport/DataFileBuilderWriter.h"
 
 using namespace UiTextTestKit;
 
@@ -23,24 +25,6 @@ namespace UiButtonStyleTableTestNamespace
 	char const * const cms_click = "sound/click.snd";
 	char const * const cms_positional = "sound/positional.snd";
 	char const * const cms_looping = "sound/looping.snd";
-
-	std::vector<std::string> names(std::vector<CrcString> const & crcStrings)
-	{
-		std::vector<std::string> result;
-		for (CrcString const & name : crcStrings)
-			result.push_back(name.getStdString());
-		return result;
-	}
-
-	template <typename Object>
-	std::shared_ptr<Object> readFrom(Blocks const & blocks)
-	{
-		DataFileBuilder tree;
-		blocks(tree);
-		std::string const bytes = tree.toIff();
-		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory("test/style", bytes.data(), static_cast<int32>(bytes.size()));
-		return std::make_shared<Object>(*reader);
-	}
 
 	class NoParameters : public UiParameterInterface
 	{
@@ -110,7 +94,7 @@ TEST_F(UiButtonStyleTableTest, aCheckedCheckboxWithoutACheckedImageShowsNoBoxAnd
 		ASSERT_EQ(1u, pass.texts.size()) << checked;
 		EXPECT_EQ("sound on", pass.texts[0].text);
 		EXPECT_EQ(40, pass.texts[0].x);
-		EXPECT_EQ(mono, pass.texts[0].font);
+		EXPECT_EQ(&*mono, &*pass.texts[0].font);
 		EXPECT_EQ(40 - mono->getLineHeight() / 2, pass.texts[0].y);
 	}
 }
@@ -204,4 +188,50 @@ TEST_F(UiButtonStyleTableTest, theStarterKitsTablesLoadAndNameTheKitsTextStyles)
 	UiButtonStyleTable::findStyle(CrcString("default"))->validate(CrcString(), CrcString("kit"), CrcString("button"), true);
 	EXPECT_TRUE(errors.warnings().empty());
 	EXPECT_FALSE(SoundTemplateList::fetch(CrcString(UserInterfaceKitFiles::cms_defaultSoundName))->is3d());
+}
+
+TEST_F(UiButtonStyleTableTest, stylesWriteTheirFormsAsLaidOutByHand)
+{
+	Blocks const button = buttonStyle(textureImage(TextureKitFiles::cms_blackName, 0.5f), emptyImage(), {"mono", "<Default>", "sound/a.snd", ""});
+	Blocks const checkbox = checkboxStyle(emptyImage(), textureImage(TextureKitFiles::cms_defaultDdsName), "mono", "sound/b.snd");
+	for (bool const isButton : {true, false})
+	{
+		Blocks const & blocks = isButton ? button : checkbox;
+		DataFileBuilder expected;
+		blocks(expected);
+		DataFileBuilderWriter writer;
+		if (isButton)
+			readFrom<UiButtonStyle>(blocks)->write(writer);
+		else
+			readFrom<UiCheckboxStyle>(blocks)->write(writer);
+		EXPECT_EQ(expected.toIff(), writer.getTree().toIff()) << isButton;
+	}
+}
+
+TEST_F(UiButtonStyleTableTest, aTextFormatsItsParametersAndDecodingReplacesThem)
+{
+	UiText text;
+	EXPECT_TRUE(text.isEmpty());
+	text.addParameter(UiParameter(UiParameterTable::T_text, CrcString("Hello, ")));
+	text.addParameter(UiParameter(UiParameterTable::T_text, CrcString("world")));
+	NoParameters parameters;
+	EXPECT_EQ("Hello, world", text.getText(parameters, std::string()));
+	EXPECT_EQ("Hello, world", text.getLastText());
+
+	DataEncoder encoder;
+	text.encode(encoder, CrcString());
+	UiText other;
+	other.addParameter(UiParameter(UiParameterTable::T_text, CrcString("gone")));
+	other.decode(encoder);
+	ASSERT_EQ(2u, other.getParameters().size());
+	EXPECT_EQ("world", other.getParameters()[1].getLabel().getStdString());
+	// No list: no parameters.
+	other.decode(DataEncoder());
+	EXPECT_TRUE(other.isEmpty());
+
+	errors.clear();
+	other.validate(CrcString(), CrcString("ui/page.uip"), CrcString("root/title"), true);
+	EXPECT_TRUE(errors.warnings().empty());
+	other.validate(CrcString(), CrcString("ui/page.uip"), CrcString("root/title"), false);
+	EXPECT_TRUE(errors.hasWarningContaining("UiText::validate(ui/page.uip): 'root/title' contains no text"));
 }

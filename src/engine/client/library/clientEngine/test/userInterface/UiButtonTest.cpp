@@ -6,6 +6,7 @@
 #include "shared/userInterface/UiParameterInterface.h"
 #include "shared/userInterface/UiText.h"
 
+#include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/graphics/Texture.h"
 #include "shared/window/WindowEvent.h"
@@ -52,14 +53,12 @@ namespace UiButtonTestNamespace
 		return tree;
 	}
 
-	std::unique_ptr<UiButton> readButton(DataFileBuilder const & tree)
+	std::shared_ptr<UiButton> readButton(DataFileBuilder const & tree)
 	{
-		std::string const bytes = tree.toIff();
-		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory("test/button", bytes.data(), static_cast<int32>(bytes.size()));
-		return std::make_unique<UiButton>(*reader);
+		return readFrom<UiButton>([&tree](DataFileBuilder & out) { out = tree; });
 	}
 
-	std::unique_ptr<UiButton> roundTrip(UiButton const & button)
+	std::shared_ptr<UiButton> roundTrip(UiButton const & button)
 	{
 		DataFileBuilderWriter writer;
 		button.write(writer);
@@ -150,7 +149,7 @@ TEST_F(UiButtonTest, touchesGiveTheThreeOutcomesAndPlayTheSoundsOfThePress)
 
 	for (Case const & c : cases)
 	{
-		std::unique_ptr<UiButton> const button = readButton(buttonData("0003", "", buttonStyle(emptyImage(), emptyImage(), {"", "", cms_hover, cms_click}), text(), c.passthrough));
+		std::shared_ptr<UiButton> const button = readButton(buttonData("0003", "", buttonStyle(emptyImage(), emptyImage(), {"", "", cms_hover, cms_click}), text(), c.passthrough));
 		PlayedSounds sounds;
 		for (size_t index = 0; index < c.steps.size(); ++index)
 		{
@@ -169,7 +168,7 @@ TEST_F(UiButtonTest, aNamedStyleIsDrawnAndResolvesTheSoundsWhileTheInlineStyleIs
 {
 	reloadButtonStyles({{"named", buttonStyle(textureImage(cms_blackTexture), emptyImage(), {"mono", "mono", cms_hover, ""})}});
 	// Version "0001" carries the inline style even with a name.
-	std::unique_ptr<UiButton> const button = readButton(buttonData("0001", "named", buttonStyle(textureImage(cms_plainTexture), textureImage(cms_plainTexture, 0.5f), {"", "", cms_click, cms_click}), text("go")));
+	std::shared_ptr<UiButton> const button = readButton(buttonData("0001", "named", buttonStyle(textureImage(cms_plainTexture), textureImage(cms_plainTexture, 0.5f), {"", "", cms_click, cms_click}), text("go")));
 	EXPECT_EQ("named", button->getStyleName().getStdString());
 	ASSERT_TRUE(button->getHoverSound());
 	EXPECT_EQ(cms_hover, button->getHoverSound()->getFileName().getStdString());
@@ -183,7 +182,7 @@ TEST_F(UiButtonTest, aNamedStyleIsDrawnAndResolvesTheSoundsWhileTheInlineStyleIs
 	// The label centred on the button in the style's text style.
 	ASSERT_EQ(1u, texts.size());
 	EXPECT_EQ("go", texts[0].text);
-	EXPECT_EQ(mono, texts[0].font);
+	EXPECT_EQ(&*mono, &*texts[0].font);
 
 	// The images reported are the inline style's.
 	std::vector<std::shared_ptr<UiImage const>> reported;
@@ -193,7 +192,7 @@ TEST_F(UiButtonTest, aNamedStyleIsDrawnAndResolvesTheSoundsWhileTheInlineStyleIs
 	EXPECT_FLOAT_EQ(0.5f, reported[1]->getUvRectangle().getX1());
 
 	// Written back as "0003" without it.
-	std::unique_ptr<UiButton> const copy = roundTrip(*button);
+	std::shared_ptr<UiButton> const copy = roundTrip(*button);
 	EXPECT_EQ("named", copy->getStyleName().getStdString());
 	std::vector<std::shared_ptr<UiImage const>> copied;
 	copy->getImages(copied);
@@ -208,8 +207,8 @@ TEST_F(UiButtonTest, thePressedStateShowsTheHoverImageOrElseTheImageAndAlwaysThe
 	pressedStyle.name = "pressed";
 	pressedStyle.color = 0xff00ff00u;
 	reloadTextStyles(textStyleTable({{"mono"}, pressedStyle}));
-	std::unique_ptr<UiButton> const withHover = readButton(buttonData("0003", "", buttonStyle(textureImage(cms_plainTexture), textureImage(cms_blackTexture), {"mono", "pressed", "", ""}), text("ok")));
-	std::unique_ptr<UiButton> const withoutHover = readButton(buttonData("0003", "", buttonStyle(textureImage(cms_plainTexture), emptyImage(), {"mono", "pressed", "", ""}), text("ok")));
+	std::shared_ptr<UiButton> const withHover = readButton(buttonData("0003", "", buttonStyle(textureImage(cms_plainTexture), textureImage(cms_blackTexture), {"mono", "pressed", "", ""}), text("ok")));
+	std::shared_ptr<UiButton> const withoutHover = readButton(buttonData("0003", "", buttonStyle(textureImage(cms_plainTexture), emptyImage(), {"mono", "pressed", "", ""}), text("ok")));
 
 	int outcome = 0;
 	for (UiButton * const button : {withHover.get(), withoutHover.get()})
@@ -231,7 +230,7 @@ TEST_F(UiButtonTest, thePressedStateShowsTheHoverImageOrElseTheImageAndAlwaysThe
 
 TEST_F(UiButtonTest, anUnknownStyleNameDrawsOnlyTheLabelInTheDefaultTextStyleAndResolvesNoSounds)
 {
-	std::unique_ptr<UiButton> const button = readButton(buttonData("0002", "nonesuch", nullptr, text("x")));
+	std::shared_ptr<UiButton> const button = readButton(buttonData("0002", "nonesuch", nullptr, text("x")));
 	EXPECT_FALSE(button->getHoverSound());
 	EXPECT_FALSE(button->getClickSound());
 	std::vector<TextItem> texts;
@@ -248,7 +247,7 @@ TEST_F(UiButtonTest, versionZeroBuildsTheInlineStyleFromItsSixValues)
 	textureImage(cms_blackTexture)(tree);
 	text("hi")(tree);
 	tree.chunk("DATA").str("mono").str("<Default>").str(cms_hover).str(cms_click).end().end().end();
-	std::unique_ptr<UiButton> const button = readButton(tree);
+	std::shared_ptr<UiButton> const button = readButton(tree);
 	EXPECT_TRUE(button->getStyleName().isEmpty());
 	EXPECT_FALSE(button->isEventPassthrough());
 	UiButtonStyle const & style = *button->getInlineStyle();
@@ -259,7 +258,7 @@ TEST_F(UiButtonTest, versionZeroBuildsTheInlineStyleFromItsSixValues)
 	EXPECT_EQ(cms_click, button->getClickSound()->getFileName().getStdString());
 
 	// Written as "0003" with the inline style, and read back alike.
-	std::unique_ptr<UiButton> const copy = roundTrip(*button);
+	std::shared_ptr<UiButton> const copy = roundTrip(*button);
 	EXPECT_EQ(cms_hover, copy->getInlineStyle()->getHoverSoundName().getStdString());
 	EXPECT_EQ(cms_plainTexture, copy->getInlineStyle()->getImage()->getTexture()->getName().getStdString());
 	EXPECT_EQ("hi", copy->getText()->getParameters()[0].getLabel().getStdString());
@@ -271,8 +270,46 @@ TEST_F(UiButtonTest, versionZeroBuildsTheInlineStyleFromItsSixValues)
 
 TEST_F(UiButtonTest, theButtonWritesVersionThreeFromTheFormsLayout)
 {
-	std::unique_ptr<UiButton> const button = readButton(buttonData("0003", "", buttonStyle(emptyImage(), emptyImage(), {"a", "b", "c", "d"}), text("t"), true));
+	std::shared_ptr<UiButton> const button = readButton(buttonData("0003", "", buttonStyle(emptyImage(), emptyImage(), {"a", "b", "c", "d"}), text("t"), true));
 	DataFileBuilderWriter writer;
 	button->write(writer);
 	EXPECT_EQ(buttonData("0003", "", buttonStyle(emptyImage(), emptyImage(), {"a", "b", "c", "d"}), text("t"), true).toIff(), writer.getTree().toIff());
+}
+
+TEST_F(UiButtonTest, decodingANewStyleNameDropsTheInlineStyleAndTheSoundsFollowTheStyleInUse)
+{
+	reloadButtonStyles({{"quiet", buttonStyle(emptyImage(), emptyImage(), {"", "", "", ""})}});
+	std::shared_ptr<UiButton> const button = readButton(buttonData("0003", "", buttonStyle(textureImage(cms_plainTexture), emptyImage(), {"mono", "", cms_hover, cms_click}), text("a")));
+	ASSERT_TRUE(button->getClickSound());
+
+	// The same empty name: the inline style is decoded from its editor form.
+	DataEncoder encoder;
+	button->encode(encoder, CrcString());
+	DataEncoder style;
+	ASSERT_TRUE(encoder.getSubEncoder("ButtonStyle", style));
+	DataEncoder properties;
+	ASSERT_TRUE(style.getSubEncoder("ButtonStyle Properties", properties));
+	properties.setFileName("Click SoundTemplate", "Select SoundTemplate", "sound", CrcString(cms_hover), false);
+	style.setSubEncoder("ButtonStyle Properties", properties);
+	encoder.setSubEncoder("ButtonStyle", style);
+	button->decode(encoder);
+	EXPECT_EQ(cms_hover, button->getClickSound()->getFileName().getStdString());
+	EXPECT_FALSE(button->getInlineStyle()->getImage()->isEmpty());
+
+	// A new name: a fresh inline style, and the named style's (no) sounds.
+	ASSERT_TRUE(encoder.getSubEncoder("Button Properties", properties));
+	properties.setStringSelection("ButtonStyleName", UiButtonStyleTable::getStyleNames(), CrcString("quiet"));
+	properties.setBoolean("Event passthrough", true);
+	encoder.setSubEncoder("Button Properties", properties);
+	button->decode(encoder);
+	EXPECT_EQ("quiet", button->getStyleName().getStdString());
+	EXPECT_TRUE(button->isEventPassthrough());
+	EXPECT_TRUE(button->getInlineStyle()->getImage()->isEmpty());
+	EXPECT_FALSE(button->getHoverSound());
+	EXPECT_FALSE(button->getClickSound());
+	// Named: no inline style is offered to the editor.
+	DataEncoder named;
+	button->encode(named, CrcString());
+	EXPECT_FALSE(named.hasEntry("ButtonStyle"));
+	EXPECT_TRUE(named.hasEntry("Text"));
 }

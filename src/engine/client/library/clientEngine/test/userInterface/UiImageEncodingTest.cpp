@@ -243,3 +243,23 @@ TEST_F(UiImageEncodingTest, theLabelTypeIsOfferedOnlyWithLabelsAndNeverToLayers)
 	EXPECT_EQ(withoutLabels, selectionChoices(layers[0], "Image Type"));
 	EXPECT_EQ(choices({"<layer>"}), selectionChoices(layers[0], "layer"));
 }
+
+TEST_F(UiImageEncodingTest, layersNestedDeeperThanImagesMayBeAreDroppedWithAWarning)
+{
+	// Made in code, eleven levels of layers: more than data may hold.
+	std::shared_ptr<UiImage> const top = makeImage(texture);
+	std::shared_ptr<UiImage> level = top;
+	for (int depth = 0; depth < UiImage::cms_maximumLayerDepth + 3; ++depth)
+	{
+		std::shared_ptr<UiImage> const child = makeImage(texture);
+		level->addLayer(Vector2d(), Vector2d(1.0f, 1.0f), child);
+		level = child;
+	}
+	UiImage decoded;
+	decoded.decodeData(encode(*top));
+	int depth = 0;
+	for (UiImage const * image = &decoded; !image->getLayers().empty(); image = image->getLayers().front().image.get())
+		++depth;
+	EXPECT_EQ(UiImage::cms_maximumLayerDepth, depth);
+	EXPECT_TRUE(errors.hasWarningContaining("image layers nest deeper than 8 levels"));
+}

@@ -8,14 +8,6 @@ namespace UiTextStyleTableTestNamespace
 {
 	typedef UiRenderer::UiDrawCommand::TextItem TextItem;
 
-	std::vector<std::string> names(std::vector<CrcString> const & crcStrings)
-	{
-		std::vector<std::string> result;
-		for (CrcString const & name : crcStrings)
-			result.push_back(name.getStdString());
-		return result;
-	}
-
 	std::vector<std::string> wrap(std::string const & text, int32 const width, char const * const style = "mono")
 	{
 		std::vector<std::string> lines;
@@ -130,7 +122,7 @@ TEST_F(UiTextFixture, drawTextQueuesTheShadowFirstWithoutMarkupThenTheTextInTheS
 	EXPECT_EQ(0xff070809u, texts[0].color.getArgb());
 	EXPECT_TRUE(texts[0].outline);
 	EXPECT_EQ(0xff070809u, texts[0].outlineColor.getArgb());
-	EXPECT_EQ(mono, texts[0].font);
+	EXPECT_EQ(&*mono, &*texts[0].font);
 	EXPECT_EQ(CrcString("font").getCrc(), texts[0].blendMode);
 	// The text: its runs in the style colour, then the markup's.
 	EXPECT_EQ("ab", texts[1].text);
@@ -148,7 +140,7 @@ TEST_F(UiTextFixture, anUnknownStyleDrawsInTheDefaultFontInOpaqueMagenta)
 	UiTextStyleTable::drawText(CrcString("nonesuch"), uiRenderer, 5, 6, "hello", UiRenderer::HA_left, UiRenderer::VA_top, 1.0f);
 	std::vector<TextItem> const texts = queuedTexts(uiRenderer);
 	ASSERT_EQ(1u, texts.size());
-	EXPECT_EQ(FontList::getDefaultFont(), texts[0].font);
+	EXPECT_EQ(&*FontList::getDefaultFont(), &*texts[0].font);
 	EXPECT_EQ(0xffff00ffu, texts[0].color.getArgb());
 	EXPECT_FALSE(texts[0].outline);
 	EXPECT_EQ(UiTextStyleTable::getDefaultStyle().font, UiTextStyleTable::getFont(CrcString("nonesuch")));

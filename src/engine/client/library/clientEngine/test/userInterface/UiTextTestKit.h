@@ -13,8 +13,10 @@
 #include "shared/userInterface/UiTextStyleTable.h"
 
 #include "shared/core/Os.h"
+#include "shared/data/DataFileReadInterface.h"
 
 #include "clientTestSupport/PlayedSounds.h"
+#include "clientTestSupport/UiTextInstalls.h"
 #include "starterDataKit/UserInterfaceKitFiles.h"
 #include "testSupport/ClientEngineConfigFiles.h"
 
@@ -163,6 +165,25 @@ namespace UiTextTestKit
 		return tree;
 	}
 
+	inline std::vector<std::string> names(std::vector<CrcString> const & crcStrings)
+	{
+		std::vector<std::string> result;
+		for (CrcString const & name : crcStrings)
+			result.push_back(name.getStdString());
+		return result;
+	}
+
+	// What the blocks hold, read by the kind's reader constructor.
+	template <typename Kind>
+	std::shared_ptr<Kind> readFrom(Blocks const & blocks)
+	{
+		DataFileBuilder tree;
+		blocks(tree);
+		std::string const bytes = tree.toIff();
+		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory("test/bytes", bytes.data(), static_cast<int32>(bytes.size()));
+		return std::make_shared<Kind>(*reader);
+	}
+
 	class UiTextFixture : public UiRenderTestKit::UiRenderFixture
 	{
 	protected:
@@ -180,14 +201,7 @@ namespace UiTextTestKit
 			kit.writeFile(UiButtonStyleTable::cms_fileName, styleTable("UBST", {}).toXml());
 			kit.writeFile(UiCheckboxStyleTable::cms_fileName, styleTable("UCST", {}).toXml());
 			kit.writeFile(SoundTemplateList::cms_defaultFileName, soundTemplate(false, false).toXml());
-			ClientEngineConfig::install();
-			UiParameterTable::install();
-			FontList::install();
-			SoundTemplateList::install();
-			SoundTemplate::install();
-			UiTextStyleTable::install();
-			UiButtonStyleTable::install();
-			UiCheckboxStyleTable::install();
+			UiTextInstalls::installTextAndStyles();
 			InitializeChain::run();
 			mono = FontList::getFont(CrcString(cms_monoFontName));
 			ASSERT_TRUE(mono);

@@ -7,16 +7,11 @@
 #include "shared/userInterface/UiTextStyleTable.h"
 
 #include "shared/data/DataEncoder.h"
-#include "shared/data/DataFileReadInterface.h"
-#include "shared/data/DataFileUtilities.h"
-#include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
 
 namespace UiButtonStyleNamespace
 {
 	Tag const cms_buttonStyleFormTag = makeTag("BSTY");
-	Tag const cms_buttonStyleVersionTag = makeTag("0000");
-	Tag const cms_buttonStyleDataTag = makeTag("DATA");
 
 	char const * const cms_textStyleField = "TextStyle";
 	char const * const cms_hoverTextStyleField = "Hover TextStyle";
@@ -35,23 +30,7 @@ UiButtonStyle::UiButtonStyle() :
 UiButtonStyle::UiButtonStyle(DataFileReadInterface & reader) :
 	UiButtonStyle()
 {
-	reader.enterForm(cms_buttonStyleFormTag);
-	if (reader.getCurrentTag() == cms_buttonStyleVersionTag)
-	{
-		reader.enterForm(cms_buttonStyleVersionTag);
-		m_image = UiButtonStyleHelpers::readImage(reader);
-		m_hoverImage = UiButtonStyleHelpers::readImage(reader);
-		reader.enterChunk(cms_buttonStyleDataTag);
-		reader.readString(m_textStyle);
-		reader.readString(m_hoverTextStyle);
-		reader.readString(m_hoverSound);
-		reader.readString(m_clickSound);
-		reader.exitChunk();
-		reader.exitForm();
-	}
-	else
-		DataFileUtilities::reportUnknownVersionTag(reader);
-	reader.exitForm();
+	UiButtonStyleHelpers::readStyleForm(reader, cms_buttonStyleFormTag, m_image, m_hoverImage, {&m_textStyle, &m_hoverTextStyle, &m_hoverSound, &m_clickSound});
 }
 
 UiButtonStyle::UiButtonStyle(std::shared_ptr<UiImage> const & image, std::shared_ptr<UiImage> const & hoverImage, CrcString const & textStyle, CrcString const & hoverTextStyle, CrcString const & hoverSound, CrcString const & clickSound) :
@@ -68,18 +47,7 @@ UiButtonStyle::~UiButtonStyle() = default;
 
 void UiButtonStyle::write(DataFileWriteInterface & writer) const
 {
-	writer.insertForm(cms_buttonStyleFormTag);
-	writer.insertForm(cms_buttonStyleVersionTag);
-	m_image->save(writer);
-	m_hoverImage->save(writer);
-	writer.insertChunk(cms_buttonStyleDataTag);
-	writer.writeString(m_textStyle, cms_textStyleField);
-	writer.writeString(m_hoverTextStyle, cms_hoverTextStyleField);
-	writer.writeString(m_hoverSound, cms_hoverSoundField);
-	writer.writeString(m_clickSound, cms_clickSoundField);
-	writer.exitChunk();
-	writer.exitForm();
-	writer.exitForm();
+	UiButtonStyleHelpers::writeStyleForm(writer, cms_buttonStyleFormTag, *m_image, *m_hoverImage, {{&m_textStyle, cms_textStyleField}, {&m_hoverTextStyle, cms_hoverTextStyleField}, {&m_hoverSound, cms_hoverSoundField}, {&m_clickSound, cms_clickSoundField}});
 }
 
 void UiButtonStyle::encode(DataEncoder & encoder, CrcString const & domain) const

@@ -6,6 +6,9 @@
 #include "shared/core/ConfigFile.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/data/DataEncoder.h"
+#include "shared/data/DataFileReadInterface.h"
+#include "shared/data/DataFileUtilities.h"
+#include "shared/data/DataFileWriteInterface.h"
 #include "shared/file/FileSystem.h"
 #include "shared/math/Rectangle2d.h"
 
@@ -16,9 +19,38 @@ std::shared_ptr<UiImage> UiButtonStyleHelpers::imageOrEmpty(std::shared_ptr<UiIm
 	return image ? image : std::make_shared<UiImage>();
 }
 
-std::shared_ptr<UiImage> UiButtonStyleHelpers::readImage(DataFileReadInterface & reader)
+void UiButtonStyleHelpers::readStyleForm(DataFileReadInterface & reader, Tag const tag, std::shared_ptr<UiImage> & image, std::shared_ptr<UiImage> & secondImage, std::initializer_list<CrcString *> const names)
 {
-	return std::make_shared<UiImage>(reader);
+	Tag const versionTag = makeTag("0000");
+	reader.enterForm(tag);
+	if (reader.getCurrentTag() == versionTag)
+	{
+		reader.enterForm(versionTag);
+		image = std::make_shared<UiImage>(reader);
+		secondImage = std::make_shared<UiImage>(reader);
+		reader.enterChunk(makeTag("DATA"));
+		for (CrcString * const name : names)
+			reader.readString(*name);
+		reader.exitChunk();
+		reader.exitForm();
+	}
+	else
+		DataFileUtilities::reportUnknownVersionTag(reader);
+	reader.exitForm();
+}
+
+void UiButtonStyleHelpers::writeStyleForm(DataFileWriteInterface & writer, Tag const tag, UiImage const & image, UiImage const & secondImage, std::initializer_list<std::pair<CrcString const *, char const *>> const names)
+{
+	writer.insertForm(tag);
+	writer.insertForm(makeTag("0000"));
+	image.save(writer);
+	secondImage.save(writer);
+	writer.insertChunk(makeTag("DATA"));
+	for (auto const & name : names)
+		writer.writeString(*name.first, name.second);
+	writer.exitChunk();
+	writer.exitForm();
+	writer.exitForm();
 }
 
 void UiButtonStyleHelpers::drawImage(UiRenderer & renderer, UiParameterInterface & parameterInterface, std::string const & suffix, UiImage const & image, Vector2d const & position, Vector2d const & size)

@@ -4,11 +4,15 @@
 #include "shared/core/CrcString.h"
 #include "shared/math/Vector2d.h"
 
+#include "shared/data/Tag.h"
+
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 class DataEncoder;
 class DataFileReadInterface;
+class DataFileWriteInterface;
 class UiImage;
 class UiParameterInterface;
 class UiRenderer;
@@ -17,7 +21,11 @@ class UiRenderer;
 namespace UiButtonStyleHelpers
 {
 	std::shared_ptr<UiImage> imageOrEmpty(std::shared_ptr<UiImage> const & image);
-	std::shared_ptr<UiImage> readImage(DataFileReadInterface & reader);
+
+	// A style's form: form <tag> holding form "0000" with two forms "IMAG" and chunk "DATA" of
+	// the names in order. Any other version is reported as unknown.
+	void readStyleForm(DataFileReadInterface & reader, Tag tag, std::shared_ptr<UiImage> & image, std::shared_ptr<UiImage> & secondImage, std::initializer_list<CrcString *> names);
+	void writeStyleForm(DataFileWriteInterface & writer, Tag tag, UiImage const & image, UiImage const & secondImage, std::initializer_list<std::pair<CrcString const *, char const *>> names);
 
 	// Nothing for an Empty image or one that resolves to nothing; else the whole image over
 	// the rectangle.

@@ -7,16 +7,11 @@
 #include "shared/userInterface/UiTextStyleTable.h"
 
 #include "shared/data/DataEncoder.h"
-#include "shared/data/DataFileReadInterface.h"
-#include "shared/data/DataFileUtilities.h"
-#include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
 
 namespace UiCheckboxStyleNamespace
 {
 	Tag const cms_checkboxStyleFormTag = makeTag("CSTY");
-	Tag const cms_checkboxStyleVersionTag = makeTag("0000");
-	Tag const cms_checkboxStyleDataTag = makeTag("DATA");
 
 	char const * const cms_checkboxTextStyleField = "TextStyle";
 	char const * const cms_checkboxClickSoundField = "Click SoundTemplate";
@@ -33,21 +28,7 @@ UiCheckboxStyle::UiCheckboxStyle() :
 UiCheckboxStyle::UiCheckboxStyle(DataFileReadInterface & reader) :
 	UiCheckboxStyle()
 {
-	reader.enterForm(cms_checkboxStyleFormTag);
-	if (reader.getCurrentTag() == cms_checkboxStyleVersionTag)
-	{
-		reader.enterForm(cms_checkboxStyleVersionTag);
-		m_image = UiButtonStyleHelpers::readImage(reader);
-		m_checkedImage = UiButtonStyleHelpers::readImage(reader);
-		reader.enterChunk(cms_checkboxStyleDataTag);
-		reader.readString(m_textStyle);
-		reader.readString(m_clickSound);
-		reader.exitChunk();
-		reader.exitForm();
-	}
-	else
-		DataFileUtilities::reportUnknownVersionTag(reader);
-	reader.exitForm();
+	UiButtonStyleHelpers::readStyleForm(reader, cms_checkboxStyleFormTag, m_image, m_checkedImage, {&m_textStyle, &m_clickSound});
 }
 
 UiCheckboxStyle::UiCheckboxStyle(std::shared_ptr<UiImage> const & image, std::shared_ptr<UiImage> const & checkedImage, CrcString const & textStyle, CrcString const & clickSound) :
@@ -62,16 +43,7 @@ UiCheckboxStyle::~UiCheckboxStyle() = default;
 
 void UiCheckboxStyle::write(DataFileWriteInterface & writer) const
 {
-	writer.insertForm(cms_checkboxStyleFormTag);
-	writer.insertForm(cms_checkboxStyleVersionTag);
-	m_image->save(writer);
-	m_checkedImage->save(writer);
-	writer.insertChunk(cms_checkboxStyleDataTag);
-	writer.writeString(m_textStyle, cms_checkboxTextStyleField);
-	writer.writeString(m_clickSound, cms_checkboxClickSoundField);
-	writer.exitChunk();
-	writer.exitForm();
-	writer.exitForm();
+	UiButtonStyleHelpers::writeStyleForm(writer, cms_checkboxStyleFormTag, *m_image, *m_checkedImage, {{&m_textStyle, cms_checkboxTextStyleField}, {&m_clickSound, cms_checkboxClickSoundField}});
 }
 
 void UiCheckboxStyle::encode(DataEncoder & encoder, CrcString const & domain) const
