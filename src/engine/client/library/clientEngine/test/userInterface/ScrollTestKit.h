@@ -2,14 +2,24 @@
 #define INCLUDED_ScrollTestKit_H
 
 #include "shared/core/ClientEngineConfig.h"
+#include "shared/core/Os.h"
 #include "shared/data/DataFileReadInterface.h"
+#include "shared/userInterface/UiControl.h"
+#include "shared/window/WindowEvent.h"
 
 #include "testSupport/ClientEngineConfigFiles.h"
+#include "testSupport/InjectedClock.h"
+#include "testSupport/ThrowingErrorHandler.h"
+
+#include "UiTestKit.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-// What the tests of the scrolling controls share.
+// What the tests of the scrolling controls share: the settle time, a child control that notes
+// what reaches it, a helper that answers integer labels and notes UI events, and events.
 namespace ScrollTestKit
 {
 	// Reads a shared configuration file that holds the settle time, as a patch would.
@@ -21,6 +31,143 @@ namespace ScrollTestKit
 		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(ClientEngineConfig::cms_sharedFileName, bytes.data(), static_cast<int32>(bytes.size()));
 		ClientEngineConfig::readShared(*reader);
 	}
+
+	// A child that notes each drawing as "name@suffix(x,y) " and each touch it is offered as
+	// "name:began@suffix(x,y) " or "name:ended@suffix(x,y) ", with the origin or point. It
+	// takes a touch end when told to.
+	class ProbeControl : public UiControl
+	{
+	public:
+		ProbeControl(char const * name, std::string & log, int32 width = 10, int32 height = 10) :
+			UiControl("ProbeControl"),
+			m_log(log)
+		{
+			setName(CrcString(name));
+			setSize(width, height);
+		}
+
+		Tag getTag() const override { return makeTag("PRBE"); }
+		bool hitTest(int32 x, int32 y, UiParameterInterface &, std::string const &) const override { return containsPagePoint(x, y); }
+
+		bool processInput(WindowEvent const & event, UiParameterInterface &, std::string const & suffix) override
+		{
+			if (event.kind == WindowEvent::K_touchBegan || event.kind == WindowEvent::K_touchEnded)
+			{
+				m_log += getName().getStdString() + (event.kind == WindowEvent::K_touchBegan ? ":began@" : ":ended@") + suffix + "(" + std::to_string(event.x) + "," + std::to_string(event.y) + ") ";
+				return event.kind == WindowEvent::K_touchEnded && takesTouchEnd;
+			}
+			if (event.kind == WindowEvent::K_update)
+				++updates;
+			else
+				m_log += getName().getStdString() + ":kind" + std::to_string(event.kind) + " ";
+			return false;
+		}
+
+		void render(UiRenderer &, UiParameterInterface &, std::string const & suffix, Vector2d const & origin) override
+		{
+			m_log += getName().getStdString() + "@" + suffix + "(" + std::to_string(static_cast<int>(origin.x)) + "," + std::to_string(static_cast<int>(origin.y)) + ") ";
+		}
+
+		void decodeData(DataEncoder const &) override {}
+		void encodeData(DataEncoder &, CrcString const &) const override {}
+		void save(DataFileWriteInterface &) const override {}
+		void validate(CrcString const &, CrcString const &) const override {}
+		void getImages(Images &) const override {}
+		void scale(float, float) override {}
+
+		bool takesTouchEnd = false;
+		int updates = 0;
+
+	private:
+		std::string & m_log;
+	};
+
+	// Answers integer labels from its map and notes every UI event as "event:label ".
+	class EventHelper : public UiTestKit::AnsweringHelper
+	{
+	public:
+		explicit EventHelper(std::string & log) :
+			AnsweringHelper(m_ignoredRequests),
+			m_events(log)
+		{
+		}
+
+		bool processUiEvent(CrcString const & label, float) override
+		{
+			m_events += "event:" + label.getStdString() + " ";
+			return true;
+		}
+
+	private:
+		std::string m_ignoredRequests;
+		std::string & m_events;
+	};
+
+	inline WindowEvent touch(int32 const kind, int32 const x, int32 const y, int32 const id = 1)
+	{
+		WindowEvent event;
+		event.kind = kind;
+		event.touchId = id;
+		event.x = x;
+		event.y = y;
+		return event;
+	}
+
+	inline WindowEvent update()
+	{
+		WindowEvent event;
+		event.kind = WindowEvent::K_update;
+		return event;
+	}
+
+	// A screen of 160 dots per inch: a touch becomes a drag after 20 pixels.
+	class Fixture : public ::testing::Test
+	{
+	protected:
+		static constexpr int32 cms_dragThreshold = 20;
+
+		void SetUp() override
+		{
+			Os::setScreenDpi(160.0f);
+			setScrollSettleTime(1.5f);
+			m_interface.addHelper(m_helper);
+		}
+
+		void TearDown() override
+		{
+			setScrollSettleTime(1.5f);
+		}
+
+		template <typename Kind>
+		std::shared_ptr<ProbeControl> addProbe(std::shared_ptr<Kind> const & parent, char const * name, int32 width = 10, int32 height = 10)
+		{
+			std::shared_ptr<ProbeControl> const probe = std::make_shared<ProbeControl>(name, m_log, width, height);
+			UiControl::addChild(parent, probe);
+			return probe;
+		}
+
+		// Update events a sixteenth of a second apart, past the settle time.
+		void settle(UiControl & control, std::string const & suffix = std::string())
+		{
+			for (int frame = 0; frame < 30; ++frame)
+			{
+				m_clock.advanceSeconds(0.0625);
+				control.dispatchInput(update(), m_interface, suffix);
+			}
+		}
+
+		bool send(UiControl & control, WindowEvent const & event, std::string const & suffix = std::string())
+		{
+			return control.dispatchInput(event, m_interface, suffix);
+		}
+
+		ScopedThrowingErrorHandler m_errors;
+		InjectedClock m_clock;
+		std::string m_log;
+		std::string m_events;
+		std::shared_ptr<EventHelper> m_helper = std::make_shared<EventHelper>(m_events);
+		UiTestKit::TestInterface m_interface;
+	};
 }
 
 #endif

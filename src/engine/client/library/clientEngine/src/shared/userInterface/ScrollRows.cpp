@@ -32,7 +32,7 @@ int32 ScrollRows::clampPosition(int64 const value, int32 const minimum, int32 co
 	return static_cast<int32>(std::max<int64>(minimum, std::min<int64>(maximum, value)));
 }
 
-int64 ScrollRows::contentLength(int32 const cellLength, int32 const count, int64 const extra)
+int64 ScrollRows::contentLength(int32 const cellLength, int64 const count, int64 const extra)
 {
 	return static_cast<int64>(cellLength) * count + extra;
 }

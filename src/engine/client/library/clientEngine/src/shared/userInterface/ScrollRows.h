@@ -18,7 +18,7 @@ namespace ScrollRows
 	int32 clampPosition(int64 value, int32 minimum, int32 maximum);
 
 	// count cells of the given length and a fixed extra (header and footer).
-	int64 contentLength(int32 cellLength, int32 count, int64 extra);
+	int64 contentLength(int32 cellLength, int64 count, int64 extra);
 	// The resting range is [visible − max(visible, content), 0].
 	int32 restingMinimum(int32 visible, int64 content);
 	// A drag may pull the content to −max(visible, content).
