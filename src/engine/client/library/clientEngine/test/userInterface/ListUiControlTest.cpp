@@ -135,6 +135,10 @@ TEST_F(ListUiControlTest, drawingFindsTheVisibleRowsDirectlyWhateverTheCount)
 	{
 		m_list->setItemSize(100, height);
 		EXPECT_EQ(draw(), "") << height;
+		send(*m_list, touch(WindowEvent::K_touchBegan, 50, 20));
+		EXPECT_TRUE(send(*m_list, touch(WindowEvent::K_touchEnded, 50, 20))) << height;
+		EXPECT_EQ(m_log, "") << height;
+		EXPECT_EQ(m_events, "") << height;
 	}
 	m_list->setItemSize(0, 10);
 	m_list->resetScrolling();
