@@ -186,3 +186,24 @@ TEST_F(ScrollTrackerTest, aStepBelowOneCountsAsOne)
 		EXPECT_EQ(m_tracker.getPosition(), -106) << step;
 	}
 }
+
+TEST_F(ScrollTrackerTest, aJumpDuringAGlideLandsExactlyOnTheValue)
+{
+	// setPosition alone keeps gliding toward the new value from the release's speed: half a
+	// second into the glide it lands at -40 + 128 × 1² / 3 = 2.67, and a stop would keep that.
+	drag(-10, 0.0625);
+	m_tracker.release(-1000, 0, 1);
+	advance(0.5);
+	m_tracker.setPosition(-40);
+	EXPECT_EQ(m_tracker.getPosition(), 2);
+	EXPECT_TRUE(m_tracker.isSettling());
+
+	drag(-10, 0.0625);
+	m_tracker.release(-1000, 0, 1);
+	advance(0.5);
+	m_tracker.jumpTo(-40);
+	EXPECT_EQ(m_tracker.getPosition(), -40);
+	EXPECT_FALSE(m_tracker.isMoving());
+	advance(0.5);
+	EXPECT_EQ(m_tracker.getPosition(), -40);
+}

@@ -376,8 +376,7 @@ bool ListUiControl::processInput(WindowEvent const & event, UiParameterInterface
 
 void ListUiControl::jumpTo(int64 const position, Layout const & layout)
 {
-	m_tracker->setPosition(ScrollRows::clampPosition(position, layout.restingMinimum, 0));
-	m_tracker->stop();
+	m_tracker->jumpTo(ScrollRows::clampPosition(position, layout.restingMinimum, 0));
 }
 
 bool ListUiControl::endTouch(WindowEvent const & event, UiParameterInterface & parameterInterface, std::string const & suffix, Layout const & layout)
@@ -443,8 +442,7 @@ void ListUiControl::decodeData(DataEncoder const & encoder)
 		properties.getStringSelection(cms_listEventNamePrefix, m_eventNamePrefix);
 		m_affectedStates.decode(properties);
 	}
-	m_tracker->setPosition(0);
-	m_tracker->stop();
+	m_tracker->jumpTo(0);
 }
 
 void ListUiControl::encodeData(DataEncoder & encoder, CrcString const & domain) const
@@ -508,8 +506,7 @@ bool ListUiControl::childrenHandledByBase() const
 void ListUiControl::resetScrolling()
 {
 	m_touch.forget();
-	m_tracker->setPosition(0);
-	m_tracker->stop();
+	m_tracker->jumpTo(0);
 }
 
 void ListUiControl::scale(float const factorX, float const factorY)

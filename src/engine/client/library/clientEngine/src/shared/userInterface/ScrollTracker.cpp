@@ -80,6 +80,13 @@ void ScrollTracker::stop()
 	m_velocity = 0.0f;
 }
 
+void ScrollTracker::jumpTo(int const value)
+{
+	stop();
+	setPosition(value);
+	stop();
+}
+
 void ScrollTracker::release(int const minimum, int const maximum, int const step)
 {
 	float const settleTime = ClientEngineConfig::getScrollSettleTime();

@@ -33,6 +33,10 @@ public:
 	void update();
 	// The finger is down (or the owner jumps): idle, velocity 0.
 	void stop();
+	// Idle exactly at the value. setPosition and stop alone would not do during a glide: the
+	// glide step that setPosition runs puts the position short of the value by what is left
+	// of the glide, and stop keeps that.
+	void jumpTo(int value);
 	// The finger was lifted: glides from the measured velocity to a rest in [minimum, maximum]
 	// (the minimum wins when they cross) snapped to a multiple of the step.
 	void release(int minimum, int maximum, int step);

@@ -311,8 +311,6 @@ void ScrollablePaneUiControl::releaseScrollers()
 
 void ScrollablePaneUiControl::resetScrollers()
 {
-	m_horizontalScroller->setPosition(0);
-	m_horizontalScroller->stop();
-	m_verticalScroller->setPosition(0);
-	m_verticalScroller->stop();
+	m_horizontalScroller->jumpTo(0);
+	m_verticalScroller->jumpTo(0);
 }

@@ -164,8 +164,7 @@ bool WheelUiControl::processInput(WindowEvent const & event, UiParameterInterfac
 		if (containsPagePoint(event.x, event.y))
 		{
 			int64 const step = event.amount > 0.0f ? m_backgroundHeight : -static_cast<int64>(m_backgroundHeight);
-			m_scroller->setPosition(ScrollRows::clampPosition(m_scroller->getPosition() + step, getLowestRest(count), 0));
-			m_scroller->stop();
+			m_scroller->jumpTo(ScrollRows::clampPosition(m_scroller->getPosition() + step, getLowestRest(count), 0));
 			reportSelection(parameterInterface);
 		}
 		break;
@@ -237,8 +236,7 @@ void WheelUiControl::decodeData(DataEncoder const & encoder)
 		if (properties.getInteger(cms_wheelBackgroundHeight, value))
 			m_backgroundHeight = value;
 	}
-	m_scroller->setPosition(getHeight() / 2 - m_backgroundHeight / 2);
-	m_scroller->stop();
+	m_scroller->jumpTo(getHeight() / 2 - m_backgroundHeight / 2);
 }
 
 void WheelUiControl::encodeData(DataEncoder & encoder, CrcString const & domain) const
@@ -272,8 +270,7 @@ void WheelUiControl::resetScrolling()
 {
 	m_touch.forget();
 	m_selectedIndex = 0;
-	m_scroller->setPosition(0);
-	m_scroller->stop();
+	m_scroller->jumpTo(0);
 }
 
 void WheelUiControl::scale(float const factorX, float const factorY)
