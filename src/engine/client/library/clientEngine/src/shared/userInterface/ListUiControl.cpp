@@ -404,16 +404,7 @@ bool ListUiControl::endTouch(WindowEvent const & event, UiParameterInterface & p
 	WindowEvent tap = event;
 	int32 const onFirstRow = static_cast<int32>(distance % layout.itemLength + pageStart);
 	(m_vertical ? tap.y : tap.x) = onFirstRow;
-	for (auto child = getChildren().rbegin(); child != getChildren().rend(); ++child)
-	{
-		if (!isRowTemplate(**child, layout) || (*child)->getName() == unselectedName())
-			continue;
-		tap.kind = WindowEvent::K_touchBegan;
-		(*child)->dispatchInput(tap, parameterInterface, rowSuffix);
-		tap.kind = WindowEvent::K_touchEnded;
-		if ((*child)->dispatchInput(tap, parameterInterface, rowSuffix))
-			break;
-	}
+	ScrollTouch::offerTap(getChildren(), tap, parameterInterface, rowSuffix, [&](UiControl const & child) { return isRowTemplate(child, layout) && child.getName() != unselectedName(); });
 
 	if (tracked && row != layout.selected)
 	{

@@ -2,8 +2,10 @@
 #define INCLUDED_ScrollTouch_H
 
 #include "shared/core/Types.h"
+#include "shared/userInterface/UiControl.h"
+#include "shared/window/WindowEvent.h"
 
-struct WindowEvent;
+#include <string>
 
 // The one touch a scrolling control (list, pane, wheel) follows from the moment it began on
 // the control: where it began, where it was last seen, and whether it has become a drag. A
@@ -14,6 +16,25 @@ class ScrollTouch
 {
 public:
 	static int32 getDragThreshold();
+
+	// Offers a tap at the event's point to the children, last to first, each as a touch began
+	// and then a touch ended; the first child that takes the ended event ends the offer.
+	// Children for which offered answers false are passed over.
+	template <typename Filter>
+	static void offerTap(UiControl::Children const & children, WindowEvent const & event, UiParameterInterface & parameterInterface, std::string const & suffix, Filter const & offered)
+	{
+		WindowEvent tap = event;
+		for (auto child = children.rbegin(); child != children.rend(); ++child)
+		{
+			if (!offered(**child))
+				continue;
+			tap.kind = WindowEvent::K_touchBegan;
+			(*child)->dispatchInput(tap, parameterInterface, suffix);
+			tap.kind = WindowEvent::K_touchEnded;
+			if ((*child)->dispatchInput(tap, parameterInterface, suffix))
+				return;
+		}
+	}
 
 	ScrollTouch();
 

@@ -151,28 +151,17 @@ bool ScrollablePaneUiControl::processInput(WindowEvent const & event, UiParamete
 		if (!containsPagePoint(event.x, event.y))
 			return false;
 		if (!m_touch.isDragging())
-			offerTap(event, parameterInterface, suffix);
+		{
+			// A tap: the children see it where the content shows under the finger.
+			WindowEvent tap = event;
+			tap.x = ScrollRows::clampToInt32(static_cast<int64>(event.x) - getHorizontalPosition());
+			tap.y = ScrollRows::clampToInt32(static_cast<int64>(event.y) - getVerticalPosition());
+			ScrollTouch::offerTap(getChildren(), tap, parameterInterface, suffix, [](UiControl const &) { return true; });
+		}
 		return true;
 
 	default:
 		return false;
-	}
-}
-
-// The children see a tap as a began and ended pair at the point the content shows there;
-// the first child that takes the ended event ends the offer.
-void ScrollablePaneUiControl::offerTap(WindowEvent const & event, UiParameterInterface & parameterInterface, std::string const & suffix)
-{
-	WindowEvent tap = event;
-	tap.x = ScrollRows::clampToInt32(static_cast<int64>(event.x) - getHorizontalPosition());
-	tap.y = ScrollRows::clampToInt32(static_cast<int64>(event.y) - getVerticalPosition());
-	for (auto child = getChildren().rbegin(); child != getChildren().rend(); ++child)
-	{
-		tap.kind = WindowEvent::K_touchBegan;
-		(*child)->dispatchInput(tap, parameterInterface, suffix);
-		tap.kind = WindowEvent::K_touchEnded;
-		if ((*child)->dispatchInput(tap, parameterInterface, suffix))
-			return;
 	}
 }
 

@@ -58,7 +58,6 @@ private:
 	bool scrollsVertically() const;
 	void releaseScrollers();
 	void resetScrollers();
-	void offerTap(WindowEvent const & event, UiParameterInterface & parameterInterface, std::string const & suffix);
 
 	bool m_clipChildren;
 	bool m_scaleScrollWidthProportional;
