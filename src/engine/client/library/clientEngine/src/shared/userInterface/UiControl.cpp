@@ -90,6 +90,7 @@ UiControl::UiControl(char const * const className) :
 	m_height(10),
 	m_renderEvent(),
 	m_parent(),
+	m_parentPointer(nullptr),
 	m_children(),
 	m_visibility(),
 	m_startNewRenderPass(false),
@@ -164,10 +165,16 @@ std::shared_ptr<UiControl> UiControl::getParent() const
 	return m_parent.lock();
 }
 
+UiControl const * UiControl::findParent() const
+{
+	return m_parent.expired() ? nullptr : m_parentPointer;
+}
+
 void UiControl::addChild(std::shared_ptr<UiControl> const & self, std::shared_ptr<UiControl> const & child)
 {
 	FATAL(!self || !child, ("UiControl::addChild: null control"));
 	child->m_parent = self;
+	child->m_parentPointer = self.get();
 	self->m_children.push_back(child);
 }
 
@@ -272,7 +279,7 @@ void UiControl::setStartNewRenderPass(bool const startNewRenderPass)
 
 IntRectangle UiControl::getLocalRectangle() const
 {
-	std::shared_ptr<UiControl> const parent = getParent();
+	UiControl const * const parent = findParent();
 	IntRectangle const parentBox = parent ? IntRectangle(0, 0, parent->m_width, parent->m_height) : IntRectangle(0, 0, m_width, m_height);
 	int32 anchorX = 0;
 	int32 anchorY = 0;
@@ -285,7 +292,7 @@ IntRectangle UiControl::getLocalRectangle() const
 IntRectangle UiControl::getPageRectangle() const
 {
 	IntRectangle rectangle = getLocalRectangle();
-	for (std::shared_ptr<UiControl> ancestor = getParent(); ancestor; ancestor = ancestor->getParent())
+	for (UiControl const * ancestor = findParent(); ancestor; ancestor = ancestor->findParent())
 	{
 		IntRectangle const ancestorRectangle = ancestor->getLocalRectangle();
 		moveRectangle(rectangle, ancestorRectangle.getX0(), ancestorRectangle.getY0());

@@ -38,7 +38,7 @@ class UiControl
 {
 public:
 	typedef std::vector<std::shared_ptr<UiControl>> Children;
-	typedef std::vector<std::shared_ptr<UiImage>> Images;
+	typedef std::vector<std::shared_ptr<UiImage const>> Images;
 	typedef std::set<CrcString> States;
 
 	// A UI state a control changes, with the control's path, for the page's validation.
@@ -175,6 +175,8 @@ public:
 
 private:
 	void loadVersion(DataFileReadInterface & reader, Tag version);
+	// The parent while it lives, without taking a reference (the walks ask it often).
+	UiControl const * findParent() const;
 
 	CrcString m_name;
 	uint16 m_anchors;
@@ -184,6 +186,7 @@ private:
 	int32 m_height;
 	CrcString m_renderEvent;
 	std::weak_ptr<UiControl> m_parent;
+	UiControl const * m_parentPointer;
 	Children m_children;
 	std::shared_ptr<UiExpression::Boolean> m_visibility;
 	bool m_startNewRenderPass;

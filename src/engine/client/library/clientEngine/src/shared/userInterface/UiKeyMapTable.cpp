@@ -127,9 +127,12 @@ void UiKeyMapTable::processKeyEvent(WindowEvent const & event, UiParameterInterf
 	Entry const * const entry = findEntry(event.keyCode);
 	if (!entry || (event.kind != WindowEvent::K_keyDown && event.kind != WindowEvent::K_keyUp))
 		return;
-	CrcString const * const label = findKeyEvent(event.kind == WindowEvent::K_keyDown ? entry->pressEvents : entry->releaseEvents, domain, skip);
-	if (label)
-		parameterInterface.processUiEventWithSuffix(*label, std::string(), 0.0f);
+	CrcString const * const found = findKeyEvent(event.kind == WindowEvent::K_keyDown ? entry->pressEvents : entry->releaseEvents, domain, skip);
+	if (!found)
+		return;
+	// A copy: whatever handles the event may read the table again.
+	CrcString const label(*found);
+	parameterInterface.processUiEventWithSuffix(label, std::string(), 0.0f);
 }
 
 UiKeyMapTable::Entry const * UiKeyMapTable::findEntry(int32 const keyCode)
