@@ -32,7 +32,9 @@
 #include "shared/userInterface/BoundaryUiControl.h"
 #include "shared/userInterface/FolderUiControl.h"
 #include "shared/userInterface/ImageUiControl.h"
+#include "shared/userInterface/ListUiControl.h"
 #include "shared/userInterface/PageUiControl.h"
+#include "shared/userInterface/ScrollablePaneUiControl.h"
 #include "shared/userInterface/UiBlendModeTable.h"
 #include "shared/userInterface/UiColorTable.h"
 #include "shared/userInterface/UiControl.h"
@@ -44,6 +46,7 @@
 #include "shared/userInterface/UiPageList.h"
 #include "shared/userInterface/UiParameterTable.h"
 #include "shared/userInterface/UiRenderer.h"
+#include "shared/userInterface/WheelUiControl.h"
 #include "shared/validation/ClientFileResourceExistsValidator.h"
 #include "shared/validation/ClientIconValidator.h"
 #include "shared/validation/ClientObjectTemplateValidator.h"
@@ -178,7 +181,9 @@ void SetupClientEngine::installUserInterface()
 	BoundaryUiControl::install();
 	FolderUiControl::install();
 	ImageUiControl::install();
+	ListUiControl::install();
 	PageUiControl::install();
+	ScrollablePaneUiControl::install();
 	UiBlendModeTable::install();
 	UiColorTable::install();
 	UiDomainTable::install();
@@ -186,6 +191,7 @@ void SetupClientEngine::installUserInterface()
 	UiKeyMapTable::install();
 	UiPageList::install();
 	UiRenderer::install();
+	WheelUiControl::install();
 }
 
 // Deletes the renderer, which the graphics facade has forgotten by now; the audio back end
