@@ -138,7 +138,7 @@ TEST_F(ListUiControlTest, drawingFindsTheVisibleRowsDirectlyWhateverTheCount)
 		send(*m_list, touch(WindowEvent::K_touchBegan, 50, 20));
 		EXPECT_TRUE(send(*m_list, touch(WindowEvent::K_touchEnded, 50, 20))) << height;
 		EXPECT_EQ(m_log, "") << height;
-		EXPECT_EQ(m_events, "") << height;
+		EXPECT_EQ(events(), "") << height;
 	}
 	m_list->setItemSize(0, 10);
 	m_list->resetScrolling();
@@ -171,31 +171,31 @@ TEST_F(ListUiControlTest, aTapOnANewRowAppliesTheStatesAndSendsThePrefixWithTheR
 	EXPECT_EQ(m_log, "") << "a touch reaches the rows only when it ends";
 	EXPECT_TRUE(send(*m_list, touch(WindowEvent::K_touchEnded, 50, 27)));
 	EXPECT_EQ(m_log, "row:began@4(50,2) row:ended@4(50,2) ");
-	EXPECT_EQ(m_events, "event:test|pick_4 ");
+	EXPECT_EQ(events(), "event:test|pick_4 ");
 	EXPECT_EQ(UiStateRegistry::getStateIndex(CrcString("tab")), 3);
 
 	// The selected row: its children see the tap, nothing is sent.
 	m_helper->integers["test|selected"] = 4;
 	UiStateRegistry::setStateIndex(CrcString("tab"), 0);
 	m_log.clear();
-	m_events.clear();
+	m_interface.uiEvents.clear();
 	row->takesTouchEnd = true;
 	send(*m_list, touch(WindowEvent::K_touchBegan, 50, 27));
 	send(*m_list, touch(WindowEvent::K_touchEnded, 50, 27));
 	EXPECT_EQ(m_log, "row:began@4(50,2) row:ended@4(50,2) ");
-	EXPECT_EQ(m_events, "");
+	EXPECT_EQ(events(), "");
 	EXPECT_EQ(UiStateRegistry::getStateIndex(CrcString("tab")), 0);
 
 	// A touch that began elsewhere reaches the row but selects nothing; a drag consumes the end.
 	m_log.clear();
 	EXPECT_TRUE(send(*m_list, touch(WindowEvent::K_touchEnded, 50, 7, 9)));
 	EXPECT_EQ(m_log, "row:began@2(50,2) row:ended@2(50,2) ");
-	EXPECT_EQ(m_events, "");
+	EXPECT_EQ(events(), "");
 	m_log.clear();
 	drag(27, {0});
 	EXPECT_TRUE(send(*m_list, touch(WindowEvent::K_touchEnded, 50, 0)));
 	EXPECT_EQ(m_log, "");
-	EXPECT_EQ(m_events, "");
+	EXPECT_EQ(events(), "");
 }
 
 TEST_F(ListUiControlTest, aScrollToItemRequestCentresTheItemAlsoInAHiddenFolder)

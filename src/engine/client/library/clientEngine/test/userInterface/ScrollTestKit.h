@@ -7,6 +7,7 @@
 #include "shared/userInterface/UiControl.h"
 #include "shared/window/WindowEvent.h"
 
+#include "clientTestSupport/UiPageTestKit.h"
 #include "testSupport/ClientEngineConfigFiles.h"
 #include "testSupport/InjectedClock.h"
 #include "testSupport/ThrowingErrorHandler.h"
@@ -19,7 +20,8 @@
 #include <string>
 
 // What the tests of the scrolling controls share: the settle time, a child control that notes
-// what reaches it, a helper that answers integer labels and notes UI events, and events.
+// what reaches it, a window that answers labels from a helper's maps and keeps the UI events
+// it is handed, and events.
 namespace ScrollTestKit
 {
 	// Reads a shared configuration file that holds the settle time, as a patch would.
@@ -82,27 +84,6 @@ namespace ScrollTestKit
 		std::string & m_log;
 	};
 
-	// Answers integer labels from its map and notes every UI event as "event:label ".
-	class EventHelper : public UiTestKit::AnsweringHelper
-	{
-	public:
-		explicit EventHelper(std::string & log) :
-			AnsweringHelper(m_ignoredRequests),
-			m_events(log)
-		{
-		}
-
-		bool processUiEvent(CrcString const & label, float) override
-		{
-			m_events += "event:" + label.getStdString() + " ";
-			return true;
-		}
-
-	private:
-		std::string m_ignoredRequests;
-		std::string & m_events;
-	};
-
 	inline WindowEvent touch(int32 const kind, int32 const x, int32 const y, int32 const id = 1)
 	{
 		WindowEvent event;
@@ -161,12 +142,21 @@ namespace ScrollTestKit
 			return control.dispatchInput(event, m_interface, suffix);
 		}
 
+		// The UI events fired so far, as "event:label ".
+		std::string events() const
+		{
+			std::string result;
+			for (auto const & event : m_interface.uiEvents)
+				result += "event:" + event.first + " ";
+			return result;
+		}
+
 		ScopedThrowingErrorHandler m_errors;
 		InjectedClock m_clock;
 		std::string m_log;
-		std::string m_events;
-		std::shared_ptr<EventHelper> m_helper = std::make_shared<EventHelper>(m_events);
-		UiTestKit::TestInterface m_interface;
+		std::string m_requests;
+		std::shared_ptr<UiTestKit::AnsweringHelper> m_helper = std::make_shared<UiTestKit::AnsweringHelper>(m_requests);
+		UiPageTestKit::RecordingParameterInterface m_interface;
 	};
 }
 

@@ -90,30 +90,30 @@ TEST_F(WheelUiControlTest, theSelectionChangesWhenAnItemCentrePassesTheWheelCent
 	draw();
 	ASSERT_EQ(m_wheel->getItemCount(), 5);
 	moveTo(-19);
-	EXPECT_EQ(m_events, "");
+	EXPECT_EQ(events(), "");
 	EXPECT_EQ(m_wheel->getSelectedIndex(), 0);
 	moveTo(-20);
-	EXPECT_EQ(m_events, "event:test|pick:1 ");
+	EXPECT_EQ(events(), "event:test|pick:1 ");
 	EXPECT_EQ(m_wheel->getSelectedIndex(), 1);
 	moveTo(-400);
-	EXPECT_EQ(m_events, "event:test|pick:1 event:test|pick:4 ") << "held to the last item";
+	EXPECT_EQ(events(), "event:test|pick:1 event:test|pick:4 ") << "held to the last item";
 
 	// A step moves by one item inside the resting range and reports at once.
 	WindowEvent step = touch(WindowEvent::K_step, 30, 60);
 	step.amount = 1.0f;
 	send(*m_wheel, step);
 	EXPECT_EQ(m_wheel->getScrollPosition(), -160);
-	EXPECT_EQ(m_events, "event:test|pick:1 event:test|pick:4 ");
+	EXPECT_EQ(events(), "event:test|pick:1 event:test|pick:4 ");
 	send(*m_wheel, step);
 	EXPECT_EQ(m_wheel->getScrollPosition(), -120);
-	EXPECT_EQ(m_events, "event:test|pick:1 event:test|pick:4 event:test|pick:3 ");
+	EXPECT_EQ(events(), "event:test|pick:1 event:test|pick:4 event:test|pick:3 ");
 
 	// Back to item 0 without an event; the next report that finds another item sends it.
 	m_wheel->resetScrolling();
 	EXPECT_EQ(m_wheel->getSelectedIndex(), 0);
 	step.amount = -1.0f;
 	send(*m_wheel, step);
-	EXPECT_EQ(m_events, "event:test|pick:1 event:test|pick:4 event:test|pick:3 event:test|pick:1 ");
+	EXPECT_EQ(events(), "event:test|pick:1 event:test|pick:4 event:test|pick:3 event:test|pick:1 ");
 }
 
 TEST_F(WheelUiControlTest, withoutItemsNothingIsDrawnAndTheSelectionStaysAtZero)
@@ -123,7 +123,7 @@ TEST_F(WheelUiControlTest, withoutItemsNothingIsDrawnAndTheSelectionStaysAtZero)
 	EXPECT_EQ(draw(), "");
 	EXPECT_EQ(dragAndSettle(-100), 0);
 	EXPECT_EQ(m_wheel->getSelectedIndex(), 0);
-	EXPECT_EQ(m_events, "");
+	EXPECT_EQ(events(), "");
 }
 
 TEST_F(WheelUiControlTest, itCountsItsItemsWithoutTheSuffixWhenDrawingAndWithItForInput)
