@@ -1,10 +1,13 @@
 #include "clientTestSupport/UiPageTestKit.h"
 
+#include "shared/audio/SoundTemplate.h"
+#include "shared/audio/SoundTemplateList.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/ClientEngineConfig.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/Os.h"
 #include "shared/graphics/DiscardableVertexBuffer.h"
+#include "shared/graphics/FontList.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/math/IntRectangle.h"
 #include "shared/setup/SetupClientEngine.h"
@@ -63,6 +66,10 @@ DataFileBuilder & UiPageTestKit::closePage(DataFileBuilder & tree)
 void UiPageTestKit::installUserInterface()
 {
 	ClientEngineConfig::install();
+	// The fonts and sounds that the text, button and checkbox styles name.
+	FontList::install();
+	SoundTemplateList::install();
+	SoundTemplate::install();
 	SetupClientEngine::installUserInterface();
 }
 
@@ -74,8 +81,34 @@ std::shared_ptr<UiPage> UiPageTestKit::loadPage(TestDataKit const & kit, std::st
 
 bool UiPageTestKit::RecordingParameterInterface::getBoolean(CrcString const & label)
 {
-	auto const found = booleans.find(label.getString());
+	auto const found = booleans.find(label.getStdString());
 	return found != booleans.end() ? found->second : UiParameterInterface::getBoolean(label);
+}
+
+float UiPageTestKit::RecordingParameterInterface::getFloat(CrcString const & label)
+{
+	auto const found = floats.find(label.getStdString());
+	return found != floats.end() ? found->second : UiParameterInterface::getFloat(label);
+}
+
+int32 UiPageTestKit::RecordingParameterInterface::getInteger(CrcString const & label)
+{
+	auto const found = integers.find(label.getStdString());
+	return found != integers.end() ? found->second : UiParameterInterface::getInteger(label);
+}
+
+std::string const & UiPageTestKit::RecordingParameterInterface::getString(CrcString const & label)
+{
+	auto const found = strings.find(label.getStdString());
+	return found != strings.end() ? found->second : UiParameterInterface::getString(label);
+}
+
+std::vector<std::string> UiPageTestKit::RecordingParameterInterface::getUiEventLabels() const
+{
+	std::vector<std::string> labels;
+	for (auto const & event : uiEvents)
+		labels.push_back(event.first);
+	return labels;
 }
 
 void UiPageTestKit::RecordingParameterInterface::processUiEvent(CrcString const & label, float const value)

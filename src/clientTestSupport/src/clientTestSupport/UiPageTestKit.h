@@ -73,22 +73,21 @@ namespace UiPageTestKit
 	DataFileBuilder & openPage(DataFileBuilder & tree, int32 width, int32 height, std::string const & domain = std::string(), uint32 backgroundColor = 0xffa1a1a1u, uint32 clearColor = 0xff000000u);
 	DataFileBuilder & closePage(DataFileBuilder & tree);
 
-	// Over an installed shared engine: the client engine configuration and the set-up's user
-	// interface (SetupClientEngine::installUserInterface: tables, the control factory and every
-	// kind the set-up registers, the key map, the page list, the UI renderer). Then run the
-	// InitializeChain.
+	// Over an installed shared engine: the client engine configuration, the font list and the
+	// sound templates (which the styles name) and the set-up's user interface
+	// (SetupClientEngine::installUserInterface: tables, the control factory and every kind the
+	// set-up registers, the key map, the page list, the UI renderer, the text, button and
+	// checkbox styles). Then run the InitializeChain.
 	void installUserInterface();
 
 	// Writes the bytes into the kit under the name and fetches the page from UiPageList.
 	std::shared_ptr<UiPage> loadPage(TestDataKit const & kit, std::string const & fileName, std::string const & bytes);
 
-	// Answers the booleans a test sets (others as the base does); records the UI events and
-	// render events it is handed.
+	// Records the UI events and render events it is handed, and answers the labels a test puts
+	// in its maps; every other request goes on to the helpers and the built-in labels.
 	class RecordingParameterInterface : public UiParameterInterface
 	{
 	public:
-		bool getBoolean(CrcString const & label) override;
-
 		struct RenderEvent
 		{
 			std::string label;
@@ -98,12 +97,22 @@ namespace UiPageTestKit
 			int32 y1;
 		};
 
+		bool getBoolean(CrcString const & label) override;
+		float getFloat(CrcString const & label) override;
+		int32 getInteger(CrcString const & label) override;
+		std::string const & getString(CrcString const & label) override;
 		void processUiEvent(CrcString const & label, float value) override;
 		void processUiRenderEvent(CrcString const & label, IntRectangle const & rectangle) override;
 
-		std::map<std::string, bool> booleans;
+		// The labels of the UI events, in the order they came.
+		std::vector<std::string> getUiEventLabels() const;
+
 		std::vector<std::pair<std::string, float>> uiEvents;
 		std::vector<RenderEvent> renderEvents;
+		std::map<std::string, bool> booleans;
+		std::map<std::string, float> floats;
+		std::map<std::string, int32> integers;
+		std::map<std::string, std::string> strings;
 	};
 
 	// The kit with the engine, a recording renderer of the screen's size inside one scene,

@@ -1,5 +1,8 @@
 #include "starterDataKit/UserInterfaceKitFiles.h"
 
+#include "starterDataKit/FontKitFiles.h"
+
+#include "shared/core/CrcString.h"
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
 
@@ -73,6 +76,117 @@ namespace UserInterfaceKitFilesNamespace
 		});
 	}
 
+	struct KitTextStyle
+	{
+		char const * name;
+		char const * font;
+		uint32 color;
+		bool outline;
+		bool dropShadow;
+	};
+
+	// Outlines and shadows in opaque black, the shadow one pixel down and right.
+	KitTextStyle const cs_textStyles[] = {
+		{"body", FontKitFiles::cms_defaultFontName, 0xffffffffu, false, true},
+		{"button", "font/mediumfont.fnt", 0xffffffffu, false, true},
+		{"button_pressed", "font/mediumfont.fnt", 0xffffff00u, false, true},
+		{"title", "font/largefont.fnt", 0xffffffffu, true, false},
+	};
+
+	std::string makeTextStyleTable()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("UTST"));
+			writer.insertForm(makeTag("0003"));
+			for (KitTextStyle const & style : cs_textStyles)
+			{
+				writer.insertChunk(makeTag("STYL"));
+				writer.writeString(style.name, "name");
+				writer.writeString(style.font, "font");
+				writer.writeUint32(CrcString(cs_fontBlendModes[0].name).getCrc(), "blendMode");
+				writer.writeUint32(style.color, "color");
+				writer.writeBool(style.outline, "outline");
+				writer.writeUint32(0xff000000u, "outlineColor");
+				writer.writeBool(style.dropShadow, "dropShadow");
+				writer.writeUint32(0xff000000u, "dropShadowColor");
+				writer.writeInt32(1, "dropShadowOffsetX");
+				writer.writeInt32(1, "dropShadowOffsetY");
+				writer.exitChunk();
+			}
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	void writeEmptyImage(DataFileWriteInterface & writer)
+	{
+		writer.insertForm(makeTag("IMAG"));
+		writer.insertForm(makeTag("0009"));
+		writer.insertChunk(makeTag("EMPT"));
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	}
+
+	struct StyleField
+	{
+		char const * name;
+		char const * value;
+	};
+
+	// One style named "default" with Empty pictures and no sounds: its label in the given
+	// text styles only.
+	std::string makeStyleTable(Tag const tableTag, Tag const styleTag, std::vector<StyleField> const & fields)
+	{
+		return StarterDataKit::makeDataFile([=](DataFileWriteInterface & writer) {
+			writer.insertForm(tableTag);
+			writer.insertForm(makeTag("0000"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString("default", "name");
+			writer.exitChunk();
+			writer.insertForm(styleTag);
+			writer.insertForm(makeTag("0000"));
+			writeEmptyImage(writer);
+			writeEmptyImage(writer);
+			writer.insertChunk(makeTag("DATA"));
+			for (StyleField const & field : fields)
+				writer.writeString(field.value, field.name);
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	std::string makeButtonStyleTable()
+	{
+		return makeStyleTable(makeTag("UBST"), makeTag("BSTY"), {{"TextStyle", "button"}, {"Hover TextStyle", "button_pressed"}, {"Hover SoundTemplate", ""}, {"Click SoundTemplate", ""}});
+	}
+
+	std::string makeCheckboxStyleTable()
+	{
+		return makeStyleTable(makeTag("UCST"), makeTag("CSTY"), {{"TextStyle", "body"}, {"Click SoundTemplate", ""}});
+	}
+
+	// Flat, silent and without samples: what a missing sound falls back to.
+	std::string makeDefaultSound()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("SNDT"));
+			writer.insertForm(makeTag("0002"));
+			writer.insertChunk(makeTag("TYPE"));
+			writer.writeBool(false, "3d");
+			writer.writeBool(false, "looping");
+			writer.writeBool(false, "streaming");
+			writer.writeFloat(0.0f, "minimumRange");
+			writer.writeFloat(0.0f, "maximumRange");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
 	// No key is mapped yet.
 	std::string makeKeyMapTable()
 	{
@@ -112,6 +226,10 @@ std::vector<StarterDataKit::File> const & UserInterfaceKitFiles::getFiles()
 		{cms_colorTableName, &makeColorTable},
 		{cms_keyMapTableName, &makeKeyMapTable},
 		{cms_defaultPageName, &makeDefaultPage},
+		{cms_textStyleTableName, &makeTextStyleTable},
+		{cms_buttonStyleTableName, &makeButtonStyleTable},
+		{cms_checkboxStyleTableName, &makeCheckboxStyleTable},
+		{cms_defaultSoundName, &makeDefaultSound},
 	};
 	return files;
 }

@@ -7,13 +7,18 @@
 
 // The user interface's pictures in the starter data kit: the blend modes, each on one of the
 // kit's 2-D shaders (the first of each kind is its default), a few named colours, an empty
-// key map and the empty default page.
+// key map, the empty default page, the text styles on the kit's fonts, a plain button and
+// checkbox style, and the default sound.
 namespace UserInterfaceKitFiles
 {
 	char const * const cms_blendModeTableName = "system/uiblendmode_table.xml";
 	char const * const cms_colorTableName = "system/uicolor_table.xml";
 	char const * const cms_keyMapTableName = "system/uikeymap_table.xml";
 	char const * const cms_defaultPageName = "ui/default.uip";
+	char const * const cms_textStyleTableName = "system/uitextstyle_table.xml";
+	char const * const cms_buttonStyleTableName = "system/uibuttonstyle_table.xml";
+	char const * const cms_checkboxStyleTableName = "system/uicheckboxstyle_table.xml";
+	char const * const cms_defaultSoundName = "sound/defaultsound.snd";
 
 	std::vector<StarterDataKit::File> const & getFiles();
 }

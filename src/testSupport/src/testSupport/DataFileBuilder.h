@@ -29,6 +29,9 @@ public:
 	DataFileBuilder & chunk(std::string const & tag);
 	// Closes the innermost open form or chunk.
 	DataFileBuilder & end();
+	// Copies the other tree's outermost blocks into the innermost open form (or to the top),
+	// so that forms an engine writer wrote into a DataFileBuilderWriter can sit in a test file.
+	DataFileBuilder & append(DataFileBuilder const & other);
 
 	DataFileBuilder & i8(int8 value, char const * name = nullptr);
 	DataFileBuilder & i16(int16 value, char const * name = nullptr);

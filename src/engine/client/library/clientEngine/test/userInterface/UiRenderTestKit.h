@@ -80,7 +80,7 @@ namespace UiRenderTestKit
 		void SetUp() override
 		{
 			kit.writeFile(UiBlendModeTable::cms_fileName, blendModeTable({{"font", cms_fontShader}, {"bare", ""}}, {{"alpha", cms_alphaShader}, {"point", cms_pointShader}, {"bare", ""}}).toXml());
-			kit.installEngine();
+			kit.installEngine(SetupSharedEngine::Data(), configuration);
 			renderer = std::make_unique<RecordingRenderer>(cms_width, cms_height);
 			GraphicsInstalls::installShaders(renderer.get());
 			DiscardableVertexBuffer::install();
@@ -126,6 +126,8 @@ namespace UiRenderTestKit
 			uiRenderer.addText(font, CrcString("font").getCrc(), x, y, text, color, 0, 0, outline, PackedArgb(0xff000000u), opacity);
 		}
 
+		// Extra configuration text for the engine, set before SetUp.
+		std::string configuration;
 		ScopedThrowingErrorHandler errors;
 		TestDataKit kit;
 		std::unique_ptr<RecordingRenderer> renderer;

@@ -54,8 +54,8 @@ namespace SessionTestKitNamespace
 		static GameData makeGameData()
 		{
 			GameData gameData;
-			gameData.chatSound = std::make_shared<SoundTemplate const>(CrcString("sound/chat.snd"));
-			gameData.systemMessageSound = std::make_shared<SoundTemplate const>(CrcString("sound/system.snd"));
+			gameData.chatSound = std::make_shared<SoundTemplate const>(CrcString("sound/chat.snd"), false, false);
+			gameData.systemMessageSound = std::make_shared<SoundTemplate const>(CrcString("sound/system.snd"), false, false);
 			gameData.targetBoxPadding = 12.5f;
 			gameData.nameplateValueA = 0.25f;
 			gameData.nameplateValueB = 3.0f;

@@ -4,6 +4,8 @@
 
 #include "shared/core/Os.h"
 
+#include "clientTestSupport/PlayedSounds.h"
+
 using namespace SessionTestKitNamespace;
 
 namespace SessionWorldTestNamespace
@@ -20,14 +22,6 @@ namespace SessionWorldTestNamespace
 	private:
 		float m_duration;
 		bool m_hidesHud;
-	};
-
-	struct SoundLog : Audio::Implementation
-	{
-		SoundLog() { Audio::install(this); }
-		~SoundLog() override { Audio::install(nullptr); }
-		void playOneShot(SoundTemplate const & sound) override { played.push_back(sound.getName()); }
-		std::vector<CrcString> played;
 	};
 
 	struct FlagsLog
@@ -118,25 +112,25 @@ TEST_F(WorldFixture, eachHistoryKeepsTheLastHundredSecondsAndTheBytesComeFromThe
 
 TEST_F(WorldFixture, aSystemMessagePlaysItsSoundOnceAndLeavesWhenItsTimeGoesBelowZero)
 {
-	SoundLog sounds;
+	PlayedSounds sounds;
 	TestDynamicData & model = makeInitializedModel();
 	model.addSystemMessage("first", 1.0f);
 	model.addSystemMessage("second", 5.0f);
 
 	frame(0.5f);
-	EXPECT_EQ(sounds.played, std::vector<CrcString>{CrcString("sound/system.snd")});
+	EXPECT_EQ(sounds.getNames(), std::vector<std::string>{"sound/system.snd"});
 	ASSERT_EQ(model.getSystemMessages().size(), 2u);
 	EXPECT_TRUE(model.getSystemMessages().front().shown);
 	// Exactly 0 left keeps it one more frame.
 	frame(0.5f);
 	EXPECT_EQ(model.getSystemMessages().size(), 2u);
-	EXPECT_EQ(sounds.played.size(), 1u);
+	EXPECT_EQ(sounds.total(), 1);
 	frame(0.01f);
 	ASSERT_EQ(model.getSystemMessages().size(), 1u);
 	EXPECT_EQ(model.getSystemMessages().front().text, "second");
-	EXPECT_EQ(sounds.played.size(), 1u);
+	EXPECT_EQ(sounds.total(), 1);
 	frame(0.01f);
-	EXPECT_EQ(sounds.played.size(), 2u);
+	EXPECT_EQ(sounds.total(), 2);
 }
 
 TEST_F(WorldFixture, aCutsceneLeavesAfterItsDurationAndItsHudFlagIsToldWhenItComesAndGoes)

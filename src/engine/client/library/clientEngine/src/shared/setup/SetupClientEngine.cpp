@@ -1,5 +1,9 @@
 #include "shared/setup/SetupClientEngine.h"
 
+#include "shared/audio/Audio.h"
+#include "shared/audio/NullAudio.h"
+#include "shared/audio/SoundTemplate.h"
+#include "shared/audio/SoundTemplateList.h"
 #include "shared/core/ClientAlterTaskManager.h"
 #include "shared/core/ClientEngineConfig.h"
 #include "shared/core/ClientEngineMainLoop.h"
@@ -30,12 +34,18 @@
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/userInterface/BoundaryUiControl.h"
+#include "shared/userInterface/ButtonUiControl.h"
+#include "shared/userInterface/CheckboxUiControl.h"
 #include "shared/userInterface/FolderUiControl.h"
 #include "shared/userInterface/ImageUiControl.h"
 #include "shared/userInterface/ListUiControl.h"
+#include "shared/userInterface/PagedTextUiControl.h"
 #include "shared/userInterface/PageUiControl.h"
 #include "shared/userInterface/ScrollablePaneUiControl.h"
+#include "shared/userInterface/TextUiControl.h"
 #include "shared/userInterface/UiBlendModeTable.h"
+#include "shared/userInterface/UiButtonStyleTable.h"
+#include "shared/userInterface/UiCheckboxStyleTable.h"
 #include "shared/userInterface/UiColorTable.h"
 #include "shared/userInterface/UiControl.h"
 #include "shared/userInterface/UiControlFactory.h"
@@ -46,6 +56,7 @@
 #include "shared/userInterface/UiPageList.h"
 #include "shared/userInterface/UiParameterTable.h"
 #include "shared/userInterface/UiRenderer.h"
+#include "shared/userInterface/UiTextStyleTable.h"
 #include "shared/userInterface/WheelUiControl.h"
 #include "shared/validation/ClientFileResourceExistsValidator.h"
 #include "shared/validation/ClientIconValidator.h"
@@ -66,6 +77,7 @@ namespace SetupClientEngineNamespace
 {
 	// Made here and kept until the set-up's remove; the facade only refers to it.
 	Graphics::Implementation * ms_ownedRenderer = nullptr;
+	Audio::Implementation * ms_ownedAudio = nullptr;
 
 	// "opengl_ff" (the default, in any case) makes the OpenGL ES back end where the view has a
 	// GL context; anything else, or no context, the null renderer, which is fixed function
@@ -112,6 +124,9 @@ void SetupClientEngine::install(Data const & data)
 
 	ms_ownedRenderer = createRenderer(data);
 	Graphics::install(ms_ownedRenderer);
+	// No sound device is driven yet: every "audio" choice gets the null back end.
+	ms_ownedAudio = new NullAudio;
+	Audio::install(ms_ownedAudio);
 
 	// Graphics.
 	GraphicsUtilities::install();
@@ -139,6 +154,10 @@ void SetupClientEngine::install(Data const & data)
 	Font::install();
 	FontList::install();
 	ClientDebugRenderer::install();
+
+	// Audio.
+	SoundTemplateList::install();
+	SoundTemplate::install();
 
 	ClientEngineMainLoop::install();
 
@@ -179,11 +198,15 @@ void SetupClientEngine::installUserInterface()
 	UiControlFactory::install();
 	UiControl::install();
 	BoundaryUiControl::install();
+	ButtonUiControl::install();
+	CheckboxUiControl::install();
 	FolderUiControl::install();
 	ImageUiControl::install();
 	ListUiControl::install();
+	PagedTextUiControl::install();
 	PageUiControl::install();
 	ScrollablePaneUiControl::install();
+	TextUiControl::install();
 	UiBlendModeTable::install();
 	UiColorTable::install();
 	UiDomainTable::install();
@@ -191,18 +214,27 @@ void SetupClientEngine::installUserInterface()
 	UiKeyMapTable::install();
 	UiPageList::install();
 	UiRenderer::install();
+	// The text styles name fonts and font blend modes; button and checkbox styles name them.
+	UiTextStyleTable::install();
+	UiButtonStyleTable::install();
+	UiCheckboxStyleTable::install();
 	WheelUiControl::install();
 }
 
-// Deletes the renderer, which the graphics facade has forgotten by now; the audio back end
-// joins it once it is chosen here.
+// Deletes the renderer and the audio back end, which the facades have forgotten by now.
 void SetupClientEngine::remove()
 {
 	delete ms_ownedRenderer;
 	ms_ownedRenderer = nullptr;
+	if (Audio::getImplementation() == ms_ownedAudio)
+		Audio::install(nullptr);
+	delete ms_ownedAudio;
+	ms_ownedAudio = nullptr;
 }
 
-// Asks the installed audio back end to terminate; there is none yet.
+// Asks the installed audio back end to terminate.
 void SetupClientEngine::audioTerminate()
 {
+	if (Audio::Implementation * const audio = Audio::getImplementation())
+		audio->terminate();
 }

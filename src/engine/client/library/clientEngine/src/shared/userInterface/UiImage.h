@@ -108,6 +108,13 @@ public:
 	void setImageAtlas(std::shared_ptr<ImageAtlas const> const & imageAtlas);
 	void refreshFromAtlas();
 
+	// The editor's entries of the image (its type, source, colours, effects and layers);
+	// offerLabels adds the type "From Label". Decoding leaves the fields of missing entries
+	// alone unless they have a default; a changed colour type takes effect in one pass and its
+	// colours are read in the next.
+	void encodeData(DataEncoder & encoder, CrcString const & domain, bool offerLabels) const;
+	void decodeData(DataEncoder const & encoder);
+
 	// Warnings only.
 	void validate(CrcString const & domain, CrcString const & ownerName, CrcString const & elementName, bool allowEmpty) const;
 
@@ -144,6 +151,9 @@ private:
 	void loadVersion(DataFileReadInterface & reader, int version, int depth);
 	void loadColors(DataFileReadInterface & reader, int version);
 	void saveColors(DataFileWriteInterface & writer) const;
+	void decodeDataAtDepth(DataEncoder const & encoder, int depth);
+	void decodeColorData(DataEncoder const & encoder);
+	void encodeColorData(DataEncoder & encoder) const;
 	void subscribe();
 	void unsubscribe();
 	void onAtlasChanged();

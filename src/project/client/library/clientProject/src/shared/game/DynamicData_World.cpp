@@ -114,7 +114,7 @@ void DynamicData::alterWorld(float const elapsedSeconds)
 		if (!message.shown)
 		{
 			message.shown = true;
-			Audio::playOneShot(m_systemMessageSound);
+			Audio::playOneShot(Audio::getSoundMode(), m_systemMessageSound, false);
 		}
 		message.remainingSeconds -= elapsedSeconds;
 		if (message.remainingSeconds < 0.0f)

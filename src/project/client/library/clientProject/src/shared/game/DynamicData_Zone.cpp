@@ -46,7 +46,7 @@ namespace DynamicDataZoneNamespace
 
 	std::shared_ptr<SoundTemplate const> fetchSound(CrcString const & name)
 	{
-		return name.isEmpty() ? std::shared_ptr<SoundTemplate const>() : std::make_shared<SoundTemplate const>(name);
+		return name.isEmpty() ? std::shared_ptr<SoundTemplate const>() : std::make_shared<SoundTemplate const>(name, false, false);
 	}
 
 	// The longest leading-team text.

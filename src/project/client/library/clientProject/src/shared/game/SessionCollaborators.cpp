@@ -30,9 +30,6 @@ namespace SessionCollaboratorsNamespace
 	std::vector<uint32> ms_subscriptionFlags;
 	SessionGraphics::Factory ms_graphicsFactory = nullptr;
 	CutsceneWindow::Implementation * ms_cutsceneWindows = nullptr;
-	int ms_soundMode = 0;
-	Audio::Implementation * ms_audio = nullptr;
-	std::weak_ptr<Object> ms_listenerObject;
 
 	// Draws nothing: the camera is a plain object and the notification the base one.
 	class StandInGraphics : public SessionGraphics
@@ -182,26 +179,6 @@ void CutsceneWindow::open(CrcString const & cutsceneName)
 	if (ms_cutsceneWindows)
 		ms_cutsceneWindows->open(cutsceneName);
 }
-
-Audio::Implementation::~Implementation() = default;
-
-void Audio::install(Implementation * const implementation) { ms_audio = implementation; }
-
-void Audio::playOneShot(std::shared_ptr<SoundTemplate const> const & soundTemplate)
-{
-	if (ms_audio && soundTemplate)
-		ms_audio->playOneShot(*soundTemplate);
-}
-
-void Audio::setSoundMode(int const mode) { ms_soundMode = mode; }
-int Audio::getSoundMode() { return ms_soundMode; }
-
-void Audio::setListenerObjects(std::shared_ptr<Object> const & first, std::shared_ptr<Object> const &, std::shared_ptr<Object> const &)
-{
-	ms_listenerObject = first;
-}
-
-std::shared_ptr<Object> Audio::getListenerObject() { return ms_listenerObject.lock(); }
 
 // ======================================================================
 

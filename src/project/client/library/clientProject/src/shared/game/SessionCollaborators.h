@@ -1,6 +1,8 @@
 #ifndef INCLUDED_SessionCollaborators_H
 #define INCLUDED_SessionCollaborators_H
 
+#include "shared/audio/Audio.h"
+#include "shared/audio/SoundTemplate.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
 #include "shared/data/Tag.h"
@@ -19,7 +21,6 @@ class LocalEventContext;
 class Object;
 class ObjectNotification;
 class PropertyTemplate;
-class SoundTemplate;
 class Transform;
 
 // What the session model needs of the game's later parts (quests, notifications, client
@@ -199,29 +200,6 @@ public:
 	static void open(CrcString const & cutsceneName);
 };
 
-// The game's sound: its mode (0 normal, 1 while an audio-only cutscene plays), the objects
-// the listener follows and sounds played once. Without the audio layer the mode is only kept
-// and nothing plays.
-class Audio
-{
-public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual void playOneShot(SoundTemplate const & soundTemplate) = 0;
-	};
-
-	static void install(Implementation * implementation);
-	// Nothing for an empty template.
-	static void playOneShot(std::shared_ptr<SoundTemplate const> const & soundTemplate);
-
-	static void setSoundMode(int mode);
-	static int getSoundMode();
-	static void setListenerObjects(std::shared_ptr<Object> const & first, std::shared_ptr<Object> const & second, std::shared_ptr<Object> const & third);
-	static std::shared_ptr<Object> getListenerObject();
-};
-
 // ----------------------------------------------------------------------
 
 // One row of the dungeon table, as far as the session model reads it.
@@ -393,17 +371,6 @@ public:
 	static bool getCameraLockedPreference();
 	static bool getCameraDisableEffectsPreference();
 	static bool getHighQualityPreference();
-};
-
-// A sound of the game's data, as far as the session model keeps it: its file name.
-class SoundTemplate
-{
-public:
-	explicit SoundTemplate(CrcString const & name) : m_name(name) {}
-	CrcString const & getName() const { return m_name; }
-
-private:
-	CrcString m_name;
 };
 
 // The game data record ("system/game.xml"), as far as the session model reads it when it is

@@ -1,0 +1,40 @@
+#include "clientTestSupport/PlayedSounds.h"
+
+PlayedSounds::PlayedSounds() :
+	m_audio(),
+	m_previous(Audio::getImplementation())
+{
+	Audio::install(&m_audio);
+}
+
+PlayedSounds::~PlayedSounds()
+{
+	Audio::install(m_previous);
+}
+
+int PlayedSounds::count(std::string const & fileName) const
+{
+	int played = 0;
+	for (CrcString const & name : m_audio.getPlayed())
+		if (name.getStdString() == fileName)
+			++played;
+	return played;
+}
+
+int PlayedSounds::total() const
+{
+	return static_cast<int>(m_audio.getPlayed().size());
+}
+
+std::vector<std::string> PlayedSounds::getNames() const
+{
+	std::vector<std::string> names;
+	for (CrcString const & name : m_audio.getPlayed())
+		names.push_back(name.getStdString());
+	return names;
+}
+
+void PlayedSounds::clear()
+{
+	m_audio.clearPlayed();
+}

@@ -1,0 +1,68 @@
+#include "shared/audio/Audio.h"
+
+#include "shared/audio/SoundTemplate.h"
+#include "shared/core/ErrorReporter.h"
+#include "shared/object/Object.h"
+
+namespace AudioNamespace
+{
+	Audio::Implementation * ms_audioImplementation = nullptr;
+	int ms_soundMode = 0;
+	std::weak_ptr<Object> ms_listenerObjects[3];
+}
+
+using namespace AudioNamespace;
+
+Audio::Implementation::~Implementation() = default;
+
+void Audio::Implementation::terminate()
+{
+}
+
+void Audio::install(Implementation * const implementation)
+{
+	ms_audioImplementation = implementation;
+}
+
+Audio::Implementation * Audio::getImplementation()
+{
+	return ms_audioImplementation;
+}
+
+void Audio::playOneShot(int const soundMode, std::shared_ptr<SoundTemplate const> const & soundTemplate, bool const restart)
+{
+	if (!soundTemplate)
+		return;
+	if (soundTemplate->is3d() || soundTemplate->isLooping())
+	{
+		WARNING(true, ("Audio::playOneShot(%s): can only play 2d, non-looping sounds", soundTemplate->getFileName().getString()));
+		return;
+	}
+	if (ms_audioImplementation)
+		ms_audioImplementation->playOneShot(soundMode, soundTemplate, restart);
+}
+
+void Audio::setSoundMode(int const mode)
+{
+	ms_soundMode = mode;
+}
+
+int Audio::getSoundMode()
+{
+	return ms_soundMode;
+}
+
+void Audio::setListenerObjects(std::shared_ptr<Object> const & first, std::shared_ptr<Object> const & second, std::shared_ptr<Object> const & third)
+{
+	ms_listenerObjects[0] = first;
+	ms_listenerObjects[1] = second;
+	ms_listenerObjects[2] = third;
+}
+
+std::shared_ptr<Object> Audio::getListenerObject()
+{
+	for (std::weak_ptr<Object> const & object : ms_listenerObjects)
+		if (std::shared_ptr<Object> const alive = object.lock())
+			return alive;
+	return nullptr;
+}

@@ -1,0 +1,42 @@
+#ifndef INCLUDED_Audio_H
+#define INCLUDED_Audio_H
+
+#include <memory>
+
+class Object;
+class SoundTemplate;
+
+// The facade of the game's sound. It keeps what every back end shares (the sound mode, the
+// objects the listener follows) and hands the playing to the installed back end. Without a
+// back end nothing plays.
+class Audio
+{
+public:
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		// Only 2-D, non-looping templates reach a back end.
+		virtual void playOneShot(int soundMode, std::shared_ptr<SoundTemplate const> const & soundTemplate, bool restart) = 0;
+		// Stops everything before the engine goes away.
+		virtual void terminate();
+	};
+
+	// The back end stays owned by the caller; nullptr uninstalls it.
+	static void install(Implementation * implementation);
+	static Implementation * getImplementation();
+
+	// Plays the template once, fire-and-forget. Nothing for an empty pointer; a 3-D or looping
+	// template is refused with a warning. With restart set, a back end that still keeps a
+	// one-shot of the template plays that one again.
+	static void playOneShot(int soundMode, std::shared_ptr<SoundTemplate const> const & soundTemplate, bool restart);
+
+	// 0 normal, 1 while an audio-only cutscene plays.
+	static void setSoundMode(int mode);
+	static int getSoundMode();
+	// Kept weakly; the listener follows the first one still alive.
+	static void setListenerObjects(std::shared_ptr<Object> const & first, std::shared_ptr<Object> const & second, std::shared_ptr<Object> const & third);
+	static std::shared_ptr<Object> getListenerObject();
+};
+
+#endif

@@ -1,0 +1,124 @@
+#include "shared/audio/Audio.h"
+#include "shared/audio/NullAudio.h"
+#include "shared/audio/SoundTemplate.h"
+#include "shared/audio/SoundTemplateList.h"
+
+#include "shared/core/CallChain.h"
+#include "shared/core/CrcString.h"
+#include "shared/object/Object.h"
+#include "shared/setup/SetupSharedEngine.h"
+
+#include "clientTestSupport/PlayedSounds.h"
+#include "testSupport/DataFileBuilder.h"
+#include "testSupport/TestDataKit.h"
+#include "testSupport/ThrowingErrorHandler.h"
+
+#include <gtest/gtest.h>
+
+namespace AudioTestNamespace
+{
+	class AudioTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			kit.installEngine();
+			SoundTemplateList::install();
+			SoundTemplate::install();
+		}
+
+		void TearDown() override
+		{
+			if (SetupSharedEngine::isInstalled())
+				SetupSharedEngine::remove();
+		}
+
+		ScopedThrowingErrorHandler errors;
+		TestDataKit kit;
+	};
+}
+
+using namespace AudioTestNamespace;
+
+TEST_F(AudioTest, soundTemplatesReadBothVersionsAndGivePositionalSoundsARange)
+{
+	DataFileBuilder current;
+	current.form("SNDT").form("0002").chunk("TYPE").i8(1).i8(0).i8(1).f32(0.5f).f32(1.2f).end();
+	current.chunk("SAMP").str("sample/a.ogg").f32(2.0f).end().chunk("SAMP").str("sample/b.ogg").f32(1.0f).end().end().end();
+	kit.writeFile("sound/current.snd", current.toIff());
+	DataFileBuilder older;
+	older.form("SNDT").form("0001").chunk("TYPE").i8(0).i8(1).end();
+	older.chunk("SAMP").str("sample/c.ogg").f32(1.0f).end().chunk("RANG").f32(3.0f).f32(9.0f).end().end().end();
+	kit.writeFile("sound/older.snd", older.toXml());
+
+	std::shared_ptr<SoundTemplate const> const positional = SoundTemplateList::fetch(CrcString("sound/current.snd"));
+	EXPECT_TRUE(positional->is3d());
+	EXPECT_FALSE(positional->isLooping());
+	EXPECT_TRUE(positional->isStreaming());
+	// A 3-D sound is heard from at least 1 and fades over at least 1 more.
+	EXPECT_FLOAT_EQ(1.0f, positional->getMinimumRange());
+	EXPECT_FLOAT_EQ(2.0f, positional->getMaximumRange());
+	ASSERT_EQ(2u, positional->getSamples().size());
+	EXPECT_EQ("sample/b.ogg", positional->getSamples()[1].name.getStdString());
+	EXPECT_FLOAT_EQ(2.0f, positional->getSamples()[0].weight);
+	EXPECT_FALSE(positional->isOutOfDate());
+	// One object per name while held.
+	EXPECT_EQ(positional, SoundTemplateList::fetch(CrcString("sound/current.snd")));
+
+	std::shared_ptr<SoundTemplate const> const looping = SoundTemplateList::fetch(CrcString("sound/older.snd"));
+	EXPECT_FALSE(looping->is3d());
+	EXPECT_TRUE(looping->isLooping());
+	EXPECT_FLOAT_EQ(3.0f, looping->getMinimumRange());
+	EXPECT_FLOAT_EQ(9.0f, looping->getMaximumRange());
+	EXPECT_TRUE(looping->isOutOfDate());
+
+	DataFileBuilder future;
+	future.form("SNDT").form("0003").end().end();
+	kit.writeFile("sound/future.snd", future.toIff());
+	EXPECT_THROW(SoundTemplateList::fetch(CrcString("sound/future.snd")), FatalReport);
+}
+
+TEST_F(AudioTest, aMissingSoundGivesTheDefaultSoundWithAWarning)
+{
+	std::shared_ptr<SoundTemplate const> const missing = SoundTemplateList::fetch(CrcString("sound/missing.snd"));
+	ASSERT_TRUE(missing);
+	EXPECT_FALSE(missing->is3d());
+	EXPECT_FALSE(errors.warnings().empty());
+	EXPECT_TRUE(errors.hasWarningContaining("sound/missing.snd"));
+}
+
+TEST_F(AudioTest, oneShotsReachTheBackEndOnlyForTwoDimensionalNonLoopingSounds)
+{
+	PlayedSounds sounds;
+	Audio::playOneShot(0, nullptr, true);
+	Audio::playOneShot(0, std::make_shared<SoundTemplate const>(CrcString("sound/flat.snd"), false, false), true);
+	Audio::playOneShot(1, std::make_shared<SoundTemplate const>(CrcString("sound/flat.snd"), false, false), false);
+	EXPECT_TRUE(errors.warnings().empty());
+	Audio::playOneShot(0, std::make_shared<SoundTemplate const>(CrcString("sound/3d.snd"), true, false), true);
+	Audio::playOneShot(0, std::make_shared<SoundTemplate const>(CrcString("sound/loop.snd"), false, true), true);
+	EXPECT_EQ((std::vector<std::string>{"sound/flat.snd", "sound/flat.snd"}), sounds.getNames());
+	EXPECT_EQ(2, sounds.count("sound/flat.snd"));
+	ASSERT_EQ(2u, errors.warnings().size());
+	EXPECT_TRUE(errors.hasWarningContaining("Audio::playOneShot(sound/3d.snd): can only play 2d, non-looping sounds"));
+	EXPECT_TRUE(errors.hasWarningContaining("Audio::playOneShot(sound/loop.snd): can only play 2d, non-looping sounds"));
+	sounds.clear();
+	EXPECT_EQ(0, sounds.total());
+}
+
+TEST_F(AudioTest, theListenerFollowsTheFirstObjectStillAlive)
+{
+	std::shared_ptr<Object> first = std::make_shared<Object>();
+	std::shared_ptr<Object> const second = std::make_shared<Object>();
+	Audio::setListenerObjects(first, second, nullptr);
+	EXPECT_EQ(first, Audio::getListenerObject());
+	first.reset();
+	EXPECT_EQ(second, Audio::getListenerObject());
+	Audio::setListenerObjects(nullptr, nullptr, nullptr);
+	EXPECT_FALSE(Audio::getListenerObject());
+}
+
+TEST(AudioWithoutList, fetchingBeforeTheListIsInstalledIsFatal)
+{
+	ScopedThrowingErrorHandler errors;
+	EXPECT_THROW(SoundTemplateList::fetch(CrcString("sound/any.snd")), FatalReport);
+}
