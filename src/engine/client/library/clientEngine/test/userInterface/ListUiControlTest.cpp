@@ -29,8 +29,8 @@ namespace ListUiControlTestNamespace
 			m_list->setVertical(true);
 			m_list->setItemSize(100, 10);
 			m_list->setLabels(CrcString("test|rows"), CrcString("test|selected"), CrcString("test|pick_"));
-			m_helper->integers["test|rows"] = 20;
-			m_helper->integers["test|selected"] = 0;
+			m_interface.integers["test|rows"] = 20;
+			m_interface.integers["test|selected"] = 0;
 		}
 
 		std::string draw(std::string const & suffix = std::string())
@@ -95,8 +95,8 @@ TEST_F(ListUiControlTest, onlyTheRowsThatTouchTheListDrawWithTheirSuffixesAndThe
 	addProbe(m_list, "selected", 100, 10);
 	addProbe(m_list, "unselected", 100, 10);
 	addProbe(m_list, "footer", 100, 5);
-	m_helper->integers["test|selected"] = 1;
-	m_helper->integers["test|rows"] = 3;
+	m_interface.integers["test|selected"] = 1;
+	m_interface.integers["test|rows"] = 3;
 
 	// The header, rows 0 to 2 from y 20, the footer (at y 50 it touches the list's edge).
 	EXPECT_EQ(draw(), "header@(0,0) "
@@ -106,8 +106,8 @@ TEST_F(ListUiControlTest, onlyTheRowsThatTouchTheListDrawWithTheirSuffixesAndThe
 		"footer@(0,50) ");
 
 	// A list drawn inside a row of another takes that row's suffix before its own.
-	m_helper->integers["test|rows"] = 20;
-	m_helper->integers["test|inner"] = 2;
+	m_interface.integers["test|rows"] = 20;
+	m_interface.integers["test|inner"] = 2;
 	std::shared_ptr<ListUiControl> const inner = std::make_shared<ListUiControl>();
 	inner->setSize(100, 10);
 	inner->setItemSize(50, 10);
@@ -122,7 +122,7 @@ TEST_F(ListUiControlTest, onlyTheRowsThatTouchTheListDrawWithTheirSuffixesAndThe
 TEST_F(ListUiControlTest, drawingFindsTheVisibleRowsDirectlyWhateverTheCount)
 {
 	addProbe(m_list, "row", 100, 10);
-	m_helper->integers["test|rows"] = INT32_MAX;
+	m_interface.integers["test|rows"] = INT32_MAX;
 	send(*m_list, touch(WindowEvent::K_touchBegan, 50, 0));
 	send(*m_list, touch(WindowEvent::K_touchMoved, 50, -1000000000));
 	send(*m_list, touch(WindowEvent::K_touchMoved, 50, -2000000000));
@@ -175,7 +175,7 @@ TEST_F(ListUiControlTest, aTapOnANewRowAppliesTheStatesAndSendsThePrefixWithTheR
 	EXPECT_EQ(UiStateRegistry::getStateIndex(CrcString("tab")), 3);
 
 	// The selected row: its children see the tap, nothing is sent.
-	m_helper->integers["test|selected"] = 4;
+	m_interface.integers["test|selected"] = 4;
 	UiStateRegistry::setStateIndex(CrcString("tab"), 0);
 	m_log.clear();
 	m_interface.uiEvents.clear();
@@ -234,7 +234,7 @@ TEST_F(ListUiControlTest, aScrollToItemRequestCentresTheItemAlsoInAHiddenFolder)
 	request.secondValue = 19;
 	send(*folder, request);
 	EXPECT_EQ(m_list->getScrollPosition(), -150);
-	m_helper->integers["test|rows"] = 0;
+	m_interface.integers["test|rows"] = 0;
 	request.secondValue = 0;
 	send(*folder, request);
 	EXPECT_EQ(m_list->getScrollPosition(), 0);

@@ -8,8 +8,6 @@
 #include "clientTestSupport/UiPageTestKit.h"
 #include "starterDataKit/TextureKitFiles.h"
 
-#include "UiTestKit.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -62,10 +60,9 @@ namespace ScrollControlPageTestNamespace
 		void SetUp() override
 		{
 			UiPageFixture::SetUp();
-			m_answers->integers["test|rows"] = 20;
-			m_answers->integers["test|selected"] = 0;
-			m_answers->integers["test|cells"] = 3;
-			parameters.addHelper(m_answers);
+			parameters.integers["test|rows"] = 20;
+			parameters.integers["test|selected"] = 0;
+			parameters.integers["test|cells"] = 3;
 		}
 
 		std::vector<std::pair<Vector2d, Vector2d>> drawnImages(UiPage & page)
@@ -78,9 +75,6 @@ namespace ScrollControlPageTestNamespace
 					images.emplace_back(image.position, image.size);
 			return images;
 		}
-
-		std::string m_requests;
-		std::shared_ptr<UiTestKit::AnsweringHelper> m_answers = std::make_shared<UiTestKit::AnsweringHelper>(m_requests);
 	};
 }
 

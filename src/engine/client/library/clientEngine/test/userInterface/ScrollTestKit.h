@@ -12,16 +12,14 @@
 #include "testSupport/InjectedClock.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
-#include "UiTestKit.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 // What the tests of the scrolling controls share: the settle time, a child control that notes
-// what reaches it, a window that answers labels from a helper's maps and keeps the UI events
-// it is handed, and events.
+// what reaches it, a window that answers labels from its maps and keeps the UI events it is
+// handed, and events.
 namespace ScrollTestKit
 {
 	// Reads a shared configuration file that holds the settle time, as a patch would.
@@ -111,7 +109,6 @@ namespace ScrollTestKit
 		{
 			Os::setScreenDpi(160.0f);
 			setScrollSettleTime(1.5f);
-			m_interface.addHelper(m_helper);
 		}
 
 		void TearDown() override
@@ -154,8 +151,6 @@ namespace ScrollTestKit
 		ScopedThrowingErrorHandler m_errors;
 		InjectedClock m_clock;
 		std::string m_log;
-		std::string m_requests;
-		std::shared_ptr<UiTestKit::AnsweringHelper> m_helper = std::make_shared<UiTestKit::AnsweringHelper>(m_requests);
 		UiPageTestKit::RecordingParameterInterface m_interface;
 	};
 }

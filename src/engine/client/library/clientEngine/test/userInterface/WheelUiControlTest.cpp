@@ -24,7 +24,7 @@ namespace WheelUiControlTestNamespace
 			m_wheel->setSize(60, 120);
 			m_wheel->setBackgroundSize(60, 40);
 			m_wheel->setLabels(CrcString("test|items"), CrcString("test|pick:"));
-			m_helper->integers["test|items"] = 5;
+			m_interface.integers["test|items"] = 5;
 		}
 
 		std::string draw(std::string const & suffix = std::string())
@@ -119,7 +119,7 @@ TEST_F(WheelUiControlTest, theSelectionChangesWhenAnItemCentrePassesTheWheelCent
 TEST_F(WheelUiControlTest, withoutItemsNothingIsDrawnAndTheSelectionStaysAtZero)
 {
 	addProbe(m_wheel, "item", 60, 40);
-	m_helper->integers["test|items"] = 0;
+	m_interface.integers["test|items"] = 0;
 	EXPECT_EQ(draw(), "");
 	EXPECT_EQ(dragAndSettle(-100), 0);
 	EXPECT_EQ(m_wheel->getSelectedIndex(), 0);
@@ -130,8 +130,8 @@ TEST_F(WheelUiControlTest, itCountsItsItemsWithoutTheSuffixWhenDrawingAndWithItF
 {
 	addProbe(m_wheel, "item", 60, 40);
 	m_wheel->setLabels(CrcString("test|items:"), CrcString("test|pick:"));
-	m_helper->integers["test|items:"] = 3;
-	m_helper->integers["test|items:7"] = 5;
+	m_interface.integers["test|items:"] = 3;
+	m_interface.integers["test|items:7"] = 5;
 
 	// Drawn inside row 7 of a list: three items, each with its own index as the suffix.
 	moveTo(-80);
@@ -143,7 +143,7 @@ TEST_F(WheelUiControlTest, itCountsItsItemsWithoutTheSuffixWhenDrawingAndWithItF
 TEST_F(WheelUiControlTest, drawingFindsTheVisibleItemsDirectlyAndACellBelowOnePixelDrawsNothing)
 {
 	addProbe(m_wheel, "item", 60, 40);
-	m_helper->integers["test|items"] = INT32_MAX;
+	m_interface.integers["test|items"] = INT32_MAX;
 	moveTo(-4000000);
 	EXPECT_EQ(m_wheel->getScrollPosition(), -4000000);
 	// Item k is centred at -40k: 100000 sits in the middle, the outer ones touch the edges.

@@ -64,7 +64,7 @@ namespace ListUiControlNamespace
 	}
 
 	// IntRectangle::intersects over 64-bit edges: touching edges count.
-	bool touches(int64 const a0, int64 const a1, int64 const b0, int64 const b1)
+	bool spansTouch(int64 const a0, int64 const a1, int64 const b0, int64 const b1)
 	{
 		return b1 >= a0 && a1 >= b0;
 	}
@@ -254,7 +254,7 @@ void ListUiControl::render(UiRenderer & renderer, UiParameterInterface & paramet
 	int64 const alongHigh = m_vertical ? local.getY1() : local.getX1();
 	int64 const across = m_vertical ? local.getX0() : local.getY0();
 	int64 const acrossLength = m_vertical ? m_itemWidth : m_itemHeight;
-	bool const rowsTouchAcross = touches(across, across + acrossLength, across, m_vertical ? local.getX1() : local.getY1());
+	bool const rowsTouchAcross = spansTouch(across, across + acrossLength, across, m_vertical ? local.getX1() : local.getY1());
 	ScrollRows::Span const rows = rowsTouchAcross ? ScrollRows::touchingRows(firstRow, layout.itemLength, layout.count, alongLow, alongHigh) : ScrollRows::Span{0, 0};
 	for (int32 row = rows.first; row < rows.end; ++row)
 	{
@@ -285,7 +285,7 @@ void ListUiControl::renderPart(UiControl & part, UiRenderer & renderer, UiParame
 {
 	int64 const x = m_vertical ? local.getX0() : along;
 	int64 const y = m_vertical ? along : local.getY0();
-	if (!touches(x, x + part.getWidth(), local.getX0(), local.getX1()) || !touches(y, y + part.getHeight(), local.getY0(), local.getY1()))
+	if (!spansTouch(x, x + part.getWidth(), local.getX0(), local.getX1()) || !spansTouch(y, y + part.getHeight(), local.getY0(), local.getY1()))
 		return;
 	part.renderTree(renderer, parameterInterface, suffix, Vector2d(origin.x + static_cast<float>(x), origin.y + static_cast<float>(y)));
 }

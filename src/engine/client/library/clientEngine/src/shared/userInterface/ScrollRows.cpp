@@ -6,13 +6,13 @@
 namespace ScrollRowsNamespace
 {
 	// Division rounding toward minus infinity; the divisor is positive.
-	int64 floorDivide(int64 const numerator, int64 const divisor)
+	int64 rowFloorDivide(int64 const numerator, int64 const divisor)
 	{
 		int64 const quotient = numerator / divisor;
 		return (numerator % divisor != 0 && numerator < 0) ? quotient - 1 : quotient;
 	}
 
-	int64 ceilDivide(int64 const numerator, int64 const divisor)
+	int64 rowCeilDivide(int64 const numerator, int64 const divisor)
 	{
 		int64 const quotient = numerator / divisor;
 		return (numerator % divisor != 0 && numerator > 0) ? quotient + 1 : quotient;
@@ -63,8 +63,8 @@ ScrollRows::Span ScrollRows::touchingRows(int64 const start, int32 const cellLen
 	if (cellLength < 1 || count <= 0)
 		return Span{0, 0};
 	// Row r touches when start + r × cell <= high and start + (r + 1) × cell >= low.
-	int64 const first = std::max<int64>(0, ceilDivide(low - start - cellLength, cellLength));
-	int64 const last = std::min<int64>(count - 1, floorDivide(high - start, cellLength));
+	int64 const first = std::max<int64>(0, rowCeilDivide(low - start - cellLength, cellLength));
+	int64 const last = std::min<int64>(count - 1, rowFloorDivide(high - start, cellLength));
 	if (last < first)
 		return Span{0, 0};
 	return Span{static_cast<int32>(first), static_cast<int32>(last + 1)};

@@ -3,15 +3,16 @@
 #include "shared/core/Os.h"
 #include "shared/window/WindowEvent.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace ScrollTouchNamespace
 {
-	int32 const cms_noTouch = -1;
-	float const cms_dragThresholdInches = 0.125f;
+	int32 const cms_scrollNoTouch = -1;
+	float const cms_scrollDragThresholdInches = 0.125f;
 
 	// |a - b| >= threshold without the difference of far-apart points overflowing.
-	bool reaches(int32 const a, int32 const b, int32 const threshold)
+	bool touchReaches(int32 const a, int32 const b, int32 const threshold)
 	{
 		return std::llabs(static_cast<int64>(a) - static_cast<int64>(b)) >= threshold;
 	}
@@ -21,11 +22,13 @@ using namespace ScrollTouchNamespace;
 
 int32 ScrollTouch::getDragThreshold()
 {
-	return static_cast<int32>(Os::getScreenDpi() * cms_dragThresholdInches);
+	// The density may come from the configuration: a huge one must not overflow the conversion.
+	float const threshold = Os::getScreenDpi() * cms_scrollDragThresholdInches;
+	return threshold < 2147483520.0f ? static_cast<int32>(threshold) : INT32_MAX;
 }
 
 ScrollTouch::ScrollTouch() :
-	m_touchId(cms_noTouch),
+	m_touchId(cms_scrollNoTouch),
 	m_startX(0),
 	m_startY(0),
 	m_lastX(0),
@@ -46,12 +49,12 @@ void ScrollTouch::begin(WindowEvent const & event)
 
 void ScrollTouch::forget()
 {
-	m_touchId = cms_noTouch;
+	m_touchId = cms_scrollNoTouch;
 }
 
 bool ScrollTouch::isTracking() const
 {
-	return m_touchId != cms_noTouch;
+	return m_touchId != cms_scrollNoTouch;
 }
 
 bool ScrollTouch::isTracking(WindowEvent const & event) const
@@ -64,7 +67,7 @@ bool ScrollTouch::moveTo(int32 const x, int32 const y, bool const horizontalCoun
 	if (!m_dragging)
 	{
 		int32 const threshold = getDragThreshold();
-		m_dragging = (horizontalCounts && reaches(x, m_startX, threshold)) || reaches(y, m_startY, threshold);
+		m_dragging = (horizontalCounts && touchReaches(x, m_startX, threshold)) || touchReaches(y, m_startY, threshold);
 	}
 	return m_dragging;
 }
