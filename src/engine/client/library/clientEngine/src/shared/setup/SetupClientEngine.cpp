@@ -39,9 +39,11 @@
 #include "shared/userInterface/CutsceneUiControl.h"
 #include "shared/userInterface/FolderUiControl.h"
 #include "shared/userInterface/ImageUiControl.h"
+#include "shared/userInterface/ListUiControl.h"
 #include "shared/userInterface/PagedTextUiControl.h"
 #include "shared/userInterface/PageUiControl.h"
 #include "shared/userInterface/ProgressBarUiControl.h"
+#include "shared/userInterface/ScrollablePaneUiControl.h"
 #include "shared/userInterface/SliderBarUiControl.h"
 #include "shared/userInterface/StateUiControl.h"
 #include "shared/userInterface/TaggedFolderUiControl.h"
@@ -60,6 +62,7 @@
 #include "shared/userInterface/UiParameterTable.h"
 #include "shared/userInterface/UiRenderer.h"
 #include "shared/userInterface/UiTextStyleTable.h"
+#include "shared/userInterface/WheelUiControl.h"
 #include "shared/validation/ClientFileResourceExistsValidator.h"
 #include "shared/validation/ClientIconValidator.h"
 #include "shared/validation/ClientObjectTemplateValidator.h"
@@ -205,9 +208,11 @@ void SetupClientEngine::installUserInterface()
 	CutsceneUiControl::install();
 	FolderUiControl::install();
 	ImageUiControl::install();
+	ListUiControl::install();
 	PagedTextUiControl::install();
 	PageUiControl::install();
 	ProgressBarUiControl::install();
+	ScrollablePaneUiControl::install();
 	SliderBarUiControl::install();
 	StateUiControl::install();
 	TaggedFolderUiControl::install();
@@ -223,6 +228,7 @@ void SetupClientEngine::installUserInterface()
 	UiTextStyleTable::install();
 	UiButtonStyleTable::install();
 	UiCheckboxStyleTable::install();
+	WheelUiControl::install();
 }
 
 // Deletes the renderer and the audio back end, which the facades have forgotten by now.
