@@ -1,0 +1,185 @@
+#include "shared/game/DynamicData.h"
+
+#include "shared/core/ClientGameConfig.h"
+#include "shared/userInterface/UiRenderer.h"
+
+#include "shared/core/ConfigFile.h"
+#include "shared/object/Object.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace DynamicDataChatNamespace
+{
+	char const * const cms_gameWindowSection = "ClientProject/GameWindow";
+	size_t const cms_maximumItemTextLength = 511;
+
+	std::string format(char const * const pattern, std::string const & first, std::string const & second = std::string())
+	{
+		char buffer[cms_maximumItemTextLength + 1];
+		int const written = std::snprintf(buffer, sizeof(buffer), pattern, first.c_str(), second.c_str());
+		return written > 0 ? std::string(buffer) : std::string();
+	}
+}
+
+using namespace DynamicDataChatNamespace;
+
+// ======================================================================
+
+std::string DynamicData::formatChatLine(std::string const & lineTemplate, std::string const & senderName, PackedArgb const senderColor, std::string const & message)
+{
+	static std::string_view const s_from = "%FROM%";
+	static std::string_view const s_fromColor = "%FROM_COLOR%";
+	static std::string_view const s_message = "%MESSAGE%";
+
+	std::string const safeName = UiRenderer::makeMarkupSafe(senderName);
+	std::string const safeMessage = UiRenderer::makeMarkupSafe(message);
+	char colorMarkup[16];
+	std::snprintf(colorMarkup, sizeof(colorMarkup), "{#%02x%02x%02x}", senderColor.getR(), senderColor.getG(), senderColor.getB());
+
+	// One pass over the template: the texts put in are never searched for placeholders.
+	std::string text;
+	text.reserve(lineTemplate.size() + safeName.size() + safeMessage.size() + sizeof(colorMarkup));
+	size_t position = 0;
+	for (;;)
+	{
+		size_t const percent = lineTemplate.find('%', position);
+		if (percent == std::string::npos)
+			break;
+		std::string_view const rest = std::string_view(lineTemplate).substr(percent);
+		std::string_view replacement;
+		size_t length = 0;
+		if (rest.starts_with(s_fromColor))
+		{
+			replacement = colorMarkup;
+			length = s_fromColor.size();
+		}
+		else if (rest.starts_with(s_from))
+		{
+			replacement = safeName;
+			length = s_from.size();
+		}
+		else if (rest.starts_with(s_message))
+		{
+			replacement = safeMessage;
+			length = s_message.size();
+		}
+		if (length == 0)
+		{
+			text.append(lineTemplate, position, percent + 1 - position);
+			position = percent + 1;
+			continue;
+		}
+		text.append(lineTemplate, position, percent - position);
+		text.append(replacement);
+		position = percent + length;
+	}
+	text.append(lineTemplate, position, std::string::npos);
+	return text;
+}
+
+void DynamicData::readChatLimits()
+{
+	m_chatLimitsRead = true;
+	// A negative limit would read a line that is not there: the visible limit is at least 0
+	// and the scrollback at least the visible limit.
+	int const visible = std::max(0, ConfigFile::getKeyInt(cms_gameWindowSection, "maximumVisibleChatLines", 9));
+	int const scrollback = std::max(visible, ConfigFile::getKeyInt(cms_gameWindowSection, "maximumScrollbackChatLines", 200));
+	m_maximumVisibleChatLines = static_cast<size_t>(visible);
+	m_maximumScrollbackChatLines = static_cast<size_t>(scrollback);
+}
+
+void DynamicData::addChatLine(std::string const & text)
+{
+	if (!m_chatLimitsRead)
+		readChatLimits();
+
+	m_chatLines.push_front(text);
+
+	m_visibleChatText.append(text);
+	if (m_chatLines.size() > m_maximumVisibleChatLines)
+		m_visibleChatText.dropFront(m_chatLines[m_maximumVisibleChatLines].size() + 1);
+
+	m_scrollbackChatText.append(text);
+	if (m_chatLines.size() > m_maximumScrollbackChatLines)
+	{
+		m_scrollbackChatText.dropFront(m_chatLines[m_maximumScrollbackChatLines].size() + 1);
+		m_chatLines.pop_back();
+	}
+}
+
+void DynamicData::addSystemMessage(std::string const & text, bool const toScreen, bool const toChat)
+{
+	if (toScreen)
+		addSystemMessage(text, ClientGameConfig::getNoticeDisplaySeconds());
+	if (toChat)
+		addChatLine(text);
+}
+
+std::string DynamicData::getCurrentSystemMessage() const
+{
+	return m_systemMessages.empty() ? std::string() : m_systemMessages.front().text;
+}
+
+std::deque<std::string> const & DynamicData::getChatLines() const { return m_chatLines; }
+std::string_view DynamicData::getVisibleChatText() const { return m_visibleChatText.get(); }
+std::string_view DynamicData::getScrollbackChatText() const { return m_scrollbackChatText.get(); }
+
+// ======================================================================
+
+void DynamicData::onChat(uint32 const senderId, std::string const & senderName, PackedArgb const senderColor, std::string const & message)
+{
+	addChatLine(formatChatLine(ClientGameConfig::getChatMessageFormat(), senderName, senderColor, message));
+	Audio::playOneShot(m_chatSound);
+	std::shared_ptr<Object> const sender = getObjectById(senderId);
+	if (sender)
+		SetChatBubbleTextEvent::fire(*sender, UiRenderer::makeMarkupSafe(message));
+}
+
+void DynamicData::onTell(std::string const & senderName, PackedArgb const senderColor, std::string const & message)
+{
+	addSystemMessage(formatChatLine(ClientGameConfig::getTellMessageFormat(), senderName, senderColor, message), true, true);
+}
+
+void DynamicData::onSystemMessage(std::string const & text, bool const toScreen, bool const toChat)
+{
+	addSystemMessage(text, toScreen, toChat);
+}
+
+void DynamicData::onReceivedItem(std::shared_ptr<Object> const & receiver, std::shared_ptr<Item> const & item, bool const received, bool const gift, bool const purchased, std::string const & giverName)
+{
+	if (!receiver)
+		return;
+	// Player names are made markup-safe; the item's name is the game's own.
+	std::string const receiverName = UiRenderer::makeMarkupSafe(GetNameQuery::query(*receiver, std::string()));
+	if (receiverName.empty())
+		return;
+	std::shared_ptr<ItemTemplate const> const itemTemplate = item ? item->getItemTemplate() : nullptr;
+	std::string const itemName = itemTemplate ? itemTemplate->getName() : std::string();
+
+	if (m_playerId != 0 && static_cast<uint32>(receiver->getNetworkId()) == m_playerId)
+	{
+		std::string text;
+		if (gift)
+			text = format("%s gave you: %s", UiRenderer::makeMarkupSafe(giverName), itemName);
+		else if (received)
+			text = format("You received: %s", itemName);
+		else if (purchased)
+			text = format("You purchased: %s", itemName);
+		else
+			return;
+		addSystemMessage(text, true, true);
+	}
+	else if (received)
+		addChatLine(format("%s received: %s", receiverName, itemName));
+}
+
+void DynamicData::onGameEvent(CrcString const & kind, CrcString const & value)
+{
+	static CrcString const s_systemMessage("system_message");
+	static CrcString const s_tutorial("tutorial");
+	if (kind == s_systemMessage)
+		addSystemMessage(std::string(kind.getString()) + ":" + value.getString(), true, true);
+	else if (kind == s_tutorial)
+		TutorialGameEvent::fire(*m_sessionContext, value);
+}
