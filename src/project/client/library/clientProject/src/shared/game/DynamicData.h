@@ -406,6 +406,8 @@ protected:
 	// The zone's colour for minimap lines made from now on; the opacity stays.
 	void setMinimapRgb(PackedArgb color);
 	void addSystemMessage(std::string const & text, float seconds);
+	// The chat limits as the configuration gives them (read once, on the first line).
+	void setChatLimits(int visible, int scrollback);
 	// Empties both lists and builds them from the collision's boundaries, revealed at once
 	// in a town.
 	void buildMinimap(CollisionData const & collision, bool revealed);

@@ -294,7 +294,7 @@ int32 DynamicData::getHighestLevel() const
 
 bool DynamicData::renameSelectedCharacter(std::string const & newName)
 {
-	if (!PlayerProperty::isValidName(newName) || !m_zoneConnection)
+	if (!PlayerProperty::isValidName(newName) || !m_zoneConnection || !m_zoneConnection->isConnected())
 		return false;
 	m_zoneConnection->send(RenameCharacterMessage(m_selectedCharacterId, newName));
 	return true;

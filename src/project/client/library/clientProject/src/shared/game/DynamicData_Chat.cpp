@@ -80,13 +80,17 @@ std::string DynamicData::formatChatLine(std::string const & lineTemplate, std::s
 
 void DynamicData::readChatLimits()
 {
+	setChatLimits(ConfigFile::getKeyInt(cms_gameWindowSection, "maximumVisibleChatLines", 9), ConfigFile::getKeyInt(cms_gameWindowSection, "maximumScrollbackChatLines", 200));
+}
+
+void DynamicData::setChatLimits(int const visible, int const scrollback)
+{
 	m_chatLimitsRead = true;
 	// A negative limit would read a line that is not there: the visible limit is at least 0
 	// and the scrollback at least the visible limit.
-	int const visible = std::max(0, ConfigFile::getKeyInt(cms_gameWindowSection, "maximumVisibleChatLines", 9));
-	int const scrollback = std::max(visible, ConfigFile::getKeyInt(cms_gameWindowSection, "maximumScrollbackChatLines", 200));
-	m_maximumVisibleChatLines = static_cast<size_t>(visible);
-	m_maximumScrollbackChatLines = static_cast<size_t>(scrollback);
+	int const visibleLines = std::max(0, visible);
+	m_maximumVisibleChatLines = static_cast<size_t>(visibleLines);
+	m_maximumScrollbackChatLines = static_cast<size_t>(std::max(visibleLines, scrollback));
 }
 
 void DynamicData::addChatLine(std::string const & text)

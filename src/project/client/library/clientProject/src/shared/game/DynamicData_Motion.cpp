@@ -116,7 +116,8 @@ std::shared_ptr<Object> DynamicData::findNearestObjectByTemplate(CrcString const
 	std::shared_ptr<Object> nearest;
 	float nearestDistance = std::numeric_limits<float>::max();
 	World const & world = *m_world;
-	for (int list = 0; list < world.getNumberOfObjectLists(); ++list)
+	// Every list the model fills (objects, environment, client effects and the rest).
+	for (int list = 0; list < static_cast<int>(m_worldListNotifications.size()); ++list)
 	{
 		for (int index = 0; index < world.getNumberOfObjects(list); ++index)
 		{
