@@ -9,7 +9,7 @@
 #include "shared/game/SessionCollaborators.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/game/SessionAccountCollaborators.h"
-#include "shared/game/ChatText.h"
+#include "shared/game/ChatHistory.h"
 #include "shared/message/TradeMessages.h"
 #include "shared/math/PackedArgb.h"
 #include "shared/math/Transform.h"
@@ -523,9 +523,7 @@ private:
 	UniqueId m_accountId;
 	UniqueId m_selectedCharacterId;
 	std::vector<CharacterListEntry> m_characters;
-	std::deque<std::string> m_chatLines;
-	ChatText m_visibleChatText;
-	ChatText m_scrollbackChatText;
+	ChatHistory m_chatHistory;
 	std::vector<uint32> m_accountFlags;
 	int32 m_respecCountAvailable;
 	uint32 m_zoneStatusValue;
@@ -639,8 +637,6 @@ private:
 	std::vector<PurchaseLogEntry> m_platinumLog;
 	Trade m_trade;
 	bool m_chatLimitsRead = false;
-	size_t m_maximumVisibleChatLines = 9;
-	size_t m_maximumScrollbackChatLines = 200;
 	std::shared_ptr<Object> m_gameEventCamera;
 };
 

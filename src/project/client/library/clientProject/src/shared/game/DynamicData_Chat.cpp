@@ -86,30 +86,14 @@ void DynamicData::readChatLimits()
 void DynamicData::setChatLimits(int const visible, int const scrollback)
 {
 	m_chatLimitsRead = true;
-	// A negative limit would read a line that is not there: the visible limit is at least 0
-	// and the scrollback at least the visible limit.
-	int const visibleLines = std::max(0, visible);
-	m_maximumVisibleChatLines = static_cast<size_t>(visibleLines);
-	m_maximumScrollbackChatLines = static_cast<size_t>(std::max(visibleLines, scrollback));
+	m_chatHistory.setLimits(visible, scrollback);
 }
 
 void DynamicData::addChatLine(std::string const & text)
 {
 	if (!m_chatLimitsRead)
 		readChatLimits();
-
-	m_chatLines.push_front(text);
-
-	m_visibleChatText.append(text);
-	if (m_chatLines.size() > m_maximumVisibleChatLines)
-		m_visibleChatText.dropFront(m_chatLines[m_maximumVisibleChatLines].size() + 1);
-
-	m_scrollbackChatText.append(text);
-	if (m_chatLines.size() > m_maximumScrollbackChatLines)
-	{
-		m_scrollbackChatText.dropFront(m_chatLines[m_maximumScrollbackChatLines].size() + 1);
-		m_chatLines.pop_back();
-	}
+	m_chatHistory.add(text);
 }
 
 void DynamicData::addSystemMessage(std::string const & text, bool const toScreen, bool const toChat)
@@ -125,9 +109,9 @@ std::string DynamicData::getCurrentSystemMessage() const
 	return m_systemMessages.empty() ? std::string() : m_systemMessages.front().text;
 }
 
-std::deque<std::string> const & DynamicData::getChatLines() const { return m_chatLines; }
-std::string_view DynamicData::getVisibleChatText() const { return m_visibleChatText.get(); }
-std::string_view DynamicData::getScrollbackChatText() const { return m_scrollbackChatText.get(); }
+std::deque<std::string> const & DynamicData::getChatLines() const { return m_chatHistory.getLines(); }
+std::string_view DynamicData::getVisibleChatText() const { return m_chatHistory.getVisibleText(); }
+std::string_view DynamicData::getScrollbackChatText() const { return m_chatHistory.getScrollbackText(); }
 
 // ======================================================================
 
