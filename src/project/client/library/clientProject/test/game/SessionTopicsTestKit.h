@@ -9,7 +9,10 @@
 
 #include "shared/game/SessionAccountCollaborators.h"
 
+#include "shared/message/AccountMessages.h"
+#include "shared/message/CharacterMessages.h"
 #include "shared/message/ChatMessages.h"
+#include "shared/message/StashMessages.h"
 #include "shared/message/MotionMessages.h"
 #include "shared/message/TradeMessages.h"
 
@@ -28,6 +31,19 @@ namespace SessionTestKitNamespace
 		registerFiring<TradeConfirmMessage>([](EventContextOwner & owner, TradeConfirmMessage const & message) { TradeConfirmEvent::get().fire(owner, message.getPartnerId(), message.isConfirmed()); });
 		registerFiring<TradeModifyMessage>([](EventContextOwner & owner, TradeModifyMessage const & message) { TradeModifyEvent::get().fire(owner, message.getPartnerId(), message.getOffer()); });
 		registerFiring<MotionSimpleMessage>([](EventContextOwner & owner, MotionSimpleMessage const & message) { ReceivedMotionEvent::get().fire(owner, message.getObjectId(), MotionPath{message.getPoint()}, message.getFacingPoint(), false); });
+		registerFiring<AccountDataMessage>([](EventContextOwner & owner, AccountDataMessage const & message) {
+			AccountDataEvent::get().fire(owner, static_cast<uint32>(message.getPlatinumReceived()), static_cast<uint32>(message.getPlatinumSpent()), message.getAccountFlag(), message.getFirstCount(), message.getStashItemCountMaximum(), static_cast<uint32>(message.getStashGold()), message.getStashHealthPotions(), message.getStashManaPotions(), message.getAccountTime(), message.getReferrals(), message.getAccountFlags());
+		});
+		registerFiring<AddAccountFlagsMessage>([](EventContextOwner & owner, AddAccountFlagsMessage const & message) { AddAccountFlagsEvent::get().fire(owner, message.getAccountFlags()); });
+		registerFiring<RemoveAccountFlagsMessage>([](EventContextOwner & owner, RemoveAccountFlagsMessage const & message) { RemoveAccountFlagsEvent::get().fire(owner, message.getAccountFlags()); });
+		registerFiring<StashContentsMessage>([](EventContextOwner & owner, StashContentsMessage const & message) {
+			std::vector<std::pair<UniqueId, std::shared_ptr<Item>>> items;
+			for (StashItem const & item : message.getItems())
+				items.emplace_back(item.itemId, std::make_shared<Item>(item.itemId, nullptr));
+			StashContentsEvent::get().fire(owner, items);
+		});
+		registerFiring<CharacterListMessage>([](EventContextOwner & owner, CharacterListMessage const & message) { ReceivedCharacterListEvent::get().fire(owner, static_cast<uint32>(message.getListValue()), message.getSelectedCharacterId(), message.getCharacters()); });
+		registerFiring<SystemMessageMessage>([](EventContextOwner & owner, SystemMessageMessage const & message) { SystemMessageEvent::get().fire(owner, message.getText(), message.getDestination() == 0 || message.getDestination() == 2, message.getDestination() == 1 || message.getDestination() == 2); });
 		registerFiring<MotionComplexMessage>([](EventContextOwner & owner, MotionComplexMessage const & message) { ReceivedMotionEvent::get().fire(owner, message.getObjectId(), message.getPath(), message.getFacingPoint(), false); });
 	}
 
