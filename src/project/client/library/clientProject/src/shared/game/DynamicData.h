@@ -353,6 +353,9 @@ public:
 	// Fills a chat or tell template in one pass: the sender's name and the message go in
 	// markup-safe, the colour as markup, and nothing put in is searched again.
 	static std::string formatChatLine(std::string const & lineTemplate, std::string const & senderName, PackedArgb senderColor, std::string const & message);
+	// Every placeholder of the list replaced in one left-to-right pass over the text; what was
+	// put in is never searched again, and an unknown "%" stays as it is.
+	static std::string fillPlaceholders(std::string const & text, std::initializer_list<std::pair<std::string_view, std::string_view>> replacements);
 
 	// ------------------------------------------------------------------
 	// Trade.

@@ -24,40 +24,6 @@
 
 namespace DynamicDataAccountNamespace
 {
-	// Every placeholder of the list replaced in one left-to-right pass over the template; what
-	// was put in is never searched again.
-	std::string fillPlaceholders(std::string const & text, std::initializer_list<std::pair<std::string_view, std::string_view>> const replacements)
-	{
-		std::string result;
-		result.reserve(text.size());
-		size_t position = 0;
-		while (position < text.size())
-		{
-			size_t const percent = text.find('%', position);
-			if (percent == std::string::npos)
-				break;
-			bool replaced = false;
-			for (auto const & replacement : replacements)
-			{
-				if (text.compare(percent, replacement.first.size(), replacement.first) == 0)
-				{
-					result.append(text, position, percent - position);
-					result.append(replacement.second);
-					position = percent + replacement.first.size();
-					replaced = true;
-					break;
-				}
-			}
-			if (!replaced)
-			{
-				result.append(text, position, percent + 1 - position);
-				position = percent + 1;
-			}
-		}
-		result.append(text, position, std::string::npos);
-		return result;
-	}
-
 	template <typename Record>
 	Record const * findById(std::vector<Record> const & records, UniqueId const & id)
 	{
@@ -172,9 +138,9 @@ void DynamicData::rebuildReferralTexts()
 		std::string const email = UiRenderer::makeMarkupSafe(referral.emailAddress);
 		std::string text;
 		if (referral.status == 0)
-			text = name.empty() ? email : fillPlaceholders(ClientGameConfig::getContactNameWithEmailFormat(), {{"%NAME%", name}, {"%EMAIL%", email}});
+			text = name.empty() ? email : DynamicData::fillPlaceholders(ClientGameConfig::getContactNameWithEmailFormat(), {{"%NAME%", name}, {"%EMAIL%", email}});
 		else if (referral.status == 1)
-			text = fillPlaceholders(ClientGameConfig::getContactNameFormat(), {{"%NAME%", name}});
+			text = DynamicData::fillPlaceholders(ClientGameConfig::getContactNameFormat(), {{"%NAME%", name}});
 		m_referralTexts.push_back(text);
 	}
 }

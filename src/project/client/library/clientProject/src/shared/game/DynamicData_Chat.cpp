@@ -26,56 +26,40 @@ using namespace DynamicDataChatNamespace;
 
 // ======================================================================
 
-std::string DynamicData::formatChatLine(std::string const & lineTemplate, std::string const & senderName, PackedArgb const senderColor, std::string const & message)
+std::string DynamicData::fillPlaceholders(std::string const & text, std::initializer_list<std::pair<std::string_view, std::string_view>> const replacements)
 {
-	static std::string_view const s_from = "%FROM%";
-	static std::string_view const s_fromColor = "%FROM_COLOR%";
-	static std::string_view const s_message = "%MESSAGE%";
-
-	std::string const safeName = UiRenderer::makeMarkupSafe(senderName);
-	std::string const safeMessage = UiRenderer::makeMarkupSafe(message);
-	char colorMarkup[16];
-	std::snprintf(colorMarkup, sizeof(colorMarkup), "{#%02x%02x%02x}", senderColor.getR(), senderColor.getG(), senderColor.getB());
-
-	// One pass over the template: the texts put in are never searched for placeholders.
-	std::string text;
-	text.reserve(lineTemplate.size() + safeName.size() + safeMessage.size() + sizeof(colorMarkup));
+	std::string result;
+	result.reserve(text.size());
 	size_t position = 0;
 	for (;;)
 	{
-		size_t const percent = lineTemplate.find('%', position);
+		size_t const percent = text.find('%', position);
 		if (percent == std::string::npos)
 			break;
-		std::string_view const rest = std::string_view(lineTemplate).substr(percent);
-		std::string_view replacement;
-		size_t length = 0;
-		if (rest.starts_with(s_fromColor))
+		std::string_view const rest = std::string_view(text).substr(percent);
+		auto const found = std::find_if(replacements.begin(), replacements.end(), [&](auto const & replacement) { return rest.starts_with(replacement.first); });
+		if (found == replacements.end())
 		{
-			replacement = colorMarkup;
-			length = s_fromColor.size();
-		}
-		else if (rest.starts_with(s_from))
-		{
-			replacement = safeName;
-			length = s_from.size();
-		}
-		else if (rest.starts_with(s_message))
-		{
-			replacement = safeMessage;
-			length = s_message.size();
-		}
-		if (length == 0)
-		{
-			text.append(lineTemplate, position, percent + 1 - position);
+			result.append(text, position, percent + 1 - position);
 			position = percent + 1;
 			continue;
 		}
-		text.append(lineTemplate, position, percent - position);
-		text.append(replacement);
-		position = percent + length;
+		result.append(text, position, percent - position);
+		result.append(found->second);
+		position = percent + found->first.size();
 	}
-	text.append(lineTemplate, position, std::string::npos);
-	return text;
+	result.append(text, position, std::string::npos);
+	return result;
+}
+
+std::string DynamicData::formatChatLine(std::string const & lineTemplate, std::string const & senderName, PackedArgb const senderColor, std::string const & message)
+{
+	char colorMarkup[16];
+	std::snprintf(colorMarkup, sizeof(colorMarkup), "{#%02x%02x%02x}", senderColor.getR(), senderColor.getG(), senderColor.getB());
+	// The player's texts go in markup-safe; the template's own markup and the colour stay.
+	std::string const safeName = UiRenderer::makeMarkupSafe(senderName);
+	std::string const safeMessage = UiRenderer::makeMarkupSafe(message);
+	return fillPlaceholders(lineTemplate, {{"%FROM_COLOR%", colorMarkup}, {"%FROM%", safeName}, {"%MESSAGE%", safeMessage}});
 }
 
 void DynamicData::readChatLimits()
