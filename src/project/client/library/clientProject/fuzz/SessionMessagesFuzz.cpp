@@ -1,16 +1,20 @@
 // A stream of zone messages (creates with any baselines, destroys, zone setups, zone status,
 // added and removed zone flags, zone completion, the friend lists, friend status, ignore lists,
-// removals, dungeon-access verdicts and daily rewards) split into frames as the connection
-// splits them, handled by the daily reward's handlers and the stand-ins for the other zone
-// handlers, and fired at one live session model, which is then destroyed. Whatever arrives,
-// the id map holds exactly the objects in the world under their ids, the zone flags stay
-// sorted, every friend's class is one of the table's or none, every verdict's notice is built,
+// removals, dungeon-access verdicts, daily rewards, account data and flags, the stash, the
+// character list, the guild roster and member status, the leaderboard, chat, tells, system
+// messages, trade and motion) split into frames as the connection splits them, handled by the
+// daily reward's handlers and the stand-ins for the other zone handlers, and fired at one live
+// session model, which is then destroyed. Whatever arrives, the id map holds exactly the
+// objects in the world under their ids, the zone and account flags stay sorted, every friend's
+// class is one of the table's or none, every verdict's notice is built, the guild roster stays
+// in its order, the chat keeps its limits, a chat line carries no markup but the template's,
 // and the model leaves nothing subscribed behind.
-#include "../test/game/SessionTestKit.h"
+#include "../test/game/SessionTopicsTestKit.h"
 
 #include "shared/SetupLoginProtocol.h"
 #include "shared/event/EventContext.h"
 #include "shared/game/ManagerCollaborators.h"
+#include "shared/message/MessageWireValues.h"
 #include "shared/network/DailyRewardMessageHandlers.h"
 #include "shared/world/World.h"
 
@@ -19,6 +23,7 @@
 #include "testSupport/TestDataKit.h"
 
 #include <algorithm>
+#include <functional>
 #include <cstdint>
 #include <memory>
 
@@ -49,6 +54,8 @@ namespace SessionMessagesFuzzNamespace
 			DailyRewardDataMessageHandler::install();
 			CharacterCreationTable::setEntries({{CrcString("warrior")}, {CrcString("mage")}});
 			SocialManager::install();
+			SessionTestKitNamespace::registerTopicStandInHandlers();
+			GuildRankTable::setOrderValues({3, 1, 2});
 		}
 
 		TestDataKit kit;
@@ -65,8 +72,94 @@ namespace SessionMessagesFuzzNamespace
 			FriendListAddMessage::getStaticType(), FriendStatusMessage::getStaticType(), IgnoreListMessage::getStaticType(),
 			AddToIgnoreListResponseMessage::getStaticType(), RemoveFriendMessage::getStaticType(),
 			DungeonAccessDataResponseMessage::getStaticType(), DailyRewardDataMessage::getStaticType(), DailyRewardGrantedMessage::getStaticType(),
-			ZoneSetupMessage::getStaticType(), ZoneStatusMessage::getStaticType(), AddZoneFlagMessage::getStaticType(), RemoveZoneFlagMessage::getStaticType()};
+			ZoneSetupMessage::getStaticType(), ZoneStatusMessage::getStaticType(), AddZoneFlagMessage::getStaticType(), RemoveZoneFlagMessage::getStaticType(),
+			AccountDataMessage::getStaticType(), AddAccountFlagsMessage::getStaticType(), RemoveAccountFlagsMessage::getStaticType(), StashContentsMessage::getStaticType(),
+			CharacterListMessage::getStaticType(), SystemMessageMessage::getStaticType(), ChatFromServerMessage::getStaticType(), TellMessage::getStaticType(),
+			TradeBeginMessage::getStaticType(), TradeCancelMessage::getStaticType(), TradeConfirmMessage::getStaticType(), TradeModifyMessage::getStaticType(),
+			MotionSimpleMessage::getStaticType(), MotionComplexMessage::getStaticType()};
 		return std::find(std::begin(s_types), std::end(s_types), type) != std::end(s_types);
+	}
+
+	GuildMember readMember(MessageReader & reader)
+	{
+		GuildMember member;
+		uint8 online = 0;
+		reader >> member.memberId >> member.name >> member.rankIndex >> online;
+		member.online = online != 0;
+		return member;
+	}
+
+	// The guild and leaderboard handlers have no messages of their own yet: frames under these
+	// names carry their events' arguments.
+	bool handleEventFrame(uint32 const type, MessageReader & reader)
+	{
+		LocalEventContext & session = *ms_model->getSessionContext();
+		UniqueId id;
+		if (type == Crc::calculate("GuildRosterBegin"))
+			GuildRosterBeginEvent::get().fire(session, (reader >> id, id));
+		else if (type == Crc::calculate("GuildRosterEnd"))
+			GuildRosterEndEvent::get().fire(session, (reader >> id, id));
+		else if (type == Crc::calculate("GuildRosterClear"))
+			GuildRosterClearEvent::get().fire(session, (reader >> id, id));
+		else if (type == Crc::calculate("GuildRosterSegment"))
+		{
+			reader >> id;
+			std::vector<GuildMember> members(reader.readCount16(16 + 2 + 4 + 1));
+			for (GuildMember & member : members)
+				member = readMember(reader);
+			GuildRosterSegmentEvent::get().fire(session, id, members);
+		}
+		else if (type == Crc::calculate("GuildMemberStatus"))
+		{
+			GuildMember const member = readMember(reader);
+			int8 change = 0;
+			reader >> change;
+			GuildMemberStatusEvent::get().fire(session, id, member, change);
+		}
+		else if (type == Crc::calculate("GuildAddInvite"))
+		{
+			std::string name;
+			reader >> name;
+			GuildAddInviteEvent::get().fire(session, name);
+		}
+		else if (type == Crc::calculate("LeaderboardResponse"))
+		{
+			DynamicData::LeaderboardRows rows(reader.readCount16(4));
+			for (auto & row : rows)
+				reader >> row.first >> row.second;
+			ReceivedLeaderboardDataEvent::get().fire(session, rows);
+		}
+		else
+			return false;
+		return true;
+	}
+
+	void checkTopics(uint32 const type, unsigned char const * const payload, uint32_t const length)
+	{
+		SessionTestKitNamespace::TestDynamicData const & model = *ms_model;
+		std::vector<uint32> const & accountFlags = model.getAccountFlags();
+		FuzzFrameFeeder::check(std::is_sorted(accountFlags.begin(), accountFlags.end()));
+		std::vector<uint32> const & dataFlags = model.getAccountDataFlags();
+		FuzzFrameFeeder::check(std::is_sorted(dataFlags.begin(), dataFlags.end()));
+		std::vector<std::string> const & invitations = model.getGuildInvitations();
+		FuzzFrameFeeder::check(std::adjacent_find(invitations.begin(), invitations.end(), std::greater_equal<std::string>()) == invitations.end());
+		DynamicData::GuildRoster const & roster = model.getGuildRoster();
+		for (size_t i = 1; i < roster.size(); ++i)
+			FuzzFrameFeeder::check(!DynamicData::isGuildMemberBefore(roster[i], roster[i - 1]));
+		FuzzFrameFeeder::check(model.getReferralTexts().size() == model.getReferrals().size());
+		FuzzFrameFeeder::check(model.getChatLines().size() <= 200);
+		FuzzFrameFeeder::check(model.getVisibleChatText().size() <= model.getScrollbackChatText().size());
+		FuzzFrameFeeder::check(model.getScrollbackChatText().empty() || model.getScrollbackChatText().front() == '\n');
+
+		// Whatever the sender's name and message hold, only the template's markup and the
+		// colour remain.
+		if (type == ChatFromServerMessage::getStaticType())
+		{
+			MessageReader reader("fuzz", payload, length);
+			ChatFromServerMessage const message(reader);
+			std::string const line = DynamicData::formatChatLine("%FROM_COLOR%%FROM%{#}: %MESSAGE%", message.getFrom(), message.getFromColor(), message.getMessage());
+			FuzzFrameFeeder::check(std::count(line.begin(), line.end(), '{') == 2 && std::count(line.begin(), line.end(), '}') == 2);
+		}
 	}
 
 	void handleFrame(uint32_t const type, unsigned char const * const payload, uint32_t const length)
@@ -79,10 +172,16 @@ namespace SessionMessagesFuzzNamespace
 			ZoneCompletedEvent::fire(*ms_model->getSessionContext());
 			return;
 		}
+		MessageReader reader("fuzz", payload, length);
+		if (handleEventFrame(type, reader))
+		{
+			checkTopics(type, payload, length);
+			return;
+		}
 		if (!handler || !handlesType(type))
 			return;
-		MessageReader reader("fuzz", payload, length);
 		handler->handle(connection, reader);
+		checkTopics(type, payload, length);
 
 		std::vector<uint32> const & flags = ms_model->getZoneFlags();
 		FuzzFrameFeeder::check(std::is_sorted(flags.begin(), flags.end()));

@@ -64,6 +64,8 @@ namespace SessionTestKitNamespace
 			{"CDAT", "ClientDataProperty"},
 			{"SPAW", "SpawnerProperty"},
 			{"ALTR", "AlteringProperty"},
+			{"TARP", "TargetAreaProperty"},
+			{"USAP", "UsableProperty"},
 		};
 		return kinds;
 	}
@@ -134,7 +136,7 @@ namespace SessionTestKitNamespace
 
 	inline void bindPropertyKinds()
 	{
-		bindKinds(std::make_index_sequence<10>());
+		bindKinds(std::make_index_sequence<12>());
 	}
 
 	// An object template with the properties of those tags, in order.
@@ -332,6 +334,8 @@ namespace SessionTestKitNamespace
 		using DynamicData::buildMinimap;
 		using DynamicData::revealMinimap;
 		using DynamicData::addSystemMessage;
+		using DynamicData::setCollision;
+		using DynamicData::setChatLimits;
 	};
 
 	// Fakes of the collaborators, recording what the model asked of them.

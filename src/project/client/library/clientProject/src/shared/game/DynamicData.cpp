@@ -260,6 +260,7 @@ void DynamicData::subscribe(bool const on)
 	event(ZoneCompletedEvent::get(), &DynamicData::onZoneCompleted, session);
 	event(ZoneSetupEvent::get(), &DynamicData::onZoneSetup, session);
 	event(ZoneStatusEvent::get(), &DynamicData::onZoneStatus, session);
+	subscribeAccount(on);
 
 	// The notification manager's context of construction is kept, so that the same one is
 	// left again.
@@ -491,7 +492,8 @@ void DynamicData::onDestroyObject(DestroyObjectMessage const & message)
 	}
 
 	m_questManager.onObjectDestroyed(object);
-	// Ending a trade with this partner belongs with the trade record.
+	if (m_trade.partnerId != 0 && id == m_trade.partnerId)
+		resetTrade();
 }
 
 void DynamicData::onDeleteCharacterResponse(UniqueId const & characterId)

@@ -8,6 +8,9 @@
 #include "shared/event/EventContext.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/game/SessionEvents.h"
+#include "shared/game/SessionAccountCollaborators.h"
+#include "shared/game/ChatHistory.h"
+#include "shared/message/TradeMessages.h"
 #include "shared/math/PackedArgb.h"
 #include "shared/math/Transform.h"
 #include "shared/math/Vector.h"
@@ -38,6 +41,7 @@ class SocialManager;
 class World;
 class WorldObjectNotification;
 class ZoneConnection;
+class TargetingAction;
 
 namespace DynamicDataNamespace
 {
@@ -263,6 +267,136 @@ public:
 	DungeonAccessDataCache & getDungeonAccessDataCache();
 	std::shared_ptr<SocialManager> const & getSocialManager() const;
 
+	// ------------------------------------------------------------------
+	// Account, characters, guild and the server's other account news.
+
+	struct StashEntry
+	{
+		UniqueId itemId;
+		std::shared_ptr<Item> item;
+	};
+	typedef std::vector<StashEntry> Stash;
+	typedef std::vector<GuildMember> GuildRoster;
+	typedef std::vector<std::pair<std::string, std::string>> LeaderboardRows;
+
+	bool getAccountDataFlag() const;
+	bool hasAccountDataFlag(uint32 flag) const;
+	std::vector<uint32> const & getAccountFlags() const;
+	std::vector<uint32> const & getAccountDataFlags() const;
+	int32 getRespecCountAvailable() const;
+	int32 getStashSlotsMaximum() const;
+	int32 getStashGold() const;
+	int32 getStashHealthPotions() const;
+	int32 getStashManaPotions() const;
+	Stash const & getStash() const;
+	// The first call asks the server to verify the account; later calls do nothing.
+	void requestAccountVerification();
+	std::string const & getAccountTimestampText() const;
+	float getAccountAgeDays() const;
+	std::vector<AccountReferralEntry> const & getReferrals() const;
+	std::vector<std::string> const & getReferralTexts() const;
+	std::vector<CharacterListEntry> const & getCharacters() const;
+	std::string getSelectedCharacterName() const;
+	int32 getSelectedCharacterLevel() const;
+	int32 getSelectedCharacterRenameCost() const;
+	std::string getPlayerName() const;
+	int32 getHighestLevel() const;
+	// False, and nothing sent, for an invalid name or without a zone connection.
+	bool renameSelectedCharacter(std::string const & newName);
+	bool hasAchievement(uint32 achievementId) const;
+	std::vector<std::string> const & getGuildInvitations() const;
+	GuildRoster const & getGuildRoster() const;
+	bool isGuildRosterReceiving() const;
+	// The roster's order: online first, then the rank's order value, then the names.
+	static bool isGuildMemberBefore(GuildMember const & a, GuildMember const & b);
+	bool isLeaderboardReceived() const;
+	LeaderboardRows const & getLeaderboardRows() const;
+	std::vector<PurchaseLogEntry> const & getPlatinumLog() const;
+	int32 getPlatinumLogValue() const;
+	bool isPlatinumLogPending() const;
+	// Ignored while a request is pending.
+	void requestPlatinumLog(uint32 a, int32 b);
+	void requestCompletedQuests(uint32 owner);
+	bool hasCompletedQuestsFor(uint32 owner) const;
+	int32 getCompletedQuestTotal(uint32 owner) const;
+	int32 getCompletedQuestCount(uint32 owner, CrcString const & quest) const;
+	void requestDealOfTheDay();
+	bool isDealOfTheDayPending() const;
+	bool hasDealOfTheDay() const;
+	Timestamp const & getDealOfTheDayTime() const;
+	CrcString const & getDealOfTheDayName() const;
+	int32 getDealOfTheDayValue() const;
+	bool ownsItemTemplate(std::shared_ptr<ItemTemplate const> const & itemTemplate) const;
+	// The window requests that the game window reads and clears.
+	bool isPlatinumPurchaseWindowRequested() const;
+	bool isPlatinumVendorWindowRequested() const;
+	CrcString const & getPlatinumVendorName() const;
+	CrcString const & getPlatinumVendorAlternateName() const;
+	std::string const & getStatusWindowPage() const;
+	std::string const & getStatusWindowSubPage() const;
+	CrcString const & getStatusWindowTarget() const;
+	int32 getStatusWindowValue() const;
+	void clearWindowRequests();
+	std::set<CrcString> const & getServerTrackingRequests() const;
+	std::set<CrcString> const & getServerTrackedEvents() const;
+
+	// ------------------------------------------------------------------
+	// Chat and system messages.
+
+	// Appends one line to the history and both joined texts, trimmed to the limits.
+	void addChatLine(std::string const & text);
+	void addSystemMessage(std::string const & text, bool toScreen, bool toChat);
+	std::string getCurrentSystemMessage() const;
+	std::deque<std::string> const & getChatLines() const;
+	std::string_view getVisibleChatText() const;
+	std::string_view getScrollbackChatText() const;
+	// Fills a chat or tell template in one pass: the sender's name and the message go in
+	// markup-safe, the colour as markup, and nothing put in is searched again.
+	static std::string formatChatLine(std::string const & lineTemplate, std::string const & senderName, PackedArgb senderColor, std::string const & message);
+	// Every placeholder of the list replaced in one left-to-right pass over the text; what was
+	// put in is never searched again, and an unknown "%" stays as it is.
+	static std::string fillPlaceholders(std::string const & text, std::initializer_list<std::pair<std::string_view, std::string_view>> replacements);
+
+	// ------------------------------------------------------------------
+	// Trade.
+
+	struct Trade
+	{
+		bool active = false;
+		uint32 partnerId = 0;
+		TradeOffer partnerOffer;
+		bool partnerConfirmed = false;
+		TradeOffer ownOffer;
+		bool ownConfirmed = false;
+	};
+
+	void resetTrade();
+	bool areTradeOffersEmpty() const;
+	void requestTrade(uint32 partnerId);
+	void cancelTrade();
+	void confirmTrade(bool accept);
+	void sendTradeOffer();
+	Trade const & getTrade() const;
+	// The trade helper edits the player's own offer in place.
+	TradeOffer & getOwnTradeOffer();
+
+	// ------------------------------------------------------------------
+	// Motion and targeting.
+
+	void resetMotionTimer();
+	// The candidates near the player within the squared distance that pass the action's
+	// first (A) or second (B) candidate test, appended in id order.
+	void collectTargetsA(TargetingAction const & action, std::vector<std::shared_ptr<Object>> & out, float maximumDistanceSquared) const;
+	void collectTargetsB(TargetingAction const & action, std::vector<std::shared_ptr<Object>> & out, float maximumDistanceSquared) const;
+	// Of every object in the world with that template, the nearest to the point; the first
+	// found on a tie.
+	std::shared_ptr<Object> findNearestObjectByTemplate(CrcString const & templateName, Vector const & point) const;
+	// The object under a screen point whose grown target box the camera's ray meets first.
+	std::shared_ptr<Object> pickObject(int32 screenX, int32 screenY, TargetingAction const & action) const;
+	bool canUseTarget() const;
+	uint32 getUsableObjectId() const;
+	int32 getUsableData() const;
+
 protected:
 	// For the zone setup, which names the player's id (and for tests until it exists).
 	void setPlayerId(uint32 playerId);
@@ -275,6 +409,8 @@ protected:
 	// The zone's colour for minimap lines made from now on; the opacity stays.
 	void setMinimapRgb(PackedArgb color);
 	void addSystemMessage(std::string const & text, float seconds);
+	// The chat limits as the configuration gives them (read once, on the first line).
+	void setChatLimits(int visible, int scrollback);
 	// Empties both lists and builds them from the collision's boundaries, revealed at once
 	// in a town.
 	void buildMinimap(CollisionData const & collision, bool revealed);
@@ -322,6 +458,52 @@ private:
 	bool answerGetPlayerInPveDungeon();
 	bool answerHasAdminAccess();
 
+	// Account, chat, trade and motion handlers (in their own files).
+	void subscribeAccount(bool on);
+	void onAccountData(uint32 platinumTotalReceived, uint32 platinumTotalSpent, bool accountDataFlag, int16 respecCountAvailable, int16 stashSlotsMaximum, uint32 stashGold, int16 stashHealthPotions, int16 stashManaPotions, Timestamp const & accountTimestamp, std::vector<AccountReferralEntry> const & referrals, std::vector<uint32> const & flags);
+	void rebuildReferralTexts();
+	void onAddAccountFlags(std::vector<uint32> const & flags);
+	void onRemoveAccountFlags(std::vector<uint32> const & flags);
+	void onAddItemToStash(UniqueId const & itemId, std::shared_ptr<ItemTemplate const> const & itemTemplate);
+	void onRemoveItemFromStash(UniqueId const & itemId);
+	void onStashContents(std::vector<std::pair<UniqueId, std::shared_ptr<Item>>> const & items);
+	void onSetAccountId(UniqueId const & accountId);
+	void onReceivedCharacterList(uint32 characterSlotCount, UniqueId const & selectedCharacterId, std::vector<CharacterListEntry> const & characters);
+	void onCharacterNameChanged(std::string const & oldName, std::string const & newName);
+	void onPlayerLeveled(Object & object);
+	void onCompletedQuestsReceived(uint32 owner, std::map<uint32, int32> const & quests);
+	void onGuildAddInvite(std::string const & guildName);
+	void onGuildRemoveInvite(std::string const & guildName);
+	void onGuildRosterBegin(UniqueId const & characterId);
+	void onGuildRosterSegment(UniqueId const & characterId, std::vector<GuildMember> const & members);
+	void onGuildRosterEnd(UniqueId const & characterId);
+	void onGuildRosterClear(UniqueId const & characterId);
+	void onGuildMemberStatus(UniqueId const & unused, GuildMember const & member, int8 change);
+	void sortGuildRoster();
+	void onReceivedLeaderboardData(LeaderboardRows const & rows);
+	void onReceivedPlatinumLogData(std::vector<PurchaseLogEntry> const & entries, int32 value);
+	void onSetDealOfTheDay(Timestamp const & time, CrcString const & name, int32 value);
+	void onSetUsableData(int32 data, uint32 userId, uint32 usableObjectId);
+	void onShowPlatinumPurchaseWindow();
+	void onShowPlatinumVendorWindow(CrcString const & vendorName, CrcString const & alternateName);
+	void onServerTrackingRequest(CrcString const & eventName);
+	void onHandleServerTrackedEvent(CrcString const & eventName);
+	void onHandleAccountFirstEvent(CrcString const & eventName);
+	void onHandleGameEvent(CrcString const & eventName);
+	void sendToZone(MessageBase const & message);
+	void onChat(uint32 senderId, std::string const & senderName, PackedArgb senderColor, std::string const & message);
+	void onTell(std::string const & senderName, PackedArgb senderColor, std::string const & message);
+	void onSystemMessage(std::string const & text, bool toScreen, bool toChat);
+	void onReceivedItem(std::shared_ptr<Object> const & receiver, std::shared_ptr<Item> const & item, bool received, bool gift, bool purchased, std::string const & giverName);
+	void onGameEvent(CrcString const & kind, CrcString const & value);
+	void readChatLimits();
+	void onTradeBegin(uint32 partnerId);
+	void onTradeCancel(uint32 partnerId);
+	void onTradeConfirm(uint32 objectId, bool confirmed);
+	void onTradeModify(uint32 partnerId, TradeOffer const & offer);
+	void onReceivedMotion(uint32 objectId, MotionPath const & path, Vector2d const & velocity, bool isOverride);
+	void collectTargets(TargetingAction const & action, bool first, std::vector<std::shared_ptr<Object>> & out, float maximumDistanceSquared) const;
+
 	std::shared_ptr<LocalEventContext> const m_sessionContext;
 	std::shared_ptr<ZoneConnection> m_zoneConnection;
 	uint32 m_lastAlterFrame;
@@ -344,9 +526,7 @@ private:
 	UniqueId m_accountId;
 	UniqueId m_selectedCharacterId;
 	std::vector<CharacterListEntry> m_characters;
-	std::deque<std::string> m_chatLines;
-	std::string m_visibleChatText;
-	std::string m_scrollbackChatText;
+	ChatHistory m_chatHistory;
 	std::vector<uint32> m_accountFlags;
 	int32 m_respecCountAvailable;
 	uint32 m_zoneStatusValue;
@@ -453,6 +633,14 @@ private:
 	bool m_awaitingPlayer;
 	bool m_worldDrawingSuspended;
 	bool m_zoneSetupHeld = false;
+	// Account, chat, trade and motion.
+	std::vector<AccountReferralEntry> m_referrals;
+	Stash m_stash;
+	GuildRoster m_guildRoster;
+	std::vector<PurchaseLogEntry> m_platinumLog;
+	Trade m_trade;
+	bool m_chatLimitsRead = false;
+	std::shared_ptr<Object> m_gameEventCamera;
 };
 
 #endif

@@ -3,6 +3,10 @@
 #include "shared/message/MessageReader.h"
 #include "shared/message/MessageRecords.h"
 #include "shared/time/Timestamp.h"
+#include "shared/game/SessionAccountCollaborators.h"
+#include "shared/math/PackedArgb.h"
+#include "shared/message/TradeMessages.h"
+#include "shared/player/CharacterListEntry.h"
 
 // Each declaration is built on first use, so its id is computed once and no static order matters.
 #define SESSION_EVENT(Name, ...) \
@@ -80,6 +84,39 @@ SESSION_QUERY(GetGuildInvitationsQuery, std::vector<std::string> const *)
 SESSION_QUERY(GetPlatinumAvailableQuery, int32)
 SESSION_QUERY(GetPlayerInPveDungeonQuery, bool)
 SESSION_QUERY(HasAdminAccessQuery, bool)
+
+// Account, chat, trade and motion.
+SESSION_EVENT(AccountDataEvent, uint32, uint32, bool, int16, int16, uint32, int16, int16, Timestamp const &, std::vector<AccountReferralEntry> const &, std::vector<uint32> const &)
+SESSION_EVENT(StashContentsEvent, std::vector<std::pair<UniqueId, std::shared_ptr<Item>>> const &)
+SESSION_EVENT(SetAccountIdEvent, UniqueId const &)
+SESSION_EVENT(ReceivedCharacterListEvent, uint32, UniqueId const &, std::vector<CharacterListEntry> const &)
+SESSION_EVENT(CompletedQuestsReceivedEvent, uint32, std::map<uint32, int32> const &)
+SESSION_EVENT(GuildAddInviteEvent, std::string const &)
+SESSION_EVENT(GuildRemoveInviteEvent, std::string const &)
+SESSION_EVENT(GuildRosterBeginEvent, UniqueId const &)
+SESSION_EVENT(GuildRosterSegmentEvent, UniqueId const &, std::vector<GuildMember> const &)
+SESSION_EVENT(GuildRosterEndEvent, UniqueId const &)
+SESSION_EVENT(GuildRosterClearEvent, UniqueId const &)
+SESSION_EVENT(GuildMemberStatusEvent, UniqueId const &, GuildMember const &, int8)
+SESSION_EVENT(ReceivedLeaderboardDataEvent, std::vector<std::pair<std::string, std::string>> const &)
+SESSION_EVENT(ReceivedPlatinumLogDataEvent, std::vector<PurchaseLogEntry> const &, int32)
+SESSION_EVENT(SetDealOfTheDayEvent, Timestamp const &, CrcString const &, int32)
+SESSION_EVENT(SetUsableDataEvent, int32, uint32, uint32)
+SESSION_EVENT(ShowPlatinumPurchaseWindowEvent)
+SESSION_EVENT(ShowPlatinumVendorWindowEvent, CrcString const &, CrcString const &)
+SESSION_EVENT(ServerTrackingRequestEvent, CrcString const &)
+SESSION_EVENT(HandleServerTrackedEvent, CrcString const &)
+SESSION_EVENT(HandleAccountFirstEventEvent, CrcString const &)
+SESSION_EVENT(HandleGameEventEvent, CrcString const &)
+SESSION_EVENT(PlayClientEffectEventEvent, uint32)
+SESSION_EVENT(ChatEvent, uint32, std::string const &, PackedArgb, std::string const &)
+SESSION_EVENT(TellEvent, std::string const &, PackedArgb, std::string const &)
+SESSION_EVENT(SystemMessageEvent, std::string const &, bool, bool)
+SESSION_EVENT(TradeBeginEvent, uint32)
+SESSION_EVENT(TradeCancelEvent, uint32)
+SESSION_EVENT(TradeConfirmEvent, uint32, bool)
+SESSION_EVENT(TradeModifyEvent, uint32, TradeOffer const &)
+SESSION_EVENT(ReceivedMotionEvent, uint32, MotionPath const &, Vector2d const &, bool)
 
 #undef SESSION_EVENT
 #undef SESSION_QUERY
@@ -168,4 +205,3 @@ void ZoneSetupEvent::fire(EventContextOwner & owner, CrcString const & dungeonNa
 {
 	get().fire(owner, dungeonName, playerId, instanceId, isHost, spawnLocationId, zoneFlags, missionName, zoneCompleted);
 }
-

@@ -350,4 +350,74 @@ struct MissionSelectedEvent
 
 #undef SESSION_EVENT_DECLARATION
 
+// ----------------------------------------------------------------------
+// Events of the account, characters, guild, chat, trade and motion: the zone handlers fire
+// them on the session context, the windows and helpers where noted.
+
+struct AccountReferralEntry;
+struct GuildMember;
+struct PurchaseLogEntry;
+struct CharacterListEntry;
+class PackedArgb;
+class TradeOffer;
+
+#define SESSION_EVENT_DECLARATION(Name, ...) \
+	struct Name \
+	{ \
+		static EventType<__VA_ARGS__> const & get(); \
+	};
+
+// Platinum received and spent, the account-data flag, respecs, stash slots, stash gold,
+// health and mana potions, the account's time, the referrals and the account-data flags.
+SESSION_EVENT_DECLARATION(AccountDataEvent, uint32, uint32, bool, int16, int16, uint32, int16, int16, Timestamp const &, std::vector<AccountReferralEntry> const &, std::vector<uint32> const &)
+// The stash's items in order, each beside its id.
+SESSION_EVENT_DECLARATION(StashContentsEvent, std::vector<std::pair<UniqueId, std::shared_ptr<Item>>> const &)
+// Fired by the account-connecting window.
+SESSION_EVENT_DECLARATION(SetAccountIdEvent, UniqueId const &)
+// Slot count, selected character, characters.
+SESSION_EVENT_DECLARATION(ReceivedCharacterListEvent, uint32, UniqueId const &, std::vector<CharacterListEntry> const &)
+// Owner and quest id to count.
+SESSION_EVENT_DECLARATION(CompletedQuestsReceivedEvent, uint32, std::map<uint32, int32> const &)
+SESSION_EVENT_DECLARATION(GuildAddInviteEvent, std::string const &)
+// Fired by the guild helper.
+SESSION_EVENT_DECLARATION(GuildRemoveInviteEvent, std::string const &)
+SESSION_EVENT_DECLARATION(GuildRosterBeginEvent, UniqueId const &)
+SESSION_EVENT_DECLARATION(GuildRosterSegmentEvent, UniqueId const &, std::vector<GuildMember> const &)
+SESSION_EVENT_DECLARATION(GuildRosterEndEvent, UniqueId const &)
+SESSION_EVENT_DECLARATION(GuildRosterClearEvent, UniqueId const &)
+// Not used, the member, the change (1 joined, 0 changed, -1 left).
+SESSION_EVENT_DECLARATION(GuildMemberStatusEvent, UniqueId const &, GuildMember const &, int8)
+SESSION_EVENT_DECLARATION(ReceivedLeaderboardDataEvent, std::vector<std::pair<std::string, std::string>> const &)
+SESSION_EVENT_DECLARATION(ReceivedPlatinumLogDataEvent, std::vector<PurchaseLogEntry> const &, int32)
+SESSION_EVENT_DECLARATION(SetDealOfTheDayEvent, Timestamp const &, CrcString const &, int32)
+// Data, the user's id, the usable object's id.
+SESSION_EVENT_DECLARATION(SetUsableDataEvent, int32, uint32, uint32)
+SESSION_EVENT_DECLARATION(ShowPlatinumPurchaseWindowEvent)
+SESSION_EVENT_DECLARATION(ShowPlatinumVendorWindowEvent, CrcString const &, CrcString const &)
+SESSION_EVENT_DECLARATION(ServerTrackingRequestEvent, CrcString const &)
+// On the user interface's context: a tracked event happened, an account's first event, a game event.
+SESSION_EVENT_DECLARATION(HandleServerTrackedEvent, CrcString const &)
+SESSION_EVENT_DECLARATION(HandleAccountFirstEventEvent, CrcString const &)
+SESSION_EVENT_DECLARATION(HandleGameEventEvent, CrcString const &)
+// On an object: play the client-effect event of that id.
+SESSION_EVENT_DECLARATION(PlayClientEffectEventEvent, uint32)
+
+// Sender's id, name and colour, the message.
+SESSION_EVENT_DECLARATION(ChatEvent, uint32, std::string const &, PackedArgb, std::string const &)
+// Sender's name and colour, the message.
+SESSION_EVENT_DECLARATION(TellEvent, std::string const &, PackedArgb, std::string const &)
+// Text, on screen, in the chat.
+SESSION_EVENT_DECLARATION(SystemMessageEvent, std::string const &, bool, bool)
+
+// The partner's network id (and the confirmation, the partner's new offer).
+SESSION_EVENT_DECLARATION(TradeBeginEvent, uint32)
+SESSION_EVENT_DECLARATION(TradeCancelEvent, uint32)
+SESSION_EVENT_DECLARATION(TradeConfirmEvent, uint32, bool)
+SESSION_EVENT_DECLARATION(TradeModifyEvent, uint32, TradeOffer const &)
+
+// Object id, path, velocity, override.
+SESSION_EVENT_DECLARATION(ReceivedMotionEvent, uint32, MotionPath const &, Vector2d const &, bool)
+
+#undef SESSION_EVENT_DECLARATION
+
 #endif

@@ -1,0 +1,147 @@
+#include "shared/game/SessionAccountCollaborators.h"
+
+#include "shared/core/ErrorReporter.h"
+
+#include <algorithm>
+
+namespace SessionAccountCollaboratorsNamespace
+{
+	InventoryInterface::Implementation * ms_accountInventory = nullptr;
+	PlayerProperty::Implementation * ms_accountPlayerProperty = nullptr;
+	AdService::Implementation * ms_accountAdService = nullptr;
+	GameWindowAccount::Implementation * ms_gameWindowAccount = nullptr;
+	std::vector<int32> ms_rankOrderValues;
+	std::vector<uint32> ms_gameEvents;
+	std::string ms_leaderboardFriendMarkup;
+	std::string ms_leaderboardOwnMarkup;
+	std::string ms_tradeCancelledText;
+	CollisionResolution::Implementation * ms_collisionResolution = nullptr;
+	TargetingServices::Implementation * ms_targetingServices = nullptr;
+
+	size_t const cms_minimumNameLength = 3;
+	size_t const cms_maximumNameLength = 13;
+}
+
+using namespace SessionAccountCollaboratorsNamespace;
+
+// ======================================================================
+
+InventoryInterface::Implementation::~Implementation() = default;
+void InventoryInterface::install(Implementation * const implementation) { ms_accountInventory = implementation; }
+
+bool InventoryInterface::holdsItemOfTemplate(Object & object, CrcString const & itemTemplateFileName)
+{
+	return ms_accountInventory && ms_accountInventory->holdsItemOfTemplate(object, itemTemplateFileName);
+}
+
+// ======================================================================
+
+void GuildRankTable::setOrderValues(std::vector<int32> const & orderValues) { ms_rankOrderValues = orderValues; }
+size_t GuildRankTable::getNumberOfRanks() { return ms_rankOrderValues.size(); }
+
+int32 GuildRankTable::getOrderValue(size_t const rankIndex)
+{
+	FATAL(rankIndex >= ms_rankOrderValues.size(), ("GuildRankTable::getOrderValue: rank %zu of %zu", rankIndex, ms_rankOrderValues.size()));
+	return ms_rankOrderValues[rankIndex];
+}
+
+// ======================================================================
+
+void GameEventTable::setEvents(std::vector<uint32> const & eventCrcs) { ms_gameEvents = eventCrcs; }
+
+bool GameEventTable::find(uint32 const eventCrc)
+{
+	return std::find(ms_gameEvents.begin(), ms_gameEvents.end(), eventCrc) != ms_gameEvents.end();
+}
+
+// ======================================================================
+
+PlayerProperty::Implementation::~Implementation() = default;
+void PlayerProperty::install(Implementation * const implementation) { ms_accountPlayerProperty = implementation; }
+
+bool PlayerProperty::isValidName(std::string const & name)
+{
+	if (name.size() < cms_minimumNameLength || name.size() > cms_maximumNameLength)
+		return false;
+	if (name[0] < 'A' || name[0] > 'Z')
+		return false;
+	for (size_t i = 1; i < name.size(); ++i)
+		if (name[i] < 'a' || name[i] > 'z')
+			return false;
+	return !ms_accountPlayerProperty || ms_accountPlayerProperty->passesNameCheck(name);
+}
+
+bool PlayerProperty::hasAchievement(Object & player, uint32 const achievementId)
+{
+	return ms_accountPlayerProperty && ms_accountPlayerProperty->hasAchievement(player, achievementId);
+}
+
+// ======================================================================
+
+AdService::Implementation::~Implementation() = default;
+void AdService::install(Implementation * const implementation) { ms_accountAdService = implementation; }
+
+void AdService::setUserIdentifiers(std::string const & accountId, std::string const & characterId)
+{
+	if (ms_accountAdService)
+		ms_accountAdService->setUserIdentifiers(accountId, characterId);
+}
+
+// ======================================================================
+
+GameWindowAccount::Implementation::~Implementation() = default;
+void GameWindowAccount::install(Implementation * const implementation) { ms_gameWindowAccount = implementation; }
+
+void GameWindowAccount::setAdminAccount(bool const admin)
+{
+	if (ms_gameWindowAccount)
+		ms_gameWindowAccount->setAdminAccount(admin);
+}
+
+std::string GameWindowAccount::getAccountName()
+{
+	return ms_gameWindowAccount ? ms_gameWindowAccount->getAccountName() : std::string();
+}
+
+std::string GameWindowAccount::getLastClusterPreference()
+{
+	return ms_gameWindowAccount ? ms_gameWindowAccount->getLastClusterPreference() : std::string();
+}
+
+void GameWindowAccount::setSavedCharacterCount(std::string const & accountName, std::string const & cluster, int32 const count)
+{
+	if (ms_gameWindowAccount)
+		ms_gameWindowAccount->setSavedCharacterCount(accountName, cluster, count);
+}
+
+// ======================================================================
+
+std::string const & SessionTexts::getLeaderboardFriendMarkup() { return ms_leaderboardFriendMarkup; }
+std::string const & SessionTexts::getLeaderboardOwnMarkup() { return ms_leaderboardOwnMarkup; }
+std::string const & SessionTexts::getTradeCancelledText() { return ms_tradeCancelledText; }
+
+void SessionTexts::setLeaderboardMarkups(std::string const & friendMarkup, std::string const & ownMarkup)
+{
+	ms_leaderboardFriendMarkup = friendMarkup;
+	ms_leaderboardOwnMarkup = ownMarkup;
+}
+
+void SessionTexts::setTradeCancelledText(std::string const & text) { ms_tradeCancelledText = text; }
+
+// ======================================================================
+
+CollisionResolution::Implementation::~Implementation() = default;
+void CollisionResolution::install(Implementation * const implementation) { ms_collisionResolution = implementation; }
+
+bool CollisionResolution::resolvePosition(CollisionData const & collision, Vector2d const & from, Vector2d const & to, float const radius)
+{
+	return !ms_collisionResolution || ms_collisionResolution->resolvePosition(collision, from, to, radius);
+}
+
+TargetingAction::~TargetingAction() = default;
+
+Tag const TargetingServices::cms_targetAreaTag = makeTag("TARP");
+Tag const TargetingServices::cms_usableTag = makeTag("USAP");
+TargetingServices::Implementation::~Implementation() = default;
+void TargetingServices::install(Implementation * const implementation) { ms_targetingServices = implementation; }
+TargetingServices::Implementation * TargetingServices::get() { return ms_targetingServices; }

@@ -1,0 +1,223 @@
+#ifndef INCLUDED_SessionAccountCollaborators_H
+#define INCLUDED_SessionAccountCollaborators_H
+
+#include "shared/core/CrcString.h"
+#include "shared/core/Types.h"
+#include "shared/data/Tag.h"
+#include "shared/random/UniqueId.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CollisionData;
+class LocalEventContext;
+class Object;
+class PropertyTemplate;
+class Vector;
+class Vector2d;
+
+// What the session's account, chat, trade and motion handling needs of the game's later parts
+// (items and inventories, the player property, the guild and game-event tables, the ad service
+// and the saved account data), each reduced to the calls the model makes. As with the other
+// collaborators, each answers empty or does nothing until its part installs an implementation
+// or a table is set; an installed implementation is not owned.
+
+// An item template, as far as the model reads it: its file name and its display name.
+class ItemTemplate
+{
+public:
+	ItemTemplate(CrcString const & fileName, std::string const & name) : m_fileName(fileName), m_name(name) {}
+	CrcString const & getFileName() const { return m_fileName; }
+	std::string const & getName() const { return m_name; }
+
+private:
+	CrcString m_fileName;
+	std::string m_name;
+};
+
+// One item: its id and its template.
+class Item
+{
+public:
+	Item(UniqueId const & id, std::shared_ptr<ItemTemplate const> const & itemTemplate) : m_id(id), m_itemTemplate(itemTemplate) {}
+	UniqueId const & getId() const { return m_id; }
+	std::shared_ptr<ItemTemplate const> const & getItemTemplate() const { return m_itemTemplate; }
+
+private:
+	UniqueId m_id;
+	std::shared_ptr<ItemTemplate const> m_itemTemplate;
+};
+
+// The inventory of an object: whether it holds an item of a template's file name.
+class InventoryInterface
+{
+public:
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		virtual bool holdsItemOfTemplate(Object & object, CrcString const & itemTemplateFileName) = 0;
+	};
+
+	static void install(Implementation * implementation);
+	// False without an implementation.
+	static bool holdsItemOfTemplate(Object & object, CrcString const & itemTemplateFileName);
+};
+
+// One member of the player's guild, as the roster lists it.
+struct GuildMember
+{
+	UniqueId memberId;
+	std::string name;
+	// An index into the guild rank table; -1 for none.
+	int32 rankIndex = -1;
+	bool online = false;
+	std::string instanceInformation;
+
+	bool operator==(GuildMember const & rhs) const = default;
+};
+
+// The guild's ranks, by index: each rank's order value (smaller first).
+class GuildRankTable
+{
+public:
+	static void setOrderValues(std::vector<int32> const & orderValues);
+	static size_t getNumberOfRanks();
+	// The index must be below the number of ranks.
+	static int32 getOrderValue(size_t rankIndex);
+};
+
+// The game events the server counts ("system/gameevent_table.xml"), by name CRC.
+class GameEventTable
+{
+public:
+	static void setEvents(std::vector<uint32> const & eventCrcs);
+	static bool find(uint32 eventCrc);
+};
+
+// The player property's achievements and its further check of a character name.
+class PlayerProperty
+{
+public:
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		virtual bool hasAchievement(Object & player, uint32 achievementId) = 0;
+		virtual bool passesNameCheck(std::string const & name) = 0;
+	};
+
+	static void install(Implementation * implementation);
+	// 3 to 13 characters: an upper-case A to Z, then lower-case a to z only; then the further
+	// check (passed without an implementation).
+	static bool isValidName(std::string const & name);
+	static bool hasAchievement(Object & player, uint32 achievementId);
+};
+
+// The ad service: the user's identifiers, the account's and the character's id texts.
+class AdService
+{
+public:
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		virtual void setUserIdentifiers(std::string const & accountId, std::string const & characterId) = 0;
+	};
+
+	static void install(Implementation * implementation);
+	static void setUserIdentifiers(std::string const & accountId, std::string const & characterId);
+};
+
+// The game window's side of the account: whether it shows the admin commands, the account
+// name it signed in with and the saved account data's character count per account and cluster.
+class GameWindowAccount
+{
+public:
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		virtual void setAdminAccount(bool admin) = 0;
+		virtual std::string getAccountName() = 0;
+		virtual std::string getLastClusterPreference() = 0;
+		virtual void setSavedCharacterCount(std::string const & accountName, std::string const & cluster, int32 count) = 0;
+	};
+
+	static void install(Implementation * implementation);
+	static void setAdminAccount(bool admin);
+	static std::string getAccountName();
+	static std::string getLastClusterPreference();
+	static void setSavedCharacterCount(std::string const & accountName, std::string const & cluster, int32 count);
+};
+
+// Texts of the client game configuration that its record does not name yet: the colour
+// markup of a friend's and of the player's own leaderboard row, and the text shown when a
+// trade with an offer on the table is cancelled. Empty until set.
+class SessionTexts
+{
+public:
+	static std::string const & getLeaderboardFriendMarkup();
+	static std::string const & getLeaderboardOwnMarkup();
+	static std::string const & getTradeCancelledText();
+	static void setLeaderboardMarkups(std::string const & friendMarkup, std::string const & ownMarkup);
+	static void setTradeCancelledText(std::string const & text);
+};
+
+// ----------------------------------------------------------------------
+// Motion and targeting.
+
+// Whether a point can be reached in a straight line from another with a radius.
+class CollisionResolution
+{
+public:
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		virtual bool resolvePosition(CollisionData const & collision, Vector2d const & from, Vector2d const & to, float radius) = 0;
+	};
+
+	static void install(Implementation * implementation);
+	// Reachable without an implementation: no walls are known.
+	static bool resolvePosition(CollisionData const & collision, Vector2d const & from, Vector2d const & to, float radius);
+};
+
+// The in-game view's targeting policy: the pick test and the two candidate tests, each given
+// the player (null without one) and a candidate.
+class TargetingAction
+{
+public:
+	virtual ~TargetingAction();
+	virtual bool canPick(Object const * player, Object const & candidate) const = 0;
+	virtual bool isCandidateA(Object const & player, Object const & candidate) const = 0;
+	virtual bool isCandidateB(Object const & player, Object const & candidate) const = 0;
+};
+
+// What targeting reads of property templates and the camera: the target box of a "TARP"
+// template, the ability a "USAP" template names and whether the player holds it idle, the
+// camera's ray through a screen point and the radius that screen units cover at a depth.
+class TargetingServices
+{
+public:
+	static Tag const cms_targetAreaTag;
+	static Tag const cms_usableTag;
+
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		// The box's minimum and maximum corners in object space.
+		virtual bool getTargetBox(PropertyTemplate const & targetArea, Vector & minimum, Vector & maximum) = 0;
+		virtual bool isUsableAbilityIdle(PropertyTemplate const & usable, Object & player) = 0;
+		// The direction of the ray from the camera through the screen point, in world space.
+		virtual Vector reverseProject(Object const & camera, int32 screenX, int32 screenY) = 0;
+		virtual float computeRadius(Object const & camera, Vector const & position_c, float screenUnits) = 0;
+	};
+
+	static void install(Implementation * implementation);
+	static Implementation * get();
+};
+
+#endif

@@ -1,0 +1,71 @@
+#ifndef INCLUDED_SessionTopicsFixture_H
+#define INCLUDED_SessionTopicsFixture_H
+
+#include "InitializedSessionFixture.h"
+#include "SessionTopicsTestKit.h"
+
+#include "shared/message/ChatMessages.h"
+#include "shared/message/TradeMessages.h"
+
+namespace SessionTestKitNamespace
+{
+	// The initialised session with chat and tell templates, the referral templates, the topic
+	// stand-in handlers and the account fakes. The player is object 9 ("object/avatar.obt").
+	class SessionTopicsFixture : public InitializedSessionFixture
+	{
+	protected:
+		void SetUp() override
+		{
+			InitializedSessionFixture::SetUp();
+			m_data.writeFile(ClientGameConfigTestKit::cms_sharedName,
+				ClientGameConfigTestKit::makeSharedFile(ClientGameConfigTestKit::makeFullLists(), "0088", {}, {
+					{77, "object/plain.obt"}, {87, "Lead: %TEAM% (100%)"},
+					{83, "%FROM_COLOR%%FROM%{#}: %MESSAGE%"}, {84, "Tell from %FROM%: %MESSAGE%"},
+					{116, "%NAME% <%EMAIL%>"}, {117, "Invited %NAME%"}}).toIff());
+			runProjectInitializeChain();
+			registerTopicStandInHandlers();
+		}
+
+		void TearDown() override
+		{
+			m_player.reset();
+			SessionTexts::setLeaderboardMarkups(std::string(), std::string());
+			SessionTexts::setTradeCancelledText(std::string());
+			GuildRankTable::setOrderValues({});
+			GameEventTable::setEvents({});
+			InitializedSessionFixture::TearDown();
+		}
+
+		// The model, initialised, with the player's id set and, when asked, the player made.
+		TestDynamicData & makeSession(bool const withPlayer = true)
+		{
+			TestDynamicData & model = makeModel();
+			model.initialize(makeGameData());
+			model.setPlayerId(9);
+			if (withPlayer)
+				m_player = fireCreate(9, "object/avatar.obt");
+			return model;
+		}
+
+		// The next frame the server receives.
+		WireFrame nextFrame()
+		{
+			WireFrame frame;
+			EXPECT_TRUE(m_peer->receiveFrame(frame));
+			return frame;
+		}
+
+		// Nothing was sent before this: the server's next frame is the marker sent now.
+		void expectNothingSent()
+		{
+			SendMessageToZoneServiceEvent::fire(*m_session, ChatMutedMessage(1.5f));
+			EXPECT_EQ(nextFrame().type, wireTypeId("ChatMuted"));
+		}
+
+		std::shared_ptr<Object> m_player;
+		AccountLog m_account;
+		NameAnswers m_names;
+	};
+}
+
+#endif

@@ -1,0 +1,142 @@
+#ifndef INCLUDED_SessionTopicsTestKit_H
+#define INCLUDED_SessionTopicsTestKit_H
+
+// Stand-ins for the zone handlers of chat, tells, trade and motion, as subsystem 10 will fire
+// them, and fakes of the account's collaborators. Shared by the session tests and the session
+// fuzz target.
+
+#include "SessionTestKit.h"
+
+#include "shared/game/SessionAccountCollaborators.h"
+
+#include "shared/message/AccountMessages.h"
+#include "shared/message/CharacterMessages.h"
+#include "shared/message/ChatMessages.h"
+#include "shared/message/StashMessages.h"
+#include "shared/message/MotionMessages.h"
+#include "shared/message/TradeMessages.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace SessionTestKitNamespace
+{
+	inline void registerTopicStandInHandlers()
+	{
+		registerFiring<ChatFromServerMessage>([](EventContextOwner & owner, ChatFromServerMessage const & message) { ChatEvent::get().fire(owner, message.getSpeakerId(), message.getFrom(), message.getFromColor(), message.getMessage()); });
+		registerFiring<TellMessage>([](EventContextOwner & owner, TellMessage const & message) { TellEvent::get().fire(owner, message.getFrom(), message.getFromColor(), message.getMessage()); });
+		registerFiring<TradeBeginMessage>([](EventContextOwner & owner, TradeBeginMessage const & message) { TradeBeginEvent::get().fire(owner, message.getPartnerId()); });
+		registerFiring<TradeCancelMessage>([](EventContextOwner & owner, TradeCancelMessage const & message) { TradeCancelEvent::get().fire(owner, message.getPartnerId()); });
+		registerFiring<TradeConfirmMessage>([](EventContextOwner & owner, TradeConfirmMessage const & message) { TradeConfirmEvent::get().fire(owner, message.getPartnerId(), message.isConfirmed()); });
+		registerFiring<TradeModifyMessage>([](EventContextOwner & owner, TradeModifyMessage const & message) { TradeModifyEvent::get().fire(owner, message.getPartnerId(), message.getOffer()); });
+		registerFiring<MotionSimpleMessage>([](EventContextOwner & owner, MotionSimpleMessage const & message) { ReceivedMotionEvent::get().fire(owner, message.getObjectId(), MotionPath{message.getPoint()}, message.getFacingPoint(), false); });
+		registerFiring<AccountDataMessage>([](EventContextOwner & owner, AccountDataMessage const & message) {
+			AccountDataEvent::get().fire(owner, static_cast<uint32>(message.getPlatinumReceived()), static_cast<uint32>(message.getPlatinumSpent()), message.getAccountFlag(), message.getFirstCount(), message.getStashItemCountMaximum(), static_cast<uint32>(message.getStashGold()), message.getStashHealthPotions(), message.getStashManaPotions(), message.getAccountTime(), message.getReferrals(), message.getAccountFlags());
+		});
+		registerFiring<AddAccountFlagsMessage>([](EventContextOwner & owner, AddAccountFlagsMessage const & message) { AddAccountFlagsEvent::get().fire(owner, message.getAccountFlags()); });
+		registerFiring<RemoveAccountFlagsMessage>([](EventContextOwner & owner, RemoveAccountFlagsMessage const & message) { RemoveAccountFlagsEvent::get().fire(owner, message.getAccountFlags()); });
+		registerFiring<StashContentsMessage>([](EventContextOwner & owner, StashContentsMessage const & message) {
+			std::vector<std::pair<UniqueId, std::shared_ptr<Item>>> items;
+			for (StashItem const & item : message.getItems())
+				items.emplace_back(item.itemId, std::make_shared<Item>(item.itemId, nullptr));
+			StashContentsEvent::get().fire(owner, items);
+		});
+		registerFiring<CharacterListMessage>([](EventContextOwner & owner, CharacterListMessage const & message) { ReceivedCharacterListEvent::get().fire(owner, static_cast<uint32>(message.getListValue()), message.getSelectedCharacterId(), message.getCharacters()); });
+		registerFiring<SystemMessageMessage>([](EventContextOwner & owner, SystemMessageMessage const & message) { SystemMessageEvent::get().fire(owner, message.getText(), message.getDestination() == 0 || message.getDestination() == 2, message.getDestination() == 1 || message.getDestination() == 2); });
+		registerFiring<MotionComplexMessage>([](EventContextOwner & owner, MotionComplexMessage const & message) { ReceivedMotionEvent::get().fire(owner, message.getObjectId(), message.getPath(), message.getFacingPoint(), false); });
+	}
+
+	// Records what the model hands to the game window, the ad service, the player property and
+	// collision; answers names and collision as set.
+	struct AccountLog :
+		GameWindowAccount::Implementation,
+		AdService::Implementation,
+		PlayerProperty::Implementation,
+		CollisionResolution::Implementation
+	{
+		AccountLog()
+		{
+			GameWindowAccount::install(this);
+			AdService::install(this);
+			PlayerProperty::install(this);
+			CollisionResolution::install(this);
+		}
+
+		~AccountLog() override
+		{
+			GameWindowAccount::install(nullptr);
+			AdService::install(nullptr);
+			PlayerProperty::install(nullptr);
+			CollisionResolution::install(nullptr);
+		}
+
+		void setAdminAccount(bool const admin) override { adminCalls.push_back(admin); }
+		std::string getAccountName() override { return "ann@example.com"; }
+		std::string getLastClusterPreference() override { return "east"; }
+		void setSavedCharacterCount(std::string const & accountName, std::string const & cluster, int32 const count) override
+		{
+			savedCounts.push_back(accountName + "/" + cluster + "=" + std::to_string(count));
+		}
+		void setUserIdentifiers(std::string const & accountId, std::string const & characterId) override
+		{
+			userIdentifiers.push_back(accountId + " " + characterId);
+		}
+		bool hasAchievement(Object &, uint32 const achievementId) override { return achievementId == 77; }
+		bool passesNameCheck(std::string const & name) override { return name != "Badword"; }
+		bool resolvePosition(CollisionData const &, Vector2d const & from, Vector2d const & to, float const radius) override
+		{
+			resolveCalls.push_back({from, to, radius});
+			return reachable;
+		}
+
+		struct Resolve
+		{
+			Vector2d from;
+			Vector2d to;
+			float radius;
+		};
+
+		std::vector<bool> adminCalls;
+		std::vector<std::string> savedCounts;
+		std::vector<std::string> userIdentifiers;
+		std::vector<Resolve> resolveCalls;
+		bool reachable = true;
+	};
+
+	// Answers "GetNameQuery" for the objects it was given, while they live.
+	class NameAnswers
+	{
+	public:
+		~NameAnswers()
+		{
+			for (auto const & entry : m_entries)
+			{
+				std::shared_ptr<Object> const object = entry->object.lock();
+				if (object)
+					GetNameQuery::get().unsubscribe(*object, entry.get(), &Entry::answer);
+			}
+		}
+
+		void name(Object & object, std::string const & name)
+		{
+			auto entry = std::make_unique<Entry>();
+			entry->object = object.shared_from_this();
+			entry->name = name;
+			GetNameQuery::get().subscribe(object, entry.get(), &Entry::answer);
+			m_entries.push_back(std::move(entry));
+		}
+
+	private:
+		struct Entry
+		{
+			std::string const * answer() { return &name; }
+			std::weak_ptr<Object> object;
+			std::string name;
+		};
+
+		std::vector<std::unique_ptr<Entry>> m_entries;
+	};
+}
+
+#endif
