@@ -260,6 +260,7 @@ TEST_F(UiImageEncodingTest, layersNestedDeeperThanImagesMayBeAreDroppedWithAWarn
 	int depth = 0;
 	for (UiImage const * image = &decoded; !image->getLayers().empty(); image = image->getLayers().front().image.get())
 		++depth;
-	EXPECT_EQ(UiImage::cms_maximumLayerDepth, depth);
+	int const maximumDepth = UiImage::cms_maximumLayerDepth;
+	EXPECT_EQ(maximumDepth, depth);
 	EXPECT_TRUE(errors.hasWarningContaining("image layers nest deeper than 8 levels"));
 }
