@@ -256,3 +256,10 @@ TEST_F(ListUiControlTest, stepEventsMoveByOneRowInsideTheRestingRange)
 	send(*m_list, step);
 	EXPECT_EQ(m_list->getScrollPosition(), 0) << "a step outside the list";
 }
+
+TEST_F(ListUiControlTest, aDensityTooLargeForAThresholdNeverStartsADrag)
+{
+	Os::setScreenDpi(1.0e38f);
+	drag(40, {30, -960});
+	EXPECT_EQ(m_list->getScrollPosition(), 0);
+}

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace ScrollTrackerTestNamespace
 {
@@ -206,4 +207,14 @@ TEST_F(ScrollTrackerTest, aJumpDuringAGlideLandsExactlyOnTheValue)
 	EXPECT_FALSE(m_tracker.isMoving());
 	advance(0.5);
 	EXPECT_EQ(m_tracker.getPosition(), -40);
+}
+
+TEST_F(ScrollTrackerTest, aTargetSnappedPastTheIntRangeReadsAtItsEdge)
+{
+	// The rest 2147483520 snaps by 1000 to 2147484000, beyond what an int holds.
+	ScrollTestKit::setScrollSettleTime(0.0f);
+	m_tracker.setPosition(INT32_MAX - 100);
+	m_tracker.stop();
+	m_tracker.release(INT32_MAX - 100, INT32_MAX, 1000);
+	EXPECT_GT(m_tracker.getPosition(), 2147483000);
 }
