@@ -252,8 +252,17 @@ TEST_F(SessionTopicsFixture, aRankOutsideTheTableOrdersAsNoRankWithAWarning)
 	EXPECT_TRUE(DynamicData::isGuildMemberBefore(member("Amy", -1, true), member("Zed", 7, true)));
 	EXPECT_TRUE(DynamicData::isGuildMemberBefore(member("Amy", 7, true), member("Zed", 0, true)));
 	EXPECT_TRUE(DynamicData::isGuildMemberBefore(member("Amy", -5, true), member("Zed", 0, true)));
-	EXPECT_TRUE(m_errors.hasWarningContaining("guild rank 7"));
-	EXPECT_TRUE(m_errors.hasWarningContaining("guild rank -5"));
+
+	// Members of unknown ranks are warned of once each, as they arrive.
+	TestDynamicData & model = makeSession(false);
+	ReceivedCharacterListEvent::get().fire(*m_session, 1u, cs_ann, {character(cs_ann, "Ann", 1, 0)});
+	GuildRosterBeginEvent::get().fire(*m_session, cs_ann);
+	GuildRosterSegmentEvent::get().fire(*m_session, cs_ann, {member("Zed", 0, true), member("Bob", 7, true), member("Amy", -1, true), member("Cy", -5, true)});
+	GuildMemberStatusEvent::get().fire(*m_session, UniqueId(), member("Dee", 1, true), int8(1));
+	EXPECT_EQ(names(model.getGuildRoster()), (std::vector<std::string>{"Amy", "Bob", "Cy", "Dee", "Zed"}));
+	EXPECT_EQ(m_errors.countWarningsContaining("guild rank"), 3u);
+	EXPECT_TRUE(m_errors.hasWarningContaining("guild rank 7 of member 'Bob'"));
+	EXPECT_TRUE(m_errors.hasWarningContaining("guild rank -5 of member 'Cy'"));
 }
 
 TEST_F(SessionTopicsFixture, theLeaderboardColoursAFriendsRowAndThePlayersOwnRow)

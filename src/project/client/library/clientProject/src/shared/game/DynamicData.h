@@ -480,6 +480,7 @@ private:
 	void onGuildRosterClear(UniqueId const & characterId);
 	void onGuildMemberStatus(UniqueId const & unused, GuildMember const & member, int8 change);
 	void sortGuildRoster();
+	static void warnOfUnknownRanks(std::vector<GuildMember> const & members);
 	void onReceivedLeaderboardData(LeaderboardRows const & rows);
 	void onReceivedPlatinumLogData(std::vector<PurchaseLogEntry> const & entries, int32 value);
 	void onSetDealOfTheDay(Timestamp const & time, CrcString const & name, int32 value);

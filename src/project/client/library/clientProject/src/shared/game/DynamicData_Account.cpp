@@ -392,6 +392,7 @@ void DynamicData::onGuildRosterSegment(UniqueId const & characterId, std::vector
 {
 	if (!m_guildRosterReceiving || characterId != m_selectedCharacterId)
 		return;
+	warnOfUnknownRanks(members);
 	m_guildRoster.insert(m_guildRoster.end(), members.begin(), members.end());
 	sortGuildRoster();
 }
@@ -413,6 +414,8 @@ void DynamicData::onGuildRosterClear(UniqueId const & characterId)
 void DynamicData::onGuildMemberStatus(UniqueId const &, GuildMember const & member, int8 const change)
 {
 	auto const sameName = [&](GuildMember const & entry) { return entry.name == member.name; };
+	if (change == 0 || change == 1)
+		warnOfUnknownRanks({member});
 	switch (change)
 	{
 	case 1:
@@ -436,22 +439,24 @@ void DynamicData::sortGuildRoster()
 	std::sort(m_guildRoster.begin(), m_guildRoster.end(), &DynamicData::isGuildMemberBefore);
 }
 
+void DynamicData::warnOfUnknownRanks(std::vector<GuildMember> const & members)
+{
+	for (GuildMember const & member : members)
+		WARNING(member.rankIndex != -1 && (member.rankIndex < 0 || static_cast<size_t>(member.rankIndex) >= GuildRankTable::getNumberOfRanks()),
+			("DynamicData: guild rank %d of member '%s' is not in the rank table; it orders as no rank", member.rankIndex, member.name.c_str()));
+}
+
 bool DynamicData::isGuildMemberBefore(GuildMember const & a, GuildMember const & b)
 {
 	if (a.online != b.online)
 		return a.online;
 	if (a.rankIndex != b.rankIndex)
 	{
-		// The rank index comes from the server: one outside the table orders as "no rank".
+		// The rank index comes from the server: one outside the table orders as no rank
+		// (warned of when the member arrives) and never reads the table.
 		auto const orderValue = [](int32 const rankIndex) {
-			if (rankIndex == -1)
-				return -1;
-			if (rankIndex < 0 || static_cast<size_t>(rankIndex) >= GuildRankTable::getNumberOfRanks())
-			{
-				WARNING(true, ("DynamicData: guild rank %d is not in the rank table", rankIndex));
-				return -1;
-			}
-			return GuildRankTable::getOrderValue(static_cast<size_t>(rankIndex));
+			bool const inTable = rankIndex >= 0 && static_cast<size_t>(rankIndex) < GuildRankTable::getNumberOfRanks();
+			return inTable ? GuildRankTable::getOrderValue(static_cast<size_t>(rankIndex)) : -1;
 		};
 		int32 const orderA = orderValue(a.rankIndex);
 		int32 const orderB = orderValue(b.rankIndex);
