@@ -1,5 +1,7 @@
 #include "SessionTopicsFixture.h"
 
+#include "clientTestSupport/PlayedSounds.h"
+
 #include "shared/userInterface/UiParameterTable.h"
 
 using namespace SessionTestKitNamespace;
@@ -7,14 +9,11 @@ using namespace SessionTestKitNamespace;
 namespace SessionChatTradeTestNamespace
 {
 	// Hears the sounds played and the bubbles set on an object.
-	struct ChatLog : Audio::Implementation
+	struct ChatLog
 	{
-		ChatLog() { Audio::install(this); }
-		~ChatLog() override { Audio::install(nullptr); }
-		void playOneShot(SoundTemplate const & sound) override { sounds.push_back(sound.getName()); }
 		void onBubble(std::string const & text) { bubbles.push_back(text); }
 
-		std::vector<CrcString> sounds;
+		PlayedSounds sounds;
 		std::vector<std::string> bubbles;
 	};
 
@@ -51,14 +50,14 @@ TEST_F(SessionTopicsFixture, aChatLineIsFilledInOnePassWithMarkupSafeTextsPlaysO
 	// A name holding a placeholder and a message holding markup stay plain text.
 	serverSends("ChatFromServer", chatPayload(20, "Bo%MESSAGE%", 0xFF10A0FFu, "hi {#ff0000}red{#} %FROM%"), [&] { return !model.getChatLines().empty(); });
 	EXPECT_EQ(model.getChatLines().front(), "{#10a0ff}Bo%MESSAGE%{#}: hi (#ff0000)red(#) %FROM%");
-	EXPECT_EQ(log.sounds, std::vector<CrcString>{CrcString("sound/chat.snd")});
+	EXPECT_EQ(log.sounds.getNames(), std::vector<std::string>{"sound/chat.snd"});
 	EXPECT_EQ(log.bubbles, std::vector<std::string>{"hi (#ff0000)red(#) %FROM%"});
 
 	// An unknown speaker still reaches the history, without a bubble.
 	serverSends("ChatFromServer", chatPayload(99, "Ghost", 0xFF000000u, "boo"), [&] { return model.getChatLines().size() == 2; });
 	EXPECT_EQ(model.getChatLines().front(), "{#000000}Ghost{#}: boo");
 	EXPECT_EQ(log.bubbles.size(), 1u);
-	EXPECT_EQ(log.sounds.size(), 2u);
+	EXPECT_EQ(log.sounds.total(), 2);
 	SetChatBubbleTextEvent::get().unsubscribe(*speaker, &log, &ChatLog::onBubble);
 }
 
@@ -124,7 +123,7 @@ TEST_F(SessionTopicsFixture, aTellIsShownOnScreenAndAddedToTheChat)
 	serverSends("Tell", payload, [&] { return !model.getChatLines().empty(); });
 	EXPECT_EQ(model.getChatLines().front(), "Tell from (B): yo");
 	EXPECT_EQ(model.getCurrentSystemMessage(), "Tell from (B): yo");
-	EXPECT_TRUE(log.sounds.empty());
+	EXPECT_EQ(log.sounds.total(), 0);
 }
 
 TEST_F(SessionTopicsFixture, receivedItemsAndSystemMessageGameEventsGiveTheirTexts)

@@ -102,7 +102,7 @@ std::string_view DynamicData::getScrollbackChatText() const { return m_chatHisto
 void DynamicData::onChat(uint32 const senderId, std::string const & senderName, PackedArgb const senderColor, std::string const & message)
 {
 	addChatLine(formatChatLine(ClientGameConfig::getChatMessageFormat(), senderName, senderColor, message));
-	Audio::playOneShot(m_chatSound);
+	Audio::playOneShot(Audio::getSoundMode(), m_chatSound, false);
 	std::shared_ptr<Object> const sender = getObjectById(senderId);
 	if (sender)
 		SetChatBubbleTextEvent::fire(*sender, UiRenderer::makeMarkupSafe(message));
