@@ -76,7 +76,7 @@ namespace SessionMessagesFuzzNamespace
 			AccountDataMessage::getStaticType(), AddAccountFlagsMessage::getStaticType(), RemoveAccountFlagsMessage::getStaticType(), StashContentsMessage::getStaticType(),
 			CharacterListMessage::getStaticType(), SystemMessageMessage::getStaticType(), ChatFromServerMessage::getStaticType(), TellMessage::getStaticType(),
 			TradeBeginMessage::getStaticType(), TradeCancelMessage::getStaticType(), TradeConfirmMessage::getStaticType(), TradeModifyMessage::getStaticType(),
-			MotionSimpleMessage::getStaticType(), MotionComplexMessage::getStaticType()};
+			MotionSimpleMessage::getStaticType(), MotionComplexMessage::getStaticType(), MoveToMessage::getStaticType()};
 		return std::find(std::begin(s_types), std::end(s_types), type) != std::end(s_types);
 	}
 

@@ -1,6 +1,10 @@
 #include "SessionTopicsFixture.h"
 
+#include "shared/core/DebugFlags.h"
+#include "shared/graphics/DebugRenderer.h"
 #include "shared/math/Transform.h"
+
+#include "testSupport/RecordingDebugRenderer.h"
 
 #include <set>
 
@@ -49,6 +53,18 @@ namespace SessionMotionTestNamespace
 		float radius = 0.0f;
 		std::vector<float> paddings;
 		std::set<int32> refused;
+	};
+
+	struct MoveToLog
+	{
+		void onMoveTo(int32 const value, CrcString const & name, Transform const & transform, float const valueA, int32 const valueB, int32 const valueC, float const valueD)
+		{
+			char text[160];
+			snprintf(text, sizeof(text), "%d %s (%g %g %g) k.z=%g %g %d %d %g", value, name.getString(), transform.getPosition().x, transform.getPosition().y, transform.getPosition().z, transform.getAxisK().z, valueA, valueB, valueC, valueD);
+			calls.push_back(text);
+		}
+
+		std::vector<std::string> calls;
 	};
 
 	struct DeadAnswer
@@ -135,6 +151,29 @@ TEST_F(SessionTopicsFixture, thePlayersMotionIsCheckedAppliedAndReportedOnlyWhen
 	EXPECT_EQ(log.paths.size(), 2u);
 	expectNothingSent();
 	SetMotionPathEvent::get().unsubscribe(*m_player, &log, &PathLog::onPath);
+}
+
+TEST_F(SessionTopicsFixture, aMoveToReachesItsObjectWithEveryValueAndUnknownIdsFireNothing)
+{
+	makeSession();
+	connect();
+	std::shared_ptr<Object> const other = fireCreate(20, "object/mover.obt");
+	MoveToLog log;
+	MoveToLog playerLog;
+	ClientMoveToEvent::get().subscribe(*other, &log, &MoveToLog::onMoveTo);
+	ClientMoveToEvent::get().subscribe(*m_player, &playerLog, &MoveToLog::onMoveTo);
+
+	// Half a turn about the vertical axis: the packed rotation drops y and keeps zeros.
+	serverSends("MoveTo", WireBuilder().u32(20).u32(0xFFFFFFFEu).u16(4).raw("walk").f32(1.0f).f32(-2.0f).f32(3.0f).u32(1u)
+		.f32(1.5f).u32(7u).u32(0xFFFFFFF7u).f32(-10.0f).bytes(), [&] { return !log.calls.empty(); });
+	EXPECT_EQ(log.calls, (std::vector<std::string>{"-2 walk (1 -2 3) k.z=-1 1.5 7 -9 -10"}));
+
+	ReceivedMoveToEvent::get().fire(*m_session, MoveToMessage(77, 1, CrcString("run"), Transform(), 0.0f, 0, 0, 0.0f));
+	EXPECT_EQ(log.calls.size(), 1u);
+	EXPECT_TRUE(playerLog.calls.empty());
+	expectNothingSent();
+	ClientMoveToEvent::get().unsubscribe(*other, &log, &MoveToLog::onMoveTo);
+	ClientMoveToEvent::get().unsubscribe(*m_player, &playerLog, &MoveToLog::onMoveTo);
 }
 
 // ======================================================================
@@ -225,4 +264,34 @@ TEST_F(SessionTopicsFixture, theUsableTargetNeedsTheUsablePropertyAndAnIdleAbili
 	// Another user's data is not the player's.
 	SetUsableDataEvent::get().fire(*m_session, 9, 20u, 40u);
 	EXPECT_EQ(model.getUsableObjectId(), 0u);
+}
+
+TEST_F(SessionTopicsFixture, theTargetBoxFlagDrawsEachBoxBeforeAndAfterGrowing)
+{
+	writeTemplate("object/target.obt", {"TARP"});
+	DynamicData::install();
+	TestDynamicData & model = makeSession();
+	model.getCamera()->setTransform_o2p(Transform());
+	Targeting targeting;
+	targeting.radius = 0.5f;
+	fireCreate(30, "object/target.obt")->setPosition_p(Vector(0.0f, 0.0f, 10.0f));
+	std::shared_ptr<RecordingDebugRenderer> const renderer = std::make_shared<RecordingDebugRenderer>();
+	DebugRenderer::install(renderer);
+
+	// Off by default: nothing is drawn.
+	ASSERT_TRUE(model.pickObject(0, 0, targeting));
+	EXPECT_TRUE(renderer->calls.empty());
+
+	int flag = -1;
+	for (int i = 0; i < DebugFlags::getNumberOfFlags(); ++i)
+		if (DebugFlags::getFlagName(i) == "ClientProject/DynamicData/renderTargetBox")
+			flag = i;
+	ASSERT_GE(flag, 0);
+	DebugFlags::setFlagValue(flag, true);
+	ASSERT_TRUE(model.pickObject(0, 0, targeting));
+	DebugFlags::setFlagValue(flag, false);
+	DebugRenderer::install(std::shared_ptr<DebugRenderer::Implementation>());
+	EXPECT_EQ(renderer->calls, (std::vector<std::string>{
+		"box ffffff00 1 (0 0 10) (-1 -1 -1) (1 1 1)",
+		"box ff00ff00 1 (0 0 10) (-1.5 -1.5 -1.5) (1.5 1.5 1.5)"}));
 }

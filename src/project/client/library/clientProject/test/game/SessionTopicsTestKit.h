@@ -45,6 +45,7 @@ namespace SessionTestKitNamespace
 		registerFiring<CharacterListMessage>([](EventContextOwner & owner, CharacterListMessage const & message) { ReceivedCharacterListEvent::get().fire(owner, static_cast<uint32>(message.getListValue()), message.getSelectedCharacterId(), message.getCharacters()); });
 		registerFiring<SystemMessageMessage>([](EventContextOwner & owner, SystemMessageMessage const & message) { SystemMessageEvent::get().fire(owner, message.getText(), message.getDestination() == 0 || message.getDestination() == 2, message.getDestination() == 1 || message.getDestination() == 2); });
 		registerFiring<MotionComplexMessage>([](EventContextOwner & owner, MotionComplexMessage const & message) { ReceivedMotionEvent::get().fire(owner, message.getObjectId(), message.getPath(), message.getFacingPoint(), false); });
+		registerFiring<MoveToMessage>([](EventContextOwner & owner, MoveToMessage const & message) { ReceivedMoveToEvent::get().fire(owner, message); });
 	}
 
 	// Records what the model hands to the game window, the ad service, the player property and

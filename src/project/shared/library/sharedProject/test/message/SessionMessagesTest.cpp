@@ -1,4 +1,6 @@
 #include "shared/core/Crc.h"
+#include "shared/math/Quaternion.h"
+#include "shared/math/Transform.h"
 #include "shared/message/MessageReader.h"
 #include "shared/message/MotionMessages.h"
 #include "shared/message/QuestMessages.h"
@@ -41,6 +43,7 @@ TEST(SessionMessagesTest, theWireNamesAreTheMessagesOwn)
 	EXPECT_EQ(TradeModifyMessage(1, TradeOffer()).getType(), Crc::calculate("TradeModify"));
 	EXPECT_EQ(MotionSimpleMessage(1, Vector2d(), Vector2d()).getType(), Crc::calculate("MotionSimple"));
 	EXPECT_EQ(MotionComplexMessage(1, {}, Vector2d()).getType(), Crc::calculate("MotionComplex"));
+	EXPECT_EQ(MoveToMessage(1, 0, CrcString(), Transform(), 0.0f, 0, 0, 0.0f).getType(), Crc::calculate("MoveTo"));
 	EXPECT_EQ(ServerTrackedEventMessage(5).getType(), Crc::calculate("ServerTrackedEvent"));
 	EXPECT_EQ(CompletedQuestsRequestMessage(5).getType(), Crc::calculate("CompletedQuestsRequest"));
 	EXPECT_EQ(CompletedQuestsRequestMessage::getStaticType(), Crc::calculate("CompletedQuestsRequest"));
@@ -165,4 +168,35 @@ TEST(SessionMessagesTest, aTrackedEventAndACompletedQuestsRequestHaveTheirOwnLay
 	EXPECT_EQ(readBack<ServerTrackedEventMessage>(MessageTestBytes::parse("05 00 00 00 12 34 56 78")).getEventId(), 5u);
 	EXPECT_EQ(MessageTestBytes::hex(MessageTestBytes::pack(CompletedQuestsRequestMessage(0x01020304u))), "04 03 02 01");
 	EXPECT_EQ(readBack<CompletedQuestsRequestMessage>(MessageTestBytes::parse("04 03 02 01")).getObjectId(), 0x01020304u);
+}
+
+TEST(SessionMessagesTest, aMoveToCarriesItsTransformAsPositionAndPackedRotationBetweenItsValues)
+{
+	// Half a turn about the vertical axis: the rotation's y is dropped, everything else is 0.
+	std::string const bytes = MessageTestBytes::parse(
+		"0C 00 00 00  FE FF FF FF  04 00 'walk'"
+		"  3F 80 00 00 C0 00 00 00 40 40 00 00  01 00 00 00"
+		"  3F C0 00 00  07 00 00 00  F7 FF FF FF  C1 20 00 00");
+	Transform const transform(Vector(1.0f, -2.0f, 3.0f), Quaternion(0.0f, 1.0f, 0.0f, 0.0f));
+	MoveToMessage const sent(12, -2, CrcString("walk"), transform, 1.5f, 7, -9, -10.0f);
+	EXPECT_EQ(MessageTestBytes::hex(MessageTestBytes::pack(sent)), MessageTestBytes::hex(bytes));
+
+	MoveToMessage const read = readBack<MoveToMessage>(bytes);
+	EXPECT_EQ(read.getObjectId(), 12);
+	EXPECT_EQ(read.getValue(), -2);
+	EXPECT_EQ(read.getName(), CrcString("walk"));
+	EXPECT_EQ(read.getTransform().getPosition(), Vector(1.0f, -2.0f, 3.0f));
+	// The object's forward axis is turned round.
+	EXPECT_NEAR(read.getTransform().getAxisK().z, -1.0f, 1e-6f);
+	EXPECT_EQ(read.getValueA(), 1.5f);
+	EXPECT_EQ(read.getValueB(), 7);
+	EXPECT_EQ(read.getValueC(), -9);
+	EXPECT_EQ(read.getValueD(), -10.0f);
+}
+
+TEST(SessionMessagesTest, aMoveToCutShortFailsTheReader)
+{
+	ScopedThrowingErrorHandler const errors;
+	MoveToMessage const message = readBack<MoveToMessage>(MessageTestBytes::parse("0C 00 00 00  FE FF FF FF  04 00 'walk'  3F 80 00 00"), true);
+	EXPECT_EQ(message.getObjectId(), 12);
 }

@@ -36,6 +36,7 @@ struct GameInstanceInfo;
 class DungeonTemplate;
 class MessageBase;
 class MessageReader;
+class MoveToMessage;
 class Object;
 class SocialManager;
 class World;
@@ -503,6 +504,7 @@ private:
 	void onTradeConfirm(uint32 objectId, bool confirmed);
 	void onTradeModify(uint32 partnerId, TradeOffer const & offer);
 	void onReceivedMotion(uint32 objectId, MotionPath const & path, Vector2d const & velocity, bool isOverride);
+	void onReceivedMoveTo(MoveToMessage const & message);
 	void collectTargets(TargetingAction const & action, bool first, std::vector<std::shared_ptr<Object>> & out, float maximumDistanceSquared) const;
 
 	std::shared_ptr<LocalEventContext> const m_sessionContext;

@@ -84,6 +84,7 @@ void DynamicData::subscribeAccount(bool const on)
 	event(TradeConfirmEvent::get(), &DynamicData::onTradeConfirm, session);
 	event(TradeModifyEvent::get(), &DynamicData::onTradeModify, session);
 	event(ReceivedMotionEvent::get(), &DynamicData::onReceivedMotion, session);
+	event(ReceivedMoveToEvent::get(), &DynamicData::onReceivedMoveTo, session);
 
 	event(HandleServerTrackedEvent::get(), &DynamicData::onHandleServerTrackedEvent, UiParameterTable::getLocalEventContext());
 	event(HandleAccountFirstEventEvent::get(), &DynamicData::onHandleAccountFirstEvent, UiParameterTable::getLocalEventContext());

@@ -3,6 +3,9 @@
 #include "shared/network/ZoneConnection.h"
 
 #include "shared/core/Crc.h"
+#include "shared/graphics/DebugRenderer.h"
+#include "shared/math/AxisAlignedBox.h"
+#include "shared/math/PackedArgb.h"
 #include "shared/message/MotionMessages.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplate.h"
@@ -80,6 +83,13 @@ void DynamicData::onReceivedMotion(uint32 const objectId, MotionPath const & pat
 		sendToZone(MotionSimpleMessage(m_playerId, path.front(), velocity));
 	else
 		sendToZone(MotionComplexMessage(m_playerId, path, velocity));
+}
+
+void DynamicData::onReceivedMoveTo(MoveToMessage const & message)
+{
+	std::shared_ptr<Object> const object = getObjectById(static_cast<uint32>(message.getObjectId()));
+	if (object)
+		ClientMoveToEvent::fire(*object, message.getValue(), message.getName(), message.getTransform(), message.getValueA(), message.getValueB(), message.getValueC(), message.getValueD());
 }
 
 // ======================================================================
@@ -163,6 +173,11 @@ std::shared_ptr<Object> DynamicData::pickObject(int32 const screenX, int32 const
 		Vector const centre_c = cameraToWorld.rotateTranslate_p2l(objectToWorld.rotateTranslate_l2p((minimum + maximum) * 0.5f));
 		float const radius = services->computeRadius(camera, centre_c, m_targetBoxPadding);
 		Vector const grow(radius, radius, radius);
+		if (getRenderTargetBox())
+		{
+			DebugRenderer::drawBox(objectToWorld, PackedArgb::yellow, true, AxisAlignedBox(minimum, maximum));
+			DebugRenderer::drawBox(objectToWorld, PackedArgb::green, true, AxisAlignedBox(minimum - grow, maximum + grow));
+		}
 
 		float fraction = 0.0f;
 		if (intersectSegmentWithBox(objectToWorld.rotateTranslate_p2l(start_w), objectToWorld.rotateTranslate_p2l(end_w), minimum - grow, maximum + grow, fraction) && fraction < pickedFraction)

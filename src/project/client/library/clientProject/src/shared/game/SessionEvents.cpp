@@ -117,6 +117,7 @@ SESSION_EVENT(TradeCancelEvent, uint32)
 SESSION_EVENT(TradeConfirmEvent, uint32, bool)
 SESSION_EVENT(TradeModifyEvent, uint32, TradeOffer const &)
 SESSION_EVENT(ReceivedMotionEvent, uint32, MotionPath const &, Vector2d const &, bool)
+SESSION_EVENT(ReceivedMoveToEvent, MoveToMessage const &)
 
 #undef SESSION_EVENT
 #undef SESSION_QUERY

@@ -24,6 +24,7 @@ class MissionTemplate;
 class Timestamp;
 class MessageBase;
 class MessageReader;
+class MoveToMessage;
 struct DungeonAccessData;
 struct PlayerStatus;
 class Object;
@@ -417,6 +418,7 @@ SESSION_EVENT_DECLARATION(TradeModifyEvent, uint32, TradeOffer const &)
 
 // Object id, path, velocity, override.
 SESSION_EVENT_DECLARATION(ReceivedMotionEvent, uint32, MotionPath const &, Vector2d const &, bool)
+SESSION_EVENT_DECLARATION(ReceivedMoveToEvent, MoveToMessage const &)
 
 #undef SESSION_EVENT_DECLARATION
 

@@ -1,7 +1,10 @@
 #include "shared/message/MotionMessages.h"
 
 #include "shared/math/Math.h"
+#include "shared/math/Quaternion.h"
+#include "shared/math/Vector.h"
 #include "shared/message/MessageReader.h"
+#include "shared/message/MessageWireValues.h"
 #include "shared/message/MessageWriter.h"
 
 #include <algorithm>
@@ -88,4 +91,40 @@ void MotionComplexMessage::pack(MessageWriter & writer) const
 	for (size_t i = 0; i < count; ++i)
 		writePoint(writer, m_path[i]);
 	writeFacingPoint(writer, m_facingPoint);
+}
+
+// ======================================================================
+
+MoveToMessage::MoveToMessage(int32 const objectId, int32 const value, CrcString const & name, Transform const & transform, float const valueA, int32 const valueB, int32 const valueC, float const valueD) :
+	m_objectId(objectId),
+	m_value(value),
+	m_name(name),
+	m_transform(transform),
+	m_valueA(valueA),
+	m_valueB(valueB),
+	m_valueC(valueC),
+	m_valueD(valueD)
+{
+}
+
+MoveToMessage::MoveToMessage(MessageReader & reader) :
+	m_objectId(0),
+	m_value(0),
+	m_valueA(0.0f),
+	m_valueB(0),
+	m_valueC(0),
+	m_valueD(0.0f)
+{
+	Vector position;
+	Quaternion rotation;
+	reader >> m_objectId >> m_value >> m_name >> position >> rotation;
+	m_transform.setPosition(position);
+	m_transform.setRotation(rotation);
+	reader >> m_valueA >> m_valueB >> m_valueC >> m_valueD;
+}
+
+void MoveToMessage::pack(MessageWriter & writer) const
+{
+	writer << m_objectId << m_value << m_name << m_transform.getPosition() << m_transform.getRotation();
+	writer << m_valueA << m_valueB << m_valueC << m_valueD;
 }
