@@ -6,6 +6,7 @@
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/math/Math.h"
 #include "shared/math/Rectangle2d.h"
+#include "shared/userInterface/UiButtonStyleHelpers.h"
 #include "shared/userInterface/UiControlFactory.h"
 #include "shared/userInterface/UiImage.h"
 
@@ -123,11 +124,13 @@ void ImageUiControl::decodeData(DataEncoder const & encoder)
 	float degrees = 0.0f;
 	encoder.getFloat("Rotation", degrees);
 	m_rotation = Math::degreesToRadians(degrees);
+	UiButtonStyleHelpers::decodeImage(encoder, "Image", *m_image);
 }
 
-void ImageUiControl::encodeData(DataEncoder & encoder, CrcString const &) const
+void ImageUiControl::encodeData(DataEncoder & encoder, CrcString const & domain) const
 {
 	encoder.setFloat("Rotation", Math::radiansToDegrees(m_rotation));
+	UiButtonStyleHelpers::encodeImage(encoder, "Image", *m_image, domain);
 }
 
 void ImageUiControl::validate(CrcString const & pageName, CrcString const & domain) const

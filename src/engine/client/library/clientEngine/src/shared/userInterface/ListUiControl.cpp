@@ -8,6 +8,7 @@
 #include "shared/math/Rectangle2d.h"
 #include "shared/userInterface/ScrollRows.h"
 #include "shared/userInterface/ScrollTracker.h"
+#include "shared/userInterface/UiButtonStyleHelpers.h"
 #include "shared/userInterface/UiControlFactory.h"
 #include "shared/userInterface/UiImage.h"
 #include "shared/userInterface/UiParameterInterface.h"
@@ -38,6 +39,8 @@ namespace ListUiControlNamespace
 	char const * const cms_listNumberOfItems = "Number Of Items Label";
 	char const * const cms_listSelectedItem = "Selected Item Label";
 	char const * const cms_listEventNamePrefix = "Event Name Prefix";
+	char const * const cms_listUnderscrollImage = "Underscroll Image";
+	char const * const cms_listOverscrollImage = "Overscroll Image";
 
 	CrcString const & headerName()
 	{
@@ -433,6 +436,8 @@ void ListUiControl::decodeData(DataEncoder const & encoder)
 		properties.getStringSelection(cms_listEventNamePrefix, m_eventNamePrefix);
 		m_affectedStates.decode(properties);
 	}
+	UiButtonStyleHelpers::decodeImage(encoder, cms_listUnderscrollImage, *m_underscrollImage);
+	UiButtonStyleHelpers::decodeImage(encoder, cms_listOverscrollImage, *m_overscrollImage);
 	m_tracker->jumpTo(0);
 }
 
@@ -450,6 +455,8 @@ void ListUiControl::encodeData(DataEncoder & encoder, CrcString const & domain) 
 	properties.setStringSelection(cms_listEventNamePrefix, UiParameterTable::getEventChoices(domain), m_eventNamePrefix);
 	m_affectedStates.encode(properties);
 	encoder.setSubEncoder(cms_listProperties, properties);
+	UiButtonStyleHelpers::encodeImage(encoder, cms_listUnderscrollImage, *m_underscrollImage, domain);
+	UiButtonStyleHelpers::encodeImage(encoder, cms_listOverscrollImage, *m_overscrollImage, domain);
 }
 
 void ListUiControl::validate(CrcString const & pageName, CrcString const & domain) const
