@@ -72,6 +72,35 @@ namespace UserInterfaceKitFilesNamespace
 			writer.exitForm();
 		});
 	}
+
+	// No key is mapped yet.
+	std::string makeKeyMapTable()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("UIKM"));
+			writer.insertForm(makeTag("0001"));
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	// The page a missing page falls back to: empty, laid out for the default window.
+	std::string makeDefaultPage()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("PAGE"));
+			writer.insertForm(makeTag("0002"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeInt32(1136, nullptr);
+			writer.writeInt32(640, nullptr);
+			writer.writeUint32(0xffa1a1a1u, nullptr);
+			writer.writeUint32(0xff000000u, nullptr);
+			writer.writeString("", nullptr);
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
 }
 
 using namespace UserInterfaceKitFilesNamespace;
@@ -81,6 +110,8 @@ std::vector<StarterDataKit::File> const & UserInterfaceKitFiles::getFiles()
 	static std::vector<StarterDataKit::File> const files{
 		{cms_blendModeTableName, &makeBlendModeTable},
 		{cms_colorTableName, &makeColorTable},
+		{cms_keyMapTableName, &makeKeyMapTable},
+		{cms_defaultPageName, &makeDefaultPage},
 	};
 	return files;
 }

@@ -112,6 +112,13 @@ namespace OpenGlTestKit
 		return tree.toIff();
 	}
 
+	// The read-back pixel is the expected colour within one RGB565 step.
+	inline void expectPixel(Picture const & picture, int const x, int const y, Rgb const & expected)
+	{
+		Rgb const actual = picture.at(x, y);
+		EXPECT_TRUE(isWithinOneStep(actual, expected)) << "at (" << x << ", " << y << "): " << int(actual.red) << " " << int(actual.green) << " " << int(actual.blue);
+	}
+
 	class OpenGlTest : public SurfacelessGlTest
 	{
 	protected:

@@ -59,12 +59,6 @@ namespace UiPictureTestNamespace
 			image->setBlendMode(CrcString("point").getCrc());
 			return image;
 		}
-
-		static void expectPixel(Picture const & picture, int const x, int const y, Rgb const & expected)
-		{
-			Rgb const actual = picture.at(x, y);
-			EXPECT_TRUE(isWithinOneStep(actual, expected)) << "at (" << x << ", " << y << "): " << int(actual.red) << " " << int(actual.green) << " " << int(actual.blue);
-		}
 	};
 }
 

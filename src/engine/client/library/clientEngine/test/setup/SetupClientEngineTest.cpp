@@ -21,6 +21,11 @@
 #include "shared/userInterface/UiDomainTable.h"
 #include "shared/userInterface/UiFrameStyleTable.h"
 #include "shared/userInterface/UiImage.h"
+#include "shared/userInterface/UiControl.h"
+#include "shared/userInterface/UiControlFactory.h"
+#include "shared/userInterface/UiKeyMapTable.h"
+#include "shared/userInterface/UiPage.h"
+#include "shared/userInterface/UiPageList.h"
 #include "shared/userInterface/UiParameterTable.h"
 
 #include "shared/core/CallChain.h"
@@ -244,4 +249,30 @@ TEST_F(SetupClientEngineTest, theKitsDefaultIconShowsTheDefaultAtlasPictureAndTh
 	ExitChain::run();
 	EXPECT_FATAL(IconList::fetch(IconList::getDefaultFileName()), "not installed");
 	EXPECT_FATAL(ImageAtlasList::fetch(ImageAtlasList::getDefaultFileName()), "not installed");
+}
+
+TEST_F(SetupClientEngineTest, theControlKindsAreRegisteredAndTheKitsDefaultPageLoads)
+{
+	m_kit.installEngine();
+	SetupClientEngine::install(SetupClientEngine::Data());
+	InitializeChain::run();
+
+	for (char const * const tag : {"BNDC", "FLDC", "IMGC", "PAGC"})
+	{
+		std::shared_ptr<UiControl> const control = UiControlFactory::createDefault(tagFromText(tag));
+		ASSERT_TRUE(control) << tag;
+		EXPECT_EQ(tagFromText(tag), control->getTag());
+	}
+	EXPECT_EQ(0, UiKeyMapTable::getNumberOfKeys());
+	ASSERT_TRUE(UiKeyMapTable::getLocalEventContext());
+
+	std::shared_ptr<UiPage> const page = UiPageList::fetch(CrcString(UiPage::cms_defaultFileName));
+	EXPECT_TRUE(page->getControls().empty());
+	EXPECT_EQ(Os::getScreenWidth(), page->getWidth());
+	EXPECT_EQ(Os::getScreenHeight(), page->getHeight());
+	EXPECT_TRUE(m_errors.warnings().empty());
+
+	ExitChain::run();
+	EXPECT_FATAL(UiPageList::fetch(CrcString(UiPage::cms_defaultFileName)), "not installed");
+	EXPECT_FATAL(UiControlFactory::createDefault(makeTag("BNDC")), "not installed");
 }

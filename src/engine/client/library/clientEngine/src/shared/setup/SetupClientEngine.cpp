@@ -29,10 +29,19 @@
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/userInterface/BoundaryUiControl.h"
+#include "shared/userInterface/FolderUiControl.h"
+#include "shared/userInterface/ImageUiControl.h"
+#include "shared/userInterface/PageUiControl.h"
 #include "shared/userInterface/UiBlendModeTable.h"
 #include "shared/userInterface/UiColorTable.h"
+#include "shared/userInterface/UiControl.h"
+#include "shared/userInterface/UiControlFactory.h"
 #include "shared/userInterface/UiDomainTable.h"
 #include "shared/userInterface/UiFrameStyleTable.h"
+#include "shared/userInterface/UiKeyMapTable.h"
+#include "shared/userInterface/UiPage.h"
+#include "shared/userInterface/UiPageList.h"
 #include "shared/userInterface/UiParameterTable.h"
 #include "shared/userInterface/UiRenderer.h"
 #include "shared/validation/ClientFileResourceExistsValidator.h"
@@ -136,15 +145,7 @@ void SetupClientEngine::install(Data const & data)
 	ClientFileResourceExistsValidator::install();
 	ClientIconValidator::install();
 
-	// User interface: the tables go on the InitializeChain here, the parameter table before
-	// the control kinds, then the blend modes and colours (before every table that names
-	// them), the domains, the frame styles (whose images name both), and the renderer.
-	UiParameterTable::install();
-	UiBlendModeTable::install();
-	UiColorTable::install();
-	UiDomainTable::install();
-	UiFrameStyleTable::install();
-	UiRenderer::install();
+	installUserInterface();
 
 	// Cutscenes: the list heads the group; with no cutscene resources yet it makes none.
 	CutsceneList::install();
@@ -159,6 +160,32 @@ void SetupClientEngine::install(Data const & data)
 
 	// Last on the chain, so the audio back end stops before the other removes.
 	ExitChain::add(audioTerminate, "SetupClientEngine::audioTerminate");
+}
+
+// The user interface, in its order (tests and tools install it alone, after the engine
+// configuration and the graphics).
+void SetupClientEngine::installUserInterface()
+{
+	// The tables go on the InitializeChain here. The page's flag, the parameter table, the
+	// control factory and the control kinds from "BNDC" to "TXTC" in their tag order; then the
+	// blend modes and colours (before every table that names them), the domains, the frame
+	// styles (whose images name both), the key map, the page list and the renderer; the text,
+	// button and checkbox styles; "WUIC" comes last.
+	UiPage::install();
+	UiParameterTable::install();
+	UiControlFactory::install();
+	UiControl::install();
+	BoundaryUiControl::install();
+	FolderUiControl::install();
+	ImageUiControl::install();
+	PageUiControl::install();
+	UiBlendModeTable::install();
+	UiColorTable::install();
+	UiDomainTable::install();
+	UiFrameStyleTable::install();
+	UiKeyMapTable::install();
+	UiPageList::install();
+	UiRenderer::install();
 }
 
 // Deletes the renderer, which the graphics facade has forgotten by now; the audio back end

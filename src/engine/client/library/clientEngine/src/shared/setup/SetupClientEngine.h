@@ -27,6 +27,10 @@ public:
 	// Whether the configuration's "renderer" asks for the OpenGL ES back end, so that a view
 	// that makes its GL context only on demand (headless) makes it before the install.
 	static bool isGlRendererChosen();
+	// The user interface's part of install: its tables, the control factory and kinds, the
+	// key map, the page list and the UI renderer, in their order. install calls it; tests
+	// call it alone over an engine with the client engine configuration and graphics.
+	static void installUserInterface();
 
 private:
 	static void remove();
