@@ -9,6 +9,8 @@
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/game/SocialManager.h"
 #include "shared/core/CallChain.h"
+#include "shared/icon/IconList.h"
+#include "shared/userInterface/UiPageList.h"
 #include "shared/math/Quaternion.h"
 #include "shared/math/Transform.h"
 #include "shared/world/World.h"
@@ -19,7 +21,8 @@
 
 // The engine with the object systems, the login tables (service flags "service_1" to
 // "service_5") and the servers' key over a data kit with the test's object templates, a
-// session context, the fakes of the model's collaborators and a loopback zone server.
+// session context, the fakes of the model's collaborators, the user interface's page and icon
+// lists and a loopback zone server.
 class SessionFixture : public ::testing::Test
 {
 protected:
@@ -39,6 +42,9 @@ protected:
 		m_data.writeFile("dungeon/crypt.dng", "dungeon");
 		m_data.writeFile("dungeon/town.dng", "town");
 		m_data.installEngine();
+		// Zone setups fetch the dungeon's heads-up page and the tip's icon.
+		UiPageList::install();
+		IconList::install();
 		SetupLoginProtocol::Data login;
 		login.codeVersion = cs_codeVersion;
 		SetupLoginProtocol::install(login);

@@ -9,9 +9,13 @@
 #include "shared/message/BufferedMessageWriter.h"
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/graphics/Fog.h"
+#include "shared/userInterface/UiImage.h"
+#include "shared/userInterface/UiPage.h"
+#include "shared/userInterface/UiPageList.h"
 #include "shared/world/World.h"
 
 #include "clientTestSupport/LinearFog.h"
+#include "clientTestSupport/UiPageTestKit.h"
 
 #include <cmath>
 
@@ -111,17 +115,7 @@ namespace SessionZoneSetupTestNamespace
 			nameValues = {a, b};
 		}
 		std::shared_ptr<Object> createShadowBlob(CrcString const &) override { return shadowBlob = std::make_shared<Object>(); }
-		std::shared_ptr<void const> fetchHudPage(CrcString const & name) override
-		{
-			hudPages.push_back(name);
-			return std::make_shared<int>(1);
-		}
 		std::shared_ptr<void> createTutorialManager(std::shared_ptr<LocalEventContext> const &) override { return std::make_shared<int>(++tutorials); }
-		std::shared_ptr<void const> fetchIconImage(CrcString const & name) override
-		{
-			icons.push_back(name);
-			return std::make_shared<int>(2);
-		}
 
 		std::vector<CrcString> fetched;
 		std::shared_ptr<FakeDungeonTemplate> last;
@@ -130,9 +124,7 @@ namespace SessionZoneSetupTestNamespace
 		std::vector<std::shared_ptr<LocalEventContext>> nameContexts;
 		std::vector<float> nameValues;
 		std::shared_ptr<Object> shadowBlob;
-		std::vector<CrcString> hudPages;
 		int tutorials = 0;
-		std::vector<CrcString> icons;
 		// The fog of the templates fetched from now on.
 		Fog fog;
 	};
@@ -147,6 +139,10 @@ namespace SessionZoneSetupTestNamespace
 			crypt.hudPage = CrcString("ui/crypt_hud.uip");
 			crypt.ambientSound = CrcString("sound/drip.snd");
 			DungeonTable::setDungeons({DungeonTable::Dungeon(CrcString(cs_crypt), 2, crypt), DungeonTable::Dungeon(CrcString(cs_town), 0)});
+			DataFileBuilder page;
+			UiPageTestKit::openPage(page, 480, 320, "crypt");
+			UiPageTestKit::closePage(page);
+			m_data.writeFile("ui/crypt_hud.uip", page.toIff());
 		}
 
 		void TearDown() override
@@ -209,8 +205,9 @@ TEST_F(ZoneSetupFixture, aZoneSetupFromTheServerEmptiesTheWorldAndBuildsTheDunge
 	ASSERT_TRUE(model.getDungeon());
 	EXPECT_TRUE(model.isInPveDungeon());
 	EXPECT_EQ(m_zone.pve, std::vector<bool>{true});
-	EXPECT_EQ(m_zone.hudPages, std::vector<CrcString>{CrcString("ui/crypt_hud.uip")});
-	EXPECT_TRUE(model.getZoneUiPage());
+	ASSERT_TRUE(model.getZoneUiPage());
+	EXPECT_EQ(model.getZoneUiPage(), UiPageList::fetch(CrcString("ui/crypt_hud.uip")));
+	EXPECT_EQ(model.getZoneUiPage()->getFileName(), CrcString("ui/crypt_hud.uip"));
 	ASSERT_TRUE(model.getZoneSoundA());
 	EXPECT_EQ(model.getZoneSoundA()->getName(), CrcString("sound/drip.snd"));
 	EXPECT_FALSE(model.getZoneSoundB());
@@ -366,7 +363,10 @@ TEST_F(ZoneSetupFixture, eachZoneSetupPicksATipWhileTheFeatureIsOn)
 	TipTables tips;
 	tips.table->entries.resize(1);
 	tips.table->entries[0].caption = "Drink your potions.";
-	tips.table->entries[0].iconName = CrcString("icon/potion");
+	tips.table->entries[0].iconName = CrcString("icon/potion.icn");
+	DataFileBuilder icon;
+	icon.form("ICON").form("0000").form("IMAG").form("0009").chunk("LABE").str("potion").end().end().end().end().end();
+	m_data.writeFile("icon/potion.icn", icon.toIff());
 	TestDynamicData & model = makeModel();
 
 	// The kit's configuration has tips off: no tip, the table not even asked.
@@ -376,7 +376,7 @@ TEST_F(ZoneSetupFixture, eachZoneSetupPicksATipWhileTheFeatureIsOn)
 
 	writeConfig({{12, 1}});
 	runProjectInitializeChain();
-	// A table of one entry always yields it; its icon's image comes through the zone's services.
+	// A table of one entry always yields it; its icon's image is the icon file's image.
 	for (int setupIndex = 0; setupIndex < 3; ++setupIndex)
 	{
 		setup(cs_crypt, 1, UniqueId::create());
@@ -384,8 +384,8 @@ TEST_F(ZoneSetupFixture, eachZoneSetupPicksATipWhileTheFeatureIsOn)
 		EXPECT_EQ(model.getTipText(), "Drink your potions.");
 	}
 	EXPECT_EQ(tips.asked.back(), CrcString("captionedicontable/tips.cit"));
-	EXPECT_TRUE(model.getTipImage());
-	EXPECT_EQ(m_zone.icons, std::vector<CrcString>(3, CrcString("icon/potion")));
+	ASSERT_TRUE(model.getTipImage());
+	EXPECT_EQ(model.getTipImage()->getLabel(), CrcString("potion"));
 
 	// An entry without an icon gives a tip without an image; an empty table keeps the tip.
 	tips.table->entries[0].iconName = CrcString();

@@ -39,6 +39,8 @@ class MessageReader;
 class MoveToMessage;
 class Object;
 class SocialManager;
+class UiImage;
+class UiPage;
 class World;
 class WorldObjectNotification;
 class ZoneConnection;
@@ -66,11 +68,11 @@ public:
 	{
 	public:
 		TipData(std::string const & text, CrcString const & iconName);
-		std::shared_ptr<void const> const & getImage() const;
+		std::shared_ptr<UiImage> const & getImage() const;
 		std::string const & getText() const;
 
 	private:
-		std::shared_ptr<void const> m_image;
+		std::shared_ptr<UiImage> m_image;
 		std::string m_text;
 	};
 
@@ -222,7 +224,7 @@ public:
 	PackedArgb getClearColor() const;
 	std::shared_ptr<SoundTemplate const> const & getZoneSoundA() const;
 	std::shared_ptr<SoundTemplate const> const & getZoneSoundB() const;
-	std::shared_ptr<void const> const & getZoneUiPage() const;
+	std::shared_ptr<UiPage> const & getZoneUiPage() const;
 	std::shared_ptr<void> const & getTutorialManager() const;
 	std::shared_ptr<Object> const & getCameraAttachedObject() const;
 	std::shared_ptr<Object> const & getPlayerAttachedObject() const;
@@ -247,7 +249,7 @@ public:
 	void chooseTip();
 	bool hasTip() const;
 	std::string getTipText() const;
-	std::shared_ptr<void const> getTipImage() const;
+	std::shared_ptr<UiImage> getTipImage() const;
 
 	// Countdown of the session.
 	float startCountdown();
@@ -556,7 +558,7 @@ private:
 	CrcString m_statusWindowTarget;
 	int32 m_statusWindowValue;
 	bool m_isHost;
-	std::shared_ptr<void const> m_zoneUiPage;
+	std::shared_ptr<UiPage> m_zoneUiPage;
 	std::map<CrcString, std::vector<std::string>> m_teamRoster;
 	bool m_leaderboardReceived;
 	std::vector<std::pair<std::string, std::string>> m_leaderboardRows;

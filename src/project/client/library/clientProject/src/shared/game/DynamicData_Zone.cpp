@@ -11,12 +11,15 @@
 #include "shared/core/Os.h"
 #include "shared/core/StringUtilities.h"
 #include "shared/graphics/Fog.h"
+#include "shared/icon/Icon.h"
+#include "shared/icon/IconList.h"
 #include "shared/math/Sphere.h"
 #include "shared/message/ZoneMessages.h"
 #include "shared/object/Object.h"
 #include "shared/random/Random.h"
 #include "shared/object/ObjectTemplate.h"
 #include "shared/property/PropertyTemplate.h"
+#include "shared/userInterface/UiPageList.h"
 #include "shared/world/World.h"
 #include "shared/world/WorldObjectNotification.h"
 
@@ -156,7 +159,7 @@ void DynamicData::setupDungeon(CrcString const & dungeonName, uint32 const spawn
 	services.setInPveDungeon(dungeon.isPve());
 	m_zoneSoundA = fetchSound(dungeon.getColumns().ambientSound);
 	m_zoneSoundB = fetchSound(dungeon.getColumns().musicSound);
-	m_zoneUiPage = services.fetchHudPage(dungeon.getColumns().hudPage);
+	m_zoneUiPage = UiPageList::fetch(dungeon.getColumns().hudPage);
 
 	if (!m_dungeonTemplate)
 		return;
@@ -253,7 +256,7 @@ std::string const & DynamicData::getZoneColorText() const { return m_zoneColorTe
 PackedArgb DynamicData::getClearColor() const { return m_clearColor; }
 std::shared_ptr<SoundTemplate const> const & DynamicData::getZoneSoundA() const { return m_zoneSoundA; }
 std::shared_ptr<SoundTemplate const> const & DynamicData::getZoneSoundB() const { return m_zoneSoundB; }
-std::shared_ptr<void const> const & DynamicData::getZoneUiPage() const { return m_zoneUiPage; }
+std::shared_ptr<UiPage> const & DynamicData::getZoneUiPage() const { return m_zoneUiPage; }
 std::shared_ptr<void> const & DynamicData::getTutorialManager() const { return m_tutorialManager; }
 std::shared_ptr<Object> const & DynamicData::getCameraAttachedObject() const { return m_cameraAttachedObject; }
 std::shared_ptr<Object> const & DynamicData::getPlayerAttachedObject() const { return m_playerAttachedObject; }
@@ -370,12 +373,12 @@ void DynamicData::setMinimapOpacity(float const opacity)
 // ======================================================================
 
 DynamicData::TipData::TipData(std::string const & text, CrcString const & iconName) :
-	m_image(iconName.isEmpty() ? std::shared_ptr<void const>() : ZoneServices::get().fetchIconImage(iconName)),
+	m_image(iconName.isEmpty() ? std::shared_ptr<UiImage>() : IconList::fetch(iconName)->getImage()),
 	m_text(text)
 {
 }
 
-std::shared_ptr<void const> const & DynamicData::TipData::getImage() const { return m_image; }
+std::shared_ptr<UiImage> const & DynamicData::TipData::getImage() const { return m_image; }
 std::string const & DynamicData::TipData::getText() const { return m_text; }
 
 void DynamicData::chooseTip()
@@ -399,9 +402,9 @@ std::string DynamicData::getTipText() const
 	return m_tip ? m_tip->getText() : std::string();
 }
 
-std::shared_ptr<void const> DynamicData::getTipImage() const
+std::shared_ptr<UiImage> DynamicData::getTipImage() const
 {
-	return m_tip ? m_tip->getImage() : std::shared_ptr<void const>();
+	return m_tip ? m_tip->getImage() : std::shared_ptr<UiImage>();
 }
 
 // ======================================================================

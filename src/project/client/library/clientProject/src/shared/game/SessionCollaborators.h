@@ -299,9 +299,9 @@ public:
 };
 
 // What the zone setup hands to the rest of the game: whether the dungeon is fought against
-// the environment, the player-name property's settings, the sounds, the heads-up page, the
-// shadow blob, the zone's ability effect and the tutorial manager. Each does nothing or
-// answers empty until its part installs an implementation.
+// the environment, the player-name property's settings, the sounds, the shadow blob, the
+// zone's ability effect and the tutorial manager. Each does nothing or answers empty until
+// its part installs an implementation.
 class ZoneServices
 {
 public:
@@ -313,11 +313,8 @@ public:
 		// An empty context clears the property's session context.
 		virtual void configurePlayerNames(PackedArgb /*color*/, std::shared_ptr<LocalEventContext> const & /*sessionContext*/, float /*valueA*/, float /*valueB*/) {}
 		virtual std::shared_ptr<Object> createShadowBlob(CrcString const & /*shaderName*/) { return {}; }
-		virtual std::shared_ptr<void const> fetchHudPage(CrcString const & /*pageName*/) { return {}; }
 		virtual std::shared_ptr<void const> fetchAbilityEffect(CrcString const & /*name*/) { return {}; }
 		virtual std::shared_ptr<void> createTutorialManager(std::shared_ptr<LocalEventContext> const & /*sessionContext*/) { return {}; }
-		// The image of the icon of that name.
-		virtual std::shared_ptr<void const> fetchIconImage(CrcString const & /*iconName*/) { return {}; }
 	};
 
 	static void install(Implementation * implementation);
