@@ -531,3 +531,24 @@ TEST_F(SessionFixture, dungeonAccessHelpersAskTheirQueriesAndEffects)
 	EXPECT_FALSE(HasDungeonAccessQuery::query(context, 78, true));
 	HasDungeonAccessQuery::get().unsubscribe(context, &access, &AccessAnswer::answer);
 }
+
+TEST_F(SessionFixture, theZoneDataAndTheScreenOverlayAreEmptyUntilTheirSourceSetsThem)
+{
+	TestDynamicData & model = makeModel();
+	EXPECT_FALSE(model.hasZoneData());
+	EXPECT_EQ(model.getZoneProjectionValues(), (std::array<float, 3>{0.0f, 0.0f, 0.0f}));
+	EXPECT_EQ(model.getScreenOverlay(), nullptr);
+
+	model.setZoneData(std::array<float, 3>{1.5f, -2.0f, 64.0f});
+	EXPECT_TRUE(model.hasZoneData());
+	EXPECT_EQ(model.getZoneProjectionValues(), (std::array<float, 3>{1.5f, -2.0f, 64.0f}));
+	// A zone without data gives the projection zeros again.
+	model.setZoneData(std::nullopt);
+	EXPECT_FALSE(model.hasZoneData());
+	EXPECT_EQ(model.getZoneProjectionValues(), (std::array<float, 3>{0.0f, 0.0f, 0.0f}));
+
+	std::shared_ptr<Cutscene const> const overlay = std::make_shared<DynamicDataTestNamespace::TestCutscene>(false);
+	model.setScreenOverlay(overlay, 0.25f);
+	EXPECT_EQ(model.getScreenOverlay(), overlay);
+	EXPECT_EQ(model.getScreenOverlayValue(), 0.25f);
+}

@@ -533,6 +533,19 @@ void DynamicData::onCutsceneStop(Cutscene const & cutscene)
 std::shared_ptr<Cutscene const> const & DynamicData::getCutscene() const { return m_cutscene; }
 float DynamicData::getCutsceneElapsed() const { return m_cutsceneElapsed; }
 
+void DynamicData::setZoneData(std::optional<std::array<float, 3>> const & projectionValues) { m_zoneData = projectionValues; }
+bool DynamicData::hasZoneData() const { return m_zoneData.has_value(); }
+std::array<float, 3> DynamicData::getZoneProjectionValues() const { return m_zoneData.value_or(std::array<float, 3>{}); }
+
+void DynamicData::setScreenOverlay(std::shared_ptr<Cutscene const> const & overlay, float const value)
+{
+	m_screenOverlay = overlay;
+	m_screenOverlayValue = value;
+}
+
+std::shared_ptr<Cutscene const> const & DynamicData::getScreenOverlay() const { return m_screenOverlay; }
+float DynamicData::getScreenOverlayValue() const { return m_screenOverlayValue; }
+
 void DynamicData::onShowStatusWindow(std::string const & page, std::string const & subPage, CrcString const & target, int32 const value)
 {
 	if (!m_player)

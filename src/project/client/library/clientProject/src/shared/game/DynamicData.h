@@ -25,6 +25,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -261,6 +262,17 @@ public:
 	// The cutscene that is playing and how long it has played.
 	std::shared_ptr<Cutscene const> const & getCutscene() const;
 	float getCutsceneElapsed() const;
+
+	// The current zone's data, when the subsystem that owns it sets one: it supplies the three
+	// values of the mesh world projection, which are zero while there is none.
+	void setZoneData(std::optional<std::array<float, 3>> const & projectionValues);
+	bool hasZoneData() const;
+	std::array<float, 3> getZoneProjectionValues() const;
+
+	// The cutscene the world view draws over the screen, with its value; empty until set.
+	void setScreenOverlay(std::shared_ptr<Cutscene const> const & overlay, float value);
+	std::shared_ptr<Cutscene const> const & getScreenOverlay() const;
+	float getScreenOverlayValue() const;
 
 	// An empty name drops the snapshot; any other replaces it with a new one of that file.
 	void setSnapshot(CrcString const & fileName);
@@ -597,6 +609,9 @@ private:
 	std::string m_accountTimestampText;
 	Timestamp m_accountTimestamp;
 	std::shared_ptr<Cutscene const> m_cutscene;
+	std::optional<std::array<float, 3>> m_zoneData;
+	std::shared_ptr<Cutscene const> m_screenOverlay;
+	float m_screenOverlayValue = 0.0f;
 	float m_cutsceneElapsed;
 	int32 m_usableData;
 	uint32 m_usableObjectId;
