@@ -14,8 +14,10 @@
 #include "shared/SetupLoginProtocol.h"
 #include "shared/event/EventContext.h"
 #include "shared/game/ManagerCollaborators.h"
+#include "shared/icon/IconList.h"
 #include "shared/message/MessageWireValues.h"
 #include "shared/network/DailyRewardMessageHandlers.h"
+#include "shared/userInterface/UiPageList.h"
 #include "shared/world/World.h"
 
 #include "testSupport/FuzzFrameFeeder.h"
@@ -43,6 +45,9 @@ namespace SessionMessagesFuzzNamespace
 			kit.writeFile("object/dying.obt", SessionTestKitNamespace::objectTemplateFile({"DFXP", "AIPR"}));
 			kit.writeFile("dungeon/crypt.dng", "dungeon");
 			kit.installEngine();
+			// Zone setups fetch the dungeon's heads-up page and the tip's icon.
+			UiPageList::install();
+			IconList::install();
 			SetupLoginProtocol::Data login;
 			login.codeVersion = 62020;
 			SetupLoginProtocol::install(login);
