@@ -10,20 +10,33 @@
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace LaunchInputFuzzNamespace
 {
 	size_t const cms_maximumArguments = 64;
 
-	// One directory for the whole run, as the user's Documents directory.
+	// One directory for the whole run, as the user's Documents directory; gone at exit.
+	char s_directory[] = "/tmp/qm_launch_fuzz_XXXXXX";
+
+	void removeDirectory()
+	{
+		std::remove((std::string(s_directory) + "/" + DeviceIdFile::cms_fileName).c_str());
+		rmdir(s_directory);
+	}
+
 	std::string const & getDirectory()
 	{
 		static std::string const directory = [] {
-			char path[] = "/tmp/qm_launch_fuzz_XXXXXX";
-			return std::string(mkdtemp(path) ? path : "");
+			if (!mkdtemp(s_directory))
+				return std::string();
+			std::atexit(removeDirectory);
+			return std::string(s_directory);
 		}();
 		return directory;
 	}

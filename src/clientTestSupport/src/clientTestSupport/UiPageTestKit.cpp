@@ -37,10 +37,10 @@ DataFileBuilder & UiPageTestKit::emptyKindForm(DataFileBuilder & tree, char cons
 	return tree.form(tag).chunk("0000").end().end();
 }
 
-DataFileBuilder & UiPageTestKit::textureImageForm(DataFileBuilder & tree, std::string const & textureName, uint32 const color, char const * const blendMode)
+DataFileBuilder & UiPageTestKit::textureImageForm(DataFileBuilder & tree, std::string const & textureName, uint32 const color, char const * const blendMode, float const u1)
 {
 	tree.form("IMAG").form("0009").chunk("LOTX");
-	tree.str(textureName).f32(0.0f).f32(0.0f).f32(1.0f).f32(1.0f).u8(0).u32(color).u32(CrcString(blendMode).getCrc()).f32(0.0f);
+	tree.str(textureName).f32(0.0f).f32(0.0f).f32(u1).f32(1.0f).u8(0).u32(color).u32(CrcString(blendMode).getCrc()).f32(0.0f);
 	return tree.end().end().end();
 }
 

@@ -64,9 +64,9 @@ namespace UiPageTestKit
 	DataFileBuilder & closeCommon(DataFileBuilder & tree);
 	// The whole form of a kind whose version is an empty chunk "0000" ("BNDC", "FLDC").
 	DataFileBuilder & emptyKindForm(DataFileBuilder & tree, char const * tag);
-	// The form "IMAG" (version "0009") of a texture image: the whole texture in one colour,
-	// in the named blend mode.
-	DataFileBuilder & textureImageForm(DataFileBuilder & tree, std::string const & textureName, uint32 color, char const * blendMode = "alpha");
+	// The form "IMAG" (version "0009") of a texture image: the UV rectangle (0, 0)-(u1, 1) of
+	// the texture in one colour, in the named blend mode.
+	DataFileBuilder & textureImageForm(DataFileBuilder & tree, std::string const & textureName, uint32 color, char const * blendMode = "alpha", float u1 = 1.0f);
 	// FORM "IMGC" version "0004": the rotation in degrees, then textureImageForm.
 	DataFileBuilder & imageKindForm(DataFileBuilder & tree, std::string const & textureName, uint32 color, float rotationDegrees = 0.0f, char const * blendMode = "alpha");
 	// Opens FORM "PAGE", FORM "0002" and writes its chunk; add the top-level controls, then closePage.

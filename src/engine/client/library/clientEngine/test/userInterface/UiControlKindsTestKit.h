@@ -47,8 +47,7 @@ namespace UiControlKindsTestKit
 	// An image of the whole of a kit texture, in one colour.
 	inline DataFileBuilder & textureImage(DataFileBuilder & tree, char const * const textureName, uint32 const color = 0xffffffffu)
 	{
-		tree.form("IMAG").form("0009").chunk("LOTX").str(textureName).f32(0.0f).f32(0.0f).f32(1.0f).f32(1.0f);
-		return tree.u8(0).u32(color).u32(CrcString("alpha").getCrc()).f32(0.0f).end().end().end();
+		return UiPageTestKit::textureImageForm(tree, textureName, color);
 	}
 
 	// "fill@10,20 33x10 " for each queued image, named by the colour of its top-left corner

@@ -16,6 +16,7 @@
 #include "shared/data/DataFileReadInterface.h"
 
 #include "clientTestSupport/PlayedSounds.h"
+#include "clientTestSupport/UiPageTestKit.h"
 #include "clientTestSupport/UiTextInstalls.h"
 #include "starterDataKit/UserInterfaceKitFiles.h"
 #include "testSupport/ClientEngineConfigFiles.h"
@@ -127,10 +128,7 @@ namespace UiTextTestKit
 	// A texture image, white, over the UV rectangle (0, 0)-(u1, 1).
 	inline Blocks textureImage(std::string const & texture, float const u1 = 1.0f)
 	{
-		return [=](DataFileBuilder & tree) {
-			tree.form("IMAG").form("0009").chunk("LOTX").str(texture).f32(0.0f).f32(0.0f).f32(u1).f32(1.0f);
-			tree.u8(0).u32(0xffffffffu).u32(CrcString("alpha").getCrc()).f32(0.0f).end().end().end();
-		};
+		return [=](DataFileBuilder & tree) { UiPageTestKit::textureImageForm(tree, texture, 0xffffffffu, "alpha", u1); };
 	}
 
 	// Names: text style, hover text style, hover sound, click sound.
