@@ -18,8 +18,21 @@ public:
 
 	// Colour blocks of 8 bytes: four colours when c0 > c1, else three and transparent black.
 	static void decodeDxt1(uint8 const * blocks, int blocksWide, int blocksHigh, uint8 * pixels);
-	// 8 bytes of interpolated alpha, then a colour block that always has four colours.
+	// 8 bytes of interpolated alpha, then a colour block that always has four colours; by the
+	// fastest way this processor runs.
 	static void decodeDxt5(uint8 const * blocks, int blocksWide, int blocksHigh, uint8 * pixels);
+
+	// The ways to decode DXT5, each giving the same pixels: plain C++ everywhere, or byte
+	// shuffles on x86-64 processors with SSSE3.
+	enum Way
+	{
+		W_portable,
+		W_ssse3
+	};
+
+	static bool runsHere(Way way);
+	// A way that does not run here is fatal.
+	static void decodeDxt5(uint8 const * blocks, int blocksWide, int blocksHigh, uint8 * pixels, Way way);
 };
 
 #endif
