@@ -45,11 +45,23 @@ namespace TextureLoaderBenchmarkNamespace
 
 using namespace TextureLoaderBenchmarkNamespace;
 
+// The way a loader takes on this processor.
 static void DecodeDxt1Level1024(benchmark::State & state)
 {
-	decode(state, DxtDecoder::cms_dxt1BlockBytes, &DxtDecoder::decodeDxt1);
+	decode(state, DxtDecoder::cms_dxt1BlockBytes, [](uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels) {
+		DxtDecoder::decodeDxt1(blocks, blocksWide, blocksHigh, pixels);
+	});
 }
 BENCHMARK(DecodeDxt1Level1024);
+
+// The portable way, for processors without byte shuffles.
+static void DecodeDxt1Level1024Portable(benchmark::State & state)
+{
+	decode(state, DxtDecoder::cms_dxt1BlockBytes, [](uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels) {
+		DxtDecoder::decodeDxt1(blocks, blocksWide, blocksHigh, pixels, DxtDecoder::W_portable);
+	});
+}
+BENCHMARK(DecodeDxt1Level1024Portable);
 
 // The way a loader takes on this processor.
 static void DecodeDxt5Level1024(benchmark::State & state)
@@ -60,7 +72,7 @@ static void DecodeDxt5Level1024(benchmark::State & state)
 }
 BENCHMARK(DecodeDxt5Level1024);
 
-// The plain C++ way, for processors without byte shuffles.
+// The portable way, for processors without byte shuffles.
 static void DecodeDxt5Level1024Portable(benchmark::State & state)
 {
 	decode(state, DxtDecoder::cms_dxt5BlockBytes, [](uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels) {

@@ -14,10 +14,13 @@ namespace DxtDecoderTestNamespace
 		return pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(blocksWide) * 4 + static_cast<size_t>(x)) * 4;
 	}
 
-	std::vector<uint8> decode(std::vector<uint8> const & blocks, int const blocksWide, int const blocksHigh, DxtDecoder::Way const way)
+	std::vector<uint8> decode(std::vector<uint8> const & blocks, int const blockBytes, int const blocksWide, int const blocksHigh, DxtDecoder::Way const way)
 	{
 		std::vector<uint8> pixels(static_cast<size_t>(blocksWide) * static_cast<size_t>(blocksHigh) * 16 * 4, 0xcd);
-		DxtDecoder::decodeDxt5(blocks.data(), blocksWide, blocksHigh, pixels.data(), way);
+		if (blockBytes == DxtDecoder::cms_dxt1BlockBytes)
+			DxtDecoder::decodeDxt1(blocks.data(), blocksWide, blocksHigh, pixels.data(), way);
+		else
+			DxtDecoder::decodeDxt5(blocks.data(), blocksWide, blocksHigh, pixels.data(), way);
 		return pixels;
 	}
 }
@@ -64,7 +67,7 @@ TEST(DxtDecoderTest, everyWayInterpolatesDxt5AlphasAndRoundsItsColours)
 				uint8 const reversed[8] = {0x00, 0x08, 0x00, 0x00, 0x1b, 0x1b, 0x1b, 0x1b};
 				blocks.insert(blocks.end(), block == 0 ? colours : reversed, (block == 0 ? colours : reversed) + 8);
 			}
-			std::vector<uint8> const pixels = decode(blocks, 2, 1, way);
+			std::vector<uint8> const pixels = decode(blocks, DxtDecoder::cms_dxt5BlockBytes, 2, 1, way);
 
 			int const reds[4] = {8, 0, 5, 3};
 			for (int pixel = 0; pixel < 16; ++pixel)
@@ -84,35 +87,61 @@ TEST(DxtDecoderTest, everyWayInterpolatesDxt5AlphasAndRoundsItsColours)
 	}
 }
 
-// Every first colour and every pair of alphas, the other bytes from a seeded generator; and a
-// row of three blocks, whose rows are not a power of two apart.
+TEST(DxtDecoderTest, everyWayGivesDxt1ItsFourOrThreeColours)
+{
+	// Red 31 and blue 31 with each row's pixels taking indices 0, 1, 2, 3: four colours in the
+	// first block, truncated; the second, with the colours swapped, has three and transparent
+	// black.
+	std::vector<uint8> const blocks = {0x00, 0xf8, 0x1f, 0x00, 0xe4, 0xe4, 0xe4, 0xe4, 0x1f, 0x00, 0x00, 0xf8, 0xe4, 0xe4, 0xe4, 0xe4};
+	uint8 const fourColours[4][4] = {{0, 0, 255, 255}, {255, 0, 0, 255}, {85, 0, 170, 255}, {170, 0, 85, 255}};
+	uint8 const threeColours[4][4] = {{255, 0, 0, 255}, {0, 0, 255, 255}, {127, 0, 127, 255}, {0, 0, 0, 0}};
+	for (DxtDecoder::Way const way : cms_ways)
+	{
+		if (!DxtDecoder::runsHere(way))
+			continue;
+		SCOPED_TRACE(way);
+		std::vector<uint8> const pixels = decode(blocks, DxtDecoder::cms_dxt1BlockBytes, 2, 1, way);
+		for (int y = 0; y < 4; ++y)
+			for (int x = 0; x < 4; ++x)
+			{
+				EXPECT_EQ(std::vector<uint8>(getPixel(pixels, 2, x, y), getPixel(pixels, 2, x, y) + 4), std::vector<uint8>(fourColours[x], fourColours[x] + 4)) << x << ", " << y;
+				EXPECT_EQ(std::vector<uint8>(getPixel(pixels, 2, 4 + x, y), getPixel(pixels, 2, 4 + x, y) + 4), std::vector<uint8>(threeColours[x], threeColours[x] + 4)) << x << ", " << y;
+			}
+	}
+}
+
+// Every first colour (and for DXT5 every pair of alphas), the other bytes from a seeded
+// generator; and a row of three blocks, whose rows are not a power of two apart.
 TEST(DxtDecoderTest, theShuffleWayGivesThePortableWaysPixels)
 {
 	if (!DxtDecoder::runsHere(DxtDecoder::W_ssse3))
 		GTEST_SKIP() << "this processor has no SSSE3";
-	uint32 state = 20261214;
-	std::vector<uint8> blocks(65536 * 16);
-	for (size_t block = 0; block < 65536; ++block)
-		for (size_t byte = 0; byte < 16; ++byte)
-		{
-			state = state * 1664525u + 1013904223u;
-			uint8 value = static_cast<uint8>(state >> 24);
-			if (byte == 0 || byte == 8)
-				value = static_cast<uint8>(block);
-			else if (byte == 1 || byte == 9)
-				value = static_cast<uint8>(block >> 8);
-			blocks[block * 16 + byte] = value;
-		}
 	struct Shape
 	{
+		int blockBytes;
 		int blocksWide;
 		int blocksHigh;
 	};
-	for (Shape const shape : {Shape{256, 256}, Shape{3, 2}})
+	for (Shape const shape : {Shape{8, 256, 256}, Shape{8, 3, 2}, Shape{16, 256, 256}, Shape{16, 3, 2}})
 	{
-		SCOPED_TRACE(shape.blocksWide);
-		std::vector<uint8> const portable = decode(blocks, shape.blocksWide, shape.blocksHigh, DxtDecoder::W_portable);
-		std::vector<uint8> const shuffled = decode(blocks, shape.blocksWide, shape.blocksHigh, DxtDecoder::W_ssse3);
+		SCOPED_TRACE(testing::Message() << shape.blockBytes << "-byte blocks, " << shape.blocksWide << " wide");
+		// DXT1: the first colour is the block's number; DXT5: both alphas and the first colour.
+		size_t const colourByte = static_cast<size_t>(shape.blockBytes) - 8;
+		uint32 state = 20261214;
+		std::vector<uint8> blocks(65536 * static_cast<size_t>(shape.blockBytes));
+		for (size_t block = 0; block < 65536; ++block)
+			for (size_t byte = 0; byte < static_cast<size_t>(shape.blockBytes); ++byte)
+			{
+				state = state * 1664525u + 1013904223u;
+				uint8 value = static_cast<uint8>(state >> 24);
+				if (byte == 0 || byte == colourByte)
+					value = static_cast<uint8>(block);
+				else if (byte == 1 || byte == colourByte + 1)
+					value = static_cast<uint8>(block >> 8);
+				blocks[block * static_cast<size_t>(shape.blockBytes) + byte] = value;
+			}
+		std::vector<uint8> const portable = decode(blocks, shape.blockBytes, shape.blocksWide, shape.blocksHigh, DxtDecoder::W_portable);
+		std::vector<uint8> const shuffled = decode(blocks, shape.blockBytes, shape.blocksWide, shape.blocksHigh, DxtDecoder::W_ssse3);
 		ASSERT_EQ(portable.size(), shuffled.size());
 		size_t differences = 0;
 		for (size_t i = 0; i < portable.size(); ++i)

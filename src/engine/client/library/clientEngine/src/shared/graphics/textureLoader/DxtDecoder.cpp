@@ -15,13 +15,12 @@
 #endif
 
 // Each block becomes a palette of four colours (for DXT5 also a table of eight alphas), then
-// sixteen lookups. The palettes are most of the work of DXT1: with SSE2, which every x86-64
-// has, the channels of both colours are worked in 16-bit lanes side by side; elsewhere one by
-// one. DXT5 spends as much again on its lookups; a processor with SSSE3 makes both its tables
-// and does all 32 lookups of a block in byte shuffles, others take the portable path. The
-// divisions are exact multiplications for the sums they see: x / 3 for x up to 766 is
-// (x * 21846) >> 16, x / 7 up to 1788 is (x * 9363) >> 16, x / 5 up to 1277 is
-// (x * 13108) >> 16.
+// sixteen lookups. With SSE2, which every x86-64 has, the channels of DXT1's two colours are
+// worked in 16-bit lanes side by side; elsewhere one by one. A processor with SSSE3 makes a
+// block's tables in registers and looks up each channel of its sixteen pixels in one byte
+// shuffle; others take the portable path. The divisions are exact multiplications for the
+// sums they see: x / 3 for x up to 766 is (x * 21846) >> 16, x / 7 up to 1788 is
+// (x * 9363) >> 16, x / 5 up to 1277 is (x * 13108) >> 16.
 namespace DxtDecoderNamespace
 {
 	uint32 readBlockWord16(uint8 const * const bytes)
@@ -191,25 +190,36 @@ namespace DxtDecoderNamespace
 
 #if defined(DXT_DECODER_SSSE3)
 
-	// DXT5 in byte shuffles: each table is made in one register and a shuffle looks up all
-	// sixteen pixels at once. Every step is free of branches and of per-pixel arithmetic.
+	// Byte shuffles: each table of a block is made in one register and one shuffle looks up a
+	// channel of all sixteen pixels. Every step is free of branches and of per-pixel work.
 	//
-	// Alpha i is (a0 (n - w) + a1 w + n / 2) / n with n = 7 when a0 > a1, else 5, and weight
-	// w = 0 for index 0, n for index 1, i - 1 for the rest; with n = 5, index 6 is 0 and index
-	// 7 is 255, made by weights of 0 and a rounding of 255 n + 2.
-	struct AlphaKind
+	// A table is interpolated between two bytes of the block, a multiply-add a pair of lanes:
+	// (w0 x0 + w1 x1 + rounding) / n, the division a 16-bit fraction of 1 / n.
+	struct Interpolation
 	{
 		__m128i weights;
 		__m128i rounding;
 		__m128i reciprocal;
 	};
 
-	AlphaKind const cms_alphaKinds[2] = {
+	// Alpha i is (a0 (n - w) + a1 w + n / 2) / n with n = 7 when a0 > a1, else 5, and weight
+	// w = 0 for index 0, n for index 1, i - 1 for the rest; with n = 5, index 6 is 0 and index
+	// 7 is 255, made by weights of 0 and a rounding of 255 n + 2.
+	Interpolation const cms_alphaKinds[2] = {
 		{_mm_setr_epi8(5, 0, 0, 5, 4, 1, 3, 2, 2, 3, 1, 4, 0, 0, 0, 0), _mm_setr_epi16(2, 2, 2, 2, 2, 2, 2, 1277), _mm_set1_epi16(13108)},
 		{_mm_setr_epi8(7, 0, 0, 7, 6, 1, 5, 2, 4, 3, 3, 4, 2, 5, 1, 6), _mm_set1_epi16(3), _mm_set1_epi16(9363)}};
 
+	// A channel's four values, in four lanes, for two channels at once: DXT5's rounded
+	// thirds ((3 c + 1) / 3 is c), DXT1's truncated ones when c0 > c1, else its mean and 0.
+	Interpolation const cms_dxt5Colours = {_mm_setr_epi8(3, 0, 0, 3, 2, 1, 1, 2, 3, 0, 0, 3, 2, 1, 1, 2), _mm_set1_epi16(1), _mm_set1_epi16(21846)};
+	Interpolation const cms_dxt1Colours[2] = {
+		{_mm_setr_epi8(2, 0, 0, 2, 1, 1, 0, 0, 2, 0, 0, 2, 1, 1, 0, 0), _mm_setzero_si128(), _mm_set1_epi16(-32768)},
+		{_mm_setr_epi8(3, 0, 0, 3, 2, 1, 1, 2, 3, 0, 0, 3, 2, 1, 1, 2), _mm_setzero_si128(), _mm_set1_epi16(21846)}};
+	// DXT1's alphas, bytes 12 to 15 of its table: index 3 of a three-colour block is transparent.
+	__m128i const cms_dxt1Alphas[2] = {_mm_setr_epi32(0, 0, 0, 0x00ffffff), _mm_setr_epi32(0, 0, 0, -1)};
+
 	// The eight alphas of the block in bytes 0 to 7.
-	__attribute__((target("ssse3"))) inline __m128i makeAlphaTable(__m128i const block, AlphaKind const & kind)
+	__attribute__((target("ssse3"))) inline __m128i makeAlphaTable(__m128i const block, Interpolation const & kind)
 	{
 		__m128i const alphaPairs = _mm_shuffle_epi8(block, _mm_set1_epi16(0x0100));
 		__m128i const alphas = _mm_mulhi_epu16(_mm_add_epi16(_mm_maddubs_epi16(alphaPairs, kind.weights), kind.rounding), kind.reciprocal);
@@ -227,46 +237,43 @@ namespace DxtDecoderNamespace
 		return _mm_packus_epi16(_mm_srli_epi16(_mm_mullo_epi16(first, toTop), 13), _mm_srli_epi16(_mm_mullo_epi16(second, toTop), 13));
 	}
 
-	// The four colours' channels in bytes: blue 0 to 3, green 4 to 7, red 8 to 11. c0 and c1
-	// are spread over lanes B0 B1 G0 G1 R0 R1 and widened as for DXT1; then each channel's
-	// pair makes all four of its values in one multiply-add with weights 3:0, 0:3, 2:1 and
-	// 1:2, and (3 c + 1) / 3 is c.
-	__attribute__((target("ssse3"))) inline __m128i makeChannelPalette(__m128i const block)
+	// The four colours' channels in bytes: blue 0 to 3, green 4 to 7, red 8 to 11, 12 to 15
+	// left 0. c0 and c1 (at byte first) are spread over lanes B0 B1 G0 G1 R0 R1 and widened as
+	// for DXT1's palette above; then each channel's pair makes its four values.
+	__attribute__((target("ssse3"))) inline __m128i makeChannelPalette(__m128i const block, char const first, Interpolation const & kind)
 	{
 		short const five = static_cast<short>(0xf800);
 		short const six = static_cast<short>(0xfc00);
-		__m128i const colours = _mm_shuffle_epi8(block, _mm_setr_epi8(8, 9, 10, 11, 8, 9, 10, 11, 8, 9, 10, 11, -1, -1, -1, -1));
+		// -128 plus first keeps its top bit: those lanes stay 0.
+		__m128i const colours = _mm_shuffle_epi8(block, _mm_add_epi8(_mm_setr_epi8(0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, -128, -128, -128, -128), _mm_set1_epi8(first)));
 		__m128i const top = _mm_and_si128(_mm_mullo_epi16(colours, _mm_setr_epi16(2048, 2048, 32, 32, 1, 1, 0, 0)), _mm_setr_epi16(five, five, six, six, five, five, 0, 0));
 		__m128i const widened = _mm_or_si128(_mm_srli_epi16(top, 8), _mm_mulhi_epu16(top, _mm_setr_epi16(8, 8, 4, 4, 8, 8, 0, 0)));
 		__m128i const blueGreen = _mm_shuffle_epi8(widened, _mm_setr_epi8(0, 2, 0, 2, 0, 2, 0, 2, 4, 6, 4, 6, 4, 6, 4, 6));
 		__m128i const red = _mm_shuffle_epi8(widened, _mm_setr_epi8(8, 10, 8, 10, 8, 10, 8, 10, -1, -1, -1, -1, -1, -1, -1, -1));
-		__m128i const weights = _mm_setr_epi8(3, 0, 0, 3, 2, 1, 1, 2, 3, 0, 0, 3, 2, 1, 1, 2);
-		__m128i const one = _mm_set1_epi16(1);
-		__m128i const third = _mm_set1_epi16(21846);
-		__m128i const blueGreenValues = _mm_mulhi_epu16(_mm_add_epi16(_mm_maddubs_epi16(blueGreen, weights), one), third);
-		__m128i const redValues = _mm_mulhi_epu16(_mm_add_epi16(_mm_maddubs_epi16(red, weights), one), third);
+		__m128i const blueGreenValues = _mm_mulhi_epu16(_mm_add_epi16(_mm_maddubs_epi16(blueGreen, kind.weights), kind.rounding), kind.reciprocal);
+		__m128i const redValues = _mm_mulhi_epu16(_mm_add_epi16(_mm_maddubs_epi16(red, kind.weights), kind.rounding), kind.reciprocal);
 		return _mm_packus_epi16(blueGreenValues, redValues);
 	}
 
-	__attribute__((target("ssse3"))) inline void decodeDxt5BlockSsse3(uint8 const * const blockBytes, uint8 * const target, size_t const rowBytes)
+	// Each pixel's 2-bit colour index from its row's byte (first + row), left where it lies in
+	// the low nibble: columns 0 and 2 give the index, columns 1 and 3 the index times 4.
+	__attribute__((target("ssse3"))) inline __m128i spreadColourIndices(__m128i const block, char const first)
 	{
-		__m128i const block = _mm_loadu_si128(reinterpret_cast<__m128i const *>(blockBytes));
-		__m128i const alphas = _mm_shuffle_epi8(makeAlphaTable(block, cms_alphaKinds[blockBytes[0] > blockBytes[1] ? 1 : 0]), spreadAlphaIndices(block));
+		__m128i const rowIndices = _mm_shuffle_epi8(block, _mm_add_epi8(_mm_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3), _mm_set1_epi8(first)));
+		return _mm_or_si128(_mm_and_si128(rowIndices, _mm_set1_epi32(0x00000c03)), _mm_and_si128(_mm_srli_epi16(rowIndices, 4), _mm_set1_epi32(0x0c030000)));
+	}
 
-		// Each pixel's 2-bit colour index from its row's byte (12 + row), left where it lies
-		// in the low nibble: columns 0 and 2 give the index, columns 1 and 3 the index times
-		// 4. Each channel's table answers both: entries 0 to 3 and 4, 8 and 12.
-		__m128i const rowIndices = _mm_shuffle_epi8(block, _mm_setr_epi8(12, 12, 12, 12, 13, 13, 13, 13, 14, 14, 14, 14, 15, 15, 15, 15));
-		__m128i const nibbles = _mm_or_si128(_mm_and_si128(rowIndices, _mm_set1_epi32(0x00000c03)), _mm_and_si128(_mm_srli_epi16(rowIndices, 4), _mm_set1_epi32(0x0c030000)));
-		__m128i const palette = makeChannelPalette(block);
-		__m128i const blueTable = _mm_shuffle_epi8(palette, _mm_setr_epi8(0, 1, 2, 3, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3));
-		__m128i const greenTable = _mm_shuffle_epi8(palette, _mm_setr_epi8(4, 5, 6, 7, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7));
-		__m128i const redTable = _mm_shuffle_epi8(palette, _mm_setr_epi8(8, 9, 10, 11, 9, 9, 9, 9, 10, 10, 10, 10, 11, 11, 11, 11));
-		__m128i const blues = _mm_shuffle_epi8(blueTable, nibbles);
-		__m128i const greens = _mm_shuffle_epi8(greenTable, nibbles);
-		__m128i const reds = _mm_shuffle_epi8(redTable, nibbles);
+	// One channel of sixteen pixels, from its four values at bytes plane to plane + 3 of the
+	// palette: its table answers both forms of index, entries 0 to 3 and 4, 8 and 12.
+	__attribute__((target("ssse3"))) inline __m128i lookUpChannel(__m128i const palette, char const plane, __m128i const nibbles)
+	{
+		__m128i const table = _mm_shuffle_epi8(palette, _mm_add_epi8(_mm_setr_epi8(0, 1, 2, 3, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3), _mm_set1_epi8(plane)));
+		return _mm_shuffle_epi8(table, nibbles);
+	}
 
-		// Channels of sixteen pixels to four rows of B, G, R, A.
+	// Channels of sixteen pixels to four rows of B, G, R, A.
+	__attribute__((target("ssse3"))) inline void storeRows(__m128i const blues, __m128i const greens, __m128i const reds, __m128i const alphas, uint8 * const target, size_t const rowBytes)
+	{
 		__m128i const blueGreenLow = _mm_unpacklo_epi8(blues, greens);
 		__m128i const blueGreenHigh = _mm_unpackhi_epi8(blues, greens);
 		__m128i const redAlphaLow = _mm_unpacklo_epi8(reds, alphas);
@@ -277,8 +284,27 @@ namespace DxtDecoderNamespace
 		_mm_storeu_si128(reinterpret_cast<__m128i *>(target + 3 * rowBytes), _mm_unpackhi_epi16(blueGreenHigh, redAlphaHigh));
 	}
 
+	__attribute__((target("ssse3"))) inline void decodeDxt5BlockSsse3(uint8 const * const blockBytes, uint8 * const target, size_t const rowBytes)
+	{
+		__m128i const block = _mm_loadu_si128(reinterpret_cast<__m128i const *>(blockBytes));
+		__m128i const alphas = _mm_shuffle_epi8(makeAlphaTable(block, cms_alphaKinds[blockBytes[0] > blockBytes[1] ? 1 : 0]), spreadAlphaIndices(block));
+		__m128i const nibbles = spreadColourIndices(block, 12);
+		__m128i const palette = makeChannelPalette(block, 8, cms_dxt5Colours);
+		storeRows(lookUpChannel(palette, 0, nibbles), lookUpChannel(palette, 4, nibbles), lookUpChannel(palette, 8, nibbles), alphas, target, rowBytes);
+	}
+
+	__attribute__((target("ssse3"))) inline void decodeDxt1BlockSsse3(uint8 const * const blockBytes, uint8 * const target, size_t const rowBytes)
+	{
+		__m128i const block = _mm_loadl_epi64(reinterpret_cast<__m128i const *>(blockBytes));
+		int const fourColours = hasFourColours(blockBytes) ? 1 : 0;
+		__m128i const palette = _mm_or_si128(makeChannelPalette(block, 0, cms_dxt1Colours[fourColours]), cms_dxt1Alphas[fourColours]);
+		__m128i const nibbles = spreadColourIndices(block, 4);
+		storeRows(lookUpChannel(palette, 0, nibbles), lookUpChannel(palette, 4, nibbles), lookUpChannel(palette, 8, nibbles), lookUpChannel(palette, 12, nibbles), target, rowBytes);
+	}
+
 	// Its own loop: a block function of this target inlines only into a function of it.
-	__attribute__((target("ssse3"))) void decodeDxt5Ssse3(uint8 const * blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels)
+	template <int blockBytes, void (*decodeBlock)(uint8 const *, uint8 *, size_t)>
+	__attribute__((target("ssse3"))) void decodeBlocksSsse3(uint8 const * blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels)
 	{
 		size_t const rowBytes = static_cast<size_t>(blocksWide) * 4 * 4;
 		for (int blockRow = 0; blockRow < blocksHigh; ++blockRow)
@@ -286,8 +312,8 @@ namespace DxtDecoderNamespace
 			uint8 * target = pixels + static_cast<size_t>(blockRow) * 4 * rowBytes;
 			for (int blockColumn = 0; blockColumn < blocksWide; ++blockColumn)
 			{
-				decodeDxt5BlockSsse3(blocks, target, rowBytes);
-				blocks += DxtDecoder::cms_dxt5BlockBytes;
+				decodeBlock(blocks, target, rowBytes);
+				blocks += blockBytes;
 				target += 4 * 4;
 			}
 		}
@@ -330,15 +356,6 @@ int DxtDecoder::getBlocksCovering(int const side)
 	return (side + 3) / 4;
 }
 
-void DxtDecoder::decodeDxt1(uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels)
-{
-	decodeBlocks(blocks, cms_dxt1BlockBytes, blocksWide, blocksHigh, pixels, [](uint8 const * const block, uint8 * const target, size_t const rowBytes) {
-		uint32 palette[4];
-		makeDxt1Palette(block, palette);
-		writeColourBlock(palette, readBlockWord32(block + 4), target, rowBytes);
-	});
-}
-
 bool DxtDecoder::runsHere(Way const way)
 {
 	if (way == W_ssse3)
@@ -352,9 +369,39 @@ bool DxtDecoder::runsHere(Way const way)
 	return true;
 }
 
+namespace DxtDecoderNamespace
+{
+	DxtDecoder::Way getFastestWay()
+	{
+		return DxtDecoder::runsHere(DxtDecoder::W_ssse3) ? DxtDecoder::W_ssse3 : DxtDecoder::W_portable;
+	}
+}
+
+void DxtDecoder::decodeDxt1(uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels)
+{
+	decodeDxt1(blocks, blocksWide, blocksHigh, pixels, getFastestWay());
+}
+
 void DxtDecoder::decodeDxt5(uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels)
 {
-	decodeDxt5(blocks, blocksWide, blocksHigh, pixels, runsHere(W_ssse3) ? W_ssse3 : W_portable);
+	decodeDxt5(blocks, blocksWide, blocksHigh, pixels, getFastestWay());
+}
+
+void DxtDecoder::decodeDxt1(uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels, Way const way)
+{
+	FATAL(!runsHere(way), ("DxtDecoder: way %d does not run on this processor", static_cast<int>(way)));
+#if defined(DXT_DECODER_SSSE3)
+	if (way == W_ssse3)
+	{
+		decodeBlocksSsse3<cms_dxt1BlockBytes, decodeDxt1BlockSsse3>(blocks, blocksWide, blocksHigh, pixels);
+		return;
+	}
+#endif
+	decodeBlocks(blocks, cms_dxt1BlockBytes, blocksWide, blocksHigh, pixels, [](uint8 const * const block, uint8 * const target, size_t const rowBytes) {
+		uint32 palette[4];
+		makeDxt1Palette(block, palette);
+		writeColourBlock(palette, readBlockWord32(block + 4), target, rowBytes);
+	});
 }
 
 void DxtDecoder::decodeDxt5(uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels, Way const way)
@@ -363,7 +410,7 @@ void DxtDecoder::decodeDxt5(uint8 const * const blocks, int const blocksWide, in
 #if defined(DXT_DECODER_SSSE3)
 	if (way == W_ssse3)
 	{
-		decodeDxt5Ssse3(blocks, blocksWide, blocksHigh, pixels);
+		decodeBlocksSsse3<cms_dxt5BlockBytes, decodeDxt5BlockSsse3>(blocks, blocksWide, blocksHigh, pixels);
 		return;
 	}
 #endif
