@@ -302,23 +302,6 @@ namespace DxtDecoderNamespace
 		storeRows(lookUpChannel(palette, 0, nibbles), lookUpChannel(palette, 4, nibbles), lookUpChannel(palette, 8, nibbles), lookUpChannel(palette, 12, nibbles), target, rowBytes);
 	}
 
-	// Its own loop: a block function of this target inlines only into a function of it.
-	template <int blockBytes, void (*decodeBlock)(uint8 const *, uint8 *, size_t)>
-	__attribute__((target("ssse3"))) void decodeBlocksSsse3(uint8 const * blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels)
-	{
-		size_t const rowBytes = static_cast<size_t>(blocksWide) * 4 * 4;
-		for (int blockRow = 0; blockRow < blocksHigh; ++blockRow)
-		{
-			uint8 * target = pixels + static_cast<size_t>(blockRow) * 4 * rowBytes;
-			for (int blockColumn = 0; blockColumn < blocksWide; ++blockColumn)
-			{
-				decodeBlock(blocks, target, rowBytes);
-				blocks += blockBytes;
-				target += 4 * 4;
-			}
-		}
-	}
-
 #endif
 
 	// Four rows of four pixels; pixel (row j, column k) takes its index from bits 8j + 2k.
@@ -375,6 +358,50 @@ namespace DxtDecoderNamespace
 	{
 		return DxtDecoder::runsHere(DxtDecoder::W_ssse3) ? DxtDecoder::W_ssse3 : DxtDecoder::W_portable;
 	}
+
+	typedef void (*DecodeLevel)(uint8 const * blocks, int blocksWide, int blocksHigh, uint8 * pixels);
+
+	void decodeDxt1Portable(uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels)
+	{
+		decodeBlocks(blocks, DxtDecoder::cms_dxt1BlockBytes, blocksWide, blocksHigh, pixels, [](uint8 const * const block, uint8 * const target, size_t const rowBytes) {
+			uint32 palette[4];
+			makeDxt1Palette(block, palette);
+			writeColourBlock(palette, readBlockWord32(block + 4), target, rowBytes);
+		});
+	}
+
+	void decodeDxt5Portable(uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels)
+	{
+		decodeBlocks(blocks, DxtDecoder::cms_dxt5BlockBytes, blocksWide, blocksHigh, pixels, [](uint8 const * const block, uint8 * const target, size_t const rowBytes) {
+			decodeDxt5Block(block, target, rowBytes);
+		});
+	}
+
+#if defined(DXT_DECODER_SSSE3)
+	// Flattened: the loop and the block function, of this target, are inlined into it.
+	__attribute__((target("ssse3"), flatten)) void decodeDxt1Ssse3(uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels)
+	{
+		decodeBlocks(blocks, DxtDecoder::cms_dxt1BlockBytes, blocksWide, blocksHigh, pixels, decodeDxt1BlockSsse3);
+	}
+
+	__attribute__((target("ssse3"), flatten)) void decodeDxt5Ssse3(uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels)
+	{
+		decodeBlocks(blocks, DxtDecoder::cms_dxt5BlockBytes, blocksWide, blocksHigh, pixels, decodeDxt5BlockSsse3);
+	}
+
+	DecodeLevel const cms_decodeDxt1Ssse3 = decodeDxt1Ssse3;
+	DecodeLevel const cms_decodeDxt5Ssse3 = decodeDxt5Ssse3;
+#else
+	// Never called: the way does not run here.
+	DecodeLevel const cms_decodeDxt1Ssse3 = nullptr;
+	DecodeLevel const cms_decodeDxt5Ssse3 = nullptr;
+#endif
+
+	void decodeByWay(DxtDecoder::Way const way, DecodeLevel const portable, DecodeLevel const ssse3, uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels)
+	{
+		FATAL(!DxtDecoder::runsHere(way), ("DxtDecoder: way %d does not run on this processor", static_cast<int>(way)));
+		(way == DxtDecoder::W_ssse3 ? ssse3 : portable)(blocks, blocksWide, blocksHigh, pixels);
+	}
 }
 
 void DxtDecoder::decodeDxt1(uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels)
@@ -389,32 +416,10 @@ void DxtDecoder::decodeDxt5(uint8 const * const blocks, int const blocksWide, in
 
 void DxtDecoder::decodeDxt1(uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels, Way const way)
 {
-	FATAL(!runsHere(way), ("DxtDecoder: way %d does not run on this processor", static_cast<int>(way)));
-#if defined(DXT_DECODER_SSSE3)
-	if (way == W_ssse3)
-	{
-		decodeBlocksSsse3<cms_dxt1BlockBytes, decodeDxt1BlockSsse3>(blocks, blocksWide, blocksHigh, pixels);
-		return;
-	}
-#endif
-	decodeBlocks(blocks, cms_dxt1BlockBytes, blocksWide, blocksHigh, pixels, [](uint8 const * const block, uint8 * const target, size_t const rowBytes) {
-		uint32 palette[4];
-		makeDxt1Palette(block, palette);
-		writeColourBlock(palette, readBlockWord32(block + 4), target, rowBytes);
-	});
+	decodeByWay(way, decodeDxt1Portable, cms_decodeDxt1Ssse3, blocks, blocksWide, blocksHigh, pixels);
 }
 
 void DxtDecoder::decodeDxt5(uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels, Way const way)
 {
-	FATAL(!runsHere(way), ("DxtDecoder: way %d does not run on this processor", static_cast<int>(way)));
-#if defined(DXT_DECODER_SSSE3)
-	if (way == W_ssse3)
-	{
-		decodeBlocksSsse3<cms_dxt5BlockBytes, decodeDxt5BlockSsse3>(blocks, blocksWide, blocksHigh, pixels);
-		return;
-	}
-#endif
-	decodeBlocks(blocks, cms_dxt5BlockBytes, blocksWide, blocksHigh, pixels, [](uint8 const * const block, uint8 * const target, size_t const rowBytes) {
-		decodeDxt5Block(block, target, rowBytes);
-	});
+	decodeByWay(way, decodeDxt5Portable, cms_decodeDxt5Ssse3, blocks, blocksWide, blocksHigh, pixels);
 }
