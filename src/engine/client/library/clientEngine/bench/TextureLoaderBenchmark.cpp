@@ -45,17 +45,41 @@ namespace TextureLoaderBenchmarkNamespace
 
 using namespace TextureLoaderBenchmarkNamespace;
 
+// The way a loader takes on this processor.
 static void DecodeDxt1Level1024(benchmark::State & state)
 {
-	decode(state, DxtDecoder::cms_dxt1BlockBytes, &DxtDecoder::decodeDxt1);
+	decode(state, DxtDecoder::cms_dxt1BlockBytes, [](uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels) {
+		DxtDecoder::decodeDxt1(blocks, blocksWide, blocksHigh, pixels);
+	});
 }
 BENCHMARK(DecodeDxt1Level1024);
 
+// The portable way, for processors without byte shuffles.
+static void DecodeDxt1Level1024Portable(benchmark::State & state)
+{
+	decode(state, DxtDecoder::cms_dxt1BlockBytes, [](uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels) {
+		DxtDecoder::decodeDxt1(blocks, blocksWide, blocksHigh, pixels, DxtDecoder::W_portable);
+	});
+}
+BENCHMARK(DecodeDxt1Level1024Portable);
+
+// The way a loader takes on this processor.
 static void DecodeDxt5Level1024(benchmark::State & state)
 {
-	decode(state, DxtDecoder::cms_dxt5BlockBytes, &DxtDecoder::decodeDxt5);
+	decode(state, DxtDecoder::cms_dxt5BlockBytes, [](uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels) {
+		DxtDecoder::decodeDxt5(blocks, blocksWide, blocksHigh, pixels);
+	});
 }
 BENCHMARK(DecodeDxt5Level1024);
+
+// The portable way, for processors without byte shuffles.
+static void DecodeDxt5Level1024Portable(benchmark::State & state)
+{
+	decode(state, DxtDecoder::cms_dxt5BlockBytes, [](uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels) {
+		DxtDecoder::decodeDxt5(blocks, blocksWide, blocksHigh, pixels, DxtDecoder::W_portable);
+	});
+}
+BENCHMARK(DecodeDxt5Level1024Portable);
 
 static void EnlargeLevel1000x600To1024(benchmark::State & state)
 {

@@ -1,5 +1,7 @@
 #include "shared/graphics/textureLoader/DxtDecoder.h"
 
+#include "shared/core/ErrorReporter.h"
+
 #include <bit>
 #include <cstring>
 
@@ -7,14 +9,18 @@
 #include <emmintrin.h>
 #endif
 
+#if defined(__x86_64__)
+#define DXT_DECODER_SSSE3 1
+#include <tmmintrin.h>
+#endif
+
 // Each block becomes a palette of four colours (for DXT5 also a table of eight alphas), then
-// sixteen lookups. The palettes are most of the work: with SSE2, which every x86-64 has, the
-// channels of both colours are worked in 16-bit lanes side by side, and DXT5 blocks, whose
-// lookups cost as much again, are chosen and interpolated lane by lane without a table;
-// elsewhere one by one. The
-// divisions are exact multiplications for the sums they see: x / 3 for x up to 766 is
-// (x * 21846) >> 16, x / 7 up to 1788 is (x * 9363) >> 16, x / 5 up to 1277 is
-// (x * 13108) >> 16.
+// sixteen lookups. With SSE2, which every x86-64 has, the channels of DXT1's two colours are
+// worked in 16-bit lanes side by side; elsewhere one by one. A processor with SSSE3 makes a
+// block's tables in registers and looks up each channel of its sixteen pixels in one byte
+// shuffle; others take the portable path. The divisions are exact multiplications for the
+// sums they see: x / 3 for x up to 766 is (x * 21846) >> 16, x / 7 up to 1788 is
+// (x * 9363) >> 16, x / 5 up to 1277 is (x * 13108) >> 16.
 namespace DxtDecoderNamespace
 {
 	uint32 readBlockWord16(uint8 const * const bytes)
@@ -30,6 +36,44 @@ namespace DxtDecoderNamespace
 	bool hasFourColours(uint8 const * const block)
 	{
 		return readBlockWord16(block) > readBlockWord16(block + 2);
+	}
+
+	struct Rgb
+	{
+		uint32 red;
+		uint32 green;
+		uint32 blue;
+	};
+
+	// 5:6:5 widened to 8 bits a channel by repeating the top bits.
+	Rgb expand565(uint32 const colour)
+	{
+		uint32 const red = (colour >> 11) & 0x1f;
+		uint32 const green = (colour >> 5) & 0x3f;
+		uint32 const blue = colour & 0x1f;
+		return Rgb{(red << 3) | (red >> 2), (green << 2) | (green >> 4), (blue << 3) | (blue >> 2)};
+	}
+
+	// The bytes B, G, R, A as one word in memory, made with shifts.
+	uint32 pack(uint32 const red, uint32 const green, uint32 const blue, uint32 const alpha)
+	{
+		uint32 const word = blue | (green << 8) | (red << 16) | (alpha << 24);
+		if constexpr (std::endian::native == std::endian::little)
+			return word;
+		else
+			return ((word & 0xffu) << 24) | ((word & 0xff00u) << 8) | ((word >> 8) & 0xff00u) | (word >> 24);
+	}
+
+	uint32 divideBy3(uint32 const value)
+	{
+		return (value * 21846) >> 16;
+	}
+
+	// The two interpolated colours, weighted 2:1 and 1:2.
+	void makeThirds(Rgb const & c0, Rgb const & c1, uint32 const rounding, uint32 const alpha, uint32 palette[4])
+	{
+		palette[2] = pack(divideBy3(2 * c0.red + c1.red + rounding), divideBy3(2 * c0.green + c1.green + rounding), divideBy3(2 * c0.blue + c1.blue + rounding), alpha);
+		palette[3] = pack(divideBy3(c0.red + 2 * c1.red + rounding), divideBy3(c0.green + 2 * c1.green + rounding), divideBy3(c0.blue + 2 * c1.blue + rounding), alpha);
 	}
 
 #if defined(__SSE2__)
@@ -74,133 +118,7 @@ namespace DxtDecoderNamespace
 		_mm_storeu_si128(reinterpret_cast<__m128i *>(palette), _mm_packus_epi16(colours, select(fourColours, thirds, half)));
 	}
 
-	// The four colours as pixel words, alpha left 0 for the alphas to fill.
-	__m128i makeDxt5Palette(uint8 const * const block)
-	{
-		__m128i const colours = expandColours(block);
-		__m128i const thirds = makeThirds(colours, _mm_set1_epi16(1));
-		__m128i const noAlpha = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
-		return _mm_packus_epi16(_mm_and_si128(colours, noAlpha), _mm_and_si128(thirds, noAlpha));
-	}
-
-	// DXT5 without table lookups: every step works on the pixels of two rows at once, eight
-	// 16-bit lanes or four 32-bit pixel words. An index is moved to the top of its lane by a
-	// multiply by a power of two (SSE2 has no shift by lane) and brought down by a shift.
-	//
-	// Alpha i of a block is (a0 (n - w) + a1 w + n / 2) / n with n = 7 when a0 > a1, else 5,
-	// and weight w = 0 for index 0, n for index 1, i - 1 for the rest; with n = 5, index 6 is
-	// 0 and index 7 is 255. The same sums as a table of eight, made lane by lane, so neither
-	// the kind of block (as good as random to the processor) nor the index is a branch.
-	struct AlphaKind
-	{
-		__m128i weightOfIndex1;
-		__m128i reciprocal;
-		// Indices above this are 0 (n = 5 only); those above the next, 255.
-		__m128i zeroAbove;
-		__m128i fullAbove;
-	};
-
-	AlphaKind const cms_alphaKinds[2] = {
-		{_mm_set1_epi16(5), _mm_set1_epi16(13108), _mm_set1_epi16(5), _mm_set1_epi16(6)},
-		{_mm_set1_epi16(7), _mm_set1_epi16(9363), _mm_set1_epi16(7), _mm_set1_epi16(7)}};
-
-	// The alphas of rows 2h and 2h + 1 from their 24 bits of indices, in 16-bit lanes.
-	__m128i makeAlphas(uint32 const bits, AlphaKind const & kind, __m128i const difference, __m128i const base)
-	{
-		// Each row's 12 bits in four lanes: pixel k's 3 bits go to the top with 13 - 3k.
-		__m128i const rows = _mm_cvtsi32_si128(static_cast<int>((bits & 0xfff) | ((bits << 4) & 0x0fff0000)));
-		__m128i const spread = _mm_unpacklo_epi32(_mm_unpacklo_epi16(rows, rows), _mm_unpacklo_epi16(rows, rows));
-		__m128i const index = _mm_srli_epi16(_mm_mullo_epi16(spread, _mm_setr_epi16(1 << 13, 1 << 10, 1 << 7, 1 << 4, 1 << 13, 1 << 10, 1 << 7, 1 << 4)), 13);
-		__m128i const weight = _mm_add_epi16(_mm_subs_epu16(index, _mm_set1_epi16(1)), _mm_and_si128(_mm_cmpeq_epi16(index, _mm_set1_epi16(1)), kind.weightOfIndex1));
-		// a0 n + n / 2 + (a1 - a0) w is never negative, at most 1788: exact in 16 bits.
-		__m128i const interpolated = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(weight, difference), base), kind.reciprocal);
-		// 255 as all ones: only the low byte is kept.
-		return _mm_or_si128(_mm_andnot_si128(_mm_cmpgt_epi16(index, kind.zeroAbove), interpolated), _mm_cmpgt_epi16(index, kind.fullAbove));
-	}
-
-	// Inline: called once a block.
-	inline void decodeDxt5Block(uint8 const * const block, uint8 * const target, size_t const rowBytes)
-	{
-		uint32 const alpha0 = block[0];
-		uint32 const alpha1 = block[1];
-		uint32 const sevenths = alpha0 > alpha1 ? 1 : 0;
-		AlphaKind const & kind = cms_alphaKinds[sevenths];
-		__m128i const difference = _mm_set1_epi16(static_cast<short>(alpha1 - alpha0));
-		__m128i const base = _mm_set1_epi16(static_cast<short>(alpha0 * (5 + 2 * sevenths) + 2 + sevenths));
-		// Sixteen alpha indices of 3 bits in bytes 2 to 7, first pixel lowest.
-		uint64 const alphaIndices = readBlockWord32(block + 2) | (static_cast<uint64>(readBlockWord16(block + 6)) << 32);
-
-		// Colour c of a pixel is chosen bit by bit: p0 or p1 by its low bit, p2 or p3 likewise,
-		// then one of the two by its high bit; as exclusive ors, with the differences made once.
-		__m128i const palette = makeDxt5Palette(block + 8);
-		__m128i const differences = _mm_xor_si128(palette, _mm_shuffle_epi32(palette, 0xb1));
-		__m128i const p0 = _mm_shuffle_epi32(palette, 0x00);
-		__m128i const p0p2 = _mm_xor_si128(p0, _mm_shuffle_epi32(palette, 0xaa));
-		__m128i const p0p1 = _mm_shuffle_epi32(differences, 0x00);
-		__m128i const bothPairs = _mm_xor_si128(p0p1, _mm_shuffle_epi32(differences, 0xaa));
-
-		// The 2-bit colour indices, a byte a row in bytes 12 to 15, in every lane; pixel k of
-		// row r takes bits 8r + 2k and 8r + 2k + 1, each tested into a mask.
-		__m128i const colourIndices = _mm_shuffle_epi32(_mm_cvtsi32_si128(static_cast<int>(readBlockWord32(block + 12))), 0x00);
-		for (int half = 0; half < 2; ++half)
-		{
-			// Alpha at the top byte of each pixel word.
-			__m128i const alphas = _mm_slli_epi16(makeAlphas(static_cast<uint32>(alphaIndices >> (24 * half)), kind, difference, base), 8);
-			for (int row = 0; row < 2; ++row)
-			{
-				int const shift = 8 * (2 * half + row);
-				__m128i const lowBit = _mm_setr_epi32(1 << shift, 4 << shift, 16 << shift, static_cast<int>(64u << shift));
-				__m128i const highBit = _mm_add_epi32(lowBit, lowBit);
-				__m128i const lowMask = _mm_cmpeq_epi32(_mm_and_si128(colourIndices, lowBit), lowBit);
-				__m128i const highMask = _mm_cmpeq_epi32(_mm_and_si128(colourIndices, highBit), highBit);
-				__m128i const alphaWords = row == 0 ? _mm_unpacklo_epi16(_mm_setzero_si128(), alphas) : _mm_unpackhi_epi16(_mm_setzero_si128(), alphas);
-				__m128i const firstPair = _mm_xor_si128(p0, _mm_and_si128(lowMask, p0p1));
-				__m128i const betweenPairs = _mm_xor_si128(p0p2, _mm_and_si128(lowMask, bothPairs));
-				__m128i const rowPixels = _mm_or_si128(_mm_xor_si128(firstPair, _mm_and_si128(highMask, betweenPairs)), alphaWords);
-				_mm_storeu_si128(reinterpret_cast<__m128i *>(target + static_cast<size_t>(2 * half + row) * rowBytes), rowPixels);
-			}
-		}
-	}
-
 #else
-
-	struct Rgb
-	{
-		uint32 red;
-		uint32 green;
-		uint32 blue;
-	};
-
-	// 5:6:5 widened to 8 bits a channel by repeating the top bits.
-	Rgb expand565(uint32 const colour)
-	{
-		uint32 const red = (colour >> 11) & 0x1f;
-		uint32 const green = (colour >> 5) & 0x3f;
-		uint32 const blue = colour & 0x1f;
-		return Rgb{(red << 3) | (red >> 2), (green << 2) | (green >> 4), (blue << 3) | (blue >> 2)};
-	}
-
-	// The bytes B, G, R, A as one word in memory, made with shifts.
-	uint32 pack(uint32 const red, uint32 const green, uint32 const blue, uint32 const alpha)
-	{
-		uint32 const word = blue | (green << 8) | (red << 16) | (alpha << 24);
-		if constexpr (std::endian::native == std::endian::little)
-			return word;
-		else
-			return ((word & 0xffu) << 24) | ((word & 0xff00u) << 8) | ((word >> 8) & 0xff00u) | (word >> 24);
-	}
-
-	uint32 divideBy3(uint32 const value)
-	{
-		return (value * 21846) >> 16;
-	}
-
-	// The two interpolated colours, weighted 2:1 and 1:2.
-	void makeThirds(Rgb const & c0, Rgb const & c1, uint32 const rounding, uint32 const alpha, uint32 palette[4])
-	{
-		palette[2] = pack(divideBy3(2 * c0.red + c1.red + rounding), divideBy3(2 * c0.green + c1.green + rounding), divideBy3(2 * c0.blue + c1.blue + rounding), alpha);
-		palette[3] = pack(divideBy3(c0.red + 2 * c1.red + rounding), divideBy3(c0.green + 2 * c1.green + rounding), divideBy3(c0.blue + 2 * c1.blue + rounding), alpha);
-	}
 
 	void makeDxt1Palette(uint8 const * const block, uint32 palette[4])
 	{
@@ -216,6 +134,8 @@ namespace DxtDecoderNamespace
 			palette[3] = pack(0, 0, 0, 0);
 		}
 	}
+
+#endif
 
 	// Alpha left 0, for the alpha table to fill.
 	void makeDxt5Palette(uint8 const * const block, uint32 palette[4])
@@ -268,6 +188,120 @@ namespace DxtDecoderNamespace
 		}
 	}
 
+#if defined(DXT_DECODER_SSSE3)
+
+	// Byte shuffles: each table of a block is made in one register and one shuffle looks up a
+	// channel of all sixteen pixels. Every step is free of branches and of per-pixel work.
+	//
+	// A table is interpolated between two bytes of the block, a multiply-add a pair of lanes:
+	// (w0 x0 + w1 x1 + rounding) / n, the division a 16-bit fraction of 1 / n.
+	struct Interpolation
+	{
+		__m128i weights;
+		__m128i rounding;
+		__m128i reciprocal;
+	};
+
+	// Alpha i is (a0 (n - w) + a1 w + n / 2) / n with n = 7 when a0 > a1, else 5, and weight
+	// w = 0 for index 0, n for index 1, i - 1 for the rest; with n = 5, index 6 is 0 and index
+	// 7 is 255, made by weights of 0 and a rounding of 255 n + 2.
+	Interpolation const cms_alphaKinds[2] = {
+		{_mm_setr_epi8(5, 0, 0, 5, 4, 1, 3, 2, 2, 3, 1, 4, 0, 0, 0, 0), _mm_setr_epi16(2, 2, 2, 2, 2, 2, 2, 1277), _mm_set1_epi16(13108)},
+		{_mm_setr_epi8(7, 0, 0, 7, 6, 1, 5, 2, 4, 3, 3, 4, 2, 5, 1, 6), _mm_set1_epi16(3), _mm_set1_epi16(9363)}};
+
+	// A channel's four values, in four lanes, for two channels at once: DXT5's rounded
+	// thirds ((3 c + 1) / 3 is c), DXT1's truncated ones when c0 > c1, else its mean and 0.
+	Interpolation const cms_dxt5Colours = {_mm_setr_epi8(3, 0, 0, 3, 2, 1, 1, 2, 3, 0, 0, 3, 2, 1, 1, 2), _mm_set1_epi16(1), _mm_set1_epi16(21846)};
+	Interpolation const cms_dxt1Colours[2] = {
+		{_mm_setr_epi8(2, 0, 0, 2, 1, 1, 0, 0, 2, 0, 0, 2, 1, 1, 0, 0), _mm_setzero_si128(), _mm_set1_epi16(-32768)},
+		{_mm_setr_epi8(3, 0, 0, 3, 2, 1, 1, 2, 3, 0, 0, 3, 2, 1, 1, 2), _mm_setzero_si128(), _mm_set1_epi16(21846)}};
+	// DXT1's alphas, bytes 12 to 15 of its table: index 3 of a three-colour block is transparent.
+	__m128i const cms_dxt1Alphas[2] = {_mm_setr_epi32(0, 0, 0, 0x00ffffff), _mm_setr_epi32(0, 0, 0, -1)};
+
+	// The eight alphas of the block in bytes 0 to 7.
+	__attribute__((target("ssse3"))) inline __m128i makeAlphaTable(__m128i const block, Interpolation const & kind)
+	{
+		__m128i const alphaPairs = _mm_shuffle_epi8(block, _mm_set1_epi16(0x0100));
+		__m128i const alphas = _mm_mulhi_epu16(_mm_add_epi16(_mm_maddubs_epi16(alphaPairs, kind.weights), kind.rounding), kind.reciprocal);
+		return _mm_packus_epi16(alphas, alphas);
+	}
+
+	// The sixteen 3-bit alpha indices, a byte a pixel. Index k of each group of eight starts
+	// at bit 3k: the two bytes it lies in go to lane k, a multiply moves it to the top of the
+	// lane (SSE has no shift by lane) and a shift brings it down.
+	__attribute__((target("ssse3"))) inline __m128i spreadAlphaIndices(__m128i const block)
+	{
+		__m128i const toTop = _mm_setr_epi16(1 << 13, 1 << 10, 1 << 7, 1 << 12, 1 << 9, 1 << 6, 1 << 11, 1 << 8);
+		__m128i const first = _mm_shuffle_epi8(block, _mm_setr_epi8(2, 3, 2, 3, 2, 3, 3, 4, 3, 4, 3, 4, 4, 5, 4, 5));
+		__m128i const second = _mm_shuffle_epi8(block, _mm_setr_epi8(5, 6, 5, 6, 5, 6, 6, 7, 6, 7, 6, 7, 7, 8, 7, 8));
+		return _mm_packus_epi16(_mm_srli_epi16(_mm_mullo_epi16(first, toTop), 13), _mm_srli_epi16(_mm_mullo_epi16(second, toTop), 13));
+	}
+
+	// The four colours' channels in bytes: blue 0 to 3, green 4 to 7, red 8 to 11, 12 to 15
+	// left 0. c0 and c1 (at byte first) are spread over lanes B0 B1 G0 G1 R0 R1 and widened as
+	// for DXT1's palette above; then each channel's pair makes its four values.
+	__attribute__((target("ssse3"))) inline __m128i makeChannelPalette(__m128i const block, char const first, Interpolation const & kind)
+	{
+		short const five = static_cast<short>(0xf800);
+		short const six = static_cast<short>(0xfc00);
+		// -128 plus first keeps its top bit: those lanes stay 0.
+		__m128i const colours = _mm_shuffle_epi8(block, _mm_add_epi8(_mm_setr_epi8(0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, -128, -128, -128, -128), _mm_set1_epi8(first)));
+		__m128i const top = _mm_and_si128(_mm_mullo_epi16(colours, _mm_setr_epi16(2048, 2048, 32, 32, 1, 1, 0, 0)), _mm_setr_epi16(five, five, six, six, five, five, 0, 0));
+		__m128i const widened = _mm_or_si128(_mm_srli_epi16(top, 8), _mm_mulhi_epu16(top, _mm_setr_epi16(8, 8, 4, 4, 8, 8, 0, 0)));
+		__m128i const blueGreen = _mm_shuffle_epi8(widened, _mm_setr_epi8(0, 2, 0, 2, 0, 2, 0, 2, 4, 6, 4, 6, 4, 6, 4, 6));
+		__m128i const red = _mm_shuffle_epi8(widened, _mm_setr_epi8(8, 10, 8, 10, 8, 10, 8, 10, -1, -1, -1, -1, -1, -1, -1, -1));
+		__m128i const blueGreenValues = _mm_mulhi_epu16(_mm_add_epi16(_mm_maddubs_epi16(blueGreen, kind.weights), kind.rounding), kind.reciprocal);
+		__m128i const redValues = _mm_mulhi_epu16(_mm_add_epi16(_mm_maddubs_epi16(red, kind.weights), kind.rounding), kind.reciprocal);
+		return _mm_packus_epi16(blueGreenValues, redValues);
+	}
+
+	// Each pixel's 2-bit colour index from its row's byte (first + row), left where it lies in
+	// the low nibble: columns 0 and 2 give the index, columns 1 and 3 the index times 4.
+	__attribute__((target("ssse3"))) inline __m128i spreadColourIndices(__m128i const block, char const first)
+	{
+		__m128i const rowIndices = _mm_shuffle_epi8(block, _mm_add_epi8(_mm_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3), _mm_set1_epi8(first)));
+		return _mm_or_si128(_mm_and_si128(rowIndices, _mm_set1_epi32(0x00000c03)), _mm_and_si128(_mm_srli_epi16(rowIndices, 4), _mm_set1_epi32(0x0c030000)));
+	}
+
+	// One channel of sixteen pixels, from its four values at bytes plane to plane + 3 of the
+	// palette: its table answers both forms of index, entries 0 to 3 and 4, 8 and 12.
+	__attribute__((target("ssse3"))) inline __m128i lookUpChannel(__m128i const palette, char const plane, __m128i const nibbles)
+	{
+		__m128i const table = _mm_shuffle_epi8(palette, _mm_add_epi8(_mm_setr_epi8(0, 1, 2, 3, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3), _mm_set1_epi8(plane)));
+		return _mm_shuffle_epi8(table, nibbles);
+	}
+
+	// Channels of sixteen pixels to four rows of B, G, R, A.
+	__attribute__((target("ssse3"))) inline void storeRows(__m128i const blues, __m128i const greens, __m128i const reds, __m128i const alphas, uint8 * const target, size_t const rowBytes)
+	{
+		__m128i const blueGreenLow = _mm_unpacklo_epi8(blues, greens);
+		__m128i const blueGreenHigh = _mm_unpackhi_epi8(blues, greens);
+		__m128i const redAlphaLow = _mm_unpacklo_epi8(reds, alphas);
+		__m128i const redAlphaHigh = _mm_unpackhi_epi8(reds, alphas);
+		_mm_storeu_si128(reinterpret_cast<__m128i *>(target), _mm_unpacklo_epi16(blueGreenLow, redAlphaLow));
+		_mm_storeu_si128(reinterpret_cast<__m128i *>(target + rowBytes), _mm_unpackhi_epi16(blueGreenLow, redAlphaLow));
+		_mm_storeu_si128(reinterpret_cast<__m128i *>(target + 2 * rowBytes), _mm_unpacklo_epi16(blueGreenHigh, redAlphaHigh));
+		_mm_storeu_si128(reinterpret_cast<__m128i *>(target + 3 * rowBytes), _mm_unpackhi_epi16(blueGreenHigh, redAlphaHigh));
+	}
+
+	__attribute__((target("ssse3"))) inline void decodeDxt5BlockSsse3(uint8 const * const blockBytes, uint8 * const target, size_t const rowBytes)
+	{
+		__m128i const block = _mm_loadu_si128(reinterpret_cast<__m128i const *>(blockBytes));
+		__m128i const alphas = _mm_shuffle_epi8(makeAlphaTable(block, cms_alphaKinds[blockBytes[0] > blockBytes[1] ? 1 : 0]), spreadAlphaIndices(block));
+		__m128i const nibbles = spreadColourIndices(block, 12);
+		__m128i const palette = makeChannelPalette(block, 8, cms_dxt5Colours);
+		storeRows(lookUpChannel(palette, 0, nibbles), lookUpChannel(palette, 4, nibbles), lookUpChannel(palette, 8, nibbles), alphas, target, rowBytes);
+	}
+
+	__attribute__((target("ssse3"))) inline void decodeDxt1BlockSsse3(uint8 const * const blockBytes, uint8 * const target, size_t const rowBytes)
+	{
+		__m128i const block = _mm_loadl_epi64(reinterpret_cast<__m128i const *>(blockBytes));
+		int const fourColours = hasFourColours(blockBytes) ? 1 : 0;
+		__m128i const palette = _mm_or_si128(makeChannelPalette(block, 0, cms_dxt1Colours[fourColours]), cms_dxt1Alphas[fourColours]);
+		__m128i const nibbles = spreadColourIndices(block, 4);
+		storeRows(lookUpChannel(palette, 0, nibbles), lookUpChannel(palette, 4, nibbles), lookUpChannel(palette, 8, nibbles), lookUpChannel(palette, 12, nibbles), target, rowBytes);
+	}
+
 #endif
 
 	// Four rows of four pixels; pixel (row j, column k) takes its index from bits 8j + 2k.
@@ -305,18 +339,87 @@ int DxtDecoder::getBlocksCovering(int const side)
 	return (side + 3) / 4;
 }
 
+bool DxtDecoder::runsHere(Way const way)
+{
+	if (way == W_ssse3)
+	{
+#if defined(DXT_DECODER_SSSE3)
+		return __builtin_cpu_supports("ssse3");
+#else
+		return false;
+#endif
+	}
+	return true;
+}
+
+namespace DxtDecoderNamespace
+{
+	DxtDecoder::Way getFastestWay()
+	{
+		return DxtDecoder::runsHere(DxtDecoder::W_ssse3) ? DxtDecoder::W_ssse3 : DxtDecoder::W_portable;
+	}
+
+	typedef void (*DecodeLevel)(uint8 const * blocks, int blocksWide, int blocksHigh, uint8 * pixels);
+
+	void decodeDxt1Portable(uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels)
+	{
+		decodeBlocks(blocks, DxtDecoder::cms_dxt1BlockBytes, blocksWide, blocksHigh, pixels, [](uint8 const * const block, uint8 * const target, size_t const rowBytes) {
+			uint32 palette[4];
+			makeDxt1Palette(block, palette);
+			writeColourBlock(palette, readBlockWord32(block + 4), target, rowBytes);
+		});
+	}
+
+	void decodeDxt5Portable(uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels)
+	{
+		decodeBlocks(blocks, DxtDecoder::cms_dxt5BlockBytes, blocksWide, blocksHigh, pixels, [](uint8 const * const block, uint8 * const target, size_t const rowBytes) {
+			decodeDxt5Block(block, target, rowBytes);
+		});
+	}
+
+#if defined(DXT_DECODER_SSSE3)
+	// Flattened: the loop and the block function, of this target, are inlined into it.
+	__attribute__((target("ssse3"), flatten)) void decodeDxt1Ssse3(uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels)
+	{
+		decodeBlocks(blocks, DxtDecoder::cms_dxt1BlockBytes, blocksWide, blocksHigh, pixels, decodeDxt1BlockSsse3);
+	}
+
+	__attribute__((target("ssse3"), flatten)) void decodeDxt5Ssse3(uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels)
+	{
+		decodeBlocks(blocks, DxtDecoder::cms_dxt5BlockBytes, blocksWide, blocksHigh, pixels, decodeDxt5BlockSsse3);
+	}
+
+	DecodeLevel const cms_decodeDxt1Ssse3 = decodeDxt1Ssse3;
+	DecodeLevel const cms_decodeDxt5Ssse3 = decodeDxt5Ssse3;
+#else
+	// Never called: the way does not run here.
+	DecodeLevel const cms_decodeDxt1Ssse3 = nullptr;
+	DecodeLevel const cms_decodeDxt5Ssse3 = nullptr;
+#endif
+
+	void decodeByWay(DxtDecoder::Way const way, DecodeLevel const portable, DecodeLevel const ssse3, uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels)
+	{
+		FATAL(!DxtDecoder::runsHere(way), ("DxtDecoder: way %d does not run on this processor", static_cast<int>(way)));
+		(way == DxtDecoder::W_ssse3 ? ssse3 : portable)(blocks, blocksWide, blocksHigh, pixels);
+	}
+}
+
 void DxtDecoder::decodeDxt1(uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels)
 {
-	decodeBlocks(blocks, cms_dxt1BlockBytes, blocksWide, blocksHigh, pixels, [](uint8 const * const block, uint8 * const target, size_t const rowBytes) {
-		uint32 palette[4];
-		makeDxt1Palette(block, palette);
-		writeColourBlock(palette, readBlockWord32(block + 4), target, rowBytes);
-	});
+	decodeDxt1(blocks, blocksWide, blocksHigh, pixels, getFastestWay());
 }
 
 void DxtDecoder::decodeDxt5(uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels)
 {
-	decodeBlocks(blocks, cms_dxt5BlockBytes, blocksWide, blocksHigh, pixels, [](uint8 const * const block, uint8 * const target, size_t const rowBytes) {
-		decodeDxt5Block(block, target, rowBytes);
-	});
+	decodeDxt5(blocks, blocksWide, blocksHigh, pixels, getFastestWay());
+}
+
+void DxtDecoder::decodeDxt1(uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels, Way const way)
+{
+	decodeByWay(way, decodeDxt1Portable, cms_decodeDxt1Ssse3, blocks, blocksWide, blocksHigh, pixels);
+}
+
+void DxtDecoder::decodeDxt5(uint8 const * const blocks, int const blocksWide, int const blocksHigh, uint8 * const pixels, Way const way)
+{
+	decodeByWay(way, decodeDxt5Portable, cms_decodeDxt5Ssse3, blocks, blocksWide, blocksHigh, pixels);
 }

@@ -20,6 +20,19 @@ public:
 	static void decodeDxt1(uint8 const * blocks, int blocksWide, int blocksHigh, uint8 * pixels);
 	// 8 bytes of interpolated alpha, then a colour block that always has four colours.
 	static void decodeDxt5(uint8 const * blocks, int blocksWide, int blocksHigh, uint8 * pixels);
+
+	// The ways to decode, each giving the same pixels: portable C++ (SSE2 palettes for DXT1 on
+	// x86-64), or byte shuffles on x86-64 processors with SSSE3. The calls above take the
+	// fastest that runs here; these take the one named, and one that does not run is fatal.
+	enum Way
+	{
+		W_portable,
+		W_ssse3
+	};
+
+	static bool runsHere(Way way);
+	static void decodeDxt1(uint8 const * blocks, int blocksWide, int blocksHigh, uint8 * pixels, Way way);
+	static void decodeDxt5(uint8 const * blocks, int blocksWide, int blocksHigh, uint8 * pixels, Way way);
 };
 
 #endif
