@@ -88,7 +88,7 @@ endfunction()
 function(_qm_test_executable name sources deps)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${QM_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${deps} testSupport GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${deps} testSupport GTest::gtest GTest::gmock testMain)
   # Each test runs in a process of its own: the engine's services are process-wide.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120 ${QM_TEST_ENVIRONMENT_PROPERTIES})
 endfunction()
