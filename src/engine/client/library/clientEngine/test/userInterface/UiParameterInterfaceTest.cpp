@@ -84,6 +84,24 @@ namespace UiParameterInterfaceTestNamespace
 			s_canHandleUrl.subscribe(context, this, &Listener::canHandleUrl);
 		}
 
+		// The context outlives the test: leave it, so that no later test calls a gone listener.
+		~Listener()
+		{
+			LocalEventContext & context = UiParameterTable::getLocalEventContext();
+			s_preparing.unsubscribe(context, this, &Listener::onPreparing);
+			s_preferenceGet.unsubscribe(context, this, &Listener::onPreferenceGet);
+			for (auto const * event : {&s_url, &s_slashCommand, &s_preferenceSet, &s_preferenceClear, &s_preferenceToggle})
+				event->unsubscribe(context, this, &Listener::onText);
+			for (auto const * event : {&s_accountFirstEvent, &s_userAuthFirstEvent, &s_gameEvent, &s_serverTracked})
+				event->unsubscribe(context, this, &Listener::onName);
+			s_keyboardVisible.unsubscribe(context, this, &Listener::isKeyboardVisible);
+			s_touchpadOpen.unsubscribe(context, this, &Listener::isTouchpadOpen);
+			s_admin.unsubscribe(context, this, &Listener::isAdmin);
+			s_canHandleUrl.unsubscribe(context, this, &Listener::canHandleUrl);
+		}
+		Listener(Listener const &) = delete;
+		Listener & operator=(Listener const &) = delete;
+
 		void onPreparing(CrcString const & label, std::string const & suffix, bool & cancel, float value)
 		{
 			log += "preparing(" + label.getStdString() + "," + suffix + "," + std::to_string(static_cast<int>(value)) + ") ";

@@ -386,7 +386,9 @@ TEST(WindowManagerSetUp, theEngineInstallsItAndRemovingTheEngineDeletesEveryWind
 	Os::runFocusCallbacks(true);
 
 	// The next set-up holds no touch from before: its first touch is a new one, id 1.
-	TestEngine::installWithoutObjectSystems();
+	SetupSharedEngine::Data again;
+	again.reinstall = true;
+	TestEngine::installWithoutObjectSystems(std::string(), again);
 	EXPECT_EQ(WindowManager::getNumberOfTrackedTouches(), 0);
 	WindowManager::addWindow(new RecordingWindow("again", 0));
 	ms_log.clear();
