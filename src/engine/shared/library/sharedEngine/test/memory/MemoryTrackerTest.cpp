@@ -5,13 +5,12 @@
 #include "shared/memory/MemoryManager.h"
 #include "shared/memory/MemoryTracker.h"
 
+#include "testSupport/FreshProcess.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <new>
 #include <string>
 
@@ -122,28 +121,21 @@ TEST(MemoryTracker, outOfMemoryRetriesThroughTheCapturedHandlerThenThrows)
 
 TEST(MemoryTracker, capturesTheNewHandlerWhenItIsMade)
 {
-	// The tracker is made once per process; run whole, an earlier test has made it. The
-	// "threadsafe" style runs this test again in a new process, where this makes it.
-	GTEST_FLAG_SET(death_test_style, "threadsafe");
-	EXPECT_EXIT(
-		{
-			std::set_new_handler(handlerThatGivesUp);
-			EXPECT_EQ(MemoryTracker::getInstance().getNewHandler(), &handlerThatGivesUp);
-			// Capturing it leaves it in place.
-			EXPECT_EQ(std::get_new_handler(), &handlerThatGivesUp);
-			EXPECT_TRUE(ErrorReporter::getCollectWarnings());
+	// The tracker is made once per process.
+	EXPECT_IN_FRESH_PROCESS(
+		std::set_new_handler(handlerThatGivesUp);
+		EXPECT_EQ(MemoryTracker::getInstance().getNewHandler(), &handlerThatGivesUp);
+		// Capturing it leaves it in place.
+		EXPECT_EQ(std::get_new_handler(), &handlerThatGivesUp);
+		EXPECT_TRUE(ErrorReporter::getCollectWarnings());
 
-			EXPECT_THROW(MemoryManager::operatorNew(cms_impossibleSize), std::bad_alloc);
-			EXPECT_EQ(ms_handlerCalls, 3);
-			ms_handlerCalls = 0;
-			EXPECT_EQ(MemoryManager::operatorNewNoThrow(cms_impossibleSize), nullptr);
-			EXPECT_EQ(ms_handlerCalls, 3);
-			std::set_new_handler(nullptr);
-			// The new process reports a failed expectation through its exit code.
-			std::fprintf(stderr, "%s", ::testing::Test::HasFailure() ? "failed" : "held");
-			std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
-		},
-		::testing::ExitedWithCode(0), "held");
+		EXPECT_THROW(MemoryManager::operatorNew(cms_impossibleSize), std::bad_alloc);
+		EXPECT_EQ(ms_handlerCalls, 3);
+		ms_handlerCalls = 0;
+		EXPECT_EQ(MemoryManager::operatorNewNoThrow(cms_impossibleSize), nullptr);
+		EXPECT_EQ(ms_handlerCalls, 3);
+		std::set_new_handler(nullptr);
+	);
 }
 
 TEST(MemoryTracker, scopedSystemsNestAndEveryNameIsSystemZero)
