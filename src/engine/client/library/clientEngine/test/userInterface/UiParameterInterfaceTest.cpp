@@ -12,6 +12,7 @@
 #include "shared/userInterface/UiStateRegistry.h"
 
 #include "testSupport/ClientEngineConfigFiles.h"
+#include "testSupport/FreshProcess.h"
 
 #include <map>
 
@@ -433,29 +434,32 @@ TEST_F(UiParameterInterfaceTest, labelsEndingInAColonUnderscoreOrBarTakeTheSuffi
 
 TEST_F(UiParameterInterfaceTest, aLabelNobodyHandlesIsWarnedAboutOnceForTheWholeRun)
 {
-	installAndLoad();
-	ErrorReporter::setCollectWarnings(true);
-	TestInterface other;
-	EXPECT_FALSE(m_interface.getBoolean(CrcString("shop|open")));
-	EXPECT_FALSE(other.getBoolean(CrcString("shop|open")));
-	// The six value requests share one set: the same label as another type is not warned again.
-	EXPECT_EQ(other.getInteger(CrcString("shop|open")), 0);
-	EXPECT_EQ(m_interface.getString(CrcString("shop|title")), "");
-	EXPECT_EQ(other.getString(CrcString("shop|title")), "");
-	EXPECT_EQ(m_interface.getInterval(CrcString("shop|title")), TimeSpan());
-	EXPECT_EQ(m_interface.getImage(CrcString("shop|icon")), nullptr);
-	// Events have a set of their own.
-	m_interface.processUiEvent(CrcString("shop|open"), 0.0f);
-	other.processUiRenderEventDirect(CrcString("shop|open"), IntRectangle());
+	// The whole run is the process: run whole, earlier tests have warned already.
+	EXPECT_IN_FRESH_PROCESS(
+		installAndLoad();
+		ErrorReporter::setCollectWarnings(true);
+		TestInterface other;
+		EXPECT_FALSE(m_interface.getBoolean(CrcString("shop|open")));
+		EXPECT_FALSE(other.getBoolean(CrcString("shop|open")));
+		// The six value requests share one set: the same label as another type is not warned again.
+		EXPECT_EQ(other.getInteger(CrcString("shop|open")), 0);
+		EXPECT_EQ(m_interface.getString(CrcString("shop|title")), "");
+		EXPECT_EQ(other.getString(CrcString("shop|title")), "");
+		EXPECT_EQ(m_interface.getInterval(CrcString("shop|title")), TimeSpan());
+		EXPECT_EQ(m_interface.getImage(CrcString("shop|icon")), nullptr);
+		// Events have a set of their own.
+		m_interface.processUiEvent(CrcString("shop|open"), 0.0f);
+		other.processUiRenderEventDirect(CrcString("shop|open"), IntRectangle());
 
-	std::vector<std::string> const warnings = collectedWarnings();
-	EXPECT_EQ(warnings, (std::vector<std::string>{
-		"WARNING UiParameterInterface::getBoolean: Label shop|open not handled",
-		"WARNING UiParameterInterface::getString: Label shop|title not handled",
-		"WARNING UiParameterInterface::getImage: Label shop|icon not handled",
-		"WARNING UiParameterInterface::processUiEvent: shop|open not handled",
-	}));
-	ErrorReporter::setCollectWarnings(false);
+		std::vector<std::string> const warnings = collectedWarnings();
+		EXPECT_EQ(warnings, (std::vector<std::string>{
+			"WARNING UiParameterInterface::getBoolean: Label shop|open not handled",
+			"WARNING UiParameterInterface::getString: Label shop|title not handled",
+			"WARNING UiParameterInterface::getImage: Label shop|icon not handled",
+			"WARNING UiParameterInterface::processUiEvent: shop|open not handled",
+		}));
+		ErrorReporter::setCollectWarnings(false);
+	);
 }
 
 TEST_F(UiParameterInterfaceTest, parametersFormatWithTheConfiguredIntervalFormats)
