@@ -6,8 +6,8 @@
 #include "shared/game/SocialManagerFriendsViews.h"
 #include "shared/message/SocialMessages.h"
 
-#include "testSupport/InjectedClock.h"
 #include "testSupport/FreshProcess.h"
+#include "testSupport/InjectedClock.h"
 
 using namespace SessionTestKitNamespace;
 
