@@ -16,6 +16,8 @@
 #include "shared/math/Transform.h"
 #include "shared/math/Vector.h"
 
+#include "testSupport/FreshProcess.h"
+
 #include <cmath>
 
 namespace GraphicsTestNamespace
@@ -168,28 +170,31 @@ TEST_F(GraphicsTest, installReadsItsSettingsRegistersItsSwitchesAndRemovesThem)
 
 TEST_F(GraphicsTest, withoutRendererQueriesAnswerTheirDefaultsAndTheReportSaysNoDriver)
 {
-	TestEngine::installWithoutObjectSystems("[ClientEngine/Graphics]\ndisplayMetrics=true\n");
-	Graphics::install(nullptr);
-	DebugOutput::setSink(sink);
+	// Graphics keeps its metrics switches and counts for the process; run whole, an earlier test has set them.
+	EXPECT_IN_FRESH_PROCESS(
+		TestEngine::installWithoutObjectSystems("[ClientEngine/Graphics]\ndisplayMetrics=true\n");
+		Graphics::install(nullptr);
+		DebugOutput::setSink(sink);
 
-	EXPECT_EQ(Graphics::getShaderCapability(), ShaderCapability(-1, -1));
-	EXPECT_EQ(Graphics::getWindowWidth(), 0);
-	EXPECT_EQ(Graphics::getWindowHeight(), 0);
-	EXPECT_EQ(Graphics::getRenderTargetWidth(), 0);
-	EXPECT_EQ(Graphics::getViewport(), Viewport());
+		EXPECT_EQ(Graphics::getShaderCapability(), ShaderCapability(-1, -1));
+		EXPECT_EQ(Graphics::getWindowWidth(), 0);
+		EXPECT_EQ(Graphics::getWindowHeight(), 0);
+		EXPECT_EQ(Graphics::getRenderTargetWidth(), 0);
+		EXPECT_EQ(Graphics::getViewport(), Viewport());
 
-	Graphics::beginFrame();
-	Graphics::beginScene(nullptr);
-	Graphics::pushViewport(Viewport(0, 0, 8, 8));
-	Graphics::drawLineList();
-	Graphics::endScene();
-	Graphics::present(nullptr);
+		Graphics::beginFrame();
+		Graphics::beginScene(nullptr);
+		Graphics::pushViewport(Viewport(0, 0, 8, 8));
+		Graphics::drawLineList();
+		Graphics::endScene();
+		Graphics::present(nullptr);
 
-	ASSERT_GE(sink->lines.size(), 3u);
-	EXPECT_EQ(sink->lines[1], "Hardware: No driver\n");
-	EXPECT_EQ(sink->lines[2], "Version: No driver\n");
-	EXPECT_NE(std::find(sink->lines.begin(), sink->lines.end(), "  Video Memory: available=0, total=0\n"), sink->lines.end());
-	EXPECT_NE(std::find(sink->lines.begin(), sink->lines.end(), "  PT_lineList: calls=1, verts=0, primitives=0\n"), sink->lines.end());
+		ASSERT_GE(sink->lines.size(), 3u);
+		EXPECT_EQ(sink->lines[1], "Hardware: No driver\n");
+		EXPECT_EQ(sink->lines[2], "Version: No driver\n");
+		EXPECT_NE(std::find(sink->lines.begin(), sink->lines.end(), "  Video Memory: available=0, total=0\n"), sink->lines.end());
+		EXPECT_NE(std::find(sink->lines.begin(), sink->lines.end(), "  PT_lineList: calls=1, verts=0, primitives=0\n"), sink->lines.end());
+	);
 }
 
 TEST_F(GraphicsTest, aSceneMayEndWithTheFrameViewportStillPushedButNotWithTwo)
@@ -275,33 +280,36 @@ TEST_F(GraphicsTest, poppingTheLastScissorRectangleRestoresTheWholeViewport)
 
 TEST_F(GraphicsTest, drawsAreCountedOnlyWhileMetricsAreOnAndClearedAtEachScene)
 {
-	installGraphics("[ClientEngine/Graphics]\nprintMetrics=false\nrenderMetrics=true\n");
-	Graphics::DrawInterface::Metrics & metrics = Graphics::getDrawInterface().getMetrics();
+	// Graphics keeps its metrics switches and counts for the process; run whole, an earlier test has set them.
+	EXPECT_IN_FRESH_PROCESS(
+		installGraphics("[ClientEngine/Graphics]\nprintMetrics=false\nrenderMetrics=true\n");
+		Graphics::DrawInterface::Metrics & metrics = Graphics::getDrawInterface().getMetrics();
 
-	Graphics::drawLineList();
-	metrics.incrementShaderPrimitiveCount();
-	EXPECT_EQ(metrics.getPrimitiveMetric(Graphics::DrawInterface::Metrics::PT_total).calls, 0);
-	EXPECT_EQ(metrics.getShaderPrimitives(), 1);
+		Graphics::drawLineList();
+		metrics.incrementShaderPrimitiveCount();
+		EXPECT_EQ(metrics.getPrimitiveMetric(Graphics::DrawInterface::Metrics::PT_total).calls, 0);
+		EXPECT_EQ(metrics.getShaderPrimitives(), 1);
 
-	setFlag("ClientEngine/Graphics/displayMetrics", true);
-	Graphics::beginScene(nullptr);
-	EXPECT_EQ(metrics.getShaderPrimitives(), 0);
-	recorder->clearCalls();
-	Graphics::drawIndexedLineList();
-	Graphics::drawIndexedTriangleList(0);
-	Graphics::drawLineList();
-	Graphics::drawLineStrip();
-	Graphics::drawTriangleList();
-	Graphics::drawTriangleList();
-	EXPECT_EQ(metrics.getPrimitiveMetric(Graphics::DrawInterface::Metrics::PT_triangleList).calls, 2);
-	EXPECT_EQ(metrics.getPrimitiveMetric(Graphics::DrawInterface::Metrics::PT_indexedTriangleList).calls, 1);
-	EXPECT_EQ(metrics.getPrimitiveMetric(Graphics::DrawInterface::Metrics::PT_quadList).calls, 0);
-	EXPECT_EQ(metrics.getPrimitiveMetric(Graphics::DrawInterface::Metrics::PT_total).calls, 6);
-	EXPECT_EQ(recorder->getCalls("draw"), (Lines{"drawIndexedLineList", "drawIndexedTriangleList 0", "drawLineList", "drawLineStrip", "drawTriangleList", "drawTriangleList"}));
+		setFlag("ClientEngine/Graphics/displayMetrics", true);
+		Graphics::beginScene(nullptr);
+		EXPECT_EQ(metrics.getShaderPrimitives(), 0);
+		recorder->clearCalls();
+		Graphics::drawIndexedLineList();
+		Graphics::drawIndexedTriangleList(0);
+		Graphics::drawLineList();
+		Graphics::drawLineStrip();
+		Graphics::drawTriangleList();
+		Graphics::drawTriangleList();
+		EXPECT_EQ(metrics.getPrimitiveMetric(Graphics::DrawInterface::Metrics::PT_triangleList).calls, 2);
+		EXPECT_EQ(metrics.getPrimitiveMetric(Graphics::DrawInterface::Metrics::PT_indexedTriangleList).calls, 1);
+		EXPECT_EQ(metrics.getPrimitiveMetric(Graphics::DrawInterface::Metrics::PT_quadList).calls, 0);
+		EXPECT_EQ(metrics.getPrimitiveMetric(Graphics::DrawInterface::Metrics::PT_total).calls, 6);
+		EXPECT_EQ(recorder->getCalls("draw"), (Lines{"drawIndexedLineList", "drawIndexedTriangleList 0", "drawLineList", "drawLineStrip", "drawTriangleList", "drawTriangleList"}));
 
-	Graphics::endScene();
-	Graphics::beginScene(nullptr);
-	EXPECT_EQ(metrics.getPrimitiveMetric(Graphics::DrawInterface::Metrics::PT_total).calls, 0);
+		Graphics::endScene();
+		Graphics::beginScene(nullptr);
+		EXPECT_EQ(metrics.getPrimitiveMetric(Graphics::DrawInterface::Metrics::PT_total).calls, 0);
+	);
 }
 
 TEST_F(GraphicsTest, theQuadIndexBufferHolds98298IndicesFor16383Quads)

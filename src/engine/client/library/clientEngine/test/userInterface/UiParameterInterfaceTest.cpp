@@ -12,6 +12,7 @@
 #include "shared/userInterface/UiStateRegistry.h"
 
 #include "testSupport/ClientEngineConfigFiles.h"
+#include "testSupport/FreshProcess.h"
 
 #include <map>
 
@@ -83,6 +84,24 @@ namespace UiParameterInterfaceTestNamespace
 			s_admin.subscribe(context, this, &Listener::isAdmin);
 			s_canHandleUrl.subscribe(context, this, &Listener::canHandleUrl);
 		}
+
+		// The context outlives the test: leave it, so that no later test calls a gone listener.
+		~Listener()
+		{
+			LocalEventContext & context = UiParameterTable::getLocalEventContext();
+			s_preparing.unsubscribe(context, this, &Listener::onPreparing);
+			s_preferenceGet.unsubscribe(context, this, &Listener::onPreferenceGet);
+			for (auto const * event : {&s_url, &s_slashCommand, &s_preferenceSet, &s_preferenceClear, &s_preferenceToggle})
+				event->unsubscribe(context, this, &Listener::onText);
+			for (auto const * event : {&s_accountFirstEvent, &s_userAuthFirstEvent, &s_gameEvent, &s_serverTracked})
+				event->unsubscribe(context, this, &Listener::onName);
+			s_keyboardVisible.unsubscribe(context, this, &Listener::isKeyboardVisible);
+			s_touchpadOpen.unsubscribe(context, this, &Listener::isTouchpadOpen);
+			s_admin.unsubscribe(context, this, &Listener::isAdmin);
+			s_canHandleUrl.unsubscribe(context, this, &Listener::canHandleUrl);
+		}
+		Listener(Listener const &) = delete;
+		Listener & operator=(Listener const &) = delete;
 
 		void onPreparing(CrcString const & label, std::string const & suffix, bool & cancel, float value)
 		{
@@ -415,29 +434,32 @@ TEST_F(UiParameterInterfaceTest, labelsEndingInAColonUnderscoreOrBarTakeTheSuffi
 
 TEST_F(UiParameterInterfaceTest, aLabelNobodyHandlesIsWarnedAboutOnceForTheWholeRun)
 {
-	installAndLoad();
-	ErrorReporter::setCollectWarnings(true);
-	TestInterface other;
-	EXPECT_FALSE(m_interface.getBoolean(CrcString("shop|open")));
-	EXPECT_FALSE(other.getBoolean(CrcString("shop|open")));
-	// The six value requests share one set: the same label as another type is not warned again.
-	EXPECT_EQ(other.getInteger(CrcString("shop|open")), 0);
-	EXPECT_EQ(m_interface.getString(CrcString("shop|title")), "");
-	EXPECT_EQ(other.getString(CrcString("shop|title")), "");
-	EXPECT_EQ(m_interface.getInterval(CrcString("shop|title")), TimeSpan());
-	EXPECT_EQ(m_interface.getImage(CrcString("shop|icon")), nullptr);
-	// Events have a set of their own.
-	m_interface.processUiEvent(CrcString("shop|open"), 0.0f);
-	other.processUiRenderEventDirect(CrcString("shop|open"), IntRectangle());
+	// The whole run is the process: run whole, earlier tests have warned already.
+	EXPECT_IN_FRESH_PROCESS(
+		installAndLoad();
+		ErrorReporter::setCollectWarnings(true);
+		TestInterface other;
+		EXPECT_FALSE(m_interface.getBoolean(CrcString("shop|open")));
+		EXPECT_FALSE(other.getBoolean(CrcString("shop|open")));
+		// The six value requests share one set: the same label as another type is not warned again.
+		EXPECT_EQ(other.getInteger(CrcString("shop|open")), 0);
+		EXPECT_EQ(m_interface.getString(CrcString("shop|title")), "");
+		EXPECT_EQ(other.getString(CrcString("shop|title")), "");
+		EXPECT_EQ(m_interface.getInterval(CrcString("shop|title")), TimeSpan());
+		EXPECT_EQ(m_interface.getImage(CrcString("shop|icon")), nullptr);
+		// Events have a set of their own.
+		m_interface.processUiEvent(CrcString("shop|open"), 0.0f);
+		other.processUiRenderEventDirect(CrcString("shop|open"), IntRectangle());
 
-	std::vector<std::string> const warnings = collectedWarnings();
-	EXPECT_EQ(warnings, (std::vector<std::string>{
-		"WARNING UiParameterInterface::getBoolean: Label shop|open not handled",
-		"WARNING UiParameterInterface::getString: Label shop|title not handled",
-		"WARNING UiParameterInterface::getImage: Label shop|icon not handled",
-		"WARNING UiParameterInterface::processUiEvent: shop|open not handled",
-	}));
-	ErrorReporter::setCollectWarnings(false);
+		std::vector<std::string> const warnings = collectedWarnings();
+		EXPECT_EQ(warnings, (std::vector<std::string>{
+			"WARNING UiParameterInterface::getBoolean: Label shop|open not handled",
+			"WARNING UiParameterInterface::getString: Label shop|title not handled",
+			"WARNING UiParameterInterface::getImage: Label shop|icon not handled",
+			"WARNING UiParameterInterface::processUiEvent: shop|open not handled",
+		}));
+		ErrorReporter::setCollectWarnings(false);
+	);
 }
 
 TEST_F(UiParameterInterfaceTest, parametersFormatWithTheConfiguredIntervalFormats)

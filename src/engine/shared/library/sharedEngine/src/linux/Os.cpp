@@ -48,6 +48,8 @@ using namespace OsNamespace;
 void Os::install(Data const & data)
 {
 	ms_screenRotation = data.screenRotation;
+	// A quit asked of an earlier set-up does not stop this one.
+	ms_quitRequested = false;
 	// Writing to a dropped connection must fail with an error, not end the process.
 	signal(SIGPIPE, SIG_IGN);
 }

@@ -60,6 +60,9 @@ TEST(Os, screenFrameAndQuit)
 	EXPECT_TRUE(Os::isRunning());
 	Os::requestQuit();
 	EXPECT_FALSE(Os::isRunning());
+	// A new set-up runs again.
+	Os::install(Os::Data());
+	EXPECT_TRUE(Os::isRunning());
 }
 
 TEST(Os, screenDpiIsHandedInOrAPhoneDensityAtTheScale)

@@ -5,6 +5,7 @@
 #include "shared/memory/MemoryManager.h"
 #include "shared/memory/MemoryTracker.h"
 
+#include "testSupport/FreshProcess.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -120,18 +121,21 @@ TEST(MemoryTracker, outOfMemoryRetriesThroughTheCapturedHandlerThenThrows)
 
 TEST(MemoryTracker, capturesTheNewHandlerWhenItIsMade)
 {
-	std::set_new_handler(handlerThatGivesUp);
-	EXPECT_EQ(MemoryTracker::getInstance().getNewHandler(), &handlerThatGivesUp);
-	// Capturing it leaves it in place.
-	EXPECT_EQ(std::get_new_handler(), &handlerThatGivesUp);
-	EXPECT_TRUE(ErrorReporter::getCollectWarnings());
+	// The tracker is made once per process.
+	EXPECT_IN_FRESH_PROCESS(
+		std::set_new_handler(handlerThatGivesUp);
+		EXPECT_EQ(MemoryTracker::getInstance().getNewHandler(), &handlerThatGivesUp);
+		// Capturing it leaves it in place.
+		EXPECT_EQ(std::get_new_handler(), &handlerThatGivesUp);
+		EXPECT_TRUE(ErrorReporter::getCollectWarnings());
 
-	EXPECT_THROW(MemoryManager::operatorNew(cms_impossibleSize), std::bad_alloc);
-	EXPECT_EQ(ms_handlerCalls, 3);
-	ms_handlerCalls = 0;
-	EXPECT_EQ(MemoryManager::operatorNewNoThrow(cms_impossibleSize), nullptr);
-	EXPECT_EQ(ms_handlerCalls, 3);
-	std::set_new_handler(nullptr);
+		EXPECT_THROW(MemoryManager::operatorNew(cms_impossibleSize), std::bad_alloc);
+		EXPECT_EQ(ms_handlerCalls, 3);
+		ms_handlerCalls = 0;
+		EXPECT_EQ(MemoryManager::operatorNewNoThrow(cms_impossibleSize), nullptr);
+		EXPECT_EQ(ms_handlerCalls, 3);
+		std::set_new_handler(nullptr);
+	);
 }
 
 TEST(MemoryTracker, scopedSystemsNestAndEveryNameIsSystemZero)

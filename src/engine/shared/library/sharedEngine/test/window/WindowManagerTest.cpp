@@ -59,7 +59,8 @@ namespace WindowManagerTestNamespace
 	{
 	protected:
 		void SetUp() override { ms_log.clear(); }
-		void TearDown() override { WindowManager::removeAllWindows(); }
+		// Removing forgets the touches too, so that each test's ids start at 1.
+		void TearDown() override { WindowManager::remove(); }
 
 		RecordingWindow * add(std::string const & name, int const layer)
 		{
@@ -374,11 +375,24 @@ TEST(WindowManagerSetUp, theEngineInstallsItAndRemovingTheEngineDeletesEveryWind
 	EXPECT_FALSE(Os::removeGainFocusCallback(nullptr));
 	EXPECT_TRUE(errors->fatals.empty()) << (errors->fatals.empty() ? "" : errors->fatals[0]);
 
-	// Installed again after the exit chain ran, with windows left for its remove function.
+	// Installed again after the exit chain ran, with windows left for its remove function
+	// and a touch still held.
 	TestEngine::installWithoutObjectSystems();
 	WindowManager::addWindow(new RecordingWindow("left", 0));
+	WindowManager::handleEvent(touch);
 	ms_log.clear();
 	ExitChain::run();
 	EXPECT_EQ(ms_log, (Lines{"~left"}));
 	Os::runFocusCallbacks(true);
+
+	// The next set-up holds no touch from before: its first touch is a new one, id 1.
+	SetupSharedEngine::Data again;
+	again.reinstall = true;
+	TestEngine::installWithoutObjectSystems(std::string(), again);
+	EXPECT_EQ(WindowManager::getNumberOfTrackedTouches(), 0);
+	WindowManager::addWindow(new RecordingWindow("again", 0));
+	ms_log.clear();
+	WindowManager::handleEvent(touch);
+	EXPECT_EQ(ms_log, (Lines{"again:" + std::to_string(WindowEvent::K_touchBegan) + " id1 (0,0)"}));
+	SetupSharedEngine::remove();
 }

@@ -13,6 +13,7 @@
 #include "starterDataKit/ClientGameKitFiles.h"
 
 #include "testSupport/DataFileBuilder.h"
+#include "testSupport/FreshProcess.h"
 #include "testSupport/FuzzFileSet.h"
 #include "testSupport/ScopedWorkingDirectory.h"
 #include "testSupport/TestDataKit.h"
@@ -136,17 +137,20 @@ TEST_F(ClientGameConfigTest, everyAccessorAnswersItsFieldOnceLoadedAndItsInitial
 	for (size_t i = 0; i < fields.size(); ++i)
 		ASSERT_EQ(fields[i].number, static_cast<int>(i + 1)) << "the table skips or repeats a field";
 
-	// The engine's configuration answers four of the accessors.
-	installEngine();
-	expectEveryField(&Field::initial, "before loading");
-	EXPECT_TRUE(ClientGameConfig::getVirtualJoystickEnabled());
-	EXPECT_TRUE(ClientGameConfig::getTrialpayEnabled());
+	// The values before loading are the process's own: an earlier test may have loaded some.
+	EXPECT_IN_FRESH_PROCESS(
+		// The engine's configuration answers four of the accessors.
+		installEngine();
+		expectEveryField(&Field::initial, "before loading");
+		EXPECT_TRUE(ClientGameConfig::getVirtualJoystickEnabled());
+		EXPECT_TRUE(ClientGameConfig::getTrialpayEnabled());
 
-	ClientGameConfig::install();
-	expectEveryField(&Field::loaded, "loaded");
-	EXPECT_FALSE(ClientGameConfig::getVirtualJoystickEnabled());
-	for (Prompt const & prompt : getPrompts())
-		EXPECT_EQ(prompt.accessor(), std::string("prompt: ") + prompt.key) << prompt.key;
+		ClientGameConfig::install();
+		expectEveryField(&Field::loaded, "loaded");
+		EXPECT_FALSE(ClientGameConfig::getVirtualJoystickEnabled());
+		for (Prompt const & prompt : getPrompts())
+			EXPECT_EQ(prompt.accessor(), std::string("prompt: ") + prompt.key) << prompt.key;
+	);
 }
 
 TEST_F(ClientGameConfigTest, theSameFileWrittenAsXmlReadsTheSame)

@@ -6,6 +6,7 @@
 #include "shared/game/SocialManagerFriendsViews.h"
 #include "shared/message/SocialMessages.h"
 
+#include "testSupport/FreshProcess.h"
 #include "testSupport/InjectedClock.h"
 
 using namespace SessionTestKitNamespace;
@@ -260,30 +261,33 @@ TEST_F(SocialManagerTest, invitingAnIgnoredFriendOrPendingNameSendsNothing)
 
 TEST_F(SocialManagerTest, aFriendBackAfterTheNoticeIntervalIsNewsAndAQuickReconnectIsNot)
 {
-	InjectedClock clock;
-	ASSERT_EQ(ClientGameConfig::getFriendReturnSeconds(), 15);
-	refresh({entry(1, "Ann"), entry(2, "Bo", true)});
+	// The game configuration's initial interval: run whole, an earlier test has loaded another.
+	EXPECT_IN_FRESH_PROCESS(
+		InjectedClock clock;
+		ASSERT_EQ(ClientGameConfig::getFriendReturnSeconds(), 15);
+		refresh({entry(1, "Ann"), entry(2, "Bo", true)});
 
-	// First seen online in the session: news.
-	status("Ann", true);
-	status("Ann", false);
-	clock.advanceCalendarSeconds(15);
-	status("Ann", true);
-	status("Ann", false);
-	clock.advanceCalendarSeconds(16);
-	status("Ann", true);
-	EXPECT_EQ(m_notices->online, (std::vector<std::pair<std::string, bool>>{{"Ann", false}, {"Ann", true}, {"Ann", false}}));
-	EXPECT_EQ(m_notices->offline, (std::vector<std::string>{"Ann", "Ann"}));
-	EXPECT_TRUE(manager().getFriends()[0].onlineAcknowledged);
-	EXPECT_EQ(manager().getFriends()[0].lastOfflineTime, Timestamp(static_cast<uint64>(InjectedClock::cms_defaultSecondsSinceEpoch + 15)));
+		// First seen online in the session: news.
+		status("Ann", true);
+		status("Ann", false);
+		clock.advanceCalendarSeconds(15);
+		status("Ann", true);
+		status("Ann", false);
+		clock.advanceCalendarSeconds(16);
+		status("Ann", true);
+		EXPECT_EQ(m_notices->online, (std::vector<std::pair<std::string, bool>>{{"Ann", false}, {"Ann", true}, {"Ann", false}}));
+		EXPECT_EQ(m_notices->offline, (std::vector<std::string>{"Ann", "Ann"}));
+		EXPECT_TRUE(manager().getFriends()[0].onlineAcknowledged);
+		EXPECT_EQ(manager().getFriends()[0].lastOfflineTime, Timestamp(static_cast<uint64>(InjectedClock::cms_defaultSecondsSinceEpoch + 15)));
 
-	// A request's status changes it without notices; an unknown name still reports a change.
-	int const changes = m_notices->changes;
-	status("Bo", true);
-	status("Nobody", true);
-	EXPECT_TRUE(manager().getFriendRequests()[0].online);
-	EXPECT_EQ(m_notices->online.size(), 3u);
-	EXPECT_EQ(m_notices->changes, changes + 2);
+		// A request's status changes it without notices; an unknown name still reports a change.
+		int const changes = m_notices->changes;
+		status("Bo", true);
+		status("Nobody", true);
+		EXPECT_TRUE(manager().getFriendRequests()[0].online);
+		EXPECT_EQ(m_notices->online.size(), 3u);
+		EXPECT_EQ(m_notices->changes, changes + 2);
+	);
 }
 
 TEST_F(SocialManagerTest, anIgnoreConfirmationRemovesTheNamesFriendsAndRequests)

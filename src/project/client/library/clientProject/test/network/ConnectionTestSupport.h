@@ -3,6 +3,7 @@
 
 #include "shared/core/ClientBridge.h"
 #include "shared/core/NotifyTable.h"
+#include "shared/network/ZoneConnection.h"
 
 #include "shared/core/ProjectInitializeChain.h"
 
@@ -74,6 +75,7 @@ namespace ConnectionTestSupportNamespace
 	protected:
 		void SetUp() override
 		{
+			m_zoneHandlers = ZoneConnection::getHandlerMap();
 			m_data.writeFile(RsaTestKeyPair::getPublicKeyFileName(cs_codeVersion), getKeys().getPublicKeyDer());
 			SetupSharedEngine::Data data;
 			data.installObjectSystems = false;
@@ -103,7 +105,12 @@ namespace ConnectionTestSupportNamespace
 		{
 			m_peer.reset();
 			ExitChain::run();
+			// The zone's handler table lives for the whole process: the handlers a test
+			// registered (some over its own locals) go with it.
+			ZoneConnection::getHandlerMap() = m_zoneHandlers;
 		}
+
+		MessageHandlerMap m_zoneHandlers;
 
 		void connect(GameConnection & connection)
 		{

@@ -15,6 +15,7 @@
 
 #include "shared/core/CallChain.h"
 #include "shared/core/Os.h"
+#include "shared/setup/SetupSharedEngine.h"
 
 #include "starterDataKit/ClientGameKitFiles.h"
 
@@ -116,5 +117,16 @@ TEST_F(SetupClientProjectTest, aSecondInstallIsFatal)
 {
 	SetupClientProject::install();
 	EXPECT_FATAL(SetupClientProject::install(), "SetupClientProject::install: already installed");
+	EXPECT_EQ(ProjectInitializeChain::getNumberOfEntries(), 6);
+}
+
+TEST_F(SetupClientProjectTest, theExitChainTakesTheSetUpDownSoItCanBeInstalledAgain)
+{
+	SetupClientProject::install();
+	// The engine's removal runs the ExitChain.
+	SetupSharedEngine::remove();
+	m_kit.installEngine();
+	ProjectInitializeChain::install();
+	SetupClientProject::install();
 	EXPECT_EQ(ProjectInitializeChain::getNumberOfEntries(), 6);
 }

@@ -23,14 +23,27 @@ namespace ProjectInitializeChainTestNamespace
 		for (int index = 0; index < ProjectInitializeChain::getNumberOfEntries(); ++index)
 			ProjectInitializeChain::runEntry(index);
 	}
+
+	class ProjectInitializeChainTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			ms_calls.clear();
+			ProjectInitializeChain::install();
+		}
+
+		// The chain's entries go with the set-up.
+		void TearDown() override { ExitChain::run(); }
+
+		ScopedThrowingErrorHandler const errors;
+	};
 }
 
 using namespace ProjectInitializeChainTestNamespace;
 
-TEST(ProjectInitializeChain, runsItsEntriesInRegistrationOrderEachTimeAndKeepsThem)
+TEST_F(ProjectInitializeChainTest, runsItsEntriesInRegistrationOrderEachTimeAndKeepsThem)
 {
-	ScopedThrowingErrorHandler const errors;
-	ProjectInitializeChain::install();
 	EXPECT_EQ(ProjectInitializeChain::getNumberOfEntries(), 0);
 
 	ProjectInitializeChain::add(loadSecond, "Second");
@@ -48,17 +61,15 @@ TEST(ProjectInitializeChain, runsItsEntriesInRegistrationOrderEachTimeAndKeepsTh
 	EXPECT_EQ(ms_calls, "first ");
 }
 
-TEST(ProjectInitializeChain, theSameFunctionAndNamePointerTwiceIsFatal)
+TEST_F(ProjectInitializeChainTest, theSameFunctionAndNamePointerTwiceIsFatal)
 {
-	ScopedThrowingErrorHandler const errors;
 	ProjectInitializeChain::add(loadFirst, cs_name);
 	EXPECT_FATAL(ProjectInitializeChain::add(loadFirst, cs_name), "ProjectInitializeChain::add: SomeTable is already on the ProjectInitializeChain");
 	EXPECT_EQ(ProjectInitializeChain::getNumberOfEntries(), 1);
 }
 
-TEST(ProjectInitializeChain, onlyThePairIsCheckedNotTheText)
+TEST_F(ProjectInitializeChainTest, onlyThePairIsCheckedNotTheText)
 {
-	ScopedThrowingErrorHandler const errors;
 	ProjectInitializeChain::add(loadFirst, cs_name);
 	ProjectInitializeChain::add(loadFirst, cs_sameText);
 	ProjectInitializeChain::add(loadSecond, cs_name);
@@ -68,11 +79,23 @@ TEST(ProjectInitializeChain, onlyThePairIsCheckedNotTheText)
 	EXPECT_EQ(ms_calls, "first first second ");
 }
 
-TEST(ProjectInitializeChain, anIndexOutsideTheChainIsFatalAndCallsNothing)
+TEST_F(ProjectInitializeChainTest, anIndexOutsideTheChainIsFatalAndCallsNothing)
 {
-	ScopedThrowingErrorHandler const errors;
 	ProjectInitializeChain::add(loadFirst, "First");
 	EXPECT_FATAL(ProjectInitializeChain::runEntry(1), "ProjectInitializeChain::runEntry: index 1 is outside the 1 entries");
 	EXPECT_FATAL(ProjectInitializeChain::runEntry(-1), "index -1");
 	EXPECT_EQ(ms_calls, "");
+}
+
+TEST_F(ProjectInitializeChainTest, takingTheSetUpDownForgetsTheEntriesSoTheNextSetUpCanAddThemAgain)
+{
+	ProjectInitializeChain::add(loadFirst, "First");
+	ProjectInitializeChain::add(loadSecond, "Second");
+	ExitChain::run();
+	EXPECT_EQ(ProjectInitializeChain::getNumberOfEntries(), 0);
+
+	ProjectInitializeChain::install();
+	ProjectInitializeChain::add(loadFirst, "First");
+	runWholeChain();
+	EXPECT_EQ(ms_calls, "first ");
 }

@@ -1,6 +1,7 @@
 // What the catalogue's messages make of payloads that are short, oversized or unusual, and
 // the object-creation message with its baselines.
 #include "shared/core/CrcString.h"
+#include "shared/core/ErrorReporter.h"
 #include "shared/math/Quaternion.h"
 #include "shared/math/Transform.h"
 #include "shared/math/Vector.h"
@@ -84,9 +85,15 @@ TEST(MessageCatalogueReading, anOversizedCharacterCountIsRefusedBeforeAnythingIs
 	std::string const bytes = MessageTestBytes::parse("FF FF FF FF" ID_A "FF FF FF FF" ID_A "04 03 02 01 03 00 'Zed' 0C 00 00 00 FF FF FF FF");
 	MessageReader reader("CharacterList", bytes.data(), bytes.size());
 	ScopedCountingErrorHandler errors;
+	// Once the engine's memory tracker exists (an earlier test in this process made it), each
+	// warning is also kept in the warning collector; only the message's own allocations count.
+	bool const collected = ErrorReporter::getCollectWarnings();
+	ErrorReporter::setCollectWarnings(false);
 	AllocationCounter allocations;
 	CharacterListMessage const message(reader);
-	EXPECT_EQ(allocations.getAllocations(), 0u);
+	std::size_t const messageAllocations = allocations.getAllocations();
+	ErrorReporter::setCollectWarnings(collected);
+	EXPECT_EQ(messageAllocations, 0u);
 	EXPECT_EQ(errors.warnings, 1);
 	EXPECT_TRUE(message.getCharacters().empty());
 	EXPECT_EQ(message.getListValue(), -1);

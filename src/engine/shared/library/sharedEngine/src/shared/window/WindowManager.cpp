@@ -151,6 +151,13 @@ void WindowManager::install()
 void WindowManager::remove()
 {
 	removeAllWindows();
+	// A set-up after this one starts with no touch or key held from before.
+	ms_trackedTouches.clear();
+	ms_lastTouchId = 0;
+	ms_keyAlonePending = false;
+	ms_keyHeldDown = false;
+	ms_keyWithHeldFirstDown = false;
+	ms_keyWithHeldSecondDown = false;
 	Os::removeGainFocusCallback(onWindowManagerGainFocus);
 	if (ms_windowManagerInstalled && DebugFlags::isInstalled())
 	{

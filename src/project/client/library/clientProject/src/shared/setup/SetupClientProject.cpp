@@ -11,6 +11,7 @@
 #include "shared/network/DailyRewardMessageHandlers.h"
 #include "shared/ui/ActionPointUiHelper.h"
 
+#include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/memory/MemoryTracker.h"
 
@@ -21,10 +22,17 @@ namespace SetupClientProjectNamespace
 
 using namespace SetupClientProjectNamespace;
 
+void SetupClientProject::remove()
+{
+	ms_installed = false;
+}
+
 void SetupClientProject::install()
 {
 	FATAL(ms_installed, ("SetupClientProject::install: already installed"));
 	ms_installed = true;
+	// First on the chain, so that it runs after every part below has removed itself.
+	ExitChain::add(remove, "SetupClientProject");
 
 	MemoryTracker::ScopedSystem const memorySystem(MemoryTracker::registerSystem("SetupClientProject"));
 

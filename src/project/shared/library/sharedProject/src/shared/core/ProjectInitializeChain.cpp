@@ -18,6 +18,15 @@ using namespace ProjectInitializeChainNamespace;
 void ProjectInitializeChain::install()
 {
 	ms_memorySystemId = MemoryTracker::registerSystem("ProjectInitializeChain");
+	// The entries belong to the parts of this set-up: they go when it is taken down, so that
+	// a set-up after it can add them again.
+	if (!ExitChain::isOnChain(remove, "ProjectInitializeChain"))
+		ExitChain::add(remove, "ProjectInitializeChain");
+}
+
+void ProjectInitializeChain::remove()
+{
+	getChain().clear();
 }
 
 void ProjectInitializeChain::add(CallChain::Function const function, char const * const name)

@@ -1,0 +1,40 @@
+#include "testSupport/TestMain.h"
+
+#include "shared/core/CallChain.h"
+#include "shared/setup/SetupSharedEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace TestMainNamespace
+{
+	class EngineRemover : public testing::EmptyTestEventListener
+	{
+	public:
+		explicit EngineRemover(TestMain::Reset const reset) : m_reset(reset) {}
+
+		void OnTestEnd(testing::TestInfo const &) override
+		{
+			// The engine's own removal also forgets its mark and the initialize entries; a
+			// test that ran the exit chain itself leaves the mark behind, which this clears.
+			if (SetupSharedEngine::isInstalled())
+				SetupSharedEngine::remove();
+			else
+			{
+				ExitChain::run();
+				InitializeChain::clear();
+			}
+			if (m_reset)
+				m_reset();
+		}
+
+	private:
+		TestMain::Reset const m_reset;
+	};
+}
+
+int TestMain::run(int argc, char ** argv, Reset const reset)
+{
+	testing::InitGoogleTest(&argc, argv);
+	testing::UnitTest::GetInstance()->listeners().Append(new TestMainNamespace::EngineRemover(reset));
+	return RUN_ALL_TESTS();
+}

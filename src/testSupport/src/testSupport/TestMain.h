@@ -1,0 +1,17 @@
+#ifndef INCLUDED_TestMain_H
+#define INCLUDED_TestMain_H
+
+// The body of every test program's main. CTest runs each test in a process of its own; run
+// whole, a program runs its tests one after another in one process, so after each test
+// whatever it left installed is taken down, as the end of its own process would have done.
+class TestMain
+{
+public:
+	typedef void (*Reset)();
+
+	// Runs the tests; after each one the shared engine is taken down, then the reset given
+	// (if any) puts back what the program's libraries keep for the whole process.
+	static int run(int argc, char ** argv, Reset reset = nullptr);
+};
+
+#endif
