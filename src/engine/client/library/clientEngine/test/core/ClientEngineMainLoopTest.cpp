@@ -253,6 +253,20 @@ TEST_F(ClientEngineMainLoopTest, eachInitializeRunSizesBothWarningCollectorsToHa
 	EXPECT_EQ(ClientEngineMainLoop::getOnScreenWarnings()->getMaximumWarnings(), 640 / FontList::getDefaultFont()->getLineHeight());
 }
 
+TEST_F(ClientEngineMainLoopTest, aSetUpAfterTheEngineWasRemovedSizesTheCollectorsAgain)
+{
+	Os::setScreenSize(1136, 640);
+	install();
+	SetupSharedEngine::remove();
+	m_events.clear();
+	install();
+	InitializeChain::run();
+	int const lineHeight = FontList::getDefaultFont()->getLineHeight();
+	ASSERT_GT(lineHeight, 0);
+	EXPECT_EQ(ClientEngineMainLoop::getOnScreenWarnings()->getMaximumWarnings(), 320 / lineHeight);
+	EXPECT_EQ(ErrorReporter::getWarningCollector()->getMaximumWarnings(), 320 / lineHeight);
+}
+
 TEST(ClientEngineMainLoopWarnings, aLineHeightOfZeroGivesNoLinesWithoutDividingAndAnEmptyCollectorKeepsItsFirstLine)
 {
 	EXPECT_EQ(ClientEngineMainLoop::computeWarningCapacity(640, 14), 22);

@@ -177,9 +177,9 @@ void ClientEngineMainLoop::install()
 	ms_onScreenWarnings = std::make_shared<WarningCollector>();
 	ms_installed = true;
 	ExitChain::add(remove, "ClientEngineMainLoop");
-	// An earlier install in the process left it there.
-	static bool const s_onInitializeChain = (InitializeChain::add(initialize, "ClientEngineMainLoop"), true);
-	static_cast<void>(s_onInitializeChain);
+	// The chain outlives a removal that only runs the ExitChain; the engine's removal empties it.
+	if (!InitializeChain::isOnChain(initialize, "ClientEngineMainLoop"))
+		InitializeChain::add(initialize, "ClientEngineMainLoop");
 }
 
 // Every run replaces the warning draw commands and sizes the collectors for the default font

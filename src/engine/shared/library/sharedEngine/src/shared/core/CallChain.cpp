@@ -111,6 +111,11 @@ void InitializeChain::run()
 	getInitializeChain().runInOrder();
 }
 
+bool InitializeChain::isOnChain(CallChain::Function const function, char const * const name)
+{
+	return getInitializeChain().contains(function, name);
+}
+
 int InitializeChain::getNumberOfEntries()
 {
 	return getInitializeChain().getNumberOfEntries();
