@@ -12,6 +12,8 @@
 #include "shared/AuthAccountFlagTable.h"
 #include "shared/core/ClientGameConfig.h"
 
+#include <map>
+
 using namespace SessionTestKitNamespace;
 
 namespace DynamicDataTestNamespace
@@ -401,6 +403,73 @@ TEST_F(SessionFixture, anIdFreedByADeferredDeathServesANewObject)
 	EXPECT_EQ(GetObjectByIdQuery::ask(*m_session, 12), next);
 	EXPECT_EQ(model.getWorld()->getObjectCount(), 1);
 	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings().front();
+}
+
+TEST_F(SessionFixture, theIdMapAndTheAnswersHoldWhileObjectsComeAndGo)
+{
+	TestDynamicData & model = makeModel();
+	std::map<uint32, std::shared_ptr<Object>> expected;
+	std::vector<std::weak_ptr<Object>> gone;
+	auto create = [&](uint32 const id) { expected[id] = fireCreate(id, "object/mover.obt"); };
+	auto destroy = [&](uint32 const id) {
+		gone.push_back(expected.at(id));
+		expected.erase(id);
+		fireDestroy(id, false);
+	};
+
+	// Ids growing, then falling, then freed and used again in the middle, past the points
+	// where the model tidies what it keeps.
+	for (uint32 id = 1; id <= 200; ++id)
+		create(id);
+	for (uint32 id = 1; id <= 200; id += 2)
+		destroy(id);
+	for (uint32 id = 400; id > 300; --id)
+		create(id);
+	for (uint32 id = 1; id <= 150; id += 2)
+		create(id);
+	for (uint32 id = 2; id <= 100; id += 2)
+		destroy(id);
+
+	std::vector<uint32> ids;
+	for (auto const & [id, object] : model.getObjectsById())
+	{
+		ids.push_back(id);
+		EXPECT_EQ(object, expected[id]) << id;
+		EXPECT_EQ(GetObjectByIdQuery::ask(*m_session, id), object) << id;
+		EXPECT_EQ(GetObjectByIdQuery::ask(*object, id), object) << id;
+	}
+	std::vector<uint32> expectedIds;
+	for (auto const & entry : expected)
+		expectedIds.push_back(entry.first);
+	EXPECT_EQ(ids, expectedIds);
+	for (uint32 id = 2; id <= 100; id += 2)
+		EXPECT_FALSE(GetObjectByIdQuery::ask(*m_session, id)) << id;
+	// What the map keeps of the entries it lost holds no object.
+	for (std::weak_ptr<Object> const & object : gone)
+		EXPECT_TRUE(object.expired());
+
+	// A deferred death that plays out while someone still holds the object, followed by more
+	// objects, and one kept in the world: the model's end leaves no answer on either.
+	std::shared_ptr<Object> const dying = fireCreate(1000, "object/creature.obt", WireBuilder().u32(0).u32(0).bytes());
+	fireDestroy(1000, true);
+	ASSERT_TRUE(dying->isInWorld());
+	dying->removeFromWorld();
+	for (uint32 id = 2000; id < 2300; ++id)
+	{
+		create(id);
+		destroy(id);
+	}
+	std::shared_ptr<Object> const kept = expected.at(400);
+	expected.clear();
+	m_model.reset();
+	EXPECT_FALSE(kept->isInWorld());
+	for (uint32 const id : {GetObjectByIdQuery::get().getId(), GetPlayerQuery::get().getId(), GetCollisionQuery::get().getId(), HasZoneFlagQuery::get().getId()})
+	{
+		EXPECT_EQ(countSubscriptions(*dying, id), 0u) << std::hex << id;
+		EXPECT_EQ(countSubscriptions(*kept, id), 0u) << std::hex << id;
+	}
+	for (std::weak_ptr<Object> const & object : gone)
+		EXPECT_TRUE(object.expired());
 }
 
 TEST_F(SessionFixture, characterDeletionDropsThePlayerOnlyForItsCharacter)

@@ -74,21 +74,26 @@ namespace SessionTestKitNamespace
 	{
 	public:
 		KitProperty(Object & owner, std::shared_ptr<PropertyTemplate const> const & propertyTemplate) :
-			Property(owner, propertyTemplate)
+			Property(owner, propertyTemplate),
+			m_propertyId(Crc::calculate(getPropertyName()))
 		{
 			subscribeToBaselines();
 		}
 
 		~KitProperty() override { unsubscribeFromBaselines(); }
 
-		uint32 getPropertyId() const override { return Crc::calculate(getPropertyName()); }
+		// Kept, as a real property keeps its class's id.
+		uint32 getPropertyId() const override { return m_propertyId; }
 		char const * getPropertyName() const override { return getPropertyTemplate()->getClassName(); }
-		bool isPropertyId(uint32 const propertyId) const override { return propertyId == getPropertyId(); }
+		bool isPropertyId(uint32 const propertyId) const override { return propertyId == m_propertyId; }
 		// Only the altering kind wants a call every frame.
 		bool needsAlter() const override { return std::string_view(getPropertyName()) == "AlteringProperty"; }
 		void unpackBaselines(MessageReader & reader) override { reader >> value; }
 
 		uint32 value = 0;
+
+	private:
+		uint32 const m_propertyId;
 	};
 
 	class KitPropertyTemplate : public PropertyTemplate

@@ -170,12 +170,16 @@ void Event::fire(EventContext const * const context, uint32 const id, void * con
 
 void Query::addSubscription(EventContext *& context, uint32 const id, EventSubscription const & subscription)
 {
-	if (context)
-	{
-		auto const range = findRange(*context, id);
-		FATAL(range.first != range.second, ("Query::addSubscription: more than one subscriber (eventId=0x%08x)", id));
-	}
-	Event::addSubscription(context, id, subscription);
+	if (!context)
+		context = new EventContext;
+	// A query has at most one subscription, so the place found for it is also the check.
+	Subscriptions & subscriptions = context->subscriptions;
+	size_t const index = search(subscriptions, id, false);
+	FATAL(index != subscriptions.size() && subscriptions[index].id == id, ("Query::addSubscription: more than one subscriber (eventId=0x%08x)", id));
+	EventSubscription entry = subscription;
+	entry.id = id;
+	detachFirings(*context);
+	subscriptions.insert(subscriptions.begin() + static_cast<std::ptrdiff_t>(index), entry);
 }
 
 void Query::removeSubscription(EventContext * const context, uint32 const id, void const * const subscriber, void const * const handler)
@@ -188,6 +192,12 @@ void Query::removeSubscription(EventContext * const context, uint32 const id, vo
 	detachFirings(*context);
 	context->subscriptions.erase(range.first);
 	FATAL(mismatch, ("Query::removeSubscription: query subscriber mismatch (eventId=0x%08x)", id));
+}
+
+bool Query::isSubscribed(EventContext const * const context, uint32 const id, void const * const subscriber, void const * const handler)
+{
+	EventSubscription const * const subscription = findSubscription(context, id);
+	return subscription && subscription->matches(subscriber, handler);
 }
 
 EventSubscription const * Query::findSubscription(EventContext const * const context, uint32 const id)

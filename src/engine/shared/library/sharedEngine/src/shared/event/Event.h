@@ -43,6 +43,8 @@ public:
 	static void addSubscription(EventContext *& context, uint32 id, EventSubscription const & subscription);
 	static void removeSubscription(EventContext * context, uint32 id, void const * subscriber, void const * handler);
 	static EventSubscription const * findSubscription(EventContext const * context, uint32 id);
+	// Whether the id's subscription is this subscriber's handler.
+	static bool isSubscribed(EventContext const * context, uint32 id, void const * subscriber, void const * handler);
 };
 
 // The declaration of one event: its name and argument types.
@@ -133,6 +135,13 @@ public:
 	bool hasSubscription(EventContextOwner & owner) const
 	{
 		return Query::findSubscription(owner.getEventContext(), m_id) != nullptr;
+	}
+
+	// Whether the owner's answerer is this subscriber's handler.
+	template <typename Subscriber>
+	bool isSubscribed(EventContextOwner & owner, Subscriber const * subscriber, Answer (Subscriber::*handler)(Arguments...)) const
+	{
+		return Query::isSubscribed(owner.getEventContext(), m_id, subscriber, &handler);
 	}
 
 	Answer ask(EventContextOwner & owner, Answer defaultAnswer, Arguments... arguments) const

@@ -33,6 +33,8 @@ namespace ObjectNamespace
 	uint8 const cms_childObject = 2;
 	uint8 const cms_transformDirty = 4;
 
+	size_t const cms_notificationsReserved = 4;
+
 	// Formatted texts of the debug information stop here, the terminating zero included.
 	size_t const cms_objectDebugTextSize = 512;
 
@@ -470,6 +472,10 @@ void Object::addNotification(ObjectNotification * const notification, bool const
 {
 	FATAL(hasNotification(notification), ("Object already has notification"));
 
+	// Objects in a world mostly get a few (the graphics world, a world list, an owner's own):
+	// room for them comes with the first.
+	if (m_notifications.capacity() == 0)
+		m_notifications.reserve(cms_notificationsReserved);
 	m_notifications.push_back(notification);
 	if (isInWorld())
 		notification->addedToWorld(getSharedPointer());

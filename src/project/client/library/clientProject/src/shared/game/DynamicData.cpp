@@ -274,14 +274,24 @@ void DynamicData::subscribe(bool const on)
 
 void DynamicData::unsubscribeAllObjects()
 {
-	while (!m_subscribedObjects.empty())
+	SubscribedObjects objects;
+	objects.swap(m_subscribedObjects);
+	m_subscribedObjectsLive = 0;
+	for (std::weak_ptr<Object> const & entry : objects)
 	{
-		std::shared_ptr<Object> const object = m_subscribedObjects.begin()->second.object.lock();
+		std::shared_ptr<Object> const object = entry.lock();
 		if (object)
-			subscribeObject(*object, false);
-		else
-			m_subscribedObjects.erase(m_subscribedObjects.begin());
+			unsubscribeObject(*object);
 	}
+}
+
+void DynamicData::pruneSubscribedObjects()
+{
+	std::erase_if(m_subscribedObjects, [this](std::weak_ptr<Object> const & entry) {
+		std::shared_ptr<Object> const object = entry.lock();
+		return !object || !isSubscribedOn(*object);
+	});
+	m_subscribedObjectsLive = m_subscribedObjects.size();
 }
 
 void DynamicData::releaseAttachedObjects()
@@ -311,54 +321,50 @@ void DynamicData::subscribePlayer(Object & player, bool const on)
 	event(HasAdminAccessQuery::get(), &DynamicData::answerHasAdminAccess);
 }
 
-void DynamicData::subscribeObject(Object & object, bool const on)
+bool DynamicData::isSubscribedOn(Object & object) const
 {
-	// What was subscribed is remembered, so that it is taken off exactly, once, and only
-	// from objects that still live.
-	auto const found = m_subscribedObjects.find(&object);
-	SubscribedObject entry;
-	if (on)
-	{
-		entry.object = object.shared_from_this();
-		entry.motion = object.getProperty(SessionPropertyIds::getMotionProperty()) != nullptr;
-		entry.intendedForPlayer = object.getProperty(SessionPropertyIds::getIntendedForPlayerProperty()) != nullptr;
-		if (found != m_subscribedObjects.end() && !found->second.object.expired())
-			return;
-	}
-	else
-	{
-		if (found == m_subscribedObjects.end())
-			return;
-		entry = found->second;
-		m_subscribedObjects.erase(found);
-		if (entry.object.expired())
-			return;
-	}
+	// The collision answer goes on every object the model answers on.
+	return GetCollisionQuery::get().isSubscribed(object, this, &DynamicData::answerGetCollision);
+}
 
-	auto event = [&](auto const & type, auto handler) {
-		if (on)
-			type.subscribe(object, this, handler);
-		else
-			type.unsubscribe(object, this, handler);
-	};
-	if (entry.motion)
-		event(GetObjectByIdQuery::get(), &DynamicData::answerGetObjectById);
-	if (entry.intendedForPlayer)
-		event(GetPlayerQuery::get(), &DynamicData::answerGetPlayer);
-	event(GetCollisionQuery::get(), &DynamicData::answerGetCollision);
-	event(HasZoneFlagQuery::get(), &DynamicData::answerHasZoneFlag);
+void DynamicData::subscribeNewObject(Object & object)
+{
+	if (object.getProperty(SessionPropertyIds::getMotionProperty()))
+		GetObjectByIdQuery::get().subscribe(object, this, &DynamicData::answerGetObjectById);
+	if (object.getProperty(SessionPropertyIds::getIntendedForPlayerProperty()))
+		GetPlayerQuery::get().subscribe(object, this, &DynamicData::answerGetPlayer);
+	GetCollisionQuery::get().subscribe(object, this, &DynamicData::answerGetCollision);
+	HasZoneFlagQuery::get().subscribe(object, this, &DynamicData::answerHasZoneFlag);
 
-	if (on)
+	// Remembered, so that the model can take its answers off every one that still lives when
+	// it goes. Objects that died without leaving through the model (a deferred death) are
+	// found once the list has doubled.
+	m_subscribedObjects.push_back(object.weak_from_this());
+	++m_subscribedObjectsLive;
+	if (m_subscribedObjects.size() >= m_subscribedObjectsPruneSize)
 	{
-		m_subscribedObjects[&object] = entry;
-		// Objects that died without leaving through the model (a deferred death) leave
-		// entries behind; they go once the map has doubled.
-		if (m_subscribedObjects.size() >= m_subscribedObjectsPruneSize)
-		{
-			std::erase_if(m_subscribedObjects, [](auto const & value) { return value.second.object.expired(); });
-			m_subscribedObjectsPruneSize = std::max<size_t>(64, 2 * m_subscribedObjects.size());
-		}
+		pruneSubscribedObjects();
+		m_subscribedObjectsPruneSize = std::max<size_t>(64, 2 * m_subscribedObjects.size());
 	}
+}
+
+void DynamicData::unsubscribeObject(Object & object)
+{
+	// What goes is read from the object's own context, so that exactly the model's answers
+	// go, and only once.
+	if (!isSubscribedOn(object))
+		return;
+	if (GetObjectByIdQuery::get().isSubscribed(object, this, &DynamicData::answerGetObjectById))
+		GetObjectByIdQuery::get().unsubscribe(object, this, &DynamicData::answerGetObjectById);
+	if (GetPlayerQuery::get().isSubscribed(object, this, &DynamicData::answerGetPlayer))
+		GetPlayerQuery::get().unsubscribe(object, this, &DynamicData::answerGetPlayer);
+	GetCollisionQuery::get().unsubscribe(object, this, &DynamicData::answerGetCollision);
+	HasZoneFlagQuery::get().unsubscribe(object, this, &DynamicData::answerHasZoneFlag);
+
+	// The entries of objects taken off go where objects leave, once they are the most.
+	m_subscribedObjectsLive -= m_subscribedObjectsLive != 0 ? 1 : 0;
+	if (m_subscribedObjects.size() >= 2 * m_subscribedObjectsLive + 64)
+		pruneSubscribedObjects();
 }
 
 // ======================================================================
@@ -367,15 +373,16 @@ void DynamicData::onCreateObject(uint32 const networkId, CrcString const & objec
 {
 	// An id already in use: the old object leaves first, so that its later departure cannot
 	// take the new one's entry. Re-creating the player is normal flow and goes unreported.
-	auto const inUse = m_objectsById.find(networkId);
+	// Ids mostly grow: one above every id in use needs no search.
+	auto const inUse = m_objectsById.empty() || networkId > m_objectsById.rbegin()->first ? m_objectsById.end() : m_objectsById.find(networkId);
 	if (inUse != m_objectsById.end())
 	{
 		std::shared_ptr<Object> const previous = inUse->second;
 		WARNING(networkId != m_playerId, ("DynamicData: object id %u created again; the previous object '%s' leaves the world", networkId, previous->getObjectTemplateName().getString()));
-		subscribeObject(*previous, false);
+		unsubscribeObject(*previous);
 		if (previous->isInWorld())
 			previous->removeFromWorld();
-		m_objectsById.erase(networkId);
+		m_idNotification->erase(networkId);
 	}
 
 	std::shared_ptr<Object> const object = ObjectTemplateList::createObject(objectTemplateName);
@@ -391,7 +398,7 @@ void DynamicData::onCreateObject(uint32 const networkId, CrcString const & objec
 	std::shared_ptr<ClientDataProperty::ClientDataInterface> const clientDataInterface = m_clientDataInterface;
 	ClientDataProperty::getSetClientDataInterfaceEvent().fire(*object, clientDataInterface);
 
-	subscribeObject(*object, true);
+	subscribeNewObject(*object);
 
 	SetCollisionEvent::fire(*object, m_collision);
 	UnpackBaselinesEvent::fire(*object, baselines);
@@ -459,7 +466,7 @@ void DynamicData::onDestroyObject(DestroyObjectMessage const & message)
 
 	if (wasPlayer || !allowDelay)
 	{
-		subscribeObject(*object, false);
+		unsubscribeObject(*object);
 		object->removeFromWorld();
 	}
 	else
@@ -469,7 +476,7 @@ void DynamicData::onDestroyObject(DestroyObjectMessage const & message)
 		if (deathEffect)
 		{
 			ClientDeathEffectPropertyTemplate::applyDeathEffect(*deathEffect, object);
-			m_objectsById.erase(id);
+			m_idNotification->erase(id);
 			object->setNetworkId(0);
 		}
 		else
@@ -479,13 +486,13 @@ void DynamicData::onDestroyObject(DestroyObjectMessage const & message)
 				|| !hasAny(*object, {SessionPropertyIds::getPlayerProperty(), SessionPropertyIds::getAiProperty(), SessionPropertyIds::getAiBehaviorProperty()});
 			if (leavesAtOnce)
 			{
-				subscribeObject(*object, false);
+				unsubscribeObject(*object);
 				object->removeFromWorld();
 			}
 			else
 			{
 				DeferredDeathProperty::attach(object, true, ClientGameConfig::getEffectPropertyParameter());
-				m_objectsById.erase(id);
+				m_idNotification->erase(id);
 				object->setNetworkId(0);
 			}
 		}

@@ -435,7 +435,12 @@ protected:
 private:
 	void subscribe(bool on);
 	void subscribePlayer(Object & player, bool on);
-	void subscribeObject(Object & object, bool on);
+	// The model's answers on an object it has just made, and off again.
+	void subscribeNewObject(Object & object);
+	void unsubscribeObject(Object & object);
+	bool isSubscribedOn(Object & object) const;
+	// Drops the entries of objects that died or were taken off.
+	void pruneSubscribedObjects();
 	// Takes the model's answers off every object it subscribed them on.
 	void unsubscribeAllObjects();
 	// Takes the zone's attached objects out of the world and lets go of them.
@@ -638,14 +643,12 @@ private:
 	std::set<CrcString> m_serverTrackingRequests;
 	std::set<CrcString> m_serverTrackedEvents;
 	std::shared_ptr<LocalEventContext> m_notificationContext;
-	struct SubscribedObject
-	{
-		std::weak_ptr<Object> object;
-		bool motion = false;
-		bool intendedForPlayer = false;
-	};
-	std::map<Object const *, SubscribedObject> m_subscribedObjects;
+	// Every object the model answers on, kept until it is found dead or without the answers.
+	typedef std::vector<std::weak_ptr<Object>> SubscribedObjects;
+	SubscribedObjects m_subscribedObjects;
 	size_t m_subscribedObjectsPruneSize = 64;
+	// Entries not yet known to be dead or taken off.
+	size_t m_subscribedObjectsLive = 0;
 	// Login values and waiting flags kept for the windows.
 	UniqueId m_loginId;
 	NetworkAddress m_webServerAddress;

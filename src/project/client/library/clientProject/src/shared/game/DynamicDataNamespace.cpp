@@ -7,6 +7,8 @@
 #include "shared/world/World.h"
 #include "shared/world/WorldObjectNotification.h"
 
+#include <algorithm>
+
 using namespace DynamicDataNamespace;
 
 // ======================================================================
@@ -18,14 +20,51 @@ IdNotification::IdNotification(DynamicData::ObjectsById & objectsById) :
 
 void IdNotification::addedToWorld(std::shared_ptr<Object> const & object)
 {
-	m_objectsById[static_cast<uint32>(object->getNetworkId())] = object;
+	uint32 const id = static_cast<uint32>(object->getNetworkId());
+	// Ids mostly grow, so the end is the first place tried.
+	auto place = m_objectsById.end();
+	if (!m_objectsById.empty() && m_objectsById.rbegin()->first >= id)
+	{
+		place = m_objectsById.lower_bound(id);
+		if (place != m_objectsById.end() && place->first == id)
+		{
+			place->second = object;
+			return;
+		}
+	}
+	if (m_spareEntries.empty())
+		m_objectsById.emplace_hint(place, id, object);
+	else
+	{
+		DynamicData::ObjectsById::node_type entry = std::move(m_spareEntries.back());
+		m_spareEntries.pop_back();
+		entry.key() = id;
+		entry.mapped() = object;
+		m_objectsById.insert(place, std::move(entry));
+	}
+	m_largestSize = std::max(m_largestSize, m_objectsById.size());
 }
 
 void IdNotification::removedFromWorld(std::shared_ptr<Object> const & object)
 {
 	auto const found = m_objectsById.find(static_cast<uint32>(object->getNetworkId()));
 	if (found != m_objectsById.end() && found->second == object)
-		m_objectsById.erase(found);
+		erase(found);
+}
+
+void IdNotification::erase(uint32 const id)
+{
+	auto const found = m_objectsById.find(id);
+	if (found != m_objectsById.end())
+		erase(found);
+}
+
+void IdNotification::erase(DynamicData::ObjectsById::iterator const entry)
+{
+	DynamicData::ObjectsById::node_type spare = m_objectsById.extract(entry);
+	// The object goes now; only the entry is kept.
+	std::shared_ptr<Object> const leaving = std::move(spare.mapped());
+	m_spareEntries.push_back(std::move(spare));
 }
 
 // ======================================================================

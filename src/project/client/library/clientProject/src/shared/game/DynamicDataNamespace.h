@@ -20,9 +20,18 @@ namespace DynamicDataNamespace
 
 		void addedToWorld(std::shared_ptr<Object> const & object) override;
 		void removedFromWorld(std::shared_ptr<Object> const & object) override;
+		// Erases the id's entry, if any.
+		void erase(uint32 id);
 
 	private:
+		void erase(DynamicData::ObjectsById::iterator entry);
+
 		DynamicData::ObjectsById & m_objectsById;
+		// Objects come and go all the time: the entries of those that left are kept, emptied,
+		// for those that come. A new entry is made only when none is kept, so the map and the
+		// kept entries together never hold more than the map has held at once.
+		std::vector<DynamicData::ObjectsById::node_type> m_spareEntries;
+		size_t m_largestSize = 0;
 	};
 
 	// The session's graphics world and its camera, which the client game's set-up puts in
