@@ -4,6 +4,7 @@
 #include "shared/core/Types.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct FT_LibraryRec_;
@@ -59,15 +60,34 @@ public:
 	uint32 getCharIndex(int code) const;
 	// Renders the glyph into the given record, reusing its coverage buffer.
 	void renderGlyph(uint32 glyphIndex, Glyph & glyph) const;
-	// In whole pixels, rounded down.
-	int getKerning(uint32 leftGlyphIndex, uint32 rightGlyphIndex) const;
-	// Whether the face kerns the pair at any size: a pair it does not kern at its own units
-	// kerns by nothing at every pixel size.
-	bool hasKerning(uint32 leftGlyphIndex, uint32 rightGlyphIndex) const;
+	// The pairs of a list of glyphs that the face kerns, by their places in the list, with
+	// their kerning in font units: those whose left glyph is at place i are entries begin[i]
+	// up to begin[i + 1], their right places ascending. A pair the face does not kern in its
+	// own units kerns by nothing at every pixel size.
+	struct KernedPairs
+	{
+		std::vector<size_t> begin;
+		std::vector<size_t> right;
+		std::vector<long> amount;
+	};
+	void findKernedPairs(std::vector<uint32> const & glyphIndices, KernedPairs & pairs) const;
+	// A kerning in font units at the size set, in whole pixels rounded down: what FreeType's
+	// grid-fitted kerning of the pair gives, shifted right by 6.
+	int scaleKerning(long amount) const;
 
 private:
+	// Pairs of glyph indices with their kerning in font units.
+	struct GlyphPair
+	{
+		uint32 left;
+		uint32 right;
+		long amount;
+	};
+	bool readKerningTablePairs(std::vector<uint32> const & glyphIndices, std::vector<GlyphPair> & pairs) const;
+
 	FT_FaceRec_ * m_face;
 	std::shared_ptr<uint8[]> m_bytes;
+	int32 m_length;
 };
 
 #endif
