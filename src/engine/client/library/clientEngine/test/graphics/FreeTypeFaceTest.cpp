@@ -211,7 +211,9 @@ TEST(FreeTypeFace, aKerningTableLaidOutOtherwiseStillKernsAsFreeType)
 		change.change(bytes);
 		int const kerned = expectKerningAsFreeType(bytes, sizes);
 		if (change.kerns)
+		{
 			EXPECT_LT(0, kerned);
+		}
 	}
 }
 

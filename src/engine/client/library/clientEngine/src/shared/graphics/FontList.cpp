@@ -248,8 +248,8 @@ void FontListNamespace::rasterise(DataFileReadInterface & reader, Font & font, F
 		entry.glyph.yOffset = static_cast<int16>(baseline + 1 - rendered.top);
 
 		input.sizes.push_back(FontAtlas::Size{rendered.width, rendered.rows});
-		FATAL(input.glyphData.size() + rendered.coverage.size() > limits.glyphDataBudget, ("Total font glyph data too large"));
-		input.glyphData.insert(input.glyphData.end(), rendered.coverage.begin(), rendered.coverage.end());
+		FATAL(input.glyphData.size() + static_cast<size_t>(rendered.width) * static_cast<size_t>(rendered.rows) > limits.glyphDataBudget, ("Total font glyph data too large"));
+		face.appendCoverage(input.glyphData);
 
 		entry.glyph.kerningBegin = static_cast<uint16>(kerning.size());
 		for (size_t k = faceGlyphs.kerned.begin[i]; k < faceGlyphs.kerned.begin[i + 1]; ++k)

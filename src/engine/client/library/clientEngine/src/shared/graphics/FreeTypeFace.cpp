@@ -13,28 +13,27 @@
 
 namespace FreeTypeFaceNamespace
 {
-	// Copies a bitmap of 8-bit coverage into the glyph, top row first; a negative pitch
-	// stores the bottom row first. Coverage of fewer than 256 levels is stretched to 0..255.
-	void copyRows(FT_Bitmap const & bitmap, FreeTypeFace::Glyph & glyph)
+	// Appends a bitmap of 8-bit coverage, top row first; a negative pitch stores the bottom
+	// row first. Coverage of fewer than 256 levels is stretched to 0..255.
+	void appendRows(FT_Bitmap const & bitmap, std::vector<uint8> & coverage)
 	{
-		int const width = static_cast<int>(bitmap.width);
+		size_t const width = bitmap.width;
 		int const rows = static_cast<int>(bitmap.rows);
-		int const pitch = bitmap.pitch < 0 ? -bitmap.pitch : bitmap.pitch;
-		glyph.width = width;
-		glyph.rows = rows;
-		glyph.coverage.resize(static_cast<size_t>(width) * static_cast<size_t>(rows));
-		if (glyph.coverage.empty())
+		size_t const pitch = static_cast<size_t>(bitmap.pitch < 0 ? -bitmap.pitch : bitmap.pitch);
+		size_t const start = coverage.size();
+		coverage.resize(start + width * static_cast<size_t>(rows));
+		if (coverage.size() == start)
 			return;
 		int const maximumLevel = bitmap.num_grays > 1 ? bitmap.num_grays - 1 : 255;
 		for (int row = 0; row < rows; ++row)
 		{
 			int const storedRow = bitmap.pitch < 0 ? rows - 1 - row : row;
-			uint8 const * const source = bitmap.buffer + static_cast<size_t>(storedRow) * static_cast<size_t>(pitch);
-			uint8 * const destination = glyph.coverage.data() + static_cast<size_t>(row) * static_cast<size_t>(width);
+			uint8 const * const source = bitmap.buffer + static_cast<size_t>(storedRow) * pitch;
+			uint8 * const destination = coverage.data() + start + static_cast<size_t>(row) * width;
 			if (maximumLevel == 255)
-				std::memcpy(destination, source, static_cast<size_t>(width));
+				std::memcpy(destination, source, width);
 			else
-				for (int column = 0; column < width; ++column)
+				for (size_t column = 0; column < width; ++column)
 					destination[column] = static_cast<uint8>(source[column] * 255 / maximumLevel);
 		}
 	}
@@ -77,14 +76,19 @@ FT_LibraryRec_ * FreeTypeLibrary::get() const
 FreeTypeFace::FreeTypeFace(FreeTypeLibrary const & library, std::shared_ptr<uint8[]> const & bytes, int32 const length) :
 	m_face(nullptr),
 	m_bytes(bytes),
-	m_length(length)
+	m_length(length),
+	m_converted(new FT_Bitmap),
+	m_coverage(nullptr)
 {
+	FT_Bitmap_Init(m_converted.get());
 	FT_Error const error = FT_New_Memory_Face(library.get(), m_bytes.get(), length, 0, &m_face);
 	FATAL(error != 0, ("FT_New_Memory_Face failed (%d).", error));
 }
 
 FreeTypeFace::~FreeTypeFace()
 {
+	if (m_face)
+		FT_Bitmap_Done(m_face->glyph->library, m_converted.get());
 	FT_Done_Face(m_face);
 }
 
@@ -110,8 +114,9 @@ uint32 FreeTypeFace::getCharIndex(int const code) const
 	return FT_Get_Char_Index(m_face, static_cast<FT_ULong>(static_cast<long>(code)));
 }
 
-void FreeTypeFace::renderGlyph(uint32 const glyphIndex, Glyph & glyph) const
+void FreeTypeFace::renderGlyph(uint32 const glyphIndex, Glyph & glyph)
 {
+	m_coverage = nullptr;
 	FT_Error const error = FT_Load_Glyph(m_face, glyphIndex, FT_LOAD_RENDER);
 	FATAL(error != 0, ("FT_Load_Glyph failed (%d).", error));
 
@@ -120,21 +125,24 @@ void FreeTypeFace::renderGlyph(uint32 const glyphIndex, Glyph & glyph) const
 	glyph.top = slot->bitmap_top;
 	glyph.advance = static_cast<int>(slot->advance.x / 64);
 
-	// An empty glyph (a space) may come without any pixel mode.
+	// An empty glyph (a space) may come without any pixel mode. Embedded strikes and other
+	// depths have rows of some other width in bytes: they are made 8-bit first.
 	if (slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY || slot->bitmap.width == 0 || slot->bitmap.rows == 0)
+		m_coverage = &slot->bitmap;
+	else
 	{
-		copyRows(slot->bitmap, glyph);
-		return;
+		FT_Error const convertError = FT_Bitmap_Convert(slot->library, &slot->bitmap, m_converted.get(), 1);
+		FATAL(convertError != 0, ("FT_Bitmap_Convert failed (%d).", convertError));
+		m_coverage = m_converted.get();
 	}
+	glyph.width = static_cast<int>(m_coverage->width);
+	glyph.rows = static_cast<int>(m_coverage->rows);
+}
 
-	// Embedded strikes and other depths: rows of some other width in bytes, made 8-bit first.
-	FT_Bitmap converted;
-	FT_Bitmap_Init(&converted);
-	FT_Error const convertError = FT_Bitmap_Convert(slot->library, &slot->bitmap, &converted, 1);
-	if (convertError == 0)
-		copyRows(converted, glyph);
-	FT_Bitmap_Done(slot->library, &converted);
-	FATAL(convertError != 0, ("FT_Bitmap_Convert failed (%d).", convertError));
+void FreeTypeFace::appendCoverage(std::vector<uint8> & coverage) const
+{
+	if (m_coverage)
+		appendRows(*m_coverage, coverage);
 }
 
 void FreeTypeFace::findKernedPairs(std::vector<uint32> const & glyphIndices, KernedPairs & pairs) const

@@ -9,6 +9,7 @@
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
+struct FT_Bitmap_;
 
 // The font list's one way into FreeType. A TrueType file is outside input, so what comes back
 // from FreeType is taken only in a form whose size is known: every glyph is handed on as
@@ -32,7 +33,7 @@ private:
 class FreeTypeFace
 {
 public:
-	// One rendered glyph: width × rows coverage bytes, rows top to bottom.
+	// One rendered glyph: width × rows pixels.
 	struct Glyph
 	{
 		int width = 0;
@@ -41,7 +42,6 @@ public:
 		int top = 0;
 		// Whole pixels.
 		int advance = 0;
-		std::vector<uint8> coverage;
 	};
 
 	// Face 0 of the file's bytes, which the face keeps for its life.
@@ -58,8 +58,11 @@ public:
 
 	// The character as a signed value, as the table gives it: bytes from 128 up have no index.
 	uint32 getCharIndex(int code) const;
-	// Renders the glyph into the given record, reusing its coverage buffer.
-	void renderGlyph(uint32 glyphIndex, Glyph & glyph) const;
+	// Renders the glyph into the given record; its coverage stays with the face until the next
+	// glyph is rendered.
+	void renderGlyph(uint32 glyphIndex, Glyph & glyph);
+	// Appends the coverage of the glyph rendered last: width × rows bytes, rows top to bottom.
+	void appendCoverage(std::vector<uint8> & coverage) const;
 	// The pairs of a list of glyphs that the face kerns, by their places in the list, with
 	// their kerning in font units: those whose left glyph is at place i are entries begin[i]
 	// up to begin[i + 1], their right places ascending. A pair the face does not kern in its
@@ -88,6 +91,9 @@ private:
 	FT_FaceRec_ * m_face;
 	std::shared_ptr<uint8[]> m_bytes;
 	int32 m_length;
+	// The last glyph's 8-bit coverage: the glyph slot's own bitmap, or its conversion.
+	std::unique_ptr<FT_Bitmap_> m_converted;
+	FT_Bitmap_ const * m_coverage;
 };
 
 #endif
