@@ -148,7 +148,6 @@ void FreeTypeFace::appendCoverage(std::vector<uint8> & coverage) const
 void FreeTypeFace::findKernedPairs(std::vector<uint32> const & glyphIndices, KernedPairs & pairs) const
 {
 	size_t const count = glyphIndices.size();
-	pairs.begin.assign(1, 0);
 	pairs.right.clear();
 	pairs.amount.clear();
 	if (!FT_HAS_KERNING(m_face))
