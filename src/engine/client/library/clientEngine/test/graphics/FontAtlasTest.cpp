@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <random>
 
 namespace FontAtlasTestNamespace
@@ -16,6 +18,67 @@ namespace FontAtlasTestNamespace
 	{
 		return value > 0 && (value & (value - 1)) == 0;
 	}
+
+	// The packing told plainly: squares from side 1 doubling, a recursive walk of the tree for
+	// each rectangle, tallest first.
+	class ReferencePacker
+	{
+	public:
+		static bool pack(std::vector<FontAtlas::Size> const & sizes, int const sideLimit, FontAtlas::Layout & layout)
+		{
+			std::vector<size_t> order(sizes.size());
+			for (size_t i = 0; i < order.size(); ++i)
+				order[i] = i;
+			std::stable_sort(order.begin(), order.end(), [&sizes](size_t const a, size_t const b) { return sizes[a].height > sizes[b].height; });
+			layout.positions.assign(sizes.size(), FontAtlas::Position{0, 0});
+			for (int side = 1; side <= sideLimit; side *= 2)
+			{
+				Node root{0, 0, side, side, {}};
+				bool allPlaced = true;
+				int right = 1;
+				int bottom = 1;
+				for (size_t const index : order)
+				{
+					if (!root.insert(sizes[index], layout.positions[index]))
+					{
+						allPlaced = false;
+						break;
+					}
+					right = std::max(right, layout.positions[index].x + sizes[index].width);
+					bottom = std::max(bottom, layout.positions[index].y + sizes[index].height);
+				}
+				if (allPlaced)
+				{
+					for (layout.width = 1; layout.width < right; layout.width *= 2) {}
+					for (layout.height = 1; layout.height < bottom; layout.height *= 2) {}
+					return true;
+				}
+			}
+			return false;
+		}
+
+	private:
+		struct Node
+		{
+			int x0;
+			int y0;
+			int x1;
+			int y1;
+			std::unique_ptr<Node> children[2];
+
+			bool insert(FontAtlas::Size const & size, FontAtlas::Position & position)
+			{
+				if (children[0])
+					return children[0]->insert(size, position) || children[1]->insert(size, position);
+				if (x1 - x0 < size.width || y1 - y0 < size.height)
+					return false;
+				position = FontAtlas::Position{x0, y0};
+				children[0].reset(new Node{x0 + size.width, y0, x1, y0 + size.height, {}});
+				children[1].reset(new Node{x0, y0 + size.height, x1, y1, {}});
+				return true;
+			}
+		};
+	};
 }
 
 using namespace FontAtlasTestNamespace;
@@ -102,6 +165,37 @@ TEST(FontAtlas, packedRectanglesLieInsideTheAtlasAndNeverOverlap)
 				ASSERT_EQ(-1, texel) << "rectangles " << texel << " and " << i << " overlap at " << x << ", " << y;
 				texel = static_cast<int>(i);
 			}
+	}
+}
+
+TEST(FontAtlas, everyRectangleGoesWhereThePlainTreeWalkPutsIt)
+{
+	std::mt19937 random(11);
+	for (int round = 0; round < 40; ++round)
+	{
+		// Glyph-like rectangles with many equal heights and widths, some empty, some narrow
+		// strips; now and then more than the side limit takes.
+		std::uniform_int_distribution<int> count(1, 300);
+		std::uniform_int_distribution<int> side(0, 4 + round);
+		std::vector<FontAtlas::Size> sizes(static_cast<size_t>(count(random)));
+		for (FontAtlas::Size & size : sizes)
+			size = FontAtlas::Size{side(random), side(random)};
+		int const sideLimit = round % 4 == 3 ? 64 : 1024;
+
+		FontAtlas::Layout expected;
+		FontAtlas::Layout layout;
+		bool const packed = ReferencePacker::pack(sizes, sideLimit, expected);
+		SCOPED_TRACE(round);
+		ASSERT_EQ(packed, FontAtlas::pack(sizes, sideLimit, layout));
+		if (!packed)
+			continue;
+		EXPECT_EQ(expected.width, layout.width);
+		EXPECT_EQ(expected.height, layout.height);
+		for (size_t i = 0; i < sizes.size(); ++i)
+		{
+			ASSERT_EQ(expected.positions[i].x, layout.positions[i].x) << "rectangle " << i;
+			ASSERT_EQ(expected.positions[i].y, layout.positions[i].y) << "rectangle " << i;
+		}
 	}
 }
 

@@ -228,8 +228,11 @@ TEST_F(FontListTest, theAtlasHoldsEachGlyphOnceWithoutOverlapAndItsScaleIsOneOve
 TEST_F(FontListTest, kerningBelowOnePixelIsDroppedAndNegativeKerningKept)
 {
 	installEngine();
-	// 'T' and 'o' kern by a negative pixel or more at 12 pixels, 'A' and 'V' by less than one.
-	std::string const characters = "AVTo";
+	// Every printable pair as FreeType kerns it: at 12 pixels 'T' and 'o' kern by a negative
+	// pixel or more, 'A' and 'V' by less than one.
+	std::string characters;
+	for (char character = ' '; character <= '~'; ++character)
+		characters += character;
 	load(makeTable("0000", characters, "font/a.fnt", {{6, "font/a.fnt"}}));
 	Font const & font = *FontList::getDefaultFont();
 

@@ -15,80 +15,122 @@ namespace FontAtlasNamespace
 		int parent;
 		// Both children or none; a node that took a rectangle has both.
 		int firstChild;
-		// The widest and the highest leaf with room below (or the node itself when it is a
-		// leaf): a subtree where either is too small has no leaf to offer a rectangle that
-		// takes room. Leaves without area, which only empty glyphs fit, count as 0 × 0.
-		int widestLeaf;
-		int highestLeaf;
+		// The width of the widest open leaf of the subtree (the node itself when it is a
+		// leaf), -1 when it has none. A leaf is open once it is as high as the rectangle being
+		// placed: they come tallest first, so an open leaf is high enough for every one after.
+		int widestOpenLeaf;
 	};
 
 	// The tree of one square: the first leaf in depth-first order, first child before second,
 	// that is wide and high enough takes the rectangle at its top-left corner and splits into
-	// the strip to its right and the area below. An explicit stack walks the tree, since a
-	// long run of empty glyphs makes it as deep as it is long; subtrees that cannot hold the
-	// rectangle are skipped, which changes nothing of where it goes.
+	// the strip to its right and the area below. Rectangles must come tallest first. Each node
+	// knows its widest open leaf, so the walk goes straight down to the first leaf that fits.
 	class Packer
 	{
 	public:
-		explicit Packer(int const side) :
-			m_nodes{Node{0, 0, side, side, -1, -1, side, side}},
-			m_stack()
+		Packer(int const side, size_t const rectangleCount) :
+			m_nodes(),
+			m_closed(),
+			m_height(side)
 		{
+			m_nodes.reserve(2 * rectangleCount + 1);
+			m_closed.reserve(rectangleCount + 1);
+			m_nodes.push_back(Node{0, 0, side, side, -1, -1, -1});
+			openLeaf(0);
 		}
 
 		bool insert(FontAtlas::Size const & size, FontAtlas::Position & position)
 		{
-			bool const hasArea = size.width > 0 && size.height > 0;
-			m_stack.assign(1, 0);
-			while (!m_stack.empty())
+			openLeaves(size.height);
+			if (m_nodes[0].widestOpenLeaf < size.width)
+				return false;
+			int index = 0;
+			while (m_nodes[static_cast<size_t>(index)].firstChild >= 0)
 			{
-				int const index = m_stack.back();
-				m_stack.pop_back();
-				Node const & node = m_nodes[static_cast<size_t>(index)];
-				if (hasArea && (node.widestLeaf < size.width || node.highestLeaf < size.height))
-					continue;
-				if (node.firstChild >= 0)
-				{
-					m_stack.push_back(node.firstChild + 1);
-					m_stack.push_back(node.firstChild);
-					continue;
-				}
-				if (node.x1 - node.x0 < size.width || node.y1 - node.y0 < size.height)
-					continue;
-
-				position = FontAtlas::Position{node.x0, node.y0};
-				// The split adds nodes, which may move the one referred to.
-				split(index, size);
-				return true;
+				int const first = m_nodes[static_cast<size_t>(index)].firstChild;
+				index = m_nodes[static_cast<size_t>(first)].widestOpenLeaf >= size.width ? first : first + 1;
 			}
-			return false;
+
+			Node const & node = m_nodes[static_cast<size_t>(index)];
+			position = FontAtlas::Position{node.x0, node.y0};
+			split(index, size);
+			return true;
 		}
 
 	private:
+		static int heightOf(Node const & node)
+		{
+			return node.y1 - node.y0;
+		}
+
+		// Orders the closed leaves' heap.
+		struct LowerLeaf
+		{
+			std::vector<Node> const & nodes;
+
+			bool operator()(int const a, int const b) const
+			{
+				return heightOf(nodes[static_cast<size_t>(a)]) < heightOf(nodes[static_cast<size_t>(b)]);
+			}
+		};
+
+		// Leaves at least the given height take part from now on.
+		void openLeaves(int const height)
+		{
+			m_height = height;
+			while (!m_closed.empty() && heightOf(m_nodes[static_cast<size_t>(m_closed.front())]) >= height)
+			{
+				std::pop_heap(m_closed.begin(), m_closed.end(), LowerLeaf{m_nodes});
+				int const index = m_closed.back();
+				m_closed.pop_back();
+				openLeaf(index);
+			}
+		}
+
+		void openLeaf(int const index)
+		{
+			Node & leaf = m_nodes[static_cast<size_t>(index)];
+			int const width = leaf.x1 - leaf.x0;
+			leaf.widestOpenLeaf = width;
+			for (int ancestor = leaf.parent; ancestor >= 0 && m_nodes[static_cast<size_t>(ancestor)].widestOpenLeaf < width; ancestor = m_nodes[static_cast<size_t>(ancestor)].parent)
+				m_nodes[static_cast<size_t>(ancestor)].widestOpenLeaf = width;
+		}
+
 		void split(int const index, FontAtlas::Size const & size)
 		{
 			Node const node = m_nodes[static_cast<size_t>(index)];
 			m_nodes[static_cast<size_t>(index)].firstChild = static_cast<int>(m_nodes.size());
+			m_nodes[static_cast<size_t>(index)].widestOpenLeaf = -1;
 			addLeaf(index, node.x0 + size.width, node.y0, node.x1, node.y0 + size.height);
 			addLeaf(index, node.x0, node.y0 + size.height, node.x1, node.y1);
+			// The leaf is gone: its ancestors' widest open leaves may have narrowed.
 			for (int ancestor = index; ancestor >= 0; ancestor = m_nodes[static_cast<size_t>(ancestor)].parent)
 			{
 				Node & parent = m_nodes[static_cast<size_t>(ancestor)];
-				Node const & first = m_nodes[static_cast<size_t>(parent.firstChild)];
-				Node const & second = m_nodes[static_cast<size_t>(parent.firstChild + 1)];
-				parent.widestLeaf = std::max(first.widestLeaf, second.widestLeaf);
-				parent.highestLeaf = std::max(first.highestLeaf, second.highestLeaf);
+				int const widest = std::max(m_nodes[static_cast<size_t>(parent.firstChild)].widestOpenLeaf, m_nodes[static_cast<size_t>(parent.firstChild + 1)].widestOpenLeaf);
+				if (ancestor != index && widest == parent.widestOpenLeaf)
+					break;
+				parent.widestOpenLeaf = widest;
 			}
 		}
 
 		void addLeaf(int const parent, int const x0, int const y0, int const x1, int const y1)
 		{
-			bool const hasArea = x1 > x0 && y1 > y0;
-			m_nodes.push_back(Node{x0, y0, x1, y1, parent, -1, hasArea ? x1 - x0 : 0, hasArea ? y1 - y0 : 0});
+			int const index = static_cast<int>(m_nodes.size());
+			m_nodes.push_back(Node{x0, y0, x1, y1, parent, -1, -1});
+			if (y1 - y0 >= m_height)
+				openLeaf(index);
+			else
+			{
+				m_closed.push_back(index);
+				std::push_heap(m_closed.begin(), m_closed.end(), LowerLeaf{m_nodes});
+			}
 		}
 
 		std::vector<Node> m_nodes;
-		std::vector<int> m_stack;
+		// Leaves lower than the rectangles so far, highest first (a heap).
+		std::vector<int> m_closed;
+		int m_height;
 	};
 
 	int roundUpToPowerOfTwo(int const value)
@@ -134,7 +176,7 @@ bool FontAtlas::pack(std::vector<Size> const & sizes, int const sideLimit, Layou
 	layout.positions.assign(sizes.size(), Position{0, 0});
 	for (int side = firstSide; side <= sideLimit; side *= 2)
 	{
-		Packer packer(side);
+		Packer packer(side, sizes.size());
 		bool allPlaced = true;
 		int right = 1;
 		int bottom = 1;

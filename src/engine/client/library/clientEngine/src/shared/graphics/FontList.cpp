@@ -62,14 +62,11 @@ namespace FontListNamespace
 		std::vector<uint8> glyphData;
 	};
 
-	// A face's glyphs in the table's order, and for each glyph the characters it kerns with
-	// at some size (indices into the table's characters, from kernedBegin[i] up to
-	// kernedBegin[i + 1]).
+	// A face's glyphs in the table's order, and the pairs of them it kerns at some size.
 	struct FaceGlyphs
 	{
 		std::vector<uint32> indices;
-		std::vector<size_t> kernedBegin;
-		std::vector<size_t> kerned;
+		FreeTypeFace::KernedPairs kerned;
 	};
 
 	Limits getLimits()
@@ -186,15 +183,7 @@ void FontListNamespace::readFace(DataFileReadInterface & reader, Tag const versi
 	glyphs.indices.reserve(characters.size());
 	for (char const character : characters)
 		glyphs.indices.push_back(face.getCharIndex(static_cast<signed char>(character)));
-	glyphs.kernedBegin.reserve(characters.size() + 1);
-	for (size_t i = 0; i < characters.size(); ++i)
-	{
-		glyphs.kernedBegin.push_back(glyphs.kerned.size());
-		for (size_t next = 0; next < characters.size(); ++next)
-			if (face.hasKerning(glyphs.indices[i], glyphs.indices[next]))
-				glyphs.kerned.push_back(next);
-	}
-	glyphs.kernedBegin.push_back(glyphs.kerned.size());
+	face.findKernedPairs(glyphs.indices, glyphs.kerned);
 
 	while (!reader.isAtEndOfChunk())
 	{
@@ -259,14 +248,14 @@ void FontListNamespace::rasterise(DataFileReadInterface & reader, Font & font, F
 		entry.glyph.yOffset = static_cast<int16>(baseline + 1 - rendered.top);
 
 		input.sizes.push_back(FontAtlas::Size{rendered.width, rendered.rows});
-		FATAL(input.glyphData.size() + rendered.coverage.size() > limits.glyphDataBudget, ("Total font glyph data too large"));
-		input.glyphData.insert(input.glyphData.end(), rendered.coverage.begin(), rendered.coverage.end());
+		FATAL(input.glyphData.size() + static_cast<size_t>(rendered.width) * static_cast<size_t>(rendered.rows) > limits.glyphDataBudget, ("Total font glyph data too large"));
+		face.appendCoverage(input.glyphData);
 
 		entry.glyph.kerningBegin = static_cast<uint16>(kerning.size());
-		for (size_t k = faceGlyphs.kernedBegin[i]; k < faceGlyphs.kernedBegin[i + 1]; ++k)
+		for (size_t k = faceGlyphs.kerned.begin[i]; k < faceGlyphs.kerned.begin[i + 1]; ++k)
 		{
-			size_t const next = faceGlyphs.kerned[k];
-			int const amount = face.getKerning(glyphIndex, faceGlyphs.indices[next]);
+			size_t const next = faceGlyphs.kerned.right[k];
+			int const amount = face.scaleKerning(faceGlyphs.kerned.amount[k]);
 			if (amount == 0)
 				continue;
 			FATAL(kerning.size() >= cms_maximumKerningEntries, ("FontList: [%s] font %s has more than %zu kerning pairs", reader.getFileName().getString(), font.getName().getString(), cms_maximumKerningEntries));

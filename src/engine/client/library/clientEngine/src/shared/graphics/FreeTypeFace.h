@@ -4,10 +4,12 @@
 #include "shared/core/Types.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
+struct FT_Bitmap_;
 
 // The font list's one way into FreeType. A TrueType file is outside input, so what comes back
 // from FreeType is taken only in a form whose size is known: every glyph is handed on as
@@ -31,7 +33,7 @@ private:
 class FreeTypeFace
 {
 public:
-	// One rendered glyph: width × rows coverage bytes, rows top to bottom.
+	// One rendered glyph: width × rows pixels.
 	struct Glyph
 	{
 		int width = 0;
@@ -40,7 +42,6 @@ public:
 		int top = 0;
 		// Whole pixels.
 		int advance = 0;
-		std::vector<uint8> coverage;
 	};
 
 	// Face 0 of the file's bytes, which the face keeps for its life.
@@ -57,17 +58,42 @@ public:
 
 	// The character as a signed value, as the table gives it: bytes from 128 up have no index.
 	uint32 getCharIndex(int code) const;
-	// Renders the glyph into the given record, reusing its coverage buffer.
-	void renderGlyph(uint32 glyphIndex, Glyph & glyph) const;
-	// In whole pixels, rounded down.
-	int getKerning(uint32 leftGlyphIndex, uint32 rightGlyphIndex) const;
-	// Whether the face kerns the pair at any size: a pair it does not kern at its own units
-	// kerns by nothing at every pixel size.
-	bool hasKerning(uint32 leftGlyphIndex, uint32 rightGlyphIndex) const;
+	// Renders the glyph into the given record; its coverage stays with the face until the next
+	// glyph is rendered.
+	void renderGlyph(uint32 glyphIndex, Glyph & glyph);
+	// Appends the coverage of the glyph rendered last: width × rows bytes, rows top to bottom.
+	void appendCoverage(std::vector<uint8> & coverage) const;
+	// The pairs of a list of glyphs that the face kerns, by their places in the list, with
+	// their kerning in font units: those whose left glyph is at place i are entries begin[i]
+	// up to begin[i + 1], their right places ascending. A pair the face does not kern in its
+	// own units kerns by nothing at every pixel size.
+	struct KernedPairs
+	{
+		std::vector<size_t> begin;
+		std::vector<size_t> right;
+		std::vector<long> amount;
+	};
+	void findKernedPairs(std::vector<uint32> const & glyphIndices, KernedPairs & pairs) const;
+	// A kerning in font units at the size set, in whole pixels rounded down: what FreeType's
+	// grid-fitted kerning of the pair gives, shifted right by 6.
+	int scaleKerning(long amount) const;
 
 private:
+	// Pairs of glyph indices with their kerning in font units.
+	struct GlyphPair
+	{
+		uint32 left;
+		uint32 right;
+		long amount;
+	};
+	bool readKerningTablePairs(std::vector<uint32> const & glyphIndices, std::vector<GlyphPair> & pairs) const;
+
 	FT_FaceRec_ * m_face;
 	std::shared_ptr<uint8[]> m_bytes;
+	int32 m_length;
+	// The last glyph's 8-bit coverage: the glyph slot's own bitmap, or its conversion.
+	std::unique_ptr<FT_Bitmap_> m_converted;
+	FT_Bitmap_ const * m_coverage;
 };
 
 #endif
