@@ -107,7 +107,7 @@ private:
 	chunk->firstFreeBlock = *block;
 	--chunk->numberOfFreeBlocks;
 	// Written only when it changes: a block taken and given back at once is taken again next.
-	if (block != m_lastBlock)
+	if (block != m_lastBlock) [[unlikely]]
 	{
 		m_lastBlock = block;
 		m_lastBlockIndex = blockIndex;
@@ -117,7 +117,7 @@ private:
 
 [[gnu::always_inline]] inline void MemoryBlockManager::giveBack(Chunk & chunk, uint8 * const block, uint8 const blockIndex)
 {
-	if (m_deallocationChunk != &chunk)
+	if (m_deallocationChunk != &chunk) [[unlikely]]
 		m_deallocationChunk = &chunk;
 	*block = chunk.firstFreeBlock;
 	chunk.firstFreeBlock = blockIndex;
