@@ -77,6 +77,32 @@ TEST_F(GraphicsTest, aWindowsViewportPushedAndPoppedLeavesBothStacksAsTheyWere)
 	EXPECT_FATAL(Graphics::getRenderInterface().popViewport(), "m_viewportStack is empty");
 }
 
+TEST_F(GraphicsTest, theCurrentViewportPushedAgainStaysWhatItWasWhileTheStackGrows)
+{
+	// The viewport handed in is the top of the render interface's own stack, which moves
+	// whenever the stack grows.
+	installGraphics();
+	Viewport const inset(10, 20, 100, 50);
+	int const pushes = 70;
+	renderFrame([&](RenderInterface & renderInterface)
+	{
+		renderInterface.pushViewport(inset);
+		for (int i = 0; i < pushes; ++i)
+		{
+			renderInterface.pushViewport(renderInterface.getViewport());
+			ASSERT_EQ(renderInterface.getViewport(), inset) << "push " << i;
+			ASSERT_EQ(Graphics::getViewport(), inset) << "push " << i;
+		}
+		for (int i = 0; i <= pushes; ++i)
+			renderInterface.popViewport();
+	});
+	Lines const calls = recorder->getCalls("setViewport");
+	ASSERT_EQ(calls.size(), static_cast<size_t>(2 * pushes + 4));
+	for (int i = 1; i <= pushes + 1; ++i)
+		EXPECT_EQ(calls[static_cast<size_t>(i)], "setViewport 10 20 100 50") << i;
+	EXPECT_TRUE(errors->fatals.empty());
+}
+
 TEST_F(GraphicsTest, everyRequestBecomesItsCommandExecutedAtOnce)
 {
 	installGraphics();

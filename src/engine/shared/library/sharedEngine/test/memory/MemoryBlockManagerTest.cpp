@@ -76,6 +76,15 @@ TEST(MemoryBlockManager, aPoolAtItsChunkLimitGivesNull)
 	EXPECT_EQ(pool.allocate(), nullptr);
 	pool.free(first);
 	EXPECT_EQ(pool.allocate(), first);
+
+	// Refused at the limit, then the block handed out last and another go back to their chunk.
+	EXPECT_EQ(pool.allocate(), nullptr);
+	pool.free(first);
+	pool.free(second);
+	EXPECT_EQ(pool.getNumberOfFreeBlocks(), 2);
+	EXPECT_EQ(pool.allocate(), second);
+	EXPECT_EQ(pool.allocate(), first);
+	EXPECT_EQ(pool.getNumberOfChunks(), 1);
 }
 
 TEST(MemoryBlockManager, freedBlocksComeBackMostRecentlyFreedFirst)

@@ -142,10 +142,10 @@ namespace RenderInterfaceNamespace
 	{
 	public:
 		ClearViewportDrawCommand(bool const clearColor, PackedArgb const & color, bool const clearDepth, float const depth, bool const clearStencil, uint8 const stencil) :
-			m_clearColor(clearColor),
 			m_color(color),
-			m_clearDepth(clearDepth),
 			m_depth(depth),
+			m_clearColor(clearColor),
+			m_clearDepth(clearDepth),
 			m_clearStencil(clearStencil),
 			m_stencil(stencil)
 		{
@@ -154,10 +154,11 @@ namespace RenderInterfaceNamespace
 		void execute(Graphics::DrawInterface & drawInterface) override { drawInterface.clearViewport(m_clearColor, m_color, m_clearDepth, m_depth, m_clearStencil, m_stencil); }
 
 	private:
-		bool const m_clearColor;
+		// The four single bytes side by side: built with one store.
 		PackedArgb const m_color;
-		bool const m_clearDepth;
 		float const m_depth;
+		bool const m_clearColor;
+		bool const m_clearDepth;
 		bool const m_clearStencil;
 		uint8 const m_stencil;
 	};
@@ -380,12 +381,18 @@ void RenderInterface::checkDrawCommands(Graphics::DrawInterface &) const
 
 void RenderInterface::pushViewport(Viewport const & viewport)
 {
+	// Read once, before the stack may grow: the caller's viewport can be the top of this
+	// very stack (pushing the current viewport again).
+	Viewport const pushed = viewport;
 	// Growing the stack is rare and kept out of line, so that the common push saves no
 	// registers for it.
 	if (m_viewportStack.size() == m_viewportStack.capacity()) [[unlikely]]
 		growViewportStack(m_viewportStack);
-	m_viewportStack.push_back(viewport);
-	executeCommand<PushViewportDrawCommand>(viewport);
+	// Told that there is room now, the compiler leaves push_back's own growing path out.
+	if (m_viewportStack.size() == m_viewportStack.capacity())
+		__builtin_unreachable();
+	m_viewportStack.push_back(pushed);
+	executeCommand<PushViewportDrawCommand>(pushed);
 }
 
 void RenderInterface::popViewport()
@@ -445,7 +452,7 @@ void RenderInterface::clearViewport(bool const clearColor, PackedArgb const & co
 
 void RenderInterface::clearViewport(PackedArgb const & color)
 {
-	clearViewport(true, color, true, 1.0f, true, 0);
+	executeCommand<ClearViewportDrawCommand>(true, color, true, 1.0f, true, static_cast<uint8>(0));
 }
 
 void RenderInterface::setFillMode(int const mode)

@@ -20,6 +20,9 @@ namespace MemoryBlockManagerNamespace
 
 using namespace MemoryBlockManagerNamespace;
 
+// Never written: with no free block it sends every allocation to the slow path.
+MemoryBlockManager::Chunk MemoryBlockManager::ms_noChunk = {nullptr, 0, 0};
+
 MemoryBlockManager::MemoryBlockManager(char const * const name, int const blockSize, int const blocksPerChunk, int const maximumNumberOfChunks) :
 	m_name(name),
 	m_blockSize(blockSize),
@@ -28,8 +31,11 @@ MemoryBlockManager::MemoryBlockManager(char const * const name, int const blockS
 	m_chunkBytes(static_cast<size_t>(blockSize > 0 ? blockSize : 0) * static_cast<size_t>(blocksPerChunk > 0 ? blocksPerChunk : 0)),
 	m_blockIndexMultiplier(makeBlockIndexMultiplier(blockSize)),
 	m_chunks(),
-	m_allocationChunk(-1),
-	m_deallocationChunk(-1),
+	m_allocationChunk(&ms_noChunk),
+	m_deallocationChunk(nullptr),
+	m_emptyChunkWatch(0),
+	m_lastBlock(nullptr),
+	m_lastBlockIndex(0),
 	m_mutex()
 {
 	// A free block holds the index of the next one in its first byte.
@@ -45,66 +51,107 @@ MemoryBlockManager::~MemoryBlockManager()
 
 void * MemoryBlockManager::allocateFromAnotherChunk()
 {
-	m_allocationChunk = -1;
-	for (size_t i = 0; i < m_chunks.size(); ++i)
-		if (m_chunks[i].numberOfFreeBlocks != 0)
+	// The allocation chunk changes, and the block handed out last may lie in another.
+	m_lastBlock = nullptr;
+	m_allocationChunk = &ms_noChunk;
+	for (Chunk & chunk : m_chunks)
+		if (chunk.numberOfFreeBlocks != 0)
 		{
-			m_allocationChunk = static_cast<int>(i);
+			m_allocationChunk = &chunk;
 			break;
 		}
 
-	if (m_allocationChunk < 0)
+	if (m_allocationChunk == &ms_noChunk)
 	{
 		if (m_maximumNumberOfChunks > 0 && static_cast<int>(m_chunks.size()) >= m_maximumNumberOfChunks)
 			return nullptr;
 		m_chunks.push_back(createChunk());
-		m_allocationChunk = static_cast<int>(m_chunks.size()) - 1;
+		m_allocationChunk = &m_chunks.back();
 		m_deallocationChunk = m_allocationChunk;
+		watchForAnEmptyChunk();
 	}
 
-	Chunk & chunk = m_chunks[static_cast<size_t>(m_allocationChunk)];
-	uint8 * const block = chunk.data + static_cast<size_t>(m_blockSize) * chunk.firstFreeBlock;
+	Chunk & chunk = *m_allocationChunk;
+	uint8 const blockIndex = chunk.firstFreeBlock;
+	uint8 * const block = chunk.data + static_cast<size_t>(m_blockSize) * blockIndex;
 	chunk.firstFreeBlock = *block;
 	--chunk.numberOfFreeBlocks;
+	m_lastBlock = block;
+	m_lastBlockIndex = blockIndex;
 	return block;
 }
 
-int MemoryBlockManager::findChunkOfFreedBlock(uint8 const * const pointer) const
+void MemoryBlockManager::freeToAnyChunk(uint8 * const block)
 {
-	FATAL(m_chunks.empty(), ("Attempt to deallocate without having allocated."));
-	int const index = findChunk(pointer);
-	FATAL(index < 0, ("Failed to find a matching chunk."));
-	return index;
+	Chunk * chunk = m_deallocationChunk;
+	if (!chunk || !holds(*chunk, block))
+		chunk = findChunkOfFreedBlock(block);
+
+	size_t const offset = static_cast<size_t>(block - chunk->data);
+	size_t const blockIndex = getBlockIndex(offset);
+	FATAL(blockIndex * static_cast<size_t>(m_blockSize) != offset, ("p does not point to the start of a block"));
+	giveBack(*chunk, block, static_cast<uint8>(blockIndex));
 }
 
-void MemoryBlockManager::keepOneEmptyChunk(int const index)
+MemoryBlockManager::Chunk * MemoryBlockManager::findChunkOfFreedBlock(uint8 const * const pointer)
 {
-	// Keep at most one empty chunk, and keep it at the end.
-	int const last = static_cast<int>(m_chunks.size()) - 1;
-	if (index == last)
+	FATAL(m_chunks.empty(), ("Attempt to deallocate without having allocated."));
+
+	// Outward from the chunk that took the last block back: frees tend to come in runs.
+	int const count = static_cast<int>(m_chunks.size());
+	int const start = m_deallocationChunk ? static_cast<int>(m_deallocationChunk - m_chunks.data()) : 0;
+	int found = holds(m_chunks[static_cast<size_t>(start)], pointer) ? start : -1;
+	for (int distance = 1; found < 0 && distance < count; ++distance)
 	{
-		if (last >= 1 && m_chunks[static_cast<size_t>(last - 1)].numberOfFreeBlocks == m_blocksPerChunk)
+		int const lower = start - distance;
+		int const higher = start + distance;
+		if (lower < 0 && higher >= count)
+			break;
+		if (lower >= 0 && holds(m_chunks[static_cast<size_t>(lower)], pointer))
+			found = lower;
+		else if (higher < count && holds(m_chunks[static_cast<size_t>(higher)], pointer))
+			found = higher;
+	}
+	FATAL(found < 0, ("Failed to find a matching chunk."));
+
+	m_deallocationChunk = &m_chunks[static_cast<size_t>(found)];
+	return m_deallocationChunk;
+}
+
+void MemoryBlockManager::keepOneEmptyChunk(Chunk * const chunk)
+{
+	// Records move or go: the block handed out last is found again by the search.
+	m_lastBlock = nullptr;
+
+	// Keep at most one empty chunk, and keep it at the end.
+	Chunk * const last = &m_chunks.back();
+	if (chunk == last)
+	{
+		if ((last - 1)->numberOfFreeBlocks == m_blocksPerChunk)
 		{
 			releaseLastChunk();
-			m_allocationChunk = 0;
-			m_deallocationChunk = 0;
+			m_allocationChunk = m_chunks.data();
+			m_deallocationChunk = m_chunks.data();
 		}
 	}
-	else if (m_chunks[static_cast<size_t>(last)].numberOfFreeBlocks == m_blocksPerChunk)
+	else if (last->numberOfFreeBlocks == m_blocksPerChunk)
 	{
 		releaseLastChunk();
 		// The empty chunk takes the end, where the next empty one will look for it; left
 		// in the middle, empty chunks would pile up.
-		int const newLast = last - 1;
-		if (index != newLast)
+		Chunk * const newLast = &m_chunks.back();
+		if (chunk != newLast)
 		{
-			std::swap(m_chunks[static_cast<size_t>(index)], m_chunks[static_cast<size_t>(newLast)]);
+			std::swap(*chunk, *newLast);
 			m_deallocationChunk = newLast;
 		}
 		m_allocationChunk = newLast;
 	}
 	else
-		std::swap(m_chunks[static_cast<size_t>(index)], m_chunks[static_cast<size_t>(last)]);
+	{
+		// The records trade places; the deallocation chunk stays where it was in the array.
+		std::swap(*chunk, *last);
+	}
 }
 
 char const * MemoryBlockManager::getName() const
@@ -159,25 +206,10 @@ void MemoryBlockManager::releaseLastChunk()
 {
 	delete [] m_chunks.back().data;
 	m_chunks.pop_back();
+	watchForAnEmptyChunk();
 }
 
-int MemoryBlockManager::findChunk(uint8 const * const pointer) const
+void MemoryBlockManager::watchForAnEmptyChunk()
 {
-	// Outward from the chunk that took the last block back: frees tend to come in runs.
-	int const count = static_cast<int>(m_chunks.size());
-	int const start = m_deallocationChunk >= 0 && m_deallocationChunk < count ? m_deallocationChunk : 0;
-	if (holds(m_chunks[static_cast<size_t>(start)], pointer))
-		return start;
-	for (int distance = 1; distance < count; ++distance)
-	{
-		int const lower = start - distance;
-		int const higher = start + distance;
-		if (lower < 0 && higher >= count)
-			break;
-		if (lower >= 0 && holds(m_chunks[static_cast<size_t>(lower)], pointer))
-			return lower;
-		if (higher < count && holds(m_chunks[static_cast<size_t>(higher)], pointer))
-			return higher;
-	}
-	return -1;
+	m_emptyChunkWatch = static_cast<uint8>(m_chunks.size() > 1 ? m_blocksPerChunk : 0);
 }

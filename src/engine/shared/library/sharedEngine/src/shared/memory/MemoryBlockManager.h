@@ -42,13 +42,17 @@ private:
 		uint8 numberOfFreeBlocks;
 	};
 
-	// The common cases run inline: the chunk that gave or took the last block serves again.
+	// The common cases run inline: the chunk that gave the last block serves again, and the
+	// block handed out last comes back to the place it was taken from.
 	void * allocateFromAnotherChunk();
-	int findChunkOfFreedBlock(uint8 const * pointer) const;
-	void keepOneEmptyChunk(int index);
+	void freeToAnyChunk(uint8 * block);
+	Chunk * findChunkOfFreedBlock(uint8 const * pointer);
+	void giveBack(Chunk & chunk, uint8 * block, uint8 blockIndex);
+	void keepOneEmptyChunk(Chunk * chunk);
 	Chunk createChunk() const;
+	static Chunk ms_noChunk;
 	void releaseLastChunk();
-	int findChunk(uint8 const * pointer) const;
+	void watchForAnEmptyChunk();
 	bool holds(Chunk const & chunk, uint8 const * pointer) const
 	{
 		// Compared as addresses: the pointer may belong to no chunk at all. One below the
@@ -72,48 +76,68 @@ private:
 	// exact for every offset inside a chunk; 0 for blocks too large for it.
 	uint64 const m_blockIndexMultiplier;
 	std::vector<Chunk> m_chunks;
-	int m_allocationChunk;
-	int m_deallocationChunk;
+	// Records in m_chunks; the vector only changes out of line, where both are set anew. The
+	// allocation chunk is a record without free blocks when there is none (so the common path
+	// tests one count), the deallocation chunk null.
+	Chunk * m_allocationChunk;
+	Chunk * m_deallocationChunk;
+	// The free count at which a freed block leaves its chunk empty while another chunk exists
+	// (only then is there an empty chunk to drop or move); 0, which no count reaches after a
+	// block comes back, with one chunk.
+	uint8 m_emptyChunkWatch;
+	// The block handed out last and its index in the allocation chunk, kept after it comes
+	// back; null once the records change.
+	uint8 * m_lastBlock;
+	uint8 m_lastBlockIndex;
 	Mutex m_mutex;
 };
 
 // ======================================================================
 
-inline void * MemoryBlockManager::allocate()
+[[gnu::always_inline]] inline void * MemoryBlockManager::allocate()
 {
 	LockGuard const guard(m_mutex);
 
-	if (m_allocationChunk < 0 || m_chunks[static_cast<size_t>(m_allocationChunk)].numberOfFreeBlocks == 0) [[unlikely]]
+	Chunk * const chunk = m_allocationChunk;
+	if (chunk->numberOfFreeBlocks == 0) [[unlikely]]
 		return allocateFromAnotherChunk();
 
-	Chunk & chunk = m_chunks[static_cast<size_t>(m_allocationChunk)];
-	uint8 * const block = chunk.data + static_cast<size_t>(m_blockSize) * chunk.firstFreeBlock;
-	chunk.firstFreeBlock = *block;
-	--chunk.numberOfFreeBlocks;
+	uint8 const blockIndex = chunk->firstFreeBlock;
+	uint8 * const block = chunk->data + static_cast<size_t>(m_blockSize) * blockIndex;
+	chunk->firstFreeBlock = *block;
+	--chunk->numberOfFreeBlocks;
+	// Written only when it changes: a block taken and given back at once is taken again next.
+	if (block != m_lastBlock) [[unlikely]]
+	{
+		m_lastBlock = block;
+		m_lastBlockIndex = blockIndex;
+	}
 	return block;
 }
 
-inline void MemoryBlockManager::free(void * const pointer)
+[[gnu::always_inline]] inline void MemoryBlockManager::giveBack(Chunk & chunk, uint8 * const block, uint8 const blockIndex)
+{
+	if (m_deallocationChunk != &chunk) [[unlikely]]
+		m_deallocationChunk = &chunk;
+	*block = chunk.firstFreeBlock;
+	chunk.firstFreeBlock = blockIndex;
+	if (++chunk.numberOfFreeBlocks == m_emptyChunkWatch) [[unlikely]]
+		keepOneEmptyChunk(&chunk);
+}
+
+[[gnu::always_inline]] inline void MemoryBlockManager::free(void * const pointer)
 {
 	LockGuard const guard(m_mutex);
 
 	uint8 * const block = static_cast<uint8 *>(pointer);
-	int index = m_deallocationChunk;
-	if (index < 0 || index >= static_cast<int>(m_chunks.size()) || !holds(m_chunks[static_cast<size_t>(index)], block)) [[unlikely]]
-		index = findChunkOfFreedBlock(block);
-	m_deallocationChunk = index;
-
-	Chunk & chunk = m_chunks[static_cast<size_t>(index)];
-	size_t const offset = static_cast<size_t>(block - chunk.data);
-	size_t const blockIndex = getBlockIndex(offset);
-	FATAL(blockIndex * static_cast<size_t>(m_blockSize) != offset, ("p does not point to the start of a block"));
-
-	*block = chunk.firstFreeBlock;
-	chunk.firstFreeBlock = static_cast<uint8>(blockIndex);
-	++chunk.numberOfFreeBlocks;
-
-	if (chunk.numberOfFreeBlocks == m_blocksPerChunk && m_chunks.size() > 1)
-		keepOneEmptyChunk(index);
+	if (block != m_lastBlock) [[unlikely]]
+	{
+		freeToAnyChunk(block);
+		return;
+	}
+	// Objects made and destroyed at once give back the block taken last: its chunk and index
+	// are known.
+	giveBack(*m_allocationChunk, block, m_lastBlockIndex);
 }
 
 #endif
