@@ -13,15 +13,27 @@ namespace UiParameterInterfaceBenchmarkNamespace
 {
 	int const cms_requests = 10000;
 
-	// Looks at the label and declines it, as a helper does with integer labels not its own.
+	// Answers an integer label of its own and declines the others, as most helpers do.
 	class DecliningHelper : public UiParameterInterfaceHelper
 	{
 	public:
-		__attribute__((noinline)) bool getInteger(CrcString const & label, int32 &) override
+		explicit DecliningHelper(char const * const label) :
+			m_label(label)
 		{
-			benchmark::DoNotOptimize(label.getCrc());
+		}
+
+		__attribute__((noinline)) bool getInteger(CrcString const & label, int32 & out) override
+		{
+			if (label.getCrc() == m_label.getCrc())
+			{
+				out = 1;
+				return true;
+			}
 			return false;
 		}
+
+	private:
+		CrcString m_label;
 	};
 
 	// Answers no integers at all, keeping the base's refusal: a helper of other labels.
@@ -63,10 +75,10 @@ namespace UiParameterInterfaceBenchmarkNamespace
 	{
 		explicit Setup(bool const declining = true)
 		{
-			for (int helper = 0; helper < 2; ++helper)
+			for (char const * const label : {"character|level", "inventory|gold"})
 			{
 				if (declining)
-					window.addHelper(std::make_shared<DecliningHelper>());
+					window.addHelper(std::make_shared<DecliningHelper>(label));
 				else
 					window.addHelper(std::make_shared<OtherHelper>());
 			}
@@ -81,12 +93,15 @@ namespace UiParameterInterfaceBenchmarkNamespace
 	void requestsWithSuffix(benchmark::State & state, std::string const & suffix, bool const declining = true)
 	{
 		Setup setup(declining);
+		// Asked as a control asks: through the interface, whatever window is behind it.
+		UiParameterInterface * window = &setup.window;
+		benchmark::DoNotOptimize(window);
 		size_t allocations = 0;
 		for (auto _ : state)
 		{
 			AllocationCounter const counter;
 			for (int request = 0; request < cms_requests; ++request)
-				benchmark::DoNotOptimize(setup.window.getIntegerWithSuffix(setup.label, suffix));
+				benchmark::DoNotOptimize(window->getIntegerWithSuffix(setup.label, suffix));
 			allocations += counter.getAllocations();
 		}
 		state.SetItemsProcessed(state.iterations() * cms_requests);

@@ -150,6 +150,16 @@ namespace UiParameterInterfaceNamespace
 		return !suffix.empty() && UiParameterTable::takesSuffix(label);
 	}
 
+	// The fourth helper on: few windows have more than three.
+	template <typename Value, typename Ask>
+	[[gnu::noinline]] bool askLaterHelpers(std::vector<std::shared_ptr<UiParameterInterfaceHelper>> const & helpers, Value & out, Ask const ask)
+	{
+		for (size_t i = 3; i < helpers.size(); ++i)
+			if (ask(*helpers[i], out))
+				return true;
+		return false;
+	}
+
 	// The helpers in order; the first that answers gives the value. The list is walked by
 	// position so that a helper removed meanwhile ends the walk cleanly.
 	// The first helpers are asked each from a call of its own: a window's helpers keep their
@@ -161,12 +171,17 @@ namespace UiParameterInterfaceNamespace
 			return true;
 		if (helpers.size() > 1 && ask(*helpers[1], out))
 			return true;
-		if (helpers.size() > 2 && ask(*helpers[2], out))
-			return true;
-		for (size_t i = 3; i < helpers.size(); ++i)
-			if (ask(*helpers[i], out))
-				return true;
-		return false;
+		// An answer from the third falls through to the caller's return.
+		if (helpers.size() <= 2 || !ask(*helpers[2], out)) [[unlikely]]
+			return helpers.size() > 3 && askLaterHelpers(helpers, out, ask);
+		return true;
+	}
+
+	// Warns about a label that no one answered, once for the whole run; out of the requests'
+	// own code, which then keeps fewer registers.
+	[[gnu::noinline, gnu::cold]] void reportRequestNotHandled(char const * const request, CrcString const & label)
+	{
+		WARNING(firstReport(getReportedRequestLabels(), label), ("UiParameterInterface::%s: Label %s not handled", request, label.getString()));
 	}
 
 	__attribute__((noinline, cold)) int32 getStateIndexOfLabel(std::string const & text)
@@ -278,7 +293,7 @@ bool UiParameterInterface::getBoolean(CrcString const & label)
 			return ConfigFile::getKeyString(pieces[1].c_str(), pieces[2].c_str(), "") == pieces[3];
 	}
 
-	WARNING(firstReport(getReportedRequestLabels(), label), ("UiParameterInterface::getBoolean: Label %s not handled", label.getString()));
+	reportRequestNotHandled("getBoolean", label);
 	return false;
 }
 
@@ -291,7 +306,7 @@ float UiParameterInterface::getFloat(CrcString const & label)
 	if (label == getExactLabels().screenHeightInches)
 		return static_cast<float>(Os::getScreenHeight()) / Os::getScreenDpi();
 
-	WARNING(firstReport(getReportedRequestLabels(), label), ("UiParameterInterface::getFloat: Label %s not handled", label.getString()));
+	reportRequestNotHandled("getFloat", label);
 	return 0.0f;
 }
 
@@ -301,7 +316,7 @@ std::shared_ptr<UiImage const> UiParameterInterface::getImage(CrcString const & 
 	if (askHelpers(m_helpers, value, [&](UiParameterInterfaceHelper & helper, std::shared_ptr<UiImage const> & out) { return helper.getImage(label, out); }))
 		return value;
 
-	WARNING(firstReport(getReportedRequestLabels(), label), ("UiParameterInterface::getImage: Label %s not handled", label.getString()));
+	reportRequestNotHandled("getImage", label);
 	return std::shared_ptr<UiImage const>();
 }
 
@@ -311,7 +326,7 @@ int32 UiParameterInterface::getInteger(CrcString const & label)
 	if (askHelpers(m_helpers, value, [&](UiParameterInterfaceHelper & helper, int32 & out) { return helper.getInteger(label, out); }))
 		return value;
 
-	WARNING(firstReport(getReportedRequestLabels(), label), ("UiParameterInterface::getInteger: Label %s not handled", label.getString()));
+	reportRequestNotHandled("getInteger", label);
 	return 0;
 }
 
@@ -321,7 +336,7 @@ TimeSpan UiParameterInterface::getInterval(CrcString const & label)
 	if (askHelpers(m_helpers, value, [&](UiParameterInterfaceHelper & helper, TimeSpan & out) { return helper.getInterval(label, out); }))
 		return value;
 
-	WARNING(firstReport(getReportedRequestLabels(), label), ("UiParameterInterface::getInterval: Label %s not handled", label.getString()));
+	reportRequestNotHandled("getInterval", label);
 	return TimeSpan();
 }
 
@@ -341,7 +356,7 @@ std::string const & UiParameterInterface::getString(CrcString const & label)
 		}
 	}
 
-	WARNING(firstReport(getReportedRequestLabels(), label), ("UiParameterInterface::getString: Label %s not handled", label.getString()));
+	reportRequestNotHandled("getString", label);
 	return getEmptyText();
 }
 

@@ -22,15 +22,17 @@ class UiParameterInterfaceHelper
 public:
 	virtual ~UiParameterInterfaceHelper();
 
-	virtual bool getBoolean(CrcString const & label, bool & out);
-	virtual bool getFloat(CrcString const & label, float & out);
-	virtual bool getImage(CrcString const & label, std::shared_ptr<UiImage const> & out);
-	virtual bool getInteger(CrcString const & label, int32 & out);
-	virtual bool getInterval(CrcString const & label, TimeSpan & out);
+	// The refusals are marked cold so that the compiler does not guess them at the interface's
+	// calls: guessed, every helper that does answer is called out of line.
+	[[gnu::cold]] virtual bool getBoolean(CrcString const & label, bool & out);
+	[[gnu::cold]] virtual bool getFloat(CrcString const & label, float & out);
+	[[gnu::cold]] virtual bool getImage(CrcString const & label, std::shared_ptr<UiImage const> & out);
+	[[gnu::cold]] virtual bool getInteger(CrcString const & label, int32 & out);
+	[[gnu::cold]] virtual bool getInterval(CrcString const & label, TimeSpan & out);
 	// The text must outlive the request.
-	virtual bool getString(CrcString const & label, std::string const * & out);
-	virtual bool processUiEvent(CrcString const & label, float value);
-	virtual bool processUiRenderEvent(CrcString const & label, IntRectangle const & rectangle);
+	[[gnu::cold]] virtual bool getString(CrcString const & label, std::string const * & out);
+	[[gnu::cold]] virtual bool processUiEvent(CrcString const & label, float value);
+	[[gnu::cold]] virtual bool processUiRenderEvent(CrcString const & label, IntRectangle const & rectangle);
 	virtual void activate(CrcString const & name, std::shared_ptr<UiPage> const & first, std::shared_ptr<UiPage> const & second, UiParameterInterface & owner);
 	virtual void deactivate();
 	virtual void alter(float elapsedTime);

@@ -4,23 +4,6 @@
 
 #include <cstring>
 
-namespace CrcStringNamespace
-{
-	// Byte-wise over the shorter length, then the shorter text first.
-	int compareText(std::string const & lhs, std::string const & rhs)
-	{
-		size_t const length = lhs.size() < rhs.size() ? lhs.size() : rhs.size();
-		int const result = length ? memcmp(lhs.data(), rhs.data(), length) : 0;
-		if (result != 0)
-			return result;
-		if (lhs.size() == rhs.size())
-			return 0;
-		return lhs.size() < rhs.size() ? -1 : 1;
-	}
-}
-
-using namespace CrcStringNamespace;
-
 CrcString const CrcString::empty;
 
 CrcString::CrcString() :
@@ -71,44 +54,18 @@ void CrcString::clear()
 	m_crc = 0;
 }
 
-char const * CrcString::getString() const
+int CrcString::compareText(std::string const & lhs, std::string const & rhs)
 {
-	return m_text.c_str();
-}
-
-std::string const & CrcString::getStdString() const
-{
-	return m_text;
-}
-
-uint32 CrcString::getCrc() const
-{
-	return m_crc;
-}
-
-bool CrcString::isEmpty() const
-{
-	return m_crc == 0;
-}
-
-bool CrcString::operator<(CrcString const & rhs) const
-{
-	if (m_crc != rhs.m_crc)
-		return m_crc < rhs.m_crc;
-	return compareText(m_text, rhs.m_text) < 0;
-}
-
-bool CrcString::operator==(CrcString const & rhs) const
-{
-	return m_crc == rhs.m_crc && m_text == rhs.m_text;
-}
-
-bool CrcString::operator!=(CrcString const & rhs) const
-{
-	return !(*this == rhs);
+	size_t const length = lhs.size() < rhs.size() ? lhs.size() : rhs.size();
+	int const result = length ? memcmp(lhs.data(), rhs.data(), length) : 0;
+	if (result != 0)
+		return result;
+	if (lhs.size() == rhs.size())
+		return 0;
+	return lhs.size() < rhs.size() ? -1 : 1;
 }
 
 bool CrcStringTextLess::operator()(CrcString const & lhs, CrcString const & rhs) const
 {
-	return compareText(lhs.getStdString(), rhs.getStdString()) < 0;
+	return CrcString::compareText(lhs.getStdString(), rhs.getStdString()) < 0;
 }

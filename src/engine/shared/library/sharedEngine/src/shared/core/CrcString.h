@@ -22,16 +22,28 @@ public:
 	void set(char const * text, uint32 crc);
 	void clear();
 
-	char const * getString() const;
-	std::string const & getStdString() const;
-	uint32 getCrc() const;
-	bool isEmpty() const;
+	// Inline: every label and name lookup reads the CRC, usually from another library.
+	char const * getString() const { return m_text.c_str(); }
+	std::string const & getStdString() const { return m_text; }
+	uint32 getCrc() const { return m_crc; }
+	bool isEmpty() const { return m_crc == 0; }
 
-	bool operator<(CrcString const & rhs) const;
-	bool operator==(CrcString const & rhs) const;
-	bool operator!=(CrcString const & rhs) const;
+	// The CRCs decide nearly always; the texts are compared only when they are equal.
+	bool operator<(CrcString const & rhs) const
+	{
+		if (m_crc != rhs.m_crc)
+			return m_crc < rhs.m_crc;
+		return compareText(m_text, rhs.m_text) < 0;
+	}
+	bool operator==(CrcString const & rhs) const { return m_crc == rhs.m_crc && m_text == rhs.m_text; }
+	bool operator!=(CrcString const & rhs) const { return !(*this == rhs); }
 
 private:
+	friend struct CrcStringTextLess;
+
+	// Byte-wise over the shorter length, then the shorter text first.
+	static int compareText(std::string const & lhs, std::string const & rhs);
+
 	std::string m_text;
 	uint32 m_crc;
 };
