@@ -1,6 +1,8 @@
 #ifndef INCLUDED_FreshProcess_H
 #define INCLUDED_FreshProcess_H
 
+#include "testSupport/TemporaryDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,6 +19,7 @@
 			{ \
 				__VA_ARGS__ \
 				std::fprintf(stderr, "%s", ::testing::Test::HasFailure() ? "failed" : "held"); \
+				TemporaryDirectory::removeAllLive(); \
 				std::_Exit(::testing::Test::HasFailure() ? 1 : 0); \
 			}, \
 			::testing::ExitedWithCode(0), "held"); \

@@ -5,6 +5,19 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
+
+namespace TemporaryDirectoryNamespace
+{
+	// Never destroyed, so a directory that outlives static destruction can still leave it.
+	std::vector<std::string> & getLivePaths()
+	{
+		static std::vector<std::string> * const paths = new std::vector<std::string>;
+		return *paths;
+	}
+}
+
+using namespace TemporaryDirectoryNamespace;
 
 TemporaryDirectory::TemporaryDirectory()
 {
@@ -12,12 +25,22 @@ TemporaryDirectory::TemporaryDirectory()
 	if (!mkdtemp(pattern.data()))
 		throw std::runtime_error("mkdtemp failed");
 	m_path = pattern;
+	getLivePaths().push_back(m_path);
 }
 
 TemporaryDirectory::~TemporaryDirectory()
 {
 	std::error_code ignored;
 	std::filesystem::remove_all(m_path, ignored);
+	std::vector<std::string> & paths = getLivePaths();
+	std::erase(paths, m_path);
+}
+
+void TemporaryDirectory::removeAllLive()
+{
+	std::error_code ignored;
+	for (std::string const & path : getLivePaths())
+		std::filesystem::remove_all(path, ignored);
 }
 
 std::string TemporaryDirectory::operator/(std::string const & name) const

@@ -18,6 +18,9 @@ public:
 	// Writes a file (creating its parent directories) and returns its path.
 	std::string writeFile(std::string const & name, std::string const & contents) const;
 
+	// Removes every directory still alive, for a process that ends without running destructors.
+	static void removeAllLive();
+
 private:
 	std::string m_path;
 };
