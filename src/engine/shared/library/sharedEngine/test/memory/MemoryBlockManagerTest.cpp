@@ -103,6 +103,45 @@ TEST(MemoryBlockManager, freedBlocksComeBackMostRecentlyFreedFirst)
 	EXPECT_EQ(static_cast<char *>(pool.allocate()), static_cast<char *>(blocks[3]) + 24);
 }
 
+TEST(MemoryBlockManager, aBlockGivenBackAtOnceIsCountedFreeAndKeepsTheOrder)
+{
+	MemoryBlockManager pool("at once", 16, 4, 0);
+	void * const first = pool.allocate();
+	pool.free(first);
+	EXPECT_EQ(pool.getNumberOfEmptyChunks(), 1);
+	EXPECT_EQ(pool.getNumberOfFreeBlocks(), 4);
+	EXPECT_EQ(pool.allocate(), first);
+	void * const second = pool.allocate();
+
+	// Made and destroyed at once: free in the books, and the next block handed out.
+	pool.free(second);
+	EXPECT_EQ(pool.getNumberOfFreeBlocks(), 3);
+	EXPECT_EQ(pool.allocate(), second);
+	EXPECT_EQ(pool.getNumberOfFreeBlocks(), 2);
+
+	// Given back before an older block, it comes out after it.
+	pool.free(second);
+	pool.free(first);
+	EXPECT_EQ(pool.getNumberOfFreeBlocks(), 4);
+	EXPECT_EQ(pool.getNumberOfEmptyChunks(), 1);
+	EXPECT_EQ(pool.allocate(), first);
+	EXPECT_EQ(pool.allocate(), second);
+
+	// The last block of a second chunk, given back at once, empties that chunk; freeing the
+	// first chunk then drops one of the two.
+	std::vector<void *> blocks = {first, second, pool.allocate(), pool.allocate()};
+	void * const fifth = pool.allocate();
+	EXPECT_EQ(pool.getNumberOfChunks(), 2);
+	pool.free(fifth);
+	EXPECT_EQ(pool.getNumberOfEmptyChunks(), 1);
+	EXPECT_EQ(pool.getNumberOfFreeBlocks(), 4);
+	for (void * const block : blocks)
+		pool.free(block);
+	EXPECT_EQ(pool.getNumberOfChunks(), 1);
+	EXPECT_EQ(pool.getNumberOfEmptyChunks(), 1);
+	EXPECT_EQ(pool.getNumberOfFreeBlocks(), 4);
+}
+
 TEST(MemoryBlockManager, everyBlockOfAFullChunkGoesBackToItsOwnPlace)
 {
 	// Each freed block must be found at its own index, up to the last of 255 and at sizes

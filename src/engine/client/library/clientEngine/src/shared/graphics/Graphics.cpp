@@ -375,6 +375,11 @@ void Graphics::present(void * const window)
 
 void Graphics::pushViewport(Viewport const & viewport)
 {
+	pushStoredViewport(Viewport::copyFresh(viewport));
+}
+
+void Graphics::pushStoredViewport(Viewport const & viewport)
+{
 	ms_viewportStack.push_back(ms_viewport);
 	ms_viewport = viewport;
 	if (ms_renderer)

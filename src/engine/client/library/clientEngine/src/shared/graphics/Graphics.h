@@ -143,6 +143,8 @@ public:
 private:
 	// For the draw and resource interfaces.
 	static Implementation * getRenderer();
+	// pushViewport for a viewport written whole a while before, such as a draw command's.
+	static void pushStoredViewport(Viewport const & viewport);
 };
 
 #endif

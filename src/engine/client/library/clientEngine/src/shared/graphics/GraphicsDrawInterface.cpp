@@ -50,7 +50,8 @@ void Graphics::DrawInterface::present(void * const window)
 
 void Graphics::DrawInterface::pushViewport(Viewport const & viewport)
 {
-	Graphics::pushViewport(viewport);
+	// Draw commands hold their viewport from when they were made.
+	Graphics::pushStoredViewport(viewport);
 }
 
 void Graphics::DrawInterface::popViewport()

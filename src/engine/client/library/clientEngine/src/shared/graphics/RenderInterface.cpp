@@ -285,12 +285,10 @@ namespace RenderInterfaceNamespace
 	}
 
 	template <typename Command>
-	[[gnu::always_inline]] inline void releaseCommand(Command * const command)
+	[[gnu::always_inline]] inline void releaseCommand(MemoryBlockManager & pool, Command * const command)
 	{
-		MemoryBlockManager * const pool = ms_pools[Command::cms_pool];
-		FATAL(!pool, ("not installed"));
 		command->~Command();
-		pool->free(command);
+		pool.free(command);
 	}
 
 	// Takes a block from the command class's pool, builds the command in it, executes it at
@@ -318,10 +316,11 @@ namespace RenderInterfaceNamespace
 		}
 		catch (...)
 		{
-			releaseCommand(command);
+			releaseCommand(*pool, command);
 			throw;
 		}
-		releaseCommand(command);
+		// Executing a command never removes the pools: the block goes back where it came from.
+		releaseCommand(*pool, command);
 	}
 }
 
@@ -383,7 +382,7 @@ void RenderInterface::pushViewport(Viewport const & viewport)
 {
 	// Read once, before the stack may grow: the caller's viewport can be the top of this
 	// very stack (pushing the current viewport again).
-	Viewport const pushed = viewport;
+	Viewport const pushed = Viewport::copyFresh(viewport);
 	// Growing the stack is rare and kept out of line, so that the common push saves no
 	// registers for it.
 	if (m_viewportStack.size() == m_viewportStack.capacity()) [[unlikely]]

@@ -17,6 +17,20 @@ public:
 	int32 getRight() const { return m_x + m_width; }
 	int32 getBottom() const { return m_y + m_height; }
 
+	// A copy of a viewport its caller has just built, most often on the stack in pieces: read
+	// whole, it would wait until those pieces reach the cache. Read field by field, each comes
+	// straight from its store.
+	static Viewport copyFresh(Viewport const & viewport)
+	{
+		int32 x = viewport.m_x;
+		int32 y = viewport.m_y;
+		int32 width = viewport.m_width;
+		int32 height = viewport.m_height;
+		// Keeps the compiler from joining the four reads back into one.
+		asm("" : "+r"(x), "+r"(y), "+r"(width), "+r"(height));
+		return Viewport(x, y, width, height);
+	}
+
 	bool operator==(Viewport const & rhs) const { return m_x == rhs.m_x && m_y == rhs.m_y && m_width == rhs.m_width && m_height == rhs.m_height; }
 	bool operator!=(Viewport const & rhs) const { return !(*this == rhs); }
 

@@ -36,6 +36,7 @@ MemoryBlockManager::MemoryBlockManager(char const * const name, int const blockS
 	m_emptyChunkWatch(0),
 	m_lastBlock(nullptr),
 	m_lastBlockIndex(0),
+	m_lastBlockFree(false),
 	m_mutex()
 {
 	// A free block holds the index of the next one in its first byte.
@@ -51,6 +52,7 @@ MemoryBlockManager::~MemoryBlockManager()
 
 void * MemoryBlockManager::allocateFromAnotherChunk()
 {
+	threadLastBlock();
 	// The allocation chunk changes, and the block handed out last may lie in another.
 	m_lastBlock = nullptr;
 	m_allocationChunk = &ms_noChunk;
@@ -83,6 +85,8 @@ void * MemoryBlockManager::allocateFromAnotherChunk()
 
 void MemoryBlockManager::freeToAnyChunk(uint8 * const block)
 {
+	// The block waiting outside the list was freed first: it goes in first.
+	threadLastBlock();
 	Chunk * chunk = m_deallocationChunk;
 	if (!chunk || !holds(*chunk, block))
 		chunk = findChunkOfFreedBlock(block);
@@ -91,6 +95,30 @@ void MemoryBlockManager::freeToAnyChunk(uint8 * const block)
 	size_t const blockIndex = getBlockIndex(offset);
 	FATAL(blockIndex * static_cast<size_t>(m_blockSize) != offset, ("p does not point to the start of a block"));
 	giveBack(*chunk, block, static_cast<uint8>(blockIndex));
+}
+
+void MemoryBlockManager::giveBack(Chunk & chunk, uint8 * const block, uint8 const blockIndex)
+{
+	if (m_deallocationChunk != &chunk) [[unlikely]]
+		m_deallocationChunk = &chunk;
+	*block = chunk.firstFreeBlock;
+	chunk.firstFreeBlock = blockIndex;
+	if (++chunk.numberOfFreeBlocks == m_emptyChunkWatch) [[unlikely]]
+		keepOneEmptyChunk(&chunk);
+}
+
+void MemoryBlockManager::threadLastBlock()
+{
+	if (!m_lastBlockFree)
+		return;
+	// Where a free would have put it at once, the search for the next freed block's chunk
+	// included.
+	Chunk & chunk = *m_allocationChunk;
+	m_deallocationChunk = &chunk;
+	*m_lastBlock = chunk.firstFreeBlock;
+	chunk.firstFreeBlock = m_lastBlockIndex;
+	++chunk.numberOfFreeBlocks;
+	m_lastBlockFree = false;
 }
 
 MemoryBlockManager::Chunk * MemoryBlockManager::findChunkOfFreedBlock(uint8 const * const pointer)
@@ -121,6 +149,7 @@ MemoryBlockManager::Chunk * MemoryBlockManager::findChunkOfFreedBlock(uint8 cons
 void MemoryBlockManager::keepOneEmptyChunk(Chunk * const chunk)
 {
 	// Records move or go: the block handed out last is found again by the search.
+	threadLastBlock();
 	m_lastBlock = nullptr;
 
 	// Keep at most one empty chunk, and keep it at the end.
@@ -176,7 +205,7 @@ int MemoryBlockManager::getNumberOfChunks() const
 
 int MemoryBlockManager::getNumberOfFreeBlocks() const
 {
-	int total = 0;
+	int total = m_lastBlockFree ? 1 : 0;
 	for (Chunk const & chunk : m_chunks)
 		total += chunk.numberOfFreeBlocks;
 	return total;
@@ -186,7 +215,7 @@ int MemoryBlockManager::getNumberOfEmptyChunks() const
 {
 	int total = 0;
 	for (Chunk const & chunk : m_chunks)
-		if (chunk.numberOfFreeBlocks == m_blocksPerChunk)
+		if (chunk.numberOfFreeBlocks + (m_lastBlockFree && &chunk == m_allocationChunk ? 1 : 0) == m_blocksPerChunk)
 			++total;
 	return total;
 }

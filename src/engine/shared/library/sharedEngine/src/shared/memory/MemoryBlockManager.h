@@ -43,9 +43,10 @@ private:
 	};
 
 	// The common cases run inline: the chunk that gave the last block serves again, and the
-	// block handed out last comes back to the place it was taken from.
+	// block handed out last comes back and waits to be handed out again.
 	void * allocateFromAnotherChunk();
 	void freeToAnyChunk(uint8 * block);
+	void threadLastBlock();
 	Chunk * findChunkOfFreedBlock(uint8 const * pointer);
 	void giveBack(Chunk & chunk, uint8 * block, uint8 blockIndex);
 	void keepOneEmptyChunk(Chunk * chunk);
@@ -89,6 +90,11 @@ private:
 	// back; null once the records change.
 	uint8 * m_lastBlock;
 	uint8 m_lastBlockIndex;
+	// The block handed out last is back, but neither threaded into its chunk's list nor
+	// counted there yet: taken again at once, it costs no trip through the list and no wait
+	// on the count just written. Anything else threads and counts it first, so blocks come
+	// out in the same order as without it.
+	bool m_lastBlockFree;
 	Mutex m_mutex;
 };
 
@@ -97,6 +103,12 @@ private:
 [[gnu::always_inline]] inline void * MemoryBlockManager::allocate()
 {
 	LockGuard const guard(m_mutex);
+
+	if (m_lastBlockFree) [[likely]]
+	{
+		m_lastBlockFree = false;
+		return m_lastBlock;
+	}
 
 	Chunk * const chunk = m_allocationChunk;
 	if (chunk->numberOfFreeBlocks == 0) [[unlikely]]
@@ -115,16 +127,6 @@ private:
 	return block;
 }
 
-[[gnu::always_inline]] inline void MemoryBlockManager::giveBack(Chunk & chunk, uint8 * const block, uint8 const blockIndex)
-{
-	if (m_deallocationChunk != &chunk) [[unlikely]]
-		m_deallocationChunk = &chunk;
-	*block = chunk.firstFreeBlock;
-	chunk.firstFreeBlock = blockIndex;
-	if (++chunk.numberOfFreeBlocks == m_emptyChunkWatch) [[unlikely]]
-		keepOneEmptyChunk(&chunk);
-}
-
 [[gnu::always_inline]] inline void MemoryBlockManager::free(void * const pointer)
 {
 	LockGuard const guard(m_mutex);
@@ -135,9 +137,13 @@ private:
 		freeToAnyChunk(block);
 		return;
 	}
-	// Objects made and destroyed at once give back the block taken last: its chunk and index
-	// are known.
-	giveBack(*m_allocationChunk, block, m_lastBlockIndex);
+	// Objects made and destroyed at once give back the block taken last: its chunk is known,
+	// and it waits outside the list for the next allocation.
+	Chunk const & chunk = *m_allocationChunk;
+	m_lastBlockFree = true;
+	// A chunk this leaves empty is dealt with at once, the block threaded first.
+	if (chunk.numberOfFreeBlocks + 1 == m_emptyChunkWatch) [[unlikely]]
+		keepOneEmptyChunk(m_allocationChunk);
 }
 
 #endif
