@@ -249,7 +249,9 @@ TEST_F(TextUiControlTest, everyVersionLoadsAndSavesAsVersion0007WithTheSelfAncho
 		EXPECT_EQ("mono", copy->getTextStyle().getStdString());
 		EXPECT_EQ(test.curve, copy->getOpacityCurve() != nullptr);
 		if (test.curve)
+		{
 			EXPECT_FLOAT_EQ(0.75f, copy->getOpacityCurve()->getValue(2.5f));
+		}
 		EXPECT_EQ("aaa", copy->getText()->getText(parameterInterface, std::string()));
 	}
 
