@@ -235,31 +235,24 @@ EventContext *& DynamicData::getEventContext()
 void DynamicData::subscribe(bool const on)
 {
 	LocalEventContext & session = *m_sessionContext;
-	auto event = [&](auto const & type, auto handler, EventContextOwner & owner) {
-		if (on)
-			type.subscribe(owner, this, handler);
-		else
-			type.unsubscribe(owner, this, handler);
-	};
-
-	event(AddZoneFlagEvent::get(), &DynamicData::onAddZoneFlag, session);
-	event(CreateObjectEvent::get(), &DynamicData::onCreateObject, session);
-	event(CutsceneEvent::get(), &DynamicData::onCutscene, session);
-	event(CutsceneStartEvent::get(), &DynamicData::onCutsceneStart, session);
-	event(CutsceneStopEvent::get(), &DynamicData::onCutsceneStop, session);
-	event(DeleteCharacterResponseEvent::get(), &DynamicData::onDeleteCharacterResponse, session);
-	event(DestroyObjectEvent::get(), &DynamicData::onDestroyObject, session);
-	event(GetCollisionQuery::get(), &DynamicData::answerGetCollision, session);
-	event(GetDungeonTemplateQuery::get(), &DynamicData::answerGetDungeonTemplate, session);
-	event(GetObjectByIdQuery::get(), &DynamicData::answerGetObjectById, session);
-	event(GetPlayerQuery::get(), &DynamicData::answerGetPlayer, session);
-	event(HasZoneFlagQuery::get(), &DynamicData::answerHasZoneFlag, session);
-	event(RemoveZoneFlagEvent::get(), &DynamicData::onRemoveZoneFlag, session);
-	event(SendMessageToZoneServiceEvent::get(), &DynamicData::onSendMessageToZoneService, session);
-	event(ShowStatusWindowEvent::get(), &DynamicData::onShowStatusWindow, session);
-	event(ZoneCompletedEvent::get(), &DynamicData::onZoneCompleted, session);
-	event(ZoneSetupEvent::get(), &DynamicData::onZoneSetup, session);
-	event(ZoneStatusEvent::get(), &DynamicData::onZoneStatus, session);
+	subscribeHandler(on, AddZoneFlagEvent::get(), &DynamicData::onAddZoneFlag, session);
+	subscribeHandler(on, CreateObjectEvent::get(), &DynamicData::onCreateObject, session);
+	subscribeHandler(on, CutsceneEvent::get(), &DynamicData::onCutscene, session);
+	subscribeHandler(on, CutsceneStartEvent::get(), &DynamicData::onCutsceneStart, session);
+	subscribeHandler(on, CutsceneStopEvent::get(), &DynamicData::onCutsceneStop, session);
+	subscribeHandler(on, DeleteCharacterResponseEvent::get(), &DynamicData::onDeleteCharacterResponse, session);
+	subscribeHandler(on, DestroyObjectEvent::get(), &DynamicData::onDestroyObject, session);
+	subscribeHandler(on, GetCollisionQuery::get(), &DynamicData::answerGetCollision, session);
+	subscribeHandler(on, GetDungeonTemplateQuery::get(), &DynamicData::answerGetDungeonTemplate, session);
+	subscribeHandler(on, GetObjectByIdQuery::get(), &DynamicData::answerGetObjectById, session);
+	subscribeHandler(on, GetPlayerQuery::get(), &DynamicData::answerGetPlayer, session);
+	subscribeHandler(on, HasZoneFlagQuery::get(), &DynamicData::answerHasZoneFlag, session);
+	subscribeHandler(on, RemoveZoneFlagEvent::get(), &DynamicData::onRemoveZoneFlag, session);
+	subscribeHandler(on, SendMessageToZoneServiceEvent::get(), &DynamicData::onSendMessageToZoneService, session);
+	subscribeHandler(on, ShowStatusWindowEvent::get(), &DynamicData::onShowStatusWindow, session);
+	subscribeHandler(on, ZoneCompletedEvent::get(), &DynamicData::onZoneCompleted, session);
+	subscribeHandler(on, ZoneSetupEvent::get(), &DynamicData::onZoneSetup, session);
+	subscribeHandler(on, ZoneStatusEvent::get(), &DynamicData::onZoneStatus, session);
 	subscribeAccount(on);
 
 	// The notification manager's context of construction is kept, so that the same one is
@@ -267,7 +260,7 @@ void DynamicData::subscribe(bool const on)
 	if (on)
 		m_notificationContext = GameNotificationManager::getLocalEventContext();
 	if (m_notificationContext)
-		event(SendMessageToZoneServiceEvent::get(), &DynamicData::onSendMessageToZoneService, *m_notificationContext);
+		subscribeHandler(on, SendMessageToZoneServiceEvent::get(), &DynamicData::onSendMessageToZoneService, *m_notificationContext);
 	if (!on)
 		m_notificationContext.reset();
 }
@@ -306,19 +299,13 @@ void DynamicData::releaseAttachedObjects()
 
 void DynamicData::subscribePlayer(Object & player, bool const on)
 {
-	auto event = [&](auto const & type, auto handler) {
-		if (on)
-			type.subscribe(player, this, handler);
-		else
-			type.unsubscribe(player, this, handler);
-	};
-	event(SendMessageToZoneServiceEvent::get(), &DynamicData::onSendMessageToZoneService);
-	event(ShowStatusWindowEvent::get(), &DynamicData::onShowStatusWindow);
-	event(GetAccountIdQuery::get(), &DynamicData::answerGetAccountId);
-	event(GetGuildInvitationsQuery::get(), &DynamicData::answerGetGuildInvitations);
-	event(GetPlatinumAvailableQuery::get(), &DynamicData::answerGetPlatinumAvailable);
-	event(GetPlayerInPveDungeonQuery::get(), &DynamicData::answerGetPlayerInPveDungeon);
-	event(HasAdminAccessQuery::get(), &DynamicData::answerHasAdminAccess);
+	subscribeHandler(on, SendMessageToZoneServiceEvent::get(), &DynamicData::onSendMessageToZoneService, player);
+	subscribeHandler(on, ShowStatusWindowEvent::get(), &DynamicData::onShowStatusWindow, player);
+	subscribeHandler(on, GetAccountIdQuery::get(), &DynamicData::answerGetAccountId, player);
+	subscribeHandler(on, GetGuildInvitationsQuery::get(), &DynamicData::answerGetGuildInvitations, player);
+	subscribeHandler(on, GetPlatinumAvailableQuery::get(), &DynamicData::answerGetPlatinumAvailable, player);
+	subscribeHandler(on, GetPlayerInPveDungeonQuery::get(), &DynamicData::answerGetPlayerInPveDungeon, player);
+	subscribeHandler(on, HasAdminAccessQuery::get(), &DynamicData::answerHasAdminAccess, player);
 }
 
 bool DynamicData::isSubscribedOn(Object & object) const

@@ -435,6 +435,15 @@ protected:
 private:
 	void subscribe(bool on);
 	void subscribePlayer(Object & player, bool on);
+	// This model's handler on an event or query of an owner, subscribed or unsubscribed.
+	template <typename Type, typename Handler, typename Owner>
+	void subscribeHandler(bool const on, Type const & type, Handler const handler, Owner & owner)
+	{
+		if (on)
+			type.subscribe(owner, this, handler);
+		else
+			type.unsubscribe(owner, this, handler);
+	}
 	// The model's answers on an object it has just made, and off again.
 	void subscribeNewObject(Object & object);
 	void unsubscribeObject(Object & object);

@@ -41,61 +41,54 @@ using namespace DynamicDataAccountNamespace;
 void DynamicData::subscribeAccount(bool const on)
 {
 	LocalEventContext & session = *m_sessionContext;
-	auto event = [&](auto const & type, auto handler, EventContextOwner & owner) {
-		if (on)
-			type.subscribe(owner, this, handler);
-		else
-			type.unsubscribe(owner, this, handler);
-	};
+	subscribeHandler(on, AccountDataEvent::get(), &DynamicData::onAccountData, session);
+	subscribeHandler(on, AddAccountFlagsEvent::get(), &DynamicData::onAddAccountFlags, session);
+	subscribeHandler(on, RemoveAccountFlagsEvent::get(), &DynamicData::onRemoveAccountFlags, session);
+	subscribeHandler(on, AddItemToStashEvent::get(), &DynamicData::onAddItemToStash, session);
+	subscribeHandler(on, RemoveItemFromStashEvent::get(), &DynamicData::onRemoveItemFromStash, session);
+	subscribeHandler(on, StashContentsEvent::get(), &DynamicData::onStashContents, session);
+	subscribeHandler(on, SetAccountIdEvent::get(), &DynamicData::onSetAccountId, session);
+	subscribeHandler(on, ReceivedCharacterListEvent::get(), &DynamicData::onReceivedCharacterList, session);
+	subscribeHandler(on, CharacterNameChangedEvent::get(), &DynamicData::onCharacterNameChanged, session);
+	subscribeHandler(on, PlayerLeveledEvent::get(), &DynamicData::onPlayerLeveled, session);
+	subscribeHandler(on, CompletedQuestsReceivedEvent::get(), &DynamicData::onCompletedQuestsReceived, session);
+	subscribeHandler(on, GuildAddInviteEvent::get(), &DynamicData::onGuildAddInvite, session);
+	subscribeHandler(on, GuildRemoveInviteEvent::get(), &DynamicData::onGuildRemoveInvite, session);
+	subscribeHandler(on, GuildRosterBeginEvent::get(), &DynamicData::onGuildRosterBegin, session);
+	subscribeHandler(on, GuildRosterSegmentEvent::get(), &DynamicData::onGuildRosterSegment, session);
+	subscribeHandler(on, GuildRosterEndEvent::get(), &DynamicData::onGuildRosterEnd, session);
+	subscribeHandler(on, GuildRosterClearEvent::get(), &DynamicData::onGuildRosterClear, session);
+	subscribeHandler(on, GuildMemberStatusEvent::get(), &DynamicData::onGuildMemberStatus, session);
+	subscribeHandler(on, ReceivedLeaderboardDataEvent::get(), &DynamicData::onReceivedLeaderboardData, session);
+	subscribeHandler(on, ReceivedPlatinumLogDataEvent::get(), &DynamicData::onReceivedPlatinumLogData, session);
+	subscribeHandler(on, SetDealOfTheDayEvent::get(), &DynamicData::onSetDealOfTheDay, session);
+	subscribeHandler(on, SetUsableDataEvent::get(), &DynamicData::onSetUsableData, session);
+	subscribeHandler(on, ShowPlatinumPurchaseWindowEvent::get(), &DynamicData::onShowPlatinumPurchaseWindow, session);
+	subscribeHandler(on, ShowPlatinumVendorWindowEvent::get(), &DynamicData::onShowPlatinumVendorWindow, session);
+	subscribeHandler(on, ServerTrackingRequestEvent::get(), &DynamicData::onServerTrackingRequest, session);
 
-	event(AccountDataEvent::get(), &DynamicData::onAccountData, session);
-	event(AddAccountFlagsEvent::get(), &DynamicData::onAddAccountFlags, session);
-	event(RemoveAccountFlagsEvent::get(), &DynamicData::onRemoveAccountFlags, session);
-	event(AddItemToStashEvent::get(), &DynamicData::onAddItemToStash, session);
-	event(RemoveItemFromStashEvent::get(), &DynamicData::onRemoveItemFromStash, session);
-	event(StashContentsEvent::get(), &DynamicData::onStashContents, session);
-	event(SetAccountIdEvent::get(), &DynamicData::onSetAccountId, session);
-	event(ReceivedCharacterListEvent::get(), &DynamicData::onReceivedCharacterList, session);
-	event(CharacterNameChangedEvent::get(), &DynamicData::onCharacterNameChanged, session);
-	event(PlayerLeveledEvent::get(), &DynamicData::onPlayerLeveled, session);
-	event(CompletedQuestsReceivedEvent::get(), &DynamicData::onCompletedQuestsReceived, session);
-	event(GuildAddInviteEvent::get(), &DynamicData::onGuildAddInvite, session);
-	event(GuildRemoveInviteEvent::get(), &DynamicData::onGuildRemoveInvite, session);
-	event(GuildRosterBeginEvent::get(), &DynamicData::onGuildRosterBegin, session);
-	event(GuildRosterSegmentEvent::get(), &DynamicData::onGuildRosterSegment, session);
-	event(GuildRosterEndEvent::get(), &DynamicData::onGuildRosterEnd, session);
-	event(GuildRosterClearEvent::get(), &DynamicData::onGuildRosterClear, session);
-	event(GuildMemberStatusEvent::get(), &DynamicData::onGuildMemberStatus, session);
-	event(ReceivedLeaderboardDataEvent::get(), &DynamicData::onReceivedLeaderboardData, session);
-	event(ReceivedPlatinumLogDataEvent::get(), &DynamicData::onReceivedPlatinumLogData, session);
-	event(SetDealOfTheDayEvent::get(), &DynamicData::onSetDealOfTheDay, session);
-	event(SetUsableDataEvent::get(), &DynamicData::onSetUsableData, session);
-	event(ShowPlatinumPurchaseWindowEvent::get(), &DynamicData::onShowPlatinumPurchaseWindow, session);
-	event(ShowPlatinumVendorWindowEvent::get(), &DynamicData::onShowPlatinumVendorWindow, session);
-	event(ServerTrackingRequestEvent::get(), &DynamicData::onServerTrackingRequest, session);
+	subscribeHandler(on, ChatEvent::get(), &DynamicData::onChat, session);
+	subscribeHandler(on, TellEvent::get(), &DynamicData::onTell, session);
+	subscribeHandler(on, SystemMessageEvent::get(), &DynamicData::onSystemMessage, session);
+	subscribeHandler(on, ReceivedItemEvent::get(), &DynamicData::onReceivedItem, session);
 
-	event(ChatEvent::get(), &DynamicData::onChat, session);
-	event(TellEvent::get(), &DynamicData::onTell, session);
-	event(SystemMessageEvent::get(), &DynamicData::onSystemMessage, session);
-	event(ReceivedItemEvent::get(), &DynamicData::onReceivedItem, session);
+	subscribeHandler(on, TradeBeginEvent::get(), &DynamicData::onTradeBegin, session);
+	subscribeHandler(on, TradeCancelEvent::get(), &DynamicData::onTradeCancel, session);
+	subscribeHandler(on, TradeConfirmEvent::get(), &DynamicData::onTradeConfirm, session);
+	subscribeHandler(on, TradeModifyEvent::get(), &DynamicData::onTradeModify, session);
+	subscribeHandler(on, ReceivedMotionEvent::get(), &DynamicData::onReceivedMotion, session);
+	subscribeHandler(on, ReceivedMoveToEvent::get(), &DynamicData::onReceivedMoveTo, session);
 
-	event(TradeBeginEvent::get(), &DynamicData::onTradeBegin, session);
-	event(TradeCancelEvent::get(), &DynamicData::onTradeCancel, session);
-	event(TradeConfirmEvent::get(), &DynamicData::onTradeConfirm, session);
-	event(TradeModifyEvent::get(), &DynamicData::onTradeModify, session);
-	event(ReceivedMotionEvent::get(), &DynamicData::onReceivedMotion, session);
-	event(ReceivedMoveToEvent::get(), &DynamicData::onReceivedMoveTo, session);
-
-	event(HandleServerTrackedEvent::get(), &DynamicData::onHandleServerTrackedEvent, UiParameterTable::getLocalEventContext());
-	event(HandleAccountFirstEventEvent::get(), &DynamicData::onHandleAccountFirstEvent, UiParameterTable::getLocalEventContext());
-	event(HandleGameEventEvent::get(), &DynamicData::onHandleGameEvent, UiParameterTable::getLocalEventContext());
+	subscribeHandler(on, HandleServerTrackedEvent::get(), &DynamicData::onHandleServerTrackedEvent, UiParameterTable::getLocalEventContext());
+	subscribeHandler(on, HandleAccountFirstEventEvent::get(), &DynamicData::onHandleAccountFirstEvent, UiParameterTable::getLocalEventContext());
+	subscribeHandler(on, HandleGameEventEvent::get(), &DynamicData::onHandleGameEvent, UiParameterTable::getLocalEventContext());
 
 	// Game events come through the camera; the one of construction is kept, so that the same
 	// one is left again.
 	if (on)
 		m_gameEventCamera = getCamera();
 	if (m_gameEventCamera)
-		event(GameEventEvent::get(), &DynamicData::onGameEvent, *m_gameEventCamera);
+		subscribeHandler(on, GameEventEvent::get(), &DynamicData::onGameEvent, *m_gameEventCamera);
 	if (!on)
 		m_gameEventCamera.reset();
 }
