@@ -133,7 +133,7 @@ TEST_P(ClientEngineMainLoopFrameTimeTest, eachFrameHandsTheWindowsThePreviousFra
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClientEngineMainLoopFrameTimeTest, ::testing::ValuesIn(cms_frameTimeCases),
-	[](::testing::TestParamInfo<FrameTimeCase> const & info) { return std::string(info.param.name); });
+	[](::testing::TestParamInfo<FrameTimeCase> const & testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ClientEngineMainLoopTest, aQuitRequestStopsTheFrameBeforeItIsCountedAndEveryLaterFrameAnswersFalse)
 {

@@ -181,7 +181,9 @@ TEST_F(MeshGeometryTest, aFixedFunctionRendererGetsNoNormalsAndTheFileValuesAreS
 		EXPECT_EQ(readAt<int16>(buffer, 1, format.getTextureCoordinateSetOffset(0)), 1024);
 		EXPECT_EQ(readAt<int16>(buffer, 1, format.getTextureCoordinateSetOffset(0) + 2), 3072);
 		if (programmable)
+		{
 			EXPECT_EQ(readAt<float>(buffer, 1, format.getNormalOffset()), 0.5f);
+		}
 		EXPECT_EQ(primitive->getIndexBuffer().getNumberOfIndices(), 3);
 		TearDown();
 	}

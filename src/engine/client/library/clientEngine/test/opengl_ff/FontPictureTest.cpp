@@ -74,7 +74,9 @@ TEST_F(FontPictureTest, anILightsThePixelsOfItsGlyphInTheColourAskedAndNothingEl
 			Rgb const pixel = picture.at(column, row);
 			bool const inside = column >= left && column < right && row >= top && row < bottom;
 			if (!inside)
+			{
 				ASSERT_TRUE(isWithinOneStep(pixel, cms_black)) << column << ", " << row;
+			}
 			// Only red, by the glyph's coverage.
 			ASSERT_TRUE(pixel.green <= 4 && pixel.blue <= 8) << column << ", " << row;
 			if (inside && isWithinOneStep(pixel, cms_red))

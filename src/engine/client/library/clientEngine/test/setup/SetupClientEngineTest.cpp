@@ -125,7 +125,7 @@ TEST_P(SetupClientEngineRendererTest, everyRendererValueGivesTheNullRendererWhic
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SetupClientEngineRendererTest, ::testing::ValuesIn(cms_rendererCases),
-	[](::testing::TestParamInfo<RendererCase> const & info) { return std::string(info.param.name); });
+	[](::testing::TestParamInfo<RendererCase> const & testCase) { return std::string(testCase.param.name); });
 
 TEST_F(SetupClientEngineTest, readsTheKitsConfigurationAndPutsTheLabelTablesAndTheCutsceneListInPlace)
 {

@@ -254,7 +254,7 @@ TEST_P(ClientBridgeRotationTest, touchesBecomeWindowEventsAtTruncatedPointsTurne
 }
 
 INSTANTIATE_TEST_SUITE_P(Rotations, ClientBridgeRotationTest, ::testing::ValuesIn(cms_rotationCases),
-	[](::testing::TestParamInfo<RotationCase> const & info) { return "rotation" + std::to_string(info.param.rotation); });
+	[](::testing::TestParamInfo<RotationCase> const & testCase) { return "rotation" + std::to_string(testCase.param.rotation); });
 
 TEST_F(ClientBridgeTest, touchesAndMotionSendTheirEventKinds)
 {
