@@ -37,8 +37,6 @@ namespace UiParameterInterfaceNamespace
 	EventType<std::string const &> const s_handlePreferenceClearEvent("HandlePreferenceClearEvent");
 	EventType<std::string const &> const s_handlePreferenceToggleEvent("HandlePreferenceToggleEvent");
 
-	// Compared on every integer request: a constant of known length compares inline.
-	constexpr std::string_view cms_uiStateIndexPrefix = "system|uiStateIndex_";
 	std::string const cms_urlPrefix = "url|";
 	std::string const cms_prefsPrefix = "prefs|";
 	std::string const cms_configBoolPrefix = "config|bool:";
@@ -182,16 +180,6 @@ namespace UiParameterInterfaceNamespace
 	[[gnu::noinline, gnu::cold]] void reportRequestNotHandled(char const * const request, CrcString const & label)
 	{
 		WARNING(firstReport(getReportedRequestLabels(), label), ("UiParameterInterface::%s: Label %s not handled", request, label.getString()));
-	}
-
-	__attribute__((noinline, cold)) int32 getStateIndexOfLabel(std::string const & text)
-	{
-		return UiStateRegistry::getStateIndex(CrcString(text.substr(cms_uiStateIndexPrefix.size())));
-	}
-
-	__attribute__((noinline)) int32 getIntegerCompleted(UiParameterInterface & parameterInterface, CrcString const & label, std::string const & suffix)
-	{
-		return UiParameterTable::takesSuffix(label) ? parameterInterface.getInteger(completeLabel(label, suffix)) : parameterInterface.getInteger(label);
 	}
 
 	std::string const & getEmptyText()
@@ -427,16 +415,14 @@ std::shared_ptr<UiImage const> UiParameterInterface::getImageWithSuffix(CrcStrin
 	return needsCompletion(label, suffix) ? getImage(completeLabel(label, suffix)) : getImage(label);
 }
 
-int32 UiParameterInterface::getIntegerWithSuffix(CrcString const & label, std::string const & suffix)
+int32 UiParameterInterface::getStateIndexOfLabel(CrcString const & label)
 {
-	// The state index is answered before anyone is asked, and never takes the suffix. The
-	// rare paths build texts and labels; kept out of line, the common one is a test and a jump.
-	std::string const & text = label.getStdString();
-	if (std::string_view(text).starts_with(cms_uiStateIndexPrefix)) [[unlikely]]
-		return getStateIndexOfLabel(text);
-	if (!suffix.empty()) [[unlikely]]
-		return getIntegerCompleted(*this, label, suffix);
-	return getInteger(label);
+	return UiStateRegistry::getStateIndex(CrcString(label.getStdString().substr(cms_uiStateIndexPrefix.size())));
+}
+
+int32 UiParameterInterface::getIntegerCompleted(CrcString const & label, std::string const & suffix)
+{
+	return UiParameterTable::takesSuffix(label) ? getInteger(completeLabel(label, suffix)) : getInteger(label);
 }
 
 TimeSpan UiParameterInterface::getIntervalWithSuffix(CrcString const & label, std::string const & suffix)

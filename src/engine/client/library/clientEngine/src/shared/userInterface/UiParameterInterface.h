@@ -1,13 +1,14 @@
 #ifndef INCLUDED_UiParameterInterface_H
 #define INCLUDED_UiParameterInterface_H
 
+#include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-class CrcString;
 class Cutscene;
 class IntRectangle;
 class RenderInterface;
@@ -95,6 +96,13 @@ public:
 	void renderCutscenes(RenderInterface & renderInterface) const;
 
 private:
+	// Compared on every integer request, inline at the caller: a constant of known length.
+	static constexpr std::string_view cms_uiStateIndexPrefix = "system|uiStateIndex_";
+
+	// The rare paths of getIntegerWithSuffix build texts and labels, out of line.
+	[[gnu::cold]] static int32 getStateIndexOfLabel(CrcString const & label);
+	int32 getIntegerCompleted(CrcString const & label, std::string const & suffix);
+
 	struct CutsceneEntry
 	{
 		std::shared_ptr<Cutscene const> cutscene;
@@ -106,5 +114,17 @@ private:
 	// The answer of the last "config|string:" label.
 	std::string m_scratchText;
 };
+
+// Inline: controls ask integers on every drawing, and the common path is then a test and the
+// window's own call.
+inline int32 UiParameterInterface::getIntegerWithSuffix(CrcString const & label, std::string const & suffix)
+{
+	// The state index is answered before anyone is asked, and never takes the suffix.
+	if (std::string_view(label.getStdString()).starts_with(cms_uiStateIndexPrefix)) [[unlikely]]
+		return getStateIndexOfLabel(label);
+	if (!suffix.empty()) [[unlikely]]
+		return getIntegerCompleted(label, suffix);
+	return getInteger(label);
+}
 
 #endif
