@@ -432,6 +432,96 @@ TEST_F(UiParameterInterfaceTest, labelsEndingInAColonUnderscoreOrBarTakeTheSuffi
 	EXPECT_EQ(m_log, "");
 }
 
+// Integer requests of a window that keeps the base's getInteger go to the helpers without the
+// window's own call; a window that answers integers itself must still be asked first.
+TEST_F(UiParameterInterfaceTest, integerRequestsAskTheWindowsOwnAnswersBeforeItsHelpers)
+{
+	class OwnIntegers : public UiParameterInterface
+	{
+	public:
+		int32 getInteger(CrcString const & label) override
+		{
+			log += "own:" + label.getStdString() + " ";
+			if (label.getStdString() == "shop|gold")
+				return 7;
+			return UiParameterInterface::getInteger(label);
+		}
+
+		std::string log;
+	};
+
+	installAndLoad();
+	UiStateRegistry::setStateIndex(CrcString("shop|open"), 2);
+	OwnIntegers window;
+	std::shared_ptr<RecordingHelper> const helper = std::make_shared<RecordingHelper>("H", m_log);
+	helper->integers["shop|gold"] = 1;
+	helper->integers["shop|slot_3"] = 3;
+	window.addHelper(helper);
+	m_interface.addHelper(helper);
+
+	EXPECT_EQ(window.getIntegerWithSuffix(CrcString("shop|gold"), ""), 7);
+	EXPECT_EQ(window.getIntegerWithSuffix(CrcString("shop|slot_"), "3"), 3);
+	EXPECT_EQ(window.getIntegerWithSuffix(CrcString("system|uiStateIndex_shop|open"), ""), 2);
+	EXPECT_EQ(window.log, "own:shop|gold own:shop|slot_3 ");
+	EXPECT_EQ(m_log, "H:shop|slot_3 ");
+
+	m_log.clear();
+	EXPECT_EQ(m_interface.getIntegerWithSuffix(CrcString("shop|gold"), ""), 1);
+	EXPECT_EQ(m_interface.getIntegerWithSuffix(CrcString("system|uiStateIndex_shop|open"), "3"), 2);
+	EXPECT_EQ(m_log, "H:shop|gold ");
+}
+
+// A helper that removes a later one while it is asked: the walk goes on over the helpers left.
+TEST_F(UiParameterInterfaceTest, aHelperRemovedDuringAnIntegerRequestIsNotAsked)
+{
+	class RemovingHelper : public UiParameterInterfaceHelper
+	{
+	public:
+		RemovingHelper(UiParameterInterface & owner, std::string & log) :
+			m_owner(owner),
+			m_log(log)
+		{
+		}
+
+		bool getInteger(CrcString const &, int32 &) override
+		{
+			m_log += "removing ";
+			m_owner.removeHelper(removed);
+			return false;
+		}
+
+		UiParameterInterfaceHelper const * removed = nullptr;
+
+	private:
+		UiParameterInterface & m_owner;
+		std::string & m_log;
+	};
+
+	installAndLoad();
+	std::shared_ptr<RemovingHelper> const first = std::make_shared<RemovingHelper>(m_interface, m_log);
+	m_interface.addHelper(first);
+	std::vector<std::shared_ptr<RecordingHelper>> const others = {addHelper("B"), addHelper("C"), addHelper("D")};
+	for (std::shared_ptr<RecordingHelper> const & helper : others)
+		helper->integers["shop|gold"] = 5;
+
+	// The third of four goes while the first is asked; the second answers.
+	first->removed = others[1].get();
+	EXPECT_EQ(m_interface.getIntegerWithSuffix(CrcString("shop|gold"), ""), 5);
+	EXPECT_EQ(m_log, "removing B:shop|gold ");
+
+	// Removing the second leaves the last to answer, which is now second.
+	m_log.clear();
+	first->removed = others[0].get();
+	EXPECT_EQ(m_interface.getIntegerWithSuffix(CrcString("shop|gold"), ""), 5);
+	EXPECT_EQ(m_log, "removing D:shop|gold ");
+
+	// With only the first left, nobody answers and the walk ends cleanly.
+	m_log.clear();
+	first->removed = others[2].get();
+	EXPECT_EQ(m_interface.getIntegerWithSuffix(CrcString("shop|gold"), ""), 0);
+	EXPECT_EQ(m_log, "removing ");
+}
+
 TEST_F(UiParameterInterfaceTest, aLabelNobodyHandlesIsWarnedAboutOnceForTheWholeRun)
 {
 	// The whole run is the process: run whole, earlier tests have warned already.

@@ -37,8 +37,6 @@ namespace UiParameterInterfaceNamespace
 	EventType<std::string const &> const s_handlePreferenceClearEvent("HandlePreferenceClearEvent");
 	EventType<std::string const &> const s_handlePreferenceToggleEvent("HandlePreferenceToggleEvent");
 
-	// Compared on every integer request: a constant of known length compares inline.
-	constexpr std::string_view cms_uiStateIndexPrefix = "system|uiStateIndex_";
 	std::string const cms_urlPrefix = "url|";
 	std::string const cms_prefsPrefix = "prefs|";
 	std::string const cms_configBoolPrefix = "config|bool:";
@@ -150,48 +148,11 @@ namespace UiParameterInterfaceNamespace
 		return !suffix.empty() && UiParameterTable::takesSuffix(label);
 	}
 
-	// The fourth helper on: few windows have more than three.
-	template <typename Value, typename Ask>
-	[[gnu::noinline]] bool askLaterHelpers(std::vector<std::shared_ptr<UiParameterInterfaceHelper>> const & helpers, Value & out, Ask const ask)
-	{
-		for (size_t i = 3; i < helpers.size(); ++i)
-			if (ask(*helpers[i], out))
-				return true;
-		return false;
-	}
-
-	// The helpers in order; the first that answers gives the value. The list is walked by
-	// position so that a helper removed meanwhile ends the walk cleanly.
-	// The first helpers are asked each from a call of its own: a window's helpers keep their
-	// order, so each call always reaches the same helper and the processor predicts it.
-	template <typename Value, typename Ask>
-	bool askHelpers(std::vector<std::shared_ptr<UiParameterInterfaceHelper>> const & helpers, Value & out, Ask const & ask)
-	{
-		if (helpers.size() > 0 && ask(*helpers[0], out))
-			return true;
-		if (helpers.size() > 1 && ask(*helpers[1], out))
-			return true;
-		// An answer from the third falls through to the caller's return.
-		if (helpers.size() <= 2 || !ask(*helpers[2], out)) [[unlikely]]
-			return helpers.size() > 3 && askLaterHelpers(helpers, out, ask);
-		return true;
-	}
-
 	// Warns about a label that no one answered, once for the whole run; out of the requests'
 	// own code, which then keeps fewer registers.
 	[[gnu::noinline, gnu::cold]] void reportRequestNotHandled(char const * const request, CrcString const & label)
 	{
 		WARNING(firstReport(getReportedRequestLabels(), label), ("UiParameterInterface::%s: Label %s not handled", request, label.getString()));
-	}
-
-	__attribute__((noinline, cold)) int32 getStateIndexOfLabel(std::string const & text)
-	{
-		return UiStateRegistry::getStateIndex(CrcString(text.substr(cms_uiStateIndexPrefix.size())));
-	}
-
-	__attribute__((noinline)) int32 getIntegerCompleted(UiParameterInterface & parameterInterface, CrcString const & label, std::string const & suffix)
-	{
-		return UiParameterTable::takesSuffix(label) ? parameterInterface.getInteger(completeLabel(label, suffix)) : parameterInterface.getInteger(label);
 	}
 
 	std::string const & getEmptyText()
@@ -223,6 +184,25 @@ namespace UiParameterInterfaceNamespace
 }
 
 using namespace UiParameterInterfaceNamespace;
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+namespace
+{
+	// Overrides nothing: its table holds the base's requests.
+	class PlainInterface final : public UiParameterInterface
+	{
+	};
+}
+
+UiParameterInterface::IntegerRequest const UiParameterInterface::ms_baseIntegerRequest = [] {
+	PlainInterface plain;
+	return reinterpret_cast<UiParameterInterface::IntegerRequest>(plain.*(&UiParameterInterface::getInteger));
+}();
+#pragma GCC diagnostic pop
+#endif
 
 UiParameterInterface::~UiParameterInterface() = default;
 
@@ -322,10 +302,11 @@ std::shared_ptr<UiImage const> UiParameterInterface::getImage(CrcString const & 
 
 int32 UiParameterInterface::getInteger(CrcString const & label)
 {
-	int32 value = 0;
-	if (askHelpers(m_helpers, value, [&](UiParameterInterfaceHelper & helper, int32 & out) { return helper.getInteger(label, out); }))
-		return value;
+	return getIntegerOfHelpers(label);
+}
 
+int32 UiParameterInterface::getIntegerNotHandled(CrcString const & label)
+{
 	reportRequestNotHandled("getInteger", label);
 	return 0;
 }
@@ -427,16 +408,14 @@ std::shared_ptr<UiImage const> UiParameterInterface::getImageWithSuffix(CrcStrin
 	return needsCompletion(label, suffix) ? getImage(completeLabel(label, suffix)) : getImage(label);
 }
 
-int32 UiParameterInterface::getIntegerWithSuffix(CrcString const & label, std::string const & suffix)
+int32 UiParameterInterface::getStateIndexOfLabel(CrcString const & label)
 {
-	// The state index is answered before anyone is asked, and never takes the suffix. The
-	// rare paths build texts and labels; kept out of line, the common one is a test and a jump.
-	std::string const & text = label.getStdString();
-	if (std::string_view(text).starts_with(cms_uiStateIndexPrefix)) [[unlikely]]
-		return getStateIndexOfLabel(text);
-	if (!suffix.empty()) [[unlikely]]
-		return getIntegerCompleted(*this, label, suffix);
-	return getInteger(label);
+	return UiStateRegistry::getStateIndex(CrcString(label.getStdString().substr(cms_uiStateIndexPrefix.size())));
+}
+
+int32 UiParameterInterface::getIntegerCompleted(CrcString const & label, std::string const & suffix)
+{
+	return UiParameterTable::takesSuffix(label) ? getInteger(completeLabel(label, suffix)) : getInteger(label);
 }
 
 TimeSpan UiParameterInterface::getIntervalWithSuffix(CrcString const & label, std::string const & suffix)

@@ -1,13 +1,15 @@
 #ifndef INCLUDED_UiParameterInterface_H
 #define INCLUDED_UiParameterInterface_H
 
+#include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
+#include "shared/userInterface/UiParameterInterfaceHelper.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-class CrcString;
 class Cutscene;
 class IntRectangle;
 class RenderInterface;
@@ -15,7 +17,6 @@ class TimeSpan;
 class UiImage;
 class UiPage;
 class UiParameter;
-class UiParameterInterfaceHelper;
 
 // Answers the labels of one window. A label is a domain, a vertical bar and a key
 // ("inventory|EquipSelected"); controls ask for its value (boolean, float, image, integer,
@@ -95,16 +96,101 @@ public:
 	void renderCutscenes(RenderInterface & renderInterface) const;
 
 private:
+	typedef std::vector<std::shared_ptr<UiParameterInterfaceHelper>> Helpers;
+
+	// The helpers in order; the first that answers gives the value. The list is walked by
+	// position so that a helper removed meanwhile ends the walk cleanly.
+	// The first helpers are asked each from a call of its own: a window's helpers keep their
+	// order, so each call always reaches the same helper and the processor predicts it.
+	template <typename Value, typename Ask>
+	static bool askHelpers(Helpers const & helpers, Value & out, Ask const & ask)
+	{
+		if (helpers.size() > 0 && ask(*helpers[0], out))
+			return true;
+		if (helpers.size() > 1 && ask(*helpers[1], out))
+			return true;
+		// An answer from the third falls through to the caller's return.
+		if (helpers.size() <= 2 || !ask(*helpers[2], out)) [[unlikely]]
+			return helpers.size() > 3 && askLaterHelpers(helpers, out, ask);
+		return true;
+	}
+
+	// The fourth helper on: few windows have more than three.
+	template <typename Value, typename Ask>
+	[[gnu::noinline]] static bool askLaterHelpers(Helpers const & helpers, Value & out, Ask const ask)
+	{
+		for (size_t i = 3; i < helpers.size(); ++i)
+			if (ask(*helpers[i], out))
+				return true;
+		return false;
+	}
+
+	// What the base's getInteger answers: the helpers, else 0 with the warning.
+	int32 getIntegerOfHelpers(CrcString const & label)
+	{
+		int32 value = 0;
+		if (askHelpers(m_helpers, value, [&](UiParameterInterfaceHelper & helper, int32 & out) { return helper.getInteger(label, out); }))
+			return value;
+		return getIntegerNotHandled(label);
+	}
+
+	[[gnu::cold]] static int32 getIntegerNotHandled(CrcString const & label);
+
+	// False when the window keeps the base's getInteger: integer requests then walk the
+	// helpers at once instead of making the window's virtual call first.
+	bool answersIntegersItself();
+
+	typedef int32 (*IntegerRequest)(UiParameterInterface *, CrcString const &);
+	// The base's getInteger as the virtual tables hold it; null until set at start-up, and
+	// while it is null every request makes the virtual call.
+	static IntegerRequest const ms_baseIntegerRequest;
+
+	// Compared on every integer request, inline at the caller: a constant of known length.
+	static constexpr std::string_view cms_uiStateIndexPrefix = "system|uiStateIndex_";
+
+	// The rare paths of getIntegerWithSuffix build texts and labels, out of line.
+	[[gnu::cold]] static int32 getStateIndexOfLabel(CrcString const & label);
+	int32 getIntegerCompleted(CrcString const & label, std::string const & suffix);
+
 	struct CutsceneEntry
 	{
 		std::shared_ptr<Cutscene const> cutscene;
 		float elapsedTime;
 	};
 
-	std::vector<std::shared_ptr<UiParameterInterfaceHelper>> m_helpers;
+	Helpers m_helpers;
 	std::vector<CutsceneEntry> m_cutscenes;
 	// The answer of the last "config|string:" label.
 	std::string m_scratchText;
 };
+
+// Inline: controls ask integers on every drawing, and the common path then costs a few tests
+// and the helpers' own calls.
+inline int32 UiParameterInterface::getIntegerWithSuffix(CrcString const & label, std::string const & suffix)
+{
+	// The state index is answered before anyone is asked, and never takes the suffix.
+	if (std::string_view(label.getStdString()).starts_with(cms_uiStateIndexPrefix)) [[unlikely]]
+		return getStateIndexOfLabel(label);
+	if (!suffix.empty()) [[unlikely]]
+		return getIntegerCompleted(label, suffix);
+	if (!answersIntegersItself()) [[likely]]
+		return getIntegerOfHelpers(label);
+	return getInteger(label);
+}
+
+inline bool UiParameterInterface::answersIntegersItself()
+{
+#if defined(__GNUC__) && !defined(__clang__)
+	// GCC turns a pointer to a virtual member, bound to an object, into the function that the
+	// object's type calls. Other compilers make the virtual call.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+	return reinterpret_cast<IntegerRequest>(this->*(&UiParameterInterface::getInteger)) != ms_baseIntegerRequest;
+#pragma GCC diagnostic pop
+#else
+	return true;
+#endif
+}
 
 #endif
