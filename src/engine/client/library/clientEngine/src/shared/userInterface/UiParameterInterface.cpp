@@ -186,9 +186,6 @@ namespace UiParameterInterfaceNamespace
 using namespace UiParameterInterfaceNamespace;
 
 #if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-#pragma GCC diagnostic ignored "-Wpedantic"
 namespace
 {
 	// Overrides nothing: its table holds the base's requests.
@@ -199,9 +196,8 @@ namespace
 
 UiParameterInterface::IntegerRequest const UiParameterInterface::ms_baseIntegerRequest = [] {
 	PlainInterface plain;
-	return reinterpret_cast<UiParameterInterface::IntegerRequest>(plain.*(&UiParameterInterface::getInteger));
+	return getIntegerRequestOf(plain);
 }();
-#pragma GCC diagnostic pop
 #endif
 
 UiParameterInterface::~UiParameterInterface() = default;

@@ -144,6 +144,10 @@ private:
 	// The base's getInteger as the virtual tables hold it; null until set at start-up, and
 	// while it is null every request makes the virtual call.
 	static IntegerRequest const ms_baseIntegerRequest;
+#if defined(__GNUC__) && !defined(__clang__)
+	// The getInteger that the type of the interface calls.
+	static IntegerRequest getIntegerRequestOf(UiParameterInterface & parameterInterface);
+#endif
 
 	// Compared on every integer request, inline at the caller: a constant of known length.
 	static constexpr std::string_view cms_uiStateIndexPrefix = "system|uiStateIndex_";
@@ -178,17 +182,25 @@ inline int32 UiParameterInterface::getIntegerWithSuffix(CrcString const & label,
 	return getInteger(label);
 }
 
-inline bool UiParameterInterface::answersIntegersItself()
-{
 #if defined(__GNUC__) && !defined(__clang__)
+inline UiParameterInterface::IntegerRequest UiParameterInterface::getIntegerRequestOf(UiParameterInterface & parameterInterface)
+{
 	// GCC turns a pointer to a virtual member, bound to an object, into the function that the
-	// object's type calls. Other compilers make the virtual call.
+	// object's type calls.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
 #pragma GCC diagnostic ignored "-Wpedantic"
-	return reinterpret_cast<IntegerRequest>(this->*(&UiParameterInterface::getInteger)) != ms_baseIntegerRequest;
+	return reinterpret_cast<IntegerRequest>(parameterInterface.*(&UiParameterInterface::getInteger));
 #pragma GCC diagnostic pop
+}
+#endif
+
+inline bool UiParameterInterface::answersIntegersItself()
+{
+#if defined(__GNUC__) && !defined(__clang__)
+	return getIntegerRequestOf(*this) != ms_baseIntegerRequest;
 #else
+	// Other compilers make the virtual call.
 	return true;
 #endif
 }
