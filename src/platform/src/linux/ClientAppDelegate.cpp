@@ -147,6 +147,9 @@ void ClientAppDelegate::applicationDidBecomeActive()
 {
 	Os::runFocusCallbacks(true);
 	m_viewController.startAnimation();
+	// The social network's session hears it only where the service was made.
+	if (FacebookImplementation * const facebook = m_services ? m_services->getFacebook() : nullptr)
+		facebook->applicationDidBecomeActive();
 }
 
 void ClientAppDelegate::applicationDidEnterBackground()

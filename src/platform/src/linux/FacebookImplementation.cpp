@@ -13,6 +13,7 @@ FacebookImplementation::FacebookImplementation(Delegate & delegate, ServiceSetti
 	m_userName(),
 	m_emailAddress(),
 	m_accessToken(),
+	m_becameActiveCount(0),
 	m_answers()
 {
 }
@@ -32,6 +33,16 @@ void FacebookImplementation::activateApp()
 	}
 	REPORT_INFORMATION(("Initiating facebook install tracking."));
 	REPORT_INFORMATION(("FacebookImplementation: no social network on this platform; the activation is not reported"));
+}
+
+void FacebookImplementation::applicationDidBecomeActive()
+{
+	++m_becameActiveCount;
+}
+
+int FacebookImplementation::getBecameActiveCount() const
+{
+	return m_becameActiveCount;
 }
 
 void FacebookImplementation::login()

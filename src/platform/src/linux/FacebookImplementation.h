@@ -13,7 +13,8 @@
 //
 // Implemented: the session and its states, the profile request and what its answer keeps
 // (name, address), the login and logout reports to the application delegate, the alerts of
-// a failed login, install tracking's check for an application id.
+// a failed login, install tracking's check for an application id, the notice that the
+// application became active (counted).
 // Not available: the social network's client package. Out of test mode a login fails on the
 // next frame with the "Can't Login" alert and nobody is ever logged in; install tracking is
 // only logged. In test mode the login opens a session at once, the profile answers on the
@@ -72,6 +73,12 @@ public:
 	std::string const & getEmail() override;
 	void logout() override;
 
+	// The package's active session is told that the application became active, so that it can
+	// end a login the player left unfinished in the package's page. The stand-in has no such
+	// page: it counts the notices.
+	void applicationDidBecomeActive();
+	int getBecameActiveCount() const;
+
 	// The package's answers: every change of the session, and the profile request's answer.
 	void sessionStateChanged(SessionState state, std::string const & accessToken, std::optional<Error> const & error);
 	void profileAnswered(Profile const & profile);
@@ -92,6 +99,7 @@ private:
 	std::string m_userName;
 	std::string m_emailAddress;
 	std::string m_accessToken;
+	int m_becameActiveCount;
 	NextFrameQueue m_answers;
 };
 

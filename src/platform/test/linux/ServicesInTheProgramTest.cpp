@@ -1,6 +1,9 @@
 #include "ClientRunTestKit.h"
 #include "ServiceTestKit.h"
 
+#include "headless/ScriptedInput.h"
+#include "linux/FacebookImplementation.h"
+
 #include <memory>
 
 namespace ServicesInTheProgramTestNamespace
@@ -68,4 +71,31 @@ TEST_F(ServicesInTheProgramTest, byDefaultTheServicesAreThereButNothingSignsIn)
 	EXPECT_TRUE(observed.events.empty());
 	EXPECT_FALSE(FacebookInterface::isLoggedIn());
 	EXPECT_TRUE(GoogleAuthInterface::getAccessToken().empty());
+}
+
+TEST_F(ServicesInTheProgramTest, becomingActiveAgainTellsTheSocialNetworksSession)
+{
+	// How many notices the social network's session had by each step.
+	std::vector<int> notices;
+	auto const note = [&notices] {
+		FacebookImplementation const * const facebook = dynamic_cast<FacebookImplementation const *>(FacebookInterface::getImplementation());
+		notices.push_back(facebook ? facebook->getBecameActiveCount() : -1);
+	};
+	ScriptedInput input;
+	input.call(1, note);
+	input.window(1, ScriptedInput::W_focusLost);
+	input.call(1, note);
+	input.window(1, ScriptedInput::W_focusGained);
+	input.call(1, note);
+	input.window(1, ScriptedInput::W_minimised);
+	input.window(1, ScriptedInput::W_restored);
+	input.call(1, note);
+	input.window(1, ScriptedInput::W_focusGained);
+	input.call(1, note);
+	ClientApplication::Hooks hooks;
+	hooks.input = &input;
+	EXPECT_EQ(run({"--frames", "3"}, hooks), 0);
+	EXPECT_TRUE(input.isFinished());
+	// Restored from the taskbar the program is inactive until the window has the focus again.
+	EXPECT_EQ(notices, (std::vector<int>{0, 0, 1, 1, 2}));
 }
