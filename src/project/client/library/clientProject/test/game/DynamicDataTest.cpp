@@ -7,28 +7,171 @@
 #include "shared/message/AbilityMessages.h"
 #include "shared/message/ChatMessages.h"
 #include "shared/object/ObjectNotification.h"
+#include "shared/userInterface/UiParameterTable.h"
 #include "shared/world/World.h"
 
 #include "shared/AuthAccountFlagTable.h"
 #include "shared/core/ClientGameConfig.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <iterator>
 #include <map>
 
 using namespace SessionTestKitNamespace;
 
 namespace DynamicDataTestNamespace
 {
-	// The ids the model subscribes on the session context, in the order of its construction.
+	// Every handler the model subscribes, context and name, in the order it subscribes them
+	// and takes them off again; the camera's "GameEventEvent" comes last.
+	std::vector<std::string> const cs_subscriptions = {
+		"session AccountDataEvent", "session AddAccountFlagsEvent", "session AddItemToStashEvent",
+		"session AddZoneFlagEvent", "session CharacterNameChangedEvent", "session ChatEvent",
+		"session CompletedQuestsReceivedEvent", "session CreateObjectEvent", "session CutsceneEvent",
+		"session CutsceneStartEvent", "session CutsceneStopEvent", "session DeleteCharacterResponseEvent",
+		"session DestroyObjectEvent", "session GetCollisionQuery", "session GetDungeonTemplateQuery",
+		"session GetObjectByIdQuery", "session GetPlayerQuery", "session GuildAddInviteEvent",
+		"session GuildRemoveInviteEvent", "session GuildMemberStatusEvent", "session GuildRosterBeginEvent",
+		"session GuildRosterClearEvent", "session GuildRosterEndEvent", "session GuildRosterSegmentEvent",
+		"ui HandleAccountFirstEventEvent", "ui HandleGameEventEvent", "ui HandleServerTrackedEvent",
+		"session HasZoneFlagQuery", "session PlayerLeveledEvent", "session ReceivedCharacterListEvent",
+		"session ReceivedItemEvent", "session ReceivedLeaderboardDataEvent", "session ReceivedMotionEvent",
+		"session ReceivedMoveToEvent", "session ReceivedPlatinumLogDataEvent", "session RemoveAccountFlagsEvent",
+		"session RemoveItemFromStashEvent", "session RemoveZoneFlagEvent", "session SendMessageToZoneServiceEvent",
+		"session ServerTrackingRequestEvent", "session SetAccountIdEvent", "session SetDealOfTheDayEvent",
+		"session SetUsableDataEvent", "session ShowPlatinumPurchaseWindowEvent", "session ShowPlatinumVendorWindowEvent",
+		"session ShowStatusWindowEvent", "session StashContentsEvent", "session SystemMessageEvent",
+		"session TellEvent", "session TradeBeginEvent", "session TradeCancelEvent",
+		"session TradeConfirmEvent", "session TradeModifyEvent", "session ZoneCompletedEvent",
+		"session ZoneSetupEvent", "session ZoneStatusEvent", "notifications SendMessageToZoneServiceEvent"};
+
+	// The ids the model subscribes on the session context.
 	std::vector<uint32> sessionIds()
 	{
-		return {
-			AddZoneFlagEvent::get().getId(), CreateObjectEvent::get().getId(), CutsceneEvent::get().getId(),
-			CutsceneStartEvent::get().getId(), CutsceneStopEvent::get().getId(), DeleteCharacterResponseEvent::get().getId(),
-			DestroyObjectEvent::get().getId(), GetCollisionQuery::get().getId(), GetDungeonTemplateQuery::get().getId(),
-			GetObjectByIdQuery::get().getId(), GetPlayerQuery::get().getId(), HasZoneFlagQuery::get().getId(),
-			RemoveZoneFlagEvent::get().getId(), SendMessageToZoneServiceEvent::get().getId(), ShowStatusWindowEvent::get().getId(),
-			ZoneCompletedEvent::get().getId(), ZoneSetupEvent::get().getId(), ZoneStatusEvent::get().getId()};
+		std::vector<uint32> ids;
+		for (std::string const & entry : cs_subscriptions)
+			if (entry.starts_with("session "))
+				ids.push_back(calculateEventId(entry.substr(8).c_str()));
+		return ids;
 	}
+
+	size_t countSubscriptionsOf(EventContextOwner & owner, uint32 const id, void const * const subscriber)
+	{
+		EventContext const * const context = owner.getEventContext();
+		return context ? static_cast<size_t>(std::count_if(context->subscriptions.begin(), context->subscriptions.end(), [&](EventSubscription const & subscription) {
+			return subscription.id == id && subscription.subscriber == subscriber;
+		})) : 0u;
+	}
+
+	// Notes, in order, each subscription that the contexts it watches gain or lose, as
+	// "context name" with its subscriber. A watched session context looks whenever anybody
+	// reaches for it, so that each change is seen before the next one is made; the contexts
+	// that cannot be watched are looked at then too.
+	class SubscriptionLog
+	{
+	public:
+		struct Change
+		{
+			bool added;
+			std::string text;
+			void const * subscriber;
+		};
+
+		void watch(std::string const & name, std::function<EventContext const *()> const & peek)
+		{
+			m_contexts.push_back(Watched{name, peek, {}});
+		}
+
+		void look()
+		{
+			for (Watched & watched : m_contexts)
+			{
+				EventContext const * const context = watched.peek();
+				std::vector<Entry> now;
+				if (context)
+					for (EventSubscription const & subscription : context->subscriptions)
+						now.push_back(Entry{subscription.id, subscription.subscriber, std::string(reinterpret_cast<char const *>(subscription.handler), sizeof(subscription.handler))});
+				std::sort(now.begin(), now.end());
+				// What a context that cannot be watched gained since the last look comes in the
+				// order of the names, which is also the model's order there.
+				std::vector<Change> found;
+				noteDifference(now, watched.last, true, watched.name, found);
+				noteDifference(watched.last, now, false, watched.name, found);
+				std::stable_sort(found.begin(), found.end(), [](Change const & a, Change const & b) { return a.text < b.text; });
+				changes.insert(changes.end(), found.begin(), found.end());
+				watched.last = std::move(now);
+			}
+		}
+
+		// What the subscriber added (or took off), in order.
+		std::vector<std::string> of(void const * const subscriber, bool const added) const
+		{
+			std::vector<std::string> texts;
+			for (Change const & change : changes)
+				if (change.subscriber == subscriber && change.added == added)
+					texts.push_back(change.text);
+			return texts;
+		}
+
+		std::vector<Change> changes;
+
+	private:
+		struct Entry
+		{
+			uint32 id;
+			void const * subscriber;
+			std::string handler;
+			auto operator<=>(Entry const &) const = default;
+		};
+
+		struct Watched
+		{
+			std::string name;
+			std::function<EventContext const *()> peek;
+			std::vector<Entry> last;
+		};
+
+		static std::string nameOf(uint32 const id)
+		{
+			for (std::string const & entry : cs_subscriptions)
+			{
+				std::string const name = entry.substr(entry.find(' ') + 1);
+				if (calculateEventId(name.c_str()) == id)
+					return name;
+			}
+			char buffer[16];
+			snprintf(buffer, sizeof(buffer), "%08x", id);
+			return buffer;
+		}
+
+		static void noteDifference(std::vector<Entry> const & from, std::vector<Entry> const & without, bool const added, std::string const & context, std::vector<Change> & out)
+		{
+			std::vector<Entry> difference;
+			std::set_difference(from.begin(), from.end(), without.begin(), without.end(), std::back_inserter(difference));
+			for (Entry const & entry : difference)
+				out.push_back(Change{added, context + " " + nameOf(entry.id), entry.subscriber});
+		}
+
+		std::vector<Watched> m_contexts;
+	};
+
+	class WatchedContext : public LocalEventContext
+	{
+	public:
+		explicit WatchedContext(SubscriptionLog & log) : m_log(log) {}
+
+		EventContext *& getEventContext() override
+		{
+			m_log.look();
+			return LocalEventContext::getEventContext();
+		}
+
+		EventContext const * peek() { return LocalEventContext::getEventContext(); }
+
+	private:
+		SubscriptionLog & m_log;
+	};
 
 	// The seven answers and events the player object carries.
 	std::vector<uint32> playerIds()
@@ -79,8 +222,9 @@ TEST_F(SessionFixture, theModelSubscribesOnItsContextAndTakesEverySubscriptionOf
 	EXPECT_TRUE(DynamicData::isInstantiated());
 	EXPECT_TRUE(ClientBridge::isSessionActive());
 	EXPECT_EQ(&m_model->getEventContext(), &m_session->getEventContext());
+	DynamicData const * const model = m_model.get();
 	for (uint32 const id : sessionIds())
-		EXPECT_EQ(countSubscriptions(*m_session, id), 1u) << std::hex << id;
+		EXPECT_EQ(countSubscriptionsOf(*m_session, id, model), 1u) << std::hex << id;
 	EXPECT_EQ(countSubscriptions(*notifications, SendMessageToZoneServiceEvent::get().getId()), 1u);
 
 	m_model.reset();
@@ -106,6 +250,48 @@ TEST_F(SessionFixture, theModelSubscribesOnItsContextAndTakesEverySubscriptionOf
 	EXPECT_TRUE(DynamicData::isInstantiated());
 	second.reset();
 	EXPECT_FALSE(DynamicData::isInstantiated());
+}
+
+TEST_F(SessionFixture, theModelJoinsEachEventInItsOrderAndLeavesInTheSameOrder)
+{
+	// Handlers of one event run in the order they subscribed: a subscriber that joined the
+	// session before the model hears a create while the object is not yet there, one that
+	// joins after it finds the object.
+	struct Witness
+	{
+		void onCreate(uint32 const id, CrcString const &, Transform const &, MessageReader &) { found.push_back(model->getObjectById(id) != nullptr); }
+		DynamicData * model = nullptr;
+		std::vector<bool> found;
+	} before, after;
+	CreateObjectEvent::get().subscribe(*m_session, &before, &Witness::onCreate);
+	before.model = after.model = &makeModel();
+	CreateObjectEvent::get().subscribe(*m_session, &after, &Witness::onCreate);
+	ASSERT_TRUE(fireCreate(5, "object/plain.obt"));
+	EXPECT_EQ(before.found, std::vector<bool>{false});
+	EXPECT_EQ(after.found, std::vector<bool>{true});
+	CreateObjectEvent::get().unsubscribe(*m_session, &before, &Witness::onCreate);
+	CreateObjectEvent::get().unsubscribe(*m_session, &after, &Witness::onCreate);
+	m_model.reset();
+
+	// So the model joins every event in its one order, and leaves them in the same order.
+	SubscriptionLog log;
+	std::shared_ptr<WatchedContext> const session = std::make_shared<WatchedContext>(log);
+	std::shared_ptr<WatchedContext> const notifications = std::make_shared<WatchedContext>(log);
+	log.watch("session", [&] { return session->peek(); });
+	log.watch("notifications", [&] { return notifications->peek(); });
+	log.watch("ui", [] { return UiParameterTable::getLocalEventContext().getEventContext(); });
+	log.look();
+	GameNotificationManager::setLocalEventContext(notifications);
+	std::shared_ptr<TestDynamicData> model = std::make_shared<TestDynamicData>(session);
+	DynamicData const * const subscriber = model.get();
+	log.look();
+	EXPECT_EQ(log.of(subscriber, true), cs_subscriptions);
+	EXPECT_EQ(countSubscriptions(*model->getCamera(), GameEventEvent::get().getId()), 1u);
+
+	model.reset();
+	log.look();
+	EXPECT_EQ(log.of(subscriber, false), cs_subscriptions);
+	GameNotificationManager::setLocalEventContext(nullptr);
 }
 
 TEST_F(SessionFixture, destructionTellsTheNotificationContextOnlyThatThereIsNoPlayer)

@@ -8,6 +8,7 @@
 #include "shared/core/ClientGameConfig.h"
 #include "shared/cutscene/Cutscene.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/userInterface/UiParameterTable.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/DebugFlags.h"
@@ -234,8 +235,17 @@ EventContext *& DynamicData::getEventContext()
 
 void DynamicData::subscribe(bool const on)
 {
+	// One list, in this order both ways: the handlers of one event run in the order they
+	// subscribed, so where the model joins an event's subscribers is part of its behaviour.
 	LocalEventContext & session = *m_sessionContext;
+	LocalEventContext & userInterface = UiParameterTable::getLocalEventContext();
+	subscribeHandler(on, AccountDataEvent::get(), &DynamicData::onAccountData, session);
+	subscribeHandler(on, AddAccountFlagsEvent::get(), &DynamicData::onAddAccountFlags, session);
+	subscribeHandler(on, AddItemToStashEvent::get(), &DynamicData::onAddItemToStash, session);
 	subscribeHandler(on, AddZoneFlagEvent::get(), &DynamicData::onAddZoneFlag, session);
+	subscribeHandler(on, CharacterNameChangedEvent::get(), &DynamicData::onCharacterNameChanged, session);
+	subscribeHandler(on, ChatEvent::get(), &DynamicData::onChat, session);
+	subscribeHandler(on, CompletedQuestsReceivedEvent::get(), &DynamicData::onCompletedQuestsReceived, session);
 	subscribeHandler(on, CreateObjectEvent::get(), &DynamicData::onCreateObject, session);
 	subscribeHandler(on, CutsceneEvent::get(), &DynamicData::onCutscene, session);
 	subscribeHandler(on, CutsceneStartEvent::get(), &DynamicData::onCutsceneStart, session);
@@ -246,23 +256,62 @@ void DynamicData::subscribe(bool const on)
 	subscribeHandler(on, GetDungeonTemplateQuery::get(), &DynamicData::answerGetDungeonTemplate, session);
 	subscribeHandler(on, GetObjectByIdQuery::get(), &DynamicData::answerGetObjectById, session);
 	subscribeHandler(on, GetPlayerQuery::get(), &DynamicData::answerGetPlayer, session);
+	subscribeHandler(on, GuildAddInviteEvent::get(), &DynamicData::onGuildAddInvite, session);
+	subscribeHandler(on, GuildRemoveInviteEvent::get(), &DynamicData::onGuildRemoveInvite, session);
+	subscribeHandler(on, GuildMemberStatusEvent::get(), &DynamicData::onGuildMemberStatus, session);
+	subscribeHandler(on, GuildRosterBeginEvent::get(), &DynamicData::onGuildRosterBegin, session);
+	subscribeHandler(on, GuildRosterClearEvent::get(), &DynamicData::onGuildRosterClear, session);
+	subscribeHandler(on, GuildRosterEndEvent::get(), &DynamicData::onGuildRosterEnd, session);
+	subscribeHandler(on, GuildRosterSegmentEvent::get(), &DynamicData::onGuildRosterSegment, session);
+	subscribeHandler(on, HandleAccountFirstEventEvent::get(), &DynamicData::onHandleAccountFirstEvent, userInterface);
+	subscribeHandler(on, HandleGameEventEvent::get(), &DynamicData::onHandleGameEvent, userInterface);
+	subscribeHandler(on, HandleServerTrackedEvent::get(), &DynamicData::onHandleServerTrackedEvent, userInterface);
 	subscribeHandler(on, HasZoneFlagQuery::get(), &DynamicData::answerHasZoneFlag, session);
+	subscribeHandler(on, PlayerLeveledEvent::get(), &DynamicData::onPlayerLeveled, session);
+	subscribeHandler(on, ReceivedCharacterListEvent::get(), &DynamicData::onReceivedCharacterList, session);
+	subscribeHandler(on, ReceivedItemEvent::get(), &DynamicData::onReceivedItem, session);
+	subscribeHandler(on, ReceivedLeaderboardDataEvent::get(), &DynamicData::onReceivedLeaderboardData, session);
+	subscribeHandler(on, ReceivedMotionEvent::get(), &DynamicData::onReceivedMotion, session);
+	subscribeHandler(on, ReceivedMoveToEvent::get(), &DynamicData::onReceivedMoveTo, session);
+	subscribeHandler(on, ReceivedPlatinumLogDataEvent::get(), &DynamicData::onReceivedPlatinumLogData, session);
+	subscribeHandler(on, RemoveAccountFlagsEvent::get(), &DynamicData::onRemoveAccountFlags, session);
+	subscribeHandler(on, RemoveItemFromStashEvent::get(), &DynamicData::onRemoveItemFromStash, session);
 	subscribeHandler(on, RemoveZoneFlagEvent::get(), &DynamicData::onRemoveZoneFlag, session);
 	subscribeHandler(on, SendMessageToZoneServiceEvent::get(), &DynamicData::onSendMessageToZoneService, session);
+	subscribeHandler(on, ServerTrackingRequestEvent::get(), &DynamicData::onServerTrackingRequest, session);
+	subscribeHandler(on, SetAccountIdEvent::get(), &DynamicData::onSetAccountId, session);
+	subscribeHandler(on, SetDealOfTheDayEvent::get(), &DynamicData::onSetDealOfTheDay, session);
+	subscribeHandler(on, SetUsableDataEvent::get(), &DynamicData::onSetUsableData, session);
+	subscribeHandler(on, ShowPlatinumPurchaseWindowEvent::get(), &DynamicData::onShowPlatinumPurchaseWindow, session);
+	subscribeHandler(on, ShowPlatinumVendorWindowEvent::get(), &DynamicData::onShowPlatinumVendorWindow, session);
 	subscribeHandler(on, ShowStatusWindowEvent::get(), &DynamicData::onShowStatusWindow, session);
+	subscribeHandler(on, StashContentsEvent::get(), &DynamicData::onStashContents, session);
+	subscribeHandler(on, SystemMessageEvent::get(), &DynamicData::onSystemMessage, session);
+	subscribeHandler(on, TellEvent::get(), &DynamicData::onTell, session);
+	subscribeHandler(on, TradeBeginEvent::get(), &DynamicData::onTradeBegin, session);
+	subscribeHandler(on, TradeCancelEvent::get(), &DynamicData::onTradeCancel, session);
+	subscribeHandler(on, TradeConfirmEvent::get(), &DynamicData::onTradeConfirm, session);
+	subscribeHandler(on, TradeModifyEvent::get(), &DynamicData::onTradeModify, session);
 	subscribeHandler(on, ZoneCompletedEvent::get(), &DynamicData::onZoneCompleted, session);
 	subscribeHandler(on, ZoneSetupEvent::get(), &DynamicData::onZoneSetup, session);
 	subscribeHandler(on, ZoneStatusEvent::get(), &DynamicData::onZoneStatus, session);
-	subscribeAccount(on);
 
-	// The notification manager's context of construction is kept, so that the same one is
-	// left again.
+	// The notification manager's context and the camera of construction are kept, so that
+	// the same ones are left again.
 	if (on)
 		m_notificationContext = GameNotificationManager::getLocalEventContext();
 	if (m_notificationContext)
 		subscribeHandler(on, SendMessageToZoneServiceEvent::get(), &DynamicData::onSendMessageToZoneService, *m_notificationContext);
 	if (!on)
 		m_notificationContext.reset();
+
+	// Game events come through the camera.
+	if (on)
+		m_gameEventCamera = getCamera();
+	if (m_gameEventCamera)
+		subscribeHandler(on, GameEventEvent::get(), &DynamicData::onGameEvent, *m_gameEventCamera);
+	if (!on)
+		m_gameEventCamera.reset();
 }
 
 void DynamicData::unsubscribeAllObjects()

@@ -488,7 +488,6 @@ private:
 	bool answerHasAdminAccess();
 
 	// Account, chat, trade and motion handlers (in their own files).
-	void subscribeAccount(bool on);
 	void onAccountData(uint32 platinumTotalReceived, uint32 platinumTotalSpent, bool accountDataFlag, int16 respecCountAvailable, int16 stashSlotsMaximum, uint32 stashGold, int16 stashHealthPotions, int16 stashManaPotions, Timestamp const & accountTimestamp, std::vector<AccountReferralEntry> const & referrals, std::vector<uint32> const & flags);
 	void rebuildReferralTexts();
 	void onAddAccountFlags(std::vector<uint32> const & flags);

@@ -4,7 +4,6 @@
 #include "shared/game/SocialManagerFriendsViews.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/network/ZoneConnection.h"
-#include "shared/userInterface/UiParameterTable.h"
 #include "shared/userInterface/UiRenderer.h"
 
 #include "shared/core/Crc.h"
@@ -37,61 +36,6 @@ namespace DynamicDataAccountNamespace
 using namespace DynamicDataAccountNamespace;
 
 // ======================================================================
-
-void DynamicData::subscribeAccount(bool const on)
-{
-	LocalEventContext & session = *m_sessionContext;
-	subscribeHandler(on, AccountDataEvent::get(), &DynamicData::onAccountData, session);
-	subscribeHandler(on, AddAccountFlagsEvent::get(), &DynamicData::onAddAccountFlags, session);
-	subscribeHandler(on, RemoveAccountFlagsEvent::get(), &DynamicData::onRemoveAccountFlags, session);
-	subscribeHandler(on, AddItemToStashEvent::get(), &DynamicData::onAddItemToStash, session);
-	subscribeHandler(on, RemoveItemFromStashEvent::get(), &DynamicData::onRemoveItemFromStash, session);
-	subscribeHandler(on, StashContentsEvent::get(), &DynamicData::onStashContents, session);
-	subscribeHandler(on, SetAccountIdEvent::get(), &DynamicData::onSetAccountId, session);
-	subscribeHandler(on, ReceivedCharacterListEvent::get(), &DynamicData::onReceivedCharacterList, session);
-	subscribeHandler(on, CharacterNameChangedEvent::get(), &DynamicData::onCharacterNameChanged, session);
-	subscribeHandler(on, PlayerLeveledEvent::get(), &DynamicData::onPlayerLeveled, session);
-	subscribeHandler(on, CompletedQuestsReceivedEvent::get(), &DynamicData::onCompletedQuestsReceived, session);
-	subscribeHandler(on, GuildAddInviteEvent::get(), &DynamicData::onGuildAddInvite, session);
-	subscribeHandler(on, GuildRemoveInviteEvent::get(), &DynamicData::onGuildRemoveInvite, session);
-	subscribeHandler(on, GuildRosterBeginEvent::get(), &DynamicData::onGuildRosterBegin, session);
-	subscribeHandler(on, GuildRosterSegmentEvent::get(), &DynamicData::onGuildRosterSegment, session);
-	subscribeHandler(on, GuildRosterEndEvent::get(), &DynamicData::onGuildRosterEnd, session);
-	subscribeHandler(on, GuildRosterClearEvent::get(), &DynamicData::onGuildRosterClear, session);
-	subscribeHandler(on, GuildMemberStatusEvent::get(), &DynamicData::onGuildMemberStatus, session);
-	subscribeHandler(on, ReceivedLeaderboardDataEvent::get(), &DynamicData::onReceivedLeaderboardData, session);
-	subscribeHandler(on, ReceivedPlatinumLogDataEvent::get(), &DynamicData::onReceivedPlatinumLogData, session);
-	subscribeHandler(on, SetDealOfTheDayEvent::get(), &DynamicData::onSetDealOfTheDay, session);
-	subscribeHandler(on, SetUsableDataEvent::get(), &DynamicData::onSetUsableData, session);
-	subscribeHandler(on, ShowPlatinumPurchaseWindowEvent::get(), &DynamicData::onShowPlatinumPurchaseWindow, session);
-	subscribeHandler(on, ShowPlatinumVendorWindowEvent::get(), &DynamicData::onShowPlatinumVendorWindow, session);
-	subscribeHandler(on, ServerTrackingRequestEvent::get(), &DynamicData::onServerTrackingRequest, session);
-
-	subscribeHandler(on, ChatEvent::get(), &DynamicData::onChat, session);
-	subscribeHandler(on, TellEvent::get(), &DynamicData::onTell, session);
-	subscribeHandler(on, SystemMessageEvent::get(), &DynamicData::onSystemMessage, session);
-	subscribeHandler(on, ReceivedItemEvent::get(), &DynamicData::onReceivedItem, session);
-
-	subscribeHandler(on, TradeBeginEvent::get(), &DynamicData::onTradeBegin, session);
-	subscribeHandler(on, TradeCancelEvent::get(), &DynamicData::onTradeCancel, session);
-	subscribeHandler(on, TradeConfirmEvent::get(), &DynamicData::onTradeConfirm, session);
-	subscribeHandler(on, TradeModifyEvent::get(), &DynamicData::onTradeModify, session);
-	subscribeHandler(on, ReceivedMotionEvent::get(), &DynamicData::onReceivedMotion, session);
-	subscribeHandler(on, ReceivedMoveToEvent::get(), &DynamicData::onReceivedMoveTo, session);
-
-	subscribeHandler(on, HandleServerTrackedEvent::get(), &DynamicData::onHandleServerTrackedEvent, UiParameterTable::getLocalEventContext());
-	subscribeHandler(on, HandleAccountFirstEventEvent::get(), &DynamicData::onHandleAccountFirstEvent, UiParameterTable::getLocalEventContext());
-	subscribeHandler(on, HandleGameEventEvent::get(), &DynamicData::onHandleGameEvent, UiParameterTable::getLocalEventContext());
-
-	// Game events come through the camera; the one of construction is kept, so that the same
-	// one is left again.
-	if (on)
-		m_gameEventCamera = getCamera();
-	if (m_gameEventCamera)
-		subscribeHandler(on, GameEventEvent::get(), &DynamicData::onGameEvent, *m_gameEventCamera);
-	if (!on)
-		m_gameEventCamera.reset();
-}
 
 void DynamicData::sendToZone(MessageBase const & message)
 {
