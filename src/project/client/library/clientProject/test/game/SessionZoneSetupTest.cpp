@@ -1,5 +1,7 @@
 #include "InitializedSessionFixture.h"
 
+#include "shared/audio/SoundTemplate.h"
+#include "shared/audio/SoundTemplateList.h"
 #include "shared/game/DynamicDataNamespace.h"
 #include "shared/graphics/GraphicsWorld.h"
 #include "shared/graphics/GraphicsWorldCamera.h"
@@ -129,6 +131,15 @@ namespace SessionZoneSetupTestNamespace
 		Fog fog;
 	};
 
+	// A sound template file with its flags, its two ranges and one sample.
+	std::string soundFile(bool const is3d, bool const looping, bool const streaming, float const minimumRange, float const maximumRange)
+	{
+		DataFileBuilder tree;
+		tree.form("SNDT").form("0002").chunk("TYPE").i8(is3d ? 1 : 0).i8(looping ? 1 : 0).i8(streaming ? 1 : 0).f32(minimumRange).f32(maximumRange).end();
+		tree.chunk("SAMP").str("sample/zone.ogg").f32(1.0f).end().end().end();
+		return tree.toIff();
+	}
+
 	class ZoneSetupFixture : public InitializedSessionFixture
 	{
 	protected:
@@ -138,7 +149,14 @@ namespace SessionZoneSetupTestNamespace
 			DungeonTable::Dungeon::Columns crypt;
 			crypt.hudPage = CrcString("ui/crypt_hud.uip");
 			crypt.ambientSound = CrcString("sound/drip.snd");
-			DungeonTable::setDungeons({DungeonTable::Dungeon(CrcString(cs_crypt), 2, crypt), DungeonTable::Dungeon(CrcString(cs_town), 0)});
+			DungeonTable::Dungeon::Columns town;
+			town.musicSound = CrcString("sound/town_theme.snd");
+			DungeonTable::setDungeons({DungeonTable::Dungeon(CrcString(cs_crypt), 2, crypt), DungeonTable::Dungeon(CrcString(cs_town), 0, town)});
+			// The zone's sounds come from the engine's list, as the client's set-up installs it.
+			SoundTemplateList::install();
+			SoundTemplate::install();
+			m_data.writeFile("sound/drip.snd", soundFile(true, true, false, 3.0f, 40.0f));
+			m_data.writeFile("sound/town_theme.snd", soundFile(false, true, true, 0.0f, 0.0f));
 			DataFileBuilder page;
 			UiPageTestKit::openPage(page, 480, 320, "crypt");
 			UiPageTestKit::closePage(page);
@@ -245,6 +263,39 @@ TEST_F(ZoneSetupFixture, aZoneSetupFromTheServerEmptiesTheWorldAndBuildsTheDunge
 	EXPECT_NEAR(std::atan2(forward.x, forward.z), 0.75f, 1e-4f);
 	EXPECT_EQ(model.getHiddenMinimapSegments().size(), 3u);
 	PlayerChangedEvent::get().unsubscribe(*m_session, &players, &Players::onChanged);
+}
+
+TEST_F(ZoneSetupFixture, theZoneSoundsAreTheListsTemplatesAsTheirFilesDescribeThem)
+{
+	TestDynamicData & model = makeModel();
+	setup(cs_crypt, 1, UniqueId::create());
+	// The ambient sound is the list's one template of that name, read from its file.
+	std::shared_ptr<SoundTemplate const> const drip = model.getZoneSoundA();
+	ASSERT_TRUE(drip);
+	EXPECT_EQ(drip, SoundTemplateList::fetch(CrcString("sound/drip.snd")));
+	EXPECT_TRUE(drip->is3d());
+	EXPECT_TRUE(drip->isLooping());
+	EXPECT_FALSE(drip->isStreaming());
+	EXPECT_EQ(drip->getMinimumRange(), 3.0f);
+	EXPECT_EQ(drip->getMaximumRange(), 40.0f);
+	ASSERT_EQ(drip->getSamples().size(), 1u);
+	EXPECT_EQ(drip->getSamples()[0].name, CrcString("sample/zone.ogg"));
+	EXPECT_FALSE(model.getZoneSoundB());
+
+	// An empty name gives no sound; the town's music streams and loops, and is not placed.
+	setup(cs_town, 1, UniqueId::create());
+	EXPECT_FALSE(model.getZoneSoundA());
+	std::shared_ptr<SoundTemplate const> const theme = model.getZoneSoundB();
+	ASSERT_TRUE(theme);
+	EXPECT_EQ(theme, SoundTemplateList::fetch(CrcString("sound/town_theme.snd")));
+	EXPECT_FALSE(theme->is3d());
+	EXPECT_TRUE(theme->isLooping());
+	EXPECT_TRUE(theme->isStreaming());
+
+	// Back in the crypt while somebody still holds the drip: the same template again.
+	setup(cs_crypt, 1, UniqueId::create());
+	EXPECT_EQ(model.getZoneSoundA(), drip);
+	EXPECT_FALSE(m_errors.hasWarningContaining(".snd"));
 }
 
 TEST_F(ZoneSetupFixture, theMinimapIsKeptForTheSameInstanceAndTheTemplateForTheWayBack)

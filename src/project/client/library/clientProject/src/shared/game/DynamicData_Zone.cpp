@@ -7,6 +7,7 @@
 #include "shared/game/DungeonAccess.h"
 #include "shared/network/ZoneConnection.h"
 
+#include "shared/audio/SoundTemplateList.h"
 #include "shared/core/CameraTable.h"
 #include "shared/core/Os.h"
 #include "shared/core/StringUtilities.h"
@@ -47,9 +48,10 @@ namespace DynamicDataZoneNamespace
 		}
 	}
 
+	// One template per name, shared with everybody who plays it, with its flags as its file gives them.
 	std::shared_ptr<SoundTemplate const> fetchSound(CrcString const & name)
 	{
-		return name.isEmpty() ? std::shared_ptr<SoundTemplate const>() : std::make_shared<SoundTemplate const>(name, false, false);
+		return name.isEmpty() ? std::shared_ptr<SoundTemplate const>() : SoundTemplateList::fetch(name);
 	}
 
 	// The longest leading-team text.
