@@ -248,3 +248,39 @@ TEST_F(SessionTopicsFixture, thePartnersObjectLeavingEndsTheTrade)
 	EXPECT_FALSE(model.getTrade().active);
 	EXPECT_EQ(model.getTrade().partnerId, 0u);
 }
+
+TEST_F(SessionTopicsFixture, aZoneChangeEndsTheTradeAsACancelDoesWithoutSendingAnything)
+{
+	TestDynamicData & model = makeSession();
+	connect();
+	SessionTexts::setTradeCancelledText("Trade cancelled.");
+	auto const changeZone = [this] {
+		ZoneSetupEvent::fire(*m_session, CrcString(), 9, UniqueId::create(), false, 0, {}, CrcString(), false);
+	};
+	fireCreate(20, "object/avatar.obt");
+	model.requestTrade(20);
+	EXPECT_EQ(nextFrame().type, wireTypeId("TradeBegin"));
+	TradeBeginEvent::get().fire(*m_session, 20u);
+	model.getOwnTradeOffer().setGold(7);
+
+	// The partner leaves with the zone: the trade ends with the cancelled text, as the
+	// server's cancel would end it.
+	changeZone();
+	EXPECT_FALSE(model.getTrade().active);
+	EXPECT_EQ(model.getTrade().partnerId, 0u);
+	EXPECT_TRUE(model.areTradeOffersEmpty());
+	ASSERT_EQ(model.getSystemMessages().size(), 1u);
+	EXPECT_EQ(model.getSystemMessages()[0].text, "Trade cancelled.");
+	expectNothingSent();
+
+	// A trade only asked for, with nothing offered, ends without the text; its partner's
+	// late begin starts nothing in the new zone.
+	model.requestTrade(21);
+	EXPECT_EQ(nextFrame().type, wireTypeId("TradeBegin"));
+	changeZone();
+	EXPECT_EQ(model.getTrade().partnerId, 0u);
+	TradeBeginEvent::get().fire(*m_session, 21u);
+	EXPECT_FALSE(model.getTrade().active);
+	EXPECT_EQ(model.getSystemMessages().size(), 1u);
+	expectNothingSent();
+}

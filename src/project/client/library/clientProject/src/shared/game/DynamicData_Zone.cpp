@@ -109,6 +109,10 @@ void DynamicData::onZoneSetup(CrcString const & dungeonName, uint32 const player
 	unsubscribeAllObjects();
 	m_world->removeAllObjects();
 	FATAL(!m_objectsById.empty(), ("DynamicData::onZoneSetup: id map not empty after world clear"));
+	// The trade's partner left with the zone, and the world's clear tells no trade of it: the
+	// trade ends here as the server's cancel ends it, and nothing is sent for a partner gone.
+	if (m_trade.partnerId != 0)
+		onTradeCancel(m_trade.partnerId);
 
 	m_playerId = playerId;
 	m_collision.reset();
