@@ -284,6 +284,58 @@ TEST_F(SessionTopicsFixture, theLeaderboardColoursAFriendsRowAndThePlayersOwnRow
 	EXPECT_EQ(model.getLeaderboardRows(), expected);
 }
 
+TEST_F(SessionTopicsFixture, theLeaderboardWindowsRequestMarksTheKeptRowsOutOfDateUntilTheAnswer)
+{
+	TestDynamicData & model = makeSession();
+	EXPECT_FALSE(model.isLeaderboardReceived());
+	ReceivedLeaderboardDataEvent::get().fire(*m_session, {{"Ann", "10"}});
+	EXPECT_TRUE(model.isLeaderboardReceived());
+
+	// A request of the window: the rows stay, and only the flag tells them from the answer.
+	model.setLeaderboardReceived(false);
+	EXPECT_FALSE(model.isLeaderboardReceived());
+	EXPECT_EQ(model.getLeaderboardRows(), (DynamicData::LeaderboardRows{{"Ann", "10"}}));
+	ReceivedLeaderboardDataEvent::get().fire(*m_session, {{"Bob", "12"}, {"Ann", "11"}});
+	EXPECT_TRUE(model.isLeaderboardReceived());
+	EXPECT_EQ(model.getLeaderboardRows(), (DynamicData::LeaderboardRows{{"Bob", "12"}, {"Ann", "11"}}));
+
+	// An answer without rows is an answer too.
+	model.setLeaderboardReceived(false);
+	ReceivedLeaderboardDataEvent::get().fire(*m_session, {});
+	EXPECT_TRUE(model.isLeaderboardReceived());
+	EXPECT_TRUE(model.getLeaderboardRows().empty());
+}
+
+TEST_F(SessionTopicsFixture, askingToJoinAGuildEmptiesTheInvitationsTheHelperAndThePlayerSee)
+{
+	TestDynamicData & model = makeSession();
+	for (char const * const guild : {"Wolves", "Bears", "Owls", "Bears"})
+		GuildAddInviteEvent::get().fire(*m_session, guild);
+	std::vector<std::string> const none;
+	EXPECT_EQ(GetGuildInvitationsQuery::ask(*m_player, none), (std::vector<std::string>{"Bears", "Owls", "Wolves"}));
+
+	// The guild helper sends "/guildjoin Bears" and empties the list itself.
+	model.clearGuildInvitations();
+	EXPECT_TRUE(model.getGuildInvitations().empty());
+	EXPECT_EQ(&GetGuildInvitationsQuery::ask(*m_player, none), &model.getGuildInvitations());
+	// The server's later removal of one of them finds nothing; a new invitation is the only one.
+	GuildRemoveInviteEvent::get().fire(*m_session, "Owls");
+	GuildAddInviteEvent::get().fire(*m_session, "Foxes");
+	EXPECT_EQ(model.getGuildInvitations(), std::vector<std::string>{"Foxes"});
+}
+
+TEST_F(SessionTopicsFixture, theEmailOptInIsOffUntilAnAccountHelperSetsItAndOutlivesZonesAndAccountData)
+{
+	TestDynamicData & model = makeSession();
+	EXPECT_FALSE(model.getEmailOptIn());
+	model.setEmailOptIn(true);
+	fireAccountData(*m_session, {}, {});
+	ZoneSetupEvent::fire(*m_session, CrcString(), 9, UniqueId::create(), false, 0, {}, CrcString(), false);
+	EXPECT_TRUE(model.getEmailOptIn());
+	model.setEmailOptIn(false);
+	EXPECT_FALSE(model.getEmailOptIn());
+}
+
 TEST_F(SessionTopicsFixture, aTrackedEventIsReportedOnceWhenBothTheRequestAndTheEventHaveCome)
 {
 	makeSession();

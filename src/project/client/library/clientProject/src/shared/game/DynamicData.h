@@ -307,6 +307,10 @@ public:
 	// The first call asks the server to verify the account; later calls do nothing.
 	void requestAccountVerification();
 	std::string const & getAccountTimestampText() const;
+	// The account's e-mail opt-in as the account helpers last sent it; off until then, since
+	// the server does not tell it.
+	bool getEmailOptIn() const;
+	void setEmailOptIn(bool optIn);
 	float getAccountAgeDays() const;
 	std::vector<AccountReferralEntry> const & getReferrals() const;
 	std::vector<std::string> const & getReferralTexts() const;
@@ -320,11 +324,16 @@ public:
 	bool renameSelectedCharacter(std::string const & newName);
 	bool hasAchievement(uint32 achievementId) const;
 	std::vector<std::string> const & getGuildInvitations() const;
+	// Emptied by the guild helper once it asked to join one ("/guildjoin"); nothing is fired.
+	void clearGuildInvitations();
 	GuildRoster const & getGuildRoster() const;
 	bool isGuildRosterReceiving() const;
 	// The roster's order: online first, then the rank's order value, then the names.
 	static bool isGuildMemberBefore(GuildMember const & a, GuildMember const & b);
+	// Whether the rows answer the last request: the leaderboard window clears it with each
+	// request it sends, and the rows stay until the answer replaces them.
 	bool isLeaderboardReceived() const;
+	void setLeaderboardReceived(bool received);
 	LeaderboardRows const & getLeaderboardRows() const;
 	std::vector<PurchaseLogEntry> const & getPlatinumLog() const;
 	int32 getPlatinumLogValue() const;
@@ -671,6 +680,7 @@ private:
 	std::vector<PurchaseLogEntry> m_platinumLog;
 	Trade m_trade;
 	bool m_chatLimitsRead = false;
+	bool m_emailOptIn = false;
 	std::shared_ptr<Object> m_gameEventCamera;
 };
 

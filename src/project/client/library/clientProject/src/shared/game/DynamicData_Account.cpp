@@ -404,7 +404,10 @@ bool DynamicData::isGuildMemberBefore(GuildMember const & a, GuildMember const &
 	return a.name < b.name;
 }
 
+bool DynamicData::getEmailOptIn() const { return m_emailOptIn; }
+void DynamicData::setEmailOptIn(bool const optIn) { m_emailOptIn = optIn; }
 std::vector<std::string> const & DynamicData::getGuildInvitations() const { return m_guildInvitations; }
+void DynamicData::clearGuildInvitations() { m_guildInvitations.clear(); }
 DynamicData::GuildRoster const & DynamicData::getGuildRoster() const { return m_guildRoster; }
 bool DynamicData::isGuildRosterReceiving() const { return m_guildRosterReceiving; }
 
@@ -435,6 +438,7 @@ void DynamicData::onReceivedLeaderboardData(LeaderboardRows const & rows)
 }
 
 bool DynamicData::isLeaderboardReceived() const { return m_leaderboardReceived; }
+void DynamicData::setLeaderboardReceived(bool const received) { m_leaderboardReceived = received; }
 DynamicData::LeaderboardRows const & DynamicData::getLeaderboardRows() const { return m_leaderboardRows; }
 
 // ======================================================================
