@@ -72,3 +72,32 @@ TEST(ContactsImplementationTest, valuesBeyondAsciiOrTwoHundredAndFiftyFiveBytesC
 	for (Case const & c : cases)
 		EXPECT_EQ(ContactsImplementation::convertValue(c.value), c.converted) << c.value.size();
 }
+
+TEST(ContactsImplementationTest, contactsOfEqualNamesKeepTheirOrderHoweverManyThereAre)
+{
+	// Enough that a sort which may reorder equals does: the list first, then the address book.
+	ScopedThrowingErrorHandler errors;
+	char const * const spellings[] = {"Sam", "sam", "SAM"};
+	std::vector<ServiceSettings::Person> book;
+	ContactsInterface::Contacts list{ContactsInterface::Contact("sAm", "first@example.com")};
+	std::vector<std::string> sams{"'sAm' <first@example.com>"};
+	std::vector<std::string> others;
+	for (int i = 0; i < 60; ++i)
+	{
+		std::string const email = "s" + std::to_string(i) + "@example.com";
+		book.push_back({spellings[i % 3], "", {email}});
+		sams.push_back("'" + std::string(spellings[i % 3]) + "' <" + email + ">");
+		if (i % 7 == 0)
+		{
+			std::string const other = "z" + std::to_string(i) + "@example.com";
+			book.push_back({"Zoe", "", {other}});
+			others.push_back("'Zoe' <" + other + ">");
+		}
+	}
+	ContactsImplementation contacts(book);
+	contacts.getContacts(list);
+
+	std::vector<std::string> expected = sams;
+	expected.insert(expected.end(), others.begin(), others.end());
+	EXPECT_EQ(describe(list), expected);
+}

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -236,6 +237,20 @@ TEST_F(ClientGameConfigTest, anAdWithAnEmptyNameHasIdZeroSoAnEmptyDrawFindsItsTa
 	EXPECT_EQ(describeAd(ClientGameConfig::chooseAd(false, 100.0f)), "0 table/unnamed");
 	// The flagged ads are empty: id 0, which the unnamed ad holds.
 	EXPECT_EQ(describeAd(ClientGameConfig::chooseAd(true, 100.0f)), "0 table/unnamed");
+}
+
+TEST_F(ClientGameConfigTest, aDrawThatRoundsAboveTheLastSumTakesTheLastAd)
+{
+	// Weights so small that scaling the sum down to the generator's step rounds it up: about a
+	// fifth of the draws lie above the last sum, and find no ad by their value.
+	Lists lists;
+	lists.ads = {{"adA", "table/a", 0, std::ldexp(1.0f, -118)}, {"adB", "table/b", 0, std::ldexp(0.6f, -118)}};
+	m_kit.writeFile(cms_sharedName, makeSharedFile(lists).toIff());
+	install();
+	std::map<std::string, int> const counts = drawAds(false, 100.0f);
+	ASSERT_EQ(counts.size(), 2u);
+	EXPECT_GT(counts.at(ad("adA", "table/a")), 0);
+	EXPECT_GT(counts.at(ad("adB", "table/b")), 0);
 }
 
 TEST_F(ClientGameConfigTest, eachSwitchIsAndedWithItsOverrideKeyWhichOutlivesAReloadWithoutIt)

@@ -122,3 +122,23 @@ TEST_F(DailyRewardManagerTest, thePlayerChangeMovesTheSubscriptionsAndKeepsTheVa
 	EXPECT_EQ(countSubscriptions(*player, dataId), 0u);
 	EXPECT_EQ(countSubscriptions(*m_session, IsDailyRewardActiveQuery::get().getId()), 0u);
 }
+
+TEST_F(DailyRewardManagerTest, aMessageCutShortIsDroppedAfterTheReadersReport)
+{
+	TestDynamicData & model = makeModel();
+	connect();
+	model.setPlayerId(9);
+	serverCreates(9, "object/avatar.obt");
+	ASSERT_TRUE(model.getPlayer());
+	auto const cutShort = [](std::string const & payload) { return payload.substr(0, payload.size() - 1); };
+
+	// Each message misses its last byte; a whole one of the other kind shows that it was handled.
+	ASSERT_TRUE(m_peer->sendFrame(wireTypeId("DailyRewardDataMessage"), cutShort(dataPayload(true, 3, 1700000000u))));
+	serverSends("DailyRewardGrantedMessage", grantedPayload(false, 10), [&] { return ask(*m_session).cash == 10; });
+	EXPECT_EQ(ask(*m_session), (Answers{false, false, true, false, 0u, 10u, cs_inactive}));
+
+	ASSERT_TRUE(m_peer->sendFrame(wireTypeId("DailyRewardGrantedMessage"), cutShort(grantedPayload(true, 250))));
+	serverSends("DailyRewardDataMessage", dataPayload(false, 4, cs_inactive), [&] { return ask(*m_session).consecutive == 4; });
+	EXPECT_EQ(ask(*m_session), (Answers{false, false, true, false, 4u, 10u, cs_inactive}));
+	EXPECT_EQ(m_errors.warnings().size(), 2u);
+}

@@ -2,6 +2,8 @@
 
 #include "clientTestSupport/PlayedSounds.h"
 
+#include "shared/object/ObjectTemplateList.h"
+
 #include "shared/userInterface/UiParameterTable.h"
 
 using namespace SessionTestKitNamespace;
@@ -283,4 +285,20 @@ TEST_F(SessionTopicsFixture, aZoneChangeEndsTheTradeAsACancelDoesWithoutSendingA
 	EXPECT_FALSE(model.getTrade().active);
 	EXPECT_EQ(model.getSystemMessages().size(), 1u);
 	expectNothingSent();
+}
+
+TEST_F(SessionTopicsFixture, beforeAZoneNamesThePlayerAReceiverWithoutAnIdIsAnotherPlayer)
+{
+	// No zone setup yet: the player's id is 0, as is the id of an object the server did not make.
+	TestDynamicData & model = makeModel();
+	model.initialize(makeGameData());
+	std::shared_ptr<Object> const stranger = ObjectTemplateList::createObject(CrcString("object/avatar.obt"));
+	ASSERT_EQ(stranger->getNetworkId(), 0);
+	m_names.name(*stranger, "Bo");
+	auto const item = std::make_shared<Item>(UniqueId(), std::make_shared<ItemTemplate const>(CrcString("item/sword.itm"), "Sword"));
+
+	ReceivedItemEvent::get().fire(*m_session, stranger, item, true, false, false, "");
+	ReceivedItemEvent::get().fire(*m_session, stranger, item, false, true, false, "Pal");
+	EXPECT_TRUE(model.getSystemMessages().empty());
+	EXPECT_EQ(model.getChatLines(), std::deque<std::string>{"Bo received: Sword"});
 }
