@@ -1,13 +1,15 @@
 #ifndef INCLUDED_SessionTopicsTestKit_H
 #define INCLUDED_SessionTopicsTestKit_H
 
-// Stand-ins for the zone handlers of chat, tells, trade and motion, as subsystem 10 will fire
-// them, and fakes of the account's collaborators. Shared by the session tests and the session
-// fuzz target.
+// The zone handlers of the character list and system messages, stand-ins for those of chat,
+// tells, trade, motion and the account that are not built yet, and fakes of the account's
+// collaborators. Shared by the session tests and the session fuzz target.
 
 #include "SessionTestKit.h"
 
 #include "shared/game/SessionAccountCollaborators.h"
+#include "shared/message/CharacterListMessageHandler.h"
+#include "shared/message/SystemMessageMessageHandler.h"
 
 #include "shared/message/AccountMessages.h"
 #include "shared/message/CharacterMessages.h"
@@ -22,7 +24,7 @@
 
 namespace SessionTestKitNamespace
 {
-	inline void registerTopicStandInHandlers()
+	inline void registerTopicHandlers()
 	{
 		registerFiring<ChatFromServerMessage>([](EventContextOwner & owner, ChatFromServerMessage const & message) { ChatEvent::get().fire(owner, message.getSpeakerId(), message.getFrom(), message.getFromColor(), message.getMessage()); });
 		registerFiring<TellMessage>([](EventContextOwner & owner, TellMessage const & message) { TellEvent::get().fire(owner, message.getFrom(), message.getFromColor(), message.getMessage()); });
@@ -42,8 +44,8 @@ namespace SessionTestKitNamespace
 				items.emplace_back(item.itemId, std::make_shared<Item>(item.itemId, nullptr));
 			StashContentsEvent::get().fire(owner, items);
 		});
-		registerFiring<CharacterListMessage>([](EventContextOwner & owner, CharacterListMessage const & message) { ReceivedCharacterListEvent::get().fire(owner, static_cast<uint32>(message.getListValue()), message.getSelectedCharacterId(), message.getCharacters()); });
-		registerFiring<SystemMessageMessage>([](EventContextOwner & owner, SystemMessageMessage const & message) { SystemMessageEvent::get().fire(owner, message.getText(), message.getDestination() == 0 || message.getDestination() == 2, message.getDestination() == 1 || message.getDestination() == 2); });
+		CharacterListMessageHandler::install();
+		SystemMessageMessageHandler::install();
 		registerFiring<MotionComplexMessage>([](EventContextOwner & owner, MotionComplexMessage const & message) { ReceivedMotionEvent::get().fire(owner, message.getObjectId(), message.getPath(), message.getFacingPoint(), false); });
 		registerFiring<MoveToMessage>([](EventContextOwner & owner, MoveToMessage const & message) { ReceivedMoveToEvent::get().fire(owner, message); });
 	}
