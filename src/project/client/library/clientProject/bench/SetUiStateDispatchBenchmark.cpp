@@ -15,7 +15,7 @@
 #include "shared/message/ZoneMessages.h"
 
 #include "testSupport/AllocationCounter.h"
-#include "testSupport/DataFileBuilder.h"
+#include "testSupport/EmptyUiStateSet.h"
 #include "testSupport/LoopbackPeer.h"
 #include "testSupport/WireBytes.h"
 
@@ -60,12 +60,7 @@ namespace SetUiStateDispatchBenchmarkNamespace
 		~Registry()
 		{
 			UiStateRegistry::removeListener(m_registration);
-			DataFileBuilder empty;
-			empty.form("PREF").chunk("0000").end().end();
-			std::string const bytes = empty.toIff();
-			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory("bench/nostates.iff", bytes.data(), static_cast<int32>(bytes.size()));
-			reader->enterForm(makeTag("PREF"));
-			UiStateRegistry::load(*reader);
+			UiStateRegistry::load(*openEmptyUiStateSet());
 		}
 
 		Listener listener;

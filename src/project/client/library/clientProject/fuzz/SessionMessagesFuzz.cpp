@@ -17,9 +17,11 @@
 #include "shared/event/EventContext.h"
 #include "shared/game/ManagerCollaborators.h"
 #include "shared/icon/IconList.h"
+#include "shared/ConnectToZoneServiceMessage.h"
 #include "shared/message/DailyRewardMessages.h"
 #include "shared/message/MessageWireValues.h"
 #include "shared/message/ServerTrackedEventMessage.h"
+#include "shared/message/StoreMessages.h"
 #include "shared/message/ZoneCompletedMessage.h"
 #include "shared/userInterface/UiPageList.h"
 #include "shared/world/World.h"
@@ -62,7 +64,7 @@ namespace SessionMessagesFuzzNamespace
 			SessionTestKitNamespace::registerSocialStandInHandlers();
 			CharacterCreationTable::setEntries({{CrcString("warrior")}, {CrcString("mage")}});
 			SocialManager::install();
-			SessionTestKitNamespace::registerTopicHandlers();
+			SessionTestKitNamespace::registerTopicStandInHandlers();
 			GuildRankTable::setOrderValues({3, 1, 2});
 			installFuzzZoneHandlers();
 		}

@@ -2,20 +2,17 @@
 #define INCLUDED_SessionTestKit_H
 
 // A session model over a data kit of object templates whose properties stand for the client
-// properties the model looks for, the zone handlers of its world (and stand-ins for those not
-// built yet), and fakes of the model's collaborators. Shared by the tests, the benchmark and
+// properties the model looks for, the zone handlers (and stand-ins for those not built yet),
+// and fakes of the model's collaborators. Shared by the tests, the benchmark and
 // the fuzz target of the session model.
 
 #include "shared/game/DynamicData.h"
 #include "shared/game/SocialManager.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/game/SessionEvents.h"
-#include "shared/message/CreateObjectMessageHandler.h"
-#include "shared/message/DestroyObjectMessageHandler.h"
-#include "shared/message/ZoneSetupMessageHandler.h"
-#include "shared/message/ZoneStatusMessageHandler.h"
 #include "shared/network/GameConnection.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/setup/SetupClientProject.h"
 
 #include "shared/core/Crc.h"
 #include "shared/core/CrcString.h"
@@ -261,14 +258,11 @@ namespace SessionTestKitNamespace
 		registerFiring<AddToIgnoreListResponseMessage>([](EventContextOwner & owner, AddToIgnoreListResponseMessage const & message) { SocialManagerAddToIgnoreListResponseEvent::get().fire(owner, message.getName()); });
 	}
 
-	// The zone's handlers of the session's world (created and destroyed objects, zone setup
-	// and status) and stand-ins for those of zone flags and dungeon access.
+	// The zone's handlers that the game's set-up installs and stand-ins for those of zone flags
+	// and dungeon access.
 	inline void registerZoneHandlers()
 	{
-		CreateObjectMessageHandler::install();
-		DestroyObjectMessageHandler::install();
-		ZoneSetupMessageHandler::install();
-		ZoneStatusMessageHandler::install();
+		SetupClientProject::installZoneMessageHandlers();
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), AddZoneFlagMessage::getStaticType(), std::make_shared<ZoneStateStandInHandler<AddZoneFlagMessage>>());
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), RemoveZoneFlagMessage::getStaticType(), std::make_shared<ZoneStateStandInHandler<RemoveZoneFlagMessage>>());
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), DungeonAccessDataResponseMessage::getStaticType(), std::make_shared<DungeonAccessDataResponseStandInHandler>());

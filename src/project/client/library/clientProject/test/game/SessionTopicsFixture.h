@@ -23,7 +23,7 @@ namespace SessionTestKitNamespace
 					{83, "%FROM_COLOR%%FROM%{#}: %MESSAGE%"}, {84, "Tell from %FROM%: %MESSAGE%"},
 					{116, "%NAME% <%EMAIL%>"}, {117, "Invited %NAME%"}}).toIff());
 			runProjectInitializeChain();
-			registerTopicHandlers();
+			registerTopicStandInHandlers();
 		}
 
 		void TearDown() override

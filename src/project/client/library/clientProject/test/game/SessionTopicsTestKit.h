@@ -1,15 +1,13 @@
 #ifndef INCLUDED_SessionTopicsTestKit_H
 #define INCLUDED_SessionTopicsTestKit_H
 
-// The zone handlers of the character list and system messages, stand-ins for those of chat,
-// tells, trade, motion and the account that are not built yet, and fakes of the account's
+// Stand-ins for the zone handlers of chat, tells, trade, motion and the account that are not
+// built yet (the session test kit installs those that are), and fakes of the account's
 // collaborators. Shared by the session tests and the session fuzz target.
 
 #include "SessionTestKit.h"
 
 #include "shared/game/SessionAccountCollaborators.h"
-#include "shared/message/CharacterListMessageHandler.h"
-#include "shared/message/SystemMessageMessageHandler.h"
 
 #include "shared/message/AccountMessages.h"
 #include "shared/message/CharacterMessages.h"
@@ -24,7 +22,7 @@
 
 namespace SessionTestKitNamespace
 {
-	inline void registerTopicHandlers()
+	inline void registerTopicStandInHandlers()
 	{
 		registerFiring<ChatFromServerMessage>([](EventContextOwner & owner, ChatFromServerMessage const & message) { ChatEvent::get().fire(owner, message.getSpeakerId(), message.getFrom(), message.getFromColor(), message.getMessage()); });
 		registerFiring<TellMessage>([](EventContextOwner & owner, TellMessage const & message) { TellEvent::get().fire(owner, message.getFrom(), message.getFromColor(), message.getMessage()); });
@@ -44,8 +42,6 @@ namespace SessionTestKitNamespace
 				items.emplace_back(item.itemId, std::make_shared<Item>(item.itemId, nullptr));
 			StashContentsEvent::get().fire(owner, items);
 		});
-		CharacterListMessageHandler::install();
-		SystemMessageMessageHandler::install();
 		registerFiring<MotionComplexMessage>([](EventContextOwner & owner, MotionComplexMessage const & message) { ReceivedMotionEvent::get().fire(owner, message.getObjectId(), message.getPath(), message.getFacingPoint(), false); });
 		registerFiring<MoveToMessage>([](EventContextOwner & owner, MoveToMessage const & message) { ReceivedMoveToEvent::get().fire(owner, message); });
 	}

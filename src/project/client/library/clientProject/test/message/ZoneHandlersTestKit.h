@@ -2,7 +2,8 @@
 #define INCLUDED_ZoneHandlersTestKit_H
 
 // A session model whose zone connection talks to the test zone server, with the zone's
-// handlers as the game's set-up and the connection register them, and a log of everything
+// handlers as the game's set-up and the connection register them (the session fixture
+// installs the set-up's), and a log of everything
 // the handlers' messages lead to, in order: the events of the session context and of the
 // game notifications' context with their arguments, the user-interface states set, and after
 // each batch of frames the warnings reported, the model's new notices and chat lines, the
@@ -10,11 +11,6 @@
 
 #include "../game/SessionFixture.h"
 
-#include "shared/message/CharacterListMessageHandler.h"
-#include "shared/message/ConnectToZoneServiceMessageHandler.h"
-#include "shared/message/LoginSuccessMessageHandler.h"
-#include "shared/message/ScheduleLocalNotificationMessageHandler.h"
-#include "shared/message/SystemMessageMessageHandler.h"
 #include "shared/network/UserAuthConnection.h"
 
 #include "shared/core/ClientEngineMainLoop.h"
@@ -227,11 +223,6 @@ namespace ZoneHandlersTestKitNamespace
 			SessionFixture::SetUp();
 			setNotices({{"zone_full", "The zone is full."}});
 			ClientEngineMainLoop::install();
-			CharacterListMessageHandler::install();
-			ConnectToZoneServiceMessageHandler::install();
-			LoginSuccessMessageHandler::install();
-			ScheduleLocalNotificationMessageHandler::install();
-			SystemMessageMessageHandler::install();
 			MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), wireTypeId("RowEnd"), std::make_shared<RowEndHandler>());
 			MessageHandler::registerHandler(UserAuthConnection::getHandlerMap(), wireTypeId("RowEnd"), std::make_shared<RowEndHandler>());
 		}

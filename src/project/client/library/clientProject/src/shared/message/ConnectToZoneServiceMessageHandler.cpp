@@ -5,8 +5,6 @@
 
 #include "shared/message/MessageValidator.h"
 
-#include <vector>
-
 namespace ConnectToZoneServiceMessageHandlerNamespace
 {
 	MessageValidatorTrue ms_validator;
@@ -26,10 +24,6 @@ bool ConnectToZoneServiceMessageHandler::install()
 
 void ConnectToZoneServiceMessageHandler::handleMessage(NetworkConnection & connection, ConnectToZoneServiceMessage const & message)
 {
-	GameConnection * const game = GameConnection::from(connection);
-	if (!game)
-		return;
-	std::vector<NetworkAddress> addresses = message.getAddresses();
-	game->applyNat64Prefix(addresses);
-	game->fire(ConnectToZoneServiceEvent::get(), addresses);
+	if (GameConnection * const game = GameConnection::from(connection))
+		game->fireAddresses(ConnectToZoneServiceEvent::get(), message.getAddresses());
 }

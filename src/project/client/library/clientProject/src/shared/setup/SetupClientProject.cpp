@@ -56,23 +56,27 @@ void SetupClientProject::install()
 	SocialManager::install();
 
 	// Only a client handles the zone's messages and opens windows; one that is no server
-	// installs the zone handlers, by class name.
+	// installs the zone handlers.
 	if (!Os::isClient())
 		return;
 	if (!Os::isServer())
-	{
-		CharacterListMessageHandler::install();
-		ConnectToZoneServiceMessageHandler::install();
-		CreateObjectMessageHandler::install();
-		DestroyObjectMessageHandler::install();
-		LoginSuccessMessageHandler::install();
-		ScheduleLocalNotificationMessageHandler::install();
-		SystemMessageMessageHandler::install();
-		ZoneSetupMessageHandler::install();
-		ZoneStatusMessageHandler::install();
-	}
+		installZoneMessageHandlers();
 
 	// The user interface's helpers and windows, by class name.
 	ActionPointUiHelper::install();
 	ClientGameServerWindow::install();
+}
+
+// By class name.
+void SetupClientProject::installZoneMessageHandlers()
+{
+	CharacterListMessageHandler::install();
+	ConnectToZoneServiceMessageHandler::install();
+	CreateObjectMessageHandler::install();
+	DestroyObjectMessageHandler::install();
+	LoginSuccessMessageHandler::install();
+	ScheduleLocalNotificationMessageHandler::install();
+	SystemMessageMessageHandler::install();
+	ZoneSetupMessageHandler::install();
+	ZoneStatusMessageHandler::install();
 }
