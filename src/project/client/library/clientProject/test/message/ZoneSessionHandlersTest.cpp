@@ -3,6 +3,7 @@
 // connection, and each row names everything the test's subscribers then hear.
 #include "ZoneHandlersTestKit.h"
 
+#include "shared/message/AccountMessages.h"
 #include "shared/player/serverTrackedEvent/ServerTrackedEventTable.h"
 
 #include "testSupport/BaselinesBuilder.h"
@@ -20,8 +21,8 @@ namespace ZoneSessionHandlersTestNamespace
 		std::vector<ZoneFrame> frames;
 		std::vector<std::string> heard;
 		// Run before the frames are sent, and after the lines are compared.
-		std::function<void()> before;
-		std::function<void()> after;
+		std::function<void()> before = nullptr;
+		std::function<void()> after = nullptr;
 		bool viaLogin = false;
 	};
 
@@ -48,6 +49,14 @@ TEST_F(ZoneHandlersFixture, everyMessageOfTheSessionReachesItsSubscribersWithIts
 	using namespace ZoneFrames;
 	connectModel();
 	connectLogin();
+	// The client logs in; the server reads the login with its private key and answers.
+	UniqueId const loginId = UniqueId::create();
+	m_model->getZoneConnection()->send(ZoneServiceLoginMessage(7, "iid:7", loginId, m_model->getAccountId()));
+	TestZoneServer::ZoneLogin login;
+	ASSERT_TRUE(m_zoneServer.receiveZoneLogin(login, [&] { m_model->getZoneConnection()->update(0.0f); }));
+	EXPECT_EQ(login.installId, 7u);
+	EXPECT_EQ(login.deviceId, "iid:7");
+	EXPECT_EQ(login.firstIdentifier, std::string(reinterpret_cast<char const *>(loginId.getBytes()), UniqueId::cms_size));
 	TrackedEvents const trackedEvents;
 	std::string const now = std::to_string(InjectedClock::cms_defaultSecondsSinceEpoch);
 	uint32 const avatar = wireTypeId("object/avatar.obt");
