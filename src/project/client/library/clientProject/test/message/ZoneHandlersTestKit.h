@@ -73,7 +73,11 @@ namespace ZoneHandlersTestKitNamespace
 	{
 		std::string text = "[";
 		for (size_t i = 0; i < values.size(); ++i)
-			text += (i ? "," : "") + format(values[i]);
+		{
+			if (i)
+				text += ',';
+			text += format(values[i]);
+		}
 		return text + "]";
 	}
 
@@ -309,7 +313,14 @@ namespace ZoneHandlersTestKitNamespace
 			{
 				std::string text = "local notifications:";
 				for (auto const & entry : notificationsAfter)
-					text += " " + std::to_string(entry.first) + "=" + entry.second.text + "@" + std::to_string(entry.second.fireTime.getSecondsSinceEpoch());
+				{
+					text += ' ';
+					text += std::to_string(entry.first);
+					text += '=';
+					text += entry.second.text;
+					text += '@';
+					text += std::to_string(entry.second.fireTime.getSecondsSinceEpoch());
+				}
 				lines.push_back(text);
 			}
 			return lines;
