@@ -3,23 +3,15 @@
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/userInterface/UiStateRegistry.h"
 
-#include "testSupport/DataFileBuilder.h"
+#include "testSupport/EmptyUiStateSet.h"
 #include "testSupport/TestMain.h"
-
-#include <memory>
-#include <string>
 
 namespace ClientTestMainNamespace
 {
 	void resetClientState()
 	{
 		// Loading an empty set replaces every state and calls no listener.
-		DataFileBuilder empty;
-		empty.form("PREF").chunk("0000").end().end();
-		std::string const bytes = empty.toIff();
-		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory("test/nostates.iff", bytes.data(), static_cast<int32>(bytes.size()));
-		reader->enterForm(makeTag("PREF"));
-		UiStateRegistry::load(*reader);
+		UiStateRegistry::load(*openEmptyUiStateSet());
 	}
 }
 

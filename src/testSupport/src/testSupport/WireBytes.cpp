@@ -101,15 +101,20 @@ float WireParser::f32()
 std::string WireParser::str()
 {
 	size_t const length = u16();
-	if (remaining() < length)
+	return raw(length);
+}
+
+std::string WireParser::raw(size_t const count)
+{
+	if (remaining() < count)
 	{
 		m_ok = false;
 		m_offset = m_bytes.size();
 		return std::string();
 	}
-	std::string const text = m_bytes.substr(m_offset, length);
-	m_offset += length;
-	return text;
+	std::string const bytes = m_bytes.substr(m_offset, count);
+	m_offset += count;
+	return bytes;
 }
 
 uint32_t wireTypeId(char const * const wireName)

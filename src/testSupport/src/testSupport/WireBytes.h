@@ -40,6 +40,8 @@ public:
 	uint64_t u64();
 	float f32();
 	std::string str();
+	// The next count bytes as they are.
+	std::string raw(size_t count);
 
 	size_t remaining() const { return m_bytes.size() - m_offset; }
 	bool ok() const { return m_ok; }

@@ -1,13 +1,21 @@
 // A whole game connection fed a server's byte stream over a socket pair: the first byte picks
-// the connection (authentication, patch or zone), the rest is what the server sends, pushed
-// in as fast as the connection takes it and then closed. Every handler runs on what arrives,
-// the events reach listeners that read all they are given, and the connection must end up
-// closed once the server has closed, whatever it sent.
+// the connection (authentication, patch or zone, with the zone handlers of the game's set-up
+// installed), the rest is what the server sends, pushed in as fast as the connection takes it
+// and then closed. Every handler runs on what arrives, the events reach listeners that read all
+// they are given, and the connection must end up closed once the server has closed, whatever
+// it sent.
+#include "FuzzZoneHandlers.h"
+
+#include "shared/game/SessionEvents.h"
+#include "shared/player/CharacterListEntry.h"
+
 #include "shared/LoginRecords.h"
 #include "shared/UserAuthenticateSuccessMessage_0001.h"
 #include "shared/core/CrcString.h"
 #include "shared/event/Event.h"
+#include "shared/message/MessageReader.h"
 #include "shared/message/ParameterPair.h"
+#include "shared/message/ZoneMessages.h"
 #include "shared/network/PatchConnection.h"
 #include "shared/network/UserAuthConnection.h"
 #include "shared/network/ZoneConnection.h"
@@ -45,6 +53,13 @@ namespace ServerByteStreamNamespace
 			UserAuthConnection::Events::setAuthAccountState().subscribe(owner, this, &Listener::onAccountState);
 			PatchConnection::Events::receivedFile().subscribe(owner, this, &Listener::onFile);
 			PatchConnection::Events::receivedFilePart().subscribe(owner, this, &Listener::onFilePart);
+			ConnectToZoneServiceEvent::get().subscribe(owner, this, &Listener::onAddresses);
+			ReceivedCharacterListEvent::get().subscribe(owner, this, &Listener::onCharacters);
+			ZoneSetupEvent::get().subscribe(owner, this, &Listener::onZoneSetup);
+			ZoneStatusEvent::get().subscribe(owner, this, &Listener::onZoneStatus);
+			CreateObjectEvent::get().subscribe(owner, this, &Listener::onCreateObject);
+			ServerTrackingRequestEvent::get().subscribe(owner, this, &Listener::onName);
+			SystemMessageEvent::get().subscribe(owner, this, &Listener::onSystemMessage);
 		}
 
 		void onNoticeAndParameters(bool, CrcString const & notice, UserAuthConnection::Parameters const & parameters) { onLoginFailure(notice, parameters); }
@@ -69,6 +84,37 @@ namespace ServerByteStreamNamespace
 		}
 
 		void onAccountState(UserAuthenticateSuccessMessage_0001 const & message) { onFiles(message.getFiles()); }
+		void onName(CrcString const & name) { touch(name.getStdString()); }
+		void onSystemMessage(std::string const & text, bool, bool) { touch(text); }
+
+		void onCharacters(uint32, UniqueId const &, std::vector<CharacterListEntry> const & characters)
+		{
+			for (CharacterListEntry const & entry : characters)
+				touch(entry.name + entry.objectTemplateName.getStdString());
+		}
+
+		void onZoneSetup(CrcString const & dungeon, uint32, UniqueId const &, bool, uint32, std::vector<uint32> const & flags, CrcString const & mission, bool)
+		{
+			touch(dungeon.getStdString() + mission.getStdString());
+			total += flags.size();
+		}
+
+		void onZoneStatus(uint32, std::map<CrcString, int32> const & scores, std::vector<PlayerStatus> const & players)
+		{
+			for (auto const & score : scores)
+				touch(score.first.getStdString());
+			for (PlayerStatus const & player : players)
+				touch(player.name + player.teamName.getStdString());
+		}
+
+		// The baselines the session model would unpack, read to the end.
+		void onCreateObject(uint32, CrcString const & name, Transform const &, MessageReader & baselines)
+		{
+			touch(name.getStdString());
+			std::string rest(baselines.getBytesRemaining(), '\0');
+			baselines.read(rest.data(), rest.size());
+			touch(rest);
+		}
 		void onFile(CrcString const & name, int32) { touch(name.getStdString()); }
 
 		void onFilePart(CrcString const & name, int32, uint8 const * const bytes, uint32 const count)
@@ -100,6 +146,7 @@ namespace ServerByteStreamNamespace
 			SetupSharedEngine::Data data;
 			data.installObjectSystems = false;
 			kit.installEngine(data);
+			installFuzzZoneHandlers();
 			listener = std::make_unique<Listener>(*owner);
 		}
 
@@ -148,5 +195,6 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * data, size_t size)
 		++updates;
 	}
 	FuzzFrameFeeder::check(!connection->isConnected());
+	resetFuzzZoneHandlerState();
 	return 0;
 }

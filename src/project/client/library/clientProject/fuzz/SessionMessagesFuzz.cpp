@@ -1,22 +1,28 @@
-// A stream of zone messages (creates with any baselines, destroys, zone setups, zone status,
-// added and removed zone flags, zone completion, the friend lists, friend status, ignore lists,
-// removals, dungeon-access verdicts, daily rewards, account data and flags, the stash, the
-// character list, the guild roster and member status, the leaderboard, chat, tells, system
-// messages, trade and motion) split into frames as the connection splits them, handled by the
-// daily reward's handlers and the stand-ins for the other zone handlers, and fired at one live
-// session model, which is then destroyed. Whatever arrives, the id map holds exactly the
-// objects in the world under their ids, the zone and account flags stay sorted, every friend's
-// class is one of the table's or none, every verdict's notice is built, the guild roster stays
-// in its order, the chat keeps its limits, a chat line carries no markup but the template's,
-// and the model leaves nothing subscribed behind.
+// A stream of zone messages (the zone login's outcome and the zone servers to connect to, creates
+// with any baselines, destroys, zone setups, zone status, added and removed zone flags, zone
+// completion, the friend lists, friend status, ignore lists, removals, dungeon-access verdicts,
+// daily rewards, account data and flags, the stash, the character list, the guild roster and
+// member status, the leaderboard, chat, tells, system messages, server warnings, tracked events,
+// local notifications, user-interface states, trade and motion) split into frames as the
+// connection splits them, handled by the zone's handlers and the stand-ins for those not built
+// yet, and fired at one live session model, which is then destroyed. Whatever arrives, the id
+// map holds exactly the objects in the world under their ids, the zone and account flags stay
+// sorted, every friend's class is one of the table's or none, every verdict's notice is built,
+// the guild roster stays in its order, the chat keeps its limits, a chat line carries no markup
+// but the template's, and the model leaves nothing subscribed behind.
 #include "../test/game/SessionTopicsTestKit.h"
+#include "FuzzZoneHandlers.h"
 
 #include "shared/SetupLoginProtocol.h"
 #include "shared/event/EventContext.h"
 #include "shared/game/ManagerCollaborators.h"
 #include "shared/icon/IconList.h"
+#include "shared/ConnectToZoneServiceMessage.h"
+#include "shared/message/DailyRewardMessages.h"
 #include "shared/message/MessageWireValues.h"
-#include "shared/network/DailyRewardMessageHandlers.h"
+#include "shared/message/ServerTrackedEventMessage.h"
+#include "shared/message/StoreMessages.h"
+#include "shared/message/ZoneCompletedMessage.h"
 #include "shared/userInterface/UiPageList.h"
 #include "shared/world/World.h"
 
@@ -52,15 +58,15 @@ namespace SessionMessagesFuzzNamespace
 			login.codeVersion = 62020;
 			SetupLoginProtocol::install(login);
 			SessionTestKitNamespace::bindPropertyKinds();
-			SessionTestKitNamespace::registerStandInHandlers();
+			SessionTestKitNamespace::registerZoneHandlers();
 			// A dungeon type outside the camera table's range.
 			DungeonTable::setDungeons({DungeonTable::Dungeon(CrcString("dungeon/crypt.dng"), 9)});
 			SessionTestKitNamespace::registerSocialStandInHandlers();
-			DailyRewardDataMessageHandler::install();
 			CharacterCreationTable::setEntries({{CrcString("warrior")}, {CrcString("mage")}});
 			SocialManager::install();
 			SessionTestKitNamespace::registerTopicStandInHandlers();
 			GuildRankTable::setOrderValues({3, 1, 2});
+			installFuzzZoneHandlers();
 		}
 
 		TestDataKit kit;
@@ -81,7 +87,9 @@ namespace SessionMessagesFuzzNamespace
 			AccountDataMessage::getStaticType(), AddAccountFlagsMessage::getStaticType(), RemoveAccountFlagsMessage::getStaticType(), StashContentsMessage::getStaticType(),
 			CharacterListMessage::getStaticType(), SystemMessageMessage::getStaticType(), ChatFromServerMessage::getStaticType(), TellMessage::getStaticType(),
 			TradeBeginMessage::getStaticType(), TradeCancelMessage::getStaticType(), TradeConfirmMessage::getStaticType(), TradeModifyMessage::getStaticType(),
-			MotionSimpleMessage::getStaticType(), MotionComplexMessage::getStaticType(), MoveToMessage::getStaticType()};
+			MotionSimpleMessage::getStaticType(), MotionComplexMessage::getStaticType(), MoveToMessage::getStaticType(),
+			LoginSuccessMessage::getStaticType(), ZoneLoginFailureMessage::getStaticType(), ConnectToZoneServiceMessage::getStaticType(), ZoneCompletedMessage::getStaticType(),
+			ServerWarningMessage::getStaticType(), ServerTrackedEventMessage::getStaticType(), ScheduleLocalNotificationMessage::getStaticType(), SetUiStateMessage::getStaticType()};
 		return std::find(std::begin(s_types), std::end(s_types), type) != std::end(s_types);
 	}
 
@@ -171,12 +179,6 @@ namespace SessionMessagesFuzzNamespace
 	{
 		ZoneConnection & connection = *ms_model->getZoneConnection();
 		MessageHandler * const handler = connection.findHandler(type);
-		static uint32 const s_zoneCompleted = Crc::calculate("ZoneCompleted");
-		if (type == s_zoneCompleted)
-		{
-			ZoneCompletedEvent::fire(*ms_model->getSessionContext());
-			return;
-		}
 		MessageReader reader("fuzz", payload, length);
 		if (handleEventFrame(type, reader))
 		{
@@ -223,6 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * data, size_t size)
 		FuzzFrameFeeder::feed(data, size, handleFrame);
 		ms_model = nullptr;
 	}
+	resetFuzzZoneHandlerState();
 	FuzzFrameFeeder::check(!DynamicData::isInstantiated());
 	EventContext const * const context = session->getEventContext();
 	FuzzFrameFeeder::check(!context || context->subscriptions.empty());

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -285,6 +286,21 @@ TEST_F(ClientBridgeTest, localNotificationsAreReplacedByIdAndOnlyThoseToComeWith
 	ASSERT_EQ(notifications.size(), 1u);
 	EXPECT_EQ(notifications[5].text, "second");
 	EXPECT_EQ(notifications[5].fireTime, Timestamp::now() + TimeSpan(60));
+}
+
+// The server's delay is any signed 64-bit value: a due time before the epoch stops there
+// instead of wrapping round into the future, so it is never scheduled.
+TEST_F(ClientBridgeTest, aLocalNotificationDelayFarBackInTimeIsNeverScheduled)
+{
+	install(false);
+	int64 const now = InjectedClock::cms_defaultSecondsSinceEpoch;
+	ClientBridge::addLocalNotification(1, "far back", TimeSpan(INT64_MIN));
+	ClientBridge::addLocalNotification(2, "just before the epoch", TimeSpan(-now - 1));
+	ClientBridge::addLocalNotification(3, "far ahead", TimeSpan(INT64_MAX));
+	ClientBridge::LocalNotifications notifications;
+	ClientBridge::getLocalNotifications(notifications);
+	ASSERT_EQ(notifications.size(), 1u);
+	EXPECT_EQ(notifications[3].fireTime.getSecondsSinceEpoch(), static_cast<uint64>(now) + static_cast<uint64>(INT64_MAX));
 }
 
 TEST_F(ClientBridgeTest, aRepeatedPurchaseReplacesTheFirstAndTheServersAnswerFinishesIt)

@@ -53,7 +53,7 @@ protected:
 		m_services = new TestServices;
 		GameConnectionServices::install(m_services);
 		ClientBridge::install(&m_platform);
-		registerStandInHandlers();
+		registerZoneHandlers();
 		SocialManager::install();
 	}
 

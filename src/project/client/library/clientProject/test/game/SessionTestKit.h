@@ -2,9 +2,9 @@
 #define INCLUDED_SessionTestKit_H
 
 // A session model over a data kit of object templates whose properties stand for the client
-// properties the model looks for, stand-ins for the zone handlers of created and destroyed
-// objects, and fakes of the model's collaborators. Shared by the tests, the benchmark and the
-// fuzz target of the session model.
+// properties the model looks for, the zone handlers (and stand-ins for those not built yet),
+// and fakes of the model's collaborators. Shared by the tests, the benchmark and
+// the fuzz target of the session model.
 
 #include "shared/game/DynamicData.h"
 #include "shared/game/SocialManager.h"
@@ -12,12 +12,12 @@
 #include "shared/game/SessionEvents.h"
 #include "shared/network/GameConnection.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/setup/SetupClientProject.h"
 
 #include "shared/core/Crc.h"
 #include "shared/core/CrcString.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileWriteInterface.h"
-#include "shared/message/AssetName.h"
 #include "shared/message/CreateObjectMessage.h"
 #include "shared/message/DungeonAccessMessages.h"
 #include "shared/message/MessageHandler.h"
@@ -174,7 +174,7 @@ namespace SessionTestKitNamespace
 	}
 
 	// ------------------------------------------------------------------
-	// Stand-ins for the zone handlers of subsystem 10.
+	// Stand-ins for the zone handlers not built yet.
 
 	inline MessageValidatorTrue & getKitValidator()
 	{
@@ -182,58 +182,7 @@ namespace SessionTestKitNamespace
 		return validator;
 	}
 
-	// Turns the template's CRC into its file name and fires "CreateObjectEvent" on the
-	// connection's owner with the reader at the first baseline.
-	class CreateObjectStandInHandler : public MessageHandler
-	{
-	public:
-		CreateObjectStandInHandler() : MessageHandler("CreateObjectStandInHandler", &getKitValidator()) {}
-
-		void handle(NetworkConnection & connection, MessageReader & reader) override
-		{
-			GameConnection * const game = GameConnection::from(connection);
-			if (!game || !game->getOwner())
-				return;
-			CreateObjectMessage const message(reader);
-			CrcString const name = AssetName::findOrWarn(message.getObjectTemplateCrc(), "obt", "object template, CreateObjectMessage");
-			if (name.isEmpty())
-				return;
-			CreateObjectEvent::fire(*game->getOwner(), message.getNetworkId(), name, message.getTransform(), reader);
-		}
-	};
-
-	class DestroyObjectStandInHandler : public MessageHandler
-	{
-	public:
-		DestroyObjectStandInHandler() : MessageHandler("DestroyObjectStandInHandler", &getKitValidator()) {}
-
-		void handle(NetworkConnection & connection, MessageReader & reader) override
-		{
-			GameConnection * const game = GameConnection::from(connection);
-			if (!game || !game->getOwner())
-				return;
-			DestroyObjectMessage const message(reader);
-			DestroyObjectEvent::fire(*game->getOwner(), message);
-		}
-	};
-
-	// The dungeon's CRC has become its file name; the eighth value is the zone's completion.
-	class ZoneSetupStandInHandler : public MessageHandler
-	{
-	public:
-		ZoneSetupStandInHandler() : MessageHandler("ZoneSetupStandInHandler", &getKitValidator()) {}
-
-		void handle(NetworkConnection & connection, MessageReader & reader) override
-		{
-			GameConnection * const game = GameConnection::from(connection);
-			if (!game || !game->getOwner())
-				return;
-			ZoneSetupMessage const message(reader);
-			ZoneSetupEvent::fire(*game->getOwner(), message.getDungeonTemplateName(), message.getPlayerNetworkId(), message.getInstanceId(), message.isHost(), message.getDungeonEntryCrc(), message.getZoneFlags(), CrcString(), message.getFollowupDungeonAvailable());
-		}
-	};
-
-	// Zone status and zone flags, read and fired on the connection's owner.
+	// Zone flags, read and fired on the connection's owner.
 	template <typename Message>
 	class ZoneStateStandInHandler : public MessageHandler
 	{
@@ -246,9 +195,7 @@ namespace SessionTestKitNamespace
 			if (!game || !game->getOwner())
 				return;
 			Message const message(reader);
-			if constexpr (std::is_same_v<Message, ZoneStatusMessage>)
-				ZoneStatusEvent::fire(*game->getOwner(), static_cast<uint32>(message.getKillObjectiveCount()), message.getTeamScores(), message.getPlayers());
-			else if constexpr (std::is_same_v<Message, AddZoneFlagMessage>)
+			if constexpr (std::is_same_v<Message, AddZoneFlagMessage>)
 				AddZoneFlagEvent::fire(*game->getOwner(), message.getZoneFlag());
 			else
 				RemoveZoneFlagEvent::fire(*game->getOwner(), message.getZoneFlag());
@@ -311,15 +258,14 @@ namespace SessionTestKitNamespace
 		registerFiring<AddToIgnoreListResponseMessage>([](EventContextOwner & owner, AddToIgnoreListResponseMessage const & message) { SocialManagerAddToIgnoreListResponseEvent::get().fire(owner, message.getName()); });
 	}
 
-	inline void registerStandInHandlers()
+	// The zone's handlers that the game's set-up installs and stand-ins for those of zone flags
+	// and dungeon access.
+	inline void registerZoneHandlers()
 	{
-		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), ZoneStatusMessage::getStaticType(), std::make_shared<ZoneStateStandInHandler<ZoneStatusMessage>>());
+		SetupClientProject::installZoneMessageHandlers();
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), AddZoneFlagMessage::getStaticType(), std::make_shared<ZoneStateStandInHandler<AddZoneFlagMessage>>());
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), RemoveZoneFlagMessage::getStaticType(), std::make_shared<ZoneStateStandInHandler<RemoveZoneFlagMessage>>());
-		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), ZoneSetupMessage::getStaticType(), std::make_shared<ZoneSetupStandInHandler>());
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), DungeonAccessDataResponseMessage::getStaticType(), std::make_shared<DungeonAccessDataResponseStandInHandler>());
-		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), CreateObjectMessage::getStaticType(), std::make_shared<CreateObjectStandInHandler>());
-		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), DestroyObjectMessage::getStaticType(), std::make_shared<DestroyObjectStandInHandler>());
 	}
 
 	// ------------------------------------------------------------------

@@ -1,9 +1,9 @@
 #ifndef INCLUDED_SessionTopicsTestKit_H
 #define INCLUDED_SessionTopicsTestKit_H
 
-// Stand-ins for the zone handlers of chat, tells, trade and motion, as subsystem 10 will fire
-// them, and fakes of the account's collaborators. Shared by the session tests and the session
-// fuzz target.
+// Stand-ins for the zone handlers of chat, tells, trade, motion and the account that are not
+// built yet (the session test kit installs those that are), and fakes of the account's
+// collaborators. Shared by the session tests and the session fuzz target.
 
 #include "SessionTestKit.h"
 
@@ -42,8 +42,6 @@ namespace SessionTestKitNamespace
 				items.emplace_back(item.itemId, std::make_shared<Item>(item.itemId, nullptr));
 			StashContentsEvent::get().fire(owner, items);
 		});
-		registerFiring<CharacterListMessage>([](EventContextOwner & owner, CharacterListMessage const & message) { ReceivedCharacterListEvent::get().fire(owner, static_cast<uint32>(message.getListValue()), message.getSelectedCharacterId(), message.getCharacters()); });
-		registerFiring<SystemMessageMessage>([](EventContextOwner & owner, SystemMessageMessage const & message) { SystemMessageEvent::get().fire(owner, message.getText(), message.getDestination() == 0 || message.getDestination() == 2, message.getDestination() == 1 || message.getDestination() == 2); });
 		registerFiring<MotionComplexMessage>([](EventContextOwner & owner, MotionComplexMessage const & message) { ReceivedMotionEvent::get().fire(owner, message.getObjectId(), message.getPath(), message.getFacingPoint(), false); });
 		registerFiring<MoveToMessage>([](EventContextOwner & owner, MoveToMessage const & message) { ReceivedMoveToEvent::get().fire(owner, message); });
 	}

@@ -6,6 +6,7 @@
 #include "shared/core/GestureTable.h"
 #include "shared/core/NotifyTable.h"
 #include "shared/game/SocialManager.h"
+#include "shared/message/AccountMessages.h"
 #include "shared/message/DailyRewardMessages.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/game/SessionCollaborators.h"
@@ -86,11 +87,11 @@ TEST_F(SetupClientProjectTest, loadsWhatLoadsAtOnceAndPutsTheTablesOnTheChainInT
 	EXPECT_TRUE(m_errors.warnings().empty());
 	Os::setScreenSize(0, 0);
 
-	// The social manager's context lives until the exit chain ends it; the daily reward's handlers
-	// answer in the zone table.
+	// The social manager's context lives until the exit chain ends it; the zone's handlers of
+	// the set-up answer in the zone table, the daily reward's come with a zone connection.
 	EXPECT_TRUE(SocialManager::getLocalEventContext());
-	EXPECT_STREQ(MessageHandler::findHandler(ZoneConnection::getHandlerMap(), DailyRewardDataMessage::getStaticType())->getName(), "DailyRewardDataMessageHandler");
-	EXPECT_STREQ(MessageHandler::findHandler(ZoneConnection::getHandlerMap(), DailyRewardGrantedMessage::getStaticType())->getName(), "DailyRewardGrantedMessageHandler");
+	EXPECT_STREQ(MessageHandler::findHandler(ZoneConnection::getHandlerMap(), LoginSuccessMessage::getStaticType())->getName(), "LoginSuccessMessageHandler");
+	EXPECT_FALSE(MessageHandler::findHandler(ZoneConnection::getHandlerMap(), DailyRewardDataMessage::getStaticType()));
 	ExitChain::run();
 	EXPECT_FALSE(SocialManager::getLocalEventContext());
 }

@@ -6,6 +6,7 @@
 #include "shared/message/QuestMessages.h"
 #include "shared/message/ServerTrackedEventMessage.h"
 #include "shared/message/TradeMessages.h"
+#include "shared/message/ZoneCompletedMessage.h"
 #include "shared/random/UniqueId.h"
 
 #include "MessageTestBytes.h"
@@ -168,6 +169,19 @@ TEST(SessionMessagesTest, aTrackedEventAndACompletedQuestsRequestHaveTheirOwnLay
 	EXPECT_EQ(readBack<ServerTrackedEventMessage>(MessageTestBytes::parse("05 00 00 00 12 34 56 78")).getEventId(), 5u);
 	EXPECT_EQ(MessageTestBytes::hex(MessageTestBytes::pack(CompletedQuestsRequestMessage(0x01020304u))), "04 03 02 01");
 	EXPECT_EQ(readBack<CompletedQuestsRequestMessage>(MessageTestBytes::parse("04 03 02 01")).getObjectId(), 0x01020304u);
+}
+
+TEST(SessionMessagesTest, aCompletedZoneCarriesNoFields)
+{
+	EXPECT_EQ(ZoneCompletedMessage().getType(), Crc::calculate("ZoneCompleted"));
+	EXPECT_EQ(ZoneCompletedMessage::getStaticType(), Crc::calculate("ZoneCompleted"));
+	EXPECT_EQ(MessageTestBytes::pack(ZoneCompletedMessage()), std::string());
+	// Reading takes nothing, so bytes after it are left to the handler's report.
+	std::string const extra = MessageTestBytes::parse("01");
+	MessageReader reader("test", extra.data(), extra.size());
+	ZoneCompletedMessage const message(reader);
+	EXPECT_EQ(reader.getBytesRemaining(), 1u);
+	EXPECT_FALSE(reader.hasFailed());
 }
 
 TEST(SessionMessagesTest, aMoveToCarriesItsTransformAsPositionAndPackedRotationBetweenItsValues)

@@ -32,6 +32,9 @@ namespace UiStateRegistryNamespace
 	std::vector<Registration> ms_registrations;
 	uint64 ms_nextSerial = 0;
 	int ms_nestedChanges = 0;
+	// The copy each depth of nested changes walks; kept, so that once grown a notification
+	// allocates nothing.
+	std::vector<Registration> ms_snapshots[UiStateRegistry::cms_maximumNestedChanges];
 
 	bool isPersistent(CrcString const & name)
 	{
@@ -49,10 +52,12 @@ namespace UiStateRegistryNamespace
 
 	// Listeners may add and remove registrations, or set states, while they are called: the
 	// walk goes over a copy and skips what was removed meanwhile, so an object that removed
-	// itself (a control destroyed by an earlier listener) is never called again.
+	// itself (a control destroyed by an earlier listener) is never called again. It runs
+	// inside the change's NestedChangeScope, so the outermost change has depth 1.
 	void notifyListeners(CrcString const & name, int32 const index)
 	{
-		std::vector<Registration> const snapshot = ms_registrations;
+		std::vector<Registration> & snapshot = ms_snapshots[ms_nestedChanges - 1];
+		snapshot = ms_registrations;
 		for (Registration const & registration : snapshot)
 			if (isRegistered(registration.serial))
 				registration.listener(name, index);

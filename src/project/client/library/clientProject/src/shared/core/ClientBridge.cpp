@@ -21,6 +21,7 @@
 #include "shared/window/WindowManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 
 namespace ClientBridgeNamespace
@@ -49,6 +50,22 @@ namespace ClientBridgeNamespace
 	std::deque<TextRequest> ms_textRequests;
 	ClientBridge::LocalNotifications ms_localNotifications;
 	std::vector<PurchaseRecord> ms_pendingPurchases;
+
+	// The server's delay is any signed 64-bit count of seconds: the due time stops at the first
+	// and the last second a Timestamp holds instead of wrapping round to the far side.
+	Timestamp addSaturated(Timestamp const & time, TimeSpan const & delay)
+	{
+		uint64 const seconds = time.getSecondsSinceEpoch();
+		int64 const span = delay.getTotalSeconds();
+		if (span >= 0)
+		{
+			uint64 const forward = static_cast<uint64>(span);
+			return Timestamp(forward > UINT64_MAX - seconds ? UINT64_MAX : seconds + forward);
+		}
+		// The magnitude, also of the most negative span.
+		uint64 const back = 0u - static_cast<uint64>(span);
+		return Timestamp(back > seconds ? 0u : seconds - back);
+	}
 
 	LocalEventContext & getContext()
 	{
@@ -174,8 +191,10 @@ void ClientBridge::install(Implementation * const implementation)
 	ms_implementation = implementation;
 	Events::handleUrl().subscribe(getContext(), &ms_urlHandler, &UrlHandler::handleUrl);
 	Events::canHandleUrl().subscribe(getContext(), &ms_urlHandler, &UrlHandler::canHandleUrl);
-	// The phone's process ends without it; on Linux the ExitChain is the process's teardown.
-	ExitChain::add(remove, "ClientBridge");
+	// The phone's process ends without it; on Linux the ExitChain is the process's teardown. A
+	// removal called outside the chain (between fuzz runs) leaves the entry there.
+	if (!ExitChain::isOnChain(remove, "ClientBridge"))
+		ExitChain::add(remove, "ClientBridge");
 }
 
 void ClientBridge::remove()
@@ -359,7 +378,7 @@ int32 ClientBridge::getLaunchReason()
 
 void ClientBridge::addLocalNotification(int32 const id, std::string const & text, TimeSpan const & delay)
 {
-	ms_localNotifications[id] = LocalNotification{text, Timestamp::now() + delay};
+	ms_localNotifications[id] = LocalNotification{text, addSaturated(Timestamp::now(), delay)};
 }
 
 void ClientBridge::getLocalNotifications(LocalNotifications & notifications)

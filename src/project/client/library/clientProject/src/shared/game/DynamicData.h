@@ -117,11 +117,12 @@ public:
 	std::vector<std::array<float, 3>> const & getFrameTimeHistory() const;
 	static size_t const cms_historyLength = 100;
 
-	// A message waiting for or under display.
+	// A message waiting for or under display, with the calendar time it was added.
 	struct SystemMessage
 	{
 		bool shown = false;
 		float remainingSeconds = 0.0f;
+		Timestamp addedTime;
 		std::string text;
 	};
 	std::deque<SystemMessage> const & getSystemMessages() const;

@@ -135,6 +135,7 @@ void DynamicData::addSystemMessage(std::string const & text, float const seconds
 {
 	SystemMessage message;
 	message.remainingSeconds = seconds;
+	message.addedTime = Timestamp::now();
 	message.text = text;
 	m_systemMessages.push_back(message);
 }

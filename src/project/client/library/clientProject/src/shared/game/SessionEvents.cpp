@@ -6,6 +6,7 @@
 #include "shared/game/SessionAccountCollaborators.h"
 #include "shared/math/PackedArgb.h"
 #include "shared/message/TradeMessages.h"
+#include "shared/network/NetworkAddress.h"
 #include "shared/player/CharacterListEntry.h"
 
 // Each declaration is built on first use, so its id is computed once and no static order matters.
@@ -89,7 +90,6 @@ SESSION_QUERY(HasAdminAccessQuery, bool)
 SESSION_EVENT(AccountDataEvent, uint32, uint32, bool, int16, int16, uint32, int16, int16, Timestamp const &, std::vector<AccountReferralEntry> const &, std::vector<uint32> const &)
 SESSION_EVENT(StashContentsEvent, std::vector<std::pair<UniqueId, std::shared_ptr<Item>>> const &)
 SESSION_EVENT(SetAccountIdEvent, UniqueId const &)
-SESSION_EVENT(ReceivedCharacterListEvent, uint32, UniqueId const &, std::vector<CharacterListEntry> const &)
 SESSION_EVENT(CompletedQuestsReceivedEvent, uint32, std::map<uint32, int32> const &)
 SESSION_EVENT(GuildAddInviteEvent, std::string const &)
 SESSION_EVENT(GuildRemoveInviteEvent, std::string const &)
@@ -104,20 +104,23 @@ SESSION_EVENT(SetDealOfTheDayEvent, Timestamp const &, CrcString const &, int32)
 SESSION_EVENT(SetUsableDataEvent, int32, uint32, uint32)
 SESSION_EVENT(ShowPlatinumPurchaseWindowEvent)
 SESSION_EVENT(ShowPlatinumVendorWindowEvent, CrcString const &, CrcString const &)
-SESSION_EVENT(ServerTrackingRequestEvent, CrcString const &)
 SESSION_EVENT(HandleServerTrackedEvent, CrcString const &)
 SESSION_EVENT(HandleAccountFirstEventEvent, CrcString const &)
 SESSION_EVENT(HandleGameEventEvent, CrcString const &)
 SESSION_EVENT(PlayClientEffectEventEvent, uint32)
 SESSION_EVENT(ChatEvent, uint32, std::string const &, PackedArgb, std::string const &)
 SESSION_EVENT(TellEvent, std::string const &, PackedArgb, std::string const &)
-SESSION_EVENT(SystemMessageEvent, std::string const &, bool, bool)
 SESSION_EVENT(TradeBeginEvent, uint32)
 SESSION_EVENT(TradeCancelEvent, uint32)
 SESSION_EVENT(TradeConfirmEvent, uint32, bool)
 SESSION_EVENT(TradeModifyEvent, uint32, TradeOffer const &)
 SESSION_EVENT(ReceivedMotionEvent, uint32, MotionPath const &, Vector2d const &, bool)
 SESSION_EVENT(ReceivedMoveToEvent, MoveToMessage const &)
+SESSION_EVENT(LoginSuccessEvent, bool)
+SESSION_EVENT(ConnectToZoneServiceEvent, std::vector<NetworkAddress> const &)
+SESSION_EVENT(ReceivedCharacterListEvent, uint32, UniqueId const &, std::vector<CharacterListEntry> const &)
+SESSION_EVENT(ServerTrackingRequestEvent, CrcString const &)
+SESSION_EVENT(SystemMessageEvent, std::string const &, bool, bool)
 
 #undef SESSION_EVENT
 #undef SESSION_QUERY
@@ -206,3 +209,14 @@ void ZoneSetupEvent::fire(EventContextOwner & owner, CrcString const & dungeonNa
 {
 	get().fire(owner, dungeonName, playerId, instanceId, isHost, spawnLocationId, zoneFlags, missionName, zoneCompleted);
 }
+
+void LoginSuccessEvent::fire(EventContextOwner & owner, bool const enterWorld) { get().fire(owner, enterWorld); }
+void ConnectToZoneServiceEvent::fire(EventContextOwner & owner, std::vector<NetworkAddress> const & addresses) { get().fire(owner, addresses); }
+
+void ReceivedCharacterListEvent::fire(EventContextOwner & owner, uint32 const slotCount, UniqueId const & selectedCharacterId, std::vector<CharacterListEntry> const & characters)
+{
+	get().fire(owner, slotCount, selectedCharacterId, characters);
+}
+
+void ServerTrackingRequestEvent::fire(EventContextOwner & owner, CrcString const & eventName) { get().fire(owner, eventName); }
+void SystemMessageEvent::fire(EventContextOwner & owner, std::string const & text, bool const showNotice, bool const addToChat) { get().fire(owner, text, showNotice, addToChat); }

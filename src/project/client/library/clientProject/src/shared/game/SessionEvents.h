@@ -25,6 +25,7 @@ class Timestamp;
 class MessageBase;
 class MessageReader;
 class MoveToMessage;
+class NetworkAddress;
 struct DungeonAccessData;
 struct PlayerStatus;
 class Object;
@@ -375,8 +376,6 @@ SESSION_EVENT_DECLARATION(AccountDataEvent, uint32, uint32, bool, int16, int16, 
 SESSION_EVENT_DECLARATION(StashContentsEvent, std::vector<std::pair<UniqueId, std::shared_ptr<Item>>> const &)
 // Fired by the account-connecting window.
 SESSION_EVENT_DECLARATION(SetAccountIdEvent, UniqueId const &)
-// Slot count, selected character, characters.
-SESSION_EVENT_DECLARATION(ReceivedCharacterListEvent, uint32, UniqueId const &, std::vector<CharacterListEntry> const &)
 // Owner and quest id to count.
 SESSION_EVENT_DECLARATION(CompletedQuestsReceivedEvent, uint32, std::map<uint32, int32> const &)
 SESSION_EVENT_DECLARATION(GuildAddInviteEvent, std::string const &)
@@ -395,7 +394,6 @@ SESSION_EVENT_DECLARATION(SetDealOfTheDayEvent, Timestamp const &, CrcString con
 SESSION_EVENT_DECLARATION(SetUsableDataEvent, int32, uint32, uint32)
 SESSION_EVENT_DECLARATION(ShowPlatinumPurchaseWindowEvent)
 SESSION_EVENT_DECLARATION(ShowPlatinumVendorWindowEvent, CrcString const &, CrcString const &)
-SESSION_EVENT_DECLARATION(ServerTrackingRequestEvent, CrcString const &)
 // On the user interface's context: a tracked event happened, an account's first event, a game event.
 SESSION_EVENT_DECLARATION(HandleServerTrackedEvent, CrcString const &)
 SESSION_EVENT_DECLARATION(HandleAccountFirstEventEvent, CrcString const &)
@@ -407,8 +405,6 @@ SESSION_EVENT_DECLARATION(PlayClientEffectEventEvent, uint32)
 SESSION_EVENT_DECLARATION(ChatEvent, uint32, std::string const &, PackedArgb, std::string const &)
 // Sender's name and colour, the message.
 SESSION_EVENT_DECLARATION(TellEvent, std::string const &, PackedArgb, std::string const &)
-// Text, on screen, in the chat.
-SESSION_EVENT_DECLARATION(SystemMessageEvent, std::string const &, bool, bool)
 
 // The partner's network id (and the confirmation, the partner's new offer).
 SESSION_EVENT_DECLARATION(TradeBeginEvent, uint32)
@@ -421,5 +417,44 @@ SESSION_EVENT_DECLARATION(ReceivedMotionEvent, uint32, MotionPath const &, Vecto
 SESSION_EVENT_DECLARATION(ReceivedMoveToEvent, MoveToMessage const &)
 
 #undef SESSION_EVENT_DECLARATION
+
+// ----------------------------------------------------------------------
+// Events of the zone login and the server's notices, fired by the zone handlers on the
+// session context (the owner of the login connection and of the zone connection alike).
+
+// The zone login succeeded; the flag chooses the world view (set) over the lobby.
+struct LoginSuccessEvent
+{
+	static EventType<bool> const & get();
+	static void fire(EventContextOwner & owner, bool enterWorld);
+};
+
+// The zone servers to connect to, rewritten for the receiving connection's address prefix.
+struct ConnectToZoneServiceEvent
+{
+	static EventType<std::vector<NetworkAddress> const &> const & get();
+	static void fire(EventContextOwner & owner, std::vector<NetworkAddress> const & addresses);
+};
+
+// Slot count, selected character, characters.
+struct ReceivedCharacterListEvent
+{
+	static EventType<uint32, UniqueId const &, std::vector<CharacterListEntry> const &> const & get();
+	static void fire(EventContextOwner & owner, uint32 slotCount, UniqueId const & selectedCharacterId, std::vector<CharacterListEntry> const & characters);
+};
+
+// The name of an event the server wants reported; empty when the table does not know it.
+struct ServerTrackingRequestEvent
+{
+	static EventType<CrcString const &> const & get();
+	static void fire(EventContextOwner & owner, CrcString const & eventName);
+};
+
+// A line of system text in its final form: shown as an on-screen notice, added to the chat.
+struct SystemMessageEvent
+{
+	static EventType<std::string const &, bool, bool> const & get();
+	static void fire(EventContextOwner & owner, std::string const & text, bool showNotice, bool addToChat);
+};
 
 #endif

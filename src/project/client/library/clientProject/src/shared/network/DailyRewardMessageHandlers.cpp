@@ -3,7 +3,6 @@
 #include "shared/game/DailyRewardManager.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/message/MessageValidator.h"
-#include "shared/network/ZoneConnection.h"
 #include "shared/object/Object.h"
 
 namespace DailyRewardMessageHandlersNamespace
@@ -26,17 +25,11 @@ using namespace DailyRewardMessageHandlersNamespace;
 // ======================================================================
 
 DailyRewardDataMessageHandler::DailyRewardDataMessageHandler() :
-	TypedMessageHandler<DailyRewardDataMessage>("DailyRewardDataMessageHandler", &ms_dataValidator)
+	ZoneMessageHandler("DailyRewardDataMessageHandler", &ms_dataValidator)
 {
 }
 
 DailyRewardDataMessageHandler::~DailyRewardDataMessageHandler() = default;
-
-void DailyRewardDataMessageHandler::install()
-{
-	MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), DailyRewardDataMessage::getStaticType(), std::make_shared<DailyRewardDataMessageHandler>());
-	MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), DailyRewardGrantedMessage::getStaticType(), std::make_shared<DailyRewardGrantedMessageHandler>());
-}
 
 void DailyRewardDataMessageHandler::handleMessage(NetworkConnection & connection, DailyRewardDataMessage const & message)
 {
@@ -47,7 +40,7 @@ void DailyRewardDataMessageHandler::handleMessage(NetworkConnection & connection
 // ======================================================================
 
 DailyRewardGrantedMessageHandler::DailyRewardGrantedMessageHandler() :
-	TypedMessageHandler<DailyRewardGrantedMessage>("DailyRewardGrantedMessageHandler", &ms_grantedValidator)
+	ZoneMessageHandler("DailyRewardGrantedMessageHandler", &ms_grantedValidator)
 {
 }
 

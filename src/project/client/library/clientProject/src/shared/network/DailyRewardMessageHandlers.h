@@ -2,24 +2,21 @@
 #define INCLUDED_DailyRewardMessageHandlers_H
 
 #include "shared/message/DailyRewardMessages.h"
-#include "shared/message/MessageHandler.h"
+#include "shared/network/ZoneMessageHandler.h"
 
 // The daily reward's state and grants, fired on the session's player; without a player the
 // message is dropped.
-class DailyRewardDataMessageHandler : public TypedMessageHandler<DailyRewardDataMessage>
+class DailyRewardDataMessageHandler : public ZoneMessageHandler<DailyRewardDataMessageHandler, DailyRewardDataMessage>
 {
 public:
 	DailyRewardDataMessageHandler();
 	~DailyRewardDataMessageHandler() override;
 
-	// Registers both handlers in the zone handler table under their messages' ids.
-	static void install();
-
 protected:
 	void handleMessage(NetworkConnection & connection, DailyRewardDataMessage const & message) override;
 };
 
-class DailyRewardGrantedMessageHandler : public TypedMessageHandler<DailyRewardGrantedMessage>
+class DailyRewardGrantedMessageHandler : public ZoneMessageHandler<DailyRewardGrantedMessageHandler, DailyRewardGrantedMessage>
 {
 public:
 	DailyRewardGrantedMessageHandler();

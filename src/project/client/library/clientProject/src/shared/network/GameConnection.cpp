@@ -60,6 +60,13 @@ void GameConnection::applyNat64Prefix(std::vector<NetworkAddress> & addresses) c
 	}
 }
 
+void GameConnection::fireAddresses(EventType<std::vector<NetworkAddress> const &> const & event, std::vector<NetworkAddress> const & addresses)
+{
+	std::vector<NetworkAddress> rewritten = addresses;
+	applyNat64Prefix(rewritten);
+	fire(event, rewritten);
+}
+
 void GameConnection::setServerEncrypter()
 {
 	char name[64];

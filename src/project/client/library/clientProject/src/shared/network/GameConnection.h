@@ -39,6 +39,8 @@ public:
 	// With a 12-byte prefix, every IPv4 address becomes the IPv6 address of the prefix
 	// followed by its four octets, with the same port; other addresses stay.
 	void applyNat64Prefix(std::vector<NetworkAddress> & addresses) const;
+	// Fires the event with the servers a message named, rewritten for the prefix.
+	void fireAddresses(EventType<std::vector<NetworkAddress> const &> const & event, std::vector<NetworkAddress> const & addresses);
 
 	// Fires an event on the owner's context; nothing happens for an owner without one.
 	template <typename... Arguments, typename... Values>

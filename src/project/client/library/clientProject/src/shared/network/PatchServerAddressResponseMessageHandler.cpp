@@ -3,8 +3,6 @@
 #include "shared/message/MessageValidator.h"
 #include "shared/network/UserAuthConnection.h"
 
-#include <vector>
-
 namespace PatchServerAddressResponseMessageHandlerNamespace
 {
 	MessageValidatorTrue ms_validator;
@@ -17,10 +15,6 @@ PatchServerAddressResponseMessageHandler::PatchServerAddressResponseMessageHandl
 
 void PatchServerAddressResponseMessageHandler::handleMessage(NetworkConnection & connection, PatchServerAddressResponseMessage const & message)
 {
-	GameConnection * const gameConnection = GameConnection::from(connection);
-	if (!gameConnection)
-		return;
-	std::vector<NetworkAddress> addresses = message.getAddresses();
-	gameConnection->applyNat64Prefix(addresses);
-	gameConnection->fire(UserAuthConnection::Events::patchServiceAddresses(), addresses);
+	if (GameConnection * const gameConnection = GameConnection::from(connection))
+		gameConnection->fireAddresses(UserAuthConnection::Events::patchServiceAddresses(), message.getAddresses());
 }

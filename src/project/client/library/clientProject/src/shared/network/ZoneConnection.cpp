@@ -1,6 +1,12 @@
 #include "shared/network/ZoneConnection.h"
 
 #include "shared/core/ClientBridge.h"
+#include "shared/network/DailyRewardMessageHandlers.h"
+#include "shared/network/zone/message/ServerTrackedEventMessageHandler.h"
+#include "shared/network/zone/message/ServerWarningMessageHandler.h"
+#include "shared/network/zone/message/SetUiStateMessageHandler.h"
+#include "shared/network/zone/message/ZoneCompletedMessageHandler.h"
+#include "shared/network/zone/message/ZoneLoginFailureMessageHandler.h"
 
 MessageHandlerMap & ZoneConnection::getHandlerMap()
 {
@@ -11,7 +17,18 @@ MessageHandlerMap & ZoneConnection::getHandlerMap()
 ZoneConnection::ZoneConnection(std::shared_ptr<EventContextOwner> const & owner) :
 	GameConnection(owner)
 {
-	// The zone messages' handlers are registered in the table by the game's handler installs.
+	// The zone's own handlers, in their fixed order. The first construction fills them in;
+	// later ones find every id present and change nothing, so every connection shares the
+	// handlers, and one the game's set-up registered first for an id keeps it.
+	MessageHandlerMap & handlers = getHandlerMap();
+	DailyRewardDataMessageHandler::registerHandler(handlers);
+	DailyRewardGrantedMessageHandler::registerHandler(handlers);
+	ServerTrackedEventMessageHandler::registerHandler(handlers);
+	ServerWarningMessageHandler::registerHandler(handlers);
+	SetUiStateMessageHandler::registerHandler(handlers);
+	ZoneCompletedMessageHandler::registerHandler(handlers);
+	ZoneLoginFailureMessageHandler::registerHandler(handlers);
+
 	setServerEncrypter();
 }
 

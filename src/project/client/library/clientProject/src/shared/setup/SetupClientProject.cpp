@@ -8,11 +8,20 @@
 #include "shared/game/DynamicData.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/game/SocialManager.h"
-#include "shared/network/DailyRewardMessageHandlers.h"
+#include "shared/message/CharacterListMessageHandler.h"
+#include "shared/message/ConnectToZoneServiceMessageHandler.h"
+#include "shared/message/CreateObjectMessageHandler.h"
+#include "shared/message/DestroyObjectMessageHandler.h"
+#include "shared/message/LoginSuccessMessageHandler.h"
+#include "shared/message/ScheduleLocalNotificationMessageHandler.h"
+#include "shared/message/SystemMessageMessageHandler.h"
+#include "shared/message/ZoneSetupMessageHandler.h"
+#include "shared/message/ZoneStatusMessageHandler.h"
 #include "shared/ui/ActionPointUiHelper.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
+#include "shared/core/Os.h"
 #include "shared/memory/MemoryTracker.h"
 
 namespace SetupClientProjectNamespace
@@ -46,10 +55,28 @@ void SetupClientProject::install()
 	NotifyTable::install();
 	SocialManager::install();
 
-	// The zone messages' handlers, by class name.
-	DailyRewardDataMessageHandler::install();
+	// Only a client handles the zone's messages and opens windows; one that is no server
+	// installs the zone handlers.
+	if (!Os::isClient())
+		return;
+	if (!Os::isServer())
+		installZoneMessageHandlers();
 
 	// The user interface's helpers and windows, by class name.
 	ActionPointUiHelper::install();
 	ClientGameServerWindow::install();
+}
+
+// By class name.
+void SetupClientProject::installZoneMessageHandlers()
+{
+	CharacterListMessageHandler::install();
+	ConnectToZoneServiceMessageHandler::install();
+	CreateObjectMessageHandler::install();
+	DestroyObjectMessageHandler::install();
+	LoginSuccessMessageHandler::install();
+	ScheduleLocalNotificationMessageHandler::install();
+	SystemMessageMessageHandler::install();
+	ZoneSetupMessageHandler::install();
+	ZoneStatusMessageHandler::install();
 }

@@ -11,6 +11,10 @@ public:
 	static void install();
 	// Forgets the install; on the ExitChain once installed.
 	static void remove();
+	// The zone message handlers of the game library, the install's one list of them (a zone
+	// connection registers its own). Each id keeps its first handler, so a second call, by a
+	// test or a fuzz target that needs the handlers without the rest, changes nothing.
+	static void installZoneMessageHandlers();
 };
 
 #endif

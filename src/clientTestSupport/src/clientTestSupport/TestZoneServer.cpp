@@ -1,0 +1,198 @@
+#include "clientTestSupport/TestZoneServer.h"
+
+#include "testSupport/RsaTestKeyPair.h"
+
+namespace TestZoneServerNamespace
+{
+	uint32_t const cms_clockRequest = wireTypeId("TimeSyncRequest");
+	size_t const cms_idSize = 16;
+
+	ZoneFrame frame(char const * const wireName, WireBuilder const & payload)
+	{
+		return ZoneFrame{wireName, payload.bytes()};
+	}
+
+	WireBuilder & pairs(WireBuilder & bytes, ZoneFrames::Pairs const & values)
+	{
+		bytes.u16(static_cast<uint16_t>(values.size()));
+		for (auto const & pair : values)
+			bytes.str(pair.first).str(pair.second);
+		return bytes;
+	}
+}
+
+using namespace TestZoneServerNamespace;
+
+// ======================================================================
+
+std::string ZoneFrames::makeId(unsigned char const first)
+{
+	std::string id(cms_idSize, '\0');
+	for (size_t i = 0; i < cms_idSize; ++i)
+		id[i] = static_cast<char>(first + i);
+	return id;
+}
+
+ZoneFrame ZoneFrames::loginSuccess(bool const baselineFencing, bool const enterWorld)
+{
+	return frame("LoginSuccess", WireBuilder().u8(baselineFencing).u8(enterWorld));
+}
+
+// The one list of the zone with a 32-bit count.
+ZoneFrame ZoneFrames::characterList(int32_t const listValue, std::string const & selectedCharacterId, std::vector<CharacterEntry> const & characters)
+{
+	WireBuilder bytes;
+	bytes.u32(static_cast<uint32_t>(listValue)).raw(selectedCharacterId).u32(static_cast<uint32_t>(characters.size()));
+	for (CharacterEntry const & entry : characters)
+		bytes.raw(entry.id).u32(entry.objectTemplateCrc).str(entry.name).u32(static_cast<uint32_t>(entry.level)).u32(static_cast<uint32_t>(entry.lastValue));
+	return frame("CharacterList", bytes);
+}
+
+ZoneFrame ZoneFrames::connectToZoneService(std::vector<Address> const & addresses)
+{
+	WireBuilder bytes;
+	bytes.u16(static_cast<uint16_t>(addresses.size()));
+	for (Address const & address : addresses)
+		bytes.u32(address.first).u16(address.second);
+	return frame("ConnectToZoneService", bytes);
+}
+
+ZoneFrame ZoneFrames::zoneSetup(uint32_t const dungeonTemplateCrc, uint32_t const playerId, std::string const & instanceId, bool const isHost, uint32_t const dungeonEntryCrc, std::vector<uint32_t> const & zoneFlags, uint32_t const missionTemplateCrc, bool const zoneCompleted)
+{
+	WireBuilder bytes;
+	bytes.u32(dungeonTemplateCrc).u32(playerId).raw(instanceId).u8(isHost).u32(dungeonEntryCrc).u16(static_cast<uint16_t>(zoneFlags.size()));
+	for (uint32_t const flag : zoneFlags)
+		bytes.u32(flag);
+	bytes.u32(missionTemplateCrc).u8(zoneCompleted);
+	return frame("ZoneSetup", bytes);
+}
+
+ZoneFrame ZoneFrames::zoneStatus(int32_t const killObjective, std::vector<std::pair<std::string, int32_t>> const & teamScores, std::vector<PlayerEntry> const & players)
+{
+	WireBuilder bytes;
+	bytes.u32(static_cast<uint32_t>(killObjective)).u16(static_cast<uint16_t>(teamScores.size()));
+	for (auto const & score : teamScores)
+		bytes.str(score.first).u32(static_cast<uint32_t>(score.second));
+	bytes.u16(static_cast<uint16_t>(players.size()));
+	for (PlayerEntry const & player : players)
+		bytes.u32(static_cast<uint32_t>(player.kills)).u32(static_cast<uint32_t>(player.goals)).str(player.name).str(player.teamName);
+	return frame("ZoneStatus", bytes);
+}
+
+ZoneFrame ZoneFrames::zoneLoginFailure(uint32_t const result, Pairs const & parameters)
+{
+	WireBuilder bytes;
+	bytes.u32(result);
+	return frame("ZoneLoginFailure", pairs(bytes, parameters));
+}
+
+ZoneFrame ZoneFrames::zoneCompleted()
+{
+	return frame("ZoneCompleted", WireBuilder());
+}
+
+ZoneFrame ZoneFrames::createObject(uint32_t const id, uint32_t const objectTemplateCrc, float const x, float const y, float const z, uint32_t const packedRotation, std::string const & baselines)
+{
+	return frame("CreateObject", WireBuilder().u32(id).u32(objectTemplateCrc).f32(x).f32(y).f32(z).u32(packedRotation).raw(baselines));
+}
+
+ZoneFrame ZoneFrames::destroyObject(uint32_t const id, int32_t const removalMode)
+{
+	return frame("DestroyObject", WireBuilder().u32(id).u32(static_cast<uint32_t>(removalMode)));
+}
+
+ZoneFrame ZoneFrames::serverWarning(std::string const & text)
+{
+	return frame("ServerWarning", WireBuilder().str(text));
+}
+
+ZoneFrame ZoneFrames::systemMessage(std::string const & text, int8_t const kind)
+{
+	return frame("SystemMessage", WireBuilder().str(text).u8(static_cast<uint8_t>(kind)));
+}
+
+ZoneFrame ZoneFrames::serverTrackedEvent(uint32_t const eventCrc, uint32_t const spare)
+{
+	return frame("ServerTrackedEvent", WireBuilder().u32(eventCrc).u32(spare));
+}
+
+ZoneFrame ZoneFrames::scheduleLocalNotification(uint32_t const id, std::string const & text, int64_t const delaySeconds)
+{
+	return frame("ScheduleLocalNotification", WireBuilder().u32(id).str(text).u64(static_cast<uint64_t>(delaySeconds)));
+}
+
+ZoneFrame ZoneFrames::setUiState(std::string const & stateName, int32_t const value)
+{
+	return frame("SetUiState", WireBuilder().str(stateName).u32(static_cast<uint32_t>(value)));
+}
+
+// ======================================================================
+
+TestZoneServer::TestZoneServer(RsaTestKeyPair const & keys) :
+	m_keys(keys)
+{
+}
+
+TestZoneServer::~TestZoneServer() = default;
+
+uint16_t TestZoneServer::getPort() const
+{
+	return m_listener.getPort();
+}
+
+bool TestZoneServer::acceptClient(Step const & step)
+{
+	m_peer = m_listener.accept();
+	if (!m_peer)
+		return false;
+	// The client sends it in the update that sees the connection come up.
+	WireFrame request;
+	bool received = false;
+	pumpUntil([&] { return received = received || m_peer->receiveFrame(request, 0); }, step);
+	return received && request.type == cms_clockRequest;
+}
+
+bool TestZoneServer::receiveFrame(WireFrame & frame, Step const & step)
+{
+	if (!m_peer)
+		return false;
+	bool received = false;
+	pumpUntil([&] {
+		while (!received && m_peer->receiveFrame(frame, 0))
+			received = frame.type != cms_clockRequest;
+		return received;
+	}, step);
+	return received;
+}
+
+bool TestZoneServer::receiveZoneLogin(ZoneLogin & login, Step const & step)
+{
+	WireFrame frame;
+	std::string plain;
+	if (!receiveFrame(frame, step) || frame.type != wireTypeId("ZoneServiceLogin") || !m_keys.decrypt(frame.payload, plain))
+		return false;
+	WireParser fields(plain);
+	login.installId = fields.u32();
+	login.deviceId = fields.str();
+	login.firstIdentifier = fields.raw(cms_idSize);
+	login.secondIdentifier = fields.raw(cms_idSize);
+	return fields.ok() && fields.remaining() == 0;
+}
+
+bool TestZoneServer::send(ZoneFrame const & frame)
+{
+	return m_peer && m_peer->sendFrame(wireTypeId(frame.wireName), frame.payload);
+}
+
+std::string TestZoneServer::encode(std::vector<ZoneFrame> const & frames)
+{
+	std::string bytes;
+	for (ZoneFrame const & frame : frames)
+		bytes += encodeWireFrame(wireTypeId(frame.wireName), frame.payload);
+	return bytes;
+}
+
+LoopbackPeer & TestZoneServer::getPeer()
+{
+	return *m_peer;
+}

@@ -1,0 +1,117 @@
+#ifndef INCLUDED_TestZoneServer_H
+#define INCLUDED_TestZoneServer_H
+
+#include "testSupport/LoopbackPeer.h"
+#include "testSupport/WireBytes.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class RsaTestKeyPair;
+
+// A zone server for tests, on 127.0.0.1, written from the protocol alone: its frames are laid
+// out here field by field with WireBuilder and read with WireParser, never with the client's
+// messages, readers, writers or CRC. It accepts one client, takes the clock request every
+// connection sends first, reads the encrypted zone login with the test key pair and sends
+// the zone's messages. The client runs on the test's own thread: every wait takes a step
+// (the client connection's update) to call between its polls, and is bounded.
+
+// One frame the server sends: the message's wire name and its payload.
+struct ZoneFrame
+{
+	char const * wireName;
+	std::string payload;
+};
+
+// The zone's messages, each written in its wire order. Ids (UniqueId) are 16 raw bytes,
+// template and file names travel as the CRC-32C of the name (wireTypeId). Add a message as
+// one more function here.
+namespace ZoneFrames
+{
+	struct CharacterEntry
+	{
+		std::string id;
+		uint32_t objectTemplateCrc = 0;
+		std::string name;
+		int32_t level = 0;
+		int32_t lastValue = 0;
+	};
+
+	struct PlayerEntry
+	{
+		int32_t kills = 0;
+		int32_t goals = 0;
+		std::string name;
+		std::string teamName;
+	};
+
+	// An IPv4 address as a number whose most significant byte is the first octet, and a port.
+	typedef std::pair<uint32_t, uint16_t> Address;
+	typedef std::vector<std::pair<std::string, std::string>> Pairs;
+
+	// Sixteen bytes counting up from the first, for ids.
+	std::string makeId(unsigned char first);
+
+	ZoneFrame loginSuccess(bool baselineFencing, bool enterWorld);
+	ZoneFrame characterList(int32_t listValue, std::string const & selectedCharacterId, std::vector<CharacterEntry> const & characters);
+	ZoneFrame connectToZoneService(std::vector<Address> const & addresses);
+	ZoneFrame zoneSetup(uint32_t dungeonTemplateCrc, uint32_t playerId, std::string const & instanceId, bool isHost, uint32_t dungeonEntryCrc, std::vector<uint32_t> const & zoneFlags, uint32_t missionTemplateCrc, bool zoneCompleted);
+	ZoneFrame zoneStatus(int32_t killObjective, std::vector<std::pair<std::string, int32_t>> const & teamScores, std::vector<PlayerEntry> const & players);
+	ZoneFrame zoneLoginFailure(uint32_t result, Pairs const & parameters);
+	ZoneFrame zoneCompleted();
+	// Position and a packed rotation (3: the identity), then the baselines as they are.
+	ZoneFrame createObject(uint32_t id, uint32_t objectTemplateCrc, float x, float y, float z, uint32_t packedRotation, std::string const & baselines);
+	ZoneFrame destroyObject(uint32_t id, int32_t removalMode);
+	ZoneFrame serverWarning(std::string const & text);
+	ZoneFrame systemMessage(std::string const & text, int8_t kind);
+	ZoneFrame serverTrackedEvent(uint32_t eventCrc, uint32_t spare);
+	ZoneFrame scheduleLocalNotification(uint32_t id, std::string const & text, int64_t delaySeconds);
+	ZoneFrame setUiState(std::string const & stateName, int32_t value);
+}
+
+class TestZoneServer
+{
+public:
+	typedef std::function<void()> Step;
+
+	// The fields of the client's zone login, decrypted.
+	struct ZoneLogin
+	{
+		uint32_t installId = 0;
+		std::string deviceId;
+		std::string firstIdentifier;
+		std::string secondIdentifier;
+	};
+
+	// The keys' private half reads what the client encrypts with the public half.
+	explicit TestZoneServer(RsaTestKeyPair const & keys);
+	~TestZoneServer();
+	TestZoneServer(TestZoneServer const &) = delete;
+	TestZoneServer & operator=(TestZoneServer const &) = delete;
+
+	uint16_t getPort() const;
+
+	// Accepts the client, which must be connecting already, and takes its clock request.
+	bool acceptClient(Step const & step);
+	// The next frame from the client that is not a clock request.
+	bool receiveFrame(WireFrame & frame, Step const & step);
+	// The next frame must be the zone login, whole encrypted blocks that decrypt to its fields.
+	bool receiveZoneLogin(ZoneLogin & login, Step const & step);
+
+	bool send(ZoneFrame const & frame);
+	// The frames back to back, as one write.
+	static std::string encode(std::vector<ZoneFrame> const & frames);
+
+	LoopbackPeer & getPeer();
+
+private:
+	RsaTestKeyPair const & m_keys;
+	LoopbackServer m_listener;
+	std::unique_ptr<LoopbackPeer> m_peer;
+};
+
+#endif

@@ -1,0 +1,19 @@
+#ifndef INCLUDED_SetUiStateMessageHandler_H
+#define INCLUDED_SetUiStateMessageHandler_H
+
+#include "shared/message/ZoneMessages.h"
+#include "shared/network/ZoneMessageHandler.h"
+
+// The server sets a user-interface state: the index goes into the state registry, whose
+// listeners (pages, state controls) follow it. The value -1 pulses the state: it is set to 1
+// and at once back to 0.
+class SetUiStateMessageHandler : public ZoneMessageHandler<SetUiStateMessageHandler, SetUiStateMessage>
+{
+public:
+	SetUiStateMessageHandler();
+
+protected:
+	void handleMessage(NetworkConnection & connection, SetUiStateMessage const & message) override;
+};
+
+#endif

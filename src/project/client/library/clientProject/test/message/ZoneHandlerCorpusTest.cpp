@@ -1,0 +1,62 @@
+// Writes the fuzz targets' seeds of the zone handlers' messages, from the test zone server's
+// frames, when QM_WRITE_ZONE_HANDLER_CORPUS names the fuzz directory.
+#include "clientTestSupport/TestZoneServer.h"
+
+#include "testSupport/BaselinesBuilder.h"
+#include "testSupport/FuzzFrameFeeder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+TEST(ZoneHandlerCorpus, writeFuzzCorpora)
+{
+	char const * const directory = std::getenv("QM_WRITE_ZONE_HANDLER_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_ZONE_HANDLER_CORPUS not set";
+	auto write = [&](std::string const & name, std::string const & bytes) {
+		std::ofstream(std::string(directory) + "/" + name, std::ios::binary) << bytes;
+	};
+	auto stream = [](std::vector<ZoneFrame> const & frames) { return TestZoneServer::encode(frames); };
+
+	using namespace ZoneFrames;
+	uint32_t const avatar = wireTypeId("object/avatar.obt");
+	uint32_t const creature = wireTypeId("object/creature.obt");
+	auto value = [](uint32_t const number) { return WireBuilder().u32(number).bytes(); };
+	std::string const fencedPlayer = BaselinesBuilder(true).property("PlayerProperty", value(7)).property("MotionProperty", value(8)).property("IntendedForPlayerProperty", value(9)).bytes();
+	ZoneFrame const cutShortCreate = createObject(11, creature, 0.0f, 0.0f, 0.0f, 3, std::string());
+	std::vector<ZoneFrame> const notices = {serverWarning("rebooting soon"), serverWarning("\x01{#ff0000}%s%n\x7f"), systemMessage("kind 0", 0), systemMessage("kind 1", 1), systemMessage("kind 2", 2),
+		systemMessage("kind 3", 3), systemMessage("kind -1", -1), serverTrackedEvent(wireTypeId("first_kill"), 99), scheduleLocalNotification(5, "first", 60),
+		scheduleLocalNotification(5, "", INT64_MIN), scheduleLocalNotification(6, "far", INT64_MAX), setUiState("quest_panel", -1), setUiState("quest_panel", 3),
+		setUiState("quest_panel", 0), setUiState("", 2), zoneCompleted(), zoneCompleted()};
+
+	// The whole connection: the first byte picks it (0 the login server's, 2 a zone's).
+	std::string const zone(1, '\x02');
+	write("ServerByteStream_corpus/zone-login-success-and-characters", zone + stream({loginSuccess(true, true),
+		characterList(7, makeId(0x20), {{makeId(0x30), avatar, "Ann", 12, 5}, {makeId(0x40), 0x12345678u, "Bob", 1, 0}}), loginSuccess(false, false)})
+		+ encodeWireFrame(wireTypeId("CharacterList"), WireBuilder().u32(0).raw(makeId(0)).u32(0xFFFFFFFFu).bytes()));
+	write("ServerByteStream_corpus/zone-addresses-and-login-failures", zone + stream({connectToZoneService({{0x0A010203u, 4050}, {cg_loopbackIpv4, 80}}),
+		ZoneFrame{"ConnectToZoneService", WireBuilder().u16(0xFFFF).bytes()}, zoneLoginFailure(wireTypeId("zone_full"), {{"name", "Ann"}, {"level", "12"}}),
+		ZoneFrame{"ZoneLoginFailure", WireBuilder().u32(12345).u16(40).bytes()}}));
+	write("ServerByteStream_corpus/auth-zone-addresses", std::string(1, '\0') + stream({connectToZoneService({{0x0A010203u, 4050}}), connectToZoneService({{0xC0A80001u, 65535}, {0xC0A80001u, 65535}})}));
+	write("ServerByteStream_corpus/zone-setup-status-and-completion", zone + stream({zoneSetup(wireTypeId("dungeon/crypt.dng"), 9, makeId(0x40), true, 0, {3, 1}, wireTypeId("mission/none.mis"), false),
+		zoneStatus(25, {{"Red", 3}, {"Blue", -1}}, {{4, 1, "Ann", "Red"}}), zoneCompleted(), zoneSetup(0, 9, makeId(0x41), false, 7, {}, 0, true), zoneCompleted(), zoneCompleted()}));
+	write("ServerByteStream_corpus/zone-create-and-destroy", zone + stream({createObject(9, avatar, 1.0f, 2.0f, 3.0f, 3, fencedPlayer),
+		createObject(10, 0xDEADBEEFu, 0.0f, 0.0f, 0.0f, 0xFFFFFFFFu, "\x01\x02\x03"), destroyObject(9, 0), destroyObject(77, 1)})
+		+ stream({cutShortCreate}).substr(0, 20));
+	write("ServerByteStream_corpus/zone-notices-and-ui-states", zone + stream(notices));
+
+	// Frames as the connection splits them, fired at a live session model.
+	std::string const prefix = FuzzFrameFeeder::getSeedPrefix();
+	write("SessionMessagesFuzz_corpus/login-success-fenced-then-plain-creates", prefix + stream({loginSuccess(true, true), zoneSetup(0, 9, makeId(0x40), true, 0, {}, 0, false),
+		createObject(9, avatar, 1.0f, 2.0f, 3.0f, 3, fencedPlayer), loginSuccess(false, false), createObject(10, creature, 0.0f, 0.0f, 0.0f, 3, value(11) + value(12)),
+		createObject(11, creature, 0.0f, 0.0f, 0.0f, 3, BaselinesBuilder(true).property("AiProperty", value(1)).bytes()), destroyObject(10, 0), destroyObject(9, 1)}));
+	write("SessionMessagesFuzz_corpus/zone-login-outcomes-and-addresses", prefix + stream({zoneLoginFailure(wireTypeId("zone_full"), {{"name", "Ann"}}),
+		ZoneFrame{"ZoneLoginFailure", WireBuilder().u32(0).u16(0xFFFF).bytes()}, connectToZoneService({{0x0A010203u, 4050}}), ZoneFrame{"ConnectToZoneService", WireBuilder().u16(3).bytes()},
+		characterList(2, makeId(1), {{makeId(2), avatar, "Cy", 3, 4}})}));
+	write("SessionMessagesFuzz_corpus/server-notices-and-ui-states", prefix + stream(notices));
+}

@@ -1,0 +1,53 @@
+#include "shared/ability/GetAbilityQuery.h"
+
+#include "shared/object/Object.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace GetAbilityQueryTestNamespace
+{
+	class Abilities
+	{
+	public:
+		std::shared_ptr<Ability> answer(CrcString const & name)
+		{
+			names.push_back(name.getStdString());
+			return ability;
+		}
+
+		std::shared_ptr<Ability> ability;
+		std::vector<std::string> names;
+	};
+
+	// A pointer to stand for an ability: the class itself is never touched.
+	std::shared_ptr<Ability> makeAbility(std::shared_ptr<int> const & owner)
+	{
+		return std::shared_ptr<Ability>(owner, reinterpret_cast<Ability *>(owner.get()));
+	}
+}
+
+using namespace GetAbilityQueryTestNamespace;
+
+TEST(GetAbilityQuery, anObjectsAbilityIsTheAnswerersAndOtherwiseTheDefault)
+{
+	std::shared_ptr<int> const owner = std::make_shared<int>(0);
+	std::shared_ptr<Ability> const fallback = makeAbility(owner);
+	std::shared_ptr<Object> const caster = std::make_shared<Object>();
+	// No object, or nobody to answer: a copy of the default.
+	EXPECT_EQ(GetAbilityQuery::askOnObject(nullptr, CrcString("fireball"), fallback), fallback);
+	EXPECT_EQ(GetAbilityQuery::askOnObject(caster, CrcString("fireball"), fallback), fallback);
+	EXPECT_EQ(owner.use_count(), 2);
+
+	// The answerer's answer, even an empty one, asked with the name as given.
+	Abilities abilities;
+	GetAbilityQuery::get().subscribe(*caster, &abilities, &Abilities::answer);
+	EXPECT_FALSE(GetAbilityQuery::askOnObject(caster, CrcString("fireball"), fallback));
+	abilities.ability = fallback;
+	EXPECT_EQ(GetAbilityQuery::askOnObject(caster, CrcString("Ice Bolt"), nullptr), fallback);
+	EXPECT_EQ(abilities.names, (std::vector<std::string>{"fireball", "Ice Bolt"}));
+	GetAbilityQuery::get().unsubscribe(*caster, &abilities, &Abilities::answer);
+}
