@@ -8,6 +8,7 @@
 #include "shared/message/ChatMessages.h"
 #include "shared/object/ObjectNotification.h"
 #include "shared/world/World.h"
+#include "shared/window/standIn/CutsceneWindow.h"
 
 #include "shared/AuthAccountFlagTable.h"
 #include "shared/core/ClientGameConfig.h"

@@ -10,6 +10,7 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/ui/ActionPointUiHelper.h"
+#include "shared/window/standIn/ClientGameServerWindow.h"
 
 #include "shared/core/ProjectInitializeChain.h"
 

@@ -10,6 +10,8 @@
 #include "shared/game/SocialManager.h"
 #include "shared/network/DailyRewardMessageHandlers.h"
 #include "shared/ui/ActionPointUiHelper.h"
+#include "shared/window/GameWindow.h"
+#include "shared/window/standIn/ClientGameServerWindow.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
@@ -52,4 +54,5 @@ void SetupClientProject::install()
 	// The user interface's helpers and windows, by class name.
 	ActionPointUiHelper::install();
 	ClientGameServerWindow::install();
+	GameWindow::install();
 }
