@@ -1,6 +1,7 @@
 #include "starterDataKit/ClientGameKitFiles.h"
 
 #include "starterDataKit/StarterDataKit.h"
+#include "starterDataKit/UserInterfaceKitFiles.h"
 
 #include "shared/data/DataFileUtilities.h"
 #include "shared/data/DataFileWriteInterface.h"
@@ -461,22 +462,13 @@ std::string ClientGameKitFiles::makeNotifyTable()
 std::string ClientGameKitFiles::makeNotifyPage()
 {
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
-		writer.insertForm(makeTag("PAGE"));
-		writer.insertForm(makeTag("0002"));
-		writer.insertChunk(makeTag("DATA"));
-		writer.writeInt32(1136, nullptr);
-		writer.writeInt32(640, nullptr);
-		writer.writeUint32(0xffa1a1a1u, nullptr);
-		writer.writeUint32(0xff000000u, nullptr);
-		writer.writeString("", nullptr);
-		writer.exitChunk();
+		UserInterfaceKitFiles::openPage(writer);
 		writeTextControl(writer, "notify|title", "title", false);
 		writeControlCommon(writer, "Title", 0, 80, 960, 64, 1, 0);
 		writeTextControl(writer, "notify|text", "body", true);
 		writeControlCommon(writer, "Text", 0, 0, 960, 300, 1, 1);
 		writeButtonControl(writer, "OK", "notify|Ok");
 		writeControlCommon(writer, "Ok", 0, -48, 240, 80, 1, 2);
-		writer.exitForm();
-		writer.exitForm();
+		UserInterfaceKitFiles::closePage(writer);
 	});
 }

@@ -9,9 +9,9 @@
 
 #include "shared/core/ErrorReporter.h"
 #include "shared/data/DataFileReadInterface.h"
-#include "shared/data/XmlDataFileWriter.h"
 #include "shared/setup/SetupSharedEngine.h"
 
+#include "starterDataKit/StarterDataKit.h"
 #include "testSupport/FuzzDataFile.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
@@ -27,22 +27,6 @@ namespace PreferencesFuzzNamespace
 		static TestDataKit kit;
 		return kit;
 	}
-
-	// The client's writer, printing into a text instead of a file.
-	class TextWriter : public XmlDataFileWriter
-	{
-	public:
-		TextWriter() : XmlDataFileWriter("fuzz/written") {}
-
-		bool write() override
-		{
-			print(text);
-			setWritten(true);
-			return true;
-		}
-
-		std::string text;
-	};
 }
 
 using namespace PreferencesFuzzNamespace;
@@ -70,11 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 	PreferencesFile::ReadResult read;
 	readFuzzDataFile(data, size, [&](DataFileReadInterface & reader) { PreferencesFile::read(reader, read); });
 
-	TextWriter writer;
-	PreferencesFile::write(writer);
-	writer.save();
+	// Written through the client's own writer, into a text.
+	std::string const saved = StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) { PreferencesFile::write(writer); });
 	PreferencesFile::ReadResult again;
-	std::shared_ptr<DataFileReadInterface> const written = DataFileReadInterface::openFromMemory("fuzz/written", writer.text.data(), static_cast<int32>(writer.text.size()));
+	std::shared_ptr<DataFileReadInterface> const written = DataFileReadInterface::openFromMemory("fuzz/written", saved.data(), static_cast<int32>(saved.size()));
 	PreferencesFile::read(*written, again);
 	if (again.passwordFound)
 		abort();

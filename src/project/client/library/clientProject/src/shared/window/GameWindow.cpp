@@ -160,6 +160,16 @@ GameWindowState & GameWindowState::get()
 	return s_state;
 }
 
+void GameWindowState::enableTrack(std::shared_ptr<Audio::Track> const & track, bool const enabled)
+{
+	if (!track)
+		return;
+	if (enabled)
+		track->enable();
+	else
+		track->disable();
+}
+
 char const * const GameWindow::cms_preferencesFileName = "preferences.xml";
 
 // ======================================================================
@@ -393,20 +403,17 @@ int32 GameWindow::getWebServerPort()
 
 void GameWindow::setPrimaryTrack(std::shared_ptr<SoundTemplate const> const & soundTemplate)
 {
-	if (std::shared_ptr<Audio::Track> const & track = GameWindowState::get().primaryTrack)
+	std::shared_ptr<Audio::Track> const & track = GameWindowState::get().primaryTrack;
+	if (track)
 		track->setSoundTemplate(soundTemplate);
 	// Whether it plays follows the switches, also when they were never set in this run.
-	setMusicEnabled(getMusicEnabled());
+	GameWindowState::enableTrack(track, getSoundEnabled() && getMusicEnabled());
 }
 
 void GameWindow::setSecondaryTrack(std::shared_ptr<SoundTemplate const> const & soundTemplate)
 {
 	std::shared_ptr<Audio::Track> const & track = GameWindowState::get().secondaryTrack;
-	if (!track)
-		return;
-	track->setSoundTemplate(soundTemplate);
-	if (getSoundEnabled())
-		track->enable();
-	else
-		track->disable();
+	if (track)
+		track->setSoundTemplate(soundTemplate);
+	GameWindowState::enableTrack(track, getSoundEnabled());
 }

@@ -287,33 +287,14 @@ void GameWindow::setSoundEnabled(bool const enabled)
 {
 	setBoolean("soundEnabled", enabled, false);
 	Audio::setVolume(enabled ? 1.0f : 0.0f);
-	GameWindowState & current = windowState();
-	if (current.primaryTrack)
-	{
-		if (enabled && getMusicEnabled())
-			current.primaryTrack->enable();
-		else
-			current.primaryTrack->disable();
-	}
-	if (current.secondaryTrack)
-	{
-		if (enabled)
-			current.secondaryTrack->enable();
-		else
-			current.secondaryTrack->disable();
-	}
+	GameWindowState::enableTrack(windowState().primaryTrack, enabled && getMusicEnabled());
+	GameWindowState::enableTrack(windowState().secondaryTrack, enabled);
 }
 
 void GameWindow::setMusicEnabled(bool const enabled)
 {
 	setBoolean("musicEnabled", enabled, false);
-	if (std::shared_ptr<Audio::Track> const & track = windowState().primaryTrack)
-	{
-		if (enabled && getSoundEnabled())
-			track->enable();
-		else
-			track->disable();
-	}
+	GameWindowState::enableTrack(windowState().primaryTrack, enabled && getSoundEnabled());
 }
 
 void GameWindow::setTapToMoveEnabled(bool const enabled)

@@ -61,6 +61,8 @@ struct GameWindowState
 	int saveCount = 0;
 
 	static GameWindowState & get();
+	// Plays or stops a track that exists.
+	static void enableTrack(std::shared_ptr<Audio::Track> const & track, bool enabled);
 };
 
 #endif
