@@ -342,3 +342,47 @@ TEST_F(WindowFixture, aFileCutShortKeepsWhatCameBeforeTheCut)
 	EXPECT_EQ(GameWindow::getAccountName(), "cat@example.com");
 	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings().front();
 }
+
+// The seeds of the preferences' fuzz target, from the files above and one written by the
+// client, into the directory QM_WRITE_PREFERENCES_CORPUS names.
+TEST_F(WindowFixture, writePreferencesFuzzCorpus)
+{
+	char const * const directory = getenv("QM_WRITE_PREFERENCES_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_PREFERENCES_CORPUS not set";
+
+	std::vector<std::pair<std::string, std::string>> seeds;
+	for (int version = 0; version <= 7; ++version)
+		seeds.emplace_back("version-" + versionTag(version) + (version % 2 ? "-remembered" : ""), makeFile(version, version % 2 == 1));
+	DataFileBuilder cut;
+	cut.form("PREF").form("0007");
+	accountChunk(cut, "ann@example.com");
+	cut.chunk("CHAT").str("Hi").end().chunk("BOPT").str("tapToMoveEnabled").i8(0).str("filterChat").end().end().end();
+	seeds.emplace_back("booleans-cut-in-a-pair-iff", cut.toIff());
+	seeds.emplace_back("bytes-cut-half-way", cut.toIff().substr(0, cut.toIff().size() / 2));
+	DataFileBuilder states;
+	states.form("PREF").form("0007");
+	accountChunk(states, "cat@example.com").form("STAT").chunk("0009").end().end().end().end();
+	seeds.emplace_back("states-of-an-unknown-version", states.toXml());
+	DataFileBuilder movement;
+	movement.form("PREF").form("0006").chunk("BOPT").str("tapToMoveEnabled").i8(0).str("virtualJoystickEnabled").i8(0).str("displayFullGuildNames").i8(0).end();
+	movement.chunk("IOPT").str("frameSleepTime").i32(250).end().end().end();
+	seeds.emplace_back("movement-off-sleep-and-old-key", movement.toIff2());
+	seeds.emplace_back("unknown-version", DataFileBuilder().form("PREF").form("0009").chunk("DATA").i32(1).end().end().end().toXml());
+	seeds.emplace_back("empty", "");
+	UiStateRegistry::setStateIndex(CrcString("tab_main"), 3);
+	GameWindow::setDealOfTheDaySeenDay(cs_deal, 12);
+	GameWindow::setViewedIntroMovie(cs_account);
+	GameWindow::setClusterCharacterCount("ann@example.com", "east", 4);
+	GameWindow::setInstallId(77);
+	seeds.emplace_back("as-written-today", readPreferences());
+
+	for (auto const & seed : seeds)
+	{
+		std::string const path = std::string(directory) + "/" + seed.first;
+		FILE * const file = fopen(path.c_str(), "wb");
+		ASSERT_TRUE(file) << path;
+		fwrite(seed.second.data(), 1, seed.second.size(), file);
+		fclose(file);
+	}
+}
