@@ -21,7 +21,7 @@ bool RecordingBridgeImplementation::isAlertShowing()
 
 std::string RecordingBridgeImplementation::getDocumentsPath()
 {
-	return "/documents";
+	return documentsPath;
 }
 
 std::string RecordingBridgeImplementation::getCachesPath()
@@ -224,4 +224,15 @@ void RecordingBridgeImplementation::answerTextInput(std::string const & text)
 	textInputActive = false;
 	activeTextCallback = ClientBridge::TextCallback();
 	callback(text);
+}
+
+std::string RecordingBridgeImplementation::loadRememberedPassword()
+{
+	return rememberedPassword;
+}
+
+void RecordingBridgeImplementation::storeRememberedPassword(std::string const & password)
+{
+	rememberedPassword = password;
+	++passwordStores;
 }

@@ -60,6 +60,9 @@ public:
 	ClientBridge::DeviceIdentifiers getDeviceIdentifiers() override;
 	void setAccountId(UniqueId const & accountId) override;
 	void onZoneConnected(std::shared_ptr<ZoneConnection> const & connection) override;
+	// The password is kept in rememberedPassword, never in calls.
+	std::string loadRememberedPassword() override;
+	void storeRememberedPassword(std::string const & password) override;
 
 	// The player presses the alert's button.
 	void dismissAlert();
@@ -69,6 +72,10 @@ public:
 	// One line per call that changes something or hands something over, in call order.
 	std::vector<std::string> calls;
 
+	// "/documents" names no directory: nothing is saved there unless a test points it at one.
+	std::string documentsPath = "/documents";
+	std::string rememberedPassword;
+	int passwordStores = 0;
 	bool alertShowing = false;
 	bool textInputActive = false;
 	ClientBridge::TextCallback activeTextCallback;

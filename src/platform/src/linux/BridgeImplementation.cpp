@@ -1,6 +1,7 @@
 #include "linux/BridgeImplementation.h"
 
 #include "linux/DeviceIdFile.h"
+#include "linux/SecretFile.h"
 #include "linux/UserDirectories.h"
 #include "shared/PlatformView.h"
 #include "shared/UrlRules.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+char const * const BridgeImplementation::cms_rememberedPasswordName = "rememberedPassword";
 char const * const BridgeImplementation::cms_pakConfigName = "pak.cfg";
 char const * const BridgeImplementation::cms_pakNameFormat = "ios%03d.pak";
 
@@ -368,6 +370,20 @@ void BridgeImplementation::setAccountId(UniqueId const &)
 
 void BridgeImplementation::onZoneConnected(std::shared_ptr<ZoneConnection> const &)
 {
+}
+
+std::string BridgeImplementation::loadRememberedPassword()
+{
+	return SecretFile::load(m_places.documents, cms_rememberedPasswordName);
+}
+
+void BridgeImplementation::storeRememberedPassword(std::string const & password)
+{
+	// The password itself is never in a report.
+	if (password.empty())
+		WARNING(!SecretFile::erase(m_places.documents, cms_rememberedPasswordName), ("BridgeImplementation: the remembered password cannot be forgotten in '%s'", m_places.documents.c_str()));
+	else
+		WARNING(!SecretFile::store(m_places.documents, cms_rememberedPasswordName, password), ("BridgeImplementation: the password cannot be remembered in '%s'", m_places.documents.c_str()));
 }
 
 // ======================================================================

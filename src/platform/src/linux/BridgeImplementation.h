@@ -27,7 +27,8 @@ class PlatformView;
 // and Caches directories handed to the file system; device facts (DeviceFacts); the stand-in
 // store (StandInStore) with the store's transaction observer; local notifications
 // (LocalNotifications); URLs, pages and mails through UrlRules' gate and the desktop's
-// opener (UrlOpener). At construction the paks of an earlier program are deleted from
+// opener (UrlOpener); the remembered password in a secret file of Documents, as the device
+// id (SecretFile). At construction the paks of an earlier program are deleted from
 // Documents, as the phone does: "pak.cfg" and "ios001.pak" to "ios099.pak".
 // Not available: drawing alerts and the text field (the window system will), remote
 // notifications and a push token, the in-app web view and mail composer, hardware
@@ -48,6 +49,8 @@ public:
 	};
 
 	// The pak names deleted from Documents at construction.
+	// The secret file of the remembered password in Documents (SecretFile).
+	static char const * const cms_rememberedPasswordName;
 	static char const * const cms_pakConfigName;
 	static char const * const cms_pakNameFormat;
 	static int const cms_firstPakNumber = 1;
@@ -100,6 +103,8 @@ public:
 	ClientBridge::DeviceIdentifiers getDeviceIdentifiers() override;
 	void setAccountId(UniqueId const & accountId) override;
 	void onZoneConnected(std::shared_ptr<ZoneConnection> const & connection) override;
+	std::string loadRememberedPassword() override;
+	void storeRememberedPassword(std::string const & password) override;
 
 	// The player's keys and typed text: the top alert takes them, else the text entry.
 	void keyPressed(InputSink::Key key);

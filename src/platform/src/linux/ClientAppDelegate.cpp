@@ -13,6 +13,7 @@
 #include "shared/core/ClientGameConfig.h"
 #include "shared/service/FacebookInterface.h"
 #include "shared/setup/SetupClientProject.h"
+#include "shared/window/GameWindow.h"
 
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/message/CodeVersion.h"
@@ -128,8 +129,10 @@ bool ClientAppDelegate::didFinishLaunching()
 
 	SetupSharedEngine::runInitializeChainAndCall(&ClientBridge::startUserInterface);
 
-	// The game window takes the id once it exists.
+	// The platform's own identifier, once the preferences are read, takes the place of theirs.
 	m_deviceId = getDeviceId();
+	if (GameWindow::isValidDeviceId(m_deviceId))
+		GameWindow::setDeviceId(m_deviceId);
 
 	m_viewController.startAnimation();
 	m_view.show();

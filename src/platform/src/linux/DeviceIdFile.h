@@ -1,21 +1,19 @@
 #ifndef INCLUDED_DeviceIdFile_H
 #define INCLUDED_DeviceIdFile_H
 
+#include "linux/SecretFile.h"
+
 #include <string>
 
-// The device id, kept where the phone keeps it in its keychain: the file "deviceId" in the
-// Documents directory (the user data directory, mode 0700), mode 0600. It is opened without
-// following a symbolic link and never read past a few hundred bytes; it is written to a
-// temporary file beside it which then replaces it, so a link planted at its name is replaced,
-// never followed.
+// The device id, kept where the phone keeps it in its keychain: the secret file "deviceId"
+// of the Documents directory (SecretFile).
 class DeviceIdFile
 {
 public:
 	static char const * const cms_fileName;
-	static constexpr size_t cms_maximumLength = 256;
+	static constexpr size_t cms_maximumLength = SecretFile::cms_maximumLength;
 
-	// The stored id; empty when there is none or it cannot be read (a link, not a regular
-	// file, longer than the maximum).
+	// The stored id; empty when there is none or it cannot be read.
 	static std::string load(std::string const & directory);
 	// False when the directory is not an absolute path or the file cannot be written.
 	static bool store(std::string const & directory, std::string const & id);

@@ -205,6 +205,32 @@ TEST_F(BridgeImplementationTest, systemFactsPathsAndIdentifiers)
 	EXPECT_EQ(bridge.getDeviceIdentifiers(), expected);
 }
 
+TEST_F(BridgeImplementationTest, theRememberedPasswordIsAPrivateFileThatForgettingRemoves)
+{
+	BridgeImplementation bridge(m_view, makePlaces());
+	std::string const path = m_user / (std::string("documents/") + BridgeImplementation::cms_rememberedPasswordName);
+	EXPECT_EQ(bridge.loadRememberedPassword(), "");
+	bridge.storeRememberedPassword("correct horse");
+	EXPECT_EQ(bridge.loadRememberedPassword(), "correct horse");
+	struct stat status;
+	ASSERT_EQ(lstat(path.c_str(), &status), 0);
+	EXPECT_EQ(status.st_mode & 0777, 0600u);
+	bridge.storeRememberedPassword("");
+	EXPECT_FALSE(std::filesystem::exists(path));
+	EXPECT_EQ(bridge.loadRememberedPassword(), "");
+
+	// A link planted at its name is replaced, never written through.
+	std::string const target = m_user.writeFile("elsewhere.txt", "not a password");
+	ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
+	EXPECT_EQ(bridge.loadRememberedPassword(), "");
+	bridge.storeRememberedPassword("battery staple");
+	EXPECT_EQ(readWholeFile(target), "not a password");
+	EXPECT_EQ(bridge.loadRememberedPassword(), "battery staple");
+	// No report names it.
+	for (std::string const & line : m_errors.warnings())
+		EXPECT_EQ(line.find("staple"), std::string::npos) << line;
+}
+
 TEST_F(BridgeImplementationTest, settingsComeFromTheConfiguration)
 {
 	TestEngine::installWithoutObjectSystems(

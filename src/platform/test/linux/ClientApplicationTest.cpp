@@ -8,6 +8,7 @@
 #include "shared/core/ClientGameConfig.h"
 
 #include "shared/core/ProjectInitializeChain.h"
+#include "shared/window/GameWindow.h"
 
 #include "shared/core/Os.h"
 
@@ -254,4 +255,21 @@ TEST_F(ClientApplicationTest, aLinkPlantedAtTheDeviceIdIsNotFollowed)
 	ASSERT_EQ(lstat(idPath.c_str(), &status), 0);
 	EXPECT_TRUE(S_ISREG(status.st_mode));
 	EXPECT_EQ(readWholeFile(idPath).substr(0, 4), "qel:");
+}
+
+TEST_F(ClientApplicationTest, afterTheLaunchTheGameKnowsTheDeviceByThePlatformsStoredId)
+{
+	// An id an earlier installation stored, in a form of its own.
+	ASSERT_EQ(mkdir(documents().c_str(), 0700), 0);
+	m_user.writeFile("documents/" + std::string(DeviceIdFile::cms_fileName), "IWM:00.1a.2b.3c.4d.5e");
+	std::string seen;
+	ClientApplication::Hooks hooks;
+	hooks.launched = [&seen] { seen = GameWindow::getDeviceId(); };
+	EXPECT_EQ(run({"--frames", "1"}, hooks), 0);
+	EXPECT_EQ(seen, "IWM:00.1a.2b.3c.4d.5e");
+	// The preferences keep it (scrambled) for the next run.
+	std::string const preferences = readWholeFile(documents() + "/" + GameWindow::cms_preferencesFileName);
+	EXPECT_NE(preferences.find("<form tag=\"0007\">"), std::string::npos);
+	EXPECT_EQ(preferences.find("IWM:"), std::string::npos);
+	EXPECT_EQ(modeOf(documents() + "/" + GameWindow::cms_preferencesFileName), 0600);
 }

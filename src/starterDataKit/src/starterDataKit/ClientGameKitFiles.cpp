@@ -1,6 +1,7 @@
 #include "starterDataKit/ClientGameKitFiles.h"
 
 #include "starterDataKit/StarterDataKit.h"
+#include "starterDataKit/UserInterfaceKitFiles.h"
 
 #include "shared/data/DataFileUtilities.h"
 #include "shared/data/DataFileWriteInterface.h"
@@ -268,6 +269,84 @@ namespace ClientGameKitFilesNamespace
 		writer.insertChunk(tag);
 		writer.exitChunk();
 	}
+
+	// The common block of a control: its name, place and size, anchored by the given
+	// points of its parent and of itself (0 start, 1 centre, 2 end).
+	void writeControlCommon(DataFileWriteInterface & writer, char const * const name, int32 const x, int32 const y, int32 const width, int32 const height, uint8 const anchorX, uint8 const anchorY)
+	{
+		writer.insertForm(makeTag("BDAT"));
+		writer.insertForm(makeTag("0006"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString(name, "Name");
+		writer.writeInt32(x, "Offset X");
+		writer.writeInt32(y, "Offset Y");
+		writer.writeInt32(width, "Width");
+		writer.writeInt32(height, "Height");
+		writer.writeString("", "Render Event");
+		writer.writeUint8(anchorX, "Parent Anchor X");
+		writer.writeUint8(anchorY, "Parent Anchor Y");
+		writer.writeUint8(anchorX, "Self Anchor X");
+		writer.writeUint8(anchorY, "Self Anchor Y");
+		writer.writeUint8(0, "Scale Mode");
+		writer.writeBool(false, "Start New Render Pass");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	}
+
+	// A text of one parameter: a label's text ("T_string") or a literal ("T_text").
+	void writeUiText(DataFileWriteInterface & writer, char const * const type, char const * const label)
+	{
+		writer.insertForm(makeTag("TEXT"));
+		writer.insertForm(makeTag("0000"));
+		writer.insertForm(makeTag("PARM"));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeString(type, "Type");
+		writer.writeString(label, "Label");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+	}
+
+	void writeTextControl(DataFileWriteInterface & writer, char const * const label, char const * const style, bool const multiline)
+	{
+		writer.insertForm(makeTag("TXTC"));
+		writer.insertForm(makeTag("0007"));
+		writeUiText(writer, "T_string", label);
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeUint8(1, "Text X Alignment");
+		writer.writeUint8(1, "Text Y Alignment");
+		writer.writeInt8(multiline ? 1 : 0, "Multiline");
+		writer.writeString(style, "TextStyle");
+		writer.writeInt32(0, "Maximum Lines");
+		writer.writeInt32(0, "Adjust Line Spacing");
+		writer.writeInt8(0, "Bottom Anchor");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	}
+
+	// A button of the default style with a caption, raising one event when released.
+	void writeButtonControl(DataFileWriteInterface & writer, char const * const caption, char const * const event)
+	{
+		writer.insertForm(makeTag("BUTC"));
+		writer.insertForm(makeTag("0008"));
+		writer.insertForm(makeTag("BUTT"));
+		writer.insertForm(makeTag("0003"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("default", "ButtonStyleName");
+		writer.writeBool(false, "Event passthrough");
+		writer.exitChunk();
+		writeUiText(writer, "T_text", caption);
+		writer.exitForm();
+		writer.exitForm();
+		writer.insertChunk(makeTag("REVT"));
+		writer.writeString(event, "Event");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	}
 }
 
 using namespace ClientGameKitFilesNamespace;
@@ -374,7 +453,22 @@ std::string ClientGameKitFiles::makeNotifyTable()
 		writeNotice(writer, makeTag("DATA"), "accountcreate_success", "Account created", "Your account has been created.");
 		writeNotice(writer, makeTag("DATA"), "accountrecover_success", "Account details sent", "Your account details have been sent to your e-mail address.");
 		writeNotice(writer, makeTag("DATA"), "accountmodify_success", "Account changed", "Your account has been changed.");
+		writeNotice(writer, makeTag("DATA"), "inventory_full", "Inventory full", "Your inventory is full (%CURRENT% of %MAXIMUM%). Make room and try again.");
 		writer.exitForm();
 		writer.exitForm();
+	});
+}
+
+std::string ClientGameKitFiles::makeNotifyPage()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		UserInterfaceKitFiles::openPage(writer);
+		writeTextControl(writer, "notify|title", "title", false);
+		writeControlCommon(writer, "Title", 0, 80, 960, 64, 1, 0);
+		writeTextControl(writer, "notify|text", "body", true);
+		writeControlCommon(writer, "Text", 0, 0, 960, 300, 1, 1);
+		writeButtonControl(writer, "OK", "notify|Ok");
+		writeControlCommon(writer, "Ok", 0, -48, 240, 80, 1, 2);
+		UserInterfaceKitFiles::closePage(writer);
 	});
 }

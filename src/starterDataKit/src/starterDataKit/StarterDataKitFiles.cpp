@@ -246,6 +246,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_cameraTableName, &ClientGameKitFiles::makeCameraTable},
 		{ClientGameKitFiles::cms_gestureTableName, &ClientGameKitFiles::makeGestureTable},
 		{ClientGameKitFiles::cms_notifyTableName, &ClientGameKitFiles::makeNotifyTable},
+		{ClientGameKitFiles::cms_notifyPageName, &ClientGameKitFiles::makeNotifyPage},
 		{TextureKitFiles::cms_defaultDdsName, &TextureKitFiles::makeDefaultDds},
 		{TextureKitFiles::cms_defaultPvrName, &TextureKitFiles::makeDefaultPvr},
 		{TextureKitFiles::cms_defaultFlipbookName, &TextureKitFiles::makeDefaultFlipbook},

@@ -202,17 +202,8 @@ namespace UserInterfaceKitFilesNamespace
 	std::string makeDefaultPage()
 	{
 		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
-			writer.insertForm(makeTag("PAGE"));
-			writer.insertForm(makeTag("0002"));
-			writer.insertChunk(makeTag("DATA"));
-			writer.writeInt32(1136, nullptr);
-			writer.writeInt32(640, nullptr);
-			writer.writeUint32(0xffa1a1a1u, nullptr);
-			writer.writeUint32(0xff000000u, nullptr);
-			writer.writeString("", nullptr);
-			writer.exitChunk();
-			writer.exitForm();
-			writer.exitForm();
+			UserInterfaceKitFiles::openPage(writer);
+			UserInterfaceKitFiles::closePage(writer);
 		});
 	}
 }
@@ -232,4 +223,23 @@ std::vector<StarterDataKit::File> const & UserInterfaceKitFiles::getFiles()
 		{cms_defaultSoundName, &makeDefaultSound},
 	};
 	return files;
+}
+
+void UserInterfaceKitFiles::openPage(DataFileWriteInterface & writer)
+{
+	writer.insertForm(makeTag("PAGE"));
+	writer.insertForm(makeTag("0002"));
+	writer.insertChunk(makeTag("DATA"));
+	writer.writeInt32(1136, nullptr);
+	writer.writeInt32(640, nullptr);
+	writer.writeUint32(0xffa1a1a1u, nullptr);
+	writer.writeUint32(0xff000000u, nullptr);
+	writer.writeString("", nullptr);
+	writer.exitChunk();
+}
+
+void UserInterfaceKitFiles::closePage(DataFileWriteInterface & writer)
+{
+	writer.exitForm();
+	writer.exitForm();
 }

@@ -122,3 +122,54 @@ TEST(AudioWithoutList, fetchingBeforeTheListIsInstalledIsFatal)
 	ScopedThrowingErrorHandler errors;
 	EXPECT_THROW(SoundTemplateList::fetch(CrcString("sound/any.snd")), FatalReport);
 }
+
+TEST_F(AudioTest, tracksPlayTheirTemplateWhileEnabledAndTheVolumeReachesTheBackEnd)
+{
+	NullAudio audio;
+	Audio::Implementation * const previous = Audio::getImplementation();
+	Audio::install(&audio);
+	auto const music = std::make_shared<SoundTemplate const>(CrcString("sound/music.snd"), false, true);
+	auto const ambient = std::make_shared<SoundTemplate const>(CrcString("sound/ambient.snd"), false, true);
+	{
+		Audio::Track first;
+		Audio::Track second;
+		// Enabled without a template: silent until one is given.
+		first.enable();
+		EXPECT_TRUE(first.isEnabled());
+		EXPECT_TRUE(audio.getPlayingTracks().empty());
+		first.setSoundTemplate(music);
+		second.setSoundTemplate(ambient);
+		EXPECT_EQ(audio.getPlayingTracks(), (std::vector<CrcString>{CrcString("sound/music.snd")}));
+		second.enable();
+		EXPECT_EQ(audio.getPlayingTracks(), (std::vector<CrcString>{CrcString("sound/ambient.snd"), CrcString("sound/music.snd")}));
+
+		// A playing track switches to its new template, and stops for none.
+		first.setSoundTemplate(ambient);
+		EXPECT_EQ(audio.getPlayingTracks(), (std::vector<CrcString>{CrcString("sound/ambient.snd"), CrcString("sound/ambient.snd")}));
+		first.setSoundTemplate(nullptr);
+		EXPECT_EQ(audio.getPlayingTracks(), (std::vector<CrcString>{CrcString("sound/ambient.snd")}));
+		second.disable();
+		EXPECT_FALSE(second.isEnabled());
+		EXPECT_TRUE(audio.getPlayingTracks().empty());
+		second.enable();
+
+		EXPECT_FLOAT_EQ(Audio::getVolume(), 1.0f);
+		Audio::setVolume(0.0f);
+		EXPECT_FLOAT_EQ(audio.getVolume(), 0.0f);
+		EXPECT_FLOAT_EQ(Audio::getVolume(), 0.0f);
+		Audio::setVolume(1.0f);
+		EXPECT_FLOAT_EQ(audio.getVolume(), 1.0f);
+	}
+	// A track that goes stops what it played.
+	EXPECT_TRUE(audio.getPlayingTracks().empty());
+	// Without a back end a track keeps its state and nothing plays.
+	Audio::install(nullptr);
+	Audio::Track silent;
+	silent.setSoundTemplate(music);
+	silent.enable();
+	EXPECT_TRUE(silent.isEnabled());
+	EXPECT_TRUE(audio.getPlayingTracks().empty());
+	silent.disable();
+	Audio::install(previous);
+	EXPECT_TRUE(errors.warnings().empty());
+}

@@ -41,7 +41,7 @@ namespace DataFileSaverNamespace
 
 using namespace DataFileSaverNamespace;
 
-bool DataFileSaver::save(char const * const path, void const * const bytes, size_t const length)
+bool DataFileSaver::save(char const * const path, void const * const bytes, size_t const length, Access const access)
 {
 	std::string target(path ? path : "");
 	for (char & character : target)
@@ -58,9 +58,11 @@ bool DataFileSaver::save(char const * const path, void const * const bytes, size
 	int const descriptor = mkstemp(temporary.data());
 	if (descriptor < 0)
 		return false;
-	// A replaced file keeps its permissions.
+	// A replaced file keeps its permissions, unless it is for the owner only.
 	struct stat existing;
-	mode_t const mode = stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
+	mode_t mode = stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
+	if (access == A_ownerOnly)
+		mode = 0600;
 	bool saved = writeAll(descriptor, static_cast<char const *>(bytes), length) && fchmod(descriptor, mode) == 0 && fsync(descriptor) == 0;
 	saved = close(descriptor) == 0 && saved;
 	saved = saved && rename(temporary.c_str(), target.c_str()) == 0;

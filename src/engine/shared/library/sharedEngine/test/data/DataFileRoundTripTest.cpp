@@ -1,6 +1,7 @@
 #include "DataFileTestHelpers.h"
 
 #include "shared/core/Exception.h"
+#include "shared/data/DataFileSaver.h"
 #include "shared/data/XmlDataFileWriter.h"
 
 #include "testSupport/DataFileBuilder.h"
@@ -267,4 +268,19 @@ TEST_F(DataFileRoundTripTest, aSavedFileKeepsThePermissionsOfTheFileItReplaces)
 		ASSERT_TRUE(writer.write());
 	}
 	EXPECT_EQ(fs::status(fresh).permissions(), shared);
+}
+
+TEST_F(DataFileRoundTripTest, aFileForItsOwnerOnlyIsNewOrReplacedWithOwnerPermissionsOnly)
+{
+	namespace fs = std::filesystem;
+	fs::perms const ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+	std::string const fresh = m_directory / "private.xml";
+	ASSERT_TRUE(DataFileSaver::save(fresh.c_str(), "new", 3, DataFileSaver::A_ownerOnly));
+	EXPECT_EQ(fs::status(fresh).permissions(), ownerOnly);
+
+	// A file that others could read before is no longer readable by them.
+	fs::permissions(fresh, ownerOnly | fs::perms::group_read | fs::perms::others_read);
+	ASSERT_TRUE(DataFileSaver::save(fresh.c_str(), "again", 5, DataFileSaver::A_ownerOnly));
+	EXPECT_EQ(fs::status(fresh).permissions(), ownerOnly);
+	EXPECT_EQ(readWholeFile(fresh), "again");
 }

@@ -373,6 +373,9 @@ TEST_F(ClientBridgeTest, withoutAnImplementationEveryServiceAnswersItsDefault)
 	ClientBridge::setAccountId(UniqueId::create());
 	ClientBridge::disableIdleTimer();
 	EXPECT_EQ(ClientBridge::getLaunchReason(), 0);
+	// Nothing is remembered without a platform.
+	ClientBridge::setRememberedPassword("secret");
+	EXPECT_EQ(ClientBridge::getRememberedPassword(), "");
 }
 
 TEST_F(ClientBridgeTest, servicesAreForwardedToTheImplementation)

@@ -9,6 +9,7 @@
 #include "shared/object/ObjectNotification.h"
 #include "shared/userInterface/UiParameterTable.h"
 #include "shared/world/World.h"
+#include "shared/window/standIn/CutsceneWindow.h"
 
 #include "shared/AuthAccountFlagTable.h"
 #include "shared/core/ClientGameConfig.h"

@@ -10,6 +10,7 @@
 #include "shared/core/CameraTable.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/Os.h"
+#include "shared/window/GameWindow.h"
 
 namespace SessionTestKitNamespace
 {
@@ -38,7 +39,10 @@ namespace SessionTestKitNamespace
 		void TearDown() override
 		{
 			SessionFixture::TearDown();
-			GameWindow::setPreferences(GameWindow::Preferences());
+			// The preferences the tests change, as they were.
+			GameWindow::setCameraLocked(false);
+			GameWindow::setCameraDisableEffects(false);
+			GameWindow::setHighQuality(false);
 			SessionGraphics::setFactory(nullptr);
 			Os::setScreenSize(0, 0);
 		}

@@ -50,8 +50,7 @@ protected:
 		SetupLoginProtocol::install(login);
 		InitializeChain::run();
 		bindPropertyKinds();
-		m_services = new TestServices;
-		GameConnectionServices::install(m_services);
+		installConnectionServices();
 		ClientBridge::install(&m_platform);
 		registerZoneHandlers();
 		SocialManager::install();
@@ -63,6 +62,14 @@ protected:
 		m_peer.reset();
 		GameNotificationManager::setLocalEventContext(nullptr);
 		ExitChain::run();
+	}
+
+	// The connections' side of the windows: the test's own services, unless a fixture installs
+	// the window system, which brings its own.
+	virtual void installConnectionServices()
+	{
+		m_services = new ConnectionTestSupportNamespace::TestServices;
+		GameConnectionServices::install(m_services);
 	}
 
 	void writeTemplate(char const * const fileName, std::vector<char const *> const & tags)

@@ -7,6 +7,7 @@
 #include "shared/graphics/GraphicsWorldCamera.h"
 #include "shared/object/ObjectNotification.h"
 #include "shared/world/World.h"
+#include "shared/window/standIn/ClientGameServerWindow.h"
 
 #include <cmath>
 
@@ -67,9 +68,7 @@ TEST_F(InitializedSessionFixture, initializeTakesTheGameDataTheTargetMarkerAndTh
 
 TEST_F(InitializedSessionFixture, theLockedCameraPreferenceChoosesTheLockedDistancesAndLimits)
 {
-	GameWindow::Preferences locked;
-	locked.cameraLocked = true;
-	GameWindow::setPreferences(locked);
+	GameWindow::setCameraLocked(true);
 	TestDynamicData & model = makeModel();
 	model.initialize(makeGameData());
 	EXPECT_FLOAT_EQ(model.getCameraDistance(0), 1109.0f);
@@ -200,8 +199,6 @@ TEST_F(InitializedSessionFixture, cameraEffectsFollowTheWindowPreference)
 	std::shared_ptr<Object> const player;
 	DynamicDataNamespace::ClientDataInterface clientData(nullptr, model.getGraphics(), player, model.getWorld());
 	EXPECT_TRUE(clientData.areCameraEffectsEnabled());
-	GameWindow::Preferences preferences;
-	preferences.cameraDisableEffects = true;
-	GameWindow::setPreferences(preferences);
+	GameWindow::setCameraDisableEffects(true);
 	EXPECT_FALSE(clientData.areCameraEffectsEnabled());
 }

@@ -11,6 +11,9 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/ui/ActionPointUiHelper.h"
+#include "shared/network/GameConnectionServices.h"
+#include "shared/window/GameWindow.h"
+#include "shared/window/standIn/ClientGameServerWindow.h"
 
 #include "shared/core/ProjectInitializeChain.h"
 
@@ -58,8 +61,11 @@ TEST_F(SetupClientProjectTest, loadsWhatLoadsAtOnceAndPutsTheTablesOnTheChainInT
 	EXPECT_EQ(ClientGameConfig::getPopulationCategoryText(0), "Low");
 	EXPECT_EQ(NotifyTable::getEntry(CrcString("no_such_notice")).name.getStdString(), "default");
 	EXPECT_EQ(GestureTable::getShakeAction().kind, GestureTable::K_emote);
-	// The in-game window's debug switch is registered.
+	// The in-game window's debug switch is registered; the window system is installed and
+	// answers the connections.
 	EXPECT_FATAL(ClientGameServerWindow::install(), "ClientProject/ClientGameServerWindow/debugFlythroughCamera is already registered");
+	EXPECT_FATAL(GameWindow::install(), "GameWindow::install: already installed");
+	EXPECT_TRUE(GameConnectionServices::isInstalled());
 	ASSERT_EQ(ProjectInitializeChain::getNumberOfEntries(), 6);
 
 	// The camera table, then the configuration, the e-mail, gesture and notify tables, then
@@ -111,6 +117,8 @@ TEST_F(SetupClientProjectTest, theStarterKitsFilesHoldTheValuesTheGameStartsWith
 	EXPECT_FALSE(ClientGameConfig::getEnterChatText().empty());
 	// The success notice that account creation looks up is there.
 	EXPECT_EQ(NotifyTable::getEntry(CrcString("accountcreate_success")).name.getStdString(), "accountcreate_success");
+	// So is the full inventory's, with the numbers the window puts in.
+	EXPECT_NE(NotifyTable::getEntry(CrcString("inventory_full")).text.find("%MAXIMUM%"), std::string::npos);
 	EXPECT_TRUE(GestureTable::getShakeAction().name.isEmpty());
 }
 

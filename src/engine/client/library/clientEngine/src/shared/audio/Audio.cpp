@@ -9,6 +9,7 @@ namespace AudioNamespace
 	Audio::Implementation * ms_audioImplementation = nullptr;
 	int ms_soundMode = 0;
 	std::weak_ptr<Object> ms_listenerObjects[3];
+	float ms_volume = 1.0f;
 }
 
 using namespace AudioNamespace;
@@ -16,6 +17,18 @@ using namespace AudioNamespace;
 Audio::Implementation::~Implementation() = default;
 
 void Audio::Implementation::terminate()
+{
+}
+
+void Audio::Implementation::playTrack(Track const &, std::shared_ptr<SoundTemplate const> const &)
+{
+}
+
+void Audio::Implementation::stopTrack(Track const &)
+{
+}
+
+void Audio::Implementation::setVolume(float)
 {
 }
 
@@ -65,4 +78,70 @@ std::shared_ptr<Object> Audio::getListenerObject()
 		if (std::shared_ptr<Object> const alive = object.lock())
 			return alive;
 	return nullptr;
+}
+
+void Audio::setVolume(float const volume)
+{
+	ms_volume = volume;
+	if (ms_audioImplementation)
+		ms_audioImplementation->setVolume(volume);
+}
+
+float Audio::getVolume()
+{
+	return ms_volume;
+}
+
+// ======================================================================
+
+Audio::Track::Track() :
+	m_soundTemplate(),
+	m_enabled(false)
+{
+}
+
+Audio::Track::~Track()
+{
+	disable();
+}
+
+void Audio::Track::setSoundTemplate(std::shared_ptr<SoundTemplate const> const & soundTemplate)
+{
+	if (soundTemplate == m_soundTemplate)
+		return;
+	m_soundTemplate = soundTemplate;
+	if (!m_enabled || !ms_audioImplementation)
+		return;
+	if (m_soundTemplate)
+		ms_audioImplementation->playTrack(*this, m_soundTemplate);
+	else
+		ms_audioImplementation->stopTrack(*this);
+}
+
+std::shared_ptr<SoundTemplate const> const & Audio::Track::getSoundTemplate() const
+{
+	return m_soundTemplate;
+}
+
+void Audio::Track::enable()
+{
+	if (m_enabled)
+		return;
+	m_enabled = true;
+	if (m_soundTemplate && ms_audioImplementation)
+		ms_audioImplementation->playTrack(*this, m_soundTemplate);
+}
+
+void Audio::Track::disable()
+{
+	if (!m_enabled)
+		return;
+	m_enabled = false;
+	if (ms_audioImplementation)
+		ms_audioImplementation->stopTrack(*this);
+}
+
+bool Audio::Track::isEnabled() const
+{
+	return m_enabled;
 }

@@ -12,6 +12,8 @@ class SoundTemplate;
 class Audio
 {
 public:
+	class Track;
+
 	class Implementation
 	{
 	public:
@@ -20,6 +22,12 @@ public:
 		virtual void playOneShot(int soundMode, std::shared_ptr<SoundTemplate const> const & soundTemplate, bool restart) = 0;
 		// Stops everything before the engine goes away.
 		virtual void terminate();
+		// A track starts its template (a playing one switches to it) or stops; the track is
+		// known by its address, which it gives only while it lives. Silent by default.
+		virtual void playTrack(Track const & track, std::shared_ptr<SoundTemplate const> const & soundTemplate);
+		virtual void stopTrack(Track const & track);
+		// The master volume changed: every playing sound takes its gain again.
+		virtual void setVolume(float volume);
 	};
 
 	// The back end stays owned by the caller; nullptr uninstalls it.
@@ -37,6 +45,36 @@ public:
 	// Kept weakly; the listener follows the first one still alive.
 	static void setListenerObjects(std::shared_ptr<Object> const & first, std::shared_ptr<Object> const & second, std::shared_ptr<Object> const & third);
 	static std::shared_ptr<Object> getListenerObject();
+
+	// The master volume, 0 to 1 (1 at start); each change reaches the back end.
+	static void setVolume(float volume);
+	static float getVolume();
+};
+
+// ======================================================================
+
+// A music or ambient track: one sound template at a time, heard while the track is enabled.
+// Enabling a track that plays, or giving it the template it has, changes nothing, so that a
+// tune is not started over; an enabled track without a template is silent.
+class Audio::Track
+{
+public:
+	Track();
+	// Stops what it plays.
+	~Track();
+	Track(Track const &) = delete;
+	Track & operator=(Track const &) = delete;
+
+	// Empty for silence.
+	void setSoundTemplate(std::shared_ptr<SoundTemplate const> const & soundTemplate);
+	std::shared_ptr<SoundTemplate const> const & getSoundTemplate() const;
+	void enable();
+	void disable();
+	bool isEnabled() const;
+
+private:
+	std::shared_ptr<SoundTemplate const> m_soundTemplate;
+	bool m_enabled;
 };
 
 #endif

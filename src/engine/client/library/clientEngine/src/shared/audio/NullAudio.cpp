@@ -2,7 +2,14 @@
 
 #include "shared/audio/SoundTemplate.h"
 
-NullAudio::NullAudio() = default;
+#include <algorithm>
+
+NullAudio::NullAudio() :
+	m_played(),
+	m_playingTracks(),
+	m_volume(1.0f)
+{
+}
 
 NullAudio::~NullAudio() = default;
 
@@ -19,4 +26,33 @@ std::vector<CrcString> const & NullAudio::getPlayed() const
 void NullAudio::clearPlayed()
 {
 	m_played.clear();
+}
+
+void NullAudio::playTrack(Audio::Track const & track, std::shared_ptr<SoundTemplate const> const & soundTemplate)
+{
+	m_playingTracks[&track] = soundTemplate->getFileName();
+}
+
+void NullAudio::stopTrack(Audio::Track const & track)
+{
+	m_playingTracks.erase(&track);
+}
+
+void NullAudio::setVolume(float const volume)
+{
+	m_volume = volume;
+}
+
+std::vector<CrcString> NullAudio::getPlayingTracks() const
+{
+	std::vector<CrcString> names;
+	for (auto const & entry : m_playingTracks)
+		names.push_back(entry.second);
+	std::sort(names.begin(), names.end(), CrcStringTextLess());
+	return names;
+}
+
+float NullAudio::getVolume() const
+{
+	return m_volume;
 }

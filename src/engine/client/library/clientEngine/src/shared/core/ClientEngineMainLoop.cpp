@@ -315,3 +315,8 @@ void ClientEngineMainLoop::setFrameSleepTime(int const milliseconds)
 {
 	ms_frameSleepTime = milliseconds;
 }
+
+int ClientEngineMainLoop::getFrameSleepTime()
+{
+	return ms_frameSleepTime;
+}

@@ -54,6 +54,7 @@ public:
 
 	// Milliseconds slept at the end of every frame; 0 or below never sleeps.
 	static void setFrameSleepTime(int milliseconds);
+	static int getFrameSleepTime();
 
 private:
 	static void initialize();

@@ -4,6 +4,11 @@
 
 bool IsAdminQuery::query(EventContextOwner & context, bool const defaultAnswer)
 {
-	static QueryType<bool> const query("IsAdminQuery");
-	return query.ask(context, defaultAnswer);
+	return get().ask(context, defaultAnswer);
+}
+
+QueryType<bool> const & IsAdminQuery::get()
+{
+	static QueryType<bool> const s_query("IsAdminQuery");
+	return s_query;
 }

@@ -185,6 +185,15 @@ namespace UiParameterInterfaceNamespace
 
 using namespace UiParameterInterfaceNamespace;
 
+// ======================================================================
+
+QueryType<bool> const & UiParameterInterface::Events::isKeyboardVisible() { return s_isKeyboardVisibleQuery; }
+QueryType<bool> const & UiParameterInterface::Events::isTouchpadOpen() { return s_isTouchpadOpenQuery; }
+EventType<std::string const &, bool &> const & UiParameterInterface::Events::handlePreferenceGet() { return s_handlePreferenceGetEvent; }
+EventType<std::string const &> const & UiParameterInterface::Events::handlePreferenceSet() { return s_handlePreferenceSetEvent; }
+EventType<std::string const &> const & UiParameterInterface::Events::handlePreferenceClear() { return s_handlePreferenceClearEvent; }
+EventType<std::string const &> const & UiParameterInterface::Events::handlePreferenceToggle() { return s_handlePreferenceToggleEvent; }
+
 #if defined(__GNUC__) && !defined(__clang__)
 namespace
 {

@@ -3,6 +3,7 @@
 
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
+#include "shared/event/Event.h"
 #include "shared/userInterface/UiParameterInterfaceHelper.h"
 
 #include <memory>
@@ -46,6 +47,17 @@ class UiParameter;
 class UiParameterInterface
 {
 public:
+	// The queries asked and events raised for the window system, which answers them.
+	struct Events
+	{
+		static QueryType<bool> const & isKeyboardVisible();
+		static QueryType<bool> const & isTouchpadOpen();
+		static EventType<std::string const &, bool &> const & handlePreferenceGet();
+		static EventType<std::string const &> const & handlePreferenceSet();
+		static EventType<std::string const &> const & handlePreferenceClear();
+		static EventType<std::string const &> const & handlePreferenceToggle();
+	};
+
 	virtual ~UiParameterInterface() = 0;
 
 	// Each helper's activate, deactivate or alter, in order. alter also ages the cutscenes

@@ -8,7 +8,16 @@
 class DataFileSaver
 {
 public:
-	static bool save(char const * path, void const * bytes, size_t length);
+	enum Access
+	{
+		// A replaced file keeps its permissions; a new one is readable by all (0644).
+		A_keep,
+		// Readable and writable by the owner only (0600), whatever the file had: for the
+		// player's own data.
+		A_ownerOnly
+	};
+
+	static bool save(char const * path, void const * bytes, size_t length, Access access = A_keep);
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "shared/core/ClientGameConfig.h"
 #include "shared/game/DynamicData.h"
+#include "shared/window/GameWindow.h"
 
 #include "shared/core/ClientEngineMainLoop.h"
 #include "shared/graphics/ClientDebugRenderer.h"
@@ -66,6 +67,9 @@ namespace ClientBridgeNamespace
 		uint64 const back = 0u - static_cast<uint64>(span);
 		return Timestamp(back > seconds ? 0u : seconds - back);
 	}
+
+	// The store id of purchases that administrators are granted without the store.
+	char const * const cms_adminStoreName = "admin";
 
 	LocalEventContext & getContext()
 	{
@@ -428,7 +432,16 @@ void ClientBridge::requestProducts(std::set<std::string> const & productIds, Pro
 
 void ClientBridge::purchaseProduct(UniqueId const & requestId, std::string const & productId)
 {
-	// Administrators' purchases are granted without the store once the window system tells them apart.
+	// An administrator's purchase goes to the zone server without the store.
+	if (GameWindow::isAdmin())
+	{
+		PurchaseRecord record;
+		record.storeId = Crc::calculate(cms_adminStoreName);
+		record.transactionId = requestId.getString(false);
+		record.productId = productId;
+		addPendingPurchase(record);
+		return;
+	}
 	if (ms_implementation)
 		ms_implementation->purchaseProduct(requestId, productId);
 }
@@ -586,6 +599,17 @@ void ClientBridge::onZoneConnected(std::shared_ptr<ZoneConnection> const & conne
 bool ClientBridge::isSessionActive()
 {
 	return DynamicData::isInstantiated();
+}
+
+std::string ClientBridge::getRememberedPassword()
+{
+	return ms_implementation ? ms_implementation->loadRememberedPassword() : std::string();
+}
+
+void ClientBridge::setRememberedPassword(std::string const & password)
+{
+	if (ms_implementation)
+		ms_implementation->storeRememberedPassword(password);
 }
 
 LocalEventContext & ClientBridge::getLocalEventContext()

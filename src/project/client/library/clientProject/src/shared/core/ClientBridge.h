@@ -109,6 +109,10 @@ public:
 		virtual DeviceIdentifiers getDeviceIdentifiers() = 0;
 		virtual void setAccountId(UniqueId const & accountId) = 0;
 		virtual void onZoneConnected(std::shared_ptr<ZoneConnection> const & connection) = 0;
+		// The remembered password, kept where the platform keeps its secrets and never in the
+		// preferences file; empty when there is none. Storing the empty text forgets it.
+		virtual std::string loadRememberedPassword() = 0;
+		virtual void storeRememberedPassword(std::string const & password) = 0;
 	};
 
 	// Set-up and frame.
@@ -184,6 +188,9 @@ public:
 	static void onZoneConnected(std::shared_ptr<ZoneConnection> const & connection);
 	// True while a session model exists.
 	static bool isSessionActive();
+	// Without an implementation nothing is remembered: empty, and storing does nothing.
+	static std::string getRememberedPassword();
+	static void setRememberedPassword(std::string const & password);
 
 	// Platform callbacks are announced to the game here.
 	static LocalEventContext & getLocalEventContext();

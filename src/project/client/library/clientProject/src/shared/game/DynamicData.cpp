@@ -3,6 +3,9 @@
 #include "shared/game/DynamicDataNamespace.h"
 #include "shared/game/DynamicData_Snapshot.h"
 #include "shared/game/SocialManager.h"
+#include "shared/window/GameWindow.h"
+#include "shared/window/standIn/ClientGameServerWindow.h"
+#include "shared/window/standIn/CutsceneWindow.h"
 
 #include "shared/core/CameraTable.h"
 #include "shared/core/ClientGameConfig.h"

@@ -1,4 +1,5 @@
 #include "shared/game/DynamicDataNamespace.h"
+#include "shared/window/GameWindow.h"
 
 #include "shared/graphics/Fog.h"
 #include "shared/graphics/GraphicsWorld.h"
@@ -210,7 +211,7 @@ bool ClientDataInterface::findHardpoint(CrcString const & name, Transform & tran
 
 bool ClientDataInterface::areCameraEffectsEnabled() const
 {
-	return !GameWindow::getCameraDisableEffectsPreference();
+	return !GameWindow::getCameraDisableEffects();
 }
 
 void ClientDataInterface::fireGameEvent(CrcString const & kind, CrcString const & value)

@@ -2,6 +2,7 @@
 
 #include "shared/game/DynamicDataNamespace.h"
 #include "shared/game/DynamicData_Snapshot.h"
+#include "shared/window/GameWindow.h"
 
 #include "shared/core/ClientEngineMainLoop.h"
 #include "shared/cutscene/Cutscene.h"

@@ -6,6 +6,7 @@
 #include "shared/dungeon/GameInstanceInfo.h"
 #include "shared/game/DungeonAccess.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/window/GameWindow.h"
 
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/core/CameraTable.h"

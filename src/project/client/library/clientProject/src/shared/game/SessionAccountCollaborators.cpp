@@ -34,6 +34,11 @@ bool InventoryInterface::holdsItemOfTemplate(Object & object, CrcString const & 
 	return ms_accountInventory && ms_accountInventory->holdsItemOfTemplate(object, itemTemplateFileName);
 }
 
+int32 InventoryInterface::getNumberOfInventoryItems(Object & object)
+{
+	return ms_accountInventory ? ms_accountInventory->getNumberOfInventoryItems(object) : 0;
+}
+
 // ======================================================================
 
 void GuildRankTable::setOrderValues(std::vector<int32> const & orderValues) { ms_rankOrderValues = orderValues; }

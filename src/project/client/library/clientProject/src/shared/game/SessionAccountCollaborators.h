@@ -49,7 +49,8 @@ private:
 	std::shared_ptr<ItemTemplate const> m_itemTemplate;
 };
 
-// The inventory of an object: whether it holds an item of a template's file name.
+// The inventory of an object: whether it holds an item of a template's file name, and how
+// many items it holds.
 class InventoryInterface
 {
 public:
@@ -58,11 +59,14 @@ public:
 	public:
 		virtual ~Implementation();
 		virtual bool holdsItemOfTemplate(Object & object, CrcString const & itemTemplateFileName) = 0;
+		virtual int32 getNumberOfInventoryItems(Object & /*object*/) { return 0; }
 	};
 
 	static void install(Implementation * implementation);
 	// False without an implementation.
 	static bool holdsItemOfTemplate(Object & object, CrcString const & itemTemplateFileName);
+	// 0 without an implementation.
+	static int32 getNumberOfInventoryItems(Object & object);
 };
 
 // One member of the player's guild, as the roster lists it.

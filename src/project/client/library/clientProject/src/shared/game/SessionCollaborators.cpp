@@ -1,8 +1,6 @@
 #include "shared/game/SessionCollaborators.h"
 
-#include "shared/core/CallChain.h"
 #include "shared/core/Crc.h"
-#include "shared/core/DebugFlags.h"
 #include "shared/event/EventContext.h"
 #include "shared/graphics/Fog.h"
 #include "shared/object/Object.h"
@@ -20,8 +18,6 @@ namespace SessionCollaboratorsNamespace
 	ClientEffectObject::Implementation * ms_clientEffects = nullptr;
 	ClientInventoryProperty::Implementation * ms_inventory = nullptr;
 	AbilityEffectInterface::Implementation * ms_abilityEffects = nullptr;
-	GameWindow::Preferences ms_preferences;
-	bool ms_flythroughCamera = false;
 	bool ms_accountVerificationSupported = false;
 	std::vector<TeamTable::Entry> ms_teams;
 	std::vector<DungeonTable::Dungeon> ms_dungeons;
@@ -32,7 +28,7 @@ namespace SessionCollaboratorsNamespace
 	CaptionedIconTableList::Implementation * ms_captionedIconTables = nullptr;
 	std::vector<uint32> ms_subscriptionFlags;
 	SessionGraphics::Factory ms_graphicsFactory = nullptr;
-	CutsceneWindow::Implementation * ms_cutsceneWindows = nullptr;
+	int32 ms_maximumChatLength = 0;
 
 	// Draws nothing: the camera is a plain object and the notification the base one.
 	class StandInGraphics : public SessionGraphics
@@ -113,6 +109,12 @@ void QuestManager::createGuideArrow()
 std::shared_ptr<LocalEventContext> GameNotificationManager::getLocalEventContext() { return ms_gameNotificationContext; }
 void GameNotificationManager::setLocalEventContext(std::shared_ptr<LocalEventContext> const & context) { ms_gameNotificationContext = context; }
 
+QueryType<bool> const & GameNotificationManager::getIsTrialAccountQuery()
+{
+	static QueryType<bool> const s_query("IsTrialAccountQuery");
+	return s_query;
+}
+
 // ======================================================================
 
 Tag const ClientDeathEffectPropertyTemplate::cms_tag = makeTag("DFXP");
@@ -171,16 +173,6 @@ void ClientInventoryProperty::setupForDisplay(std::shared_ptr<Object> const & av
 {
 	if (ms_inventory)
 		ms_inventory->setupForDisplay(avatar, itemTemplateNames);
-}
-
-CutsceneWindow::Implementation::~Implementation() = default;
-
-void CutsceneWindow::install(Implementation * const implementation) { ms_cutsceneWindows = implementation; }
-
-void CutsceneWindow::open(CrcString const & cutsceneName)
-{
-	if (ms_cutsceneWindows)
-		ms_cutsceneWindows->open(cutsceneName);
 }
 
 // ======================================================================
@@ -259,11 +251,6 @@ bool DungeonTable::Dungeon::isTowne() const { return m_type == 0; }
 bool DungeonTable::Dungeon::isPvp() const { return m_type == 1 || m_type == 4; }
 bool DungeonTable::Dungeon::isPve() const { return m_type == 2 || m_type == 3; }
 
-void GameWindow::setPreferences(Preferences const & preferences) { ms_preferences = preferences; }
-bool GameWindow::getCameraLockedPreference() { return ms_preferences.cameraLocked; }
-bool GameWindow::getCameraDisableEffectsPreference() { return ms_preferences.cameraDisableEffects; }
-bool GameWindow::getHighQualityPreference() { return ms_preferences.highQuality; }
-
 Collision::BoundarySegmentVisitor::~BoundarySegmentVisitor() = default;
 
 void Collision::visitBoundaries(CollisionData const & collision, BoundarySegmentVisitor & visitor)
@@ -289,6 +276,8 @@ TeamTable::Entry const * TeamTable::find(CrcString const & teamName)
 
 bool SharedGameConfig::isAccountVerificationSupported() { return ms_accountVerificationSupported; }
 void SharedGameConfig::setAccountVerificationSupported(bool const supported) { ms_accountVerificationSupported = supported; }
+int32 SharedGameConfig::getMaximumChatLength() { return ms_maximumChatLength; }
+void SharedGameConfig::setMaximumChatLength(int32 const length) { ms_maximumChatLength = length; }
 
 std::vector<uint32> const & SubscriptionAccountFlagTable::getAccountFlags() { return ms_subscriptionFlags; }
 void SubscriptionAccountFlagTable::setAccountFlags(std::vector<uint32> const & flags) { ms_subscriptionFlags = flags; }
@@ -314,19 +303,3 @@ std::unique_ptr<SessionGraphics> SessionGraphics::create(char const * const name
 }
 
 SessionGraphics::~SessionGraphics() = default;
-
-// ----------------------------------------------------------------------
-
-void ClientGameServerWindow::install()
-{
-	DebugFlags::registerFlag(ms_flythroughCamera, "ClientProject/ClientGameServerWindow", "debugFlythroughCamera");
-	ExitChain::add(&ClientGameServerWindow::remove, "ClientGameServerWindow");
-}
-
-void ClientGameServerWindow::remove()
-{
-	DebugFlags::unregisterFlag(ms_flythroughCamera);
-	ms_flythroughCamera = false;
-}
-
-bool ClientGameServerWindow::isFlythroughCamera() { return ms_flythroughCamera; }

@@ -79,6 +79,8 @@ class GameNotificationManager
 public:
 	static std::shared_ptr<LocalEventContext> getLocalEventContext();
 	static void setLocalEventContext(std::shared_ptr<LocalEventContext> const & context);
+	// Asked on that context; the window system answers whether the account is a trial one.
+	static QueryType<bool> const & getIsTrialAccountQuery();
 };
 
 // ----------------------------------------------------------------------
@@ -185,21 +187,6 @@ public:
 	static void setupForDisplay(std::shared_ptr<Object> const & avatar, std::vector<CrcString> const & itemTemplateNames);
 };
 
-// Opens the cutscene window of a cutscene by name (it registers itself with the windows).
-class CutsceneWindow
-{
-public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual void open(CrcString const & cutsceneName) = 0;
-	};
-
-	static void install(Implementation * implementation);
-	static void open(CrcString const & cutsceneName);
-};
-
 // ----------------------------------------------------------------------
 
 // One row of the dungeon table, as far as the session model reads it.
@@ -220,6 +207,8 @@ public:
 			bool guildHall = false;
 			// 0 for towns and player-versus-player dungeons.
 			int32 requiredLevel = 0;
+			// Not 0: entering needs room in the inventory.
+			int32 inventoryCheck = 0;
 		};
 
 		// 0 towne, 1 and 4 player versus player, 2 and 3 player versus environment.
@@ -234,6 +223,7 @@ public:
 		bool isPve() const;
 		bool isGuildHall() const { return m_columns.guildHall; }
 		int32 getRequiredLevel() const { return m_columns.requiredLevel; }
+		int32 getInventoryCheck() const { return m_columns.inventoryCheck; }
 
 		// The campaign category and the stand-in's purchase flag until the dungeon table is read.
 		CrcString const & getCategoryName() const { return m_categoryName; }
@@ -352,24 +342,6 @@ public:
 	static std::shared_ptr<CaptionedIconTable const> fetch(CrcString const & name);
 };
 
-// The player's window preferences, as far as the session model reads them; absent ones
-// read false.
-class GameWindow
-{
-public:
-	struct Preferences
-	{
-		bool cameraLocked = false;
-		bool cameraDisableEffects = false;
-		bool highQuality = false;
-	};
-
-	static void setPreferences(Preferences const & preferences);
-	static bool getCameraLockedPreference();
-	static bool getCameraDisableEffectsPreference();
-	static bool getHighQualityPreference();
-};
-
 // The game data record ("system/game.xml"), as far as the session model reads it when it is
 // initialised.
 struct GameData
@@ -431,6 +403,8 @@ public:
 	static void setPvpLevelBand(int32 band);
 	static bool isAccountVerificationSupported();
 	static void setAccountVerificationSupported(bool supported);
+	static int32 getMaximumChatLength();
+	static void setMaximumChatLength(int32 length);
 };
 
 class SubscriptionAccountFlagTable
@@ -479,22 +453,6 @@ public:
 	virtual void setFarPlane(float farPlane) = 0;
 	virtual void setFog(Fog const & fog) = 0;
 	virtual Fog const & getFog() const = 0;
-};
-
-// ----------------------------------------------------------------------
-
-// The in-game window's debug switch that the session model reads: "debugFlythroughCamera" of
-// section "ClientProject/ClientGameServerWindow", registered by install (the exit chain
-// unregisters it under "ClientGameServerWindow"). While it is on the camera keeps its own
-// position and only turns by the session's yaw and pitch.
-class ClientGameServerWindow
-{
-public:
-	static void install();
-	static bool isFlythroughCamera();
-
-private:
-	static void remove();
 };
 
 #endif

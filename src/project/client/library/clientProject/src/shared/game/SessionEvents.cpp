@@ -75,6 +75,7 @@ SESSION_QUERY(GetCollisionRadiusQuery, float)
 SESSION_QUERY(GetCharacterIdQuery, UniqueId const *)
 SESSION_QUERY(GetLevelQuery, int32)
 SESSION_QUERY(HasDungeonAccessQuery, bool, uint32)
+SESSION_QUERY(GetInventorySlotsQuery, int32)
 SESSION_QUERY(GetPlayerQuery, std::shared_ptr<Object>)
 SESSION_QUERY(GetObjectByIdQuery, std::shared_ptr<Object>, uint32)
 SESSION_QUERY(GetCollisionQuery, std::shared_ptr<CollisionData const>)
@@ -185,6 +186,7 @@ std::string const & GetNameQuery::query(EventContextOwner & object, std::string 
 float GetCollisionRadiusQuery::query(EventContextOwner & object, float const defaultAnswer) { return get().ask(object, defaultAnswer); }
 UniqueId const & GetCharacterIdQuery::query(EventContextOwner & owner, UniqueId const & defaultAnswer) { return askReference(get(), owner, defaultAnswer); }
 bool HasDungeonAccessQuery::query(EventContextOwner & owner, uint32 const dungeonId, bool const defaultAnswer) { return get().ask(owner, defaultAnswer, dungeonId); }
+int32 GetInventorySlotsQuery::query(EventContextOwner & object, int32 const defaultAnswer) { return get().ask(object, defaultAnswer); }
 
 std::shared_ptr<Object> GetPlayerQuery::ask(EventContextOwner & owner, std::shared_ptr<Object> const & defaultAnswer) { return get().ask(owner, defaultAnswer); }
 std::shared_ptr<Object> GetObjectByIdQuery::ask(EventContextOwner & owner, uint32 const id, std::shared_ptr<Object> const & defaultAnswer) { return get().ask(owner, defaultAnswer, id); }

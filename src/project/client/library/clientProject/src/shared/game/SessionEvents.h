@@ -247,6 +247,15 @@ struct HasDungeonAccessQuery
 	static bool query(EventContextOwner & owner, uint32 dungeonId, bool defaultAnswer);
 };
 
+// Asked on an object: how many slots its inventory has.
+struct GetInventorySlotsQuery
+{
+	static int32 const cms_defaultSlots = 50;
+
+	static QueryType<int32> const & get();
+	static int32 query(EventContextOwner & object, int32 defaultAnswer = cms_defaultSlots);
+};
+
 // ----------------------------------------------------------------------
 // Queries the session model answers.
 

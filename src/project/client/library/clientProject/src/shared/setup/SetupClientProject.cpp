@@ -18,6 +18,8 @@
 #include "shared/message/ZoneSetupMessageHandler.h"
 #include "shared/message/ZoneStatusMessageHandler.h"
 #include "shared/ui/ActionPointUiHelper.h"
+#include "shared/window/GameWindow.h"
+#include "shared/window/standIn/ClientGameServerWindow.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
@@ -65,6 +67,7 @@ void SetupClientProject::install()
 	// The user interface's helpers and windows, by class name.
 	ActionPointUiHelper::install();
 	ClientGameServerWindow::install();
+	GameWindow::install();
 }
 
 // By class name.

@@ -1,0 +1,9 @@
+#include "shared/window/standIn/LobbyGameWindow.h"
+
+#include "shared/window/WindowManager.h"
+
+LobbyGameWindow::LobbyGameWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session) :
+	FullScreenStandIn("LobbyGameWindow", staticData, session)
+{
+	WindowManager::addWindow(this);
+}

@@ -1,0 +1,26 @@
+#include "shared/window/standIn/LobbyHostWindow.h"
+
+#include "shared/window/WindowManager.h"
+
+LobbyHostWindow::LobbyHostWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, CrcString const & dungeonName, int32 const flag) :
+	FullScreenStandIn("LobbyHostWindow", staticData, session),
+	m_dungeonName(dungeonName),
+	m_flag(flag)
+{
+	WindowManager::addWindow(this);
+}
+
+std::string LobbyHostWindow::getReturnWindowName() const
+{
+	return "lobby_host";
+}
+
+CrcString const & LobbyHostWindow::getDungeonName() const
+{
+	return m_dungeonName;
+}
+
+int32 LobbyHostWindow::getFlag() const
+{
+	return m_flag;
+}

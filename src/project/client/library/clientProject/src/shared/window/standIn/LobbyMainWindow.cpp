@@ -1,0 +1,14 @@
+#include "shared/window/standIn/LobbyMainWindow.h"
+
+#include "shared/window/WindowManager.h"
+
+LobbyMainWindow::LobbyMainWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session) :
+	FullScreenStandIn("LobbyMainWindow", staticData, session)
+{
+	WindowManager::addWindow(this);
+}
+
+std::string LobbyMainWindow::getReturnWindowName() const
+{
+	return "lobby_main";
+}

@@ -1,0 +1,9 @@
+#include "shared/window/standIn/StoryWindow.h"
+
+#include "shared/window/WindowManager.h"
+
+StoryWindow::StoryWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session) :
+	FullScreenStandIn("StoryWindow", staticData, session)
+{
+	WindowManager::addWindow(this);
+}

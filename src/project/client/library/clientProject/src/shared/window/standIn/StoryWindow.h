@@ -1,0 +1,17 @@
+#ifndef INCLUDED_StoryWindow_H
+#define INCLUDED_StoryWindow_H
+
+#include "shared/window/standIn/FullScreenStandIn.h"
+
+#include <memory>
+#include <string>
+
+// Stand-in for the story window, still to come with the lobby and map windows. It keeps what it
+// was opened with and draws the common clear. The issue that builds the window replaces it.
+class StoryWindow : public FullScreenStandIn
+{
+public:
+	StoryWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session);
+};
+
+#endif

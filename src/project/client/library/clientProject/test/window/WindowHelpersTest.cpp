@@ -1,0 +1,418 @@
+#include "../game/SessionFixture.h"
+#include "WindowTestKit.h"
+
+#include "shared/core/ClientBridge.h"
+#include "shared/core/ClientGameConfig.h"
+#include "shared/game/SessionAccountCollaborators.h"
+#include "shared/window/NotifyWindow.h"
+#include "shared/window/standIn/LobbyHostWindow.h"
+#include "shared/window/standIn/LobbyJoinWindow.h"
+#include "shared/window/standIn/LobbyMainWindow.h"
+#include "shared/window/standIn/QuickJoinWindow.h"
+#include "shared/window/standIn/StatusWindow.h"
+
+#include "shared/dungeon/DungeonAccessData.h"
+#include "shared/message/DungeonMessages.h"
+
+#include "shared/AuthAccountFlagTable.h"
+
+#include "shared/core/Crc.h"
+#include "shared/graphics/Fog.h"
+
+#include <map>
+#include <vector>
+
+using namespace WindowTestKit;
+
+// The window-opening helpers over a session model with a player and a loopback zone server,
+// and the session's side of the window system.
+namespace WindowHelpersTestNamespace
+{
+	char const * const cs_crypt = "dungeon/crypt.dng";
+	char const * const cs_keep = "dungeon/keep.dng";
+	char const * const cs_town = "dungeon/town.dng";
+	uint32 const cs_playerId = 5;
+
+	// A dungeon template that is only its name.
+	class NamedDungeonTemplate : public DungeonTemplate
+	{
+	public:
+		explicit NamedDungeonTemplate(CrcString const & fileName) : m_fileName(fileName) {}
+		CrcString const & getFileName() const override { return m_fileName; }
+		PackedArgb getColor() const override { return PackedArgb::white; }
+		PackedArgb getClearColor() const override { return PackedArgb::black; }
+		Fog const & getFog() const override { return m_fog; }
+		CrcString const & getShadowShaderName() const override { return m_shadowShader; }
+		std::shared_ptr<CollisionData const> getCollision() const override { return nullptr; }
+		std::vector<std::shared_ptr<Object>> createPieceObjects() const override { return {}; }
+		std::vector<std::shared_ptr<Object>> createEnvironmentObjects() const override { return {}; }
+		std::shared_ptr<Object> createCameraAttachedObject() const override { return nullptr; }
+		std::shared_ptr<Object> createPlayerAttachedObject() const override { return nullptr; }
+		float getPlayerSpawnCameraYaw(uint32) const override { return 0.0f; }
+		float getPlayerLightIntensity() const override { return 0.0f; }
+		float getPlayerLightMaxRadius() const override { return 0.0f; }
+		float getPlayerLightFadeRadius() const override { return 0.0f; }
+
+	private:
+		CrcString m_fileName;
+		CrcString m_shadowShader;
+		Fog m_fog;
+	};
+
+	struct Templates : DungeonTemplateList::Implementation
+	{
+		std::shared_ptr<DungeonTemplate const> fetch(CrcString const & name) override { return std::make_shared<NamedDungeonTemplate>(name); }
+	};
+
+	// The player's inventory: its number of items, and its slots when set.
+	struct Inventory : InventoryInterface::Implementation
+	{
+		bool holdsItemOfTemplate(Object &, CrcString const &) override { return false; }
+		int32 getNumberOfInventoryItems(Object &) override { return items; }
+		int32 answerSlots() { return slots; }
+
+		int32 items = 0;
+		int32 slots = 0;
+	};
+
+	// Stands in for the static data, which only passes through: never looked at.
+	std::shared_ptr<GameSettings> makeStaticData()
+	{
+		std::shared_ptr<int> const owner = std::make_shared<int>(0);
+		return std::shared_ptr<GameSettings>(owner, reinterpret_cast<GameSettings *>(owner.get()));
+	}
+
+	class WindowSessionFixture : public SessionFixture
+	{
+	protected:
+		void installConnectionServices() override
+		{
+			GameWindow::install();
+		}
+
+		void SetUp() override
+		{
+			SessionFixture::SetUp();
+			setNotices({{"inventory_full", "%CURRENT% of %MAXIMUM%"}});
+			ClientGameConfig::install();
+			// The notice's page, empty: the starter page's text styles are not installed here.
+			DataFileBuilder page;
+			UiPageTestKit::openPage(page, 480, 320, "");
+			UiPageTestKit::closePage(page);
+			m_data.writeFile("ui/notify.uip", page.toXml());
+			InventoryInterface::install(&m_inventory);
+			DungeonTemplateList::install(&m_templates);
+			DungeonTable::Dungeon::Columns needsRoom;
+			needsRoom.hudPage = CrcString("ui/notify.uip");
+			needsRoom.inventoryCheck = 1;
+			DungeonTable::Dungeon::Columns town;
+			town.hudPage = CrcString("ui/notify.uip");
+			DungeonTable::setDungeons({DungeonTable::Dungeon(CrcString(cs_crypt), 2, needsRoom), DungeonTable::Dungeon(CrcString(cs_keep), 2, needsRoom), DungeonTable::Dungeon(CrcString(cs_town), 0, town)});
+		}
+
+		void TearDown() override
+		{
+			// The windows hold the session model: they go before it.
+			WindowManager::removeAllWindows();
+			setSlots(0);
+			m_player.reset();
+			InventoryInterface::install(nullptr);
+			DungeonTemplateList::install(nullptr);
+			DungeonTable::setDungeons({});
+			SessionFixture::TearDown();
+		}
+
+		// A session connected to the loopback zone server, in the dungeon (an invalid instance
+		// for none), with its player.
+		void makeSession(char const * const dungeon, UniqueId const & instance)
+		{
+			makeModel();
+			connect();
+			ZoneSetupEvent::fire(*m_session, CrcString(dungeon), cs_playerId, instance, false, 0, {}, CrcString(), false);
+			m_player = fireCreate(cs_playerId, "object/avatar.obt");
+			ASSERT_TRUE(m_player);
+			ASSERT_EQ(m_model->getPlayer(), m_player);
+			drain();
+		}
+
+		// The player's inventory answers its own number of slots; 0 for none (the default).
+		void setSlots(int32 const slots)
+		{
+			if (m_inventory.slots != 0)
+				GetInventorySlotsQuery::get().unsubscribe(*m_player, &m_inventory, &Inventory::answerSlots);
+			m_inventory.slots = slots;
+			if (slots != 0)
+				GetInventorySlotsQuery::get().subscribe(*m_player, &m_inventory, &Inventory::answerSlots);
+		}
+
+		void grantAccess(char const * const dungeon)
+		{
+			DungeonAccessDataUpdateEvent::get().fire(*m_session, std::map<uint32, DungeonAccessData>{{Crc::calculate(dungeon), DungeonAccessData()}});
+		}
+
+		// The first frame the server receives from now on: a marker sent now, which is read up
+		// to, shows whether anything came before it.
+		uint32 nextFrameType()
+		{
+			uint32 const marker = wireTypeId("GlobalMetricsRequest");
+			m_model->getZoneConnection()->send(GlobalMetricsRequestMessage());
+			uint32 first = 0;
+			WireFrame frame;
+			while (m_peer->receiveFrame(frame))
+			{
+				if (first == 0)
+					first = frame.type;
+				if (frame.type == marker)
+					break;
+			}
+			EXPECT_EQ(frame.type, marker);
+			return first;
+		}
+
+		// Whatever the session sent so far is not the test's.
+		void drain()
+		{
+			static_cast<void>(nextFrameType());
+		}
+
+		std::shared_ptr<DynamicData> session() const
+		{
+			return m_model;
+		}
+
+		Inventory m_inventory;
+		Templates m_templates;
+		std::shared_ptr<Object> m_player;
+		std::shared_ptr<GameSettings> const m_staticData = makeStaticData();
+	};
+}
+
+using namespace WindowHelpersTestNamespace;
+
+TEST_F(WindowSessionFixture, theLobbyWindowIsChosenByItsExactName)
+{
+	makeSession(cs_town, UniqueId());
+	struct Case
+	{
+		std::string name;
+		char const * opened;
+		std::string returnName;
+	};
+	Case const cases[] = {
+		{"lobby_host", "LobbyHostWindow", "lobby_host"},
+		{"lobby_join", "LobbyJoinWindow", "lobby_join"},
+		{"lobby_main", "LobbyMainWindow", "lobby_main"},
+		{"Lobby_Host", "LobbyMainWindow", "lobby_main"},
+		{"no_such_lobby", "LobbyMainWindow", "lobby_main"},
+		{"", "LobbyMainWindow", "lobby_main"},
+	};
+	for (Case const & test : cases)
+	{
+		SCOPED_TRACE(test.name);
+		WindowManager::removeAllWindows();
+		TestGameWindow * const host = new TestGameWindow;
+		host->openLobbyWindow(m_staticData, session(), test.name);
+		EXPECT_TRUE(host->isTransitioning());
+		FullScreenStandIn const * const opened = dynamic_cast<FullScreenStandIn const *>(WindowManager::getTopWindow());
+		ASSERT_TRUE(opened);
+		EXPECT_STREQ(opened->getName(), test.opened);
+		EXPECT_EQ(opened->getReturnWindowName(), test.returnName);
+		EXPECT_EQ(opened->getStaticData(), m_staticData);
+		EXPECT_EQ(opened->getSession(), session());
+		if (LobbyHostWindow const * const lobby = dynamic_cast<LobbyHostWindow const *>(opened))
+		{
+			EXPECT_TRUE(lobby->getDungeonName().isEmpty());
+			EXPECT_EQ(lobby->getFlag(), 0);
+		}
+		if (LobbyJoinWindow const * const lobby = dynamic_cast<LobbyJoinWindow const *>(opened))
+		{
+			EXPECT_EQ(lobby->getFlag(), 1);
+			EXPECT_FALSE(lobby->getGameId().isValid());
+			EXPECT_EQ(lobby->getFirstText(), "");
+			EXPECT_EQ(lobby->getSecondText(), "");
+		}
+	}
+
+	// The default window is the configuration's.
+	WindowManager::removeAllWindows();
+	TestGameWindow * const host = new TestGameWindow;
+	host->openDefaultWindow(m_staticData, session());
+	EXPECT_STREQ(WindowManager::getTopWindow()->getName(), ClientGameConfig::getDefaultWindowName() == "lobby_main" ? "LobbyMainWindow" : "?");
+}
+
+TEST_F(WindowSessionFixture, aFullInventoryOpensTheStatusScreenUnderItsNotice)
+{
+	makeSession(cs_town, UniqueId());
+	struct Case
+	{
+		int32 items;
+		int32 slots;
+		bool mayGoOn;
+		char const * text;
+	};
+	// Slots of 0: the default of 50.
+	Case const cases[] = {
+		{49, 0, true, ""},
+		{50, 0, false, "50 of 50"},
+		{61, 0, false, "61 of 50"},
+		{19, 20, true, ""},
+		{20, 20, false, "20 of 20"},
+	};
+	for (Case const & test : cases)
+	{
+		SCOPED_TRACE(std::to_string(test.items) + "/" + std::to_string(test.slots));
+		WindowManager::removeAllWindows();
+		setSlots(test.slots);
+		m_inventory.items = test.items;
+		TestGameWindow * const host = new TestGameWindow;
+		EXPECT_EQ(host->checkInventoryFull(m_staticData, session(), "lobby_main"), test.mayGoOn);
+		EXPECT_EQ(host->isTransitioning(), !test.mayGoOn);
+		if (test.mayGoOn)
+		{
+			EXPECT_EQ(WindowManager::getNumberOfWindows(), 1);
+			continue;
+		}
+		NotifyWindow const * const notice = dynamic_cast<NotifyWindow const *>(WindowManager::getTopWindow());
+		ASSERT_TRUE(notice);
+		EXPECT_EQ(notice->getText(), test.text);
+		StatusWindow const * const status = dynamic_cast<StatusWindow const *>(notice->getNext());
+		ASSERT_TRUE(status);
+		EXPECT_EQ(notice->getFollowUpWindow(), status);
+		EXPECT_EQ(status->getObject(), m_player);
+		EXPECT_EQ(status->getReturnWindow(), "lobby_main");
+		EXPECT_EQ(status->getPageName(), "inventory");
+		EXPECT_EQ(status->getPageArgument(), "");
+		EXPECT_TRUE(status->getObjectTemplate().isEmpty());
+	}
+}
+
+TEST_F(WindowSessionFixture, withoutAPlayerTheInventoryCheckPassesAndQuickJoinDoesNothing)
+{
+	makeModel();
+	connect();
+	drain();
+	m_inventory.items = 500;
+	TestGameWindow * const host = new TestGameWindow;
+	EXPECT_TRUE(host->checkInventoryFull(m_staticData, session(), ""));
+	host->quickJoin(m_staticData, session(), GameWindow::JK_anyGame, "");
+	EXPECT_FALSE(host->isTransitioning());
+	EXPECT_EQ(WindowManager::getNumberOfWindows(), 1);
+	EXPECT_EQ(nextFrameType(), wireTypeId("GlobalMetricsRequest"));
+}
+
+TEST_F(WindowSessionFixture, quickJoinLeavesTheDungeonEvenOutsideOneAndOpensTheQuickJoinWindow)
+{
+	makeSession(cs_town, UniqueId());
+	TestGameWindow * const host = new TestGameWindow;
+	host->quickJoin(m_staticData, session(), GameWindow::JK_captureTheFlag, "arena");
+	EXPECT_EQ(nextFrameType(), wireTypeId("LeaveDungeon"));
+	QuickJoinWindow const * const joining = dynamic_cast<QuickJoinWindow const *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(joining);
+	EXPECT_EQ(joining->getJoinKind(), GameWindow::JK_captureTheFlag);
+	EXPECT_EQ(joining->getDungeonName(), "arena");
+	EXPECT_TRUE(host->isTransitioning());
+
+	// A full inventory stops it at the notice.
+	WindowManager::removeAllWindows();
+	m_inventory.items = 50;
+	TestGameWindow * const full = new TestGameWindow;
+	full->quickJoin(m_staticData, session(), GameWindow::JK_anyGame, "");
+	EXPECT_TRUE(dynamic_cast<NotifyWindow const *>(WindowManager::getTopWindow()));
+	EXPECT_EQ(nextFrameType(), wireTypeId("GlobalMetricsRequest"));
+}
+
+TEST_F(WindowSessionFixture, joiningADungeonStopsAtEachStepWithNothingChanged)
+{
+	makeSession(cs_crypt, UniqueId::create());
+	grantAccess(cs_keep);
+	struct Case
+	{
+		char const * name;
+		char const * dungeon;
+		bool hostTransitioning;
+		int32 items;
+		bool opensNotice;
+	};
+	Case const stops[] = {
+		{"a window already on its way", cs_town, true, 0, false},
+		{"an unknown dungeon", "dungeon/nowhere.dng", false, 0, false},
+		{"the dungeon the player is in", cs_crypt, false, 0, false},
+		{"no room for a dungeon that needs it", cs_keep, false, 50, true},
+		{"no access", cs_town, false, 50, false},
+	};
+	for (Case const & test : stops)
+	{
+		SCOPED_TRACE(test.name);
+		WindowManager::removeAllWindows();
+		m_inventory.items = test.items;
+		TestGameWindow * const host = new TestGameWindow;
+		if (test.hostTransitioning)
+			host->transition(nullptr);
+		host->joinDungeon(m_staticData, session(), "lobby_main", CrcString(test.dungeon));
+		EXPECT_EQ(host->isTransitioning(), test.hostTransitioning || test.opensNotice);
+		EXPECT_EQ(dynamic_cast<NotifyWindow const *>(WindowManager::getTopWindow()) != nullptr, test.opensNotice);
+		EXPECT_EQ(WindowManager::getNumberOfWindows(), test.opensNotice ? 3 : 1);
+		EXPECT_EQ(nextFrameType(), wireTypeId("GlobalMetricsRequest"));
+	}
+
+	// With room and access: the player leaves the instance and the named dungeon is joined.
+	WindowManager::removeAllWindows();
+	m_inventory.items = 0;
+	TestGameWindow * const host = new TestGameWindow;
+	host->joinDungeon(m_staticData, session(), "lobby_main", CrcString(cs_keep));
+	EXPECT_EQ(nextFrameType(), wireTypeId("LeaveDungeon"));
+	QuickJoinWindow const * const joining = dynamic_cast<QuickJoinWindow const *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(joining);
+	EXPECT_EQ(joining->getJoinKind(), GameWindow::JK_namedDungeon);
+	EXPECT_EQ(joining->getDungeonName(), cs_keep);
+	EXPECT_TRUE(host->isTransitioning());
+}
+
+TEST_F(WindowSessionFixture, outsideAnInstanceNothingIsLeftBeforeJoining)
+{
+	makeSession(cs_town, UniqueId());
+	grantAccess(cs_keep);
+	TestGameWindow * const host = new TestGameWindow;
+	host->joinDungeon(m_staticData, session(), "", CrcString(cs_keep));
+	EXPECT_TRUE(dynamic_cast<QuickJoinWindow const *>(WindowManager::getTopWindow()));
+	EXPECT_EQ(nextFrameType(), wireTypeId("GlobalMetricsRequest"));
+}
+
+TEST_F(WindowSessionFixture, theSessionsAccountFlagsAndTheLoginsInstallIdReachTheWindowSystem)
+{
+	makeModel();
+	EXPECT_FALSE(GameWindow::isAdmin());
+	AddAccountFlagsEvent::get().fire(*m_session, {7u, AuthAccountFlagTable::getFirstServiceFlagId()});
+	EXPECT_TRUE(GameWindow::isAdmin());
+	AddAccountFlagsEvent::get().fire(*m_session, {8u});
+	EXPECT_TRUE(GameWindow::isAdmin());
+
+	GameConnectionServices::setClientInstallId(9);
+	EXPECT_EQ(GameWindow::getInstallId(), 9);
+	EXPECT_FALSE(GameConnectionServices::takeForcePatch());
+
+	// The session stores the account's character count of the last cluster.
+	GameWindow::setAccountName("ann@example.com");
+	GameWindow::setLastCluster("east");
+	GameWindowAccount::setSavedCharacterCount(GameWindowAccount::getAccountName(), GameWindowAccount::getLastClusterPreference(), 2);
+	EXPECT_EQ(GameWindow::getClusterCharacterCount("ann@example.com", "east"), 2);
+}
+
+TEST_F(WindowSessionFixture, anAdministratorsPurchaseIsGrantedWithoutTheStore)
+{
+	UniqueId const request = UniqueId::create();
+	ClientBridge::purchaseProduct(request, "gems");
+	EXPECT_EQ(m_platform.calls, (std::vector<std::string>{"purchaseProduct(gems)"}));
+	EXPECT_TRUE(ClientBridge::getPendingPurchases().empty());
+
+	m_platform.calls.clear();
+	GameWindow::setAdmin(true);
+	ClientBridge::purchaseProduct(request, "gems");
+	EXPECT_TRUE(m_platform.calls.empty());
+	ASSERT_EQ(ClientBridge::getPendingPurchases().size(), 1u);
+	PurchaseRecord const & record = ClientBridge::getPendingPurchases().front();
+	EXPECT_EQ(record.storeId, Crc::calculate("admin"));
+	EXPECT_EQ(record.transactionId, request.getString(false));
+	EXPECT_EQ(record.productId, "gems");
+	EXPECT_EQ(record.receipt, "");
+}
