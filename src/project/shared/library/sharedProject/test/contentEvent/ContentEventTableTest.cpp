@@ -7,11 +7,13 @@
 #include "shared/resource/FileResource.h"
 
 #include "testSupport/DataFileBuilder.h"
+#include "testSupport/FuzzSeeds.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -159,4 +161,26 @@ TEST_F(ContentEventTableTest, aMissingFileOrAnUnknownVersionIsFatal)
 	EXPECT_FATAL(ProjectInitializeChain::runEntry(0), "[system/content_event_table.xml] not found");
 	m_kit.writeFile(cs_fileName, makeTable("0002", {}).toIff());
 	EXPECT_FATAL(ProjectInitializeChain::runEntry(0), "[system/content_event_table.xml] unknown version tag 0002, path=[");
+}
+
+// Writes the content event table's seeds of the shared game tables' fuzz target into
+// QM_WRITE_SHARED_GAME_TABLES_CORPUS: the byte 2 that chooses the table, then the file.
+TEST(SharedGameTablesFuzzCorpus, writeContentEventSeeds)
+{
+	char const * const directory = getenv("QM_WRITE_SHARED_GAME_TABLES_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_SHARED_GAME_TABLES_CORPUS not set";
+
+	Record const first{"summer", "2024-06-21 08:30:00", "2024-09-22", 0.25f, "abilityeffect/summer.aet", "object/summer_chest.obt", {"form/chest.otf"}, {"object/a.obt", "object/b.obt"}};
+	Record const odd{"odd", "99999999999-13-40 25:61:61", "", -1.0f, "", "", {}, {""}};
+	std::vector<std::pair<std::string, std::string>> const seeds{
+		{"contentevents-0000", '\2' + makeTable("0000", {first, odd}).toIff()},
+		{"contentevents-0001", '\2' + makeTable("0001", {first, odd}).toIff()},
+		{"contentevents-0001-xml", '\2' + makeTable("0001", {first}).toXml()},
+		{"contentevents-empty", '\2' + makeTable("0001", {}).toIff()},
+		{"contentevents-unknown-version", '\2' + makeTable("0002", {first}).toIff()},
+		{"contentevents-missing", std::string(1, '\2')},
+	};
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }

@@ -8,14 +8,16 @@
 
 #include "starterDataKit/SharedGameKitFiles.h"
 
+#include "testSupport/AnswerText.h"
 #include "testSupport/DataFileBuilder.h"
+#include "testSupport/FuzzSeeds.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,23 +26,7 @@ namespace SharedGameConfigTestNamespace
 {
 	char const * const cs_fileName = "system/shared_game_config.xml";
 
-	std::string text(bool const value) { return value ? "true" : "false"; }
-	std::string text(int32 const value) { return std::to_string(value); }
-	std::string text(std::string const & value) { return value; }
-	std::string text(char const * const value) { return value; }
-
-	std::string text(float const value)
-	{
-		char buffer[32];
-		snprintf(buffer, sizeof(buffer), "%.7g", value);
-		return buffer;
-	}
-
-	// The text; flagged when its CRC is not the text's.
-	std::string text(CrcString const & value)
-	{
-		return value.getStdString() + (value.getCrc() == Crc::calculate(value.getString()) ? "" : " (wrong CRC)");
-	}
+	using AnswerText::text;
 
 	// One value of the "DATA" chunk: the accessor that answers it, the value the test file
 	// gives and the default as the file would give it (both written as the layout types the
@@ -387,4 +373,50 @@ TEST_F(SharedGameConfigTest, theStarterKitsFileHoldsTheDefaultsARegionAndANewbie
 	EXPECT_EQ(SharedGameConfig::getAuctionDurations(), (std::vector<SharedGameConfig::AuctionDuration>{{86400, 1000}}));
 	EXPECT_EQ(describeRegions(), std::vector<std::string>{"default"});
 	EXPECT_TRUE(SharedGameConfig::isNewbieDungeon(crc("dungeon/tutorial.dng")));
+}
+
+// Writes the configuration's and the game event table's seeds of the shared game tables' fuzz
+// target into QM_WRITE_SHARED_GAME_TABLES_CORPUS: a first byte that chooses the file (0 the
+// configuration, 1 the game event table), then the file; the first byte alone for no file.
+TEST(SharedGameTablesFuzzCorpus, writeConfigurationAndGameEventSeeds)
+{
+	char const * const directory = getenv("QM_WRITE_SHARED_GAME_TABLES_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_SHARED_GAME_TABLES_CORPUS not set";
+
+	Lists full;
+	full.dungeonTags = {"abcd", "wxyz"};
+	full.secondTags = {"STG1"};
+	full.auctionDurations = {{3600, 10}, {86400, -20}, {604800, 2147483647}};
+	full.regions = {"north", "south", "east"};
+	full.newbies = {{"changed", "", "dungeon/new.dng"}, {"twice", "", "dungeon/first.dng"}, {"twice", "x", "dungeon/newbie.dng"}};
+	Lists badTag = full;
+	badTag.dungeonTags = {"abc"};
+	Lists noNewbies = full;
+	noNewbies.newbies.clear();
+	DataFileBuilder gameEvents;
+	gameEvents.form("GEVT").chunk("0000").str("b").str("").str("a").str("c").end().end();
+	DataFileBuilder gameEventsUnknown;
+	gameEventsUnknown.form("GEVT").chunk("0001").str("a").end().end();
+	// The files read whole hold the defaults and the refused ones the test values, so that a
+	// refused file that changed the configuration shows whatever came before it. The file
+	// without newbie dungeons is refused only while none is known, so it holds the defaults.
+	std::vector<std::pair<std::string, std::string>> const seeds{
+		{"config-iff", '\0' + makeFile(full, Values::Default).toIff()},
+		{"config-xml", '\0' + makeFile(full, Values::Default).toXml()},
+		{"config-iff2", '\0' + makeFile(full, Values::Default).toIff2()},
+		{"config-defaults", '\0' + makeFile(Lists(), Values::Default).toIff()},
+		{"config-kit", '\0' + SharedGameKitFiles::makeConfiguration()},
+		{"config-unknown-version", '\0' + makeFile(full, Values::Test, "0043").toIff()},
+		{"config-bad-tag", '\0' + makeFile(badTag, Values::Test).toIff()},
+		{"config-no-newbies", '\0' + makeFile(noNewbies, Values::Default).toIff()},
+		{"config-cut-after-20", '\0' + makeFile(full, Values::Test, "0044", 20).toIff()},
+		{"config-missing", std::string(1, '\0')},
+		{"gameevents", '\1' + gameEvents.toIff()},
+		{"gameevents-xml", '\1' + gameEvents.toXml()},
+		{"gameevents-unknown-version", '\1' + gameEventsUnknown.toIff()},
+		{"gameevents-missing", std::string(1, '\1')},
+	};
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }

@@ -9,6 +9,8 @@
 #include "shared/cutscene/Cutscene.h"
 #include "shared/network/ZoneConnection.h"
 
+#include "shared/core/SharedGameConfig.h"
+
 #include "shared/core/CallChain.h"
 #include "shared/core/DebugFlags.h"
 #include "shared/core/ErrorReporter.h"

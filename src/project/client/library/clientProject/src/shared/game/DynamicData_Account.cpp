@@ -7,6 +7,8 @@
 #include "shared/userInterface/UiParameterTable.h"
 #include "shared/userInterface/UiRenderer.h"
 
+#include "shared/core/GameEventTable.h"
+
 #include "shared/core/Crc.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/message/AccountMessages.h"
@@ -564,7 +566,7 @@ void DynamicData::onHandleAccountFirstEvent(CrcString const & eventName)
 
 void DynamicData::onHandleGameEvent(CrcString const & eventName)
 {
-	if (!eventName.isEmpty() && GameEventTable::find(eventName.getCrc()))
+	if (!eventName.isEmpty() && !GameEventTable::findGameEvent(eventName.getCrc()).isEmpty())
 		sendToZone(IncrementGameEventMessage(eventName.getCrc()));
 }
 

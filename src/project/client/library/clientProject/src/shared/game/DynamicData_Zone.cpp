@@ -7,6 +7,8 @@
 #include "shared/game/DungeonAccess.h"
 #include "shared/network/ZoneConnection.h"
 
+#include "shared/core/SharedGameConfig.h"
+
 #include "shared/core/CameraTable.h"
 #include "shared/core/Os.h"
 #include "shared/core/StringUtilities.h"
@@ -449,8 +451,8 @@ bool DynamicData::canJoinGame(GameInstanceInfo const & game, bool const ignoring
 	if (game.smallValue != 0 && dungeon.isPvp())
 	{
 		int32 const level = getPlayerLevel();
-		int32 const band = SharedGameConfig::getPvpLevelBand();
-		return level >= game.smallValue - band && level <= game.smallValue + band;
+		int32 const range = SharedGameConfig::getJoinLevelRange();
+		return level >= game.smallValue - range && level <= game.smallValue + range;
 	}
 	if (!dungeon.isPve())
 		return !dungeon.isGuildHall();

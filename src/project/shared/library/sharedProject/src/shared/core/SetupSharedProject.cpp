@@ -22,7 +22,7 @@ namespace SetupSharedProjectNamespace
 		return Os::isServer() || Os::isAuxiliaryServer();
 	}
 
-	// One line per step, by the class it installs.
+	// One line per step, by the class it installs; no function while the class is not built.
 	Step const cs_steps[] = {
 		// Steps 1 to 3. Preliminaries: the game's chain, the code-version report, the shared configuration.
 		{"ProjectInitializeChain", &ProjectInitializeChain::install},
@@ -314,7 +314,8 @@ namespace SetupSharedProjectNamespace
 		{"TutorialTable", nullptr},
 		{"GuildRank", nullptr},
 		{"DungeonCategoryMissionsTable", nullptr},
-		// Steps 281 to 309. Goals: the action factory and its first kinds, the task factory, the sequence list, the goal table, the task kinds, then the last action kind and the last task kinds.
+		// Steps 281 to 309. Goals: the action factory and its first kinds, the task factory, the
+		// sequence list, the goal table, the task kinds, then the last action kind and task kinds.
 		{"GoalActionTemplateFactory", nullptr},
 		{"GoToMissionGoalActionTemplate", nullptr},
 		{"GoToNextCampaignMissionGoalActionTemplate", nullptr},

@@ -139,7 +139,8 @@ namespace SharedGameConfigNamespace
 		reader.exitChunk();
 	}
 
-	// Four characters each; any other length is fatal.
+	// Four characters each; any other length is fatal, kept on purpose: a tag cut or padded
+	// would name no property kind and quietly gather nothing.
 	void readTags(DataFileReadInterface & reader, Tag const chunkTag, std::vector<Tag> & tags)
 	{
 		reader.enterChunk(chunkTag);
@@ -237,6 +238,7 @@ void SharedGameConfig::load()
 	else
 		DataFileUtilities::reportUnknownVersionTag(*reader);
 	reader->exitForm();
+	// Fatal on purpose: the game cannot start a new character without a newbie dungeon.
 	FATAL(loaded.newbieDungeons.empty(), ("No newbie dungeon templates specified in %s.", reader->getFileName().getString()));
 
 	ms_configuration = std::move(loaded);
