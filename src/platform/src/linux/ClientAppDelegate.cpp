@@ -15,7 +15,7 @@
 #include "shared/setup/SetupClientProject.h"
 #include "shared/window/GameWindow.h"
 
-#include "shared/core/ProjectInitializeChain.h"
+#include "shared/core/SetupSharedProject.h"
 #include "shared/message/CodeVersion.h"
 
 #include "shared/SetupLoginProtocol.h"
@@ -114,9 +114,7 @@ bool ClientAppDelegate::didFinishLaunching()
 	loginProtocolData.codeVersion = CodeVersion::getCodeVersion();
 	SetupLoginProtocol::install(loginProtocolData);
 
-	// The game library's chain, then the client game. The game library's own set-up, which
-	// installs the chain, joins here once it exists.
-	ProjectInitializeChain::install();
+	SetupSharedProject::install();
 	SetupClientProject::install();
 
 	m_bridge->addTransactionObserver();

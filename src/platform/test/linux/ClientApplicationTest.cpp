@@ -90,17 +90,17 @@ TEST_F(ClientApplicationTest, aHeadlessRunRendersEveryFrameThroughTheNullRendere
 
 TEST_F(ClientApplicationTest, theStartUpInstallsTheClientGameWithItsConfigurationLoaded)
 {
-	int entries = -1;
+	std::vector<std::string> entries;
 	std::string prompt;
 	ClientApplication::Hooks hooks;
 	hooks.launched = [&entries, &prompt] {
-		entries = ProjectInitializeChain::getNumberOfEntries();
+		entries = ProjectInitializeChain::getEntryNames();
 		prompt = ClientGameConfig::getEnterChatText();
 	};
 	EXPECT_EQ(run({"--frames", "1"}, hooks), 0);
-	// The camera table, the configuration, the e-mail, gesture and notify tables and the
-	// refill-price lookup, for the loading window to run.
-	EXPECT_EQ(entries, 6);
+	// The game library's tables, then the camera table, the configuration, the e-mail,
+	// gesture and notify tables and the refill-price lookup, for the loading window to run.
+	EXPECT_EQ(entries, (std::vector<std::string>{"SharedGameConfig", "GameEventTable", "CameraTable", "ClientGameConfig", "EmailTable", "GestureTable", "NotifyTable", "ActionPointUiHelper"}));
 	EXPECT_EQ(prompt, "Say something");
 }
 

@@ -10,7 +10,8 @@ class DataFileWriteInterface;
 // The smallest data the program starts on: "Client.cfg" and every file the start-up reads
 // (the object systems' default files, the default material, the login tables, the client
 // engine's configuration, the user interface's label, blend-mode and colour tables, the texture kinds' default files,
-// the client game's configuration and e-mail table, and the fonts), each made by a function of
+// the game library's shared configuration and game event table, the client game's
+// configuration and e-mail table, and the fonts), each made by a function of
 // the table in StarterDataKitFiles.cpp. An area whose start-up reads a new file adds one line
 // there. The tests' TestDataKit holds the same files, and
 // scripts/run-client.sh writes them into the build tree for the program.

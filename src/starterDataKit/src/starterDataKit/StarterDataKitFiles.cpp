@@ -4,6 +4,7 @@
 #include "starterDataKit/FontKitFiles.h"
 #include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/ShaderKitFiles.h"
+#include "starterDataKit/SharedGameKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
 #include "starterDataKit/UserInterfaceKitFiles.h"
 
@@ -240,6 +241,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{"system/client_engine_config_platform.xml", &makeClientEnginePlatformConfiguration},
 		{"system/uiparameter_table.xml", &makeUiParameterTable},
 		{"system/uidomain_table.xml", &makeUiDomainTable},
+		{SharedGameKitFiles::cms_configurationName, &SharedGameKitFiles::makeConfiguration},
+		{SharedGameKitFiles::cms_gameEventTableName, &SharedGameKitFiles::makeGameEventTable},
 		{ClientGameKitFiles::cms_configurationSharedName, &ClientGameKitFiles::makeConfigurationShared},
 		{ClientGameKitFiles::cms_configurationPlatformName, &ClientGameKitFiles::makeConfigurationPlatform},
 		{ClientGameKitFiles::cms_emailTableName, &ClientGameKitFiles::makeEmailTable},

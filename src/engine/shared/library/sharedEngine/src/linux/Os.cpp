@@ -290,6 +290,11 @@ bool Os::isServer()
 	return false;
 }
 
+bool Os::isAuxiliaryServer()
+{
+	return false;
+}
+
 bool Os::isTool()
 {
 	return false;

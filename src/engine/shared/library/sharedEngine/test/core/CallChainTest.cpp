@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace CallChainTestNamespace
 {
@@ -45,6 +46,8 @@ TEST(CallChain, initializeChainRunsInOrderAndKeepsItsEntries)
 	InitializeChain::add(b, "B");
 	InitializeChain::run();
 	EXPECT_EQ(ms_calls, "AIB");
+	// The entry added while the chain ran waits at the end.
+	EXPECT_EQ(InitializeChain::getEntryNames(), (std::vector<std::string>{"A", "I", "B", "late"}));
 	ms_calls.clear();
 	ResetChain::add(b, "B");
 	ResetChain::run();

@@ -101,6 +101,7 @@ TEST(Os, clockTimestampAndSmallHelpers)
 	EXPECT_FALSE(Os::isNotFinite(1.0f));
 	EXPECT_TRUE(Os::isClient());
 	EXPECT_FALSE(Os::isServer());
+	EXPECT_FALSE(Os::isAuxiliaryServer());
 	EXPECT_TRUE(Os::isMainThread());
 }
 

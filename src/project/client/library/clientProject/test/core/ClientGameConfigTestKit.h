@@ -5,6 +5,7 @@
 #include "shared/core/Types.h"
 #include "shared/math/PackedArgb.h"
 
+#include "testSupport/AnswerText.h"
 #include "testSupport/DataFileBuilder.h"
 
 #include <map>
@@ -21,13 +22,7 @@ namespace ClientGameConfigTestKit
 	char const * const cms_platformName = "system/client_game_config_platform.xml";
 
 	// The value of an accessor as text, so that one table compares them all.
-	std::string text(bool value);
-	std::string text(int32 value);
-	std::string text(float value);
-	std::string text(std::string const & value);
-	std::string text(char const * value);
-	// The text; flagged when its CRC is not the text's.
-	std::string text(CrcString const & value);
+	using AnswerText::text;
 	std::string text(PackedArgb value);
 
 	// One value of the shared file's DATA chunk: how the file gives it, the accessor that

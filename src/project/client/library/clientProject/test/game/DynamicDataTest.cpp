@@ -14,6 +14,8 @@
 #include "shared/AuthAccountFlagTable.h"
 #include "shared/core/ClientGameConfig.h"
 
+#include "clientTestSupport/SharedGameConfigKit.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -354,7 +356,7 @@ TEST_F(SessionFixture, accountFlags)
 	for (Case const & row : cases)
 	{
 		SCOPED_TRACE(row.name);
-		SharedGameConfig::setAccountVerificationSupported(row.verificationSupported);
+		SharedGameConfigKit().set(SharedGameConfigKit::cms_accountVerificationSupported, row.verificationSupported).load(m_data);
 		model.setAccountFlags(row.flags);
 		EXPECT_EQ(model.hasAccountFlag(0), row.holdsZero);
 		EXPECT_EQ(model.hasAccountFlag(other), row.holdsOther);
@@ -363,7 +365,6 @@ TEST_F(SessionFixture, accountFlags)
 		EXPECT_EQ(model.needsAccountVerification(), row.needsVerification);
 		EXPECT_EQ(model.lacksAccountFlag(), row.lacksFlag);
 	}
-	SharedGameConfig::setAccountVerificationSupported(false);
 
 	// Subscriptions: any flag of the table held; an empty table gives false.
 	model.setAccountFlags({other});

@@ -1,5 +1,7 @@
 #include "SessionTopicsFixture.h"
 
+#include "shared/core/GameEventTable.h"
+
 #include "shared/AuthAccountFlagTable.h"
 #include "shared/message/MessageRecords.h"
 #include "shared/time/Timestamp.h"
@@ -441,7 +443,12 @@ TEST_F(SessionTopicsFixture, windowRequestsNeedAPlayerAndGameEventsMustBeListed)
 	SetUsableDataEvent::get().fire(*m_session, 5, 8u, 20u);
 	SetUsableDataEvent::get().fire(*m_session, 6, 9u, 21u);
 
-	GameEventTable::setEvents({CrcString("listed").getCrc()});
+	// The game's event table, read as the loading window reads it.
+	DataFileBuilder gameEvents;
+	gameEvents.form("GEVT").chunk("0000").str("listed").str("other").end().end();
+	m_data.writeFile(GameEventTable::cms_fileName, gameEvents.toIff());
+	GameEventTable::install();
+	ProjectInitializeChain::runEntry(ProjectInitializeChain::getNumberOfEntries() - 1);
 	LocalEventContext & ui = UiParameterTable::getLocalEventContext();
 	HandleGameEventEvent::get().fire(ui, CrcString("unlisted"));
 	HandleGameEventEvent::get().fire(ui, CrcString());

@@ -32,7 +32,6 @@ namespace SessionTestKitNamespace
 			SessionTexts::setLeaderboardMarkups(std::string(), std::string());
 			SessionTexts::setTradeCancelledText(std::string());
 			GuildRankTable::setOrderValues({});
-			GameEventTable::setEvents({});
 			InitializedSessionFixture::TearDown();
 		}
 

@@ -17,6 +17,7 @@
 #include "shared/world/World.h"
 
 #include "clientTestSupport/LinearFog.h"
+#include "clientTestSupport/SharedGameConfigKit.h"
 #include "clientTestSupport/UiPageTestKit.h"
 
 #include <cmath>
@@ -167,7 +168,6 @@ namespace SessionZoneSetupTestNamespace
 		{
 			InitializedSessionFixture::TearDown();
 			DungeonTable::setDungeons({});
-			SharedGameConfig::setNewbieDungeons({});
 		}
 
 		void setup(char const * const dungeon, uint32 const playerId, UniqueId const & instance, std::vector<uint32> const & flags = {})
@@ -336,7 +336,9 @@ TEST_F(ZoneSetupFixture, theMinimapIsKeptForTheSameInstanceAndTheTemplateForTheW
 TEST_F(ZoneSetupFixture, aNewbieDungeonGetsANewTutorialManagerOnEverySetup)
 {
 	TestDynamicData & model = makeModel();
-	SharedGameConfig::setNewbieDungeons({Crc::calculate(cs_crypt)});
+	SharedGameConfigKit config;
+	config.newbieDungeons = {{"crypt", "", cs_crypt}};
+	config.load(m_data);
 	setup(cs_crypt, 1, UniqueId::create());
 	std::shared_ptr<void> const first = model.getTutorialManager();
 	ASSERT_TRUE(first);
@@ -479,8 +481,10 @@ TEST_F(ZoneSetupFixture, theDungeonRules)
 	uint32 const arena = Crc::calculate("dungeon/arena.dng");
 	uint32 const newbie = Crc::calculate("dungeon/newbie.dng");
 	uint32 const shut = Crc::calculate("dungeon/shut.dng");
-	SharedGameConfig::setNewbieDungeons({newbie});
-	SharedGameConfig::setPvpLevelBand(3);
+	// The configuration's newbie dungeon is "dungeon/newbie.dng".
+	SharedGameConfigKit config;
+	config.set(SharedGameConfigKit::cms_joinLevelRange, 2);
+	config.load(m_data);
 
 	TestDynamicData & model = makeModel();
 	Access access;
@@ -523,11 +527,11 @@ TEST_F(ZoneSetupFixture, theDungeonRules)
 		EXPECT_EQ(model.canJoinGameIgnoringLevel(game(row.dungeonId, 0, true)), row.join || row.enter);
 	}
 
-	// An arena game of level 10 with a band of 3 takes players of levels 7 to 13.
+	// An arena game of level 10 with a join level range of 2 takes players of levels 8 to 12.
 	for (int32 level = 5; level <= 15; ++level)
 	{
 		access.playerLevel = level;
-		EXPECT_EQ(model.canJoinGame(game(arena, 10, true)), level >= 7 && level <= 13) << level;
+		EXPECT_EQ(model.canJoinGame(game(arena, 10, true)), level >= 8 && level <= 12) << level;
 	}
 	// A game that is not joinable is open to administrators only.
 	access.playerLevel = 10;
@@ -565,5 +569,4 @@ TEST_F(ZoneSetupFixture, theDungeonRules)
 	model.setDungeon(nullptr);
 
 	GetLevelQuery::get().unsubscribe(*player, &access, &Access::level);
-	SharedGameConfig::setPvpLevelBand(0);
 }

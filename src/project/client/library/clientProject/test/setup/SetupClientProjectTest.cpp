@@ -16,6 +16,11 @@
 #include "shared/window/standIn/ClientGameServerWindow.h"
 
 #include "shared/core/ProjectInitializeChain.h"
+#include "shared/core/SetupSharedProject.h"
+#include "shared/core/SharedGameConfig.h"
+#include "shared/message/CodeVersion.h"
+
+#include "shared/SetupLoginProtocol.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/Os.h"
@@ -28,6 +33,10 @@
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace SetupClientProjectTestNamespace
 {
@@ -52,6 +61,65 @@ namespace SetupClientProjectTestNamespace
 }
 
 using namespace SetupClientProjectTestNamespace;
+
+namespace SetupClientProjectTestNamespace
+{
+	// The game library's tables of the ProjectInitializeChain, in their order.
+	std::vector<std::string> const cs_gameLibraryChainTables = {
+		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter",
+		"DailyRewardTable", "DungeonCategoryTable", "DungeonStyleTable", "DungeonTable", "EquipmentSlotTable", "DeferredLootTable",
+		"GameEventTable", "ItunesStore", "LootCategoryTable", "MissionItemRewardEffectTable", "MissionTypeTable", "OcclusionSlotTable",
+		"QuestStatusCategoryTable", "QuestStatusTable", "QuestTagTable", "ServerTrackedEventTable", "StatisticTable", "TeamTable",
+		"UsableConditionCategoryTable", "WearableTable", "ZoneFlagTable", "EmoteTable", "AbilityTimerTable", "ItemSetTable",
+		"PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "PowerupTable", "TutorialTable", "GuildRank",
+		"DungeonCategoryMissionsTable", "GoalTable", "MissionGoalFactory",
+	};
+	// The game library's tables of the engine's InitializeChain.
+	std::vector<std::string> const cs_gameLibraryInitializeTables = {
+		"AbilityEffectCategoryTable", "AccountFirstEventTable", "ClusterTable", "GoldTrackingCategoryTable", "ItemMarketingCategoryTable",
+		"ItemRarityTable", "SubscriptionAccountFlagTable", "TitleTable", "AchievementDisplayCategoryTable", "AchievementTable",
+	};
+	// The game library's classes built so far; each table that is built joins this list.
+	std::vector<std::string> const cs_builtClasses = {"SharedGameConfig", "GameEventTable"};
+
+	std::vector<std::string> builtOnly(std::vector<std::string> const & classes)
+	{
+		std::vector<std::string> built;
+		for (std::string const & name : classes)
+			if (std::find(cs_builtClasses.begin(), cs_builtClasses.end(), name) != cs_builtClasses.end())
+				built.push_back(name);
+		return built;
+	}
+}
+
+TEST_F(SetupClientProjectTest, theGameLibrarysTablesComeBeforeTheClientGamesOnTheChains)
+{
+	// The start-up's order over the engine: the login protocol, the game library, the client game.
+	SetupLoginProtocol::Data login;
+	login.codeVersion = CodeVersion::getCodeVersion();
+	SetupLoginProtocol::install(login);
+	std::vector<std::string> const engineTables = InitializeChain::getEntryNames();
+	SetupSharedProject::install();
+	SetupClientProject::install();
+
+	std::vector<std::string> expected = builtOnly(cs_gameLibraryChainTables);
+	for (char const * const name : {"CameraTable", "ClientGameConfig", "EmailTable", "GestureTable", "NotifyTable", "ActionPointUiHelper"})
+		expected.push_back(name);
+	EXPECT_EQ(ProjectInitializeChain::getEntryNames(), expected);
+	std::vector<std::string> initializeExpected = engineTables;
+	for (std::string const & name : builtOnly(cs_gameLibraryInitializeTables))
+		initializeExpected.push_back(name);
+	EXPECT_EQ(InitializeChain::getEntryNames(), initializeExpected);
+	// Installed by servers only.
+	for (std::vector<std::string> const & names : {ProjectInitializeChain::getEntryNames(), InitializeChain::getEntryNames()})
+		EXPECT_EQ(std::find(names.begin(), names.end(), "ContentEventTable"), names.end());
+
+	// The loading window's run reads every table from the starter kit, the shared configuration first.
+	for (int index = 0; index < ProjectInitializeChain::getNumberOfEntries(); ++index)
+		ProjectInitializeChain::runEntry(index);
+	EXPECT_TRUE(m_errors.warnings().empty());
+	EXPECT_TRUE(SharedGameConfig::isNewbieDungeon(CrcString("dungeon/tutorial.dng").getCrc()));
+}
 
 TEST_F(SetupClientProjectTest, loadsWhatLoadsAtOnceAndPutsTheTablesOnTheChainInTheirOrder)
 {

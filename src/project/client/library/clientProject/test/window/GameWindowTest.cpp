@@ -2,6 +2,8 @@
 
 #include "shared/game/SessionCollaborators.h"
 
+#include "clientTestSupport/SharedGameConfigKit.h"
+
 #include "shared/userInterface/IsAdminQuery.h"
 #include "shared/userInterface/UiParameterInterface.h"
 #include "shared/userInterface/UiParameterTable.h"
@@ -21,14 +23,6 @@ namespace GameWindowTestNamespace
 		"[ClientProject/GameWindow]\n"
 		"authServerAddress=auth.example.org\n"
 		"authServerPort=5000\n";
-
-	// The shared game configuration's chat length for one test.
-	class ScopedChatLength
-	{
-	public:
-		explicit ScopedChatLength(int32 const length) { SharedGameConfig::setMaximumChatLength(length); }
-		~ScopedChatLength() { SharedGameConfig::setMaximumChatLength(0); }
-	};
 }
 
 using namespace GameWindowTestNamespace;
@@ -129,7 +123,8 @@ TEST_F(WindowFixture, theAuthenticationServerIsTheConfiguredOneUnlessDebugOption
 
 TEST_F(WindowFixture, anAdministratorMayChatAThousandCharacters)
 {
-	ScopedChatLength const length(200);
+	int const maximumChatLength = 25;
+	SharedGameConfigKit().set(maximumChatLength, 200).load(m_kit);
 	EXPECT_EQ(GameWindow::getMaximumChatLength(), 200);
 	GameWindow::setAdmin(true);
 	EXPECT_EQ(GameWindow::getMaximumChatLength(), 1000);

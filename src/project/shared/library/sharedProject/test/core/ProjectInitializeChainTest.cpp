@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace ProjectInitializeChainTestNamespace
 {
@@ -50,6 +51,7 @@ TEST_F(ProjectInitializeChainTest, runsItsEntriesInRegistrationOrderEachTimeAndK
 	ProjectInitializeChain::add(loadFirst, "First");
 	ProjectInitializeChain::add(loadThird, "Third");
 	ASSERT_EQ(ProjectInitializeChain::getNumberOfEntries(), 3);
+	EXPECT_EQ(ProjectInitializeChain::getEntryNames(), (std::vector<std::string>{"Second", "First", "Third"}));
 
 	runWholeChain();
 	EXPECT_EQ(ms_calls, "second first third ");

@@ -51,6 +51,15 @@ int CallChain::getNumberOfEntries() const
 	return static_cast<int>(m_entries.size());
 }
 
+std::vector<std::string> CallChain::getEntryNames() const
+{
+	std::vector<std::string> names;
+	names.reserve(m_entries.size());
+	for (Entry const & entry : m_entries)
+		names.emplace_back(entry.name);
+	return names;
+}
+
 void CallChain::runAndEmptyInReverse()
 {
 	while (!m_entries.empty())
@@ -119,6 +128,11 @@ bool InitializeChain::isOnChain(CallChain::Function const function, char const *
 int InitializeChain::getNumberOfEntries()
 {
 	return getInitializeChain().getNumberOfEntries();
+}
+
+std::vector<std::string> InitializeChain::getEntryNames()
+{
+	return getInitializeChain().getEntryNames();
 }
 
 void InitializeChain::clear()

@@ -1,6 +1,7 @@
 #ifndef INCLUDED_CallChain_H
 #define INCLUDED_CallChain_H
 
+#include <string>
 #include <vector>
 
 // An ordered list of {function, name} pairs: the shape of the exit, initialize and reset
@@ -22,6 +23,8 @@ public:
 	void add(Function function, char const * name);
 	bool contains(Function function, char const * name) const;
 	int getNumberOfEntries() const;
+	// The entries' names in registration order, for the tests of what a set-up registers.
+	std::vector<std::string> getEntryNames() const;
 
 	// Last-registered first; each entry is taken off before it is called, so the chain ends
 	// empty and an entry added while it runs is called too.
@@ -53,6 +56,7 @@ public:
 	static void run();
 	static bool isOnChain(CallChain::Function function, char const * name);
 	static int getNumberOfEntries();
+	static std::vector<std::string> getEntryNames();
 	// The engine's removal forgets the entries of the parts it took down.
 	static void clear();
 };

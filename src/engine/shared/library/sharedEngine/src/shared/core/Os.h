@@ -85,6 +85,8 @@ public:
 
 	static bool isClient();
 	static bool isServer();
+	// The second kind of non-client application; never this program.
+	static bool isAuxiliaryServer();
 	static bool isTool();
 	static bool isEditor();
 };

@@ -13,6 +13,8 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/userInterface/UiParameterTable.h"
 
+#include "shared/core/SharedGameConfig.h"
+
 #include "shared/core/CallChain.h"
 #include "shared/core/DebugFlags.h"
 #include "shared/core/ErrorReporter.h"

@@ -6,6 +6,8 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/userInterface/UiRenderer.h"
 
+#include "shared/core/GameEventTable.h"
+
 #include "shared/core/Crc.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/message/AccountMessages.h"
@@ -512,7 +514,7 @@ void DynamicData::onHandleAccountFirstEvent(CrcString const & eventName)
 
 void DynamicData::onHandleGameEvent(CrcString const & eventName)
 {
-	if (!eventName.isEmpty() && GameEventTable::find(eventName.getCrc()))
+	if (!eventName.isEmpty() && !GameEventTable::findGameEvent(eventName.getCrc()).isEmpty())
 		sendToZone(IncrementGameEventMessage(eventName.getCrc()));
 }
 

@@ -8,6 +8,8 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/window/GameWindow.h"
 
+#include "shared/core/SharedGameConfig.h"
+
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/core/CameraTable.h"
 #include "shared/core/Os.h"
@@ -456,8 +458,8 @@ bool DynamicData::canJoinGame(GameInstanceInfo const & game, bool const ignoring
 	if (game.smallValue != 0 && dungeon.isPvp())
 	{
 		int32 const level = getPlayerLevel();
-		int32 const band = SharedGameConfig::getPvpLevelBand();
-		return level >= game.smallValue - band && level <= game.smallValue + band;
+		int32 const range = SharedGameConfig::getJoinLevelRange();
+		return level >= game.smallValue - range && level <= game.smallValue + range;
 	}
 	if (!dungeon.isPve())
 		return !dungeon.isGuildHall();

@@ -11,7 +11,6 @@ namespace SessionAccountCollaboratorsNamespace
 	AdService::Implementation * ms_accountAdService = nullptr;
 	GameWindowAccount::Implementation * ms_gameWindowAccount = nullptr;
 	std::vector<int32> ms_rankOrderValues;
-	std::vector<uint32> ms_gameEvents;
 	std::string ms_leaderboardFriendMarkup;
 	std::string ms_leaderboardOwnMarkup;
 	std::string ms_tradeCancelledText;
@@ -48,15 +47,6 @@ int32 GuildRankTable::getOrderValue(size_t const rankIndex)
 {
 	FATAL(rankIndex >= ms_rankOrderValues.size(), ("GuildRankTable::getOrderValue: rank %zu of %zu", rankIndex, ms_rankOrderValues.size()));
 	return ms_rankOrderValues[rankIndex];
-}
-
-// ======================================================================
-
-void GameEventTable::setEvents(std::vector<uint32> const & eventCrcs) { ms_gameEvents = eventCrcs; }
-
-bool GameEventTable::find(uint32 const eventCrc)
-{
-	return std::find(ms_gameEvents.begin(), ms_gameEvents.end(), eventCrc) != ms_gameEvents.end();
 }
 
 // ======================================================================

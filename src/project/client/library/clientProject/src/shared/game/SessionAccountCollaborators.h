@@ -18,7 +18,7 @@ class Vector;
 class Vector2d;
 
 // What the session's account, chat, trade and motion handling needs of the game's later parts
-// (items and inventories, the player property, the guild and game-event tables, the ad service
+// (items and inventories, the player property, the guild rank table, the ad service
 // and the saved account data), each reduced to the calls the model makes. As with the other
 // collaborators, each answers empty or does nothing until its part installs an implementation
 // or a table is set; an installed implementation is not owned.
@@ -90,14 +90,6 @@ public:
 	static size_t getNumberOfRanks();
 	// The index must be below the number of ranks.
 	static int32 getOrderValue(size_t rankIndex);
-};
-
-// The game events the server counts ("system/gameevent_table.xml"), by name CRC.
-class GameEventTable
-{
-public:
-	static void setEvents(std::vector<uint32> const & eventCrcs);
-	static bool find(uint32 eventCrc);
 };
 
 // The player property's achievements and its further check of a character name.

@@ -18,17 +18,13 @@ namespace SessionCollaboratorsNamespace
 	ClientEffectObject::Implementation * ms_clientEffects = nullptr;
 	ClientInventoryProperty::Implementation * ms_inventory = nullptr;
 	AbilityEffectInterface::Implementation * ms_abilityEffects = nullptr;
-	bool ms_accountVerificationSupported = false;
 	std::vector<TeamTable::Entry> ms_teams;
 	std::vector<DungeonTable::Dungeon> ms_dungeons;
-	std::vector<uint32> ms_newbieDungeons;
-	int32 ms_pvpLevelBand = 0;
 	DungeonTemplateList::Implementation * ms_dungeonTemplates = nullptr;
 	ZoneServices::Implementation * ms_zoneServices = nullptr;
 	CaptionedIconTableList::Implementation * ms_captionedIconTables = nullptr;
 	std::vector<uint32> ms_subscriptionFlags;
 	SessionGraphics::Factory ms_graphicsFactory = nullptr;
-	int32 ms_maximumChatLength = 0;
 
 	// Draws nothing: the camera is a plain object and the notification the base one.
 	class StandInGraphics : public SessionGraphics
@@ -238,15 +234,6 @@ std::shared_ptr<CaptionedIconTable const> CaptionedIconTableList::fetch(CrcStrin
 	return ms_captionedIconTables ? ms_captionedIconTables->fetch(name) : std::shared_ptr<CaptionedIconTable const>();
 }
 
-bool SharedGameConfig::isNewbieDungeon(uint32 const dungeonCrc)
-{
-	return std::find(ms_newbieDungeons.begin(), ms_newbieDungeons.end(), dungeonCrc) != ms_newbieDungeons.end();
-}
-
-void SharedGameConfig::setNewbieDungeons(std::vector<uint32> const & dungeonCrcs) { ms_newbieDungeons = dungeonCrcs; }
-int32 SharedGameConfig::getPvpLevelBand() { return ms_pvpLevelBand; }
-void SharedGameConfig::setPvpLevelBand(int32 const band) { ms_pvpLevelBand = band; }
-
 bool DungeonTable::Dungeon::isTowne() const { return m_type == 0; }
 bool DungeonTable::Dungeon::isPvp() const { return m_type == 1 || m_type == 4; }
 bool DungeonTable::Dungeon::isPve() const { return m_type == 2 || m_type == 3; }
@@ -273,11 +260,6 @@ TeamTable::Entry const * TeamTable::find(CrcString const & teamName)
 			return &entry;
 	return nullptr;
 }
-
-bool SharedGameConfig::isAccountVerificationSupported() { return ms_accountVerificationSupported; }
-void SharedGameConfig::setAccountVerificationSupported(bool const supported) { ms_accountVerificationSupported = supported; }
-int32 SharedGameConfig::getMaximumChatLength() { return ms_maximumChatLength; }
-void SharedGameConfig::setMaximumChatLength(int32 const length) { ms_maximumChatLength = length; }
 
 std::vector<uint32> const & SubscriptionAccountFlagTable::getAccountFlags() { return ms_subscriptionFlags; }
 void SubscriptionAccountFlagTable::setAccountFlags(std::vector<uint32> const & flags) { ms_subscriptionFlags = flags; }

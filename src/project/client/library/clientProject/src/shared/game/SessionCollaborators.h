@@ -393,20 +393,6 @@ public:
 	static Entry const * find(CrcString const & teamName);
 };
 
-class SharedGameConfig
-{
-public:
-	static bool isNewbieDungeon(uint32 dungeonCrc);
-	static void setNewbieDungeons(std::vector<uint32> const & dungeonCrcs);
-	// How far a player's level may lie from a player-versus-player game's level.
-	static int32 getPvpLevelBand();
-	static void setPvpLevelBand(int32 band);
-	static bool isAccountVerificationSupported();
-	static void setAccountVerificationSupported(bool supported);
-	static int32 getMaximumChatLength();
-	static void setMaximumChatLength(int32 length);
-};
-
 class SubscriptionAccountFlagTable
 {
 public:

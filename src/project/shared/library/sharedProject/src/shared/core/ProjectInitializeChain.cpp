@@ -39,6 +39,11 @@ int ProjectInitializeChain::getNumberOfEntries()
 	return getChain().getNumberOfEntries();
 }
 
+std::vector<std::string> ProjectInitializeChain::getEntryNames()
+{
+	return getChain().getEntryNames();
+}
+
 void ProjectInitializeChain::runEntry(int const index)
 {
 	MemoryTracker::ScopedSystem const memorySystem(ms_memorySystemId);

@@ -3,6 +3,9 @@
 
 #include "shared/core/CallChain.h"
 
+#include <string>
+#include <vector>
+
 // The game's own ordered list of table loaders. The game library's tables and then the
 // client game's register here at set-up; the loading window runs every entry, in order, one
 // asset request each, after every login, so the tables are read afresh for each session.
@@ -18,6 +21,8 @@ public:
 
 	static void add(CallChain::Function function, char const * name);
 	static int getNumberOfEntries();
+	// The entries' names in registration order.
+	static std::vector<std::string> getEntryNames();
 	// Calls the entry at an index of registration order (0 to getNumberOfEntries() - 1).
 	static void runEntry(int index);
 };

@@ -1,0 +1,127 @@
+#include "starterDataKit/SharedGameKitFiles.h"
+
+#include "starterDataKit/StarterDataKit.h"
+
+#include "shared/data/DataFileWriteInterface.h"
+#include "shared/data/Tag.h"
+
+namespace SharedGameKitFilesNamespace
+{
+	// One value of the configuration's DATA chunk, in the chunk's order: a switch, a whole
+	// number, a float or a text.
+	struct ConfigurationValue
+	{
+		char type;
+		char const * name;
+		float number;
+		char const * text;
+	};
+
+	ConfigurationValue const cs_configurationValues[] = {
+		{'b', "accountVerificationSupported", 1, nullptr},
+		{'b', "grantingSkillsOfAllLevels", 0, nullptr},
+		{'b', "autoAttackEnabled", 1, nullptr},
+		{'i', "attributePointsPerLevel", 5, nullptr},
+		{'i', "maximumLevel", 25, nullptr},
+		{'i', "joinLevelRange", 5, nullptr},
+		{'i', "maximumCash", 9999999, nullptr},
+		{'i', "maximumHealthPotions", 9999, nullptr},
+		{'i', "maximumManaPotions", 9999, nullptr},
+		{'i', "maximumActiveQuests", 3, nullptr},
+		{'i', "maximumAuctionSlots", 250, nullptr},
+		{'i', "maximumInventorySlots", 250, nullptr},
+		{'i', "maximumStashSlots", 250, nullptr},
+		{'i', "removedItemHistorySize", 5, nullptr},
+		{'i', "numberOfSkillSlots", 12, nullptr},
+		{'i', "maximumTradeItems", 4, nullptr},
+		{'i', "respecAttributePointsPlatinumCost", 2, nullptr},
+		{'i', "customizationPlatinumCost", 10, nullptr},
+		{'i', "numberOfLoadouts", 4, nullptr},
+		{'i', "numberOfAttributeBuilds", 4, nullptr},
+		{'i', "noExperienceLevelDifference", 3, nullptr},
+		{'i', "respecSkillPointsPlatinumCost", 2, nullptr},
+		{'i', "revivePlatinumCost", 1, nullptr},
+		{'i', "revengePlatinumCost", 5, nullptr},
+		{'i', "maximumChatLength", 240, nullptr},
+		{'i', "levelRequirementAllowance", 0, nullptr},
+		{'i', "maximumReferrals", 3, nullptr},
+		{'i', "defaultIterationBuyOffPrice", 5, nullptr},
+		{'i', "defaultTimerBuyOffPrice", 5, nullptr},
+		{'i', "defaultPlayerLimit", 5, nullptr},
+		// Degrees.
+		{'f', "turnSlowdownMinimumAngle", 0.0f, nullptr},
+		{'f', "turnSlowdownMaximumAngle", 45.0f, nullptr},
+		{'f', "turnSlowdownSpeedFactor", 0.0f, nullptr},
+		{'b', "targetSelectedBeforeAttack", 1, nullptr},
+		{'f', "auctionListingFeeRate", 0.05f, nullptr},
+		{'s', "leashAbilityEffect", 0, "abilityeffect/system/leash.aet"},
+		{'f', "chargeEffectDelay", 0.3f, nullptr},
+		{'s', "hudAbilityName", 0, ""},
+		{'s', "weaponDescriptionFormat", 0, ""},
+		{'s', "missionGoalDescriptionFormat", 0, ""},
+		{'f', "reducedCashRewardMultiplier", 0.5f, nullptr},
+		{'f', "reducedExperienceRewardMultiplier", 0.0f, nullptr},
+		{'b', "missionGoalSequenceEnabled", 0, nullptr},
+		{'s', "lastCheckpointName", 0, "last_checkpoint"},
+	};
+
+	void writeConfigurationValue(DataFileWriteInterface & writer, ConfigurationValue const & value)
+	{
+		switch (value.type)
+		{
+		case 'b': writer.writeBool(value.number != 0.0f, value.name); break;
+		case 'i': writer.writeInt32(static_cast<int32>(value.number), value.name); break;
+		case 'f': writer.writeFloat(value.number, value.name); break;
+		default: writer.writeString(value.text, value.name); break;
+		}
+	}
+
+	void writeEmptyChunk(DataFileWriteInterface & writer, Tag const tag)
+	{
+		writer.insertChunk(tag);
+		writer.exitChunk();
+	}
+}
+
+using namespace SharedGameKitFilesNamespace;
+
+std::string SharedGameKitFiles::makeConfiguration()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("SHCF"));
+		writer.insertForm(makeTag("0044"));
+		writer.insertChunk(makeTag("DATA"));
+		for (ConfigurationValue const & value : cs_configurationValues)
+			writeConfigurationValue(writer, value);
+		writer.exitChunk();
+		// No dungeon object property tags and no second tags.
+		writeEmptyChunk(writer, makeTag("RCHP"));
+		writeEmptyChunk(writer, makeTag("STGP"));
+		writer.insertChunk(makeTag("AUCT"));
+		writer.writeInt32(86400, "duration");
+		writer.writeInt32(1000, "baseFee");
+		writer.exitChunk();
+		writer.insertChunk(makeTag("REGN"));
+		writer.writeString("default", "region");
+		writer.exitChunk();
+		writer.insertChunk(makeTag("NOOB"));
+		writer.writeString("tutorial", "key");
+		writer.writeString("", "secondName");
+		writer.writeString("dungeon/tutorial.dng", "dungeonName");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeGameEventTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("GEVT"));
+		writer.insertChunk(makeTag("0000"));
+		for (char const * const name : {"character_created", "tutorial_completed", "dungeon_completed"})
+			writer.writeString(name, "name");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
