@@ -4,6 +4,7 @@
 #include "shared/game/SocialManagerFriendsViews.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/clientEffect/PlayClientEffectEventEvent.h"
 #include "shared/userInterface/UiRenderer.h"
 
 #include "shared/core/GameEventTable.h"
@@ -151,7 +152,7 @@ void DynamicData::onCharacterNameChanged(std::string const & oldName, std::strin
 
 void DynamicData::onPlayerLeveled(Object & object)
 {
-	PlayClientEffectEventEvent::get().fire(object, Crc::calculate("_level"));
+	PlayClientEffectEventEvent::fire(object, std::shared_ptr<Object>(), Crc::calculate("_level"));
 	if (!m_player || &object != m_player.get())
 		return;
 	int32 const level = GetLevelQuery::query(object, 0);

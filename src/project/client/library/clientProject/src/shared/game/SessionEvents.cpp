@@ -108,7 +108,6 @@ SESSION_EVENT(ShowPlatinumVendorWindowEvent, CrcString const &, CrcString const 
 SESSION_EVENT(HandleServerTrackedEvent, CrcString const &)
 SESSION_EVENT(HandleAccountFirstEventEvent, CrcString const &)
 SESSION_EVENT(HandleGameEventEvent, CrcString const &)
-SESSION_EVENT(PlayClientEffectEventEvent, uint32)
 SESSION_EVENT(ChatEvent, uint32, std::string const &, PackedArgb, std::string const &)
 SESSION_EVENT(TellEvent, std::string const &, PackedArgb, std::string const &)
 SESSION_EVENT(TradeBeginEvent, uint32)

@@ -407,8 +407,6 @@ SESSION_EVENT_DECLARATION(ShowPlatinumVendorWindowEvent, CrcString const &, CrcS
 SESSION_EVENT_DECLARATION(HandleServerTrackedEvent, CrcString const &)
 SESSION_EVENT_DECLARATION(HandleAccountFirstEventEvent, CrcString const &)
 SESSION_EVENT_DECLARATION(HandleGameEventEvent, CrcString const &)
-// On an object: play the client-effect event of that id.
-SESSION_EVENT_DECLARATION(PlayClientEffectEventEvent, uint32)
 
 // Sender's id, name and colour, the message.
 SESSION_EVENT_DECLARATION(ChatEvent, uint32, std::string const &, PackedArgb, std::string const &)
