@@ -138,7 +138,7 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(IncrementGameEventMessage, "IncrementGameEvent", (0xA1B2C3D4u), "D4 C3 B2 A1"),
 
 			// Characters.
-			CATALOGUE_CASE(CharacterListMessage, "CharacterList", (-2, idA(), std::vector<CharacterListEntry>{CharacterListEntry{idB(), 0x01020304u, "Zed", 12, -1}}),
+			CATALOGUE_CASE(CharacterListMessage, "CharacterList", (-2, idA(), std::vector<CharacterListEntry>{CharacterListEntry{idB(), 0x01020304u, "Zed", 12, -1, {}}}),
 				"FE FF FF FF" ID_A "01 00 00 00" ID_B "04 03 02 01 03 00 'Zed' 0C 00 00 00 FF FF FF FF"),
 			CATALOGUE_CASE(CharacterCreateFailureMessage, "CharacterCreateFailure", (5u, std::vector<ParameterPair>{}), "05 00 00 00 00 00"),
 			CATALOGUE_CASE(CharacterNameRequestMessage, "CharacterNameRequest", (), "00 00 00 00 00 00 00 00"),

@@ -1,6 +1,7 @@
 #include "shared/window/GameWindow.h"
 
 #include "shared/core/ClientBridge.h"
+#include "shared/core/SharedGameConfig.h"
 #include "shared/game/SessionAccountCollaborators.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/network/GameConnectionServices.h"
