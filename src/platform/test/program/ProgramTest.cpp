@@ -94,6 +94,8 @@ namespace ProgramTestNamespace
 			std::string const kitConfiguration = readWholeFile(m_kit.getPath() + "/Client.cfg");
 			for (Row const & row : rows)
 			{
+				if (row.throughRunClient)
+					prepareRunClientTree();
 				m_kit.writeFile("Client.cfg", row.clientCfg.empty() ? kitConfiguration : row.clientCfg);
 				if (before)
 					before(row);
@@ -113,6 +115,19 @@ namespace ProgramTestNamespace
 			}
 		}
 
+		// The run command's first start writes the kit into its tree; that is not the time of
+		// the row that happens to come first.
+		void prepareRunClientTree()
+		{
+			if (m_runClientTreePrepared)
+				return;
+			ChildProgram child = makeChild({"prepare", true, {"--help"}, 0, {}});
+			child.timeLimitSeconds = 60.0;
+			ChildProgram::Result const result = child.run();
+			ASSERT_EQ(result.status, 0) << describe(result);
+			m_runClientTreePrepared = true;
+		}
+
 		std::string documents() const { return m_user / "documents"; }
 		std::string caches() const { return m_user / "caches"; }
 
@@ -128,6 +143,7 @@ namespace ProgramTestNamespace
 		TemporaryDirectory m_user;
 		TemporaryDirectory m_empty;
 		TemporaryDirectory m_runClientTree;
+		bool m_runClientTreePrepared = false;
 		ChildProgram::Result m_last;
 	};
 }
@@ -149,6 +165,12 @@ TEST_F(ProgramTest, aBadSetUpGetsOneClearLineAndAStatusInsteadOfAFatalReport)
 		arguments.insert(arguments.end(), more.begin(), more.end());
 		return arguments;
 	};
+	// The runs that start draw nothing, so that each is quick on a busy machine (after the
+	// row's own entries, which may test what comes before any section).
+	auto startingHeadless = [&withHeadless](std::vector<std::string> more) {
+		more.insert(more.end(), {"[ClientEngine/SetupClientEngine]", "renderer=null"});
+		return withHeadless(more);
+	};
 	std::string const randomBytes("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\xff\xfe=[\x01\x02\n\x7f\x80", 25);
 
 	std::vector<Row> const rows = {
@@ -163,11 +185,11 @@ TEST_F(ProgramTest, aBadSetUpGetsOneClearLineAndAStatusInsteadOfAFatalReport)
 		{"unknownFlag", false, withHeadless({"--fullscreen"}), 2, {"unknown option '--fullscreen'"}},
 		// The configuration: the run goes on, and a warning names the source and its first
 		// line that is not an entry.
-		{"clientCfgOfRandomBytes", false, headless, 0, {"WARNING ConfigFile: Client.cfg line 1: not an entry, ignored: '\\x89PNG'"}, false, randomBytes},
-		{"clientCfgOfTextJunk", false, headless, 0, {"WARNING ConfigFile: Client.cfg line 2: not an entry, ignored: 'this is no configuration'"}, false, "// a comment\nthis is no configuration\n[A]\nb=c\n"},
+		{"clientCfgOfRandomBytes", false, startingHeadless({}), 0, {"WARNING ConfigFile: Client.cfg line 1: not an entry, ignored: '\\x89PNG'"}, false, randomBytes},
+		{"clientCfgOfTextJunk", false, startingHeadless({}), 0, {"WARNING ConfigFile: Client.cfg line 2: not an entry, ignored: 'this is no configuration'"}, false, "// a comment\nthis is no configuration\n[A]\nb=c\n"},
 		{"unknownRenderer", false, headless, 0, {"WARNING SetupClientEngine: unknown renderer \"vulkan9000\": the null renderer draws (the renderers are \"opengl_ff\" and \"null\")"}, false, "[ClientEngine/SetupClientEngine]\nrenderer=vulkan9000\n"},
-		{"commandLineNonsense", false, withHeadless({"[Nonsense] garbage"}), 0, {"WARNING ConfigFile: the command line: not an entry, ignored: 'garbage'"}},
-		{"commandLineEqualsSigns", false, withHeadless({"====="}), 0, {"WARNING ConfigFile: the command line: a key outside any [section], ignored: '====='"}},
+		{"commandLineNonsense", false, startingHeadless({"[Nonsense] garbage"}), 0, {"WARNING ConfigFile: the command line: not an entry, ignored: 'garbage'"}},
+		{"commandLineEqualsSigns", false, startingHeadless({"====="}), 0, {"WARNING ConfigFile: the command line: a key outside any [section], ignored: '====='"}},
 		// The window path never runs where nothing would show it.
 		{"displayWithoutServer", true, {"--frames", "3"}, 1, {"quillmarch: cannot open a window", "; without a display, run with --headless"}, false, std::string(), cms_absentDisplay},
 		{"noDisplay", true, {"--frames", "3"}, 1, {"quillmarch: cannot open a window", "run with --headless"}},
@@ -195,7 +217,7 @@ TEST_F(ProgramTest, aKitThatLacksAFileIsNamedByThatFile)
 
 TEST_F(ProgramTest, aHeadlessRunsLogEndsWithItsFramesAndHowItEnded)
 {
-	runRows({{"headless", true, {"--headless", "--frames", "3"}, 0, {}}});
+	runRows({{"headless", false, {"--data-dir", m_kit.getPath(), "--headless", "--frames", "3", "[ClientEngine/SetupClientEngine]", "renderer=null"}, 0, {}}});
 	EXPECT_EQ(getLastLine(m_last.error), "quillmarch: 3 frames ran; ended after --frames 3, status 0");
 }
 
@@ -209,7 +231,7 @@ TEST_F(ProgramTest, theLargestSizeTheCommandLineTakesRunsAndOnePixelMoreIsRefuse
 	runRows({
 		{"largest", false, {"--data-dir", m_kit.getPath(), "--headless", "--frames", "1", "--size", side + "x" + shorter, "[ClientEngine/SetupClientEngine]", "renderer=null"}, 0, {"quillmarch: 1 frames ran"}},
 		{"largestShorterSideFirst", false, {"--data-dir", m_kit.getPath(), "--headless", "--frames", "1", "--size", shorter + "x" + shorter, "[ClientEngine/SetupClientEngine]", "renderer=null"}, 0, {"quillmarch: 1 frames ran"}},
-		{"smallest", false, {"--data-dir", m_kit.getPath(), "--headless", "--frames", "1", "--size", "1x1"}, 0, {"quillmarch: 1 frames ran"}},
+		{"smallest", false, {"--data-dir", m_kit.getPath(), "--headless", "--frames", "1", "--size", "1x1", "[ClientEngine/SetupClientEngine]", "renderer=null"}, 0, {"quillmarch: 1 frames ran"}},
 		{"onePixelMore", false, {"--data-dir", m_kit.getPath(), "--headless", "--frames", "1", "--size", side + "x" + beyond}, 2, {"with the shorter side at most " + shorter + " ", "not '" + side + "x" + beyond + "'"}},
 	});
 }
@@ -220,10 +242,12 @@ TEST_F(ProgramTest, runClientWritesTheKitAgainOnlyWhenItsWriterChanged)
 	std::string const writer = m_user / "writeStarterDataKit";
 	std::filesystem::copy_file(cms_kitWriter, writer);
 	std::string const planted = m_runClientTree / "data/planted";
-	Row const row = {"runClient", true, {"--headless", "--frames", "1"}, 0, {}};
+	Row const row = {"runClient", true, {"--headless", "--frames", "1", "[ClientEngine/SetupClientEngine]", "renderer=null"}, 0, {}};
 	auto run = [this, &row, &writer] {
 		ChildProgram child = makeChild(row);
 		child.environment["QM_CLIENT_KIT_WRITER"] = writer;
+		// Not a row of the table: what is measured here is the kit, not the time.
+		child.timeLimitSeconds = 60.0;
 		ChildProgram::Result const result = child.run();
 		EXPECT_EQ(result.status, 0) << describe(result);
 	};
