@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,10 +118,12 @@ ChildProgram::Result ChildProgram::run() const
 			close(descriptor.fd);
 
 	int status = 0;
-	while (waitpid(child, &status, 0) < 0 && errno == EINTR)
+	rusage usage = {};
+	while (wait4(child, &status, 0, &usage) < 0 && errno == EINTR)
 	{
 	}
 	result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+	result.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1.0e6;
 	if (WIFEXITED(status))
 		result.status = WEXITSTATUS(status);
 	else if (WIFSIGNALED(status))

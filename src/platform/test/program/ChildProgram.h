@@ -14,7 +14,9 @@ struct ChildProgram
 	std::vector<std::string> arguments;
 	// A value sets the variable, none removes it.
 	std::map<std::string, std::optional<std::string>> environment;
-	double timeLimitSeconds = 5.0;
+	// Past this the child is killed: it hangs. Its own time is in cpuSeconds, which a busy
+	// machine does not stretch as it stretches the wall-clock time.
+	double timeLimitSeconds = 30.0;
 	// Root runs it as the unprivileged user 65534 (for what root may do regardless of modes).
 	bool unprivileged = false;
 
@@ -26,6 +28,8 @@ struct ChildProgram
 		bool coreDumped = false;
 		bool timedOut = false;
 		double seconds = 0.0;
+		// User and system time of the child and of what it waited for.
+		double cpuSeconds = 0.0;
 		std::string output;
 		std::string error;
 	};

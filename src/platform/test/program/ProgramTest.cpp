@@ -26,6 +26,7 @@ namespace ProgramTestNamespace
 	char const * const cms_runClient = QM_RUN_CLIENT;
 	// No X server listens there.
 	char const * const cms_absentDisplay = ":9999";
+	// What a row may take of the machine's time.
 	double const cms_timeLimitSeconds = 5.0;
 
 	struct Row
@@ -48,7 +49,7 @@ namespace ProgramTestNamespace
 
 	std::string describe(ChildProgram::Result const & result)
 	{
-		return "status " + std::to_string(result.status) + ", signal " + std::to_string(result.signal) + ", " + std::to_string(result.seconds) + " s\n--- standard output:\n" + result.output + "--- standard error:\n" + result.error;
+		return "status " + std::to_string(result.status) + ", signal " + std::to_string(result.signal) + ", " + std::to_string(result.seconds) + " s, " + std::to_string(result.cpuSeconds) + " s of processor time\n--- standard output:\n" + result.output + "--- standard error:\n" + result.error;
 	}
 
 	std::string getLastLine(std::string const & text)
@@ -83,7 +84,6 @@ namespace ProgramTestNamespace
 			child.environment["QM_CLIENT_DIR"] = m_runClientTree.getPath();
 			child.environment["QM_CLIENT_PROGRAM"] = cms_program;
 			child.environment["QM_CLIENT_KIT_WRITER"] = cms_kitWriter;
-			child.timeLimitSeconds = cms_timeLimitSeconds;
 			child.unprivileged = row.unprivileged;
 			return child;
 		}
@@ -102,7 +102,7 @@ namespace ProgramTestNamespace
 				ChildProgram::Result const result = makeChild(row).run();
 				SCOPED_TRACE(row.name);
 				EXPECT_FALSE(result.timedOut) << describe(result);
-				EXPECT_LT(result.seconds, cms_timeLimitSeconds);
+				EXPECT_LT(result.cpuSeconds, cms_timeLimitSeconds) << describe(result);
 				EXPECT_EQ(result.signal, 0) << describe(result);
 				EXPECT_FALSE(result.coreDumped);
 				EXPECT_EQ(result.status, row.status) << describe(result);
@@ -122,7 +122,6 @@ namespace ProgramTestNamespace
 			if (m_runClientTreePrepared)
 				return;
 			ChildProgram child = makeChild({"prepare", true, {"--help"}, 0, {}});
-			child.timeLimitSeconds = 60.0;
 			ChildProgram::Result const result = child.run();
 			ASSERT_EQ(result.status, 0) << describe(result);
 			m_runClientTreePrepared = true;
@@ -246,8 +245,6 @@ TEST_F(ProgramTest, runClientWritesTheKitAgainOnlyWhenItsWriterChanged)
 	auto run = [this, &row, &writer] {
 		ChildProgram child = makeChild(row);
 		child.environment["QM_CLIENT_KIT_WRITER"] = writer;
-		// Not a row of the table: what is measured here is the kit, not the time.
-		child.timeLimitSeconds = 60.0;
 		ChildProgram::Result const result = child.run();
 		EXPECT_EQ(result.status, 0) << describe(result);
 	};
@@ -276,7 +273,7 @@ TEST_F(ProgramTest, underXvfbTheWindowOpensOnARealDisplay)
 
 	ChildProgram child = makeChild({"window", false, {}, 0, {}});
 	child.arguments = {xvfbRun, "-a", cms_program, "--data-dir", m_kit.getPath(), "--frames", "3"};
-	// Starting the server is not the program's time.
+	// Starting the server takes its own time.
 	child.timeLimitSeconds = 60.0;
 	ChildProgram::Result const result = child.run();
 	EXPECT_EQ(result.status, 0) << describe(result);
