@@ -11,17 +11,7 @@ set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
 
-headless=0
-for argument in "$@"; do
-  if [ "$argument" = "--headless" ]; then
-    headless=1
-  fi
-done
-if [ "$headless" -eq 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "run-client.sh: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
-  echo "Run it with --headless, or under a display server, for example: xvfb-run -a scripts/run-client.sh" >&2
-  exit 1
-fi
+# The program itself answers --help, bad arguments and a missing display.
 
 build="${QM_CLIENT_DIR:-$top/build/client}"
 program="${QM_CLIENT_PROGRAM:-}"
@@ -30,14 +20,24 @@ if [ -z "$program" ] || [ -z "$kitWriter" ]; then
   scripts/install-dependencies.sh
   export CCACHE_DIR="${CCACHE_DIR:-$top/build/ccache}"
   export CCACHE_BASEDIR="$top"
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQM_SANITIZE=OFF -DQM_TESTS=OFF -DQM_BENCHMARKS=OFF > /dev/null
+  # A configured tree is only built: the build configures itself again when a CMake file
+  # changed or a source was added.
+  if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DQM_SANITIZE=OFF -DQM_TESTS=OFF -DQM_BENCHMARKS=OFF > /dev/null
+  fi
   cmake --build "$build" --target quillmarch writeStarterDataKit
   program="$build/src/platform/quillmarch"
   kitWriter="$build/src/starterDataKit/writeStarterDataKit"
 fi
 
+# The kit is written anew only when its writer changed since it wrote the kit there.
 data="$build/data"
-rm -rf "$data"
-"$kitWriter" "$data"
+stamp="$build/data.writer"
+writer="$(stat -L -c '%n %s %y' "$kitWriter")"
+if [ ! -d "$data" ] || [ "$(cat "$stamp" 2>/dev/null || true)" != "$writer" ]; then
+  rm -rf "$data" "$stamp"
+  "$kitWriter" "$data"
+  printf '%s\n' "$writer" > "$stamp"
+fi
 exec "$program" --data-dir "$data" "$@"

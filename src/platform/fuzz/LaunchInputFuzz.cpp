@@ -9,6 +9,7 @@
 
 #include "testSupport/ThrowingErrorHandler.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -68,7 +69,7 @@ namespace LaunchInputFuzzNamespace
 				abort();
 			return;
 		}
-		bool const sizeHolds = options.width >= 1 && options.width <= ClientCommandLine::cms_maximumSide && options.height >= 1 && options.height <= ClientCommandLine::cms_maximumSide;
+		bool const sizeHolds = options.width >= 1 && options.width <= ClientCommandLine::cms_maximumSide && options.height >= 1 && options.height <= ClientCommandLine::cms_maximumSide && std::min(options.width, options.height) <= ClientCommandLine::cms_maximumShorterSide;
 		bool const framesHold = options.frames >= 0 && options.frames <= ClientCommandLine::cms_maximumFrames;
 		if (!sizeHolds || !framesHold || (!options.help && options.dataDirectory.empty()))
 			abort();

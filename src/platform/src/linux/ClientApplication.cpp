@@ -3,11 +3,13 @@
 #include "headless/HeadlessView.h"
 #include "linux/ClientAppDelegate.h"
 #include "linux/TerminationSignals.h"
+#include "linux/UserDirectories.h"
 #include "sdl2/Sdl2View.h"
 #include "shared/ApplicationState.h"
 #include "shared/ClientCommandLine.h"
 #include "shared/EAGLView.h"
 #include "shared/GraphicsViewController.h"
+#include "starterDataKit/StarterDataKit.h"
 
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Os.h"
@@ -18,6 +20,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <unistd.h>
 
 namespace ClientApplicationNamespace
@@ -43,6 +46,11 @@ namespace ClientApplicationNamespace
 		if (path.empty() || path[0] == '/')
 			return path;
 		return base + "/" + path;
+	}
+
+	std::string makeKitAdvice(std::string const & directory)
+	{
+		return "write the starter data kit there with 'writeStarterDataKit " + directory + "' (scripts/run-client.sh writes and uses build/client/data)";
 	}
 
 	// Puts the working directory back for the caller of an in-process run.
@@ -84,9 +92,18 @@ int ClientApplication::run(int const argc, char const * const * const argv, Hook
 		fputs(ClientCommandLine::getUsage(), stdout);
 		return cms_statusTerminated;
 	}
-	if (!Os::isDirectory(options.dataDirectory.c_str()))
+	// What a user can get wrong is answered here, before the engine starts: inside it a
+	// missing file or an unusable directory is a fatal report or a stack trace.
+	char const * const dataDirectory = options.dataDirectory.c_str();
+	if (!Os::isDirectory(dataDirectory))
 	{
-		fprintf(stderr, "quillmarch: the data directory '%s' does not exist\n", options.dataDirectory.c_str());
+		fprintf(stderr, "quillmarch: the data directory '%s' does not exist; %s\n", dataDirectory, makeKitAdvice(options.dataDirectory).c_str());
+		return cms_statusBadArguments;
+	}
+	std::string const missing = StarterDataKit::findMissingFile(options.dataDirectory);
+	if (!missing.empty())
+	{
+		fprintf(stderr, "quillmarch: the data directory '%s' holds no starter data kit (\"%s\" is missing); %s\n", dataDirectory, missing.c_str(), makeKitAdvice(options.dataDirectory).c_str());
 		return cms_statusBadArguments;
 	}
 
@@ -97,7 +114,27 @@ int ClientApplication::run(int const argc, char const * const * const argv, Hook
 	launch.documentsDirectory = makeAbsolute(options.documentsDirectory, startDirectory);
 	launch.cachesDirectory = makeAbsolute(options.cachesDirectory, startDirectory);
 	launch.engineCommandLine = options.engineCommandLine;
+	std::pair<char const *, std::string const *> const overrides[] = {{"--documents-dir", &launch.documentsDirectory}, {"--caches-dir", &launch.cachesDirectory}};
+	for (auto const & [option, directory] : overrides)
+	{
+		std::string reason;
+		if (!directory->empty() && !UserDirectories::checkOverride(*directory, reason))
+		{
+			fprintf(stderr, "quillmarch: %s '%s' cannot be used: %s\n", option, directory->c_str(), reason.c_str());
+			return cms_statusBadArguments;
+		}
+	}
 
+	// The log's last line, once everything the run made is gone.
+	std::string ending;
+	int const status = launchAndRun(options, launch, hooks, ending);
+	if (!ending.empty())
+		REPORT_INFORMATION(("quillmarch: %s, status %d", ending.c_str(), status));
+	return status;
+}
+
+int ClientApplication::launchAndRun(ClientCommandLine::Options const & options, ClientAppDelegate::Launch const & launch, Hooks const & hooks, std::string & ending)
+{
 	std::unique_ptr<PlatformView> view;
 	HeadlessView * headless = nullptr;
 	if (options.headless)
@@ -110,9 +147,10 @@ int ClientApplication::run(int const argc, char const * const * const argv, Hook
 	else
 	{
 		std::unique_ptr<Sdl2View> window = std::make_unique<Sdl2View>(options.width, options.height);
+		std::string error;
 		if (!window->open(error))
 		{
-			fprintf(stderr, "quillmarch: %s\nquillmarch: without a display, run with --headless\n", error.c_str());
+			fprintf(stderr, "quillmarch: %s; without a display, run with --headless (or under a display server, for example xvfb-run -a)\n", error.c_str());
 			return cms_statusCannotStart;
 		}
 		view = std::move(window);
@@ -135,7 +173,18 @@ int ClientApplication::run(int const argc, char const * const * const argv, Hook
 	ApplicationState::set(ApplicationState::S_active);
 	if (!delegate.didFinishLaunching())
 		return cms_statusCannotStart;
-	return application.runLoop(hooks);
+	int const status = application.runLoop(hooks);
+	ending = std::to_string(glView.getNumberOfFramesRun()) + " frames ran; " + application.describeEnd();
+	return status;
+}
+
+std::string ClientApplication::describeEnd() const
+{
+	if (int const signal = TerminationSignals::getRecordedSignal())
+		return "ended by signal " + std::to_string(signal) + " (" + strsignal(signal) + ")";
+	if (m_closeRequested)
+		return "ended by closing the window";
+	return "ended after --frames " + std::to_string(m_frameLimit);
 }
 
 ClientApplication::ClientApplication(PlatformView & view, EAGLView & glView, GraphicsViewController & viewController, ClientAppDelegate & delegate, int64 const frameLimit) :

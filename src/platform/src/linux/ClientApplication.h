@@ -1,13 +1,15 @@
 #ifndef INCLUDED_ClientApplication_H
 #define INCLUDED_ClientApplication_H
 
+#include "linux/ClientAppDelegate.h"
+#include "shared/ClientCommandLine.h"
 #include "shared/InputSink.h"
 
 #include "shared/core/Types.h"
 
 #include <functional>
+#include <string>
 
-class ClientAppDelegate;
 class EAGLView;
 class GraphicsViewController;
 class PlatformView;
@@ -56,10 +58,16 @@ public:
 	void closeRequested() override;
 
 private:
+	// The view, the delegate and the frames; ending tells how many frames ran and how the
+	// run ended, empty when it never ran.
+	static int launchAndRun(ClientCommandLine::Options const & options, ClientAppDelegate::Launch const & launch, Hooks const & hooks, std::string & ending);
+
 	ClientApplication(PlatformView & view, EAGLView & glView, GraphicsViewController & viewController, ClientAppDelegate & delegate, int64 frameLimit);
 
 	int runLoop(Hooks const & hooks);
 	bool shouldTerminate() const;
+	// How the loop ended, for the log's last line.
+	std::string describeEnd() const;
 
 	PlatformView & m_view;
 	EAGLView & m_glView;

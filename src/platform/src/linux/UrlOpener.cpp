@@ -3,10 +3,10 @@
 #include "shared/UrlRules.h"
 
 #include "shared/core/ErrorReporter.h"
+#include "shared/core/StringUtilities.h"
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
@@ -53,25 +53,6 @@ namespace UrlOpenerNamespace
 		posix_spawn_file_actions_t m_actions;
 		posix_spawnattr_t m_attributes;
 	};
-
-	// A refused URL may hold anything; its log line holds only printable characters.
-	std::string makePrintable(std::string const & text)
-	{
-		std::string printable;
-		for (char const c : text)
-		{
-			unsigned char const byte = static_cast<unsigned char>(c);
-			if (byte >= 0x20 && byte < 0x7F && byte != '\\')
-				printable += c;
-			else
-			{
-				char code[5];
-				snprintf(code, sizeof(code), "\\x%02x", byte);
-				printable += code;
-			}
-		}
-		return printable;
-	}
 }
 
 using namespace UrlOpenerNamespace;
@@ -106,7 +87,7 @@ bool UrlOpener::open(std::string const & url)
 	std::string reason;
 	if (!UrlRules::isOpenable(url, reason))
 	{
-		WARNING(true, ("UrlOpener: refused to open %s: %s", makePrintable(url).c_str(), reason.c_str()));
+		WARNING(true, ("UrlOpener: refused to open %s: %s", StringUtilities::makePrintable(url).c_str(), reason.c_str()));
 		return false;
 	}
 	if (!m_allowed)

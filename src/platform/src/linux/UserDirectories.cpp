@@ -17,7 +17,8 @@ namespace UserDirectoriesNamespace
 		return path && path[0] == '/';
 	}
 
-	// A directory of ours: made when missing, private when it exists.
+	// A directory of ours: made when missing, private when it exists. On failure errno says
+	// why (ENOTDIR for something that is not a directory).
 	bool makeOne(std::string const & path, bool last)
 	{
 		if (mkdir(path.c_str(), 0700) == 0)
@@ -25,11 +26,32 @@ namespace UserDirectoriesNamespace
 		if (errno != EEXIST)
 			return false;
 		struct stat status;
-		if (stat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+		if (stat(path.c_str(), &status) != 0)
 			return false;
+		if (!S_ISDIR(status.st_mode))
+		{
+			errno = ENOTDIR;
+			return false;
+		}
 		if (last && (status.st_mode & 077) != 0 && status.st_uid == geteuid())
 			return chmod(path.c_str(), 0700) == 0;
 		return true;
+	}
+
+	// makePrivateDirectory, naming the directory on the way that failed.
+	bool makePrivate(std::string const & path, std::string & failed)
+	{
+		failed = path;
+		if (!isAbsolute(path.c_str()))
+			return false;
+		for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+		{
+			failed = path.substr(0, slash);
+			if (!makeOne(failed, false))
+				return false;
+		}
+		failed = path;
+		return makeOne(path, true);
 	}
 
 	std::string resolveVariable(char const * const variable, char const * const homeFallback)
@@ -76,12 +98,31 @@ bool UserDirectories::isDirectoryOfOurs(std::string const & directory)
 
 bool UserDirectories::makePrivateDirectory(std::string const & path)
 {
+	std::string failed;
+	return makePrivate(path, failed);
+}
+
+bool UserDirectories::checkOverride(std::string const & path, std::string & reason)
+{
 	if (!isAbsolute(path.c_str()))
+	{
+		reason = "it is not an absolute path";
 		return false;
-	for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
-		if (!makeOne(path.substr(0, slash), false))
-			return false;
-	return makeOne(path, true);
+	}
+	std::string failed;
+	if (!makePrivate(path, failed))
+	{
+		int const error = errno;
+		reason = error == ENOTDIR ? "'" + failed + "' is not a directory" : "'" + failed + "': " + strerror(error);
+		return false;
+	}
+	// The device id, the marker and the notifications are written there.
+	if (access(path.c_str(), R_OK | W_OK | X_OK) != 0)
+	{
+		reason = std::string("it cannot be written: ") + strerror(errno);
+		return false;
+	}
+	return true;
 }
 
 std::string UserDirectories::getDocumentsDirectory()

@@ -38,6 +38,9 @@ public:
 	static Directories resolve(char const * documentsOverride, char const * cachesOverride);
 	// The override as a private directory; empty when it cannot be one.
 	static std::string makeOverride(std::string const & path);
+	// What the program checks of an override before it starts: it is made a private
+	// directory (as makeOverride does) and can be written; false with the reason.
+	static bool checkOverride(std::string const & path, std::string & reason);
 };
 
 #endif

@@ -11,6 +11,16 @@
 namespace Sdl2ViewNamespace
 {
 	char const * const cms_title = "Quillmarch";
+	// SDL falls back to these when no display can be reached: a window there is never seen.
+	char const * const cms_invisibleDrivers[] = {"offscreen", "dummy", "evdev"};
+
+	bool showsNothing(char const * const driver)
+	{
+		for (char const * const invisible : cms_invisibleDrivers)
+			if (SDL_strcasecmp(driver, invisible) == 0)
+				return true;
+		return false;
+	}
 }
 
 using namespace Sdl2ViewNamespace;
@@ -54,6 +64,12 @@ bool Sdl2View::open(std::string & error)
 		return false;
 	}
 	m_videoInitialised = true;
+	char const * const driver = SDL_GetCurrentVideoDriver();
+	if (!driver || showsNothing(driver))
+	{
+		error = std::string("cannot open a window: no display could be reached (SDL's video driver is \"") + (driver ? driver : "none") + "\", which shows nothing)";
+		return false;
+	}
 	m_wakeEventType = SDL_RegisterEvents(1);
 	// SDL starts its text input with the video; typed text is wanted only during an entry.
 	SDL_StopTextInput();
@@ -73,6 +89,7 @@ bool Sdl2View::open(std::string & error)
 		error = std::string("cannot make the window: ") + SDL_GetError();
 		return false;
 	}
+	REPORT_INFORMATION(("Sdl2View: a window of %dx%d on SDL's \"%s\" video driver", m_width, m_height, driver));
 	return true;
 }
 

@@ -21,7 +21,8 @@ public:
 	~Sdl2View() override;
 
 	// Initialises SDL's video and makes the hidden window; false with the reason when there
-	// is no display or no window can be made.
+	// is no display (SDL's off-screen and dummy drivers, its fall-backs, count as none) or no
+	// window can be made.
 	bool open(std::string & error);
 
 	bool createContext() override;

@@ -1,5 +1,7 @@
 #include "shared/ClientCommandLine.h"
 
+#include <algorithm>
+
 namespace ClientCommandLineNamespace
 {
 	bool isOption(char const * const argument)
@@ -53,7 +55,7 @@ bool ClientCommandLine::parse(int const argc, char const * const * const argv, O
 		{
 			if (!parseSize(value, options.width, options.height))
 			{
-				error = "--size wants WIDTHxHEIGHT, two numbers from 1 to " + std::to_string(cms_maximumSide) + ", not '" + value + "'";
+				error = "--size wants WIDTHxHEIGHT, two numbers from 1 to " + std::to_string(cms_maximumSide) + " with the shorter side at most " + std::to_string(cms_maximumShorterSide) + " (the fonts of a larger one outgrow the glyph atlas), not '" + value + "'";
 				return false;
 			}
 			continue;
@@ -97,15 +99,19 @@ bool ClientCommandLine::parse(int const argc, char const * const * const argv, O
 
 char const * ClientCommandLine::getUsage()
 {
-	return "usage: quillmarch --data-dir DIR [--documents-dir DIR] [--caches-dir DIR] [--size WxH]\n"
-		"                  [--headless] [--frames N] [--] [engine configuration entries...]\n"
-		"  --data-dir DIR       the game's data; the program works in this directory\n"
-		"  --documents-dir DIR  saved files (default $XDG_DATA_HOME/quillmarch)\n"
-		"  --caches-dir DIR     downloaded files (default $XDG_CACHE_HOME/quillmarch)\n"
-		"  --size WxH           the window's size in pixels (default 1136x640)\n"
-		"  --headless           no window: frames run without drawing\n"
-		"  --frames N           end after N frames\n"
-		"  engine entries       for example [ClientEngine/ClientEngineMainLoop] maximumFrameTime=0.05\n";
+	static std::string const s_usage = std::string("usage: quillmarch --data-dir DIR [--documents-dir DIR] [--caches-dir DIR] [--size WxH]\n")
+		+ "                  [--headless] [--frames N] [--] [engine configuration entries...]\n"
+		+ "  --data-dir DIR       the game's data; the program works in this directory\n"
+		+ "  --documents-dir DIR  saved files (default $XDG_DATA_HOME/quillmarch)\n"
+		+ "  --caches-dir DIR     downloaded files (default $XDG_CACHE_HOME/quillmarch)\n"
+		+ "  --size WxH           the window's size in pixels (default " + std::to_string(cms_defaultWidth) + "x" + std::to_string(cms_defaultHeight) + "; each side up to\n"
+		+ "                       " + std::to_string(cms_maximumSide) + ", the shorter one up to " + std::to_string(cms_maximumShorterSide) + ")\n"
+		+ "  --headless           no window: each frame is drawn with OpenGL ES into the view's own\n"
+		+ "                       framebuffer, off screen (by the null renderer with\n"
+		+ "                       [ClientEngine/SetupClientEngine] renderer=null)\n"
+		+ "  --frames N           end after N frames\n"
+		+ "  engine entries       for example [ClientEngine/ClientEngineMainLoop] maximumFrameTime=0.05\n";
+	return s_usage.c_str();
 }
 
 bool ClientCommandLine::parseSize(std::string const & text, int & width, int & height)
@@ -116,6 +122,8 @@ bool ClientCommandLine::parseSize(std::string const & text, int & width, int & h
 	int64 parsedWidth = 0;
 	int64 parsedHeight = 0;
 	if (!parsePositive(text.substr(0, separator), cms_maximumSide, parsedWidth) || !parsePositive(text.substr(separator + 1), cms_maximumSide, parsedHeight))
+		return false;
+	if (std::min(parsedWidth, parsedHeight) > cms_maximumShorterSide)
 		return false;
 	width = static_cast<int>(parsedWidth);
 	height = static_cast<int>(parsedHeight);

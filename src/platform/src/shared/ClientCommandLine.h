@@ -18,6 +18,9 @@ public:
 	static int const cms_defaultWidth = 1136;
 	static int const cms_defaultHeight = 640;
 	static int const cms_maximumSide = 16384;
+	// The fonts are sized by the screen's shorter side, and the glyph atlas holds the starter
+	// data's fonts up to this one: a larger side would end the start-up in the font list.
+	static int const cms_maximumShorterSide = 7386;
 	static int64 const cms_maximumFrames = 1000000000;
 
 	struct Options
@@ -40,7 +43,7 @@ public:
 	static bool parse(int argc, char const * const * argv, Options & options, std::string & error);
 	static char const * getUsage();
 
-	// "WxH" of two positive numbers up to the maximum side.
+	// "WxH" of two positive numbers up to the maximum side, the shorter up to its own maximum.
 	static bool parseSize(std::string const & text, int & width, int & height);
 	// Decimal digits only, 1 up to the maximum.
 	static bool parsePositive(std::string const & text, int64 maximum, int64 & value);

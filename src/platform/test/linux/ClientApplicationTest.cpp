@@ -153,6 +153,8 @@ TEST_F(ClientApplicationTest, sigtermDuringARunTakesTheTerminatePath)
 	EXPECT_EQ(RecordingWindow::getUpdateTimes(m_signalWindowEvents).size(), 2u);
 	EXPECT_EQ(RecordingWindow::getUpdateTimes(m_events).size(), 2u);
 	EXPECT_TRUE(ms_exitEntryRan);
+	ASSERT_FALSE(m_errors.informations().empty());
+	EXPECT_EQ(m_errors.informations().back(), "quillmarch: 2 frames ran; ended by signal 15 (Terminated), status 0");
 	// The handler in force before the run is back.
 	struct sigaction action;
 	sigaction(SIGTERM, nullptr, &action);
@@ -176,6 +178,8 @@ TEST_F(ClientApplicationTest, scriptedTouchesReachTheGameAndClosingTheWindowEnds
 		text += std::to_string(event.kind) + "@" + std::to_string(event.x) + "," + std::to_string(event.y) + " ";
 	EXPECT_EQ(text, "9@10,20 11@30,20 13@0,0 11@30,20 10@30,20 14@0,0 ");
 	EXPECT_TRUE(ms_exitEntryRan);
+	ASSERT_FALSE(m_errors.informations().empty());
+	EXPECT_EQ(m_errors.informations().back(), "quillmarch: 4 frames ran; ended by closing the window, status 0");
 }
 
 TEST_F(ClientApplicationTest, whileInactiveOrMinimisedNoFrameRunsAndComingBackResetsTheLaunchReason)

@@ -83,3 +83,29 @@ TEST(UserDirectories, withoutAHomeThereIsNoDirectory)
 	EXPECT_EQ(UserDirectories::getCachesDirectory(), "");
 	EXPECT_TRUE(errors.hasWarningContaining("cannot make the directory"));
 }
+
+TEST(UserDirectories, anOverrideThatCannotHoldTheFilesIsRefusedWithTheReason)
+{
+	TemporaryDirectory root;
+	std::string const file = root.writeFile("aFile", "not a directory");
+	struct Case
+	{
+		std::string path;
+		bool usable;
+		std::string reason;
+	};
+	Case const cases[] = {
+		{root / "new/deeper", true, ""},
+		{root.getPath(), true, ""},
+		{file, false, "'" + file + "' is not a directory"},
+		{file + "/below/more", false, "'" + file + "' is not a directory"},
+		{"relative", false, "it is not an absolute path"},
+	};
+	for (Case const & c : cases)
+	{
+		std::string reason;
+		EXPECT_EQ(UserDirectories::checkOverride(c.path, reason), c.usable) << c.path;
+		EXPECT_EQ(reason, c.reason) << c.path;
+	}
+	EXPECT_EQ(modeOf(root / "new/deeper"), 0700);
+}

@@ -54,7 +54,9 @@ TEST(ClientCommandLine, badArgumentsAreRefusedWithTheArgumentNamed)
 		{{"--data-dir", "d", "--size", "800"}, "not '800'"},
 		{{"--data-dir", "d", "--size", "0x600"}, "not '0x600'"},
 		{{"--data-dir", "d", "--size", "800x-600"}, "not '800x-600'"},
-		{{"--data-dir", "d", "--size", "16385x600"}, "not '16385x600'"},
+		{{"--data-dir", "d", "--size", "16385x600"}, "two numbers from 1 to 16384 with the shorter side at most 7386 (the fonts of a larger one outgrow the glyph atlas), not '16385x600'"},
+		{{"--data-dir", "d", "--size", "7387x7387"}, "the shorter side at most 7386"},
+		{{"--data-dir", "d", "--size", "7387x16384"}, "not '7387x16384'"},
 		{{"--data-dir", "d", "--size", "800x600x2"}, "not '800x600x2'"},
 		{{"--data-dir", "d", "--size", "99999999999999999999x1"}, "not '99999999999999999999x1'"},
 		{{"--data-dir", "d", "--size", " 800x600"}, "not ' 800x600'"},
@@ -80,4 +82,8 @@ TEST(ClientCommandLine, theLargestSizeAndFrameCountAreTaken)
 	EXPECT_EQ(options.width, 16384);
 	EXPECT_EQ(options.height, 1);
 	EXPECT_EQ(options.frames, 1000000000);
+	// Either side may be the shorter one.
+	ASSERT_TRUE(parse({"--data-dir", "d", "--size", "7386x16384"}, options, error)) << error;
+	EXPECT_EQ(options.width, 7386);
+	EXPECT_EQ(options.height, 16384);
 }

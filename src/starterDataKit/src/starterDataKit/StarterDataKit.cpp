@@ -2,6 +2,8 @@
 
 #include "shared/data/DataFileSaver.h"
 
+#include <filesystem>
+
 bool StarterDataKit::write(std::string const & directory, std::string & error)
 {
 	for (File const & file : getFiles())
@@ -21,4 +23,15 @@ bool StarterDataKit::write(std::string const & directory, std::string & error)
 		}
 	}
 	return true;
+}
+
+std::string StarterDataKit::findMissingFile(std::string const & directory)
+{
+	for (File const & file : getFiles())
+	{
+		std::error_code error;
+		if (!std::filesystem::is_regular_file(directory + "/" + file.fileName, error))
+			return file.fileName;
+	}
+	return std::string();
 }

@@ -32,6 +32,10 @@ public:
 	// Writes every file below the directory, making the directories it needs; false with
 	// the file that could not be written or had no contents.
 	static bool write(std::string const & directory, std::string & error);
+	// The first file of the kit that the directory does not hold; empty when it holds them
+	// all. The program asks before it starts, so that a directory that is not a kit is told
+	// apart from a kit that breaks the start-up.
+	static std::string findMissingFile(std::string const & directory);
 };
 
 #endif

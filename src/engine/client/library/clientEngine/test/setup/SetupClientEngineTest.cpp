@@ -52,6 +52,8 @@ namespace SetupClientEngineTestNamespace
 		char const * renderer;
 		char const * device;
 		ShaderCapability capability;
+		// A name that is neither renderer's is warned about.
+		bool unknownName;
 	};
 
 	void PrintTo(RendererCase const & entry, std::ostream * const stream)
@@ -83,14 +85,15 @@ namespace SetupClientEngineTestNamespace
 	// Null device and renderer values leave the keys out.
 	RendererCase const cms_rendererCases[] =
 	{
-		{"noKeys", nullptr, nullptr, ShaderCapability(0, 2)},
-		{"openGlOnIphone", "OpenGL_FF", "iPhone", ShaderCapability(0, 2)},
-		{"nullOnNoDevice", "null", nullptr, ShaderCapability(0, 2)},
-		{"anythingElseOnIpad", "anything else", "ipad", ShaderCapability(0, 2)},
-		{"nullOnNacl", "null", "NaCl", ShaderCapability(3, 0)},
-		{"openGlOnFlash", "opengl_ff", "flash", ShaderCapability(3, 0)},
-		{"nullOnFlashInCapitals", "null", "FLASH", ShaderCapability(3, 0)},
-		{"nullOnNacl2", "null", "nacl2", ShaderCapability(0, 2)}
+		{"noKeys", nullptr, nullptr, ShaderCapability(0, 2), false},
+		{"openGlOnIphone", "OpenGL_FF", "iPhone", ShaderCapability(0, 2), false},
+		{"nullOnNoDevice", "null", nullptr, ShaderCapability(0, 2), false},
+		{"anythingElseOnIpad", "anything else", "ipad", ShaderCapability(0, 2), true},
+		{"nullOnNacl", "null", "NaCl", ShaderCapability(3, 0), false},
+		{"openGlOnFlash", "opengl_ff", "flash", ShaderCapability(3, 0), false},
+		{"nullOnFlashInCapitals", "NULL", "FLASH", ShaderCapability(3, 0), false},
+		{"nullOnNacl2", "null", "nacl2", ShaderCapability(0, 2), false},
+		{"unknownOnFlash", "vulkan9000", "flash", ShaderCapability(3, 0), true}
 	};
 }
 
@@ -112,6 +115,8 @@ TEST_P(SetupClientEngineRendererTest, everyRendererValueGivesTheNullRendererWhic
 
 	SetupClientEngine::install(SetupClientEngine::Data());
 	EXPECT_EQ(Graphics::getShaderCapability(), entry.capability) << configuration;
+	std::string const unknown = entry.unknownName ? std::string("SetupClientEngine: unknown renderer \"") + entry.renderer + "\": the null renderer draws (the renderers are \"opengl_ff\" and \"null\")" : "unknown renderer";
+	EXPECT_EQ(m_errors.countWarningsContaining(unknown), entry.unknownName ? 1u : 0u) << configuration;
 	EXPECT_EQ(Graphics::getWindowWidth(), 800);
 	EXPECT_EQ(Graphics::getWindowHeight(), 480);
 	EXPECT_EQ(Graphics::getViewport(), Viewport(0, 0, 800, 480));

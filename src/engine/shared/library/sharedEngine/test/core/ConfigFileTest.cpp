@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace ConfigFileTestNamespace
 {
@@ -239,4 +240,62 @@ TEST_F(ConfigFileTest, selfIncludingFileEndsWithAWarning)
 	ConfigFile::install("Client.cfg", nullptr, nullptr);
 	EXPECT_EQ(get("A", "x"), "1");
 	EXPECT_TRUE(m_errors.hasWarningContaining("#include of Client.cfg nests deeper than"));
+}
+
+TEST_F(ConfigFileTest, aLineThatIsNoEntryIsIgnoredWithOneWarningNamingItsFileAndLine)
+{
+	m_directory.writeFile("Client.cfg", "// settings\n[A]\nx=1\nthis is junk\n\n[B]\ny=2\nmore junk\n");
+	ConfigFile::install("Client.cfg", nullptr, nullptr);
+	EXPECT_EQ(get("A", "x"), "1");
+	EXPECT_EQ(get("B", "y"), "2");
+	ASSERT_EQ(m_errors.warnings().size(), 1u);
+	EXPECT_NE(m_errors.warnings()[0].find("ConfigFile: Client.cfg line 4: not an entry, ignored: 'this is junk'"), std::string::npos) << m_errors.warnings()[0];
+
+	// The file system's reload reads the same file again without saying it again.
+	ConfigFile::reload();
+	EXPECT_EQ(m_errors.warnings().size(), 1u);
+}
+
+TEST_F(ConfigFileTest, entriesThatAreIgnoredAreNamedOncePerSource)
+{
+	struct Case
+	{
+		std::string file;
+		char const * commandLine;
+		// Every warning, in order.
+		std::vector<std::string> warnings;
+	};
+	char const rawBytes[] = "\x89PNG\x01\x7f\0\xfe\x1b[2J\n\xff";
+	std::string const bytes(rawBytes, sizeof(rawBytes) - 1);
+	Case const cases[] = {
+		// Bytes that are no text: quoted as escapes, never as they are.
+		{bytes, nullptr, {"Client.cfg line 1: not an entry, ignored: '\\x89PNG\\x01\\x7f\\x00\\xfe\\x1b[2J'"}},
+		{"[A]\nx=1", "[Nonsense] garbage =====", {"the command line: not an entry, ignored: 'garbage'"}},
+		{"", "=====", {"the command line: a key outside any [section], ignored: '====='"}},
+		{"k=1\n[A]\n#include no-quotes\n", nullptr, {"Client.cfg line 1: a key outside any [section], ignored: 'k=1'"}},
+		{"[A]\n#include no-quotes\n", nullptr, {"Client.cfg line 2: an #include without a quoted file name, ignored: '#include no-quotes'"}},
+		{"[A]\nx=1\n", "oops [A] x=2", {"the command line: not an entry, ignored: 'oops'"}},
+		// A file and the file it includes are two sources; what follows the last line feed
+		// is cut at commas, all on that line.
+		{"[A]\n#include \"other.cfg\"\nbad line\n", nullptr, {"other.cfg line 2: not an entry, ignored: 'junk'", "Client.cfg line 3: not an entry, ignored: 'bad line'"}},
+		{"[A]\nx=1,y", nullptr, {"Client.cfg line 2: not an entry, ignored: 'y'"}},
+		{"[A]\n" + std::string(100, 'z'), nullptr, {"Client.cfg line 2: not an entry, ignored: '" + std::string(80, 'z') + "...'"}},
+		// Tags, comments, blank lines and entries inside a condition that fails are no fault.
+		{"[A]\n<something>\n/ comment\n\n<ifeq A/k,v>\nz=1\n</ifeq>\n[B]\nok=1\n", nullptr, {}},
+	};
+	m_directory.writeFile("other.cfg", "[C]\njunk\n");
+	for (Case const & c : cases)
+	{
+		m_directory.writeFile("Client.cfg", c.file);
+		m_errors->warnings.clear();
+		ConfigFile::install("Client.cfg", c.commandLine, nullptr);
+		std::vector<std::string> expected;
+		for (std::string const & warning : c.warnings)
+			expected.push_back("WARNING ConfigFile: " + warning);
+		std::vector<std::string> warnings;
+		for (std::string const & warning : m_errors.warnings())
+			warnings.push_back(warning.substr(warning.find("WARNING ")));
+		EXPECT_EQ(warnings, expected) << c.file;
+		ExitChain::run();
+	}
 }

@@ -155,3 +155,10 @@ TEST(StringUtilities, emailAddresses)
 	for (Case const & c : cases)
 		EXPECT_EQ(StringUtilities::isValidEmailAddress(c.address), c.valid) << c.address;
 }
+
+TEST(StringUtilities, printableTextKeepsOnlyPrintableAsciiAndEscapesTheRest)
+{
+	EXPECT_EQ(StringUtilities::makePrintable("plain text ~!"), "plain text ~!");
+	EXPECT_EQ(StringUtilities::makePrintable(std::string("a\0b", 3)), "a\\x00b");
+	EXPECT_EQ(StringUtilities::makePrintable("\x1b[2J\\\x7f\xff\n"), "\\x1b[2J\\x5c\\x7f\\xff\\x0a");
+}

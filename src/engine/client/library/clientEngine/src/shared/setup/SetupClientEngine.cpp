@@ -84,9 +84,14 @@ namespace SetupClientEngineNamespace
 	Graphics::Implementation * ms_ownedRenderer = nullptr;
 	Audio::Implementation * ms_ownedAudio = nullptr;
 
+	char const * const cms_rendererSection = "ClientEngine/SetupClientEngine";
+	char const * const cms_glRenderer = "opengl_ff";
+	char const * const cms_nullRenderer = "null";
+
 	// "opengl_ff" (the default, in any case) makes the OpenGL ES back end where the view has a
 	// GL context; anything else, or no context, the null renderer, which is fixed function
-	// except on the devices "nacl" and "flash" (in any case).
+	// except on the devices "nacl" and "flash" (in any case). A name that is neither of the
+	// two is warned about, so that a typing mistake does not silently draw nothing.
 	Graphics::Implementation * createRenderer(SetupClientEngine::Data const & data)
 	{
 		if (SetupClientEngine::isGlRendererChosen())
@@ -94,6 +99,11 @@ namespace SetupClientEngineNamespace
 			if (data.glProcAddressLoader)
 				return new OpenGl_FF(data.glProcAddressLoader);
 			REPORT_INFORMATION(("SetupClientEngine: no GL context: the null renderer draws"));
+		}
+		else
+		{
+			char const * const renderer = ConfigFile::getKeyString(cms_rendererSection, "renderer", cms_glRenderer);
+			WARNING(StringUtilities::compareNoCase(renderer, cms_nullRenderer) != 0, ("SetupClientEngine: unknown renderer \"%s\": the null renderer draws (the renderers are \"%s\" and \"%s\")", StringUtilities::makePrintable(renderer).c_str(), cms_glRenderer, cms_nullRenderer));
 		}
 		char const * const device = ConfigFile::getKeyString("Config", "device", "");
 		bool const fixedFunction = StringUtilities::compareNoCase(device, "nacl") != 0 && StringUtilities::compareNoCase(device, "flash") != 0;
@@ -105,8 +115,8 @@ using namespace SetupClientEngineNamespace;
 
 bool SetupClientEngine::isGlRendererChosen()
 {
-	char const * const renderer = ConfigFile::getKeyString("ClientEngine/SetupClientEngine", "renderer", "opengl_ff");
-	return StringUtilities::compareNoCase(renderer, "opengl_ff") == 0;
+	char const * const renderer = ConfigFile::getKeyString(cms_rendererSection, "renderer", cms_glRenderer);
+	return StringUtilities::compareNoCase(renderer, cms_glRenderer) == 0;
 }
 
 // The order is binding where a later area fetches resources or looks up factories of an

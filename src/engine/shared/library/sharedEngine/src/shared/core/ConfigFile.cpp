@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace ConfigFileNamespace
@@ -50,6 +51,31 @@ namespace ConfigFileNamespace
 	int const cms_maximumFilesPerLoad = 256;
 	// Real files nest a few conditions; a tag past this many is taken as one that fails.
 	int const cms_maximumOpenConditions = 64;
+	// What a warning quotes of a line that is not an entry.
+	size_t const cms_maximumQuotedLength = 80;
+
+	// Where the entries being parsed come from, for the warning about a line that is no entry.
+	struct Source
+	{
+		// "Client.cfg", "the command line", ...
+		std::string name;
+		// Lines are counted in files only: the command line's entries are its words.
+		bool countsLines;
+	};
+
+	// Why an entry is ignored, or null when it is one: only its form is judged here; a key
+	// outside any section is found where the entry is applied.
+	char const * findFault(std::string const & entry)
+	{
+		if (entry.compare(0, 8, "#include") == 0)
+		{
+			size_t const first = entry.find('"');
+			return first == std::string::npos || entry.rfind('"') == first ? "an #include without a quoted file name" : nullptr;
+		}
+		if (entry.front() == '[' && entry.back() == ']')
+			return nullptr;
+		return entry.find('=') == std::string::npos ? "not an entry" : nullptr;
+	}
 
 	bool readFileFromDisk(char const * const fileName, std::string & contents)
 	{
@@ -82,12 +108,13 @@ namespace ConfigFileNamespace
 	private:
 		Key const * findKey(char const * section, char const * key) const;
 		void readFile(std::string const & fileName);
-		void parse(std::string const & text);
+		void parse(std::string const & text, Source const & source);
 		void handleTag(std::string const & entry);
 		void openCondition(Condition const & condition);
 		void closeCondition();
 		bool conditionsHold() const;
-		void handleEntry(std::string const & entry);
+		void handleEntry(std::string const & entry, Source const & source, int line);
+		void warnAboutEntry(Source const & source, int line, std::string const & entry, char const * fault);
 		void setKey(std::string const & name, std::string value);
 
 		CrcString m_configFile;
@@ -102,6 +129,9 @@ namespace ConfigFileNamespace
 		int m_conditionsPastTheLimit;
 		int m_includeDepth;
 		int m_filesRead;
+		// One warning per source for as long as the configuration is installed, so that the
+		// two passes of the command line and every reload say it once.
+		std::set<std::string> m_sourcesWarnedAbout;
 	};
 
 	std::unique_ptr<Implementation> ms_implementation;
@@ -125,7 +155,8 @@ ConfigFileNamespace::Implementation::Implementation(char const * const configFil
 	m_failingConditions(0),
 	m_conditionsPastTheLimit(0),
 	m_includeDepth(0),
-	m_filesRead(0)
+	m_filesRead(0),
+	m_sourcesWarnedAbout()
 {
 	// Command-line entries are separated by blanks.
 	StringUtilities::replaceCharacter(m_commandLine, ' ', '\n');
@@ -142,14 +173,15 @@ void ConfigFileNamespace::Implementation::load()
 	m_currentSection = nullptr;
 
 	// The command line is applied before the file, so conditions can test it, and after it, so it wins.
+	Source const commandLine{"the command line", false};
 	if (!m_commandLine.empty())
-		parse(m_commandLine);
+		parse(m_commandLine, commandLine);
 	if (!m_configurationText.empty())
-		parse(m_configurationText);
+		parse(m_configurationText, Source{"the configuration text", true});
 	else if (!m_configFile.isEmpty())
 		readFile(m_configFile.getStdString());
 	if (!m_commandLine.empty())
-		parse(m_commandLine);
+		parse(m_commandLine, commandLine);
 }
 
 void ConfigFileNamespace::Implementation::readFile(std::string const & fileName)
@@ -171,18 +203,22 @@ void ConfigFileNamespace::Implementation::readFile(std::string const & fileName)
 	if (!ms_fileReader(fileName.c_str(), contents))
 		return;
 	++m_includeDepth;
-	parse(contents);
+	parse(contents, Source{fileName, true});
 	--m_includeDepth;
 }
 
-void ConfigFileNamespace::Implementation::parse(std::string const & text)
+void ConfigFileNamespace::Implementation::parse(std::string const & text, Source const & source)
 {
 	size_t position = 0;
+	int line = 1;
 	while (position < text.size())
 	{
+		int const entryLine = line;
 		size_t end = text.find('\n', position);
 		if (end == std::string::npos)
 			end = text.find(',', position);
+		else
+			++line;
 		if (end == std::string::npos)
 			end = text.size();
 
@@ -193,10 +229,28 @@ void ConfigFileNamespace::Implementation::parse(std::string const & text)
 		if (entry.empty() || entry[0] == '/')
 			continue;
 		if (entry.front() == '<' && entry.back() == '>')
+		{
 			handleTag(entry);
+			continue;
+		}
+		if (char const * const fault = findFault(entry))
+			warnAboutEntry(source, entryLine, entry, fault);
 		else if (conditionsHold())
-			handleEntry(entry);
+			handleEntry(entry, source, entryLine);
 	}
+}
+
+// Malformed entries are ignored as they always were; the first of each source is named, so
+// that a typing mistake or a file that is not a configuration does not go unnoticed.
+void ConfigFileNamespace::Implementation::warnAboutEntry(Source const & source, int const line, std::string const & entry, char const * const fault)
+{
+	if (!m_sourcesWarnedAbout.insert(source.name).second)
+		return;
+	std::string quoted = StringUtilities::makePrintable(entry.substr(0, cms_maximumQuotedLength));
+	if (entry.size() > cms_maximumQuotedLength)
+		quoted += "...";
+	std::string const place = source.countsLines ? source.name + " line " + std::to_string(line) : source.name;
+	WARNING(true, ("ConfigFile: %s: %s, ignored: '%s'", StringUtilities::makePrintable(place).c_str(), fault, quoted.c_str()));
 }
 
 void ConfigFileNamespace::Implementation::handleTag(std::string const & entry)
@@ -277,14 +331,13 @@ bool ConfigFileNamespace::Implementation::conditionsHold() const
 	return m_failingConditions == 0 && m_conditionsPastTheLimit == 0;
 }
 
-void ConfigFileNamespace::Implementation::handleEntry(std::string const & entry)
+// The entry has a form findFault accepts.
+void ConfigFileNamespace::Implementation::handleEntry(std::string const & entry, Source const & source, int const line)
 {
 	if (entry.compare(0, 8, "#include") == 0)
 	{
 		size_t const first = entry.find('"');
 		size_t const last = entry.rfind('"');
-		if (first == std::string::npos || last == first)
-			return;
 		readFile(entry.substr(first + 1, last - first - 1));
 		return;
 	}
@@ -299,8 +352,11 @@ void ConfigFileNamespace::Implementation::handleEntry(std::string const & entry)
 	}
 
 	size_t const equals = entry.find('=');
-	if (equals == std::string::npos || !m_currentSection)
+	if (!m_currentSection)
+	{
+		warnAboutEntry(source, line, entry, "a key outside any [section]");
 		return;
+	}
 	setKey(entry.substr(0, equals), entry.substr(equals + 1));
 }
 

@@ -270,6 +270,25 @@ std::string StringUtilities::toHex(std::vector<uint8> const & bytes)
 	return toHex(bytes.data(), bytes.size());
 }
 
+std::string StringUtilities::makePrintable(std::string const & text)
+{
+	std::string printable;
+	printable.reserve(text.size());
+	for (char const c : text)
+	{
+		unsigned char const byte = static_cast<unsigned char>(c);
+		if (byte >= 0x20 && byte < 0x7F && byte != '\\')
+			printable += c;
+		else
+		{
+			char code[5];
+			snprintf(code, sizeof(code), "\\x%02x", byte);
+			printable += code;
+		}
+	}
+	return printable;
+}
+
 bool StringUtilities::isValidEmailAddress(std::string const & text)
 {
 	if (text.empty() || text.size() >= 320)

@@ -35,6 +35,9 @@ namespace StringUtilities
 
 	std::string toHex(void const * bytes, size_t length);
 	std::string toHex(std::vector<uint8> const & bytes);
+	// Outside text fit for a log line: printable ASCII stays, every other byte and the
+	// backslash become "\xNN".
+	std::string makePrintable(std::string const & text);
 
 	bool isValidEmailAddress(std::string const & text);
 
