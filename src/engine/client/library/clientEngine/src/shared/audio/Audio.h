@@ -20,9 +20,9 @@ public:
 		virtual void playOneShot(int soundMode, std::shared_ptr<SoundTemplate const> const & soundTemplate, bool restart) = 0;
 		// Stops everything before the engine goes away.
 		virtual void terminate();
-		// The back end's part of the frame: it drops the one-shots that have ended.
+		// The back end's part of the frame (one that plays drops the one-shots that ended).
 		virtual void alter(float elapsedTime);
-		// Releases the one-shots it keeps.
+		// Releases the one-shots it keeps; the null back end keeps none.
 		virtual void clearSounds();
 	};
 
