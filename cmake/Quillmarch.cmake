@@ -23,6 +23,9 @@ if(QM_SANITIZE)
   # conversions are only tested when it is checked too.
   set(QM_SAN_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
   add_compile_options(${QM_SAN_FLAGS})
+  # The standard library's preconditions (std::clamp's bounds, an index within its container)
+  # are undefined behaviour that no sanitizer sees; libstdc++ checks them itself with this.
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${QM_SAN_FLAGS})
 endif()
 if(QM_FUZZERS)

@@ -10,6 +10,7 @@ packages=(
   librapidxml-dev
   liblzma-dev
   libfreetype-dev fonts-dejavu-core
+  libvorbis-dev
   libsdl2-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
 )
 

@@ -168,8 +168,15 @@ SurfacelessGl::SurfacelessGl(int const width, int const height) :
 {
 }
 
+void SurfacelessGl::configureMesa()
+{
+	setenv("LP_NUM_THREADS", "0", 1);
+	setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+}
+
 bool SurfacelessGl::create(std::string & error)
 {
+	configureMesa();
 	if (!m_context.create(error))
 		return false;
 	m_framebuffer.emplace(&SurfacelessEglContext::getProcAddress);

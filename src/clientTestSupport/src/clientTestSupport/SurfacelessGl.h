@@ -102,6 +102,14 @@ Picture readBackPicture(int width, int height);
 class SurfacelessGl
 {
 public:
+	// Mesa's software renderer as the tests want it, whatever the environment says, set before
+	// any display is made (the test programs' main does it first thing; create does it too):
+	// no thread of Mesa's own, so that nothing of it runs while LeakSanitizer stops the process
+	// at exit and the work is the same at every run. llvmpipe rasterises on the calling thread
+	// (LP_NUM_THREADS=0) and keeps no shader cache on disk, whose writer is a thread and whose
+	// files would land in the home directory (MESA_SHADER_CACHE_DISABLE=true).
+	static void configureMesa();
+
 	SurfacelessGl(int width, int height);
 
 	// False, with the reason in `error`, when Mesa's surfaceless EGL or the framebuffer fails.

@@ -52,6 +52,9 @@ void TextWrapReference::wrap(Font const * const font, std::string const & text, 
 	int state = 0;
 	for (char const c : text)
 	{
+		// Dropped: a line is a C string.
+		if (c == '\0')
+			continue;
 		if (state == 2)
 		{
 			if (c == '}')

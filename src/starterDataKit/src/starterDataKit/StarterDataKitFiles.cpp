@@ -1,5 +1,6 @@
 #include "starterDataKit/StarterDataKit.h"
 
+#include "starterDataKit/AudioKitFiles.h"
 #include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/FontKitFiles.h"
 #include "starterDataKit/ImageKitFiles.h"
@@ -256,6 +257,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{TextureKitFiles::cms_blackName, &TextureKitFiles::makeBlackDds},
 		{FontKitFiles::cms_faceName, &FontKitFiles::makeFace},
 		{FontKitFiles::cms_fontTableName, &FontKitFiles::makeFontTable},
+		{AudioKitFiles::cms_defaultSampleName, &AudioKitFiles::makeDefaultSample},
 		};
 		// The shaders, their effects and pixel and vertex shaders, and the default geometry.
 		all.insert(all.end(), ShaderKitFiles::getFiles().begin(), ShaderKitFiles::getFiles().end());

@@ -50,16 +50,13 @@ bool OpenGl_FF_TextureLoader_PVR::load(CrcString const & name, uint8 const * con
 		return Loader::refuse("pvr", name, "the file is shorter than its header");
 	if (!Loader::isTextureSize(width, height))
 		return Loader::refuse("pvr", name, "its width or height is not a texture size");
-	if (mipmapCount >= static_cast<uint32>(Loader::getNumberOfLevels(static_cast<int>(width), static_cast<int>(height))))
-		return Loader::refuse("pvr", name, "it has more mipmap levels than its size allows");
 	// Kept on purpose: a compression GL cannot take ends the program, as it always has.
 	FATAL(pixelType != cms_pvrtc4Bpp && pixelType != cms_pvrtc2Bpp, ("pvr texture [%s] has unknown compression type", name.getString()));
 
 	bool const fourBitsPerPixel = pixelType == cms_pvrtc4Bpp;
-	int const levels = static_cast<int>(mipmapCount) + 1;
-	uint64 totalBytes = 0;
-	for (int level = 0; level < levels; ++level)
-		totalBytes += getLevelBytes(fourBitsPerPixel, Loader::getLevelSide(static_cast<int>(width), level), Loader::getLevelSide(static_cast<int>(height), level));
+	// A count past the full chain is read as it stands: the levels beyond are 1 x 1.
+	uint64 const levels = static_cast<uint64>(mipmapCount) + 1;
+	uint64 const totalBytes = Loader::getTotalLevelBytes(static_cast<int>(width), static_cast<int>(height), levels, [fourBitsPerPixel](int const w, int const h) { return getLevelBytes(fourBitsPerPixel, w, h); });
 	if (totalBytes > static_cast<uint64>(size) - headerSize)
 		return Loader::refuse("pvr", name, "its levels run past the end of the file");
 
@@ -68,7 +65,7 @@ bool OpenGl_FF_TextureLoader_PVR::load(CrcString const & name, uint8 const * con
 	image.hasMipmaps = levels > 1;
 	OpenGl_FF_TextureLoader::CompressedFormat const format = fourBitsPerPixel ? OpenGl_FF_TextureLoader::CF_pvrtc4Bpp : OpenGl_FF_TextureLoader::CF_pvrtc2Bpp;
 	uint8 const * data = bytes + headerSize;
-	for (int level = 0; level < levels; ++level)
+	for (int level = 0; level < Loader::getNumberOfUploadedLevels(levels); ++level)
 	{
 		int const w = Loader::getLevelSide(static_cast<int>(width), level);
 		int const h = Loader::getLevelSide(static_cast<int>(height), level);

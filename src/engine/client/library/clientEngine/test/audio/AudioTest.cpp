@@ -1,5 +1,7 @@
 #include "shared/audio/Audio.h"
 #include "shared/audio/NullAudio.h"
+#include "shared/audio/Sample.h"
+#include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 
@@ -9,6 +11,8 @@
 #include "shared/setup/SetupSharedEngine.h"
 
 #include "clientTestSupport/PlayedSounds.h"
+#include "clientTestSupport/RecordingAudio.h"
+#include "starterDataKit/AudioKitFiles.h"
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
@@ -172,4 +176,64 @@ TEST_F(AudioTest, tracksPlayTheirTemplateWhileEnabledAndTheVolumeReachesTheBackE
 	silent.disable();
 	Audio::install(previous);
 	EXPECT_TRUE(errors.warnings().empty());
+}
+
+TEST_F(AudioTest, theAudioStepAdvancesTheAudioClockAndUpdatesTheBackEnd)
+{
+	float const start = Audio::getTime();
+	// Without a back end only the clock moves.
+	Audio::alter(0.25f);
+	Audio::clearSounds();
+	EXPECT_FLOAT_EQ(Audio::getTime() - start, 0.25f);
+
+	RecordingAudio audio;
+	Audio::alter(0.5f);
+	Audio::alter(0.125f);
+	Audio::clearSounds();
+	EXPECT_FLOAT_EQ(Audio::getTime() - start, 0.875f);
+	EXPECT_EQ(audio.getCalls(), (std::vector<std::string>{"alter", "alter", "clearSounds"}));
+	EXPECT_EQ(audio.getAlterTimes(), (std::vector<float>{0.5f, 0.125f}));
+}
+
+TEST_F(AudioTest, samplesAreOnePerNameAndAMissingOneIsTheDefaultSampleWithAWarning)
+{
+	EXPECT_FATAL(SampleList::fetch(CrcString("sample/hit.ogg")), "not installed");
+	SampleList::install();
+	EXPECT_FATAL(SampleList::install(), "already installed");
+	kit.writeFile("sample/hit.ogg", "OggS");
+	kit.writeFile(SampleList::cms_defaultFileName, "OggS");
+
+	std::shared_ptr<Sample const> const hit = SampleList::fetch(CrcString("sample/hit.ogg"));
+	EXPECT_EQ(hit, SampleList::fetch(CrcString("sample/hit.ogg")));
+	EXPECT_EQ(hit->getFileName(), CrcString("sample/hit.ogg"));
+	EXPECT_TRUE(errors.warnings().empty());
+
+	std::shared_ptr<Sample const> const missing = SampleList::fetch(CrcString("sample/missing.ogg"));
+	EXPECT_EQ(missing->getName(), CrcString("sample/missing.ogg"));
+	EXPECT_EQ(missing->getFileName(), CrcString(SampleList::cms_defaultFileName));
+	EXPECT_TRUE(errors.hasWarningContaining("sample/missing.ogg"));
+
+	ExitChain::run();
+	EXPECT_FALSE(SampleList::isInstalled());
+}
+
+// The kit's default sample: an Ogg stream whose first page holds the Vorbis identification
+// header of one channel at 8 kHz, and whose last page ends the stream.
+TEST(AudioKitFiles, theDefaultSampleIsAMonoOggVorbisStream)
+{
+	std::string const sample = AudioKitFiles::makeDefaultSample();
+	ASSERT_GT(sample.size(), 58u);
+	EXPECT_EQ(sample.compare(0, 4, "OggS"), 0);
+	// The first page: 27 bytes of header, one lacing value, then the identification packet.
+	size_t const packet = 28;
+	EXPECT_EQ(sample.compare(packet, 7, "\x01vorbis"), 0);
+	EXPECT_EQ(static_cast<uint8>(sample[packet + 11]), 1u);
+	uint32 rate = 0;
+	for (int i = 3; i >= 0; --i)
+		rate = rate << 8 | static_cast<uint8>(sample[packet + 12 + static_cast<size_t>(i)]);
+	EXPECT_EQ(rate, 8000u);
+	size_t const lastPage = sample.rfind("OggS");
+	// Header type flag 4: the end of the stream.
+	EXPECT_EQ(static_cast<uint8>(sample[lastPage + 5]) & 4u, 4u);
+	EXPECT_EQ(sample, AudioKitFiles::makeDefaultSample());
 }

@@ -1,3 +1,4 @@
+#include "shared/audio/Audio.h"
 #include "shared/core/ClientAlterTaskManager.h"
 #include "shared/core/ClientEngineMainLoop.h"
 #include "shared/graphics/Font.h"
@@ -16,6 +17,7 @@
 #include "shared/task/Task.h"
 #include "shared/window/WindowManager.h"
 
+#include "clientTestSupport/RecordingAudio.h"
 #include "testSupport/InjectedClock.h"
 #include "testSupport/RecordingWindow.h"
 #include "testSupport/TestDataKit.h"
@@ -317,4 +319,45 @@ TEST_F(ClientEngineMainLoopTest, theAlterTaskManagerRunsATaskAtOnceOnTheCaller)
 	ClientAlterTaskManager::submit(task);
 	EXPECT_EQ(task->runs, 1);
 	EXPECT_TRUE(task->completedAfterRun);
+}
+
+namespace ClientEngineMainLoopTestNamespace
+{
+	// Where the frame's callback notes that it ran; a plain function pointer has no capture.
+	std::vector<std::string> * ms_frameSteps = nullptr;
+
+	void noteCallback(float const elapsedSeconds)
+	{
+		ms_frameSteps->push_back("callback " + std::to_string(elapsedSeconds));
+	}
+}
+
+// Audio, the callback, then the windows, each with the same clamped time.
+TEST_F(ClientEngineMainLoopTest, eachFrameUpdatesAudioBeforeTheCallbackAndTheWindowsWithTheSameTime)
+{
+	m_frameSeconds = {0.2, 0.01};
+	install("[ClientEngine/ClientEngineMainLoop]\nmaximumFrameTime=0.05\n");
+	std::vector<std::string> steps;
+	ms_frameSteps = &steps;
+	RecordingAudio audio;
+	audio.setObserver([&steps, &audio](std::string const & call) { steps.push_back(call + " " + std::to_string(audio.getAlterTimes().back())); });
+	std::vector<WindowEvent> events;
+	WindowManager::addWindow(new RecordingWindow(events, [&steps](WindowEvent const & event) { steps.push_back("windows " + std::to_string(event.elapsedSeconds)); }));
+
+	float const audioTime = Audio::getTime();
+	for (int frame = 0; frame < 3; ++frame)
+		ClientEngineMainLoop::runMainLoopOnce(&noteCallback);
+	ms_frameSteps = nullptr;
+	std::vector<std::string> const expected = {
+		"alter 0.050000", "callback 0.050000", "windows 0.050000",
+		"alter 0.050000", "callback 0.050000", "windows 0.050000",
+		"alter 0.010000", "callback 0.010000", "windows 0.010000",
+	};
+	EXPECT_EQ(steps, expected);
+	EXPECT_FLOAT_EQ(Audio::getTime() - audioTime, 0.11f);
+
+	// A quit request stops the frame before audio.
+	Os::requestQuit();
+	ClientEngineMainLoop::runMainLoopOnce(&noteCallback);
+	EXPECT_EQ(audio.getCalls().size(), 3u);
 }

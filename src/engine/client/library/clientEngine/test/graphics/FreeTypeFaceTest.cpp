@@ -236,3 +236,77 @@ TEST(FreeTypeFace, aFaceWithoutKerningListsNoPairs)
 	EXPECT_EQ(std::vector<size_t>(4, 0), pairs.begin);
 	EXPECT_TRUE(pairs.right.empty());
 }
+
+// A face of one 1-bit strike (BDF, 10 pixels): a glyph 10 pixels wide has rows of two bytes
+// of eight pixels each, which come out as one byte a pixel, full or empty.
+TEST(FreeTypeFace, aOneBitStrikeGivesFullOrEmptyCoverageAPixelARow)
+{
+	std::string const bdf =
+		"STARTFONT 2.1\n"
+		"FONT -quillmarch-test-medium-r-normal--10-100-72-72-c-100-iso10646-1\n"
+		"SIZE 10 72 72\n"
+		"FONTBOUNDINGBOX 10 3 0 0\n"
+		"STARTPROPERTIES 5\n"
+		"PIXEL_SIZE 10\n"
+		"FONT_ASCENT 8\n"
+		"FONT_DESCENT 2\n"
+		"CHARSET_REGISTRY \"ISO10646\"\n"
+		"CHARSET_ENCODING \"1\"\n"
+		"ENDPROPERTIES\n"
+		"CHARS 1\n"
+		"STARTCHAR A\n"
+		"ENCODING 65\n"
+		"SWIDTH 1000 0\n"
+		"DWIDTH 11 0\n"
+		"BBX 10 3 0 0\n"
+		"BITMAP\n"
+		"C040\n"
+		"3F00\n"
+		"8040\n"
+		"ENDCHAR\n"
+		"ENDFONT\n";
+	FreeTypeLibrary const library;
+	FreeTypeFace face(library, copyBytes(bdf), static_cast<int32>(bdf.size()));
+	face.setPixelSize(10);
+	uint32 const glyphIndex = face.getCharIndex('A');
+	ASSERT_NE(0u, glyphIndex);
+	FreeTypeFace::Glyph glyph;
+	face.renderGlyph(glyphIndex, glyph);
+	EXPECT_EQ(10, glyph.width);
+	EXPECT_EQ(3, glyph.rows);
+	EXPECT_EQ(11, glyph.advance);
+
+	std::vector<uint8> coverage{7};
+	face.appendCoverage(coverage);
+	uint8 const o = 0;
+	uint8 const X = 255;
+	EXPECT_EQ(coverage, (std::vector<uint8>{7,
+		X, X, o, o, o, o, o, o, o, X,
+		o, o, X, X, X, X, X, X, o, o,
+		X, o, o, o, o, o, o, o, o, X}));
+}
+
+// Rows are copied one by one at the bitmap's pitch: a padded row leaves its padding, and a
+// negative pitch stores the bottom row first.
+TEST(FreeTypeFace, coverageIsCopiedRowByRowAtThePitchWhicheverWayTheRowsRun)
+{
+	uint8 bottomUp[] = {4, 0, 2, 99, 1, 3, 4, 99};
+	FT_Bitmap bitmap{};
+	bitmap.rows = 2;
+	bitmap.width = 3;
+	bitmap.pitch = -4;
+	bitmap.buffer = bottomUp;
+	bitmap.num_grays = 5;
+	bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
+	std::vector<uint8> coverage{7};
+	FreeTypeFace::appendCoverage(bitmap, coverage);
+	EXPECT_EQ(coverage, (std::vector<uint8>{7, 63, 191, 255, 255, 0, 127}));
+
+	uint8 topDown[] = {10, 20, 30, 99, 40, 50, 60, 99};
+	bitmap.pitch = 4;
+	bitmap.buffer = topDown;
+	bitmap.num_grays = 256;
+	coverage.clear();
+	FreeTypeFace::appendCoverage(bitmap, coverage);
+	EXPECT_EQ(coverage, (std::vector<uint8>{10, 20, 30, 40, 50, 60}));
+}

@@ -283,6 +283,30 @@ TEST_F(MeshGeometryTest, countsAndIndicesThatDoNotFitAreFormatErrorsNamingTheFil
 	EXPECT_NE(negativeIndexError.find("geometry/broken.geo: negative index count -2"), std::string::npos) << negativeIndexError;
 }
 
+// A buffer locked for nothing would end the program; a downloaded file must not: the
+// primitive loads empty, with a warning naming the file.
+TEST_F(MeshGeometryTest, aPrimitiveWithoutVerticesOrIndicesLoadsEmptyWithAWarningNamingTheFile)
+{
+	setUp(ShaderCapability(0, 2));
+	PrimitiveFile empty;
+	std::shared_ptr<MeshGeometry::Primitive const> const nothing = load({empty}, "geometry/empty.geo");
+	ASSERT_TRUE(nothing);
+	EXPECT_EQ(nothing->getVertexBuffer().getNumberOfVertices(), 0);
+	EXPECT_EQ(nothing->getIndexBuffer().getNumberOfIndices(), 0);
+	EXPECT_EQ(errors.countWarningsContaining("MeshGeometry: geometry/empty.geo: primitive shader/plain.sht has no vertices"), 1u);
+	EXPECT_EQ(errors.countWarningsContaining("MeshGeometry: geometry/empty.geo: primitive shader/plain.sht has no indices"), 1u);
+
+	errors.clear();
+	PrimitiveFile noIndices;
+	noIndices.vertices = makeVertices(3);
+	std::shared_ptr<MeshGeometry::Primitive const> const points = load({noIndices}, "geometry/points.geo");
+	EXPECT_EQ(points->getVertexBuffer().getNumberOfVertices(), 3);
+	EXPECT_EQ(points->getIndexBuffer().getNumberOfIndices(), 0);
+	EXPECT_EQ(errors.warnings().size(), 1u);
+	EXPECT_TRUE(errors.hasWarningContaining("geometry/points.geo: primitive shader/plain.sht has no indices"));
+	EXPECT_TRUE(errors->fatals.empty());
+}
+
 TEST_F(MeshGeometryTest, anUnknownPrimitiveNameAnswersTheFirstInCrcStringOrderWithAWarning)
 {
 	setUp(ShaderCapability(0, 2));

@@ -1,11 +1,16 @@
 #include "ShaderTestKit.h"
 
+#include "shared/graphics/FixedFunctionPixelShader.h"
+#include "shared/graphics/FixedFunctionVertexShader.h"
 #include "shared/graphics/GraphicsData.h"
+#include "shared/graphics/MeshGeometry.h"
 #include "shared/graphics/PixelShader.h"
 #include "shared/graphics/ShaderEffect.h"
 #include "shared/graphics/ShaderEffectList.h"
+#include "shared/graphics/ShaderTemplate.h"
 #include "shared/graphics/ShaderTemplateList.h"
 
+#include "shared/data/DataFileReadInterface.h"
 #include "shared/graphics/TextureSamplerConstants.h"
 
 #include <memory>
@@ -106,6 +111,36 @@ TEST_F(ShaderTest, aMissingEffectIsReadFromTheDefaultAndAnotherVersionIsFatal)
 	future.form("EFFE").form("0005").chunk("DATA").i8(0).i8(0).i8(0).i8(0).i8(0).end().end().end();
 	write("effect/future.eft", future);
 	EXPECT_FATAL(fetchEffect("effect/future.eft"), "unknown version tag 0005");
+}
+
+// A resource read from another file than its name (the list's default in place of a missing
+// file) reads that file again when it reloads: its name would end the program at every
+// reset. The shader stages' lists have no default; there the name is changed by hand.
+TEST_F(ShaderTest, theShadersAndTheGeometryReloadTheFileTheyWereReadFrom)
+{
+	install();
+	writeCommonFiles();
+	std::shared_ptr<ShaderEffect> const effect = std::const_pointer_cast<ShaderEffect>(fetchEffect("effect/missing.eft"));
+	std::shared_ptr<ShaderTemplate> const shaderTemplate = std::const_pointer_cast<ShaderTemplate>(ShaderTemplateList::fetch(CrcString("shader/missing.sht")));
+	std::shared_ptr<MeshGeometry> const geometry = std::const_pointer_cast<MeshGeometry>(GeometryList::fetch(CrcString("geometry/missing.geo")));
+	write("pixel/read.psh", makePixelShader({"MAIN", "DETL"}));
+	write("vertex/read.vsh", makeVertexShader(1, 0, 1));
+	std::shared_ptr<PixelShader> const pixelShader = FixedFunctionPixelShader::create(CrcString("pixel/read.psh"), *DataFileReadInterface::open(CrcString("pixel/read.psh")));
+	pixelShader->setName(CrcString("pixel/renamed.psh"));
+	std::shared_ptr<VertexShader> const vertexShader = FixedFunctionVertexShader::create(CrcString("vertex/read.vsh"), *DataFileReadInterface::open(CrcString("vertex/read.vsh")));
+	vertexShader->setName(CrcString("vertex/renamed.vsh"));
+
+	for (std::shared_ptr<FileResource> const & resource : std::vector<std::shared_ptr<FileResource>>{effect, shaderTemplate, geometry, pixelShader, vertexShader})
+	{
+		ASSERT_NE(resource->getName(), resource->getFileName());
+		resource->reload();
+	}
+	EXPECT_TRUE(errors->fatals.empty());
+	EXPECT_EQ(effect->getNumberOfPasses(), 1);
+	EXPECT_EQ(shaderTemplate->getFileName(), CrcString(ShaderTemplateList::cms_defaultFileName));
+	EXPECT_EQ(geometry->getPrimitives().size(), 1u);
+	EXPECT_EQ(static_cast<FixedFunctionPixelShader const &>(*pixelShader).getStages().size(), 2u);
+	EXPECT_TRUE(static_cast<FixedFunctionVertexShader const &>(*vertexShader).isScreenSpace());
 }
 
 TEST(ShaderEffectList, fetchingBeforeInstallIsFatal)

@@ -390,6 +390,65 @@ TEST_F(TextureLoaderTest, aPvrTextureHandsOnEveryLevelCompressed)
 	}
 }
 
+// A mipmap count past the full chain reads as many levels as it says, those beyond the chain
+// 1 x 1, when their data are there; GL takes no more than the largest texture's chain.
+TEST_F(TextureLoaderTest, aMipmapCountPastTheFullChainReadsEveryLevelItCounts)
+{
+	auto filled = [](std::vector<size_t> const & levelBytes) {
+		std::string data;
+		for (size_t i = 0; i < levelBytes.size(); ++i)
+			data += std::string(levelBytes[i], static_cast<char>('a' + i));
+		return data;
+	};
+	struct Case
+	{
+		char const * what;
+		std::string bytes;
+		std::vector<int> sides;
+		std::vector<size_t> levelBytes;
+	};
+	DdsFile uncompressed;
+	uncompressed.mipmapCount = 5;
+	uncompressed.data = filled({64, 16, 4, 4, 4});
+	DdsFile dxt1;
+	dxt1.compressed("DXT1");
+	dxt1.mipmapCount = 4;
+	dxt1.data = solidDxt1Block(0xf800) + solidDxt1Block(0x07e0) + solidDxt1Block(0x001f) + solidDxt1Block(0xffff);
+	PvrFile pvr;
+	pvr.mipmapCount = 5;
+	pvr.data = filled({32, 32, 32, 32, 32, 32});
+	DdsFile many;
+	many.width = 1;
+	many.height = 1;
+	many.mipmapCount = 20;
+	many.data = filled(std::vector<size_t>(20, 4));
+	Case const cases[] = {
+		{"4 x 4, five levels", uncompressed.write(), {4, 2, 1, 1, 1}, {64, 16, 4, 4, 4}},
+		{"4 x 4 DXT1, four levels", dxt1.write(), {4, 2, 1, 1}, {64, 16, 4, 4}},
+		{"8 x 8 PVR, six levels", pvr.write(), {8, 4, 2, 1, 1, 1}, {32, 32, 32, 32, 32, 32}},
+		{"1 x 1, twenty levels", many.write(), std::vector<int>(15, 1), std::vector<size_t>(15, 4)},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		upload.levels.clear();
+		image = Loader::Image();
+		ASSERT_TRUE(load(c.bytes));
+		EXPECT_TRUE(image.hasMipmaps);
+		ASSERT_EQ(upload.levels.size(), c.sides.size());
+		for (size_t i = 0; i < c.sides.size(); ++i)
+		{
+			EXPECT_EQ(upload.levels[i].level, static_cast<int>(i));
+			EXPECT_EQ(upload.levels[i].width, c.sides[i]);
+			EXPECT_EQ(upload.levels[i].height, c.sides[i]);
+			EXPECT_EQ(upload.levels[i].bytes.size(), c.levelBytes[i]);
+		}
+	}
+	EXPECT_TRUE(errors.warnings().empty());
+	// Each level's data follow the previous one's.
+	EXPECT_EQ(upload.levels[14].bytes, std::string(4, static_cast<char>('a' + 14)));
+}
+
 TEST_F(TextureLoaderTest, theFirstRegisteredLoaderThatMatchesReadsTheFile)
 {
 	// "DDS " at 0 and "PVR!" at 44 (in the reserved words): DDS was registered first.
@@ -471,16 +530,16 @@ TEST_F(TextureLoaderTest, filesWhoseClaimsTheirBytesDoNotBearAreRefused)
 		{"a height of 0", dds([](DdsFile & f) { f.height = 0; }), "its width or height is not a texture size"},
 		{"a negative width", dds([](DdsFile & f) { f.width = 0x80000000; }), "its width or height is not a texture size"},
 		{"a height beyond any texture", dds([](DdsFile & f) { f.height = 16385; }), "its width or height is not a texture size"},
-		{"more mipmaps than the size has", dds([](DdsFile & f) { f.mipmapCount = 4; f.data.assign(4096, '\0'); }), "dds texture load (texture/test.dds): it has more mipmap levels than its size allows"},
-		{"a huge mipmap count", dds([](DdsFile & f) { f.mipmapCount = 0xffffffff; }), "it has more mipmap levels than its size allows"},
+		{"mipmaps past the full chain, one byte short", dds([](DdsFile & f) { f.mipmapCount = 5; f.data.assign(64 + 16 + 3 * 4 - 1, '\0'); }), "dds texture load (texture/test.dds): its levels run past the end of the file"},
+		{"a huge mipmap count", dds([](DdsFile & f) { f.mipmapCount = 0xffffffff; f.data.assign(4096, '\0'); }), "its levels run past the end of the file"},
 		{"a bit count of 40", dds([](DdsFile & f) { f.bitCount = 40; }), "dds texture load (texture/test.dds): its bit count is not between 1 and 32"},
 		{"a bit count of 0", dds([](DdsFile & f) { f.bitCount = 0; }), "its bit count is not between 1 and 32"},
 		{"a PVR header size past the end", pvr([](PvrFile & f) { f.headerSize = 1000; }), "pvr texture load (texture/test.dds): the file is shorter than its header"},
 		{"a PVR level past the end", pvr([](PvrFile & f) { f.mipmapCount = 1; }), "pvr texture load (texture/test.dds): its levels run past the end of the file"},
 		{"a PVR width of 0", pvr([](PvrFile & f) { f.width = 0; }), "pvr texture load (texture/test.dds): its width or height is not a texture size"},
 		{"a PVR height beyond any texture", pvr([](PvrFile & f) { f.height = 0x7fffffff; }), "its width or height is not a texture size"},
-		{"a PVR mipmap count beyond its size", pvr([](PvrFile & f) { f.mipmapCount = 4; f.data.assign(5 * 32, '\0'); }), "pvr texture load (texture/test.dds): it has more mipmap levels than its size allows"},
-		{"a PVR mipmap count that wraps", pvr([](PvrFile & f) { f.mipmapCount = 0xffffffff; }), "it has more mipmap levels than its size allows"},
+		{"a PVR mipmap count past the full chain, one byte short", pvr([](PvrFile & f) { f.mipmapCount = 4; f.data.assign(5 * 32 - 1, '\0'); }), "pvr texture load (texture/test.dds): its levels run past the end of the file"},
+		{"a PVR mipmap count that wraps", pvr([](PvrFile & f) { f.mipmapCount = 0xffffffff; f.data.assign(4096, '\0'); }), "its levels run past the end of the file"},
 	};
 	for (Case const & c : cases)
 	{

@@ -137,6 +137,20 @@ TEST_F(OpenGl_FFTest, quadListsMustHoldWholeQuadsAndNoMoreThanTheQuadIndicesCove
 	EXPECT_FATAL(Graphics::drawQuadList(), "drawQuadList: attempting to render too many quads (16384 > 16383)");
 }
 
+// A caller that draws before it sets a shader gets the report, not a crash.
+TEST_F(OpenGl_FFTest, aDrawWithoutAShaderIsFatal)
+{
+	selectVertices(4);
+	EXPECT_FATAL(Graphics::drawTriangleList(), "OpenGl_FF: a draw without a shader");
+	EXPECT_FATAL(Graphics::drawQuadList(), "OpenGl_FF: a draw without a shader");
+
+	Graphics::setShader(fetchShader("shader/e_2d_color.sht"), 0, FloatArgb(1.0f, 1.0f, 1.0f, 1.0f));
+	Graphics::drawQuadList();
+	Graphics::setShader(std::shared_ptr<Shader>(), 0, FloatArgb(1.0f, 1.0f, 1.0f, 1.0f));
+	EXPECT_FATAL(Graphics::drawIndexedTriangleList(0), "OpenGl_FF: a draw without a shader");
+	EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(OpenGl_FFRotatedTest, windowDimensionsOnASidewaysDisplayGiveTheViewportTheOtherWayRound)
 {
 	m_renderer->setWindowDimensions(1024, 768);
@@ -337,6 +351,29 @@ TEST_F(OpenGl_FFTest, aPvrTextureThatGlRefusesHasNoImageWarnsOnceAndLeavesNoGlEr
 	EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 	EXPECT_EQ(m_errors.countWarningsContaining("texture/phone.pvr"), 1u);
 	EXPECT_EQ(texture->getWidth(), 8);
+}
+
+// The levels a mipmap count gives past the full chain are 1 x 1, as many as GL's largest
+// texture has levels: GL takes every one.
+TEST_F(OpenGl_FFTest, levelsPastTheFullChainOfADdsGoToGlWithoutError)
+{
+	TextureKitFiles::DdsFile pastTheChain;
+	pastTheChain.mipmapCount = 5;
+	pastTheChain.data.assign(64 + 16 + 3 * 4, '\x7f');
+	TextureKitFiles::DdsFile oneByOne;
+	oneByOne.width = 1;
+	oneByOne.height = 1;
+	oneByOne.mipmapCount = 40;
+	oneByOne.data.assign(40 * 4, '\x7f');
+	std::pair<char const *, std::string> const files[] = {{"texture/five.dds", pastTheChain.write()}, {"texture/forty.dds", oneByOne.write()}};
+	for (auto const & [name, bytes] : files)
+	{
+		m_errors.clear();
+		std::shared_ptr<Texture> const texture = writeTexture(name, bytes);
+		EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+		EXPECT_TRUE(m_errors.warnings().empty());
+		EXPECT_TRUE(texture->isLoaded());
+	}
 }
 
 TEST_F(OpenGl_FFTest, theSetUpMakesTheRendererForOpenGlFfWhereTheViewHandsALoader)

@@ -1,4 +1,8 @@
+#include "shared/audio/Audio.h"
+#include "shared/audio/SampleList.h"
+#include "shared/audio/SoundTemplateList.h"
 #include "shared/core/ClientEngineConfig.h"
+#include "shared/core/ClientEngineMainLoop.h"
 #include "shared/cutscene/CutsceneList.h"
 #include "shared/graphics/Font.h"
 #include "shared/graphics/FontList.h"
@@ -35,6 +39,7 @@
 #include "shared/data/IconValidator.h"
 #include "shared/setup/SetupSharedEngine.h"
 
+#include "clientTestSupport/RecordingAudio.h"
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
@@ -280,4 +285,64 @@ TEST_F(SetupClientEngineTest, theControlKindsAreRegisteredAndTheKitsDefaultPageL
 	ExitChain::run();
 	EXPECT_FATAL(UiPageList::fetch(CrcString(UiPage::cms_defaultFileName)), "not installed");
 	EXPECT_FATAL(UiControlFactory::createDefault(makeTag("BNDC")), "not installed");
+}
+
+// No device back end is built yet: whatever "audio" names, the null one plays, and a device
+// back end that was asked for says so.
+TEST_F(SetupClientEngineTest, theAudioKeyChoosesTheBackEndInAnyCase)
+{
+	struct Case
+	{
+		char const * audio;
+		SetupClientEngine::AudioBackEnd backEnd;
+		char const * information;
+	};
+	Case const cases[] = {
+		{nullptr, SetupClientEngine::ABE_openAl11, "no OpenAL back end yet"},
+		{"OpenAL11", SetupClientEngine::ABE_openAl11, "no OpenAL back end yet"},
+		{"ANDROID3", SetupClientEngine::ABE_android3, "no Android back end yet"},
+		{"null", SetupClientEngine::ABE_null, nullptr},
+		{"openal", SetupClientEngine::ABE_null, nullptr},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.audio ? c.audio : "no key");
+		m_errors.clear();
+		m_kit.installEngine(SetupSharedEngine::Data(), c.audio ? std::string("[ClientEngine/SetupClientEngine]\naudio=") + c.audio + "\n" : std::string());
+		EXPECT_EQ(SetupClientEngine::getChosenAudioBackEnd(), c.backEnd);
+		SetupClientEngine::install(SetupClientEngine::Data());
+		EXPECT_TRUE(dynamic_cast<NullAudio *>(Audio::getImplementation()));
+		size_t informations = 0;
+		for (std::string const & information : m_errors.informations())
+			informations += information.find("the null audio back end plays") != std::string::npos ? 1 : 0;
+		EXPECT_EQ(informations, c.information ? 1u : 0u);
+		if (c.information)
+			EXPECT_TRUE(m_errors.hasInformationContaining(c.information));
+		SetupSharedEngine::remove();
+		EXPECT_FALSE(Audio::getImplementation());
+	}
+}
+
+// The one-shots go after the main loop and before the sound templates and samples they play.
+TEST_F(SetupClientEngineTest, theOneShotsAreReleasedBeforeTheSoundTemplatesAndSamples)
+{
+	m_kit.installEngine();
+	SetupClientEngine::install(SetupClientEngine::Data());
+	EXPECT_TRUE(SampleList::isInstalled());
+
+	RecordingAudio audio;
+	std::vector<std::string> whenCleared;
+	audio.setObserver([&whenCleared](std::string const & call) {
+		if (call != "clearSounds")
+			return;
+		whenCleared.push_back(ClientEngineMainLoop::isInstalled() ? "main loop" : "no main loop");
+		whenCleared.push_back(SoundTemplateList::isInstalled() ? "sound templates" : "no sound templates");
+		whenCleared.push_back(SampleList::isInstalled() ? "samples" : "no samples");
+	});
+	ExitChain::run();
+	EXPECT_EQ(whenCleared, (std::vector<std::string>{"no main loop", "sound templates", "samples"}));
+	// The back end was asked to stop before anything else went.
+	EXPECT_EQ(audio.getCalls(), (std::vector<std::string>{"terminate", "clearSounds"}));
+	EXPECT_FALSE(SampleList::isInstalled());
+	Audio::install(nullptr);
 }

@@ -1,5 +1,6 @@
 #include "UiImageTestKit.h"
 
+#include "shared/data/DataEncoder.h"
 #include "shared/resource/ResourceListManager.h"
 
 using namespace UiImageTestKit;
@@ -26,6 +27,14 @@ namespace IconTestNamespace
 				tree.chunk("EOSC").f32(oscillateRate).i8(0).f32(10.0f).f32(90.0f).end();
 			tree.end().end();
 		};
+	}
+
+	// What the image would write: two images are the same when these bytes are.
+	std::string savedBytes(UiImage const & image)
+	{
+		DataFileBuilderWriter writer;
+		image.save(writer);
+		return writer.getTree().toIff();
 	}
 
 	std::function<void(DataFileBuilder &)> iconImage(char const * const iconName)
@@ -147,4 +156,48 @@ TEST_F(IconTest, anIconSavesItsImageAndReadsOnlyVersion0000)
 	errors.clear();
 	IconList::fetch(CrcString("icon/empty.icn"))->validate();
 	EXPECT_TRUE(errors.hasWarningContaining("UiImage::validate(icon/empty.icn): '' empty image not allowed"));
+}
+
+// An editor encodes an icon, changes the entries and decodes them into an icon: the image goes
+// under the field "Image", as an image control's does.
+TEST_F(IconTest, encodingAnIconAndDecodingIntoAnotherGivesItTheSameImage)
+{
+	writeTestAtlas();
+	kit.writeFile("icon/sword.icn", iconFile(atlasImage("button", 0.5f)).toIff());
+	kit.writeFile("icon/shield.icn", iconFile(atlasImage("frame")).toIff());
+	std::shared_ptr<Icon const> const sword = IconList::fetch(CrcString("icon/sword.icn"));
+	std::shared_ptr<Icon const> const shield = IconList::fetch(CrcString("icon/shield.icn"));
+	std::shared_ptr<UiImage> const before = shield->getImage();
+
+	DataEncoder encoder;
+	sword->encodeData(encoder);
+	ASSERT_EQ(1, encoder.getNumberOfEntries());
+	EXPECT_EQ("Image", encoder.getEntryName(0));
+	DataEncoder image;
+	ASSERT_TRUE(encoder.getSubEncoder("Image", image));
+	DataEncoder direct;
+	sword->getImage()->encodeData(direct, CrcString::empty, true);
+	EXPECT_EQ(direct.getNumberOfEntries(), image.getNumberOfEntries());
+
+	const_cast<Icon &>(*shield).decodeData(encoder);
+	EXPECT_EQ(savedBytes(*sword->getImage()), savedBytes(*shield->getImage()));
+	EXPECT_EQ(CrcString("button"), shield->getImage()->getImageId());
+	// Holders of the old image keep it, as after a reload.
+	EXPECT_NE(before, shield->getImage());
+	EXPECT_EQ(CrcString("frame"), before->getImageId());
+	EXPECT_TRUE(errors->fatals.empty());
+}
+
+TEST_F(IconTest, decodingAnImageThatLeadsBackToTheIconIsFatalAndKeepsTheImage)
+{
+	writeTestAtlas();
+	kit.writeFile("icon/sword.icn", iconFile(atlasImage("button")).toIff());
+	kit.writeFile("icon/pointer.icn", iconFile(iconImage("icon/sword.icn")).toIff());
+	std::shared_ptr<Icon const> const sword = IconList::fetch(CrcString("icon/sword.icn"));
+	std::shared_ptr<Icon const> const pointer = IconList::fetch(CrcString("icon/pointer.icn"));
+
+	DataEncoder encoder;
+	pointer->encodeData(encoder);
+	EXPECT_FATAL(const_cast<Icon &>(*sword).decodeData(encoder), "icon/sword.icn refers back to itself");
+	EXPECT_EQ(CrcString("button"), sword->getImage()->getImageId());
 }

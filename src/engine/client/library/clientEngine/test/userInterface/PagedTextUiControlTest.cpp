@@ -1,6 +1,7 @@
 #include "ControlTestKit.h"
 
 #include <cstdio>
+#include <limits>
 
 using namespace ControlTestKit;
 
@@ -173,6 +174,25 @@ TEST_F(PagedTextUiControlTest, aVeryTallVolatilePageCountsItsPaddingInsteadOfHol
 	ASSERT_EQ(25u, texts.size());
 	EXPECT_EQ("l25", texts.back().text);
 	EXPECT_EQ(20 + (linesPerPage - 1) * lineHeight, texts.back().y);
+}
+
+// A page far down: the lines' positions are worked out in 64 bits, so those past the
+// largest position stop there instead of wrapping round to the top of the screen.
+TEST_F(PagedTextUiControlTest, linesPastTheLargestPositionStopThereInsteadOfWrapping)
+{
+	PagedTextData data;
+	data.text = {{"T_text", numberedWords(1, 10)}};
+	int32 const top = std::numeric_limits<int32>::max() - 4 * lineHeight;
+	Common common("Pages");
+	common.at(100, top).size(5 * advance, 10 * lineHeight).mode(3);
+	show(onePage([&](DataFileBuilder & tree) { pagedTextForm(tree, data); }, common));
+	ASSERT_TRUE(find<PagedTextUiControl>("Pages"));
+	draw();
+	std::vector<UiRenderer::UiDrawCommand::TextItem> const texts = drawnTexts();
+	// Ten lines and the page indicator below them.
+	ASSERT_EQ(11u, texts.size());
+	for (size_t i = 0; i < texts.size(); ++i)
+		EXPECT_EQ(texts[i].y, i <= 4 ? top + static_cast<int32>(i) * lineHeight : std::numeric_limits<int32>::max()) << texts[i].text;
 }
 
 TEST_F(PagedTextUiControlTest, theHitTestCoversTheShownLinesOnlyNotThePageButtons)

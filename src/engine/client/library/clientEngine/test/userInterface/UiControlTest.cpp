@@ -209,6 +209,47 @@ TEST_F(UiControlTest, theLaterOfTwoOverlappingSiblingsGetsATouchFirst)
 	EXPECT_EQ(Log({"input Later", "input Earlier", "input Parent"}), log);
 }
 
+// A control that changes its parent's children while it handles a touch (a page that opens a
+// panel beside the button pressed): the walk goes on over the children as they were when the
+// touch arrived, and those added are offered the next one.
+TEST_F(UiControlTest, aControlThatAddsSiblingsWhileHandlingATouchLeavesTheWalkWhole)
+{
+	class GrowingControl : public ProbeControl
+	{
+	public:
+		GrowingControl(Log & log, std::shared_ptr<UiControl> const & parent) :
+			ProbeControl("Grower", log, false),
+			m_log(log),
+			m_parent(parent)
+		{
+		}
+
+		bool processInput(WindowEvent const & event, UiParameterInterface & parameterInterface, std::string const & suffix) override
+		{
+			// Enough siblings that the parent's list moves in memory.
+			std::shared_ptr<UiControl> const parent = m_parent.lock();
+			for (int i = 0; i < 64; ++i)
+				addProbe(parent, "Added", m_log, false, 0, 0, 10, 10);
+			return ProbeControl::processInput(event, parameterInterface, suffix);
+		}
+
+	private:
+		Log & m_log;
+		// The parent holds the control: a shared pointer back would keep both alive.
+		std::weak_ptr<UiControl> const m_parent;
+	};
+
+	std::shared_ptr<ProbeControl> const parent = addProbe(root, "Parent", log, false, 0, 0, 200, 100);
+	addProbe(parent, "First", log, false, 0, 0, 200, 100);
+	std::shared_ptr<GrowingControl> const grower = std::make_shared<GrowingControl>(log, parent);
+	grower->setSize(200, 100);
+	UiControl::addChild(parent, grower);
+
+	EXPECT_FALSE(root->dispatchInput(touch(40, 40), parameters, std::string()));
+	EXPECT_EQ(Log({"input Grower", "input First", "input Parent"}), log);
+	EXPECT_EQ(parent->getChildren().size(), 66u);
+}
+
 TEST_F(UiControlTest, hiddenControlsNeitherDrawNorTakeTouchesButScrollRequestsReachThem)
 {
 	std::shared_ptr<ProbeControl> const hidden = addProbe(root, "Hidden", log, true, 0, 0, 100, 100);

@@ -44,6 +44,7 @@ TEST_F(UiTextFixture, wrapsTextIntoLinesNoWiderThanTheWidthCarryingColourOverThe
 		{"a colour group back to the style colour is written where the colour changes", "{#ff0000}aa {#}bb cc", 5, {"{#ff0000}aa {#}bb", "cc"}},
 		{"groups that are not colours are dropped", "a{b}c", 100, {"ac"}},
 		{"an empty text gives one empty line", "", 10, {""}},
+		{"NUL bytes are dropped wherever they stand", std::string("a\0b \0\0{#ff\0}c\0", 14), 100, {"ab {#ff}c"}},
 	};
 	for (Case const & c : cases)
 		EXPECT_EQ(c.lines, wrap(c.text, c.advances * advance)) << c.what;
@@ -72,6 +73,8 @@ TEST_F(UiTextFixture, theWrapAgreesWithThePlainWrapOfTheSameRules)
 		"{#00ff00}" + std::string(600, 'x') + " y",
 		" \n\n  a {",
 		"}{}a{#}b{#",
+		std::string("\0v", 2),
+		std::string("a\0 \0b{#\0ff}\0\nc", 14),
 	};
 	for (std::string const & text : texts)
 		for (int32 const width : {-3, 0, 1, 7, 20, 45, 120, 1000, 100000})

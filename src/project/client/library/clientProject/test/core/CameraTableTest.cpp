@@ -185,4 +185,13 @@ TEST(CameraTableZoom, fractionsAndPinchesStayWithinTheZoomBounds)
 	EXPECT_EQ(CameraTable::getFractionForZoom(entry, 9.0f), 0.5f);
 	entry.maximumZoom = 2.0f;
 	EXPECT_EQ(CameraTable::getFractionForZoom(entry, 3.0f), 0.5f);
+
+	// Bounds a file gives the wrong way round are no precondition broken: the lower bound is
+	// tested first, then the upper.
+	entry.minimumZoom = 12.0f;
+	entry.maximumZoom = 4.0f;
+	EXPECT_FLOAT_EQ(CameraTable::applyZoomDelta(entry, 8.0f, 0.0f), 12.0f);
+	EXPECT_FLOAT_EQ(CameraTable::applyZoomDelta(entry, 8.0f, 1.0f), 12.0f);
+	EXPECT_FLOAT_EQ(CameraTable::applyZoomDelta(entry, 20.0f, 0.0f), 4.0f);
+	EXPECT_EQ(CameraTable::getFractionForZoom(entry, 8.0f), 0.5f);
 }

@@ -8,6 +8,7 @@ namespace AudioNamespace
 {
 	Audio::Implementation * ms_audioImplementation = nullptr;
 	int ms_soundMode = 0;
+	float ms_time = 0.0f;
 	std::weak_ptr<Object> ms_listenerObjects[3];
 	float ms_volume = 1.0f;
 }
@@ -32,6 +33,14 @@ void Audio::Implementation::setVolume(float)
 {
 }
 
+void Audio::Implementation::alter(float)
+{
+}
+
+void Audio::Implementation::clearSounds()
+{
+}
+
 void Audio::install(Implementation * const implementation)
 {
 	ms_audioImplementation = implementation;
@@ -53,6 +62,24 @@ void Audio::playOneShot(int const soundMode, std::shared_ptr<SoundTemplate const
 	}
 	if (ms_audioImplementation)
 		ms_audioImplementation->playOneShot(soundMode, soundTemplate, restart);
+}
+
+void Audio::alter(float const elapsedTime)
+{
+	ms_time += elapsedTime;
+	if (ms_audioImplementation)
+		ms_audioImplementation->alter(elapsedTime);
+}
+
+float Audio::getTime()
+{
+	return ms_time;
+}
+
+void Audio::clearSounds()
+{
+	if (ms_audioImplementation)
+		ms_audioImplementation->clearSounds();
 }
 
 void Audio::setSoundMode(int const mode)

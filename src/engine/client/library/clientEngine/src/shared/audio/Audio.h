@@ -28,6 +28,10 @@ public:
 		virtual void stopTrack(Track const & track);
 		// The master volume changed: every playing sound takes its gain again.
 		virtual void setVolume(float volume);
+		// The back end's part of the frame (one that plays drops the one-shots that ended).
+		virtual void alter(float elapsedTime);
+		// Releases the one-shots it keeps; the null back end keeps none.
+		virtual void clearSounds();
 	};
 
 	// The back end stays owned by the caller; nullptr uninstalls it.
@@ -38,6 +42,14 @@ public:
 	// template is refused with a warning. With restart set, a back end that still keeps a
 	// one-shot of the template plays that one again.
 	static void playOneShot(int soundMode, std::shared_ptr<SoundTemplate const> const & soundTemplate, bool restart);
+	// The frame's audio step, before the windows': the audio clock advances and the back end
+	// updates.
+	static void alter(float elapsedTime);
+	// Seconds of the frames the audio step has seen.
+	static float getTime();
+	// Releases the one-shots before the lists of what they play go; on the ExitChain as
+	// "Audio::clearSounds".
+	static void clearSounds();
 
 	// 0 normal, 1 while an audio-only cutscene plays.
 	static void setSoundMode(int mode);

@@ -1,5 +1,6 @@
 #include "shared/core/ClientEngineMainLoop.h"
 
+#include "shared/audio/Audio.h"
 #include "shared/graphics/DrawCommand.h"
 #include "shared/graphics/Font.h"
 #include "shared/graphics/FontList.h"
@@ -245,6 +246,8 @@ bool ClientEngineMainLoop::runMainLoopOnce(Callback const callback)
 	float elapsed = ms_simulateFixedFrameRate ? cms_fixedFrameTime : ms_mainClock->getElapsedTime();
 	if (elapsed > ms_maximumFrameTime)
 		elapsed = ms_maximumFrameTime;
+
+	Audio::alter(elapsed);
 
 	if (callback)
 		callback(elapsed);

@@ -13,31 +13,6 @@
 
 namespace FreeTypeFaceNamespace
 {
-	// Appends a bitmap of 8-bit coverage, top row first; a negative pitch stores the bottom
-	// row first. Coverage of fewer than 256 levels is stretched to 0..255.
-	void appendRows(FT_Bitmap const & bitmap, std::vector<uint8> & coverage)
-	{
-		size_t const width = bitmap.width;
-		int const rows = static_cast<int>(bitmap.rows);
-		size_t const pitch = static_cast<size_t>(bitmap.pitch < 0 ? -bitmap.pitch : bitmap.pitch);
-		size_t const start = coverage.size();
-		coverage.resize(start + width * static_cast<size_t>(rows));
-		if (coverage.size() == start)
-			return;
-		int const maximumLevel = bitmap.num_grays > 1 ? bitmap.num_grays - 1 : 255;
-		for (int row = 0; row < rows; ++row)
-		{
-			int const storedRow = bitmap.pitch < 0 ? rows - 1 - row : row;
-			uint8 const * const source = bitmap.buffer + static_cast<size_t>(storedRow) * pitch;
-			uint8 * const destination = coverage.data() + start + static_cast<size_t>(row) * width;
-			if (maximumLevel == 255)
-				std::memcpy(destination, source, width);
-			else
-				for (size_t column = 0; column < width; ++column)
-					destination[column] = static_cast<uint8>(source[column] * 255 / maximumLevel);
-		}
-	}
-
 	uint32 readUint16(uint8 const * const bytes)
 	{
 		return static_cast<uint32>(bytes[0]) << 8 | bytes[1];
@@ -142,7 +117,30 @@ void FreeTypeFace::renderGlyph(uint32 const glyphIndex, Glyph & glyph)
 void FreeTypeFace::appendCoverage(std::vector<uint8> & coverage) const
 {
 	if (m_coverage)
-		appendRows(*m_coverage, coverage);
+		appendCoverage(*m_coverage, coverage);
+}
+
+void FreeTypeFace::appendCoverage(FT_Bitmap const & bitmap, std::vector<uint8> & coverage)
+{
+	size_t const width = bitmap.width;
+	int const rows = static_cast<int>(bitmap.rows);
+	size_t const pitch = static_cast<size_t>(bitmap.pitch < 0 ? -bitmap.pitch : bitmap.pitch);
+	size_t const start = coverage.size();
+	coverage.resize(start + width * static_cast<size_t>(rows));
+	if (coverage.size() == start)
+		return;
+	int const maximumLevel = bitmap.num_grays > 1 ? bitmap.num_grays - 1 : 255;
+	for (int row = 0; row < rows; ++row)
+	{
+		int const storedRow = bitmap.pitch < 0 ? rows - 1 - row : row;
+		uint8 const * const source = bitmap.buffer + static_cast<size_t>(storedRow) * pitch;
+		uint8 * const destination = coverage.data() + start + static_cast<size_t>(row) * width;
+		if (maximumLevel == 255)
+			std::memcpy(destination, source, width);
+		else
+			for (size_t column = 0; column < width; ++column)
+				destination[column] = static_cast<uint8>(source[column] * 255 / maximumLevel);
+	}
 }
 
 void FreeTypeFace::findKernedPairs(std::vector<uint32> const & glyphIndices, KernedPairs & pairs) const

@@ -63,6 +63,9 @@ public:
 	void renderGlyph(uint32 glyphIndex, Glyph & glyph);
 	// Appends the coverage of the glyph rendered last: width × rows bytes, rows top to bottom.
 	void appendCoverage(std::vector<uint8> & coverage) const;
+	// The same of any bitmap of one byte a pixel: row by row at its pitch (a negative pitch
+	// stores the bottom row first), levels of fewer than 256 greys stretched to 0..255.
+	static void appendCoverage(FT_Bitmap_ const & bitmap, std::vector<uint8> & coverage);
 	// The pairs of a list of glyphs that the face kerns, by their places in the list, with
 	// their kerning in font units: those whose left glyph is at place i are entries begin[i]
 	// up to begin[i + 1], their right places ascending. A pair the face does not kern in its

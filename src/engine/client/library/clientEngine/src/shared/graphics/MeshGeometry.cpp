@@ -163,6 +163,8 @@ void MeshGeometry::Primitive::loadVertices(DataFileReadInterface & reader, bool 
 	if (count < 0)
 		DataFileError::throwFormatError("%s: negative vertex count %d, path=[%s]", reader.getFileName().getString(), static_cast<int>(count), reader.getCurrentPath().c_str());
 
+	// A buffer cannot be locked for no vertices: an empty primitive loads, and draws nothing.
+	WARNING(count == 0, ("MeshGeometry: %s: primitive %s has no vertices", reader.getFileName().getString(), m_shaderTemplateName.getString()));
 	if (count > 0)
 	{
 		bool const hasVector0 = fileFormat.hasFlags(VertexBufferFormat::VBF_vector0);
@@ -266,6 +268,7 @@ void MeshGeometry::Primitive::loadIndices(DataFileReadInterface & reader, bool c
 	}
 	reader.exitChunk();
 
+	WARNING(count == 0, ("MeshGeometry: %s: primitive %s has no indices", reader.getFileName().getString(), m_shaderTemplateName.getString()));
 	if (count > 0)
 	{
 		IndexBufferWriteStream stream = m_indexBuffer.lock(count);

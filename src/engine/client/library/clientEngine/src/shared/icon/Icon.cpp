@@ -5,6 +5,7 @@
 #include "shared/data/DataFileUtilities.h"
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
+#include "shared/userInterface/UiButtonStyleHelpers.h"
 #include "shared/userInterface/UiImage.h"
 
 #include <set>
@@ -14,6 +15,7 @@ namespace IconNamespace
 {
 	Tag const cms_iconFormTag = makeTag("ICON");
 	Tag const cms_iconVersion0000 = makeTag("0000");
+	char const * const cms_encodedImageEntry = "Image";
 }
 
 using namespace IconNamespace;
@@ -38,11 +40,17 @@ void Icon::reload()
 	reader->exitForm();
 	reader->exitForm();
 
-	// The first load of an icon that names itself, through its image or its layers, ends in
-	// the resource list's cycle report; a reload finds itself in the list's cache instead, so
-	// the icons it reaches are followed here, or drawing it would never end.
+	checkNotReachedFrom(*image);
+	m_image = image;
+}
+
+// The first load of an icon that names itself, through its image or its layers, ends in the
+// resource list's cycle report; a reload or a decode finds itself in the list's cache instead,
+// so the icons it reaches are followed here, or drawing it would never end.
+void Icon::checkNotReachedFrom(UiImage const & image) const
+{
 	std::set<Icon const *> visited;
-	std::vector<UiImage const *> images(1, image.get());
+	std::vector<UiImage const *> images(1, &image);
 	while (!images.empty())
 	{
 		UiImage const * const next = images.back();
@@ -52,15 +60,13 @@ void Icon::reload()
 		if (next->getImageType() == UiImage::IT_icon && next->getIcon())
 		{
 			Icon const * const icon = next->getIcon().get();
-			FATAL(icon == this, ("Icon::reload: %s refers back to itself through its image", getName().getString()));
+			FATAL(icon == this, ("Icon: %s refers back to itself through its image", getName().getString()));
 			if (visited.insert(icon).second)
 				images.push_back(icon->getImage().get());
 		}
 		for (UiImage::Layer const & layer : next->getLayers())
 			images.push_back(layer.image.get());
 	}
-
-	m_image = image;
 }
 
 std::shared_ptr<UiImage> Icon::getImage() const
@@ -84,4 +90,21 @@ void Icon::save(DataFileWriteInterface & writer) const
 		UiImage().save(writer);
 	writer.exitForm();
 	writer.exitForm();
+}
+
+// An icon belongs to no domain: its image offers the labels of none.
+void Icon::encodeData(DataEncoder & encoder) const
+{
+	if (m_image)
+		UiButtonStyleHelpers::encodeImage(encoder, cms_encodedImageEntry, *m_image, CrcString::empty);
+	else
+		UiButtonStyleHelpers::encodeImage(encoder, cms_encodedImageEntry, UiImage(), CrcString::empty);
+}
+
+void Icon::decodeData(DataEncoder const & encoder)
+{
+	std::shared_ptr<UiImage> const image = m_image ? std::make_shared<UiImage>(*m_image) : std::make_shared<UiImage>();
+	UiButtonStyleHelpers::decodeImage(encoder, cms_encodedImageEntry, *image);
+	checkNotReachedFrom(*image);
+	m_image = image;
 }

@@ -2,6 +2,7 @@
 
 #include "shared/audio/Audio.h"
 #include "shared/audio/NullAudio.h"
+#include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/core/ClientAlterTaskManager.h"
@@ -109,6 +110,16 @@ namespace SetupClientEngineNamespace
 		bool const fixedFunction = StringUtilities::compareNoCase(device, "nacl") != 0 && StringUtilities::compareNoCase(device, "flash") != 0;
 		return new NullRenderer(Os::getScreenWidth(), Os::getScreenHeight(), fixedFunction);
 	}
+
+	// No sound device is driven yet: the device back ends that "audio" names get the null
+	// back end too, with a line that says so.
+	Audio::Implementation * createAudio()
+	{
+		SetupClientEngine::AudioBackEnd const backEnd = SetupClientEngine::getChosenAudioBackEnd();
+		if (backEnd != SetupClientEngine::ABE_null)
+			REPORT_INFORMATION(("SetupClientEngine: no %s back end yet: the null audio back end plays", backEnd == SetupClientEngine::ABE_openAl11 ? "OpenAL" : "Android"));
+		return new NullAudio;
+	}
 }
 
 using namespace SetupClientEngineNamespace;
@@ -117,6 +128,16 @@ bool SetupClientEngine::isGlRendererChosen()
 {
 	char const * const renderer = ConfigFile::getKeyString(cms_rendererSection, "renderer", cms_glRenderer);
 	return StringUtilities::compareNoCase(renderer, cms_glRenderer) == 0;
+}
+
+SetupClientEngine::AudioBackEnd SetupClientEngine::getChosenAudioBackEnd()
+{
+	char const * const audio = ConfigFile::getKeyString("ClientEngine/SetupClientEngine", "audio", "openal11");
+	if (StringUtilities::compareNoCase(audio, "android3") == 0)
+		return ABE_android3;
+	if (StringUtilities::compareNoCase(audio, "openal11") == 0)
+		return ABE_openAl11;
+	return ABE_null;
 }
 
 // The order is binding where a later area fetches resources or looks up factories of an
@@ -139,8 +160,7 @@ void SetupClientEngine::install(Data const & data)
 
 	ms_ownedRenderer = createRenderer(data);
 	Graphics::install(ms_ownedRenderer);
-	// No sound device is driven yet: every "audio" choice gets the null back end.
-	ms_ownedAudio = new NullAudio;
+	ms_ownedAudio = createAudio();
 	Audio::install(ms_ownedAudio);
 
 	// Graphics.
@@ -170,9 +190,11 @@ void SetupClientEngine::install(Data const & data)
 	FontList::install();
 	ClientDebugRenderer::install();
 
-	// Audio.
+	// Audio: the one-shots go before the lists of what they play.
+	SampleList::install();
 	SoundTemplateList::install();
 	SoundTemplate::install();
+	ExitChain::add(Audio::clearSounds, "Audio::clearSounds");
 
 	ClientEngineMainLoop::install();
 

@@ -22,11 +22,22 @@ public:
 		void * (*glProcAddressLoader)(char const * name) = nullptr;
 	};
 
+	// The audio back ends that the configuration's "audio" can name.
+	enum AudioBackEnd
+	{
+		ABE_null,
+		ABE_openAl11,
+		ABE_android3
+	};
+
 	// Not guarded against a second call: the chains refuse the second set of names.
 	static void install(Data const & data);
 	// Whether the configuration's "renderer" asks for the OpenGL ES back end, so that a view
 	// that makes its GL context only on demand (headless) makes it before the install.
 	static bool isGlRendererChosen();
+	// "audio": "openal11" (the default) and "android3" in any case, anything else the null
+	// back end.
+	static AudioBackEnd getChosenAudioBackEnd();
 	// The user interface's part of install: its tables, the control factory and kinds, the
 	// key map, the page list and the UI renderer, in their order. install calls it; tests
 	// call it alone over an engine with the client engine configuration and graphics.

@@ -197,6 +197,10 @@ namespace UiTextStyleTableNamespace
 
 			for (char const c : text)
 			{
+				// A NUL is not text: lines are measured and drawn as C strings, which it would
+				// end, so another player's NUL is dropped wherever it stands.
+				if (c == '\0')
+					continue;
 				if (state == S_inColorGroup)
 				{
 					if (c == '}')

@@ -64,7 +64,7 @@ public:
 	static void drawText(CrcString const & styleName, UiRenderer & renderer, int32 x, int32 y, std::string const & text, int horizontalAlignment, int verticalAlignment, float opacity);
 	// Appends the lines of the text no wider than the maximum width (a single word wider than
 	// it is broken); each line carries the colour markup it needs to show in its colour on its
-	// own. An empty text gives one empty line.
+	// own. An empty text gives one empty line; NUL bytes are dropped.
 	static void wrapText(CrcString const & styleName, std::string const & text, int32 maximumWidth, std::vector<std::string> & lines);
 	// The same in a font of the caller's (no font: every text fits).
 	static void wrapTextInFont(Font const * font, std::string const & text, int32 maximumWidth, std::vector<std::string> & lines);

@@ -3,6 +3,7 @@
 #include "shared/core/CrcString.h"
 #include "shared/core/ErrorReporter.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -99,6 +100,11 @@ int OpenGl_FF_TextureLoader::getLevelSide(int const side, int const level)
 {
 	int const levelSide = side >> level;
 	return levelSide > 1 ? levelSide : 1;
+}
+
+int OpenGl_FF_TextureLoader::getNumberOfUploadedLevels(uint64 const levels)
+{
+	return static_cast<int>(std::min<uint64>(levels, static_cast<uint64>(cms_maximumNumberOfLevels)));
 }
 
 bool OpenGl_FF_TextureLoader::refuse(char const * const kind, CrcString const & name, char const * const reason)

@@ -73,6 +73,9 @@ public:
 
 	// No side of a texture is longer; a file that claims one is refused.
 	static int const cms_maximumTextureSize = 16384;
+	// GL takes no level past the chain of the largest texture: a file's further levels (all
+	// 1 x 1) are checked against its length but not handed on.
+	static int const cms_maximumNumberOfLevels = 15;
 
 	static void registerLoader(Entry const & entry);
 	// Runs the first loader whose magic fits in the file and matches; false when none does or
@@ -91,6 +94,13 @@ public:
 	static int getNumberOfLevels(int width, int height);
 	// A side of the level: halved for each level, never below 1.
 	static int getLevelSide(int side, int level);
+	// The bytes of a file's first `levels` levels, each counted by levelBytes(width, height).
+	// The levels past the full chain are all 1 x 1, so a count of any size costs no more
+	// than the chain.
+	template <typename LevelBytes>
+	static uint64 getTotalLevelBytes(int width, int height, uint64 levels, LevelBytes const & levelBytes);
+	// How many of a file's levels go to the upload.
+	static int getNumberOfUploadedLevels(uint64 levels);
 	// A loader's refusal of a file whose claims its bytes do not bear: a warning naming the
 	// kind of file, the file and the reason; always false.
 	static bool refuse(char const * kind, CrcString const & name, char const * reason);
@@ -106,5 +116,17 @@ public:
 	// extra rows copy the last row.
 	static void enlargeLevel(uint8 const * pixels, int width, int height, int bytesPerPixel, uint8 * enlarged, int enlargedWidth, int enlargedHeight);
 };
+
+template <typename LevelBytes>
+uint64 OpenGl_FF_TextureLoader::getTotalLevelBytes(int const width, int const height, uint64 const levels, LevelBytes const & levelBytes)
+{
+	uint64 const chain = static_cast<uint64>(getNumberOfLevels(width, height));
+	uint64 total = 0;
+	for (int level = 0; static_cast<uint64>(level) < levels && static_cast<uint64>(level) < chain; ++level)
+		total += static_cast<uint64>(levelBytes(getLevelSide(width, level), getLevelSide(height, level)));
+	if (levels > chain)
+		total += (levels - chain) * static_cast<uint64>(levelBytes(1, 1));
+	return total;
+}
 
 #endif

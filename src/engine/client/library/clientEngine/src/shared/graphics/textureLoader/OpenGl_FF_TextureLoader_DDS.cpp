@@ -111,16 +111,6 @@ namespace OpenGl_FF_TextureLoader_DDSNamespace
 		return false;
 	}
 
-	// The bytes of every level together, each level's counted by the function given.
-	template <typename LevelBytes>
-	uint64 getTotalLevelBytes(int const width, int const height, int const levels, LevelBytes const & levelBytes)
-	{
-		uint64 total = 0;
-		for (int level = 0; level < levels; ++level)
-			total += levelBytes(Loader::getLevelSide(width, level), Loader::getLevelSide(height, level));
-		return total;
-	}
-
 	// One channel of a converted format: its mask's lowest set bit and the run of set bits
 	// from there.
 	class Channel
@@ -182,14 +172,14 @@ namespace OpenGl_FF_TextureLoader_DDSNamespace
 		}
 	}
 
-	bool loadUncompressed(CrcString const & name, Header const & header, uint8 const * const data, uint64 const dataBytes, int const width, int const height, int const levels, Loader::Upload & upload, Loader::Image & image)
+	bool loadUncompressed(CrcString const & name, Header const & header, uint8 const * const data, uint64 const dataBytes, int const width, int const height, uint64 const levels, Loader::Upload & upload, Loader::Image & image)
 	{
 		Loader::PixelFormat nativeFormat = Loader::PF_rgba8888;
 		bool const native = findNativeFormat(header, nativeFormat);
 		if (!native && (header.bitCount < 1 || header.bitCount > 32))
 			return Loader::refuse("dds", name, "its bit count is not between 1 and 32");
 		int const bytesPerPixel = native ? Loader::getBytesPerPixel(nativeFormat) : static_cast<int>((header.bitCount + 7) / 8);
-		uint64 const totalBytes = getTotalLevelBytes(width, height, levels, [bytesPerPixel](int const w, int const h) { return static_cast<uint64>(w) * static_cast<uint64>(h) * static_cast<uint64>(bytesPerPixel); });
+		uint64 const totalBytes = Loader::getTotalLevelBytes(width, height, levels, [bytesPerPixel](int const w, int const h) { return static_cast<uint64>(w) * static_cast<uint64>(h) * static_cast<uint64>(bytesPerPixel); });
 		if (totalBytes > dataBytes)
 			return Loader::refuse("dds", name, "its levels run past the end of the file");
 
@@ -200,7 +190,7 @@ namespace OpenGl_FF_TextureLoader_DDSNamespace
 		image.hasMipmaps = levels > 1;
 
 		uint8 const * levelData = data;
-		for (int level = 0; level < levels; ++level)
+		for (int level = 0; level < Loader::getNumberOfUploadedLevels(levels); ++level)
 		{
 			int const w = Loader::getLevelSide(width, level);
 			int const h = Loader::getLevelSide(height, level);
@@ -218,7 +208,7 @@ namespace OpenGl_FF_TextureLoader_DDSNamespace
 		return true;
 	}
 
-	bool loadDxt(CrcString const & name, Header const & header, uint8 const * const data, uint64 const dataBytes, int const width, int const height, int const levels, Loader::Upload & upload, Loader::Image & image)
+	bool loadDxt(CrcString const & name, Header const & header, uint8 const * const data, uint64 const dataBytes, int const width, int const height, uint64 const levels, Loader::Upload & upload, Loader::Image & image)
 	{
 		REPORT_INFORMATION(("texture %s not in native format", name.getString()));
 		bool const dxt1 = memcmp(header.fourCc, "DXT1", 4) == 0;
@@ -226,7 +216,7 @@ namespace OpenGl_FF_TextureLoader_DDSNamespace
 		// Kept on purpose: a format no loader decodes ends the program, as it always has.
 		FATAL(!dxt1 && !dxt5, ("dds texture load (%s): unsupported format", name.getString()));
 		int const blockBytes = dxt1 ? DxtDecoder::cms_dxt1BlockBytes : DxtDecoder::cms_dxt5BlockBytes;
-		uint64 const totalBytes = getTotalLevelBytes(width, height, levels, [blockBytes](int const w, int const h) {
+		uint64 const totalBytes = Loader::getTotalLevelBytes(width, height, levels, [blockBytes](int const w, int const h) {
 			return static_cast<uint64>(DxtDecoder::getBlocksCovering(w)) * static_cast<uint64>(DxtDecoder::getBlocksCovering(h)) * static_cast<uint64>(blockBytes);
 		});
 		if (totalBytes > dataBytes)
@@ -237,7 +227,7 @@ namespace OpenGl_FF_TextureLoader_DDSNamespace
 		image.hasMipmaps = levels > 1;
 
 		uint8 const * levelData = data;
-		for (int level = 0; level < levels; ++level)
+		for (int level = 0; level < Loader::getNumberOfUploadedLevels(levels); ++level)
 		{
 			int const w = Loader::getLevelSide(width, level);
 			int const h = Loader::getLevelSide(height, level);
@@ -288,9 +278,8 @@ bool OpenGl_FF_TextureLoader_DDS::load(CrcString const & name, uint8 const * con
 	// Kept on purpose: these end the program, as they always have.
 	FATAL((header.caps & cms_capsComplex) != 0 && (header.caps2 & cms_caps2CubeMap) != 0, ("dds texture load (%s): cube maps unsupported", name.getString()));
 	FATAL(hasMipmaps && (!Loader::isPowerOfTwo(width) || !Loader::isPowerOfTwo(height)), ("dds texture load (%s): mipmapped textures must be power of 2", name.getString()));
-	if (header.mipmapCount > static_cast<uint32>(Loader::getNumberOfLevels(width, height)))
-		return Loader::refuse("dds", name, "it has more mipmap levels than its size allows");
-	int const levels = std::max(static_cast<int>(header.mipmapCount), 1);
+	// A count past the full chain is read as it stands: the levels beyond are 1 x 1.
+	uint64 const levels = std::max<uint64>(header.mipmapCount, 1);
 
 	uint8 const * const data = bytes + dataStart;
 	uint64 const dataBytes = static_cast<uint64>(size) - dataStart;

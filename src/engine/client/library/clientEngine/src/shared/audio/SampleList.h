@@ -1,0 +1,26 @@
+#ifndef INCLUDED_SampleList_H
+#define INCLUDED_SampleList_H
+
+#include <memory>
+
+class CrcString;
+class Sample;
+
+// Hands out samples by file name, one object per name while anybody holds it; a missing file
+// gives "sample/defaultsample.ogg" with the list's warning.
+class SampleList
+{
+public:
+	static char const * const cms_defaultFileName;
+
+	// The ExitChain removes the list under "SampleList".
+	static void install();
+	static bool isInstalled();
+	// Fatal "not installed" before install.
+	static std::shared_ptr<Sample const> fetch(CrcString const & fileName);
+
+private:
+	static void remove();
+};
+
+#endif
