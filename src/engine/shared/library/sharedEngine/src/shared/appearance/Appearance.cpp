@@ -189,13 +189,13 @@ void Appearance::onDebugRender(Transform const & transform)
 			renderExtent->debugDraw(transform, cms_renderExtentColour, true);
 	}
 
-	if (ms_renderCollisionExtent)
-		if (std::shared_ptr<Extent const> const collisionExtent = getCollisionExtent())
-			collisionExtent->debugDraw(transform, cms_collisionExtentColour, true);
+	std::shared_ptr<Extent const> const collisionExtent = ms_renderCollisionExtent ? getCollisionExtent() : std::shared_ptr<Extent const>();
+	if (collisionExtent)
+		collisionExtent->debugDraw(transform, cms_collisionExtentColour, true);
 
-	if (ms_renderOcclusionExtent)
-		if (std::shared_ptr<Extent const> const occlusionExtent = getOcclusionExtent())
-			occlusionExtent->debugDraw(transform, cms_occlusionExtentColour, true);
+	std::shared_ptr<Extent const> const occlusionExtent = ms_renderOcclusionExtent ? getOcclusionExtent() : std::shared_ptr<Extent const>();
+	if (occlusionExtent)
+		occlusionExtent->debugDraw(transform, cms_occlusionExtentColour, true);
 
 	if (m_appearanceTemplate)
 		m_appearanceTemplate->drawDebugInformation(transform);
