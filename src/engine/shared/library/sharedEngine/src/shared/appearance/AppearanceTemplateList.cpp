@@ -14,7 +14,6 @@
 #include "shared/resource/ResourceList.h"
 #include "shared/time/BlockTimer.h"
 
-#include <cstring>
 #include <map>
 
 namespace AppearanceTemplateListNamespace
@@ -83,11 +82,11 @@ namespace AppearanceTemplateListNamespace
 		return *ms_appearanceTemplateList;
 	}
 
-	// Only the text after the last full stop counts, and its case: "x.APT" and "x.apt.bak" are no redirects.
+	// Only the text after the last full stop counts, and its case: "x.APT" and "x.apt.bak" are no
+	// redirects. That text is "apt" exactly when the name ends in ".apt".
 	bool hasRedirectExtension(CrcString const & fileName)
 	{
-		char const * const dot = strrchr(fileName.getString(), '.');
-		return dot && strcmp(dot + 1, "apt") == 0;
+		return fileName.getStdString().ends_with(".apt");
 	}
 
 	void unregisterSwitches(Kind & kind)
@@ -97,6 +96,10 @@ namespace AppearanceTemplateListNamespace
 				DebugFlags::unregisterFlag(*flag);
 	}
 
+	// The redirect of a ".apt" name already read, or null.
+	Redirect const * findRedirect(AppearanceTemplateListState & list, CrcString const & fileName);
+	// Reads what an existing ".apt" file is and remembers it.
+	Redirect const & readRedirect(AppearanceTemplateListState & list, CrcString const & fileName);
 	std::shared_ptr<AppearanceTemplate const> fetchMissing(AppearanceTemplateListState & list, CrcString const & fileName);
 	std::shared_ptr<AppearanceTemplate const> followRedirect(AppearanceTemplateListState & list, CrcString const & fileName, CrcString const & target);
 }
@@ -176,9 +179,9 @@ std::shared_ptr<AppearanceTemplate const> AppearanceTemplateList::fetch(CrcStrin
 
 	// Objects fetch their appearance at every creation: a redirect already read and a template
 	// still alive are answered without asking the file system again.
-	auto redirect = list.redirects.find(fileName);
-	if (redirect != list.redirects.end() && redirect->second.isRedirect)
-		return followRedirect(list, fileName, redirect->second.target);
+	Redirect const * redirect = findRedirect(list, fileName);
+	if (redirect && redirect->isRedirect)
+		return followRedirect(list, fileName, redirect->target);
 	if (std::shared_ptr<AppearanceTemplate const> live = list.list.findLive(fileName))
 		return live;
 
@@ -187,15 +190,11 @@ std::shared_ptr<AppearanceTemplate const> AppearanceTemplateList::fetch(CrcStrin
 
 	// A ".apt" file is a redirect when its first form says so; composite and state files
 	// share the extension.
-	if (redirect == list.redirects.end() && hasRedirectExtension(fileName))
+	if (!redirect && hasRedirectExtension(fileName))
 	{
-		std::shared_ptr<DataFileReadInterface> const reader = list.list.openDataFile(fileName);
-		Redirect read{reader->getCurrentTag() == RedirectFile::cms_tag, CrcString()};
-		if (read.isRedirect)
-			read.target = RedirectFile::read(*reader);
-		redirect = list.redirects.emplace(fileName, read).first;
-		if (read.isRedirect)
-			return followRedirect(list, fileName, redirect->second.target);
+		redirect = &readRedirect(list, fileName);
+		if (redirect->isRedirect)
+			return followRedirect(list, fileName, redirect->target);
 	}
 
 	return list.list.fetch(fileName);
@@ -239,8 +238,32 @@ std::shared_ptr<AppearanceTemplate const> AppearanceTemplateListNamespace::fetch
 	return std::make_shared<DefaultAppearanceTemplate>(fileName);
 }
 
+AppearanceTemplateListNamespace::Redirect const * AppearanceTemplateListNamespace::findRedirect(AppearanceTemplateListState & list, CrcString const & fileName)
+{
+	if (!hasRedirectExtension(fileName))
+		return nullptr;
+	auto const found = list.redirects.find(fileName);
+	return found == list.redirects.end() ? nullptr : &found->second;
+}
+
+AppearanceTemplateListNamespace::Redirect const & AppearanceTemplateListNamespace::readRedirect(AppearanceTemplateListState & list, CrcString const & fileName)
+{
+	// The same report as for a template file that is no data file.
+	std::shared_ptr<DataFileReadInterface> const reader = list.list.openDataFile(fileName);
+	Redirect read{reader->getCurrentTag() == RedirectFile::cms_tag, CrcString()};
+	if (read.isRedirect)
+		read.target = RedirectFile::read(*reader);
+	return list.redirects.emplace(fileName, read).first->second;
+}
+
 std::shared_ptr<AppearanceTemplate const> AppearanceTemplateListNamespace::followRedirect(AppearanceTemplateListState & list, CrcString const & fileName, CrcString const & target)
 {
+	// A target still alive is answered at once: nothing is loaded, so nothing can loop.
+	Redirect const * const targetRedirect = findRedirect(list, target);
+	std::shared_ptr<AppearanceTemplate const> live = targetRedirect && targetRedirect->isRedirect ? nullptr : list.list.findLive(target);
+	if (live)
+		return live;
+
 	// On the stack with the list, a redirect that leads back to itself is reported as a loop,
 	// and a chain too deep for the stack as such.
 	ResourceList::AutoFetch const autoFetch(fileName, &list.list);
