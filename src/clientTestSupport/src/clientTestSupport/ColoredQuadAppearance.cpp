@@ -130,7 +130,7 @@ void ColoredQuadPrimitive::writeVertices(VertexBufferWriteStream & vertices, Ind
 // ======================================================================
 
 ColoredQuadAppearance::ColoredQuadAppearance(Object & owner) :
-	Appearance(&owner),
+	PlainTestAppearance(&owner),
 	m_primitives()
 {
 }
@@ -143,7 +143,7 @@ void ColoredQuadAppearance::fillShaderPrimitives(std::vector<std::shared_ptr<Sha
 void ColoredQuadAppearance::updateShaderPrimitives(CameraView const & view, Transform const & transform_o2w)
 {
 	for (std::shared_ptr<ShaderPrimitive> const & primitive : m_primitives)
-		primitive->update(view, transform_o2w, getExtent());
+		primitive->update(view, transform_o2w, getRenderExtent());
 }
 
 void ColoredQuadAppearance::addPrimitive(std::shared_ptr<ShaderPrimitive> const & primitive)

@@ -3,9 +3,10 @@
 
 #include "shared/graphics/ShaderPrimitive.h"
 
-#include "shared/appearance/Appearance.h"
 #include "shared/math/PackedArgb.h"
 #include "shared/math/Vector.h"
+
+#include "testSupport/TestAppearances.h"
 
 #include <memory>
 #include <vector>
@@ -51,7 +52,7 @@ private:
 	bool const m_batchable;
 };
 
-class ColoredQuadAppearance : public Appearance
+class ColoredQuadAppearance : public PlainTestAppearance
 {
 public:
 	explicit ColoredQuadAppearance(Object & owner);

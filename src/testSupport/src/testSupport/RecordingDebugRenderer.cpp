@@ -20,6 +20,11 @@ void RecordingDebugRenderer::drawBox(Transform const & transform, PackedArgb con
 	add("box", colour, depthTested, describe(transform.getPosition()) + " " + describe(box.getMin()) + " " + describe(box.getMax()));
 }
 
+void RecordingDebugRenderer::drawFrame(Transform const & transform, bool const depthTested, float const size)
+{
+	add("frame", PackedArgb::white, depthTested, describe(transform.getPosition()) + " " + std::to_string(size));
+}
+
 void RecordingDebugRenderer::drawCircle3d(PackedArgb const colour, Vector const & centre, Vector const & normal, bool const depthTested, float const radius)
 {
 	add("circle", colour, depthTested, describe(centre) + " " + describe(normal) + " " + std::to_string(radius));

@@ -17,6 +17,8 @@ public:
 	static std::string describe(Vector const & v);
 
 	void drawBox(Transform const & transform, PackedArgb colour, bool depthTested, AxisAlignedBox const & box) override;
+	// A frame has no colour of its own: it is written down as opaque white, with its size.
+	void drawFrame(Transform const & transform, bool depthTested, float size) override;
 	void drawCircle3d(PackedArgb colour, Vector const & centre, Vector const & normal, bool depthTested, float radius) override;
 	void drawLine(PackedArgb colour, bool depthTested, Vector const & start, Vector const & end, float duration) override;
 	void drawIndexedTriangleList(Transform const & transform, PackedArgb colour, bool depthTested, std::vector<Vector> const & positions, std::vector<uint16> const & indices) override;

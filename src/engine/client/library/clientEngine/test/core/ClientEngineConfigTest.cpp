@@ -94,16 +94,19 @@ TEST_F(ClientEngineConfigTest, installReadsBothFilesInEveryEncodingAndPutsTheLoa
 		char const * name;
 		std::string (DataFileBuilder::*layOut)() const;
 	};
+	bool installed = false;
 	for (Encoding const & encoding : {Encoding{"XML", &DataFileBuilder::toXml}, Encoding{"IFF", &DataFileBuilder::toIff}, Encoding{"IFF2", &DataFileBuilder::toIff2}})
 	{
 		SCOPED_TRACE(encoding.name);
 		m_kit.writeFile(ClientEngineConfig::cms_sharedFileName, (ClientEngineConfigFiles::shared(someShared()).*encoding.layOut)());
 		m_kit.writeFile(ClientEngineConfig::cms_platformFileName, (ClientEngineConfigFiles::platform(somePlatform()).*encoding.layOut)());
-		if (InitializeChain::getNumberOfEntries() == 0)
+		if (!installed)
 		{
 			m_kit.installEngine();
+			int const engineEntries = InitializeChain::getNumberOfEntries();
 			ClientEngineConfig::install();
-			EXPECT_EQ(InitializeChain::getNumberOfEntries(), 1);
+			EXPECT_EQ(InitializeChain::getNumberOfEntries(), engineEntries + 1);
+			installed = true;
 		}
 		else
 			InitializeChain::run();

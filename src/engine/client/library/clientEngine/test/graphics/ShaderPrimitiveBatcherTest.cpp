@@ -10,13 +10,13 @@
 #include "shared/graphics/SimpleShaderPrimitiveSorter.h"
 #include "shared/graphics/VertexBufferWriteStream.h"
 
-#include "shared/appearance/Appearance.h"
 #include "shared/core/Os.h"
 #include "shared/graphics/Frustum.h"
 #include "shared/math/Math.h"
 #include "shared/object/Object.h"
 
 #include "clientTestSupport/CapturingRenderer.h"
+#include "testSupport/TestAppearances.h"
 
 using namespace ShaderTestKit;
 
@@ -79,10 +79,10 @@ namespace ShaderPrimitiveBatcherTestNamespace
 		float const m_id;
 	};
 
-	class PrimitiveAppearance : public Appearance
+	class PrimitiveAppearance : public PlainTestAppearance
 	{
 	public:
-		explicit PrimitiveAppearance(Object & owner) : Appearance(&owner) {}
+		explicit PrimitiveAppearance(Object & owner) : PlainTestAppearance(&owner) {}
 
 		void fillShaderPrimitives(std::vector<std::shared_ptr<ShaderPrimitive>> & primitives, bool) const override
 		{
@@ -92,7 +92,7 @@ namespace ShaderPrimitiveBatcherTestNamespace
 		void updateShaderPrimitives(CameraView const & view, Transform const & transform_o2w) override
 		{
 			for (std::shared_ptr<ShaderPrimitive> const & primitive : m_primitives)
-				primitive->update(view, transform_o2w, getExtent());
+				primitive->update(view, transform_o2w, getRenderExtent());
 		}
 
 		std::vector<std::shared_ptr<ShaderPrimitive>> m_primitives;

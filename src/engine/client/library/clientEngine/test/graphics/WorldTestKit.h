@@ -7,9 +7,10 @@
 #include "shared/graphics/CameraView.h"
 #include "shared/graphics/ShaderPrimitive.h"
 
-#include "shared/appearance/Appearance.h"
 #include "shared/core/Os.h"
 #include "shared/object/Object.h"
+
+#include "testSupport/TestAppearances.h"
 
 #include <memory>
 #include <vector>
@@ -40,10 +41,10 @@ private:
 
 // An appearance kind of the tests' own that holds primitives, can refuse to be culled and
 // writes down where its owner stood each time it was brought up to date for a view.
-class TestAppearance : public Appearance
+class TestAppearance : public PlainTestAppearance
 {
 public:
-	TestAppearance(Object & owner, bool const cullable) : Appearance(&owner), m_cullable(cullable) {}
+	TestAppearance(Object & owner, bool const cullable) : PlainTestAppearance(&owner), m_cullable(cullable) {}
 
 	bool isCullable() const override { return m_cullable; }
 
@@ -57,7 +58,7 @@ public:
 		updatedAt.push_back(transform_o2w.getPosition());
 		views.push_back(view);
 		for (std::shared_ptr<ShaderPrimitive> const & primitive : m_primitives)
-			primitive->update(view, transform_o2w, getExtent());
+			primitive->update(view, transform_o2w, getRenderExtent());
 	}
 
 	std::shared_ptr<TestPrimitive> addPrimitive(Sphere const & sphere = Sphere(Vector::zero, 1.0f))

@@ -28,6 +28,7 @@
 #include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
 #include "testSupport/DataFileBuilder.h"
+#include "testSupport/TestAppearances.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -60,20 +61,20 @@ namespace ClientValidatorsTestNamespace
 	};
 
 	// An appearance that notes when its object enters and leaves the world.
-	class LoggingAppearance : public Appearance
+	class LoggingAppearance : public PlainTestAppearance
 	{
 	public:
-		using Appearance::Appearance;
+		using PlainTestAppearance::PlainTestAppearance;
 
 		void addToWorld() override
 		{
-			Appearance::addToWorld();
+			PlainTestAppearance::addToWorld();
 			ms_appearanceLog.push_back("added");
 		}
 
 		void removeFromWorld() override
 		{
-			Appearance::removeFromWorld();
+			PlainTestAppearance::removeFromWorld();
 			ms_appearanceLog.push_back("removed");
 		}
 
@@ -89,6 +90,7 @@ namespace ClientValidatorsTestNamespace
 	public:
 		using AppearanceTemplate::AppearanceTemplate;
 
+		Tag getTag() const override { return makeTag("TAPP"); }
 		std::shared_ptr<Appearance> createAppearance(Object * const owner) const override
 		{
 			return std::make_shared<LoggingAppearance>(owner);
@@ -126,7 +128,7 @@ namespace ClientValidatorsTestNamespace
 			m_kit.writeFile("object/with_appearance.obt", makeObjectTemplate("appearance/logging.tap"));
 			m_kit.writeFile("object/without_appearance.obt", makeObjectTemplate(nullptr));
 			m_kit.installEngine();
-			AppearanceTemplateList::assignBinding(makeTag("TAPP"), LoggingAppearanceTemplate::create);
+			AppearanceTemplateList::assignBinding(makeTag("TAPP"), "LoggingAppearanceTemplate", "logging", LoggingAppearanceTemplate::create);
 			ClientFileResourceExistsValidator::install();
 			ClientIconValidator::install();
 			ClientObjectTemplateValidator::install();

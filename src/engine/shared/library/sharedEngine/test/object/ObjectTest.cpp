@@ -494,7 +494,7 @@ TEST(Object, extentsComeFromTheActiveWorldObjectsAppearance)
 	EXPECT_TRUE(object->getBox_w().isEmpty()) << "an empty box stays empty in world space";
 
 	std::shared_ptr<TestAppearanceTemplate> const appearanceTemplate = std::make_shared<TestAppearanceTemplate>("appearance/box.apt");
-	appearanceTemplate->setExtent(std::make_shared<BoxExtent>(AxisAlignedBox(Vector(-1.0f, 0.0f, -1.0f), Vector(1.0f, 2.0f, 1.0f))));
+	appearanceTemplate->setRenderExtent(std::make_shared<BoxExtent>(AxisAlignedBox(Vector(-1.0f, 0.0f, -1.0f), Vector(1.0f, 2.0f, 1.0f))));
 	setTestAppearance(*object, nullptr, appearanceTemplate);
 	object->setPosition_p(Vector(10.0f, 0.0f, 0.0f));
 	expectNear(object->getSphereCenter_w(), Vector(10.0f, 1.0f, 0.0f));

@@ -6,6 +6,7 @@
 
 #include "shared/appearance/Appearance.h"
 #include "shared/appearance/AppearanceTemplate.h"
+#include "shared/appearance/HardpointMap.h"
 #include "shared/core/Crc.h"
 #include "shared/core/CrcString.h"
 #include "shared/message/MessageReader.h"
@@ -13,6 +14,8 @@
 #include "shared/object/Object.h"
 #include "shared/object/ObjectNotification.h"
 #include "shared/property/Property.h"
+
+#include "testSupport/TestAppearances.h"
 
 #include <cfloat>
 #include <functional>
@@ -26,11 +29,11 @@ namespace ObjectTestKitNamespace
 	typedef std::vector<std::string> Log;
 
 	// An appearance with an answer for alter, an extent and hardpoints that may move.
-	class TestAppearance : public Appearance
+	class TestAppearance : public PlainTestAppearance
 	{
 	public:
 		TestAppearance(Object * owner, std::shared_ptr<AppearanceTemplate const> const & appearanceTemplate, std::string name, Log * log) :
-			Appearance(owner, appearanceTemplate), m_name(std::move(name)), m_log(log)
+			PlainTestAppearance(owner, appearanceTemplate), m_name(std::move(name)), m_log(log)
 		{
 		}
 
@@ -78,15 +81,23 @@ namespace ObjectTestKitNamespace
 		Log * const m_log;
 	};
 
+	// A template whose extent and hardpoints a test sets.
 	class TestAppearanceTemplate : public AppearanceTemplate
 	{
 	public:
 		explicit TestAppearanceTemplate(char const * name) : AppearanceTemplate(CrcString(name)) {}
 
+		Tag getTag() const override { return makeTag("TAPP"); }
 		std::shared_ptr<Appearance> createAppearance(Object * owner) const override
 		{
 			return std::make_shared<TestAppearance>(owner, std::shared_ptr<AppearanceTemplate const>(), "appearance", nullptr);
 		}
+		Transform const * findHardpoint(CrcString const & name) const override
+		{
+			return hardpoints ? hardpoints->findHardpoint(name) : nullptr;
+		}
+
+		std::shared_ptr<HardpointMap> hardpoints;
 	};
 
 	// A property of any class id; logs its world membership, alters and baselines.

@@ -20,6 +20,7 @@
 #include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/DataFileBuilder.h"
+#include "testSupport/TestAppearances.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -128,10 +129,11 @@ namespace ObjectTemplateTestKitNamespace
 	public:
 		LabelAppearanceTemplate(CrcString const & name, std::string label) : AppearanceTemplate(name), m_label(std::move(label)) {}
 
+		Tag getTag() const override { return makeTag("TAPP"); }
 		std::shared_ptr<Appearance> createAppearance(Object * owner) const override
 		{
 			creations().push_back("appearance " + m_label);
-			return std::make_shared<Appearance>(owner);
+			return std::make_shared<PlainTestAppearance>(owner);
 		}
 
 		static std::shared_ptr<AppearanceTemplate> create(CrcString const & fileName, DataFileReadInterface & reader)
@@ -166,7 +168,7 @@ namespace ObjectTemplateTestKitNamespace
 			PropertyTemplateList::assignBinding(tagFromText(cms_gammaTag), cms_gammaName, nullptr, createValueTemplate<cms_gammaTag, cms_gammaTag, cms_gammaName>, false);
 			PropertyTemplateList::assignBinding(tagFromText(cms_deltaTag), cms_deltaName, nullptr, createValueTemplate<cms_deltaTag, cms_alphaTag, cms_deltaName>, false);
 			PropertyTemplateList::assignBinding(tagFromText(cms_omegaTag), cms_omegaName, nullptr, createValueTemplate<cms_omegaTag, cms_omegaTag, cms_omegaName>, true);
-			AppearanceTemplateList::assignBinding(makeTag("TAPP"), LabelAppearanceTemplate::create);
+			AppearanceTemplateList::assignBinding(makeTag("TAPP"), "LabelAppearanceTemplate", "label", LabelAppearanceTemplate::create);
 			creations().clear();
 		}
 

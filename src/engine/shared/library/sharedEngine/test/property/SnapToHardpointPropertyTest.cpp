@@ -95,7 +95,7 @@ TEST(SnapToHardpointProperty, staticAppearanceHardpointOfAChildInTheWorldSnapsOn
 	std::shared_ptr<HardpointMap> const hardpoints = std::make_shared<HardpointMap>();
 	hardpoints->addHardpoint(HardpointMap::T_shared, CrcString("mount"), Transform(Vector(0.0f, 3.0f, 0.0f)));
 	std::shared_ptr<TestAppearanceTemplate> const appearanceTemplate = std::make_shared<TestAppearanceTemplate>("appearance/horse.apt");
-	appearanceTemplate->setHardpoints(hardpoints);
+	appearanceTemplate->hardpoints = hardpoints;
 
 	std::shared_ptr<Object> const parent = makeObject(1);
 	setTestAppearance(*parent, nullptr, appearanceTemplate);

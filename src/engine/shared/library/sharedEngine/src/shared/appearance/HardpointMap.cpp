@@ -4,6 +4,7 @@
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileUtilities.h"
 #include "shared/data/DataFileWriteInterface.h"
+#include "shared/graphics/DebugDraw.h"
 #include "shared/graphics/DebugRenderer.h"
 #include "shared/math/PackedArgb.h"
 
@@ -32,15 +33,20 @@ namespace HardpointMapNamespace
 
 using namespace HardpointMapNamespace;
 
+std::shared_ptr<HardpointMap> HardpointMap::create(DataFileReadInterface & reader)
+{
+	if (reader.getCurrentTag() != cms_hardpointMapTag)
+		return std::shared_ptr<HardpointMap>();
+	return std::make_shared<HardpointMap>(reader);
+}
+
 HardpointMap::HardpointMap() :
-	m_hardpoints(),
-	m_order()
+	m_hardpoints()
 {
 }
 
 HardpointMap::HardpointMap(DataFileReadInterface & reader) :
-	m_hardpoints(),
-	m_order()
+	m_hardpoints()
 {
 	load(reader);
 }
@@ -80,9 +86,7 @@ void HardpointMap::addHardpoint(int32 const type, CrcString const & name, Transf
 {
 	if (m_hardpoints.find(name) != m_hardpoints.end())
 		return;
-	std::shared_ptr<Hardpoint> const hardpoint = std::make_shared<Hardpoint>(Hardpoint{type, name, transform});
-	m_hardpoints.emplace(name, hardpoint);
-	m_order.push_back(hardpoint);
+	m_hardpoints.emplace(name, std::make_shared<Hardpoint>(Hardpoint{type, name, transform}));
 }
 
 Transform const * HardpointMap::findHardpoint(CrcString const & name) const
@@ -111,27 +115,18 @@ void HardpointMap::getHardpointNames(std::vector<CrcString> & names) const
 		names.push_back(entry.first);
 }
 
-int HardpointMap::getNumberOfHardpoints() const
-{
-	return static_cast<int>(m_order.size());
-}
-
-HardpointMap::Hardpoint const & HardpointMap::getHardpoint(int const index) const
-{
-	return *m_order[static_cast<size_t>(index)];
-}
-
 void HardpointMap::write(DataFileWriteInterface & writer) const
 {
-	if (m_order.empty())
+	if (m_hardpoints.empty())
 		return;
 
 	writer.insertForm(cms_hardpointMapTag);
 	writer.insertForm(cms_hardpointMapVersion0002);
 	writer.insertChunk(cms_hardpointMapDataTag);
-	writer.writeInt32(static_cast<int32>(m_order.size()), nullptr);
-	for (std::shared_ptr<Hardpoint> const & hardpoint : m_order)
+	writer.writeInt32(static_cast<int32>(m_hardpoints.size()), nullptr);
+	for (auto const & entry : m_hardpoints)
 	{
+		Hardpoint const * const hardpoint = entry.second.get();
 		writer.writeInt8(static_cast<int8>(hardpoint->type), "type (0=shared, 1=client, 2=server)");
 		writer.writeString(hardpoint->name, "name");
 		DataFileUtilities::writeTransform(writer, hardpoint->transform, "transform");
@@ -143,10 +138,17 @@ void HardpointMap::write(DataFileWriteInterface & writer) const
 
 void HardpointMap::debugDraw(Transform const & transform_o2w, char const * const ownerLabel) const
 {
-	for (std::shared_ptr<Hardpoint> const & hardpoint : m_order)
+	if (!DebugDraw::isEnabled())
+		return;
+
+	for (auto const & entry : m_hardpoints)
 	{
+		Hardpoint const & hardpoint = *entry.second;
+		Transform const transform_h2w = transform_o2w.multiply(hardpoint.transform);
+		DebugRenderer::drawFrame(transform_h2w, true, DebugDraw::getScale());
+
 		char label[256];
-		snprintf(label, sizeof(label), "[%s] %s (%s)", ownerLabel, hardpoint->name.getString(), getHardpointTypeName(hardpoint->type));
-		DebugRenderer::drawText3d(PackedArgb::yellow, transform_o2w.rotateTranslate_l2p(hardpoint->transform.getPosition()), label, true, true, false);
+		snprintf(label, sizeof(label), "[%s] %s (%s)", ownerLabel ? ownerLabel : "", hardpoint.name.getString(), getHardpointTypeName(hardpoint.type));
+		DebugRenderer::drawText3d(PackedArgb::yellow, transform_h2w.getPosition(), label, true, true, false);
 	}
 }

@@ -17,7 +17,8 @@ class DataFileWriteInterface;
 //
 // Stored as form "HPMP" > version form "0002" (or the older "0001") > chunk "DATA": int32
 // count, then per hardpoint int8 type, string name and a transform (twelve floats in
-// "0002", a position and a quaternion in "0001").
+// "0002", a position and a quaternion in "0001"). Kept, listed, written and drawn in map
+// order (by the name's CRC, then its text).
 class HardpointMap
 {
 public:
@@ -35,6 +36,10 @@ public:
 		Transform transform;
 	};
 
+	// The map of an "HPMP" form when that is the reader's next block; otherwise empty, and
+	// nothing is read (how an optional trailing map is found).
+	static std::shared_ptr<HardpointMap> create(DataFileReadInterface & reader);
+
 	HardpointMap();
 	// Reads the form "HPMP" at the reader's position.
 	explicit HardpointMap(DataFileReadInterface & reader);
@@ -44,22 +49,18 @@ public:
 	void addHardpoint(int32 type, CrcString const & name, Transform const & transform);
 	// Null when there is none of that name or it does not exist in this (client) build.
 	Transform const * findHardpoint(CrcString const & name) const;
-	// Every name, whatever its type, in map order; appended.
+	// Every name, whatever its type; appended.
 	void getHardpointNames(std::vector<CrcString> & names) const;
-	// In the order they were added (file order).
-	int getNumberOfHardpoints() const;
-	Hardpoint const & getHardpoint(int index) const;
 
 	// Always version "0002"; nothing at all for an empty map.
 	void write(DataFileWriteInterface & writer) const;
-	// Labels each hardpoint "[owner] name (type)" at its place in the owner's frame.
+	// While debug drawing is on, a frame and a label "[owner] name (type)" at each hardpoint.
 	void debugDraw(Transform const & transform_o2w, char const * ownerLabel) const;
 
 private:
 	void load(DataFileReadInterface & reader);
 
 	std::map<CrcString, std::shared_ptr<Hardpoint>> m_hardpoints;
-	std::vector<std::shared_ptr<Hardpoint>> m_order;
 };
 
 #endif

@@ -676,7 +676,7 @@ Object const & Object::getActiveWorldObject() const
 Vector Object::getSphereCenter_o() const
 {
 	Object const & active = getActiveWorldObject();
-	std::shared_ptr<Extent const> const extent = active.m_appearance ? active.m_appearance->getExtent() : std::shared_ptr<Extent const>();
+	std::shared_ptr<Extent const> const extent = active.m_appearance ? active.m_appearance->getRenderExtent() : std::shared_ptr<Extent const>();
 	return extent ? extent->getSphere().getCentre() : Vector::zero;
 }
 
@@ -688,14 +688,14 @@ Vector Object::getSphereCenter_w() const
 float Object::getSphereRadius() const
 {
 	Object const & active = getActiveWorldObject();
-	std::shared_ptr<Extent const> const extent = active.m_appearance ? active.m_appearance->getExtent() : std::shared_ptr<Extent const>();
+	std::shared_ptr<Extent const> const extent = active.m_appearance ? active.m_appearance->getRenderExtent() : std::shared_ptr<Extent const>();
 	return extent ? extent->getSphere().getRadius() : 0.1f;
 }
 
 AxisAlignedBox Object::getBox_o() const
 {
 	Object const & active = getActiveWorldObject();
-	std::shared_ptr<Extent const> const extent = active.m_appearance ? active.m_appearance->getExtent() : std::shared_ptr<Extent const>();
+	std::shared_ptr<Extent const> const extent = active.m_appearance ? active.m_appearance->getRenderExtent() : std::shared_ptr<Extent const>();
 	return extent ? extent->getBoundingBox() : AxisAlignedBox();
 }
 
