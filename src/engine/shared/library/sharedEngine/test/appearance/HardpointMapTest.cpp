@@ -126,7 +126,9 @@ TEST(HardpointMap, theClientFindsSharedAndClientHardpointsAndListsEveryType)
 		Transform const * const transform = map.findHardpoint(CrcString(c.name));
 		EXPECT_EQ(transform != nullptr, c.found) << c.name;
 		if (transform)
+		{
 			EXPECT_EQ(transform->getPosition().x, c.x) << c.name;
+		}
 	}
 
 	std::vector<std::string> names = namesOf(map);
