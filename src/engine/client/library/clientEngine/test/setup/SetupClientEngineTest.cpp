@@ -317,7 +317,9 @@ TEST_F(SetupClientEngineTest, theAudioKeyChoosesTheBackEndInAnyCase)
 			informations += information.find("the null audio back end plays") != std::string::npos ? 1 : 0;
 		EXPECT_EQ(informations, c.information ? 1u : 0u);
 		if (c.information)
+		{
 			EXPECT_TRUE(m_errors.hasInformationContaining(c.information));
+		}
 		SetupSharedEngine::remove();
 		EXPECT_FALSE(Audio::getImplementation());
 	}
