@@ -100,7 +100,7 @@ TEST_F(ClientApplicationTest, theStartUpInstallsTheClientGameWithItsConfiguratio
 	EXPECT_EQ(run({"--frames", "1"}, hooks), 0);
 	// The game library's tables, then the camera table, the configuration, the e-mail,
 	// gesture and notify tables and the refill-price lookup, for the loading window to run.
-	EXPECT_EQ(entries, (std::vector<std::string>{"SharedGameConfig", "GameEventTable", "CameraTable", "ClientGameConfig", "EmailTable", "GestureTable", "NotifyTable", "ActionPointUiHelper"}));
+	EXPECT_EQ(entries, (std::vector<std::string>{"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "GameEventTable", "EmoteTable", "CameraTable", "ClientGameConfig", "EmailTable", "GestureTable", "NotifyTable", "ActionPointUiHelper"}));
 	EXPECT_EQ(prompt, "Say something");
 }
 
