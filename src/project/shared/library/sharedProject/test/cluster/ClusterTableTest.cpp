@@ -4,6 +4,11 @@
 
 #include "shared/core/Exception.h"
 
+#include "testSupport/FuzzSeeds.h"
+
+#include <cstdlib>
+#include <utility>
+
 using namespace GameTableTestKit;
 
 namespace ClusterTableTestNamespace
@@ -122,4 +127,23 @@ TEST_F(ClusterTableTest, aClusterCutShortIsTheReadersError)
 	tree.form("CLUT").form("0001").form("CLUS").chunk("DATA").str("a").i32(1).end().chunk("IMAG").str("key").str("first").end().end().end().end();
 	write(ClusterTable::cms_fileName, tree);
 	EXPECT_THROW(runChain(), FormatErrorException);
+}
+
+// Writes the cluster table's seeds of the name tables' fuzz target into QM_WRITE_NAME_TABLES_CORPUS: the
+// byte that chooses the table, then the file.
+TEST(NameTablesFuzzCorpus, writeClusterSeeds)
+{
+	char const * const directory = getenv("QM_WRITE_NAME_TABLES_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_NAME_TABLES_CORPUS not set";
+	std::vector<std::pair<std::string, std::string>> const seeds{
+		{"clusters-0001", '\7' + makeClusters({{"b", 2, {}, {}}, {"z", 1, {}, {}}, {"a", 2, {}, {}}}).toIff()},
+		{"clusters-maps", '\7' + makeClusters({{"west", 0, {{"icon", "one", "1"}, {"icon", "two", "2"}}, {{"zm_players", "120"}}}}).toIff()},
+		{"clusters-maps-xml", '\7' + makeClusters({{"east", -3, {{"flag", "atlas", "flag_e"}}, {{"name", "East"}}}}).toXml()},
+		{"clusters-empty", '\7' + makeClusters({}).toIff()},
+		{"clusters-unknown-version", '\7' + makeClusters({{"a", 1, {}, {}}}, "0000").toIff()},
+		{"clusters-missing", std::string(1, '\7')},
+	};
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }

@@ -4,7 +4,12 @@
 
 #include "shared/core/Exception.h"
 
+#include "testSupport/FuzzSeeds.h"
+
 #include <cstring>
+
+#include <cstdlib>
+#include <utility>
 
 using namespace GameTableTestKit;
 
@@ -205,4 +210,23 @@ TEST_F(CharacterOptionTableTest, aMissingFileOrAnUnknownVersionIsFatal)
 	EXPECT_FATAL(runChain(), "[system/character_options.xml] unknown version tag 0004, path=[");
 	m_kit.removeFile(CharacterOptionTable::cms_fileName);
 	EXPECT_FATAL(runChain(), "[system/character_options.xml] not found");
+}
+
+// Writes the character option table's seeds of the name tables' fuzz target into QM_WRITE_NAME_TABLES_CORPUS: the
+// byte that chooses the table, then the file.
+TEST(NameTablesFuzzCorpus, writeCharacterOptionSeeds)
+{
+	char const * const directory = getenv("QM_WRITE_NAME_TABLES_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_NAME_TABLES_CORPUS not set";
+	std::vector<std::pair<std::string, std::string>> const seeds{
+		{"options-0000", '\3' + makeOptions("0000", {{"auto_advancement", 0, true, 0}, {"a", 0, true, 0}}).toIff()},
+		{"options-0001", '\3' + makeOptions("0001", {{"auto_advancement", 0, false, 0}, {"twice", 0, true, 0}, {"twice", 0, true, 0}}).toIff()},
+		{"options-0002", '\3' + makeOptions("0002", {{"reject_gifts", 0xFFFFFFFFu, true, 0}}).toIff2()},
+		{"options-0003", '\3' + makeOptions("0003", {{"zz", 7, false, 1}, {"a", 3, true, -1}, {"m", 1, true, 2}}).toIff()},
+		{"options-0003-xml", '\3' + makeOptions("0003", {{"display_overhead_info_self", 1, true, 1}}).toXml()},
+		{"options-unknown-version", '\3' + makeOptions("0004", {{"a", 1, true, 0}}).toIff()},
+	};
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }

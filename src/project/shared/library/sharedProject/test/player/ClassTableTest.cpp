@@ -4,6 +4,11 @@
 
 #include "shared/core/Exception.h"
 
+#include "testSupport/FuzzSeeds.h"
+
+#include <cstdlib>
+#include <utility>
+
 using namespace GameTableTestKit;
 
 namespace ClassTableTestNamespace
@@ -132,4 +137,21 @@ TEST_F(ClassTableTest, aMissingFileOrAnUnknownVersionIsFatal)
 	EXPECT_THROW(runChain(), FormatErrorException);
 	m_kit.removeFile(ClassTable::cms_fileName);
 	EXPECT_FATAL(runChain(), "[system/class_table.xml] not found");
+}
+
+// Writes the class table's seeds of the name tables' fuzz target into QM_WRITE_NAME_TABLES_CORPUS: the
+// byte that chooses the table, then the file.
+TEST(NameTablesFuzzCorpus, writeClassSeeds)
+{
+	char const * const directory = getenv("QM_WRITE_NAME_TABLES_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_NAME_TABLES_CORPUS not set";
+	std::vector<std::pair<std::string, std::string>> const seeds{
+		{"classes-0000", '\4' + makeClasses("0000", {{"warrior", false}, {"", false}}).toIff()},
+		{"classes-0001", '\4' + makeClasses("0001", {{"warrior", false}, {"secret", true}, {"warrior", true}}).toIff()},
+		{"classes-0001-xml", '\4' + makeClasses("0001", {{"mage", true}}).toXml()},
+		{"classes-unknown-version", '\4' + makeClasses("0002", {{"a", false}}).toIff()},
+	};
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }

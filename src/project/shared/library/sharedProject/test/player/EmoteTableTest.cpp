@@ -4,6 +4,11 @@
 
 #include "shared/core/Exception.h"
 
+#include "testSupport/FuzzSeeds.h"
+
+#include <cstdlib>
+#include <utility>
+
 using namespace GameTableTestKit;
 
 namespace EmoteTableTestNamespace
@@ -109,4 +114,21 @@ TEST_F(EmoteTableTest, badFilesAreTheReadersErrorOrFatal)
 	EXPECT_FATAL(runChain(), "[system/emote_table.xml] unknown version tag 0001, path=[");
 	m_kit.removeFile(EmoteTable::cms_fileName);
 	EXPECT_FATAL(runChain(), "[system/emote_table.xml] not found");
+}
+
+// Writes the emote table's seeds of the name tables' fuzz target into QM_WRITE_NAME_TABLES_CORPUS: the
+// byte that chooses the table, then the file.
+TEST(NameTablesFuzzCorpus, writeEmoteSeeds)
+{
+	char const * const directory = getenv("QM_WRITE_NAME_TABLES_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_NAME_TABLES_CORPUS not set";
+	std::vector<std::pair<std::string, std::string>> const seeds{
+		{"emotes-empty", '\5' + makeEmotes({}, {}).toIff()},
+		{"emotes-groups", '\5' + makeEmotes({{"icon/wave", "aux", "wave"}}, {{"pack_one", {{"icon/bow", "", "bow"}}}, {"premium", {}}}).toIff()},
+		{"emotes-groups-xml", '\5' + makeEmotes({{"icon/wave", "aux", "wave"}}, {{"pack_one", {}}}).toXml()},
+		{"emotes-unknown-version", '\5' + makeEmotes({}, {}, "0001").toIff()},
+	};
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }

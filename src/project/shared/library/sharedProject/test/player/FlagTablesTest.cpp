@@ -7,8 +7,13 @@
 
 #include "shared/core/Exception.h"
 
+#include "testSupport/FuzzSeeds.h"
+
 #include <algorithm>
 #include <functional>
+
+#include <cstdlib>
+#include <utility>
 
 using namespace GameTableTestKit;
 
@@ -299,4 +304,28 @@ TEST(CharacterFlagList, operationsKeepTheIdsSortedAndAddNoRepeat)
 		for (uint32 const id : {0u, 3u, 4u, 5u, 9u, 0x80000000u})
 			EXPECT_EQ(list.contains(id), std::find(step.ids.begin(), step.ids.end(), id) != step.ids.end()) << step.what << " contains " << id;
 	}
+}
+
+// Writes the flag tables' seeds of the name tables' fuzz target into QM_WRITE_NAME_TABLES_CORPUS: the
+// byte that chooses the table, then the file.
+TEST(NameTablesFuzzCorpus, writeFlagTableSeeds)
+{
+	char const * const directory = getenv("QM_WRITE_NAME_TABLES_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_NAME_TABLES_CORPUS not set";
+	std::vector<std::pair<std::string, std::string>> const seeds{
+		{"accountflags-0000", '\0' + makeAccountFlags({"zeta", "alpha", "", "100%_done"}).toIff()},
+		{"accountflags-0000-xml", '\0' + makeAccountFlags({"vip"}).toXml()},
+		{"accountflags-unknown-version", '\0' + makeAccountFlags({"a"}, "0001").toIff()},
+		{"accountflags-missing", std::string(1, '\0')},
+		{"characterflags-0000", '\1' + makeCharacterFlags0000({"plain", "a_nopersist_b", "A_NOPERSIST_B"}).toIff()},
+		{"characterflags-0001", '\1' + makeCharacterFlags0001({"x_nopersist_y", "b"}, {"c", "a"}).toIff2()},
+		{"characterflags-0001-no-npst", '\1' + makeCharacterFlags0001({"a"}, {}, false).toIff()},
+		{"firstevents-0000", '\2' + makeFirstEvents({{"first_login", true}, {"first_shop", false}, {"first_login", false}}).toIff()},
+		{"firstevents-0000-xml", '\2' + makeFirstEvents({{"first_login", true}}).toXml()},
+		{"firstevents-unknown-version", '\2' + makeFirstEvents({{"a", true}}, "0001").toIff()},
+		{"firstevents-missing", std::string(1, '\2')},
+	};
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }

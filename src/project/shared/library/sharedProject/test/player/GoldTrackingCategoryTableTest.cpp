@@ -4,6 +4,11 @@
 
 #include "shared/core/Exception.h"
 
+#include "testSupport/FuzzSeeds.h"
+
+#include <cstdlib>
+#include <utility>
+
 using namespace GameTableTestKit;
 
 namespace GoldTrackingCategoryTableTestNamespace
@@ -81,4 +86,23 @@ TEST_F(GoldTrackingCategoryTableTest, tooFewServerNamesAreTheReadersErrorAndAnot
 	EXPECT_FATAL(runChain(), "[system/gold_tracking_category_table.xml] unknown version tag 0002, path=[");
 	m_kit.removeFile(GoldTrackingCategoryTable::cms_fileName);
 	EXPECT_FATAL(runChain(), "[system/gold_tracking_category_table.xml] not found");
+}
+
+// Writes the gold tracking table's seeds of the name tables' fuzz target into QM_WRITE_NAME_TABLES_CORPUS: the
+// byte that chooses the table, then the file.
+TEST(NameTablesFuzzCorpus, writeGoldTrackingSeeds)
+{
+	char const * const directory = getenv("QM_WRITE_NAME_TABLES_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_NAME_TABLES_CORPUS not set";
+	std::vector<std::pair<std::string, std::string>> const seeds{
+		{"goldtracking-0003", '\6' + makeCategories({"loot", "abc", "Zed", "ab", "loot"}, makeServerNames(11)).toIff()},
+		{"goldtracking-0003-xml", '\6' + makeCategories({"a"}, makeServerNames(11)).toXml()},
+		{"goldtracking-ten-server-names", '\6' + makeCategories({"a"}, makeServerNames(10)).toIff()},
+		{"goldtracking-twelve-server-names", '\6' + makeCategories({}, makeServerNames(12)).toIff2()},
+		{"goldtracking-unknown-version", '\6' + makeCategories({"a"}, makeServerNames(11), "0002").toIff()},
+		{"goldtracking-missing", std::string(1, '\6')},
+	};
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }
