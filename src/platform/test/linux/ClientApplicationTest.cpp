@@ -7,7 +7,10 @@
 #include "shared/core/ClientBridge.h"
 #include "shared/core/ClientGameConfig.h"
 
+#include "shared/cluster/ClusterTable.h"
 #include "shared/core/ProjectInitializeChain.h"
+#include "shared/player/AccountFirstEventTable.h"
+#include "shared/player/GoldTrackingCategoryTable.h"
 #include "shared/window/GameWindow.h"
 
 #include "shared/core/Os.h"
@@ -92,16 +95,20 @@ TEST_F(ClientApplicationTest, theStartUpInstallsTheClientGameWithItsConfiguratio
 {
 	std::vector<std::string> entries;
 	std::string prompt;
+	std::vector<size_t> startUpTables;
 	ClientApplication::Hooks hooks;
-	hooks.launched = [&entries, &prompt] {
+	hooks.launched = [&entries, &prompt, &startUpTables] {
 		entries = ProjectInitializeChain::getEntryNames();
 		prompt = ClientGameConfig::getEnterChatText();
+		startUpTables = {AccountFirstEventTable::getRows().size(), ClusterTable::getClusters().size(), GoldTrackingCategoryTable::getCategories().size()};
 	};
 	EXPECT_EQ(run({"--frames", "1"}, hooks), 0);
 	// The game library's tables, then the camera table, the configuration, the e-mail,
 	// gesture and notify tables and the refill-price lookup, for the loading window to run.
-	EXPECT_EQ(entries, (std::vector<std::string>{"SharedGameConfig", "GameEventTable", "CameraTable", "ClientGameConfig", "EmailTable", "GestureTable", "NotifyTable", "ActionPointUiHelper"}));
+	EXPECT_EQ(entries, (std::vector<std::string>{"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "GameEventTable", "EmoteTable", "CameraTable", "ClientGameConfig", "EmailTable", "GestureTable", "NotifyTable", "ActionPointUiHelper"}));
 	EXPECT_EQ(prompt, "Say something");
+	// The engine's chain has read the game library's start-up tables from the kit.
+	EXPECT_EQ(startUpTables, (std::vector<size_t>{3, 1, 2}));
 }
 
 TEST_F(ClientApplicationTest, theDisplaysDensityWinsOverTheConfigurationsAndNeitherGivesTheDefault)

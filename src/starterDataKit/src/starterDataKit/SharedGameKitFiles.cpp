@@ -125,3 +125,152 @@ std::string SharedGameKitFiles::makeGameEventTable()
 		writer.exitForm();
 	});
 }
+
+std::string SharedGameKitFiles::makeAccountFirstEventTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("AFET"));
+		writer.insertForm(makeTag("0000"));
+		for (char const * const name : {"first_login", "first_dungeon_completed", "first_purchase"})
+		{
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString(name, "name");
+			writer.writeBool(true, "enabled");
+			writer.exitChunk();
+		}
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeAccountFlagTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("AFLG"));
+		writer.insertChunk(makeTag("0000"));
+		for (char const * const name : {"_logExpandedZoneTransfers", "tutorial_skipped", "premium_emotes"})
+			writer.writeString(name, "flag");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeCharacterFlagTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("CFLG"));
+		writer.insertForm(makeTag("0001"));
+		writer.insertChunk(makeTag("PRST"));
+		for (char const * const name : {"tutorial_completed", "town_visited"})
+			writer.writeString(name, "flag");
+		writer.exitChunk();
+		writer.insertChunk(makeTag("NPST"));
+		writer.writeString("in_dungeon", "flag");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeCharacterOptionTable()
+{
+	struct Option
+	{
+		char const * name;
+		uint32 defaultValue;
+		int8 sharing;
+	};
+	// The options the game's code asks for by name.
+	static Option const s_options[] = {
+		{"disable_xp_gain", 0, 0},
+		{"regional_location", 0, 0},
+		{"auto_advancement", 1, 0},
+		{"reject_gifts", 0, 0},
+		{"reject_guild_invites", 0, 0},
+		{"disable_guild_chat", 0, 0},
+		{"display_overhead_info_self", 1, 0},
+		{"display_overhead_info_other", 1, 1},
+	};
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("COPT"));
+		writer.insertChunk(makeTag("0003"));
+		for (Option const & option : s_options)
+		{
+			writer.writeString(option.name, "name");
+			writer.writeUint32(option.defaultValue, "defaultValue");
+			writer.writeBool(true, "flag");
+			writer.writeInt8(option.sharing, "sharing");
+		}
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeClassTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("CLAS"));
+		writer.insertChunk(makeTag("0001"));
+		for (char const * const name : {"warrior", "mage", "ranger"})
+		{
+			writer.writeString(name, "class");
+			writer.writeBool(false, "hidden");
+		}
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeClusterTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("CLUT"));
+		writer.insertForm(makeTag("0001"));
+		writer.insertForm(makeTag("CLUS"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("local", "name");
+		writer.writeInt32(0, "order");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeEmoteTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("EMOT"));
+		writer.insertForm(makeTag("0000"));
+		// The free group only.
+		writer.insertChunk(makeTag("FGRP"));
+		for (char const * const name : {"wave", "cheer"})
+		{
+			writer.writeString("", "icon");
+			writer.writeString("", "auxiliaryName");
+			writer.writeString(name, "name");
+		}
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeGoldTrackingCategoryTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("GTCT"));
+		writer.insertForm(makeTag("0003"));
+		writer.insertChunk(makeTag("EDTR"));
+		for (char const * const name : {"quest_reward", "scripted_reward"})
+			writer.writeString(name, "category");
+		writer.exitChunk();
+		// One name for each of the game's eleven fixed bookings, in slot order.
+		writer.insertChunk(makeTag("SERV"));
+		for (char const * const name : {"loot", "vendor_sale", "vendor_purchase", "trade", "auction_fee", "auction_sale", "auction_purchase", "mail", "respec", "revive", "crafting"})
+			writer.writeString(name, "category");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}

@@ -80,7 +80,10 @@ namespace SetupClientProjectTestNamespace
 		"ItemRarityTable", "SubscriptionAccountFlagTable", "TitleTable", "AchievementDisplayCategoryTable", "AchievementTable",
 	};
 	// The game library's classes built so far; each table that is built joins this list.
-	std::vector<std::string> const cs_builtClasses = {"SharedGameConfig", "GameEventTable"};
+	std::vector<std::string> const cs_builtClasses = {
+		"SharedGameConfig", "GameEventTable", "AccountFirstEventTable", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable",
+		"ClassTable", "ClusterTable", "EmoteTable", "GoldTrackingCategoryTable",
+	};
 
 	std::vector<std::string> builtOnly(std::vector<std::string> const & classes)
 	{

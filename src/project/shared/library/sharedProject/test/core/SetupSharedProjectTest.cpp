@@ -1,12 +1,22 @@
 #include "shared/core/SetupSharedProject.h"
 
+#include "shared/cluster/ClusterTable.h"
 #include "shared/contentEvent/ContentEventTable.h"
 #include "shared/core/GameEventTable.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
 #include "shared/message/CodeVersion.h"
+#include "shared/player/AccountFirstEventTable.h"
+#include "shared/player/AccountFlagTable.h"
+#include "shared/player/CharacterFlagTable.h"
+#include "shared/player/CharacterOptionTable.h"
+#include "shared/player/ClassTable.h"
+#include "shared/player/EmoteTable.h"
+#include "shared/player/GoldTrackingCategoryTable.h"
 
 #include "shared/core/CallChain.h"
+#include "shared/event/EventContext.h"
+#include "shared/resource/FileResource.h"
 #include "shared/setup/SetupSharedEngine.h"
 
 #include "testSupport/DataFileBuilder.h"
@@ -16,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -135,6 +146,56 @@ namespace SetupSharedProjectTestNamespace
 		return std::find(names.begin(), names.end(), name) != names.end();
 	}
 
+	// The entries of the game's chain once the set-up is installed.
+	std::vector<std::string> const cs_projectChainNames = {
+		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "GameEventTable", "EmoteTable",
+	};
+
+	// The entries the set-up adds to the engine's chain.
+	std::vector<std::string> const cs_initializeChainNames = {"AccountFirstEventTable", "ClusterTable", "GoldTrackingCategoryTable"};
+
+	void runProjectInitializeChain()
+	{
+		for (int index = 0; index < ProjectInitializeChain::getNumberOfEntries(); ++index)
+			ProjectInitializeChain::runEntry(index);
+	}
+
+	// Counts "FileResourceChangedEvent" on one table's context.
+	class ChangeCounter
+	{
+	public:
+		explicit ChangeCounter(LocalEventContext & context) :
+			m_context(context)
+		{
+			FileResource::getChangedEvent().subscribe(m_context, this, &ChangeCounter::onChanged);
+		}
+
+		~ChangeCounter()
+		{
+			FileResource::getChangedEvent().unsubscribe(m_context, this, &ChangeCounter::onChanged);
+		}
+
+		ChangeCounter(ChangeCounter const &) = delete;
+		ChangeCounter & operator=(ChangeCounter const &) = delete;
+
+		int changes = 0;
+
+	private:
+		void onChanged() { ++changes; }
+
+		LocalEventContext & m_context;
+	};
+
+	// How many rows each name table holds.
+	std::vector<size_t> countRows()
+	{
+		return {
+			AccountFirstEventTable::getRows().size(), AccountFlagTable::getFlags().size(), CharacterFlagTable::getRows().size(),
+			CharacterOptionTable::getRows().size(), ClassTable::getRows().size(), ClusterTable::getClusters().size(),
+			GoldTrackingCategoryTable::getCategories().size(), EmoteTable::getEmotes().size(),
+		};
+	}
+
 	// The engine over a kit that holds the starter files.
 	class SetupSharedProjectTest : public ::testing::Test
 	{
@@ -169,7 +230,15 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[0].install, &ProjectInitializeChain::install);
 	EXPECT_EQ(steps[1].install, &CodeVersion::log);
 	EXPECT_EQ(steps[2].install, &SharedGameConfig::install);
+	EXPECT_EQ(steps[4].install, &AccountFirstEventTable::install);
+	EXPECT_EQ(steps[5].install, &AccountFlagTable::install);
+	EXPECT_EQ(steps[7].install, &CharacterFlagTable::install);
+	EXPECT_EQ(steps[8].install, &CharacterOptionTable::install);
+	EXPECT_EQ(steps[9].install, &ClassTable::install);
+	EXPECT_EQ(steps[10].install, &ClusterTable::install);
 	EXPECT_EQ(steps[22].install, &GameEventTable::install);
+	EXPECT_EQ(steps[23].install, &GoldTrackingCategoryTable::install);
+	EXPECT_EQ(steps[45].install, &EmoteTable::install);
 	EXPECT_EQ(steps[310].install, &ContentEventTable::install);
 	// Only the content event table's step is taken by the kind of application, and never here.
 	for (size_t i = 0; i < 310; ++i)
@@ -182,9 +251,10 @@ TEST_F(SetupSharedProjectTest, theInstallPutsTheBuiltTablesOnTheChainAndReportsT
 {
 	std::vector<std::string> const initializeNames = InitializeChain::getEntryNames();
 	SetupSharedProject::install();
-	EXPECT_EQ(ProjectInitializeChain::getEntryNames(), (std::vector<std::string>{"SharedGameConfig", "GameEventTable"}));
-	// None of the tables of the engine's chain is built yet.
-	EXPECT_EQ(InitializeChain::getEntryNames(), initializeNames);
+	EXPECT_EQ(ProjectInitializeChain::getEntryNames(), cs_projectChainNames);
+	std::vector<std::string> expectedInitializeNames = initializeNames;
+	expectedInitializeNames.insert(expectedInitializeNames.end(), cs_initializeChainNames.begin(), cs_initializeChainNames.end());
+	EXPECT_EQ(InitializeChain::getEntryNames(), expectedInitializeNames);
 	EXPECT_FALSE(contains(InitializeChain::getEntryNames(), "ContentEventTable"));
 	EXPECT_EQ(countInformations(m_errors, "CodeVersion: 62020"), 1u);
 	// Installing reads no file: the configuration is at its defaults until the chain runs.
@@ -192,19 +262,69 @@ TEST_F(SetupSharedProjectTest, theInstallPutsTheBuiltTablesOnTheChainAndReportsT
 	EXPECT_TRUE(GameEventTable::getLocalEventContext());
 	EXPECT_FALSE(ContentEventTable::getLocalEventContext());
 
-	// The loading window's run reads the starter kit's files.
-	for (int index = 0; index < ProjectInitializeChain::getNumberOfEntries(); ++index)
-		ProjectInitializeChain::runEntry(index);
+	EXPECT_TRUE(ClusterTable::getClusters().empty());
+
+	// The start-up's run and the loading window's read the starter kit's files.
+	InitializeChain::run();
+	runProjectInitializeChain();
 	EXPECT_TRUE(SharedGameConfig::isNewbieDungeon(CrcString("dungeon/tutorial.dng").getCrc()));
 	EXPECT_FALSE(GameEventTable::getGameEvents().empty());
+	for (size_t const rows : countRows())
+		EXPECT_NE(rows, 0u);
+	for (uint32 const optionId : {CharacterOptionTable::cms_disableXpGainOptionId, CharacterOptionTable::cms_regionalLocationOptionId,
+			CharacterOptionTable::cms_autoAdvancementOptionId, CharacterOptionTable::cms_rejectGiftsOptionId,
+			CharacterOptionTable::cms_rejectGuildInvitesOptionId, CharacterOptionTable::cms_disableGuildChatOptionId,
+			CharacterOptionTable::cms_displayOverheadInfoSelfOptionId, CharacterOptionTable::cms_displayOverheadInfoOtherOptionId})
+		EXPECT_TRUE(CharacterOptionTable::hasOption(optionId)) << optionId;
 	EXPECT_TRUE(m_errors.warnings().empty());
+}
+
+TEST_F(SetupSharedProjectTest, eachRunOfAChainReloadsItsTablesAndTheExitChainEmptiesThem)
+{
+	SetupSharedProject::install();
+	InitializeChain::run();
+	runProjectInitializeChain();
+	std::vector<size_t> const rows = countRows();
+
+	// The option table has a context but never fires on it.
+	LocalEventContext * const contexts[] = {
+		AccountFirstEventTable::getLocalEventContext(), AccountFlagTable::getLocalEventContext(), CharacterFlagTable::getLocalEventContext(),
+		ClassTable::getLocalEventContext(), ClusterTable::getLocalEventContext(), GoldTrackingCategoryTable::getLocalEventContext(),
+		EmoteTable::getLocalEventContext(), CharacterOptionTable::getLocalEventContext(),
+	};
+	std::vector<std::unique_ptr<ChangeCounter>> counters;
+	for (LocalEventContext * const context : contexts)
+	{
+		ASSERT_TRUE(context);
+		counters.push_back(std::make_unique<ChangeCounter>(*context));
+	}
+	InitializeChain::run();
+	runProjectInitializeChain();
+	EXPECT_EQ(countRows(), rows);
+	for (size_t i = 0; i < counters.size(); ++i)
+		EXPECT_EQ(counters[i]->changes, i + 1 < counters.size() ? 1 : 0) << i;
+	counters.clear();
+
+	ExitChain::run();
+	for (size_t const count : countRows())
+		EXPECT_EQ(count, 0u);
+	EXPECT_FALSE(AccountFirstEventTable::getLocalEventContext());
+	EXPECT_FALSE(AccountFlagTable::getLocalEventContext());
+	EXPECT_FALSE(CharacterFlagTable::getLocalEventContext());
+	EXPECT_FALSE(CharacterOptionTable::getLocalEventContext());
+	EXPECT_FALSE(ClassTable::getLocalEventContext());
+	EXPECT_FALSE(ClusterTable::getLocalEventContext());
+	EXPECT_FALSE(GoldTrackingCategoryTable::getLocalEventContext());
+	EXPECT_FALSE(EmoteTable::getLocalEventContext());
+	for (CrcString const & slot : GoldTrackingCategoryTable::getServerCategories())
+		EXPECT_TRUE(slot.isEmpty());
 }
 
 TEST_F(SetupSharedProjectTest, aSecondInstallIsFatalAndOneAfterTheExitChainStartsAfresh)
 {
 	SetupSharedProject::install();
 	EXPECT_FATAL(SetupSharedProject::install(), "SetupSharedProject::install: already installed");
-	EXPECT_EQ(ProjectInitializeChain::getNumberOfEntries(), 2);
+	EXPECT_EQ(ProjectInitializeChain::getNumberOfEntries(), static_cast<int>(cs_projectChainNames.size()));
 
 	// A configuration unlike the defaults, read by the chain's first entry.
 	DataFileBuilder tree;
@@ -223,7 +343,7 @@ TEST_F(SetupSharedProjectTest, aSecondInstallIsFatalAndOneAfterTheExitChainStart
 	m_kit.installEngine();
 	SetupSharedProject::install();
 	EXPECT_EQ(countInformations(m_errors, "CodeVersion: 62020"), 2u);
-	EXPECT_EQ(ProjectInitializeChain::getEntryNames(), (std::vector<std::string>{"SharedGameConfig", "GameEventTable"}));
+	EXPECT_EQ(ProjectInitializeChain::getEntryNames(), cs_projectChainNames);
 	EXPECT_TRUE(SharedGameConfig::isAccountVerificationSupported());
 	EXPECT_EQ(SharedGameConfig::getJoinLevelRange(), 5);
 	EXPECT_EQ(SharedGameConfig::getLastCheckpointName(), CrcString("last_checkpoint"));

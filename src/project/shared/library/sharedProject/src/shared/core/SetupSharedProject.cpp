@@ -1,10 +1,18 @@
 #include "shared/core/SetupSharedProject.h"
 
+#include "shared/cluster/ClusterTable.h"
 #include "shared/contentEvent/ContentEventTable.h"
 #include "shared/core/GameEventTable.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
 #include "shared/message/CodeVersion.h"
+#include "shared/player/AccountFirstEventTable.h"
+#include "shared/player/AccountFlagTable.h"
+#include "shared/player/CharacterFlagTable.h"
+#include "shared/player/CharacterOptionTable.h"
+#include "shared/player/ClassTable.h"
+#include "shared/player/EmoteTable.h"
+#include "shared/player/GoldTrackingCategoryTable.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
@@ -30,13 +38,13 @@ namespace SetupSharedProjectNamespace
 		{"SharedGameConfig", &SharedGameConfig::install},
 		// Steps 4 to 46. Tables and lists.
 		{"AbilityEffectCategoryTable", nullptr},
-		{"AccountFirstEventTable", nullptr},
-		{"AccountFlagTable", nullptr},
+		{"AccountFirstEventTable", &AccountFirstEventTable::install},
+		{"AccountFlagTable", &AccountFlagTable::install},
 		{"BarkTemplateList", nullptr},
-		{"CharacterFlagTable", nullptr},
-		{"CharacterOptionTable", nullptr},
-		{"ClassTable", nullptr},
-		{"ClusterTable", nullptr},
+		{"CharacterFlagTable", &CharacterFlagTable::install},
+		{"CharacterOptionTable", &CharacterOptionTable::install},
+		{"ClassTable", &ClassTable::install},
+		{"ClusterTable", &ClusterTable::install},
 		{"Collision", nullptr},
 		{"Collision::Quadrant", nullptr},
 		{"ContentFilter", nullptr},
@@ -49,7 +57,7 @@ namespace SetupSharedProjectNamespace
 		{"EquipmentSlotTable", nullptr},
 		{"DeferredLootTable", nullptr},
 		{"GameEventTable", &GameEventTable::install},
-		{"GoldTrackingCategoryTable", nullptr},
+		{"GoldTrackingCategoryTable", &GoldTrackingCategoryTable::install},
 		{"ItemMarketingCategoryTable", nullptr},
 		{"ItemRarityTable", nullptr},
 		{"ItunesStore", nullptr},
@@ -71,7 +79,7 @@ namespace SetupSharedProjectNamespace
 		{"VendorList", nullptr},
 		{"WearableTable", nullptr},
 		{"ZoneFlagTable", nullptr},
-		{"EmoteTable", nullptr},
+		{"EmoteTable", &EmoteTable::install},
 		// Steps 47 to 58. Ability actions: the factory, then its kinds.
 		{"AbilityActionFactory", nullptr},
 		{"ComboAbilityAction", nullptr},
