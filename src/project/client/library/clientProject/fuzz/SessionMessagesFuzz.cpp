@@ -62,7 +62,7 @@ namespace SessionMessagesFuzzNamespace
 			// A dungeon type outside the camera table's range.
 			DungeonTable::setDungeons({DungeonTable::Dungeon(CrcString("dungeon/crypt.dng"), 9)});
 			SessionTestKitNamespace::registerSocialStandInHandlers();
-			CharacterCreationTable::setEntries({{CrcString("warrior")}, {CrcString("mage")}});
+			CharacterCreationTable::setEntries({CharacterCreationTable::makeEntry(CrcString("warrior")), CharacterCreationTable::makeEntry(CrcString("mage"))});
 			SocialManager::install();
 			SessionTestKitNamespace::registerTopicStandInHandlers();
 			GuildRankTable::setOrderValues({3, 1, 2});
