@@ -120,6 +120,8 @@ TEST_F(SetupClientProjectTest, theGameLibrarysTablesComeBeforeTheClientGamesOnTh
 	std::vector<std::string> initializeExpected = engineTables;
 	for (std::string const & name : builtOnly(cs_gameLibraryInitializeTables))
 		initializeExpected.push_back(name);
+	// The client's windows read the preferences when the engine's chain runs.
+	initializeExpected.push_back("GameWindow");
 	EXPECT_EQ(InitializeChain::getEntryNames(), initializeExpected);
 	// Installed by servers only.
 	for (std::vector<std::string> const & names : {ProjectInitializeChain::getEntryNames(), InitializeChain::getEntryNames()})
