@@ -5,6 +5,8 @@
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
 
+#include <limits>
+
 namespace ClientDataTableKitFilesNamespace
 {
 	// A form and its version block, empty.
@@ -77,7 +79,7 @@ std::string ClientDataTableKitFiles::makeDealOfTheDay()
 		writer.writeString("", "sceneTemplate");
 		writer.writeString("", "hardpoint");
 		writer.writeInt32(0, "minimumLevel");
-		writer.writeFloat(3.4028235e38f, "lobbyDelay");
+		writer.writeFloat(std::numeric_limits<float>::max(), "lobbyDelay");
 		writer.exitChunk();
 		writer.exitForm();
 		writer.exitForm();
@@ -89,7 +91,7 @@ std::string ClientDataTableKitFiles::makeDealOfTheDaySecond()
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("DTD2"));
 		writer.insertChunk(makeTag("0000"));
-		writer.writeBool(false, "shownAutomatically");
+		writer.writeBool(true, "shownAutomatically");
 		writer.exitChunk();
 		writer.exitForm();
 	});

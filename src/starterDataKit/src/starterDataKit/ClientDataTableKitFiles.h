@@ -5,7 +5,8 @@
 
 // The client game's data tables of the starter data kit, each in its newest version and
 // empty (no offers, vendor categories, wearable atlases, avatar customisations or alerts),
-// the deal of the day off and not shown automatically, and the default captioned icon table
+// the deal of the day with the settings the game starts with (off, shown automatically, the
+// lobby waiting for ever), and the default captioned icon table
 // with no domain and no entries.
 namespace ClientDataTableKitFiles
 {

@@ -4,6 +4,8 @@
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
 
+#include <limits>
+
 // The deal of the day's client-wide settings, read from "system/deal_of_the_day_window.xml"
 // (form "DOTD", version "0001", chunk "STAT") and "system/deal_of_the_day_window2.xml" (form
 // "DTD2", chunk "0000") on each run of the ProjectInitializeChain, and the count of deal
@@ -19,7 +21,7 @@ public:
 		CrcString sceneTemplateName;
 		CrcString hardpointName;
 		int32 minimumLevel = 0;
-		float lobbyDelay = 3.4028235e38f;
+		float lobbyDelay = std::numeric_limits<float>::max();
 	};
 
 	static char const * const cms_fileName;
@@ -27,6 +29,8 @@ public:
 
 	// Puts the load on the ProjectInitializeChain under "DealOfTheDayWindow".
 	static void install();
+	// Reads both files over the settings; either missing or malformed is fatal.
+	static void load();
 
 	static bool isEnabled();
 	static bool isShownAutomatically();
@@ -42,9 +46,6 @@ public:
 	~DealOfTheDayWindow();
 	DealOfTheDayWindow(DealOfTheDayWindow const &) = delete;
 	DealOfTheDayWindow & operator=(DealOfTheDayWindow const &) = delete;
-
-private:
-	static void load();
 };
 
 #endif
