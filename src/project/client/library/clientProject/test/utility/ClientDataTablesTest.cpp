@@ -18,11 +18,13 @@
 #include "clientTestSupport/GraphicsInstalls.h"
 #include "starterDataKit/ClientDataTableKitFiles.h"
 #include "testSupport/DataFileBuilder.h"
+#include "testSupport/FuzzSeeds.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <string>
@@ -367,4 +369,50 @@ TEST_F(ClientDataTablesTest, dealOfTheDaySettingsBeforeAndAfterTheChain)
 	EXPECT_FALSE(DealOfTheDayWindow::isEnabled());
 	EXPECT_TRUE(DealOfTheDayWindow::isShownAutomatically());
 	EXPECT_GE(DealOfTheDayWindow::getLobbyDelay(), largest);
+}
+
+// Writes the seeds of the client data tables' fuzz target into
+// QM_WRITE_CLIENT_DATA_TABLES_CORPUS: the byte that chooses the file, then the file.
+TEST(ClientDataTablesFuzzCorpus, writeSeeds)
+{
+	char const * const directory = getenv("QM_WRITE_CLIENT_DATA_TABLES_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_CLIENT_DATA_TABLES_CORPUS not set";
+
+	auto seed = [](char const index, std::string const & file) { return std::string(1, index) + file; };
+	DataFileBuilder deal;
+	deal.form("DOTD").form("0001").chunk("STAT").u8(1).str("ui/scene/deal.ust").str("hp_item").i32(12).f32(2.5f).end().end().end();
+	DataFileBuilder alerts;
+	alerts.form("ATBL").form("0000");
+	for (char const * const version : {"0000", "0001", "0002"})
+	{
+		alerts.form("ALRT").chunk("DATA").str(std::string("alert") + version).end();
+		alerts.form("LERT").chunk(version).str("ui/alert.uip").str("").str("OK").str("Title").str("Text").str("lobby|Store");
+		if (std::string(version) != "0000")
+			alerts.str("partner");
+		if (std::string(version) == "0002")
+			alerts.i32(5);
+		alerts.end().end().end();
+	}
+	alerts.end().end();
+	DataFileBuilder icons;
+	icons.form("CITB").form("0002").chunk("DATA").str("news").end().chunk("INFO").str("k").str("icon/default.icn").str("Caption").str("news|ActivateItem_").str("wide").end().end().end();
+	DataFileBuilder oldIcons;
+	oldIcons.form("CITB").form("0000").chunk("DATA").str("k").str("").str("Caption").str("").end().end().end();
+	std::vector<std::pair<std::string, std::string>> const seeds{
+		{"platinum-0000", seed(0, makePlatinumVendorTable("0000", {{"gems", "ui/store.uip", "Gems", false}, {"gems", "", "", false}}))},
+		{"platinum-0001", seed(0, makePlatinumVendorTable("0001", {{"gems", "ui/store.uip", "Gems", true}}, "dungeon_turnstile", "any_level"))},
+		{"platinum-unknown-version", seed(0, makePlatinumVendorTable("0002", {}))},
+		{"vendor-categories", seed(1, makeVendorCategoryTable("0001", {"weapons", "armor", ""}))},
+		{"wearable-atlases", seed(2, makeWearableAtlasTable({"b", "a", "b"}))},
+		{"avatar-page", seed(3, makeAvatarPageTable({"glow", "frame", "glow"}, {{"border", "gold", "g"}, {"border", "silver", "s"}, {"frame", "x", "x"}}))},
+		{"deal-of-the-day", seed(4, deal.toIff())},
+		{"deal-of-the-day-second", seed(5, DataFileBuilder().form("DTD2").chunk("0000").u8(0).end().end().toIff())},
+		{"alerts", seed(6, alerts.toIff())},
+		{"captioned-icons-0002", seed(7, icons.toIff())},
+		{"captioned-icons-0000-xml", seed(7, oldIcons.toXml())},
+		{"missing-platinum", std::string(1, '\0')},
+	};
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }
