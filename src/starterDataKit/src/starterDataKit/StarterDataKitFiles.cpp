@@ -1,6 +1,7 @@
 #include "starterDataKit/StarterDataKit.h"
 
 #include "starterDataKit/AudioKitFiles.h"
+#include "starterDataKit/ClientDataTableKitFiles.h"
 #include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/FontKitFiles.h"
 #include "starterDataKit/ImageKitFiles.h"
@@ -259,6 +260,14 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_gestureTableName, &ClientGameKitFiles::makeGestureTable},
 		{ClientGameKitFiles::cms_notifyTableName, &ClientGameKitFiles::makeNotifyTable},
 		{ClientGameKitFiles::cms_notifyPageName, &ClientGameKitFiles::makeNotifyPage},
+		{ClientDataTableKitFiles::cms_platinumVendorTableName, &ClientDataTableKitFiles::makePlatinumVendorTable},
+		{ClientDataTableKitFiles::cms_vendorCategoryTableName, &ClientDataTableKitFiles::makeVendorCategoryTable},
+		{ClientDataTableKitFiles::cms_wearableImageAtlasTableName, &ClientDataTableKitFiles::makeWearableImageAtlasTable},
+		{ClientDataTableKitFiles::cms_avatarPageCustomizationTableName, &ClientDataTableKitFiles::makeAvatarPageCustomizationTable},
+		{ClientDataTableKitFiles::cms_dealOfTheDayName, &ClientDataTableKitFiles::makeDealOfTheDay},
+		{ClientDataTableKitFiles::cms_dealOfTheDaySecondName, &ClientDataTableKitFiles::makeDealOfTheDaySecond},
+		{ClientDataTableKitFiles::cms_alertTableName, &ClientDataTableKitFiles::makeAlertTable},
+		{ClientDataTableKitFiles::cms_defaultCaptionedIconTableName, &ClientDataTableKitFiles::makeDefaultCaptionedIconTable},
 		{TextureKitFiles::cms_defaultDdsName, &TextureKitFiles::makeDefaultDds},
 		{TextureKitFiles::cms_defaultPvrName, &TextureKitFiles::makeDefaultPvr},
 		{TextureKitFiles::cms_defaultFlipbookName, &TextureKitFiles::makeDefaultFlipbook},

@@ -27,7 +27,7 @@ namespace FriendListBenchmarkNamespace
 		Setup()
 		{
 			BenchmarkEngine::get();
-			CharacterCreationTable::setEntries({{CrcString("warrior")}, {CrcString("mage")}, {CrcString("rogue")}});
+			CharacterCreationTable::setEntries({CharacterCreationTable::makeEntry(CrcString("warrior")), CharacterCreationTable::makeEntry(CrcString("mage")), CharacterCreationTable::makeEntry(CrcString("rogue"))});
 			session = std::make_shared<LocalEventContext>();
 			model = std::make_shared<SessionTestKitNamespace::TestDynamicData>(session);
 			int const perSegment = cs_friendCount / cs_segmentCount;

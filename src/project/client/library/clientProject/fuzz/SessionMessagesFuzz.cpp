@@ -17,6 +17,7 @@
 #include "shared/event/EventContext.h"
 #include "shared/game/ManagerCollaborators.h"
 #include "shared/icon/IconList.h"
+#include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/ConnectToZoneServiceMessage.h"
 #include "shared/message/DailyRewardMessages.h"
 #include "shared/message/MessageWireValues.h"
@@ -51,9 +52,10 @@ namespace SessionMessagesFuzzNamespace
 			kit.writeFile("object/dying.obt", SessionTestKitNamespace::objectTemplateFile({"DFXP", "AIPR"}));
 			kit.writeFile("dungeon/crypt.dng", "dungeon");
 			kit.installEngine();
-			// Zone setups fetch the dungeon's heads-up page and the tip's icon.
+			// Zone setups fetch the dungeon's heads-up page, the tips table and the tip's icon.
 			UiPageList::install();
 			IconList::install();
+			CaptionedIconTableList::install();
 			SetupLoginProtocol::Data login;
 			login.codeVersion = 62020;
 			SetupLoginProtocol::install(login);
@@ -62,7 +64,7 @@ namespace SessionMessagesFuzzNamespace
 			// A dungeon type outside the camera table's range.
 			DungeonTable::setDungeons({DungeonTable::Dungeon(CrcString("dungeon/crypt.dng"), 9)});
 			SessionTestKitNamespace::registerSocialStandInHandlers();
-			CharacterCreationTable::setEntries({{CrcString("warrior")}, {CrcString("mage")}});
+			CharacterCreationTable::setEntries({CharacterCreationTable::makeEntry(CrcString("warrior")), CharacterCreationTable::makeEntry(CrcString("mage"))});
 			SocialManager::install();
 			SessionTestKitNamespace::registerTopicStandInHandlers();
 			GuildRankTable::setOrderValues({3, 1, 2});

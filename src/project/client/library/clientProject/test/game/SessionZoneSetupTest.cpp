@@ -3,6 +3,8 @@
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/game/DynamicDataNamespace.h"
+#include "shared/ui/table/CaptionedIconTable.h"
+#include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/graphics/GraphicsWorld.h"
 #include "shared/graphics/GraphicsWorldCamera.h"
 
@@ -393,37 +395,30 @@ TEST_F(ZoneSetupFixture, withFogOnTheFarPlaneLiesFourBeyondTheDungeonFogsEnd)
 
 namespace SessionZoneSetupTestNamespace
 {
-	struct TipTables : CaptionedIconTableList::Implementation
+	// A tips table of version "0002" whose entries are {caption, icon}.
+	std::string makeTips(std::vector<std::pair<char const *, char const *>> const & tips)
 	{
-		TipTables() { CaptionedIconTableList::install(this); }
-		~TipTables() override { CaptionedIconTableList::install(nullptr); }
-
-		std::shared_ptr<CaptionedIconTable const> fetch(CrcString const & name) override
-		{
-			asked.push_back(name);
-			return table;
-		}
-
-		std::shared_ptr<CaptionedIconTable> table = std::make_shared<CaptionedIconTable>();
-		std::vector<CrcString> asked;
-	};
+		DataFileBuilder table;
+		table.form("CITB").form("0002").chunk("DATA").str("").end();
+		for (auto const & tip : tips)
+			table.chunk("INFO").str("tip").str(tip.second).str(tip.first).str("").str("").end();
+		table.end().end();
+		return table.toIff();
+	}
 }
 
 TEST_F(ZoneSetupFixture, eachZoneSetupPicksATipWhileTheFeatureIsOn)
 {
-	TipTables tips;
-	tips.table->entries.resize(1);
-	tips.table->entries[0].caption = "Drink your potions.";
-	tips.table->entries[0].iconName = CrcString("icon/potion.icn");
+	CaptionedIconTableList::install();
+	m_data.writeFile("captionedicontable/tips.cit", makeTips({{"Drink your potions.", "icon/potion.icn"}}));
 	DataFileBuilder icon;
 	icon.form("ICON").form("0000").form("IMAG").form("0009").chunk("LABE").str("potion").end().end().end().end().end();
 	m_data.writeFile("icon/potion.icn", icon.toIff());
 	TestDynamicData & model = makeModel();
 
-	// The kit's configuration has tips off: no tip, the table not even asked.
+	// The kit's configuration has tips off: no tip.
 	setup(cs_crypt, 1, UniqueId::create());
 	EXPECT_FALSE(model.hasTip());
-	EXPECT_TRUE(tips.asked.empty());
 
 	writeConfig({{12, 1}});
 	runProjectInitializeChain();
@@ -434,17 +429,18 @@ TEST_F(ZoneSetupFixture, eachZoneSetupPicksATipWhileTheFeatureIsOn)
 		ASSERT_TRUE(model.hasTip());
 		EXPECT_EQ(model.getTipText(), "Drink your potions.");
 	}
-	EXPECT_EQ(tips.asked.back(), CrcString("captionedicontable/tips.cit"));
 	ASSERT_TRUE(model.getTipImage());
 	EXPECT_EQ(model.getTipImage()->getLabel(), CrcString("potion"));
 
 	// An entry without an icon gives a tip without an image; an empty table keeps the tip.
-	tips.table->entries[0].iconName = CrcString();
-	tips.table->entries[0].caption = "Look up.";
+	std::shared_ptr<CaptionedIconTable> const tips = CaptionedIconTableList::fetchModifiable(CrcString("captionedicontable/tips.cit"));
+	m_data.writeFile("captionedicontable/tips.cit", makeTips({{"Look up.", ""}}));
+	tips->reload();
 	setup(cs_crypt, 1, UniqueId::create());
 	EXPECT_EQ(model.getTipText(), "Look up.");
 	EXPECT_FALSE(model.getTipImage());
-	tips.table->entries.clear();
+	m_data.writeFile("captionedicontable/tips.cit", makeTips({}));
+	tips->reload();
 	setup(cs_crypt, 1, UniqueId::create());
 	EXPECT_EQ(model.getTipText(), "Look up.");
 

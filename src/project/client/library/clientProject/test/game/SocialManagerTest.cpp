@@ -100,7 +100,7 @@ namespace SocialManagerTestNamespace
 		void SetUp() override
 		{
 			SessionFixture::SetUp();
-			CharacterCreationTable::setEntries({{CrcString("warrior")}, {CrcString("mage")}});
+			CharacterCreationTable::setEntries({CharacterCreationTable::makeEntry(CrcString("warrior")), CharacterCreationTable::makeEntry(CrcString("mage"))});
 			makeModel().setPlayerId(9);
 			m_player = fireCreate(9, "object/avatar.obt");
 			ASSERT_TRUE(m_player);

@@ -64,6 +64,17 @@ using namespace SetupClientProjectTestNamespace;
 
 namespace SetupClientProjectTestNamespace
 {
+	void runEntryNamed(std::string const & name)
+	{
+		std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
+		std::vector<std::string>::const_iterator const found = std::find(names.begin(), names.end(), name);
+		ASSERT_NE(found, names.end()) << name;
+		ProjectInitializeChain::runEntry(static_cast<int>(found - names.begin()));
+	}
+}
+
+namespace SetupClientProjectTestNamespace
+{
 	// The game library's tables of the ProjectInitializeChain, in their order.
 	std::vector<std::string> const cs_gameLibraryChainTables = {
 		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter",
@@ -106,7 +117,7 @@ TEST_F(SetupClientProjectTest, theGameLibrarysTablesComeBeforeTheClientGamesOnTh
 	SetupClientProject::install();
 
 	std::vector<std::string> expected = builtOnly(cs_gameLibraryChainTables);
-	for (char const * const name : {"CameraTable", "ClientGameConfig", "EmailTable", "GestureTable", "NotifyTable", "ActionPointUiHelper"})
+	for (char const * const name : {"AlertTable", "CameraTable", "ClientGameConfig", "ClientAvatarPageCustomizationTable", "EmailTable", "GestureTable", "NotifyTable", "PlatinumVendorTable", "VendorCategoryTable", "WearableImageAtlasTable", "ActionPointUiHelper", "DealOfTheDayWindow"})
 		expected.push_back(name);
 	EXPECT_EQ(ProjectInitializeChain::getEntryNames(), expected);
 	std::vector<std::string> initializeExpected = engineTables;
@@ -139,29 +150,28 @@ TEST_F(SetupClientProjectTest, loadsWhatLoadsAtOnceAndPutsTheTablesOnTheChainInT
 	EXPECT_FATAL(ClientGameServerWindow::install(), "ClientProject/ClientGameServerWindow/debugFlythroughCamera is already registered");
 	EXPECT_FATAL(GameWindow::install(), "GameWindow::install: already installed");
 	EXPECT_TRUE(GameConnectionServices::isInstalled());
-	ASSERT_EQ(ProjectInitializeChain::getNumberOfEntries(), 6);
+	ASSERT_EQ(ProjectInitializeChain::getNumberOfEntries(), 12);
 
-	// The camera table, then the configuration, the e-mail, gesture and notify tables, then
-	// the helpers' lookups; the camera and e-mail tables wait for the chain.
+	// The camera and e-mail tables wait for the chain.
 	EXPECT_EQ(CameraTable::getEntry(2, false).screenFieldOfView, 60.0f);
-	ProjectInitializeChain::runEntry(0);
+	runEntryNamed("CameraTable");
 	EXPECT_NEAR(CameraTable::getEntry(2, false).screenFieldOfView, 60.0f * 3.14159265f / 180.0f, 1.0e-5f);
 	EXPECT_TRUE(CameraTable::getEntry(2, true).yawLocked);
 	m_kit.writeFile(ClientGameKitFiles::cms_configurationPlatformName, DataFileBuilder().form("CLCF").form("0001").chunk("DATA").i8(0).end().end().end().toIff());
-	ProjectInitializeChain::runEntry(1);
+	runEntryNamed("ClientGameConfig");
 	EXPECT_FALSE(ClientGameConfig::getVirtualJoystickEnabled());
 	EXPECT_TRUE(EmailTable::getEmail(CrcString("tell_friend")).key.isEmpty());
-	ProjectInitializeChain::runEntry(2);
+	runEntryNamed("EmailTable");
 	EXPECT_EQ(EmailTable::getEmail(CrcString("tell_friend")).key.getStdString(), "tell_friend");
 
 	m_kit.writeFile(ClientGameKitFiles::cms_gestureTableName, DataFileBuilder().form("GEST").form("0001").chunk("SHAK").i32(0).str("wave").end().end().end().toIff());
 	m_kit.writeFile(ClientGameKitFiles::cms_notifyTableName, DataFileBuilder().form("NOTT").form("0002").chunk("DFLT").str("patched").str("").str("").end().end().end().toIff());
-	ProjectInitializeChain::runEntry(3);
+	runEntryNamed("GestureTable");
 	EXPECT_EQ(GestureTable::getShakeAction().name.getStdString(), "wave");
 	EXPECT_EQ(NotifyTable::getEntry(0u).name.getStdString(), "default");
-	ProjectInitializeChain::runEntry(4);
+	runEntryNamed("NotifyTable");
 	EXPECT_EQ(NotifyTable::getEntry(0u).name.getStdString(), "patched");
-	ProjectInitializeChain::runEntry(5);
+	runEntryNamed("ActionPointUiHelper");
 	EXPECT_EQ(ActionPointUiHelper::getActionPointRefillPrice(), 0);
 	EXPECT_TRUE(m_errors.warnings().empty());
 	Os::setScreenSize(0, 0);
@@ -199,7 +209,7 @@ TEST_F(SetupClientProjectTest, aSecondInstallIsFatal)
 {
 	SetupClientProject::install();
 	EXPECT_FATAL(SetupClientProject::install(), "SetupClientProject::install: already installed");
-	EXPECT_EQ(ProjectInitializeChain::getNumberOfEntries(), 6);
+	EXPECT_EQ(ProjectInitializeChain::getNumberOfEntries(), 12);
 }
 
 TEST_F(SetupClientProjectTest, theExitChainTakesTheSetUpDownSoItCanBeInstalledAgain)
@@ -210,5 +220,5 @@ TEST_F(SetupClientProjectTest, theExitChainTakesTheSetUpDownSoItCanBeInstalledAg
 	m_kit.installEngine();
 	ProjectInitializeChain::install();
 	SetupClientProject::install();
-	EXPECT_EQ(ProjectInitializeChain::getNumberOfEntries(), 6);
+	EXPECT_EQ(ProjectInitializeChain::getNumberOfEntries(), 12);
 }

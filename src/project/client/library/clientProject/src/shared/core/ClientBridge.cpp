@@ -27,7 +27,7 @@
 
 namespace ClientBridgeNamespace
 {
-	struct Alert
+	struct PendingAlert
 	{
 		std::string title;
 		std::string message;
@@ -47,7 +47,7 @@ namespace ClientBridgeNamespace
 	bool ms_installed = false;
 	int32 ms_launchReason = 0;
 	Timestamp ms_previousUpdateTime;
-	std::deque<Alert> ms_alerts;
+	std::deque<PendingAlert> ms_alerts;
 	std::deque<TextRequest> ms_textRequests;
 	ClientBridge::LocalNotifications ms_localNotifications;
 	std::vector<PurchaseRecord> ms_pendingPurchases;
@@ -240,7 +240,7 @@ bool ClientBridge::update()
 
 	if (ms_implementation && !ms_alerts.empty() && !ms_implementation->isAlertShowing())
 	{
-		Alert const alert = ms_alerts.front();
+		PendingAlert const alert = ms_alerts.front();
 		ms_alerts.pop_front();
 		ms_implementation->showAlert(alert.title, alert.message);
 	}
@@ -287,7 +287,7 @@ void ClientBridge::showAlert(std::string const & title, std::string const & mess
 	if (!ms_implementation)
 		return;
 	if (ms_implementation->isAlertShowing())
-		ms_alerts.push_back(Alert{title, message});
+		ms_alerts.push_back(PendingAlert{title, message});
 	else
 		ms_implementation->showAlert(title, message);
 }

@@ -6,6 +6,8 @@
 #include "shared/dungeon/GameInstanceInfo.h"
 #include "shared/game/DungeonAccess.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/ui/table/CaptionedIconTable.h"
+#include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/window/GameWindow.h"
 
 #include "shared/core/SharedGameConfig.h"
@@ -395,10 +397,10 @@ void DynamicData::chooseTip()
 	if (!ClientGameConfig::getTipsEnabled())
 		return;
 	std::shared_ptr<CaptionedIconTable const> const table = CaptionedIconTableList::fetch(CrcString("captionedicontable/tips.cit"));
-	if (!table || table->entries.empty())
+	if (table->getNumberOfEntries() == 0)
 		return;
-	CaptionedIconTable::Entry const & entry = table->entries[static_cast<size_t>(Random::random(0, static_cast<int>(table->entries.size()) - 1))];
-	m_tip = std::make_shared<TipData>(entry.caption, entry.iconName);
+	CaptionedIconTable::Entry const & entry = table->getEntry(Random::random(0, table->getNumberOfEntries() - 1));
+	m_tip = std::make_shared<TipData>(entry.caption.getStdString(), entry.icon);
 }
 
 bool DynamicData::hasTip() const

@@ -37,4 +37,32 @@ CharacterCreationTable::Entry const & CharacterCreationTable::getEntry(int const
 	return ms_characterCreationEntries[static_cast<size_t>(index)];
 }
 
+CharacterCreationTable::Entry const & CharacterCreationTable::findEntry(CrcString const & objectTemplateName)
+{
+	static Entry const s_empty;
+	for (Entry const & entry : ms_characterCreationEntries)
+		if (entry.objectTemplate == objectTemplateName)
+			return entry;
+	return s_empty;
+}
+
+void CharacterCreationTable::preloadCreationData(int)
+{
+}
+
+CharacterCreationTable::Category const * CharacterCreationTable::Entry::findCategory(CrcString const & categoryName) const
+{
+	for (Category const & category : customizationCategories)
+		if (category.name == categoryName)
+			return &category;
+	return nullptr;
+}
+
+CharacterCreationTable::Entry CharacterCreationTable::makeEntry(CrcString const & className)
+{
+	Entry entry;
+	entry.name = className;
+	return entry;
+}
+
 void CharacterCreationTable::setEntries(std::vector<Entry> const & entries) { ms_characterCreationEntries = entries; }

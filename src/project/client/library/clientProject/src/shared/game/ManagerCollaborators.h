@@ -38,19 +38,55 @@ public:
 	static void setMissions(std::map<uint32, std::pair<CrcString, int>> const & missions);
 };
 
-// The playable classes, in the order the server counts them.
+// The playable classes, in the order the server counts them, with what a new character of
+// each starts with and the customisation options the creation windows offer.
 class CharacterCreationTable
 {
 public:
-	struct Entry
+	struct ItemTemplateEntry
 	{
 		CrcString name;
+		bool equipped = false; // "Equipped"
+	};
+
+	// One option of a customisation category: the item templates that make it up.
+	struct Subcategory
+	{
+		CrcString name;                  // "SubcategoryName"
+		CrcString baseWearableOverride;  // "base wearable override"
+		std::vector<CrcString> itemTemplates;
+	};
+
+	struct Category
+	{
+		CrcString name;
+		std::vector<Subcategory> subcategories;
+	};
+
+	struct Entry
+	{
+		CrcString name;                     // "Class Name"
+		CrcString objectTemplate;           // "ObjectTemplate"
+		CrcString displayTemplate;          // "ui scene .obt"
+		CrcString icon;                     // "Icon"
+		std::vector<ItemTemplateEntry> itemTemplates;  // "ItemTemplates"
+		std::vector<Category> customizationCategories; // "CustomizationCategories", in table order
+		std::vector<std::string> description;          // "Character Description", by line
+
+		// Null for a category the entry does not have.
+		Category const * findCategory(CrcString const & categoryName) const;
 	};
 
 	static int getNumberOfEntries();
 	// The index must be below the number of entries.
 	static Entry const & getEntry(int index);
+	// The entry of that object template, else an empty entry.
+	static Entry const & findEntry(CrcString const & objectTemplateName);
+	// The creation data comes with the table; until then there is nothing to preload.
+	static void preloadCreationData(int index);
 	static void setEntries(std::vector<Entry> const & entries);
+	// An entry that has only its class name.
+	static Entry makeEntry(CrcString const & className);
 };
 
 #endif

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CollisionData;
@@ -23,17 +24,72 @@ class Vector2d;
 // collaborators, each answers empty or does nothing until its part installs an implementation
 // or a table is set; an installed implementation is not owned.
 
-// An item template, as far as the model reads it: its file name and its display name.
+// An item template, as far as the client reads it: its file name, its display name, the
+// wearables it puts on, and (through the installed implementation) its requirement text and
+// its equip effects.
 class ItemTemplate
 {
 public:
-	ItemTemplate(CrcString const & fileName, std::string const & name) : m_fileName(fileName), m_name(name) {}
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		// Writes the template's requirements for the object, each in the markup of met or unmet.
+		virtual void formatRequirements(ItemTemplate const & itemTemplate, std::string & out, Object const & object, std::string const & metMarkup, std::string const & unmetMarkup) = 0;
+		virtual void equip(ItemTemplate const & itemTemplate, Object & wearer, bool flag) = 0;
+	};
+
+	static void install(Implementation * implementation);
+
+	ItemTemplate(CrcString const & fileName, std::string const & name, std::vector<CrcString> const & wearableNames = {}) : m_fileName(fileName), m_name(name), m_wearableNames(wearableNames) {}
 	CrcString const & getFileName() const { return m_fileName; }
 	std::string const & getName() const { return m_name; }
+	std::vector<CrcString> const & getWearableNames() const { return m_wearableNames; }
+
+	// Without an implementation the text is empty and equipping does nothing.
+	void formatRequirements(std::string & out, Object const & object, std::string const & metMarkup, std::string const & unmetMarkup) const;
+	void equip(Object & wearer, bool flag) const;
+
+	// The requirements of the template for the object, in the client game configuration's
+	// colours; empty when either is missing. Each call gives its own text.
+	static std::string getRequirementsText(std::shared_ptr<ItemTemplate const> const & itemTemplate, std::shared_ptr<Object const> const & object);
 
 private:
 	CrcString m_fileName;
 	std::string m_name;
+	std::vector<CrcString> m_wearableNames;
+};
+
+// The item templates by file name; empty without an implementation.
+class ItemTemplateList
+{
+public:
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		virtual std::shared_ptr<ItemTemplate const> fetch(CrcString const & fileName) = 0;
+	};
+
+	static void install(Implementation * implementation);
+	static std::shared_ptr<ItemTemplate const> fetch(CrcString const & fileName);
+};
+
+// The wearables' table, as far as the client's windows read it: the two object templates to
+// preload for a wearable shown on a display template (two empty names without an
+// implementation or an entry).
+class WearableTable
+{
+public:
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		virtual std::pair<CrcString, CrcString> getOcclusionNames(CrcString const & displayTemplateName, CrcString const & wearableName) = 0;
+	};
+
+	static void install(Implementation * implementation);
+	static std::pair<CrcString, CrcString> getOcclusionNames(CrcString const & displayTemplateName, CrcString const & wearableName);
 };
 
 // One item: its id and its template.

@@ -22,7 +22,6 @@ namespace SessionCollaboratorsNamespace
 	std::vector<DungeonTable::Dungeon> ms_dungeons;
 	DungeonTemplateList::Implementation * ms_dungeonTemplates = nullptr;
 	ZoneServices::Implementation * ms_zoneServices = nullptr;
-	CaptionedIconTableList::Implementation * ms_captionedIconTables = nullptr;
 	std::vector<uint32> ms_subscriptionFlags;
 	SessionGraphics::Factory ms_graphicsFactory = nullptr;
 
@@ -223,15 +222,6 @@ ZoneServices::Implementation & ZoneServices::get()
 {
 	static Implementation s_none;
 	return ms_zoneServices ? *ms_zoneServices : s_none;
-}
-
-CaptionedIconTableList::Implementation::~Implementation() = default;
-
-void CaptionedIconTableList::install(Implementation * const implementation) { ms_captionedIconTables = implementation; }
-
-std::shared_ptr<CaptionedIconTable const> CaptionedIconTableList::fetch(CrcString const & name)
-{
-	return ms_captionedIconTables ? ms_captionedIconTables->fetch(name) : std::shared_ptr<CaptionedIconTable const>();
 }
 
 bool DungeonTable::Dungeon::isTowne() const { return m_type == 0; }

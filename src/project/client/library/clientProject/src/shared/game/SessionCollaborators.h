@@ -311,37 +311,6 @@ public:
 	static Implementation & get();
 };
 
-// A table of captioned icons ("captionedicontable/*.cit"), as far as the session model reads it.
-class CaptionedIconTable
-{
-public:
-	struct Entry
-	{
-		CrcString key;
-		CrcString iconName;
-		std::string caption;
-		CrcString event;
-		int32 layout = 0;
-	};
-
-	std::vector<Entry> entries;
-};
-
-class CaptionedIconTableList
-{
-public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual std::shared_ptr<CaptionedIconTable const> fetch(CrcString const & name) = 0;
-	};
-
-	static void install(Implementation * implementation);
-	// Empty without an implementation or a table of that name.
-	static std::shared_ptr<CaptionedIconTable const> fetch(CrcString const & name);
-};
-
 // The game data record ("system/game.xml"), as far as the session model reads it when it is
 // initialised.
 struct GameData

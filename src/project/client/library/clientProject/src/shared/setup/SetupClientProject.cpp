@@ -1,5 +1,6 @@
 #include "shared/setup/SetupClientProject.h"
 
+#include "shared/core/AlertTable.h"
 #include "shared/core/CameraTable.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/EmailTable.h"
@@ -18,6 +19,16 @@
 #include "shared/message/ZoneSetupMessageHandler.h"
 #include "shared/message/ZoneStatusMessageHandler.h"
 #include "shared/ui/ActionPointUiHelper.h"
+#include "shared/ui/table/CaptionedIconTableList.h"
+#include "shared/utility/ClientAvatarPageCustomizationTable.h"
+#include "shared/utility/ClientPlatinumVendorValidator.h"
+#include "shared/utility/ClientTextDisplayWidthValidator.h"
+#include "shared/utility/ClientVendorCategoryValidator.h"
+#include "shared/utility/ClientWearableImageAtlasValidator.h"
+#include "shared/utility/PlatinumVendorTable.h"
+#include "shared/utility/VendorCategoryTable.h"
+#include "shared/utility/WearableImageAtlasTable.h"
+#include "shared/window/DealOfTheDayWindow.h"
 #include "shared/window/GameWindow.h"
 #include "shared/window/standIn/ClientGameServerWindow.h"
 
@@ -47,15 +58,27 @@ void SetupClientProject::install()
 
 	MemoryTracker::ScopedSystem const memorySystem(MemoryTracker::registerSystem("SetupClientProject"));
 
+	// The client's checks behind the game library's validation hooks, by class name.
+	ClientPlatinumVendorValidator::install();
+	ClientTextDisplayWidthValidator::install();
+	ClientVendorCategoryValidator::install();
+	ClientWearableImageAtlasValidator::install();
+
 	// Tables and configuration, in the order of their step (by class name); the configuration
 	// still comes before every table and window that reads it when it loads.
+	AlertTable::install();
 	CameraTable::install();
+	CaptionedIconTableList::install();
 	ClientGameConfig::install();
+	ClientAvatarPageCustomizationTable::install();
 	DynamicData::install();
 	EmailTable::install();
 	GestureTable::install();
 	NotifyTable::install();
+	PlatinumVendorTable::install();
 	SocialManager::install();
+	VendorCategoryTable::install();
+	WearableImageAtlasTable::install();
 
 	// Only a client handles the zone's messages and opens windows; one that is no server
 	// installs the zone handlers.
@@ -67,6 +90,7 @@ void SetupClientProject::install()
 	// The user interface's helpers and windows, by class name.
 	ActionPointUiHelper::install();
 	ClientGameServerWindow::install();
+	DealOfTheDayWindow::install();
 	GameWindow::install();
 }
 

@@ -1,0 +1,243 @@
+#include "shared/utility/CharacterCustomization.h"
+#include "shared/utility/IconListCache.h"
+
+#include "shared/game/SessionAccountCollaborators.h"
+
+#include "shared/core/ClientGameConfig.h"
+#include "shared/core/ProjectInitializeChain.h"
+
+#include "../core/ProjectChainTestKit.h"
+
+#include "shared/core/CallChain.h"
+#include "shared/icon/Icon.h"
+#include "shared/icon/IconList.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/object/Object.h"
+#include "shared/object/ObjectTemplate.h"
+#include "shared/random/Random.h"
+
+#include "clientTestSupport/GraphicsInstalls.h"
+#include "testSupport/TestDataKit.h"
+#include "testSupport/ThrowingErrorHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace CharacterCustomizationTestNamespace
+{
+	// A class with the categories "hair" (four options), "face" (two), "mark" (one) and
+	// "empty" (none).
+	CharacterCreationTable::Entry makeEntry()
+	{
+		CharacterCreationTable::Entry entry = CharacterCreationTable::makeEntry(CrcString("warrior"));
+		entry.displayTemplate = CrcString("object/ui_warrior.obt");
+		auto addCategory = [&entry](char const * const name, std::vector<std::vector<char const *>> const & options) {
+			CharacterCreationTable::Category & category = entry.customizationCategories.emplace_back();
+			category.name = CrcString(name);
+			for (std::vector<char const *> const & items : options)
+			{
+				CharacterCreationTable::Subcategory & option = category.subcategories.emplace_back();
+				for (char const * const item : items)
+					option.itemTemplates.emplace_back(item);
+			}
+		};
+		addCategory("hair", {{"item/hair_a.itm"}, {"item/hair_b.itm"}, {}, {"item/hair_d.itm", "item/hat.itm"}});
+		addCategory("face", {{}, {}});
+		addCategory("mark", {{}});
+		addCategory("empty", {});
+		return entry;
+	}
+
+	int selected(CharacterCustomization::Selections const & selections, char const * const category)
+	{
+		auto const found = selections.find(CrcString(category));
+		return found != selections.end() ? found->second.option : -100;
+	}
+
+	class CharacterCustomizationTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			m_kit.installEngine();
+		}
+
+		void TearDown() override
+		{
+			ExitChain::run();
+		}
+
+		ScopedThrowingErrorHandler m_errors;
+		TestDataKit m_kit;
+		CharacterCreationTable::Entry const m_entry = makeEntry();
+	};
+}
+
+using namespace CharacterCustomizationTestNamespace;
+
+TEST_F(CharacterCustomizationTest, steppingWrapsAtBothEndsAndStartsAnUnselectedCategoryAtZero)
+{
+	struct Case
+	{
+		char const * category;
+		int start;
+		int delta;
+		int expected;
+	};
+	Case const cases[] = {
+		{"hair", 0, -1, 3},
+		{"hair", 2, 5, 3},
+		{"hair", 3, 1, 0},
+		{"hair", 1, -9, 0},
+		{"face", 1, 2, 1},
+		{"mark", 0, 7, 0},
+	};
+	for (Case const & c : cases)
+	{
+		CharacterCustomization::Selections selections = {{CrcString(c.category), {CrcString(c.category), c.start}}};
+		CharacterCustomization::stepCategory(CrcString(c.category), c.delta, m_entry, selections);
+		EXPECT_EQ(selected(selections, c.category), c.expected) << c.category << " " << c.start << " " << c.delta;
+	}
+
+	CharacterCustomization::Selections selections;
+	CharacterCustomization::stepCategory(CrcString("hair"), -1, m_entry, selections);
+	EXPECT_EQ(selected(selections, "hair"), 3);
+	// An empty category is recorded at 0; a category the class lacks is not recorded.
+	CharacterCustomization::stepCategory(CrcString("empty"), 1, m_entry, selections);
+	EXPECT_EQ(selected(selections, "empty"), 0);
+	CharacterCustomization::stepCategory(CrcString("wings"), 1, m_entry, selections);
+	EXPECT_EQ(selections.count(CrcString("wings")), 0u);
+}
+
+TEST_F(CharacterCustomizationTest, randomisingAlwaysChangesACategoryOfTwoOrMoreOptionsAndLeavesOneOfOne)
+{
+	Random::setSeed(1234);
+	CharacterCustomization::Selections selections;
+	for (int round = 0; round < 50; ++round)
+	{
+		CharacterCustomization::Selections const before = selections;
+		CharacterCustomization::randomizeAll(m_entry, selections);
+		for (char const * const category : {"hair", "face"})
+		{
+			int const previous = before.count(CrcString(category)) ? selected(before, category) : 0;
+			EXPECT_NE(selected(selections, category), previous) << category << " round " << round;
+		}
+		EXPECT_EQ(selected(selections, "mark"), 0);
+		EXPECT_EQ(selections.count(CrcString("empty")), 0u);
+	}
+	CharacterCustomization::randomizeCategory(CrcString("wings"), m_entry, selections);
+	EXPECT_EQ(selections.count(CrcString("wings")), 0u);
+}
+
+namespace CharacterCustomizationTestNamespace
+{
+	// Item templates whose hats are wearables, and a wearable table that names an object
+	// template to preload only for hats.
+	struct Items : ItemTemplateList::Implementation, WearableTable::Implementation
+	{
+		Items()
+		{
+			ItemTemplateList::install(this);
+			WearableTable::install(this);
+		}
+
+		~Items() override
+		{
+			ItemTemplateList::install(nullptr);
+			WearableTable::install(nullptr);
+		}
+
+		std::shared_ptr<ItemTemplate const> fetch(CrcString const & fileName) override
+		{
+			std::vector<CrcString> wearables;
+			if (fileName.getStdString() == "item/hat.itm")
+				wearables = {CrcString("wearable_hat"), CrcString("wearable_plain")};
+			return std::make_shared<ItemTemplate>(fileName, "item", wearables);
+		}
+
+		std::pair<CrcString, CrcString> getOcclusionNames(CrcString const & displayTemplateName, CrcString const & wearableName) override
+		{
+			asked.push_back(displayTemplateName.getStdString() + " " + wearableName.getStdString());
+			if (wearableName.getStdString() == "wearable_hat")
+				return {CrcString("object/hat_occlusion.obt"), CrcString("object/hat_ui.obt")};
+			return {};
+		}
+
+		std::vector<std::string> asked;
+	};
+}
+
+TEST_F(CharacterCustomizationTest, preloadingKeepsEveryOptionsItemsAndTheirWearablesObjectTemplates)
+{
+	std::vector<std::shared_ptr<ItemTemplate const>> itemTemplates;
+	std::vector<std::shared_ptr<ObjectTemplate const>> objectTemplates;
+	// Without the item templates' list nothing is fetched.
+	CharacterCustomization::preloadAssets(m_entry, itemTemplates, objectTemplates);
+	EXPECT_TRUE(itemTemplates.empty());
+
+	Items items;
+	CharacterCustomization::preloadAssets(m_entry, itemTemplates, objectTemplates);
+	std::vector<std::string> names;
+	for (std::shared_ptr<ItemTemplate const> const & itemTemplate : itemTemplates)
+		names.push_back(itemTemplate->getFileName().getStdString());
+	EXPECT_EQ(names, (std::vector<std::string>{"item/hair_a.itm", "item/hair_b.itm", "item/hair_d.itm", "item/hat.itm"}));
+	EXPECT_EQ(items.asked, (std::vector<std::string>{"object/ui_warrior.obt wearable_hat", "object/ui_warrior.obt wearable_plain"}));
+	ASSERT_EQ(objectTemplates.size(), 1u);
+	EXPECT_EQ(objectTemplates[0]->getName().getStdString(), "object/hat_ui.obt");
+}
+
+TEST_F(CharacterCustomizationTest, anIconCacheFetchesEachNameOnce)
+{
+	GraphicsInstalls::installTextures(nullptr);
+	ImageAtlasList::install();
+	IconList::install();
+	IconListCache cache;
+	std::shared_ptr<Icon const> const first = cache.fetch(CrcString("icon/missing.icn"));
+	// The missing icon is the default icon, with one warning.
+	EXPECT_EQ(m_errors.warnings().size(), 1u);
+	EXPECT_EQ(cache.fetch(CrcString("icon/missing.icn")), first);
+	EXPECT_EQ(m_errors.warnings().size(), 1u);
+	EXPECT_EQ(cache.getNumberOfIcons(), 1);
+	cache.fetch(CrcString("icon/default.icn"));
+	EXPECT_EQ(cache.getNumberOfIcons(), 2);
+}
+
+namespace CharacterCustomizationTestNamespace
+{
+	// Requirements as "<met>level N</met>" for the item's name, in the markups it is handed.
+	struct Requirements : ItemTemplate::Implementation
+	{
+		Requirements() { ItemTemplate::install(this); }
+		~Requirements() override { ItemTemplate::install(nullptr); }
+
+		void formatRequirements(ItemTemplate const & itemTemplate, std::string & out, Object const &, std::string const & metMarkup, std::string const & unmetMarkup) override
+		{
+			out = metMarkup + itemTemplate.getName() + unmetMarkup;
+		}
+
+		void equip(ItemTemplate const &, Object &, bool) override {}
+	};
+}
+
+TEST_F(CharacterCustomizationTest, eachItemsRequirementTextStaysItsOwn)
+{
+	ProjectInitializeChain::install();
+	ClientGameConfig::install();
+	runProjectInitializeChain();
+	Requirements requirements;
+	std::shared_ptr<Object const> const player = std::make_shared<Object>();
+	std::shared_ptr<ItemTemplate const> const sword = std::make_shared<ItemTemplate>(CrcString("item/sword.itm"), "Sword");
+	std::shared_ptr<ItemTemplate const> const shield = std::make_shared<ItemTemplate>(CrcString("item/shield.itm"), "Shield");
+
+	// Held as the callers hold it: a text kept from the first call must not become the second's.
+	std::string const & swordText = ItemTemplate::getRequirementsText(sword, player);
+	std::string const & shieldText = ItemTemplate::getRequirementsText(shield, player);
+	std::string const markups = ClientGameConfig::getRequirementMetColor() + "|" + ClientGameConfig::getRequirementUnmetColor();
+	EXPECT_EQ(swordText, ClientGameConfig::getRequirementMetColor() + "Sword" + ClientGameConfig::getRequirementUnmetColor()) << markups;
+	EXPECT_EQ(shieldText, ClientGameConfig::getRequirementMetColor() + "Shield" + ClientGameConfig::getRequirementUnmetColor());
+	EXPECT_EQ(ItemTemplate::getRequirementsText(sword, std::shared_ptr<Object const>()), "");
+	EXPECT_EQ(ItemTemplate::getRequirementsText(std::shared_ptr<ItemTemplate const>(), player), "");
+}

@@ -1,0 +1,116 @@
+#include "starterDataKit/ClientDataTableKitFiles.h"
+
+#include "starterDataKit/StarterDataKit.h"
+
+#include "shared/data/DataFileWriteInterface.h"
+#include "shared/data/Tag.h"
+
+#include <limits>
+
+namespace ClientDataTableKitFilesNamespace
+{
+	// A form and its version block, empty.
+	std::string makeEmptyTable(Tag const formTag, Tag const versionTag, bool const versionIsForm)
+	{
+		return StarterDataKit::makeDataFile([formTag, versionTag, versionIsForm](DataFileWriteInterface & writer) {
+			writer.insertForm(formTag);
+			if (versionIsForm)
+			{
+				writer.insertForm(versionTag);
+				writer.exitForm();
+			}
+			else
+			{
+				writer.insertChunk(versionTag);
+				writer.exitChunk();
+			}
+			writer.exitForm();
+		});
+	}
+}
+
+using namespace ClientDataTableKitFilesNamespace;
+
+std::string ClientDataTableKitFiles::makePlatinumVendorTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("PLVT"));
+		writer.insertForm(makeTag("0001"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("", "TurnstileDungeonKey");
+		writer.writeString("", "IgnoreLevelDungeonAccessKey");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string ClientDataTableKitFiles::makeVendorCategoryTable()
+{
+	return makeEmptyTable(makeTag("VCTT"), makeTag("0001"), true);
+}
+
+std::string ClientDataTableKitFiles::makeWearableImageAtlasTable()
+{
+	return makeEmptyTable(makeTag("WIAT"), makeTag("0000"), false);
+}
+
+std::string ClientDataTableKitFiles::makeAvatarPageCustomizationTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("APCT"));
+		writer.insertForm(makeTag("0000"));
+		writer.insertChunk(makeTag("CBOO"));
+		writer.exitChunk();
+		writer.insertForm(makeTag("CIMG"));
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string ClientDataTableKitFiles::makeDealOfTheDay()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("DOTD"));
+		writer.insertForm(makeTag("0001"));
+		writer.insertChunk(makeTag("STAT"));
+		writer.writeBool(false, "enabled");
+		writer.writeString("", "sceneTemplate");
+		writer.writeString("", "hardpoint");
+		writer.writeInt32(0, "minimumLevel");
+		writer.writeFloat(std::numeric_limits<float>::max(), "lobbyDelay");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string ClientDataTableKitFiles::makeDealOfTheDaySecond()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("DTD2"));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeBool(true, "shownAutomatically");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+std::string ClientDataTableKitFiles::makeAlertTable()
+{
+	return makeEmptyTable(makeTag("ATBL"), makeTag("0000"), true);
+}
+
+std::string ClientDataTableKitFiles::makeDefaultCaptionedIconTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("CITB"));
+		writer.insertForm(makeTag("0002"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("", "UiDomain");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}

@@ -1,0 +1,32 @@
+#ifndef INCLUDED_ClientDataTableKitFiles_H
+#define INCLUDED_ClientDataTableKitFiles_H
+
+#include <string>
+
+// The client game's data tables of the starter data kit, each in its newest version and
+// empty (no offers, vendor categories, wearable atlases, avatar customisations or alerts),
+// the deal of the day with the settings the game starts with (off, shown automatically, the
+// lobby waiting for ever), and the default captioned icon table
+// with no domain and no entries.
+namespace ClientDataTableKitFiles
+{
+	char const * const cms_platinumVendorTableName = "system/platinumvendor_table.xml";
+	char const * const cms_vendorCategoryTableName = "system/vendorcategory_table.xml";
+	char const * const cms_wearableImageAtlasTableName = "system/wearable_image_atlas_table.xml";
+	char const * const cms_avatarPageCustomizationTableName = "system/avatarpagecustomization_table.xml";
+	char const * const cms_dealOfTheDayName = "system/deal_of_the_day_window.xml";
+	char const * const cms_dealOfTheDaySecondName = "system/deal_of_the_day_window2.xml";
+	char const * const cms_alertTableName = "system/alert_table.xml";
+	char const * const cms_defaultCaptionedIconTableName = "captionedicontable/default.cit";
+
+	std::string makePlatinumVendorTable();
+	std::string makeVendorCategoryTable();
+	std::string makeWearableImageAtlasTable();
+	std::string makeAvatarPageCustomizationTable();
+	std::string makeDealOfTheDay();
+	std::string makeDealOfTheDaySecond();
+	std::string makeAlertTable();
+	std::string makeDefaultCaptionedIconTable();
+}
+
+#endif
