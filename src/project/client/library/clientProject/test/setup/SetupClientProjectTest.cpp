@@ -109,6 +109,8 @@ TEST_F(SetupClientProjectTest, theGameLibrarysTablesComeBeforeTheClientGamesOnTh
 	std::vector<std::string> initializeExpected = engineTables;
 	for (std::string const & name : builtOnly(cs_gameLibraryInitializeTables))
 		initializeExpected.push_back(name);
+	// The client game's window reads its settings on the engine's chain, after the tables.
+	initializeExpected.push_back("GameWindow");
 	EXPECT_EQ(InitializeChain::getEntryNames(), initializeExpected);
 	// Installed by servers only.
 	for (std::vector<std::string> const & names : {ProjectInitializeChain::getEntryNames(), InitializeChain::getEntryNames()})
