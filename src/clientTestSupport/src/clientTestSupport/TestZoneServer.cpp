@@ -126,6 +126,109 @@ ZoneFrame ZoneFrames::setUiState(std::string const & stateName, int32_t const va
 	return frame("SetUiState", WireBuilder().str(stateName).u32(static_cast<uint32_t>(value)));
 }
 
+ZoneFrame ZoneFrames::objectId(char const * const wireName, uint32_t const id)
+{
+	return frame(wireName, WireBuilder().u32(id));
+}
+
+ZoneFrame ZoneFrames::objectValue(char const * const wireName, uint32_t const id, uint32_t const value)
+{
+	return frame(wireName, WireBuilder().u32(id).u32(value));
+}
+
+ZoneFrame ZoneFrames::objectFloat(char const * const wireName, uint32_t const id, float const value)
+{
+	return frame(wireName, WireBuilder().u32(id).f32(value));
+}
+
+ZoneFrame ZoneFrames::objectIds(char const * const wireName, uint32_t const id, std::vector<uint32_t> const & ids)
+{
+	WireBuilder bytes;
+	bytes.u32(id).u16(static_cast<uint16_t>(ids.size()));
+	for (uint32_t const value : ids)
+		bytes.u32(value);
+	return frame(wireName, bytes);
+}
+
+ZoneFrame ZoneFrames::applyHealthDamage(uint32_t const targetId, uint16_t const halfAmount, uint32_t const sourceId, bool const critical)
+{
+	return frame("ApplyHealthDamage", WireBuilder().u32(targetId).u16(halfAmount).u32(sourceId).u8(critical));
+}
+
+ZoneFrame ZoneFrames::applyManaDamage(uint32_t const targetId, float const amount, uint32_t const sourceId, bool const critical)
+{
+	return frame("ApplyManaDamage", WireBuilder().u32(targetId).f32(amount).u32(sourceId).u8(critical));
+}
+
+ZoneFrame ZoneFrames::setCurrentMana(uint32_t const id, float const mana, bool const notify)
+{
+	return frame("SetCurrentMana", WireBuilder().u32(id).f32(mana).u8(notify));
+}
+
+ZoneFrame ZoneFrames::combo(uint32_t const id, std::string const & text, uint32_t const clientEffectEventId)
+{
+	return frame("Combo", WireBuilder().u32(id).str(text).u32(clientEffectEventId));
+}
+
+ZoneFrame ZoneFrames::setKillContinuity(float const continuity)
+{
+	return frame("SetKillContinuityMessage", WireBuilder().f32(continuity));
+}
+
+ZoneFrame ZoneFrames::adjustCash(uint32_t const id, int32_t const amount, bool const notify)
+{
+	return frame("AdjustCash", WireBuilder().u32(id).u32(static_cast<uint32_t>(amount)).u8(notify));
+}
+
+ZoneFrame ZoneFrames::updateActionPoints(int32_t const actionPoints, int64_t const secondsUntilNext)
+{
+	return frame("UpdateActionPoints", WireBuilder().u32(static_cast<uint32_t>(actionPoints)).u64(static_cast<uint64_t>(secondsUntilNext)));
+}
+
+ZoneFrame ZoneFrames::respecSkillPoints(bool const flag)
+{
+	return frame("RespecSkillPoints", WireBuilder().u8(flag));
+}
+
+ZoneFrame ZoneFrames::skillRankChanged(uint32_t const skillCrc, uint8_t const rank)
+{
+	return frame("SkillRankChanged", WireBuilder().u32(skillCrc).u8(rank));
+}
+
+ZoneFrame ZoneFrames::setSkillSlot(uint32_t const id, int32_t const slot, uint32_t const skillCrc)
+{
+	return frame("SetSkillSlot", WireBuilder().u32(id).u32(static_cast<uint32_t>(slot)).u32(skillCrc));
+}
+
+ZoneFrame ZoneFrames::respecAttributePoints(uint32_t const id, bool const respecSkills, int32_t const strength, int32_t const dexterity, int32_t const intelligence)
+{
+	return frame("RespecAttributePoints", WireBuilder().u32(id).u8(respecSkills).u32(static_cast<uint32_t>(strength)).u32(static_cast<uint32_t>(dexterity)).u32(static_cast<uint32_t>(intelligence)));
+}
+
+ZoneFrame ZoneFrames::saveAttributeBuild(int32_t const buildIndex, int32_t const strength, int32_t const dexterity, int32_t const intelligence)
+{
+	return frame("SaveAttributeBuild", WireBuilder().u32(static_cast<uint32_t>(buildIndex)).u32(static_cast<uint32_t>(strength)).u32(static_cast<uint32_t>(dexterity)).u32(static_cast<uint32_t>(intelligence)));
+}
+
+ZoneFrame ZoneFrames::setAttributeBuildName(int32_t const buildIndex, std::string const & name)
+{
+	return frame("SetAttributeBuildName", WireBuilder().u32(static_cast<uint32_t>(buildIndex)).str(name));
+}
+
+ZoneFrame ZoneFrames::accountFlags(char const * const wireName, std::vector<uint32_t> const & flags)
+{
+	WireBuilder bytes;
+	bytes.u16(static_cast<uint16_t>(flags.size()));
+	for (uint32_t const flag : flags)
+		bytes.u32(flag);
+	return frame(wireName, bytes);
+}
+
+ZoneFrame ZoneFrames::zoneFlag(char const * const wireName, uint32_t const flag)
+{
+	return frame(wireName, WireBuilder().u32(flag));
+}
+
 // ======================================================================
 
 TestZoneServer::TestZoneServer(RsaTestKeyPair const & keys) :

@@ -71,6 +71,30 @@ namespace ZoneFrames
 	ZoneFrame serverTrackedEvent(uint32_t eventCrc, uint32_t spare);
 	ZoneFrame scheduleLocalNotification(uint32_t id, std::string const & text, int64_t delaySeconds);
 	ZoneFrame setUiState(std::string const & stateName, int32_t value);
+
+	// Fights, scores and a player's progress. Many messages are one object id, or an id and
+	// one 32-bit value, under their own wire names. A health damage's amount is the 16 bits of
+	// a half float.
+	ZoneFrame objectId(char const * wireName, uint32_t id);
+	ZoneFrame objectValue(char const * wireName, uint32_t id, uint32_t value);
+	ZoneFrame objectFloat(char const * wireName, uint32_t id, float value);
+	ZoneFrame objectIds(char const * wireName, uint32_t id, std::vector<uint32_t> const & ids);
+	ZoneFrame applyHealthDamage(uint32_t targetId, uint16_t halfAmount, uint32_t sourceId, bool critical);
+	ZoneFrame applyManaDamage(uint32_t targetId, float amount, uint32_t sourceId, bool critical);
+	ZoneFrame setCurrentMana(uint32_t id, float mana, bool notify);
+	ZoneFrame combo(uint32_t id, std::string const & text, uint32_t clientEffectEventId);
+	ZoneFrame setKillContinuity(float continuity);
+	ZoneFrame adjustCash(uint32_t id, int32_t amount, bool notify);
+	ZoneFrame updateActionPoints(int32_t actionPoints, int64_t secondsUntilNext);
+	ZoneFrame respecSkillPoints(bool flag);
+	ZoneFrame skillRankChanged(uint32_t skillCrc, uint8_t rank);
+	ZoneFrame setSkillSlot(uint32_t id, int32_t slot, uint32_t skillCrc);
+	ZoneFrame respecAttributePoints(uint32_t id, bool respecSkills, int32_t strength, int32_t dexterity, int32_t intelligence);
+	ZoneFrame saveAttributeBuild(int32_t buildIndex, int32_t strength, int32_t dexterity, int32_t intelligence);
+	ZoneFrame setAttributeBuildName(int32_t buildIndex, std::string const & name);
+	// Account flags (a list) and zone flags (one).
+	ZoneFrame accountFlags(char const * wireName, std::vector<uint32_t> const & flags);
+	ZoneFrame zoneFlag(char const * wireName, uint32_t flag);
 }
 
 class TestZoneServer

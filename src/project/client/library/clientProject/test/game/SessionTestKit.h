@@ -182,26 +182,6 @@ namespace SessionTestKitNamespace
 		return validator;
 	}
 
-	// Zone flags, read and fired on the connection's owner.
-	template <typename Message>
-	class ZoneStateStandInHandler : public MessageHandler
-	{
-	public:
-		ZoneStateStandInHandler() : MessageHandler("ZoneStateStandInHandler", &getKitValidator()) {}
-
-		void handle(NetworkConnection & connection, MessageReader & reader) override
-		{
-			GameConnection * const game = GameConnection::from(connection);
-			if (!game || !game->getOwner())
-				return;
-			Message const message(reader);
-			if constexpr (std::is_same_v<Message, AddZoneFlagMessage>)
-				AddZoneFlagEvent::fire(*game->getOwner(), message.getZoneFlag());
-			else
-				RemoveZoneFlagEvent::fire(*game->getOwner(), message.getZoneFlag());
-		}
-	};
-
 	// Fires the verdicts of a dungeon-access response on the connection's owner.
 	class DungeonAccessDataResponseStandInHandler : public MessageHandler
 	{
@@ -258,13 +238,11 @@ namespace SessionTestKitNamespace
 		registerFiring<AddToIgnoreListResponseMessage>([](EventContextOwner & owner, AddToIgnoreListResponseMessage const & message) { SocialManagerAddToIgnoreListResponseEvent::get().fire(owner, message.getName()); });
 	}
 
-	// The zone's handlers that the game's set-up installs and stand-ins for those of zone flags
-	// and dungeon access.
+	// The zone's handlers that the game's set-up installs and a stand-in for that of dungeon
+	// access.
 	inline void registerZoneHandlers()
 	{
 		SetupClientProject::installZoneMessageHandlers();
-		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), AddZoneFlagMessage::getStaticType(), std::make_shared<ZoneStateStandInHandler<AddZoneFlagMessage>>());
-		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), RemoveZoneFlagMessage::getStaticType(), std::make_shared<ZoneStateStandInHandler<RemoveZoneFlagMessage>>());
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), DungeonAccessDataResponseMessage::getStaticType(), std::make_shared<DungeonAccessDataResponseStandInHandler>());
 	}
 

@@ -1,7 +1,7 @@
 #ifndef INCLUDED_SessionTopicsTestKit_H
 #define INCLUDED_SessionTopicsTestKit_H
 
-// Stand-ins for the zone handlers of chat, tells, trade, motion and the account that are not
+// Stand-ins for the zone handlers of chat, tells, trade, motion and the account data that are not
 // built yet (the session test kit installs those that are), and fakes of the account's
 // collaborators. Shared by the session tests and the session fuzz target.
 
@@ -34,8 +34,6 @@ namespace SessionTestKitNamespace
 		registerFiring<AccountDataMessage>([](EventContextOwner & owner, AccountDataMessage const & message) {
 			AccountDataEvent::get().fire(owner, static_cast<uint32>(message.getPlatinumReceived()), static_cast<uint32>(message.getPlatinumSpent()), message.getAccountFlag(), message.getFirstCount(), message.getStashItemCountMaximum(), static_cast<uint32>(message.getStashGold()), message.getStashHealthPotions(), message.getStashManaPotions(), message.getAccountTime(), message.getReferrals(), message.getAccountFlags());
 		});
-		registerFiring<AddAccountFlagsMessage>([](EventContextOwner & owner, AddAccountFlagsMessage const & message) { AddAccountFlagsEvent::get().fire(owner, message.getAccountFlags()); });
-		registerFiring<RemoveAccountFlagsMessage>([](EventContextOwner & owner, RemoveAccountFlagsMessage const & message) { RemoveAccountFlagsEvent::get().fire(owner, message.getAccountFlags()); });
 		registerFiring<StashContentsMessage>([](EventContextOwner & owner, StashContentsMessage const & message) {
 			std::vector<std::pair<UniqueId, std::shared_ptr<Item>>> items;
 			for (StashItem const & item : message.getItems())

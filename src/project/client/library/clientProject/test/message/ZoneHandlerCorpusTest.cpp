@@ -49,6 +49,24 @@ TEST(ZoneHandlerCorpus, writeFuzzCorpora)
 		createObject(10, 0xDEADBEEFu, 0.0f, 0.0f, 0.0f, 0xFFFFFFFFu, "\x01\x02\x03"), destroyObject(9, 0), destroyObject(77, 1)})
 		+ stream({cutShortCreate}).substr(0, 20));
 	write("ServerByteStream_corpus/zone-notices-and-ui-states", zone + stream(notices));
+	// Fights, scores, progress, achievements and flags, about the player, others and nobody.
+	uint32_t const fire = wireTypeId("skill/fire.skl");
+	write("ServerByteStream_corpus/zone-combat-and-scores", zone + stream({createObject(9, avatar, 0.0f, 0.0f, 0.0f, 3, fencedPlayer),
+		createObject(10, creature, 0.0f, 0.0f, 0.0f, 3, value(11) + value(12)), applyHealthDamage(9, 0x64D3, 10, true), applyHealthDamage(10, 0x7C00, 77, false),
+		applyManaDamage(9, 12345678.0f, 10, true), applyManaDamage(77, 1.0f, 9, false), objectFloat("ApplyHealthHeal", 9, 50.0f), objectFloat("ApplyManaHeal", 10, -5.0f),
+		objectFloat("SetCurrentHealth", 9, -1.0f), setCurrentMana(9, 1e30f, true), objectId("Miss", 9), objectId("Dodge", 10), combo(9, "x3", 0x12345678u), combo(10, "", 0),
+		objectId("AddKill", 9), objectId("AddDeath", 10), objectId("CtfAddDeath", 9), objectId("CtfAddGoal", 9), objectId("CtfAddKill", 10), objectId("DmAddDeath", 10),
+		objectId("DmAddKill", 77), setKillContinuity(2.5f)}) + stream({applyHealthDamage(9, 1, 2, true)}).substr(0, 16));
+	write("ServerByteStream_corpus/zone-progression", zone + stream({createObject(9, avatar, 0.0f, 0.0f, 0.0f, 3, fencedPlayer), objectFloat("GrantExperience", 9, 0.0f),
+		objectFloat("GrantExperience", 9, 1e9f), adjustCash(9, 25, true), adjustCash(9, INT32_MIN, true), objectValue("AdjustHealthPotions", 9, 0xFFFFFFFFu),
+		objectValue("AdjustManaPotions", 9, 2), objectValue("AdjustInventorySlots", 9, 5), objectValue("AdjustAuctionSlotsInUse", 9, 1), objectValue("AdjustAuctionSlotsTotal", 77, 1),
+		updateActionPoints(3, 60), updateActionPoints(1, INT64_MAX), updateActionPoints(0, INT64_MIN), objectId("Respec", 9), respecAttributePoints(9, true, 1, 2, 3),
+		respecSkillPoints(true), objectValue("SpendAttributePoint", 9, 2), saveAttributeBuild(-1, 4, 5, 6), setAttributeBuildName(1, "Tank\x01"), skillRankChanged(fire, 255),
+		skillRankChanged(12345, 1), setSkillSlot(9, 2, fire), setSkillSlot(9, 1, 0), setSkillSlot(9, 3, 12345)}));
+	write("ServerByteStream_corpus/zone-achievements-and-flags", zone + stream({accountFlags("AddAccountFlags", {5, 2}), zoneFlag("AddZoneFlag", 4),
+		createObject(9, avatar, 0.0f, 0.0f, 0.0f, 3, fencedPlayer), objectIds("AddAchievements", 9, {}), objectIds("AddAchievements", 9, {1, 2, 3}), objectValue("AddAchievementPoints", 9, 25),
+		objectIds("AddTitles", 9, {3, 1}), objectValue("CharacterFlagGrant", 9, 7), objectValue("CharacterFlagRevoke", 9, 7), accountFlags("RemoveAccountFlags", {5}),
+		zoneFlag("RemoveZoneFlag", 4), ZoneFrame{"AddAchievements", WireBuilder().u32(9).u16(0xFFFF).bytes()}, ZoneFrame{"AddAccountFlags", WireBuilder().u16(40).bytes()}}));
 
 	// Frames as the connection splits them, fired at a live session model.
 	std::string const prefix = FuzzFrameFeeder::getSeedPrefix();

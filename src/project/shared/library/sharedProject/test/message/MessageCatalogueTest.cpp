@@ -23,6 +23,9 @@
 #include "shared/message/StashMessages.h"
 #include "shared/message/StoreMessages.h"
 #include "shared/message/ZoneMessages.h"
+#include "shared/player/PlayerMessages.h"
+#include "shared/player/skill/SkillMessages.h"
+#include "shared/player/statistic/StatisticMessages.h"
 #include "shared/random/Random.h"
 #include "shared/random/UniqueId.h"
 #include "shared/time/TimeSpan.h"
@@ -30,6 +33,7 @@
 
 #include "MessageTestBytes.h"
 #include "testSupport/FuzzFrameFeeder.h"
+#include "testSupport/InjectedClock.h"
 #include "testSupport/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +115,44 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(TargetAcquiredMessage, "TargetAcquired", (6u), "06 00 00 00 00 00 00 00"),
 			CATALOGUE_CASE(SetInvulnerableMessage, "SetInvulnerable", (6u, true), "06 00 00 00 01 00 00 00 00"),
 			CATALOGUE_CASE(RespecMessage, "Respec", (8u), "08 00 00 00"),
+
+			// A player's state. Floats go most significant byte first.
+			CATALOGUE_CASE(AddKillMessage, "AddKill", (3u), "03 00 00 00"),
+			CATALOGUE_CASE(AddDeathMessage, "AddDeath", (4u), "04 00 00 00"),
+			CATALOGUE_CASE(CtfAddDeathMessage, "CtfAddDeath", (0x01020304u), "04 03 02 01"),
+			CATALOGUE_CASE(CtfAddGoalMessage, "CtfAddGoal", (5u), "05 00 00 00"),
+			CATALOGUE_CASE(CtfAddKillMessage, "CtfAddKill", (6u), "06 00 00 00"),
+			CATALOGUE_CASE(DmAddDeathMessage, "DmAddDeath", (7u), "07 00 00 00"),
+			CATALOGUE_CASE(DmAddKillMessage, "DmAddKill", (0x80000000u), "00 00 00 80"),
+			CATALOGUE_CASE(SetCurrentHealthMessage, "SetCurrentHealth", (3u, 12.5f), "03 00 00 00 41 48 00 00"),
+			CATALOGUE_CASE(SetCurrentManaMessage, "SetCurrentMana", (3u, 0.5f, true), "03 00 00 00 3F 00 00 00 01"),
+			// The class keeps "Message" in its wire name.
+			CATALOGUE_CASE(SetKillContinuityMessage, "SetKillContinuityMessage", (2.0f), "40 00 00 00"),
+			CATALOGUE_CASE(GrantExperienceMessage, "GrantExperience", (9u, 1.0f), "09 00 00 00 3F 80 00 00"),
+			CATALOGUE_CASE(AdjustCashMessage, "AdjustCash", (9u, -10, true), "09 00 00 00 F6 FF FF FF 01"),
+			CATALOGUE_CASE(AdjustHealthPotionsMessage, "AdjustHealthPotions", (9u, -1), "09 00 00 00 FF FF FF FF"),
+			CATALOGUE_CASE(AdjustManaPotionsMessage, "AdjustManaPotions", (9u, 3), "09 00 00 00 03 00 00 00"),
+			CATALOGUE_CASE(AdjustInventorySlotsMessage, "AdjustInventorySlots", (9u, 10), "09 00 00 00 0A 00 00 00"),
+			CATALOGUE_CASE(AdjustAuctionSlotsInUseMessage, "AdjustAuctionSlotsInUse", (9u, 1), "09 00 00 00 01 00 00 00"),
+			CATALOGUE_CASE(AdjustAuctionSlotsTotalMessage, "AdjustAuctionSlotsTotal", (9u, 256), "09 00 00 00 00 01 00 00"),
+			// 60 seconds after the injected clock's time, as a signed 64-bit count.
+			CATALOGUE_CASE(UpdateActionPointsMessage, "UpdateActionPoints", (5, Timestamp(InjectedClock::cms_defaultSecondsSinceEpoch + 60)), "05 00 00 00 3C 00 00 00 00 00 00 00"),
+			CATALOGUE_CASE(AddAchievementsMessage, "AddAchievements", (9u, std::vector<uint32>{1u, 0x0A0B0C0Du}), "09 00 00 00 02 00 01 00 00 00 0D 0C 0B 0A"),
+			CATALOGUE_CASE(AddAchievementPointsMessage, "AddAchievementPoints", (9u, 25), "09 00 00 00 19 00 00 00"),
+			CATALOGUE_CASE(AddTitlesMessage, "AddTitles", (9u, std::vector<uint32>{}), "09 00 00 00 00 00"),
+			CATALOGUE_CASE(CharacterFlagGrantMessage, "CharacterFlagGrant", (9u, 0xDEADBEEFu), "09 00 00 00 EF BE AD DE"),
+			CATALOGUE_CASE(CharacterFlagRevokeMessage, "CharacterFlagRevoke", (9u, 2u), "09 00 00 00 02 00 00 00"),
+
+			// Skills: "skill/fire.skl" is 6A2DA31F; an empty name is CRC 0 and clears the slot.
+			CATALOGUE_CASE(RespecSkillPointsMessage, "RespecSkillPoints", (false), "00"),
+			CATALOGUE_CASE(SkillRankChangedMessage, "SkillRankChanged", (CrcString("skill/fire.skl"), static_cast<uint8>(255)), "1F A3 2D 6A FF"),
+			CATALOGUE_CASE(SetSkillSlotMessage, "SetSkillSlot", (7u, 2, CrcString()), "07 00 00 00 02 00 00 00 00 00 00 00"),
+
+			// Attributes: strength, dexterity, intelligence.
+			CATALOGUE_CASE(RespecAttributePointsMessage, "RespecAttributePoints", (9u, true, 1, 2, 3), "09 00 00 00 01 01 00 00 00 02 00 00 00 03 00 00 00"),
+			CATALOGUE_CASE(SpendAttributePointMessage, "SpendAttributePoint", (7u, 2), "07 00 00 00 02 00 00 00"),
+			CATALOGUE_CASE(SaveAttributeBuildMessage, "SaveAttributeBuild", (1, 4, 5, 6), "01 00 00 00 04 00 00 00 05 00 00 00 06 00 00 00"),
+			CATALOGUE_CASE(SetAttributeBuildNameMessage, "SetAttributeBuildName", (1, std::string()), "01 00 00 00 00 00"),
 
 			// Account and zone login.
 			CATALOGUE_CASE(ZoneServiceLoginMessage, "ZoneServiceLogin", (7, "iid:7", idA(), idB()), "07 00 00 00 05 00 'iid:7'" ID_A ID_B),
@@ -270,6 +312,9 @@ namespace MessageCatalogueTestNamespace
 		{
 			Random::setSeed(cms_scrambleSeed);
 		}
+
+		// The action points' time is read and packed against it.
+		InjectedClock m_clock;
 	};
 }
 
@@ -346,7 +391,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 115u);
+	EXPECT_EQ(tested.size(), 145u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)

@@ -2,6 +2,7 @@
 
 #include "shared/game/DailyRewardManager.h"
 #include "shared/game/SessionEvents.h"
+#include "shared/network/ZoneHandlerTargets.h"
 #include "shared/message/MessageValidator.h"
 #include "shared/object/Object.h"
 
@@ -9,15 +10,6 @@ namespace DailyRewardMessageHandlersNamespace
 {
 	MessageValidatorTrue ms_dataValidator;
 	MessageValidatorTrue ms_grantedValidator;
-
-	// The session's player, asked of the connection's owner; empty when there is none.
-	std::shared_ptr<Object> findSessionPlayer(NetworkConnection & connection)
-	{
-		GameConnection * const gameConnection = GameConnection::from(connection);
-		if (!gameConnection || !gameConnection->getOwner())
-			return nullptr;
-		return GetPlayerQuery::ask(*gameConnection->getOwner());
-	}
 }
 
 using namespace DailyRewardMessageHandlersNamespace;
@@ -33,7 +25,7 @@ DailyRewardDataMessageHandler::~DailyRewardDataMessageHandler() = default;
 
 void DailyRewardDataMessageHandler::handleMessage(NetworkConnection & connection, DailyRewardDataMessage const & message)
 {
-	if (std::shared_ptr<Object> const player = findSessionPlayer(connection))
+	if (std::shared_ptr<Object> const player = ZoneHandlerTargets::findPlayer(connection))
 		DailyRewardDataReceivedEvent::get().fire(*player, message.isAvailable(), message.getConsecutiveRewards(), message.getNextRewardTime());
 }
 
@@ -48,6 +40,6 @@ DailyRewardGrantedMessageHandler::~DailyRewardGrantedMessageHandler() = default;
 
 void DailyRewardGrantedMessageHandler::handleMessage(NetworkConnection & connection, DailyRewardGrantedMessage const & message)
 {
-	if (std::shared_ptr<Object> const player = findSessionPlayer(connection))
+	if (std::shared_ptr<Object> const player = ZoneHandlerTargets::findPlayer(connection))
 		DailyRewardGrantedEvent::get().fire(*player, message.isPinched(), message.getCash());
 }

@@ -2,9 +2,21 @@
 
 #include "shared/core/ClientBridge.h"
 #include "shared/network/DailyRewardMessageHandlers.h"
+#include "shared/network/zone/message/AddAchievementPointsMessageHandler.h"
+#include "shared/network/zone/message/AddAchievementsMessageHandler.h"
+#include "shared/network/zone/message/AddTitlesMessageHandler.h"
+#include "shared/network/zone/message/CharacterFlagGrantMessageHandler.h"
+#include "shared/network/zone/message/CharacterFlagRevokeMessageHandler.h"
+#include "shared/network/zone/message/CtfAddDeathMessageHandler.h"
+#include "shared/network/zone/message/CtfAddGoalMessageHandler.h"
+#include "shared/network/zone/message/CtfAddKillMessageHandler.h"
+#include "shared/network/zone/message/DmAddDeathMessageHandler.h"
+#include "shared/network/zone/message/DmAddKillMessageHandler.h"
 #include "shared/network/zone/message/ServerTrackedEventMessageHandler.h"
 #include "shared/network/zone/message/ServerWarningMessageHandler.h"
 #include "shared/network/zone/message/SetUiStateMessageHandler.h"
+#include "shared/network/zone/message/SkillRankChangedMessageHandler.h"
+#include "shared/network/zone/message/UpdateActionPointsMessageHandler.h"
 #include "shared/network/zone/message/ZoneCompletedMessageHandler.h"
 #include "shared/network/zone/message/ZoneLoginFailureMessageHandler.h"
 
@@ -21,11 +33,23 @@ ZoneConnection::ZoneConnection(std::shared_ptr<EventContextOwner> const & owner)
 	// later ones find every id present and change nothing, so every connection shares the
 	// handlers, and one the game's set-up registered first for an id keeps it.
 	MessageHandlerMap & handlers = getHandlerMap();
+	AddAchievementPointsMessageHandler::registerHandler(handlers);
+	AddAchievementsMessageHandler::registerHandler(handlers);
+	AddTitlesMessageHandler::registerHandler(handlers);
+	CharacterFlagGrantMessageHandler::registerHandler(handlers);
+	CharacterFlagRevokeMessageHandler::registerHandler(handlers);
+	CtfAddDeathMessageHandler::registerHandler(handlers);
+	CtfAddGoalMessageHandler::registerHandler(handlers);
+	CtfAddKillMessageHandler::registerHandler(handlers);
 	DailyRewardDataMessageHandler::registerHandler(handlers);
 	DailyRewardGrantedMessageHandler::registerHandler(handlers);
+	DmAddDeathMessageHandler::registerHandler(handlers);
+	DmAddKillMessageHandler::registerHandler(handlers);
 	ServerTrackedEventMessageHandler::registerHandler(handlers);
 	ServerWarningMessageHandler::registerHandler(handlers);
 	SetUiStateMessageHandler::registerHandler(handlers);
+	SkillRankChangedMessageHandler::registerHandler(handlers);
+	UpdateActionPointsMessageHandler::registerHandler(handlers);
 	ZoneCompletedMessageHandler::registerHandler(handlers);
 	ZoneLoginFailureMessageHandler::registerHandler(handlers);
 

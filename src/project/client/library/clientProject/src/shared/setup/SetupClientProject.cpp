@@ -9,12 +9,42 @@
 #include "shared/game/DynamicData.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/game/SocialManager.h"
+#include "shared/message/AddAccountFlagsMessageHandler.h"
+#include "shared/message/AddDeathMessageHandler.h"
+#include "shared/message/AddKillMessageHandler.h"
+#include "shared/message/AddZoneFlagMessageHandler.h"
+#include "shared/message/AdjustAuctionSlotsInUseMessageHandler.h"
+#include "shared/message/AdjustAuctionSlotsTotalMessageHandler.h"
+#include "shared/message/AdjustCashMessageHandler.h"
+#include "shared/message/AdjustHealthPotionsMessageHandler.h"
+#include "shared/message/AdjustInventorySlotsMessageHandler.h"
+#include "shared/message/AdjustManaPotionsMessageHandler.h"
+#include "shared/message/ApplyHealthDamageMessageHandler.h"
+#include "shared/message/ApplyHealthHealMessageHandler.h"
+#include "shared/message/ApplyManaDamageMessageHandler.h"
+#include "shared/message/ApplyManaHealMessageHandler.h"
 #include "shared/message/CharacterListMessageHandler.h"
+#include "shared/message/ComboMessageHandler.h"
 #include "shared/message/ConnectToZoneServiceMessageHandler.h"
 #include "shared/message/CreateObjectMessageHandler.h"
 #include "shared/message/DestroyObjectMessageHandler.h"
+#include "shared/message/DodgeMessageHandler.h"
+#include "shared/message/GrantExperienceMessageHandler.h"
 #include "shared/message/LoginSuccessMessageHandler.h"
+#include "shared/message/MissMessageHandler.h"
+#include "shared/message/RemoveAccountFlagsMessageHandler.h"
+#include "shared/message/RemoveZoneFlagMessageHandler.h"
+#include "shared/message/RespecAttributePointsMessageHandler.h"
+#include "shared/message/RespecMessageHandler.h"
+#include "shared/message/RespecSkillPointsMessageHandler.h"
+#include "shared/message/SaveAttributeBuildMessageHandler.h"
 #include "shared/message/ScheduleLocalNotificationMessageHandler.h"
+#include "shared/message/SetAttributeBuildNameMessageHandler.h"
+#include "shared/message/SetCurrentHealthMessageHandler.h"
+#include "shared/message/SetCurrentManaMessageHandler.h"
+#include "shared/message/SetKillContinuityMessageHandler.h"
+#include "shared/message/SetSkillSlotMessageHandler.h"
+#include "shared/message/SpendAttributePointMessageHandler.h"
 #include "shared/message/SystemMessageMessageHandler.h"
 #include "shared/message/ZoneSetupMessageHandler.h"
 #include "shared/message/ZoneStatusMessageHandler.h"
@@ -97,12 +127,42 @@ void SetupClientProject::install()
 // By class name.
 void SetupClientProject::installZoneMessageHandlers()
 {
+	AddAccountFlagsMessageHandler::install();
+	AddDeathMessageHandler::install();
+	AddKillMessageHandler::install();
+	AddZoneFlagMessageHandler::install();
+	AdjustAuctionSlotsInUseMessageHandler::install();
+	AdjustAuctionSlotsTotalMessageHandler::install();
+	AdjustCashMessageHandler::install();
+	AdjustHealthPotionsMessageHandler::install();
+	AdjustInventorySlotsMessageHandler::install();
+	AdjustManaPotionsMessageHandler::install();
+	ApplyHealthDamageMessageHandler::install();
+	ApplyHealthHealMessageHandler::install();
+	ApplyManaDamageMessageHandler::install();
+	ApplyManaHealMessageHandler::install();
 	CharacterListMessageHandler::install();
+	ComboMessageHandler::install();
 	ConnectToZoneServiceMessageHandler::install();
 	CreateObjectMessageHandler::install();
 	DestroyObjectMessageHandler::install();
+	DodgeMessageHandler::install();
+	GrantExperienceMessageHandler::install();
 	LoginSuccessMessageHandler::install();
+	MissMessageHandler::install();
+	RemoveAccountFlagsMessageHandler::install();
+	RemoveZoneFlagMessageHandler::install();
+	RespecAttributePointsMessageHandler::install();
+	RespecMessageHandler::install();
+	RespecSkillPointsMessageHandler::install();
+	SaveAttributeBuildMessageHandler::install();
 	ScheduleLocalNotificationMessageHandler::install();
+	SetAttributeBuildNameMessageHandler::install();
+	SetCurrentHealthMessageHandler::install();
+	SetCurrentManaMessageHandler::install();
+	SetKillContinuityMessageHandler::install();
+	SetSkillSlotMessageHandler::install();
+	SpendAttributePointMessageHandler::install();
 	SystemMessageMessageHandler::install();
 	ZoneSetupMessageHandler::install();
 	ZoneStatusMessageHandler::install();

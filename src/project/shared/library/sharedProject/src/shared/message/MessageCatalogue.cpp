@@ -14,6 +14,9 @@
 #include "shared/message/StashMessages.h"
 #include "shared/message/StoreMessages.h"
 #include "shared/message/FileTransferMessages.h"
+#include "shared/player/PlayerMessages.h"
+#include "shared/player/skill/SkillMessages.h"
+#include "shared/player/statistic/StatisticMessages.h"
 
 namespace MessageCatalogueNamespace
 {
@@ -51,6 +54,36 @@ namespace MessageCatalogueNamespace
 		entry<TargetAcquiredMessage>("TargetAcquiredMessage", "TargetAcquired"),
 		entry<SetInvulnerableMessage>("SetInvulnerableMessage", "SetInvulnerable"),
 		entry<RespecMessage>("RespecMessage", "Respec"),
+		entry<AddKillMessage>("AddKillMessage", "AddKill"),
+		entry<AddDeathMessage>("AddDeathMessage", "AddDeath"),
+		entry<CtfAddDeathMessage>("CtfAddDeathMessage", "CtfAddDeath"),
+		entry<CtfAddGoalMessage>("CtfAddGoalMessage", "CtfAddGoal"),
+		entry<CtfAddKillMessage>("CtfAddKillMessage", "CtfAddKill"),
+		entry<DmAddDeathMessage>("DmAddDeathMessage", "DmAddDeath"),
+		entry<DmAddKillMessage>("DmAddKillMessage", "DmAddKill"),
+		entry<SetCurrentHealthMessage>("SetCurrentHealthMessage", "SetCurrentHealth"),
+		entry<SetCurrentManaMessage>("SetCurrentManaMessage", "SetCurrentMana"),
+		entry<SetKillContinuityMessage>("SetKillContinuityMessage", "SetKillContinuityMessage"),
+		entry<GrantExperienceMessage>("GrantExperienceMessage", "GrantExperience"),
+		entry<AdjustCashMessage>("AdjustCashMessage", "AdjustCash"),
+		entry<AdjustHealthPotionsMessage>("AdjustHealthPotionsMessage", "AdjustHealthPotions"),
+		entry<AdjustManaPotionsMessage>("AdjustManaPotionsMessage", "AdjustManaPotions"),
+		entry<AdjustInventorySlotsMessage>("AdjustInventorySlotsMessage", "AdjustInventorySlots"),
+		entry<AdjustAuctionSlotsInUseMessage>("AdjustAuctionSlotsInUseMessage", "AdjustAuctionSlotsInUse"),
+		entry<AdjustAuctionSlotsTotalMessage>("AdjustAuctionSlotsTotalMessage", "AdjustAuctionSlotsTotal"),
+		entry<UpdateActionPointsMessage>("UpdateActionPointsMessage", "UpdateActionPoints"),
+		entry<AddAchievementsMessage>("AddAchievementsMessage", "AddAchievements"),
+		entry<AddAchievementPointsMessage>("AddAchievementPointsMessage", "AddAchievementPoints"),
+		entry<AddTitlesMessage>("AddTitlesMessage", "AddTitles"),
+		entry<CharacterFlagGrantMessage>("CharacterFlagGrantMessage", "CharacterFlagGrant"),
+		entry<CharacterFlagRevokeMessage>("CharacterFlagRevokeMessage", "CharacterFlagRevoke"),
+		entry<RespecSkillPointsMessage>("RespecSkillPointsMessage", "RespecSkillPoints"),
+		entry<SkillRankChangedMessage>("SkillRankChangedMessage", "SkillRankChanged"),
+		entry<SetSkillSlotMessage>("SetSkillSlotMessage", "SetSkillSlot"),
+		entry<RespecAttributePointsMessage>("RespecAttributePointsMessage", "RespecAttributePoints"),
+		entry<SpendAttributePointMessage>("SpendAttributePointMessage", "SpendAttributePoint"),
+		entry<SaveAttributeBuildMessage>("SaveAttributeBuildMessage", "SaveAttributeBuild"),
+		entry<SetAttributeBuildNameMessage>("SetAttributeBuildNameMessage", "SetAttributeBuildName"),
 		entry<ZoneServiceLoginMessage>("ZoneServiceLoginMessage", "ZoneServiceLogin"),
 		entry<LoginSuccessMessage>("LoginSuccessMessage", "LoginSuccess"),
 		entry<ZoneLoginFailureMessage>("ZoneLoginFailureMessage", "ZoneLoginFailure"),
