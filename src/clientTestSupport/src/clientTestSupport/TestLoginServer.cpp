@@ -33,7 +33,11 @@ uint16_t TestLoginServer::getPort() const
 bool TestLoginServer::acceptClient(Step const & step)
 {
 	std::unique_ptr<LoopbackPeer> peer;
-	pumpUntil([&] { return (peer = m_listener.accept(0)) != nullptr; }, step);
+	pumpUntil([&] {
+		if (!peer)
+			peer = m_listener.accept(0);
+		return peer != nullptr;
+	}, step);
 	if (!peer)
 		return false;
 	m_peer = std::move(peer);
