@@ -494,6 +494,11 @@ std::string ClientGameKitFiles::makeNotifyTable()
 		writeNotice(writer, makeTag("DATA"), "accountrecover_success", "Account details sent", "Your account details have been sent to your e-mail address.");
 		writeNotice(writer, makeTag("DATA"), "accountmodify_success", "Account changed", "Your account has been changed.");
 		writeNotice(writer, makeTag("DATA"), "inventory_full", "Inventory full", "Your inventory is full (%CURRENT% of %MAXIMUM%). Make room and try again.");
+		writeNotice(writer, makeTag("DATA"), "connect_fail", "No connection", "The server could not be reached. Please try again later.");
+		writeNotice(writer, makeTag("DATA"), "disconnect", "Connection lost", "The connection to the server was lost.");
+		writeNotice(writer, makeTag("DATA"), "auth_fail_account_not_found", "Unknown account", "There is no account for this e-mail address.");
+		writeNotice(writer, makeTag("DATA"), "auth_fail_external_token", "Sign in again", "Please sign in to %PROVIDER_NAME% again.");
+		writeNotice(writer, makeTag("DATA"), "accountrecover_email_invalid", "E-mail address needed", "Enter the e-mail address of your account first.");
 		writer.exitForm();
 		writer.exitForm();
 	});

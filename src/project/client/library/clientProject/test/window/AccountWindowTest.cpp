@@ -2,6 +2,9 @@
 
 #include "shared/game/DynamicData.h"
 #include "shared/window/AccountConnectingWindow.h"
+#include "shared/window/AccountCreateWindow.h"
+#include "shared/window/AccountRecoverWindow.h"
+#include "shared/window/NotifyWindow.h"
 #include "shared/window/AccountWindow.h"
 #include "shared/window/standIn/CutsceneWindow.h"
 #include "shared/window/standIn/IntroCutsceneWindow.h"
@@ -11,6 +14,7 @@
 #include "clientTestSupport/TestLoginServer.h"
 #include "testSupport/RsaTestKeyPair.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -174,4 +178,170 @@ TEST_F(AccountWindowTest, quickAccountsOutsideTheFourAndPortsOutsideTheRangeChan
 		m_platform.answerTextInput(test.typed);
 		EXPECT_EQ(account->getString(CrcString("account|serverAddress")), test.shown) << test.typed;
 	}
+}
+
+namespace AccountWindowTestNamespace
+{
+	uint32_t noticeId(char const * const name)
+	{
+		return wireTypeId(name);
+	}
+
+	NetworkAddress loopback(uint16_t const port)
+	{
+		return NetworkAddress(cg_loopbackIpv4, port);
+	}
+}
+
+TEST_F(AccountWindowTest, everyEndingOfTheConnectingWindowOpensItsWindow)
+{
+	struct Case
+	{
+		char const * name;
+		int32 accountType;
+		// What the server does once it has the credentials (or, without a check, at once).
+		std::function<void(TestLoginServer &)> answer;
+		bool check;
+		bool loginAllowed;
+		char const * top;
+		char const * beneath;
+	};
+	Case const cases[] = {
+		{"unknown account", GameWindow::AT_own, [](TestLoginServer & server) { server.send("UserAuthenticateFailure", TestLoginServer::authenticateFailure(noticeId("auth_fail_account_not_found"), {})); }, true, true, "AccountCreateWindow", nullptr},
+		{"a failure the server names", GameWindow::AT_own, [](TestLoginServer & server) { server.send("UserAuthenticateFailure", TestLoginServer::authenticateFailure(noticeId("inventory_full"), {{"%CURRENT%", "7"}})); }, true, true, "NotifyWindow", "AccountWindow"},
+		{"logins refused", GameWindow::AT_own, [](TestLoginServer &) {}, true, false, "AccountWindow", nullptr},
+		{"dropped after the credentials", GameWindow::AT_own, [](TestLoginServer & server) { server.getPeer().close(); }, true, true, "NotifyWindow", "AccountWindow"},
+		{"dropped before the version answer", GameWindow::AT_own, [](TestLoginServer & server) { server.getPeer().close(); }, false, true, "NotifyWindow", "AccountWindow"},
+		{"no credentials for the kind", GameWindow::AT_none, [](TestLoginServer &) {}, true, true, "AccountWindow", nullptr},
+	};
+	GameWindow::setAccountName("player@example.com");
+	GameWindow::setPassword("pass");
+	for (Case const & test : cases)
+	{
+		WindowManager::removeAllWindows();
+		GameWindow::setAccountType(test.accountType);
+		new AccountConnectingWindow(loopback(m_server.getPort()), loopback(80));
+		ASSERT_TRUE(m_server.acceptClient(&frame)) << test.name;
+		uint32_t codeVersion = 0;
+		if (test.check)
+		{
+			ASSERT_TRUE(m_server.runCheck(&frame, test.loginAllowed, 0, codeVersion)) << test.name;
+			if (test.loginAllowed && test.accountType != GameWindow::AT_none)
+			{
+				TestLoginServer::Credentials credentials;
+				ASSERT_TRUE(m_server.receiveCredentials(credentials, &frame)) << test.name;
+			}
+		}
+		test.answer(m_server);
+		EXPECT_TRUE(pumpUntil([&] { return topName() == test.top; }, &frame)) << test.name << ": " << topName();
+		if (test.beneath)
+		{
+			ASSERT_NE(WindowManager::getTopWindow()->getNext(), nullptr) << test.name;
+			EXPECT_EQ(std::string(WindowManager::getTopWindow()->getNext()->getName()), test.beneath) << test.name;
+		}
+	}
+}
+
+TEST_F(AccountWindowTest, aConnectFailureAndATrialLogin)
+{
+	new AccountConnectingWindow(loopback(LoopbackServer::findRefusingPort()), loopback(80));
+	EXPECT_TRUE(pumpUntil([&] { return topName() == "NotifyWindow"; }, &frame));
+
+	// A trial login sends no name, password or token.
+	WindowManager::removeAllWindows();
+	GameWindow::setAccountName("player@example.com");
+	GameWindow::setPassword("pass");
+	GameWindow::setAccountType(GameWindow::AT_trial);
+	AccountConnectingWindow * const connecting = new AccountConnectingWindow(loopback(m_server.getPort()), loopback(80));
+	ASSERT_TRUE(m_server.acceptClient(&frame));
+	uint32_t codeVersion = 0;
+	ASSERT_TRUE(m_server.runCheck(&frame, true, 0, codeVersion));
+	TestLoginServer::Credentials credentials;
+	ASSERT_TRUE(m_server.receiveCredentials(credentials, &frame));
+	EXPECT_EQ(credentials.accountType, 3u);
+	EXPECT_EQ(credentials.name, "");
+	EXPECT_EQ(credentials.password, "");
+	EXPECT_EQ(credentials.token, "");
+	EXPECT_EQ(connecting->getStep(), 4);
+	// A login status at a later step changes nothing.
+	ASSERT_TRUE(m_server.send("LoginStatusMessage_1_7_1", TestLoginServer::loginStatus(false, 0)));
+	for (int i = 0; i < 20; ++i)
+		frame();
+	EXPECT_EQ(topName(), "AccountConnectingWindow");
+}
+
+TEST_F(AccountWindowTest, creationSendsItsFormAndLogsInWithTheNewPassword)
+{
+	GameWindow::setAccountName("new@example.com");
+	AccountCreateWindow * const create = new AccountCreateWindow(loopback(m_server.getPort()), loopback(80), std::string(), std::string(), false);
+	EXPECT_TRUE(create->getBoolean(CrcString("accountCreate|emailOptIn")));
+	create->processUiEvent(CrcString("accountCreate|emailOptIn"), 1.0f);
+	EXPECT_FALSE(create->getBoolean(CrcString("accountCreate|emailOptIn")));
+	create->processUiEvent(CrcString("accountCreate|emailOptIn"), 1.0f);
+
+	auto enter = [&](char const * const command, std::string const & text) {
+		create->processUiEvent(CrcString(command), 1.0f);
+		m_platform.answerTextInput(text);
+	};
+	enter("accountCreate|EnterPassword", "abc");
+	enter("accountCreate|EnterVerifyPassword", "abc");
+	EXPECT_FALSE(create->getBoolean(CrcString("accountCreate|acceptablePassword")));
+	enter("accountCreate|EnterFirstName", "Ada");
+	enter("accountCreate|EnterLastName", "Lovelace");
+	// A password of three characters is refused: nothing is sent.
+	create->processUiEvent(CrcString("accountCreate|Submit"), 1.0f);
+	EXPECT_EQ(create->getStep(), 0);
+	enter("accountCreate|EnterPassword", "abcd");
+	EXPECT_TRUE(create->getBoolean(CrcString("accountCreate|acceptablePassword")));
+	EXPECT_FALSE(create->getBoolean(CrcString("accountCreate|canSubmit")));
+	enter("accountCreate|EnterVerifyPassword", "abcd");
+	EXPECT_TRUE(create->getBoolean(CrcString("accountCreate|canSubmit")));
+	EXPECT_EQ(create->getString(CrcString("accountCreate|password")), "****");
+
+	create->processUiEvent(CrcString("accountCreate|Submit"), 1.0f);
+	EXPECT_EQ(create->getStep(), 1);
+	ASSERT_TRUE(m_server.acceptClient(&frame));
+	uint32_t codeVersion = 0;
+	ASSERT_TRUE(m_server.runCheck(&frame, true, 0, codeVersion));
+	TestLoginServer::AccountCreate request;
+	ASSERT_TRUE(m_server.receiveAccountCreate(request, &frame));
+	EXPECT_EQ(request.email, "new@example.com");
+	EXPECT_EQ(request.firstName, "Ada");
+	EXPECT_EQ(request.lastName, "Lovelace");
+	EXPECT_EQ(request.password, "abcd");
+	EXPECT_EQ(request.gameId, std::string(reinterpret_cast<char const *>(GameWindow::getGameId().getBytes()), 16));
+	EXPECT_EQ(request.emailOptIn, 1);
+	EXPECT_EQ(m_server.getReceivedBytes().find("abcd"), std::string::npos);
+
+	ASSERT_TRUE(m_server.send("RequestAccountCreateResponse", TestLoginServer::accountResponse(0, {})));
+	ASSERT_TRUE(pumpUntil([&] { return topName() == "NotifyWindow"; }, &frame));
+	NotifyWindow const * const notice = static_cast<NotifyWindow const *>(WindowManager::getTopWindow());
+	EXPECT_EQ(notice->getTitle(), "Account created");
+	ASSERT_NE(notice->getNext(), nullptr);
+	EXPECT_EQ(std::string(notice->getNext()->getName()), "AccountConnectingWindow");
+	EXPECT_EQ(GameWindow::getPassword(), "abcd");
+}
+
+TEST_F(AccountWindowTest, recoveryOfANameThatIsNoAddressShowsItsNoticeAtOnce)
+{
+	GameWindow::setAccountName("not an address");
+	new AccountRecoverWindow(loopback(m_server.getPort()));
+	frame();
+	ASSERT_EQ(topName(), "NotifyWindow");
+
+	WindowManager::removeAllWindows();
+	GameWindow::setAccountName("lost@example.com");
+	new AccountRecoverWindow(loopback(m_server.getPort()));
+	// The first window's connection from its constructor, then the second window's from its
+	// constructor and from its first update: only the last one talks.
+	for (int connection = 0; connection < 3; ++connection)
+		ASSERT_TRUE(m_server.acceptClient(&frame)) << connection;
+	uint32_t codeVersion = 0;
+	ASSERT_TRUE(m_server.runCheck(&frame, true, 0, codeVersion));
+	std::string email;
+	ASSERT_TRUE(m_server.receiveAccountRecover(email, &frame));
+	EXPECT_EQ(email, "lost@example.com");
+	ASSERT_TRUE(m_server.send("AccountRecoverResponse", TestLoginServer::accountResponse(0, {})));
+	ASSERT_TRUE(pumpUntil([&] { return topName() == "NotifyWindow"; }, &frame));
+	EXPECT_EQ(static_cast<NotifyWindow const *>(WindowManager::getTopWindow())->getTitle(), "Account details sent");
 }
