@@ -11,6 +11,7 @@
 
 #include "shared/network/AsyncDnsResolver.h"
 
+#include "clientTestSupport/TestHttpResponder.h"
 #include "clientTestSupport/TestLoginServer.h"
 #include "testSupport/RsaTestKeyPair.h"
 
@@ -64,6 +65,14 @@ namespace AccountWindowTestNamespace
 		{
 			Window const * const top = WindowManager::getTopWindow();
 			return top ? top->getName() : std::string();
+		}
+
+		static bool isOpen(Window const * const window)
+		{
+			for (Window const * open = WindowManager::getTopWindow(); open; open = open->getNext())
+				if (open == window)
+					return true;
+			return false;
 		}
 
 		CutsceneLog m_cutscenes;
@@ -344,4 +353,123 @@ TEST_F(AccountWindowTest, recoveryOfANameThatIsNoAddressShowsItsNoticeAtOnce)
 	ASSERT_TRUE(m_server.send("AccountRecoverResponse", TestLoginServer::accountResponse(0, {})));
 	ASSERT_TRUE(pumpUntil([&] { return topName() == "NotifyWindow"; }, &frame));
 	EXPECT_EQ(static_cast<NotifyWindow const *>(WindowManager::getTopWindow())->getTitle(), "Account details sent");
+}
+
+namespace AccountWindowTestNamespace
+{
+	std::string serverConfiguration(uint16_t const authPort, uint16_t const webPort, bool const debugOptions, char const * const device = "unknown")
+	{
+		return "[ClientProject/GameWindow]\nauthServerAddress=127.0.0.1\nauthServerPort=" + std::to_string(authPort) + "\nwebServerAddress=127.0.0.1\nwebServerPort=" + std::to_string(webPort) + "\nsupportDebugOptions=" + (debugOptions ? "true" : "false") + "\n[Config]\ndevice=" + device + "\n";
+	}
+}
+
+TEST_F(AccountWindowTest, theServiceCheckWaitsAndRetriesAsTheServersAnswer)
+{
+	std::string const closing("Dear players: this game is NO LONGER IN SERVICE. Thank you!");
+	TestHttpResponder web("200 OK", closing, 2);
+	restart(serverConfiguration(m_server.getPort(), web.getPort(), false));
+	AccountWindow * account = new AccountWindow(false);
+	ASSERT_TRUE(pumpUntil([&] { return account->getStep() == 7; }, &frame));
+	EXPECT_EQ(account->getStatus(), AccountWindow::S_updateRequired);
+	EXPECT_EQ(account->getServerStatus(), closing);
+	EXPECT_EQ(account->getRetryTimer().getExpireTime(), ClientGameConfig::getAccountWindowLongDelay());
+	// A touch while waiting retries at the next frame.
+	WindowEvent touch;
+	touch.kind = WindowEvent::K_touchBegan;
+	WindowManager::handleEvent(touch);
+	touch.kind = WindowEvent::K_touchEnded;
+	WindowManager::handleEvent(touch);
+	frame();
+	EXPECT_NE(account->getStep(), 7);
+	ASSERT_TRUE(pumpUntil([&] { return account->getStep() == 7; }, &frame));
+	EXPECT_EQ(web.finish().size(), 2u);
+
+	// A short text never ends the service; without debug options a web server that fails
+	// means waiting the retry delay, without a word to the login server.
+	struct Case
+	{
+		char const * name;
+		bool debugOptions;
+		bool webAnswers;
+		bool loginAnswers;
+		bool loginAllowed;
+		int32 status;
+		float delay;
+	};
+	Case const cases[] = {
+		{"web refused, no debug options", false, false, true, true, AccountWindow::S_contactingServer, ClientGameConfig::getAccountWindowShortDelay()},
+		{"login refused by the server", true, true, true, false, AccountWindow::S_serverDown, ClientGameConfig::getAccountWindowLongDelay()},
+		{"every login address failing", true, true, false, true, AccountWindow::S_serverDown, ClientGameConfig::getAccountWindowShortDelay()},
+	};
+	for (Case const & test : cases)
+	{
+		WindowManager::removeAllWindows();
+		TestHttpResponder status("200 OK", "NO LONGER", test.webAnswers ? 1 : 0);
+		uint16_t const webPort = test.webAnswers ? status.getPort() : LoopbackServer::findRefusingPort();
+		uint16_t const loginPort = test.loginAnswers ? m_server.getPort() : LoopbackServer::findRefusingPort();
+		restart(serverConfiguration(loginPort, webPort, test.debugOptions));
+		account = new AccountWindow(false);
+		if (test.loginAnswers && test.webAnswers)
+		{
+			ASSERT_TRUE(m_server.acceptClient(&frame)) << test.name;
+			uint32_t codeVersion = 0;
+			ASSERT_TRUE(m_server.runCheck(&frame, test.loginAllowed, 0, codeVersion)) << test.name;
+		}
+		ASSERT_TRUE(pumpUntil([&] { return account->getStep() == 7; }, &frame)) << test.name << ": step " << account->getStep();
+		EXPECT_EQ(account->getStatus(), test.status) << test.name;
+		EXPECT_EQ(account->getRetryTimer().getExpireTime(), test.delay) << test.name;
+		if (test.webAnswers)
+		{
+			EXPECT_EQ(account->getServerStatus(), "NO LONGER") << test.name;
+		}
+	}
+}
+
+TEST_F(AccountWindowTest, theReportedAccountKindDecidesTheKindAndTheAutomaticLogin)
+{
+	struct Case
+	{
+		char const * device;
+		uint8_t reported;
+		bool automatic;
+		int32 kind;
+		char const * top;
+	};
+	Case const cases[] = {
+		{"unknown", 0, true, GameWindow::AT_own, "AccountConnectingWindow"},
+		{"unknown", 0, false, GameWindow::AT_own, "AccountWindow"},
+		{"unknown", 1, true, GameWindow::AT_facebook, "AccountConnectingWindow"},
+		{"unknown", 2, true, GameWindow::AT_google, "AccountWindow"},
+		{"unknown", 3, true, GameWindow::AT_trial, "AccountWindow"},
+		{"unknown", 4, true, GameWindow::AT_trial, "AccountConnectingWindow"},
+		{"unknown", 4, false, GameWindow::AT_trial, "AccountWindow"},
+		{"nacl", 3, true, GameWindow::AT_none, "AccountWindow"},
+		{"nacl", 4, true, GameWindow::AT_none, "AccountWindow"},
+		{"flash", 0, true, GameWindow::AT_own, "AccountConnectingWindow"},
+	};
+	for (Case const & test : cases)
+	{
+		std::string const name = std::string(test.device) + " reports " + std::to_string(test.reported) + (test.automatic ? " automatic" : "");
+		WindowManager::removeAllWindows();
+		restart(serverConfiguration(m_server.getPort(), LoopbackServer::findRefusingPort(), true, test.device));
+		// A remembered password logs in without input.
+		GameWindow::setAccountName("player@example.com");
+		GameWindow::setRememberPassword(true);
+		GameWindow::setPassword("remembered");
+		AccountWindow * const account = new AccountWindow(test.automatic);
+		EXPECT_EQ(account->getString(CrcString("account|password")), "**********") << name;
+		ASSERT_TRUE(m_server.acceptClient(&frame)) << name;
+		uint32_t codeVersion = 0;
+		ASSERT_TRUE(m_server.runCheck(&frame, true, test.reported, codeVersion)) << name;
+		// An automatic login ends the account window.
+		ASSERT_TRUE(pumpUntil([&] { return !isOpen(account) || account->getStep() == 6; }, &frame)) << name;
+		frame();
+		EXPECT_EQ(GameWindow::getAccountType(), test.kind) << name;
+		EXPECT_EQ(topName(), test.top) << name;
+		// The connecting window's own connection, taken so that the next check finds its own.
+		if (std::string(test.top) == "AccountConnectingWindow")
+		{
+			ASSERT_TRUE(m_server.acceptClient(&frame)) << name;
+		}
+	}
 }

@@ -109,7 +109,7 @@ int AccountConnectingWindow::handleEvent(WindowEvent & event)
 		if (event.kind == WindowEvent::K_update)
 			update(event.elapsedSeconds);
 		else if (event.kind == WindowEvent::K_keyUp && event.keyCode == cms_AccountConnectingReturnKeyCode && !isTransitioning())
-			returnToAccountWindow();
+			LoginHandshake::returnToAccountWindow(*this);
 	}
 	return GameWindow::handleEvent(event);
 }
@@ -134,7 +134,7 @@ void AccountConnectingWindow::processUiEvent(CrcString const & label, float cons
 	if (label == getAccountConnectingLabels().cancel)
 	{
 		if (!isTransitioning())
-			returnToAccountWindow();
+			LoginHandshake::returnToAccountWindow(*this);
 		return;
 	}
 	UiParameterInterface::processUiEvent(label, value);
@@ -159,32 +159,9 @@ void AccountConnectingWindow::update(float const elapsedTime)
 		break;
 	}
 	default:
-		switch (LoginHandshake::advance(*m_loginConnection, m_step))
-		{
-		case LoginHandshake::O_connectFailed:
-			notifyAndReturn(CrcString("connect_fail"), NotifyWindow::Substitutions());
-			break;
-		case LoginHandshake::O_disconnected:
-			notifyAndReturn(CrcString("disconnect"), NotifyWindow::Substitutions());
-			break;
-		default:
-			break;
-		}
+		LoginHandshake::endOnFailure(*this, LoginHandshake::advance(*m_loginConnection, m_step));
 		break;
 	}
-}
-
-void AccountConnectingWindow::returnToAccountWindow()
-{
-	new AccountWindow(false);
-	transition(nullptr);
-}
-
-void AccountConnectingWindow::notifyAndReturn(CrcString const & notice, NotifyWindow::Substitutions const & substitutions)
-{
-	Window const * const followUp = new AccountWindow(false);
-	new NotifyWindow(notice, followUp, substitutions);
-	transition(followUp);
 }
 
 // ======================================================================
@@ -192,7 +169,7 @@ void AccountConnectingWindow::notifyAndReturn(CrcString const & notice, NotifyWi
 void AccountConnectingWindow::onClientUpdateRequired()
 {
 	if (m_step == 2 && !isTransitioning())
-		returnToAccountWindow();
+		LoginHandshake::returnToAccountWindow(*this);
 }
 
 void AccountConnectingWindow::onClientVersionOk()
@@ -206,7 +183,7 @@ void AccountConnectingWindow::onClientVersionOk()
 void AccountConnectingWindow::onCodeVersionMismatch(int32)
 {
 	if (!isTransitioning())
-		returnToAccountWindow();
+		LoginHandshake::returnToAccountWindow(*this);
 }
 
 void AccountConnectingWindow::onFileDataMismatch(std::vector<AuthFileRecord> const & files)
@@ -227,7 +204,7 @@ void AccountConnectingWindow::onLoginFailure(CrcString const & notice, UserAuthC
 		transition(nullptr);
 		return;
 	}
-	notifyAndReturn(notice, LoginHandshake::toSubstitutions(parameters));
+	LoginHandshake::returnToAccountWindow(*this, notice, LoginHandshake::toSubstitutions(parameters));
 }
 
 void AccountConnectingWindow::onLoginStatus(bool const loginAllowed, int32)
@@ -237,7 +214,7 @@ void AccountConnectingWindow::onLoginStatus(bool const loginAllowed, int32)
 	if (!loginAllowed)
 	{
 		if (!isTransitioning())
-			returnToAccountWindow();
+			LoginHandshake::returnToAccountWindow(*this);
 		return;
 	}
 	UniqueId const loginId = UniqueId::create();
@@ -265,7 +242,7 @@ void AccountConnectingWindow::onLoginStatus(bool const loginAllowed, int32)
 		// No credentials for this kind: no answer can come, so the player starts again.
 		m_step = 4;
 		if (!isTransitioning())
-			returnToAccountWindow();
+			LoginHandshake::returnToAccountWindow(*this);
 		return;
 	}
 	m_loginConnection->send(UserCredentialsMessage_0002(loginId, accountType, name, password, token, ClientBridge::getLaunchReason()));

@@ -120,7 +120,7 @@ int AccountCreateWindow::handleEvent(WindowEvent & event)
 		if (event.kind == WindowEvent::K_update)
 			update(event.elapsedSeconds);
 		else if (event.kind == WindowEvent::K_keyUp && event.keyCode == cms_AccountCreateReturnKeyCode && !isTransitioning())
-			returnToAccountWindow();
+			LoginHandshake::returnToAccountWindow(*this);
 	}
 	return GameWindow::handleEvent(event);
 }
@@ -224,7 +224,7 @@ void AccountCreateWindow::processUiEvent(CrcString const & label, float const va
 	if (label == labels.back)
 	{
 		if (!isTransitioning())
-			returnToAccountWindow();
+			LoginHandshake::returnToAccountWindow(*this);
 	}
 	else if (label == labels.emailOptIn)
 		m_emailOptIn = !m_emailOptIn;
@@ -281,36 +281,13 @@ void AccountCreateWindow::update(float const elapsedTime)
 	m_loginConnection->update(elapsedTime);
 	if (isTransitioning())
 		return;
-	switch (LoginHandshake::advance(*m_loginConnection, m_step))
-	{
-	case LoginHandshake::O_connectFailed:
-		notifyAndReturn(CrcString("connect_fail"), NotifyWindow::Substitutions());
-		break;
-	case LoginHandshake::O_disconnected:
-		notifyAndReturn(CrcString("disconnect"), NotifyWindow::Substitutions());
-		break;
-	default:
-		break;
-	}
-}
-
-void AccountCreateWindow::returnToAccountWindow()
-{
-	new AccountWindow(false);
-	transition(nullptr);
-}
-
-void AccountCreateWindow::notifyAndReturn(CrcString const & notice, NotifyWindow::Substitutions const & substitutions)
-{
-	Window const * const followUp = new AccountWindow(false);
-	new NotifyWindow(notice, followUp, substitutions);
-	transition(followUp);
+	LoginHandshake::endOnFailure(*this, LoginHandshake::advance(*m_loginConnection, m_step));
 }
 
 void AccountCreateWindow::onClientUpdateRequired()
 {
 	if (!isTransitioning())
-		returnToAccountWindow();
+		LoginHandshake::returnToAccountWindow(*this);
 }
 
 void AccountCreateWindow::onClientVersionOk()
@@ -335,7 +312,7 @@ void AccountCreateWindow::onAccountCreateResponse(bool const success, CrcString 
 		return;
 	if (!success)
 	{
-		notifyAndReturn(notice, LoginHandshake::toSubstitutions(parameters));
+		LoginHandshake::returnToAccountWindow(*this, notice, LoginHandshake::toSubstitutions(parameters));
 		return;
 	}
 	GameWindow::setPassword(m_password);

@@ -44,8 +44,6 @@ public:
 
 private:
 	void update(float elapsedTime);
-	void returnToAccountWindow();
-	void notifyAndReturn(CrcString const & notice, NotifyWindow::Substitutions const & substitutions);
 	std::string const & answer(std::string const & text);
 
 	void onClientUpdateRequired();

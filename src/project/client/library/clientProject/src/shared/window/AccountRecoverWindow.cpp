@@ -66,10 +66,7 @@ int AccountRecoverWindow::handleEvent(WindowEvent & event)
 		if (event.kind == WindowEvent::K_update)
 			update(event.elapsedSeconds);
 		else if (event.kind == WindowEvent::K_keyUp && event.keyCode == cms_AccountRecoverReturnKeyCode && !isTransitioning())
-		{
-			new AccountWindow(false);
-			transition(nullptr);
-		}
+			LoginHandshake::returnToAccountWindow(*this);
 	}
 	return GameWindow::handleEvent(event);
 }
@@ -100,46 +97,26 @@ void AccountRecoverWindow::update(float const elapsedTime)
 		std::string const & name = GameWindow::getAccountName();
 		if (name.empty() || !StringUtilities::isValidEmailAddress(name))
 		{
-			notifyAndReturn(CrcString("accountrecover_email_invalid"), UserAuthConnection::Parameters());
+			LoginHandshake::returnToAccountWindow(*this, CrcString("accountrecover_email_invalid"));
 			return;
 		}
 		m_step = 1;
 		LoginHandshake::connect(*m_loginConnection, m_loginAddress);
 		return;
 	}
-	switch (LoginHandshake::advance(*m_loginConnection, m_step))
-	{
-	case LoginHandshake::O_connectFailed:
-		notifyAndReturn(CrcString("connect_fail"), UserAuthConnection::Parameters());
-		break;
-	case LoginHandshake::O_disconnected:
-		notifyAndReturn(CrcString("disconnect"), UserAuthConnection::Parameters());
-		break;
-	default:
-		break;
-	}
-}
-
-void AccountRecoverWindow::notifyAndReturn(CrcString const & notice, UserAuthConnection::Parameters const & parameters)
-{
-	Window const * const followUp = new AccountWindow(false);
-	new NotifyWindow(notice, followUp, LoginHandshake::toSubstitutions(parameters));
-	transition(followUp);
+	LoginHandshake::endOnFailure(*this, LoginHandshake::advance(*m_loginConnection, m_step));
 }
 
 void AccountRecoverWindow::onAccountRecoverResponse(bool, CrcString const & notice, UserAuthConnection::Parameters const & parameters)
 {
 	if (!isTransitioning())
-		notifyAndReturn(notice, parameters);
+		LoginHandshake::returnToAccountWindow(*this, notice, LoginHandshake::toSubstitutions(parameters));
 }
 
 void AccountRecoverWindow::onClientUpdateRequired()
 {
 	if (m_step == 2 && !isTransitioning())
-	{
-		new AccountWindow(false);
-		transition(nullptr);
-	}
+		LoginHandshake::returnToAccountWindow(*this);
 }
 
 void AccountRecoverWindow::onClientVersionOk()

@@ -36,7 +36,6 @@ public:
 
 private:
 	void update(float elapsedTime);
-	void notifyAndReturn(CrcString const & notice, UserAuthConnection::Parameters const & parameters);
 
 	void onAccountRecoverResponse(bool success, CrcString const & notice, UserAuthConnection::Parameters const & parameters);
 	void onClientUpdateRequired();

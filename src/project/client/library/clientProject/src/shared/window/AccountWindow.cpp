@@ -806,9 +806,7 @@ void AccountWindow::onFacebookReauth()
 {
 	if (isTransitioning())
 		return;
-	Window const * const followUp = new AccountWindow(false);
-	new NotifyWindow(CrcString("auth_fail_external_token"), followUp, {{"%PROVIDER_NAME%", "Facebook"}});
-	transition(followUp);
+	LoginHandshake::returnToAccountWindow(*this, CrcString("auth_fail_external_token"), {{"%PROVIDER_NAME%", "Facebook"}});
 }
 
 void AccountWindow::onGoogleAuthLogin()

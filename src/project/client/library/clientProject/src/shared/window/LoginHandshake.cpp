@@ -1,6 +1,7 @@
 #include "shared/window/LoginHandshake.h"
 
 #include "shared/core/ClientBridge.h"
+#include "shared/window/AccountWindow.h"
 #include "shared/window/GameWindow.h"
 
 #include "shared/ClientVersionMessage_0001.h"
@@ -57,6 +58,29 @@ LoginHandshake::Outcome LoginHandshake::advance(NetworkConnection & connection, 
 	else if (step >= 2 && step <= 4 && !connection.isConnected())
 		return O_disconnected;
 	return O_none;
+}
+
+bool LoginHandshake::endOnFailure(GameWindow & window, Outcome const outcome)
+{
+	switch (outcome)
+	{
+	case O_connectFailed:
+		returnToAccountWindow(window, CrcString("connect_fail"));
+		return true;
+	case O_disconnected:
+		returnToAccountWindow(window, CrcString("disconnect"));
+		return true;
+	default:
+		return false;
+	}
+}
+
+void LoginHandshake::returnToAccountWindow(GameWindow & window, CrcString const & notice, NotifyWindow::Substitutions const & substitutions)
+{
+	Window const * const followUp = new AccountWindow(false);
+	if (!notice.isEmpty())
+		new NotifyWindow(notice, followUp, substitutions);
+	window.transition(followUp);
 }
 
 std::vector<uint8> LoginHandshake::getNat64Prefix(NetworkAddress const & address)

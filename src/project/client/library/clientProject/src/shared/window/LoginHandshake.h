@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class GameWindow;
 class NetworkAddress;
 class NetworkConnection;
 
@@ -31,6 +32,11 @@ namespace LoginHandshake
 	// version goes out once connected (step 2); a connect that failed, or a connection lost
 	// at steps 2 to 4, is reported for the window to end.
 	Outcome advance(NetworkConnection & connection, int32 & step);
+	// Ends the window for a failed frame ("connect_fail", "disconnect"); false for O_none.
+	bool endOnFailure(GameWindow & window, Outcome outcome);
+	// Ends the window with a new account window (automatic login off), beneath a notice when
+	// one is named.
+	void returnToAccountWindow(GameWindow & window, CrcString const & notice = CrcString(), NotifyWindow::Substitutions const & substitutions = NotifyWindow::Substitutions());
 
 	// The first 12 bytes of an IPv6 address, logged as "using nat64"; empty for IPv4.
 	std::vector<uint8> getNat64Prefix(NetworkAddress const & address);

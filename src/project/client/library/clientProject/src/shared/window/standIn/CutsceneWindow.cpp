@@ -3,6 +3,7 @@
 #include "shared/cutscene/Cutscene.h"
 #include "shared/cutscene/CutsceneList.h"
 
+#include "shared/file/FileSystem.h"
 #include "shared/window/WindowEvent.h"
 #include "shared/window/WindowManager.h"
 
@@ -33,7 +34,8 @@ void CutsceneWindow::open(CrcString const & cutsceneName)
 CutsceneWindow::CutsceneWindow(CrcString const & cutsceneName) :
 	Window("CutsceneWindow", 0),
 	m_cutsceneName(cutsceneName),
-	m_cutscene(CutsceneList::fetch(cutsceneName)),
+	// A name without a file has no cutscene to play, and nothing to warn about.
+	m_cutscene(FileSystem::exists(cutsceneName) ? CutsceneList::fetch(cutsceneName) : std::shared_ptr<Cutscene const>()),
 	m_elapsedTime(0.0f),
 	m_skipped(false)
 {

@@ -12,7 +12,8 @@ class Cutscene;
 // overlay (layer 0) over the window that opened it, with the cutscene the list gives for the
 // name. Updates are taken until the cutscene's length has passed or the skip key (key up,
 // code 0) came; then the update asks for its deletion and goes on to the windows below.
-// Without a cutscene (the list makes none yet) that is the first update. A touch ending
+// Without a cutscene (no file of the name, or the list makes none yet) that is the first
+// update. A touch ending
 // closes it too and is taken; every other event is taken. The issue that builds the player
 // replaces it.
 //
