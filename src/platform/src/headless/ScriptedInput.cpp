@@ -54,8 +54,12 @@ bool ScriptedInput::hasDueStep(uint32 const framesRun) const
 
 void ScriptedInput::deliverDueSteps(uint32 const framesRun, InputSink & sink)
 {
+	// A copy: a step may add steps, which moves the list.
 	while (hasDueStep(framesRun))
-		m_steps[m_next++].deliver(sink);
+	{
+		Step const step = m_steps[m_next++];
+		step.deliver(sink);
+	}
 }
 
 bool ScriptedInput::isFinished() const

@@ -46,7 +46,7 @@ public:
 	void window(uint32 afterFrames, WindowChange change);
 	void type(uint32 afterFrames, std::string const & text);
 	void key(uint32 afterFrames, InputSink::Key key);
-	// Anything else the test wants done between frames on the main thread.
+	// Anything else the test wants done between frames on the main thread; it may add steps.
 	void call(uint32 afterFrames, std::function<void()> const & function);
 
 	bool hasDueStep(uint32 framesRun) const;

@@ -8,6 +8,10 @@
 #include "shared/data/Tag.h"
 #include "shared/math/Vector.h"
 
+#include <stdexcept>
+#include <tomcrypt.h>
+#include <vector>
+
 namespace ClientGameKitFilesNamespace
 {
 	// One value of the configuration's DATA chunk, in the chunk's order: a switch, a whole
@@ -309,11 +313,11 @@ namespace ClientGameKitFilesNamespace
 		writer.exitForm();
 	}
 
-	void writeTextControl(DataFileWriteInterface & writer, char const * const label, char const * const style, bool const multiline)
+	void writeTextControl(DataFileWriteInterface & writer, char const * const label, char const * const style, bool const multiline, char const * const type = "T_string")
 	{
 		writer.insertForm(makeTag("TXTC"));
 		writer.insertForm(makeTag("0007"));
-		writeUiText(writer, "T_string", label);
+		writeUiText(writer, type, label);
 		writer.insertChunk(makeTag("DATA"));
 		writer.writeUint8(1, "Text X Alignment");
 		writer.writeUint8(1, "Text Y Alignment");
@@ -346,6 +350,42 @@ namespace ClientGameKitFilesNamespace
 		writer.exitChunk();
 		writer.exitForm();
 		writer.exitForm();
+	}
+
+	// One control of a sign-in page, anchored at the page's centre: a label's text ('t'), a
+	// literal text ('l'), or a button ('b') with its caption and command.
+	struct Control
+	{
+		char kind;
+		char const * name;
+		char const * text;
+		char const * event;
+		int32 x;
+		int32 y;
+		int32 width;
+		int32 height;
+	};
+
+	std::string makePage(std::vector<Control> const & controls)
+	{
+		return StarterDataKit::makeDataFile([&controls](DataFileWriteInterface & writer) {
+			UserInterfaceKitFiles::openPage(writer);
+			for (Control const & control : controls)
+			{
+				if (control.kind == 'b')
+					writeButtonControl(writer, control.text, control.event);
+				else
+					writeTextControl(writer, control.text, "body", false, control.kind == 'l' ? "T_text" : "T_string");
+				writeControlCommon(writer, control.name, control.x, control.y, control.width, control.height, 1, 1);
+			}
+			UserInterfaceKitFiles::closePage(writer);
+		});
+	}
+
+	// Texts on the left, buttons on the right, one row every 64 pixels from the top.
+	int32 row(int const index)
+	{
+		return -256 + 64 * index;
 	}
 }
 
@@ -454,6 +494,11 @@ std::string ClientGameKitFiles::makeNotifyTable()
 		writeNotice(writer, makeTag("DATA"), "accountrecover_success", "Account details sent", "Your account details have been sent to your e-mail address.");
 		writeNotice(writer, makeTag("DATA"), "accountmodify_success", "Account changed", "Your account has been changed.");
 		writeNotice(writer, makeTag("DATA"), "inventory_full", "Inventory full", "Your inventory is full (%CURRENT% of %MAXIMUM%). Make room and try again.");
+		writeNotice(writer, makeTag("DATA"), "connect_fail", "No connection", "The server could not be reached. Please try again later.");
+		writeNotice(writer, makeTag("DATA"), "disconnect", "Connection lost", "The connection to the server was lost.");
+		writeNotice(writer, makeTag("DATA"), "auth_fail_account_not_found", "Unknown account", "There is no account for this e-mail address.");
+		writeNotice(writer, makeTag("DATA"), "auth_fail_external_token", "Sign in again", "Please sign in to %PROVIDER_NAME% again.");
+		writeNotice(writer, makeTag("DATA"), "accountrecover_email_invalid", "E-mail address needed", "Enter the e-mail address of your account first.");
 		writer.exitForm();
 		writer.exitForm();
 	});
@@ -471,4 +516,84 @@ std::string ClientGameKitFiles::makeNotifyPage()
 		writeControlCommon(writer, "Ok", 0, -48, 240, 80, 1, 2);
 		UserInterfaceKitFiles::closePage(writer);
 	});
+}
+
+std::string ClientGameKitFiles::makeAccountPage()
+{
+	return makePage({
+		{'t', "ServerStatus", "account|serverStatus", nullptr, 0, row(0), 1000, 56},
+		{'t', "AccountName", "account|accountName", nullptr, -200, row(1), 560, 56},
+		{'b', "Name", "E-mail", "account|EnterName", 300, row(1), 240, 56},
+		{'t', "Password", "account|password", nullptr, -200, row(2), 560, 56},
+		{'b', "EnterPassword", "Password", "account|EnterPassword", 300, row(2), 240, 56},
+		{'b', "RememberPassword", "Remember", "account|rememberPassword", 300, row(3), 240, 56},
+		{'b', "Login", "Log in", "account|Login", 300, row(4), 240, 56},
+		{'b', "Create", "New account", "account|Create", 300, row(5), 240, 56},
+		{'b', "ForgotPassword", "Forgot password", "account|ForgotPassword", 300, row(6), 240, 56},
+		{'b', "Trial", "Play as guest", "account|LoginWithTrial", 300, row(7), 240, 56},
+		{'t', "ServerAddress", "account|serverAddress", nullptr, -200, row(8), 560, 56},
+		{'b', "EnterServerAddress", "Server", "account|EnterServerAddress", 300, row(8), 240, 56},
+		{'t', "Version", "account|clientVersion", nullptr, -200, row(7), 560, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeAccountConnectingPage()
+{
+	return makePage({
+		{'t', "Status", "connecting|status", nullptr, 0, row(2), 800, 56},
+		{'b', "Cancel", "Cancel", "connecting|Cancel", 0, row(5), 240, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeAccountCreatePage()
+{
+	return makePage({
+		{'t', "Email", "accountCreate|email", nullptr, -200, row(0), 560, 56},
+		{'b', "EnterEmail", "E-mail", "accountCreate|EnterEmail", 300, row(0), 240, 56},
+		{'t', "FirstName", "accountCreate|firstName", nullptr, -200, row(1), 560, 56},
+		{'b', "EnterFirstName", "First name", "accountCreate|EnterFirstName", 300, row(1), 240, 56},
+		{'t', "LastName", "accountCreate|lastName", nullptr, -200, row(2), 560, 56},
+		{'b', "EnterLastName", "Last name", "accountCreate|EnterLastName", 300, row(2), 240, 56},
+		{'t', "Password", "accountCreate|password", nullptr, -200, row(3), 560, 56},
+		{'b', "EnterPassword", "Password", "accountCreate|EnterPassword", 300, row(3), 240, 56},
+		{'t', "VerifyPassword", "accountCreate|verifyPassword", nullptr, -200, row(4), 560, 56},
+		{'b', "EnterVerifyPassword", "Again", "accountCreate|EnterVerifyPassword", 300, row(4), 240, 56},
+		{'b', "EmailOptIn", "Send me news", "accountCreate|emailOptIn", 300, row(5), 240, 56},
+		{'b', "Submit", "Create", "accountCreate|Submit", 300, row(6), 240, 56},
+		{'b', "Back", "Back", "accountCreate|Back", 300, row(7), 240, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeAccountRecoverPage()
+{
+	return makePage({
+		{'t', "Email", "accountRecover|email", nullptr, 0, row(2), 800, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeWaitingPage()
+{
+	return makePage({
+		{'l', "Waiting", "Please wait", nullptr, 0, 0, 800, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeServerPublicKey()
+{
+	static std::string const key = [] {
+		ltc_mp = ltm_desc;
+		register_prng(&sprng_desc);
+		rsa_key pair;
+		int const error = rsa_make_key(nullptr, find_prng("sprng"), 2048 / 8, 65537, &pair);
+		if (error != CRYPT_OK)
+			throw std::runtime_error(std::string("rsa_make_key: ") + error_to_string(error));
+		std::vector<unsigned char> bytes(4096);
+		unsigned long length = static_cast<unsigned long>(bytes.size());
+		int const exported = rsa_export(bytes.data(), &length, PK_PUBLIC, &pair);
+		rsa_free(&pair);
+		if (exported != CRYPT_OK)
+			throw std::runtime_error(std::string("rsa_export: ") + error_to_string(exported));
+		return std::string(reinterpret_cast<char const *>(bytes.data()), length);
+	}();
+	return key;
 }

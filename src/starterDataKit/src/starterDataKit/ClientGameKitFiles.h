@@ -9,7 +9,8 @@
 // ("tell_friend"), a camera table with the same free and locked camera for every zone type, a
 // gesture table whose shake does nothing and which has no swipes (there are no emotes yet),
 // a notify table with a default notice and the notices the client names itself, and the
-// notice's page: its title and text over the button that acknowledges it.
+// notice's page: its title and text over the button that acknowledges it; the sign-in
+// windows' pages and a public key for the login connections.
 namespace ClientGameKitFiles
 {
 	char const * const cms_configurationSharedName = "system/client_game_config_shared.xml";
@@ -19,6 +20,13 @@ namespace ClientGameKitFiles
 	char const * const cms_gestureTableName = "system/gesture_table.xml";
 	char const * const cms_notifyTableName = "system/notify_table.xml";
 	char const * const cms_notifyPageName = "ui/notify.uip";
+	char const * const cms_accountPageName = "ui/account.uip";
+	char const * const cms_accountConnectingPageName = "ui/accountconnecting.uip";
+	char const * const cms_accountCreatePageName = "ui/account/create.uip";
+	char const * const cms_accountRecoverPageName = "ui/account/recover.uip";
+	char const * const cms_waitingPageName = "ui/waiting.uip";
+	// The login servers' public key, named by the code version.
+	char const * const cms_serverPublicKeyName = "public_key/62020.der";
 
 	std::string makeConfigurationShared();
 	std::string makeConfigurationPlatform();
@@ -27,6 +35,16 @@ namespace ClientGameKitFiles
 	std::string makeGestureTable();
 	std::string makeNotifyTable();
 	std::string makeNotifyPage();
+	// The sign-in pages: each label's text beside the button of its command.
+	std::string makeAccountPage();
+	std::string makeAccountConnectingPage();
+	std::string makeAccountCreatePage();
+	std::string makeAccountRecoverPage();
+	std::string makeWaitingPage();
+	// The public half of a key pair made once per process; the private half is dropped at
+	// once, so nothing can read what is encrypted with it but a server holding its own key
+	// (tests write their own key pair's public half over it).
+	std::string makeServerPublicKey();
 }
 
 #endif

@@ -17,6 +17,7 @@
 #include "shared/file/FileSystem.h"
 #include "shared/math/FloatArgb.h"
 #include "shared/memory/MemoryTracker.h"
+#include "shared/network/AsyncDnsResolver.h"
 #include "shared/resource/FileResource.h"
 #include "shared/time/Clock.h"
 #include "shared/time/DebugOutput.h"
@@ -248,6 +249,8 @@ bool ClientEngineMainLoop::runMainLoopOnce(Callback const callback)
 		elapsed = ms_maximumFrameTime;
 
 	Audio::alter(elapsed);
+	// Host look-ups finished since the last frame reach their resolvers before anyone polls.
+	AsyncDnsResolver::deliverAnswers();
 
 	if (callback)
 		callback(elapsed);

@@ -1,5 +1,6 @@
 #include "shared/core/ClientBridge.h"
 
+#include "shared/window/AccountWindow.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/game/DynamicData.h"
 #include "shared/window/GameWindow.h"
@@ -224,8 +225,9 @@ ClientBridge::Implementation * ClientBridge::getImplementation()
 
 void ClientBridge::startUserInterface()
 {
-	// The debug overlay and the account window open here once the window system exists.
+	// The debug overlay comes with the in-game view.
 	WindowManager::removeAllWindows();
+	new AccountWindow(true);
 }
 
 bool ClientBridge::update()

@@ -93,3 +93,9 @@ EventType<> const & FacebookInterface::Events::logout()
 	static EventType<> const s_event("FacebookLogoutEvent");
 	return s_event;
 }
+
+EventType<> const & FacebookInterface::Events::reauth()
+{
+	static EventType<> const s_event("FacebookReauthEvent");
+	return s_event;
+}

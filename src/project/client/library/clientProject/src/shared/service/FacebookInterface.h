@@ -46,6 +46,8 @@ public:
 	{
 		static EventType<std::string const &> const & login();
 		static EventType<> const & logout();
+		// A login that must be renewed; nothing fires it yet.
+		static EventType<> const & reauth();
 	};
 };
 

@@ -1,3 +1,4 @@
+#include "shared/window/AccountWindow.h"
 #include "shared/setup/SetupClientProject.h"
 
 #include "shared/core/AlertTable.h"
@@ -118,6 +119,7 @@ void SetupClientProject::install()
 		installZoneMessageHandlers();
 
 	// The user interface's helpers and windows, by class name.
+	AccountWindow::install();
 	ActionPointUiHelper::install();
 	ClientGameServerWindow::install();
 	DealOfTheDayWindow::install();

@@ -5,6 +5,7 @@
 #include "shared/game/SessionAccountCollaborators.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/network/GameConnectionServices.h"
+#include "shared/window/AccountWindow.h"
 #include "shared/window/GameWindowState.h"
 
 #include "shared/audio/Audio.h"
@@ -43,13 +44,12 @@ namespace GameWindowNamespace
 		}
 	};
 
-	// The connections' view of the window system. Nothing forces a patch until the account
-	// window has its switch.
+	// The connections' view of the window system.
 	class ConnectionServices : public GameConnectionServices::Implementation
 	{
 	public:
 		void setClientInstallId(uint32 const installId) override { GameWindow::setInstallId(static_cast<int32>(installId)); }
-		bool takeForcePatch() override { return false; }
+		bool takeForcePatch() override { return AccountWindow::takeForcePatch(); }
 	};
 
 	// What the window system answers on the user interface's and the notifications' contexts.
@@ -275,6 +275,12 @@ int GameWindow::handleEvent(WindowEvent & event)
 std::string GameWindow::getReturnWindowName() const
 {
 	return std::string();
+}
+
+std::shared_ptr<UiPage> const & GameWindow::getPage() const
+{
+	static std::shared_ptr<UiPage> const none;
+	return none;
 }
 
 void GameWindow::transition(Window const *)

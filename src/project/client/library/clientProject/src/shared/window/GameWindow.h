@@ -79,6 +79,8 @@ public:
 	void draw(RenderInterface & renderInterface) override = 0;
 	// The window that windows opened from here return to; empty here.
 	virtual std::string getReturnWindowName() const;
+	// The page the window shows, for whoever drives it from outside; none here.
+	virtual std::shared_ptr<UiPage> const & getPage() const;
 
 	// The next window is already in the stack and only named. A second call is fatal.
 	void transition(Window const * nextWindow);

@@ -50,7 +50,7 @@ public:
 
 	std::string const & getTitle() const;
 	std::string const & getText() const;
-	std::shared_ptr<UiPage> const & getPage() const;
+	std::shared_ptr<UiPage> const & getPage() const override;
 	// Null once the notice is closing.
 	Window const * getFollowUpWindow() const;
 

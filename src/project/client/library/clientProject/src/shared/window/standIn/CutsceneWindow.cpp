@@ -1,10 +1,16 @@
 #include "shared/window/standIn/CutsceneWindow.h"
 
+#include "shared/cutscene/Cutscene.h"
+#include "shared/cutscene/CutsceneList.h"
+
+#include "shared/file/FileSystem.h"
 #include "shared/window/WindowEvent.h"
 #include "shared/window/WindowManager.h"
 
 namespace CutsceneWindowNamespace
 {
+	int32 const cms_skipKeyCode = 0;
+
 	CutsceneWindow::Implementation * ms_implementation = nullptr;
 }
 
@@ -21,11 +27,17 @@ void CutsceneWindow::open(CrcString const & cutsceneName)
 {
 	if (ms_implementation)
 		ms_implementation->open(cutsceneName);
+	else
+		new CutsceneWindow(cutsceneName);
 }
 
 CutsceneWindow::CutsceneWindow(CrcString const & cutsceneName) :
 	Window("CutsceneWindow", 0),
-	m_cutsceneName(cutsceneName)
+	m_cutsceneName(cutsceneName),
+	// A name without a file has no cutscene to play, and nothing to warn about.
+	m_cutscene(FileSystem::exists(cutsceneName) ? CutsceneList::fetch(cutsceneName) : std::shared_ptr<Cutscene const>()),
+	m_elapsedTime(0.0f),
+	m_skipped(false)
 {
 	WindowManager::addWindow(this);
 }
@@ -35,8 +47,14 @@ int CutsceneWindow::handleEvent(WindowEvent & event)
 	switch (event.kind)
 	{
 	case WindowEvent::K_update:
-		// A cutscene of no length has played out.
-		return A_delete;
+		m_elapsedTime += event.elapsedSeconds;
+		if (m_skipped || !m_cutscene || m_elapsedTime > m_cutscene->getDuration())
+			return A_delete;
+		return A_consumed;
+	case WindowEvent::K_keyUp:
+		if (event.keyCode == cms_skipKeyCode)
+			m_skipped = true;
+		return A_consumed;
 	case WindowEvent::K_touchEnded:
 		return A_delete | A_consumed;
 	default:

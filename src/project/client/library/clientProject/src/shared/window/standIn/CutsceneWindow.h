@@ -4,14 +4,21 @@
 #include "shared/core/CrcString.h"
 #include "shared/window/Window.h"
 
+#include <memory>
+
+class Cutscene;
+
 // Stand-in for the cutscene player of the client effects and cutscenes, still to come: an
-// overlay (layer 0) that plays a cutscene over the window that opened it. Without cutscenes
-// its length is 0: the first update asks for its deletion and goes on to the windows below;
-// a touch ending closes it too and is taken, and every other event is taken. The issue that
-// builds the player replaces it.
+// overlay (layer 0) over the window that opened it, with the cutscene the list gives for the
+// name. Updates are taken until the cutscene's length has passed or the skip key (key up,
+// code 0) came; then the update asks for its deletion and goes on to the windows below.
+// Without a cutscene (no file of the name, or the list makes none yet) that is the first
+// update. A touch ending
+// closes it too and is taken; every other event is taken. The issue that builds the player
+// replaces it.
 //
-// The session model opens one per cutscene event through open, which goes to the installed
-// implementation (tests install one; without one nothing opens yet).
+// open goes to the installed implementation (tests install one); without one it opens the
+// window.
 class CutsceneWindow : public Window
 {
 public:
@@ -33,6 +40,9 @@ public:
 
 private:
 	CrcString const m_cutsceneName;
+	std::shared_ptr<Cutscene const> const m_cutscene;
+	float m_elapsedTime;
+	bool m_skipped;
 };
 
 #endif

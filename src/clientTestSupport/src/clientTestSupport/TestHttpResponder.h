@@ -1,0 +1,37 @@
+#ifndef INCLUDED_TestHttpResponder_H
+#define INCLUDED_TestHttpResponder_H
+
+#include "testSupport/LoopbackPeer.h"
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// An HTTP/1.0 server for tests on 127.0.0.1, serving from a thread of its own: each of the
+// first given number of connections gets the status line and body the test set, after its
+// request's header arrived, and is closed; every wait is bounded. The requests are kept.
+class TestHttpResponder
+{
+public:
+	// "200 OK" answers with the body; any other status line refuses.
+	TestHttpResponder(std::string const & status, std::string const & body, int connections);
+	~TestHttpResponder();
+	TestHttpResponder(TestHttpResponder const &) = delete;
+	TestHttpResponder & operator=(TestHttpResponder const &) = delete;
+
+	uint16_t getPort() const;
+	// Waits for the thread's end (bounded by its own waits); the requests received.
+	std::vector<std::string> finish();
+
+private:
+	void serve(std::string const & status, std::string const & body, int connections);
+
+	LoopbackServer m_listener;
+	std::mutex m_mutex;
+	std::vector<std::string> m_requests;
+	std::thread m_thread;
+};
+
+#endif

@@ -1,0 +1,170 @@
+#include "clientTestSupport/TestLoginServer.h"
+
+#include "testSupport/RsaTestKeyPair.h"
+
+namespace TestLoginServerNamespace
+{
+	uint32_t const cms_clockRequest = wireTypeId("TimeSyncRequest");
+	size_t const cms_idSize = 16;
+
+	WireBuilder & pairs(WireBuilder & bytes, TestLoginServer::Pairs const & values)
+	{
+		bytes.u16(static_cast<uint16_t>(values.size()));
+		for (auto const & pair : values)
+			bytes.str(pair.first).str(pair.second);
+		return bytes;
+	}
+}
+
+using namespace TestLoginServerNamespace;
+
+TestLoginServer::TestLoginServer(RsaTestKeyPair const & keys) :
+	m_keys(keys)
+{
+}
+
+TestLoginServer::~TestLoginServer() = default;
+
+uint16_t TestLoginServer::getPort() const
+{
+	return m_listener.getPort();
+}
+
+bool TestLoginServer::acceptClient(Step const & step)
+{
+	std::unique_ptr<LoopbackPeer> peer;
+	pumpUntil([&] {
+		if (!peer)
+			peer = m_listener.accept(0);
+		return peer != nullptr;
+	}, step);
+	if (!peer)
+		return false;
+	m_peer = std::move(peer);
+	return true;
+}
+
+bool TestLoginServer::receiveFrame(WireFrame & frame, Step const & step)
+{
+	if (!m_peer)
+		return false;
+	bool received = false;
+	pumpUntil([&] {
+		while (!received && m_peer->receiveFrame(frame, 0))
+		{
+			m_received += encodeWireFrame(frame.type, frame.payload);
+			received = frame.type != cms_clockRequest;
+		}
+		return received;
+	}, step);
+	return received;
+}
+
+bool TestLoginServer::runCheck(Step const & step, bool const loginAllowed, uint8_t const accountKind, uint32_t & codeVersion)
+{
+	WireFrame frame;
+	if (!receiveFrame(frame, step) || frame.type != wireTypeId("ClientVersionMessage_0001"))
+		return false;
+	WireParser fields(frame.payload);
+	fields.raw(cms_idSize);
+	fields.u32();
+	fields.u32();
+	codeVersion = fields.u32();
+	fields.u32();
+	if (!fields.ok() || !send("ClientVersionResponseMessage_1_7_1", versionAnswer(1)))
+		return false;
+	if (!receiveFrame(frame, step) || frame.type != wireTypeId("DeviceInfoMessage_0006"))
+		return false;
+	return send("LoginStatusMessage_1_7_1", loginStatus(loginAllowed, accountKind));
+}
+
+bool TestLoginServer::decryptNext(char const * const wireName, std::string & plain, Step const & step)
+{
+	WireFrame frame;
+	return receiveFrame(frame, step) && frame.type == wireTypeId(wireName) && m_keys.decrypt(frame.payload, plain);
+}
+
+bool TestLoginServer::receiveCredentials(Credentials & credentials, Step const & step)
+{
+	std::string plain;
+	if (!decryptNext("UserCredentialsMessage_0002", plain, step))
+		return false;
+	WireParser fields(plain);
+	credentials.loginId = fields.raw(cms_idSize);
+	credentials.accountType = fields.u32();
+	credentials.name = fields.str();
+	credentials.password = fields.str();
+	credentials.token = fields.str();
+	credentials.launchReason = fields.u32();
+	return fields.ok() && fields.remaining() == 0;
+}
+
+bool TestLoginServer::receiveAccountCreate(AccountCreate & request, Step const & step)
+{
+	std::string plain;
+	if (!decryptNext("RequestAccountCreate_1_7_3", plain, step))
+		return false;
+	WireParser fields(plain);
+	request.email = fields.str();
+	request.firstName = fields.str();
+	request.lastName = fields.str();
+	request.password = fields.str();
+	request.gameId = fields.raw(cms_idSize);
+	request.emailOptIn = fields.u8();
+	return fields.ok() && fields.remaining() == 0;
+}
+
+bool TestLoginServer::receiveAccountRecover(std::string & email, Step const & step)
+{
+	std::string plain;
+	if (!decryptNext("EncryptedAccountRecoverRequest", plain, step))
+		return false;
+	WireParser fields(plain);
+	email = fields.str();
+	return fields.ok() && fields.remaining() == 0;
+}
+
+bool TestLoginServer::send(char const * const wireName, std::string const & payload)
+{
+	return m_peer && m_peer->sendFrame(wireTypeId(wireName), payload);
+}
+
+// The result (1 accepted, 2 and 3 an update is required) and the server's code version.
+std::string TestLoginServer::versionAnswer(uint32_t const result)
+{
+	return WireBuilder().u32(result).u32(62020).bytes();
+}
+
+std::string TestLoginServer::loginStatus(bool const loginAllowed, uint8_t const accountKind)
+{
+	return WireBuilder().u8(loginAllowed ? 1 : 0).u8(accountKind).u32(0).u32(62020).bytes();
+}
+
+std::string TestLoginServer::authenticateSuccess(int32_t const codeVersion, std::string const & accountId, bool const flag)
+{
+	return WireBuilder().u32(static_cast<uint32_t>(codeVersion)).u32(0).u16(0).raw(accountId).u16(0).u8(flag ? 1 : 0).bytes();
+}
+
+std::string TestLoginServer::authenticateFailure(uint32_t const noticeCrc, Pairs const & values)
+{
+	WireBuilder bytes;
+	bytes.u32(noticeCrc);
+	return pairs(bytes, values).bytes();
+}
+
+std::string TestLoginServer::accountResponse(uint32_t const noticeCrc, Pairs const & values)
+{
+	WireBuilder bytes;
+	bytes.u32(noticeCrc);
+	return pairs(bytes, values).bytes();
+}
+
+std::string const & TestLoginServer::getReceivedBytes() const
+{
+	return m_received;
+}
+
+LoopbackPeer & TestLoginServer::getPeer()
+{
+	return *m_peer;
+}

@@ -1,0 +1,92 @@
+#ifndef INCLUDED_TestLoginServer_H
+#define INCLUDED_TestLoginServer_H
+
+#include "testSupport/LoopbackPeer.h"
+#include "testSupport/WireBytes.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class RsaTestKeyPair;
+
+// A login server for tests, on 127.0.0.1, written from the protocol alone: its answers are
+// laid out here field by field with WireBuilder and what it receives is read with WireParser,
+// never with the client's messages, readers, writers or CRC. It accepts one client at a time
+// (each sign-in window opens a connection of its own), skips the clock requests and reads
+// the encrypted account messages with the test key pair. The client runs on the test's own
+// thread: every wait takes a step (a frame of the client) to call between its polls, and is
+// bounded.
+class TestLoginServer
+{
+public:
+	typedef std::function<void()> Step;
+	typedef std::vector<std::pair<std::string, std::string>> Pairs;
+
+	// The credentials, decrypted.
+	struct Credentials
+	{
+		std::string loginId;
+		uint32_t accountType = 0;
+		std::string name;
+		std::string password;
+		std::string token;
+		uint32_t launchReason = 0;
+	};
+
+	// The account-creation request, decrypted.
+	struct AccountCreate
+	{
+		std::string email;
+		std::string firstName;
+		std::string lastName;
+		std::string password;
+		std::string gameId;
+		uint8_t emailOptIn = 0;
+	};
+
+	explicit TestLoginServer(RsaTestKeyPair const & keys);
+	~TestLoginServer();
+	TestLoginServer(TestLoginServer const &) = delete;
+	TestLoginServer & operator=(TestLoginServer const &) = delete;
+
+	uint16_t getPort() const;
+
+	// Accepts the next client, which must be connecting already.
+	bool acceptClient(Step const & step);
+	// The next frame from the client that is not a clock request; every frame is kept.
+	bool receiveFrame(WireFrame & frame, Step const & step);
+	// The version and device report, answered with a version check of the given result
+	// (1 accepted) and then, once the report came, with the login status.
+	bool runCheck(Step const & step, bool loginAllowed, uint8_t accountKind, uint32_t & codeVersion);
+	bool receiveCredentials(Credentials & credentials, Step const & step);
+	bool receiveAccountCreate(AccountCreate & request, Step const & step);
+	bool receiveAccountRecover(std::string & email, Step const & step);
+
+	bool send(char const * wireName, std::string const & payload);
+
+	// Answers, each in its wire order.
+	static std::string versionAnswer(uint32_t result);
+	static std::string loginStatus(bool loginAllowed, uint8_t accountKind);
+	// No files, no clusters; ids are 16 raw bytes.
+	static std::string authenticateSuccess(int32_t codeVersion, std::string const & accountId, bool flag);
+	static std::string authenticateFailure(uint32_t noticeCrc, Pairs const & pairs);
+	static std::string accountResponse(uint32_t noticeCrc, Pairs const & pairs);
+
+	// Every byte received on every connection, in order.
+	std::string const & getReceivedBytes() const;
+	LoopbackPeer & getPeer();
+
+private:
+	bool decryptNext(char const * wireName, std::string & plain, Step const & step);
+
+	RsaTestKeyPair const & m_keys;
+	LoopbackServer m_listener;
+	std::unique_ptr<LoopbackPeer> m_peer;
+	std::string m_received;
+};
+
+#endif
