@@ -101,7 +101,7 @@ namespace MeshAppearanceTestNamespace
 			write("shader/world.sht", makeShaderTemplate("effect/world.eft", {{"MAIN", 0, "texture/black.dds"}}));
 			kit.writeFile("shader/counting.tst", DataFileBuilder().form("TSHT").end().toIff());
 			ShaderTemplateList::assignBinding(makeTag("TSHT"), CountingShaderTemplate::create);
-			write("geometry/pair.geo", makeGeometry({square("shader/solid.sht", 0.0f), square("shader/other.sht", -2.0f)}));
+			write("geometry/pair.geo", geometryFile({square("shader/solid.sht", 0.0f), square("shader/other.sht", -2.0f)}));
 			MeshAppearanceTemplate::install();
 			CountingShaderTemplate::ms_questions = 0;
 		}
@@ -288,7 +288,7 @@ TEST_F(MeshAppearanceTest, theTriangleStageAnswersTheRayPlaneIntersection)
 	Vector const c(2.5f, 0.5f, 0.25f);
 	tilted.vertices = {{a}, {b}, {c}};
 	tilted.indices = {0, 1, 2};
-	write("geometry/tilted.geo", makeGeometry({tilted}));
+	write("geometry/tilted.geo", geometryFile({tilted}));
 	RenderExtent extent;
 	extent.min = Vector(-3.0f, -3.0f, -3.0f);
 	extent.max = Vector(3.0f, 3.0f, 3.0f);
@@ -320,7 +320,7 @@ TEST_F(MeshAppearanceTest, writeVerticesMovesOnlyThePositionsAndShiftsTheIndices
 	GeometryPrimitive points = triangle;
 	points.shader = "shader/other.sht";
 	points.indices.clear();
-	write("geometry/triangle.geo", makeGeometry({triangle, points}));
+	write("geometry/triangle.geo", geometryFile({triangle, points}));
 	kit.writeFile("appearance/triangle.msh", meshFile("geometry/triangle.geo", {{"shader/solid.sht", "shader/solid.sht"}, {"shader/other.sht", "shader/solid.sht"}}).toIff());
 	std::shared_ptr<MeshAppearance> const appearance = makeMesh("appearance/triangle.msh");
 

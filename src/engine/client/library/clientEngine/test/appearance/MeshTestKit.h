@@ -42,7 +42,7 @@ namespace MeshTestKit
 
 	// FORM "GEOM" > FORM "0000" > a version "0001" FORM "PRIM" per primitive, positions and
 	// colours, the box of the positions.
-	inline DataFileBuilder makeGeometry(std::vector<GeometryPrimitive> const & primitives)
+	inline DataFileBuilder geometryFile(std::vector<GeometryPrimitive> const & primitives)
 	{
 		DataFileBuilder file;
 		file.form("GEOM").form("0000");
