@@ -1,17 +1,10 @@
-#include "OpenGlTestKit.h"
+#include "WorldPictureTestKit.h"
 
 #include "../appearance/MeshTestKit.h"
 
 #include "shared/appearance/MeshAppearanceTemplate.h"
-#include "shared/graphics/GraphicsWorld.h"
-#include "shared/graphics/GraphicsWorldCamera.h"
-#include "shared/graphics/RenderInterface.h"
 
 #include "shared/appearance/Appearance.h"
-#include "shared/appearance/AppearanceTemplate.h"
-#include "shared/graphics/Frustum.h"
-#include "shared/math/Math.h"
-#include "shared/object/Object.h"
 #include "shared/object/ObjectTemplate.h"
 #include "shared/object/ObjectTemplateList.h"
 
@@ -19,6 +12,7 @@
 #include <vector>
 
 using namespace OpenGlTestKit;
+using namespace WorldPictureTestKit;
 
 namespace MeshPictureTestNamespace
 {
@@ -31,22 +25,10 @@ namespace MeshPictureTestNamespace
 		return DataFileBuilder().form("OBJT").form("0003").chunk("APPR").i8(1).str(appearanceName).end().end().end().toIff();
 	}
 
-	PixelRect project(Frustum const & frustum, Vector const & topLeft, Vector const & bottomRight)
-	{
-		int x0 = 0;
-		int y0 = 0;
-		int x1 = 0;
-		int y1 = 0;
-		EXPECT_TRUE(frustum.project_w(topLeft, x0, y0));
-		EXPECT_TRUE(frustum.project_w(bottomRight, x1, y1));
-		return PixelRect{x0, y0, x1 - x0, y1 - y0};
-	}
-
-	// Meshes and composites read from files, in a graphics world drawn on the GL back end as
-	// the in-game view draws it: the camera at the origin looks along +z with a right angle
-	// of view. "object/pair.obt" names "appearance/pair.apt", a redirect to a composite of a
-	// red square of side 2 placed at the near point and a green one of side 4 at the far one.
-	class MeshPictureTest : public OpenGlTest
+	// Meshes and composites read from files, with the object systems installed.
+	// "object/pair.obt" names "appearance/pair.apt", a redirect to a composite of a red square
+	// of side 2 placed at the near point and a green one of side 4 at the far one.
+	class MeshPictureTest : public WorldPictureTest
 	{
 	protected:
 		void SetUp() override
@@ -77,51 +59,17 @@ namespace MeshPictureTestNamespace
 			m_kit.installEngine(SetupSharedEngine::Data(), configuration);
 			m_renderer = std::make_unique<OpenGl_FF>(m_gl.getProcAddressLoader());
 			GraphicsInstalls::installShaders(m_renderer.get());
-			GraphicsInstalls::installWorldDrawing();
+			makeWorld();
 			MeshAppearanceTemplate::install();
-			m_world = std::make_shared<GraphicsWorld>("picture");
-			m_camera = std::shared_ptr<GraphicsWorldCamera>(new GraphicsWorldCamera(*m_world));
-			m_camera->addToWorld();
-			m_camera->setFieldOfView(Math::cms_halfPi, 1.0f);
-		}
-
-		void TearDown() override
-		{
-			for (std::shared_ptr<Object> const & object : m_objects)
-				object->removeFromWorld();
-			m_objects.clear();
-			if (m_camera)
-				m_camera->removeFromWorld();
-			m_camera.reset();
-			m_world.reset();
-			OpenGlTest::TearDown();
 		}
 
 		std::shared_ptr<Object> addObject(char const * const objectTemplate, Vector const & position)
 		{
 			std::shared_ptr<Object> const object = ObjectTemplateList::fetch(CrcString(objectTemplate))->createObject();
 			object->setPosition_p(position);
-			object->addNotification(m_world->getObjectNotification(), false);
-			object->addToWorld();
-			m_objects.push_back(object);
+			WorldPictureTest::addObject(object);
 			return object;
 		}
-
-		void drawFrame()
-		{
-			RenderInterface & renderInterface = Graphics::getRenderInterface();
-			Graphics::beginFrame();
-			renderInterface.beginScene(nullptr);
-			renderInterface.pushViewport(Viewport(0, 0, m_gl.getWidth(), m_gl.getHeight()));
-			renderInterface.clearViewport(PackedArgb::black);
-			m_camera->render(renderInterface);
-			renderInterface.popViewport();
-			renderInterface.endScene();
-		}
-
-		std::shared_ptr<GraphicsWorld> m_world;
-		std::shared_ptr<GraphicsWorldCamera> m_camera;
-		std::vector<std::shared_ptr<Object>> m_objects;
 	};
 }
 

@@ -8,9 +8,13 @@
 #include "shared/extent/CompositeExtent.h"
 #include "shared/extent/Extent.h"
 #include "shared/extent/IndexedTriangleListExtent.h"
+#include "shared/graphics/DebugDraw.h"
+#include "shared/graphics/DebugRenderer.h"
 #include "shared/math/IndexedTriangleList.h"
 #include "shared/math/Transform.h"
 #include "shared/resource/ResourceList.h"
+
+#include "testSupport/RecordingDebugRenderer.h"
 
 #include <cfloat>
 #include <cmath>
@@ -442,4 +446,30 @@ TEST_F(CompositeAppearanceTest, compositesNamingThemselvesEndInTheCycleReport)
 	EXPECT_FATAL(AppearanceTemplateList::fetch(CrcString("appearance/self.apt")), "ResourceList::AutoFetch: appearance/self.apt refers back to itself through AppearanceTemplateList: appearance/self.apt -> appearance/self.apt");
 	EXPECT_FATAL(AppearanceTemplateList::fetch(CrcString("appearance/first.apt")), "ResourceList::AutoFetch: appearance/first.apt refers back to itself through AppearanceTemplateList: appearance/first.apt -> appearance/second.apt -> appearance/first.apt");
 	EXPECT_EQ(ResourceList::AutoFetch::getDepth(), 0);
+}
+
+TEST_F(CompositeAppearanceTest, debugDrawingDrawsEachChildTemplateInTheCompositesOwnTransform)
+{
+	ChildFile child;
+	child.hardpoint = "hand";
+	child.hardpointPosition = Vector(0.0f, 2.0f, 0.0f);
+	write("appearance/hand.tch", childFile(child));
+	CompositeFile composite;
+	composite.entries = {{"appearance/hand.tch", Transform(Vector(0.0f, 0.0f, 5.0f))}, {"appearance/hand.tch", quarterTurn(Vector(3.0f, 0.0f, 0.0f))}};
+	write("appearance/hands.apt", compositeFile(composite));
+	installWithChildren();
+	std::shared_ptr<RecordingDebugRenderer> const recorder = std::make_shared<RecordingDebugRenderer>();
+	DebugRenderer::install(recorder);
+
+	DebugDraw::setEnabled(true);
+	fetchComposite("appearance/hands.apt")->drawDebugInformation(Transform(Vector(10.0f, 0.0f, 0.0f)));
+	DebugDraw::setEnabled(false);
+	// The entries' placements play no part: both children's hardpoints at the same place.
+	std::vector<std::string> const frames{"frame ffffffff 1 (10 2 0) 0.100000", "frame ffffffff 1 (10 2 0) 0.100000"};
+	std::vector<std::string> drawnFrames;
+	for (std::string const & call : recorder->calls)
+		if (call.rfind("frame", 0) == 0)
+			drawnFrames.push_back(call);
+	EXPECT_EQ(drawnFrames, frames);
+	DebugRenderer::install(std::shared_ptr<DebugRenderer::Implementation>());
 }

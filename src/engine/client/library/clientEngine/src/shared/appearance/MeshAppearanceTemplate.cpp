@@ -65,6 +65,9 @@ Tag const MeshAppearanceTemplate::cms_tag = makeTag("MESH");
 
 void MeshAppearanceTemplate::install()
 {
+	// A client engine over a shared engine without its object systems has no appearances.
+	if (!AppearanceTemplateList::isInstalled())
+		return;
 	AppearanceTemplateList::assignBinding(cms_tag, cms_className, "mesh", create);
 	ExitChain::add(MeshAppearanceTemplate::remove, cms_className);
 }

@@ -42,7 +42,7 @@ public:
 
 	static Tag const cms_tag;
 
-	// Binds "MESH" on the appearance template list; the exit chain unbinds it.
+	// Binds "MESH" on the appearance template list, when there is one; the exit chain unbinds it.
 	static void install();
 	static std::shared_ptr<AppearanceTemplate> create(CrcString const & fileName, DataFileReadInterface & reader);
 
