@@ -329,6 +329,56 @@ namespace ShaderKitFilesNamespace
 			writer.exitForm();
 		});
 	}
+
+	// What a missing appearance shows: the default geometry's white triangle.
+	std::string makeDefaultAppearance()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("REDI"));
+			writer.insertChunk(makeTag("0001"));
+			writer.writeString(ShaderKitFiles::cms_defaultMeshName, "target");
+			writer.exitChunk();
+			writer.exitForm();
+		});
+	}
+
+	std::string makeDefaultMesh()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("MESH"));
+			writer.insertForm(makeTag("0001"));
+			writer.insertForm(makeTag("APPR"));
+			writer.insertForm(makeTag("0000"));
+			writer.insertChunk(makeTag("SRC "));
+			writer.writeString("", "source");
+			writer.exitChunk();
+			// The triangle's sphere as the render extent; no collision or occlusion extent.
+			writer.insertForm(makeTag("SPHE"));
+			writer.insertChunk(makeTag("0000"));
+			for (float const value : {0.0f, 0.5f, 0.0f, 0.70710677f})
+				writer.writeFloat(value, nullptr);
+			writer.exitChunk();
+			writer.exitForm();
+			for (int i = 0; i < 2; ++i)
+			{
+				writer.insertForm(makeTag("NULL"));
+				writer.exitForm();
+			}
+			writer.exitForm();
+			writer.exitForm();
+			writer.insertChunk(makeTag("GEOM"));
+			writer.writeString(ShaderKitFiles::cms_defaultGeometryName, "geometry");
+			writer.exitChunk();
+			writer.insertForm(makeTag("PRIM"));
+			writer.insertChunk(makeTag("0000"));
+			writer.writeString(ShaderKitFiles::cms_defaultShaderName, "primitive");
+			writer.writeString(ShaderKitFiles::cms_defaultShaderName, "shader");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
 }
 
 using namespace ShaderKitFilesNamespace;
@@ -359,6 +409,8 @@ std::vector<StarterDataKit::File> const & ShaderKitFiles::getFiles()
 		{"shader/e_2d_color_texture_alpha.sht", &make2dColorTextureAlphaShader},
 		{"shader/e_2d_color_texture_point.sht", &make2dColorTexturePointShader},
 		{cms_defaultGeometryName, &makeDefaultGeometry},
+		{cms_defaultMeshName, &makeDefaultMesh},
+		{cms_defaultAppearanceName, &makeDefaultAppearance},
 	};
 	return files;
 }

@@ -7,7 +7,8 @@
 
 // The kit's shaders for the fixed-function renderer, each doing what its name says: the
 // shader list's default and the shaders the engine fetches by name, with their effects and
-// their pixel and vertex shaders, and the geometry list's default. 2-D shaders draw in
+// their pixel and vertex shaders, the geometry list's default, and the appearance list's default
+// that draws it. 2-D shaders draw in
 // screen space, 3-D ones in camera space; colour shaders draw the vertex colour, texture
 // shaders modulate it by the texture under "MAIN", and the font shader by the atlas's alpha.
 namespace ShaderKitFiles
@@ -15,6 +16,9 @@ namespace ShaderKitFiles
 	char const * const cms_defaultShaderName = "shader/defaultshader.sht";
 	char const * const cms_defaultEffectName = "effect/default.eft";
 	char const * const cms_defaultGeometryName = "geometry/defaultappearance.geo";
+	// The appearance list's default, a redirect to a mesh of the default geometry and shader.
+	char const * const cms_defaultAppearanceName = "appearance/defaultappearance.apt";
+	char const * const cms_defaultMeshName = "appearance/defaultappearance.msh";
 
 	// Every file above, the shaders' effects and their pixel and vertex shaders.
 	std::vector<StarterDataKit::File> const & getFiles();

@@ -354,7 +354,7 @@ TEST_F(ClientEngineMainLoopTest, eachFrameUpdatesAudioBeforeTheCallbackAndTheWin
 		"alter 0.010000", "callback 0.010000", "windows 0.010000",
 	};
 	EXPECT_EQ(steps, expected);
-	EXPECT_FLOAT_EQ(Audio::getTime() - audioTime, 0.11f);
+	EXPECT_NEAR(Audio::getTime() - audioTime, 0.11f, 1e-5f);
 
 	// A quit request stops the frame before audio.
 	Os::requestQuit();

@@ -102,10 +102,10 @@ namespace ShaderTestKit
 	};
 
 	// Form "EFFE" with the flags and the implementations, every pass on "vertex/camera.vsh".
-	inline DataFileBuilder makeEffect(std::vector<Implementation> const & implementations, bool const worldProjection = false, bool const drawFirst = true)
+	inline DataFileBuilder makeEffect(std::vector<Implementation> const & implementations, bool const worldProjection = false, bool const drawFirst = true, bool const intersectable = false)
 	{
 		DataFileBuilder tree;
-		tree.form("EFFE").form("0004").chunk("DATA").i8(1).i8(0).i8(drawFirst ? 1 : 0).i8(0).i8(worldProjection ? 1 : 0).end();
+		tree.form("EFFE").form("0004").chunk("DATA").i8(1).i8(intersectable ? 1 : 0).i8(drawFirst ? 1 : 0).i8(0).i8(worldProjection ? 1 : 0).end();
 		for (Implementation const & implementation : implementations)
 		{
 			tree.form("IMPL").chunk("SCAP").i8(implementation.major).i8(implementation.minor).end();

@@ -22,6 +22,7 @@
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/setup/SetupSharedEngine.h"
 
+#include "../appearance/MeshTestKit.h"
 #include "../graphics/ShaderTestKit.h"
 
 #include "clientTestSupport/GraphicsInstalls.h"
@@ -226,5 +227,29 @@ TEST_F(ClientValidatorsTest, shaderTexturesThatAreMissingOrPlaceholdersWarnWithT
 			EXPECT_TRUE(m_errors.warnings().empty()) << c.texture;
 	}
 	ms_primitives.clear();
+	ExitChain::run();
+}
+
+TEST_F(ClientValidatorsTest, aMeshWhoseShaderHasATagWithoutTextureWarns)
+{
+	ShaderTestKit::CapabilityRenderer renderer(ShaderCapability(0, 2), true);
+	GraphicsInstalls::installShaders(&renderer);
+	MeshAppearanceTemplate::install();
+	m_kit.writeFile("vertex/camera.vsh", ShaderTestKit::makeVertexShader(0, 0, 0).toIff());
+	m_kit.writeFile("pixel/main.psh", ShaderTestKit::makePixelShader({"MAIN"}).toIff());
+	m_kit.writeFile("effect/main.eft", ShaderTestKit::makeEffect({{0, 0, {"pixel/main.psh"}}}).toIff());
+	m_kit.writeFile("shader/placeholder.sht", ShaderTestKit::makeShaderTemplate("effect/main.eft", {{"MAIN", 1, ""}}).toIff());
+	m_kit.writeFile("shader/textured.sht", ShaderTestKit::makeShaderTemplate("effect/main.eft", {{"MAIN", 0, "texture/present.dds"}}).toIff());
+	m_kit.writeFile("geometry/square.geo", MeshTestKit::geometryFile({MeshTestKit::square("shader/textured.sht", 0.0f)}).toIff());
+	m_kit.writeFile("appearance/placeholder.msh", MeshTestKit::meshFile("geometry/square.geo", {{"shader/textured.sht", "shader/placeholder.sht"}}).toIff());
+	m_kit.writeFile("appearance/textured.msh", MeshTestKit::meshFile("geometry/square.geo", {{"shader/textured.sht", "shader/textured.sht"}}).toIff());
+	m_kit.writeFile("object/placeholder.obt", makeObjectTemplate("appearance/placeholder.msh"));
+	m_kit.writeFile("object/textured.obt", makeObjectTemplate("appearance/textured.msh"));
+
+	ObjectTemplateValidator::validate(*ObjectTemplateList::fetch(CrcString("object/textured.obt")));
+	EXPECT_TRUE(m_errors.warnings().empty());
+	ObjectTemplateValidator::validate(*ObjectTemplateList::fetch(CrcString("object/placeholder.obt")));
+	ASSERT_EQ(m_errors.warnings().size(), 1u);
+	EXPECT_NE(m_errors.warnings()[0].find("object/placeholder.obt: shader/placeholder.sht is missing texture for tag MAIN"), std::string::npos) << m_errors.warnings()[0];
 	ExitChain::run();
 }

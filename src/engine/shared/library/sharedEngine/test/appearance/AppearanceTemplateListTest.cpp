@@ -2,6 +2,7 @@
 
 #include "shared/appearance/Appearance.h"
 #include "shared/appearance/AppearanceTemplate.h"
+#include "shared/appearance/CompositeAppearanceTemplate.h"
 #include "shared/appearance/DefaultAppearanceTemplate.h"
 #include "shared/core/CallChain.h"
 #include "shared/data/DataFileReadInterface.h"
@@ -307,6 +308,7 @@ TEST_F(AppearanceTemplateListTest, theFileSelectionFilterListsTheKindsInTagOrder
 {
 	install();
 	AppearanceTemplateList::removeBinding(SharedFormTestAppearanceTemplate::cms_tag);
+	AppearanceTemplateList::removeBinding(CompositeAppearanceTemplate::cms_tag);
 	EXPECT_EQ(AppearanceTemplateList::getFileSelectionFilter(), "");
 
 	struct Kind

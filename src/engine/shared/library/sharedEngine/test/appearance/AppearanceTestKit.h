@@ -133,6 +133,12 @@ namespace AppearanceTestKit
 	class AppearanceTest : public ::testing::Test
 	{
 	protected:
+		// The starter kit's default appearance is a mesh, a kind this engine does not bind.
+		AppearanceTest()
+		{
+			m_kit.removeFile("appearance/defaultappearance.apt");
+		}
+
 		void TearDown() override
 		{
 			if (SetupSharedEngine::isInstalled())

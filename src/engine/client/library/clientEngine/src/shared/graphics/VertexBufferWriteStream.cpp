@@ -106,6 +106,16 @@ int VertexBufferWriteStream::getRemainingVertices() const
 	return vertexSize > 0 ? static_cast<int>((m_end - m_current) / vertexSize) : 0;
 }
 
+VertexBufferWriteStream VertexBufferWriteStream::split(int const count)
+{
+	int64 const length = static_cast<int64>(count) * m_format.getVertexSize();
+	if (count < 0 || m_end - m_current < length)
+		refuseWrite();
+	uint8 * const start = m_current;
+	m_current += length;
+	return VertexBufferWriteStream(m_format, start, static_cast<int>(length));
+}
+
 void VertexBufferWriteStream::write(SystemVertexBuffer const & vertices)
 {
 	int const size = vertices.getDataSize();

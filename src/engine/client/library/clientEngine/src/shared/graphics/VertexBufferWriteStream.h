@@ -67,6 +67,11 @@ public:
 	template <typename VertexAt>
 	void writeTexturedVertices(int count, VertexAt const & vertexAt);
 
+	// A stream of its own over the next count vertices, which this one passes: a part of a
+	// shared buffer filled by one writer. Fatal, before anything moves, when they pass the end.
+	VertexBufferWriteStream split(int count);
+	// Back to the first vertex, to go over what was written again.
+	void rewind() { m_current = m_start; }
 	// All of the buffer's bytes, then past them.
 	void write(SystemVertexBuffer const & vertices);
 	// Positions from local to parent space.

@@ -1,5 +1,6 @@
 #include "shared/setup/SetupClientEngine.h"
 
+#include "shared/appearance/MeshAppearanceTemplate.h"
 #include "shared/audio/Audio.h"
 #include "shared/audio/NullAudio.h"
 #include "shared/audio/SampleList.h"
@@ -210,12 +211,14 @@ void SetupClientEngine::install(Data const & data)
 	CutsceneList::install();
 
 	// Animation, appearances and world drawing, in their order: the camera, the object-template
-	// validator, the geometry list, the world camera, the batcher (the sorters need no install).
+	// validator, the geometry list, the world camera, the batcher (the sorters need no install),
+	// the mesh kind.
 	Camera::install();
 	ClientObjectTemplateValidator::install();
 	GeometryList::install();
 	GraphicsWorldCamera::install();
 	ShaderPrimitiveBatcher::install();
+	MeshAppearanceTemplate::install();
 
 	// Last on the chain, so the audio back end stops before the other removes.
 	ExitChain::add(audioTerminate, "SetupClientEngine::audioTerminate");

@@ -116,6 +116,11 @@ void AppearanceTemplateList::install()
 	ExitChain::add(AppearanceTemplateList::remove, cms_appearanceTemplateListName);
 }
 
+bool AppearanceTemplateList::isInstalled()
+{
+	return ms_appearanceTemplateList != nullptr;
+}
+
 void AppearanceTemplateList::remove()
 {
 	if (!ms_appearanceTemplateList)

@@ -32,6 +32,7 @@ public:
 	typedef std::shared_ptr<AppearanceTemplate> (*CreateFunction)(CrcString const & fileName, DataFileReadInterface & reader);
 
 	static void install();
+	static bool isInstalled();
 	static void clearRedirects();
 
 	static void assignBinding(Tag tag, char const * className, char const * kindName, CreateFunction createFunction);
