@@ -1,32 +1,19 @@
-#include "opengl_ff/OpenGl_FF.h"
-#include "opengl_ff/OpenGl_FF_Gl.h"
+#include "GlWorldBenchmarkScene.h"
+
 #include "shared/appearance/MeshAppearanceTemplate.h"
-#include "shared/graphics/Graphics.h"
-#include "shared/graphics/GraphicsDrawInterface.h"
-#include "shared/graphics/GraphicsWorld.h"
-#include "shared/graphics/GraphicsWorldCamera.h"
-#include "shared/graphics/RenderInterface.h"
 #include "shared/graphics/Shader.h"
 #include "shared/graphics/ShaderTemplateList.h"
 
 #include "shared/appearance/AppearanceTemplateList.h"
-#include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
-#include "shared/core/Os.h"
-#include "shared/math/FloatArgb.h"
-#include "shared/math/Math.h"
 #include "shared/math/PackedArgb.h"
 #include "shared/object/Object.h"
 #include "shared/setup/SetupSharedEngine.h"
 
 #include "clientTestSupport/ColoredQuadAppearance.h"
-#include "clientTestSupport/GraphicsInstalls.h"
 #include "clientTestSupport/SurfacelessGl.h"
 #include "testSupport/AllocationCounter.h"
 #include "testSupport/DataFileBuilder.h"
-#include "testSupport/TestDataKit.h"
-
-#include <GLES/gl.h>
 
 #include <benchmark/benchmark.h>
 
@@ -45,13 +32,11 @@
 
 namespace MeshAppearanceBenchmarkNamespace
 {
-	int const cms_size = 256;
 	int const cms_columns = 20;
 	int const cms_rows = 20;
 	int const cms_quadsPerChild = 50;
 	float const cms_quadSide = 0.02f;
 	char const * const cms_shader = "shader/e_3d_color_z.sht";
-	char const * const cms_configuration = "[ClientEngine/SimpleShaderPrimitiveSorter]\nminimumScreenSpaceSize=0\n";
 
 	// Quad i of a child, in a 10 by 5 grid left of or right of the object's centre.
 	ColoredQuads::Quad getQuad(int const quad, float const offset)
@@ -129,107 +114,47 @@ namespace MeshAppearanceBenchmarkNamespace
 		return file.end().end().toIff();
 	}
 
-	struct ObjectWorld
-	{
-		ObjectWorld(SurfacelessGl & gl, bool const meshes)
-		{
-			// Benchmarks share one process: take down whatever an earlier one left installed.
-			ExitChain::run();
-			kit.writeFile("geometry/child.geo", makeGeometry());
-			kit.writeFile("appearance/child.msh", makeMesh());
-			kit.writeFile("appearance/object.cmp", makeComposite());
-			Os::setScreenSize(gl.getWidth(), gl.getHeight());
-			kit.installEngine(SetupSharedEngine::Data(), cms_configuration);
-			renderer = std::make_unique<OpenGl_FF>(gl.getProcAddressLoader());
-			GraphicsInstalls::installShaders(renderer.get());
-			GraphicsInstalls::installWorldDrawing();
-			MeshAppearanceTemplate::install();
-
-			world = std::make_shared<GraphicsWorld>("benchmark");
-			std::shared_ptr<Shader> const shader = ShaderTemplateList::fetchShader(CrcString(cms_shader));
-			for (int row = 0; row < cms_rows; ++row)
-				for (int column = 0; column < cms_columns; ++column)
-				{
-					std::shared_ptr<Object> const object(new Object);
-					object->setPosition_p(Vector(static_cast<float>(column) * 0.9f - 8.5f, static_cast<float>(row) * 0.9f - 8.5f, 10.0f));
-					if (meshes)
-						object->setAppearance(AppearanceTemplateList::createAppearance(CrcString("appearance/object.cmp"), object.get()));
-					else
-					{
-						std::shared_ptr<ColoredQuadAppearance> const appearance = std::make_shared<ColoredQuadAppearance>(*object);
-						for (float const x : {-0.17f, 0.17f})
-						{
-							std::vector<ColoredQuads::Quad> quads;
-							for (int quad = 0; quad < cms_quadsPerChild; ++quad)
-								quads.push_back(getQuad(quad, x));
-							appearance->addPrimitive(std::make_shared<ColoredQuadPrimitive>(shader, quads));
-						}
-						object->setAppearance(appearance);
-					}
-					object->addNotification(world->getObjectNotification(), false);
-					object->addToWorld();
-					objects.push_back(object);
-				}
-			camera = std::shared_ptr<GraphicsWorldCamera>(new GraphicsWorldCamera(*world));
-			camera->addToWorld();
-			camera->setFieldOfView(Math::cms_halfPi, 1.0f);
-		}
-
-		~ObjectWorld()
-		{
-			camera->removeFromWorld();
-			for (std::shared_ptr<Object> const & object : objects)
-				object->removeFromWorld();
-			camera.reset();
-			objects.clear();
-			world.reset();
-			// The renderer lets go of the frame's shader and buffers before the lists go.
-			Graphics::setShader(std::shared_ptr<Shader>(), 0, FloatArgb(1.0f, 1.0f, 1.0f, 1.0f));
-			SetupSharedEngine::remove();
-			renderer.reset();
-		}
-
-		void renderFrame()
-		{
-			RenderInterface & renderInterface = Graphics::getRenderInterface();
-			Graphics::beginFrame();
-			renderInterface.beginScene(nullptr);
-			renderInterface.pushViewport(Viewport(0, 0, cms_size, cms_size));
-			renderInterface.clearViewport(PackedArgb::black);
-			camera->render(renderInterface);
-			renderInterface.popViewport();
-			renderInterface.endScene();
-			glFinish();
-		}
-
-		TestDataKit kit;
-		std::unique_ptr<OpenGl_FF> renderer;
-		std::shared_ptr<GraphicsWorld> world;
-		std::vector<std::shared_ptr<Object>> objects;
-		std::shared_ptr<GraphicsWorldCamera> camera;
-	};
-
 	void runFrames(benchmark::State & state, bool const meshes)
 	{
-		SurfacelessGl gl(cms_size, cms_size);
+		SurfacelessGl gl(GlWorldBenchmarkScene::cms_size, GlWorldBenchmarkScene::cms_size);
 		std::string error;
 		if (!gl.create(error))
 		{
 			state.SkipWithError(error.c_str());
 			return;
 		}
-		ObjectWorld world(gl, meshes);
+		GlWorldBenchmarkScene world;
+		world.kit.writeFile("geometry/child.geo", makeGeometry());
+		world.kit.writeFile("appearance/child.msh", makeMesh());
+		world.kit.writeFile("appearance/object.cmp", makeComposite());
+		world.install(gl, SetupSharedEngine::Data());
+		MeshAppearanceTemplate::install();
+		std::shared_ptr<Shader> const shader = ShaderTemplateList::fetchShader(CrcString(cms_shader));
+		for (int row = 0; row < cms_rows; ++row)
+			for (int column = 0; column < cms_columns; ++column)
+			{
+				std::shared_ptr<Object> const object(new Object);
+				object->setPosition_p(Vector(static_cast<float>(column) * 0.9f - 8.5f, static_cast<float>(row) * 0.9f - 8.5f, 10.0f));
+				if (meshes)
+					object->setAppearance(AppearanceTemplateList::createAppearance(CrcString("appearance/object.cmp"), object.get()));
+				else
+				{
+					std::shared_ptr<ColoredQuadAppearance> const appearance = std::make_shared<ColoredQuadAppearance>(*object);
+					for (float const x : {-0.17f, 0.17f})
+					{
+						std::vector<ColoredQuads::Quad> quads;
+						for (int quad = 0; quad < cms_quadsPerChild; ++quad)
+							quads.push_back(getQuad(quad, x));
+						appearance->addPrimitive(std::make_shared<ColoredQuadPrimitive>(shader, quads));
+					}
+					object->setAppearance(appearance);
+				}
+				world.addObject(object);
+			}
+		world.addCamera();
 
 		// One frame with the call log on, for the counts; the log is off while timing.
-		Graphics::DrawInterface::Metrics const & metrics = Graphics::getDrawInterface().getMetrics();
-		int const before = metrics.getShaderPrimitives();
-		OpenGl_FF_CallLog::clear();
-		OpenGl_FF_CallLog::enable(true);
-		world.renderFrame();
-		OpenGl_FF_CallLog::enable(false);
-		state.counters["drawCallsPerFrame"] = static_cast<double>(OpenGl_FF_CallLog::count("glDrawElements") + OpenGl_FF_CallLog::count("glDrawArrays"));
-		state.counters["primitivesPerFrame"] = static_cast<double>(metrics.getShaderPrimitives() - before);
-		OpenGl_FF_CallLog::clear();
+		world.countOneFrame(state);
 
 		AllocationCounter const counter;
 		for (auto _ : state)
