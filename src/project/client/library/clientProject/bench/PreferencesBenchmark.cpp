@@ -10,7 +10,6 @@
 #include "shared/random/UniqueId.h"
 
 #include "clientTestSupport/RecordingBridgeImplementation.h"
-#include "testSupport/EmptyUiStateSet.h"
 #include "testSupport/TemporaryDirectory.h"
 
 #include <benchmark/benchmark.h>
@@ -24,9 +23,7 @@ namespace PreferencesBenchmarkNamespace
 
 	// The window system over a platform whose Documents directory is a temporary one, with
 	// preferences as a player of long standing has them: 300 user-interface states and 20
-	// mappings each of accounts and of characters. Made for each benchmark and taken down after
-	// it, so that the window's save on every state change does not reach the program's other
-	// benchmarks.
+	// mappings each of accounts and of characters. Made once for the program.
 	class Setup
 	{
 	public:
@@ -35,10 +32,9 @@ namespace PreferencesBenchmarkNamespace
 			BenchmarkEngine::get();
 			platform.documentsPath = documents.getPath();
 			ClientBridge::install(&platform);
-			// The states first: once the window is installed, each change would save the file.
+			GameWindow::install();
 			for (int i = 0; i < cs_stateCount; ++i)
 				UiStateRegistry::setStateIndex(CrcString("state_" + std::to_string(i)), 1 + i % 7);
-			GameWindow::install();
 			for (int i = 0; i < cs_mappingCount; ++i)
 			{
 				std::shared_ptr<Mapping> const account = GameWindow::getAccountMapping(UniqueId::create());
@@ -55,22 +51,17 @@ namespace PreferencesBenchmarkNamespace
 			path = documents / "reference.xml";
 		}
 
-		~Setup()
-		{
-			GameWindow::remove();
-			ClientBridge::remove();
-			// Loading an empty set replaces every state and calls no listener.
-			UiStateRegistry::load(*openEmptyUiStateSet());
-		}
-
-		Setup(Setup const &) = delete;
-		Setup & operator=(Setup const &) = delete;
-
 		TemporaryDirectory documents;
 		RecordingBridgeImplementation platform;
 		std::string bytes;
 		std::string path;
 	};
+
+	Setup & getSetup()
+	{
+		static Setup setup;
+		return setup;
+	}
 }
 
 using namespace PreferencesBenchmarkNamespace;
@@ -78,7 +69,7 @@ using namespace PreferencesBenchmarkNamespace;
 // The whole file built from the state and saved for its owner, as every saving setter does.
 static void BM_PreferencesSaved(benchmark::State & state)
 {
-	Setup const setup;
+	Setup & setup = getSetup();
 	for (auto _ : state)
 		GameWindow::savePreferences();
 	state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(setup.bytes.size()));
@@ -88,7 +79,7 @@ BENCHMARK(BM_PreferencesSaved)->Unit(benchmark::kMicrosecond);
 // The reference: the same bytes, already made, saved once through the same saver.
 static void BM_ReferencePreferencesBytesSaved(benchmark::State & state)
 {
-	Setup const setup;
+	Setup & setup = getSetup();
 	for (auto _ : state)
 		benchmark::DoNotOptimize(DataFileSaver::save(setup.path.c_str(), setup.bytes.data(), setup.bytes.size(), DataFileSaver::A_ownerOnly));
 	state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(setup.bytes.size()));
