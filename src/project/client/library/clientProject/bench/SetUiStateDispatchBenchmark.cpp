@@ -31,14 +31,17 @@ namespace SetUiStateDispatchBenchmarkNamespace
 	int const cms_messages = 10000;
 	int const cms_states = 100;
 
-	// The payloads, written by hand: the state's name, then its value (1 or 2 in turn).
+	// The payloads, written by hand: the state's name, then its value (1 or 2 in turn). The
+	// names are of the states that are never saved ("-" first): the window system, which the
+	// preferences benchmark installs for the rest of the program, saves the preferences file at
+	// every change of any other state, and this measures the dispatch whatever ran before.
 	std::vector<std::string> makePayloads()
 	{
 		std::vector<std::string> payloads;
 		for (int i = 0; i < cms_messages; ++i)
 		{
 			char name[16];
-			snprintf(name, sizeof(name), "state_%02d", i % cms_states);
+			snprintf(name, sizeof(name), "-state_%02d", i % cms_states);
 			payloads.push_back(WireBuilder().str(name).u32(1u + static_cast<uint32_t>((i / cms_states) % 2)).bytes());
 		}
 		return payloads;
