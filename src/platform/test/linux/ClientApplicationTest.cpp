@@ -103,9 +103,9 @@ TEST_F(ClientApplicationTest, theStartUpInstallsTheClientGameWithItsConfiguratio
 		startUpTables = {AccountFirstEventTable::getRows().size(), ClusterTable::getClusters().size(), GoldTrackingCategoryTable::getCategories().size()};
 	};
 	EXPECT_EQ(run({"--frames", "1"}, hooks), 0);
-	// The game library's tables, then the camera table, the configuration, the e-mail,
-	// gesture and notify tables and the refill-price lookup, for the loading window to run.
-	EXPECT_EQ(entries, (std::vector<std::string>{"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "GameEventTable", "EmoteTable", "CameraTable", "ClientGameConfig", "EmailTable", "GestureTable", "NotifyTable", "ActionPointUiHelper"}));
+	// The game library's tables, then the client game's tables, configuration, refill-price
+	// lookup and deal-of-the-day settings, for the loading window to run.
+	EXPECT_EQ(entries, (std::vector<std::string>{"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "GameEventTable", "EmoteTable", "AlertTable", "CameraTable", "ClientGameConfig", "ClientAvatarPageCustomizationTable", "EmailTable", "GestureTable", "NotifyTable", "PlatinumVendorTable", "VendorCategoryTable", "WearableImageAtlasTable", "ActionPointUiHelper", "DealOfTheDayWindow"}));
 	EXPECT_EQ(prompt, "Say something");
 	// The engine's chain has read the game library's start-up tables from the kit.
 	EXPECT_EQ(startUpTables, (std::vector<size_t>{3, 1, 2}));

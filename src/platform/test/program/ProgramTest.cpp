@@ -275,6 +275,10 @@ TEST_F(ProgramTest, underXvfbTheWindowOpensOnARealDisplay)
 	child.arguments = {xvfbRun, "-a", cms_program, "--data-dir", m_kit.getPath(), "--frames", "3"};
 	// Starting the server takes its own time.
 	child.timeLimitSeconds = 60.0;
+	// On X11 the GL driver is unloaded before the leak check runs, so what it keeps cannot be
+	// told from the program's own; the headless runs check the program's leaks.
+	char const * const asanOptions = getenv("ASAN_OPTIONS");
+	child.environment["ASAN_OPTIONS"] = std::string(asanOptions ? asanOptions : "") + ":detect_leaks=0";
 	ChildProgram::Result const result = child.run();
 	EXPECT_EQ(result.status, 0) << describe(result);
 	EXPECT_NE(result.error.find("Sdl2View: a window of 1136x640 on SDL's \"x11\" video driver"), std::string::npos) << describe(result);

@@ -2,6 +2,7 @@
 
 #include "ClientGameConfigTestKit.h"
 #include "shared/core/ClientGameConfig.h"
+#include "shared/window/AccountWindow.h"
 
 #include "clientTestSupport/RecordingBridgeImplementation.h"
 
@@ -179,16 +180,19 @@ TEST_F(ClientBridgeTest, textIsCutAtABytesCountWithoutSplittingACharacter)
 TEST_F(ClientBridgeTest, theUserInterfaceRestartsAfterTwoMinutesOfCalendarTime)
 {
 	install(false);
+	Window * const first = WindowManager::getTopWindow();
 	ClientBridge::update();
 	EXPECT_EQ(WindowManager::getNumberOfWindows(), 1);
 
 	m_clock.advanceCalendarSeconds(119);
 	ClientBridge::update();
-	EXPECT_EQ(WindowManager::getNumberOfWindows(), 1);
+	EXPECT_EQ(WindowManager::getTopWindow(), first);
 
+	// The restart removes every window and opens the account window alone.
 	m_clock.advanceCalendarSeconds(121);
 	ClientBridge::update();
-	EXPECT_EQ(WindowManager::getNumberOfWindows(), 0);
+	EXPECT_EQ(WindowManager::getNumberOfWindows(), 1);
+	EXPECT_TRUE(dynamic_cast<AccountWindow *>(WindowManager::getTopWindow()));
 }
 
 TEST_F(ClientBridgeTest, theRestartIntervalIsTheGameConfigurations)
@@ -200,14 +204,15 @@ TEST_F(ClientBridgeTest, theRestartIntervalIsTheGameConfigurations)
 	ProjectInitializeChain::install();
 	ClientGameConfig::install();
 
+	Window * const first = WindowManager::getTopWindow();
 	ClientBridge::update();
 	m_clock.advanceCalendarSeconds(45);
 	ClientBridge::update();
-	EXPECT_EQ(WindowManager::getNumberOfWindows(), 1);
+	EXPECT_EQ(WindowManager::getTopWindow(), first);
 
 	m_clock.advanceCalendarSeconds(46);
 	ClientBridge::update();
-	EXPECT_EQ(WindowManager::getNumberOfWindows(), 0);
+	EXPECT_TRUE(dynamic_cast<AccountWindow *>(WindowManager::getTopWindow()));
 }
 
 namespace ClientBridgeTestNamespace

@@ -12,6 +12,7 @@
 #include "../game/SessionFixture.h"
 
 #include "shared/network/UserAuthConnection.h"
+#include "shared/ui/table/CaptionedIconTableList.h"
 
 #include "shared/core/ClientEngineMainLoop.h"
 #include "shared/userInterface/UiStateRegistry.h"
@@ -24,6 +25,7 @@
 
 #include "clientTestSupport/TestZoneServer.h"
 
+#include "testSupport/DataFileBuilder.h"
 #include "testSupport/InjectedClock.h"
 
 #include <cstdio>
@@ -224,9 +226,15 @@ namespace ZoneHandlersTestKitNamespace
 		{
 			// Before the engine catalogues the kit's files.
 			m_data.writeFile("mission/first.mis", "mission");
+			// The tips a zone setup chooses from: none.
+			DataFileBuilder tips;
+			tips.form("CITB").form("0002").chunk("DATA").str("").end().end().end();
+			m_data.writeFile("captionedicontable/tips.cit", tips.toIff());
 			SessionFixture::SetUp();
 			setNotices({{"zone_full", "The zone is full."}});
 			ClientEngineMainLoop::install();
+			// A zone setup chooses its tip from the captioned icon tables.
+			CaptionedIconTableList::install();
 			MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), wireTypeId("RowEnd"), std::make_shared<RowEndHandler>());
 			MessageHandler::registerHandler(UserAuthConnection::getHandlerMap(), wireTypeId("RowEnd"), std::make_shared<RowEndHandler>());
 		}

@@ -4,6 +4,7 @@
 #include "shared/core/ClientBridge.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/game/SessionAccountCollaborators.h"
+#include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/standIn/LobbyHostWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
@@ -95,6 +96,8 @@ namespace WindowHelpersTestNamespace
 			SessionFixture::SetUp();
 			setNotices({{"inventory_full", "%CURRENT% of %MAXIMUM%"}});
 			ClientGameConfig::install();
+			// A zone setup chooses its tip from the captioned icon tables.
+			CaptionedIconTableList::install();
 			// The notice's page, empty: the starter page's text styles are not installed here.
 			DataFileBuilder page;
 			UiPageTestKit::openPage(page, 480, 320, "");
