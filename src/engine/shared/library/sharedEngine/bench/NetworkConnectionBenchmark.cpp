@@ -1,3 +1,4 @@
+#include "shared/core/CallChain.h"
 #include "shared/message/MessageHandler.h"
 #include "shared/message/MessageProcessor.h"
 #include "shared/message/MessageReader.h"
@@ -58,11 +59,16 @@ namespace NetworkConnectionBenchmarkNamespace
 		return bytes;
 	}
 
-	void installProcessor()
+	// The message processor for one benchmark, taken down again at its end, so that the
+	// benchmarks after it can install the engine.
+	class InstalledProcessor
 	{
-		if (!MessageProcessor::getInstance())
-			MessageProcessor::install(new DefaultMessageProcessor);
-	}
+	public:
+		InstalledProcessor() { MessageProcessor::install(new DefaultMessageProcessor); }
+		~InstalledProcessor() { ExitChain::run(); }
+		InstalledProcessor(InstalledProcessor const &) = delete;
+		InstalledProcessor & operator=(InstalledProcessor const &) = delete;
+	};
 
 	size_t writeSome(int const socket, std::string const & bytes, size_t offset)
 	{
@@ -82,7 +88,7 @@ using namespace NetworkConnectionBenchmarkNamespace;
 // All frames wait in the socket before the update that receives and dispatches them.
 static void NetworkConnectionReceiveSmallFrames(benchmark::State & state)
 {
-	installProcessor();
+	InstalledProcessor const processor;
 	size_t const frames = static_cast<size_t>(state.range(0));
 	std::string const bytes = makeFrames(frames);
 	NetworkConnection::Settings const settings;

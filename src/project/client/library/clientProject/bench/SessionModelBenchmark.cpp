@@ -175,6 +175,16 @@ namespace SessionModelBenchmarkNamespace
 			}
 		}
 
+		// The reference's objects leave their world before it goes.
+		~WorldSetup()
+		{
+			for (std::shared_ptr<Object> const & object : referenceObjects)
+				object->removeFromWorld();
+		}
+
+		WorldSetup(WorldSetup const &) = delete;
+		WorldSetup & operator=(WorldSetup const &) = delete;
+
 		std::shared_ptr<LocalEventContext> session;
 		std::shared_ptr<SessionTestKitNamespace::TestDynamicData> model;
 		// Declared before the world, so it outlives the world's last removals.
