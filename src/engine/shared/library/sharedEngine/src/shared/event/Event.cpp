@@ -69,7 +69,7 @@ namespace EventNamespace
 			Subscriptions * const copy = ms_freeCopies.back();
 			ms_freeCopies.pop_back();
 			EventSubscription const * end = firing->next;
-			while (end != firing->end && end->id == firing->id)
+			while (firing->isNext(end))
 				++end;
 			copy->assign(firing->next, end);
 			firing->copy = copy;
@@ -161,11 +161,13 @@ void Event::fire(EventContext const * const context, uint32 const id, void * con
 		return;
 	Subscriptions const & subscriptions = context->subscriptions;
 	EventFiring firing = {context, id, subscriptions.data() + search(subscriptions, id, false), subscriptions.data() + subscriptions.size(), nullptr, nullptr};
-	if (!firing.hasNext())
+	EventSubscription const * next = firing.next;
+	if (!firing.isNext(next))
 		return;
 	FiringScope const scope(firing);
-	while (firing.hasNext())
-		firing.next->runner(firing, arguments);
+	do
+		next = next->runner(firing, next, arguments);
+	while (next);
 }
 
 void Query::addSubscription(EventContext *& context, uint32 const id, EventSubscription const & subscription)

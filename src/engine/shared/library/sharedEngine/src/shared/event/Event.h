@@ -88,22 +88,26 @@ public:
 	}
 
 private:
-	// Everything a call needs is taken from the subscription before the handler runs, and the
-	// next one is looked up afresh after it, since a handler may change the subscriptions.
+	// Everything a call needs is taken from the subscription before the handler runs; a
+	// handler that changes the subscriptions gives the firing a copy, read from then on.
 	template <typename Subscriber>
-	static void run(EventFiring & firing, void * const arguments)
+	static EventSubscription const * run(EventFiring & firing, EventSubscription const * next, void * const arguments)
 	{
 		auto & packed = *static_cast<std::tuple<Arguments &...> *>(arguments);
 		do
 		{
-			EventSubscription const & subscription = *firing.next;
 			void (Subscriber::*handler)(Arguments...);
-			memcpy(&handler, subscription.handler, sizeof(handler));
-			Subscriber * const subscriber = static_cast<Subscriber *>(subscription.subscriber);
-			++firing.next;
+			memcpy(&handler, next->handler, sizeof(handler));
+			Subscriber * const subscriber = static_cast<Subscriber *>(next->subscriber);
+			firing.next = ++next;
 			std::apply([&](auto &... values) { (subscriber->*handler)(static_cast<Arguments>(values)...); }, packed);
+			if (firing.copy)
+				next = firing.next;
+			if (!firing.isNext(next))
+				return nullptr;
 		}
-		while (firing.hasNext() && firing.next->runner == &run<Subscriber>);
+		while (next->runner == &run<Subscriber>);
+		return next;
 	}
 
 	uint32 m_id;

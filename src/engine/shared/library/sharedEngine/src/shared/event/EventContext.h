@@ -18,9 +18,10 @@ struct EventSubscription
 	static size_t const cms_handlerSize = 2 * sizeof(void *);
 	// Calls the query's handler once and stores its answer.
 	typedef void (*Thunk)(void * subscriber, void const * handler, void * arguments, void * answer);
-	// Calls the firing's next subscription and the ones after it that have the same runner,
-	// so that subscribers of one class cost one indirect call each.
-	typedef void (*Runner)(EventFiring & firing, void * arguments);
+	// Calls the subscription and the ones after it in the firing that have the same runner,
+	// so that subscribers of one class cost one indirect call each; returns the next one to
+	// call, or null when the firing is over.
+	typedef EventSubscription const * (*Runner)(EventFiring & firing, EventSubscription const * next, void * arguments);
 
 	uint32 id;
 	void * subscriber;
@@ -56,14 +57,16 @@ struct EventFiring
 	EventContext const * context;
 	uint32 id;
 	// The next subscription to call and the end of what the firing reads; the firing goes
-	// on while the subscriptions have its id.
+	// on while the subscriptions have its id. Runners keep their place in a register and
+	// store it here before each call; they read it back only once the firing has a copy,
+	// so that the place does not go through memory from one subscriber to the next.
 	EventSubscription const * next;
 	EventSubscription const * end;
 	// The copy it reads once the context changed, or null.
 	std::vector<EventSubscription> * copy;
 	EventFiring * outer;
 
-	bool hasNext() const { return next != end && next->id == id; }
+	bool isNext(EventSubscription const * const subscription) const { return subscription != end && subscription->id == id; }
 };
 
 // The base of everything that has an event context. The context is created on the first
