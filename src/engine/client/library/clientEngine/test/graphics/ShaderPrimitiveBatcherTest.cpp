@@ -235,6 +235,29 @@ TEST_F(ShaderPrimitiveBatcherTest, equivalentPrimitivesShareOneDrawWithTheirIndi
 	EXPECT_EQ(Vector(2.0f, 3.0f, 0.0f), renderer.getVertexLocks()[0].getPosition(6));
 }
 
+TEST_F(ShaderPrimitiveBatcherTest, aBatchKeptFromTheLastDrawHoldsNothingOfItAndStartsAfreshForTheNext)
+{
+	install("[ClientEngine/ShaderPrimitiveBatcher]\nmaximumVertexBufferSize=160\nmaximumIndices=7\n");
+	std::shared_ptr<Shader> const first = shader("shader/first.sht");
+	std::shared_ptr<ShaderPrimitive> primitive = batchable(first, 1.0f, 5, 3);
+	std::weak_ptr<ShaderPrimitive> const drawn = primitive;
+	addObject({primitive, batchable(first, 2.0f, 4, 3)});
+	primitive.reset();
+	EXPECT_EQ(drawFrame(), (std::vector<std::string>{"setVertexBuffer 9", "setShader shader 0 (1 1 1 1)", "drawIndexedTriangleList 0"}));
+
+	sorter->removeObject(objects.front());
+	objects.clear();
+	std::shared_ptr<Shader> const other = shader("shader/other.sht");
+	addObject({batchable(other, 3.0f, 6, 3), batchable(other, 4.0f, 4, 3)});
+	EXPECT_EQ(drawFrame(), (std::vector<std::string>{
+		"setVertexBuffer 6", "setShader shader 0 (1 1 1 1)", "drawIndexedTriangleList 0", "setShader shader 1 (1 1 1 1)", "drawIndexedTriangleList 0",
+		"setVertexBuffer 4", "setShader shader 0 (1 1 1 1)", "drawIndexedTriangleList 0", "setShader shader 1 (1 1 1 1)", "drawIndexedTriangleList 0"}));
+	EXPECT_TRUE(drawn.expired());
+	ASSERT_EQ(2u, renderer.getVertexLocks().size());
+	EXPECT_EQ(Vector(3.0f, 0.0f, 0.0f), renderer.getVertexLocks()[0].getPosition(0));
+	EXPECT_EQ(Vector(4.0f, 0.0f, 0.0f), renderer.getVertexLocks()[1].getPosition(0));
+}
+
 TEST_F(ShaderPrimitiveBatcherTest, aBatchWhoseCountWouldReachItsMaximumMakesANewBatch)
 {
 	// Ten vertices of 16 bytes, seven indices.

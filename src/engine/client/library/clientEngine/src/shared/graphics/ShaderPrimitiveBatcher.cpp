@@ -30,6 +30,8 @@ namespace ShaderPrimitiveBatcherNamespace
 	int ms_maximumVertexBufferSize = 250000;
 	int ms_maximumIndices = 16384;
 	MemoryBlockManager * ms_pool = nullptr;
+	// Drawn batches that nobody else held, empty, for the next draws to take.
+	std::vector<std::shared_ptr<ShaderPrimitiveBatcher::Batch>> * ms_spareBatches = nullptr;
 
 	FloatArgb const cms_opaqueWhite(1.0f, 1.0f, 1.0f, 1.0f);
 	// Batched geometry under the geometry-info switch: dark grey under the hotspot shader.
@@ -78,6 +80,7 @@ void ShaderPrimitiveBatcher::install()
 	ms_maximumVertexBufferSize = ConfigFile::getKeyInt(cms_section, "maximumVertexBufferSize", 250000);
 	ms_maximumIndices = ConfigFile::getKeyInt(cms_section, "maximumIndices", 16384);
 	ms_pool = new MemoryBlockManager(cms_poolName, sizeof(Batch), cms_batchesPerChunk, 0);
+	ms_spareBatches = new std::vector<std::shared_ptr<Batch>>;
 	ExitChain::add(&ShaderPrimitiveBatcher::remove, cms_poolName);
 }
 
@@ -88,6 +91,9 @@ bool ShaderPrimitiveBatcher::isInstalled()
 
 void ShaderPrimitiveBatcher::remove()
 {
+	// The kept batches go back to the pool before it goes.
+	delete ms_spareBatches;
+	ms_spareBatches = nullptr;
 	delete ms_pool;
 	ms_pool = nullptr;
 }
@@ -110,15 +116,28 @@ void ShaderPrimitiveBatcher::addPrimitive(BatchList & batches, std::shared_ptr<S
 			batch->take(primitive, vertices, indices);
 			return;
 		}
-	std::shared_ptr<Batch> const batch = makeBatch(shader, format);
-	batches.push_back(batch);
-	batch->take(primitive, vertices, indices);
+	FATAL(!ms_pool, ("not installed"));
+	if (ms_spareBatches->empty())
+		batches.push_back(makeBatch(shader, format));
+	else
+	{
+		batches.push_back(std::move(ms_spareBatches->back()));
+		ms_spareBatches->pop_back();
+		batches.back()->reset(shader, format);
+	}
+	batches.back()->take(primitive, vertices, indices);
 }
 
 void ShaderPrimitiveBatcher::drawAndClear(BatchList & batches, Graphics::DrawInterface & drawInterface)
 {
 	for (std::shared_ptr<Batch> const & batch : batches)
 		batch->draw(drawInterface);
+	for (std::shared_ptr<Batch> & batch : batches)
+		if (batch.use_count() == 1 && ms_spareBatches)
+		{
+			batch->release();
+			ms_spareBatches->push_back(std::move(batch));
+		}
 	batches.clear();
 }
 
@@ -133,6 +152,25 @@ ShaderPrimitiveBatcher::Batch::Batch(std::shared_ptr<Shader> const & shader, Ver
 	m_indexCount(0),
 	m_primitives()
 {
+}
+
+void ShaderPrimitiveBatcher::Batch::reset(std::shared_ptr<Shader> const & shader, VertexBufferFormat const & format)
+{
+	m_shader = shader;
+	m_format = format;
+	m_maximumVertices = computeMaximumVertices(format);
+	m_maximumIndices = ms_maximumIndices;
+	m_vertexCount = 0;
+	m_indexCount = 0;
+	m_primitives.clear();
+}
+
+void ShaderPrimitiveBatcher::Batch::release()
+{
+	m_shader.reset();
+	m_vertexCount = 0;
+	m_indexCount = 0;
+	m_primitives.clear();
 }
 
 bool ShaderPrimitiveBatcher::Batch::accepts(Shader const & shader, VertexBufferFormat const & format, int const vertices, int const indices) const

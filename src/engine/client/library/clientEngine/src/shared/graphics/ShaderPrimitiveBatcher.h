@@ -14,7 +14,9 @@ class ShaderPrimitive;
 // "maximumVertexBufferSize" bytes of vertices and "maximumIndices" indices (section
 // "ClientEngine/ShaderPrimitiveBatcher", read at install), and below 65536 vertices whatever
 // the configuration says, so its 16-bit indices never wrap; a primitive that alone exceeds
-// them still gets a batch of its own. Batches come from a block pool and live within one draw.
+// them still gets a batch of its own. Batches come from a block pool and live within one draw;
+// once drawn, those nobody else holds are kept, empty and with their room, for the next draws,
+// so that a steady frame allocates nothing.
 class ShaderPrimitiveBatcher
 {
 public:
@@ -57,10 +59,17 @@ public:
 	std::vector<std::shared_ptr<ShaderPrimitive>> const & getPrimitives() const { return m_primitives; }
 
 private:
-	std::shared_ptr<Shader> const m_shader;
-	VertexBufferFormat const m_format;
-	int const m_maximumVertices;
-	int const m_maximumIndices;
+	friend class ShaderPrimitiveBatcher;
+
+	// A kept batch starts again for another shader and layout; release lets go of what the
+	// last draw held, keeping the room.
+	void reset(std::shared_ptr<Shader> const & shader, VertexBufferFormat const & format);
+	void release();
+
+	std::shared_ptr<Shader> m_shader;
+	VertexBufferFormat m_format;
+	int m_maximumVertices;
+	int m_maximumIndices;
 	int m_vertexCount;
 	int m_indexCount;
 	std::vector<std::shared_ptr<ShaderPrimitive>> m_primitives;
