@@ -129,6 +129,8 @@ namespace GraphicsWorldBenchmarkNamespace
 			camera.reset();
 			world.reset();
 			objects.clear();
+			collected.clear();
+			queued.clear();
 			// The renderer lets go of the frame's shader before the lists go.
 			Graphics::setShader(std::shared_ptr<Shader>(), 0, FloatArgb(1.0f, 1.0f, 1.0f, 1.0f));
 			SetupSharedEngine::remove();

@@ -19,6 +19,7 @@
 #include "clientTestSupport/GraphicsInstalls.h"
 #include "clientTestSupport/HandMadeFont.h"
 #include "starterDataKit/TextureKitFiles.h"
+#include "testSupport/AllocationCounter.h"
 #include "testSupport/TestDataKit.h"
 
 #include <benchmark/benchmark.h>
@@ -33,7 +34,8 @@
 //   discardable buffer that writes the same 8,000 vertices and draws;
 // - 4,000 glyphs of text (100 lines of eight five-letter words) through addText and a submit,
 //   plain and with a colour group around every word, beside Font::writeText of the same lines
-//   into one locked buffer.
+//   into one locked buffer; the renderer's frames after the first report their heap
+//   allocations.
 
 namespace UiRendererBenchmarkNamespace
 {
@@ -194,13 +196,18 @@ namespace UiRendererBenchmarkNamespace
 		std::vector<std::string> const lines = makeLines(colourGroups);
 		uint32 const blendMode = UiBlendModeTable::getDefaultFontBlendMode();
 		ui.beginScene();
-		for (auto _ : state)
-		{
+		auto const drawLines = [&] {
 			for (int line = 0; line < cms_numberOfLines; ++line)
 				uiRenderer.addText(ui.font, blendMode, 0, line * 6, lines[static_cast<size_t>(line)].c_str(), PackedArgb(0xffffffffu), 0, 0, false, PackedArgb(), 1.0f);
 			uiRenderer.submitDrawCommand(Vector2d(0.0f, 0.0f));
-		}
+		};
+		drawLines();
+		AllocationCounter const counter;
+		for (auto _ : state)
+			drawLines();
+		double const allocations = static_cast<double>(counter.getAllocations());
 		ui.endScene();
+		state.counters["allocationsPerFrame"] = state.iterations() ? allocations / static_cast<double>(state.iterations()) : 0.0;
 		state.SetItemsProcessed(state.iterations() * cms_numberOfLines * cms_wordsPerLine * 5);
 	}
 

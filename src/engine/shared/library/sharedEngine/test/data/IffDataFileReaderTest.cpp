@@ -74,6 +74,24 @@ TEST_F(IffDataFileReaderTest, valuesAreLittleEndianIntegersBigEndianFloatsAndTer
 	}
 }
 
+TEST_F(IffDataFileReaderTest, floatsReadInARowAreTheFloatsReadOneByOneAndAShortRunReadsNone)
+{
+	std::string const content = std::string("\x3f\x80\x00\x00\xc0\x00\x00\x00\x3e\x80\x00\x00", 12) + std::string("\x41\x20\x00\x00", 4);
+	std::shared_ptr<DataFileReadInterface> const reader = open(iffBlock("FORM", "TEST", iffBlock("CHUN", "DATA", content)), "floats.iff");
+	reader->enterForm(makeTag("TEST"));
+	reader->enterChunk(makeTag("DATA"));
+	float values[3] = {};
+	reader->readFloats(values, 3);
+	EXPECT_EQ(values[0], 1.0f);
+	EXPECT_EQ(values[1], -2.0f);
+	EXPECT_EQ(values[2], 0.25f);
+	reader->readFloats(values, 0);
+	EXPECT_EQ(formatError(reader, [&values](DataFileReadInterface & r) { r.readFloats(values, 2); }),
+		"IffDataFileReaderNamespace::read[floats.iff]<form tag=\"TEST\"><chunk tag=\"DATA\">: attempted to read (8) bytes, but found only (4)");
+	EXPECT_EQ(reader->readFloat(), 10.0f);
+	EXPECT_TRUE(reader->isAtEndOfChunk());
+}
+
 TEST_F(IffDataFileReaderTest, iff2ChunkHeadersMayCarryAnyTopByte)
 {
 	std::string const bytes = std::string("IFF2") + le32(0x46000000u | 20u) + "TEST" + le32(4u) + "ZERO" + le32(7u) + le32(0x43000000u | 0u) + "CHAR";

@@ -36,10 +36,9 @@ namespace MeshGeometryNamespace
 	// A vector read whole, or read and dropped.
 	Vector readGeometryVector(DataFileReadInterface & reader)
 	{
-		float const x = reader.readFloat();
-		float const y = reader.readFloat();
-		float const z = reader.readFloat();
-		return Vector(x, y, z);
+		float xyz[3];
+		reader.readFloats(xyz, 3);
+		return Vector(xyz[0], xyz[1], xyz[2]);
 	}
 }
 
@@ -180,57 +179,59 @@ void MeshGeometry::Primitive::loadVertices(DataFileReadInterface & reader, bool 
 		for (int set = 0; set < numberOfSets; ++set)
 			dimensions[set] = fileFormat.getTextureCoordinateSetDimension(set);
 
+		// The position and the vectors after it are read in one run, the texture coordinates
+		// in another: two reads of the floats of a vertex.
+		int const leadingFloats = 3 * (1 + (hasVector0 ? 1 : 0) + (hasVector1 ? 1 : 0) + (hasNormal ? 1 : 0));
+		int trailingFloats = 0;
+		for (int set = 0; set < numberOfSets; ++set)
+			trailingFloats += dimensions[set];
+
 		VertexBufferWriteStream stream = m_vertexBuffer.lock(bufferFormat, count);
 		for (int32 i = 0; i < count; ++i)
 		{
-			Vector const position = readGeometryVector(reader);
+			float leading[12];
+			reader.readFloats(leading, leadingFloats);
+			Vector const position(leading[0], leading[1], leading[2]);
 			stream.setPosition(position);
 			if (version0000)
 				m_boundingBox.grow(position);
 
+			float const * vector = leading + 3;
 			if (hasVector0)
 			{
-				Vector const vector0 = readGeometryVector(reader);
 				if (keepVector0)
-					stream.setVector0(vector0);
+					stream.setVector0(Vector(vector[0], vector[1], vector[2]));
+				vector += 3;
 			}
 			if (hasVector1)
 			{
-				Vector const vector1 = readGeometryVector(reader);
 				if (keepVector1)
-					stream.setVector1(vector1);
+					stream.setVector1(Vector(vector[0], vector[1], vector[2]));
+				vector += 3;
 			}
-			if (hasNormal)
-			{
-				Vector const normal = readGeometryVector(reader);
-				if (keepNormal)
-					stream.setNormal(normal);
-			}
+			if (hasNormal && keepNormal)
+				stream.setNormal(Vector(vector[0], vector[1], vector[2]));
 			if (hasColor0)
 				stream.setColor(PackedArgb(reader.readUint32()));
 			if (hasColor1)
 				stream.setColor1(PackedArgb(reader.readUint32()));
 
+			float trailing[VertexBufferFormat::cms_maximumNumberOfTextureCoordinateSets * 4];
+			reader.readFloats(trailing, trailingFloats);
+			float const * values = trailing;
 			for (int set = 0; set < numberOfSets; ++set)
 			{
 				int const dimension = dimensions[set];
-				if (dimension == 2)
-				{
-					float const u = reader.readFloat();
-					float const v = reader.readFloat();
-					if (worldProjection)
-						stream.setTextureCoordinates(set, position.x * cms_worldProjectionScale, position.z * cms_worldProjectionScale);
-					else
-						stream.setTextureCoordinates(set, u, v);
-					continue;
-				}
-				float values[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-				for (int j = 0; j < dimension; ++j)
-					values[j] = reader.readFloat();
 				switch (dimension)
 				{
 				case 1:
 					stream.setTextureCoordinates(set, values[0]);
+					break;
+				case 2:
+					if (worldProjection)
+						stream.setTextureCoordinates(set, position.x * cms_worldProjectionScale, position.z * cms_worldProjectionScale);
+					else
+						stream.setTextureCoordinates(set, values[0], values[1]);
 					break;
 				case 3:
 					stream.setTextureCoordinates(set, values[0], values[1], values[2]);
@@ -239,6 +240,7 @@ void MeshGeometry::Primitive::loadVertices(DataFileReadInterface & reader, bool 
 					stream.setTextureCoordinates(set, values[0], values[1], values[2], values[3]);
 					break;
 				}
+				values += dimension;
 			}
 			stream.advance();
 		}

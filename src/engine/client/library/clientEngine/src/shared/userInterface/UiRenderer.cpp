@@ -444,6 +444,12 @@ void UiRenderer::addText(std::shared_ptr<Font> const & font, uint32 const blendM
 	size_t const first = texts.size();
 	auto const addItem = [&](char const * const begin, char const * const end, PackedArgb const & runColor) {
 		UiDrawCommand::TextItem & item = texts.emplace_back();
+		std::vector<std::string> & spareTexts = m_drawCommand->m_spareTexts;
+		if (!spareTexts.empty())
+		{
+			item.text = std::move(spareTexts.back());
+			spareTexts.pop_back();
+		}
 		item.font = unheldFont;
 		item.blendMode = blendMode;
 		item.y = y;
@@ -522,6 +528,11 @@ void UiRenderer::UiDrawCommand::execute(Graphics::DrawInterface & drawInterface)
 		drawInterface.popScissorRect();
 	}
 	// The first pass is kept, emptied, so that its lists keep their room for the next frame.
+	size_t const ownRoom = std::string().capacity();
+	for (std::shared_ptr<Pass> const & pass : m_passes)
+		for (TextItem & item : pass->texts)
+			if (item.text.capacity() > ownRoom)
+				m_spareTexts.push_back(std::move(item.text));
 	std::shared_ptr<Pass> const first = m_passes.front();
 	first->clip = m_clipStack.back();
 	first->images.clear();

@@ -171,6 +171,9 @@ private:
 	std::vector<IntRectangle> m_clipStack;
 	std::vector<std::shared_ptr<Pass>> m_passes;
 	Vector2d m_offset;
+	// The texts of drawn items that outgrew a string's own room, kept for the next items, so
+	// that a steady frame of long texts allocates nothing.
+	std::vector<std::string> m_spareTexts;
 };
 
 #endif

@@ -106,3 +106,9 @@ bool DataFileReadInterface::isOutOfDate() const
 {
 	return m_outOfDate;
 }
+
+void DataFileReadInterface::readFloats(float * const values, int const count)
+{
+	for (int i = 0; i < count; ++i)
+		values[i] = readFloat();
+}

@@ -58,6 +58,9 @@ public:
 	virtual uint16 readUint16() = 0;
 	virtual uint8 readUint8() = 0;
 	virtual float readFloat() = 0;
+	// count floats in a row, as many calls of readFloat would read them; the binary readers
+	// check the bytes of all of them at once, for the long runs of vertices.
+	virtual void readFloats(float * values, int count);
 	virtual void readString(std::string & out) = 0;
 	virtual void readString(CrcString & out) = 0;
 

@@ -22,6 +22,15 @@ namespace IffDataFileReaderNamespace
 		return static_cast<uint32>(bytes[0]) | (static_cast<uint32>(bytes[1]) << 8) | (static_cast<uint32>(bytes[2]) << 16) | (static_cast<uint32>(bytes[3]) << 24);
 	}
 
+	// Floats are stored big-endian, the reverse of the integers.
+	float iffBigEndianFloat(uint8 const * const bytes)
+	{
+		uint32 const bits = (static_cast<uint32>(bytes[0]) << 24) | (static_cast<uint32>(bytes[1]) << 16) | (static_cast<uint32>(bytes[2]) << 8) | static_cast<uint32>(bytes[3]);
+		float value;
+		memcpy(&value, &bits, sizeof(value));
+		return value;
+	}
+
 	uint64 iffLittleEndian64(uint8 const * const bytes)
 	{
 		return static_cast<uint64>(iffLittleEndian32(bytes)) | (static_cast<uint64>(iffLittleEndian32(bytes + 4)) << 32);
@@ -290,12 +299,20 @@ uint8 IffDataFileReader::readUint8()
 
 float IffDataFileReader::readFloat()
 {
-	// Floats are stored big-endian, the reverse of the integers.
-	uint8 const * const bytes = take(4);
-	uint32 const bits = (static_cast<uint32>(bytes[0]) << 24) | (static_cast<uint32>(bytes[1]) << 16) | (static_cast<uint32>(bytes[2]) << 8) | static_cast<uint32>(bytes[3]);
-	float value;
-	memcpy(&value, &bits, sizeof(value));
-	return value;
+	return iffBigEndianFloat(take(4));
+}
+
+void IffDataFileReader::readFloats(float * const values, int const count)
+{
+	// A count whose bytes would not fit the size type goes float by float, to the same error.
+	if (count <= 0 || count > 0x3fffffff)
+	{
+		DataFileReadInterface::readFloats(values, count);
+		return;
+	}
+	uint8 const * const bytes = take(4 * static_cast<uint32>(count));
+	for (int i = 0; i < count; ++i)
+		values[i] = iffBigEndianFloat(bytes + 4 * i);
 }
 
 // The length of the string at the position, its NUL included.

@@ -39,6 +39,7 @@ public:
 	uint16 readUint16() override;
 	uint8 readUint8() override;
 	float readFloat() override;
+	void readFloats(float * values, int count) override;
 	void readString(std::string & out) override;
 	void readString(CrcString & out) override;
 	bool isAtEndOfChunk() override;
