@@ -30,6 +30,9 @@ namespace SkeletalMeshNamespace
 	Tag const cms_skeletalMeshIndicesTag = makeTag("INDX");
 
 	// Drawing writes neither the two vectors nor the normal.
+	// A mesh bone not looked up yet.
+	int32 const cms_skeletalMeshUnresolvedBone = -2;
+
 	uint32 const cms_skeletalMeshDroppedFlags = VertexBufferFormat::VBF_vector0 | VertexBufferFormat::VBF_vector1 | VertexBufferFormat::VBF_normal;
 
 	void skipSkeletalMeshFloats(DataFileReadInterface & reader, int const count)
@@ -254,6 +257,8 @@ void SkeletalMesh::BindPosePrimitiveData::loadVertices(DataFileReadInterface & r
 	for (int set = 0; set < numberOfSets; ++set)
 		dimensions[set] = format.getTextureCoordinateSetDimension(set);
 
+	ResolvedBones resolved;
+	resolved.fill(cms_skeletalMeshUnresolvedBone);
 	for (int32 vertex = 0; vertex < count; ++vertex)
 	{
 		if (reader.isAtEndOfChunk())
@@ -283,12 +288,12 @@ void SkeletalMesh::BindPosePrimitiveData::loadVertices(DataFileReadInterface & r
 			WARNING(weights != 0 && weights != 1, ("SkeletalMesh [%s], vertex[%d] is weighted to more than one bone!", reader.getFileName().getString(), static_cast<int>(vertex)));
 			for (int8 weight = 0; weight < weights; ++weight)
 			{
-				bone = resolveBone(reader, reader.readInt32(), boneMap);
+				bone = resolveBone(reader, reader.readInt32(), boneMap, resolved);
 				static_cast<void>(reader.readFloat());
 			}
 		}
 		else
-			bone = resolveBone(reader, reader.readInt8(), boneMap);
+			bone = resolveBone(reader, reader.readInt8(), boneMap, resolved);
 
 		m_positions.push_back(position);
 		m_colors.push_back(color);
@@ -320,14 +325,21 @@ void SkeletalMesh::BindPosePrimitiveData::loadIndices(DataFileReadInterface & re
 	reader.exitChunk();
 }
 
-int32 SkeletalMesh::BindPosePrimitiveData::resolveBone(DataFileReadInterface & reader, int32 const meshBone, std::map<int32, CrcString> const & boneMap) const
+// Only the low 8 bits name a mesh bone, so each of the 256 is looked up once per primitive;
+// one that is not found warns at every vertex all the same.
+int32 SkeletalMesh::BindPosePrimitiveData::resolveBone(DataFileReadInterface & reader, int32 const meshBone, std::map<int32, CrcString> const & boneMap, ResolvedBones & resolved) const
 {
-	int32 const key = static_cast<int8>(static_cast<uint32>(meshBone) & 0xffu);
-	auto const entry = boneMap.find(key);
-	CrcString const & name = entry != boneMap.end() ? entry->second : CrcString::empty;
-	int const bone = m_skeletonTemplate->findBone(name);
+	uint32 const lowBits = static_cast<uint32>(meshBone) & 0xffu;
+	int32 & bone = resolved[lowBits];
+	if (bone == cms_skeletalMeshUnresolvedBone)
+	{
+		auto const entry = boneMap.find(static_cast<int8>(lowBits));
+		bone = m_skeletonTemplate->findBone(entry != boneMap.end() ? entry->second : CrcString::empty);
+	}
 	if (bone >= 0)
 		return bone;
+	auto const entry = boneMap.find(static_cast<int8>(lowBits));
+	CrcString const & name = entry != boneMap.end() ? entry->second : CrcString::empty;
 	WARNING(true, ("Bone [%s] in skm [%s] not found in bound skeleton [%s]", name.getString(), reader.getFileName().getString(), m_skeletonTemplate->getName().getString()));
 	return 0;
 }

@@ -8,6 +8,7 @@
 #include "shared/math/Vector.h"
 #include "shared/resource/FileResource.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <utility>
@@ -111,7 +112,10 @@ private:
 	void loadVersion(DataFileReadInterface & reader, bool version0002, std::map<int32, CrcString> const & boneMap);
 	void loadVertices(DataFileReadInterface & reader, bool version0002, std::map<int32, CrcString> const & boneMap);
 	void loadIndices(DataFileReadInterface & reader, bool version0002);
-	int32 resolveBone(DataFileReadInterface & reader, int32 meshBone, std::map<int32, CrcString> const & boneMap) const;
+	// Skeleton bones by the low 8 bits of mesh bones, filled as they are looked up.
+	typedef std::array<int32, 256> ResolvedBones;
+
+	int32 resolveBone(DataFileReadInterface & reader, int32 meshBone, std::map<int32, CrcString> const & boneMap, ResolvedBones & resolved) const;
 	void convertToBoneSpace();
 
 	std::shared_ptr<ShaderTemplate const> m_shaderTemplate;
