@@ -19,6 +19,8 @@
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
 
+#include "PlainLoads.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -34,6 +36,8 @@
 // fields from the same bytes (integers little-endian, floats big-endian as the encoding keeps
 // them) with the same bone-local conversion; and the update of a posed 60-bone skeleton beside
 // the same multiplications in parent order over plain arrays, with the same box.
+
+using namespace PlainLoads;
 
 namespace SkeletalAnimationBenchmarkNamespace
 {
@@ -114,19 +118,6 @@ namespace SkeletalAnimationBenchmarkNamespace
 		std::shared_ptr<SkeletonTemplate const> skeletonTemplate;
 		std::map<int32, CrcString> boneMap;
 	};
-
-	uint32 loadLittleEndian32(uint8 const * const bytes)
-	{
-		return static_cast<uint32>(bytes[0]) | (static_cast<uint32>(bytes[1]) << 8) | (static_cast<uint32>(bytes[2]) << 16) | (static_cast<uint32>(bytes[3]) << 24);
-	}
-
-	float loadBigEndianFloat(uint8 const * const bytes)
-	{
-		uint32 const bits = (static_cast<uint32>(bytes[0]) << 24) | (static_cast<uint32>(bytes[1]) << 16) | (static_cast<uint32>(bytes[2]) << 8) | static_cast<uint32>(bytes[3]);
-		float value;
-		memcpy(&value, &bits, sizeof(value));
-		return value;
-	}
 
 	struct PlainPrimitive
 	{
