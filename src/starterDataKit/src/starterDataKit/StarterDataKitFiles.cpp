@@ -7,6 +7,7 @@
 #include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/ShaderKitFiles.h"
 #include "starterDataKit/SharedGameKitFiles.h"
+#include "starterDataKit/SkeletalKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
 #include "starterDataKit/UserInterfaceKitFiles.h"
 
@@ -281,6 +282,9 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{FontKitFiles::cms_faceName, &FontKitFiles::makeFace},
 		{FontKitFiles::cms_fontTableName, &FontKitFiles::makeFontTable},
 		{AudioKitFiles::cms_defaultSampleName, &AudioKitFiles::makeDefaultSample},
+		{SkeletalKitFiles::cms_defaultSkeletonName, &SkeletalKitFiles::makeDefaultSkeleton},
+		{SkeletalKitFiles::cms_defaultSkeletalMeshName, &SkeletalKitFiles::makeDefaultSkeletalMesh},
+		{SkeletalKitFiles::cms_defaultBoneMaskName, &SkeletalKitFiles::makeDefaultBoneMask},
 		};
 		// The shaders, their effects and pixel and vertex shaders, and the default geometry.
 		all.insert(all.end(), ShaderKitFiles::getFiles().begin(), ShaderKitFiles::getFiles().end());

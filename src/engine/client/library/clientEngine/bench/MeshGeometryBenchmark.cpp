@@ -26,6 +26,8 @@
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
 
+#include "PlainLoads.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -36,6 +38,8 @@
 // from IFF bytes in memory on the fixed-function null renderer, beside plain loads of the same
 // fields from the same bytes (integers little-endian, floats big-endian as the encoding keeps
 // them) written through the same vertex stream.
+
+using namespace PlainLoads;
 
 namespace MeshGeometryBenchmarkNamespace
 {
@@ -98,19 +102,6 @@ namespace MeshGeometryBenchmarkNamespace
 		std::string const bytes;
 		std::shared_ptr<ShaderTemplate const> shaderTemplate;
 	};
-
-	uint32 loadLittleEndian32(uint8 const * const bytes)
-	{
-		return static_cast<uint32>(bytes[0]) | (static_cast<uint32>(bytes[1]) << 8) | (static_cast<uint32>(bytes[2]) << 16) | (static_cast<uint32>(bytes[3]) << 24);
-	}
-
-	float loadBigEndianFloat(uint8 const * const bytes)
-	{
-		uint32 const bits = (static_cast<uint32>(bytes[0]) << 24) | (static_cast<uint32>(bytes[1]) << 16) | (static_cast<uint32>(bytes[2]) << 8) | static_cast<uint32>(bytes[3]);
-		float value;
-		memcpy(&value, &bits, sizeof(value));
-		return value;
-	}
 
 	// The same fields from the same bytes with plain loads, into the buffer the reader fills.
 	void loadPlainly(std::string const & bytes, SystemVertexBuffer & buffer)

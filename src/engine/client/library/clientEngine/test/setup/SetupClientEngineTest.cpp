@@ -20,6 +20,12 @@
 #include "shared/imageAtlas/ImageAtlas.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/setup/SetupClientEngine.h"
+#include "shared/skeletalAnimation/SkeletalBoneMask.h"
+#include "shared/skeletalAnimation/SkeletalBoneMaskList.h"
+#include "shared/skeletalAnimation/SkeletalMesh.h"
+#include "shared/skeletalAnimation/SkeletalMeshList.h"
+#include "shared/skeletalAnimation/SkeletonTemplate.h"
+#include "shared/skeletalAnimation/SkeletonTemplateList.h"
 #include "shared/userInterface/UiBlendModeTable.h"
 #include "shared/userInterface/UiColorTable.h"
 #include "shared/userInterface/UiDomainTable.h"
@@ -223,6 +229,28 @@ TEST_F(SetupClientEngineTest, theKitsShadersLoadAndTheBuiltInShadersAreMadeByThe
 
 	ExitChain::run();
 	EXPECT_FALSE(ShaderTemplateList::get2dColorShader());
+}
+
+// The skeletal lists over the kit's defaults: one bone "root", a mesh of no primitive on
+// that skeleton, and a mask of no bone, read without a warning.
+TEST_F(SetupClientEngineTest, installsTheSkeletalListsOverTheKitsDefaults)
+{
+	m_kit.installEngine();
+	SetupClientEngine::install(SetupClientEngine::Data());
+
+	std::shared_ptr<SkeletonTemplate const> const skeleton = SkeletonTemplateList::fetch(CrcString(SkeletonTemplateList::cms_defaultFileName));
+	ASSERT_EQ(skeleton->getNumberOfBones(), 1);
+	EXPECT_EQ(skeleton->findBone(CrcString("root")), 0);
+	EXPECT_TRUE(skeleton->getBindTransform(0).isApproximately(Transform::identity, 0.0f));
+	std::shared_ptr<SkeletalMesh const> const mesh = SkeletalMeshList::fetch(CrcString(SkeletalMeshList::cms_defaultFileName));
+	EXPECT_EQ(mesh->getNumberOfPrimitives(), 0);
+	EXPECT_EQ(mesh->getSkeletonTemplate(), skeleton);
+	std::shared_ptr<SkeletalBoneMask const> const mask = SkeletalBoneMaskList::fetch(CrcString(SkeletalBoneMaskList::cms_defaultFileName));
+	EXPECT_EQ(mask->getNumberOfBones(), 0);
+	EXPECT_TRUE(m_errors.warnings().empty());
+
+	ExitChain::run();
+	EXPECT_FATAL(SkeletonTemplateList::fetch(CrcString(SkeletonTemplateList::cms_defaultFileName)), "not installed");
 }
 
 TEST_F(SetupClientEngineTest, installsTheFileAndIconValidators)

@@ -35,6 +35,10 @@
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/skeletalAnimation/SkeletalBoneMaskList.h"
+#include "shared/skeletalAnimation/SkeletalMeshList.h"
+#include "shared/skeletalAnimation/SkeletonTemplate.h"
+#include "shared/skeletalAnimation/SkeletonTemplateList.h"
 #include "shared/userInterface/BoundaryUiControl.h"
 #include "shared/userInterface/ButtonUiControl.h"
 #include "shared/userInterface/CheckboxUiControl.h"
@@ -212,12 +216,16 @@ void SetupClientEngine::install(Data const & data)
 
 	// Animation, appearances and world drawing, in their order: the camera, the object-template
 	// validator, the geometry list, the world camera, the batcher (the sorters need no install),
-	// the mesh kind.
+	// the skeletal lists and the skeleton kind, the mesh kind.
 	Camera::install();
 	ClientObjectTemplateValidator::install();
 	GeometryList::install();
 	GraphicsWorldCamera::install();
 	ShaderPrimitiveBatcher::install();
+	SkeletalBoneMaskList::install();
+	SkeletalMeshList::install();
+	SkeletonTemplateList::install();
+	SkeletonTemplate::install();
 	MeshAppearanceTemplate::install();
 
 	// Last on the chain, so the audio back end stops before the other removes.

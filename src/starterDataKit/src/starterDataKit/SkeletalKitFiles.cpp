@@ -1,0 +1,58 @@
+#include "starterDataKit/SkeletalKitFiles.h"
+
+#include "starterDataKit/StarterDataKit.h"
+
+#include "shared/data/DataFileWriteInterface.h"
+#include "shared/data/Tag.h"
+
+std::string SkeletalKitFiles::makeDefaultSkeleton()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("SKEL"));
+		writer.insertForm(makeTag("0003"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeInt8(0, "masterNode");
+		writer.exitChunk();
+		writer.insertForm(makeTag("BNES"));
+		writer.insertChunk(makeTag("BONE"));
+		writer.writeString("root", "name");
+		writer.writeInt32(-1, "parent");
+		writer.writeInt32(-1, "firstChild");
+		writer.writeInt32(-1, "nextSibling");
+		// The position, then the quaternion x, y, z, w: the identity.
+		for (float const value : {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f})
+			writer.writeFloat(value, nullptr);
+		writer.exitChunk();
+		writer.exitForm();
+		writer.insertForm(makeTag("LODS"));
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SkeletalKitFiles::makeDefaultSkeletalMesh()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("SMSH"));
+		writer.insertForm(makeTag("0006"));
+		writer.insertChunk(makeTag("BMAP"));
+		writer.writeString(cms_defaultSkeletonName, "skeleton");
+		writer.writeInt8(0, "count");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SkeletalKitFiles::makeDefaultBoneMask()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("SKMK"));
+		writer.insertForm(makeTag("0000"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
