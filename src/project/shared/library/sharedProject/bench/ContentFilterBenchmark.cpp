@@ -2,8 +2,6 @@
 
 #include "shared/core/ProjectInitializeChain.h"
 
-#include "shared/core/CallChain.h"
-
 #include "testSupport/TestDataKit.h"
 
 #include <benchmark/benchmark.h>
@@ -50,7 +48,18 @@ namespace ContentFilterBenchmarkNamespace
 		return line;
 	}
 
-	// The engine over a kit with the filter's words, on the game's chain, for one benchmark.
+	// The engine, installed once for the program, over a kit of its own.
+	TestDataKit & getKit()
+	{
+		static TestDataKit * const kit = [] {
+			TestDataKit * const made = new TestDataKit();
+			made->installEngine();
+			return made;
+		}();
+		return *kit;
+	}
+
+	// The filter with these words on the game's chain, for one benchmark; taken down after it.
 	class FilterSetup
 	{
 	public:
@@ -59,8 +68,7 @@ namespace ContentFilterBenchmarkNamespace
 			std::string table;
 			for (std::string const & word : words)
 				table += word + "\n";
-			m_kit.writeFile(ContentFilter::cms_fileName, table);
-			m_kit.installEngine();
+			getKit().writeFile(ContentFilter::cms_fileName, table);
 			ProjectInitializeChain::install();
 			ContentFilter::install();
 			ProjectInitializeChain::runEntry(0);
@@ -69,16 +77,13 @@ namespace ContentFilterBenchmarkNamespace
 		~FilterSetup()
 		{
 			// The filter keeps its words: an empty table leaves it as it was found.
-			m_kit.writeFile(ContentFilter::cms_fileName, "");
+			getKit().writeFile(ContentFilter::cms_fileName, "");
 			ProjectInitializeChain::runEntry(0);
-			ExitChain::run();
+			ProjectInitializeChain::remove();
 		}
 
 		FilterSetup(FilterSetup const &) = delete;
 		FilterSetup & operator=(FilterSetup const &) = delete;
-
-	private:
-		TestDataKit m_kit;
 	};
 
 	// The plainest means: the line's letters lower-cased once, then every word searched in them.
