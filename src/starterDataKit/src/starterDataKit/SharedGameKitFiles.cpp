@@ -87,12 +87,21 @@ using namespace SharedGameKitFilesNamespace;
 
 std::string SharedGameKitFiles::makeConfiguration()
 {
-	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+	return makeConfigurationChanging(nullptr, 0.0f);
+}
+
+std::string SharedGameKitFiles::makeConfigurationChanging(char const * const name, float const number)
+{
+	return StarterDataKit::makeDataFile([name, number](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("SHCF"));
 		writer.insertForm(makeTag("0044"));
 		writer.insertChunk(makeTag("DATA"));
-		for (ConfigurationValue const & value : cs_configurationValues)
+		for (ConfigurationValue value : cs_configurationValues)
+		{
+			if (name && std::string(value.name) == name)
+				value.number = number;
 			writeConfigurationValue(writer, value);
+		}
 		writer.exitChunk();
 		// No dungeon object property tags and no second tags.
 		writeEmptyChunk(writer, makeTag("RCHP"));
@@ -206,6 +215,57 @@ std::string SharedGameKitFiles::makeCharacterOptionTable()
 	});
 }
 
+// A header row, then levels 1 to 3: experience to the next level, total skill points, no
+// skills and one strength point a level.
+std::string SharedGameKitFiles::makeAdvancementTable()
+{
+	return "first\texperience\tskillPoints\tskill\tstrength\tdexterity\tintelligence\tautoSkills\n"
+		"0\t100\t1\t\t1\t0\t0\t\n"
+		"0\t200\t2\t\t1\t0\t0\t\n"
+		"0\t400\t3\t\t1\t0\t0\t\n";
+}
+
+std::string SharedGameKitFiles::makeAttributeTable()
+{
+	return "value0\tvalue1\tvalue2\tvalue3\tvalue4\tvalue5\tvalue6\tvalue7\n"
+		"1\t0\t0\t0\t1.0\t0\t0\t0\n";
+}
+
+// One character kind: the default object template, of the class "warrior", with nothing to
+// customise.
+std::string SharedGameKitFiles::makeCharacterCreationTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("CHAR"));
+		writer.insertForm(makeTag("0014"));
+		writer.insertForm(makeTag("CLAS"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("object/defaultobject.obt", "ObjectTemplate");
+		writer.writeString("object/defaultobject.obt", "ui scene .obt");
+		writer.writeString("", "Deal Of The Day Vendor");
+		writer.writeString("", "Premium Character Vendor");
+		writer.writeString("", "Lobby Premium Character Vendor");
+		writer.writeString("warrior", "Class Name");
+		writer.writeString("", "Icon");
+		writer.writeInt32(0, "Cash");
+		writer.writeInt32(3, "Health Potions");
+		writer.writeInt32(3, "Mana Potions");
+		writer.exitChunk();
+		writer.insertChunk(makeTag("ITEM"));
+		writer.exitChunk();
+		writer.insertForm(makeTag("CUST"));
+		writer.exitForm();
+		writer.insertChunk(makeTag("QEST"));
+		writer.exitChunk();
+		writer.insertChunk(makeTag("DESC"));
+		writer.writeString("A fighter of the front line.", "Line");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
 std::string SharedGameKitFiles::makeClassTable()
 {
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
@@ -235,6 +295,12 @@ std::string SharedGameKitFiles::makeClusterTable()
 		writer.exitForm();
 		writer.exitForm();
 	});
+}
+
+// One word a row, no header.
+std::string SharedGameKitFiles::makeContentFilter()
+{
+	return "badword\nfoulword\n";
 }
 
 std::string SharedGameKitFiles::makeEmoteTable()

@@ -7,7 +7,9 @@
 // value at its default, one region and one newbie dungeon (the table refuses a file without
 // one), a game event table of a few events, and the name tables: account and character
 // flags, account first events, the character options (the well-known ones among them),
-// classes, emotes, gold tracking categories and one cluster.
+// classes, emotes, gold tracking categories and one cluster; the default advancement and
+// attribute tables, one character kind of the default object template and the class
+// "warrior", and a few filtered words.
 namespace SharedGameKitFiles
 {
 	char const * const cms_configurationName = "system/shared_game_config.xml";
@@ -15,21 +17,31 @@ namespace SharedGameKitFiles
 
 	char const * const cms_accountFirstEventTableName = "system/accountfirstevent_table.xml";
 	char const * const cms_accountFlagTableName = "system/accountflag_table.xml";
+	char const * const cms_advancementTableName = "advancement/default.adv";
+	char const * const cms_attributeTableName = "attribute/default.atr";
+	char const * const cms_characterCreationTableName = "system/charactercreation_table.xml";
 	char const * const cms_characterFlagTableName = "system/characterflag_table.xml";
 	char const * const cms_characterOptionTableName = "system/character_options.xml";
 	char const * const cms_classTableName = "system/class_table.xml";
 	char const * const cms_clusterTableName = "system/cluster_table.xml";
+	char const * const cms_contentFilterName = "system/content_filter.tab";
 	char const * const cms_emoteTableName = "system/emote_table.xml";
 	char const * const cms_goldTrackingCategoryTableName = "system/gold_tracking_category_table.xml";
 
 	std::string makeConfiguration();
+	// The same with one switch or number of the "DATA" chunk, by its value name, changed.
+	std::string makeConfigurationChanging(char const * name, float number);
 	std::string makeGameEventTable();
 	std::string makeAccountFirstEventTable();
 	std::string makeAccountFlagTable();
+	std::string makeAdvancementTable();
+	std::string makeAttributeTable();
+	std::string makeCharacterCreationTable();
 	std::string makeCharacterFlagTable();
 	std::string makeCharacterOptionTable();
 	std::string makeClassTable();
 	std::string makeClusterTable();
+	std::string makeContentFilter();
 	std::string makeEmoteTable();
 	std::string makeGoldTrackingCategoryTable();
 }

@@ -2,7 +2,7 @@
 #include "../test/game/SessionTestKit.h"
 
 #include "shared/event/EventContext.h"
-#include "shared/game/ManagerCollaborators.h"
+#include "shared/player/CharacterCreationTable.h"
 #include "shared/game/SocialManager.h"
 
 #include <benchmark/benchmark.h>
@@ -27,7 +27,7 @@ namespace FriendListBenchmarkNamespace
 		Setup()
 		{
 			BenchmarkEngine::get();
-			CharacterCreationTable::setEntries({CharacterCreationTable::makeEntry(CrcString("warrior")), CharacterCreationTable::makeEntry(CrcString("mage")), CharacterCreationTable::makeEntry(CrcString("rogue"))});
+			SessionTestKitNamespace::loadCharacterCreationTable(BenchmarkEngine::get().data, {"object/warrior.obt", "object/mage.obt", "object/rogue.obt"});
 			session = std::make_shared<LocalEventContext>();
 			model = std::make_shared<SessionTestKitNamespace::TestDynamicData>(session);
 			int const perSegment = cs_friendCount / cs_segmentCount;
@@ -88,7 +88,7 @@ static void BM_ReferenceBuildAndSortFriendRecords(benchmark::State & state)
 				SocialManager::FriendData record;
 				record.id = entry.id;
 				record.name = CrcString(entry.name);
-				record.classId = CharacterCreationTable::getEntry(entry.classIndex).name.getCrc();
+				record.classId = CharacterCreationTable::getEntry(entry.classIndex).objectTemplate.getCrc();
 				record.level = entry.level;
 				(entry.pending ? requests : friends).push_back(std::move(record));
 			}

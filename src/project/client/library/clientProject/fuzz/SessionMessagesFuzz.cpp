@@ -64,7 +64,7 @@ namespace SessionMessagesFuzzNamespace
 			// A dungeon type outside the camera table's range.
 			DungeonTable::setDungeons({DungeonTable::Dungeon(CrcString("dungeon/crypt.dng"), 9)});
 			SessionTestKitNamespace::registerSocialStandInHandlers();
-			CharacterCreationTable::setEntries({CharacterCreationTable::makeEntry(CrcString("warrior")), CharacterCreationTable::makeEntry(CrcString("mage"))});
+			SessionTestKitNamespace::loadCharacterCreationTable(kit, {"object/warrior.obt", "object/mage.obt"});
 			SocialManager::install();
 			SessionTestKitNamespace::registerTopicStandInHandlers();
 			GuildRankTable::setOrderValues({3, 1, 2});
@@ -207,7 +207,7 @@ namespace SessionMessagesFuzzNamespace
 		SocialManager const & social = *ms_model->getSocialManager();
 		for (SocialManager::FriendList const * const list : {&social.getFriends(), &social.getFriendRequests()})
 			for (SocialManager::FriendData const & record : *list)
-				FuzzFrameFeeder::check(record.classId == 0 || record.classId == Crc::calculate("warrior") || record.classId == Crc::calculate("mage"));
+				FuzzFrameFeeder::check(record.classId == 0 || record.classId == Crc::calculate("object/warrior.obt") || record.classId == Crc::calculate("object/mage.obt"));
 
 		// The map names the objects in the world under their own ids.
 		for (auto const & entry : ms_model->getObjectsById())

@@ -1,6 +1,7 @@
 #include "SessionTopicsFixture.h"
 
 #include "shared/core/GameEventTable.h"
+#include "shared/player/PlayerEvents.h"
 
 #include "shared/AuthAccountFlagTable.h"
 #include "shared/message/MessageRecords.h"
@@ -369,7 +370,8 @@ TEST_F(SessionTopicsFixture, renamingRefusesInvalidNamesAndSendsNothingForThem)
 	// Without a connection even a good name is refused.
 	EXPECT_FALSE(model.renameSelectedCharacter("Annabel"));
 	connect();
-	for (char const * const name : {"Ab", "A1bc", "Abcdefghijklmn", "abc", "AbC", "Badword", ""})
+	// Held to the name rule, and with no listed word in it.
+	for (char const * const name : {"Ab", "A1bc", "Abcdefghijklmn", "abc", "AbC", "Ann-marie", "Badword", "Mybadwordx", ""})
 		EXPECT_FALSE(model.renameSelectedCharacter(name)) << name;
 	expectNothingSent();
 	EXPECT_TRUE(model.renameSelectedCharacter("Abcdefghijklm"));
@@ -419,8 +421,16 @@ TEST_F(SessionTopicsFixture, requestsClearWhatTheyAskForAndAnswersFillIt)
 	EXPECT_EQ(nextFrame().type, wireTypeId("AccountVerifiedClientRequest"));
 	expectNothingSent();
 
+	// Asked of the player, who holds none until its property answers.
+	EXPECT_FALSE(model.hasAchievement(77));
+	struct Achievements
+	{
+		bool has(uint32 const achievementId) { return achievementId == 77; }
+	} achievements;
+	HasAchievementQuery::get().subscribe(*m_player, &achievements, &Achievements::has);
 	EXPECT_TRUE(model.hasAchievement(77));
 	EXPECT_FALSE(model.hasAchievement(78));
+	HasAchievementQuery::get().unsubscribe(*m_player, &achievements, &Achievements::has);
 }
 
 TEST_F(SessionTopicsFixture, windowRequestsNeedAPlayerAndGameEventsMustBeListed)

@@ -14,6 +14,9 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/setup/SetupClientProject.h"
 
+#include "shared/core/ProjectInitializeChain.h"
+#include "shared/player/CharacterCreationTable.h"
+
 #include "shared/core/Crc.h"
 #include "shared/core/CrcString.h"
 #include "shared/data/DataFileReadInterface.h"
@@ -34,6 +37,7 @@
 #include "testSupport/TestDataKit.h"
 #include "testSupport/WireBytes.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -153,6 +157,37 @@ namespace SessionTestKitNamespace
 			tree.form(tag).chunk("DATA").i32(0, "value").end().end();
 		tree.end().end().end();
 		return tree.toIff();
+	}
+
+	// Writes a character-creation table of one plain entry per object template, in order, and
+	// reads it through the table's entry of the game's chain, putting the chain and the table
+	// there first when the set-up has not (the exit chain takes them down).
+	inline void loadCharacterCreationTable(TestDataKit const & kit, std::vector<char const *> const & objectTemplates)
+	{
+		DataFileBuilder tree;
+		tree.form("CHAR").form("0014");
+		for (char const * const objectTemplate : objectTemplates)
+		{
+			tree.form("CLAS").chunk("DATA").str(objectTemplate);
+			for (int i = 0; i < 6; ++i)
+				tree.str("");
+			tree.i32(0).i32(0).i32(0).end();
+			tree.chunk("ITEM").end().form("CUST").end().chunk("QEST").end().chunk("DESC").end();
+			tree.end();
+		}
+		tree.end().end();
+		kit.writeFile(CharacterCreationTable::cms_fileName, tree.toIff());
+
+		auto findEntry = [] {
+			std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
+			return static_cast<int>(std::find(names.begin(), names.end(), "CharacterCreationTable") - names.begin());
+		};
+		if (findEntry() == ProjectInitializeChain::getNumberOfEntries())
+		{
+			ProjectInitializeChain::install();
+			CharacterCreationTable::install();
+		}
+		ProjectInitializeChain::runEntry(findEntry());
 	}
 
 	inline uint32 propertyValue(Object & object, char const * const className)

@@ -6,6 +6,7 @@
 
 #include "shared/message/ChatMessages.h"
 #include "shared/message/TradeMessages.h"
+#include "shared/player/ContentFilter.h"
 
 namespace SessionTestKitNamespace
 {
@@ -22,6 +23,8 @@ namespace SessionTestKitNamespace
 					{77, "object/plain.obt"}, {87, "Lead: %TEAM% (100%)"},
 					{83, "%FROM_COLOR%%FROM%{#}: %MESSAGE%"}, {84, "Tell from %FROM%: %MESSAGE%"},
 					{116, "%NAME% <%EMAIL%>"}, {117, "Invited %NAME%"}}).toIff());
+			// The kit's filtered words, "badword" among them.
+			ContentFilter::install();
 			runProjectInitializeChain();
 			registerTopicStandInHandlers();
 		}

@@ -44,19 +44,17 @@ namespace SessionTestKitNamespace
 		registerFiring<MoveToMessage>([](EventContextOwner & owner, MoveToMessage const & message) { ReceivedMoveToEvent::get().fire(owner, message); });
 	}
 
-	// Records what the model hands to the game window, the ad service, the player property and
-	// collision; answers names and collision as set.
+	// Records what the model hands to the game window, the ad service and collision; answers
+	// collision as set.
 	struct AccountLog :
 		GameWindowAccount::Implementation,
 		AdService::Implementation,
-		PlayerProperty::Implementation,
 		CollisionResolution::Implementation
 	{
 		AccountLog()
 		{
 			GameWindowAccount::install(this);
 			AdService::install(this);
-			PlayerProperty::install(this);
 			CollisionResolution::install(this);
 		}
 
@@ -64,7 +62,6 @@ namespace SessionTestKitNamespace
 		{
 			GameWindowAccount::install(nullptr);
 			AdService::install(nullptr);
-			PlayerProperty::install(nullptr);
 			CollisionResolution::install(nullptr);
 		}
 
@@ -79,8 +76,6 @@ namespace SessionTestKitNamespace
 		{
 			userIdentifiers.push_back(accountId + " " + characterId);
 		}
-		bool hasAchievement(Object &, uint32 const achievementId) override { return achievementId == 77; }
-		bool passesNameCheck(std::string const & name) override { return name != "Badword"; }
 		bool resolvePosition(CollisionData const &, Vector2d const & from, Vector2d const & to, float const radius) override
 		{
 			resolveCalls.push_back({from, to, radius});

@@ -100,7 +100,7 @@ namespace SocialManagerTestNamespace
 		void SetUp() override
 		{
 			SessionFixture::SetUp();
-			CharacterCreationTable::setEntries({CharacterCreationTable::makeEntry(CrcString("warrior")), CharacterCreationTable::makeEntry(CrcString("mage"))});
+			loadCharacterCreationTable(m_data, {"object/warrior.obt", "object/mage.obt"});
 			makeModel().setPlayerId(9);
 			m_player = fireCreate(9, "object/avatar.obt");
 			ASSERT_TRUE(m_player);
@@ -111,7 +111,6 @@ namespace SocialManagerTestNamespace
 		{
 			m_notices.reset();
 			m_player.reset();
-			CharacterCreationTable::setEntries({});
 			SessionFixture::TearDown();
 		}
 
@@ -178,7 +177,7 @@ TEST_F(SocialManagerTest, aFullRefreshSortsAtItsEndAndKeepsTheOnlineFlagsOfKnown
 	EXPECT_EQ(m_notices->initialData[0][0], (std::vector<std::string>{"Ann", "Annie", "Zed"}));
 	EXPECT_EQ(m_notices->changes, 1);
 	// The class index names the playable class; the player answers the lists.
-	EXPECT_EQ(manager().getFriends()[0].classId, Crc::calculate("mage"));
+	EXPECT_EQ(manager().getFriends()[0].classId, Crc::calculate("object/mage.obt"));
 	EXPECT_EQ(manager().getFriends()[0].level, 2u);
 	EXPECT_EQ(&GetFriendStatusDataQuery::query(*m_player, SocialManager::FriendList()), &manager().getFriends());
 	EXPECT_EQ(GetNumberOfPendingFriendsQuery::query(*m_player, 99u), 1u);
@@ -209,7 +208,7 @@ TEST_F(SocialManagerTest, aClassIndexOutsideTheTableNamesNoClassAndWarns)
 	ASSERT_EQ(names(manager().getFriends()), (std::vector<std::string>{"Ann", "Bo", "Cy"}));
 	EXPECT_EQ(manager().getFriends()[0].classId, 0u);
 	EXPECT_EQ(manager().getFriends()[1].classId, 0u);
-	EXPECT_EQ(manager().getFriends()[2].classId, Crc::calculate("mage"));
+	EXPECT_EQ(manager().getFriends()[2].classId, Crc::calculate("object/mage.obt"));
 	EXPECT_EQ(m_errors.countWarningsContaining("character-creation table"), 2u);
 }
 
@@ -367,7 +366,7 @@ TEST_F(SocialManagerTest, theServersListsArriveThroughTheZoneConnection)
 		ASSERT_TRUE(m_peer->sendFrame(wireTypeId(frame.first), frame.second));
 	EXPECT_TRUE(pumpUntil([&] { return !manager().getIgnoreList().empty(); }, [&] { connection.update(0.0f); }));
 	EXPECT_EQ(names(manager().getFriends()), std::vector<std::string>{"Zed"});
-	EXPECT_EQ(manager().getFriends()[0].classId, Crc::calculate("mage"));
+	EXPECT_EQ(manager().getFriends()[0].classId, Crc::calculate("object/mage.obt"));
 	EXPECT_EQ(names(manager().getFriendRequests()), std::vector<std::string>{"Ann"});
 	EXPECT_EQ(manager().getIgnoreList(), std::vector<std::string>{"Cy"});
 	EXPECT_EQ(m_notices->initialData.size(), 1u);

@@ -32,14 +32,14 @@ namespace CharacterCustomizationTestNamespace
 	// "empty" (none).
 	CharacterCreationTable::Entry makeEntry()
 	{
-		CharacterCreationTable::Entry entry = CharacterCreationTable::makeEntry(CrcString("warrior"));
-		entry.displayTemplate = CrcString("object/ui_warrior.obt");
+		CharacterCreationTable::Entry entry;
+		entry.objectTemplate = CrcString("object/warrior.obt");
+		entry.uiSceneObjectTemplate = CrcString("object/ui_warrior.obt");
 		auto addCategory = [&entry](char const * const name, std::vector<std::vector<char const *>> const & options) {
-			CharacterCreationTable::Category & category = entry.customizationCategories.emplace_back();
-			category.name = CrcString(name);
+			std::vector<CharacterCreationTable::Subcategory> & category = entry.customizationCategories[CrcString(name)];
 			for (std::vector<char const *> const & items : options)
 			{
-				CharacterCreationTable::Subcategory & option = category.subcategories.emplace_back();
+				CharacterCreationTable::Subcategory & option = category.emplace_back();
 				for (char const * const item : items)
 					option.itemTemplates.emplace_back(item);
 			}

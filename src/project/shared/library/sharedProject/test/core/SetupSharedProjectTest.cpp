@@ -1,5 +1,7 @@
 #include "shared/core/SetupSharedProject.h"
 
+#include "shared/advancement/AdvancementTableList.h"
+#include "shared/attribute/AttributeTableList.h"
 #include "shared/cluster/ClusterTable.h"
 #include "shared/contentEvent/ContentEventTable.h"
 #include "shared/core/GameEventTable.h"
@@ -8,9 +10,11 @@
 #include "shared/message/CodeVersion.h"
 #include "shared/player/AccountFirstEventTable.h"
 #include "shared/player/AccountFlagTable.h"
+#include "shared/player/CharacterCreationTable.h"
 #include "shared/player/CharacterFlagTable.h"
 #include "shared/player/CharacterOptionTable.h"
 #include "shared/player/ClassTable.h"
+#include "shared/player/ContentFilter.h"
 #include "shared/player/EmoteTable.h"
 #include "shared/player/GoldTrackingCategoryTable.h"
 
@@ -148,7 +152,8 @@ namespace SetupSharedProjectTestNamespace
 
 	// The entries of the game's chain once the set-up is installed.
 	std::vector<std::string> const cs_projectChainNames = {
-		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "GameEventTable", "EmoteTable",
+		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter", "GameEventTable",
+		"EmoteTable", "CharacterCreationTable",
 	};
 
 	// The entries the set-up adds to the engine's chain.
@@ -193,6 +198,7 @@ namespace SetupSharedProjectTestNamespace
 			AccountFirstEventTable::getRows().size(), AccountFlagTable::getFlags().size(), CharacterFlagTable::getRows().size(),
 			CharacterOptionTable::getRows().size(), ClassTable::getRows().size(), ClusterTable::getClusters().size(),
 			GoldTrackingCategoryTable::getCategories().size(), EmoteTable::getEmotes().size(),
+			static_cast<size_t>(CharacterCreationTable::getNumberOfEntries()),
 		};
 	}
 
@@ -236,9 +242,13 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[8].install, &CharacterOptionTable::install);
 	EXPECT_EQ(steps[9].install, &ClassTable::install);
 	EXPECT_EQ(steps[10].install, &ClusterTable::install);
+	EXPECT_EQ(steps[13].install, &ContentFilter::install);
 	EXPECT_EQ(steps[22].install, &GameEventTable::install);
 	EXPECT_EQ(steps[23].install, &GoldTrackingCategoryTable::install);
 	EXPECT_EQ(steps[45].install, &EmoteTable::install);
+	EXPECT_EQ(steps[223].install, &AdvancementTableList::install);
+	EXPECT_EQ(steps[224].install, &AttributeTableList::install);
+	EXPECT_EQ(steps[273].install, &CharacterCreationTable::install);
 	EXPECT_EQ(steps[310].install, &ContentEventTable::install);
 	// Only the content event table's step is taken by the kind of application, and never here.
 	for (size_t i = 0; i < 310; ++i)
@@ -290,7 +300,7 @@ TEST_F(SetupSharedProjectTest, eachRunOfAChainReloadsItsTablesAndTheExitChainEmp
 	LocalEventContext * const contexts[] = {
 		AccountFirstEventTable::getLocalEventContext(), AccountFlagTable::getLocalEventContext(), CharacterFlagTable::getLocalEventContext(),
 		ClassTable::getLocalEventContext(), ClusterTable::getLocalEventContext(), GoldTrackingCategoryTable::getLocalEventContext(),
-		EmoteTable::getLocalEventContext(), CharacterOptionTable::getLocalEventContext(),
+		EmoteTable::getLocalEventContext(), CharacterCreationTable::getLocalEventContext(), CharacterOptionTable::getLocalEventContext(),
 	};
 	std::vector<std::unique_ptr<ChangeCounter>> counters;
 	for (LocalEventContext * const context : contexts)
@@ -316,6 +326,7 @@ TEST_F(SetupSharedProjectTest, eachRunOfAChainReloadsItsTablesAndTheExitChainEmp
 	EXPECT_FALSE(ClusterTable::getLocalEventContext());
 	EXPECT_FALSE(GoldTrackingCategoryTable::getLocalEventContext());
 	EXPECT_FALSE(EmoteTable::getLocalEventContext());
+	EXPECT_FALSE(CharacterCreationTable::getLocalEventContext());
 	for (CrcString const & slot : GoldTrackingCategoryTable::getServerCategories())
 		EXPECT_TRUE(slot.isEmpty());
 }

@@ -8,6 +8,8 @@
 #include "shared/userInterface/UiRenderer.h"
 
 #include "shared/core/GameEventTable.h"
+#include "shared/player/PlayerEvents.h"
+#include "shared/player/PlayerProperty.h"
 
 #include "shared/core/Crc.h"
 #include "shared/core/ErrorReporter.h"
@@ -209,7 +211,7 @@ bool DynamicData::renameSelectedCharacter(std::string const & newName)
 
 bool DynamicData::hasAchievement(uint32 const achievementId) const
 {
-	return m_player && PlayerProperty::hasAchievement(*m_player, achievementId);
+	return m_player && HasAchievementQuery::ask(*m_player, false, achievementId);
 }
 
 // ======================================================================

@@ -7,7 +7,6 @@
 namespace SessionAccountCollaboratorsNamespace
 {
 	InventoryInterface::Implementation * ms_accountInventory = nullptr;
-	PlayerProperty::Implementation * ms_accountPlayerProperty = nullptr;
 	AdService::Implementation * ms_accountAdService = nullptr;
 	GameWindowAccount::Implementation * ms_gameWindowAccount = nullptr;
 	std::vector<int32> ms_rankOrderValues;
@@ -20,8 +19,6 @@ namespace SessionAccountCollaboratorsNamespace
 	ItemTemplateList::Implementation * ms_itemTemplateList = nullptr;
 	WearableTable::Implementation * ms_wearableTable = nullptr;
 
-	size_t const cms_minimumNameLength = 3;
-	size_t const cms_maximumNameLength = 13;
 }
 
 using namespace SessionAccountCollaboratorsNamespace;
@@ -84,28 +81,6 @@ int32 GuildRankTable::getOrderValue(size_t const rankIndex)
 {
 	FATAL(rankIndex >= ms_rankOrderValues.size(), ("GuildRankTable::getOrderValue: rank %zu of %zu", rankIndex, ms_rankOrderValues.size()));
 	return ms_rankOrderValues[rankIndex];
-}
-
-// ======================================================================
-
-PlayerProperty::Implementation::~Implementation() = default;
-void PlayerProperty::install(Implementation * const implementation) { ms_accountPlayerProperty = implementation; }
-
-bool PlayerProperty::isValidName(std::string const & name)
-{
-	if (name.size() < cms_minimumNameLength || name.size() > cms_maximumNameLength)
-		return false;
-	if (name[0] < 'A' || name[0] > 'Z')
-		return false;
-	for (size_t i = 1; i < name.size(); ++i)
-		if (name[i] < 'a' || name[i] > 'z')
-			return false;
-	return !ms_accountPlayerProperty || ms_accountPlayerProperty->passesNameCheck(name);
-}
-
-bool PlayerProperty::hasAchievement(Object & player, uint32 const achievementId)
-{
-	return ms_accountPlayerProperty && ms_accountPlayerProperty->hasAchievement(player, achievementId);
 }
 
 // ======================================================================

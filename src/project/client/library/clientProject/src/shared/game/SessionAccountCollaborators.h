@@ -148,25 +148,6 @@ public:
 	static int32 getOrderValue(size_t rankIndex);
 };
 
-// The player property's achievements and its further check of a character name.
-class PlayerProperty
-{
-public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual bool hasAchievement(Object & player, uint32 achievementId) = 0;
-		virtual bool passesNameCheck(std::string const & name) = 0;
-	};
-
-	static void install(Implementation * implementation);
-	// 3 to 13 characters: an upper-case A to Z, then lower-case a to z only; then the further
-	// check (passed without an implementation).
-	static bool isValidName(std::string const & name);
-	static bool hasAchievement(Object & player, uint32 achievementId);
-};
-
 // The ad service: the user's identifiers, the account's and the character's id texts.
 class AdService
 {

@@ -10,6 +10,7 @@
 #include "shared/message/SocialMessages.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/object/Object.h"
+#include "shared/player/CharacterCreationTable.h"
 
 #include <algorithm>
 #include <cstring>
@@ -293,7 +294,7 @@ SocialManager::FriendData SocialManager::makeFriend(FriendInfo const & entry) co
 	// The index comes from the server: one the table does not hold names no class.
 	int const classIndex = entry.classIndex;
 	if (classIndex < CharacterCreationTable::getNumberOfEntries())
-		record.classId = CharacterCreationTable::getEntry(classIndex).name.getCrc();
+		record.classId = CharacterCreationTable::getEntry(classIndex).objectTemplate.getCrc();
 	else
 		WARNING(true, ("SocialManager: class index %d of friend %s is not in the character-creation table (%d entries)", classIndex, record.name.getString(), CharacterCreationTable::getNumberOfEntries()));
 	record.level = entry.level;

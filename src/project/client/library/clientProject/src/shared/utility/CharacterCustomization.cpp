@@ -6,13 +6,25 @@
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/random/Random.h"
 
+namespace CharacterCustomizationNamespace
+{
+	// Null for a category the entry does not have.
+	std::vector<CharacterCreationTable::Subcategory> const * findCategory(CharacterCreationTable::Entry const & entry, CrcString const & category)
+	{
+		CharacterCreationTable::CustomizationCategories::const_iterator const found = entry.customizationCategories.find(category);
+		return found != entry.customizationCategories.end() ? &found->second : nullptr;
+	}
+}
+
+using namespace CharacterCustomizationNamespace;
+
 void CharacterCustomization::stepCategory(CrcString const & category, int const delta, CharacterCreationTable::Entry const & entry, Selections & selections)
 {
-	CharacterCreationTable::Category const * const options = entry.findCategory(category);
+	std::vector<CharacterCreationTable::Subcategory> const * const options = findCategory(entry, category);
 	if (!options)
 		return;
 	Selection & selection = selections.try_emplace(category, Selection{category, 0}).first->second;
-	int const count = static_cast<int>(options->subcategories.size());
+	int const count = static_cast<int>(options->size());
 	if (count <= 0)
 		return;
 	// In 64 bits, so that no delta overflows the sum.
@@ -22,23 +34,23 @@ void CharacterCustomization::stepCategory(CrcString const & category, int const 
 
 void CharacterCustomization::randomizeCategory(CrcString const & category, CharacterCreationTable::Entry const & entry, Selections & selections)
 {
-	CharacterCreationTable::Category const * const options = entry.findCategory(category);
-	if (!options || options->subcategories.empty())
+	std::vector<CharacterCreationTable::Subcategory> const * const options = findCategory(entry, category);
+	if (!options || options->empty())
 		return;
-	int const count = static_cast<int>(options->subcategories.size());
+	int const count = static_cast<int>(options->size());
 	stepCategory(category, count > 1 ? Random::random(1, count - 1) : 0, entry, selections);
 }
 
 void CharacterCustomization::randomizeAll(CharacterCreationTable::Entry const & entry, Selections & selections)
 {
-	for (CharacterCreationTable::Category const & category : entry.customizationCategories)
-		randomizeCategory(category.name, entry, selections);
+	for (auto const & category : entry.customizationCategories)
+		randomizeCategory(category.first, entry, selections);
 }
 
 void CharacterCustomization::preloadAssets(CharacterCreationTable::Entry const & entry, std::vector<std::shared_ptr<ItemTemplate const>> & itemTemplates, std::vector<std::shared_ptr<ObjectTemplate const>> & objectTemplates)
 {
-	for (CharacterCreationTable::Category const & category : entry.customizationCategories)
-		for (CharacterCreationTable::Subcategory const & option : category.subcategories)
+	for (auto const & category : entry.customizationCategories)
+		for (CharacterCreationTable::Subcategory const & option : category.second)
 			for (CrcString const & itemTemplateName : option.itemTemplates)
 			{
 				std::shared_ptr<ItemTemplate const> const itemTemplate = ItemTemplateList::fetch(itemTemplateName);
@@ -47,7 +59,7 @@ void CharacterCustomization::preloadAssets(CharacterCreationTable::Entry const &
 				itemTemplates.push_back(itemTemplate);
 				for (CrcString const & wearable : itemTemplate->getWearableNames())
 				{
-					CrcString const & objectTemplateName = WearableTable::getOcclusionNames(entry.displayTemplate, wearable).second;
+					CrcString const & objectTemplateName = WearableTable::getOcclusionNames(entry.uiSceneObjectTemplate, wearable).second;
 					if (!objectTemplateName.isEmpty())
 						objectTemplates.push_back(ObjectTemplateList::fetch(objectTemplateName));
 				}

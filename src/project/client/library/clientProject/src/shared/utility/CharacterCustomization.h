@@ -1,7 +1,7 @@
 #ifndef INCLUDED_CharacterCustomization_H
 #define INCLUDED_CharacterCustomization_H
 
-#include "shared/game/ManagerCollaborators.h"
+#include "shared/player/CharacterCreationTable.h"
 
 #include <map>
 #include <memory>
@@ -31,7 +31,7 @@ public:
 	// Steps by a random 1 to n - 1, so a category of two or more options always changes; one
 	// of one option stays.
 	static void randomizeCategory(CrcString const & category, CharacterCreationTable::Entry const & entry, Selections & selections);
-	// Every category of the entry, in the entry's order.
+	// Every category of the entry, in the entry's order (by the CRCs of their names).
 	static void randomizeAll(CharacterCreationTable::Entry const & entry, Selections & selections);
 	// Fetches every option's item templates and the object templates of their wearables, and
 	// keeps them in the lists.

@@ -1,5 +1,7 @@
 #include "shared/core/SetupSharedProject.h"
 
+#include "shared/advancement/AdvancementTableList.h"
+#include "shared/attribute/AttributeTableList.h"
 #include "shared/cluster/ClusterTable.h"
 #include "shared/contentEvent/ContentEventTable.h"
 #include "shared/core/GameEventTable.h"
@@ -8,9 +10,11 @@
 #include "shared/message/CodeVersion.h"
 #include "shared/player/AccountFirstEventTable.h"
 #include "shared/player/AccountFlagTable.h"
+#include "shared/player/CharacterCreationTable.h"
 #include "shared/player/CharacterFlagTable.h"
 #include "shared/player/CharacterOptionTable.h"
 #include "shared/player/ClassTable.h"
+#include "shared/player/ContentFilter.h"
 #include "shared/player/EmoteTable.h"
 #include "shared/player/GoldTrackingCategoryTable.h"
 
@@ -47,7 +51,7 @@ namespace SetupSharedProjectNamespace
 		{"ClusterTable", &ClusterTable::install},
 		{"Collision", nullptr},
 		{"Collision::Quadrant", nullptr},
-		{"ContentFilter", nullptr},
+		{"ContentFilter", &ContentFilter::install},
 		{"CraftingProfessionList", nullptr},
 		{"DailyRewardTable", nullptr},
 		{"DungeonCategoryTable", nullptr},
@@ -263,8 +267,8 @@ namespace SetupSharedProjectNamespace
 		{"AbilityEffectTemplateList", nullptr},
 		{"AbilityTimerTable", nullptr},
 		{"AbilityTemplateList", nullptr},
-		{"AdvancementTableList", nullptr},
-		{"AttributeTableList", nullptr},
+		{"AdvancementTableList", &AdvancementTableList::install},
+		{"AttributeTableList", &AttributeTableList::install},
 		{"ItemPackList", nullptr},
 		{"ItemSetList", nullptr},
 		{"ItemSetTable", nullptr},
@@ -315,7 +319,7 @@ namespace SetupSharedProjectNamespace
 		// Steps 272 to 280. Late tables.
 		{"AchievementDisplayCategoryTable", nullptr},
 		{"AchievementTable", nullptr},
-		{"CharacterCreationTable", nullptr},
+		{"CharacterCreationTable", &CharacterCreationTable::install},
 		{"LeaderboardTable", nullptr},
 		{"PowerupTable", nullptr},
 		{"TutorialEventMonitorTemplateFactory", nullptr},

@@ -61,3 +61,14 @@ PLAYER_QUERY(GetMaximumHealthQuery, float)
 PLAYER_QUERY(GetCurrentManaQuery, float)
 PLAYER_QUERY(GetMaximumManaQuery, float)
 PLAYER_QUERY(GetKillsQuery, int32)
+
+QueryType<bool, uint32> const & HasAchievementQuery::get()
+{
+	static QueryType<bool, uint32> const s_type("HasAchievementQuery");
+	return s_type;
+}
+
+bool HasAchievementQuery::ask(EventContextOwner & object, bool const defaultAnswer, uint32 const achievementId)
+{
+	return get().ask(object, defaultAnswer, achievementId);
+}

@@ -86,4 +86,12 @@ PLAYER_QUERY_DECLARATION(GetKillsQuery, int32)
 
 #undef PLAYER_QUERY_DECLARATION
 
+// Whether the player holds the achievement of that id; the asker's default (false) until the
+// player property answers.
+struct HasAchievementQuery
+{
+	static QueryType<bool, uint32> const & get();
+	static bool ask(EventContextOwner & object, bool defaultAnswer, uint32 achievementId);
+};
+
 #endif

@@ -1,0 +1,55 @@
+#include "shared/player/PlayerProperty.h"
+
+#include "shared/player/ContentFilter.h"
+#include "shared/player/PlayerTextLetters.h"
+
+#include <algorithm>
+
+namespace PlayerPropertyNamespace
+{
+	char const cs_marked = '*';
+}
+
+using namespace PlayerPropertyNamespace;
+
+void PlayerProperty::normalizeName(std::string & name)
+{
+	// 0: before the first letter; 1 to 3: after that many letters; 4: after four letters or
+	// more, no hyphen yet; 5: after the hyphen.
+	int state = 0;
+	for (char & c : name)
+	{
+		bool const letter = PlayerTextLetters::isLetter(c);
+		if (state == 0)
+		{
+			if (letter)
+			{
+				c = PlayerTextLetters::toUpper(c);
+				state = 1;
+			}
+			else
+				c = cs_marked;
+		}
+		else if (letter)
+		{
+			c = PlayerTextLetters::toLower(c);
+			if (state < 4)
+				++state;
+		}
+		else if (state == 4 && c == '-')
+			state = 5;
+		else
+			c = cs_marked;
+	}
+	// A typed asterisk goes as well.
+	name.erase(std::remove(name.begin(), name.end(), cs_marked), name.end());
+}
+
+bool PlayerProperty::isValidName(std::string const & name)
+{
+	if (name.size() < 3 || name.size() > 13 || !PlayerTextLetters::isUpper(name[0]))
+		return false;
+	if (!std::all_of(name.begin() + 1, name.end(), PlayerTextLetters::isLower))
+		return false;
+	return ContentFilter::isClean(name);
+}
