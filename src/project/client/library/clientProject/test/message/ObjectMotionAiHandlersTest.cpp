@@ -1,7 +1,8 @@
 // The object-state, presentation, motion and AI handlers end to end: frames written by hand by
 // the test zone server reach a live session model through its zone connection, and each row
 // names every event the handlers then fire on the objects and the session, in order, and every
-// call they make to the client effects and the AI and motion properties.
+// call they make to the client effects and the AI and motion properties. The session model
+// hears its events before the test's log does, so what it fires in answer comes first.
 #include "shared/math/Transform.h"
 #include "shared/math/Vector.h"
 #include "shared/math/Vector2d.h"
@@ -53,7 +54,6 @@ inline std::string text(MoveToMessage const & message)
 #include "shared/animation/RemoveAnimationStateModifierEvent.h"
 #include "shared/graphics/DebugDrawable.h"
 #include "shared/graphics/DebugLine3d.h"
-#include "shared/graphics/EngineDebugDrawables.h"
 #include "shared/motion/MotionEvents.h"
 #include "shared/player/ObjectStateEvents.h"
 
@@ -115,7 +115,6 @@ namespace ObjectMotionAiHandlersTestNamespace
 			m_data.writeFile("bark/hello.brk", "bark");
 			PlayerHandlersFixture::SetUp();
 			PropertyTemplateList::assignBinding(makeTag("AIBP"), "AiBehaviorProperty", nullptr, createAiBehaviorTemplate, false);
-			EngineDebugDrawables::install();
 			ClientEffectObject::install(this);
 			AiBehaviorProperty::install(this);
 			ClientAiBehaviorProperty::install(this);
@@ -130,7 +129,8 @@ namespace ObjectMotionAiHandlersTestNamespace
 
 		void TearDown() override
 		{
-			GetClientDataInterfaceQuery::get().unsubscribe(*m_objects[1], this, &ObjectMotionAiHandlersFixture::answerClientData);
+			if (m_objects.size() > 1)
+				GetClientDataInterfaceQuery::get().unsubscribe(*m_objects[1], this, &ObjectMotionAiHandlersFixture::answerClientData);
 			for (std::shared_ptr<Object> const & effect : m_effects)
 				if (effect->isInWorld())
 					effect->removeFromWorld();
@@ -179,7 +179,7 @@ namespace ObjectMotionAiHandlersTestNamespace
 			m_log.push_back(std::to_string(property.getOwner().getNetworkId()) + ":setEngaged(" + text(engaged) + ")");
 		}
 
-		void setDebugDrawables(Property & property, DebugDrawables const & drawables) override
+		void setDebugDrawables(Property & property, ClientAiBehaviorProperty::DebugDrawables const & drawables) override
 		{
 			std::string line = std::to_string(property.getOwner().getNetworkId()) + ":setDebugDrawables(";
 			for (size_t i = 0; i < drawables.size(); ++i)
@@ -190,7 +190,7 @@ namespace ObjectMotionAiHandlersTestNamespace
 			m_log.push_back(line + ")");
 		}
 
-		void setServerDebugMotion(Property & property, Transform const & transform, Path const & path) override
+		void setServerDebugMotion(Property & property, Transform const & transform, ClientMotionProperty::Path const & path) override
 		{
 			m_log.push_back(std::to_string(property.getOwner().getNetworkId()) + ":setServerDebugMotion(" + text(transform) + "," + text(path) + ")");
 		}
@@ -244,13 +244,13 @@ TEST_F(ObjectMotionAiHandlersFixture, motionReachesTheSessionWhetherOrNotItKnows
 	uint32 const unknown = 77;
 	std::vector<Row> const rows = {
 		{"a simple motion of another object", {motion("MotionSimple", 10, 2.5f, -3.0f, cms_halfOne, cms_halfMinusTwo)},
-			{"session:ReceivedMotionEvent(10,[(2.5 -3)],(1 -2),false)", "10:SetMotionPathEvent([(2.5 -3)],(1 -2))"}},
+			{"10:SetMotionPathEvent([(2.5 -3)],(1 -2))", "session:ReceivedMotionEvent(10,[(2.5 -3)],(1 -2),false)"}},
 		{"an override of an unknown object still fires", {motion("MotionOverride", unknown, 1.0f, 1.0f, cms_halfOne, cms_halfMinusTwo)},
 			{"session:ReceivedMotionEvent(77,[(1 1)],(1 -2),true)"}},
 		{"a complex path, and an empty one", {motionComplex(11, {{1.0f, 2.0f}, {3.0f, 4.0f}}, 0, 0), motionComplex(9, {}, cms_halfOne, 0)},
-			{"session:ReceivedMotionEvent(11,[(1 2),(3 4)],(0 0),false)", "11:SetMotionPathEvent([(1 2),(3 4)],(0 0))", "session:ReceivedMotionEvent(9,[],(1 0),false)"}},
+			{"11:SetMotionPathEvent([(1 2),(3 4)],(0 0))", "session:ReceivedMotionEvent(11,[(1 2),(3 4)],(0 0),false)", "session:ReceivedMotionEvent(9,[],(1 0),false)"}},
 		{"a move-to order", {moveTo(10, 11, "hp_seat", 1.0f, 2.0f, 3.0f, 3, 1.5f, 7, 8, 2.0f)},
-			{"session:ReceivedMoveToEvent(10 to 11/hp_seat at (1 2 3))", "10:ClientMoveToEvent(11,hp_seat,at (1 2 3),1.5,7,8,2)"}},
+			{"10:ClientMoveToEvent(11,hp_seat,at (1 2 3),1.5,7,8,2)", "session:ReceivedMoveToEvent(10 to 11/hp_seat at (1 2 3))"}},
 		{"a freeze stops, then sets the velocity; nothing for an unknown object", {freeze(20, 1.0f, 2.0f, 3.0f, 4.0f, 0.0f, -1.0f, 0.5f), freeze(unknown, 1.0f, 2.0f, 3.0f, 4.0f, 0.0f, 0.0f, 0.0f)},
 			{"20:FreezeEvent((1 2),(3 4))", "20:SetExternalVelocityEvent((0 -1 0.5))"}},
 		{"speed and pushes", {objectFloat("SetSpeedMultiplier", 20, 1.5f), addExternalVelocity(20, 1.0f, 0.0f, -1.0f, 0.0f, 1.0f, 0.0f),
