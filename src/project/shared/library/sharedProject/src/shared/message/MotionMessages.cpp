@@ -41,14 +41,14 @@ using namespace MotionMessagesNamespace;
 
 // ======================================================================
 
-MotionSimpleMessage::MotionSimpleMessage(uint32 const objectId, Vector2d const & point, Vector2d const & facingPoint) :
+OnePointMotionMessage::OnePointMotionMessage(uint32 const objectId, Vector2d const & point, Vector2d const & facingPoint) :
 	m_objectId(objectId),
 	m_point(point),
 	m_facingPoint(facingPoint)
 {
 }
 
-MotionSimpleMessage::MotionSimpleMessage(MessageReader & reader) :
+OnePointMotionMessage::OnePointMotionMessage(MessageReader & reader) :
 	m_objectId(0)
 {
 	reader >> m_objectId;
@@ -56,7 +56,7 @@ MotionSimpleMessage::MotionSimpleMessage(MessageReader & reader) :
 	readFacingPoint(reader, m_facingPoint);
 }
 
-void MotionSimpleMessage::pack(MessageWriter & writer) const
+void OnePointMotionMessage::pack(MessageWriter & writer) const
 {
 	writer << m_objectId;
 	writePoint(writer, m_point);
@@ -127,30 +127,6 @@ void MoveToMessage::pack(MessageWriter & writer) const
 {
 	writer << m_objectId << m_value << m_name << m_transform.getPosition() << m_transform.getRotation();
 	writer << m_valueA << m_valueB << m_valueC << m_valueD;
-}
-
-// ======================================================================
-
-MotionOverrideMessage::MotionOverrideMessage(uint32 const objectId, Vector2d const & point, Vector2d const & facingPoint) :
-	m_objectId(objectId),
-	m_point(point),
-	m_facingPoint(facingPoint)
-{
-}
-
-MotionOverrideMessage::MotionOverrideMessage(MessageReader & reader) :
-	m_objectId(0)
-{
-	reader >> m_objectId;
-	readPoint(reader, m_point);
-	readFacingPoint(reader, m_facingPoint);
-}
-
-void MotionOverrideMessage::pack(MessageWriter & writer) const
-{
-	writer << m_objectId;
-	writePoint(writer, m_point);
-	writeFacingPoint(writer, m_facingPoint);
 }
 
 // ======================================================================

@@ -19,24 +19,34 @@ class MessageWriter;
 
 // ======================================================================
 
-class MotionSimpleMessage : public MessageBase
+// A path of one point and the facing point; the simple and the overriding motion differ only
+// in their wire names.
+class OnePointMotionMessage : public MessageBase
 {
-	MESSAGE_TYPE("MotionSimple")
-
 public:
-	MotionSimpleMessage(uint32 objectId, Vector2d const & point, Vector2d const & facingPoint);
-	explicit MotionSimpleMessage(MessageReader & reader);
-
 	void pack(MessageWriter & writer) const override;
 
 	uint32 getObjectId() const { return m_objectId; }
 	Vector2d const & getPoint() const { return m_point; }
 	Vector2d const & getFacingPoint() const { return m_facingPoint; }
 
+protected:
+	OnePointMotionMessage(uint32 objectId, Vector2d const & point, Vector2d const & facingPoint);
+	explicit OnePointMotionMessage(MessageReader & reader);
+
 private:
 	uint32 m_objectId;
 	Vector2d m_point;
 	Vector2d m_facingPoint;
+};
+
+class MotionSimpleMessage : public OnePointMotionMessage
+{
+	MESSAGE_TYPE("MotionSimple")
+
+public:
+	MotionSimpleMessage(uint32 const objectId, Vector2d const & point, Vector2d const & facingPoint) : OnePointMotionMessage(objectId, point, facingPoint) {}
+	explicit MotionSimpleMessage(MessageReader & reader) : OnePointMotionMessage(reader) {}
 };
 
 // ======================================================================
@@ -103,24 +113,13 @@ private:
 // ======================================================================
 
 // A path of one point that the server forces on an object, even on the player's own.
-class MotionOverrideMessage : public MessageBase
+class MotionOverrideMessage : public OnePointMotionMessage
 {
 	MESSAGE_TYPE("MotionOverride")
 
 public:
-	MotionOverrideMessage(uint32 objectId, Vector2d const & point, Vector2d const & facingPoint);
-	explicit MotionOverrideMessage(MessageReader & reader);
-
-	void pack(MessageWriter & writer) const override;
-
-	uint32 getObjectId() const { return m_objectId; }
-	Vector2d const & getPoint() const { return m_point; }
-	Vector2d const & getFacingPoint() const { return m_facingPoint; }
-
-private:
-	uint32 m_objectId;
-	Vector2d m_point;
-	Vector2d m_facingPoint;
+	MotionOverrideMessage(uint32 const objectId, Vector2d const & point, Vector2d const & facingPoint) : OnePointMotionMessage(objectId, point, facingPoint) {}
+	explicit MotionOverrideMessage(MessageReader & reader) : OnePointMotionMessage(reader) {}
 };
 
 // ======================================================================
