@@ -229,6 +229,84 @@ ZoneFrame ZoneFrames::zoneFlag(char const * const wireName, uint32_t const flag)
 	return frame(wireName, WireBuilder().u32(flag));
 }
 
+ZoneFrame ZoneFrames::setTeam(uint32_t const id, std::string const & teamName)
+{
+	return frame("SetTeam", WireBuilder().u32(id).str(teamName));
+}
+
+ZoneFrame ZoneFrames::objectFlag(char const * const wireName, uint32_t const id, uint8_t const flag, uint32_t const spare)
+{
+	return frame(wireName, WireBuilder().u32(id).u8(flag).u32(spare));
+}
+
+ZoneFrame ZoneFrames::playClientEffect(char const * const wireName, uint32_t const id, uint32_t const otherId, uint32_t const crc)
+{
+	return frame(wireName, WireBuilder().u32(id).u32(otherId).u32(crc));
+}
+
+ZoneFrame ZoneFrames::cutscene(std::string const & name)
+{
+	return frame("Cutscene", WireBuilder().str(name));
+}
+
+ZoneFrame ZoneFrames::bark(uint32_t const barkNameCrc)
+{
+	return frame("Bark", WireBuilder().u32(barkNameCrc));
+}
+
+ZoneFrame ZoneFrames::aiEngaged(uint32_t const id, uint8_t const engaged)
+{
+	return frame("AiEngaged", WireBuilder().u32(id).u8(engaged));
+}
+
+ZoneFrame ZoneFrames::updateAiLevel(uint32_t const id, uint32_t const level, float const value)
+{
+	return frame("UpdateAiLevel", WireBuilder().u32(id).u32(level).f32(value));
+}
+
+ZoneFrame ZoneFrames::debugAiBehavior(uint32_t const id, uint16_t const count, std::string const & drawables)
+{
+	return frame("DebugAiBehavior", WireBuilder().u32(id).u16(count).raw(drawables));
+}
+
+ZoneFrame ZoneFrames::motion(char const * const wireName, uint32_t const id, float const x, float const z, uint16_t const facingX, uint16_t const facingZ)
+{
+	return frame(wireName, WireBuilder().u32(id).f32(x).f32(z).u16(facingX).u16(facingZ));
+}
+
+ZoneFrame ZoneFrames::motionComplex(uint32_t const id, Points const & path, uint16_t const facingX, uint16_t const facingZ)
+{
+	WireBuilder bytes;
+	bytes.u32(id).u16(static_cast<uint16_t>(path.size()));
+	for (std::pair<float, float> const & point : path)
+		bytes.f32(point.first).f32(point.second);
+	return frame("MotionComplex", bytes.u16(facingX).u16(facingZ));
+}
+
+ZoneFrame ZoneFrames::moveTo(uint32_t const id, uint32_t const targetId, std::string const & hardpoint, float const x, float const y, float const z, uint32_t const packedRotation, float const speed, uint32_t const arrivalEffect, uint32_t const targetArrivalEffect, float const holdSeconds)
+{
+	return frame("MoveTo", WireBuilder().u32(id).u32(targetId).str(hardpoint).f32(x).f32(y).f32(z).u32(packedRotation).f32(speed).u32(arrivalEffect).u32(targetArrivalEffect).f32(holdSeconds));
+}
+
+ZoneFrame ZoneFrames::freeze(uint32_t const id, float const x, float const z, float const facingX, float const facingZ, float const velocityX, float const velocityY, float const velocityZ)
+{
+	return frame("Freeze", WireBuilder().u32(id).f32(x).f32(z).f32(facingX).f32(facingZ).f32(velocityX).f32(velocityY).f32(velocityZ));
+}
+
+ZoneFrame ZoneFrames::addExternalVelocity(uint32_t const id, float const velocityX, float const velocityY, float const velocityZ, float const facingX, float const facingY, float const facingZ)
+{
+	return frame("AddExternalVelocity", WireBuilder().u32(id).f32(velocityX).f32(velocityY).f32(velocityZ).f32(facingX).f32(facingY).f32(facingZ));
+}
+
+ZoneFrame ZoneFrames::debugMotion(uint32_t const id, float const x, float const y, float const z, uint32_t const packedRotation, Points const & path)
+{
+	WireBuilder bytes;
+	bytes.u32(id).f32(x).f32(y).f32(z).u32(packedRotation).u32(static_cast<uint32_t>(path.size()));
+	for (std::pair<float, float> const & point : path)
+		bytes.f32(point.first).f32(point.second);
+	return frame("DebugMotion", bytes);
+}
+
 // ======================================================================
 
 TestZoneServer::TestZoneServer(RsaTestKeyPair const & keys) :

@@ -95,6 +95,28 @@ namespace ZoneFrames
 	// Account flags (a list) and zone flags (one).
 	ZoneFrame accountFlags(char const * wireName, std::vector<uint32_t> const & flags);
 	ZoneFrame zoneFlag(char const * wireName, uint32_t flag);
+
+	// Object state, effects, barks and AI. Busy and invulnerable carry a spare 32-bit field
+	// after the flag; a client-effect message is the object, the other object and the CRC.
+	ZoneFrame setTeam(uint32_t id, std::string const & teamName);
+	ZoneFrame objectFlag(char const * wireName, uint32_t id, uint8_t flag, uint32_t spare);
+	ZoneFrame playClientEffect(char const * wireName, uint32_t id, uint32_t otherId, uint32_t crc);
+	ZoneFrame cutscene(std::string const & name);
+	ZoneFrame bark(uint32_t barkNameCrc);
+	ZoneFrame aiEngaged(uint32_t id, uint8_t engaged);
+	ZoneFrame updateAiLevel(uint32_t id, uint32_t level, float value);
+	// The drawables as their kinds write them (each its 4-byte tag, then its fields).
+	ZoneFrame debugAiBehavior(uint32_t id, uint16_t count, std::string const & drawables);
+
+	// Motion. Ground points are (x, z) float pairs; a facing point travels as two half floats'
+	// 16 bits; a transform as its position and a packed rotation (3: the identity).
+	typedef std::vector<std::pair<float, float>> Points;
+	ZoneFrame motion(char const * wireName, uint32_t id, float x, float z, uint16_t facingX, uint16_t facingZ);
+	ZoneFrame motionComplex(uint32_t id, Points const & path, uint16_t facingX, uint16_t facingZ);
+	ZoneFrame moveTo(uint32_t id, uint32_t targetId, std::string const & hardpoint, float x, float y, float z, uint32_t packedRotation, float speed, uint32_t arrivalEffect, uint32_t targetArrivalEffect, float holdSeconds);
+	ZoneFrame freeze(uint32_t id, float x, float z, float facingX, float facingZ, float velocityX, float velocityY, float velocityZ);
+	ZoneFrame addExternalVelocity(uint32_t id, float velocityX, float velocityY, float velocityZ, float facingX, float facingY, float facingZ);
+	ZoneFrame debugMotion(uint32_t id, float x, float y, float z, uint32_t packedRotation, Points const & path);
 }
 
 class TestZoneServer

@@ -21,6 +21,7 @@
 #include "shared/ConnectToZoneServiceMessage.h"
 #include "shared/message/DailyRewardMessages.h"
 #include "shared/message/MessageWireValues.h"
+#include "shared/message/MotionMessages.h"
 #include "shared/message/ServerTrackedEventMessage.h"
 #include "shared/message/StoreMessages.h"
 #include "shared/message/ZoneCompletedMessage.h"

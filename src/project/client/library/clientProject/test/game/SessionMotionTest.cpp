@@ -3,6 +3,7 @@
 #include "shared/core/DebugFlags.h"
 #include "shared/graphics/DebugRenderer.h"
 #include "shared/math/Transform.h"
+#include "shared/message/MotionMessages.h"
 
 #include "testSupport/RecordingDebugRenderer.h"
 

@@ -1,7 +1,7 @@
 #ifndef INCLUDED_SessionTopicsTestKit_H
 #define INCLUDED_SessionTopicsTestKit_H
 
-// Stand-ins for the zone handlers of chat, tells, trade, motion and the account data that are not
+// Stand-ins for the zone handlers of chat, tells, trade and the account data that are not
 // built yet (the session test kit installs those that are), and fakes of the account's
 // collaborators. Shared by the session tests and the session fuzz target.
 
@@ -13,7 +13,6 @@
 #include "shared/message/CharacterMessages.h"
 #include "shared/message/ChatMessages.h"
 #include "shared/message/StashMessages.h"
-#include "shared/message/MotionMessages.h"
 #include "shared/message/TradeMessages.h"
 
 #include <map>
@@ -30,7 +29,6 @@ namespace SessionTestKitNamespace
 		registerFiring<TradeCancelMessage>([](EventContextOwner & owner, TradeCancelMessage const & message) { TradeCancelEvent::get().fire(owner, message.getPartnerId()); });
 		registerFiring<TradeConfirmMessage>([](EventContextOwner & owner, TradeConfirmMessage const & message) { TradeConfirmEvent::get().fire(owner, message.getPartnerId(), message.isConfirmed()); });
 		registerFiring<TradeModifyMessage>([](EventContextOwner & owner, TradeModifyMessage const & message) { TradeModifyEvent::get().fire(owner, message.getPartnerId(), message.getOffer()); });
-		registerFiring<MotionSimpleMessage>([](EventContextOwner & owner, MotionSimpleMessage const & message) { ReceivedMotionEvent::get().fire(owner, message.getObjectId(), MotionPath{message.getPoint()}, message.getFacingPoint(), false); });
 		registerFiring<AccountDataMessage>([](EventContextOwner & owner, AccountDataMessage const & message) {
 			AccountDataEvent::get().fire(owner, static_cast<uint32>(message.getPlatinumReceived()), static_cast<uint32>(message.getPlatinumSpent()), message.getAccountFlag(), message.getFirstCount(), message.getStashItemCountMaximum(), static_cast<uint32>(message.getStashGold()), message.getStashHealthPotions(), message.getStashManaPotions(), message.getAccountTime(), message.getReferrals(), message.getAccountFlags());
 		});
@@ -40,8 +38,6 @@ namespace SessionTestKitNamespace
 				items.emplace_back(item.itemId, std::make_shared<Item>(item.itemId, nullptr));
 			StashContentsEvent::get().fire(owner, items);
 		});
-		registerFiring<MotionComplexMessage>([](EventContextOwner & owner, MotionComplexMessage const & message) { ReceivedMotionEvent::get().fire(owner, message.getObjectId(), message.getPath(), message.getFacingPoint(), false); });
-		registerFiring<MoveToMessage>([](EventContextOwner & owner, MoveToMessage const & message) { ReceivedMoveToEvent::get().fire(owner, message); });
 	}
 
 	// Records what the model hands to the game window, the ad service and collision; answers

@@ -68,6 +68,21 @@ TEST(ZoneHandlerCorpus, writeFuzzCorpora)
 		objectIds("AddTitles", 9, {3, 1}), objectValue("CharacterFlagGrant", 9, 7), objectValue("CharacterFlagRevoke", 9, 7), accountFlags("RemoveAccountFlags", {5}),
 		zoneFlag("RemoveZoneFlag", 4), ZoneFrame{"AddAchievements", WireBuilder().u32(9).u16(0xFFFF).bytes()}, ZoneFrame{"AddAccountFlags", WireBuilder().u16(40).bytes()}}));
 
+	// Object state, effects, barks, AI and motion, about known and unknown objects, with cut
+	// short, oversized and unreadable entries.
+	std::string const line = WireBuilder().raw("LINE").u32(0xFF00FF00u).f32(0.0f).f32(0.0f).f32(0.0f).f32(1.0f).f32(0.0f).f32(0.0f).u8(1).bytes();
+	write("ServerByteStream_corpus/zone-object-state-and-presentation", zone + stream({createObject(9, avatar, 0.0f, 0.0f, 0.0f, 3, fencedPlayer), setTeam(9, "Red"), setTeam(77, ""),
+		objectFlag("SetBusy", 9, 1, 0xFFFFFFFFu), objectFlag("SetInvulnerable", 9, 2, 0), objectValue("TargetAcquired", 9, 0), playClientEffect("PlayClientEffectEventEvent", 9, 77, wireTypeId("_level")),
+		playClientEffect("PlayClientEffectObject", 9, 9, wireTypeId("clienteffect/spark.cef")), playClientEffect("PlayClientEffectObject", 77, 0, 0x12345678u), cutscene("cutscene/intro.cut"),
+		bark(wireTypeId("bark/hello.brk")), bark(0), objectValue("AddAnimationStateModifier", 9, wireTypeId("nomove")), objectValue("RemoveAnimationStateModifier", 9, 0xFFFFFFFFu)})
+		+ stream({setTeam(9, "Blue")}).substr(0, 14));
+	write("ServerByteStream_corpus/zone-motion-and-ai", zone + stream({createObject(10, creature, 0.0f, 0.0f, 0.0f, 3, value(11) + value(12)),
+		motion("MotionSimple", 10, 2.5f, -3.0f, 0x3C00, 0xC000), motion("MotionOverride", 77, 1.0f, 1.0f, 0x7C00, 0x0001), motionComplex(10, {{1.0f, 2.0f}, {3.0f, 4.0f}}, 0, 0),
+		motionComplex(9, {}, 0x7E00, 0xFC00), ZoneFrame{"MotionComplex", WireBuilder().u32(10).u16(0xFFFF).bytes()}, moveTo(10, 11, "hp_seat", 1.0f, 2.0f, 3.0f, 3, 1.5f, 7, 8, 2.0f),
+		freeze(10, 1.0f, 2.0f, 3.0f, 4.0f, 0.0f, -1.0f, 0.5f), objectFloat("SetSpeedMultiplier", 10, 1.5f), addExternalVelocity(10, 1.0f, 0.0f, -1.0f, 0.0f, 1.0f, 0.0f),
+		debugMotion(10, 1.0f, 2.0f, 3.0f, 3, {{5.0f, 6.0f}}), ZoneFrame{"DebugMotion", WireBuilder().u32(10).f32(0.0f).f32(0.0f).f32(0.0f).u32(3).u32(0xFFFFFFFFu).bytes()},
+		aiEngaged(10, 2), updateAiLevel(10, 4, 250.0f), debugAiBehavior(10, 2, line + line), debugAiBehavior(10, 0, std::string()),
+		debugAiBehavior(10, 3, line + WireBuilder().raw("XXXX").u32(5).bytes() + line), debugAiBehavior(10, 0xFFFF, line)}));
 	// Frames as the connection splits them, fired at a live session model.
 	std::string const prefix = FuzzFrameFeeder::getSeedPrefix();
 	write("SessionMessagesFuzz_corpus/login-success-fenced-then-plain-creates", prefix + stream({loginSuccess(true, true), zoneSetup(0, 9, makeId(0x40), true, 0, {}, 0, false),

@@ -5,11 +5,14 @@
 #include "shared/core/CrcString.h"
 #include "shared/math/PackedArgb.h"
 #include "shared/math/Transform.h"
+#include "shared/math/Vector2d.h"
 #include "shared/math/Vector.h"
 #include "shared/message/AccountMessages.h"
+#include "shared/message/AiMessages.h"
 #include "shared/message/AuctionMessages.h"
 #include "shared/message/BufferedMessageWriter.h"
 #include "shared/message/CharacterMessages.h"
+#include "shared/message/ClientEffectMessages.h"
 #include "shared/message/ChatMessages.h"
 #include "shared/message/CombatMessages.h"
 #include "shared/message/CreateObjectMessage.h"
@@ -17,8 +20,10 @@
 #include "shared/message/DungeonAccessMessages.h"
 #include "shared/message/DungeonMessages.h"
 #include "shared/message/FileTransferMessages.h"
+#include "shared/message/InteractionMessages.h"
 #include "shared/message/MessageCatalogue.h"
 #include "shared/message/MessageReader.h"
+#include "shared/message/MotionMessages.h"
 #include "shared/message/SocialMessages.h"
 #include "shared/message/StashMessages.h"
 #include "shared/message/StoreMessages.h"
@@ -115,6 +120,29 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(TargetAcquiredMessage, "TargetAcquired", (6u), "06 00 00 00 00 00 00 00"),
 			CATALOGUE_CASE(SetInvulnerableMessage, "SetInvulnerable", (6u, true), "06 00 00 00 01 00 00 00 00"),
 			CATALOGUE_CASE(RespecMessage, "Respec", (8u), "08 00 00 00"),
+
+			// Object state, effects, barks, AI and animation-state modifiers.
+			CATALOGUE_CASE(SetTeamMessage, "SetTeam", (9u, CrcString("Red")), "09 00 00 00 03 00 'Red'"),
+			CATALOGUE_CASE(PlayClientEffectEventMessage, "PlayClientEffectEventEvent", (5, -1, 0x12345678), "05 00 00 00 FF FF FF FF 78 56 34 12"),
+			CATALOGUE_CASE(PlayClientEffectMessage, "PlayClientEffectObject", (5, 0, 0x0A0B0C0D), "05 00 00 00 00 00 00 00 0D 0C 0B 0A"),
+			CATALOGUE_CASE(BarkMessage, "Bark", (0xDEADBEEFu), "EF BE AD DE"),
+			CATALOGUE_CASE(AiEngagedMessage, "AiEngaged", (7, true), "07 00 00 00 01"),
+			// No drawables: the id and a count of 0, six bytes (drawables: DebugAiBehaviorMessageTest).
+			CATALOGUE_CASE(DebugAiBehaviorMessage, "DebugAiBehavior", (7, DebugAiBehaviorMessage::Drawables()), "07 00 00 00 00 00"),
+			CATALOGUE_CASE(UpdateAiLevelMessage, "UpdateAiLevel", (7, 3u, 12.5f), "07 00 00 00 03 00 00 00 41 48 00 00"),
+			CATALOGUE_CASE(AddAnimationStateModifierMessage, "AddAnimationStateModifier", (7, 0x01020304), "07 00 00 00 04 03 02 01"),
+			CATALOGUE_CASE(RemoveAnimationStateModifierMessage, "RemoveAnimationStateModifier", (7, -2), "07 00 00 00 FE FF FF FF"),
+
+			// Motion: ground points as two floats, the override's facing point as two half floats
+			// (1.0 is 3C00, -2.0 C000), the debug transform as its position and packed rotation.
+			CATALOGUE_CASE(MotionOverrideMessage, "MotionOverride", (5u, Vector2d(2.5f, -3.0f), Vector2d(1.0f, -2.0f)), "05 00 00 00 40 20 00 00 C0 40 00 00 00 3C 00 C0"),
+			CATALOGUE_CASE(FreezeMessage, "Freeze", (5u, Vector2d(1.0f, 2.0f), Vector2d(-1.0f, 0.5f), Vector(0.0f, 0.0f, 4.0f)),
+				"05 00 00 00 3F 80 00 00 40 00 00 00 BF 80 00 00 3F 00 00 00 00 00 00 00 00 00 00 00 40 80 00 00"),
+			CATALOGUE_CASE(SetSpeedMultiplierMessage, "SetSpeedMultiplier", (5u, 1.5f), "05 00 00 00 3F C0 00 00"),
+			CATALOGUE_CASE(AddExternalVelocityMessage, "AddExternalVelocity", (5u, Vector(1.0f, 0.0f, -1.0f), Vector(0.0f, 1.0f, 0.0f)),
+				"05 00 00 00 3F 80 00 00 00 00 00 00 BF 80 00 00 00 00 00 00 3F 80 00 00 00 00 00 00"),
+			CATALOGUE_CASE(DebugMotionMessage, "DebugMotion", (5u, Transform(Vector(1.0f, 2.0f, 3.0f)), DebugMotionMessage::Path{Vector2d(1.0f, 2.0f)}),
+				"05 00 00 00 3F 80 00 00 40 00 00 00 40 40 00 00 03 00 00 00 01 00 00 00 3F 80 00 00 40 00 00 00"),
 
 			// A player's state. Floats go most significant byte first.
 			CATALOGUE_CASE(AddKillMessage, "AddKill", (3u), "03 00 00 00"),
@@ -391,7 +419,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 145u);
+	EXPECT_EQ(tested.size(), 159u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)

@@ -151,6 +151,17 @@ EventType<std::shared_ptr<ClientDataProperty::ClientDataInterface> const &> cons
 	return s_event;
 }
 
+QueryType<std::shared_ptr<ClientDataProperty::ClientDataInterface>> const & GetClientDataInterfaceQuery::get()
+{
+	static QueryType<std::shared_ptr<ClientDataProperty::ClientDataInterface>> const s_query("GetClientDataInterfaceQuery");
+	return s_query;
+}
+
+std::shared_ptr<ClientDataProperty::ClientDataInterface> GetClientDataInterfaceQuery::query(EventContextOwner & object, std::shared_ptr<ClientDataProperty::ClientDataInterface> const & defaultAnswer)
+{
+	return get().ask(object, defaultAnswer);
+}
+
 ClientEffectObject::Implementation::~Implementation() = default;
 
 void ClientEffectObject::install(Implementation * const implementation) { ms_clientEffects = implementation; }

@@ -155,6 +155,14 @@ public:
 	static EventType<std::shared_ptr<ClientDataInterface> const &> const & getSetClientDataInterfaceEvent();
 };
 
+// "GetClientDataInterfaceQuery", asked on an object: its client data property's interface;
+// the default when no property answers (objects that no scene shows).
+struct GetClientDataInterfaceQuery
+{
+	static QueryType<std::shared_ptr<ClientDataProperty::ClientDataInterface>> const & get();
+	static std::shared_ptr<ClientDataProperty::ClientDataInterface> query(EventContextOwner & object, std::shared_ptr<ClientDataProperty::ClientDataInterface> const & defaultAnswer = nullptr);
+};
+
 // Client effects placed by the session model.
 class ClientEffectObject
 {

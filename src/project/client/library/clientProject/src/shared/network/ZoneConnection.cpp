@@ -4,14 +4,18 @@
 #include "shared/network/DailyRewardMessageHandlers.h"
 #include "shared/network/zone/message/AddAchievementPointsMessageHandler.h"
 #include "shared/network/zone/message/AddAchievementsMessageHandler.h"
+#include "shared/network/zone/message/AddAnimationStateModifierMessageHandler.h"
 #include "shared/network/zone/message/AddTitlesMessageHandler.h"
+#include "shared/network/zone/message/BarkMessageHandler.h"
 #include "shared/network/zone/message/CharacterFlagGrantMessageHandler.h"
 #include "shared/network/zone/message/CharacterFlagRevokeMessageHandler.h"
 #include "shared/network/zone/message/CtfAddDeathMessageHandler.h"
 #include "shared/network/zone/message/CtfAddGoalMessageHandler.h"
 #include "shared/network/zone/message/CtfAddKillMessageHandler.h"
+#include "shared/network/zone/message/CutsceneMessageHandler.h"
 #include "shared/network/zone/message/DmAddDeathMessageHandler.h"
 #include "shared/network/zone/message/DmAddKillMessageHandler.h"
+#include "shared/network/zone/message/RemoveAnimationStateModifierMessageHandler.h"
 #include "shared/network/zone/message/ServerTrackedEventMessageHandler.h"
 #include "shared/network/zone/message/ServerWarningMessageHandler.h"
 #include "shared/network/zone/message/SetUiStateMessageHandler.h"
@@ -35,16 +39,20 @@ ZoneConnection::ZoneConnection(std::shared_ptr<EventContextOwner> const & owner)
 	MessageHandlerMap & handlers = getHandlerMap();
 	AddAchievementPointsMessageHandler::registerHandler(handlers);
 	AddAchievementsMessageHandler::registerHandler(handlers);
+	AddAnimationStateModifierMessageHandler::registerHandler(handlers);
 	AddTitlesMessageHandler::registerHandler(handlers);
+	BarkMessageHandler::registerHandler(handlers);
 	CharacterFlagGrantMessageHandler::registerHandler(handlers);
 	CharacterFlagRevokeMessageHandler::registerHandler(handlers);
 	CtfAddDeathMessageHandler::registerHandler(handlers);
 	CtfAddGoalMessageHandler::registerHandler(handlers);
 	CtfAddKillMessageHandler::registerHandler(handlers);
+	CutsceneMessageHandler::registerHandler(handlers);
 	DailyRewardDataMessageHandler::registerHandler(handlers);
 	DailyRewardGrantedMessageHandler::registerHandler(handlers);
 	DmAddDeathMessageHandler::registerHandler(handlers);
 	DmAddKillMessageHandler::registerHandler(handlers);
+	RemoveAnimationStateModifierMessageHandler::registerHandler(handlers);
 	ServerTrackedEventMessageHandler::registerHandler(handlers);
 	ServerWarningMessageHandler::registerHandler(handlers);
 	SetUiStateMessageHandler::registerHandler(handlers);

@@ -1,6 +1,9 @@
 #include "shared/window/AccountWindow.h"
 #include "shared/setup/SetupClientProject.h"
 
+#include "shared/ai/AiEngagedMessageHandler.h"
+#include "shared/ai/DebugAiBehaviorMessageHandler.h"
+#include "shared/ai/UpdateAiLevelMessageHandler.h"
 #include "shared/core/AlertTable.h"
 #include "shared/core/CameraTable.h"
 #include "shared/core/ClientGameConfig.h"
@@ -33,6 +36,8 @@
 #include "shared/message/GrantExperienceMessageHandler.h"
 #include "shared/message/LoginSuccessMessageHandler.h"
 #include "shared/message/MissMessageHandler.h"
+#include "shared/message/PlayClientEffectEventMessageHandler.h"
+#include "shared/message/PlayClientEffectMessageHandler.h"
 #include "shared/message/RemoveAccountFlagsMessageHandler.h"
 #include "shared/message/RemoveZoneFlagMessageHandler.h"
 #include "shared/message/RespecAttributePointsMessageHandler.h"
@@ -41,14 +46,26 @@
 #include "shared/message/SaveAttributeBuildMessageHandler.h"
 #include "shared/message/ScheduleLocalNotificationMessageHandler.h"
 #include "shared/message/SetAttributeBuildNameMessageHandler.h"
+#include "shared/message/SetBusyMessageHandler.h"
 #include "shared/message/SetCurrentHealthMessageHandler.h"
 #include "shared/message/SetCurrentManaMessageHandler.h"
+#include "shared/message/SetInvulnerableMessageHandler.h"
 #include "shared/message/SetKillContinuityMessageHandler.h"
 #include "shared/message/SetSkillSlotMessageHandler.h"
+#include "shared/message/SetTeamMessageHandler.h"
 #include "shared/message/SpendAttributePointMessageHandler.h"
 #include "shared/message/SystemMessageMessageHandler.h"
+#include "shared/message/TargetAcquiredMessageHandler.h"
 #include "shared/message/ZoneSetupMessageHandler.h"
 #include "shared/message/ZoneStatusMessageHandler.h"
+#include "shared/motion/AddExternalVelocityMessageHandler.h"
+#include "shared/motion/DebugMotionMessageHandler.h"
+#include "shared/motion/FreezeMessageHandler.h"
+#include "shared/motion/MotionComplexMessageHandler.h"
+#include "shared/motion/MotionOverrideMessageHandler.h"
+#include "shared/motion/MotionSimpleMessageHandler.h"
+#include "shared/motion/MoveToMessageHandler.h"
+#include "shared/motion/SetSpeedMultiplierMessageHandler.h"
 #include "shared/ui/ActionPointUiHelper.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/utility/ClientAvatarPageCustomizationTable.h"
@@ -131,6 +148,7 @@ void SetupClientProject::installZoneMessageHandlers()
 {
 	AddAccountFlagsMessageHandler::install();
 	AddDeathMessageHandler::install();
+	AddExternalVelocityMessageHandler::install();
 	AddKillMessageHandler::install();
 	AddZoneFlagMessageHandler::install();
 	AdjustAuctionSlotsInUseMessageHandler::install();
@@ -139,6 +157,7 @@ void SetupClientProject::installZoneMessageHandlers()
 	AdjustHealthPotionsMessageHandler::install();
 	AdjustInventorySlotsMessageHandler::install();
 	AdjustManaPotionsMessageHandler::install();
+	AiEngagedMessageHandler::install();
 	ApplyHealthDamageMessageHandler::install();
 	ApplyHealthHealMessageHandler::install();
 	ApplyManaDamageMessageHandler::install();
@@ -147,11 +166,20 @@ void SetupClientProject::installZoneMessageHandlers()
 	ComboMessageHandler::install();
 	ConnectToZoneServiceMessageHandler::install();
 	CreateObjectMessageHandler::install();
+	DebugAiBehaviorMessageHandler::install();
+	DebugMotionMessageHandler::install();
 	DestroyObjectMessageHandler::install();
 	DodgeMessageHandler::install();
+	FreezeMessageHandler::install();
 	GrantExperienceMessageHandler::install();
 	LoginSuccessMessageHandler::install();
 	MissMessageHandler::install();
+	MotionComplexMessageHandler::install();
+	MotionOverrideMessageHandler::install();
+	MotionSimpleMessageHandler::install();
+	MoveToMessageHandler::install();
+	PlayClientEffectEventMessageHandler::install();
+	PlayClientEffectMessageHandler::install();
 	RemoveAccountFlagsMessageHandler::install();
 	RemoveZoneFlagMessageHandler::install();
 	RespecAttributePointsMessageHandler::install();
@@ -160,12 +188,18 @@ void SetupClientProject::installZoneMessageHandlers()
 	SaveAttributeBuildMessageHandler::install();
 	ScheduleLocalNotificationMessageHandler::install();
 	SetAttributeBuildNameMessageHandler::install();
+	SetBusyMessageHandler::install();
 	SetCurrentHealthMessageHandler::install();
 	SetCurrentManaMessageHandler::install();
+	SetInvulnerableMessageHandler::install();
 	SetKillContinuityMessageHandler::install();
 	SetSkillSlotMessageHandler::install();
+	SetSpeedMultiplierMessageHandler::install();
+	SetTeamMessageHandler::install();
 	SpendAttributePointMessageHandler::install();
 	SystemMessageMessageHandler::install();
+	TargetAcquiredMessageHandler::install();
+	UpdateAiLevelMessageHandler::install();
 	ZoneSetupMessageHandler::install();
 	ZoneStatusMessageHandler::install();
 }

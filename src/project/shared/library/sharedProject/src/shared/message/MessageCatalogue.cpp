@@ -3,6 +3,10 @@
 #include "shared/message/CreateObjectMessage.h"
 #include "shared/message/ZoneMessages.h"
 #include "shared/message/CombatMessages.h"
+#include "shared/message/AiMessages.h"
+#include "shared/message/ClientEffectMessages.h"
+#include "shared/message/InteractionMessages.h"
+#include "shared/message/MotionMessages.h"
 #include "shared/message/AccountMessages.h"
 #include "shared/message/CharacterMessages.h"
 #include "shared/message/ChatMessages.h"
@@ -54,6 +58,20 @@ namespace MessageCatalogueNamespace
 		entry<TargetAcquiredMessage>("TargetAcquiredMessage", "TargetAcquired"),
 		entry<SetInvulnerableMessage>("SetInvulnerableMessage", "SetInvulnerable"),
 		entry<RespecMessage>("RespecMessage", "Respec"),
+		entry<SetTeamMessage>("SetTeamMessage", "SetTeam"),
+		entry<PlayClientEffectEventMessage>("PlayClientEffectEventMessage", "PlayClientEffectEventEvent"),
+		entry<PlayClientEffectMessage>("PlayClientEffectMessage", "PlayClientEffectObject"),
+		entry<BarkMessage>("BarkMessage", "Bark"),
+		entry<AiEngagedMessage>("AiEngagedMessage", "AiEngaged"),
+		entry<DebugAiBehaviorMessage>("DebugAiBehaviorMessage", "DebugAiBehavior"),
+		entry<UpdateAiLevelMessage>("UpdateAiLevelMessage", "UpdateAiLevel"),
+		entry<AddAnimationStateModifierMessage>("AddAnimationStateModifierMessage", "AddAnimationStateModifier"),
+		entry<RemoveAnimationStateModifierMessage>("RemoveAnimationStateModifierMessage", "RemoveAnimationStateModifier"),
+		entry<MotionOverrideMessage>("MotionOverrideMessage", "MotionOverride"),
+		entry<FreezeMessage>("FreezeMessage", "Freeze"),
+		entry<SetSpeedMultiplierMessage>("SetSpeedMultiplierMessage", "SetSpeedMultiplier"),
+		entry<AddExternalVelocityMessage>("AddExternalVelocityMessage", "AddExternalVelocity"),
+		entry<DebugMotionMessage>("DebugMotionMessage", "DebugMotion"),
 		entry<AddKillMessage>("AddKillMessage", "AddKill"),
 		entry<AddDeathMessage>("AddDeathMessage", "AddDeath"),
 		entry<CtfAddDeathMessage>("CtfAddDeathMessage", "CtfAddDeath"),

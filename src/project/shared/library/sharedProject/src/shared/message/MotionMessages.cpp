@@ -41,14 +41,14 @@ using namespace MotionMessagesNamespace;
 
 // ======================================================================
 
-MotionSimpleMessage::MotionSimpleMessage(uint32 const objectId, Vector2d const & point, Vector2d const & facingPoint) :
+OnePointMotionMessage::OnePointMotionMessage(uint32 const objectId, Vector2d const & point, Vector2d const & facingPoint) :
 	m_objectId(objectId),
 	m_point(point),
 	m_facingPoint(facingPoint)
 {
 }
 
-MotionSimpleMessage::MotionSimpleMessage(MessageReader & reader) :
+OnePointMotionMessage::OnePointMotionMessage(MessageReader & reader) :
 	m_objectId(0)
 {
 	reader >> m_objectId;
@@ -56,7 +56,7 @@ MotionSimpleMessage::MotionSimpleMessage(MessageReader & reader) :
 	readFacingPoint(reader, m_facingPoint);
 }
 
-void MotionSimpleMessage::pack(MessageWriter & writer) const
+void OnePointMotionMessage::pack(MessageWriter & writer) const
 {
 	writer << m_objectId;
 	writePoint(writer, m_point);
@@ -127,4 +127,103 @@ void MoveToMessage::pack(MessageWriter & writer) const
 {
 	writer << m_objectId << m_value << m_name << m_transform.getPosition() << m_transform.getRotation();
 	writer << m_valueA << m_valueB << m_valueC << m_valueD;
+}
+
+// ======================================================================
+
+FreezeMessage::FreezeMessage(uint32 const objectId, Vector2d const & position, Vector2d const & facingPoint, Vector const & velocity) :
+	m_objectId(objectId),
+	m_position(position),
+	m_facingPoint(facingPoint),
+	m_velocity(velocity)
+{
+}
+
+FreezeMessage::FreezeMessage(MessageReader & reader) :
+	m_objectId(0)
+{
+	reader >> m_objectId;
+	readPoint(reader, m_position);
+	readPoint(reader, m_facingPoint);
+	reader >> m_velocity;
+}
+
+void FreezeMessage::pack(MessageWriter & writer) const
+{
+	writer << m_objectId;
+	writePoint(writer, m_position);
+	writePoint(writer, m_facingPoint);
+	writer << m_velocity;
+}
+
+// ======================================================================
+
+SetSpeedMultiplierMessage::SetSpeedMultiplierMessage(uint32 const objectId, float const speedMultiplier) :
+	m_objectId(objectId),
+	m_speedMultiplier(speedMultiplier)
+{
+}
+
+SetSpeedMultiplierMessage::SetSpeedMultiplierMessage(MessageReader & reader) :
+	m_objectId(0),
+	m_speedMultiplier(0.0f)
+{
+	reader >> m_objectId >> m_speedMultiplier;
+}
+
+void SetSpeedMultiplierMessage::pack(MessageWriter & writer) const
+{
+	writer << m_objectId << m_speedMultiplier;
+}
+
+// ======================================================================
+
+AddExternalVelocityMessage::AddExternalVelocityMessage(uint32 const objectId, Vector const & velocity, Vector const & facingDirection) :
+	m_objectId(objectId),
+	m_velocity(velocity),
+	m_facingDirection(facingDirection)
+{
+}
+
+AddExternalVelocityMessage::AddExternalVelocityMessage(MessageReader & reader) :
+	m_objectId(0)
+{
+	reader >> m_objectId >> m_velocity >> m_facingDirection;
+}
+
+void AddExternalVelocityMessage::pack(MessageWriter & writer) const
+{
+	writer << m_objectId << m_velocity << m_facingDirection;
+}
+
+// ======================================================================
+
+DebugMotionMessage::DebugMotionMessage(uint32 const objectId, Transform const & transform, Path const & path) :
+	m_objectId(objectId),
+	m_transform(transform),
+	m_path(path)
+{
+}
+
+DebugMotionMessage::DebugMotionMessage(MessageReader & reader) :
+	m_objectId(0)
+{
+	Vector position;
+	Quaternion rotation;
+	reader >> m_objectId >> position >> rotation;
+	m_transform.setPosition(position);
+	m_transform.setRotation(rotation);
+	// The count is checked against the bytes left before any point is kept.
+	uint32 const count = reader.readCount32(cms_pointWireSize);
+	m_path.resize(count);
+	for (Vector2d & point : m_path)
+		readPoint(reader, point);
+}
+
+void DebugMotionMessage::pack(MessageWriter & writer) const
+{
+	writer << m_objectId << m_transform.getPosition() << m_transform.getRotation();
+	writer << static_cast<uint32>(m_path.size());
+	for (Vector2d const & point : m_path)
+		writePoint(writer, point);
 }

@@ -191,3 +191,22 @@ Timestamp UpdateActionPointsMessage::addSaturated(Timestamp const & time, TimeSp
 	uint64 const magnitude = static_cast<uint64>(-(change + 1)) + 1;
 	return Timestamp(magnitude > seconds ? 0 : seconds - magnitude);
 }
+
+// ======================================================================
+
+SetTeamMessage::SetTeamMessage(uint32 const objectId, CrcString const & teamName) :
+	m_objectId(objectId),
+	m_teamName(teamName)
+{
+}
+
+SetTeamMessage::SetTeamMessage(MessageReader & reader) :
+	m_objectId(0)
+{
+	reader >> m_objectId >> m_teamName;
+}
+
+void SetTeamMessage::pack(MessageWriter & writer) const
+{
+	writer << m_objectId << m_teamName;
+}

@@ -1,6 +1,7 @@
 #ifndef INCLUDED_PlayerMessages_H
 #define INCLUDED_PlayerMessages_H
 
+#include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
 #include "shared/message/MessageBase.h"
 #include "shared/time/TimeSpan.h"
@@ -229,6 +230,28 @@ public:
 private:
 	int32 m_actionPoints;
 	Timestamp m_nextActionPointTime;
+};
+
+// ======================================================================
+
+// An object's team, both ways: the client sends the player's choice, the server the team an
+// object joins.
+class SetTeamMessage : public MessageBase
+{
+	MESSAGE_TYPE("SetTeam")
+
+public:
+	SetTeamMessage(uint32 objectId, CrcString const & teamName);
+	explicit SetTeamMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
+
+	uint32 getObjectId() const { return m_objectId; }
+	CrcString const & getTeamName() const { return m_teamName; }
+
+private:
+	uint32 m_objectId;
+	CrcString m_teamName;
 };
 
 #endif

@@ -1,0 +1,281 @@
+// The object-state, presentation, motion and AI handlers end to end: frames written by hand by
+// the test zone server reach a live session model through its zone connection, and each row
+// names every event the handlers then fire on the objects and the session, in order, and every
+// call they make to the client effects and the AI and motion properties. The session model
+// hears its events before the test's log does, so what it fires in answer comes first.
+#include "shared/math/Transform.h"
+#include "shared/math/Vector.h"
+#include "shared/math/Vector2d.h"
+#include "shared/message/MotionMessages.h"
+
+#include <cstdio>
+#include <deque>
+#include <string>
+
+// Found by argument-dependent lookup from the kit's event lines.
+inline std::string text(Vector2d const & value)
+{
+	char buffer[64];
+	snprintf(buffer, sizeof(buffer), "(%g %g)", static_cast<double>(value.x), static_cast<double>(value.y));
+	return buffer;
+}
+
+inline std::string text(Vector const & value)
+{
+	char buffer[96];
+	snprintf(buffer, sizeof(buffer), "(%g %g %g)", static_cast<double>(value.x), static_cast<double>(value.y), static_cast<double>(value.z));
+	return buffer;
+}
+
+inline std::string text(Transform const & value)
+{
+	return "at " + text(value.getPosition());
+}
+
+inline std::string text(std::deque<Vector2d> const & path)
+{
+	std::string result = "[";
+	for (size_t i = 0; i < path.size(); ++i)
+		result += (i ? "," : "") + text(path[i]);
+	return result + "]";
+}
+
+inline std::string text(MoveToMessage const & message)
+{
+	return std::to_string(message.getObjectId()) + " to " + std::to_string(message.getValue()) + "/" + message.getName().getStdString() + " " + text(message.getTransform());
+}
+
+#include "PlayerHandlersTestKit.h"
+
+#include "shared/game/BarkAndAiLevelEvents.h"
+#include "shared/game/PropertyCollaborators.h"
+
+#include "shared/animation/AddAnimationStateModifierEvent.h"
+#include "shared/animation/RemoveAnimationStateModifierEvent.h"
+#include "shared/graphics/DebugDrawable.h"
+#include "shared/graphics/DebugLine3d.h"
+#include "shared/motion/MotionEvents.h"
+#include "shared/player/ObjectStateEvents.h"
+
+using namespace PlayerHandlersTestKitNamespace;
+
+namespace ObjectMotionAiHandlersTestNamespace
+{
+	using namespace ZoneFrames;
+
+	uint16 const cms_halfOne = 0x3C00;
+	uint16 const cms_halfMinusTwo = 0xC000;
+
+	// A line as its kind writes it: tag, colour, start, end, depth tested.
+	std::string lineDrawable(float const endX)
+	{
+		return WireBuilder().raw("LINE").u32(0xFF00FF00u).f32(0.0f).f32(0.0f).f32(0.0f).f32(endX).f32(0.0f).f32(0.0f).u8(1).bytes();
+	}
+
+	// What a scene hands to an object's client effects; nothing of it is used here.
+	class FakeClientData : public ClientDataProperty::ClientDataInterface
+	{
+	public:
+		ObjectNotification * getGraphicsWorldNotification() override { return nullptr; }
+		void addObject(std::shared_ptr<Object> const &) override {}
+		std::shared_ptr<Object> getCamera() override { return nullptr; }
+		bool isPlayer(std::shared_ptr<Object> const &) const override { return false; }
+		bool findHardpoint(CrcString const &, Transform &) override { return false; }
+		bool areCameraEffectsEnabled() const override { return false; }
+		void fireGameEvent(CrcString const &, CrcString const &) override {}
+	};
+
+	std::shared_ptr<PropertyTemplate> createAiBehaviorTemplate(CrcString const & fileName, DataFileReadInterface & reader)
+	{
+		static SessionTestKitNamespace::PropertyKind const s_kind{"AIBP", "AiBehaviorProperty"};
+		reader.enterForm(makeTag("AIBP"));
+		reader.enterChunk(makeTag("DATA"));
+		reader.readInt32();
+		reader.exitChunk();
+		reader.exitForm();
+		return std::make_shared<SessionTestKitNamespace::KitPropertyTemplate>(fileName, s_kind);
+	}
+
+	// The combat fixture's objects (9 the player, 10 another character, 11 a creature without
+	// AI behaviour or motion properties) and a brute (20) with both; only object 10 answers
+	// "GetClientDataInterfaceQuery". The client effects and the AI and motion properties are
+	// fakes that log each call.
+	class ObjectMotionAiHandlersFixture :
+		public PlayerHandlersFixture,
+		public ClientEffectObject::Implementation,
+		public AiBehaviorProperty::Implementation,
+		public ClientAiBehaviorProperty::Implementation,
+		public ClientMotionProperty::Implementation
+	{
+	protected:
+		void SetUp() override
+		{
+			m_data.writeFile("object/brute.obt", SessionTestKitNamespace::objectTemplateFile({"AIBP", "MOTN"}));
+			m_data.writeFile("clienteffect/spark.cef", "effect");
+			m_data.writeFile("bark/hello.brk", "bark");
+			PlayerHandlersFixture::SetUp();
+			PropertyTemplateList::assignBinding(makeTag("AIBP"), "AiBehaviorProperty", nullptr, createAiBehaviorTemplate, false);
+			ClientEffectObject::install(this);
+			AiBehaviorProperty::install(this);
+			ClientAiBehaviorProperty::install(this);
+			ClientMotionProperty::install(this);
+			makeObjects();
+			add(fireCreate(20, "object/brute.obt"));
+			for (std::shared_ptr<Object> const & object : m_objects)
+				listenMore(*object, std::to_string(object->getNetworkId()));
+			listenMore(*m_session, "session");
+			GetClientDataInterfaceQuery::get().subscribe(*m_objects[1], this, &ObjectMotionAiHandlersFixture::answerClientData);
+		}
+
+		void TearDown() override
+		{
+			if (m_objects.size() > 1)
+				GetClientDataInterfaceQuery::get().unsubscribe(*m_objects[1], this, &ObjectMotionAiHandlersFixture::answerClientData);
+			for (std::shared_ptr<Object> const & effect : m_effects)
+				if (effect->isInWorld())
+					effect->removeFromWorld();
+			m_effects.clear();
+			ClientEffectObject::install(nullptr);
+			AiBehaviorProperty::install(nullptr);
+			ClientAiBehaviorProperty::install(nullptr);
+			ClientMotionProperty::install(nullptr);
+			PlayerHandlersFixture::TearDown();
+		}
+
+		void listenMore(EventContextOwner & owner, std::string const & label)
+		{
+			std::vector<std::unique_ptr<Listener>> & to = m_listeners;
+			to.push_back(listen(SetTeamEvent::get(), "SetTeamEvent", owner, label, m_log));
+			to.push_back(listen(SetBusyEvent::get(), "SetBusyEvent", owner, label, m_log));
+			to.push_back(listen(SetInvulnerableEvent::get(), "SetInvulnerableEvent", owner, label, m_log));
+			to.push_back(listen(AddAnimationStateModifierEvent::get(), "AddAnimationStateModifierEvent", owner, label, m_log));
+			to.push_back(listen(RemoveAnimationStateModifierEvent::get(), "RemoveAnimationStateModifierEvent", owner, label, m_log));
+			to.push_back(listen(CutsceneEvent::get(), "CutsceneEvent", owner, label, m_log));
+			to.push_back(listen(BarkEvent::get(), "BarkEvent", owner, label, m_log));
+			to.push_back(listen(ReceivedMotionEvent::get(), "ReceivedMotionEvent", owner, label, m_log));
+			to.push_back(listen(ReceivedMoveToEvent::get(), "ReceivedMoveToEvent", owner, label, m_log));
+			to.push_back(listen(SetMotionPathEvent::get(), "SetMotionPathEvent", owner, label, m_log));
+			to.push_back(listen(ClientMoveToEvent::get(), "ClientMoveToEvent", owner, label, m_log));
+			to.push_back(listen(FreezeEvent::get(), "FreezeEvent", owner, label, m_log));
+			to.push_back(listen(SetExternalVelocityEvent::get(), "SetExternalVelocityEvent", owner, label, m_log));
+			to.push_back(listen(SetSpeedMultiplierEvent::get(), "SetSpeedMultiplierEvent", owner, label, m_log));
+			to.push_back(listen(AddExternalVelocityEvent::get(), "AddExternalVelocityEvent", owner, label, m_log));
+			to.push_back(listen(UpdateAiLevelEvent::get(), "UpdateAiLevelEvent", owner, label, m_log));
+		}
+
+		std::shared_ptr<ClientDataProperty::ClientDataInterface> answerClientData() { return m_clientData; }
+
+		std::shared_ptr<Object> create(std::shared_ptr<ClientDataProperty::ClientDataInterface> const & clientData, CrcString const & effectTemplate, Transform const & transform, std::shared_ptr<Object> const & owner) override
+		{
+			m_log.push_back("effect(" + effectTemplate.getStdString() + "," + text(owner) + "," + text(transform) + (clientData == m_clientData ? "" : ",other data") + ")");
+			if (m_suppressEffects)
+				return nullptr;
+			m_effects.push_back(std::make_shared<Object>());
+			return m_effects.back();
+		}
+
+		void setEngaged(Property & property, bool const engaged) override
+		{
+			m_log.push_back(std::to_string(property.getOwner().getNetworkId()) + ":setEngaged(" + text(engaged) + ")");
+		}
+
+		void setDebugDrawables(Property & property, ClientAiBehaviorProperty::DebugDrawables const & drawables) override
+		{
+			std::string line = std::to_string(property.getOwner().getNetworkId()) + ":setDebugDrawables(";
+			for (size_t i = 0; i < drawables.size(); ++i)
+			{
+				DebugLine3d const * const drawable = dynamic_cast<DebugLine3d const *>(drawables[i].get());
+				line += (i ? "," : "") + (drawable ? "line to " + text(drawable->getEnd()) : std::string("?"));
+			}
+			m_log.push_back(line + ")");
+		}
+
+		void setServerDebugMotion(Property & property, Transform const & transform, ClientMotionProperty::Path const & path) override
+		{
+			m_log.push_back(std::to_string(property.getOwner().getNetworkId()) + ":setServerDebugMotion(" + text(transform) + "," + text(path) + ")");
+		}
+
+		std::shared_ptr<ClientDataProperty::ClientDataInterface> const m_clientData = std::make_shared<FakeClientData>();
+		std::vector<std::shared_ptr<Object>> m_effects;
+		bool m_suppressEffects = false;
+	};
+}
+
+using namespace ObjectMotionAiHandlersTestNamespace;
+
+// ======================================================================
+
+TEST_F(ObjectMotionAiHandlersFixture, objectStateAndPresentationReachTheirObjectsAndTheSession)
+{
+	uint32 const unknown = 77;
+	uint32 const spark = wireTypeId("clienteffect/spark.cef");
+	std::vector<Row> const rows = {
+		{"a team", {setTeam(10, "Red"), setTeam(unknown, "Blue")}, {"10:SetTeamEvent(Red)"}},
+		{"busy and invulnerable ignore their last field", {objectFlag("SetBusy", 9, 1, 0xFFFFFFFFu), objectFlag("SetInvulnerable", 11, 2, 7), objectFlag("SetBusy", unknown, 1, 0)},
+			{"9:SetBusyEvent(true)", "11:SetInvulnerableEvent(true)"}},
+		{"a target acquired plays its event with no context", {objectValue("TargetAcquired", 11, 5), objectValue("TargetAcquired", unknown, 0)},
+			{"11:PlayClientEffectEventEvent(none,_targetAcquired)"}},
+		{"a client-effect event with its context, and with a context nobody knows", {playClientEffect("PlayClientEffectEventEvent", 10, 11, wireTypeId("_level")),
+			playClientEffect("PlayClientEffectEventEvent", 10, unknown, wireTypeId("_potion")), playClientEffect("PlayClientEffectEventEvent", unknown, 10, wireTypeId("_level"))},
+			{"10:PlayClientEffectEventEvent(11,_level)", "10:PlayClientEffectEventEvent(none,_potion)"}},
+		{"a client effect on an object with client data, aimed at the other object", {playClientEffect("PlayClientEffectObject", 10, 11, spark)},
+			{"effect(clienteffect/spark.cef,11,at (0 0 0))"}},
+		{"an unknown second object goes on as none", {playClientEffect("PlayClientEffectObject", 10, unknown, spark)}, {"effect(clienteffect/spark.cef,none,at (0 0 0))"}},
+		{"an object without client data gets no effect", {playClientEffect("PlayClientEffectObject", 11, 10, spark)}, {}},
+		{"an unknown effect warns", {playClientEffect("PlayClientEffectObject", 10, 11, 0x12345678u)},
+			{"warning:Unable to determine asset name for asset crc 0x12345678 (cef, PlayClientEffectMessageHandler)"}},
+		{"an unknown object neither plays nor warns", {playClientEffect("PlayClientEffectObject", unknown, 11, 0x12345678u)}, {}},
+		{"a suppressed effect is not added", {playClientEffect("PlayClientEffectObject", 10, 9, spark)}, {"effect(clienteffect/spark.cef,9,at (0 0 0))"},
+			[&] { m_suppressEffects = true; }},
+		{"a cutscene", {cutscene("cutscene/intro.cut")}, {"session:CutsceneEvent(cutscene/intro.cut)"}},
+		{"a bark by its file's CRC; an unknown CRC says nothing", {bark(wireTypeId("bark/hello.brk")), bark(0xDEADBEEFu), bark(spark)}, {"session:BarkEvent(bark/hello.brk)"}},
+		{"animation-state modifiers", {objectValue("AddAnimationStateModifier", 20, wireTypeId("nomove")), objectValue("RemoveAnimationStateModifier", 20, 0xFFFFFFFFu),
+			objectValue("AddAnimationStateModifier", unknown, 1)},
+			{"20:AddAnimationStateModifierEvent(" + std::to_string(wireTypeId("nomove")) + ")", "20:RemoveAnimationStateModifierEvent(4294967295)"}},
+	};
+	expectRows(rows);
+	ASSERT_EQ(m_effects.size(), 2u);
+	EXPECT_TRUE(m_effects[0]->isInWorld());
+	EXPECT_TRUE(m_effects[1]->isInWorld());
+}
+
+TEST_F(ObjectMotionAiHandlersFixture, motionReachesTheSessionWhetherOrNotItKnowsTheObjectAndOrdersReachTheirObjects)
+{
+	uint32 const unknown = 77;
+	std::vector<Row> const rows = {
+		{"a simple motion of another object", {motion("MotionSimple", 10, 2.5f, -3.0f, cms_halfOne, cms_halfMinusTwo)},
+			{"10:SetMotionPathEvent([(2.5 -3)],(1 -2))", "session:ReceivedMotionEvent(10,[(2.5 -3)],(1 -2),false)"}},
+		{"an override of an unknown object still fires", {motion("MotionOverride", unknown, 1.0f, 1.0f, cms_halfOne, cms_halfMinusTwo)},
+			{"session:ReceivedMotionEvent(77,[(1 1)],(1 -2),true)"}},
+		{"a complex path, and an empty one", {motionComplex(11, {{1.0f, 2.0f}, {3.0f, 4.0f}}, 0, 0), motionComplex(9, {}, cms_halfOne, 0)},
+			{"11:SetMotionPathEvent([(1 2),(3 4)],(0 0))", "session:ReceivedMotionEvent(11,[(1 2),(3 4)],(0 0),false)", "session:ReceivedMotionEvent(9,[],(1 0),false)"}},
+		{"a move-to order", {moveTo(10, 11, "hp_seat", 1.0f, 2.0f, 3.0f, 3, 1.5f, 7, 8, 2.0f)},
+			{"10:ClientMoveToEvent(11,hp_seat,at (1 2 3),1.5,7,8,2)", "session:ReceivedMoveToEvent(10 to 11/hp_seat at (1 2 3))"}},
+		{"a freeze stops, then sets the velocity; nothing for an unknown object", {freeze(20, 1.0f, 2.0f, 3.0f, 4.0f, 0.0f, -1.0f, 0.5f), freeze(unknown, 1.0f, 2.0f, 3.0f, 4.0f, 0.0f, 0.0f, 0.0f)},
+			{"20:FreezeEvent((1 2),(3 4))", "20:SetExternalVelocityEvent((0 -1 0.5))"}},
+		{"speed and pushes", {objectFloat("SetSpeedMultiplier", 20, 1.5f), addExternalVelocity(20, 1.0f, 0.0f, -1.0f, 0.0f, 1.0f, 0.0f),
+			objectFloat("SetSpeedMultiplier", unknown, 2.0f), addExternalVelocity(unknown, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f)},
+			{"20:SetSpeedMultiplierEvent(1.5)", "20:AddExternalVelocityEvent((1 0 -1),(0 1 0))"}},
+		{"the server's debug motion reaches a motion property only", {debugMotion(20, 1.0f, 2.0f, 3.0f, 3, {{5.0f, 6.0f}}), debugMotion(11, 1.0f, 2.0f, 3.0f, 3, {{5.0f, 6.0f}}),
+			debugMotion(unknown, 0.0f, 0.0f, 0.0f, 3, {})},
+			{"20:setServerDebugMotion(at (1 2 3),[(5 6)])"}},
+	};
+	expectRows(rows);
+}
+
+TEST_F(ObjectMotionAiHandlersFixture, aiStateReachesTheBehaviourPropertyAndALevelItsObject)
+{
+	uint32 const unknown = 77;
+	std::vector<Row> const rows = {
+		{"engaged, with any nonzero byte; not for an object without the property", {aiEngaged(20, 2), aiEngaged(20, 0), aiEngaged(11, 1), aiEngaged(unknown, 1)},
+			{"20:setEngaged(true)", "20:setEngaged(false)"}},
+		{"a level and its value", {updateAiLevel(11, 4, 250.0f), updateAiLevel(unknown, 1, 1.0f)}, {"11:UpdateAiLevelEvent(4,250)"}},
+		{"debug drawables replace the property's", {debugAiBehavior(20, 2, lineDrawable(1.0f) + lineDrawable(2.0f)), debugAiBehavior(11, 1, lineDrawable(1.0f))},
+			{"20:setDebugDrawables(line to (1 0 0),line to (2 0 0))"}},
+		{"a count of 0 empties the list", {debugAiBehavior(20, 0, std::string())}, {"20:setDebugDrawables()"}},
+		// Nothing after a drawable of no known kind can be read: the message is dropped whole.
+		{"a second drawable of no known kind drops the message with one warning", {debugAiBehavior(20, 2, lineDrawable(1.0f) + WireBuilder().raw("XXXX").u32(5).bytes())},
+			{"warning:DebugDrawableFactory: Tried to create drawable with unbound Tag XXXX"}},
+	};
+	expectRows(rows);
+}

@@ -1,0 +1,48 @@
+#include "shared/motion/MotionEvents.h"
+
+#include "shared/math/Vector.h"
+#include "shared/math/Vector2d.h"
+
+EventType<Vector2d const &, Vector2d const &> const & FreezeEvent::get()
+{
+	static EventType<Vector2d const &, Vector2d const &> const event("FreezeEvent");
+	return event;
+}
+
+void FreezeEvent::fire(EventContextOwner & object, Vector2d const & position, Vector2d const & facingPoint)
+{
+	get().fire(object, position, facingPoint);
+}
+
+EventType<Vector const &> const & SetExternalVelocityEvent::get()
+{
+	static EventType<Vector const &> const event("SetExternalVelocityEvent");
+	return event;
+}
+
+void SetExternalVelocityEvent::fire(EventContextOwner & object, Vector const & velocity)
+{
+	get().fire(object, velocity);
+}
+
+EventType<float> const & SetSpeedMultiplierEvent::get()
+{
+	static EventType<float> const event("SetSpeedMultiplierEvent");
+	return event;
+}
+
+void SetSpeedMultiplierEvent::fire(EventContextOwner & object, float const speedMultiplier)
+{
+	get().fire(object, speedMultiplier);
+}
+
+EventType<Vector const &, Vector const &> const & AddExternalVelocityEvent::get()
+{
+	static EventType<Vector const &, Vector const &> const event("AddExternalVelocityEvent");
+	return event;
+}
+
+void AddExternalVelocityEvent::fire(EventContextOwner & object, Vector const & velocity, Vector const & facingDirection)
+{
+	get().fire(object, velocity, facingDirection);
+}
