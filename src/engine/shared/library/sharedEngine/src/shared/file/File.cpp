@@ -84,6 +84,15 @@ uint32 File::getCrc()
 	return 0;
 }
 
+uint32 File::getCrc(uint32 const calculatedCrc, int32 const length, uint8 const * const lastBytes)
+{
+	if (length <= cms_trailerSize || memcmp(lastBytes, cms_trailerTag, sizeof(cms_trailerTag)) != 0)
+		return calculatedCrc;
+	if (static_cast<int32>(readTrailerUint32(lastBytes + 8)) == length - cms_trailerSize)
+		return readTrailerUint32(lastBytes + 4);
+	return 0;
+}
+
 void File::checkCrcTrailer(uint32 const flags, bool & hasTrailer, bool & valid)
 {
 	uint32 storedCrc = 0;
