@@ -26,7 +26,7 @@ std::string RecordingBridgeImplementation::getDocumentsPath()
 
 std::string RecordingBridgeImplementation::getCachesPath()
 {
-	return "/caches";
+	return cachesPath;
 }
 
 std::string RecordingBridgeImplementation::getSystemName()

@@ -197,10 +197,10 @@ bool CachesFileWriter::finish()
 		return fail("no file is open");
 	if (m_received != m_expectedLength)
 		return fail(m_name + ": " + std::to_string(m_received) + " bytes instead of " + std::to_string(m_expectedLength));
-	bool const synced = fsync(m_file) == 0;
+	// No fsync: a copy lost to a crash fails the next login's check and is fetched again.
 	int const descriptor = m_file;
 	m_file = -1;
-	if (close(descriptor) != 0 || !synced)
+	if (close(descriptor) != 0)
 		return fail(describe("cannot close", m_temporaryLeaf));
 	int32 const length = static_cast<int32>(m_received);
 	uint8 const * const lastBytes = length >= cms_trailerSize ? m_tail : m_tail + cms_trailerSize - length;
