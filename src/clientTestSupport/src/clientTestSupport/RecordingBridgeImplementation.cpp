@@ -26,7 +26,7 @@ std::string RecordingBridgeImplementation::getDocumentsPath()
 
 std::string RecordingBridgeImplementation::getCachesPath()
 {
-	return cachesPath;
+	return "/caches";
 }
 
 std::string RecordingBridgeImplementation::getSystemName()

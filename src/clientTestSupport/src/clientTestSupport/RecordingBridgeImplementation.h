@@ -74,8 +74,6 @@ public:
 
 	// "/documents" names no directory: nothing is saved there unless a test points it at one.
 	std::string documentsPath = "/documents";
-	// Likewise for downloaded files.
-	std::string cachesPath = "/caches";
 	std::string rememberedPassword;
 	int passwordStores = 0;
 	bool alertShowing = false;

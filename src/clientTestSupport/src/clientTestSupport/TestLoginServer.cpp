@@ -161,6 +161,19 @@ std::string TestLoginServer::authenticateSuccess(int32_t const codeVersion, std:
 	return bytes.raw(accountId).u16(0).u8(flag ? 1 : 0).bytes();
 }
 
+// CRC-32C, reflected, initial value 0, no final inversion, bit by bit.
+uint32_t TestLoginServer::dataCrc(std::string const & bytes)
+{
+	uint32_t crc = 0;
+	for (unsigned char const byte : bytes)
+	{
+		crc ^= byte;
+		for (int bit = 0; bit < 8; ++bit)
+			crc = (crc & 1u) ? (crc >> 1) ^ 0x82F63B78u : crc >> 1;
+	}
+	return crc;
+}
+
 std::string TestLoginServer::patchServerAddresses(std::vector<Address> const & addresses)
 {
 	WireBuilder bytes;

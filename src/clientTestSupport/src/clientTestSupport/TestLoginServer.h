@@ -87,6 +87,8 @@ public:
 	static std::string authenticateSuccess(int32_t codeVersion, std::string const & accountId, bool flag);
 	// With the files the client must have; no clusters.
 	static std::string authenticateSuccess(int32_t codeVersion, std::vector<FileEntry> const & files, std::string const & accountId, bool flag);
+	// The CRC a file record carries for bytes without a trailer.
+	static uint32_t dataCrc(std::string const & bytes);
 	static std::string patchServerAddresses(std::vector<Address> const & addresses);
 	static std::string authenticateFailure(uint32_t noticeCrc, Pairs const & pairs);
 	static std::string accountResponse(uint32_t noticeCrc, Pairs const & pairs);

@@ -117,21 +117,16 @@ std::string WireParser::raw(size_t const count)
 	return bytes;
 }
 
-uint32_t wireCrc(std::string const & bytes)
+uint32_t wireTypeId(char const * const wireName)
 {
 	uint32_t crc = 0;
-	for (unsigned char const byte : bytes)
+	for (unsigned char const * byte = reinterpret_cast<unsigned char const *>(wireName); *byte; ++byte)
 	{
-		crc ^= byte;
+		crc ^= *byte;
 		for (int bit = 0; bit < 8; ++bit)
 			crc = (crc & 1u) ? (crc >> 1) ^ 0x82F63B78u : crc >> 1;
 	}
 	return crc;
-}
-
-uint32_t wireTypeId(char const * const wireName)
-{
-	return wireCrc(wireName);
 }
 
 std::string encodeWireFrame(uint32_t const type, std::string const & payload)

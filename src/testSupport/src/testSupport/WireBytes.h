@@ -57,8 +57,6 @@ private:
 // The type id of a wire name: CRC-32C, reflected, initial value 0, no final inversion,
 // computed bit by bit.
 uint32_t wireTypeId(char const * wireName);
-// The same CRC of any bytes (a data file's CRC when it has no trailer).
-uint32_t wireCrc(std::string const & bytes);
 
 struct WireFrame
 {

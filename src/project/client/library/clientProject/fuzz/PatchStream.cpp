@@ -42,6 +42,13 @@ namespace PatchStreamNamespace
 	uint32 const cms_listedLength = 40;
 	size_t const cms_maximumEvents = 64;
 
+	class CachesPlatform : public RecordingBridgeImplementation
+	{
+	public:
+		std::string getCachesPath() override { return cachesPath; }
+		std::string cachesPath;
+	};
+
 	// The window system as the program has it, once for the process; the Caches directory is
 	// "root/Caches", its sibling "root/outside" stands for the rest of the disk.
 	struct Setup
@@ -73,7 +80,6 @@ namespace PatchStreamNamespace
 			WindowManager::removeAllWindows();
 			SetupSharedEngine::remove();
 			Audio::install(nullptr);
-			ClientBridge::install(nullptr);
 		}
 
 		TemporaryDirectory root;
@@ -81,7 +87,7 @@ namespace PatchStreamNamespace
 		std::string caches;
 		TestDataKit kit;
 		std::unique_ptr<RecordingRenderer> renderer;
-		RecordingBridgeImplementation platform;
+		CachesPlatform platform;
 		NullAudio audio;
 	};
 

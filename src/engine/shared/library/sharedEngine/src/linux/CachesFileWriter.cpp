@@ -1,8 +1,11 @@
 #include "shared/file/CachesFileWriter.h"
 
 #include "shared/core/Crc.h"
+#include "shared/file/CrcTrailer.h"
 #include "shared/file/File.h"
 #include "shared/file/FileSystem.h"
+
+#include "linux/PosixWrite.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -21,22 +24,6 @@ namespace CachesFileWriterNamespace
 		return std::string(what) + " " + name + ": " + strerror(errno);
 	}
 
-	bool writeAll(int const descriptor, uint8 const * bytes, size_t length)
-	{
-		while (length > 0)
-		{
-			ssize_t const written = ::write(descriptor, bytes, length);
-			if (written < 0)
-			{
-				if (errno == EINTR)
-					continue;
-				return false;
-			}
-			bytes += written;
-			length -= static_cast<size_t>(written);
-		}
-		return true;
-	}
 
 	// Resolved once, so that a later change of the working directory moves nothing.
 	std::string makeAbsolute(std::string const & directory)
@@ -160,7 +147,7 @@ bool CachesFileWriter::append(void const * const bytes, uint32 const count)
 	if (count == 0)
 		return true;
 	uint8 const * const data = static_cast<uint8 const *>(bytes);
-	if (!writeAll(m_file, data, count))
+	if (!PosixWrite::writeAll(m_file, data, count))
 		return fail(describe("cannot write", m_temporaryLeaf));
 	m_crc = Crc::calculate(data, static_cast<int>(count), m_crc);
 	// The last bytes, for the trailer rule.
@@ -204,7 +191,7 @@ bool CachesFileWriter::finish()
 		return fail(describe("cannot close", m_temporaryLeaf));
 	int32 const length = static_cast<int32>(m_received);
 	uint8 const * const lastBytes = length >= cms_trailerSize ? m_tail : m_tail + cms_trailerSize - length;
-	uint32 const crc = File::getCrc(m_crc, length, lastBytes);
+	uint32 const crc = CrcTrailer::getFileCrc(m_crc, length, lastBytes);
 	if (m_expectedCrc != 0 && crc != m_expectedCrc)
 		return fail(m_name + ": the CRC does not match");
 	if (renameat(m_folder, m_temporaryLeaf.c_str(), m_folder, m_leaf.c_str()) != 0)

@@ -1,5 +1,6 @@
 #include "shared/core/Crc.h"
 #include "shared/core/Exception.h"
+#include "shared/file/CrcTrailer.h"
 #include "shared/file/MemoryFile.h"
 #include "shared/file/StdioFile.h"
 
@@ -64,7 +65,7 @@ TEST(File, checksumTrailer)
 		MemoryFile file("patched.dat", TestFileContents::copyOf(item.bytes), 0);
 		EXPECT_EQ(file.getCrc(), item.getCrc);
 		size_t const last = std::min<size_t>(item.bytes.size(), File::cms_trailerSize);
-		EXPECT_EQ(File::getCrc(crcOf(item.bytes), static_cast<int32>(item.bytes.size()), reinterpret_cast<uint8 const *>(item.bytes.data() + item.bytes.size() - last)), item.getCrc) << "the rule for bytes summed as they arrive";
+		EXPECT_EQ(CrcTrailer::getFileCrc(crcOf(item.bytes), static_cast<int32>(item.bytes.size()), reinterpret_cast<uint8 const *>(item.bytes.data() + item.bytes.size() - last)), item.getCrc) << "the rule for bytes summed as they arrive";
 		EXPECT_EQ(file.tell(), item.hasTrailer ? 0 : file.getLength()) << "getCrc reads the whole file only without a trailer";
 		file.seek(3, File::SO_begin);
 

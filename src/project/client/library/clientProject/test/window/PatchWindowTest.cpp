@@ -43,7 +43,7 @@ namespace PatchWindowTestNamespace
 	{
 		TestLoginServer::FileEntry file;
 		file.name = name;
-		file.crc = withCrc ? wireCrc(bytes) : 0;
+		file.crc = withCrc ? TestLoginServer::dataCrc(bytes) : 0;
 		file.length = static_cast<uint32_t>(bytes.size());
 		return file;
 	}
@@ -56,6 +56,14 @@ namespace PatchWindowTestNamespace
 		std::sort(names.begin(), names.end());
 		return names;
 	}
+
+	// The recording platform with a Caches directory of the test's.
+	class CachesPlatform : public RecordingBridgeImplementation
+	{
+	public:
+		std::string getCachesPath() override { return cachesPath; }
+		std::string cachesPath;
+	};
 
 	// The connecting window's login over the test login server, answered with a list of files,
 	// then the patch servers; the Caches directory is a temporary directory beside one that
@@ -70,7 +78,7 @@ namespace PatchWindowTestNamespace
 			std::filesystem::create_directory(m_caches);
 			std::filesystem::create_directory(m_root / "outside");
 			m_root.writeFile("outside/victim.tab", "precious");
-			m_platform.cachesPath = m_caches;
+			m_cachesPlatform.cachesPath = m_caches;
 			// Each notice's title is its name, its text the file's name.
 			DataFileBuilder table;
 			table.form("NOTT").form("0002");
@@ -80,6 +88,9 @@ namespace PatchWindowTestNamespace
 			table.end().end();
 			m_kit.writeFile("system/notify_table.xml", table.toIff());
 			WindowFixture::SetUp();
+			m_cachesPlatform.documentsPath = m_documents.getPath();
+			ClientBridge::remove();
+			ClientBridge::install(&m_cachesPlatform);
 			GameWindow::setAccountName("player@example.com");
 			GameWindow::setPassword("patch pass");
 			GameWindow::setAccountType(GameWindow::AT_own);
@@ -143,6 +154,7 @@ namespace PatchWindowTestNamespace
 
 		TemporaryDirectory m_root;
 		std::string m_caches;
+		CachesPlatform m_cachesPlatform;
 		TestLoginServer m_login{getKeys()};
 		TestPatchServer m_patch;
 	};
@@ -371,6 +383,8 @@ TEST_F(PatchWindowTest, tipsRotateEveryFifteenSecondsOnlyWhenThePageHasTheirCont
 		UiPageTestKit::closePage(tree);
 		m_kit.writeFile(PatchWindow::cms_pageName, tree.toIff());
 		restart();
+		ClientBridge::remove();
+		ClientBridge::install(&m_cachesPlatform);
 		GameWindow::setPassword("patch pass");
 		std::vector<std::string> names{"-shared:patch"};
 		for (int i = 0; i < 9; ++i)

@@ -2,6 +2,7 @@
 
 #include "shared/core/Crc.h"
 #include "shared/core/ErrorReporter.h"
+#include "shared/file/CrcTrailer.h"
 
 #include <cstring>
 
@@ -84,11 +85,11 @@ uint32 File::getCrc()
 	return 0;
 }
 
-uint32 File::getCrc(uint32 const calculatedCrc, int32 const length, uint8 const * const lastBytes)
+uint32 CrcTrailer::getFileCrc(uint32 const calculatedCrc, int32 const length, uint8 const * const lastBytes)
 {
-	if (length <= cms_trailerSize || memcmp(lastBytes, cms_trailerTag, sizeof(cms_trailerTag)) != 0)
+	if (length <= File::cms_trailerSize || memcmp(lastBytes, cms_trailerTag, sizeof(cms_trailerTag)) != 0)
 		return calculatedCrc;
-	if (static_cast<int32>(readTrailerUint32(lastBytes + 8)) == length - cms_trailerSize)
+	if (static_cast<int32>(readTrailerUint32(lastBytes + 8)) == length - File::cms_trailerSize)
 		return readTrailerUint32(lastBytes + 4);
 	return 0;
 }

@@ -50,9 +50,6 @@ public:
 	bool readCrcTrailer(uint32 & crc, int32 & length);
 	uint32 calculateCrc(int32 end);
 	uint32 getCrc();
-	// getCrc's answer for bytes already summed: their CRC, their length and their last
-	// min(length, 12) bytes, for a file that was never read back.
-	static uint32 getCrc(uint32 calculatedCrc, int32 length, uint8 const * lastBytes);
 	void checkCrcTrailer(uint32 flags, bool & hasTrailer, bool & valid);
 
 protected:
