@@ -124,6 +124,12 @@ bool TestLoginServer::receiveAccountRecover(std::string & email, Step const & st
 	return fields.ok() && fields.remaining() == 0;
 }
 
+bool TestLoginServer::receivePatchAddressRequest(Step const & step)
+{
+	WireFrame frame;
+	return receiveFrame(frame, step) && frame.type == wireTypeId("PatchServerAddressRequest") && frame.payload == std::string(8, '\0');
+}
+
 bool TestLoginServer::send(char const * const wireName, std::string const & payload)
 {
 	return m_peer && m_peer->sendFrame(wireTypeId(wireName), payload);
@@ -142,7 +148,39 @@ std::string TestLoginServer::loginStatus(bool const loginAllowed, uint8_t const 
 
 std::string TestLoginServer::authenticateSuccess(int32_t const codeVersion, std::string const & accountId, bool const flag)
 {
-	return WireBuilder().u32(static_cast<uint32_t>(codeVersion)).u32(0).u16(0).raw(accountId).u16(0).u8(flag ? 1 : 0).bytes();
+	return authenticateSuccess(codeVersion, std::vector<FileEntry>(), accountId, flag);
+}
+
+// Each file record: the name (a string), its CRC, its length.
+std::string TestLoginServer::authenticateSuccess(int32_t const codeVersion, std::vector<FileEntry> const & files, std::string const & accountId, bool const flag)
+{
+	WireBuilder bytes;
+	bytes.u32(static_cast<uint32_t>(codeVersion)).u32(0).u16(static_cast<uint16_t>(files.size()));
+	for (FileEntry const & file : files)
+		bytes.str(file.name).u32(file.crc).u32(file.length);
+	return bytes.raw(accountId).u16(0).u8(flag ? 1 : 0).bytes();
+}
+
+// CRC-32C, reflected, initial value 0, no final inversion, bit by bit.
+uint32_t TestLoginServer::dataCrc(std::string const & bytes)
+{
+	uint32_t crc = 0;
+	for (unsigned char const byte : bytes)
+	{
+		crc ^= byte;
+		for (int bit = 0; bit < 8; ++bit)
+			crc = (crc & 1u) ? (crc >> 1) ^ 0x82F63B78u : crc >> 1;
+	}
+	return crc;
+}
+
+std::string TestLoginServer::patchServerAddresses(std::vector<Address> const & addresses)
+{
+	WireBuilder bytes;
+	bytes.u16(static_cast<uint16_t>(addresses.size()));
+	for (Address const & address : addresses)
+		bytes.u32(address.first).u16(address.second);
+	return bytes.bytes();
 }
 
 std::string TestLoginServer::authenticateFailure(uint32_t const noticeCrc, Pairs const & values)

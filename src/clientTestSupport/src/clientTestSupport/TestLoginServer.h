@@ -48,6 +48,16 @@ public:
 		uint8_t emailOptIn = 0;
 	};
 
+	// A data file the server expects: its name, CRC (0: any) and length.
+	struct FileEntry
+	{
+		std::string name;
+		uint32_t crc = 0;
+		uint32_t length = 0;
+	};
+	// An IPv4 address as a number whose most significant byte is the first octet, and a port.
+	typedef std::pair<uint32_t, uint16_t> Address;
+
 	explicit TestLoginServer(RsaTestKeyPair const & keys);
 	~TestLoginServer();
 	TestLoginServer(TestLoginServer const &) = delete;
@@ -65,6 +75,8 @@ public:
 	bool receiveCredentials(Credentials & credentials, Step const & step);
 	bool receiveAccountCreate(AccountCreate & request, Step const & step);
 	bool receiveAccountRecover(std::string & email, Step const & step);
+	// The patch window's request for the patch servers (eight zero bytes).
+	bool receivePatchAddressRequest(Step const & step);
 
 	bool send(char const * wireName, std::string const & payload);
 
@@ -73,6 +85,11 @@ public:
 	static std::string loginStatus(bool loginAllowed, uint8_t accountKind);
 	// No files, no clusters; ids are 16 raw bytes.
 	static std::string authenticateSuccess(int32_t codeVersion, std::string const & accountId, bool flag);
+	// With the files the client must have; no clusters.
+	static std::string authenticateSuccess(int32_t codeVersion, std::vector<FileEntry> const & files, std::string const & accountId, bool flag);
+	// The CRC a file record carries for bytes without a trailer.
+	static uint32_t dataCrc(std::string const & bytes);
+	static std::string patchServerAddresses(std::vector<Address> const & addresses);
 	static std::string authenticateFailure(uint32_t noticeCrc, Pairs const & pairs);
 	static std::string accountResponse(uint32_t noticeCrc, Pairs const & pairs);
 

@@ -571,6 +571,14 @@ std::string ClientGameKitFiles::makeAccountRecoverPage()
 	});
 }
 
+std::string ClientGameKitFiles::makePatchPage()
+{
+	return makePage({
+		{'t', "Caption", "patch|caption", nullptr, 0, row(2), 800, 56},
+		{'b', "Cancel", "Cancel", "patch|Cancel", 0, row(5), 240, 56},
+	});
+}
+
 std::string ClientGameKitFiles::makeWaitingPage()
 {
 	return makePage({

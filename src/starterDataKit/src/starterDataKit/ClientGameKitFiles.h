@@ -24,6 +24,7 @@ namespace ClientGameKitFiles
 	char const * const cms_accountConnectingPageName = "ui/accountconnecting.uip";
 	char const * const cms_accountCreatePageName = "ui/account/create.uip";
 	char const * const cms_accountRecoverPageName = "ui/account/recover.uip";
+	char const * const cms_patchPageName = "ui/patch.uip";
 	char const * const cms_waitingPageName = "ui/waiting.uip";
 	// The login servers' public key, named by the code version.
 	char const * const cms_serverPublicKeyName = "public_key/62020.der";
@@ -40,6 +41,7 @@ namespace ClientGameKitFiles
 	std::string makeAccountConnectingPage();
 	std::string makeAccountCreatePage();
 	std::string makeAccountRecoverPage();
+	std::string makePatchPage();
 	std::string makeWaitingPage();
 	// The public half of a key pair made once per process; the private half is dropped at
 	// once, so nothing can read what is encrypted with it but a server holding its own key

@@ -269,6 +269,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_accountConnectingPageName, &ClientGameKitFiles::makeAccountConnectingPage},
 		{ClientGameKitFiles::cms_accountCreatePageName, &ClientGameKitFiles::makeAccountCreatePage},
 		{ClientGameKitFiles::cms_accountRecoverPageName, &ClientGameKitFiles::makeAccountRecoverPage},
+		{ClientGameKitFiles::cms_patchPageName, &ClientGameKitFiles::makePatchPage},
 		{ClientGameKitFiles::cms_waitingPageName, &ClientGameKitFiles::makeWaitingPage},
 		{ClientGameKitFiles::cms_serverPublicKeyName, &ClientGameKitFiles::makeServerPublicKey},
 		{ClientDataTableKitFiles::cms_platinumVendorTableName, &ClientDataTableKitFiles::makePlatinumVendorTable},

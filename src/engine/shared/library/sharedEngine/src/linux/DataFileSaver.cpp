@@ -1,5 +1,7 @@
 #include "shared/data/DataFileSaver.h"
 
+#include "linux/PosixWrite.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,23 +21,6 @@ namespace DataFileSaverNamespace
 			if (slash == std::string::npos)
 				return true;
 		}
-	}
-
-	bool writeAll(int const descriptor, char const * bytes, size_t length)
-	{
-		while (length > 0)
-		{
-			ssize_t const written = ::write(descriptor, bytes, length);
-			if (written < 0)
-			{
-				if (errno == EINTR)
-					continue;
-				return false;
-			}
-			bytes += written;
-			length -= static_cast<size_t>(written);
-		}
-		return true;
 	}
 }
 
@@ -63,7 +48,7 @@ bool DataFileSaver::save(char const * const path, void const * const bytes, size
 	mode_t mode = stat(target.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
 	if (access == A_ownerOnly)
 		mode = 0600;
-	bool saved = writeAll(descriptor, static_cast<char const *>(bytes), length) && fchmod(descriptor, mode) == 0 && fsync(descriptor) == 0;
+	bool saved = PosixWrite::writeAll(descriptor, static_cast<char const *>(bytes), length) && fchmod(descriptor, mode) == 0 && fsync(descriptor) == 0;
 	saved = close(descriptor) == 0 && saved;
 	saved = saved && rename(temporary.c_str(), target.c_str()) == 0;
 	if (!saved)

@@ -1,5 +1,6 @@
 #include "shared/core/Crc.h"
 #include "shared/core/Exception.h"
+#include "shared/file/CrcTrailer.h"
 #include "shared/file/MemoryFile.h"
 #include "shared/file/StdioFile.h"
 
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -62,6 +64,8 @@ TEST(File, checksumTrailer)
 		ScopedThrowingErrorHandler errors;
 		MemoryFile file("patched.dat", TestFileContents::copyOf(item.bytes), 0);
 		EXPECT_EQ(file.getCrc(), item.getCrc);
+		size_t const last = std::min<size_t>(item.bytes.size(), File::cms_trailerSize);
+		EXPECT_EQ(CrcTrailer::getFileCrc(crcOf(item.bytes), static_cast<int32>(item.bytes.size()), reinterpret_cast<uint8 const *>(item.bytes.data() + item.bytes.size() - last)), item.getCrc) << "the rule for bytes summed as they arrive";
 		EXPECT_EQ(file.tell(), item.hasTrailer ? 0 : file.getLength()) << "getCrc reads the whole file only without a trailer";
 		file.seek(3, File::SO_begin);
 

@@ -2,6 +2,7 @@
 
 #include "shared/core/Crc.h"
 #include "shared/core/ErrorReporter.h"
+#include "shared/file/CrcTrailer.h"
 
 #include <cstring>
 
@@ -81,6 +82,15 @@ uint32 File::getCrc()
 	if (storedLength == getLength() - cms_trailerSize)
 		return storedCrc;
 	REPORT_INFORMATION(("The file [%s] did not have a matching crc", m_name.getString()));
+	return 0;
+}
+
+uint32 CrcTrailer::getFileCrc(uint32 const calculatedCrc, int32 const length, uint8 const * const lastBytes)
+{
+	if (length <= File::cms_trailerSize || memcmp(lastBytes, cms_trailerTag, sizeof(cms_trailerTag)) != 0)
+		return calculatedCrc;
+	if (static_cast<int32>(readTrailerUint32(lastBytes + 8)) == length - File::cms_trailerSize)
+		return readTrailerUint32(lastBytes + 4);
 	return 0;
 }
 
