@@ -417,6 +417,7 @@ TEST_F(AccountWindowTest, recoveryOfANameThatIsNoAddressShowsItsNoticeAtOnce)
 	new AccountRecoverWindow(loopback(m_server.getPort()));
 	frame();
 	ASSERT_EQ(topName(), "NotifyWindow");
+	EXPECT_EQ(static_cast<NotifyWindow const *>(WindowManager::getTopWindow())->getTitle(), "E-mail address needed");
 
 	WindowManager::removeAllWindows();
 	GameWindow::setAccountName("lost@example.com");
