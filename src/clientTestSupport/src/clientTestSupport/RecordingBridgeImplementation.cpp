@@ -26,7 +26,7 @@ std::string RecordingBridgeImplementation::getDocumentsPath()
 
 std::string RecordingBridgeImplementation::getCachesPath()
 {
-	return "/caches";
+	return cachesPath;
 }
 
 std::string RecordingBridgeImplementation::getSystemName()
@@ -129,7 +129,7 @@ void RecordingBridgeImplementation::sendMail(std::string const & to, std::string
 
 int64 RecordingBridgeImplementation::getFreeDiskSpace()
 {
-	return 5000000000ll;
+	return freeDiskSpace;
 }
 
 uint32 RecordingBridgeImplementation::getFreeMemory()

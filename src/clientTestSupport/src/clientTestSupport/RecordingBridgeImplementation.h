@@ -72,8 +72,11 @@ public:
 	// One line per call that changes something or hands something over, in call order.
 	std::vector<std::string> calls;
 
-	// "/documents" names no directory: nothing is saved there unless a test points it at one.
+	// "/documents" and "/caches" name no directory: nothing is saved there unless a test
+	// points them at one.
 	std::string documentsPath = "/documents";
+	std::string cachesPath = "/caches";
+	int64 freeDiskSpace = 5000000000ll;
 	std::string rememberedPassword;
 	int passwordStores = 0;
 	bool alertShowing = false;

@@ -2,7 +2,9 @@
 // (the account window's check, the connecting window's login, a submitted creation form or a
 // recovery), the rest is what the server sends once the window has connected to it on
 // 127.0.0.1, after which the server closes. Each input runs a bounded number of frames; the
-// windows must neither hang (a notice's substitutions included) nor fail, whatever arrives.
+// windows must neither hang (a notice's substitutions included) nor fail, whatever arrives,
+// and after each input nothing outside the user's Documents and Caches directories may have
+// changed: neither the data kit nor the directories around the user's.
 #include "shared/core/ClientBridge.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/NotifyTable.h"
@@ -35,9 +37,14 @@
 #include "testSupport/TemporaryDirectory.h"
 #include "testSupport/TestDataKit.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace LoginStreamNamespace
 {
@@ -51,11 +58,45 @@ namespace LoginStreamNamespace
 		void open(CrcString const &) override {}
 	};
 
+	// Every file and directory under a path with its size and time of change, but for the
+	// subtrees left out.
+	typedef std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> Listing;
+
+	Listing list(std::string const & path, std::vector<std::string> const & leftOut = std::vector<std::string>())
+	{
+		namespace fs = std::filesystem;
+		Listing listing;
+		std::error_code error;
+		for (fs::recursive_directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error))
+		{
+			std::string const name = entry->path().string();
+			if (std::find(leftOut.begin(), leftOut.end(), name) != leftOut.end())
+			{
+				entry.disable_recursion_pending();
+				continue;
+			}
+			std::error_code ignored;
+			uintmax_t const size = entry->is_regular_file(ignored) ? entry->file_size(ignored) : 0;
+			listing[name] = std::make_pair(size, entry->last_write_time(ignored));
+		}
+		return listing;
+	}
+
+	std::string makeDirectory(std::string const & path)
+	{
+		std::filesystem::create_directories(path);
+		return path;
+	}
+
 	// The window system over a kit with the test's public key, made once for the process;
-	// the windows' servers are a listener on 127.0.0.1.
+	// the windows' servers are a listener on 127.0.0.1. The user's Documents and Caches
+	// directories sit two levels down in a watched directory of their own, so that a path
+	// leaving them lands where it is seen.
 	struct World
 	{
-		World()
+		World() :
+			documentsPath(makeDirectory(home / "user/Documents")),
+			cachesPath(makeDirectory(home / "user/Caches"))
 		{
 			FuzzFrameFeeder::installQuietErrorHandler();
 			RsaTestKeyPair const keys(2048);
@@ -70,7 +111,8 @@ namespace LoginStreamNamespace
 			ProjectInitializeChain::install();
 			ClientGameConfig::install();
 			NotifyTable::install();
-			platform.documentsPath = documents.getPath();
+			platform.documentsPath = documentsPath;
+			platform.cachesPath = cachesPath;
 			ClientBridge::install(&platform);
 			Audio::install(&audio);
 			GameWindow::install();
@@ -78,6 +120,19 @@ namespace LoginStreamNamespace
 			CutsceneWindow::install(&cutscenes);
 			GameWindow::setAccountName("fuzz@example.com");
 			GameWindow::setPassword("pass");
+			homeListing = listOutside();
+			kitListing = list(kit.getPath());
+		}
+
+		Listing listOutside() const
+		{
+			return list(home.getPath(), {documentsPath, cachesPath});
+		}
+
+		// Nothing but the user's directories changed.
+		bool isUnchangedOutside() const
+		{
+			return listOutside() == homeListing && list(kit.getPath()) == kitListing;
 		}
 
 		// Taken down as a test takes it down, before the members the engine points at go.
@@ -90,7 +145,11 @@ namespace LoginStreamNamespace
 		}
 
 		TestDataKit kit;
-		TemporaryDirectory documents;
+		TemporaryDirectory home;
+		std::string const documentsPath;
+		std::string const cachesPath;
+		Listing homeListing;
+		Listing kitListing;
 		LoopbackServer server;
 		RecordingBridgeImplementation platform;
 		NullAudio audio;
@@ -156,5 +215,6 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * data, size_t size)
 		}
 	}
 	WindowManager::removeAllWindows();
+	FuzzFrameFeeder::check(world.isUnchangedOutside());
 	return 0;
 }
