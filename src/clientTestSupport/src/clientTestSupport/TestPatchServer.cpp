@@ -43,12 +43,7 @@ void TestPatchServer::setFault(Fault const fault, std::string const & name)
 
 bool TestPatchServer::acceptClient(Step const & step)
 {
-	std::unique_ptr<LoopbackPeer> peer;
-	pumpUntil([&] {
-		if (!peer)
-			peer = m_listener.accept(0);
-		return peer != nullptr;
-	}, step);
+	std::unique_ptr<LoopbackPeer> peer = m_listener.acceptWhile(step);
 	if (!peer)
 		return false;
 	m_peer = std::move(peer);

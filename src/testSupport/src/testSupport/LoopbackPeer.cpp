@@ -282,3 +282,14 @@ bool pumpUntil(std::function<bool()> const & done, std::function<void()> const &
 			std::this_thread::sleep_for(std::chrono::milliseconds(1));
 	}
 }
+
+std::unique_ptr<LoopbackPeer> LoopbackServer::acceptWhile(std::function<void()> const & step, int const timeoutMilliseconds)
+{
+	std::unique_ptr<LoopbackPeer> peer;
+	pumpUntil([&] {
+		if (!peer)
+			peer = accept(0);
+		return peer != nullptr;
+	}, step, timeoutMilliseconds);
+	return peer;
+}

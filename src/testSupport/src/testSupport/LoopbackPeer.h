@@ -29,6 +29,8 @@ public:
 	uint16_t getPort() const { return m_port; }
 	// The next connection, or null when none arrives in time.
 	std::unique_ptr<LoopbackPeer> accept(int timeoutMilliseconds = 5000);
+	// The same, calling step between looks: a client on this thread connects only as it runs.
+	std::unique_ptr<LoopbackPeer> acceptWhile(std::function<void()> const & step, int timeoutMilliseconds = 5000);
 	// Stops listening: later connects to the port are refused.
 	void close();
 
