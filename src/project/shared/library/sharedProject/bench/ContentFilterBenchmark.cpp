@@ -2,6 +2,7 @@
 
 #include "shared/core/ProjectInitializeChain.h"
 
+#include "testSupport/AllocationCounter.h"
 #include "testSupport/TestDataKit.h"
 
 #include <benchmark/benchmark.h>
@@ -104,6 +105,12 @@ namespace ContentFilterBenchmarkNamespace
 		}
 		return letters;
 	}
+
+	// The filter's working buffers grow on the first call; every later call must reuse them.
+	void countAllocations(benchmark::State & state, AllocationCounter const & counter)
+	{
+		state.counters["allocationsPerCall"] = state.iterations() ? static_cast<double>(counter.getAllocations()) / static_cast<double>(state.iterations()) : 0.0;
+	}
 }
 
 using namespace ContentFilterBenchmarkNamespace;
@@ -112,8 +119,11 @@ static void BM_ContentFilterIsCleanChatLine(benchmark::State & state)
 {
 	FilterSetup const setup(getWords());
 	std::string const line = makeChatLine();
+	benchmark::DoNotOptimize(ContentFilter::isClean(line));
+	AllocationCounter const counter;
 	for (auto _ : state)
 		benchmark::DoNotOptimize(ContentFilter::isClean(line));
+	countAllocations(state, counter);
 }
 BENCHMARK(BM_ContentFilterIsCleanChatLine);
 
@@ -121,13 +131,16 @@ static void BM_ContentFilterCensorChatLine(benchmark::State & state)
 {
 	FilterSetup const setup(getWords());
 	std::string const line = makeChatLine();
-	std::string text;
+	std::string text = line;
+	ContentFilter::censor(text);
+	AllocationCounter const counter;
 	for (auto _ : state)
 	{
 		text = line;
 		ContentFilter::censor(text);
 		benchmark::DoNotOptimize(text.data());
 	}
+	countAllocations(state, counter);
 }
 BENCHMARK(BM_ContentFilterCensorChatLine);
 
