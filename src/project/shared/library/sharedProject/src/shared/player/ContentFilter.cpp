@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 namespace ContentFilterNamespace
 {
@@ -20,7 +21,8 @@ namespace ContentFilterNamespace
 	// Kept across calls, cleared and never freed, so a check allocates nothing once they
 	// have grown to the longest text.
 	std::string ms_cleanLetters;
-	std::string ms_censorLetters;
+	// Grown to the longest text and never shrunk: only the first letters of a call are used.
+	std::vector<char> ms_censorLetters;
 	std::vector<size_t> ms_censorPositions;
 
 	// Keeps letters outside braces; braces and what they enclose, and every other byte, are
@@ -94,41 +96,46 @@ bool ContentFilter::isClean(std::string const & text)
 
 void ContentFilter::censor(std::string & text)
 {
-	ms_censorLetters.clear();
-	ms_censorPositions.clear();
+	if (ms_censorLetters.size() < text.size())
+	{
+		ms_censorLetters.resize(text.size());
+		ms_censorPositions.resize(text.size());
+	}
+	char * const letters = ms_censorLetters.data();
+	size_t * const positions = ms_censorPositions.data();
+	size_t count = 0;
 	LetterRule rule;
 	for (size_t i = 0; i < text.size(); ++i)
 	{
 		char const c = PlayerTextLetters::toLower(text[i]);
 		if (rule.keep(c))
 		{
-			ms_censorLetters.push_back(c);
-			ms_censorPositions.push_back(i);
+			letters[count] = c;
+			positions[count] = i;
+			++count;
 		}
 	}
 
-	bool replaced = false;
+	std::string_view const searched(letters, count);
 	for (std::string const & word : ms_words)
 	{
 		// Each search resumes after the occurrence just starred: the stars leave nothing
 		// before it or overlapping it that a new search from the start could find, and a
 		// restart would read a long line once per occurrence.
 		size_t from = 0;
-		while (ms_censorLetters.size() >= word.size() && from <= ms_censorLetters.size() - word.size())
+		while (count >= word.size() && from <= count - word.size())
 		{
-			size_t const found = ms_censorLetters.find(word, from);
-			if (found == std::string::npos)
+			size_t const found = searched.find(word, from);
+			if (found == std::string_view::npos)
 				break;
-			std::fill_n(ms_censorLetters.begin() + static_cast<std::ptrdiff_t>(found), word.size(), '*');
-			replaced = true;
+			for (size_t letter = found; letter < found + word.size(); ++letter)
+			{
+				letters[letter] = '*';
+				text[positions[letter]] = '*';
+			}
 			from = found + word.size();
 		}
 	}
-
-	if (replaced)
-		for (size_t i = 0; i < ms_censorLetters.size(); ++i)
-			if (ms_censorLetters[i] == '*')
-				text[ms_censorPositions[i]] = '*';
 }
 
 std::vector<std::string> const & ContentFilter::getWords()
