@@ -18,6 +18,8 @@
 namespace CachesFileWriterNamespace
 {
 	int const cms_trailerSize = File::cms_trailerSize;
+	// Parts arrive in small pieces; gathering them spares a system call per part.
+	size_t const cms_bufferSize = 256 * 1024;
 
 	std::string describe(char const * what, std::string const & name)
 	{
@@ -57,6 +59,7 @@ CachesFileWriter::CachesFileWriter(std::string const & directory) :
 	m_received(0),
 	m_crc(0),
 	m_tail(),
+	m_buffer(),
 	m_error()
 {
 }
@@ -134,6 +137,7 @@ bool CachesFileWriter::begin(char const * const name, uint32 const expectedCrc, 
 	m_expectedLength = expectedLength;
 	m_received = 0;
 	m_crc = 0;
+	m_buffer.reserve(cms_bufferSize);
 	return true;
 }
 
@@ -147,8 +151,15 @@ bool CachesFileWriter::append(void const * const bytes, uint32 const count)
 	if (count == 0)
 		return true;
 	uint8 const * const data = static_cast<uint8 const *>(bytes);
-	if (!PosixWrite::writeAll(m_file, data, count))
-		return fail(describe("cannot write", m_temporaryLeaf));
+	if (m_buffer.size() + count > cms_bufferSize && !flush())
+		return false;
+	if (count >= cms_bufferSize)
+	{
+		if (!PosixWrite::writeAll(m_file, data, count))
+			return fail(describe("cannot write", m_temporaryLeaf));
+	}
+	else
+		m_buffer.insert(m_buffer.end(), data, data + count);
 	m_crc = Crc::calculate(data, static_cast<int>(count), m_crc);
 	// The last bytes, for the trailer rule.
 	if (count >= static_cast<uint32>(cms_trailerSize))
@@ -184,6 +195,8 @@ bool CachesFileWriter::finish()
 		return fail("no file is open");
 	if (m_received != m_expectedLength)
 		return fail(m_name + ": " + std::to_string(m_received) + " bytes instead of " + std::to_string(m_expectedLength));
+	if (!flush())
+		return false;
 	// No fsync: a copy lost to a crash fails the next login's check and is fetched again.
 	int const descriptor = m_file;
 	m_file = -1;
@@ -201,6 +214,13 @@ bool CachesFileWriter::finish()
 	return true;
 }
 
+bool CachesFileWriter::flush()
+{
+	bool const written = PosixWrite::writeAll(m_file, m_buffer.data(), m_buffer.size());
+	m_buffer.clear();
+	return written || fail(describe("cannot write", m_temporaryLeaf));
+}
+
 void CachesFileWriter::abandon()
 {
 	if (m_file >= 0)
@@ -208,6 +228,7 @@ void CachesFileWriter::abandon()
 		close(m_file);
 		m_file = -1;
 	}
+	m_buffer.clear();
 	if (m_folder >= 0)
 	{
 		if (!m_temporaryLeaf.empty())

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -79,8 +81,8 @@ TEST_F(CachesFileWriterTest, aCheckedFileReplacesTheOldCopyOnlyWhenComplete)
 	CachesFileWriter writer(m_caches);
 	ASSERT_TRUE(writer.begin("system/notify.tab", crcOf(bytes), static_cast<uint32>(bytes.size())));
 	ASSERT_TRUE(writer.append(bytes.data(), 10));
-	// The bytes sit beside the final file under the temporary name; the old copy stays.
-	EXPECT_EQ(readWholeFile(m_caches + "/system/_notify.tab"), bytes.substr(0, 10));
+	// The bytes go to a file beside the final one under the temporary name; the old copy stays.
+	EXPECT_TRUE(std::filesystem::is_regular_file(m_caches + "/system/_notify.tab"));
 	EXPECT_EQ(readWholeFile(m_caches + "/system/notify.tab"), "old copy");
 	EXPECT_FALSE(writer.isComplete());
 	ASSERT_TRUE(writer.append(bytes.data() + 10, static_cast<uint32>(bytes.size() - 10)));
@@ -206,4 +208,39 @@ TEST_F(CachesFileWriterTest, anAbandonedOrRestartedDownloadLeavesNoTemporaryFile
 	CachesFileWriter missing(m_root / "missing");
 	EXPECT_FALSE(missing.begin("one.dat", 0, 3));
 	EXPECT_FALSE(std::filesystem::exists(m_root / "missing"));
+}
+
+TEST_F(CachesFileWriterTest, aWriteTheDiskCutsShortFailsTheDownload)
+{
+	// A file-size limit makes the kernel write only part of a block and refuse the rest,
+	// as a full disk does.
+	struct sigaction ignore = {};
+	ignore.sa_handler = SIG_IGN;
+	struct sigaction previousAction;
+	ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &previousAction), 0);
+	struct rlimit previousLimit;
+	ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
+	struct rlimit limit = previousLimit;
+	limit.rlim_cur = 100000;
+
+	m_root.writeFile("Caches/system/big.dat", "old copy");
+	std::string bytes(300000, '\0');
+	for (size_t i = 0; i < bytes.size(); ++i)
+		bytes[i] = static_cast<char>(i * 7u);
+	CachesFileWriter writer(m_caches);
+	for (size_t const partSize : {size_t{16 * 1024}, bytes.size()})
+	{
+		ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+		bool const downloaded = download(writer, "system/big.dat", bytes, crcOf(bytes), static_cast<uint32>(bytes.size()), partSize);
+		ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &previousLimit), 0);
+		EXPECT_FALSE(downloaded) << "parts of " << partSize;
+		EXPECT_NE(writer.getError().find("cannot write _big.dat"), std::string::npos) << writer.getError();
+		EXPECT_EQ(readWholeFile(m_caches + "/system/big.dat"), "old copy");
+		EXPECT_EQ(listAll(m_caches), (std::vector<std::string>{"system", "system/big.dat"}));
+	}
+	ASSERT_EQ(sigaction(SIGXFSZ, &previousAction, nullptr), 0);
+
+	// Without the limit the same download succeeds.
+	ASSERT_TRUE(download(writer, "system/big.dat", bytes, crcOf(bytes), static_cast<uint32>(bytes.size()), 16 * 1024)) << writer.getError();
+	EXPECT_EQ(readWholeFile(m_caches + "/system/big.dat"), bytes);
 }

@@ -4,6 +4,7 @@
 #include "shared/core/Types.h"
 
 #include <string>
+#include <vector>
 
 // Writes a downloaded data file into the Caches directory so that nothing outside it is
 // touched and no half-checked file replaces a good one. The name must be a contained data-file
@@ -27,7 +28,7 @@ public:
 	// temporary file cannot be made.
 	bool begin(char const * name, uint32 expectedCrc, uint32 expectedLength);
 	// False, the file abandoned, when no file is open, the bytes would pass the expected length
-	// or the write fails.
+	// or a write fails. Small parts are gathered and written together, at the latest by finish.
 	bool append(void const * bytes, uint32 count);
 	bool isOpen() const;
 	bool isComplete() const;
@@ -41,6 +42,7 @@ public:
 	std::string const & getError() const;
 
 private:
+	bool flush();
 	bool fail(std::string const & error);
 
 	std::string const m_directory;
@@ -54,6 +56,8 @@ private:
 	uint32 m_received;
 	uint32 m_crc;
 	uint8 m_tail[12];
+	// Bytes received but not yet written to the temporary file.
+	std::vector<uint8> m_buffer;
 	std::string m_error;
 };
 
