@@ -34,8 +34,8 @@
 //   discardable buffer that writes the same 8,000 vertices and draws;
 // - 4,000 glyphs of text (100 lines of eight five-letter words) through addText and a submit,
 //   plain and with a colour group around every word, beside Font::writeText of the same lines
-//   into one locked buffer; the renderer's frames after the first report their heap
-//   allocations.
+//   into one locked buffer (the coloured ones run by run, their markup read by hand); the
+//   renderer's frames after the first report their heap allocations.
 
 namespace UiRendererBenchmarkNamespace
 {
@@ -235,6 +235,60 @@ namespace UiRendererBenchmarkNamespace
 		ui.endScene();
 		state.SetItemsProcessed(state.iterations() * glyphs);
 	}
+
+	// The reference for the coloured lines: the same markup read by hand, each run between
+	// groups written by Font::writeText in its colour where the runs before it end.
+	void plainWriteColouredText(benchmark::State & state)
+	{
+		InstalledUi ui;
+		std::vector<std::string> const lines = makeLines(true);
+		std::shared_ptr<DiscardableVertexBuffer> const buffer = DiscardableVertexBuffer::fetch(ui.format);
+		std::shared_ptr<Shader> const shader = UiBlendModeTable::getFontBlendModeShader(UiBlendModeTable::getDefaultFontBlendMode());
+		int const glyphs = cms_numberOfLines * cms_wordsPerLine * 5;
+		PackedArgb const white(0xffffffffu);
+		std::string run;
+		ui.beginScene();
+		for (auto _ : state)
+		{
+			{
+				VertexBufferWriteStream stream = buffer->lock(0, glyphs * 4);
+				for (int line = 0; line < cms_numberOfLines; ++line)
+				{
+					std::string const & text = lines[static_cast<size_t>(line)];
+					float const y = static_cast<float>(line * 6);
+					float x = 0.0f;
+					PackedArgb color = white;
+					auto const writeRun = [&] {
+						if (run.empty())
+							return;
+						ui.font->writeText(stream, run.c_str(), color, false, PackedArgb(), x, y);
+						x += static_cast<float>(ui.font->getTextWidth(run.c_str()));
+						run.clear();
+					};
+					for (size_t index = 0; index < text.size(); ++index)
+					{
+						if (text[index] != '{')
+						{
+							run += text[index];
+							continue;
+						}
+						writeRun();
+						size_t const close = text.find('}', index);
+						std::string const group = text.substr(index + 1, close - index - 1);
+						color = group == "#" ? white : PackedArgb(static_cast<uint32>(std::stoul(group.substr(1), nullptr, 16)) | 0xff000000u);
+						index = close;
+					}
+					writeRun();
+				}
+			}
+			buffer->unlock();
+			Graphics::setShader(shader, 0, FloatArgb(1.0f, 1.0f, 1.0f, 1.0f));
+			Graphics::setVertexBuffer(*buffer);
+			Graphics::drawQuadList();
+		}
+		ui.endScene();
+		state.SetItemsProcessed(state.iterations() * glyphs);
+	}
 }
 
 using namespace UiRendererBenchmarkNamespace;
@@ -244,3 +298,4 @@ BENCHMARK(plainImageQuads);
 BENCHMARK(uiRendererText<false>)->Name("uiRendererTextPlain");
 BENCHMARK(uiRendererText<true>)->Name("uiRendererTextColourGroups");
 BENCHMARK(plainWriteText);
+BENCHMARK(plainWriteColouredText);
