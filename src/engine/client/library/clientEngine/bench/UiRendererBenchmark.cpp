@@ -211,11 +211,12 @@ namespace UiRendererBenchmarkNamespace
 		state.SetItemsProcessed(state.iterations() * cms_numberOfLines * cms_wordsPerLine * 5);
 	}
 
-	// The reference: Font::writeText of the plain lines into one locked buffer, and a draw.
-	void plainWriteText(benchmark::State & state)
+	// The references: the lines written by Font::writeText into one locked buffer, and a draw.
+	template <typename WriteLine>
+	void writeTextLocked(benchmark::State & state, bool const colourGroups, WriteLine const & writeLine)
 	{
 		InstalledUi ui;
-		std::vector<std::string> const lines = makeLines(false);
+		std::vector<std::string> const lines = makeLines(colourGroups);
 		std::shared_ptr<DiscardableVertexBuffer> const buffer = DiscardableVertexBuffer::fetch(ui.format);
 		std::shared_ptr<Shader> const shader = UiBlendModeTable::getFontBlendModeShader(UiBlendModeTable::getDefaultFontBlendMode());
 		int const glyphs = cms_numberOfLines * cms_wordsPerLine * 5;
@@ -225,7 +226,7 @@ namespace UiRendererBenchmarkNamespace
 			{
 				VertexBufferWriteStream stream = buffer->lock(0, glyphs * 4);
 				for (int line = 0; line < cms_numberOfLines; ++line)
-					ui.font->writeText(stream, lines[static_cast<size_t>(line)].c_str(), PackedArgb(0xffffffffu), false, PackedArgb(), 0.0f, static_cast<float>(line * 6));
+					writeLine(*ui.font, stream, lines[static_cast<size_t>(line)], static_cast<float>(line * 6));
 			}
 			buffer->unlock();
 			Graphics::setShader(shader, 0, FloatArgb(1.0f, 1.0f, 1.0f, 1.0f));
@@ -236,58 +237,45 @@ namespace UiRendererBenchmarkNamespace
 		state.SetItemsProcessed(state.iterations() * glyphs);
 	}
 
-	// The reference for the coloured lines: the same markup read by hand, each run between
-	// groups written by Font::writeText in its colour where the runs before it end.
+	// For the plain lines.
+	void plainWriteText(benchmark::State & state)
+	{
+		writeTextLocked(state, false, [](Font const & font, VertexBufferWriteStream & stream, std::string const & text, float const y) {
+			font.writeText(stream, text.c_str(), PackedArgb(0xffffffffu), false, PackedArgb(), 0.0f, y);
+		});
+	}
+
+	// For the coloured lines: the markup read by hand, each run between groups written in its
+	// colour where the runs before it end.
 	void plainWriteColouredText(benchmark::State & state)
 	{
-		InstalledUi ui;
-		std::vector<std::string> const lines = makeLines(true);
-		std::shared_ptr<DiscardableVertexBuffer> const buffer = DiscardableVertexBuffer::fetch(ui.format);
-		std::shared_ptr<Shader> const shader = UiBlendModeTable::getFontBlendModeShader(UiBlendModeTable::getDefaultFontBlendMode());
-		int const glyphs = cms_numberOfLines * cms_wordsPerLine * 5;
 		PackedArgb const white(0xffffffffu);
 		std::string run;
-		ui.beginScene();
-		for (auto _ : state)
-		{
+		writeTextLocked(state, true, [&](Font const & font, VertexBufferWriteStream & stream, std::string const & text, float const y) {
+			float x = 0.0f;
+			PackedArgb color = white;
+			auto const writeRun = [&] {
+				if (run.empty())
+					return;
+				font.writeText(stream, run.c_str(), color, false, PackedArgb(), x, y);
+				x += static_cast<float>(font.getTextWidth(run.c_str()));
+				run.clear();
+			};
+			for (size_t index = 0; index < text.size(); ++index)
 			{
-				VertexBufferWriteStream stream = buffer->lock(0, glyphs * 4);
-				for (int line = 0; line < cms_numberOfLines; ++line)
+				if (text[index] != '{')
 				{
-					std::string const & text = lines[static_cast<size_t>(line)];
-					float const y = static_cast<float>(line * 6);
-					float x = 0.0f;
-					PackedArgb color = white;
-					auto const writeRun = [&] {
-						if (run.empty())
-							return;
-						ui.font->writeText(stream, run.c_str(), color, false, PackedArgb(), x, y);
-						x += static_cast<float>(ui.font->getTextWidth(run.c_str()));
-						run.clear();
-					};
-					for (size_t index = 0; index < text.size(); ++index)
-					{
-						if (text[index] != '{')
-						{
-							run += text[index];
-							continue;
-						}
-						writeRun();
-						size_t const close = text.find('}', index);
-						std::string const group = text.substr(index + 1, close - index - 1);
-						color = group == "#" ? white : PackedArgb(static_cast<uint32>(std::stoul(group.substr(1), nullptr, 16)) | 0xff000000u);
-						index = close;
-					}
-					writeRun();
+					run += text[index];
+					continue;
 				}
+				writeRun();
+				size_t const close = text.find('}', index);
+				std::string const group = text.substr(index + 1, close - index - 1);
+				color = group == "#" ? white : PackedArgb(static_cast<uint32>(std::stoul(group.substr(1), nullptr, 16)) | 0xff000000u);
+				index = close;
 			}
-			buffer->unlock();
-			Graphics::setShader(shader, 0, FloatArgb(1.0f, 1.0f, 1.0f, 1.0f));
-			Graphics::setVertexBuffer(*buffer);
-			Graphics::drawQuadList();
-		}
-		ui.endScene();
-		state.SetItemsProcessed(state.iterations() * glyphs);
+			writeRun();
+		});
 	}
 }
 
