@@ -4,12 +4,18 @@
 #include "shared/window/AccountWindow.h"
 #include "shared/window/standIn/IntroCutsceneWindow.h"
 
+#include "shared/file/File.h"
+#include "shared/file/FileSystem.h"
+
 #include "clientTestSupport/TestHttpResponder.h"
 #include "clientTestSupport/TestLoginServer.h"
+#include "clientTestSupport/TestPatchServer.h"
 #include "testSupport/RsaTestKeyPair.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -29,27 +35,43 @@ namespace RoadTestNamespace
 		return std::string(reinterpret_cast<char const *>(id.getBytes()), 16);
 	}
 
-	// The login server's side of the road so far, on a thread of its own: the account
-	// window's check, then the connecting window's login.
+	// A file the kit lacks, which the login server lists and the patch server sends in parts.
+	char const * const cs_patchedName = "system/road_patch.tab";
+	std::string const cs_patched("Patched on the road: the march was rerouted past the old mill.");
+
+	// The login and patch servers' side of the road so far, on a thread of their own: the
+	// account window's check; the connecting window's login, answered with a file to fetch;
+	// the patch window's request for the patch servers and its download; the login again
+	// after the reset, when the file is in place.
 	struct LoginScript
 	{
-		explicit LoginScript(TestLoginServer & server) :
-			thread([this, &server] { run(server); })
+		LoginScript(TestLoginServer & server, TestPatchServer & patch) :
+			thread([this, &server, &patch] { run(server, patch); })
 		{
 		}
 
-		void run(TestLoginServer & server)
+		void run(TestLoginServer & server, TestPatchServer & patch)
 		{
 			auto const idle = [] {};
+			std::vector<TestLoginServer::FileEntry> files(1);
+			files[0].name = cs_patchedName;
+			files[0].crc = TestLoginServer::dataCrc(cs_patched);
+			files[0].length = static_cast<uint32_t>(cs_patched.size());
 			checked = server.acceptClient(idle) && server.runCheck(idle, true, 0, codeVersion) && server.getPeer().waitForClose();
-			loggedIn = checked && server.acceptClient(idle) && server.runCheck(idle, true, 0, codeVersion) && server.receiveCredentials(credentials, idle) && server.send("UserAuthenticateSuccess_0001", TestLoginServer::authenticateSuccess(62020, accountId, false));
+			listed = checked && server.acceptClient(idle) && server.runCheck(idle, true, 0, codeVersion) && server.receiveCredentials(credentials, idle) && server.send("UserAuthenticateSuccess_0001", TestLoginServer::authenticateSuccess(62020, files, accountId, false));
+			// Three parts: the file's response carries the first, each of two requests one more.
+			patched = listed && server.receivePatchAddressRequest(idle) && server.send("PatchServerAddressResponse", TestLoginServer::patchServerAddresses({{cg_loopbackIpv4, patch.getPort()}})) && patch.acceptClient(idle) && patch.serve([&patch] { return patch.getPartRequests() == 2; }, idle);
+			loggedIn = patched && server.acceptClient(idle) && server.runCheck(idle, true, 0, codeVersion) && server.receiveCredentials(credentialsAfterPatch, idle) && server.send("UserAuthenticateSuccess_0001", TestLoginServer::authenticateSuccess(62020, files, accountId, false));
 		}
 
 		std::string const accountId = std::string("road-account-id!", 16);
 		bool checked = false;
+		bool listed = false;
+		bool patched = false;
 		bool loggedIn = false;
 		uint32_t codeVersion = 0;
 		TestLoginServer::Credentials credentials;
+		TestLoginServer::Credentials credentialsAfterPatch;
 		std::thread thread;
 	};
 
@@ -60,6 +82,8 @@ namespace RoadTestNamespace
 		{
 			ClientRunTest::SetUp();
 			m_kit.writeFile(RsaTestKeyPair::getPublicKeyFileName(62020), getKeys().getPublicKeyDer());
+			m_patch.addFile(cs_patchedName, cs_patched);
+			m_patch.setPartSize(24);
 		}
 
 		std::vector<std::string> serverArguments(uint16_t const webPort) const
@@ -69,6 +93,7 @@ namespace RoadTestNamespace
 
 		ScriptedInput m_input;
 		TestLoginServer m_server{getKeys()};
+		TestPatchServer m_patch;
 	};
 }
 
@@ -77,7 +102,7 @@ using namespace RoadTestNamespace;
 TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInToTheIntro)
 {
 	TestHttpResponder web("200 OK", cs_status, 1);
-	LoginScript login(m_server);
+	LoginScript login(m_server, m_patch);
 	RoadDriver road(m_input, m_errors);
 	std::string shownStatus;
 	std::string accountId;
@@ -89,7 +114,15 @@ TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInToTheIntro)
 	road.tap("AccountWindow", "EnterPassword", [](Window & window) { return !static_cast<AccountWindow &>(window).isTextInputPending(); });
 	road.type("AccountWindow", cs_password.c_str());
 	road.tap("AccountWindow", "Login", [](Window & window) { return static_cast<AccountWindow &>(window).getBoolean(CrcString("account|loginCredentialsValid")); });
+	road.waitFor("PatchWindow");
+	// After the reset the connecting window logs in again with the kept password: nothing is typed.
+	std::string readAfterPatch;
 	road.run("IntroCutsceneWindow", [&](Window & window) {
+		if (std::shared_ptr<File> const file = FileSystem::open(cs_patchedName, true, false))
+		{
+			readAfterPatch.resize(static_cast<size_t>(file->getLength()));
+			readAfterPatch.resize(static_cast<size_t>(std::max(file->read(readAfterPatch.data(), file->getLength()), 0)));
+		}
 		// Read here: the session goes with the program.
 		std::shared_ptr<DynamicData> const & session = static_cast<IntroCutsceneWindow &>(window).getSession();
 		accountId = idText(session->getAccountId());
@@ -120,8 +153,20 @@ TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInToTheIntro)
 	EXPECT_EQ(login.credentials.password, cs_password);
 	EXPECT_EQ(login.credentials.launchReason, 0u);
 	EXPECT_EQ(accountId, login.accountId);
-	EXPECT_EQ(loginId, login.credentials.loginId);
+	EXPECT_EQ(loginId, login.credentialsAfterPatch.loginId) << "the session is the last login's";
 	EXPECT_EQ(webAddress, "127.0.0.1:" + std::to_string(web.getPort()));
+
+	// The patch: the listed file fetched in parts, checked and renamed into Caches, where the
+	// program reads it after the reset; no temporary file is left; the login after the reset
+	// sent the password typed before it.
+	EXPECT_TRUE(login.patched);
+	EXPECT_EQ(m_patch.getRequestedFiles(), std::vector<std::string>{cs_patchedName});
+	EXPECT_EQ(m_patch.getPartRequests(), 2);
+	EXPECT_EQ(readWholeFile(caches() + "/" + cs_patchedName), cs_patched);
+	EXPECT_FALSE(std::filesystem::exists(caches() + "/system/_road_patch.tab"));
+	EXPECT_EQ(readAfterPatch, cs_patched);
+	EXPECT_EQ(login.credentialsAfterPatch.name, "road@example.com");
+	EXPECT_EQ(login.credentialsAfterPatch.password, cs_password);
 
 	// The password never reached a log line, and crossed the wire only encrypted.
 	for (std::string const & line : m_errors.informations())
