@@ -94,6 +94,10 @@ private:
 	static EventSubscription const * run(EventFiring & firing, EventSubscription const * next, void * const arguments)
 	{
 		auto & packed = *static_cast<std::tuple<Arguments &...> *>(arguments);
+		// The id and the end change only when the firing takes its copy, so they stay in
+		// registers until then.
+		uint32 const id = firing.id;
+		EventSubscription const * end = firing.end;
 		do
 		{
 			void (Subscriber::*handler)(Arguments...);
@@ -102,8 +106,11 @@ private:
 			firing.next = ++next;
 			std::apply([&](auto &... values) { (subscriber->*handler)(static_cast<Arguments>(values)...); }, packed);
 			if (firing.copy)
+			{
 				next = firing.next;
-			if (!firing.isNext(next))
+				end = firing.end;
+			}
+			if (next == end || next->id != id)
 				return nullptr;
 		}
 		while (next->runner == &run<Subscriber>);
