@@ -1,3 +1,5 @@
+#include "AppearanceTestKit.h"
+
 #include "shared/appearance/ColorTable.h"
 
 #include "shared/core/CallChain.h"
@@ -10,20 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace ColorTableTestNamespace
 {
-	DataFileBuilder colorTable(std::vector<std::pair<std::string, uint32>> const & rows, char const * const version = "0000")
-	{
-		DataFileBuilder file;
-		file.form("COLT").form(version);
-		for (auto const & row : rows)
-			file.chunk("DATA").str(row.first).u32(row.second).end();
-		return file.end().end();
-	}
-
 	class ColorTableTest : public ::testing::Test
 	{
 	protected:
@@ -49,6 +41,7 @@ namespace ColorTableTestNamespace
 	};
 }
 
+using namespace AppearanceTestKit;
 using namespace ColorTableTestNamespace;
 
 TEST_F(ColorTableTest, lookupsBeforeTheChainRunsFindNothing)
