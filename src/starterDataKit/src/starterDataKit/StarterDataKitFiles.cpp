@@ -1,5 +1,6 @@
 #include "starterDataKit/StarterDataKit.h"
 
+#include "starterDataKit/AppearanceKitFiles.h"
 #include "starterDataKit/AudioKitFiles.h"
 #include "starterDataKit/ClientDataTableKitFiles.h"
 #include "starterDataKit/ClientGameKitFiles.h"
@@ -290,6 +291,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SkeletalKitFiles::cms_defaultSkeletonName, &SkeletalKitFiles::makeDefaultSkeleton},
 		{SkeletalKitFiles::cms_defaultSkeletalMeshName, &SkeletalKitFiles::makeDefaultSkeletalMesh},
 		{SkeletalKitFiles::cms_defaultBoneMaskName, &SkeletalKitFiles::makeDefaultBoneMask},
+		{AppearanceKitFiles::cms_colorTableName, &AppearanceKitFiles::makeColorTable},
+		{AppearanceKitFiles::cms_defaultThemeName, &AppearanceKitFiles::makeDefaultTheme},
 		};
 		// The shaders, their effects and pixel and vertex shaders, and the default geometry.
 		all.insert(all.end(), ShaderKitFiles::getFiles().begin(), ShaderKitFiles::getFiles().end());

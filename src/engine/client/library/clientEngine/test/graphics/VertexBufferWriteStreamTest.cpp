@@ -269,6 +269,55 @@ TEST(VertexBufferWriteStream, modulatesColoursAndMapsSetZeroIntoTheRectangle)
 	EXPECT_NEAR(halves[3], 128, 1);
 }
 
+TEST(VertexBufferWriteStream, modulatingTouchesOnlyTheColourAndCoordinatesTheFormatHas)
+{
+	// Without a colour the coordinates stay where they are; without set 0 nothing is written
+	// past the colour, not even at the last vertex.
+	VertexBufferFormat const coordinatesOnly(F::VBF_position, 1, 2);
+	GuardedVertices noColor(coordinatesOnly, 2);
+	{
+		VertexBufferWriteStream stream = noColor.stream();
+		for (int vertex = 0; vertex < 2; ++vertex)
+		{
+			stream.setPosition(Vector(1.0f, 2.0f, 3.0f));
+			stream.setTextureCoordinates(0, 0.25f, 0.5f);
+			stream.advance();
+		}
+	}
+	{
+		VertexBufferWriteStream stream = noColor.stream();
+		stream.modulateColorsAndMapTextureCoordinates(PackedArgb(0, 0, 0, 0), Rectangle2d(1.0f, 0.0f, 0.0f, 1.0f));
+	}
+	for (int vertex = 0; vertex < 2; ++vertex)
+	{
+		EXPECT_EQ(noColor.position(vertex), Vector(1.0f, 2.0f, 3.0f)) << vertex;
+		EXPECT_EQ(noColor.coordinates(vertex, 0, 2), (std::vector<int>{3072, 2048})) << vertex;
+	}
+	EXPECT_TRUE(noColor.guardsIntact());
+
+	VertexBufferFormat const colorOnly(F::VBF_position | F::VBF_color0);
+	GuardedVertices noSet(colorOnly, 2);
+	{
+		VertexBufferWriteStream stream = noSet.stream();
+		for (int vertex = 0; vertex < 2; ++vertex)
+		{
+			stream.setPosition(Vector(4.0f, 5.0f, 6.0f));
+			stream.setColor(PackedArgb(0x80, 0xff, 0x80, 0x40));
+			stream.advance();
+		}
+	}
+	{
+		VertexBufferWriteStream stream = noSet.stream();
+		stream.modulateColorsAndMapTextureCoordinates(PackedArgb(0xff, 0x00, 0xff, 0x00), Rectangle2d(1.0f, 0.0f, 0.0f, 1.0f));
+	}
+	for (int vertex = 0; vertex < 2; ++vertex)
+	{
+		EXPECT_EQ(noSet.position(vertex), Vector(4.0f, 5.0f, 6.0f)) << vertex;
+		EXPECT_EQ(noSet.color(vertex), (std::vector<int>{0, 128, 0, 128})) << vertex;
+	}
+	EXPECT_TRUE(noSet.guardsIntact());
+}
+
 TEST(VertexBufferWriteStream, setAllColorsColoursEveryVertexAndLeavesTheStreamWhereItWas)
 {
 	GuardedVertices room(cms_format, 2);

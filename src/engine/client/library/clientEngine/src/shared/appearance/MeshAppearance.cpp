@@ -1,11 +1,11 @@
 #include "shared/appearance/MeshAppearance.h"
 
 #include "shared/appearance/MeshAppearanceTemplate.h"
+#include "shared/appearance/PrimitiveCollision.h"
 #include "shared/graphics/ShaderPrimitive.h"
 
 #include "shared/appearance/SetColorMultiplierEvent.h"
 #include "shared/extent/Extent.h"
-#include "shared/math/AxisAlignedBox.h"
 #include "shared/math/FloatArgb.h"
 #include "shared/object/Object.h"
 
@@ -28,65 +28,24 @@ MeshAppearance::~MeshAppearance()
 		SetColorMultiplierEvent::get().unsubscribe(*owner, this, &MeshAppearance::onSetColorMultiplier);
 }
 
-bool MeshAppearance::passesRenderExtent(Vector const & start, Vector const & end) const
-{
-	// A mesh without render extent has nothing to prefilter with, and is never hit.
-	std::shared_ptr<Extent const> const extent = getRenderExtent();
-	return extent && extent->getSphere().intersectsLineSegment(start, end) && extent->getBoundingBox().intersectsSegment(start, end);
-}
-
 bool MeshAppearance::collide(Vector const & start, Vector const & end) const
 {
-	if (!passesRenderExtent(start, end))
-		return false;
-	for (std::shared_ptr<ShaderPrimitive> const & primitive : m_primitives)
-		if (primitive->intersect(start, end))
-			return true;
-	return false;
+	return PrimitiveCollision::collideAny(getRenderExtent(), m_primitives, start, end);
 }
 
 bool MeshAppearance::collide(Vector const & start, Vector const & end, Vector & hitPoint) const
 {
-	return collideNearest(start, end, hitPoint, nullptr, nullptr);
+	return PrimitiveCollision::collideNearest(getRenderExtent(), m_primitives, start, end, hitPoint, nullptr, nullptr);
 }
 
 bool MeshAppearance::collide(Vector const & start, Vector const & end, Vector & hitPoint, Vector & normal) const
 {
-	return collideNearest(start, end, hitPoint, &normal, nullptr);
+	return PrimitiveCollision::collideNearest(getRenderExtent(), m_primitives, start, end, hitPoint, &normal, nullptr);
 }
 
 bool MeshAppearance::collide(Vector const & start, Vector const & end, Vector & hitPoint, Vector & normal, std::shared_ptr<ShaderPrimitive> & hitPrimitive) const
 {
-	return collideNearest(start, end, hitPoint, &normal, &hitPrimitive);
-}
-
-bool MeshAppearance::collideNearest(Vector const & start, Vector const & end, Vector & hitPoint, Vector * const normal, std::shared_ptr<ShaderPrimitive> * const hitPrimitive) const
-{
-	if (!passesRenderExtent(start, end))
-		return false;
-
-	// Each hit shortens the segment for the primitives after it, so the last hit is the nearest.
-	Vector nearest = end;
-	Vector nearestNormal;
-	std::shared_ptr<ShaderPrimitive> const * nearestPrimitive = nullptr;
-	for (std::shared_ptr<ShaderPrimitive> const & primitive : m_primitives)
-	{
-		bool const hit = normal ? primitive->intersect(start, nearest, nearest, nearestNormal) : primitive->intersect(start, nearest, nearest);
-		if (hit)
-			nearestPrimitive = &primitive;
-	}
-	if (!nearestPrimitive)
-		return false;
-
-	hitPoint = nearest;
-	if (normal)
-	{
-		static_cast<void>(nearestNormal.normalize());
-		*normal = nearestNormal;
-	}
-	if (hitPrimitive)
-		*hitPrimitive = *nearestPrimitive;
-	return true;
+	return PrimitiveCollision::collideNearest(getRenderExtent(), m_primitives, start, end, hitPoint, &normal, &hitPrimitive);
 }
 
 void MeshAppearance::fillShaderPrimitives(std::vector<std::shared_ptr<ShaderPrimitive>> & primitives, bool) const

@@ -30,8 +30,6 @@ public:
 	std::vector<std::shared_ptr<ShaderPrimitive>> const & getPrimitives() const;
 
 private:
-	bool passesRenderExtent(Vector const & start, Vector const & end) const;
-	bool collideNearest(Vector const & start, Vector const & end, Vector & hitPoint, Vector * normal, std::shared_ptr<ShaderPrimitive> * hitPrimitive) const;
 	void onSetColorMultiplier(FloatArgb const & color);
 
 	std::shared_ptr<MeshAppearanceTemplate const> const m_meshTemplate;

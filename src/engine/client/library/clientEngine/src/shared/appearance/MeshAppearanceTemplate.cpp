@@ -93,6 +93,14 @@ MeshAppearanceTemplate::GroundProjection const & MeshAppearanceTemplate::getGrou
 	return ms_groundProjection;
 }
 
+void MeshAppearanceTemplate::setWorldProjectionTransform(StaticShader & shader, Transform const & transform_o2w)
+{
+	Vector const & k = transform_o2w.getAxisK();
+	Vector const & position = transform_o2w.getPosition();
+	float const heading = std::atan2(k.x, k.z);
+	shader.getModifiableMaterial().setFloatArgbConstant(getTransformConstantName(), FloatArgb(heading, position.x, position.z, 0.0f));
+}
+
 MeshAppearanceTemplate::MeshAppearanceTemplate(CrcString const & fileName, DataFileReadInterface & reader) :
 	AppearanceTemplate(fileName),
 	m_primitives()
@@ -244,6 +252,41 @@ bool MeshAppearanceTemplate::Primitive::hasGeometryPrimitive() const
 	return static_cast<bool>(m_geometryPrimitive);
 }
 
+bool MeshAppearanceTemplate::Primitive::passesBounds(Vector const & start, Vector const & end) const
+{
+	if (!m_shaderTemplate->isIntersectable())
+		return false;
+	return getSphere().intersectsLineSegment(start, end) && getBox().intersectsSegment(start, end);
+}
+
+bool MeshAppearanceTemplate::Primitive::intersect(Vector const & start, Vector const & end) const
+{
+	return passesBounds(start, end) && getIndexedTriangleList().intersect(start, end);
+}
+
+bool MeshAppearanceTemplate::Primitive::intersect(Vector const & start, Vector const & end, Vector & point) const
+{
+	return passesBounds(start, end) && getIndexedTriangleList().intersect(start, end, point);
+}
+
+bool MeshAppearanceTemplate::Primitive::intersect(Vector const & start, Vector const & end, Vector & point, Vector & normal) const
+{
+	return passesBounds(start, end) && getIndexedTriangleList().intersect(start, end, point, normal);
+}
+
+void MeshAppearanceTemplate::Primitive::writeVertices(SystemVertexBuffer const & source, Transform const & transform_o2w, VertexBufferWriteStream & vertices, IndexBufferWriteStream & indices, int const baseVertex) const
+{
+	if (source.getNumberOfVertices() > 0)
+	{
+		VertexBufferWriteStream own = vertices.split(source.getNumberOfVertices());
+		own.write(source);
+		own.rewind();
+		own.transformPositions(transform_o2w);
+	}
+	if (getIndexBuffer().getNumberOfIndices() > 0)
+		indices.write(getIndexBuffer(), baseVertex);
+}
+
 // ======================================================================
 
 MeshAppearanceTemplate::Primitive::LocalShaderPrimitive::LocalShaderPrimitive(std::shared_ptr<Primitive const> const & primitive, std::shared_ptr<Shader> const & shader) :
@@ -262,26 +305,19 @@ std::shared_ptr<Shader> const & MeshAppearanceTemplate::Primitive::LocalShaderPr
 	return m_shader;
 }
 
-bool MeshAppearanceTemplate::Primitive::LocalShaderPrimitive::passesBounds(Vector const & start, Vector const & end) const
-{
-	if (!m_primitive->getShaderTemplate()->isIntersectable())
-		return false;
-	return m_primitive->getSphere().intersectsLineSegment(start, end) && m_primitive->getBox().intersectsSegment(start, end);
-}
-
 bool MeshAppearanceTemplate::Primitive::LocalShaderPrimitive::intersect(Vector const & start, Vector const & end) const
 {
-	return passesBounds(start, end) && m_primitive->getIndexedTriangleList().intersect(start, end);
+	return m_primitive->intersect(start, end);
 }
 
 bool MeshAppearanceTemplate::Primitive::LocalShaderPrimitive::intersect(Vector const & start, Vector const & end, Vector & point) const
 {
-	return passesBounds(start, end) && m_primitive->getIndexedTriangleList().intersect(start, end, point);
+	return m_primitive->intersect(start, end, point);
 }
 
 bool MeshAppearanceTemplate::Primitive::LocalShaderPrimitive::intersect(Vector const & start, Vector const & end, Vector & point, Vector & normal) const
 {
-	return passesBounds(start, end) && m_primitive->getIndexedTriangleList().intersect(start, end, point, normal);
+	return m_primitive->intersect(start, end, point, normal);
 }
 
 bool MeshAppearanceTemplate::Primitive::LocalShaderPrimitive::isBatchable() const
@@ -301,16 +337,7 @@ uint64 MeshAppearanceTemplate::Primitive::LocalShaderPrimitive::getCounts() cons
 
 void MeshAppearanceTemplate::Primitive::LocalShaderPrimitive::writeVertices(VertexBufferWriteStream & vertices, IndexBufferWriteStream & indices, int const baseVertex) const
 {
-	SystemVertexBuffer const & source = m_primitive->getVertexBuffer();
-	if (source.getNumberOfVertices() > 0)
-	{
-		VertexBufferWriteStream own = vertices.split(source.getNumberOfVertices());
-		own.write(source);
-		own.rewind();
-		own.transformPositions(getTransform_o2w());
-	}
-	if (m_primitive->getIndexBuffer().getNumberOfIndices() > 0)
-		indices.write(m_primitive->getIndexBuffer(), baseVertex);
+	m_primitive->writeVertices(m_primitive->getVertexBuffer(), getTransform_o2w(), vertices, indices, baseVertex);
 }
 
 float MeshAppearanceTemplate::Primitive::LocalShaderPrimitive::getAverageEdgeLength() const
@@ -336,10 +363,6 @@ MeshAppearanceTemplate::Primitive::WorldProjectionShaderPrimitive::~WorldProject
 void MeshAppearanceTemplate::Primitive::WorldProjectionShaderPrimitive::update(CameraView const & view, Transform const & transform_o2w, std::shared_ptr<Extent const> const & ownerExtent)
 {
 	LocalShaderPrimitive::update(view, transform_o2w, ownerExtent);
-	if (!m_staticShader)
-		return;
-	Vector const & k = transform_o2w.getAxisK();
-	Vector const & position = transform_o2w.getPosition();
-	float const heading = std::atan2(k.x, k.z);
-	m_staticShader->getModifiableMaterial().setFloatArgbConstant(getTransformConstantName(), FloatArgb(heading, position.x, position.z, 0.0f));
+	if (m_staticShader)
+		setWorldProjectionTransform(*m_staticShader, transform_o2w);
 }

@@ -48,6 +48,9 @@ public:
 
 	static void setGroundProjection(GroundProjection const & groundProjection);
 	static GroundProjection const & getGroundProjection();
+	// Tells a world-projecting shader where its object stands: "transform_o2w" is the heading
+	// in alpha, x in red and z in green.
+	static void setWorldProjectionTransform(StaticShader & shader, Transform const & transform_o2w);
 
 	MeshAppearanceTemplate(CrcString const & fileName, DataFileReadInterface & reader);
 	~MeshAppearanceTemplate() override;
@@ -99,7 +102,17 @@ public:
 	// False when the geometry had no primitive to give.
 	bool hasGeometryPrimitive() const;
 
+	// The segment tests of every drawable of the primitive: false for a shader whose
+	// primitives are not intersectable; else the geometry's sphere, box and triangles in turn.
+	bool intersect(Vector const & start, Vector const & end) const;
+	bool intersect(Vector const & start, Vector const & end, Vector & point) const;
+	bool intersect(Vector const & start, Vector const & end, Vector & point, Vector & normal) const;
+	// The vertices with the positions in world space, and the geometry's indices plus the base.
+	void writeVertices(SystemVertexBuffer const & vertices, Transform const & transform_o2w, VertexBufferWriteStream & destination, IndexBufferWriteStream & indices, int baseVertex) const;
+
 private:
+	bool passesBounds(Vector const & start, Vector const & end) const;
+
 	std::shared_ptr<MeshGeometry const> m_geometry;
 	std::shared_ptr<MeshGeometry::Primitive const> m_geometryPrimitive;
 	std::shared_ptr<ShaderTemplate const> m_shaderTemplate;
@@ -129,8 +142,6 @@ public:
 	Primitive const & getTemplatePrimitive() const;
 
 private:
-	bool passesBounds(Vector const & start, Vector const & end) const;
-
 	std::shared_ptr<Primitive const> const m_primitive;
 	std::shared_ptr<Shader> const m_shader;
 };

@@ -68,7 +68,7 @@ namespace RenderInterfaceNamespace
 	MemoryBlockManager * ms_pools[PI_count] = {};
 	// The facade's draw interface lives as long as the program; asked for once at install
 	// rather than through a call for every command.
-	Graphics::DrawInterface * ms_drawInterface = nullptr;
+	Graphics::DrawInterface * ms_renderDrawInterface = nullptr;
 
 	// A command class named after its pool.
 	template <PoolIndex index>
@@ -312,7 +312,7 @@ namespace RenderInterfaceNamespace
 
 		try
 		{
-			command->execute(*ms_drawInterface);
+			command->execute(*ms_renderDrawInterface);
 		}
 		catch (...)
 		{
@@ -331,7 +331,7 @@ using namespace RenderInterfaceNamespace;
 
 void RenderInterface::install()
 {
-	ms_drawInterface = &Graphics::getDrawInterface();
+	ms_renderDrawInterface = &Graphics::getDrawInterface();
 	installPools(std::make_integer_sequence<int, PI_count>());
 }
 

@@ -168,19 +168,29 @@ void VertexBufferWriteStream::fadeColors(Transform const & transform, Vector con
 
 void VertexBufferWriteStream::modulateColorsAndMapTextureCoordinates(PackedArgb const & color, Rectangle2d const & rectangle)
 {
+	// Only what the format has: a colour or set 0 it lacks has no bytes to write.
+	bool const hasColor = m_format.hasFlags(VertexBufferFormat::VBF_color0);
+	int const dimension = m_format.getNumberOfTextureCoordinateSets() > 0 ? std::min(m_format.getTextureCoordinateSetDimension(0), 2) : 0;
 	uint8 const modulation[4] = {color.getR(), color.getG(), color.getB(), color.getA()};
+	float const low[2] = {rectangle.getX0(), rectangle.getY0()};
+	float const size[2] = {rectangle.getX1() - rectangle.getX0(), rectangle.getY1() - rectangle.getY0()};
 	for (int vertex = getRemainingVertices(); vertex > 0; --vertex)
 	{
-		uint8 * const vertexColor = reserve(m_format.getColor0Offset(), 4);
-		for (int channel = 0; channel < 4; ++channel)
-			vertexColor[channel] = toChannel(static_cast<float>(vertexColor[channel]) / 255.0f * (static_cast<float>(modulation[channel]) / 255.0f) * 255.0f);
-
-		uint8 * const coordinates = reserve(m_format.getTextureCoordinateSetOffset(0), 2 * sizeof(int16));
-		int16 uv[2];
-		memcpy(uv, coordinates, sizeof(uv));
-		uv[0] = toFixed(rectangle.getX0() + fromFixed(uv[0]) * (rectangle.getX1() - rectangle.getX0()));
-		uv[1] = toFixed(rectangle.getY0() + fromFixed(uv[1]) * (rectangle.getY1() - rectangle.getY0()));
-		memcpy(coordinates, uv, sizeof(uv));
+		if (hasColor)
+		{
+			uint8 * const vertexColor = reserve(m_format.getColor0Offset(), 4);
+			for (int channel = 0; channel < 4; ++channel)
+				vertexColor[channel] = toChannel(static_cast<float>(vertexColor[channel]) / 255.0f * (static_cast<float>(modulation[channel]) / 255.0f) * 255.0f);
+		}
+		if (dimension > 0)
+		{
+			uint8 * const coordinates = reserve(m_format.getTextureCoordinateSetOffset(0), static_cast<int>(sizeof(int16)) * dimension);
+			int16 uv[2];
+			memcpy(uv, coordinates, sizeof(int16) * static_cast<size_t>(dimension));
+			for (int axis = 0; axis < dimension; ++axis)
+				uv[axis] = toFixed(low[axis] + fromFixed(uv[axis]) * size[axis]);
+			memcpy(coordinates, uv, sizeof(int16) * static_cast<size_t>(dimension));
+		}
 		m_current += m_format.getVertexSize();
 	}
 	m_current = m_end;

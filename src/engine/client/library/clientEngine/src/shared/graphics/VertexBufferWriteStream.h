@@ -79,7 +79,8 @@ public:
 	// Positions as transformPositions; colours within the radius of the point scaled by the
 	// factor, within the band beyond it blended back toward their own, farther ones kept.
 	void fadeColors(Transform const & transform, Vector const & point, float factor, float radius, float band);
-	// Colours times the colour, channel by channel; set 0 mapped into the rectangle.
+	// Colours times the colour, channel by channel; set 0 mapped into the rectangle. A format
+	// without colour 0 or without set 0 keeps the bytes where they would have been.
 	void modulateColorsAndMapTextureCoordinates(PackedArgb const & color, Rectangle2d const & rectangle);
 	// Colour 0 of every vertex of the stream; the current vertex stays where it is.
 	void setAllColors(PackedArgb const & color);

@@ -1,5 +1,8 @@
 #include "shared/setup/SetupClientEngine.h"
 
+#include "shared/appearance/AppearanceThemeList.h"
+#include "shared/appearance/ColorTable.h"
+#include "shared/appearance/CustomizableMeshAppearanceTemplate.h"
 #include "shared/appearance/MeshAppearanceTemplate.h"
 #include "shared/audio/Audio.h"
 #include "shared/audio/NullAudio.h"
@@ -214,11 +217,15 @@ void SetupClientEngine::install(Data const & data)
 	// Cutscenes: the list heads the group; with no cutscene resources yet it makes none.
 	CutsceneList::install();
 
-	// Animation, appearances and world drawing, in their order: the camera, the object-template
-	// validator, the geometry list, the world camera, the batcher (the sorters need no install),
-	// the skeletal lists and the skeleton kind, the mesh kind.
+	// Animation, appearances and world drawing, in their order: the theme list, the camera, the
+	// object-template validator, the colour table, the customizable mesh kind, the geometry
+	// list, the world camera, the batcher (the sorters need no install), the skeletal lists and
+	// the skeleton kind, the mesh kind.
+	AppearanceThemeList::install();
 	Camera::install();
 	ClientObjectTemplateValidator::install();
+	ColorTable::install();
+	CustomizableMeshAppearanceTemplate::install();
 	GeometryList::install();
 	GraphicsWorldCamera::install();
 	ShaderPrimitiveBatcher::install();
