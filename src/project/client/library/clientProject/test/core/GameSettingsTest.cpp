@@ -17,6 +17,11 @@
 #include "shared/userInterface/UiParameterInterface.h"
 #include "shared/userInterface/UiParameterTable.h"
 
+#include "starterDataKit/ClientGameKitFiles.h"
+#include "testSupport/FuzzSeeds.h"
+
+#include <cstdlib>
+
 namespace GameSettingsTestNamespace
 {
 	using namespace WindowTestKit;
@@ -268,4 +273,29 @@ TEST_F(GameSettingsTest, theStarterKitsRecordReads)
 	EXPECT_EQ(settings.getLoadingTips().size(), 3u);
 	EXPECT_NE(settings.getWaitingPage(), nullptr);
 	EXPECT_TRUE(settings.getFrontEndMusicName().isEmpty());
+}
+
+// Writes the seeds of the presentation record's fuzz target into
+// QM_WRITE_GAME_SETTINGS_CORPUS: the hand-written record in each encoding, the starter
+// kit's, and a record cut short.
+class GameSettingsFuzzCorpus : public GameSettingsTest
+{
+};
+
+TEST_F(GameSettingsFuzzCorpus, writeSeeds)
+{
+	char const * const directory = getenv("QM_WRITE_GAME_SETTINGS_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_GAME_SETTINGS_CORPUS not set";
+	std::string const whole = gameFile();
+	DataFileBuilder shortRecord;
+	shortRecord.form("GAME").form("0000").chunk("CAPT").i8(1).str("tip").end().chunk("UI  ").str("hud").end().end().end();
+	std::vector<std::pair<std::string, std::string>> const seeds{
+		{"hand-written-iff", whole},
+		{"starter-kit", ClientGameKitFiles::makeGameSettings()},
+		{"cut-short", shortRecord.toIff()},
+		{"truncated", whole.substr(0, whole.size() / 2)},
+	};
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }

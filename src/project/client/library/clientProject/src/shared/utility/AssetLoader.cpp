@@ -111,8 +111,8 @@ void AssetLoader::processNextRequest()
 {
 	if (m_requests.empty())
 		return;
-	// The copy keeps the request alive while it runs, and lets it add to the front.
-	std::shared_ptr<AssetRequest> const request = m_requests.front();
+	// Held here, the request stays alive while it runs and may add to the front.
+	std::shared_ptr<AssetRequest> const request = std::move(m_requests.front());
 	m_requests.pop_front();
 	if (!request->process())
 		m_requests.push_front(request);
