@@ -208,7 +208,8 @@ TEST_F(AssetLoaderTest, aFetchWhoseRecordIsGoneFillsNothing)
 	};
 	AssetLoader loader;
 	std::shared_ptr<Record> alive = std::make_shared<Record>();
-	std::shared_ptr<Record> gone = std::make_shared<Record>();
+	// Apart from its control block, so that its memory goes with it.
+	std::shared_ptr<Record> gone(new Record);
 	loader.fetch(alive->sound, *namesReader({"sound/bell.snd"}), alive);
 	loader.fetch(gone->sound, *namesReader({"sound/bell.snd"}), gone);
 	gone.reset();

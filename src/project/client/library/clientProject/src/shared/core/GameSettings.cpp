@@ -47,7 +47,8 @@ using namespace GameSettingsNamespace;
 char const * const GameSettings::cms_fileName = "system/game.xml";
 
 GameSettings::GameSettings(DataFileReadInterface & reader, AssetLoader & loader) :
-	m_assets(std::make_shared<Assets>()),
+	// Its own allocation: the loader's weak references keep no memory of a gone record.
+	m_assets(new Assets),
 	m_loadingTips(false),
 	m_loadingTipTexts(),
 	m_uiName(),
