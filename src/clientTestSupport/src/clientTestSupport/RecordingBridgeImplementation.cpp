@@ -147,9 +147,11 @@ CrcString RecordingBridgeImplementation::getStoreName()
 	return CrcString("teststore");
 }
 
-void RecordingBridgeImplementation::requestProducts(std::set<std::string> const & productIds, ClientBridge::ProductsCallback const &)
+void RecordingBridgeImplementation::requestProducts(std::set<std::string> const & productIds, ClientBridge::ProductsCallback const & callback)
 {
 	calls.push_back("requestProducts(" + std::to_string(productIds.size()) + ")");
+	requestedProducts = productIds;
+	productsCallback = callback;
 }
 
 void RecordingBridgeImplementation::cancelProductRequest()

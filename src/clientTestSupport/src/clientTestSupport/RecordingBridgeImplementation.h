@@ -87,6 +87,9 @@ public:
 	float batteryLevel = 0.5f;
 	bool externalPower = false;
 	std::vector<std::shared_ptr<ZoneConnection>> zoneConnections;
+	// The last product request: what it asked for and whom to answer.
+	std::set<std::string> requestedProducts;
+	ClientBridge::ProductsCallback productsCallback;
 };
 
 #endif

@@ -4,7 +4,15 @@ TestHttpResponder::TestHttpResponder(std::string const & status, std::string con
 	m_listener(),
 	m_mutex(),
 	m_requests(),
-	m_thread(&TestHttpResponder::serve, this, status, body, connections)
+	m_thread(&TestHttpResponder::serve, this, status, body, std::map<std::string, std::string>(), connections)
+{
+}
+
+TestHttpResponder::TestHttpResponder(std::map<std::string, std::string> const & bodiesByPath, int const connections) :
+	m_listener(),
+	m_mutex(),
+	m_requests(),
+	m_thread(&TestHttpResponder::serve, this, std::string(), std::string(), bodiesByPath, connections)
 {
 }
 
@@ -26,7 +34,7 @@ std::vector<std::string> TestHttpResponder::finish()
 	return m_requests;
 }
 
-void TestHttpResponder::serve(std::string const & status, std::string const & body, int const connections)
+void TestHttpResponder::serve(std::string const & status, std::string const & body, std::map<std::string, std::string> const & bodiesByPath, int const connections)
 {
 	for (int i = 0; i < connections; ++i)
 	{
@@ -40,7 +48,18 @@ void TestHttpResponder::serve(std::string const & status, std::string const & bo
 			std::lock_guard<std::mutex> const lock(m_mutex);
 			m_requests.push_back(request);
 		}
-		peer->sendBytes("HTTP/1.0 " + status + "\r\nContent-Type: text/plain\r\n\r\n" + body);
+		std::string answerStatus = status;
+		std::string answerBody = body;
+		if (!bodiesByPath.empty())
+		{
+			// "GET <path> HTTP/1.0".
+			size_t const start = request.find(' ');
+			size_t const end = start == std::string::npos ? std::string::npos : request.find(' ', start + 1);
+			auto const found = end == std::string::npos ? bodiesByPath.end() : bodiesByPath.find(request.substr(start + 1, end - start - 1));
+			answerStatus = found != bodiesByPath.end() ? "200 OK" : "404 Not Found";
+			answerBody = found != bodiesByPath.end() ? found->second : std::string();
+		}
+		peer->sendBytes("HTTP/1.0 " + answerStatus + "\r\nContent-Type: text/plain\r\n\r\n" + answerBody);
 		peer->close();
 	}
 }

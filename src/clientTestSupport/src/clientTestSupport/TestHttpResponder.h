@@ -4,6 +4,7 @@
 #include "testSupport/LoopbackPeer.h"
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -17,6 +18,8 @@ class TestHttpResponder
 public:
 	// "200 OK" answers with the body; any other status line refuses.
 	TestHttpResponder(std::string const & status, std::string const & body, int connections);
+	// Each request gets the body of its path ("200 OK"); a path not listed is refused.
+	TestHttpResponder(std::map<std::string, std::string> const & bodiesByPath, int connections);
 	~TestHttpResponder();
 	TestHttpResponder(TestHttpResponder const &) = delete;
 	TestHttpResponder & operator=(TestHttpResponder const &) = delete;
@@ -26,7 +29,7 @@ public:
 	std::vector<std::string> finish();
 
 private:
-	void serve(std::string const & status, std::string const & body, int connections);
+	void serve(std::string const & status, std::string const & body, std::map<std::string, std::string> const & bodiesByPath, int connections);
 
 	LoopbackServer m_listener;
 	std::mutex m_mutex;

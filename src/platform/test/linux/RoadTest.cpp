@@ -2,7 +2,12 @@
 
 #include "shared/game/DynamicData.h"
 #include "shared/window/AccountWindow.h"
-#include "shared/window/standIn/IntroCutsceneWindow.h"
+#include "shared/window/IntroCutsceneWindow.h"
+#include "shared/window/LoadWindow.h"
+#include "shared/window/standIn/SelectClusterWindow.h"
+
+#include "shared/core/ProjectInitializeChain.h"
+#include "shared/utility/AssetLoader.h"
 
 #include "shared/file/File.h"
 #include "shared/file/FileSystem.h"
@@ -29,6 +34,8 @@ namespace RoadTestNamespace
 
 	std::string const cs_status("All realms are open. Welcome back, adventurer!");
 	std::string const cs_password("road pass 42");
+	std::string const cs_blurb("The march begins at dawn.");
+	std::string const cs_news("New: the road goes on to the loading screen.");
 
 	std::string idText(UniqueId const & id)
 	{
@@ -99,15 +106,25 @@ namespace RoadTestNamespace
 
 using namespace RoadTestNamespace;
 
-TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInToTheIntro)
+TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInAPatchAndTheLoadingToTheClusters)
 {
-	TestHttpResponder web("200 OK", cs_status, 1);
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
 	LoginScript login(m_server, m_patch);
 	RoadDriver road(m_input, m_errors);
 	std::string shownStatus;
 	std::string accountId;
 	std::string loginId;
 	std::string webAddress;
+	DynamicData const * introSession = nullptr;
+	UserAuthConnection const * introLogin = nullptr;
+	// The loader's pending requests at each frame of the loading window, until the downloads.
+	std::vector<int32> pending;
+	int32 chainEntries = -1;
+	bool sameAtClusters = false;
+	std::string clusterAccountId;
+	std::string blurb;
+	std::string news;
+	bool unreadNews = false;
 	road.run("AccountWindow", [&](Window & window) { shownStatus = static_cast<AccountWindow &>(window).getString(CrcString("account|serverStatus")); }, [](Window & window) { return static_cast<AccountWindow &>(window).getStatus() == AccountWindow::S_loginAllowed; });
 	road.tap("AccountWindow", "Name");
 	road.type("AccountWindow", "road@example.com");
@@ -128,6 +145,21 @@ TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInToTheIntro)
 		accountId = idText(session->getAccountId());
 		loginId = idText(session->getLoginId());
 		webAddress = session->getWebServerAddress().getText();
+		introSession = session.get();
+		introLogin = static_cast<IntroCutsceneWindow &>(window).getLoginConnection().get();
+	});
+	road.run("LoadWindow", [&](Window &) { chainEntries = ProjectInitializeChain::getNumberOfEntries(); }, [&](Window & window) {
+		AssetLoader const & loader = static_cast<LoadWindow &>(window).getLoader();
+		pending.push_back(loader.getNumberOfPendingRequests());
+		return loader.getCaption() == "Fetching blurb...";
+	});
+	road.run("SelectClusterWindow", [&](Window & window) {
+		SelectClusterWindow const & clusters = static_cast<SelectClusterWindow &>(window);
+		sameAtClusters = clusters.getSession().get() == introSession && clusters.getLoginConnection().get() == introLogin && clusters.getStaticData() != nullptr;
+		clusterAccountId = idText(clusters.getMessage().getAccountId());
+		blurb = GameWindow::getBlurb();
+		news = GameWindow::getNews();
+		unreadNews = GameWindow::hasUnreadNews();
 	});
 	road.start();
 
@@ -142,8 +174,12 @@ TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInToTheIntro)
 
 	EXPECT_TRUE(road.isFinished());
 	EXPECT_EQ(road.getFirstTopWindowName(), "AccountWindow");
-	ASSERT_EQ(requests.size(), 1u);
+	ASSERT_EQ(requests.size(), 3u);
 	EXPECT_EQ(requests[0].rfind("GET /quillmarch/62020/status.txt HTTP/1.0\r\n", 0), 0u) << requests[0];
+	// The loading screen's downloads name the web server as their host.
+	std::string const host = "\r\nHost: 127.0.0.1\r\n";
+	EXPECT_EQ(requests[1].rfind("GET /quillmarch/62020/blurb.txt HTTP/1.0" + host, 0), 0u) << requests[1];
+	EXPECT_EQ(requests[2].rfind("GET /quillmarch/62020/news.txt HTTP/1.0" + host, 0), 0u) << requests[2];
 	EXPECT_EQ(shownStatus, cs_status);
 	EXPECT_TRUE(login.checked);
 	EXPECT_EQ(login.codeVersion, 62020u);
@@ -167,6 +203,17 @@ TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInToTheIntro)
 	EXPECT_EQ(readAfterPatch, cs_patched);
 	EXPECT_EQ(login.credentialsAfterPatch.name, "road@example.com");
 	EXPECT_EQ(login.credentialsAfterPatch.password, cs_password);
+
+	// The chain ran one entry per frame, from the loading window's first frame on.
+	ASSERT_GT(chainEntries, 0);
+	ASSERT_GT(static_cast<int32>(pending.size()), chainEntries);
+	for (int32 i = 1; i <= chainEntries; ++i)
+		EXPECT_EQ(pending[static_cast<size_t>(i - 1)] - pending[static_cast<size_t>(i)], 1) << i;
+	EXPECT_EQ(blurb, cs_blurb);
+	EXPECT_EQ(news, cs_news);
+	EXPECT_TRUE(unreadNews);
+	EXPECT_TRUE(sameAtClusters);
+	EXPECT_EQ(clusterAccountId, login.accountId);
 
 	// The password never reached a log line, and crossed the wire only encrypted.
 	for (std::string const & line : m_errors.informations())

@@ -586,6 +586,22 @@ std::string ClientGameKitFiles::makeWaitingPage()
 	});
 }
 
+std::string ClientGameKitFiles::makeLoadPage()
+{
+	return makePage({
+		{'t', "Caption", "load|caption", nullptr, 0, row(3), 1000, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeSkipTutorialPage()
+{
+	return makePage({
+		{'l', "Offer", "Play the tutorial?", nullptr, 0, row(1), 800, 56},
+		{'b', "Play", "Play", "skipTutorial|DoNotSkip", -150, row(3), 240, 56},
+		{'b', "Skip", "Skip", "slashCommand|skipTutorial", 150, row(3), 240, 56},
+	});
+}
+
 std::string ClientGameKitFiles::makeServerPublicKey()
 {
 	static std::string const key = [] {
@@ -604,4 +620,93 @@ std::string ClientGameKitFiles::makeServerPublicKey()
 		return std::string(reinterpret_cast<char const *>(bytes.data()), length);
 	}();
 	return key;
+}
+
+std::string ClientGameKitFiles::makeGameSettings()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("GAME"));
+		writer.insertForm(makeTag("0000"));
+
+		writer.insertChunk(makeTag("CAPT"));
+		writer.writeInt8(1, "loadingTips");
+		writer.writeString("Gather your party before you venture forth.", "tip");
+		writer.writeString("Potions mend wounds; rest mends the rest.", "tip");
+		writer.writeString("The road goes ever on.", "tip");
+		writer.exitChunk();
+
+		writer.insertChunk(makeTag("UI  "));
+		writer.writeString("gameflow", "uiName");
+		writer.writeString(cms_waitingPageName, "waitingPage");
+		writer.writeString("", "secondUiPage");
+		for (char const * const name : {"characterSelectionScene", "characterCreationScene", "characterCustomizationScene", "characterRenameScene", "sceneName4"})
+			writer.writeString("", name);
+		writer.writeFloat(30.0f, "introSpinSpeed");
+		writer.writeFloat(90.0f, "introTurnSpeed");
+		writer.writeFloat(5.0f, "selectionHelpTime");
+		for (char const * const name : {"frontEndMusic", "uiName1", "uiName2", "uiName3", "uiName4"})
+			writer.writeString("", name);
+		writer.exitChunk();
+
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeFloat(20.0f, "targetBoxPadding");
+		writer.writeString("", "chatSound");
+		writer.writeString("", "systemMessageSound");
+		writer.writeString("", "targetLineShader");
+		writer.writeFloat(0.1f, "targetLineWidth");
+		writer.writeFloat(0.2f, "targetLineCapLength");
+		writer.writeFloat(0.05f, "targetLineHeight");
+		writer.writeFloat(0.0f, "nameplateValueA");
+		writer.writeFloat(0.0f, "nameplateValueB");
+		writer.writeInt32(4, "clustersPerPage");
+		writer.writeInt32(4, "charactersPerPage");
+		for (int i = 2; i < 25; ++i)
+			writer.writeInt32(0, "dataInteger");
+		writer.writeInt8(0, "pageRelativeIndex");
+		writer.exitChunk();
+
+		writer.insertChunk(makeTag("VJOY"));
+		for (int layout = 0; layout < 2; ++layout)
+		{
+			writer.writeFloat(60.0f, "outerRadiusMin");
+			writer.writeFloat(layout == 0 ? 100.0f : 700.0f, "centerMinX");
+			writer.writeFloat(380.0f, "centerMinY");
+			writer.writeFloat(10.0f, "deadZoneRadiusMin");
+			writer.writeFloat(90.0f, "outerRadiusMax");
+			writer.writeFloat(layout == 0 ? 130.0f : 670.0f, "centerMaxX");
+			writer.writeFloat(350.0f, "centerMaxY");
+			writer.writeFloat(15.0f, "deadZoneRadiusMax");
+		}
+		writer.writeString("", "joystickAtlas");
+		writer.writeString("", "joystickBaseImage");
+		writer.writeString("", "joystickKnobImage");
+		writer.exitChunk();
+
+		writer.insertChunk(makeTag("MMAP"));
+		writer.writeFloat(20.0f, "minimumCameraHeight");
+		writer.writeFloat(60.0f, "maximumCameraHeight");
+		writer.writeFloat(8.0f, "markerWidth");
+		writer.writeFloat(12.0f, "markerLength");
+		writer.exitChunk();
+
+		writer.insertChunk(makeTag("DFLA"));
+		for (float const alpha : {0.5f, 0.0f})
+		{
+			writer.writeFloat(alpha, "alpha");
+			writer.writeFloat(1.0f, "red");
+			writer.writeFloat(0.0f, "green");
+			writer.writeFloat(0.0f, "blue");
+		}
+		writer.writeFloat(0.1f, "damageFlashValue1");
+		writer.writeFloat(0.3f, "damageFlashValue2");
+		writer.writeFloat(0.5f, "damageFlashMinimumInterval");
+		writer.writeString("", "damageFlashName");
+		writer.exitChunk();
+
+		writer.insertChunk(makeTag("COBT"));
+		writer.exitChunk();
+
+		writer.exitForm();
+		writer.exitForm();
+	});
 }

@@ -26,6 +26,9 @@ namespace ClientGameKitFiles
 	char const * const cms_accountRecoverPageName = "ui/account/recover.uip";
 	char const * const cms_patchPageName = "ui/patch.uip";
 	char const * const cms_waitingPageName = "ui/waiting.uip";
+	char const * const cms_gameSettingsName = "system/game.xml";
+	char const * const cms_loadPageName = "ui/gameflow/load.uip";
+	char const * const cms_skipTutorialPageName = "ui/gameflow/skiptutorial.uip";
 	// The login servers' public key, named by the code version.
 	char const * const cms_serverPublicKeyName = "public_key/62020.der";
 
@@ -43,6 +46,12 @@ namespace ClientGameKitFiles
 	std::string makeAccountRecoverPage();
 	std::string makePatchPage();
 	std::string makeWaitingPage();
+	// The client's presentation record: the waiting page, loading tips, no other resource,
+	// and every position under the name the client's reader gives it.
+	std::string makeGameSettings();
+	// The loading screen's caption; the tutorial offer's two choices.
+	std::string makeLoadPage();
+	std::string makeSkipTutorialPage();
 	// The public half of a key pair made once per process; the private half is dropped at
 	// once, so nothing can read what is encrypted with it but a server holding its own key
 	// (tests write their own key pair's public half over it).

@@ -9,7 +9,7 @@
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/AccountWindow.h"
 #include "shared/window/standIn/CutsceneWindow.h"
-#include "shared/window/standIn/IntroCutsceneWindow.h"
+#include "shared/window/IntroCutsceneWindow.h"
 
 #include "shared/userInterface/UiControl.h"
 #include "shared/userInterface/UiPage.h"

@@ -166,6 +166,12 @@ ClientEffectObject::Implementation::~Implementation() = default;
 
 void ClientEffectObject::install(Implementation * const implementation) { ms_clientEffects = implementation; }
 
+void ClientEffectObject::clearPlayedOncePerSession()
+{
+	if (ms_clientEffects)
+		ms_clientEffects->clearPlayedOncePerSession();
+}
+
 std::shared_ptr<Object> ClientEffectObject::create(std::shared_ptr<ClientDataProperty::ClientDataInterface> const & clientDataInterface, CrcString const & effectTemplate, Transform const & transform, std::shared_ptr<Object> const & owner)
 {
 	return ms_clientEffects ? ms_clientEffects->create(clientDataInterface, effectTemplate, transform, owner) : std::shared_ptr<Object>();

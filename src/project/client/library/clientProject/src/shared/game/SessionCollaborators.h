@@ -172,9 +172,12 @@ public:
 	public:
 		virtual ~Implementation();
 		virtual std::shared_ptr<Object> create(std::shared_ptr<ClientDataProperty::ClientDataInterface> const & clientDataInterface, CrcString const & effectTemplate, Transform const & transform, std::shared_ptr<Object> const & owner) = 0;
+		virtual void clearPlayedOncePerSession() {}
 	};
 
 	static void install(Implementation * implementation);
+	// Forgets the effects played once in this session (a new login plays them again).
+	static void clearPlayedOncePerSession();
 	// Empty when no effect was made.
 	static std::shared_ptr<Object> create(std::shared_ptr<ClientDataProperty::ClientDataInterface> const & clientDataInterface, CrcString const & effectTemplate, Transform const & transform, std::shared_ptr<Object> const & owner);
 };

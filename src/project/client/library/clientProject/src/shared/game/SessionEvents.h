@@ -17,6 +17,7 @@
 class CollisionData;
 class Cutscene;
 class DestroyObjectMessage;
+class GameJoinResponseMessage;
 class DungeonTemplate;
 class Item;
 class ItemTemplate;
@@ -380,6 +381,8 @@ class TradeOffer;
 
 // Platinum received and spent, the account-data flag, respecs, stash slots, stash gold,
 // health and mana potions, the account's time, the referrals and the account-data flags.
+// The zone server's answer to a join of a game; its handler fires it on the session context.
+SESSION_EVENT_DECLARATION(GameJoinResponseEvent, GameJoinResponseMessage const &)
 SESSION_EVENT_DECLARATION(AccountDataEvent, uint32, uint32, bool, int16, int16, uint32, int16, int16, Timestamp const &, std::vector<AccountReferralEntry> const &, std::vector<uint32> const &)
 // The stash's items in order, each beside its id.
 SESSION_EVENT_DECLARATION(StashContentsEvent, std::vector<std::pair<UniqueId, std::shared_ptr<Item>>> const &)

@@ -10,7 +10,7 @@
 #include "shared/window/AccountWindow.h"
 #include "shared/window/LoginHandshake.h"
 #include "shared/window/PatchWindow.h"
-#include "shared/window/standIn/IntroCutsceneWindow.h"
+#include "shared/window/IntroCutsceneWindow.h"
 
 #include "shared/UserCredentialsMessage_0002.h"
 #include "shared/UserAuthenticateSuccessMessage_0001.h"

@@ -23,6 +23,7 @@ namespace CharacterCreationTableNamespace
 	CharacterCreationTable::Entry const cs_emptyCreationEntry;
 	std::unique_ptr<LocalEventContext> ms_creationEventContext;
 	bool ms_onResetChain = false;
+	CharacterCreationTable::CreationDataPreloader * ms_creationDataPreloader = nullptr;
 
 	std::vector<CrcString> readCreationStrings(DataFileReadInterface & reader, Tag const chunk)
 	{
@@ -189,4 +190,17 @@ void CharacterCreationTable::fetchObjectTemplate(int const index)
 LocalEventContext * CharacterCreationTable::getLocalEventContext()
 {
 	return ms_creationEventContext.get();
+}
+
+CharacterCreationTable::CreationDataPreloader::~CreationDataPreloader() = default;
+
+void CharacterCreationTable::installCreationDataPreloader(CreationDataPreloader * const preloader)
+{
+	ms_creationDataPreloader = preloader;
+}
+
+void CharacterCreationTable::preloadCreationData(int const index)
+{
+	if (ms_creationDataPreloader)
+		ms_creationDataPreloader->preloadCreationData(index);
 }

@@ -75,6 +75,17 @@ public:
 	// entries does nothing but warn.
 	static void fetchObjectTemplate(int index);
 
+	// What preloading an entry's creation data does belongs to the character creation
+	// still to come, which installs it (not owned; null uninstalls); until then nothing.
+	class CreationDataPreloader
+	{
+	public:
+		virtual ~CreationDataPreloader();
+		virtual void preloadCreationData(int index) = 0;
+	};
+	static void installCreationDataPreloader(CreationDataPreloader * preloader);
+	static void preloadCreationData(int index);
+
 	// Raises "FileResourceChangedEvent" after every load; null while not installed.
 	static LocalEventContext * getLocalEventContext();
 
