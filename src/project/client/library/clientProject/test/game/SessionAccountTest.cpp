@@ -43,14 +43,9 @@ namespace SessionAccountTestNamespace
 	UniqueId const cs_ann("{00000000-0000-0000-0000-000000000001}");
 	UniqueId const cs_bob("{00000000-0000-0000-0000-000000000002}");
 
-	CharacterListEntry character(UniqueId const & id, char const * const name, int32 const level, int32 const renameCost)
+	CharacterListEntry character(UniqueId const & id, char const * const name, uint32 const level, uint32 const renameCost)
 	{
-		CharacterListEntry entry;
-		entry.id = id;
-		entry.name = name;
-		entry.level = level;
-		entry.lastValue = renameCost;
-		return entry;
+		return CharacterListEntry(id, CrcString(), name, level, renameCost);
 	}
 
 	void fireAccountData(LocalEventContext & session, std::vector<AccountReferralEntry> const & referrals, std::vector<uint32> const & flags)
@@ -156,15 +151,15 @@ TEST_F(SessionTopicsFixture, aCharacterListReachesTheSavedAccountDataAndTheAdSer
 
 	EXPECT_EQ(model.getCharacterSlotCount(), 4u);
 	EXPECT_EQ(model.getSelectedCharacterName(), "Ann");
-	EXPECT_EQ(model.getSelectedCharacterLevel(), 12);
-	EXPECT_EQ(model.getSelectedCharacterRenameCost(), 300);
+	EXPECT_EQ(model.getSelectedCharacterLevel(), 12u);
+	EXPECT_EQ(model.getSelectedCharacterRenameCost(), 300u);
 	EXPECT_EQ(model.getPlayerName(), "Ann");
 	EXPECT_EQ(model.getHighestLevel(), 30);
 
 	ReceivedCharacterListEvent::get().fire(*m_session, 4u, UniqueId("{00000000-0000-0000-0000-000000000003}"), {character(cs_ann, "Ann", 12, 300)});
 	EXPECT_EQ(model.getSelectedCharacterName(), "");
-	EXPECT_EQ(model.getSelectedCharacterLevel(), 1);
-	EXPECT_EQ(model.getSelectedCharacterRenameCost(), 0);
+	EXPECT_EQ(model.getSelectedCharacterLevel(), 1u);
+	EXPECT_EQ(model.getSelectedCharacterRenameCost(), 0u);
 }
 
 TEST_F(SessionTopicsFixture, aNameChangeRenamesTheCharacterAndTheGuildMember)
@@ -174,8 +169,8 @@ TEST_F(SessionTopicsFixture, aNameChangeRenamesTheCharacterAndTheGuildMember)
 	GuildRosterBeginEvent::get().fire(*m_session, cs_ann);
 	GuildRosterSegmentEvent::get().fire(*m_session, cs_ann, {member("Ann", -1, true), member("Zed", -1, true)});
 	CharacterNameChangedEvent::get().fire(*m_session, "Ann", "Anna");
-	EXPECT_EQ(model.getCharacters()[0].name, "Anna");
-	EXPECT_EQ(model.getCharacters()[1].name, "Annie");
+	EXPECT_EQ(model.getCharacters()[0].getName(), "Anna");
+	EXPECT_EQ(model.getCharacters()[1].getName(), "Annie");
 	EXPECT_EQ(names(model.getGuildRoster()), (std::vector<std::string>{"Anna", "Zed"}));
 }
 

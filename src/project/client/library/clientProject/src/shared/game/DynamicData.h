@@ -33,7 +33,7 @@
 class CollisionData;
 class Cutscene;
 class DestroyObjectMessage;
-struct GameInstanceInfo;
+class GameInstanceInfo;
 class DungeonTemplate;
 class MessageBase;
 class MessageReader;
@@ -317,8 +317,8 @@ public:
 	std::vector<std::string> const & getReferralTexts() const;
 	std::vector<CharacterListEntry> const & getCharacters() const;
 	std::string getSelectedCharacterName() const;
-	int32 getSelectedCharacterLevel() const;
-	int32 getSelectedCharacterRenameCost() const;
+	uint32 getSelectedCharacterLevel() const;
+	uint32 getSelectedCharacterRenameCost() const;
 	std::string getPlayerName() const;
 	int32 getHighestLevel() const;
 	// False, and nothing sent, for an invalid name or without a zone connection.

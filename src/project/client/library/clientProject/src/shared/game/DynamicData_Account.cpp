@@ -28,12 +28,11 @@
 
 namespace DynamicDataAccountNamespace
 {
-	template <typename Record>
-	Record const * findById(std::vector<Record> const & records, UniqueId const & id)
+	CharacterListEntry const * findCharacter(std::vector<CharacterListEntry> const & characters, UniqueId const & id)
 	{
-		for (Record const & record : records)
-			if (record.id == id)
-				return &record;
+		for (CharacterListEntry const & character : characters)
+			if (character.getCharacterId() == id)
+				return &character;
 		return nullptr;
 	}
 }
@@ -145,8 +144,8 @@ void DynamicData::onReceivedCharacterList(uint32 const characterSlotCount, Uniqu
 void DynamicData::onCharacterNameChanged(std::string const & oldName, std::string const & newName)
 {
 	for (CharacterListEntry & character : m_characters)
-		if (character.name == oldName)
-			character.name = newName;
+		if (character.getName() == oldName)
+			character.setName(newName);
 	for (GuildMember & member : m_guildRoster)
 		if (member.name == oldName)
 			member.name = newName;
@@ -162,28 +161,28 @@ void DynamicData::onPlayerLeveled(Object & object)
 		return;
 	UniqueId const & characterId = GetCharacterIdQuery::query(object, UniqueId::cms_invalid);
 	for (CharacterListEntry & character : m_characters)
-		if (character.id == characterId)
-			character.level = level;
+		if (character.getCharacterId() == characterId)
+			character.setLevel(static_cast<uint32>(level));
 }
 
 std::vector<CharacterListEntry> const & DynamicData::getCharacters() const { return m_characters; }
 
 std::string DynamicData::getSelectedCharacterName() const
 {
-	CharacterListEntry const * const selected = findById(m_characters, m_selectedCharacterId);
-	return selected ? selected->name : std::string();
+	CharacterListEntry const * const selected = findCharacter(m_characters, m_selectedCharacterId);
+	return selected ? selected->getName() : std::string();
 }
 
-int32 DynamicData::getSelectedCharacterLevel() const
+uint32 DynamicData::getSelectedCharacterLevel() const
 {
-	CharacterListEntry const * const selected = findById(m_characters, m_selectedCharacterId);
-	return selected ? selected->level : 1;
+	CharacterListEntry const * const selected = findCharacter(m_characters, m_selectedCharacterId);
+	return selected ? selected->getLevel() : 1;
 }
 
-int32 DynamicData::getSelectedCharacterRenameCost() const
+uint32 DynamicData::getSelectedCharacterRenameCost() const
 {
-	CharacterListEntry const * const selected = findById(m_characters, m_selectedCharacterId);
-	return selected ? selected->lastValue : 0;
+	CharacterListEntry const * const selected = findCharacter(m_characters, m_selectedCharacterId);
+	return selected ? selected->getRenameCost() : 0;
 }
 
 std::string DynamicData::getPlayerName() const
@@ -197,7 +196,7 @@ int32 DynamicData::getHighestLevel() const
 {
 	int32 highest = m_player ? GetLevelQuery::query(*m_player, 0) : 0;
 	for (CharacterListEntry const & character : m_characters)
-		highest = std::max(highest, character.level);
+		highest = std::max(highest, static_cast<int32>(character.getLevel()));
 	return highest;
 }
 

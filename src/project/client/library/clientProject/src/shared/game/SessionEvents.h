@@ -368,7 +368,7 @@ struct MissionSelectedEvent
 struct AccountReferralEntry;
 struct GuildMember;
 struct PurchaseLogEntry;
-struct CharacterListEntry;
+class CharacterListEntry;
 class PackedArgb;
 class TradeOffer;
 
