@@ -8,6 +8,8 @@
 #include "shared/math/Transform.h"
 #include "shared/math/Vector2d.h"
 #include "shared/math/Vector.h"
+#include "shared/guild/GuildRosterMessages.h"
+#include "shared/leaderboard/LeaderboardMessages.h"
 #include "shared/message/AccountMessages.h"
 #include "shared/message/AiMessages.h"
 #include "shared/message/AuctionMessages.h"
@@ -252,6 +254,18 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(RemoveFromIgnoreListMessage, "RemoveFromIgnoreList", ("Troll"), "05 00 'Troll'"),
 			CATALOGUE_CASE(GameInvitationMessage, "GameInvitation", (idA(), 0x55667788u), ID_A "88 77 66 55"),
 
+			// The guild roster. Without a rank table only "no rank" (FFFFFFFF) reads back as itself;
+			// the class byte goes before the level byte.
+			CATALOGUE_CASE(GuildRosterBeginMessage, "GuildRosterBegin", (idA()), ID_A),
+			CATALOGUE_CASE(GuildRosterSegmentMessage, "GuildRosterSegment",
+				(idA(), std::vector<GuildMember>{GuildMember(idB(), "Ann", 2, 30, -1, true, GameInstanceInfo()), GuildMember(idA(), "Bo", 1, 255, -1, false, GameInstanceInfo(0x0A, 0, idB(), true, 7, false))}),
+				ID_A "02 00" ID_B "03 00 'Ann' 02 1E FF FF FF FF 01 00 00 00 00 00 00 00 00" ZERO_ID "00 00 01"
+				ID_A "02 00 'Bo' 01 FF FF FF FF FF 00 0A 00 00 00 00 00 00 00" ID_B "01 07 00"),
+			CATALOGUE_CASE(GuildRosterEndMessage, "GuildRosterEnd", (idB()), ID_B),
+			CATALOGUE_CASE(GuildRosterClearMessage, "GuildRosterClear", (idA()), ID_A),
+			CATALOGUE_CASE(GuildMemberStatusMessage, "GuildMemberStatus", (idA(), GuildMember(idB(), "Ann", 3, 4, -1, true, GameInstanceInfo()), static_cast<int8>(-1)),
+				ID_A ID_B "03 00 'Ann' 03 04 FF FF FF FF 01 00 00 00 00 00 00 00 00" ZERO_ID "00 00 01 FF"),
+
 			// Dungeons and the lobby. "Crypt" is 972ABEE3 and "Main" BB711C75.
 			CATALOGUE_CASE(EnterCheckpointMessage, "EnterDungeon", (0x01020304u), "04 03 02 01"),
 			CATALOGUE_CASE(EnterTowneMessage, "EnterTowne", (CrcString("towne")), "05 00 'towne'"),
@@ -277,6 +291,11 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(DailyRewardGrantedMessage, "DailyRewardGrantedMessage", (true, 250u), "01 FA 00 00 00"),
 			CATALOGUE_CASE(GlobalMetricsRequestMessage, "GlobalMetricsRequest", (), "00 00 00 00 00 00 00 00"),
 			CATALOGUE_CASE(GlobalMetricsResponseMessage, "GlobalMetricsResponse", (12, 3456), "0C 00 00 00 80 0D 00 00"),
+			// Leaderboards: a request for all classes, and an answer of two rows.
+			CATALOGUE_CASE(LeaderboardRequestMessage, "LeaderboardRequest", (0x0A0B0C0Du, 0u), "0D 0C 0B 0A 00 00 00 00"),
+			CATALOGUE_CASE(LeaderboardResponseMessage, "LeaderboardResponse",
+				(0x0A0B0C0Du, 0x11223344u, std::vector<LeaderboardEntry>{LeaderboardEntry{"Ann", "1200"}, LeaderboardEntry{"Bo", ""}}),
+				"0D 0C 0B 0A 44 33 22 11 02 00 03 00 'Ann' 04 00 '1200' 02 00 'Bo' 00 00"),
 
 			// Auctions.
 			CATALOGUE_CASE(AuctionCreateRequestMessage, "AuctionCreateRequest", (idA(), 500, 86400), ID_A "F4 01 00 00 80 51 01 00"),
@@ -433,7 +452,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 159u);
+	EXPECT_EQ(tested.size(), 166u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)

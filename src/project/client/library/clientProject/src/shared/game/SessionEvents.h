@@ -366,7 +366,7 @@ struct MissionSelectedEvent
 // them on the session context, the windows and helpers where noted.
 
 struct AccountReferralEntry;
-struct GuildMember;
+class GuildMember;
 struct PurchaseLogEntry;
 class CharacterListEntry;
 class PackedArgb;
