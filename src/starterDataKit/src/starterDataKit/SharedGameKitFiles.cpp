@@ -340,3 +340,32 @@ std::string SharedGameKitFiles::makeGoldTrackingCategoryTable()
 		writer.exitForm();
 	});
 }
+
+// A header row, then name, persistence key, sort key and the nine permission columns.
+std::string SharedGameKitFiles::makeGuildRankTable()
+{
+	return "name\tpersistence_key\tsort_key\tpromote\tdemote\ttransfer_leadership\tinvite\tkick\tflag6\tflag7\tflag8\tflag9\n"
+		"leader\t0\t0\t1\t1\t1\t1\t1\t0\t0\t0\t0\n"
+		"officer\t1\t1\t1\t1\t0\t1\t1\t0\t0\t0\t0\n"
+		"member\t2\t2\t0\t0\t0\t0\t0\t0\t0\t0\t0\n";
+}
+
+std::string SharedGameKitFiles::makeLeaderboardTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("LEAT"));
+		writer.insertForm(makeTag("0002"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("All Classes", "overall label");
+		writer.exitChunk();
+		writer.insertChunk(makeTag("INFO"));
+		writer.writeString("experience", "Leaderboard");
+		writer.writeString("Heroes", "Category");
+		writer.writeString("The most experienced characters.", "Description");
+		writer.writeString("Experience", "Header");
+		writer.writeInt32(0, "Minimum Character Level (will cap at level cap)");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}

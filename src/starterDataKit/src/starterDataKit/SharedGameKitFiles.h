@@ -9,7 +9,8 @@
 // flags, account first events, the character options (the well-known ones among them),
 // classes, emotes, gold tracking categories and one cluster; the default advancement and
 // attribute tables, one character kind of the default object template and the class
-// "warrior", and a few filtered words.
+// "warrior", a few filtered words, the guild ranks leader, officer and member, and one
+// leaderboard.
 namespace SharedGameKitFiles
 {
 	char const * const cms_configurationName = "system/shared_game_config.xml";
@@ -27,6 +28,8 @@ namespace SharedGameKitFiles
 	char const * const cms_contentFilterName = "system/content_filter.tab";
 	char const * const cms_emoteTableName = "system/emote_table.xml";
 	char const * const cms_goldTrackingCategoryTableName = "system/gold_tracking_category_table.xml";
+	char const * const cms_guildRankTableName = "system/guild_rank.tab";
+	char const * const cms_leaderboardTableName = "system/leaderboard_table.xml";
 
 	std::string makeConfiguration();
 	// The same with one switch or number of the "DATA" chunk, by its value name, changed.
@@ -44,6 +47,8 @@ namespace SharedGameKitFiles
 	std::string makeContentFilter();
 	std::string makeEmoteTable();
 	std::string makeGoldTrackingCategoryTable();
+	std::string makeGuildRankTable();
+	std::string makeLeaderboardTable();
 }
 
 #endif

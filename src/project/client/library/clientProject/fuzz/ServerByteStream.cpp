@@ -90,7 +90,7 @@ namespace ServerByteStreamNamespace
 		void onCharacters(uint32, UniqueId const &, std::vector<CharacterListEntry> const & characters)
 		{
 			for (CharacterListEntry const & entry : characters)
-				touch(entry.name + entry.objectTemplateName.getStdString());
+				touch(entry.getName() + entry.getObjectTemplateName().getStdString());
 		}
 
 		void onZoneSetup(CrcString const & dungeon, uint32, UniqueId const &, bool, uint32, std::vector<uint32> const & flags, CrcString const & mission, bool)

@@ -14,7 +14,9 @@
 #include "FuzzZoneHandlers.h"
 
 #include "shared/SetupLoginProtocol.h"
+#include "shared/core/ProjectInitializeChain.h"
 #include "shared/event/EventContext.h"
+#include "shared/guild/GuildRank.h"
 #include "shared/game/ManagerCollaborators.h"
 #include "shared/icon/IconList.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
@@ -68,7 +70,14 @@ namespace SessionMessagesFuzzNamespace
 			SessionTestKitNamespace::loadCharacterCreationTable(kit, {"object/warrior.obt", "object/mage.obt"});
 			SocialManager::install();
 			SessionTestKitNamespace::registerTopicStandInHandlers();
-			GuildRankTable::setOrderValues({3, 1, 2});
+			// Ranks whose persistence order and sort order differ.
+			kit.writeFile(GuildRank::cms_fileName, "name\tpersistence\tsort\tpromote\tdemote\ttransfer\tinvite\tkick\tc8\tc9\tc10\tc11\n"
+				"leader\t0\t0\t1\t1\t1\t1\t1\t0\t0\t0\t0\n"
+				"member\t1\t2\t0\t0\t0\t0\t0\t0\t0\t0\t0\n"
+				"officer\t2\t1\t1\t1\t0\t0\t1\t0\t0\t0\t0\n");
+			ProjectInitializeChain::install();
+			GuildRank::install();
+			ProjectInitializeChain::runEntry(ProjectInitializeChain::getNumberOfEntries() - 1);
 			installFuzzZoneHandlers();
 		}
 
@@ -92,62 +101,25 @@ namespace SessionMessagesFuzzNamespace
 			TradeBeginMessage::getStaticType(), TradeCancelMessage::getStaticType(), TradeConfirmMessage::getStaticType(), TradeModifyMessage::getStaticType(),
 			MotionSimpleMessage::getStaticType(), MotionComplexMessage::getStaticType(), MoveToMessage::getStaticType(),
 			LoginSuccessMessage::getStaticType(), ZoneLoginFailureMessage::getStaticType(), ConnectToZoneServiceMessage::getStaticType(), ZoneCompletedMessage::getStaticType(),
-			ServerWarningMessage::getStaticType(), ServerTrackedEventMessage::getStaticType(), ScheduleLocalNotificationMessage::getStaticType(), SetUiStateMessage::getStaticType()};
+			ServerWarningMessage::getStaticType(), ServerTrackedEventMessage::getStaticType(), ScheduleLocalNotificationMessage::getStaticType(), SetUiStateMessage::getStaticType(),
+			GuildRosterBeginMessage::getStaticType(), GuildRosterSegmentMessage::getStaticType(), GuildRosterEndMessage::getStaticType(),
+			GuildRosterClearMessage::getStaticType(), GuildMemberStatusMessage::getStaticType(), LeaderboardResponseMessage::getStaticType()};
 		return std::find(std::begin(s_types), std::end(s_types), type) != std::end(s_types);
 	}
 
-	GuildMember readMember(MessageReader & reader)
-	{
-		GuildMember member;
-		uint8 online = 0;
-		reader >> member.memberId >> member.name >> member.rankIndex >> online;
-		member.online = online != 0;
-		return member;
-	}
-
-	// The guild and leaderboard handlers have no messages of their own yet: frames under these
-	// names carry their events' arguments.
+	// The guild invitation has no message of its own yet: a frame under its name carries the
+	// event's argument.
 	bool handleEventFrame(uint32 const type, MessageReader & reader)
 	{
 		LocalEventContext & session = *ms_model->getSessionContext();
-		UniqueId id;
-		if (type == Crc::calculate("GuildRosterBegin"))
-			GuildRosterBeginEvent::get().fire(session, (reader >> id, id));
-		else if (type == Crc::calculate("GuildRosterEnd"))
-			GuildRosterEndEvent::get().fire(session, (reader >> id, id));
-		else if (type == Crc::calculate("GuildRosterClear"))
-			GuildRosterClearEvent::get().fire(session, (reader >> id, id));
-		else if (type == Crc::calculate("GuildRosterSegment"))
-		{
-			reader >> id;
-			std::vector<GuildMember> members(reader.readCount16(16 + 2 + 4 + 1));
-			for (GuildMember & member : members)
-				member = readMember(reader);
-			GuildRosterSegmentEvent::get().fire(session, id, members);
-		}
-		else if (type == Crc::calculate("GuildMemberStatus"))
-		{
-			GuildMember const member = readMember(reader);
-			int8 change = 0;
-			reader >> change;
-			GuildMemberStatusEvent::get().fire(session, id, member, change);
-		}
-		else if (type == Crc::calculate("GuildAddInvite"))
+		if (type == Crc::calculate("GuildAddInvite"))
 		{
 			std::string name;
 			reader >> name;
 			GuildAddInviteEvent::get().fire(session, name);
+			return true;
 		}
-		else if (type == Crc::calculate("LeaderboardResponse"))
-		{
-			DynamicData::LeaderboardRows rows(reader.readCount16(4));
-			for (auto & row : rows)
-				reader >> row.first >> row.second;
-			ReceivedLeaderboardDataEvent::get().fire(session, rows);
-		}
-		else
-			return false;
-		return true;
+		return false;
 	}
 
 	void checkTopics(uint32 const type, unsigned char const * const payload, uint32_t const length)

@@ -22,20 +22,21 @@ namespace SessionAccountTestNamespace
 		return entry;
 	}
 
-	GuildMember member(char const * const name, int32 const rankIndex, bool const online)
+	// The fixture's ranks: leader 0 (sort key 0), member 1 (sort key 2), officer 2 (sort key 1).
+	int32 const cs_leader = 0;
+	int32 const cs_member = 1;
+	int32 const cs_officer = 2;
+
+	GuildMember member(char const * const name, int32 const rank, bool const online)
 	{
-		GuildMember value;
-		value.name = name;
-		value.rankIndex = rankIndex;
-		value.online = online;
-		return value;
+		return GuildMember(UniqueId(), name, 0, 0, rank, online, GameInstanceInfo());
 	}
 
 	std::vector<std::string> names(DynamicData::GuildRoster const & roster)
 	{
 		std::vector<std::string> result;
 		for (GuildMember const & entry : roster)
-			result.push_back(entry.name);
+			result.push_back(entry.getName());
 		return result;
 	}
 
@@ -43,14 +44,9 @@ namespace SessionAccountTestNamespace
 	UniqueId const cs_ann("{00000000-0000-0000-0000-000000000001}");
 	UniqueId const cs_bob("{00000000-0000-0000-0000-000000000002}");
 
-	CharacterListEntry character(UniqueId const & id, char const * const name, int32 const level, int32 const renameCost)
+	CharacterListEntry character(UniqueId const & id, char const * const name, uint32 const level, uint32 const renameCost)
 	{
-		CharacterListEntry entry;
-		entry.id = id;
-		entry.name = name;
-		entry.level = level;
-		entry.lastValue = renameCost;
-		return entry;
+		return CharacterListEntry(id, CrcString(), name, level, renameCost);
 	}
 
 	void fireAccountData(LocalEventContext & session, std::vector<AccountReferralEntry> const & referrals, std::vector<uint32> const & flags)
@@ -156,15 +152,15 @@ TEST_F(SessionTopicsFixture, aCharacterListReachesTheSavedAccountDataAndTheAdSer
 
 	EXPECT_EQ(model.getCharacterSlotCount(), 4u);
 	EXPECT_EQ(model.getSelectedCharacterName(), "Ann");
-	EXPECT_EQ(model.getSelectedCharacterLevel(), 12);
-	EXPECT_EQ(model.getSelectedCharacterRenameCost(), 300);
+	EXPECT_EQ(model.getSelectedCharacterLevel(), 12u);
+	EXPECT_EQ(model.getSelectedCharacterRenameCost(), 300u);
 	EXPECT_EQ(model.getPlayerName(), "Ann");
 	EXPECT_EQ(model.getHighestLevel(), 30);
 
 	ReceivedCharacterListEvent::get().fire(*m_session, 4u, UniqueId("{00000000-0000-0000-0000-000000000003}"), {character(cs_ann, "Ann", 12, 300)});
 	EXPECT_EQ(model.getSelectedCharacterName(), "");
-	EXPECT_EQ(model.getSelectedCharacterLevel(), 1);
-	EXPECT_EQ(model.getSelectedCharacterRenameCost(), 0);
+	EXPECT_EQ(model.getSelectedCharacterLevel(), 1u);
+	EXPECT_EQ(model.getSelectedCharacterRenameCost(), 0u);
 }
 
 TEST_F(SessionTopicsFixture, aNameChangeRenamesTheCharacterAndTheGuildMember)
@@ -174,8 +170,8 @@ TEST_F(SessionTopicsFixture, aNameChangeRenamesTheCharacterAndTheGuildMember)
 	GuildRosterBeginEvent::get().fire(*m_session, cs_ann);
 	GuildRosterSegmentEvent::get().fire(*m_session, cs_ann, {member("Ann", -1, true), member("Zed", -1, true)});
 	CharacterNameChangedEvent::get().fire(*m_session, "Ann", "Anna");
-	EXPECT_EQ(model.getCharacters()[0].name, "Anna");
-	EXPECT_EQ(model.getCharacters()[1].name, "Annie");
+	EXPECT_EQ(model.getCharacters()[0].getName(), "Anna");
+	EXPECT_EQ(model.getCharacters()[1].getName(), "Annie");
 	EXPECT_EQ(names(model.getGuildRoster()), (std::vector<std::string>{"Anna", "Zed"}));
 }
 
@@ -215,17 +211,15 @@ TEST_F(SessionTopicsFixture, memberStatusJoinsChangesAndRemovesByName)
 	// Zed comes online: replaced and sorted first.
 	GuildMemberStatusEvent::get().fire(*m_session, UniqueId(), member("Zed", -1, true), int8(0));
 	EXPECT_EQ(names(model.getGuildRoster()), (std::vector<std::string>{"Zed", "Amy"}));
-	EXPECT_TRUE(model.getGuildRoster()[0].online);
+	EXPECT_TRUE(model.getGuildRoster()[0].isOnline());
 	GuildMemberStatusEvent::get().fire(*m_session, UniqueId(), member("Zed", -1, true), int8(5));
 	EXPECT_EQ(model.getGuildRoster().size(), 2u);
 	GuildMemberStatusEvent::get().fire(*m_session, UniqueId(), member("Zed", 0, false), int8(-1));
 	EXPECT_EQ(names(model.getGuildRoster()), std::vector<std::string>{"Amy"});
 }
 
-TEST_F(SessionTopicsFixture, theRosterOrderIsOnlineThenRankOrderThenNames)
+TEST_F(SessionTopicsFixture, theRosterOrderIsOnlineThenRankSortKeyThenNames)
 {
-	// Rank 0 orders 5, rank 1 orders 2; -1 orders as -1.
-	GuildRankTable::setOrderValues({5, 2});
 	struct Case
 	{
 		GuildMember a;
@@ -233,39 +227,104 @@ TEST_F(SessionTopicsFixture, theRosterOrderIsOnlineThenRankOrderThenNames)
 		bool aFirst;
 	};
 	Case const cases[] = {
-		{member("Zed", 0, true), member("Amy", -1, false), true},
-		{member("Amy", -1, false), member("Zed", 0, true), false},
-		{member("Zed", 1, true), member("Amy", 0, true), true},
-		{member("Zed", -1, true), member("Amy", 1, true), true},
-		{member("Amy", 0, true), member("Bob", 0, true), true},
-		{member("Bob", 0, true), member("Amy", 0, true), false},
-		{member("Ann", 0, true), member("Anna", 0, true), true},
-		{member("Anna", 0, true), member("Ann", 0, true), false},
-		{member("Ann", 0, true), member("Ann", 0, true), false},
+		{member("Zed", cs_leader, true), member("Amy", -1, false), true},
+		{member("Amy", -1, false), member("Zed", cs_leader, true), false},
+		// The officer's sort key (1) is below the member's (2), whatever their persistence keys.
+		{member("Zed", cs_officer, true), member("Amy", cs_member, true), true},
+		{member("Amy", cs_member, true), member("Zed", cs_officer, true), false},
+		// No rank (-1) goes before the leader (0).
+		{member("Zed", -1, true), member("Amy", cs_leader, true), true},
+		{member("Amy", cs_leader, true), member("Bob", cs_leader, true), true},
+		{member("Bob", cs_leader, true), member("Amy", cs_leader, true), false},
+		{member("Ann", cs_member, true), member("Anna", cs_member, true), true},
+		{member("Anna", cs_member, true), member("Ann", cs_member, true), false},
+		{member("Ann", cs_member, true), member("Ann", cs_member, true), false},
 	};
 	for (Case const & c : cases)
-		EXPECT_EQ(DynamicData::isGuildMemberBefore(c.a, c.b), c.aFirst) << c.a.name << " " << c.a.rankIndex << " / " << c.b.name << " " << c.b.rankIndex;
+		EXPECT_EQ(DynamicData::isGuildMemberBefore(c.a, c.b), c.aFirst) << c.a.getName() << " " << c.a.getRank() << " / " << c.b.getName() << " " << c.b.getRank();
+	EXPECT_TRUE(m_errors.warnings().empty());
 }
 
 TEST_F(SessionTopicsFixture, aRankOutsideTheTableOrdersAsNoRankWithAWarning)
 {
-	GuildRankTable::setOrderValues({5});
 	// Rank 7 orders as -1 beside a member without a rank: the names decide.
 	EXPECT_FALSE(DynamicData::isGuildMemberBefore(member("Zed", 7, true), member("Amy", -1, true)));
 	EXPECT_TRUE(DynamicData::isGuildMemberBefore(member("Amy", -1, true), member("Zed", 7, true)));
 	EXPECT_TRUE(DynamicData::isGuildMemberBefore(member("Amy", 7, true), member("Zed", 0, true)));
 	EXPECT_TRUE(DynamicData::isGuildMemberBefore(member("Amy", -5, true), member("Zed", 0, true)));
 
-	// Members of unknown ranks are warned of once each, as they arrive.
+	// A rank from before a login whose table has fewer ranks: warned of at each sort.
+	m_errors.clear();
 	TestDynamicData & model = makeSession(false);
 	ReceivedCharacterListEvent::get().fire(*m_session, 1u, cs_ann, {character(cs_ann, "Ann", 1, 0)});
 	GuildRosterBeginEvent::get().fire(*m_session, cs_ann);
-	GuildRosterSegmentEvent::get().fire(*m_session, cs_ann, {member("Zed", 0, true), member("Bob", 7, true), member("Amy", -1, true), member("Cy", -5, true)});
-	GuildMemberStatusEvent::get().fire(*m_session, UniqueId(), member("Dee", 1, true), int8(1));
-	EXPECT_EQ(names(model.getGuildRoster()), (std::vector<std::string>{"Amy", "Bob", "Cy", "Dee", "Zed"}));
-	EXPECT_EQ(m_errors.countWarningsContaining("guild rank"), 3u);
-	EXPECT_TRUE(m_errors.hasWarningContaining("guild rank 7 of member 'Bob'"));
-	EXPECT_TRUE(m_errors.hasWarningContaining("guild rank -5 of member 'Cy'"));
+	GuildRosterSegmentEvent::get().fire(*m_session, cs_ann, {member("Zed", cs_leader, true), member("Bob", 7, true), member("Amy", -1, true), member("Cy", -5, true)});
+	EXPECT_EQ(m_errors.countWarningsContaining("is not one of the 3 ranks"), 2u);
+	EXPECT_TRUE(m_errors.hasWarningContaining("rank 7 is not one of the 3 ranks"));
+	EXPECT_TRUE(m_errors.hasWarningContaining("rank -5 is not one of the 3 ranks"));
+	GuildMemberStatusEvent::get().fire(*m_session, UniqueId(), member("Dee", cs_member, true), int8(1));
+	EXPECT_EQ(names(model.getGuildRoster()), (std::vector<std::string>{"Amy", "Bob", "Cy", "Zed", "Dee"}));
+	EXPECT_EQ(m_errors.countWarningsContaining("is not one of the 3 ranks"), 4u);
+}
+
+namespace SessionAccountTestNamespace
+{
+	// A member as the roster messages carry it: id, name, class, level, rank, online, instance.
+	std::string memberBytes(char const * const name, uint32 const rank, bool const online)
+	{
+		std::string const instance = WireBuilder().u32(0).u32(0).raw(std::string(16, '\0')).u8(0).u8(0).u8(1).bytes();
+		return WireBuilder().raw(std::string(16, '\x05')).str(name).u8(2).u8(10).u32(rank).u8(online ? 1 : 0).raw(instance).bytes();
+	}
+
+	std::string idBytes(UniqueId const & id)
+	{
+		return std::string(reinterpret_cast<char const *>(id.getBytes()), 16);
+	}
+}
+
+TEST_F(SessionTopicsFixture, theRosterMessagesFromTheServerBuildTheRosterInItsOrder)
+{
+	TestDynamicData & model = makeSession(false);
+	ReceivedCharacterListEvent::get().fire(*m_session, 1u, cs_ann, {character(cs_ann, "Ann", 1, 0)});
+	connect();
+	std::string const guild = idBytes(cs_ann);
+	serverSends("GuildRosterBegin", guild, [&] { return model.isGuildRosterReceiving(); });
+	// Ranks by persistence key: 0 leader, 1 member, 2 officer; 7 is outside the table and
+	// arrives as the lowest rank, the member.
+	serverSends("GuildRosterSegment", WireBuilder().raw(guild).u16(4)
+		.raw(memberBytes("Zed", 1, true)).raw(memberBytes("Amy", 0xFFFFFFFFu, true))
+		.raw(memberBytes("Bo", 0, true)).raw(memberBytes("Al", 2, false)).bytes(),
+		[&] { return model.getGuildRoster().size() == 4; });
+	EXPECT_EQ(names(model.getGuildRoster()), (std::vector<std::string>{"Amy", "Bo", "Zed", "Al"}));
+	serverSends("GuildRosterSegment", WireBuilder().raw(guild).u16(3)
+		.raw(memberBytes("Zeda", 2, true)).raw(memberBytes("Ze", 7, true)).raw(memberBytes("Cy", 0, false)).bytes(),
+		[&] { return model.getGuildRoster().size() == 7; });
+	EXPECT_EQ(names(model.getGuildRoster()), (std::vector<std::string>{"Amy", "Bo", "Zeda", "Ze", "Zed", "Cy", "Al"}));
+	EXPECT_EQ(model.getGuildRoster()[3].getRank(), cs_member);
+	EXPECT_EQ(model.getGuildRoster()[0].getClass(), 2u);
+	EXPECT_EQ(model.getGuildRoster()[0].getLevel(), 10u);
+
+	// A rename leaves the roster out of order until the next sort; a segment of no members sorts.
+	CharacterNameChangedEvent::get().fire(*m_session, "Ze", "Zzz");
+	ASSERT_EQ(model.getGuildRoster()[3].getName(), "Zzz");
+	serverSends("GuildRosterSegment", WireBuilder().raw(guild).u16(0).bytes(), [&] { return model.getGuildRoster()[3].getName() == "Zed"; });
+	EXPECT_EQ(names(model.getGuildRoster()), (std::vector<std::string>{"Amy", "Bo", "Zeda", "Zed", "Zzz", "Cy", "Al"}));
+
+	// A status byte FF removes the member by name.
+	serverSends("GuildMemberStatus", WireBuilder().raw(guild).raw(memberBytes("Zzz", 1, true)).u8(0xFF).bytes(), [&] { return model.getGuildRoster().size() == 6; });
+	serverSends("GuildRosterEnd", guild, [&] { return !model.isGuildRosterReceiving(); });
+	serverSends("GuildRosterClear", guild, [&] { return model.getGuildRoster().empty(); });
+}
+
+TEST_F(SessionTopicsFixture, aLeaderboardResponseFromTheServerReachesTheModelWithItsRows)
+{
+	TestDynamicData & model = makeSession(false);
+	connect();
+	serverSends("LeaderboardResponse", WireBuilder().u32(1).u32(0).u16(2).str("Kai").str("900").str("Bo").str("12").bytes(), [&] { return model.isLeaderboardReceived(); });
+	EXPECT_EQ(model.getLeaderboardRows(), (DynamicData::LeaderboardRows{{"Kai", "900"}, {"Bo", "12"}}));
+	model.setLeaderboardReceived(false);
+	serverSends("LeaderboardResponse", WireBuilder().u32(1).u32(0).u16(0).bytes(), [&] { return model.isLeaderboardReceived(); });
+	EXPECT_TRUE(model.getLeaderboardRows().empty());
 }
 
 TEST_F(SessionTopicsFixture, theLeaderboardColoursAFriendsRowAndThePlayersOwnRow)

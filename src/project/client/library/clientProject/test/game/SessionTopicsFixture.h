@@ -4,6 +4,7 @@
 #include "InitializedSessionFixture.h"
 #include "SessionTopicsTestKit.h"
 
+#include "shared/guild/GuildRank.h"
 #include "shared/message/ChatMessages.h"
 #include "shared/message/TradeMessages.h"
 #include "shared/player/ContentFilter.h"
@@ -25,6 +26,12 @@ namespace SessionTestKitNamespace
 					{116, "%NAME% <%EMAIL%>"}, {117, "Invited %NAME%"}}).toIff());
 			// The kit's filtered words, "badword" among them.
 			ContentFilter::install();
+			// Leader, member and officer: persistence order and sort order differ.
+			m_data.writeFile(GuildRank::cms_fileName, "name\tpersistence\tsort\tpromote\tdemote\ttransfer\tinvite\tkick\tc8\tc9\tc10\tc11\n"
+				"leader\t0\t0\t1\t1\t1\t1\t1\t0\t0\t0\t0\n"
+				"member\t1\t2\t0\t0\t0\t0\t0\t0\t0\t0\t0\n"
+				"officer\t2\t1\t1\t1\t0\t0\t1\t0\t0\t0\t0\n");
+			GuildRank::install();
 			runProjectInitializeChain();
 			registerTopicStandInHandlers();
 		}
@@ -34,7 +41,6 @@ namespace SessionTestKitNamespace
 			m_player.reset();
 			SessionTexts::setLeaderboardMarkups(std::string(), std::string());
 			SessionTexts::setTradeCancelledText(std::string());
-			GuildRankTable::setOrderValues({});
 			InitializedSessionFixture::TearDown();
 		}
 

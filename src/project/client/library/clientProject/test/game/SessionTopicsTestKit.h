@@ -1,7 +1,8 @@
 #ifndef INCLUDED_SessionTopicsTestKit_H
 #define INCLUDED_SessionTopicsTestKit_H
 
-// Stand-ins for the zone handlers of chat, tells, trade and the account data that are not
+// Stand-ins for the zone handlers of chat, tells, trade, the account data, the guild roster
+// and the leaderboard that are not
 // built yet (the session test kit installs those that are), and fakes of the account's
 // collaborators. Shared by the session tests and the session fuzz target.
 
@@ -9,6 +10,8 @@
 
 #include "shared/game/SessionAccountCollaborators.h"
 
+#include "shared/guild/GuildRosterMessages.h"
+#include "shared/leaderboard/LeaderboardMessages.h"
 #include "shared/message/AccountMessages.h"
 #include "shared/message/CharacterMessages.h"
 #include "shared/message/ChatMessages.h"
@@ -37,6 +40,17 @@ namespace SessionTestKitNamespace
 			for (StashItem const & item : message.getItems())
 				items.emplace_back(item.itemId, std::make_shared<Item>(item.itemId, nullptr));
 			StashContentsEvent::get().fire(owner, items);
+		});
+		registerFiring<GuildRosterBeginMessage>([](EventContextOwner & owner, GuildRosterBeginMessage const & message) { GuildRosterBeginEvent::get().fire(owner, message.getGuildId()); });
+		registerFiring<GuildRosterSegmentMessage>([](EventContextOwner & owner, GuildRosterSegmentMessage const & message) { GuildRosterSegmentEvent::get().fire(owner, message.getGuildId(), message.getMembers()); });
+		registerFiring<GuildRosterEndMessage>([](EventContextOwner & owner, GuildRosterEndMessage const & message) { GuildRosterEndEvent::get().fire(owner, message.getGuildId()); });
+		registerFiring<GuildRosterClearMessage>([](EventContextOwner & owner, GuildRosterClearMessage const & message) { GuildRosterClearEvent::get().fire(owner, message.getGuildId()); });
+		registerFiring<GuildMemberStatusMessage>([](EventContextOwner & owner, GuildMemberStatusMessage const & message) { GuildMemberStatusEvent::get().fire(owner, message.getGuildId(), message.getMember(), message.getStatus()); });
+		registerFiring<LeaderboardResponseMessage>([](EventContextOwner & owner, LeaderboardResponseMessage const & message) {
+			DynamicData::LeaderboardRows rows;
+			for (LeaderboardEntry const & entry : message.getEntries())
+				rows.emplace_back(entry.characterName, entry.value);
+			ReceivedLeaderboardDataEvent::get().fire(owner, rows);
 		});
 	}
 

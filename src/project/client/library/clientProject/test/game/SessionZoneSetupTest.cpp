@@ -9,7 +9,7 @@
 #include "shared/graphics/GraphicsWorldCamera.h"
 
 #include "shared/dungeon/DungeonAccessData.h"
-#include "shared/dungeon/GameInstanceInfo.h"
+#include "shared/core/GameInstanceInfo.h"
 #include "shared/message/BufferedMessageWriter.h"
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/graphics/Fog.h"
@@ -496,11 +496,7 @@ TEST_F(ZoneSetupFixture, theDungeonRules)
 	GetLevelQuery::get().subscribe(*player, &access, &Access::level);
 
 	auto game = [](uint32 const dungeonId, uint8 const level, bool const joinable) {
-		GameInstanceInfo info;
-		info.dungeonId = dungeonId;
-		info.smallValue = level;
-		info.lastFlag = joinable;
-		return info;
+		return GameInstanceInfo(static_cast<int32>(dungeonId), 0, UniqueId(), false, level, joinable);
 	};
 
 	struct Case

@@ -183,9 +183,7 @@ TEST_F(SocialManagerTest, aFullRefreshSortsAtItsEndAndKeepsTheOnlineFlagsOfKnown
 	EXPECT_EQ(GetNumberOfPendingFriendsQuery::query(*m_player, 99u), 1u);
 
 	// Zed comes online in a game; online friends sort first.
-	GameInstanceInfo game;
-	game.dungeonId = 5;
-	game.secondValue = 6;
+	GameInstanceInfo const game(5, 6, UniqueId(), false, 0, true);
 	status("Zed", true, game);
 	EXPECT_EQ(names(manager().getFriends()), (std::vector<std::string>{"Zed", "Ann", "Annie"}));
 	EXPECT_EQ(manager().getFriends()[0].gameInstance, game);
@@ -197,7 +195,7 @@ TEST_F(SocialManagerTest, aFullRefreshSortsAtItsEndAndKeepsTheOnlineFlagsOfKnown
 	EXPECT_TRUE(zed.online);
 	EXPECT_TRUE(zed.onlineAcknowledged);
 	EXPECT_EQ(zed.gameInstance, SocialManager::FriendData().gameInstance);
-	EXPECT_TRUE(zed.gameInstance.lastFlag);
+	EXPECT_TRUE(zed.gameInstance.isOpenToAll());
 	EXPECT_TRUE(manager().getFriendRequests().empty());
 	EXPECT_TRUE(m_errors.warnings().empty());
 }
@@ -379,10 +377,7 @@ namespace SocialManagerTestNamespace
 {
 	GameInstanceInfo playing(uint32 const dungeonId, char const * const mission)
 	{
-		GameInstanceInfo game;
-		game.dungeonId = dungeonId;
-		game.secondValue = mission ? Crc::calculate(mission) : 0;
-		return game;
+		return GameInstanceInfo(static_cast<int32>(dungeonId), mission ? static_cast<int32>(Crc::calculate(mission)) : 0, UniqueId(), false, 0, true);
 	}
 }
 

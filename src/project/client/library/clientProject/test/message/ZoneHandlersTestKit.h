@@ -108,7 +108,7 @@ namespace ZoneHandlersTestKitNamespace
 		void onCharacterList(uint32 const slots, UniqueId const & selected, std::vector<CharacterListEntry> const & characters)
 		{
 			add("ReceivedCharacterListEvent(" + std::to_string(slots) + "," + idText(selected) + "," + listText<CharacterListEntry>(characters, [](CharacterListEntry const & entry) {
-				return idText(entry.id) + " " + entry.objectTemplateName.getStdString() + " " + entry.name + " " + std::to_string(entry.level) + " " + std::to_string(entry.lastValue);
+				return idText(entry.getCharacterId()) + " " + entry.getObjectTemplateName().getStdString() + " " + entry.getName() + " " + std::to_string(entry.getLevel()) + " " + std::to_string(entry.getRenameCost());
 			}) + ")");
 		}
 

@@ -93,7 +93,8 @@ namespace SetupClientProjectTestNamespace
 	// The game library's classes built so far; each table that is built joins this list.
 	std::vector<std::string> const cs_builtClasses = {
 		"SharedGameConfig", "GameEventTable", "AccountFirstEventTable", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable",
-		"ClassTable", "ClusterTable", "EmoteTable", "GoldTrackingCategoryTable", "ContentFilter", "CharacterCreationTable",
+		"ClassTable", "ClusterTable", "EmoteTable", "GoldTrackingCategoryTable", "ContentFilter", "CharacterCreationTable", "LeaderboardTable",
+		"GuildRank",
 	};
 
 	std::vector<std::string> builtOnly(std::vector<std::string> const & classes)

@@ -122,13 +122,20 @@ TEST_F(AssetNameTest, characterListEntriesFindTheirObjectTemplatesOrWarn)
 	std::string const bytes = WireBuilder().u32(0).raw(cs_id).u32(2)
 		.raw(cs_id).u32(crcOf("object/hero.obt")).str("Ann").u32(3).u32(0)
 		.raw(cs_id).u32(0xABCDEF01u).str("Bo").u32(4).u32(0).bytes();
-	CharacterListMessage const message = read<CharacterListMessage>("CharacterList", bytes);
+	MessageReader reader("CharacterList", bytes.data(), bytes.size());
+	CharacterListMessage const message(reader);
+	EXPECT_FALSE(reader.hasFailed());
 	ASSERT_EQ(message.getCharacters().size(), 2u);
-	EXPECT_EQ(message.getCharacters()[0].objectTemplateName.getStdString(), "object/hero.obt");
-	EXPECT_TRUE(message.getCharacters()[1].objectTemplateName.isEmpty());
-	EXPECT_EQ(message.getCharacters()[1].name, "Bo");
+	EXPECT_EQ(message.getCharacters()[0].getObjectTemplateName().getStdString(), "object/hero.obt");
+	EXPECT_TRUE(message.getCharacters()[1].getObjectTemplateName().isEmpty());
+	EXPECT_EQ(message.getCharacters()[1].getName(), "Bo");
 	ASSERT_EQ(m_errors.warnings().size(), 1u);
 	EXPECT_TRUE(m_errors.hasWarningContaining(unableWarning(0xABCDEF01u, "object template, CharacterListEntry")));
+	// The entry writes the CRC of the name it holds: none for the unknown template.
+	std::string const written = WireBuilder().u32(0).raw(cs_id).u32(2)
+		.raw(cs_id).u32(crcOf("object/hero.obt")).str("Ann").u32(3).u32(0)
+		.raw(cs_id).u32(0).str("Bo").u32(4).u32(0).bytes();
+	EXPECT_EQ(pack(message), written);
 }
 
 TEST_F(AssetNameTest, theStoreNamesItsVendorAndTheStatusWindowItsObjectWithoutWarnings)

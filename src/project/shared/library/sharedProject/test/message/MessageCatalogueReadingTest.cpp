@@ -5,6 +5,8 @@
 #include "shared/math/Quaternion.h"
 #include "shared/math/Transform.h"
 #include "shared/math/Vector.h"
+#include "shared/guild/GuildRosterMessages.h"
+#include "shared/leaderboard/LeaderboardMessages.h"
 #include "shared/message/AccountMessages.h"
 #include "shared/message/AuctionMessages.h"
 #include "shared/message/BufferedMessageWriter.h"
@@ -98,6 +100,30 @@ TEST(MessageCatalogueReading, anOversizedCharacterCountIsRefusedBeforeAnythingIs
 	EXPECT_TRUE(message.getCharacters().empty());
 	EXPECT_EQ(message.getListValue(), -1);
 	EXPECT_TRUE(reader.hasFailed());
+}
+
+TEST(MessageCatalogueReading, oversizedRosterAndLeaderboardCountsAreRefusedBeforeAnythingIsBuilt)
+{
+	// 1000 members promised with 60 bytes left (a member takes at least 52), and 1000 rows
+	// with 8 bytes left (a row takes at least 4).
+	std::string const segment = MessageTestBytes::parse(ID_A "E8 03") + std::string(60, '\0');
+	std::string const response = MessageTestBytes::parse("01 00 00 00 00 00 00 00 E8 03") + std::string(8, '\0');
+	ScopedCountingErrorHandler errors;
+	bool const collected = ErrorReporter::getCollectWarnings();
+	ErrorReporter::setCollectWarnings(false);
+	MessageReader segmentReader("GuildRosterSegment", segment.data(), segment.size());
+	MessageReader responseReader("LeaderboardResponse", response.data(), response.size());
+	AllocationCounter allocations;
+	GuildRosterSegmentMessage const roster(segmentReader);
+	LeaderboardResponseMessage const leaderboard(responseReader);
+	std::size_t const messageAllocations = allocations.getAllocations();
+	ErrorReporter::setCollectWarnings(collected);
+	EXPECT_EQ(messageAllocations, 0u);
+	EXPECT_EQ(errors.warnings, 2);
+	EXPECT_TRUE(roster.getMembers().empty());
+	EXPECT_TRUE(segmentReader.hasFailed());
+	EXPECT_TRUE(leaderboard.getEntries().empty());
+	EXPECT_TRUE(responseReader.hasFailed());
 }
 
 TEST(MessageCatalogueReading, listsWhoseEntriesCannotFitAreRefused)

@@ -1,12 +1,15 @@
 // Every message class of the catalogue against bytes written out by hand from its layout:
 // the class packs to them, reads them back to the same bytes, and its type id is the CRC-32C
 // of the wire name listed here.
+#include "shared/core/CallChain.h"
 #include "shared/core/Crc.h"
 #include "shared/core/CrcString.h"
 #include "shared/math/PackedArgb.h"
 #include "shared/math/Transform.h"
 #include "shared/math/Vector2d.h"
 #include "shared/math/Vector.h"
+#include "shared/guild/GuildRosterMessages.h"
+#include "shared/leaderboard/LeaderboardMessages.h"
 #include "shared/message/AccountMessages.h"
 #include "shared/message/AiMessages.h"
 #include "shared/message/AuctionMessages.h"
@@ -39,6 +42,7 @@
 #include "MessageTestBytes.h"
 #include "testSupport/FuzzFrameFeeder.h"
 #include "testSupport/InjectedClock.h"
+#include "testSupport/TestDataKit.h"
 #include "testSupport/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -208,8 +212,9 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(IncrementGameEventMessage, "IncrementGameEvent", (0xA1B2C3D4u), "D4 C3 B2 A1"),
 
 			// Characters.
-			CATALOGUE_CASE(CharacterListMessage, "CharacterList", (-2, idA(), std::vector<CharacterListEntry>{CharacterListEntry{idB(), 0x01020304u, "Zed", 12, -1, {}}}),
-				"FE FF FF FF" ID_A "01 00 00 00" ID_B "04 03 02 01 03 00 'Zed' 0C 00 00 00 FF FF FF FF"),
+			// "object/defaultobject.obt" (C3746DD8) is a template of the test kit.
+			CATALOGUE_CASE(CharacterListMessage, "CharacterList", (-2, idA(), std::vector<CharacterListEntry>{CharacterListEntry(idB(), CrcString("object/defaultobject.obt"), "Zed", 12, 0xFFFFFFFFu)}),
+				"FE FF FF FF" ID_A "01 00 00 00" ID_B "D8 6D 74 C3 03 00 'Zed' 0C 00 00 00 FF FF FF FF"),
 			CATALOGUE_CASE(CharacterCreateFailureMessage, "CharacterCreateFailure", (5u, std::vector<ParameterPair>{}), "05 00 00 00 00 00"),
 			CATALOGUE_CASE(CharacterNameRequestMessage, "CharacterNameRequest", (), "00 00 00 00 00 00 00 00"),
 			CATALOGUE_CASE(CharacterNameResponseMessage, "CharacterNameResponse", ("Kai"), "03 00 'Kai'"),
@@ -239,7 +244,7 @@ namespace MessageCatalogueTestNamespace
 				"02 00" ID_A "03 00 'Ann' 02 1E 00" ID_B "02 00 'Bo' 00 01 01"),
 			CATALOGUE_CASE(FriendListEndMessage, "FriendListEnd", (), ""),
 			CATALOGUE_CASE(FriendListAddMessage, "FriendListAdd", (FriendInfo{idB(), "Bo", 1, 2, true}), ID_B "02 00 'Bo' 01 02 01"),
-			CATALOGUE_CASE(FriendStatusMessage, "FriendStatus", (0x01020304u, true, GameInstanceInfo{0x0Au, 0x0Bu, idA(), true, 7, false}),
+			CATALOGUE_CASE(FriendStatusMessage, "FriendStatus", (0x01020304u, true, GameInstanceInfo(0x0A, 0x0B, idA(), true, 7, false)),
 				"04 03 02 01 01 0A 00 00 00 0B 00 00 00" ID_A "01 07 00"),
 			CATALOGUE_CASE(InviteFriendMessage, "InviteFriend", (idA()), ID_A),
 			CATALOGUE_CASE(RemoveFriendMessage, "RemoveFriend", (idB()), ID_B),
@@ -249,15 +254,27 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(RemoveFromIgnoreListMessage, "RemoveFromIgnoreList", ("Troll"), "05 00 'Troll'"),
 			CATALOGUE_CASE(GameInvitationMessage, "GameInvitation", (idA(), 0x55667788u), ID_A "88 77 66 55"),
 
+			// The guild roster. Without a rank table only "no rank" (FFFFFFFF) reads back as itself;
+			// the class byte goes before the level byte.
+			CATALOGUE_CASE(GuildRosterBeginMessage, "GuildRosterBegin", (idA()), ID_A),
+			CATALOGUE_CASE(GuildRosterSegmentMessage, "GuildRosterSegment",
+				(idA(), std::vector<GuildMember>{GuildMember(idB(), "Ann", 2, 30, -1, true, GameInstanceInfo()), GuildMember(idA(), "Bo", 1, 255, -1, false, GameInstanceInfo(0x0A, 0, idB(), true, 7, false))}),
+				ID_A "02 00" ID_B "03 00 'Ann' 02 1E FF FF FF FF 01 00 00 00 00 00 00 00 00" ZERO_ID "00 00 01"
+				ID_A "02 00 'Bo' 01 FF FF FF FF FF 00 0A 00 00 00 00 00 00 00" ID_B "01 07 00"),
+			CATALOGUE_CASE(GuildRosterEndMessage, "GuildRosterEnd", (idB()), ID_B),
+			CATALOGUE_CASE(GuildRosterClearMessage, "GuildRosterClear", (idA()), ID_A),
+			CATALOGUE_CASE(GuildMemberStatusMessage, "GuildMemberStatus", (idA(), GuildMember(idB(), "Ann", 3, 4, -1, true, GameInstanceInfo()), static_cast<int8>(-1)),
+				ID_A ID_B "03 00 'Ann' 03 04 FF FF FF FF 01 00 00 00 00 00 00 00 00" ZERO_ID "00 00 01 FF"),
+
 			// Dungeons and the lobby. "Crypt" is 972ABEE3 and "Main" BB711C75.
 			CATALOGUE_CASE(EnterCheckpointMessage, "EnterDungeon", (0x01020304u), "04 03 02 01"),
 			CATALOGUE_CASE(EnterTowneMessage, "EnterTowne", (CrcString("towne")), "05 00 'towne'"),
 			CATALOGUE_CASE(ContinueToFollowupDungeonMessage, "ContinueToFollowupDungeon", (false), "00 00 00 00 00"),
 			CATALOGUE_CASE(HostDungeonMessage, "HostDungeon", (CrcString("Crypt"), "pw"), "E3 BE 2A 97 02 00 'pw'"),
 			CATALOGUE_CASE(PreHostDungeonMessage, "PreHostDungeon", (), "00 00 00 00"),
-			CATALOGUE_CASE(GetJoinableDungeonsMessage, "GetJoinableDungeons", (GameFilter{"", 0, 1000, "Main", 2, true}),
+			CATALOGUE_CASE(GetJoinableDungeonsMessage, "GetJoinableDungeons", (JoinableDungeonsFilter("", 0, 1000, "Main", 2, true)),
 				"00 00 00 00 00 00 E8 03 00 00 04 00 'Main' 02 00 00 00 01"),
-			CATALOGUE_CASE(JoinableDungeonsMessage, "GetJoinableDungeons", (std::vector<LobbyGameEntry>{LobbyGameEntry{"Game", GameInstanceInfo{1u, 2u, idB(), false, 3, true}, 4, 0.75f, 5, 6u}}),
+			CATALOGUE_CASE(JoinableDungeonsMessage, "GetJoinableDungeons", (std::vector<JoinableDungeon>{JoinableDungeon("Game", GameInstanceInfo(1, 2, idB(), false, 3, true), 4u, 0.75f, 5u, 6)}),
 				"01 00 04 00 'Game' 01 00 00 00 02 00 00 00" ID_B "00 03 01 04 00 00 00 3F 40 00 00 05 00 00 00 06 00 00 00"),
 			CATALOGUE_CASE(JoinDungeonMessage, "JoinDungeon", ("join", idA(), "pw"), "04 00 'join'" ID_A "02 00 'pw'"),
 			CATALOGUE_CASE(QuickJoinArenaMessage, "QuickJoinArena", (4), "04 00 00 00 00 00 00 00"),
@@ -274,6 +291,11 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(DailyRewardGrantedMessage, "DailyRewardGrantedMessage", (true, 250u), "01 FA 00 00 00"),
 			CATALOGUE_CASE(GlobalMetricsRequestMessage, "GlobalMetricsRequest", (), "00 00 00 00 00 00 00 00"),
 			CATALOGUE_CASE(GlobalMetricsResponseMessage, "GlobalMetricsResponse", (12, 3456), "0C 00 00 00 80 0D 00 00"),
+			// Leaderboards: a request for all classes, and an answer of two rows.
+			CATALOGUE_CASE(LeaderboardRequestMessage, "LeaderboardRequest", (0x0A0B0C0Du, 0u), "0D 0C 0B 0A 00 00 00 00"),
+			CATALOGUE_CASE(LeaderboardResponseMessage, "LeaderboardResponse",
+				(0x0A0B0C0Du, 0x11223344u, std::vector<LeaderboardEntry>{LeaderboardEntry{"Ann", "1200"}, LeaderboardEntry{"Bo", ""}}),
+				"0D 0C 0B 0A 44 33 22 11 02 00 03 00 'Ann' 04 00 '1200' 02 00 'Bo' 00 00"),
 
 			// Auctions.
 			CATALOGUE_CASE(AuctionCreateRequestMessage, "AuctionCreateRequest", (idA(), 500, 86400), ID_A "F4 01 00 00 80 51 01 00"),
@@ -338,8 +360,19 @@ namespace MessageCatalogueTestNamespace
 	protected:
 		void SetUp() override
 		{
+			// The character list finds its object templates among the kit's files.
+			SetupSharedEngine::Data data;
+			data.installObjectSystems = false;
+			m_data.installEngine(data);
 			Random::setSeed(cms_scrambleSeed);
 		}
+
+		void TearDown() override
+		{
+			ExitChain::run();
+		}
+
+		TestDataKit m_data;
 
 		// The action points' time is read and packed against it.
 		InjectedClock m_clock;
@@ -419,7 +452,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 159u);
+	EXPECT_EQ(tested.size(), 166u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)

@@ -16,6 +16,7 @@
 #include "shared/math/Vector.h"
 #include "shared/message/MessageRecords.h"
 #include "shared/network/NetworkAddress.h"
+#include "shared/guild/GuildMember.h"
 #include "shared/player/CharacterListEntry.h"
 #include "shared/random/UniqueId.h"
 #include "shared/time/Timer.h"
@@ -28,12 +29,13 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CollisionData;
 class Cutscene;
 class DestroyObjectMessage;
-struct GameInstanceInfo;
+class GameInstanceInfo;
 class DungeonTemplate;
 class MessageBase;
 class MessageReader;
@@ -317,8 +319,8 @@ public:
 	std::vector<std::string> const & getReferralTexts() const;
 	std::vector<CharacterListEntry> const & getCharacters() const;
 	std::string getSelectedCharacterName() const;
-	int32 getSelectedCharacterLevel() const;
-	int32 getSelectedCharacterRenameCost() const;
+	uint32 getSelectedCharacterLevel() const;
+	uint32 getSelectedCharacterRenameCost() const;
 	std::string getPlayerName() const;
 	int32 getHighestLevel() const;
 	// False, and nothing sent, for an invalid name or without a zone connection.
@@ -329,7 +331,7 @@ public:
 	void clearGuildInvitations();
 	GuildRoster const & getGuildRoster() const;
 	bool isGuildRosterReceiving() const;
-	// The roster's order: online first, then the rank's order value, then the names.
+	// The roster's order: online first, then the rank's sort key (no rank first), then the names.
 	static bool isGuildMemberBefore(GuildMember const & a, GuildMember const & b);
 	// Whether the rows answer the last request: the leaderboard window clears it with each
 	// request it sends, and the rows stay until the answer replaces them.
@@ -518,7 +520,6 @@ private:
 	void onGuildRosterClear(UniqueId const & characterId);
 	void onGuildMemberStatus(UniqueId const & unused, GuildMember const & member, int8 change);
 	void sortGuildRoster();
-	static void warnOfUnknownRanks(std::vector<GuildMember> const & members);
 	void onReceivedLeaderboardData(LeaderboardRows const & rows);
 	void onReceivedPlatinumLogData(std::vector<PurchaseLogEntry> const & entries, int32 value);
 	void onSetDealOfTheDay(Timestamp const & time, CrcString const & name, int32 value);
@@ -678,6 +679,8 @@ private:
 	std::vector<AccountReferralEntry> m_referrals;
 	Stash m_stash;
 	GuildRoster m_guildRoster;
+	// The sort's scratch: each member's rank sort key and place.
+	std::vector<std::pair<int32, size_t>> m_guildRosterSortOrder;
 	std::vector<PurchaseLogEntry> m_platinumLog;
 	Trade m_trade;
 	bool m_chatLimitsRead = false;

@@ -8,6 +8,7 @@
 #include "shared/userInterface/UiRenderer.h"
 
 #include "shared/core/GameEventTable.h"
+#include "shared/guild/GuildRank.h"
 #include "shared/player/PlayerEvents.h"
 #include "shared/player/PlayerProperty.h"
 
@@ -28,12 +29,11 @@
 
 namespace DynamicDataAccountNamespace
 {
-	template <typename Record>
-	Record const * findById(std::vector<Record> const & records, UniqueId const & id)
+	CharacterListEntry const * findCharacter(std::vector<CharacterListEntry> const & characters, UniqueId const & id)
 	{
-		for (Record const & record : records)
-			if (record.id == id)
-				return &record;
+		for (CharacterListEntry const & character : characters)
+			if (character.getCharacterId() == id)
+				return &character;
 		return nullptr;
 	}
 }
@@ -145,11 +145,11 @@ void DynamicData::onReceivedCharacterList(uint32 const characterSlotCount, Uniqu
 void DynamicData::onCharacterNameChanged(std::string const & oldName, std::string const & newName)
 {
 	for (CharacterListEntry & character : m_characters)
-		if (character.name == oldName)
-			character.name = newName;
+		if (character.getName() == oldName)
+			character.setName(newName);
 	for (GuildMember & member : m_guildRoster)
-		if (member.name == oldName)
-			member.name = newName;
+		if (member.getName() == oldName)
+			member.setName(newName);
 }
 
 void DynamicData::onPlayerLeveled(Object & object)
@@ -162,28 +162,28 @@ void DynamicData::onPlayerLeveled(Object & object)
 		return;
 	UniqueId const & characterId = GetCharacterIdQuery::query(object, UniqueId::cms_invalid);
 	for (CharacterListEntry & character : m_characters)
-		if (character.id == characterId)
-			character.level = level;
+		if (character.getCharacterId() == characterId)
+			character.setLevel(static_cast<uint32>(level));
 }
 
 std::vector<CharacterListEntry> const & DynamicData::getCharacters() const { return m_characters; }
 
 std::string DynamicData::getSelectedCharacterName() const
 {
-	CharacterListEntry const * const selected = findById(m_characters, m_selectedCharacterId);
-	return selected ? selected->name : std::string();
+	CharacterListEntry const * const selected = findCharacter(m_characters, m_selectedCharacterId);
+	return selected ? selected->getName() : std::string();
 }
 
-int32 DynamicData::getSelectedCharacterLevel() const
+uint32 DynamicData::getSelectedCharacterLevel() const
 {
-	CharacterListEntry const * const selected = findById(m_characters, m_selectedCharacterId);
-	return selected ? selected->level : 1;
+	CharacterListEntry const * const selected = findCharacter(m_characters, m_selectedCharacterId);
+	return selected ? selected->getLevel() : 1;
 }
 
-int32 DynamicData::getSelectedCharacterRenameCost() const
+uint32 DynamicData::getSelectedCharacterRenameCost() const
 {
-	CharacterListEntry const * const selected = findById(m_characters, m_selectedCharacterId);
-	return selected ? selected->lastValue : 0;
+	CharacterListEntry const * const selected = findCharacter(m_characters, m_selectedCharacterId);
+	return selected ? selected->getRenameCost() : 0;
 }
 
 std::string DynamicData::getPlayerName() const
@@ -197,7 +197,7 @@ int32 DynamicData::getHighestLevel() const
 {
 	int32 highest = m_player ? GetLevelQuery::query(*m_player, 0) : 0;
 	for (CharacterListEntry const & character : m_characters)
-		highest = std::max(highest, character.level);
+		highest = std::max(highest, static_cast<int32>(character.getLevel()));
 	return highest;
 }
 
@@ -335,7 +335,6 @@ void DynamicData::onGuildRosterSegment(UniqueId const & characterId, std::vector
 {
 	if (!m_guildRosterReceiving || characterId != m_selectedCharacterId)
 		return;
-	warnOfUnknownRanks(members);
 	m_guildRoster.insert(m_guildRoster.end(), members.begin(), members.end());
 	sortGuildRoster();
 }
@@ -356,9 +355,7 @@ void DynamicData::onGuildRosterClear(UniqueId const & characterId)
 
 void DynamicData::onGuildMemberStatus(UniqueId const &, GuildMember const & member, int8 const change)
 {
-	auto const sameName = [&](GuildMember const & entry) { return entry.name == member.name; };
-	if (change == 0 || change == 1)
-		warnOfUnknownRanks({member});
+	auto const sameName = [&](GuildMember const & entry) { return entry.getName() == member.getName(); };
 	switch (change)
 	{
 	case 1:
@@ -377,36 +374,41 @@ void DynamicData::onGuildMemberStatus(UniqueId const &, GuildMember const & memb
 	}
 }
 
-void DynamicData::sortGuildRoster()
+namespace DynamicDataAccountNamespace
 {
-	std::sort(m_guildRoster.begin(), m_guildRoster.end(), &DynamicData::isGuildMemberBefore);
+	// Online first, then by rank sort key (no rank, -1, before the leader), then by name in
+	// byte order, the shorter first on a common prefix.
+	bool isGuildMemberBefore(GuildMember const & a, int32 const sortKeyA, GuildMember const & b, int32 const sortKeyB)
+	{
+		if (a.isOnline() != b.isOnline())
+			return a.isOnline();
+		if (sortKeyA != sortKeyB)
+			return sortKeyA < sortKeyB;
+		return a.getName() < b.getName();
+	}
 }
 
-void DynamicData::warnOfUnknownRanks(std::vector<GuildMember> const & members)
+void DynamicData::sortGuildRoster()
 {
-	for (GuildMember const & member : members)
-		WARNING(member.rankIndex != -1 && (member.rankIndex < 0 || static_cast<size_t>(member.rankIndex) >= GuildRankTable::getNumberOfRanks()),
-			("DynamicData: guild rank %d of member '%s' is not in the rank table; it orders as no rank", member.rankIndex, member.name.c_str()));
+	// One rank look-up per member, not per comparison: a rank outside the table is warned of
+	// once per sort.
+	size_t const count = m_guildRoster.size();
+	m_guildRosterSortOrder.resize(count);
+	for (size_t i = 0; i < count; ++i)
+		m_guildRosterSortOrder[i] = std::make_pair(GuildRank::getSortKey(m_guildRoster[i].getRank()), i);
+	std::sort(m_guildRosterSortOrder.begin(), m_guildRosterSortOrder.end(), [this](std::pair<int32, size_t> const & a, std::pair<int32, size_t> const & b) {
+		return DynamicDataAccountNamespace::isGuildMemberBefore(m_guildRoster[a.second], a.first, m_guildRoster[b.second], b.first);
+	});
+	GuildRoster sorted;
+	sorted.reserve(count);
+	for (std::pair<int32, size_t> const & entry : m_guildRosterSortOrder)
+		sorted.push_back(std::move(m_guildRoster[entry.second]));
+	m_guildRoster.swap(sorted);
 }
 
 bool DynamicData::isGuildMemberBefore(GuildMember const & a, GuildMember const & b)
 {
-	if (a.online != b.online)
-		return a.online;
-	if (a.rankIndex != b.rankIndex)
-	{
-		// The rank index comes from the server: one outside the table orders as no rank
-		// (warned of when the member arrives) and never reads the table.
-		auto const orderValue = [](int32 const rankIndex) {
-			bool const inTable = rankIndex >= 0 && static_cast<size_t>(rankIndex) < GuildRankTable::getNumberOfRanks();
-			return inTable ? GuildRankTable::getOrderValue(static_cast<size_t>(rankIndex)) : -1;
-		};
-		int32 const orderA = orderValue(a.rankIndex);
-		int32 const orderB = orderValue(b.rankIndex);
-		if (orderA != orderB)
-			return orderA < orderB;
-	}
-	return a.name < b.name;
+	return DynamicDataAccountNamespace::isGuildMemberBefore(a, GuildRank::getSortKey(a.getRank()), b, GuildRank::getSortKey(b.getRank()));
 }
 
 bool DynamicData::getEmailOptIn() const { return m_emailOptIn; }

@@ -3,7 +3,7 @@
 #include "shared/game/DynamicDataNamespace.h"
 
 #include "shared/core/ClientGameConfig.h"
-#include "shared/dungeon/GameInstanceInfo.h"
+#include "shared/core/GameInstanceInfo.h"
 #include "shared/game/DungeonAccess.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/ui/table/CaptionedIconTable.h"
@@ -452,16 +452,18 @@ bool DynamicData::canEnterDungeon(uint32 const dungeonId) const
 
 bool DynamicData::canJoinGame(GameInstanceInfo const & game, bool const ignoringLevel) const
 {
-	if (!hasAdminAccess() && !game.lastFlag)
+	if (!hasAdminAccess() && !game.isOpenToAll())
 		return false;
-	if (!isDungeonOpen(game.dungeonId))
+	uint32 const dungeonId = static_cast<uint32>(game.getDungeonId());
+	if (!isDungeonOpen(dungeonId))
 		return false;
-	DungeonTable::Dungeon const & dungeon = DungeonTable::getDungeon(game.dungeonId);
-	if (game.smallValue != 0 && dungeon.isPvp())
+	DungeonTable::Dungeon const & dungeon = DungeonTable::getDungeon(dungeonId);
+	int32 const gameLevel = static_cast<int32>(game.getLevel());
+	if (gameLevel != 0 && dungeon.isPvp())
 	{
 		int32 const level = getPlayerLevel();
 		int32 const range = SharedGameConfig::getJoinLevelRange();
-		return level >= game.smallValue - range && level <= game.smallValue + range;
+		return level >= gameLevel - range && level <= gameLevel + range;
 	}
 	if (!dungeon.isPve())
 		return !dungeon.isGuildHall();

@@ -74,17 +74,6 @@ int32 InventoryInterface::getNumberOfInventoryItems(Object & object)
 
 // ======================================================================
 
-void GuildRankTable::setOrderValues(std::vector<int32> const & orderValues) { ms_rankOrderValues = orderValues; }
-size_t GuildRankTable::getNumberOfRanks() { return ms_rankOrderValues.size(); }
-
-int32 GuildRankTable::getOrderValue(size_t const rankIndex)
-{
-	FATAL(rankIndex >= ms_rankOrderValues.size(), ("GuildRankTable::getOrderValue: rank %zu of %zu", rankIndex, ms_rankOrderValues.size()));
-	return ms_rankOrderValues[rankIndex];
-}
-
-// ======================================================================
-
 AdService::Implementation::~Implementation() = default;
 void AdService::install(Implementation * const implementation) { ms_accountAdService = implementation; }
 

@@ -125,29 +125,6 @@ public:
 	static int32 getNumberOfInventoryItems(Object & object);
 };
 
-// One member of the player's guild, as the roster lists it.
-struct GuildMember
-{
-	UniqueId memberId;
-	std::string name;
-	// An index into the guild rank table; -1 for none.
-	int32 rankIndex = -1;
-	bool online = false;
-	std::string instanceInformation;
-
-	bool operator==(GuildMember const & rhs) const = default;
-};
-
-// The guild's ranks, by index: each rank's order value (smaller first).
-class GuildRankTable
-{
-public:
-	static void setOrderValues(std::vector<int32> const & orderValues);
-	static size_t getNumberOfRanks();
-	// The index must be below the number of ranks.
-	static int32 getOrderValue(size_t rankIndex);
-};
-
 // The ad service: the user's identifiers, the account's and the character's id texts.
 class AdService
 {

@@ -367,9 +367,9 @@ struct MissionSelectedEvent
 // them on the session context, the windows and helpers where noted.
 
 struct AccountReferralEntry;
-struct GuildMember;
+class GuildMember;
 struct PurchaseLogEntry;
-struct CharacterListEntry;
+class CharacterListEntry;
 class PackedArgb;
 class TradeOffer;
 

@@ -154,7 +154,6 @@ SocialManager::FriendData::FriendData() :
 	lastOfflineTime(),
 	gameInstance()
 {
-	gameInstance.lastFlag = true;
 }
 
 void SocialManager::install()

@@ -3,7 +3,7 @@
 
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
-#include "shared/dungeon/GameInstanceInfo.h"
+#include "shared/core/GameInstanceInfo.h"
 #include "shared/event/Event.h"
 #include "shared/message/MessageRecords.h"
 #include "shared/random/UniqueId.h"

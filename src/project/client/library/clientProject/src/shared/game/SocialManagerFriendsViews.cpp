@@ -62,7 +62,7 @@ void SocialManager::FriendsView::filterByMission(FriendList & list, CrcString co
 	if (missionName.getCrc() == 0)
 		return;
 	for (FriendData const & record : m_socialManager.getFriends())
-		if (record.gameInstance.dungeonId != 0 && record.gameInstance.secondValue == missionName.getCrc())
+		if (record.gameInstance.getDungeonId() != 0 && static_cast<uint32>(record.gameInstance.getMissionId()) == missionName.getCrc())
 			list.push_back(record);
 }
 
@@ -96,7 +96,7 @@ void SocialManager::FriendsInCampaignView::refresh()
 		return;
 	for (FriendData const & record : getSocialManager().getFriends())
 	{
-		uint32 const missionId = record.gameInstance.secondValue;
+		uint32 const missionId = static_cast<uint32>(record.gameInstance.getMissionId());
 		if (missionId == 0)
 			continue;
 		std::pair<CrcString, int> const campaign = DungeonCategoryMissionsTable::getCampaignAndRank(missionId);

@@ -7,6 +7,8 @@
 #include "shared/core/GameEventTable.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
+#include "shared/guild/GuildRank.h"
+#include "shared/leaderboard/LeaderboardTable.h"
 #include "shared/message/CodeVersion.h"
 #include "shared/player/AccountFirstEventTable.h"
 #include "shared/player/AccountFlagTable.h"
@@ -320,11 +322,11 @@ namespace SetupSharedProjectNamespace
 		{"AchievementDisplayCategoryTable", nullptr},
 		{"AchievementTable", nullptr},
 		{"CharacterCreationTable", &CharacterCreationTable::install},
-		{"LeaderboardTable", nullptr},
+		{"LeaderboardTable", &LeaderboardTable::install},
 		{"PowerupTable", nullptr},
 		{"TutorialEventMonitorTemplateFactory", nullptr},
 		{"TutorialTable", nullptr},
-		{"GuildRank", nullptr},
+		{"GuildRank", &GuildRank::install},
 		{"DungeonCategoryMissionsTable", nullptr},
 		// Steps 281 to 309. Goals: the action factory and its first kinds, the task factory, the
 		// sequence list, the goal table, the task kinds, then the last action kind and task kinds.

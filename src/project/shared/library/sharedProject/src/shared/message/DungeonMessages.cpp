@@ -99,7 +99,7 @@ void PreHostDungeonMessage::pack(MessageWriter & writer) const
 
 // ======================================================================
 
-GetJoinableDungeonsMessage::GetJoinableDungeonsMessage(GameFilter const & filter) :
+GetJoinableDungeonsMessage::GetJoinableDungeonsMessage(JoinableDungeonsFilter const & filter) :
 	m_filter(filter)
 {
 }
@@ -116,7 +116,7 @@ void GetJoinableDungeonsMessage::pack(MessageWriter & writer) const
 
 // ======================================================================
 
-JoinableDungeonsMessage::JoinableDungeonsMessage(std::vector<LobbyGameEntry> const & games) :
+JoinableDungeonsMessage::JoinableDungeonsMessage(std::vector<JoinableDungeon> const & games) :
 	m_games(games)
 {
 }

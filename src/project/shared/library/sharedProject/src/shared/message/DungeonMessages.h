@@ -3,8 +3,8 @@
 
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
-#include "shared/dungeon/GameFilter.h"
-#include "shared/dungeon/LobbyGameEntry.h"
+#include "shared/core/JoinableDungeonsFilter.h"
+#include "shared/core/JoinableDungeon.h"
 #include "shared/message/MessageBase.h"
 #include "shared/message/ParameterPair.h"
 #include "shared/random/UniqueId.h"
@@ -116,15 +116,15 @@ class GetJoinableDungeonsMessage : public MessageBase
 	MESSAGE_TYPE("GetJoinableDungeons")
 
 public:
-	explicit GetJoinableDungeonsMessage(GameFilter const & filter);
+	explicit GetJoinableDungeonsMessage(JoinableDungeonsFilter const & filter);
 	explicit GetJoinableDungeonsMessage(MessageReader & reader);
 
 	void pack(MessageWriter & writer) const override;
 
-	GameFilter const & getFilter() const { return m_filter; }
+	JoinableDungeonsFilter const & getFilter() const { return m_filter; }
 
 private:
-	GameFilter m_filter;
+	JoinableDungeonsFilter m_filter;
 };
 
 // ======================================================================
@@ -135,15 +135,15 @@ class JoinableDungeonsMessage : public MessageBase
 	MESSAGE_TYPE("GetJoinableDungeons")
 
 public:
-	explicit JoinableDungeonsMessage(std::vector<LobbyGameEntry> const & games);
+	explicit JoinableDungeonsMessage(std::vector<JoinableDungeon> const & games);
 	explicit JoinableDungeonsMessage(MessageReader & reader);
 
 	void pack(MessageWriter & writer) const override;
 
-	std::vector<LobbyGameEntry> const & getGames() const { return m_games; }
+	std::vector<JoinableDungeon> const & getGames() const { return m_games; }
 
 private:
-	std::vector<LobbyGameEntry> m_games;
+	std::vector<JoinableDungeon> m_games;
 };
 
 // ======================================================================

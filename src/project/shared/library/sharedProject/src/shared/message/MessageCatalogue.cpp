@@ -18,6 +18,8 @@
 #include "shared/message/StashMessages.h"
 #include "shared/message/StoreMessages.h"
 #include "shared/message/FileTransferMessages.h"
+#include "shared/guild/GuildRosterMessages.h"
+#include "shared/leaderboard/LeaderboardMessages.h"
 #include "shared/player/PlayerMessages.h"
 #include "shared/player/skill/SkillMessages.h"
 #include "shared/player/statistic/StatisticMessages.h"
@@ -149,6 +151,11 @@ namespace MessageCatalogueNamespace
 		entry<IgnoreListMessage>("IgnoreListMessage", "IgnoreList"),
 		entry<RemoveFromIgnoreListMessage>("RemoveFromIgnoreListMessage", "RemoveFromIgnoreList"),
 		entry<GameInvitationMessage>("GameInvitationMessage", "GameInvitation"),
+		entry<GuildRosterBeginMessage>("GuildRosterBeginMessage", "GuildRosterBegin"),
+		entry<GuildRosterSegmentMessage>("GuildRosterSegmentMessage", "GuildRosterSegment"),
+		entry<GuildRosterEndMessage>("GuildRosterEndMessage", "GuildRosterEnd"),
+		entry<GuildRosterClearMessage>("GuildRosterClearMessage", "GuildRosterClear"),
+		entry<GuildMemberStatusMessage>("GuildMemberStatusMessage", "GuildMemberStatus"),
 		entry<EnterCheckpointMessage>("EnterCheckpointMessage", "EnterDungeon"),
 		entry<EnterTowneMessage>("EnterTowneMessage", "EnterTowne"),
 		entry<ContinueToFollowupDungeonMessage>("ContinueToFollowupDungeonMessage", "ContinueToFollowupDungeon"),
@@ -167,6 +174,8 @@ namespace MessageCatalogueNamespace
 		entry<DailyRewardGrantedMessage>("DailyRewardGrantedMessage", "DailyRewardGrantedMessage"),
 		entry<GlobalMetricsRequestMessage>("GlobalMetricsRequestMessage", "GlobalMetricsRequest"),
 		entry<GlobalMetricsResponseMessage>("GlobalMetricsResponseMessage", "GlobalMetricsResponse"),
+		entry<LeaderboardRequestMessage>("LeaderboardRequestMessage", "LeaderboardRequest"),
+		entry<LeaderboardResponseMessage>("LeaderboardResponseMessage", "LeaderboardResponse"),
 		entry<AuctionCreateRequestMessage>("AuctionCreateRequestMessage", "AuctionCreateRequest"),
 		entry<AuctionCancelRequestMessage>("AuctionCancelRequestMessage", "AuctionCancelRequest"),
 		entry<AuctionRetrieveRequestMessage>("AuctionRetrieveRequestMessage", "AuctionRetrieveRequest"),

@@ -2,7 +2,7 @@
 #define INCLUDED_SocialMessages_H
 
 #include "shared/core/Types.h"
-#include "shared/dungeon/GameInstanceInfo.h"
+#include "shared/core/GameInstanceInfo.h"
 #include "shared/message/MessageBase.h"
 #include "shared/message/MessageRecords.h"
 #include "shared/random/UniqueId.h"

@@ -5,23 +5,35 @@
 #include "shared/message/MessageWireValues.h"
 #include "shared/message/MessageWriter.h"
 
+CharacterListEntry::CharacterListEntry(UniqueId const & characterId, CrcString const & objectTemplateName, std::string const & name, uint32 const level, uint32 const renameCost) :
+	m_characterId(characterId),
+	m_objectTemplateName(objectTemplateName),
+	m_name(name),
+	m_level(level),
+	m_renameCost(renameCost)
+{
+}
+
+void CharacterListEntry::read(MessageReader & reader)
+{
+	uint32 objectTemplateCrc = 0;
+	reader >> m_characterId >> objectTemplateCrc >> m_name >> m_level >> m_renameCost;
+	m_objectTemplateName = AssetName::findOrWarn(objectTemplateCrc, "obt", "object template, CharacterListEntry");
+}
+
+void CharacterListEntry::write(MessageWriter & writer) const
+{
+	writer << m_characterId << m_objectTemplateName.getCrc() << m_name << m_level << m_renameCost;
+}
+
 MessageReader & operator>>(MessageReader & reader, CharacterListEntry & value)
 {
-	reader >> value.id;
-	reader >> value.objectTemplateCrc;
-	reader >> value.name;
-	reader >> value.level;
-	reader >> value.lastValue;
-	value.objectTemplateName = AssetName::findOrWarn(value.objectTemplateCrc, "obt", "object template, CharacterListEntry");
+	value.read(reader);
 	return reader;
 }
 
 MessageWriter & operator<<(MessageWriter & writer, CharacterListEntry const & value)
 {
-	writer << value.id;
-	writer << value.objectTemplateCrc;
-	writer << value.name;
-	writer << value.level;
-	writer << value.lastValue;
+	value.write(writer);
 	return writer;
 }
