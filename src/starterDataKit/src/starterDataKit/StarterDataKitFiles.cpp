@@ -290,6 +290,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SkeletalKitFiles::cms_defaultSkeletonName, &SkeletalKitFiles::makeDefaultSkeleton},
 		{SkeletalKitFiles::cms_defaultSkeletalMeshName, &SkeletalKitFiles::makeDefaultSkeletalMesh},
 		{SkeletalKitFiles::cms_defaultBoneMaskName, &SkeletalKitFiles::makeDefaultBoneMask},
+		{SkeletalKitFiles::cms_defaultAnimationName, &SkeletalKitFiles::makeDefaultAnimation},
 		};
 		// The shaders, their effects and pixel and vertex shaders, and the default geometry.
 		all.insert(all.end(), ShaderKitFiles::getFiles().begin(), ShaderKitFiles::getFiles().end());

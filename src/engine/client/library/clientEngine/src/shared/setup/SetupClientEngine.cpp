@@ -35,6 +35,7 @@
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/skeletalAnimation/SkeletalAnimationTemplateList.h"
 #include "shared/skeletalAnimation/SkeletalBoneMaskList.h"
 #include "shared/skeletalAnimation/SkeletalMeshList.h"
 #include "shared/skeletalAnimation/SkeletonTemplate.h"
@@ -214,9 +215,10 @@ void SetupClientEngine::install(Data const & data)
 	// Cutscenes: the list heads the group; with no cutscene resources yet it makes none.
 	CutsceneList::install();
 
-	// Animation, appearances and world drawing, in their order: the camera, the object-template
-	// validator, the geometry list, the world camera, the batcher (the sorters need no install),
-	// the skeletal lists and the skeleton kind, the mesh kind.
+	// Animation, appearances and world drawing, in their order: the animation list, the camera,
+	// the object-template validator, the geometry list, the world camera, the batcher (the
+	// sorters need no install), the skeletal lists, the skeleton kind, the mesh kind.
+	SkeletalAnimationTemplateList::install();
 	Camera::install();
 	ClientObjectTemplateValidator::install();
 	GeometryList::install();
