@@ -35,6 +35,7 @@
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/skeletalAnimation/KeyframeSkeletalAnimationTemplate.h"
 #include "shared/skeletalAnimation/SkeletalAnimationTemplateList.h"
 #include "shared/skeletalAnimation/SkeletalBoneMaskList.h"
 #include "shared/skeletalAnimation/SkeletalMeshList.h"
@@ -217,7 +218,7 @@ void SetupClientEngine::install(Data const & data)
 
 	// Animation, appearances and world drawing, in their order: the animation list, the camera,
 	// the object-template validator, the geometry list, the world camera, the batcher (the
-	// sorters need no install), the skeletal lists, the skeleton kind, the mesh kind.
+	// sorters need no install), the skeletal lists, the skeleton and keyframe kinds, the mesh kind.
 	SkeletalAnimationTemplateList::install();
 	Camera::install();
 	ClientObjectTemplateValidator::install();
@@ -228,6 +229,7 @@ void SetupClientEngine::install(Data const & data)
 	SkeletalMeshList::install();
 	SkeletonTemplateList::install();
 	SkeletonTemplate::install();
+	KeyframeSkeletalAnimationTemplate::install();
 	MeshAppearanceTemplate::install();
 
 	// Last on the chain, so the audio back end stops before the other removes.
