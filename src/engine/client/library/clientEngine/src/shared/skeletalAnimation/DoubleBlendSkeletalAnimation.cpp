@@ -1,26 +1,6 @@
 #include "shared/skeletalAnimation/DoubleBlendSkeletalAnimation.h"
 
-#include "shared/skeletalAnimation/SkeletalAnimationTemplateList.h"
-
 #include <algorithm>
-
-namespace DoubleBlendSkeletalAnimationNamespace
-{
-	// Blend times at or below this take no blend at all.
-	float const cms_doubleBlendMinimumTime = 0.01f;
-
-	bool isDoubleBlendDefault(std::shared_ptr<SkeletalAnimation> const & animation)
-	{
-		return animation && animation->getName() == SkeletalAnimationTemplateList::getDefaultFileName();
-	}
-
-	float doubleBlendWeight(float const time, float const blendTime)
-	{
-		return blendTime > cms_doubleBlendMinimumTime ? std::clamp(time / blendTime, 0.0f, 1.0f) : 1.0f;
-	}
-}
-
-using namespace DoubleBlendSkeletalAnimationNamespace;
 
 DoubleBlendSkeletalAnimation::DoubleBlendSkeletalAnimation(std::shared_ptr<SkeletonTemplate const> const & skeletonTemplate, std::shared_ptr<SkeletalAnimation> const & first, std::shared_ptr<SkeletalAnimation> const & transition, std::shared_ptr<SkeletalAnimation> const & final, float const blendInTime, float const blendOutTime) :
 	SkeletalAnimation(skeletonTemplate, makeBlendName("DoubleBlend", {first.get(), transition.get(), final.get()}), std::shared_ptr<SkeletalBoneMask const>(),
@@ -38,7 +18,7 @@ DoubleBlendSkeletalAnimation::DoubleBlendSkeletalAnimation(std::shared_ptr<Skele
 	m_mode(M_none),
 	m_weight(0.0f)
 {
-	if (isDoubleBlendDefault(m_first) || isDoubleBlendDefault(m_transition) || isDoubleBlendDefault(m_final))
+	if (isDefaultAnimation(m_first) || isDefaultAnimation(m_transition) || isDefaultAnimation(m_final))
 	{
 		m_blendInTime = 0.0f;
 		m_blendOutTime = 0.0f;
@@ -85,7 +65,7 @@ void DoubleBlendSkeletalAnimation::alter(EventSet & events, float const elapsedT
 	{
 		m_blendSource = m_first;
 		m_blendDestination = m_transition;
-		m_weight = doubleBlendWeight(time, m_blendInTime);
+		m_weight = getBlendWeight(time, m_blendInTime);
 	}
 	else if (time < duration - m_blendOutTime)
 	{
@@ -97,7 +77,7 @@ void DoubleBlendSkeletalAnimation::alter(EventSet & events, float const elapsedT
 	{
 		m_blendSource = m_transition;
 		m_blendDestination = m_final;
-		m_weight = doubleBlendWeight(time - duration + m_blendOutTime, m_blendOutTime);
+		m_weight = getBlendWeight(time - duration + m_blendOutTime, m_blendOutTime);
 	}
 
 	// Once first is released during the blend in, nothing plays until the transition alone.

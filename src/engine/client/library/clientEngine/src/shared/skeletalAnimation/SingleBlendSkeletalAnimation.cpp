@@ -1,21 +1,6 @@
 #include "shared/skeletalAnimation/SingleBlendSkeletalAnimation.h"
 
-#include "shared/skeletalAnimation/SkeletalAnimationTemplateList.h"
-
 #include <algorithm>
-
-namespace SingleBlendSkeletalAnimationNamespace
-{
-	// Blend times at or below this take no blend at all.
-	float const cms_singleBlendMinimumTime = 0.01f;
-
-	bool isSingleBlendDefault(std::shared_ptr<SkeletalAnimation> const & animation)
-	{
-		return animation && animation->getName() == SkeletalAnimationTemplateList::getDefaultFileName();
-	}
-}
-
-using namespace SingleBlendSkeletalAnimationNamespace;
 
 SingleBlendSkeletalAnimation::SingleBlendSkeletalAnimation(std::shared_ptr<SkeletonTemplate const> const & skeletonTemplate, std::shared_ptr<SkeletalAnimation> const & from, std::shared_ptr<SkeletalAnimation> const & to, float const blendTime) :
 	SkeletalAnimation(skeletonTemplate, makeBlendName("Blend", {from.get(), to.get()}), to->getBoneMask(),
@@ -29,7 +14,7 @@ SingleBlendSkeletalAnimation::SingleBlendSkeletalAnimation(std::shared_ptr<Skele
 	m_mode(M_none),
 	m_weight(0.0f)
 {
-	if (isSingleBlendDefault(m_from) || isSingleBlendDefault(m_to))
+	if (isDefaultAnimation(m_from) || isDefaultAnimation(m_to))
 		m_blendTime = 0.0f;
 
 	// Two cycles of one length run in phase, so a walk does not stumble into a run.
@@ -67,7 +52,7 @@ void SingleBlendSkeletalAnimation::alter(EventSet & events, float const elapsedT
 	{
 		m_from->alter(events, elapsedTime);
 		m_to->alter(events, elapsedTime);
-		m_weight = m_blendTime > cms_singleBlendMinimumTime ? std::clamp(getCurrentTime() / m_blendTime, 0.0f, 1.0f) : 1.0f;
+		m_weight = getBlendWeight(getCurrentTime(), m_blendTime);
 		m_mode = M_blend;
 	}
 	else

@@ -1,6 +1,7 @@
 #include "shared/skeletalAnimation/SkeletalAnimation.h"
 
 #include "shared/skeletalAnimation/SkeletalBoneMask.h"
+#include "shared/skeletalAnimation/SkeletalAnimationTemplateList.h"
 #include "shared/skeletalAnimation/SkeletonTemplate.h"
 
 #include "shared/core/ErrorReporter.h"
@@ -221,4 +222,14 @@ CrcString SkeletalAnimation::makeBlendName(char const * const kind, std::vector<
 	}
 	name += ')';
 	return CrcString(name);
+}
+
+bool SkeletalAnimation::isDefaultAnimation(std::shared_ptr<SkeletalAnimation> const & animation)
+{
+	return animation && animation->getName() == SkeletalAnimationTemplateList::getDefaultFileName();
+}
+
+float SkeletalAnimation::getBlendWeight(float const time, float const blendTime)
+{
+	return blendTime > 0.01f ? std::clamp(time / blendTime, 0.0f, 1.0f) : 1.0f;
 }

@@ -73,6 +73,10 @@ protected:
 
 	// "Blend(walk.ans, run.ans)": the kind word, then the names without their directories.
 	static CrcString makeBlendName(char const * kind, std::vector<SkeletalAnimation const *> const & children);
+	// A blend with the default animation takes no blend time.
+	static bool isDefaultAnimation(std::shared_ptr<SkeletalAnimation> const & animation);
+	// How far a blend of the time given has gone; blend times of 0.01 s or less take none.
+	static float getBlendWeight(float time, float blendTime);
 
 	Transforms m_transforms;
 
