@@ -56,3 +56,23 @@ std::string SkeletalKitFiles::makeDefaultBoneMask()
 		writer.exitForm();
 	});
 }
+
+std::string SkeletalKitFiles::makeDefaultAnimation()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("KANI"));
+		writer.insertForm(makeTag("0006"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString(cms_defaultSkeletonName, "skeleton");
+		writer.writeInt16(1, "boneCount");
+		writer.writeInt16(0, "boneIndex");
+		writer.writeString("root", "boneName");
+		writer.writeInt8(0, "masterNode");
+		writer.exitChunk();
+		writer.insertChunk(makeTag("KFRM"));
+		writer.writeInt16(0, "frame");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}

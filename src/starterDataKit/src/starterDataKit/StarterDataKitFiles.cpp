@@ -296,6 +296,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SkeletalKitFiles::cms_defaultSkeletonName, &SkeletalKitFiles::makeDefaultSkeleton},
 		{SkeletalKitFiles::cms_defaultSkeletalMeshName, &SkeletalKitFiles::makeDefaultSkeletalMesh},
 		{SkeletalKitFiles::cms_defaultBoneMaskName, &SkeletalKitFiles::makeDefaultBoneMask},
+		{SkeletalKitFiles::cms_defaultAnimationName, &SkeletalKitFiles::makeDefaultAnimation},
 		{AppearanceKitFiles::cms_colorTableName, &AppearanceKitFiles::makeColorTable},
 		{AppearanceKitFiles::cms_defaultThemeName, &AppearanceKitFiles::makeDefaultTheme},
 		};

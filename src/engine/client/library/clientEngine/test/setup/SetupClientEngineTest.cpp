@@ -20,6 +20,8 @@
 #include "shared/imageAtlas/ImageAtlas.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/setup/SetupClientEngine.h"
+#include "shared/skeletalAnimation/KeyframeSkeletalAnimationTemplate.h"
+#include "shared/skeletalAnimation/SkeletalAnimationTemplateList.h"
 #include "shared/skeletalAnimation/SkeletalBoneMask.h"
 #include "shared/skeletalAnimation/SkeletalBoneMaskList.h"
 #include "shared/skeletalAnimation/SkeletalMesh.h"
@@ -232,7 +234,8 @@ TEST_F(SetupClientEngineTest, theKitsShadersLoadAndTheBuiltInShadersAreMadeByThe
 }
 
 // The skeletal lists over the kit's defaults: one bone "root", a mesh of no primitive on
-// that skeleton, and a mask of no bone, read without a warning.
+// that skeleton, a mask of no bone, and an animation of one keyframe on that skeleton, read
+// without a warning.
 TEST_F(SetupClientEngineTest, installsTheSkeletalListsOverTheKitsDefaults)
 {
 	m_kit.installEngine();
@@ -247,6 +250,11 @@ TEST_F(SetupClientEngineTest, installsTheSkeletalListsOverTheKitsDefaults)
 	EXPECT_EQ(mesh->getSkeletonTemplate(), skeleton);
 	std::shared_ptr<SkeletalBoneMask const> const mask = SkeletalBoneMaskList::fetch(CrcString(SkeletalBoneMaskList::cms_defaultFileName));
 	EXPECT_EQ(mask->getNumberOfBones(), 0);
+	std::shared_ptr<KeyframeSkeletalAnimationTemplate const> const animation = std::dynamic_pointer_cast<KeyframeSkeletalAnimationTemplate const>(SkeletalAnimationTemplateList::fetch(SkeletalAnimationTemplateList::getDefaultFileName()));
+	ASSERT_TRUE(animation);
+	EXPECT_EQ(animation->getNumberOfFrames(), 1);
+	EXPECT_EQ(animation->getSkeletonTemplate(), skeleton);
+	animation->validate();
 	EXPECT_TRUE(m_errors.warnings().empty());
 
 	ExitChain::run();

@@ -1,5 +1,6 @@
 #include "SkeletalTestKit.h"
 
+#include "shared/skeletalAnimation/SkeletalAnimationTemplateList.h"
 #include "shared/skeletalAnimation/Skeleton.h"
 #include "shared/skeletalAnimation/SkeletonTemplate.h"
 #include "shared/skeletalAnimation/SkeletonTemplateList.h"
@@ -295,6 +296,7 @@ TEST_F(ShaderTest, EachSkeletalListNeedsItsDefaultFile)
 		{SkeletalBoneMaskList::cms_defaultFileName, &SkeletalBoneMaskList::install},
 		{SkeletalMeshList::cms_defaultFileName, &SkeletalMeshList::install},
 		{SkeletonTemplateList::cms_defaultFileName, &SkeletonTemplateList::install},
+		{SkeletalAnimationTemplateList::cms_defaultFileName, &SkeletalAnimationTemplateList::install},
 	};
 	for (List const & list : lists)
 		ASSERT_TRUE(kit.removeFile(list.defaultFile)) << list.defaultFile;

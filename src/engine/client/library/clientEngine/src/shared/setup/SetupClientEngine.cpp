@@ -38,6 +38,8 @@
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/skeletalAnimation/KeyframeSkeletalAnimationTemplate.h"
+#include "shared/skeletalAnimation/SkeletalAnimationTemplateList.h"
 #include "shared/skeletalAnimation/SkeletalBoneMaskList.h"
 #include "shared/skeletalAnimation/SkeletalMeshList.h"
 #include "shared/skeletalAnimation/SkeletonTemplate.h"
@@ -217,10 +219,11 @@ void SetupClientEngine::install(Data const & data)
 	// Cutscenes: the list heads the group; with no cutscene resources yet it makes none.
 	CutsceneList::install();
 
-	// Animation, appearances and world drawing, in their order: the theme list, the camera, the
-	// object-template validator, the colour table, the customizable mesh kind, the geometry
-	// list, the world camera, the batcher (the sorters need no install), the skeletal lists and
-	// the skeleton kind, the mesh kind.
+	// Animation, appearances and world drawing, in their order: the animation list, the theme
+	// list, the camera, the object-template validator, the colour table, the customizable mesh
+	// kind, the geometry list, the world camera, the batcher (the sorters need no install), the
+	// skeletal lists, the skeleton and keyframe kinds, the mesh kind.
+	SkeletalAnimationTemplateList::install();
 	AppearanceThemeList::install();
 	Camera::install();
 	ClientObjectTemplateValidator::install();
@@ -233,6 +236,7 @@ void SetupClientEngine::install(Data const & data)
 	SkeletalMeshList::install();
 	SkeletonTemplateList::install();
 	SkeletonTemplate::install();
+	KeyframeSkeletalAnimationTemplate::install();
 	MeshAppearanceTemplate::install();
 
 	// Last on the chain, so the audio back end stops before the other removes.
