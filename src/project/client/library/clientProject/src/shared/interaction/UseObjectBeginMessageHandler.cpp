@@ -4,7 +4,6 @@
 
 #include "shared/game/QuestCollaborators.h"
 #include "shared/game/SessionEvents.h"
-#include "shared/object/Object.h"
 #include "shared/message/MessageValidator.h"
 
 namespace UseObjectBeginMessageHandlerNamespace
@@ -13,32 +12,16 @@ namespace UseObjectBeginMessageHandlerNamespace
 }
 
 UseObjectBeginMessageHandler::UseObjectBeginMessageHandler() :
-	ZoneMessageHandler("UseObjectBeginMessageHandler", &UseObjectBeginMessageHandlerNamespace::ms_validator)
+	UseObjectMessageHandler("UseObjectBeginMessageHandler", &UseObjectBeginMessageHandlerNamespace::ms_validator)
 {
-}
-
-bool UseObjectBeginMessageHandler::namesObjects() const
-{
-	return true;
-}
-
-void UseObjectBeginMessageHandler::appendObjectIds(MessageReader & reader, std::vector<uint32> & objectIds) const
-{
-	UseObjectBeginMessage const message(reader);
-	objectIds.push_back(message.getUserId());
-	objectIds.push_back(message.getUsableId());
 }
 
 void UseObjectBeginMessageHandler::handleMessage(NetworkConnection & connection, UseObjectBeginMessage const & message)
 {
 	EventContextOwner * const session = ZoneHandlerTargets::getSession(connection);
-	if (!session)
+	ObjectUse use;
+	if (!session || !ObjectUse::find(connection, message, use))
 		return;
-	std::shared_ptr<PropertyTemplate const> const usable = ZoneHandlerTargets::findUsablePropertyTemplate(message.getObjectTemplateCrc());
-	if (!usable)
-		return;
-	std::shared_ptr<Object> const user = ZoneHandlerTargets::findObject(connection, message.getUserId());
-	std::shared_ptr<Object> const usableObject = ZoneHandlerTargets::findObject(connection, message.getUsableId());
-	UsablePropertyTemplate::beginUse(*usable, user, usableObject, message.getConditionIndex());
+	UsablePropertyTemplate::beginUse(*use.usable, use.user, use.usableObject, message.getConditionIndex());
 	SetUsableDataEvent::get().fire(*session, message.getConditionIndex(), message.getUserId(), message.getUsableId());
 }

@@ -1,7 +1,6 @@
 #include "shared/network/ZoneHandlerTargets.h"
 
 #include "shared/game/PlayerSessionEvents.h"
-#include "shared/game/SessionAccountCollaborators.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/network/GameConnection.h"
 
@@ -9,10 +8,7 @@
 #include "shared/property/AddOverheadTextEvent.h"
 
 #include "shared/core/FormattedString.h"
-#include "shared/message/AssetName.h"
 #include "shared/object/Object.h"
-#include "shared/object/ObjectTemplate.h"
-#include "shared/object/ObjectTemplateList.h"
 
 EventContextOwner * ZoneHandlerTargets::getSession(NetworkConnection & connection)
 {
@@ -30,15 +26,6 @@ std::shared_ptr<Object> ZoneHandlerTargets::findPlayer(NetworkConnection & conne
 {
 	EventContextOwner * const session = getSession(connection);
 	return session ? GetPlayerQuery::ask(*session) : nullptr;
-}
-
-std::shared_ptr<PropertyTemplate const> ZoneHandlerTargets::findUsablePropertyTemplate(uint32 const objectTemplateCrc)
-{
-	CrcString const name = AssetName::find(objectTemplateCrc, "obt");
-	if (name.isEmpty())
-		return nullptr;
-	std::shared_ptr<ObjectTemplate const> const objectTemplate = ObjectTemplateList::fetch(name);
-	return objectTemplate ? objectTemplate->getPropertyTemplate(TargetingServices::cms_usableTag) : nullptr;
 }
 
 std::string ZoneHandlerTargets::formatAmount(float const amount)

@@ -9,7 +9,6 @@
 
 class NetworkConnection;
 class Object;
-class PropertyTemplate;
 
 // What the zone handlers act on and share: the session model that owns the connection, an
 // object of the session found by its network id, the session's local player, the floating
@@ -23,9 +22,6 @@ namespace ZoneHandlerTargets
 	std::shared_ptr<Object> findObject(NetworkConnection & connection, uint32 networkId);
 	// Empty when the session has no player.
 	std::shared_ptr<Object> findPlayer(NetworkConnection & connection);
-	// The usable property template ("USAP") of the object template whose file name (extension
-	// "obt") has that CRC; empty when there is no such file, template or property template.
-	std::shared_ptr<PropertyTemplate const> findUsablePropertyTemplate(uint32 objectTemplateCrc);
 
 	// The amount rounded to a whole number ("%0.f"), cut to six characters.
 	std::string formatAmount(float amount);
