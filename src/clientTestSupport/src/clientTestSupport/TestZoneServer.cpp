@@ -307,6 +307,73 @@ ZoneFrame ZoneFrames::debugMotion(uint32_t const id, float const x, float const 
 	return frame("DebugMotion", bytes);
 }
 
+ZoneFrame ZoneFrames::questAvailability(std::vector<uint32_t> const & questIds, uint32_t const furtherQuestId)
+{
+	WireBuilder bytes;
+	bytes.u16(static_cast<uint16_t>(questIds.size()));
+	for (uint32_t const id : questIds)
+		bytes.u32(id);
+	return frame("QuestAvailability", bytes.u32(furtherQuestId));
+}
+
+ZoneFrame ZoneFrames::questOffer(uint32_t const providerId, uint32_t const questId, uint32_t const iconId, std::string const & providerName)
+{
+	return frame("QuestOffer", WireBuilder().u32(providerId).u32(questId).u32(iconId).str(providerName));
+}
+
+ZoneFrame ZoneFrames::questCompletionOffer(uint32_t const questId, uint32_t const iconId, std::string const & providerName)
+{
+	return frame("QuestCompletionOffer", WireBuilder().u32(questId).u32(iconId).str(providerName));
+}
+
+ZoneFrame ZoneFrames::questGrant(uint32_t const providerId, uint32_t const questerId, uint32_t const questId)
+{
+	return frame("QuestGrant", WireBuilder().u32(providerId).u32(questerId).u32(questId));
+}
+
+ZoneFrame ZoneFrames::questComplete(uint32_t const providerId, uint32_t const questerId, uint32_t const questId, uint32_t const rewardChoice)
+{
+	return frame("QuestComplete", WireBuilder().u32(providerId).u32(questerId).u32(questId).u32(rewardChoice));
+}
+
+ZoneFrame ZoneFrames::completedQuestsResponse(uint32_t const id, std::vector<std::pair<uint32_t, uint16_t>> const & counts)
+{
+	WireBuilder bytes;
+	bytes.u32(id).u16(static_cast<uint16_t>(counts.size()));
+	for (auto const & count : counts)
+		bytes.u32(count.first).u16(count.second);
+	return frame("CompletedQuestsResponse", bytes);
+}
+
+ZoneFrame ZoneFrames::missionProgress(uint32_t const missionCrc, int32_t const iterationsCompleted, uint32_t const state, int32_t const iterationChoice, int64_t const elapsedSeconds, uint32_t const lootItemCrc)
+{
+	return frame("MissionProgress", WireBuilder().u32(missionCrc).u32(static_cast<uint32_t>(iterationsCompleted)).u32(state).u32(static_cast<uint32_t>(iterationChoice))
+		.u64(static_cast<uint64_t>(elapsedSeconds)).u32(lootItemCrc));
+}
+
+ZoneFrame ZoneFrames::dungeonAccessDataResponse(std::vector<DungeonAccess> const & entries)
+{
+	WireBuilder bytes;
+	bytes.u16(static_cast<uint16_t>(entries.size()));
+	for (DungeonAccess const & entry : entries)
+		pairs(bytes.u32(entry.dungeonId).u32(entry.noticeId), entry.placeholders);
+	return frame("DungeonAccessDataResponse", bytes);
+}
+
+ZoneFrame ZoneFrames::conversationNpcRequest(uint32_t const npcId, int32_t const requestId, std::vector<int32_t> const & responseIds)
+{
+	WireBuilder bytes;
+	bytes.u32(npcId).u32(static_cast<uint32_t>(requestId)).u16(static_cast<uint16_t>(responseIds.size()));
+	for (int32_t const id : responseIds)
+		bytes.u32(static_cast<uint32_t>(id));
+	return frame("ConversationNpcRequestMessage", bytes);
+}
+
+ZoneFrame ZoneFrames::useObject(char const * const wireName, uint32_t const userId, uint32_t const usableId, uint32_t const objectTemplateCrc, int32_t const conditionIndex)
+{
+	return frame(wireName, WireBuilder().u32(userId).u32(usableId).u32(objectTemplateCrc).u32(static_cast<uint32_t>(conditionIndex)));
+}
+
 // ======================================================================
 
 TestZoneServer::TestZoneServer(RsaTestKeyPair const & keys) :

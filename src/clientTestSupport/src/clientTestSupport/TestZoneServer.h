@@ -117,6 +117,29 @@ namespace ZoneFrames
 	ZoneFrame freeze(uint32_t id, float x, float z, float facingX, float facingZ, float velocityX, float velocityY, float velocityZ);
 	ZoneFrame addExternalVelocity(uint32_t id, float velocityX, float velocityY, float velocityZ, float facingX, float facingY, float facingZ);
 	ZoneFrame debugMotion(uint32_t id, float x, float y, float z, uint32_t packedRotation, Points const & path);
+
+	// Quests, missions, goals, campaigns, conversations and use. A quester and a quest, a goal
+	// (sequence, goal), a campaign and its progress and the navigation's one field go as
+	// objectValue or objectId; names (of providers) as strings, counts in 16 bits.
+	ZoneFrame questAvailability(std::vector<uint32_t> const & questIds, uint32_t furtherQuestId);
+	ZoneFrame questOffer(uint32_t providerId, uint32_t questId, uint32_t iconId, std::string const & providerName);
+	ZoneFrame questCompletionOffer(uint32_t questId, uint32_t iconId, std::string const & providerName);
+	ZoneFrame questGrant(uint32_t providerId, uint32_t questerId, uint32_t questId);
+	ZoneFrame questComplete(uint32_t providerId, uint32_t questerId, uint32_t questId, uint32_t rewardChoice);
+	ZoneFrame completedQuestsResponse(uint32_t id, std::vector<std::pair<uint32_t, uint16_t>> const & counts);
+	// The elapsed seconds since the mission's timer started.
+	ZoneFrame missionProgress(uint32_t missionCrc, int32_t iterationsCompleted, uint32_t state, int32_t iterationChoice, int64_t elapsedSeconds, uint32_t lootItemCrc);
+	// Per dungeon: its id, the notice's id (0: open) and the notice's placeholder pairs.
+	struct DungeonAccess
+	{
+		uint32_t dungeonId = 0;
+		uint32_t noticeId = 0;
+		Pairs placeholders;
+	};
+	ZoneFrame dungeonAccessDataResponse(std::vector<DungeonAccess> const & entries);
+	ZoneFrame conversationNpcRequest(uint32_t npcId, int32_t requestId, std::vector<int32_t> const & responseIds);
+	// "UseObjectBeginMessage" or "UseObjectCompleteMessage".
+	ZoneFrame useObject(char const * wireName, uint32_t userId, uint32_t usableId, uint32_t objectTemplateCrc, int32_t conditionIndex);
 }
 
 class TestZoneServer

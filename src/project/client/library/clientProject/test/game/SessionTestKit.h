@@ -217,21 +217,6 @@ namespace SessionTestKitNamespace
 		return validator;
 	}
 
-	// Fires the verdicts of a dungeon-access response on the connection's owner.
-	class DungeonAccessDataResponseStandInHandler : public MessageHandler
-	{
-	public:
-		DungeonAccessDataResponseStandInHandler() : MessageHandler("DungeonAccessDataResponseStandInHandler", &getKitValidator()) {}
-
-		void handle(NetworkConnection & connection, MessageReader & reader) override
-		{
-			GameConnection * const game = GameConnection::from(connection);
-			DungeonAccessDataResponseMessage const message(reader);
-			if (game && game->getOwner() && !reader.hasFailed())
-				DungeonAccessDataUpdateEvent::get().fire(*game->getOwner(), message.getAccessData());
-		}
-	};
-
 	// Reads its message and hands it to a function that fires the owner's event, as the zone
 	// handlers of the friend lists will.
 	template <typename Message>
@@ -273,12 +258,10 @@ namespace SessionTestKitNamespace
 		registerFiring<AddToIgnoreListResponseMessage>([](EventContextOwner & owner, AddToIgnoreListResponseMessage const & message) { SocialManagerAddToIgnoreListResponseEvent::get().fire(owner, message.getName()); });
 	}
 
-	// The zone's handlers that the game's set-up installs and a stand-in for that of dungeon
-	// access.
+	// The zone's handlers that the game's set-up installs (a zone connection registers its own).
 	inline void registerZoneHandlers()
 	{
 		SetupClientProject::installZoneMessageHandlers();
-		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), DungeonAccessDataResponseMessage::getStaticType(), std::make_shared<DungeonAccessDataResponseStandInHandler>());
 	}
 
 	// ------------------------------------------------------------------

@@ -43,7 +43,7 @@ namespace PlayerHandlersTestKitNamespace
 		static std::map<uint32, std::string> const names = [] {
 			std::map<uint32, std::string> result;
 			for (char const * const name : {"_hitHealth", "_criticalHitHealth", "_hitMana", "_criticalHitMana", "_addedHealth", "_subtractedHealth", "_addedMana", "_miss", "_dodge",
-					 "_combo", "_xp", "_addedCash", "_potion", "_level", "_combo_fx", "_fx_first", "_fx_second", "_targetAcquired"})
+					 "_combo", "_xp", "_addedCash", "_potion", "_level", "_combo_fx", "_fx_first", "_fx_second", "_targetAcquired", "_onQuestGrant", "_onQuestComplete"})
 				result[wireTypeId(name)] = name;
 			return result;
 		}();
@@ -76,6 +76,20 @@ namespace PlayerHandlersTestKitNamespace
 		for (size_t i = 0; i < values.size(); ++i)
 			result += (i ? "," : "") + std::to_string(values[i]);
 		return result + "]";
+	}
+	inline std::string text(std::vector<int32> const & values)
+	{
+		std::string result = "[";
+		for (size_t i = 0; i < values.size(); ++i)
+			result += (i ? "," : "") + std::to_string(values[i]);
+		return result + "]";
+	}
+	inline std::string text(std::map<uint32, int32> const & values)
+	{
+		std::string result = "{";
+		for (auto const & entry : values)
+			result += (result.size() > 1 ? "," : "") + std::to_string(entry.first) + ":" + std::to_string(entry.second);
+		return result + "}";
 	}
 
 	class Listener

@@ -83,6 +83,19 @@ TEST(ZoneHandlerCorpus, writeFuzzCorpora)
 		debugMotion(10, 1.0f, 2.0f, 3.0f, 3, {{5.0f, 6.0f}}), ZoneFrame{"DebugMotion", WireBuilder().u32(10).f32(0.0f).f32(0.0f).f32(0.0f).u32(3).u32(0xFFFFFFFFu).bytes()},
 		aiEngaged(10, 2), updateAiLevel(10, 4, 250.0f), debugAiBehavior(10, 2, line + line), debugAiBehavior(10, 0, std::string()),
 		debugAiBehavior(10, 3, line + WireBuilder().raw("XXXX").u32(5).bytes() + line), debugAiBehavior(10, 0xFFFF, line)}));
+	// Quests, missions, goals, campaigns, dungeon access, conversations and use, about known and
+	// unknown objects, with counts past the bytes, out-of-range spans and a frame cut short.
+	write("ServerByteStream_corpus/zone-quests-goals-and-use", zone + stream({createObject(9, avatar, 0.0f, 0.0f, 0.0f, 3, fencedPlayer),
+		createObject(10, creature, 0.0f, 0.0f, 0.0f, 3, value(11) + value(12)), questAvailability({5, 6}, 7), questAvailability({}, 0),
+		ZoneFrame{"QuestAvailability", WireBuilder().u16(0xFFFF).u32(1).bytes()}, questOffer(10, 5, 17, "Ann\x01"), questOffer(77, 6, 0, ""), questCompletionOffer(5, 17, "Bo"),
+		questGrant(10, 9, 5), questGrant(77, 9, 6), questGrant(10, 77, 6), objectValue("QuestAdvance", 9, 5), objectValue("QuestAbandon", 9, 6), questComplete(10, 9, 5, 0),
+		completedQuestsResponse(9, {{5, 65535}, {5, 1}}), ZoneFrame{"CompletedQuestsResponse", WireBuilder().u32(9).u16(0xFFFF).bytes()},
+		missionProgress(wireTypeId("mission/first.mis"), 1, 7, 1, INT64_MIN, 0), missionProgress(0x12345678u, 0, 4, 0, INT64_MAX, 0), objectId("DungeonMissionNavigation", 0xFFFFFFFFu),
+		objectValue("GoalCompleted", 1, 1), objectValue("GoalSelected", 1, 2), objectValue("DungeonCategoryProgress", 0x12345678u, 5),
+		dungeonAccessDataResponse({{1, 0, {}}, {2, wireTypeId("locked"), {{"%LEVEL%", "12"}}}}), dungeonAccessDataResponse({}), ZoneFrame{"DungeonAccessDataResponse", WireBuilder().u16(0xFFFF).bytes()},
+		objectId("ConversationEndMessage", 10), conversationNpcRequest(10, 3, {1, -1}), ZoneFrame{"ConversationNpcRequestMessage", WireBuilder().u32(10).u32(1).u16(0xFFFF).bytes()},
+		useObject("UseObjectBeginMessage", 9, 10, creature, 0), useObject("UseObjectBeginMessage", 9, 77, avatar, -1), useObject("UseObjectCompleteMessage", 9, 10, 0x12345678u, 2)})
+		+ stream({questGrant(10, 9, 5)}).substr(0, 14));
 	// Frames as the connection splits them, fired at a live session model.
 	std::string const prefix = FuzzFrameFeeder::getSeedPrefix();
 	write("SessionMessagesFuzz_corpus/login-success-fenced-then-plain-creates", prefix + stream({loginSuccess(true, true), zoneSetup(0, 9, makeId(0x40), true, 0, {}, 0, false),

@@ -23,10 +23,13 @@
 #include "shared/message/DungeonAccessMessages.h"
 #include "shared/message/DungeonMessages.h"
 #include "shared/message/FileTransferMessages.h"
+#include "shared/message/GoalMessages.h"
 #include "shared/message/InteractionMessages.h"
 #include "shared/message/MessageCatalogue.h"
 #include "shared/message/MessageReader.h"
+#include "shared/message/MissionMessages.h"
 #include "shared/message/MotionMessages.h"
+#include "shared/message/QuestMessages.h"
 #include "shared/message/SocialMessages.h"
 #include "shared/message/StashMessages.h"
 #include "shared/message/StoreMessages.h"
@@ -130,6 +133,11 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(PlayClientEffectEventMessage, "PlayClientEffectEventEvent", (5, -1, 0x12345678), "05 00 00 00 FF FF FF FF 78 56 34 12"),
 			CATALOGUE_CASE(PlayClientEffectMessage, "PlayClientEffectObject", (5, 0, 0x0A0B0C0D), "05 00 00 00 00 00 00 00 0D 0C 0B 0A"),
 			CATALOGUE_CASE(BarkMessage, "Bark", (0xDEADBEEFu), "EF BE AD DE"),
+			// Conversations and use keep "Message" in their wire names; responses are a 16-bit count of int32.
+			CATALOGUE_CASE(ConversationNpcRequestMessage, "ConversationNpcRequestMessage", (5u, -2, std::vector<int32>{1, -1}), "05 00 00 00 FE FF FF FF 02 00 01 00 00 00 FF FF FF FF"),
+			CATALOGUE_CASE(ConversationEndMessage, "ConversationEndMessage", (5u), "05 00 00 00"),
+			CATALOGUE_CASE(UseObjectBeginMessage, "UseObjectBeginMessage", (9u, 20u, 0x0A0B0C0Du, 1), "09 00 00 00 14 00 00 00 0D 0C 0B 0A 01 00 00 00"),
+			CATALOGUE_CASE(UseObjectCompleteMessage, "UseObjectCompleteMessage", (9u, 20u, 0x0A0B0C0Du, -1), "09 00 00 00 14 00 00 00 0D 0C 0B 0A FF FF FF FF"),
 			CATALOGUE_CASE(AiEngagedMessage, "AiEngaged", (7, true), "07 00 00 00 01"),
 			// No drawables: the id and a count of 0, six bytes (drawables: DebugAiBehaviorMessageTest).
 			CATALOGUE_CASE(DebugAiBehaviorMessage, "DebugAiBehavior", (7, DebugAiBehaviorMessage::Drawables()), "07 00 00 00 00 00"),
@@ -286,6 +294,25 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(DungeonAccessDataResponseMessage, "DungeonAccessDataResponse",
 				(DungeonAccessDataResponseMessage::AccessData{{9u, DungeonAccessData()}, {3u, DungeonAccessData{0x0A0B0C0Du, {ParameterPair{"%L", "12"}}}}}),
 				"02 00 03 00 00 00 0D 0C 0B 0A 01 00 02 00 '%L' 02 00 '12' 09 00 00 00 00 00 00 00 00 00"),
+			CATALOGUE_CASE(DungeonCategoryProgressMessage, "DungeonCategoryProgress", (0x972ABEE3u, -3), "E3 BE 2A 97 FD FF FF FF"),
+			// Missions: the timer started 30 seconds before the injected clock's time, sent as the
+			// seconds since then; the navigation's one field is always 0.
+			CATALOGUE_CASE(MissionProgressMessage, "MissionProgress", (0x0A0B0C0Du, 2, 4, 1, Timestamp(InjectedClock::cms_defaultSecondsSinceEpoch - 30), 0x11223344u),
+				"0D 0C 0B 0A 02 00 00 00 04 00 00 00 01 00 00 00 1E 00 00 00 00 00 00 00 44 33 22 11"),
+			CATALOGUE_CASE(DungeonMissionNavigationMessage, "DungeonMissionNavigation", (), "00 00 00 00"),
+			// Goals: the sequence's id, then the goal's.
+			CATALOGUE_CASE(GoalCompletedMessage, "GoalCompleted", (GoalId{1u, 0x0A0B0C0Du}), "01 00 00 00 0D 0C 0B 0A"),
+			CATALOGUE_CASE(GoalSelectedMessage, "GoalSelected", (GoalId{2u, 3u}), "02 00 00 00 03 00 00 00"),
+			// Quests: completed counts by ascending id, each 16 bits.
+			CATALOGUE_CASE(CompletedQuestsResponseMessage, "CompletedQuestsResponse", (9u, CompletedQuestsResponseMessage::CompletedQuests{{5u, 3}, {2u, 0xFFFF}}),
+				"09 00 00 00 02 00 02 00 00 00 FF FF 05 00 00 00 03 00"),
+			CATALOGUE_CASE(QuestAvailabilityMessage, "QuestAvailability", (std::vector<uint32>{1u, 0x0A0B0C0Du}, 7u), "02 00 01 00 00 00 0D 0C 0B 0A 07 00 00 00"),
+			CATALOGUE_CASE(QuestOfferMessage, "QuestOffer", (10u, 0x0A0B0C0Du, 0x11223344u, CrcString("Ann")), "0A 00 00 00 0D 0C 0B 0A 44 33 22 11 03 00 'Ann'"),
+			CATALOGUE_CASE(QuestGrantMessage, "QuestGrant", (10u, 9u, 5u), "0A 00 00 00 09 00 00 00 05 00 00 00"),
+			CATALOGUE_CASE(QuestAdvanceMessage, "QuestAdvance", (9u, 5u), "09 00 00 00 05 00 00 00"),
+			CATALOGUE_CASE(QuestCompletionOfferMessage, "QuestCompletionOffer", (5u, 6u, CrcString("Bo")), "05 00 00 00 06 00 00 00 02 00 'Bo'"),
+			CATALOGUE_CASE(QuestCompleteMessage, "QuestComplete", (0u, 9u, 5u, 7u), "00 00 00 00 09 00 00 00 05 00 00 00 07 00 00 00"),
+			CATALOGUE_CASE(QuestAbandonMessage, "QuestAbandon", (9u, 5u), "09 00 00 00 05 00 00 00"),
 			// Daily rewards: a bool, a 32-bit count or cash, and the next time in 64 bits.
 			CATALOGUE_CASE(DailyRewardDataMessage, "DailyRewardDataMessage", (true, 6u, Timestamp(1700000000u)), "01 06 00 00 00" TIME_1700000000),
 			CATALOGUE_CASE(DailyRewardGrantedMessage, "DailyRewardGrantedMessage", (true, 250u), "01 FA 00 00 00"),
@@ -374,7 +401,7 @@ namespace MessageCatalogueTestNamespace
 
 		TestDataKit m_data;
 
-		// The action points' time is read and packed against it.
+		// The action points' and the mission timer's times are read and packed against it.
 		InjectedClock m_clock;
 	};
 }
@@ -452,7 +479,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 166u);
+	EXPECT_EQ(tested.size(), 183u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)

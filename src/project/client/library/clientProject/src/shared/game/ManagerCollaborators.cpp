@@ -16,6 +16,14 @@ DungeonCategoryTable::Category const * DungeonCategoryTable::getCategory(CrcStri
 	return nullptr;
 }
 
+CrcString DungeonCategoryTable::getCategoryName(uint32 const categoryCrc)
+{
+	for (Category const & category : ms_dungeonCategories)
+		if (category.name.getCrc() == categoryCrc)
+			return category.name;
+	return CrcString();
+}
+
 void DungeonCategoryTable::setCategories(std::vector<Category> const & categories) { ms_dungeonCategories = categories; }
 
 std::pair<CrcString, int> DungeonCategoryMissionsTable::getCampaignAndRank(uint32 const missionId)

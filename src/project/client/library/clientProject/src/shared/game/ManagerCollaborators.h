@@ -26,6 +26,8 @@ public:
 
 	// Null when no category has that name.
 	static Category const * getCategory(CrcString const & name);
+	// The name of the first category whose name has that CRC; empty when none has.
+	static CrcString getCategoryName(uint32 categoryCrc);
 	static void setCategories(std::vector<Category> const & categories);
 };
 

@@ -9,12 +9,25 @@
 #include "shared/network/zone/message/BarkMessageHandler.h"
 #include "shared/network/zone/message/CharacterFlagGrantMessageHandler.h"
 #include "shared/network/zone/message/CharacterFlagRevokeMessageHandler.h"
+#include "shared/network/zone/message/CompletedQuestsResponseMessageHandler.h"
 #include "shared/network/zone/message/CtfAddDeathMessageHandler.h"
 #include "shared/network/zone/message/CtfAddGoalMessageHandler.h"
 #include "shared/network/zone/message/CtfAddKillMessageHandler.h"
 #include "shared/network/zone/message/CutsceneMessageHandler.h"
 #include "shared/network/zone/message/DmAddDeathMessageHandler.h"
 #include "shared/network/zone/message/DmAddKillMessageHandler.h"
+#include "shared/network/zone/message/DungeonAccessDataResponseMessageHandler.h"
+#include "shared/network/zone/message/DungeonCategoryProgressMessageHandler.h"
+#include "shared/network/zone/message/DungeonMissionNavigationMessageHandler.h"
+#include "shared/network/zone/message/GoalCompletedMessageHandler.h"
+#include "shared/network/zone/message/GoalSelectedMessageHandler.h"
+#include "shared/network/zone/message/MissionProgressMessageHandler.h"
+#include "shared/network/zone/message/QuestAbandonMessageHandler.h"
+#include "shared/network/zone/message/QuestAdvanceMessageHandler.h"
+#include "shared/network/zone/message/QuestAvailabilityMessageHandler.h"
+#include "shared/network/zone/message/QuestCompleteMessageHandler.h"
+#include "shared/network/zone/message/QuestGrantMessageHandler.h"
+#include "shared/network/zone/message/QuestOfferMessageHandler.h"
 #include "shared/network/zone/message/RemoveAnimationStateModifierMessageHandler.h"
 #include "shared/network/zone/message/ServerTrackedEventMessageHandler.h"
 #include "shared/network/zone/message/ServerWarningMessageHandler.h"
@@ -44,6 +57,7 @@ ZoneConnection::ZoneConnection(std::shared_ptr<EventContextOwner> const & owner)
 	BarkMessageHandler::registerHandler(handlers);
 	CharacterFlagGrantMessageHandler::registerHandler(handlers);
 	CharacterFlagRevokeMessageHandler::registerHandler(handlers);
+	CompletedQuestsResponseMessageHandler::registerHandler(handlers);
 	CtfAddDeathMessageHandler::registerHandler(handlers);
 	CtfAddGoalMessageHandler::registerHandler(handlers);
 	CtfAddKillMessageHandler::registerHandler(handlers);
@@ -52,6 +66,18 @@ ZoneConnection::ZoneConnection(std::shared_ptr<EventContextOwner> const & owner)
 	DailyRewardGrantedMessageHandler::registerHandler(handlers);
 	DmAddDeathMessageHandler::registerHandler(handlers);
 	DmAddKillMessageHandler::registerHandler(handlers);
+	DungeonAccessDataResponseMessageHandler::registerHandler(handlers);
+	DungeonCategoryProgressMessageHandler::registerHandler(handlers);
+	DungeonMissionNavigationMessageHandler::registerHandler(handlers);
+	GoalCompletedMessageHandler::registerHandler(handlers);
+	GoalSelectedMessageHandler::registerHandler(handlers);
+	MissionProgressMessageHandler::registerHandler(handlers);
+	QuestAbandonMessageHandler::registerHandler(handlers);
+	QuestAdvanceMessageHandler::registerHandler(handlers);
+	QuestAvailabilityMessageHandler::registerHandler(handlers);
+	QuestCompleteMessageHandler::registerHandler(handlers);
+	QuestGrantMessageHandler::registerHandler(handlers);
+	QuestOfferMessageHandler::registerHandler(handlers);
 	RemoveAnimationStateModifierMessageHandler::registerHandler(handlers);
 	ServerTrackedEventMessageHandler::registerHandler(handlers);
 	ServerWarningMessageHandler::registerHandler(handlers);

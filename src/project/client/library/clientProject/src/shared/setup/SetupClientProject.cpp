@@ -13,6 +13,10 @@
 #include "shared/game/DynamicData.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/game/SocialManager.h"
+#include "shared/interaction/ConversationEndMessageHandler.h"
+#include "shared/interaction/ConversationNpcRequestMessageHandler.h"
+#include "shared/interaction/UseObjectBeginMessageHandler.h"
+#include "shared/interaction/UseObjectCompleteMessageHandler.h"
 #include "shared/message/AddAccountFlagsMessageHandler.h"
 #include "shared/message/AddDeathMessageHandler.h"
 #include "shared/message/AddKillMessageHandler.h"
@@ -38,6 +42,7 @@
 #include "shared/message/MissMessageHandler.h"
 #include "shared/message/PlayClientEffectEventMessageHandler.h"
 #include "shared/message/PlayClientEffectMessageHandler.h"
+#include "shared/message/QuestCompletionOfferMessageHandler.h"
 #include "shared/message/RemoveAccountFlagsMessageHandler.h"
 #include "shared/message/RemoveZoneFlagMessageHandler.h"
 #include "shared/message/RespecAttributePointsMessageHandler.h"
@@ -165,6 +170,8 @@ void SetupClientProject::installZoneMessageHandlers()
 	CharacterListMessageHandler::install();
 	ComboMessageHandler::install();
 	ConnectToZoneServiceMessageHandler::install();
+	ConversationEndMessageHandler::install();
+	ConversationNpcRequestMessageHandler::install();
 	CreateObjectMessageHandler::install();
 	DebugAiBehaviorMessageHandler::install();
 	DebugMotionMessageHandler::install();
@@ -180,6 +187,7 @@ void SetupClientProject::installZoneMessageHandlers()
 	MoveToMessageHandler::install();
 	PlayClientEffectEventMessageHandler::install();
 	PlayClientEffectMessageHandler::install();
+	QuestCompletionOfferMessageHandler::install();
 	RemoveAccountFlagsMessageHandler::install();
 	RemoveZoneFlagMessageHandler::install();
 	RespecAttributePointsMessageHandler::install();
@@ -200,6 +208,8 @@ void SetupClientProject::installZoneMessageHandlers()
 	SystemMessageMessageHandler::install();
 	TargetAcquiredMessageHandler::install();
 	UpdateAiLevelMessageHandler::install();
+	UseObjectBeginMessageHandler::install();
+	UseObjectCompleteMessageHandler::install();
 	ZoneSetupMessageHandler::install();
 	ZoneStatusMessageHandler::install();
 }

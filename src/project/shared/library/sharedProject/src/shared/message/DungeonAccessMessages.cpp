@@ -52,3 +52,23 @@ void DungeonAccessDataResponseMessage::pack(MessageWriter & writer) const
 	for (AccessData::const_iterator i = m_accessData.begin(); written < count; ++i, ++written)
 		writer << i->first << i->second;
 }
+
+// ======================================================================
+
+DungeonCategoryProgressMessage::DungeonCategoryProgressMessage(uint32 const categoryCrc, int32 const progress) :
+	m_categoryCrc(categoryCrc),
+	m_progress(progress)
+{
+}
+
+DungeonCategoryProgressMessage::DungeonCategoryProgressMessage(MessageReader & reader) :
+	m_categoryCrc(0),
+	m_progress(0)
+{
+	reader >> m_categoryCrc >> m_progress;
+}
+
+void DungeonCategoryProgressMessage::pack(MessageWriter & writer) const
+{
+	writer << m_categoryCrc << m_progress;
+}

@@ -10,7 +10,8 @@
 
 class MessageReader;
 
-// Whether the player may enter dungeons, asked of and answered by the zone server.
+// Whether the player may enter dungeons, asked of and answered by the zone server, and the
+// player's progress in a campaign.
 
 // ======================================================================
 
@@ -53,6 +54,28 @@ public:
 
 private:
 	AccessData m_accessData;
+};
+
+// ======================================================================
+
+// The player's progress in one campaign (dungeon category), named by the CRC-32C of the
+// category's name. The category table lives with the client, which names the category.
+class DungeonCategoryProgressMessage : public MessageBase
+{
+	MESSAGE_TYPE("DungeonCategoryProgress")
+
+public:
+	DungeonCategoryProgressMessage(uint32 categoryCrc, int32 progress);
+	explicit DungeonCategoryProgressMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
+
+	uint32 getCategoryCrc() const { return m_categoryCrc; }
+	int32 getProgress() const { return m_progress; }
+
+private:
+	uint32 m_categoryCrc;
+	int32 m_progress;
 };
 
 #endif

@@ -1,7 +1,6 @@
 #include "shared/message/InteractionMessages.h"
 
-#include "shared/message/MessageReader.h"
-#include "shared/message/MessageWriter.h"
+#include "shared/message/MessageContainer.h"
 
 BarkMessage::BarkMessage(uint32 const barkNameCrc) :
 	m_barkNameCrc(barkNameCrc)
@@ -17,4 +16,67 @@ BarkMessage::BarkMessage(MessageReader & reader) :
 void BarkMessage::pack(MessageWriter & writer) const
 {
 	writer << m_barkNameCrc;
+}
+
+// ======================================================================
+
+ConversationNpcRequestMessage::ConversationNpcRequestMessage(uint32 const npcId, int32 const requestId, std::vector<int32> const & responseIds) :
+	m_npcId(npcId),
+	m_requestId(requestId),
+	m_responseIds(responseIds)
+{
+}
+
+ConversationNpcRequestMessage::ConversationNpcRequestMessage(MessageReader & reader) :
+	m_npcId(0),
+	m_requestId(0)
+{
+	reader >> m_npcId >> m_requestId;
+	MessageContainer::readList(reader, m_responseIds);
+}
+
+void ConversationNpcRequestMessage::pack(MessageWriter & writer) const
+{
+	writer << m_npcId << m_requestId;
+	MessageContainer::writeList(writer, m_responseIds);
+}
+
+ConversationEndMessage::ConversationEndMessage(uint32 const npcId) :
+	m_npcId(npcId)
+{
+}
+
+ConversationEndMessage::ConversationEndMessage(MessageReader & reader) :
+	m_npcId(0)
+{
+	reader >> m_npcId;
+}
+
+void ConversationEndMessage::pack(MessageWriter & writer) const
+{
+	writer << m_npcId;
+}
+
+// ======================================================================
+
+UseObjectMessage::UseObjectMessage(uint32 const userId, uint32 const usableId, uint32 const objectTemplateCrc, int32 const conditionIndex) :
+	m_userId(userId),
+	m_usableId(usableId),
+	m_objectTemplateCrc(objectTemplateCrc),
+	m_conditionIndex(conditionIndex)
+{
+}
+
+UseObjectMessage::UseObjectMessage(MessageReader & reader) :
+	m_userId(0),
+	m_usableId(0),
+	m_objectTemplateCrc(0),
+	m_conditionIndex(0)
+{
+	reader >> m_userId >> m_usableId >> m_objectTemplateCrc >> m_conditionIndex;
+}
+
+void UseObjectMessage::pack(MessageWriter & writer) const
+{
+	writer << m_userId << m_usableId << m_objectTemplateCrc << m_conditionIndex;
 }

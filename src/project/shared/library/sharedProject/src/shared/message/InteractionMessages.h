@@ -4,9 +4,11 @@
 #include "shared/core/Types.h"
 #include "shared/message/MessageBase.h"
 
+#include <vector>
+
 class MessageReader;
 
-// What non-player characters say to the player.
+// What non-player characters say to the player, and objects used in the world.
 
 // ======================================================================
 
@@ -25,6 +27,90 @@ public:
 
 private:
 	uint32 m_barkNameCrc;
+};
+
+// ======================================================================
+
+// The character's line and the ids of the responses the player may pick.
+class ConversationNpcRequestMessage : public MessageBase
+{
+	MESSAGE_TYPE("ConversationNpcRequestMessage")
+
+public:
+	ConversationNpcRequestMessage(uint32 npcId, int32 requestId, std::vector<int32> const & responseIds);
+	explicit ConversationNpcRequestMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
+
+	uint32 getNpcId() const { return m_npcId; }
+	int32 getRequestId() const { return m_requestId; }
+	std::vector<int32> const & getResponseIds() const { return m_responseIds; }
+
+private:
+	uint32 m_npcId;
+	int32 m_requestId;
+	std::vector<int32> m_responseIds;
+};
+
+// The conversation with that character is over.
+class ConversationEndMessage : public MessageBase
+{
+	MESSAGE_TYPE("ConversationEndMessage")
+
+public:
+	explicit ConversationEndMessage(uint32 npcId);
+	explicit ConversationEndMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
+
+	uint32 getNpcId() const { return m_npcId; }
+
+private:
+	uint32 m_npcId;
+};
+
+// ======================================================================
+
+// A user, the object it uses, the CRC of that object's template file name (extension "obt")
+// and which use of the template's usable property runs; the beginning and the end of a use
+// differ only in their wire names.
+class UseObjectMessage : public MessageBase
+{
+public:
+	void pack(MessageWriter & writer) const override;
+
+	uint32 getUserId() const { return m_userId; }
+	uint32 getUsableId() const { return m_usableId; }
+	uint32 getObjectTemplateCrc() const { return m_objectTemplateCrc; }
+	int32 getConditionIndex() const { return m_conditionIndex; }
+
+protected:
+	UseObjectMessage(uint32 userId, uint32 usableId, uint32 objectTemplateCrc, int32 conditionIndex);
+	explicit UseObjectMessage(MessageReader & reader);
+
+private:
+	uint32 m_userId;
+	uint32 m_usableId;
+	uint32 m_objectTemplateCrc;
+	int32 m_conditionIndex;
+};
+
+class UseObjectBeginMessage : public UseObjectMessage
+{
+	MESSAGE_TYPE("UseObjectBeginMessage")
+
+public:
+	UseObjectBeginMessage(uint32 const userId, uint32 const usableId, uint32 const objectTemplateCrc, int32 const conditionIndex) : UseObjectMessage(userId, usableId, objectTemplateCrc, conditionIndex) {}
+	explicit UseObjectBeginMessage(MessageReader & reader) : UseObjectMessage(reader) {}
+};
+
+class UseObjectCompleteMessage : public UseObjectMessage
+{
+	MESSAGE_TYPE("UseObjectCompleteMessage")
+
+public:
+	UseObjectCompleteMessage(uint32 const userId, uint32 const usableId, uint32 const objectTemplateCrc, int32 const conditionIndex) : UseObjectMessage(userId, usableId, objectTemplateCrc, conditionIndex) {}
+	explicit UseObjectCompleteMessage(MessageReader & reader) : UseObjectMessage(reader) {}
 };
 
 #endif

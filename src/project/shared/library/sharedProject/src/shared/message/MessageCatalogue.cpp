@@ -13,6 +13,9 @@
 #include "shared/message/SocialMessages.h"
 #include "shared/message/DungeonMessages.h"
 #include "shared/message/DungeonAccessMessages.h"
+#include "shared/message/GoalMessages.h"
+#include "shared/message/MissionMessages.h"
+#include "shared/message/QuestMessages.h"
 #include "shared/message/DailyRewardMessages.h"
 #include "shared/message/AuctionMessages.h"
 #include "shared/message/StashMessages.h"
@@ -64,6 +67,10 @@ namespace MessageCatalogueNamespace
 		entry<PlayClientEffectEventMessage>("PlayClientEffectEventMessage", "PlayClientEffectEventEvent"),
 		entry<PlayClientEffectMessage>("PlayClientEffectMessage", "PlayClientEffectObject"),
 		entry<BarkMessage>("BarkMessage", "Bark"),
+		entry<ConversationNpcRequestMessage>("ConversationNpcRequestMessage", "ConversationNpcRequestMessage"),
+		entry<ConversationEndMessage>("ConversationEndMessage", "ConversationEndMessage"),
+		entry<UseObjectBeginMessage>("UseObjectBeginMessage", "UseObjectBeginMessage"),
+		entry<UseObjectCompleteMessage>("UseObjectCompleteMessage", "UseObjectCompleteMessage"),
 		entry<AiEngagedMessage>("AiEngagedMessage", "AiEngaged"),
 		entry<DebugAiBehaviorMessage>("DebugAiBehaviorMessage", "DebugAiBehavior"),
 		entry<UpdateAiLevelMessage>("UpdateAiLevelMessage", "UpdateAiLevel"),
@@ -170,6 +177,19 @@ namespace MessageCatalogueNamespace
 		entry<LeaveDungeonMessage>("LeaveDungeonMessage", "LeaveDungeon"),
 		entry<DungeonAccessDataRequestMessage>("DungeonAccessDataRequestMessage", "DungeonAccessDataRequest"),
 		entry<DungeonAccessDataResponseMessage>("DungeonAccessDataResponseMessage", "DungeonAccessDataResponse"),
+		entry<DungeonCategoryProgressMessage>("DungeonCategoryProgressMessage", "DungeonCategoryProgress"),
+		entry<MissionProgressMessage>("MissionProgressMessage", "MissionProgress"),
+		entry<DungeonMissionNavigationMessage>("DungeonMissionNavigationMessage", "DungeonMissionNavigation"),
+		entry<GoalCompletedMessage>("GoalCompletedMessage", "GoalCompleted"),
+		entry<GoalSelectedMessage>("GoalSelectedMessage", "GoalSelected"),
+		entry<CompletedQuestsResponseMessage>("CompletedQuestsResponseMessage", "CompletedQuestsResponse"),
+		entry<QuestAvailabilityMessage>("QuestAvailabilityMessage", "QuestAvailability"),
+		entry<QuestOfferMessage>("QuestOfferMessage", "QuestOffer"),
+		entry<QuestGrantMessage>("QuestGrantMessage", "QuestGrant"),
+		entry<QuestAdvanceMessage>("QuestAdvanceMessage", "QuestAdvance"),
+		entry<QuestCompletionOfferMessage>("QuestCompletionOfferMessage", "QuestCompletionOffer"),
+		entry<QuestCompleteMessage>("QuestCompleteMessage", "QuestComplete"),
+		entry<QuestAbandonMessage>("QuestAbandonMessage", "QuestAbandon"),
 		entry<DailyRewardDataMessage>("DailyRewardDataMessage", "DailyRewardDataMessage"),
 		entry<DailyRewardGrantedMessage>("DailyRewardGrantedMessage", "DailyRewardGrantedMessage"),
 		entry<GlobalMetricsRequestMessage>("GlobalMetricsRequestMessage", "GlobalMetricsRequest"),

@@ -1,0 +1,350 @@
+// The quest, mission, goal, campaign, conversation and use handlers end to end: frames written
+// by hand by the test zone server reach a live session model through its zone connection, and
+// each row names every event the handlers then fire on the objects and the session, in order,
+// and every call they make to the quester property, the goal table and the usable templates.
+// The session model hears its events before the test's log does.
+#include "shared/dungeon/DungeonAccessData.h"
+#include "shared/game/QuestCollaborators.h"
+#include "shared/goal/GoalId.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+class EventContextOwner;
+
+// Found by argument-dependent lookup from the kit's event lines.
+inline std::string text(GoalId const & value)
+{
+	return "(" + std::to_string(value.first) + " " + std::to_string(value.second) + ")";
+}
+
+inline std::string text(std::shared_ptr<MissionTemplate const> const & value)
+{
+	return value ? value->getFileName().getStdString() : "none";
+}
+
+inline std::string text(std::map<uint32, DungeonAccessData> const & values)
+{
+	std::string result = "{";
+	for (auto const & entry : values)
+		result += (result.size() > 1 ? "," : "") + std::to_string(entry.first) + ":" + std::to_string(entry.second.reasonId) + "/" + std::to_string(entry.second.replacements.size());
+	return result + "}";
+}
+
+// The session model's context reads "session", any other "other".
+inline EventContextOwner const * g_questTestSession = nullptr;
+inline std::string text(EventContextOwner const & value)
+{
+	return &value == g_questTestSession ? "session" : "other";
+}
+
+#include "PlayerHandlersTestKit.h"
+
+#include "shared/game/ManagerCollaborators.h"
+#include "shared/game/QuestAndInteractionEvents.h"
+#include "shared/game/SessionAccountCollaborators.h"
+#include "shared/interaction/ConversationEndMessageHandler.h"
+#include "shared/interaction/ConversationNpcRequestMessageHandler.h"
+#include "shared/interaction/UseObjectBeginMessageHandler.h"
+#include "shared/interaction/UseObjectCompleteMessageHandler.h"
+
+#include "shared/usable/SetUseTimeEvent.h"
+
+#include <set>
+
+using namespace PlayerHandlersTestKitNamespace;
+
+namespace QuestInteractionHandlersTestNamespace
+{
+	using namespace ZoneFrames;
+
+	uint32 const cms_unknown = 77;
+	char const * const cms_goalText = "Goal: %MISSION_NAME% done (%MISSION_NAME%)";
+	// When the model keeps a notice.
+	std::string const cms_now = std::to_string(InjectedClock::cms_defaultSecondsSinceEpoch);
+
+	std::shared_ptr<PropertyTemplate> createQuesterTemplate(CrcString const & fileName, DataFileReadInterface & reader)
+	{
+		static SessionTestKitNamespace::PropertyKind const s_kind{"QSTP", "QuesterProperty"};
+		reader.enterForm(makeTag("QSTP"));
+		reader.enterChunk(makeTag("DATA"));
+		reader.readInt32();
+		reader.exitChunk();
+		reader.exitForm();
+		return std::make_shared<SessionTestKitNamespace::KitPropertyTemplate>(fileName, s_kind);
+	}
+
+	// The player (9) has a quester property, another character (10) has none, a creature (11)
+	// and a lever (12) that is usable in two ways, of 1.5 and 2.5 seconds. The quester property,
+	// the goal table and the lever's effects are fakes that log each call; the goal (1 1) puts
+	// its line in front of the player, the goal (1 2) does not.
+	class QuestInteractionHandlersFixture :
+		public PlayerHandlersFixture,
+		public ClientQuesterProperty::Implementation,
+		public GoalTable::Implementation,
+		public UsablePropertyTemplate::Implementation,
+		public TargetingServices::Implementation
+	{
+	protected:
+		void SetUp() override
+		{
+			m_data.writeFile("object/quester.obt", SessionTestKitNamespace::objectTemplateFile({"PLAY", "QSTP"}));
+			m_data.writeFile("object/lever.obt", SessionTestKitNamespace::objectTemplateFile({"USAP"}));
+			m_data.writeFile("object/plain.obt", SessionTestKitNamespace::objectTemplateFile({}));
+			PlayerHandlersFixture::SetUp();
+			g_questTestSession = m_session.get();
+			PropertyTemplateList::assignBinding(makeTag("QSTP"), "QuesterProperty", nullptr, createQuesterTemplate, false);
+			writeGoalText(cms_goalText);
+			ClientQuesterProperty::install(this);
+			GoalTable::install(this);
+			UsablePropertyTemplate::install(this);
+			TargetingServices::install(this);
+			DungeonCategoryTable::setCategories({{CrcString("campaign_a"), ""}, {CrcString("campaign_b"), ""}});
+		}
+
+		void TearDown() override
+		{
+			ClientQuesterProperty::install(nullptr);
+			GoalTable::install(nullptr);
+			UsablePropertyTemplate::install(nullptr);
+			TargetingServices::install(nullptr);
+			DungeonCategoryTable::setCategories({});
+			g_questTestSession = nullptr;
+			PlayerHandlersFixture::TearDown();
+		}
+
+		void writeGoalText(std::string const & goalText)
+		{
+			m_data.writeFile(ClientGameConfigTestKit::cms_sharedName, ClientGameConfigTestKit::makeSharedFile(ClientGameConfigTestKit::makeFullLists(), "0088", {}, {{122, goalText}}).toIff());
+			runProjectInitializeChain();
+		}
+
+		void makeQuestObjects(bool const withPlayer)
+		{
+			m_model->setPlayerId(9);
+			if (withPlayer)
+				add(fireCreate(9, "object/quester.obt"));
+			add(fireCreate(10, "object/hero.obt"));
+			add(fireCreate(11, "object/creature.obt"));
+			add(fireCreate(12, "object/lever.obt"));
+			for (std::shared_ptr<Object> const & object : m_objects)
+				listenMore(*object, std::to_string(object->getNetworkId()));
+			listenMore(*m_session, "session");
+		}
+
+		void listenMore(EventContextOwner & owner, std::string const & label)
+		{
+			std::vector<std::unique_ptr<Listener>> & to = m_listeners;
+			to.push_back(listen(QuestOfferEvent::get(), "QuestOfferEvent", owner, label, m_log));
+			to.push_back(listen(QuestCompletionOfferEvent::get(), "QuestCompletionOfferEvent", owner, label, m_log));
+			to.push_back(listen(CompletedQuestsReceivedEvent::get(), "CompletedQuestsReceivedEvent", owner, label, m_log));
+			to.push_back(listen(MissionProgressEvent::get(), "MissionProgressEvent", owner, label, m_log));
+			to.push_back(listen(GoalCompletedEvent::get(), "GoalCompletedEvent", owner, label, m_log));
+			to.push_back(listen(GoalSelectedEvent::get(), "GoalSelectedEvent", owner, label, m_log));
+			to.push_back(listen(DungeonAccessDataUpdateEvent::get(), "DungeonAccessDataUpdateEvent", owner, label, m_log));
+			to.push_back(listen(DungeonCategoryProgressEvent::get(), "DungeonCategoryProgressEvent", owner, label, m_log));
+			to.push_back(listen(DungeonMissionNavigationEvent::get(), "DungeonMissionNavigationEvent", owner, label, m_log));
+			to.push_back(listen(ConversationEndEvent::get(), "ConversationEndEvent", owner, label, m_log));
+			to.push_back(listen(ConversationNpcRequestEvent::get(), "ConversationNpcRequestEvent", owner, label, m_log));
+			to.push_back(listen(SetUseTimeEvent::get(), "SetUseTimeEvent", owner, label, m_log));
+			to.push_back(listen(SetUsableDataEvent::get(), "SetUsableDataEvent", owner, label, m_log));
+		}
+
+		void quester(Property & property, char const * const operation, std::string const & arguments)
+		{
+			m_log.push_back(std::to_string(property.getOwner().getNetworkId()) + ":" + operation + "(" + arguments + ")");
+		}
+
+		void setAvailableQuests(Property & property, std::vector<uint32> const & availableQuests, uint32 const furtherQuestId) override
+		{
+			quester(property, "setAvailableQuests", text(availableQuests) + "," + std::to_string(furtherQuestId));
+		}
+		void grantQuest(Property & property, uint32 const questId) override { quester(property, "grantQuest", std::to_string(questId)); }
+		void advanceQuest(Property & property, uint32 const questId) override { quester(property, "advanceQuest", std::to_string(questId)); }
+		void completeQuest(Property & property, uint32 const questId) override { quester(property, "completeQuest", std::to_string(questId)); }
+		void abandonQuest(Property & property, uint32 const questId) override { quester(property, "abandonQuest", std::to_string(questId)); }
+
+		std::shared_ptr<GoalTemplate const> getGoalTemplate(GoalId const & goalId) override
+		{
+			if (goalId == GoalId{1, 1})
+				return std::make_shared<GoalTemplate const>("First steps", true);
+			if (goalId == GoalId{1, 2})
+				return std::make_shared<GoalTemplate const>("Quiet steps", false);
+			return nullptr;
+		}
+
+		int32 getNumberOfConditions(PropertyTemplate const &) override { return 2; }
+		float getConditionDuration(PropertyTemplate const &, int32 const conditionIndex) override { return conditionIndex == 0 ? 1.5f : 2.5f; }
+		void playEffects(PropertyTemplate const & usable, int32 const conditionIndex, bool const begin, std::shared_ptr<Object> const & user, std::shared_ptr<Object> const & usableObject) override
+		{
+			m_log.push_back(std::string(begin ? "begin" : "complete") + "Effects(" + usable.getClassName() + "," + std::to_string(conditionIndex) + "," + text(user) + "," + text(usableObject) + ")");
+		}
+
+		// The player's use ability is always idle, so the model answers with what it kept.
+		bool getTargetBox(PropertyTemplate const &, Vector &, Vector &) override { return false; }
+		bool isUsableAbilityIdle(PropertyTemplate const &, Object &) override { return true; }
+		Vector reverseProject(Object const &, int32, int32) override { return Vector(); }
+		float computeRadius(Object const &, Vector const &, float) override { return 0.0f; }
+	};
+
+	// A handler's ids of a message, appended to what the vector held.
+	std::vector<uint32> appendIds(MessageHandler const & handler, ZoneFrame const & frame)
+	{
+		MessageReader reader("test", frame.payload.data(), frame.payload.size());
+		std::vector<uint32> ids{42};
+		handler.appendObjectIds(reader, ids);
+		EXPECT_EQ(reader.getBytesRemaining(), 0u);
+		return ids;
+	}
+}
+
+using namespace QuestInteractionHandlersTestNamespace;
+
+// ======================================================================
+
+TEST_F(QuestInteractionHandlersFixture, questsAndMissionsReachTheQuesterPropertyThePlayerAndTheSession)
+{
+	makeQuestObjects(true);
+	uint32 const questA = wireTypeId("quest/a.qst");
+	uint32 const mission = wireTypeId("mission/first.mis");
+	std::string const thirtySecondsAgo = std::to_string(InjectedClock::cms_defaultSecondsSinceEpoch - 30);
+	std::vector<Row> const rows = {
+		{"availability with a further quest, and with further quest 0, which clears it", {questAvailability({5, 6}, 7), questAvailability({}, 0)},
+			{"9:setAvailableQuests([5,6],7)", "9:setAvailableQuests([],0)"}},
+		{"offers with a provider the client holds and with one it does not", {questOffer(10, 5, 17, "Ann"), questOffer(cms_unknown, 6, 18, "Bob"), questCompletionOffer(5, 17, "Ann")},
+			{"session:QuestOfferEvent(10,5,17,Ann)", "session:QuestOfferEvent(none,6,18,Bob)", "session:QuestCompletionOfferEvent(5,17,Ann)"}},
+		{"a grant plays the provider's effect with the quester as context", {questGrant(10, 9, 5)}, {"9:grantQuest(5)", "10:PlayClientEffectEventEvent(9,_onQuestGrant)"}},
+		{"a grant whose provider is not in the world grants without the effect", {questGrant(cms_unknown, 9, 6)}, {"9:grantQuest(6)"}},
+		{"a quester without the property still has the provider play", {questGrant(10, 11, 5)}, {"10:PlayClientEffectEventEvent(11,_onQuestGrant)"}},
+		{"an unknown quester changes nothing and plays nothing", {questGrant(10, cms_unknown, 5), questComplete(10, cms_unknown, 5, 0)}, {}},
+		{"advance and abandon; nothing for an unknown quester", {objectValue("QuestAdvance", 9, 5), objectValue("QuestAbandon", 9, 6), objectValue("QuestAdvance", cms_unknown, 5),
+			objectValue("QuestAbandon", 10, 5)},
+			{"9:advanceQuest(5)", "9:abandonQuest(6)"}},
+		{"a completion of a quest that is not active still plays on a known provider", {questComplete(10, 9, 99, 7), questComplete(cms_unknown, 9, 5, 0)},
+			{"9:completeQuest(99)", "10:PlayClientEffectEventEvent(9,_onQuestComplete)", "9:completeQuest(5)"}},
+		{"completed quests with their 16-bit counts widened", {completedQuestsResponse(9, {{questA, 65535}, {6, 2}})},
+			{"session:CompletedQuestsReceivedEvent(9,{6:2," + std::to_string(questA) + ":65535})"}},
+		{"a mission's progress with its timer's start; a state above 4 is idle", {missionProgress(mission, 2, 7, 1, 30, 68)},
+			{"9:MissionProgressEvent(mission/first.mis,2,0,1," + thirtySecondsAgo + ",68)"}},
+		{"a mission the file system cannot name fires nothing", {missionProgress(0x12345678u, 2, 1, 1, 30, 0)}, {}},
+		{"navigation whatever its field", {objectId("DungeonMissionNavigation", 0xDEADBEEFu), objectId("DungeonMissionNavigation", 0)},
+			{"9:DungeonMissionNavigationEvent()", "9:DungeonMissionNavigationEvent()"}},
+	};
+	expectRows(rows);
+	EXPECT_EQ(m_model->getCompletedQuestCount(9, CrcString("quest/a.qst")), 65535);
+}
+
+TEST_F(QuestInteractionHandlersFixture, goalsCampaignsAndDungeonAccessReachThePlayerAndTheSession)
+{
+	makeQuestObjects(true);
+	uint32 const crypt = wireTypeId("dungeon/crypt.dng");
+	uint32 const tomb = wireTypeId("dungeon/tomb.dng");
+	std::vector<Row> const rows = {
+		{"a selected goal", {objectValue("GoalSelected", 1, 2)}, {"9:GoalSelectedEvent((1 2))"}},
+		{"a completed goal whose template does not ask for a line, and one the table lacks", {objectValue("GoalCompleted", 1, 2), objectValue("GoalCompleted", 3, 3)},
+			{"9:GoalCompletedEvent((1 2))", "9:GoalCompletedEvent((3 3))"}},
+		{"a completed goal that asks for its line", {objectValue("GoalCompleted", 1, 1)},
+			{"9:GoalCompletedEvent((1 1))", "session:SystemMessageEvent(Goal: First steps done (First steps),true,true)", "notice:Goal: First steps done (First steps)@" + cms_now,
+				"chat:Goal: First steps done (First steps)"}},
+		{"a campaign's progress by its name; a CRC the table lacks fires an empty name", {objectValue("DungeonCategoryProgress", wireTypeId("campaign_b"), 5),
+			objectValue("DungeonCategoryProgress", 0x12345678u, 0xFFFFFFFFu)},
+			{"9:DungeonCategoryProgressEvent(campaign_b,5)", "9:DungeonCategoryProgressEvent(,-1)"}},
+		{"an empty access map", {dungeonAccessDataResponse({})}, {"session:DungeonAccessDataUpdateEvent({})"}},
+		{"access granted and refused", {dungeonAccessDataResponse({{crypt, 0, {}}, {tomb, wireTypeId("locked"), {{"%LEVEL%", "12"}}}})},
+			{"session:DungeonAccessDataUpdateEvent({" + std::to_string(std::min(crypt, tomb)) + (crypt < tomb ? ":0/0," : ":" + std::to_string(wireTypeId("locked")) + "/1,")
+				+ std::to_string(std::max(crypt, tomb)) + (crypt < tomb ? ":" + std::to_string(wireTypeId("locked")) + "/1})" : ":0/0})")}},
+	};
+	expectRows(rows);
+	// The session model's dungeon-access cache keeps the verdicts.
+	EXPECT_TRUE(HasDungeonAccessQuery::query(*m_session, crypt, false));
+	EXPECT_FALSE(HasDungeonAccessQuery::query(*m_session, tomb, true));
+}
+
+TEST_F(QuestInteractionHandlersFixture, beforeThePlayerExistsOffersFireAndAGoalsLineIsStillShown)
+{
+	makeQuestObjects(false);
+	std::vector<Row> const rows = {
+		{"offers need no player", {questOffer(cms_unknown, 5, 17, "Ann"), questCompletionOffer(5, 17, "Ann")},
+			{"session:QuestOfferEvent(none,5,17,Ann)", "session:QuestCompletionOfferEvent(5,17,Ann)"}},
+		{"what goes to the player is dropped", {questAvailability({5}, 7), objectValue("GoalSelected", 1, 2), objectValue("GoalCompleted", 1, 2),
+			objectValue("DungeonCategoryProgress", wireTypeId("campaign_a"), 1), objectId("DungeonMissionNavigation", 0), missionProgress(wireTypeId("mission/first.mis"), 0, 0, 0, 0, 0)},
+			{}},
+		{"a goal that asks for its line shows it without the player", {objectValue("GoalCompleted", 1, 1)},
+			{"session:SystemMessageEvent(Goal: First steps done (First steps),true,true)", "notice:Goal: First steps done (First steps)@" + cms_now, "chat:Goal: First steps done (First steps)"}},
+		{"also when the configured text is empty", {objectValue("GoalCompleted", 1, 1)}, {"session:SystemMessageEvent(,true,true)", "notice:@" + cms_now, "chat:"}, [&] { writeGoalText(""); }},
+	};
+	expectRows(rows);
+}
+
+TEST_F(QuestInteractionHandlersFixture, conversationsReachTheCharacterWithThePlayerAndTheSession)
+{
+	makeQuestObjects(true);
+	std::vector<Row> const rows = {
+		{"an end with a character and a player fires and changes nothing else", {objectId("ConversationEndMessage", 10)}, {"10:ConversationEndEvent(9)"}},
+		{"a line with its responses, and with none", {conversationNpcRequest(10, 3, {1, -1}), conversationNpcRequest(11, -2, {})},
+			{"10:ConversationNpcRequestEvent(9,3,[1,-1],session)", "11:ConversationNpcRequestEvent(9,-2,[],session)"}},
+		{"an unknown character is dropped", {objectId("ConversationEndMessage", cms_unknown), conversationNpcRequest(cms_unknown, 3, {1})}, {}},
+	};
+	expectRows(rows);
+}
+
+TEST_F(QuestInteractionHandlersFixture, withoutAPlayerConversationsAreDropped)
+{
+	makeQuestObjects(false);
+	expectRows({{"nothing fires", {objectId("ConversationEndMessage", 10), conversationNpcRequest(10, 3, {1})}, {}}});
+}
+
+TEST_F(QuestInteractionHandlersFixture, usesSetTheUseTimePlayTheirEffectsAndReachTheSessionModel)
+{
+	makeQuestObjects(true);
+	uint32 const lever = wireTypeId("object/lever.obt");
+	std::vector<Row> const rows = {
+		{"a begin by the player", {useObject("UseObjectBeginMessage", 9, 12, lever, 1)},
+			{"9:SetUseTimeEvent(2.5)", "beginEffects(UsableProperty,1,9,12)", "session:SetUsableDataEvent(1,9,12)"}},
+		{"a completion", {useObject("UseObjectCompleteMessage", 9, 12, lever, 0)}, {"completeEffects(UsableProperty,0,9,12)"}},
+	};
+	expectRows(rows);
+	// The model keeps the player's use.
+	EXPECT_EQ(m_model->getUsableData(), 1);
+	EXPECT_EQ(m_model->getUsableObjectId(), 12u);
+
+	std::vector<Row> const more = {
+		{"a used object that is not in the world still sets the use time and reaches the model", {useObject("UseObjectBeginMessage", 9, cms_unknown, lever, 0)},
+			{"9:SetUseTimeEvent(1.5)", "beginEffects(UsableProperty,0,9,none)", "session:SetUsableDataEvent(0,9,77)"}},
+		{"a user that is not in the world gets no use time", {useObject("UseObjectBeginMessage", cms_unknown, 12, lever, 0), useObject("UseObjectCompleteMessage", cms_unknown, 12, lever, 1)},
+			{"beginEffects(UsableProperty,0,none,12)", "session:SetUsableDataEvent(0,77,12)", "completeEffects(UsableProperty,1,none,12)"}},
+		{"a use beyond the uses, or a negative one, plays nothing and takes no time", {useObject("UseObjectBeginMessage", 9, 12, lever, 2), useObject("UseObjectBeginMessage", 9, 12, lever, -1),
+			useObject("UseObjectCompleteMessage", 9, 12, lever, 2), useObject("UseObjectCompleteMessage", 9, 12, lever, -1)},
+			{"9:SetUseTimeEvent(0)", "session:SetUsableDataEvent(2,9,12)", "9:SetUseTimeEvent(0)", "session:SetUsableDataEvent(-1,9,12)"}},
+		{"a template without a usable property, or none at all, drops the use", {useObject("UseObjectBeginMessage", 9, 12, wireTypeId("object/plain.obt"), 0),
+			useObject("UseObjectBeginMessage", 9, 12, 0x12345678u, 0), useObject("UseObjectCompleteMessage", 9, 12, wireTypeId("object/plain.obt"), 0)},
+			{}},
+	};
+	expectRows(more);
+	// The model keeps the player's last use, whatever its index; another user's is not kept.
+	EXPECT_EQ(m_model->getUsableData(), -1);
+	EXPECT_EQ(m_model->getUsableObjectId(), 12u);
+}
+
+TEST_F(QuestInteractionHandlersFixture, exactlyTheConversationAndUseHandlersNameObjects)
+{
+	using namespace ZoneFrames;
+	EXPECT_EQ(appendIds(ConversationEndMessageHandler(), objectId("ConversationEndMessage", 5)), (std::vector<uint32>{42, 5}));
+	EXPECT_EQ(appendIds(ConversationNpcRequestMessageHandler(), conversationNpcRequest(6, 1, {2, 3})), (std::vector<uint32>{42, 6}));
+	EXPECT_EQ(appendIds(UseObjectBeginMessageHandler(), useObject("UseObjectBeginMessage", 7, 8, 9, 0)), (std::vector<uint32>{42, 7, 8}));
+	EXPECT_EQ(appendIds(UseObjectCompleteMessageHandler(), useObject("UseObjectCompleteMessage", 7, 8, 9, 0)), (std::vector<uint32>{42, 7, 8}));
+
+	// Every handler of the zone table, the game's set-up's and the connection's.
+	std::set<std::string> const naming = {"ConversationEndMessageHandler", "ConversationNpcRequestMessageHandler", "UseObjectBeginMessageHandler", "UseObjectCompleteMessageHandler"};
+	std::set<std::string> found;
+	for (auto const & entry : ZoneConnection::getHandlerMap())
+	{
+		SCOPED_TRACE(entry.second->getName());
+		EXPECT_EQ(entry.second->namesObjects(), naming.count(entry.second->getName()) != 0);
+		if (entry.second->namesObjects())
+			found.insert(entry.second->getName());
+	}
+	EXPECT_EQ(found, naming);
+	EXPECT_GT(ZoneConnection::getHandlerMap().size(), 60u);
+}
