@@ -23,7 +23,7 @@ namespace KeyframeSkeletalAnimationTemplateTestNamespace
 	}
 
 	// Versions "0005" and "0006", each as IFF and as XML.
-	class KeyframeTemplateTest : public KeyframeAnimationTest, public ::testing::WithParamInterface<std::tuple<char const *, bool>>
+	class KeyframeTemplateTest : public KeyframeAnimationTest, public ::testing::WithParamInterface<std::tuple<std::string, bool>>
 	{
 	protected:
 		std::shared_ptr<KeyframeSkeletalAnimationTemplate const> loadEncoded(AnimationFile animation, std::string const & name = "animation/test.ans")
@@ -145,7 +145,8 @@ TEST_P(KeyframeTemplateTest, AFrameThatDoesNotExceedTheLastTakesTheNextPlace)
 	EXPECT_EQ(loadEncoded(animation)->getFrameTable(), (std::vector<int32>{0, -1, 1, 2, 3}));
 }
 
-INSTANTIATE_TEST_SUITE_P(VersionsAndEncodings, KeyframeTemplateTest, ::testing::Combine(::testing::Values("0005", "0006"), ::testing::Bool()));
+// Versions as strings, so that the tests' names (which show the values) are the same in every run.
+INSTANTIATE_TEST_SUITE_P(VersionsAndEncodings, KeyframeTemplateTest, ::testing::Combine(::testing::Values(std::string("0005"), std::string("0006")), ::testing::Bool()));
 
 TEST_F(KeyframeAnimationTest, EventsOfVersion0005KeepTheFirstListOfAFrame)
 {
