@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -137,8 +136,8 @@ TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInAPatchAndTheLoadingToTh
 	road.run("IntroCutsceneWindow", [&](Window & window) {
 		if (std::shared_ptr<File> const file = FileSystem::open(cs_patchedName, true, false))
 		{
-			readAfterPatch.resize(static_cast<size_t>(file->getLength()));
-			readAfterPatch.resize(static_cast<size_t>(std::max(file->read(readAfterPatch.data(), file->getLength()), 0)));
+			FileContents const contents = file->readEntireFileAndClose();
+			readAfterPatch.assign(reinterpret_cast<char const *>(contents.data.get()), static_cast<size_t>(contents.length));
 		}
 		// Read here: the session goes with the program.
 		std::shared_ptr<DynamicData> const & session = static_cast<IntroCutsceneWindow &>(window).getSession();
