@@ -177,6 +177,11 @@ std::shared_ptr<Object> ClientEffectObject::create(std::shared_ptr<ClientDataPro
 	return ms_clientEffects ? ms_clientEffects->create(clientDataInterface, effectTemplate, transform, owner) : std::shared_ptr<Object>();
 }
 
+std::shared_ptr<Object> ClientEffectObject::createAttached(std::shared_ptr<ClientDataProperty::ClientDataInterface> const & clientDataInterface, CrcString const & effectTemplate, std::shared_ptr<Object> const & target, std::shared_ptr<Object> const & owner, Transform const & offset)
+{
+	return ms_clientEffects ? ms_clientEffects->createAttached(clientDataInterface, effectTemplate, target, owner, offset) : std::shared_ptr<Object>();
+}
+
 ClientInventoryProperty::Implementation::~Implementation() = default;
 
 void ClientInventoryProperty::install(Implementation * const implementation) { ms_inventory = implementation; }

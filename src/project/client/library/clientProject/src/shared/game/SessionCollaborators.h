@@ -173,6 +173,7 @@ public:
 		virtual ~Implementation();
 		virtual std::shared_ptr<Object> create(std::shared_ptr<ClientDataProperty::ClientDataInterface> const & clientDataInterface, CrcString const & effectTemplate, Transform const & transform, std::shared_ptr<Object> const & owner) = 0;
 		virtual void clearPlayedOncePerSession() {}
+		virtual std::shared_ptr<Object> createAttached(std::shared_ptr<ClientDataProperty::ClientDataInterface> const &, CrcString const &, std::shared_ptr<Object> const &, std::shared_ptr<Object> const &, Transform const &) { return {}; }
 	};
 
 	static void install(Implementation * implementation);
@@ -180,6 +181,8 @@ public:
 	static void clearPlayedOncePerSession();
 	// Empty when no effect was made.
 	static std::shared_ptr<Object> create(std::shared_ptr<ClientDataProperty::ClientDataInterface> const & clientDataInterface, CrcString const & effectTemplate, Transform const & transform, std::shared_ptr<Object> const & owner);
+	// An effect that follows the target at the offset; empty when no effect was made.
+	static std::shared_ptr<Object> createAttached(std::shared_ptr<ClientDataProperty::ClientDataInterface> const & clientDataInterface, CrcString const & effectTemplate, std::shared_ptr<Object> const & target, std::shared_ptr<Object> const & owner, Transform const & offset);
 };
 
 // Dresses a snapshot avatar: fetches each item template once, prepares the inventory for
