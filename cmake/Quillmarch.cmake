@@ -27,6 +27,11 @@ if(QM_SANITIZE)
   # are undefined behaviour that no sanitizer sees; libstdc++ checks them itself with this.
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${QM_SAN_FLAGS})
+  # The checks' static data makes a test program's globals some 50 MB. As a position-
+  # independent program it starts with nearly two million relocations to apply, and every
+  # test is a process of its own; linked at a fixed address it starts in about half the
+  # time. The gold linker links these programs in half the time of the default one.
+  add_link_options(-no-pie -fuse-ld=gold)
 endif()
 set(QM_SANITIZER_DEFAULTS ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
 
