@@ -9,11 +9,15 @@
 set(QM_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter)
 
 # Report paths relative to the source tree, so messages read "src/.../File.cpp(12) : ...".
-# ccache with CCACHE_BASEDIR hands the compiler paths relative to the build directory, so
-# that form is mapped too.
+# Through ccache the compiler gets paths relative to the build directory, so that form is
+# mapped; the absolute one only without it, since it would put the checkout's place into
+# every cache key.
 file(RELATIVE_PATH QM_SOURCE_FROM_BUILD ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
 string(REGEX REPLACE "/+$" "" QM_SOURCE_FROM_BUILD "${QM_SOURCE_FROM_BUILD}")
-set(QM_COMMON_FLAGS "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=")
+set(QM_COMMON_FLAGS)
+if(NOT QM_CCACHE)
+  list(APPEND QM_COMMON_FLAGS "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=")
+endif()
 if(QM_SOURCE_FROM_BUILD)
   list(APPEND QM_COMMON_FLAGS "-fmacro-prefix-map=${QM_SOURCE_FROM_BUILD}/=")
 endif()
@@ -68,6 +72,8 @@ function(qm_library)
     target_link_libraries(${QL_NAME} PUBLIC ${QL_DEPS} ${QL_LIBS})
     if(QM_UNITY)
       set_target_properties(${QL_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+      # A unity file includes its sources by their absolute paths.
+      target_compile_options(${QL_NAME} PRIVATE "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=")
     endif()
   else()
     add_library(${QL_NAME} INTERFACE)
