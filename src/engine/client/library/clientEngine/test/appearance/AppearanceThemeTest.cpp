@@ -7,8 +7,10 @@
 #include "shared/graphics/Texture.h"
 #include "shared/imageAtlas/ImageAtlas.h"
 
+#include "shared/data/DataEncoder.h"
 #include "shared/data/IconValidator.h"
 #include "shared/resource/ResourceListManager.h"
+#include "testSupport/DataEncoderText.h"
 #include "testSupport/DataFileBuilderWriter.h"
 
 #include <memory>
@@ -46,6 +48,38 @@ namespace AppearanceThemeTestNamespace
 		{
 			return shader.getTextures().at(tag)->getName().getStdString();
 		}
+
+		static std::vector<DataEncoder> shaderElements(DataEncoder const & encoder)
+		{
+			std::vector<DataEncoder> elements;
+			EXPECT_TRUE(encoder.getList("ShaderTemplates", elements));
+			return elements;
+		}
+
+		static DataEncoder & elementOf(std::vector<DataEncoder> & elements, char const * const shaderTemplateName)
+		{
+			for (DataEncoder & element : elements)
+			{
+				CrcString name;
+				if (element.getFileName("ShaderTemplate", name) && name == CrcString(shaderTemplateName))
+					return element;
+			}
+			ADD_FAILURE() << "no element of " << shaderTemplateName;
+			return elements.front();
+		}
+
+		static std::string savedBytes(AppearanceTheme const & theme)
+		{
+			DataFileBuilderWriter writer;
+			theme.save(writer);
+			return writer.getTree().toIff();
+		}
+	};
+
+	struct ChangeCounter
+	{
+		void onChanged() { ++changes; }
+		int changes = 0;
 	};
 }
 
@@ -216,4 +250,139 @@ TEST_F(AppearanceThemeTest, aResetReadsTheAskedFileOnceItExistsAndIsNeverFatal)
 	write("theme/late.thm", themeFile({{"shader/solid.sht", 0, 0xff00ff00u, "", {}}}));
 	ResourceListManager::reloadAll();
 	EXPECT_TRUE(theme->hasShader(CrcString("shader/solid.sht")));
+}
+
+TEST_F(AppearanceThemeTest, theEditorShowsEachEntryWithItsColourFieldAndEveryTagOfItsShader)
+{
+	write("theme/edit.thm", themeFile({
+		{"shader/detail.sht", 0, 0x80ff8040u, "", {{"MAIN", 0, "ui/parts.iat", "left"}}},
+		{"shader/solid.sht", 1, 0xffffffffu, "gold", {{"MAIN", 1, "texture/a.dds", ""}}},
+	}));
+	DataEncoder encoder;
+	fetchTheme("theme/edit.thm")->encodeData(encoder);
+	std::vector<DataEncoder> elements = shaderElements(encoder);
+	ASSERT_EQ(elements.size(), 2u);
+
+	EXPECT_EQ(DataEncoderText::describe(elementOf(elements, "shader/solid.sht")),
+		"ShaderTemplate=file(Select ShaderTemplate,shader,0)=shader/solid.sht\n"
+		"ColorType=selection[CT_rgb,CT_colorTable]=CT_colorTable\n"
+		"Color Name=selection[gold,magenta]=gold\n"
+		"MAIN=sub-encoder\n"
+		"  TextureType=selection[TT_imageAtlas,TT_texture]=TT_texture\n"
+		"  Texture=file(Select Texture,texture,0)=texture/a.dds\n");
+
+	// A hue instead of a name; "DETL", which the theme leaves alone, shows as an atlas image
+	// of nothing.
+	DataEncoder const & detail = elementOf(elements, "shader/detail.sht");
+	std::string text = DataEncoderText::describe(detail);
+	EXPECT_NE(text.find("ColorType=selection[CT_rgb,CT_colorTable]=CT_rgb\nHue Color=color 2164228160\n"), std::string::npos) << text;
+	EXPECT_EQ(text.find("Color Name"), std::string::npos);
+	DataEncoder mainFields;
+	DataEncoder detailFields;
+	ASSERT_TRUE(detail.getSubEncoder("MAIN", mainFields));
+	ASSERT_TRUE(detail.getSubEncoder("DETL", detailFields));
+	EXPECT_EQ(DataEncoderText::describe(mainFields), "TextureType=selection[TT_imageAtlas,TT_texture]=TT_imageAtlas\nImage=icon ui/parts.iat/left\n");
+	EXPECT_EQ(DataEncoderText::describe(detailFields), "TextureType=selection[TT_imageAtlas,TT_texture]=TT_imageAtlas\nImage=icon /\n");
+}
+
+TEST_F(AppearanceThemeTest, decodingTheUnchangedFieldsKeepsTheThemeAndAnnouncesIt)
+{
+	write("theme/same.thm", themeFile({
+		{"shader/detail.sht", 0, 0x80ff8040u, "", {{"MAIN", 0, "ui/parts.iat", "left"}}},
+		{"shader/solid.sht", 7, 0xff102030u, "gold", {{"MAIN", 1, "texture/a.dds", ""}}},
+	}));
+	std::shared_ptr<AppearanceTheme> const theme = std::make_shared<AppearanceTheme>(CrcString("theme/same.thm"));
+	std::string const before = savedBytes(*theme);
+	ChangeCounter counter;
+	FileResource::getChangedEvent().subscribe(theme->getEventContextOwner(), &counter, &ChangeCounter::onChanged);
+
+	DataEncoder encoder;
+	theme->encodeData(encoder);
+	theme->decodeData(encoder);
+
+	// Colour type 7 (a table colour to the editor) and the hue beside the name are kept, and
+	// "DETL" gains no override.
+	EXPECT_EQ(savedBytes(*theme), before);
+	EXPECT_EQ(counter.changes, 1);
+	FileResource::getChangedEvent().unsubscribe(theme->getEventContextOwner(), &counter, &ChangeCounter::onChanged);
+}
+
+TEST_F(AppearanceThemeTest, decodingTakesTheEditedFieldsAndAChangedTypeStartsItsPartAfresh)
+{
+	write("theme/edited.thm", themeFile({
+		{"shader/detail.sht", 0, 0x80ff8040u, "", {{"MAIN", 0, "ui/parts.iat", "left"}}},
+		{"shader/solid.sht", 1, 0xff102030u, "gold", {{"MAIN", 1, "texture/a.dds", ""}}},
+		{"shader/gone.sht", 0, 0xff000000u, "", {}},
+	}));
+	std::shared_ptr<AppearanceTheme> const theme = std::make_shared<AppearanceTheme>(CrcString("theme/edited.thm"));
+	DataEncoder encoder;
+	theme->encodeData(encoder);
+	std::vector<DataEncoder> const all = shaderElements(encoder);
+	ASSERT_EQ(all.size(), 3u);
+	std::vector<DataEncoder> elements;
+	for (DataEncoder const & element : all)
+	{
+		CrcString name;
+		element.getFileName("ShaderTemplate", name);
+		if (name != CrcString("shader/gone.sht"))
+			elements.push_back(element);
+	}
+
+	// "shader/detail.sht": a new hue, "MAIN" switched to a texture, "DETL" given an image.
+	DataEncoder & detail = elementOf(elements, "shader/detail.sht");
+	detail.setColor("Hue Color", PackedArgb(0xff010203u));
+	DataEncoder mainFields;
+	ASSERT_TRUE(detail.getSubEncoder("MAIN", mainFields));
+	mainFields.setStringSelection("TextureType", {CrcString("TT_imageAtlas"), CrcString("TT_texture")}, CrcString("TT_texture"));
+	detail.setSubEncoder("MAIN", mainFields);
+	DataEncoder detailFields;
+	ASSERT_TRUE(detail.getSubEncoder("DETL", detailFields));
+	detailFields.setIcon("Image", "ui/parts.iat", "corner");
+	detail.setSubEncoder("DETL", detailFields);
+
+	// "shader/solid.sht": switched to a hue while its texture changes.
+	DataEncoder & solid = elementOf(elements, "shader/solid.sht");
+	solid.setStringSelection("ColorType", {CrcString("CT_rgb"), CrcString("CT_colorTable")}, CrcString("CT_rgb"));
+	DataEncoder solidFields;
+	ASSERT_TRUE(solid.getSubEncoder("MAIN", solidFields));
+	solidFields.setFileName("Texture", "Select Texture", "texture", CrcString("texture/b.dds"), false);
+	solid.setSubEncoder("MAIN", solidFields);
+
+	// An element the editor added without choosing a shader.
+	DataEncoder added;
+	added.setFileName("ShaderTemplate", "Select ShaderTemplate", "shader", CrcString(), false);
+	elements.push_back(added);
+	encoder.setList("ShaderTemplates", DataEncoder(), elements);
+
+	theme->decodeData(encoder);
+
+	AppearanceTheme::ShaderEntries const & entries = theme->getShaderEntries();
+	ASSERT_EQ(entries.size(), 2u);
+	EXPECT_FALSE(theme->hasShader(CrcString("shader/gone.sht")));
+
+	AppearanceTheme::ShaderEntry const & detailEntry = entries.at(CrcString("shader/detail.sht"));
+	EXPECT_EQ(detailEntry.colorType, AppearanceTheme::CT_rgb);
+	EXPECT_EQ(detailEntry.hueColor.getArgb(), 0xff010203u);
+	ASSERT_EQ(detailEntry.textureOverrides.size(), 2u);
+	AppearanceTheme::TextureOverride const & switched = detailEntry.textureOverrides.at(cms_main);
+	EXPECT_EQ(switched.textureType, AppearanceTheme::TT_texture);
+	EXPECT_EQ(switched.fileName, "");
+	EXPECT_EQ(switched.imageName, "");
+	AppearanceTheme::TextureOverride const & given = detailEntry.textureOverrides.at(cms_detail);
+	EXPECT_EQ(given.textureType, AppearanceTheme::TT_imageAtlas);
+	EXPECT_EQ(given.fileName, "ui/parts.iat");
+	EXPECT_EQ(given.imageName, "corner");
+
+	AppearanceTheme::ShaderEntry const & solidEntry = entries.at(CrcString("shader/solid.sht"));
+	EXPECT_EQ(solidEntry.colorType, AppearanceTheme::CT_rgb);
+	EXPECT_EQ(solidEntry.hueColor.getArgb(), 0xffffffffu);
+	EXPECT_TRUE(solidEntry.colorName.isEmpty());
+	EXPECT_EQ(solidEntry.textureOverrides.at(cms_main).fileName, "texture/b.dds");
+
+	// What applying needs is fetched again: the atlas once, and the new texture.
+	EXPECT_EQ(theme->getNumberOfPreloadedImageAtlases(), 1);
+	EXPECT_EQ(theme->getNumberOfPreloadedTextures(), 1);
+	RecordingPrimitive primitive(shaderOf("shader/solid.sht"));
+	theme->apply(primitive);
+	EXPECT_EQ(textureName(*primitive.getShader(), cms_main), "texture/b.dds");
 }

@@ -12,6 +12,7 @@
 #include "shared/imageAtlas/ImageAtlasList.h"
 
 #include "shared/core/ErrorReporter.h"
+#include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileUtilities.h"
 #include "shared/data/DataFileWriteInterface.h"
@@ -45,6 +46,137 @@ namespace AppearanceThemeNamespace
 	std::shared_ptr<Texture> fetchThemeTexture(CrcString const & name)
 	{
 		return TextureTemplateList::fetchTexture(name);
+	}
+
+	char const * const cms_shaderTemplatesField = "ShaderTemplates";
+	char const * const cms_shaderTemplateField = "ShaderTemplate";
+	char const * const cms_colorTypeField = "ColorType";
+	char const * const cms_hueColorField = "Hue Color";
+	char const * const cms_colorNameField = "Color Name";
+	char const * const cms_textureTypeField = "TextureType";
+	char const * const cms_textureField = "Texture";
+	char const * const cms_imageField = "Image";
+
+	std::vector<CrcString> const & getColorTypeChoices()
+	{
+		static std::vector<CrcString> const choices = {CrcString("CT_rgb"), CrcString("CT_colorTable")};
+		return choices;
+	}
+
+	std::vector<CrcString> const & getTextureTypeChoices()
+	{
+		static std::vector<CrcString> const choices = {CrcString("TT_imageAtlas"), CrcString("TT_texture")};
+		return choices;
+	}
+
+	// Files may hold any non-zero type; the editor offers the two.
+	int normalColorType(int const colorType)
+	{
+		return colorType == AppearanceTheme::CT_rgb ? AppearanceTheme::CT_rgb : AppearanceTheme::CT_colorTable;
+	}
+
+	int normalTextureType(int const textureType)
+	{
+		return textureType == AppearanceTheme::TT_imageAtlas ? AppearanceTheme::TT_imageAtlas : AppearanceTheme::TT_texture;
+	}
+
+	// The index of the selected choice; the fallback when the field is missing or names none.
+	int getChoice(DataEncoder const & encoder, char const * const field, std::vector<CrcString> const & choices, int const fallback)
+	{
+		CrcString selected;
+		if (!encoder.getStringSelection(field, selected))
+			return fallback;
+		auto const found = std::find(choices.begin(), choices.end(), selected);
+		return found == choices.end() ? fallback : static_cast<int>(found - choices.begin());
+	}
+
+	DataEncoder encodeTextureOverride(AppearanceTheme::TextureOverride const & textureOverride)
+	{
+		DataEncoder encoder;
+		int const textureType = normalTextureType(textureOverride.textureType);
+		encoder.setStringSelection(cms_textureTypeField, getTextureTypeChoices(), getTextureTypeChoices()[static_cast<size_t>(textureType)]);
+		if (textureType == AppearanceTheme::TT_texture)
+			encoder.setFileName(cms_textureField, "Select Texture", "texture", CrcString(textureOverride.fileName.c_str()), false);
+		else
+			encoder.setIcon(cms_imageField, textureOverride.fileName, textureOverride.imageName);
+		return encoder;
+	}
+
+	DataEncoder encodeShaderEntry(CrcString const & shaderTemplateName, AppearanceTheme::ShaderEntry const & entry)
+	{
+		DataEncoder encoder;
+		encoder.setFileName(cms_shaderTemplateField, "Select ShaderTemplate", "shader", shaderTemplateName, false);
+		int const colorType = normalColorType(entry.colorType);
+		encoder.setStringSelection(cms_colorTypeField, getColorTypeChoices(), getColorTypeChoices()[static_cast<size_t>(colorType)]);
+		if (colorType == AppearanceTheme::CT_rgb)
+			encoder.setColor(cms_hueColorField, entry.hueColor);
+		else
+		{
+			std::vector<CrcString> colorNames;
+			for (ColorTable::Entry const & color : ColorTable::getColors())
+				colorNames.push_back(color.name);
+			encoder.setStringSelection(cms_colorNameField, colorNames, entry.colorName);
+		}
+
+		if (shaderTemplateName.isEmpty())
+			return encoder;
+		static AppearanceTheme::TextureOverride const unchanged;
+		std::shared_ptr<Shader> const shader = ShaderTemplateList::fetch(shaderTemplateName)->createShader();
+		for (auto const & texture : shader->getTextures())
+		{
+			auto const textureOverride = entry.textureOverrides.find(texture.first);
+			encoder.setSubEncoder(TagString(texture.first).toString(), encodeTextureOverride(textureOverride == entry.textureOverrides.end() ? unchanged : textureOverride->second));
+		}
+		return encoder;
+	}
+
+	// The entry of an element, starting from what the theme held for that shader.
+	void decodeShaderEntry(DataEncoder const & element, AppearanceTheme::ShaderEntry & entry)
+	{
+		int const oldColorType = normalColorType(entry.colorType);
+		int const colorType = getChoice(element, cms_colorTypeField, getColorTypeChoices(), oldColorType);
+		if (colorType != oldColorType)
+		{
+			entry.colorType = colorType;
+			entry.colorName = CrcString();
+			entry.hueColor = PackedArgb(0xffffffffu);
+		}
+		else if (colorType == AppearanceTheme::CT_rgb)
+			static_cast<void>(element.getColor(cms_hueColorField, entry.hueColor));
+		else
+			static_cast<void>(element.getStringSelection(cms_colorNameField, entry.colorName));
+
+		for (int i = 0; i < element.getNumberOfEntries(); ++i)
+		{
+			std::string const & name = element.getEntryName(i);
+			DataEncoder fields;
+			if (name.size() != 4 || !element.getSubEncoder(name, fields))
+				continue;
+			Tag const tag = tagFromText(name.c_str());
+			auto const existing = entry.textureOverrides.find(tag);
+			AppearanceTheme::TextureOverride textureOverride = existing == entry.textureOverrides.end() ? AppearanceTheme::TextureOverride() : existing->second;
+			int const oldTextureType = normalTextureType(textureOverride.textureType);
+			int const textureType = getChoice(fields, cms_textureTypeField, getTextureTypeChoices(), oldTextureType);
+			if (textureType != oldTextureType)
+			{
+				textureOverride.textureType = textureType;
+				textureOverride.fileName.clear();
+				textureOverride.imageName.clear();
+			}
+			else if (textureType == AppearanceTheme::TT_texture)
+			{
+				CrcString fileName;
+				if (fields.getFileName(cms_textureField, fileName))
+					textureOverride.fileName = fileName.getStdString();
+			}
+			else
+				static_cast<void>(fields.getIcon(cms_imageField, textureOverride.fileName, textureOverride.imageName));
+
+			// The editor shows every tag of the shader; one never overridden and still
+			// naming no file stays without an override.
+			if (existing != entry.textureOverrides.end() || !textureOverride.fileName.empty())
+				entry.textureOverrides[tag] = textureOverride;
+		}
 	}
 }
 
@@ -148,6 +280,38 @@ void AppearanceTheme::save(DataFileWriteInterface & writer) const
 	}
 	writer.exitForm();
 	writer.exitForm();
+}
+
+void AppearanceTheme::encodeData(DataEncoder & encoder) const
+{
+	DataEncoder elementTemplate = encodeShaderEntry(CrcString(), ShaderEntry());
+	std::vector<DataEncoder> elements;
+	elements.reserve(m_shaderEntries.size());
+	for (auto const & [shaderTemplateName, entry] : m_shaderEntries)
+		elements.push_back(encodeShaderEntry(shaderTemplateName, entry));
+	encoder.setList(cms_shaderTemplatesField, elementTemplate, elements);
+}
+
+void AppearanceTheme::decodeData(DataEncoder const & encoder)
+{
+	std::vector<DataEncoder> elements;
+	if (encoder.getList(cms_shaderTemplatesField, elements))
+	{
+		ShaderEntries decoded;
+		for (DataEncoder const & element : elements)
+		{
+			CrcString shaderTemplateName;
+			if (!element.getFileName(cms_shaderTemplateField, shaderTemplateName) || shaderTemplateName.isEmpty())
+				continue;
+			auto const existing = m_shaderEntries.find(shaderTemplateName);
+			ShaderEntry entry = existing == m_shaderEntries.end() ? ShaderEntry() : existing->second;
+			decodeShaderEntry(element, entry);
+			decoded[shaderTemplateName] = std::move(entry);
+		}
+		m_shaderEntries.swap(decoded);
+		preload();
+	}
+	FileResource::getChangedEvent().fire(*this);
 }
 
 void AppearanceTheme::validate() const

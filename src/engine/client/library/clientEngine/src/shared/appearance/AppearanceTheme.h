@@ -79,6 +79,11 @@ public:
 	void reload() override;
 	void validate() const override;
 	void save(DataFileWriteInterface & writer) const override;
+	// The editor's fields: the list "ShaderTemplates", an element per entry with its colour
+	// and, per texture tag of its shader template, a sub-encoder named by the tag. Decoding
+	// rebuilds the entries; a colour or texture type that changed starts that part afresh.
+	void encodeData(DataEncoder & encoder) const override;
+	void decodeData(DataEncoder const & encoder) override;
 
 	bool hasShader(CrcString const & shaderTemplateName) const;
 	ShaderEntries const & getShaderEntries() const;
