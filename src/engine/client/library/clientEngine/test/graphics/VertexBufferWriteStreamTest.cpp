@@ -209,6 +209,55 @@ TEST(VertexBufferWriteStream, copiesASystemBufferAndTransformsPositionsToTheEnd)
 	EXPECT_TRUE(room.guardsIntact());
 }
 
+TEST(VertexBufferWriteStream, aTransformedWriteIsTheWriteAndTheTransformInOne)
+{
+	// Enough vertices for several of the blocks the copy works in, and a turn with a move.
+	int const count = 700;
+	std::vector<Vector> positions;
+	for (int i = 0; i < count; ++i)
+		positions.push_back(Vector(static_cast<float>(i) * 0.25f, static_cast<float>(i % 7) - 3.0f, 1.0f / static_cast<float>(i + 1)));
+	SystemVertexBuffer source;
+	{
+		VertexBufferWriteStream stream = source.lock(cms_format, count);
+		fill(stream, positions, PackedArgb(10, 20, 30, 40), 0.25f, 0.75f);
+	}
+	Transform transform(Vector(1.0f, -2.0f, 3.0f));
+	transform.yaw_l(0.7f);
+	transform.pitch_l(-0.3f);
+
+	GuardedVertices expected(cms_format, count + 1);
+	GuardedVertices written(cms_format, count + 1);
+	{
+		VertexBufferWriteStream stream = expected.stream();
+		fill(stream, {Vector(5.0f, 5.0f, 5.0f)}, PackedArgb::red, 0.0f, 0.0f);
+		VertexBufferWriteStream rest = stream.split(count);
+		rest.write(source);
+		rest.rewind();
+		rest.transformPositions(transform);
+	}
+	{
+		VertexBufferWriteStream stream = written.stream();
+		fill(stream, {Vector(5.0f, 5.0f, 5.0f)}, PackedArgb::red, 0.0f, 0.0f);
+		VertexBufferWriteStream rest = stream.split(count);
+		rest.writeTransformed(source, transform);
+	}
+	EXPECT_EQ(written.bytes, expected.bytes);
+	EXPECT_EQ(written.position(0), Vector(5.0f, 5.0f, 5.0f));
+	EXPECT_EQ(written.position(count), transform.rotateTranslate_l2p(positions.back()));
+	EXPECT_EQ(written.color(count), (std::vector<int>{10, 20, 30, 40}));
+	EXPECT_TRUE(written.guardsIntact());
+
+	// A buffer larger than the stream is refused before anything is written.
+	ScopedThrowingErrorHandler errors;
+	GuardedVertices small(cms_format, 2);
+	EXPECT_FATAL({
+		VertexBufferWriteStream stream = small.stream();
+		stream.writeTransformed(source, transform);
+	}, "~VertexBufferWriteStream: Too much data written.");
+	EXPECT_EQ(small.bytes[0], 0xee);
+	EXPECT_TRUE(small.guardsIntact());
+}
+
 TEST(VertexBufferWriteStream, fadeColorsScalesNearColoursAndBlendsTheBandBack)
 {
 	GuardedVertices room(cms_format, 4);

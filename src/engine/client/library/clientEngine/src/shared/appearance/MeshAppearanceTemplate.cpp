@@ -279,9 +279,7 @@ void MeshAppearanceTemplate::Primitive::writeVertices(SystemVertexBuffer const &
 	if (source.getNumberOfVertices() > 0)
 	{
 		VertexBufferWriteStream own = vertices.split(source.getNumberOfVertices());
-		own.write(source);
-		own.rewind();
-		own.transformPositions(transform_o2w);
+		own.writeTransformed(source, transform_o2w);
 	}
 	if (getIndexBuffer().getNumberOfIndices() > 0)
 		indices.write(getIndexBuffer(), baseVertex);

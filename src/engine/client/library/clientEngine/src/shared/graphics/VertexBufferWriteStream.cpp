@@ -6,10 +6,38 @@
 #include "shared/math/Rectangle2d.h"
 #include "shared/math/Transform.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace VertexBufferWriteStreamNamespace
 {
+	// The positions of a run of vertices, stride bytes apart, transformed in place. The
+	// transform's floats are locals (every store through the byte pointer could otherwise
+	// change them), and each value goes in and out on its own, never through a temporary.
+	void transformRun(uint8 * position, int count, int const stride, Transform const & transform)
+	{
+		Vector const & i = transform.getAxisI();
+		Vector const & j = transform.getAxisJ();
+		Vector const & k = transform.getAxisK();
+		Vector const & p = transform.getPosition();
+		float const ix = i.x, iy = i.y, iz = i.z, jx = j.x, jy = j.y, jz = j.z, kx = k.x, ky = k.y, kz = k.z, px = p.x, py = p.y, pz = p.z;
+		for (; count > 0; --count, position += stride)
+		{
+			float x;
+			float y;
+			float z;
+			memcpy(&x, position, sizeof(float));
+			memcpy(&y, position + sizeof(float), sizeof(float));
+			memcpy(&z, position + 2 * sizeof(float), sizeof(float));
+			float const newX = ix * x + jx * y + kx * z + px;
+			float const newY = iy * x + jy * y + ky * z + py;
+			float const newZ = iz * x + jz * y + kz * z + pz;
+			memcpy(position, &newX, sizeof(float));
+			memcpy(position + sizeof(float), &newY, sizeof(float));
+			memcpy(position + 2 * sizeof(float), &newZ, sizeof(float));
+		}
+	}
+
 	float const cms_textureCoordinateScale = 4096.0f;
 
 	float fromFixed(int16 const value)
@@ -126,15 +154,46 @@ void VertexBufferWriteStream::write(SystemVertexBuffer const & vertices)
 
 void VertexBufferWriteStream::transformPositions(Transform const & transform)
 {
-	for (int vertex = getRemainingVertices(); vertex > 0; --vertex)
+	int const count = getRemainingVertices();
+	if (count > 0)
 	{
-		uint8 * const position = reserve(m_format.getPositionOffset(), sizeof(float) * 3);
-		float values[3];
-		memcpy(values, position, sizeof(values));
-		setVectorAt(m_format.getPositionOffset(), transform.rotateTranslate_l2p(Vector(values[0], values[1], values[2])));
-		m_current += m_format.getVertexSize();
+		int const offset = m_format.getPositionOffset();
+		int const stride = m_format.getVertexSize();
+		// One check for the run: the last vertex's position ends inside the stream.
+		if (m_end - m_current < static_cast<int64>(count - 1) * stride + offset + static_cast<int64>(sizeof(float) * 3))
+			refuseWrite();
+		transformRun(m_current + offset, count, stride, transform);
 	}
 	m_current = m_end;
+}
+
+void VertexBufferWriteStream::writeTransformed(SystemVertexBuffer const & vertices, Transform const & transform)
+{
+	int const size = vertices.getDataSize();
+	if (size <= 0)
+		return;
+	uint8 * const destination = reserve(0, size);
+	uint8 const * const source = static_cast<uint8 const *>(vertices.getData());
+	int const stride = m_format.getVertexSize();
+	int const offset = m_format.getPositionOffset();
+	int const count = stride > 0 ? size / stride : 0;
+	if (count > 0 && static_cast<int64>(count - 1) * stride + offset + static_cast<int64>(sizeof(float) * 3) > size)
+		refuseWrite();
+	// In blocks small enough to stay in the first-level cache from the copy to the transform,
+	// so that each byte goes through memory once.
+	int const perBlock = std::max(1, 4096 / std::max(stride, 1));
+	int copied = 0;
+	for (int first = 0; first < count; first += perBlock)
+	{
+		int const block = std::min(perBlock, count - first);
+		int const bytes = block * stride;
+		memcpy(destination + copied, source + copied, static_cast<size_t>(bytes));
+		transformRun(destination + copied + offset, block, stride, transform);
+		copied += bytes;
+	}
+	if (copied < size)
+		memcpy(destination + copied, source + copied, static_cast<size_t>(size - copied));
+	m_current += size;
 }
 
 void VertexBufferWriteStream::fadeColors(Transform const & transform, Vector const & point, float const factor, float const radius, float const band)
@@ -171,27 +230,43 @@ void VertexBufferWriteStream::modulateColorsAndMapTextureCoordinates(PackedArgb 
 	// Only what the format has: a colour or set 0 it lacks has no bytes to write.
 	bool const hasColor = m_format.hasFlags(VertexBufferFormat::VBF_color0);
 	int const dimension = m_format.getNumberOfTextureCoordinateSets() > 0 ? std::min(m_format.getTextureCoordinateSetDimension(0), 2) : 0;
-	uint8 const modulation[4] = {color.getR(), color.getG(), color.getB(), color.getA()};
+	int const count = getRemainingVertices();
+	if (count <= 0 || (!hasColor && dimension == 0))
+	{
+		m_current = m_end;
+		return;
+	}
+
+	int const stride = m_format.getVertexSize();
+	int const colorOffset = hasColor ? m_format.getColor0Offset() : 0;
+	int const coordinateOffset = dimension > 0 ? m_format.getTextureCoordinateSetOffset(0) : 0;
+	// One check for the run: the last vertex's colour and coordinates end inside the stream.
+	int64 const last = static_cast<int64>(count - 1) * stride;
+	if ((hasColor && m_end - m_current < last + colorOffset + 4) || (dimension > 0 && m_end - m_current < last + coordinateOffset + static_cast<int64>(sizeof(int16)) * dimension))
+		refuseWrite();
+
+	// Locals only: stores through the byte pointer could otherwise change anything the loop reads.
+	float const modulation[4] = {static_cast<float>(color.getR()) / 255.0f, static_cast<float>(color.getG()) / 255.0f, static_cast<float>(color.getB()) / 255.0f, static_cast<float>(color.getA()) / 255.0f};
 	float const low[2] = {rectangle.getX0(), rectangle.getY0()};
 	float const size[2] = {rectangle.getX1() - rectangle.getX0(), rectangle.getY1() - rectangle.getY0()};
-	for (int vertex = getRemainingVertices(); vertex > 0; --vertex)
+	uint8 * vertex = m_current;
+	for (int n = 0; n < count; ++n, vertex += stride)
 	{
 		if (hasColor)
 		{
-			uint8 * const vertexColor = reserve(m_format.getColor0Offset(), 4);
+			uint8 * const vertexColor = vertex + colorOffset;
 			for (int channel = 0; channel < 4; ++channel)
-				vertexColor[channel] = toChannel(static_cast<float>(vertexColor[channel]) / 255.0f * (static_cast<float>(modulation[channel]) / 255.0f) * 255.0f);
+				vertexColor[channel] = toChannel(static_cast<float>(vertexColor[channel]) / 255.0f * modulation[channel] * 255.0f);
 		}
 		if (dimension > 0)
 		{
-			uint8 * const coordinates = reserve(m_format.getTextureCoordinateSetOffset(0), static_cast<int>(sizeof(int16)) * dimension);
+			uint8 * const coordinates = vertex + coordinateOffset;
 			int16 uv[2];
 			memcpy(uv, coordinates, sizeof(int16) * static_cast<size_t>(dimension));
 			for (int axis = 0; axis < dimension; ++axis)
 				uv[axis] = toFixed(low[axis] + fromFixed(uv[axis]) * size[axis]);
 			memcpy(coordinates, uv, sizeof(int16) * static_cast<size_t>(dimension));
 		}
-		m_current += m_format.getVertexSize();
 	}
 	m_current = m_end;
 }

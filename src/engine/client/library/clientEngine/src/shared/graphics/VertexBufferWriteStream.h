@@ -76,6 +76,8 @@ public:
 	void write(SystemVertexBuffer const & vertices);
 	// Positions from local to parent space.
 	void transformPositions(Transform const & transform);
+	// write, then transformPositions over what it wrote, in one pass.
+	void writeTransformed(SystemVertexBuffer const & vertices, Transform const & transform);
 	// Positions as transformPositions; colours within the radius of the point scaled by the
 	// factor, within the band beyond it blended back toward their own, farther ones kept.
 	void fadeColors(Transform const & transform, Vector const & point, float factor, float radius, float band);
