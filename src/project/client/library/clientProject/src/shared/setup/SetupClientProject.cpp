@@ -72,6 +72,7 @@
 #include "shared/motion/MoveToMessageHandler.h"
 #include "shared/motion/SetSpeedMultiplierMessageHandler.h"
 #include "shared/ui/ActionPointUiHelper.h"
+#include "shared/ui/scene/UiSceneTemplateList.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/utility/ClientAvatarPageCustomizationTable.h"
 #include "shared/utility/ClientPlatinumVendorValidator.h"
@@ -130,6 +131,7 @@ void SetupClientProject::install()
 	NotifyTable::install();
 	PlatinumVendorTable::install();
 	SocialManager::install();
+	UiSceneTemplateList::install();
 	VendorCategoryTable::install();
 	WearableImageAtlasTable::install();
 
