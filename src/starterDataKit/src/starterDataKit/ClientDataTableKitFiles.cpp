@@ -114,3 +114,24 @@ std::string ClientDataTableKitFiles::makeDefaultCaptionedIconTable()
 		writer.exitForm();
 	});
 }
+
+std::string ClientDataTableKitFiles::makeDefaultUiSceneTemplate()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("UIST"));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeFloat(60.0f, "field of view");
+		writer.writeFloat(1.0f, "camera near plane");
+		writer.writeFloat(100.0f, "camera far plane");
+		writer.writeString("", "scene .obt");
+		writer.writeString("", "scene focus hardpoint");
+		writer.writeString("", "scene camera hardpoint");
+		writer.writeFloat(1.0f, "scene focus radius");
+		writer.writeString("", "focus ui page");
+		writer.writeString("", "focus ui control");
+		writer.writeFloat(0.4f, "yaw scale");
+		writer.writeString("", "child attachment .obt");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}

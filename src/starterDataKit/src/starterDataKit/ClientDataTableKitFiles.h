@@ -6,8 +6,9 @@
 // The client game's data tables of the starter data kit, each in its newest version and
 // empty (no offers, vendor categories, wearable atlases, avatar customisations or alerts),
 // the deal of the day with the settings the game starts with (off, shown automatically, the
-// lobby waiting for ever), and the default captioned icon table
-// with no domain and no entries.
+// lobby waiting for ever), the default captioned icon table
+// with no domain and no entries, and the default user-interface scene template (no scene
+// object, the whole screen framed).
 namespace ClientDataTableKitFiles
 {
 	char const * const cms_platinumVendorTableName = "system/platinumvendor_table.xml";
@@ -18,6 +19,7 @@ namespace ClientDataTableKitFiles
 	char const * const cms_dealOfTheDaySecondName = "system/deal_of_the_day_window2.xml";
 	char const * const cms_alertTableName = "system/alert_table.xml";
 	char const * const cms_defaultCaptionedIconTableName = "captionedicontable/default.cit";
+	char const * const cms_defaultUiSceneTemplateName = "uiscene/default.ust";
 
 	std::string makePlatinumVendorTable();
 	std::string makeVendorCategoryTable();
@@ -27,6 +29,7 @@ namespace ClientDataTableKitFiles
 	std::string makeDealOfTheDaySecond();
 	std::string makeAlertTable();
 	std::string makeDefaultCaptionedIconTable();
+	std::string makeDefaultUiSceneTemplate();
 }
 
 #endif

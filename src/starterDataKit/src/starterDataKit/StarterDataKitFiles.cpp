@@ -286,6 +286,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientDataTableKitFiles::cms_dealOfTheDaySecondName, &ClientDataTableKitFiles::makeDealOfTheDaySecond},
 		{ClientDataTableKitFiles::cms_alertTableName, &ClientDataTableKitFiles::makeAlertTable},
 		{ClientDataTableKitFiles::cms_defaultCaptionedIconTableName, &ClientDataTableKitFiles::makeDefaultCaptionedIconTable},
+		{ClientDataTableKitFiles::cms_defaultUiSceneTemplateName, &ClientDataTableKitFiles::makeDefaultUiSceneTemplate},
 		{TextureKitFiles::cms_defaultDdsName, &TextureKitFiles::makeDefaultDds},
 		{TextureKitFiles::cms_defaultPvrName, &TextureKitFiles::makeDefaultPvr},
 		{TextureKitFiles::cms_defaultFlipbookName, &TextureKitFiles::makeDefaultFlipbook},

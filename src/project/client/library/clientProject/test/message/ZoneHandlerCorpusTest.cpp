@@ -105,4 +105,16 @@ TEST(ZoneHandlerCorpus, writeFuzzCorpora)
 		ZoneFrame{"ZoneLoginFailure", WireBuilder().u32(0).u16(0xFFFF).bytes()}, connectToZoneService({{0x0A010203u, 4050}}), ZoneFrame{"ConnectToZoneService", WireBuilder().u16(3).bytes()},
 		characterList(2, makeId(1), {{makeId(2), avatar, "Cy", 3, 4}})}));
 	write("SessionMessagesFuzz_corpus/server-notices-and-ui-states", prefix + stream(notices));
+	// Answers about the account and its characters, about known and unknown objects, with
+	// counts past the bytes.
+	auto result = [](uint32_t const code, std::string const & tail) { return WireBuilder().u32(code).u16(1).str("NAME").str("Ann").raw(tail).bytes(); };
+	write("SessionMessagesFuzz_corpus/account-and-character-answers", prefix + stream({createObject(9, avatar, 0.0f, 0.0f, 0.0f, 3, fencedPlayer),
+		ZoneFrame{"CharacterCreateFailure", result(wireTypeId("name_taken"), "")}, ZoneFrame{"CharacterNameResponse", WireBuilder().str("Borin").bytes()},
+		ZoneFrame{"CustomizeCharacterResponse", result(0, "")}, ZoneFrame{"RenameCharacterResponse", result(12345, "")},
+		ZoneFrame{"SetCharacterName", WireBuilder().u32(9).str("Newname").str("Oldname").bytes()}, ZoneFrame{"SetCharacterName", WireBuilder().u32(77).str("A").bytes()},
+		ZoneFrame{"SetCharacterOption", WireBuilder().u32(9).u32(1).u32(2).bytes()}, ZoneFrame{"SetCharacterOption", WireBuilder().u32(77).bytes()},
+		ZoneFrame{"SetAvatarPageCustomization", WireBuilder().u32(9).u16(3).u32(5).u32(1).u32(2).u32(7).u32(5).u32(3).bytes()},
+		ZoneFrame{"SetAvatarPageCustomization", WireBuilder().u32(9).u16(0xFFFF).u32(1).bytes()},
+		ZoneFrame{"ZoneAccountModifyResponse", result(0, "")}, ZoneFrame{"ZoneAccountRegisterResponse", result(0, std::string(1, '\x02'))},
+		ZoneFrame{"ZoneAccountRegisterResponse", result(7, "")}, characterList(2, makeId(1), {{makeId(2), avatar, "Cy", 3, 4}}), ZoneFrame{"DeleteCharacter", makeId(2)}}));
 }

@@ -21,6 +21,7 @@
 #include "shared/message/StashMessages.h"
 #include "shared/message/StoreMessages.h"
 #include "shared/message/ZoneMessages.h"
+#include "shared/player/PlayerMessages.h"
 #include "shared/random/Random.h"
 
 #include "MessageTestBytes.h"
@@ -183,6 +184,23 @@ TEST(MessageCatalogueReading, aRepeatedTeamNameKeepsTheScoreReadLast)
 	ASSERT_EQ(message.getTeamScores().size(), 1u);
 	EXPECT_EQ(message.getTeamScores().at(CrcString("Red")), 7);
 	EXPECT_FALSE(reader.hasFailed());
+}
+
+TEST(MessageCatalogueReading, aRepeatedAvatarPageKeyKeepsTheValueReadLastAndKeysCompareUnsigned)
+{
+	std::string const bytes = MessageTestBytes::parse("09 00 00 00 03 00 03 00 00 00 01 00 00 00 00 00 00 80 02 00 00 00 03 00 00 00 09 00 00 00");
+	MessageReader reader("SetAvatarPageCustomization", bytes.data(), bytes.size());
+	SetAvatarPageCustomizationMessage const message(reader);
+	EXPECT_EQ(message.getCustomization(), (SetAvatarPageCustomizationMessage::Customization{{3u, 9u}, {0x80000000u, 2u}}));
+	EXPECT_FALSE(reader.hasFailed());
+	EXPECT_EQ(pack(message), MessageTestBytes::parse("09 00 00 00 02 00 03 00 00 00 09 00 00 00 00 00 00 80 02 00 00 00"));
+
+	// A count past the bytes builds nothing.
+	ScopedThrowingErrorHandler errors;
+	std::string const shortBytes = MessageTestBytes::parse("09 00 00 00 FF FF 01 00 00 00 02 00 00 00");
+	MessageReader shortReader("SetAvatarPageCustomization", shortBytes.data(), shortBytes.size());
+	EXPECT_TRUE(SetAvatarPageCustomizationMessage(shortReader).getCustomization().empty());
+	EXPECT_TRUE(shortReader.hasFailed());
 }
 
 TEST(MessageCatalogueReading, theFriendListBracketIgnoresAnyBytes)

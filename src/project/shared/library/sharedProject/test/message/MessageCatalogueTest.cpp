@@ -130,6 +130,9 @@ namespace MessageCatalogueTestNamespace
 
 			// Object state, effects, barks, AI and animation-state modifiers.
 			CATALOGUE_CASE(SetTeamMessage, "SetTeam", (9u, CrcString("Red")), "09 00 00 00 03 00 'Red'"),
+			CATALOGUE_CASE(SetCharacterOptionMessage, "SetCharacterOption", (9u, 0x01020304u, 5u), "09 00 00 00 04 03 02 01 05 00 00 00"),
+			// Packed in ascending key order, whatever order the map was built in.
+			CATALOGUE_CASE(SetAvatarPageCustomizationMessage, "SetAvatarPageCustomization", (9u, SetAvatarPageCustomizationMessage::Customization{{7u, 1u}, {2u, 5u}}), "09 00 00 00 02 00 02 00 00 00 05 00 00 00 07 00 00 00 01 00 00 00"),
 			CATALOGUE_CASE(PlayClientEffectEventMessage, "PlayClientEffectEventEvent", (5, -1, 0x12345678), "05 00 00 00 FF FF FF FF 78 56 34 12"),
 			CATALOGUE_CASE(PlayClientEffectMessage, "PlayClientEffectObject", (5, 0, 0x0A0B0C0D), "05 00 00 00 00 00 00 00 0D 0C 0B 0A"),
 			CATALOGUE_CASE(BarkMessage, "Bark", (0xDEADBEEFu), "EF BE AD DE"),
@@ -479,7 +482,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 183u);
+	EXPECT_EQ(tested.size(), 185u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)

@@ -546,6 +546,7 @@ void DynamicData::onDestroyObject(DestroyObjectMessage const & message)
 
 void DynamicData::onDeleteCharacterResponse(UniqueId const & characterId)
 {
+	m_characters.erase(std::remove_if(m_characters.begin(), m_characters.end(), [&characterId](CharacterListEntry const & entry) { return entry.getCharacterId() == characterId; }), m_characters.end());
 	UniqueId const & playerCharacter = m_player ? GetCharacterIdQuery::query(*m_player, UniqueId::cms_invalid) : UniqueId::cms_invalid;
 	if (characterId == playerCharacter)
 		dropPlayer();

@@ -17,6 +17,8 @@ namespace SessionCollaboratorsNamespace
 	ClientDataProperty::Implementation * ms_clientData = nullptr;
 	ClientEffectObject::Implementation * ms_clientEffects = nullptr;
 	ClientInventoryProperty::Implementation * ms_inventory = nullptr;
+	InventoryProperty::Implementation * ms_visibleEquipment = nullptr;
+	AnimationStateHierarchy::Implementation * ms_animationStateHierarchy = nullptr;
 	AbilityEffectInterface::Implementation * ms_abilityEffects = nullptr;
 	std::vector<TeamTable::Entry> ms_teams;
 	std::vector<DungeonTable::Dungeon> ms_dungeons;
@@ -190,6 +192,51 @@ void ClientInventoryProperty::setupForDisplay(std::shared_ptr<Object> const & av
 {
 	if (ms_inventory)
 		ms_inventory->setupForDisplay(avatar, itemTemplateNames);
+}
+
+void ClientInventoryProperty::setupForDisplay(std::shared_ptr<Object> const & avatar, uint32 const baseWearableCrc, ItemTemplates const & items)
+{
+	if (ms_inventory)
+		ms_inventory->setupTemplatesForDisplay(avatar, baseWearableCrc, items);
+}
+
+void ClientInventoryProperty::mergePreviewItem(std::shared_ptr<ItemTemplate const> const & previewItem, ItemTemplates & shownItems)
+{
+	if (ms_inventory)
+		ms_inventory->mergePreviewItem(previewItem, shownItems);
+	else
+		shownItems.insert(previewItem);
+}
+
+void ClientInventoryProperty::applyItemSets(std::shared_ptr<Object> const & avatar, std::set<uint32> const & itemNameCrcs)
+{
+	if (ms_inventory)
+		ms_inventory->applyItemSets(avatar, itemNameCrcs);
+}
+
+InventoryProperty::Implementation::~Implementation() = default;
+
+void InventoryProperty::install(Implementation * const implementation) { ms_visibleEquipment = implementation; }
+
+void InventoryProperty::collectVisibleEquipment(Object & object, ClientInventoryProperty::ItemTemplates & items)
+{
+	if (ms_visibleEquipment)
+		ms_visibleEquipment->collectVisibleEquipment(object, items);
+}
+
+uint32 InventoryProperty::getInventoryTemplateCrc(Object & object)
+{
+	return ms_visibleEquipment ? ms_visibleEquipment->getInventoryTemplateCrc(object) : 0u;
+}
+
+AnimationStateHierarchy::Implementation::~Implementation() = default;
+
+void AnimationStateHierarchy::install(Implementation * const implementation) { ms_animationStateHierarchy = implementation; }
+
+void AnimationStateHierarchy::resetToDefault(Object & object)
+{
+	if (ms_animationStateHierarchy)
+		ms_animationStateHierarchy->resetToDefault(object);
 }
 
 // ======================================================================

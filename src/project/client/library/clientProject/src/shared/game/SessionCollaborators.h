@@ -11,12 +11,14 @@
 #include "shared/math/Vector2d.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 struct CameraFlags;
 class CollisionData;
 class Fog;
+class ItemTemplate;
 class LocalEventContext;
 class Object;
 class ObjectNotification;
@@ -185,20 +187,67 @@ public:
 	static std::shared_ptr<Object> createAttached(std::shared_ptr<ClientDataProperty::ClientDataInterface> const & clientDataInterface, CrcString const & effectTemplate, std::shared_ptr<Object> const & target, std::shared_ptr<Object> const & owner, Transform const & offset);
 };
 
-// Dresses a snapshot avatar: fetches each item template once, prepares the inventory for
-// display with them and equips each one.
+// Dresses a display avatar. By names (a snapshot): fetches each item template once, prepares
+// the inventory for display with them and equips each one. By templates (the scenes and the
+// creation window): prepares the inventory with the base wearable's CRC (0 for none) and the
+// set, which the caller equips. A preview item joins the shown set, replacing what takes its
+// slots (without an implementation it only joins); the item sets the shown items complete
+// apply their effects (nothing without one).
 class ClientInventoryProperty
+{
+public:
+	typedef std::set<std::shared_ptr<ItemTemplate const>> ItemTemplates;
+
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		virtual void setupForDisplay(std::shared_ptr<Object> const & avatar, std::vector<CrcString> const & itemTemplateNames) = 0;
+		virtual void setupTemplatesForDisplay(std::shared_ptr<Object> const & /*avatar*/, uint32 /*baseWearableCrc*/, ItemTemplates const & /*items*/) {}
+		virtual void mergePreviewItem(std::shared_ptr<ItemTemplate const> const & previewItem, ItemTemplates & shownItems) { shownItems.insert(previewItem); }
+		virtual void applyItemSets(std::shared_ptr<Object> const & /*avatar*/, std::set<uint32> const & /*itemNameCrcs*/) {}
+	};
+
+	static void install(Implementation * implementation);
+	static void setupForDisplay(std::shared_ptr<Object> const & avatar, std::vector<CrcString> const & itemTemplateNames);
+	static void setupForDisplay(std::shared_ptr<Object> const & avatar, uint32 baseWearableCrc, ItemTemplates const & items);
+	static void mergePreviewItem(std::shared_ptr<ItemTemplate const> const & previewItem, ItemTemplates & shownItems);
+	static void applyItemSets(std::shared_ptr<Object> const & avatar, std::set<uint32> const & itemNameCrcs);
+};
+
+// An object's inventory as the display copies read it: the CRC of its inventory template's
+// name and the templates of the equipped items that show on the body (0 and none without an
+// implementation).
+class InventoryProperty
 {
 public:
 	class Implementation
 	{
 	public:
 		virtual ~Implementation();
-		virtual void setupForDisplay(std::shared_ptr<Object> const & avatar, std::vector<CrcString> const & itemTemplateNames) = 0;
+		virtual void collectVisibleEquipment(Object & object, ClientInventoryProperty::ItemTemplates & items) = 0;
+		virtual uint32 getInventoryTemplateCrc(Object & /*object*/) { return 0; }
 	};
 
 	static void install(Implementation * implementation);
-	static void setupForDisplay(std::shared_ptr<Object> const & avatar, std::vector<CrcString> const & itemTemplateNames);
+	static void collectVisibleEquipment(Object & object, ClientInventoryProperty::ItemTemplates & items);
+	static uint32 getInventoryTemplateCrc(Object & object);
+};
+
+// The animation-state hierarchy of a skeletal appearance: back to its template's default
+// state (nothing without an implementation).
+class AnimationStateHierarchy
+{
+public:
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		virtual void resetToDefault(Object & object) = 0;
+	};
+
+	static void install(Implementation * implementation);
+	static void resetToDefault(Object & object);
 };
 
 // ----------------------------------------------------------------------

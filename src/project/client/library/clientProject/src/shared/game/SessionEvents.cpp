@@ -1,6 +1,7 @@
 #include "shared/game/SessionEvents.h"
 
 #include "shared/message/MessageReader.h"
+#include "shared/message/ParameterPair.h"
 #include "shared/message/MessageRecords.h"
 #include "shared/time/Timestamp.h"
 #include "shared/game/SessionAccountCollaborators.h"
@@ -124,6 +125,16 @@ SESSION_EVENT(ReceivedCharacterListEvent, uint32, UniqueId const &, std::vector<
 SESSION_EVENT(ServerTrackingRequestEvent, CrcString const &)
 SESSION_EVENT(SystemMessageEvent, std::string const &, bool, bool)
 
+SESSION_EVENT(CharacterCreateFailureEvent, CrcString const &, std::vector<ParameterPair> const &)
+SESSION_EVENT(CharacterNameReceivedEvent, std::string const &)
+SESSION_EVENT(CustomizeCharacterResponseEvent, CrcString const &, std::vector<ParameterPair> const &)
+SESSION_EVENT(RenameCharacterResponseEvent, CrcString const &, std::vector<ParameterPair> const &)
+SESSION_EVENT(AccountModifyResponseEvent, bool, CrcString const &, std::vector<ParameterPair> const &)
+SESSION_EVENT(AccountRegisterResponseEvent, bool, CrcString const &, std::vector<ParameterPair> const &, int32)
+SESSION_EVENT(SetNameEvent, std::string const &)
+SESSION_EVENT(SetCharacterOptionEvent, uint32, uint32, bool, bool)
+SESSION_EVENT(SetAvatarPageCustomizationEvent, uint32, uint32)
+
 #undef SESSION_EVENT
 #undef SESSION_QUERY
 
@@ -223,3 +234,13 @@ void ReceivedCharacterListEvent::fire(EventContextOwner & owner, uint32 const sl
 
 void ServerTrackingRequestEvent::fire(EventContextOwner & owner, CrcString const & eventName) { get().fire(owner, eventName); }
 void SystemMessageEvent::fire(EventContextOwner & owner, std::string const & text, bool const showNotice, bool const addToChat) { get().fire(owner, text, showNotice, addToChat); }
+
+void CharacterCreateFailureEvent::fire(EventContextOwner & owner, CrcString const & noticeName, std::vector<ParameterPair> const & parameters) { get().fire(owner, noticeName, parameters); }
+void CharacterNameReceivedEvent::fire(EventContextOwner & owner, std::string const & name) { get().fire(owner, name); }
+void CustomizeCharacterResponseEvent::fire(EventContextOwner & owner, CrcString const & noticeName, std::vector<ParameterPair> const & parameters) { get().fire(owner, noticeName, parameters); }
+void RenameCharacterResponseEvent::fire(EventContextOwner & owner, CrcString const & noticeName, std::vector<ParameterPair> const & parameters) { get().fire(owner, noticeName, parameters); }
+void AccountModifyResponseEvent::fire(EventContextOwner & owner, bool const success, CrcString const & noticeName, std::vector<ParameterPair> const & parameters) { get().fire(owner, success, noticeName, parameters); }
+void AccountRegisterResponseEvent::fire(EventContextOwner & owner, bool const success, CrcString const & noticeName, std::vector<ParameterPair> const & parameters, int32 const accountKind) { get().fire(owner, success, noticeName, parameters, accountKind); }
+void SetNameEvent::fire(EventContextOwner & object, std::string const & name) { get().fire(object, name); }
+void SetCharacterOptionEvent::fire(EventContextOwner & object, uint32 const optionId, uint32 const value, bool const firstFlag, bool const secondFlag) { get().fire(object, optionId, value, firstFlag, secondFlag); }
+void SetAvatarPageCustomizationEvent::fire(EventContextOwner & object, uint32 const key, uint32 const value) { get().fire(object, key, value); }

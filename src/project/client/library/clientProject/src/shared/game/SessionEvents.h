@@ -27,6 +27,7 @@ class MessageBase;
 class MessageReader;
 class MoveToMessage;
 class NetworkAddress;
+struct ParameterPair;
 struct DungeonAccessData;
 struct PlayerStatus;
 class Object;
@@ -465,6 +466,72 @@ struct SystemMessageEvent
 {
 	static EventType<std::string const &, bool, bool> const & get();
 	static void fire(EventContextOwner & owner, std::string const & text, bool showNotice, bool addToChat);
+};
+
+// ----------------------------------------------------------------------
+// Answers about the account and its characters, fired by the zone handlers on the session
+// context (and, where noted, on the object). A notice name is the notify-table entry of a
+// refusal, empty for success; the pairs are substituted into the notice's texts.
+
+struct CharacterCreateFailureEvent
+{
+	static EventType<CrcString const &, std::vector<ParameterPair> const &> const & get();
+	static void fire(EventContextOwner & owner, CrcString const & noticeName, std::vector<ParameterPair> const & parameters);
+};
+
+// A name the server generated.
+struct CharacterNameReceivedEvent
+{
+	static EventType<std::string const &> const & get();
+	static void fire(EventContextOwner & owner, std::string const & name);
+};
+
+struct CustomizeCharacterResponseEvent
+{
+	static EventType<CrcString const &, std::vector<ParameterPair> const &> const & get();
+	static void fire(EventContextOwner & owner, CrcString const & noticeName, std::vector<ParameterPair> const & parameters);
+};
+
+struct RenameCharacterResponseEvent
+{
+	static EventType<CrcString const &, std::vector<ParameterPair> const &> const & get();
+	static void fire(EventContextOwner & owner, CrcString const & noticeName, std::vector<ParameterPair> const & parameters);
+};
+
+// Success, the notice name, the pairs.
+struct AccountModifyResponseEvent
+{
+	static EventType<bool, CrcString const &, std::vector<ParameterPair> const &> const & get();
+	static void fire(EventContextOwner & owner, bool success, CrcString const & noticeName, std::vector<ParameterPair> const & parameters);
+};
+
+// Success, the notice name, the pairs and the account kind (0 the game's own, 1 Facebook,
+// 2 Google); a success also on the game-notification manager's context.
+struct AccountRegisterResponseEvent
+{
+	static EventType<bool, CrcString const &, std::vector<ParameterPair> const &, int32> const & get();
+	static void fire(EventContextOwner & owner, bool success, CrcString const & noticeName, std::vector<ParameterPair> const & parameters, int32 accountKind);
+};
+
+// On a character: its new name.
+struct SetNameEvent
+{
+	static EventType<std::string const &> const & get();
+	static void fire(EventContextOwner & object, std::string const & name);
+};
+
+// On a character: the option (the CRC-32C of its name), the value and two flags.
+struct SetCharacterOptionEvent
+{
+	static EventType<uint32, uint32, bool, bool> const & get();
+	static void fire(EventContextOwner & object, uint32 optionId, uint32 value, bool firstFlag, bool secondFlag);
+};
+
+// On a character: one key and value of its avatar-page customisation.
+struct SetAvatarPageCustomizationEvent
+{
+	static EventType<uint32, uint32> const & get();
+	static void fire(EventContextOwner & object, uint32 key, uint32 value);
 };
 
 #endif

@@ -7,13 +7,19 @@
 #include "shared/network/zone/message/AddAnimationStateModifierMessageHandler.h"
 #include "shared/network/zone/message/AddTitlesMessageHandler.h"
 #include "shared/network/zone/message/BarkMessageHandler.h"
+#include "shared/network/zone/message/CharacterCreateFailureMessageHandler.h"
 #include "shared/network/zone/message/CharacterFlagGrantMessageHandler.h"
 #include "shared/network/zone/message/CharacterFlagRevokeMessageHandler.h"
+#include "shared/network/zone/message/CharacterNameResponseMessageHandler.h"
+#include "shared/network/zone/message/ClientAccountModifyResponseMessageHandler.h"
+#include "shared/network/zone/message/ClientAccountRegisterResponseMessageHandler.h"
 #include "shared/network/zone/message/CompletedQuestsResponseMessageHandler.h"
 #include "shared/network/zone/message/CtfAddDeathMessageHandler.h"
 #include "shared/network/zone/message/CtfAddGoalMessageHandler.h"
 #include "shared/network/zone/message/CtfAddKillMessageHandler.h"
+#include "shared/network/zone/message/CustomizeCharacterResponseMessageHandler.h"
 #include "shared/network/zone/message/CutsceneMessageHandler.h"
+#include "shared/network/zone/message/DeleteCharacterResponseMessageHandler.h"
 #include "shared/network/zone/message/DmAddDeathMessageHandler.h"
 #include "shared/network/zone/message/DmAddKillMessageHandler.h"
 #include "shared/network/zone/message/DungeonAccessDataResponseMessageHandler.h"
@@ -29,8 +35,11 @@
 #include "shared/network/zone/message/QuestGrantMessageHandler.h"
 #include "shared/network/zone/message/QuestOfferMessageHandler.h"
 #include "shared/network/zone/message/RemoveAnimationStateModifierMessageHandler.h"
+#include "shared/network/zone/message/RenameCharacterResponseMessageHandler.h"
 #include "shared/network/zone/message/ServerTrackedEventMessageHandler.h"
 #include "shared/network/zone/message/ServerWarningMessageHandler.h"
+#include "shared/network/zone/message/SetCharacterNameMessageHandler.h"
+#include "shared/network/zone/message/SetCharacterOptionMessageHandler.h"
 #include "shared/network/zone/message/SetUiStateMessageHandler.h"
 #include "shared/network/zone/message/SkillRankChangedMessageHandler.h"
 #include "shared/network/zone/message/UpdateActionPointsMessageHandler.h"
@@ -55,15 +64,21 @@ ZoneConnection::ZoneConnection(std::shared_ptr<EventContextOwner> const & owner)
 	AddAnimationStateModifierMessageHandler::registerHandler(handlers);
 	AddTitlesMessageHandler::registerHandler(handlers);
 	BarkMessageHandler::registerHandler(handlers);
+	CharacterCreateFailureMessageHandler::registerHandler(handlers);
 	CharacterFlagGrantMessageHandler::registerHandler(handlers);
 	CharacterFlagRevokeMessageHandler::registerHandler(handlers);
+	CharacterNameResponseMessageHandler::registerHandler(handlers);
+	ClientAccountModifyResponseMessageHandler::registerHandler(handlers);
+	ClientAccountRegisterResponseMessageHandler::registerHandler(handlers);
 	CompletedQuestsResponseMessageHandler::registerHandler(handlers);
 	CtfAddDeathMessageHandler::registerHandler(handlers);
 	CtfAddGoalMessageHandler::registerHandler(handlers);
 	CtfAddKillMessageHandler::registerHandler(handlers);
+	CustomizeCharacterResponseMessageHandler::registerHandler(handlers);
 	CutsceneMessageHandler::registerHandler(handlers);
 	DailyRewardDataMessageHandler::registerHandler(handlers);
 	DailyRewardGrantedMessageHandler::registerHandler(handlers);
+	DeleteCharacterResponseMessageHandler::registerHandler(handlers);
 	DmAddDeathMessageHandler::registerHandler(handlers);
 	DmAddKillMessageHandler::registerHandler(handlers);
 	DungeonAccessDataResponseMessageHandler::registerHandler(handlers);
@@ -79,8 +94,11 @@ ZoneConnection::ZoneConnection(std::shared_ptr<EventContextOwner> const & owner)
 	QuestGrantMessageHandler::registerHandler(handlers);
 	QuestOfferMessageHandler::registerHandler(handlers);
 	RemoveAnimationStateModifierMessageHandler::registerHandler(handlers);
+	RenameCharacterResponseMessageHandler::registerHandler(handlers);
 	ServerTrackedEventMessageHandler::registerHandler(handlers);
 	ServerWarningMessageHandler::registerHandler(handlers);
+	SetCharacterNameMessageHandler::registerHandler(handlers);
+	SetCharacterOptionMessageHandler::registerHandler(handlers);
 	SetUiStateMessageHandler::registerHandler(handlers);
 	SkillRankChangedMessageHandler::registerHandler(handlers);
 	UpdateActionPointsMessageHandler::registerHandler(handlers);

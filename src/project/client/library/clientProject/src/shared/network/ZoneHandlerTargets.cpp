@@ -2,6 +2,7 @@
 
 #include "shared/game/PlayerSessionEvents.h"
 #include "shared/game/SessionEvents.h"
+#include "shared/core/NotifyTable.h"
 #include "shared/network/GameConnection.h"
 
 #include "shared/clientEffect/PlayClientEffectEventEvent.h"
@@ -9,6 +10,22 @@
 
 #include "shared/core/FormattedString.h"
 #include "shared/object/Object.h"
+
+namespace ZoneHandlerTargetsNamespace
+{
+	char const * const cms_unnamedRefusalNoticeName = "unnamed_result";
+}
+
+CrcString ZoneHandlerTargets::getRefusalNoticeName(uint32 const resultCode)
+{
+	CrcString const & name = NotifyTable::getEntry(resultCode).name;
+	return name.isEmpty() ? CrcString(ZoneHandlerTargetsNamespace::cms_unnamedRefusalNoticeName) : name;
+}
+
+CrcString ZoneHandlerTargets::getResultNoticeName(uint32 const resultCode)
+{
+	return resultCode == 0 ? CrcString() : getRefusalNoticeName(resultCode);
+}
 
 EventContextOwner * ZoneHandlerTargets::getSession(NetworkConnection & connection)
 {

@@ -1,6 +1,7 @@
 #ifndef INCLUDED_ZoneHandlerTargets_H
 #define INCLUDED_ZoneHandlerTargets_H
 
+#include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
 #include "shared/event/Event.h"
 
@@ -22,6 +23,14 @@ namespace ZoneHandlerTargets
 	std::shared_ptr<Object> findObject(NetworkConnection & connection, uint32 networkId);
 	// Empty when the session has no player.
 	std::shared_ptr<Object> findPlayer(NetworkConnection & connection);
+
+	// The notice of a refused request: the notify-table entry of the result code. An entry whose
+	// name is empty (the table's default for an unknown code may be) gives a fixed name that the
+	// table does not hold, whose notice is the default one, so that a refusal never reads as
+	// success.
+	CrcString getRefusalNoticeName(uint32 resultCode);
+	// Empty for the success code 0, else the refusal's notice.
+	CrcString getResultNoticeName(uint32 resultCode);
 
 	// The amount rounded to a whole number ("%0.f"), cut to six characters.
 	std::string formatAmount(float amount);

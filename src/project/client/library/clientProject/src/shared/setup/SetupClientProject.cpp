@@ -17,6 +17,7 @@
 #include "shared/interaction/ConversationNpcRequestMessageHandler.h"
 #include "shared/interaction/UseObjectBeginMessageHandler.h"
 #include "shared/interaction/UseObjectCompleteMessageHandler.h"
+#include "shared/message/AccountDataMessageHandler.h"
 #include "shared/message/AddAccountFlagsMessageHandler.h"
 #include "shared/message/AddDeathMessageHandler.h"
 #include "shared/message/AddKillMessageHandler.h"
@@ -51,6 +52,7 @@
 #include "shared/message/SaveAttributeBuildMessageHandler.h"
 #include "shared/message/ScheduleLocalNotificationMessageHandler.h"
 #include "shared/message/SetAttributeBuildNameMessageHandler.h"
+#include "shared/message/SetAvatarPageCustomizationMessageHandler.h"
 #include "shared/message/SetBusyMessageHandler.h"
 #include "shared/message/SetCurrentHealthMessageHandler.h"
 #include "shared/message/SetCurrentManaMessageHandler.h"
@@ -72,6 +74,7 @@
 #include "shared/motion/MoveToMessageHandler.h"
 #include "shared/motion/SetSpeedMultiplierMessageHandler.h"
 #include "shared/ui/ActionPointUiHelper.h"
+#include "shared/ui/scene/UiSceneTemplateList.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/utility/ClientAvatarPageCustomizationTable.h"
 #include "shared/utility/ClientPlatinumVendorValidator.h"
@@ -130,6 +133,7 @@ void SetupClientProject::install()
 	NotifyTable::install();
 	PlatinumVendorTable::install();
 	SocialManager::install();
+	UiSceneTemplateList::install();
 	VendorCategoryTable::install();
 	WearableImageAtlasTable::install();
 
@@ -151,6 +155,7 @@ void SetupClientProject::install()
 // By class name.
 void SetupClientProject::installZoneMessageHandlers()
 {
+	AccountDataMessageHandler::install();
 	AddAccountFlagsMessageHandler::install();
 	AddDeathMessageHandler::install();
 	AddExternalVelocityMessageHandler::install();
@@ -196,6 +201,7 @@ void SetupClientProject::installZoneMessageHandlers()
 	SaveAttributeBuildMessageHandler::install();
 	ScheduleLocalNotificationMessageHandler::install();
 	SetAttributeBuildNameMessageHandler::install();
+	SetAvatarPageCustomizationMessageHandler::install();
 	SetBusyMessageHandler::install();
 	SetCurrentHealthMessageHandler::install();
 	SetCurrentManaMessageHandler::install();

@@ -64,6 +64,8 @@ namespace MessageCatalogueNamespace
 		entry<SetInvulnerableMessage>("SetInvulnerableMessage", "SetInvulnerable"),
 		entry<RespecMessage>("RespecMessage", "Respec"),
 		entry<SetTeamMessage>("SetTeamMessage", "SetTeam"),
+		entry<SetCharacterOptionMessage>("SetCharacterOptionMessage", "SetCharacterOption"),
+		entry<SetAvatarPageCustomizationMessage>("SetAvatarPageCustomizationMessage", "SetAvatarPageCustomization"),
 		entry<PlayClientEffectEventMessage>("PlayClientEffectEventMessage", "PlayClientEffectEventEvent"),
 		entry<PlayClientEffectMessage>("PlayClientEffectMessage", "PlayClientEffectObject"),
 		entry<BarkMessage>("BarkMessage", "Bark"),

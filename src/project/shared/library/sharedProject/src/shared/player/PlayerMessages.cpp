@@ -210,3 +210,55 @@ void SetTeamMessage::pack(MessageWriter & writer) const
 {
 	writer << m_objectId << m_teamName;
 }
+
+// ======================================================================
+
+SetCharacterOptionMessage::SetCharacterOptionMessage(uint32 const objectId, uint32 const optionId, uint32 const value) :
+	m_objectId(objectId),
+	m_optionId(optionId),
+	m_value(value)
+{
+}
+
+SetCharacterOptionMessage::SetCharacterOptionMessage(MessageReader & reader) :
+	m_objectId(0),
+	m_optionId(0),
+	m_value(0)
+{
+	reader >> m_objectId >> m_optionId >> m_value;
+}
+
+void SetCharacterOptionMessage::pack(MessageWriter & writer) const
+{
+	writer << m_objectId << m_optionId << m_value;
+}
+
+// ======================================================================
+
+SetAvatarPageCustomizationMessage::SetAvatarPageCustomizationMessage(uint32 const objectId, Customization const & customization) :
+	m_objectId(objectId),
+	m_customization(customization)
+{
+}
+
+SetAvatarPageCustomizationMessage::SetAvatarPageCustomizationMessage(MessageReader & reader) :
+	m_objectId(0),
+	m_customization()
+{
+	reader >> m_objectId;
+	uint16 const count = reader.readCount16(2 * sizeof(uint32));
+	for (uint16 i = 0; i < count; ++i)
+	{
+		uint32 key = 0;
+		uint32 value = 0;
+		reader >> key >> value;
+		m_customization[key] = value;
+	}
+}
+
+void SetAvatarPageCustomizationMessage::pack(MessageWriter & writer) const
+{
+	writer << m_objectId << static_cast<uint16>(m_customization.size());
+	for (auto const & [key, value] : m_customization)
+		writer << key << value;
+}

@@ -7,6 +7,7 @@
 #include "shared/time/TimeSpan.h"
 #include "shared/time/Timestamp.h"
 
+#include <map>
 #include <vector>
 
 class MessageReader;
@@ -252,6 +253,51 @@ public:
 private:
 	uint32 m_objectId;
 	CrcString m_teamName;
+};
+
+// A character option of an object, both ways: the client's player property tells the server
+// of a change, the server tells the client. The option is the CRC-32C of its name in the
+// character-option table.
+class SetCharacterOptionMessage : public MessageBase
+{
+	MESSAGE_TYPE("SetCharacterOption")
+
+public:
+	SetCharacterOptionMessage(uint32 objectId, uint32 optionId, uint32 value);
+	explicit SetCharacterOptionMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
+
+	uint32 getObjectId() const { return m_objectId; }
+	uint32 getOptionId() const { return m_optionId; }
+	uint32 getValue() const { return m_value; }
+
+private:
+	uint32 m_objectId;
+	uint32 m_optionId;
+	uint32 m_value;
+};
+
+// The avatar-page customisation of an object, both ways: a map from key to value, packed in
+// ascending (unsigned) key order; a key read twice keeps its later value.
+class SetAvatarPageCustomizationMessage : public MessageBase
+{
+	MESSAGE_TYPE("SetAvatarPageCustomization")
+
+public:
+	typedef std::map<uint32, uint32> Customization;
+
+	SetAvatarPageCustomizationMessage(uint32 objectId, Customization const & customization);
+	explicit SetAvatarPageCustomizationMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
+
+	uint32 getObjectId() const { return m_objectId; }
+	Customization const & getCustomization() const { return m_customization; }
+
+private:
+	uint32 m_objectId;
+	Customization m_customization;
 };
 
 #endif

@@ -31,6 +31,24 @@ void CutsceneWindow::open(CrcString const & cutsceneName)
 		new CutsceneWindow(cutsceneName);
 }
 
+void CutsceneWindow::open(std::shared_ptr<Cutscene const> const & cutscene)
+{
+	if (ms_implementation)
+		ms_implementation->openCutscene(cutscene);
+	else
+		new CutsceneWindow(cutscene);
+}
+
+CutsceneWindow::CutsceneWindow(std::shared_ptr<Cutscene const> const & cutscene) :
+	Window("CutsceneWindow", 0),
+	m_cutsceneName(),
+	m_cutscene(cutscene),
+	m_elapsedTime(0.0f),
+	m_skipped(false)
+{
+	WindowManager::addWindow(this);
+}
+
 CutsceneWindow::CutsceneWindow(CrcString const & cutsceneName) :
 	Window("CutsceneWindow", 0),
 	m_cutsceneName(cutsceneName),

@@ -27,13 +27,17 @@ public:
 	public:
 		virtual ~Implementation();
 		virtual void open(CrcString const & cutsceneName) = 0;
+		virtual void openCutscene(std::shared_ptr<Cutscene const> const & /*cutscene*/) {}
 	};
 
 	// Not owned; null uninstalls.
 	static void install(Implementation * implementation);
 	static void open(CrcString const & cutsceneName);
+	// A cutscene already started (by a client effect), which has no name.
+	static void open(std::shared_ptr<Cutscene const> const & cutscene);
 
 	explicit CutsceneWindow(CrcString const & cutsceneName);
+	explicit CutsceneWindow(std::shared_ptr<Cutscene const> const & cutscene);
 
 	int handleEvent(WindowEvent & event) override;
 	CrcString const & getCutsceneName() const;
