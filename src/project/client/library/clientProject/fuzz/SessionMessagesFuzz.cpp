@@ -66,7 +66,6 @@ namespace SessionMessagesFuzzNamespace
 			SessionTestKitNamespace::registerZoneHandlers();
 			// A dungeon type outside the camera table's range.
 			DungeonTable::setDungeons({DungeonTable::Dungeon(CrcString("dungeon/crypt.dng"), 9)});
-			SessionTestKitNamespace::registerSocialStandInHandlers();
 			SessionTestKitNamespace::loadCharacterCreationTable(kit, {"object/warrior.obt", "object/mage.obt"});
 			SocialManager::install();
 			SessionTestKitNamespace::registerTopicStandInHandlers();

@@ -1,7 +1,7 @@
 #ifndef INCLUDED_SessionTopicsTestKit_H
 #define INCLUDED_SessionTopicsTestKit_H
 
-// Stand-ins for the zone handlers of chat, tells, trade, the account data, the guild roster
+// Stand-ins for the zone handlers of trade, the account data, the guild roster
 // and the leaderboard that are not
 // built yet (the session test kit installs those that are), and fakes of the account's
 // collaborators. Shared by the session tests and the session fuzz target.
@@ -26,8 +26,6 @@ namespace SessionTestKitNamespace
 {
 	inline void registerTopicStandInHandlers()
 	{
-		registerFiring<ChatFromServerMessage>([](EventContextOwner & owner, ChatFromServerMessage const & message) { ChatEvent::get().fire(owner, message.getSpeakerId(), message.getFrom(), message.getFromColor(), message.getMessage()); });
-		registerFiring<TellMessage>([](EventContextOwner & owner, TellMessage const & message) { TellEvent::get().fire(owner, message.getFrom(), message.getFromColor(), message.getMessage()); });
 		registerFiring<TradeBeginMessage>([](EventContextOwner & owner, TradeBeginMessage const & message) { TradeBeginEvent::get().fire(owner, message.getPartnerId()); });
 		registerFiring<TradeCancelMessage>([](EventContextOwner & owner, TradeCancelMessage const & message) { TradeCancelEvent::get().fire(owner, message.getPartnerId()); });
 		registerFiring<TradeConfirmMessage>([](EventContextOwner & owner, TradeConfirmMessage const & message) { TradeConfirmEvent::get().fire(owner, message.getPartnerId(), message.isConfirmed()); });

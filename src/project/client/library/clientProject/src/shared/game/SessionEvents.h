@@ -415,6 +415,8 @@ SESSION_EVENT_DECLARATION(HandleGameEventEvent, CrcString const &)
 SESSION_EVENT_DECLARATION(ChatEvent, uint32, std::string const &, PackedArgb, std::string const &)
 // Sender's name and colour, the message.
 SESSION_EVENT_DECLARATION(TellEvent, std::string const &, PackedArgb, std::string const &)
+// On the game notifications' context: the seconds the player may not chat.
+SESSION_EVENT_DECLARATION(ChatMutedEvent, float)
 
 // The partner's network id (and the confirmation, the partner's new offer).
 SESSION_EVENT_DECLARATION(TradeBeginEvent, uint32)

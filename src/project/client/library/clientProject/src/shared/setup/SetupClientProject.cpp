@@ -20,6 +20,7 @@
 #include "shared/message/AddAccountFlagsMessageHandler.h"
 #include "shared/message/AddDeathMessageHandler.h"
 #include "shared/message/AddKillMessageHandler.h"
+#include "shared/message/AddToIgnoreListResponseMessageHandler.h"
 #include "shared/message/AddZoneFlagMessageHandler.h"
 #include "shared/message/AdjustAuctionSlotsInUseMessageHandler.h"
 #include "shared/message/AdjustAuctionSlotsTotalMessageHandler.h"
@@ -32,6 +33,8 @@
 #include "shared/message/ApplyManaDamageMessageHandler.h"
 #include "shared/message/ApplyManaHealMessageHandler.h"
 #include "shared/message/CharacterListMessageHandler.h"
+#include "shared/message/ChatFromServerMessageHandler.h"
+#include "shared/message/ChatMutedMessageHandler.h"
 #include "shared/message/ComboMessageHandler.h"
 #include "shared/message/ConnectToZoneServiceMessageHandler.h"
 #include "shared/message/CreateObjectMessageHandler.h"
@@ -61,6 +64,7 @@
 #include "shared/message/SpendAttributePointMessageHandler.h"
 #include "shared/message/SystemMessageMessageHandler.h"
 #include "shared/message/TargetAcquiredMessageHandler.h"
+#include "shared/message/TellMessageHandler.h"
 #include "shared/message/ZoneSetupMessageHandler.h"
 #include "shared/message/ZoneStatusMessageHandler.h"
 #include "shared/motion/AddExternalVelocityMessageHandler.h"
@@ -155,6 +159,7 @@ void SetupClientProject::installZoneMessageHandlers()
 	AddDeathMessageHandler::install();
 	AddExternalVelocityMessageHandler::install();
 	AddKillMessageHandler::install();
+	AddToIgnoreListResponseMessageHandler::install();
 	AddZoneFlagMessageHandler::install();
 	AdjustAuctionSlotsInUseMessageHandler::install();
 	AdjustAuctionSlotsTotalMessageHandler::install();
@@ -168,6 +173,8 @@ void SetupClientProject::installZoneMessageHandlers()
 	ApplyManaDamageMessageHandler::install();
 	ApplyManaHealMessageHandler::install();
 	CharacterListMessageHandler::install();
+	ChatFromServerMessageHandler::install();
+	ChatMutedMessageHandler::install();
 	ComboMessageHandler::install();
 	ConnectToZoneServiceMessageHandler::install();
 	ConversationEndMessageHandler::install();
@@ -207,6 +214,7 @@ void SetupClientProject::installZoneMessageHandlers()
 	SpendAttributePointMessageHandler::install();
 	SystemMessageMessageHandler::install();
 	TargetAcquiredMessageHandler::install();
+	TellMessageHandler::install();
 	UpdateAiLevelMessageHandler::install();
 	UseObjectBeginMessageHandler::install();
 	UseObjectCompleteMessageHandler::install();
