@@ -1,9 +1,8 @@
 #ifndef INCLUDED_SessionTopicsTestKit_H
 #define INCLUDED_SessionTopicsTestKit_H
 
-// Stand-ins for the zone handlers of trade, the account data, the guild roster
-// and the leaderboard that are not
-// built yet (the session test kit installs those that are), and fakes of the account's
+// Stand-ins for the zone handlers of trade, the account data and the guild roster that are
+// not built yet (the session test kit installs those that are), and fakes of the account's
 // collaborators. Shared by the session tests and the session fuzz target.
 
 #include "SessionTestKit.h"
@@ -44,12 +43,6 @@ namespace SessionTestKitNamespace
 		registerFiring<GuildRosterEndMessage>([](EventContextOwner & owner, GuildRosterEndMessage const & message) { GuildRosterEndEvent::get().fire(owner, message.getGuildId()); });
 		registerFiring<GuildRosterClearMessage>([](EventContextOwner & owner, GuildRosterClearMessage const & message) { GuildRosterClearEvent::get().fire(owner, message.getGuildId()); });
 		registerFiring<GuildMemberStatusMessage>([](EventContextOwner & owner, GuildMemberStatusMessage const & message) { GuildMemberStatusEvent::get().fire(owner, message.getGuildId(), message.getMember(), message.getStatus()); });
-		registerFiring<LeaderboardResponseMessage>([](EventContextOwner & owner, LeaderboardResponseMessage const & message) {
-			DynamicData::LeaderboardRows rows;
-			for (LeaderboardEntry const & entry : message.getEntries())
-				rows.emplace_back(entry.characterName, entry.value);
-			ReceivedLeaderboardDataEvent::get().fire(owner, rows);
-		});
 	}
 
 	// Records what the model hands to the game window, the ad service and collision; answers

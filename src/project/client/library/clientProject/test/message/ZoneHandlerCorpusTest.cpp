@@ -110,6 +110,15 @@ TEST(ZoneHandlerCorpus, writeFuzzCorpora)
 		ZoneFrame{"IgnoreList", WireBuilder().u16(2).str("Cy").str("").bytes()}, ZoneFrame{"IgnoreList", WireBuilder().u16(0xFFFF).bytes()},
 		ZoneFrame{"AddToIgnoreListResponse", WireBuilder().str("Di").bytes()}})
 		+ stream({ZoneFrame{"Tell", WireBuilder().str("Bo").u32(0).str("cut").bytes()}}).substr(0, 12));
+	// Game invitations, join answers, joinable games, leaderboards and metrics, with counts past
+	// the bytes.
+	std::string const game = WireBuilder().str("Ann's {#ff0000}game").raw(somewhere).u32(3).u32(0x7F800000u).u32(9).u32(0xFFFFFFFFu).bytes();
+	write("ServerByteStream_corpus/zone-lobby-leaderboards-and-metrics", zone + stream({createObject(9, avatar, 0.0f, 0.0f, 0.0f, 3, fencedPlayer),
+		ZoneFrame{"GameInvitation", WireBuilder().raw(makeId(0x40)).u32(wireTypeId("dungeon/crypt.dng")).bytes()}, ZoneFrame{"GameInvitation", WireBuilder().raw(makeId(0x41)).u32(0).bytes()},
+		ZoneFrame{"GameJoinResponse", WireBuilder().u32(wireTypeId("game_full")).u16(1).str("%NAME%").str("Ann").bytes()}, ZoneFrame{"GameJoinResponse", WireBuilder().u32(0).u16(0xFFFF).bytes()},
+		ZoneFrame{"GetJoinableDungeons", WireBuilder().u16(2).raw(game).raw(game).bytes()}, ZoneFrame{"GetJoinableDungeons", WireBuilder().u16(0xFFFF).raw(game).bytes()},
+		ZoneFrame{"LeaderboardResponse", WireBuilder().u32(1).u32(0).u16(2).str("Ann").str("1200").str("{#}").str("%s").bytes()},
+		ZoneFrame{"LeaderboardResponse", WireBuilder().u32(1).u32(0).u16(0xFFFF).bytes()}, ZoneFrame{"GlobalMetricsResponse", WireBuilder().u32(12).u32(0xFFFFFFFFu).bytes()}}));
 	// Frames as the connection splits them, fired at a live session model.
 	std::string const prefix = FuzzFrameFeeder::getSeedPrefix();
 	write("SessionMessagesFuzz_corpus/login-success-fenced-then-plain-creates", prefix + stream({loginSuccess(true, true), zoneSetup(0, 9, makeId(0x40), true, 0, {}, 0, false),

@@ -5,6 +5,7 @@
 #include "shared/time/Timestamp.h"
 #include "shared/game/SessionAccountCollaborators.h"
 #include "shared/math/PackedArgb.h"
+#include "shared/core/JoinableDungeon.h"
 #include "shared/message/DungeonMessages.h"
 #include "shared/message/TradeMessages.h"
 #include "shared/network/NetworkAddress.h"
@@ -93,6 +94,9 @@ SESSION_EVENT(AccountDataEvent, uint32, uint32, bool, int16, int16, uint32, int1
 SESSION_EVENT(StashContentsEvent, std::vector<std::pair<UniqueId, std::shared_ptr<Item>>> const &)
 SESSION_EVENT(SetAccountIdEvent, UniqueId const &)
 SESSION_EVENT(GameJoinResponseEvent, GameJoinResponseMessage const &)
+SESSION_EVENT(GameListReceivedEvent, std::vector<JoinableDungeon> const &)
+SESSION_EVENT(GlobalMetricsResponseEvent, uint32, uint32)
+SESSION_EVENT(GameInvitationEvent, UniqueId const &, DungeonTable::Dungeon const &)
 SESSION_EVENT(CompletedQuestsReceivedEvent, uint32, std::map<uint32, int32> const &)
 SESSION_EVENT(GuildAddInviteEvent, std::string const &)
 SESSION_EVENT(GuildRemoveInviteEvent, std::string const &)

@@ -24,6 +24,7 @@
 #include "shared/network/zone/message/FriendListEndMessageHandler.h"
 #include "shared/network/zone/message/FriendListSegmentMessageHandler.h"
 #include "shared/network/zone/message/FriendStatusUpdateMessageHandler.h"
+#include "shared/network/zone/message/GlobalMetricsResponseMessageHandler.h"
 #include "shared/network/zone/message/GoalCompletedMessageHandler.h"
 #include "shared/network/zone/message/GoalSelectedMessageHandler.h"
 #include "shared/network/zone/message/IgnoreListMessageHandler.h"
@@ -81,6 +82,7 @@ ZoneConnection::ZoneConnection(std::shared_ptr<EventContextOwner> const & owner)
 	FriendListEndMessageHandler::registerHandler(handlers);
 	FriendListSegmentMessageHandler::registerHandler(handlers);
 	FriendStatusUpdateMessageHandler::registerHandler(handlers);
+	GlobalMetricsResponseMessageHandler::registerHandler(handlers);
 	GoalCompletedMessageHandler::registerHandler(handlers);
 	GoalSelectedMessageHandler::registerHandler(handlers);
 	IgnoreListMessageHandler::registerHandler(handlers);

@@ -40,7 +40,11 @@
 #include "shared/message/CreateObjectMessageHandler.h"
 #include "shared/message/DestroyObjectMessageHandler.h"
 #include "shared/message/DodgeMessageHandler.h"
+#include "shared/message/GameInvitationMessageHandler.h"
+#include "shared/message/GameJoinResponseMessageHandler.h"
 #include "shared/message/GrantExperienceMessageHandler.h"
+#include "shared/message/JoinableDungeonsMessageHandler.h"
+#include "shared/message/LeaderboardResponseMessageHandler.h"
 #include "shared/message/LoginSuccessMessageHandler.h"
 #include "shared/message/MissMessageHandler.h"
 #include "shared/message/PlayClientEffectEventMessageHandler.h"
@@ -185,7 +189,11 @@ void SetupClientProject::installZoneMessageHandlers()
 	DestroyObjectMessageHandler::install();
 	DodgeMessageHandler::install();
 	FreezeMessageHandler::install();
+	GameInvitationMessageHandler::install();
+	GameJoinResponseMessageHandler::install();
 	GrantExperienceMessageHandler::install();
+	JoinableDungeonsMessageHandler::install();
+	LeaderboardResponseMessageHandler::install();
 	LoginSuccessMessageHandler::install();
 	MissMessageHandler::install();
 	MotionComplexMessageHandler::install();
