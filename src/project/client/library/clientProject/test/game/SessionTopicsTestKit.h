@@ -1,9 +1,9 @@
 #ifndef INCLUDED_SessionTopicsTestKit_H
 #define INCLUDED_SessionTopicsTestKit_H
 
-// Stand-ins for the zone handlers of trade, the account data and the guild roster that are
-// not built yet (the session test kit installs those that are), and fakes of the account's
-// collaborators. Shared by the session tests and the session fuzz target.
+// Stand-ins for the zone handlers of trade and the account data that are not built yet (the
+// session test kit installs those that are), and fakes of the account's collaborators. Shared
+// by the session tests and the session fuzz target.
 
 #include "SessionTestKit.h"
 
@@ -38,11 +38,6 @@ namespace SessionTestKitNamespace
 				items.emplace_back(item.itemId, std::make_shared<Item>(item.itemId, nullptr));
 			StashContentsEvent::get().fire(owner, items);
 		});
-		registerFiring<GuildRosterBeginMessage>([](EventContextOwner & owner, GuildRosterBeginMessage const & message) { GuildRosterBeginEvent::get().fire(owner, message.getGuildId()); });
-		registerFiring<GuildRosterSegmentMessage>([](EventContextOwner & owner, GuildRosterSegmentMessage const & message) { GuildRosterSegmentEvent::get().fire(owner, message.getGuildId(), message.getMembers()); });
-		registerFiring<GuildRosterEndMessage>([](EventContextOwner & owner, GuildRosterEndMessage const & message) { GuildRosterEndEvent::get().fire(owner, message.getGuildId()); });
-		registerFiring<GuildRosterClearMessage>([](EventContextOwner & owner, GuildRosterClearMessage const & message) { GuildRosterClearEvent::get().fire(owner, message.getGuildId()); });
-		registerFiring<GuildMemberStatusMessage>([](EventContextOwner & owner, GuildMemberStatusMessage const & message) { GuildMemberStatusEvent::get().fire(owner, message.getGuildId(), message.getMember(), message.getStatus()); });
 	}
 
 	// Records what the model hands to the game window, the ad service and collision; answers

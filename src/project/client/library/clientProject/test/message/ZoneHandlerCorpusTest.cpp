@@ -119,6 +119,17 @@ TEST(ZoneHandlerCorpus, writeFuzzCorpora)
 		ZoneFrame{"GetJoinableDungeons", WireBuilder().u16(2).raw(game).raw(game).bytes()}, ZoneFrame{"GetJoinableDungeons", WireBuilder().u16(0xFFFF).raw(game).bytes()},
 		ZoneFrame{"LeaderboardResponse", WireBuilder().u32(1).u32(0).u16(2).str("Ann").str("1200").str("{#}").str("%s").bytes()},
 		ZoneFrame{"LeaderboardResponse", WireBuilder().u32(1).u32(0).u16(0xFFFF).bytes()}, ZoneFrame{"GlobalMetricsResponse", WireBuilder().u32(12).u32(0xFFFFFFFFu).bytes()}}));
+	// Guild invitations, names and ranks of known and unknown objects, and a roster with ranks
+	// past the table, another guild's roster and counts past the bytes.
+	std::string const member = WireBuilder().raw(makeId(0x41)).str("Ann").u8(3).u8(250).u32(7).u8(1).raw(somewhere).bytes();
+	write("ServerByteStream_corpus/zone-guilds", zone + stream({characterList(1, makeId(0x30), {}), createObject(9, avatar, 0.0f, 0.0f, 0.0f, 3, fencedPlayer),
+		ZoneFrame{"GuildAddInvite", WireBuilder().str("Owls{#}").bytes()}, ZoneFrame{"GuildName", WireBuilder().u32(9).str("Owls").u32(0xFFFFFFFFu).bytes()},
+		ZoneFrame{"GuildName", WireBuilder().u32(77).str("Bats").u32(2).bytes()}, ZoneFrame{"GuildSetRank", WireBuilder().u32(9).u32(0x80000000u).bytes()},
+		ZoneFrame{"GuildRosterBegin", makeId(0x30)}, ZoneFrame{"GuildRosterSegment", makeId(0x30) + WireBuilder().u16(2).raw(member).raw(member).bytes()},
+		ZoneFrame{"GuildRosterSegment", makeId(0x31) + WireBuilder().u16(0).bytes()}, ZoneFrame{"GuildRosterSegment", makeId(0x30) + WireBuilder().u16(0xFFFF).raw(member).bytes()},
+		ZoneFrame{"GuildRosterEnd", makeId(0x30)}, ZoneFrame{"GuildMemberStatus", makeId(0x31) + member + std::string(1, '\xFF')},
+		ZoneFrame{"GuildMemberStatus", makeId(0x30) + member + std::string(1, '\x05')}, ZoneFrame{"GuildRosterClear", makeId(0x30)}})
+		+ stream({ZoneFrame{"GuildName", WireBuilder().u32(9).str("cut").u32(1).bytes()}}).substr(0, 13));
 	// Frames as the connection splits them, fired at a live session model.
 	std::string const prefix = FuzzFrameFeeder::getSeedPrefix();
 	write("SessionMessagesFuzz_corpus/login-success-fenced-then-plain-creates", prefix + stream({loginSuccess(true, true), zoneSetup(0, 9, makeId(0x40), true, 0, {}, 0, false),

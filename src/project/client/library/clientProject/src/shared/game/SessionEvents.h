@@ -398,6 +398,8 @@ SESSION_EVENT_DECLARATION(SetAccountIdEvent, UniqueId const &)
 // Owner and quest id to count.
 SESSION_EVENT_DECLARATION(CompletedQuestsReceivedEvent, uint32, std::map<uint32, int32> const &)
 SESSION_EVENT_DECLARATION(GuildAddInviteEvent, std::string const &)
+// On a character's object: its guild's name and its rank (a GuildRank value).
+SESSION_EVENT_DECLARATION(GuildStatusUpdateEvent, std::string const &, int32)
 // Fired by the guild helper.
 SESSION_EVENT_DECLARATION(GuildRemoveInviteEvent, std::string const &)
 SESSION_EVENT_DECLARATION(GuildRosterBeginEvent, UniqueId const &)

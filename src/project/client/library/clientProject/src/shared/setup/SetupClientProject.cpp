@@ -43,6 +43,14 @@
 #include "shared/message/GameInvitationMessageHandler.h"
 #include "shared/message/GameJoinResponseMessageHandler.h"
 #include "shared/message/GrantExperienceMessageHandler.h"
+#include "shared/message/GuildAddInviteMessageHandler.h"
+#include "shared/message/GuildMemberStatusMessageHandler.h"
+#include "shared/message/GuildNameMessageHandler.h"
+#include "shared/message/GuildRosterBeginMessageHandler.h"
+#include "shared/message/GuildRosterClearMessageHandler.h"
+#include "shared/message/GuildRosterEndMessageHandler.h"
+#include "shared/message/GuildRosterSegmentMessageHandler.h"
+#include "shared/message/GuildSetRankMessageHandler.h"
 #include "shared/message/JoinableDungeonsMessageHandler.h"
 #include "shared/message/LeaderboardResponseMessageHandler.h"
 #include "shared/message/LoginSuccessMessageHandler.h"
@@ -192,6 +200,14 @@ void SetupClientProject::installZoneMessageHandlers()
 	GameInvitationMessageHandler::install();
 	GameJoinResponseMessageHandler::install();
 	GrantExperienceMessageHandler::install();
+	GuildAddInviteMessageHandler::install();
+	GuildMemberStatusMessageHandler::install();
+	GuildNameMessageHandler::install();
+	GuildRosterBeginMessageHandler::install();
+	GuildRosterClearMessageHandler::install();
+	GuildRosterEndMessageHandler::install();
+	GuildRosterSegmentMessageHandler::install();
+	GuildSetRankMessageHandler::install();
 	JoinableDungeonsMessageHandler::install();
 	LeaderboardResponseMessageHandler::install();
 	LoginSuccessMessageHandler::install();
