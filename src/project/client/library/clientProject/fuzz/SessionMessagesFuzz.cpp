@@ -16,6 +16,7 @@
 #include "shared/SetupLoginProtocol.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/event/EventContext.h"
+#include "shared/guild/GuildMessages.h"
 #include "shared/guild/GuildRank.h"
 #include "shared/game/ManagerCollaborators.h"
 #include "shared/icon/IconList.h"
@@ -66,7 +67,6 @@ namespace SessionMessagesFuzzNamespace
 			SessionTestKitNamespace::registerZoneHandlers();
 			// A dungeon type outside the camera table's range.
 			DungeonTable::setDungeons({DungeonTable::Dungeon(CrcString("dungeon/crypt.dng"), 9)});
-			SessionTestKitNamespace::registerSocialStandInHandlers();
 			SessionTestKitNamespace::loadCharacterCreationTable(kit, {"object/warrior.obt", "object/mage.obt"});
 			SocialManager::install();
 			SessionTestKitNamespace::registerTopicStandInHandlers();
@@ -103,23 +103,9 @@ namespace SessionMessagesFuzzNamespace
 			LoginSuccessMessage::getStaticType(), ZoneLoginFailureMessage::getStaticType(), ConnectToZoneServiceMessage::getStaticType(), ZoneCompletedMessage::getStaticType(),
 			ServerWarningMessage::getStaticType(), ServerTrackedEventMessage::getStaticType(), ScheduleLocalNotificationMessage::getStaticType(), SetUiStateMessage::getStaticType(),
 			GuildRosterBeginMessage::getStaticType(), GuildRosterSegmentMessage::getStaticType(), GuildRosterEndMessage::getStaticType(),
-			GuildRosterClearMessage::getStaticType(), GuildMemberStatusMessage::getStaticType(), LeaderboardResponseMessage::getStaticType()};
+			GuildRosterClearMessage::getStaticType(), GuildMemberStatusMessage::getStaticType(), LeaderboardResponseMessage::getStaticType(),
+			GuildAddInviteMessage::getStaticType(), GuildNameMessage::getStaticType(), GuildSetRankMessage::getStaticType()};
 		return std::find(std::begin(s_types), std::end(s_types), type) != std::end(s_types);
-	}
-
-	// The guild invitation has no message of its own yet: a frame under its name carries the
-	// event's argument.
-	bool handleEventFrame(uint32 const type, MessageReader & reader)
-	{
-		LocalEventContext & session = *ms_model->getSessionContext();
-		if (type == Crc::calculate("GuildAddInvite"))
-		{
-			std::string name;
-			reader >> name;
-			GuildAddInviteEvent::get().fire(session, name);
-			return true;
-		}
-		return false;
 	}
 
 	void checkTopics(uint32 const type, unsigned char const * const payload, uint32_t const length)
@@ -155,11 +141,6 @@ namespace SessionMessagesFuzzNamespace
 		ZoneConnection & connection = *ms_model->getZoneConnection();
 		MessageHandler * const handler = connection.findHandler(type);
 		MessageReader reader("fuzz", payload, length);
-		if (handleEventFrame(type, reader))
-		{
-			checkTopics(type, payload, length);
-			return;
-		}
 		if (!handler || !handlesType(type))
 			return;
 		handler->handle(connection, reader);

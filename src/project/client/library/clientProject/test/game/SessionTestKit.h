@@ -245,19 +245,6 @@ namespace SessionTestKitNamespace
 		MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), Message::getStaticType(), std::make_shared<FiringStandInHandler<Message>>(fire));
 	}
 
-	// The friend lists' messages as the social manager's events.
-	inline void registerSocialStandInHandlers()
-	{
-		registerFiring<FriendListBeginMessage>([](EventContextOwner & owner, FriendListBeginMessage const &) { SocialManagerFriendListBeginResponseEvent::get().fire(owner); });
-		registerFiring<FriendListSegmentMessage>([](EventContextOwner & owner, FriendListSegmentMessage const & message) { SocialManagerFriendListSegmentResponseEvent::get().fire(owner, message.getFriends()); });
-		registerFiring<FriendListEndMessage>([](EventContextOwner & owner, FriendListEndMessage const &) { SocialManagerFriendListEndResponseEvent::get().fire(owner); });
-		registerFiring<FriendListAddMessage>([](EventContextOwner & owner, FriendListAddMessage const & message) { SocialManagerFriendListAddResponseEvent::get().fire(owner, message.getFriendInfo()); });
-		registerFiring<FriendStatusMessage>([](EventContextOwner & owner, FriendStatusMessage const & message) { SocialManagerFriendStatusResponseEvent::get().fire(owner, message.getFriendNameCrc(), message.getOnline(), message.getGame()); });
-		registerFiring<RemoveFriendMessage>([](EventContextOwner & owner, RemoveFriendMessage const & message) { SocialManagerRemoveFriendResponseEvent::get().fire(owner, message.getFriendId()); });
-		registerFiring<IgnoreListMessage>([](EventContextOwner & owner, IgnoreListMessage const & message) { SocialManagerIgnoreListResponseEvent::get().fire(owner, message.getNames()); });
-		registerFiring<AddToIgnoreListResponseMessage>([](EventContextOwner & owner, AddToIgnoreListResponseMessage const & message) { SocialManagerAddToIgnoreListResponseEvent::get().fire(owner, message.getName()); });
-	}
-
 	// The zone's handlers that the game's set-up installs (a zone connection registers its own).
 	inline void registerZoneHandlers()
 	{

@@ -1,10 +1,9 @@
 #ifndef INCLUDED_SessionTopicsTestKit_H
 #define INCLUDED_SessionTopicsTestKit_H
 
-// Stand-ins for the zone handlers of chat, tells, trade, the account data, the guild roster
-// and the leaderboard that are not
-// built yet (the session test kit installs those that are), and fakes of the account's
-// collaborators. Shared by the session tests and the session fuzz target.
+// Stand-ins for the zone handlers of trade and the account data that are not built yet (the
+// session test kit installs those that are), and fakes of the account's collaborators. Shared
+// by the session tests and the session fuzz target.
 
 #include "SessionTestKit.h"
 
@@ -26,8 +25,6 @@ namespace SessionTestKitNamespace
 {
 	inline void registerTopicStandInHandlers()
 	{
-		registerFiring<ChatFromServerMessage>([](EventContextOwner & owner, ChatFromServerMessage const & message) { ChatEvent::get().fire(owner, message.getSpeakerId(), message.getFrom(), message.getFromColor(), message.getMessage()); });
-		registerFiring<TellMessage>([](EventContextOwner & owner, TellMessage const & message) { TellEvent::get().fire(owner, message.getFrom(), message.getFromColor(), message.getMessage()); });
 		registerFiring<TradeBeginMessage>([](EventContextOwner & owner, TradeBeginMessage const & message) { TradeBeginEvent::get().fire(owner, message.getPartnerId()); });
 		registerFiring<TradeCancelMessage>([](EventContextOwner & owner, TradeCancelMessage const & message) { TradeCancelEvent::get().fire(owner, message.getPartnerId()); });
 		registerFiring<TradeConfirmMessage>([](EventContextOwner & owner, TradeConfirmMessage const & message) { TradeConfirmEvent::get().fire(owner, message.getPartnerId(), message.isConfirmed()); });
@@ -40,17 +37,6 @@ namespace SessionTestKitNamespace
 			for (StashItem const & item : message.getItems())
 				items.emplace_back(item.itemId, std::make_shared<Item>(item.itemId, nullptr));
 			StashContentsEvent::get().fire(owner, items);
-		});
-		registerFiring<GuildRosterBeginMessage>([](EventContextOwner & owner, GuildRosterBeginMessage const & message) { GuildRosterBeginEvent::get().fire(owner, message.getGuildId()); });
-		registerFiring<GuildRosterSegmentMessage>([](EventContextOwner & owner, GuildRosterSegmentMessage const & message) { GuildRosterSegmentEvent::get().fire(owner, message.getGuildId(), message.getMembers()); });
-		registerFiring<GuildRosterEndMessage>([](EventContextOwner & owner, GuildRosterEndMessage const & message) { GuildRosterEndEvent::get().fire(owner, message.getGuildId()); });
-		registerFiring<GuildRosterClearMessage>([](EventContextOwner & owner, GuildRosterClearMessage const & message) { GuildRosterClearEvent::get().fire(owner, message.getGuildId()); });
-		registerFiring<GuildMemberStatusMessage>([](EventContextOwner & owner, GuildMemberStatusMessage const & message) { GuildMemberStatusEvent::get().fire(owner, message.getGuildId(), message.getMember(), message.getStatus()); });
-		registerFiring<LeaderboardResponseMessage>([](EventContextOwner & owner, LeaderboardResponseMessage const & message) {
-			DynamicData::LeaderboardRows rows;
-			for (LeaderboardEntry const & entry : message.getEntries())
-				rows.emplace_back(entry.characterName, entry.value);
-			ReceivedLeaderboardDataEvent::get().fire(owner, rows);
 		});
 	}
 

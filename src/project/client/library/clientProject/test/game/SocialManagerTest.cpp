@@ -352,7 +352,6 @@ TEST_F(SocialManagerTest, removalsAndThePlayersQueries)
 
 TEST_F(SocialManagerTest, theServersListsArriveThroughTheZoneConnection)
 {
-	registerSocialStandInHandlers();
 	connect();
 	ZoneConnection & connection = *m_model->getZoneConnection();
 	for (auto const & frame : std::vector<std::pair<char const *, std::string>>{

@@ -96,6 +96,40 @@ TEST(ZoneHandlerCorpus, writeFuzzCorpora)
 		objectId("ConversationEndMessage", 10), conversationNpcRequest(10, 3, {1, -1}), ZoneFrame{"ConversationNpcRequestMessage", WireBuilder().u32(10).u32(1).u16(0xFFFF).bytes()},
 		useObject("UseObjectBeginMessage", 9, 10, creature, 0), useObject("UseObjectBeginMessage", 9, 77, avatar, -1), useObject("UseObjectCompleteMessage", 9, 10, 0x12345678u, 2)})
 		+ stream({questGrant(10, 9, 5)}).substr(0, 14));
+	// Chat, tells, mutes, the friend lists and the ignore list, with players' markup and format
+	// characters, counts past the bytes and a frame cut short.
+	std::string const friendEntry = WireBuilder().raw(makeId(1)).str("Zed").u8(1).u8(7).u8(0).bytes();
+	std::string const somewhere = WireBuilder().u32(5).u32(6).raw(makeId(0x40)).u8(1).u8(200).u8(0).bytes();
+	write("ServerByteStream_corpus/zone-chat-friends-and-ignore", zone + stream({createObject(9, avatar, 0.0f, 0.0f, 0.0f, 3, fencedPlayer),
+		ZoneFrame{"ChatFromServer", WireBuilder().u32(9).str("Ann").u32(0xFF112233u).str("{#ff0000}%s%n badword").bytes()},
+		ZoneFrame{"ChatFromServer", WireBuilder().u32(77).str("").u32(0).str("").bytes()}, ZoneFrame{"Tell", WireBuilder().str("Bo\x01").u32(0).str("hi %d").bytes()},
+		ZoneFrame{"ChatMuted", WireBuilder().f32(30.0f).bytes()}, ZoneFrame{"ChatMuted", WireBuilder().u32(0x7FC00000u).bytes()}, ZoneFrame{"FriendListBegin", ""},
+		ZoneFrame{"FriendList", WireBuilder().u16(1).raw(friendEntry).bytes()}, ZoneFrame{"FriendList", WireBuilder().u16(0).bytes()},
+		ZoneFrame{"FriendList", WireBuilder().u16(0xFFFF).raw(friendEntry).bytes()}, ZoneFrame{"FriendListEnd", ""}, ZoneFrame{"FriendListAdd", friendEntry},
+		ZoneFrame{"FriendStatus", WireBuilder().u32(wireTypeId("Zed")).u8(1).raw(somewhere).bytes()}, ZoneFrame{"RemoveFriend", makeId(1)},
+		ZoneFrame{"IgnoreList", WireBuilder().u16(2).str("Cy").str("").bytes()}, ZoneFrame{"IgnoreList", WireBuilder().u16(0xFFFF).bytes()},
+		ZoneFrame{"AddToIgnoreListResponse", WireBuilder().str("Di").bytes()}})
+		+ stream({ZoneFrame{"Tell", WireBuilder().str("Bo").u32(0).str("cut").bytes()}}).substr(0, 12));
+	// Game invitations, join answers, joinable games, leaderboards and metrics, with counts past
+	// the bytes.
+	std::string const game = WireBuilder().str("Ann's {#ff0000}game").raw(somewhere).u32(3).u32(0x7F800000u).u32(9).u32(0xFFFFFFFFu).bytes();
+	write("ServerByteStream_corpus/zone-lobby-leaderboards-and-metrics", zone + stream({createObject(9, avatar, 0.0f, 0.0f, 0.0f, 3, fencedPlayer),
+		ZoneFrame{"GameInvitation", WireBuilder().raw(makeId(0x40)).u32(wireTypeId("dungeon/crypt.dng")).bytes()}, ZoneFrame{"GameInvitation", WireBuilder().raw(makeId(0x41)).u32(0).bytes()},
+		ZoneFrame{"GameJoinResponse", WireBuilder().u32(wireTypeId("game_full")).u16(1).str("%NAME%").str("Ann").bytes()}, ZoneFrame{"GameJoinResponse", WireBuilder().u32(0).u16(0xFFFF).bytes()},
+		ZoneFrame{"GetJoinableDungeons", WireBuilder().u16(2).raw(game).raw(game).bytes()}, ZoneFrame{"GetJoinableDungeons", WireBuilder().u16(0xFFFF).raw(game).bytes()},
+		ZoneFrame{"LeaderboardResponse", WireBuilder().u32(1).u32(0).u16(2).str("Ann").str("1200").str("{#}").str("%s").bytes()},
+		ZoneFrame{"LeaderboardResponse", WireBuilder().u32(1).u32(0).u16(0xFFFF).bytes()}, ZoneFrame{"GlobalMetricsResponse", WireBuilder().u32(12).u32(0xFFFFFFFFu).bytes()}}));
+	// Guild invitations, names and ranks of known and unknown objects, and a roster with ranks
+	// past the table, another guild's roster and counts past the bytes.
+	std::string const member = WireBuilder().raw(makeId(0x41)).str("Ann").u8(3).u8(250).u32(7).u8(1).raw(somewhere).bytes();
+	write("ServerByteStream_corpus/zone-guilds", zone + stream({characterList(1, makeId(0x30), {}), createObject(9, avatar, 0.0f, 0.0f, 0.0f, 3, fencedPlayer),
+		ZoneFrame{"GuildAddInvite", WireBuilder().str("Owls{#}").bytes()}, ZoneFrame{"GuildName", WireBuilder().u32(9).str("Owls").u32(0xFFFFFFFFu).bytes()},
+		ZoneFrame{"GuildName", WireBuilder().u32(77).str("Bats").u32(2).bytes()}, ZoneFrame{"GuildSetRank", WireBuilder().u32(9).u32(0x80000000u).bytes()},
+		ZoneFrame{"GuildRosterBegin", makeId(0x30)}, ZoneFrame{"GuildRosterSegment", makeId(0x30) + WireBuilder().u16(2).raw(member).raw(member).bytes()},
+		ZoneFrame{"GuildRosterSegment", makeId(0x31) + WireBuilder().u16(0).bytes()}, ZoneFrame{"GuildRosterSegment", makeId(0x30) + WireBuilder().u16(0xFFFF).raw(member).bytes()},
+		ZoneFrame{"GuildRosterEnd", makeId(0x30)}, ZoneFrame{"GuildMemberStatus", makeId(0x31) + member + std::string(1, '\xFF')},
+		ZoneFrame{"GuildMemberStatus", makeId(0x30) + member + std::string(1, '\x05')}, ZoneFrame{"GuildRosterClear", makeId(0x30)}})
+		+ stream({ZoneFrame{"GuildName", WireBuilder().u32(9).str("cut").u32(1).bytes()}}).substr(0, 13));
 	// Frames as the connection splits them, fired at a live session model.
 	std::string const prefix = FuzzFrameFeeder::getSeedPrefix();
 	write("SessionMessagesFuzz_corpus/login-success-fenced-then-plain-creates", prefix + stream({loginSuccess(true, true), zoneSetup(0, 9, makeId(0x40), true, 0, {}, 0, false),

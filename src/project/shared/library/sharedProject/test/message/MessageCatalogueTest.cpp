@@ -8,6 +8,7 @@
 #include "shared/math/Transform.h"
 #include "shared/math/Vector2d.h"
 #include "shared/math/Vector.h"
+#include "shared/guild/GuildMessages.h"
 #include "shared/guild/GuildRosterMessages.h"
 #include "shared/leaderboard/LeaderboardMessages.h"
 #include "shared/message/AccountMessages.h"
@@ -276,6 +277,10 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(GuildRosterClearMessage, "GuildRosterClear", (idA()), ID_A),
 			CATALOGUE_CASE(GuildMemberStatusMessage, "GuildMemberStatus", (idA(), GuildMember(idB(), "Ann", 3, 4, -1, true, GameInstanceInfo()), static_cast<int8>(-1)),
 				ID_A ID_B "03 00 'Ann' 03 04 FF FF FF FF 01 00 00 00 00 00 00 00 00" ZERO_ID "00 00 01 FF"),
+			// A player's guild; the rank as the roster's.
+			CATALOGUE_CASE(GuildAddInviteMessage, "GuildAddInvite", ("Owls"), "04 00 'Owls'"),
+			CATALOGUE_CASE(GuildNameMessage, "GuildName", (0x01020304u, "Owls", -1), "04 03 02 01 04 00 'Owls' FF FF FF FF"),
+			CATALOGUE_CASE(GuildSetRankMessage, "GuildSetRank", (0x01020304u, -1), "04 03 02 01 FF FF FF FF"),
 
 			// Dungeons and the lobby. "Crypt" is 972ABEE3 and "Main" BB711C75.
 			CATALOGUE_CASE(EnterCheckpointMessage, "EnterDungeon", (0x01020304u), "04 03 02 01"),
@@ -482,7 +487,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 185u);
+	EXPECT_EQ(tested.size(), 188u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)

@@ -6,6 +6,7 @@
 #include "shared/time/Timestamp.h"
 #include "shared/game/SessionAccountCollaborators.h"
 #include "shared/math/PackedArgb.h"
+#include "shared/core/JoinableDungeon.h"
 #include "shared/message/DungeonMessages.h"
 #include "shared/message/TradeMessages.h"
 #include "shared/network/NetworkAddress.h"
@@ -94,8 +95,12 @@ SESSION_EVENT(AccountDataEvent, uint32, uint32, bool, int16, int16, uint32, int1
 SESSION_EVENT(StashContentsEvent, std::vector<std::pair<UniqueId, std::shared_ptr<Item>>> const &)
 SESSION_EVENT(SetAccountIdEvent, UniqueId const &)
 SESSION_EVENT(GameJoinResponseEvent, GameJoinResponseMessage const &)
+SESSION_EVENT(GameListReceivedEvent, std::vector<JoinableDungeon> const &)
+SESSION_EVENT(GlobalMetricsResponseEvent, uint32, uint32)
+SESSION_EVENT(GameInvitationEvent, UniqueId const &, DungeonTable::Dungeon const &)
 SESSION_EVENT(CompletedQuestsReceivedEvent, uint32, std::map<uint32, int32> const &)
 SESSION_EVENT(GuildAddInviteEvent, std::string const &)
+SESSION_EVENT(GuildStatusUpdateEvent, std::string const &, int32)
 SESSION_EVENT(GuildRemoveInviteEvent, std::string const &)
 SESSION_EVENT(GuildRosterBeginEvent, UniqueId const &)
 SESSION_EVENT(GuildRosterSegmentEvent, UniqueId const &, std::vector<GuildMember> const &)
@@ -113,6 +118,7 @@ SESSION_EVENT(HandleAccountFirstEventEvent, CrcString const &)
 SESSION_EVENT(HandleGameEventEvent, CrcString const &)
 SESSION_EVENT(ChatEvent, uint32, std::string const &, PackedArgb, std::string const &)
 SESSION_EVENT(TellEvent, std::string const &, PackedArgb, std::string const &)
+SESSION_EVENT(ChatMutedEvent, float)
 SESSION_EVENT(TradeBeginEvent, uint32)
 SESSION_EVENT(TradeCancelEvent, uint32)
 SESSION_EVENT(TradeConfirmEvent, uint32, bool)

@@ -4,6 +4,7 @@
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
 #include "shared/event/Event.h"
+#include "shared/game/SessionCollaborators.h"
 #include "shared/math/Transform.h"
 #include "shared/math/Vector2d.h"
 #include "shared/random/UniqueId.h"
@@ -18,6 +19,7 @@ class CollisionData;
 class Cutscene;
 class DestroyObjectMessage;
 class GameJoinResponseMessage;
+class JoinableDungeon;
 class DungeonTemplate;
 class Item;
 class ItemTemplate;
@@ -384,6 +386,11 @@ class TradeOffer;
 // health and mana potions, the account's time, the referrals and the account-data flags.
 // The zone server's answer to a join of a game; its handler fires it on the session context.
 SESSION_EVENT_DECLARATION(GameJoinResponseEvent, GameJoinResponseMessage const &)
+// The lobby's joinable games; the two global player counts.
+SESSION_EVENT_DECLARATION(GameListReceivedEvent, std::vector<JoinableDungeon> const &)
+SESSION_EVENT_DECLARATION(GlobalMetricsResponseEvent, uint32, uint32)
+// On the local player's object: an invitation into the game instance of that dungeon row.
+SESSION_EVENT_DECLARATION(GameInvitationEvent, UniqueId const &, DungeonTable::Dungeon const &)
 SESSION_EVENT_DECLARATION(AccountDataEvent, uint32, uint32, bool, int16, int16, uint32, int16, int16, Timestamp const &, std::vector<AccountReferralEntry> const &, std::vector<uint32> const &)
 // The stash's items in order, each beside its id.
 SESSION_EVENT_DECLARATION(StashContentsEvent, std::vector<std::pair<UniqueId, std::shared_ptr<Item>>> const &)
@@ -392,6 +399,8 @@ SESSION_EVENT_DECLARATION(SetAccountIdEvent, UniqueId const &)
 // Owner and quest id to count.
 SESSION_EVENT_DECLARATION(CompletedQuestsReceivedEvent, uint32, std::map<uint32, int32> const &)
 SESSION_EVENT_DECLARATION(GuildAddInviteEvent, std::string const &)
+// On a character's object: its guild's name and its rank (a GuildRank value).
+SESSION_EVENT_DECLARATION(GuildStatusUpdateEvent, std::string const &, int32)
 // Fired by the guild helper.
 SESSION_EVENT_DECLARATION(GuildRemoveInviteEvent, std::string const &)
 SESSION_EVENT_DECLARATION(GuildRosterBeginEvent, UniqueId const &)
@@ -416,6 +425,8 @@ SESSION_EVENT_DECLARATION(HandleGameEventEvent, CrcString const &)
 SESSION_EVENT_DECLARATION(ChatEvent, uint32, std::string const &, PackedArgb, std::string const &)
 // Sender's name and colour, the message.
 SESSION_EVENT_DECLARATION(TellEvent, std::string const &, PackedArgb, std::string const &)
+// On the game notifications' context: the seconds the player may not chat.
+SESSION_EVENT_DECLARATION(ChatMutedEvent, float)
 
 // The partner's network id (and the confirmation, the partner's new offer).
 SESSION_EVENT_DECLARATION(TradeBeginEvent, uint32)

@@ -25,8 +25,15 @@
 #include "shared/network/zone/message/DungeonAccessDataResponseMessageHandler.h"
 #include "shared/network/zone/message/DungeonCategoryProgressMessageHandler.h"
 #include "shared/network/zone/message/DungeonMissionNavigationMessageHandler.h"
+#include "shared/network/zone/message/FriendListAddMessageHandler.h"
+#include "shared/network/zone/message/FriendListBeginMessageHandler.h"
+#include "shared/network/zone/message/FriendListEndMessageHandler.h"
+#include "shared/network/zone/message/FriendListSegmentMessageHandler.h"
+#include "shared/network/zone/message/FriendStatusUpdateMessageHandler.h"
+#include "shared/network/zone/message/GlobalMetricsResponseMessageHandler.h"
 #include "shared/network/zone/message/GoalCompletedMessageHandler.h"
 #include "shared/network/zone/message/GoalSelectedMessageHandler.h"
+#include "shared/network/zone/message/IgnoreListMessageHandler.h"
 #include "shared/network/zone/message/MissionProgressMessageHandler.h"
 #include "shared/network/zone/message/QuestAbandonMessageHandler.h"
 #include "shared/network/zone/message/QuestAdvanceMessageHandler.h"
@@ -35,6 +42,7 @@
 #include "shared/network/zone/message/QuestGrantMessageHandler.h"
 #include "shared/network/zone/message/QuestOfferMessageHandler.h"
 #include "shared/network/zone/message/RemoveAnimationStateModifierMessageHandler.h"
+#include "shared/network/zone/message/RemoveFriendMessageHandler.h"
 #include "shared/network/zone/message/RenameCharacterResponseMessageHandler.h"
 #include "shared/network/zone/message/ServerTrackedEventMessageHandler.h"
 #include "shared/network/zone/message/ServerWarningMessageHandler.h"
@@ -84,8 +92,15 @@ ZoneConnection::ZoneConnection(std::shared_ptr<EventContextOwner> const & owner)
 	DungeonAccessDataResponseMessageHandler::registerHandler(handlers);
 	DungeonCategoryProgressMessageHandler::registerHandler(handlers);
 	DungeonMissionNavigationMessageHandler::registerHandler(handlers);
+	FriendListAddMessageHandler::registerHandler(handlers);
+	FriendListBeginMessageHandler::registerHandler(handlers);
+	FriendListEndMessageHandler::registerHandler(handlers);
+	FriendListSegmentMessageHandler::registerHandler(handlers);
+	FriendStatusUpdateMessageHandler::registerHandler(handlers);
+	GlobalMetricsResponseMessageHandler::registerHandler(handlers);
 	GoalCompletedMessageHandler::registerHandler(handlers);
 	GoalSelectedMessageHandler::registerHandler(handlers);
+	IgnoreListMessageHandler::registerHandler(handlers);
 	MissionProgressMessageHandler::registerHandler(handlers);
 	QuestAbandonMessageHandler::registerHandler(handlers);
 	QuestAdvanceMessageHandler::registerHandler(handlers);
@@ -94,6 +109,7 @@ ZoneConnection::ZoneConnection(std::shared_ptr<EventContextOwner> const & owner)
 	QuestGrantMessageHandler::registerHandler(handlers);
 	QuestOfferMessageHandler::registerHandler(handlers);
 	RemoveAnimationStateModifierMessageHandler::registerHandler(handlers);
+	RemoveFriendMessageHandler::registerHandler(handlers);
 	RenameCharacterResponseMessageHandler::registerHandler(handlers);
 	ServerTrackedEventMessageHandler::registerHandler(handlers);
 	ServerWarningMessageHandler::registerHandler(handlers);

@@ -21,6 +21,7 @@
 #include "shared/message/AddAccountFlagsMessageHandler.h"
 #include "shared/message/AddDeathMessageHandler.h"
 #include "shared/message/AddKillMessageHandler.h"
+#include "shared/message/AddToIgnoreListResponseMessageHandler.h"
 #include "shared/message/AddZoneFlagMessageHandler.h"
 #include "shared/message/AdjustAuctionSlotsInUseMessageHandler.h"
 #include "shared/message/AdjustAuctionSlotsTotalMessageHandler.h"
@@ -33,12 +34,26 @@
 #include "shared/message/ApplyManaDamageMessageHandler.h"
 #include "shared/message/ApplyManaHealMessageHandler.h"
 #include "shared/message/CharacterListMessageHandler.h"
+#include "shared/message/ChatFromServerMessageHandler.h"
+#include "shared/message/ChatMutedMessageHandler.h"
 #include "shared/message/ComboMessageHandler.h"
 #include "shared/message/ConnectToZoneServiceMessageHandler.h"
 #include "shared/message/CreateObjectMessageHandler.h"
 #include "shared/message/DestroyObjectMessageHandler.h"
 #include "shared/message/DodgeMessageHandler.h"
+#include "shared/message/GameInvitationMessageHandler.h"
+#include "shared/message/GameJoinResponseMessageHandler.h"
 #include "shared/message/GrantExperienceMessageHandler.h"
+#include "shared/message/GuildAddInviteMessageHandler.h"
+#include "shared/message/GuildMemberStatusMessageHandler.h"
+#include "shared/message/GuildNameMessageHandler.h"
+#include "shared/message/GuildRosterBeginMessageHandler.h"
+#include "shared/message/GuildRosterClearMessageHandler.h"
+#include "shared/message/GuildRosterEndMessageHandler.h"
+#include "shared/message/GuildRosterSegmentMessageHandler.h"
+#include "shared/message/GuildSetRankMessageHandler.h"
+#include "shared/message/JoinableDungeonsMessageHandler.h"
+#include "shared/message/LeaderboardResponseMessageHandler.h"
 #include "shared/message/LoginSuccessMessageHandler.h"
 #include "shared/message/MissMessageHandler.h"
 #include "shared/message/PlayClientEffectEventMessageHandler.h"
@@ -63,6 +78,7 @@
 #include "shared/message/SpendAttributePointMessageHandler.h"
 #include "shared/message/SystemMessageMessageHandler.h"
 #include "shared/message/TargetAcquiredMessageHandler.h"
+#include "shared/message/TellMessageHandler.h"
 #include "shared/message/ZoneSetupMessageHandler.h"
 #include "shared/message/ZoneStatusMessageHandler.h"
 #include "shared/motion/AddExternalVelocityMessageHandler.h"
@@ -160,6 +176,7 @@ void SetupClientProject::installZoneMessageHandlers()
 	AddDeathMessageHandler::install();
 	AddExternalVelocityMessageHandler::install();
 	AddKillMessageHandler::install();
+	AddToIgnoreListResponseMessageHandler::install();
 	AddZoneFlagMessageHandler::install();
 	AdjustAuctionSlotsInUseMessageHandler::install();
 	AdjustAuctionSlotsTotalMessageHandler::install();
@@ -173,6 +190,8 @@ void SetupClientProject::installZoneMessageHandlers()
 	ApplyManaDamageMessageHandler::install();
 	ApplyManaHealMessageHandler::install();
 	CharacterListMessageHandler::install();
+	ChatFromServerMessageHandler::install();
+	ChatMutedMessageHandler::install();
 	ComboMessageHandler::install();
 	ConnectToZoneServiceMessageHandler::install();
 	ConversationEndMessageHandler::install();
@@ -183,7 +202,19 @@ void SetupClientProject::installZoneMessageHandlers()
 	DestroyObjectMessageHandler::install();
 	DodgeMessageHandler::install();
 	FreezeMessageHandler::install();
+	GameInvitationMessageHandler::install();
+	GameJoinResponseMessageHandler::install();
 	GrantExperienceMessageHandler::install();
+	GuildAddInviteMessageHandler::install();
+	GuildMemberStatusMessageHandler::install();
+	GuildNameMessageHandler::install();
+	GuildRosterBeginMessageHandler::install();
+	GuildRosterClearMessageHandler::install();
+	GuildRosterEndMessageHandler::install();
+	GuildRosterSegmentMessageHandler::install();
+	GuildSetRankMessageHandler::install();
+	JoinableDungeonsMessageHandler::install();
+	LeaderboardResponseMessageHandler::install();
 	LoginSuccessMessageHandler::install();
 	MissMessageHandler::install();
 	MotionComplexMessageHandler::install();
@@ -213,6 +244,7 @@ void SetupClientProject::installZoneMessageHandlers()
 	SpendAttributePointMessageHandler::install();
 	SystemMessageMessageHandler::install();
 	TargetAcquiredMessageHandler::install();
+	TellMessageHandler::install();
 	UpdateAiLevelMessageHandler::install();
 	UseObjectBeginMessageHandler::install();
 	UseObjectCompleteMessageHandler::install();

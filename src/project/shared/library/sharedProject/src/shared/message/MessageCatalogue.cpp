@@ -21,6 +21,7 @@
 #include "shared/message/StashMessages.h"
 #include "shared/message/StoreMessages.h"
 #include "shared/message/FileTransferMessages.h"
+#include "shared/guild/GuildMessages.h"
 #include "shared/guild/GuildRosterMessages.h"
 #include "shared/leaderboard/LeaderboardMessages.h"
 #include "shared/player/PlayerMessages.h"
@@ -165,6 +166,9 @@ namespace MessageCatalogueNamespace
 		entry<GuildRosterEndMessage>("GuildRosterEndMessage", "GuildRosterEnd"),
 		entry<GuildRosterClearMessage>("GuildRosterClearMessage", "GuildRosterClear"),
 		entry<GuildMemberStatusMessage>("GuildMemberStatusMessage", "GuildMemberStatus"),
+		entry<GuildAddInviteMessage>("GuildAddInviteMessage", "GuildAddInvite"),
+		entry<GuildNameMessage>("GuildNameMessage", "GuildName"),
+		entry<GuildSetRankMessage>("GuildSetRankMessage", "GuildSetRank"),
 		entry<EnterCheckpointMessage>("EnterCheckpointMessage", "EnterDungeon"),
 		entry<EnterTowneMessage>("EnterTowneMessage", "EnterTowne"),
 		entry<ContinueToFollowupDungeonMessage>("ContinueToFollowupDungeonMessage", "ContinueToFollowupDungeon"),

@@ -8,9 +8,29 @@
 namespace PlayerPropertyNamespace
 {
 	char const cs_marked = '*';
+	PlayerProperty::Implementation * ms_guildStores = nullptr;
 }
 
 using namespace PlayerPropertyNamespace;
+
+PlayerProperty::Implementation::~Implementation() = default;
+
+void PlayerProperty::install(Implementation * const implementation)
+{
+	PlayerPropertyNamespace::ms_guildStores = implementation;
+}
+
+void PlayerProperty::setGuildName(Property & property, std::string const & guildName)
+{
+	if (PlayerPropertyNamespace::ms_guildStores)
+		PlayerPropertyNamespace::ms_guildStores->setGuildName(property, guildName);
+}
+
+void PlayerProperty::setGuildRank(Property & property, int32 const rank)
+{
+	if (PlayerPropertyNamespace::ms_guildStores)
+		PlayerPropertyNamespace::ms_guildStores->setGuildRank(property, rank);
+}
 
 void PlayerProperty::normalizeName(std::string & name)
 {

@@ -1,12 +1,32 @@
 #ifndef INCLUDED_PlayerProperty_H
 #define INCLUDED_PlayerProperty_H
 
+#include "shared/core/Types.h"
+
 #include <string>
 
-// The player character's property. So far its character name rules.
+class Property;
+
+// The player character's property. So far its character name rules and the stores of the
+// guild a character shows, which do nothing until the property installs its implementation
+// (tests install fakes; an installed implementation is not owned).
 class PlayerProperty
 {
 public:
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		virtual void setGuildName(Property & property, std::string const & guildName) = 0;
+		virtual void setGuildRank(Property & property, int32 rank) = 0;
+	};
+
+	static void install(Implementation * implementation);
+	// The property is an object's player property.
+	static void setGuildName(Property & property, std::string const & guildName);
+	// A rank value of GuildRank; -1 for no rank.
+	static void setGuildRank(Property & property, int32 rank);
+
 	// The house style of a name as it is typed: one capital letter, then lower case; every
 	// byte that is not an ASCII letter is dropped, but for one hyphen after the fourth letter
 	// or later. Rewrites the name in place.
