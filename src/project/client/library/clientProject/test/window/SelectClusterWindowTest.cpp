@@ -1,5 +1,5 @@
 #include "../game/SessionFixture.h"
-#include "GameSettingsFile.h"
+#include "clientTestSupport/GameSettingsFile.h"
 #include "WindowTestKit.h"
 
 #include "shared/core/ClientGameConfig.h"

@@ -1,5 +1,5 @@
 #include "../game/SessionFixture.h"
-#include "GameSettingsFile.h"
+#include "clientTestSupport/GameSettingsFile.h"
 #include "WindowTestKit.h"
 
 #include "shared/core/ClientBridge.h"
@@ -744,7 +744,7 @@ TEST_F(DebugMenuFixture, theFlagsAreATreeOfSortedCategoriesAndOptionsInFlagOrder
 	menu->processUiEvent(CrcString(yLabel), 1.0f);
 	EXPECT_TRUE(m_y);
 	EXPECT_TRUE(menu->getBoolean(CrcString(yLabel)));
-	for (char const * const label : {"debug|optionValue2", "debug|optionValue-1", "debug|optionValue", "debug|Category0"})
+	for (char const * const label : {"debug|optionValue2", "debug|optionValue-1", "debug|optionValue99999999999", "debug|Category0"})
 	{
 		SCOPED_TRACE(label);
 		EXPECT_FALSE(menu->getBoolean(CrcString(label)));

@@ -96,10 +96,7 @@ int32 DebugMenuWindow::numberAfter(CrcString const & label, char const * const p
 	size_t const length = std::strlen(prefix);
 	if (std::strncmp(text, prefix, length) != 0)
 		return -1;
-	char const * const digits = text + length;
-	if (*digits < '0' || *digits > '9')
-		return -1;
-	int32 const index = StringUtilities::toInt(digits);
+	int32 const index = StringUtilities::toInt(text + length);
 	return index >= 0 && static_cast<size_t>(index) < count ? index : -1;
 }
 

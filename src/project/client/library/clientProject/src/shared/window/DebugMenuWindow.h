@@ -46,8 +46,8 @@ private:
 
 	void showPath(std::string const & path);
 	void back();
-	// The n of a label made of the prefix and n; -1 when the label is not one of them or n
-	// is outside 0 to count - 1.
+	// The n of a label made of the prefix and n (the engine's decimal parse); -1 when the
+	// label is not one of them or n is outside 0 to count - 1.
 	static int32 numberAfter(CrcString const & label, char const * prefix, size_t count);
 
 	std::shared_ptr<GameSettings> const m_staticData;
