@@ -4,7 +4,7 @@
 #include "shared/window/AccountWindow.h"
 #include "shared/window/IntroCutsceneWindow.h"
 #include "shared/window/LoadWindow.h"
-#include "shared/window/standIn/SelectClusterWindow.h"
+#include "shared/window/SelectClusterWindow.h"
 
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/utility/AssetLoader.h"
@@ -155,7 +155,7 @@ TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInAPatchAndTheLoadingToTh
 	road.run("SelectClusterWindow", [&](Window & window) {
 		SelectClusterWindow const & clusters = static_cast<SelectClusterWindow &>(window);
 		sameAtClusters = clusters.getSession().get() == introSession && clusters.getLoginConnection().get() == introLogin && clusters.getStaticData() != nullptr;
-		clusterAccountId = idText(clusters.getMessage().getAccountId());
+		clusterAccountId = idText(clusters.getSession()->getAccountId());
 		blurb = GameWindow::getBlurb();
 		news = GameWindow::getNews();
 		unreadNews = GameWindow::hasUnreadNews();

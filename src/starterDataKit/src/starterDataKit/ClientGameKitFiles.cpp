@@ -602,6 +602,46 @@ std::string ClientGameKitFiles::makeSkipTutorialPage()
 	});
 }
 
+std::string ClientGameKitFiles::makeSelectClusterPage()
+{
+	return makePage({
+		{'t', "Name0", "selectCluster|name_0", nullptr, -150, row(1), 400, 56},
+		{'b', "Select0", "Select", "selectCluster|Select_0", 150, row(1), 240, 56},
+		{'t', "Name1", "selectCluster|name_1", nullptr, -150, row(2), 400, 56},
+		{'b', "Select1", "Select", "selectCluster|Select_1", 150, row(2), 240, 56},
+		{'t', "Name2", "selectCluster|name_2", nullptr, -150, row(3), 400, 56},
+		{'b', "Select2", "Select", "selectCluster|Select_2", 150, row(3), 240, 56},
+		{'t', "Name3", "selectCluster|name_3", nullptr, -150, row(4), 400, 56},
+		{'b', "Select3", "Select", "selectCluster|Select_3", 150, row(4), 240, 56},
+		{'b', "Back", "Back", "selectCluster|Back", -150, row(6), 240, 56},
+		{'b', "Continue", "Continue", "selectCluster|Continue", 150, row(6), 240, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeZoneConnectingPage()
+{
+	return makePage({
+		{'t', "Status", "connecting|status", nullptr, 0, row(2), 800, 56},
+		{'b', "Cancel", "Cancel", "connecting|Cancel", 0, row(5), 240, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeDebugMenuPage()
+{
+	return makePage({
+		{'t', "Root", "debug|root", nullptr, 0, row(0), 800, 56},
+		{'t', "Category0", "debug|categoryName0", nullptr, -150, row(1), 400, 56},
+		{'b', "Open0", "Open", "debug|Category0", 150, row(1), 240, 56},
+		{'t', "Category1", "debug|categoryName1", nullptr, -150, row(2), 400, 56},
+		{'b', "Open1", "Open", "debug|Category1", 150, row(2), 240, 56},
+		{'t', "Option0", "debug|optionName0", nullptr, -150, row(3), 400, 56},
+		{'b', "Toggle0", "Toggle", "debug|optionValue0", 150, row(3), 240, 56},
+		{'t', "Option1", "debug|optionName1", nullptr, -150, row(4), 400, 56},
+		{'b', "Toggle1", "Toggle", "debug|optionValue1", 150, row(4), 240, 56},
+		{'b', "Back", "Back", "debug|Back", 0, row(6), 240, 56},
+	});
+}
+
 std::string ClientGameKitFiles::makeServerPublicKey()
 {
 	static std::string const key = [] {

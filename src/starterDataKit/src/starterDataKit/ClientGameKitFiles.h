@@ -29,6 +29,9 @@ namespace ClientGameKitFiles
 	char const * const cms_gameSettingsName = "system/game.xml";
 	char const * const cms_loadPageName = "ui/gameflow/load.uip";
 	char const * const cms_skipTutorialPageName = "ui/gameflow/skiptutorial.uip";
+	char const * const cms_selectClusterPageName = "ui/selectcluster.uip";
+	char const * const cms_zoneConnectingPageName = "ui/zoneconnecting.uip";
+	char const * const cms_debugMenuPageName = "ui/debugmenu.uip";
 	// The login servers' public key, named by the code version.
 	char const * const cms_serverPublicKeyName = "public_key/62020.der";
 
@@ -52,6 +55,11 @@ namespace ClientGameKitFiles
 	// The loading screen's caption; the tutorial offer's two choices.
 	std::string makeLoadPage();
 	std::string makeSkipTutorialPage();
+	// The cluster choice (the first four clusters of a page), the zone login's status, and
+	// the debug menu's path with its first four categories and options.
+	std::string makeSelectClusterPage();
+	std::string makeZoneConnectingPage();
+	std::string makeDebugMenuPage();
 	// The public half of a key pair made once per process; the private half is dropped at
 	// once, so nothing can read what is encrypted with it but a server holding its own key
 	// (tests write their own key pair's public half over it).

@@ -9,7 +9,7 @@
 #include "shared/utility/AssetLoader.h"
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/standIn/CutsceneWindow.h"
-#include "shared/window/standIn/SelectClusterWindow.h"
+#include "shared/window/SelectClusterWindow.h"
 #include "shared/window/GameWindowState.h"
 #include "shared/utility/WearableImageAtlasTable.h"
 
@@ -152,7 +152,7 @@ namespace LoadWindowTestNamespace
 
 		UserAuthenticateSuccessMessage_0001 message() const
 		{
-			return UserAuthenticateSuccessMessage_0001(62020, 7, {}, accountId('a'), {}, true);
+			return UserAuthenticateSuccessMessage_0001(62020, 7, {}, accountId('a'), {AuthCluster{"east", 2, {}}}, true);
 		}
 
 		static std::string topName()
@@ -329,8 +329,10 @@ TEST_F(LoadFixture, theNewsAndBlurbReachTheWebServerAndTheClusterWindowGetsTheSa
 	SelectClusterWindow const & clusters = static_cast<SelectClusterWindow const &>(*WindowManager::getTopWindow());
 	EXPECT_EQ(clusters.getSession(), m_session);
 	EXPECT_EQ(clusters.getStaticData(), staticData);
-	EXPECT_EQ(clusters.getMessage().getSecond(), 7);
-	EXPECT_EQ(text(clusters.getMessage().getAccountId()), text(accountId('a')));
+	// The login server's answer came along: its cluster is listed.
+	ASSERT_FALSE(clusters.getClusters().empty());
+	EXPECT_EQ(clusters.getClusters().front().info->name, CrcString("east"));
+	EXPECT_EQ(clusters.getClusters().front().status, 2);
 	// The record went to the session model, and its waiting page was fetched.
 	EXPECT_EQ(m_session->getTargetBoxPadding(), staticData->getTargetBoxPadding());
 	EXPECT_NE(staticData->getWaitingPage(), nullptr);

@@ -14,6 +14,8 @@
 #include "testSupport/LoopbackPeer.h"
 #include "testSupport/WireBytes.h"
 
+#include <algorithm>
+
 namespace SkipTutorialWindowTestNamespace
 {
 	using namespace WindowTestKit;
@@ -26,6 +28,21 @@ namespace SkipTutorialWindowTestNamespace
 			WindowFixture::SetUp();
 			m_session = std::make_shared<DynamicData>(m_sessionContext);
 			m_window = new SkipTutorialWindow(nullptr, m_session);
+			connectZone();
+		}
+
+		// The windows that follow serve the session's requests: a zone connection is there.
+		void connectZone()
+		{
+			ZoneConnection & connection = *m_session->getZoneConnection();
+			ASSERT_TRUE(connection.connect(NetworkAddress(0x7f000001u, m_server.getPort())));
+			m_peer = m_server.accept();
+			ASSERT_TRUE(m_peer);
+			// Only the connection: the window would take a connection still on its way as lost.
+			ASSERT_TRUE(pumpUntil([&] { return connection.isConnected() && !connection.isConnecting(); }, [&] { connection.update(0.01f); }));
+			WireFrame received;
+			ASSERT_TRUE(m_peer->receiveFrame(received));
+			ASSERT_EQ(received.type, wireTypeId("TimeSyncRequest"));
 		}
 
 		void TearDown() override
@@ -53,6 +70,8 @@ namespace SkipTutorialWindowTestNamespace
 			GameJoinResponseEvent::get().fire(*m_sessionContext, GameJoinResponseMessage(result, parameters));
 		}
 
+		LoopbackServer m_server;
+		std::unique_ptr<LoopbackPeer> m_peer;
 		std::shared_ptr<LocalEventContext> m_sessionContext = std::make_shared<LocalEventContext>();
 		std::shared_ptr<DynamicData> m_session;
 		SkipTutorialWindow * m_window = nullptr;
@@ -95,20 +114,23 @@ TEST_F(SkipTutorialFixture, aJoinAnswerWhileTransitioningIsIgnored)
 
 TEST_F(SkipTutorialFixture, aSlashCommandOfThePageReachesTheZoneServer)
 {
-	LoopbackServer server;
-	ZoneConnection & connection = *m_session->getZoneConnection();
-	ASSERT_TRUE(connection.connect(NetworkAddress(0x7f000001u, server.getPort())));
-	std::unique_ptr<LoopbackPeer> const peer = server.accept();
-	ASSERT_TRUE(peer);
-	ASSERT_TRUE(pumpUntil([&] { return connection.isConnected() && !connection.isConnecting(); }, &frame));
-	WireFrame received;
-	ASSERT_TRUE(peer->receiveFrame(received));
-	ASSERT_EQ(received.type, wireTypeId("TimeSyncRequest"));
-
 	m_window->processUiEvent(CrcString("slashCommand|skipTutorial"), 1.0f);
 	frame();
-	ASSERT_TRUE(peer->receiveFrame(received));
+	WireFrame received;
+	ASSERT_TRUE(m_peer->receiveFrame(received));
 	EXPECT_EQ(received.type, wireTypeId("ChatFromClient"));
 	EXPECT_NE(received.payload.find("skipTutorial"), std::string::npos);
 	EXPECT_FALSE(m_window->isTransitioning());
 }
+
+TEST_F(SkipTutorialFixture, aLostZoneConnectionShowsItsNoticeOverTheSignInWindow)
+{
+	m_session->getZoneConnection()->disconnect();
+	frame();
+	std::vector<std::string> const names = windowNames();
+	ASSERT_FALSE(names.empty());
+	EXPECT_EQ(names.front(), "NotifyWindow");
+	EXPECT_EQ(names.back(), "AccountWindow");
+	EXPECT_EQ(std::count(names.begin(), names.end(), "SkipTutorialWindow"), 0);
+}
+

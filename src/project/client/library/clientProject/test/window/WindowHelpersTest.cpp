@@ -1,15 +1,27 @@
 #include "../game/SessionFixture.h"
+#include "clientTestSupport/GameSettingsFile.h"
 #include "WindowTestKit.h"
 
 #include "shared/core/ClientBridge.h"
 #include "shared/core/ClientGameConfig.h"
+#include "shared/core/GameSettings.h"
+#include "shared/game/ManagerCollaborators.h"
 #include "shared/game/SessionAccountCollaborators.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
+#include "shared/utility/AssetLoader.h"
+#include "shared/window/AccountWindow.h"
+#include "shared/window/DebugMenuWindow.h"
 #include "shared/window/NotifyWindow.h"
+#include "shared/window/standIn/CustomizeCharacterWindow.h"
 #include "shared/window/standIn/LobbyHostWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
 #include "shared/window/standIn/LobbyMainWindow.h"
+#include "shared/window/standIn/MapWindow.h"
+#include "shared/window/standIn/PlatinumPurchaseWindow.h"
+#include "shared/window/standIn/PlatinumVendorWindow.h"
+#include "shared/window/standIn/PurchasePremiumCharacterWindow.h"
 #include "shared/window/standIn/QuickJoinWindow.h"
+#include "shared/window/standIn/RenameCharacterWindow.h"
 #include "shared/window/standIn/StatusWindow.h"
 
 #include "shared/dungeon/DungeonAccessData.h"
@@ -18,8 +30,12 @@
 #include "shared/AuthAccountFlagTable.h"
 
 #include "shared/core/Crc.h"
+#include "shared/core/DebugFlags.h"
+#include "shared/data/DataFileReadInterface.h"
 #include "shared/graphics/Fog.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -94,15 +110,17 @@ namespace WindowHelpersTestNamespace
 		void SetUp() override
 		{
 			SessionFixture::SetUp();
-			setNotices({{"inventory_full", "%CURRENT% of %MAXIMUM%"}});
+			setNotices({{"inventory_full", "%CURRENT% of %MAXIMUM%"}, {"disconnect", "Connection lost."}});
 			ClientGameConfig::install();
 			// A zone setup chooses its tip from the captioned icon tables.
 			CaptionedIconTableList::install();
-			// The notice's page, empty: the starter page's text styles are not installed here.
+			// The notice's and the sign-in window's pages, empty: the starter pages' text styles
+			// are not installed here.
 			DataFileBuilder page;
 			UiPageTestKit::openPage(page, 480, 320, "");
 			UiPageTestKit::closePage(page);
-			m_data.writeFile("ui/notify.uip", page.toXml());
+			for (char const * const name : {"ui/notify.uip", "ui/account.uip"})
+				m_data.writeFile(name, page.toXml());
 			InventoryInterface::install(&m_inventory);
 			DungeonTemplateList::install(&m_templates);
 			DungeonTable::Dungeon::Columns needsRoom;
@@ -418,4 +436,357 @@ TEST_F(WindowSessionFixture, anAdministratorsPurchaseIsGrantedWithoutTheStore)
 	EXPECT_EQ(record.transactionId, request.getString(false));
 	EXPECT_EQ(record.productId, "gems");
 	EXPECT_EQ(record.receipt, "");
+}
+
+// ======================================================================
+// The session's window requests.
+
+namespace WindowCommandTestNamespace
+{
+	// The caller of the routine: an in-game window that returns to the main lobby.
+	class CallingWindow : public TestGameWindow
+	{
+	public:
+		std::string getReturnWindowName() const override { return "lobby_main"; }
+	};
+
+	class WindowCommandFixture : public WindowSessionFixture
+	{
+	protected:
+		void SetUp() override
+		{
+			WindowSessionFixture::SetUp();
+			// "map" is also a command's name.
+			std::string const bytes = GameSettingsFile::make(0, false, {"inventory", "map"});
+			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
+			m_settings = std::make_shared<GameSettings>(*reader, m_loader);
+			DungeonCategoryTable::setCategories({{CrcString("caves"), std::string()}});
+			makeSession(cs_town, UniqueId());
+			m_caller = new CallingWindow;
+		}
+
+		void TearDown() override
+		{
+			DungeonCategoryTable::setCategories({});
+			WindowSessionFixture::TearDown();
+		}
+
+		void command(std::string const & name, std::string const & argument = std::string(), char const * const objectTemplate = "", uint32 const target = 0)
+		{
+			ShowStatusWindowEvent::fire(*m_session, name, argument, CrcString(objectTemplate), static_cast<int32>(target));
+		}
+
+		AssetLoader m_loader;
+		std::shared_ptr<GameSettings> m_settings;
+		CallingWindow * m_caller = nullptr;
+	};
+}
+
+using namespace WindowCommandTestNamespace;
+
+TEST_F(WindowCommandFixture, eachRequestOpensItsWindowSendsItsMessagesAndIsConsumed)
+{
+	std::shared_ptr<Object> const other = fireCreate(cs_playerId + 1, "object/avatar.obt");
+	ASSERT_TRUE(other);
+	drain();
+	UniqueId const game = UniqueId::create();
+	uint32 const none = wireTypeId("GlobalMetricsRequest");
+	uint32 const leave = wireTypeId("LeaveDungeon");
+	struct Case
+	{
+		char const * name;
+		std::function<void()> request;
+		char const * opened;   // the window on top afterwards; nullptr: the caller stays on top
+		bool callerTransitions;
+		uint32 firstSent;
+		std::function<void(Window const &)> check;
+	};
+	Case const cases[] = {
+		{"the store", [&] { ShowPlatinumPurchaseWindowEvent::get().fire(*m_session); }, "PlatinumPurchaseWindow", false, none, nullptr},
+		{"a vendor by name", [&] { ShowPlatinumVendorWindowEvent::get().fire(*m_session, CrcString("vendor/a.vnd"), CrcString("caves")); }, "PlatinumVendorWindow", false, none,
+			[](Window const & window) {
+				PlatinumVendorWindow const & vendor = dynamic_cast<PlatinumVendorWindow const &>(window);
+				EXPECT_EQ(vendor.getVendorName(), CrcString("vendor/a.vnd"));
+				EXPECT_TRUE(vendor.getCategoryName().isEmpty());
+			}},
+		{"a vendor by category", [&] { ShowPlatinumVendorWindowEvent::get().fire(*m_session, CrcString(), CrcString("caves")); }, "PlatinumVendorWindow", false, none,
+			[](Window const & window) { EXPECT_EQ(dynamic_cast<PlatinumVendorWindow const &>(window).getCategoryName(), CrcString("caves")); }},
+		{"a vendor of an unknown category", [&] { ShowPlatinumVendorWindowEvent::get().fire(*m_session, CrcString(), CrcString("nowhere")); }, nullptr, false, none, nullptr},
+		{"a status page", [&] { command("inventory", "bags", "object/sword.obt"); }, "StatusWindow", true, none,
+			[&](Window const & window) {
+				StatusWindow const & status = dynamic_cast<StatusWindow const &>(window);
+				EXPECT_EQ(status.getObject(), m_player);
+				EXPECT_EQ(status.getReturnWindow(), "lobby_main");
+				EXPECT_EQ(status.getPageName(), "inventory");
+				EXPECT_EQ(status.getPageArgument(), "bags");
+				EXPECT_EQ(status.getObjectTemplate(), CrcString("object/sword.obt"));
+			}},
+		{"a status page that is also a command", [&] { command("map"); }, "StatusWindow", true, none,
+			[](Window const & window) { EXPECT_EQ(dynamic_cast<StatusWindow const &>(window).getPageName(), "map"); }},
+		{"a status page of another object", [&] { command("inventory", "", "", cs_playerId + 1); }, "StatusWindow", true, none,
+			[&](Window const & window) { EXPECT_EQ(dynamic_cast<StatusWindow const &>(window).getObject(), other); }},
+		{"a status page of an unknown object", [&] { command("inventory", "", "", 999); }, nullptr, false, none, nullptr},
+		{"a status page of the player as inspect target", [&] { command("inventory", "", "", cs_playerId); }, nullptr, false, none, nullptr},
+		{"lobby_host", [&] { command("lobby_host", cs_keep); }, "LobbyHostWindow", true, leave,
+			[&](Window const & window) {
+				EXPECT_EQ(dynamic_cast<LobbyHostWindow const &>(window).getDungeonName(), CrcString(cs_keep));
+				EXPECT_TRUE(m_model->isAwaitingPlayer());
+			}},
+		{"lobby_join with a game id", [&] { command("lobby_join", game.getString()); }, "LobbyJoinWindow", true, leave,
+			[&](Window const & window) {
+				LobbyJoinWindow const & join = dynamic_cast<LobbyJoinWindow const &>(window);
+				EXPECT_EQ(join.getGameId(), game);
+				EXPECT_EQ(join.getFlag(), 1);
+				EXPECT_EQ(join.getFirstText(), "");
+				EXPECT_EQ(join.getSecondText(), "");
+			}},
+		{"lobby_join with a game id and a text", [&] { command("lobby_join", game.getString() + ":secret"); }, "LobbyJoinWindow", true, leave,
+			[&](Window const & window) {
+				LobbyJoinWindow const & join = dynamic_cast<LobbyJoinWindow const &>(window);
+				EXPECT_EQ(join.getGameId(), game);
+				EXPECT_EQ(join.getSecondText(), "secret");
+			}},
+		{"lobby_join with three pieces", [&] { command("lobby_join", game.getString() + ":secret:more"); }, "LobbyJoinWindow", true, leave,
+			[](Window const & window) {
+				LobbyJoinWindow const & join = dynamic_cast<LobbyJoinWindow const &>(window);
+				EXPECT_FALSE(join.getGameId().isValid());
+				EXPECT_EQ(join.getSecondText(), "");
+			}},
+		{"lobby_main", [&] { command("lobby_main"); }, "LobbyMainWindow", true, leave, nullptr},
+		{"quickjoin", [&] { command("quickjoin", "ignored"); }, "QuickJoinWindow", true, leave,
+			[](Window const & window) {
+				QuickJoinWindow const & join = dynamic_cast<QuickJoinWindow const &>(window);
+				EXPECT_EQ(join.getJoinKind(), GameWindow::JK_anyGame);
+				EXPECT_EQ(join.getDungeonName(), "");
+			}},
+		{"quickjoin_specific", [&] { command("quickjoin_specific", "arena"); }, "QuickJoinWindow", true, leave,
+			[](Window const & window) {
+				QuickJoinWindow const & join = dynamic_cast<QuickJoinWindow const &>(window);
+				EXPECT_EQ(join.getJoinKind(), GameWindow::JK_namedDungeon);
+				EXPECT_EQ(join.getDungeonName(), "arena");
+			}},
+		{"quickjoin_pvp_capture_the_flag", [&] { command("quickjoin_pvp_capture_the_flag"); }, "QuickJoinWindow", true, leave,
+			[](Window const & window) { EXPECT_EQ(dynamic_cast<QuickJoinWindow const &>(window).getJoinKind(), GameWindow::JK_captureTheFlag); }},
+		{"quickjoin_pvp_team_deathmatch", [&] { command("quickjoin_pvp_team_deathmatch"); }, "QuickJoinWindow", true, leave,
+			[](Window const & window) { EXPECT_EQ(dynamic_cast<QuickJoinWindow const &>(window).getJoinKind(), GameWindow::JK_teamDeathmatch); }},
+		{"account_register for an own account", [&] { command("account_register"); }, nullptr, false, none, nullptr},
+		{"account_register for a trial account", [&] { GameWindow::setAccountType(GameWindow::AT_trial); command("account_register"); }, "StatusWindow", true, none,
+			[](Window const & window) {
+				GameWindow::setAccountType(GameWindow::AT_own);
+				EXPECT_EQ(dynamic_cast<StatusWindow const &>(window).getPageName(), "accountregister");
+			}},
+		{"rename_character", [&] { command("rename_character"); }, "RenameCharacterWindow", true, none,
+			[](Window const & window) { EXPECT_EQ(dynamic_cast<RenameCharacterWindow const &>(window).getReturnWindow(), "lobby_main"); }},
+		{"customize_character", [&] { command("customize_character"); }, "CustomizeCharacterWindow", true, none,
+			[](Window const & window) { EXPECT_EQ(dynamic_cast<CustomizeCharacterWindow const &>(window).getReturnWindow(), "lobby_main"); }},
+		{"purchase_premium_character", [&] { command("purchase_premium_character"); }, "PurchasePremiumCharacterWindow", true, none,
+			[](Window const & window) { EXPECT_EQ(dynamic_cast<PurchasePremiumCharacterWindow const &>(window).getReturnWindow(), "lobby_main"); }},
+		{"an unknown command", [&] { command("Map"); }, nullptr, false, none, nullptr},
+	};
+	for (Case const & test : cases)
+	{
+		SCOPED_TRACE(test.name);
+		WindowManager::removeAllWindows();
+		m_model->setAwaitingPlayer(false);
+		m_caller = new CallingWindow;
+		test.request();
+		EXPECT_TRUE(m_caller->handleWindowCommand(m_settings, session()));
+		EXPECT_EQ(m_caller->isTransitioning(), test.callerTransitions);
+		Window const * const top = WindowManager::getTopWindow();
+		if (test.opened)
+		{
+			EXPECT_STREQ(top->getName(), test.opened);
+			if (test.check)
+				test.check(*top);
+		}
+		else
+		{
+			EXPECT_EQ(top, m_caller);
+		}
+		EXPECT_EQ(nextFrameType(), test.firstSent);
+		// Consumed: the next call finds nothing.
+		if (!m_caller->isTransitioning())
+		{
+			EXPECT_FALSE(m_caller->handleWindowCommand(m_settings, session()));
+		}
+		EXPECT_TRUE(m_model->getStatusWindowPage().empty());
+		EXPECT_FALSE(m_model->isPlatinumPurchaseWindowRequested());
+		EXPECT_FALSE(m_model->isPlatinumVendorWindowRequested());
+	}
+}
+
+TEST_F(WindowCommandFixture, theStoreComesBeforeAWindowCommandWhichTheNextCallServes)
+{
+	command("lobby_main");
+	ShowPlatinumPurchaseWindowEvent::get().fire(*m_session);
+	EXPECT_TRUE(m_caller->handleWindowCommand(m_settings, session()));
+	EXPECT_FALSE(m_caller->isTransitioning());
+	EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "PlatinumPurchaseWindow");
+	EXPECT_EQ(m_model->getStatusWindowPage(), "lobby_main");
+
+	EXPECT_TRUE(m_caller->handleWindowCommand(m_settings, session()));
+	EXPECT_TRUE(m_caller->isTransitioning());
+	EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "LobbyMainWindow");
+}
+
+TEST_F(WindowCommandFixture, aLostConnectionWinsOverAPendingRequestWhichStays)
+{
+	ShowPlatinumPurchaseWindowEvent::get().fire(*m_session);
+	command("lobby_main");
+	m_model->getZoneConnection()->disconnect();
+	EXPECT_TRUE(m_caller->handleWindowCommand(m_settings, session()));
+	EXPECT_TRUE(m_caller->isTransitioning());
+	NotifyWindow const * const notice = dynamic_cast<NotifyWindow const *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(notice);
+	EXPECT_EQ(notice->getText(), "Connection lost.");
+	EXPECT_TRUE(dynamic_cast<AccountWindow const *>(notice->getFollowUpWindow()));
+	EXPECT_TRUE(m_model->isPlatinumPurchaseWindowRequested());
+	EXPECT_EQ(m_model->getStatusWindowPage(), "lobby_main");
+}
+
+TEST_F(WindowCommandFixture, theInGameStandInsServeTheRequestsOnTheirUpdate)
+{
+	WindowManager::removeAllWindows();
+	new LobbyMainWindow(m_settings, session());
+	command("inventory");
+	WindowManager::alter(0.01f);
+	EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "StatusWindow");
+	EXPECT_EQ(WindowManager::getNumberOfWindows(), 1);
+
+	// Nothing pending: the lobby stays.
+	WindowManager::removeAllWindows();
+	new LobbyMainWindow(m_settings, session());
+	WindowManager::alter(0.01f);
+	EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "LobbyMainWindow");
+	EXPECT_EQ(WindowManager::getNumberOfWindows(), 1);
+}
+
+// ======================================================================
+// The debug menu.
+
+namespace DebugMenuTestNamespace
+{
+	class DebugMenuFixture : public WindowSessionFixture
+	{
+	protected:
+		void SetUp() override
+		{
+			WindowSessionFixture::SetUp();
+			DataFileBuilder page;
+			UiPageTestKit::openPage(page, 480, 320, "");
+			UiPageTestKit::closePage(page);
+			m_data.writeFile(DebugMenuWindow::cms_pageName, page.toXml());
+			DebugFlags::registerFlag(m_x, "A/B", "x");
+			DebugFlags::registerFlag(m_y, "A/C", "y");
+			DebugFlags::registerFlag(m_w, "A/C", "w");
+		}
+
+		void TearDown() override
+		{
+			WindowManager::removeAllWindows();
+			for (bool * const flag : {&m_x, &m_y, &m_w})
+				DebugFlags::unregisterFlag(*flag);
+			WindowSessionFixture::TearDown();
+		}
+
+		static std::vector<std::string> texts(DebugMenuWindow & menu, char const * const prefix)
+		{
+			std::vector<std::string> result;
+			for (int i = 0; i < 8; ++i)
+			{
+				std::string const text = menu.getString(CrcString(prefix + std::to_string(i)));
+				if (text.empty())
+					break;
+				result.push_back(text);
+			}
+			return result;
+		}
+
+		bool m_x = false;
+		bool m_y = false;
+		bool m_w = true;
+	};
+}
+
+using namespace DebugMenuTestNamespace;
+
+TEST_F(DebugMenuFixture, theFlagsAreATreeOfSortedCategoriesAndOptionsInFlagOrder)
+{
+	makeSession(cs_town, UniqueId());
+	DebugMenuWindow * const menu = new DebugMenuWindow(m_staticData, session(), "lobby_main");
+	EXPECT_EQ(menu->getString(CrcString("debug|root")), "");
+	std::vector<std::string> const top = texts(*menu, "debug|categoryName");
+	EXPECT_TRUE(std::is_sorted(top.begin(), top.end()));
+	auto const a = std::find(top.begin(), top.end(), "A");
+	ASSERT_NE(a, top.end());
+	EXPECT_EQ(texts(*menu, "debug|optionName"), std::vector<std::string>());
+
+	menu->processUiEvent(CrcString("debug|Category" + std::to_string(a - top.begin())), 1.0f);
+	EXPECT_EQ(menu->getString(CrcString("debug|root")), "A");
+	EXPECT_EQ(texts(*menu, "debug|categoryName"), (std::vector<std::string>{"B", "C"}));
+	EXPECT_EQ(texts(*menu, "debug|optionName"), std::vector<std::string>());
+
+	menu->processUiEvent(CrcString("debug|Category1"), 1.0f);
+	EXPECT_EQ(menu->getString(CrcString("debug|root")), "A/C");
+	EXPECT_EQ(texts(*menu, "debug|categoryName"), std::vector<std::string>());
+	// Flag order: the flags' own order, "A/C/w" before "A/C/y".
+	std::vector<std::string> expected;
+	for (int index = 0; index < DebugFlags::getNumberOfFlags(); ++index)
+		if (DebugFlags::getFlagName(index).rfind("A/C/", 0) == 0)
+			expected.push_back(DebugFlags::getFlagName(index).substr(4));
+	EXPECT_EQ(texts(*menu, "debug|optionName"), expected);
+	EXPECT_EQ(expected.size(), 2u);
+
+	// Toggling reaches the flag itself; out of range nothing answers or changes.
+	int const yOption = expected[0] == "y" ? 0 : 1;
+	std::string const yLabel = "debug|optionValue" + std::to_string(yOption);
+	EXPECT_FALSE(menu->getBoolean(CrcString(yLabel)));
+	menu->processUiEvent(CrcString(yLabel), 1.0f);
+	EXPECT_TRUE(m_y);
+	EXPECT_TRUE(menu->getBoolean(CrcString(yLabel)));
+	for (char const * const label : {"debug|optionValue2", "debug|optionValue-1", "debug|optionValue99999999999", "debug|Category0"})
+	{
+		SCOPED_TRACE(label);
+		EXPECT_FALSE(menu->getBoolean(CrcString(label)));
+		menu->processUiEvent(CrcString(label), 1.0f);
+		EXPECT_EQ(menu->getString(CrcString("debug|root")), "A/C");
+	}
+	EXPECT_TRUE(m_y);
+	EXPECT_TRUE(m_w);
+	EXPECT_FALSE(m_x);
+	EXPECT_EQ(menu->getString(CrcString("debug|optionName2")), "");
+	EXPECT_EQ(menu->getString(CrcString("debug|categoryName-1")), "");
+
+	// Back steps out one level at a time; at the top it opens the status screen's menu.
+	menu->processUiEvent(CrcString("debug|Back"), 1.0f);
+	EXPECT_EQ(menu->getString(CrcString("debug|root")), "A");
+	menu->processUiEvent(CrcString("debug|Back"), 1.0f);
+	EXPECT_EQ(menu->getString(CrcString("debug|root")), "");
+	EXPECT_FALSE(menu->isTransitioning());
+	menu->processUiEvent(CrcString("debug|Back"), 1.0f);
+	EXPECT_TRUE(menu->isTransitioning());
+	StatusWindow const * const status = dynamic_cast<StatusWindow const *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(status);
+	EXPECT_EQ(status->getObject(), m_player);
+	EXPECT_EQ(status->getPageName(), "menu");
+	EXPECT_EQ(status->getReturnWindow(), "lobby_main");
+}
+
+TEST_F(DebugMenuFixture, backAtTheTopWithoutAPlayerDoesNothingAndALostConnectionShowsItsNotice)
+{
+	makeModel();
+	connect();
+	DebugMenuWindow * const menu = new DebugMenuWindow(m_staticData, session(), "");
+	menu->processUiEvent(CrcString("debug|Back"), 1.0f);
+	EXPECT_FALSE(menu->isTransitioning());
+	WindowManager::alter(0.01f);
+	EXPECT_EQ(WindowManager::getTopWindow(), menu);
+
+	// The menu does not serve the session's requests, but a lost connection ends it.
+	m_model->getZoneConnection()->disconnect();
+	WindowManager::alter(0.01f);
+	NotifyWindow const * const notice = dynamic_cast<NotifyWindow const *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(notice);
+	EXPECT_EQ(notice->getText(), "Connection lost.");
+	EXPECT_TRUE(dynamic_cast<AccountWindow const *>(notice->getFollowUpWindow()));
 }

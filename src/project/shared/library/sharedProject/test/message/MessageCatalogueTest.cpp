@@ -371,6 +371,11 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(ShowStatusWindowMessage, "ShowStatusWindow", ("t1", "t2", 0u, 5u), "02 00 't1' 02 00 't2' 00 00 00 00 05 00 00 00"),
 			CATALOGUE_CASE(ScheduleLocalNotificationMessage, "ScheduleLocalNotification", (3u, "Come back", TimeSpan(3600)),
 				"03 00 00 00 09 00 'Come back' 10 0E 00 00 00 00 00 00"),
+			CATALOGUE_CASE(InAppPurchasePrecheckRequestMessage, "InAppPurchasePrecheckRequest", ("gems"), "04 00 'gems'"),
+			CATALOGUE_CASE(InAppPurchasePrecheckResponseMessage, "InAppPurchasePrecheckResponse", (idA(), "ok"), ID_A "02 00 'ok'"),
+			CATALOGUE_CASE(InAppPurchaseRequestMessage, "InAppPurchaseRequest", (PurchaseRecord{0x0A0B0C0Du, "t1", "gems", "rc", ""}),
+				"0D 0C 0B 0A 02 00 't1' 04 00 'gems' 02 00 'rc' 00 00"),
+			CATALOGUE_CASE(InAppPurchaseResponseMessage, "InAppPurchaseResponse", (0x0A0B0C0Du, "t1", true), "0D 0C 0B 0A 02 00 't1' 01"),
 
 			// File transfer.
 			CATALOGUE_CASE(FileRequestMessage, "FileRequest", (CrcString("misc/a.txt")), "0A 00 'misc/a.txt'"),
@@ -487,7 +492,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 188u);
+	EXPECT_EQ(tested.size(), 192u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)

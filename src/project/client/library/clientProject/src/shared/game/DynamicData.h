@@ -364,6 +364,11 @@ public:
 	CrcString const & getStatusWindowTarget() const;
 	int32 getStatusWindowValue() const;
 	void clearWindowRequests();
+	// One request each: the store, the vendor with its names, the command with its argument,
+	// object template and inspect target.
+	void clearPlatinumPurchaseWindowRequest();
+	void clearPlatinumVendorWindowRequest();
+	void clearStatusWindowRequest();
 	std::set<CrcString> const & getServerTrackingRequests() const;
 	std::set<CrcString> const & getServerTrackedEvents() const;
 

@@ -485,10 +485,25 @@ int32 DynamicData::getStatusWindowValue() const { return m_statusWindowValue; }
 
 void DynamicData::clearWindowRequests()
 {
+	clearPlatinumPurchaseWindowRequest();
+	clearPlatinumVendorWindowRequest();
+	clearStatusWindowRequest();
+}
+
+void DynamicData::clearPlatinumPurchaseWindowRequest()
+{
 	m_platinumPurchaseWindowRequested = false;
+}
+
+void DynamicData::clearPlatinumVendorWindowRequest()
+{
 	m_platinumVendorWindowRequested = false;
 	m_platinumVendorName = CrcString();
 	m_platinumVendorAlternateName = CrcString();
+}
+
+void DynamicData::clearStatusWindowRequest()
+{
 	m_statusWindowPage.clear();
 	m_statusWindowSubPage.clear();
 	m_statusWindowTarget = CrcString();

@@ -97,6 +97,11 @@ public:
 	void quickJoin(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, int32 joinKind, std::string const & dungeonName);
 	// Each step that stops leaves everything as it was.
 	void joinDungeon(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, std::string const & returnWindowName, CrcString const & dungeonName);
+	// Serves the session's window requests, one per call: a lost zone connection first (the
+	// sign-in window under the notice "disconnect"), then the store, the vendor, and the
+	// window command (a status page of the static data's table, else the command table).
+	// True when it dealt with something: the caller ends its handling of the event.
+	bool handleWindowCommand(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session);
 
 	// ----------------------------------------------------------------------
 	// The session and the servers.

@@ -1,16 +1,25 @@
 #include "shared/window/GameWindow.h"
 
 #include "shared/core/ClientGameConfig.h"
+#include "shared/core/GameSettings.h"
 #include "shared/game/DynamicData.h"
+#include "shared/game/ManagerCollaborators.h"
 #include "shared/game/SessionAccountCollaborators.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/window/AccountWindow.h"
 #include "shared/window/NotifyWindow.h"
+#include "shared/window/standIn/CustomizeCharacterWindow.h"
 #include "shared/window/standIn/LobbyHostWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
 #include "shared/window/standIn/LobbyMainWindow.h"
+#include "shared/window/standIn/MapWindow.h"
+#include "shared/window/standIn/PlatinumPurchaseWindow.h"
+#include "shared/window/standIn/PlatinumVendorWindow.h"
+#include "shared/window/standIn/PurchasePremiumCharacterWindow.h"
 #include "shared/window/standIn/QuickJoinWindow.h"
+#include "shared/window/standIn/RenameCharacterWindow.h"
 #include "shared/window/standIn/StatusWindow.h"
 
 #include "shared/message/DungeonMessages.h"
@@ -24,11 +33,28 @@ namespace GameWindowHelpersNamespace
 {
 	char const * const cms_inventoryPage = "inventory";
 	char const * const cms_inventoryFullNotice = "inventory_full";
+	char const * const cms_disconnectNotice = "disconnect";
+	char const * const cms_accountRegisterPage = "accountregister";
 
 	void leaveDungeon(DynamicData & session)
 	{
 		if (std::shared_ptr<ZoneConnection> const & connection = session.getZoneConnection())
 			connection->send(LeaveDungeonMessage());
+	}
+
+	// "id" or "id:text"; any other number of pieces leaves the id invalid and the text empty.
+	void splitJoinArgument(std::string const & argument, UniqueId & gameId, std::string & text)
+	{
+		std::string::size_type const first = argument.find(':');
+		if (first == std::string::npos)
+		{
+			gameId = UniqueId(argument);
+			return;
+		}
+		if (argument.find(':', first + 1) != std::string::npos)
+			return;
+		gameId = UniqueId(argument.substr(0, first));
+		text = argument.substr(first + 1);
 	}
 }
 
@@ -95,4 +121,104 @@ void GameWindow::joinDungeon(std::shared_ptr<GameSettings> const & staticData, s
 	if (inInstance)
 		leaveDungeon(*session);
 	transition(new QuickJoinWindow(staticData, session, JK_namedDungeon, dungeonName.getStdString()));
+}
+
+bool GameWindow::handleWindowCommand(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session)
+{
+	std::shared_ptr<ZoneConnection> const & connection = session->getZoneConnection();
+	if (!connection || !connection->isConnected())
+	{
+		// The requests stay; the new sign-in window does not look at them.
+		AccountWindow * const account = new AccountWindow(false);
+		transition(new NotifyWindow(CrcString(cms_disconnectNotice), account, NotifyWindow::Substitutions()));
+		return true;
+	}
+
+	if (session->isPlatinumPurchaseWindowRequested())
+	{
+		session->clearPlatinumPurchaseWindowRequest();
+		PlatinumPurchaseWindow::open(staticData, session);
+		return true;
+	}
+
+	if (session->isPlatinumVendorWindowRequested())
+	{
+		CrcString const vendorName = session->getPlatinumVendorName();
+		CrcString const categoryName = session->getPlatinumVendorAlternateName();
+		session->clearPlatinumVendorWindowRequest();
+		if (!vendorName.isEmpty())
+			new PlatinumVendorWindow(staticData, session, vendorName, CrcString());
+		else if (!categoryName.isEmpty() && DungeonCategoryTable::getCategory(categoryName))
+			new PlatinumVendorWindow(staticData, session, CrcString(), categoryName);
+		return true;
+	}
+
+	if (session->getStatusWindowPage().empty())
+		return false;
+
+	std::string const command = session->getStatusWindowPage();
+	std::string const argument = session->getStatusWindowSubPage();
+	CrcString const objectTemplate = session->getStatusWindowTarget();
+	uint32 const inspectTarget = static_cast<uint32>(session->getStatusWindowValue());
+	session->clearStatusWindowRequest();
+
+	std::string const returnWindowName = getReturnWindowName();
+	std::shared_ptr<Object> const & player = session->getPlayer();
+	if (staticData && staticData->getStatusPages().count(CrcString(command)) != 0)
+	{
+		if (!player)
+			return true;
+		std::shared_ptr<Object> shown = player;
+		if (inspectTarget != 0)
+		{
+			shown = session->getObjectById(inspectTarget);
+			if (!shown || shown == player)
+				return true;
+		}
+		transition(new StatusWindow(staticData, session, shown, returnWindowName, command, argument, objectTemplate));
+		return true;
+	}
+
+	if (command == "map")
+		transition(new MapWindow(staticData, session, std::string()));
+	else if (command == "lobby_host")
+	{
+		if (session->hasZoneSetup())
+			session->setAwaitingPlayer(true);
+		leaveDungeon(*session);
+		transition(new LobbyHostWindow(staticData, session, CrcString(argument), 0));
+	}
+	else if (command == "lobby_join")
+	{
+		leaveDungeon(*session);
+		UniqueId gameId;
+		std::string text;
+		splitJoinArgument(argument, gameId, text);
+		transition(new LobbyJoinWindow(staticData, session, 1, gameId, std::string(), text));
+	}
+	else if (command == "lobby_main")
+	{
+		leaveDungeon(*session);
+		transition(new LobbyMainWindow(staticData, session));
+	}
+	else if (command == "quickjoin")
+		quickJoin(staticData, session, JK_anyGame, std::string());
+	else if (command == "quickjoin_specific")
+		quickJoin(staticData, session, JK_namedDungeon, argument);
+	else if (command == "quickjoin_pvp_capture_the_flag")
+		quickJoin(staticData, session, JK_captureTheFlag, std::string());
+	else if (command == "quickjoin_pvp_team_deathmatch")
+		quickJoin(staticData, session, JK_teamDeathmatch, std::string());
+	else if (command == "account_register")
+	{
+		if (isTrialAccount() && player)
+			transition(new StatusWindow(staticData, session, player, returnWindowName, cms_accountRegisterPage, std::string(), CrcString()));
+	}
+	else if (command == "rename_character")
+		transition(new RenameCharacterWindow(staticData, session, returnWindowName));
+	else if (command == "customize_character")
+		transition(new CustomizeCharacterWindow(staticData, session, returnWindowName));
+	else if (command == "purchase_premium_character")
+		transition(new PurchasePremiumCharacterWindow(staticData, session, returnWindowName));
+	return true;
 }

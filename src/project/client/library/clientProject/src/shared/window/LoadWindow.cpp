@@ -7,7 +7,7 @@
 #include "shared/service/TrialpayInterface.h"
 #include "shared/utility/AssetLoader.h"
 #include "shared/utility/WearableImageAtlasTable.h"
-#include "shared/window/standIn/SelectClusterWindow.h"
+#include "shared/window/SelectClusterWindow.h"
 
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/message/CodeVersion.h"

@@ -67,6 +67,8 @@ int SkipTutorialWindow::handleEvent(WindowEvent & event)
 	{
 		if (m_session->getZoneConnection())
 			m_session->getZoneConnection()->update(event.elapsedSeconds);
+		if (handleWindowCommand(m_staticData, m_session))
+			return GameWindow::handleEvent(event);
 		m_session->alterWorld(event.elapsedSeconds);
 	}
 	return GameWindow::handleEvent(event);

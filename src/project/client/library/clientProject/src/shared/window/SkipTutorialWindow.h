@@ -14,7 +14,7 @@ class GameJoinResponseMessage;
 // The tutorial offer to a new character: "skipTutorial|DoNotSkip" plays the tutorial story;
 // the page's other choice sends a slash command to the zone server, whose join answer leads
 // on (the game at once, or the main lobby under the notice of a refusal). While open it
-// keeps the zone connection and the world going.
+// keeps the zone connection and the world going and serves the session's window requests.
 class SkipTutorialWindow : public GameWindow, public UiParameterInterface
 {
 public:

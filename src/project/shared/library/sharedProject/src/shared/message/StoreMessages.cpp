@@ -185,3 +185,90 @@ void ScheduleLocalNotificationMessage::pack(MessageWriter & writer) const
 	writer << m_text;
 	writer << m_delay;
 }
+
+// ======================================================================
+
+InAppPurchasePrecheckRequestMessage::InAppPurchasePrecheckRequestMessage(std::string const & productId) :
+	m_productId(productId)
+{
+}
+
+InAppPurchasePrecheckRequestMessage::InAppPurchasePrecheckRequestMessage(MessageReader & reader)
+{
+	reader >> m_productId;
+}
+
+void InAppPurchasePrecheckRequestMessage::pack(MessageWriter & writer) const
+{
+	writer << m_productId;
+}
+
+// ======================================================================
+
+InAppPurchasePrecheckResponseMessage::InAppPurchasePrecheckResponseMessage(UniqueId const & purchaseId, std::string const & text) :
+	m_purchaseId(purchaseId),
+	m_text(text)
+{
+}
+
+InAppPurchasePrecheckResponseMessage::InAppPurchasePrecheckResponseMessage(MessageReader & reader)
+{
+	reader >> m_purchaseId;
+	reader >> m_text;
+}
+
+void InAppPurchasePrecheckResponseMessage::pack(MessageWriter & writer) const
+{
+	writer << m_purchaseId;
+	writer << m_text;
+}
+
+// ======================================================================
+
+InAppPurchaseRequestMessage::InAppPurchaseRequestMessage(PurchaseRecord const & record) :
+	m_record(record)
+{
+}
+
+InAppPurchaseRequestMessage::InAppPurchaseRequestMessage(MessageReader & reader)
+{
+	reader >> m_record.storeId;
+	reader >> m_record.transactionId;
+	reader >> m_record.productId;
+	reader >> m_record.receipt;
+	reader >> m_record.extra;
+}
+
+void InAppPurchaseRequestMessage::pack(MessageWriter & writer) const
+{
+	writer << m_record.storeId;
+	writer << m_record.transactionId;
+	writer << m_record.productId;
+	writer << m_record.receipt;
+	writer << m_record.extra;
+}
+
+// ======================================================================
+
+InAppPurchaseResponseMessage::InAppPurchaseResponseMessage(uint32 const storeId, std::string const & transactionId, bool const success) :
+	m_storeId(storeId),
+	m_transactionId(transactionId),
+	m_success(success)
+{
+}
+
+InAppPurchaseResponseMessage::InAppPurchaseResponseMessage(MessageReader & reader) :
+	m_storeId(0),
+	m_success(false)
+{
+	reader >> m_storeId;
+	reader >> m_transactionId;
+	reader >> m_success;
+}
+
+void InAppPurchaseResponseMessage::pack(MessageWriter & writer) const
+{
+	writer << m_storeId;
+	writer << m_transactionId;
+	writer << m_success;
+}

@@ -5,6 +5,8 @@
 #include "shared/core/Types.h"
 #include "shared/message/MessageBase.h"
 #include "shared/message/MessageRecords.h"
+#include "shared/random/UniqueId.h"
+#include "shared/store/PurchaseRecord.h"
 #include "shared/time/TimeSpan.h"
 #include "shared/time/Timestamp.h"
 
@@ -184,6 +186,88 @@ private:
 	uint32 m_notificationId;
 	std::string m_text;
 	TimeSpan m_delay;
+};
+
+// ======================================================================
+
+// Asks the zone server whether a purchase of the product may start.
+class InAppPurchasePrecheckRequestMessage : public MessageBase
+{
+	MESSAGE_TYPE("InAppPurchasePrecheckRequest")
+
+public:
+	explicit InAppPurchasePrecheckRequestMessage(std::string const & productId);
+	explicit InAppPurchasePrecheckRequestMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
+
+	std::string const & getProductId() const { return m_productId; }
+
+private:
+	std::string m_productId;
+};
+
+// ======================================================================
+
+// The zone server's answer to the precheck: the purchase id (invalid when refused) and a text.
+class InAppPurchasePrecheckResponseMessage : public MessageBase
+{
+	MESSAGE_TYPE("InAppPurchasePrecheckResponse")
+
+public:
+	InAppPurchasePrecheckResponseMessage(UniqueId const & purchaseId, std::string const & text);
+	explicit InAppPurchasePrecheckResponseMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
+
+	UniqueId const & getPurchaseId() const { return m_purchaseId; }
+	std::string const & getText() const { return m_text; }
+
+private:
+	UniqueId m_purchaseId;
+	std::string m_text;
+};
+
+// ======================================================================
+
+// Hands the zone server a payment the store completed: the whole record.
+class InAppPurchaseRequestMessage : public MessageBase
+{
+	MESSAGE_TYPE("InAppPurchaseRequest")
+
+public:
+	explicit InAppPurchaseRequestMessage(PurchaseRecord const & record);
+	explicit InAppPurchaseRequestMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
+
+	PurchaseRecord const & getRecord() const { return m_record; }
+
+private:
+	PurchaseRecord m_record;
+};
+
+// ======================================================================
+
+// The zone server took (or refused) the payment of that store and transaction.
+class InAppPurchaseResponseMessage : public MessageBase
+{
+	MESSAGE_TYPE("InAppPurchaseResponse")
+
+public:
+	InAppPurchaseResponseMessage(uint32 storeId, std::string const & transactionId, bool success);
+	explicit InAppPurchaseResponseMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
+
+	uint32 getStoreId() const { return m_storeId; }
+	std::string const & getTransactionId() const { return m_transactionId; }
+	bool getSuccess() const { return m_success; }
+
+private:
+	uint32 m_storeId;
+	std::string m_transactionId;
+	bool m_success;
 };
 
 #endif

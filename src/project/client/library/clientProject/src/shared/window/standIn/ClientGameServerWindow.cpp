@@ -29,7 +29,7 @@ bool ClientGameServerWindow::isFlythroughCamera()
 }
 
 ClientGameServerWindow::ClientGameServerWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session) :
-	FullScreenStandIn("ClientGameServerWindow", staticData, session)
+	InGameStandIn("ClientGameServerWindow", staticData, session, true)
 {
 	WindowManager::addWindow(this);
 }

@@ -3,7 +3,7 @@
 #include "shared/window/WindowManager.h"
 
 LobbyGameWindow::LobbyGameWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session) :
-	FullScreenStandIn("LobbyGameWindow", staticData, session)
+	InGameStandIn("LobbyGameWindow", staticData, session, false)
 {
 	WindowManager::addWindow(this);
 }

@@ -3,7 +3,7 @@
 #include "shared/window/WindowManager.h"
 
 LobbyHostWindow::LobbyHostWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, CrcString const & dungeonName, int32 const flag) :
-	FullScreenStandIn("LobbyHostWindow", staticData, session),
+	InGameStandIn("LobbyHostWindow", staticData, session, false),
 	m_dungeonName(dungeonName),
 	m_flag(flag)
 {

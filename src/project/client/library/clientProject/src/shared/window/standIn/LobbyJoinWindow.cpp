@@ -3,7 +3,7 @@
 #include "shared/window/WindowManager.h"
 
 LobbyJoinWindow::LobbyJoinWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, int32 const flag, UniqueId const & gameId, std::string const & firstText, std::string const & secondText) :
-	FullScreenStandIn("LobbyJoinWindow", staticData, session),
+	InGameStandIn("LobbyJoinWindow", staticData, session, false),
 	m_flag(flag),
 	m_gameId(gameId),
 	m_firstText(firstText),

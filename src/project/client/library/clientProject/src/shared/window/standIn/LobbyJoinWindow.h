@@ -1,7 +1,7 @@
 #ifndef INCLUDED_LobbyJoinWindow_H
 #define INCLUDED_LobbyJoinWindow_H
 
-#include "shared/window/standIn/FullScreenStandIn.h"
+#include "shared/window/standIn/InGameStandIn.h"
 
 #include "shared/core/Types.h"
 #include "shared/random/UniqueId.h"
@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-// Stand-in for the lobby's window that joins a game, still to come with the lobby and map
-// windows. It keeps what it was opened with and draws the common clear. The issue that builds
-// the window replaces it.
-class LobbyJoinWindow : public FullScreenStandIn
+// Stand-in for the lobby's window that joins a game, still to come with the lobby and map windows.
+// It keeps what it was opened with, keeps the zone connection going, serves the session's window
+// requests, and draws the common clear. The issue that builds the window replaces it.
+class LobbyJoinWindow : public InGameStandIn
 {
 public:
 	LobbyJoinWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, int32 flag, UniqueId const & gameId, std::string const & firstText, std::string const & secondText);

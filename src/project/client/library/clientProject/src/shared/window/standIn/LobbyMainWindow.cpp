@@ -3,7 +3,7 @@
 #include "shared/window/WindowManager.h"
 
 LobbyMainWindow::LobbyMainWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session) :
-	FullScreenStandIn("LobbyMainWindow", staticData, session)
+	InGameStandIn("LobbyMainWindow", staticData, session, false)
 {
 	WindowManager::addWindow(this);
 }

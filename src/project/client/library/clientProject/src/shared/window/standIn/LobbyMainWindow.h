@@ -1,14 +1,15 @@
 #ifndef INCLUDED_LobbyMainWindow_H
 #define INCLUDED_LobbyMainWindow_H
 
-#include "shared/window/standIn/FullScreenStandIn.h"
+#include "shared/window/standIn/InGameStandIn.h"
 
 #include <memory>
 #include <string>
 
-// Stand-in for the main lobby, still to come with the lobby and map windows. It keeps what it
-// was opened with and draws the common clear. The issue that builds the window replaces it.
-class LobbyMainWindow : public FullScreenStandIn
+// Stand-in for the main lobby, still to come with the lobby and map windows. It keeps what it was
+// opened with, keeps the zone connection going, serves the session's window requests, and draws the
+// common clear. The issue that builds the window replaces it.
+class LobbyMainWindow : public InGameStandIn
 {
 public:
 	LobbyMainWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session);

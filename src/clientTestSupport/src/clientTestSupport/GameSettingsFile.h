@@ -1,0 +1,50 @@
+#ifndef INCLUDED_GameSettingsFile_H
+#define INCLUDED_GameSettingsFile_H
+
+#include "testSupport/DataFileBuilder.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace GameSettingsFile
+{
+	// A presentation record without resources, written by hand in the record's layout: the
+	// clusters per page, the page-relative index flag and the status pages by name.
+	inline std::string make(int32_t const clustersPerPage, bool const pageRelativeIndex, std::vector<char const *> const & statusPages)
+	{
+		DataFileBuilder tree;
+		tree.form("GAME").form("0000");
+		tree.chunk("CAPT").i8(0).end();
+		tree.chunk("UI  ").str("hud").str("").str("");
+		for (int i = 0; i < 5; ++i)
+			tree.str("");
+		tree.f32(0.0f).f32(0.0f).f32(0.0f);
+		for (int i = 0; i < 5; ++i)
+			tree.str("");
+		for (char const * const page : statusPages)
+			tree.str(page).str("").str("").str("").i32(0);
+		tree.end();
+		tree.chunk("DATA").f32(0.0f).str("").str("").str("");
+		for (int i = 0; i < 5; ++i)
+			tree.f32(0.0f);
+		tree.i32(clustersPerPage);
+		for (int i = 1; i < 25; ++i)
+			tree.i32(0);
+		tree.i8(pageRelativeIndex ? 1 : 0).end();
+		tree.chunk("VJOY");
+		for (int i = 0; i < 16; ++i)
+			tree.f32(1.0f);
+		tree.str("").str("").str("").end();
+		tree.chunk("MMAP").f32(0.0f).f32(0.0f).f32(0.0f).f32(0.0f).end();
+		tree.chunk("DFLA");
+		for (int i = 0; i < 11; ++i)
+			tree.f32(0.0f);
+		tree.str("").end();
+		tree.chunk("COBT").end();
+		tree.end().end();
+		return tree.toIff();
+	}
+}
+
+#endif
