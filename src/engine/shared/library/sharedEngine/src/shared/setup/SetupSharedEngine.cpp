@@ -1,5 +1,6 @@
 #include "shared/setup/SetupSharedEngine.h"
 
+#include "shared/animation/AnimationStateModifierTable.h"
 #include "shared/appearance/Appearance.h"
 #include "shared/appearance/AppearanceTemplateList.h"
 #include "shared/appearance/CompositeAppearanceTemplate.h"
@@ -84,6 +85,7 @@ void SetupSharedEngine::install(Data const & data)
 	// The object systems: appearances first, since objects hold them.
 	if (data.installObjectSystems)
 	{
+		AnimationStateModifierTable::install();
 		Appearance::install();
 		AppearanceTemplateList::install();
 		CompositeAppearanceTemplate::install();
