@@ -4,6 +4,7 @@
 #include "shared/appearance/Appearance.h"
 #include "shared/appearance/AppearanceTemplateList.h"
 #include "shared/appearance/CompositeAppearanceTemplate.h"
+#include "shared/appearance/StateAppearanceTemplate.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
 #include "shared/core/DebugFlags.h"
@@ -89,6 +90,7 @@ void SetupSharedEngine::install(Data const & data)
 		Appearance::install();
 		AppearanceTemplateList::install();
 		CompositeAppearanceTemplate::install();
+		StateAppearanceTemplate::install();
 		Object::install();
 		DebugTransformObjectNotification::install();
 		// Templates, their forms and the "obt" binding, then the property templates they hold.
