@@ -51,3 +51,15 @@ std::string AppearanceKitFiles::makeDefaultTheme()
 		writer.exitForm();
 	});
 }
+
+std::string AppearanceKitFiles::makeAnimationStateModifierTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("ASMT"));
+		writer.insertChunk(makeTag("0000"));
+		for (char const * const name : {"combat", "stunned", "swimming"})
+			writer.writeString(name, "name");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}

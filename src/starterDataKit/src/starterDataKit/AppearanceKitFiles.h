@@ -3,15 +3,17 @@
 
 #include <string>
 
-// The appearance tables of the starter data kit: a few named tint colours, and the default
-// theme, which customizes nothing.
+// The appearance tables of the starter data kit: a few named tint colours, the default theme,
+// which customizes nothing, and a few animation-state modifier names.
 namespace AppearanceKitFiles
 {
 	char const * const cms_colorTableName = "system/color_table.xml";
 	char const * const cms_defaultThemeName = "theme/default.thm";
+	char const * const cms_animationStateModifierTableName = "system/animationstatemodifier_table.xml";
 
 	std::string makeColorTable();
 	std::string makeDefaultTheme();
+	std::string makeAnimationStateModifierTable();
 }
 
 #endif

@@ -303,6 +303,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SkeletalKitFiles::cms_defaultAnimationName, &SkeletalKitFiles::makeDefaultAnimation},
 		{AppearanceKitFiles::cms_colorTableName, &AppearanceKitFiles::makeColorTable},
 		{AppearanceKitFiles::cms_defaultThemeName, &AppearanceKitFiles::makeDefaultTheme},
+		{AppearanceKitFiles::cms_animationStateModifierTableName, &AppearanceKitFiles::makeAnimationStateModifierTable},
 		};
 		// The shaders, their effects and pixel and vertex shaders, and the default geometry.
 		all.insert(all.end(), ShaderKitFiles::getFiles().begin(), ShaderKitFiles::getFiles().end());

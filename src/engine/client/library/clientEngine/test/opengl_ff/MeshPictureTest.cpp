@@ -4,7 +4,12 @@
 
 #include "shared/appearance/MeshAppearanceTemplate.h"
 
+#include "shared/animation/AddAnimationStateModifierEvent.h"
+#include "shared/animation/AnimationPropertyTemplate.h"
+#include "shared/animation/RemoveAnimationStateModifierEvent.h"
 #include "shared/appearance/Appearance.h"
+#include "shared/appearance/StateAppearance.h"
+#include "shared/core/Crc.h"
 #include "shared/object/ObjectTemplate.h"
 #include "shared/object/ObjectTemplateList.h"
 
@@ -124,4 +129,63 @@ TEST_F(MeshPictureTest, anObjectOfAMissingAppearanceShowsTheDefaultWhiteTriangle
 	expectPixel(picture, x, y, cms_black);
 	ASSERT_TRUE(frustum.project_w(Vector(0.0f, -0.7f, 2.0f), x, y));
 	expectPixel(picture, x, y, cms_black);
+}
+
+namespace MeshPictureTestNamespace
+{
+	class ModifiedCounter
+	{
+	public:
+		void onModified() { ++modified; }
+		int modified = 0;
+	};
+
+	DataFileBuilder & stunnedGuard(DataFileBuilder & file, bool const value)
+	{
+		return file.form("OPRQ").form("ASOP").form("0000").chunk("DATA").str("stunned").i8(value ? 1 : 0).end().end().end().end();
+	}
+}
+
+TEST_F(MeshPictureTest, aStateAppearanceShowsTheMeshOfTheStateItsModifiersLeadTo)
+{
+	install();
+	// Red while calm, green while stunned.
+	DataFileBuilder file;
+	file.form("STAA").form("0002");
+	file.chunk("STAT").str("calm").str("appearance/red.msh").end();
+	file.chunk("STAT").str("stunned").str("appearance/green.msh").end();
+	file.form("TRAN").chunk("DATA").i32(0).i32(1).end();
+	stunnedGuard(file, true).end();
+	file.form("TRAN").chunk("DATA").i32(1).i32(0).end();
+	stunnedGuard(file, false).end();
+	file.end().end();
+	m_kit.writeFile("appearance/mood.apt", file.toIff());
+	m_kit.writeFile("object/mood.obt", objectTemplateFile("appearance/mood.apt"));
+
+	std::shared_ptr<Object> const object = ObjectTemplateList::fetch(CrcString("object/mood.obt"))->createObject();
+	object->addProperty(AnimationPropertyTemplate::create()->createProperty(*object));
+	object->setPosition_p(cms_near);
+	ModifiedCounter counter;
+	StateAppearance::getAppearanceModifiedEvent().subscribe(*object, &counter, &ModifiedCounter::onModified);
+	WorldPictureTest::addObject(object);
+
+	Frustum const & frustum = *m_camera->getFrustum();
+	PixelRect const redRect = project(frustum, cms_near + Vector(-1.0f, 1.0f, 0.0f), cms_near + Vector(1.0f, -1.0f, 0.0f));
+	PixelRect const greenRect = project(frustum, cms_near + Vector(-2.0f, 2.0f, 0.0f), cms_near + Vector(2.0f, -2.0f, 0.0f));
+	auto frame = [&] {
+		static_cast<void>(object->alter(0.033f));
+		drawFrame();
+	};
+
+	frame();
+	EXPECT_TRUE(matchesPicture(ExpectedPicture(cms_black).fill(redRect, cms_red)));
+	AddAnimationStateModifierEvent::fire(*object, Crc::calculate("stunned"));
+	frame();
+	EXPECT_TRUE(matchesPicture(ExpectedPicture(cms_black).fill(greenRect, cms_green)));
+	EXPECT_EQ(counter.modified, 1);
+	RemoveAnimationStateModifierEvent::fire(*object, Crc::calculate("stunned"));
+	frame();
+	EXPECT_TRUE(matchesPicture(ExpectedPicture(cms_black).fill(redRect, cms_red)));
+	EXPECT_EQ(counter.modified, 2);
+	StateAppearance::getAppearanceModifiedEvent().unsubscribe(*object, &counter, &ModifiedCounter::onModified);
 }

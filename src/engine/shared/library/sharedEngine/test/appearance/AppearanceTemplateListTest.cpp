@@ -3,6 +3,7 @@
 #include "shared/appearance/Appearance.h"
 #include "shared/appearance/AppearanceTemplate.h"
 #include "shared/appearance/CompositeAppearanceTemplate.h"
+#include "shared/appearance/StateAppearanceTemplate.h"
 #include "shared/appearance/DefaultAppearanceTemplate.h"
 #include "shared/core/CallChain.h"
 #include "shared/data/DataFileReadInterface.h"
@@ -309,6 +310,7 @@ TEST_F(AppearanceTemplateListTest, theFileSelectionFilterListsTheKindsInTagOrder
 	install();
 	AppearanceTemplateList::removeBinding(SharedFormTestAppearanceTemplate::cms_tag);
 	AppearanceTemplateList::removeBinding(CompositeAppearanceTemplate::cms_tag);
+	AppearanceTemplateList::removeBinding(StateAppearanceTemplate::cms_tag);
 	EXPECT_EQ(AppearanceTemplateList::getFileSelectionFilter(), "");
 
 	struct Kind

@@ -44,10 +44,11 @@ using namespace ObjectPrerequisiteFactoryTestNamespace;
 
 // ======================================================================
 
-TEST_F(ObjectPrerequisiteTest, theEngineRegistersItsEightKindsUnderTheirNames)
+TEST_F(ObjectPrerequisiteTest, theEngineRegistersItsNineKindsUnderTheirNames)
 {
 	EXPECT_EQ(names(), (std::vector<std::string>{
 		"AndObjectPrerequisite",
+		"CheckAnimationStateModifierObjectPrerequisite",
 		"ConstantObjectPrerequisite",
 		"FalseObjectPrerequisite (DO NOT USE)",
 		"NotObjectPrerequisite",
@@ -56,7 +57,7 @@ TEST_F(ObjectPrerequisiteTest, theEngineRegistersItsEightKindsUnderTheirNames)
 		"OrObjectPrerequisite",
 		"RandomObjectPrerequisite",
 		"XorObjectPrerequisite"}));
-	for (char const * const tag : {"ANDP", "OR_P", "XORP", "NOTP", "F_OP", "OBTP", "RNDP", "OVOP"})
+	for (char const * const tag : {"ANDP", "ASOP", "OR_P", "XORP", "NOTP", "F_OP", "OBTP", "RNDP", "OVOP"})
 		EXPECT_TRUE(ObjectPrerequisiteFactory::isRegistered(tagFromText(tag))) << tag;
 	ASSERT_NE(ObjectPrerequisiteFactory::createByName("OrObjectPrerequisite"), nullptr);
 	EXPECT_EQ(ObjectPrerequisiteFactory::createByName("OrObjectPrerequisite")->describe(), "(null) or (null)");
@@ -228,7 +229,7 @@ TEST_F(ObjectPrerequisiteTest, listsAreOptionalFormsAppendedToAndEmptyListsWrite
 
 TEST_F(ObjectPrerequisiteTest, editorEncodingsShowRequiredOperandsAsTheFalseKindAndOptionalOnesAsNone)
 {
-	std::string const choices = "AndObjectPrerequisite,ConstantObjectPrerequisite,FalseObjectPrerequisite (DO NOT USE),NotObjectPrerequisite,"
+	std::string const choices = "AndObjectPrerequisite,CheckAnimationStateModifierObjectPrerequisite,ConstantObjectPrerequisite,FalseObjectPrerequisite (DO NOT USE),NotObjectPrerequisite,"
 		"ObjectLinearVelocityObjectPrerequisite,ObjectTemplateObjectPrerequisite,OrObjectPrerequisite,RandomObjectPrerequisite,XorObjectPrerequisite";
 
 	std::shared_ptr<AndObjectPrerequisite> const both = std::make_shared<AndObjectPrerequisite>();
@@ -306,7 +307,7 @@ TEST_F(ObjectPrerequisiteTest, editorListsReplaceThePrerequisitesOnlyWhenTheirEn
 	EXPECT_EQ(text.substr(0, text.find("  element:")),
 		"condition(s)=list 2\n"
 		"  template:\n"
-		"    condition=selection[AndObjectPrerequisite,ConstantObjectPrerequisite,FalseObjectPrerequisite (DO NOT USE),NotObjectPrerequisite,"
+		"    condition=selection[AndObjectPrerequisite,CheckAnimationStateModifierObjectPrerequisite,ConstantObjectPrerequisite,FalseObjectPrerequisite (DO NOT USE),NotObjectPrerequisite,"
 		"ObjectLinearVelocityObjectPrerequisite,ObjectTemplateObjectPrerequisite,OrObjectPrerequisite,RandomObjectPrerequisite,XorObjectPrerequisite]=<none>\n");
 
 	ObjectPrerequisite::List kept{yes("k")};

@@ -300,7 +300,8 @@ TEST_F(ObjectTemplateFormTest, theEditorEncodingNamesKindsByClassAndDecodesBack)
 
 	DataEncoder encoder;
 	form->encodeData(encoder);
-	std::string const choices = "AlphaPropertyTemplate,BetaPropertyTemplate,DeltaPropertyTemplate,GammaPropertyTemplate";
+	// The engine's animation property is among the kinds.
+	std::string const choices = "AlphaPropertyTemplate,AnimationPropertyTemplate,BetaPropertyTemplate,DeltaPropertyTemplate,GammaPropertyTemplate";
 	EXPECT_EQ(DataEncoderText::describe(encoder),
 		"appearanceFilter=string appearance/\n"
 		"includes=list 1\n"

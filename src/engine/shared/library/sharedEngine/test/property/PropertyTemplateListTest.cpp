@@ -127,7 +127,9 @@ TEST_F(PropertyTemplateListTest, classNamesListOnlyTheKindsNotHidden)
 	EXPECT_EQ(PropertyTemplateList::getTagForClassName("DefaultPropertyTemplate"), TAG_XXXX);
 	EXPECT_EQ(PropertyTemplateList::getTagForClassName("NamedPropertyTemplate"), TAG_XXXX);
 	EXPECT_EQ(PropertyTemplateList::getTagForClassName("NeverBound"), TAG_XXXX);
-	EXPECT_EQ(PropertyTemplateList::getClassNames().size(), 1u);
+	// The test's kind and the engine's animation property.
+	EXPECT_EQ(PropertyTemplateList::getClassNames().size(), 2u);
+	EXPECT_EQ(PropertyTemplateList::getTagForClassName("AnimationPropertyTemplate"), makeTag("ANIP"));
 
 	EXPECT_FATAL(PropertyTemplateList::assignBinding(makeTag("TSTV"), "Again", nullptr, TestValuePropertyTemplate::create, false), "PropertyTemplateList: Tag TSTV is already bound");
 	EXPECT_FATAL(PropertyTemplateList::assignBinding(makeTag("NULC"), "Null", nullptr, nullptr, false), "createFunction is null");

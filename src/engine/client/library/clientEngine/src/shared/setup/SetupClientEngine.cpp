@@ -1,6 +1,7 @@
 #include "shared/setup/SetupClientEngine.h"
 
 #include "shared/appearance/AppearanceThemeList.h"
+#include "shared/appearance/ClientStateAppearanceTemplate.h"
 #include "shared/appearance/ColorTable.h"
 #include "shared/appearance/CustomizableMeshAppearanceTemplate.h"
 #include "shared/appearance/MeshAppearanceTemplate.h"
@@ -227,6 +228,7 @@ void SetupClientEngine::install(Data const & data)
 	AppearanceThemeList::install();
 	Camera::install();
 	ClientObjectTemplateValidator::install();
+	ClientStateAppearanceTemplate::install();
 	ColorTable::install();
 	CustomizableMeshAppearanceTemplate::install();
 	GeometryList::install();

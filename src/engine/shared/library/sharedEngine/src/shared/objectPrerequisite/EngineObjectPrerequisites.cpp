@@ -1,5 +1,6 @@
 #include "shared/objectPrerequisite/EngineObjectPrerequisites.h"
 
+#include "shared/animation/CheckAnimationStateModifierObjectPrerequisite.h"
 #include "shared/objectPrerequisite/AndObjectPrerequisite.h"
 #include "shared/objectPrerequisite/FalseObjectPrerequisite.h"
 #include "shared/objectPrerequisite/NotObjectPrerequisite.h"
@@ -19,6 +20,7 @@ void EngineObjectPrerequisites::install()
 	StubObjectPrerequisite::install();
 	ObjectPrerequisiteFactory::install();
 	AndObjectPrerequisite::install();
+	CheckAnimationStateModifierObjectPrerequisite::install();
 	FalseObjectPrerequisite::install();
 	NotObjectPrerequisite::install();
 	ObjectLinearVelocityObjectPrerequisite::install();

@@ -1,8 +1,10 @@
 #include "shared/setup/SetupSharedEngine.h"
 
+#include "shared/animation/AnimationStateModifierTable.h"
 #include "shared/appearance/Appearance.h"
 #include "shared/appearance/AppearanceTemplateList.h"
 #include "shared/appearance/CompositeAppearanceTemplate.h"
+#include "shared/appearance/StateAppearanceTemplate.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
 #include "shared/core/DebugFlags.h"
@@ -84,9 +86,11 @@ void SetupSharedEngine::install(Data const & data)
 	// The object systems: appearances first, since objects hold them.
 	if (data.installObjectSystems)
 	{
+		AnimationStateModifierTable::install();
 		Appearance::install();
 		AppearanceTemplateList::install();
 		CompositeAppearanceTemplate::install();
+		StateAppearanceTemplate::install();
 		Object::install();
 		DebugTransformObjectNotification::install();
 		// Templates, their forms and the "obt" binding, then the property templates they hold.

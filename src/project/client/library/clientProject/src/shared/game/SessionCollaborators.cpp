@@ -14,8 +14,6 @@ namespace SessionCollaboratorsNamespace
 	std::shared_ptr<LocalEventContext> ms_gameNotificationContext;
 	ClientDeathEffectPropertyTemplate::Implementation * ms_deathEffect = nullptr;
 	DeferredDeathProperty::Implementation * ms_deferredDeath = nullptr;
-	ClientDataProperty::Implementation * ms_clientData = nullptr;
-	ClientEffectObject::Implementation * ms_clientEffects = nullptr;
 	ClientInventoryProperty::Implementation * ms_inventory = nullptr;
 	InventoryProperty::Implementation * ms_visibleEquipment = nullptr;
 	AnimationStateHierarchy::Implementation * ms_animationStateHierarchy = nullptr;
@@ -134,54 +132,6 @@ void DeferredDeathProperty::attach(std::shared_ptr<Object> const & object, bool 
 {
 	if (ms_deferredDeath)
 		ms_deferredDeath->attach(object, flag, delaySeconds);
-}
-
-ClientDataProperty::ClientDataInterface::~ClientDataInterface() = default;
-ClientDataProperty::Implementation::~Implementation() = default;
-
-void ClientDataProperty::install(Implementation * const implementation) { ms_clientData = implementation; }
-
-void ClientDataProperty::create(std::shared_ptr<Object> const & object)
-{
-	if (ms_clientData)
-		ms_clientData->create(object);
-}
-
-EventType<std::shared_ptr<ClientDataProperty::ClientDataInterface> const &> const & ClientDataProperty::getSetClientDataInterfaceEvent()
-{
-	static EventType<std::shared_ptr<ClientDataInterface> const &> const s_event("SetClientDataInterfaceEvent");
-	return s_event;
-}
-
-QueryType<std::shared_ptr<ClientDataProperty::ClientDataInterface>> const & GetClientDataInterfaceQuery::get()
-{
-	static QueryType<std::shared_ptr<ClientDataProperty::ClientDataInterface>> const s_query("GetClientDataInterfaceQuery");
-	return s_query;
-}
-
-std::shared_ptr<ClientDataProperty::ClientDataInterface> GetClientDataInterfaceQuery::query(EventContextOwner & object, std::shared_ptr<ClientDataProperty::ClientDataInterface> const & defaultAnswer)
-{
-	return get().ask(object, defaultAnswer);
-}
-
-ClientEffectObject::Implementation::~Implementation() = default;
-
-void ClientEffectObject::install(Implementation * const implementation) { ms_clientEffects = implementation; }
-
-void ClientEffectObject::clearPlayedOncePerSession()
-{
-	if (ms_clientEffects)
-		ms_clientEffects->clearPlayedOncePerSession();
-}
-
-std::shared_ptr<Object> ClientEffectObject::create(std::shared_ptr<ClientDataProperty::ClientDataInterface> const & clientDataInterface, CrcString const & effectTemplate, Transform const & transform, std::shared_ptr<Object> const & owner)
-{
-	return ms_clientEffects ? ms_clientEffects->create(clientDataInterface, effectTemplate, transform, owner) : std::shared_ptr<Object>();
-}
-
-std::shared_ptr<Object> ClientEffectObject::createAttached(std::shared_ptr<ClientDataProperty::ClientDataInterface> const & clientDataInterface, CrcString const & effectTemplate, std::shared_ptr<Object> const & target, std::shared_ptr<Object> const & owner, Transform const & offset)
-{
-	return ms_clientEffects ? ms_clientEffects->createAttached(clientDataInterface, effectTemplate, target, owner, offset) : std::shared_ptr<Object>();
 }
 
 ClientInventoryProperty::Implementation::~Implementation() = default;

@@ -3,6 +3,8 @@
 
 #include "shared/audio/Audio.h"
 #include "shared/audio/SoundTemplate.h"
+#include "shared/clientEffect/ClientDataProperty.h"
+#include "shared/clientEffect/ClientEffectObject.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
 #include "shared/data/Tag.h"
@@ -119,72 +121,6 @@ public:
 	static void install(Implementation * implementation);
 	// Builds the property (object, flag, delay) and adds it to the object.
 	static void attach(std::shared_ptr<Object> const & object, bool flag, float delaySeconds);
-};
-
-// The client data property: the source of the session's graphics world and camera for an
-// object's client effects.
-class ClientDataProperty
-{
-public:
-	// The data source the session model hands to every object.
-	class ClientDataInterface
-	{
-	public:
-		virtual ~ClientDataInterface();
-		virtual ObjectNotification * getGraphicsWorldNotification() = 0;
-		virtual void addObject(std::shared_ptr<Object> const & object) = 0;
-		virtual std::shared_ptr<Object> getCamera() = 0;
-		virtual bool isPlayer(std::shared_ptr<Object> const & object) const = 0;
-		virtual bool findHardpoint(CrcString const & name, Transform & transform) = 0;
-		virtual bool areCameraEffectsEnabled() const = 0;
-		virtual void fireGameEvent(CrcString const & kind, CrcString const & value) = 0;
-		// Runs the camera modifiers of active client effects, each of which may set flags;
-		// there are none until client effects add them.
-		virtual void updateCameraModifiers(Object & /*camera*/, CameraFlags & /*flags*/, LocalEventContext & /*sessionContext*/, float /*elapsedSeconds*/) {}
-	};
-
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual void create(std::shared_ptr<Object> const & object) = 0;
-	};
-
-	static void install(Implementation * implementation);
-	// Creates the property for an object that has none and adds it.
-	static void create(std::shared_ptr<Object> const & object);
-
-	static EventType<std::shared_ptr<ClientDataInterface> const &> const & getSetClientDataInterfaceEvent();
-};
-
-// "GetClientDataInterfaceQuery", asked on an object: its client data property's interface;
-// the default when no property answers (objects that no scene shows).
-struct GetClientDataInterfaceQuery
-{
-	static QueryType<std::shared_ptr<ClientDataProperty::ClientDataInterface>> const & get();
-	static std::shared_ptr<ClientDataProperty::ClientDataInterface> query(EventContextOwner & object, std::shared_ptr<ClientDataProperty::ClientDataInterface> const & defaultAnswer = nullptr);
-};
-
-// Client effects placed by the session model.
-class ClientEffectObject
-{
-public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual std::shared_ptr<Object> create(std::shared_ptr<ClientDataProperty::ClientDataInterface> const & clientDataInterface, CrcString const & effectTemplate, Transform const & transform, std::shared_ptr<Object> const & owner) = 0;
-		virtual void clearPlayedOncePerSession() {}
-		virtual std::shared_ptr<Object> createAttached(std::shared_ptr<ClientDataProperty::ClientDataInterface> const &, CrcString const &, std::shared_ptr<Object> const &, std::shared_ptr<Object> const &, Transform const &) { return {}; }
-	};
-
-	static void install(Implementation * implementation);
-	// Forgets the effects played once in this session (a new login plays them again).
-	static void clearPlayedOncePerSession();
-	// Empty when no effect was made.
-	static std::shared_ptr<Object> create(std::shared_ptr<ClientDataProperty::ClientDataInterface> const & clientDataInterface, CrcString const & effectTemplate, Transform const & transform, std::shared_ptr<Object> const & owner);
-	// An effect that follows the target at the offset; empty when no effect was made.
-	static std::shared_ptr<Object> createAttached(std::shared_ptr<ClientDataProperty::ClientDataInterface> const & clientDataInterface, CrcString const & effectTemplate, std::shared_ptr<Object> const & target, std::shared_ptr<Object> const & owner, Transform const & offset);
 };
 
 // Dresses a display avatar. By names (a snapshot): fetches each item template once, prepares

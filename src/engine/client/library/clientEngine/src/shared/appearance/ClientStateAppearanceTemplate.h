@@ -1,0 +1,31 @@
+#ifndef INCLUDED_ClientStateAppearanceTemplate_H
+#define INCLUDED_ClientStateAppearanceTemplate_H
+
+#include "shared/appearance/StateAppearanceTemplate.h"
+
+#include <memory>
+#include <vector>
+
+class ObjectTemplate;
+
+// The client's state template: it keeps the client-effect templates its states and
+// transitions name loaded for its own life, makes ClientStateAppearances, and validates the
+// effects too (a state's must exist and loop, a transition's exist and not loop).
+class ClientStateAppearanceTemplate : public StateAppearanceTemplate
+{
+public:
+	// Rebinds "STAA" on the appearance template list to this kind.
+	static void install();
+	static std::shared_ptr<AppearanceTemplate> create(CrcString const & fileName, DataFileReadInterface & reader);
+
+	ClientStateAppearanceTemplate(CrcString const & fileName, DataFileReadInterface & reader);
+	~ClientStateAppearanceTemplate() override;
+
+	void validate() const override;
+	std::shared_ptr<Appearance> createAppearance(Object * owner) const override;
+
+private:
+	std::vector<std::shared_ptr<ObjectTemplate const>> m_effectTemplates;
+};
+
+#endif

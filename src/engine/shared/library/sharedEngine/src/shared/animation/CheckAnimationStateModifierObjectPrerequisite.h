@@ -1,0 +1,47 @@
+#ifndef INCLUDED_CheckAnimationStateModifierObjectPrerequisite_H
+#define INCLUDED_CheckAnimationStateModifierObjectPrerequisite_H
+
+#include "shared/core/CrcString.h"
+#include "shared/data/Tag.h"
+#include "shared/objectPrerequisite/ObjectPrerequisite.h"
+
+class DataFileReadInterface;
+
+// Satisfied when the object's having the named animation-state modifier equals the value
+// (an object without an animation property has none):
+//
+//   FORM "ASOP" > FORM "0000" > CHUNK "DATA" (string: modifier name, int8: value)
+//
+// A name the modifier table lacks still works, since ids are the CRCs of names; validation
+// warns about it.
+class CheckAnimationStateModifierObjectPrerequisite : public ObjectPrerequisite
+{
+public:
+	static Tag const cms_tag;
+
+	static void install();
+	static std::shared_ptr<ObjectPrerequisite> create();
+	static std::shared_ptr<ObjectPrerequisite> create(DataFileReadInterface & reader);
+
+	CheckAnimationStateModifierObjectPrerequisite();
+	CheckAnimationStateModifierObjectPrerequisite(CrcString const & animationStateModifier, bool value);
+
+	CrcString const & getAnimationStateModifier() const;
+	bool getValue() const;
+
+	bool isSatisfied(Object const & object) const override;
+	std::string describe() const override;
+	char const * getName() const override;
+	void encodeData(DataEncoder & encoder, void * context) const override;
+	void decodeData(DataEncoder const & encoder, void * context) override;
+	void write(DataFileWriteInterface & writer) const override;
+	void validate(CrcString const & ownerName, void * context) const override;
+
+private:
+	static void remove();
+
+	CrcString m_animationStateModifier;
+	bool m_value;
+};
+
+#endif

@@ -1,0 +1,60 @@
+#ifndef INCLUDED_StateAppearance_H
+#define INCLUDED_StateAppearance_H
+
+#include "shared/appearance/Appearance.h"
+#include "shared/appearance/StateAppearanceTemplate.h"
+#include "shared/event/Event.h"
+
+#include <memory>
+#include <vector>
+
+// The appearance of a state template: it shows the current state's appearance as its child
+// and, while in the world, takes at most one transition out of the current state per alter
+// (the first in file order whose prerequisite holds for the owner's root object). A switch
+// to another appearance fires "AppearanceModifiedEvent" on the owner (when there is a new
+// child) and tells the owner its extent changed. Everything else is the child's answer, or
+// nothing without a child. Leaving the world drops the child but keeps the state.
+class StateAppearance : public Appearance
+{
+public:
+	static EventType<> const & getAppearanceModifiedEvent();
+
+	StateAppearance(Object * owner, std::shared_ptr<StateAppearanceTemplate const> const & stateTemplate);
+	~StateAppearance() override;
+
+	SkeletalAppearance * asSkeletalAppearance() override;
+	void addToWorld() override;
+	void removeFromWorld() override;
+	// Always 0: the transitions are evaluated every frame.
+	float alter(float elapsedSeconds) override;
+	std::shared_ptr<Extent const> getRenderExtent() const override;
+	std::shared_ptr<Extent const> getCollisionExtent() const override;
+	std::shared_ptr<Extent const> getOcclusionExtent() const override;
+	bool findHardpoint(CrcString const & name, Transform & hardpointTransform, bool & dynamic) const override;
+	void getHardpointNames(std::vector<CrcString> & names) const override;
+	bool collide(Vector const & start, Vector const & end) const override;
+	bool collide(Vector const & start, Vector const & end, Vector & hitPoint) const override;
+	bool collide(Vector const & start, Vector const & end, Vector & hitPoint, Vector & normal) const override;
+	bool collide(Vector const & start, Vector const & end, Vector & hitPoint, Vector & normal, std::shared_ptr<ShaderPrimitive> & hitPrimitive) const override;
+	void fillShaderPrimitives(std::vector<std::shared_ptr<ShaderPrimitive>> & primitives, bool includeAllDetailLevels) const override;
+	void updateShaderPrimitives(CameraView const & view, Transform const & transform_o2w) override;
+
+	int32 getCurrentState() const;
+	std::shared_ptr<Appearance> const & getCurrentAppearance() const;
+	StateAppearanceTemplate const & getStateTemplate() const;
+
+protected:
+	// Called by alter when it takes a transition, before the child changes.
+	virtual void onTransition(StateAppearanceTemplate::Transition const & transition);
+
+private:
+	// The destination of the first transition out of the current state that holds, or the
+	// current state.
+	int32 selectState(bool callHook);
+
+	std::shared_ptr<StateAppearanceTemplate const> const m_stateTemplate;
+	std::shared_ptr<Appearance> m_currentAppearance;
+	int32 m_currentState;
+};
+
+#endif

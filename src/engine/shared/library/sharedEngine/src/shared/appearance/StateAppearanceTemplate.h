@@ -1,0 +1,97 @@
+#ifndef INCLUDED_StateAppearanceTemplate_H
+#define INCLUDED_StateAppearanceTemplate_H
+
+#include "shared/appearance/AppearanceTemplate.h"
+#include "shared/core/Types.h"
+
+#include <memory>
+#include <vector>
+
+class DataFileWriteInterface;
+class ObjectPrerequisite;
+
+// A small state machine over appearances: named states, each showing one appearance template
+// (or nothing), and transitions between them, each guarded by an optional object
+// prerequisite. States and transitions also name client effects, which the client plays.
+// Files are ".apt" files:
+//
+//   FORM "STAA" > FORM "0000", "0001" or "0002" >
+//     CHUNK "STAT" per state: name, appearance file name, then ("0001" on) client effects
+//     FORM "TRAN" per transition: CHUNK "DATA" (source, destination index, then the effects:
+//       "0001" names, each a child effect; "0002" pairs of name and int8 "is child"), then an
+//       optional FORM "OPRQ" holding the prerequisite
+//
+// Forms left in a "TRAN" of "0000" or "0001" are old transition actions: skipped with a
+// warning. A transition whose source or destination is no state's index is dropped with a
+// warning. Saving writes "0002".
+class StateAppearanceTemplate : public AppearanceTemplate
+{
+public:
+	struct State
+	{
+		CrcString name;
+		CrcString appearanceName;
+		// Empty when the state shows nothing.
+		std::shared_ptr<AppearanceTemplate const> appearanceTemplate;
+		// Client-effect file names, never empty ones.
+		std::vector<CrcString> clientEffects;
+	};
+
+	struct Effect
+	{
+		CrcString name;
+		bool isChild;
+	};
+
+	struct Transition
+	{
+		int32 sourceState;
+		int32 destinationState;
+		// Empty: always satisfied.
+		std::shared_ptr<ObjectPrerequisite const> prerequisite;
+		std::vector<Effect> effects;
+	};
+
+	typedef std::vector<State> States;
+	typedef std::vector<Transition> Transitions;
+
+	static Tag const cms_tag;
+
+	// Binds "STAA" on the appearance template list; the exit chain unbinds it.
+	static void install();
+	static std::shared_ptr<AppearanceTemplate> create(CrcString const & fileName, DataFileReadInterface & reader);
+
+	StateAppearanceTemplate(CrcString const & fileName, DataFileReadInterface & reader);
+	~StateAppearanceTemplate() override;
+
+	// Warns when two states name the same appearance file.
+	void validate() const override;
+	void save(DataFileWriteInterface & writer) const override;
+	// The states, then (with at least one state) the transitions, which name their states.
+	// Decoding finds each named state among the new states, else, with as many states as
+	// before, the old state of that name (a renamed state keeps its place), else takes 0.
+	void encodeData(DataEncoder & encoder) const override;
+	void decodeData(DataEncoder const & encoder) override;
+	Tag getTag() const override;
+	std::shared_ptr<Appearance> createAppearance(Object * owner) const override;
+	// The first state's appearance's; empty without one.
+	std::shared_ptr<Extent const> getCollisionExtent() const override;
+	// Fatal: only an appearance knows which state's hardpoints are meant.
+	Transform const * findHardpoint(CrcString const & name) const override;
+
+	States const & getStates() const;
+	Transitions const & getTransitions() const;
+
+protected:
+	// The duplicate-file check alone, for kinds that validate more.
+	void validateDuplicateFileNames() const;
+
+private:
+	static void remove();
+	void load(DataFileReadInterface & reader);
+
+	States m_states;
+	Transitions m_transitions;
+};
+
+#endif
