@@ -379,9 +379,10 @@ TEST_F(AppearanceThemeTest, decodingTakesTheEditedFieldsAndAChangedTypeStartsIts
 	EXPECT_TRUE(solidEntry.colorName.isEmpty());
 	EXPECT_EQ(solidEntry.textureOverrides.at(cms_main).fileName, "texture/b.dds");
 
-	// What applying needs is fetched again: the atlas once, and the new texture.
+	// What applying needs is fetched again: the atlas once, the new texture, and for the
+	// emptied override the texture list's answer to an empty name.
 	EXPECT_EQ(theme->getNumberOfPreloadedImageAtlases(), 1);
-	EXPECT_EQ(theme->getNumberOfPreloadedTextures(), 1);
+	EXPECT_EQ(theme->getNumberOfPreloadedTextures(), 2);
 	RecordingPrimitive primitive(shaderOf("shader/solid.sht"));
 	theme->apply(primitive);
 	EXPECT_EQ(textureName(*primitive.getShader(), cms_main), "texture/b.dds");

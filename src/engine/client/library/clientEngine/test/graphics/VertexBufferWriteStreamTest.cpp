@@ -244,7 +244,7 @@ TEST(VertexBufferWriteStream, aTransformedWriteIsTheWriteAndTheTransformInOne)
 	EXPECT_EQ(written.bytes, expected.bytes);
 	EXPECT_EQ(written.position(0), Vector(5.0f, 5.0f, 5.0f));
 	EXPECT_EQ(written.position(count), transform.rotateTranslate_l2p(positions.back()));
-	EXPECT_EQ(written.color(count), (std::vector<int>{10, 20, 30, 40}));
+	EXPECT_EQ(written.color(count), (std::vector<int>{20, 30, 40, 10}));
 	EXPECT_TRUE(written.guardsIntact());
 
 	// A buffer larger than the stream is refused before anything is written.

@@ -3,6 +3,8 @@
 #include "shared/message/BufferedMessageWriter.h"
 
 #include "shared/game/DynamicData_Snapshot.h"
+#include "shared/guild/GuildRosterMessages.h"
+#include "shared/message/CharacterMessages.h"
 #include "shared/object/ObjectNotification.h"
 #include "shared/random/Random.h"
 
@@ -199,4 +201,22 @@ TEST(SessionCorpus, writeFuzzCorpora)
 	write("SessionMessagesFuzz_corpus/zone-flags-unsorted-and-doubled", prefix + create(3, "object/creature.obt", twelve) + setup + create(1, "object/avatar.obt", twelve) + flag("AddZoneFlag", 2) + flag("AddZoneFlag", 4) + flag("RemoveZoneFlag", 4) + flag("RemoveZoneFlag", 7));
 	MessageMap const scores = {{CrcString("red"), 3}, {CrcString("blue"), 3}, {CrcString("{#ffffff}%s%n"), -1}};
 	write("SessionMessagesFuzz_corpus/zone-status-and-completion", prefix + setup + packed("ZoneStatus", ZoneStatusMessage(2, scores, {})) + frame("ZoneCompleted", "") + packed("ZoneSetup", ZoneSetupMessage(0, 2, instance, false, 0, {}, 0, true)) + setup);
+
+	// Names that carry markup and placeholders, ranks outside the table, a member who comes
+	// online in another rank and one who leaves.
+	UniqueId const guild = UniqueId::create();
+	UniqueId const ann = UniqueId::create();
+	UniqueId const bob = UniqueId::create();
+	std::vector<CharacterListEntry> const characters = {CharacterListEntry(ann, CrcString("object/warrior.obt"), "Ann{#ff0000}", 12, 300), CharacterListEntry(bob, CrcString("object/unknown.obt"), "%FROM%", 0xFFFFFFFFu, 0)};
+	GameInstanceInfo const inGame(static_cast<int32>(Crc::calculate("dungeon/crypt.dng")), 0, instance, true, 255, false);
+	std::vector<GuildMember> const members = {
+		GuildMember(ann, "Ann{#ff0000}", 1, 12, 0, true, inGame),
+		GuildMember(bob, "%FROM%", 2, 255, -1, false, GameInstanceInfo()),
+		GuildMember(UniqueId::create(), "Zed", 0, 1, 7, true, GameInstanceInfo()),
+		GuildMember(UniqueId::create(), "Amy", 3, 30, 2, false, GameInstanceInfo())};
+	write("SessionMessagesFuzz_corpus/characters-and-guild-roster", prefix + packed("CharacterList", CharacterListMessage(2, bob, characters))
+		+ packed("GuildRosterBegin", GuildRosterBeginMessage(guild)) + packed("GuildRosterSegment", GuildRosterSegmentMessage(guild, {members[0], members[1]}))
+		+ packed("GuildRosterSegment", GuildRosterSegmentMessage(guild, {members[2], members[3]})) + packed("GuildRosterEnd", GuildRosterEndMessage(guild))
+		+ packed("GuildMemberStatus", GuildMemberStatusMessage(guild, GuildMember(bob, "%FROM%", 2, 255, 1, true, inGame), 0))
+		+ packed("GuildMemberStatus", GuildMemberStatusMessage(guild, members[2], -1)));
 }
