@@ -1,5 +1,6 @@
 #include "InitializedSessionFixture.h"
 
+#include "shared/ability/AbilityEffectInterface.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/game/DynamicDataNamespace.h"
@@ -534,14 +535,14 @@ TEST_F(ZoneSetupFixture, theDungeonRules)
 	// A player who ignores level requirements.
 	access.playerLevel = 1;
 	EXPECT_FALSE(model.canEnterDungeon(crypt));
-	struct Effects : AbilityEffectInterface::Implementation
+	struct Effects : AbilityEffectInterface::CategoryAnswer
 	{
 		bool hasAbilityEffectCategory(Object const &, CrcString const & category) override { return category == CrcString("_game_instance_ignore_level_requirement"); }
 	} effects;
-	AbilityEffectInterface::install(&effects);
+	AbilityEffectInterface::installCategoryAnswer(&effects);
 	EXPECT_TRUE(model.canEnterDungeon(crypt));
 	EXPECT_TRUE(model.canJoinGame(game(crypt, 0, true)));
-	AbilityEffectInterface::install(nullptr);
+	AbilityEffectInterface::installCategoryAnswer(nullptr);
 
 	// Follow-ups: none without a dungeon, always in an arena, else the next dungeon's entry.
 	EXPECT_FALSE(model.hasFollowupDungeon());

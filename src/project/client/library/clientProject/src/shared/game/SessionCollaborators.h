@@ -383,20 +383,6 @@ public:
 	static void setAccountFlags(std::vector<uint32> const & flags);
 };
 
-class AbilityEffectInterface
-{
-public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual bool hasAbilityEffectCategory(Object const & object, CrcString const & category) = 0;
-	};
-
-	static void install(Implementation * implementation);
-	static bool hasAbilityEffectCategory(Object const & object, CrcString const & category);
-};
-
 // ----------------------------------------------------------------------
 
 // The graphics world that draws the session's objects and the game camera on it, reduced to

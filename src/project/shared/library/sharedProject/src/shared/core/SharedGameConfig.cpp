@@ -278,6 +278,7 @@ float SharedGameConfig::getTurnSlowdownMinimumAngle() { return ms_configuration.
 float SharedGameConfig::getTurnSlowdownMaximumAngle() { return ms_configuration.values.turnSlowdownMaximumAngle; }
 float SharedGameConfig::getTurnSlowdownSpeedFactor() { return ms_configuration.values.turnSlowdownSpeedFactor; }
 bool SharedGameConfig::isTargetSelectedBeforeAttack() { return ms_configuration.values.targetSelectedBeforeAttack; }
+bool SharedGameConfig::getTargetingSwitch() { return ms_configuration.values.targetSelectedBeforeAttack; }
 float SharedGameConfig::getAuctionListingFeeRate() { return ms_configuration.values.auctionListingFeeRate; }
 CrcString const & SharedGameConfig::getLeashAbilityEffect() { return ms_configuration.values.leashAbilityEffect; }
 float SharedGameConfig::getChargeEffectDelay() { return ms_configuration.values.chargeEffectDelay; }

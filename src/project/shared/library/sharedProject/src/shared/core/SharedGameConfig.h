@@ -72,6 +72,9 @@ public:
 	static float getTurnSlowdownMaximumAngle();
 	static float getTurnSlowdownSpeedFactor();
 	static bool isTargetSelectedBeforeAttack();
+	// The targeting switch: while set, casters are not turned towards their targets when the
+	// server activates their abilities. It is the value above.
+	static bool getTargetingSwitch();
 	static float getAuctionListingFeeRate();
 	static CrcString const & getLeashAbilityEffect();
 	static float getChargeEffectDelay();

@@ -1,7 +1,10 @@
 #ifndef INCLUDED_PlayerProperty_H
 #define INCLUDED_PlayerProperty_H
 
+#include <memory>
 #include <string>
+
+class AbilityEffectTemplate;
 
 // The player character's property. So far its character name rules.
 class PlayerProperty
@@ -14,6 +17,9 @@ public:
 	// 3 to 13 bytes, an upper-case letter then lower-case letters only (no hyphen), and clean
 	// by the content filter.
 	static bool isValidName(std::string const & name);
+
+	// The death effect, "abilityeffect/system/death.aet": an object is dead while it carries it.
+	static std::shared_ptr<AbilityEffectTemplate const> const & getDeathAbilityEffectTemplate();
 };
 
 #endif
