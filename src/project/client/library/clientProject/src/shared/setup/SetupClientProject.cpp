@@ -1,4 +1,17 @@
 #include "shared/window/AccountWindow.h"
+#include "shared/ability/message/ActivateAbilityMessageHandler.h"
+#include "shared/ability/message/AddAbilityEffectMessageHandler.h"
+#include "shared/ability/message/AddPersistedAbilityEffectsMessageHandler.h"
+#include "shared/ability/message/CancelChargeAbilityMessageHandler.h"
+#include "shared/ability/message/CastAbilityConfirmMessageHandler.h"
+#include "shared/ability/message/ChargeAbilityMessageHandler.h"
+#include "shared/ability/message/PerformAbilityOnTargetMessageHandler.h"
+#include "shared/ability/message/PersistentAbilityEffectExpiredMessageHandler.h"
+#include "shared/ability/message/RemoveAbilityEffectMessageHandler.h"
+#include "shared/ability/message/ResetAbilitiesMessageHandler.h"
+#include "shared/ability/message/SetAbilityTargetMessageHandler.h"
+#include "shared/ability/message/SetAbilityTimerMessageHandler.h"
+#include "shared/ability/message/SetAutoAttackMessageHandler.h"
 #include "shared/setup/SetupClientProject.h"
 
 #include "shared/ai/AiEngagedMessageHandler.h"
@@ -151,10 +164,13 @@ void SetupClientProject::install()
 // By class name.
 void SetupClientProject::installZoneMessageHandlers()
 {
+	ActivateAbilityMessageHandler::install();
+	AddAbilityEffectMessageHandler::install();
 	AddAccountFlagsMessageHandler::install();
 	AddDeathMessageHandler::install();
 	AddExternalVelocityMessageHandler::install();
 	AddKillMessageHandler::install();
+	AddPersistedAbilityEffectsMessageHandler::install();
 	AddZoneFlagMessageHandler::install();
 	AdjustAuctionSlotsInUseMessageHandler::install();
 	AdjustAuctionSlotsTotalMessageHandler::install();
@@ -167,7 +183,10 @@ void SetupClientProject::installZoneMessageHandlers()
 	ApplyHealthHealMessageHandler::install();
 	ApplyManaDamageMessageHandler::install();
 	ApplyManaHealMessageHandler::install();
+	CancelChargeAbilityMessageHandler::install();
+	CastAbilityConfirmMessageHandler::install();
 	CharacterListMessageHandler::install();
+	ChargeAbilityMessageHandler::install();
 	ComboMessageHandler::install();
 	ConnectToZoneServiceMessageHandler::install();
 	ConversationEndMessageHandler::install();
@@ -185,17 +204,24 @@ void SetupClientProject::installZoneMessageHandlers()
 	MotionOverrideMessageHandler::install();
 	MotionSimpleMessageHandler::install();
 	MoveToMessageHandler::install();
+	PerformAbilityOnTargetMessageHandler::install();
+	PersistentAbilityEffectExpiredMessageHandler::install();
 	PlayClientEffectEventMessageHandler::install();
 	PlayClientEffectMessageHandler::install();
 	QuestCompletionOfferMessageHandler::install();
+	RemoveAbilityEffectMessageHandler::install();
 	RemoveAccountFlagsMessageHandler::install();
 	RemoveZoneFlagMessageHandler::install();
+	ResetAbilitiesMessageHandler::install();
 	RespecAttributePointsMessageHandler::install();
 	RespecMessageHandler::install();
 	RespecSkillPointsMessageHandler::install();
 	SaveAttributeBuildMessageHandler::install();
 	ScheduleLocalNotificationMessageHandler::install();
+	SetAbilityTargetMessageHandler::install();
+	SetAbilityTimerMessageHandler::install();
 	SetAttributeBuildNameMessageHandler::install();
+	SetAutoAttackMessageHandler::install();
 	SetBusyMessageHandler::install();
 	SetCurrentHealthMessageHandler::install();
 	SetCurrentManaMessageHandler::install();
