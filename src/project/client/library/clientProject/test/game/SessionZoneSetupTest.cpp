@@ -1,6 +1,7 @@
 #include "InitializedSessionFixture.h"
 
 #include "shared/ability/AbilityEffectInterface.h"
+#include "shared/ability/ClientAbilityEffectInterface.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/game/DynamicDataNamespace.h"
@@ -113,7 +114,6 @@ namespace SessionZoneSetupTestNamespace
 			return last;
 		}
 
-		void setInPveDungeon(bool const inPveDungeon) override { pve.push_back(inPveDungeon); }
 		void configurePlayerNames(PackedArgb const color, std::shared_ptr<LocalEventContext> const & context, float const a, float const b) override
 		{
 			nameColors.push_back(color);
@@ -125,7 +125,6 @@ namespace SessionZoneSetupTestNamespace
 
 		std::vector<CrcString> fetched;
 		std::shared_ptr<FakeDungeonTemplate> last;
-		std::vector<bool> pve;
 		std::vector<PackedArgb> nameColors;
 		std::vector<std::shared_ptr<LocalEventContext>> nameContexts;
 		std::vector<float> nameValues;
@@ -225,7 +224,7 @@ TEST_F(ZoneSetupFixture, aZoneSetupFromTheServerEmptiesTheWorldAndBuildsTheDunge
 	EXPECT_EQ(model.getDungeonTemplateFileName(), CrcString(cs_crypt));
 	ASSERT_TRUE(model.getDungeon());
 	EXPECT_TRUE(model.isInPveDungeon());
-	EXPECT_EQ(m_zone.pve, std::vector<bool>{true});
+	EXPECT_TRUE(ClientAbilityEffectInterface::isInPveDungeon());
 	ASSERT_TRUE(model.getZoneUiPage());
 	EXPECT_EQ(model.getZoneUiPage(), UiPageList::fetch(CrcString("ui/crypt_hud.uip")));
 	EXPECT_EQ(model.getZoneUiPage()->getFileName(), CrcString("ui/crypt_hud.uip"));

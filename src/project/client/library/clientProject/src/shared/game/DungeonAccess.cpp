@@ -8,6 +8,7 @@
 #include "shared/game/SessionEvents.h"
 
 #include "shared/ability/AbilityEffectInterface.h"
+#include "shared/object/Object.h"
 
 bool DungeonAccess::isIgnoringLevelRequirement(Object const & player)
 {

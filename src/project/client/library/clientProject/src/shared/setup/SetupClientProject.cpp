@@ -1,4 +1,6 @@
 #include "shared/window/AccountWindow.h"
+#include "shared/ability/ClientAbilityEffectInterface.h"
+#include "shared/ability/ClientAbilityInterface.h"
 #include "shared/ability/message/ActivateAbilityMessageHandler.h"
 #include "shared/ability/message/AddAbilityEffectMessageHandler.h"
 #include "shared/ability/message/AddPersistedAbilityEffectsMessageHandler.h"
@@ -135,6 +137,8 @@ void SetupClientProject::install()
 	AlertTable::install();
 	CameraTable::install();
 	CaptionedIconTableList::install();
+	ClientAbilityEffectInterface::install();
+	ClientAbilityInterface::install();
 	ClientGameConfig::install();
 	ClientAvatarPageCustomizationTable::install();
 	DynamicData::install();
