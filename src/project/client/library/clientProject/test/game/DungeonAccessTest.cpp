@@ -1,5 +1,6 @@
 #include "SessionFixture.h"
 
+#include "shared/ability/AbilityEffectInterface.h"
 #include "shared/AuthAccountFlagTable.h"
 #include "shared/game/DungeonAccess.h"
 #include "shared/game/DungeonAccessDataCache.h"
@@ -26,7 +27,7 @@ namespace DungeonAccessTestNamespace
 	}
 
 	// Answers the character id and the level on a player, and the ability effects.
-	class PlayerAnswers : public AbilityEffectInterface::Implementation
+	class PlayerAnswers : public AbilityEffectInterface::CategoryAnswer
 	{
 	public:
 		void attach(Object & player)
@@ -269,7 +270,7 @@ TEST_F(DungeonAccessTest, theAccessCodes)
 	EXPECT_EQ(DungeonAccess::getAccess(model, crypt), DungeonAccess::A_notAvailable);
 
 	PlayerAnswers answers;
-	AbilityEffectInterface::install(&answers);
+	AbilityEffectInterface::installCategoryAnswer(&answers);
 	makePlayer(9, answers);
 	auto grant = [&](DungeonTable::Dungeon const & dungeon, bool const granted)
 	{
@@ -307,6 +308,6 @@ TEST_F(DungeonAccessTest, theAccessCodes)
 		grant(*row.dungeon, row.granted);
 		EXPECT_EQ(DungeonAccess::getAccess(model, *row.dungeon), row.expected);
 	}
-	AbilityEffectInterface::install(nullptr);
+	AbilityEffectInterface::installCategoryAnswer(nullptr);
 	DungeonCategoryTable::setCategories({});
 }

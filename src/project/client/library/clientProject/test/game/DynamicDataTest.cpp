@@ -1,5 +1,6 @@
 #include "SessionFixture.h"
 
+#include "shared/ability/AbilityEffectInterface.h"
 #include "shared/core/ClientBridge.h"
 #include "shared/cutscene/Cutscene.h"
 #include "shared/game/DungeonAccess.h"
@@ -750,7 +751,7 @@ TEST_F(SessionFixture, cutscenesOpenTheirWindowAndSwitchTheSoundWhileAudioOnly)
 
 namespace DynamicDataTestNamespace
 {
-	class EffectCategories : public AbilityEffectInterface::Implementation
+	class EffectCategories : public AbilityEffectInterface::CategoryAnswer
 	{
 	public:
 		bool hasAbilityEffectCategory(Object const & object, CrcString const & category) override
@@ -775,9 +776,9 @@ TEST_F(SessionFixture, dungeonAccessHelpersAskTheirQueriesAndEffects)
 	EXPECT_FALSE(DungeonAccess::isIgnoringLevelRequirement(*object));
 	EffectCategories effects;
 	effects.holder = object.get();
-	AbilityEffectInterface::install(&effects);
+	AbilityEffectInterface::installCategoryAnswer(&effects);
 	EXPECT_TRUE(DungeonAccess::isIgnoringLevelRequirement(*object));
-	AbilityEffectInterface::install(nullptr);
+	AbilityEffectInterface::installCategoryAnswer(nullptr);
 
 	// On a context the model's cache does not answer.
 	LocalEventContext context;

@@ -1,5 +1,7 @@
 #include "InitializedSessionFixture.h"
 
+#include "shared/ability/AbilityEffectInterface.h"
+#include "shared/ability/ClientAbilityEffectInterface.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/game/DynamicDataNamespace.h"
@@ -112,7 +114,6 @@ namespace SessionZoneSetupTestNamespace
 			return last;
 		}
 
-		void setInPveDungeon(bool const inPveDungeon) override { pve.push_back(inPveDungeon); }
 		void configurePlayerNames(PackedArgb const color, std::shared_ptr<LocalEventContext> const & context, float const a, float const b) override
 		{
 			nameColors.push_back(color);
@@ -124,7 +125,6 @@ namespace SessionZoneSetupTestNamespace
 
 		std::vector<CrcString> fetched;
 		std::shared_ptr<FakeDungeonTemplate> last;
-		std::vector<bool> pve;
 		std::vector<PackedArgb> nameColors;
 		std::vector<std::shared_ptr<LocalEventContext>> nameContexts;
 		std::vector<float> nameValues;
@@ -224,7 +224,7 @@ TEST_F(ZoneSetupFixture, aZoneSetupFromTheServerEmptiesTheWorldAndBuildsTheDunge
 	EXPECT_EQ(model.getDungeonTemplateFileName(), CrcString(cs_crypt));
 	ASSERT_TRUE(model.getDungeon());
 	EXPECT_TRUE(model.isInPveDungeon());
-	EXPECT_EQ(m_zone.pve, std::vector<bool>{true});
+	EXPECT_TRUE(ClientAbilityEffectInterface::isInPveDungeon());
 	ASSERT_TRUE(model.getZoneUiPage());
 	EXPECT_EQ(model.getZoneUiPage(), UiPageList::fetch(CrcString("ui/crypt_hud.uip")));
 	EXPECT_EQ(model.getZoneUiPage()->getFileName(), CrcString("ui/crypt_hud.uip"));
@@ -534,14 +534,14 @@ TEST_F(ZoneSetupFixture, theDungeonRules)
 	// A player who ignores level requirements.
 	access.playerLevel = 1;
 	EXPECT_FALSE(model.canEnterDungeon(crypt));
-	struct Effects : AbilityEffectInterface::Implementation
+	struct Effects : AbilityEffectInterface::CategoryAnswer
 	{
 		bool hasAbilityEffectCategory(Object const &, CrcString const & category) override { return category == CrcString("_game_instance_ignore_level_requirement"); }
 	} effects;
-	AbilityEffectInterface::install(&effects);
+	AbilityEffectInterface::installCategoryAnswer(&effects);
 	EXPECT_TRUE(model.canEnterDungeon(crypt));
 	EXPECT_TRUE(model.canJoinGame(game(crypt, 0, true)));
-	AbilityEffectInterface::install(nullptr);
+	AbilityEffectInterface::installCategoryAnswer(nullptr);
 
 	// Follow-ups: none without a dungeon, always in an arena, else the next dungeon's entry.
 	EXPECT_FALSE(model.hasFollowupDungeon());

@@ -130,6 +130,22 @@ TEST(ZoneHandlerCorpus, writeFuzzCorpora)
 		ZoneFrame{"GuildRosterEnd", makeId(0x30)}, ZoneFrame{"GuildMemberStatus", makeId(0x31) + member + std::string(1, '\xFF')},
 		ZoneFrame{"GuildMemberStatus", makeId(0x30) + member + std::string(1, '\x05')}, ZoneFrame{"GuildRosterClear", makeId(0x30)}})
 		+ stream({ZoneFrame{"GuildName", WireBuilder().u32(9).str("cut").u32(1).bytes()}}).substr(0, 13));
+	// Abilities and their effects, about known and unknown objects and files, with counts past the bytes.
+	uint32_t const bolt = wireTypeId("ability/bolt.abt");
+	uint32_t const burn = wireTypeId("abilityeffect/burn.aet");
+	auto objectCrc = [](char const * const wireName, uint32_t const id, uint32_t const crc) { return ZoneFrame{wireName, WireBuilder().u32(id).u32(crc).bytes()}; };
+	write("ServerByteStream_corpus/zone-abilities", zone + stream({createObject(9, avatar, 0.0f, 0.0f, 0.0f, 3, fencedPlayer),
+		createObject(10, creature, 1.0f, 0.0f, 1.0f, 3, value(11) + value(12)),
+		ZoneFrame{"ActivateAbility", WireBuilder().u32(10).u32(bolt).u8(0xFF).u32(9).f32(1.0f).f32(2.0f).f32(3.0f).bytes()},
+		ZoneFrame{"ActivateAbility", WireBuilder().u32(9).u32(bolt).u8(1).u32(77).f32(0.0f).f32(0.0f).f32(0.0f).bytes()},
+		objectCrc("AddAbilityEffect", 10, wireTypeId("abilityeffect/system/death.aet")), objectCrc("AddAbilityEffect", 10, burn), objectCrc("RemoveAbilityEffect", 77, burn),
+		objectCrc("AddAbility", 10, bolt), objectCrc("RemoveAbility", 10, 0x12345678u), objectCrc("ChargeAbility", 9, bolt), objectCrc("CancelChargeAbility", 9, bolt),
+		objectCrc("PersistentAbilityEffectExpired", 9, 0x12345678u), ZoneFrame{"AddPersistedAbilityEffects", WireBuilder().u32(9).u16(1).u32(burn).f32(5.0f).bytes()},
+		ZoneFrame{"AddPersistedAbilityEffects", WireBuilder().u32(9).u16(0xFFFF).u32(burn).bytes()}, ZoneFrame{"CastAbilityConfirm", WireBuilder().u32(bolt).bytes()},
+		ZoneFrame{"PerformAbility", WireBuilder().u32(10).u32(9).u32(bolt).bytes()}, ZoneFrame{"PerformAbility", WireBuilder().u32(10).u32(9).u32(0x12345678u).bytes()},
+		ZoneFrame{"ResetAbilities", WireBuilder().u16(2).u32(bolt).u32(5).bytes()}, ZoneFrame{"ResetAbilities", WireBuilder().u16(0xFFFF).bytes()},
+		objectCrc("SetAbilityTarget", 9, 10), ZoneFrame{"SetAbilityTimer", WireBuilder().u32(9).u32(bolt).f32(0.0f).bytes()}, ZoneFrame{"SetAutoAttack", WireBuilder().u32(9).u8(2).bytes()}})
+		+ stream({objectCrc("AddAbility", 10, bolt)}).substr(0, 14));
 	// Frames as the connection splits them, fired at a live session model.
 	std::string const prefix = FuzzFrameFeeder::getSeedPrefix();
 	write("SessionMessagesFuzz_corpus/login-success-fenced-then-plain-creates", prefix + stream({loginSuccess(true, true), zoneSetup(0, 9, makeId(0x40), true, 0, {}, 0, false),

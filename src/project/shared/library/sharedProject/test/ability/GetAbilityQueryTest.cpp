@@ -1,5 +1,7 @@
 #include "shared/ability/GetAbilityQuery.h"
 
+#include "shared/ability/Ability.h"
+#include "shared/ability/AbilityTemplate.h"
 #include "shared/object/Object.h"
 
 #include <gtest/gtest.h>
@@ -23,24 +25,18 @@ namespace GetAbilityQueryTestNamespace
 		std::vector<std::string> names;
 	};
 
-	// A pointer to stand for an ability: the class itself is never touched.
-	std::shared_ptr<Ability> makeAbility(std::shared_ptr<int> const & owner)
-	{
-		return std::shared_ptr<Ability>(owner, reinterpret_cast<Ability *>(owner.get()));
-	}
 }
 
 using namespace GetAbilityQueryTestNamespace;
 
 TEST(GetAbilityQuery, anObjectsAbilityIsTheAnswerersAndOtherwiseTheDefault)
 {
-	std::shared_ptr<int> const owner = std::make_shared<int>(0);
-	std::shared_ptr<Ability> const fallback = makeAbility(owner);
+	std::shared_ptr<Ability> const fallback = std::make_shared<Ability>(std::make_shared<AbilityTemplate>(CrcString("ability/default.abt")));
 	std::shared_ptr<Object> const caster = std::make_shared<Object>();
 	// No object, or nobody to answer: a copy of the default.
 	EXPECT_EQ(GetAbilityQuery::askOnObject(nullptr, CrcString("fireball"), fallback), fallback);
 	EXPECT_EQ(GetAbilityQuery::askOnObject(caster, CrcString("fireball"), fallback), fallback);
-	EXPECT_EQ(owner.use_count(), 2);
+	EXPECT_EQ(fallback.use_count(), 1);
 
 	// The answerer's answer, even an empty one, asked with the name as given.
 	Abilities abilities;

@@ -1,5 +1,8 @@
 #include "shared/core/MainHandAbility.h"
 
+#include "shared/ability/Ability.h"
+#include "shared/ability/AbilityTemplate.h"
+
 #include "shared/ability/GetAbilityQuery.h"
 #include "shared/ability/GetUnarmedAbilityQuery.h"
 #include "shared/core/EquippedItemAbility.h"
@@ -13,10 +16,12 @@
 
 namespace MainHandAbilityTestNamespace
 {
-	// A pointer to stand for an ability: the class itself is never touched.
-	std::shared_ptr<Ability> makeAbility(std::shared_ptr<int> const & owner)
+	// An ability whose template reaches that far.
+	std::shared_ptr<Ability> makeAbility(char const * const name, float const range)
 	{
-		return std::shared_ptr<Ability>(owner, reinterpret_cast<Ability *>(owner.get()));
+		std::shared_ptr<AbilityTemplate> const abilityTemplate = std::make_shared<AbilityTemplate>(CrcString(name));
+		abilityTemplate->setRange(range);
+		return std::make_shared<Ability>(abilityTemplate);
 	}
 
 	// The inventory: one object's equipped items by slot, with their ability template names.
@@ -67,9 +72,8 @@ using namespace MainHandAbilityTestNamespace;
 TEST(MainHandAbility, theMainHandItemsAbilityElseTheUnarmedOneElseNone)
 {
 	EXPECT_EQ(getMainHandSlotName().getStdString(), "mainhand");
-	std::shared_ptr<int> const owner = std::make_shared<int>(0);
-	std::shared_ptr<Ability> const sword = makeAbility(owner);
-	std::shared_ptr<Ability> const fists = makeAbility(std::make_shared<int>(1));
+	std::shared_ptr<Ability> const sword = makeAbility("ability/sword.abt", 3.5f);
+	std::shared_ptr<Ability> const fists = makeAbility("ability/fists.abt", 1.5f);
 	Object object;
 
 	// Nothing installed and nothing answering: no ability.
@@ -93,6 +97,8 @@ TEST(MainHandAbility, theMainHandItemsAbilityElseTheUnarmedOneElseNone)
 	abilities.asked.clear();
 	EXPECT_EQ(getMainHandAbility(object), sword);
 	EXPECT_EQ(abilities.asked, std::vector<std::string>{"ability/sword.abt"});
+	// Its reach is the range of the ability's current template.
+	EXPECT_EQ(getMainHandAbility(object)->getTemplate()->getRange(), 3.5f);
 	EXPECT_EQ(inventory.slots.back(), "mainhand");
 
 	// An item elsewhere is not the main hand's.
@@ -100,6 +106,7 @@ TEST(MainHandAbility, theMainHandItemsAbilityElseTheUnarmedOneElseNone)
 	abilities.asked.clear();
 	EXPECT_EQ(getMainHandAbility(object), fists);
 	EXPECT_EQ(abilities.asked, std::vector<std::string>{"unarmed"});
+	EXPECT_EQ(getMainHandAbility(object)->getTemplate()->getRange(), 1.5f);
 
 	GetAbilityQuery::get().unsubscribe(object, &abilities, &Abilities::byName);
 	GetUnarmedAbilityQuery::get().unsubscribe(object, &abilities, &Abilities::unarmedAbility);

@@ -11,6 +11,7 @@
 #include "shared/guild/GuildMessages.h"
 #include "shared/guild/GuildRosterMessages.h"
 #include "shared/leaderboard/LeaderboardMessages.h"
+#include "shared/message/AbilityMessages.h"
 #include "shared/message/AccountMessages.h"
 #include "shared/message/AiMessages.h"
 #include "shared/message/AuctionMessages.h"
@@ -116,6 +117,25 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(SetUiStateMessage, "SetUiState", (CrcString("hud"), -1), "03 00 'hud' FF FF FF FF"),
 			CATALOGUE_CASE(AddZoneFlagMessage, "AddZoneFlag", (0x100u), "00 01 00 00"),
 			CATALOGUE_CASE(RemoveZoneFlagMessage, "RemoveZoneFlag", (0x100u), "00 01 00 00"),
+
+			// Abilities. The charge level FF reads as -1; a performer comes before its target.
+			CATALOGUE_CASE(ActivateAbilityMessage, "ActivateAbility", (1u, 0x0A0B0C0Du, static_cast<int8>(-1), 2u, Vector(1.0f, 0.0f, -2.0f)),
+				"01 00 00 00 0D 0C 0B 0A FF 02 00 00 00 3F 80 00 00 00 00 00 00 C0 00 00 00"),
+			CATALOGUE_CASE(AddAbilityEffectMessage, "AddAbilityEffect", (3u, 0x11223344u), "03 00 00 00 44 33 22 11"),
+			CATALOGUE_CASE(AddAbilityMessage, "AddAbility", (3u, 0x11223344u), "03 00 00 00 44 33 22 11"),
+			CATALOGUE_CASE(AddPersistedAbilityEffectsMessage, "AddPersistedAbilityEffects", (4u, std::vector<PersistedAbilityEffect>{PersistedAbilityEffect{0x0A0B0C0Du, 1.0f}}),
+				"04 00 00 00 01 00 0D 0C 0B 0A 3F 80 00 00"),
+			CATALOGUE_CASE(CancelChargeAbilityMessage, "CancelChargeAbility", (5u, CrcString("")), "05 00 00 00 00 00 00 00"),
+			CATALOGUE_CASE(CastAbilityConfirmMessage, "CastAbilityConfirm", (0x0A0B0C0Du), "0D 0C 0B 0A"),
+			CATALOGUE_CASE(ChargeAbilityMessage, "ChargeAbility", (5u, 0x0A0B0C0Du), "05 00 00 00 0D 0C 0B 0A"),
+			CATALOGUE_CASE(PerformAbilityOnTargetMessage, "PerformAbility", (1u, 2u, 0x0A0B0C0Du), "01 00 00 00 02 00 00 00 0D 0C 0B 0A"),
+			CATALOGUE_CASE(PersistentAbilityEffectExpiredMessage, "PersistentAbilityEffectExpired", (6u, 0x0A0B0C0Du), "06 00 00 00 0D 0C 0B 0A"),
+			CATALOGUE_CASE(RemoveAbilityEffectMessage, "RemoveAbilityEffect", (6u, 0x0A0B0C0Du), "06 00 00 00 0D 0C 0B 0A"),
+			CATALOGUE_CASE(RemoveAbilityMessage, "RemoveAbility", (6u, 0x0A0B0C0Du), "06 00 00 00 0D 0C 0B 0A"),
+			CATALOGUE_CASE(ResetAbilitiesMessage, "ResetAbilities", (std::vector<uint32>{1u, 0x0A0B0C0Du}), "02 00 01 00 00 00 0D 0C 0B 0A"),
+			CATALOGUE_CASE(SetAbilityTargetMessage, "SetAbilityTarget", (7u, 0u), "07 00 00 00 00 00 00 00"),
+			CATALOGUE_CASE(SetAbilityTimerMessage, "SetAbilityTimer", (7u, 0x0A0B0C0Du, 1.0f), "07 00 00 00 0D 0C 0B 0A 3F 80 00 00"),
+			CATALOGUE_CASE(SetAutoAttackMessage, "SetAutoAttack", (7u, true), "07 00 00 00 01"),
 
 			// Combat.
 			CATALOGUE_CASE(ApplyHealthDamageMessage, "ApplyHealthDamage", (3u, static_cast<uint16>(0x3C00), 4u, true), "03 00 00 00 00 3C 04 00 00 00 01"),
@@ -492,7 +512,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 192u);
+	EXPECT_EQ(tested.size(), 207u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)

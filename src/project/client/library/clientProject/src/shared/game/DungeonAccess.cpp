@@ -7,6 +7,9 @@
 #include "shared/game/ManagerCollaborators.h"
 #include "shared/game/SessionEvents.h"
 
+#include "shared/ability/AbilityEffectInterface.h"
+#include "shared/object/Object.h"
+
 bool DungeonAccess::isIgnoringLevelRequirement(Object const & player)
 {
 	static CrcString const s_category("_game_instance_ignore_level_requirement");

@@ -1,5 +1,7 @@
 #include "shared/game/DynamicData.h"
 
+#include "shared/ability/ClientAbilityEffectInterface.h"
+
 #include "shared/game/DynamicDataNamespace.h"
 
 #include "shared/core/ClientGameConfig.h"
@@ -167,7 +169,7 @@ void DynamicData::setupDungeon(CrcString const & dungeonName, uint32 const spawn
 	setupZoneCamera();
 
 	ZoneServices::Implementation & services = ZoneServices::get();
-	services.setInPveDungeon(dungeon.isPve());
+	ClientAbilityEffectInterface::setInPveDungeon(dungeon.isPve());
 	m_zoneSoundA = fetchSound(dungeon.getColumns().ambientSound);
 	m_zoneSoundB = fetchSound(dungeon.getColumns().musicSound);
 	m_zoneUiPage = UiPageList::fetch(dungeon.getColumns().hudPage);

@@ -17,7 +17,6 @@ namespace SessionCollaboratorsNamespace
 	ClientInventoryProperty::Implementation * ms_inventory = nullptr;
 	InventoryProperty::Implementation * ms_visibleEquipment = nullptr;
 	AnimationStateHierarchy::Implementation * ms_animationStateHierarchy = nullptr;
-	AbilityEffectInterface::Implementation * ms_abilityEffects = nullptr;
 	std::vector<TeamTable::Entry> ms_teams;
 	std::vector<DungeonTable::Dungeon> ms_dungeons;
 	DungeonTemplateList::Implementation * ms_dungeonTemplates = nullptr;
@@ -272,15 +271,6 @@ TeamTable::Entry const * TeamTable::find(CrcString const & teamName)
 
 std::vector<uint32> const & SubscriptionAccountFlagTable::getAccountFlags() { return ms_subscriptionFlags; }
 void SubscriptionAccountFlagTable::setAccountFlags(std::vector<uint32> const & flags) { ms_subscriptionFlags = flags; }
-
-AbilityEffectInterface::Implementation::~Implementation() = default;
-
-void AbilityEffectInterface::install(Implementation * const implementation) { ms_abilityEffects = implementation; }
-
-bool AbilityEffectInterface::hasAbilityEffectCategory(Object const & object, CrcString const & category)
-{
-	return ms_abilityEffects && ms_abilityEffects->hasAbilityEffectCategory(object, category);
-}
 
 // ======================================================================
 

@@ -287,9 +287,8 @@ public:
 	static std::shared_ptr<DungeonTemplate const> fetch(CrcString const & name);
 };
 
-// What the zone setup hands to the rest of the game: whether the dungeon is fought against
-// the environment, the player-name property's settings, the sounds, the shadow blob, the
-// zone's ability effect and the tutorial manager. Each does nothing or answers empty until
+// What the zone setup hands to the rest of the game: the player-name property's settings,
+// the sounds, the shadow blob, the zone's ability effect and the tutorial manager. Each does nothing or answers empty until
 // its part installs an implementation.
 class ZoneServices
 {
@@ -298,7 +297,6 @@ public:
 	{
 	public:
 		virtual ~Implementation();
-		virtual void setInPveDungeon(bool /*inPveDungeon*/) {}
 		// An empty context clears the property's session context.
 		virtual void configurePlayerNames(PackedArgb /*color*/, std::shared_ptr<LocalEventContext> const & /*sessionContext*/, float /*valueA*/, float /*valueB*/) {}
 		virtual std::shared_ptr<Object> createShadowBlob(CrcString const & /*shaderName*/) { return {}; }
@@ -366,20 +364,6 @@ class SubscriptionAccountFlagTable
 public:
 	static std::vector<uint32> const & getAccountFlags();
 	static void setAccountFlags(std::vector<uint32> const & flags);
-};
-
-class AbilityEffectInterface
-{
-public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual bool hasAbilityEffectCategory(Object const & object, CrcString const & category) = 0;
-	};
-
-	static void install(Implementation * implementation);
-	static bool hasAbilityEffectCategory(Object const & object, CrcString const & category);
 };
 
 // ----------------------------------------------------------------------

@@ -1,6 +1,8 @@
 #include "shared/network/ZoneConnection.h"
 
 #include "shared/core/ClientBridge.h"
+#include "shared/ability/message/AddAbilityMessageHandler.h"
+#include "shared/ability/message/RemoveAbilityMessageHandler.h"
 #include "shared/network/DailyRewardMessageHandlers.h"
 #include "shared/network/zone/message/AddAchievementPointsMessageHandler.h"
 #include "shared/network/zone/message/AddAchievementsMessageHandler.h"
@@ -67,6 +69,7 @@ ZoneConnection::ZoneConnection(std::shared_ptr<EventContextOwner> const & owner)
 	// later ones find every id present and change nothing, so every connection shares the
 	// handlers, and one the game's set-up registered first for an id keeps it.
 	MessageHandlerMap & handlers = getHandlerMap();
+	AddAbilityMessageHandler::registerHandler(handlers);
 	AddAchievementPointsMessageHandler::registerHandler(handlers);
 	AddAchievementsMessageHandler::registerHandler(handlers);
 	AddAnimationStateModifierMessageHandler::registerHandler(handlers);
@@ -108,6 +111,7 @@ ZoneConnection::ZoneConnection(std::shared_ptr<EventContextOwner> const & owner)
 	QuestCompleteMessageHandler::registerHandler(handlers);
 	QuestGrantMessageHandler::registerHandler(handlers);
 	QuestOfferMessageHandler::registerHandler(handlers);
+	RemoveAbilityMessageHandler::registerHandler(handlers);
 	RemoveAnimationStateModifierMessageHandler::registerHandler(handlers);
 	RemoveFriendMessageHandler::registerHandler(handlers);
 	RenameCharacterResponseMessageHandler::registerHandler(handlers);

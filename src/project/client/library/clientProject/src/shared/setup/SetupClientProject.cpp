@@ -1,4 +1,19 @@
 #include "shared/window/AccountWindow.h"
+#include "shared/ability/ClientAbilityEffectInterface.h"
+#include "shared/ability/ClientAbilityInterface.h"
+#include "shared/ability/message/ActivateAbilityMessageHandler.h"
+#include "shared/ability/message/AddAbilityEffectMessageHandler.h"
+#include "shared/ability/message/AddPersistedAbilityEffectsMessageHandler.h"
+#include "shared/ability/message/CancelChargeAbilityMessageHandler.h"
+#include "shared/ability/message/CastAbilityConfirmMessageHandler.h"
+#include "shared/ability/message/ChargeAbilityMessageHandler.h"
+#include "shared/ability/message/PerformAbilityOnTargetMessageHandler.h"
+#include "shared/ability/message/PersistentAbilityEffectExpiredMessageHandler.h"
+#include "shared/ability/message/RemoveAbilityEffectMessageHandler.h"
+#include "shared/ability/message/ResetAbilitiesMessageHandler.h"
+#include "shared/ability/message/SetAbilityTargetMessageHandler.h"
+#include "shared/ability/message/SetAbilityTimerMessageHandler.h"
+#include "shared/ability/message/SetAutoAttackMessageHandler.h"
 #include "shared/setup/SetupClientProject.h"
 
 #include "shared/ai/AiEngagedMessageHandler.h"
@@ -141,6 +156,8 @@ void SetupClientProject::install()
 	AlertTable::install();
 	CameraTable::install();
 	CaptionedIconTableList::install();
+	ClientAbilityEffectInterface::install();
+	ClientAbilityInterface::install();
 	ClientGameConfig::install();
 	ClientAvatarPageCustomizationTable::install();
 	DynamicData::install();
@@ -172,10 +189,13 @@ void SetupClientProject::install()
 void SetupClientProject::installZoneMessageHandlers()
 {
 	AccountDataMessageHandler::install();
+	ActivateAbilityMessageHandler::install();
+	AddAbilityEffectMessageHandler::install();
 	AddAccountFlagsMessageHandler::install();
 	AddDeathMessageHandler::install();
 	AddExternalVelocityMessageHandler::install();
 	AddKillMessageHandler::install();
+	AddPersistedAbilityEffectsMessageHandler::install();
 	AddToIgnoreListResponseMessageHandler::install();
 	AddZoneFlagMessageHandler::install();
 	AdjustAuctionSlotsInUseMessageHandler::install();
@@ -189,7 +209,10 @@ void SetupClientProject::installZoneMessageHandlers()
 	ApplyHealthHealMessageHandler::install();
 	ApplyManaDamageMessageHandler::install();
 	ApplyManaHealMessageHandler::install();
+	CancelChargeAbilityMessageHandler::install();
+	CastAbilityConfirmMessageHandler::install();
 	CharacterListMessageHandler::install();
+	ChargeAbilityMessageHandler::install();
 	ChatFromServerMessageHandler::install();
 	ChatMutedMessageHandler::install();
 	ComboMessageHandler::install();
@@ -221,17 +244,24 @@ void SetupClientProject::installZoneMessageHandlers()
 	MotionOverrideMessageHandler::install();
 	MotionSimpleMessageHandler::install();
 	MoveToMessageHandler::install();
+	PerformAbilityOnTargetMessageHandler::install();
+	PersistentAbilityEffectExpiredMessageHandler::install();
 	PlayClientEffectEventMessageHandler::install();
 	PlayClientEffectMessageHandler::install();
 	QuestCompletionOfferMessageHandler::install();
+	RemoveAbilityEffectMessageHandler::install();
 	RemoveAccountFlagsMessageHandler::install();
 	RemoveZoneFlagMessageHandler::install();
+	ResetAbilitiesMessageHandler::install();
 	RespecAttributePointsMessageHandler::install();
 	RespecMessageHandler::install();
 	RespecSkillPointsMessageHandler::install();
 	SaveAttributeBuildMessageHandler::install();
 	ScheduleLocalNotificationMessageHandler::install();
+	SetAbilityTargetMessageHandler::install();
+	SetAbilityTimerMessageHandler::install();
 	SetAttributeBuildNameMessageHandler::install();
+	SetAutoAttackMessageHandler::install();
 	SetAvatarPageCustomizationMessageHandler::install();
 	SetBusyMessageHandler::install();
 	SetCurrentHealthMessageHandler::install();

@@ -1,5 +1,6 @@
 #include "shared/core/SetupSharedProject.h"
 
+#include "shared/ability/ProjectileAbilityActivationStrategy.h"
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/attribute/AttributeTableList.h"
 #include "shared/cluster/ClusterTable.h"
@@ -103,7 +104,7 @@ namespace SetupSharedProjectNamespace
 		{"AbilityActivationStrategyTemplateFactory", nullptr},
 		{"ChargeAbilityActivationStrategy", nullptr},
 		{"ChargeAbilityActivationStrategyTemplate", nullptr},
-		{"ProjectileAbilityActivationStrategy", nullptr},
+		{"ProjectileAbilityActivationStrategy", &ProjectileAbilityActivationStrategy::install},
 		{"ProjectileAbilityActivationStrategyTemplate", nullptr},
 		{"UseAbilityActivationStrategy", nullptr},
 		{"UseAbilityActivationStrategyTemplate", nullptr},

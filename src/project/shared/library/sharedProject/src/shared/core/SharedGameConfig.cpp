@@ -278,6 +278,18 @@ float SharedGameConfig::getTurnSlowdownMinimumAngle() { return ms_configuration.
 float SharedGameConfig::getTurnSlowdownMaximumAngle() { return ms_configuration.values.turnSlowdownMaximumAngle; }
 float SharedGameConfig::getTurnSlowdownSpeedFactor() { return ms_configuration.values.turnSlowdownSpeedFactor; }
 bool SharedGameConfig::isTargetSelectedBeforeAttack() { return ms_configuration.values.targetSelectedBeforeAttack; }
+
+namespace SharedGameConfigNamespace
+{
+	bool & getTargetingSwitchValue()
+	{
+		static bool s_targetingSwitch = false;
+		return s_targetingSwitch;
+	}
+}
+
+bool SharedGameConfig::getTargetingSwitch() { return SharedGameConfigNamespace::getTargetingSwitchValue(); }
+void SharedGameConfig::setTargetingSwitch(bool const targetingSwitch) { SharedGameConfigNamespace::getTargetingSwitchValue() = targetingSwitch; }
 float SharedGameConfig::getAuctionListingFeeRate() { return ms_configuration.values.auctionListingFeeRate; }
 CrcString const & SharedGameConfig::getLeashAbilityEffect() { return ms_configuration.values.leashAbilityEffect; }
 float SharedGameConfig::getChargeEffectDelay() { return ms_configuration.values.chargeEffectDelay; }

@@ -72,6 +72,10 @@ public:
 	static float getTurnSlowdownMaximumAngle();
 	static float getTurnSlowdownSpeedFactor();
 	static bool isTargetSelectedBeforeAttack();
+	// The targeting switch: while set, casters are not turned towards their targets when the
+	// server activates their abilities. Off until the value is read from the file.
+	static bool getTargetingSwitch();
+	static void setTargetingSwitch(bool targetingSwitch);
 	static float getAuctionListingFeeRate();
 	static CrcString const & getLeashAbilityEffect();
 	static float getChargeEffectDelay();

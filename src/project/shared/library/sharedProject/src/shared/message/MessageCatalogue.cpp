@@ -2,6 +2,7 @@
 
 #include "shared/message/CreateObjectMessage.h"
 #include "shared/message/ZoneMessages.h"
+#include "shared/message/AbilityMessages.h"
 #include "shared/message/CombatMessages.h"
 #include "shared/message/AiMessages.h"
 #include "shared/message/ClientEffectMessages.h"
@@ -54,6 +55,21 @@ namespace MessageCatalogueNamespace
 		entry<SetUiStateMessage>("SetUiStateMessage", "SetUiState"),
 		entry<AddZoneFlagMessage>("AddZoneFlagMessage", "AddZoneFlag"),
 		entry<RemoveZoneFlagMessage>("RemoveZoneFlagMessage", "RemoveZoneFlag"),
+		entry<ActivateAbilityMessage>("ActivateAbilityMessage", "ActivateAbility"),
+		entry<AddAbilityEffectMessage>("AddAbilityEffectMessage", "AddAbilityEffect"),
+		entry<AddAbilityMessage>("AddAbilityMessage", "AddAbility"),
+		entry<AddPersistedAbilityEffectsMessage>("AddPersistedAbilityEffectsMessage", "AddPersistedAbilityEffects"),
+		entry<CancelChargeAbilityMessage>("CancelChargeAbilityMessage", "CancelChargeAbility"),
+		entry<CastAbilityConfirmMessage>("CastAbilityConfirmMessage", "CastAbilityConfirm"),
+		entry<ChargeAbilityMessage>("ChargeAbilityMessage", "ChargeAbility"),
+		entry<PerformAbilityOnTargetMessage>("PerformAbilityOnTargetMessage", "PerformAbility"),
+		entry<PersistentAbilityEffectExpiredMessage>("PersistentAbilityEffectExpiredMessage", "PersistentAbilityEffectExpired"),
+		entry<RemoveAbilityEffectMessage>("RemoveAbilityEffectMessage", "RemoveAbilityEffect"),
+		entry<RemoveAbilityMessage>("RemoveAbilityMessage", "RemoveAbility"),
+		entry<ResetAbilitiesMessage>("ResetAbilitiesMessage", "ResetAbilities"),
+		entry<SetAbilityTargetMessage>("SetAbilityTargetMessage", "SetAbilityTarget"),
+		entry<SetAbilityTimerMessage>("SetAbilityTimerMessage", "SetAbilityTimer"),
+		entry<SetAutoAttackMessage>("SetAutoAttackMessage", "SetAutoAttack"),
 		entry<ApplyHealthDamageMessage>("ApplyHealthDamageMessage", "ApplyHealthDamage"),
 		entry<ApplyHealthHealMessage>("ApplyHealthHealMessage", "ApplyHealthHeal"),
 		entry<ApplyManaDamageMessage>("ApplyManaDamageMessage", "ApplyManaDamage"),

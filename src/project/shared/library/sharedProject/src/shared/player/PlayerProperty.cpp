@@ -1,5 +1,7 @@
 #include "shared/player/PlayerProperty.h"
 
+#include "shared/ability/AbilityEffectTemplate.h"
+
 #include "shared/player/ContentFilter.h"
 #include "shared/player/PlayerTextLetters.h"
 
@@ -72,4 +74,11 @@ bool PlayerProperty::isValidName(std::string const & name)
 	if (!std::all_of(name.begin() + 1, name.end(), PlayerTextLetters::isLower))
 		return false;
 	return ContentFilter::isClean(name);
+}
+
+std::shared_ptr<AbilityEffectTemplate const> const & PlayerProperty::getDeathAbilityEffectTemplate()
+{
+	// Only its name is read until the effect templates are loaded from their files.
+	static std::shared_ptr<AbilityEffectTemplate const> const s_death = std::make_shared<AbilityEffectTemplate const>(CrcString("abilityeffect/system/death.aet"));
+	return s_death;
 }

@@ -3,13 +3,16 @@
 
 #include "shared/core/Types.h"
 
+#include <memory>
 #include <string>
 
+class AbilityEffectTemplate;
 class Property;
 
-// The player character's property. So far its character name rules and the stores of the
-// guild a character shows, which do nothing until the property installs its implementation
-// (tests install fakes; an installed implementation is not owned).
+// The player character's property. So far its character name rules, the death effect's
+// template, and the stores of the guild a character shows, which do nothing until the
+// property installs its implementation (tests install fakes; an installed implementation is
+// not owned).
 class PlayerProperty
 {
 public:
@@ -34,6 +37,9 @@ public:
 	// 3 to 13 bytes, an upper-case letter then lower-case letters only (no hyphen), and clean
 	// by the content filter.
 	static bool isValidName(std::string const & name);
+
+	// The death effect, "abilityeffect/system/death.aet": an object is dead while it carries it.
+	static std::shared_ptr<AbilityEffectTemplate const> const & getDeathAbilityEffectTemplate();
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "shared/window/standIn/LobbyHostWindow.h"
 
+#include "shared/ability/ClientAbilityEffectInterface.h"
+
 #include "shared/window/WindowManager.h"
 
 LobbyHostWindow::LobbyHostWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, CrcString const & dungeonName, int32 const flag) :
@@ -7,6 +9,8 @@ LobbyHostWindow::LobbyHostWindow(std::shared_ptr<GameSettings> const & staticDat
 	m_dungeonName(dungeonName),
 	m_flag(flag)
 {
+	// The lobby is no dungeon: effects that count down only there stop.
+	ClientAbilityEffectInterface::setInPveDungeon(false);
 	WindowManager::addWindow(this);
 }
 

@@ -1,10 +1,14 @@
 #include "shared/window/standIn/LobbyMainWindow.h"
 
+#include "shared/ability/ClientAbilityEffectInterface.h"
+
 #include "shared/window/WindowManager.h"
 
 LobbyMainWindow::LobbyMainWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session) :
 	InGameStandIn("LobbyMainWindow", staticData, session, false)
 {
+	// The lobby is no dungeon: effects that count down only there stop.
+	ClientAbilityEffectInterface::setInPveDungeon(false);
 	WindowManager::addWindow(this);
 }
 

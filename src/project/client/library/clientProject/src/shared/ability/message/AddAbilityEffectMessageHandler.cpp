@@ -1,0 +1,42 @@
+#include "shared/ability/message/AddAbilityEffectMessageHandler.h"
+
+#include "shared/network/ZoneHandlerTargets.h"
+
+#include "shared/ability/AbilityEffectTemplate.h"
+#include "shared/ability/AbilityEvents.h"
+#include "shared/clientEffect/PlayClientEffectEventEvent.h"
+#include "shared/core/Crc.h"
+#include "shared/file/FileSystem.h"
+#include "shared/message/MessageValidator.h"
+#include "shared/object/Object.h"
+#include "shared/player/PlayerEvents.h"
+#include "shared/player/PlayerProperty.h"
+
+namespace AddAbilityEffectMessageHandlerNamespace
+{
+	MessageValidatorTrue ms_validator;
+}
+
+AddAbilityEffectMessageHandler::AddAbilityEffectMessageHandler() :
+	ZoneMessageHandler("AddAbilityEffectMessageHandler", &AddAbilityEffectMessageHandlerNamespace::ms_validator)
+{
+}
+
+void AddAbilityEffectMessageHandler::handleMessage(NetworkConnection & connection, AddAbilityEffectMessage const & message)
+{
+	std::shared_ptr<Object> const object = ZoneHandlerTargets::findObject(connection, message.getObjectId());
+	if (!object)
+		return;
+	CrcString name;
+	if (!FileSystem::findFileNameByCrc(message.getTemplateNameCrc(), "aet", name))
+		return;
+	if (name == PlayerProperty::getDeathAbilityEffectTemplate()->getName())
+	{
+		static uint32 const s_death = Crc::calculate("_death");
+		SetCurrentHealthEvent::fire(*object, 0.0f);
+		PlayClientEffectEventEvent::fire(*object, nullptr, s_death);
+	}
+	// What the effect property writes back is not used here.
+	bool added = false;
+	AddAbilityEffectEvent::fire(*object, name, nullptr, added);
+}

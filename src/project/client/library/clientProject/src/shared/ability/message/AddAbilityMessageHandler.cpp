@@ -1,0 +1,29 @@
+#include "shared/ability/message/AddAbilityMessageHandler.h"
+
+#include "shared/network/ZoneHandlerTargets.h"
+
+#include "shared/ability/AbilityEvents.h"
+#include "shared/file/FileSystem.h"
+#include "shared/message/MessageValidator.h"
+#include "shared/object/Object.h"
+
+namespace AddAbilityMessageHandlerNamespace
+{
+	MessageValidatorTrue ms_validator;
+}
+
+AddAbilityMessageHandler::AddAbilityMessageHandler() :
+	ZoneMessageHandler("AddAbilityMessageHandler", &AddAbilityMessageHandlerNamespace::ms_validator)
+{
+}
+
+void AddAbilityMessageHandler::handleMessage(NetworkConnection & connection, AddAbilityMessage const & message)
+{
+	std::shared_ptr<Object> const object = ZoneHandlerTargets::findObject(connection, message.getObjectId());
+	if (!object)
+		return;
+	CrcString name;
+	if (!FileSystem::findFileNameByCrc(message.getTemplateNameCrc(), "abt", name))
+		return;
+	AddAbilityEvent::fire(*object, name);
+}

@@ -1,0 +1,29 @@
+#include "shared/ability/message/CancelChargeAbilityMessageHandler.h"
+
+#include "shared/network/ZoneHandlerTargets.h"
+
+#include "shared/ability/AbilityEvents.h"
+#include "shared/file/FileSystem.h"
+#include "shared/message/MessageValidator.h"
+#include "shared/object/Object.h"
+
+namespace CancelChargeAbilityMessageHandlerNamespace
+{
+	MessageValidatorTrue ms_validator;
+}
+
+CancelChargeAbilityMessageHandler::CancelChargeAbilityMessageHandler() :
+	ZoneMessageHandler("CancelChargeAbilityMessageHandler", &CancelChargeAbilityMessageHandlerNamespace::ms_validator)
+{
+}
+
+void CancelChargeAbilityMessageHandler::handleMessage(NetworkConnection & connection, CancelChargeAbilityMessage const & message)
+{
+	std::shared_ptr<Object> const object = ZoneHandlerTargets::findObject(connection, message.getObjectId());
+	if (!object)
+		return;
+	CrcString name;
+	if (!FileSystem::findFileNameByCrc(message.getTemplateNameCrc(), "abt", name))
+		return;
+	CancelChargeAbilityEvent::fire(*object, name);
+}

@@ -1,0 +1,29 @@
+#include "shared/ability/message/ChargeAbilityMessageHandler.h"
+
+#include "shared/network/ZoneHandlerTargets.h"
+
+#include "shared/ability/AbilityEvents.h"
+#include "shared/file/FileSystem.h"
+#include "shared/message/MessageValidator.h"
+#include "shared/object/Object.h"
+
+namespace ChargeAbilityMessageHandlerNamespace
+{
+	MessageValidatorTrue ms_validator;
+}
+
+ChargeAbilityMessageHandler::ChargeAbilityMessageHandler() :
+	ZoneMessageHandler("ChargeAbilityMessageHandler", &ChargeAbilityMessageHandlerNamespace::ms_validator)
+{
+}
+
+void ChargeAbilityMessageHandler::handleMessage(NetworkConnection & connection, ChargeAbilityMessage const & message)
+{
+	std::shared_ptr<Object> const object = ZoneHandlerTargets::findObject(connection, message.getObjectId());
+	if (!object)
+		return;
+	CrcString name;
+	if (!FileSystem::findFileNameByCrc(message.getTemplateNameCrc(), "abt", name))
+		return;
+	ChargeAbilityEvent::fire(*object, name);
+}

@@ -1,0 +1,29 @@
+#include "shared/ability/message/RemoveAbilityMessageHandler.h"
+
+#include "shared/network/ZoneHandlerTargets.h"
+
+#include "shared/ability/AbilityEvents.h"
+#include "shared/file/FileSystem.h"
+#include "shared/message/MessageValidator.h"
+#include "shared/object/Object.h"
+
+namespace RemoveAbilityMessageHandlerNamespace
+{
+	MessageValidatorTrue ms_validator;
+}
+
+RemoveAbilityMessageHandler::RemoveAbilityMessageHandler() :
+	ZoneMessageHandler("RemoveAbilityMessageHandler", &RemoveAbilityMessageHandlerNamespace::ms_validator)
+{
+}
+
+void RemoveAbilityMessageHandler::handleMessage(NetworkConnection & connection, RemoveAbilityMessage const & message)
+{
+	std::shared_ptr<Object> const object = ZoneHandlerTargets::findObject(connection, message.getObjectId());
+	if (!object)
+		return;
+	CrcString name;
+	if (!FileSystem::findFileNameByCrc(message.getTemplateNameCrc(), "abt", name))
+		return;
+	RemoveAbilityEvent::fire(*object, name);
+}
