@@ -29,6 +29,10 @@ namespace ClientGameKitFiles
 	char const * const cms_gameSettingsName = "system/game.xml";
 	char const * const cms_loadPageName = "ui/gameflow/load.uip";
 	char const * const cms_skipTutorialPageName = "ui/gameflow/skiptutorial.uip";
+	char const * const cms_characterCreateBackgroundPageName = "ui/gameflow/charcreate_background.uip";
+	char const * const cms_characterCreateForegroundPageName = "ui/gameflow/charcreate_foreground.uip";
+	// The display template of the creation table's class, as the selections name it.
+	char const * const cms_characterCreateDisplayTemplateName = "object/defaultobject.obt";
 	// The login servers' public key, named by the code version.
 	char const * const cms_serverPublicKeyName = "public_key/62020.der";
 
@@ -52,6 +56,10 @@ namespace ClientGameKitFiles
 	// The loading screen's caption; the tutorial offer's two choices.
 	std::string makeLoadPage();
 	std::string makeSkipTutorialPage();
+	// Character creation: the class's description under the stage; the name, gender and
+	// customisation choices and the two ways out above it.
+	std::string makeCharacterCreateBackgroundPage();
+	std::string makeCharacterCreateForegroundPage();
 	// The public half of a key pair made once per process; the private half is dropped at
 	// once, so nothing can read what is encrypted with it but a server holding its own key
 	// (tests write their own key pair's public half over it).

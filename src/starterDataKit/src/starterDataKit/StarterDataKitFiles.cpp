@@ -277,6 +277,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_gameSettingsName, &ClientGameKitFiles::makeGameSettings},
 		{ClientGameKitFiles::cms_loadPageName, &ClientGameKitFiles::makeLoadPage},
 		{ClientGameKitFiles::cms_skipTutorialPageName, &ClientGameKitFiles::makeSkipTutorialPage},
+		{ClientGameKitFiles::cms_characterCreateBackgroundPageName, &ClientGameKitFiles::makeCharacterCreateBackgroundPage},
+		{ClientGameKitFiles::cms_characterCreateForegroundPageName, &ClientGameKitFiles::makeCharacterCreateForegroundPage},
 		{ClientGameKitFiles::cms_serverPublicKeyName, &ClientGameKitFiles::makeServerPublicKey},
 		{ClientDataTableKitFiles::cms_platinumVendorTableName, &ClientDataTableKitFiles::makePlatinumVendorTable},
 		{ClientDataTableKitFiles::cms_vendorCategoryTableName, &ClientDataTableKitFiles::makeVendorCategoryTable},
