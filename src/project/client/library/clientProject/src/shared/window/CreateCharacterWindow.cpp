@@ -8,6 +8,7 @@
 #include "shared/game/SessionCollaborators.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/ui/scene/SceneClientDataInterface.h"
 #include "shared/ui/scene/UiSceneTemplate.h"
 #include "shared/ui/scene/UiSceneTemplateList.h"
 #include "shared/window/AccountWindow.h"
@@ -49,59 +50,6 @@ namespace CreateCharacterWindowNamespace
 {
 	float const cs_pickLength = 1000.0f;
 	int32 const cs_maximumNameLength = 13;
-
-	// What effects made for the stage ask of it: its graphics world, its camera and its world.
-	class ClientDataInterface : public ClientDataProperty::ClientDataInterface
-	{
-	public:
-		ClientDataInterface(WorldObjectNotification * const worldNotification, std::shared_ptr<GraphicsWorld> const & graphicsWorld, std::shared_ptr<GraphicsWorldCamera> const & camera) :
-			m_worldNotification(worldNotification),
-			m_graphicsWorld(graphicsWorld),
-			m_camera(camera)
-		{
-		}
-
-		ObjectNotification * getGraphicsWorldNotification() override
-		{
-			return m_graphicsWorld->getObjectNotification();
-		}
-
-		void addObject(std::shared_ptr<Object> const & object) override
-		{
-			object->addNotification(m_graphicsWorld->getObjectNotification(), true);
-			object->addNotification(m_worldNotification, false);
-		}
-
-		std::shared_ptr<Object> getCamera() override
-		{
-			return m_camera;
-		}
-
-		bool isPlayer(std::shared_ptr<Object> const & /*object*/) const override
-		{
-			return true;
-		}
-
-		bool findHardpoint(CrcString const & /*name*/, Transform & /*transform*/) override
-		{
-			return false;
-		}
-
-		bool areCameraEffectsEnabled() const override
-		{
-			return true;
-		}
-
-		void fireGameEvent(CrcString const & kind, CrcString const & value) override
-		{
-			GameEventEvent::fire(*m_camera, kind, value);
-		}
-
-	private:
-		WorldObjectNotification * const m_worldNotification;
-		std::shared_ptr<GraphicsWorld> const m_graphicsWorld;
-		std::shared_ptr<GraphicsWorldCamera> const m_camera;
-	};
 
 	CrcString const cs_isNameEmpty("charcreate|isNameEmpty");
 	CrcString const cs_showCustomizationButtons("charcreate|showCustomizationButtons");
@@ -237,7 +185,7 @@ CreateCharacterWindow::CreateCharacterWindow(CreationContext const & context) :
 	m_camera(std::make_shared<GraphicsWorldCamera>(*m_graphicsWorld)),
 	m_world(std::make_shared<World>("CreateCharacterWindow World", true, false)),
 	m_worldNotification(std::make_shared<WorldObjectNotification>(m_world.get(), 0)),
-	m_dataInterface(std::make_shared<ClientDataInterface>(m_worldNotification.get(), m_graphicsWorld, m_camera)),
+	m_dataInterface(std::make_shared<SceneClientDataInterface>(m_worldNotification.get(), m_graphicsWorld, m_camera)),
 	m_sceneObject(),
 	m_avatars(),
 	m_requestState(0),

@@ -18,14 +18,11 @@ class GraphicsWorldCamera;
 class ItemTemplate;
 class Object;
 class ObjectTemplate;
+class SceneClientDataInterface;
 class UiSceneTemplate;
 class World;
 class WorldObjectNotification;
 
-namespace CreateCharacterWindowNamespace
-{
-	class ClientDataInterface;
-}
 
 // The full-screen window in which the player makes a new character: one display character per
 // playable class stands at a numbered place of a carousel on a 3-D stage drawn between two
@@ -134,7 +131,7 @@ private:
 	std::shared_ptr<GraphicsWorldCamera> const m_camera;
 	std::shared_ptr<World> const m_world;
 	std::shared_ptr<WorldObjectNotification> const m_worldNotification;
-	std::shared_ptr<CreateCharacterWindowNamespace::ClientDataInterface> const m_dataInterface;
+	std::shared_ptr<SceneClientDataInterface> const m_dataInterface;
 	std::shared_ptr<Object> m_sceneObject;
 	std::vector<std::shared_ptr<CreateCharacterAvatarData>> m_avatars;
 	int32 m_requestState;
