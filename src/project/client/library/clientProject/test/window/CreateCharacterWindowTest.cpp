@@ -438,6 +438,9 @@ TEST_F(CreateCharacterWindowTest, descriptionLinesOfTheSelectedClassAndNothingEl
 TEST_F(CreateCharacterWindowTest, withoutSelectionRecordsNothingIsDividedByZero)
 {
 	m_kit.writeFile(ClientGameConfigTestKit::cms_sharedName, ClientGameConfigTestKit::makeSharedFile(ClientGameConfigTestKit::Lists()).toIff());
+	std::vector<ClassRow> classes = cs_classes;
+	classes.push_back({"object/ui_d.obt", "unlisted", {}, {}});
+	m_kit.writeFile(CharacterCreationTable::cms_fileName, creationTable(classes));
 	runProjectInitializeChain();
 	ASSERT_EQ(ClientGameConfig::getMaximumCharacterCreateSelectionIndex(), -1);
 	CreateCharacterWindow::CreationContext context(staticData(30.0f), m_session, -1, -1);
@@ -446,7 +449,8 @@ TEST_F(CreateCharacterWindowTest, withoutSelectionRecordsNothingIsDividedByZero)
 	EXPECT_EQ(window.getPlaceCount(), 0);
 	EXPECT_EQ(window.getSelectedPlace(), -1);
 	EXPECT_TRUE(window.getAvatars().empty());
-	// The three classes are listed and not hidden, so each lacks its record aloud.
+	// The three classes the class table lists unhidden lack their records aloud; the one it
+	// does not list is skipped quietly.
 	EXPECT_EQ(m_errors.countWarningsContaining("Could not find the CharacterCreateSelectionData for the CharacterCreationTable entry for"), 3u);
 	frame(0.5f);
 	touch(WindowEvent::K_touchBegan, 240);
@@ -457,4 +461,13 @@ TEST_F(CreateCharacterWindowTest, withoutSelectionRecordsNothingIsDividedByZero)
 	window.processUiEvent(CrcString("charcreate|RandomizeCustomizations"), 1.0f);
 	window.processUiEvent(CrcString("charcreate|Create"), 1.0f);
 	EXPECT_EQ(window.getRequestState(), 0);
+}
+
+TEST_F(CreateCharacterWindowTest, backWithNothingToReturnToOpensTheAccountWindow)
+{
+	CreateCharacterWindow & window = open(0);
+	window.processUiEvent(CrcString("charcreate|Back"), 1.0f);
+	window.processUiEvent(CrcString("charcreate|Back"), 1.0f);
+	frame();
+	EXPECT_EQ(windowNames(), (std::vector<std::string>{"AccountWindow"}));
 }
