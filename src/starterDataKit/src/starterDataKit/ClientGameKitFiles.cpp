@@ -1,5 +1,6 @@
 #include "starterDataKit/ClientGameKitFiles.h"
 
+#include "starterDataKit/ClientDataTableKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
 #include "starterDataKit/UserInterfaceKitFiles.h"
 
@@ -401,8 +402,13 @@ std::string ClientGameKitFiles::makeConfigurationShared()
 			writeValue(writer, value);
 		writer.exitChunk();
 		writePopulationCategories(writer);
-		// No character-creation selections and no ads.
-		writeEmptyBlock(writer, makeTag("CHCS"), false);
+		// The one class of the creation table, at the carousel's only place for both genders.
+		writer.insertChunk(makeTag("CHCS"));
+		writer.writeString(cms_characterCreateDisplayTemplateName, "name");
+		writer.writeUint8(0, "selectionIndex");
+		writer.writeInt8(-1, "variant");
+		writer.exitChunk();
+		// No ads.
 		writeEmptyBlock(writer, makeTag("ADAT"), true);
 		writer.insertChunk(makeTag("KEHT"));
 		for (auto const & prompt : cs_prompts)
@@ -642,6 +648,28 @@ std::string ClientGameKitFiles::makeDebugMenuPage()
 	});
 }
 
+std::string ClientGameKitFiles::makeCharacterCreateBackgroundPage()
+{
+	return makePage({
+		{'t', "Description0", "charcreate|selectedCharacterDescription_0", nullptr, -300, row(6), 480, 56},
+		{'t', "Description1", "charcreate|selectedCharacterDescription_1", nullptr, -300, row(7), 480, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeCharacterCreateForegroundPage()
+{
+	return makePage({
+		{'t', "Name", "charcreate|playerName", nullptr, 0, row(0), 480, 56},
+		{'b', "EnterName", "Name", "charcreate|EnterName", 350, row(0), 200, 56},
+		{'b', "GenerateName", "Random name", "charcreate|GenerateName", 350, row(1), 200, 56},
+		{'b', "Female", "Female", "charcreate|SelectFemale", -350, row(1), 200, 56},
+		{'b', "Male", "Male", "charcreate|SelectMale", -350, row(2), 200, 56},
+		{'b', "Randomize", "Surprise me", "charcreate|RandomizeCustomizations", 350, row(2), 200, 56},
+		{'b', "Back", "Back", "charcreate|Back", -350, row(7), 200, 56},
+		{'b', "Create", "Create", "charcreate|Create", 350, row(7), 200, 56},
+	});
+}
+
 std::string ClientGameKitFiles::makeServerPublicKey()
 {
 	static std::string const key = [] {
@@ -680,7 +708,7 @@ std::string ClientGameKitFiles::makeGameSettings()
 		writer.writeString(cms_waitingPageName, "waitingPage");
 		writer.writeString("", "secondUiPage");
 		for (char const * const name : {"characterSelectionScene", "characterCreationScene", "characterCustomizationScene", "characterRenameScene", "sceneName4"})
-			writer.writeString("", name);
+			writer.writeString(std::string(name) == "characterCreationScene" ? ClientDataTableKitFiles::cms_defaultUiSceneTemplateName : "", name);
 		writer.writeFloat(30.0f, "introSpinSpeed");
 		writer.writeFloat(90.0f, "introTurnSpeed");
 		writer.writeFloat(5.0f, "selectionHelpTime");

@@ -32,6 +32,10 @@ namespace ClientGameKitFiles
 	char const * const cms_selectClusterPageName = "ui/selectcluster.uip";
 	char const * const cms_zoneConnectingPageName = "ui/zoneconnecting.uip";
 	char const * const cms_debugMenuPageName = "ui/debugmenu.uip";
+	char const * const cms_characterCreateBackgroundPageName = "ui/gameflow/charcreate_background.uip";
+	char const * const cms_characterCreateForegroundPageName = "ui/gameflow/charcreate_foreground.uip";
+	// The display template of the creation table's class, as the selections name it.
+	char const * const cms_characterCreateDisplayTemplateName = "object/defaultobject.obt";
 	// The login servers' public key, named by the code version.
 	char const * const cms_serverPublicKeyName = "public_key/62020.der";
 
@@ -60,6 +64,10 @@ namespace ClientGameKitFiles
 	std::string makeSelectClusterPage();
 	std::string makeZoneConnectingPage();
 	std::string makeDebugMenuPage();
+	// Character creation: the class's description under the stage; the name, gender and
+	// customisation choices and the two ways out above it.
+	std::string makeCharacterCreateBackgroundPage();
+	std::string makeCharacterCreateForegroundPage();
 	// The public half of a key pair made once per process; the private half is dropped at
 	// once, so nothing can read what is encrypted with it but a server holding its own key
 	// (tests write their own key pair's public half over it).

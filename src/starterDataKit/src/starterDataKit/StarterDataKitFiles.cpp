@@ -280,6 +280,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_selectClusterPageName, &ClientGameKitFiles::makeSelectClusterPage},
 		{ClientGameKitFiles::cms_zoneConnectingPageName, &ClientGameKitFiles::makeZoneConnectingPage},
 		{ClientGameKitFiles::cms_debugMenuPageName, &ClientGameKitFiles::makeDebugMenuPage},
+		{ClientGameKitFiles::cms_characterCreateBackgroundPageName, &ClientGameKitFiles::makeCharacterCreateBackgroundPage},
+		{ClientGameKitFiles::cms_characterCreateForegroundPageName, &ClientGameKitFiles::makeCharacterCreateForegroundPage},
 		{ClientGameKitFiles::cms_serverPublicKeyName, &ClientGameKitFiles::makeServerPublicKey},
 		{ClientDataTableKitFiles::cms_platinumVendorTableName, &ClientDataTableKitFiles::makePlatinumVendorTable},
 		{ClientDataTableKitFiles::cms_vendorCategoryTableName, &ClientDataTableKitFiles::makeVendorCategoryTable},

@@ -7,7 +7,7 @@
 #include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/ZoneConnectingWindow.h"
-#include "shared/window/standIn/CreateCharacterWindow.h"
+#include "shared/window/CreateCharacterWindow.h"
 
 #include "shared/message/DungeonMessages.h"
 

@@ -6,8 +6,8 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/service/NativeX.h"
 #include "shared/window/AccountWindow.h"
+#include "shared/window/CreateCharacterWindow.h"
 #include "shared/window/standIn/ClientGameServerWindow.h"
-#include "shared/window/standIn/CreateCharacterWindow.h"
 
 #include "shared/message/AccountMessages.h"
 #include "shared/message/StoreMessages.h"
@@ -178,7 +178,7 @@ void ZoneConnectingWindow::runPurchaseStep()
 		m_step = S_awaitingPlayer;
 		return;
 	}
-	transition(new CreateCharacterWindow(m_staticData, m_session, -1, -1));
+	transition(new CreateCharacterWindow(CreateCharacterWindow::CreationContext(m_staticData, m_session, -1, -1)));
 }
 
 void ZoneConnectingWindow::sendAdProviderIds()

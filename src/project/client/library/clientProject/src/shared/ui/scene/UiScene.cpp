@@ -1,5 +1,6 @@
 #include "shared/ui/scene/UiScene.h"
 
+#include "shared/ui/scene/SceneClientDataInterface.h"
 #include "shared/ui/scene/UiSceneTemplate.h"
 #include "shared/ui/scene/UiSceneTemplateList.h"
 
@@ -31,61 +32,6 @@ namespace UiSceneNamespace
 {
 	CrcString const cms_avatarHardpointName("avatar");
 
-	// What effects made for the scene ask of it: its graphics world, its camera and its world.
-	class ClientDataInterface : public ClientDataProperty::ClientDataInterface
-	{
-	public:
-		ClientDataInterface(WorldObjectNotification * const worldNotification, std::shared_ptr<GraphicsWorld> const & graphicsWorld, std::shared_ptr<GraphicsWorldCamera> const & camera) :
-			m_worldNotification(worldNotification),
-			m_graphicsWorld(graphicsWorld),
-			m_camera(camera)
-		{
-		}
-
-		ObjectNotification * getGraphicsWorldNotification() override
-		{
-			return m_graphicsWorld->getObjectNotification();
-		}
-
-		void addObject(std::shared_ptr<Object> const & object) override
-		{
-			object->addNotification(m_graphicsWorld->getObjectNotification(), true);
-			object->addNotification(m_worldNotification, false);
-		}
-
-		std::shared_ptr<Object> getCamera() override
-		{
-			return m_camera;
-		}
-
-		bool isPlayer(std::shared_ptr<Object> const & /*object*/) const override
-		{
-			return true;
-		}
-
-		bool findHardpoint(CrcString const & /*name*/, Transform & /*transform*/) override
-		{
-			return false;
-		}
-
-		// Camera effects are on in a scene, whatever the preferences say.
-		bool areCameraEffectsEnabled() const override
-		{
-			return true;
-		}
-
-		void fireGameEvent(CrcString const & kind, CrcString const & value) override
-		{
-			if (m_camera)
-				GameEventEvent::fire(*m_camera, kind, value);
-		}
-
-	private:
-		WorldObjectNotification * const m_worldNotification;
-		std::shared_ptr<GraphicsWorld> const m_graphicsWorld;
-		std::shared_ptr<GraphicsWorldCamera> const m_camera;
-	};
-
 	bool isInWorld(std::shared_ptr<Object> const & object)
 	{
 		return object && object->isInWorld();
@@ -104,7 +50,7 @@ UiScene::UiScene(std::shared_ptr<GameSettings> const & staticData, std::shared_p
 	m_camera(std::make_shared<GraphicsWorldCamera>(*m_graphicsWorld)),
 	m_world(std::make_shared<World>("lobby world", true, false)),
 	m_worldNotification(std::make_shared<WorldObjectNotification>(m_world.get(), 0)),
-	m_dataInterface(std::make_shared<ClientDataInterface>(m_worldNotification.get(), m_graphicsWorld, m_camera)),
+	m_dataInterface(std::make_shared<SceneClientDataInterface>(m_worldNotification.get(), m_graphicsWorld, m_camera)),
 	m_sceneObject(),
 	m_focusCopy(),
 	m_previewItems(),

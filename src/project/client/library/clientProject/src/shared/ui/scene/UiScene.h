@@ -17,15 +17,12 @@ class GraphicsWorldCamera;
 class LocalEventContext;
 class Object;
 class RenderInterface;
+class SceneClientDataInterface;
 class UiSceneTemplate;
 class World;
 class WorldObjectNotification;
 struct WindowEvent;
 
-namespace UiSceneNamespace
-{
-	class ClientDataInterface;
-}
 
 // The private 3-D scene behind a full-screen page: the scene object of a template, a display
 // copy of a focus object standing at the scene's hardpoint "avatar", and a camera framing it.
@@ -93,7 +90,7 @@ private:
 	std::shared_ptr<GraphicsWorldCamera> const m_camera;
 	std::shared_ptr<World> const m_world;
 	std::shared_ptr<WorldObjectNotification> const m_worldNotification;
-	std::shared_ptr<UiSceneNamespace::ClientDataInterface> const m_dataInterface;
+	std::shared_ptr<SceneClientDataInterface> const m_dataInterface;
 	std::shared_ptr<Object> m_sceneObject;
 	std::shared_ptr<Object> m_focusCopy;
 	ItemTemplates m_previewItems;
