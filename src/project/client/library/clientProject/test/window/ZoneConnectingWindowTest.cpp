@@ -63,7 +63,7 @@ namespace ZoneConnectingWindowTestNamespace
 			DataFileBuilder page;
 			UiPageTestKit::openPage(page, 480, 320, "");
 			UiPageTestKit::closePage(page);
-			for (char const * const name : {ZoneConnectingWindow::cms_pageName, "ui/notify.uip", "ui/account.uip"})
+			for (char const * const name : {ZoneConnectingWindow::cms_pageName, "ui/notify.uip", "ui/account.uip", CreateCharacterWindow::cms_backgroundPageName, CreateCharacterWindow::cms_foregroundPageName})
 				m_data.writeFile(name, page.toXml());
 			makeModel();
 			m_model->setLoginId(UniqueId::create());

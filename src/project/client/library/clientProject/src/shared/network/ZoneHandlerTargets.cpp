@@ -9,6 +9,7 @@
 #include "shared/property/AddOverheadTextEvent.h"
 
 #include "shared/core/FormattedString.h"
+#include "shared/file/FileSystem.h"
 #include "shared/object/Object.h"
 
 namespace ZoneHandlerTargetsNamespace
@@ -43,6 +44,12 @@ std::shared_ptr<Object> ZoneHandlerTargets::findPlayer(NetworkConnection & conne
 {
 	EventContextOwner * const session = getSession(connection);
 	return session ? GetPlayerQuery::ask(*session) : nullptr;
+}
+
+bool ZoneHandlerTargets::findObjectAndFile(NetworkConnection & connection, uint32 const networkId, uint32 const fileNameCrc, char const * const extension, std::shared_ptr<Object> & object, CrcString & fileName)
+{
+	object = findObject(connection, networkId);
+	return object && FileSystem::findFileNameByCrc(fileNameCrc, extension, fileName);
 }
 
 std::string ZoneHandlerTargets::formatAmount(float const amount)

@@ -23,6 +23,9 @@ namespace ZoneHandlerTargets
 	std::shared_ptr<Object> findObject(NetworkConnection & connection, uint32 networkId);
 	// Empty when the session has no player.
 	std::shared_ptr<Object> findPlayer(NetworkConnection & connection);
+	// The object of the id and the name of the file whose CRC the server sent (a file of the
+	// extension); false, with the name left alone, when either is unknown.
+	bool findObjectAndFile(NetworkConnection & connection, uint32 networkId, uint32 fileNameCrc, char const * extension, std::shared_ptr<Object> & object, CrcString & fileName);
 
 	// The notice of a refused request: the notify-table entry of the result code. An entry whose
 	// name is empty (the table's default for an unknown code may be) gives a fixed name that the

@@ -6,7 +6,6 @@
 #include "shared/ability/AbilityEvents.h"
 #include "shared/clientEffect/PlayClientEffectEventEvent.h"
 #include "shared/core/Crc.h"
-#include "shared/file/FileSystem.h"
 #include "shared/message/MessageValidator.h"
 #include "shared/object/Object.h"
 #include "shared/player/PlayerEvents.h"
@@ -24,11 +23,9 @@ AddAbilityEffectMessageHandler::AddAbilityEffectMessageHandler() :
 
 void AddAbilityEffectMessageHandler::handleMessage(NetworkConnection & connection, AddAbilityEffectMessage const & message)
 {
-	std::shared_ptr<Object> const object = ZoneHandlerTargets::findObject(connection, message.getObjectId());
-	if (!object)
-		return;
+	std::shared_ptr<Object> object;
 	CrcString name;
-	if (!FileSystem::findFileNameByCrc(message.getTemplateNameCrc(), "aet", name))
+	if (!ZoneHandlerTargets::findObjectAndFile(connection, message.getObjectId(), message.getTemplateNameCrc(), "aet", object, name))
 		return;
 	if (name == PlayerProperty::getDeathAbilityEffectTemplate()->getName())
 	{

@@ -3,7 +3,6 @@
 #include "shared/network/ZoneHandlerTargets.h"
 
 #include "shared/ability/AbilityEvents.h"
-#include "shared/file/FileSystem.h"
 #include "shared/message/MessageValidator.h"
 #include "shared/object/Object.h"
 
@@ -19,11 +18,9 @@ RemoveAbilityMessageHandler::RemoveAbilityMessageHandler() :
 
 void RemoveAbilityMessageHandler::handleMessage(NetworkConnection & connection, RemoveAbilityMessage const & message)
 {
-	std::shared_ptr<Object> const object = ZoneHandlerTargets::findObject(connection, message.getObjectId());
-	if (!object)
-		return;
+	std::shared_ptr<Object> object;
 	CrcString name;
-	if (!FileSystem::findFileNameByCrc(message.getTemplateNameCrc(), "abt", name))
+	if (!ZoneHandlerTargets::findObjectAndFile(connection, message.getObjectId(), message.getTemplateNameCrc(), "abt", object, name))
 		return;
 	RemoveAbilityEvent::fire(*object, name);
 }
