@@ -507,8 +507,7 @@ void CreateCharacterWindow::updateFrame(float const elapsedSeconds)
 			connection->update(elapsedSeconds);
 		if (!isTransitioning() && (!connection || !connection->isConnected()))
 		{
-			Window const * const followUp = new AccountWindow(false);
-			transition(new NotifyWindow(CrcString("disconnect"), followUp, NotifyWindow::Substitutions()));
+			leaveForAccountWindow(CrcString("disconnect"));
 			return;
 		}
 	}

@@ -2,8 +2,6 @@
 
 #include "shared/game/DynamicData.h"
 #include "shared/network/ZoneConnection.h"
-#include "shared/window/AccountWindow.h"
-#include "shared/window/NotifyWindow.h"
 #include "shared/window/standIn/StatusWindow.h"
 
 #include "shared/userInterface/UiPage.h"
@@ -71,8 +69,7 @@ int DebugMenuWindow::handleEvent(WindowEvent & event)
 					m_session->alterWorld(event.elapsedSeconds);
 				else
 				{
-					AccountWindow * const account = new AccountWindow(false);
-					transition(new NotifyWindow(CrcString("disconnect"), account, NotifyWindow::Substitutions()));
+					leaveForAccountWindow(CrcString("disconnect"));
 				}
 			}
 		}

@@ -9,6 +9,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 class DynamicData;
 class GameSettings;
@@ -97,6 +99,8 @@ public:
 	void quickJoin(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, int32 joinKind, std::string const & dungeonName);
 	// Each step that stops leaves everything as it was.
 	void joinDungeon(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, std::string const & returnWindowName, CrcString const & dungeonName);
+	// A new sign-in window under the notice (its substitutions as the notice window takes them).
+	void leaveForAccountWindow(CrcString const & notice, std::vector<std::pair<std::string, std::string>> const & substitutions = {});
 	// Serves the session's window requests, one per call: a lost zone connection first (the
 	// sign-in window under the notice "disconnect"), then the store, the vendor, and the
 	// window command (a status page of the static data's table, else the command table).

@@ -123,14 +123,19 @@ void GameWindow::joinDungeon(std::shared_ptr<GameSettings> const & staticData, s
 	transition(new QuickJoinWindow(staticData, session, JK_namedDungeon, dungeonName.getStdString()));
 }
 
+void GameWindow::leaveForAccountWindow(CrcString const & notice, NotifyWindow::Substitutions const & substitutions)
+{
+	AccountWindow * const account = new AccountWindow(false);
+	transition(new NotifyWindow(notice, account, substitutions));
+}
+
 bool GameWindow::handleWindowCommand(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session)
 {
 	std::shared_ptr<ZoneConnection> const & connection = session->getZoneConnection();
 	if (!connection || !connection->isConnected())
 	{
 		// The requests stay; the new sign-in window does not look at them.
-		AccountWindow * const account = new AccountWindow(false);
-		transition(new NotifyWindow(CrcString(cms_disconnectNotice), account, NotifyWindow::Substitutions()));
+		leaveForAccountWindow(CrcString(cms_disconnectNotice));
 		return true;
 	}
 

@@ -6,7 +6,6 @@
 #include "shared/game/SessionEvents.h"
 #include "shared/network/UserAuthConnection.h"
 #include "shared/window/AccountWindow.h"
-#include "shared/window/NotifyWindow.h"
 #include "shared/window/ZoneConnectingWindow.h"
 
 #include "shared/ChooseClusterMessage.h"
@@ -171,8 +170,7 @@ int SelectClusterWindow::handleEvent(WindowEvent & event)
 			m_loginConnection->update(event.elapsedSeconds);
 		if (!isTransitioning() && !m_loginConnection->isConnected())
 		{
-			AccountWindow * const account = new AccountWindow(false);
-			transition(new NotifyWindow(CrcString("disconnect"), account, NotifyWindow::Substitutions()));
+			leaveForAccountWindow(CrcString("disconnect"));
 		}
 	}
 	else if (event.kind == WindowEvent::K_keyUp && event.keyCode == cms_selectClusterBackKeyCode && !isTransitioning())

@@ -197,8 +197,7 @@ void ZoneConnectingWindow::sendAdProviderIds()
 
 void ZoneConnectingWindow::leaveWithNotice(CrcString const & notice, NotifyWindow::Substitutions const & substitutions)
 {
-	AccountWindow * const account = new AccountWindow(false);
-	transition(new NotifyWindow(notice, account, substitutions));
+	leaveForAccountWindow(notice, substitutions);
 }
 
 void ZoneConnectingWindow::onLoginSuccess(bool const enterWorld)
