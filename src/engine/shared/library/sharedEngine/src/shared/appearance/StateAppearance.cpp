@@ -21,9 +21,10 @@ EventType<> const & StateAppearance::getAppearanceModifiedEvent()
 
 int32 StateAppearance::selectState(bool const callHook)
 {
-	// Prerequisites test the top-most ancestor.
+	// Prerequisites test the top-most ancestor. Runs every frame: an object without a parent
+	// is its own root, and taking a shared pointer to it would cost a reference-count round trip.
 	Object * const owner = getOwner();
-	std::shared_ptr<Object> const root = owner ? owner->getRootParent() : std::shared_ptr<Object>();
+	std::shared_ptr<Object> const root = owner && owner->isChildObject() ? owner->getRootParent() : std::shared_ptr<Object>();
 	Object const * const tested = root ? root.get() : owner;
 
 	for (StateAppearanceTemplate::Transition const & transition : m_stateTemplate->getTransitions())
