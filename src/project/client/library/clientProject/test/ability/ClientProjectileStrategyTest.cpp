@@ -13,6 +13,9 @@
 #include "shared/clientEffect/ParticleTargetObjectEvent.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/Crc.h"
+#include "shared/game/SessionCollaborators.h"
+#include "shared/game/SessionEvents.h"
+#include "shared/math/Vector2d.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplate.h"
 
@@ -51,6 +54,12 @@ namespace ClientProjectileStrategyTestNamespace
 		int kills = 0;
 	};
 
+	// A solid block of the ground, open on every outer side, between x0..x1 and z0..z1.
+	std::vector<Vector2d> block(float const x0, float const z0, float const x1, float const z1)
+	{
+		return {Vector2d(x0, z0), Vector2d(x1, z0), Vector2d(x1, z1), Vector2d(x0, z1)};
+	}
+
 	void expectNear(Vector const & actual, Vector const & expected)
 	{
 		EXPECT_NEAR(actual.x, expected.x, 1e-4f);
@@ -72,6 +81,7 @@ namespace ClientProjectileStrategyTestNamespace
 			m_caster->setPosition_p(Vector(10.0f, 0.0f, 0.0f));
 			m_caster->addToWorld();
 			GetClientDataInterfaceQuery::get().subscribe(*m_caster, this, &ClientProjectileStrategyTest::answerClientData);
+			GetCollisionQuery::get().subscribe(*m_caster, this, &ClientProjectileStrategyTest::answerCollision);
 			ParticleTargetObjectEvent::get().subscribe(*m_caster, this, &ClientProjectileStrategyTest::onTargetObject);
 			ParticleTargetLocationEvent::get().subscribe(*m_caster, this, &ClientProjectileStrategyTest::onTargetLocation);
 			m_abilityTemplate->setRange(10.0f);
@@ -81,6 +91,7 @@ namespace ClientProjectileStrategyTestNamespace
 		{
 			ParticleTargetLocationEvent::get().unsubscribe(*m_caster, this, &ClientProjectileStrategyTest::onTargetLocation);
 			ParticleTargetObjectEvent::get().unsubscribe(*m_caster, this, &ClientProjectileStrategyTest::onTargetObject);
+			GetCollisionQuery::get().unsubscribe(*m_caster, this, &ClientProjectileStrategyTest::answerCollision);
 			GetClientDataInterfaceQuery::get().unsubscribe(*m_caster, this, &ClientProjectileStrategyTest::answerClientData);
 			for (std::shared_ptr<Object> const & projectile : m_scene->added)
 				if (projectile->isInWorld())
@@ -88,6 +99,7 @@ namespace ClientProjectileStrategyTestNamespace
 			m_caster->removeFromWorld();
 		}
 
+		std::shared_ptr<CollisionData const> answerCollision() { return m_collision; }
 		std::shared_ptr<ClientDataProperty::ClientDataInterface> answerClientData() { return m_answerClientData ? m_scene : nullptr; }
 		void onTargetObject(std::shared_ptr<Object> const & target) { m_aims.push_back(target == m_target ? "the target" : "another object"); }
 		void onTargetLocation(Vector const & position) { m_aims.push_back("(" + std::to_string(static_cast<int>(position.x)) + ", " + std::to_string(static_cast<int>(position.z)) + ")"); }
@@ -123,6 +135,7 @@ namespace ClientProjectileStrategyTestNamespace
 		std::vector<std::string> m_aims;
 		KillListener m_particles;
 		bool m_answerClientData = true;
+		std::shared_ptr<CollisionData> m_collision;
 	};
 }
 
@@ -287,6 +300,61 @@ TEST_F(ClientProjectileStrategyTest, withoutAnObjectTemplateOrAClientDataInterfa
 	EXPECT_TRUE(m_aims.empty());
 	EXPECT_EQ(withoutData->update(1.0f), 0);
 	EXPECT_EQ(withoutData->update(1.0f), -1);
+}
+
+TEST_F(ClientProjectileStrategyTest, theInstalledStrategyAimsShortOfTheWallsOfTheCastersZone)
+{
+	ProjectileAbilityActivationStrategy::install();
+	ClientProjectileAbilityActivationStrategy::install();
+	m_collision = std::make_shared<CollisionData>();
+	m_collision->boundaries.push_back(block(0.0f, 5.0f, 20.0f, 6.0f));
+
+	// Ten units ahead of the caster, through the wall at z = 5.
+	std::shared_ptr<AbilityActivationStrategy> const strategy = AbilityActivationStrategyFactory::create(makeTemplate(5.0f, false, {}), m_abilityTemplate, *m_caster);
+	ASSERT_TRUE(strategy);
+	strategy->setup(m_caster->getTransform_o2w(), nullptr);
+	strategy->activate();
+	ASSERT_TRUE(lastProjectile());
+	std::shared_ptr<Property> const property = lastProjectile()->getProperty(ProjectileProperty::getClassPropertyId());
+	ASSERT_TRUE(property);
+	expectNear(static_cast<ProjectileProperty &>(*property).getEndPosition(), Vector(10.0f, 0.0f, 5.0f));
+	EXPECT_NEAR(static_cast<ProjectileProperty &>(*property).getTimer().getExpireTime(), 1.0f, 1e-5f);
+
+	ExitChain::run();
+}
+
+TEST(ZoneCollisionClip, aSegmentIsCutWhereItFirstEntersAWallFromItsOpenSide)
+{
+	CollisionData collision;
+	// The farther block first: the nearest crossing wins whatever the order.
+	collision.boundaries.push_back(block(-10.0f, 20.0f, 10.0f, 25.0f));
+	collision.boundaries.push_back(block(-10.0f, 5.0f, 10.0f, 15.0f));
+	struct Row
+	{
+		Vector2d from;
+		Vector2d to;
+		bool clear;
+		Vector2d result;
+	};
+	Row const rows[] = {
+		{Vector2d(0.0f, 0.0f), Vector2d(0.0f, 30.0f), false, Vector2d(0.0f, 5.0f)},
+		{Vector2d(0.0f, 0.0f), Vector2d(0.0f, 4.0f), true, Vector2d(0.0f, 4.0f)},
+		// Out of a block through its closed side, then into the next one.
+		{Vector2d(0.0f, 10.0f), Vector2d(0.0f, 18.0f), true, Vector2d(0.0f, 18.0f)},
+		{Vector2d(0.0f, 10.0f), Vector2d(0.0f, 22.0f), false, Vector2d(0.0f, 20.0f)},
+		{Vector2d(0.0f, 30.0f), Vector2d(0.0f, 0.0f), false, Vector2d(0.0f, 25.0f)},
+		{Vector2d(-20.0f, 10.0f), Vector2d(20.0f, 10.0f), false, Vector2d(-10.0f, 10.0f)},
+	};
+	for (Row const & row : rows)
+	{
+		Vector2d result;
+		EXPECT_EQ(Collision::clipSegment(collision, row.from, row.to, result), row.clear) << row.to.x << ", " << row.to.y;
+		EXPECT_NEAR(result.x, row.result.x, 1e-4f);
+		EXPECT_NEAR(result.y, row.result.y, 1e-4f);
+	}
+	Vector2d result;
+	EXPECT_TRUE(Collision::clipSegment(CollisionData(), Vector2d(), Vector2d(3.0f, 4.0f), result));
+	EXPECT_EQ(result, Vector2d(3.0f, 4.0f));
 }
 
 TEST(ClientProjectileProperties, eachAnswersOnlyItsOwnClassId)

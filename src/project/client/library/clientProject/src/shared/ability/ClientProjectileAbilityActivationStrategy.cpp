@@ -8,6 +8,9 @@
 #include "shared/clientEffect/ParticleTargetLocationEvent.h"
 #include "shared/clientEffect/ParticleTargetObjectEvent.h"
 #include "shared/core/Crc.h"
+#include "shared/game/SessionCollaborators.h"
+#include "shared/game/SessionEvents.h"
+#include "shared/math/Vector2d.h"
 #include "shared/object/AlterTime.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplate.h"
@@ -16,6 +19,18 @@ namespace ClientProjectileAbilityActivationStrategyNamespace
 {
 	char const * const cms_timedPropertyName = "TimedProperty";
 	char const * const cms_projectilePropertyName = "ProjectileProperty";
+
+	// The walls of the zone the caster stands in; nothing is cut without a zone collision.
+	bool clipAtZoneCollision(Object & caster, Vector2d const & from, Vector2d const & to, Vector2d & result)
+	{
+		std::shared_ptr<CollisionData const> const collision = GetCollisionQuery::ask(caster);
+		if (!collision)
+		{
+			result = to;
+			return true;
+		}
+		return Collision::clipSegment(*collision, from, to, result);
+	}
 }
 
 using namespace ClientProjectileAbilityActivationStrategyNamespace;
@@ -26,6 +41,7 @@ void ClientProjectileAbilityActivationStrategy::install()
 {
 	AbilityActivationStrategyFactory::unbind<ProjectileAbilityActivationStrategyTemplate>();
 	AbilityActivationStrategyFactory::bind<ProjectileAbilityActivationStrategyTemplate>(&ClientProjectileAbilityActivationStrategy::create);
+	ProjectileAbilityActivationStrategy::installClipSegment(&clipAtZoneCollision);
 }
 
 std::shared_ptr<AbilityActivationStrategy> ClientProjectileAbilityActivationStrategy::create(std::shared_ptr<ProjectileAbilityActivationStrategyTemplate const> const & strategyTemplate, std::shared_ptr<AbilityTemplate const> const & abilityTemplate, Object & caster)

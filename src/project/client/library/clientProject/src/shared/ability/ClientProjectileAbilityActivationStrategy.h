@@ -14,8 +14,9 @@
 class ClientProjectileAbilityActivationStrategy : public ProjectileAbilityActivationStrategy
 {
 public:
-	// Replaces the shared builder of "PROJ" with the client's. The shared install must have
-	// run, and its ExitChain entry unbinds whichever builder holds the tag.
+	// Replaces the shared builder of "PROJ" with the client's, and lets the shared timing cut
+	// its aim at the walls of the caster's zone. The shared install must have run, and its
+	// ExitChain entry unbinds whichever builder holds the tag.
 	static void install();
 	static std::shared_ptr<AbilityActivationStrategy> create(std::shared_ptr<ProjectileAbilityActivationStrategyTemplate const> const & strategyTemplate, std::shared_ptr<AbilityTemplate const> const & abilityTemplate, Object & caster);
 
