@@ -3,6 +3,7 @@
 // the lists what the game asks them. The input holds the three files as FuzzFileSet lays
 // them out. Malformed input may raise the readers' exceptions or fatal reports, never touch
 // memory it should not or grow without the bytes to show for it.
+#include "shared/ability/ProjectileAbilityActivationStrategy.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/EmailTable.h"
 #include "shared/setup/SetupClientProject.h"
@@ -43,6 +44,8 @@ namespace ClientGameConfigFuzzNamespace
 		ErrorReporter::setErrorHandler(new QuietThrowingErrorHandler);
 		getKit().installEngine();
 		ProjectInitializeChain::install();
+		// The game library's projectile builder, which the set-up replaces.
+		ProjectileAbilityActivationStrategy::install();
 		SetupClientProject::install();
 		return true;
 	}

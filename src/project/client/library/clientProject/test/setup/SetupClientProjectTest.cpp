@@ -1,5 +1,6 @@
 #include "shared/setup/SetupClientProject.h"
 
+#include "shared/ability/ClientProjectileAbilityActivationStrategy.h"
 #include "shared/core/CameraTable.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/EmailTable.h"
@@ -15,6 +16,9 @@
 #include "shared/window/GameWindow.h"
 #include "shared/window/standIn/ClientGameServerWindow.h"
 
+#include "shared/ability/AbilityActivationStrategyFactory.h"
+#include "shared/ability/AbilityTemplate.h"
+#include "shared/ability/ProjectileAbilityActivationStrategyTemplate.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SetupSharedProject.h"
 #include "shared/core/SharedGameConfig.h"
@@ -24,6 +28,7 @@
 
 #include "shared/core/CallChain.h"
 #include "shared/core/Os.h"
+#include "shared/object/Object.h"
 #include "shared/setup/SetupSharedEngine.h"
 
 #include "starterDataKit/ClientGameKitFiles.h"
@@ -64,6 +69,14 @@ using namespace SetupClientProjectTestNamespace;
 
 namespace SetupClientProjectTestNamespace
 {
+	// The client's set-up over the one install of the game library's that it relies on: the
+	// projectile builder it replaces.
+	void installOverTheProjectileBuilder()
+	{
+		ProjectileAbilityActivationStrategy::install();
+		SetupClientProject::install();
+	}
+
 	void runEntryNamed(std::string const & name)
 	{
 		std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
@@ -116,6 +129,10 @@ TEST_F(SetupClientProjectTest, theGameLibrarysTablesComeBeforeTheClientGamesOnTh
 	std::vector<std::string> const engineTables = InitializeChain::getEntryNames();
 	SetupSharedProject::install();
 	SetupClientProject::install();
+	// The client's projectile builder holds "PROJ" in place of the game library's.
+	Object caster;
+	EXPECT_TRUE(dynamic_cast<ClientProjectileAbilityActivationStrategy *>(AbilityActivationStrategyFactory::create(
+		std::make_shared<ProjectileAbilityActivationStrategyTemplate>(), std::make_shared<AbilityTemplate>(CrcString("ability/bolt.abt")), caster).get()));
 
 	std::vector<std::string> expected = builtOnly(cs_gameLibraryChainTables);
 	for (char const * const name : {"AlertTable", "CameraTable", "ClientGameConfig", "ClientAvatarPageCustomizationTable", "EmailTable", "GestureTable", "NotifyTable", "PlatinumVendorTable", "VendorCategoryTable", "WearableImageAtlasTable", "ActionPointUiHelper", "DealOfTheDayWindow"})
@@ -141,7 +158,7 @@ TEST_F(SetupClientProjectTest, theGameLibrarysTablesComeBeforeTheClientGamesOnTh
 TEST_F(SetupClientProjectTest, loadsWhatLoadsAtOnceAndPutsTheTablesOnTheChainInTheirOrder)
 {
 	Os::setScreenSize(960, 640);
-	SetupClientProject::install();
+	installOverTheProjectileBuilder();
 	// The configuration, the gesture table and the notify table load at install.
 	EXPECT_EQ(ClientGameConfig::getPopulationCategoryText(0), "Low");
 	EXPECT_EQ(NotifyTable::getEntry(CrcString("no_such_notice")).name.getStdString(), "default");
@@ -188,7 +205,7 @@ TEST_F(SetupClientProjectTest, loadsWhatLoadsAtOnceAndPutsTheTablesOnTheChainInT
 
 TEST_F(SetupClientProjectTest, theStarterKitsFilesHoldTheValuesTheGameStartsWith)
 {
-	SetupClientProject::install();
+	installOverTheProjectileBuilder();
 	EXPECT_TRUE(m_errors.warnings().empty());
 	EXPECT_EQ(ClientGameConfig::getUserInterfaceRestartSeconds(), 120.0f);
 	EXPECT_EQ(ClientGameConfig::getMaximumPasswordLength(), 64);
@@ -208,18 +225,18 @@ TEST_F(SetupClientProjectTest, theStarterKitsFilesHoldTheValuesTheGameStartsWith
 
 TEST_F(SetupClientProjectTest, aSecondInstallIsFatal)
 {
-	SetupClientProject::install();
+	installOverTheProjectileBuilder();
 	EXPECT_FATAL(SetupClientProject::install(), "SetupClientProject::install: already installed");
 	EXPECT_EQ(ProjectInitializeChain::getNumberOfEntries(), 12);
 }
 
 TEST_F(SetupClientProjectTest, theExitChainTakesTheSetUpDownSoItCanBeInstalledAgain)
 {
-	SetupClientProject::install();
+	installOverTheProjectileBuilder();
 	// The engine's removal runs the ExitChain.
 	SetupSharedEngine::remove();
 	m_kit.installEngine();
 	ProjectInitializeChain::install();
-	SetupClientProject::install();
+	installOverTheProjectileBuilder();
 	EXPECT_EQ(ProjectInitializeChain::getNumberOfEntries(), 12);
 }

@@ -2,6 +2,7 @@
 #include "clientTestSupport/GameSettingsFile.h"
 #include "WindowTestKit.h"
 
+#include "shared/ability/ClientAbilityEffectInterface.h"
 #include "shared/core/ClientBridge.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/GameSettings.h"
@@ -259,6 +260,19 @@ TEST_F(WindowSessionFixture, theLobbyWindowIsChosenByItsExactName)
 	TestGameWindow * const host = new TestGameWindow;
 	host->openDefaultWindow(m_staticData, session());
 	EXPECT_STREQ(WindowManager::getTopWindow()->getName(), ClientGameConfig::getDefaultWindowName() == "lobby_main" ? "LobbyMainWindow" : "?");
+}
+
+TEST_F(WindowSessionFixture, aLobbyStopsTheEffectTimersThatRunOnlyInADungeonAgainstTheEnvironment)
+{
+	// The session's zone setup of such a dungeon starts them; each lobby, once made, stops them.
+	makeSession(cs_crypt, UniqueId::create());
+	EXPECT_TRUE(ClientAbilityEffectInterface::isInPveDungeon());
+	new LobbyMainWindow(m_staticData, session());
+	EXPECT_FALSE(ClientAbilityEffectInterface::isInPveDungeon());
+
+	ClientAbilityEffectInterface::setInPveDungeon(true);
+	new LobbyHostWindow(m_staticData, session(), CrcString(cs_keep), 0);
+	EXPECT_FALSE(ClientAbilityEffectInterface::isInPveDungeon());
 }
 
 TEST_F(WindowSessionFixture, aFullInventoryOpensTheStatusScreenUnderItsNotice)

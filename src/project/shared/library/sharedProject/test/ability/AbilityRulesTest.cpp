@@ -10,8 +10,13 @@
 #include "shared/ability/ProjectileAbilityActivationStrategy.h"
 #include "shared/ability/ProjectileAbilityActivationStrategyTemplate.h"
 #include "shared/core/CallChain.h"
+#include "shared/data/DataFileReadInterface.h"
+#include "shared/math/Vector2d.h"
 #include "shared/object/Object.h"
+#include "shared/object/ObjectTemplate.h"
 
+#include "testSupport/DataFileBuilder.h"
+#include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +66,27 @@ namespace AbilityRulesTestNamespace
 		std::shared_ptr<AbilityTemplate> const abilityTemplate = std::make_shared<AbilityTemplate>(CrcString("ability/bolt.abt"));
 		abilityTemplate->setRange(range);
 		return abilityTemplate;
+	}
+
+	// A wall across the ground at z = 5 cuts every segment that reaches past it.
+	std::vector<std::string> s_clips;
+
+	bool clipAtTheWall(Object &, Vector2d const & from, Vector2d const & to, Vector2d & result)
+	{
+		s_clips.push_back("clip");
+		result = to;
+		if (to.y <= 5.0f)
+			return true;
+		float const along = (5.0f - from.y) / (to.y - from.y);
+		result = from + (to - from) * along;
+		return false;
+	}
+
+	std::shared_ptr<ProjectileAbilityActivationStrategyTemplate const> readProjectile(DataFileBuilder const & form)
+	{
+		std::string const bytes = form.toIff();
+		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory("ability/bolt.abt", bytes.data(), static_cast<int32>(bytes.size()));
+		return std::make_shared<ProjectileAbilityActivationStrategyTemplate>(*reader);
 	}
 
 	class Templates : public AbilityTemplateList::Implementation
@@ -167,6 +193,89 @@ TEST(AbilityRules, aProjectileWaitsThenLaunchesAndFinishesWhenItsTravelTimeIsUp)
 	EXPECT_EQ(atOnce.launches[0].target, Vector(1.0f, 2.0f, 13.0f));
 	EXPECT_EQ(atOnce.launches[0].travelTime, 0.0f);
 	EXPECT_EQ(atOnce.update(0.0f), -1);
+}
+
+TEST(AbilityRules, theAimIsCutBackAtTheCastersCollisionUnlessABeamWithoutWidthHitsItsTarget)
+{
+	Object caster;
+	std::shared_ptr<Object> const target = std::make_shared<Object>();
+	target->setPosition_p(Vector(0.0f, 3.0f, 10.0f));
+	struct Row
+	{
+		bool withTarget;
+		float beamWidth;
+		float range;
+		bool clipped;
+		float targetZ;
+	};
+	Row const rows[] = {
+		{true, 0.0f, 4.0f, false, 10.0f},
+		{true, 0.5f, 4.0f, true, 5.0f},
+		{false, 0.0f, 20.0f, true, 5.0f},
+		// Short of the wall: asked, nothing cut.
+		{false, 0.0f, 4.0f, true, 4.0f},
+	};
+	ProjectileAbilityActivationStrategy::install();
+	ProjectileAbilityActivationStrategy::installClipSegment(&clipAtTheWall);
+	for (Row const & row : rows)
+	{
+		s_clips.clear();
+		std::shared_ptr<AbilityTemplate> const abilityTemplate = makeAbilityTemplate(row.range);
+		abilityTemplate->setBeamWidth(row.beamWidth);
+		NotingStrategy strategy(makeProjectile(0.0f, 1.0f), abilityTemplate, caster);
+		strategy.setup(Transform(), row.withTarget ? target : nullptr);
+		strategy.activate();
+		ASSERT_EQ(strategy.launches.size(), 1u);
+		EXPECT_EQ(s_clips.size(), row.clipped ? 1u : 0u) << row.beamWidth << " " << row.range;
+		// The height stays; the travel time is the clipped distance's.
+		Vector const expected(0.0f, row.withTarget ? 3.0f : 0.0f, row.targetZ);
+		EXPECT_EQ(strategy.launches[0].target, expected);
+		EXPECT_NEAR(strategy.launches[0].travelTime, expected.magnitude(), 1e-5f);
+	}
+
+	// The exit chain takes the clip out with the builder.
+	ExitChain::run();
+	s_clips.clear();
+	NotingStrategy unclipped(makeProjectile(0.0f, 1.0f), makeAbilityTemplate(20.0f), caster);
+	unclipped.activate();
+	EXPECT_TRUE(s_clips.empty());
+	EXPECT_EQ(unclipped.launches[0].target, Vector(0.0f, 0.0f, 20.0f));
+}
+
+TEST(AbilityRules, aProjectileTemplateIsReadFromItsForm)
+{
+	ScopedThrowingErrorHandler errors;
+	TestDataKit kit;
+	kit.writeFile("object/bolt.obt", DataFileBuilder().form("OBJT").form("0003").end().end().toIff());
+	kit.installEngine();
+
+	DataFileBuilder newest;
+	newest.form("PROJ").chunk("0001").f32(0.5f, "Wait Time").f32(12.0f, "Speed").u8(1, "Is Stationary").str("object/bolt.obt", "ObjectTemplate")
+		.str("left", "Hardpoint").str("", "Hardpoint").str("right", "Hardpoint").end().end();
+	std::shared_ptr<ProjectileAbilityActivationStrategyTemplate const> const read = readProjectile(newest);
+	EXPECT_EQ(read->getTag(), makeTag("PROJ"));
+	EXPECT_EQ(read->getWaitTime(), 0.5f);
+	EXPECT_EQ(read->getSpeed(), 12.0f);
+	EXPECT_TRUE(read->isStationary());
+	ASSERT_TRUE(read->getObjectTemplate());
+	EXPECT_EQ(read->getObjectTemplate()->getName(), CrcString("object/bolt.obt"));
+	// Empty hardpoint names are dropped.
+	EXPECT_EQ(read->getHardpoints(), (std::vector<CrcString>{CrcString("left"), CrcString("right")}));
+
+	// The older form has no wait time; an empty name is no object template.
+	DataFileBuilder older;
+	older.form("PROJ").chunk("0000").f32(7.0f).u8(0).str("").end().end();
+	std::shared_ptr<ProjectileAbilityActivationStrategyTemplate const> const old = readProjectile(older);
+	EXPECT_EQ(old->getWaitTime(), 0.0f);
+	EXPECT_EQ(old->getSpeed(), 7.0f);
+	EXPECT_FALSE(old->isStationary());
+	EXPECT_FALSE(old->getObjectTemplate());
+	EXPECT_TRUE(old->getHardpoints().empty());
+
+	DataFileBuilder later;
+	later.form("PROJ").chunk("0002").f32(7.0f).end().end();
+	EXPECT_FATAL(readProjectile(later), "[ability/bolt.abt] unknown version tag 0002");
+	ExitChain::run();
 }
 
 TEST(AbilityRules, aTemplateThatCannotBeLoadedIsTheDefaultOne)

@@ -342,6 +342,10 @@ public:
 	// First reserves the total number of boundary points, then visits each loop of n points
 	// as its n segments, the last back to the first (a loop of one point gives one segment).
 	static void visitBoundaries(CollisionData const & collision, BoundarySegmentVisitor & visitor);
+	// The loops' edges are one-sided walls, open on the side of (d.y, -d.x) for an edge d: a
+	// segment that enters one from that side is cut. True, and result = to, when nothing cuts
+	// it; otherwise false with result the nearest crossing.
+	static bool clipSegment(CollisionData const & collision, Vector2d const & from, Vector2d const & to, Vector2d & result);
 };
 
 // The team table: each team's colour.

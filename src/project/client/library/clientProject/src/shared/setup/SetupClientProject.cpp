@@ -1,6 +1,7 @@
 #include "shared/window/AccountWindow.h"
 #include "shared/ability/ClientAbilityEffectInterface.h"
 #include "shared/ability/ClientAbilityInterface.h"
+#include "shared/ability/ClientProjectileAbilityActivationStrategy.h"
 #include "shared/ability/message/ActivateAbilityMessageHandler.h"
 #include "shared/ability/message/AddAbilityEffectMessageHandler.h"
 #include "shared/ability/message/AddPersistedAbilityEffectsMessageHandler.h"
@@ -169,6 +170,9 @@ void SetupClientProject::install()
 	UiSceneTemplateList::install();
 	VendorCategoryTable::install();
 	WearableImageAtlasTable::install();
+
+	// The client's builder of projectile activations in place of the game library's.
+	ClientProjectileAbilityActivationStrategy::install();
 
 	// Only a client handles the zone's messages and opens windows; one that is no server
 	// installs the zone handlers.

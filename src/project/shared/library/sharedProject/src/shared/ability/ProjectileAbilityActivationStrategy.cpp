@@ -4,14 +4,18 @@
 #include "shared/ability/AbilityTemplate.h"
 #include "shared/ability/ProjectileAbilityActivationStrategyTemplate.h"
 #include "shared/core/CallChain.h"
+#include "shared/math/Vector2d.h"
 #include "shared/object/Object.h"
 
 namespace ProjectileAbilityActivationStrategyNamespace
 {
+	ProjectileAbilityActivationStrategy::ClipSegmentFunction ms_clipSegment = nullptr;
+
 	void remove()
 	{
 		// Whichever builder holds the tag by now (the client replaces the shared one).
 		AbilityActivationStrategyFactory::unbind<ProjectileAbilityActivationStrategyTemplate>();
+		ms_clipSegment = nullptr;
 	}
 }
 
@@ -19,6 +23,11 @@ void ProjectileAbilityActivationStrategy::install()
 {
 	AbilityActivationStrategyFactory::bind<ProjectileAbilityActivationStrategyTemplate>(&ProjectileAbilityActivationStrategy::create);
 	ExitChain::add(&ProjectileAbilityActivationStrategyNamespace::remove, "ProjectileAbilityActivationStrategy");
+}
+
+void ProjectileAbilityActivationStrategy::installClipSegment(ClipSegmentFunction const clipSegment)
+{
+	ProjectileAbilityActivationStrategyNamespace::ms_clipSegment = clipSegment;
 }
 
 std::shared_ptr<AbilityActivationStrategy> ProjectileAbilityActivationStrategy::create(std::shared_ptr<ProjectileAbilityActivationStrategyTemplate const> const & strategyTemplate, std::shared_ptr<AbilityTemplate const> const & abilityTemplate, Object & caster)
@@ -74,6 +83,17 @@ void ProjectileAbilityActivationStrategy::startLaunch()
 	{
 		float const range = getAbilityTemplate() ? getAbilityTemplate()->getRange() : 0.0f;
 		target = source + getSource().getAxisK() * range;
+	}
+	// A beam without width reaches its target object whatever stands between.
+	float const beamWidth = getAbilityTemplate() ? getAbilityTemplate()->getBeamWidth() : 0.0f;
+	if ((!getTarget() || beamWidth > 0.0f) && ProjectileAbilityActivationStrategyNamespace::ms_clipSegment)
+	{
+		Vector2d cut;
+		if (!ProjectileAbilityActivationStrategyNamespace::ms_clipSegment(getCaster(), Vector2d(source.x, source.z), Vector2d(target.x, target.z), cut))
+		{
+			target.x = cut.x;
+			target.z = cut.y;
+		}
 	}
 	float const speed = m_strategyTemplate ? m_strategyTemplate->getSpeed() : 0.0f;
 	float const travelTime = speed > 0.0f ? source.magnitudeBetween(target) / speed : 0.0f;

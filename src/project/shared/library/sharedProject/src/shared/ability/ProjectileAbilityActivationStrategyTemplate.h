@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class DataFileReadInterface;
 class ObjectTemplate;
 
 // The data of a projectile activation (form "PROJ"): how long it waits before the launch, how
@@ -16,6 +17,11 @@ class ProjectileAbilityActivationStrategyTemplate : public AbilityActivationStra
 {
 public:
 	static Tag const cms_tag;
+
+	ProjectileAbilityActivationStrategyTemplate();
+	// Reads the form "PROJ" at the reader's position (version "0001", or "0000" without the
+	// wait time) and fetches the object template it names.
+	explicit ProjectileAbilityActivationStrategyTemplate(DataFileReadInterface & reader);
 
 	Tag getTag() const override;
 
