@@ -284,3 +284,7 @@ std::unique_ptr<SessionGraphics> SessionGraphics::create(char const * const name
 }
 
 SessionGraphics::~SessionGraphics() = default;
+
+void SessionGraphics::render(RenderInterface &)
+{
+}
