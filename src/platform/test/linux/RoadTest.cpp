@@ -1,10 +1,13 @@
 #include "RoadTestKit.h"
 
 #include "shared/game/DynamicData.h"
+#include "shared/service/NativeX.h"
 #include "shared/window/AccountWindow.h"
 #include "shared/window/IntroCutsceneWindow.h"
 #include "shared/window/LoadWindow.h"
+#include "shared/window/CreateCharacterWindow.h"
 #include "shared/window/SelectClusterWindow.h"
+#include "shared/window/standIn/QuickJoinWindow.h"
 #include "shared/window/standIn/ClientGameServerWindow.h"
 
 #include "shared/object/Object.h"
@@ -139,6 +142,47 @@ namespace RoadTestNamespace
 		std::thread thread;
 	};
 
+	// What the zone server read of the character creation.
+	struct Creation
+	{
+		size_t nameRequests = 0;
+		bool read = false;
+		int32_t classIndex = -1;
+		std::vector<std::pair<std::string, int32_t>> customizations;
+		std::string name;
+	};
+
+	// The names the zone generates, one per request.
+	std::vector<std::string> const cs_generatedNames{"Roadwarden", "Milestone"};
+
+	// The account has no character: an empty list, then the login that would enter the world.
+	// The creation window asks for a generated name as it opens and once more on the player's
+	// tap, then sends the request (the class's index, one option per customisation category,
+	// the name), which the zone answers with the new player.
+	bool createCharacter(TestZoneServer & zone, Creation & created)
+	{
+		auto const idle = [] {};
+		if (!zone.getPeer().sendBytes(TestZoneServer::encode({ZoneFrames::characterList(-1, std::string(16, '\0'), {}), ZoneFrames::loginSuccess(false, true)})))
+			return false;
+		WireFrame frame;
+		while (zone.receiveFrame(frame, idle) && frame.type == wireTypeId("CharacterNameRequest") && frame.payload == std::string(8, '\0') && created.nameRequests < cs_generatedNames.size())
+			if (!zone.send(ZoneFrames::characterNameResponse(cs_generatedNames[created.nameRequests++])))
+				return false;
+		if (frame.type != wireTypeId("CreateCharacter"))
+			return false;
+		WireParser fields(frame.payload);
+		created.classIndex = static_cast<int32_t>(fields.u32());
+		uint16_t const count = fields.u16();
+		for (uint16_t i = 0; i < count && fields.ok(); ++i)
+		{
+			std::string const category = fields.str();
+			created.customizations.emplace_back(category, static_cast<int32_t>(fields.u32()));
+		}
+		created.name = fields.str();
+		created.read = fields.ok() && fields.remaining() == 0;
+		return created.read && zone.getPeer().sendBytes(TestZoneServer::encode(playerFrames()));
+	}
+
 	// What the road saw of the world view.
 	struct WorldSeen
 	{
@@ -171,20 +215,29 @@ namespace RoadTestNamespace
 		// The program on the servers, the script started; its exit status.
 		int runRoad(RoadDriver & road, uint16_t const webPort, ClientApplication::Hooks hooks = ClientApplication::Hooks())
 		{
+			return runRoad(road, m_input, webPort, hooks);
+		}
+
+		int runRoad(RoadDriver & road, ScriptedInput & input, uint16_t const webPort, ClientApplication::Hooks hooks)
+		{
 			road.start();
-			hooks.input = &m_input;
+			hooks.input = &input;
 			std::vector<std::string> arguments{"--frames", "3000"};
 			std::vector<std::string> const servers = serverArguments(webPort);
 			arguments.insert(arguments.end(), servers.begin(), servers.end());
 			return run(arguments, hooks);
 		}
 
-		// The account window's sign-in with the road's name and password.
-		static void signIn(RoadDriver & road)
+		// The account window's sign-in with the road's name (unless the window kept it from
+		// the run before) and password.
+		static void signIn(RoadDriver & road, bool const nameKept = false)
 		{
 			road.waitFor("AccountWindow", [](Window & window) { return static_cast<AccountWindow &>(window).getStatus() == AccountWindow::S_loginAllowed; });
-			road.tap("AccountWindow", "Name");
-			road.type("AccountWindow", "road@example.com");
+			if (!nameKept)
+			{
+				road.tap("AccountWindow", "Name");
+				road.type("AccountWindow", "road@example.com");
+			}
 			road.tap("AccountWindow", "EnterPassword", [](Window & window) { return !static_cast<AccountWindow &>(window).isTextInputPending(); });
 			road.type("AccountWindow", cs_password.c_str());
 			road.tap("AccountWindow", "Login", [](Window & window) { return static_cast<AccountWindow &>(window).getBoolean(CrcString("account|loginCredentialsValid")); });
@@ -363,4 +416,85 @@ TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInAPatchTheLoadingAndTheC
 	for (std::string const & line : m_errors.warnings())
 		EXPECT_EQ(line.find(cs_password), std::string::npos) << line;
 	EXPECT_EQ(m_server.getReceivedBytes().find(cs_password), std::string::npos);
+}
+
+TEST_F(RoadTest, anAccountWithoutCharactersCreatesOneAndGoesOnToTheWindowTheConfigurationNames)
+{
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	Creation created;
+	ServerScript login(m_server, nullptr, m_zone, [&created](TestZoneServer & zone) { return createCharacter(zone, created); });
+	RoadDriver road(m_input, m_errors);
+	signIn(road);
+	std::vector<std::pair<std::string, int32>> clusters;
+	chooseSecondCluster(road, clusters);
+	// The kit's creation table and configuration: one class, at the carousel's one place.
+	int32 places = 0;
+	int32 entryAtPlace = -1;
+	road.run("CreateCharacterWindow", [&](Window & window) {
+		CreateCharacterWindow & creation = static_cast<CreateCharacterWindow &>(window);
+		places = creation.getPlaceCount();
+		std::shared_ptr<CreateCharacterWindow::CreateCharacterAvatarData> const avatar = creation.findAvatarAtPlace(0);
+		entryAtPlace = avatar ? avatar->entryIndex : -1;
+	});
+	road.tap("CreateCharacterWindow", "GenerateName", [](Window & window) { return static_cast<CreateCharacterWindow &>(window).getName() == cs_generatedNames[0]; });
+	road.tap("CreateCharacterWindow", "EnterName", [](Window & window) { return static_cast<CreateCharacterWindow &>(window).getName() == cs_generatedNames[1]; });
+	// Typed in lower case: the name gets its capital.
+	road.type("CreateCharacterWindow", "marchwarden");
+	road.tap("CreateCharacterWindow", "Create", [](Window & window) { return static_cast<CreateCharacterWindow &>(window).getName() == "Marchwarden"; });
+	std::string playerTemplate;
+	road.run("QuickJoinWindow", [&](Window & window) {
+		std::shared_ptr<Object> const & player = static_cast<QuickJoinWindow &>(window).getSession()->getPlayer();
+		playerTemplate = player ? player->getObjectTemplateName().getStdString() : std::string();
+	});
+
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	login.thread.join();
+	web.finish();
+
+	EXPECT_TRUE(road.isFinished());
+	EXPECT_EQ(login.chosenCluster, "south");
+	EXPECT_EQ(places, 1);
+	EXPECT_EQ(entryAtPlace, 0);
+	EXPECT_EQ(created.nameRequests, 2u);
+	ASSERT_TRUE(created.read);
+	EXPECT_EQ(created.classIndex, 0);
+	EXPECT_TRUE(created.customizations.empty());
+	EXPECT_EQ(created.name, "Marchwarden");
+	EXPECT_TRUE(login.zoneRoadDone);
+	// The configuration's window after creation: quick join.
+	EXPECT_EQ(playerTemplate, cs_playerTemplate);
+}
+
+// The ad-network identifiers go to the zone once per account: the marker the first run sets
+// with the preferences holds in the second.
+TEST_F(RoadTest, theAdNetworkIdentifiersGoToTheZoneOncePerAccountAlsoAcrossTwoRuns)
+{
+	struct Source : NativeX::AdProviderIdSource
+	{
+		std::string getDeviceId() override { return "road-device"; }
+		std::string getImei() override { return std::string(); }
+	} source;
+	std::vector<size_t> sent;
+	for (int runIndex = 0; runIndex < 2; ++runIndex)
+	{
+		TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+		ServerScript login(m_server, nullptr, m_zone, &enterWorld);
+		ScriptedInput input;
+		RoadDriver road(input, m_errors);
+		signIn(road, runIndex == 1);
+		std::vector<std::pair<std::string, int32>> clusters;
+		chooseSecondCluster(road, clusters);
+		WorldSeen world;
+		reachWorld(road, world);
+		ClientApplication::Hooks hooks;
+		hooks.launched = [&source] { NativeX::installAdProviderIdSource(&source); };
+		EXPECT_EQ(runRoad(road, input, web.getPort(), hooks), 0);
+		NativeX::installAdProviderIdSource(nullptr);
+		login.thread.join();
+		web.finish();
+		EXPECT_TRUE(road.isFinished()) << runIndex;
+		EXPECT_TRUE(world.playerInWorld) << runIndex;
+		sent.push_back(login.countAfter("AdProvider"));
+	}
+	EXPECT_EQ(sent, (std::vector<size_t>{1, 0}));
 }
