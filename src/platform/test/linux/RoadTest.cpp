@@ -55,7 +55,7 @@ namespace RoadTestNamespace
 	std::string const cs_patched("Patched on the road: the march was rerouted past the old mill.");
 
 	// The server's clusters, neither of them in the kit's cluster table ("local").
-	std::vector<TestLoginServer::Cluster> const cs_clusters{{"north", 0, {{"population", "12"}}}, {"south", 0, {{"population", "3"}}}};
+	std::vector<TestLoginServer::Cluster> const cs_clusters{{"north", 0, {{"zm_players", "12"}}}, {"south", 0, {{"zm_players", "3"}}}};
 	// The player's object: the kit's object template, which is the creation table's class too.
 	char const * const cs_playerTemplate = "object/defaultobject.obt";
 	uint32_t const cs_playerId = 41;
