@@ -125,6 +125,16 @@ bool TestLoginServer::receivePatchAddressRequest(Step const & step)
 	return receiveFrame(frame, step) && frame.type == wireTypeId("PatchServerAddressRequest") && frame.payload == std::string(8, '\0');
 }
 
+bool TestLoginServer::receiveChooseCluster(std::string & clusterName, Step const & step)
+{
+	WireFrame frame;
+	if (!receiveFrame(frame, step) || frame.type != wireTypeId("ChooseCluster"))
+		return false;
+	WireParser fields(frame.payload);
+	clusterName = fields.str();
+	return fields.ok() && fields.remaining() == 0;
+}
+
 bool TestLoginServer::send(char const * const wireName, std::string const & payload)
 {
 	return m_peer && m_peer->sendFrame(wireTypeId(wireName), payload);
@@ -146,14 +156,23 @@ std::string TestLoginServer::authenticateSuccess(int32_t const codeVersion, std:
 	return authenticateSuccess(codeVersion, std::vector<FileEntry>(), accountId, flag);
 }
 
-// Each file record: the name (a string), its CRC, its length.
 std::string TestLoginServer::authenticateSuccess(int32_t const codeVersion, std::vector<FileEntry> const & files, std::string const & accountId, bool const flag)
+{
+	return authenticateSuccess(codeVersion, files, accountId, std::vector<Cluster>(), flag);
+}
+
+// Each file record: the name (a string), its CRC, its length. Each cluster: its name, its
+// status, its property pairs.
+std::string TestLoginServer::authenticateSuccess(int32_t const codeVersion, std::vector<FileEntry> const & files, std::string const & accountId, std::vector<Cluster> const & clusters, bool const flag)
 {
 	WireBuilder bytes;
 	bytes.u32(static_cast<uint32_t>(codeVersion)).u32(0).u16(static_cast<uint16_t>(files.size()));
 	for (FileEntry const & file : files)
 		bytes.str(file.name).u32(file.crc).u32(file.length);
-	return bytes.raw(accountId).u16(0).u8(flag ? 1 : 0).bytes();
+	bytes.raw(accountId).u16(static_cast<uint16_t>(clusters.size()));
+	for (Cluster const & cluster : clusters)
+		pairs(bytes.str(cluster.name).u32(static_cast<uint32_t>(cluster.status)), cluster.properties);
+	return bytes.u8(flag ? 1 : 0).bytes();
 }
 
 // CRC-32C, reflected, initial value 0, no final inversion, bit by bit.

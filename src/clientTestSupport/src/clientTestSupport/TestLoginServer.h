@@ -58,6 +58,14 @@ public:
 	// An IPv4 address as a number whose most significant byte is the first octet, and a port.
 	typedef std::pair<uint32_t, uint16_t> Address;
 
+	// A cluster the login offers: its name, status and properties.
+	struct Cluster
+	{
+		std::string name;
+		int32_t status = 0;
+		Pairs properties;
+	};
+
 	explicit TestLoginServer(RsaTestKeyPair const & keys);
 	~TestLoginServer();
 	TestLoginServer(TestLoginServer const &) = delete;
@@ -77,6 +85,8 @@ public:
 	bool receiveAccountRecover(std::string & email, Step const & step);
 	// The patch window's request for the patch servers (eight zero bytes).
 	bool receivePatchAddressRequest(Step const & step);
+	// The cluster the player chose.
+	bool receiveChooseCluster(std::string & clusterName, Step const & step);
 
 	bool send(char const * wireName, std::string const & payload);
 
@@ -87,6 +97,8 @@ public:
 	static std::string authenticateSuccess(int32_t codeVersion, std::string const & accountId, bool flag);
 	// With the files the client must have; no clusters.
 	static std::string authenticateSuccess(int32_t codeVersion, std::vector<FileEntry> const & files, std::string const & accountId, bool flag);
+	// With the files and the clusters.
+	static std::string authenticateSuccess(int32_t codeVersion, std::vector<FileEntry> const & files, std::string const & accountId, std::vector<Cluster> const & clusters, bool flag);
 	// The CRC a file record carries for bytes without a trailer.
 	static uint32_t dataCrc(std::string const & bytes);
 	static std::string patchServerAddresses(std::vector<Address> const & addresses);

@@ -57,6 +57,13 @@ ZoneFrame ZoneFrames::connectToZoneService(std::vector<Address> const & addresse
 	return frame("ConnectToZoneService", bytes);
 }
 
+ZoneFrame ZoneFrames::characterNameResponse(std::string const & name)
+{
+	WireBuilder bytes;
+	bytes.str(name);
+	return frame("CharacterNameResponse", bytes);
+}
+
 ZoneFrame ZoneFrames::zoneSetup(uint32_t const dungeonTemplateCrc, uint32_t const playerId, std::string const & instanceId, bool const isHost, uint32_t const dungeonEntryCrc, std::vector<uint32_t> const & zoneFlags, uint32_t const missionTemplateCrc, bool const zoneCompleted)
 {
 	WireBuilder bytes;

@@ -59,6 +59,7 @@ namespace ZoneFrames
 	ZoneFrame loginSuccess(bool baselineFencing, bool enterWorld);
 	ZoneFrame characterList(int32_t listValue, std::string const & selectedCharacterId, std::vector<CharacterEntry> const & characters);
 	ZoneFrame connectToZoneService(std::vector<Address> const & addresses);
+	ZoneFrame characterNameResponse(std::string const & name);
 	ZoneFrame zoneSetup(uint32_t dungeonTemplateCrc, uint32_t playerId, std::string const & instanceId, bool isHost, uint32_t dungeonEntryCrc, std::vector<uint32_t> const & zoneFlags, uint32_t missionTemplateCrc, bool zoneCompleted);
 	ZoneFrame zoneStatus(int32_t killObjective, std::vector<std::pair<std::string, int32_t>> const & teamScores, std::vector<PlayerEntry> const & players);
 	ZoneFrame zoneLoginFailure(uint32_t result, Pairs const & parameters);

@@ -64,7 +64,11 @@ namespace StarterDataKitFilesNamespace
 		return "// The engine's configuration: \"[Section]\" lines, then \"key=value\" lines. Entries\n"
 			"// given on the program's command line win over these.\n"
 			"[ClientEngine/ClientEngineMainLoop]\n"
-			"maximumFrameTime=1.0\n";
+			"maximumFrameTime=1.0\n"
+			"// The data directory itself (the program's working directory) as the searched\n"
+			"// location, so that files named by their CRC alone, as the servers name them, are found.\n"
+			"[SharedEngine/FileSystem]\n"
+			"searchPath0=.\n";
 	}
 
 	// The default property template, which makes no property.

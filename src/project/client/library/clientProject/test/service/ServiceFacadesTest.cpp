@@ -14,6 +14,7 @@
 #include "shared/userInterface/UiParameterTable.h"
 
 #include "shared/core/CallChain.h"
+#include "shared/core/Crc.h"
 #include "shared/event/Event.h"
 
 #include "testSupport/TestDataKit.h"
@@ -160,6 +161,25 @@ TEST_F(ServiceFacadesTest, withoutAnImplementationTheOtherFacadesDoNothingAndAns
 
 	EXPECT_EQ(NativeX::getAdProviderDeviceIdEntry(), AdvertisingIdentifier());
 	EXPECT_EQ(&NativeX::getAdProviderDeviceIdEntry(), &NativeX::getAdProviderImeiEntry());
+}
+
+// An installed source is asked once per identifier; the entries carry the CRC of their key.
+TEST_F(ServiceFacadesTest, theAdProviderIdentifiersComeFromTheInstalledSourceAskedOnce)
+{
+	struct Source : NativeX::AdProviderIdSource
+	{
+		std::string getDeviceId() override { ++asked; return "device-7"; }
+		std::string getImei() override { ++asked; return std::string(); }
+		int asked = 0;
+	} source;
+	NativeX::installAdProviderIdSource(&source);
+	EXPECT_EQ(NativeX::getAdProviderDeviceIdEntry(), (AdvertisingIdentifier{Crc::calculate("mdotm_deviceid"), "device-7"}));
+	EXPECT_EQ(NativeX::getAdProviderImeiEntry(), (AdvertisingIdentifier{Crc::calculate("mdotm_imei"), ""}));
+	NativeX::getAdProviderDeviceIdEntry();
+	NativeX::getAdProviderImeiEntry();
+	EXPECT_EQ(source.asked, 2);
+	NativeX::installAdProviderIdSource(nullptr);
+	EXPECT_EQ(NativeX::getAdProviderDeviceIdEntry(), AdvertisingIdentifier());
 }
 
 TEST(ServiceFacadesContactTest, contactsOrderByNameWithoutRegardToCase)

@@ -10,6 +10,7 @@
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/standIn/CutsceneWindow.h"
 #include "shared/window/SelectClusterWindow.h"
+#include "shared/network/UserAuthConnection.h"
 #include "shared/window/GameWindowState.h"
 #include "shared/utility/WearableImageAtlasTable.h"
 
@@ -338,6 +339,38 @@ TEST_F(LoadFixture, theNewsAndBlurbReachTheWebServerAndTheClusterWindowGetsTheSa
 	EXPECT_NE(staticData->getWaitingPage(), nullptr);
 	// The offer wall knows the account, without braces.
 	EXPECT_EQ(TrialpayInterface::getUserId(), accountId('n').getString(false));
+}
+
+// The settings the loading fetched bring the kit's waiting page: the cluster window draws it
+// over its own page while the choice is under way, and not before.
+TEST_F(LoadFixture, theClusterWindowDrawsTheWaitingPageOverItsPageWhileTheChoiceIsUnderWay)
+{
+	TestHttpResponder web({{"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 2);
+	std::shared_ptr<GameSettings> const staticData = openLoadWindow(web.getPort()).getStaticData();
+	ASSERT_TRUE(runLoading());
+	web.finish();
+	ASSERT_NE(staticData->getWaitingPage(), nullptr);
+	WindowManager::removeAllWindows();
+	std::shared_ptr<UserAuthConnection> const login = std::make_shared<UserAuthConnection>(m_session);
+	SelectClusterWindow * const clusters = new SelectClusterWindow(staticData, m_session, login, UserAuthenticateSuccessMessage_0001(62020, 7, {}, accountId('a'), {AuthCluster{"north", 0, {}}}, true));
+
+	auto const drawn = [this] {
+		m_renderer->clearDraws();
+		WindowManager::draw(Graphics::getRenderInterface());
+		std::vector<size_t> vertexCounts;
+		for (RecordingRenderer::Draw const & draw : m_renderer->getDraws())
+			vertexCounts.push_back(draw.vertices.size());
+		return vertexCounts;
+	};
+	std::vector<size_t> const before = drawn();
+	ASSERT_FALSE(before.empty());
+	clusters->processUiEvent(CrcString("selectCluster|Continue"), 0.0f);
+	ASSERT_TRUE(clusters->isWaiting());
+	std::vector<size_t> const waiting = drawn();
+	// The cluster page as before, then the waiting page's text on top.
+	ASSERT_GT(waiting.size(), before.size());
+	EXPECT_EQ(std::vector<size_t>(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(before.size())), before);
+	WindowManager::removeAllWindows();
 }
 
 TEST_F(LoadFixture, theCaptionIsATipByTheRatioUnlessTheFrontRequestPutsItsOwnFirst)

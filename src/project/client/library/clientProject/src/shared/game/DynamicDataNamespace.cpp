@@ -148,6 +148,11 @@ Fog const & WorldGraphics::getFog() const
 	return m_graphicsWorld->getFog();
 }
 
+void WorldGraphics::render(RenderInterface & renderInterface)
+{
+	m_camera->render(renderInterface);
+}
+
 GraphicsWorld & WorldGraphics::getGraphicsWorld() const
 {
 	return *m_graphicsWorld;

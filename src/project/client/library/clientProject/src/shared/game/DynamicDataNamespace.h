@@ -54,6 +54,8 @@ namespace DynamicDataNamespace
 		// The graphics world's fog, which the in-game view draws with.
 		void setFog(Fog const & fog) override;
 		Fog const & getFog() const override;
+		// The graphics world through the camera.
+		void render(RenderInterface & renderInterface) override;
 
 		GraphicsWorld & getGraphicsWorld() const;
 		GraphicsWorldCamera & getGraphicsWorldCamera() const;

@@ -315,3 +315,7 @@ std::unique_ptr<SessionGraphics> SessionGraphics::create(char const * const name
 }
 
 SessionGraphics::~SessionGraphics() = default;
+
+void SessionGraphics::render(RenderInterface &)
+{
+}

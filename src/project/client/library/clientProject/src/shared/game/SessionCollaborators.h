@@ -25,6 +25,7 @@ class LocalEventContext;
 class Object;
 class ObjectNotification;
 class PropertyTemplate;
+class RenderInterface;
 class Transform;
 
 // What the session model needs of the game's later parts (quests, notifications, client
@@ -374,8 +375,8 @@ public:
 
 // The graphics world that draws the session's objects and the game camera on it, reduced to
 // what the session model uses: the notification that puts objects into the graphics world,
-// the camera object and the world's colour value. The stand-in draws nothing; its camera is
-// a plain object.
+// the camera object and the world's colour value, and the frame the world view draws through
+// the camera. The stand-in draws nothing; its camera is a plain object.
 class SessionGraphics
 {
 public:
@@ -395,6 +396,7 @@ public:
 	virtual void setFarPlane(float farPlane) = 0;
 	virtual void setFog(Fog const & fog) = 0;
 	virtual Fog const & getFog() const = 0;
+	virtual void render(RenderInterface & renderInterface);
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "shared/service/NativeX.h"
 
 #include "shared/core/ClientGameConfig.h"
+#include "shared/core/Crc.h"
 #include "shared/service/BracedId.h"
 
 #include "shared/message/MessageRecords.h"
@@ -10,6 +11,8 @@
 
 #include "shared/event/EventContext.h"
 
+#include <memory>
+
 namespace NativeXNamespace
 {
 	NativeX::Implementation * ms_nativeXImplementation = nullptr;
@@ -17,6 +20,19 @@ namespace NativeXNamespace
 	std::string ms_startedCharacterId;
 	bool ms_initialized = false;
 	AdvertisingIdentifier const cms_emptyEntry;
+	NativeX::AdProviderIdSource * ms_adProviderIdSource = nullptr;
+	// Empty until asked.
+	std::unique_ptr<AdvertisingIdentifier> ms_adProviderDeviceIdEntry;
+	std::unique_ptr<AdvertisingIdentifier> ms_adProviderImeiEntry;
+
+	AdvertisingIdentifier const & askOnce(std::unique_ptr<AdvertisingIdentifier> & entry, char const * const key, std::string (NativeX::AdProviderIdSource::*ask)())
+	{
+		if (!ms_adProviderIdSource)
+			return cms_emptyEntry;
+		if (!entry)
+			entry = std::make_unique<AdvertisingIdentifier>(AdvertisingIdentifier{Crc::calculate(key), (ms_adProviderIdSource->*ask)()});
+		return *entry;
+	}
 }
 
 using namespace NativeXNamespace;
@@ -74,12 +90,21 @@ void NativeX::showLobbyAd()
 		ms_nativeXImplementation->showLobbyAd();
 }
 
+NativeX::AdProviderIdSource::~AdProviderIdSource() = default;
+
+void NativeX::installAdProviderIdSource(AdProviderIdSource * const source)
+{
+	ms_adProviderIdSource = source;
+	ms_adProviderDeviceIdEntry.reset();
+	ms_adProviderImeiEntry.reset();
+}
+
 AdvertisingIdentifier const & NativeX::getAdProviderDeviceIdEntry()
 {
-	return cms_emptyEntry;
+	return askOnce(ms_adProviderDeviceIdEntry, "mdotm_deviceid", &AdProviderIdSource::getDeviceId);
 }
 
 AdvertisingIdentifier const & NativeX::getAdProviderImeiEntry()
 {
-	return cms_emptyEntry;
+	return askOnce(ms_adProviderImeiEntry, "mdotm_imei", &AdProviderIdSource::getImei);
 }

@@ -34,8 +34,21 @@ public:
 	static void showOffers();
 	static void showLobbyAd();
 
-	// The ad-provider identifiers the zone connecting window sends once per session: no
-	// source of them is ever installed, so both are the shared empty entry.
+	// Where the ad-provider identifiers come from: the device id and the IMEI, each asked
+	// once and then kept. No platform installs one.
+	class AdProviderIdSource
+	{
+	public:
+		virtual ~AdProviderIdSource();
+		virtual std::string getDeviceId() = 0;
+		virtual std::string getImei() = 0;
+	};
+	// Not owned; none uninstalls and forgets what was asked.
+	static void installAdProviderIdSource(AdProviderIdSource * source);
+
+	// The ad-provider identifiers the zone connecting window sends once per account, keyed by
+	// the CRC of "mdotm_deviceid" and of "mdotm_imei": without a source, both are the shared
+	// empty entry.
 	static AdvertisingIdentifier const & getAdProviderDeviceIdEntry();
 	static AdvertisingIdentifier const & getAdProviderImeiEntry();
 };

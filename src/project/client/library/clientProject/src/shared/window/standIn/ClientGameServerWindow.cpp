@@ -2,6 +2,8 @@
 
 #include "shared/core/CallChain.h"
 #include "shared/core/DebugFlags.h"
+#include "shared/game/DynamicData.h"
+#include "shared/game/SessionCollaborators.h"
 #include "shared/window/WindowManager.h"
 
 namespace ClientGameServerWindowNamespace
@@ -32,4 +34,11 @@ ClientGameServerWindow::ClientGameServerWindow(std::shared_ptr<GameSettings> con
 	InGameStandIn("ClientGameServerWindow", staticData, session, true)
 {
 	WindowManager::addWindow(this);
+}
+
+void ClientGameServerWindow::draw(RenderInterface & renderInterface)
+{
+	FullScreenStandIn::draw(renderInterface);
+	if (getSession())
+		getSession()->getGraphics().render(renderInterface);
 }

@@ -7,8 +7,9 @@
 
 // Stand-in for the world view of the in-game view, still to come, which the zone-connecting window
 // opens. It keeps what it was opened with, keeps the zone connection going, serves the session's
-// window requests and updates the session's world, and draws the common clear. The issue that
-// builds the window replaces it.
+// window requests and updates the session's world, and draws the common clear and then the
+// session's graphics world through the session's camera. The issue that builds the window
+// replaces it.
 //
 // Already real: its debug switch that the session model reads, "debugFlythroughCamera" of section
 // "ClientProject/ClientGameServerWindow", registered by install (the exit chain unregisters it
@@ -21,6 +22,8 @@ public:
 	static bool isFlythroughCamera();
 
 	ClientGameServerWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session);
+
+	void draw(RenderInterface & renderInterface) override;
 
 private:
 	static void remove();

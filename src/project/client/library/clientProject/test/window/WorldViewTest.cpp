@@ -1,0 +1,56 @@
+#include "WindowTestKit.h"
+
+#include "shared/game/DynamicData.h"
+#include "shared/window/standIn/ClientGameServerWindow.h"
+
+#include "shared/event/EventContext.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace WindowTestKit;
+
+namespace WorldViewTestNamespace
+{
+	class WorldViewTest : public WindowFixture
+	{
+	protected:
+		void TearDown() override
+		{
+			// The window holds the session model: it goes first.
+			WindowManager::removeAllWindows();
+			m_session.reset();
+			WindowFixture::TearDown();
+		}
+
+		// The index of the first recorded call that begins with the name; the count without one.
+		size_t firstCall(std::string const & name) const
+		{
+			std::vector<std::string> const & calls = m_renderer->getCalls();
+			return static_cast<size_t>(std::find_if(calls.begin(), calls.end(), [&name](std::string const & call) { return call.rfind(name, 0) == 0; }) - calls.begin());
+		}
+
+		std::shared_ptr<LocalEventContext> const m_context = std::make_shared<LocalEventContext>();
+		std::shared_ptr<DynamicData> m_session;
+	};
+}
+
+using namespace WorldViewTestNamespace;
+
+// The world view clears the frame, then draws the session's graphics world through the
+// session's camera, which sets its camera data.
+TEST_F(WorldViewTest, theWorldViewClearsThenDrawsTheSessionsGraphicsWorldThroughItsCamera)
+{
+	DynamicData::install();
+	m_session = std::make_shared<DynamicData>(m_context);
+	new ClientGameServerWindow(nullptr, m_session);
+	m_renderer->clearCalls();
+	WindowManager::draw(Graphics::getRenderInterface());
+	size_t const clear = firstCall("clearViewport");
+	size_t const camera = firstCall("setCameraData");
+	ASSERT_LT(clear, m_renderer->getCalls().size());
+	ASSERT_LT(camera, m_renderer->getCalls().size());
+	EXPECT_LT(clear, camera);
+}
