@@ -2,8 +2,8 @@
 
 #include "shared/game/InventoryProperty.h"
 #include "shared/game/SessionEvents.h"
+#include "shared/inventory/ItemHandlerTarget.h"
 #include "shared/message/MessageValidator.h"
-#include "shared/network/ZoneHandlerTargets.h"
 #include "shared/object/Object.h"
 
 namespace ItemDestroyMessageHandlerNamespace
@@ -18,16 +18,13 @@ ItemDestroyMessageHandler::ItemDestroyMessageHandler() :
 
 void ItemDestroyMessageHandler::handleMessage(NetworkConnection & connection, ItemDestroyMessage const & message)
 {
-	EventContextOwner * const session = ZoneHandlerTargets::getSession(connection);
-	if (!session)
+	ItemHandlerTarget target;
+	if (!target.find(connection, message.getObjectId()))
 		return;
-	std::shared_ptr<Object> const object = GetObjectByIdQuery::ask(*session, message.getObjectId());
-	if (!object)
-		return;
-	InventoryProperty::Handle inventory(*object);
+	InventoryProperty::Handle inventory(*target.object);
 	std::shared_ptr<Item> const item = inventory.findInventoryItem(message.getItemId());
 	if (!item)
 		return;
 	inventory.removeInventoryItem(item, message.isRecoverable());
-	ItemDestroyedEvent::get().fire(*session);
+	ItemDestroyedEvent::get().fire(*target.session);
 }

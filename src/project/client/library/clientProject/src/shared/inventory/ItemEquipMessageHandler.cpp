@@ -3,8 +3,8 @@
 #include "shared/file/FileSystem.h"
 #include "shared/game/InventoryProperty.h"
 #include "shared/game/SessionEvents.h"
+#include "shared/inventory/ItemHandlerTarget.h"
 #include "shared/message/MessageValidator.h"
-#include "shared/network/ZoneHandlerTargets.h"
 #include "shared/object/Object.h"
 
 namespace ItemEquipMessageHandlerNamespace
@@ -19,17 +19,12 @@ ItemEquipMessageHandler::ItemEquipMessageHandler() :
 
 void ItemEquipMessageHandler::handleMessage(NetworkConnection & connection, ItemEquipMessage const & message)
 {
-	EventContextOwner * const session = ZoneHandlerTargets::getSession(connection);
-	if (!session)
+	ItemHandlerTarget target;
+	if (!target.find(connection, message.getObjectId()))
 		return;
-	std::shared_ptr<Object> const object = GetObjectByIdQuery::ask(*session, message.getObjectId());
-	if (!object)
-		return;
-	InventoryProperty::Handle inventory(*object);
-	if (!inventory.isValid())
-		return;
+	InventoryProperty::Handle inventory(*target.object);
 	std::shared_ptr<Item> item;
-	if (GetPlayerQuery::ask(*session) == object)
+	if (target.isPlayer)
 		item = inventory.findInventoryItem(message.getItemId());
 	else
 	{
@@ -40,5 +35,5 @@ void ItemEquipMessageHandler::handleMessage(NetworkConnection & connection, Item
 	if (!item)
 		return;
 	inventory.equip(item);
-	EquipmentChangedEvent::get().fire(*session, message.getObjectId());
+	EquipmentChangedEvent::get().fire(*target.session, message.getObjectId());
 }

@@ -4,8 +4,8 @@
 #include "shared/game/InventoryProperty.h"
 #include "shared/game/SessionAccountCollaborators.h"
 #include "shared/game/SessionEvents.h"
+#include "shared/inventory/ItemHandlerTarget.h"
 #include "shared/message/MessageValidator.h"
-#include "shared/network/ZoneHandlerTargets.h"
 #include "shared/object/Object.h"
 
 namespace ItemUnequipMessageHandlerNamespace
@@ -20,18 +20,15 @@ ItemUnequipMessageHandler::ItemUnequipMessageHandler() :
 
 void ItemUnequipMessageHandler::handleMessage(NetworkConnection & connection, ItemUnequipMessage const & message)
 {
-	EventContextOwner * const session = ZoneHandlerTargets::getSession(connection);
-	if (!session)
+	ItemHandlerTarget target;
+	if (!target.find(connection, message.getObjectId()))
 		return;
-	std::shared_ptr<Object> const object = GetObjectByIdQuery::ask(*session, message.getObjectId());
-	if (!object)
-		return;
-	InventoryProperty::Handle inventory(*object);
+	InventoryProperty::Handle inventory(*target.object);
 	std::shared_ptr<Item> const item = inventory.findEquippedItem(message.getItemId());
 	if (!item)
 		return;
 	inventory.unequip(item);
-	if (GetPlayerQuery::ask(*session) == object)
+	if (target.isPlayer)
 	{
 		if (message.areRequirementsNoLongerMet())
 		{
@@ -39,11 +36,11 @@ void ItemUnequipMessageHandler::handleMessage(NetworkConnection & connection, It
 			// At most 510 characters; the name is an argument, never the format.
 			char line[512];
 			FormattedString<512>::sprintf(line, "%s{#} unequipped, requirements no longer met.", itemTemplate ? itemTemplate->getName().c_str() : "");
-			SystemMessageEvent::fire(*session, line, true, false);
+			SystemMessageEvent::fire(*target.session, line, true, false);
 		}
-		InventoryProperty::Handle(*object).sortInventory();
+		InventoryProperty::Handle(*target.object).sortInventory();
 	}
 	else
-		InventoryProperty::Handle(*object).removeInventoryItem(item, false);
-	EquipmentChangedEvent::get().fire(*session, message.getObjectId());
+		InventoryProperty::Handle(*target.object).removeInventoryItem(item, false);
+	EquipmentChangedEvent::get().fire(*target.session, message.getObjectId());
 }
