@@ -26,7 +26,9 @@
 #include "shared/message/MessageWireValues.h"
 #include "shared/message/MotionMessages.h"
 #include "shared/message/ServerTrackedEventMessage.h"
+#include "shared/message/StashMessages.h"
 #include "shared/message/StoreMessages.h"
+#include "shared/message/TradeMessages.h"
 #include "shared/message/ZoneCompletedMessage.h"
 #include "shared/userInterface/UiPageList.h"
 #include "shared/world/World.h"
@@ -99,6 +101,7 @@ namespace SessionMessagesFuzzNamespace
 			AccountDataMessage::getStaticType(), AddAccountFlagsMessage::getStaticType(), RemoveAccountFlagsMessage::getStaticType(), StashContentsMessage::getStaticType(),
 			CharacterListMessage::getStaticType(), SystemMessageMessage::getStaticType(), ChatFromServerMessage::getStaticType(), TellMessage::getStaticType(),
 			TradeBeginMessage::getStaticType(), TradeCancelMessage::getStaticType(), TradeConfirmMessage::getStaticType(), TradeModifyMessage::getStaticType(),
+			TradeRequestMessage::getStaticType(), TradeReconfirmMessage::getStaticType(), AddItemToStashMessage::getStaticType(), RemoveItemFromStashMessage::getStaticType(),
 			MotionSimpleMessage::getStaticType(), MotionComplexMessage::getStaticType(), MoveToMessage::getStaticType(),
 			LoginSuccessMessage::getStaticType(), ZoneLoginFailureMessage::getStaticType(), ConnectToZoneServiceMessage::getStaticType(), ZoneCompletedMessage::getStaticType(),
 			ServerWarningMessage::getStaticType(), ServerTrackedEventMessage::getStaticType(), ScheduleLocalNotificationMessage::getStaticType(), SetUiStateMessage::getStaticType(),

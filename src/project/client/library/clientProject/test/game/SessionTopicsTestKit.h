@@ -1,8 +1,8 @@
 #ifndef INCLUDED_SessionTopicsTestKit_H
 #define INCLUDED_SessionTopicsTestKit_H
 
-// Stand-ins for the zone handlers of trade and the account data that are not built yet (the
-// session test kit installs those that are), and fakes of the account's collaborators. Shared
+// A stand-in for the zone handler of the account data (the session test kit installs the
+// handlers that are built), and fakes of the account's collaborators. Shared
 // by the session tests and the session fuzz target.
 
 #include "SessionTestKit.h"
@@ -14,8 +14,6 @@
 #include "shared/message/AccountMessages.h"
 #include "shared/message/CharacterMessages.h"
 #include "shared/message/ChatMessages.h"
-#include "shared/message/StashMessages.h"
-#include "shared/message/TradeMessages.h"
 
 #include <map>
 #include <string>
@@ -25,18 +23,8 @@ namespace SessionTestKitNamespace
 {
 	inline void registerTopicStandInHandlers()
 	{
-		registerFiring<TradeBeginMessage>([](EventContextOwner & owner, TradeBeginMessage const & message) { TradeBeginEvent::get().fire(owner, message.getPartnerId()); });
-		registerFiring<TradeCancelMessage>([](EventContextOwner & owner, TradeCancelMessage const & message) { TradeCancelEvent::get().fire(owner, message.getPartnerId()); });
-		registerFiring<TradeConfirmMessage>([](EventContextOwner & owner, TradeConfirmMessage const & message) { TradeConfirmEvent::get().fire(owner, message.getPartnerId(), message.isConfirmed()); });
-		registerFiring<TradeModifyMessage>([](EventContextOwner & owner, TradeModifyMessage const & message) { TradeModifyEvent::get().fire(owner, message.getPartnerId(), message.getOffer()); });
 		registerFiring<AccountDataMessage>([](EventContextOwner & owner, AccountDataMessage const & message) {
 			AccountDataEvent::get().fire(owner, static_cast<uint32>(message.getPlatinumReceived()), static_cast<uint32>(message.getPlatinumSpent()), message.getAccountFlag(), message.getFirstCount(), message.getStashItemCountMaximum(), static_cast<uint32>(message.getStashGold()), message.getStashHealthPotions(), message.getStashManaPotions(), message.getAccountTime(), message.getReferrals(), message.getAccountFlags());
-		});
-		registerFiring<StashContentsMessage>([](EventContextOwner & owner, StashContentsMessage const & message) {
-			std::vector<std::pair<UniqueId, std::shared_ptr<Item>>> items;
-			for (StashItem const & item : message.getItems())
-				items.emplace_back(item.itemId, std::make_shared<Item>(item.itemId, nullptr));
-			StashContentsEvent::get().fire(owner, items);
 		});
 	}
 

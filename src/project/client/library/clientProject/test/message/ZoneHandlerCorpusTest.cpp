@@ -146,6 +146,36 @@ TEST(ZoneHandlerCorpus, writeFuzzCorpora)
 		ZoneFrame{"ResetAbilities", WireBuilder().u16(2).u32(bolt).u32(5).bytes()}, ZoneFrame{"ResetAbilities", WireBuilder().u16(0xFFFF).bytes()},
 		objectCrc("SetAbilityTarget", 9, 10), ZoneFrame{"SetAbilityTimer", WireBuilder().u32(9).u32(bolt).f32(0.0f).bytes()}, ZoneFrame{"SetAutoAttack", WireBuilder().u32(9).u8(2).bytes()}})
 		+ stream({objectCrc("AddAbility", 10, bolt)}).substr(0, 14));
+	// Items, loadouts, the stash, trades, auctions, crafting and the store, about known and
+	// unknown objects and templates, with counts past the bytes and a frame cut short.
+	uint32_t const sword = wireTypeId("item/sword.itm");
+	std::string const offer = WireBuilder().u16(1).raw(makeId(0x51)).u16(2).u32(sword).u32(0).u32(25).u32(0xFFFFFFFFu).u32(0).bytes();
+	auto item = [&](char const * const wireName, uint32_t const id, unsigned char const itemId, std::string const & rest) {
+		return ZoneFrame{wireName, WireBuilder().u32(id).raw(makeId(itemId)).raw(rest).bytes()};
+	};
+	write("ServerByteStream_corpus/zone-items-stash-trade-and-store", zone + stream({createObject(9, avatar, 0.0f, 0.0f, 0.0f, 3, fencedPlayer),
+		item("ItemCreate", 9, 1, WireBuilder().u32(sword).u32(1).str("Bo{#}%s").bytes()), item("ItemCreate", 77, 2, WireBuilder().u32(sword).u32(0xFFFFFFFFu).str("").bytes()),
+		item("ItemEquip", 9, 1, WireBuilder().u32(sword).bytes()), item("ItemEquip", 9, 3, WireBuilder().u32(0x12345678u).bytes()),
+		item("ItemUnequip", 9, 1, WireBuilder().u8(1).bytes()), item("ItemDestroy", 9, 1, WireBuilder().u8(1).bytes()), item("ItemDestroy", 77, 1, WireBuilder().u8(0).bytes()),
+		ZoneFrame{"ItemTradeResponse", WireBuilder().u8(2).u32(5).bytes()}, ZoneFrame{"ItemPurchaseResponse", WireBuilder().u8(1).bytes()},
+		ZoneFrame{"ItemPurchaseConfirmationWindow", WireBuilder().u32(sword).u32(wireTypeId("vendor/smith.vnd")).u8(1).bytes()},
+		ZoneFrame{"LoadoutName", WireBuilder().u32(0x80000000u).str("x").bytes()}, ZoneFrame{"LoadoutName", WireBuilder().u32(1).str("PvP\x01").bytes()},
+		ZoneFrame{"StashContents", WireBuilder().u16(2).raw(makeId(4)).u32(sword).raw(makeId(5)).u32(0x12345678u).bytes()}, ZoneFrame{"StashContents", WireBuilder().u16(0xFFFF).raw(makeId(4)).bytes()},
+		ZoneFrame{"AddItemToStash", WireBuilder().raw(std::string(16, '\0')).u32(sword).bytes()}, ZoneFrame{"AddItemToStash", WireBuilder().raw(makeId(6)).u32(0x12345678u).bytes()},
+		ZoneFrame{"RemoveItemFromStash", makeId(4)}, ZoneFrame{"TradeRequest", WireBuilder().u32(10).u32(0).bytes()}, ZoneFrame{"TradeBegin", WireBuilder().u32(10).u32(0).bytes()},
+		ZoneFrame{"TradeModify", WireBuilder().u32(10).raw(offer).bytes()}, ZoneFrame{"TradeConfirm", WireBuilder().u32(10).u8(1).raw(offer).bytes()},
+		ZoneFrame{"TradeReconfirm", WireBuilder().u32(10).raw(offer).raw(offer).bytes()}, ZoneFrame{"TradeModify", WireBuilder().u32(10).u16(0xFFFF).bytes()},
+		ZoneFrame{"TradeCancel", WireBuilder().u32(10).u32(0).bytes()}, ZoneFrame{"AuctionSearchResponse", WireBuilder().u32(0).u32(1).u16(0xFFFF).bytes()},
+		ZoneFrame{"AuctionPendingListResponse", WireBuilder().u16(0).bytes()}, ZoneFrame{"AuctionCompleteListResponse", WireBuilder().u16(0).bytes()},
+		ZoneFrame{"AuctionStatisticsResponse", WireBuilder().u32(sword).u32(1).u32(2).u32(3).u32(4).u32(5).u32(6).u32(7).bytes()},
+		ZoneFrame{"CraftingCombineResponse", WireBuilder().u32(1).u32(2).u8(1).bytes()},
+		ZoneFrame{"DealOfTheDayResponse", WireBuilder().u64(0x8000000000000000u).u32(0x12345678u).u32(3).bytes()},
+		ZoneFrame{"PlatinumLogDataResponse", WireBuilder().u16(1).u32(1).str("%n{#}").u32(5).u32(1).bytes()}, ZoneFrame{"ShowPlatinumPurchaseWindow", WireBuilder().u32(0).u32(0).bytes()},
+		ZoneFrame{"ShowPlatinumVendorWindow", WireBuilder().str("vendor/none").str("caves").bytes()}, ZoneFrame{"ShowStatusWindow", WireBuilder().str("inventory").str("").u32(0).u32(0).bytes()},
+		ZoneFrame{"ShowStatusWindow", WireBuilder().str("inspect").str("").u32(0x12345678u).u32(10).bytes()},
+		ZoneFrame{"InAppPurchasePrecheckResponse", WireBuilder().raw(makeId(0x61)).str("ok").bytes()},
+		ZoneFrame{"InAppPurchaseResponse", WireBuilder().u32(wireTypeId("apple")).str("t1").u8(1).bytes()}})
+		+ stream({item("ItemCreate", 9, 7, WireBuilder().u32(sword).u32(0).str("cut").bytes())}).substr(0, 20));
 	// Frames as the connection splits them, fired at a live session model.
 	std::string const prefix = FuzzFrameFeeder::getSeedPrefix();
 	write("SessionMessagesFuzz_corpus/login-success-fenced-then-plain-creates", prefix + stream({loginSuccess(true, true), zoneSetup(0, 9, makeId(0x40), true, 0, {}, 0, false),

@@ -13,6 +13,8 @@
 #include "shared/window/AccountWindow.h"
 #include "shared/window/DebugMenuWindow.h"
 #include "shared/window/NotifyWindow.h"
+#include "shared/network/zone/message/ShowStatusWindowMessageHandler.h"
+#include "shared/window/standIn/ClientGameServerWindow.h"
 #include "shared/window/standIn/CustomizeCharacterWindow.h"
 #include "shared/window/standIn/LobbyHostWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
@@ -27,6 +29,7 @@
 
 #include "shared/dungeon/DungeonAccessData.h"
 #include "shared/message/DungeonMessages.h"
+#include "shared/message/MessageReader.h"
 
 #include "shared/AuthAccountFlagTable.h"
 
@@ -34,6 +37,8 @@
 #include "shared/core/DebugFlags.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/graphics/Fog.h"
+
+#include "testSupport/WireBytes.h"
 
 #include <algorithm>
 #include <functional>
@@ -672,6 +677,31 @@ TEST_F(WindowCommandFixture, theInGameStandInsServeTheRequestsOnTheirUpdate)
 	new LobbyMainWindow(m_settings, session());
 	WindowManager::alter(0.01f);
 	EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "LobbyMainWindow");
+	EXPECT_EQ(WindowManager::getNumberOfWindows(), 1);
+}
+
+// The zone server's request for a status page without an object template: an empty name,
+// and the world view opens that page.
+TEST_F(WindowCommandFixture, theServersStatusRequestWithoutATemplateOpensThatPageFromTheWorldView)
+{
+	WindowManager::removeAllWindows();
+	new ClientGameServerWindow(m_settings, session());
+	auto request = [&](uint32 const objectTemplateCrc) {
+		std::string const payload = WireBuilder().str("inventory").str("bags").u32(objectTemplateCrc).u32(0).bytes();
+		MessageReader reader("ShowStatusWindow", payload.data(), payload.size());
+		ShowStatusWindowMessageHandler().handle(*m_model->getZoneConnection(), reader);
+	};
+	// A template no file has: nothing is asked for.
+	request(0x12345678u);
+	EXPECT_TRUE(m_model->getStatusWindowPage().empty());
+
+	request(0);
+	EXPECT_EQ(m_model->getStatusWindowPage(), "inventory");
+	EXPECT_TRUE(m_model->getStatusWindowTarget().isEmpty());
+	WindowManager::alter(0.01f);
+	StatusWindow const * const status = dynamic_cast<StatusWindow const *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(status);
+	EXPECT_EQ(status->getPageName(), "inventory");
 	EXPECT_EQ(WindowManager::getNumberOfWindows(), 1);
 }
 

@@ -20,6 +20,7 @@
 #include "shared/message/ClientEffectMessages.h"
 #include "shared/message/ChatMessages.h"
 #include "shared/message/CombatMessages.h"
+#include "shared/message/CraftingMessages.h"
 #include "shared/message/CreateObjectMessage.h"
 #include "shared/message/DailyRewardMessages.h"
 #include "shared/message/DungeonAccessMessages.h"
@@ -27,6 +28,7 @@
 #include "shared/message/FileTransferMessages.h"
 #include "shared/message/GoalMessages.h"
 #include "shared/message/InteractionMessages.h"
+#include "shared/message/ItemMessages.h"
 #include "shared/message/MessageCatalogue.h"
 #include "shared/message/MessageReader.h"
 #include "shared/message/MissionMessages.h"
@@ -35,6 +37,7 @@
 #include "shared/message/SocialMessages.h"
 #include "shared/message/StashMessages.h"
 #include "shared/message/StoreMessages.h"
+#include "shared/message/TradeMessages.h"
 #include "shared/message/ZoneMessages.h"
 #include "shared/player/PlayerMessages.h"
 #include "shared/player/skill/SkillMessages.h"
@@ -76,6 +79,18 @@ namespace MessageCatalogueTestNamespace
 	#define SCRAMBLED_EMAIL " 39 30 00 00 05 00 27 9F 6F FB EE "
 	#define SCRAMBLED_BO " 39 30 00 00 02 00 04 B0 "
 	#define SCRAMBLED_EMPTY " 39 30 00 00 00 00 "
+
+	// Two items (the second with a CRC of 0), 100 gold, -2 health potions, 3 mana potions.
+	TradeOffer tradeOffer()
+	{
+		TradeOffer offer;
+		offer.add(idA(), 0x0A0B0C0Du);
+		offer.add(idB(), 0u);
+		offer.setGold(100);
+		offer.setHealthPotions(-2);
+		offer.setManaPotions(3);
+		return offer;
+	}
 
 	// 1700000000 seconds as a little-endian uint64.
 	#define TIME_1700000000 " 00 F1 53 65 00 00 00 00 "
@@ -380,6 +395,25 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(StashHealthPotionsMessage, "StashHealthPotions", (3), "03 00 00 00"),
 			CATALOGUE_CASE(StashManaPotionsMessage, "StashManaPotions", (-1), "FF FF FF FF"),
 
+			// Items, loadouts, trades and crafting. Network ids and CRCs are unsigned, the source,
+			// the loadout index and the amounts signed; a give answer and a trade request end in
+			// a reserved zero word.
+			CATALOGUE_CASE(ItemCreateMessage, "ItemCreate", (0x01020304u, idA(), 0x0A0B0C0Du, 1, "Bo"), "04 03 02 01" ID_A "0D 0C 0B 0A 01 00 00 00 02 00 'Bo'"),
+			CATALOGUE_CASE(ItemDestroyMessage, "ItemDestroy", (7u, idB(), true), "07 00 00 00" ID_B "01"),
+			CATALOGUE_CASE(ItemEquipMessage, "ItemEquip", (7u, idA(), 0xFFFFFFFEu), "07 00 00 00" ID_A "FE FF FF FF"),
+			CATALOGUE_CASE(ItemUnequipMessage, "ItemUnequip", (7u, idA(), false), "07 00 00 00" ID_A "00"),
+			CATALOGUE_CASE(ItemGiveResponseMessage, "ItemTradeResponse", (true), "01 00 00 00 00"),
+			CATALOGUE_CASE(ItemPurchaseConfirmationWindowMessage, "ItemPurchaseConfirmationWindow", (0x0A0B0C0Du, 0x11223344u, true), "0D 0C 0B 0A 44 33 22 11 01"),
+			CATALOGUE_CASE(ItemPurchaseResponseMessage, "ItemPurchaseResponse", (false), "00"),
+			CATALOGUE_CASE(LoadoutNameMessage, "LoadoutName", (-1, "PvP"), "FF FF FF FF 03 00 'PvP'"),
+			CATALOGUE_CASE(TradeRequestMessage, "TradeRequest", (9u), "09 00 00 00 00 00 00 00"),
+			// An offer: the item ids with their count, the template CRCs with theirs, gold, potions;
+			// an empty one is 16 bytes.
+			CATALOGUE_CASE(TradeReconfirmMessage, "TradeReconfirm", (9u, tradeOffer(), TradeOffer()),
+				"09 00 00 00 02 00" ID_A ID_B "02 00 0D 0C 0B 0A 00 00 00 00 64 00 00 00 FE FF FF FF 03 00 00 00"
+				"00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"),
+			CATALOGUE_CASE(CraftingCombineResponseMessage, "CraftingCombineResponse", (1u, 0x80000000u, true), "01 00 00 00 00 00 00 80 01"),
+
 			// Store, windows and local notifications.
 			CATALOGUE_CASE(DealOfTheDayRequestMessage, "DealOfTheDayRequest", (), "00 00 00 00 00 00 00 00"),
 			CATALOGUE_CASE(DealOfTheDayResponseMessage, "DealOfTheDayResponse", (Timestamp(1700000000u), 0x0A0B0C0Du, 99), TIME_1700000000 "0D 0C 0B 0A 63 00 00 00"),
@@ -512,7 +546,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 207u);
+	EXPECT_EQ(tested.size(), 218u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)

@@ -1,6 +1,7 @@
 #include "shared/game/SessionAccountCollaborators.h"
 
 #include "shared/core/ErrorReporter.h"
+#include "shared/game/InventoryProperty.h"
 
 #include <algorithm>
 
@@ -64,12 +65,16 @@ void InventoryInterface::install(Implementation * const implementation) { ms_acc
 
 bool InventoryInterface::holdsItemOfTemplate(Object & object, CrcString const & itemTemplateFileName)
 {
-	return ms_accountInventory && ms_accountInventory->holdsItemOfTemplate(object, itemTemplateFileName);
+	if (ms_accountInventory)
+		return ms_accountInventory->holdsItemOfTemplate(object, itemTemplateFileName);
+	return InventoryProperty::Handle(object).hasItem(itemTemplateFileName);
 }
 
 int32 InventoryInterface::getNumberOfInventoryItems(Object & object)
 {
-	return ms_accountInventory ? ms_accountInventory->getNumberOfInventoryItems(object) : 0;
+	if (ms_accountInventory)
+		return ms_accountInventory->getNumberOfInventoryItems(object);
+	return InventoryProperty::Handle(object).getNumberOfInventoryItems();
 }
 
 // ======================================================================

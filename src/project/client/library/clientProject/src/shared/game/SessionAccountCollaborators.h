@@ -25,7 +25,7 @@ class Vector2d;
 // or a table is set; an installed implementation is not owned.
 
 // An item template, as far as the client reads it: its file name, its display name, the
-// wearables it puts on, and (through the installed implementation) its requirement text and
+// wearables it puts on, the equipment slots it takes, and (through the installed implementation) its requirement text and
 // its equip effects.
 class ItemTemplate
 {
@@ -41,10 +41,13 @@ public:
 
 	static void install(Implementation * implementation);
 
-	ItemTemplate(CrcString const & fileName, std::string const & name, std::vector<CrcString> const & wearableNames = {}) : m_fileName(fileName), m_name(name), m_wearableNames(wearableNames) {}
+	ItemTemplate(CrcString const & fileName, std::string const & name, std::vector<CrcString> const & wearableNames = {}, std::vector<CrcString> const & equipmentSlots = {}) :
+		m_fileName(fileName), m_name(name), m_wearableNames(wearableNames), m_equipmentSlots(equipmentSlots) {}
 	CrcString const & getFileName() const { return m_fileName; }
 	std::string const & getName() const { return m_name; }
 	std::vector<CrcString> const & getWearableNames() const { return m_wearableNames; }
+	// The slots the item takes when worn; none for an item that is not worn.
+	std::vector<CrcString> const & getEquipmentSlots() const { return m_equipmentSlots; }
 
 	// Without an implementation the text is empty and equipping does nothing.
 	void formatRequirements(std::string & out, Object const & object, std::string const & metMarkup, std::string const & unmetMarkup) const;
@@ -58,6 +61,7 @@ private:
 	CrcString m_fileName;
 	std::string m_name;
 	std::vector<CrcString> m_wearableNames;
+	std::vector<CrcString> m_equipmentSlots;
 };
 
 // The item templates by file name; empty without an implementation.
@@ -119,9 +123,9 @@ public:
 	};
 
 	static void install(Implementation * implementation);
-	// False without an implementation.
+	// Without an implementation, the object's inventory property answers (false and 0
+	// without one).
 	static bool holdsItemOfTemplate(Object & object, CrcString const & itemTemplateFileName);
-	// 0 without an implementation.
 	static int32 getNumberOfInventoryItems(Object & object);
 };
 

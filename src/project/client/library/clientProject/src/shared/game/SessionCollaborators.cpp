@@ -16,7 +16,6 @@ namespace SessionCollaboratorsNamespace
 	ClientDeathEffectPropertyTemplate::Implementation * ms_deathEffect = nullptr;
 	DeferredDeathProperty::Implementation * ms_deferredDeath = nullptr;
 	ClientInventoryProperty::Implementation * ms_inventory = nullptr;
-	InventoryProperty::Implementation * ms_visibleEquipment = nullptr;
 	AnimationStateHierarchy::Implementation * ms_animationStateHierarchy = nullptr;
 	std::vector<TeamTable::Entry> ms_teams;
 	std::vector<DungeonTable::Dungeon> ms_dungeons;
@@ -162,21 +161,6 @@ void ClientInventoryProperty::applyItemSets(std::shared_ptr<Object> const & avat
 {
 	if (ms_inventory)
 		ms_inventory->applyItemSets(avatar, itemNameCrcs);
-}
-
-InventoryProperty::Implementation::~Implementation() = default;
-
-void InventoryProperty::install(Implementation * const implementation) { ms_visibleEquipment = implementation; }
-
-void InventoryProperty::collectVisibleEquipment(Object & object, ClientInventoryProperty::ItemTemplates & items)
-{
-	if (ms_visibleEquipment)
-		ms_visibleEquipment->collectVisibleEquipment(object, items);
-}
-
-uint32 InventoryProperty::getInventoryTemplateCrc(Object & object)
-{
-	return ms_visibleEquipment ? ms_visibleEquipment->getInventoryTemplateCrc(object) : 0u;
 }
 
 AnimationStateHierarchy::Implementation::~Implementation() = default;

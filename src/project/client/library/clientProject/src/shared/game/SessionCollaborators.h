@@ -152,25 +152,6 @@ public:
 	static void applyItemSets(std::shared_ptr<Object> const & avatar, std::set<uint32> const & itemNameCrcs);
 };
 
-// An object's inventory as the display copies read it: the CRC of its inventory template's
-// name and the templates of the equipped items that show on the body (0 and none without an
-// implementation).
-class InventoryProperty
-{
-public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual void collectVisibleEquipment(Object & object, ClientInventoryProperty::ItemTemplates & items) = 0;
-		virtual uint32 getInventoryTemplateCrc(Object & /*object*/) { return 0; }
-	};
-
-	static void install(Implementation * implementation);
-	static void collectVisibleEquipment(Object & object, ClientInventoryProperty::ItemTemplates & items);
-	static uint32 getInventoryTemplateCrc(Object & object);
-};
-
 // The animation-state hierarchy of a skeletal appearance: back to its template's default
 // state (nothing without an implementation).
 class AnimationStateHierarchy

@@ -434,6 +434,28 @@ SESSION_EVENT_DECLARATION(TradeCancelEvent, uint32)
 SESSION_EVENT_DECLARATION(TradeConfirmEvent, uint32, bool)
 SESSION_EVENT_DECLARATION(TradeModifyEvent, uint32, TradeOffer const &)
 
+// The answers of the items, trade, auction, crafting and store the zone handlers pass on for
+// the client's helpers and windows: a give's and a purchase's success; the item template and
+// the vendor of a purchase to confirm and whether it is paid in platinum; the requesting
+// player (on the game notifications' context); the partner with the player's own offer and
+// the partner's; the auction answers whole; a combine's success; a purchase token (all zero
+// when refused) and its text.
+class AuctionCompleteListResponseMessage;
+class AuctionPendingListResponseMessage;
+class AuctionSearchResponseMessage;
+class AuctionStatisticsResponseMessage;
+SESSION_EVENT_DECLARATION(ItemGiveResponseEvent, bool)
+SESSION_EVENT_DECLARATION(ItemPurchaseResponseEvent, bool)
+SESSION_EVENT_DECLARATION(ItemPurchaseConfirmationWindowMessageEvent, CrcString const &, CrcString const &, bool)
+SESSION_EVENT_DECLARATION(TradeRequestEvent, uint32)
+SESSION_EVENT_DECLARATION(TradeReconfirmEvent, uint32, TradeOffer const &, TradeOffer const &)
+SESSION_EVENT_DECLARATION(AuctionCompleteListResponseEvent, AuctionCompleteListResponseMessage const &)
+SESSION_EVENT_DECLARATION(AuctionPendingListResponseEvent, AuctionPendingListResponseMessage const &)
+SESSION_EVENT_DECLARATION(AuctionSearchResponseEvent, AuctionSearchResponseMessage const &)
+SESSION_EVENT_DECLARATION(AuctionStatisticsResponseEvent, AuctionStatisticsResponseMessage const &)
+SESSION_EVENT_DECLARATION(CraftingCombineResponseEvent, bool)
+SESSION_EVENT_DECLARATION(InAppPurchasePrecheckResponseEvent, UniqueId const &, std::string const &)
+
 // Object id, path, velocity, override.
 SESSION_EVENT_DECLARATION(ReceivedMotionEvent, uint32, MotionPath const &, Vector2d const &, bool)
 SESSION_EVENT_DECLARATION(ReceivedMoveToEvent, MoveToMessage const &)

@@ -7,7 +7,12 @@
 #include "shared/network/zone/message/AddAchievementPointsMessageHandler.h"
 #include "shared/network/zone/message/AddAchievementsMessageHandler.h"
 #include "shared/network/zone/message/AddAnimationStateModifierMessageHandler.h"
+#include "shared/network/zone/message/AddItemToStashMessageHandler.h"
 #include "shared/network/zone/message/AddTitlesMessageHandler.h"
+#include "shared/network/zone/message/AuctionCompleteListResponseMessageHandler.h"
+#include "shared/network/zone/message/AuctionPendingListResponseMessageHandler.h"
+#include "shared/network/zone/message/AuctionSearchResponseMessageHandler.h"
+#include "shared/network/zone/message/AuctionStatisticsResponseMessageHandler.h"
 #include "shared/network/zone/message/BarkMessageHandler.h"
 #include "shared/network/zone/message/CharacterCreateFailureMessageHandler.h"
 #include "shared/network/zone/message/CharacterFlagGrantMessageHandler.h"
@@ -16,6 +21,7 @@
 #include "shared/network/zone/message/ClientAccountModifyResponseMessageHandler.h"
 #include "shared/network/zone/message/ClientAccountRegisterResponseMessageHandler.h"
 #include "shared/network/zone/message/CompletedQuestsResponseMessageHandler.h"
+#include "shared/network/zone/message/CraftingCombineResponseMessageHandler.h"
 #include "shared/network/zone/message/CtfAddDeathMessageHandler.h"
 #include "shared/network/zone/message/CtfAddGoalMessageHandler.h"
 #include "shared/network/zone/message/CtfAddKillMessageHandler.h"
@@ -36,6 +42,8 @@
 #include "shared/network/zone/message/GoalCompletedMessageHandler.h"
 #include "shared/network/zone/message/GoalSelectedMessageHandler.h"
 #include "shared/network/zone/message/IgnoreListMessageHandler.h"
+#include "shared/network/zone/message/InAppPurchasePrecheckResponseMessageHandler.h"
+#include "shared/network/zone/message/InAppPurchaseResponseMessageHandler.h"
 #include "shared/network/zone/message/MissionProgressMessageHandler.h"
 #include "shared/network/zone/message/QuestAbandonMessageHandler.h"
 #include "shared/network/zone/message/QuestAdvanceMessageHandler.h"
@@ -45,13 +53,24 @@
 #include "shared/network/zone/message/QuestOfferMessageHandler.h"
 #include "shared/network/zone/message/RemoveAnimationStateModifierMessageHandler.h"
 #include "shared/network/zone/message/RemoveFriendMessageHandler.h"
+#include "shared/network/zone/message/RemoveItemFromStashMessageHandler.h"
 #include "shared/network/zone/message/RenameCharacterResponseMessageHandler.h"
 #include "shared/network/zone/message/ServerTrackedEventMessageHandler.h"
 #include "shared/network/zone/message/ServerWarningMessageHandler.h"
 #include "shared/network/zone/message/SetCharacterNameMessageHandler.h"
 #include "shared/network/zone/message/SetCharacterOptionMessageHandler.h"
 #include "shared/network/zone/message/SetUiStateMessageHandler.h"
+#include "shared/network/zone/message/ShowPlatinumPurchaseWindowMessageHandler.h"
+#include "shared/network/zone/message/ShowPlatinumVendorWindowMessageHandler.h"
+#include "shared/network/zone/message/ShowStatusWindowMessageHandler.h"
 #include "shared/network/zone/message/SkillRankChangedMessageHandler.h"
+#include "shared/network/zone/message/StashContentsMessageHandler.h"
+#include "shared/network/zone/message/TradeBeginMessageHandler.h"
+#include "shared/network/zone/message/TradeCancelMessageHandler.h"
+#include "shared/network/zone/message/TradeConfirmMessageHandler.h"
+#include "shared/network/zone/message/TradeModifyMessageHandler.h"
+#include "shared/network/zone/message/TradeReconfirmMessageHandler.h"
+#include "shared/network/zone/message/TradeRequestMessageHandler.h"
 #include "shared/network/zone/message/UpdateActionPointsMessageHandler.h"
 #include "shared/network/zone/message/ZoneCompletedMessageHandler.h"
 #include "shared/network/zone/message/ZoneLoginFailureMessageHandler.h"
@@ -73,7 +92,12 @@ ZoneConnection::ZoneConnection(std::shared_ptr<EventContextOwner> const & owner)
 	AddAchievementPointsMessageHandler::registerHandler(handlers);
 	AddAchievementsMessageHandler::registerHandler(handlers);
 	AddAnimationStateModifierMessageHandler::registerHandler(handlers);
+	AddItemToStashMessageHandler::registerHandler(handlers);
 	AddTitlesMessageHandler::registerHandler(handlers);
+	AuctionCompleteListResponseMessageHandler::registerHandler(handlers);
+	AuctionPendingListResponseMessageHandler::registerHandler(handlers);
+	AuctionSearchResponseMessageHandler::registerHandler(handlers);
+	AuctionStatisticsResponseMessageHandler::registerHandler(handlers);
 	BarkMessageHandler::registerHandler(handlers);
 	CharacterCreateFailureMessageHandler::registerHandler(handlers);
 	CharacterFlagGrantMessageHandler::registerHandler(handlers);
@@ -82,6 +106,7 @@ ZoneConnection::ZoneConnection(std::shared_ptr<EventContextOwner> const & owner)
 	ClientAccountModifyResponseMessageHandler::registerHandler(handlers);
 	ClientAccountRegisterResponseMessageHandler::registerHandler(handlers);
 	CompletedQuestsResponseMessageHandler::registerHandler(handlers);
+	CraftingCombineResponseMessageHandler::registerHandler(handlers);
 	CtfAddDeathMessageHandler::registerHandler(handlers);
 	CtfAddGoalMessageHandler::registerHandler(handlers);
 	CtfAddKillMessageHandler::registerHandler(handlers);
@@ -104,6 +129,8 @@ ZoneConnection::ZoneConnection(std::shared_ptr<EventContextOwner> const & owner)
 	GoalCompletedMessageHandler::registerHandler(handlers);
 	GoalSelectedMessageHandler::registerHandler(handlers);
 	IgnoreListMessageHandler::registerHandler(handlers);
+	InAppPurchasePrecheckResponseMessageHandler::registerHandler(handlers);
+	InAppPurchaseResponseMessageHandler::registerHandler(handlers);
 	MissionProgressMessageHandler::registerHandler(handlers);
 	QuestAbandonMessageHandler::registerHandler(handlers);
 	QuestAdvanceMessageHandler::registerHandler(handlers);
@@ -114,13 +141,24 @@ ZoneConnection::ZoneConnection(std::shared_ptr<EventContextOwner> const & owner)
 	RemoveAbilityMessageHandler::registerHandler(handlers);
 	RemoveAnimationStateModifierMessageHandler::registerHandler(handlers);
 	RemoveFriendMessageHandler::registerHandler(handlers);
+	RemoveItemFromStashMessageHandler::registerHandler(handlers);
 	RenameCharacterResponseMessageHandler::registerHandler(handlers);
 	ServerTrackedEventMessageHandler::registerHandler(handlers);
 	ServerWarningMessageHandler::registerHandler(handlers);
 	SetCharacterNameMessageHandler::registerHandler(handlers);
 	SetCharacterOptionMessageHandler::registerHandler(handlers);
 	SetUiStateMessageHandler::registerHandler(handlers);
+	ShowPlatinumPurchaseWindowMessageHandler::registerHandler(handlers);
+	ShowPlatinumVendorWindowMessageHandler::registerHandler(handlers);
+	ShowStatusWindowMessageHandler::registerHandler(handlers);
 	SkillRankChangedMessageHandler::registerHandler(handlers);
+	StashContentsMessageHandler::registerHandler(handlers);
+	TradeBeginMessageHandler::registerHandler(handlers);
+	TradeCancelMessageHandler::registerHandler(handlers);
+	TradeConfirmMessageHandler::registerHandler(handlers);
+	TradeModifyMessageHandler::registerHandler(handlers);
+	TradeReconfirmMessageHandler::registerHandler(handlers);
+	TradeRequestMessageHandler::registerHandler(handlers);
 	UpdateActionPointsMessageHandler::registerHandler(handlers);
 	ZoneCompletedMessageHandler::registerHandler(handlers);
 	ZoneLoginFailureMessageHandler::registerHandler(handlers);

@@ -123,7 +123,17 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Os.h"
+#include "shared/inventory/ItemCreateMessageHandler.h"
+#include "shared/inventory/ItemDestroyMessageHandler.h"
+#include "shared/inventory/ItemEquipMessageHandler.h"
+#include "shared/inventory/ItemGiveResponseMessageHandler.h"
+#include "shared/inventory/ItemPurchaseConfirmationWindowMessageHandler.h"
+#include "shared/inventory/ItemPurchaseResponseMessageHandler.h"
+#include "shared/inventory/ItemUnequipMessageHandler.h"
+#include "shared/inventory/LoadoutNameMessageHandler.h"
 #include "shared/memory/MemoryTracker.h"
+#include "shared/message/DealOfTheDayResponseMessageHandler.h"
+#include "shared/message/PlatinumLogDataResponseMessageHandler.h"
 
 namespace SetupClientProjectNamespace
 {
@@ -224,6 +234,7 @@ void SetupClientProject::installZoneMessageHandlers()
 	ConversationEndMessageHandler::install();
 	ConversationNpcRequestMessageHandler::install();
 	CreateObjectMessageHandler::install();
+	DealOfTheDayResponseMessageHandler::install();
 	DebugAiBehaviorMessageHandler::install();
 	DebugMotionMessageHandler::install();
 	DestroyObjectMessageHandler::install();
@@ -240,8 +251,16 @@ void SetupClientProject::installZoneMessageHandlers()
 	GuildRosterEndMessageHandler::install();
 	GuildRosterSegmentMessageHandler::install();
 	GuildSetRankMessageHandler::install();
+	ItemCreateMessageHandler::install();
+	ItemDestroyMessageHandler::install();
+	ItemEquipMessageHandler::install();
+	ItemGiveResponseMessageHandler::install();
+	ItemPurchaseConfirmationWindowMessageHandler::install();
+	ItemPurchaseResponseMessageHandler::install();
+	ItemUnequipMessageHandler::install();
 	JoinableDungeonsMessageHandler::install();
 	LeaderboardResponseMessageHandler::install();
+	LoadoutNameMessageHandler::install();
 	LoginSuccessMessageHandler::install();
 	MissMessageHandler::install();
 	MotionComplexMessageHandler::install();
@@ -250,6 +269,7 @@ void SetupClientProject::installZoneMessageHandlers()
 	MoveToMessageHandler::install();
 	PerformAbilityOnTargetMessageHandler::install();
 	PersistentAbilityEffectExpiredMessageHandler::install();
+	PlatinumLogDataResponseMessageHandler::install();
 	PlayClientEffectEventMessageHandler::install();
 	PlayClientEffectMessageHandler::install();
 	QuestCompletionOfferMessageHandler::install();

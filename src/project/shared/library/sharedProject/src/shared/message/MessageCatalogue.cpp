@@ -20,6 +20,9 @@
 #include "shared/message/DailyRewardMessages.h"
 #include "shared/message/AuctionMessages.h"
 #include "shared/message/StashMessages.h"
+#include "shared/message/ItemMessages.h"
+#include "shared/message/TradeMessages.h"
+#include "shared/message/CraftingMessages.h"
 #include "shared/message/StoreMessages.h"
 #include "shared/message/FileTransferMessages.h"
 #include "shared/guild/GuildMessages.h"
@@ -236,6 +239,17 @@ namespace MessageCatalogueNamespace
 		entry<StashGoldMessage>("StashGoldMessage", "StashGold"),
 		entry<StashHealthPotionsMessage>("StashHealthPotionsMessage", "StashHealthPotions"),
 		entry<StashManaPotionsMessage>("StashManaPotionsMessage", "StashManaPotions"),
+		entry<ItemCreateMessage>("ItemCreateMessage", "ItemCreate"),
+		entry<ItemDestroyMessage>("ItemDestroyMessage", "ItemDestroy"),
+		entry<ItemEquipMessage>("ItemEquipMessage", "ItemEquip"),
+		entry<ItemUnequipMessage>("ItemUnequipMessage", "ItemUnequip"),
+		entry<ItemGiveResponseMessage>("ItemGiveResponseMessage", "ItemTradeResponse"),
+		entry<ItemPurchaseConfirmationWindowMessage>("ItemPurchaseConfirmationWindowMessage", "ItemPurchaseConfirmationWindow"),
+		entry<ItemPurchaseResponseMessage>("ItemPurchaseResponseMessage", "ItemPurchaseResponse"),
+		entry<LoadoutNameMessage>("LoadoutNameMessage", "LoadoutName"),
+		entry<TradeRequestMessage>("TradeRequestMessage", "TradeRequest"),
+		entry<TradeReconfirmMessage>("TradeReconfirmMessage", "TradeReconfirm"),
+		entry<CraftingCombineResponseMessage>("CraftingCombineResponseMessage", "CraftingCombineResponse"),
 		entry<DealOfTheDayRequestMessage>("DealOfTheDayRequestMessage", "DealOfTheDayRequest"),
 		entry<DealOfTheDayResponseMessage>("DealOfTheDayResponseMessage", "DealOfTheDayResponse"),
 		entry<PlatinumLogDataRequestMessage>("PlatinumLogDataRequestMessage", "PlatinumLogDataRequest"),

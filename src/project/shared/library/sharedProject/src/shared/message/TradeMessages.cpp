@@ -149,3 +149,43 @@ void TradeModifyMessage::pack(MessageWriter & writer) const
 {
 	writer << m_partnerId << m_offer;
 }
+
+// ======================================================================
+
+TradeRequestMessage::TradeRequestMessage(uint32 const requesterId) :
+	m_requesterId(requesterId)
+{
+}
+
+TradeRequestMessage::TradeRequestMessage(MessageReader & reader) :
+	m_requesterId(0)
+{
+	reader >> m_requesterId;
+	MessageWireValues::readReserved(reader);
+}
+
+void TradeRequestMessage::pack(MessageWriter & writer) const
+{
+	writer << m_requesterId;
+	MessageWireValues::writeReserved(writer);
+}
+
+// ======================================================================
+
+TradeReconfirmMessage::TradeReconfirmMessage(uint32 const partnerId, TradeOffer const & ownOffer, TradeOffer const & partnerOffer) :
+	m_partnerId(partnerId),
+	m_ownOffer(ownOffer),
+	m_partnerOffer(partnerOffer)
+{
+}
+
+TradeReconfirmMessage::TradeReconfirmMessage(MessageReader & reader) :
+	m_partnerId(0)
+{
+	reader >> m_partnerId >> m_ownOffer >> m_partnerOffer;
+}
+
+void TradeReconfirmMessage::pack(MessageWriter & writer) const
+{
+	writer << m_partnerId << m_ownOffer << m_partnerOffer;
+}

@@ -130,4 +130,46 @@ private:
 	TradeOffer m_offer;
 };
 
+// ======================================================================
+
+// Another player asks the local player to trade.
+class TradeRequestMessage : public MessageBase
+{
+	MESSAGE_TYPE("TradeRequest")
+
+public:
+	explicit TradeRequestMessage(uint32 requesterId);
+	explicit TradeRequestMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
+
+	uint32 getRequesterId() const { return m_requesterId; }
+
+private:
+	uint32 m_requesterId;
+};
+
+// ======================================================================
+
+// Both sides confirmed: the receiving player's own offer and the partner's, to be accepted once more.
+class TradeReconfirmMessage : public MessageBase
+{
+	MESSAGE_TYPE("TradeReconfirm")
+
+public:
+	TradeReconfirmMessage(uint32 partnerId, TradeOffer const & ownOffer, TradeOffer const & partnerOffer);
+	explicit TradeReconfirmMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
+
+	uint32 getPartnerId() const { return m_partnerId; }
+	TradeOffer const & getOwnOffer() const { return m_ownOffer; }
+	TradeOffer const & getPartnerOffer() const { return m_partnerOffer; }
+
+private:
+	uint32 m_partnerId;
+	TradeOffer m_ownOffer;
+	TradeOffer m_partnerOffer;
+};
+
 #endif

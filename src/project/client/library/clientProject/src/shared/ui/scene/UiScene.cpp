@@ -8,6 +8,7 @@
 #include "shared/core/GameSettings.h"
 #include "shared/event/EventContext.h"
 #include "shared/game/DynamicData.h"
+#include "shared/game/InventoryProperty.h"
 #include "shared/game/PlayerSessionEvents.h"
 #include "shared/game/SessionAccountCollaborators.h"
 #include "shared/game/SessionEvents.h"
