@@ -16,6 +16,8 @@
 #include "shared/window/standIn/LobbyHostWindow.h"
 #include "shared/window/standIn/QuickJoinWindow.h"
 #include "shared/window/standIn/SelectCharacterWindow.h"
+#include "shared/window/standIn/SystemMessageUiHelper.h"
+#include "shared/window/standIn/TutorialUiHelper.h"
 
 #include "shared/message/CharacterMessages.h"
 #include "shared/player/ClassTable.h"
@@ -216,6 +218,8 @@ CreateCharacterWindow::CreateCharacterWindow(CreationContext const & context) :
 	if (m_name.empty())
 		sendNameRequest();
 	buildStage(context);
+	addHelper(std::make_shared<SystemMessageUiHelper>(m_session));
+	addHelper(std::make_shared<TutorialUiHelper>(m_staticData, m_session, m_backgroundPage, m_foregroundPage));
 	WindowManager::addWindow(this);
 }
 
