@@ -159,9 +159,26 @@ namespace SessionTestKitNamespace
 		return tree.toIff();
 	}
 
-	// Writes a character-creation table of one plain entry per object template, in order, and
-	// reads it through the table's entry of the game's chain, putting the chain and the table
-	// there first when the set-up has not (the exit chain takes them down).
+	// Writes the character-creation table's bytes and reads them through the table's entry of
+	// the game's chain, putting the chain and the table there first when the set-up has not
+	// (the exit chain takes them down).
+	inline void loadCharacterCreationTable(TestDataKit const & kit, std::string const & table)
+	{
+		kit.writeFile(CharacterCreationTable::cms_fileName, table);
+
+		auto findEntry = [] {
+			std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
+			return static_cast<int>(std::find(names.begin(), names.end(), "CharacterCreationTable") - names.begin());
+		};
+		if (findEntry() == ProjectInitializeChain::getNumberOfEntries())
+		{
+			ProjectInitializeChain::install();
+			CharacterCreationTable::install();
+		}
+		ProjectInitializeChain::runEntry(findEntry());
+	}
+
+	// The same with a table of one plain entry per object template, in order.
 	inline void loadCharacterCreationTable(TestDataKit const & kit, std::vector<char const *> const & objectTemplates)
 	{
 		DataFileBuilder tree;
@@ -176,18 +193,7 @@ namespace SessionTestKitNamespace
 			tree.end();
 		}
 		tree.end().end();
-		kit.writeFile(CharacterCreationTable::cms_fileName, tree.toIff());
-
-		auto findEntry = [] {
-			std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
-			return static_cast<int>(std::find(names.begin(), names.end(), "CharacterCreationTable") - names.begin());
-		};
-		if (findEntry() == ProjectInitializeChain::getNumberOfEntries())
-		{
-			ProjectInitializeChain::install();
-			CharacterCreationTable::install();
-		}
-		ProjectInitializeChain::runEntry(findEntry());
+		loadCharacterCreationTable(kit, tree.toIff());
 	}
 
 	inline uint32 propertyValue(Object & object, char const * const className)

@@ -15,7 +15,7 @@
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/standIn/LobbyHostWindow.h"
 #include "shared/window/standIn/QuickJoinWindow.h"
-#include "shared/window/standIn/SelectCharacterWindow.h"
+#include "shared/window/SelectCharacterWindow.h"
 #include "shared/window/standIn/SystemMessageUiHelper.h"
 #include "shared/window/standIn/TutorialUiHelper.h"
 
