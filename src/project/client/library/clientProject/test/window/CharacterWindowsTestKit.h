@@ -11,11 +11,14 @@
 #include "shared/ui/scene/UiSceneTemplateList.h"
 #include "shared/utility/AssetLoader.h"
 #include "shared/window/CreateCharacterWindow.h"
+#include "shared/window/CustomizeCharacterWindow.h"
 #include "shared/window/DeleteCharacterWindow.h"
+#include "shared/window/RenameCharacterWindow.h"
 #include "shared/window/SelectCharacterWindow.h"
 
 #include "shared/message/ChatMessages.h"
 
+#include "shared/core/ConfigFile.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/graphics/Camera.h"
 #include "shared/window/WindowEvent.h"
@@ -44,8 +47,22 @@ namespace CharacterWindowsTestKit
 			GameWindow::install();
 		}
 
+		// Included, so that a reload reads the file again.
+		std::string engineConfiguration() const override
+		{
+			return "#include \"client.cfg\"\n";
+		}
+
+		// The client game configuration's keys, read at once.
+		void configure(std::string const & keys)
+		{
+			m_data.writeFile("client.cfg", "[ClientProject/ClientGameConfig]\n" + keys);
+			ConfigFile::reload();
+		}
+
 		void SetUp() override
 		{
+			m_data.writeFile("client.cfg", "");
 			InitializedSessionFixture::SetUp();
 			setNotices({{"rename_fail", "Taken."}, {"customize_fail", "No."}, {"disconnect", "Lost."}});
 			Camera::install();
@@ -53,7 +70,7 @@ namespace CharacterWindowsTestKit
 			DataFileBuilder page;
 			UiPageTestKit::openPage(page, 480, 320, "");
 			UiPageTestKit::closePage(page);
-			for (char const * const name : {SelectCharacterWindow::cms_pageName, DeleteCharacterWindow::cms_pageName, "ui/renamecharacter.uip", "ui/customizecharacter.uip", "ui/notify.uip", "ui/account.uip", CreateCharacterWindow::cms_backgroundPageName, CreateCharacterWindow::cms_foregroundPageName})
+			for (char const * const name : {SelectCharacterWindow::cms_pageName, DeleteCharacterWindow::cms_pageName, RenameCharacterWindow::cms_pageName, CustomizeCharacterWindow::cms_pageName, "ui/notify.uip", "ui/account.uip", CreateCharacterWindow::cms_backgroundPageName, CreateCharacterWindow::cms_foregroundPageName})
 				m_data.writeFile(name, page.toXml());
 			UiSceneTestKit::Fields scene;
 			scene.yawScale = 0.4f;

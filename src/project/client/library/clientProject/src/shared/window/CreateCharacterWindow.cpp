@@ -783,10 +783,7 @@ void CreateCharacterWindow::fail(CrcString const & noticeName, std::vector<Param
 	for (std::shared_ptr<CreateCharacterAvatarData> const & data : m_avatars)
 		context.selections.push_back(data->selection);
 	Window const * const followUp = new CreateCharacterWindow(context);
-	NotifyWindow::Substitutions substitutions;
-	for (ParameterPair const & pair : parameters)
-		substitutions.emplace_back(pair.name, pair.value);
-	transition(new NotifyWindow(noticeName, followUp, substitutions));
+	transition(new NotifyWindow(noticeName, followUp, NotifyWindow::substitutionsOf(parameters)));
 }
 
 void CreateCharacterWindow::back()

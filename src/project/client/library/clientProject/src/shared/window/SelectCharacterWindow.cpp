@@ -475,10 +475,7 @@ void SelectCharacterWindow::onRenameEnd(CrcString const & noticeName, std::vecto
 	if (noticeName.isEmpty() || isTransitioning())
 		return;
 	Window const * const followUp = new SelectCharacterWindow(m_staticData, m_session, m_pageIndex, m_selectedIndex);
-	NotifyWindow::Substitutions substitutions;
-	for (ParameterPair const & pair : parameters)
-		substitutions.emplace_back(pair.name, pair.value);
-	transition(new NotifyWindow(noticeName, followUp, substitutions));
+	transition(new NotifyWindow(noticeName, followUp, NotifyWindow::substitutionsOf(parameters)));
 }
 
 bool SelectCharacterWindow::canAct() const
