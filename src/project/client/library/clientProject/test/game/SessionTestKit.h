@@ -70,6 +70,7 @@ namespace SessionTestKitNamespace
 			{"ALTR", "AlteringProperty"},
 			{"TARP", "TargetAreaProperty"},
 			{"USAP", "UsableProperty"},
+			{"CEEP", "ClientEffectEventProperty"},
 		};
 		return kinds;
 	}
@@ -145,7 +146,7 @@ namespace SessionTestKitNamespace
 
 	inline void bindPropertyKinds()
 	{
-		bindKinds(std::make_index_sequence<12>());
+		bindKinds(std::make_index_sequence<13>());
 	}
 
 	// An object template with the properties of those tags, in order.

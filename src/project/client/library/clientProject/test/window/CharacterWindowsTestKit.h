@@ -33,7 +33,8 @@
 
 // The character windows over a session connected to the test zone server with the real zone
 // handlers: the window system, plain pages, a creation table whose one class plays
-// "object/avatar.obt" (shown as "object/plain.obt", class "warrior") and the scene
+// "object/avatar.obt" (shown as "object/shown.obt", class "warrior", which moves and plays
+// client-effect events) and the scene
 // "uiscene/character.ust" (yaw scale 0.4) for selection, customization and renaming.
 namespace CharacterWindowsTestKit
 {
@@ -72,10 +73,11 @@ namespace CharacterWindowsTestKit
 			UiPageTestKit::closePage(page);
 			for (char const * const name : {SelectCharacterWindow::cms_pageName, DeleteCharacterWindow::cms_pageName, RenameCharacterWindow::cms_pageName, CustomizeCharacterWindow::cms_pageName, "ui/notify.uip", "ui/account.uip", CreateCharacterWindow::cms_backgroundPageName, CreateCharacterWindow::cms_foregroundPageName})
 				m_data.writeFile(name, page.toXml());
+			writeTemplate("object/shown.obt", {"MOTN", "CEEP"});
 			UiSceneTestKit::Fields scene;
 			scene.yawScale = 0.4f;
 			m_data.writeFile("uiscene/character.ust", UiSceneTestKit::makeTemplate(scene));
-			SessionTestKitNamespace::loadCharacterCreationTable(m_data, CreateCharacterWindowTestKit::creationTable({{"object/plain.obt", "warrior", {{"hair", 3}}, {}}}));
+			SessionTestKitNamespace::loadCharacterCreationTable(m_data, CreateCharacterWindowTestKit::creationTable({{"object/shown.obt", "warrior", {{"hair", 3}}, {}}}));
 			makeModel().initialize(makeGameData());
 			ZoneConnection & connection = *m_model->getZoneConnection();
 			ASSERT_TRUE(connection.connect(NetworkAddress(cg_loopbackIpv4, m_zone.getPort())));

@@ -6,6 +6,7 @@
 #include "shared/window/standIn/PlatinumVendorWindow.h"
 #include "shared/window/standIn/StatusWindow.h"
 
+#include "shared/core/Crc.h"
 #include "shared/math/Math.h"
 #include "shared/object/Object.h"
 #include "shared/userInterface/UiImage.h"
@@ -242,7 +243,12 @@ TEST_F(SelectCharacterWindowTest, dragsTurnTheCopyOnlyWhenThereIsAPlayer)
 	EXPECT_EQ(window.getScene().getYaw(), 0.0f);
 
 	sendPlayer();
-	ASSERT_TRUE(window.getScene().getFocusCopy());
+	std::shared_ptr<Object> const & copy = window.getScene().getFocusCopy();
+	ASSERT_TRUE(copy);
+	EXPECT_EQ(copy->getObjectTemplateName(), CrcString("object/shown.obt"));
+	// The copy neither moves nor answers client-effect events.
+	EXPECT_FALSE(copy->getProperty(Crc::calculate("MotionProperty")));
+	EXPECT_FALSE(copy->getProperty(Crc::calculate("ClientEffectEventProperty")));
 	touch(WindowEvent::K_touchBegan, 100);
 	touch(WindowEvent::K_touchMoved, 200);
 	EXPECT_NEAR(window.getScene().getYaw(), Math::degreesToRadians(40.0f), 1e-5f);

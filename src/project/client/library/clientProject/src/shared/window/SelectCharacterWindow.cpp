@@ -24,11 +24,13 @@
 #include "shared/player/CharacterCreationTable.h"
 #include "shared/player/CharacterListEntry.h"
 
+#include "shared/core/Crc.h"
 #include "shared/core/StringUtilities.h"
 #include "shared/event/EventContext.h"
 #include "shared/icon/Icon.h"
 #include "shared/icon/IconList.h"
 #include "shared/object/Object.h"
+#include "shared/property/Property.h"
 #include "shared/userInterface/UiImage.h"
 #include "shared/userInterface/UiPage.h"
 #include "shared/userInterface/UiPageList.h"
@@ -254,6 +256,10 @@ void SelectCharacterWindow::showPlayer()
 	// Without a player the scene shows no one.
 	m_scene->setFocusVisible(player != nullptr);
 	m_scene->setFocusObject(player);
+	// The copy shown here does not answer client-effect events either.
+	if (std::shared_ptr<Object> const & copy = m_scene->getFocusCopy())
+		if (std::shared_ptr<Property> const effects = copy->getProperty(Crc::calculate("ClientEffectEventProperty")))
+			copy->removeProperty(effects);
 }
 
 // ----------------------------------------------------------------------
