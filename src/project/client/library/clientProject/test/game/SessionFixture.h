@@ -41,7 +41,7 @@ protected:
 		// Known to the catalogue, so that zone setups can name them by CRC.
 		m_data.writeFile("dungeon/crypt.dng", "dungeon");
 		m_data.writeFile("dungeon/town.dng", "town");
-		m_data.installEngine(SetupSharedEngine::Data(), engineConfiguration());
+		m_data.installEngine();
 		// Zone setups fetch the dungeon's heads-up page and the tip's icon.
 		UiPageList::install();
 		IconList::install();
@@ -62,12 +62,6 @@ protected:
 		m_peer.reset();
 		GameNotificationManager::setLocalEventContext(nullptr);
 		ExitChain::run();
-	}
-
-	// Configuration text the engine reads besides the kit's search path.
-	virtual std::string engineConfiguration() const
-	{
-		return std::string();
 	}
 
 	// The connections' side of the windows: the test's own services, unless a fixture installs

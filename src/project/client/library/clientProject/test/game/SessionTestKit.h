@@ -70,7 +70,6 @@ namespace SessionTestKitNamespace
 			{"ALTR", "AlteringProperty"},
 			{"TARP", "TargetAreaProperty"},
 			{"USAP", "UsableProperty"},
-			{"CEEP", "ClientEffectEventProperty"},
 		};
 		return kinds;
 	}
@@ -146,7 +145,7 @@ namespace SessionTestKitNamespace
 
 	inline void bindPropertyKinds()
 	{
-		bindKinds(std::make_index_sequence<13>());
+		bindKinds(std::make_index_sequence<12>());
 	}
 
 	// An object template with the properties of those tags, in order.
@@ -160,26 +159,9 @@ namespace SessionTestKitNamespace
 		return tree.toIff();
 	}
 
-	// Writes the character-creation table's bytes and reads them through the table's entry of
-	// the game's chain, putting the chain and the table there first when the set-up has not
-	// (the exit chain takes them down).
-	inline void loadCharacterCreationTable(TestDataKit const & kit, std::string const & table)
-	{
-		kit.writeFile(CharacterCreationTable::cms_fileName, table);
-
-		auto findEntry = [] {
-			std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
-			return static_cast<int>(std::find(names.begin(), names.end(), "CharacterCreationTable") - names.begin());
-		};
-		if (findEntry() == ProjectInitializeChain::getNumberOfEntries())
-		{
-			ProjectInitializeChain::install();
-			CharacterCreationTable::install();
-		}
-		ProjectInitializeChain::runEntry(findEntry());
-	}
-
-	// The same with a table of one plain entry per object template, in order.
+	// Writes a character-creation table of one plain entry per object template, in order, and
+	// reads it through the table's entry of the game's chain, putting the chain and the table
+	// there first when the set-up has not (the exit chain takes them down).
 	inline void loadCharacterCreationTable(TestDataKit const & kit, std::vector<char const *> const & objectTemplates)
 	{
 		DataFileBuilder tree;
@@ -194,7 +176,18 @@ namespace SessionTestKitNamespace
 			tree.end();
 		}
 		tree.end().end();
-		loadCharacterCreationTable(kit, tree.toIff());
+		kit.writeFile(CharacterCreationTable::cms_fileName, tree.toIff());
+
+		auto findEntry = [] {
+			std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
+			return static_cast<int>(std::find(names.begin(), names.end(), "CharacterCreationTable") - names.begin());
+		};
+		if (findEntry() == ProjectInitializeChain::getNumberOfEntries())
+		{
+			ProjectInitializeChain::install();
+			CharacterCreationTable::install();
+		}
+		ProjectInitializeChain::runEntry(findEntry());
 	}
 
 	inline uint32 propertyValue(Object & object, char const * const className)

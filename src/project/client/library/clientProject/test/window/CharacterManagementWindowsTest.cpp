@@ -131,6 +131,13 @@ TEST_F(CharacterManagementTest, theTypedNameConfirmsTheDeletionInAnyCase)
 	}
 }
 
+TEST_F(CharacterManagementTest, theNameToTypeNeverBecomesMarkup)
+{
+	DeleteCharacterWindow & window = openDeletion("{#ff0000}Ann");
+	EXPECT_EQ(window.getString(CrcString("deleteCharacter|name")), UiRenderer::makeMarkupSafe("{#ff0000}Ann"));
+	EXPECT_EQ(window.getString(CrcString("deleteCharacter|name")).find('{'), std::string::npos);
+}
+
 TEST_F(CharacterManagementTest, aWrongNameAsksAgainNextFrameAndAnEmptyOneLeaves)
 {
 	listCharacters(3, 2, 0);
@@ -202,13 +209,12 @@ TEST_F(CharacterManagementTest, renamingSendsTheTypedNameAndMovesOnAfterSuccess)
 	struct Case
 	{
 		char const * returnWindow;
-		bool purchaseWindow;
 		char const * next;
 	};
-	for (Case const & item : std::vector<Case>{{"", false, "LobbyMainWindow"}, {"lobby_host", false, "LobbyHostWindow"}, {"", true, "PurchasePremiumCharacterWindow"}})
+	// "purchasePremiumCharacterWindowEnabled" unset.
+	for (Case const & item : std::vector<Case>{{"", "LobbyMainWindow"}, {"lobby_host", "LobbyHostWindow"}})
 	{
 		SCOPED_TRACE(item.next);
-		configure(item.purchaseWindow ? "purchasePremiumCharacterWindowEnabled=true\n" : "");
 		listCharacters(3, 1, 0);
 		sendPlayer();
 		RenameCharacterWindow & window = *new RenameCharacterWindow(staticData(), m_model, item.returnWindow);
@@ -264,7 +270,7 @@ TEST_F(CharacterManagementTest, aRefusedRenameReopensRenamingAndAnInvalidNameSen
 TEST_F(CharacterManagementTest, customizationSendsTheSelectionOnceAndMovesOnToRenaming)
 {
 	Wardrobe wardrobe;
-	SessionTestKitNamespace::loadCharacterCreationTable(m_data, [] {
+	loadCreationTable([] {
 		DataFileBuilder tree;
 		tree.form("CHAR").form("0014").form("CLAS").chunk("DATA").str("object/avatar.obt").str("object/dressed.obt").str("").str("").str("").str("warrior").str("").i32(0).i32(0).i32(0).end();
 		tree.chunk("ITEM").end().form("CUST").form("CATE").chunk("DATA").str("hair").end();

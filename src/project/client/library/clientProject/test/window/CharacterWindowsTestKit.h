@@ -18,7 +18,6 @@
 
 #include "shared/message/ChatMessages.h"
 
-#include "shared/core/ConfigFile.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/graphics/Camera.h"
 #include "shared/window/WindowEvent.h"
@@ -27,6 +26,7 @@
 #include "clientTestSupport/TestZoneServer.h"
 #include "clientTestSupport/UiPageTestKit.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -40,6 +40,19 @@ namespace CharacterWindowsTestKit
 {
 	uint32 const cs_playerId = 9;
 
+	// Display copies drop a property of this kind, which the kit's kinds lack.
+	SessionTestKitNamespace::PropertyKind const cs_effectEventKind{"CEEP", "ClientEffectEventProperty"};
+
+	inline std::shared_ptr<PropertyTemplate> createEffectEventTemplate(CrcString const & fileName, DataFileReadInterface & reader)
+	{
+		reader.enterForm(tagFromText(cs_effectEventKind.tag));
+		reader.enterChunk(makeTag("DATA"));
+		reader.readInt32();
+		reader.exitChunk();
+		reader.exitForm();
+		return std::make_shared<SessionTestKitNamespace::KitPropertyTemplate>(fileName, cs_effectEventKind);
+	}
+
 	class CharacterWindowsFixture : public SessionTestKitNamespace::InitializedSessionFixture
 	{
 	protected:
@@ -48,22 +61,8 @@ namespace CharacterWindowsTestKit
 			GameWindow::install();
 		}
 
-		// Included, so that a reload reads the file again.
-		std::string engineConfiguration() const override
-		{
-			return "#include \"client.cfg\"\n";
-		}
-
-		// The client game configuration's keys, read at once.
-		void configure(std::string const & keys)
-		{
-			m_data.writeFile("client.cfg", "[ClientProject/ClientGameConfig]\n" + keys);
-			ConfigFile::reload();
-		}
-
 		void SetUp() override
 		{
-			m_data.writeFile("client.cfg", "");
 			InitializedSessionFixture::SetUp();
 			setNotices({{"rename_fail", "Taken."}, {"customize_fail", "No."}, {"disconnect", "Lost."}});
 			Camera::install();
@@ -73,11 +72,12 @@ namespace CharacterWindowsTestKit
 			UiPageTestKit::closePage(page);
 			for (char const * const name : {SelectCharacterWindow::cms_pageName, DeleteCharacterWindow::cms_pageName, RenameCharacterWindow::cms_pageName, CustomizeCharacterWindow::cms_pageName, "ui/notify.uip", "ui/account.uip", CreateCharacterWindow::cms_backgroundPageName, CreateCharacterWindow::cms_foregroundPageName})
 				m_data.writeFile(name, page.toXml());
+			PropertyTemplateList::assignBinding(tagFromText(cs_effectEventKind.tag), cs_effectEventKind.className, nullptr, createEffectEventTemplate, false);
 			writeTemplate("object/shown.obt", {"MOTN", "CEEP"});
 			UiSceneTestKit::Fields scene;
 			scene.yawScale = 0.4f;
 			m_data.writeFile("uiscene/character.ust", UiSceneTestKit::makeTemplate(scene));
-			SessionTestKitNamespace::loadCharacterCreationTable(m_data, CreateCharacterWindowTestKit::creationTable({{"object/shown.obt", "warrior", {{"hair", 3}}, {}}}));
+			loadCreationTable(CreateCharacterWindowTestKit::creationTable({{"object/shown.obt", "warrior", {{"hair", 3}}, {}}}));
 			makeModel().initialize(makeGameData());
 			ZoneConnection & connection = *m_model->getZoneConnection();
 			ASSERT_TRUE(connection.connect(NetworkAddress(cg_loopbackIpv4, m_zone.getPort())));
@@ -89,6 +89,16 @@ namespace CharacterWindowsTestKit
 			WindowManager::removeAllWindows();
 			m_staticData.reset();
 			InitializedSessionFixture::TearDown();
+		}
+
+		// The character-creation table from its bytes, read through the table's entry of the
+		// game's chain (put there first).
+		void loadCreationTable(std::string const & table)
+		{
+			SessionTestKitNamespace::loadCharacterCreationTable(m_data, {});
+			m_data.writeFile(CharacterCreationTable::cms_fileName, table);
+			std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
+			ProjectInitializeChain::runEntry(static_cast<int>(std::find(names.begin(), names.end(), "CharacterCreationTable") - names.begin()));
 		}
 
 		std::shared_ptr<GameSettings> staticData(int32 const charactersPerPage = 2, bool const pageRelative = false)

@@ -114,12 +114,12 @@ namespace WindowHelpersTestNamespace
 			ClientGameConfig::install();
 			// A zone setup chooses its tip from the captioned icon tables.
 			CaptionedIconTableList::install();
-			// The notice's and the sign-in window's pages, empty: the starter pages' text styles
-			// are not installed here.
+			// The pages of the notice, the sign-in window and the character windows, empty: the
+			// starter pages' text styles are not installed here.
 			DataFileBuilder page;
 			UiPageTestKit::openPage(page, 480, 320, "");
 			UiPageTestKit::closePage(page);
-			for (char const * const name : {"ui/notify.uip", "ui/account.uip"})
+			for (char const * const name : {"ui/notify.uip", "ui/account.uip", RenameCharacterWindow::cms_pageName, CustomizeCharacterWindow::cms_pageName})
 				m_data.writeFile(name, page.toXml());
 			InventoryInterface::install(&m_inventory);
 			DungeonTemplateList::install(&m_templates);

@@ -40,6 +40,7 @@
 #include "shared/userInterface/UiPageList.h"
 #include "shared/window/WindowEvent.h"
 #include "shared/window/WindowManager.h"
+#include "shared/window/WindowPages.h"
 #include "shared/world/World.h"
 #include "shared/world/WorldObjectNotification.h"
 
@@ -431,12 +432,8 @@ int CreateCharacterWindow::handleEvent(WindowEvent & event)
 	if (!isTransitioning() && event.kind != WindowEvent::K_update)
 	{
 		std::shared_ptr<UiPage> const waitingPage = m_requestState == 1 && m_staticData ? m_staticData->getWaitingPage() : nullptr;
-		for (UiPage * const page : {waitingPage.get(), m_foregroundPage.get(), m_backgroundPage.get()})
-			if (page && page->processInputEvent(event, *this, std::string()) == 1)
-			{
-				answer = A_consumed;
-				break;
-			}
+		if (WindowPages::offer(event, *this, {waitingPage.get(), m_foregroundPage.get(), m_backgroundPage.get()}))
+			answer = A_consumed;
 	}
 
 	switch (event.kind)
@@ -610,22 +607,11 @@ void CreateCharacterWindow::randomizeNext()
 void CreateCharacterWindow::draw(RenderInterface & renderInterface)
 {
 	clearFrame(renderInterface);
-	if (m_backgroundPage)
-	{
-		m_backgroundPage->render(m_renderer, *this, Vector2d(), false, std::string());
-		m_renderer.submitDrawCommand(Vector2d());
-	}
+	WindowPages::render(m_backgroundPage.get(), m_renderer, *this);
 	m_camera->render(renderInterface);
-	if (m_foregroundPage)
-	{
-		m_foregroundPage->render(m_renderer, *this, Vector2d(), false, std::string());
-		m_renderer.submitDrawCommand(Vector2d());
-	}
-	if (m_requestState == 1 && m_staticData && m_staticData->getWaitingPage())
-	{
-		m_staticData->getWaitingPage()->render(m_renderer, *this, Vector2d(), false, std::string());
-		m_renderer.submitDrawCommand(Vector2d());
-	}
+	WindowPages::render(m_foregroundPage.get(), m_renderer, *this);
+	if (m_requestState == 1 && m_staticData)
+		WindowPages::render(m_staticData->getWaitingPage().get(), m_renderer, *this);
 }
 
 std::shared_ptr<UiPage> const & CreateCharacterWindow::getPage() const

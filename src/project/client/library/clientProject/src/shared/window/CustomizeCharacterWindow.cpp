@@ -18,6 +18,7 @@
 #include "shared/userInterface/UiPageList.h"
 #include "shared/window/WindowEvent.h"
 #include "shared/window/WindowManager.h"
+#include "shared/window/WindowPages.h"
 
 #include <cstring>
 
@@ -78,9 +79,8 @@ int CustomizeCharacterWindow::handleEvent(WindowEvent & event)
 	if (!isTransitioning())
 	{
 		std::shared_ptr<UiPage> const waitingPage = m_requestState == 1 && m_staticData ? m_staticData->getWaitingPage() : nullptr;
-		for (UiPage * const page : {waitingPage.get(), m_page.get()})
-			if (page && page->processInputEvent(event, *this, std::string()) == 1)
-				return A_consumed;
+		if (WindowPages::offer(event, *this, {waitingPage.get(), m_page.get()}))
+			return A_consumed;
 		if (m_scene->handleEvent(event))
 			return A_consumed;
 	}
@@ -106,16 +106,9 @@ void CustomizeCharacterWindow::draw(RenderInterface & renderInterface)
 {
 	clearFrame(renderInterface);
 	m_scene->render(renderInterface);
-	if (m_page)
-	{
-		m_page->render(m_renderer, *this, Vector2d(), false, std::string());
-		m_renderer.submitDrawCommand(Vector2d());
-	}
-	if (m_requestState == 1 && m_staticData && m_staticData->getWaitingPage())
-	{
-		m_staticData->getWaitingPage()->render(m_renderer, *this, Vector2d(), false, std::string());
-		m_renderer.submitDrawCommand(Vector2d());
-	}
+	WindowPages::render(m_page.get(), m_renderer, *this);
+	if (m_requestState == 1 && m_staticData)
+		WindowPages::render(m_staticData->getWaitingPage().get(), m_renderer, *this);
 }
 
 std::shared_ptr<UiPage> const & CustomizeCharacterWindow::getPage() const
