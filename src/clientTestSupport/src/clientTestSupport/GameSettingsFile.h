@@ -10,8 +10,9 @@
 namespace GameSettingsFile
 {
 	// A presentation record without resources, written by hand in the record's layout: the
-	// clusters per page, the page-relative index flag and the status pages by name.
-	inline std::string make(int32_t const clustersPerPage, bool const pageRelativeIndex, std::vector<char const *> const & statusPages)
+	// clusters per page, the page-relative index flag, the status pages by name and the
+	// characters per page.
+	inline std::string make(int32_t const clustersPerPage, bool const pageRelativeIndex, std::vector<char const *> const & statusPages, int32_t const charactersPerPage = 0)
 	{
 		DataFileBuilder tree;
 		tree.form("GAME").form("0000");
@@ -28,8 +29,8 @@ namespace GameSettingsFile
 		tree.chunk("DATA").f32(0.0f).str("").str("").str("");
 		for (int i = 0; i < 5; ++i)
 			tree.f32(0.0f);
-		tree.i32(clustersPerPage);
-		for (int i = 1; i < 25; ++i)
+		tree.i32(clustersPerPage).i32(charactersPerPage);
+		for (int i = 2; i < 25; ++i)
 			tree.i32(0);
 		tree.i8(pageRelativeIndex ? 1 : 0).end();
 		tree.chunk("VJOY");

@@ -670,6 +670,54 @@ std::string ClientGameKitFiles::makeCharacterCreateForegroundPage()
 	});
 }
 
+std::string ClientGameKitFiles::makeSelectCharacterPage()
+{
+	return makePage({
+		{'t', "Name0", "selectCharacter|name_0", nullptr, -300, row(1), 300, 56},
+		{'t', "Class0", "selectCharacter|class_0", nullptr, -50, row(1), 200, 56},
+		{'b', "Select0", "Play", "selectCharacter|SelectCharacter_0", 250, row(1), 240, 56},
+		{'t', "Name1", "selectCharacter|name_1", nullptr, -300, row(2), 300, 56},
+		{'t', "Class1", "selectCharacter|class_1", nullptr, -50, row(2), 200, 56},
+		{'b', "Select1", "Play", "selectCharacter|SelectCharacter_1", 250, row(2), 240, 56},
+		{'b', "PageUp", "Previous", "selectCharacter|PageUp", -250, row(3), 200, 56},
+		{'b', "PageDown", "Next", "selectCharacter|PageDown", 250, row(3), 200, 56},
+		{'t', "Selected", "selectCharacter|selectedCharacterName", nullptr, 0, row(4), 400, 56},
+		{'b', "Delete", "Delete", "selectCharacter|Delete", -250, row(5), 200, 56},
+		{'b', "Rename", "Rename", "playerRename|Rename", 0, row(5), 200, 56},
+		{'b', "NewName", "Name", "playerRename|InputName", 250, row(5), 200, 56},
+		{'b', "Back", "Back", "selectCharacter|Back", -250, row(7), 200, 56},
+		{'b', "Platinum", "Platinum", "selectCharacter|PurchasePlatinum", 250, row(7), 200, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeCustomizeCharacterPage()
+{
+	return makePage({
+		{'l', "Hair", "Hair", nullptr, 0, row(1), 200, 56},
+		{'b', "PreviousHair", "<", "customizeCharacter|PreviousCustomization_hair", -250, row(1), 120, 56},
+		{'b', "NextHair", ">", "customizeCharacter|NextCustomization_hair", 250, row(1), 120, 56},
+		{'b', "Randomize", "Surprise me", "customizeCharacter|RandomizeCustomizations", 0, row(3), 240, 56},
+		{'b', "Submit", "Done", "customizeCharacter|SubmitCustomizations", 0, row(7), 240, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeDeleteCharacterPage()
+{
+	return makePage({
+		{'t', "Name", "deleteCharacter|name", nullptr, 0, row(2), 400, 56},
+		{'b', "Cancel", "Cancel", "deleteCharacter|Cancel", 0, row(6), 240, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeRenameCharacterPage()
+{
+	return makePage({
+		{'t', "NewName", "playerRename|newName", nullptr, 0, row(2), 400, 56},
+		{'b', "InputName", "Name", "playerRename|InputName", -150, row(6), 240, 56},
+		{'b', "Rename", "Rename", "playerRename|Rename", 150, row(6), 240, 56},
+	});
+}
+
 std::string ClientGameKitFiles::makeServerPublicKey()
 {
 	static std::string const key = [] {

@@ -34,6 +34,10 @@ namespace ClientGameKitFiles
 	char const * const cms_debugMenuPageName = "ui/debugmenu.uip";
 	char const * const cms_characterCreateBackgroundPageName = "ui/gameflow/charcreate_background.uip";
 	char const * const cms_characterCreateForegroundPageName = "ui/gameflow/charcreate_foreground.uip";
+	char const * const cms_selectCharacterPageName = "ui/selectcharacter.uip";
+	char const * const cms_customizeCharacterPageName = "ui/customizecharacter.uip";
+	char const * const cms_deleteCharacterPageName = "ui/deletecharacter.uip";
+	char const * const cms_renameCharacterPageName = "ui/renamecharacter.uip";
 	// The display template of the creation table's class, as the selections name it.
 	char const * const cms_characterCreateDisplayTemplateName = "object/defaultobject.obt";
 	// The login servers' public key, named by the code version.
@@ -68,6 +72,12 @@ namespace ClientGameKitFiles
 	// customisation choices and the two ways out above it.
 	std::string makeCharacterCreateBackgroundPage();
 	std::string makeCharacterCreateForegroundPage();
+	// Character management: the selection's first two rows with their choices, paging and
+	// the ways on; the looks of a category "hair"; the name to type for a deletion; renaming.
+	std::string makeSelectCharacterPage();
+	std::string makeCustomizeCharacterPage();
+	std::string makeDeleteCharacterPage();
+	std::string makeRenameCharacterPage();
 	// The public half of a key pair made once per process; the private half is dropped at
 	// once, so nothing can read what is encrypted with it but a server holding its own key
 	// (tests write their own key pair's public half over it).

@@ -52,14 +52,16 @@ namespace CreateCharacterWindowTestKit
 	}
 
 	// The static data: no pages, the creation scene "uiscene/create.ust", the intro spin at the
-	// given degrees per second and turns at 90.
-	inline std::string gameSettings(float const introSpinDegrees)
+	// given degrees per second and turns at 90; for the character windows, the characters per
+	// page, whether numbered labels count from the page, and the scene of selection,
+	// customization and renaming.
+	inline std::string gameSettings(float const introSpinDegrees, int32 const charactersPerPage = 1, bool const pageRelative = false, char const * const characterScene = "")
 	{
 		DataFileBuilder tree;
 		tree.form("GAME").form("0000");
 		tree.chunk("CAPT").i8(0).end();
 		tree.chunk("UI  ").str("hud").str("").str("");
-		for (char const * const name : {"", "uiscene/create.ust", "", "", ""})
+		for (char const * const name : {characterScene, "uiscene/create.ust", characterScene, characterScene, ""})
 			tree.str(name);
 		tree.f32(introSpinDegrees).f32(90.0f).f32(2.5f);
 		for (int i = 0; i < 5; ++i)
@@ -68,8 +70,8 @@ namespace CreateCharacterWindowTestKit
 		tree.chunk("DATA").f32(7.0f).str("").str("").str(ShaderTemplateList::cms_defaultFileName);
 		tree.f32(1.5f).f32(2.5f).f32(3.5f).f32(10.4f).f32(20.6f);
 		for (int32 i = 0; i < 25; ++i)
-			tree.i32(1);
-		tree.i8(0).end();
+			tree.i32(i == 1 ? charactersPerPage : 1);
+		tree.i8(pageRelative ? 1 : 0).end();
 		tree.chunk("VJOY");
 		for (int32 i = 0; i < 16; ++i)
 			tree.f32(1.0f);

@@ -8,14 +8,15 @@
 #include "shared/core/GameSettings.h"
 #include "shared/game/ManagerCollaborators.h"
 #include "shared/game/SessionAccountCollaborators.h"
+#include "shared/network/zone/message/ShowStatusWindowMessageHandler.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/utility/AssetLoader.h"
 #include "shared/window/AccountWindow.h"
+#include "shared/window/CustomizeCharacterWindow.h"
 #include "shared/window/DebugMenuWindow.h"
 #include "shared/window/NotifyWindow.h"
-#include "shared/network/zone/message/ShowStatusWindowMessageHandler.h"
+#include "shared/window/RenameCharacterWindow.h"
 #include "shared/window/standIn/ClientGameServerWindow.h"
-#include "shared/window/standIn/CustomizeCharacterWindow.h"
 #include "shared/window/standIn/LobbyHostWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
 #include "shared/window/standIn/LobbyMainWindow.h"
@@ -24,7 +25,6 @@
 #include "shared/window/standIn/PlatinumVendorWindow.h"
 #include "shared/window/standIn/PurchasePremiumCharacterWindow.h"
 #include "shared/window/standIn/QuickJoinWindow.h"
-#include "shared/window/standIn/RenameCharacterWindow.h"
 #include "shared/window/standIn/StatusWindow.h"
 
 #include "shared/dungeon/DungeonAccessData.h"
@@ -120,12 +120,12 @@ namespace WindowHelpersTestNamespace
 			ClientGameConfig::install();
 			// A zone setup chooses its tip from the captioned icon tables.
 			CaptionedIconTableList::install();
-			// The notice's and the sign-in window's pages, empty: the starter pages' text styles
-			// are not installed here.
+			// The pages of the notice, the sign-in window and the character windows, empty: the
+			// starter pages' text styles are not installed here.
 			DataFileBuilder page;
 			UiPageTestKit::openPage(page, 480, 320, "");
 			UiPageTestKit::closePage(page);
-			for (char const * const name : {"ui/notify.uip", "ui/account.uip"})
+			for (char const * const name : {"ui/notify.uip", "ui/account.uip", RenameCharacterWindow::cms_pageName, CustomizeCharacterWindow::cms_pageName})
 				m_data.writeFile(name, page.toXml());
 			InventoryInterface::install(&m_inventory);
 			DungeonTemplateList::install(&m_templates);

@@ -15,7 +15,9 @@
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/standIn/LobbyHostWindow.h"
 #include "shared/window/standIn/QuickJoinWindow.h"
-#include "shared/window/standIn/SelectCharacterWindow.h"
+#include "shared/window/SelectCharacterWindow.h"
+#include "shared/window/standIn/SystemMessageUiHelper.h"
+#include "shared/window/standIn/TutorialUiHelper.h"
 
 #include "shared/message/CharacterMessages.h"
 #include "shared/player/ClassTable.h"
@@ -38,6 +40,7 @@
 #include "shared/userInterface/UiPageList.h"
 #include "shared/window/WindowEvent.h"
 #include "shared/window/WindowManager.h"
+#include "shared/window/WindowPages.h"
 #include "shared/world/World.h"
 #include "shared/world/WorldObjectNotification.h"
 
@@ -216,6 +219,8 @@ CreateCharacterWindow::CreateCharacterWindow(CreationContext const & context) :
 	if (m_name.empty())
 		sendNameRequest();
 	buildStage(context);
+	addHelper(std::make_shared<SystemMessageUiHelper>(m_session));
+	addHelper(std::make_shared<TutorialUiHelper>(m_staticData, m_session, m_backgroundPage, m_foregroundPage));
 	WindowManager::addWindow(this);
 }
 
@@ -427,12 +432,8 @@ int CreateCharacterWindow::handleEvent(WindowEvent & event)
 	if (!isTransitioning() && event.kind != WindowEvent::K_update)
 	{
 		std::shared_ptr<UiPage> const waitingPage = m_requestState == 1 && m_staticData ? m_staticData->getWaitingPage() : nullptr;
-		for (UiPage * const page : {waitingPage.get(), m_foregroundPage.get(), m_backgroundPage.get()})
-			if (page && page->processInputEvent(event, *this, std::string()) == 1)
-			{
-				answer = A_consumed;
-				break;
-			}
+		if (WindowPages::offer(event, *this, {waitingPage.get(), m_foregroundPage.get(), m_backgroundPage.get()}))
+			answer = A_consumed;
 	}
 
 	switch (event.kind)
@@ -606,22 +607,11 @@ void CreateCharacterWindow::randomizeNext()
 void CreateCharacterWindow::draw(RenderInterface & renderInterface)
 {
 	clearFrame(renderInterface);
-	if (m_backgroundPage)
-	{
-		m_backgroundPage->render(m_renderer, *this, Vector2d(), false, std::string());
-		m_renderer.submitDrawCommand(Vector2d());
-	}
+	WindowPages::render(m_backgroundPage.get(), m_renderer, *this);
 	m_camera->render(renderInterface);
-	if (m_foregroundPage)
-	{
-		m_foregroundPage->render(m_renderer, *this, Vector2d(), false, std::string());
-		m_renderer.submitDrawCommand(Vector2d());
-	}
-	if (m_requestState == 1 && m_staticData && m_staticData->getWaitingPage())
-	{
-		m_staticData->getWaitingPage()->render(m_renderer, *this, Vector2d(), false, std::string());
-		m_renderer.submitDrawCommand(Vector2d());
-	}
+	WindowPages::render(m_foregroundPage.get(), m_renderer, *this);
+	if (m_requestState == 1 && m_staticData)
+		WindowPages::render(m_staticData->getWaitingPage().get(), m_renderer, *this);
 }
 
 std::shared_ptr<UiPage> const & CreateCharacterWindow::getPage() const
@@ -779,10 +769,7 @@ void CreateCharacterWindow::fail(CrcString const & noticeName, std::vector<Param
 	for (std::shared_ptr<CreateCharacterAvatarData> const & data : m_avatars)
 		context.selections.push_back(data->selection);
 	Window const * const followUp = new CreateCharacterWindow(context);
-	NotifyWindow::Substitutions substitutions;
-	for (ParameterPair const & pair : parameters)
-		substitutions.emplace_back(pair.name, pair.value);
-	transition(new NotifyWindow(noticeName, followUp, substitutions));
+	transition(new NotifyWindow(noticeName, followUp, NotifyWindow::substitutionsOf(parameters)));
 }
 
 void CreateCharacterWindow::back()

@@ -10,7 +10,7 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/window/AccountWindow.h"
 #include "shared/window/NotifyWindow.h"
-#include "shared/window/standIn/CustomizeCharacterWindow.h"
+#include "shared/window/CustomizeCharacterWindow.h"
 #include "shared/window/standIn/LobbyHostWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
 #include "shared/window/standIn/LobbyMainWindow.h"
@@ -19,7 +19,7 @@
 #include "shared/window/standIn/PlatinumVendorWindow.h"
 #include "shared/window/standIn/PurchasePremiumCharacterWindow.h"
 #include "shared/window/standIn/QuickJoinWindow.h"
-#include "shared/window/standIn/RenameCharacterWindow.h"
+#include "shared/window/RenameCharacterWindow.h"
 #include "shared/window/standIn/StatusWindow.h"
 
 #include "shared/message/DungeonMessages.h"

@@ -1,5 +1,7 @@
 #include "shared/window/NotifyWindow.h"
 
+#include "shared/message/ParameterPair.h"
+
 #include "shared/core/NotifyTable.h"
 
 #include "shared/userInterface/UiPage.h"
@@ -44,6 +46,14 @@ char const * const NotifyWindow::cms_defaultPageName = "ui/notify.uip";
 bool NotifyWindow::isOpen()
 {
 	return ms_numberOfNotifyWindows > 0;
+}
+
+NotifyWindow::Substitutions NotifyWindow::substitutionsOf(std::vector<ParameterPair> const & parameters)
+{
+	Substitutions substitutions;
+	for (ParameterPair const & pair : parameters)
+		substitutions.emplace_back(pair.name, pair.value);
+	return substitutions;
 }
 
 std::string NotifyWindow::substitute(std::string const & text, Substitutions const & substitutions)

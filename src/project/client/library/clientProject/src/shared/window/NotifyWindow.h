@@ -14,6 +14,7 @@
 #include <vector>
 
 class UiPage;
+struct ParameterPair;
 
 // The game's modal notice: a title, a text and an acknowledge button ("notify|Ok"), shown
 // for every failure and information the player must acknowledge. Whoever raises one first
@@ -35,6 +36,8 @@ public:
 
 	// While any notice exists.
 	static bool isOpen();
+	// A server's (name, value) pairs as substitutions.
+	static Substitutions substitutionsOf(std::vector<ParameterPair> const & parameters);
 	// The text with the pairs substituted as a notice does.
 	static std::string substitute(std::string const & text, Substitutions const & substitutions);
 

@@ -2,6 +2,7 @@
 
 #include "shared/ability/ClientAbilityEffectInterface.h"
 
+#include "shared/window/SelectCharacterWindow.h"
 #include "shared/window/WindowManager.h"
 
 LobbyMainWindow::LobbyMainWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session) :
@@ -15,4 +16,15 @@ LobbyMainWindow::LobbyMainWindow(std::shared_ptr<GameSettings> const & staticDat
 std::string LobbyMainWindow::getReturnWindowName() const
 {
 	return "lobby_main";
+}
+
+void LobbyMainWindow::processUiEvent(CrcString const & label, float const value)
+{
+	if (label == CrcString("lobby|SelectCharacter"))
+	{
+		if (!isTransitioning())
+			transition(new SelectCharacterWindow(getStaticData(), getSession(), 0, 0));
+	}
+	else
+		UiParameterInterface::processUiEvent(label, value);
 }

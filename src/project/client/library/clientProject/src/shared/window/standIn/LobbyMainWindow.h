@@ -3,19 +3,24 @@
 
 #include "shared/window/standIn/InGameStandIn.h"
 
+#include "shared/userInterface/UiParameterInterface.h"
+
 #include <memory>
 #include <string>
 
 // Stand-in for the main lobby, still to come with the lobby and map windows. It keeps what it was
 // opened with, keeps the zone connection going, serves the session's window requests, and draws the
-// common clear. The issue that builds the window replaces it.
-class LobbyMainWindow : public InGameStandIn
+// common clear. Of its page it answers only "lobby|SelectCharacter", which opens character
+// selection at its first page and entry. The issue that builds the window replaces it.
+class LobbyMainWindow : public InGameStandIn, public UiParameterInterface
 {
 public:
 	LobbyMainWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session);
 
 	// "lobby_main"
 	std::string getReturnWindowName() const override;
+
+	void processUiEvent(CrcString const & label, float value) override;
 };
 
 #endif

@@ -1,0 +1,113 @@
+#include "shared/window/RenameCharacterWindow.h"
+
+#include "shared/core/ClientGameConfig.h"
+#include "shared/core/GameSettings.h"
+#include "shared/game/DynamicData.h"
+#include "shared/network/ZoneConnection.h"
+#include "shared/ui/scene/UiScene.h"
+#include "shared/window/NotifyWindow.h"
+#include "shared/window/standIn/PlayerRenameUiHelper.h"
+#include "shared/window/standIn/PurchasePremiumCharacterWindow.h"
+#include "shared/window/standIn/SystemMessageUiHelper.h"
+#include "shared/window/standIn/TutorialUiHelper.h"
+
+#include "shared/object/Object.h"
+#include "shared/userInterface/UiPage.h"
+#include "shared/userInterface/UiPageList.h"
+#include "shared/window/WindowEvent.h"
+#include "shared/window/WindowManager.h"
+#include "shared/window/WindowPages.h"
+
+char const * const RenameCharacterWindow::cms_pageName = "ui/renamecharacter.uip";
+
+RenameCharacterWindow::RenameCharacterWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, std::string const & returnWindow) :
+	GameWindow("RenameCharacterWindow", 0),
+	UiParameterInterface(),
+	m_staticData(staticData),
+	m_session(session),
+	m_returnWindow(returnWindow),
+	m_page(UiPageList::fetch(CrcString(cms_pageName))),
+	m_renderer(),
+	m_scene(std::make_unique<UiScene>(staticData, session, session->getPlayer(), staticData ? staticData->getSceneName(GameSettings::USN_characterRenameScene) : CrcString::empty)),
+	m_requestState(0),
+	m_renameInputOpen(false)
+{
+	addHelper(std::make_shared<PlayerRenameUiHelper>(m_session, &m_renameInputOpen, [this] { onRenameBegin(); }, [this](CrcString const & noticeName, std::vector<ParameterPair> const & parameters) { onRenameEnd(noticeName, parameters); }, [this] { return m_requestState == 0; }));
+	addHelper(std::make_shared<SystemMessageUiHelper>(m_session));
+	addHelper(std::make_shared<TutorialUiHelper>(m_staticData, m_session, nullptr, m_page));
+	WindowManager::addWindow(this);
+}
+
+RenameCharacterWindow::~RenameCharacterWindow()
+{
+	deactivate();
+}
+
+int RenameCharacterWindow::handleEvent(WindowEvent & event)
+{
+	if (!isTransitioning())
+	{
+		std::shared_ptr<UiPage> const waitingPage = m_requestState == 1 && m_staticData ? m_staticData->getWaitingPage() : nullptr;
+		if (WindowPages::offer(event, *this, {waitingPage.get(), m_page.get()}))
+			return A_consumed;
+		if (m_scene->handleEvent(event))
+			return A_consumed;
+	}
+	if (event.kind == WindowEvent::K_update)
+		updateFrame(event.elapsedSeconds);
+	return GameWindow::handleEvent(event);
+}
+
+void RenameCharacterWindow::updateFrame(float const elapsedSeconds)
+{
+	if (isTransitioning())
+		return;
+	if (m_session->getZoneConnection())
+		m_session->getZoneConnection()->update(elapsedSeconds);
+	if (isTransitioning())
+		return;
+	alter(elapsedSeconds);
+	if (m_requestState != 2 || isTransitioning())
+		return;
+	if (ClientGameConfig::getPurchasePremiumCharacterWindowEnabled())
+		transition(new PurchasePremiumCharacterWindow(m_staticData, m_session, m_returnWindow));
+	else
+		openLobbyWindow(m_staticData, m_session, m_returnWindow);
+}
+
+void RenameCharacterWindow::draw(RenderInterface & renderInterface)
+{
+	clearFrame(renderInterface);
+	m_scene->render(renderInterface);
+	WindowPages::render(m_page.get(), m_renderer, *this);
+	if (m_requestState == 1 && m_staticData)
+		WindowPages::render(m_staticData->getWaitingPage().get(), m_renderer, *this);
+}
+
+std::shared_ptr<UiPage> const & RenameCharacterWindow::getPage() const
+{
+	return m_page;
+}
+
+std::string const & RenameCharacterWindow::getReturnWindow() const
+{
+	return m_returnWindow;
+}
+
+void RenameCharacterWindow::onRenameBegin()
+{
+	m_requestState = 1;
+}
+
+void RenameCharacterWindow::onRenameEnd(CrcString const & noticeName, std::vector<ParameterPair> const & parameters)
+{
+	if (noticeName.isEmpty())
+	{
+		m_requestState = 2;
+		return;
+	}
+	if (isTransitioning())
+		return;
+	Window const * const followUp = new RenameCharacterWindow(m_staticData, m_session, m_returnWindow);
+	transition(new NotifyWindow(noticeName, followUp, NotifyWindow::substitutionsOf(parameters)));
+}
