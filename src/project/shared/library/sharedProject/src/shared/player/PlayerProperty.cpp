@@ -423,12 +423,21 @@ void PlayerProperty::unpackBaselines(MessageReader & reader)
 	});
 	m_characterFlags = CharacterFlagList(m_unpackedFlags);
 
-	m_achievements.clear();
+	// The earlier set's nodes carry the new ids, so that a block like the last allocates nothing.
+	Achievements earlier;
+	earlier.swap(m_achievements);
 	readEntries(reader, 4, [&]()
 	{
 		uint32 id = 0;
 		reader >> id;
-		m_achievements.insert(m_achievements.end(), id);
+		if (earlier.empty())
+			m_achievements.insert(m_achievements.end(), id);
+		else
+		{
+			Achievements::node_type node = earlier.extract(earlier.begin());
+			node.value() = id;
+			m_achievements.insert(m_achievements.end(), std::move(node));
+		}
 	});
 
 	uint16 const titles = reader.readCount16(4);
