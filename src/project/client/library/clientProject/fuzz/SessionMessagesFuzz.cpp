@@ -8,13 +8,20 @@
 // yet, and fired at one live session model, which is then destroyed. Whatever arrives, the id
 // map holds exactly the objects in the world under their ids, the zone and account flags stay
 // sorted, every friend's class is one of the table's or none, every verdict's notice is built,
+// a player character made from its baselines takes the events the zone handlers fire on it
+// (with values from the create's bytes) and keeps its ratios and counters within their bounds,
 // the guild roster stays in its order, the chat keeps its limits, a chat line carries no markup
 // but the template's, and the model leaves nothing subscribed behind.
 #include "../test/game/SessionTopicsTestKit.h"
 #include "FuzzZoneHandlers.h"
 
 #include "shared/SetupLoginProtocol.h"
+#include "shared/advancement/AdvancementTableList.h"
 #include "shared/core/ProjectInitializeChain.h"
+#include "shared/core/SharedGameConfig.h"
+#include "shared/player/CharacterOptionTable.h"
+#include "shared/player/PlayerProperty.h"
+#include "shared/player/PlayerPropertyTemplate.h"
 #include "shared/event/EventContext.h"
 #include "shared/guild/GuildMessages.h"
 #include "shared/guild/GuildRank.h"
@@ -38,6 +45,7 @@
 #include "testSupport/TestDataKit.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <cstdint>
 #include <memory>
@@ -56,6 +64,10 @@ namespace SessionMessagesFuzzNamespace
 			kit.writeFile("object/creature.obt", SessionTestKitNamespace::objectTemplateFile({"AIPR", "VALU"}));
 			kit.writeFile("object/avatar.obt", SessionTestKitNamespace::objectTemplateFile({"PLYP", "MOTN", "IFPL"}));
 			kit.writeFile("object/dying.obt", SessionTestKitNamespace::objectTemplateFile({"DFXP", "AIPR"}));
+			DataFileBuilder hero;
+			hero.form("OBJT").form("0003").form("PROP").form("PLAY").form("0002").chunk("DATA").str("").str("advancement/default.adv").end().chunk("KILL").end().end().end();
+			hero.end().end().end();
+			kit.writeFile("object/hero.obt", hero.toIff());
 			kit.writeFile("dungeon/crypt.dng", "dungeon");
 			kit.installEngine();
 			// Zone setups fetch the dungeon's heads-up page, the tips table and the tip's icon.
@@ -80,6 +92,15 @@ namespace SessionMessagesFuzzNamespace
 			ProjectInitializeChain::install();
 			GuildRank::install();
 			ProjectInitializeChain::runEntry(ProjectInitializeChain::getNumberOfEntries() - 1);
+			// The player property with the game's configuration and options it reads.
+			int const first = ProjectInitializeChain::getNumberOfEntries();
+			SharedGameConfig::install();
+			CharacterOptionTable::install();
+			AdvancementTableList::install();
+			PlayerProperty::install();
+			PlayerPropertyTemplate::install();
+			for (int i = first; i < ProjectInitializeChain::getNumberOfEntries(); ++i)
+				ProjectInitializeChain::runEntry(i);
 			installFuzzZoneHandlers();
 		}
 
@@ -139,6 +160,51 @@ namespace SessionMessagesFuzzNamespace
 		}
 	}
 
+	// The events the zone handlers fire on a player character, with values taken from the
+	// create's last bytes; its ratios and counters stay within their bounds.
+	void exercisePlayer(unsigned char const * const payload, uint32_t const length)
+	{
+		if (length < 4)
+			return;
+		uint32 id = 0;
+		memcpy(&id, payload, sizeof(id));
+		std::shared_ptr<Object> const object = ms_model->getObjectById(id);
+		if (!object || !PlayerProperty::find(*object))
+			return;
+		Object & player = *object;
+		uint32 values[6] = {};
+		memcpy(values, payload + (length > sizeof(values) ? length - sizeof(values) : 0), std::min<size_t>(length, sizeof(values)));
+		float amount = 0.0f;
+		memcpy(&amount, &values[0], sizeof(amount));
+		int32 const delta = static_cast<int32>(values[1]);
+		GrantExperienceEvent::fire(player, amount);
+		AdjustCashEvent::fire(player, delta);
+		AdjustHealthPotionsEvent::fire(player, delta);
+		AdjustInventorySlotsEvent::get().fire(player, delta);
+		ApplyHealthDamageEvent::fire(player, amount, values[2]);
+		ApplyManaHealEvent::fire(player, amount);
+		SetCurrentHealthEvent::fire(player, amount);
+		SetCharacterOptionEvent::fire(player, values[3], values[4], false, true);
+		AddTitlesEvent::fire(player, {values[2], values[3], values[2]});
+		GrantCharacterFlagEvent::get().fire(player, values[4], false);
+		RevokeCharacterFlagEvent::get().fire(player, values[5], true);
+		AchievementGrantResults results;
+		AddAchievementsEvent::fire(player, {values[5]}, results);
+		SetAvatarPageCustomizationEvent::fire(player, values[3], values[5]);
+		SetNameEvent::fire(player, std::string(reinterpret_cast<char const *>(values), sizeof(values)));
+		UpdateActionPointsEvent::get().fire(player, delta, Timestamp(values[5]));
+		AddDeathEvent::fire(player);
+		DmAddKillEvent::fire(player);
+
+		float const health = GetHealthRatioQuery::ask(player, -1.0f);
+		FuzzFrameFeeder::check(health >= 0.0f && health <= 1.0f);
+		FuzzFrameFeeder::check(GetCashQuery::ask(player, -1) >= 0 && GetCashQuery::ask(player, -1) <= SharedGameConfig::getMaximumCash());
+		FuzzFrameFeeder::check(HasCharacterFlagQuery::ask(player, values[4], false) || values[4] == values[5]);
+		PlayerProperty const & property = *PlayerProperty::find(player);
+		for (int i = 1; i < property.getNumberOfTitles(); ++i)
+			FuzzFrameFeeder::check(property.getTitleId(i - 1) < property.getTitleId(i));
+	}
+
 	void handleFrame(uint32_t const type, unsigned char const * const payload, uint32_t const length)
 	{
 		ZoneConnection & connection = *ms_model->getZoneConnection();
@@ -165,6 +231,9 @@ namespace SessionMessagesFuzzNamespace
 		for (SocialManager::FriendList const * const list : {&social.getFriends(), &social.getFriendRequests()})
 			for (SocialManager::FriendData const & record : *list)
 				FuzzFrameFeeder::check(record.classId == 0 || record.classId == Crc::calculate("object/warrior.obt") || record.classId == Crc::calculate("object/mage.obt"));
+
+		if (type == CreateObjectMessage::getStaticType())
+			exercisePlayer(payload, length);
 
 		// The map names the objects in the world under their own ids.
 		for (auto const & entry : ms_model->getObjectsById())

@@ -4,6 +4,7 @@
 
 #include "testSupport/BaselinesBuilder.h"
 #include "testSupport/FuzzFrameFeeder.h"
+#include "testSupport/PlayerBaselines.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,15 @@ TEST(ZoneHandlerCorpus, writeFuzzCorpora)
 	write("SessionMessagesFuzz_corpus/login-success-fenced-then-plain-creates", prefix + stream({loginSuccess(true, true), zoneSetup(0, 9, makeId(0x40), true, 0, {}, 0, false),
 		createObject(9, avatar, 1.0f, 2.0f, 3.0f, 3, fencedPlayer), loginSuccess(false, false), createObject(10, creature, 0.0f, 0.0f, 0.0f, 3, value(11) + value(12)),
 		createObject(11, creature, 0.0f, 0.0f, 0.0f, 3, BaselinesBuilder(true).property("AiProperty", value(1)).bytes()), destroyObject(10, 0), destroyObject(9, 1)}));
+	// Player characters from their baselines, plain and fenced, one cut short, and a creature.
+	uint32_t const hero = wireTypeId("object/hero.obt");
+	PlayerBaselines heroBlock;
+	heroBlock.level = 0xFFFFFFFFu;
+	heroBlock.options = {{wireTypeId("auto_advancement"), 0}};
+	write("SessionMessagesFuzz_corpus/player-characters-plain-and-fenced", prefix + stream({createObject(20, hero, 0.0f, 0.0f, 0.0f, 3, PlayerBaselines().bytes()),
+		loginSuccess(true, true), createObject(21, hero, 0.0f, 0.0f, 0.0f, 3, BaselinesBuilder(true).property("PlayerProperty", heroBlock.bytes()).bytes()),
+		loginSuccess(false, false), createObject(22, hero, 0.0f, 0.0f, 0.0f, 3, PlayerBaselines().bytes().substr(0, 40)),
+		createObject(23, creature, 0.0f, 0.0f, 0.0f, 3, value(11) + value(12)), destroyObject(20, 1), destroyObject(21, 0)}));
 	write("SessionMessagesFuzz_corpus/zone-login-outcomes-and-addresses", prefix + stream({zoneLoginFailure(wireTypeId("zone_full"), {{"name", "Ann"}}),
 		ZoneFrame{"ZoneLoginFailure", WireBuilder().u32(0).u16(0xFFFF).bytes()}, connectToZoneService({{0x0A010203u, 4050}}), ZoneFrame{"ConnectToZoneService", WireBuilder().u16(3).bytes()},
 		characterList(2, makeId(1), {{makeId(2), avatar, "Cy", 3, 4}})}));

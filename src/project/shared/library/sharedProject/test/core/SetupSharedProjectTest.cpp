@@ -153,7 +153,7 @@ namespace SetupSharedProjectTestNamespace
 	// The entries of the game's chain once the set-up is installed.
 	std::vector<std::string> const cs_projectChainNames = {
 		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter", "GameEventTable",
-		"EmoteTable", "CharacterCreationTable", "LeaderboardTable", "GuildRank",
+		"EmoteTable", "PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "GuildRank",
 	};
 
 	// The entries the set-up adds to the engine's chain.

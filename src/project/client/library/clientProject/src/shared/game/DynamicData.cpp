@@ -29,6 +29,7 @@
 #include "shared/world/WorldObjectNotification.h"
 
 #include "shared/AuthAccountFlagTable.h"
+#include "shared/player/PlayerProperty.h"
 
 #include <algorithm>
 
@@ -522,9 +523,9 @@ void DynamicData::onDestroyObject(DestroyObjectMessage const & message)
 		}
 		else
 		{
-			bool const isPlayerObject = object->getProperty(SessionPropertyIds::getPlayerProperty()) != nullptr;
+			bool const isPlayerObject = object->getProperty(PlayerProperty::getPropertyClassId()) != nullptr;
 			bool const leavesAtOnce = (m_dungeon && m_dungeon->isPvp() && isPlayerObject)
-				|| !hasAny(*object, {SessionPropertyIds::getPlayerProperty(), SessionPropertyIds::getAiProperty(), SessionPropertyIds::getAiBehaviorProperty()});
+				|| !hasAny(*object, {PlayerProperty::getPropertyClassId(), SessionPropertyIds::getAiProperty(), SessionPropertyIds::getAiBehaviorProperty()});
 			if (leavesAtOnce)
 			{
 				unsubscribeObject(*object);

@@ -26,6 +26,7 @@
 #include "shared/object/Object.h"
 #include "shared/random/Random.h"
 #include "shared/object/ObjectTemplate.h"
+#include "shared/player/PlayerProperty.h"
 #include "shared/property/PropertyTemplate.h"
 #include "shared/userInterface/UiPageList.h"
 #include "shared/world/World.h"
@@ -504,7 +505,7 @@ void DynamicData::updateTeamRoster()
 	static std::string const s_empty;
 	for (auto const & [id, object] : m_objectsById)
 	{
-		if (!object->getProperty(SessionPropertyIds::getPlayerProperty()))
+		if (!object->getProperty(PlayerProperty::getPropertyClassId()))
 			continue;
 		std::string const & team = GetTeamQuery::ask(*object, s_empty);
 		m_teamRoster[CrcString(team.c_str())].push_back(GetNameQuery::query(*object, s_empty));

@@ -39,7 +39,6 @@ namespace SessionPropertyIds
 {
 	uint32 getMotionProperty();
 	uint32 getIntendedForPlayerProperty();
-	uint32 getPlayerProperty();
 	uint32 getAiProperty();
 	uint32 getAiBehaviorProperty();
 	uint32 getClientDataProperty();

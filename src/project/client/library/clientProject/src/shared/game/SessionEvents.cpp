@@ -62,23 +62,13 @@ SESSION_EVENT(ItemDestroyedEvent)
 SESSION_EVENT(PlayerLeveledEvent, Object &)
 SESSION_EVENT(ReceivedItemEvent, std::shared_ptr<Object> const &, std::shared_ptr<Item> const &, bool, bool, bool, std::string const &)
 SESSION_EVENT(CharacterNameChangedEvent, std::string const &, std::string const &)
-SESSION_EVENT(AdjustInventorySlotsEvent, int32)
-SESSION_EVENT(GrantCharacterFlagEvent, uint32, bool)
-SESSION_EVENT(RevokeCharacterFlagEvent, uint32, bool)
 SESSION_EVENT(MissionProgressEvent, std::shared_ptr<MissionTemplate const> const &, int32, int32, int32, Timestamp const &, uint32)
-SESSION_EVENT(UpdateActionPointsEvent, int32, Timestamp const &)
 SESSION_EVENT(MissionSelectedEvent, CrcString const &)
 
 SESSION_QUERY(GetAbilityTargetQuery, uint32)
-SESSION_QUERY(HasCharacterFlagQuery, bool, uint32)
-SESSION_QUERY(IsDeadQuery, bool)
 SESSION_QUERY(GetTeamQuery, std::string const *)
-SESSION_QUERY(GetNameQuery, std::string const *)
 SESSION_QUERY(GetCollisionRadiusQuery, float)
-SESSION_QUERY(GetCharacterIdQuery, UniqueId const *)
-SESSION_QUERY(GetLevelQuery, int32)
 SESSION_QUERY(HasDungeonAccessQuery, bool, uint32)
-SESSION_QUERY(GetInventorySlotsQuery, int32)
 SESSION_QUERY(GetPlayerQuery, std::shared_ptr<Object>)
 SESSION_QUERY(GetObjectByIdQuery, std::shared_ptr<Object>, uint32)
 SESSION_QUERY(GetCollisionQuery, std::shared_ptr<CollisionData const>)
@@ -148,9 +138,6 @@ SESSION_EVENT(CustomizeCharacterResponseEvent, CrcString const &, std::vector<Pa
 SESSION_EVENT(RenameCharacterResponseEvent, CrcString const &, std::vector<ParameterPair> const &)
 SESSION_EVENT(AccountModifyResponseEvent, bool, CrcString const &, std::vector<ParameterPair> const &)
 SESSION_EVENT(AccountRegisterResponseEvent, bool, CrcString const &, std::vector<ParameterPair> const &, int32)
-SESSION_EVENT(SetNameEvent, std::string const &)
-SESSION_EVENT(SetCharacterOptionEvent, uint32, uint32, bool, bool)
-SESSION_EVENT(SetAvatarPageCustomizationEvent, uint32, uint32)
 
 #undef SESSION_EVENT
 #undef SESSION_QUERY
@@ -208,14 +195,9 @@ void CutsceneStopEvent::fire(EventContextOwner & owner, Cutscene const & cutscen
 // ======================================================================
 
 uint32 GetAbilityTargetQuery::ask(EventContextOwner & object, uint32 const defaultAnswer) { return get().ask(object, defaultAnswer); }
-bool HasCharacterFlagQuery::ask(EventContextOwner & object, uint32 const flag, bool const defaultAnswer) { return get().ask(object, defaultAnswer, flag); }
-bool IsDeadQuery::ask(EventContextOwner & object, bool const defaultAnswer) { return get().ask(object, defaultAnswer); }
 std::string const & GetTeamQuery::ask(EventContextOwner & object, std::string const & defaultAnswer) { return askReference(get(), object, defaultAnswer); }
-std::string const & GetNameQuery::query(EventContextOwner & object, std::string const & defaultAnswer) { return askReference(get(), object, defaultAnswer); }
 float GetCollisionRadiusQuery::query(EventContextOwner & object, float const defaultAnswer) { return get().ask(object, defaultAnswer); }
-UniqueId const & GetCharacterIdQuery::query(EventContextOwner & owner, UniqueId const & defaultAnswer) { return askReference(get(), owner, defaultAnswer); }
 bool HasDungeonAccessQuery::query(EventContextOwner & owner, uint32 const dungeonId, bool const defaultAnswer) { return get().ask(owner, defaultAnswer, dungeonId); }
-int32 GetInventorySlotsQuery::query(EventContextOwner & object, int32 const defaultAnswer) { return get().ask(object, defaultAnswer); }
 
 std::shared_ptr<Object> GetPlayerQuery::ask(EventContextOwner & owner, std::shared_ptr<Object> const & defaultAnswer) { return get().ask(owner, defaultAnswer); }
 std::shared_ptr<Object> GetObjectByIdQuery::ask(EventContextOwner & owner, uint32 const id, std::shared_ptr<Object> const & defaultAnswer) { return get().ask(owner, defaultAnswer, id); }
@@ -226,7 +208,6 @@ UniqueId const & GetAccountIdQuery::ask(EventContextOwner & player, UniqueId con
 std::vector<std::string> const & GetGuildInvitationsQuery::ask(EventContextOwner & player, std::vector<std::string> const & defaultAnswer) { return askReference(get(), player, defaultAnswer); }
 int32 GetPlatinumAvailableQuery::ask(EventContextOwner & player, int32 const defaultAnswer) { return get().ask(player, defaultAnswer); }
 bool GetPlayerInPveDungeonQuery::ask(EventContextOwner & player, bool const defaultAnswer) { return get().ask(player, defaultAnswer); }
-int32 GetLevelQuery::query(EventContextOwner & object, int32 const defaultAnswer) { return get().ask(object, defaultAnswer); }
 bool HasAdminAccessQuery::ask(EventContextOwner & player, bool const defaultAnswer) { return get().ask(player, defaultAnswer); }
 
 void ZoneStatusEvent::fire(EventContextOwner & owner, uint32 const value, std::map<CrcString, int32> const & teamScores, std::vector<PlayerStatus> const & entries)
@@ -258,6 +239,3 @@ void CustomizeCharacterResponseEvent::fire(EventContextOwner & owner, CrcString 
 void RenameCharacterResponseEvent::fire(EventContextOwner & owner, CrcString const & noticeName, std::vector<ParameterPair> const & parameters) { get().fire(owner, noticeName, parameters); }
 void AccountModifyResponseEvent::fire(EventContextOwner & owner, bool const success, CrcString const & noticeName, std::vector<ParameterPair> const & parameters) { get().fire(owner, success, noticeName, parameters); }
 void AccountRegisterResponseEvent::fire(EventContextOwner & owner, bool const success, CrcString const & noticeName, std::vector<ParameterPair> const & parameters, int32 const accountKind) { get().fire(owner, success, noticeName, parameters, accountKind); }
-void SetNameEvent::fire(EventContextOwner & object, std::string const & name) { get().fire(object, name); }
-void SetCharacterOptionEvent::fire(EventContextOwner & object, uint32 const optionId, uint32 const value, bool const firstFlag, bool const secondFlag) { get().fire(object, optionId, value, firstFlag, secondFlag); }
-void SetAvatarPageCustomizationEvent::fire(EventContextOwner & object, uint32 const key, uint32 const value) { get().fire(object, key, value); }

@@ -7,6 +7,7 @@
 #include "shared/game/SessionCollaborators.h"
 #include "shared/math/Transform.h"
 #include "shared/math/Vector2d.h"
+#include "shared/player/PlayerEvents.h"
 #include "shared/random/UniqueId.h"
 
 #include <deque>
@@ -202,28 +203,10 @@ struct GetAbilityTargetQuery
 	static uint32 ask(EventContextOwner & object, uint32 defaultAnswer);
 };
 
-struct HasCharacterFlagQuery
-{
-	static QueryType<bool, uint32> const & get();
-	static bool ask(EventContextOwner & object, uint32 flag, bool defaultAnswer);
-};
-
-struct IsDeadQuery
-{
-	static QueryType<bool> const & get();
-	static bool ask(EventContextOwner & object, bool defaultAnswer);
-};
-
 struct GetTeamQuery
 {
 	static QueryType<std::string const *> const & get();
 	static std::string const & ask(EventContextOwner & object, std::string const & defaultAnswer);
-};
-
-struct GetNameQuery
-{
-	static QueryType<std::string const *> const & get();
-	static std::string const & query(EventContextOwner & object, std::string const & defaultAnswer);
 };
 
 struct GetCollisionRadiusQuery
@@ -232,32 +215,10 @@ struct GetCollisionRadiusQuery
 	static float query(EventContextOwner & object, float defaultAnswer);
 };
 
-struct GetCharacterIdQuery
-{
-	static QueryType<UniqueId const *> const & get();
-	static UniqueId const & query(EventContextOwner & owner, UniqueId const & defaultAnswer);
-};
-
-// The level of a character's object, answered by its player property.
-struct GetLevelQuery
-{
-	static QueryType<int32> const & get();
-	static int32 query(EventContextOwner & object, int32 defaultAnswer);
-};
-
 struct HasDungeonAccessQuery
 {
 	static QueryType<bool, uint32> const & get();
 	static bool query(EventContextOwner & owner, uint32 dungeonId, bool defaultAnswer);
-};
-
-// Asked on an object: how many slots its inventory has.
-struct GetInventorySlotsQuery
-{
-	static int32 const cms_defaultSlots = 50;
-
-	static QueryType<int32> const & get();
-	static int32 query(EventContextOwner & object, int32 defaultAnswer = cms_defaultSlots);
 };
 
 // ----------------------------------------------------------------------
@@ -349,13 +310,8 @@ SESSION_EVENT_DECLARATION(ReceivedItemEvent, std::shared_ptr<Object> const &, st
 // Old name, new name.
 SESSION_EVENT_DECLARATION(CharacterNameChangedEvent, std::string const &, std::string const &)
 
-// On an object's context: the inventory slot change; flag and value; the mission progress;
-// action points and the time of the next one; the selected mission.
-SESSION_EVENT_DECLARATION(AdjustInventorySlotsEvent, int32)
-SESSION_EVENT_DECLARATION(GrantCharacterFlagEvent, uint32, bool)
-SESSION_EVENT_DECLARATION(RevokeCharacterFlagEvent, uint32, bool)
+// On an object's context: the mission progress; the selected mission.
 SESSION_EVENT_DECLARATION(MissionProgressEvent, std::shared_ptr<MissionTemplate const> const &, int32, int32, int32, Timestamp const &, uint32)
-SESSION_EVENT_DECLARATION(UpdateActionPointsEvent, int32, Timestamp const &)
 
 struct MissionSelectedEvent
 {
@@ -544,27 +500,6 @@ struct AccountRegisterResponseEvent
 {
 	static EventType<bool, CrcString const &, std::vector<ParameterPair> const &, int32> const & get();
 	static void fire(EventContextOwner & owner, bool success, CrcString const & noticeName, std::vector<ParameterPair> const & parameters, int32 accountKind);
-};
-
-// On a character: its new name.
-struct SetNameEvent
-{
-	static EventType<std::string const &> const & get();
-	static void fire(EventContextOwner & object, std::string const & name);
-};
-
-// On a character: the option (the CRC-32C of its name), the value and two flags.
-struct SetCharacterOptionEvent
-{
-	static EventType<uint32, uint32, bool, bool> const & get();
-	static void fire(EventContextOwner & object, uint32 optionId, uint32 value, bool firstFlag, bool secondFlag);
-};
-
-// On a character: one key and value of its avatar-page customisation.
-struct SetAvatarPageCustomizationEvent
-{
-	static EventType<uint32, uint32> const & get();
-	static void fire(EventContextOwner & object, uint32 key, uint32 value);
 };
 
 #endif

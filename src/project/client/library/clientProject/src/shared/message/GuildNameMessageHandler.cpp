@@ -23,7 +23,7 @@ void GuildNameMessageHandler::handleMessage(NetworkConnection & connection, Guil
 	std::shared_ptr<Object> const object = ZoneHandlerTargets::findObject(connection, message.getObjectId());
 	if (!object)
 		return;
-	std::shared_ptr<Property> const property = object->getProperty(SessionPropertyIds::getPlayerProperty());
+	std::shared_ptr<Property> const property = object->getProperty(PlayerProperty::getPropertyClassId());
 	if (!property)
 		return;
 	PlayerProperty::setGuildName(*property, message.getGuildName());

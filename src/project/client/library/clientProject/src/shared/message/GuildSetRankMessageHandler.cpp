@@ -22,6 +22,6 @@ void GuildSetRankMessageHandler::handleMessage(NetworkConnection & connection, G
 	std::shared_ptr<Object> const object = ZoneHandlerTargets::findObject(connection, message.getObjectId());
 	if (!object)
 		return;
-	if (std::shared_ptr<Property> const property = object->getProperty(SessionPropertyIds::getPlayerProperty()))
+	if (std::shared_ptr<Property> const property = object->getProperty(PlayerProperty::getPropertyClassId()))
 		PlayerProperty::setGuildRank(*property, message.getRank());
 }

@@ -1,11 +1,28 @@
 #include "shared/ability/AbilityEffectInterface.h"
 
+#include "shared/ability/AbilityEffect.h"
+#include "shared/ability/AbilityEffectTemplate.h"
+
 #include "shared/object/Object.h"
 
 namespace AbilityEffectInterfaceNamespace
 {
 	std::shared_ptr<AbilityEffectInterface::Implementation> ms_implementation;
 	AbilityEffectInterface::CategoryAnswer * ms_categoryAnswer = nullptr;
+	// The object whose effects are being removed, to which nothing is added meanwhile.
+	Object const * ms_clearing = nullptr;
+}
+
+QueryType<std::shared_ptr<AbilityEffect>, CrcString const &> const & GetAbilityEffectQuery::get()
+{
+	static QueryType<std::shared_ptr<AbilityEffect>, CrcString const &> const s_type("GetAbilityEffectQuery");
+	return s_type;
+}
+
+QueryType<bool, std::vector<std::shared_ptr<AbilityEffect>> &> const & GetAbilityEffectsQuery::get()
+{
+	static QueryType<bool, std::vector<std::shared_ptr<AbilityEffect>> &> const s_type("GetAbilityEffectsQuery");
+	return s_type;
 }
 
 AbilityEffectInterface::Implementation::~Implementation() = default;
@@ -25,7 +42,7 @@ AbilityEffectInterface::Implementation * AbilityEffectInterface::getImplementati
 
 void AbilityEffectInterface::addAbilityEffect(Object & object, std::shared_ptr<AbilityEffectTemplate const> const & effectTemplate, std::shared_ptr<Object> const & source)
 {
-	if (AbilityEffectInterfaceNamespace::ms_implementation)
+	if (AbilityEffectInterfaceNamespace::ms_implementation && AbilityEffectInterfaceNamespace::ms_clearing != &object)
 		AbilityEffectInterfaceNamespace::ms_implementation->addAbilityEffect(object, effectTemplate, source);
 }
 
@@ -87,4 +104,21 @@ void AbilityEffectInterface::installCategoryAnswer(CategoryAnswer * const answer
 bool AbilityEffectInterface::hasAbilityEffectCategory(Object const & object, CrcString const & category)
 {
 	return AbilityEffectInterfaceNamespace::ms_categoryAnswer && AbilityEffectInterfaceNamespace::ms_categoryAnswer->hasAbilityEffectCategory(object, category);
+}
+
+bool AbilityEffectInterface::hasAbilityEffect(Object & object, AbilityEffectTemplate const & effectTemplate)
+{
+	return GetAbilityEffectQuery::get().ask(object, nullptr, effectTemplate.getName()) != nullptr;
+}
+
+void AbilityEffectInterface::removeAllAbilityEffects(Object & object)
+{
+	std::vector<std::shared_ptr<AbilityEffect>> effects;
+	static_cast<void>(GetAbilityEffectsQuery::get().ask(object, false, effects));
+	Object const * const outer = AbilityEffectInterfaceNamespace::ms_clearing;
+	AbilityEffectInterfaceNamespace::ms_clearing = &object;
+	for (std::shared_ptr<AbilityEffect> const & effect : effects)
+		if (effect && effect->getTemplate())
+			static_cast<void>(removeAbilityEffect(object, effect->getTemplate()->getName()));
+	AbilityEffectInterfaceNamespace::ms_clearing = outer;
 }

@@ -1,6 +1,8 @@
 #ifndef INCLUDED_AbilityEffectInterface_H
 #define INCLUDED_AbilityEffectInterface_H
 
+#include "shared/event/Event.h"
+
 #include <memory>
 #include <vector>
 
@@ -9,6 +11,20 @@ class AbilityEffectTemplate;
 class CrcString;
 class Object;
 struct PersistedAbilityEffect;
+
+// "GetAbilityEffectQuery": the object's active effect of a template name; empty when it has
+// none, or nobody answers.
+struct GetAbilityEffectQuery
+{
+	static QueryType<std::shared_ptr<AbilityEffect>, CrcString const &> const & get();
+};
+
+// "GetAbilityEffectsQuery": appends every active effect of the object to the list; false, and
+// the list untouched, when nobody answers.
+struct GetAbilityEffectsQuery
+{
+	static QueryType<bool, std::vector<std::shared_ptr<AbilityEffect>> &> const & get();
+};
 
 // What the ability-effect rules leave to the application: one installed implementation is
 // asked whenever an effect is added to, removed from or altered on an object. Every facade
@@ -65,6 +81,12 @@ public:
 	static std::shared_ptr<Object> getAbilityEffectSource(Object & object, AbilityEffect const & effect);
 	static void beginAbilityEffectActions(std::shared_ptr<Object> const & source);
 	static void endAbilityEffectActions();
+
+	// Whether the object answers "GetAbilityEffectQuery" for the template's name with an effect.
+	static bool hasAbilityEffect(Object & object, AbilityEffectTemplate const & effectTemplate);
+	// Removes, by template name, every effect the object answers "GetAbilityEffectsQuery"
+	// with; effects added to that object meanwhile are refused.
+	static void removeAllAbilityEffects(Object & object);
 
 	// Not owned: whoever installs it takes it out again before it dies.
 	static void installCategoryAnswer(CategoryAnswer * answer);

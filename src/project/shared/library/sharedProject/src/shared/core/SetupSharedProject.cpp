@@ -20,6 +20,8 @@
 #include "shared/player/ContentFilter.h"
 #include "shared/player/EmoteTable.h"
 #include "shared/player/GoldTrackingCategoryTable.h"
+#include "shared/player/PlayerProperty.h"
+#include "shared/player/PlayerPropertyTemplate.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
@@ -302,8 +304,8 @@ namespace SetupSharedProjectNamespace
 		{"LootCategoryPropertyTemplate", nullptr},
 		{"MissionProgressPropertyTemplate", nullptr},
 		{"MotionPropertyTemplate", nullptr},
-		{"PlayerProperty", nullptr},
-		{"PlayerPropertyTemplate", nullptr},
+		{"PlayerProperty", &PlayerProperty::install},
+		{"PlayerPropertyTemplate", &PlayerPropertyTemplate::install},
 		{"PowerupPropertyTemplate", nullptr},
 		{"QuesterPropertyTemplate", nullptr},
 		{"QuestProviderPropertyTemplate", nullptr},

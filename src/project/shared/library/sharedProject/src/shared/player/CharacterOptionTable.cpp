@@ -1,6 +1,7 @@
 #include "shared/player/CharacterOptionTable.h"
 
 #include "shared/core/ProjectInitializeChain.h"
+#include "shared/player/PlayerProperty.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/Crc.h"
@@ -168,4 +169,25 @@ std::vector<CharacterOptionTable::Row> const & CharacterOptionTable::getRows()
 LocalEventContext * CharacterOptionTable::getLocalEventContext()
 {
 	return ms_optionEventContext.get();
+}
+
+int32 CharacterOptionTable::getValue(Object & object, uint32 const optionId)
+{
+	PlayerProperty const * const player = PlayerProperty::find(object);
+	return player ? player->getCharacterOption(optionId) : static_cast<int32>(getDefaultValue(optionId));
+}
+
+bool CharacterOptionTable::isOptionSet(Object & object, uint32 const optionId)
+{
+	return getValue(object, optionId) != 0;
+}
+
+int32 CharacterOptionTable::getValueOrDefault(Object * const object, uint32 const optionId)
+{
+	return object ? getValue(*object, optionId) : static_cast<int32>(getDefaultValue(optionId));
+}
+
+bool CharacterOptionTable::isOptionSet(Object * const object, uint32 const optionId)
+{
+	return getValueOrDefault(object, optionId) != 0;
 }

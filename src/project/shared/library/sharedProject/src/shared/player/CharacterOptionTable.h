@@ -6,6 +6,7 @@
 #include <vector>
 
 class LocalEventContext;
+class Object;
 
 // The per-character options that exist, each with its default value and how widely a
 // character's value is shared, read from "system/character_options.xml" (form "COPT",
@@ -46,6 +47,12 @@ public:
 	static bool hasOption(uint32 optionId);
 	static uint32 getDefaultValue(uint32 optionId);
 	static int32 getSharing(uint32 optionId);
+	// The object's value through its player property; the default for an object without one.
+	static int32 getValue(Object & object, uint32 optionId);
+	static bool isOptionSet(Object & object, uint32 optionId);
+	// The same; the default for a null object.
+	static int32 getValueOrDefault(Object * object, uint32 optionId);
+	static bool isOptionSet(Object * object, uint32 optionId);
 	// Appends every name, in option-id order.
 	static void getOptionNames(std::vector<CrcString> & names);
 

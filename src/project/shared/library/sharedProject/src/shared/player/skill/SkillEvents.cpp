@@ -10,3 +10,14 @@ void SetSkillSlotEvent::fire(EventContextOwner & object, int32 const slotIndex, 
 {
 	get().fire(object, slotIndex, skillName);
 }
+
+EventType<CrcString const &> const & AddSkillEvent::get()
+{
+	static EventType<CrcString const &> const s_type("AddSkillEvent");
+	return s_type;
+}
+
+void AddSkillEvent::fire(EventContextOwner & object, CrcString const & skillName)
+{
+	get().fire(object, skillName);
+}

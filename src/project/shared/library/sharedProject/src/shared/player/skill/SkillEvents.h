@@ -13,4 +13,11 @@ struct SetSkillSlotEvent
 	static void fire(EventContextOwner & object, int32 slotIndex, CrcString const & skillName);
 };
 
+// Fired on a character's object: grants the skill of that file name, unless it is held.
+struct AddSkillEvent
+{
+	static EventType<CrcString const &> const & get();
+	static void fire(EventContextOwner & object, CrcString const & skillName);
+};
+
 #endif
