@@ -9,6 +9,8 @@
 #include "shared/skeletalAnimation/AnimationEventTable.h"
 #include "shared/skeletalAnimation/AnimationStateHierarchyTemplate.h"
 #include "shared/skeletalAnimation/AnimationStateHierarchyTemplateList.h"
+#include "shared/skeletalAnimation/LogicalAnimationTable.h"
+#include "shared/skeletalAnimation/LogicalAnimationTableList.h"
 
 #include "shared/core/CallChain.h"
 
@@ -174,8 +176,52 @@ namespace AnimationStateHierarchyTestKit
 		return file.end().end();
 	}
 
-	// The keyframe engine with the event table, the hierarchy list and its kind, over a kit
-	// holding an empty default hierarchy and an event table of "swing" and "footstep".
+	// One "ANIM" chunk. The flags are written as int32 or int16 in "0002" and "0003" (only 1 is
+	// true there), as bytes in "0004"; the fields a version lacks are not written.
+	struct TableEntry
+	{
+		std::string name;
+		std::string animation = "animation/test.ans";
+		float blendTime = 0.25f;
+		int additive = 0;
+		int rotationOnly = 0;
+		std::string mask;
+		int16 priority = 0;
+		int movement = 0;
+		int showShadowBlob = 1;
+	};
+
+	inline DataFileBuilder tableFile(std::string const & version, std::vector<TableEntry> const & entries, std::string const & hierarchy = "animationstatehierarchy/test.ash", bool const hierarchyChunk = true)
+	{
+		bool const bytes = version == "0004";
+		DataFileBuilder file;
+		file.form("LAT ").form(version).form("DATA");
+		for (TableEntry const & entry : entries)
+		{
+			file.chunk("ANIM").str(entry.name, "logicalName").str(entry.animation, "animationTemplate").f32(entry.blendTime, "blendTime");
+			if (bytes)
+				file.i8(static_cast<int8>(entry.additive), "additive").i8(static_cast<int8>(entry.rotationOnly), "rotationOnly");
+			else
+			{
+				file.i32(entry.additive, "additive");
+				if (version == "0003")
+					file.i32(entry.rotationOnly, "rotationOnly");
+			}
+			file.str(entry.mask, "boneMask").i16(entry.priority, "priority");
+			if (bytes)
+				file.i8(static_cast<int8>(entry.movement), "movement").i8(static_cast<int8>(entry.showShadowBlob), "showShadowBlob");
+			else
+				file.i16(static_cast<int16>(entry.movement), "movement");
+			file.end();
+		}
+		if (hierarchyChunk)
+			file.chunk("ASH ").str(hierarchy, "animationStateHierarchy").end();
+		return file.end().end().end();
+	}
+
+	// The keyframe engine with the event table, the hierarchy list and its kind and the table
+	// list, over a kit holding an empty default hierarchy, a default table naming it, an event
+	// table of "swing" and "footstep" and the animation "animation/test.ans".
 	class HierarchyTest : public KeyframeAnimationTest
 	{
 	protected:
@@ -183,10 +229,14 @@ namespace AnimationStateHierarchyTestKit
 		{
 			KeyframeAnimationTest::SetUp();
 			write(AnimationStateHierarchyTemplateList::cms_defaultFileName, hierarchyFile({}));
+			write(LogicalAnimationTableList::cms_defaultFileName, tableFile("0004", {}, AnimationStateHierarchyTemplateList::cms_defaultFileName));
 			write(AnimationEventTable::cms_fileName, eventTableFile({"swing", "footstep"}));
+			write("animation/test.ans", animationFile(AnimationFile()));
 			AnimationEventTable::install();
 			AnimationStateHierarchyTemplateList::install();
+			LogicalAnimationTableList::install();
 			AnimationStateHierarchyTemplate::install();
+			LogicalAnimationTable::install();
 			InitializeChain::run();
 		}
 
@@ -194,6 +244,12 @@ namespace AnimationStateHierarchyTestKit
 		{
 			write(name, file);
 			return AnimationStateHierarchyTemplateList::fetch(CrcString(name.c_str()));
+		}
+
+		std::shared_ptr<LogicalAnimationTable const> loadTable(DataFileBuilder const & file, std::string const & name = "logicalanimationtable/test.lat")
+		{
+			write(name, file);
+			return LogicalAnimationTableList::fetch(CrcString(name.c_str()));
 		}
 	};
 }

@@ -15,25 +15,25 @@ namespace AnimationStateHierarchyTemplateNamespace
 {
 	char const * const cms_hierarchyTemplateName = "AnimationStateHierarchyTemplate";
 
-	Tag const cms_tag = makeTag("ASH ");
-	Tag const cms_version0000 = makeTag("0000");
-	Tag const cms_version0001 = makeTag("0001");
-	Tag const cms_version0002 = makeTag("0002");
-	Tag const cms_dataTag = makeTag("DATA");
-	Tag const cms_stateTag = makeTag("STAT");
-	Tag const cms_loopTag = makeTag("LOOP");
-	Tag const cms_idleTag = makeTag("IDLE");
-	Tag const cms_directional8Tag = makeTag("DC08");
-	Tag const cms_directional10Tag = makeTag("DC10");
-	Tag const cms_fidgetTag = makeTag("FIDG");
-	Tag const cms_transitionsTag = makeTag("TRNS");
-	Tag const cms_transitionTag = makeTag("TRAN");
-	Tag const cms_moodTag = makeTag("MOOD");
-	Tag const cms_entryTag = makeTag("ENTR");
-	Tag const cms_prerequisitesTag = makeTag("OPRE");
-	Tag const cms_eventsTag = makeTag("EVTS");
-	Tag const cms_eventTag = makeTag("EVNT");
-	Tag const cms_moodTransitionTag = makeTag("MTRA");
+	Tag const cms_ashTag = makeTag("ASH ");
+	Tag const cms_ashVersion0000 = makeTag("0000");
+	Tag const cms_ashVersion0001 = makeTag("0001");
+	Tag const cms_ashVersion0002 = makeTag("0002");
+	Tag const cms_ashDataTag = makeTag("DATA");
+	Tag const cms_ashStateTag = makeTag("STAT");
+	Tag const cms_ashLoopTag = makeTag("LOOP");
+	Tag const cms_ashIdleTag = makeTag("IDLE");
+	Tag const cms_ashDirectional8Tag = makeTag("DC08");
+	Tag const cms_ashDirectional10Tag = makeTag("DC10");
+	Tag const cms_ashFidgetTag = makeTag("FIDG");
+	Tag const cms_ashTransitionsTag = makeTag("TRNS");
+	Tag const cms_ashTransitionTag = makeTag("TRAN");
+	Tag const cms_ashMoodTag = makeTag("MOOD");
+	Tag const cms_ashEntryTag = makeTag("ENTR");
+	Tag const cms_ashPrerequisitesTag = makeTag("OPRE");
+	Tag const cms_ashEventsTag = makeTag("EVTS");
+	Tag const cms_ashEventTag = makeTag("EVNT");
+	Tag const cms_ashMoodTransitionTag = makeTag("MTRA");
 
 	// The field names of the directional entries, in direction order.
 	char const * const cms_directionFieldNames[] = {
@@ -80,9 +80,9 @@ namespace AnimationStateHierarchyTemplateNamespace
 	{
 		switch (count)
 		{
-		case 1: return cms_idleTag;
-		case 8: return cms_directional8Tag;
-		case 10: return cms_directional10Tag;
+		case 1: return cms_ashIdleTag;
+		case 8: return cms_ashDirectional8Tag;
+		case 10: return cms_ashDirectional10Tag;
 		default: return 0;
 		}
 	}
@@ -126,14 +126,14 @@ std::shared_ptr<AnimationStateHierarchyTemplate::MoodTransition const> Animation
 
 void AnimationStateHierarchyTemplate::install()
 {
-	AnimationStateHierarchyTemplateList::assignBinding(cms_tag, create);
+	AnimationStateHierarchyTemplateList::assignBinding(cms_ashTag, create);
 	ms_emptyTransition = std::make_shared<Transition const>();
 	ExitChain::add(remove, cms_hierarchyTemplateName);
 }
 
 void AnimationStateHierarchyTemplate::remove()
 {
-	AnimationStateHierarchyTemplateList::removeBinding(cms_tag);
+	AnimationStateHierarchyTemplateList::removeBinding(cms_ashTag);
 	ms_emptyTransition.reset();
 }
 
@@ -198,12 +198,12 @@ float AnimationStateHierarchyTemplate::getMovementThreshold() const
 
 void AnimationStateHierarchyTemplate::load(DataFileReadInterface & reader)
 {
-	reader.enterForm(cms_tag);
-	enterVersion(reader, cms_version0000);
-	reader.enterChunk(cms_dataTag);
+	reader.enterForm(cms_ashTag);
+	enterVersion(reader, cms_ashVersion0000);
+	reader.enterChunk(cms_ashDataTag);
 	m_movementThreshold = reader.readFloat();
 	reader.exitChunk();
-	while (!reader.isAtEndOfForm() && reader.getCurrentTag() == cms_stateTag)
+	while (!reader.isAtEndOfForm() && reader.getCurrentTag() == cms_ashStateTag)
 		loadState(reader);
 	reader.exitForm();
 	reader.exitForm();
@@ -212,27 +212,27 @@ void AnimationStateHierarchyTemplate::load(DataFileReadInterface & reader)
 void AnimationStateHierarchyTemplate::loadState(DataFileReadInterface & reader)
 {
 	std::shared_ptr<State> const state = std::make_shared<State>();
-	reader.enterForm(cms_stateTag);
-	enterVersion(reader, cms_version0001);
+	reader.enterForm(cms_ashStateTag);
+	enterVersion(reader, cms_ashVersion0001);
 
-	reader.enterChunk(cms_dataTag);
+	reader.enterChunk(cms_ashDataTag);
 	reader.readString(state->name);
 	state->positionX = reader.readFloat();
 	state->positionY = reader.readFloat();
 	reader.exitChunk();
 
-	while (!reader.isAtEndOfForm() && reader.getCurrentTag() == cms_loopTag)
+	while (!reader.isAtEndOfForm() && reader.getCurrentTag() == cms_ashLoopTag)
 	{
-		reader.enterForm(cms_loopTag);
+		reader.enterForm(cms_ashLoopTag);
 		while (!reader.isAtEndOfForm())
 		{
 			Tag const kind = reader.getCurrentTag();
 			int count = 0;
-			if (kind == cms_idleTag)
+			if (kind == cms_ashIdleTag)
 				count = 1;
-			else if (kind == cms_directional8Tag)
+			else if (kind == cms_ashDirectional8Tag)
 				count = 8;
-			else if (kind == cms_directional10Tag)
+			else if (kind == cms_ashDirectional10Tag)
 				count = 10;
 			else
 				DataFileUtilities::reportUnknownTag(reader);
@@ -245,9 +245,9 @@ void AnimationStateHierarchyTemplate::loadState(DataFileReadInterface & reader)
 			reader.exitChunk();
 
 			std::pair<CrcString, Names> fidgets(entry.first, Names());
-			if (!reader.isAtEndOfForm() && reader.getCurrentTag() == cms_fidgetTag)
+			if (!reader.isAtEndOfForm() && reader.getCurrentTag() == cms_ashFidgetTag)
 			{
-				reader.enterChunk(cms_fidgetTag);
+				reader.enterChunk(cms_ashFidgetTag);
 				readNamesToEndOfChunk(reader, fidgets.second);
 				reader.exitChunk();
 			}
@@ -257,34 +257,34 @@ void AnimationStateHierarchyTemplate::loadState(DataFileReadInterface & reader)
 		reader.exitForm();
 	}
 
-	if (!reader.isAtEndOfForm() && reader.getCurrentTag() == cms_transitionsTag)
+	if (!reader.isAtEndOfForm() && reader.getCurrentTag() == cms_ashTransitionsTag)
 	{
-		reader.enterForm(cms_transitionsTag);
-		enterVersion(reader, cms_version0000);
-		while (!reader.isAtEndOfForm() && reader.getCurrentTag() == cms_transitionTag)
+		reader.enterForm(cms_ashTransitionsTag);
+		enterVersion(reader, cms_ashVersion0000);
+		while (!reader.isAtEndOfForm() && reader.getCurrentTag() == cms_ashTransitionTag)
 		{
 			std::shared_ptr<Transition> const transition = std::make_shared<Transition>();
-			reader.enterForm(cms_transitionTag);
-			enterVersion(reader, cms_version0002);
-			reader.enterChunk(cms_dataTag);
+			reader.enterForm(cms_ashTransitionTag);
+			enterVersion(reader, cms_ashVersion0002);
+			reader.enterChunk(cms_ashDataTag);
 			reader.readString(transition->destinationStateName);
 			transition->positionX = reader.readFloat();
 			transition->positionY = reader.readFloat();
 			reader.exitChunk();
-			reader.enterForm(cms_moodTag);
+			reader.enterForm(cms_ashMoodTag);
 			while (!reader.isAtEndOfForm())
 			{
 				std::pair<CrcString, CrcString> moodEntry;
-				reader.enterChunk(cms_entryTag);
+				reader.enterChunk(cms_ashEntryTag);
 				reader.readString(moodEntry.first);
 				reader.readString(moodEntry.second);
 				reader.exitChunk();
 				transition->moodEntries.push_back(moodEntry);
 			}
 			reader.exitForm();
-			if (!reader.isAtEndOfForm() && reader.getCurrentTag() == cms_prerequisitesTag)
+			if (!reader.isAtEndOfForm() && reader.getCurrentTag() == cms_ashPrerequisitesTag)
 			{
-				reader.enterForm(cms_prerequisitesTag);
+				reader.enterForm(cms_ashPrerequisitesTag);
 				while (!reader.isAtEndOfForm())
 					transition->prerequisites.push_back(ObjectPrerequisiteFactory::create(reader));
 				reader.exitForm();
@@ -297,15 +297,15 @@ void AnimationStateHierarchyTemplate::loadState(DataFileReadInterface & reader)
 		reader.exitForm();
 	}
 
-	if (!reader.isAtEndOfForm() && reader.getCurrentTag() == cms_eventsTag)
+	if (!reader.isAtEndOfForm() && reader.getCurrentTag() == cms_ashEventsTag)
 	{
-		reader.enterForm(cms_eventsTag);
-		enterVersion(reader, cms_version0000);
-		while (!reader.isAtEndOfForm() && reader.getCurrentTag() == cms_eventTag)
+		reader.enterForm(cms_ashEventsTag);
+		enterVersion(reader, cms_ashVersion0000);
+		while (!reader.isAtEndOfForm() && reader.getCurrentTag() == cms_ashEventTag)
 		{
 			CrcString eventName;
 			CrcString animationName;
-			reader.enterChunk(cms_eventTag);
+			reader.enterChunk(cms_ashEventTag);
 			reader.readString(eventName);
 			reader.readString(animationName);
 			reader.exitChunk();
@@ -315,10 +315,10 @@ void AnimationStateHierarchyTemplate::loadState(DataFileReadInterface & reader)
 		reader.exitForm();
 	}
 
-	if (!reader.isAtEndOfForm() && reader.getCurrentTag() == cms_fidgetTag)
+	if (!reader.isAtEndOfForm() && reader.getCurrentTag() == cms_ashFidgetTag)
 	{
-		reader.enterForm(cms_fidgetTag);
-		reader.enterChunk(cms_dataTag);
+		reader.enterForm(cms_ashFidgetTag);
+		reader.enterChunk(cms_ashDataTag);
 		state->minimumTimeBeforeFidget = reader.readFloat();
 		state->fidgetChancePerSecond = reader.readFloat();
 		readNamesToEndOfChunk(reader, state->stateFidgets);
@@ -326,12 +326,12 @@ void AnimationStateHierarchyTemplate::loadState(DataFileReadInterface & reader)
 		reader.exitForm();
 	}
 
-	while (!reader.isAtEndOfForm() && reader.getCurrentTag() == cms_moodTransitionTag)
+	while (!reader.isAtEndOfForm() && reader.getCurrentTag() == cms_ashMoodTransitionTag)
 	{
 		std::shared_ptr<MoodTransition> const moodTransition = std::make_shared<MoodTransition>();
-		reader.enterForm(cms_moodTransitionTag);
-		enterVersion(reader, cms_version0000);
-		reader.enterChunk(cms_dataTag);
+		reader.enterForm(cms_ashMoodTransitionTag);
+		enterVersion(reader, cms_ashVersion0000);
+		reader.enterChunk(cms_ashDataTag);
 		reader.readString(moodTransition->originalMood);
 		reader.readString(moodTransition->destinationMood);
 		reader.readString(moodTransition->transitionAnimationName);
@@ -372,9 +372,9 @@ void AnimationStateHierarchyTemplate::validate() const
 
 void AnimationStateHierarchyTemplate::save(DataFileWriteInterface & writer) const
 {
-	writer.insertForm(cms_tag);
-	writer.insertForm(cms_version0000);
-	writer.insertChunk(cms_dataTag);
+	writer.insertForm(cms_ashTag);
+	writer.insertForm(cms_ashVersion0000);
+	writer.insertChunk(cms_ashDataTag);
 	writer.writeFloat(m_movementThreshold, "movementThreshold");
 	writer.exitChunk();
 	if (std::shared_ptr<State const> const initial = findState(m_initialStateName))
@@ -388,16 +388,16 @@ void AnimationStateHierarchyTemplate::save(DataFileWriteInterface & writer) cons
 
 void AnimationStateHierarchyTemplate::saveState(State const & state, DataFileWriteInterface & writer) const
 {
-	writer.insertForm(cms_stateTag);
-	writer.insertForm(cms_version0001);
-	writer.insertChunk(cms_dataTag);
+	writer.insertForm(cms_ashStateTag);
+	writer.insertForm(cms_ashVersion0001);
+	writer.insertChunk(cms_ashDataTag);
 	writer.writeString(state.name, "stateName");
 	writer.writeFloat(state.positionX, "positionX");
 	writer.writeFloat(state.positionY, "positionY");
 	writer.exitChunk();
 
 	// One "LOOP" form holds every entry whose name count has a layout.
-	writer.insertForm(cms_loopTag);
+	writer.insertForm(cms_ashLoopTag);
 	for (size_t i = 0; i < state.loopAnimations.size(); ++i)
 	{
 		auto const & entry = state.loopAnimations[i];
@@ -406,7 +406,7 @@ void AnimationStateHierarchyTemplate::saveState(State const & state, DataFileWri
 			continue;
 		writer.insertChunk(kind);
 		writer.writeString(entry.first, "moodName");
-		if (kind == cms_idleTag)
+		if (kind == cms_ashIdleTag)
 			writer.writeString(entry.second.front(), "logicalAnimationName");
 		else
 			for (size_t direction = 0; direction < entry.second.size(); ++direction)
@@ -414,7 +414,7 @@ void AnimationStateHierarchyTemplate::saveState(State const & state, DataFileWri
 		writer.exitChunk();
 		if (i < state.moodFidgets.size() && !state.moodFidgets[i].second.empty())
 		{
-			writer.insertChunk(cms_fidgetTag);
+			writer.insertChunk(cms_ashFidgetTag);
 			for (CrcString const & fidget : state.moodFidgets[i].second)
 				writer.writeString(fidget, "fidget animation");
 			writer.exitChunk();
@@ -424,21 +424,21 @@ void AnimationStateHierarchyTemplate::saveState(State const & state, DataFileWri
 
 	if (!state.transitions.empty())
 	{
-		writer.insertForm(cms_transitionsTag);
-		writer.insertForm(cms_version0000);
+		writer.insertForm(cms_ashTransitionsTag);
+		writer.insertForm(cms_ashVersion0000);
 		for (std::shared_ptr<Transition const> const & transition : state.transitions)
 		{
-			writer.insertForm(cms_transitionTag);
-			writer.insertForm(cms_version0002);
-			writer.insertChunk(cms_dataTag);
+			writer.insertForm(cms_ashTransitionTag);
+			writer.insertForm(cms_ashVersion0002);
+			writer.insertChunk(cms_ashDataTag);
 			writer.writeString(transition->destinationStateName, "destinationStateName");
 			writer.writeFloat(transition->positionX, "positionX");
 			writer.writeFloat(transition->positionY, "positionY");
 			writer.exitChunk();
-			writer.insertForm(cms_moodTag);
+			writer.insertForm(cms_ashMoodTag);
 			for (auto const & moodEntry : transition->moodEntries)
 			{
-				writer.insertChunk(cms_entryTag);
+				writer.insertChunk(cms_ashEntryTag);
 				writer.writeString(moodEntry.first, "transitionAnimationMoodName");
 				writer.writeString(moodEntry.second, "transitionAnimationLogicalAnimationName");
 				writer.exitChunk();
@@ -446,7 +446,7 @@ void AnimationStateHierarchyTemplate::saveState(State const & state, DataFileWri
 			writer.exitForm();
 			if (!transition->prerequisites.empty())
 			{
-				writer.insertForm(cms_prerequisitesTag);
+				writer.insertForm(cms_ashPrerequisitesTag);
 				for (std::shared_ptr<ObjectPrerequisite const> const & prerequisite : transition->prerequisites)
 					if (prerequisite)
 						prerequisite->write(writer);
@@ -461,11 +461,11 @@ void AnimationStateHierarchyTemplate::saveState(State const & state, DataFileWri
 
 	if (!state.events.empty())
 	{
-		writer.insertForm(cms_eventsTag);
-		writer.insertForm(cms_version0000);
+		writer.insertForm(cms_ashEventsTag);
+		writer.insertForm(cms_ashVersion0000);
 		for (auto const & event : state.events)
 		{
-			writer.insertChunk(cms_eventTag);
+			writer.insertChunk(cms_ashEventTag);
 			writer.writeString(event.first, "animationEventName");
 			writer.writeString(event.second, "logicalAnimationName");
 			writer.exitChunk();
@@ -474,8 +474,8 @@ void AnimationStateHierarchyTemplate::saveState(State const & state, DataFileWri
 		writer.exitForm();
 	}
 
-	writer.insertForm(cms_fidgetTag);
-	writer.insertChunk(cms_dataTag);
+	writer.insertForm(cms_ashFidgetTag);
+	writer.insertChunk(cms_ashDataTag);
 	writer.writeFloat(state.minimumTimeBeforeFidget, "mininumTimeBeforeFidget");
 	writer.writeFloat(state.fidgetChancePerSecond, "percentChanceFidgetPerSecond");
 	for (CrcString const & fidget : state.stateFidgets)
@@ -485,9 +485,9 @@ void AnimationStateHierarchyTemplate::saveState(State const & state, DataFileWri
 
 	for (std::shared_ptr<MoodTransition const> const & moodTransition : state.moodTransitions)
 	{
-		writer.insertForm(cms_moodTransitionTag);
-		writer.insertForm(cms_version0000);
-		writer.insertChunk(cms_dataTag);
+		writer.insertForm(cms_ashMoodTransitionTag);
+		writer.insertForm(cms_ashVersion0000);
+		writer.insertChunk(cms_ashDataTag);
 		writer.writeString(moodTransition->originalMood, "originalMoodName");
 		writer.writeString(moodTransition->destinationMood, "destinationMoodName");
 		writer.writeString(moodTransition->transitionAnimationName, "transitionLogicalAnimationName");
