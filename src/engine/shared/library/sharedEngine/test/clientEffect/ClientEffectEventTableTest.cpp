@@ -62,7 +62,6 @@ namespace ClientEffectEventTableTestNamespace
 		void SetUp() override
 		{
 			kit.installEngine();
-			ClientEffectEventTable::install();
 		}
 
 		void TearDown() override
@@ -86,6 +85,8 @@ using namespace ClientEffectEventTableTestNamespace;
 
 TEST_F(ClientEffectEventTableTest, bothVersionsInEveryEncodingListTheNamesByTheirBytesAndAnnounceEachLoad)
 {
+	// The engine's set-up installs the table and the kit's table is read.
+	EXPECT_EQ(names(), (std::vector<std::string>{}));
 	ChangeCounter counter;
 	ASSERT_NE(ClientEffectEventTable::getEventContextOwner(), nullptr);
 	FileResource::getChangedEvent().subscribe(*ClientEffectEventTable::getEventContextOwner(), &counter, &ChangeCounter::onChanged);
