@@ -6,7 +6,10 @@
 
 #include "KeyframeAnimationTestKit.h"
 
+#include "shared/appearance/AnimationStateInterface.h"
 #include "shared/skeletalAnimation/AnimationEventTable.h"
+#include "shared/skeletalAnimation/AnimationStateHierarchy.h"
+#include "shared/skeletalAnimation/AnimationStateHierarchyAppearance.h"
 #include "shared/skeletalAnimation/AnimationStateHierarchyTemplate.h"
 #include "shared/skeletalAnimation/AnimationStateHierarchyTemplateList.h"
 #include "shared/skeletalAnimation/LogicalAnimationTable.h"
@@ -219,6 +222,57 @@ namespace AnimationStateHierarchyTestKit
 		return file.end().end().end();
 	}
 
+	// The name an entry plays: its animation file's stem ("walk" for "animation/walk.ans"), the
+	// default animation's "defaultanimation", or "none".
+	inline std::string playedName(LogicalAnimationTable::Entry const & entry)
+	{
+		if (!entry.animationTemplate)
+			return "none";
+		std::string name = entry.animationTemplate->getFileName().getStdString();
+		if (name.rfind("animation/", 0) == 0)
+			name = name.substr(10);
+		if (name.size() > 4 && name.compare(name.size() - 4, 4, ".ans") == 0)
+			name.resize(name.size() - 4);
+		return name;
+	}
+
+	// Records what the hierarchy plays, one line each: "state s", "transition t then s",
+	// "once o".
+	class RecordingAppearance : public AnimationStateHierarchyAppearance
+	{
+	public:
+		RecordingAppearance(std::shared_ptr<LogicalAnimationTable const> const & table, Object * const owner) :
+			table(table),
+			owner(owner)
+		{
+		}
+
+		std::shared_ptr<LogicalAnimationTable const> const & getLogicalAnimationTable() const override { return table; }
+		AnimationStateInterface const & getAnimationStateInterface() const override { return stateInterface; }
+		Object * getOwnerObject() const override { return owner; }
+		CrcString const & getAppearanceTemplateName() const override { return templateName; }
+		void playStateAnimation(LogicalAnimationTable::Entry const & stateEntry) override { plays.push_back("state " + playedName(stateEntry)); }
+		void playStateTransition(LogicalAnimationTable::Entry const & stateEntry, LogicalAnimationTable::Entry const & transitionEntry) override
+		{
+			plays.push_back("transition " + playedName(transitionEntry) + " then " + playedName(stateEntry));
+		}
+		void playOneShotAnimation(LogicalAnimationTable::Entry const & entry) override { plays.push_back("once " + playedName(entry)); }
+
+		// The plays so far, cleared.
+		std::vector<std::string> take()
+		{
+			std::vector<std::string> result;
+			result.swap(plays);
+			return result;
+		}
+
+		std::shared_ptr<LogicalAnimationTable const> table;
+		Object * owner;
+		AnimationStateInterface stateInterface;
+		CrcString templateName{"appearance/recording.sat"};
+		std::vector<std::string> plays;
+	};
+
 	// The keyframe engine with the event table, the hierarchy list and its kind and the table
 	// list, over a kit holding an empty default hierarchy, a default table naming it, an event
 	// table of "swing" and "footstep" and the animation "animation/test.ans".
@@ -237,7 +291,8 @@ namespace AnimationStateHierarchyTestKit
 			LogicalAnimationTableList::install();
 			AnimationStateHierarchyTemplate::install();
 			LogicalAnimationTable::install();
-			InitializeChain::run();
+			if (runInitializeChain)
+				InitializeChain::run();
 		}
 
 		std::shared_ptr<AnimationStateHierarchyTemplate const> loadHierarchy(DataFileBuilder const & file, std::string const & name = "animationstatehierarchy/test.ash")
@@ -251,6 +306,23 @@ namespace AnimationStateHierarchyTestKit
 			write(name, file);
 			return LogicalAnimationTableList::fetch(CrcString(name.c_str()));
 		}
+
+		// A "0004" table naming the hierarchy, each name playing "animation/<name>.ans".
+		std::shared_ptr<LogicalAnimationTable const> loadTableOf(std::vector<std::string> const & names, std::string const & hierarchy, std::string const & name = "logicalanimationtable/test.lat")
+		{
+			std::vector<TableEntry> entries;
+			for (std::string const & logicalName : names)
+			{
+				TableEntry entry;
+				entry.name = logicalName;
+				entry.animation = "animation/" + logicalName + ".ans";
+				write(entry.animation, animationFile(AnimationFile()));
+				entries.push_back(entry);
+			}
+			return loadTable(tableFile("0004", entries, hierarchy), name);
+		}
+
+		bool runInitializeChain = true;
 	};
 }
 

@@ -1,6 +1,7 @@
 #include "shared/skeletalAnimation/AnimationStateHierarchyTemplate.h"
 
 #include "shared/skeletalAnimation/AnimationEventTable.h"
+#include "shared/skeletalAnimation/AnimationStateHierarchy.h"
 #include "shared/skeletalAnimation/AnimationStateHierarchyTemplateList.h"
 
 #include "shared/core/CallChain.h"
@@ -174,6 +175,12 @@ AnimationStateHierarchyTemplate::AnimationStateHierarchyTemplate(CrcString const
 }
 
 AnimationStateHierarchyTemplate::~AnimationStateHierarchyTemplate() = default;
+
+std::shared_ptr<AnimationStateHierarchy> AnimationStateHierarchyTemplate::createHierarchy(AnimationStateHierarchyAppearance & appearance) const
+{
+	std::shared_ptr<AnimationStateHierarchyTemplate const> const self = std::static_pointer_cast<AnimationStateHierarchyTemplate const>(shared_from_this());
+	return std::make_shared<AnimationStateHierarchy>(self, appearance);
+}
 
 AnimationStateHierarchyTemplate::States const & AnimationStateHierarchyTemplate::getStates() const
 {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+class AnimationStateHierarchy;
+class AnimationStateHierarchyAppearance;
 class DataFileReadInterface;
 
 // How a character chooses its looping animations, from a ".ash" file (form "ASH ", version
@@ -113,6 +115,9 @@ public:
 
 	AnimationStateHierarchyTemplate(CrcString const & fileName, DataFileReadInterface & reader);
 	~AnimationStateHierarchyTemplate() override;
+
+	// A running hierarchy of this template for the appearance.
+	std::shared_ptr<AnimationStateHierarchy> createHierarchy(AnimationStateHierarchyAppearance & appearance) const;
 
 	States const & getStates() const;
 	// Null when there is no such state.

@@ -50,6 +50,9 @@ void LogicalAnimationTable::install()
 void LogicalAnimationTable::fetchDefaultAnimation()
 {
 	ms_defaultAnimationTemplate = SkeletalAnimationTemplateList::fetch(SkeletalAnimationTemplateList::getDefaultFileName());
+	// A miss before the chain ran made the entry without an animation.
+	if (ms_defaultEntry)
+		ms_defaultEntry->animationTemplate = ms_defaultAnimationTemplate;
 }
 
 void LogicalAnimationTable::remove()
@@ -75,17 +78,26 @@ LogicalAnimationTable::LogicalAnimationTable(CrcString const & fileName) :
 
 LogicalAnimationTable::~LogicalAnimationTable() = default;
 
-LogicalAnimationTable::Entry const * LogicalAnimationTable::find(CrcString const & logicalName) const
+LogicalAnimationTable::Entry const & LogicalAnimationTable::getDefaultEntry()
 {
-	auto const entry = m_entries.find(logicalName);
-	if (entry != m_entries.end())
-		return &entry->second;
 	if (!ms_defaultEntry)
 	{
 		ms_defaultEntry = std::make_unique<Entry>();
 		ms_defaultEntry->animationTemplate = ms_defaultAnimationTemplate;
 	}
-	return ms_defaultEntry.get();
+	return *ms_defaultEntry;
+}
+
+bool LogicalAnimationTable::playsDefaultAnimation(Entry const & entry)
+{
+	// A missing animation file gives the default file under the asked name.
+	return !entry.animationTemplate || entry.animationTemplate->getFileName() == SkeletalAnimationTemplateList::getDefaultFileName();
+}
+
+LogicalAnimationTable::Entry const * LogicalAnimationTable::find(CrcString const & logicalName) const
+{
+	auto const entry = m_entries.find(logicalName);
+	return entry != m_entries.end() ? &entry->second : &getDefaultEntry();
 }
 
 bool LogicalAnimationTable::contains(CrcString const & logicalName) const

@@ -46,6 +46,10 @@ public:
 	static void install();
 	// The default animation template; null before the InitializeChain ran.
 	static std::shared_ptr<SkeletalAnimationTemplate const> const & getDefaultAnimationTemplate();
+	// The entry every miss answers: the default animation, no mask, the default settings.
+	static Entry const & getDefaultEntry();
+	// True when the entry plays the default animation (or nothing).
+	static bool playsDefaultAnimation(Entry const & entry);
 
 	explicit LogicalAnimationTable(CrcString const & fileName);
 	~LogicalAnimationTable() override;
