@@ -170,9 +170,9 @@ void AnimationStateHierarchy::checkTransitions()
 {
 	if (!m_owner)
 		return;
-	// Copied: taking a transition replaces the current state.
-	std::shared_ptr<Template::State const> const state = m_currentState;
-	for (std::shared_ptr<Template::Transition const> const & transition : state->transitions)
+	// The template keeps the state alive when a transition replaces the current one.
+	Template::State const & state = *m_currentState;
+	for (std::shared_ptr<Template::Transition const> const & transition : state.transitions)
 	{
 		if (!transition || transition->prerequisites.empty())
 			continue;
