@@ -1,17 +1,9 @@
 #include "shared/appearance/AnimationStateInterface.h"
-#include "shared/skeletalAnimation/AnimationEventTable.h"
 #include "shared/skeletalAnimation/AnimationStateHierarchy.h"
 #include "shared/skeletalAnimation/AnimationStateHierarchyAppearance.h"
 #include "shared/skeletalAnimation/AnimationStateHierarchyTemplate.h"
-#include "shared/skeletalAnimation/AnimationStateHierarchyTemplateList.h"
-#include "shared/skeletalAnimation/KeyframeSkeletalAnimationTemplate.h"
 #include "shared/skeletalAnimation/LogicalAnimationTable.h"
 #include "shared/skeletalAnimation/LogicalAnimationTableList.h"
-#include "shared/skeletalAnimation/SkeletalAnimationTemplateList.h"
-#include "shared/skeletalAnimation/SkeletalBoneMaskList.h"
-#include "shared/skeletalAnimation/SkeletalMeshList.h"
-#include "shared/skeletalAnimation/SkeletonTemplate.h"
-#include "shared/skeletalAnimation/SkeletonTemplateList.h"
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 
 #include "shared/animation/AddAnimationStateModifierEvent.h"
@@ -26,6 +18,7 @@
 #include "shared/setup/SetupSharedEngine.h"
 
 #include "clientTestSupport/GraphicsInstalls.h"
+#include "clientTestSupport/SkeletalAnimationInstalls.h"
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
 
@@ -115,17 +108,7 @@ namespace AnimationStateHierarchyBenchmarkNamespace
 			kit.writeFile(cms_tableName, makeTableBytes());
 			kit.installEngine();
 			GraphicsInstalls::installShaders(&renderer);
-			SkeletalAnimationTemplateList::install();
-			AnimationEventTable::install();
-			AnimationStateHierarchyTemplateList::install();
-			LogicalAnimationTableList::install();
-			SkeletalBoneMaskList::install();
-			SkeletalMeshList::install();
-			SkeletonTemplateList::install();
-			AnimationStateHierarchyTemplate::install();
-			SkeletonTemplate::install();
-			KeyframeSkeletalAnimationTemplate::install();
-			LogicalAnimationTable::install();
+			SkeletalAnimationInstalls::install();
 			InitializeChain::run();
 
 			table = LogicalAnimationTableList::fetch(CrcString(cms_tableName));

@@ -3,24 +3,14 @@
 // "system/animation_event_table.xml", "system/clienteffect_event_table.xml",
 // "animationstatehierarchy/fuzz.ash" and "logicalanimationtable/fuzz.lat" (an empty one is
 // left out: a missing event table is fatal, a missing table or hierarchy the list's default). The tables load; the logical animation table is fetched and
-// validated with its hierarchy; a hierarchy is made against an appearance that only counts
-// what it plays, and runs 60 alter steps with control flags, velocities, modifier events and
+// validated with its hierarchy; a hierarchy is made against the recording appearance and runs 60 alter steps with control flags, velocities, modifier events and
 // animation events taken from the input.
-#include "shared/appearance/AnimationStateInterface.h"
 #include "shared/clientEffect/ClientEffectEventTable.h"
 #include "shared/skeletalAnimation/AnimationEventTable.h"
 #include "shared/skeletalAnimation/AnimationStateHierarchy.h"
-#include "shared/skeletalAnimation/AnimationStateHierarchyAppearance.h"
 #include "shared/skeletalAnimation/AnimationStateHierarchyTemplate.h"
-#include "shared/skeletalAnimation/AnimationStateHierarchyTemplateList.h"
-#include "shared/skeletalAnimation/KeyframeSkeletalAnimationTemplate.h"
 #include "shared/skeletalAnimation/LogicalAnimationTable.h"
 #include "shared/skeletalAnimation/LogicalAnimationTableList.h"
-#include "shared/skeletalAnimation/SkeletalAnimationTemplateList.h"
-#include "shared/skeletalAnimation/SkeletalBoneMaskList.h"
-#include "shared/skeletalAnimation/SkeletalMeshList.h"
-#include "shared/skeletalAnimation/SkeletonTemplate.h"
-#include "shared/skeletalAnimation/SkeletonTemplateList.h"
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 
 #include "shared/animation/AddAnimationStateModifierEvent.h"
@@ -30,13 +20,14 @@
 #include "shared/core/Crc.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/Exception.h"
-#include "shared/math/Vector.h"
 #include "shared/object/Object.h"
-#include "shared/objectPrerequisite/ObjectLinearVelocityObjectPrerequisite.h"
 
 #include "clientTestSupport/GraphicsInstalls.h"
+#include "clientTestSupport/RecordingHierarchyAppearance.h"
+#include "clientTestSupport/SkeletalAnimationInstalls.h"
 #include "testSupport/FuzzDataKit.h"
 #include "testSupport/FuzzFileSet.h"
+#include "testSupport/MovementVelocitySource.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <cstdint>
@@ -61,17 +52,7 @@ namespace AnimationStateHierarchyFuzzNamespace
 		TestDataKit & kit = FuzzDataKit::get();
 		static NullRenderer renderer(320, 240, true);
 		GraphicsInstalls::installShaders(&renderer);
-		SkeletalAnimationTemplateList::install();
-		AnimationEventTable::install();
-		AnimationStateHierarchyTemplateList::install();
-		LogicalAnimationTableList::install();
-		SkeletalBoneMaskList::install();
-		SkeletalMeshList::install();
-		SkeletonTemplateList::install();
-		AnimationStateHierarchyTemplate::install();
-		SkeletonTemplate::install();
-		KeyframeSkeletalAnimationTemplate::install();
-		LogicalAnimationTable::install();
+		SkeletalAnimationInstalls::install();
 		InitializeChain::run();
 		return kit;
 	}
@@ -98,46 +79,6 @@ namespace AnimationStateHierarchyFuzzNamespace
 		size_t m_next;
 	};
 
-	class CountingAppearance : public AnimationStateHierarchyAppearance
-	{
-	public:
-		CountingAppearance(std::shared_ptr<LogicalAnimationTable const> const & table, Object * const owner) : table(table), owner(owner) {}
-
-		std::shared_ptr<LogicalAnimationTable const> const & getLogicalAnimationTable() const override { return table; }
-		AnimationStateInterface const & getAnimationStateInterface() const override { return stateInterface; }
-		Object * getOwnerObject() const override { return owner; }
-		CrcString const & getAppearanceTemplateName() const override { return templateName; }
-		void playStateAnimation(LogicalAnimationTable::Entry const &) override { ++plays; }
-		void playStateTransition(LogicalAnimationTable::Entry const &, LogicalAnimationTable::Entry const &) override { ++plays; }
-		void playOneShotAnimation(LogicalAnimationTable::Entry const &) override { ++plays; }
-
-		std::shared_ptr<LogicalAnimationTable const> table;
-		Object * owner;
-		AnimationStateInterface stateInterface;
-		CrcString templateName{"appearance/fuzz.sat"};
-		int plays = 0;
-	};
-
-	// Answers "GetMovementVelocityQuery" on the object.
-	class VelocitySource
-	{
-	public:
-		explicit VelocitySource(Object & object) : object(object)
-		{
-			ObjectLinearVelocityObjectPrerequisite::getMovementVelocityQuery().subscribe(object, this, &VelocitySource::answer);
-		}
-
-		~VelocitySource()
-		{
-			ObjectLinearVelocityObjectPrerequisite::getMovementVelocityQuery().unsubscribe(object, this, &VelocitySource::answer);
-		}
-
-		Vector answer() { return velocity; }
-
-		Object & object;
-		Vector velocity;
-	};
-
 	void run(LogicalAnimationTable const & table, std::shared_ptr<LogicalAnimationTable const> const & held, ByteSource & bytes)
 	{
 		table.validate();
@@ -148,8 +89,8 @@ namespace AnimationStateHierarchyFuzzNamespace
 
 		std::shared_ptr<Object> const object = std::make_shared<Object>();
 		object->addProperty(AnimationPropertyTemplate::create()->createProperty(*object));
-		VelocitySource velocity(*object);
-		CountingAppearance appearance(held, object.get());
+		MovementVelocitySource velocity(*object);
+		RecordingHierarchyAppearance appearance(held, object.get());
 		std::shared_ptr<AnimationStateHierarchy> const hierarchy = hierarchyTemplate->createHierarchy(appearance);
 		hierarchy->reset();
 
@@ -172,6 +113,7 @@ namespace AnimationStateHierarchyFuzzNamespace
 			if (action == 255)
 				hierarchy->reset();
 			hierarchy->alter(static_cast<float>(bytes.next()) / 16.0f);
+			static_cast<void>(appearance.take());
 		}
 	}
 }

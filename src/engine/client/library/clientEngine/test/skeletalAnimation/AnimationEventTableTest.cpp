@@ -6,7 +6,7 @@
 #include "shared/resource/FileResource.h"
 #include "shared/setup/SetupSharedEngine.h"
 
-#include "testSupport/DataFileBuilder.h"
+#include "testSupport/EventNameTableBuilder.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -17,27 +17,9 @@
 
 namespace AnimationEventTableTestNamespace
 {
-	// "0000": CHUNK "0000" of names; "0001": FORM "0001" > CHUNK "DATA" of names, CHUNK "DEPR" of
-	// the deprecated ones.
 	DataFileBuilder eventTable(std::string const & version, std::vector<std::string> const & names, std::vector<std::string> const & deprecated = {})
 	{
-		DataFileBuilder tree;
-		tree.form("AEVT");
-		if (version == "0001")
-			tree.form("0001").chunk("DATA");
-		else
-			tree.chunk(version);
-		for (std::string const & name : names)
-			tree.str(name, "name");
-		tree.end();
-		if (version == "0001")
-		{
-			tree.chunk("DEPR");
-			for (std::string const & name : deprecated)
-				tree.str(name, "name");
-			tree.end().end();
-		}
-		return tree.end();
+		return makeEventNameTableFile("AEVT", version, names, deprecated);
 	}
 
 	std::vector<std::string> names()

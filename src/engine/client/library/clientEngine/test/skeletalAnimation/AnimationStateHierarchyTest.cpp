@@ -7,8 +7,9 @@
 #include "shared/animation/RemoveAnimationStateModifierEvent.h"
 #include "shared/core/Crc.h"
 #include "shared/object/Object.h"
-#include "shared/objectPrerequisite/ObjectLinearVelocityObjectPrerequisite.h"
 #include "shared/random/Random.h"
+
+#include "testSupport/MovementVelocitySource.h"
 
 #include <cmath>
 #include <limits>
@@ -19,27 +20,6 @@ namespace AnimationStateHierarchyTestNamespace
 {
 	typedef AnimationStateHierarchyTemplate Template;
 	typedef std::vector<std::string> Plays;
-
-	// Answers "GetMovementVelocityQuery" on an object.
-	class VelocitySource
-	{
-	public:
-		explicit VelocitySource(Object & object) :
-			object(object)
-		{
-			ObjectLinearVelocityObjectPrerequisite::getMovementVelocityQuery().subscribe(object, this, &VelocitySource::answer);
-		}
-
-		~VelocitySource()
-		{
-			ObjectLinearVelocityObjectPrerequisite::getMovementVelocityQuery().unsubscribe(object, this, &VelocitySource::answer);
-		}
-
-		Vector answer() { return velocity; }
-
-		Object & object;
-		Vector velocity;
-	};
 
 	StateEntry idleState(std::string const & name, std::vector<LoopEntry> const & loops = {})
 	{
@@ -79,7 +59,7 @@ namespace AnimationStateHierarchyTestNamespace
 			std::string const hierarchyName = "animationstatehierarchy/run" + std::to_string(++files) + ".ash";
 			write(hierarchyName, hierarchyFile(states, movementThreshold));
 			std::shared_ptr<LogicalAnimationTable const> const table = loadTableOf(names, hierarchyName, "logicalanimationtable/run" + std::to_string(files) + ".lat");
-			appearance = std::make_unique<RecordingAppearance>(table, object.get());
+			appearance = std::make_unique<RecordingHierarchyAppearance>(table, object.get());
 			hierarchy = table->getAnimationStateHierarchyTemplate()->createHierarchy(*appearance);
 			hierarchy->reset();
 			appearance->take();
@@ -96,7 +76,7 @@ namespace AnimationStateHierarchyTestNamespace
 		}
 
 		std::shared_ptr<Object> object;
-		std::unique_ptr<RecordingAppearance> appearance;
+		std::unique_ptr<RecordingHierarchyAppearance> appearance;
 		std::shared_ptr<AnimationStateHierarchy> hierarchy;
 		int files = 0;
 	};
@@ -120,7 +100,7 @@ TEST_F(RunningHierarchyTest, resetEntersTheInitialStateAndPlaysItsLoop)
 	std::vector<std::string> const names{"stand_idle", "walk_idle"};
 	write("animationstatehierarchy/reset.ash", hierarchyFile({stand, idleState("walk")}));
 	std::shared_ptr<LogicalAnimationTable const> const table = loadTableOf(names, "animationstatehierarchy/reset.ash");
-	RecordingAppearance recording(table, object.get());
+	RecordingHierarchyAppearance recording(table, object.get());
 	std::shared_ptr<AnimationStateHierarchy> const running = table->getAnimationStateHierarchyTemplate()->createHierarchy(recording);
 
 	// Without a state nothing runs.
@@ -215,7 +195,7 @@ TEST_F(RunningHierarchyTest, velocityChoosesTheDirectionOnceTheInputResponseType
 	for (Row const & row : rows)
 	{
 		start({idleState("move", {{"default", directions("m", row.names), {}}})}, directions("m", row.names));
-		VelocitySource source(*object);
+		MovementVelocitySource source(*object);
 		EXPECT_EQ(hierarchy->getInputResponseType(), 2);
 		// The control flags set Left; then the event switches to velocity.
 		appearance->stateInterface.setControlFlags(0x04);
@@ -236,7 +216,7 @@ TEST_F(RunningHierarchyTest, aStandingOrUnmeasurableVelocityKeepsTheDirectionWha
 	for (Vector const & velocity : {Vector(0.0f, 0.0f, 0.0f), Vector(notANumber, 0.0f, 0.0f), Vector(0.0f, 0.0f, infinity)})
 	{
 		start(tenDirections(), directions("m", 10), 0.0f);
-		VelocitySource source(*object);
+		MovementVelocitySource source(*object);
 		appearance->stateInterface.setControlFlags(0x04);
 		hierarchy->alter(0.0f);
 		hierarchy->setInputResponseType(1);
@@ -453,7 +433,7 @@ TEST_F(UninitializedHierarchyTest, aTableWithoutAnAnimationForAnEventIsWarnedAtC
 	stand.events = {{"swing", "missing_swing"}};
 	write("animationstatehierarchy/unmapped.ash", hierarchyFile({stand}));
 	std::shared_ptr<LogicalAnimationTable const> const table = loadTableOf({"stand_idle"}, "animationstatehierarchy/unmapped.ash", "logicalanimationtable/unmapped.lat");
-	RecordingAppearance recording(table, object.get());
+	RecordingHierarchyAppearance recording(table, object.get());
 	errors.clear();
 	std::shared_ptr<AnimationStateHierarchy> const running = table->getAnimationStateHierarchyTemplate()->createHierarchy(recording);
 	EXPECT_TRUE(errors.hasWarningContaining("Appearance [appearance/recording.sat] used ASH [animationstatehierarchy/unmapped.ash] which referenced logicalAnimationName [missing_swing], but LAT [logicalanimationtable/unmapped.lat] does not define [missing_swing]"));

@@ -6,16 +6,17 @@
 
 #include "KeyframeAnimationTestKit.h"
 
-#include "shared/appearance/AnimationStateInterface.h"
 #include "shared/skeletalAnimation/AnimationEventTable.h"
 #include "shared/skeletalAnimation/AnimationStateHierarchy.h"
-#include "shared/skeletalAnimation/AnimationStateHierarchyAppearance.h"
 #include "shared/skeletalAnimation/AnimationStateHierarchyTemplate.h"
 #include "shared/skeletalAnimation/AnimationStateHierarchyTemplateList.h"
 #include "shared/skeletalAnimation/LogicalAnimationTable.h"
 #include "shared/skeletalAnimation/LogicalAnimationTableList.h"
 
 #include "shared/core/CallChain.h"
+
+#include "clientTestSupport/RecordingHierarchyAppearance.h"
+#include "testSupport/EventNameTableBuilder.h"
 
 #include <functional>
 #include <string>
@@ -172,11 +173,7 @@ namespace AnimationStateHierarchyTestKit
 
 	inline DataFileBuilder eventTableFile(std::vector<std::string> const & names)
 	{
-		DataFileBuilder file;
-		file.form("AEVT").chunk("0000");
-		for (std::string const & name : names)
-			file.str(name, "name");
-		return file.end().end();
+		return makeEventNameTableFile("AEVT", "0000", names);
 	}
 
 	// One "ANIM" chunk. The flags are written as int32 or int16 in "0002" and "0003" (only 1 is
@@ -221,57 +218,6 @@ namespace AnimationStateHierarchyTestKit
 			file.chunk("ASH ").str(hierarchy, "animationStateHierarchy").end();
 		return file.end().end().end();
 	}
-
-	// The name an entry plays: its animation file's stem ("walk" for "animation/walk.ans"), the
-	// default animation's "defaultanimation", or "none".
-	inline std::string playedName(LogicalAnimationTable::Entry const & entry)
-	{
-		if (!entry.animationTemplate)
-			return "none";
-		std::string name = entry.animationTemplate->getFileName().getStdString();
-		if (name.rfind("animation/", 0) == 0)
-			name = name.substr(10);
-		if (name.size() > 4 && name.compare(name.size() - 4, 4, ".ans") == 0)
-			name.resize(name.size() - 4);
-		return name;
-	}
-
-	// Records what the hierarchy plays, one line each: "state s", "transition t then s",
-	// "once o".
-	class RecordingAppearance : public AnimationStateHierarchyAppearance
-	{
-	public:
-		RecordingAppearance(std::shared_ptr<LogicalAnimationTable const> const & table, Object * const owner) :
-			table(table),
-			owner(owner)
-		{
-		}
-
-		std::shared_ptr<LogicalAnimationTable const> const & getLogicalAnimationTable() const override { return table; }
-		AnimationStateInterface const & getAnimationStateInterface() const override { return stateInterface; }
-		Object * getOwnerObject() const override { return owner; }
-		CrcString const & getAppearanceTemplateName() const override { return templateName; }
-		void playStateAnimation(LogicalAnimationTable::Entry const & stateEntry) override { plays.push_back("state " + playedName(stateEntry)); }
-		void playStateTransition(LogicalAnimationTable::Entry const & stateEntry, LogicalAnimationTable::Entry const & transitionEntry) override
-		{
-			plays.push_back("transition " + playedName(transitionEntry) + " then " + playedName(stateEntry));
-		}
-		void playOneShotAnimation(LogicalAnimationTable::Entry const & entry) override { plays.push_back("once " + playedName(entry)); }
-
-		// The plays so far, cleared.
-		std::vector<std::string> take()
-		{
-			std::vector<std::string> result;
-			result.swap(plays);
-			return result;
-		}
-
-		std::shared_ptr<LogicalAnimationTable const> table;
-		Object * owner;
-		AnimationStateInterface stateInterface;
-		CrcString templateName{"appearance/recording.sat"};
-		std::vector<std::string> plays;
-	};
 
 	// The keyframe engine with the event table, the hierarchy list and its kind and the table
 	// list, over a kit holding an empty default hierarchy, a default table naming it, an event
