@@ -124,6 +124,26 @@ TEST_F(RunningHierarchyTest, resetEntersTheInitialStateAndPlaysItsLoop)
 	// The state it is in already plays nothing again.
 	running->reset();
 	EXPECT_TRUE(recording.take().empty());
+
+	// Callers holding only the object reach the reset through what the appearance installs.
+	class Reset : public AnimationStateHierarchy::Implementation
+	{
+	public:
+		explicit Reset(AnimationStateHierarchy & hierarchy) : hierarchy(hierarchy) {}
+		void resetToDefault(Object &) override { hierarchy.reset(); }
+		AnimationStateHierarchy & hierarchy;
+	};
+	running->alter(0.1f);
+	ASSERT_EQ(running->getCurrentState()->name.getStdString(), "walk");
+	recording.take();
+	AnimationStateHierarchy::resetToDefault(*object);
+	EXPECT_EQ(running->getCurrentState()->name.getStdString(), "walk");
+	Reset reset(*running);
+	AnimationStateHierarchy::install(&reset);
+	AnimationStateHierarchy::resetToDefault(*object);
+	AnimationStateHierarchy::install(nullptr);
+	EXPECT_EQ(running->getCurrentState()->name.getStdString(), "stand");
+	EXPECT_EQ(recording.take(), Plays{"state stand_idle"});
 }
 
 TEST_F(RunningHierarchyTest, controlFlagsChooseTheDirection)

@@ -147,7 +147,7 @@ TEST_F(TableTest, validateWarnsAboutEveryLogicalNameTheHierarchyUsesThatTheTable
 {
 	StateEntry state;
 	state.name = "stand";
-	state.loops = {{{"default", {"idle_missing"}, {"fidget_missing", ""}}, {"default", {"idle_hidden"}, {"hidden_fidget"}}}};
+	state.loops = {{{"default", {"idle_missing"}, {"fidget_missing", ""}}, {"default", {"idle_hidden"}, {"hidden_fidget"}}, {"combat", {""}, {}}}};
 	TransitionEntry transition;
 	transition.destination = "walk";
 	transition.moods = {{"default", "transition_missing"}, {"combat", ""}, {"stunned", "known"}};
@@ -174,6 +174,7 @@ TEST_F(TableTest, validateWarnsAboutEveryLogicalNameTheHierarchyUsesThatTheTable
 		prefix + "fidget_missing as fidget for mood default",
 		prefix + " as fidget for mood default",
 		prefix + "idle_missing as idle for mood default",
+		prefix + " as idle for mood combat",
 		prefix + " from event footstep",
 		prefix + "event_missing from event swing",
 	};

@@ -27,9 +27,24 @@ namespace AnimationStateHierarchyNamespace
 
 	int const cms_velocityInputResponse = 1;
 	int const cms_initialInputResponse = 2;
+
+	AnimationStateHierarchy::Implementation * ms_implementation = nullptr;
 }
 
 using namespace AnimationStateHierarchyNamespace;
+
+AnimationStateHierarchy::Implementation::~Implementation() = default;
+
+void AnimationStateHierarchy::install(Implementation * const implementation)
+{
+	ms_implementation = implementation;
+}
+
+void AnimationStateHierarchy::resetToDefault(Object & object)
+{
+	if (ms_implementation)
+		ms_implementation->resetToDefault(object);
+}
 
 EventType<int> const & AnimationStateHierarchy::getInputResponseTypeSetEvent()
 {

@@ -26,6 +26,19 @@ class Vector;
 class AnimationStateHierarchy
 {
 public:
+	// Puts an object's hierarchy back into its initial state: the skeletal appearance installs
+	// it; nothing until then.
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		virtual void resetToDefault(Object & object) = 0;
+	};
+
+	static void install(Implementation * implementation);
+	// Through the installed implementation; nothing without one.
+	static void resetToDefault(Object & object);
+
 	static EventType<int> const & getInputResponseTypeSetEvent();
 
 	// Warns about events whose entry has no animation; subscribes to the owner object.
