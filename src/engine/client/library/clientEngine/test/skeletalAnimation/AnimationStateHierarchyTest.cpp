@@ -461,4 +461,9 @@ TEST_F(UninitializedHierarchyTest, aTableWithoutAnAnimationForAnEventIsWarnedAtC
 	running->reset();
 	EXPECT_EQ(recording.take(), Plays{"state stand_idle"});
 	EXPECT_FATAL(running->handleAnimationEvent(CrcString("swing")), "missing logical animation mapping [missing_swing]");
+
+	// The shared entry made by that miss gets the default animation once the chain runs.
+	InitializeChain::run();
+	running->handleAnimationEvent(CrcString("swing"));
+	EXPECT_EQ(recording.take(), Plays{"once defaultanimation"});
 }
