@@ -16,7 +16,6 @@ namespace SessionCollaboratorsNamespace
 	ClientDeathEffectPropertyTemplate::Implementation * ms_deathEffect = nullptr;
 	DeferredDeathProperty::Implementation * ms_deferredDeath = nullptr;
 	ClientInventoryProperty::Implementation * ms_inventory = nullptr;
-	AnimationStateHierarchy::Implementation * ms_animationStateHierarchy = nullptr;
 	std::vector<TeamTable::Entry> ms_teams;
 	std::vector<DungeonTable::Dungeon> ms_dungeons;
 	DungeonTemplateList::Implementation * ms_dungeonTemplates = nullptr;
@@ -160,16 +159,6 @@ void ClientInventoryProperty::applyItemSets(std::shared_ptr<Object> const & avat
 {
 	if (ms_inventory)
 		ms_inventory->applyItemSets(avatar, itemNameCrcs);
-}
-
-AnimationStateHierarchy::Implementation::~Implementation() = default;
-
-void AnimationStateHierarchy::install(Implementation * const implementation) { ms_animationStateHierarchy = implementation; }
-
-void AnimationStateHierarchy::resetToDefault(Object & object)
-{
-	if (ms_animationStateHierarchy)
-		ms_animationStateHierarchy->resetToDefault(object);
 }
 
 // ======================================================================

@@ -151,22 +151,6 @@ public:
 	static void applyItemSets(std::shared_ptr<Object> const & avatar, std::set<uint32> const & itemNameCrcs);
 };
 
-// The animation-state hierarchy of a skeletal appearance: back to its template's default
-// state (nothing without an implementation).
-class AnimationStateHierarchy
-{
-public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual void resetToDefault(Object & object) = 0;
-	};
-
-	static void install(Implementation * implementation);
-	static void resetToDefault(Object & object);
-};
-
 // ----------------------------------------------------------------------
 
 // One row of the dungeon table, as far as the session model reads it.
