@@ -18,6 +18,10 @@
 #include "shared/file/File.h"
 #include "shared/file/FileSystem.h"
 
+#include "shared/message/MessageHandler.h"
+#include "shared/network/UserAuthConnection.h"
+#include "shared/network/ZoneConnection.h"
+
 #include "clientTestSupport/TestHttpResponder.h"
 #include "clientTestSupport/TestLoginServer.h"
 #include "clientTestSupport/TestPatchServer.h"
@@ -28,7 +32,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -497,4 +503,62 @@ TEST_F(RoadTest, theAdNetworkIdentifiersGoToTheZoneOncePerAccountAlsoAcrossTwoRu
 		sent.push_back(login.countAfter("AdProvider"));
 	}
 	EXPECT_EQ(sent, (std::vector<size_t>{1, 0}));
+}
+
+// The program's own start fills the zone handler table: after the set-up and one zone
+// connection it holds the set-up's 102 handlers and the connection's 74, each id under a
+// handler of its own class, no game-notification handler (a later subsystem's), and the
+// login table holds the connect-to-zone handler.
+TEST_F(RoadTest, afterTheSetUpAndOneZoneConnectionTheZoneTableHoldsTheHandlersOfBothLists)
+{
+	struct Seen
+	{
+		bool reached = false;
+		uint32_t entries = 0;
+		uint32_t distinctNames = 0;
+		uint32_t unnamed = 0;
+		bool gameNotification = false;
+		bool loginConnectToZone = false;
+		bool finished = false;
+	};
+	Seen seen;
+
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	ServerScript login(m_server, nullptr, m_zone, &enterWorld);
+	RoadDriver road(m_input, m_errors);
+	signIn(road);
+	std::vector<std::pair<std::string, int32>> clusters;
+	chooseSecondCluster(road, clusters);
+	WorldSeen world;
+	reachWorld(road, world);
+	road.run("ClientGameServerWindow", [&seen](Window &) {
+		std::set<std::string> names;
+		for (auto const & entry : ZoneConnection::getHandlerMap())
+		{
+			std::string const name = entry.second && entry.second->getName() ? entry.second->getName() : std::string();
+			if (name.size() <= std::strlen("MessageHandler") || name.compare(name.size() - std::strlen("MessageHandler"), std::string::npos, "MessageHandler") != 0)
+				++seen.unnamed;
+			names.insert(name);
+		}
+		seen.reached = true;
+		seen.entries = static_cast<uint32_t>(ZoneConnection::getHandlerMap().size());
+		seen.distinctNames = static_cast<uint32_t>(names.size());
+		seen.gameNotification = names.count("GameNotificationMessageHandler") != 0;
+		MessageHandler const * const connectToZone = MessageHandler::findHandler(UserAuthConnection::getHandlerMap(), wireTypeId("ConnectToZoneService"));
+		seen.loginConnectToZone = connectToZone && std::string(connectToZone->getName()) == "ConnectToZoneServiceMessageHandler";
+	});
+
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	seen.finished = road.isFinished();
+	login.thread.join();
+	web.finish();
+
+	EXPECT_TRUE(seen.finished);
+	EXPECT_TRUE(login.zoneRoadDone);
+	ASSERT_TRUE(seen.reached);
+	EXPECT_EQ(seen.entries, 176u);
+	EXPECT_EQ(seen.distinctNames, seen.entries) << "every id under a handler of its own class";
+	EXPECT_EQ(seen.unnamed, 0u);
+	EXPECT_FALSE(seen.gameNotification);
+	EXPECT_TRUE(seen.loginConnectToZone);
 }
