@@ -5,6 +5,7 @@
 #include "shared/window/AccountWindow.h"
 #include "shared/window/IntroCutsceneWindow.h"
 #include "shared/window/LoadWindow.h"
+#include "shared/window/NotifyWindow.h"
 #include "shared/window/CreateCharacterWindow.h"
 #include "shared/window/SelectClusterWindow.h"
 #include "shared/window/standIn/QuickJoinWindow.h"
@@ -31,6 +32,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <cstring>
 #include <functional>
@@ -561,4 +564,62 @@ TEST_F(RoadTest, afterTheSetUpAndOneZoneConnectionTheZoneTableHoldsTheHandlersOf
 	EXPECT_EQ(seen.unnamed, 0u);
 	EXPECT_FALSE(seen.gameNotification);
 	EXPECT_TRUE(seen.loginConnectToZone);
+}
+
+// Out of the world: the zone server closes the connection. The world view leaves for a new
+// account window under the notice "disconnect"; its "Ok" leaves the account window on top and
+// no session model behind; closing the program then ends it with status 0.
+TEST_F(RoadTest, whenTheZoneClosesTheConnectionTheWorldViewLeavesForTheAccountWindowUnderTheDisconnectNotice)
+{
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	std::atomic<bool> inWorld(false);
+	bool closed = false;
+	ServerScript login(m_server, nullptr, m_zone, [&inWorld, &closed](TestZoneServer & zone) {
+		if (!enterWorld(zone))
+			return false;
+		// Until the road has seen the player in the world, within a bounded wait.
+		auto const until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+		WireFrame frame;
+		while (!inWorld && std::chrono::steady_clock::now() < until)
+			zone.getPeer().receiveFrame(frame, 20);
+		closed = inWorld;
+		zone.getPeer().close();
+		return closed;
+	});
+	RoadDriver road(m_input, m_errors);
+	signIn(road);
+	std::vector<std::pair<std::string, int32>> clusters;
+	chooseSecondCluster(road, clusters);
+	WorldSeen world;
+	reachWorld(road, world);
+	road.run("ClientGameServerWindow", [&inWorld](Window &) { inWorld = true; });
+	std::string title;
+	std::string underNotice;
+	road.run("NotifyWindow", [&](Window & window) {
+		title = static_cast<NotifyWindow &>(window).getTitle();
+		underNotice = window.getNext() ? window.getNext()->getName() : std::string();
+	});
+	road.tap("NotifyWindow", "Ok");
+	bool sessionLeft = true;
+	bool noticeOpen = true;
+	road.waitFor("AccountWindow", [&](Window &) {
+		sessionLeft = DynamicData::isInstantiated();
+		noticeOpen = NotifyWindow::isOpen();
+		return !noticeOpen;
+	});
+
+	ClientApplication::Hooks hooks = recordingHooks({});
+	EXPECT_EQ(runRoad(road, web.getPort(), hooks), 0);
+	login.thread.join();
+	web.finish();
+
+	EXPECT_TRUE(road.isFinished());
+	EXPECT_TRUE(world.playerInWorld);
+	EXPECT_TRUE(closed);
+	EXPECT_EQ(title, "Connection lost");
+	EXPECT_EQ(underNotice, "AccountWindow");
+	EXPECT_FALSE(noticeOpen);
+	EXPECT_FALSE(sessionLeft);
+	// The close went through the program's exit chain.
+	EXPECT_TRUE(ms_exitEntryRan);
 }
