@@ -280,6 +280,14 @@ namespace RoadTestNamespace
 			});
 		}
 
+		// The sign-in, the second cluster and the world, with the player in it.
+		static void signInToTheWorld(RoadDriver & road, std::vector<std::pair<std::string, int32>> & clusters, WorldSeen & world)
+		{
+			signIn(road);
+			chooseSecondCluster(road, clusters);
+			reachWorld(road, world);
+		}
+
 		ScriptedInput m_input;
 		TestLoginServer m_server{getKeys()};
 		TestPatchServer m_patch;
@@ -529,11 +537,9 @@ TEST_F(RoadTest, afterTheSetUpAndOneZoneConnectionTheZoneTableHoldsTheHandlersOf
 	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
 	ServerScript login(m_server, nullptr, m_zone, &enterWorld);
 	RoadDriver road(m_input, m_errors);
-	signIn(road);
 	std::vector<std::pair<std::string, int32>> clusters;
-	chooseSecondCluster(road, clusters);
 	WorldSeen world;
-	reachWorld(road, world);
+	signInToTheWorld(road, clusters, world);
 	road.run("ClientGameServerWindow", [&seen](Window &) {
 		std::set<std::string> names;
 		for (auto const & entry : ZoneConnection::getHandlerMap())
@@ -587,11 +593,9 @@ TEST_F(RoadTest, whenTheZoneClosesTheConnectionTheWorldViewLeavesForTheAccountWi
 		return closed;
 	});
 	RoadDriver road(m_input, m_errors);
-	signIn(road);
 	std::vector<std::pair<std::string, int32>> clusters;
-	chooseSecondCluster(road, clusters);
 	WorldSeen world;
-	reachWorld(road, world);
+	signInToTheWorld(road, clusters, world);
 	road.run("ClientGameServerWindow", [&inWorld](Window &) { inWorld = true; });
 	std::string title;
 	std::string underNotice;
