@@ -5,6 +5,7 @@
 #include "shared/window/AccountWindow.h"
 #include "shared/window/IntroCutsceneWindow.h"
 #include "shared/window/LoadWindow.h"
+#include "shared/window/NotifyWindow.h"
 #include "shared/window/CreateCharacterWindow.h"
 #include "shared/window/SelectClusterWindow.h"
 #include "shared/window/standIn/QuickJoinWindow.h"
@@ -18,6 +19,10 @@
 #include "shared/file/File.h"
 #include "shared/file/FileSystem.h"
 
+#include "shared/message/MessageHandler.h"
+#include "shared/network/UserAuthConnection.h"
+#include "shared/network/ZoneConnection.h"
+
 #include "clientTestSupport/TestHttpResponder.h"
 #include "clientTestSupport/TestLoginServer.h"
 #include "clientTestSupport/TestPatchServer.h"
@@ -27,8 +32,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -271,6 +280,14 @@ namespace RoadTestNamespace
 			});
 		}
 
+		// The sign-in, the second cluster and the world, with the player in it.
+		static void signInToTheWorld(RoadDriver & road, std::vector<std::pair<std::string, int32>> & clusters, WorldSeen & world)
+		{
+			signIn(road);
+			chooseSecondCluster(road, clusters);
+			reachWorld(road, world);
+		}
+
 		ScriptedInput m_input;
 		TestLoginServer m_server{getKeys()};
 		TestPatchServer m_patch;
@@ -497,4 +514,116 @@ TEST_F(RoadTest, theAdNetworkIdentifiersGoToTheZoneOncePerAccountAlsoAcrossTwoRu
 		sent.push_back(login.countAfter("AdProvider"));
 	}
 	EXPECT_EQ(sent, (std::vector<size_t>{1, 0}));
+}
+
+// The program's own start fills the zone handler table: after the set-up and one zone
+// connection it holds the set-up's 102 handlers and the connection's 74, each id under a
+// handler of its own class, no game-notification handler (a later subsystem's), and the
+// login table holds the connect-to-zone handler.
+TEST_F(RoadTest, afterTheSetUpAndOneZoneConnectionTheZoneTableHoldsTheHandlersOfBothLists)
+{
+	struct Seen
+	{
+		bool reached = false;
+		uint32_t entries = 0;
+		uint32_t distinctNames = 0;
+		uint32_t unnamed = 0;
+		bool gameNotification = false;
+		bool loginConnectToZone = false;
+		bool finished = false;
+	};
+	Seen seen;
+
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	ServerScript login(m_server, nullptr, m_zone, &enterWorld);
+	RoadDriver road(m_input, m_errors);
+	std::vector<std::pair<std::string, int32>> clusters;
+	WorldSeen world;
+	signInToTheWorld(road, clusters, world);
+	road.run("ClientGameServerWindow", [&seen](Window &) {
+		std::set<std::string> names;
+		for (auto const & entry : ZoneConnection::getHandlerMap())
+		{
+			std::string const name = entry.second && entry.second->getName() ? entry.second->getName() : std::string();
+			if (name.size() <= std::strlen("MessageHandler") || name.compare(name.size() - std::strlen("MessageHandler"), std::string::npos, "MessageHandler") != 0)
+				++seen.unnamed;
+			names.insert(name);
+		}
+		seen.reached = true;
+		seen.entries = static_cast<uint32_t>(ZoneConnection::getHandlerMap().size());
+		seen.distinctNames = static_cast<uint32_t>(names.size());
+		seen.gameNotification = names.count("GameNotificationMessageHandler") != 0;
+		MessageHandler const * const connectToZone = MessageHandler::findHandler(UserAuthConnection::getHandlerMap(), wireTypeId("ConnectToZoneService"));
+		seen.loginConnectToZone = connectToZone && std::string(connectToZone->getName()) == "ConnectToZoneServiceMessageHandler";
+	});
+
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	seen.finished = road.isFinished();
+	login.thread.join();
+	web.finish();
+
+	EXPECT_TRUE(seen.finished);
+	EXPECT_TRUE(login.zoneRoadDone);
+	ASSERT_TRUE(seen.reached);
+	EXPECT_EQ(seen.entries, 176u);
+	EXPECT_EQ(seen.distinctNames, seen.entries) << "every id under a handler of its own class";
+	EXPECT_EQ(seen.unnamed, 0u);
+	EXPECT_FALSE(seen.gameNotification);
+	EXPECT_TRUE(seen.loginConnectToZone);
+}
+
+// Out of the world: the zone server closes the connection. The world view leaves for a new
+// account window under the notice "disconnect"; its "Ok" leaves the account window on top and
+// no session model behind; closing the program then ends it with status 0.
+TEST_F(RoadTest, whenTheZoneClosesTheConnectionTheWorldViewLeavesForTheAccountWindowUnderTheDisconnectNotice)
+{
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	std::atomic<bool> inWorld(false);
+	bool closed = false;
+	ServerScript login(m_server, nullptr, m_zone, [&inWorld, &closed](TestZoneServer & zone) {
+		if (!enterWorld(zone))
+			return false;
+		// Until the road has seen the player in the world, within a bounded wait.
+		auto const until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+		WireFrame frame;
+		while (!inWorld && std::chrono::steady_clock::now() < until)
+			zone.getPeer().receiveFrame(frame, 20);
+		closed = inWorld;
+		zone.getPeer().close();
+		return closed;
+	});
+	RoadDriver road(m_input, m_errors);
+	std::vector<std::pair<std::string, int32>> clusters;
+	WorldSeen world;
+	signInToTheWorld(road, clusters, world);
+	road.run("ClientGameServerWindow", [&inWorld](Window &) { inWorld = true; });
+	std::string title;
+	std::string underNotice;
+	road.run("NotifyWindow", [&](Window & window) {
+		title = static_cast<NotifyWindow &>(window).getTitle();
+		underNotice = window.getNext() ? window.getNext()->getName() : std::string();
+	});
+	road.tap("NotifyWindow", "Ok");
+	bool sessionLeft = true;
+	bool noticeOpen = true;
+	road.waitFor("AccountWindow", [&](Window &) {
+		sessionLeft = DynamicData::isInstantiated();
+		noticeOpen = NotifyWindow::isOpen();
+		return !noticeOpen;
+	});
+
+	ClientApplication::Hooks hooks = recordingHooks({});
+	EXPECT_EQ(runRoad(road, web.getPort(), hooks), 0);
+	login.thread.join();
+	web.finish();
+
+	EXPECT_TRUE(road.isFinished());
+	EXPECT_TRUE(world.playerInWorld);
+	EXPECT_TRUE(closed);
+	EXPECT_EQ(title, "Connection lost");
+	EXPECT_EQ(underNotice, "AccountWindow");
+	EXPECT_FALSE(noticeOpen);
+	EXPECT_FALSE(sessionLeft);
+	// The close went through the program's exit chain.
+	EXPECT_TRUE(ms_exitEntryRan);
 }
