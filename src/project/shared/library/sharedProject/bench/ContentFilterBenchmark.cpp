@@ -1,9 +1,10 @@
+#include "BenchmarkKit.h"
+
 #include "shared/player/ContentFilter.h"
 
 #include "shared/core/ProjectInitializeChain.h"
 
 #include "testSupport/AllocationCounter.h"
-#include "testSupport/TestDataKit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,17 +50,6 @@ namespace ContentFilterBenchmarkNamespace
 		return line;
 	}
 
-	// The engine, installed once for the program, over a kit of its own.
-	TestDataKit & getKit()
-	{
-		static TestDataKit * const kit = [] {
-			TestDataKit * const made = new TestDataKit();
-			made->installEngine();
-			return made;
-		}();
-		return *kit;
-	}
-
 	// The filter with these words on the game's chain, for one benchmark; taken down after it.
 	class FilterSetup
 	{
@@ -69,7 +59,7 @@ namespace ContentFilterBenchmarkNamespace
 			std::string table;
 			for (std::string const & word : words)
 				table += word + "\n";
-			getKit().writeFile(ContentFilter::cms_fileName, table);
+			getBenchmarkKit().writeFile(ContentFilter::cms_fileName, table);
 			ProjectInitializeChain::install();
 			ContentFilter::install();
 			ProjectInitializeChain::runEntry(0);
@@ -78,7 +68,7 @@ namespace ContentFilterBenchmarkNamespace
 		~FilterSetup()
 		{
 			// The filter keeps its words: an empty table leaves it as it was found.
-			getKit().writeFile(ContentFilter::cms_fileName, "");
+			getBenchmarkKit().writeFile(ContentFilter::cms_fileName, "");
 			ProjectInitializeChain::runEntry(0);
 			ProjectInitializeChain::remove();
 		}

@@ -1,3 +1,5 @@
+#include "BenchmarkKit.h"
+
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/PlayerPropertyTemplate.h"
 #include "shared/player/statistic/StatisticData.h"
@@ -5,7 +7,6 @@
 #include "shared/message/MessageReader.h"
 #include "shared/object/Object.h"
 
-#include "testSupport/TestDataKit.h"
 #include "testSupport/WireBytes.h"
 
 #include <benchmark/benchmark.h>
@@ -17,15 +18,9 @@
 
 namespace PlayerPropertyBenchmarkNamespace
 {
-	// The engine, installed once for the program, over a kit of its own.
 	void installEngine()
 	{
-		static TestDataKit * const kit = [] {
-			TestDataKit * const made = new TestDataKit();
-			made->installEngine();
-			return made;
-		}();
-		static_cast<void>(kit);
+		static_cast<void>(getBenchmarkKit());
 	}
 
 	// Every fixed field, 20 avatar entries, 100 character flags, 100 achievements, 50 titles

@@ -1,0 +1,18 @@
+#ifndef INCLUDED_BenchmarkKit_H
+#define INCLUDED_BenchmarkKit_H
+
+#include "testSupport/TestDataKit.h"
+
+// The one engine of the benchmark program, over a kit of its own: every benchmark of the
+// program shares it, since the engine is process-wide. Files written later are found at once.
+inline TestDataKit & getBenchmarkKit()
+{
+	static TestDataKit * const kit = [] {
+		TestDataKit * const made = new TestDataKit();
+		made->installEngine();
+		return made;
+	}();
+	return *kit;
+}
+
+#endif
