@@ -41,7 +41,7 @@ protected:
 		// Known to the catalogue, so that zone setups can name them by CRC.
 		m_data.writeFile("dungeon/crypt.dng", "dungeon");
 		m_data.writeFile("dungeon/town.dng", "town");
-		m_data.installEngine();
+		m_data.installEngine(SetupSharedEngine::Data(), getExtraConfiguration());
 		// Zone setups fetch the dungeon's heads-up page and the tip's icon.
 		UiPageList::install();
 		IconList::install();
@@ -62,6 +62,12 @@ protected:
 		m_peer.reset();
 		GameNotificationManager::setLocalEventContext(nullptr);
 		ExitChain::run();
+	}
+
+	// Configuration text a fixture adds to the engine's.
+	virtual std::string getExtraConfiguration() const
+	{
+		return std::string();
 	}
 
 	// The connections' side of the windows: the test's own services, unless a fixture installs

@@ -98,6 +98,15 @@ namespace CharacterManagementWindowsTestNamespace
 			serverSends({ZoneFrame{"DeleteCharacter", idOf(character)}}, done);
 		}
 	};
+
+	class CharacterManagementWithPremiumPurchaseTest : public CharacterManagementTest
+	{
+	protected:
+		std::string getExtraConfiguration() const override
+		{
+			return "[ClientProject/ClientGameConfig]\npurchasePremiumCharacterWindowEnabled=true\n";
+		}
+	};
 }
 
 using namespace CharacterManagementWindowsTestNamespace;
@@ -243,6 +252,22 @@ TEST_F(CharacterManagementTest, renamingSendsTheTypedNameAndMovesOnAfterSuccess)
 		WindowManager::removeAllWindows();
 		m_platform.calls.clear();
 	}
+}
+
+TEST_F(CharacterManagementWithPremiumPurchaseTest, aSuccessfulRenameOffersThePremiumCharacterPurchase)
+{
+	ASSERT_TRUE(ClientGameConfig::getPurchasePremiumCharacterWindowEnabled());
+	listCharacters(3, 1, 0);
+	sendPlayer();
+	RenameCharacterWindow & window = *new RenameCharacterWindow(staticData(), m_model, "lobby_host");
+	window.processUiEvent(CrcString("playerRename|InputName"), 0.0f);
+	m_platform.answerTextInput("zed");
+	window.processUiEvent(CrcString("playerRename|Rename"), 0.0f);
+	ASSERT_EQ(sent("RenameCharacter").size(), 1u);
+
+	serverSends({ZoneFrame{"RenameCharacterResponse", WireBuilder().u32(0).u16(0).bytes()}}, [&] { return window.getRequestState() == 2; });
+	frame();
+	EXPECT_EQ(topName(), "PurchasePremiumCharacterWindow");
 }
 
 TEST_F(CharacterManagementTest, aRefusedRenameReopensRenamingAndAnInvalidNameSendsNothing)
