@@ -46,6 +46,8 @@
 #include "shared/skeletalAnimation/LogicalAnimationTable.h"
 #include "shared/skeletalAnimation/LogicalAnimationTableList.h"
 #include "shared/skeletalAnimation/SkeletalAnimationTemplateList.h"
+#include "shared/skeletalAnimation/SkeletalAppearance.h"
+#include "shared/skeletalAnimation/SkeletalAppearanceTemplate.h"
 #include "shared/skeletalAnimation/SkeletalBoneMaskList.h"
 #include "shared/skeletalAnimation/SkeletalMeshList.h"
 #include "shared/skeletalAnimation/SkeletonTemplate.h"
@@ -230,7 +232,7 @@ void SetupClientEngine::install(Data const & data)
 	// colour table, the customizable mesh kind, the geometry list, the world camera, the logical
 	// animation table list, the batcher (the sorters need no install), the skeletal lists, the
 	// hierarchy, skeleton and keyframe kinds, the mesh kind, the logical animation table's
-	// default animation.
+	// default animation, the skeletal appearance and its kind.
 	SkeletalAnimationTemplateList::install();
 	AnimationEventTable::install();
 	AnimationStateHierarchyTemplateList::install();
@@ -252,6 +254,8 @@ void SetupClientEngine::install(Data const & data)
 	KeyframeSkeletalAnimationTemplate::install();
 	MeshAppearanceTemplate::install();
 	LogicalAnimationTable::install();
+	SkeletalAppearance::install();
+	SkeletalAppearanceTemplate::install();
 
 	// Last on the chain, so the audio back end stops before the other removes.
 	ExitChain::add(audioTerminate, "SetupClientEngine::audioTerminate");
