@@ -63,3 +63,15 @@ std::string AppearanceKitFiles::makeAnimationStateModifierTable()
 		writer.exitForm();
 	});
 }
+
+std::string AppearanceKitFiles::makeClientEffectEventTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("CEVT"));
+		writer.insertChunk(makeTag("0000"));
+		for (char const * const name : {"hit", "levelUp"})
+			writer.writeString(name, "name");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}

@@ -76,3 +76,43 @@ std::string SkeletalKitFiles::makeDefaultAnimation()
 		writer.exitForm();
 	});
 }
+
+std::string SkeletalKitFiles::makeDefaultHierarchy()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("ASH "));
+		writer.insertForm(makeTag("0000"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeFloat(0.1f, "movementThreshold");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SkeletalKitFiles::makeDefaultLogicalAnimationTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("LAT "));
+		writer.insertForm(makeTag("0004"));
+		writer.insertForm(makeTag("DATA"));
+		writer.insertChunk(makeTag("ASH "));
+		writer.writeString(cms_defaultHierarchyName, "animationStateHierarchy");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SkeletalKitFiles::makeAnimationEventTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("AEVT"));
+		writer.insertChunk(makeTag("0000"));
+		for (char const * const name : {"footstep", "hit"})
+			writer.writeString(name, "name");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}

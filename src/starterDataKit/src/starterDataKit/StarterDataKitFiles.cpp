@@ -303,9 +303,13 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SkeletalKitFiles::cms_defaultSkeletalMeshName, &SkeletalKitFiles::makeDefaultSkeletalMesh},
 		{SkeletalKitFiles::cms_defaultBoneMaskName, &SkeletalKitFiles::makeDefaultBoneMask},
 		{SkeletalKitFiles::cms_defaultAnimationName, &SkeletalKitFiles::makeDefaultAnimation},
+		{SkeletalKitFiles::cms_defaultHierarchyName, &SkeletalKitFiles::makeDefaultHierarchy},
+		{SkeletalKitFiles::cms_defaultLogicalAnimationTableName, &SkeletalKitFiles::makeDefaultLogicalAnimationTable},
+		{SkeletalKitFiles::cms_animationEventTableName, &SkeletalKitFiles::makeAnimationEventTable},
 		{AppearanceKitFiles::cms_colorTableName, &AppearanceKitFiles::makeColorTable},
 		{AppearanceKitFiles::cms_defaultThemeName, &AppearanceKitFiles::makeDefaultTheme},
 		{AppearanceKitFiles::cms_animationStateModifierTableName, &AppearanceKitFiles::makeAnimationStateModifierTable},
+		{AppearanceKitFiles::cms_clientEffectEventTableName, &AppearanceKitFiles::makeClientEffectEventTable},
 		};
 		// The shaders, their effects and pixel and vertex shaders, and the default geometry.
 		all.insert(all.end(), ShaderKitFiles::getFiles().begin(), ShaderKitFiles::getFiles().end());

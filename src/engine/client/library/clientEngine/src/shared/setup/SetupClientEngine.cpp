@@ -39,7 +39,12 @@
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/skeletalAnimation/AnimationEventTable.h"
+#include "shared/skeletalAnimation/AnimationStateHierarchyTemplate.h"
+#include "shared/skeletalAnimation/AnimationStateHierarchyTemplateList.h"
 #include "shared/skeletalAnimation/KeyframeSkeletalAnimationTemplate.h"
+#include "shared/skeletalAnimation/LogicalAnimationTable.h"
+#include "shared/skeletalAnimation/LogicalAnimationTableList.h"
 #include "shared/skeletalAnimation/SkeletalAnimationTemplateList.h"
 #include "shared/skeletalAnimation/SkeletalBoneMaskList.h"
 #include "shared/skeletalAnimation/SkeletalMeshList.h"
@@ -220,11 +225,15 @@ void SetupClientEngine::install(Data const & data)
 	// Cutscenes: the list heads the group; with no cutscene resources yet it makes none.
 	CutsceneList::install();
 
-	// Animation, appearances and world drawing, in their order: the animation list, the theme
-	// list, the camera, the object-template validator, the colour table, the customizable mesh
-	// kind, the geometry list, the world camera, the batcher (the sorters need no install), the
-	// skeletal lists, the skeleton and keyframe kinds, the mesh kind.
+	// Animation, appearances and world drawing, in their order: the animation list, the event
+	// table, the hierarchy list, the theme list, the camera, the object-template validator, the
+	// colour table, the customizable mesh kind, the geometry list, the world camera, the logical
+	// animation table list, the batcher (the sorters need no install), the skeletal lists, the
+	// hierarchy, skeleton and keyframe kinds, the mesh kind, the logical animation table's
+	// default animation.
 	SkeletalAnimationTemplateList::install();
+	AnimationEventTable::install();
+	AnimationStateHierarchyTemplateList::install();
 	AppearanceThemeList::install();
 	Camera::install();
 	ClientObjectTemplateValidator::install();
@@ -233,13 +242,16 @@ void SetupClientEngine::install(Data const & data)
 	CustomizableMeshAppearanceTemplate::install();
 	GeometryList::install();
 	GraphicsWorldCamera::install();
+	LogicalAnimationTableList::install();
 	ShaderPrimitiveBatcher::install();
 	SkeletalBoneMaskList::install();
 	SkeletalMeshList::install();
 	SkeletonTemplateList::install();
+	AnimationStateHierarchyTemplate::install();
 	SkeletonTemplate::install();
 	KeyframeSkeletalAnimationTemplate::install();
 	MeshAppearanceTemplate::install();
+	LogicalAnimationTable::install();
 
 	// Last on the chain, so the audio back end stops before the other removes.
 	ExitChain::add(audioTerminate, "SetupClientEngine::audioTerminate");

@@ -1,6 +1,7 @@
 #include "shared/setup/SetupSharedEngine.h"
 
 #include "shared/animation/AnimationStateModifierTable.h"
+#include "shared/clientEffect/ClientEffectEventTable.h"
 #include "shared/appearance/Appearance.h"
 #include "shared/appearance/AppearanceTemplateList.h"
 #include "shared/appearance/CompositeAppearanceTemplate.h"
@@ -87,6 +88,7 @@ void SetupSharedEngine::install(Data const & data)
 	if (data.installObjectSystems)
 	{
 		AnimationStateModifierTable::install();
+		ClientEffectEventTable::install();
 		Appearance::install();
 		AppearanceTemplateList::install();
 		CompositeAppearanceTemplate::install();

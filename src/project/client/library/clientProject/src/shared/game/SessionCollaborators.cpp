@@ -16,7 +16,6 @@ namespace SessionCollaboratorsNamespace
 	DeferredDeathProperty::Implementation * ms_deferredDeath = nullptr;
 	ClientInventoryProperty::Implementation * ms_inventory = nullptr;
 	InventoryProperty::Implementation * ms_visibleEquipment = nullptr;
-	AnimationStateHierarchy::Implementation * ms_animationStateHierarchy = nullptr;
 	std::vector<TeamTable::Entry> ms_teams;
 	std::vector<DungeonTable::Dungeon> ms_dungeons;
 	DungeonTemplateList::Implementation * ms_dungeonTemplates = nullptr;
@@ -175,16 +174,6 @@ void InventoryProperty::collectVisibleEquipment(Object & object, ClientInventory
 uint32 InventoryProperty::getInventoryTemplateCrc(Object & object)
 {
 	return ms_visibleEquipment ? ms_visibleEquipment->getInventoryTemplateCrc(object) : 0u;
-}
-
-AnimationStateHierarchy::Implementation::~Implementation() = default;
-
-void AnimationStateHierarchy::install(Implementation * const implementation) { ms_animationStateHierarchy = implementation; }
-
-void AnimationStateHierarchy::resetToDefault(Object & object)
-{
-	if (ms_animationStateHierarchy)
-		ms_animationStateHierarchy->resetToDefault(object);
 }
 
 // ======================================================================

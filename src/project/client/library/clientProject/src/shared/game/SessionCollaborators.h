@@ -169,24 +169,6 @@ public:
 	static uint32 getInventoryTemplateCrc(Object & object);
 };
 
-// The animation-state hierarchy of a skeletal appearance: back to its template's default
-// state (nothing without an implementation).
-class AnimationStateHierarchy
-{
-public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual void resetToDefault(Object & object) = 0;
-	};
-
-	static void install(Implementation * implementation);
-	static void resetToDefault(Object & object);
-};
-
-// ----------------------------------------------------------------------
-
 // One row of the dungeon table, as far as the session model reads it.
 class DungeonTable
 {

@@ -20,6 +20,7 @@
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/property/Property.h"
 #include "shared/player/CharacterCreationTable.h"
+#include "shared/skeletalAnimation/AnimationStateHierarchy.h"
 #include "shared/window/WindowEvent.h"
 #include "shared/window/standIn/CutsceneWindow.h"
 #include "shared/world/World.h"
