@@ -20,6 +20,7 @@
 #include "shared/player/ContentFilter.h"
 #include "shared/player/EmoteTable.h"
 #include "shared/player/GoldTrackingCategoryTable.h"
+#include "shared/player/IntendedForPlayerPropertyTemplate.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/PlayerPropertyTemplate.h"
 
@@ -299,7 +300,7 @@ namespace SetupSharedProjectNamespace
 		{"GoalPropertyTemplate", nullptr},
 		{"ImmunityPropertyTemplate", nullptr},
 		{"InventoryPropertyTemplate", nullptr},
-		{"IntendedForPlayerPropertyTemplate", nullptr},
+		{"IntendedForPlayerPropertyTemplate", &IntendedForPlayerPropertyTemplate::install},
 		{"KillCreditPropertyTemplate", nullptr},
 		{"LootCategoryPropertyTemplate", nullptr},
 		{"MissionProgressPropertyTemplate", nullptr},
