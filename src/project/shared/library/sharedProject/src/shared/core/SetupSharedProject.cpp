@@ -3,6 +3,7 @@
 #include "shared/ability/ProjectileAbilityActivationStrategy.h"
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/attribute/AttributeTableList.h"
+#include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
 #include "shared/cluster/ClusterTable.h"
 #include "shared/contentEvent/ContentEventTable.h"
 #include "shared/core/GameEventTable.h"
@@ -173,7 +174,7 @@ namespace SetupSharedProjectNamespace
 		{"ModifyManaRatioObjectAction", nullptr},
 		{"OfferQuestCompletionObjectAction", nullptr},
 		{"OfferQuestObjectAction", nullptr},
-		{"PlayClientEffectEventObjectAction", nullptr},
+		{"PlayClientEffectEventObjectAction", &PlayClientEffectEventObjectAction::install},
 		{"RemoveAbilityEffectCategoryObjectAction", nullptr},
 		{"RemoveAbilityEffectFromClosestOfTemplateInRangeObjectAction", nullptr},
 		{"RemoveAbilityEffectObjectAction", nullptr},
