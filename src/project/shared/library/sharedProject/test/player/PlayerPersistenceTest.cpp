@@ -10,9 +10,13 @@
 #include "shared/data/XmlDataFileWriter.h"
 #include "shared/property/DepersistEvent.h"
 
+#include "testSupport/DataFileBuilderWriter.h"
+#include "testSupport/FuzzSeeds.h"
 #include "testSupport/TemporaryDirectory.h"
+#include "testSupport/WireBytes.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <sys/resource.h>
@@ -281,4 +285,43 @@ TEST_F(PlayerPersistenceTest, aSavedFileIsReplacedOnlyWhole)
 	second.write(again);
 	ASSERT_TRUE(again.write());
 	EXPECT_NE(readWholeFile(path), before);
+}
+
+// Writes the saved-state fuzz target's seeds into QM_WRITE_PLAYER_SAVED_STATE_CORPUS: the byte
+// that chooses the kind (even a saved form, odd an intended-for-player block), then the bytes.
+TEST(PlayerSavedStateFuzzCorpus, writeSeeds)
+{
+	char const * const directory = getenv("QM_WRITE_PLAYER_SAVED_STATE_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_PLAYER_SAVED_STATE_CORPUS not set";
+	auto const form = [](std::shared_ptr<Mapping> const & child) {
+		DataFileBuilderWriter writer;
+		holding(child).write(writer);
+		return writer.getTree().toIff();
+	};
+	std::shared_ptr<Mapping> const wrongVersion = fullChild();
+	wrongVersion->setInteger("version", 2);
+	std::shared_ptr<Mapping> const odd = std::make_shared<Mapping>();
+	odd->setInteger("version", 1);
+	odd->setInteger("level", -1);
+	odd->setInteger("cash", -1);
+	odd->setFloat("healthRatio", 2.0f);
+	WireBuilder two;
+	two.u16(2);
+	for (int i = 0; i < 32; ++i)
+		two.u8(static_cast<uint8_t>(0xa0 + i));
+	WireBuilder longCount;
+	longCount.u16(1000);
+	for (int i = 0; i < 16; ++i)
+		longCount.u8(static_cast<uint8_t>(i));
+	std::vector<std::pair<std::string, std::string>> const seeds{
+		{"saved-full", '\0' + form(fullChild())},
+		{"saved-none", '\0' + form(nullptr)},
+		{"saved-version-2", '\0' + form(wrongVersion)},
+		{"saved-odd-values", '\0' + form(odd)},
+		{"intended-two", '\1' + two.bytes()},
+		{"intended-long-count", '\1' + longCount.bytes()},
+	};
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }
