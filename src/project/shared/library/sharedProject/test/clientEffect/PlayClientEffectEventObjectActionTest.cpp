@@ -16,10 +16,13 @@
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/DataFileBuilderWriter.h"
 #include "testSupport/EventNameTableBuilder.h"
+#include "testSupport/FuzzSeeds.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace PlayClientEffectEventObjectActionTestNamespace
 {
@@ -121,4 +124,20 @@ TEST(PlayClientEffectEventObjectActionSetup, theSetUpRegistersTheKindAndTheExitC
 	EXPECT_TRUE(ObjectActionFactory::isRegistered(makeTag("PCEE")));
 	SetupSharedEngine::remove();
 	EXPECT_FALSE(ObjectActionFactory::isRegistered(makeTag("PCEE")));
+}
+
+// Writes the action's fuzz target seeds into QM_WRITE_CLIENT_EFFECT_ACTION_CORPUS.
+TEST(PlayClientEffectEventActionFuzzCorpus, writeSeeds)
+{
+	char const * const directory = getenv("QM_WRITE_CLIENT_EFFECT_ACTION_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_CLIENT_EFFECT_ACTION_CORPUS not set";
+	std::vector<std::pair<std::string, std::string>> const seeds{
+		{"boom", actionForm("0000", "boom").toIff()},
+		{"boom-xml", actionForm("0000", "boom").toXml()},
+		{"empty", actionForm("0000", "").toIff()},
+		{"version-0001", actionForm("0001", "boom").toIff()},
+	};
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }
