@@ -2,6 +2,7 @@
 
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/attribute/AttributeTableList.h"
+#include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
 #include "shared/cluster/ClusterTable.h"
 #include "shared/contentEvent/ContentEventTable.h"
 #include "shared/core/GameEventTable.h"
@@ -17,6 +18,7 @@
 #include "shared/player/ContentFilter.h"
 #include "shared/player/EmoteTable.h"
 #include "shared/player/GoldTrackingCategoryTable.h"
+#include "shared/player/IntendedForPlayerPropertyTemplate.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/event/EventContext.h"
@@ -246,8 +248,10 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[22].install, &GameEventTable::install);
 	EXPECT_EQ(steps[23].install, &GoldTrackingCategoryTable::install);
 	EXPECT_EQ(steps[45].install, &EmoteTable::install);
+	EXPECT_EQ(steps[125].install, &PlayClientEffectEventObjectAction::install);
 	EXPECT_EQ(steps[223].install, &AdvancementTableList::install);
 	EXPECT_EQ(steps[224].install, &AttributeTableList::install);
+	EXPECT_EQ(steps[249].install, &IntendedForPlayerPropertyTemplate::install);
 	EXPECT_EQ(steps[273].install, &CharacterCreationTable::install);
 	EXPECT_EQ(steps[310].install, &ContentEventTable::install);
 	// Only the content event table's step is taken by the kind of application, and never here.

@@ -29,6 +29,7 @@
 #include "shared/world/WorldObjectNotification.h"
 
 #include "shared/AuthAccountFlagTable.h"
+#include "shared/player/IntendedForPlayerProperty.h"
 #include "shared/player/PlayerProperty.h"
 
 #include <algorithm>
@@ -373,7 +374,7 @@ void DynamicData::subscribeNewObject(Object & object)
 {
 	if (object.getProperty(SessionPropertyIds::getMotionProperty()))
 		GetObjectByIdQuery::get().subscribe(object, this, &DynamicData::answerGetObjectById);
-	if (object.getProperty(SessionPropertyIds::getIntendedForPlayerProperty()))
+	if (object.getProperty(IntendedForPlayerProperty::getPropertyClassId()))
 		GetPlayerQuery::get().subscribe(object, this, &DynamicData::answerGetPlayer);
 	GetCollisionQuery::get().subscribe(object, this, &DynamicData::answerGetCollision);
 	HasZoneFlagQuery::get().subscribe(object, this, &DynamicData::answerHasZoneFlag);

@@ -38,7 +38,6 @@ class Transform;
 namespace SessionPropertyIds
 {
 	uint32 getMotionProperty();
-	uint32 getIntendedForPlayerProperty();
 	uint32 getAiProperty();
 	uint32 getAiBehaviorProperty();
 	uint32 getClientDataProperty();

@@ -3,6 +3,7 @@
 #include "shared/ability/ProjectileAbilityActivationStrategy.h"
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/attribute/AttributeTableList.h"
+#include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
 #include "shared/cluster/ClusterTable.h"
 #include "shared/contentEvent/ContentEventTable.h"
 #include "shared/core/GameEventTable.h"
@@ -20,6 +21,7 @@
 #include "shared/player/ContentFilter.h"
 #include "shared/player/EmoteTable.h"
 #include "shared/player/GoldTrackingCategoryTable.h"
+#include "shared/player/IntendedForPlayerPropertyTemplate.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/PlayerPropertyTemplate.h"
 
@@ -172,7 +174,7 @@ namespace SetupSharedProjectNamespace
 		{"ModifyManaRatioObjectAction", nullptr},
 		{"OfferQuestCompletionObjectAction", nullptr},
 		{"OfferQuestObjectAction", nullptr},
-		{"PlayClientEffectEventObjectAction", nullptr},
+		{"PlayClientEffectEventObjectAction", &PlayClientEffectEventObjectAction::install},
 		{"RemoveAbilityEffectCategoryObjectAction", nullptr},
 		{"RemoveAbilityEffectFromClosestOfTemplateInRangeObjectAction", nullptr},
 		{"RemoveAbilityEffectObjectAction", nullptr},
@@ -299,7 +301,7 @@ namespace SetupSharedProjectNamespace
 		{"GoalPropertyTemplate", nullptr},
 		{"ImmunityPropertyTemplate", nullptr},
 		{"InventoryPropertyTemplate", nullptr},
-		{"IntendedForPlayerPropertyTemplate", nullptr},
+		{"IntendedForPlayerPropertyTemplate", &IntendedForPlayerPropertyTemplate::install},
 		{"KillCreditPropertyTemplate", nullptr},
 		{"LootCategoryPropertyTemplate", nullptr},
 		{"MissionProgressPropertyTemplate", nullptr},

@@ -25,11 +25,13 @@
 #include "shared/core/Crc.h"
 #include "shared/core/DebugFlags.h"
 #include "shared/core/ErrorReporter.h"
+#include "shared/data/Mapping.h"
 #include "shared/log/Log.h"
 #include "shared/message/MessageReader.h"
 #include "shared/message/MessageWireValues.h"
 #include "shared/message/MessageWriter.h"
 #include "shared/object/Object.h"
+#include "shared/property/DepersistEvent.h"
 
 #include <algorithm>
 #include <cmath>
@@ -223,6 +225,7 @@ void PlayerProperty::subscribeAll(bool const on)
 	link(on, CtfAddDeathEvent::get(), owner, this, &PlayerProperty::handleCtfAddDeath);
 	link(on, CtfAddGoalEvent::get(), owner, this, &PlayerProperty::handleCtfAddGoal);
 	link(on, CtfAddKillEvent::get(), owner, this, &PlayerProperty::handleCtfAddKill);
+	link(on, DepersistEvent::get(), owner, this, &PlayerProperty::handleDepersist);
 	link(on, DmAddDeathEvent::get(), owner, this, &PlayerProperty::handleDmAddDeath);
 	link(on, DmAddKillEvent::get(), owner, this, &PlayerProperty::handleDmAddKill);
 	link(on, GrantCharacterFlagEvent::get(), owner, this, &PlayerProperty::handleGrantCharacterFlag);
@@ -525,6 +528,82 @@ float PlayerProperty::getKillContinuity() const
 bool PlayerProperty::isDead() const
 {
 	return m_dying || AbilityEffectInterface::hasAbilityEffect(getOwner(), *getDeathAbilityEffectTemplate());
+}
+
+// ======================================================================
+// The saved state.
+
+namespace PlayerPropertyNamespace
+{
+	char const * const cs_persistKey = "player";
+	int32 const cs_persistVersion = 1;
+}
+
+void PlayerProperty::persist(Mapping & mapping) const
+{
+	std::shared_ptr<Mapping> const player = std::make_shared<Mapping>();
+	player->setInteger("version", cs_persistVersion);
+	player->setString("accountId", m_accountId.getString(true));
+	player->setString("characterId", m_characterId.getString(true));
+	player->setString("name", m_name);
+	player->setInteger("level", static_cast<int32>(m_level));
+	player->setFloat("levelFraction", m_levelFraction);
+	player->setInteger("cash", static_cast<int32>(m_cash));
+	player->setInteger("healthPotions", static_cast<int32>(m_healthPotions));
+	player->setInteger("manaPotions", static_cast<int32>(m_manaPotions));
+	player->setInteger("deaths", static_cast<int32>(m_deaths));
+	player->setInteger("kills", static_cast<int32>(m_kills));
+	player->setInteger("ctfDeaths", static_cast<int32>(m_ctfDeaths));
+	player->setInteger("ctfGoals", static_cast<int32>(m_ctfGoals));
+	player->setInteger("ctfKills", static_cast<int32>(m_ctfKills));
+	player->setInteger("dmDeaths", static_cast<int32>(m_dmDeaths));
+	player->setInteger("dmKills", static_cast<int32>(m_dmKills));
+	player->setInteger("inventorySlots", static_cast<int32>(m_inventorySlots));
+	player->setInteger("auctionSlotsInUse", static_cast<int32>(m_auctionSlotsInUse));
+	player->setInteger("auctionSlotsTotal", static_cast<int32>(m_auctionSlotsTotal));
+	player->setFloat("healthRatio", m_healthRatio);
+	player->setFloat("manaRatio", m_manaRatio);
+	mapping.setMapping(cs_persistKey, player);
+}
+
+void PlayerProperty::handleDepersist(Mapping const & mapping)
+{
+	std::shared_ptr<Mapping> player;
+	if (mapping.getMapping(cs_persistKey, player) && player)
+	{
+		int32 version = -1;
+		player->getInteger("version", version);
+		FATAL(version != cs_persistVersion, ("Tried to depersist player with unknown version %d", version));
+		if (version == cs_persistVersion)
+		{
+			// The ids are always replaced: an absent one parses from "" to all zero.
+			std::string text;
+			player->getString("accountId", text);
+			m_accountId = UniqueId(text);
+			text.clear();
+			player->getString("characterId", text);
+			m_characterId = UniqueId(text);
+			player->getString("name", m_name);
+			player->getInteger("level", m_level);
+			player->getFloat("levelFraction", m_levelFraction);
+			player->getInteger("cash", m_cash);
+			player->getInteger("healthPotions", m_healthPotions);
+			player->getInteger("manaPotions", m_manaPotions);
+			player->getInteger("deaths", m_deaths);
+			player->getInteger("kills", m_kills);
+			player->getInteger("ctfDeaths", m_ctfDeaths);
+			player->getInteger("ctfGoals", m_ctfGoals);
+			player->getInteger("ctfKills", m_ctfKills);
+			player->getInteger("dmDeaths", m_dmDeaths);
+			player->getInteger("dmKills", m_dmKills);
+			player->getInteger("inventorySlots", m_inventorySlots);
+			player->getInteger("auctionSlotsInUse", m_auctionSlotsInUse);
+			player->getInteger("auctionSlotsTotal", m_auctionSlotsTotal);
+			player->getFloat("healthRatio", m_healthRatio);
+			player->getFloat("manaRatio", m_manaRatio);
+		}
+	}
+	grantLevelSkills();
 }
 
 // ======================================================================

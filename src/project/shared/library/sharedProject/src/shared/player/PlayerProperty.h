@@ -16,6 +16,7 @@
 #include <vector>
 
 class Ability;
+class Mapping;
 class AbilityEffectTemplate;
 class PlayerPropertyTemplate;
 
@@ -66,6 +67,10 @@ public:
 	// not shared with everyone.
 	void packBaselines(bool full, MessageWriter & writer);
 	void unpackBaselines(MessageReader & reader) override;
+	// Writes the saved state under "player", in the form "DepersistEvent" restores: version 1
+	// and every field it reads. Nothing else of the property is saved. A form kept in a file is
+	// saved with DataFileSaver, never written in place.
+	void persist(Mapping & mapping) const;
 
 	// The stored value, else the option table's default.
 	int32 getCharacterOption(uint32 optionId) const;
@@ -178,6 +183,7 @@ private:
 	void handleApplyManaDamage(float amount, uint32 sourceId);
 	void handleApplyManaHeal(float amount);
 	void handleCtfAddDeath();
+	void handleDepersist(Mapping const & mapping);
 	void handleCtfAddGoal();
 	void handleCtfAddKill();
 	void handleDmAddDeath();
