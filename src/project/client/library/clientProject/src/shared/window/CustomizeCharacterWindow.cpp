@@ -79,9 +79,7 @@ int CustomizeCharacterWindow::handleEvent(WindowEvent & event)
 	if (!isTransitioning())
 	{
 		std::shared_ptr<UiPage> const waitingPage = m_requestState == 1 && m_staticData ? m_staticData->getWaitingPage() : nullptr;
-		if (WindowPages::offer(event, *this, {waitingPage.get(), m_page.get()}))
-			return A_consumed;
-		if (m_scene->handleEvent(event))
+		if (WindowPages::offerOverScene(event, *this, waitingPage.get(), m_page.get(), *m_scene))
 			return A_consumed;
 	}
 	if (event.kind == WindowEvent::K_update)
@@ -105,10 +103,8 @@ void CustomizeCharacterWindow::updateFrame(float const elapsedSeconds)
 void CustomizeCharacterWindow::draw(RenderInterface & renderInterface)
 {
 	clearFrame(renderInterface);
-	m_scene->render(renderInterface);
-	WindowPages::render(m_page.get(), m_renderer, *this);
-	if (m_requestState == 1 && m_staticData)
-		WindowPages::render(m_staticData->getWaitingPage().get(), m_renderer, *this);
+	std::shared_ptr<UiPage> const waitingPage = m_requestState == 1 && m_staticData ? m_staticData->getWaitingPage() : nullptr;
+	WindowPages::renderOverScene(renderInterface, *m_scene, m_page.get(), waitingPage.get(), m_renderer, *this);
 }
 
 std::shared_ptr<UiPage> const & CustomizeCharacterWindow::getPage() const

@@ -48,9 +48,7 @@ int RenameCharacterWindow::handleEvent(WindowEvent & event)
 	if (!isTransitioning())
 	{
 		std::shared_ptr<UiPage> const waitingPage = m_requestState == 1 && m_staticData ? m_staticData->getWaitingPage() : nullptr;
-		if (WindowPages::offer(event, *this, {waitingPage.get(), m_page.get()}))
-			return A_consumed;
-		if (m_scene->handleEvent(event))
+		if (WindowPages::offerOverScene(event, *this, waitingPage.get(), m_page.get(), *m_scene))
 			return A_consumed;
 	}
 	if (event.kind == WindowEvent::K_update)
@@ -78,10 +76,8 @@ void RenameCharacterWindow::updateFrame(float const elapsedSeconds)
 void RenameCharacterWindow::draw(RenderInterface & renderInterface)
 {
 	clearFrame(renderInterface);
-	m_scene->render(renderInterface);
-	WindowPages::render(m_page.get(), m_renderer, *this);
-	if (m_requestState == 1 && m_staticData)
-		WindowPages::render(m_staticData->getWaitingPage().get(), m_renderer, *this);
+	std::shared_ptr<UiPage> const waitingPage = m_requestState == 1 && m_staticData ? m_staticData->getWaitingPage() : nullptr;
+	WindowPages::renderOverScene(renderInterface, *m_scene, m_page.get(), waitingPage.get(), m_renderer, *this);
 }
 
 std::shared_ptr<UiPage> const & RenameCharacterWindow::getPage() const

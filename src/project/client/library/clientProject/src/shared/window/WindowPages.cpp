@@ -1,5 +1,7 @@
 #include "shared/window/WindowPages.h"
 
+#include "shared/ui/scene/UiScene.h"
+
 #include "shared/math/Vector2d.h"
 #include "shared/userInterface/UiPage.h"
 #include "shared/userInterface/UiRenderer.h"
@@ -20,4 +22,16 @@ void WindowPages::render(UiPage * const page, UiRenderer & renderer, UiParameter
 		return;
 	page->render(renderer, parameterInterface, Vector2d(), false, std::string());
 	renderer.submitDrawCommand(Vector2d());
+}
+
+bool WindowPages::offerOverScene(WindowEvent const & event, UiParameterInterface & parameterInterface, UiPage * const waitingPage, UiPage * const page, UiScene & scene)
+{
+	return offer(event, parameterInterface, {waitingPage, page}) || scene.handleEvent(event);
+}
+
+void WindowPages::renderOverScene(RenderInterface & renderInterface, UiScene & scene, UiPage * const page, UiPage * const waitingPage, UiRenderer & renderer, UiParameterInterface & parameterInterface)
+{
+	scene.render(renderInterface);
+	render(page, renderer, parameterInterface);
+	render(waitingPage, renderer, parameterInterface);
 }
