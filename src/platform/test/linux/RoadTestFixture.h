@@ -1,0 +1,302 @@
+#ifndef INCLUDED_RoadTestFixture_H
+#define INCLUDED_RoadTestFixture_H
+
+// The road's servers, script and fixture, shared by the test files that walk the road.
+#include "RoadTestKit.h"
+
+#include "shared/game/DynamicData.h"
+#include "shared/service/NativeX.h"
+#include "shared/window/AccountWindow.h"
+#include "shared/window/IntroCutsceneWindow.h"
+#include "shared/window/LoadWindow.h"
+#include "shared/window/NotifyWindow.h"
+#include "shared/window/CreateCharacterWindow.h"
+#include "shared/window/SelectClusterWindow.h"
+#include "shared/window/standIn/QuickJoinWindow.h"
+#include "shared/window/standIn/ClientGameServerWindow.h"
+
+#include "shared/object/Object.h"
+
+#include "shared/core/ProjectInitializeChain.h"
+#include "shared/utility/AssetLoader.h"
+
+#include "shared/file/File.h"
+#include "shared/file/FileSystem.h"
+
+#include "shared/message/MessageHandler.h"
+#include "shared/network/UserAuthConnection.h"
+#include "shared/network/ZoneConnection.h"
+
+#include "clientTestSupport/TestHttpResponder.h"
+#include "clientTestSupport/TestLoginServer.h"
+#include "clientTestSupport/TestPatchServer.h"
+#include "clientTestSupport/TestZoneServer.h"
+#include "testSupport/RsaTestKeyPair.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <cstring>
+#include <functional>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace RoadTestNamespace
+{
+	inline RsaTestKeyPair & getKeys()
+	{
+		static RsaTestKeyPair keys(2048);
+		return keys;
+	}
+
+	inline std::string const cs_status("All realms are open. Welcome back, adventurer!");
+	inline std::string const cs_password("road pass 42");
+	inline std::string const cs_blurb("The march begins at dawn.");
+	inline std::string const cs_news("New: the road goes on to the loading screen.");
+
+	inline std::string idText(UniqueId const & id)
+	{
+		return std::string(reinterpret_cast<char const *>(id.getBytes()), 16);
+	}
+
+	// A file the kit lacks, which the login server lists and the patch server sends in parts.
+	inline char const * const cs_patchedName = "system/road_patch.tab";
+	inline std::string const cs_patched("Patched on the road: the march was rerouted past the old mill.");
+
+	// The server's clusters, neither of them in the kit's cluster table ("local").
+	inline std::vector<TestLoginServer::Cluster> const cs_clusters{{"north", 0, {{"zm_players", "12"}}}, {"south", 0, {{"zm_players", "3"}}}};
+	// The player's object: the kit's object template, which is the creation table's class too.
+	inline char const * const cs_playerTemplate = "object/defaultobject.obt";
+	inline uint32_t const cs_playerId = 41;
+
+	// The zone's answer that puts the player into the world: the zone setup and the player.
+	inline std::vector<ZoneFrame> playerFrames()
+	{
+		return {ZoneFrames::zoneSetup(0, cs_playerId, ZoneFrames::makeId(0x30), false, 0, {}, 0, false), ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, std::string())};
+	}
+
+	// The account has a character and enters the world.
+	inline bool enterWorld(TestZoneServer & zone)
+	{
+		std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, true)};
+		for (ZoneFrame const & frame : playerFrames())
+			frames.push_back(frame);
+		return zone.getPeer().sendBytes(TestZoneServer::encode(frames));
+	}
+
+	// The login, patch and zone servers' side of the road, on a thread of their own: the
+	// account window's check; with a patch, the connecting window's login answered with a file
+	// to fetch, the patch window's request for the patch servers and its download; the login
+	// (after the reset, when the file is in place), answered with the clusters; the chosen
+	// cluster's zone service; the zone login; the zone's own part of the road; then every frame
+	// the client sends until it closes.
+	struct ServerScript
+	{
+		typedef std::function<bool(TestZoneServer &)> ZoneRoad;
+
+		ServerScript(TestLoginServer & server, TestPatchServer * patch, TestZoneServer & zone, ZoneRoad const & zoneRoad) :
+			thread([this, &server, patch, &zone, zoneRoad] { run(server, patch, zone, zoneRoad); })
+		{
+		}
+
+		void run(TestLoginServer & server, TestPatchServer * const patch, TestZoneServer & zone, ZoneRoad const & zoneRoad)
+		{
+			auto const idle = [] {};
+			std::vector<TestLoginServer::FileEntry> files;
+			checked = server.acceptClient(idle) && server.runCheck(idle, true, 0, codeVersion) && server.getPeer().waitForClose();
+			bool ready = checked;
+			if (patch)
+			{
+				files.resize(1);
+				files[0].name = cs_patchedName;
+				files[0].crc = TestLoginServer::dataCrc(cs_patched);
+				files[0].length = static_cast<uint32_t>(cs_patched.size());
+				listed = checked && server.acceptClient(idle) && server.runCheck(idle, true, 0, codeVersion) && server.receiveCredentials(credentials, idle) && server.send("UserAuthenticateSuccess_0001", TestLoginServer::authenticateSuccess(62020, files, accountId, false));
+				// Three parts: the file's response carries the first, each of two requests one more.
+				patched = listed && server.receivePatchAddressRequest(idle) && server.send("PatchServerAddressResponse", TestLoginServer::patchServerAddresses({{cg_loopbackIpv4, patch->getPort()}})) && patch->acceptClient(idle) && patch->serve([patch] { return patch->getPartRequests() == 2; }, idle);
+				ready = patched;
+			}
+			loggedIn = ready && server.acceptClient(idle) && server.runCheck(idle, true, 0, codeVersion) && server.receiveCredentials(credentialsAfterPatch, idle) && server.send("UserAuthenticateSuccess_0001", TestLoginServer::authenticateSuccess(62020, files, accountId, cs_clusters, false));
+			ZoneFrame const zoneService = ZoneFrames::connectToZoneService({{cg_loopbackIpv4, zone.getPort()}});
+			chosen = loggedIn && server.receiveChooseCluster(chosenCluster, idle) && server.send(zoneService.wireName, zoneService.payload);
+			zoneLoggedIn = chosen && zone.acceptClient(idle) && zone.receiveZoneLogin(zoneLogin, idle);
+			zoneRoadDone = zoneLoggedIn && zoneRoad(zone);
+			// Until the client closes, the clock requests left out.
+			WireFrame frame;
+			while (zoneLoggedIn && zone.getPeer().receiveFrame(frame))
+				if (frame.type != wireTypeId("TimeSyncRequest"))
+					zoneFramesAfter.push_back(frame.type);
+		}
+
+		size_t countAfter(char const * const wireName) const
+		{
+			return static_cast<size_t>(std::count(zoneFramesAfter.begin(), zoneFramesAfter.end(), wireTypeId(wireName)));
+		}
+
+		std::string const accountId = std::string("road-account-id!", 16);
+		bool checked = false;
+		bool listed = false;
+		bool patched = false;
+		bool loggedIn = false;
+		bool chosen = false;
+		bool zoneLoggedIn = false;
+		bool zoneRoadDone = false;
+		uint32_t codeVersion = 0;
+		TestLoginServer::Credentials credentials;
+		// The login that leads on (after the patch, when there is one).
+		TestLoginServer::Credentials credentialsAfterPatch;
+		std::string chosenCluster;
+		TestZoneServer::ZoneLogin zoneLogin;
+		std::vector<uint32_t> zoneFramesAfter;
+		std::thread thread;
+	};
+
+	// What the zone server read of the character creation.
+	struct Creation
+	{
+		size_t nameRequests = 0;
+		bool read = false;
+		int32_t classIndex = -1;
+		std::vector<std::pair<std::string, int32_t>> customizations;
+		std::string name;
+	};
+
+	// The names the zone generates, one per request.
+	inline std::vector<std::string> const cs_generatedNames{"Roadwarden", "Milestone"};
+
+	// The account has no character: an empty list, then the login that would enter the world.
+	// The creation window asks for a generated name as it opens and once more on the player's
+	// tap, then sends the request (the class's index, one option per customisation category,
+	// the name), which the zone answers with the new player.
+	inline bool createCharacter(TestZoneServer & zone, Creation & created)
+	{
+		auto const idle = [] {};
+		if (!zone.getPeer().sendBytes(TestZoneServer::encode({ZoneFrames::characterList(-1, std::string(16, '\0'), {}), ZoneFrames::loginSuccess(false, true)})))
+			return false;
+		WireFrame frame;
+		while (zone.receiveFrame(frame, idle) && frame.type == wireTypeId("CharacterNameRequest") && frame.payload == std::string(8, '\0') && created.nameRequests < cs_generatedNames.size())
+			if (!zone.send(ZoneFrames::characterNameResponse(cs_generatedNames[created.nameRequests++])))
+				return false;
+		if (frame.type != wireTypeId("CreateCharacter"))
+			return false;
+		WireParser fields(frame.payload);
+		created.classIndex = static_cast<int32_t>(fields.u32());
+		uint16_t const count = fields.u16();
+		for (uint16_t i = 0; i < count && fields.ok(); ++i)
+		{
+			std::string const category = fields.str();
+			created.customizations.emplace_back(category, static_cast<int32_t>(fields.u32()));
+		}
+		created.name = fields.str();
+		created.read = fields.ok() && fields.remaining() == 0;
+		return created.read && zone.getPeer().sendBytes(TestZoneServer::encode(playerFrames()));
+	}
+
+	// What the road saw of the world view.
+	struct WorldSeen
+	{
+		uint32 frame = 0;
+		bool drawnOnce = false;
+		bool playerInWorld = false;
+		int32 playerId = 0;
+		std::string playerTemplate;
+		std::string lastCluster;
+		int32 installId = 0;
+		std::string deviceId;
+	};
+
+	class RoadTest : public ClientRunTest
+	{
+	protected:
+		void SetUp() override
+		{
+			ClientRunTest::SetUp();
+			m_kit.writeFile(RsaTestKeyPair::getPublicKeyFileName(62020), getKeys().getPublicKeyDer());
+			m_patch.addFile(cs_patchedName, cs_patched);
+			m_patch.setPartSize(24);
+		}
+
+		std::vector<std::string> serverArguments(uint16_t const webPort) const
+		{
+			return {"[ClientProject/GameWindow]", "authServerAddress=127.0.0.1", "authServerPort=" + std::to_string(m_server.getPort()), "webServerAddress=127.0.0.1", "webServerPort=" + std::to_string(webPort)};
+		}
+
+		// The program on the servers, the script started; its exit status.
+		int runRoad(RoadDriver & road, uint16_t const webPort, ClientApplication::Hooks hooks = ClientApplication::Hooks())
+		{
+			return runRoad(road, m_input, webPort, hooks);
+		}
+
+		int runRoad(RoadDriver & road, ScriptedInput & input, uint16_t const webPort, ClientApplication::Hooks hooks)
+		{
+			road.start();
+			hooks.input = &input;
+			std::vector<std::string> arguments{"--frames", "3000"};
+			std::vector<std::string> const servers = serverArguments(webPort);
+			arguments.insert(arguments.end(), servers.begin(), servers.end());
+			return run(arguments, hooks);
+		}
+
+		// The account window's sign-in with the road's name (unless the window kept it from
+		// the run before) and password.
+		static void signIn(RoadDriver & road, bool const nameKept = false)
+		{
+			road.waitFor("AccountWindow", [](Window & window) { return static_cast<AccountWindow &>(window).getStatus() == AccountWindow::S_loginAllowed; });
+			if (!nameKept)
+			{
+				road.tap("AccountWindow", "Name");
+				road.type("AccountWindow", "road@example.com");
+			}
+			road.tap("AccountWindow", "EnterPassword", [](Window & window) { return !static_cast<AccountWindow &>(window).isTextInputPending(); });
+			road.type("AccountWindow", cs_password.c_str());
+			road.tap("AccountWindow", "Login", [](Window & window) { return static_cast<AccountWindow &>(window).getBoolean(CrcString("account|loginCredentialsValid")); });
+		}
+
+		// The cluster window: what it shows (name and status, in order), then a tap on the
+		// second cluster and "Continue".
+		static void chooseSecondCluster(RoadDriver & road, std::vector<std::pair<std::string, int32>> & shown)
+		{
+			road.run("SelectClusterWindow", [&shown](Window & window) {
+				for (SelectClusterWindow::ClusterEntry const & entry : static_cast<SelectClusterWindow &>(window).getClusters())
+					shown.emplace_back(entry.info->name.getStdString(), entry.status);
+			});
+			road.tap("SelectClusterWindow", "Select1");
+			road.tap("SelectClusterWindow", "Continue", [](Window & window) { return static_cast<SelectClusterWindow &>(window).getSelectedIndex() == 1; });
+		}
+
+		// The world view with the player; then, after the frame it drew, what it shows.
+		static void reachWorld(RoadDriver & road, WorldSeen & seen)
+		{
+			road.run("ClientGameServerWindow", [&road, &seen](Window &) { seen.frame = road.getFrame(); }, [](Window & window) { return static_cast<ClientGameServerWindow &>(window).getSession()->getPlayer() != nullptr; });
+			road.run("ClientGameServerWindow", [&road, &seen](Window & window) {
+				seen.drawnOnce = road.getFrame() > seen.frame;
+				std::shared_ptr<Object> const & player = static_cast<ClientGameServerWindow &>(window).getSession()->getPlayer();
+				seen.playerInWorld = player && player->isInWorld();
+				seen.playerId = player ? player->getNetworkId() : 0;
+				seen.playerTemplate = player ? player->getObjectTemplateName().getStdString() : std::string();
+				seen.lastCluster = GameWindow::getLastCluster();
+				seen.installId = GameWindow::getInstallId();
+				seen.deviceId = GameWindow::getDeviceId();
+			});
+		}
+
+		// The sign-in, the second cluster and the world, with the player in it.
+		static void signInToTheWorld(RoadDriver & road, std::vector<std::pair<std::string, int32>> & clusters, WorldSeen & world)
+		{
+			signIn(road);
+			chooseSecondCluster(road, clusters);
+			reachWorld(road, world);
+		}
+
+		ScriptedInput m_input;
+		TestLoginServer m_server{getKeys()};
+		TestPatchServer m_patch;
+		TestZoneServer m_zone{getKeys()};
+	};
+}
+
+#endif
