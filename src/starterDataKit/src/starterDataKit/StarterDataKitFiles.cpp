@@ -6,6 +6,7 @@
 #include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/FontKitFiles.h"
 #include "starterDataKit/ImageKitFiles.h"
+#include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/ShaderKitFiles.h"
 #include "starterDataKit/SharedGameKitFiles.h"
 #include "starterDataKit/SkeletalKitFiles.h"
@@ -325,6 +326,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		all.insert(all.end(), UserInterfaceKitFiles::getFiles().begin(), UserInterfaceKitFiles::getFiles().end());
 		// The default image atlas and icon, and the frame styles.
 		all.insert(all.end(), ImageKitFiles::getFiles().begin(), ImageKitFiles::getFiles().end());
+		// The sample character and prop.
+		all.insert(all.end(), SampleKitFiles::getFiles().begin(), SampleKitFiles::getFiles().end());
 		return all;
 	}();
 	return files;

@@ -1,0 +1,495 @@
+#include "starterDataKit/SampleKitFiles.h"
+
+#include "shared/data/DataFileWriteInterface.h"
+#include "shared/data/Tag.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace SampleKitFilesNamespace
+{
+	using SampleKitFiles::Box;
+
+	char const * const cms_colorShader = "shader/e_3d_color_z.sht";
+	char const * const cms_propBlueMeshName = "appearance/sample_prop_blue.msh";
+	char const * const cms_propYellowMeshName = "appearance/sample_prop_yellow.msh";
+	char const * const cms_propBlueGeometryName = "geometry/sample_prop_blue.geo";
+	char const * const cms_propYellowGeometryName = "geometry/sample_prop_yellow.geo";
+
+	// The corner of a box whose bits 0, 1 and 2 pick the maximum x, y and z.
+	void corner(Box const & box, int const index, float (&position)[3])
+	{
+		for (int axis = 0; axis < 3; ++axis)
+			position[axis] = (index >> axis) & 1 ? box.max[axis] : box.min[axis];
+	}
+
+	// Two triangles per face over the corners above. The colour shader draws both sides.
+	uint16 const cms_boxIndices[36] = {
+		0, 2, 3, 0, 3, 1, // -z
+		4, 5, 7, 4, 7, 6, // +z
+		0, 4, 6, 0, 6, 2, // -x
+		1, 3, 7, 1, 7, 5, // +x
+		0, 1, 5, 0, 5, 4, // -y
+		2, 6, 7, 2, 7, 3, // +y
+	};
+
+	void writePosition(DataFileWriteInterface & writer, float const (&position)[3])
+	{
+		writer.writeFloat(position[0], "x");
+		writer.writeFloat(position[1], "y");
+		writer.writeFloat(position[2], "z");
+	}
+
+	void writeQuaternion(DataFileWriteInterface & writer, float const (&rotation)[4])
+	{
+		writer.writeFloat(rotation[0], "qx");
+		writer.writeFloat(rotation[1], "qy");
+		writer.writeFloat(rotation[2], "qz");
+		writer.writeFloat(rotation[3], "qw");
+	}
+
+	// The vertex format of positions and colours: flags 0x1 and 0x20 of the nine, no sets.
+	void writePositionColorFormat(DataFileWriteInterface & writer)
+	{
+		writer.insertForm(makeTag("VBF "));
+		writer.insertChunk(makeTag("0001"));
+		for (int flag = 0; flag < 9; ++flag)
+			writer.writeInt8(flag == 0 || flag == 5 ? 1 : 0, nullptr);
+		writer.writeInt8(0, "numberOfSets");
+		writer.exitChunk();
+		writer.exitForm();
+	}
+
+	// A sphere around the points of the boxes, as centre and radius.
+	void boundingSphere(std::vector<float> const & points, float (&centre)[3], float & radius)
+	{
+		float low[3] = {points[0], points[1], points[2]};
+		float high[3] = {points[0], points[1], points[2]};
+		for (size_t i = 0; i < points.size(); i += 3)
+			for (size_t axis = 0; axis < 3; ++axis)
+			{
+				low[axis] = std::min(low[axis], points[i + axis]);
+				high[axis] = std::max(high[axis], points[i + axis]);
+			}
+		float squared = 0.0f;
+		for (int axis = 0; axis < 3; ++axis)
+		{
+			centre[axis] = (low[axis] + high[axis]) * 0.5f;
+			squared += (high[axis] - low[axis]) * (high[axis] - low[axis]);
+		}
+		radius = std::sqrt(squared) * 0.5f;
+	}
+
+	// ----------------------------------------------------------------------
+	// The character.
+
+	std::string makeCharacterSkeleton()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("SKEL"));
+			writer.insertForm(makeTag("0003"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeInt8(0, "masterNode");
+			writer.exitChunk();
+			writer.insertForm(makeTag("BNES"));
+			float const identity[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+			float const origin[3] = {0.0f, 0.0f, 0.0f};
+			writer.insertChunk(makeTag("BONE"));
+			writer.writeString("root", "name");
+			writer.writeInt32(-1, "parent");
+			writer.writeInt32(1, "firstChild");
+			writer.writeInt32(-1, "nextSibling");
+			writePosition(writer, origin);
+			writeQuaternion(writer, identity);
+			writer.exitChunk();
+			writer.insertChunk(makeTag("BONE"));
+			writer.writeString(SampleKitFiles::cms_shoulderBoneName, "name");
+			writer.writeInt32(0, "parent");
+			writer.writeInt32(-1, "firstChild");
+			writer.writeInt32(-1, "nextSibling");
+			writePosition(writer, SampleKitFiles::cms_shoulderPosition);
+			writeQuaternion(writer, identity);
+			writer.exitChunk();
+			writer.exitForm();
+			writer.insertForm(makeTag("LODS"));
+			writer.exitForm();
+			// The render extent: a sphere around the body and the arm, raised or held out.
+			std::vector<float> points;
+			for (int i = 0; i < 8; ++i)
+			{
+				float position[3];
+				corner(SampleKitFiles::cms_bodyBox, i, position);
+				points.insert(points.end(), position, position + 3);
+			}
+			float const * const shoulder = SampleKitFiles::cms_shoulderPosition;
+			float const reach = SampleKitFiles::cms_armBox.max[0];
+			for (float const point : {shoulder[0] + reach, shoulder[1] + reach, shoulder[2], shoulder[0], shoulder[1] - reach, shoulder[2]})
+				points.push_back(point);
+			float centre[3];
+			float radius = 0.0f;
+			boundingSphere(points, centre, radius);
+			writer.insertForm(makeTag("EXTE"));
+			writer.insertForm(makeTag("SPHE"));
+			writer.insertChunk(makeTag("0000"));
+			writePosition(writer, centre);
+			writer.writeFloat(radius, "radius");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	// One primitive of a box bound to one mesh bone.
+	void writeSkeletalBox(DataFileWriteInterface & writer, Box const & box, int8 const meshBone)
+	{
+		writer.insertForm(makeTag("PRIM"));
+		writer.insertForm(makeTag("0003"));
+		writer.insertChunk(makeTag("SHDR"));
+		writer.writeString(cms_colorShader, "shader");
+		writer.exitChunk();
+		writePositionColorFormat(writer);
+		writer.insertChunk(makeTag("VRTX"));
+		writer.writeInt32(8, "count");
+		for (int i = 0; i < 8; ++i)
+		{
+			float position[3];
+			corner(box, i, position);
+			writePosition(writer, position);
+			writer.writeUint32(box.color, "color");
+			writer.writeInt8(meshBone, "bone");
+		}
+		writer.exitChunk();
+		writer.insertChunk(makeTag("INDX"));
+		writer.writeInt32(36, "count");
+		for (uint16 const index : cms_boxIndices)
+			writer.writeUint16(index, "index");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	}
+
+	std::string makeCharacterMesh()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("SMSH"));
+			writer.insertForm(makeTag("0006"));
+			writer.insertChunk(makeTag("BMAP"));
+			writer.writeString(SampleKitFiles::cms_characterSkeletonName, "skeleton");
+			writer.writeInt8(2, "count");
+			writer.writeString("root", "bone0");
+			writer.writeString(SampleKitFiles::cms_shoulderBoneName, "bone1");
+			writer.exitChunk();
+			writeSkeletalBox(writer, SampleKitFiles::cms_bodyBox, 0);
+			writeSkeletalBox(writer, SampleKitFiles::cms_armBox, 1);
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	std::string makeCharacterIdle()
+	{
+		return SampleKitFiles::makeCharacterIdle(SampleKitFiles::cms_idleShoulderRotation);
+	}
+
+	std::string makeCharacterTable()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("LAT "));
+			writer.insertForm(makeTag("0004"));
+			writer.insertForm(makeTag("DATA"));
+			writer.insertChunk(makeTag("ANIM"));
+			writer.writeString(SampleKitFiles::cms_idleAnimationName, "logicalName");
+			writer.writeString(SampleKitFiles::cms_characterIdleName, "animationTemplate");
+			writer.writeFloat(0.0f, "blendTime");
+			writer.writeInt8(0, "additive");
+			writer.writeInt8(0, "rotationOnly");
+			writer.writeString("", "boneMask");
+			writer.writeInt16(0, "priority");
+			writer.writeInt8(0, "movement");
+			writer.writeInt8(1, "showShadowBlob");
+			writer.exitChunk();
+			writer.insertChunk(makeTag("ASH "));
+			writer.writeString(SampleKitFiles::cms_characterHierarchyName, "animationStateHierarchy");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	// One state, the initial one, whose default mood loops the idle; no transitions, events
+	// or fidgets.
+	std::string makeCharacterHierarchy()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("ASH "));
+			writer.insertForm(makeTag("0000"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeFloat(0.1f, "movementThreshold");
+			writer.exitChunk();
+			writer.insertForm(makeTag("STAT"));
+			writer.insertForm(makeTag("0001"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString(SampleKitFiles::cms_idleStateName, "stateName");
+			writer.writeFloat(0.0f, "positionX");
+			writer.writeFloat(0.0f, "positionY");
+			writer.exitChunk();
+			writer.insertForm(makeTag("LOOP"));
+			writer.insertChunk(makeTag("IDLE"));
+			writer.writeString("default", "moodName");
+			writer.writeString(SampleKitFiles::cms_idleAnimationName, "logicalAnimationName");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.insertForm(makeTag("FIDG"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeFloat(0.0f, "mininumTimeBeforeFidget");
+			writer.writeFloat(0.0f, "percentChanceFidgetPerSecond");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	std::string makeCharacterTemplate()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("SAT "));
+			writer.insertForm(makeTag("0000"));
+			writer.insertChunk(makeTag("SKT "));
+			writer.writeString(SampleKitFiles::cms_characterSkeletonName, "skeletonTemplate");
+			writer.exitChunk();
+			writer.insertChunk(makeTag("SMSH"));
+			writer.writeString(SampleKitFiles::cms_characterMeshName, "highDetailMesh");
+			writer.exitChunk();
+			writer.insertChunk(makeTag("LAT "));
+			writer.writeString(SampleKitFiles::cms_characterTableName, "logicalAnimationTable");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	std::string makeRedirect(char const * const target)
+	{
+		return StarterDataKit::makeDataFile([target](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("REDI"));
+			writer.insertChunk(makeTag("0001"));
+			writer.writeString(target, "target");
+			writer.exitChunk();
+			writer.exitForm();
+		});
+	}
+
+	std::string makeCharacterAppearance() { return makeRedirect(SampleKitFiles::cms_characterTemplateName); }
+
+	// An object template of an appearance alone.
+	std::string makeObjectTemplate(char const * const appearance)
+	{
+		return StarterDataKit::makeDataFile([appearance](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("OBJT"));
+			writer.insertForm(makeTag("0003"));
+			writer.insertChunk(makeTag("APPR"));
+			writer.writeInt8(0, "clientOnlyAppearanceTemplate");
+			writer.writeString(appearance, "appearanceTemplate");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	std::string makePlayerObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName); }
+
+	// ----------------------------------------------------------------------
+	// The prop.
+
+	std::string makeBoxGeometry(Box const & box)
+	{
+		return StarterDataKit::makeDataFile([&box](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("GEOM"));
+			writer.insertForm(makeTag("0000"));
+			writer.insertForm(makeTag("PRIM"));
+			writer.insertForm(makeTag("0001"));
+			writer.insertChunk(makeTag("SHDR"));
+			writer.writeString(cms_colorShader, "shader");
+			writer.exitChunk();
+			writePositionColorFormat(writer);
+			writer.insertChunk(makeTag("VRTX"));
+			writer.writeInt32(8, "count");
+			for (int i = 0; i < 8; ++i)
+			{
+				float position[3];
+				corner(box, i, position);
+				writePosition(writer, position);
+				writer.writeUint32(box.color, "color");
+			}
+			writer.exitChunk();
+			writer.insertChunk(makeTag("INDX"));
+			writer.writeInt32(36, "count");
+			for (uint16 const index : cms_boxIndices)
+				writer.writeUint16(index, "index");
+			writer.exitChunk();
+			writer.insertChunk(makeTag("BOX "));
+			writePosition(writer, box.min);
+			writePosition(writer, box.max);
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	// The shared appearance form: no source, the render extent given, no collision or
+	// occlusion extent.
+	void writeAppearanceForm(DataFileWriteInterface & writer, Box const * const box)
+	{
+		writer.insertForm(makeTag("APPR"));
+		writer.insertForm(makeTag("0000"));
+		writer.insertChunk(makeTag("SRC "));
+		writer.writeString("", "source");
+		writer.exitChunk();
+		if (box)
+		{
+			std::vector<float> const points{box->min[0], box->min[1], box->min[2], box->max[0], box->max[1], box->max[2]};
+			float centre[3];
+			float radius = 0.0f;
+			boundingSphere(points, centre, radius);
+			writer.insertForm(makeTag("BOXE"));
+			writer.insertChunk(makeTag("0000"));
+			writePosition(writer, box->min);
+			writePosition(writer, box->max);
+			writePosition(writer, centre);
+			writer.writeFloat(radius, "radius");
+			writer.exitChunk();
+			writer.exitForm();
+		}
+		else
+		{
+			writer.insertForm(makeTag("NULL"));
+			writer.exitForm();
+		}
+		for (int i = 0; i < 2; ++i)
+		{
+			writer.insertForm(makeTag("NULL"));
+			writer.exitForm();
+		}
+		writer.exitForm();
+		writer.exitForm();
+	}
+
+	std::string makeBoxMesh(Box const & box, char const * const geometry)
+	{
+		return StarterDataKit::makeDataFile([&box, geometry](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("MESH"));
+			writer.insertForm(makeTag("0001"));
+			writeAppearanceForm(writer, &box);
+			writer.insertChunk(makeTag("GEOM"));
+			writer.writeString(geometry, "geometry");
+			writer.exitChunk();
+			writer.insertForm(makeTag("PRIM"));
+			writer.insertChunk(makeTag("0000"));
+			writer.writeString(cms_colorShader, "primitive");
+			writer.writeString(cms_colorShader, "shader");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	std::string makePropBlueGeometry() { return makeBoxGeometry(SampleKitFiles::cms_propBlueBox); }
+	std::string makePropYellowGeometry() { return makeBoxGeometry(SampleKitFiles::cms_propYellowBox); }
+	std::string makePropBlueMesh() { return makeBoxMesh(SampleKitFiles::cms_propBlueBox, cms_propBlueGeometryName); }
+	std::string makePropYellowMesh() { return makeBoxMesh(SampleKitFiles::cms_propYellowBox, cms_propYellowGeometryName); }
+
+	// Version "0002": each child's position, then its axes i, j and k (unrotated).
+	std::string makePropComposite()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("CMPA"));
+			writer.insertForm(makeTag("0002"));
+			writeAppearanceForm(writer, nullptr);
+			struct Child
+			{
+				char const * mesh;
+				float const (&position)[3];
+			};
+			float const axes[3][3] = {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
+			for (Child const & child : {Child{cms_propBlueMeshName, SampleKitFiles::cms_propBluePosition}, Child{cms_propYellowMeshName, SampleKitFiles::cms_propYellowPosition}})
+			{
+				writer.insertChunk(makeTag("APPR"));
+				writer.writeString(child.mesh, "appearance");
+				writePosition(writer, child.position);
+				for (auto const & axis : axes)
+					writePosition(writer, axis);
+				writer.exitChunk();
+			}
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	std::string makePropAppearance() { return makeRedirect(SampleKitFiles::cms_propCompositeName); }
+	std::string makePropObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName); }
+}
+
+using namespace SampleKitFilesNamespace;
+
+// Two keyframes, frames 0 and 30, each turning the shoulder by the rotation at its bind position.
+std::string SampleKitFiles::makeCharacterIdle(float const (&shoulderRotation)[4])
+{
+	return StarterDataKit::makeDataFile([&shoulderRotation](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("KANI"));
+		writer.insertForm(makeTag("0006"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString(cms_characterSkeletonName, "skeleton");
+		writer.writeInt16(2, "boneCount");
+		writer.writeInt16(0, "boneIndex");
+		writer.writeString("root", "boneName");
+		writer.writeInt16(1, "boneIndex");
+		writer.writeString(cms_shoulderBoneName, "boneName");
+		writer.writeInt8(0, "masterNode");
+		writer.exitChunk();
+		float const atBind[3] = {0.0f, 0.0f, 0.0f};
+		for (int16 const frame : {0, 30})
+		{
+			writer.insertChunk(makeTag("KFRM"));
+			writer.writeInt16(frame, "frame");
+			// A full key of the shoulder: no move from the bind position, the rotation.
+			writer.writeInt8(0, "type");
+			writer.writeInt16(1, "bone");
+			writePosition(writer, atBind);
+			writeQuaternion(writer, shoulderRotation);
+			writer.exitChunk();
+		}
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::vector<StarterDataKit::File> const & SampleKitFiles::getFiles()
+{
+	static std::vector<StarterDataKit::File> const files{
+		{cms_characterSkeletonName, &makeCharacterSkeleton},
+		{cms_characterMeshName, &makeCharacterMesh},
+		{cms_characterIdleName, &SampleKitFilesNamespace::makeCharacterIdle},
+		{cms_characterHierarchyName, &makeCharacterHierarchy},
+		{cms_characterTableName, &makeCharacterTable},
+		{cms_characterTemplateName, &makeCharacterTemplate},
+		{cms_characterAppearanceName, &makeCharacterAppearance},
+		{cms_playerObjectTemplateName, &makePlayerObjectTemplate},
+		{cms_propBlueGeometryName, &makePropBlueGeometry},
+		{cms_propYellowGeometryName, &makePropYellowGeometry},
+		{cms_propBlueMeshName, &makePropBlueMesh},
+		{cms_propYellowMeshName, &makePropYellowMesh},
+		{cms_propCompositeName, &makePropComposite},
+		{cms_propAppearanceName, &makePropAppearance},
+		{cms_propObjectTemplateName, &makePropObjectTemplate},
+	};
+	return files;
+}

@@ -1,0 +1,72 @@
+#ifndef INCLUDED_SampleKitFiles_H
+#define INCLUDED_SampleKitFiles_H
+
+#include "starterDataKit/StarterDataKit.h"
+
+#include <vector>
+
+// The kit's sample character and prop, which the player object and the test zone's prop show.
+//
+// The character: a skeleton of two bones, "root" at the origin and "shoulder" at the top of
+// the body's right side, whose bind pose holds the arm straight out along +x; a skeletal mesh
+// binding a red box (the body) to the root and a green box (the arm, running from the shoulder
+// along the bone's +x) to the shoulder; an idle animation whose two keyframes both turn the
+// shoulder a quarter turn about z, raising the arm straight up; a logical animation table and
+// a hierarchy of one state whose idle loop plays it; the skeletal appearance template and its
+// ".apt" redirect, which the player object template names.
+//
+// The prop: an ".apt" redirect to a composite of two mesh boxes, a blue one and a yellow one
+// beside it, and the object template naming the redirect.
+//
+// Every number a test needs to know where the boxes are is here.
+namespace SampleKitFiles
+{
+	char const * const cms_characterSkeletonName = "skeleton/sample_character.skt";
+	char const * const cms_characterMeshName = "skeletalmesh/sample_character.skm";
+	char const * const cms_characterIdleName = "animation/sample_character_idle.ans";
+	char const * const cms_characterTableName = "logicalanimationtable/sample_character.lat";
+	char const * const cms_characterHierarchyName = "animationstatehierarchy/sample_character.ash";
+	char const * const cms_characterTemplateName = "appearance/sample_character.sat";
+	char const * const cms_characterAppearanceName = "appearance/sample_character.apt";
+	char const * const cms_playerObjectTemplateName = "object/player.obt";
+	char const * const cms_propAppearanceName = "appearance/sample_prop.apt";
+	char const * const cms_propCompositeName = "appearance/sample_prop_composite.apt";
+	char const * const cms_propObjectTemplateName = "object/sample_prop.obt";
+
+	// The hierarchy's one state and the table's one entry.
+	char const * const cms_idleStateName = "idle";
+	char const * const cms_idleAnimationName = "idle";
+	char const * const cms_shoulderBoneName = "shoulder";
+
+	struct Box
+	{
+		float min[3];
+		float max[3];
+		// ARGB.
+		unsigned int color;
+	};
+
+	// In the root's space: the body.
+	Box const cms_bodyBox{{-0.4f, 0.0f, -0.25f}, {0.4f, 1.6f, 0.25f}, 0xffff0000u};
+	// The shoulder bone's bind position in the root's space (its bind rotation is the identity).
+	float const cms_shoulderPosition[3] = {0.4f, 1.4f, 0.0f};
+	// In the shoulder bone's space: the arm, along +x.
+	Box const cms_armBox{{0.0f, -0.12f, -0.12f}, {1.0f, 0.12f, 0.12f}, 0xff00ff00u};
+	// The idle's shoulder rotation, quaternion x, y, z, w: a quarter turn about z, +x to +y.
+	float const cms_idleShoulderRotation[4] = {0.0f, 0.0f, 0.70710678f, 0.70710678f};
+
+	// In each child's own space, centred on its origin.
+	Box const cms_propBlueBox{{-0.4f, -0.4f, -0.4f}, {0.4f, 0.4f, 0.4f}, 0xff0000ffu};
+	Box const cms_propYellowBox{{-0.4f, -0.4f, -0.4f}, {0.4f, 0.4f, 0.4f}, 0xffffff00u};
+	// Where the composite puts each child (no rotation): side by side, standing on the ground.
+	float const cms_propBluePosition[3] = {-0.5f, 0.4f, 0.0f};
+	float const cms_propYellowPosition[3] = {0.5f, 0.4f, 0.0f};
+
+	// An idle of the same two keyframes with the given shoulder rotation (quaternion x, y, z, w).
+	std::string makeCharacterIdle(float const (&shoulderRotation)[4]);
+
+	// Every file above, the meshes and geometry of the prop's boxes too.
+	std::vector<StarterDataKit::File> const & getFiles();
+}
+
+#endif
