@@ -31,6 +31,7 @@
 #include "clientTestSupport/TestLoginServer.h"
 #include "clientTestSupport/TestPatchServer.h"
 #include "clientTestSupport/TestZoneServer.h"
+#include "starterDataKit/SampleKitFiles.h"
 #include "testSupport/RsaTestKeyPair.h"
 
 #include <gtest/gtest.h>
@@ -69,14 +70,20 @@ namespace RoadTestNamespace
 
 	// The server's clusters, neither of them in the kit's cluster table ("local").
 	inline std::vector<TestLoginServer::Cluster> const cs_clusters{{"north", 0, {{"zm_players", "12"}}}, {"south", 0, {{"zm_players", "3"}}}};
-	// The player's object: the kit's object template, which is the creation table's class too.
-	inline char const * const cs_playerTemplate = "object/defaultobject.obt";
+	// The player's object: the kit's player object template, the sample character.
+	inline char const * const cs_playerTemplate = SampleKitFiles::cms_playerObjectTemplateName;
 	inline uint32_t const cs_playerId = 41;
+	// The kit's sample prop, a few units in front of the player (who faces +z), off to the side.
+	inline char const * const cs_propTemplate = SampleKitFiles::cms_propObjectTemplateName;
+	inline uint32_t const cs_propId = 42;
+	inline float const cs_propPosition[3] = {1.5f, 0.0f, 4.0f};
 
-	// The zone's answer that puts the player into the world: the zone setup and the player.
+	// The zone's answer that puts the player into the world: the zone setup, the player and
+	// the prop beside it.
 	inline std::vector<ZoneFrame> playerFrames()
 	{
-		return {ZoneFrames::zoneSetup(0, cs_playerId, ZoneFrames::makeId(0x30), false, 0, {}, 0, false), ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, std::string())};
+		return {ZoneFrames::zoneSetup(0, cs_playerId, ZoneFrames::makeId(0x30), false, 0, {}, 0, false), ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, std::string()),
+			ZoneFrames::createObject(cs_propId, wireTypeId(cs_propTemplate), cs_propPosition[0], cs_propPosition[1], cs_propPosition[2], 3, std::string())};
 	}
 
 	// The account has a character and enters the world.

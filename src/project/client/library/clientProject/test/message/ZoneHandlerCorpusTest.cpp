@@ -5,6 +5,7 @@
 #include "testSupport/BaselinesBuilder.h"
 #include "testSupport/FuzzFrameFeeder.h"
 #include "testSupport/PlayerBaselines.h"
+#include "starterDataKit/SampleKitFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,10 @@ TEST(ZoneHandlerCorpus, writeFuzzCorpora)
 	write("ServerByteStream_corpus/zone-create-and-destroy", zone + stream({createObject(9, avatar, 1.0f, 2.0f, 3.0f, 3, fencedPlayer),
 		createObject(10, 0xDEADBEEFu, 0.0f, 0.0f, 0.0f, 0xFFFFFFFFu, "\x01\x02\x03"), destroyObject(9, 0), destroyObject(77, 1)})
 		+ stream({cutShortCreate}).substr(0, 20));
+	// The road's world: the kit's sample character as the player and its sample prop in front.
+	write("ServerByteStream_corpus/zone-player-and-sample-prop", zone + stream({zoneSetup(0, 41, makeId(0x30), false, 0, {}, 0, false),
+		createObject(41, wireTypeId(SampleKitFiles::cms_playerObjectTemplateName), 0.0f, 0.0f, 0.0f, 3, std::string()),
+		createObject(42, wireTypeId(SampleKitFiles::cms_propObjectTemplateName), 1.5f, 0.0f, 4.0f, 3, std::string()), destroyObject(42, 0)}));
 	write("ServerByteStream_corpus/zone-notices-and-ui-states", zone + stream(notices));
 	// Fights, scores, progress, achievements and flags, about the player, others and nobody.
 	uint32_t const fire = wireTypeId("skill/fire.skl");
