@@ -440,7 +440,8 @@ namespace SampleKitFilesNamespace
 
 using namespace SampleKitFilesNamespace;
 
-// Two keyframes, frames 0 and 30, each turning the shoulder by the rotation at its bind position.
+// Two keyframes, frames 0 and 30, each holding the shoulder at its bind position, turned by the
+// rotation. Keys are bone transforms in the parent bone's space.
 std::string SampleKitFiles::makeCharacterIdle(float const (&shoulderRotation)[4])
 {
 	return StarterDataKit::makeDataFile([&shoulderRotation](DataFileWriteInterface & writer) {
@@ -455,15 +456,14 @@ std::string SampleKitFiles::makeCharacterIdle(float const (&shoulderRotation)[4]
 		writer.writeString(cms_shoulderBoneName, "boneName");
 		writer.writeInt8(0, "masterNode");
 		writer.exitChunk();
-		float const atBind[3] = {0.0f, 0.0f, 0.0f};
 		for (int16 const frame : {0, 30})
 		{
 			writer.insertChunk(makeTag("KFRM"));
 			writer.writeInt16(frame, "frame");
-			// A full key of the shoulder: no move from the bind position, the rotation.
+			// A full key of the shoulder.
 			writer.writeInt8(0, "type");
 			writer.writeInt16(1, "bone");
-			writePosition(writer, atBind);
+			writePosition(writer, cms_shoulderPosition);
 			writeQuaternion(writer, shoulderRotation);
 			writer.exitChunk();
 		}
