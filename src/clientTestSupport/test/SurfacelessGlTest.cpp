@@ -133,3 +133,23 @@ TEST(SurfacelessGlComparisonTest, aMismatchWritesBothPicturesBesideTheTest)
 	unlink(actualPath.c_str());
 	unlink(expectedPath.c_str());
 }
+
+TEST(SurfacelessGlComparisonTest, anIgnoredRectangleIsNotComparedUntilALaterFillOverIt)
+{
+	ExpectedPicture const expected = ExpectedPicture(black).ignore({0, 0, 10, 10}).fill({3, 3, 5, 5}, red).setMargin(0);
+	EXPECT_EQ(expected.at(1, 1), std::nullopt);
+	EXPECT_EQ(expected.at(5, 5), red);
+	EXPECT_EQ(expected.at(10, 5), black);
+	// Anything in the ignored rectangle around the red square, black outside it.
+	std::vector<Rgb> pixels(12u * 12u, black);
+	auto const set = [&pixels](int const x, int const y, Rgb const colour) { pixels[static_cast<size_t>(y * 12 + x)] = colour; };
+	for (int y = 0; y < 10; ++y)
+		for (int x = 0; x < 10; ++x)
+			set(x, y, x >= 3 && x < 8 && y >= 3 && y < 8 ? red : teal);
+	EXPECT_TRUE(comparePictures(Picture(12, 12, pixels), expected));
+	set(5, 5, teal);
+	EXPECT_FALSE(comparePictures(Picture(12, 12, pixels), expected));
+	set(5, 5, red);
+	set(10, 5, teal);
+	EXPECT_FALSE(comparePictures(Picture(12, 12, pixels), expected));
+}

@@ -81,6 +81,12 @@ ExpectedPicture & ExpectedPicture::fill(PixelRect const & rectangle, Rgb const c
 	return *this;
 }
 
+ExpectedPicture & ExpectedPicture::ignore(PixelRect const & rectangle)
+{
+	m_fills.push_back(Fill{rectangle, std::nullopt});
+	return *this;
+}
+
 ExpectedPicture & ExpectedPicture::setMargin(int const pixels)
 {
 	m_margin = pixels;
@@ -89,7 +95,7 @@ ExpectedPicture & ExpectedPicture::setMargin(int const pixels)
 
 std::optional<Rgb> ExpectedPicture::at(int const x, int const y) const
 {
-	Rgb colour = m_background;
+	std::optional<Rgb> colour = m_background;
 	for (Fill const & fill : m_fills)
 	{
 		PixelRect const & r = fill.rectangle;

@@ -71,6 +71,8 @@ public:
 	explicit ExpectedPicture(Rgb background);
 
 	ExpectedPicture & fill(PixelRect const & rectangle, Rgb colour);
+	// Leaves the rectangle out of the comparison, up to a later fill over it.
+	ExpectedPicture & ignore(PixelRect const & rectangle);
 	ExpectedPicture & setMargin(int pixels);
 
 	// The colour expected at a pixel; none near an edge.
@@ -81,7 +83,8 @@ private:
 	struct Fill
 	{
 		PixelRect rectangle;
-		Rgb colour;
+		// None for a rectangle left out.
+		std::optional<Rgb> colour;
 	};
 
 	Rgb m_background;

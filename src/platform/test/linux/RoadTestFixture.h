@@ -76,13 +76,13 @@ namespace RoadTestNamespace
 	// The kit's sample prop, a few units in front of the player (who faces +z), off to the side.
 	inline char const * const cs_propTemplate = SampleKitFiles::cms_propObjectTemplateName;
 	inline uint32_t const cs_propId = 42;
-	inline float const cs_propPosition[3] = {1.5f, 0.0f, 4.0f};
+	inline float const cs_propPosition[3] = {3.0f, 0.0f, 4.0f};
 
-	// The zone's answer that puts the player into the world: the zone setup, the player and
-	// the prop beside it.
-	inline std::vector<ZoneFrame> playerFrames()
+	// The zone's answer that puts the player into the world: the zone setup (in no dungeon,
+	// or the one of that template CRC), the player and the prop beside it.
+	inline std::vector<ZoneFrame> playerFrames(uint32_t const dungeonCrc = 0)
 	{
-		return {ZoneFrames::zoneSetup(0, cs_playerId, ZoneFrames::makeId(0x30), false, 0, {}, 0, false), ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, std::string()),
+		return {ZoneFrames::zoneSetup(dungeonCrc, cs_playerId, ZoneFrames::makeId(0x30), false, 0, {}, 0, false), ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, std::string()),
 			ZoneFrames::createObject(cs_propId, wireTypeId(cs_propTemplate), cs_propPosition[0], cs_propPosition[1], cs_propPosition[2], 3, std::string())};
 	}
 
@@ -243,6 +243,7 @@ namespace RoadTestNamespace
 			road.start();
 			hooks.input = &input;
 			std::vector<std::string> arguments{"--frames", "3000"};
+			arguments.insert(arguments.end(), m_arguments.begin(), m_arguments.end());
 			std::vector<std::string> const servers = serverArguments(webPort);
 			arguments.insert(arguments.end(), servers.begin(), servers.end());
 			return run(arguments, hooks);
@@ -303,6 +304,8 @@ namespace RoadTestNamespace
 		TestLoginServer m_server{getKeys()};
 		TestPatchServer m_patch;
 		TestZoneServer m_zone{getKeys()};
+		// Given to every run before the servers' entries (a window size, say).
+		std::vector<std::string> m_arguments;
 	};
 }
 

@@ -1,0 +1,216 @@
+// The main road drawn with the GL renderer on the surfaceless context, and the world's first
+// frame read back.
+#include "RoadTestFixture.h"
+
+#include "opengl_ff/OpenGl_FF.h"
+#include "shared/graphics/Camera.h"
+
+#include "clientTestSupport/FrustumProjection.h"
+#include "clientTestSupport/SurfacelessGl.h"
+
+#include <optional>
+
+using namespace RoadTestNamespace;
+
+namespace RoadOnGlTestNamespace
+{
+	// A dungeon the file system knows, so that the zone setup places the game camera as the
+	// kit's camera table says; no dungeon template is read yet, so the file holds nothing.
+	char const * const cms_dungeonName = "dungeon/road.dng";
+
+	// The account has a character and enters the world, in the dungeon.
+	bool enterDungeon(TestZoneServer & zone)
+	{
+		std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, true)};
+		for (ZoneFrame const & frame : playerFrames(wireTypeId(cms_dungeonName)))
+			frames.push_back(frame);
+		return zone.getPeer().sendBytes(TestZoneServer::encode(frames));
+	}
+
+	int const cms_width = 480;
+	int const cms_height = 320;
+	Rgb const cms_clear{0, 0, 0};
+
+	Rgb rgbOf(unsigned int const argb)
+	{
+		return Rgb{static_cast<uint8>((argb >> 16) & 0xffu), static_cast<uint8>((argb >> 8) & 0xffu), static_cast<uint8>(argb & 0xffu)};
+	}
+
+	Vector vectorOf(float const (&values)[3])
+	{
+		return Vector(values[0], values[1], values[2]);
+	}
+
+	Vector centreOf(SampleKitFiles::Box const & box)
+	{
+		return Vector((box.min[0] + box.max[0]) * 0.5f, (box.min[1] + box.max[1]) * 0.5f, (box.min[2] + box.max[2]) * 0.5f);
+	}
+
+	// A box of the kit placed by an object's frame, its centre and the rectangle its corners cover.
+	struct PlacedBox
+	{
+		Vector centre_w;
+		std::vector<Vector> corners_w;
+		Rgb colour;
+	};
+
+	// The sample character's boxes at the player's position (no rotation): the body on the root
+	// at the player's origin; the arm on the shoulder, which the idle turns a quarter turn about
+	// z (+x to +y) at its bind position, or held out along +x in the bind pose.
+	struct CharacterBoxes
+	{
+		PlacedBox body;
+		PlacedBox raisedArm;
+		PlacedBox boundArm;
+	};
+
+	CharacterBoxes characterBoxes(Vector const & player_w)
+	{
+		using namespace SampleKitFiles;
+		Transform const root_w(player_w);
+		Vector const shoulder_w = player_w + vectorOf(cms_shoulderPosition);
+		CharacterBoxes boxes;
+		boxes.body = {root_w.rotateTranslate_l2p(centreOf(cms_bodyBox)), FrustumProjection::boxCorners(root_w, Vector(cms_bodyBox.min[0], cms_bodyBox.min[1], cms_bodyBox.min[2]), Vector(cms_bodyBox.max[0], cms_bodyBox.max[1], cms_bodyBox.max[2])), rgbOf(cms_bodyBox.color)};
+		// Raised: the arm's x runs up, its y runs towards -x.
+		Vector const armCentre = centreOf(cms_armBox);
+		boxes.raisedArm.centre_w = shoulder_w + Vector(-armCentre.y, armCentre.x, armCentre.z);
+		boxes.raisedArm.corners_w = FrustumProjection::boxCorners(Transform(shoulder_w), Vector(-cms_armBox.max[1], cms_armBox.min[0], cms_armBox.min[2]), Vector(-cms_armBox.min[1], cms_armBox.max[0], cms_armBox.max[2]));
+		boxes.raisedArm.colour = rgbOf(cms_armBox.color);
+		boxes.boundArm.centre_w = shoulder_w + armCentre;
+		boxes.boundArm.corners_w = FrustumProjection::boxCorners(Transform(shoulder_w), Vector(cms_armBox.min[0], cms_armBox.min[1], cms_armBox.min[2]), Vector(cms_armBox.max[0], cms_armBox.max[1], cms_armBox.max[2]));
+		boxes.boundArm.colour = rgbOf(cms_armBox.color);
+		return boxes;
+	}
+
+	// The prop's two children where the composite's entries put them, at the prop's position.
+	std::vector<PlacedBox> propBoxes(Vector const & prop_w)
+	{
+		using namespace SampleKitFiles;
+		std::vector<PlacedBox> boxes;
+		for (auto const & [box, position] : {std::pair<Box const &, float const (&)[3]>{cms_propBlueBox, cms_propBluePosition}, std::pair<Box const &, float const (&)[3]>{cms_propYellowBox, cms_propYellowPosition}})
+		{
+			Transform const child_w(prop_w + vectorOf(position));
+			boxes.push_back({child_w.rotateTranslate_l2p(centreOf(box)), FrustumProjection::boxCorners(child_w, Vector(box.min[0], box.min[1], box.min[2]), Vector(box.max[0], box.max[1], box.max[2])), rgbOf(box.color)});
+		}
+		return boxes;
+	}
+
+	// A small square around the projection of a point, wide enough that its middle is compared
+	// past the picture's edge margin.
+	std::optional<PixelRect> spotAt(FrustumProjection const & view, Vector const & point_w)
+	{
+		std::optional<PixelRect> const pixel = view.projectToPixel(point_w);
+		if (!pixel)
+			return std::nullopt;
+		return PixelRect{pixel->x - 2, pixel->y - 2, 5, 5};
+	}
+
+	class RoadOnGlTest : public RoadTest
+	{
+	protected:
+		// The world's first frame with the player in it, read back at the start of the next
+		// frame before it draws, with the camera's frustum and the objects' positions then.
+		void readBackTheWorldsFirstFrame(RoadDriver & road)
+		{
+			signIn(road);
+			chooseSecondCluster(road, m_clusters);
+			road.run("ClientGameServerWindow", [](Window &) {}, [](Window & window) { return static_cast<ClientGameServerWindow &>(window).getSession()->getPlayer() != nullptr; });
+			road.run("ClientGameServerWindow", [this](Window & window) {
+				m_drewWithGl = OpenGl_FF::getInstance() != nullptr;
+				if (m_drewWithGl)
+					m_picture = readBackPicture(cms_width, cms_height);
+				std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
+				if (auto const * const camera = dynamic_cast<Camera const *>(session->getCamera().get()))
+					m_view = FrustumProjection::of(*camera->getFrustum());
+				if (std::shared_ptr<Object> const & player = session->getPlayer())
+					m_player_w = player->getPosition_w();
+				DynamicData::ObjectsById const & objects = session->getObjectsById();
+				if (auto const prop = objects.find(cs_propId); prop != objects.end())
+					m_prop_w = prop->second->getPosition_w();
+			});
+		}
+
+		// What the character must show once skeletal appearances draw: red at the body's
+		// centre and green at the raised arm's centre (the spots filled over the picture the
+		// test expects, whose clear-colour check already leaves the character's boxes out) ...
+		static void expectTheCharacter(ExpectedPicture & expected, FrustumProjection const & view, Vector const & player_w)
+		{
+			CharacterBoxes const boxes = characterBoxes(player_w);
+			for (PlacedBox const * const box : {&boxes.body, &boxes.raisedArm})
+			{
+				std::optional<PixelRect> const spot = spotAt(view, box->centre_w);
+				ASSERT_TRUE(spot.has_value());
+				expected.fill(*spot, box->colour);
+			}
+		}
+
+		// ... and not green where the bind pose holds the arm out.
+		static ::testing::AssertionResult theArmIsNotHeldOut(Picture const & picture, FrustumProjection const & view, Vector const & player_w)
+		{
+			PlacedBox const bound = characterBoxes(player_w).boundArm;
+			std::optional<PixelRect> const pixel = view.projectToPixel(bound.centre_w);
+			if (!pixel)
+				return ::testing::AssertionFailure() << "the arm's bind-pose centre is behind the camera";
+			if (isWithinOneStep(picture.at(pixel->x, pixel->y), bound.colour))
+				return ::testing::AssertionFailure() << "the arm's colour where the bind pose holds it, at (" << pixel->x << ", " << pixel->y << ")";
+			return ::testing::AssertionSuccess();
+		}
+
+		std::vector<std::pair<std::string, int32>> m_clusters;
+		bool m_drewWithGl = false;
+		std::optional<Picture> m_picture;
+		std::optional<FrustumProjection> m_view;
+		Vector m_player_w;
+		std::optional<Vector> m_prop_w;
+	};
+}
+
+using namespace RoadOnGlTestNamespace;
+
+TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsThePropInTheWorldsFirstFrameWhereTheGameCameraPlacesIt)
+{
+	m_renderer = "opengl_ff";
+	m_arguments = {"--size", std::to_string(cms_width) + "x" + std::to_string(cms_height)};
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	m_kit.writeFile(cms_dungeonName, std::string());
+	ServerScript login(m_server, &m_patch, m_zone, &enterDungeon);
+	RoadDriver road(m_input, m_errors);
+	readBackTheWorldsFirstFrame(road);
+
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	login.thread.join();
+	web.finish();
+
+	ASSERT_TRUE(road.isFinished());
+	EXPECT_TRUE(login.patched);
+	ASSERT_TRUE(m_drewWithGl);
+	ASSERT_TRUE(m_picture.has_value());
+	ASSERT_TRUE(m_view.has_value());
+	EXPECT_EQ(m_view->viewportWidth, cms_width);
+	EXPECT_EQ(m_view->viewportHeight, cms_height);
+	// Where the zone put them.
+	EXPECT_EQ(m_player_w, Vector::zero);
+	ASSERT_TRUE(m_prop_w.has_value());
+	Vector const prop_w = vectorOf(cs_propPosition);
+	EXPECT_EQ(*m_prop_w, prop_w);
+
+	// The clear colour outside every box's rectangle (the character's too, which draws once
+	// skeletal appearances do), blue and yellow at the prop's children's centres.
+	CharacterBoxes const character = characterBoxes(Vector::zero);
+	std::vector<PlacedBox> const prop = propBoxes(prop_w);
+	ExpectedPicture expected(cms_clear);
+	for (PlacedBox const * const box : {&character.body, &character.raisedArm, &prop[0], &prop[1]})
+	{
+		std::optional<PixelRect> const bounds = m_view->projectBounds(box->corners_w, 2);
+		ASSERT_TRUE(bounds.has_value());
+		expected.ignore(*bounds);
+	}
+	for (PlacedBox const & child : prop)
+	{
+		std::optional<PixelRect> const spot = spotAt(*m_view, child.centre_w);
+		ASSERT_TRUE(spot.has_value());
+		EXPECT_TRUE(spot->x >= 0 && spot->y >= 0 && spot->x + spot->width <= cms_width && spot->y + spot->height <= cms_height) << spot->x << ", " << spot->y;
+		expected.fill(*spot, child.colour);
+	}
+	EXPECT_TRUE(comparePictures(*m_picture, expected));
+}
