@@ -116,6 +116,8 @@ namespace RoadOnGlTestNamespace
 			chooseSecondCluster(road, m_clusters);
 			road.run("ClientGameServerWindow", [](Window &) {}, [](Window & window) { return static_cast<ClientGameServerWindow &>(window).getSession()->getPlayer() != nullptr; });
 			road.run("ClientGameServerWindow", [this](Window & window) {
+				for (Window const * other = WindowManager::getTopWindow(); other; other = other->getNext())
+					m_loadWindowLeft = m_loadWindowLeft || std::string(other->getName()) == "LoadWindow";
 				m_drewWithGl = OpenGl_FF::getInstance() != nullptr;
 				if (m_drewWithGl)
 					m_picture = readBackPicture(cms_width, cms_height);
@@ -158,6 +160,8 @@ namespace RoadOnGlTestNamespace
 
 		std::vector<std::pair<std::string, int32>> m_clusters;
 		bool m_drewWithGl = false;
+		// Whether the loading window was still on the stack under the world view.
+		bool m_loadWindowLeft = false;
 		std::optional<Picture> m_picture;
 		std::optional<FrustumProjection> m_view;
 		Vector m_player_w;
@@ -184,6 +188,8 @@ TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsThePropInTheWorldsFirstFrameWher
 	ASSERT_TRUE(road.isFinished());
 	EXPECT_TRUE(login.patched);
 	ASSERT_TRUE(m_drewWithGl);
+	// The world's frame is drawn after the loading page is gone.
+	EXPECT_FALSE(m_loadWindowLeft);
 	ASSERT_TRUE(m_picture.has_value());
 	ASSERT_TRUE(m_view.has_value());
 	EXPECT_EQ(m_view->viewportWidth, cms_width);
