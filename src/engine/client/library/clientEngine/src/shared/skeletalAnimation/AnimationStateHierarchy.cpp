@@ -215,8 +215,9 @@ void AnimationStateHierarchy::updateMood()
 	CrcString const * mood = &Template::getDefaultMood();
 	if (m_owner)
 	{
+		QueryType<bool, uint32> const & hasModifier = HasAnimationStateModifierQuery::get();
 		for (auto const & entry : m_currentState->loopAnimations)
-			if (HasAnimationStateModifierQuery::query(*m_owner, entry.first.getCrc()))
+			if (hasModifier.ask(*m_owner, false, entry.first.getCrc()))
 			{
 				mood = &entry.first;
 				break;
