@@ -365,6 +365,30 @@ TEST(VertexBufferWriteStream, modulatingTouchesOnlyTheColourAndCoordinatesTheFor
 		EXPECT_EQ(noSet.color(vertex), (std::vector<int>{0, 128, 0, 128})) << vertex;
 	}
 	EXPECT_TRUE(noSet.guardsIntact());
+
+	// A set of one coordinate: its u is mapped, and nothing past it is written.
+	VertexBufferFormat const oneCoordinate(F::VBF_position, 1, 1);
+	GuardedVertices single(oneCoordinate, 2);
+	{
+		VertexBufferWriteStream stream = single.stream();
+		for (int vertex = 0; vertex < 2; ++vertex)
+		{
+			stream.setPosition(Vector(7.0f, 8.0f, 9.0f));
+			stream.setTextureCoordinates(0, 0.5f);
+			stream.advance();
+		}
+	}
+	{
+		VertexBufferWriteStream stream = single.stream();
+		stream.modulateColorsAndMapTextureCoordinates(PackedArgb(0, 0, 0, 0), Rectangle2d(0.25f, 0.0f, 0.75f, 1.0f));
+	}
+	for (int vertex = 0; vertex < 2; ++vertex)
+	{
+		EXPECT_EQ(single.position(vertex), Vector(7.0f, 8.0f, 9.0f)) << vertex;
+		// 0.25 + 0.5 × 0.5 in 4096ths.
+		EXPECT_EQ(single.coordinates(vertex, 0, 1), (std::vector<int>{2048})) << vertex;
+	}
+	EXPECT_TRUE(single.guardsIntact());
 }
 
 TEST(VertexBufferWriteStream, setAllColorsColoursEveryVertexAndLeavesTheStreamWhereItWas)

@@ -6,13 +6,3 @@ AnimationStateInterface::AnimationStateInterface() :
 }
 
 AnimationStateInterface::~AnimationStateInterface() = default;
-
-uint32 AnimationStateInterface::getControlFlags() const
-{
-	return m_controlFlags;
-}
-
-void AnimationStateInterface::setControlFlags(uint32 const controlFlags)
-{
-	m_controlFlags = controlFlags;
-}

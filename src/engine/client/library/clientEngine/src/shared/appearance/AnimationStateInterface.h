@@ -13,8 +13,9 @@ public:
 	AnimationStateInterface(AnimationStateInterface const &) = delete;
 	AnimationStateInterface & operator=(AnimationStateInterface const &) = delete;
 
-	uint32 getControlFlags() const;
-	void setControlFlags(uint32 controlFlags);
+	// Asked for every hierarchy every frame: inline.
+	uint32 getControlFlags() const { return m_controlFlags; }
+	void setControlFlags(uint32 const controlFlags) { m_controlFlags = controlFlags; }
 
 private:
 	uint32 m_controlFlags;

@@ -258,14 +258,22 @@ void VertexBufferWriteStream::modulateColorsAndMapTextureCoordinates(PackedArgb 
 			for (int channel = 0; channel < 4; ++channel)
 				vertexColor[channel] = toChannel(static_cast<float>(vertexColor[channel]) / 255.0f * modulation[channel] * 255.0f);
 		}
-		if (dimension > 0)
+		// Copies of a constant size, which the compiler makes plain moves rather than calls.
+		uint8 * const coordinates = vertex + coordinateOffset;
+		if (dimension == 2)
 		{
-			uint8 * const coordinates = vertex + coordinateOffset;
 			int16 uv[2];
-			memcpy(uv, coordinates, sizeof(int16) * static_cast<size_t>(dimension));
-			for (int axis = 0; axis < dimension; ++axis)
-				uv[axis] = toFixed(low[axis] + fromFixed(uv[axis]) * size[axis]);
-			memcpy(coordinates, uv, sizeof(int16) * static_cast<size_t>(dimension));
+			memcpy(uv, coordinates, sizeof(uv));
+			uv[0] = toFixed(low[0] + fromFixed(uv[0]) * size[0]);
+			uv[1] = toFixed(low[1] + fromFixed(uv[1]) * size[1]);
+			memcpy(coordinates, uv, sizeof(uv));
+		}
+		else if (dimension == 1)
+		{
+			int16 u;
+			memcpy(&u, coordinates, sizeof(u));
+			u = toFixed(low[0] + fromFixed(u) * size[0]);
+			memcpy(coordinates, &u, sizeof(u));
 		}
 	}
 	m_current = m_end;

@@ -55,16 +55,17 @@ EventType<int> const & AnimationStateHierarchy::getInputResponseTypeSetEvent()
 AnimationStateHierarchy::AnimationStateHierarchy(std::shared_ptr<AnimationStateHierarchyTemplate const> const & hierarchyTemplate, AnimationStateHierarchyAppearance & appearance) :
 	m_appearance(appearance),
 	m_owner(appearance.getOwnerObject()),
+	m_currentState(),
+	m_inputResponseType(cms_initialInputResponse),
+	m_direction(Template::D_forward),
+	m_fidgetTimer(0.0f),
+	m_movementThreshold(hierarchyTemplate->getMovementThreshold()),
+	m_moodSource(nullptr),
+	m_mood(Template::getDefaultMood()),
+	m_previousMood(Template::getDefaultMood()),
 	m_logicalAnimationTable(appearance.getLogicalAnimationTable()),
 	m_template(hierarchyTemplate),
-	m_currentState(),
-	m_direction(Template::D_forward),
-	m_previousMood(Template::getDefaultMood()),
-	m_mood(Template::getDefaultMood()),
-	m_movementThreshold(hierarchyTemplate->getMovementThreshold()),
-	m_fidgetTimer(0.0f),
-	m_pendingTransition(),
-	m_inputResponseType(cms_initialInputResponse)
+	m_pendingTransition()
 {
 	if (m_logicalAnimationTable)
 	{
@@ -98,6 +99,7 @@ void AnimationStateHierarchy::setState(CrcString const & stateName, std::shared_
 	if (m_currentState && m_currentState->name == stateName)
 		return;
 	m_currentState = m_template->findState(stateName);
+	m_moodSource = nullptr;
 	m_pendingTransition = transition;
 	playCurrentState();
 }
@@ -191,7 +193,14 @@ void AnimationStateHierarchy::checkTransitions()
 	{
 		if (!transition || transition->prerequisites.empty())
 			continue;
-		if (ObjectPrerequisite::isSatisfied(transition->prerequisites, *m_owner))
+		bool satisfied = true;
+		for (std::shared_ptr<ObjectPrerequisite const> const & prerequisite : transition->prerequisites)
+			if (prerequisite && !prerequisite->isSatisfied(*m_owner))
+			{
+				satisfied = false;
+				break;
+			}
+		if (satisfied)
 		{
 			setState(transition->destinationStateName, transition);
 			return;
@@ -206,22 +215,28 @@ void AnimationStateHierarchy::updateMood()
 	CrcString const * mood = &Template::getDefaultMood();
 	if (m_owner)
 	{
+		QueryType<bool, uint32> const & hasModifier = HasAnimationStateModifierQuery::get();
 		for (auto const & entry : m_currentState->loopAnimations)
-			if (HasAnimationStateModifierQuery::query(*m_owner, entry.first.getCrc()))
+			if (hasModifier.ask(*m_owner, false, entry.first.getCrc()))
 			{
 				mood = &entry.first;
 				break;
 			}
 	}
-	setMood(*mood);
+	if (mood != m_moodSource)
+		setMood(*mood);
 }
 
 void AnimationStateHierarchy::setMood(CrcString const & mood)
 {
 	if (mood == m_mood)
+	{
+		m_moodSource = &mood;
 		return;
+	}
 	m_previousMood = m_mood;
 	m_mood = mood;
+	m_moodSource = &mood;
 	playCurrentState();
 }
 
@@ -256,6 +271,7 @@ void AnimationStateHierarchy::playCurrentState()
 		{
 			m_previousMood = Template::getDefaultMood();
 			m_mood = Template::getDefaultMood();
+			m_moodSource = nullptr;
 		}
 		else if (m_previousMood != m_mood)
 		{

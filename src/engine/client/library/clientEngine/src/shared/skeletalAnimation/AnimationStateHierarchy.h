@@ -74,18 +74,22 @@ private:
 	void updateFidget(float elapsedTime);
 	void playOneShot(CrcString const & logicalAnimationName);
 
+	// What every alter reads comes first, to share cache lines.
 	AnimationStateHierarchyAppearance & m_appearance;
 	Object * const m_owner;
+	std::shared_ptr<AnimationStateHierarchyTemplate::State const> m_currentState;
+	int m_inputResponseType;
+	int m_direction;
+	float m_fidgetTimer;
+	float m_movementThreshold;
+	// The name of the current state (or the default mood) that m_mood was last found equal to;
+	// null once the mood or the state changes otherwise. Spares comparing texts every frame.
+	CrcString const * m_moodSource;
+	CrcString m_mood;
+	CrcString m_previousMood;
 	std::shared_ptr<LogicalAnimationTable const> const m_logicalAnimationTable;
 	std::shared_ptr<AnimationStateHierarchyTemplate const> const m_template;
-	std::shared_ptr<AnimationStateHierarchyTemplate::State const> m_currentState;
-	int m_direction;
-	CrcString m_previousMood;
-	CrcString m_mood;
-	float m_movementThreshold;
-	float m_fidgetTimer;
 	std::shared_ptr<AnimationStateHierarchyTemplate::Transition const> m_pendingTransition;
-	int m_inputResponseType;
 };
 
 #endif

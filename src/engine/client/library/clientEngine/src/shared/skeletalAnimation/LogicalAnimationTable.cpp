@@ -90,8 +90,9 @@ LogicalAnimationTable::Entry const & LogicalAnimationTable::getDefaultEntry()
 
 bool LogicalAnimationTable::playsDefaultAnimation(Entry const & entry)
 {
-	// A missing animation file gives the default file under the asked name.
-	return !entry.animationTemplate || entry.animationTemplate->getFileName() == SkeletalAnimationTemplateList::getDefaultFileName();
+	// A missing animation file gives the default file under the asked name; the shared default
+	// animation is told by its pointer without comparing names.
+	return !entry.animationTemplate || entry.animationTemplate == ms_defaultAnimationTemplate || entry.animationTemplate->getFileName() == SkeletalAnimationTemplateList::getDefaultFileName();
 }
 
 LogicalAnimationTable::Entry const * LogicalAnimationTable::find(CrcString const & logicalName) const

@@ -161,11 +161,6 @@ void Appearance::addShaderPrimitives(std::vector<std::shared_ptr<ShaderPrimitive
 	fillShaderPrimitives(primitives, includeAllDetailLevels);
 }
 
-Object * Appearance::getOwner() const
-{
-	return m_owner;
-}
-
 std::shared_ptr<AppearanceTemplate const> const & Appearance::getAppearanceTemplate() const
 {
 	return m_appearanceTemplate;

@@ -96,7 +96,7 @@ public:
 	// The way in for the renderer and for kinds that hold other appearances.
 	void addShaderPrimitives(std::vector<std::shared_ptr<ShaderPrimitive>> & primitives, bool includeAllDetailLevels) const;
 
-	Object * getOwner() const;
+	Object * getOwner() const { return m_owner; }
 	std::shared_ptr<AppearanceTemplate const> const & getAppearanceTemplate() const;
 	// Empty without a template.
 	CrcString const & getAppearanceTemplateName() const;

@@ -5,9 +5,9 @@
 
 StateAppearance::StateAppearance(Object * const owner, std::shared_ptr<StateAppearanceTemplate const> const & stateTemplate) :
 	Appearance(owner, stateTemplate),
-	m_stateTemplate(stateTemplate),
-	m_currentAppearance(),
-	m_currentState(0)
+	m_currentState(0),
+	m_stateTemplate(stateTemplate.get()),
+	m_currentAppearance()
 {
 }
 
@@ -19,7 +19,8 @@ EventType<> const & StateAppearance::getAppearanceModifiedEvent()
 	return event;
 }
 
-int32 StateAppearance::selectState(bool const callHook)
+// Inlined into alter, which runs for every state appearance every frame.
+[[gnu::always_inline]] inline int32 StateAppearance::selectState(bool const callHook)
 {
 	// Prerequisites test the top-most ancestor. Runs every frame: an object without a parent
 	// is its own root, and taking a shared pointer to it would cost a reference-count round trip.

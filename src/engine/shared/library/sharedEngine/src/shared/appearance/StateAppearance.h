@@ -52,9 +52,11 @@ private:
 	// current state.
 	int32 selectState(bool callHook);
 
-	std::shared_ptr<StateAppearanceTemplate const> const m_stateTemplate;
-	std::shared_ptr<Appearance> m_currentAppearance;
+	// Read by every alter: kept together next to the base's members. The base's template
+	// pointer keeps the state template alive.
 	int32 m_currentState;
+	StateAppearanceTemplate const * const m_stateTemplate;
+	std::shared_ptr<Appearance> m_currentAppearance;
 };
 
 #endif

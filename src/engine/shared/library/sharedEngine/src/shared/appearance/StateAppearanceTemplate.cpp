@@ -332,13 +332,3 @@ Transform const * StateAppearanceTemplate::findHardpoint(CrcString const &) cons
 	FATAL(true, ("Tried to get hardpoint from StateAppearanceTemplate, which does not know current state."));
 	return nullptr;
 }
-
-StateAppearanceTemplate::States const & StateAppearanceTemplate::getStates() const
-{
-	return m_states;
-}
-
-StateAppearanceTemplate::Transitions const & StateAppearanceTemplate::getTransitions() const
-{
-	return m_transitions;
-}

@@ -79,8 +79,9 @@ public:
 	// Fatal: only an appearance knows which state's hardpoints are meant.
 	Transform const * findHardpoint(CrcString const & name) const override;
 
-	States const & getStates() const;
-	Transitions const & getTransitions() const;
+	// Asked by every state appearance every frame: inline.
+	States const & getStates() const { return m_states; }
+	Transitions const & getTransitions() const { return m_transitions; }
 
 protected:
 	// The duplicate-file check alone, for kinds that validate more.
