@@ -98,7 +98,9 @@ namespace RoadTestNamespace
 	{
 		typedef std::function<bool(TestZoneServer &)> ZoneRoad;
 
-		ServerScript(TestLoginServer & server, TestPatchServer * patch, TestZoneServer & zone, ZoneRoad const & zoneRoad) :
+		// With an install id, each login gives it to the client after the login status.
+		ServerScript(TestLoginServer & server, TestPatchServer * patch, TestZoneServer & zone, ZoneRoad const & zoneRoad, int32_t const installIdGiven = 0) :
+			installId(installIdGiven),
 			thread([this, &server, patch, &zone, zoneRoad] { run(server, patch, zone, zoneRoad); })
 		{
 		}
@@ -106,6 +108,10 @@ namespace RoadTestNamespace
 		void run(TestLoginServer & server, TestPatchServer * const patch, TestZoneServer & zone, ZoneRoad const & zoneRoad)
 		{
 			auto const idle = [] {};
+			auto const giveInstallId = [this, &server] {
+				deviceReports.push_back(server.getDeviceReport());
+				return installId == 0 || server.send("ClientInstallIdMessage", TestLoginServer::installIdMessage(installId, 0x2545F491u));
+			};
 			std::vector<TestLoginServer::FileEntry> files;
 			checked = server.acceptClient(idle) && server.runCheck(idle, true, 0, codeVersion) && server.getPeer().waitForClose();
 			bool ready = checked;
@@ -115,12 +121,12 @@ namespace RoadTestNamespace
 				files[0].name = cs_patchedName;
 				files[0].crc = TestLoginServer::dataCrc(cs_patched);
 				files[0].length = static_cast<uint32_t>(cs_patched.size());
-				listed = checked && server.acceptClient(idle) && server.runCheck(idle, true, 0, codeVersion) && server.receiveCredentials(credentials, idle) && server.send("UserAuthenticateSuccess_0001", TestLoginServer::authenticateSuccess(62020, files, accountId, false));
+				listed = checked && server.acceptClient(idle) && server.runCheck(idle, true, 0, codeVersion) && giveInstallId() && server.receiveCredentials(credentials, idle) && server.send("UserAuthenticateSuccess_0001", TestLoginServer::authenticateSuccess(62020, files, accountId, false));
 				// Three parts: the file's response carries the first, each of two requests one more.
 				patched = listed && server.receivePatchAddressRequest(idle) && server.send("PatchServerAddressResponse", TestLoginServer::patchServerAddresses({{cg_loopbackIpv4, patch->getPort()}})) && patch->acceptClient(idle) && patch->serve([patch] { return patch->getPartRequests() == 2; }, idle);
 				ready = patched;
 			}
-			loggedIn = ready && server.acceptClient(idle) && server.runCheck(idle, true, 0, codeVersion) && server.receiveCredentials(credentialsAfterPatch, idle) && server.send("UserAuthenticateSuccess_0001", TestLoginServer::authenticateSuccess(62020, files, accountId, cs_clusters, false));
+			loggedIn = ready && server.acceptClient(idle) && server.runCheck(idle, true, 0, codeVersion) && giveInstallId() && server.receiveCredentials(credentialsAfterPatch, idle) && server.send("UserAuthenticateSuccess_0001", TestLoginServer::authenticateSuccess(62020, files, accountId, cs_clusters, false));
 			ZoneFrame const zoneService = ZoneFrames::connectToZoneService({{cg_loopbackIpv4, zone.getPort()}});
 			chosen = loggedIn && server.receiveChooseCluster(chosenCluster, idle) && server.send(zoneService.wireName, zoneService.payload);
 			zoneLoggedIn = chosen && zone.acceptClient(idle) && zone.receiveZoneLogin(zoneLogin, idle);
@@ -152,6 +158,9 @@ namespace RoadTestNamespace
 		std::string chosenCluster;
 		TestZoneServer::ZoneLogin zoneLogin;
 		std::vector<uint32_t> zoneFramesAfter;
+		int32_t const installId;
+		// The device report of each login, in order.
+		std::vector<TestLoginServer::DeviceReport> deviceReports;
 		std::thread thread;
 	};
 
