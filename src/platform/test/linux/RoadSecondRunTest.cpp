@@ -85,14 +85,7 @@ TEST_F(RoadTest, aSecondRunOnTheSameUserDirectoriesLogsInByItselfAndChoosesAnoth
 		TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
 		ServerScript login(m_server, &m_patch, m_zone, &enterWorld, cs_installId);
 		RoadDriver road(m_input, m_errors);
-		// The sign-in, with the password remembered.
-		road.waitFor("AccountWindow", [](Window & window) { return static_cast<AccountWindow &>(window).getStatus() == AccountWindow::S_loginAllowed; });
-		road.tap("AccountWindow", "Name");
-		road.type("AccountWindow", "road@example.com");
-		road.tap("AccountWindow", "EnterPassword", [](Window & window) { return !static_cast<AccountWindow &>(window).isTextInputPending(); });
-		road.type("AccountWindow", cs_password.c_str());
-		road.tap("AccountWindow", "RememberPassword", [](Window & window) { return !static_cast<AccountWindow &>(window).isTextInputPending(); });
-		road.tap("AccountWindow", "Login", [](Window & window) { return static_cast<AccountWindow &>(window).getBoolean(CrcString("account|rememberPassword")) && static_cast<AccountWindow &>(window).getBoolean(CrcString("account|loginCredentialsValid")); });
+		signIn(road, false, true);
 		std::vector<std::pair<std::string, int32>> clusters;
 		WorldSeen world;
 		chooseSecondCluster(road, clusters);

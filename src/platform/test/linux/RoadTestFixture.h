@@ -251,8 +251,8 @@ namespace RoadTestNamespace
 		}
 
 		// The account window's sign-in with the road's name (unless the window kept it from
-		// the run before) and password.
-		static void signIn(RoadDriver & road, bool const nameKept = false)
+		// the run before) and password, remembered when asked.
+		static void signIn(RoadDriver & road, bool const nameKept = false, bool const remember = false)
 		{
 			road.waitFor("AccountWindow", [](Window & window) { return static_cast<AccountWindow &>(window).getStatus() == AccountWindow::S_loginAllowed; });
 			if (!nameKept)
@@ -262,7 +262,9 @@ namespace RoadTestNamespace
 			}
 			road.tap("AccountWindow", "EnterPassword", [](Window & window) { return !static_cast<AccountWindow &>(window).isTextInputPending(); });
 			road.type("AccountWindow", cs_password.c_str());
-			road.tap("AccountWindow", "Login", [](Window & window) { return static_cast<AccountWindow &>(window).getBoolean(CrcString("account|loginCredentialsValid")); });
+			if (remember)
+				road.tap("AccountWindow", "RememberPassword", [](Window & window) { return !static_cast<AccountWindow &>(window).isTextInputPending(); });
+			road.tap("AccountWindow", "Login", [remember](Window & window) { return static_cast<AccountWindow &>(window).getBoolean(CrcString("account|rememberPassword")) == remember && static_cast<AccountWindow &>(window).getBoolean(CrcString("account|loginCredentialsValid")); });
 		}
 
 		// The cluster window: what it shows (name and status, in order), then a tap on the
