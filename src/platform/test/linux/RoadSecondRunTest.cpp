@@ -71,44 +71,84 @@ namespace RoadSecondRunTestNamespace
 		std::string selected;
 		std::thread thread;
 	};
+
+	// What the road's steps saw, checked in the child that ran them: a line for each difference,
+	// and a status that is not 0 when there was one.
+	class ChildChecks
+	{
+	public:
+		void expect(bool const holds, char const * const what)
+		{
+			if (!holds)
+			{
+				std::fprintf(stderr, "child: not so: %s\n", what);
+				m_failed = true;
+			}
+		}
+
+		int answer(int const status) const
+		{
+			return status != 0 ? status : (m_failed ? 200 : 0);
+		}
+
+	private:
+		bool m_failed = false;
+	};
 }
 
 using namespace RoadSecondRunTestNamespace;
 
-// The first run patches, chooses the second cluster and gets the install id 7; the second run
-// on the same user directories logs in by itself with the remembered password, fetches
-// nothing, finds the last cluster chosen, and reaches the character selection from the lobby
-// after a zone login that does not enter the world.
+// Each run in a process of its own, the servers on threads of the test's process. The first
+// run patches, chooses the second cluster and gets the install id 7; the second run on the
+// same user directories logs in by itself with the remembered password, fetches nothing,
+// finds the last cluster chosen, and reaches the character selection from the lobby after a
+// zone login that does not enter the world.
 TEST_F(RoadTest, aSecondRunOnTheSameUserDirectoriesLogsInByItselfAndChoosesAnotherCharacterFromTheLobby)
 {
+	if (!isProcessFresh())
 	{
-		TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
-		ServerScript login(m_server, &m_patch, m_zone, &enterWorld, cs_installId);
+		EXPECT_EQ(rerunInFreshProcess(), 0) << "the test in a process of its own";
+		return;
+	}
+	std::map<std::string, std::string> const bodies{{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}};
+	{
+		std::optional<TestHttpResponder> web;
+		std::optional<ServerScript> login;
 		RoadDriver road(m_input, m_errors);
 		signIn(road, false, true);
 		std::vector<std::pair<std::string, int32>> clusters;
 		WorldSeen world;
 		chooseSecondCluster(road, clusters);
 		reachWorld(road, world);
-		ASSERT_EQ(runRoad(road, web.getPort()), 0);
-		login.thread.join();
-		web.finish();
-		ASSERT_TRUE(road.isFinished());
-		ASSERT_TRUE(login.patched);
-		ASSERT_TRUE(login.zoneRoadDone);
+		int const status = runRoadInChild(road, m_input, [&] {
+			web.emplace(bodies, 3);
+			login.emplace(m_server, &m_patch, m_zone, &enterWorld, cs_installId);
+			return web->getPort();
+		}, [&](int const exitStatus) {
+			ChildChecks checks;
+			checks.expect(road.isFinished(), "the first run's road finished");
+			checks.expect(world.playerInWorld, "the player in the world");
+			checks.expect(world.installId == cs_installId && world.deviceId == "iid:7", "the install id kept");
+			return checks.answer(exitStatus);
+		});
+		ASSERT_TRUE(login && web);
+		login->thread.join();
+		web->finish();
+		ASSERT_EQ(status, 0);
+		ASSERT_TRUE(login->patched);
+		ASSERT_TRUE(login->zoneRoadDone);
 		// The install id came with the first login; the login after the patch reported it.
-		ASSERT_EQ(login.deviceReports.size(), 2u);
-		EXPECT_EQ(login.deviceReports[0].installId, 0);
-		EXPECT_EQ(login.deviceReports[1].installId, cs_installId);
-		EXPECT_EQ(login.deviceReports[1].deviceId, "iid:7");
-		EXPECT_EQ(login.zoneLogin.deviceId, "iid:7");
-		EXPECT_EQ(world.installId, cs_installId);
+		ASSERT_EQ(login->deviceReports.size(), 2u);
+		EXPECT_EQ(login->deviceReports[0].installId, 0);
+		EXPECT_EQ(login->deviceReports[1].installId, cs_installId);
+		EXPECT_EQ(login->deviceReports[1].deviceId, "iid:7");
+		EXPECT_EQ(login->zoneLogin.deviceId, "iid:7");
 	}
 	std::string const patchedBefore = readWholeFile(caches() + "/" + cs_patchedName);
 	int const partsBefore = m_patch.getPartRequests();
 
-	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
-	SecondRunScript login(m_server, m_zone);
+	std::optional<TestHttpResponder> web;
+	std::optional<SecondRunScript> login;
 	ScriptedInput input;
 	RoadDriver road(input, m_errors);
 	int32 preselected = -1;
@@ -143,39 +183,48 @@ TEST_F(RoadTest, aSecondRunOnTheSameUserDirectoriesLogsInByItselfAndChoosesAnoth
 		return selection.getRequestState() == 0 && player && player->getNetworkId() == static_cast<int32>(cs_secondPlayerId);
 	});
 
-	EXPECT_EQ(runRoad(road, input, web.getPort(), ClientApplication::Hooks()), 0);
-	login.thread.join();
-	web.finish();
+	int const status = runRoadInChild(road, input, [&] {
+		web.emplace(bodies, 3);
+		login.emplace(m_server, m_zone);
+		return web->getPort();
+	}, [&](int const exitStatus) {
+		ChildChecks checks;
+		checks.expect(road.isFinished(), "the second run's road finished");
+		// The last cluster preselected.
+		checks.expect(preselected == 1, "the last cluster preselected");
+		// The lobby with the first character; the selection with both; the second chosen,
+		// whose new player the selection shows (the waiting page gone).
+		checks.expect(lobbyPlayer == static_cast<int32>(cs_playerId), "the lobby's player");
+		checks.expect(listed == std::vector<std::string>{"Wayfarer", "Pathfinder"}, "both characters listed");
+		checks.expect(shownPlayer == static_cast<int32>(cs_secondPlayerId) && shown, "the new player shown");
+		for (std::string const & line : m_errors.informations())
+			checks.expect(line.find(cs_password) == std::string::npos, "no password in the log");
+		return checks.answer(exitStatus);
+	});
+	ASSERT_TRUE(login && web);
+	login->thread.join();
+	web->finish();
 
-	EXPECT_TRUE(road.isFinished());
+	EXPECT_EQ(status, 0);
 	// The device reports and the zone login carry the install id.
-	EXPECT_EQ(login.checkReport.installId, cs_installId);
-	EXPECT_EQ(login.checkReport.deviceId, "iid:7");
-	EXPECT_EQ(login.loginReport.installId, cs_installId);
-	EXPECT_EQ(login.loginReport.deviceId, "iid:7");
-	ASSERT_TRUE(login.zoneLoggedIn);
-	EXPECT_EQ(static_cast<int32>(login.zoneLogin.installId), cs_installId);
-	EXPECT_EQ(login.zoneLogin.deviceId, "iid:7");
+	EXPECT_EQ(login->checkReport.installId, cs_installId);
+	EXPECT_EQ(login->checkReport.deviceId, "iid:7");
+	EXPECT_EQ(login->loginReport.installId, cs_installId);
+	EXPECT_EQ(login->loginReport.deviceId, "iid:7");
+	ASSERT_TRUE(login->zoneLoggedIn);
+	EXPECT_EQ(static_cast<int32>(login->zoneLogin.installId), cs_installId);
+	EXPECT_EQ(login->zoneLogin.deviceId, "iid:7");
 	// Nothing typed: the remembered name and password.
-	ASSERT_TRUE(login.loggedIn);
-	EXPECT_EQ(login.credentials.name, "road@example.com");
-	EXPECT_EQ(login.credentials.password, cs_password);
+	ASSERT_TRUE(login->loggedIn);
+	EXPECT_EQ(login->credentials.name, "road@example.com");
+	EXPECT_EQ(login->credentials.password, cs_password);
 	// No patch: the file matched; the first run's copy stands.
 	EXPECT_EQ(m_patch.getPartRequests(), partsBefore);
 	EXPECT_EQ(m_patch.getRequestedFiles().size(), 1u);
 	EXPECT_EQ(readWholeFile(caches() + "/" + cs_patchedName), patchedBefore);
-	// The last cluster preselected and sent again.
-	EXPECT_EQ(preselected, 1);
-	EXPECT_EQ(login.chosenCluster, "south");
-	// The lobby with the first character; the selection with both; the second chosen, whose
-	// new player the selection shows (the waiting page gone).
-	EXPECT_EQ(lobbyPlayer, static_cast<int32>(cs_playerId));
-	EXPECT_EQ(listed, (std::vector<std::string>{"Wayfarer", "Pathfinder"}));
-	EXPECT_EQ(login.selected, ZoneFrames::makeId(0x21));
-	EXPECT_TRUE(login.answered);
-	EXPECT_EQ(shownPlayer, static_cast<int32>(cs_secondPlayerId));
-	EXPECT_TRUE(shown);
-	for (std::string const & line : m_errors.informations())
-		EXPECT_EQ(line.find(cs_password), std::string::npos) << line;
+	// The last cluster sent again; the second character chosen and answered.
+	EXPECT_EQ(login->chosenCluster, "south");
+	EXPECT_EQ(login->selected, ZoneFrames::makeId(0x21));
+	EXPECT_TRUE(login->answered);
 	EXPECT_EQ(m_server.getReceivedBytes().find(cs_password), std::string::npos);
 }

@@ -41,6 +41,7 @@
 #include <filesystem>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -248,6 +249,21 @@ namespace RoadTestNamespace
 			std::vector<std::string> const servers = serverArguments(webPort);
 			arguments.insert(arguments.end(), servers.begin(), servers.end());
 			return run(arguments, hooks);
+		}
+
+		// The program in a process of its own on the servers that `startServers` starts in
+		// this one after the fork (answering the web server's port); its exit status, or what
+		// `answer` makes of it in the child, where whatever the road's steps saw stays.
+		int runRoadInChild(RoadDriver & road, ScriptedInput & input, std::function<uint16_t()> const & startServers, std::function<int(int)> const & answer, ClientApplication::Hooks hooks = ClientApplication::Hooks())
+		{
+			road.start();
+			hooks.input = &input;
+			return runInChild([this, &startServers] {
+				std::vector<std::string> arguments{"--frames", "3000"};
+				std::vector<std::string> const servers = serverArguments(startServers());
+				arguments.insert(arguments.end(), servers.begin(), servers.end());
+				return arguments;
+			}, hooks, answer);
 		}
 
 		// The account window's sign-in with the road's name (unless the window kept it from
