@@ -2,6 +2,8 @@
 
 #include "testSupport/RsaTestKeyPair.h"
 
+#include <algorithm>
+
 namespace TestLoginServerNamespace
 {
 	uint32_t const cms_clockRequest = wireTypeId("TimeSyncRequest");
@@ -13,6 +15,44 @@ namespace TestLoginServerNamespace
 		for (auto const & pair : values)
 			bytes.str(pair.first).str(pair.second);
 		return bytes;
+	}
+
+	// The minimal standard generator (ran0): the state is kept XORed with a mask; a step
+	// yields the unmasked value.
+	struct Generator
+	{
+		int32_t state;
+
+		int32_t step()
+		{
+			int32_t const mask = 123459876;
+			int32_t x = state ^ mask;
+			int32_t const high = x / 127773;
+			x = 16807 * (x - high * 127773) - 2836 * high;
+			if (x < 0)
+				x += 2147483647;
+			state = x ^ mask;
+			return x;
+		}
+
+		// A value from 0 to 255, computed in single precision.
+		uint8_t byte()
+		{
+			float const value = 256.0f * (1.0f / 2147483648.0f) * static_cast<float>(step());
+			return static_cast<uint8_t>(std::min(static_cast<int32_t>(value), 255));
+		}
+	};
+
+	// A scrambled string: the seed, the length, each byte XORed with the seed's next value.
+	std::string unscramble(WireParser & fields)
+	{
+		Generator generator{static_cast<int32_t>(fields.u32())};
+		uint16_t const length = fields.u16();
+		std::string const scrambled = fields.raw(length);
+		std::string text;
+		for (char const c : scrambled)
+			text.push_back(static_cast<char>(static_cast<uint8_t>(c) ^ generator.byte()));
+		return text;
 	}
 }
 
@@ -70,6 +110,9 @@ bool TestLoginServer::runCheck(Step const & step, bool const loginAllowed, uint8
 		return false;
 	if (!receiveFrame(frame, step) || frame.type != wireTypeId("DeviceInfoMessage_0006"))
 		return false;
+	WireParser report(frame.payload);
+	m_deviceReport.installId = static_cast<int32_t>(report.u32());
+	m_deviceReport.deviceId = unscramble(report);
 	return send("LoginStatusMessage_1_7_1", loginStatus(loginAllowed, accountKind));
 }
 
@@ -209,6 +252,21 @@ std::string TestLoginServer::accountResponse(uint32_t const noticeCrc, Pairs con
 	WireBuilder bytes;
 	bytes.u32(noticeCrc);
 	return pairs(bytes, values).bytes();
+}
+
+// The seed, then the install id XORed with the state of a generator from that seed after two
+// steps.
+std::string TestLoginServer::installIdMessage(int32_t const installId, uint32_t const seed)
+{
+	Generator generator{static_cast<int32_t>(seed)};
+	generator.step();
+	generator.step();
+	return WireBuilder().u32(seed).u32(static_cast<uint32_t>(installId ^ generator.state)).bytes();
+}
+
+TestLoginServer::DeviceReport const & TestLoginServer::getDeviceReport() const
+{
+	return m_deviceReport;
 }
 
 std::string const & TestLoginServer::getReceivedBytes() const

@@ -66,6 +66,13 @@ public:
 		Pairs properties;
 	};
 
+	// What the last device report said of the installation (its device id unscrambled).
+	struct DeviceReport
+	{
+		int32_t installId = 0;
+		std::string deviceId;
+	};
+
 	explicit TestLoginServer(RsaTestKeyPair const & keys);
 	~TestLoginServer();
 	TestLoginServer(TestLoginServer const &) = delete;
@@ -104,6 +111,10 @@ public:
 	static std::string patchServerAddresses(std::vector<Address> const & addresses);
 	static std::string authenticateFailure(uint32_t noticeCrc, Pairs const & pairs);
 	static std::string accountResponse(uint32_t noticeCrc, Pairs const & pairs);
+	// The install id, masked with a generator started from the seed.
+	static std::string installIdMessage(int32_t installId, uint32_t seed);
+
+	DeviceReport const & getDeviceReport() const;
 
 	// Every byte received on every connection, in order.
 	std::string const & getReceivedBytes() const;
@@ -116,6 +127,7 @@ private:
 	LoopbackServer m_listener;
 	std::unique_ptr<LoopbackPeer> m_peer;
 	std::string m_received;
+	DeviceReport m_deviceReport;
 };
 
 #endif

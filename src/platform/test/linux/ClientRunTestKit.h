@@ -15,7 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <csignal>
+#include <filesystem>
 #include <functional>
+#include <poll.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +43,7 @@ protected:
 	void SetUp() override
 	{
 		ms_exitEntryRan = false;
+		m_threadsAtSetUp = countThreads();
 	}
 
 	std::string documents() const { return m_user / "documents"; }
@@ -61,15 +65,135 @@ protected:
 	// `answer` makes of it there.
 	int runInChild(std::vector<std::string> const & extra, ClientApplication::Hooks const & hooks = ClientApplication::Hooks(), std::function<int(int)> const & answer = std::function<int(int)>())
 	{
+		return runInChild([extra] { return extra; }, hooks, answer);
+	}
+
+	// The same, forked before the test starts a thread of its own: a thread that holds a lock
+	// of the allocator (the sanitizer's among them) at the fork leaves it locked in the child
+	// for good. Whatever threads the test needs (its servers) `afterFork` starts in this process,
+	// after the fork; the arguments it answers reach the child through a pipe. Every wait is
+	// bounded: a child that has not ended within two minutes is killed (status -1).
+	int runInChild(std::function<std::vector<std::string>()> const & afterFork, ClientApplication::Hooks const & hooks, std::function<int(int)> const & answer)
+	{
+		// Threads that were there before the test (the name resolver's workers of earlier
+		// runs, parked between look-ups) are left to be.
+		if (countThreads() > m_threadsAtSetUp)
+		{
+			ADD_FAILURE() << "runInChild: the test started threads before the fork (" << threadNames() << "); start them in afterFork";
+			return -1;
+		}
+		int ends[2];
+		if (pipe(ends) != 0)
+			return -1;
 		pid_t const child = fork();
 		if (child == 0)
 		{
+			close(ends[1]);
+			std::string text;
+			bool const read = readAll(ends[0], text);
+			close(ends[0]);
+			if (!read)
+				_exit(254);
+			std::vector<std::string> extra;
+			for (size_t start = 0, end; start < text.size(); start = end + 1)
+			{
+				end = text.find('\n', start);
+				extra.push_back(text.substr(start, end - start));
+			}
 			int const status = run(extra, hooks);
 			_exit(answer ? answer(status) : status);
 		}
+		close(ends[0]);
+		if (child < 0)
+		{
+			close(ends[1]);
+			return -1;
+		}
+		std::string text;
+		for (std::string const & argument : afterFork())
+			text += argument + "\n";
+		bool const written = write(ends[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+		close(ends[1]);
+		if (!written)
+		{
+			kill(child, SIGKILL);
+			waitpid(child, nullptr, 0);
+			return -1;
+		}
+		return waitBounded(child);
+	}
+
+	// Whether the program has not run in this process: a run leaves threads for the process's
+	// life (the name resolver's workers), which a forked child would lack, and statics.
+	static bool isProcessFresh()
+	{
+		return countThreads() == 1;
+	}
+
+	// This test alone in a new process of the test program (for a test that forks, when an
+	// earlier test ran the program here); its exit status, -1 when it does not end in time.
+	static int rerunInFreshProcess()
+	{
+		::testing::TestInfo const * const test = ::testing::UnitTest::GetInstance()->current_test_info();
+		std::string const filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+		char const * const argv[] = {"/proc/self/exe", filter.c_str(), nullptr};
+		pid_t const child = fork();
+		if (child == 0)
+		{
+			execv(argv[0], const_cast<char * const *>(argv));
+			_exit(253);
+		}
+		return child < 0 ? -1 : waitBounded(child);
+	}
+
+	// The child's exit status; a child that has not ended within two minutes is killed (-1).
+	static int waitBounded(pid_t const child)
+	{
 		int status = -1;
+		for (int waited = 0; waited < 120000; waited += 5)
+		{
+			if (waitpid(child, &status, WNOHANG) == child)
+				return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+			usleep(5000);
+		}
+		kill(child, SIGKILL);
 		waitpid(child, &status, 0);
-		return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+		return -1;
+	}
+
+	static int countThreads()
+	{
+		int count = 0;
+		for (auto const & entry : std::filesystem::directory_iterator("/proc/self/task"))
+			count += entry.is_directory() ? 1 : 0;
+		return count;
+	}
+
+	static std::string threadNames()
+	{
+		std::string names;
+		for (auto const & entry : std::filesystem::directory_iterator("/proc/self/task"))
+		{
+			std::string name = readWholeFile(entry.path() / "comm");
+			name.erase(name.find_last_not_of('\n') + 1);
+			names += (names.empty() ? "" : ", ") + name;
+		}
+		return names;
+	}
+
+	// Everything until the writer closes, within ten seconds.
+	static bool readAll(int const descriptor, std::string & text)
+	{
+		pollfd ready{descriptor, POLLIN, 0};
+		char buffer[4096];
+		while (poll(&ready, 1, 10000) == 1)
+		{
+			ssize_t const count = ::read(descriptor, buffer, sizeof(buffer));
+			if (count <= 0)
+				return count == 0;
+			text.append(buffer, static_cast<size_t>(count));
+		}
+		return false;
 	}
 
 	// After the launch, a window that records its updates and the working directory and
@@ -111,6 +235,7 @@ protected:
 	std::vector<WindowEvent> m_events;
 	std::vector<std::string> m_directories;
 	size_t m_frame = 0;
+	int m_threadsAtSetUp = 0;
 };
 
 #endif

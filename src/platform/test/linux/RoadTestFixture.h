@@ -42,6 +42,7 @@
 #include <filesystem>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -105,7 +106,9 @@ namespace RoadTestNamespace
 	{
 		typedef std::function<bool(TestZoneServer &)> ZoneRoad;
 
-		ServerScript(TestLoginServer & server, TestPatchServer * patch, TestZoneServer & zone, ZoneRoad const & zoneRoad) :
+		// With an install id, each login gives it to the client after the login status.
+		ServerScript(TestLoginServer & server, TestPatchServer * patch, TestZoneServer & zone, ZoneRoad const & zoneRoad, int32_t const installIdGiven = 0) :
+			installId(installIdGiven),
 			thread([this, &server, patch, &zone, zoneRoad] { run(server, patch, zone, zoneRoad); })
 		{
 		}
@@ -113,6 +116,10 @@ namespace RoadTestNamespace
 		void run(TestLoginServer & server, TestPatchServer * const patch, TestZoneServer & zone, ZoneRoad const & zoneRoad)
 		{
 			auto const idle = [] {};
+			auto const giveInstallId = [this, &server] {
+				deviceReports.push_back(server.getDeviceReport());
+				return installId == 0 || server.send("ClientInstallIdMessage", TestLoginServer::installIdMessage(installId, 0x2545F491u));
+			};
 			std::vector<TestLoginServer::FileEntry> files;
 			checked = server.acceptClient(idle) && server.runCheck(idle, true, 0, codeVersion) && server.getPeer().waitForClose();
 			bool ready = checked;
@@ -122,12 +129,12 @@ namespace RoadTestNamespace
 				files[0].name = cs_patchedName;
 				files[0].crc = TestLoginServer::dataCrc(cs_patched);
 				files[0].length = static_cast<uint32_t>(cs_patched.size());
-				listed = checked && server.acceptClient(idle) && server.runCheck(idle, true, 0, codeVersion) && server.receiveCredentials(credentials, idle) && server.send("UserAuthenticateSuccess_0001", TestLoginServer::authenticateSuccess(62020, files, accountId, false));
+				listed = checked && server.acceptClient(idle) && server.runCheck(idle, true, 0, codeVersion) && giveInstallId() && server.receiveCredentials(credentials, idle) && server.send("UserAuthenticateSuccess_0001", TestLoginServer::authenticateSuccess(62020, files, accountId, false));
 				// Three parts: the file's response carries the first, each of two requests one more.
 				patched = listed && server.receivePatchAddressRequest(idle) && server.send("PatchServerAddressResponse", TestLoginServer::patchServerAddresses({{cg_loopbackIpv4, patch->getPort()}})) && patch->acceptClient(idle) && patch->serve([patch] { return patch->getPartRequests() == 2; }, idle);
 				ready = patched;
 			}
-			loggedIn = ready && server.acceptClient(idle) && server.runCheck(idle, true, 0, codeVersion) && server.receiveCredentials(credentialsAfterPatch, idle) && server.send("UserAuthenticateSuccess_0001", TestLoginServer::authenticateSuccess(62020, files, accountId, cs_clusters, false));
+			loggedIn = ready && server.acceptClient(idle) && server.runCheck(idle, true, 0, codeVersion) && giveInstallId() && server.receiveCredentials(credentialsAfterPatch, idle) && server.send("UserAuthenticateSuccess_0001", TestLoginServer::authenticateSuccess(62020, files, accountId, cs_clusters, false));
 			ZoneFrame const zoneService = ZoneFrames::connectToZoneService({{cg_loopbackIpv4, zone.getPort()}});
 			chosen = loggedIn && server.receiveChooseCluster(chosenCluster, idle) && server.send(zoneService.wireName, zoneService.payload);
 			zoneLoggedIn = chosen && zone.acceptClient(idle) && zone.receiveZoneLogin(zoneLogin, idle);
@@ -159,6 +166,9 @@ namespace RoadTestNamespace
 		std::string chosenCluster;
 		TestZoneServer::ZoneLogin zoneLogin;
 		std::vector<uint32_t> zoneFramesAfter;
+		int32_t const installId;
+		// The device report of each login, in order.
+		std::vector<TestLoginServer::DeviceReport> deviceReports;
 		std::thread thread;
 	};
 
@@ -249,9 +259,24 @@ namespace RoadTestNamespace
 			return run(arguments, hooks);
 		}
 
+		// The program in a process of its own on the servers that `startServers` starts in
+		// this one after the fork (answering the web server's port); its exit status, or what
+		// `answer` makes of it in the child, where whatever the road's steps saw stays.
+		int runRoadInChild(RoadDriver & road, ScriptedInput & input, std::function<uint16_t()> const & startServers, std::function<int(int)> const & answer, ClientApplication::Hooks hooks = ClientApplication::Hooks())
+		{
+			road.start();
+			hooks.input = &input;
+			return runInChild([this, &startServers] {
+				std::vector<std::string> arguments{"--frames", "3000"};
+				std::vector<std::string> const servers = serverArguments(startServers());
+				arguments.insert(arguments.end(), servers.begin(), servers.end());
+				return arguments;
+			}, hooks, answer);
+		}
+
 		// The account window's sign-in with the road's name (unless the window kept it from
-		// the run before) and password.
-		static void signIn(RoadDriver & road, bool const nameKept = false)
+		// the run before) and password, remembered when asked.
+		static void signIn(RoadDriver & road, bool const nameKept = false, bool const remember = false)
 		{
 			road.waitFor("AccountWindow", [](Window & window) { return static_cast<AccountWindow &>(window).getStatus() == AccountWindow::S_loginAllowed; });
 			if (!nameKept)
@@ -261,7 +286,9 @@ namespace RoadTestNamespace
 			}
 			road.tap("AccountWindow", "EnterPassword", [](Window & window) { return !static_cast<AccountWindow &>(window).isTextInputPending(); });
 			road.type("AccountWindow", cs_password.c_str());
-			road.tap("AccountWindow", "Login", [](Window & window) { return static_cast<AccountWindow &>(window).getBoolean(CrcString("account|loginCredentialsValid")); });
+			if (remember)
+				road.tap("AccountWindow", "RememberPassword", [](Window & window) { return !static_cast<AccountWindow &>(window).isTextInputPending(); });
+			road.tap("AccountWindow", "Login", [remember](Window & window) { return static_cast<AccountWindow &>(window).getBoolean(CrcString("account|rememberPassword")) == remember && static_cast<AccountWindow &>(window).getBoolean(CrcString("account|loginCredentialsValid")); });
 		}
 
 		// The cluster window: what it shows (name and status, in order), then a tap on the

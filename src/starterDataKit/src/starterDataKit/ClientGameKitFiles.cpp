@@ -505,6 +505,8 @@ std::string ClientGameKitFiles::makeNotifyTable()
 		writeNotice(writer, makeTag("DATA"), "auth_fail_account_not_found", "Unknown account", "There is no account for this e-mail address.");
 		writeNotice(writer, makeTag("DATA"), "auth_fail_external_token", "Sign in again", "Please sign in to %PROVIDER_NAME% again.");
 		writeNotice(writer, makeTag("DATA"), "accountrecover_email_invalid", "E-mail address needed", "Enter the e-mail address of your account first.");
+		writeNotice(writer, makeTag("DATA"), "auth_fail_password", "Wrong password", "The password for %ACCOUNT% is not right; %TRIES% tries are left.");
+		writeNotice(writer, makeTag("DATA"), "patch_abort_write", "Update failed", "%FILENAME% could not be updated. Please try again.");
 		writer.exitForm();
 		writer.exitForm();
 	});
