@@ -16,12 +16,9 @@
 #include "FuzzZoneHandlers.h"
 
 #include "shared/SetupLoginProtocol.h"
-#include "shared/advancement/AdvancementTableList.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
-#include "shared/player/CharacterOptionTable.h"
 #include "shared/player/PlayerProperty.h"
-#include "shared/player/PlayerPropertyTemplate.h"
 #include "shared/event/EventContext.h"
 #include "shared/guild/GuildMessages.h"
 #include "shared/guild/GuildRank.h"
@@ -62,12 +59,9 @@ namespace SessionMessagesFuzzNamespace
 			kit.writeFile(RsaTestKeyPair::getPublicKeyFileName(62020), keys.getPublicKeyDer());
 			kit.writeFile("object/plain.obt", SessionTestKitNamespace::objectTemplateFile({}));
 			kit.writeFile("object/creature.obt", SessionTestKitNamespace::objectTemplateFile({"AIPR", "VALU"}));
-			kit.writeFile("object/avatar.obt", SessionTestKitNamespace::objectTemplateFile({"PLYP", "MOTN", "IFPL"}));
+			kit.writeFile("object/avatar.obt", SessionTestKitNamespace::playerObjectTemplateFile({"MOTN", "IFPL"}));
 			kit.writeFile("object/dying.obt", SessionTestKitNamespace::objectTemplateFile({"DFXP", "AIPR"}));
-			DataFileBuilder hero;
-			hero.form("OBJT").form("0003").form("PROP").form("PLAY").form("0002").chunk("DATA").str("").str("advancement/default.adv").end().chunk("KILL").end().end().end();
-			hero.end().end().end();
-			kit.writeFile("object/hero.obt", hero.toIff());
+			kit.writeFile("object/hero.obt", SessionTestKitNamespace::playerObjectTemplateFile({}));
 			kit.writeFile("dungeon/crypt.dng", "dungeon");
 			kit.installEngine();
 			// Zone setups fetch the dungeon's heads-up page, the tips table and the tip's icon.
@@ -92,15 +86,7 @@ namespace SessionMessagesFuzzNamespace
 			ProjectInitializeChain::install();
 			GuildRank::install();
 			ProjectInitializeChain::runEntry(ProjectInitializeChain::getNumberOfEntries() - 1);
-			// The player property with the game's configuration and options it reads.
-			int const first = ProjectInitializeChain::getNumberOfEntries();
-			SharedGameConfig::install();
-			CharacterOptionTable::install();
-			AdvancementTableList::install();
-			PlayerProperty::install();
-			PlayerPropertyTemplate::install();
-			for (int i = first; i < ProjectInitializeChain::getNumberOfEntries(); ++i)
-				ProjectInitializeChain::runEntry(i);
+			SessionTestKitNamespace::installPlayerProperty();
 			installFuzzZoneHandlers();
 		}
 

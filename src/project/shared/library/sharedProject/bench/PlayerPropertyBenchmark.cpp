@@ -1,5 +1,8 @@
 #include "BenchmarkKit.h"
 
+#include "shared/ability/AbilityEffectInterface.h"
+#include "shared/ability/AbilityEffectTemplate.h"
+#include "shared/player/PlayerEvents.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/PlayerPropertyTemplate.h"
 #include "shared/player/statistic/StatisticData.h"
@@ -11,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -194,23 +198,33 @@ BENCHMARK(BM_PlayerBaselinesSecondUnpack);
 namespace PlayerPropertyBenchmarkNamespace
 {
 	int const cs_players = 200;
+	float const cs_elapsedSeconds = 0.016f;
 
-	// 200 players, each with its statistics answered.
+	// 200 players, each with its statistics answered. At full health and mana, as a player
+	// is on most frames, or wounded: at a thousandth of each, regenerating a ten-millionth a
+	// frame, so that every frame changes them and none reaches full within a run.
 	class Players
 	{
 	public:
-		Players()
+		explicit Players(bool const wounded)
 		{
 			installEngine();
-			m_statistics.m_data.setStatistic(StatisticData::cms_maximumHealth, 500.0f);
+			float const maximum = wounded ? cs_elapsedSeconds / 1.0e-7f : 500.0f;
+			for (int const statistic : {StatisticData::cms_maximumHealth, StatisticData::cms_maximumMana})
+				m_statistics.m_data.setStatistic(statistic, maximum);
 			m_statistics.m_data.setStatistic(StatisticData::cms_healthRegeneration, 1.0f);
-			m_statistics.m_data.setStatistic(StatisticData::cms_maximumMana, 200.0f);
 			m_statistics.m_data.setStatistic(StatisticData::cms_manaRegeneration, 1.0f);
+			float const ratio = wounded ? 0.001f : 1.0f;
 			for (int i = 0; i < cs_players; ++i)
 			{
 				objects.push_back(makePlayer());
-				GetTotalStatisticDataQuery::get().subscribe(*objects.back(), &m_statistics, &Statistics::answer);
-				properties.push_back(PlayerProperty::find(*objects.back()));
+				Object & object = *objects.back();
+				GetTotalStatisticDataQuery::get().subscribe(object, &m_statistics, &Statistics::answer);
+				SetCurrentHealthEvent::fire(object, ratio * maximum);
+				SetCurrentManaEvent::fire(object, ratio * maximum);
+				properties.push_back(PlayerProperty::find(object));
+				healthRatios.push_back(GetHealthRatioQuery::ask(object, 0.0f));
+				manaRatios.push_back(GetManaRatioQuery::ask(object, 0.0f));
 			}
 		}
 
@@ -225,29 +239,84 @@ namespace PlayerPropertyBenchmarkNamespace
 
 		std::vector<std::shared_ptr<Object>> objects;
 		std::vector<PlayerProperty *> properties;
+		// The players' ratios, for the references to heal.
+		std::vector<float> healthRatios;
+		std::vector<float> manaRatios;
 
 	private:
 		Statistics m_statistics;
 	};
+
+	void alterPlayers(benchmark::State & state, bool const wounded)
+	{
+		Players players(wounded);
+		for (auto _ : state)
+			for (PlayerProperty * const player : players.properties)
+				benchmark::DoNotOptimize(player->alter(cs_elapsedSeconds));
+		benchmark::DoNotOptimize(GetHealthRatioQuery::ask(*players.objects.front(), 0.0f));
+	}
+
+	// The plainest regeneration of a ratio: the rate over the maximum, added, clamped.
+	float healPlainly(float const ratio, float const rate, float const maximum)
+	{
+		float const healed = ratio + (maximum != 0.0f ? std::max(0.0f, rate * cs_elapsedSeconds) / maximum : 0.0f);
+		return healed > 1.0f ? 1.0f : (healed > 0.0f ? healed : 0.0f);
+	}
+
+	// The same work by the plainest means: each player's statistics asked directly and its
+	// ratios, kept in flat vectors, healed by them; with the death check, the death effect
+	// asked first, as the regeneration's steps read.
+	void healPlayersPlainly(benchmark::State & state, bool const wounded, bool const deathCheck)
+	{
+		Players players(wounded);
+		AbilityEffectTemplate const & death = *PlayerProperty::getDeathAbilityEffectTemplate();
+		for (auto _ : state)
+			for (int i = 0; i < cs_players; ++i)
+			{
+				Object & object = *players.objects[static_cast<size_t>(i)];
+				if (deathCheck && AbilityEffectInterface::hasAbilityEffect(object, death))
+					continue;
+				StatisticData const data = GetTotalStatisticDataQuery::ask(object);
+				float & health = players.healthRatios[static_cast<size_t>(i)];
+				float & mana = players.manaRatios[static_cast<size_t>(i)];
+				health = healPlainly(health, data.getStatistic(StatisticData::cms_healthRegeneration), data.getStatistic(StatisticData::cms_maximumHealth));
+				mana = healPlainly(mana, data.getStatistic(StatisticData::cms_manaRegeneration), data.getStatistic(StatisticData::cms_maximumMana));
+				benchmark::DoNotOptimize(health);
+				benchmark::DoNotOptimize(mana);
+			}
+	}
 }
 
+// Players at full health and mana: regeneration changes nothing.
 static void BM_PlayerAlter200(benchmark::State & state)
 {
-	Players players;
-	for (auto _ : state)
-		for (PlayerProperty * const player : players.properties)
-			benchmark::DoNotOptimize(player->alter(0.016f));
+	alterPlayers(state, false);
 }
 BENCHMARK(BM_PlayerAlter200);
 
+// The reference: statistics asked directly, the same ratios healed in flat vectors.
 static void BM_PlayerStatisticsQuery200(benchmark::State & state)
 {
-	Players players;
-	for (auto _ : state)
-		for (std::shared_ptr<Object> const & object : players.objects)
-		{
-			StatisticData const data = GetTotalStatisticDataQuery::ask(*object);
-			benchmark::DoNotOptimize(data.getStatistic(StatisticData::cms_healthRegeneration));
-		}
+	healPlayersPlainly(state, false, false);
 }
 BENCHMARK(BM_PlayerStatisticsQuery200);
+
+// Wounded players: every alter heals, so the death check is made too.
+static void BM_PlayerAlter200Wounded(benchmark::State & state)
+{
+	alterPlayers(state, true);
+}
+BENCHMARK(BM_PlayerAlter200Wounded);
+
+static void BM_PlayerStatisticsQuery200Wounded(benchmark::State & state)
+{
+	healPlayersPlainly(state, true, false);
+}
+BENCHMARK(BM_PlayerStatisticsQuery200Wounded);
+
+// The wounded players' reference with the death check: all of alter's work, plainly.
+static void BM_PlayerDeathCheckAndStatisticsQuery200Wounded(benchmark::State & state)
+{
+	healPlayersPlainly(state, true, true);
+}
+BENCHMARK(BM_PlayerDeathCheckAndStatisticsQuery200Wounded);

@@ -6,6 +6,8 @@
 #include "shared/game/DungeonAccessDataCache.h"
 #include "shared/game/ManagerCollaborators.h"
 
+#include <cstring>
+
 using namespace SessionTestKitNamespace;
 
 namespace DungeonAccessTestNamespace
@@ -26,7 +28,8 @@ namespace DungeonAccessTestNamespace
 		return bytes.bytes();
 	}
 
-	// Answers the character id and the level on a player, and the ability effects.
+	// The character id and the level of a player: carried by the baselines of a player
+	// character, answered on any other object; and the ability effects.
 	class PlayerAnswers : public AbilityEffectInterface::CategoryAnswer
 	{
 	public:
@@ -35,6 +38,20 @@ namespace DungeonAccessTestNamespace
 			GetCharacterIdQuery::get().subscribe(player, this, &PlayerAnswers::answerCharacterId);
 			GetLevelQuery::get().subscribe(player, this, &PlayerAnswers::answerLevel);
 		}
+
+		PlayerBaselines playerBaselines() const
+		{
+			PlayerBaselines player;
+			memcpy(player.characterId, characterId.getBytes(), sizeof(player.characterId));
+			player.level = static_cast<uint32_t>(level);
+			return player;
+		}
+
+		std::string baselines() const
+		{
+			return SessionTestKitNamespace::playerBaselinesFor({"MOTN", "IFPL"}, playerBaselines());
+		}
+
 
 		UniqueId const * answerCharacterId() { return &characterId; }
 		int32 answerLevel() { return level; }
@@ -68,9 +85,8 @@ namespace DungeonAccessTestNamespace
 		std::shared_ptr<Object> makePlayer(uint32 const id, PlayerAnswers & answers)
 		{
 			m_model->setPlayerId(id);
-			std::shared_ptr<Object> const created = fireCreate(id, "object/avatar.obt");
-			answers.attach(*created);
-			// Announce it again now that it answers its character.
+			std::shared_ptr<Object> const created = fireCreate(id, "object/avatar.obt", answers.baselines());
+			// Announced once more, after it is in the map.
 			PlayerChangedEvent::fire(*m_session, nullptr);
 			PlayerChangedEvent::fire(*m_session, created);
 			return created;
@@ -188,7 +204,8 @@ TEST_F(DungeonAccessTest, anotherCharacterForgetsEverythingAndTheSameCharacterKe
 	EXPECT_EQ(cache().getNumberOfEntries(), 2u);
 	EXPECT_EQ(cache().getPending(), std::vector<uint32>{cs_tower});
 	EXPECT_TRUE(hasAccess(cs_crypt));
-	EXPECT_EQ(countSubscriptions(*first, UpdateActionPointsEvent::get().getId()), 0u);
+	// Only the player property's own subscription is left.
+	EXPECT_EQ(countSubscriptions(*first, UpdateActionPointsEvent::get().getId()), 1u);
 	EXPECT_EQ(countSubscriptions(*second, UpdateActionPointsEvent::get().getId()), 1u);
 
 	// Another character.
@@ -271,7 +288,7 @@ TEST_F(DungeonAccessTest, theAccessCodes)
 
 	PlayerAnswers answers;
 	AbilityEffectInterface::installCategoryAnswer(&answers);
-	makePlayer(9, answers);
+	std::shared_ptr<Object> const player = makePlayer(9, answers);
 	auto grant = [&](DungeonTable::Dungeon const & dungeon, bool const granted)
 	{
 		DungeonAccessDataUpdateEvent::get().fire(*m_session, {{dungeon.getName().getCrc(), granted ? DungeonAccessData() : DungeonAccessData(CrcString("join_fail_unknown"))}});
@@ -304,6 +321,7 @@ TEST_F(DungeonAccessTest, theAccessCodes)
 		SCOPED_TRACE(row.name);
 		model.setAccountFlags(row.flags);
 		answers.level = row.level;
+		unpackPlayerBaselines(*player, answers.playerBaselines());
 		answers.ignoresLevel = row.ignoresLevel;
 		grant(*row.dungeon, row.granted);
 		EXPECT_EQ(DungeonAccess::getAccess(model, *row.dungeon), row.expected);

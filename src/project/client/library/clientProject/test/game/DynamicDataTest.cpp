@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -665,9 +666,11 @@ TEST_F(SessionFixture, characterDeletionDropsThePlayerOnlyForItsCharacter)
 {
 	TestDynamicData & model = makeModel();
 	model.setPlayerId(2);
-	std::shared_ptr<Object> const player = fireCreate(2, "object/avatar.obt");
+	// The player's character id is the invalid one.
+	PlayerBaselines invalid;
+	memset(invalid.characterId, 0, sizeof(invalid.characterId));
+	std::shared_ptr<Object> const player = fireCreate(2, "object/avatar.obt", playerBaselinesFor({"MOTN", "IFPL"}, invalid));
 	ASSERT_TRUE(player);
-	// Nobody answers the character id: the player's id is the invalid one.
 	DeleteCharacterResponseEvent::fire(*m_session, UniqueId::create());
 	EXPECT_EQ(model.getPlayer(), player);
 	DeleteCharacterResponseEvent::fire(*m_session, UniqueId::cms_invalid);

@@ -480,16 +480,12 @@ TEST_F(SessionTopicsFixture, requestsClearWhatTheyAskForAndAnswersFillIt)
 	EXPECT_EQ(nextFrame().type, wireTypeId("AccountVerifiedClientRequest"));
 	expectNothingSent();
 
-	// Asked of the player, who holds none until its property answers.
+	// Asked of the player's property, which holds it once it is granted.
 	EXPECT_FALSE(model.hasAchievement(77));
-	struct Achievements
-	{
-		bool has(uint32 const achievementId) { return achievementId == 77; }
-	} achievements;
-	HasAchievementQuery::get().subscribe(*m_player, &achievements, &Achievements::has);
+	AchievementGrantResults results;
+	AddAchievementsEvent::fire(*m_player, {77u}, results);
 	EXPECT_TRUE(model.hasAchievement(77));
 	EXPECT_FALSE(model.hasAchievement(78));
-	HasAchievementQuery::get().unsubscribe(*m_player, &achievements, &Achievements::has);
 }
 
 TEST_F(SessionTopicsFixture, windowRequestsNeedAPlayerAndGameEventsMustBeListed)

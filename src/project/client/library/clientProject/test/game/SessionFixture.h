@@ -18,6 +18,7 @@
 #include "testSupport/BaselinesBuilder.h"
 
 #include <functional>
+#include <map>
 
 // The engine with the object systems, the login tables (service flags "service_1" to
 // "service_5") and the servers' key over a data kit with the test's object templates, a
@@ -33,7 +34,7 @@ protected:
 		m_data.writeFile(RsaTestKeyPair::getPublicKeyFileName(cs_codeVersion), getKeys().getPublicKeyDer());
 		writeTemplate("object/plain.obt", {});
 		writeTemplate("object/creature.obt", {"AIPR", "VALU"});
-		writeTemplate("object/avatar.obt", {"PLYP", "MOTN", "IFPL"});
+		writePlayerTemplate("object/avatar.obt", {"MOTN", "IFPL"});
 		writeTemplate("object/mover.obt", {"MOTN", "VALU", "CDAT"});
 		writeTemplate("object/dying.obt", {"DFXP", "AIPR"});
 		writeTemplate("object/dressed.obt", {"MOTN", "INVP"});
@@ -50,6 +51,7 @@ protected:
 		SetupLoginProtocol::install(login);
 		InitializeChain::run();
 		bindPropertyKinds();
+		installPlayerProperty();
 		installConnectionServices();
 		ClientBridge::install(&m_platform);
 		registerZoneHandlers();
@@ -81,6 +83,22 @@ protected:
 	void writeTemplate(char const * const fileName, std::vector<char const *> const & tags)
 	{
 		m_data.writeFile(fileName, SessionTestKitNamespace::objectTemplateFile(tags));
+	}
+
+	// With the real player property before the others.
+	void writePlayerTemplate(char const * const fileName, std::vector<char const *> const & tags)
+	{
+		m_data.writeFile(fileName, SessionTestKitNamespace::playerObjectTemplateFile(tags));
+		m_playerTemplateTags[fileName] = tags;
+	}
+
+	// What a create of the template carries unless the test says: for a player template, the
+	// player's block with PlayerBaselines' values and 0 for every other property; for any
+	// other, twelve zero bytes.
+	std::string defaultBaselines(char const * const templateName) const
+	{
+		auto const found = m_playerTemplateTags.find(templateName);
+		return found != m_playerTemplateTags.end() ? SessionTestKitNamespace::playerBaselinesFor(found->second) : std::string(12, '\0');
 	}
 
 	// The notification table with these entries {name, text} beside a default entry, read
@@ -127,17 +145,42 @@ public:
 protected:
 
 	// A create through the loopback server, waiting until the id is in the map.
-	void serverCreates(uint32 const id, char const * const templateName, Vector const & position = Vector(), std::string const & baselines = std::string(12, '\0'))
+	void serverCreates(uint32 const id, char const * const templateName, Vector const & position = Vector())
+	{
+		serverCreates(id, templateName, position, defaultBaselines(templateName));
+	}
+
+	void serverCreates(uint32 const id, char const * const templateName, Vector const & position, std::string const & baselines)
 	{
 		serverSends("CreateObject", createPayload(id, templateName, position, baselines), [&] { return m_model->getObjectById(id) != nullptr; });
 	}
 
 	// A create fired on the session context directly, as the zone handler does.
-	std::shared_ptr<Object> fireCreate(uint32 const id, char const * const templateName, std::string const & baselines = std::string(12, '\0'))
+	std::shared_ptr<Object> fireCreate(uint32 const id, char const * const templateName)
+	{
+		return fireCreate(id, templateName, defaultBaselines(templateName));
+	}
+
+	std::shared_ptr<Object> fireCreate(uint32 const id, char const * const templateName, std::string const & baselines)
 	{
 		MessageReader reader("test", baselines.data(), baselines.size());
 		CreateObjectEvent::fire(*m_session, id, CrcString(templateName), Transform(), reader);
 		return m_model->getObjectById(id);
+	}
+
+	// A later block of a player character's baselines, as a second create of it would carry.
+	static void unpackPlayerBaselines(Object & player, PlayerBaselines const & baselines)
+	{
+		std::string const block = baselines.bytes();
+		MessageReader reader("test", block.data(), block.size());
+		PlayerProperty::find(player)->unpackBaselines(reader);
+	}
+
+	static void setPlayerLevel(Object & player, int32 const level)
+	{
+		PlayerBaselines baselines;
+		baselines.level = static_cast<uint32_t>(level);
+		unpackPlayerBaselines(player, baselines);
 	}
 
 	void fireDestroy(uint32 const id, bool const allowDelay)
@@ -152,6 +195,8 @@ protected:
 	std::shared_ptr<LocalEventContext> const m_session = std::make_shared<LocalEventContext>();
 	SessionTestKitNamespace::CollaboratorLog m_collaborators;
 	std::shared_ptr<SessionTestKitNamespace::TestDynamicData> m_model;
+	// The other properties of each template written by writePlayerTemplate.
+	std::map<std::string, std::vector<char const *>, std::less<>> m_playerTemplateTags;
 	LoopbackServer m_server;
 	std::unique_ptr<LoopbackPeer> m_peer;
 };

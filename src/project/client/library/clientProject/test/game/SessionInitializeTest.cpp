@@ -126,7 +126,7 @@ TEST_F(InitializedSessionFixture, theSessionGraphicsWorldIsWhiteAndANewPlayerPla
 
 	// Objects reach the graphics world's main layer through its notification.
 	Vector const position(10.0f, 0.0f, -4.0f);
-	std::string const baselines(12, '\0');
+	std::string const baselines = defaultBaselines("object/avatar.obt");
 	MessageReader reader("test", baselines.data(), baselines.size());
 	CreateObjectEvent::fire(*m_session, 6, CrcString("object/avatar.obt"), Transform(position), reader);
 	ASSERT_TRUE(model.getPlayer());
@@ -176,7 +176,7 @@ TEST_F(InitializedSessionFixture, theFlythroughCameraKeepsItsOwnPositionAndOnlyT
 	ASSERT_TRUE(ClientGameServerWindow::isFlythroughCamera());
 
 	model.setPlayerId(6);
-	std::string const baselines(12, '\0');
+	std::string const baselines = defaultBaselines("object/avatar.obt");
 	MessageReader reader("test", baselines.data(), baselines.size());
 	Vector const position(10.0f, 0.0f, -4.0f);
 	CreateObjectEvent::fire(*m_session, 6, CrcString("object/avatar.obt"), Transform(position), reader);

@@ -110,15 +110,10 @@ namespace SessionPlayerBaselinesTestNamespace
 			SessionFixture::SetUp();
 			ms_seen.clear();
 			PropertyTemplateList::assignBinding(makeTag("RECP"), "RecordingPropertyTemplate", nullptr, RecordingPropertyTemplate::create, false);
+			// The fixture installed the player property.
 			ProjectInitializeChain::install();
-			SharedGameConfig::install();
-			CharacterOptionTable::install();
 			CharacterCreationTable::install();
-			AdvancementTableList::install();
-			PlayerProperty::install();
-			PlayerPropertyTemplate::install();
-			for (int i = 0; i < ProjectInitializeChain::getNumberOfEntries(); ++i)
-				ProjectInitializeChain::runEntry(i);
+			ProjectInitializeChain::runEntry(ProjectInitializeChain::getNumberOfEntries() - 1);
 		}
 
 		void TearDown() override

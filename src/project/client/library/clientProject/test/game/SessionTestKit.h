@@ -2,8 +2,8 @@
 #define INCLUDED_SessionTestKit_H
 
 // A session model over a data kit of object templates whose properties stand for the client
-// properties the model looks for, the zone handlers (and stand-ins for those not built yet),
-// and fakes of the model's collaborators. Shared by the tests, the benchmark and
+// properties the model looks for (but the player property, which is the real one), the zone
+// handlers (and stand-ins for those not built yet), and fakes of the model's collaborators. Shared by the tests, the benchmark and
 // the fuzz target of the session model.
 
 #include "shared/game/DynamicData.h"
@@ -14,8 +14,13 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/setup/SetupClientProject.h"
 
+#include "shared/advancement/AdvancementTableList.h"
 #include "shared/core/ProjectInitializeChain.h"
+#include "shared/core/SharedGameConfig.h"
 #include "shared/player/CharacterCreationTable.h"
+#include "shared/player/CharacterOptionTable.h"
+#include "shared/player/PlayerProperty.h"
+#include "shared/player/PlayerPropertyTemplate.h"
 
 #include "shared/core/Crc.h"
 #include "shared/core/CrcString.h"
@@ -33,7 +38,10 @@
 #include "shared/property/PropertyTemplate.h"
 #include "shared/property/PropertyTemplateList.h"
 
+#include "starterDataKit/SharedGameKitFiles.h"
+
 #include "testSupport/DataFileBuilder.h"
+#include "testSupport/PlayerBaselines.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/WireBytes.h"
 
@@ -60,7 +68,6 @@ namespace SessionTestKitNamespace
 		static std::vector<PropertyKind> const kinds = {
 			{"MOTN", "MotionProperty"},
 			{"IFPL", "IntendedForPlayerProperty"},
-			{"PLYP", "PlayerProperty"},
 			{"AIPR", "AiProperty"},
 			{"DFXP", "ClientDeathEffectProperty"},
 			{"INVP", "InventoryProperty"},
@@ -145,7 +152,7 @@ namespace SessionTestKitNamespace
 
 	inline void bindPropertyKinds()
 	{
-		bindKinds(std::make_index_sequence<12>());
+		bindKinds(std::make_index_sequence<11>());
 	}
 
 	// An object template with the properties of those tags, in order.
@@ -157,6 +164,45 @@ namespace SessionTestKitNamespace
 			tree.form(tag).chunk("DATA").i32(0, "value").end().end();
 		tree.end().end().end();
 		return tree.toIff();
+	}
+
+	// The same with the real player template first: without an unarmed ability, over the
+	// kit's default advancement table.
+	inline std::string playerObjectTemplateFile(std::vector<char const *> const & tags)
+	{
+		DataFileBuilder tree;
+		tree.form("OBJT").form("0003").form("PROP");
+		tree.form("PLAY").form("0002").chunk("DATA").str("").str(SharedGameKitFiles::cms_advancementTableName).end().chunk("KILL").end().end().end();
+		for (char const * const tag : tags)
+			tree.form(tag).chunk("DATA").i32(0, "value").end().end();
+		tree.end().end().end();
+		return tree.toIff();
+	}
+
+	// The real player property with the game's configuration, character options and
+	// advancement tables of the kit, installed and read once per set-up (the exit chain takes
+	// them down).
+	inline void installPlayerProperty()
+	{
+		std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
+		if (std::find(names.begin(), names.end(), "PlayerPropertyTemplate") != names.end())
+			return;
+		int const first = ProjectInitializeChain::getNumberOfEntries();
+		ProjectInitializeChain::install();
+		SharedGameConfig::install();
+		CharacterOptionTable::install();
+		AdvancementTableList::install();
+		PlayerProperty::install();
+		PlayerPropertyTemplate::install();
+		for (int i = first; i < ProjectInitializeChain::getNumberOfEntries(); ++i)
+			ProjectInitializeChain::runEntry(i);
+	}
+
+	// The baselines of a create of a player object template above: the player's block (written
+	// by hand, see PlayerBaselines), then 0 for each other property.
+	inline std::string playerBaselinesFor(std::vector<char const *> const & tags, PlayerBaselines const & player = PlayerBaselines())
+	{
+		return player.bytes() + std::string(4 * tags.size(), '\0');
 	}
 
 	// Writes a character-creation table of one plain entry per object template, in order, and

@@ -94,8 +94,14 @@ namespace SessionTestKitNamespace
 			}
 		}
 
+		// A player character is given the name as the server renames it.
 		void name(Object & object, std::string const & name)
 		{
+			if (PlayerProperty::find(object))
+			{
+				SetNameEvent::fire(object, name);
+				return;
+			}
 			auto entry = std::make_unique<Entry>();
 			entry->object = object.shared_from_this();
 			entry->name = name;

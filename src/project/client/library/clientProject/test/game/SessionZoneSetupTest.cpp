@@ -455,9 +455,7 @@ namespace SessionZoneSetupTestNamespace
 	// The zone server's verdicts and the player's level.
 	struct Access
 	{
-		int32 level() { return playerLevel; }
 		std::vector<uint32> open;
-		int32 playerLevel = 0;
 	};
 }
 
@@ -489,11 +487,11 @@ TEST_F(ZoneSetupFixture, theDungeonRules)
 	std::map<uint32, DungeonAccessData> verdicts;
 	for (uint32 const id : access.open)
 		verdicts[id] = DungeonAccessData();
-	DungeonAccessDataUpdateEvent::get().fire(*m_session, verdicts);
 	model.setPlayerId(3);
 	std::shared_ptr<Object> const player = fireCreate(3, "object/avatar.obt");
 	ASSERT_TRUE(player);
-	GetLevelQuery::get().subscribe(*player, &access, &Access::level);
+	// Heard for the player's character.
+	DungeonAccessDataUpdateEvent::get().fire(*m_session, verdicts);
 
 	auto game = [](uint32 const dungeonId, uint8 const level, bool const joinable) {
 		return GameInstanceInfo(static_cast<int32>(dungeonId), 0, UniqueId(), false, level, joinable);
@@ -512,7 +510,7 @@ TEST_F(ZoneSetupFixture, theDungeonRules)
 		Case{"the guild hall", hallId, 10, false, false}, Case{"an arena", arena, 1, true, true}})
 	{
 		SCOPED_TRACE(row.name);
-		access.playerLevel = row.playerLevel;
+		setPlayerLevel(*player, row.playerLevel);
 		EXPECT_EQ(model.canJoinDungeon(row.dungeonId), row.join);
 		EXPECT_EQ(model.canEnterDungeon(row.dungeonId), row.enter);
 		EXPECT_EQ(model.canJoinGame(game(row.dungeonId, 0, true)), row.enter);
@@ -522,17 +520,17 @@ TEST_F(ZoneSetupFixture, theDungeonRules)
 	// An arena game of level 10 with a join level range of 2 takes players of levels 8 to 12.
 	for (int32 level = 5; level <= 15; ++level)
 	{
-		access.playerLevel = level;
+		setPlayerLevel(*player, level);
 		EXPECT_EQ(model.canJoinGame(game(arena, 10, true)), level >= 8 && level <= 12) << level;
 	}
 	// A game that is not joinable is open to administrators only.
-	access.playerLevel = 10;
+	setPlayerLevel(*player, 10);
 	EXPECT_FALSE(model.canJoinGame(game(crypt, 0, false)));
 	model.setAccountFlags({Crc::calculate("service_1")});
 	EXPECT_TRUE(model.canJoinGame(game(crypt, 0, false)));
 
 	// A player who ignores level requirements.
-	access.playerLevel = 1;
+	setPlayerLevel(*player, 1);
 	EXPECT_FALSE(model.canEnterDungeon(crypt));
 	struct Effects : AbilityEffectInterface::CategoryAnswer
 	{
@@ -549,9 +547,9 @@ TEST_F(ZoneSetupFixture, theDungeonRules)
 	DungeonTable::Dungeon const & cryptRecord = DungeonTable::getDungeon(crypt);
 	model.setDungeon(&cryptRecord);
 	EXPECT_TRUE(model.hasFollowupDungeon());
-	access.playerLevel = 8;
+	setPlayerLevel(*player, 8);
 	EXPECT_TRUE(model.canContinueToFollowup());
-	access.playerLevel = 7;
+	setPlayerLevel(*player, 7);
 	EXPECT_FALSE(model.canContinueToFollowup());
 	model.setDungeon(&DungeonTable::getDungeon(arena));
 	EXPECT_TRUE(model.hasFollowupDungeon());
@@ -559,6 +557,4 @@ TEST_F(ZoneSetupFixture, theDungeonRules)
 	model.setDungeon(&DungeonTable::getDungeon(hallId));
 	EXPECT_FALSE(model.hasFollowupDungeon());
 	model.setDungeon(nullptr);
-
-	GetLevelQuery::get().unsubscribe(*player, &access, &Access::level);
 }

@@ -184,8 +184,11 @@ TEST(SessionCorpus, writeFuzzCorpora)
 	};
 	std::string const prefix = FuzzFrameFeeder::getSeedPrefix();
 	std::string const twelve(12, '\0');
-	write("SessionMessagesFuzz_corpus/create-player-and-creatures", prefix + create(1, "object/avatar.obt", twelve) + create(2, "object/creature.obt", twelve) + create(3, "object/dying.obt", twelve) + destroy(2, 1) + destroy(3, 1) + destroy(1, 1));
-	write("SessionMessagesFuzz_corpus/duplicate-ids", prefix + create(7, "object/creature.obt", twelve) + create(7, "object/plain.obt", "") + create(1, "object/avatar.obt", twelve) + create(1, "object/avatar.obt", twelve) + destroy(7, 0) + destroy(7, 0));
+	// The player's block with PlayerBaselines' values, then 0 for the moving and
+	// intended-for-player properties.
+	std::string const avatar = SessionTestKitNamespace::playerBaselinesFor({"MOTN", "IFPL"});
+	write("SessionMessagesFuzz_corpus/create-player-and-creatures", prefix + create(1, "object/avatar.obt", avatar) + create(2, "object/creature.obt", twelve) + create(3, "object/dying.obt", twelve) + destroy(2, 1) + destroy(3, 1) + destroy(1, 1));
+	write("SessionMessagesFuzz_corpus/duplicate-ids", prefix + create(7, "object/creature.obt", twelve) + create(7, "object/plain.obt", "") + create(1, "object/avatar.obt", avatar) + create(1, "object/avatar.obt", avatar) + destroy(7, 0) + destroy(7, 0));
 	write("SessionMessagesFuzz_corpus/destroy-unknown-ids", prefix + destroy(5, 0) + destroy(0, 1) + destroy(0xFFFFFFFFu, 1) + create(0, "object/plain.obt", ""));
 	write("SessionMessagesFuzz_corpus/short-baselines", prefix + create(4, "object/creature.obt", "\x01\x02") + create(9, "object/unknown.obt", twelve) + destroy(4, 1));
 
@@ -198,7 +201,7 @@ TEST(SessionCorpus, writeFuzzCorpora)
 	UniqueId const instance = UniqueId::create();
 	// The fuzz target's table gives the crypt a dungeon type outside the camera table.
 	std::string const setup = packed("ZoneSetup", ZoneSetupMessage(Crc::calculate("dungeon/crypt.dng"), 1, instance, true, 0, {9, 4, 4, 1}, 0, false));
-	write("SessionMessagesFuzz_corpus/zone-flags-unsorted-and-doubled", prefix + create(3, "object/creature.obt", twelve) + setup + create(1, "object/avatar.obt", twelve) + flag("AddZoneFlag", 2) + flag("AddZoneFlag", 4) + flag("RemoveZoneFlag", 4) + flag("RemoveZoneFlag", 7));
+	write("SessionMessagesFuzz_corpus/zone-flags-unsorted-and-doubled", prefix + create(3, "object/creature.obt", twelve) + setup + create(1, "object/avatar.obt", avatar) + flag("AddZoneFlag", 2) + flag("AddZoneFlag", 4) + flag("RemoveZoneFlag", 4) + flag("RemoveZoneFlag", 7));
 	MessageMap const scores = {{CrcString("red"), 3}, {CrcString("blue"), 3}, {CrcString("{#ffffff}%s%n"), -1}};
 	write("SessionMessagesFuzz_corpus/zone-status-and-completion", prefix + setup + packed("ZoneStatus", ZoneStatusMessage(2, scores, {})) + frame("ZoneCompleted", "") + packed("ZoneSetup", ZoneSetupMessage(0, 2, instance, false, 0, {}, 0, true)) + setup);
 

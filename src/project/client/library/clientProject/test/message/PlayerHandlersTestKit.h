@@ -270,6 +270,8 @@ namespace PlayerHandlersTestKitNamespace
 			m_data.writeFile("object/hero.obt", SessionTestKitNamespace::objectTemplateFile({"PLAY"}));
 			m_data.writeFile("skill/fire.skl", "skill");
 			ZoneHandlersFixture::SetUp();
+			// In place of the real player template the session fixture bound.
+			PropertyTemplateList::removeBinding(makeTag("PLAY"));
 			PropertyTemplateList::assignBinding(makeTag("PLAY"), "PlayerProperty", nullptr, createPlayerTemplate, false);
 			writeConfig("+%AMOUNT% gold", "Level %LEVEL%: learned %SKILL%! (%LEVEL%)", "Now level %LEVEL% %SKILL%");
 			ClientGameConfig::install();

@@ -185,7 +185,7 @@ TEST(ZoneHandlerCorpus, writeFuzzCorpora)
 	// Frames as the connection splits them, fired at a live session model.
 	std::string const prefix = FuzzFrameFeeder::getSeedPrefix();
 	write("SessionMessagesFuzz_corpus/login-success-fenced-then-plain-creates", prefix + stream({loginSuccess(true, true), zoneSetup(0, 9, makeId(0x40), true, 0, {}, 0, false),
-		createObject(9, avatar, 1.0f, 2.0f, 3.0f, 3, fencedPlayer), loginSuccess(false, false), createObject(10, creature, 0.0f, 0.0f, 0.0f, 3, value(11) + value(12)),
+		createObject(9, avatar, 1.0f, 2.0f, 3.0f, 3, BaselinesBuilder(true).property("PlayerProperty", PlayerBaselines().bytes()).property("MotionProperty", value(8)).property("IntendedForPlayerProperty", value(9)).bytes()), loginSuccess(false, false), createObject(10, creature, 0.0f, 0.0f, 0.0f, 3, value(11) + value(12)),
 		createObject(11, creature, 0.0f, 0.0f, 0.0f, 3, BaselinesBuilder(true).property("AiProperty", value(1)).bytes()), destroyObject(10, 0), destroyObject(9, 1)}));
 	// Player characters from their baselines, plain and fenced, one cut short, and a creature.
 	uint32_t const hero = wireTypeId("object/hero.obt");

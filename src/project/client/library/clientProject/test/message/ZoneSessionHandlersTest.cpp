@@ -7,6 +7,7 @@
 #include "shared/player/serverTrackedEvent/ServerTrackedEventTable.h"
 
 #include "testSupport/BaselinesBuilder.h"
+#include "testSupport/PlayerBaselines.h"
 
 #include <functional>
 
@@ -60,6 +61,8 @@ TEST_F(ZoneHandlersFixture, everyMessageOfTheSessionReachesItsSubscribersWithIts
 	TrackedEvents const trackedEvents;
 	std::string const now = std::to_string(InjectedClock::cms_defaultSecondsSinceEpoch);
 	uint32 const avatar = wireTypeId("object/avatar.obt");
+	PlayerBaselines levelSeven;
+	levelSeven.level = 7;
 	std::vector<uint8> const nat64Prefix = {0x00, 0x64, 0xFF, 0x9B, 0, 0, 0, 0, 0, 0, 0, 0};
 	std::vector<Address> const zones = {{0x0A010203u, 4050}, {cg_loopbackIpv4, 80}};
 
@@ -68,10 +71,10 @@ TEST_F(ZoneHandlersFixture, everyMessageOfTheSessionReachesItsSubscribersWithIts
 		{"a zone setup without a mission", {zoneSetup(0, 9, makeId(0x40), true, 0, {3, 1}, 0, false)},
 			{"session:ZoneSetupEvent(,9,id40,true,0,[3,1],,false)"}},
 		{"the player's baselines are read fenced",
-			{createObject(9, avatar, 1.0f, 2.0f, 3.0f, 3, BaselinesBuilder(true).property("PlayerProperty", WireBuilder().u32(7).bytes()).property("MotionProperty", WireBuilder().u32(8).bytes()).property("IntendedForPlayerProperty", WireBuilder().u32(9).bytes()).bytes())},
+			{createObject(9, avatar, 1.0f, 2.0f, 3.0f, 3, BaselinesBuilder(true).property("PlayerProperty", levelSeven.bytes()).property("MotionProperty", WireBuilder().u32(8).bytes()).property("IntendedForPlayerProperty", WireBuilder().u32(9).bytes()).bytes())},
 			{"session:CreateObjectEvent(9,object/avatar.obt,(1 2 3),unread 0)"}, nullptr, [&] {
 				ASSERT_TRUE(m_model->getPlayer());
-				EXPECT_EQ(propertyValue(*m_model->getPlayer(), "PlayerProperty"), 7u);
+				EXPECT_EQ(GetLevelQuery::query(*m_model->getPlayer(), 0), 7);
 				EXPECT_EQ(propertyValue(*m_model->getPlayer(), "IntendedForPlayerProperty"), 9u);
 			}},
 		{"a login success turns fencing off", {loginSuccess(false, false)}, {"session:LoginSuccessEvent(false)"}},

@@ -12,6 +12,7 @@
 #include "shared/object/Object.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 // Deletion, renaming and customization of a character against the test zone server.
@@ -20,12 +21,6 @@ namespace CharacterManagementWindowsTestNamespace
 	using namespace CharacterWindowsTestKit;
 
 	// Answers the player's character id, as the player's own property will.
-	struct CharacterIdAnswer
-	{
-		UniqueId id;
-		UniqueId const * answer() { return &id; }
-	};
-
 	struct PlayerChanges
 	{
 		void on(std::shared_ptr<Object> const & player) { players.push_back(player != nullptr); }
@@ -180,7 +175,6 @@ TEST_F(CharacterManagementTest, aLostConnectionLeadsToTheSignInAndAsksForNoName)
 
 TEST_F(CharacterManagementTest, theServersAnswerLeadsToSelectionOrToCreationWhenNoneIsLeft)
 {
-	CharacterIdAnswer answer{uniqueIdOf(0)};
 	PlayerChanges changes;
 	PlayerChangedEvent::get().subscribe(*m_session, &changes, &PlayerChanges::on);
 
@@ -199,7 +193,10 @@ TEST_F(CharacterManagementTest, theServersAnswerLeadsToSelectionOrToCreationWhen
 	// The last one, the player's: creation without a page to return to, and no player.
 	listCharacters(3, 1, 0);
 	sendPlayer();
-	GetCharacterIdQuery::get().subscribe(*m_model->getPlayer(), &answer, &CharacterIdAnswer::answer);
+	// The player is the character deleted.
+	PlayerBaselines deleted;
+	memcpy(deleted.characterId, uniqueIdOf(0).getBytes(), sizeof(deleted.characterId));
+	unpackPlayerBaselines(*m_model->getPlayer(), deleted);
 	changes.players.clear();
 	openDeletion();
 	frame();

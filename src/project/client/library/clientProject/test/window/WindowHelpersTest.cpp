@@ -87,15 +87,13 @@ namespace WindowHelpersTestNamespace
 		std::shared_ptr<DungeonTemplate const> fetch(CrcString const & name) override { return std::make_shared<NamedDungeonTemplate>(name); }
 	};
 
-	// The player's inventory: its number of items, and its slots when set.
+	// The player's inventory: its number of items.
 	struct Inventory : InventoryInterface::Implementation
 	{
 		bool holdsItemOfTemplate(Object &, CrcString const &) override { return false; }
 		int32 getNumberOfInventoryItems(Object &) override { return items; }
-		int32 answerSlots() { return slots; }
 
 		int32 items = 0;
-		int32 slots = 0;
 	};
 
 	// Stands in for the static data, which only passes through: never looked at.
@@ -159,17 +157,19 @@ namespace WindowHelpersTestNamespace
 			m_player = fireCreate(cs_playerId, "object/avatar.obt");
 			ASSERT_TRUE(m_player);
 			ASSERT_EQ(m_model->getPlayer(), m_player);
+			setSlots(0);
 			drain();
 		}
 
-		// The player's inventory answers its own number of slots; 0 for none (the default).
+		// The player's property holds its number of slots, from its baselines; 0 for the
+		// default of 50.
 		void setSlots(int32 const slots)
 		{
-			if (m_inventory.slots != 0)
-				GetInventorySlotsQuery::get().unsubscribe(*m_player, &m_inventory, &Inventory::answerSlots);
-			m_inventory.slots = slots;
-			if (slots != 0)
-				GetInventorySlotsQuery::get().subscribe(*m_player, &m_inventory, &Inventory::answerSlots);
+			if (!m_player)
+				return;
+			PlayerBaselines baselines;
+			baselines.counters[7] = static_cast<uint32_t>(slots != 0 ? slots : 50);
+			unpackPlayerBaselines(*m_player, baselines);
 		}
 
 		void grantAccess(char const * const dungeon)

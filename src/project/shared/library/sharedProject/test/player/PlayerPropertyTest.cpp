@@ -841,6 +841,39 @@ TEST_F(PlayerPropertyRulesTest, regenerationHealsByRateTimesTimeOverTheMaximum)
 	EXPECT_FLOAT_EQ(GetHealthRatioQuery::ask(object, -1.0f), 0.2f);
 }
 
+TEST_F(PlayerPropertyRulesTest, regenerationThatChangesNothingStillLetsHealthAtZeroAskWhetherToDie)
+{
+	RecordingPlayerProperty & property = makeRecording({"", "", {}});
+	Object & object = *m_object;
+	m_side->setStatistic(StatisticData::cms_healthRegeneration, 10.0f);
+	m_side->setStatistic(StatisticData::cms_manaRegeneration, 10.0f);
+	m_side->setStatistic(StatisticData::cms_maximumMana, 100.0f);
+
+	// Full, and kept full by any regeneration: nothing is stored or asked of the hooks.
+	m_side->setStatistic(StatisticData::cms_maximumHealth, 100.0f);
+	EXPECT_EQ(property.alter(2.0f), 0.0f);
+	EXPECT_EQ(GetHealthRatioQuery::ask(object, -1.0f), 1.0f);
+	EXPECT_EQ(GetManaRatioQuery::ask(object, -1.0f), 1.0f);
+	EXPECT_TRUE(property.hooks.empty());
+
+	// At 0 with a maximum of 0, regeneration adds nothing, yet storing 0 asks the hook, and
+	// a yes runs the death sequence.
+	SetCurrentHealthEvent::fire(object, 0.0f);
+	m_side->setStatistic(StatisticData::cms_maximumHealth, 0.0f);
+	property.hooks.clear();
+	property.dies = true;
+	EXPECT_EQ(property.alter(2.0f), 0.0f);
+	EXPECT_EQ(property.hooks, (std::vector<std::string>{"shouldDie 0.000000", "onDying"}));
+	EXPECT_EQ(m_abilities.calls, std::vector<std::string>{"add abilityeffect/system/death.aet"});
+
+	// While the death effect is held, it is not asked again.
+	HeldEffects held(object);
+	held.hold("abilityeffect/system/death.aet");
+	property.hooks.clear();
+	EXPECT_EQ(property.alter(2.0f), 0.0f);
+	EXPECT_TRUE(property.hooks.empty());
+}
+
 TEST_F(PlayerPropertyRulesTest, theOptionLookupsGiveTheDefaultWithoutAProperty)
 {
 	DataFileBuilder options;

@@ -45,6 +45,25 @@ namespace PlayerPropertyNamespace
 	char const * const cs_playerSection = "SharedProject/PlayerProperty";
 	uint32 const cs_propertyId = Crc::calculate(cs_propertyName);
 
+	// Above 1 is 1; not above 0 (NaN too) is 0.
+	float clampRatio(float const ratio)
+	{
+		if (ratio > 1.0f)
+			return 1.0f;
+		return ratio > 0.0f ? ratio : 0.0f;
+	}
+
+	// The ratio healed by the amount: the amount over the maximum added, clamped; a maximum of
+	// 0 adds nothing.
+	float healedRatio(float const ratio, float const amount, float const maximum)
+	{
+		// A full ratio stays full under any finite amount that is not negative over a positive
+		// maximum: most frames' regeneration, answered without the division.
+		if (ratio == 1.0f && amount >= 0.0f && amount <= std::numeric_limits<float>::max() && maximum > 0.0f)
+			return 1.0f;
+		return clampRatio(ratio + (maximum != 0.0f ? amount / maximum : 0.0f));
+	}
+
 	PlayerProperty::Implementation * ms_guildStores = nullptr;
 	bool ms_logAdvancement = false;
 	bool ms_debugReport = false;
@@ -324,11 +343,20 @@ void PlayerProperty::addedToWorld()
 
 float PlayerProperty::alter(float const elapsedSeconds)
 {
-	if (!isDead())
+	// The statistics come first, so that the death check, a query of its own, is made only
+	// when it matters: when regeneration changes a ratio, or health stays at 0, where storing
+	// it asks whether to die. Otherwise healing would leave everything as it is, dead or not.
+	StatisticData const statistics = getStatistics();
+	float const healthAmount = std::max(0.0f, statistics.getStatistic(StatisticData::cms_healthRegeneration) * elapsedSeconds);
+	float const maximumHealth = statistics.getStatistic(StatisticData::cms_maximumHealth);
+	float const manaAmount = std::max(0.0f, statistics.getStatistic(StatisticData::cms_manaRegeneration) * elapsedSeconds);
+	float const maximumMana = statistics.getStatistic(StatisticData::cms_maximumMana);
+	float const health = healedRatio(m_healthRatio, healthAmount, maximumHealth);
+	if ((health != m_healthRatio || health == 0.0f || healedRatio(m_manaRatio, manaAmount, maximumMana) != m_manaRatio) && !isDead())
 	{
-		StatisticData const statistics = getStatistics();
-		heal(std::max(0.0f, statistics.getStatistic(StatisticData::cms_healthRegeneration) * elapsedSeconds), statistics.getStatistic(StatisticData::cms_maximumHealth), true);
-		heal(std::max(0.0f, statistics.getStatistic(StatisticData::cms_manaRegeneration) * elapsedSeconds), statistics.getStatistic(StatisticData::cms_maximumMana), false);
+		storeHealthRatio(health);
+		// Computed again: dying at 0 health may have changed the mana.
+		heal(manaAmount, maximumMana, false);
 	}
 	return 0.0f;
 }
@@ -642,11 +670,10 @@ StatisticData PlayerProperty::getStatistics()
 
 void PlayerProperty::heal(float const amount, float const maximum, bool const health)
 {
-	float const change = maximum != 0.0f ? amount / maximum : 0.0f;
 	if (health)
-		storeHealthRatio(m_healthRatio + change);
+		storeHealthRatio(healedRatio(m_healthRatio, amount, maximum));
 	else
-		storeManaRatio(m_manaRatio + change);
+		storeManaRatio(healedRatio(m_manaRatio, amount, maximum));
 }
 
 void PlayerProperty::setHealthRatio(float const ratio)
@@ -659,17 +686,6 @@ void PlayerProperty::setManaRatio(float const ratio)
 {
 	if (!isDead())
 		storeManaRatio(ratio);
-}
-
-namespace PlayerPropertyNamespace
-{
-	// Above 1 is 1; not above 0 (NaN too) is 0.
-	float clampRatio(float const ratio)
-	{
-		if (ratio > 1.0f)
-			return 1.0f;
-		return ratio > 0.0f ? ratio : 0.0f;
-	}
 }
 
 void PlayerProperty::storeHealthRatio(float const ratio)

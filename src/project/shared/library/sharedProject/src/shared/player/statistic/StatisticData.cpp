@@ -2,12 +2,6 @@
 
 #include "shared/core/ErrorReporter.h"
 
-float StatisticData::getStatistic(int const index) const
-{
-	FATAL(index < 0 || index >= cms_numberOfStatistics, ("StatisticData::getStatistic: index %d out of range", index));
-	return m_values[index];
-}
-
 void StatisticData::setStatistic(int const index, float const value)
 {
 	FATAL(index < 0 || index >= cms_numberOfStatistics, ("StatisticData::setStatistic: index %d out of range", index));

@@ -1,6 +1,7 @@
 #ifndef INCLUDED_StatisticData_H
 #define INCLUDED_StatisticData_H
 
+#include "shared/core/ErrorReporter.h"
 #include "shared/event/Event.h"
 
 // A character's twelve statistics, all 0 by default. The player rules read 6 (maximum
@@ -14,8 +15,13 @@ public:
 	static int const cms_maximumMana = 8;
 	static int const cms_manaRegeneration = 9;
 
-	// Fatal above 11 and below 0.
-	float getStatistic(int index) const;
+	// Fatal above 11 and below 0. Inline: regeneration reads four of them every frame for
+	// every player.
+	float getStatistic(int const index) const
+	{
+		FATAL(index < 0 || index >= cms_numberOfStatistics, ("StatisticData::getStatistic: index %d out of range", index));
+		return m_values[index];
+	}
 	void setStatistic(int index, float value);
 
 private:
