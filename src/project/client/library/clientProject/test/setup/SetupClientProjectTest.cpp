@@ -122,6 +122,12 @@ namespace SetupClientProjectTestNamespace
 		"GuildRank", "PlayerPropertyTemplate", "AchievementDisplayCategoryTable", "AchievementTable",
 	};
 
+	// The client game's entries of the ProjectInitializeChain, in their order.
+	std::vector<std::string> const cs_clientGameChainEntries = {
+		"AlertTable", "CameraTable", "ClientGameConfig", "ClientAvatarPageCustomizationTable", "EmailTable", "GestureTable", "NotifyTable",
+		"PlatinumVendorTable", "VendorCategoryTable", "WearableImageAtlasTable", "ActionPointUiHelper", "DealOfTheDayWindow",
+	};
+
 	std::vector<std::string> builtOnly(std::vector<std::string> const & classes)
 	{
 		std::vector<std::string> built;
@@ -147,8 +153,7 @@ TEST_F(SetupClientProjectTest, theGameLibrarysTablesComeBeforeTheClientGamesOnTh
 		std::make_shared<ProjectileAbilityActivationStrategyTemplate>(), std::make_shared<AbilityTemplate>(CrcString("ability/bolt.abt")), caster).get()));
 
 	std::vector<std::string> expected = builtOnly(cs_gameLibraryChainTables);
-	for (char const * const name : {"AlertTable", "CameraTable", "ClientGameConfig", "ClientAvatarPageCustomizationTable", "EmailTable", "GestureTable", "NotifyTable", "PlatinumVendorTable", "VendorCategoryTable", "WearableImageAtlasTable", "ActionPointUiHelper", "DealOfTheDayWindow"})
-		expected.push_back(name);
+	expected.insert(expected.end(), cs_clientGameChainEntries.begin(), cs_clientGameChainEntries.end());
 	EXPECT_EQ(ProjectInitializeChain::getEntryNames(), expected);
 	std::vector<std::string> initializeExpected = engineTables;
 	for (std::string const & name : builtOnly(cs_gameLibraryInitializeTables))
@@ -289,8 +294,7 @@ namespace SetupClientProjectTestNamespace
 TEST_F(StarterKitChainTest, bothChainsRunOnTheStarterKitWithoutAWarningAndTheTablesAgree)
 {
 	std::vector<std::string> expected = builtOnly(cs_gameLibraryChainTables);
-	for (char const * const name : {"AlertTable", "CameraTable", "ClientGameConfig", "ClientAvatarPageCustomizationTable", "EmailTable", "GestureTable", "NotifyTable", "PlatinumVendorTable", "VendorCategoryTable", "WearableImageAtlasTable", "ActionPointUiHelper", "DealOfTheDayWindow"})
-		expected.push_back(name);
+	expected.insert(expected.end(), cs_clientGameChainEntries.begin(), cs_clientGameChainEntries.end());
 	ASSERT_EQ(ProjectInitializeChain::getEntryNames(), expected);
 
 	// The start-up's chain, then the loading window's, one entry at a time in index order.
