@@ -5,6 +5,7 @@
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
+#include "shared/core/StringUtilities.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileUtilities.h"
 #include "shared/data/Tag.h"
@@ -15,7 +16,6 @@
 #include "shared/resource/ResourceList.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <iterator>
 
@@ -45,15 +45,6 @@ namespace AchievementTableNamespace
 		// 0 none, 1 optional (item, level, gold), 2 points first, 3 as 2 with the title.
 		int reward;
 	};
-
-	bool achievementCategoryNameEquals(char const * const lhs, std::string const & rhs)
-	{
-		size_t i = 0;
-		for (; lhs[i] != '\0' && i < rhs.size(); ++i)
-			if (std::tolower(static_cast<unsigned char>(lhs[i])) != std::tolower(static_cast<unsigned char>(rhs[i])))
-				return false;
-		return lhs[i] == '\0' && i == rhs.size();
-	}
 
 	std::shared_ptr<AchievementReward const> const & getEmptyAchievementReward()
 	{
@@ -258,7 +249,7 @@ char const * AchievementTable::getCategoryName(int32 const category)
 int32 AchievementTable::getCategory(std::string const & name)
 {
 	for (int32 category = 0; category < cms_numberOfCategories; ++category)
-		if (achievementCategoryNameEquals(cs_achievementCategoryNames[category], name))
+		if (StringUtilities::compareNoCase(cs_achievementCategoryNames[category], name.c_str()) == 0)
 			return category;
 	return cms_invalidCategory;
 }
