@@ -369,3 +369,71 @@ std::string SharedGameKitFiles::makeLeaderboardTable()
 		writer.exitForm();
 	});
 }
+
+std::string SharedGameKitFiles::makeAchievementDisplayCategoryTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("ADCT"));
+		writer.insertForm(makeTag("0000"));
+		writer.insertChunk(makeTag("DATA"));
+		for (char const * const name : {"combat", "exploration"})
+			writer.writeString(name, "Achievement Display Category");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+// Two achievements, one of each entry version, in the display categories of the table above;
+// the first plays the client-effect event "levelUp" when granted.
+std::string SharedGameKitFiles::makeAchievementTable()
+{
+	struct Row
+	{
+		char const * version;
+		char const * id;
+		char const * displayName;
+		char const * description;
+		char const * displayCategory;
+		char const * category;
+		int32 points;
+		int32 gold;
+	};
+	static Row const s_rows[] = {
+		{"0005", "first_blood", "First Blood", "Defeat your first foe.", "combat", "AC_killsPve", 10, 100},
+		{"0004", "explorer", "Explorer", "Finish your first mission.", "exploration", "AC_mission", 5, 0},
+	};
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("ACHT"));
+		writer.insertForm(makeTag("0004"));
+		for (Row const & row : s_rows)
+		{
+			bool const withEffect = std::string(row.version) == "0005";
+			writer.insertForm(makeTag("ACHD"));
+			writer.insertForm(withEffect ? makeTag("0005") : makeTag("0004"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString(row.id, "Achievement Id");
+			writer.writeString(row.displayName, "Achievement Display Name");
+			writer.writeString("", "Achievement Display Icon");
+			writer.writeString(row.description, "Achievement Description");
+			writer.writeString(row.displayCategory, "Achievement Display Category");
+			if (withEffect)
+				writer.writeString("levelUp", "Grant Client Effect Event");
+			writer.exitChunk();
+			writer.insertChunk(makeTag("RWRD"));
+			writer.writeInt32(row.points, "achievement points");
+			writer.writeString("", "item");
+			writer.writeInt32(0, "level (for xp)");
+			writer.writeInt32(row.gold, "gold");
+			writer.writeString("", "title");
+			writer.exitChunk();
+			writer.insertChunk(makeTag("ACHC"));
+			writer.writeString(row.category, "Achievement Category");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+		}
+		writer.exitForm();
+		writer.exitForm();
+	});
+}

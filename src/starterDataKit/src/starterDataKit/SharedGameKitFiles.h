@@ -9,8 +9,8 @@
 // flags, account first events, the character options (the well-known ones among them),
 // classes, emotes, gold tracking categories and one cluster; the default advancement and
 // attribute tables, one character kind of the default object template and the class
-// "warrior", a few filtered words, the guild ranks leader, officer and member, and one
-// leaderboard.
+// "warrior", a few filtered words, the guild ranks leader, officer and member, one
+// leaderboard, and two achievements with their two display categories.
 namespace SharedGameKitFiles
 {
 	char const * const cms_configurationName = "system/shared_game_config.xml";
@@ -18,6 +18,8 @@ namespace SharedGameKitFiles
 
 	char const * const cms_accountFirstEventTableName = "system/accountfirstevent_table.xml";
 	char const * const cms_accountFlagTableName = "system/accountflag_table.xml";
+	char const * const cms_achievementDisplayCategoryTableName = "system/achievement_display_category_table.xml";
+	char const * const cms_achievementTableName = "system/achievement_table.xml";
 	char const * const cms_advancementTableName = "advancement/default.adv";
 	char const * const cms_attributeTableName = "attribute/default.atr";
 	char const * const cms_characterCreationTableName = "system/charactercreation_table.xml";
@@ -37,6 +39,8 @@ namespace SharedGameKitFiles
 	std::string makeGameEventTable();
 	std::string makeAccountFirstEventTable();
 	std::string makeAccountFlagTable();
+	std::string makeAchievementDisplayCategoryTable();
+	std::string makeAchievementTable();
 	std::string makeAdvancementTable();
 	std::string makeAttributeTable();
 	std::string makeCharacterCreationTable();

@@ -254,6 +254,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SharedGameKitFiles::cms_gameEventTableName, &SharedGameKitFiles::makeGameEventTable},
 		{SharedGameKitFiles::cms_accountFirstEventTableName, &SharedGameKitFiles::makeAccountFirstEventTable},
 		{SharedGameKitFiles::cms_accountFlagTableName, &SharedGameKitFiles::makeAccountFlagTable},
+		{SharedGameKitFiles::cms_achievementDisplayCategoryTableName, &SharedGameKitFiles::makeAchievementDisplayCategoryTable},
+		{SharedGameKitFiles::cms_achievementTableName, &SharedGameKitFiles::makeAchievementTable},
 		{SharedGameKitFiles::cms_advancementTableName, &SharedGameKitFiles::makeAdvancementTable},
 		{SharedGameKitFiles::cms_attributeTableName, &SharedGameKitFiles::makeAttributeTable},
 		{SharedGameKitFiles::cms_characterCreationTableName, &SharedGameKitFiles::makeCharacterCreationTable},

@@ -4,6 +4,8 @@
 // with the notices the model shows.
 #include "PlayerHandlersTestKit.h"
 
+#include "shared/player/AchievementTable.h"
+
 #include "shared/dungeon/DungeonAccessData.h"
 #include "shared/network/ZoneHandlerTargets.h"
 
@@ -160,7 +162,16 @@ TEST_F(PlayerHandlersFixture, achievementsTitlesAndCharacterFlagsReachTheirObjec
 	makeObjects();
 	uint32 const first = wireTypeId("first_blood");
 	uint32 const second = wireTypeId("explorer");
-	m_gameData.effects = {{first, wireTypeId("_fx_first")}, {second, wireTypeId("_fx_second")}};
+	// The achievement table names each one's grant effect.
+	DataFileBuilder table;
+	table.form("ACHT").form("0004");
+	std::pair<char const *, char const *> const effects[] = {{"first_blood", "_fx_first"}, {"explorer", "_fx_second"}};
+	for (auto const & [id, effect] : effects)
+		table.form("ACHD").form("0005").chunk("DATA").str(id).str("").str("").str("").str("combat").str(effect).end().chunk("RWRD").i32(0).str("").i32(0).i32(0).str("").end().chunk("ACHC").end().end().end();
+	table.end().end();
+	m_data.writeFile(AchievementTable::cms_fileName, table.toIff());
+	AchievementTable::install();
+	AchievementTable::load();
 	std::string const firstText = std::to_string(first);
 	std::string const secondText = std::to_string(second);
 	std::vector<Row> const rows = {

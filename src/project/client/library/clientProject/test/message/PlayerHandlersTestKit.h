@@ -18,7 +18,6 @@
 #include "shared/clientEffect/PlayClientEffectEventEvent.h"
 #include "shared/property/AddOverheadTextEvent.h"
 
-#include "shared/player/AchievementTable.h"
 #include "shared/player/PlayerEvents.h"
 #include "shared/player/PlayerPropertyTemplate.h"
 #include "shared/player/skill/Skill.h"
@@ -187,12 +186,11 @@ namespace PlayerHandlersTestKitNamespace
 		Object & m_object;
 	};
 
-	// The player template's kill texts and advancement rows, the skills' display names and
-	// the achievement table's effects, as the test sets them.
+	// The player template's kill texts and advancement rows and the skills' display names, as
+	// the test sets them.
 	class GameData :
 		public PlayerPropertyTemplate::Implementation,
-		public Skill::Implementation,
-		public AchievementTable::Implementation
+		public Skill::Implementation
 	{
 	public:
 		std::map<int32, std::string> const & getKillMessages(PropertyTemplate const &) const override { return killMessages; }
@@ -212,16 +210,9 @@ namespace PlayerHandlersTestKitNamespace
 			return name != displayNames.end() ? name->second : std::string();
 		}
 
-		uint32 getClientEffectEventId(uint32 const achievementId) const override
-		{
-			std::map<uint32, uint32>::const_iterator const effect = effects.find(achievementId);
-			return effect != effects.end() ? effect->second : 0;
-		}
-
 		std::map<int32, std::string> killMessages;
 		std::map<int, std::string> skillsByLevel;
 		std::map<std::string, std::string> displayNames;
-		std::map<uint32, uint32> effects;
 	};
 
 	inline SessionTestKitNamespace::PropertyKind const & getPlayerKind()
@@ -278,7 +269,6 @@ namespace PlayerHandlersTestKitNamespace
 			runProjectInitializeChain();
 			PlayerPropertyTemplate::install(&m_gameData);
 			Skill::install(&m_gameData);
-			AchievementTable::install(&m_gameData);
 			connectModel();
 			listenTo(*m_session, "session");
 		}
@@ -290,7 +280,6 @@ namespace PlayerHandlersTestKitNamespace
 			m_objects.clear();
 			PlayerPropertyTemplate::install(nullptr);
 			Skill::install(nullptr);
-			AchievementTable::install(nullptr);
 			ZoneHandlersFixture::TearDown();
 		}
 

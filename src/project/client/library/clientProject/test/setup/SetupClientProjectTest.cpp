@@ -19,10 +19,19 @@
 #include "shared/ability/AbilityActivationStrategyFactory.h"
 #include "shared/ability/AbilityTemplate.h"
 #include "shared/ability/ProjectileAbilityActivationStrategyTemplate.h"
+#include "shared/cluster/ClusterTable.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SetupSharedProject.h"
 #include "shared/core/SharedGameConfig.h"
+#include "shared/guild/GuildRank.h"
+#include "shared/leaderboard/LeaderboardTable.h"
 #include "shared/message/CodeVersion.h"
+#include "shared/player/AchievementDisplayCategoryTable.h"
+#include "shared/player/AchievementReward.h"
+#include "shared/player/AchievementTable.h"
+#include "shared/player/CharacterCreationTable.h"
+#include "shared/player/ClassTable.h"
+#include "shared/player/EmoteTable.h"
 
 #include "shared/SetupLoginProtocol.h"
 
@@ -32,14 +41,17 @@
 #include "shared/setup/SetupSharedEngine.h"
 
 #include "starterDataKit/ClientGameKitFiles.h"
+#include "starterDataKit/StarterDataKit.h"
 
 #include "testSupport/DataFileBuilder.h"
+#include "testSupport/TemporaryDirectory.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -107,7 +119,13 @@ namespace SetupClientProjectTestNamespace
 	std::vector<std::string> const cs_builtClasses = {
 		"SharedGameConfig", "GameEventTable", "AccountFirstEventTable", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable",
 		"ClassTable", "ClusterTable", "EmoteTable", "GoldTrackingCategoryTable", "ContentFilter", "CharacterCreationTable", "LeaderboardTable",
-		"GuildRank", "PlayerPropertyTemplate",
+		"GuildRank", "PlayerPropertyTemplate", "AchievementDisplayCategoryTable", "AchievementTable",
+	};
+
+	// The client game's entries of the ProjectInitializeChain, in their order.
+	std::vector<std::string> const cs_clientGameChainEntries = {
+		"AlertTable", "CameraTable", "ClientGameConfig", "ClientAvatarPageCustomizationTable", "EmailTable", "GestureTable", "NotifyTable",
+		"PlatinumVendorTable", "VendorCategoryTable", "WearableImageAtlasTable", "ActionPointUiHelper", "DealOfTheDayWindow",
 	};
 
 	std::vector<std::string> builtOnly(std::vector<std::string> const & classes)
@@ -135,8 +153,7 @@ TEST_F(SetupClientProjectTest, theGameLibrarysTablesComeBeforeTheClientGamesOnTh
 		std::make_shared<ProjectileAbilityActivationStrategyTemplate>(), std::make_shared<AbilityTemplate>(CrcString("ability/bolt.abt")), caster).get()));
 
 	std::vector<std::string> expected = builtOnly(cs_gameLibraryChainTables);
-	for (char const * const name : {"AlertTable", "CameraTable", "ClientGameConfig", "ClientAvatarPageCustomizationTable", "EmailTable", "GestureTable", "NotifyTable", "PlatinumVendorTable", "VendorCategoryTable", "WearableImageAtlasTable", "ActionPointUiHelper", "DealOfTheDayWindow"})
-		expected.push_back(name);
+	expected.insert(expected.end(), cs_clientGameChainEntries.begin(), cs_clientGameChainEntries.end());
 	EXPECT_EQ(ProjectInitializeChain::getEntryNames(), expected);
 	std::vector<std::string> initializeExpected = engineTables;
 	for (std::string const & name : builtOnly(cs_gameLibraryInitializeTables))
@@ -239,4 +256,83 @@ TEST_F(SetupClientProjectTest, theExitChainTakesTheSetUpDownSoItCanBeInstalledAg
 	ProjectInitializeChain::install();
 	installOverTheProjectileBuilder();
 	EXPECT_EQ(ProjectInitializeChain::getNumberOfEntries(), 12);
+}
+
+namespace SetupClientProjectTestNamespace
+{
+	// The program's start-up over the starter data kit itself, written into a directory of its
+	// own (not the tests' kit, which tests may add files to).
+	class StarterKitChainTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			std::string error;
+			ASSERT_TRUE(StarterDataKit::write(m_directory.getPath(), error)) << error;
+			m_configuration = "[SharedEngine/FileSystem]\nsearchPath0=" + m_directory.getPath() + "\n";
+			SetupSharedEngine::Data data;
+			data.configurationText = m_configuration.c_str();
+			SetupSharedEngine::install(data);
+			SetupLoginProtocol::Data login;
+			login.codeVersion = CodeVersion::getCodeVersion();
+			SetupLoginProtocol::install(login);
+			SetupSharedProject::install();
+			SetupClientProject::install();
+		}
+
+		void TearDown() override
+		{
+			ExitChain::run();
+		}
+
+		ScopedThrowingErrorHandler m_errors;
+		TemporaryDirectory m_directory;
+		std::string m_configuration;
+	};
+}
+
+TEST_F(StarterKitChainTest, bothChainsRunOnTheStarterKitWithoutAWarningAndTheTablesAgree)
+{
+	std::vector<std::string> expected = builtOnly(cs_gameLibraryChainTables);
+	expected.insert(expected.end(), cs_clientGameChainEntries.begin(), cs_clientGameChainEntries.end());
+	ASSERT_EQ(ProjectInitializeChain::getEntryNames(), expected);
+
+	// The start-up's chain, then the loading window's, one entry at a time in index order.
+	InitializeChain::run();
+	for (int index = 0; index < ProjectInitializeChain::getNumberOfEntries(); ++index)
+		ProjectInitializeChain::runEntry(index);
+	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings().front();
+
+	EXPECT_TRUE(SharedGameConfig::isNewbieDungeon(CrcString("dungeon/tutorial.dng").getCrc()));
+	EXPECT_EQ(ClassTable::findClass(CrcString("mage").getCrc()), CrcString("mage"));
+	ASSERT_FALSE(EmoteTable::getEmotes().empty());
+	EXPECT_EQ(EmoteTable::getEmotes()[0].emotes.size(), 2u);
+	// The creation entry's class and object template are in the kit.
+	ASSERT_EQ(CharacterCreationTable::getNumberOfEntries(), 1);
+	CharacterCreationTable::Entry const & entry = CharacterCreationTable::getEntry(0);
+	EXPECT_EQ(ClassTable::findClass(entry.className.getCrc()), entry.className);
+	EXPECT_FALSE(entry.className.isEmpty());
+	EXPECT_TRUE(std::filesystem::exists(m_directory / entry.objectTemplate.getStdString())) << entry.objectTemplate.getStdString();
+	ASSERT_EQ(GuildRank::getNumberOfRanks(), 3);
+	EXPECT_TRUE(GuildRank::isLeader(0));
+	EXPECT_EQ(GuildRank::getName(2), "member");
+	ASSERT_EQ(LeaderboardTable::getLeaderboards().size(), 1u);
+	EXPECT_EQ(LeaderboardTable::getLeaderboards()[0].leaderboard, CrcString("experience"));
+	ASSERT_EQ(ClusterTable::getClusters().size(), 1u);
+	EXPECT_EQ(ClusterTable::getClusters()[0]->name, CrcString("local"));
+
+	// Every achievement's display category is one of the display category table's.
+	std::vector<CrcString> const & displayCategories = AchievementDisplayCategoryTable::getCategories();
+	ASSERT_FALSE(AchievementTable::getGroups().empty());
+	for (auto const & [displayCategoryCrc, group] : AchievementTable::getGroups())
+		for (AchievementTable::Achievement const & achievement : group)
+			EXPECT_NE(std::find(displayCategories.begin(), displayCategories.end(), achievement.displayCategory), displayCategories.end()) << achievement.id.getStdString();
+	std::string displayName;
+	uint32 displayCategoryCrc = 0;
+	int index = -1;
+	ASSERT_TRUE(AchievementTable::findAchievement(CrcString("first_blood").getCrc(), displayName, displayCategoryCrc, index));
+	EXPECT_EQ(displayName, "First Blood");
+	EXPECT_EQ(displayCategoryCrc, CrcString("combat").getCrc());
+	EXPECT_EQ(AchievementTable::getGrantClientEffectEvent(CrcString("first_blood").getCrc()), CrcString("levelUp").getCrc());
+	EXPECT_EQ(AchievementTable::getReward(displayCategoryCrc, index).getAchievementPoints(), 10);
 }

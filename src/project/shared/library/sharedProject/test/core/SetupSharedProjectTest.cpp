@@ -11,6 +11,8 @@
 #include "shared/message/CodeVersion.h"
 #include "shared/player/AccountFirstEventTable.h"
 #include "shared/player/AccountFlagTable.h"
+#include "shared/player/AchievementDisplayCategoryTable.h"
+#include "shared/player/AchievementTable.h"
 #include "shared/player/CharacterCreationTable.h"
 #include "shared/player/CharacterFlagTable.h"
 #include "shared/player/CharacterOptionTable.h"
@@ -159,7 +161,9 @@ namespace SetupSharedProjectTestNamespace
 	};
 
 	// The entries the set-up adds to the engine's chain.
-	std::vector<std::string> const cs_initializeChainNames = {"AccountFirstEventTable", "ClusterTable", "GoldTrackingCategoryTable"};
+	std::vector<std::string> const cs_initializeChainNames = {
+		"AccountFirstEventTable", "ClusterTable", "GoldTrackingCategoryTable", "AchievementDisplayCategoryTable", "AchievementTable",
+	};
 
 	void runProjectInitializeChain()
 	{
@@ -200,7 +204,8 @@ namespace SetupSharedProjectTestNamespace
 			AccountFirstEventTable::getRows().size(), AccountFlagTable::getFlags().size(), CharacterFlagTable::getRows().size(),
 			CharacterOptionTable::getRows().size(), ClassTable::getRows().size(), ClusterTable::getClusters().size(),
 			GoldTrackingCategoryTable::getCategories().size(), EmoteTable::getEmotes().size(),
-			static_cast<size_t>(CharacterCreationTable::getNumberOfEntries()),
+			static_cast<size_t>(CharacterCreationTable::getNumberOfEntries()), AchievementDisplayCategoryTable::getCategories().size(),
+			static_cast<size_t>(AchievementTable::getTotalNumberOfAchievements()),
 		};
 	}
 
@@ -252,6 +257,8 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[223].install, &AdvancementTableList::install);
 	EXPECT_EQ(steps[224].install, &AttributeTableList::install);
 	EXPECT_EQ(steps[249].install, &IntendedForPlayerPropertyTemplate::install);
+	EXPECT_EQ(steps[271].install, &AchievementDisplayCategoryTable::install);
+	EXPECT_EQ(steps[272].install, &AchievementTable::install);
 	EXPECT_EQ(steps[273].install, &CharacterCreationTable::install);
 	EXPECT_EQ(steps[310].install, &ContentEventTable::install);
 	// Only the content event table's step is taken by the kind of application, and never here.
@@ -304,7 +311,8 @@ TEST_F(SetupSharedProjectTest, eachRunOfAChainReloadsItsTablesAndTheExitChainEmp
 	LocalEventContext * const contexts[] = {
 		AccountFirstEventTable::getLocalEventContext(), AccountFlagTable::getLocalEventContext(), CharacterFlagTable::getLocalEventContext(),
 		ClassTable::getLocalEventContext(), ClusterTable::getLocalEventContext(), GoldTrackingCategoryTable::getLocalEventContext(),
-		EmoteTable::getLocalEventContext(), CharacterCreationTable::getLocalEventContext(), CharacterOptionTable::getLocalEventContext(),
+		EmoteTable::getLocalEventContext(), CharacterCreationTable::getLocalEventContext(), AchievementDisplayCategoryTable::getLocalEventContext(),
+		AchievementTable::getLocalEventContext(), CharacterOptionTable::getLocalEventContext(),
 	};
 	std::vector<std::unique_ptr<ChangeCounter>> counters;
 	for (LocalEventContext * const context : contexts)
@@ -331,6 +339,8 @@ TEST_F(SetupSharedProjectTest, eachRunOfAChainReloadsItsTablesAndTheExitChainEmp
 	EXPECT_FALSE(GoldTrackingCategoryTable::getLocalEventContext());
 	EXPECT_FALSE(EmoteTable::getLocalEventContext());
 	EXPECT_FALSE(CharacterCreationTable::getLocalEventContext());
+	EXPECT_FALSE(AchievementDisplayCategoryTable::getLocalEventContext());
+	EXPECT_FALSE(AchievementTable::getLocalEventContext());
 	for (CrcString const & slot : GoldTrackingCategoryTable::getServerCategories())
 		EXPECT_TRUE(slot.isEmpty());
 }

@@ -14,6 +14,8 @@
 #include "shared/message/CodeVersion.h"
 #include "shared/player/AccountFirstEventTable.h"
 #include "shared/player/AccountFlagTable.h"
+#include "shared/player/AchievementDisplayCategoryTable.h"
+#include "shared/player/AchievementTable.h"
 #include "shared/player/CharacterCreationTable.h"
 #include "shared/player/CharacterFlagTable.h"
 #include "shared/player/CharacterOptionTable.h"
@@ -324,8 +326,8 @@ namespace SetupSharedProjectNamespace
 		{"TriggerPropertyTemplate", nullptr},
 		{"UsablePropertyTemplate", nullptr},
 		// Steps 272 to 280. Late tables.
-		{"AchievementDisplayCategoryTable", nullptr},
-		{"AchievementTable", nullptr},
+		{"AchievementDisplayCategoryTable", &AchievementDisplayCategoryTable::install},
+		{"AchievementTable", &AchievementTable::install},
 		{"CharacterCreationTable", &CharacterCreationTable::install},
 		{"LeaderboardTable", &LeaderboardTable::install},
 		{"PowerupTable", nullptr},

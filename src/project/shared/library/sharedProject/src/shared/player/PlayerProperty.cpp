@@ -1063,6 +1063,11 @@ std::shared_ptr<Ability> PlayerProperty::answerUnarmedAbility()
 
 bool PlayerProperty::answerHasAchievement(uint32 const achievementId)
 {
+	return hasAchievement(achievementId);
+}
+
+bool PlayerProperty::hasAchievement(uint32 const achievementId) const
+{
 	return m_achievements.count(achievementId) != 0;
 }
 

@@ -92,6 +92,8 @@ public:
 	float getKillContinuity() const;
 	// While dying, or while the owner carries the death effect.
 	bool isDead() const;
+	// Whether the character has earned the achievement of that id (the CRC-32C of its name).
+	bool hasAchievement(uint32 achievementId) const;
 
 	// The template, through which the advancement table is read.
 	PlayerPropertyTemplate const & getPlayerPropertyTemplate() const;

@@ -16,3 +16,8 @@ CrcString TitleTable::getTitleName(uint32 const titleId)
 {
 	return TitleTableNamespace::ms_implementation ? TitleTableNamespace::ms_implementation->getTitleName(titleId) : CrcString();
 }
+
+std::string TitleTable::getTitle(CrcString const & titleName)
+{
+	return TitleTableNamespace::ms_implementation ? TitleTableNamespace::ms_implementation->getTitle(titleName) : std::string();
+}

@@ -27,5 +27,5 @@ void AddAchievementsMessageHandler::handleMessage(NetworkConnection & connection
 	AchievementGrantResults results;
 	AddAchievementsEvent::fire(*object, message.getAchievements(), results);
 	if (!message.getAchievements().empty())
-		PlayClientEffectEventEvent::fire(*object, nullptr, AchievementTable::getClientEffectEventId(message.getAchievements().front()));
+		PlayClientEffectEventEvent::fire(*object, nullptr, AchievementTable::getGrantClientEffectEvent(message.getAchievements().front()));
 }
