@@ -527,7 +527,18 @@ void SkeletalAppearance::RootTrack::apply(Skeleton & skeleton)
 	{
 		size_t const index = static_cast<size_t>(bone);
 		if (!mask || mask->containsBone(skeletonTemplate->getBoneName(bone)))
-			skeleton.setLocalTransform(bone, additive, state[index].interpolate(auxiliary[index], m_weight));
+		{
+			if (additive)
+			{
+				// The overlay's change, scaled by the weight, goes onto this frame's state pose:
+				// the skeleton keeps its local transforms between frames, so composing onto
+				// them would add the change again every frame.
+				skeleton.setLocalTransform(bone, false, state[index]);
+				skeleton.setLocalTransform(bone, true, Transform::identity.interpolate(auxiliary[index], m_weight));
+			}
+			else
+				skeleton.setLocalTransform(bone, false, state[index].interpolate(auxiliary[index], m_weight));
+		}
 		else
 			skeleton.setLocalTransform(bone, false, state[index]);
 	}
