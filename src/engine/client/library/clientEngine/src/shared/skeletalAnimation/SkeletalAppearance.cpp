@@ -522,6 +522,8 @@ void SkeletalAppearance::RootTrack::apply(Skeleton & skeleton)
 	SkeletalAnimation::Transforms const & state = m_stateAnimation->getTransforms();
 	SkeletalAnimation::Transforms const & auxiliary = m_auxiliaryAnimation->getTransforms();
 	bool const additive = m_auxiliaryAnimation->isAdditive();
+	// A masked overlay fully in takes its bones as they are: no interpolation to reach them.
+	bool const full = m_weight == 1.0f;
 	int const written = std::min(count, static_cast<int>(std::min(state.size(), auxiliary.size())));
 	for (int bone = 0; bone < written; ++bone)
 	{
@@ -534,10 +536,10 @@ void SkeletalAppearance::RootTrack::apply(Skeleton & skeleton)
 				// the skeleton keeps its local transforms between frames, so composing onto
 				// them would add the change again every frame.
 				skeleton.setLocalTransform(bone, false, state[index]);
-				skeleton.setLocalTransform(bone, true, Transform::identity.interpolate(auxiliary[index], m_weight));
+				skeleton.setLocalTransform(bone, true, full ? auxiliary[index] : Transform::identity.interpolate(auxiliary[index], m_weight));
 			}
 			else
-				skeleton.setLocalTransform(bone, false, state[index].interpolate(auxiliary[index], m_weight));
+				skeleton.setLocalTransform(bone, false, full ? auxiliary[index] : state[index].interpolate(auxiliary[index], m_weight));
 		}
 		else
 			skeleton.setLocalTransform(bone, false, state[index]);
