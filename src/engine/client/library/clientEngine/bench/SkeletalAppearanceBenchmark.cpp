@@ -25,9 +25,10 @@
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
 
+#include "SkeletalBenchFiles.h"
+
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,55 +53,10 @@ namespace SkeletalAppearanceBenchmarkNamespace
 	char const * const cms_tableName = "logicalanimationtable/crowd.lat";
 	char const * const cms_appearanceName = "appearance/crowd.sat";
 
-	std::string boneName(int const bone)
-	{
-		return "bone" + std::to_string(bone);
-	}
-
 	// The overlay moves the second half of the bones.
 	bool isOverlayBone(int const bone)
 	{
 		return bone >= cms_numberOfBones / 2;
-	}
-
-	// A binary tree of bones, each a unit from its parent and turned a little about z.
-	std::string makeSkeletonBytes()
-	{
-		DataFileBuilder tree;
-		tree.form("SKEL").form("0003").chunk("DATA").i8(0).end().form("BNES");
-		for (int bone = 0; bone < cms_numberOfBones; ++bone)
-		{
-			int const parent = bone == 0 ? -1 : (bone - 1) / 2;
-			tree.chunk("BONE").str(boneName(bone)).i32(parent).i32(-1).i32(-1)
-				.f32(bone == 0 ? 0.0f : 1.0f).f32(0.0f).f32(0.0f)
-				.f32(0.0f).f32(0.0f).f32(std::sin(0.1f)).f32(std::cos(0.1f)).end();
-		}
-		tree.end().form("LODS").end().end().end();
-		return tree.toIff();
-	}
-
-	// Every bone swings about z and drifts along x, a full key on every bone each 10 frames.
-	std::string makeAnimationBytes(int const numberOfFrames, int const variant)
-	{
-		DataFileBuilder tree;
-		tree.form("KANI").form("0006").chunk("DATA").str(cms_skeletonName).i16(cms_numberOfBones);
-		for (int bone = 0; bone < cms_numberOfBones; ++bone)
-			tree.i16(static_cast<int16>(bone)).str(boneName(bone));
-		tree.i8(0).end();
-		for (int frame = 0; frame < numberOfFrames; frame += cms_keyStep)
-		{
-			int const keyFrame = frame + cms_keyStep >= numberOfFrames ? numberOfFrames - 1 : frame;
-			tree.chunk("KFRM").i16(static_cast<int16>(keyFrame));
-			for (int bone = 0; bone < cms_numberOfBones; ++bone)
-			{
-				float const angle = 0.05f * static_cast<float>((frame / cms_keyStep + bone + variant) % 7);
-				tree.i8(0).i16(static_cast<int16>(bone))
-					.f32(bone == 0 ? 0.0f : 1.0f + 0.02f * static_cast<float>(frame / cms_keyStep % 5)).f32(0.1f * static_cast<float>(variant)).f32(0.0f)
-					.f32(0.0f).f32(0.0f).f32(std::sin(angle)).f32(std::cos(angle));
-			}
-			tree.end();
-		}
-		return tree.end().end().toIff();
 	}
 
 	std::string makeMaskBytes()
@@ -109,7 +65,7 @@ namespace SkeletalAppearanceBenchmarkNamespace
 		tree.form("SKMK").form("0000").chunk("DATA");
 		for (int bone = 0; bone < cms_numberOfBones; ++bone)
 			if (isOverlayBone(bone))
-				tree.str(boneName(bone));
+				tree.str(SkeletalBenchFiles::boneName(bone));
 		return tree.end().end().end().toIff();
 	}
 
@@ -150,9 +106,9 @@ namespace SkeletalAppearanceBenchmarkNamespace
 		{
 			// Benchmarks share one process: take down whatever an earlier one left installed.
 			ExitChain::run();
-			kit.writeFile(cms_skeletonName, makeSkeletonBytes());
-			kit.writeFile(cms_loopName, makeAnimationBytes(60, 0));
-			kit.writeFile(cms_shotName, makeAnimationBytes(300, 1));
+			kit.writeFile(cms_skeletonName, SkeletalBenchFiles::makeSkeletonBytes(cms_numberOfBones));
+			kit.writeFile(cms_loopName, SkeletalBenchFiles::makeAnimationBytes(cms_skeletonName, cms_numberOfBones, 60, cms_keyStep, 0));
+			kit.writeFile(cms_shotName, SkeletalBenchFiles::makeAnimationBytes(cms_skeletonName, cms_numberOfBones, 300, cms_keyStep, 1));
 			kit.writeFile(cms_maskName, makeMaskBytes());
 			kit.writeFile(cms_hierarchyName, makeHierarchyBytes());
 			kit.writeFile(cms_tableName, makeTableBytes());

@@ -6,11 +6,13 @@
 // with control flags, velocities, modifiers, animation events, plays and completion ratios
 // from the input; then the primitives of both appearances are brought up to date for a view,
 // collected, and written batch by batch into streams of their counts.
+#include "InputBytes.h"
+
+#include "shared/skeletalAnimation/AnimationEventTable.h"
 #include "shared/skeletalAnimation/LogicalAnimationTable.h"
 #include "shared/skeletalAnimation/SkeletalAppearance.h"
 #include "shared/skeletalAnimation/SkeletalAppearanceEvents.h"
 #include "shared/skeletalAnimation/SkeletalAppearanceTemplate.h"
-#include "shared/skeletalAnimation/AnimationEventTable.h"
 #include "shared/graphics/CameraView.h"
 #include "shared/graphics/IndexBufferWriteStream.h"
 #include "shared/graphics/ShaderPrimitive.h"
@@ -73,28 +75,6 @@ namespace SkeletalCharacterFuzzNamespace
 		InitializeChain::run();
 		return kit;
 	}
-
-	// The input's bytes, round and round.
-	class ByteSource
-	{
-	public:
-		ByteSource(uint8_t const * const data, size_t const size) : m_data(data), m_size(size), m_next(0) {}
-
-		uint8_t next()
-		{
-			return m_size == 0 ? 0 : m_data[m_next++ % m_size];
-		}
-
-		float nextFloat()
-		{
-			return static_cast<float>(next()) / 32.0f - 4.0f;
-		}
-
-	private:
-		uint8_t const * const m_data;
-		size_t const m_size;
-		size_t m_next;
-	};
 
 	// Answers "GetControlFlagsQuery" with what the input set last.
 	class ControlFlags
@@ -182,7 +162,7 @@ namespace SkeletalCharacterFuzzNamespace
 		}
 	}
 
-	void run(AppearanceTemplate const & appearanceTemplate, ByteSource & bytes)
+	void run(AppearanceTemplate const & appearanceTemplate, InputBytes & bytes)
 	{
 		std::shared_ptr<Object> const object = std::make_shared<Object>();
 		object->addProperty(AnimationPropertyTemplate::create()->createProperty(*object));
@@ -267,7 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 
 	FuzzFileSet::writeInto(kit, data, size, cms_numberOfFiles, getFileName);
 	AppearanceTemplateList::clearRedirects();
-	ByteSource bytes(data, size);
+	InputBytes bytes(data, size);
 
 	try
 	{
