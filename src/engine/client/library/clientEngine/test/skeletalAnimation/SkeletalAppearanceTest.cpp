@@ -140,7 +140,8 @@ namespace SkeletalAppearanceTestNamespace
 	// A character on "skeleton/three.skt" whose one state "stand" loops "idle" (a 31-frame
 	// animation, "footstep" at frame 15), with one-shots "swing5" and "swing6" (priority 5 and 6,
 	// 30 frames, "swing" at frame 15), a 1-second one-shot "second", a movement loop "run",
-	// a one-shot "masked" of bone 2 alone and its additive twin "nod", "idle2" (idle's bytes
+	// a one-shot "masked" of bone 2 alone, its additive twin "nod" and "lift", additive on every
+	// bone, "idle2" (idle's bytes
 	// under another name), "step" (idle's animation as an entry of its own) and "stride", a
 	// movement loop of the test kind "STRD". The modifier "combat" moves it to "guard", looping
 	// "second".
@@ -185,11 +186,13 @@ namespace SkeletalAppearanceTestNamespace
 			TableEntry nod = masked;
 			nod.name = "nod";
 			nod.additive = 1;
+			TableEntry lift = tableEntry("lift", "animation/run.ans");
+			lift.additive = 1;
 			TableEntry idle2 = tableEntry("idle2", "animation/idle2.ans");
 			TableEntry step = tableEntry("step", "animation/idle.ans");
 			TableEntry stride = tableEntry("stride", "animation/stride.ans");
 			stride.movement = 1;
-			write("logicalanimationtable/character.lat", tableFile("0004", {idle, swing5, swing6, second, run, masked, nod, idle2, step, stride}, "animationstatehierarchy/character.ash"));
+			write("logicalanimationtable/character.lat", tableFile("0004", {idle, swing5, swing6, second, run, masked, nod, lift, idle2, step, stride}, "animationstatehierarchy/character.ash"));
 			write("appearance/character.sat", templateFile("logicalanimationtable/character.lat"));
 			object = makeObject();
 		}
@@ -597,6 +600,18 @@ TEST_F(SkeletalAppearanceTest, anAdditiveOverlayComposesOntoTheStatePoseEveryFra
 		appearance().alter(0.0f);
 		expectPose(expected, "still frame " + std::to_string(frame));
 	}
+
+	// Without a mask, fully in, every bone takes the change on its state pose.
+	appearance().playOneShotAnimation(entry("lift"));
+	appearance().alter(0.3f);
+	ASSERT_EQ(appearance().getAuxiliaryWeight(), 1.0f);
+	std::shared_ptr<SkeletalAnimation> const lift = appearance().getCurrentAuxiliaryAnimation();
+	ASSERT_TRUE(lift && lift->isAdditive() && !lift->getBoneMask());
+	state = appearance().getCurrentStateAnimation()->getTransforms();
+	change = lift->getTransforms();
+	for (size_t bone = 0; bone < locals.size(); ++bone)
+		locals[bone] = state[bone].multiply(change[bone]);
+	expectPose(posed(locals), "unmasked additive overlay");
 }
 
 TEST_F(SkeletalAppearanceTest, anEventCrossedByBothSidesOfABlendFiresOncePerTrackAndFrame)

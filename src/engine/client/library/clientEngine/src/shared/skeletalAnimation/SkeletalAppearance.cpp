@@ -510,7 +510,8 @@ void SkeletalAppearance::RootTrack::apply(Skeleton & skeleton)
 	if (!m_auxiliaryAnimation)
 		return;
 	std::shared_ptr<SkeletalBoneMask const> const & mask = m_auxiliaryAnimation->getBoneMask();
-	if (m_weight == 1.0f && !mask)
+	// An additive overlay holds only changes: it goes onto the state pose below.
+	if (m_weight == 1.0f && !mask && !m_auxiliaryAnimation->isAdditive())
 	{
 		SkeletalAnimation::Transforms const & auxiliary = m_auxiliaryAnimation->getTransforms();
 		for (int bone = 0; bone < count && bone < static_cast<int>(auxiliary.size()); ++bone)
