@@ -15,6 +15,8 @@
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
 
+#include "SkeletalBenchFiles.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -41,46 +43,6 @@ namespace KeyframeAnimationBenchmarkNamespace
 		return "animation/bench" + std::to_string(index) + ".ans";
 	}
 
-	// A binary tree of bones, each a unit from its parent and turned a little about z.
-	std::string makeSkeletonBytes()
-	{
-		DataFileBuilder tree;
-		tree.form("SKEL").form("0003").chunk("DATA").i8(0).end().form("BNES");
-		for (int bone = 0; bone < cms_numberOfBones; ++bone)
-		{
-			int const parent = bone == 0 ? -1 : (bone - 1) / 2;
-			tree.chunk("BONE").str("bone" + std::to_string(bone)).i32(parent).i32(-1).i32(-1)
-				.f32(bone == 0 ? 0.0f : 1.0f).f32(0.0f).f32(0.0f)
-				.f32(0.0f).f32(0.0f).f32(std::sin(0.1f)).f32(std::cos(0.1f)).end();
-		}
-		tree.end().form("LODS").end().end().end();
-		return tree.toIff();
-	}
-
-	// Every bone swings about z and drifts along x, differently per animation.
-	std::string makeAnimationBytes(int const variant)
-	{
-		DataFileBuilder tree;
-		tree.form("KANI").form("0006").chunk("DATA").str(cms_skeletonName).i16(cms_numberOfBones);
-		for (int bone = 0; bone < cms_numberOfBones; ++bone)
-			tree.i16(static_cast<int16>(bone)).str("bone" + std::to_string(bone));
-		tree.i8(0).end();
-		for (int frame = 0; frame < cms_numberOfFrames; frame += cms_keyStep)
-		{
-			int const keyFrame = frame + cms_keyStep >= cms_numberOfFrames ? cms_numberOfFrames - 1 : frame;
-			tree.chunk("KFRM").i16(static_cast<int16>(keyFrame));
-			for (int bone = 0; bone < cms_numberOfBones; ++bone)
-			{
-				float const angle = 0.05f * static_cast<float>((frame / cms_keyStep + bone + variant) % 7);
-				tree.i8(0).i16(static_cast<int16>(bone))
-					.f32(bone == 0 ? 0.0f : 1.0f + 0.02f * static_cast<float>(frame / cms_keyStep % 5)).f32(0.1f * static_cast<float>(variant)).f32(0.0f)
-					.f32(0.0f).f32(0.0f).f32(std::sin(angle)).f32(std::cos(angle));
-			}
-			tree.end();
-		}
-		return tree.end().end().toIff();
-	}
-
 	struct InstalledAnimations
 	{
 		InstalledAnimations() :
@@ -89,9 +51,9 @@ namespace KeyframeAnimationBenchmarkNamespace
 		{
 			// Benchmarks share one process: take down whatever an earlier one left installed.
 			ExitChain::run();
-			kit.writeFile(cms_skeletonName, makeSkeletonBytes());
+			kit.writeFile(cms_skeletonName, SkeletalBenchFiles::makeSkeletonBytes(cms_numberOfBones));
 			for (int index = 0; index < 3; ++index)
-				kit.writeFile(animationName(index), makeAnimationBytes(index));
+				kit.writeFile(animationName(index), SkeletalBenchFiles::makeAnimationBytes(cms_skeletonName, cms_numberOfBones, cms_numberOfFrames, cms_keyStep, index));
 			kit.installEngine();
 			GraphicsInstalls::installShaders(&renderer);
 			SkeletalAnimationTemplateList::install();

@@ -5,6 +5,8 @@
 // left out: a missing event table is fatal, a missing table or hierarchy the list's default). The tables load; the logical animation table is fetched and
 // validated with its hierarchy; a hierarchy is made against the recording appearance and runs 60 alter steps with control flags, velocities, modifier events and
 // animation events taken from the input.
+#include "InputBytes.h"
+
 #include "shared/clientEffect/ClientEffectEventTable.h"
 #include "shared/skeletalAnimation/AnimationEventTable.h"
 #include "shared/skeletalAnimation/AnimationStateHierarchy.h"
@@ -57,29 +59,7 @@ namespace AnimationStateHierarchyFuzzNamespace
 		return kit;
 	}
 
-	// The input's bytes, round and round.
-	class ByteSource
-	{
-	public:
-		ByteSource(uint8_t const * const data, size_t const size) : m_data(data), m_size(size), m_next(0) {}
-
-		uint8_t next()
-		{
-			return m_size == 0 ? 0 : m_data[m_next++ % m_size];
-		}
-
-		float nextFloat()
-		{
-			return static_cast<float>(next()) / 32.0f - 4.0f;
-		}
-
-	private:
-		uint8_t const * const m_data;
-		size_t const m_size;
-		size_t m_next;
-	};
-
-	void run(LogicalAnimationTable const & table, std::shared_ptr<LogicalAnimationTable const> const & held, ByteSource & bytes)
+	void run(LogicalAnimationTable const & table, std::shared_ptr<LogicalAnimationTable const> const & held, InputBytes & bytes)
 	{
 		table.validate();
 		std::shared_ptr<AnimationStateHierarchyTemplate const> const hierarchyTemplate = table.getAnimationStateHierarchyTemplate();
@@ -127,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 		return 0;
 
 	FuzzFileSet::writeInto(kit, data, size, cms_numberOfFiles, getFileName);
-	ByteSource bytes(data, size);
+	InputBytes bytes(data, size);
 
 	for (void (*load)() : {&AnimationEventTable::load, &ClientEffectEventTable::load})
 	{

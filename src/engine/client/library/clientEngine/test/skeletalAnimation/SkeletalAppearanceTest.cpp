@@ -11,7 +11,12 @@
 #include "shared/core/Crc.h"
 #include "shared/appearance/AnimationStateInterface.h"
 #include "shared/appearance/AppearanceTemplateList.h"
+#include "shared/resource/FileResource.h"
+#include "shared/resource/ResourceListManager.h"
+#include "shared/setup/SetupSharedEngine.h"
 #include "shared/object/Object.h"
+
+#include "shared/data/DataFileReadInterface.h"
 
 #include "testSupport/MovementVelocitySource.h"
 
@@ -82,6 +87,41 @@ namespace SkeletalAppearanceTestNamespace
 		return animationFile(file);
 	}
 
+	// A still, looping movement animation that covers a stride of 2 units a second.
+	class StrideAnimation : public SkeletalAnimation
+	{
+	public:
+		StrideAnimation(std::shared_ptr<SkeletonTemplate const> const & skeletonTemplate, CrcString const & name, bool const looping) :
+			SkeletalAnimation(skeletonTemplate, name, std::shared_ptr<SkeletalBoneMask const>(), 0, false, false, true, true, 1.0f, looping)
+		{
+		}
+
+		float getMovementSpeed() const override { return 2.0f; }
+		void alter(EventSet &, float const elapsedTime) override { advanceTime(elapsedTime); }
+		std::shared_ptr<SkeletalAnimation> getTargetAnimation() override { return std::shared_ptr<SkeletalAnimation>(); }
+		CrcString const & getAnimationName() const override { return getName(); }
+		void evaluate() override {}
+	};
+
+	// The kind "STRD": a file of that form alone makes StrideAnimations.
+	class StrideTemplate : public SkeletalAnimationTemplate
+	{
+	public:
+		static Tag tag() { return makeTag("STRD"); }
+
+		static std::shared_ptr<SkeletalAnimationTemplate> create(CrcString const & fileName, DataFileReadInterface &)
+		{
+			return std::make_shared<StrideTemplate>(fileName);
+		}
+
+		explicit StrideTemplate(CrcString const & fileName) : SkeletalAnimationTemplate(fileName) {}
+
+		std::shared_ptr<SkeletalAnimation> createAnimation(std::shared_ptr<SkeletonTemplate const> const & skeletonTemplate, std::shared_ptr<SkeletalBoneMask const> const &, int, bool, bool, bool, bool, bool const looping) const override
+		{
+			return std::make_shared<StrideAnimation>(skeletonTemplate, getName(), looping);
+		}
+	};
+
 	TableEntry tableEntry(std::string const & name, std::string const & animation)
 	{
 		TableEntry result;
@@ -99,8 +139,11 @@ namespace SkeletalAppearanceTestNamespace
 
 	// A character on "skeleton/three.skt" whose one state "stand" loops "idle" (a 31-frame
 	// animation, "footstep" at frame 15), with one-shots "swing5" and "swing6" (priority 5 and 6,
-	// 30 frames, "swing" at frame 15), a 1-second one-shot "second", a movement loop "run" and
-	// a one-shot "masked" of bone 2 alone. The modifier "combat" moves it to "guard", looping
+	// 30 frames, "swing" at frame 15), a 1-second one-shot "second", a movement loop "run",
+	// a one-shot "masked" of bone 2 alone, its additive twin "nod" and "lift", additive on every
+	// bone, "idle2" (idle's bytes
+	// under another name), "step" (idle's animation as an entry of its own) and "stride", a
+	// movement loop of the test kind "STRD". The modifier "combat" moves it to "guard", looping
 	// "second".
 	class SkeletalAppearanceTest : public HierarchyTest
 	{
@@ -114,7 +157,10 @@ namespace SkeletalAppearanceTestNamespace
 			write("animation/swing.ans", movingAnimation(29, "swing", 1));
 			write("animation/second.ans", movingAnimation(29, std::string(), 1));
 			write("animation/run.ans", movingAnimation(30, std::string(), 2));
+			write("animation/idle2.ans", movingAnimation(30, "footstep"));
 			write("mask/head.msk", maskFile({"head"}));
+			SkeletalAnimationTemplateList::assignBinding(StrideTemplate::tag(), StrideTemplate::create);
+			write("animation/stride.ans", DataFileBuilder().form("STRD").chunk("DATA").end().end());
 			StateEntry stand;
 			stand.name = "stand";
 			stand.loops = {{{"default", {"idle"}, {}}}};
@@ -137,7 +183,16 @@ namespace SkeletalAppearanceTestNamespace
 			run.movement = 1;
 			TableEntry masked = tableEntry("masked", "animation/run.ans");
 			masked.mask = "mask/head.msk";
-			write("logicalanimationtable/character.lat", tableFile("0004", {idle, swing5, swing6, second, run, masked}, "animationstatehierarchy/character.ash"));
+			TableEntry nod = masked;
+			nod.name = "nod";
+			nod.additive = 1;
+			TableEntry lift = tableEntry("lift", "animation/run.ans");
+			lift.additive = 1;
+			TableEntry idle2 = tableEntry("idle2", "animation/idle2.ans");
+			TableEntry step = tableEntry("step", "animation/idle.ans");
+			TableEntry stride = tableEntry("stride", "animation/stride.ans");
+			stride.movement = 1;
+			write("logicalanimationtable/character.lat", tableFile("0004", {idle, swing5, swing6, second, run, masked, nod, lift, idle2, step, stride}, "animationstatehierarchy/character.ash"));
 			write("appearance/character.sat", templateFile("logicalanimationtable/character.lat"));
 			object = makeObject();
 		}
@@ -409,6 +464,11 @@ TEST_F(SkeletalAppearanceTest, reportAnimationsNamesWhatStartsAndStops)
 	EXPECT_EQ(countInformation("+anim/aux: "), 1u);
 	EXPECT_EQ(countInformation("-anim/sta: "), 1u);
 	EXPECT_EQ(countInformation("+anim/sta: "), 1u);
+	// A blend is reported by its blend name.
+	std::shared_ptr<SkeletalAnimation> const blend = appearance().getCurrentStateAnimation();
+	ASSERT_TRUE(blend && blend->getTargetAnimation());
+	EXPECT_EQ(countInformation(std::string("+anim/sta: ") + blend->getName().getString()), 1u);
+	EXPECT_NE(blend->getName(), blend->getTargetAnimation()->getName());
 }
 
 TEST_F(SkeletalAppearanceTest, aMaskedOverlayMovesOnlyItsBonesAndWithoutStateTheBindPoseShows)
@@ -468,4 +528,185 @@ TEST_F(SkeletalAppearanceTest, resettingAnObjectsHierarchyReplaysItsInitialState
 	std::shared_ptr<SkeletalAnimation> const state = appearance().getCurrentStateAnimation();
 	ASSERT_TRUE(state && state->getTargetAnimation());
 	EXPECT_EQ(state->getTargetAnimation()->getAnimationName(), CrcString("animation/idle.ans"));
+}
+
+TEST_F(SkeletalAppearanceTest, aStateTransitionPushesTheOverlayOutAtTheSameRateAndHidesItsEvents)
+{
+	enter();
+	appearance().playOneShotAnimation(entry("swing6"));
+	appearance().alter(0.05f);
+	EXPECT_NEAR(appearance().getAuxiliaryWeight(), 0.5f, 1e-4f);
+	appearance().alter(0.05f);
+	ASSERT_NEAR(appearance().getAuxiliaryWeight(), 1.0f, 1e-4f);
+
+	appearance().playStateTransition(entry("idle"), entry("second"));
+	ASSERT_TRUE(appearance().getCurrentStateAnimation()->isTransition());
+	listener->take();
+	// Down by a quarter each 0.025 s, as it rose; then it stays out while the transition plays,
+	// and the overlay's "swing" (0.47 s into it) is not fired.
+	float overlayTime = 0.1f;
+	for (float const expected : {0.75f, 0.5f, 0.25f, 0.0f})
+	{
+		appearance().alter(0.025f);
+		overlayTime += 0.025f;
+		EXPECT_NEAR(appearance().getAuxiliaryWeight(), expected, 1e-4f) << overlayTime;
+	}
+	std::shared_ptr<SkeletalAnimation> const overlay = appearance().getCurrentAuxiliaryAnimation();
+	ASSERT_TRUE(overlay);
+	while (overlayTime < 0.9f)
+	{
+		appearance().alter(0.025f);
+		overlayTime += 0.025f;
+		EXPECT_EQ(appearance().getAuxiliaryWeight(), 0.0f) << overlayTime;
+	}
+	EXPECT_EQ(appearance().getCurrentAuxiliaryAnimation(), overlay);
+	EXPECT_GT(overlay->getCurrentTime(), 0.5f);
+	std::string const swing = "effect " + std::to_string(CrcString("swing").getCrc());
+	for (std::string const & line : listener->take())
+		EXPECT_NE(line, swing);
+}
+
+TEST_F(SkeletalAppearanceTest, anAdditiveOverlayComposesOntoTheStatePoseEveryFrameAlike)
+{
+	enter();
+	appearance().getCurrentStateAnimation()->setCompletionRatio(0.0f);
+	SkeletalAppearance::setRootTrackBlendTime(0.5f);
+	appearance().playOneShotAnimation(entry("nod"));
+	std::shared_ptr<SkeletalAnimation> const overlay = appearance().getCurrentAuxiliaryAnimation();
+	ASSERT_TRUE(overlay->isAdditive());
+
+	// Half faded in: half the overlay's change since its first frame.
+	appearance().alter(0.25f);
+	ASSERT_NEAR(appearance().getAuxiliaryWeight(), 0.5f, 1e-5f);
+	SkeletalAnimation::Transforms state = appearance().getCurrentStateAnimation()->getTransforms();
+	SkeletalAnimation::Transforms change = overlay->getTransforms();
+	SkeletalAnimation::Transforms locals = state;
+	locals[2] = state[2].multiply(Transform::identity.interpolate(change[2], appearance().getAuxiliaryWeight()));
+	expectPose(posed(locals), "half-weight additive overlay");
+
+	// Fully in: the whole change, which lifts the head.
+	appearance().alter(0.25f);
+	ASSERT_EQ(appearance().getAuxiliaryWeight(), 1.0f);
+	state = appearance().getCurrentStateAnimation()->getTransforms();
+	change = overlay->getTransforms();
+	EXPECT_GT(change[2].getPosition().y, 1.0f);
+	locals = state;
+	locals[2] = state[2].multiply(change[2]);
+	std::vector<Transform> const expected = posed(locals);
+	expectPose(expected, "additive overlay");
+	// Frames that move no clock keep the pose: the change is not composed again.
+	for (int frame = 0; frame < 3; ++frame)
+	{
+		appearance().alter(0.0f);
+		expectPose(expected, "still frame " + std::to_string(frame));
+	}
+
+	// Without a mask, fully in, every bone takes the change on its state pose.
+	appearance().playOneShotAnimation(entry("lift"));
+	appearance().alter(0.3f);
+	ASSERT_EQ(appearance().getAuxiliaryWeight(), 1.0f);
+	std::shared_ptr<SkeletalAnimation> const lift = appearance().getCurrentAuxiliaryAnimation();
+	ASSERT_TRUE(lift && lift->isAdditive() && !lift->getBoneMask());
+	state = appearance().getCurrentStateAnimation()->getTransforms();
+	change = lift->getTransforms();
+	for (size_t bone = 0; bone < locals.size(); ++bone)
+		locals[bone] = state[bone].multiply(change[bone]);
+	expectPose(posed(locals), "unmasked additive overlay");
+}
+
+TEST_F(SkeletalAppearanceTest, anEventCrossedByBothSidesOfABlendFiresOncePerTrackAndFrame)
+{
+	enter();
+	// The weight rises over a second, so both tracks show.
+	SkeletalAppearance::setRootTrackBlendTime(1.0f);
+	std::shared_ptr<SkeletalAnimation> const idle = appearance().getCurrentStateAnimation();
+	float const justBefore = 0.45f / idle->getDuration();
+	idle->setCompletionRatio(justBefore);
+	// Both loops of the state blend run in phase.
+	appearance().playStateAnimation(entry("idle2"));
+	ASSERT_TRUE(appearance().getCurrentStateAnimation()->getTargetAnimation());
+	// A blend of two one-shots of the same animation, both just before "footstep".
+	appearance().playOneShotAnimation(entry("step"));
+	appearance().getCurrentAuxiliaryAnimation()->setCompletionRatio(justBefore);
+	appearance().playOneShotAnimation(entry("step"));
+	std::shared_ptr<SkeletalAnimation> const overlay = appearance().getCurrentAuxiliaryAnimation();
+	ASSERT_TRUE(overlay->getTargetAnimation());
+	overlay->getTargetAnimation()->setCompletionRatio(justBefore);
+	listener->take();
+
+	appearance().alter(0.1f);
+	EXPECT_GT(appearance().getAuxiliaryWeight(), 0.0f);
+	EXPECT_LT(appearance().getAuxiliaryWeight(), 1.0f);
+	std::vector<std::string> effects;
+	for (std::string const & line : listener->take())
+		if (line.rfind("effect ", 0) == 0)
+			effects.push_back(line);
+	std::string const footstep = "effect " + std::to_string(CrcString("footstep").getCrc());
+	EXPECT_EQ(effects, (std::vector<std::string>{footstep, footstep}));
+}
+
+TEST_F(SkeletalAppearanceTest, halfSpeedLeavesTheHierarchyTheFullTime)
+{
+	enter();
+	std::shared_ptr<SkeletalAnimation> const state = appearance().getCurrentStateAnimation();
+	state->setCompletionRatio(0.0f);
+	float const fidgetTimer = appearance().getAnimationStateHierarchy()->getFidgetTimer();
+	SkeletalAppearance::setHalfSpeedAnimations(true);
+	appearance().alter(0.4f);
+	EXPECT_NEAR(state->getCurrentTime(), 0.2f, 1e-5f);
+	EXPECT_NEAR(appearance().getAnimationStateHierarchy()->getFidgetTimer(), fidgetTimer + 0.4f, 1e-5f);
+}
+
+TEST_F(SkeletalAppearanceTest, aMovementAnimationTakesItsSpeedFromTheOwnersMovement)
+{
+	enter();
+	MovementVelocitySource source(*object);
+	source.velocity = Vector(3.0f, 0.0f, 4.0f);
+	// Made at 5 / 2 = 2.5 times its speed; on the state track it follows the velocity each frame.
+	appearance().getCurrentStateAnimation()->setCompletionRatio(0.0f);
+	LogicalAnimationTable::Entry const & stride = entry("stride");
+	appearance().playStateAnimation(stride);
+	std::shared_ptr<SkeletalAnimation> const blend = appearance().getCurrentStateAnimation();
+	std::shared_ptr<SkeletalAnimation> const animation = blend->getTargetAnimation();
+	ASSERT_TRUE(animation && animation->isMovement());
+	EXPECT_NEAR(animation->getSpeed(), 2.5f, 1e-5f);
+	for (int frame = 0; frame < 20; ++frame)
+		appearance().alter(0.05f);
+	ASSERT_EQ(appearance().getCurrentStateAnimation(), animation);
+	source.velocity = Vector(1.0f, 0.0f, 0.0f);
+	animation->setCompletionRatio(0.0f);
+	appearance().alter(0.2f);
+	EXPECT_NEAR(animation->getSpeed(), 0.5f, 1e-5f);
+	EXPECT_NEAR(animation->getCurrentTime(), 0.1f, 1e-5f);
+
+	// A movement animation of no stride plays at its own speed, whatever the velocity.
+	appearance().playStateAnimation(entry("run"));
+	std::shared_ptr<SkeletalAnimation> const run = appearance().getCurrentStateAnimation()->getTargetAnimation();
+	ASSERT_TRUE(run && run->isMovement());
+	EXPECT_EQ(run->getSpeed(), 1.0f);
+}
+
+TEST_F(SkeletalAppearanceTest, nothingIsLeftOnceTheObjectsLeaveAndTheEngineIsTakenDown)
+{
+	std::shared_ptr<Object> child = makeObject();
+	object->addChildObject(child, CrcString());
+	enter();
+	appearance().playOneShotAnimation(entry("masked"));
+	appearance().playStateTransition(entry("second"), entry("swing5"));
+	for (int frame = 0; frame < 10; ++frame)
+	{
+		appearance().alter(0.05f);
+		child->getAppearance()->alter(0.05f);
+	}
+	listener.reset();
+	object->removeFromWorld();
+	object.reset();
+	child.reset();
+
+	errors.clear();
+	SetupSharedEngine::remove();
+	EXPECT_EQ(FileResource::getNumberOfRegisteredResources(), 0);
+	for (std::string const & line : errors.informations())
+		EXPECT_EQ(line.find("reportLeaks"), std::string::npos) << line;
+	EXPECT_FALSE(errors.hasWarningContaining("FileResource leaks reported"));
 }

@@ -510,7 +510,8 @@ void SkeletalAppearance::RootTrack::apply(Skeleton & skeleton)
 	if (!m_auxiliaryAnimation)
 		return;
 	std::shared_ptr<SkeletalBoneMask const> const & mask = m_auxiliaryAnimation->getBoneMask();
-	if (m_weight == 1.0f && !mask)
+	// An additive overlay holds only changes: it goes onto the state pose below.
+	if (m_weight == 1.0f && !mask && !m_auxiliaryAnimation->isAdditive())
 	{
 		SkeletalAnimation::Transforms const & auxiliary = m_auxiliaryAnimation->getTransforms();
 		for (int bone = 0; bone < count && bone < static_cast<int>(auxiliary.size()); ++bone)
@@ -522,12 +523,25 @@ void SkeletalAppearance::RootTrack::apply(Skeleton & skeleton)
 	SkeletalAnimation::Transforms const & state = m_stateAnimation->getTransforms();
 	SkeletalAnimation::Transforms const & auxiliary = m_auxiliaryAnimation->getTransforms();
 	bool const additive = m_auxiliaryAnimation->isAdditive();
+	// A masked overlay fully in takes its bones as they are: no interpolation to reach them.
+	bool const full = m_weight == 1.0f;
 	int const written = std::min(count, static_cast<int>(std::min(state.size(), auxiliary.size())));
 	for (int bone = 0; bone < written; ++bone)
 	{
 		size_t const index = static_cast<size_t>(bone);
 		if (!mask || mask->containsBone(skeletonTemplate->getBoneName(bone)))
-			skeleton.setLocalTransform(bone, additive, state[index].interpolate(auxiliary[index], m_weight));
+		{
+			if (additive)
+			{
+				// The overlay's change, scaled by the weight, goes onto this frame's state pose:
+				// the skeleton keeps its local transforms between frames, so composing onto
+				// them would add the change again every frame.
+				skeleton.setLocalTransform(bone, false, state[index]);
+				skeleton.setLocalTransform(bone, true, full ? auxiliary[index] : Transform::identity.interpolate(auxiliary[index], m_weight));
+			}
+			else
+				skeleton.setLocalTransform(bone, false, full ? auxiliary[index] : state[index].interpolate(auxiliary[index], m_weight));
+		}
 		else
 			skeleton.setLocalTransform(bone, false, state[index]);
 	}
