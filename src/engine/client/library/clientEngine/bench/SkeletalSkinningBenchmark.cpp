@@ -23,6 +23,8 @@
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
 
+#include "BenchmarkSkeletons.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -38,6 +40,8 @@
 
 namespace SkeletalSkinningBenchmarkNamespace
 {
+	using namespace BenchmarkSkeletons;
+
 	int const cms_characters = 100;
 	int const cms_vertices = 2000;
 	int const cms_bones = 40;
@@ -49,29 +53,6 @@ namespace SkeletalSkinningBenchmarkNamespace
 	char const * const cms_tableName = "logicalanimationtable/bench.lat";
 	char const * const cms_templateName = "appearance/bench.sat";
 
-	std::string boneName(int const bone)
-	{
-		return "bone" + std::to_string(bone);
-	}
-
-	// A binary tree of bones, each a unit from its parent and turned a little about z.
-	std::string makeSkeletonBytes()
-	{
-		DataFileBuilder tree;
-		tree.form("SKEL").form("0003").chunk("DATA").i8(0).end().form("BNES");
-		float const half = 0.05f;
-		for (int bone = 0; bone < cms_bones; ++bone)
-		{
-			int const parent = bone == 0 ? -1 : (bone - 1) / 2;
-			tree.chunk("BONE").str(boneName(bone)).i32(parent).i32(-1).i32(-1)
-				.f32(bone == 0 ? 0.0f : 1.0f).f32(0.0f).f32(0.0f)
-				.f32(0.0f).f32(0.0f).f32(std::sin(half)).f32(std::cos(half)).end();
-		}
-		tree.end().form("LODS").end().end().end();
-		return tree.toIff();
-	}
-
-	// One primitive; vertex i follows bone i mod 40.
 	std::string makeMeshBytes()
 	{
 		DataFileBuilder tree;
@@ -130,7 +111,7 @@ namespace SkeletalSkinningBenchmarkNamespace
 		{
 			// Benchmarks share one process: take down whatever an earlier one left installed.
 			ExitChain::run();
-			kit.writeFile(cms_skeletonName, makeSkeletonBytes());
+			kit.writeFile(cms_skeletonName, makeSkeletonBytes(cms_bones));
 			kit.writeFile(cms_meshName, makeMeshBytes());
 			kit.writeFile(cms_hierarchyName, makeHierarchyBytes());
 			kit.writeFile(cms_tableName, makeTableBytes());

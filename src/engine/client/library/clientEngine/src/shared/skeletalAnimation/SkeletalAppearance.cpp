@@ -30,6 +30,7 @@
 #include "shared/graphics/DebugRenderer.h"
 #include "shared/graphics/Frustum.h"
 #include "shared/math/FloatArgb.h"
+#include "shared/math/IndexedTriangleList.h"
 #include "shared/math/PackedArgb.h"
 #include "shared/math/Rectangle2d.h"
 #include "shared/random/Random.h"
@@ -1080,19 +1081,10 @@ void SkeletalAppearance::LocalShaderPrimitive::setColorAndTextureRectangle(Recta
 
 float SkeletalAppearance::LocalShaderPrimitive::getAverageEdgeLength() const
 {
-	std::vector<uint16> const & indices = m_primitiveData->getIndices();
-	std::vector<Vector> const & positions = m_primitiveData->getPositions();
-	if (indices.empty())
-		return -1.0f;
-	float sum = 0.0f;
-	for (size_t index = 0; index + 2 < indices.size(); index += 3)
-	{
-		Vector const & a = positions[indices[index]];
-		Vector const & b = positions[indices[index + 1]];
-		Vector const & c = positions[indices[index + 2]];
-		sum += (a - b).magnitude() + (b - c).magnitude() + (c - a).magnitude();
-	}
-	return sum / static_cast<float>(indices.size());
+	// Made on first use: few ask.
+	if (!m_triangles)
+		m_triangles = std::make_shared<IndexedTriangleList const>(m_primitiveData->getPositions(), m_primitiveData->getIndices());
+	return m_triangles->computeAverageEdgeLength();
 }
 
 void SkeletalAppearance::LocalShaderPrimitive::setSkeleton(std::shared_ptr<Skeleton> const & skeleton)

@@ -16,6 +16,7 @@
 class AnimationStateHierarchy;
 class AnimationStateInterface;
 class FloatArgb;
+class IndexedTriangleList;
 class Skeleton;
 class SkeletalAppearanceTemplate;
 class SkeletonTemplate;
@@ -194,6 +195,7 @@ private:
 	std::shared_ptr<Skeleton> m_skeleton;
 	std::vector<PackedArgb> m_colors;
 	std::vector<SkeletalMesh::BindPosePrimitiveData::TextureCoordinates> m_textureCoordinates;
+	mutable std::shared_ptr<IndexedTriangleList const> m_triangles;
 };
 
 // The two tracks of an appearance that animates itself: the state track loops the state
