@@ -56,21 +56,6 @@ namespace SkeletalDrawingTestKit
 		return primitive;
 	}
 
-	// One primitive: a unit square about bone 0 at z = 0, then one about bone 1 at (0, 3, 0),
-	// the first in the first colour, the second in the second, unless colours per corner are
-	// given for both.
-	inline DataFileBuilder bodyMeshFile(std::string const & shader, uint32 const rootColor, uint32 const armColor, std::string const & skeleton = "skeleton/two.skt")
-	{
-		MeshFile mesh;
-		mesh.skeleton = skeleton;
-		mesh.bones = {{0, "root"}, {1, "arm"}};
-		MeshPrimitive primitive = texturedPrimitive(shader);
-		addQuad(primitive, Vector(0.0f, 0.0f, 0.0f), 0.5f, 0, {rootColor});
-		addQuad(primitive, Vector(0.0f, 3.0f, 0.0f), 0.5f, 1, {armColor});
-		mesh.primitives = {primitive};
-		return meshFile(mesh);
-	}
-
 	// "SAT " naming the skeleton, the meshes (no low name at all when none is given) and the table.
 	inline DataFileBuilder characterTemplateFile(std::string const & skeleton, std::string const & high, std::optional<std::string> const & low, std::string const & table)
 	{
