@@ -19,6 +19,7 @@
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
 
+#include "BenchmarkSkeletons.h"
 #include "PlainLoads.h"
 
 #include <benchmark/benchmark.h>
@@ -41,32 +42,12 @@ using namespace PlainLoads;
 
 namespace SkeletalAnimationBenchmarkNamespace
 {
+	using namespace BenchmarkSkeletons;
+
 	int const cms_numberOfVertices = 60000;
 	int const cms_numberOfBones = 60;
 	int const cms_updates = 1000;
 	char const * const cms_skeletonName = "skeleton/bench.skt";
-
-	std::string boneName(int const bone)
-	{
-		return "bone" + std::to_string(bone);
-	}
-
-	// A binary tree of bones, each a unit from its parent and turned a little about z.
-	std::string makeSkeletonBytes()
-	{
-		DataFileBuilder tree;
-		tree.form("SKEL").form("0003").chunk("DATA").i8(0).end().form("BNES");
-		float const half = 0.1f;
-		for (int bone = 0; bone < cms_numberOfBones; ++bone)
-		{
-			int const parent = bone == 0 ? -1 : (bone - 1) / 2;
-			tree.chunk("BONE").str(boneName(bone)).i32(parent).i32(-1).i32(-1)
-				.f32(bone == 0 ? 0.0f : 1.0f).f32(0.0f).f32(0.0f)
-				.f32(0.0f).f32(0.0f).f32(std::sin(half)).f32(std::cos(half)).end();
-		}
-		tree.end().form("LODS").end().end().end();
-		return tree.toIff();
-	}
 
 	std::string makePrimitiveBytes()
 	{
@@ -92,7 +73,7 @@ namespace SkeletalAnimationBenchmarkNamespace
 		{
 			// Benchmarks share one process: take down whatever an earlier one left installed.
 			ExitChain::run();
-			kit.writeFile(cms_skeletonName, makeSkeletonBytes());
+			kit.writeFile(cms_skeletonName, makeSkeletonBytes(cms_numberOfBones));
 			kit.installEngine();
 			GraphicsInstalls::installShaders(&renderer);
 			SkeletonTemplateList::install();

@@ -153,8 +153,14 @@ namespace ShaderTestKit
 		{
 			kit.installEngine(SetupSharedEngine::Data(), configuration);
 			if (capability.getMajor() >= 0)
-				renderer = std::make_unique<CapabilityRenderer>(capability, fixedFunction);
+				renderer = createRenderer(capability, fixedFunction);
 			GraphicsInstalls::installShaders(renderer.get());
+		}
+
+		// A fixture that looks at what is drawn gives a renderer of its own.
+		virtual std::unique_ptr<NullRenderer> createRenderer(ShaderCapability const capability, bool const fixedFunction)
+		{
+			return std::make_unique<CapabilityRenderer>(capability, fixedFunction);
 		}
 
 		// The common files: a camera-space vertex shader, pixel shaders sampling "MAIN" and

@@ -11,19 +11,39 @@
 #include "shared/skeletalAnimation/Skeleton.h"
 #include "shared/skeletalAnimation/SkeletonTemplate.h"
 
+#include "shared/core/ClientEngineConfig.h"
+#include "shared/graphics/CameraView.h"
+#include "shared/graphics/IndexBufferWriteStream.h"
+#include "shared/graphics/Shader.h"
+#include "shared/graphics/ShaderTemplate.h"
+#include "shared/graphics/VertexBufferWriteStream.h"
+
 #include "shared/appearance/AnimationStateInterface.h"
+#include "shared/appearance/HardpointMap.h"
+#include "shared/appearance/SetColorMultiplierEvent.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
 #include "shared/core/DebugFlags.h"
 #include "shared/core/ErrorReporter.h"
+#include "shared/extent/SphereExtent.h"
+#include "shared/graphics/DebugDraw.h"
+#include "shared/graphics/DebugRenderer.h"
+#include "shared/graphics/Frustum.h"
+#include "shared/math/FloatArgb.h"
+#include "shared/math/IndexedTriangleList.h"
+#include "shared/math/PackedArgb.h"
+#include "shared/math/Rectangle2d.h"
 #include "shared/random/Random.h"
 #include "shared/object/Object.h"
 #include "shared/objectPrerequisite/ObjectLinearVelocityObjectPrerequisite.h"
 #include "shared/skeletalAnimation/SkeletalAnimationTemplate.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string_view>
 
 namespace SkeletalAppearanceNamespace
 {
@@ -47,19 +67,35 @@ namespace SkeletalAppearanceNamespace
 	{
 		bool * flag;
 		char const * key;
+		bool defaultValue;
 	};
 
 	FlagEntry const cms_flags[] = {
-		{&ms_halfSpeedAnimations, "halfSpeedAnimations"},
-		{&ms_reportAnimations, "reportAnimations"},
-		{&ms_renderSkeleton, "renderSkeleton"},
-		{&ms_renderBoneFrames, "renderBoneFrames"},
-		{&ms_renderBindPose, "renderBindPose"},
-		{&ms_renderBoneNames, "renderBoneNames"},
-		{&ms_renderMesh, "renderMesh"},
-		{&ms_enableProfiling, "enableProfiling"},
-		{&ms_freezeVertexBuffer, "freezeVertexBuffer"},
+		{&ms_halfSpeedAnimations, "halfSpeedAnimations", false},
+		{&ms_reportAnimations, "reportAnimations", false},
+		{&ms_renderSkeleton, "renderSkeleton", false},
+		{&ms_renderBoneFrames, "renderBoneFrames", false},
+		{&ms_renderBindPose, "renderBindPose", false},
+		{&ms_renderBoneNames, "renderBoneNames", false},
+		{&ms_renderMesh, "renderMesh", true},
+		{&ms_enableProfiling, "enableProfiling", false},
+		{&ms_freezeVertexBuffer, "freezeVertexBuffer", false},
 	};
+
+	float const cms_boneFrameSize = 0.1f;
+
+	// Left limbs red, right ones blue ("_lower" parts only by their own side), the rest white.
+	PackedArgb getBindPoseColor(std::string_view const name)
+	{
+		auto const holds = [name](char const * const part) { return name.find(part) != std::string_view::npos; };
+		bool const lower = holds("_lower");
+		PackedArgb color = PackedArgb::white;
+		if ((holds("_l") && !lower) || holds("_lower_l"))
+			color = PackedArgb::red;
+		if ((holds("_r") && !lower) || holds("_lower_r"))
+			color = PackedArgb::blue;
+		return color;
+	}
 
 	// Puts the hierarchy of an object's skeletal appearance back into its initial state.
 	class HierarchyReset : public AnimationStateHierarchy::Implementation
@@ -88,8 +124,12 @@ using namespace SkeletalAppearanceNamespace;
 
 void SkeletalAppearance::install()
 {
+	// Registering keeps a flag's value unless the configuration names it: start from the defaults.
 	for (FlagEntry const & entry : cms_flags)
+	{
+		*entry.flag = entry.defaultValue;
 		DebugFlags::registerFlag(*entry.flag, cms_section, entry.key);
+	}
 	ms_rootTrackBlendTime = ConfigFile::getKeyFloat(cms_section, "rootTrackBlendTime", 0.1f);
 	ms_overrideDetailLevel = ConfigFile::getKeyInt(cms_section, "overrideDetailLevel", -1);
 	ms_singleBoneWeightingScreenSize = ConfigFile::getKeyFloat(cms_section, "singleBoneWeightingScreenSize", 20.0f);
@@ -117,18 +157,37 @@ void SkeletalAppearance::setRootTrackBlendTime(float const blendTime)
 	ms_rootTrackBlendTime = blendTime;
 }
 
+void SkeletalAppearance::setOverrideDetailLevel(int const level)
+{
+	ms_overrideDetailLevel = level;
+}
+
 SkeletalAppearance::SkeletalAppearance(Object * const owner, std::shared_ptr<SkeletalAppearanceTemplate const> const & appearanceTemplate) :
 	Appearance(owner, appearanceTemplate),
 	AnimationStateHierarchyAppearance(),
 	m_template(appearanceTemplate),
 	m_logicalAnimationTable(appearanceTemplate->getLogicalAnimationTable()),
+	m_renderExtent(std::make_shared<SphereExtent>(Sphere(Vector::zero, 1.0f))),
 	m_skeleton(),
 	m_rootTrack(),
 	m_hierarchy(),
 	m_stateInterface(),
+	m_detailLevels(),
+	m_currentDetailLevel(0),
 	m_animatesItself(true),
 	m_subscribed(false)
 {
+	std::shared_ptr<Extent const> const templateExtent = appearanceTemplate->getRenderExtent();
+	Sphere const sphere = templateExtent ? templateExtent->getSphere() : Sphere(Vector::zero, 1.0f);
+	for (std::shared_ptr<SkeletalMesh const> const & mesh : {appearanceTemplate->getHighDetailMesh(), appearanceTemplate->getLowDetailMesh()})
+	{
+		if (!mesh)
+			continue;
+		std::shared_ptr<DetailLevel> const level = std::make_shared<DetailLevel>(*this);
+		for (int index = 0; index < mesh->getNumberOfPrimitives(); ++index)
+			level->addPrimitive(std::make_shared<LocalShaderPrimitive>(sphere, mesh->getPrimitive(index)));
+		m_detailLevels.push_back(level);
+	}
 }
 
 SkeletalAppearance::~SkeletalAppearance()
@@ -178,6 +237,7 @@ void SkeletalAppearance::addToWorld()
 		m_rootTrack->apply(*m_skeleton);
 		m_skeleton->update();
 	}
+	giveSkeletonToPrimitives();
 
 	subscribe();
 }
@@ -205,32 +265,255 @@ float SkeletalAppearance::alter(float const elapsedSeconds)
 	return std::min(Appearance::alter(elapsedSeconds), 0.0f);
 }
 
-bool SkeletalAppearance::collide(Vector const &, Vector const &) const
+std::shared_ptr<Extent const> SkeletalAppearance::getRenderExtent() const
 {
+	return m_renderExtent;
+}
+
+bool SkeletalAppearance::findHardpoint(CrcString const & name, Transform & hardpointTransform, bool & dynamic) const
+{
+	if (!m_skeleton)
+		return false;
+	SkeletonTemplate const & skeletonTemplate = *m_skeleton->getSkeletonTemplate();
+	int const bone = skeletonTemplate.findBone(name);
+	std::vector<Transform> const & transforms = m_skeleton->getTransforms();
+	if (bone >= 0 && static_cast<size_t>(bone) < transforms.size())
+	{
+		hardpointTransform = transforms[static_cast<size_t>(bone)];
+		dynamic = true;
+		return true;
+	}
+	std::shared_ptr<HardpointMap> const & hardpointMap = skeletonTemplate.getHardpointMap();
+	Transform const * const transform = hardpointMap ? hardpointMap->findHardpoint(name) : nullptr;
+	if (!transform)
+		return false;
+	hardpointTransform = *transform;
+	dynamic = false;
+	return true;
+}
+
+void SkeletalAppearance::getHardpointNames(std::vector<CrcString> & names) const
+{
+	if (!m_skeleton)
+		return;
+	SkeletonTemplate const & skeletonTemplate = *m_skeleton->getSkeletonTemplate();
+	for (int bone = 0; bone < skeletonTemplate.getNumberOfBones(); ++bone)
+		names.push_back(skeletonTemplate.getBoneName(bone));
+}
+
+bool SkeletalAppearance::reachesPrimitives(Vector const & start, Vector const & end) const
+{
+	if (m_detailLevels.empty())
+		return false;
+	return m_renderExtent->getSphere().intersectsLineSegment(start, end) && m_renderExtent->getBoundingBox().intersectsSegment(start, end);
+}
+
+bool SkeletalAppearance::collide(Vector const & start, Vector const & end) const
+{
+	if (!reachesPrimitives(start, end))
+		return false;
+	for (std::shared_ptr<LocalShaderPrimitive> const & primitive : getDetailLevelPrimitives(m_currentDetailLevel))
+		if (primitive->intersect(start, end))
+			return true;
 	return false;
 }
 
-bool SkeletalAppearance::collide(Vector const &, Vector const &, Vector &) const
+bool SkeletalAppearance::collide(Vector const & start, Vector const & end, Vector & hitPoint) const
 {
+	if (!reachesPrimitives(start, end))
+		return false;
+	for (std::shared_ptr<LocalShaderPrimitive> const & primitive : getDetailLevelPrimitives(m_currentDetailLevel))
+		if (primitive->intersect(start, end, hitPoint))
+			return true;
 	return false;
 }
 
-bool SkeletalAppearance::collide(Vector const &, Vector const &, Vector &, Vector &) const
+bool SkeletalAppearance::collide(Vector const & start, Vector const & end, Vector & hitPoint, Vector & normal) const
 {
+	if (!reachesPrimitives(start, end))
+		return false;
+	for (std::shared_ptr<LocalShaderPrimitive> const & primitive : getDetailLevelPrimitives(m_currentDetailLevel))
+		if (primitive->intersect(start, end, hitPoint, normal))
+			return true;
 	return false;
 }
 
-bool SkeletalAppearance::collide(Vector const &, Vector const &, Vector &, Vector &, std::shared_ptr<ShaderPrimitive> &) const
+bool SkeletalAppearance::collide(Vector const & start, Vector const & end, Vector & hitPoint, Vector & normal, std::shared_ptr<ShaderPrimitive> & hitPrimitive) const
 {
+	if (!reachesPrimitives(start, end))
+		return false;
+	for (std::shared_ptr<LocalShaderPrimitive> const & primitive : getDetailLevelPrimitives(m_currentDetailLevel))
+		if (primitive->intersect(start, end, hitPoint, normal))
+		{
+			hitPrimitive = primitive;
+			return true;
+		}
 	return false;
 }
 
-void SkeletalAppearance::fillShaderPrimitives(std::vector<std::shared_ptr<ShaderPrimitive>> &, bool) const
+void SkeletalAppearance::fillShaderPrimitives(std::vector<std::shared_ptr<ShaderPrimitive>> & primitives, bool const includeAllDetailLevels) const
 {
+	if (includeAllDetailLevels)
+	{
+		for (std::shared_ptr<DetailLevel> const & level : m_detailLevels)
+			primitives.insert(primitives.end(), level->getPrimitives().begin(), level->getPrimitives().end());
+		return;
+	}
+	if (ms_renderMesh && !m_detailLevels.empty())
+	{
+		std::vector<std::shared_ptr<LocalShaderPrimitive>> const & current = getDetailLevelPrimitives(m_currentDetailLevel);
+		primitives.insert(primitives.end(), current.begin(), current.end());
+	}
 }
 
-void SkeletalAppearance::updateShaderPrimitives(CameraView const &, Transform const &)
+void SkeletalAppearance::updateShaderPrimitives(CameraView const & view, Transform const & transform_o2w)
 {
+	if (m_detailLevels.size() >= 2)
+		m_currentDetailLevel = chooseDetailLevel(view, transform_o2w);
+	if (m_animatesItself && m_skeleton)
+		drawSkeleton(transform_o2w);
+	updateRenderExtent();
+	if (ms_renderMesh && !m_detailLevels.empty())
+	{
+		std::shared_ptr<Extent const> const extent = m_renderExtent;
+		for (std::shared_ptr<LocalShaderPrimitive> const & primitive : getDetailLevelPrimitives(m_currentDetailLevel))
+			primitive->update(view, transform_o2w, extent);
+	}
+}
+
+void SkeletalAppearance::debugDraw(Transform const & transform) const
+{
+	std::shared_ptr<HardpointMap> const & hardpointMap = m_template->getSkeletonTemplate()->getHardpointMap();
+	if (hardpointMap)
+		hardpointMap->debugDraw(transform, "skeleton");
+}
+
+int SkeletalAppearance::getNumberOfDetailLevels() const
+{
+	return static_cast<int>(m_detailLevels.size());
+}
+
+int SkeletalAppearance::getCurrentDetailLevel() const
+{
+	return m_currentDetailLevel;
+}
+
+std::vector<std::shared_ptr<SkeletalAppearance::LocalShaderPrimitive>> const & SkeletalAppearance::getDetailLevelPrimitives(int const level) const
+{
+	static std::vector<std::shared_ptr<LocalShaderPrimitive>> const none;
+	if (level < 0 || static_cast<size_t>(level) >= m_detailLevels.size())
+		return none;
+	return m_detailLevels[static_cast<size_t>(level)]->getPrimitives();
+}
+
+void SkeletalAppearance::giveSkeletonToPrimitives()
+{
+	for (std::shared_ptr<DetailLevel> const & level : m_detailLevels)
+		for (std::shared_ptr<LocalShaderPrimitive> const & primitive : level->getPrimitives())
+			primitive->setSkeleton(m_skeleton);
+}
+
+// The high level while the character's radius covers more pixels than the configured size.
+int SkeletalAppearance::chooseDetailLevel(CameraView const & view, Transform const & transform_o2w) const
+{
+	int const last = static_cast<int>(m_detailLevels.size()) - 1;
+	// A level past the last draws the last; any other negative value chooses as -1 does.
+	if (ms_overrideDetailLevel >= 0)
+		return std::min(ms_overrideDetailLevel, last);
+
+	float screenSize = FLT_MAX;
+	if (std::shared_ptr<Frustum const> const & frustum = view.getFrustum())
+	{
+		float const distance = (transform_o2w.getPosition() - frustum->getTransform().getPosition()).magnitude();
+		screenSize = frustum->computeScreenRadius(distance, m_renderExtent->getSphere().getRadius());
+	}
+	return screenSize > ClientEngineConfig::getSkeletalDetailRadius() ? 0 : 1;
+}
+
+// The sphere about the bones' box, grown to hold the high mesh's box centred at the origin.
+void SkeletalAppearance::updateRenderExtent()
+{
+	if (!m_skeleton)
+		return;
+	AxisAlignedBox const & bones = m_skeleton->getBoneBox();
+	Vector const centre = bones.getCentre();
+	Sphere sphere(centre, (bones.getMax() - centre).magnitude());
+	std::shared_ptr<SkeletalMesh const> const & highMesh = m_template->getHighDetailMesh();
+	if (highMesh && !highMesh->getBoxExtent().isEmpty())
+	{
+		AxisAlignedBox const & box = highMesh->getBoxExtent();
+		sphere.grow(Sphere(Vector::zero, (box.getMax() - box.getCentre()).magnitude()));
+	}
+	m_renderExtent->setSphere(sphere);
+}
+
+void SkeletalAppearance::drawSkeleton(Transform const & transform_o2w) const
+{
+	SkeletonTemplate const & skeletonTemplate = *m_skeleton->getSkeletonTemplate();
+	if (ms_renderSkeleton)
+		drawBones(transform_o2w, skeletonTemplate, m_skeleton->getTransforms(), false);
+	if (ms_renderBindPose)
+		drawBones(transform_o2w, skeletonTemplate, skeletonTemplate.getBindTransforms(), true);
+
+	bool const labels = DebugDraw::isEnabled();
+	if (!labels && !ms_renderBoneNames)
+		return;
+	int const numberOfBones = skeletonTemplate.getNumberOfBones();
+	if (labels)
+		for (int bone = 0; bone < numberOfBones; ++bone)
+		{
+			Transform hardpoint;
+			bool dynamic = false;
+			CrcString const & name = skeletonTemplate.getBoneName(bone);
+			if (!findHardpoint(name, hardpoint, dynamic))
+				continue;
+			Transform const transform_h2w = transform_o2w.multiply(hardpoint);
+			DebugRenderer::drawFrame(transform_h2w, true, DebugDraw::getScale());
+			char label[128];
+			snprintf(label, sizeof(label), "[bone] %s", name.getString());
+			DebugRenderer::drawText3d(PackedArgb::white, transform_h2w.getPosition(), label, true, true, false);
+		}
+	if (ms_renderBoneNames)
+		for (int bone = 0; bone < numberOfBones; ++bone)
+		{
+			Transform hardpoint;
+			bool dynamic = false;
+			CrcString const & name = skeletonTemplate.getBoneName(bone);
+			if (findHardpoint(name, hardpoint, dynamic))
+				DebugRenderer::drawText3d(PackedArgb::white, transform_o2w.multiply(hardpoint).getPosition(), name.getString(), true, true, false);
+		}
+}
+
+// Depth first from bone 0, first children before next siblings: a line from each bone's parent
+// to it. Each bone is drawn once, whatever its links say.
+void SkeletalAppearance::drawBones(Transform const & transform_o2w, SkeletonTemplate const & skeletonTemplate, std::vector<Transform> const & transforms, bool const bindPose) const
+{
+	int const numberOfBones = std::min(skeletonTemplate.getNumberOfBones(), static_cast<int>(transforms.size()));
+	if (numberOfBones < 1)
+		return;
+	std::vector<bool> drawn(static_cast<size_t>(numberOfBones), false);
+	std::vector<int> pending(1, 0);
+	while (!pending.empty())
+	{
+		int const bone = pending.back();
+		pending.pop_back();
+		if (bone < 0 || bone >= numberOfBones || drawn[static_cast<size_t>(bone)])
+			continue;
+		drawn[static_cast<size_t>(bone)] = true;
+
+		Transform const transform_b2w = transform_o2w.multiply(transforms[static_cast<size_t>(bone)]);
+		int const parent = skeletonTemplate.getParentIndex(bone);
+		if (parent >= 0 && parent < numberOfBones)
+		{
+			PackedArgb const color = bindPose ? getBindPoseColor(skeletonTemplate.getBoneName(bone).getString()) : PackedArgb::white;
+			Vector const start = transform_o2w.rotateTranslate_l2p(transforms[static_cast<size_t>(parent)].getPosition());
+			DebugRenderer::drawLine(color, false, start, transform_b2w.getPosition(), 0.0f);
+		}
+		if (ms_renderBoneFrames)
+			DebugRenderer::drawFrame(transform_b2w, false, cms_boneFrameSize);
+		pending.push_back(skeletonTemplate.getNextSiblingIndex(bone));
+		pending.push_back(skeletonTemplate.getFirstChildIndex(bone));
+	}
 }
 
 std::shared_ptr<LogicalAnimationTable const> const & SkeletalAppearance::getLogicalAnimationTable() const
@@ -618,4 +901,217 @@ void SkeletalAppearance::RootTrack::onSetCompletionRatio(float const ratio)
 {
 	if (m_stateAnimation)
 		m_stateAnimation->setCompletionRatio(ratio);
+}
+
+// ======================================================================
+
+SkeletalAppearance::DetailLevel::DetailLevel(SkeletalAppearance & appearance) :
+	m_primitives(),
+	m_appearance(appearance)
+{
+	if (Object * const owner = m_appearance.getOwner())
+		SetColorMultiplierEvent::get().subscribe(*owner, this, &DetailLevel::onSetColorMultiplier);
+}
+
+SkeletalAppearance::DetailLevel::~DetailLevel()
+{
+	if (Object * const owner = m_appearance.getOwner())
+		SetColorMultiplierEvent::get().unsubscribe(*owner, this, &DetailLevel::onSetColorMultiplier);
+}
+
+void SkeletalAppearance::DetailLevel::addPrimitive(std::shared_ptr<LocalShaderPrimitive> const & primitive)
+{
+	m_primitives.push_back(primitive);
+}
+
+std::vector<std::shared_ptr<SkeletalAppearance::LocalShaderPrimitive>> const & SkeletalAppearance::DetailLevel::getPrimitives() const
+{
+	return m_primitives;
+}
+
+void SkeletalAppearance::DetailLevel::onSetColorMultiplier(FloatArgb const & color)
+{
+	for (std::shared_ptr<LocalShaderPrimitive> const & primitive : m_primitives)
+		primitive->setColor(color);
+}
+
+// ======================================================================
+
+SkeletalAppearance::LocalShaderPrimitive::LocalShaderPrimitive(Sphere const & sphere, std::shared_ptr<SkeletalMesh::BindPosePrimitiveData const> const & primitiveData) :
+	ShaderPrimitive(),
+	m_shader(primitiveData->getShaderTemplate() ? primitiveData->getShaderTemplate()->createShader() : std::shared_ptr<Shader>()),
+	m_primitiveData(primitiveData),
+	m_skeleton(),
+	m_colors(),
+	m_textureCoordinates()
+{
+	setExtents(sphere);
+}
+
+SkeletalAppearance::LocalShaderPrimitive::~LocalShaderPrimitive() = default;
+
+void SkeletalAppearance::LocalShaderPrimitive::setExtents(Sphere const & sphere)
+{
+	Vector const reach(sphere.getRadius(), sphere.getRadius(), sphere.getRadius());
+	setSphereExtent(sphere);
+	setBoxExtent(AxisAlignedBox(sphere.getCentre() - reach, sphere.getCentre() + reach));
+}
+
+void SkeletalAppearance::LocalShaderPrimitive::update(CameraView const & view, Transform const & transform_o2w, std::shared_ptr<Extent const> const & ownerExtent)
+{
+	if (ownerExtent)
+		setExtents(ownerExtent->getSphere());
+	ShaderPrimitive::update(view, transform_o2w, ownerExtent);
+}
+
+std::shared_ptr<Shader> const & SkeletalAppearance::LocalShaderPrimitive::getShader() const
+{
+	return m_shader;
+}
+
+bool SkeletalAppearance::LocalShaderPrimitive::intersect(Vector const &, Vector const &) const
+{
+	return false;
+}
+
+bool SkeletalAppearance::LocalShaderPrimitive::intersect(Vector const &, Vector const &, Vector &) const
+{
+	return false;
+}
+
+bool SkeletalAppearance::LocalShaderPrimitive::intersect(Vector const &, Vector const &, Vector &, Vector &) const
+{
+	return false;
+}
+
+bool SkeletalAppearance::LocalShaderPrimitive::isBatchable() const
+{
+	return true;
+}
+
+VertexBufferFormat SkeletalAppearance::LocalShaderPrimitive::getVertexBufferFormat() const
+{
+	return m_primitiveData->getVertexBufferFormat();
+}
+
+// The batcher makes room by these counts before it asks for the vertices, so a primitive
+// that would write nothing has none.
+uint64 SkeletalAppearance::LocalShaderPrimitive::getCounts() const
+{
+	if (!m_skeleton || m_skeleton->getTransforms().empty() || m_primitiveData->getVertexBufferFormat().getVertexSize() < 1)
+		return 0;
+	return makeCounts(static_cast<int>(m_primitiveData->getPositions().size()), static_cast<int>(m_primitiveData->getIndices().size()));
+}
+
+void SkeletalAppearance::LocalShaderPrimitive::writeVertices(VertexBufferWriteStream & vertices, IndexBufferWriteStream & indices, int const baseVertex) const
+{
+	uint64 const counts = getCounts();
+	int const numberOfVertices = getVertexCount(counts);
+	int const numberOfIndices = getIndexCount(counts);
+	if (numberOfVertices > 0)
+	{
+		std::vector<Transform> const & world = m_skeleton->computeWorldTransforms(getTransform_o2w());
+		Transform const * const transforms = world.data();
+		uint32 const numberOfTransforms = static_cast<uint32>(world.size());
+		Vector const * const positions = m_primitiveData->getPositions().data();
+		int32 const * const bones = m_primitiveData->getBoneIndices().data();
+		PackedArgb const * const colors = m_colors.empty() ? m_primitiveData->getColors().data() : m_colors.data();
+		SkeletalMesh::BindPosePrimitiveData::TextureCoordinates const * const coordinates = m_textureCoordinates.empty() ? m_primitiveData->getTextureCoordinates().data() : m_textureCoordinates.data();
+		// A bone the skeleton lacks (its template is not the mesh's) places the vertex by bone 0.
+		auto const place = [=](int const vertex) {
+			uint32 const bone = static_cast<uint32>(bones[vertex]);
+			return transforms[bone < numberOfTransforms ? bone : 0u].rotateTranslate_l2p(positions[vertex]);
+		};
+
+		VertexBufferFormat const & format = m_primitiveData->getVertexBufferFormat();
+		bool const hasPosition = format.hasFlags(VertexBufferFormat::VBF_position);
+		bool const hasColor = format.hasFlags(VertexBufferFormat::VBF_color0);
+		int const dimension = format.getNumberOfTextureCoordinateSets() > 0 ? format.getTextureCoordinateSetDimension(0) : 0;
+		VertexBufferWriteStream own = vertices.split(numberOfVertices);
+		if (hasPosition && hasColor && dimension == 2)
+		{
+			// The common layout, written with one check for all the vertices.
+			own.writeTexturedVertices(numberOfVertices, [=](int const vertex) {
+				return VertexBufferWriteStream::TexturedVertex{place(vertex), colors[vertex], coordinates[vertex].first, coordinates[vertex].second};
+			});
+		}
+		else
+		{
+			for (int vertex = 0; vertex < numberOfVertices; ++vertex)
+			{
+				if (hasPosition)
+					own.setPosition(place(vertex));
+				if (hasColor)
+					own.setColor(colors[vertex]);
+				float const u = coordinates[vertex].first;
+				float const v = coordinates[vertex].second;
+				switch (dimension)
+				{
+				case 1:
+					own.setTextureCoordinates(0, u);
+					break;
+				case 2:
+					own.setTextureCoordinates(0, u, v);
+					break;
+				case 3:
+					own.setTextureCoordinates(0, u, v, 0.0f);
+					break;
+				case 4:
+					own.setTextureCoordinates(0, u, v, 0.0f, 0.0f);
+					break;
+				default:
+					break;
+				}
+				own.advance();
+			}
+		}
+	}
+	if (numberOfIndices > 0)
+		indices.write(m_primitiveData->getIndices(), numberOfIndices, baseVertex);
+}
+
+void SkeletalAppearance::LocalShaderPrimitive::setColorAndTextureRectangle(Rectangle2d const & textureRectangle, PackedArgb const & color)
+{
+	std::vector<PackedArgb> const & meshColors = m_primitiveData->getColors();
+	std::vector<SkeletalMesh::BindPosePrimitiveData::TextureCoordinates> const & meshCoordinates = m_primitiveData->getTextureCoordinates();
+	size_t const count = meshColors.size();
+	m_colors.resize(count);
+	m_textureCoordinates.resize(count);
+	// (mesh / 255) × (tint / 255) × 255 as one division, so that a full tint keeps the channel.
+	auto const channel = [](uint8 const mesh, uint8 const tint) {
+		float const value = static_cast<float>(static_cast<int>(mesh) * static_cast<int>(tint)) / 255.0f;
+		return static_cast<uint8>(std::clamp(static_cast<int>(value), 0, 255));
+	};
+	float const width = textureRectangle.getX1() - textureRectangle.getX0();
+	float const height = textureRectangle.getY1() - textureRectangle.getY0();
+	for (size_t vertex = 0; vertex < count; ++vertex)
+	{
+		PackedArgb const & mesh = meshColors[vertex];
+		m_colors[vertex] = PackedArgb(channel(mesh.getA(), color.getA()), channel(mesh.getR(), color.getR()), channel(mesh.getG(), color.getG()), channel(mesh.getB(), color.getB()));
+		SkeletalMesh::BindPosePrimitiveData::TextureCoordinates const mapped = vertex < meshCoordinates.size() ? meshCoordinates[vertex] : SkeletalMesh::BindPosePrimitiveData::TextureCoordinates(0.0f, 0.0f);
+		m_textureCoordinates[vertex] = SkeletalMesh::BindPosePrimitiveData::TextureCoordinates(textureRectangle.getX0() + mapped.first * width, textureRectangle.getY0() + mapped.second * height);
+	}
+}
+
+float SkeletalAppearance::LocalShaderPrimitive::getAverageEdgeLength() const
+{
+	// Made on first use: few ask.
+	if (!m_triangles)
+		m_triangles = std::make_shared<IndexedTriangleList const>(m_primitiveData->getPositions(), m_primitiveData->getIndices());
+	return m_triangles->computeAverageEdgeLength();
+}
+
+void SkeletalAppearance::LocalShaderPrimitive::setSkeleton(std::shared_ptr<Skeleton> const & skeleton)
+{
+	m_skeleton = skeleton;
+}
+
+std::shared_ptr<Skeleton> const & SkeletalAppearance::LocalShaderPrimitive::getSkeleton() const
+{
+	return m_skeleton;
+}
+
+SkeletalMesh::BindPosePrimitiveData const & SkeletalAppearance::LocalShaderPrimitive::getPrimitiveData() const
+{
+	return *m_primitiveData;
 }
