@@ -132,9 +132,9 @@ namespace RoadOnGlTestNamespace
 			});
 		}
 
-		// What the character must show once skeletal appearances draw: red at the body's
-		// centre and green at the raised arm's centre (the spots filled over the picture the
-		// test expects, whose clear-colour check already leaves the character's boxes out) ...
+		// What the character shows: red at the body's centre and green at the raised arm's
+		// centre (the spots filled over the picture the test expects, whose clear-colour check
+		// leaves the character's boxes out) ...
 		static void expectTheCharacter(ExpectedPicture & expected, FrustumProjection const & view, Vector const & player_w)
 		{
 			CharacterBoxes const boxes = characterBoxes(player_w);
@@ -171,7 +171,7 @@ namespace RoadOnGlTestNamespace
 
 using namespace RoadOnGlTestNamespace;
 
-TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsThePropInTheWorldsFirstFrameWhereTheGameCameraPlacesIt)
+TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsTheCharacterPosedAndThePropInTheWorldsFirstFrameWhereTheGameCameraPlacesThem)
 {
 	m_renderer = "opengl_ff";
 	m_arguments = {"--size", std::to_string(cms_width) + "x" + std::to_string(cms_height)};
@@ -200,8 +200,8 @@ TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsThePropInTheWorldsFirstFrameWher
 	Vector const prop_w = vectorOf(cs_propPosition);
 	EXPECT_EQ(*m_prop_w, prop_w);
 
-	// The clear colour outside every box's rectangle (the character's too, which draws once
-	// skeletal appearances do), blue and yellow at the prop's children's centres.
+	// The clear colour outside every box's rectangle, red and green at the character's body
+	// and raised arm, blue and yellow at the prop's children's centres.
 	CharacterBoxes const character = characterBoxes(Vector::zero);
 	std::vector<PlacedBox> const prop = propBoxes(prop_w);
 	ExpectedPicture expected(cms_clear);
@@ -218,5 +218,7 @@ TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsThePropInTheWorldsFirstFrameWher
 		EXPECT_TRUE(spot->x >= 0 && spot->y >= 0 && spot->x + spot->width <= cms_width && spot->y + spot->height <= cms_height) << spot->x << ", " << spot->y;
 		expected.fill(*spot, child.colour);
 	}
+	expectTheCharacter(expected, *m_view, m_player_w);
 	EXPECT_TRUE(comparePictures(*m_picture, expected));
+	EXPECT_TRUE(theArmIsNotHeldOut(*m_picture, *m_view, m_player_w));
 }
