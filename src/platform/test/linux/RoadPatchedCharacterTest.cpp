@@ -27,6 +27,18 @@ namespace RoadPatchedCharacterTestNamespace
 		std::string idleRead;
 	};
 
+	// The bytes the file system finds under the name, empty when it finds none.
+	std::string readFound(char const * const name)
+	{
+		std::string bytes;
+		if (std::shared_ptr<File> const file = FileSystem::open(name, true, false))
+		{
+			FileContents const contents = file->readEntireFileAndClose();
+			bytes.assign(reinterpret_cast<char const *>(contents.data.get()), static_cast<size_t>(contents.length));
+		}
+		return bytes;
+	}
+
 	void look(ClientGameServerWindow & window, PatchedSeen & seen)
 	{
 		std::shared_ptr<Object> const & player = window.getSession()->getPlayer();
@@ -41,11 +53,7 @@ namespace RoadPatchedCharacterTestNamespace
 				seen.shoulderAxisI = transforms[1].getAxisI();
 			}
 		}
-		if (std::shared_ptr<File> const file = FileSystem::open(SampleKitFiles::cms_characterIdleName, true, false))
-		{
-			FileContents const contents = file->readEntireFileAndClose();
-			seen.idleRead.assign(reinterpret_cast<char const *>(contents.data.get()), static_cast<size_t>(contents.length));
-		}
+		seen.idleRead = readFound(SampleKitFiles::cms_characterIdleName);
 	}
 
 	class RoadPatchedCharacterTest : public RoadTest
@@ -87,13 +95,7 @@ TEST_F(RoadPatchedCharacterTest, thePatchedPakInCachesOutranksTheInstalledIdleAn
 	RoadDriver road(m_input, m_errors);
 	std::string idleBeforePatch;
 	signIn(road);
-	road.run("PatchWindow", [&idleBeforePatch](Window &) {
-		if (std::shared_ptr<File> const file = FileSystem::open(SampleKitFiles::cms_characterIdleName, true, false))
-		{
-			FileContents const contents = file->readEntireFileAndClose();
-			idleBeforePatch.assign(reinterpret_cast<char const *>(contents.data.get()), static_cast<size_t>(contents.length));
-		}
-	});
+	road.run("PatchWindow", [&idleBeforePatch](Window &) { idleBeforePatch = readFound(SampleKitFiles::cms_characterIdleName); });
 	std::vector<std::pair<std::string, int32>> clusters;
 	WorldSeen world;
 	chooseSecondCluster(road, clusters);
