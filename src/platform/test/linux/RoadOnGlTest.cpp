@@ -82,6 +82,17 @@ namespace RoadOnGlTestNamespace
 		return boxes;
 	}
 
+	// The arm a patched idle lowers, at the player's position (no rotation): the shoulder turned
+	// a quarter turn about z the other way (+x to -y), so that the arm's x runs down and its y
+	// runs towards +x. Where the patched run's first world frame shows green.
+	PlacedBox loweredArm(Vector const & player_w)
+	{
+		using namespace SampleKitFiles;
+		Vector const shoulder_w = player_w + vectorOf(cms_shoulderPosition);
+		Vector const armCentre = centreOf(cms_armBox);
+		return {shoulder_w + Vector(armCentre.y, -armCentre.x, armCentre.z), FrustumProjection::boxCorners(Transform(shoulder_w), Vector(cms_armBox.min[1], -cms_armBox.max[0], cms_armBox.min[2]), Vector(cms_armBox.max[1], -cms_armBox.min[0], cms_armBox.max[2])), rgbOf(cms_armBox.color)};
+	}
+
 	// The prop's two children where the composite's entries put them, at the prop's position.
 	std::vector<PlacedBox> propBoxes(Vector const & prop_w)
 	{

@@ -113,6 +113,17 @@ namespace RoadTestNamespace
 		{
 		}
 
+		// The patch lists and fetches the given file instead of the road's own, in the given
+		// number of part requests.
+		ServerScript(TestLoginServer & server, TestPatchServer * patch, TestZoneServer & zone, ZoneRoad const & zoneRoad, std::string const & fileName, std::string const & fileBytes, int const partRequestsGiven) :
+			patchedName(fileName),
+			patchedBytes(fileBytes),
+			partRequests(partRequestsGiven),
+			installId(0),
+			thread([this, &server, patch, &zone, zoneRoad] { run(server, patch, zone, zoneRoad); })
+		{
+		}
+
 		void run(TestLoginServer & server, TestPatchServer * const patch, TestZoneServer & zone, ZoneRoad const & zoneRoad)
 		{
 			auto const idle = [] {};
@@ -126,12 +137,12 @@ namespace RoadTestNamespace
 			if (patch)
 			{
 				files.resize(1);
-				files[0].name = cs_patchedName;
-				files[0].crc = TestLoginServer::dataCrc(cs_patched);
-				files[0].length = static_cast<uint32_t>(cs_patched.size());
+				files[0].name = patchedName;
+				files[0].crc = TestLoginServer::dataCrc(patchedBytes);
+				files[0].length = static_cast<uint32_t>(patchedBytes.size());
 				listed = checked && server.acceptClient(idle) && server.runCheck(idle, true, 0, codeVersion) && giveInstallId() && server.receiveCredentials(credentials, idle) && server.send("UserAuthenticateSuccess_0001", TestLoginServer::authenticateSuccess(62020, files, accountId, false));
 				// Three parts: the file's response carries the first, each of two requests one more.
-				patched = listed && server.receivePatchAddressRequest(idle) && server.send("PatchServerAddressResponse", TestLoginServer::patchServerAddresses({{cg_loopbackIpv4, patch->getPort()}})) && patch->acceptClient(idle) && patch->serve([patch] { return patch->getPartRequests() == 2; }, idle);
+				patched = listed && server.receivePatchAddressRequest(idle) && server.send("PatchServerAddressResponse", TestLoginServer::patchServerAddresses({{cg_loopbackIpv4, patch->getPort()}})) && patch->acceptClient(idle) && patch->serve([this, patch] { return patch->getPartRequests() == partRequests; }, idle);
 				ready = patched;
 			}
 			loggedIn = ready && server.acceptClient(idle) && server.runCheck(idle, true, 0, codeVersion) && giveInstallId() && server.receiveCredentials(credentialsAfterPatch, idle) && server.send("UserAuthenticateSuccess_0001", TestLoginServer::authenticateSuccess(62020, files, accountId, cs_clusters, false));
@@ -166,6 +177,10 @@ namespace RoadTestNamespace
 		std::string chosenCluster;
 		TestZoneServer::ZoneLogin zoneLogin;
 		std::vector<uint32_t> zoneFramesAfter;
+		// The file the patch lists and fetches.
+		std::string const patchedName = cs_patchedName;
+		std::string const patchedBytes = cs_patched;
+		int const partRequests = 2;
 		int32_t const installId;
 		// The device report of each login, in order.
 		std::vector<TestLoginServer::DeviceReport> deviceReports;
