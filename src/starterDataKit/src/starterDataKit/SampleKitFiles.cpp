@@ -141,8 +141,10 @@ namespace SampleKitFilesNamespace
 		});
 	}
 
-	// One primitive of a box bound to one mesh bone.
-	void writeSkeletalBox(DataFileWriteInterface & writer, Box const & box, int8 const meshBone)
+	// One primitive of a box bound to one mesh bone. A mesh file holds object-space positions
+	// (loading moves them into the bone's space), so the box, given in its bone's space, is
+	// written moved by the bone's bind position.
+	void writeSkeletalBox(DataFileWriteInterface & writer, Box const & box, int8 const meshBone, float const (&bindPosition)[3])
 	{
 		writer.insertForm(makeTag("PRIM"));
 		writer.insertForm(makeTag("0003"));
@@ -156,6 +158,8 @@ namespace SampleKitFilesNamespace
 		{
 			float position[3];
 			corner(box, i, position);
+			for (int axis = 0; axis < 3; ++axis)
+				position[axis] += bindPosition[axis];
 			writePosition(writer, position);
 			writer.writeUint32(box.color, "color");
 			writer.writeInt8(meshBone, "bone");
@@ -181,8 +185,9 @@ namespace SampleKitFilesNamespace
 			writer.writeString("root", "bone0");
 			writer.writeString(SampleKitFiles::cms_shoulderBoneName, "bone1");
 			writer.exitChunk();
-			writeSkeletalBox(writer, SampleKitFiles::cms_bodyBox, 0);
-			writeSkeletalBox(writer, SampleKitFiles::cms_armBox, 1);
+			float const rootPosition[3] = {0.0f, 0.0f, 0.0f};
+			writeSkeletalBox(writer, SampleKitFiles::cms_bodyBox, 0, rootPosition);
+			writeSkeletalBox(writer, SampleKitFiles::cms_armBox, 1, SampleKitFiles::cms_shoulderPosition);
 			writer.exitForm();
 			writer.exitForm();
 		});
