@@ -7,6 +7,7 @@
 
 #include "clientTestSupport/FrustumProjection.h"
 #include "clientTestSupport/SurfacelessGl.h"
+#include "testSupport/PakWriter.h"
 
 #include <optional>
 
@@ -81,6 +82,9 @@ namespace RoadOnGlTestNamespace
 		boxes.boundArm.colour = rgbOf(cms_armBox.color);
 		return boxes;
 	}
+
+	// The patched idle's shoulder: a quarter turn about z the other way (quaternion x, y, z, w).
+	float const cms_loweredShoulderRotation[4] = {0.0f, 0.0f, -0.70710678f, 0.70710678f};
 
 	// The arm a patched idle lowers, at the player's position (no rotation): the shoulder turned
 	// a quarter turn about z the other way (+x to -y), so that the arm's x runs down and its y
@@ -232,4 +236,56 @@ TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsTheCharacterPosedAndThePropInThe
 	expectTheCharacter(expected, *m_view, m_player_w);
 	EXPECT_TRUE(comparePictures(*m_picture, expected));
 	EXPECT_TRUE(theArmIsNotHeldOut(*m_picture, *m_view, m_player_w));
+}
+
+// Laid out as an install: the kit's idle lives in an installed directory searched below a pak
+// the patch delivers into Caches; after the patch and the reset the world's first frame shows
+// the pak's idle, the arm hanging down.
+TEST_F(RoadOnGlTest, aPatchedIdleInCachesLowersTheCharactersArmInTheWorldsFirstFrame)
+{
+	char const * const installed = "installed";
+	char const * const pakName = "sample_patch.pak";
+	size_t const partSize = 24;
+	m_renderer = "opengl_ff";
+	m_arguments = {"--size", std::to_string(cms_width) + "x" + std::to_string(cms_height), "[SharedEngine/FileSystem]", std::string("searchPath1=") + installed, std::string("searchPak2=") + pakName};
+	m_kit.writeFile(cms_dungeonName, std::string());
+	m_kit.writeFile(std::string(installed) + "/" + SampleKitFiles::cms_characterIdleName, SampleKitFiles::makeCharacterIdle(SampleKitFiles::cms_idleShoulderRotation));
+	PakWriter pak;
+	pak.add(SampleKitFiles::cms_characterIdleName, SampleKitFiles::makeCharacterIdle(cms_loweredShoulderRotation), PakWriter::S_lzma);
+	std::string const pakBytes = pak.write();
+	m_patch.addFile(pakName, pakBytes);
+	m_patch.setPartSize(partSize);
+	// The file's response carries the first part, each request one more.
+	int const partRequests = static_cast<int>((pakBytes.size() + partSize - 1) / partSize) - 1;
+
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	ServerScript login(m_server, &m_patch, m_zone, &enterDungeon, pakName, pakBytes, partRequests);
+	RoadDriver road(m_input, m_errors);
+	readBackTheWorldsFirstFrame(road);
+	// The working directory's copy goes once the start-up has checked the kit.
+	ClientApplication::Hooks hooks;
+	bool moved = false;
+	hooks.launched = [this, &moved] { moved = m_kit.removeFile(SampleKitFiles::cms_characterIdleName); };
+	EXPECT_EQ(runRoad(road, web.getPort(), hooks), 0);
+	login.thread.join();
+	web.finish();
+
+	ASSERT_TRUE(moved);
+	ASSERT_TRUE(road.isFinished());
+	EXPECT_TRUE(login.patched);
+	EXPECT_EQ(m_patch.getRequestedFiles(), std::vector<std::string>{pakName});
+	ASSERT_TRUE(m_drewWithGl);
+	ASSERT_TRUE(m_picture.has_value());
+	ASSERT_TRUE(m_view.has_value());
+	// Green at the lowered arm's centre (only that spot compared) and not at the raised one's.
+	PlacedBox const arm = loweredArm(m_player_w);
+	std::optional<PixelRect> const spot = spotAt(*m_view, arm.centre_w);
+	ASSERT_TRUE(spot.has_value());
+	ExpectedPicture expected(cms_clear);
+	expected.ignore(PixelRect{0, 0, cms_width, cms_height});
+	expected.fill(*spot, arm.colour);
+	EXPECT_TRUE(comparePictures(*m_picture, expected));
+	std::optional<PixelRect> const raised = m_view->projectToPixel(characterBoxes(m_player_w).raisedArm.centre_w);
+	ASSERT_TRUE(raised.has_value());
+	EXPECT_FALSE(isWithinOneStep(m_picture->at(raised->x, raised->y), arm.colour));
 }
