@@ -302,7 +302,45 @@ namespace SampleKitFilesNamespace
 		});
 	}
 
-	std::string makePlayerObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName); }
+	// Version "0002": the unarmed ability's and the advancement table's names, then no kill
+	// messages.
+	std::string makePlayerPropertyTemplate()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("PLAY"));
+			writer.insertForm(makeTag("0002"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString("", "unarmedAbility");
+			writer.writeString(SharedGameKitFiles::cms_advancementTableName, "advancementTable");
+			writer.exitChunk();
+			writer.insertChunk(makeTag("KILL"));
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	// The character's appearance and, by name, the player property template.
+	std::string makePlayerObjectTemplate()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("OBJT"));
+			writer.insertForm(makeTag("0003"));
+			writer.insertChunk(makeTag("APPR"));
+			writer.writeInt8(0, "clientOnlyAppearanceTemplate");
+			writer.writeString(SampleKitFiles::cms_characterAppearanceName, "appearanceTemplate");
+			writer.exitChunk();
+			writer.insertForm(makeTag("PROP"));
+			writer.insertForm(makeTag("NAME"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString(SampleKitFiles::cms_playerPropertyTemplateName, "propertyTemplate");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
 
 	// ----------------------------------------------------------------------
 	// The prop.
@@ -482,6 +520,7 @@ std::vector<StarterDataKit::File> const & SampleKitFiles::getFiles()
 		{cms_characterTableName, &makeCharacterTable},
 		{cms_characterTemplateName, &makeCharacterTemplate},
 		{cms_characterAppearanceName, &makeCharacterAppearance},
+		{cms_playerPropertyTemplateName, &makePlayerPropertyTemplate},
 		{cms_playerObjectTemplateName, &makePlayerObjectTemplate},
 		{cms_propBlueGeometryName, &makePropBlueGeometry},
 		{cms_propYellowGeometryName, &makePropYellowGeometry},
