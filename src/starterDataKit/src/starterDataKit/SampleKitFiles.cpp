@@ -287,16 +287,26 @@ namespace SampleKitFilesNamespace
 
 	std::string makeCharacterAppearance() { return makeRedirect(SampleKitFiles::cms_characterTemplateName); }
 
-	// An object template of an appearance alone.
-	std::string makeObjectTemplate(char const * const appearance)
+	// An object template of an appearance and, when given, a property template named by file.
+	std::string makeObjectTemplate(char const * const appearance, char const * const propertyTemplate = nullptr)
 	{
-		return StarterDataKit::makeDataFile([appearance](DataFileWriteInterface & writer) {
+		return StarterDataKit::makeDataFile([appearance, propertyTemplate](DataFileWriteInterface & writer) {
 			writer.insertForm(makeTag("OBJT"));
 			writer.insertForm(makeTag("0003"));
 			writer.insertChunk(makeTag("APPR"));
 			writer.writeInt8(0, "clientOnlyAppearanceTemplate");
 			writer.writeString(appearance, "appearanceTemplate");
 			writer.exitChunk();
+			if (propertyTemplate)
+			{
+				writer.insertForm(makeTag("PROP"));
+				writer.insertForm(makeTag("NAME"));
+				writer.insertChunk(makeTag("DATA"));
+				writer.writeString(propertyTemplate, "propertyTemplate");
+				writer.exitChunk();
+				writer.exitForm();
+				writer.exitForm();
+			}
 			writer.exitForm();
 			writer.exitForm();
 		});
@@ -321,26 +331,7 @@ namespace SampleKitFilesNamespace
 	}
 
 	// The character's appearance and, by name, the player property template.
-	std::string makePlayerObjectTemplate()
-	{
-		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
-			writer.insertForm(makeTag("OBJT"));
-			writer.insertForm(makeTag("0003"));
-			writer.insertChunk(makeTag("APPR"));
-			writer.writeInt8(0, "clientOnlyAppearanceTemplate");
-			writer.writeString(SampleKitFiles::cms_characterAppearanceName, "appearanceTemplate");
-			writer.exitChunk();
-			writer.insertForm(makeTag("PROP"));
-			writer.insertForm(makeTag("NAME"));
-			writer.insertChunk(makeTag("DATA"));
-			writer.writeString(SampleKitFiles::cms_playerPropertyTemplateName, "propertyTemplate");
-			writer.exitChunk();
-			writer.exitForm();
-			writer.exitForm();
-			writer.exitForm();
-			writer.exitForm();
-		});
-	}
+	std::string makePlayerObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, SampleKitFiles::cms_playerPropertyTemplateName); }
 
 	// ----------------------------------------------------------------------
 	// The prop.
