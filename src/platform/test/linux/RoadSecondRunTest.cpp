@@ -49,7 +49,7 @@ namespace RoadSecondRunTestNamespace
 				if (frame.type != wireTypeId("SelectCharacter"))
 					continue;
 				selected = frame.payload;
-				answered = zone.getPeer().sendBytes(TestZoneServer::encode({ZoneFrames::zoneSetup(0, cs_secondPlayerId, ZoneFrames::makeId(0x31), false, 0, {}, 0, false), ZoneFrames::createObject(cs_secondPlayerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, std::string())}));
+				answered = zone.getPeer().sendBytes(TestZoneServer::encode({ZoneFrames::zoneSetup(0, cs_secondPlayerId, ZoneFrames::makeId(0x31), false, 0, {}, 0, false), ZoneFrames::createObject(cs_secondPlayerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, playerBaselines("Pathfinder"))}));
 				break;
 			}
 			while (answered && zone.getPeer().receiveFrame(frame))

@@ -129,6 +129,8 @@ TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInAPatchTheLoadingAndTheC
 	EXPECT_TRUE(world.playerInWorld);
 	EXPECT_EQ(world.playerId, static_cast<int32>(cs_playerId));
 	EXPECT_EQ(world.playerTemplate, cs_playerTemplate);
+	// Its player property holds the block the zone sent.
+	EXPECT_EQ(world.playerName, "Wayfarer");
 	EXPECT_EQ(world.lastCluster, "south");
 	EXPECT_NE(readWholeFile(documents() + "/preferences.xml").find("south"), std::string::npos);
 

@@ -18,6 +18,7 @@
 #include "shared/object/Object.h"
 
 #include "shared/core/ProjectInitializeChain.h"
+#include "shared/player/PlayerProperty.h"
 #include "shared/utility/AssetLoader.h"
 
 #include "shared/file/File.h"
@@ -32,6 +33,7 @@
 #include "clientTestSupport/TestPatchServer.h"
 #include "clientTestSupport/TestZoneServer.h"
 #include "starterDataKit/SampleKitFiles.h"
+#include "testSupport/PlayerBaselines.h"
 #include "testSupport/RsaTestKeyPair.h"
 
 #include <gtest/gtest.h>
@@ -79,11 +81,21 @@ namespace RoadTestNamespace
 	inline uint32_t const cs_propId = 42;
 	inline float const cs_propPosition[3] = {3.0f, 0.0f, 4.0f};
 
+	// The player's baselines: the player property's block alone (the template has no other
+	// property), unfenced as the zone's login sets it.
+	inline std::string playerBaselines(char const * const name = "Wayfarer")
+	{
+		PlayerBaselines player;
+		player.name = name;
+		player.level = 3;
+		return player.bytes();
+	}
+
 	// The zone's answer that puts the player into the world: the zone setup (in no dungeon,
 	// or the one of that template CRC), the player and the prop beside it.
 	inline std::vector<ZoneFrame> playerFrames(uint32_t const dungeonCrc = 0)
 	{
-		return {ZoneFrames::zoneSetup(dungeonCrc, cs_playerId, ZoneFrames::makeId(0x30), false, 0, {}, 0, false), ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, std::string()),
+		return {ZoneFrames::zoneSetup(dungeonCrc, cs_playerId, ZoneFrames::makeId(0x30), false, 0, {}, 0, false), ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, playerBaselines()),
 			ZoneFrames::createObject(cs_propId, wireTypeId(cs_propTemplate), cs_propPosition[0], cs_propPosition[1], cs_propPosition[2], 3, std::string())};
 	}
 
@@ -236,6 +248,8 @@ namespace RoadTestNamespace
 		bool playerInWorld = false;
 		int32 playerId = 0;
 		std::string playerTemplate;
+		// From the player property's baselines.
+		std::string playerName;
 		std::string lastCluster;
 		int32 installId = 0;
 		std::string deviceId;
@@ -328,6 +342,8 @@ namespace RoadTestNamespace
 				seen.playerInWorld = player && player->isInWorld();
 				seen.playerId = player ? player->getNetworkId() : 0;
 				seen.playerTemplate = player ? player->getObjectTemplateName().getStdString() : std::string();
+				if (PlayerProperty * const property = player ? PlayerProperty::find(*player) : nullptr)
+					seen.playerName = property->getName();
 				seen.lastCluster = GameWindow::getLastCluster();
 				seen.installId = GameWindow::getInstallId();
 				seen.deviceId = GameWindow::getDeviceId();

@@ -1,6 +1,8 @@
 #ifndef INCLUDED_ClientGameKitFiles_H
 #define INCLUDED_ClientGameKitFiles_H
 
+#include "starterDataKit/SampleKitFiles.h"
+
 #include <string>
 
 // The client game's files of the starter data kit: its configuration with every value at the
@@ -39,7 +41,7 @@ namespace ClientGameKitFiles
 	char const * const cms_deleteCharacterPageName = "ui/deletecharacter.uip";
 	char const * const cms_renameCharacterPageName = "ui/renamecharacter.uip";
 	// The display template of the creation table's class, as the selections name it.
-	char const * const cms_characterCreateDisplayTemplateName = "object/defaultobject.obt";
+	char const * const cms_characterCreateDisplayTemplateName = SampleKitFiles::cms_playerObjectTemplateName;
 	// The login servers' public key, named by the code version.
 	char const * const cms_serverPublicKeyName = "public_key/62020.der";
 

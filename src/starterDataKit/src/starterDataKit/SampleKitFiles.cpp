@@ -292,22 +292,51 @@ namespace SampleKitFilesNamespace
 
 	std::string makeCharacterAppearance() { return makeRedirect(SampleKitFiles::cms_characterTemplateName); }
 
-	// An object template of an appearance alone.
-	std::string makeObjectTemplate(char const * const appearance)
+	// An object template of an appearance and, when given, a property template named by file.
+	std::string makeObjectTemplate(char const * const appearance, char const * const propertyTemplate = nullptr)
 	{
-		return StarterDataKit::makeDataFile([appearance](DataFileWriteInterface & writer) {
+		return StarterDataKit::makeDataFile([appearance, propertyTemplate](DataFileWriteInterface & writer) {
 			writer.insertForm(makeTag("OBJT"));
 			writer.insertForm(makeTag("0003"));
 			writer.insertChunk(makeTag("APPR"));
 			writer.writeInt8(0, "clientOnlyAppearanceTemplate");
 			writer.writeString(appearance, "appearanceTemplate");
 			writer.exitChunk();
+			if (propertyTemplate)
+			{
+				writer.insertForm(makeTag("PROP"));
+				writer.insertForm(makeTag("NAME"));
+				writer.insertChunk(makeTag("DATA"));
+				writer.writeString(propertyTemplate, "propertyTemplate");
+				writer.exitChunk();
+				writer.exitForm();
+				writer.exitForm();
+			}
 			writer.exitForm();
 			writer.exitForm();
 		});
 	}
 
-	std::string makePlayerObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName); }
+	// Version "0002": the unarmed ability's and the advancement table's names, then no kill
+	// messages.
+	std::string makePlayerPropertyTemplate()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("PLAY"));
+			writer.insertForm(makeTag("0002"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString("", "unarmedAbility");
+			writer.writeString(SharedGameKitFiles::cms_advancementTableName, "advancementTable");
+			writer.exitChunk();
+			writer.insertChunk(makeTag("KILL"));
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	// The character's appearance and, by name, the player property template.
+	std::string makePlayerObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, SampleKitFiles::cms_playerPropertyTemplateName); }
 
 	// ----------------------------------------------------------------------
 	// The prop.
@@ -487,6 +516,7 @@ std::vector<StarterDataKit::File> const & SampleKitFiles::getFiles()
 		{cms_characterTableName, &makeCharacterTable},
 		{cms_characterTemplateName, &makeCharacterTemplate},
 		{cms_characterAppearanceName, &makeCharacterAppearance},
+		{cms_playerPropertyTemplateName, &makePlayerPropertyTemplate},
 		{cms_playerObjectTemplateName, &makePlayerObjectTemplate},
 		{cms_propBlueGeometryName, &makePropBlueGeometry},
 		{cms_propYellowGeometryName, &makePropYellowGeometry},

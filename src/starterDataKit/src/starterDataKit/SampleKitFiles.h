@@ -1,6 +1,7 @@
 #ifndef INCLUDED_SampleKitFiles_H
 #define INCLUDED_SampleKitFiles_H
 
+#include "starterDataKit/SharedGameKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
 
 #include <vector>
@@ -13,7 +14,8 @@
 // along the bone's +x) to the shoulder; an idle animation whose two keyframes both turn the
 // shoulder a quarter turn about z, raising the arm straight up; a logical animation table and
 // a hierarchy of one state whose idle loop plays it; the skeletal appearance template and its
-// ".apt" redirect, which the player object template names.
+// ".apt" redirect, which the player object template names with the player property template
+// (no unarmed ability, the kit's default advancement table, no kill messages).
 //
 // The prop: an ".apt" redirect to a composite of two mesh boxes, a blue one and a yellow one
 // beside it, and the object template naming the redirect.
@@ -28,6 +30,7 @@ namespace SampleKitFiles
 	char const * const cms_characterHierarchyName = "animationstatehierarchy/sample_character.ash";
 	char const * const cms_characterTemplateName = "appearance/sample_character.sat";
 	char const * const cms_characterAppearanceName = "appearance/sample_character.apt";
+	char const * const cms_playerPropertyTemplateName = "property/player.prp";
 	char const * const cms_playerObjectTemplateName = "object/player.obt";
 	char const * const cms_propAppearanceName = "appearance/sample_prop.apt";
 	char const * const cms_propCompositeName = "appearance/sample_prop_composite.apt";

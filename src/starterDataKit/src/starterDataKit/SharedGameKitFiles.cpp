@@ -1,5 +1,6 @@
 #include "starterDataKit/SharedGameKitFiles.h"
 
+#include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
 
 #include "shared/data/DataFileWriteInterface.h"
@@ -231,8 +232,7 @@ std::string SharedGameKitFiles::makeAttributeTable()
 		"1\t0\t0\t0\t1.0\t0\t0\t0\n";
 }
 
-// One character kind: the default object template, of the class "warrior", with nothing to
-// customise.
+// One character kind: the sample player, of the class "warrior", with nothing to customise.
 std::string SharedGameKitFiles::makeCharacterCreationTable()
 {
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
@@ -240,8 +240,8 @@ std::string SharedGameKitFiles::makeCharacterCreationTable()
 		writer.insertForm(makeTag("0014"));
 		writer.insertForm(makeTag("CLAS"));
 		writer.insertChunk(makeTag("DATA"));
-		writer.writeString("object/defaultobject.obt", "ObjectTemplate");
-		writer.writeString("object/defaultobject.obt", "ui scene .obt");
+		writer.writeString(SampleKitFiles::cms_playerObjectTemplateName, "ObjectTemplate");
+		writer.writeString(SampleKitFiles::cms_playerObjectTemplateName, "ui scene .obt");
 		writer.writeString("", "Deal Of The Day Vendor");
 		writer.writeString("", "Premium Character Vendor");
 		writer.writeString("", "Lobby Premium Character Vendor");

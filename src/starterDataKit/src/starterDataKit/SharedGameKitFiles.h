@@ -8,7 +8,7 @@
 // one), a game event table of a few events, and the name tables: account and character
 // flags, account first events, the character options (the well-known ones among them),
 // classes, emotes, gold tracking categories and one cluster; the default advancement and
-// attribute tables, one character kind of the default object template and the class
+// attribute tables, one character kind of the sample player object template and the class
 // "warrior", a few filtered words, the guild ranks leader, officer and member, one
 // leaderboard, and two achievements with their two display categories.
 namespace SharedGameKitFiles

@@ -32,12 +32,15 @@
 #include "shared/player/CharacterCreationTable.h"
 #include "shared/player/ClassTable.h"
 #include "shared/player/EmoteTable.h"
+#include "shared/player/PlayerPropertyTemplate.h"
 
 #include "shared/SetupLoginProtocol.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/Os.h"
 #include "shared/object/Object.h"
+#include "shared/data/DataFileReadInterface.h"
+#include "shared/property/PropertyTemplateList.h"
 #include "shared/setup/SetupSharedEngine.h"
 
 #include "starterDataKit/ClientGameKitFiles.h"
@@ -313,6 +316,25 @@ TEST_F(StarterKitChainTest, bothChainsRunOnTheStarterKitWithoutAWarningAndTheTab
 	EXPECT_EQ(ClassTable::findClass(entry.className.getCrc()), entry.className);
 	EXPECT_FALSE(entry.className.isEmpty());
 	EXPECT_TRUE(std::filesystem::exists(m_directory / entry.objectTemplate.getStdString())) << entry.objectTemplate.getStdString();
+	// It makes a player: among its properties, read as the object template reads them (its
+	// skeletal appearance needs the client engine, which this set-up leaves out), a player
+	// template naming the kit's advancement table.
+	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(entry.objectTemplate);
+	ASSERT_TRUE(reader);
+	reader->enterForm(makeTag("OBJT"));
+	reader->enterForm(makeTag("0003"));
+	if (reader->enterChunk(makeTag("APPR"), true))
+		reader->exitChunkSkipping();
+	std::shared_ptr<PlayerPropertyTemplate const> player;
+	ASSERT_TRUE(reader->enterForm(makeTag("PROP"), true)) << entry.objectTemplate.getStdString();
+	while (!reader->isAtEndOfForm())
+		if (std::shared_ptr<PlayerPropertyTemplate const> const found = std::dynamic_pointer_cast<PlayerPropertyTemplate const>(PropertyTemplateList::fetch(*reader)))
+			player = found;
+	ASSERT_TRUE(player) << entry.objectTemplate.getStdString();
+	ASSERT_TRUE(player->getAdvancementTable());
+	EXPECT_EQ(player->getAdvancementTable()->getName().getStdString(), "advancement/default.adv");
+	EXPECT_GT(player->getNumberOfLevelEntries(), 0);
+	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings().front();
 	ASSERT_EQ(GuildRank::getNumberOfRanks(), 3);
 	EXPECT_TRUE(GuildRank::isLeader(0));
 	EXPECT_EQ(GuildRank::getName(2), "member");
