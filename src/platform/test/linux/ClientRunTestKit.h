@@ -18,6 +18,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
@@ -28,6 +29,46 @@ inline std::string getWorkingDirectory()
 {
 	char buffer[PATH_MAX];
 	return getcwd(buffer, sizeof(buffer)) ? std::string(buffer) : std::string();
+}
+
+// Every entry below a directory (only its own with `recursive` false), each with its size
+// and modification time: two snapshots around a run differ where the run wrote.
+inline std::map<std::string, std::string> snapshotDirectory(std::filesystem::path const & directory, bool const recursive = true)
+{
+	std::map<std::string, std::string> entries;
+	std::error_code error;
+	auto const note = [&entries](std::filesystem::directory_entry const & entry) {
+		std::error_code failed;
+		uintmax_t const size = entry.is_regular_file(failed) ? entry.file_size(failed) : 0;
+		auto const time = entry.last_write_time(failed).time_since_epoch().count();
+		entries[entry.path().string()] = std::to_string(size) + " bytes, written at " + std::to_string(time);
+	};
+	if (recursive)
+		for (auto const & entry : std::filesystem::recursive_directory_iterator(directory, error))
+			note(entry);
+	else
+		for (auto const & entry : std::filesystem::directory_iterator(directory, error))
+			note(entry);
+	entries[directory.string()] = error ? "unreadable" : "read";
+	return entries;
+}
+
+// The entries that differ between two snapshots, each named with what became of it.
+inline std::vector<std::string> changesBetween(std::map<std::string, std::string> const & before, std::map<std::string, std::string> const & after)
+{
+	std::vector<std::string> changes;
+	for (auto const & [path, state] : after)
+	{
+		auto const earlier = before.find(path);
+		if (earlier == before.end())
+			changes.push_back("new: " + path);
+		else if (earlier->second != state)
+			changes.push_back("changed: " + path);
+	}
+	for (auto const & [path, state] : before)
+		if (after.find(path) == after.end())
+			changes.push_back("gone: " + path);
+	return changes;
 }
 
 // The program run headless on a test kit, with the user directories in a temporary

@@ -123,6 +123,42 @@ namespace RoadOnGlTestNamespace
 	class RoadOnGlTest : public RoadTest
 	{
 	protected:
+		// The account window's first frame, read back at the start of the frame after it, with
+		// the page rectangles of the given button and of every control of the page.
+		void readBackTheAccountWindowsFirstFrame(RoadDriver & road, char const * const buttonName)
+		{
+			road.run("AccountWindow", [this, buttonName](Window & window) {
+				if (OpenGl_FF::getInstance() != nullptr)
+					m_accountPicture = readBackPicture(cms_width, cms_height);
+				std::shared_ptr<UiPage> const & page = static_cast<GameWindow &>(window).getPage();
+				if (!page)
+					return;
+				if (std::shared_ptr<UiControl> const button = page->findControl(CrcString(buttonName)))
+					m_button = button->getPageRectangle();
+				for (std::shared_ptr<UiControl> const & control : page->getControls())
+					m_controls.push_back(control->getPageRectangle());
+			}, [frames = 0](Window &) mutable { return ++frames == 2; });
+		}
+
+		static PixelRect pixelsOf(IntRectangle const & rectangle)
+		{
+			return PixelRect{rectangle.getX0(), rectangle.getY0(), rectangle.getX1() - rectangle.getX0(), rectangle.getY1() - rectangle.getY0()};
+		}
+
+		// The pixels within a rectangle (clipped to the picture) that are not the clear colour.
+		static int drawnWithin(Picture const & picture, PixelRect const & rectangle)
+		{
+			int drawn = 0;
+			for (int y = std::max(rectangle.y, 0); y < std::min(rectangle.y + rectangle.height, picture.getHeight()); ++y)
+				for (int x = std::max(rectangle.x, 0); x < std::min(rectangle.x + rectangle.width, picture.getWidth()); ++x)
+					drawn += isWithinOneStep(picture.at(x, y), cms_clear) ? 0 : 1;
+			return drawn;
+		}
+
+		std::optional<Picture> m_accountPicture;
+		std::optional<IntRectangle> m_button;
+		std::vector<IntRectangle> m_controls;
+
 		// The world's first frame with the player in it, read back at the start of the next
 		// frame before it draws, with the camera's frustum and the objects' positions then.
 		void readBackTheWorldsFirstFrame(RoadDriver & road)
@@ -194,6 +230,7 @@ TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsTheCharacterPosedAndThePropInThe
 	m_kit.writeFile(cms_dungeonName, std::string());
 	ServerScript login(m_server, &m_patch, m_zone, &enterDungeon);
 	RoadDriver road(m_input, m_errors);
+	readBackTheAccountWindowsFirstFrame(road, "Login");
 	readBackTheWorldsFirstFrame(road);
 
 	EXPECT_EQ(runRoad(road, web.getPort()), 0);
@@ -203,6 +240,17 @@ TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsTheCharacterPosedAndThePropInThe
 	ASSERT_TRUE(road.isFinished());
 	EXPECT_TRUE(login.patched);
 	ASSERT_TRUE(m_drewWithGl);
+
+	// The account window's first frame: the kit's button style has no image, so the button
+	// shows its caption, drawn within its rectangle; the clear colour lies outside every
+	// control's rectangle.
+	ASSERT_TRUE(m_accountPicture.has_value());
+	ASSERT_TRUE(m_button.has_value());
+	EXPECT_GT(drawnWithin(*m_accountPicture, pixelsOf(*m_button)), 0);
+	ExpectedPicture page(cms_clear);
+	for (IntRectangle const & control : m_controls)
+		page.ignore(pixelsOf(control));
+	EXPECT_TRUE(comparePictures(*m_accountPicture, page));
 	// The world's frame is drawn after the loading page is gone.
 	EXPECT_FALSE(m_loadWindowLeft);
 	ASSERT_TRUE(m_picture.has_value());

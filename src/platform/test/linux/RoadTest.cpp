@@ -62,9 +62,17 @@ TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInAPatchTheLoadingAndTheC
 	WorldSeen world;
 	reachWorld(road, world);
 
+	// The kit, which the program runs in, and the test's working directory, before and after.
+	std::string const workingDirectory = getWorkingDirectory();
+	std::map<std::string, std::string> const kitBefore = snapshotDirectory(m_kit.getPath());
+	std::map<std::string, std::string> const workingBefore = snapshotDirectory(workingDirectory, false);
 	EXPECT_EQ(runRoad(road, web.getPort()), 0);
 	login.thread.join();
 	std::vector<std::string> const requests = web.finish();
+	// Nothing was written outside the two user directories.
+	EXPECT_EQ(changesBetween(kitBefore, snapshotDirectory(m_kit.getPath())), std::vector<std::string>());
+	EXPECT_EQ(changesBetween(workingBefore, snapshotDirectory(workingDirectory, false)), std::vector<std::string>());
+	EXPECT_EQ(getWorkingDirectory(), workingDirectory);
 
 	EXPECT_TRUE(road.isFinished());
 	EXPECT_EQ(road.getFirstTopWindowName(), "AccountWindow");
