@@ -7,7 +7,6 @@
 
 #include "clientTestSupport/FrustumProjection.h"
 #include "clientTestSupport/SurfacelessGl.h"
-#include "testSupport/PakWriter.h"
 
 #include <optional>
 
@@ -291,23 +290,14 @@ TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsTheCharacterPosedAndThePropInThe
 // the pak's idle, the arm hanging down.
 TEST_F(RoadOnGlTest, aPatchedIdleInCachesLowersTheCharactersArmInTheWorldsFirstFrame)
 {
-	char const * const installed = "installed";
-	char const * const pakName = "sample_patch.pak";
-	size_t const partSize = 24;
 	m_renderer = "opengl_ff";
-	m_arguments = {"--size", std::to_string(cms_width) + "x" + std::to_string(cms_height), "[SharedEngine/FileSystem]", std::string("searchPath1=") + installed, std::string("searchPak2=") + pakName};
 	m_kit.writeFile(cms_dungeonName, std::string());
-	m_kit.writeFile(std::string(installed) + "/" + SampleKitFiles::cms_characterIdleName, SampleKitFiles::makeCharacterIdle(SampleKitFiles::cms_idleShoulderRotation));
-	PakWriter pak;
-	pak.add(SampleKitFiles::cms_characterIdleName, SampleKitFiles::makeCharacterIdle(cms_loweredShoulderRotation), PakWriter::S_lzma);
-	std::string const pakBytes = pak.write();
-	m_patch.addFile(pakName, pakBytes);
-	m_patch.setPartSize(partSize);
-	// The file's response carries the first part, each request one more.
-	int const partRequests = static_cast<int>((pakBytes.size() + partSize - 1) / partSize) - 1;
+	std::string pakBytes;
+	m_arguments = layOutAsAnInstall(m_kit, m_patch, SampleKitFiles::makeCharacterIdle(cms_loweredShoulderRotation), pakBytes);
+	m_arguments.insert(m_arguments.begin(), {"--size", std::to_string(cms_width) + "x" + std::to_string(cms_height)});
 
 	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
-	ServerScript login(m_server, &m_patch, m_zone, &enterDungeon, pakName, pakBytes, partRequests);
+	ServerScript login(m_server, &m_patch, m_zone, &enterDungeon, cs_patchPakName, pakBytes, patchPartRequests(pakBytes));
 	RoadDriver road(m_input, m_errors);
 	readBackTheWorldsFirstFrame(road);
 	// The working directory's copy goes once the start-up has checked the kit.
@@ -321,7 +311,7 @@ TEST_F(RoadOnGlTest, aPatchedIdleInCachesLowersTheCharactersArmInTheWorldsFirstF
 	ASSERT_TRUE(moved);
 	ASSERT_TRUE(road.isFinished());
 	EXPECT_TRUE(login.patched);
-	EXPECT_EQ(m_patch.getRequestedFiles(), std::vector<std::string>{pakName});
+	EXPECT_EQ(m_patch.getRequestedFiles(), std::vector<std::string>{cs_patchPakName});
 	ASSERT_TRUE(m_drewWithGl);
 	ASSERT_TRUE(m_picture.has_value());
 	ASSERT_TRUE(m_view.has_value());

@@ -6,17 +6,13 @@
 #include "shared/skeletalAnimation/SkeletalAppearance.h"
 #include "shared/skeletalAnimation/Skeleton.h"
 
-#include "testSupport/PakWriter.h"
 
 using namespace RoadTestNamespace;
 
 namespace RoadPatchedCharacterTestNamespace
 {
-	char const * const cms_installedDirectory = "installed";
-	char const * const cms_patchPakName = "sample_patch.pak";
 	// A quarter turn about z the other way: the arm's +x turned to -y, hanging straight down.
 	float const cms_loweredShoulderRotation[4] = {0.0f, 0.0f, -0.70710678f, 0.70710678f};
-	size_t const cms_partSize = 24;
 
 	// What a world frame showed of the player's skeleton and of the idle the file system finds.
 	struct PatchedSeen
@@ -62,23 +58,7 @@ namespace RoadPatchedCharacterTestNamespace
 		void SetUp() override
 		{
 			RoadTest::SetUp();
-			// Installed: the kit's idle lives in a directory searched below the pak. The copy in
-			// the working directory, which is searched before every configured location, goes
-			// once the program has started (its start-up check wants the whole kit there).
-			m_kit.writeFile(std::string(cms_installedDirectory) + "/" + SampleKitFiles::cms_characterIdleName, SampleKitFiles::makeCharacterIdle(SampleKitFiles::cms_idleShoulderRotation));
-			m_arguments = {"[SharedEngine/FileSystem]", std::string("searchPath1=") + cms_installedDirectory, std::string("searchPak2=") + cms_patchPakName};
-
-			PakWriter pak;
-			pak.add(SampleKitFiles::cms_characterIdleName, m_loweredIdle, PakWriter::S_lzma);
-			m_pak = pak.write();
-			m_patch.addFile(cms_patchPakName, m_pak);
-			m_patch.setPartSize(cms_partSize);
-		}
-
-		// The file response carries the first part, each request one more.
-		int partRequests() const
-		{
-			return static_cast<int>((m_pak.size() + cms_partSize - 1) / cms_partSize) - 1;
+			m_arguments = layOutAsAnInstall(m_kit, m_patch, m_loweredIdle, m_pak);
 		}
 
 		std::string const m_loweredIdle = SampleKitFiles::makeCharacterIdle(cms_loweredShoulderRotation);
@@ -91,7 +71,7 @@ using namespace RoadPatchedCharacterTestNamespace;
 TEST_F(RoadPatchedCharacterTest, thePatchedPakInCachesOutranksTheInstalledIdleAndLowersThePlayersArm)
 {
 	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
-	ServerScript login(m_server, &m_patch, m_zone, &enterWorld, cms_patchPakName, m_pak, partRequests());
+	ServerScript login(m_server, &m_patch, m_zone, &enterWorld, cs_patchPakName, m_pak, patchPartRequests(m_pak));
 	RoadDriver road(m_input, m_errors);
 	std::string idleBeforePatch;
 	signIn(road);
@@ -121,9 +101,9 @@ TEST_F(RoadPatchedCharacterTest, thePatchedPakInCachesOutranksTheInstalledIdleAn
 	EXPECT_TRUE(login.zoneLoggedIn);
 	EXPECT_TRUE(world.playerInWorld);
 	// One download: after the reset the login's check finds the pak in Caches as listed.
-	EXPECT_EQ(m_patch.getRequestedFiles(), std::vector<std::string>{cms_patchPakName});
-	EXPECT_EQ(m_patch.getPartRequests(), partRequests());
-	EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(caches()) / cms_patchPakName));
+	EXPECT_EQ(m_patch.getRequestedFiles(), std::vector<std::string>{cs_patchPakName});
+	EXPECT_EQ(m_patch.getPartRequests(), patchPartRequests(m_pak));
+	EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(caches()) / cs_patchPakName));
 	// Before the patch the installed idle was found; after it the pak's.
 	EXPECT_EQ(idleBeforePatch, SampleKitFiles::makeCharacterIdle(SampleKitFiles::cms_idleShoulderRotation));
 	for (size_t i = 0; i < frames.size(); ++i)

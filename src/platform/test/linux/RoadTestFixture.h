@@ -33,6 +33,7 @@
 #include "clientTestSupport/TestPatchServer.h"
 #include "clientTestSupport/TestZoneServer.h"
 #include "starterDataKit/SampleKitFiles.h"
+#include "testSupport/PakWriter.h"
 #include "testSupport/PlayerBaselines.h"
 #include "testSupport/RsaTestKeyPair.h"
 
@@ -238,6 +239,33 @@ namespace RoadTestNamespace
 		created.name = fields.str();
 		created.read = fields.ok() && fields.remaining() == 0;
 		return created.read && zone.getPeer().sendBytes(TestZoneServer::encode(playerFrames()));
+	}
+
+	// The road laid out as an install: the kit's idle lives in an installed directory searched
+	// below a pak that the patch delivers into Caches. The copy in the working directory, which
+	// is searched before every configured location, must go once the program has started (its
+	// start-up check wants the whole kit there).
+	inline char const * const cs_installedDirectory = "installed";
+	inline char const * const cs_patchPakName = "sample_patch.pak";
+	inline size_t const cs_patchPartSize = 24;
+
+	// Writes the installed idle into the kit and gives the patch server the pak holding the
+	// patched idle (its bytes kept in pakBytes); answers the configuration entries.
+	inline std::vector<std::string> layOutAsAnInstall(TestDataKit & kit, TestPatchServer & patch, std::string const & patchedIdle, std::string & pakBytes)
+	{
+		kit.writeFile(std::string(cs_installedDirectory) + "/" + SampleKitFiles::cms_characterIdleName, SampleKitFiles::makeCharacterIdle(SampleKitFiles::cms_idleShoulderRotation));
+		PakWriter pak;
+		pak.add(SampleKitFiles::cms_characterIdleName, patchedIdle, PakWriter::S_lzma);
+		pakBytes = pak.write();
+		patch.addFile(cs_patchPakName, pakBytes);
+		patch.setPartSize(cs_patchPartSize);
+		return {"[SharedEngine/FileSystem]", std::string("searchPath1=") + cs_installedDirectory, std::string("searchPak2=") + cs_patchPakName};
+	}
+
+	// The part requests of the pak: the file's response carries the first part, each request one more.
+	inline int patchPartRequests(std::string const & pakBytes)
+	{
+		return static_cast<int>((pakBytes.size() + cs_patchPartSize - 1) / cs_patchPartSize) - 1;
 	}
 
 	// What the road saw of the world view.

@@ -19,7 +19,7 @@
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
 
-#include "BenchmarkSkeletons.h"
+#include "SkeletalBenchFiles.h"
 #include "PlainLoads.h"
 
 #include <benchmark/benchmark.h>
@@ -42,7 +42,7 @@ using namespace PlainLoads;
 
 namespace SkeletalAnimationBenchmarkNamespace
 {
-	using namespace BenchmarkSkeletons;
+	using namespace SkeletalBenchFiles;
 
 	int const cms_numberOfVertices = 60000;
 	int const cms_numberOfBones = 60;

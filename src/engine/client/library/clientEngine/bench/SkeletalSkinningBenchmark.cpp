@@ -23,7 +23,7 @@
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
 
-#include "BenchmarkSkeletons.h"
+#include "SkeletalBenchFiles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +40,7 @@
 
 namespace SkeletalSkinningBenchmarkNamespace
 {
-	using namespace BenchmarkSkeletons;
+	using namespace SkeletalBenchFiles;
 
 	int const cms_characters = 100;
 	int const cms_vertices = 2000;
