@@ -258,6 +258,85 @@ TEST(VertexBufferWriteStream, aTransformedWriteIsTheWriteAndTheTransformInOne)
 	EXPECT_TRUE(small.guardsIntact());
 }
 
+TEST(VertexBufferWriteStream, transformedPositionsAreThoseOfTheTransformVertexByVertex)
+{
+	// Layouts with nothing after the position, exactly four bytes, and an odd size; counts
+	// on both sides of the groups the positions are worked in and of the copy's blocks.
+	VertexBufferFormat const formats[] = {
+		VertexBufferFormat(F::VBF_position),
+		VertexBufferFormat(F::VBF_position | F::VBF_color0),
+		cms_format,
+		VertexBufferFormat(F::VBF_position | F::VBF_normal | F::VBF_color0, 2, 2, 3),
+	};
+	int const counts[] = {1, 3, 4, 7, 8, 13, 205, 700};
+	Transform transform(Vector(1.5f, -2.0f, 300.0f));
+	transform.yaw_l(0.7f);
+	transform.pitch_l(-0.3f);
+	transform.roll_l(2.1f);
+
+	for (VertexBufferFormat const & format : formats)
+		for (int const count : counts)
+		{
+			// Every third colour's bytes read as a float are a signalling not-a-number, which
+			// only a bit-for-bit copy keeps.
+			std::vector<Vector> positions;
+			SystemVertexBuffer source;
+			{
+				VertexBufferWriteStream stream = source.lock(format, count);
+				for (int i = 0; i < count; ++i)
+				{
+					Vector const position(static_cast<float>(i) * 0.37f - 40.0f, 1.0f / static_cast<float>(i + 1), static_cast<float>(i % 11) * -1000.5f);
+					positions.push_back(position);
+					stream.setPosition(position);
+					if (format.hasFlags(F::VBF_normal))
+						stream.setNormal(Vector(0.0f, static_cast<float>(i), -1.0f));
+					if (format.hasFlags(F::VBF_color0))
+						stream.setColor(i % 3 == 0 ? PackedArgb(0x7f, 0x01, 0x00, 0x80) : PackedArgb(static_cast<uint32>(i) * 2654435761u));
+					if (format.getNumberOfTextureCoordinateSets() > 1)
+					{
+						stream.setTextureCoordinates(0, 0.25f, static_cast<float>(i % 5));
+						stream.setTextureCoordinates(1, -0.5f, 0.125f, static_cast<float>(i % 3));
+					}
+					stream.advance();
+				}
+			}
+			// The source's bytes with each position replaced, one vertex at a time.
+			int const stride = format.getVertexSize();
+			std::vector<uint8> expected(static_cast<uint8 const *>(source.getData()), static_cast<uint8 const *>(source.getData()) + source.getDataSize());
+			for (int i = 0; i < count; ++i)
+			{
+				Vector const moved = transform.rotateTranslate_l2p(positions[static_cast<size_t>(i)]);
+				float const values[3] = {moved.x, moved.y, moved.z};
+				memcpy(expected.data() + i * stride + format.getPositionOffset(), values, sizeof(values));
+			}
+
+			// Behind a vertex of their own, so the positions start part-way into the buffer.
+			GuardedVertices transformed(format, count + 1);
+			GuardedVertices writtenThenTransformed(format, count + 1);
+			{
+				VertexBufferWriteStream stream = transformed.stream();
+				stream.split(1);
+				VertexBufferWriteStream rest = stream.split(count);
+				rest.writeTransformed(source, transform);
+			}
+			{
+				VertexBufferWriteStream stream = writtenThenTransformed.stream();
+				stream.split(1);
+				VertexBufferWriteStream rest = stream.split(count);
+				rest.write(source);
+				rest.rewind();
+				rest.transformPositions(transform);
+			}
+			for (GuardedVertices const * room : {&transformed, &writtenThenTransformed})
+			{
+				std::vector<uint8> const written(room->bytes.begin() + stride, room->bytes.begin() + room->length);
+				EXPECT_EQ(written, expected) << "vertex size " << stride << ", " << count << " vertices";
+				EXPECT_TRUE(std::all_of(room->bytes.begin(), room->bytes.begin() + stride, [](uint8 const byte) { return byte == 0xee; }));
+				EXPECT_TRUE(room->guardsIntact());
+			}
+		}
+}
+
 TEST(VertexBufferWriteStream, fadeColorsScalesNearColoursAndBlendsTheBandBack)
 {
 	GuardedVertices room(cms_format, 4);

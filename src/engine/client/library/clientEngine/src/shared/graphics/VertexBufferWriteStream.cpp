@@ -9,18 +9,143 @@
 #include <algorithm>
 #include <exception>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
+#if defined(__x86_64__)
+#define VERTEX_STREAM_AVX 1
+#include <immintrin.h>
+#endif
+
 namespace VertexBufferWriteStreamNamespace
 {
-	// The positions of a run of vertices, stride bytes apart, transformed in place. The
-	// transform's floats are locals (every store through the byte pointer could otherwise
-	// change them), and each value goes in and out on its own, never through a temporary.
-	void transformRun(uint8 * position, int count, int const stride, Transform const & transform)
+	// The transform's floats as locals: every store through a vertex's bytes could otherwise
+	// change them, and they would be read again for each vertex.
+	struct Rotation
 	{
-		Vector const & i = transform.getAxisI();
-		Vector const & j = transform.getAxisJ();
-		Vector const & k = transform.getAxisK();
-		Vector const & p = transform.getPosition();
-		float const ix = i.x, iy = i.y, iz = i.z, jx = j.x, jy = j.y, jz = j.z, kx = k.x, ky = k.y, kz = k.z, px = p.x, py = p.y, pz = p.z;
+		explicit Rotation(Transform const & transform) :
+			ix(transform.getAxisI().x), iy(transform.getAxisI().y), iz(transform.getAxisI().z),
+			jx(transform.getAxisJ().x), jy(transform.getAxisJ().y), jz(transform.getAxisJ().z),
+			kx(transform.getAxisK().x), ky(transform.getAxisK().y), kz(transform.getAxisK().z),
+			px(transform.getPosition().x), py(transform.getPosition().y), pz(transform.getPosition().z)
+		{
+		}
+
+		float ix, iy, iz, jx, jy, jz, kx, ky, kz, px, py, pz;
+	};
+
+	// The wide forms below load the sixteen bytes from each of four positions, turn them into
+	// rows of x, y, z and the fourth float, work a row at a time and turn them back; the fourth
+	// row is only moved, so its bytes come back as they were. Each lane does the products and
+	// sums in the order of a single vertex, without fused multiply-adds, so every form gives
+	// the same result to the bit.
+
+#if defined(VERTEX_STREAM_AVX)
+	// Two halves of four vertices each: the halves never mix, so the shuffles within a half
+	// are those of the four-wide form.
+	__attribute__((target("avx"))) inline __m256 loadHalves(uint8 const * const low, uint8 const * const high)
+	{
+		return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(reinterpret_cast<float const *>(low))), _mm_loadu_ps(reinterpret_cast<float const *>(high)), 1);
+	}
+
+	__attribute__((target("avx"))) inline void storeHalves(__m256 const value, uint8 * const low, uint8 * const high)
+	{
+		_mm_storeu_ps(reinterpret_cast<float *>(low), _mm256_castps256_ps128(value));
+		_mm_storeu_ps(reinterpret_cast<float *>(high), _mm256_extractf128_ps(value, 1));
+	}
+
+	__attribute__((target("avx"))) inline void transpose(__m256 & a, __m256 & b, __m256 & c, __m256 & d)
+	{
+		__m256 const abLow = _mm256_unpacklo_ps(a, b);
+		__m256 const cdLow = _mm256_unpacklo_ps(c, d);
+		__m256 const abHigh = _mm256_unpackhi_ps(a, b);
+		__m256 const cdHigh = _mm256_unpackhi_ps(c, d);
+		a = _mm256_shuffle_ps(abLow, cdLow, 0x44);
+		b = _mm256_shuffle_ps(abLow, cdLow, 0xee);
+		c = _mm256_shuffle_ps(abHigh, cdHigh, 0x44);
+		d = _mm256_shuffle_ps(abHigh, cdHigh, 0xee);
+	}
+
+	// Eight vertices at a time while eight remain; the count left.
+	__attribute__((target("avx"))) int transformEights(uint8 * position, int count, int const stride, Rotation const & r)
+	{
+		__m256 const ix = _mm256_set1_ps(r.ix), iy = _mm256_set1_ps(r.iy), iz = _mm256_set1_ps(r.iz);
+		__m256 const jx = _mm256_set1_ps(r.jx), jy = _mm256_set1_ps(r.jy), jz = _mm256_set1_ps(r.jz);
+		__m256 const kx = _mm256_set1_ps(r.kx), ky = _mm256_set1_ps(r.ky), kz = _mm256_set1_ps(r.kz);
+		__m256 const px = _mm256_set1_ps(r.px), py = _mm256_set1_ps(r.py), pz = _mm256_set1_ps(r.pz);
+		ptrdiff_t const step = stride;
+		for (; count >= 8; count -= 8, position += 8 * step)
+		{
+			__m256 x = loadHalves(position, position + 4 * step);
+			__m256 y = loadHalves(position + step, position + 5 * step);
+			__m256 z = loadHalves(position + 2 * step, position + 6 * step);
+			__m256 rest = loadHalves(position + 3 * step, position + 7 * step);
+			transpose(x, y, z, rest);
+			__m256 newX = _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(ix, x), _mm256_mul_ps(jx, y)), _mm256_mul_ps(kx, z)), px);
+			__m256 newY = _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(iy, x), _mm256_mul_ps(jy, y)), _mm256_mul_ps(ky, z)), py);
+			__m256 newZ = _mm256_add_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(iz, x), _mm256_mul_ps(jz, y)), _mm256_mul_ps(kz, z)), pz);
+			transpose(newX, newY, newZ, rest);
+			storeHalves(newX, position, position + 4 * step);
+			storeHalves(newY, position + step, position + 5 * step);
+			storeHalves(newZ, position + 2 * step, position + 6 * step);
+			storeHalves(rest, position + 3 * step, position + 7 * step);
+		}
+		return count;
+	}
+
+	bool hasAvx()
+	{
+		static bool const avx = __builtin_cpu_supports("avx");
+		return avx;
+	}
+#endif
+
+	// The positions of a run of vertices, stride bytes apart, transformed in place; four or
+	// eight at a time where sixteen bytes from each position lie inside its vertex, the rest
+	// one by one, each value in and out on its own, never through a temporary.
+	void transformRun(uint8 * position, int count, int const stride, bool const sixteenBytes, Transform const & transform)
+	{
+		Rotation const r(transform);
+#if defined(VERTEX_STREAM_AVX)
+		if (sixteenBytes && count >= 8 && hasAvx())
+		{
+			int const left = transformEights(position, count, stride, r);
+			position += static_cast<ptrdiff_t>(count - left) * stride;
+			count = left;
+		}
+#endif
+#if defined(__SSE2__)
+		if (sixteenBytes && count >= 4)
+		{
+			__m128 const ix = _mm_set1_ps(r.ix), iy = _mm_set1_ps(r.iy), iz = _mm_set1_ps(r.iz);
+			__m128 const jx = _mm_set1_ps(r.jx), jy = _mm_set1_ps(r.jy), jz = _mm_set1_ps(r.jz);
+			__m128 const kx = _mm_set1_ps(r.kx), ky = _mm_set1_ps(r.ky), kz = _mm_set1_ps(r.kz);
+			__m128 const px = _mm_set1_ps(r.px), py = _mm_set1_ps(r.py), pz = _mm_set1_ps(r.pz);
+			for (; count >= 4; count -= 4, position += 4 * stride)
+			{
+				float * const first = reinterpret_cast<float *>(position);
+				float * const second = reinterpret_cast<float *>(position + stride);
+				float * const third = reinterpret_cast<float *>(position + 2 * stride);
+				float * const fourth = reinterpret_cast<float *>(position + 3 * stride);
+				__m128 x = _mm_loadu_ps(first);
+				__m128 y = _mm_loadu_ps(second);
+				__m128 z = _mm_loadu_ps(third);
+				__m128 rest = _mm_loadu_ps(fourth);
+				_MM_TRANSPOSE4_PS(x, y, z, rest);
+				__m128 newX = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(ix, x), _mm_mul_ps(jx, y)), _mm_mul_ps(kx, z)), px);
+				__m128 newY = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(iy, x), _mm_mul_ps(jy, y)), _mm_mul_ps(ky, z)), py);
+				__m128 newZ = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(iz, x), _mm_mul_ps(jz, y)), _mm_mul_ps(kz, z)), pz);
+				_MM_TRANSPOSE4_PS(newX, newY, newZ, rest);
+				_mm_storeu_ps(first, newX);
+				_mm_storeu_ps(second, newY);
+				_mm_storeu_ps(third, newZ);
+				_mm_storeu_ps(fourth, rest);
+			}
+		}
+#else
+		static_cast<void>(sixteenBytes);
+#endif
 		for (; count > 0; --count, position += stride)
 		{
 			float x;
@@ -29,13 +154,19 @@ namespace VertexBufferWriteStreamNamespace
 			memcpy(&x, position, sizeof(float));
 			memcpy(&y, position + sizeof(float), sizeof(float));
 			memcpy(&z, position + 2 * sizeof(float), sizeof(float));
-			float const newX = ix * x + jx * y + kx * z + px;
-			float const newY = iy * x + jy * y + ky * z + py;
-			float const newZ = iz * x + jz * y + kz * z + pz;
+			float const newX = r.ix * x + r.jx * y + r.kx * z + r.px;
+			float const newY = r.iy * x + r.jy * y + r.ky * z + r.py;
+			float const newZ = r.iz * x + r.jz * y + r.kz * z + r.pz;
 			memcpy(position, &newX, sizeof(float));
 			memcpy(position + sizeof(float), &newY, sizeof(float));
 			memcpy(position + 2 * sizeof(float), &newZ, sizeof(float));
 		}
+	}
+
+	// Whether sixteen bytes from the position lie inside each vertex of the format.
+	bool hasSixteenBytesAtPosition(VertexBufferFormat const & format)
+	{
+		return format.getPositionOffset() + static_cast<int>(4 * sizeof(float)) <= format.getVertexSize();
 	}
 
 	float const cms_textureCoordinateScale = 4096.0f;
@@ -162,7 +293,7 @@ void VertexBufferWriteStream::transformPositions(Transform const & transform)
 		// One check for the run: the last vertex's position ends inside the stream.
 		if (m_end - m_current < static_cast<int64>(count - 1) * stride + offset + static_cast<int64>(sizeof(float) * 3))
 			refuseWrite();
-		transformRun(m_current + offset, count, stride, transform);
+		transformRun(m_current + offset, count, stride, hasSixteenBytesAtPosition(m_format), transform);
 	}
 	m_current = m_end;
 }
@@ -182,13 +313,14 @@ void VertexBufferWriteStream::writeTransformed(SystemVertexBuffer const & vertic
 	// In blocks small enough to stay in the first-level cache from the copy to the transform,
 	// so that each byte goes through memory once.
 	int const perBlock = std::max(1, 4096 / std::max(stride, 1));
+	bool const sixteenBytes = hasSixteenBytesAtPosition(m_format);
 	int copied = 0;
 	for (int first = 0; first < count; first += perBlock)
 	{
 		int const block = std::min(perBlock, count - first);
 		int const bytes = block * stride;
 		memcpy(destination + copied, source + copied, static_cast<size_t>(bytes));
-		transformRun(destination + copied + offset, block, stride, transform);
+		transformRun(destination + copied + offset, block, stride, sixteenBytes, transform);
 		copied += bytes;
 	}
 	if (copied < size)
