@@ -22,9 +22,9 @@ namespace VertexBufferWriteStreamNamespace
 {
 	// The transform's floats as locals: every store through a vertex's bytes could otherwise
 	// change them, and they would be read again for each vertex.
-	struct Rotation
+	struct TransformFloats
 	{
-		explicit Rotation(Transform const & transform) :
+		explicit TransformFloats(Transform const & transform) :
 			ix(transform.getAxisI().x), iy(transform.getAxisI().y), iz(transform.getAxisI().z),
 			jx(transform.getAxisJ().x), jy(transform.getAxisJ().y), jz(transform.getAxisJ().z),
 			kx(transform.getAxisK().x), ky(transform.getAxisK().y), kz(transform.getAxisK().z),
@@ -68,7 +68,7 @@ namespace VertexBufferWriteStreamNamespace
 	}
 
 	// Eight vertices at a time while eight remain; the count left.
-	__attribute__((target("avx"))) int transformEights(uint8 * position, int count, int const stride, Rotation const & r)
+	__attribute__((target("avx"))) int transformEights(uint8 * position, int count, int const stride, TransformFloats const & r)
 	{
 		__m256 const ix = _mm256_set1_ps(r.ix), iy = _mm256_set1_ps(r.iy), iz = _mm256_set1_ps(r.iz);
 		__m256 const jx = _mm256_set1_ps(r.jx), jy = _mm256_set1_ps(r.jy), jz = _mm256_set1_ps(r.jz);
@@ -106,7 +106,7 @@ namespace VertexBufferWriteStreamNamespace
 	// one by one, each value in and out on its own, never through a temporary.
 	void transformRun(uint8 * position, int count, int const stride, bool const sixteenBytes, Transform const & transform)
 	{
-		Rotation const r(transform);
+		TransformFloats const r(transform);
 #if defined(VERTEX_STREAM_AVX)
 		if (sixteenBytes && count >= 8 && hasAvx())
 		{
