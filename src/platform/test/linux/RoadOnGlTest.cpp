@@ -4,9 +4,17 @@
 
 #include "opengl_ff/OpenGl_FF.h"
 #include "shared/graphics/Camera.h"
+#include "shared/graphics/Font.h"
+#include "shared/userInterface/ButtonUiControl.h"
+#include "shared/userInterface/UiButton.h"
+#include "shared/userInterface/UiButtonStyle.h"
+#include "shared/userInterface/UiParameterInterface.h"
+#include "shared/userInterface/UiText.h"
+#include "shared/userInterface/UiTextStyleTable.h"
 
 #include "clientTestSupport/FrustumProjection.h"
 #include "clientTestSupport/SurfacelessGl.h"
+#include "starterDataKit/UserInterfaceKitFiles.h"
 
 #include <optional>
 
@@ -119,44 +127,77 @@ namespace RoadOnGlTestNamespace
 		return PixelRect{pixel->x - 2, pixel->y - 2, 5, 5};
 	}
 
+	PixelRect pixelsOf(IntRectangle const & rectangle)
+	{
+		return PixelRect{rectangle.getX0(), rectangle.getY0(), rectangle.getX1() - rectangle.getX0(), rectangle.getY1() - rectangle.getY0()};
+	}
+
+	// A control of a page as its first frame drew it: a button's label in pixels, from its text
+	// style's font, centred on the button and grown by a few pixels for the drop shadow, the
+	// glyphs' overhang and the rounding of the centre.
+	struct ControlSeen
+	{
+		std::string name;
+		PixelRect rectangle;
+		bool visible = false;
+		bool button = false;
+		PixelRect label{0, 0, 0, 0};
+	};
+
+	int const cms_labelMargin = 3;
+
+	ControlSeen seeControl(UiControl const & control, UiParameterInterface & parameters)
+	{
+		ControlSeen seen;
+		seen.name = control.getName().getStdString();
+		seen.rectangle = pixelsOf(control.getPageRectangle());
+		seen.visible = control.isVisible(parameters, std::string());
+		auto const * const buttonControl = dynamic_cast<ButtonUiControl const *>(&control);
+		if (!buttonControl)
+			return seen;
+		seen.button = true;
+		UiButton const & button = *buttonControl->getButton();
+		std::string const text = button.getText()->getText(parameters, std::string());
+		std::shared_ptr<Font> const & font = UiTextStyleTable::getFont(button.getStyle()->getTextStyleName());
+		int const width = font ? font->getTextWidth(text.c_str()) : 0;
+		int const height = font ? font->getLineHeight() : 0;
+		int const centreX = seen.rectangle.x + seen.rectangle.width / 2;
+		int const centreY = seen.rectangle.y + seen.rectangle.height / 2;
+		seen.label = PixelRect{centreX - width / 2 - cms_labelMargin, centreY - height / 2 - cms_labelMargin, width + 2 * cms_labelMargin + 1, height + 2 * cms_labelMargin + 1};
+		return seen;
+	}
+
 	class RoadOnGlTest : public RoadTest
 	{
 	protected:
 		// The account window's first frame, read back at the start of the frame after it, with
-		// the page rectangles of the given button and of every control of the page.
-		void readBackTheAccountWindowsFirstFrame(RoadDriver & road, char const * const buttonName)
+		// what it drew of every control of the page.
+		void readBackTheAccountWindowsFirstFrame(RoadDriver & road)
 		{
-			road.run("AccountWindow", [this, buttonName](Window & window) {
+			road.run("AccountWindow", [this](Window & window) {
 				if (OpenGl_FF::getInstance() != nullptr)
 					m_accountPicture = readBackPicture(cms_width, cms_height);
 				std::shared_ptr<UiPage> const & page = static_cast<GameWindow &>(window).getPage();
 				if (!page)
 					return;
-				if (std::shared_ptr<UiControl> const button = page->findControl(CrcString(buttonName)))
-					m_button = button->getPageRectangle();
+				UiParameterInterface & parameters = dynamic_cast<UiParameterInterface &>(window);
 				for (std::shared_ptr<UiControl> const & control : page->getControls())
-					m_controls.push_back(control->getPageRectangle());
+					m_controls.push_back(seeControl(*control, parameters));
 			}, [frames = 0](Window &) mutable { return ++frames == 2; });
 		}
 
-		static PixelRect pixelsOf(IntRectangle const & rectangle)
+		// The pixels within a rectangle (clipped to the picture) of about the colour.
+		static int countWithin(Picture const & picture, PixelRect const & rectangle, Rgb const & colour)
 		{
-			return PixelRect{rectangle.getX0(), rectangle.getY0(), rectangle.getX1() - rectangle.getX0(), rectangle.getY1() - rectangle.getY0()};
-		}
-
-		// The pixels within a rectangle (clipped to the picture) that are not the clear colour.
-		static int drawnWithin(Picture const & picture, PixelRect const & rectangle)
-		{
-			int drawn = 0;
+			int count = 0;
 			for (int y = std::max(rectangle.y, 0); y < std::min(rectangle.y + rectangle.height, picture.getHeight()); ++y)
 				for (int x = std::max(rectangle.x, 0); x < std::min(rectangle.x + rectangle.width, picture.getWidth()); ++x)
-					drawn += isWithinOneStep(picture.at(x, y), cms_clear) ? 0 : 1;
-			return drawn;
+					count += isWithinOneStep(picture.at(x, y), colour) ? 1 : 0;
+			return count;
 		}
 
 		std::optional<Picture> m_accountPicture;
-		std::optional<IntRectangle> m_button;
-		std::vector<IntRectangle> m_controls;
+		std::vector<ControlSeen> m_controls;
 
 		// The world's first frame with the player in it, read back at the start of the next
 		// frame before it draws, with the camera's frustum and the objects' positions then.
@@ -229,7 +270,7 @@ TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsTheCharacterPosedAndThePropInThe
 	m_kit.writeFile(cms_dungeonName, std::string());
 	ServerScript login(m_server, &m_patch, m_zone, &enterDungeon);
 	RoadDriver road(m_input, m_errors);
-	readBackTheAccountWindowsFirstFrame(road, "Login");
+	readBackTheAccountWindowsFirstFrame(road);
 	readBackTheWorldsFirstFrame(road);
 
 	EXPECT_EQ(runRoad(road, web.getPort()), 0);
@@ -240,15 +281,33 @@ TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsTheCharacterPosedAndThePropInThe
 	EXPECT_TRUE(login.patched);
 	ASSERT_TRUE(m_drewWithGl);
 
-	// The account window's first frame: the kit's button style has no image, so the button
-	// shows its caption, drawn within its rectangle; the clear colour lies outside every
-	// control's rectangle.
+	// The account window's first frame: every button shown fills its rectangle with the kit's
+	// button picture, its upper half in the lighter colour and its lower half in the darker,
+	// under its caption, which still shows in its text style's white; the texts lie within
+	// their rectangles; the clear colour is everywhere else.
 	ASSERT_TRUE(m_accountPicture.has_value());
-	ASSERT_TRUE(m_button.has_value());
-	EXPECT_GT(drawnWithin(*m_accountPicture, pixelsOf(*m_button)), 0);
 	ExpectedPicture page(cms_clear);
-	for (IntRectangle const & control : m_controls)
-		page.ignore(pixelsOf(control));
+	Rgb const upper = rgbOf(UserInterfaceKitFiles::cms_buttonUpperColor);
+	Rgb const lower = rgbOf(UserInterfaceKitFiles::cms_buttonLowerColor);
+	bool loginShown = false;
+	for (ControlSeen const & control : m_controls)
+	{
+		if (!control.button)
+		{
+			page.ignore(control.rectangle);
+			continue;
+		}
+		if (!control.visible)
+			continue;
+		loginShown = loginShown || control.name == "Login";
+		PixelRect const & r = control.rectangle;
+		page.fill(PixelRect{r.x, r.y, r.width, r.height / 2}, upper);
+		page.fill(PixelRect{r.x, r.y + r.height / 2, r.width, r.height - r.height / 2}, lower);
+		page.ignore(control.label);
+		EXPECT_LT(control.label.width, r.width) << control.name;
+		EXPECT_GT(countWithin(*m_accountPicture, control.label, Rgb{255, 255, 255}), 0) << control.name;
+	}
+	EXPECT_TRUE(loginShown);
 	EXPECT_TRUE(comparePictures(*m_accountPicture, page));
 	// The world's frame is drawn after the loading page is gone.
 	EXPECT_FALSE(m_loadWindowLeft);

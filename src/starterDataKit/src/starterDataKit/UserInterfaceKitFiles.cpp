@@ -1,6 +1,7 @@
 #include "starterDataKit/UserInterfaceKitFiles.h"
 
 #include "starterDataKit/FontKitFiles.h"
+#include "starterDataKit/TextureKitFiles.h"
 
 #include "shared/core/CrcString.h"
 #include "shared/data/DataFileWriteInterface.h"
@@ -128,15 +129,57 @@ namespace UserInterfaceKitFilesNamespace
 		writer.exitForm();
 	}
 
+	// The whole of a texture, in its own colours (white modulates nothing).
+	void writeTextureImage(DataFileWriteInterface & writer, char const * const textureName, char const * const blendMode)
+	{
+		writer.insertForm(makeTag("IMAG"));
+		writer.insertForm(makeTag("0009"));
+		writer.insertChunk(makeTag("LOTX"));
+		writer.writeString(textureName, "textureFileName");
+		writer.writeFloat(0.0f, "U0");
+		writer.writeFloat(0.0f, "V0");
+		writer.writeFloat(1.0f, "U1");
+		writer.writeFloat(1.0f, "V1");
+		writer.writeUint8(0, "ColorType");
+		writer.writeUint32(0xffffffffu, "Color");
+		writer.writeUint32(CrcString(blendMode).getCrc(), "Blend Mode");
+		writer.writeFloat(0.0f, "Alpha Cycle Rate");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	}
+
+	void writeButtonImage(DataFileWriteInterface & writer)
+	{
+		writeTextureImage(writer, UserInterfaceKitFiles::cms_buttonTextureName, UserInterfaceKitFiles::cms_buttonImageBlendMode);
+	}
+
+	// 4 x 4 texels, rows top-down: two of the upper colour, two of the lower.
+	std::string makeButtonTexture()
+	{
+		TextureKitFiles::DdsFile file;
+		for (int row = 0; row < 4; ++row)
+		{
+			uint32 const argb = row < 2 ? UserInterfaceKitFiles::cms_buttonUpperColor : UserInterfaceKitFiles::cms_buttonLowerColor;
+			// The texels' bytes are R, G, B, A.
+			uint32 const rgba = (argb & 0xff00ff00u) | ((argb >> 16) & 0xffu) | ((argb & 0xffu) << 16);
+			for (int column = 0; column < 4; ++column)
+				TextureKitFiles::appendLittleEndian32(file.data, rgba);
+		}
+		return file.write();
+	}
+
 	struct StyleField
 	{
 		char const * name;
 		char const * value;
 	};
 
-	// One style named "default" with Empty pictures and no sounds: its label in the given
-	// text styles only.
-	std::string makeStyleTable(Tag const tableTag, Tag const styleTag, std::vector<StyleField> const & fields)
+	typedef void (*ImageWriter)(DataFileWriteInterface & writer);
+
+	// One style named "default" with the given picture at rest, an Empty second picture and no
+	// sounds; its label in the given text styles.
+	std::string makeStyleTable(Tag const tableTag, Tag const styleTag, ImageWriter const writeImage, std::vector<StyleField> const & fields)
 	{
 		return StarterDataKit::makeDataFile([=](DataFileWriteInterface & writer) {
 			writer.insertForm(tableTag);
@@ -146,7 +189,7 @@ namespace UserInterfaceKitFilesNamespace
 			writer.exitChunk();
 			writer.insertForm(styleTag);
 			writer.insertForm(makeTag("0000"));
-			writeEmptyImage(writer);
+			writeImage(writer);
 			writeEmptyImage(writer);
 			writer.insertChunk(makeTag("DATA"));
 			for (StyleField const & field : fields)
@@ -161,12 +204,12 @@ namespace UserInterfaceKitFilesNamespace
 
 	std::string makeButtonStyleTable()
 	{
-		return makeStyleTable(makeTag("UBST"), makeTag("BSTY"), {{"TextStyle", "button"}, {"Hover TextStyle", "button_pressed"}, {"Hover SoundTemplate", ""}, {"Click SoundTemplate", ""}});
+		return makeStyleTable(makeTag("UBST"), makeTag("BSTY"), &writeButtonImage, {{"TextStyle", "button"}, {"Hover TextStyle", "button_pressed"}, {"Hover SoundTemplate", ""}, {"Click SoundTemplate", ""}});
 	}
 
 	std::string makeCheckboxStyleTable()
 	{
-		return makeStyleTable(makeTag("UCST"), makeTag("CSTY"), {{"TextStyle", "body"}, {"Click SoundTemplate", ""}});
+		return makeStyleTable(makeTag("UCST"), makeTag("CSTY"), &writeEmptyImage, {{"TextStyle", "body"}, {"Click SoundTemplate", ""}});
 	}
 
 	// Flat, silent and without samples: what a missing sound falls back to.
@@ -218,6 +261,7 @@ std::vector<StarterDataKit::File> const & UserInterfaceKitFiles::getFiles()
 		{cms_keyMapTableName, &makeKeyMapTable},
 		{cms_defaultPageName, &makeDefaultPage},
 		{cms_textStyleTableName, &makeTextStyleTable},
+		{cms_buttonTextureName, &makeButtonTexture},
 		{cms_buttonStyleTableName, &makeButtonStyleTable},
 		{cms_checkboxStyleTableName, &makeCheckboxStyleTable},
 		{cms_defaultSoundName, &makeDefaultSound},

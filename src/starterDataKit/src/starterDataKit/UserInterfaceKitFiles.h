@@ -3,14 +3,16 @@
 
 #include "starterDataKit/StarterDataKit.h"
 
+#include "shared/core/Types.h"
+
 #include <vector>
 
 class DataFileWriteInterface;
 
 // The user interface's pictures in the starter data kit: the blend modes, each on one of the
 // kit's 2-D shaders (the first of each kind is its default), a few named colours, an empty
-// key map, the empty default page, the text styles on the kit's fonts, a plain button and
-// checkbox style, and the default sound.
+// key map, the empty default page, the text styles on the kit's fonts, a button style
+// showing the kit's button picture, a plain checkbox style, and the default sound.
 namespace UserInterfaceKitFiles
 {
 	char const * const cms_blendModeTableName = "system/uiblendmode_table.xml";
@@ -21,6 +23,12 @@ namespace UserInterfaceKitFiles
 	char const * const cms_buttonStyleTableName = "system/uibuttonstyle_table.xml";
 	char const * const cms_checkboxStyleTableName = "system/uicheckboxstyle_table.xml";
 	char const * const cms_defaultSoundName = "sound/defaultsound.snd";
+	// The button style's picture: a lighter upper half over a darker lower half, drawn
+	// stretched over the whole button by nearest texel, so the halves stay sharp.
+	char const * const cms_buttonTextureName = "texture/ui/button.dds";
+	char const * const cms_buttonImageBlendMode = "point";
+	uint32 const cms_buttonUpperColor = 0xff4a78b0u;
+	uint32 const cms_buttonLowerColor = 0xff24406cu;
 
 	std::vector<StarterDataKit::File> const & getFiles();
 

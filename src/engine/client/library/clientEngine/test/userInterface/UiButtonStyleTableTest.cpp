@@ -172,7 +172,7 @@ TEST_F(UiButtonStyleTableTest, validationWarnsOfUnknownTextStylesMissingSoundsAn
 	EXPECT_TRUE(errors.hasWarningContaining("Audio::playOneShot(sound/looping.snd): can only play 2d, non-looping sounds"));
 }
 
-TEST_F(UiButtonStyleTableTest, theStarterKitsTablesLoadAndNameTheKitsTextStyles)
+TEST_F(UiButtonStyleTableTest, theStarterKitsTablesLoadNameTheKitsTextStylesAndShowTheKitsButtonPicture)
 {
 	for (StarterDataKit::File const & file : UserInterfaceKitFiles::getFiles())
 		kit.writeFile(file.fileName, file.contents());
@@ -185,8 +185,31 @@ TEST_F(UiButtonStyleTableTest, theStarterKitsTablesLoadAndNameTheKitsTextStyles)
 	EXPECT_EQ((std::vector<std::string>{"", "default"}), names(UiButtonStyleTable::getStyleNames()));
 	EXPECT_EQ((std::vector<std::string>{"", "default"}), names(UiCheckboxStyleTable::getStyleNames()));
 	errors.clear();
-	UiButtonStyleTable::findStyle(CrcString("default"))->validate(CrcString(), CrcString("kit"), CrcString("button"), true);
+	std::shared_ptr<UiButtonStyle const> const button = UiButtonStyleTable::findStyle(CrcString("default"));
+	button->validate(CrcString(), CrcString("kit"), CrcString("button"), true);
 	EXPECT_TRUE(errors.warnings().empty());
+	// At rest the button shows the whole of the kit's button texture, by nearest texel; pressed
+	// too, as the style has no picture of its own for that.
+	UiImage const & image = *button->getImage();
+	ASSERT_TRUE(image.getTexture());
+	EXPECT_EQ(CrcString(UserInterfaceKitFiles::cms_buttonTextureName), image.getTexture()->getName());
+	EXPECT_EQ(Rectangle2d(0.0f, 0.0f, 1.0f, 1.0f), image.getUvRectangle());
+	EXPECT_EQ(CrcString(UserInterfaceKitFiles::cms_buttonImageBlendMode).getCrc(), image.getBlendMode());
+	EXPECT_TRUE(button->getHoverImage()->isEmpty());
+	UiText label;
+	label.addParameter(UiParameter(UiParameterTable::T_text, CrcString("OK")));
+	NoParameters parameters;
+	for (bool const pressed : {false, true})
+	{
+		UiRenderer uiRenderer;
+		button->render(uiRenderer, parameters, std::string(), Vector2d(10.0f, 20.0f), Vector2d(30.0f, 40.0f), pressed, label);
+		auto const & pass = *uiRenderer.getDrawCommand().getPasses().back();
+		ASSERT_EQ(1u, pass.images.size()) << pressed;
+		EXPECT_EQ(&image, pass.images[0].image.get()) << pressed;
+		EXPECT_EQ(Vector2d(10.0f, 20.0f), pass.images[0].position) << pressed;
+		EXPECT_EQ(Vector2d(30.0f, 40.0f), pass.images[0].size) << pressed;
+		EXPECT_EQ(2u, pass.texts.size()) << pressed;
+	}
 	EXPECT_FALSE(SoundTemplateList::fetch(CrcString(UserInterfaceKitFiles::cms_defaultSoundName))->is3d());
 }
 

@@ -46,9 +46,11 @@ namespace ClientValidatorsTestNamespace
 		void SetUp() override
 		{
 			m_kit.installEngine(SetupSharedEngine::Data(), cs_configuration);
+			// The textures first, as the client engine's set-up installs them: the kit's button
+			// style shows one.
+			GraphicsInstalls::installTextures(nullptr);
 			UiTextInstalls::installTextAndStyles();
 			InitializeChain::run();
-			GraphicsInstalls::installTextures(nullptr);
 			ImageAtlasList::install();
 			ProjectInitializeChain::install();
 			m_kit.writeFile(VendorCategoryTable::cms_fileName, DataFileBuilder().form("VCTT").form("0001").chunk("DATA").str("a").str("A").str("").str("").end().end().end().toIff());
