@@ -209,12 +209,47 @@ TEST(StdioFile, missingFilesAndDirectoriesStayUnopenedSilently)
 	EXPECT_FALSE(missing.isOpen());
 	StdioFile folder(directory.getPath().c_str());
 	EXPECT_FALSE(folder.isOpen());
+	for (StdioFile::OpenMode const mode : {StdioFile::OM_write, StdioFile::OM_append})
+		EXPECT_FALSE(StdioFile(directory.getPath().c_str(), mode, false).isOpen()) << "mode " << mode;
 	EXPECT_TRUE(errors.warnings().empty());
 	EXPECT_TRUE(errors->fatals.empty());
 
 	// A failure other than a missing file is an exception.
 	std::string const plain = directory.writeFile("plain.txt", "x");
 	EXPECT_THROW(StdioFile((plain + "/below").c_str()), IoErrorException);
+}
+
+TEST(StdioFile, readsTheWholeFileFromTheStart)
+{
+	ScopedThrowingErrorHandler errors;
+	TemporaryDirectory directory;
+	// Shorter and longer than a stream's buffer, and empty.
+	for (size_t const size : {size_t(0), size_t(5), size_t(70000)})
+	{
+		std::string bytes(size, '\0');
+		for (size_t i = 0; i < size; ++i)
+			bytes[i] = static_cast<char>(i * 7 + 3);
+		std::string const path = directory.writeFile("whole.bin", bytes);
+		StdioFile file(path.c_str());
+		ASSERT_TRUE(file.isOpen());
+		EXPECT_EQ(file.getLength(), static_cast<int32>(size));
+		FileContents const contents = file.readEntireFileAndClose();
+		EXPECT_FALSE(file.isOpen());
+		EXPECT_EQ(std::string(reinterpret_cast<char const *>(contents.data.get()), static_cast<size_t>(contents.length)), bytes) << size << " bytes";
+	}
+
+	// A file that shrank since it opened yields the bytes still there.
+	std::string const path = directory.writeFile("shrinking.bin", "0123456789");
+	StdioFile file(path.c_str());
+	ASSERT_EQ(truncate(path.c_str(), 4), 0);
+	FileContents const contents = file.readEntireFileAndClose();
+	EXPECT_EQ(std::string(reinterpret_cast<char const *>(contents.data.get()), static_cast<size_t>(contents.length)), "0123");
+
+	// A device has no length of its own: it is measured by seeking, as before.
+	StdioFile device("/dev/null");
+	ASSERT_TRUE(device.isOpen());
+	EXPECT_EQ(device.getLength(), 0);
+	EXPECT_EQ(device.readEntireFileAndClose().length, 0);
 }
 
 TEST(StdioFile, aFileOfTwoGibibytesOrMoreIsRefused)
