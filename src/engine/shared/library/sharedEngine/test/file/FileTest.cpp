@@ -2,6 +2,7 @@
 #include "shared/core/Exception.h"
 #include "shared/file/CrcTrailer.h"
 #include "shared/file/MemoryFile.h"
+#include "shared/file/ReadableFile.h"
 #include "shared/file/StdioFile.h"
 
 #include "testSupport/TemporaryDirectory.h"
@@ -17,6 +18,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace FileTestNamespace
@@ -275,6 +277,50 @@ TEST(StdioFile, aFileOfTwoGibibytesOrMoreIsRefused)
 	catch (IoErrorException const & exception)
 	{
 		EXPECT_NE(std::string(exception.what()).find("StdioFile::handleOpen: open (" + tooLarge + ") failed, error " + std::to_string(EFBIG)), std::string::npos) << exception.what();
+	}
+}
+
+TEST(StdioFile, aStatusCallAnswersWhetherAFileOpensOnlyWhereItIsSure)
+{
+	// Every answer that is not unknown is the one opening the file gives.
+	ScopedThrowingErrorHandler errors;
+	TemporaryDirectory directory;
+	std::string const plain = directory.writeFile("plain.txt", "bytes");
+	std::string const empty = directory.writeFile("empty.txt", "");
+	std::string const unreadable = directory.writeFile("unreadable.txt", "bytes");
+	ASSERT_EQ(chmod(unreadable.c_str(), 0200), 0);
+	std::string const tooLarge = directory.writeFile("tooLarge.bin", "");
+	ASSERT_EQ(truncate(tooLarge.c_str(), static_cast<off_t>(INT_MAX) + 1), 0);
+	struct Case
+	{
+		std::string path;
+		ReadableFile::Answer expected;
+	};
+	Case const cases[] = {
+		{plain, ReadableFile::Answer::yes},
+		{empty, ReadableFile::Answer::yes},
+		{directory.getPath() + "/missing.txt", ReadableFile::Answer::no},
+		{directory.getPath(), ReadableFile::Answer::no},
+		// Opened to find out: no owner's read bit, too long, not a regular file, a path through a file.
+		{unreadable, ReadableFile::Answer::unknown},
+		{tooLarge, ReadableFile::Answer::unknown},
+		{"/dev/null", ReadableFile::Answer::unknown},
+		{plain + "/below", ReadableFile::Answer::unknown}};
+	for (Case const & test : cases)
+	{
+		ReadableFile::Answer const answer = ReadableFile::check(test.path.c_str());
+		EXPECT_EQ(answer, test.expected) << test.path;
+		if (answer == ReadableFile::Answer::unknown)
+			continue;
+		bool opens = false;
+		try
+		{
+			opens = StdioFile(test.path.c_str()).isOpen();
+		}
+		catch (IoErrorException const &)
+		{
+		}
+		EXPECT_EQ(opens, answer == ReadableFile::Answer::yes) << test.path;
 	}
 }
 

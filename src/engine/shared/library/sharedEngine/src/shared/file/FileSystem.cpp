@@ -10,6 +10,7 @@
 #include "shared/file/MemoryFile.h"
 #include "shared/file/PakArchive.h"
 #include "shared/file/PathFileSource.h"
+#include "shared/file/ReadableFile.h"
 #include "shared/file/StdioFile.h"
 
 #include <array>
@@ -144,6 +145,10 @@ namespace FileSystemNamespace
 
 	bool opensForReading(char const * const path)
 	{
+		// A status call answers the common cases; the rest are opened, as before.
+		ReadableFile::Answer const readable = ReadableFile::check(path);
+		if (readable != ReadableFile::Answer::unknown)
+			return readable == ReadableFile::Answer::yes;
 		StdioFile file(path);
 		return file.isOpen();
 	}
