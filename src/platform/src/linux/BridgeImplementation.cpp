@@ -11,10 +11,12 @@
 #include "shared/core/Crc.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/StringUtilities.h"
+#include "shared/file/DirectoryIterator.h"
 #include "shared/time/Timestamp.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <unistd.h>
 
 char const * const BridgeImplementation::cms_rememberedPasswordName = "rememberedPassword";
@@ -65,12 +67,26 @@ void BridgeImplementation::deleteOldPaks() const
 	if (!UserDirectories::isDirectoryOfOurs(m_places.documents))
 		return;
 	std::string const directory = m_places.documents + "/";
-	unlink((directory + cms_pakConfigName).c_str());
+	// One listing tells which of the hundred names are there, so that only those are removed
+	// (still in the same order); a directory that cannot be listed gets a removal per name.
+	std::set<std::string> present;
+	DirectoryIterator listing;
+	bool const listed = listing.open(m_places.documents.c_str());
+	if (listed)
+		do
+			present.insert(listing.getName());
+		while (listing.next());
+	listing.close();
+	auto const remove = [&](char const * const name) {
+		if (!listed || present.count(name) != 0)
+			unlink((directory + name).c_str());
+	};
+	remove(cms_pakConfigName);
 	for (int number = cms_firstPakNumber; number <= cms_lastPakNumber; ++number)
 	{
 		char name[32];
 		snprintf(name, sizeof(name), cms_pakNameFormat, number);
-		unlink((directory + name).c_str());
+		remove(name);
 	}
 }
 

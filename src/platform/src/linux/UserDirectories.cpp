@@ -17,6 +17,19 @@ namespace UserDirectoriesNamespace
 		return path && path[0] == '/';
 	}
 
+	// What is there already at a directory's path, by its status.
+	bool keepExisting(std::string const & path, struct stat const & status, bool const last)
+	{
+		if (!S_ISDIR(status.st_mode))
+		{
+			errno = ENOTDIR;
+			return false;
+		}
+		if (last && (status.st_mode & 077) != 0 && status.st_uid == geteuid())
+			return chmod(path.c_str(), 0700) == 0;
+		return true;
+	}
+
 	// A directory of ours: made when missing, private when it exists. On failure errno says
 	// why (ENOTDIR for something that is not a directory).
 	bool makeOne(std::string const & path, bool last)
@@ -28,14 +41,7 @@ namespace UserDirectoriesNamespace
 		struct stat status;
 		if (stat(path.c_str(), &status) != 0)
 			return false;
-		if (!S_ISDIR(status.st_mode))
-		{
-			errno = ENOTDIR;
-			return false;
-		}
-		if (last && (status.st_mode & 077) != 0 && status.st_uid == geteuid())
-			return chmod(path.c_str(), 0700) == 0;
-		return true;
+		return keepExisting(path, status, last);
 	}
 
 	// makePrivateDirectory, naming the directory on the way that failed.
@@ -44,6 +50,10 @@ namespace UserDirectoriesNamespace
 		failed = path;
 		if (!isAbsolute(path.c_str()))
 			return false;
+		// A directory that is there already has every directory on its way: only it is checked.
+		struct stat status;
+		if (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+			return keepExisting(path, status, true);
 		for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
 		{
 			failed = path.substr(0, slash);

@@ -197,6 +197,40 @@ FILE * Os::openFile(char const * const path, char const * const mode)
 	return fopen(path, mode);
 }
 
+Os::OpenFileKind Os::getOpenFileKind(FILE * const file, long long & length)
+{
+	length = 0;
+	struct stat status;
+	if (!file || fstat(fileno(file), &status) != 0)
+		return OpenFileKind::unknown;
+	if (S_ISDIR(status.st_mode))
+		return OpenFileKind::directory;
+	if (!S_ISREG(status.st_mode))
+		return OpenFileKind::other;
+	length = static_cast<long long>(status.st_size);
+	return OpenFileKind::regularFile;
+}
+
+long long Os::readUnbufferedFromStart(FILE * const file, void * const destination, long long const count)
+{
+	int const descriptor = fileno(file);
+	long long total = 0;
+	while (total < count)
+	{
+		ssize_t const got = ::read(descriptor, static_cast<char *>(destination) + total, static_cast<size_t>(count - total));
+		if (got < 0)
+		{
+			if (errno == EINTR)
+				continue;
+			return -1;
+		}
+		if (got == 0)
+			break;
+		total += got;
+	}
+	return total;
+}
+
 std::string Os::getErrorText(int const errorNumber)
 {
 	char buffer[8192];

@@ -2,6 +2,7 @@
 #include "shared/core/Exception.h"
 #include "shared/file/CrcTrailer.h"
 #include "shared/file/MemoryFile.h"
+#include "shared/file/ReadableFile.h"
 #include "shared/file/StdioFile.h"
 
 #include "testSupport/TemporaryDirectory.h"
@@ -17,6 +18,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace FileTestNamespace
@@ -209,12 +211,47 @@ TEST(StdioFile, missingFilesAndDirectoriesStayUnopenedSilently)
 	EXPECT_FALSE(missing.isOpen());
 	StdioFile folder(directory.getPath().c_str());
 	EXPECT_FALSE(folder.isOpen());
+	for (StdioFile::OpenMode const mode : {StdioFile::OM_write, StdioFile::OM_append})
+		EXPECT_FALSE(StdioFile(directory.getPath().c_str(), mode, false).isOpen()) << "mode " << mode;
 	EXPECT_TRUE(errors.warnings().empty());
 	EXPECT_TRUE(errors->fatals.empty());
 
 	// A failure other than a missing file is an exception.
 	std::string const plain = directory.writeFile("plain.txt", "x");
 	EXPECT_THROW(StdioFile((plain + "/below").c_str()), IoErrorException);
+}
+
+TEST(StdioFile, readsTheWholeFileFromTheStart)
+{
+	ScopedThrowingErrorHandler errors;
+	TemporaryDirectory directory;
+	// Shorter and longer than a stream's buffer, and empty.
+	for (size_t const size : {size_t(0), size_t(5), size_t(70000)})
+	{
+		std::string bytes(size, '\0');
+		for (size_t i = 0; i < size; ++i)
+			bytes[i] = static_cast<char>(i * 7 + 3);
+		std::string const path = directory.writeFile("whole.bin", bytes);
+		StdioFile file(path.c_str());
+		ASSERT_TRUE(file.isOpen());
+		EXPECT_EQ(file.getLength(), static_cast<int32>(size));
+		FileContents const contents = file.readEntireFileAndClose();
+		EXPECT_FALSE(file.isOpen());
+		EXPECT_EQ(std::string(reinterpret_cast<char const *>(contents.data.get()), static_cast<size_t>(contents.length)), bytes) << size << " bytes";
+	}
+
+	// A file that shrank since it opened yields the bytes still there.
+	std::string const path = directory.writeFile("shrinking.bin", "0123456789");
+	StdioFile file(path.c_str());
+	ASSERT_EQ(truncate(path.c_str(), 4), 0);
+	FileContents const contents = file.readEntireFileAndClose();
+	EXPECT_EQ(std::string(reinterpret_cast<char const *>(contents.data.get()), static_cast<size_t>(contents.length)), "0123");
+
+	// A device has no length of its own: it is measured by seeking, as before.
+	StdioFile device("/dev/null");
+	ASSERT_TRUE(device.isOpen());
+	EXPECT_EQ(device.getLength(), 0);
+	EXPECT_EQ(device.readEntireFileAndClose().length, 0);
 }
 
 TEST(StdioFile, aFileOfTwoGibibytesOrMoreIsRefused)
@@ -240,6 +277,50 @@ TEST(StdioFile, aFileOfTwoGibibytesOrMoreIsRefused)
 	catch (IoErrorException const & exception)
 	{
 		EXPECT_NE(std::string(exception.what()).find("StdioFile::handleOpen: open (" + tooLarge + ") failed, error " + std::to_string(EFBIG)), std::string::npos) << exception.what();
+	}
+}
+
+TEST(StdioFile, aStatusCallAnswersWhetherAFileOpensOnlyWhereItIsSure)
+{
+	// Every answer that is not unknown is the one opening the file gives.
+	ScopedThrowingErrorHandler errors;
+	TemporaryDirectory directory;
+	std::string const plain = directory.writeFile("plain.txt", "bytes");
+	std::string const empty = directory.writeFile("empty.txt", "");
+	std::string const unreadable = directory.writeFile("unreadable.txt", "bytes");
+	ASSERT_EQ(chmod(unreadable.c_str(), 0200), 0);
+	std::string const tooLarge = directory.writeFile("tooLarge.bin", "");
+	ASSERT_EQ(truncate(tooLarge.c_str(), static_cast<off_t>(INT_MAX) + 1), 0);
+	struct Case
+	{
+		std::string path;
+		ReadableFile::Answer expected;
+	};
+	Case const cases[] = {
+		{plain, ReadableFile::Answer::yes},
+		{empty, ReadableFile::Answer::yes},
+		{directory.getPath() + "/missing.txt", ReadableFile::Answer::no},
+		{directory.getPath(), ReadableFile::Answer::no},
+		// Opened to find out: no owner's read bit, too long, not a regular file, a path through a file.
+		{unreadable, ReadableFile::Answer::unknown},
+		{tooLarge, ReadableFile::Answer::unknown},
+		{"/dev/null", ReadableFile::Answer::unknown},
+		{plain + "/below", ReadableFile::Answer::unknown}};
+	for (Case const & test : cases)
+	{
+		ReadableFile::Answer const answer = ReadableFile::check(test.path.c_str());
+		EXPECT_EQ(answer, test.expected) << test.path;
+		if (answer == ReadableFile::Answer::unknown)
+			continue;
+		bool opens = false;
+		try
+		{
+			opens = StdioFile(test.path.c_str()).isOpen();
+		}
+		catch (IoErrorException const &)
+		{
+		}
+		EXPECT_EQ(opens, answer == ReadableFile::Answer::yes) << test.path;
 	}
 }
 

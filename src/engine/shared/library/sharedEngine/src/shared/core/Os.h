@@ -71,6 +71,18 @@ public:
 
 	static bool isDirectory(char const * path);
 	static FILE * openFile(char const * path, char const * mode);
+	// What an open stream's file is; a regular file's length comes from the same look-up.
+	enum class OpenFileKind
+	{
+		directory,
+		regularFile,
+		other,
+		unknown
+	};
+	static OpenFileKind getOpenFileKind(FILE * file, long long & length);
+	// Reads through the stream's descriptor, bypassing its buffer: only for a stream not read
+	// or moved yet, which is then closed. The bytes read, or -1 with errno set.
+	static long long readUnbufferedFromStart(FILE * file, void * destination, long long count);
 	static std::string getErrorText(int errorNumber);
 
 	static bool isMainThread();

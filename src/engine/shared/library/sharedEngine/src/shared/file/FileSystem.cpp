@@ -10,12 +10,14 @@
 #include "shared/file/MemoryFile.h"
 #include "shared/file/PakArchive.h"
 #include "shared/file/PathFileSource.h"
+#include "shared/file/ReadableFile.h"
 #include "shared/file/StdioFile.h"
 
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <vector>
 
 namespace FileSystemNamespace
@@ -63,6 +65,9 @@ namespace FileSystemNamespace
 
 	private:
 		std::string m_path;
+		// Listed at the first look-up by checksum: walking the tree costs a start-up that
+		// never asks for one.
+		std::once_flag m_listed;
 		std::map<uint32, CrcString> m_names;
 	};
 
@@ -140,6 +145,10 @@ namespace FileSystemNamespace
 
 	bool opensForReading(char const * const path)
 	{
+		// A status call answers the common cases; the rest are opened, as before.
+		ReadableFile::Answer const readable = ReadableFile::check(path);
+		if (readable != ReadableFile::Answer::unknown)
+			return readable == ReadableFile::Answer::yes;
 		StdioFile file(path);
 		return file.isOpen();
 	}
@@ -472,14 +481,9 @@ bool FileSystem::validateExternalName(char const * const name, char const * cons
 
 FileSystemNamespace::PathSearchLocation::PathSearchLocation(char const * const path) :
 	m_path(path ? path : ""),
+	m_listed(),
 	m_names()
 {
-	PathFileSource const source(true, m_path.c_str(), true);
-	for (int32 i = 0; i < source.getNumberOfFiles(); ++i)
-	{
-		CrcString const name(source.getFileName(i));
-		m_names[name.getCrc()] = name;
-	}
 }
 
 SearchLocation::OpenResult FileSystemNamespace::PathSearchLocation::open(CrcString const & name)
@@ -506,6 +510,14 @@ uint32 FileSystemNamespace::PathSearchLocation::exists(CrcString const & name)
 
 uint32 FileSystemNamespace::PathSearchLocation::getFileNameForCrc(uint32 const nameCrc, CrcString & name)
 {
+	std::call_once(m_listed, [this] {
+		PathFileSource const source(true, m_path.c_str(), true);
+		for (int32 i = 0; i < source.getNumberOfFiles(); ++i)
+		{
+			CrcString const listed(source.getFileName(i));
+			m_names[listed.getCrc()] = listed;
+		}
+	});
 	auto const found = m_names.find(nameCrc);
 	if (found == m_names.end())
 		return 0;

@@ -13,7 +13,8 @@ StdioFile::StdioFile(char const * const name) :
 	File(name),
 	m_file(nullptr),
 	m_length(0),
-	m_openMode(OM_read)
+	m_openMode(OM_read),
+	m_untouched(false)
 {
 	handleOpen();
 }
@@ -22,7 +23,8 @@ StdioFile::StdioFile(char const * const name, OpenMode const openMode, bool cons
 	File(name),
 	m_file(nullptr),
 	m_length(0),
-	m_openMode(openMode)
+	m_openMode(openMode),
+	m_untouched(false)
 {
 	if (openMode != OM_read && normalizeName)
 		m_name.set(FileNameUtilities::normalize(name ? name : ""));
@@ -50,8 +52,6 @@ void StdioFile::throwError(char const * const format) const
 void StdioFile::handleOpen()
 {
 	char const * const name = m_name.getString();
-	if (Os::isDirectory(name))
-		return;
 
 	char const * mode = nullptr;
 	switch (m_openMode)
@@ -69,24 +69,40 @@ void StdioFile::handleOpen()
 	if (!mode)
 		return;
 
+	// A directory is no file: it opens for reading and is then left, and refuses writing.
 	errno = 0;
 	m_file = Os::openFile(name, mode);
 	if (!m_file)
 	{
-		if (errno != ENOENT)
+		if (errno != ENOENT && errno != EISDIR)
 			throwError("StdioFile::handleOpen: open (%s) failed, error %d [%s]");
 		return;
 	}
 
-	if (fseek(m_file, 0, SEEK_END) != 0)
+	// One look-up gives both the kind and a regular file's length; other kinds are measured
+	// by seeking to their end.
+	long long length = 0;
+	Os::OpenFileKind const kind = Os::getOpenFileKind(m_file, length);
+	if (kind == Os::OpenFileKind::directory)
 	{
-		int const error = errno;
 		fclose(m_file);
 		m_file = nullptr;
-		errno = error;
-		throwError("StdioFile::seek: fseek(%s) failed, error %d [%s]");
+		return;
 	}
-	long const length = ftell(m_file);
+	if (kind != Os::OpenFileKind::regularFile)
+	{
+		if (fseek(m_file, 0, SEEK_END) != 0)
+		{
+			int const error = errno;
+			fclose(m_file);
+			m_file = nullptr;
+			errno = error;
+			throwError("StdioFile::seek: fseek(%s) failed, error %d [%s]");
+		}
+		length = ftell(m_file);
+		if (length >= 0)
+			fseek(m_file, 0, SEEK_SET);
+	}
 	if (length < 0 || length > INT_MAX)
 	{
 		// Lengths are 32-bit throughout the engine; a larger file cannot be read correctly.
@@ -97,7 +113,7 @@ void StdioFile::handleOpen()
 		throwError("StdioFile::handleOpen: open (%s) failed, error %d [%s]");
 	}
 	m_length = static_cast<int32>(length);
-	fseek(m_file, 0, SEEK_SET);
+	m_untouched = kind == Os::OpenFileKind::regularFile;
 }
 
 bool StdioFile::isOpen() const
@@ -129,6 +145,7 @@ int32 StdioFile::read(void * const destination, int32 const count)
 	FATAL(!m_file, ("calling read on unopened file %s", m_name.getString()));
 	if (count <= 0)
 		return 0;
+	m_untouched = false;
 	size_t const got = fread(destination, 1, static_cast<size_t>(count), m_file);
 	if (got < static_cast<size_t>(count) && !feof(m_file))
 		throwError("StdioFile::read: read(%s) failed, error %d [%s]");
@@ -149,6 +166,7 @@ int32 StdioFile::write(void const * const source, int32 const count)
 	}
 	if (count <= 0)
 		return 0;
+	m_untouched = false;
 	size_t const written = fwrite(source, 1, static_cast<size_t>(count), m_file);
 	if (written < static_cast<size_t>(count))
 		throwError("StdioFile::write: write(%s) failed, error %d [%s]");
@@ -186,6 +204,7 @@ void StdioFile::seek(int32 const offset, int32 const origin)
 	default:
 		return;
 	}
+	m_untouched = false;
 	if (fseek(m_file, offset, whence) != 0)
 		throwError("StdioFile::seek: fseek(%s) failed, error %d [%s]");
 }
@@ -222,6 +241,18 @@ FileContents StdioFile::readEntireFileAndClose()
 
 	FileContents contents;
 	contents.data.reset(new uint8[static_cast<size_t>(m_length > 0 ? m_length : 1)]);
+	if (m_untouched && m_openMode == OM_read)
+	{
+		// The stream has buffered nothing and stands at the start, so its descriptor's bytes
+		// are the stream's: reading them directly spares the stream's buffer and seeks.
+		errno = 0;
+		long long const got = Os::readUnbufferedFromStart(m_file, contents.data.get(), m_length);
+		if (got < 0)
+			throwError("StdioFile::read: read(%s) failed, error %d [%s]");
+		contents.length = static_cast<int32>(got);
+		close();
+		return contents;
+	}
 	seek(0, SO_begin);
 	// A file that shrank since it was opened yields only the bytes really read.
 	contents.length = read(contents.data.get(), m_length);

@@ -40,6 +40,8 @@ private:
 	FILE * m_file;
 	int32 m_length;
 	OpenMode m_openMode;
+	// Nothing read, written or sought through the stream since it opened.
+	bool m_untouched;
 };
 
 #endif

@@ -35,15 +35,10 @@ namespace MemoryTrackerNamespace
 	}
 
 	// The flags may already be gone with the registry (an exit chain that ran first).
-	void unregisterTrackerFlag(bool & flag, char const * const key)
+	void unregisterTrackerFlag(bool & flag)
 	{
-		std::string const name = std::string(cms_memoryTrackerSection) + "/" + key;
-		for (int i = 0; i < DebugFlags::getNumberOfFlags(); ++i)
-			if (DebugFlags::getFlagName(i) == name)
-			{
-				DebugFlags::unregisterFlag(flag);
-				return;
-			}
+		if (DebugFlags::isRegistered(flag))
+			DebugFlags::unregisterFlag(flag);
 	}
 }
 
@@ -76,12 +71,12 @@ void MemoryTracker::remove()
 	if (!DebugFlags::isInstalled())
 		return;
 	MemoryTracker & tracker = getInstance();
-	unregisterTrackerFlag(tracker.m_debugReport, "debugReport");
-	unregisterTrackerFlag(tracker.m_logAllocations, "logAllocations");
-	unregisterTrackerFlag(tracker.m_logAllocationsNextFrame, "logAllocationsNextFrame");
-	unregisterTrackerFlag(tracker.m_logLongerThanOneFramePerFrameAllocations, "logLongerThanOneFramePerFrameAllocations");
-	unregisterTrackerFlag(tracker.m_logSystemsNextFrame, "logSystemsNextFrame");
-	unregisterTrackerFlag(tracker.m_reportSystems, "reportSystems");
+	unregisterTrackerFlag(tracker.m_debugReport);
+	unregisterTrackerFlag(tracker.m_logAllocations);
+	unregisterTrackerFlag(tracker.m_logAllocationsNextFrame);
+	unregisterTrackerFlag(tracker.m_logLongerThanOneFramePerFrameAllocations);
+	unregisterTrackerFlag(tracker.m_logSystemsNextFrame);
+	unregisterTrackerFlag(tracker.m_reportSystems);
 }
 
 int32 MemoryTracker::registerSystem(char const * const name)
