@@ -53,47 +53,53 @@ void AssetLoader::addRequest(std::shared_ptr<AssetRequest> const & request)
 
 void AssetLoader::addRequestToFront(std::shared_ptr<AssetRequest> const & request)
 {
-	if (m_count == m_entries.size())
-		grow();
-	m_front = (m_front - 1) & (m_entries.size() - 1);
-	m_entries[m_front].request = request;
-	++m_count;
+	putFront(request);
 	++m_total;
+}
+
+template <typename T, typename List>
+void AssetLoader::commitFetch(Entry & slot, std::shared_ptr<T> & destination, Owner const & owner)
+{
+	slot.fill = fill<T, List>;
+	slot.destination = &destination;
+	slot.owner = owner;
+	slot.guarded = isGiven(owner);
+	commitBack();
 }
 
 void AssetLoader::fetch(std::shared_ptr<ImageAtlas const> & destination, DataFileReadInterface & reader, Owner const & owner)
 {
 	Entry & slot = vacantBack();
 	reader.readString(slot.name);
-	commitFetch(slot, destination, fill<ImageAtlas const, ImageAtlasList>, owner);
+	commitFetch<ImageAtlas const, ImageAtlasList>(slot, destination, owner);
 }
 
 void AssetLoader::fetch(std::shared_ptr<ShaderTemplate const> & destination, DataFileReadInterface & reader, Owner const & owner)
 {
 	Entry & slot = vacantBack();
 	reader.readString(slot.name);
-	commitFetch(slot, destination, fill<ShaderTemplate const, ShaderTemplateList>, owner);
+	commitFetch<ShaderTemplate const, ShaderTemplateList>(slot, destination, owner);
 }
 
 void AssetLoader::fetch(std::shared_ptr<SoundTemplate const> & destination, DataFileReadInterface & reader, Owner const & owner)
 {
 	Entry & slot = vacantBack();
 	reader.readString(slot.name);
-	commitFetch(slot, destination, fill<SoundTemplate const, SoundTemplateList>, owner);
+	commitFetch<SoundTemplate const, SoundTemplateList>(slot, destination, owner);
 }
 
 void AssetLoader::fetch(std::shared_ptr<UiPage> & destination, DataFileReadInterface & reader, Owner const & owner)
 {
 	Entry & slot = vacantBack();
 	reader.readString(slot.name);
-	commitFetch(slot, destination, fill<UiPage, UiPageList>, owner);
+	commitFetch<UiPage, UiPageList>(slot, destination, owner);
 }
 
 void AssetLoader::fetch(std::shared_ptr<ObjectTemplate const> & destination, CrcString const & name, Owner const & owner)
 {
 	Entry & slot = vacantBack();
 	slot.name = name;
-	commitFetch(slot, destination, fill<ObjectTemplate const, ObjectTemplateList>, owner);
+	commitFetch<ObjectTemplate const, ObjectTemplateList>(slot, destination, owner);
 }
 
 int32 AssetLoader::getNumberOfPendingRequests() const
@@ -139,13 +145,7 @@ void AssetLoader::processNextRequest()
 		// Held here, the request stays alive while it runs and may add to the front.
 		std::shared_ptr<AssetRequest> const request = std::move(front.request);
 		if (!request->process())
-		{
-			if (m_count == m_entries.size())
-				grow();
-			m_front = (m_front - 1) & (m_entries.size() - 1);
-			m_entries[m_front].request = request;
-			++m_count;
-		}
+			putFront(request);
 		return;
 	}
 
@@ -175,20 +175,19 @@ AssetLoader::Entry & AssetLoader::vacantBack()
 	return m_entries[(m_front + m_count) & (m_entries.size() - 1)];
 }
 
+void AssetLoader::putFront(std::shared_ptr<AssetRequest> const & request)
+{
+	if (m_count == m_entries.size())
+		grow();
+	m_front = (m_front - 1) & (m_entries.size() - 1);
+	m_entries[m_front].request = request;
+	++m_count;
+}
+
 void AssetLoader::commitBack()
 {
 	++m_count;
 	++m_total;
-}
-
-template <typename T>
-void AssetLoader::commitFetch(Entry & slot, std::shared_ptr<T> & destination, Fill const fill, Owner const & owner)
-{
-	slot.fill = fill;
-	slot.destination = &destination;
-	slot.owner = owner;
-	slot.guarded = isGiven(owner);
-	commitBack();
 }
 
 void AssetLoader::grow()

@@ -91,8 +91,10 @@ private:
 	// (commitFetch for a fetch whose name is in the slot). A vacant slot has no fill.
 	Entry & vacantBack();
 	void commitBack();
-	template <typename T>
-	void commitFetch(Entry & slot, std::shared_ptr<T> & destination, Fill fill, Owner const & owner);
+	// Without counting it: both a new request and one that is not done yet go here.
+	void putFront(std::shared_ptr<AssetRequest> const & request);
+	template <typename T, typename List>
+	void commitFetch(Entry & slot, std::shared_ptr<T> & destination, Owner const & owner);
 	void grow();
 
 	// A ring over a power-of-two number of slots: appending, inserting at the front and
