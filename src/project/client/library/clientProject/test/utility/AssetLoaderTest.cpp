@@ -3,6 +3,7 @@
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/core/CallChain.h"
+#include "shared/core/Exception.h"
 #include "shared/data/DataFileReadInterface.h"
 
 #include "testSupport/DataFileBuilder.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -218,4 +220,107 @@ TEST_F(AssetLoaderTest, aFetchWhoseRecordIsGoneFillsNothing)
 	loader.processNextRequest();
 	EXPECT_NE(alive->sound, nullptr);
 	EXPECT_EQ(loader.getCompletionRatio(), 1.0f);
+}
+
+TEST_F(AssetLoaderTest, theOrderHoldsWhileTheQueueGrowsAndWrapsAround)
+{
+	// Requests at both ends and fetches at the back, beside a model of the queue; after
+	// some have run, as many again, so that the queue grows with its front inside it.
+	int const fetches = 30;
+	std::shared_ptr<DataFileReadInterface> const reader = namesReader(std::vector<std::string>(fetches, "sound/bell.snd"));
+	std::vector<std::shared_ptr<SoundTemplate const>> destinations(fetches);
+	std::deque<std::string> model;
+	AssetLoader loader;
+	int fetched = 0;
+	auto const add = [&](int const count) {
+		for (int i = 0; i < count; ++i)
+		{
+			std::string const caption = "request " + std::to_string(model.size()) + "." + std::to_string(i);
+			if (i % 3 == 0)
+			{
+				loader.addRequestToFront(request(caption));
+				model.push_front(caption);
+			}
+			else if (i % 3 == 1)
+			{
+				loader.fetch(destinations[fetched], *reader);
+				model.push_back("fetch " + std::to_string(fetched++));
+			}
+			else
+			{
+				loader.addRequest(request(caption));
+				model.push_back(caption);
+			}
+		}
+	};
+	// Runs the front and names what ran: the request logged, or the fetch that filled.
+	auto const runFront = [&] {
+		std::vector<std::shared_ptr<SoundTemplate const>> const before = destinations;
+		size_t const logged = m_log.size();
+		loader.processNextRequest();
+		if (m_log.size() > logged)
+			return m_log.back();
+		for (int i = 0; i < fetched; ++i)
+			if (destinations[i] != before[i])
+				return "fetch " + std::to_string(i);
+		return std::string("nothing");
+	};
+
+	add(30);
+	for (int i = 0; i < 7; ++i)
+	{
+		EXPECT_EQ(runFront(), model.front());
+		model.pop_front();
+	}
+	add(60);
+	EXPECT_EQ(fetched, fetches);
+	EXPECT_EQ(loader.getCompletionRatio(), 7.0f / 90.0f);
+	while (!model.empty())
+	{
+		ASSERT_EQ(loader.getNumberOfPendingRequests(), static_cast<int32>(model.size()));
+		bool const isFetch = model.front().rfind("fetch ", 0) == 0;
+		EXPECT_EQ(loader.getCaption(), isFetch ? "sound/bell.snd" : model.front());
+		EXPECT_EQ(runFront(), model.front());
+		model.pop_front();
+	}
+	EXPECT_EQ(loader.getCompletionRatio(), 1.0f);
+	for (std::shared_ptr<SoundTemplate const> const & destination : destinations)
+		EXPECT_NE(destination, nullptr);
+}
+
+TEST_F(AssetLoaderTest, aRequestThatExpandsAndIsNotDoneRunsAgainBeforeItsSubRequests)
+{
+	AssetLoader loader;
+	int runs = 0;
+	loader.addRequest(request("expand", [&] {
+		if (++runs > 1)
+			return true;
+		for (int i = 0; i < 20; ++i)
+			loader.addRequestToFront(request("sub " + std::to_string(i)));
+		return false;
+	}));
+	loader.addRequest(request("behind"));
+	while (loader.getNumberOfPendingRequests() > 0)
+		loader.processNextRequest();
+	std::vector<std::string> expected{"expand", "expand"};
+	for (int i = 19; i >= 0; --i)
+		expected.push_back("sub " + std::to_string(i));
+	expected.push_back("behind");
+	EXPECT_EQ(m_log, expected);
+	EXPECT_EQ(loader.getCompletionRatio(), 1.0f);
+}
+
+TEST_F(AssetLoaderTest, aNameThatCannotBeReadQueuesNothing)
+{
+	AssetLoader loader;
+	std::shared_ptr<SoundTemplate const> bell;
+	EXPECT_THROW(loader.fetch(bell, *namesReader({})), FormatErrorException);
+	EXPECT_EQ(loader.getNumberOfPendingRequests(), 0);
+	EXPECT_EQ(loader.getCompletionRatio(), 1.0f);
+	// The slot the fetch would have taken serves the next request as a request.
+	loader.addRequest(request("next"));
+	EXPECT_EQ(loader.getCaption(), "next");
+	loader.processNextRequest();
+	EXPECT_EQ(m_log, std::vector<std::string>{"next"});
+	EXPECT_EQ(bell, nullptr);
 }

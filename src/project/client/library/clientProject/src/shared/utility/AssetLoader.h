@@ -4,9 +4,9 @@
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
 
-#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 class DataFileReadInterface;
 class ImageAtlas;
@@ -70,49 +70,39 @@ public:
 	void processNextRequest();
 
 private:
-	std::deque<std::shared_ptr<AssetRequest>> m_requests;
-	uint64 m_total;
-};
+	// Fills a destination of one resource type through its list and hands back what the
+	// destination held before, for the caller to release once the queue is consistent.
+	typedef std::shared_ptr<void const> (*Fill)(void * destination, CrcString const & name);
 
-namespace AssetLoaderNamespace
-{
-	// Fetches one named resource through its list into the caller's shared pointer. T is
-	// const for the lists that hand out shared read-only resources.
-	template <typename T, typename List>
-	class FetchRequest : public AssetLoader::AssetRequest
+	// One queued step: a request of the caller's, or one of the loader's own fetches kept in
+	// place (fill set), so that queueing and running a fetch costs no allocation of its own.
+	struct Entry
 	{
-	public:
-		FetchRequest(std::shared_ptr<T> & destination, CrcString const & name, AssetLoader::Owner const & owner, bool guarded) :
-			m_destination(&destination),
-			m_name(name),
-			m_owner(owner),
-			m_guarded(guarded)
-		{
-		}
-
-		bool process() override
-		{
-			if (m_name.isEmpty() || (m_guarded && m_owner.expired()))
-				return true;
-			*m_destination = List::fetch(m_name);
-			return true;
-		}
-
-		std::string const & getCaption() const override
-		{
-			return m_name.getStdString();
-		}
-
-	private:
-		std::shared_ptr<T> * const m_destination;
-		CrcString const m_name;
-		AssetLoader::Owner const m_owner;
-		bool const m_guarded;
+		std::shared_ptr<AssetRequest> request;
+		Fill fill = nullptr;
+		void * destination = nullptr;
+		// A vacant slot keeps the name's buffer for the next fetch queued there.
+		CrcString name;
+		Owner owner;
+		bool guarded = false;
 	};
 
-	// For the lists whose fetch hands out a modifiable resource (the pages).
+	// The slot behind the last entry, made room for; it joins the queue with commitBack
+	// (commitFetch for a fetch whose name is in the slot). A vacant slot has no fill.
+	Entry & vacantBack();
+	void commitBack();
+	// Without counting it: both a new request and one that is not done yet go here.
+	void putFront(std::shared_ptr<AssetRequest> const & request);
 	template <typename T, typename List>
-	using FetchModifiableRequest = FetchRequest<T, List>;
-}
+	void commitFetch(Entry & slot, std::shared_ptr<T> & destination, Owner const & owner);
+	void grow();
+
+	// A ring over a power-of-two number of slots: appending, inserting at the front and
+	// removing the front take constant time, and vacated slots are reused.
+	std::vector<Entry> m_entries;
+	size_t m_front;
+	size_t m_count;
+	uint64 m_total;
+};
 
 #endif
