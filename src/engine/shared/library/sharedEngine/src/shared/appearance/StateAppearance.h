@@ -14,7 +14,10 @@
 // to another appearance fires "AppearanceModifiedEvent" on the owner (when there is a new
 // child) and tells the owner its extent changed. Everything else is the child's answer, or
 // nothing without a child. Leaving the world drops the child but keeps the state.
-class StateAppearance : public Appearance
+//
+// Aligned to a cache line, which holds what every alter reads of it: a thousand state
+// appearances altered a frame touch one line each of their own.
+class alignas(64) StateAppearance : public Appearance
 {
 public:
 	static EventType<> const & getAppearanceModifiedEvent();
@@ -52,8 +55,8 @@ private:
 	// current state.
 	int32 selectState(bool callHook);
 
-	// Read by every alter: kept together next to the base's members. The base's template
-	// pointer keeps the state template alive.
+	// Read by every alter: kept together next to the base's members, in the first line. The
+	// base's template pointer keeps the state template alive.
 	int32 m_currentState;
 	StateAppearanceTemplate const * const m_stateTemplate;
 	std::shared_ptr<Appearance> m_currentAppearance;

@@ -29,8 +29,8 @@
 
 namespace ObjectNamespace
 {
+	// Bits of m_flags beside Object::cms_childObject (2), which the inline isChildObject reads.
 	uint8 const cms_inWorld = 1;
-	uint8 const cms_childObject = 2;
 	uint8 const cms_transformDirty = 4;
 
 	size_t const cms_notificationsReserved = 4;
@@ -789,11 +789,6 @@ std::shared_ptr<Object> const & Object::getChildObject(int const index) const
 std::shared_ptr<Object> Object::getParent() const
 {
 	return m_parent.lock();
-}
-
-bool Object::isChildObject() const
-{
-	return (m_flags & cms_childObject) != 0;
 }
 
 Object & Object::getRootParentReference()

@@ -108,7 +108,7 @@ public:
 	int getNumberOfChildObjects() const;
 	std::shared_ptr<Object> const & getChildObject(int index) const;
 	std::shared_ptr<Object> getParent() const;
-	bool isChildObject() const;
+	bool isChildObject() const { return (m_flags & cms_childObject) != 0; }
 	std::shared_ptr<Object> getRootParent();
 	std::shared_ptr<Object const> getRootParent() const;
 	std::shared_ptr<Object> getRootObject();
@@ -119,6 +119,8 @@ public:
 	bool findHardpoint(CrcString const & name, std::shared_ptr<Object> & owner, Transform & hardpointTransform, bool & dynamic);
 
 private:
+	static constexpr uint8 cms_childObject = 2;
+
 	enum TransformChange
 	{
 		TC_positionAndRotation,
