@@ -116,6 +116,73 @@ TEST(Event, aFiringCallsOnlyItsOwnIdWhateverTheSubscribersClasses)
 	EXPECT_EQ(log, "A1:6 A2:6 ");
 }
 
+namespace EventTestNamespace
+{
+	EventType<int> const s_numberEvent("NumberEvent");
+	QueryType<std::string, int> const s_describeQuery("DescribeQuery");
+
+	// A base that subscribes its virtual handler while it is being built: the firing must
+	// reach the override of the class the object has by then.
+	class Announcer
+	{
+	public:
+		Announcer(EventContextOwner & owner, std::string & log) : m_log(log) { s_numberEvent.subscribe(owner, this, &Announcer::onNumber); }
+		virtual ~Announcer() = default;
+		virtual void onNumber(int const value) { m_log += "announcer" + std::to_string(value) + " "; }
+
+	protected:
+		std::string & m_log;
+	};
+
+	// A second base: its members reach it through an adjusted object.
+	class Recorder
+	{
+	public:
+		explicit Recorder(std::string name) : m_name(std::move(name)) {}
+		virtual ~Recorder() = default;
+		void onPlain(int const value) { m_recorded += m_name + std::to_string(value) + " "; }
+		virtual void onVirtual(int const value) { m_recorded += "recorder" + std::to_string(value) + " "; }
+		virtual std::string describe(int const value) { return "recorder" + std::to_string(value); }
+
+		std::string m_name;
+		std::string m_recorded;
+	};
+
+	class Both : public Announcer, public Recorder
+	{
+	public:
+		Both(EventContextOwner & owner, std::string & log) : Announcer(owner, log), Recorder("both") {}
+		void onNumber(int const value) override { m_log += "both" + std::to_string(value) + " "; }
+		void onVirtual(int const value) override { m_recorded += "override" + std::to_string(value) + " "; }
+		std::string describe(int const value) override { return m_name + std::to_string(value); }
+	};
+}
+
+TEST(Event, handlersReachTheirOwnObjectAndOverrideWhateverTheirClass)
+{
+	LocalEventContext owner;
+	std::string log;
+	Both both(owner, log);
+	Recorder & recorder = both;
+	Recorder alone("alone");
+	// A base's member through the derived class, so the handler adjusts the object.
+	s_numberEvent.subscribe<Both>(owner, &both, &Recorder::onPlain);
+	// A virtual member of the second base, through that base.
+	s_numberEvent.subscribe(owner, &recorder, &Recorder::onVirtual);
+	s_numberEvent.subscribe(owner, &alone, &Recorder::onVirtual);
+	s_numberEvent.subscribe(owner, &alone, &Recorder::onPlain);
+	s_numberEvent.fire(owner, 3);
+	EXPECT_EQ(log, "both3 ");
+	EXPECT_EQ(both.m_recorded, "both3 override3 ");
+	EXPECT_EQ(alone.m_recorded, "recorder3 alone3 ");
+
+	s_describeQuery.subscribe(owner, &recorder, &Recorder::describe);
+	EXPECT_EQ(s_describeQuery.ask(owner, "none", 4), "both4");
+	s_describeQuery.unsubscribe(owner, &recorder, &Recorder::describe);
+	s_describeQuery.subscribe<Both>(owner, &both, &Recorder::describe);
+	EXPECT_EQ(s_describeQuery.ask(owner, "none", 5), "both5");
+}
+
 TEST(Event, unsubscribingTheNextDuringAFiringTakesEffectNextTime)
 {
 	ScopedThrowingErrorHandler errors;

@@ -155,19 +155,17 @@ bool Event::hasSubscription(EventContext const * const context, uint32 const id)
 	return range.first != range.second;
 }
 
-void Event::fire(EventContext const * const context, uint32 const id, void * const arguments)
+void Event::fire(EventContext const * const context, uint32 const id, Runner const runner, void * const arguments)
 {
 	if (!context)
 		return;
+	// The firing goes on while the ids match, so only its first subscription is searched for.
 	Subscriptions const & subscriptions = context->subscriptions;
 	EventFiring firing = {context, id, subscriptions.data() + search(subscriptions, id, false), subscriptions.data() + subscriptions.size(), nullptr, nullptr};
-	EventSubscription const * next = firing.next;
-	if (!firing.isNext(next))
+	if (!firing.isNext(firing.next))
 		return;
 	FiringScope const scope(firing);
-	do
-		next = next->runner(firing, next, arguments);
-	while (next);
+	runner(firing, arguments);
 }
 
 void Query::addSubscription(EventContext *& context, uint32 const id, EventSubscription const & subscription)

@@ -7,11 +7,25 @@
 #include <type_traits>
 #include <utility>
 
+// Handlers are called as members of this class, whatever their subscriber's class: with the
+// C++ ABI of GCC and Clang on Linux, a member-function pointer is the same two words for
+// every class (the function, or its place in the virtual table, and the adjustment of the
+// object), so the call reaches the subscriber's own function, virtual or not, with the
+// subscriber's object. A firing then costs one indirect call per subscriber, as a virtual
+// call would, whatever the mix of classes among the subscribers.
+class AnyEventSubscriber
+{
+};
+
 // Named notifications: any number of subscribers receive an event through the member
 // function they registered. Ids are the CRC-32C of the event's name.
 class Event
 {
 public:
+	// Calls the firing's subscriptions, from its next one on while they have its id, with
+	// the event's arguments (one runner per signature, whatever the subscribers' classes).
+	typedef void (*Runner)(EventFiring & firing, void * arguments);
+
 	static void addSubscription(EventContext *& context, uint32 id, EventSubscription const & subscription);
 	static void removeSubscription(EventContext * context, uint32 id, void const * subscriber, void const * handler);
 	static bool hasSubscription(EventContext const * context, uint32 id);
@@ -19,7 +33,7 @@ public:
 	// Calls the subscriptions of the id in order, where the context keeps them; nothing is
 	// copied or allocated unless a handler changes the context during the firing. Even then,
 	// subscriptions added or removed by a handler take effect from the next firing.
-	static void fire(EventContext const * context, uint32 id, void * arguments);
+	static void fire(EventContext const * context, uint32 id, Runner runner, void * arguments);
 
 	template <typename Subscriber, typename Handler>
 	static EventSubscription makeSubscription(uint32 id, Subscriber * subscriber, Handler handler)
@@ -29,8 +43,6 @@ public:
 		subscription.id = id;
 		subscription.subscriber = subscriber;
 		memcpy(subscription.handler, &handler, sizeof(handler));
-		subscription.thunk = nullptr;
-		subscription.runner = nullptr;
 		return subscription;
 	}
 };
@@ -62,9 +74,7 @@ public:
 	template <typename Subscriber>
 	void subscribe(EventContextOwner & owner, Subscriber * subscriber, void (Subscriber::*handler)(Arguments...)) const
 	{
-		EventSubscription subscription = Event::makeSubscription(m_id, subscriber, handler);
-		subscription.runner = &run<Subscriber>;
-		Event::addSubscription(owner.getEventContext(), m_id, subscription);
+		Event::addSubscription(owner.getEventContext(), m_id, Event::makeSubscription(m_id, subscriber, handler));
 	}
 
 	template <typename Subscriber>
@@ -84,25 +94,25 @@ public:
 		if (!context)
 			return;
 		std::tuple<Arguments &...> packed(arguments...);
-		Event::fire(context, m_id, &packed);
+		Event::fire(context, m_id, &run, &packed);
 	}
 
 private:
 	// Everything a call needs is taken from the subscription before the handler runs; a
 	// handler that changes the subscriptions gives the firing a copy, read from then on.
-	template <typename Subscriber>
-	static EventSubscription const * run(EventFiring & firing, EventSubscription const * next, void * const arguments)
+	static void run(EventFiring & firing, void * const arguments)
 	{
 		auto & packed = *static_cast<std::tuple<Arguments &...> *>(arguments);
 		// The id and the end change only when the firing takes its copy, so they stay in
 		// registers until then.
 		uint32 const id = firing.id;
+		EventSubscription const * next = firing.next;
 		EventSubscription const * end = firing.end;
 		do
 		{
-			void (Subscriber::*handler)(Arguments...);
+			void (AnyEventSubscriber::*handler)(Arguments...);
 			memcpy(&handler, next->handler, sizeof(handler));
-			Subscriber * const subscriber = static_cast<Subscriber *>(next->subscriber);
+			AnyEventSubscriber * const subscriber = static_cast<AnyEventSubscriber *>(next->subscriber);
 			firing.next = ++next;
 			std::apply([&](auto &... values) { (subscriber->*handler)(static_cast<Arguments>(values)...); }, packed);
 			if (firing.copy)
@@ -110,11 +120,8 @@ private:
 				next = firing.next;
 				end = firing.end;
 			}
-			if (next == end || next->id != id)
-				return nullptr;
 		}
-		while (next->runner == &run<Subscriber>);
-		return next;
+		while (next != end && next->id == id);
 	}
 
 	uint32 m_id;
@@ -132,9 +139,7 @@ public:
 	template <typename Subscriber>
 	void subscribe(EventContextOwner & owner, Subscriber * subscriber, Answer (Subscriber::*handler)(Arguments...)) const
 	{
-		EventSubscription subscription = Event::makeSubscription(m_id, subscriber, handler);
-		subscription.thunk = &thunk<Subscriber>;
-		Query::addSubscription(owner.getEventContext(), m_id, subscription);
+		Query::addSubscription(owner.getEventContext(), m_id, Event::makeSubscription(m_id, subscriber, handler));
 	}
 
 	template <typename Subscriber>
@@ -160,22 +165,12 @@ public:
 		EventSubscription const * const subscription = Query::findSubscription(owner.getEventContext(), m_id);
 		if (!subscription)
 			return defaultAnswer;
-		std::tuple<Arguments &...> packed(arguments...);
-		Answer answer = std::move(defaultAnswer);
-		subscription->thunk(subscription->subscriber, subscription->handler, &packed, &answer);
-		return answer;
+		Answer (AnyEventSubscriber::*handler)(Arguments...);
+		memcpy(&handler, subscription->handler, sizeof(handler));
+		return (static_cast<AnyEventSubscriber *>(subscription->subscriber)->*handler)(std::forward<Arguments>(arguments)...);
 	}
 
 private:
-	template <typename Subscriber>
-	static void thunk(void * const subscriber, void const * const handlerBytes, void * const arguments, void * const answer)
-	{
-		Answer (Subscriber::*handler)(Arguments...);
-		memcpy(&handler, handlerBytes, sizeof(handler));
-		auto & packed = *static_cast<std::tuple<Arguments &...> *>(arguments);
-		*static_cast<Answer *>(answer) = std::apply([&](auto &... values) { return (static_cast<Subscriber *>(subscriber)->*handler)(static_cast<Arguments>(values)...); }, packed);
-	}
-
 	uint32 m_id;
 };
 

@@ -6,28 +6,16 @@
 #include <cstring>
 #include <vector>
 
-struct EventFiring;
-
 // One subscription of an event context: the id of the event or query, the subscriber and
-// its handler. The handler, a member-function pointer of the subscriber's class, is kept as
-// its bytes together with a function that knows its real type: a thunk for a query, a runner
-// for an event.
+// its handler, a member-function pointer of the subscriber's class kept as its bytes.
 struct EventSubscription
 {
 	// Member-function pointers are two words on this platform, whatever the class.
 	static size_t const cms_handlerSize = 2 * sizeof(void *);
-	// Calls the query's handler once and stores its answer.
-	typedef void (*Thunk)(void * subscriber, void const * handler, void * arguments, void * answer);
-	// Calls the subscription and the ones after it in the firing that have the same runner,
-	// so that subscribers of one class cost one indirect call each; returns the next one to
-	// call, or null when the firing is over.
-	typedef EventSubscription const * (*Runner)(EventFiring & firing, EventSubscription const * next, void * arguments);
 
 	uint32 id;
 	void * subscriber;
 	unsigned char handler[cms_handlerSize];
-	Thunk thunk;
-	Runner runner;
 
 	bool matches(void const * otherSubscriber, void const * otherHandler) const
 	{
@@ -49,17 +37,17 @@ public:
 	std::vector<EventSubscription> subscriptions;
 };
 
-// A firing of an event in progress (Event.cpp starts and ends them; runners advance them).
-// It reads the subscriptions where the context keeps them; when the context is about to
-// change, the ones still to be called are copied aside and the firing reads the copy.
+// A firing of an event in progress (Event.cpp starts and ends it; the event's runner calls
+// the subscribers). It reads the subscriptions of its id where the context keeps them; when
+// the context is about to change, the ones still to be called are copied aside and the
+// firing reads the copy.
 struct EventFiring
 {
 	EventContext const * context;
 	uint32 id;
 	// The next subscription to call and the end of what the firing reads; the firing goes
-	// on while the subscriptions have its id. Runners keep their place in a register and
-	// store it here before each call; they read it back only once the firing has a copy,
-	// so that the place does not go through memory from one subscriber to the next.
+	// on while the subscriptions have its id. The runner keeps its place in a register and
+	// stores it here before each call; it reads it back only once the firing has a copy.
 	EventSubscription const * next;
 	EventSubscription const * end;
 	// The copy it reads once the context changed, or null.
