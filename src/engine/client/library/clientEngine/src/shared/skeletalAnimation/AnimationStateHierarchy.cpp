@@ -53,15 +53,14 @@ EventType<int> const & AnimationStateHierarchy::getInputResponseTypeSetEvent()
 }
 
 AnimationStateHierarchy::AnimationStateHierarchy(std::shared_ptr<AnimationStateHierarchyTemplate const> const & hierarchyTemplate, AnimationStateHierarchyAppearance & appearance) :
+	m_appearance(appearance),
 	m_owner(appearance.getOwnerObject()),
-	m_stateInterface(appearance.getAnimationStateInterface()),
 	m_currentState(),
 	m_inputResponseType(cms_initialInputResponse),
 	m_direction(Template::D_forward),
 	m_fidgetTimer(0.0f),
 	m_movementThreshold(hierarchyTemplate->getMovementThreshold()),
 	m_moodSource(nullptr),
-	m_appearance(appearance),
 	m_mood(Template::getDefaultMood()),
 	m_previousMood(Template::getDefaultMood()),
 	m_logicalAnimationTable(appearance.getLogicalAnimationTable()),
@@ -115,7 +114,7 @@ void AnimationStateHierarchy::alter(float const elapsedTime)
 		updateDirectionFromVelocity(m_owner ? ObjectLinearVelocityObjectPrerequisite::getMovementVelocityQuery().ask(*m_owner, still) : still);
 	}
 	else
-		updateDirectionFromControlFlags(m_stateInterface.getControlFlags());
+		updateDirectionFromControlFlags(m_appearance.getAnimationStateInterface().getControlFlags());
 	checkTransitions();
 	updateMood();
 	updateFidget(elapsedTime);

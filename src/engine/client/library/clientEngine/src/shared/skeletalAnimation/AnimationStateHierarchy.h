@@ -10,7 +10,6 @@
 #include <memory>
 
 class AnimationStateHierarchyAppearance;
-class AnimationStateInterface;
 class LogicalAnimationTable;
 class Object;
 class Vector;
@@ -24,9 +23,7 @@ class Vector;
 // "InputResponseTypeSetEvent" (int) on the owner object sets the input response type: 1 takes
 // the direction from "GetMovementVelocityQuery", anything else (2 at first) from the control
 // flags.
-// Aligned to a cache line, which holds what every alter reads: a thousand hierarchies altered
-// a frame touch one line each of their own.
-class alignas(64) AnimationStateHierarchy
+class AnimationStateHierarchy
 {
 public:
 	// Puts an object's hierarchy back into its initial state: the skeletal appearance installs
@@ -77,10 +74,9 @@ private:
 	void updateFidget(float elapsedTime);
 	void playOneShot(CrcString const & logicalAnimationName);
 
-	// What every alter reads comes first: with the virtual table's pointer, one cache line.
+	// What every alter reads comes first, to share cache lines.
+	AnimationStateHierarchyAppearance & m_appearance;
 	Object * const m_owner;
-	// The appearance's, taken once: it lives as long as the appearance.
-	AnimationStateInterface const & m_stateInterface;
 	std::shared_ptr<AnimationStateHierarchyTemplate::State const> m_currentState;
 	int m_inputResponseType;
 	int m_direction;
@@ -89,7 +85,6 @@ private:
 	// The name of the current state (or the default mood) that m_mood was last found equal to;
 	// null once the mood or the state changes otherwise. Spares comparing texts every frame.
 	CrcString const * m_moodSource;
-	AnimationStateHierarchyAppearance & m_appearance;
 	CrcString m_mood;
 	CrcString m_previousMood;
 	std::shared_ptr<LogicalAnimationTable const> const m_logicalAnimationTable;

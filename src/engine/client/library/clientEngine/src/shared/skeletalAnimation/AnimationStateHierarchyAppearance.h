@@ -19,7 +19,6 @@ public:
 
 	// May be null: then the hierarchy plays nothing.
 	virtual std::shared_ptr<LogicalAnimationTable const> const & getLogicalAnimationTable() const = 0;
-	// Asked once, when the hierarchy is made: the interface must outlive the hierarchy.
 	virtual AnimationStateInterface const & getAnimationStateInterface() const = 0;
 	// Null for an appearance of no object.
 	virtual Object * getOwnerObject() const = 0;
