@@ -81,9 +81,7 @@ bool CheckAnimationStateModifierObjectPrerequisite::getValue() const
 
 bool CheckAnimationStateModifierObjectPrerequisite::isSatisfied(Object const & object) const
 {
-	// Asking changes nothing of the object. Asked of every guarded object every frame: the
-	// query's own ask, without the call around it.
-	return HasAnimationStateModifierQuery::get().ask(const_cast<Object &>(object), false, m_animationStateModifier.getCrc()) == m_value;
+	return test(object);
 }
 
 std::string CheckAnimationStateModifierObjectPrerequisite::describe() const

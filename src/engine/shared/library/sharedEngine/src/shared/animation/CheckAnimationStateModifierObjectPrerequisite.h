@@ -1,8 +1,10 @@
 #ifndef INCLUDED_CheckAnimationStateModifierObjectPrerequisite_H
 #define INCLUDED_CheckAnimationStateModifierObjectPrerequisite_H
 
+#include "shared/animation/HasAnimationStateModifierQuery.h"
 #include "shared/core/CrcString.h"
 #include "shared/data/Tag.h"
+#include "shared/object/Object.h"
 #include "shared/objectPrerequisite/ObjectPrerequisite.h"
 
 class DataFileReadInterface;
@@ -28,6 +30,13 @@ public:
 
 	CrcString const & getAnimationStateModifier() const;
 	bool getValue() const;
+
+	// What isSatisfied answers, inline for callers that check this kind every frame.
+	bool test(Object const & object) const
+	{
+		// Asking changes nothing of the object.
+		return HasAnimationStateModifierQuery::get().ask(const_cast<Object &>(object), false, m_animationStateModifier.getCrc()) == m_value;
+	}
 
 	bool isSatisfied(Object const & object) const override;
 	std::string describe() const override;

@@ -8,7 +8,12 @@
 // active on it; the asker's default when nothing answers.
 struct HasAnimationStateModifierQuery
 {
-	static QueryType<bool, uint32> const & get();
+	// Inline: guarded state appearances ask it of their owners every frame.
+	static QueryType<bool, uint32> const & get()
+	{
+		static QueryType<bool, uint32> const query("HasAnimationStateModifierQuery");
+		return query;
+	}
 	static bool query(EventContextOwner & object, uint32 modifierId, bool defaultAnswer = false);
 };
 

@@ -1,7 +1,25 @@
 #include "shared/appearance/StateAppearance.h"
 
+#include "shared/animation/CheckAnimationStateModifierObjectPrerequisite.h"
 #include "shared/object/Object.h"
 #include "shared/objectPrerequisite/ObjectPrerequisite.h"
+
+#include <typeinfo>
+
+namespace StateAppearanceNamespace
+{
+	// Transitions are mostly guarded by an animation-state modifier check, asked of every
+	// state appearance every frame: that exact kind is tested inline, any other kind through
+	// its virtual call (as is this kind, should its type information ever be another copy).
+	[[gnu::always_inline]] inline bool isSatisfied(ObjectPrerequisite const & prerequisite, Object const & object)
+	{
+		if (&typeid(prerequisite) == &typeid(CheckAnimationStateModifierObjectPrerequisite))
+			return static_cast<CheckAnimationStateModifierObjectPrerequisite const &>(prerequisite).test(object);
+		return prerequisite.isSatisfied(object);
+	}
+}
+
+using namespace StateAppearanceNamespace;
 
 StateAppearance::StateAppearance(Object * const owner, std::shared_ptr<StateAppearanceTemplate const> const & stateTemplate) :
 	Appearance(owner, stateTemplate),
@@ -22,23 +40,34 @@ EventType<> const & StateAppearance::getAppearanceModifiedEvent()
 // Inlined into alter, which runs for every state appearance every frame.
 [[gnu::always_inline]] inline int32 StateAppearance::selectState(bool const callHook)
 {
-	// Prerequisites test the top-most ancestor. Runs every frame: an object without a parent
-	// is its own root, and taking a shared pointer to it would cost a reference-count round trip.
+	// Prerequisites test the top-most ancestor. An object without a parent is its own root:
+	// the shared pointer to a root is taken only for a child object, off the per-frame path.
 	Object * const owner = getOwner();
-	std::shared_ptr<Object> const root = owner && owner->isChildObject() ? owner->getRootParent() : std::shared_ptr<Object>();
-	Object const * const tested = root ? root.get() : owner;
+	if (owner && owner->isChildObject()) [[unlikely]]
+		return selectStateOfRoot(*owner, callHook);
+	return selectStateOf(owner, callHook);
+}
 
+[[gnu::always_inline]] inline int32 StateAppearance::selectStateOf(Object const * const tested, bool const callHook)
+{
+	int32 const currentState = m_currentState;
 	for (StateAppearanceTemplate::Transition const & transition : m_stateTemplate->getTransitions())
 	{
-		if (transition.sourceState != m_currentState)
+		if (transition.sourceState != currentState)
 			continue;
-		if (transition.prerequisite && (!tested || !transition.prerequisite->isSatisfied(*tested)))
+		if (transition.prerequisite && (!tested || !isSatisfied(*transition.prerequisite, *tested)))
 			continue;
 		if (callHook)
 			onTransition(transition);
 		return transition.destinationState;
 	}
-	return m_currentState;
+	return currentState;
+}
+
+int32 StateAppearance::selectStateOfRoot(Object & owner, bool const callHook)
+{
+	std::shared_ptr<Object> const root = owner.getRootParent();
+	return selectStateOf(root ? root.get() : &owner, callHook);
 }
 
 void StateAppearance::addToWorld()
@@ -68,40 +97,42 @@ void StateAppearance::removeFromWorld()
 
 float StateAppearance::alter(float const elapsedSeconds)
 {
-	StateAppearanceTemplate::States const & states = m_stateTemplate->getStates();
-	if (states.empty())
+	if (m_stateTemplate->getStates().empty())
 		return 0.0f;
 
 	int32 const previous = m_currentState;
 	int32 const next = selectState(true);
-	if (next != previous)
-	{
-		m_currentState = next;
-		std::shared_ptr<AppearanceTemplate const> const & nextTemplate = states[static_cast<size_t>(next)].appearanceTemplate;
-		std::shared_ptr<AppearanceTemplate const> const currentTemplate = m_currentAppearance ? m_currentAppearance->getAppearanceTemplate() : std::shared_ptr<AppearanceTemplate const>();
-		if (currentTemplate != nextTemplate)
-		{
-			if (m_currentAppearance)
-				m_currentAppearance->removeFromWorld();
-			Object * const owner = getOwner();
-			if (nextTemplate)
-			{
-				m_currentAppearance = nextTemplate->createAppearance(owner);
-				if (m_currentAppearance)
-					m_currentAppearance->addToWorld();
-				if (owner)
-					getAppearanceModifiedEvent().fire(*owner);
-			}
-			else
-				m_currentAppearance.reset();
-			if (owner)
-				owner->notifyExtentChanged();
-		}
-	}
+	if (next != previous) [[unlikely]]
+		changeState(next);
+
+	if (Appearance * const current = m_currentAppearance.get())
+		static_cast<void>(current->alter(elapsedSeconds));
+	return 0.0f;
+}
+
+void StateAppearance::changeState(int32 const next)
+{
+	m_currentState = next;
+	std::shared_ptr<AppearanceTemplate const> const & nextTemplate = m_stateTemplate->getStates()[static_cast<size_t>(next)].appearanceTemplate;
+	std::shared_ptr<AppearanceTemplate const> const currentTemplate = m_currentAppearance ? m_currentAppearance->getAppearanceTemplate() : std::shared_ptr<AppearanceTemplate const>();
+	if (currentTemplate == nextTemplate)
+		return;
 
 	if (m_currentAppearance)
-		static_cast<void>(m_currentAppearance->alter(elapsedSeconds));
-	return 0.0f;
+		m_currentAppearance->removeFromWorld();
+	Object * const owner = getOwner();
+	if (nextTemplate)
+	{
+		m_currentAppearance = nextTemplate->createAppearance(owner);
+		if (m_currentAppearance)
+			m_currentAppearance->addToWorld();
+		if (owner)
+			getAppearanceModifiedEvent().fire(*owner);
+	}
+	else
+		m_currentAppearance.reset();
+	if (owner)
+		owner->notifyExtentChanged();
 }
 
 SkeletalAppearance * StateAppearance::asSkeletalAppearance()

@@ -54,6 +54,10 @@ private:
 	// The destination of the first transition out of the current state that holds, or the
 	// current state.
 	int32 selectState(bool callHook);
+	int32 selectStateOf(Object const * tested, bool callHook);
+	[[gnu::noinline]] int32 selectStateOfRoot(Object & owner, bool callHook);
+	// Takes the state alter chose and shows its appearance, when that is another one.
+	[[gnu::noinline]] void changeState(int32 next);
 
 	// Read by every alter: kept together next to the base's members, in the first line. The
 	// base's template pointer keeps the state template alive.
