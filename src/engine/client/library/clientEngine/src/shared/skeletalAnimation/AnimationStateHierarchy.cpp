@@ -12,8 +12,6 @@
 #include "shared/random/Random.h"
 
 #include <cmath>
-#include <cstring>
-#include <vector>
 
 namespace AnimationStateHierarchyNamespace
 {
@@ -31,56 +29,6 @@ namespace AnimationStateHierarchyNamespace
 	int const cms_initialInputResponse = 2;
 
 	AnimationStateHierarchy::Implementation * ms_implementation = nullptr;
-
-	// Asks a query of one owner argument after argument, answering as its ask would. The ask
-	// searches the owner's subscriptions for the answerer each time; here the search is made
-	// again only when an answer changed them. A query has at most one answerer, so the entry
-	// of its id in the same array of the same length is the one a search would find.
-	class RepeatedQuery
-	{
-	public:
-		RepeatedQuery(EventContextOwner & owner, QueryType<bool, uint32> const & query) :
-			m_context(owner.getEventContext()),
-			m_id(query.getId()),
-			m_searched(nullptr),
-			m_subscriptions(nullptr),
-			m_count(0),
-			m_answerer(nullptr)
-		{
-		}
-
-		RepeatedQuery(RepeatedQuery const &) = delete;
-		RepeatedQuery & operator=(RepeatedQuery const &) = delete;
-
-		bool ask(bool const defaultAnswer, uint32 const argument)
-		{
-			EventContext const * const context = m_context;
-			if (!context)
-				return defaultAnswer;
-			std::vector<EventSubscription> const & subscriptions = context->subscriptions;
-			if (context != m_searched || subscriptions.data() != m_subscriptions || subscriptions.size() != m_count || (m_answerer && m_answerer->id != m_id))
-			{
-				m_answerer = Query::findSubscription(context, m_id);
-				m_searched = context;
-				m_subscriptions = subscriptions.data();
-				m_count = subscriptions.size();
-			}
-			if (!m_answerer)
-				return defaultAnswer;
-			bool (AnyEventSubscriber::*handler)(uint32);
-			memcpy(&handler, m_answerer->handler, sizeof(handler));
-			return (static_cast<AnyEventSubscriber *>(m_answerer->subscriber)->*handler)(argument);
-		}
-
-	private:
-		// The owner's own pointer: a context made or replaced by an answer is seen.
-		EventContext * const & m_context;
-		uint32 const m_id;
-		EventContext const * m_searched;
-		EventSubscription const * m_subscriptions;
-		size_t m_count;
-		EventSubscription const * m_answerer;
-	};
 }
 
 using namespace AnimationStateHierarchyNamespace;
@@ -270,9 +218,8 @@ inline void AnimationStateHierarchy::updateMood()
 	CrcString const * mood = &defaultMood;
 	if (m_owner)
 	{
-		RepeatedQuery hasMood(*m_owner, hasModifier);
 		for (auto const & entry : m_currentState->loopAnimations)
-			if (hasMood.ask(false, entry.first.getCrc()))
+			if (hasModifier.ask(*m_owner, false, entry.first.getCrc()))
 			{
 				mood = &entry.first;
 				break;
