@@ -6,6 +6,7 @@
 
 #include "shared/animation/HasAnimationStateModifierQuery.h"
 #include "shared/core/ErrorReporter.h"
+#include "shared/event/RepeatedQuery.h"
 #include "shared/math/Vector.h"
 #include "shared/object/Object.h"
 #include "shared/objectPrerequisite/ObjectLinearVelocityObjectPrerequisite.h"
@@ -218,8 +219,10 @@ inline void AnimationStateHierarchy::updateMood()
 	CrcString const * mood = &defaultMood;
 	if (m_owner)
 	{
+		// Every mood of the state is asked every frame: the answerer is searched for once.
+		RepeatedQuery<bool, uint32> hasMood(*m_owner, hasModifier);
 		for (auto const & entry : m_currentState->loopAnimations)
-			if (hasModifier.ask(*m_owner, false, entry.first.getCrc()))
+			if (hasMood.ask(false, entry.first.getCrc()))
 			{
 				mood = &entry.first;
 				break;
