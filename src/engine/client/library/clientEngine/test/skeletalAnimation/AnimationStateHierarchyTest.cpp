@@ -4,6 +4,7 @@
 
 #include "shared/animation/AddAnimationStateModifierEvent.h"
 #include "shared/animation/AnimationPropertyTemplate.h"
+#include "shared/animation/HasAnimationStateModifierQuery.h"
 #include "shared/animation/RemoveAnimationStateModifierEvent.h"
 #include "shared/core/Crc.h"
 #include "shared/object/Object.h"
@@ -79,6 +80,54 @@ namespace AnimationStateHierarchyTestNamespace
 		std::unique_ptr<RecordingHierarchyAppearance> appearance;
 		std::shared_ptr<AnimationStateHierarchy> hierarchy;
 		int files = 0;
+	};
+
+	// Answers "HasAnimationStateModifierQuery" on an owner, true for one modifier, noting what
+	// it is asked. Its first answer can hand the query over to another answerer, and subscribe
+	// to another event of the owner beside.
+	class MoodAnswerer
+	{
+	public:
+		MoodAnswerer(Object & owner, char const * const held) :
+			owner(owner),
+			held(Crc::calculate(held))
+		{
+		}
+
+		void subscribe()
+		{
+			HasAnimationStateModifierQuery::get().subscribe(owner, this, &MoodAnswerer::answer);
+		}
+
+		bool answer(uint32 const modifier)
+		{
+			asked.push_back(modifier);
+			if (MoodAnswerer * const next = handOverTo)
+			{
+				handOverTo = nullptr;
+				HasAnimationStateModifierQuery::get().unsubscribe(owner, this, &MoodAnswerer::answer);
+				next->subscribe();
+				if (subscribeBeside)
+					besideEvent().subscribe(owner, this, &MoodAnswerer::onBeside);
+			}
+			return modifier == held;
+		}
+
+		void onBeside(int)
+		{
+		}
+
+		static EventType<int> const & besideEvent()
+		{
+			static EventType<int> const event("MoodAnswererBesideEvent");
+			return event;
+		}
+
+		Object & owner;
+		uint32 const held;
+		std::vector<uint32> asked;
+		MoodAnswerer * handOverTo = nullptr;
+		bool subscribeBeside = false;
 	};
 
 	// A state moving in ten directions, "m0" ... "m9".
@@ -318,6 +367,38 @@ TEST_F(RunningHierarchyTest, aModifierOfAMoodPlaysItsLoopAtTheNextAlterAfterItsM
 	remove("combat");
 	hierarchy->alter(0.1f);
 	EXPECT_EQ(appearance->take(), Plays{"transition sheathe then calm"});
+}
+
+TEST_F(HierarchyTest, eachMoodIsAskedOfWhoeverAnswersWhenItIsAskedAlsoWhenAnAnswerHandsTheQueryOver)
+{
+	StateEntry moody = idleState("moody", {{"swim", {"stroke"}, {}}, {"combat", {"ready"}, {}}, {"default", {"calm"}, {}}});
+	write("animationstatehierarchy/handover.ash", hierarchyFile({moody}));
+	std::shared_ptr<LogicalAnimationTable const> const table = loadTableOf({"stroke", "ready", "calm"}, "animationstatehierarchy/handover.ash", "logicalanimationtable/handover.lat");
+	uint32 const swim = Crc::calculate("swim");
+	uint32 const combat = Crc::calculate("combat");
+
+	// Handed over in place, and handed over with another subscription added beside.
+	for (bool const beside : {false, true})
+	{
+		SCOPED_TRACE(beside);
+		std::shared_ptr<Object> const owner = std::make_shared<Object>();
+		MoodAnswerer first(*owner, "combat");
+		MoodAnswerer second(*owner, "combat");
+		first.subscribe();
+		RecordingHierarchyAppearance recording(table, owner.get());
+		std::shared_ptr<AnimationStateHierarchy> const running = table->getAnimationStateHierarchyTemplate()->createHierarchy(recording);
+		running->reset();
+		EXPECT_EQ(recording.take(), Plays{"state calm"});
+		first.asked.clear();
+
+		first.handOverTo = &second;
+		first.subscribeBeside = beside;
+		running->alter(0.1f);
+		EXPECT_EQ(first.asked, std::vector<uint32>{swim});
+		EXPECT_EQ(second.asked, std::vector<uint32>{combat});
+		EXPECT_EQ(running->getMood().getStdString(), "combat");
+		EXPECT_EQ(recording.take(), Plays{"state ready"});
+	}
 }
 
 TEST_F(RunningHierarchyTest, aTransitionPlaysTheEntryOfTheCurrentMoodElseTheLastDefaultOneAndResetsTheMoods)

@@ -1,4 +1,5 @@
 #include "shared/event/Event.h"
+#include "shared/event/RepeatedQuery.h"
 
 #include "testSupport/AllocationCounter.h"
 #include "testSupport/ThrowingErrorHandler.h"
@@ -396,4 +397,94 @@ TEST(Query, eachQueryOfACrowdedContextFindsItsOwnAnswerer)
 			queries[i].subscribe(owner, i % 3 == 0 ? &doubler : &tripler, i % 3 == 0 ? &Listener::doubled : &Listener::tripled);
 	for (size_t i = 0; i < queries.size(); ++i)
 		EXPECT_EQ(queries[i].ask(owner, -1, 7), i % 3 == 0 ? 14 : i % 3 == 1 ? 21 : -1) << i;
+}
+
+namespace EventTestNamespace
+{
+	// Answers the doubling query; an answer can first change the owner's subscriptions.
+	class ChangingAnswerer
+	{
+	public:
+		enum Change { none, handOver, leave, crowd, replaceContext };
+
+		ChangingAnswerer(LocalEventContext & owner, int factor) : owner(owner), factor(factor) {}
+
+		void subscribe() { s_doubleQuery.subscribe(owner, this, &ChangingAnswerer::answer); }
+
+		int answer(int value)
+		{
+			Change const now = change;
+			change = none;
+			if (now == handOver || now == leave)
+			{
+				s_doubleQuery.unsubscribe(owner, this, &ChangingAnswerer::answer);
+				if (now == handOver)
+					next->subscribe();
+			}
+			else if (now == crowd)
+			{
+				// Enough other subscriptions to move the array.
+				for (int i = 0; i < 64; ++i)
+					s_otherEvent.subscribe(owner, this, &ChangingAnswerer::onOther);
+			}
+			else if (now == replaceContext)
+			{
+				delete owner.getEventContext();
+				owner.getEventContext() = nullptr;
+				next->subscribe();
+			}
+			return value * factor;
+		}
+
+		void onOther() {}
+
+		LocalEventContext & owner;
+		int const factor;
+		Change change = none;
+		ChangingAnswerer * next = nullptr;
+	};
+}
+
+TEST(Query, aRepeatedAskAnswersAsEachAskWouldWhateverAnAnswerChanges)
+{
+	using Change = ChangingAnswerer::Change;
+	struct Case
+	{
+		char const * name;
+		Change change;
+		std::vector<int> answers;
+	};
+	// The first ask's answer makes the change; the later asks must see its result.
+	Case const cases[] = {
+		{"nothing changes", Change::none, {2, 2, 2}},
+		{"handed over in place", Change::handOver, {2, 3, 3}},
+		{"answerer gone", Change::leave, {2, -1, -1}},
+		{"array moved, same answerer", Change::crowd, {2, 2, 2}},
+		{"context replaced", Change::replaceContext, {2, 3, 3}},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		LocalEventContext owner;
+		ChangingAnswerer first(owner, 2);
+		ChangingAnswerer second(owner, 3);
+		first.next = &second;
+		first.subscribe();
+		first.change = c.change;
+		RepeatedQuery<int, int> repeated(owner, s_doubleQuery);
+		std::vector<int> answers;
+		for (size_t i = 0; i < c.answers.size(); ++i)
+			answers.push_back(repeated.ask(-1, 1));
+		EXPECT_EQ(answers, c.answers);
+		// Each later ask agrees with a plain one.
+		EXPECT_EQ(repeated.ask(-1, 5), s_doubleQuery.ask(owner, -1, 5));
+	}
+
+	// An owner without a context when the asking begins: subscribed between asks, it is seen.
+	LocalEventContext owner;
+	ChangingAnswerer late(owner, 4);
+	RepeatedQuery<int, int> repeated(owner, s_doubleQuery);
+	EXPECT_EQ(repeated.ask(-1, 1), -1);
+	late.subscribe();
+	EXPECT_EQ(repeated.ask(-1, 1), 4);
 }

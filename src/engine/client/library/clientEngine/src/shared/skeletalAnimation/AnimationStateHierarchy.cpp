@@ -6,6 +6,7 @@
 
 #include "shared/animation/HasAnimationStateModifierQuery.h"
 #include "shared/core/ErrorReporter.h"
+#include "shared/event/RepeatedQuery.h"
 #include "shared/math/Vector.h"
 #include "shared/object/Object.h"
 #include "shared/objectPrerequisite/ObjectLinearVelocityObjectPrerequisite.h"
@@ -183,7 +184,7 @@ void AnimationStateHierarchy::setDirection(int const direction)
 	playCurrentState();
 }
 
-void AnimationStateHierarchy::checkTransitions()
+inline void AnimationStateHierarchy::checkTransitions()
 {
 	if (!m_owner)
 		return;
@@ -208,16 +209,20 @@ void AnimationStateHierarchy::checkTransitions()
 	}
 }
 
-void AnimationStateHierarchy::updateMood()
+inline void AnimationStateHierarchy::updateMood()
 {
 	if (!m_currentState)
 		return;
-	CrcString const * mood = &Template::getDefaultMood();
+	// Taken once: every hierarchy asks every frame.
+	static CrcString const & defaultMood = Template::getDefaultMood();
+	static QueryType<bool, uint32> const & hasModifier = HasAnimationStateModifierQuery::get();
+	CrcString const * mood = &defaultMood;
 	if (m_owner)
 	{
-		QueryType<bool, uint32> const & hasModifier = HasAnimationStateModifierQuery::get();
+		// Every mood of the state is asked every frame: the answerer is searched for once.
+		RepeatedQuery<bool, uint32> hasMood(*m_owner, hasModifier);
 		for (auto const & entry : m_currentState->loopAnimations)
-			if (hasModifier.ask(*m_owner, false, entry.first.getCrc()))
+			if (hasMood.ask(false, entry.first.getCrc()))
 			{
 				mood = &entry.first;
 				break;
@@ -290,7 +295,7 @@ void AnimationStateHierarchy::playCurrentState()
 	m_pendingTransition.reset();
 }
 
-void AnimationStateHierarchy::updateFidget(float const elapsedTime)
+inline void AnimationStateHierarchy::updateFidget(float const elapsedTime)
 {
 	m_fidgetTimer += elapsedTime;
 	// A transition may have led to a state the template lacks.

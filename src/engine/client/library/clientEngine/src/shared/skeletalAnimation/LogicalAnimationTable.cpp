@@ -12,6 +12,8 @@
 #include "shared/skeletalAnimation/SkeletalAnimationTemplate.h"
 #include "shared/skeletalAnimation/SkeletalAnimationTemplateList.h"
 
+#include <algorithm>
+
 namespace LogicalAnimationTableNamespace
 {
 	char const * const cms_logicalAnimationTableName = "LogicalAnimationTable";
@@ -69,7 +71,8 @@ std::shared_ptr<SkeletalAnimationTemplate const> const & LogicalAnimationTable::
 LogicalAnimationTable::LogicalAnimationTable(CrcString const & fileName) :
 	FileResource(fileName),
 	m_hierarchyTemplate(),
-	m_entries()
+	m_entries(),
+	m_index()
 {
 	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(fileName, false, true);
 	if (reader)
@@ -97,8 +100,12 @@ bool LogicalAnimationTable::playsDefaultAnimation(Entry const & entry)
 
 LogicalAnimationTable::Entry const * LogicalAnimationTable::find(CrcString const & logicalName) const
 {
-	auto const entry = m_entries.find(logicalName);
-	return entry != m_entries.end() ? &entry->second : &getDefaultEntry();
+	uint32 const crc = logicalName.getCrc();
+	auto named = std::lower_bound(m_index.begin(), m_index.end(), crc, [](Named const & candidate, uint32 const value) { return candidate.crc < value; });
+	for (; named != m_index.end() && named->crc == crc; ++named)
+		if (named->element->first.getStdString() == logicalName.getStdString())
+			return &named->element->second;
+	return &getDefaultEntry();
 }
 
 bool LogicalAnimationTable::contains(CrcString const & logicalName) const
@@ -174,6 +181,10 @@ void LogicalAnimationTable::loadEntries(DataFileReadInterface & reader, Tag cons
 		m_entries.emplace(logicalName, std::move(entry));
 		reader.exitChunk();
 	}
+	m_index.clear();
+	m_index.reserve(m_entries.size());
+	for (auto const & element : m_entries)
+		m_index.push_back({element.first.getCrc(), &element});
 }
 
 void LogicalAnimationTable::validate() const

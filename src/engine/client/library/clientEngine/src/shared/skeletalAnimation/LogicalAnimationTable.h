@@ -8,6 +8,8 @@
 
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class AnimationStateHierarchyTemplate;
 class DataFileReadInterface;
@@ -68,8 +70,19 @@ private:
 	void load(DataFileReadInterface & reader);
 	void loadEntries(DataFileReadInterface & reader, Tag version);
 
+	// An entry of the index: the CRC of its name beside the map's element.
+	struct Named
+	{
+		uint32 crc;
+		std::pair<CrcString const, Entry> const * element;
+	};
+
 	std::shared_ptr<AnimationStateHierarchyTemplate const> m_hierarchyTemplate;
 	std::map<CrcString, Entry> m_entries;
+	// The entries in the map's order, which is their CRCs' first: hierarchies look names up
+	// whenever a direction or mood changes, and a search of one array that compares the text
+	// once beats walking the tree, which compares it at each node of an equal CRC.
+	std::vector<Named> m_index;
 };
 
 #endif

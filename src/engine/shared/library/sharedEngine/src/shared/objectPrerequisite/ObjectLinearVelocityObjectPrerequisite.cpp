@@ -12,6 +12,7 @@
 #include "shared/objectPrerequisite/ObjectPrerequisiteFactory.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace ObjectLinearVelocityObjectPrerequisiteNamespace
@@ -139,7 +140,8 @@ bool ObjectLinearVelocityObjectPrerequisite::isSatisfied(Object const & object) 
 		value = velocity.z;
 		break;
 	default:
-		value = velocity.magnitude();
+		// Vector::magnitude, written out: asked of every guarded object every frame.
+		value = std::sqrt(velocity.magnitudeSquared());
 		break;
 	}
 	return compareFloats(value, m_comparisonType, m_threshold);
