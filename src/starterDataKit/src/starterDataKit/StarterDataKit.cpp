@@ -1,8 +1,9 @@
 #include "starterDataKit/StarterDataKit.h"
 
 #include "shared/data/DataFileSaver.h"
+#include "shared/file/RegularFiles.h"
 
-#include <filesystem>
+#include <vector>
 
 bool StarterDataKit::write(std::string const & directory, std::string & error)
 {
@@ -27,11 +28,11 @@ bool StarterDataKit::write(std::string const & directory, std::string & error)
 
 std::string StarterDataKit::findMissingFile(std::string const & directory)
 {
-	for (File const & file : getFiles())
-	{
-		std::error_code error;
-		if (!std::filesystem::is_regular_file(directory + "/" + file.fileName, error))
-			return file.fileName;
-	}
-	return std::string();
+	std::vector<File> const & files = getFiles();
+	std::vector<char const *> names;
+	names.reserve(files.size());
+	for (File const & file : files)
+		names.push_back(file.fileName);
+	size_t const missing = RegularFiles::findFirstMissing(directory, names);
+	return missing < names.size() ? names[missing] : std::string();
 }

@@ -324,6 +324,59 @@ TEST(StdioFile, aStatusCallAnswersWhetherAFileOpensOnlyWhereItIsSure)
 	}
 }
 
+TEST(StdioFile, readingAWholeFileFromItsDescriptorGivesWhatTheStreamGives)
+{
+	ScopedThrowingErrorHandler errors;
+	TemporaryDirectory directory;
+	std::string bytes(100000, '\0');
+	for (size_t i = 0; i < bytes.size(); ++i)
+		bytes[i] = static_cast<char>(i * 7 + i / 251);
+	std::string const large = directory.writeFile("large.bin", bytes);
+	std::string const plain = directory.writeFile("plain.txt", "bytes");
+	std::string const empty = directory.writeFile("empty.txt", "");
+	std::string const unreadable = directory.writeFile("unreadable.txt", "bytes");
+	ASSERT_EQ(chmod(unreadable.c_str(), 0200), 0);
+	std::string const tooLarge = directory.writeFile("tooLarge.bin", "");
+	ASSERT_EQ(truncate(tooLarge.c_str(), static_cast<off_t>(INT_MAX) + 1), 0);
+	std::string const paths[] = {large, plain, empty, unreadable, tooLarge, directory.getPath() + "/missing.txt", directory.getPath(), plain + "/below", "/dev/null", "/dev/zero"};
+	int readCount = 0;
+	for (std::string const & path : paths)
+	{
+		bool streamed = false;
+		std::string streamBytes;
+		try
+		{
+			StdioFile file(path.c_str());
+			if (file.isOpen())
+			{
+				FileContents const whole = file.readEntireFileAndClose();
+				streamBytes.assign(reinterpret_cast<char const *>(whole.data.get()), static_cast<size_t>(whole.length));
+				streamed = true;
+			}
+		}
+		catch (IoErrorException const &)
+		{
+		}
+
+		FileContents contents;
+		ReadableFile::Answer const answer = ReadableFile::read(path.c_str(), contents);
+		ASSERT_NE(answer, ReadableFile::Answer::unknown) << path;
+		EXPECT_EQ(answer == ReadableFile::Answer::yes, streamed) << path;
+		if (answer == ReadableFile::Answer::yes)
+		{
+			++readCount;
+			ASSERT_TRUE(contents.data) << path;
+			EXPECT_EQ(std::string(reinterpret_cast<char const *>(contents.data.get()), static_cast<size_t>(contents.length)), streamBytes) << path;
+		}
+	}
+	// The large and plain files, the empty one and the two devices, at least.
+	EXPECT_GE(readCount, 5);
+	FileContents none;
+	EXPECT_EQ(ReadableFile::read(nullptr, none), ReadableFile::Answer::unknown);
+	EXPECT_EQ(ReadableFile::read(large.c_str(), none), ReadableFile::Answer::yes);
+	EXPECT_EQ(none.length, static_cast<int32>(bytes.size()));
+}
+
 TEST(StdioFile, unopenedFileReports)
 {
 	ScopedThrowingErrorHandler errors;

@@ -58,11 +58,15 @@ bool DebugFlags::isInstalled()
 void DebugFlags::registerFlag(bool & flag, char const * const section, char const * const key, ReportFunction const reportFunction)
 {
 	Flags & flags = getFlags();
-	std::string const name = std::string(section) + "/" + key;
-	FATAL(flags.find(name) != flags.end(), ("DebugFlags::registerFlag: %s/%s is already registered", section, key));
+	std::string name(section);
+	name += '/';
+	name += key;
+	// One search finds both whether the name is taken and where it goes.
+	Flags::iterator const place = flags.lower_bound(name);
+	FATAL(place != flags.end() && place->first == name, ("DebugFlags::registerFlag: %s/%s is already registered", section, key));
 
 	flag = ConfigFile::getKeyBool(section, key, flag);
-	flags[name] = std::make_shared<Flag>(Flag{name, &flag, reportFunction});
+	flags.emplace_hint(place, name, std::make_shared<Flag>(Flag{name, &flag, reportFunction}));
 }
 
 void DebugFlags::unregisterFlag(bool & flag)

@@ -130,6 +130,13 @@ namespace FileSystemNamespace
 	// The whole file at the path as a MemoryFile with the given name; an I/O error counts as missing.
 	std::shared_ptr<File> readWholeFile(char const * const path, CrcString const & name)
 	{
+		// A regular file, or a path that does not open as one, is settled without a stream.
+		FileContents contents;
+		ReadableFile::Answer const read = ReadableFile::read(path, contents);
+		if (read == ReadableFile::Answer::yes)
+			return std::make_shared<MemoryFile>(name, contents, 0);
+		if (read == ReadableFile::Answer::no)
+			return std::shared_ptr<File>();
 		try
 		{
 			StdioFile file(path);
