@@ -42,6 +42,25 @@ namespace FileTestNamespace
 		bool validWithoutVerify;
 		bool validWithVerify;
 	};
+
+	// Files whose reading a status call cannot vouch for, beside plain ones, in a directory.
+	struct AwkwardFiles
+	{
+		explicit AwkwardFiles(TemporaryDirectory & directory) :
+			plain(directory.writeFile("plain.txt", "bytes")),
+			empty(directory.writeFile("empty.txt", "")),
+			unreadable(directory.writeFile("unreadable.txt", "bytes")),
+			tooLarge(directory.writeFile("tooLarge.bin", ""))
+		{
+			EXPECT_EQ(chmod(unreadable.c_str(), 0200), 0);
+			EXPECT_EQ(truncate(tooLarge.c_str(), static_cast<off_t>(INT_MAX) + 1), 0);
+		}
+
+		std::string const plain;
+		std::string const empty;
+		std::string const unreadable;
+		std::string const tooLarge;
+	};
 }
 
 using namespace FileTestNamespace;
@@ -285,12 +304,11 @@ TEST(StdioFile, aStatusCallAnswersWhetherAFileOpensOnlyWhereItIsSure)
 	// Every answer that is not unknown is the one opening the file gives.
 	ScopedThrowingErrorHandler errors;
 	TemporaryDirectory directory;
-	std::string const plain = directory.writeFile("plain.txt", "bytes");
-	std::string const empty = directory.writeFile("empty.txt", "");
-	std::string const unreadable = directory.writeFile("unreadable.txt", "bytes");
-	ASSERT_EQ(chmod(unreadable.c_str(), 0200), 0);
-	std::string const tooLarge = directory.writeFile("tooLarge.bin", "");
-	ASSERT_EQ(truncate(tooLarge.c_str(), static_cast<off_t>(INT_MAX) + 1), 0);
+	AwkwardFiles const files(directory);
+	std::string const & plain = files.plain;
+	std::string const & empty = files.empty;
+	std::string const & unreadable = files.unreadable;
+	std::string const & tooLarge = files.tooLarge;
 	struct Case
 	{
 		std::string path;
@@ -332,13 +350,9 @@ TEST(StdioFile, readingAWholeFileFromItsDescriptorGivesWhatTheStreamGives)
 	for (size_t i = 0; i < bytes.size(); ++i)
 		bytes[i] = static_cast<char>(i * 7 + i / 251);
 	std::string const large = directory.writeFile("large.bin", bytes);
-	std::string const plain = directory.writeFile("plain.txt", "bytes");
-	std::string const empty = directory.writeFile("empty.txt", "");
-	std::string const unreadable = directory.writeFile("unreadable.txt", "bytes");
-	ASSERT_EQ(chmod(unreadable.c_str(), 0200), 0);
-	std::string const tooLarge = directory.writeFile("tooLarge.bin", "");
-	ASSERT_EQ(truncate(tooLarge.c_str(), static_cast<off_t>(INT_MAX) + 1), 0);
-	std::string const paths[] = {large, plain, empty, unreadable, tooLarge, directory.getPath() + "/missing.txt", directory.getPath(), plain + "/below", "/dev/null", "/dev/zero"};
+	AwkwardFiles const files(directory);
+	std::string const & plain = files.plain;
+	std::string const paths[] = {large, plain, files.empty, files.unreadable, files.tooLarge, directory.getPath() + "/missing.txt", directory.getPath(), plain + "/below", "/dev/null", "/dev/zero"};
 	int readCount = 0;
 	for (std::string const & path : paths)
 	{
