@@ -38,7 +38,8 @@ void TestHttpResponder::serve(std::string const & status, std::string const & bo
 {
 	for (int i = 0; i < connections; ++i)
 	{
-		std::unique_ptr<LoopbackPeer> const peer = m_listener.accept(10000);
+		// The first request comes once the program has started.
+		std::unique_ptr<LoopbackPeer> const peer = m_listener.accept(i == 0 ? LoopbackServer::cms_startUpMilliseconds : 10000);
 		if (!peer)
 			return;
 		std::string request;

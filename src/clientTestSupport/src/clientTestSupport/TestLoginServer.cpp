@@ -70,9 +70,9 @@ uint16_t TestLoginServer::getPort() const
 	return m_listener.getPort();
 }
 
-bool TestLoginServer::acceptClient(Step const & step)
+bool TestLoginServer::acceptClient(Step const & step, int const timeoutMilliseconds)
 {
-	std::unique_ptr<LoopbackPeer> peer = m_listener.acceptWhile(step);
+	std::unique_ptr<LoopbackPeer> peer = m_listener.acceptWhile(step, timeoutMilliseconds);
 	if (!peer)
 		return false;
 	m_peer = std::move(peer);

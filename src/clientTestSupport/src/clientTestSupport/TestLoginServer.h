@@ -80,8 +80,9 @@ public:
 
 	uint16_t getPort() const;
 
-	// Accepts the next client, which must be connecting already.
-	bool acceptClient(Step const & step);
+	// Accepts the next client, which must be connecting already (or be a program starting,
+	// given LoopbackServer::cms_startUpMilliseconds).
+	bool acceptClient(Step const & step, int timeoutMilliseconds = 5000);
 	// The next frame from the client that is not a clock request; every frame is kept.
 	bool receiveFrame(WireFrame & frame, Step const & step);
 	// The version and device report, answered with a version check of the given result

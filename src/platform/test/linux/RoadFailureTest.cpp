@@ -15,7 +15,7 @@ namespace RoadFailureTestNamespace
 	bool allowedCheck(TestLoginServer & server)
 	{
 		uint32_t codeVersion = 0;
-		return server.acceptClient([] {}) && server.runCheck([] {}, true, 0, codeVersion) && server.getPeer().waitForClose();
+		return server.acceptClient([] {}, LoopbackServer::cms_startUpMilliseconds) && server.runCheck([] {}, true, 0, codeVersion) && server.getPeer().waitForClose();
 	}
 
 	// The account window with the notice on top: the notice's title and text, and the window
@@ -92,7 +92,7 @@ TEST_F(RoadTest, aRefusedVersionShowsThatAnUpdateIsRequiredAndChecksAgainAfterTh
 	bool checkedAgain = false;
 	std::thread script([&] {
 		WireFrame frame;
-		refused = m_server.acceptClient([] {}) && m_server.receiveFrame(frame, [] {}) && m_server.send("ClientVersionResponseMessage_1_7_1", TestLoginServer::versionAnswer(3));
+		refused = m_server.acceptClient([] {}, LoopbackServer::cms_startUpMilliseconds) && m_server.receiveFrame(frame, [] {}) && m_server.send("ClientVersionResponseMessage_1_7_1", TestLoginServer::versionAnswer(3));
 		if (refused)
 			received.push_back(frame.type);
 		// Whatever comes before the client closes.

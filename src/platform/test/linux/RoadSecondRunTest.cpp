@@ -28,7 +28,7 @@ namespace RoadSecondRunTestNamespace
 		{
 			auto const idle = [] {};
 			uint32_t codeVersion = 0;
-			checked = server.acceptClient(idle) && server.runCheck(idle, true, 0, codeVersion) && server.getPeer().waitForClose();
+			checked = server.acceptClient(idle, LoopbackServer::cms_startUpMilliseconds) && server.runCheck(idle, true, 0, codeVersion) && server.getPeer().waitForClose();
 			checkReport = server.getDeviceReport();
 			std::vector<TestLoginServer::FileEntry> files(1);
 			files[0].name = cs_patchedName;

@@ -145,7 +145,7 @@ namespace RoadTestNamespace
 				return installId == 0 || server.send("ClientInstallIdMessage", TestLoginServer::installIdMessage(installId, 0x2545F491u));
 			};
 			std::vector<TestLoginServer::FileEntry> files;
-			checked = server.acceptClient(idle) && server.runCheck(idle, true, 0, codeVersion) && server.getPeer().waitForClose();
+			checked = server.acceptClient(idle, LoopbackServer::cms_startUpMilliseconds) && server.runCheck(idle, true, 0, codeVersion) && server.getPeer().waitForClose();
 			bool ready = checked;
 			if (patch)
 			{

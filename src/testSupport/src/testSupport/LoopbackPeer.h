@@ -26,6 +26,10 @@ public:
 	LoopbackServer(LoopbackServer const &) = delete;
 	LoopbackServer & operator=(LoopbackServer const &) = delete;
 
+	// How long a server waits for a program's first connection: its start-up, under the
+	// sanitizers on a loaded machine, can take many seconds before it connects.
+	static int const cms_startUpMilliseconds = 60000;
+
 	uint16_t getPort() const { return m_port; }
 	// The next connection, or null when none arrives in time.
 	std::unique_ptr<LoopbackPeer> accept(int timeoutMilliseconds = 5000);
