@@ -3,6 +3,7 @@
 #include "AppearanceTestKit.h"
 
 #include "shared/animation/AddAnimationStateModifierEvent.h"
+#include "shared/animation/AnimationProperty.h"
 #include "shared/animation/AnimationPropertyTemplate.h"
 #include "shared/animation/RemoveAnimationStateModifierEvent.h"
 #include "shared/appearance/StateAppearance.h"
@@ -51,6 +52,8 @@ namespace StateAppearanceTestNamespace
 		std::vector<EffectLine> effects;
 		// Old action forms left after the prerequisite.
 		int actions = 0;
+		// With a modifier: "NOTP" negates its check, "F_OP" never holds instead.
+		std::string kind = std::string();
 	};
 
 	DataFileBuilder & asop(DataFileBuilder & file, std::string const & modifier, bool const value)
@@ -82,7 +85,16 @@ namespace StateAppearanceTestNamespace
 			if (!transition.modifier.empty())
 			{
 				file.form("OPRQ");
-				asop(file, transition.modifier, transition.value).end();
+				if (transition.kind == "F_OP")
+					file.form("F_OP").chunk("0000").end().end();
+				else if (transition.kind == "NOTP")
+				{
+					file.form("NOTP").form("0000").form("OPRQ");
+					asop(file, transition.modifier, transition.value).end().end().end();
+				}
+				else
+					asop(file, transition.modifier, transition.value);
+				file.end();
 			}
 			for (int i = 0; i < transition.actions; ++i)
 				file.form("ACTN").chunk("0000").i32(i).end().end();
@@ -355,6 +367,36 @@ TEST_F(StateAppearanceTest, theEarlierOfTwoSatisfiedTransitionsIsTaken)
 	appearance->removeFromWorld();
 }
 
+TEST_F(StateAppearanceTest, eachStateTakesItsOwnTransitionsInFileOrderWhateverTheKindOfPrerequisite)
+{
+	// The states' transitions are interleaved in the file; state 0's are tried in the order
+	// never, stunned, always.
+	std::shared_ptr<HookedStateAppearance> const appearance = make(load(stateFile("0002",
+		{{"a", "appearance/red.apt", {}}, {"b", "appearance/green.apt", {}}, {"c", "appearance/blue.apt", {}}},
+		{{2, 0, "stunned", true, {}, 0, "NOTP"}, {0, 2, "stunned", true, {}, 0, "F_OP"}, {1, 2, "dazed", true, {}},
+			{0, 1, "stunned", true, {}}, {1, 0, "stunned", false, {}}, {0, 2, "", true, {}}})));
+	appearance->addToWorld();
+	EXPECT_EQ(appearance->getCurrentState(), 2);
+
+	std::vector<int32> states;
+	auto const frame = [&] { appearance->alter(0.1f); states.push_back(appearance->getCurrentState()); };
+	add("stunned");
+	frame();
+	removeModifier("stunned");
+	frame();
+	add("stunned");
+	frame();
+	add("dazed");
+	frame();
+	removeModifier("stunned");
+	frame();
+	frame();
+	EXPECT_EQ(states, (std::vector<int32>{2, 0, 1, 2, 0, 2}));
+	EXPECT_EQ(appearance->hooks, (std::vector<std::string>{"2>0", "0>1", "1>2", "2>0", "0>2"}));
+	EXPECT_EQ(childName(*appearance), "appearance/blue.apt");
+	appearance->removeFromWorld();
+}
+
 TEST_F(StateAppearanceTest, addToWorldTakesOneStepWithoutTheHookAndEachAlterOneWithIt)
 {
 	std::shared_ptr<HookedStateAppearance> const appearance = make(load(stateFile("0002",
@@ -453,6 +495,36 @@ TEST_F(StateAppearanceTest, modifiersGuardTheWayThereAndBack)
 	appearance->removeFromWorld();
 }
 
+TEST_F(StateAppearanceTest, eachFrameAsksWhoeverAnswersForTheRootThen)
+{
+	std::shared_ptr<HookedStateAppearance> const appearance = make(load(stateFile("0002",
+		{{"a", "appearance/red.apt", {}}, {"b", "appearance/green.apt", {}}},
+		{{0, 1, "stunned", true, {}}, {1, 0, "stunned", false, {}}})));
+	appearance->addToWorld();
+	auto const replaceProperty = [this](bool const withAnother)
+	{
+		root->removeProperty(root->getProperty(AnimationProperty::getClassPropertyId()));
+		if (withAnother)
+			root->addProperty(AnimationPropertyTemplate::create()->createProperty(*root));
+	};
+	std::vector<int32> states;
+	auto const frame = [&] { appearance->alter(0.1f); states.push_back(appearance->getCurrentState()); };
+	frame();
+	// A new property subscribes where the old one was; it is the one asked.
+	replaceProperty(true);
+	add("stunned");
+	frame();
+	// Nothing answers: not stunned.
+	replaceProperty(false);
+	frame();
+	// Answered again.
+	root->addProperty(AnimationPropertyTemplate::create()->createProperty(*root));
+	add("stunned");
+	frame();
+	EXPECT_EQ(states, (std::vector<int32>{0, 1, 0, 1}));
+	appearance->removeFromWorld();
+}
+
 TEST_F(StateAppearanceTest, theEditorKeepsARenamedStatesTransitionsAndTakesStateZeroForAnUnknownName)
 {
 	// The prerequisite offers the names of the kit's modifier table.
@@ -494,4 +566,12 @@ TEST_F(StateAppearanceTest, theEditorKeepsARenamedStatesTransitionsAndTakesState
 	ASSERT_EQ(edited->getTransitions().size(), 1u);
 	EXPECT_EQ(edited->getTransitions()[0].sourceState, 0);
 	EXPECT_EQ(edited->getTransitions()[0].destinationState, 0);
+
+	// Appearances take the decoded transitions.
+	std::shared_ptr<HookedStateAppearance> const appearance = make(edited);
+	appearance->addToWorld();
+	add("stunned");
+	appearance->alter(0.1f);
+	EXPECT_EQ(appearance->hooks, (std::vector<std::string>{"0>0"}));
+	appearance->removeFromWorld();
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -360,8 +361,11 @@ TEST(Query, answerOrDefault)
 	Listener a("A", log);
 	Listener b("B", log);
 	EXPECT_EQ(s_doubleQuery.ask(owner, -1, 21), -1);
+	EXPECT_EQ(s_doubleQuery.ask(owner.getEventContext(), -1, 21), -1);
 	s_doubleQuery.subscribe(owner, &a, &Listener::doubled);
 	EXPECT_EQ(s_doubleQuery.ask(owner, -1, 21), 42);
+	// Asked of the owner's context, the same answer.
+	EXPECT_EQ(s_doubleQuery.ask(owner.getEventContext(), -1, 21), 42);
 
 	char expected[128];
 	snprintf(expected, sizeof(expected), "Query::addSubscription: more than one subscriber (eventId=0x%08x)", s_doubleQuery.getId());
@@ -488,3 +492,75 @@ TEST(Query, aRepeatedAskAnswersAsEachAskWouldWhateverAnAnswerChanges)
 	late.subscribe();
 	EXPECT_EQ(repeated.ask(-1, 1), 4);
 }
+
+TEST(Query, aRememberedAnswererAnswersAsAPlainAskWhateverChangesBetweenAsks)
+{
+	// Each change is made between two asks; those that keep the array where it was and as
+	// long put another subscription where the remembered one was.
+	struct Case
+	{
+		char const * name;
+		bool subscribedFirst;
+		std::function<void(LocalEventContext &, Listener &, Listener &)> change;
+		int answer;
+		// The array stays where it was, as long.
+		bool inPlace;
+	};
+	Case const cases[] = {
+		{"nothing changes", true, [](LocalEventContext &, Listener &, Listener &) {}, 14, true},
+		{"another answerer in the answerer's place", true, [](LocalEventContext & owner, Listener & doubler, Listener & tripler)
+			{
+				s_doubleQuery.unsubscribe(owner, &doubler, &Listener::doubled);
+				s_doubleQuery.subscribe(owner, &tripler, &Listener::tripled);
+			}, 21, true},
+		{"an event in the answerer's place", true, [](LocalEventContext & owner, Listener & doubler, Listener & tripler)
+			{
+				s_doubleQuery.unsubscribe(owner, &doubler, &Listener::doubled);
+				s_otherEvent.subscribe(owner, &tripler, &Listener::onOther);
+			}, -1, true},
+		{"an answerer where there was none", false, [](LocalEventContext & owner, Listener & doubler, Listener & tripler)
+			{
+				s_otherEvent.unsubscribe(owner, &tripler, &Listener::onOther);
+				s_doubleQuery.subscribe(owner, &doubler, &Listener::doubled);
+			}, 14, true},
+		{"the array moved", true, [](LocalEventContext & owner, Listener &, Listener & tripler)
+			{
+				for (int i = 0; i < 64; ++i)
+					s_otherEvent.subscribe(owner, &tripler, &Listener::onOther);
+			}, 14, false},
+		{"the context replaced", true, [](LocalEventContext & owner, Listener &, Listener & tripler)
+			{
+				delete owner.getEventContext();
+				owner.getEventContext() = nullptr;
+				s_doubleQuery.subscribe(owner, &tripler, &Listener::tripled);
+			}, 21, false},
+		{"the context gone", true, [](LocalEventContext & owner, Listener &, Listener &)
+			{
+				delete owner.getEventContext();
+				owner.getEventContext() = nullptr;
+			}, -1, false},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		LocalEventContext owner;
+		std::string log;
+		Listener doubler("D", log);
+		Listener tripler("T", log);
+		if (c.subscribedFirst)
+			s_doubleQuery.subscribe(owner, &doubler, &Listener::doubled);
+		else
+			s_otherEvent.subscribe(owner, &tripler, &Listener::onOther);
+		RememberedAnswerer remembered;
+		EXPECT_EQ(s_doubleQuery.ask(owner.getEventContext(), remembered, -1, 7), c.subscribedFirst ? 14 : -1);
+		EventSubscription const * const before = owner.getEventContext()->subscriptions.data();
+		c.change(owner, doubler, tripler);
+		if (c.inPlace)
+		{
+			ASSERT_EQ(owner.getEventContext()->subscriptions.data(), before);
+		}
+		EXPECT_EQ(s_doubleQuery.ask(owner.getEventContext(), remembered, -1, 7), c.answer);
+		EXPECT_EQ(s_doubleQuery.ask(owner, -1, 7), c.answer);
+	}
+}
+

@@ -81,7 +81,8 @@ bool CheckAnimationStateModifierObjectPrerequisite::getValue() const
 
 bool CheckAnimationStateModifierObjectPrerequisite::isSatisfied(Object const & object) const
 {
-	return test(object);
+	// Asking changes nothing of the object.
+	return HasAnimationStateModifierQuery::get().ask(const_cast<Object &>(object).getEventContext(), false, m_animationStateModifier.getCrc()) == m_value;
 }
 
 std::string CheckAnimationStateModifierObjectPrerequisite::describe() const

@@ -31,11 +31,12 @@ public:
 	CrcString const & getAnimationStateModifier() const;
 	bool getValue() const;
 
-	// What isSatisfied answers, inline for callers that check this kind every frame.
-	bool test(Object const & object) const
+	// What isSatisfied answers, inline for callers that check this kind every frame; they may
+	// keep where the object's answerer was found for the next test.
+	bool test(Object const & object, RememberedAnswerer & answerer) const
 	{
 		// Asking changes nothing of the object.
-		return HasAnimationStateModifierQuery::get().ask(const_cast<Object &>(object), false, m_animationStateModifier.getCrc()) == m_value;
+		return HasAnimationStateModifierQuery::get().ask(const_cast<Object &>(object).getEventContext(), answerer, false, m_animationStateModifier.getCrc()) == m_value;
 	}
 
 	bool isSatisfied(Object const & object) const override;

@@ -4,28 +4,12 @@
 #include "shared/object/Object.h"
 #include "shared/objectPrerequisite/ObjectPrerequisite.h"
 
-#include <typeinfo>
-
-namespace StateAppearanceNamespace
-{
-	// Transitions are mostly guarded by an animation-state modifier check, asked of every
-	// state appearance every frame: that exact kind is tested inline, any other kind through
-	// its virtual call (as is this kind, should its type information ever be another copy).
-	[[gnu::always_inline]] inline bool isSatisfied(ObjectPrerequisite const & prerequisite, Object const & object)
-	{
-		if (&typeid(prerequisite) == &typeid(CheckAnimationStateModifierObjectPrerequisite))
-			return static_cast<CheckAnimationStateModifierObjectPrerequisite const &>(prerequisite).test(object);
-		return prerequisite.isSatisfied(object);
-	}
-}
-
-using namespace StateAppearanceNamespace;
-
 StateAppearance::StateAppearance(Object * const owner, std::shared_ptr<StateAppearanceTemplate const> const & stateTemplate) :
 	Appearance(owner, stateTemplate),
 	m_currentState(0),
 	m_stateTemplate(stateTemplate.get()),
-	m_currentAppearance()
+	m_currentAppearance(),
+	m_modifierAnswerer()
 {
 }
 
@@ -51,15 +35,20 @@ EventType<> const & StateAppearance::getAppearanceModifiedEvent()
 [[gnu::always_inline]] inline int32 StateAppearance::selectStateOf(Object const * const tested, bool const callHook)
 {
 	int32 const currentState = m_currentState;
-	for (StateAppearanceTemplate::Transition const & transition : m_stateTemplate->getTransitions())
+	for (StateAppearanceTemplate::Outgoing const & outgoing : m_stateTemplate->getTransitionsFrom(currentState))
 	{
-		if (transition.sourceState != currentState)
-			continue;
-		if (transition.prerequisite && (!tested || !isSatisfied(*transition.prerequisite, *tested)))
+		// Transitions are mostly guarded by an animation-state modifier check, tested inline;
+		// any other prerequisite through its virtual call.
+		if (outgoing.modifierCheck)
+		{
+			if (!tested || !outgoing.modifierCheck->test(*tested, m_modifierAnswerer))
+				continue;
+		}
+		else if (outgoing.prerequisite && (!tested || !outgoing.prerequisite->isSatisfied(*tested)))
 			continue;
 		if (callHook)
-			onTransition(transition);
-		return transition.destinationState;
+			onTransition(*outgoing.transition);
+		return outgoing.transition->destinationState;
 	}
 	return currentState;
 }

@@ -15,8 +15,8 @@
 // child) and tells the owner its extent changed. Everything else is the child's answer, or
 // nothing without a child. Leaving the world drops the child but keeps the state.
 //
-// Aligned to a cache line, which holds what every alter reads of it: a thousand state
-// appearances altered a frame touch one line each of their own.
+// Aligned to cache lines, what every alter reads of it in two neighbouring ones: a thousand
+// state appearances altered a frame touch only lines of their own.
 class alignas(64) StateAppearance : public Appearance
 {
 public:
@@ -64,6 +64,8 @@ private:
 	int32 m_currentState;
 	StateAppearanceTemplate const * const m_stateTemplate;
 	std::shared_ptr<Appearance> m_currentAppearance;
+	// Where the tested object's modifier answerer was found last frame.
+	RememberedAnswerer m_modifierAnswerer;
 };
 
 #endif

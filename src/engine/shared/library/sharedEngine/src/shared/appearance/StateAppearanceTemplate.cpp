@@ -1,5 +1,6 @@
 #include "shared/appearance/StateAppearanceTemplate.h"
 
+#include "shared/animation/CheckAnimationStateModifierObjectPrerequisite.h"
 #include "shared/appearance/AppearanceTemplateList.h"
 #include "shared/appearance/StateAppearance.h"
 #include "shared/core/CallChain.h"
@@ -12,6 +13,7 @@
 #include "shared/objectPrerequisite/ObjectPrerequisiteFactory.h"
 
 #include <set>
+#include <typeinfo>
 
 namespace StateAppearanceTemplateNamespace
 {
@@ -98,9 +100,12 @@ std::shared_ptr<AppearanceTemplate> StateAppearanceTemplate::create(CrcString co
 StateAppearanceTemplate::StateAppearanceTemplate(CrcString const & fileName, DataFileReadInterface & reader) :
 	AppearanceTemplate(fileName),
 	m_states(),
-	m_transitions()
+	m_transitions(),
+	m_firstOutgoing(),
+	m_outgoing()
 {
 	load(reader);
+	indexTransitions();
 }
 
 StateAppearanceTemplate::~StateAppearanceTemplate() = default;
@@ -307,6 +312,35 @@ void StateAppearanceTemplate::decodeData(DataEncoder const & encoder)
 		transitions.clear();
 	m_states.swap(states);
 	m_transitions.swap(transitions);
+	indexTransitions();
+}
+
+void StateAppearanceTemplate::indexTransitions()
+{
+	m_outgoing.clear();
+	m_firstOutgoing.assign(m_states.empty() ? 0 : m_states.size() + 1, 0);
+	if (m_states.empty())
+		return;
+
+	// Loading and decoding keep only transitions between states; any other is left out here too.
+	auto const isIndexed = [this](Transition const & transition) { return transition.sourceState >= 0 && static_cast<size_t>(transition.sourceState) < m_states.size(); };
+	for (Transition const & transition : m_transitions)
+		if (isIndexed(transition))
+			++m_firstOutgoing[static_cast<size_t>(transition.sourceState) + 1];
+	for (size_t state = 1; state < m_firstOutgoing.size(); ++state)
+		m_firstOutgoing[state] += m_firstOutgoing[state - 1];
+
+	m_outgoing.resize(m_firstOutgoing.back());
+	std::vector<uint32> next(m_firstOutgoing.begin(), m_firstOutgoing.end() - 1);
+	for (Transition const & transition : m_transitions)
+	{
+		if (!isIndexed(transition))
+			continue;
+		ObjectPrerequisite const * const prerequisite = transition.prerequisite.get();
+		// By type information's address: were it another copy, the check would only lose its inline test.
+		bool const modifierCheck = prerequisite && &typeid(*prerequisite) == &typeid(CheckAnimationStateModifierObjectPrerequisite);
+		m_outgoing[next[static_cast<size_t>(transition.sourceState)]++] = Outgoing{prerequisite, modifierCheck ? static_cast<CheckAnimationStateModifierObjectPrerequisite const *>(prerequisite) : nullptr, &transition};
+	}
 }
 
 Tag StateAppearanceTemplate::getTag() const

@@ -5,8 +5,10 @@
 #include "shared/core/Types.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
+class CheckAnimationStateModifierObjectPrerequisite;
 class DataFileWriteInterface;
 class ObjectPrerequisite;
 
@@ -55,6 +57,15 @@ public:
 	typedef std::vector<State> States;
 	typedef std::vector<Transition> Transitions;
 
+	// A transition as an appearance tests it: its prerequisite, and the same prerequisite
+	// again when it is exactly the animation-state modifier check, which is tested inline.
+	struct Outgoing
+	{
+		ObjectPrerequisite const * prerequisite;
+		CheckAnimationStateModifierObjectPrerequisite const * modifierCheck;
+		Transition const * transition;
+	};
+
 	static Tag const cms_tag;
 
 	// Binds "STAA" on the appearance template list; the exit chain unbinds it.
@@ -63,6 +74,9 @@ public:
 
 	StateAppearanceTemplate(CrcString const & fileName, DataFileReadInterface & reader);
 	~StateAppearanceTemplate() override;
+	// The index points into the template's own transitions.
+	StateAppearanceTemplate(StateAppearanceTemplate const &) = delete;
+	StateAppearanceTemplate & operator=(StateAppearanceTemplate const &) = delete;
 
 	// Warns when two states name the same appearance file.
 	void validate() const override;
@@ -82,6 +96,14 @@ public:
 	// Asked by every state appearance every frame: inline.
 	States const & getStates() const { return m_states; }
 	Transitions const & getTransitions() const { return m_transitions; }
+	// The transitions out of a state, in file order; none for an index that is no state's.
+	std::span<Outgoing const> getTransitionsFrom(int32 const state) const
+	{
+		size_t const index = static_cast<size_t>(state);
+		if (index + 1 >= m_firstOutgoing.size())
+			return {};
+		return {m_outgoing.data() + m_firstOutgoing[index], m_outgoing.data() + m_firstOutgoing[index + 1]};
+	}
 
 protected:
 	// The duplicate-file check alone, for kinds that validate more.
@@ -90,9 +112,15 @@ protected:
 private:
 	static void remove();
 	void load(DataFileReadInterface & reader);
+	// Groups the transitions by source state for getTransitionsFrom, after every change.
+	void indexTransitions();
 
 	States m_states;
 	Transitions m_transitions;
+	// Per state, where its transitions start in m_outgoing, then one past the last; empty
+	// without states.
+	std::vector<uint32> m_firstOutgoing;
+	std::vector<Outgoing> m_outgoing;
 };
 
 #endif

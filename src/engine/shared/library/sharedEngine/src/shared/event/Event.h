@@ -3,6 +3,8 @@
 
 #include "shared/event/EventContext.h"
 
+#include <cstring>
+
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -127,6 +129,36 @@ private:
 	uint32 m_id;
 };
 
+// Where one query's answerer was last found among a context's subscriptions, for asking it
+// again and again of one owner: the search is made again only when the subscriptions may have
+// changed. A query has at most one answerer, so a remembered entry that still lies in the same
+// array of the same length and still carries the query's id is the one a search would find,
+// whatever happened in between: the array looked at is always the context's current one. A
+// search that found nothing is not remembered, as an answerer added since may have taken the
+// place of another entry.
+class RememberedAnswerer
+{
+public:
+	EventSubscription const * find(EventContext const * const context, uint32 const id)
+	{
+		if (!context)
+			return nullptr;
+		std::vector<EventSubscription> const & subscriptions = context->subscriptions;
+		if (!m_answerer || subscriptions.data() != m_subscriptions || subscriptions.size() != m_count || m_answerer->id != id)
+		{
+			m_answerer = Query::findSubscription(context, id);
+			m_subscriptions = subscriptions.data();
+			m_count = subscriptions.size();
+		}
+		return m_answerer;
+	}
+
+private:
+	EventSubscription const * m_subscriptions = nullptr;
+	size_t m_count = 0;
+	EventSubscription const * m_answerer = nullptr;
+};
+
 // The declaration of one query: its name, answer and argument types.
 template <typename Answer, typename... Arguments>
 class QueryType
@@ -162,12 +194,33 @@ public:
 
 	Answer ask(EventContextOwner & owner, Answer defaultAnswer, Arguments... arguments) const
 	{
-		EventSubscription const * const subscription = Query::findSubscription(owner.getEventContext(), m_id);
+		return ask(owner.getEventContext(), defaultAnswer, std::forward<Arguments>(arguments)...);
+	}
+
+	// The same asked of an owner's context, for callers that hold it without a virtual call.
+	Answer ask(EventContext const * const context, Answer defaultAnswer, Arguments... arguments) const
+	{
+		EventSubscription const * const subscription = Query::findSubscription(context, m_id);
 		if (!subscription)
 			return defaultAnswer;
+		return answer(*subscription, std::forward<Arguments>(arguments)...);
+	}
+
+	// The same, the answerer found where it was found last time when nothing moved it.
+	Answer ask(EventContext const * const context, RememberedAnswerer & answerer, Answer defaultAnswer, Arguments... arguments) const
+	{
+		EventSubscription const * const subscription = answerer.find(context, m_id);
+		if (!subscription)
+			return defaultAnswer;
+		return answer(*subscription, std::forward<Arguments>(arguments)...);
+	}
+
+	// The answerer's handler, called on its subscriber.
+	static Answer answer(EventSubscription const & answerer, Arguments... arguments)
+	{
 		Answer (AnyEventSubscriber::*handler)(Arguments...);
-		memcpy(&handler, subscription->handler, sizeof(handler));
-		return (static_cast<AnyEventSubscriber *>(subscription->subscriber)->*handler)(std::forward<Arguments>(arguments)...);
+		memcpy(&handler, answerer.handler, sizeof(handler));
+		return (static_cast<AnyEventSubscriber *>(answerer.subscriber)->*handler)(std::forward<Arguments>(arguments)...);
 	}
 
 private:

@@ -214,11 +214,6 @@ Object::~Object()
 	m_parent.reset();
 }
 
-EventContext *& Object::getEventContext()
-{
-	return m_eventContext;
-}
-
 std::shared_ptr<Object> Object::getSharedPointer()
 {
 	return weak_from_this().lock();

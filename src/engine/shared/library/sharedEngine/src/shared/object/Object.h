@@ -41,7 +41,8 @@ public:
 	Object(Object const &) = delete;
 	Object & operator=(Object const &) = delete;
 
-	EventContext *& getEventContext() override;
+	// Final and inline: callers holding an object read its context without the virtual call.
+	EventContext *& getEventContext() final { return m_eventContext; }
 
 	virtual void addToWorld();
 	virtual void removeFromWorld();
