@@ -399,6 +399,26 @@ TEST_F(HierarchyTest, eachMoodIsAskedOfWhoeverAnswersWhenItIsAskedAlsoWhenAnAnsw
 		EXPECT_EQ(running->getMood().getStdString(), "combat");
 		EXPECT_EQ(recording.take(), Plays{"state ready"});
 	}
+
+	// Between frames the answerer gives its place to another: the next frame asks the new one.
+	std::shared_ptr<Object> const owner = std::make_shared<Object>();
+	MoodAnswerer fighter(*owner, "combat");
+	MoodAnswerer swimmer(*owner, "swim");
+	fighter.subscribe();
+	RecordingHierarchyAppearance recording(table, owner.get());
+	std::shared_ptr<AnimationStateHierarchy> const running = table->getAnimationStateHierarchyTemplate()->createHierarchy(recording);
+	running->reset();
+	running->alter(0.1f);
+	EXPECT_EQ(running->getMood().getStdString(), "combat");
+	EventSubscription const * const before = owner->getEventContext()->subscriptions.data();
+	HasAnimationStateModifierQuery::get().unsubscribe(*owner, &fighter, &MoodAnswerer::answer);
+	swimmer.subscribe();
+	ASSERT_EQ(owner->getEventContext()->subscriptions.data(), before);
+	fighter.asked.clear();
+	running->alter(0.1f);
+	EXPECT_TRUE(fighter.asked.empty());
+	EXPECT_EQ(swimmer.asked, std::vector<uint32>{swim});
+	EXPECT_EQ(running->getMood().getStdString(), "swim");
 }
 
 TEST_F(RunningHierarchyTest, aTransitionPlaysTheEntryOfTheCurrentMoodElseTheLastDefaultOneAndResetsTheMoods)

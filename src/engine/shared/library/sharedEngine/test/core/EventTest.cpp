@@ -1,5 +1,4 @@
 #include "shared/event/Event.h"
-#include "shared/event/RepeatedQuery.h"
 
 #include "testSupport/AllocationCounter.h"
 #include "testSupport/ThrowingErrorHandler.h"
@@ -449,7 +448,7 @@ namespace EventTestNamespace
 	};
 }
 
-TEST(Query, aRepeatedAskAnswersAsEachAskWouldWhateverAnAnswerChanges)
+TEST(Query, aRememberedAnswererAnswersAsEachAskWouldWhateverAnAnswerChanges)
 {
 	using Change = ChangingAnswerer::Change;
 	struct Case
@@ -475,22 +474,22 @@ TEST(Query, aRepeatedAskAnswersAsEachAskWouldWhateverAnAnswerChanges)
 		first.next = &second;
 		first.subscribe();
 		first.change = c.change;
-		RepeatedQuery<int, int> repeated(owner, s_doubleQuery);
+		RememberedAnswerer remembered;
 		std::vector<int> answers;
 		for (size_t i = 0; i < c.answers.size(); ++i)
-			answers.push_back(repeated.ask(-1, 1));
+			answers.push_back(s_doubleQuery.ask(owner.getEventContext(), remembered, -1, 1));
 		EXPECT_EQ(answers, c.answers);
 		// Each later ask agrees with a plain one.
-		EXPECT_EQ(repeated.ask(-1, 5), s_doubleQuery.ask(owner, -1, 5));
+		EXPECT_EQ(s_doubleQuery.ask(owner.getEventContext(), remembered, -1, 5), s_doubleQuery.ask(owner, -1, 5));
 	}
 
 	// An owner without a context when the asking begins: subscribed between asks, it is seen.
 	LocalEventContext owner;
 	ChangingAnswerer late(owner, 4);
-	RepeatedQuery<int, int> repeated(owner, s_doubleQuery);
-	EXPECT_EQ(repeated.ask(-1, 1), -1);
+	RememberedAnswerer remembered;
+	EXPECT_EQ(s_doubleQuery.ask(owner.getEventContext(), remembered, -1, 1), -1);
 	late.subscribe();
-	EXPECT_EQ(repeated.ask(-1, 1), 4);
+	EXPECT_EQ(s_doubleQuery.ask(owner.getEventContext(), remembered, -1, 1), 4);
 }
 
 TEST(Query, aRememberedAnswererAnswersAsAPlainAskWhateverChangesBetweenAsks)

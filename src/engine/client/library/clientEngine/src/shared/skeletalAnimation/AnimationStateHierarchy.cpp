@@ -4,9 +4,9 @@
 #include "shared/skeletalAnimation/AnimationStateHierarchyAppearance.h"
 #include "shared/skeletalAnimation/LogicalAnimationTable.h"
 
+#include "shared/animation/CheckAnimationStateModifierObjectPrerequisite.h"
 #include "shared/animation/HasAnimationStateModifierQuery.h"
 #include "shared/core/ErrorReporter.h"
-#include "shared/event/RepeatedQuery.h"
 #include "shared/math/Vector.h"
 #include "shared/object/Object.h"
 #include "shared/objectPrerequisite/ObjectLinearVelocityObjectPrerequisite.h"
@@ -62,6 +62,7 @@ AnimationStateHierarchy::AnimationStateHierarchy(std::shared_ptr<AnimationStateH
 	m_fidgetTimer(0.0f),
 	m_movementThreshold(hierarchyTemplate->getMovementThreshold()),
 	m_moodSource(nullptr),
+	m_modifierAnswerer(),
 	m_mood(Template::getDefaultMood()),
 	m_previousMood(Template::getDefaultMood()),
 	m_logicalAnimationTable(appearance.getLogicalAnimationTable()),
@@ -196,7 +197,7 @@ inline void AnimationStateHierarchy::checkTransitions()
 			continue;
 		bool satisfied = true;
 		for (std::shared_ptr<ObjectPrerequisite const> const & prerequisite : transition->prerequisites)
-			if (prerequisite && !prerequisite->isSatisfied(*m_owner))
+			if (prerequisite && !CheckAnimationStateModifierObjectPrerequisite::isSatisfied(*prerequisite, *m_owner, m_modifierAnswerer))
 			{
 				satisfied = false;
 				break;
@@ -219,10 +220,9 @@ inline void AnimationStateHierarchy::updateMood()
 	CrcString const * mood = &defaultMood;
 	if (m_owner)
 	{
-		// Every mood of the state is asked every frame: the answerer is searched for once.
-		RepeatedQuery<bool, uint32> hasMood(*m_owner, hasModifier);
+		// Every mood of the state is asked every frame, of whoever answers when it is asked.
 		for (auto const & entry : m_currentState->loopAnimations)
-			if (hasMood.ask(false, entry.first.getCrc()))
+			if (hasModifier.ask(m_owner->getEventContext(), m_modifierAnswerer, false, entry.first.getCrc()))
 			{
 				mood = &entry.first;
 				break;

@@ -85,6 +85,8 @@ private:
 	// The name of the current state (or the default mood) that m_mood was last found equal to;
 	// null once the mood or the state changes otherwise. Spares comparing texts every frame.
 	CrcString const * m_moodSource;
+	// Where the owner's modifier answerer was found last, for the guards and the moods.
+	RememberedAnswerer m_modifierAnswerer;
 	CrcString m_mood;
 	CrcString m_previousMood;
 	std::shared_ptr<LogicalAnimationTable const> const m_logicalAnimationTable;

@@ -7,6 +7,8 @@
 #include "shared/object/Object.h"
 #include "shared/objectPrerequisite/ObjectPrerequisite.h"
 
+#include <typeinfo>
+
 class DataFileReadInterface;
 
 // Satisfied when the object's having the named animation-state modifier equals the value
@@ -40,6 +42,21 @@ public:
 	}
 
 	bool isSatisfied(Object const & object) const override;
+	// The prerequisite when it is exactly of this kind, else null. Compared by type
+	// information's address: were it another copy, this kind would only lose its inline test.
+	static CheckAnimationStateModifierObjectPrerequisite const * asExactly(ObjectPrerequisite const * const prerequisite)
+	{
+		if (!prerequisite || &typeid(*prerequisite) != &typeid(CheckAnimationStateModifierObjectPrerequisite))
+			return nullptr;
+		return static_cast<CheckAnimationStateModifierObjectPrerequisite const *>(prerequisite);
+	}
+	// Whether a prerequisite holds for the object: one of exactly this kind tested inline as
+	// above, any other through its virtual call.
+	static bool isSatisfied(ObjectPrerequisite const & prerequisite, Object const & object, RememberedAnswerer & answerer)
+	{
+		CheckAnimationStateModifierObjectPrerequisite const * const check = asExactly(&prerequisite);
+		return check ? check->test(object, answerer) : prerequisite.isSatisfied(object);
+	}
 	std::string describe() const override;
 	char const * getName() const override;
 	void encodeData(DataEncoder & encoder, void * context) const override;

@@ -13,7 +13,6 @@
 #include "shared/objectPrerequisite/ObjectPrerequisiteFactory.h"
 
 #include <set>
-#include <typeinfo>
 
 namespace StateAppearanceTemplateNamespace
 {
@@ -337,9 +336,7 @@ void StateAppearanceTemplate::indexTransitions()
 		if (!isIndexed(transition))
 			continue;
 		ObjectPrerequisite const * const prerequisite = transition.prerequisite.get();
-		// By type information's address: were it another copy, the check would only lose its inline test.
-		bool const modifierCheck = prerequisite && &typeid(*prerequisite) == &typeid(CheckAnimationStateModifierObjectPrerequisite);
-		m_outgoing[next[static_cast<size_t>(transition.sourceState)]++] = Outgoing{prerequisite, modifierCheck ? static_cast<CheckAnimationStateModifierObjectPrerequisite const *>(prerequisite) : nullptr, &transition};
+		m_outgoing[next[static_cast<size_t>(transition.sourceState)]++] = Outgoing{prerequisite, CheckAnimationStateModifierObjectPrerequisite::asExactly(prerequisite), &transition};
 	}
 }
 
