@@ -81,8 +81,8 @@ bool CheckAnimationStateModifierObjectPrerequisite::getValue() const
 
 bool CheckAnimationStateModifierObjectPrerequisite::isSatisfied(Object const & object) const
 {
-	// Asking changes nothing of the object.
-	return HasAnimationStateModifierQuery::get().ask(const_cast<Object &>(object).getEventContext(), false, m_animationStateModifier.getCrc()) == m_value;
+	RememberedAnswerer answerer;
+	return test(object, answerer);
 }
 
 std::string CheckAnimationStateModifierObjectPrerequisite::describe() const
