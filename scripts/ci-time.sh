@@ -59,6 +59,9 @@ run() {
     echo "  last lines of $work/$name.log:"
     tail -n 20 "$work/$name.log" | sed 's/^/    /'
   fi
+  if [ -f "$build/.ninja_log" ]; then
+    cp "$build/.ninja_log" "$work/$name.ninja_log"
+  fi
   rm -rf "$build"
 }
 
