@@ -5,7 +5,8 @@
 #   scripts/ci-time.sh [cores] [ref]
 # cores is a taskset list (default 0,1: two cores; "all" for every core); ref is a branch,
 # tag or commit of this repository (default main). QM_CI_REPOSITORY names another
-# repository to clone; QM_CI_KEEP=1 keeps the temporary folder (its path is printed).
+# repository to clone; QM_CI_KEEP=1 keeps the temporary folder (its path is printed);
+# QM_CI_LIMIT=<minutes> stops each run after that long (the steps it reached are printed).
 # Prints, for each run, its time, the load average before and after it, the build's step
 # count, the time its tests took and the steps that cost most.
 set -euo pipefail
@@ -35,7 +36,7 @@ run() {
   local loadBefore start end status=0
   loadBefore="$(loadAverage)"
   start="$(date +%s)"
-  (cd "$clone" && CI=true CCACHE_DIR="$work/ccache" taskset -c "$cores" bash .ci/run < /dev/null > "$work/$name.log" 2>&1) || status=$?
+  (cd "$clone" && CI=true CCACHE_DIR="$work/ccache" timeout "${QM_CI_LIMIT:-0}m" taskset -c "$cores" bash .ci/run < /dev/null > "$work/$name.log" 2>&1) || status=$?
   end="$(date +%s)"
   local seconds=$((end - start))
   printf '%s: %dm%02ds (exit %d), load average %s before, %s after\n' \
@@ -54,6 +55,7 @@ run() {
     awk -F'\t' 'NR > 1 && !seen[$5]++ { printf "%8.1f %s\n", ($2 - $1) / 1000, $4 }' "$build/.ninja_log" \
       | sort -rn | head -n "${QM_CI_TOP:-12}" | sed 's/^/  /'
   fi
+  echo "  ninja reached $(grep -oE '^\[[0-9]+/[0-9]+\]' "$work/$name.log" | tail -n 1)"
   grep -E 'tests passed|Total Test time' "$work/$name.log" | sed 's/^/  /' || true
   if [ "$status" -ne 0 ]; then
     echo "  last lines of $work/$name.log:"
