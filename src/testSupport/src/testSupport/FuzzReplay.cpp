@@ -1,16 +1,22 @@
-// Runs a fuzz target once over every file of its seed corpus, so that each test run
-// replays the corpus without libFuzzer.
-#include <cstdint>
+#include "testSupport/FuzzReplay.h"
+
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
+#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(uint8_t const * data, size_t size);
-
-namespace FuzzReplayMainNamespace
+namespace FuzzReplayNamespace
 {
+	// Filled by static initialisers, so made on first use.
+	std::map<std::string, FuzzReplay::Target> & targets()
+	{
+		static std::map<std::string, FuzzReplay::Target> s_targets;
+		return s_targets;
+	}
+
 	bool readFile(std::string const & path, std::vector<uint8_t> & contents)
 	{
 		FILE * const file = fopen(path.c_str(), "rb");
@@ -25,7 +31,7 @@ namespace FuzzReplayMainNamespace
 		return true;
 	}
 
-	int replay(std::string const & path, int & runs)
+	int replay(FuzzReplay::Target const target, std::string const & path, int & runs)
 	{
 		struct stat status;
 		if (stat(path.c_str(), &status) != 0)
@@ -45,24 +51,42 @@ namespace FuzzReplayMainNamespace
 			closedir(directory);
 			int failures = 0;
 			for (std::string const & name : names)
-				failures += replay(path + "/" + name, runs);
+				failures += replay(target, path + "/" + name, runs);
 			return failures;
 		}
 		std::vector<uint8_t> contents;
 		if (!readFile(path, contents))
 			return 1;
-		LLVMFuzzerTestOneInput(contents.data(), contents.size());
+		target(contents.data(), contents.size());
 		++runs;
 		return 0;
 	}
 }
 
-int main(int argc, char ** argv)
+using namespace FuzzReplayNamespace;
+
+FuzzReplay::Registration::Registration(char const * const name, Target const target)
 {
+	targets()[name] = target;
+}
+
+int FuzzReplay::runIfAsked(int const argc, char ** const argv)
+{
+	if (argc < 2 || strcmp(argv[1], "--fuzz-replay") != 0)
+		return -1;
+	auto const found = argc > 2 ? targets().find(argv[2]) : targets().end();
+	if (found == targets().end())
+	{
+		fprintf(stderr, "usage: %s --fuzz-replay <target> <file or folder>...; the targets:", argv[0]);
+		for (auto const & target : targets())
+			fprintf(stderr, " %s", target.first.c_str());
+		fprintf(stderr, "\n");
+		return 2;
+	}
 	int runs = 0;
 	int failures = 0;
-	for (int i = 1; i < argc; ++i)
-		failures += FuzzReplayMainNamespace::replay(argv[i], runs);
+	for (int i = 3; i < argc; ++i)
+		failures += replay(found->second, argv[i], runs);
 	printf("replayed %d inputs\n", runs);
 	if (runs == 0)
 	{
