@@ -7,6 +7,7 @@
 # tag or commit of this repository (default main). QM_CI_REPOSITORY names another
 # repository to clone; QM_CI_KEEP=1 keeps the temporary folder (its path is printed);
 # QM_CI_LIMIT=<minutes> stops each run after that long (the steps it reached are printed).
+# QM_CI_CACHE=<folder> runs only the second run, on that cache (say, the machine's own).
 # Prints, for each run, its time, the load average before and after it, the build's step
 # count, the time its tests took and the steps that cost most.
 set -euo pipefail
@@ -36,7 +37,7 @@ run() {
   local loadBefore start end status=0
   loadBefore="$(loadAverage)"
   start="$(date +%s)"
-  (cd "$clone" && CI=true CCACHE_DIR="$work/ccache" timeout "${QM_CI_LIMIT:-0}m" taskset -c "$cores" bash .ci/run < /dev/null > "$work/$name.log" 2>&1) || status=$?
+  (cd "$clone" && CI=true CCACHE_DIR="$cache" CCACHE_STATSLOG="$work/$name.ccache" timeout "${QM_CI_LIMIT:-0}m" taskset -c "$cores" bash .ci/run < /dev/null > "$work/$name.log" 2>&1) || status=$?
   end="$(date +%s)"
   local seconds=$((end - start))
   printf '%s: %dm%02ds (exit %d), load average %s before, %s after\n' \
@@ -55,6 +56,10 @@ run() {
     awk -F'\t' 'NR > 1 && !seen[$5]++ { printf "%8.1f %s\n", ($2 - $1) / 1000, $4 }' "$build/.ninja_log" \
       | sort -rn | head -n "${QM_CI_TOP:-12}" | sed 's/^/  /'
   fi
+  if [ -f "$work/$name.ccache" ]; then
+    echo "  compiler cache: $(grep -c '^direct_cache_hit$\|^preprocessed_cache_hit$' "$work/$name.ccache") hits," \
+      "$(grep -c '^cache_miss$' "$work/$name.ccache") misses"
+  fi
   echo "  ninja reached $(grep -oE '^\[[0-9]+/[0-9]+\]' "$work/$name.log" | tail -n 1)"
   grep -E 'tests passed|Total Test time' "$work/$name.log" | sed 's/^/  /' || true
   if [ "$status" -ne 0 ]; then
@@ -67,6 +72,8 @@ run() {
   rm -rf "$build"
 }
 
-run cold
+cache="${QM_CI_CACHE:-$work/ccache}"
+if [ -z "${QM_CI_CACHE:-}" ]; then
+  run cold
+fi
 run warm
-echo "warm cache: $(CCACHE_DIR="$work/ccache" ccache --print-stats 2>/dev/null | awk -F'\t' '$1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { hits += $2 } $1 == "cache_miss" { misses = $2 } END { printf "%d hits, %d misses (both runs)", hits, misses }')"
