@@ -131,21 +131,6 @@ namespace NameTablesFuzzNamespace
 		static_cast<void>(texts);
 	}
 
-	// The starter kit's file of each table of the engine's chain, which runs whole: each
-	// input leaves the other two as the kit has them.
-	std::string const & getStarterContents(char const * const fileName)
-	{
-		static std::vector<std::pair<std::string, std::string>> s_contents;
-		for (std::pair<std::string, std::string> const & contents : s_contents)
-			if (contents.first == fileName)
-				return contents.second;
-		for (TestDataKit::DefaultFile const & file : TestDataKit::getDefaultFiles())
-			if (std::string(file.fileName) == fileName)
-				return s_contents.emplace_back(fileName, file.contents()).second;
-		fprintf(stderr, "%s is not in the starter kit\n", fileName);
-		abort();
-	}
-
 	bool install()
 	{
 		FuzzDataKit::get();
@@ -193,8 +178,9 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 	catch (FatalReport const &)
 	{
 	}
+	// The engine's chain runs whole: each input leaves the other tables' files as the kit has them.
 	if (file.projectChainEntry < 0)
-		kit.writeFile(file.name, getStarterContents(file.name));
+		FuzzDataKit::restoreStarterFile(file.name);
 
 	askFlagTables();
 	askOptionTable();
