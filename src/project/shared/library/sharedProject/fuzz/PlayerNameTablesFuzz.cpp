@@ -10,13 +10,7 @@
 #include "shared/player/ZoneFlagTable.h"
 #include "shared/player/serverTrackedEvent/ServerTrackedEventTable.h"
 
-#include "shared/core/ProjectInitializeChain.h"
-
-#include "shared/core/CallChain.h"
-#include "shared/core/Exception.h"
-
-#include "testSupport/FuzzDataKit.h"
-#include "testSupport/ThrowingErrorHandler.h"
+#include "TableFileFuzzing.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -25,21 +19,13 @@
 
 namespace PlayerNameTablesFuzzNamespace
 {
-	struct File
-	{
-		char const * name;
-		// The entry of the ProjectInitializeChain; -1 for the tables of the engine's chain.
-		int projectChainEntry;
-	};
-
-	File const cs_files[] = {
+	TableFileFuzzing::File const cs_files[] = {
 		{TeamTable::cms_fileName, 0},
 		{TitleTable::cms_fileName, -1},
 		{SubscriptionAccountFlagTable::cms_fileName, -1},
 		{ServerTrackedEventTable::cms_fileName, 1},
 		{ZoneFlagTable::cms_fileName, 2},
 	};
-	int const cs_numberOfFiles = static_cast<int>(sizeof(cs_files) / sizeof(cs_files[0]));
 
 	void check(bool const condition, char const * const what)
 	{
@@ -96,29 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 	if (size == 0 || size > 4 * 1024 * 1024)
 		return 0;
 
-	File const & file = cs_files[data[0] % cs_numberOfFiles];
-	TestDataKit & kit = FuzzDataKit::get();
-	if (size == 1)
-		kit.removeFile(file.name);
-	else
-		kit.writeFile(file.name, std::string(reinterpret_cast<char const *>(data + 1), size - 1));
+	TableFileFuzzing::load(cs_files, data, size);
 
-	try
-	{
-		if (file.projectChainEntry >= 0)
-			ProjectInitializeChain::runEntry(file.projectChainEntry);
-		else
-			InitializeChain::run();
-	}
-	catch (NonFatalException const &)
-	{
-	}
-	catch (FatalReport const &)
-	{
-	}
-	// The engine's chain runs whole: each input leaves the other table's file as the kit has it.
-	if (file.projectChainEntry < 0)
-		FuzzDataKit::restoreStarterFile(file.name);
 	askTables();
 	return 0;
 }

@@ -12,12 +12,10 @@
 
 #include "shared/core/Exception.h"
 #include "shared/data/DataFileReadInterface.h"
-#include "shared/event/Event.h"
-#include "shared/message/BufferedMessageWriter.h"
-#include "shared/message/MessageReader.h"
 #include "shared/object/Object.h"
 
 #include "testSupport/FuzzDataKit.h"
+#include "testSupport/ObjectBaselines.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <cstdint>
@@ -73,19 +71,6 @@ namespace TargetabilityFuzzNamespace
 		}
 	}
 
-	std::string pack(Object & object)
-	{
-		BufferedMessageWriter writer;
-		EventType<MessageWriter &>("PackBaselinesEvent").fire(object, writer);
-		return std::string(reinterpret_cast<char const *>(writer.getData()), writer.getSize());
-	}
-
-	void unpack(Object & object, void const * const data, size_t const size)
-	{
-		MessageReader reader("TargetabilityFuzz", data, size);
-		EventType<MessageReader &>("UnpackBaselinesEvent").fire(object, reader);
-	}
-
 	std::shared_ptr<Object> makeObject()
 	{
 		static std::shared_ptr<PropertyTemplate> const templates[] = {
@@ -100,11 +85,11 @@ namespace TargetabilityFuzzNamespace
 	void readBaselines(uint8_t const * const data, size_t const size)
 	{
 		std::shared_ptr<Object> const first = makeObject();
-		unpack(*first, data, size);
-		std::string const packed = pack(*first);
+		ObjectBaselines::unpack(*first, std::string(reinterpret_cast<char const *>(data), size));
+		std::string const packed = ObjectBaselines::pack(*first);
 		std::shared_ptr<Object> const second = makeObject();
-		unpack(*second, packed.data(), packed.size());
-		check(pack(*second) == packed, "the baselines packed did not read back the same");
+		check(!ObjectBaselines::unpack(*second, packed), "the baselines packed were cut short");
+		check(ObjectBaselines::pack(*second) == packed, "the baselines packed did not read back the same");
 		ask(*first);
 	}
 }

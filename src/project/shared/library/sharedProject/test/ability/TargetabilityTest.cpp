@@ -10,9 +10,6 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/Exception.h"
 #include "shared/core/DebugFlags.h"
-#include "shared/event/Event.h"
-#include "shared/message/BufferedMessageWriter.h"
-#include "shared/message/MessageReader.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplate.h"
 #include "shared/object/ObjectTemplateList.h"
@@ -21,6 +18,7 @@
 #include "testSupport/BaselinesBuilder.h"
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/FuzzSeeds.h"
+#include "testSupport/ObjectBaselines.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 #include "testSupport/WireBytes.h"
@@ -94,16 +92,7 @@ namespace TargetabilityTestNamespace
 
 	void unpack(Object & object, std::string const & bytes)
 	{
-		MessageReader reader("CreateObject", bytes.data(), bytes.size());
-		EventType<MessageReader &>("UnpackBaselinesEvent").fire(object, reader);
-		EXPECT_FALSE(reader.hasFailed());
-	}
-
-	std::string pack(Object & object)
-	{
-		BufferedMessageWriter writer;
-		EventType<MessageWriter &>("PackBaselinesEvent").fire(object, writer);
-		return std::string(reinterpret_cast<char const *>(writer.getData()), writer.getSize());
+		EXPECT_FALSE(ObjectBaselines::unpack(object, bytes));
 	}
 
 	AbilityTargetProperty & targetProperty(Object & object)
@@ -272,7 +261,7 @@ TEST_F(TargetabilityTest, theEventMovesOneCountWithoutBoundButNeverPastTheEndsOf
 	// Another type warns and changes nothing.
 	ChangeTargetabilityEvent::fire(*owner, 2, true);
 	EXPECT_TRUE(m_errors.hasWarningContaining("AbilityTargetProperty::onChangeTargetability:  Attempted to alter targetability of unknown target types"));
-	EXPECT_EQ(pack(*owner), counts(-1, 0));
+	EXPECT_EQ(ObjectBaselines::pack(*owner), counts(-1, 0));
 
 	// Counts the baselines set at the ends of int32 stay there rather than wrap.
 	int32 const most = std::numeric_limits<int32>::max();
@@ -280,7 +269,7 @@ TEST_F(TargetabilityTest, theEventMovesOneCountWithoutBoundButNeverPastTheEndsOf
 	unpack(*owner, counts(most, least));
 	ChangeTargetabilityEvent::fire(*owner, 0, true);
 	ChangeTargetabilityEvent::fire(*owner, 1, false);
-	EXPECT_EQ(pack(*owner), counts(most, least));
+	EXPECT_EQ(ObjectBaselines::pack(*owner), counts(most, least));
 	EXPECT_TRUE(IsTargetableByObjectQuery::ask(*owner, false, other.get(), 0));
 	EXPECT_FALSE(IsTargetableByObjectQuery::ask(*owner, true, other.get(), 1));
 }
@@ -289,11 +278,11 @@ TEST_F(TargetabilityTest, theBaselinesAreTheTwoCountsFriendlyFirst)
 {
 	std::shared_ptr<Object> const owner = makeObject({targetForm({1, 1, 1}), immunityForm({"fire"})});
 	// A fresh property packs two zero counts; the immunity property packs nothing.
-	EXPECT_EQ(pack(*owner), std::string(8, '\0'));
+	EXPECT_EQ(ObjectBaselines::pack(*owner), std::string(8, '\0'));
 	unpack(*owner, std::string("\x01\x00\x00\x00\xFF\xFF\xFF\xFF", 8));
 	EXPECT_EQ(targetProperty(*owner).getFriendlyTargetability(), 1);
 	EXPECT_EQ(targetProperty(*owner).getEnemyTargetability(), -1);
-	EXPECT_EQ(pack(*owner), counts(1, -1));
+	EXPECT_EQ(ObjectBaselines::pack(*owner), counts(1, -1));
 }
 
 TEST_F(TargetabilityTest, anImmunityIsFoundInTheListAsStored)

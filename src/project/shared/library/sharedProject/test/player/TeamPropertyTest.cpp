@@ -1,20 +1,18 @@
-// The team property and its template "TEAM": the template's form written by hand, the team
-// name from the baselines and from "SetTeamEvent", each change told to the hook a subclass
-// overrides, and the query's answer.
+// The team property and its template "TEAM": the template's form written by hand, and the
+// team name from the baselines and from "SetTeamEvent" as the query answers it. The hook a
+// client subclass overrides is the zone handlers' test's (TeamTargetabilityHandlersTest).
 #include "shared/player/ObjectStateEvents.h"
 #include "shared/player/TeamProperty.h"
 #include "shared/player/TeamPropertyTemplate.h"
 
 #include "shared/core/CallChain.h"
-#include "shared/event/Event.h"
-#include "shared/message/BufferedMessageWriter.h"
-#include "shared/message/MessageReader.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplate.h"
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/property/PropertyTemplateList.h"
 
 #include "testSupport/DataFileBuilder.h"
+#include "testSupport/ObjectBaselines.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 #include "testSupport/WireBytes.h"
@@ -32,51 +30,6 @@ namespace TeamPropertyTestNamespace
 		DataFileBuilder tree;
 		tree.form("TEAM").chunk(version).end().end();
 		return tree;
-	}
-
-	// Notes every team its hook is told, as the client's subclass would hang an indicator.
-	class RecordingTeamProperty : public TeamProperty
-	{
-	public:
-		using TeamProperty::TeamProperty;
-
-		std::vector<std::string> changes;
-
-	private:
-		void onTeamChanged(CrcString const & team) override
-		{
-			changes.push_back(team.getStdString());
-		}
-	};
-
-	class RecordingTeamPropertyTemplate : public TeamPropertyTemplate
-	{
-	public:
-		using TeamPropertyTemplate::TeamPropertyTemplate;
-
-		static std::shared_ptr<PropertyTemplate> create(CrcString const & fileName, DataFileReadInterface & reader)
-		{
-			return std::make_shared<RecordingTeamPropertyTemplate>(fileName, reader);
-		}
-
-		std::shared_ptr<Property> createProperty(Object & owner) const override
-		{
-			return std::shared_ptr<Property>(new RecordingTeamProperty(owner, std::static_pointer_cast<PropertyTemplate const>(shared_from_this())));
-		}
-	};
-
-	void unpack(Object & object, std::string const & bytes)
-	{
-		MessageReader reader("CreateObject", bytes.data(), bytes.size());
-		EventType<MessageReader &>("UnpackBaselinesEvent").fire(object, reader);
-		EXPECT_FALSE(reader.hasFailed());
-	}
-
-	std::string pack(Object & object)
-	{
-		BufferedMessageWriter writer;
-		EventType<MessageWriter &>("PackBaselinesEvent").fire(object, writer);
-		return std::string(reinterpret_cast<char const *>(writer.getData()), writer.getSize());
 	}
 
 	class TeamPropertyTest : public ::testing::Test
@@ -129,33 +82,27 @@ TEST_F(TeamPropertyTest, aFreshPropertyHasNoTeamAndPacksAnEmptyName)
 {
 	std::shared_ptr<Object> const teamed = makeTeamed();
 	ASSERT_TRUE(teamed->getProperty(TeamProperty::getPropertyClassId()));
-	EXPECT_EQ(pack(*teamed), std::string(2, '\0'));
+	EXPECT_EQ(ObjectBaselines::pack(*teamed), std::string(2, '\0'));
 	EXPECT_EQ(GetTeamQuery::query(*teamed, CrcString("none")), CrcString());
 	// An object without the property leaves the asker's default.
 	Object plain;
 	EXPECT_EQ(GetTeamQuery::query(plain, CrcString("none")), CrcString("none"));
 }
 
-TEST_F(TeamPropertyTest, theBaselinesAndTheEventSetTheNameAndTellTheHookEachTime)
+TEST_F(TeamPropertyTest, theBaselinesAndTheEventSetTheName)
 {
-	// The client's set-up binds its subclass under the same tag and class name.
-	PropertyTemplateList::removeBinding(makeTag("TEAM"));
-	PropertyTemplateList::assignBinding(makeTag("TEAM"), "TeamPropertyTemplate", &TeamPropertyTemplate::create, &RecordingTeamPropertyTemplate::create, false);
 	std::shared_ptr<Object> const teamed = makeTeamed();
-	RecordingTeamProperty const & property = dynamic_cast<RecordingTeamProperty const &>(*teamed->getProperty(TeamProperty::getPropertyClassId()));
+	TeamProperty const & property = dynamic_cast<TeamProperty const &>(*teamed->getProperty(TeamProperty::getPropertyClassId()));
 
-	unpack(*teamed, WireBuilder().u16(3).raw("red").bytes());
+	EXPECT_FALSE(ObjectBaselines::unpack(*teamed, WireBuilder().u16(3).raw("red").bytes()));
 	EXPECT_EQ(GetTeamQuery::query(*teamed, CrcString()), CrcString("red"));
-	SetTeamEvent::fire(*teamed, CrcString("blue"));
-	// The name already held is told again; so is a name no table lists.
-	SetTeamEvent::fire(*teamed, CrcString("blue"));
+	// A name no table lists is kept as it is.
 	SetTeamEvent::fire(*teamed, CrcString("no such team"));
-	EXPECT_EQ(property.changes, (std::vector<std::string>{"red", "blue", "blue", "no such team"}));
 	EXPECT_EQ(&GetTeamQuery::query(*teamed, CrcString()), &property.getTeam());
-	EXPECT_EQ(pack(*teamed), WireBuilder().u16(12).raw("no such team").bytes());
+	EXPECT_EQ(property.getTeam(), CrcString("no such team"));
+	EXPECT_EQ(ObjectBaselines::pack(*teamed), WireBuilder().u16(12).raw("no such team").bytes());
 
 	// A later block replaces the name, an empty one too.
-	unpack(*teamed, WireBuilder().u16(0).bytes());
+	EXPECT_FALSE(ObjectBaselines::unpack(*teamed, WireBuilder().u16(0).bytes()));
 	EXPECT_TRUE(GetTeamQuery::query(*teamed, CrcString("none")).isEmpty());
-	EXPECT_EQ(property.changes.back(), "");
 }
