@@ -6,6 +6,8 @@
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
 
+#include <utility>
+
 namespace SharedGameKitFilesNamespace
 {
 	// One value of the configuration's DATA chunk, in the chunk's order: a switch, a whole
@@ -434,6 +436,65 @@ std::string SharedGameKitFiles::makeAchievementTable()
 			writer.exitForm();
 		}
 		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeServerTrackedEventTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("STET"));
+		writer.insertChunk(makeTag("0000"));
+		for (char const * const name : {"opened_inventory", "opened_map", "used_potion"})
+			writer.writeString(name, "eventName");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+// Red and blue, without indicators.
+std::string SharedGameKitFiles::makeTeamTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("TEAT"));
+		writer.insertForm(makeTag("0000"));
+		std::pair<char const *, uint32> const teams[] = {{"red", 0xFFE03030u}, {"blue", 0xFF3060E0u}};
+		for (auto const & [name, color] : teams)
+		{
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString(name, "Team");
+			writer.writeString("", "Indicator ObjectTemplate");
+			writer.writeUint32(color, "Color");
+			writer.exitChunk();
+		}
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeTitleTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("TTBL"));
+		writer.insertForm(makeTag("0000"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("title_newcomer", "id");
+		writer.writeString("the Newcomer", "title");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+// The first is the default zone flag.
+std::string SharedGameKitFiles::makeZoneFlagTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("ZFLG"));
+		writer.insertChunk(makeTag("0000"));
+		for (char const * const name : {"gate_open", "boss_defeated", "bridge_lowered"})
+			writer.writeString(name, "ZoneFlag");
+		writer.exitChunk();
 		writer.exitForm();
 	});
 }

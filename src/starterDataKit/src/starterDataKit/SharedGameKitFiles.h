@@ -10,7 +10,8 @@
 // classes, emotes, gold tracking categories and one cluster; the default advancement and
 // attribute tables, one character kind of the sample player object template and the class
 // "warrior", a few filtered words, the guild ranks leader, officer and member, one
-// leaderboard, and two achievements with their two display categories.
+// leaderboard, two achievements with their two display categories, two teams, one title and
+// a few server-tracked events and zone flags (no subscription table, which may be missing).
 namespace SharedGameKitFiles
 {
 	char const * const cms_configurationName = "system/shared_game_config.xml";
@@ -32,6 +33,10 @@ namespace SharedGameKitFiles
 	char const * const cms_goldTrackingCategoryTableName = "system/gold_tracking_category_table.xml";
 	char const * const cms_guildRankTableName = "system/guild_rank.tab";
 	char const * const cms_leaderboardTableName = "system/leaderboard_table.xml";
+	char const * const cms_serverTrackedEventTableName = "system/server_tracked_event_table.xml";
+	char const * const cms_teamTableName = "system/team_table.xml";
+	char const * const cms_titleTableName = "system/title_table.xml";
+	char const * const cms_zoneFlagTableName = "system/zoneflag_table.xml";
 
 	std::string makeConfiguration();
 	// The same with one switch or number of the "DATA" chunk, by its value name, changed.
@@ -53,6 +58,10 @@ namespace SharedGameKitFiles
 	std::string makeGoldTrackingCategoryTable();
 	std::string makeGuildRankTable();
 	std::string makeLeaderboardTable();
+	std::string makeServerTrackedEventTable();
+	std::string makeTeamTable();
+	std::string makeTitleTable();
+	std::string makeZoneFlagTable();
 }
 
 #endif

@@ -1,5 +1,8 @@
 #include "shared/core/SetupSharedProject.h"
 
+#include "shared/ability/AbilityTargetProperty.h"
+#include "shared/ability/AbilityTargetPropertyTemplate.h"
+#include "shared/ability/ImmunityPropertyTemplate.h"
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/attribute/AttributeTableList.h"
 #include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
@@ -21,8 +24,15 @@
 #include "shared/player/EmoteTable.h"
 #include "shared/player/GoldTrackingCategoryTable.h"
 #include "shared/player/IntendedForPlayerPropertyTemplate.h"
+#include "shared/player/SubscriptionAccountFlagTable.h"
+#include "shared/player/TeamPropertyTemplate.h"
+#include "shared/player/TeamTable.h"
+#include "shared/player/TitleTable.h"
+#include "shared/player/ZoneFlagTable.h"
+#include "shared/player/serverTrackedEvent/ServerTrackedEventTable.h"
 
 #include "shared/core/CallChain.h"
+#include "shared/core/Crc.h"
 #include "shared/event/EventContext.h"
 #include "shared/resource/FileResource.h"
 #include "shared/setup/SetupSharedEngine.h"
@@ -157,12 +167,14 @@ namespace SetupSharedProjectTestNamespace
 	// The entries of the game's chain once the set-up is installed.
 	std::vector<std::string> const cs_projectChainNames = {
 		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter", "GameEventTable",
+		"ServerTrackedEventTable", "TeamTable", "ZoneFlagTable",
 		"EmoteTable", "PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "GuildRank",
 	};
 
 	// The entries the set-up adds to the engine's chain.
 	std::vector<std::string> const cs_initializeChainNames = {
-		"AccountFirstEventTable", "ClusterTable", "GoldTrackingCategoryTable", "AchievementDisplayCategoryTable", "AchievementTable",
+		"AccountFirstEventTable", "ClusterTable", "GoldTrackingCategoryTable", "SubscriptionAccountFlagTable", "TitleTable",
+		"AchievementDisplayCategoryTable", "AchievementTable",
 	};
 
 	void runProjectInitializeChain()
@@ -206,6 +218,8 @@ namespace SetupSharedProjectTestNamespace
 			GoldTrackingCategoryTable::getCategories().size(), EmoteTable::getEmotes().size(),
 			static_cast<size_t>(CharacterCreationTable::getNumberOfEntries()), AchievementDisplayCategoryTable::getCategories().size(),
 			static_cast<size_t>(AchievementTable::getTotalNumberOfAchievements()),
+			TeamTable::getTeams().size(), static_cast<size_t>(TitleTable::getTitleName(Crc::calculate("title_newcomer")).isEmpty() ? 0 : 1),
+			ServerTrackedEventTable::getEventName(Crc::calculate("opened_map")).isEmpty() ? 0u : 1u, ZoneFlagTable::getZoneFlags().size(),
 		};
 	}
 
@@ -252,11 +266,20 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[13].install, &ContentFilter::install);
 	EXPECT_EQ(steps[22].install, &GameEventTable::install);
 	EXPECT_EQ(steps[23].install, &GoldTrackingCategoryTable::install);
+	EXPECT_EQ(steps[35].install, &ServerTrackedEventTable::install);
+	EXPECT_EQ(steps[38].install, &SubscriptionAccountFlagTable::install);
+	EXPECT_EQ(steps[39].install, &TeamTable::install);
+	EXPECT_EQ(steps[40].install, &TitleTable::install);
+	EXPECT_EQ(steps[44].install, &ZoneFlagTable::install);
 	EXPECT_EQ(steps[45].install, &EmoteTable::install);
 	EXPECT_EQ(steps[125].install, &PlayClientEffectEventObjectAction::install);
 	EXPECT_EQ(steps[223].install, &AdvancementTableList::install);
 	EXPECT_EQ(steps[224].install, &AttributeTableList::install);
+	EXPECT_EQ(steps[235].install, &AbilityTargetProperty::install);
+	EXPECT_EQ(steps[236].install, &AbilityTargetPropertyTemplate::install);
+	EXPECT_EQ(steps[247].install, &ImmunityPropertyTemplate::install);
 	EXPECT_EQ(steps[249].install, &IntendedForPlayerPropertyTemplate::install);
+	EXPECT_EQ(steps[268].install, &TeamPropertyTemplate::install);
 	EXPECT_EQ(steps[271].install, &AchievementDisplayCategoryTable::install);
 	EXPECT_EQ(steps[272].install, &AchievementTable::install);
 	EXPECT_EQ(steps[273].install, &CharacterCreationTable::install);
@@ -312,7 +335,9 @@ TEST_F(SetupSharedProjectTest, eachRunOfAChainReloadsItsTablesAndTheExitChainEmp
 		AccountFirstEventTable::getLocalEventContext(), AccountFlagTable::getLocalEventContext(), CharacterFlagTable::getLocalEventContext(),
 		ClassTable::getLocalEventContext(), ClusterTable::getLocalEventContext(), GoldTrackingCategoryTable::getLocalEventContext(),
 		EmoteTable::getLocalEventContext(), CharacterCreationTable::getLocalEventContext(), AchievementDisplayCategoryTable::getLocalEventContext(),
-		AchievementTable::getLocalEventContext(), CharacterOptionTable::getLocalEventContext(),
+		AchievementTable::getLocalEventContext(), TeamTable::getLocalEventContext(), TitleTable::getLocalEventContext(),
+		SubscriptionAccountFlagTable::getLocalEventContext(), ServerTrackedEventTable::getLocalEventContext(), ZoneFlagTable::getLocalEventContext(),
+		CharacterOptionTable::getLocalEventContext(),
 	};
 	std::vector<std::unique_ptr<ChangeCounter>> counters;
 	for (LocalEventContext * const context : contexts)
@@ -341,6 +366,11 @@ TEST_F(SetupSharedProjectTest, eachRunOfAChainReloadsItsTablesAndTheExitChainEmp
 	EXPECT_FALSE(CharacterCreationTable::getLocalEventContext());
 	EXPECT_FALSE(AchievementDisplayCategoryTable::getLocalEventContext());
 	EXPECT_FALSE(AchievementTable::getLocalEventContext());
+	EXPECT_FALSE(TeamTable::getLocalEventContext());
+	EXPECT_FALSE(TitleTable::getLocalEventContext());
+	EXPECT_FALSE(SubscriptionAccountFlagTable::getLocalEventContext());
+	EXPECT_FALSE(ServerTrackedEventTable::getLocalEventContext());
+	EXPECT_FALSE(ZoneFlagTable::getLocalEventContext());
 	for (CrcString const & slot : GoldTrackingCategoryTable::getServerCategories())
 		EXPECT_TRUE(slot.isEmpty());
 }

@@ -16,11 +16,9 @@ namespace SessionCollaboratorsNamespace
 	ClientDeathEffectPropertyTemplate::Implementation * ms_deathEffect = nullptr;
 	DeferredDeathProperty::Implementation * ms_deferredDeath = nullptr;
 	ClientInventoryProperty::Implementation * ms_inventory = nullptr;
-	std::vector<TeamTable::Entry> ms_teams;
 	std::vector<DungeonTable::Dungeon> ms_dungeons;
 	DungeonTemplateList::Implementation * ms_dungeonTemplates = nullptr;
 	ZoneServices::Implementation * ms_zoneServices = nullptr;
-	std::vector<uint32> ms_subscriptionFlags;
 	SessionGraphics::Factory ms_graphicsFactory = nullptr;
 
 	// Draws nothing: the camera is a plain object and the notification the base one.
@@ -260,19 +258,6 @@ bool Collision::clipSegment(CollisionData const & collision, Vector2d const & fr
 		}
 	return clear;
 }
-
-void TeamTable::setEntries(std::vector<Entry> const & entries) { ms_teams = entries; }
-
-TeamTable::Entry const * TeamTable::find(CrcString const & teamName)
-{
-	for (Entry const & entry : ms_teams)
-		if (entry.name == teamName)
-			return &entry;
-	return nullptr;
-}
-
-std::vector<uint32> const & SubscriptionAccountFlagTable::getAccountFlags() { return ms_subscriptionFlags; }
-void SubscriptionAccountFlagTable::setAccountFlags(std::vector<uint32> const & flags) { ms_subscriptionFlags = flags; }
 
 // ======================================================================
 

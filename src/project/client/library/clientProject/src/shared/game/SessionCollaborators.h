@@ -312,28 +312,6 @@ public:
 	static bool clipSegment(CollisionData const & collision, Vector2d const & from, Vector2d const & to, Vector2d & result);
 };
 
-// The team table: each team's colour.
-class TeamTable
-{
-public:
-	struct Entry
-	{
-		CrcString name;
-		PackedArgb color;
-	};
-
-	static void setEntries(std::vector<Entry> const & entries);
-	// Null when the table has no team of that name.
-	static Entry const * find(CrcString const & teamName);
-};
-
-class SubscriptionAccountFlagTable
-{
-public:
-	static std::vector<uint32> const & getAccountFlags();
-	static void setAccountFlags(std::vector<uint32> const & flags);
-};
-
 // ----------------------------------------------------------------------
 
 // The graphics world that draws the session's objects and the game camera on it, reduced to

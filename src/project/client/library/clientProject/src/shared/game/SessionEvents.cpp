@@ -66,7 +66,6 @@ SESSION_EVENT(MissionProgressEvent, std::shared_ptr<MissionTemplate const> const
 SESSION_EVENT(MissionSelectedEvent, CrcString const &)
 
 SESSION_QUERY(GetAbilityTargetQuery, uint32)
-SESSION_QUERY(GetTeamQuery, std::string const *)
 SESSION_QUERY(GetCollisionRadiusQuery, float)
 SESSION_QUERY(HasDungeonAccessQuery, bool, uint32)
 SESSION_QUERY(GetPlayerQuery, std::shared_ptr<Object>)
@@ -195,7 +194,6 @@ void CutsceneStopEvent::fire(EventContextOwner & owner, Cutscene const & cutscen
 // ======================================================================
 
 uint32 GetAbilityTargetQuery::ask(EventContextOwner & object, uint32 const defaultAnswer) { return get().ask(object, defaultAnswer); }
-std::string const & GetTeamQuery::ask(EventContextOwner & object, std::string const & defaultAnswer) { return askReference(get(), object, defaultAnswer); }
 float GetCollisionRadiusQuery::query(EventContextOwner & object, float const defaultAnswer) { return get().ask(object, defaultAnswer); }
 bool HasDungeonAccessQuery::query(EventContextOwner & owner, uint32 const dungeonId, bool const defaultAnswer) { return get().ask(owner, defaultAnswer, dungeonId); }
 

@@ -203,12 +203,6 @@ struct GetAbilityTargetQuery
 	static uint32 ask(EventContextOwner & object, uint32 defaultAnswer);
 };
 
-struct GetTeamQuery
-{
-	static QueryType<std::string const *> const & get();
-	static std::string const & ask(EventContextOwner & object, std::string const & defaultAnswer);
-};
-
 struct GetCollisionRadiusQuery
 {
 	static QueryType<float> const & get();

@@ -1,5 +1,8 @@
 #include "shared/core/SetupSharedProject.h"
 
+#include "shared/ability/AbilityTargetProperty.h"
+#include "shared/ability/AbilityTargetPropertyTemplate.h"
+#include "shared/ability/ImmunityPropertyTemplate.h"
 #include "shared/ability/ProjectileAbilityActivationStrategy.h"
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/attribute/AttributeTableList.h"
@@ -26,6 +29,12 @@
 #include "shared/player/IntendedForPlayerPropertyTemplate.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/PlayerPropertyTemplate.h"
+#include "shared/player/SubscriptionAccountFlagTable.h"
+#include "shared/player/TeamPropertyTemplate.h"
+#include "shared/player/TeamTable.h"
+#include "shared/player/TitleTable.h"
+#include "shared/player/ZoneFlagTable.h"
+#include "shared/player/serverTrackedEvent/ServerTrackedEventTable.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
@@ -82,16 +91,16 @@ namespace SetupSharedProjectNamespace
 		{"QuestStatusTable", nullptr},
 		{"QuestTagTable", nullptr},
 		{"QuestTemplateList", nullptr},
-		{"ServerTrackedEventTable", nullptr},
+		{"ServerTrackedEventTable", &ServerTrackedEventTable::install},
 		{"SkillList", nullptr},
 		{"StatisticTable", nullptr},
-		{"SubscriptionAccountFlagTable", nullptr},
-		{"TeamTable", nullptr},
-		{"TitleTable", nullptr},
+		{"SubscriptionAccountFlagTable", &SubscriptionAccountFlagTable::install},
+		{"TeamTable", &TeamTable::install},
+		{"TitleTable", &TitleTable::install},
 		{"UsableConditionCategoryTable", nullptr},
 		{"VendorList", nullptr},
 		{"WearableTable", nullptr},
-		{"ZoneFlagTable", nullptr},
+		{"ZoneFlagTable", &ZoneFlagTable::install},
 		{"EmoteTable", &EmoteTable::install},
 		// Steps 47 to 58. Ability actions: the factory, then its kinds.
 		{"AbilityActionFactory", nullptr},
@@ -289,8 +298,8 @@ namespace SetupSharedProjectNamespace
 		{"AbilityEffectProperty", nullptr},
 		{"AbilityEffectPropertyTemplate", nullptr},
 		{"AbilityPropertyTemplate", nullptr},
-		{"AbilityTargetProperty", nullptr},
-		{"AbilityTargetPropertyTemplate", nullptr},
+		{"AbilityTargetProperty", &AbilityTargetProperty::install},
+		{"AbilityTargetPropertyTemplate", &AbilityTargetPropertyTemplate::install},
 		{"DeprecatedActionOnDeathPropertyTemplate", nullptr},
 		{"ActionOnEventPropertyTemplate", nullptr},
 		{"DeprecatedActionOnSpawnPropertyTemplate", nullptr},
@@ -301,7 +310,7 @@ namespace SetupSharedProjectNamespace
 		{"CtfGoalPropertyTemplate", nullptr},
 		{"DeathEffectPropertyTemplate", nullptr},
 		{"GoalPropertyTemplate", nullptr},
-		{"ImmunityPropertyTemplate", nullptr},
+		{"ImmunityPropertyTemplate", &ImmunityPropertyTemplate::install},
 		{"InventoryPropertyTemplate", nullptr},
 		{"IntendedForPlayerPropertyTemplate", &IntendedForPlayerPropertyTemplate::install},
 		{"KillCreditPropertyTemplate", nullptr},
@@ -322,7 +331,7 @@ namespace SetupSharedProjectNamespace
 		{"StatisticDerivationPropertyTemplate", nullptr},
 		{"StatisticProperty", nullptr},
 		{"StatisticPropertyTemplate", nullptr},
-		{"TeamPropertyTemplate", nullptr},
+		{"TeamPropertyTemplate", &TeamPropertyTemplate::install},
 		{"TriggerPropertyTemplate", nullptr},
 		{"UsablePropertyTemplate", nullptr},
 		// Steps 272 to 280. Late tables.
