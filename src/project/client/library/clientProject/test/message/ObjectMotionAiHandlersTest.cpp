@@ -57,6 +57,8 @@ inline std::string text(MoveToMessage const & message)
 #include "shared/motion/MotionEvents.h"
 #include "shared/player/ObjectStateEvents.h"
 
+#include "clientTestSupport/NullClientData.h"
+
 using namespace PlayerHandlersTestKitNamespace;
 
 namespace ObjectMotionAiHandlersTestNamespace
@@ -71,19 +73,6 @@ namespace ObjectMotionAiHandlersTestNamespace
 	{
 		return WireBuilder().raw("LINE").u32(0xFF00FF00u).f32(0.0f).f32(0.0f).f32(0.0f).f32(endX).f32(0.0f).f32(0.0f).u8(1).bytes();
 	}
-
-	// What a scene hands to an object's client effects; nothing of it is used here.
-	class FakeClientData : public ClientDataProperty::ClientDataInterface
-	{
-	public:
-		ObjectNotification * getGraphicsWorldNotification() override { return nullptr; }
-		void addObject(std::shared_ptr<Object> const &) override {}
-		std::shared_ptr<Object> getCamera() override { return nullptr; }
-		bool isPlayer(std::shared_ptr<Object> const &) const override { return false; }
-		bool findHardpoint(CrcString const &, Transform &) override { return false; }
-		bool areCameraEffectsEnabled() const override { return false; }
-		void fireGameEvent(CrcString const &, CrcString const &) override {}
-	};
 
 	std::shared_ptr<PropertyTemplate> createAiBehaviorTemplate(CrcString const & fileName, DataFileReadInterface & reader)
 	{
@@ -195,7 +184,7 @@ namespace ObjectMotionAiHandlersTestNamespace
 			m_log.push_back(std::to_string(property.getOwner().getNetworkId()) + ":setServerDebugMotion(" + text(transform) + "," + text(path) + ")");
 		}
 
-		std::shared_ptr<ClientDataProperty::ClientDataInterface> const m_clientData = std::make_shared<FakeClientData>();
+		std::shared_ptr<ClientDataProperty::ClientDataInterface> const m_clientData = std::make_shared<NullClientData>();
 		std::vector<std::shared_ptr<Object>> m_effects;
 		bool m_suppressEffects = false;
 	};
