@@ -35,6 +35,11 @@ namespace WorldPictureTestKit
 	class WorldPictureTest : public OpenGlTestKit::OpenGlTest
 	{
 	protected:
+		explicit WorldPictureTest(int const width = 64, int const height = 64) :
+			OpenGlTest(width, height)
+		{
+		}
+
 		void makeWorld()
 		{
 			GraphicsInstalls::installWorldDrawing();

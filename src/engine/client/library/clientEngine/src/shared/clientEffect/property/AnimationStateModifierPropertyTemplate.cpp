@@ -20,6 +20,9 @@ using namespace AnimationStateModifierPropertyTemplateNamespace;
 
 void AnimationStateModifierPropertyTemplate::install()
 {
+	// A client engine over a shared engine without its object systems has no properties.
+	if (!PropertyTemplateList::isInstalled())
+		return;
 	PropertyTemplateList::assignBinding(cms_tag, AnimationStateModifierPropertyTemplateNamespace::ms_className, create, create, false);
 	ExitChain::add(remove, AnimationStateModifierPropertyTemplateNamespace::ms_className);
 }

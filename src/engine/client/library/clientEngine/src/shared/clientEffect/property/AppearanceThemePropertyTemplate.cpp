@@ -22,6 +22,9 @@ using namespace AppearanceThemePropertyTemplateNamespace;
 
 void AppearanceThemePropertyTemplate::install()
 {
+	// A client engine over a shared engine without its object systems has no properties.
+	if (!PropertyTemplateList::isInstalled())
+		return;
 	PropertyTemplateList::assignBinding(cms_tag, AppearanceThemePropertyTemplateNamespace::ms_className, create, create, false);
 	ExitChain::add(remove, AppearanceThemePropertyTemplateNamespace::ms_className);
 }

@@ -22,6 +22,9 @@ using namespace BobPropertyTemplateNamespace;
 
 void BobPropertyTemplate::install(bool const createProperties)
 {
+	// A client engine over a shared engine without its object systems has no properties.
+	if (!PropertyTemplateList::isInstalled())
+		return;
 	ms_bobPropertyTemplateCreateProperties = createProperties;
 	PropertyTemplateList::assignBinding(cms_tag, BobPropertyTemplateNamespace::ms_className, create, create, false);
 	ExitChain::add(remove, BobPropertyTemplateNamespace::ms_className);

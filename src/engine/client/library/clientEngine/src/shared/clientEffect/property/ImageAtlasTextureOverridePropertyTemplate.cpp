@@ -24,6 +24,9 @@ using namespace ImageAtlasTextureOverridePropertyTemplateNamespace;
 
 void ImageAtlasTextureOverridePropertyTemplate::install()
 {
+	// A client engine over a shared engine without its object systems has no properties.
+	if (!PropertyTemplateList::isInstalled())
+		return;
 	PropertyTemplateList::assignBinding(cms_tag, ImageAtlasTextureOverridePropertyTemplateNamespace::ms_className, create, create, false);
 	ExitChain::add(remove, ImageAtlasTextureOverridePropertyTemplateNamespace::ms_className);
 }

@@ -21,6 +21,9 @@ char const * const OverheadTextPropertyTemplate::cms_defaultFileName = "property
 
 void OverheadTextPropertyTemplate::install()
 {
+	// A client engine over a shared engine without its object systems has no properties.
+	if (!PropertyTemplateList::isInstalled())
+		return;
 	PropertyTemplateList::assignExternalPropertyTemplateBinding(cms_tag, OverheadTextPropertyTemplateNamespace::ms_className, create, create, CrcString(cms_defaultFileName), false);
 	ExitChain::add(remove, OverheadTextPropertyTemplateNamespace::ms_className);
 }

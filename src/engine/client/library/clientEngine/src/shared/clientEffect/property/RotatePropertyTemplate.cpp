@@ -23,6 +23,9 @@ using namespace RotatePropertyTemplateNamespace;
 
 void RotatePropertyTemplate::install(bool const createProperties)
 {
+	// A client engine over a shared engine without its object systems has no properties.
+	if (!PropertyTemplateList::isInstalled())
+		return;
 	ms_rotatePropertyTemplateCreateProperties = createProperties;
 	PropertyTemplateList::assignBinding(cms_tag, RotatePropertyTemplateNamespace::ms_className, create, create, false);
 	ExitChain::add(remove, RotatePropertyTemplateNamespace::ms_className);

@@ -28,6 +28,9 @@ using namespace TextureOverridePropertyTemplateNamespace;
 
 void TextureOverridePropertyTemplate::install()
 {
+	// A client engine over a shared engine without its object systems has no properties.
+	if (!PropertyTemplateList::isInstalled())
+		return;
 	PropertyTemplateList::assignBinding(cms_tag, TextureOverridePropertyTemplateNamespace::ms_className, create, create, false);
 	ExitChain::add(remove, TextureOverridePropertyTemplateNamespace::ms_className);
 }
