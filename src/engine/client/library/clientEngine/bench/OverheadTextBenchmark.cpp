@@ -13,6 +13,7 @@
 #include "shared/core/Os.h"
 #include "shared/math/Math.h"
 #include "shared/object/Object.h"
+#include "shared/property/PropertyTemplate.h"
 #include "shared/property/PropertyTemplateList.h"
 #include "shared/setup/SetupSharedEngine.h"
 

@@ -9,14 +9,10 @@
 #include "shared/userInterface/UiRenderer.h"
 #include "shared/userInterface/UiTextStyleTable.h"
 
-#include "shared/animation/AnimationPropertyTemplate.h"
-#include "shared/appearance/AppearanceTemplate.h"
-#include "shared/appearance/AppearanceTemplateList.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/Crc.h"
 #include "shared/property/PropertyTemplateList.h"
 
-#include "starterDataKit/ClientPropertyKitFiles.h"
 #include "starterDataKit/SampleKitFiles.h"
 #include "testSupport/ClientEngineConfigFiles.h"
 
@@ -67,9 +63,7 @@ using namespace OverheadTextPictureTestNamespace;
 
 TEST_F(OverheadTextPictureTest, aDamageNumberFloatsInItsKindsColourAboveTheKitCharactersHead)
 {
-	std::shared_ptr<Object> const character = std::make_shared<Object>();
-	character->addProperty(AnimationPropertyTemplate::create()->createProperty(*character));
-	character->setAppearance(AppearanceTemplateList::fetch(CrcString(SampleKitFiles::cms_characterAppearanceName))->createAppearance(character.get()));
+	std::shared_ptr<Object> const character = makeAnimatedObject(SampleKitFiles::cms_characterAppearanceName);
 	character->addProperty(PropertyTemplateList::fetch(CrcString(OverheadTextPropertyTemplate::cms_defaultFileName))->createProperty(*character));
 	character->setPosition_p(cms_feet);
 	addObject(character);

@@ -8,15 +8,9 @@
 #include "shared/clientEffect/property/TextureOverridePropertyTemplate.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/skeletalAnimation/LogicalAnimationTableList.h"
-#include "shared/skeletalAnimation/SkeletalAppearance.h"
-#include "shared/skeletalAnimation/SkeletalAppearanceTemplate.h"
 
-#include "shared/animation/AnimationPropertyTemplate.h"
-#include "shared/appearance/AppearanceTemplateList.h"
 #include "shared/core/CallChain.h"
 #include "shared/property/PropertyTemplateList.h"
-
-#include "clientTestSupport/SkeletalAnimationInstalls.h"
 
 #include <string>
 #include <vector>
@@ -72,32 +66,18 @@ namespace TextureOverridePictureTestNamespace
 			m_kit.writeFile("texture/ui/stripes.dds", AppearanceTestKit::makeTexture(8, 1, {0xff0000ffu, 0xff0000ffu, 0xff0000ffu, 0xff0000ffu, 0xffff0000u, 0xffff0000u, 0xffff0000u, 0xffff0000u}));
 			m_kit.writeFile("ui/stripes.iat", AppearanceTestKit::atlasFile({{"red", 0, 0, 4, 1}, {"blue", 4, 0, 4, 1}}).toIff());
 
-			Os::setScreenSize(m_gl.getWidth(), m_gl.getHeight());
-			m_kit.installEngine(SetupSharedEngine::Data());
-			m_renderer = std::make_unique<OpenGl_FF>(m_gl.getProcAddressLoader());
-			GraphicsInstalls::installShaders(m_renderer.get());
-			makeWorld();
-			SkeletalAnimationInstalls::install();
-			SkeletalAppearance::install();
-			SkeletalAppearanceTemplate::install();
+			installSkeletalWorld();
 			ImageAtlasList::install();
 			TextureOverridePropertyTemplate::install();
 			ImageAtlasTextureOverridePropertyTemplate::install();
 			InitializeChain::run();
 		}
 
-		void writeFile(std::string const & name, DataFileBuilder const & file)
-		{
-			m_kit.writeFile(name, file.toIff());
-		}
-
 		// The character with the property of the template file (none for an empty name), in
 		// the world; it applies on entry.
 		std::shared_ptr<Object> addCharacter(std::string const & propertyTemplate)
 		{
-			std::shared_ptr<Object> const object = std::make_shared<Object>();
-			object->addProperty(AnimationPropertyTemplate::create()->createProperty(*object));
-			object->setAppearance(AppearanceTemplateList::fetch(CrcString("appearance/character.sat"))->createAppearance(object.get()));
+			std::shared_ptr<Object> const object = makeAnimatedObject("appearance/character.sat");
 			if (!propertyTemplate.empty())
 				object->addProperty(PropertyTemplateList::fetch(CrcString(propertyTemplate.c_str()))->createProperty(*object));
 			object->setPosition_p(cms_position);
