@@ -86,9 +86,9 @@ namespace ObjectMotionAiHandlersTestNamespace
 	}
 
 	// The combat fixture's objects (9 the player, 10 another character, 11 a creature without
-	// AI behaviour or motion properties) and a brute (20) with both; only object 10 answers
-	// "GetClientDataInterfaceQuery". The client effects and the AI and motion properties are
-	// fakes that log each call.
+	// AI behaviour or motion properties) and a brute (20) with both; object 10 answers
+	// "GetClientDataInterfaceQuery" with the fixture's data source, object 11 with none. The
+	// client effects and the AI and motion properties are fakes that log each call.
 	class ObjectMotionAiHandlersFixture :
 		public PlayerHandlersFixture,
 		public ClientEffectObject::Implementation,
@@ -113,13 +113,14 @@ namespace ObjectMotionAiHandlersTestNamespace
 			for (std::shared_ptr<Object> const & object : m_objects)
 				listenMore(*object, std::to_string(object->getNetworkId()));
 			listenMore(*m_session, "session");
-			GetClientDataInterfaceQuery::get().subscribe(*m_objects[1], this, &ObjectMotionAiHandlersFixture::answerClientData);
+			// The session gave its objects their client data property and its own source: object 10
+			// gets this fixture's instead, object 11 none.
+			ClientDataProperty::getSetClientDataInterfaceEvent().fire(*m_objects[1], m_clientData);
+			ClientDataProperty::getSetClientDataInterfaceEvent().fire(*m_objects[2], nullptr);
 		}
 
 		void TearDown() override
 		{
-			if (m_objects.size() > 1)
-				GetClientDataInterfaceQuery::get().unsubscribe(*m_objects[1], this, &ObjectMotionAiHandlersFixture::answerClientData);
 			for (std::shared_ptr<Object> const & effect : m_effects)
 				if (effect->isInWorld())
 					effect->removeFromWorld();
@@ -151,8 +152,6 @@ namespace ObjectMotionAiHandlersTestNamespace
 			to.push_back(listen(AddExternalVelocityEvent::get(), "AddExternalVelocityEvent", owner, label, m_log));
 			to.push_back(listen(UpdateAiLevelEvent::get(), "UpdateAiLevelEvent", owner, label, m_log));
 		}
-
-		std::shared_ptr<ClientDataProperty::ClientDataInterface> answerClientData() { return m_clientData; }
 
 		std::shared_ptr<Object> create(std::shared_ptr<ClientDataProperty::ClientDataInterface> const & clientData, CrcString const & effectTemplate, Transform const & transform, std::shared_ptr<Object> const & owner) override
 		{
