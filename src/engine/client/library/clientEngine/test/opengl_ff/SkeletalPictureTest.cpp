@@ -36,8 +36,7 @@ namespace SkeletalPictureTestNamespace
 	// The rectangle of a square of half size 0.5 about a point of the character.
 	PixelRect square(Frustum const & frustum, Vector const & centre)
 	{
-		Vector const world = cms_position + centre;
-		return project(frustum, world + Vector(-0.5f, 0.5f, 0.0f), world + Vector(0.5f, -0.5f, 0.0f));
+		return facingSquare(frustum, cms_position + centre, 0.5f);
 	}
 
 	// Characters on a two-bone skeleton in a graphics world: "appearance/character.sat" loops

@@ -31,10 +31,10 @@ namespace TextureOverridePictureTestNamespace
 	Vector const cms_bodyCentre(-1.0f, 0.0f, 0.0f);
 	Vector const cms_armCentre(1.0f, 1.0f, 0.0f);
 
+	// The rectangle of a square of half size 0.5 about a point of the character.
 	PixelRect square(Frustum const & frustum, Vector const & centre)
 	{
-		Vector const world = cms_position + centre;
-		return project(frustum, world + Vector(-0.5f, 0.5f, 0.0f), world + Vector(0.5f, -0.5f, 0.0f));
+		return facingSquare(frustum, cms_position + centre, 0.5f);
 	}
 
 	// A two-bone character whose squares are textured by its mesh shader, "shader/skin.sht":

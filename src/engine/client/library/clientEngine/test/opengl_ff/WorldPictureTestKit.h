@@ -37,6 +37,12 @@ namespace WorldPictureTestKit
 		return PixelRect{x0, y0, x1 - x0, y1 - y0};
 	}
 
+	// Where a square of the half size about a world point, facing the camera, lands.
+	inline PixelRect facingSquare(Frustum const & frustum, Vector const & centre_w, float const half)
+	{
+		return project(frustum, centre_w + Vector(-half, half, 0.0f), centre_w + Vector(half, -half, 0.0f));
+	}
+
 	// A graphics world with a world camera at the origin looking along +z with a right angle
 	// of view, drawn on the GL back end as the in-game view draws it. The installs come first
 	// (OpenGlTest's or a test's own), then makeWorld.
