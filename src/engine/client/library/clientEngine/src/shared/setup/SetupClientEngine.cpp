@@ -236,11 +236,11 @@ void SetupClientEngine::install(Data const & data)
 	CutsceneList::install();
 
 	// Animation, appearances and world drawing, in their order: the animation list, the event
-	// table, the hierarchy list, the animation-state modifier property, the theme list, the camera, the object-template validator, the
-	// colour table, the customizable mesh kind, the geometry list, the world camera, the logical
-	// animation table list, the batcher (the sorters need no install), the skeletal lists, the
-	// hierarchy, skeleton and keyframe kinds, the mesh kind, the logical animation table's
-	// default animation, the skeletal appearance and its kind.
+	// table, the hierarchy list, the animation-state modifier property, the theme list, the
+	// camera, the object-template validator, the colour table, the customizable mesh kind, the
+	// geometry list, the world camera, the logical animation table list, the batcher (the sorters
+	// need no install), the skeletal lists, the hierarchy, skeleton and keyframe kinds, the mesh
+	// kind, the logical animation table's default animation, the skeletal appearance and its kind.
 	SkeletalAnimationTemplateList::install();
 	AnimationEventTable::install();
 	AnimationStateHierarchyTemplateList::install();
