@@ -327,3 +327,21 @@ TEST_F(OverheadTextPropertyTest, templateVersionsAndTheDefaultFile)
 	m_kit.writeFile("property/overheadtext/future.otp", templateFile(values, "0003").toIff());
 	EXPECT_FATAL(PropertyTemplateList::fetch(CrcString("property/overheadtext/future.otp")), "[property/overheadtext/future.otp] unknown version tag 0003");
 }
+
+// A template's numbers come from a data file: a rise too fast for any screen places the text
+// at a bounded distance, not at whatever an overflowing conversion would give.
+TEST_F(OverheadTextPropertyTest, anAbsurdRiseSpeedPlacesTheTextABoundedDistanceUp)
+{
+	TemplateValues values;
+	values.lifetime = 10.0f;
+	values.riseSpeed = 1.0e30f;
+	OverheadTextProperty & property = addProperty(values);
+	int x = 0;
+	int y = 0;
+	anchor(x, y);
+	add("_shown", "7");
+	m_object->alter(0.0f);
+	m_object->alter(1.0f);
+	ASSERT_EQ(property.getActiveTexts().size(), 1u);
+	EXPECT_EQ(draw(), (std::vector<std::string>{queued(x, y - (1 << 20), "7", PackedArgb(cms_shownColor), 1.0f)}));
+}
