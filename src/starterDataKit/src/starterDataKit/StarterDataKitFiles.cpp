@@ -4,6 +4,7 @@
 #include "starterDataKit/AudioKitFiles.h"
 #include "starterDataKit/ClientDataTableKitFiles.h"
 #include "starterDataKit/ClientGameKitFiles.h"
+#include "starterDataKit/ClientPropertyKitFiles.h"
 #include "starterDataKit/FontKitFiles.h"
 #include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/SampleKitFiles.h"
@@ -325,6 +326,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{AppearanceKitFiles::cms_defaultThemeName, &AppearanceKitFiles::makeDefaultTheme},
 		{AppearanceKitFiles::cms_animationStateModifierTableName, &AppearanceKitFiles::makeAnimationStateModifierTable},
 		{AppearanceKitFiles::cms_clientEffectEventTableName, &AppearanceKitFiles::makeClientEffectEventTable},
+		{ClientPropertyKitFiles::cms_overheadTextTableName, &ClientPropertyKitFiles::makeOverheadTextTable},
+		{ClientPropertyKitFiles::cms_defaultOverheadTextTemplateName, &ClientPropertyKitFiles::makeDefaultOverheadTextTemplate},
 		};
 		// The shaders, their effects and pixel and vertex shaders, and the default geometry.
 		all.insert(all.end(), ShaderKitFiles::getFiles().begin(), ShaderKitFiles::getFiles().end());

@@ -6,7 +6,7 @@
 #include "shared/appearance/AppearanceTemplateList.h"
 #include "shared/appearance/ClientStateAppearance.h"
 #include "shared/appearance/ClientStateAppearanceTemplate.h"
-#include "shared/clientEffect/ClientDataProperty.h"
+#include "shared/clientEffect/property/ClientDataProperty.h"
 #include "shared/clientEffect/ClientEffectObject.h"
 #include "shared/clientEffect/KillClientEffectEvent.h"
 #include "shared/core/Crc.h"
@@ -17,6 +17,7 @@
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/setup/SetupSharedEngine.h"
 
+#include "clientTestSupport/NullClientData.h"
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestAppearances.h"
 #include "testSupport/TestDataKit.h"
@@ -30,19 +31,6 @@
 
 namespace ClientStateAppearanceTestNamespace
 {
-	// Answers nothing: the tests only need an interface to be there.
-	class NullClientData : public ClientDataProperty::ClientDataInterface
-	{
-	public:
-		ObjectNotification * getGraphicsWorldNotification() override { return nullptr; }
-		void addObject(std::shared_ptr<Object> const &) override {}
-		std::shared_ptr<Object> getCamera() override { return {}; }
-		bool isPlayer(std::shared_ptr<Object> const &) const override { return false; }
-		bool findHardpoint(CrcString const &, Transform &) override { return false; }
-		bool areCameraEffectsEnabled() const override { return false; }
-		void fireGameEvent(CrcString const &, CrcString const &) override {}
-	};
-
 	// The root's client data, through the query the client data property answers.
 	class ClientDataAnswer
 	{

@@ -139,6 +139,39 @@ TEST(FontAtlas, rectanglesThatDoNotFitTheSideLimitAreRefused)
 	EXPECT_TRUE(FontAtlas::pack(std::vector<FontAtlas::Size>(4, FontAtlas::Size{8, 8}), 16, layout));
 }
 
+// The rectangle packer's own cases: one tall rectangle, three equal squares side by side
+// and then below, and the taller of two placed first.
+TEST(FontAtlas, theRectanglePackersCasesPlaceAndSizeAsItDoes)
+{
+	struct Case
+	{
+		char const * name;
+		std::vector<FontAtlas::Size> sizes;
+		std::vector<FontAtlas::Position> positions;
+		int width;
+		int height;
+	};
+	Case const cases[] = {
+		{"10 x 20", {{10, 20}}, {{0, 0}}, 16, 32},
+		{"three 8 x 8", {{8, 8}, {8, 8}, {8, 8}}, {{0, 0}, {8, 0}, {0, 8}}, 16, 16},
+		{"4 x 2 then 4 x 6", {{4, 2}, {4, 6}}, {{4, 0}, {0, 0}}, 8, 8},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		FontAtlas::Layout layout;
+		ASSERT_TRUE(FontAtlas::pack(c.sizes, 1024, layout));
+		ASSERT_EQ(layout.positions.size(), c.positions.size());
+		for (size_t i = 0; i < c.positions.size(); ++i)
+		{
+			EXPECT_EQ(layout.positions[i].x, c.positions[i].x) << "rectangle " << i;
+			EXPECT_EQ(layout.positions[i].y, c.positions[i].y) << "rectangle " << i;
+		}
+		EXPECT_EQ(layout.width, c.width);
+		EXPECT_EQ(layout.height, c.height);
+	}
+}
+
 TEST(FontAtlas, packedRectanglesLieInsideTheAtlasAndNeverOverlap)
 {
 	std::mt19937 random(7);

@@ -5,14 +5,9 @@
 
 #include "shared/skeletalAnimation/SkeletalAppearance.h"
 #include "shared/skeletalAnimation/SkeletalAppearanceEvents.h"
-#include "shared/skeletalAnimation/SkeletalAppearanceTemplate.h"
 
-#include "shared/animation/AnimationPropertyTemplate.h"
-#include "shared/appearance/AppearanceTemplateList.h"
 #include "shared/core/CallChain.h"
 #include "shared/math/Rectangle2d.h"
-
-#include "clientTestSupport/SkeletalAnimationInstalls.h"
 
 #include <optional>
 #include <string>
@@ -41,8 +36,7 @@ namespace SkeletalPictureTestNamespace
 	// The rectangle of a square of half size 0.5 about a point of the character.
 	PixelRect square(Frustum const & frustum, Vector const & centre)
 	{
-		Vector const world = cms_position + centre;
-		return project(frustum, world + Vector(-0.5f, 0.5f, 0.0f), world + Vector(0.5f, -0.5f, 0.0f));
+		return facingSquare(frustum, cms_position + centre, 0.5f);
 	}
 
 	// Characters on a two-bone skeleton in a graphics world: "appearance/character.sat" loops
@@ -96,34 +90,14 @@ namespace SkeletalPictureTestNamespace
 			writeFile("appearance/still.sat", Drawing::characterTemplateFile("skeleton/two.skt", "skeletalmesh/body.skm", std::nullopt, LogicalAnimationTableList::cms_defaultFileName));
 			writeFile("appearance/sword.sat", Drawing::characterTemplateFile("skeleton/two.skt", "skeletalmesh/sword.skm", std::nullopt, LogicalAnimationTableList::cms_defaultFileName));
 
-			Os::setScreenSize(m_gl.getWidth(), m_gl.getHeight());
-			m_kit.installEngine(SetupSharedEngine::Data());
-			m_renderer = std::make_unique<OpenGl_FF>(m_gl.getProcAddressLoader());
-			GraphicsInstalls::installShaders(m_renderer.get());
-			makeWorld();
-			SkeletalAnimationInstalls::install();
-			SkeletalAppearance::install();
-			SkeletalAppearanceTemplate::install();
+			installSkeletalWorld();
 			InitializeChain::run();
-		}
-
-		void writeFile(std::string const & name, DataFileBuilder const & file)
-		{
-			m_kit.writeFile(name, file.toIff());
-		}
-
-		std::shared_ptr<Object> makeCharacter(char const * const templateName)
-		{
-			std::shared_ptr<Object> const object = std::make_shared<Object>();
-			object->addProperty(AnimationPropertyTemplate::create()->createProperty(*object));
-			object->setAppearance(AppearanceTemplateList::fetch(CrcString(templateName))->createAppearance(object.get()));
-			return object;
 		}
 
 		// In the world, at the characters' place.
 		std::shared_ptr<Object> addCharacter(char const * const templateName)
 		{
-			std::shared_ptr<Object> const object = makeCharacter(templateName);
+			std::shared_ptr<Object> const object = makeAnimatedObject(templateName);
 			object->setPosition_p(cms_position);
 			addObject(object);
 			return object;
@@ -176,7 +150,7 @@ TEST_F(SkeletalPictureTest, aChildOnTheSameSkeletonFollowsTheArm)
 {
 	install(lift());
 	std::shared_ptr<Object> const object = addCharacter("appearance/character.sat");
-	std::shared_ptr<Object> const sword = makeCharacter("appearance/sword.sat");
+	std::shared_ptr<Object> const sword = makeAnimatedObject("appearance/sword.sat");
 	object->addChildObject(sword, CrcString());
 	ASSERT_EQ(skeletal(*sword).getSkeleton(), skeletal(*object).getSkeleton());
 	SetAnimationCompletionRatioEvent::get().fire(*object, 0.0f);

@@ -1,6 +1,7 @@
 #include "shared/audio/Audio.h"
 #include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplateList.h"
+#include "shared/clientEffect/property/OverheadTextTable.h"
 #include "shared/core/ClientEngineConfig.h"
 #include "shared/core/ClientEngineMainLoop.h"
 #include "shared/cutscene/CutsceneList.h"
@@ -45,17 +46,21 @@
 #include "shared/core/Os.h"
 #include "shared/data/FileResourceExistsValidator.h"
 #include "shared/data/IconValidator.h"
+#include "shared/property/PropertyTemplateList.h"
 #include "shared/setup/SetupSharedEngine.h"
 
 #include "clientTestSupport/RecordingAudio.h"
+#include "starterDataKit/ClientPropertyKitFiles.h"
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace SetupClientEngineTestNamespace
 {
@@ -383,4 +388,38 @@ TEST_F(SetupClientEngineTest, theOneShotsAreReleasedBeforeTheSoundTemplatesAndSa
 	EXPECT_EQ(audio.getCalls(), (std::vector<std::string>{"terminate", "clearSounds"}));
 	EXPECT_FALSE(SampleList::isInstalled());
 	Audio::install(nullptr);
+}
+
+// The client display properties' kinds are bound, and the kit's overhead-text table shows
+// every kind the zone handlers fire, each in its colour.
+TEST_F(SetupClientEngineTest, bindsTheClientDisplayPropertiesAndReadsTheKitsOverheadTextTable)
+{
+	m_kit.installEngine();
+	SetupClientEngine::install(SetupClientEngine::Data());
+	InitializeChain::run();
+	std::pair<char const *, char const *> const kinds[] = {
+		{"AnimationStateModifierPropertyTemplate", "ASMP"},
+		{"AppearanceThemePropertyTemplate", "ATPT"},
+		{"BobPropertyTemplate", "BOBP"},
+		{"ImageAtlasTextureOverridePropertyTemplate", "IATO"},
+		{"OverheadTextPropertyTemplate", "OVER"},
+		{"RotatePropertyTemplate", "ROTP"},
+		{"TextureOverridePropertyTemplate", "TOPT"},
+	};
+	for (auto const & [className, tag] : kinds)
+		EXPECT_EQ(PropertyTemplateList::getTagForClassName(className), tagFromText(tag)) << className;
+	EXPECT_EQ(PropertyTemplateList::getExternalDefaultFileName(makeTag("OVER")), CrcString(ClientPropertyKitFiles::cms_defaultOverheadTextTemplateName));
+
+	EXPECT_EQ(OverheadTextTable::getTypes().size(), std::size(ClientPropertyKitFiles::cms_overheadTextKinds));
+	for (ClientPropertyKitFiles::OverheadTextKind const & kind : ClientPropertyKitFiles::cms_overheadTextKinds)
+	{
+		OverheadTextTable::OverheadTextType const & type = OverheadTextTable::getType(CrcString(kind.name).getCrc());
+		EXPECT_TRUE(type.enabled) << kind.name;
+		EXPECT_EQ(type.color.getArgb(), kind.color) << kind.name;
+	}
+	EXPECT_TRUE(m_errors.warnings().empty());
+
+	ExitChain::run();
+	EXPECT_TRUE(OverheadTextTable::getTypes().empty());
+	EXPECT_EQ(OverheadTextTable::getEventContextOwner(), nullptr);
 }

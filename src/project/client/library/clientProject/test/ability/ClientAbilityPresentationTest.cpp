@@ -13,6 +13,8 @@
 #include "shared/math/Transform.h"
 #include "shared/object/Object.h"
 
+#include "clientTestSupport/NullClientData.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,18 +23,6 @@
 
 namespace ClientAbilityPresentationTestNamespace
 {
-	class FakeClientData : public ClientDataProperty::ClientDataInterface
-	{
-	public:
-		ObjectNotification * getGraphicsWorldNotification() override { return nullptr; }
-		void addObject(std::shared_ptr<Object> const &) override {}
-		std::shared_ptr<Object> getCamera() override { return nullptr; }
-		bool isPlayer(std::shared_ptr<Object> const &) const override { return false; }
-		bool findHardpoint(CrcString const &, Transform &) override { return false; }
-		bool areCameraEffectsEnabled() const override { return false; }
-		void fireGameEvent(CrcString const &, CrcString const &) override {}
-	};
-
 	class Fixture : public ::testing::Test, public ClientEffectObject::Implementation
 	{
 	protected:
@@ -88,7 +78,7 @@ namespace ClientAbilityPresentationTestNamespace
 		}
 
 		std::shared_ptr<Object> const m_shown = std::make_shared<Object>();
-		std::shared_ptr<ClientDataProperty::ClientDataInterface> const m_clientData = std::make_shared<FakeClientData>();
+		std::shared_ptr<ClientDataProperty::ClientDataInterface> const m_clientData = std::make_shared<NullClientData>();
 		std::vector<std::shared_ptr<Object>> m_effects;
 		std::vector<std::string> m_log;
 		bool m_onScene = false;

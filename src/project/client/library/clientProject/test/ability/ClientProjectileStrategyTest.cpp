@@ -7,7 +7,7 @@
 #include "shared/ability/AbilityTemplate.h"
 #include "shared/ability/ProjectileAbilityActivationStrategyTemplate.h"
 #include "shared/appearance/HardpointMap.h"
-#include "shared/clientEffect/ClientDataProperty.h"
+#include "shared/clientEffect/property/ClientDataProperty.h"
 #include "shared/clientEffect/KillAppearanceEvent.h"
 #include "shared/clientEffect/ParticleTargetLocationEvent.h"
 #include "shared/clientEffect/ParticleTargetObjectEvent.h"
@@ -19,6 +19,7 @@
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplate.h"
 
+#include "clientTestSupport/NullClientData.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -31,21 +32,6 @@ using namespace ClientProjectileAbilityActivationStrategyNamespace;
 
 namespace ClientProjectileStrategyTestNamespace
 {
-	// Notes the objects a scene is given.
-	class SceneData : public ClientDataProperty::ClientDataInterface
-	{
-	public:
-		ObjectNotification * getGraphicsWorldNotification() override { return nullptr; }
-		void addObject(std::shared_ptr<Object> const & object) override { added.push_back(object); }
-		std::shared_ptr<Object> getCamera() override { return nullptr; }
-		bool isPlayer(std::shared_ptr<Object> const &) const override { return false; }
-		bool findHardpoint(CrcString const &, Transform &) override { return false; }
-		bool areCameraEffectsEnabled() const override { return false; }
-		void fireGameEvent(CrcString const &, CrcString const &) override {}
-
-		std::vector<std::shared_ptr<Object>> added;
-	};
-
 	// Stands for the particle appearances that listen on a root object.
 	class KillListener
 	{
@@ -129,7 +115,7 @@ namespace ClientProjectileStrategyTestNamespace
 
 		std::shared_ptr<ObjectTemplate> const m_projectileTemplate = std::make_shared<ObjectTemplate>(CrcString("object/bolt.obt"));
 		std::shared_ptr<AbilityTemplate> const m_abilityTemplate = std::make_shared<AbilityTemplate>(CrcString("ability/bolt.abt"));
-		std::shared_ptr<SceneData> const m_scene = std::make_shared<SceneData>();
+		std::shared_ptr<NullClientData> const m_scene = std::make_shared<NullClientData>();
 		std::shared_ptr<Object> m_caster;
 		std::shared_ptr<Object> const m_target = std::make_shared<Object>();
 		std::vector<std::string> m_aims;

@@ -112,7 +112,7 @@ TEST_F(InitializedSessionFixture, theSessionGraphicsWorldIsWhiteAndANewPlayerPla
 	SessionGraphics::setFactory(&DynamicDataNamespace::WorldGraphics::create);
 	TestDynamicData & model = makeModel();
 	auto & graphics = dynamic_cast<DynamicDataNamespace::WorldGraphics &>(model.getGraphics());
-	EXPECT_EQ(graphics.getGraphicsWorld().getGlobalColor(), PackedArgb(0xFFFFFFFFu));
+	EXPECT_EQ(graphics.getGraphicsWorld()->getGlobalColor(), PackedArgb(0xFFFFFFFFu));
 	EXPECT_EQ(model.getCamera().get(), &graphics.getGraphicsWorldCamera());
 	EXPECT_TRUE(model.getCamera()->isInWorld());
 
@@ -130,7 +130,7 @@ TEST_F(InitializedSessionFixture, theSessionGraphicsWorldIsWhiteAndANewPlayerPla
 	MessageReader reader("test", baselines.data(), baselines.size());
 	CreateObjectEvent::fire(*m_session, 6, CrcString("object/avatar.obt"), Transform(position), reader);
 	ASSERT_TRUE(model.getPlayer());
-	EXPECT_EQ(graphics.getGraphicsWorld().getNumberOfObjects(GraphicsWorld::LI_main), 1);
+	EXPECT_EQ(graphics.getGraphicsWorld()->getNumberOfObjects(GraphicsWorld::LI_main), 1);
 
 	// Zone type 2 without a dungeon: the free distance 309, looking at the pivot above the
 	// player, turned by the yaw and tilted by the pitch.

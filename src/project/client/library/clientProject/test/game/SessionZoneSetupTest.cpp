@@ -382,14 +382,14 @@ TEST_F(ZoneSetupFixture, withFogOnTheFarPlaneLiesFourBeyondTheDungeonFogsEnd)
 	// High quality uses fog by default: the dungeon's fog is the graphics world's.
 	GameWindow::setHighQuality(true);
 	setup(cs_crypt, 1, UniqueId::create());
-	ASSERT_TRUE(graphics.getGraphicsWorld().getFog().isEnabled());
-	EXPECT_FLOAT_EQ(graphics.getGraphicsWorld().getFog().getFixedFunctionFog().getEnd(), 80.0f);
+	ASSERT_TRUE(graphics.getGraphicsWorld()->getFog().isEnabled());
+	EXPECT_FLOAT_EQ(graphics.getGraphicsWorld()->getFog().getFixedFunctionFog().getEnd(), 80.0f);
 	EXPECT_FLOAT_EQ(graphics.getGraphicsWorldCamera().getFarPlane(), 84.0f);
 
 	// Low quality uses none by default: no fog, and the entry's own far plane.
 	GameWindow::setHighQuality(false);
 	setup(cs_crypt, 1, UniqueId::create());
-	EXPECT_FALSE(graphics.getGraphicsWorld().getFog().isEnabled());
+	EXPECT_FALSE(graphics.getGraphicsWorld()->getFog().isEnabled());
 	EXPECT_FLOAT_EQ(graphics.getGraphicsWorldCamera().getFarPlane(), CameraTable::getEntry(2, false).farPlane);
 }
 

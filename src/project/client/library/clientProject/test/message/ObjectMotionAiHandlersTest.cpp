@@ -57,6 +57,8 @@ inline std::string text(MoveToMessage const & message)
 #include "shared/motion/MotionEvents.h"
 #include "shared/player/ObjectStateEvents.h"
 
+#include "clientTestSupport/NullClientData.h"
+
 using namespace PlayerHandlersTestKitNamespace;
 
 namespace ObjectMotionAiHandlersTestNamespace
@@ -72,19 +74,6 @@ namespace ObjectMotionAiHandlersTestNamespace
 		return WireBuilder().raw("LINE").u32(0xFF00FF00u).f32(0.0f).f32(0.0f).f32(0.0f).f32(endX).f32(0.0f).f32(0.0f).u8(1).bytes();
 	}
 
-	// What a scene hands to an object's client effects; nothing of it is used here.
-	class FakeClientData : public ClientDataProperty::ClientDataInterface
-	{
-	public:
-		ObjectNotification * getGraphicsWorldNotification() override { return nullptr; }
-		void addObject(std::shared_ptr<Object> const &) override {}
-		std::shared_ptr<Object> getCamera() override { return nullptr; }
-		bool isPlayer(std::shared_ptr<Object> const &) const override { return false; }
-		bool findHardpoint(CrcString const &, Transform &) override { return false; }
-		bool areCameraEffectsEnabled() const override { return false; }
-		void fireGameEvent(CrcString const &, CrcString const &) override {}
-	};
-
 	std::shared_ptr<PropertyTemplate> createAiBehaviorTemplate(CrcString const & fileName, DataFileReadInterface & reader)
 	{
 		static SessionTestKitNamespace::PropertyKind const s_kind{"AIBP", "AiBehaviorProperty"};
@@ -97,9 +86,9 @@ namespace ObjectMotionAiHandlersTestNamespace
 	}
 
 	// The combat fixture's objects (9 the player, 10 another character, 11 a creature without
-	// AI behaviour or motion properties) and a brute (20) with both; only object 10 answers
-	// "GetClientDataInterfaceQuery". The client effects and the AI and motion properties are
-	// fakes that log each call.
+	// AI behaviour or motion properties) and a brute (20) with both; object 10 answers
+	// "GetClientDataInterfaceQuery" with the fixture's data source, object 11 with none. The
+	// client effects and the AI and motion properties are fakes that log each call.
 	class ObjectMotionAiHandlersFixture :
 		public PlayerHandlersFixture,
 		public ClientEffectObject::Implementation,
@@ -124,13 +113,14 @@ namespace ObjectMotionAiHandlersTestNamespace
 			for (std::shared_ptr<Object> const & object : m_objects)
 				listenMore(*object, std::to_string(object->getNetworkId()));
 			listenMore(*m_session, "session");
-			GetClientDataInterfaceQuery::get().subscribe(*m_objects[1], this, &ObjectMotionAiHandlersFixture::answerClientData);
+			// The session gave its objects their client data property and its own source: object 10
+			// gets this fixture's instead, object 11 none.
+			ClientDataProperty::getSetClientDataInterfaceEvent().fire(*m_objects[1], m_clientData);
+			ClientDataProperty::getSetClientDataInterfaceEvent().fire(*m_objects[2], nullptr);
 		}
 
 		void TearDown() override
 		{
-			if (m_objects.size() > 1)
-				GetClientDataInterfaceQuery::get().unsubscribe(*m_objects[1], this, &ObjectMotionAiHandlersFixture::answerClientData);
 			for (std::shared_ptr<Object> const & effect : m_effects)
 				if (effect->isInWorld())
 					effect->removeFromWorld();
@@ -163,8 +153,6 @@ namespace ObjectMotionAiHandlersTestNamespace
 			to.push_back(listen(UpdateAiLevelEvent::get(), "UpdateAiLevelEvent", owner, label, m_log));
 		}
 
-		std::shared_ptr<ClientDataProperty::ClientDataInterface> answerClientData() { return m_clientData; }
-
 		std::shared_ptr<Object> create(std::shared_ptr<ClientDataProperty::ClientDataInterface> const & clientData, CrcString const & effectTemplate, Transform const & transform, std::shared_ptr<Object> const & owner) override
 		{
 			m_log.push_back("effect(" + effectTemplate.getStdString() + "," + text(owner) + "," + text(transform) + (clientData == m_clientData ? "" : ",other data") + ")");
@@ -195,7 +183,7 @@ namespace ObjectMotionAiHandlersTestNamespace
 			m_log.push_back(std::to_string(property.getOwner().getNetworkId()) + ":setServerDebugMotion(" + text(transform) + "," + text(path) + ")");
 		}
 
-		std::shared_ptr<ClientDataProperty::ClientDataInterface> const m_clientData = std::make_shared<FakeClientData>();
+		std::shared_ptr<ClientDataProperty::ClientDataInterface> const m_clientData = std::make_shared<NullClientData>();
 		std::vector<std::shared_ptr<Object>> m_effects;
 		bool m_suppressEffects = false;
 	};

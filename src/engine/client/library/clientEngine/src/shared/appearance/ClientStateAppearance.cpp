@@ -1,7 +1,7 @@
 #include "shared/appearance/ClientStateAppearance.h"
 
 #include "shared/appearance/ClientStateAppearanceTemplate.h"
-#include "shared/clientEffect/ClientDataProperty.h"
+#include "shared/clientEffect/property/ClientDataProperty.h"
 #include "shared/clientEffect/ClientEffectObject.h"
 #include "shared/clientEffect/KillClientEffectEvent.h"
 #include "shared/math/Transform.h"

@@ -1,7 +1,7 @@
 #ifndef INCLUDED_ClientEffectObject_H
 #define INCLUDED_ClientEffectObject_H
 
-#include "shared/clientEffect/ClientDataProperty.h"
+#include "shared/clientEffect/property/ClientDataProperty.h"
 
 #include <memory>
 

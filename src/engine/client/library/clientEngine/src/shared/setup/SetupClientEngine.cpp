@@ -10,6 +10,14 @@
 #include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
+#include "shared/clientEffect/property/AnimationStateModifierPropertyTemplate.h"
+#include "shared/clientEffect/property/AppearanceThemePropertyTemplate.h"
+#include "shared/clientEffect/property/BobPropertyTemplate.h"
+#include "shared/clientEffect/property/ImageAtlasTextureOverridePropertyTemplate.h"
+#include "shared/clientEffect/property/OverheadTextPropertyTemplate.h"
+#include "shared/clientEffect/property/OverheadTextTable.h"
+#include "shared/clientEffect/property/RotatePropertyTemplate.h"
+#include "shared/clientEffect/property/TextureOverridePropertyTemplate.h"
 #include "shared/core/ClientAlterTaskManager.h"
 #include "shared/core/ClientEngineConfig.h"
 #include "shared/core/ClientEngineMainLoop.h"
@@ -228,14 +236,15 @@ void SetupClientEngine::install(Data const & data)
 	CutsceneList::install();
 
 	// Animation, appearances and world drawing, in their order: the animation list, the event
-	// table, the hierarchy list, the theme list, the camera, the object-template validator, the
-	// colour table, the customizable mesh kind, the geometry list, the world camera, the logical
-	// animation table list, the batcher (the sorters need no install), the skeletal lists, the
-	// hierarchy, skeleton and keyframe kinds, the mesh kind, the logical animation table's
-	// default animation, the skeletal appearance and its kind.
+	// table, the hierarchy list, the animation-state modifier property, the theme list, the
+	// camera, the object-template validator, the colour table, the customizable mesh kind, the
+	// geometry list, the world camera, the logical animation table list, the batcher (the sorters
+	// need no install), the skeletal lists, the hierarchy, skeleton and keyframe kinds, the mesh
+	// kind, the logical animation table's default animation, the skeletal appearance and its kind.
 	SkeletalAnimationTemplateList::install();
 	AnimationEventTable::install();
 	AnimationStateHierarchyTemplateList::install();
+	AnimationStateModifierPropertyTemplate::install();
 	AppearanceThemeList::install();
 	Camera::install();
 	ClientObjectTemplateValidator::install();
@@ -256,6 +265,16 @@ void SetupClientEngine::install(Data const & data)
 	LogicalAnimationTable::install();
 	SkeletalAppearance::install();
 	SkeletalAppearanceTemplate::install();
+
+	// Client display properties: bob, overhead text with its table, rotate, appearance theme and
+	// the two texture overrides.
+	BobPropertyTemplate::install(data.enableBobProperties);
+	OverheadTextPropertyTemplate::install();
+	OverheadTextTable::install();
+	RotatePropertyTemplate::install(data.enableRotateProperties);
+	AppearanceThemePropertyTemplate::install();
+	ImageAtlasTextureOverridePropertyTemplate::install();
+	TextureOverridePropertyTemplate::install();
 
 	// Last on the chain, so the audio back end stops before the other removes.
 	ExitChain::add(audioTerminate, "SetupClientEngine::audioTerminate");

@@ -3,7 +3,7 @@
 #include "shared/ability/AbilityActivationStrategyFactory.h"
 #include "shared/ability/AbilityTemplate.h"
 #include "shared/ability/ProjectileAbilityActivationStrategyTemplate.h"
-#include "shared/clientEffect/ClientDataProperty.h"
+#include "shared/clientEffect/property/ClientDataProperty.h"
 #include "shared/clientEffect/KillAppearanceEvent.h"
 #include "shared/clientEffect/ParticleTargetLocationEvent.h"
 #include "shared/clientEffect/ParticleTargetObjectEvent.h"

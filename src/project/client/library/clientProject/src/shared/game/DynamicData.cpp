@@ -437,8 +437,7 @@ void DynamicData::onCreateObject(uint32 const networkId, CrcString const & objec
 	object->addNotification(m_worldListNotifications[2].get(), false);
 	object->addNotification(m_idNotification.get(), false);
 
-	if (!object->getProperty(SessionPropertyIds::getClientDataProperty()))
-		ClientDataProperty::create(object);
+	ClientDataProperty::addIfMissing(*object);
 	std::shared_ptr<ClientDataProperty::ClientDataInterface> const clientDataInterface = m_clientDataInterface;
 	ClientDataProperty::getSetClientDataInterfaceEvent().fire(*object, clientDataInterface);
 

@@ -153,9 +153,9 @@ void WorldGraphics::render(RenderInterface & renderInterface)
 	m_camera->render(renderInterface);
 }
 
-GraphicsWorld & WorldGraphics::getGraphicsWorld() const
+GraphicsWorld * WorldGraphics::getGraphicsWorld()
 {
-	return *m_graphicsWorld;
+	return m_graphicsWorld.get();
 }
 
 GraphicsWorldCamera & WorldGraphics::getGraphicsWorldCamera() const
@@ -173,9 +173,13 @@ ClientDataInterface::ClientDataInterface(WorldObjectNotification * const list3No
 {
 }
 
-ObjectNotification * ClientDataInterface::getGraphicsWorldNotification()
+GraphicsWorld * ClientDataInterface::getGraphicsWorld()
 {
-	return &m_graphics.getObjectNotification();
+	return m_graphics.getGraphicsWorld();
+}
+
+void ClientDataInterface::unusedHook(void * /*argument*/)
+{
 }
 
 void ClientDataInterface::addObject(std::shared_ptr<Object> const & object)
@@ -184,17 +188,17 @@ void ClientDataInterface::addObject(std::shared_ptr<Object> const & object)
 	object->addNotification(m_list3Notification, false);
 }
 
-std::shared_ptr<Object> ClientDataInterface::getCamera()
+std::shared_ptr<Object> ClientDataInterface::getCameraObject()
 {
 	return m_graphics.getCamera();
 }
 
-bool ClientDataInterface::isPlayer(std::shared_ptr<Object> const & object) const
+bool ClientDataInterface::isLocalPlayer(std::shared_ptr<Object> const & object) const
 {
 	return object && object == m_player;
 }
 
-bool ClientDataInterface::findHardpoint(CrcString const & name, Transform & transform)
+bool ClientDataInterface::findHardpointTransform(CrcString const & hardpointName, Transform & transform)
 {
 	std::shared_ptr<World> const world = m_world.lock();
 	if (!world)
@@ -205,7 +209,7 @@ bool ClientDataInterface::findHardpoint(CrcString const & name, Transform & tran
 		std::shared_ptr<Object> owner;
 		Transform hardpoint;
 		bool dynamic = false;
-		if (object && object->findHardpoint(name, owner, hardpoint, dynamic))
+		if (object && object->findHardpoint(hardpointName, owner, hardpoint, dynamic))
 		{
 			transform = object->getTransform_o2w().multiply(hardpoint);
 			return true;
@@ -219,9 +223,9 @@ bool ClientDataInterface::areCameraEffectsEnabled() const
 	return !GameWindow::getCameraDisableEffects();
 }
 
-void ClientDataInterface::fireGameEvent(CrcString const & kind, CrcString const & value)
+void ClientDataInterface::handleGameEvent(CrcString const & eventName, CrcString const & context)
 {
 	std::shared_ptr<Object> const & camera = m_graphics.getCamera();
 	if (camera)
-		GameEventEvent::fire(*camera, kind, value);
+		GameEventEvent::fire(*camera, eventName, context);
 }

@@ -44,6 +44,7 @@ namespace DynamicDataNamespace
 		explicit WorldGraphics(char const * name);
 		~WorldGraphics() override;
 
+		GraphicsWorld * getGraphicsWorld() override;
 		ObjectNotification & getObjectNotification() override;
 		ObjectNotification & getEnvironmentObjectNotification() override;
 		std::shared_ptr<Object> const & getCamera() override;
@@ -57,7 +58,6 @@ namespace DynamicDataNamespace
 		// The graphics world through the camera.
 		void render(RenderInterface & renderInterface) override;
 
-		GraphicsWorld & getGraphicsWorld() const;
 		GraphicsWorldCamera & getGraphicsWorldCamera() const;
 
 	private:
@@ -86,14 +86,15 @@ namespace DynamicDataNamespace
 	public:
 		ClientDataInterface(WorldObjectNotification * list3Notification, SessionGraphics & graphics, std::shared_ptr<Object> const & player, std::weak_ptr<World> const & world);
 
-		ObjectNotification * getGraphicsWorldNotification() override;
+		GraphicsWorld * getGraphicsWorld() override;
+		void unusedHook(void * argument) override;
 		void addObject(std::shared_ptr<Object> const & object) override;
-		std::shared_ptr<Object> getCamera() override;
-		bool isPlayer(std::shared_ptr<Object> const & object) const override;
+		std::shared_ptr<Object> getCameraObject() override;
+		bool isLocalPlayer(std::shared_ptr<Object> const & object) const override;
 		// The first object of world list 1, in order, that has the hardpoint gives the answer.
-		bool findHardpoint(CrcString const & name, Transform & transform) override;
+		bool findHardpointTransform(CrcString const & hardpointName, Transform & transform) override;
 		bool areCameraEffectsEnabled() const override;
-		void fireGameEvent(CrcString const & kind, CrcString const & value) override;
+		void handleGameEvent(CrcString const & eventName, CrcString const & context) override;
 
 	private:
 		WorldObjectNotification * const m_list3Notification;

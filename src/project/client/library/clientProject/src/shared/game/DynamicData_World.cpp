@@ -6,6 +6,7 @@
 
 #include "shared/core/ClientEngineMainLoop.h"
 #include "shared/cutscene/Cutscene.h"
+#include "shared/graphics/Camera.h"
 #include "shared/network/ZoneConnection.h"
 
 #include "shared/core/ConfigFile.h"
@@ -147,7 +148,9 @@ void DynamicData::updateCameraFlags(float const elapsedSeconds)
 {
 	CameraFlags const previous = m_cameraFlags;
 	m_cameraFlags = CameraFlags();
-	m_clientDataInterface->updateCameraModifiers(*getCamera(), m_cameraFlags, *m_sessionContext, elapsedSeconds);
+	// The stand-in graphics' camera is a plain object, which no camera modifier moves.
+	if (Camera * const camera = dynamic_cast<Camera *>(getCamera().get()))
+		m_clientDataInterface->alterCameraModifiers(*camera, m_cameraFlags, m_sessionContext, elapsedSeconds);
 	bool changed = false;
 	for (int index = 0; index < 4; ++index)
 	{

@@ -182,8 +182,7 @@ void DynamicData::setupDungeon(CrcString const & dungeonName, uint32 const spawn
 		removeSpawnerOnlyChildren(*piece);
 		piece->addNotification(m_worldListNotifications[1].get(), false);
 		piece->addNotification(&m_graphics->getObjectNotification(), true);
-		if (!piece->getProperty(SessionPropertyIds::getClientDataProperty()))
-			ClientDataProperty::create(piece);
+		ClientDataProperty::addIfMissing(*piece);
 		std::shared_ptr<ClientDataProperty::ClientDataInterface> const clientDataInterface = m_clientDataInterface;
 		ClientDataProperty::getSetClientDataInterfaceEvent().fire(*piece, clientDataInterface);
 		piece->addToWorld();

@@ -26,6 +26,7 @@ namespace SessionCollaboratorsNamespace
 	{
 	public:
 		StandInGraphics() : m_camera(std::make_shared<Object>()) {}
+		GraphicsWorld * getGraphicsWorld() override { return nullptr; }
 		ObjectNotification & getObjectNotification() override { return m_notification; }
 		ObjectNotification & getEnvironmentObjectNotification() override { return m_environmentNotification; }
 		std::shared_ptr<Object> const & getCamera() override { return m_camera; }
@@ -51,7 +52,6 @@ using namespace SessionCollaboratorsNamespace;
 uint32 SessionPropertyIds::getMotionProperty() { static uint32 const id = Crc::calculate("MotionProperty"); return id; }
 uint32 SessionPropertyIds::getAiProperty() { static uint32 const id = Crc::calculate("AiProperty"); return id; }
 uint32 SessionPropertyIds::getAiBehaviorProperty() { static uint32 const id = Crc::calculate("AiBehaviorProperty"); return id; }
-uint32 SessionPropertyIds::getClientDataProperty() { static uint32 const id = Crc::calculate("ClientDataProperty"); return id; }
 uint32 SessionPropertyIds::getInventoryProperty() { static uint32 const id = Crc::calculate("InventoryProperty"); return id; }
 
 // ======================================================================

@@ -3,7 +3,7 @@
 
 #include "shared/audio/Audio.h"
 #include "shared/audio/SoundTemplate.h"
-#include "shared/clientEffect/ClientDataProperty.h"
+#include "shared/clientEffect/property/ClientDataProperty.h"
 #include "shared/clientEffect/ClientEffectObject.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
@@ -20,6 +20,7 @@
 struct CameraFlags;
 class CollisionData;
 class Fog;
+class GraphicsWorld;
 class ItemTemplate;
 class LocalEventContext;
 class Object;
@@ -40,7 +41,6 @@ namespace SessionPropertyIds
 	uint32 getMotionProperty();
 	uint32 getAiProperty();
 	uint32 getAiBehaviorProperty();
-	uint32 getClientDataProperty();
 	uint32 getInventoryProperty();
 }
 
@@ -317,7 +317,8 @@ public:
 // The graphics world that draws the session's objects and the game camera on it, reduced to
 // what the session model uses: the notification that puts objects into the graphics world,
 // the camera object and the world's colour value, and the frame the world view draws through
-// the camera. The stand-in draws nothing; its camera is a plain object.
+// the camera. The stand-in draws nothing; it has no graphics world and its camera is a plain
+// object.
 class SessionGraphics
 {
 public:
@@ -328,6 +329,7 @@ public:
 	static std::unique_ptr<SessionGraphics> create(char const * name);
 
 	virtual ~SessionGraphics();
+	virtual GraphicsWorld * getGraphicsWorld() = 0;
 	virtual ObjectNotification & getObjectNotification() = 0;
 	virtual ObjectNotification & getEnvironmentObjectNotification() = 0;
 	virtual std::shared_ptr<Object> const & getCamera() = 0;

@@ -243,7 +243,7 @@ void CreateCharacterWindow::buildStage(CreationContext const & context)
 	if (m_sceneTemplate && !m_sceneTemplate->getSceneObjectTemplateName().isEmpty())
 	{
 		m_sceneObject = ObjectTemplateList::createObject(m_sceneTemplate->getSceneObjectTemplateName());
-		ClientDataProperty::create(m_sceneObject);
+		ClientDataProperty::addIfMissing(*m_sceneObject);
 		std::shared_ptr<ClientDataProperty::ClientDataInterface> const dataInterface = m_dataInterface;
 		ClientDataProperty::getSetClientDataInterfaceEvent().fire(*m_sceneObject, dataInterface);
 		m_dataInterface->addObject(m_sceneObject);
@@ -268,7 +268,7 @@ void CreateCharacterWindow::buildStage(CreationContext const & context)
 
 		std::shared_ptr<Object> const avatar = ObjectTemplateList::createObject(entry.uiSceneObjectTemplate);
 		m_dataInterface->addObject(avatar);
-		ClientDataProperty::create(avatar);
+		ClientDataProperty::addIfMissing(*avatar);
 		std::shared_ptr<ClientDataProperty::ClientDataInterface> const dataInterface = m_dataInterface;
 		ClientDataProperty::getSetClientDataInterfaceEvent().fire(*avatar, dataInterface);
 		if (m_sceneTemplate)

@@ -13,9 +13,13 @@ SceneClientDataInterface::SceneClientDataInterface(WorldObjectNotification * con
 {
 }
 
-ObjectNotification * SceneClientDataInterface::getGraphicsWorldNotification()
+GraphicsWorld * SceneClientDataInterface::getGraphicsWorld()
 {
-	return m_graphicsWorld->getObjectNotification();
+	return m_graphicsWorld.get();
+}
+
+void SceneClientDataInterface::unusedHook(void * /*argument*/)
+{
 }
 
 void SceneClientDataInterface::addObject(std::shared_ptr<Object> const & object)
@@ -24,17 +28,17 @@ void SceneClientDataInterface::addObject(std::shared_ptr<Object> const & object)
 	object->addNotification(m_worldNotification, false);
 }
 
-std::shared_ptr<Object> SceneClientDataInterface::getCamera()
+std::shared_ptr<Object> SceneClientDataInterface::getCameraObject()
 {
 	return m_camera;
 }
 
-bool SceneClientDataInterface::isPlayer(std::shared_ptr<Object> const & /*object*/) const
+bool SceneClientDataInterface::isLocalPlayer(std::shared_ptr<Object> const & /*object*/) const
 {
 	return true;
 }
 
-bool SceneClientDataInterface::findHardpoint(CrcString const & /*name*/, Transform & /*transform*/)
+bool SceneClientDataInterface::findHardpointTransform(CrcString const & /*hardpointName*/, Transform & /*transform*/)
 {
 	return false;
 }
@@ -44,8 +48,8 @@ bool SceneClientDataInterface::areCameraEffectsEnabled() const
 	return true;
 }
 
-void SceneClientDataInterface::fireGameEvent(CrcString const & kind, CrcString const & value)
+void SceneClientDataInterface::handleGameEvent(CrcString const & eventName, CrcString const & context)
 {
 	if (m_camera)
-		GameEventEvent::fire(*m_camera, kind, value);
+		GameEventEvent::fire(*m_camera, eventName, context);
 }

@@ -17,13 +17,14 @@ class SceneClientDataInterface : public ClientDataProperty::ClientDataInterface
 public:
 	SceneClientDataInterface(WorldObjectNotification * worldNotification, std::shared_ptr<GraphicsWorld> const & graphicsWorld, std::shared_ptr<GraphicsWorldCamera> const & camera);
 
-	ObjectNotification * getGraphicsWorldNotification() override;
+	GraphicsWorld * getGraphicsWorld() override;
+	void unusedHook(void * argument) override;
 	void addObject(std::shared_ptr<Object> const & object) override;
-	std::shared_ptr<Object> getCamera() override;
-	bool isPlayer(std::shared_ptr<Object> const & object) const override;
-	bool findHardpoint(CrcString const & name, Transform & transform) override;
+	std::shared_ptr<Object> getCameraObject() override;
+	bool isLocalPlayer(std::shared_ptr<Object> const & object) const override;
+	bool findHardpointTransform(CrcString const & hardpointName, Transform & transform) override;
 	bool areCameraEffectsEnabled() const override;
-	void fireGameEvent(CrcString const & kind, CrcString const & value) override;
+	void handleGameEvent(CrcString const & eventName, CrcString const & context) override;
 
 private:
 	WorldObjectNotification * const m_worldNotification;

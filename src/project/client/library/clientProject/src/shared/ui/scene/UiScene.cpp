@@ -133,7 +133,7 @@ void UiScene::refreshFocus()
 	std::shared_ptr<Object> const copy = ObjectTemplateList::createObject(sceneTemplateName.isEmpty() ? focus->getObjectTemplateName() : sceneTemplateName);
 	removeMotionProperty(*copy);
 	copy->addNotification(m_graphicsWorld->getObjectNotification(), true);
-	ClientDataProperty::create(copy);
+	ClientDataProperty::addIfMissing(*copy);
 	std::shared_ptr<ClientDataProperty::ClientDataInterface> const dataInterface = m_dataInterface;
 	ClientDataProperty::getSetClientDataInterfaceEvent().fire(*copy, dataInterface);
 	copy->addNotification(m_worldNotification.get(), false);
@@ -196,7 +196,7 @@ void UiScene::update(float const elapsedSeconds)
 	m_world->alter(-1, elapsedSeconds);
 	m_camera->alter(elapsedSeconds);
 	CameraFlags flags;
-	m_dataInterface->updateCameraModifiers(*m_camera, flags, *m_eventContext, elapsedSeconds);
+	m_dataInterface->alterCameraModifiers(*m_camera, flags, m_eventContext, elapsedSeconds);
 }
 
 bool UiScene::handleEvent(WindowEvent const & event)

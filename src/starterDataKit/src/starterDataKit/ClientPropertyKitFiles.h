@@ -1,0 +1,42 @@
+#ifndef INCLUDED_ClientPropertyKitFiles_H
+#define INCLUDED_ClientPropertyKitFiles_H
+
+#include <cstdint>
+#include <string>
+
+// The client display properties' files of the starter data kit: the overhead-text table,
+// which shows every kind of text the zone handlers fire, each in a colour of its own, and the
+// overhead-text template's default file, at the template's defaults.
+namespace ClientPropertyKitFiles
+{
+	char const * const cms_overheadTextTableName = "system/overheadtext_table.xml";
+	char const * const cms_defaultOverheadTextTemplateName = "property/overheadtext/default.otp";
+
+	struct OverheadTextKind
+	{
+		char const * name;
+		// 0xAARRGGBB.
+		uint32_t color;
+	};
+
+	// In the table's order.
+	OverheadTextKind const cms_overheadTextKinds[] = {
+		{"_hitHealth", 0xffff4040u},
+		{"_criticalHitHealth", 0xffff8000u},
+		{"_subtractedHealth", 0xffff4040u},
+		{"_addedHealth", 0xff40ff40u},
+		{"_hitMana", 0xff4080ffu},
+		{"_criticalHitMana", 0xff80c0ffu},
+		{"_addedMana", 0xff40c0ffu},
+		{"_addedCash", 0xffffd700u},
+		{"_xp", 0xffc080ffu},
+		{"_miss", 0xffc0c0c0u},
+		{"_dodge", 0xffc0c0c0u},
+		{"_combo", 0xffffff40u},
+	};
+
+	std::string makeOverheadTextTable();
+	std::string makeDefaultOverheadTextTemplate();
+}
+
+#endif
