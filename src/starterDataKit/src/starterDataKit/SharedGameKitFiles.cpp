@@ -498,3 +498,94 @@ std::string SharedGameKitFiles::makeZoneFlagTable()
 		writer.exitForm();
 	});
 }
+
+// The usual hand slots, body slots and one system slot that holds consumables.
+std::string SharedGameKitFiles::makeEquipmentSlotTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("EQSL"));
+		writer.insertForm(makeTag("0003"));
+		writer.insertChunk(makeTag("DATA"));
+		for (char const * const name : {"mainhand", "offhand", "head", "chest", "consumable"})
+			writer.writeString(name, "slot");
+		writer.exitChunk();
+		writer.insertChunk(makeTag("SYST"));
+		writer.writeString("consumable", "slot");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeItemRarityTable()
+{
+	struct Rarity
+	{
+		char const * name;
+		uint32 color;
+		float relativeDropFrequency;
+	};
+	static Rarity const s_rarities[] = {
+		{"common", 0xFFFFFFFFu, 1.0f},
+		{"rare", 0xFF3F7FFFu, 0.1f},
+	};
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("RART"));
+		writer.insertForm(makeTag("0004"));
+		for (Rarity const & rarity : s_rarities)
+		{
+			writer.insertChunk(makeTag("RRTY"));
+			writer.writeString(rarity.name, "Name");
+			writer.writeUint32(rarity.color, "Color");
+			writer.writeFloat(rarity.relativeDropFrequency, "Relative Drop Frequency");
+			writer.writeBool(true, "Searchable");
+			writer.writeFloat(1.0f, "Item Generation Damage Multiplier");
+			writer.writeFloat(1.0f, "Item Generation Armor Multiplier");
+			writer.exitChunk();
+		}
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeItemMarketingCategoryTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("IMCT"));
+		writer.insertForm(makeTag("0000"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("weapon", "category");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeOcclusionSlotTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("OCCS"));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeString("torso", "slot");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+// Occupies and occludes nothing.
+std::string SharedGameKitFiles::makeSlotOcclusionTemplate()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("SOCC"));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeString("", "occupiedSlot");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+// The header alone: no wearable, and one wearer group, the sample player.
+std::string SharedGameKitFiles::makeWearableTable()
+{
+	return std::string("wearable\thardpoint\tanimationStateModifier\tdefaultObjectTemplate\t") + SampleKitFiles::cms_playerObjectTemplateName + "\n";
+}

@@ -124,6 +124,7 @@ namespace SetupClientProjectTestNamespace
 		"ClassTable", "ClusterTable", "EmoteTable", "GoldTrackingCategoryTable", "ContentFilter", "CharacterCreationTable", "LeaderboardTable",
 		"GuildRank", "PlayerPropertyTemplate", "AchievementDisplayCategoryTable", "AchievementTable",
 		"ServerTrackedEventTable", "SubscriptionAccountFlagTable", "TeamTable", "TitleTable", "ZoneFlagTable",
+		"EquipmentSlotTable", "ItemMarketingCategoryTable", "ItemRarityTable", "OcclusionSlotTable", "WearableTable",
 	};
 
 	// The client game's entries of the ProjectInitializeChain, in their order.

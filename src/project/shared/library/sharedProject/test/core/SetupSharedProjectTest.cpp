@@ -11,6 +11,12 @@
 #include "shared/core/GameEventTable.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
+#include "shared/inventory/EquipmentSlotTable.h"
+#include "shared/inventory/ItemMarketingCategoryTable.h"
+#include "shared/inventory/ItemRarityTable.h"
+#include "shared/inventory/OcclusionSlotTable.h"
+#include "shared/inventory/SlotOcclusionPropertyTemplate.h"
+#include "shared/inventory/WearableTable.h"
 #include "shared/message/CodeVersion.h"
 #include "shared/player/AccountFirstEventTable.h"
 #include "shared/player/AccountFlagTable.h"
@@ -166,14 +172,15 @@ namespace SetupSharedProjectTestNamespace
 
 	// The entries of the game's chain once the set-up is installed.
 	std::vector<std::string> const cs_projectChainNames = {
-		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter", "GameEventTable",
-		"ServerTrackedEventTable", "TeamTable", "ZoneFlagTable",
+		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter", "EquipmentSlotTable",
+		"GameEventTable", "OcclusionSlotTable", "ServerTrackedEventTable", "TeamTable", "WearableTable", "ZoneFlagTable",
 		"EmoteTable", "PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "GuildRank",
 	};
 
 	// The entries the set-up adds to the engine's chain.
 	std::vector<std::string> const cs_initializeChainNames = {
-		"AccountFirstEventTable", "ClusterTable", "GoldTrackingCategoryTable", "SubscriptionAccountFlagTable", "TitleTable",
+		"AccountFirstEventTable", "ClusterTable", "GoldTrackingCategoryTable", "ItemMarketingCategoryTable", "ItemRarityTable",
+		"SubscriptionAccountFlagTable", "TitleTable",
 		"AchievementDisplayCategoryTable", "AchievementTable",
 	};
 
@@ -264,6 +271,7 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[9].install, &ClassTable::install);
 	EXPECT_EQ(steps[10].install, &ClusterTable::install);
 	EXPECT_EQ(steps[13].install, &ContentFilter::install);
+	EXPECT_EQ(steps[20].install, &EquipmentSlotTable::install);
 	EXPECT_EQ(steps[22].install, &GameEventTable::install);
 	EXPECT_EQ(steps[23].install, &GoldTrackingCategoryTable::install);
 	EXPECT_EQ(steps[35].install, &ServerTrackedEventTable::install);
@@ -271,6 +279,10 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[39].install, &TeamTable::install);
 	EXPECT_EQ(steps[40].install, &TitleTable::install);
 	EXPECT_EQ(steps[44].install, &ZoneFlagTable::install);
+	EXPECT_EQ(steps[24].install, &ItemMarketingCategoryTable::install);
+	EXPECT_EQ(steps[25].install, &ItemRarityTable::install);
+	EXPECT_EQ(steps[30].install, &OcclusionSlotTable::install);
+	EXPECT_EQ(steps[43].install, &WearableTable::install);
 	EXPECT_EQ(steps[45].install, &EmoteTable::install);
 	EXPECT_EQ(steps[125].install, &PlayClientEffectEventObjectAction::install);
 	EXPECT_EQ(steps[223].install, &AdvancementTableList::install);
@@ -280,6 +292,7 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[247].install, &ImmunityPropertyTemplate::install);
 	EXPECT_EQ(steps[249].install, &IntendedForPlayerPropertyTemplate::install);
 	EXPECT_EQ(steps[268].install, &TeamPropertyTemplate::install);
+	EXPECT_EQ(steps[263].install, &SlotOcclusionPropertyTemplate::install);
 	EXPECT_EQ(steps[271].install, &AchievementDisplayCategoryTable::install);
 	EXPECT_EQ(steps[272].install, &AchievementTable::install);
 	EXPECT_EQ(steps[273].install, &CharacterCreationTable::install);

@@ -18,7 +18,6 @@ namespace SessionAccountCollaboratorsNamespace
 	TargetingServices::Implementation * ms_targetingServices = nullptr;
 	ItemTemplate::Implementation * ms_itemTemplates = nullptr;
 	ItemTemplateList::Implementation * ms_itemTemplateList = nullptr;
-	WearableTable::Implementation * ms_wearableTable = nullptr;
 
 }
 
@@ -48,14 +47,6 @@ void ItemTemplateList::install(Implementation * const implementation) { ms_itemT
 std::shared_ptr<ItemTemplate const> ItemTemplateList::fetch(CrcString const & fileName)
 {
 	return ms_itemTemplateList ? ms_itemTemplateList->fetch(fileName) : std::shared_ptr<ItemTemplate const>();
-}
-
-WearableTable::Implementation::~Implementation() = default;
-void WearableTable::install(Implementation * const implementation) { ms_wearableTable = implementation; }
-
-std::pair<CrcString, CrcString> WearableTable::getOcclusionNames(CrcString const & displayTemplateName, CrcString const & wearableName)
-{
-	return ms_wearableTable ? ms_wearableTable->getOcclusionNames(displayTemplateName, wearableName) : std::pair<CrcString, CrcString>();
 }
 
 // ======================================================================

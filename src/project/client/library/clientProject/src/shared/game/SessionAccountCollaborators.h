@@ -79,23 +79,6 @@ public:
 	static std::shared_ptr<ItemTemplate const> fetch(CrcString const & fileName);
 };
 
-// The wearables' table, as far as the client's windows read it: the two object templates to
-// preload for a wearable shown on a display template (two empty names without an
-// implementation or an entry).
-class WearableTable
-{
-public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual std::pair<CrcString, CrcString> getOcclusionNames(CrcString const & displayTemplateName, CrcString const & wearableName) = 0;
-	};
-
-	static void install(Implementation * implementation);
-	static std::pair<CrcString, CrcString> getOcclusionNames(CrcString const & displayTemplateName, CrcString const & wearableName);
-};
-
 // One item: its id and its template.
 class Item
 {

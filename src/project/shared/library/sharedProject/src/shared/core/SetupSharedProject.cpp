@@ -13,6 +13,12 @@
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
 #include "shared/guild/GuildRank.h"
+#include "shared/inventory/EquipmentSlotTable.h"
+#include "shared/inventory/ItemMarketingCategoryTable.h"
+#include "shared/inventory/ItemRarityTable.h"
+#include "shared/inventory/OcclusionSlotTable.h"
+#include "shared/inventory/SlotOcclusionPropertyTemplate.h"
+#include "shared/inventory/WearableTable.h"
 #include "shared/leaderboard/LeaderboardTable.h"
 #include "shared/message/CodeVersion.h"
 #include "shared/player/AccountFirstEventTable.h"
@@ -76,17 +82,17 @@ namespace SetupSharedProjectNamespace
 		{"DungeonStyleTable", nullptr},
 		{"DungeonTable", nullptr},
 		{"DungeonTemplateList", nullptr},
-		{"EquipmentSlotTable", nullptr},
+		{"EquipmentSlotTable", &EquipmentSlotTable::install},
 		{"DeferredLootTable", nullptr},
 		{"GameEventTable", &GameEventTable::install},
 		{"GoldTrackingCategoryTable", &GoldTrackingCategoryTable::install},
-		{"ItemMarketingCategoryTable", nullptr},
-		{"ItemRarityTable", nullptr},
+		{"ItemMarketingCategoryTable", &ItemMarketingCategoryTable::install},
+		{"ItemRarityTable", &ItemRarityTable::install},
 		{"ItunesStore", nullptr},
 		{"LootCategoryTable", nullptr},
 		{"MissionItemRewardEffectTable", nullptr},
 		{"MissionTypeTable", nullptr},
-		{"OcclusionSlotTable", nullptr},
+		{"OcclusionSlotTable", &OcclusionSlotTable::install},
 		{"QuestStatusCategoryTable", nullptr},
 		{"QuestStatusTable", nullptr},
 		{"QuestTagTable", nullptr},
@@ -99,7 +105,7 @@ namespace SetupSharedProjectNamespace
 		{"TitleTable", &TitleTable::install},
 		{"UsableConditionCategoryTable", nullptr},
 		{"VendorList", nullptr},
-		{"WearableTable", nullptr},
+		{"WearableTable", &WearableTable::install},
 		{"ZoneFlagTable", &ZoneFlagTable::install},
 		{"EmoteTable", &EmoteTable::install},
 		// Steps 47 to 58. Ability actions: the factory, then its kinds.
@@ -326,7 +332,7 @@ namespace SetupSharedProjectNamespace
 		{"QuestTagEmitOnSpawnPropertyTemplate", nullptr},
 		{"ScriptedMotionPropertyTemplate", nullptr},
 		{"SkillPropertyTemplate", nullptr},
-		{"SlotOcclusionPropertyTemplate", nullptr},
+		{"SlotOcclusionPropertyTemplate", &SlotOcclusionPropertyTemplate::install},
 		{"SpawnerPropertyTemplate", nullptr},
 		{"StatisticDerivationPropertyTemplate", nullptr},
 		{"StatisticProperty", nullptr},
