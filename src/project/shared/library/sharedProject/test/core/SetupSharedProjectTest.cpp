@@ -1,5 +1,14 @@
 #include "shared/core/SetupSharedProject.h"
 
+#include "shared/ability/AbilityActivationStrategyTemplateFactory.h"
+#include "shared/ability/activation/ChargeAbilityActivationStrategy.h"
+#include "shared/ability/activation/ChargeAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategy.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/UseAbilityActivationStrategy.h"
+#include "shared/ability/activation/UseAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/WaitAbilityActivationStrategy.h"
+#include "shared/ability/activation/WaitAbilityActivationStrategyTemplate.h"
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/attribute/AttributeTableList.h"
 #include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
@@ -253,6 +262,15 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[22].install, &GameEventTable::install);
 	EXPECT_EQ(steps[23].install, &GoldTrackingCategoryTable::install);
 	EXPECT_EQ(steps[45].install, &EmoteTable::install);
+	EXPECT_EQ(steps[58].install, &AbilityActivationStrategyTemplateFactory::install);
+	EXPECT_EQ(steps[59].install, &ChargeAbilityActivationStrategy::install);
+	EXPECT_EQ(steps[60].install, &ChargeAbilityActivationStrategyTemplate::install);
+	EXPECT_EQ(steps[61].install, &ProjectileAbilityActivationStrategy::install);
+	EXPECT_EQ(steps[62].install, &ProjectileAbilityActivationStrategyTemplate::install);
+	EXPECT_EQ(steps[63].install, &UseAbilityActivationStrategy::install);
+	EXPECT_EQ(steps[64].install, &UseAbilityActivationStrategyTemplate::install);
+	EXPECT_EQ(steps[65].install, &WaitAbilityActivationStrategy::install);
+	EXPECT_EQ(steps[66].install, &WaitAbilityActivationStrategyTemplate::install);
 	EXPECT_EQ(steps[125].install, &PlayClientEffectEventObjectAction::install);
 	EXPECT_EQ(steps[223].install, &AdvancementTableList::install);
 	EXPECT_EQ(steps[224].install, &AttributeTableList::install);
