@@ -1,9 +1,9 @@
 #ifndef INCLUDED_SessionEvents_H
 #define INCLUDED_SessionEvents_H
 
+#include "shared/collision/CollisionEvents.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
-#include "shared/collision/CollisionEvents.h"
 #include "shared/event/Event.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/math/Transform.h"

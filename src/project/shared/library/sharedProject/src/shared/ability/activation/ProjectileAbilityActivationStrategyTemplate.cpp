@@ -30,7 +30,7 @@ namespace ProjectileAbilityActivationStrategyTemplateNamespace
 		AbilityActivationStrategyTemplateFactory::unregisterTemplate(ProjectileAbilityActivationStrategyTemplate::cms_tag, cs_projectileName);
 	}
 
-	std::shared_ptr<ObjectTemplate const> fetchObjectTemplate(CrcString const & name)
+	std::shared_ptr<ObjectTemplate const> fetchProjectileObjectTemplate(CrcString const & name)
 	{
 		return name.isEmpty() ? nullptr : ObjectTemplateList::fetch(name);
 	}
@@ -67,7 +67,7 @@ ProjectileAbilityActivationStrategyTemplate::ProjectileAbilityActivationStrategy
 	m_stationary = reader.readBool();
 	CrcString objectTemplateName;
 	reader.readString(objectTemplateName);
-	m_objectTemplate = fetchObjectTemplate(objectTemplateName);
+	m_objectTemplate = fetchProjectileObjectTemplate(objectTemplateName);
 	// The hardpoint names fill the rest of the chunk; each read takes bytes, so the loop ends.
 	while (!reader.isAtEndOfChunk())
 	{
@@ -116,7 +116,7 @@ void ProjectileAbilityActivationStrategyTemplate::decodeData(DataEncoder const &
 	encoder.getBoolean(cs_projectileStationaryLabel, m_stationary);
 	CrcString objectTemplateName;
 	if (encoder.getFileName(cs_projectileObjectTemplateLabel, objectTemplateName))
-		m_objectTemplate = fetchObjectTemplate(objectTemplateName);
+		m_objectTemplate = fetchProjectileObjectTemplate(objectTemplateName);
 	std::vector<CrcString> hardpoints;
 	if (encoder.getStringList(cs_projectileHardpointsLabel, cs_projectileHardpointLabel, hardpoints))
 		setHardpoints(hardpoints);
