@@ -18,7 +18,7 @@
 
 #include "shared/ability/AbilityActivationStrategyFactory.h"
 #include "shared/ability/AbilityTemplate.h"
-#include "shared/ability/ProjectileAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategyTemplate.h"
 #include "shared/cluster/ClusterTable.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SetupSharedProject.h"

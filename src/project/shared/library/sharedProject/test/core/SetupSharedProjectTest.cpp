@@ -3,6 +3,15 @@
 #include "shared/ability/AbilityTargetProperty.h"
 #include "shared/ability/AbilityTargetPropertyTemplate.h"
 #include "shared/ability/ImmunityPropertyTemplate.h"
+#include "shared/ability/AbilityActivationStrategyTemplateFactory.h"
+#include "shared/ability/activation/ChargeAbilityActivationStrategy.h"
+#include "shared/ability/activation/ChargeAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategy.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/UseAbilityActivationStrategy.h"
+#include "shared/ability/activation/UseAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/WaitAbilityActivationStrategy.h"
+#include "shared/ability/activation/WaitAbilityActivationStrategyTemplate.h"
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/attribute/AttributeTableList.h"
 #include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
@@ -284,6 +293,15 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[30].install, &OcclusionSlotTable::install);
 	EXPECT_EQ(steps[43].install, &WearableTable::install);
 	EXPECT_EQ(steps[45].install, &EmoteTable::install);
+	EXPECT_EQ(steps[58].install, &AbilityActivationStrategyTemplateFactory::install);
+	EXPECT_EQ(steps[59].install, &ChargeAbilityActivationStrategy::install);
+	EXPECT_EQ(steps[60].install, &ChargeAbilityActivationStrategyTemplate::install);
+	EXPECT_EQ(steps[61].install, &ProjectileAbilityActivationStrategy::install);
+	EXPECT_EQ(steps[62].install, &ProjectileAbilityActivationStrategyTemplate::install);
+	EXPECT_EQ(steps[63].install, &UseAbilityActivationStrategy::install);
+	EXPECT_EQ(steps[64].install, &UseAbilityActivationStrategyTemplate::install);
+	EXPECT_EQ(steps[65].install, &WaitAbilityActivationStrategy::install);
+	EXPECT_EQ(steps[66].install, &WaitAbilityActivationStrategyTemplate::install);
 	EXPECT_EQ(steps[125].install, &PlayClientEffectEventObjectAction::install);
 	EXPECT_EQ(steps[223].install, &AdvancementTableList::install);
 	EXPECT_EQ(steps[224].install, &AttributeTableList::install);

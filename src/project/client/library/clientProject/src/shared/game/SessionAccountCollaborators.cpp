@@ -14,7 +14,6 @@ namespace SessionAccountCollaboratorsNamespace
 	std::string ms_leaderboardFriendMarkup;
 	std::string ms_leaderboardOwnMarkup;
 	std::string ms_tradeCancelledText;
-	CollisionResolution::Implementation * ms_collisionResolution = nullptr;
 	TargetingServices::Implementation * ms_targetingServices = nullptr;
 	ItemTemplate::Implementation * ms_itemTemplates = nullptr;
 	ItemTemplateList::Implementation * ms_itemTemplateList = nullptr;
@@ -121,14 +120,6 @@ void SessionTexts::setLeaderboardMarkups(std::string const & friendMarkup, std::
 void SessionTexts::setTradeCancelledText(std::string const & text) { ms_tradeCancelledText = text; }
 
 // ======================================================================
-
-CollisionResolution::Implementation::~Implementation() = default;
-void CollisionResolution::install(Implementation * const implementation) { ms_collisionResolution = implementation; }
-
-bool CollisionResolution::resolvePosition(CollisionData const & collision, Vector2d const & from, Vector2d const & to, float const radius)
-{
-	return !ms_collisionResolution || ms_collisionResolution->resolvePosition(collision, from, to, radius);
-}
 
 TargetingAction::~TargetingAction() = default;
 

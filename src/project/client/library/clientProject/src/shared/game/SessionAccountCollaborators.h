@@ -1,6 +1,7 @@
 #ifndef INCLUDED_SessionAccountCollaborators_H
 #define INCLUDED_SessionAccountCollaborators_H
 
+#include "shared/collision/CollisionResolution.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
 #include "shared/data/Tag.h"
@@ -11,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-class CollisionData;
 class LocalEventContext;
 class Object;
 class PropertyTemplate;
@@ -164,22 +164,6 @@ public:
 
 // ----------------------------------------------------------------------
 // Motion and targeting.
-
-// Whether a point can be reached in a straight line from another with a radius.
-class CollisionResolution
-{
-public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual bool resolvePosition(CollisionData const & collision, Vector2d const & from, Vector2d const & to, float radius) = 0;
-	};
-
-	static void install(Implementation * implementation);
-	// Reachable without an implementation: no walls are known.
-	static bool resolvePosition(CollisionData const & collision, Vector2d const & from, Vector2d const & to, float radius);
-};
 
 // The in-game view's targeting policy: the pick test and the two candidate tests, each given
 // the player (null without one) and a candidate.

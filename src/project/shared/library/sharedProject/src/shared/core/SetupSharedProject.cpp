@@ -4,6 +4,15 @@
 #include "shared/ability/AbilityTargetPropertyTemplate.h"
 #include "shared/ability/ImmunityPropertyTemplate.h"
 #include "shared/ability/ProjectileAbilityActivationStrategy.h"
+#include "shared/ability/AbilityActivationStrategyTemplateFactory.h"
+#include "shared/ability/activation/ChargeAbilityActivationStrategy.h"
+#include "shared/ability/activation/ChargeAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategy.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/UseAbilityActivationStrategy.h"
+#include "shared/ability/activation/UseAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/WaitAbilityActivationStrategy.h"
+#include "shared/ability/activation/WaitAbilityActivationStrategyTemplate.h"
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/attribute/AttributeTableList.h"
 #include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
@@ -122,15 +131,15 @@ namespace SetupSharedProjectNamespace
 		{"TauntAbilityAction", nullptr},
 		{"UseObjectAbilityAction", nullptr},
 		// Steps 59 to 67. Ability activation strategies: the factory, then each strategy's builder and its template kind.
-		{"AbilityActivationStrategyTemplateFactory", nullptr},
-		{"ChargeAbilityActivationStrategy", nullptr},
-		{"ChargeAbilityActivationStrategyTemplate", nullptr},
+		{"AbilityActivationStrategyTemplateFactory", &AbilityActivationStrategyTemplateFactory::install},
+		{"ChargeAbilityActivationStrategy", &ChargeAbilityActivationStrategy::install},
+		{"ChargeAbilityActivationStrategyTemplate", &ChargeAbilityActivationStrategyTemplate::install},
 		{"ProjectileAbilityActivationStrategy", &ProjectileAbilityActivationStrategy::install},
-		{"ProjectileAbilityActivationStrategyTemplate", nullptr},
-		{"UseAbilityActivationStrategy", nullptr},
-		{"UseAbilityActivationStrategyTemplate", nullptr},
-		{"WaitAbilityActivationStrategy", nullptr},
-		{"WaitAbilityActivationStrategyTemplate", nullptr},
+		{"ProjectileAbilityActivationStrategyTemplate", &ProjectileAbilityActivationStrategyTemplate::install},
+		{"UseAbilityActivationStrategy", &UseAbilityActivationStrategy::install},
+		{"UseAbilityActivationStrategyTemplate", &UseAbilityActivationStrategyTemplate::install},
+		{"WaitAbilityActivationStrategy", &WaitAbilityActivationStrategy::install},
+		{"WaitAbilityActivationStrategyTemplate", &WaitAbilityActivationStrategyTemplate::install},
 		// Steps 68 to 76. AI behaviours: the graph list, the factory, the status names, then the behaviour kinds.
 		{"AiBehaviorGraphTemplateList", nullptr},
 		{"AiBehaviorTemplateFactory", nullptr},

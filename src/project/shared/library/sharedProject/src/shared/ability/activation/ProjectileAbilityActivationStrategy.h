@@ -7,42 +7,39 @@
 #include <memory>
 
 class ProjectileAbilityActivationStrategyTemplate;
-class Vector2d;
 
 // The timing of a projectile: after the template's wait time it works out where the
-// projectile goes and how long it flies, starts the travel timer and calls launch; it has
-// finished once the travel timer has run out. Its own launch shows nothing. The point it
-// aims at is cut back where the caster's zone collision blocks the way, except for a
-// target object hit by a beam without width.
+// projectile goes and how long it flies, and calls launchProjectile; the activation is over
+// once the flight time has run. The destination is the target object's position, or the
+// template's range ahead of the caster; unless a beam without width hits a target object,
+// the caster's zone collision ("GetCollisionQuery") cuts it back where a wall stands in the
+// way. The set-up's target position plays no part. Its own launch shows nothing; the
+// client's replaces it.
 class ProjectileAbilityActivationStrategy : public AbilityActivationStrategy
 {
 public:
-	// The caster's zone collision, clipping a segment of the ground plane: true when nothing
-	// cuts it; otherwise false with the result cut back to the nearest crossing.
-	typedef bool (*ClipSegmentFunction)(Object & caster, Vector2d const & from, Vector2d const & to, Vector2d & result);
-
-	// Binds the builder of "PROJ" and puts its unbinding on the ExitChain.
+	// Registers the builder of "PROJ" and puts its unregistering on the ExitChain.
 	static void install();
-	// Without one (until the zone collision exists) nothing is clipped; the ExitChain entry
-	// takes it out.
-	static void installClipSegment(ClipSegmentFunction clipSegment);
 	static std::shared_ptr<AbilityActivationStrategy> create(std::shared_ptr<ProjectileAbilityActivationStrategyTemplate const> const & strategyTemplate, std::shared_ptr<AbilityTemplate const> const & abilityTemplate, Object & caster);
 
 	ProjectileAbilityActivationStrategy(std::shared_ptr<ProjectileAbilityActivationStrategyTemplate const> const & strategyTemplate, std::shared_ptr<AbilityTemplate const> const & abilityTemplate, Object & caster);
 
-	float getProgress() const override;
-	void activate() override;
-	int update(float elapsedSeconds) override;
-	virtual void launch(Vector const & sourcePosition, Vector const & targetPosition, float travelTime);
+	// During the wait, the wait's ratio; after the launch, the flight's.
+	float getActivationRatio() const override;
+	virtual void launchProjectile(Transform const & casterTransform, Vector const & destination, float flightTime);
 
 	std::shared_ptr<ProjectileAbilityActivationStrategyTemplate const> const & getStrategyTemplate() const { return m_strategyTemplate; }
 
+protected:
+	void onActivate() override;
+	float onAlter(float elapsedSeconds) override;
+
 private:
-	void startLaunch();
+	void launch();
 
 	std::shared_ptr<ProjectileAbilityActivationStrategyTemplate const> m_strategyTemplate;
-	Timer m_waitTimer;
-	Timer m_travelTimer;
+	// The wait before the launch, then the flight.
+	Timer m_flightTimer;
 	bool m_launched = false;
 };
 
