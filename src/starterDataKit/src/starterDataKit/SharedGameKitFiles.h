@@ -10,7 +10,8 @@
 // classes, emotes, gold tracking categories and one cluster; the default advancement and
 // attribute tables, one character kind of the sample player object template and the class
 // "warrior", a few filtered words, the guild ranks leader, officer and member, one
-// leaderboard, and two achievements with their two display categories.
+// leaderboard, two achievements with their two display categories, the statistic table and the
+// default statistic derivation.
 namespace SharedGameKitFiles
 {
 	char const * const cms_configurationName = "system/shared_game_config.xml";
@@ -32,6 +33,8 @@ namespace SharedGameKitFiles
 	char const * const cms_goldTrackingCategoryTableName = "system/gold_tracking_category_table.xml";
 	char const * const cms_guildRankTableName = "system/guild_rank.tab";
 	char const * const cms_leaderboardTableName = "system/leaderboard_table.xml";
+	char const * const cms_statisticTableName = "system/statistic_table.xml";
+	char const * const cms_statisticDerivationName = "property/derivation/default.sdv";
 
 	std::string makeConfiguration();
 	// The same with one switch or number of the "DATA" chunk, by its value name, changed.
@@ -53,6 +56,10 @@ namespace SharedGameKitFiles
 	std::string makeGoldTrackingCategoryTable();
 	std::string makeGuildRankTable();
 	std::string makeLeaderboardTable();
+	// Version "0001" with the built-in prefix and display names.
+	std::string makeStatisticTable();
+	// Three zero records: no attribute is worth anything.
+	std::string makeStatisticDerivation();
 }
 
 #endif

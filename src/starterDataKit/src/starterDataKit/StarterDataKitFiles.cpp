@@ -268,6 +268,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SharedGameKitFiles::cms_goldTrackingCategoryTableName, &SharedGameKitFiles::makeGoldTrackingCategoryTable},
 		{SharedGameKitFiles::cms_guildRankTableName, &SharedGameKitFiles::makeGuildRankTable},
 		{SharedGameKitFiles::cms_leaderboardTableName, &SharedGameKitFiles::makeLeaderboardTable},
+		{SharedGameKitFiles::cms_statisticTableName, &SharedGameKitFiles::makeStatisticTable},
+		{SharedGameKitFiles::cms_statisticDerivationName, &SharedGameKitFiles::makeStatisticDerivation},
 		{ClientGameKitFiles::cms_configurationSharedName, &ClientGameKitFiles::makeConfigurationShared},
 		{ClientGameKitFiles::cms_configurationPlatformName, &ClientGameKitFiles::makeConfigurationPlatform},
 		{ClientGameKitFiles::cms_emailTableName, &ClientGameKitFiles::makeEmailTable},

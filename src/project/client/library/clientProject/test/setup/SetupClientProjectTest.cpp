@@ -122,7 +122,7 @@ namespace SetupClientProjectTestNamespace
 	std::vector<std::string> const cs_builtClasses = {
 		"SharedGameConfig", "GameEventTable", "AccountFirstEventTable", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable",
 		"ClassTable", "ClusterTable", "EmoteTable", "GoldTrackingCategoryTable", "ContentFilter", "CharacterCreationTable", "LeaderboardTable",
-		"GuildRank", "PlayerPropertyTemplate", "AchievementDisplayCategoryTable", "AchievementTable",
+		"GuildRank", "PlayerPropertyTemplate", "AchievementDisplayCategoryTable", "AchievementTable", "StatisticTable",
 	};
 
 	// The client game's entries of the ProjectInitializeChain, in their order.

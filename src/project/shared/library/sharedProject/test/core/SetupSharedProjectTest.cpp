@@ -21,6 +21,11 @@
 #include "shared/player/EmoteTable.h"
 #include "shared/player/GoldTrackingCategoryTable.h"
 #include "shared/player/IntendedForPlayerPropertyTemplate.h"
+#include "shared/player/statistic/StatisticDerivationPropertyTemplate.h"
+#include "shared/player/statistic/StatisticProperty.h"
+#include "shared/player/statistic/StatisticPropertyTemplate.h"
+#include "shared/player/statistic/StatisticTable.h"
+#include "shared/player/statistic/objectPrerequisite/UnspentAttributePointsObjectPrerequisite.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/event/EventContext.h"
@@ -157,7 +162,7 @@ namespace SetupSharedProjectTestNamespace
 	// The entries of the game's chain once the set-up is installed.
 	std::vector<std::string> const cs_projectChainNames = {
 		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter", "GameEventTable",
-		"EmoteTable", "PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "GuildRank",
+		"StatisticTable", "EmoteTable", "PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "GuildRank",
 	};
 
 	// The entries the set-up adds to the engine's chain.
@@ -252,11 +257,16 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[13].install, &ContentFilter::install);
 	EXPECT_EQ(steps[22].install, &GameEventTable::install);
 	EXPECT_EQ(steps[23].install, &GoldTrackingCategoryTable::install);
+	EXPECT_EQ(steps[37].install, &StatisticTable::install);
 	EXPECT_EQ(steps[45].install, &EmoteTable::install);
 	EXPECT_EQ(steps[125].install, &PlayClientEffectEventObjectAction::install);
+	EXPECT_EQ(steps[216].install, &UnspentAttributePointsObjectPrerequisite::install);
 	EXPECT_EQ(steps[223].install, &AdvancementTableList::install);
 	EXPECT_EQ(steps[224].install, &AttributeTableList::install);
 	EXPECT_EQ(steps[249].install, &IntendedForPlayerPropertyTemplate::install);
+	EXPECT_EQ(steps[265].install, &StatisticDerivationPropertyTemplate::install);
+	EXPECT_EQ(steps[266].install, &StatisticProperty::install);
+	EXPECT_EQ(steps[267].install, &StatisticPropertyTemplate::install);
 	EXPECT_EQ(steps[271].install, &AchievementDisplayCategoryTable::install);
 	EXPECT_EQ(steps[272].install, &AchievementTable::install);
 	EXPECT_EQ(steps[273].install, &CharacterCreationTable::install);

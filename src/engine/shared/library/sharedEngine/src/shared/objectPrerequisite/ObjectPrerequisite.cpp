@@ -100,6 +100,27 @@ bool ObjectPrerequisite::compareFloats(float const value, int32 const type, floa
 	}
 }
 
+bool ObjectPrerequisite::compareIntegers(int32 const value, int32 const type, int32 const rhs)
+{
+	switch (type)
+	{
+	case CT_equal:
+		return value == rhs;
+	case CT_notEqual:
+		return value != rhs;
+	case CT_less:
+		return value < rhs;
+	case CT_lessEqual:
+		return value <= rhs;
+	case CT_greater:
+		return value > rhs;
+	case CT_greaterEqual:
+		return value >= rhs;
+	default:
+		return false;
+	}
+}
+
 bool ObjectPrerequisite::isSatisfied(List const & prerequisites, Object const & object)
 {
 	for (std::shared_ptr<ObjectPrerequisite const> const & prerequisite : prerequisites)

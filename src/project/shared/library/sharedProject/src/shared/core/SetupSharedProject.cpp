@@ -26,6 +26,11 @@
 #include "shared/player/IntendedForPlayerPropertyTemplate.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/PlayerPropertyTemplate.h"
+#include "shared/player/statistic/StatisticDerivationPropertyTemplate.h"
+#include "shared/player/statistic/StatisticProperty.h"
+#include "shared/player/statistic/StatisticPropertyTemplate.h"
+#include "shared/player/statistic/StatisticTable.h"
+#include "shared/player/statistic/objectPrerequisite/UnspentAttributePointsObjectPrerequisite.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
@@ -84,7 +89,7 @@ namespace SetupSharedProjectNamespace
 		{"QuestTemplateList", nullptr},
 		{"ServerTrackedEventTable", nullptr},
 		{"SkillList", nullptr},
-		{"StatisticTable", nullptr},
+		{"StatisticTable", &StatisticTable::install},
 		{"SubscriptionAccountFlagTable", nullptr},
 		{"TeamTable", nullptr},
 		{"TitleTable", nullptr},
@@ -268,7 +273,7 @@ namespace SetupSharedProjectNamespace
 		{"ObjectExistsWithinRangeObjectPrerequisite", nullptr},
 		{"PlayerClassObjectPrerequisite", nullptr},
 		{"QualifiesForQuestObjectPrerequisite", nullptr},
-		{"UnspentAttributePointsObjectPrerequisite", nullptr},
+		{"UnspentAttributePointsObjectPrerequisite", &UnspentAttributePointsObjectPrerequisite::install},
 		{"UnspentGoldObjectPrerequisite", nullptr},
 		{"UnspentPlatinumObjectPrerequisite", nullptr},
 		{"UnspentSkillPointsObjectPrerequisite", nullptr},
@@ -319,9 +324,9 @@ namespace SetupSharedProjectNamespace
 		{"SkillPropertyTemplate", nullptr},
 		{"SlotOcclusionPropertyTemplate", nullptr},
 		{"SpawnerPropertyTemplate", nullptr},
-		{"StatisticDerivationPropertyTemplate", nullptr},
-		{"StatisticProperty", nullptr},
-		{"StatisticPropertyTemplate", nullptr},
+		{"StatisticDerivationPropertyTemplate", &StatisticDerivationPropertyTemplate::install},
+		{"StatisticProperty", &StatisticProperty::install},
+		{"StatisticPropertyTemplate", &StatisticPropertyTemplate::install},
 		{"TeamPropertyTemplate", nullptr},
 		{"TriggerPropertyTemplate", nullptr},
 		{"UsablePropertyTemplate", nullptr},
