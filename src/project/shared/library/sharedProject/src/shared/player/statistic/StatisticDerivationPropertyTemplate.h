@@ -47,6 +47,8 @@ public:
 	// For each statistic: per strength x strength + per dexterity x dexterity + per
 	// intelligence x intelligence, in single precision and in that order; no text.
 	StatisticData deriveStatistics(float strength, float dexterity, float intelligence) const;
+	// The same, each statistic's sum added to the record's value; the text stays.
+	void addDerivedStatistics(StatisticData & statistics, float strength, float dexterity, float intelligence) const;
 
 private:
 	static void remove();

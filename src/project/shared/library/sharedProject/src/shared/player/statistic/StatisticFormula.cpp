@@ -391,13 +391,6 @@ void StatisticFormula::BinaryExpression::write(DataFileWriteInterface & writer) 
 	writer.exitForm();
 }
 
-float StatisticFormula::BinaryExpression::evaluate(StatisticData const & statistics, int const level) const
-{
-	float const lhs = m_lhs->evaluate(statistics, level);
-	float const rhs = m_rhs->evaluate(statistics, level);
-	return combine(lhs, rhs);
-}
-
 std::string StatisticFormula::BinaryExpression::toString() const
 {
 	return "(" + m_lhs->toString() + getTypeName() + m_rhs->toString() + ")";
@@ -445,8 +438,11 @@ Tag StatisticFormula::AddExpression::getFormTag() const
 	return cms_addTag;
 }
 
-float StatisticFormula::AddExpression::combine(float const lhs, float const rhs) const
+// Both operands, the left first.
+float StatisticFormula::AddExpression::evaluate(StatisticData const & statistics, int const level) const
 {
+	float const lhs = m_lhs->evaluate(statistics, level);
+	float const rhs = m_rhs->evaluate(statistics, level);
 	return lhs + rhs;
 }
 
@@ -470,8 +466,11 @@ Tag StatisticFormula::SubtractExpression::getFormTag() const
 	return cms_subtractTag;
 }
 
-float StatisticFormula::SubtractExpression::combine(float const lhs, float const rhs) const
+// Both operands, the left first.
+float StatisticFormula::SubtractExpression::evaluate(StatisticData const & statistics, int const level) const
 {
+	float const lhs = m_lhs->evaluate(statistics, level);
+	float const rhs = m_rhs->evaluate(statistics, level);
 	return lhs - rhs;
 }
 
@@ -495,8 +494,11 @@ Tag StatisticFormula::MultiplyExpression::getFormTag() const
 	return cms_multiplyTag;
 }
 
-float StatisticFormula::MultiplyExpression::combine(float const lhs, float const rhs) const
+// Both operands, the left first.
+float StatisticFormula::MultiplyExpression::evaluate(StatisticData const & statistics, int const level) const
 {
+	float const lhs = m_lhs->evaluate(statistics, level);
+	float const rhs = m_rhs->evaluate(statistics, level);
 	return lhs * rhs;
 }
 

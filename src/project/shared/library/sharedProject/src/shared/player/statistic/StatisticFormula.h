@@ -125,7 +125,6 @@ public:
 		ExpressionPointer const & getRhs() const;
 
 		void write(DataFileWriteInterface & writer) const override;
-		float evaluate(StatisticData const & statistics, int level) const override;
 		std::string toString() const override;
 		void encodeData(DataEncoder & encoder) const override;
 		void decodeData(DataEncoder const & encoder) override;
@@ -135,7 +134,6 @@ public:
 		BinaryExpression(ExpressionPointer const & lhs, ExpressionPointer const & rhs);
 
 		virtual Tag getFormTag() const = 0;
-		virtual float combine(float lhs, float rhs) const = 0;
 
 		ExpressionPointer m_lhs;
 		ExpressionPointer m_rhs;
@@ -146,11 +144,11 @@ public:
 	public:
 		explicit AddExpression(ExpressionPointer const & lhs = ExpressionPointer(), ExpressionPointer const & rhs = ExpressionPointer());
 		char const * getTypeName() const override;
+		float evaluate(StatisticData const & statistics, int level) const override;
 		ExpressionPointer clone() const override;
 
 	protected:
 		Tag getFormTag() const override;
-		float combine(float lhs, float rhs) const override;
 	};
 
 	class SubtractExpression : public BinaryExpression
@@ -158,11 +156,11 @@ public:
 	public:
 		explicit SubtractExpression(ExpressionPointer const & lhs = ExpressionPointer(), ExpressionPointer const & rhs = ExpressionPointer());
 		char const * getTypeName() const override;
+		float evaluate(StatisticData const & statistics, int level) const override;
 		ExpressionPointer clone() const override;
 
 	protected:
 		Tag getFormTag() const override;
-		float combine(float lhs, float rhs) const override;
 	};
 
 	class MultiplyExpression : public BinaryExpression
@@ -170,11 +168,11 @@ public:
 	public:
 		explicit MultiplyExpression(ExpressionPointer const & lhs = ExpressionPointer(), ExpressionPointer const & rhs = ExpressionPointer());
 		char const * getTypeName() const override;
+		float evaluate(StatisticData const & statistics, int level) const override;
 		ExpressionPointer clone() const override;
 
 	protected:
 		Tag getFormTag() const override;
-		float combine(float lhs, float rhs) const override;
 	};
 
 	// The root is a constant 0.

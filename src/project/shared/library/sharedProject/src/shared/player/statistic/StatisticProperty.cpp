@@ -15,6 +15,7 @@
 #include "shared/message/MessageWriter.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplate.h"
+#include "shared/property/PropertyTemplate.h"
 #include "shared/property/DepersistEvent.h"
 
 #include <algorithm>
@@ -46,19 +47,12 @@ namespace StatisticPropertyNamespace
 	}
 
 	// The first of the object template's property templates with the derivation's tag.
-	StatisticDerivationPropertyTemplate const * findDerivation(Object const & owner)
+	std::shared_ptr<StatisticDerivationPropertyTemplate const> findDerivation(Object const & owner)
 	{
 		std::shared_ptr<ObjectTemplate const> const & objectTemplate = owner.getObjectTemplate();
 		if (!objectTemplate)
 			return nullptr;
-		int const count = objectTemplate->getNumberOfBasePropertyTemplates();
-		for (int index = 0; index < count; ++index)
-		{
-			std::shared_ptr<PropertyTemplate const> const & propertyTemplate = objectTemplate->getBasePropertyTemplate(index);
-			if (propertyTemplate && propertyTemplate->getTag() == cs_derivationTag)
-				return dynamic_cast<StatisticDerivationPropertyTemplate const *>(propertyTemplate.get());
-		}
-		return nullptr;
+		return std::dynamic_pointer_cast<StatisticDerivationPropertyTemplate const>(objectTemplate->getPropertyTemplate(cs_derivationTag));
 	}
 }
 
@@ -92,6 +86,8 @@ StatisticProperty * StatisticProperty::find(Object & object)
 
 StatisticProperty::StatisticProperty(Object & owner, std::shared_ptr<PropertyTemplate const> const & propertyTemplate) :
 	Property(owner, propertyTemplate),
+	m_derivation(findDerivation(owner)),
+	m_levelAnswerer(),
 	m_spentStrength(0),
 	m_spentDexterity(0),
 	m_spentIntelligence(0),
@@ -202,7 +198,7 @@ void StatisticProperty::unpackBaselines(MessageReader & reader)
 
 int64 StatisticProperty::getEarnedPoints() const
 {
-	int64 const level = GetLevelQuery::query(getOwner(), 1);
+	int64 const level = GetLevelQuery::get().ask(getOwner().getEventContext(), m_levelAnswerer, 1);
 	return (level - 1) * static_cast<int64>(SharedGameConfig::getAttributePointsPerLevel());
 }
 
@@ -212,14 +208,16 @@ void StatisticProperty::updateStatistics()
 	m_availablePoints = clampToInt32(earned - m_spentStrength - m_spentDexterity - m_spentIntelligence);
 
 	m_total = getStatisticPropertyTemplate().getBaseStatistics();
-	m_total.add(StatisticData(static_cast<float>(m_spentStrength), static_cast<float>(m_spentDexterity), static_cast<float>(m_spentIntelligence)));
+	m_total.setStatistic(StatisticData::cms_strength, m_total.getStatistic(StatisticData::cms_strength) + static_cast<float>(m_spentStrength));
+	m_total.setStatistic(StatisticData::cms_dexterity, m_total.getStatistic(StatisticData::cms_dexterity) + static_cast<float>(m_spentDexterity));
+	m_total.setStatistic(StatisticData::cms_intelligence, m_total.getStatistic(StatisticData::cms_intelligence) + static_cast<float>(m_spentIntelligence));
 	m_total.add(m_modifiers);
 
 	// Derived from the attributes before derivation: what derivation adds to them does not
 	// feed back.
-	if (StatisticDerivationPropertyTemplate const * const derivation = findDerivation(getOwner()))
-		m_total.add(derivation->deriveStatistics(m_total.getStatistic(StatisticData::cms_strength), m_total.getStatistic(StatisticData::cms_dexterity),
-			m_total.getStatistic(StatisticData::cms_intelligence)));
+	if (m_derivation)
+		m_derivation->addDerivedStatistics(m_total, m_total.getStatistic(StatisticData::cms_strength), m_total.getStatistic(StatisticData::cms_dexterity),
+			m_total.getStatistic(StatisticData::cms_intelligence));
 
 	AvailableAttributePointsChangedEvent::fire(getOwner(), m_availablePoints);
 }

@@ -2,6 +2,7 @@
 #define INCLUDED_StatisticProperty_H
 
 #include "shared/core/Types.h"
+#include "shared/event/Event.h"
 #include "shared/player/statistic/StatisticData.h"
 #include "shared/property/Property.h"
 
@@ -111,6 +112,11 @@ private:
 	int32 answerNumberOfAttributePoints();
 	StatisticData const * answerTotal();
 
+	// The first derivation template of the owner's object template, found once: an object
+	// keeps its template.
+	std::shared_ptr<StatisticDerivationPropertyTemplate const> m_derivation;
+	// Where the level was answered last time.
+	mutable RememberedAnswerer m_levelAnswerer;
 	int32 m_spentStrength;
 	int32 m_spentDexterity;
 	int32 m_spentIntelligence;
