@@ -3,6 +3,7 @@
 // out in C++ over the same data.
 #include "BenchmarkKit.h"
 
+#include "shared/player/PlayerEvents.h"
 #include "shared/player/statistic/StatisticData.h"
 #include "shared/player/statistic/StatisticDerivationPropertyTemplate.h"
 #include "shared/player/statistic/StatisticEvents.h"
@@ -87,6 +88,30 @@ namespace StatisticBenchmarkNamespace
 		return item;
 	}
 
+	// Answers the level of a character's object, as its player property would.
+	class Level
+	{
+	public:
+		explicit Level(Object & object) :
+			m_object(object)
+		{
+			GetLevelQuery::get().subscribe(m_object, this, &Level::answer);
+		}
+
+		~Level()
+		{
+			GetLevelQuery::get().unsubscribe(m_object, this, &Level::answer);
+		}
+
+		Level(Level const &) = delete;
+		Level & operator=(Level const &) = delete;
+
+	private:
+		int32 answer() { return 10; }
+
+		Object & m_object;
+	};
+
 	// The property's arithmetic, written out: the modifiers changed, then base, spent points
 	// and modifiers summed and the three attributes' derivation added.
 	struct PlainCharacter
@@ -116,10 +141,11 @@ namespace StatisticBenchmarkNamespace
 
 using namespace StatisticBenchmarkNamespace;
 
-// 500 equips and 500 unequips of one item on one character.
+// 500 equips and 500 unequips of one item on one character at level 10.
 static void BM_StatisticEquipAndUnequip1000(benchmark::State & state)
 {
 	std::shared_ptr<Object> const object = makeCharacter();
+	Level level(*object);
 	StatisticData const item = makeItem();
 	for (auto _ : state)
 	{
@@ -162,6 +188,8 @@ BENCHMARK(BM_StatisticEquipAndUnequip1000Inline);
 // ((strength*2)+level): five nodes.
 static void BM_StatisticFormulaEvaluate100000(benchmark::State & state)
 {
+	// The text form reads the editor switch from the configuration.
+	getBenchmarkKit();
 	StatisticFormula formula;
 	formula.decodeData([] {
 		DataEncoder encoder;

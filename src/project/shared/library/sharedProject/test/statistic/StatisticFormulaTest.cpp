@@ -11,8 +11,11 @@
 #include "testSupport/DataEncoderText.h"
 #include "testSupport/DataFileBuilderWriter.h"
 
+#include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <random>
 
 using namespace StatisticTestKit;
 
@@ -207,6 +210,43 @@ TEST_F(StatisticFormulaTest, everyConstantPrintsAsTextThatReadsBackToTheSameFloa
 	// Too many digits for a float: the largest reads as infinity, the smallest as 0.
 	EXPECT_EQ(StatisticFormula::parse(std::string(60, '9'))->evaluate(StatisticData(), 0), std::numeric_limits<float>::infinity());
 	EXPECT_EQ(StatisticFormula::parse("0." + std::string(60, '0') + "1")->evaluate(StatisticData(), 0), 0.0f);
+}
+
+TEST_F(StatisticFormulaTest, aFormulaGivesTheFloatItsTreeGivesWhenWalked)
+{
+	// Random trees of every node kind over statistics that hold the awkward floats.
+	std::mt19937 random(92);
+	char const * const leaves[] = {"strength", "dexterity", "intelligence", "health", "armor", "level", "2", "-0.5", "0", "-0", "3.25", "1000000"};
+	std::function<std::string(int)> const tree = [&](int const depth) -> std::string
+	{
+		if (depth == 0 || random() % 4 == 0)
+			return leaves[random() % std::size(leaves)];
+		char const operations[] = {'+', '-', '*'};
+		return "(" + tree(depth - 1) + operations[random() % 3] + tree(depth - 1) + ")";
+	};
+	StatisticData statistics(-0.0f, std::numeric_limits<float>::infinity(), 1e-30f);
+	statistics.setStatistic(StatisticData::cms_maximumHealth, std::numeric_limits<float>::quiet_NaN());
+	statistics.setStatistic(StatisticData::cms_armor, 3e38f);
+	for (int i = 0; i < 500; ++i)
+	{
+		std::string const text = tree(6);
+		StatisticFormula formula;
+		DataEncoder encoder;
+		encoder.setString("expression", text);
+		formula.decodeData(encoder);
+		ASSERT_EQ(formula.toString(), StatisticFormula::parse(text)->toString());
+		for (int const level : {0, -3, 40})
+		{
+			float const evaluated = formula.evaluate(statistics, level);
+			float const walked = formula.getRoot().evaluate(statistics, level);
+			// Bit for bit (the sign of a 0 too); a NaN's own bits are the compiler's to choose.
+			if (std::isnan(walked))
+				EXPECT_TRUE(std::isnan(evaluated)) << text << " at level " << level;
+			else
+				EXPECT_EQ(std::memcmp(&evaluated, &walked, sizeof(float)), 0) << text << " at level " << level;
+		}
+	}
+	EXPECT_FALSE(m_errors.hasInformationContaining("error="));
 }
 
 TEST_F(StatisticFormulaTest, theTextEditorFormKeepsTheFormulaWhenTheTextDoesNotParse)

@@ -66,18 +66,6 @@ void StatisticData::setStatistic(int const index, float const value)
 	m_values[index] = value;
 }
 
-void StatisticData::add(StatisticData const & other)
-{
-	for (int index = 0; index < cms_numberOfStatistics; ++index)
-		m_values[index] += other.m_values[index];
-}
-
-void StatisticData::subtract(StatisticData const & other)
-{
-	for (int index = 0; index < cms_numberOfStatistics; ++index)
-		m_values[index] -= other.m_values[index];
-}
-
 bool StatisticData::isZero() const
 {
 	for (float const value : m_values)

@@ -55,9 +55,17 @@ public:
 	}
 	void setStatistic(int index, float value);
 
-	// Element by element; the text stays.
-	void add(StatisticData const & other);
-	void subtract(StatisticData const & other);
+	// Element by element; the text stays. Inline: the statistic property sums on every change.
+	void add(StatisticData const & other)
+	{
+		for (int index = 0; index < cms_numberOfStatistics; ++index)
+			m_values[index] += other.m_values[index];
+	}
+	void subtract(StatisticData const & other)
+	{
+		for (int index = 0; index < cms_numberOfStatistics; ++index)
+			m_values[index] -= other.m_values[index];
+	}
 	bool isZero() const;
 	// This record as a requirement: met when the statistics reach each of the three
 	// attributes; the other nine are not compared.
@@ -83,6 +91,11 @@ public:
 	void unpack(MessageReader & reader);
 
 private:
+	// They work on the values in place, without the index checks.
+	friend class StatisticDerivationPropertyTemplate;
+	friend class StatisticFormula;
+	friend class StatisticProperty;
+
 	float m_values[cms_numberOfStatistics] = {};
 	std::string m_text;
 };

@@ -83,20 +83,9 @@ StatisticData const & StatisticDerivationPropertyTemplate::getPerIntelligence() 
 StatisticData StatisticDerivationPropertyTemplate::deriveStatistics(float const strength, float const dexterity, float const intelligence) const
 {
 	StatisticData derived;
-	addDerivedStatistics(derived, strength, dexterity, intelligence);
-	return derived;
-}
-
-void StatisticDerivationPropertyTemplate::addDerivedStatistics(StatisticData & statistics, float const strength, float const dexterity, float const intelligence) const
-{
 	for (int index = 0; index < StatisticData::cms_numberOfStatistics; ++index)
-	{
-		float sum = 0.0f;
-		sum += m_perStrength.getStatistic(index) * strength;
-		sum += m_perDexterity.getStatistic(index) * dexterity;
-		sum += m_perIntelligence.getStatistic(index) * intelligence;
-		statistics.setStatistic(index, statistics.getStatistic(index) + sum);
-	}
+		derived.m_values[index] = deriveStatistic(index, strength, dexterity, intelligence);
+	return derived;
 }
 
 void StatisticDerivationPropertyTemplate::load(DataFileReadInterface & reader)

@@ -47,8 +47,16 @@ public:
 	// For each statistic: per strength x strength + per dexterity x dexterity + per
 	// intelligence x intelligence, in single precision and in that order; no text.
 	StatisticData deriveStatistics(float strength, float dexterity, float intelligence) const;
-	// The same, each statistic's sum added to the record's value; the text stays.
-	void addDerivedStatistics(StatisticData & statistics, float strength, float dexterity, float intelligence) const;
+	// The same for one statistic (an index 0 to 11, unchecked). Inline: the statistic property
+	// derives on every change.
+	float deriveStatistic(int const index, float const strength, float const dexterity, float const intelligence) const
+	{
+		float sum = 0.0f;
+		sum += m_perStrength.m_values[index] * strength;
+		sum += m_perDexterity.m_values[index] * dexterity;
+		sum += m_perIntelligence.m_values[index] * intelligence;
+		return sum;
+	}
 
 private:
 	static void remove();

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -36,6 +37,8 @@ namespace StatisticFormulaNamespace
 
 	char const * const cms_formulaSection = "SharedProject/StatisticFormula";
 	char const * const cms_invalidExpression = "invalid expression";
+	// The formula's slot of the level.
+	uint32 const cms_levelSlot = StatisticData::cms_numberOfStatistics;
 
 	// ----------------------------------------------------------------------
 	// Depth. Every walk over a tree recurses, so no tree nests more operations than this.
@@ -232,11 +235,6 @@ StatisticFormula::ConstantExpression::ConstantExpression(float const value) :
 {
 }
 
-float StatisticFormula::ConstantExpression::getValue() const
-{
-	return m_value;
-}
-
 char const * StatisticFormula::ConstantExpression::getTypeName() const
 {
 	return "constant";
@@ -280,11 +278,6 @@ StatisticFormula::StatisticExpression::StatisticExpression(int const statistic) 
 	m_statistic(statistic)
 {
 	FATAL(statistic < 0 || statistic >= StatisticTable::cms_numberOfStatistics, ("StatisticFormula: statistic %d out of range [0..%d)", statistic, StatisticTable::cms_numberOfStatistics));
-}
-
-int StatisticFormula::StatisticExpression::getStatistic() const
-{
-	return m_statistic;
 }
 
 char const * StatisticFormula::StatisticExpression::getTypeName() const
@@ -371,16 +364,6 @@ StatisticFormula::BinaryExpression::BinaryExpression(ExpressionPointer const & l
 	m_lhs(lhs ? lhs : std::make_shared<ConstantExpression>()),
 	m_rhs(rhs ? rhs : std::make_shared<ConstantExpression>())
 {
-}
-
-StatisticFormula::ExpressionPointer const & StatisticFormula::BinaryExpression::getLhs() const
-{
-	return m_lhs;
-}
-
-StatisticFormula::ExpressionPointer const & StatisticFormula::BinaryExpression::getRhs() const
-{
-	return m_rhs;
 }
 
 void StatisticFormula::BinaryExpression::write(DataFileWriteInterface & writer) const
@@ -505,30 +488,81 @@ float StatisticFormula::MultiplyExpression::evaluate(StatisticData const & stati
 // ======================================================================
 
 StatisticFormula::StatisticFormula() :
-	m_root(std::make_shared<ConstantExpression>())
+	m_root(std::make_shared<ConstantExpression>()),
+	m_program(),
+	m_slots(),
+	m_result(0)
 {
+	compile();
 }
 
 StatisticFormula::StatisticFormula(StatisticFormula const & other) :
-	m_root(other.m_root->clone())
+	m_root(other.m_root->clone()),
+	m_program(),
+	m_slots(),
+	m_result(0)
 {
+	compile();
 }
 
 StatisticFormula & StatisticFormula::operator=(StatisticFormula const & other)
 {
 	if (this != &other)
+	{
 		m_root = other.m_root->clone();
+		compile();
+	}
 	return *this;
 }
 
 float StatisticFormula::evaluate(StatisticData const & statistics, int const level) const
 {
-	return m_root->evaluate(statistics, level);
+	float * const slots = m_slots.data();
+	memcpy(slots, statistics.m_values, sizeof(statistics.m_values));
+	slots[cms_levelSlot] = static_cast<float>(level);
+	for (Operation const & operation : m_program)
+	{
+		float const lhs = slots[operation.lhs];
+		float const rhs = slots[operation.rhs];
+		slots[operation.result] = operation.operation == '+' ? lhs + rhs : (operation.operation == '-' ? lhs - rhs : lhs * rhs);
+	}
+	return slots[m_result];
+}
+
+void StatisticFormula::compile()
+{
+	m_program.clear();
+	m_slots.assign(cms_levelSlot + 1, 0.0f);
+	m_result = compile(*m_root);
+}
+
+// The tree is never deeper than the nesting allowed, so neither is this.
+uint32 StatisticFormula::compile(Expression const & node)
+{
+	if (ConstantExpression const * const constant = dynamic_cast<ConstantExpression const *>(&node))
+	{
+		m_slots.push_back(constant->getValue());
+		return static_cast<uint32>(m_slots.size() - 1);
+	}
+	if (StatisticExpression const * const statistic = dynamic_cast<StatisticExpression const *>(&node))
+		return static_cast<uint32>(statistic->getStatistic());
+	if (dynamic_cast<LevelExpression const *>(&node))
+		return cms_levelSlot;
+	BinaryExpression const * const operation = dynamic_cast<BinaryExpression const *>(&node);
+	char const * const kind = node.getTypeName();
+	FATAL(!operation || !isOperation(kind), ("StatisticFormula: a node of the unknown kind %s", kind));
+	uint32 const lhs = compile(*operation->getLhs());
+	uint32 const rhs = compile(*operation->getRhs());
+	m_slots.push_back(0.0f);
+	uint32 const result = static_cast<uint32>(m_slots.size() - 1);
+	m_program.push_back(Operation{kind[0], lhs, rhs, result});
+	return result;
 }
 
 void StatisticFormula::setConstant(float const value)
 {
 	m_root = std::make_shared<ConstantExpression>(value);
+	compile();
 }
 
 StatisticFormula::Expression const & StatisticFormula::getRoot() const
@@ -551,6 +585,7 @@ void StatisticFormula::load(DataFileReadInterface & reader)
 		DataFileUtilities::reportUnknownVersionTag(reader);
 	reader.enterForm(cms_formulaVersion);
 	m_root = createExpression(reader);
+	compile();
 	reader.exitForm();
 	reader.exitForm();
 }
@@ -622,6 +657,7 @@ void StatisticFormula::decodeData(DataEncoder const & encoder)
 	if (ConfigFile::getKeyBool(cms_formulaSection, "useExpressionEditor", false))
 	{
 		decodeSlot(m_root, encoder);
+		compile();
 		return;
 	}
 	std::string text;
@@ -629,6 +665,7 @@ void StatisticFormula::decodeData(DataEncoder const & encoder)
 	try
 	{
 		m_root = parse(text);
+		compile();
 	}
 	catch (FormatErrorException const & exception)
 	{

@@ -1,10 +1,12 @@
 #ifndef INCLUDED_StatisticFormula_H
 #define INCLUDED_StatisticFormula_H
 
+#include "shared/core/Types.h"
 #include "shared/data/Tag.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class DataEncoder;
 class DataFileReadInterface;
@@ -71,7 +73,7 @@ public:
 	{
 	public:
 		explicit ConstantExpression(float value = 0.0f);
-		float getValue() const;
+		float getValue() const { return m_value; }
 
 		char const * getTypeName() const override;
 		void write(DataFileWriteInterface & writer) const override;
@@ -90,7 +92,7 @@ public:
 	public:
 		// 0 to 11; fatal otherwise.
 		explicit StatisticExpression(int statistic = 0);
-		int getStatistic() const;
+		int getStatistic() const { return m_statistic; }
 
 		char const * getTypeName() const override;
 		void write(DataFileWriteInterface & writer) const override;
@@ -121,8 +123,8 @@ public:
 	class BinaryExpression : public Expression
 	{
 	public:
-		ExpressionPointer const & getLhs() const;
-		ExpressionPointer const & getRhs() const;
+		ExpressionPointer const & getLhs() const { return m_lhs; }
+		ExpressionPointer const & getRhs() const { return m_rhs; }
 
 		void write(DataFileWriteInterface & writer) const override;
 		std::string toString() const override;
@@ -207,7 +209,27 @@ public:
 	static Token getNextToken(std::string & remaining);
 
 private:
+	// One operation of the tree as a program: the slots of its operands and of its result.
+	struct Operation
+	{
+		char operation;
+		uint32 lhs;
+		uint32 rhs;
+		uint32 result;
+	};
+
+	// Makes the program again from the tree.
+	void compile();
+	// Appends the operations of the node and its operands; the node's slot.
+	uint32 compile(Expression const & node);
+
 	ExpressionPointer m_root;
+	// Evaluation runs the program over slots: the twelve statistics and the level, written at
+	// each evaluation, the constants, then the operations' results. The same operations on the
+	// same operands as the walk, without a call per node.
+	std::vector<Operation> m_program;
+	mutable std::vector<float> m_slots;
+	uint32 m_result;
 };
 
 #endif

@@ -207,17 +207,30 @@ void StatisticProperty::updateStatistics()
 	int64 const earned = getEarnedPoints();
 	m_availablePoints = clampToInt32(earned - m_spentStrength - m_spentDexterity - m_spentIntelligence);
 
-	m_total = getStatisticPropertyTemplate().getBaseStatistics();
-	m_total.setStatistic(StatisticData::cms_strength, m_total.getStatistic(StatisticData::cms_strength) + static_cast<float>(m_spentStrength));
-	m_total.setStatistic(StatisticData::cms_dexterity, m_total.getStatistic(StatisticData::cms_dexterity) + static_cast<float>(m_spentDexterity));
-	m_total.setStatistic(StatisticData::cms_intelligence, m_total.getStatistic(StatisticData::cms_intelligence) + static_cast<float>(m_spentIntelligence));
-	m_total.add(m_modifiers);
-
-	// Derived from the attributes before derivation: what derivation adds to them does not
-	// feed back.
-	if (m_derivation)
-		m_derivation->addDerivedStatistics(m_total, m_total.getStatistic(StatisticData::cms_strength), m_total.getStatistic(StatisticData::cms_dexterity),
-			m_total.getStatistic(StatisticData::cms_intelligence));
+	// The base statistics (their text too), the spent points (0 beyond the three attributes),
+	// the modifiers, then what the derivation makes of the three attributes so summed (what
+	// it adds to them does not feed back): one pass, without storing the halfway sums.
+	StatisticData const & base = getStatisticPropertyTemplate().getBaseStatistics();
+	m_total.m_text = base.m_text;
+	float const * const values = base.m_values;
+	float const * const modifiers = m_modifiers.m_values;
+	float const strength = (values[StatisticData::cms_strength] + static_cast<float>(m_spentStrength)) + modifiers[StatisticData::cms_strength];
+	float const dexterity = (values[StatisticData::cms_dexterity] + static_cast<float>(m_spentDexterity)) + modifiers[StatisticData::cms_dexterity];
+	float const intelligence = (values[StatisticData::cms_intelligence] + static_cast<float>(m_spentIntelligence)) + modifiers[StatisticData::cms_intelligence];
+	float * const total = m_total.m_values;
+	auto const sum = [&](auto const & derive)
+	{
+		total[StatisticData::cms_strength] = strength + derive(StatisticData::cms_strength);
+		total[StatisticData::cms_dexterity] = dexterity + derive(StatisticData::cms_dexterity);
+		total[StatisticData::cms_intelligence] = intelligence + derive(StatisticData::cms_intelligence);
+		for (int index = StatisticData::cms_intelligence + 1; index < StatisticData::cms_numberOfStatistics; ++index)
+			total[index] = ((values[index] + 0.0f) + modifiers[index]) + derive(index);
+	};
+	if (StatisticDerivationPropertyTemplate const * const derivation = m_derivation.get())
+		sum([derivation, strength, dexterity, intelligence](int const index) { return derivation->deriveStatistic(index, strength, dexterity, intelligence); });
+	else
+		// Adding -0 leaves every float as it is: nothing is derived.
+		sum([](int) { return -0.0f; });
 
 	AvailableAttributePointsChangedEvent::fire(getOwner(), m_availablePoints);
 }
