@@ -4,8 +4,6 @@
 #include "StatisticTestKit.h"
 
 #include "shared/core/Exception.h"
-#include "shared/event/EventContext.h"
-#include "shared/resource/FileResource.h"
 
 using namespace StatisticTestKit;
 
@@ -20,31 +18,6 @@ namespace StatisticTableTestNamespace
 	}
 
 	std::vector<std::string> const cs_defaultDisplayNames = {"Str", "Dex", "Int", "Dodge", "Hit", "Crit", "Health", "H/s", "Mana", "M/s", "Damage", "Armor"};
-
-	class ChangeCounter
-	{
-	public:
-		explicit ChangeCounter(LocalEventContext & context) :
-			m_context(context)
-		{
-			FileResource::getChangedEvent().subscribe(m_context, this, &ChangeCounter::onChanged);
-		}
-
-		~ChangeCounter()
-		{
-			FileResource::getChangedEvent().unsubscribe(m_context, this, &ChangeCounter::onChanged);
-		}
-
-		ChangeCounter(ChangeCounter const &) = delete;
-		ChangeCounter & operator=(ChangeCounter const &) = delete;
-
-		int changes = 0;
-
-	private:
-		void onChanged() { ++changes; }
-
-		LocalEventContext & m_context;
-	};
 
 	class StatisticTableTest : public StatisticTest
 	{
@@ -93,7 +66,7 @@ TEST_F(StatisticTableTest, eachVersionReplacesOnlyTheNamesItHoldsInEveryEncoding
 {
 	for (Encoding const encoding : {Encoding::Iff, Encoding::Iff2, Encoding::Xml})
 	{
-		std::unique_ptr<ChangeCounter> counter = std::make_unique<ChangeCounter>(*StatisticTable::getLocalEventContext());
+		std::unique_ptr<GameTableTestKit::ChangeCounter> counter = std::make_unique<GameTableTestKit::ChangeCounter>(StatisticTable::getLocalEventContext());
 		// Version "0001": a prefix, then two statistics out of order.
 		DataFileBuilder first;
 		first.form("STAT").chunk("0001").str("Basic ", "prefix").str("mana", "name").str("MP", "display").str("strength").str("STR").end().end();

@@ -1,6 +1,8 @@
 #ifndef INCLUDED_StatisticTestKit_H
 #define INCLUDED_StatisticTestKit_H
 
+#include "../player/GameTableTestKit.h"
+
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
 #include "shared/player/PlayerEvents.h"
@@ -43,20 +45,8 @@ namespace StatisticTestKit
 	// Statistic names and values, in the order written.
 	typedef std::vector<std::pair<std::string, float>> Values;
 
-	enum class Encoding
-	{
-		Iff, Iff2, Xml
-	};
-
-	inline std::string encode(DataFileBuilder const & tree, Encoding const encoding)
-	{
-		switch (encoding)
-		{
-		case Encoding::Iff: return tree.toIff();
-		case Encoding::Iff2: return tree.toIff2();
-		default: return tree.toXml();
-		}
-	}
+	using GameTableTestKit::Encoding;
+	using GameTableTestKit::encode;
 
 	inline std::shared_ptr<DataFileReadInterface> openTree(DataFileBuilder const & tree, Encoding const encoding = Encoding::Iff, char const * const name = "test/statistic.dat")
 	{

@@ -401,89 +401,37 @@ void StatisticFormula::BinaryExpression::decodeData(DataEncoder const & encoder)
 
 // ----------------------------------------------------------------------
 
-StatisticFormula::AddExpression::AddExpression(ExpressionPointer const & lhs, ExpressionPointer const & rhs) :
-	BinaryExpression(lhs, rhs)
-{
-}
+// The three operations differ only in their names, their forms' tags and their arithmetic.
+// Both operands are evaluated, the left first.
+#define STATISTIC_FORMULA_OPERATION(Class, typeName, formTag, operation) \
+	StatisticFormula::Class::Class(ExpressionPointer const & lhs, ExpressionPointer const & rhs) : \
+		BinaryExpression(lhs, rhs) \
+	{ \
+	} \
+	char const * StatisticFormula::Class::getTypeName() const \
+	{ \
+		return typeName; \
+	} \
+	float StatisticFormula::Class::evaluate(StatisticData const & statistics, int const level) const \
+	{ \
+		float const lhs = m_lhs->evaluate(statistics, level); \
+		float const rhs = m_rhs->evaluate(statistics, level); \
+		return lhs operation rhs; \
+	} \
+	StatisticFormula::ExpressionPointer StatisticFormula::Class::clone() const \
+	{ \
+		return std::make_shared<Class>(m_lhs->clone(), m_rhs->clone()); \
+	} \
+	Tag StatisticFormula::Class::getFormTag() const \
+	{ \
+		return formTag; \
+	}
 
-char const * StatisticFormula::AddExpression::getTypeName() const
-{
-	return "+";
-}
+STATISTIC_FORMULA_OPERATION(AddExpression, "+", cms_addTag, +)
+STATISTIC_FORMULA_OPERATION(SubtractExpression, "-", cms_subtractTag, -)
+STATISTIC_FORMULA_OPERATION(MultiplyExpression, "*", cms_multiplyTag, *)
 
-StatisticFormula::ExpressionPointer StatisticFormula::AddExpression::clone() const
-{
-	return std::make_shared<AddExpression>(m_lhs->clone(), m_rhs->clone());
-}
-
-Tag StatisticFormula::AddExpression::getFormTag() const
-{
-	return cms_addTag;
-}
-
-// Both operands, the left first.
-float StatisticFormula::AddExpression::evaluate(StatisticData const & statistics, int const level) const
-{
-	float const lhs = m_lhs->evaluate(statistics, level);
-	float const rhs = m_rhs->evaluate(statistics, level);
-	return lhs + rhs;
-}
-
-StatisticFormula::SubtractExpression::SubtractExpression(ExpressionPointer const & lhs, ExpressionPointer const & rhs) :
-	BinaryExpression(lhs, rhs)
-{
-}
-
-char const * StatisticFormula::SubtractExpression::getTypeName() const
-{
-	return "-";
-}
-
-StatisticFormula::ExpressionPointer StatisticFormula::SubtractExpression::clone() const
-{
-	return std::make_shared<SubtractExpression>(m_lhs->clone(), m_rhs->clone());
-}
-
-Tag StatisticFormula::SubtractExpression::getFormTag() const
-{
-	return cms_subtractTag;
-}
-
-// Both operands, the left first.
-float StatisticFormula::SubtractExpression::evaluate(StatisticData const & statistics, int const level) const
-{
-	float const lhs = m_lhs->evaluate(statistics, level);
-	float const rhs = m_rhs->evaluate(statistics, level);
-	return lhs - rhs;
-}
-
-StatisticFormula::MultiplyExpression::MultiplyExpression(ExpressionPointer const & lhs, ExpressionPointer const & rhs) :
-	BinaryExpression(lhs, rhs)
-{
-}
-
-char const * StatisticFormula::MultiplyExpression::getTypeName() const
-{
-	return "*";
-}
-
-StatisticFormula::ExpressionPointer StatisticFormula::MultiplyExpression::clone() const
-{
-	return std::make_shared<MultiplyExpression>(m_lhs->clone(), m_rhs->clone());
-}
-
-Tag StatisticFormula::MultiplyExpression::getFormTag() const
-{
-	return cms_multiplyTag;
-}
-
-// Both operands, the left first.
-float StatisticFormula::MultiplyExpression::evaluate(StatisticData const & statistics, int const level) const
-{
-	float const lhs = m_lhs->evaluate(statistics, level);
-	float const rhs = m_rhs->evaluate(statistics, level);
-	return lhs * rhs;
-}
+#undef STATISTIC_FORMULA_OPERATION
 
 // ======================================================================
 
