@@ -22,6 +22,8 @@ fi
 commit="$(git -C "$repository" rev-parse --verify "$ref^{commit}")"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/ci-time.XXXXXX")"
+# As a clone's own folder would be: tests that drop to another user run its programs.
+chmod 755 "$work"
 if [ "${QM_CI_KEEP:-0}" != 1 ]; then
   trap 'rm -rf "$work"' EXIT
 fi
