@@ -4,6 +4,7 @@
 // and every call they make to the quester property, the goal table and the usable templates.
 // The session model hears its events before the test's log does.
 #include "shared/dungeon/DungeonAccessData.h"
+#include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/game/QuestCollaborators.h"
 #include "shared/goal/GoalId.h"
 
@@ -41,7 +42,6 @@ inline std::string text(EventContextOwner const & value)
 
 #include "PlayerHandlersTestKit.h"
 
-#include "shared/game/ManagerCollaborators.h"
 #include "shared/game/QuestAndInteractionEvents.h"
 #include "shared/game/SessionAccountCollaborators.h"
 #include "shared/interaction/ConversationEndMessageHandler.h"
@@ -100,7 +100,11 @@ namespace QuestInteractionHandlersTestNamespace
 			GoalTable::install(this);
 			UsablePropertyTemplate::install(this);
 			TargetingServices::install(this);
-			DungeonCategoryTable::setCategories({{CrcString("campaign_a"), ""}, {CrcString("campaign_b"), ""}});
+			DungeonCategoryTable::Category first;
+			first.name = CrcString("campaign_a");
+			DungeonCategoryTable::Category second;
+			second.name = CrcString("campaign_b");
+			DungeonCategoryTable::setCategories({first, second});
 		}
 
 		void TearDown() override
