@@ -1,8 +1,8 @@
 #include "ParticleTestKit.h"
 
 #include "testSupport/FuzzFileSet.h"
+#include "testSupport/FuzzSeeds.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -47,22 +47,15 @@ TEST(ParticleAppearanceFuzzCorpus, write)
 	DataFileBuilder const full = ParticleFiles::effectFile(effect);
 	DataFileBuilder const other = ParticleFiles::effectFile(std::vector<Emitter>());
 	ParticleFiles::Effect badCount = effect;
-	badCount.emitters[0].counts[0] = 3;
+	badCount.emitters[1].counts[0] = 2;
 
-	std::vector<std::pair<std::string, std::vector<std::string>>> const seeds{
-		{"full", {full.toIff(), other.toIff()}},
-		{"full_xml", {full.toXml(), other.toXml()}},
-		{"full_iff2", {full.toIff2(), ""}},
-		{"empty", {other.toIff(), ""}},
-		{"bad_count", {ParticleFiles::effectFile(badCount).toIff(), other.toIff()}},
+	std::vector<std::pair<std::string, std::string>> const seeds{
+		{"full", FuzzFileSet::join({full.toIff(), other.toIff()})},
+		{"full_xml", FuzzFileSet::join({full.toXml(), other.toXml()})},
+		{"full_iff2", FuzzFileSet::join({full.toIff2(), ""})},
+		{"empty", FuzzFileSet::join({other.toIff(), ""})},
+		{"bad_count", FuzzFileSet::join({ParticleFiles::effectFile(badCount).toIff(), other.toIff()})},
 	};
-	for (auto const & seed : seeds)
-	{
-		std::string const path = std::string(directory) + "/" + seed.first;
-		FILE * const file = fopen(path.c_str(), "wb");
-		ASSERT_TRUE(file) << path;
-		std::string const bytes = FuzzFileSet::join(seed.second);
-		EXPECT_EQ(fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
-		fclose(file);
-	}
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }
