@@ -10,7 +10,8 @@
 // classes, emotes, gold tracking categories and one cluster; the default advancement and
 // attribute tables, one character kind of the sample player object template and the class
 // "warrior", a few filtered words, the guild ranks leader, officer and member, one
-// leaderboard, and two achievements with their two display categories.
+// leaderboard, and two achievements with their two display categories; the default bark
+// (no line), the default conversation (no line) and one usable condition category.
 namespace SharedGameKitFiles
 {
 	char const * const cms_configurationName = "system/shared_game_config.xml";
@@ -32,6 +33,9 @@ namespace SharedGameKitFiles
 	char const * const cms_goldTrackingCategoryTableName = "system/gold_tracking_category_table.xml";
 	char const * const cms_guildRankTableName = "system/guild_rank.tab";
 	char const * const cms_leaderboardTableName = "system/leaderboard_table.xml";
+	char const * const cms_defaultBarkName = "bark/default.brk";
+	char const * const cms_defaultConversationName = "property/conversation/default.cnv";
+	char const * const cms_usableConditionCategoryTableName = "system/usable_condition_category_table.xml";
 
 	std::string makeConfiguration();
 	// The same with one switch or number of the "DATA" chunk, by its value name, changed.
@@ -53,6 +57,9 @@ namespace SharedGameKitFiles
 	std::string makeGoldTrackingCategoryTable();
 	std::string makeGuildRankTable();
 	std::string makeLeaderboardTable();
+	std::string makeDefaultBark();
+	std::string makeDefaultConversation();
+	std::string makeUsableConditionCategoryTable();
 }
 
 #endif

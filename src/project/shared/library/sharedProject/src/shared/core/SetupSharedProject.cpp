@@ -3,9 +3,12 @@
 #include "shared/ability/ProjectileAbilityActivationStrategy.h"
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/attribute/AttributeTableList.h"
+#include "shared/bark/BarkPropertyTemplate.h"
+#include "shared/bark/BarkTemplateList.h"
 #include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
 #include "shared/cluster/ClusterTable.h"
 #include "shared/contentEvent/ContentEventTable.h"
+#include "shared/conversation/ConversationPropertyTemplate.h"
 #include "shared/core/GameEventTable.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
@@ -26,6 +29,8 @@
 #include "shared/player/IntendedForPlayerPropertyTemplate.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/PlayerPropertyTemplate.h"
+#include "shared/usable/UsableConditionCategoryTable.h"
+#include "shared/usable/UsablePropertyTemplate.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
@@ -53,7 +58,7 @@ namespace SetupSharedProjectNamespace
 		{"AbilityEffectCategoryTable", nullptr},
 		{"AccountFirstEventTable", &AccountFirstEventTable::install},
 		{"AccountFlagTable", &AccountFlagTable::install},
-		{"BarkTemplateList", nullptr},
+		{"BarkTemplateList", &BarkTemplateList::install},
 		{"CharacterFlagTable", &CharacterFlagTable::install},
 		{"CharacterOptionTable", &CharacterOptionTable::install},
 		{"ClassTable", &ClassTable::install},
@@ -88,7 +93,7 @@ namespace SetupSharedProjectNamespace
 		{"SubscriptionAccountFlagTable", nullptr},
 		{"TeamTable", nullptr},
 		{"TitleTable", nullptr},
-		{"UsableConditionCategoryTable", nullptr},
+		{"UsableConditionCategoryTable", &UsableConditionCategoryTable::install},
 		{"VendorList", nullptr},
 		{"WearableTable", nullptr},
 		{"ZoneFlagTable", nullptr},
@@ -295,9 +300,9 @@ namespace SetupSharedProjectNamespace
 		{"ActionOnEventPropertyTemplate", nullptr},
 		{"DeprecatedActionOnSpawnPropertyTemplate", nullptr},
 		{"AiPropertyTemplate", nullptr},
-		{"BarkPropertyTemplate", nullptr},
+		{"BarkPropertyTemplate", &BarkPropertyTemplate::install},
 		{"CollisionEdgePropertyTemplate", nullptr},
-		{"ConversationPropertyTemplate", nullptr},
+		{"ConversationPropertyTemplate", &ConversationPropertyTemplate::install},
 		{"CtfGoalPropertyTemplate", nullptr},
 		{"DeathEffectPropertyTemplate", nullptr},
 		{"GoalPropertyTemplate", nullptr},
@@ -324,7 +329,7 @@ namespace SetupSharedProjectNamespace
 		{"StatisticPropertyTemplate", nullptr},
 		{"TeamPropertyTemplate", nullptr},
 		{"TriggerPropertyTemplate", nullptr},
-		{"UsablePropertyTemplate", nullptr},
+		{"UsablePropertyTemplate", &UsablePropertyTemplate::install},
 		// Steps 272 to 280. Late tables.
 		{"AchievementDisplayCategoryTable", &AchievementDisplayCategoryTable::install},
 		{"AchievementTable", &AchievementTable::install},
