@@ -123,6 +123,7 @@ namespace SetupClientProjectTestNamespace
 		"SharedGameConfig", "GameEventTable", "AccountFirstEventTable", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable",
 		"ClassTable", "ClusterTable", "EmoteTable", "GoldTrackingCategoryTable", "ContentFilter", "CharacterCreationTable", "LeaderboardTable",
 		"GuildRank", "PlayerPropertyTemplate", "AchievementDisplayCategoryTable", "AchievementTable",
+		"UsableConditionCategoryTable",
 	};
 
 	// The client game's entries of the ProjectInitializeChain, in their order.

@@ -2,9 +2,12 @@
 
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/attribute/AttributeTableList.h"
+#include "shared/bark/BarkPropertyTemplate.h"
+#include "shared/bark/BarkTemplateList.h"
 #include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
 #include "shared/cluster/ClusterTable.h"
 #include "shared/contentEvent/ContentEventTable.h"
+#include "shared/conversation/ConversationPropertyTemplate.h"
 #include "shared/core/GameEventTable.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
@@ -21,6 +24,8 @@
 #include "shared/player/EmoteTable.h"
 #include "shared/player/GoldTrackingCategoryTable.h"
 #include "shared/player/IntendedForPlayerPropertyTemplate.h"
+#include "shared/usable/UsableConditionCategoryTable.h"
+#include "shared/usable/UsablePropertyTemplate.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/event/EventContext.h"
@@ -157,7 +162,7 @@ namespace SetupSharedProjectTestNamespace
 	// The entries of the game's chain once the set-up is installed.
 	std::vector<std::string> const cs_projectChainNames = {
 		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter", "GameEventTable",
-		"EmoteTable", "PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "GuildRank",
+		"UsableConditionCategoryTable", "EmoteTable", "PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "GuildRank",
 	};
 
 	// The entries the set-up adds to the engine's chain.
@@ -245,6 +250,7 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[2].install, &SharedGameConfig::install);
 	EXPECT_EQ(steps[4].install, &AccountFirstEventTable::install);
 	EXPECT_EQ(steps[5].install, &AccountFlagTable::install);
+	EXPECT_EQ(steps[6].install, &BarkTemplateList::install);
 	EXPECT_EQ(steps[7].install, &CharacterFlagTable::install);
 	EXPECT_EQ(steps[8].install, &CharacterOptionTable::install);
 	EXPECT_EQ(steps[9].install, &ClassTable::install);
@@ -252,11 +258,15 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[13].install, &ContentFilter::install);
 	EXPECT_EQ(steps[22].install, &GameEventTable::install);
 	EXPECT_EQ(steps[23].install, &GoldTrackingCategoryTable::install);
+	EXPECT_EQ(steps[41].install, &UsableConditionCategoryTable::install);
 	EXPECT_EQ(steps[45].install, &EmoteTable::install);
 	EXPECT_EQ(steps[125].install, &PlayClientEffectEventObjectAction::install);
 	EXPECT_EQ(steps[223].install, &AdvancementTableList::install);
 	EXPECT_EQ(steps[224].install, &AttributeTableList::install);
+	EXPECT_EQ(steps[241].install, &BarkPropertyTemplate::install);
+	EXPECT_EQ(steps[243].install, &ConversationPropertyTemplate::install);
 	EXPECT_EQ(steps[249].install, &IntendedForPlayerPropertyTemplate::install);
+	EXPECT_EQ(steps[270].install, &UsablePropertyTemplate::install);
 	EXPECT_EQ(steps[271].install, &AchievementDisplayCategoryTable::install);
 	EXPECT_EQ(steps[272].install, &AchievementTable::install);
 	EXPECT_EQ(steps[273].install, &CharacterCreationTable::install);
