@@ -120,7 +120,7 @@ TEST_F(BarkPropertyTemplateTest, validationReachesTheIconValidatorAndTheClientEf
 {
 	ObjectTemplate const holder{CrcString("object/npc.obt")};
 	write("property/full.prp", cs_newest)->validateForObjectTemplate(holder);
-	EXPECT_EQ(takeReports(), (Texts{"object/npc.obt: unknown client effect event 'nosuch'", "icon(atlas/npc,smith,object/npc.obt)"}));
+	EXPECT_EQ(takeReports(), (Texts{"icon(atlas/npc,smith,object/npc.obt)", "object/npc.obt: unknown client effect event 'nosuch'"}));
 
 	write("property/plain.prp", {"0000", {"", ""}, 0.0f, {}, {}})->validateForObjectTemplate(holder);
 	EXPECT_EQ(takeReports(), (Texts{"icon(,,object/npc.obt)"}));

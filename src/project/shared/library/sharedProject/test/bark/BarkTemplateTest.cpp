@@ -190,19 +190,19 @@ TEST_F(BarkTemplateTest, validationWarnsAboutTheEffectThePageAndThePortraitByThe
 	};
 	Case const cases[] = {
 		{"bark/a.brk", {"0000", {""}, {}, {}, std::nullopt},
-			{"bark/a.brk: missing icon", "bark/a.brk: missing name entry", "bark/a.brk: missing bark entry", "file(ui/hud/bark_popup.uip,bark/a.brk)"}},
-		{"bark/b.brk", {"0000", {""}, {"Ann"}, {"Hi"}, std::nullopt}, {"bark/b.brk: missing icon", "file(ui/hud/bark_popup.uip,bark/b.brk)"}},
+			{"file(ui/hud/bark_popup.uip,bark/a.brk)", "bark/a.brk: missing icon", "bark/a.brk: missing name entry", "bark/a.brk: missing bark entry"}},
+		{"bark/b.brk", {"0000", {""}, {"Ann"}, {"Hi"}, std::nullopt}, {"file(ui/hud/bark_popup.uip,bark/b.brk)", "bark/b.brk: missing icon"}},
 		{"bark/c.brk", {"0000", {"icon/a.icn"}, {}, {}, std::nullopt}, {"file(ui/hud/bark_popup.uip,bark/c.brk)", "file(icon/a.icn,bark/c.brk)"}},
 		{"bark/d.brk", {"0002", {"clienteffect/flash.cef", "", "ui/hud/bark_popup.uip", "icon/a.icn"}, {}, {}, std::vector<char const *>{}},
-			{"bark/d.brk has invalid Client Effect Target Object Template: ", "file(clienteffect/flash.cef,bark/d.brk)", "file(ui/hud/bark_popup.uip,bark/d.brk)",
+			{"file(clienteffect/flash.cef,bark/d.brk)", "bark/d.brk has invalid Client Effect Target Object Template: ", "file(ui/hud/bark_popup.uip,bark/d.brk)",
 				"file(icon/a.icn,bark/d.brk)"}},
 		{"bark/e.brk", {"0002", {"clienteffect/flash.cef", "object/missing.obt", "ui/hud/bark_popup.uip", "icon/a.icn"}, {}, {}, std::vector<char const *>{}},
-			{"bark/e.brk has invalid Client Effect Target Object Template: object/missing.obt", "file(clienteffect/flash.cef,bark/e.brk)",
+			{"file(clienteffect/flash.cef,bark/e.brk)", "bark/e.brk has invalid Client Effect Target Object Template: object/missing.obt",
 				"file(ui/hud/bark_popup.uip,bark/e.brk)", "file(icon/a.icn,bark/e.brk)"}},
 		{"bark/f.brk", {"0002", {"", "object/stage.obt", "ui/other.uip", ""}, {}, {}, std::vector<char const *>{}},
 			{"bark/f.brk has a Client Effect Target Object Template, but no Client Effect", "file(ui/other.uip,bark/f.brk)"}},
 		{"bark/g.brk", {"0002", {"clienteffect/flash.cef", "object/stage.obt", "", ""}, {}, {}, std::vector<char const *>{}},
-			{"bark/g.brk: missing UI Page", "file(clienteffect/flash.cef,bark/g.brk)"}},
+			{"file(clienteffect/flash.cef,bark/g.brk)", "bark/g.brk: missing UI Page"}},
 	};
 	for (Case const & row : cases)
 	{

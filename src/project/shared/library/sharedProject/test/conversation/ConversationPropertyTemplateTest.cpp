@@ -302,8 +302,7 @@ TEST_F(ConversationPropertyTemplateTest, validationGoesThroughTheItemsByIdThenTh
 		event(name, "p2"), prerequisite("PR2P"), event(name, "pa2"), event(name, "n2"), prerequisite("NR2P"), event(name, "na2"),
 		event(name, "p0"), event(name, "n0"),
 		prerequisite("TPRP"), prerequisite("TNRP"), event(name, "tpa"), event(name, "tna"),
-		event(name + " enter", "in"), event(name + " leave", "out"),
-		"file(icon/smith.icn," + name + " icon)",
+		"file(icon/smith.icn," + name + " icon)", event(name + " enter", "in"), event(name + " leave", "out"),
 	};
 	EXPECT_EQ(takeReports(), expected);
 }

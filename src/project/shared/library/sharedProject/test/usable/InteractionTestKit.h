@@ -4,7 +4,7 @@
 // What the tests of barks, conversations and usable objects share: the engine over a kit with
 // a client-effect event table of "boom" and "spark", the client-effect event action kind
 // registered ("PCEE", validated against that table), validators of icons and file
-// references that log each call, the data files written by hand, and the seeds of the fuzz
+// references that report each call as a warning, the data files written by hand, and the seeds of the fuzz
 // target over the interaction forms.
 
 #include "shared/clientEffect/ClientEffectEventTable.h"
@@ -13,6 +13,7 @@
 
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
+#include "shared/core/ErrorReporter.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/FileResourceExistsValidator.h"
 #include "shared/data/IconValidator.h"
@@ -95,33 +96,24 @@ namespace InteractionTestKit
 		return result;
 	}
 
-	// Each call as "icon(atlas,id,by)" or "file(name,by)".
-	class LoggingIconValidator : public IconValidator::Implementation
+	// Each call is a warning "icon(atlas,id,by)" or "file(name,by)", so that a test sees it in
+	// its place among the warnings of a validation.
+	class WarningIconValidator : public IconValidator::Implementation
 	{
 	public:
-		explicit LoggingIconValidator(std::vector<std::string> & log) : m_log(log) {}
-
 		void validate(std::string const & imageSet, std::string const & iconId, CrcString const & referencedBy) override
 		{
-			m_log.push_back("icon(" + imageSet + "," + iconId + "," + referencedBy.getStdString() + ")");
+			WARNING(true, ("icon(%s,%s,%s)", imageSet.c_str(), iconId.c_str(), referencedBy.getString()));
 		}
-
-	private:
-		std::vector<std::string> & m_log;
 	};
 
-	class LoggingFileValidator : public FileResourceExistsValidator::Implementation
+	class WarningFileValidator : public FileResourceExistsValidator::Implementation
 	{
 	public:
-		explicit LoggingFileValidator(std::vector<std::string> & log) : m_log(log) {}
-
 		void validate(CrcString const & fileName, CrcString const & referencedBy) override
 		{
-			m_log.push_back("file(" + fileName.getStdString() + "," + referencedBy.getStdString() + ")");
+			WARNING(true, ("file(%s,%s)", fileName.getString(), referencedBy.getString()));
 		}
-
-	private:
-		std::vector<std::string> & m_log;
 	};
 
 	class InteractionTest : public ::testing::Test
@@ -135,8 +127,8 @@ namespace InteractionTestKit
 			InitializeChain::run();
 			ProjectInitializeChain::install();
 			PlayClientEffectEventObjectAction::install();
-			IconValidator::install(std::make_shared<LoggingIconValidator>(m_validations));
-			FileResourceExistsValidator::install(std::make_shared<LoggingFileValidator>(m_validations));
+			IconValidator::install(std::make_shared<WarningIconValidator>());
+			FileResourceExistsValidator::install(std::make_shared<WarningFileValidator>());
 		}
 
 		void TearDown() override
@@ -152,7 +144,7 @@ namespace InteractionTestKit
 			return DataFileReadInterface::openFromMemory(name, bytes.data(), static_cast<int32>(bytes.size()));
 		}
 
-		// The warnings' texts and then the validators' calls since the last look, and forgets them.
+		// The warnings' texts since the last look, and forgets them.
 		std::vector<std::string> takeReports()
 		{
 			std::vector<std::string> reports;
@@ -161,15 +153,12 @@ namespace InteractionTestKit
 				size_t const text = warning.find("WARNING ");
 				reports.push_back(text == std::string::npos ? warning : warning.substr(text + 8));
 			}
-			reports.insert(reports.end(), m_validations.begin(), m_validations.end());
 			m_errors.clear();
-			m_validations.clear();
 			return reports;
 		}
 
 		ScopedThrowingErrorHandler m_errors;
 		TestDataKit m_kit;
-		std::vector<std::string> m_validations;
 	};
 }
 
