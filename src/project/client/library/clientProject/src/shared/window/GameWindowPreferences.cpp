@@ -7,6 +7,7 @@
 #include "shared/goal/GoalId.h"
 
 #include "shared/core/ClientEngineMainLoop.h"
+#include "shared/userInterface/UiStateRegistry.h"
 
 #include "shared/core/Crc.h"
 #include "shared/core/ErrorReporter.h"
@@ -259,6 +260,23 @@ void GameWindow::loadPreferences()
 int GameWindow::getPreferencesSaveCount()
 {
 	return windowState().saveCount;
+}
+
+GameWindow::UiStateSaveHold::UiStateSaveHold(CrcString const & name) :
+	m_name(name),
+	m_before(UiStateRegistry::getStateIndex(name))
+{
+	++windowState().uiStateSaveHolds;
+}
+
+GameWindow::UiStateSaveHold::~UiStateSaveHold()
+{
+	GameWindowState & state = windowState();
+	if (--state.uiStateSaveHolds > 0 || !state.uiStateSavePending)
+		return;
+	state.uiStateSavePending = false;
+	if (UiStateRegistry::getStateIndex(m_name) != m_before)
+		GameWindow::savePreferences();
 }
 
 // ======================================================================
