@@ -1,5 +1,7 @@
 #include "RoadTestFixture.h"
 
+#include "shared/network/RemoteTimeSource.h"
+
 using namespace RoadTestNamespace;
 
 TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInAPatchTheLoadingAndTheClustersToTheWorld)
@@ -154,7 +156,25 @@ TEST_F(RoadTest, anAccountWithoutCharactersCreatesOneAndGoesOnToTheWindowTheConf
 {
 	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
 	Creation created;
-	ServerScript login(m_server, nullptr, m_zone, [&created](TestZoneServer & zone) { return createCharacter(zone, created); });
+	// After the creation the zone answers the clock request still open and each one after it.
+	std::atomic<size_t> clockAnswers{0};
+	ServerScript login(m_server, nullptr, m_zone, [&created, &clockAnswers](TestZoneServer & zone) {
+		if (!createCharacter(zone, created) || zone.getClockRequestTimes().empty())
+			return false;
+		uint32_t const open = zone.getClockRequestTimes().back();
+		if (!zone.send(ZoneFrames::clockAnswer(open, open)))
+			return false;
+		WireFrame frame;
+		while (clockAnswers < 3 && zone.getPeer().receiveFrame(frame))
+			if (frame.type == wireTypeId("TimeSyncRequest"))
+			{
+				uint32_t const time = WireParser(frame.payload).u32();
+				if (!zone.send(ZoneFrames::clockAnswer(time, time)))
+					return false;
+				++clockAnswers;
+			}
+		return clockAnswers == 3;
+	});
 	RoadDriver road(m_input, m_errors);
 	signIn(road);
 	std::vector<std::pair<std::string, int32>> clusters;
@@ -178,6 +198,21 @@ TEST_F(RoadTest, anAccountWithoutCharactersCreatesOneAndGoesOnToTheWindowTheConf
 		std::shared_ptr<Object> const & player = static_cast<QuickJoinWindow &>(window).getSession()->getPlayer();
 		playerTemplate = player ? player->getObjectTemplateName().getStdString() : std::string();
 	});
+	// The quick-join window keeps the zone connection going: with each answer in, the clock
+	// moves past the next synchronisation and the client asks again. It moves only while no
+	// request is open, so that none waits long enough to count as lost.
+	int clockSteps = 0;
+	road.waitFor("QuickJoinWindow", [this, &clockAnswers, &clockSteps](Window & window) {
+		if (clockAnswers >= 3)
+			return true;
+		std::shared_ptr<ZoneConnection> const & zone = static_cast<QuickJoinWindow &>(window).getSession()->getZoneConnection();
+		if (zone && zone->getRemoteTimeSource().isSynchronized() && !zone->getRemoteTimeSource().isRequestPending())
+		{
+			m_clock.advanceSeconds(11.0);
+			++clockSteps;
+		}
+		return false;
+	});
 
 	EXPECT_EQ(runRoad(road, web.getPort()), 0);
 	login.thread.join();
@@ -195,6 +230,8 @@ TEST_F(RoadTest, anAccountWithoutCharactersCreatesOneAndGoesOnToTheWindowTheConf
 	EXPECT_TRUE(login.zoneRoadDone);
 	// The configuration's window after creation: quick join.
 	EXPECT_EQ(playerTemplate, cs_playerTemplate);
+	EXPECT_EQ(clockAnswers, 3u);
+	EXPECT_GE(clockSteps, 1);
 }
 
 // The ad-network identifiers go to the zone once per account: the marker the first run sets
