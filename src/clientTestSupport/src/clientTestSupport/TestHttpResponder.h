@@ -12,7 +12,8 @@
 
 // An HTTP/1.0 server for tests on 127.0.0.1, serving from a thread of its own: each of the
 // first given number of connections gets the status line and body the test set, after its
-// request's header arrived, and is closed; every wait is bounded. The requests are kept.
+// request's header arrived, and is closed; every wait is bounded. The requests are kept, each
+// with the time from its connection's acceptance to its header's arrival.
 class TestHttpResponder
 {
 public:
@@ -27,6 +28,9 @@ public:
 	uint16_t getPort() const;
 	// Waits for the thread's end (bounded by its own waits); the requests received.
 	std::vector<std::string> finish();
+	// After finish: per request, in order, the milliseconds from the acceptance of its
+	// connection to the arrival of its whole header.
+	std::vector<double> getDelaysMilliseconds();
 
 private:
 	void serve(std::string const & status, std::string const & body, std::map<std::string, std::string> const & bodiesByPath, int connections);
@@ -34,6 +38,7 @@ private:
 	LoopbackServer m_listener;
 	std::mutex m_mutex;
 	std::vector<std::string> m_requests;
+	std::vector<double> m_delaysMilliseconds;
 	std::thread m_thread;
 };
 

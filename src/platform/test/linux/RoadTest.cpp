@@ -71,6 +71,12 @@ TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInAPatchTheLoadingAndTheC
 	EXPECT_EQ(runRoad(road, web.getPort()), 0);
 	login.thread.join();
 	std::vector<std::string> const requests = web.finish();
+	// Each text's request follows its connection at once (a frame or so), not after the
+	// loading steps before it.
+	std::vector<double> const delays = web.getDelaysMilliseconds();
+	ASSERT_EQ(delays.size(), 3u);
+	for (double const delay : delays)
+		EXPECT_LT(delay, 300.0) << "ms from a connection's acceptance to its request";
 	// Nothing was written outside the two user directories.
 	EXPECT_EQ(changesBetween(kitBefore, snapshotDirectory(m_kit.getPath())), std::vector<std::string>());
 	EXPECT_EQ(changesBetween(workingBefore, snapshotDirectory(workingDirectory, false)), std::vector<std::string>());
