@@ -15,6 +15,8 @@
 #include "shared/window/standIn/QuickJoinWindow.h"
 #include "shared/window/standIn/ClientGameServerWindow.h"
 
+#include "shared/userInterface/UiParameterInterface.h"
+
 #include "shared/object/Object.h"
 
 #include "shared/core/ProjectInitializeChain.h"
@@ -66,6 +68,16 @@ namespace RoadTestNamespace
 	inline std::string idText(UniqueId const & id)
 	{
 		return std::string(reinterpret_cast<char const *>(id.getBytes()), 16);
+	}
+
+	// Whether the named control of the window's page shows now (its visibility asked of the
+	// window's answers); false when the page has no such control.
+	inline bool showsControl(Window & window, char const * const controlName)
+	{
+		std::shared_ptr<UiPage> const & page = static_cast<GameWindow &>(window).getPage();
+		std::shared_ptr<UiControl> const control = page ? page->findControl(CrcString(controlName)) : std::shared_ptr<UiControl>();
+		UiParameterInterface * const answers = dynamic_cast<UiParameterInterface *>(&window);
+		return control && answers && control->isVisible(*answers, std::string());
 	}
 
 	// A file the kit lacks, which the login server lists and the patch server sends in parts.
@@ -345,7 +357,11 @@ namespace RoadTestNamespace
 			road.type("AccountWindow", cs_password.c_str());
 			if (remember)
 				road.tap("AccountWindow", "RememberPassword", [](Window & window) { return !static_cast<AccountWindow &>(window).isTextInputPending(); });
-			road.tap("AccountWindow", "Login", [remember](Window & window) { return static_cast<AccountWindow &>(window).getBoolean(CrcString("account|rememberPassword")) == remember && static_cast<AccountWindow &>(window).getBoolean(CrcString("account|loginCredentialsValid")); });
+			// The page shows the remember switch's state beside it.
+			road.tap("AccountWindow", "Login", [remember](Window & window) {
+				return static_cast<AccountWindow &>(window).getBoolean(CrcString("account|rememberPassword")) == remember && showsControl(window, remember ? "PasswordRemembered" : "PasswordNotRemembered")
+					&& !showsControl(window, remember ? "PasswordNotRemembered" : "PasswordRemembered") && static_cast<AccountWindow &>(window).getBoolean(CrcString("account|loginCredentialsValid"));
+			});
 		}
 
 		// The cluster window: what it shows (name and status, in order), then a tap on the

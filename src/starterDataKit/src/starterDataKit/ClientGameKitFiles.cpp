@@ -299,6 +299,31 @@ namespace ClientGameKitFilesNamespace
 		writer.exitForm();
 	}
 
+	// The common data of a control shown only while a boolean label answers true (false when
+	// inverted): the older form that holds the label beside the placement.
+	void writeControlCommonShownBy(DataFileWriteInterface & writer, char const * const name, int32 const x, int32 const y, int32 const width, int32 const height, char const * const label, bool const invert)
+	{
+		writer.insertForm(makeTag("BDAT"));
+		writer.insertForm(makeTag("0004"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString(name, "Name");
+		writer.writeInt32(x, "Offset X");
+		writer.writeInt32(y, "Offset Y");
+		writer.writeInt32(width, "Width");
+		writer.writeInt32(height, "Height");
+		writer.writeUint8(1, "Parent Anchor X");
+		writer.writeUint8(1, "Parent Anchor Y");
+		writer.writeUint8(1, "Self Anchor X");
+		writer.writeUint8(1, "Self Anchor Y");
+		writer.writeUint8(0, "Scale Mode");
+		writer.writeString(label, "Visibility Label");
+		writer.writeBool(invert, "Invert Visibility");
+		writer.writeBool(false, "Start New Render Pass");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	}
+
 	// A text of one parameter: a label's text ("T_string") or a literal ("T_text").
 	void writeUiText(DataFileWriteInterface & writer, char const * const type, char const * const label)
 	{
@@ -354,7 +379,8 @@ namespace ClientGameKitFilesNamespace
 	}
 
 	// One control of a sign-in page, anchored at the page's centre: a label's text ('t'), a
-	// literal text ('l'), or a button ('b') with its caption and command.
+	// literal text ('l'), or a button ('b') with its caption and command; shown only while the
+	// boolean label answers true (false when inverted), when one is named.
 	struct Control
 	{
 		char kind;
@@ -365,6 +391,8 @@ namespace ClientGameKitFilesNamespace
 		int32 y;
 		int32 width;
 		int32 height;
+		char const * shownBy = nullptr;
+		bool invert = false;
 	};
 
 	std::string makePage(std::vector<Control> const & controls)
@@ -377,7 +405,10 @@ namespace ClientGameKitFilesNamespace
 					writeButtonControl(writer, control.text, control.event);
 				else
 					writeTextControl(writer, control.text, "body", false, control.kind == 'l' ? "T_text" : "T_string");
-				writeControlCommon(writer, control.name, control.x, control.y, control.width, control.height, 1, 1);
+				if (control.shownBy)
+					writeControlCommonShownBy(writer, control.name, control.x, control.y, control.width, control.height, control.shownBy, control.invert);
+				else
+					writeControlCommon(writer, control.name, control.x, control.y, control.width, control.height, 1, 1);
 			}
 			UserInterfaceKitFiles::closePage(writer);
 		});
@@ -530,11 +561,18 @@ std::string ClientGameKitFiles::makeAccountPage()
 {
 	return makePage({
 		{'t', "ServerStatus", "account|serverStatus", nullptr, 0, row(0), 1000, 56},
+		// What keeps a login from going ahead, each shown only while it holds.
+		{'l', "UpdateRequired", "An update is required", nullptr, -200, row(5), 560, 56, "account|updateRequired"},
+		{'l', "ServerDown", "The server cannot be reached", nullptr, -200, row(5), 560, 56, "account|serverDown"},
+		{'l', "ContactingServer", "Contacting the server...", nullptr, -200, row(5), 560, 56, "account|contactingServer"},
 		{'t', "AccountName", "account|accountName", nullptr, -200, row(1), 560, 56},
 		{'b', "Name", "E-mail", "account|EnterName", 300, row(1), 240, 56},
 		{'t', "Password", "account|password", nullptr, -200, row(2), 560, 56},
 		{'b', "EnterPassword", "Password", "account|EnterPassword", 300, row(2), 240, 56},
 		{'b', "RememberPassword", "Remember", "account|rememberPassword", 300, row(3), 240, 56},
+		// The remember switch's state beside it.
+		{'l', "PasswordRemembered", "Remembered", nullptr, -200, row(3), 560, 56, "account|rememberPassword"},
+		{'l', "PasswordNotRemembered", "Not remembered", nullptr, -200, row(3), 560, 56, "account|rememberPassword", true},
 		{'b', "Login", "Log in", "account|Login", 300, row(4), 240, 56},
 		{'b', "Create", "New account", "account|Create", 300, row(5), 240, 56},
 		{'b', "ForgotPassword", "Forgot password", "account|ForgotPassword", 300, row(6), 240, 56},
