@@ -1,5 +1,6 @@
 #include "RoadTestFixture.h"
 
+#include "shared/core/ClientGameConfig.h"
 #include "shared/network/RemoteTimeSource.h"
 
 using namespace RoadTestNamespace;
@@ -60,7 +61,13 @@ TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInAPatchTheLoadingAndTheC
 		unreadNews = GameWindow::hasUnreadNews();
 	});
 	std::vector<std::pair<std::string, int32>> clusters;
-	chooseSecondCluster(road, clusters);
+	ClusterPageSeen clusterPage;
+	// The configuration's texts of the servers' player counts, the table's own cluster counting none.
+	std::vector<std::string> populationTexts;
+	road.run("SelectClusterWindow", [&populationTexts](Window &) {
+		populationTexts = {ClientGameConfig::getPopulationCategoryText(12), ClientGameConfig::getPopulationCategoryText(3), ""};
+	});
+	chooseSecondCluster(road, clusters, &clusterPage);
 	WorldSeen world;
 	reachWorld(road, world);
 
@@ -129,6 +136,12 @@ TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInAPatchTheLoadingAndTheC
 	// order, then the table's own, which the server does not list (status 1). The second
 	// chosen; the zone login carries this login's ids.
 	EXPECT_EQ(clusters, (std::vector<std::pair<std::string, int32>>{{"north", 0}, {"south", 0}, {"local", 1}}));
+	// The kit's page: a row per cluster with its population, the chosen one marked.
+	EXPECT_EQ(clusterPage.rows, (std::vector<std::string>{"Name0", "Name1", "Name2"}));
+	EXPECT_EQ(clusterPage.populations, populationTexts);
+	EXPECT_FALSE(populationTexts[0].empty());
+	EXPECT_EQ(clusterPage.chosenBefore, std::vector<std::string>{"Chosen0"});
+	EXPECT_EQ(clusterPage.chosenAfter, std::vector<std::string>{"Chosen1"});
 	ASSERT_TRUE(login.chosen);
 	EXPECT_EQ(login.chosenCluster, "south");
 	ASSERT_TRUE(login.zoneLoggedIn);

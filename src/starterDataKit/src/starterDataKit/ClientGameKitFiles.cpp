@@ -10,6 +10,7 @@
 #include "shared/math/Vector.h"
 
 #include <stdexcept>
+#include <string>
 #include <tomcrypt.h>
 #include <vector>
 
@@ -650,18 +651,24 @@ std::string ClientGameKitFiles::makeSkipTutorialPage()
 
 std::string ClientGameKitFiles::makeSelectClusterPage()
 {
-	return makePage({
-		{'t', "Name0", "selectCluster|name_0", nullptr, -150, row(1), 400, 56},
-		{'b', "Select0", "Select", "selectCluster|Select_0", 150, row(1), 240, 56},
-		{'t', "Name1", "selectCluster|name_1", nullptr, -150, row(2), 400, 56},
-		{'b', "Select1", "Select", "selectCluster|Select_1", 150, row(2), 240, 56},
-		{'t', "Name2", "selectCluster|name_2", nullptr, -150, row(3), 400, 56},
-		{'b', "Select2", "Select", "selectCluster|Select_2", 150, row(3), 240, 56},
-		{'t', "Name3", "selectCluster|name_3", nullptr, -150, row(4), 400, 56},
-		{'b', "Select3", "Select", "selectCluster|Select_3", 150, row(4), 240, 56},
-		{'b', "Back", "Back", "selectCluster|Back", -150, row(6), 240, 56},
-		{'b', "Continue", "Continue", "selectCluster|Continue", 150, row(6), 240, 56},
-	});
+	// A row per listed cluster (hidden where none is): its name, its population, the mark of
+	// the chosen one, and its button.
+	std::vector<std::string> texts;
+	texts.reserve(4 * 9);
+	auto const text = [&texts](std::string value) { return texts.emplace_back(std::move(value)).c_str(); };
+	std::vector<Control> controls;
+	for (int index = 0; index < 4; ++index)
+	{
+		std::string const number = std::to_string(index);
+		char const * const available = text("selectCluster|available_" + number);
+		controls.push_back({'t', text("Name" + number), text("selectCluster|name_" + number), nullptr, -300, row(index + 1), 300, 56, available});
+		controls.push_back({'t', text("Population" + number), text("selectCluster|property:zm_pop_cat_" + number), nullptr, -50, row(index + 1), 200, 56, available});
+		controls.push_back({'l', text("Chosen" + number), "Chosen", nullptr, 100, row(index + 1), 100, 56, text("selectCluster|selected_" + number)});
+		controls.push_back({'b', text("Select" + number), "Select", text("selectCluster|Select_" + number), 300, row(index + 1), 240, 56, available});
+	}
+	controls.push_back({'b', "Back", "Back", "selectCluster|Back", -150, row(6), 240, 56});
+	controls.push_back({'b', "Continue", "Continue", "selectCluster|Continue", 150, row(6), 240, 56});
+	return makePage(controls);
 }
 
 std::string ClientGameKitFiles::makeZoneConnectingPage()
