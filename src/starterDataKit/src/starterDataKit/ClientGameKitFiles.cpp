@@ -358,7 +358,8 @@ namespace ClientGameKitFilesNamespace
 		writer.exitForm();
 	}
 
-	// A button of the default style with a caption, raising one event when released.
+	// A button of the default style with a caption, raising one event when released (none for
+	// a panel).
 	void writeButtonControl(DataFileWriteInterface & writer, char const * const caption, char const * const event)
 	{
 		writer.insertForm(makeTag("BUTC"));
@@ -372,16 +373,20 @@ namespace ClientGameKitFilesNamespace
 		writeUiText(writer, "T_text", caption);
 		writer.exitForm();
 		writer.exitForm();
-		writer.insertChunk(makeTag("REVT"));
-		writer.writeString(event, "Event");
-		writer.exitChunk();
+		if (event)
+		{
+			writer.insertChunk(makeTag("REVT"));
+			writer.writeString(event, "Event");
+			writer.exitChunk();
+		}
 		writer.exitForm();
 		writer.exitForm();
 	}
 
 	// One control of a sign-in page, anchored at the page's centre: a label's text ('t'), a
-	// literal text ('l'), or a button ('b') with its caption and command; shown only while the
-	// boolean label answers true (false when inverted), when one is named.
+	// literal text ('l'), a button ('b') with its caption and command, or a panel ('p': the
+	// button's picture, nothing to press); shown only while the boolean label answers true
+	// (false when inverted), when one is named.
 	struct Control
 	{
 		char kind;
@@ -402,7 +407,7 @@ namespace ClientGameKitFilesNamespace
 			UserInterfaceKitFiles::openPage(writer);
 			for (Control const & control : controls)
 			{
-				if (control.kind == 'b')
+				if (control.kind == 'b' || control.kind == 'p')
 					writeButtonControl(writer, control.text, control.event);
 				else
 					writeTextControl(writer, control.text, "body", false, control.kind == 'l' ? "T_text" : "T_string");
@@ -720,6 +725,8 @@ std::string ClientGameKitFiles::makeCharacterCreateForegroundPage()
 std::string ClientGameKitFiles::makeSelectCharacterPage()
 {
 	return makePage({
+		// Where the character stands, over it.
+		{'p', "Stage", "", nullptr, 0, -160, 400, 320},
 		{'t', "Name0", "selectCharacter|name_0", nullptr, -300, row(1), 300, 56},
 		{'t', "Class0", "selectCharacter|class_0", nullptr, -50, row(1), 200, 56},
 		{'b', "Select0", "Play", "selectCharacter|SelectCharacter_0", 250, row(1), 240, 56},
@@ -803,7 +810,7 @@ std::string ClientGameKitFiles::makeGameSettings()
 		writer.writeString(cms_waitingPageName, "waitingPage");
 		writer.writeString("", "secondUiPage");
 		for (char const * const name : {"characterSelectionScene", "characterCreationScene", "characterCustomizationScene", "characterRenameScene", "sceneName4"})
-			writer.writeString(std::string(name) == "characterCreationScene" ? ClientDataTableKitFiles::cms_defaultUiSceneTemplateName : "", name);
+			writer.writeString(std::string(name) == "characterCreationScene" || std::string(name) == "characterSelectionScene" ? ClientDataTableKitFiles::cms_defaultUiSceneTemplateName : "", name);
 		writer.writeFloat(30.0f, "introSpinSpeed");
 		writer.writeFloat(90.0f, "introTurnSpeed");
 		writer.writeFloat(5.0f, "selectionHelpTime");
