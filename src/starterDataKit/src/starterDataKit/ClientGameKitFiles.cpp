@@ -278,47 +278,30 @@ namespace ClientGameKitFilesNamespace
 
 	// The common block of a control: its name, place and size, anchored by the given
 	// points of its parent and of itself (0 start, 1 centre, 2 end).
-	void writeControlCommon(DataFileWriteInterface & writer, char const * const name, int32 const x, int32 const y, int32 const width, int32 const height, uint8 const anchorX, uint8 const anchorY)
+	void writeControlCommon(DataFileWriteInterface & writer, char const * const name, int32 const x, int32 const y, int32 const width, int32 const height, uint8 const anchorX, uint8 const anchorY, char const * const shownBy = nullptr, bool const invert = false)
 	{
+		// A control shown only while a boolean label answers true (false when inverted) takes
+		// the older form, which holds the label beside the placement.
 		writer.insertForm(makeTag("BDAT"));
-		writer.insertForm(makeTag("0006"));
+		writer.insertForm(makeTag(shownBy ? "0004" : "0006"));
 		writer.insertChunk(makeTag("DATA"));
 		writer.writeString(name, "Name");
 		writer.writeInt32(x, "Offset X");
 		writer.writeInt32(y, "Offset Y");
 		writer.writeInt32(width, "Width");
 		writer.writeInt32(height, "Height");
-		writer.writeString("", "Render Event");
+		if (!shownBy)
+			writer.writeString("", "Render Event");
 		writer.writeUint8(anchorX, "Parent Anchor X");
 		writer.writeUint8(anchorY, "Parent Anchor Y");
 		writer.writeUint8(anchorX, "Self Anchor X");
 		writer.writeUint8(anchorY, "Self Anchor Y");
 		writer.writeUint8(0, "Scale Mode");
-		writer.writeBool(false, "Start New Render Pass");
-		writer.exitChunk();
-		writer.exitForm();
-		writer.exitForm();
-	}
-
-	// The common data of a control shown only while a boolean label answers true (false when
-	// inverted): the older form that holds the label beside the placement.
-	void writeControlCommonShownBy(DataFileWriteInterface & writer, char const * const name, int32 const x, int32 const y, int32 const width, int32 const height, char const * const label, bool const invert)
-	{
-		writer.insertForm(makeTag("BDAT"));
-		writer.insertForm(makeTag("0004"));
-		writer.insertChunk(makeTag("DATA"));
-		writer.writeString(name, "Name");
-		writer.writeInt32(x, "Offset X");
-		writer.writeInt32(y, "Offset Y");
-		writer.writeInt32(width, "Width");
-		writer.writeInt32(height, "Height");
-		writer.writeUint8(1, "Parent Anchor X");
-		writer.writeUint8(1, "Parent Anchor Y");
-		writer.writeUint8(1, "Self Anchor X");
-		writer.writeUint8(1, "Self Anchor Y");
-		writer.writeUint8(0, "Scale Mode");
-		writer.writeString(label, "Visibility Label");
-		writer.writeBool(invert, "Invert Visibility");
+		if (shownBy)
+		{
+			writer.writeString(shownBy, "Visibility Label");
+			writer.writeBool(invert, "Invert Visibility");
+		}
 		writer.writeBool(false, "Start New Render Pass");
 		writer.exitChunk();
 		writer.exitForm();
@@ -411,10 +394,7 @@ namespace ClientGameKitFilesNamespace
 					writeButtonControl(writer, control.text, control.event);
 				else
 					writeTextControl(writer, control.text, "body", false, control.kind == 'l' ? "T_text" : "T_string");
-				if (control.shownBy)
-					writeControlCommonShownBy(writer, control.name, control.x, control.y, control.width, control.height, control.shownBy, control.invert);
-				else
-					writeControlCommon(writer, control.name, control.x, control.y, control.width, control.height, 1, 1);
+				writeControlCommon(writer, control.name, control.x, control.y, control.width, control.height, 1, 1, control.shownBy, control.invert);
 			}
 			UserInterfaceKitFiles::closePage(writer);
 		});
