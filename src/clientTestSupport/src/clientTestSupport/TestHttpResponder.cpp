@@ -45,6 +45,11 @@ std::vector<double> TestHttpResponder::getDelaysMilliseconds()
 	return m_delaysMilliseconds;
 }
 
+bool TestHttpResponder::isWaitingForRequest() const
+{
+	return m_waitingForRequest;
+}
+
 void TestHttpResponder::serve(std::string const & status, std::string const & body, std::map<std::string, std::string> const & bodiesByPath, int const connections)
 {
 	for (int i = 0; i < connections; ++i)
@@ -54,8 +59,11 @@ void TestHttpResponder::serve(std::string const & status, std::string const & bo
 		if (!peer)
 			return;
 		std::chrono::steady_clock::time_point const accepted = std::chrono::steady_clock::now();
+		m_waitingForRequest = true;
 		std::string request;
-		if (!peer->receiveUntil("\r\n\r\n", request, 5000))
+		bool const received = peer->receiveUntil("\r\n\r\n", request, 5000);
+		m_waitingForRequest = false;
+		if (!received)
 			continue;
 		std::chrono::duration<double, std::milli> const delay = std::chrono::steady_clock::now() - accepted;
 		{

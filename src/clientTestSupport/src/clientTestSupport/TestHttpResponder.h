@@ -3,6 +3,7 @@
 
 #include "testSupport/LoopbackPeer.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -31,6 +32,8 @@ public:
 	// After finish: per request, in order, the milliseconds from the acceptance of its
 	// connection to the arrival of its whole header.
 	std::vector<double> getDelaysMilliseconds();
+	// True while a connection is accepted and its request has not arrived yet.
+	bool isWaitingForRequest() const;
 
 private:
 	void serve(std::string const & status, std::string const & body, std::map<std::string, std::string> const & bodiesByPath, int connections);
@@ -39,6 +42,7 @@ private:
 	std::mutex m_mutex;
 	std::vector<std::string> m_requests;
 	std::vector<double> m_delaysMilliseconds;
+	std::atomic<bool> m_waitingForRequest{false};
 	std::thread m_thread;
 };
 

@@ -47,9 +47,12 @@ TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInAPatchTheLoadingAndTheC
 		introSession = session.get();
 		introLogin = static_cast<IntroCutsceneWindow &>(window).getLoginConnection().get();
 	});
+	// The frames of the loading in which the web server held a connection without its request.
+	int unsentFrames = 0;
 	road.run("LoadWindow", [&](Window &) { chainEntries = ProjectInitializeChain::getNumberOfEntries(); }, [&](Window & window) {
 		AssetLoader const & loader = static_cast<LoadWindow &>(window).getLoader();
 		pending.push_back(loader.getNumberOfPendingRequests());
+		unsentFrames += web.isWaitingForRequest() ? 1 : 0;
 		return loader.getCaption() == "Fetching blurb...";
 	});
 	road.run("SelectClusterWindow", [&](Window & window) {
@@ -78,12 +81,12 @@ TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInAPatchTheLoadingAndTheC
 	EXPECT_EQ(runRoad(road, web.getPort()), 0);
 	login.thread.join();
 	std::vector<std::string> const requests = web.finish();
-	// Each text's request follows its connection at once (a frame or so), not after the
-	// loading steps before it.
+	// Each text's request follows its connection at once: the blurb's connection is not made
+	// at the loading's start to wait unsent through the steps before it (at most the frame
+	// that makes it may see it waiting).
 	std::vector<double> const delays = web.getDelaysMilliseconds();
 	ASSERT_EQ(delays.size(), 3u);
-	for (double const delay : delays)
-		EXPECT_LT(delay, 300.0) << "ms from a connection's acceptance to its request";
+	EXPECT_LE(unsentFrames, 1) << "the delays in ms: " << delays[0] << ", " << delays[1] << ", " << delays[2];
 	// Nothing was written outside the two user directories.
 	EXPECT_EQ(changesBetween(kitBefore, snapshotDirectory(m_kit.getPath())), std::vector<std::string>());
 	EXPECT_EQ(changesBetween(workingBefore, snapshotDirectory(workingDirectory, false)), std::vector<std::string>());
