@@ -17,6 +17,8 @@
 // table of its header alone.
 // leaderboard, two achievements with their two display categories, the statistic table and the
 // default statistic derivation.
+// leaderboard, and two achievements with their two display categories; the default bark
+// (no line), the default conversation (no line) and one usable condition category.
 namespace SharedGameKitFiles
 {
 	char const * const cms_configurationName = "system/shared_game_config.xml";
@@ -50,6 +52,9 @@ namespace SharedGameKitFiles
 	char const * const cms_wearableTableName = "system/wearable_table.tab";
 	char const * const cms_statisticTableName = "system/statistic_table.xml";
 	char const * const cms_statisticDerivationName = "property/derivation/default.sdv";
+	char const * const cms_defaultBarkName = "bark/default.brk";
+	char const * const cms_defaultConversationName = "property/conversation/default.cnv";
+	char const * const cms_usableConditionCategoryTableName = "system/usable_condition_category_table.xml";
 
 	std::string makeConfiguration();
 	// The same with one switch or number of the "DATA" chunk, by its value name, changed.
@@ -85,6 +90,9 @@ namespace SharedGameKitFiles
 	std::string makeStatisticTable();
 	// Three zero records: no attribute is worth anything.
 	std::string makeStatisticDerivation();
+	std::string makeDefaultBark();
+	std::string makeDefaultConversation();
+	std::string makeUsableConditionCategoryTable();
 }
 
 #endif

@@ -40,7 +40,6 @@ TEST_F(GameObjectPrerequisiteFormsTest, everyKindIsMadeWithItsDefaultsWritesThem
 		{
 			std::shared_ptr<ObjectPrerequisite const> const read = GameObjectPrerequisiteTestKit::read(c.defaults, encoding);
 			ASSERT_TRUE(read);
-			EXPECT_FALSE(read->holdsUnknownKind());
 			EXPECT_EQ(read->describe(), c.defaultDescription);
 		}
 		EXPECT_EQ(throughXmlWriter(*made)->describe(), c.defaultDescription);

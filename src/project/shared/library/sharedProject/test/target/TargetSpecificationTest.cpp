@@ -7,7 +7,6 @@
 
 #include "shared/data/DataEncoder.h"
 #include "shared/objectPrerequisite/ObjectTemplateObjectPrerequisite.h"
-#include "shared/objectPrerequisite/UnknownObjectPrerequisite.h"
 
 #include "testSupport/DataEncoderText.h"
 
@@ -277,12 +276,12 @@ TEST_F(TargetSpecificationTest, theRangePrerequisiteKeepsItsSpecificationAndDesc
 	EXPECT_TRUE(encoder.hasEntry("allowed target types"));
 	EXPECT_TRUE(encoder.hasEntry("prerequisite(s)"));
 
-	// A prerequisite of a kind that could not be read stays held, so "not" refuses to pass on it.
+	// A prerequisite of a kind that is not registered is dropped from the specification's list.
 	DataFileBuilder unknown;
 	unknown.form("OEWR").form("0000").form("TGST").form("0002").chunk("DATA").u32(4).f32(1.0f).i32(1).i32(0).i8(0).end();
-	unknown.form("PRQL").form("ZZZZ").chunk("0000").end().end().end();
+	unknown.form("PRQL").form("ZZZZ").chunk("0000").end().end().form("OBTP").chunk("0000").str("object/wolf.obt").end().end().end();
 	unknown.end().end().end().end();
-	std::shared_ptr<ObjectPrerequisite const> const holding = read(unknown);
-	EXPECT_TRUE(holding->holdsUnknownKind());
-	EXPECT_FALSE(read(written(*made))->holdsUnknownKind());
+	std::shared_ptr<ObjectExistsWithinRangeObjectPrerequisite const> const dropped = std::dynamic_pointer_cast<ObjectExistsWithinRangeObjectPrerequisite const>(read(unknown));
+	ASSERT_TRUE(dropped);
+	EXPECT_EQ(templateNames(dropped->getTargetSpecification()), std::vector<std::string>{"object/wolf.obt"});
 }

@@ -103,8 +103,3 @@ void ObjectExistsWithinRangeObjectPrerequisite::validate(CrcString const & owner
 {
 	m_targetSpecification->validate(ownerName);
 }
-
-bool ObjectExistsWithinRangeObjectPrerequisite::holdsUnknownKind() const
-{
-	return m_targetSpecification->holdsUnknownKind();
-}

@@ -296,11 +296,3 @@ void TargetSpecification::validate(CrcString const & ownerName) const
 	for (std::shared_ptr<ObjectPrerequisite const> const & prerequisite : m_prerequisites)
 		ObjectPrerequisite::callValidate(prerequisite, ownerName, nullptr);
 }
-
-bool TargetSpecification::holdsUnknownKind() const
-{
-	for (std::shared_ptr<ObjectPrerequisite const> const & prerequisite : m_prerequisites)
-		if (prerequisite && prerequisite->holdsUnknownKind())
-			return true;
-	return false;
-}

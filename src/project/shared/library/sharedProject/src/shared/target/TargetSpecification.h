@@ -86,8 +86,6 @@ public:
 	// Warns "%s target specification: no allowed target types" (owner) without types, then
 	// validates each prerequisite.
 	void validate(CrcString const & ownerName) const;
-	// True when a prerequisite could not be read (see ObjectPrerequisite::holdsUnknownKind).
-	bool holdsUnknownKind() const;
 
 private:
 	void load(DataFileReadInterface & reader);
