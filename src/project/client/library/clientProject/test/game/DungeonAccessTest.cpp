@@ -269,12 +269,12 @@ TEST_F(DungeonAccessTest, aQueueLongerThanTheCountCanSayGoesOutInSeveralRequests
 TEST_F(DungeonAccessTest, theAccessCodes)
 {
 	TestDynamicData & model = makeModel();
-	DungeonCategoryTable::Category sealed;
-	sealed.name = CrcString("Sealed");
-	sealed.accessItemTemplate = "item/keys/sealed_key.itm";
-	DungeonCategoryTable::Category open;
-	open.name = CrcString("Open");
-	DungeonCategoryTable::setCategories({sealed, open});
+	DungeonCategoryTable::Category sealedCategory;
+	sealedCategory.name = CrcString("Sealed");
+	sealedCategory.accessItemTemplate = "item/keys/sealed_key.itm";
+	DungeonCategoryTable::Category openCategory;
+	openCategory.name = CrcString("Open");
+	DungeonCategoryTable::setCategories({sealedCategory, openCategory});
 	uint32 const admin = Crc::calculate("service_1");
 	uint32 const sealedKey = Crc::calculate("sealed_key");
 
