@@ -40,6 +40,17 @@ namespace TargetSpecificationNamespace
 		return names;
 	}
 
+	// The names of the set bits, lowest first.
+	std::vector<CrcString> getNamesOfTypes(uint32 const allowedTargetTypes)
+	{
+		std::vector<CrcString> const & typeNames = TargetSpecification::getTargetTypeNames();
+		std::vector<CrcString> names;
+		for (size_t bit = 0; bit < typeNames.size(); ++bit)
+			if (allowedTargetTypes & (1u << bit))
+				names.push_back(typeNames[bit]);
+		return names;
+	}
+
 	// Below "player" only "self" can be set: one target, so neither the most targets nor the
 	// strategy is kept.
 	bool countsTargets(uint32 const allowedTargetTypes)
@@ -225,12 +236,7 @@ void TargetSpecification::write(DataFileWriteInterface & writer) const
 
 void TargetSpecification::encodeData(DataEncoder & encoder) const
 {
-	std::vector<CrcString> const & typeNames = getTargetTypeNames();
-	std::vector<CrcString> allowed;
-	for (size_t bit = 0; bit < typeNames.size(); ++bit)
-		if (m_allowedTargetTypes & (1u << bit))
-			allowed.push_back(typeNames[bit]);
-	encoder.setStringSelectionList(cms_allowedTargetTypesLabel, cms_targetTypeLabel, typeNames, allowed);
+	encoder.setStringSelectionList(cms_allowedTargetTypesLabel, cms_targetTypeLabel, getTargetTypeNames(), getNamesOfTypes(m_allowedTargetTypes));
 
 	if (countsTargets(m_allowedTargetTypes))
 		encoder.setFloat(cms_rangeLabel, m_range);
@@ -277,14 +283,8 @@ void TargetSpecification::decodeData(DataEncoder const & encoder)
 std::string TargetSpecification::describe() const
 {
 	std::string types;
-	std::vector<CrcString> const & typeNames = getTargetTypeNames();
-	for (size_t bit = 0; bit < typeNames.size(); ++bit)
-		if (m_allowedTargetTypes & (1u << bit))
-		{
-			if (!types.empty())
-				types += '|';
-			types += typeNames[bit].getStdString();
-		}
+	for (CrcString const & name : getNamesOfTypes(m_allowedTargetTypes))
+		types += (types.empty() ? "" : "|") + name.getStdString();
 
 	char buffer[256];
 	return FormattedString<256>::sprintf(buffer, "tt=%s mt=%d r=%g%s%s", types.c_str(), m_maxTargets, static_cast<double>(m_range), m_prerequisites.empty() ? "" : " (with prereqs)", m_targetableOnly ? " (targetable only)" : "");
