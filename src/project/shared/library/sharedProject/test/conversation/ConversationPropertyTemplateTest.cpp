@@ -286,7 +286,8 @@ TEST_F(ConversationPropertyTemplateTest, validationGoesThroughTheItemsByIdThenTh
 	ConversationFile file = makeFile("0008");
 	file.enterEvent = "in";
 	file.leaveEvent = "out";
-	// Written out of order: the check goes by id, requests before responses.
+	// Written out of order: the check goes by id, requests before responses. Prerequisites of kinds
+	// nobody registered are dropped when read, so they warn of nothing.
 	file.requests = {{2, "", "n2", "p2", {}, {{"PR2P"}, {"NR2P"}, {"pa2"}, {"na2"}}}, {1, "", "n1", "p1", {}, {{}, {}, {"pa1"}, {}}}};
 	file.responses = {{0, "", "n0", "p0", {}, {}}};
 	file.lists = {{"TPRP"}, {"TNRP"}, {"tpa"}, {"tna"}};
@@ -298,7 +299,6 @@ TEST_F(ConversationPropertyTemplateTest, validationGoesThroughTheItemsByIdThenTh
 	auto event = [](std::string const & context, char const * const event) { return context + ": unknown client effect event '" + event + "'"; };
 	Texts const expected = {
 		event(name, "p1"), event(name, "pa1"), event(name, "n1"),
-		// The prerequisites of kinds nobody registered were dropped without a report.
 		event(name, "p2"), event(name, "pa2"), event(name, "n2"), event(name, "na2"),
 		event(name, "p0"), event(name, "n0"),
 		event(name, "tpa"), event(name, "tna"),
