@@ -292,24 +292,27 @@ namespace SampleKitFilesNamespace
 
 	std::string makeCharacterAppearance() { return makeRedirect(SampleKitFiles::cms_characterTemplateName); }
 
-	// An object template of an appearance and, when given, a property template named by file.
-	std::string makeObjectTemplate(char const * const appearance, char const * const propertyTemplate = nullptr)
+	// An object template of an appearance and the property templates named by file, in order.
+	std::string makeObjectTemplate(char const * const appearance, std::vector<char const *> const & propertyTemplates = {})
 	{
-		return StarterDataKit::makeDataFile([appearance, propertyTemplate](DataFileWriteInterface & writer) {
+		return StarterDataKit::makeDataFile([appearance, &propertyTemplates](DataFileWriteInterface & writer) {
 			writer.insertForm(makeTag("OBJT"));
 			writer.insertForm(makeTag("0003"));
 			writer.insertChunk(makeTag("APPR"));
 			writer.writeInt8(0, "clientOnlyAppearanceTemplate");
 			writer.writeString(appearance, "appearanceTemplate");
 			writer.exitChunk();
-			if (propertyTemplate)
+			if (!propertyTemplates.empty())
 			{
 				writer.insertForm(makeTag("PROP"));
-				writer.insertForm(makeTag("NAME"));
-				writer.insertChunk(makeTag("DATA"));
-				writer.writeString(propertyTemplate, "propertyTemplate");
-				writer.exitChunk();
-				writer.exitForm();
+				for (char const * const propertyTemplate : propertyTemplates)
+				{
+					writer.insertForm(makeTag("NAME"));
+					writer.insertChunk(makeTag("DATA"));
+					writer.writeString(propertyTemplate, "propertyTemplate");
+					writer.exitChunk();
+					writer.exitForm();
+				}
 				writer.exitForm();
 			}
 			writer.exitForm();
@@ -335,8 +338,12 @@ namespace SampleKitFilesNamespace
 		});
 	}
 
-	// The character's appearance and, by name, the player property template.
-	std::string makePlayerObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, SampleKitFiles::cms_playerPropertyTemplateName); }
+	// The character's appearance and, by name, the player property template and the default
+	// motion template.
+	std::string makePlayerObjectTemplate()
+	{
+		return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_playerPropertyTemplateName, SharedGameKitFiles::cms_motionTemplateName});
+	}
 
 	// ----------------------------------------------------------------------
 	// The prop.

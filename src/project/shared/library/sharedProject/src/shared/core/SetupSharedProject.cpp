@@ -29,6 +29,8 @@
 #include "shared/inventory/WearableTable.h"
 #include "shared/leaderboard/LeaderboardTable.h"
 #include "shared/message/CodeVersion.h"
+#include "shared/motion/MotionPropertyTemplate.h"
+#include "shared/motion/ScriptedMotionPropertyTemplate.h"
 #include "shared/player/AccountFirstEventTable.h"
 #include "shared/player/AccountFlagTable.h"
 #include "shared/player/AchievementDisplayCategoryTable.h"
@@ -330,7 +332,7 @@ namespace SetupSharedProjectNamespace
 		{"KillCreditPropertyTemplate", nullptr},
 		{"LootCategoryPropertyTemplate", nullptr},
 		{"MissionProgressPropertyTemplate", nullptr},
-		{"MotionPropertyTemplate", nullptr},
+		{"MotionPropertyTemplate", &MotionPropertyTemplate::install},
 		{"PlayerProperty", &PlayerProperty::install},
 		{"PlayerPropertyTemplate", &PlayerPropertyTemplate::install},
 		{"PowerupPropertyTemplate", nullptr},
@@ -338,7 +340,7 @@ namespace SetupSharedProjectNamespace
 		{"QuestProviderPropertyTemplate", nullptr},
 		{"QuestTagEmitOnDeathPropertyTemplate", nullptr},
 		{"QuestTagEmitOnSpawnPropertyTemplate", nullptr},
-		{"ScriptedMotionPropertyTemplate", nullptr},
+		{"ScriptedMotionPropertyTemplate", &ScriptedMotionPropertyTemplate::install},
 		{"SkillPropertyTemplate", nullptr},
 		{"SlotOcclusionPropertyTemplate", &SlotOcclusionPropertyTemplate::install},
 		{"SpawnerPropertyTemplate", nullptr},
