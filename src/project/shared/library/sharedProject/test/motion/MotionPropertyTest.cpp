@@ -6,7 +6,6 @@
 #include "MotionTestKit.h"
 
 #include "shared/collision/CollisionEvents.h"
-
 #include "shared/math/Math.h"
 #include "shared/message/MessageReader.h"
 #include "shared/object/GetLinearVelocityQuery.h"

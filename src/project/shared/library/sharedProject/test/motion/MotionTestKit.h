@@ -5,6 +5,7 @@
 // template of round numbers; objects in the world that carry a motion property; an answerer
 // of the animation-state modifiers; and a stand-in for the collision's position resolution.
 #include "shared/collision/Collision.h"
+#include "shared/collision/CollisionEvents.h"
 #include "shared/collision/CollisionResolution.h"
 #include "shared/motion/MotionProperty.h"
 #include "shared/motion/MotionPropertyTemplate.h"
