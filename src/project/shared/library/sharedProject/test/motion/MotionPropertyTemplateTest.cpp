@@ -1,6 +1,7 @@
 // The motion and scripted-motion templates read from forms written by hand, their defaults
 // and the kit's default files, a reload seen by live properties, two motion templates on one
-// object template, and the scripted motion's curves applied to its owner.
+// object template, and the scripted motion's curves applied to its owner; the motion fuzz
+// target's seeds.
 #include "MotionTestKit.h"
 
 #include "shared/motion/ScriptedMotionProperty.h"
@@ -10,6 +11,12 @@
 #include "shared/object/ObjectTemplateList.h"
 
 #include "starterDataKit/SharedGameKitFiles.h"
+#include "testSupport/FuzzSeeds.h"
+#include "testSupport/WireBytes.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 
 using namespace MotionTestKit;
 
@@ -198,4 +205,62 @@ TEST_F(MotionTest, aScriptedMotionWithoutCurvesMovesNothing)
 		ASSERT_NE(curve, nullptr);
 		EXPECT_EQ(curve->getValue(1.0f), 0.0f);
 	}
+}
+
+// ======================================================================
+
+namespace MotionPropertyTemplateTestNamespace
+{
+	// The fuzz target's run of orders: a kind byte, then its values as the machine holds them.
+	class Orders
+	{
+	public:
+		explicit Orders(bool const collision) { m_bytes.push_back(collision ? '\1' : '\0'); }
+
+		Orders & kind(int const kind) { m_bytes.push_back(static_cast<char>(kind)); return *this; }
+		Orders & count(int const count) { m_bytes.push_back(static_cast<char>(count)); return *this; }
+
+		Orders & number(float const value)
+		{
+			char bytes[sizeof(value)];
+			memcpy(bytes, &value, sizeof(value));
+			m_bytes.append(bytes, sizeof(bytes));
+			return *this;
+		}
+
+		Orders & frame(int const thirtieths) { return kind(7).count(thirtieths); }
+		std::string const & bytes() const { return m_bytes; }
+
+	private:
+		std::string m_bytes;
+	};
+}
+
+// Writes the motion fuzz target's seeds into QM_WRITE_MOTION_CORPUS.
+TEST(MotionFuzzCorpus, writeSeeds)
+{
+	char const * const directory = getenv("QM_WRITE_MOTION_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_MOTION_CORPUS not set";
+	float const nan = std::numeric_limits<float>::quiet_NaN();
+	Orders const walk = Orders(true).kind(0).count(3).number(0.0f).number(2.0f).number(1.0f).number(4.0f).number(-1.0f).number(5.0f).number(0.0f).number(9.0f)
+		.frame(15).kind(1).number(3.0f).number(0.0f).number(4.0f).number(1.0f).number(0.0f).number(0.0f).frame(3).frame(3)
+		.kind(4).number(1.5f).kind(5).number(0.5f).kind(6).count(1).number(5.0f).number(5.0f).number(5.0f).number(9.0f).number(8.0f).frame(30)
+		.kind(3).number(1.0f).number(1.0f).number(0.0f).number(5.0f).kind(2).number(0.0f).number(2.0f).number(0.0f).frame(1).frame(1);
+	Orders const notFinite = Orders(false).kind(0).count(2).number(nan).number(1.0f).number(2.0f).number(2.0f).number(0.0f).number(0.0f)
+		.kind(1).number(std::numeric_limits<float>::infinity()).number(0.0f).number(0.0f).number(0.0f).number(0.0f).number(0.0f)
+		.kind(4).number(nan).kind(0).count(0).number(3.0f).number(3.0f).frame(10).frame(10);
+	std::vector<std::pair<std::string, std::string>> const seeds{
+		{"motion", '\0' + motionTemplateFile(2.0f, 90.0f, 0.5f).toIff()},
+		{"motion-xml", '\0' + motionTemplateFile(20.0f, 720.0f, 1.0f).toXml()},
+		{"motion-old-version", '\0' + motionTemplateFile(2.0f, 90.0f, 0.5f, "0000").toIff()},
+		{"scripted", '\1' + scriptedMotionFile({{{0.0f, 1.0f}}, {}, {{0.0f, 0.0f}, {1.0f, 2.0f}}, {{0.0f, 90.0f}}, {{0.0f, 0.05f}}, {}}).toIff()},
+		{"scripted-two-curves", '\1' + scriptedMotionFile({{{0.0f, 1.0f}}, {}}).toIff2()},
+		{"baselines", '\2' + WireBuilder().f32(1.5f).f32(0.5f).bytes()},
+		{"baselines-short", '\2' + WireBuilder().f32(1.5f).bytes()},
+		{"orders", '\3' + walk.bytes()},
+		{"orders-not-finite", '\3' + notFinite.bytes()},
+	};
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }
