@@ -292,10 +292,29 @@ namespace SampleKitFilesNamespace
 
 	std::string makeCharacterAppearance() { return makeRedirect(SampleKitFiles::cms_characterTemplateName); }
 
-	// An object template of an appearance and the property templates named by file, in order.
-	std::string makeObjectTemplate(char const * const appearance, std::vector<char const *> const & propertyTemplates = {})
+	// The sample player's base statistics, an embedded "STAT" template (version "0001").
+	void writePlayerStatistics(DataFileWriteInterface & writer)
 	{
-		return StarterDataKit::makeDataFile([appearance, &propertyTemplates](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("STAT"));
+		writer.insertForm(makeTag("0001"));
+		writer.insertForm(makeTag("STAT"));
+		writer.insertChunk(makeTag("0002"));
+		for (int i = 0; i < SampleKitFiles::cms_numberOfPlayerStatistics; ++i)
+		{
+			writer.writeString(SampleKitFiles::cms_playerStatistics[i].name, "Statistic");
+			writer.writeFloat(SampleKitFiles::cms_playerStatistics[i].value, nullptr);
+		}
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+	}
+
+	// An object template of an appearance and the property templates named by file, in order,
+	// then, when asked, the player's base statistics.
+	std::string makeObjectTemplate(char const * const appearance, std::vector<char const *> const & propertyTemplates = {}, bool const statistics = false)
+	{
+		return StarterDataKit::makeDataFile([appearance, &propertyTemplates, statistics](DataFileWriteInterface & writer) {
 			writer.insertForm(makeTag("OBJT"));
 			writer.insertForm(makeTag("0003"));
 			writer.insertChunk(makeTag("APPR"));
@@ -313,6 +332,8 @@ namespace SampleKitFilesNamespace
 					writer.exitChunk();
 					writer.exitForm();
 				}
+				if (statistics)
+					writePlayerStatistics(writer);
 				writer.exitForm();
 			}
 			writer.exitForm();
@@ -339,10 +360,10 @@ namespace SampleKitFilesNamespace
 	}
 
 	// The character's appearance and, by name, the player property template and the default
-	// motion template.
+	// motion template, then the base statistics.
 	std::string makePlayerObjectTemplate()
 	{
-		return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_playerPropertyTemplateName, SharedGameKitFiles::cms_motionTemplateName});
+		return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_playerPropertyTemplateName, SharedGameKitFiles::cms_motionTemplateName}, true);
 	}
 
 	// ----------------------------------------------------------------------
