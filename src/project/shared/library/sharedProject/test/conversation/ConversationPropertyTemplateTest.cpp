@@ -246,14 +246,14 @@ TEST_F(ConversationPropertyTemplateTest, itemsAreFoundByIdTheLaterOfOneIdStaysAn
 	ConversationFile file = makeFile("0008");
 	file.requests = {{5, "First", "", "", {}, {}}, {-2, "Negative", "", "", {{0, 0}}, {}}, {5, "Second", "", "", {}, {}}};
 	file.responses = {};
-	// An action of a kind nobody registered is dropped; an unknown prerequisite stays, never satisfied.
+	// An action or a prerequisite of a kind nobody registered is dropped.
 	file.requests[1].lists = {{"ZZZZ"}, {}, {}, {}};
 	std::shared_ptr<ConversationPropertyTemplate const> const conversation = write("conversation/ids.cnv", file);
 
 	ASSERT_TRUE(conversation->findNpcRequest(5));
 	EXPECT_EQ(conversation->findNpcRequest(5)->getText().getStdString(), "Second");
 	ASSERT_TRUE(conversation->findNpcRequest(-2));
-	EXPECT_EQ(describe(*conversation->findNpcRequest(-2)), "-2:Negative:::(0 0) prerequisites 1/0 actions []/[]");
+	EXPECT_EQ(describe(*conversation->findNpcRequest(-2)), "-2:Negative:::(0 0) prerequisites 0/0 actions []/[]");
 	EXPECT_EQ(conversation->getNpcRequests().size(), 2u);
 	for (int32 const id : {0, 1, 4, 6})
 		EXPECT_FALSE(conversation->findNpcRequest(id)) << id;
@@ -286,7 +286,8 @@ TEST_F(ConversationPropertyTemplateTest, validationGoesThroughTheItemsByIdThenTh
 	ConversationFile file = makeFile("0008");
 	file.enterEvent = "in";
 	file.leaveEvent = "out";
-	// Written out of order: the check goes by id, requests before responses.
+	// Written out of order: the check goes by id, requests before responses. Prerequisites of kinds
+	// nobody registered are dropped when read, so they warn of nothing.
 	file.requests = {{2, "", "n2", "p2", {}, {{"PR2P"}, {"NR2P"}, {"pa2"}, {"na2"}}}, {1, "", "n1", "p1", {}, {{}, {}, {"pa1"}, {}}}};
 	file.responses = {{0, "", "n0", "p0", {}, {}}};
 	file.lists = {{"TPRP"}, {"TNRP"}, {"tpa"}, {"tna"}};
@@ -296,12 +297,11 @@ TEST_F(ConversationPropertyTemplateTest, validationGoesThroughTheItemsByIdThenTh
 
 	std::string const name = "conversation/check.cnv";
 	auto event = [](std::string const & context, char const * const event) { return context + ": unknown client effect event '" + event + "'"; };
-	auto prerequisite = [&name](char const * const tag) { return name + ": object prerequisite of unknown kind " + tag + " from " + name + " is never satisfied"; };
 	Texts const expected = {
 		event(name, "p1"), event(name, "pa1"), event(name, "n1"),
-		event(name, "p2"), prerequisite("PR2P"), event(name, "pa2"), event(name, "n2"), prerequisite("NR2P"), event(name, "na2"),
+		event(name, "p2"), event(name, "pa2"), event(name, "n2"), event(name, "na2"),
 		event(name, "p0"), event(name, "n0"),
-		prerequisite("TPRP"), prerequisite("TNRP"), event(name, "tpa"), event(name, "tna"),
+		event(name, "tpa"), event(name, "tna"),
 		"file(icon/smith.icn," + name + " icon)", event(name + " enter", "in"), event(name + " leave", "out"),
 	};
 	EXPECT_EQ(takeReports(), expected);
