@@ -137,6 +137,16 @@ TEST_F(ParticlePlayTest, anEffectOfTwoPassesEndsAfterItsEmittersFinishTwice)
 	EXPECT_TRUE(primitives.empty());
 }
 
+// An effect without emitters ends with its passes.
+TEST_F(ParticlePlayTest, anEffectWithoutEmittersEndsAfterItsPass)
+{
+	Effect effect;
+	std::shared_ptr<Object> const object = play(effect);
+	EXPECT_FALSE(appearanceOf(*object).repeats());
+	EXPECT_EQ(object->alter(0.1f), 0.0f);
+	EXPECT_EQ(object->alter(0.1f), -1.0f);
+}
+
 // A kill stops the emitters of an effect that would loop for ever; it ends once they have
 // finished, and particles that outlive their emitter run out first.
 TEST_F(ParticlePlayTest, aKillEndsALoopingEffectOnceItsEmittersHaveFinished)

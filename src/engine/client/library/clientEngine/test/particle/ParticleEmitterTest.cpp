@@ -343,25 +343,44 @@ TEST_F(ParticlePlayTest, theBoundsFollowTheParticlesAndTheTarget)
 	emitter.shaderTemplate = "shader/parts.sht";
 	emitter.generationRate = 0.0f;
 	emitter.particleSpace = 2;
+	emitter.position = Vector(0.0f, 0.0f, 3.0f);
 	emitter.prototypeSize = Vector(1.0f, 0.0f, 0.0f);
-	std::shared_ptr<Object> const object = play(emitter);
+	std::shared_ptr<Object> const object = play(emitter, Transform(Vector(100.0f, 0.0f, 0.0f)));
 	ParticleEmitter & played = emitterOf(*object);
-	EXPECT_EQ(played.getBounds().getCentre(), Vector::zero);
+	EXPECT_EQ(played.getBounds().getCentre(), Vector(0.0f, 0.0f, 3.0f));
 	EXPECT_EQ(played.getBounds().getRadius(), 1.0f);
 
-	played.emitAt(Transform(Vector(-4.0f, 0.0f, 0.0f)));
-	played.emitAt(Transform(Vector(4.0f, 0.0f, 0.0f)));
-	expectNear(played.getBounds().getCentre(), Vector::zero);
+	// In world space, 3 ahead of the transforms they were asked at.
+	played.emitAt(Transform(Vector(96.0f, 0.0f, 0.0f)));
+	played.emitAt(Transform(Vector(104.0f, 0.0f, 0.0f)));
+	expectNear(played.getBounds().getCentre(), Vector(100.0f, 0.0f, 3.0f));
 	EXPECT_NEAR(played.getBounds().getRadius(), 5.0f, cms_near);
 	EXPECT_EQ(played.getRenderPrimitive()->getSphereExtent().getRadius(), played.getBounds().getRadius());
-	EXPECT_EQ(played.getRenderPrimitive()->getBoxExtent().getMax(), Vector(5.0f, 5.0f, 5.0f));
+	EXPECT_EQ(played.getRenderPrimitive()->getBoxExtent().getMax(), played.getBounds().getCentre() + Vector(5.0f, 5.0f, 5.0f));
 
-	// A target is held in the bounds too.
-	ParticleTargetLocationEvent::fire(*object, Vector(-4.0f, 0.0f, 10.0f));
+	// A target is held in the bounds too, where the particles are: in the world.
+	ParticleTargetLocationEvent::fire(*object, Vector(96.0f, 0.0f, 13.0f));
 	static_cast<void>(object->alter(0.1f));
 	Sphere const & bounds = played.getBounds();
-	EXPECT_LE(bounds.getCentre().magnitudeBetween(Vector(-4.0f, 0.0f, 10.0f)), bounds.getRadius() + cms_near);
-	EXPECT_LE(bounds.getCentre().magnitudeBetween(Vector(5.0f, 0.0f, 0.0f)), bounds.getRadius() + cms_near);
+	EXPECT_LE(bounds.getCentre().magnitudeBetween(Vector(96.0f, 0.0f, 13.0f)), bounds.getRadius() + cms_near);
+	EXPECT_LE(bounds.getCentre().magnitudeBetween(Vector(105.0f, 0.0f, 3.0f)), bounds.getRadius() + cms_near);
+	EXPECT_LT(bounds.getRadius(), 20.0f);
+}
+
+// However long the ramp-up or the speed scale makes a frame, it runs at most 1000 sub-steps.
+TEST_F(ParticlePlayTest, aFrameRunsAtMostAThousandSubSteps)
+{
+	Emitter emitter;
+	emitter.generationRate = 0.0f;
+	emitter.maximumNumberOfLoops = -1;
+	ParticleFiles::Effect effect;
+	effect.lifetime = -1.0f;
+	effect.maximumNumberOfLoops = -1;
+	effect.rampUpTime = 1.0e4f;
+	effect.emitters = {emitter};
+	std::shared_ptr<Object> const object = play(effect);
+	static_cast<void>(object->alter(0.1f));
+	EXPECT_NEAR(emitterOf(*object).getAge(), 100.0f, 0.01f);
 }
 
 TEST_F(ParticlePlayTest, theTargetIsALocationOrAnObjectThatStillLives)
@@ -480,4 +499,20 @@ TEST_F(ParticlePlayTest, anEmitterAtAHardpointFollowsIt)
 	expectNear(played.getTransform().getPosition(), Vector(2.0f, 1.0f, 1.0f));
 	expectNear(played.getEmitterToWorld().getPosition(), Vector(12.0f, 1.0f, 1.0f));
 	object->removeChildObject(child);
+}
+
+// A collision template gives the emitter an appearance of it, which nothing plays.
+TEST_F(ParticlePlayTest, aCollisionTemplateGivesTheEmitterAnAppearanceOfIt)
+{
+	write("appearance/collision.prt", ParticleFiles::effectFile({Emitter()}));
+	Emitter emitter;
+	emitter.collisionTemplate = "appearance/collision.prt";
+	std::shared_ptr<Object> const object = play(emitter);
+	ParticleEmitter const & played = emitterOf(*object);
+	ASSERT_TRUE(played.getCollisionAppearance());
+	EXPECT_EQ(played.getCollisionAppearance()->getAppearanceTemplateName(), CrcString("appearance/collision.prt"));
+	EXPECT_EQ(played.getCollisionAppearance()->getOwner(), object.get());
+	static_cast<void>(object->alter(0.5f));
+	ParticleAppearance const & collision = static_cast<ParticleAppearance const &>(*played.getCollisionAppearance());
+	EXPECT_EQ(collision.getTime(), 0.0f);
 }

@@ -40,19 +40,6 @@ namespace ParticleEmitterNamespace
 	float const cms_smallestStep = 0.01f;
 	float const cms_emptyBoundsRadius = 0.1f;
 
-	// Set while an emitter makes its collision appearance, whose own emitters then make none:
-	// a collision template may name a template whose collision template leads back.
-	bool ms_makingCollisionAppearance = false;
-
-	class CollisionAppearanceScope
-	{
-	public:
-		CollisionAppearanceScope() { ms_makingCollisionAppearance = true; }
-		~CollisionAppearanceScope() { ms_makingCollisionAppearance = false; }
-		CollisionAppearanceScope(CollisionAppearanceScope const &) = delete;
-		CollisionAppearanceScope & operator=(CollisionAppearanceScope const &) = delete;
-	};
-
 	CrcString const & getNoHardpointName()
 	{
 		static CrcString const name("none");
@@ -174,12 +161,9 @@ ParticleEmitter::ParticleEmitter(ParticleAppearance & appearance, EmitterTemplat
 {
 	Object * const owner = appearance.getOwner();
 
-	std::shared_ptr<AppearanceTemplate const> const & collisionTemplate = emitterTemplate.getCollisionTemplate();
-	if (collisionTemplate && !ms_makingCollisionAppearance)
-	{
-		CollisionAppearanceScope const scope;
+	// Made and kept; nothing plays it.
+	if (std::shared_ptr<AppearanceTemplate const> const & collisionTemplate = emitterTemplate.getCollisionTemplate())
 		m_collisionAppearance = collisionTemplate->createAppearance(owner);
-	}
 
 	if (emitterTemplate.getShaderTemplate())
 	{

@@ -20,7 +20,7 @@ namespace RenderParticleShaderPrimitiveNamespace
 		return format;
 	}
 
-	std::shared_ptr<Shader> makeShader(ParticleEmitter const & emitter)
+	std::shared_ptr<Shader> makeParticleShader(ParticleEmitter const & emitter)
 	{
 		std::shared_ptr<ShaderTemplate const> const & shaderTemplate = emitter.getEmitterTemplate().getShaderTemplate();
 		return shaderTemplate ? shaderTemplate->createModifiableShader() : std::shared_ptr<Shader>();
@@ -33,7 +33,7 @@ RenderParticleShaderPrimitive::RenderParticleShaderPrimitive(ParticleEmitter & e
 	ShaderPrimitive(),
 	m_scratch(),
 	m_emitter(&emitter),
-	m_shader(makeShader(emitter))
+	m_shader(makeParticleShader(emitter))
 {
 	setBounds(emitter.getBounds());
 }
