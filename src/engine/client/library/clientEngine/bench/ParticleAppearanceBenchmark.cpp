@@ -95,14 +95,22 @@ namespace ParticleAppearanceBenchmarkNamespace
 		return Vector(static_cast<float>(index % 10) * 2.0f - 9.0f, static_cast<float>(index / 10) * 2.0f - 4.0f, 20.0f);
 	}
 
-	void installScene(GlWorldBenchmarkScene & world, SurfacelessGl & gl)
+	// False, with the benchmark skipped, when the context cannot be made.
+	bool installScene(benchmark::State & state, GlWorldBenchmarkScene & world, SurfacelessGl & gl)
 	{
+		std::string error;
+		if (!gl.create(error))
+		{
+			state.SkipWithError(error.c_str());
+			return false;
+		}
 		world.kit.writeFile("effect/particle.eft", makeEffect());
 		world.kit.writeFile(cms_shader, makeShader());
 		world.kit.writeFile(cms_effect, makeParticleEffect());
 		world.install(gl, SetupSharedEngine::Data());
 		SetupClientEngine::installParticles();
 		ClientAlterTaskManager::install(false);
+		return true;
 	}
 
 	// Allocations per timed frame, and the items: the quads drawn.
@@ -120,14 +128,9 @@ using namespace ParticleAppearanceBenchmarkNamespace;
 static void BM_ParticleSpritesAlteredAndDrawnOnGl(benchmark::State & state)
 {
 	SurfacelessGl gl(GlWorldBenchmarkScene::cms_size, GlWorldBenchmarkScene::cms_size);
-	std::string error;
-	if (!gl.create(error))
-	{
-		state.SkipWithError(error.c_str());
-		return;
-	}
 	GlWorldBenchmarkScene world;
-	installScene(world, gl);
+	if (!installScene(state, world, gl))
+		return;
 	ParticleAppearance::setFixedSeed(7);
 	std::shared_ptr<AppearanceTemplate const> const effect = AppearanceTemplateList::fetch(CrcString(cms_effect));
 	std::vector<std::shared_ptr<Object>> objects;
@@ -170,14 +173,9 @@ BENCHMARK(BM_ParticleSpritesAlteredAndDrawnOnGl)->Unit(benchmark::kMicrosecond);
 static void BM_reference_ColoredQuadsDrawnOnGl(benchmark::State & state)
 {
 	SurfacelessGl gl(GlWorldBenchmarkScene::cms_size, GlWorldBenchmarkScene::cms_size);
-	std::string error;
-	if (!gl.create(error))
-	{
-		state.SkipWithError(error.c_str());
-		return;
-	}
 	GlWorldBenchmarkScene world;
-	installScene(world, gl);
+	if (!installScene(state, world, gl))
+		return;
 	std::shared_ptr<Shader> const shader = ShaderTemplateList::fetchShader(CrcString(cms_shader));
 	RandomGenerator random(7);
 	for (int index = 0; index < cms_effects; ++index)

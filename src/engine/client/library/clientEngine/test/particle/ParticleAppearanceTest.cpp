@@ -249,11 +249,8 @@ TEST_F(ParticlePlayTest, framesThatCannotBePlayedAdvanceNothing)
 // emitter keeps no more than its limit. The primitive announces what it can draw.
 TEST_F(ParticlePlayTest, aFloodOfEmissionsKeepsTheEmitterAtItsLimit)
 {
-	Emitter quiet;
-	quiet.shaderTemplate = "shader/parts.sht";
-	quiet.generationRate = 0.0f;
+	Emitter quiet = placedEmitter();
 	quiet.maximumNumberOfParticles = 200;
-	quiet.particleSpace = 2;
 	std::shared_ptr<Object> const object = play(effectOf({quiet}));
 	ParticleEmitter const & emitter = emitterOf(*object);
 	for (int index = 0; index < 20000; ++index)

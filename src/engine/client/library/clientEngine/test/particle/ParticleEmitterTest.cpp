@@ -339,10 +339,7 @@ TEST_F(ParticlePlayTest, anEmitterSpaceStreamNotDrawnForTwoFramesIsNotSimulated)
 
 TEST_F(ParticlePlayTest, theBoundsFollowTheParticlesAndTheTarget)
 {
-	Emitter emitter;
-	emitter.shaderTemplate = "shader/parts.sht";
-	emitter.generationRate = 0.0f;
-	emitter.particleSpace = 2;
+	Emitter emitter = placedEmitter();
 	emitter.position = Vector(0.0f, 0.0f, 3.0f);
 	emitter.prototypeSize = Vector(1.0f, 0.0f, 0.0f);
 	std::shared_ptr<Object> const object = play(emitter, Transform(Vector(100.0f, 0.0f, 0.0f)));
@@ -459,11 +456,8 @@ TEST_F(ParticlePlayTest, theSettersHoldTheRateAndTheLimitToWhatCanBeDrawn)
 // Emissions asked one by one are held to the limit too; the rest are dropped with one warning.
 TEST_F(ParticlePlayTest, emissionsAtATransformStopAtTheLimitWithOneWarning)
 {
-	Emitter emitter;
-	emitter.shaderTemplate = "shader/parts.sht";
-	emitter.generationRate = 0.0f;
+	Emitter emitter = placedEmitter();
 	emitter.maximumNumberOfParticles = 16384;
-	emitter.particleSpace = 2;
 	ParticleEmitter & played = emitterOf(*play(emitter));
 	for (int index = 0; index < 20000; ++index)
 		played.emitAt(Transform(Vector(static_cast<float>(index % 100), 0.0f, 0.0f)));

@@ -110,6 +110,19 @@ namespace ParticleTestKit
 		}
 	};
 
+	// A stream in world space, drawn with the kit's shader, that makes nothing of its own: its
+	// particles are asked for where a test wants them (emitAt, "ParticleEmitEvent"), and live
+	// long.
+	inline ParticleFiles::Emitter placedEmitter()
+	{
+		ParticleFiles::Emitter emitter;
+		emitter.shaderTemplate = "shader/parts.sht";
+		emitter.generationRate = 0.0f;
+		emitter.particleSpace = 2;
+		emitter.prototypeLifetime = 100.0f;
+		return emitter;
+	}
+
 	// A modifier kind of the tests, "RECM" (FORM "RECM" > CHUNK "DATA" > the label): it notes
 	// each application in the log as "label:p=value" for a particle and "label:e=value" for an
 	// emitter, and changes nothing.

@@ -69,17 +69,6 @@ namespace RenderParticlePrimitiveTestNamespace
 		EXPECT_NEAR(actual.z, expected.z, cms_near);
 	}
 
-	// A stream in world space that makes nothing of its own, drawn with the kit's shader.
-	Emitter placedEmitter()
-	{
-		Emitter emitter;
-		emitter.shaderTemplate = "shader/parts.sht";
-		emitter.generationRate = 0.0f;
-		emitter.particleSpace = 2;
-		emitter.prototypeLifetime = 100.0f;
-		return emitter;
-	}
-
 	class RenderParticlePrimitiveTest : public ParticlePlayTest
 	{
 	protected:

@@ -576,41 +576,17 @@ Transform ParticleEmitter::getParticleSpaceToWorld() const
 
 Vector ParticleEmitter::worldToParticleSpace(Vector const & point) const
 {
-	switch (m_template.getParticleSpace())
-	{
-	case EmitterTemplate::PS_world:
-		return point;
-	case EmitterTemplate::PS_object:
-		return getOwnerToWorld().rotateTranslate_p2l(point);
-	default:
-		return getEmitterToWorld().rotateTranslate_p2l(point);
-	}
+	return getParticleSpaceToWorld().rotateTranslate_p2l(point);
 }
 
 Vector ParticleEmitter::particleSpaceToWorld(Vector const & point) const
 {
-	switch (m_template.getParticleSpace())
-	{
-	case EmitterTemplate::PS_world:
-		return point;
-	case EmitterTemplate::PS_object:
-		return getOwnerToWorld().rotateTranslate_l2p(point);
-	default:
-		return getEmitterToWorld().rotateTranslate_l2p(point);
-	}
+	return getParticleSpaceToWorld().rotateTranslate_l2p(point);
 }
 
 Vector ParticleEmitter::particleSpaceDirectionToWorld(Vector const & direction) const
 {
-	switch (m_template.getParticleSpace())
-	{
-	case EmitterTemplate::PS_world:
-		return direction;
-	case EmitterTemplate::PS_object:
-		return getOwnerToWorld().rotate_l2p(direction);
-	default:
-		return getEmitterToWorld().rotate_l2p(direction);
-	}
+	return getParticleSpaceToWorld().rotate_l2p(direction);
 }
 
 bool ParticleEmitter::hasTarget() const
