@@ -37,10 +37,9 @@ class ShaderPrimitive;
 // the age, distance and camera modifiers of the frame and the death check again.
 //
 // Particles live in the template's particle space: 0 the emitter's transform, 1 the owning
-// object, 2 the world. Live particles never exceed the maximum number of particles, which is
-// held to 0..ParticleAppearanceTemplate::cms_maximumNumberOfParticlesPerEmitter; emissions
-// beyond it, also those asked for one by one (emitAt), are dropped, with one warning per
-// emitter.
+// object, 2 the world. Births stop at the maximum number of particles, which is held to
+// 0..ParticleAppearanceTemplate::cms_maximumNumberOfParticlesPerEmitter; emissions beyond it,
+// also those asked for one by one (emitAt), are dropped, with one warning per emitter.
 //
 // Events on the owner: "ParticleGenerationEvent" (bool: emission on or off) and
 // "ParticleGenerationRateMultiplierEvent" (float), from construction to destruction; on the
@@ -52,7 +51,7 @@ class ParticleEmitter
 {
 public:
 	typedef ParticleAppearanceTemplate::ParticleEmitterTemplate EmitterTemplate;
-	// Owned, in birth order (trails draw through them in that order).
+	// Owned; in birth order, which trails keep and draw through (sprites sort them).
 	typedef std::vector<Particle *> Particles;
 
 	ParticleEmitter(ParticleAppearance & appearance, EmitterTemplate const & emitterTemplate);
