@@ -287,7 +287,6 @@ void SetupClientEngine::install(Data const & data)
 	AppearanceThemePropertyTemplate::install();
 	ImageAtlasTextureOverridePropertyTemplate::install();
 	TextureOverridePropertyTemplate::install();
-
 	installParticles();
 
 	// Last on the chain, so the audio back end stops before the other removes.
