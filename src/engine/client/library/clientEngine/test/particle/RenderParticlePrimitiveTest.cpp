@@ -13,6 +13,7 @@
 
 #include "clientTestSupport/CapturingRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -151,6 +152,61 @@ TEST_F(RenderParticlePrimitiveTest, theOriginLocationPutsTheParticleInTheMiddleO
 	}
 }
 
+// Mode 3 lays the sprite along the velocity from the particle on and turns it about the
+// velocity to face the camera; mode 7 faces the camera, stretched along the motion and pushed ahead by 0.8·size.x
+// when the motion runs across the view, centred when it runs at the camera.
+TEST_F(RenderParticlePrimitiveTest, velocitySpritesLieAlongTheMotionAndTurnToTheCamera)
+{
+	// The particle at (0, 0, 5) moving along +x; the camera at the origin.
+	for (Vector const & eye : {Vector::zero, Vector(0.0f, 5.0f, 0.0f), Vector(0.0f, -3.0f, 9.0f), Vector(4.0f, 2.0f, 1.0f)})
+	{
+		SCOPED_TRACE(testing::Message() << eye.x << " " << eye.y << " " << eye.z);
+		Emitter emitter = placedEmitter();
+		emitter.particleOrientation = 3;
+		emitter.prototypeSize = Vector(1.0f, 0.5f, 2.0f);
+		emitter.prototypeVelocity = Vector(1.0f, 0.0f, 0.0f);
+		ParticleEmitter & played = playPlaced(emitter);
+		played.setCameraTransform(Transform(eye));
+		played.emitAt(Transform(Vector(0.0f, 0.0f, 5.0f)));
+		Written const written = writeOut(*played.getRenderPrimitive());
+		CapturingRenderer::Vertices const & quad = written.vertices;
+		// 2·size.z along the velocity, 2·size.y across it, across the way to the camera too.
+		expectNear(quad.getPosition(1) - quad.getPosition(0), Vector(4.0f, 0.0f, 0.0f));
+		Vector const up = quad.getPosition(3) - quad.getPosition(0);
+		EXPECT_NEAR(up.magnitude(), 1.0f, cms_near);
+		EXPECT_NEAR(up.dot(Vector::unitX), 0.0f, cms_near);
+		EXPECT_NEAR(up.dot(eye - Vector(0.0f, 0.0f, 5.0f)), 0.0f, cms_near);
+		// Origin 1: it starts at the particle.
+		expectNear((quad.getPosition(0) + quad.getPosition(2)) * 0.5f, Vector(2.0f, 0.0f, 5.0f));
+	}
+
+	struct Case
+	{
+		char const * name;
+		Vector velocity;
+		Vector centre;
+	};
+	for (Case const & entry : {Case{"across", Vector(1.0f, 0.0f, 0.0f), Vector(0.8f, 0.0f, 5.0f)}, Case{"at the camera", Vector(0.0f, 0.0f, -1.0f), Vector(0.0f, 0.0f, 5.0f)}})
+	{
+		SCOPED_TRACE(entry.name);
+		Emitter emitter = placedEmitter();
+		emitter.particleOrientation = 7;
+		emitter.prototypeSize = Vector(1.0f, 0.5f, 2.0f);
+		emitter.prototypeVelocity = entry.velocity;
+		ParticleEmitter & played = playPlaced(emitter);
+		played.emitAt(Transform(Vector(0.0f, 0.0f, 5.0f)));
+		Written const written = writeOut(*played.getRenderPrimitive());
+		CapturingRenderer::Vertices const & quad = written.vertices;
+		expectNear((quad.getPosition(0) + quad.getPosition(2)) * 0.5f, entry.centre);
+		// Flat to the camera, 2·size.x along x (the motion, or the camera's x), 2·size.y high.
+		float const xs[4] = {quad.getPosition(0).x, quad.getPosition(1).x, quad.getPosition(2).x, quad.getPosition(3).x};
+		EXPECT_NEAR(*std::max_element(xs, xs + 4) - *std::min_element(xs, xs + 4), 2.0f, cms_near);
+		for (int corner = 0; corner < 4; ++corner)
+			EXPECT_NEAR(quad.getPosition(corner).z, 5.0f, cms_near);
+		EXPECT_NEAR(quadArea(quad, 0), 2.0f, cms_near);
+	}
+}
+
 // Sprites are drawn farthest first, unless their shader draws first.
 TEST_F(RenderParticlePrimitiveTest, spritesAreSortedFarthestFirstUnlessTheirShaderDrawsFirst)
 {
@@ -175,6 +231,23 @@ TEST_F(RenderParticlePrimitiveTest, spritesAreSortedFarthestFirstUnlessTheirShad
 			depths.push_back(written.vertices.getPosition(quad * 4).z);
 		EXPECT_EQ(depths, entry.depths);
 	}
+}
+
+// A particle whose distance is not a number sorts as the farthest, so that the others still
+// come farthest first.
+TEST_F(RenderParticlePrimitiveTest, particlesAtNoNumberSortAsTheFarthest)
+{
+	ParticleEmitter & played = playPlaced(placedEmitter());
+	float const nan = std::numeric_limits<float>::quiet_NaN();
+	for (int index = 0; index < 64; ++index)
+		played.emitAt(Transform(Vector(0.0f, 0.0f, index % 4 == 0 ? nan : static_cast<float>(index * 37 % 64))));
+	played.sortParticlesByDistance(Vector::zero);
+	ParticleEmitter::Particles const & particles = played.getParticles();
+	ASSERT_EQ(particles.size(), 64u);
+	for (size_t index = 0; index < 16; ++index)
+		EXPECT_TRUE(std::isnan(particles[index]->position.z)) << index;
+	for (size_t index = 16; index + 1 < particles.size(); ++index)
+		EXPECT_GT(particles[index]->position.z, particles[index + 1]->position.z) << index;
 }
 
 // The particle's colour packed channel by channel, clamped; the corners' texture coordinates

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace ParticleEmitterNamespace
 {
@@ -83,6 +84,13 @@ namespace ParticleEmitterNamespace
 	Quaternion turnFromForward(Vector const & direction)
 	{
 		return Quaternion::getRotationBetween(Vector::unitZ, direction, Math::cms_pi);
+	}
+
+	// A distance that is not a number counts as the farthest: the sort needs a strict order.
+	float getSortDistance(Particle const & particle, Vector const & point)
+	{
+		float const distance = particle.position.magnitudeBetweenSquared(point);
+		return std::isnan(distance) ? std::numeric_limits<float>::infinity() : distance;
 	}
 
 	void applyParticleModifiers(EmitterTemplate::ModifierList const & modifiers, Particle & particle, float const value)
@@ -381,7 +389,7 @@ void ParticleEmitter::addShaderPrimitives(std::vector<std::shared_ptr<ShaderPrim
 void ParticleEmitter::sortParticlesByDistance(Vector const & point)
 {
 	std::sort(m_particles.begin(), m_particles.end(), [&point](Particle const * const left, Particle const * const right) {
-		return left->position.magnitudeBetweenSquared(point) > right->position.magnitudeBetweenSquared(point);
+		return getSortDistance(*left, point) > getSortDistance(*right, point);
 	});
 }
 
