@@ -36,6 +36,7 @@
 #include "testSupport/PakWriter.h"
 #include "testSupport/PlayerBaselines.h"
 #include "testSupport/RsaTestKeyPair.h"
+#include "testSupport/StatisticBaselines.h"
 
 #include <gtest/gtest.h>
 
@@ -82,14 +83,14 @@ namespace RoadTestNamespace
 	inline uint32_t const cs_propId = 42;
 	inline float const cs_propPosition[3] = {3.0f, 0.0f, 4.0f};
 
-	// The player's baselines: the player property's block alone (the template has no other
-	// property), unfenced as the zone's login sets it.
+	// The player's baselines: the player property's block, then the statistic property's (the
+	// template's two properties, in their order), unfenced as the zone's login sets it.
 	inline std::string playerBaselines(char const * const name = "Wayfarer")
 	{
 		PlayerBaselines player;
 		player.name = name;
 		player.level = 3;
-		return player.bytes();
+		return player.bytes() + StatisticBaselines().bytes();
 	}
 
 	// The zone's answer that puts the player into the world: the zone setup (in no dungeon,

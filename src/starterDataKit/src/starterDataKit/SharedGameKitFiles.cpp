@@ -589,3 +589,41 @@ std::string SharedGameKitFiles::makeWearableTable()
 {
 	return std::string("wearable\thardpoint\tanimationStateModifier\tdefaultObjectTemplate\t") + SampleKitFiles::cms_playerObjectTemplateName + "\n";
 }
+
+std::string SharedGameKitFiles::makeStatisticTable()
+{
+	static char const * const s_names[][2] = {
+		{"strength", "Str"}, {"dexterity", "Dex"}, {"intelligence", "Int"}, {"dodgeChance", "Dodge"}, {"hitChance", "Hit"},
+		{"criticalHitChance", "Crit"}, {"health", "Health"}, {"healthRegeneration", "H/s"}, {"mana", "Mana"},
+		{"manaRegeneration", "M/s"}, {"damage", "Damage"}, {"armor", "Armor"},
+	};
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("STAT"));
+		writer.insertChunk(makeTag("0001"));
+		writer.writeString("Base ", "baseDisplayNamePrefix");
+		for (auto const & name : s_names)
+		{
+			writer.writeString(name[0], "name");
+			writer.writeString(name[1], "displayName");
+		}
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeStatisticDerivation()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("STDV"));
+		writer.insertForm(makeTag("0000"));
+		for (int record = 0; record < 3; ++record)
+		{
+			writer.insertForm(makeTag("STAT"));
+			writer.insertChunk(makeTag("0002"));
+			writer.exitChunk();
+			writer.exitForm();
+		}
+		writer.exitForm();
+		writer.exitForm();
+	});
+}

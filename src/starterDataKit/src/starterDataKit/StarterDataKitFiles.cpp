@@ -279,6 +279,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SharedGameKitFiles::cms_occlusionSlotTableName, &SharedGameKitFiles::makeOcclusionSlotTable},
 		{SharedGameKitFiles::cms_slotOcclusionTemplateName, &SharedGameKitFiles::makeSlotOcclusionTemplate},
 		{SharedGameKitFiles::cms_wearableTableName, &SharedGameKitFiles::makeWearableTable},
+		{SharedGameKitFiles::cms_statisticTableName, &SharedGameKitFiles::makeStatisticTable},
+		{SharedGameKitFiles::cms_statisticDerivationName, &SharedGameKitFiles::makeStatisticDerivation},
 		{ClientGameKitFiles::cms_configurationSharedName, &ClientGameKitFiles::makeConfigurationShared},
 		{ClientGameKitFiles::cms_configurationPlatformName, &ClientGameKitFiles::makeConfigurationPlatform},
 		{ClientGameKitFiles::cms_emailTableName, &ClientGameKitFiles::makeEmailTable},

@@ -39,12 +39,17 @@
 #include "shared/player/EmoteTable.h"
 #include "shared/player/GoldTrackingCategoryTable.h"
 #include "shared/player/IntendedForPlayerPropertyTemplate.h"
+#include "shared/player/serverTrackedEvent/ServerTrackedEventTable.h"
+#include "shared/player/statistic/objectPrerequisite/UnspentAttributePointsObjectPrerequisite.h"
+#include "shared/player/statistic/StatisticDerivationPropertyTemplate.h"
+#include "shared/player/statistic/StatisticProperty.h"
+#include "shared/player/statistic/StatisticPropertyTemplate.h"
+#include "shared/player/statistic/StatisticTable.h"
 #include "shared/player/SubscriptionAccountFlagTable.h"
 #include "shared/player/TeamPropertyTemplate.h"
 #include "shared/player/TeamTable.h"
 #include "shared/player/TitleTable.h"
 #include "shared/player/ZoneFlagTable.h"
-#include "shared/player/serverTrackedEvent/ServerTrackedEventTable.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/Crc.h"
@@ -181,9 +186,10 @@ namespace SetupSharedProjectTestNamespace
 
 	// The entries of the game's chain once the set-up is installed.
 	std::vector<std::string> const cs_projectChainNames = {
-		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter", "EquipmentSlotTable",
-		"GameEventTable", "OcclusionSlotTable", "ServerTrackedEventTable", "TeamTable", "WearableTable", "ZoneFlagTable",
-		"EmoteTable", "PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "GuildRank",
+		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter",
+		"EquipmentSlotTable", "GameEventTable", "OcclusionSlotTable", "ServerTrackedEventTable", "StatisticTable", "TeamTable",
+		"WearableTable", "ZoneFlagTable", "EmoteTable", "PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable",
+		"GuildRank",
 	};
 
 	// The entries the set-up adds to the engine's chain.
@@ -292,6 +298,7 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[25].install, &ItemRarityTable::install);
 	EXPECT_EQ(steps[30].install, &OcclusionSlotTable::install);
 	EXPECT_EQ(steps[43].install, &WearableTable::install);
+	EXPECT_EQ(steps[37].install, &StatisticTable::install);
 	EXPECT_EQ(steps[45].install, &EmoteTable::install);
 	EXPECT_EQ(steps[58].install, &AbilityActivationStrategyTemplateFactory::install);
 	EXPECT_EQ(steps[59].install, &ChargeAbilityActivationStrategy::install);
@@ -303,6 +310,7 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[65].install, &WaitAbilityActivationStrategy::install);
 	EXPECT_EQ(steps[66].install, &WaitAbilityActivationStrategyTemplate::install);
 	EXPECT_EQ(steps[125].install, &PlayClientEffectEventObjectAction::install);
+	EXPECT_EQ(steps[216].install, &UnspentAttributePointsObjectPrerequisite::install);
 	EXPECT_EQ(steps[223].install, &AdvancementTableList::install);
 	EXPECT_EQ(steps[224].install, &AttributeTableList::install);
 	EXPECT_EQ(steps[235].install, &AbilityTargetProperty::install);
@@ -311,6 +319,9 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[249].install, &IntendedForPlayerPropertyTemplate::install);
 	EXPECT_EQ(steps[268].install, &TeamPropertyTemplate::install);
 	EXPECT_EQ(steps[263].install, &SlotOcclusionPropertyTemplate::install);
+	EXPECT_EQ(steps[265].install, &StatisticDerivationPropertyTemplate::install);
+	EXPECT_EQ(steps[266].install, &StatisticProperty::install);
+	EXPECT_EQ(steps[267].install, &StatisticPropertyTemplate::install);
 	EXPECT_EQ(steps[271].install, &AchievementDisplayCategoryTable::install);
 	EXPECT_EQ(steps[272].install, &AchievementTable::install);
 	EXPECT_EQ(steps[273].install, &CharacterCreationTable::install);

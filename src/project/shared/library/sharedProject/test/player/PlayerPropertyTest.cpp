@@ -9,6 +9,7 @@
 #include "shared/player/TitleTable.h"
 #include "shared/player/skill/SkillEvents.h"
 #include "shared/player/statistic/StatisticData.h"
+#include "shared/player/statistic/StatisticEvents.h"
 
 #include "shared/core/Crc.h"
 #include "shared/log/Log.h"
@@ -123,7 +124,7 @@ namespace PlayerPropertyTestNamespace
 				+ std::to_string(newTime.getSecondsSinceEpoch()));
 		}
 		void onAchievements(std::vector<uint32> const & ids) { fired.push_back("AchievementsAddedEvent " + std::to_string(ids.size())); }
-		StatisticData answerStatistics() { ++statisticQueries; return statistics; }
+		StatisticData const * answerStatistics() { ++statisticQueries; return &statistics; }
 		bool answerInvulnerable() { return invulnerable; }
 		std::shared_ptr<Ability> answerAbility(CrcString const & name)
 		{

@@ -49,6 +49,8 @@ public:
 	static std::vector<CrcString> const & getComparisonSymbols();
 	// False for the type "false" and for any type outside the table.
 	static bool compareFloats(float value, int32 type, float threshold);
+	// The value on the left, rhs on the right, signed; false for "false" and any type outside the table.
+	static bool compareIntegers(int32 value, int32 type, int32 rhs);
 
 	// True when no non-empty entry fails; stops at the first that does. Empty entries are
 	// skipped, so an empty list is satisfied.

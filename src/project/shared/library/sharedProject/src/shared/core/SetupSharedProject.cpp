@@ -44,12 +44,17 @@
 #include "shared/player/IntendedForPlayerPropertyTemplate.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/PlayerPropertyTemplate.h"
+#include "shared/player/serverTrackedEvent/ServerTrackedEventTable.h"
+#include "shared/player/statistic/objectPrerequisite/UnspentAttributePointsObjectPrerequisite.h"
+#include "shared/player/statistic/StatisticDerivationPropertyTemplate.h"
+#include "shared/player/statistic/StatisticProperty.h"
+#include "shared/player/statistic/StatisticPropertyTemplate.h"
+#include "shared/player/statistic/StatisticTable.h"
 #include "shared/player/SubscriptionAccountFlagTable.h"
 #include "shared/player/TeamPropertyTemplate.h"
 #include "shared/player/TeamTable.h"
 #include "shared/player/TitleTable.h"
 #include "shared/player/ZoneFlagTable.h"
-#include "shared/player/serverTrackedEvent/ServerTrackedEventTable.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
@@ -108,7 +113,7 @@ namespace SetupSharedProjectNamespace
 		{"QuestTemplateList", nullptr},
 		{"ServerTrackedEventTable", &ServerTrackedEventTable::install},
 		{"SkillList", nullptr},
-		{"StatisticTable", nullptr},
+		{"StatisticTable", &StatisticTable::install},
 		{"SubscriptionAccountFlagTable", &SubscriptionAccountFlagTable::install},
 		{"TeamTable", &TeamTable::install},
 		{"TitleTable", &TitleTable::install},
@@ -292,7 +297,7 @@ namespace SetupSharedProjectNamespace
 		{"ObjectExistsWithinRangeObjectPrerequisite", nullptr},
 		{"PlayerClassObjectPrerequisite", nullptr},
 		{"QualifiesForQuestObjectPrerequisite", nullptr},
-		{"UnspentAttributePointsObjectPrerequisite", nullptr},
+		{"UnspentAttributePointsObjectPrerequisite", &UnspentAttributePointsObjectPrerequisite::install},
 		{"UnspentGoldObjectPrerequisite", nullptr},
 		{"UnspentPlatinumObjectPrerequisite", nullptr},
 		{"UnspentSkillPointsObjectPrerequisite", nullptr},
@@ -343,9 +348,9 @@ namespace SetupSharedProjectNamespace
 		{"SkillPropertyTemplate", nullptr},
 		{"SlotOcclusionPropertyTemplate", &SlotOcclusionPropertyTemplate::install},
 		{"SpawnerPropertyTemplate", nullptr},
-		{"StatisticDerivationPropertyTemplate", nullptr},
-		{"StatisticProperty", nullptr},
-		{"StatisticPropertyTemplate", nullptr},
+		{"StatisticDerivationPropertyTemplate", &StatisticDerivationPropertyTemplate::install},
+		{"StatisticProperty", &StatisticProperty::install},
+		{"StatisticPropertyTemplate", &StatisticPropertyTemplate::install},
 		{"TeamPropertyTemplate", &TeamPropertyTemplate::install},
 		{"TriggerPropertyTemplate", nullptr},
 		{"UsablePropertyTemplate", nullptr},

@@ -19,6 +19,7 @@
 #include "shared/player/TitleTable.h"
 #include "shared/player/skill/Skill.h"
 #include "shared/player/skill/SkillEvents.h"
+#include "shared/player/statistic/StatisticEvents.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
@@ -346,7 +347,7 @@ float PlayerProperty::alter(float const elapsedSeconds)
 	// The statistics come first, so that the death check, a query of its own, is made only
 	// when it matters: when regeneration changes a ratio, or health stays at 0, where storing
 	// it asks whether to die. Otherwise healing would leave everything as it is, dead or not.
-	StatisticData const statistics = getStatistics();
+	StatisticData const & statistics = getStatistics();
 	float const healthAmount = std::max(0.0f, statistics.getStatistic(StatisticData::cms_healthRegeneration) * elapsedSeconds);
 	float const maximumHealth = statistics.getStatistic(StatisticData::cms_maximumHealth);
 	float const manaAmount = std::max(0.0f, statistics.getStatistic(StatisticData::cms_manaRegeneration) * elapsedSeconds);
@@ -663,7 +664,7 @@ void PlayerProperty::grantLevelSkills()
 		}
 }
 
-StatisticData PlayerProperty::getStatistics()
+StatisticData const & PlayerProperty::getStatistics()
 {
 	return GetTotalStatisticDataQuery::ask(getOwner());
 }
