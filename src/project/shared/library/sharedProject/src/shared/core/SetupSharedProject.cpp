@@ -3,7 +3,6 @@
 #include "shared/ability/AbilityTargetProperty.h"
 #include "shared/ability/AbilityTargetPropertyTemplate.h"
 #include "shared/ability/ImmunityPropertyTemplate.h"
-#include "shared/ability/ProjectileAbilityActivationStrategy.h"
 #include "shared/ability/AbilityActivationStrategyTemplateFactory.h"
 #include "shared/ability/activation/ChargeAbilityActivationStrategy.h"
 #include "shared/ability/activation/ChargeAbilityActivationStrategyTemplate.h"
