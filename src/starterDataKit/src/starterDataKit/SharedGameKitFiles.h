@@ -14,9 +14,8 @@
 // a few server-tracked events and zone flags (no subscription table, which may be missing);
 // the item tables: a few equipment slots (one a system slot), two rarities, one marketing
 // category, one occlusion slot with the default slot-occlusion template, and a wearable
-// table of its header alone.
-// leaderboard, two achievements with their two display categories, the statistic table and the
-// default statistic derivation.
+// table of its header alone; the statistic table and the default statistic derivation; a few
+// ability effect categories and ability timers.
 namespace SharedGameKitFiles
 {
 	char const * const cms_configurationName = "system/shared_game_config.xml";
@@ -50,6 +49,8 @@ namespace SharedGameKitFiles
 	char const * const cms_wearableTableName = "system/wearable_table.tab";
 	char const * const cms_statisticTableName = "system/statistic_table.xml";
 	char const * const cms_statisticDerivationName = "property/derivation/default.sdv";
+	char const * const cms_abilityEffectCategoryTableName = "system/abilityeffectcategory_table.xml";
+	char const * const cms_abilityTimerTableName = "system/abilitytimer_table.xml";
 
 	std::string makeConfiguration();
 	// The same with one switch or number of the "DATA" chunk, by its value name, changed.
@@ -85,6 +86,8 @@ namespace SharedGameKitFiles
 	std::string makeStatisticTable();
 	// Three zero records: no attribute is worth anything.
 	std::string makeStatisticDerivation();
+	std::string makeAbilityEffectCategoryTable();
+	std::string makeAbilityTimerTable();
 }
 
 #endif

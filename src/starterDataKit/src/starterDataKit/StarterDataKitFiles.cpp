@@ -281,6 +281,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SharedGameKitFiles::cms_wearableTableName, &SharedGameKitFiles::makeWearableTable},
 		{SharedGameKitFiles::cms_statisticTableName, &SharedGameKitFiles::makeStatisticTable},
 		{SharedGameKitFiles::cms_statisticDerivationName, &SharedGameKitFiles::makeStatisticDerivation},
+		{SharedGameKitFiles::cms_abilityEffectCategoryTableName, &SharedGameKitFiles::makeAbilityEffectCategoryTable},
+		{SharedGameKitFiles::cms_abilityTimerTableName, &SharedGameKitFiles::makeAbilityTimerTable},
 		{ClientGameKitFiles::cms_configurationSharedName, &ClientGameKitFiles::makeConfigurationShared},
 		{ClientGameKitFiles::cms_configurationPlatformName, &ClientGameKitFiles::makeConfigurationPlatform},
 		{ClientGameKitFiles::cms_emailTableName, &ClientGameKitFiles::makeEmailTable},

@@ -124,7 +124,8 @@ namespace SetupClientProjectTestNamespace
 		"ClassTable", "ClusterTable", "EmoteTable", "GoldTrackingCategoryTable", "ContentFilter", "CharacterCreationTable", "LeaderboardTable",
 		"EquipmentSlotTable", "ItemMarketingCategoryTable", "ItemRarityTable", "OcclusionSlotTable", "ServerTrackedEventTable",
 		"StatisticTable", "SubscriptionAccountFlagTable", "TeamTable", "TitleTable", "WearableTable", "ZoneFlagTable",
-		"PlayerPropertyTemplate", "AchievementDisplayCategoryTable", "AchievementTable", "GuildRank",
+		"PlayerPropertyTemplate", "AchievementDisplayCategoryTable", "AchievementTable", "GuildRank", "AbilityEffectCategoryTable",
+		"AbilityTimerTable",
 	};
 
 	// The client game's entries of the ProjectInitializeChain, in their order.
