@@ -1,39 +1,28 @@
-// Reads any bytes as an ability action form through the factory, every kind registered. Malformed
-// input may raise the reader's exceptions or fatal reports (a form of no kind, an unknown version,
-// nesting past the factory's depth); an action that is read is validated, asked for its amounts
-// and edited, and writes a form that reads back to an action writing the same bytes.
+// Reads any bytes as an ability action form through the factory, every kind of the set-up
+// registered. Malformed input may raise the reader's exceptions or fatal reports (a form of no
+// kind, an unknown version, nesting past the factory's depth); an action that is read is asked
+// for its amounts, validated and edited, and writes a form that reads back to an action writing
+// the same bytes.
 #include "shared/ability/AbilityEffectCategoryTable.h"
 #include "shared/ability/abilityAction/AbilityAction.h"
 #include "shared/ability/abilityAction/AbilityActionFactory.h"
-#include "shared/ability/abilityAction/ComboAbilityAction.h"
-#include "shared/ability/abilityAction/HealthDamageAbilityAction.h"
-#include "shared/ability/abilityAction/HealthHealAbilityAction.h"
-#include "shared/ability/abilityAction/ManaDamageAbilityAction.h"
-#include "shared/ability/abilityAction/ManaHealAbilityAction.h"
-#include "shared/ability/abilityAction/MoveToAbilityAction.h"
-#include "shared/ability/abilityAction/PushAbilityAction.h"
-#include "shared/ability/abilityAction/SetRevivePositionAbilityAction.h"
-#include "shared/ability/abilityAction/SpawnObjectAbilityAction.h"
-#include "shared/ability/abilityAction/TauntAbilityAction.h"
-#include "shared/ability/abilityAction/UseObjectAbilityAction.h"
 #include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
+#include "shared/core/SetupSharedProject.h"
 #include "shared/player/statistic/StatisticData.h"
 
-#include "shared/core/CallChain.h"
+#include "FormFuzzing.h"
+
 #include "shared/core/CrcString.h"
-#include "shared/core/Exception.h"
 #include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileReadInterface.h"
 
 #include "testSupport/DataFileBuilderWriter.h"
 #include "testSupport/FuzzDataKit.h"
-#include "testSupport/ThrowingErrorHandler.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace AbilityActionFuzzNamespace
 {
@@ -45,18 +34,10 @@ namespace AbilityActionFuzzNamespace
 		AbilityEffectCategoryTable::install();
 		AbilityEffectCategoryTable::load();
 		PlayClientEffectEventObjectAction::install();
-		AbilityActionFactory::install();
-		ComboAbilityAction::install();
-		HealthDamageAbilityAction::install();
-		HealthHealAbilityAction::install();
-		ManaDamageAbilityAction::install();
-		ManaHealAbilityAction::install();
-		MoveToAbilityAction::install();
-		PushAbilityAction::install();
-		SetRevivePositionAbilityAction::install();
-		SpawnObjectAbilityAction::install();
-		TauntAbilityAction::install();
-		UseObjectAbilityAction::install();
+		// The factory and its kinds, from the set-up's own steps.
+		for (SetupSharedProject::Step const & step : SetupSharedProject::getSteps())
+			if (step.install && (std::string_view(step.className).ends_with("AbilityAction") || std::string_view(step.className) == "AbilityActionFactory"))
+				step.install();
 		return true;
 	}
 
@@ -73,15 +54,6 @@ namespace AbilityActionFuzzNamespace
 		return writer.getTree().toIff();
 	}
 
-	void check(bool const condition, char const * const what)
-	{
-		if (!condition)
-		{
-			fprintf(stderr, "%s\n", what);
-			abort();
-		}
-	}
-
 	void useAction(AbilityAction const & action)
 	{
 		StatisticData const statistics(10.0f, 5.0f, 2.0f);
@@ -91,7 +63,7 @@ namespace AbilityActionFuzzNamespace
 		DataEncoder encoder;
 		action.encodeData(encoder);
 		std::shared_ptr<AbilityAction> const edited = AbilityActionFactory::createByTag(action.getTag());
-		check(edited != nullptr, "a kind that was read cannot be made by its tag");
+		FormFuzzing::check(edited != nullptr, "a kind that was read cannot be made by its tag");
 		edited->decodeData(encoder);
 		static_cast<void>(writeAction(*edited));
 	}
@@ -106,28 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 	if (size == 0 || size > 1024 * 1024)
 		return 0;
 
-	std::shared_ptr<AbilityAction const> read;
-	try
-	{
-		read = readAction(data, size);
-	}
-	catch (NonFatalException const &)
-	{
-		return 0;
-	}
-	catch (FatalReport const &)
-	{
-		return 0;
-	}
-	if (!read)
-		return 0;
-
-	useAction(*read);
-
-	// What the program writes it must read again, whatever it was read from.
-	std::string const written = writeAction(*read);
-	std::shared_ptr<AbilityAction const> const again = readAction(written.data(), written.size());
-	check(again && again->getTag() == read->getTag(), "a written form did not read back as its kind");
-	check(writeAction(*again) == written, "a written form read back to other values");
+	FormFuzzing::readUseAndWriteBack(data, size, &readAction, &writeAction, &useAction);
 	return 0;
 }

@@ -20,6 +20,7 @@
 #include "shared/ability/abilityAction/TauntAbilityAction.h"
 #include "shared/ability/abilityAction/UseObjectAbilityAction.h"
 #include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
+#include "shared/core/SetupSharedProject.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
@@ -34,6 +35,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What the ability action tests share: the engine over a kit with two spawnable object
@@ -44,20 +46,16 @@ namespace AbilityActionTestKit
 {
 	char const * const cs_fileName = "ability/test.abt";
 
-	// The ten kinds of the set-up, in its order.
+	// The factory and the ten kinds of the set-up, by its own steps, in their order; the
+	// use-object kind, whose step comes last, is left to the test.
 	inline void installSetUpKinds()
 	{
-		AbilityActionFactory::install();
-		ComboAbilityAction::install();
-		HealthDamageAbilityAction::install();
-		HealthHealAbilityAction::install();
-		ManaDamageAbilityAction::install();
-		ManaHealAbilityAction::install();
-		MoveToAbilityAction::install();
-		PushAbilityAction::install();
-		SetRevivePositionAbilityAction::install();
-		SpawnObjectAbilityAction::install();
-		TauntAbilityAction::install();
+		for (SetupSharedProject::Step const & step : SetupSharedProject::getSteps())
+		{
+			std::string_view const className = step.className;
+			if (className == "AbilityActionFactory" || (className.ends_with("AbilityAction") && className != "UseObjectAbilityAction"))
+				step.install();
+		}
 	}
 
 	// FORM "SFML" holding the node that the function adds at the tree's current level.

@@ -14,17 +14,6 @@ using namespace GameTableTestKit;
 
 namespace AbilityTablesTestNamespace
 {
-	// A version chunk of names inside the table's form.
-	DataFileBuilder makeNames(char const * const form, std::vector<std::string> const & names, std::string const & version = "0000")
-	{
-		DataFileBuilder tree;
-		tree.form(form).chunk(version);
-		for (std::string const & name : names)
-			tree.str(name);
-		tree.end().end();
-		return tree;
-	}
-
 	typedef GameTableTest<&AbilityTimerTable::install, true> AbilityTimerTableTest;
 	typedef GameTableTest<&AbilityEffectCategoryTable::install, false> AbilityEffectCategoryTableTest;
 }
