@@ -628,6 +628,68 @@ std::string SharedGameKitFiles::makeStatisticDerivation()
 	});
 }
 
+// The default popup with nothing to say and nothing done on closing.
+std::string SharedGameKitFiles::makeDefaultBark()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("BRKT"));
+		writer.insertForm(makeTag("0002"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("", "Client Effect");
+		writer.writeString("", "Client Effect Target Object Template");
+		writer.writeString("ui/hud/bark_popup.uip", "UI Page");
+		writer.writeString("", "Portrait");
+		writer.exitChunk();
+		writeEmptyChunk(writer, makeTag("NAME"));
+		writeEmptyChunk(writer, makeTag("BRKV"));
+		writer.insertForm(makeTag("COAO"));
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+// A conversation without lines, names or events, at the default overhead height.
+std::string SharedGameKitFiles::makeDefaultConversation()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("CVNP"));
+		writer.insertForm(makeTag("0008"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeInt32(0, "integerValue");
+		writer.writeString("", "icon");
+		writer.writeString("", "enterEvent");
+		writer.writeString("", "leaveEvent");
+		writer.writeFloat(2.0f, "overheadHeight");
+		writer.writeString("", "focusHardpoint");
+		writer.exitChunk();
+		writeEmptyChunk(writer, makeTag("NAME"));
+		for (Tag const items : {makeTag("NPCR"), makeTag("PRSP")})
+		{
+			writer.insertForm(items);
+			writer.exitForm();
+		}
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+// One category: a use of a second and a half.
+std::string SharedGameKitFiles::makeUsableConditionCategoryTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("UCCT"));
+		writer.insertForm(makeTag("0000"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("use", "category");
+		writer.writeFloat(1.5f, "duration");
+		writer.writeString("Using", "use action description");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
 std::string SharedGameKitFiles::makeAbilityEffectCategoryTable()
 {
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {

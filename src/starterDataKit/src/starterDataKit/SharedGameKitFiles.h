@@ -14,8 +14,9 @@
 // a few server-tracked events and zone flags (no subscription table, which may be missing);
 // the item tables: a few equipment slots (one a system slot), two rarities, one marketing
 // category, one occlusion slot with the default slot-occlusion template, and a wearable
-// table of its header alone; the statistic table and the default statistic derivation; a few
-// ability effect categories and ability timers.
+// table of its header alone; the statistic table and the default statistic derivation; the
+// default bark (no line), the default conversation (no line) and one usable condition category;
+// a few ability effect categories and ability timers.
 namespace SharedGameKitFiles
 {
 	char const * const cms_configurationName = "system/shared_game_config.xml";
@@ -49,6 +50,9 @@ namespace SharedGameKitFiles
 	char const * const cms_wearableTableName = "system/wearable_table.tab";
 	char const * const cms_statisticTableName = "system/statistic_table.xml";
 	char const * const cms_statisticDerivationName = "property/derivation/default.sdv";
+	char const * const cms_defaultBarkName = "bark/default.brk";
+	char const * const cms_defaultConversationName = "property/conversation/default.cnv";
+	char const * const cms_usableConditionCategoryTableName = "system/usable_condition_category_table.xml";
 	char const * const cms_abilityEffectCategoryTableName = "system/abilityeffectcategory_table.xml";
 	char const * const cms_abilityTimerTableName = "system/abilitytimer_table.xml";
 
@@ -86,6 +90,9 @@ namespace SharedGameKitFiles
 	std::string makeStatisticTable();
 	// Three zero records: no attribute is worth anything.
 	std::string makeStatisticDerivation();
+	std::string makeDefaultBark();
+	std::string makeDefaultConversation();
+	std::string makeUsableConditionCategoryTable();
 	std::string makeAbilityEffectCategoryTable();
 	std::string makeAbilityTimerTable();
 }

@@ -123,9 +123,9 @@ namespace SetupClientProjectTestNamespace
 		"SharedGameConfig", "GameEventTable", "AccountFirstEventTable", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable",
 		"ClassTable", "ClusterTable", "EmoteTable", "GoldTrackingCategoryTable", "ContentFilter", "CharacterCreationTable", "LeaderboardTable",
 		"EquipmentSlotTable", "ItemMarketingCategoryTable", "ItemRarityTable", "OcclusionSlotTable", "ServerTrackedEventTable",
-		"StatisticTable", "SubscriptionAccountFlagTable", "TeamTable", "TitleTable", "WearableTable", "ZoneFlagTable",
-		"PlayerPropertyTemplate", "AchievementDisplayCategoryTable", "AchievementTable", "GuildRank", "AbilityEffectCategoryTable",
-		"AbilityTimerTable",
+		"StatisticTable", "SubscriptionAccountFlagTable", "TeamTable", "TitleTable", "UsableConditionCategoryTable",
+		"WearableTable", "ZoneFlagTable", "PlayerPropertyTemplate", "AchievementDisplayCategoryTable", "AchievementTable",
+		"GuildRank", "AbilityEffectCategoryTable", "AbilityTimerTable",
 	};
 
 	// The client game's entries of the ProjectInitializeChain, in their order.

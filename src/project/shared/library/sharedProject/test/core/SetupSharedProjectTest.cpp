@@ -28,9 +28,12 @@
 #include "shared/ability/activation/WaitAbilityActivationStrategyTemplate.h"
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/attribute/AttributeTableList.h"
+#include "shared/bark/BarkPropertyTemplate.h"
+#include "shared/bark/BarkTemplateList.h"
 #include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
 #include "shared/cluster/ClusterTable.h"
 #include "shared/contentEvent/ContentEventTable.h"
+#include "shared/conversation/ConversationPropertyTemplate.h"
 #include "shared/core/GameEventTable.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
@@ -64,6 +67,8 @@
 #include "shared/player/TeamTable.h"
 #include "shared/player/TitleTable.h"
 #include "shared/player/ZoneFlagTable.h"
+#include "shared/usable/UsableConditionCategoryTable.h"
+#include "shared/usable/UsablePropertyTemplate.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/Crc.h"
@@ -202,8 +207,8 @@ namespace SetupSharedProjectTestNamespace
 	std::vector<std::string> const cs_projectChainNames = {
 		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter",
 		"EquipmentSlotTable", "GameEventTable", "OcclusionSlotTable", "ServerTrackedEventTable", "StatisticTable", "TeamTable",
-		"WearableTable", "ZoneFlagTable", "EmoteTable", "AbilityTimerTable", "PlayerPropertyTemplate", "CharacterCreationTable",
-		"LeaderboardTable", "GuildRank",
+		"UsableConditionCategoryTable", "WearableTable", "ZoneFlagTable", "EmoteTable", "AbilityTimerTable",
+		"PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "GuildRank",
 	};
 
 	// The entries the set-up adds to the engine's chain.
@@ -297,6 +302,7 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[3].install, &AbilityEffectCategoryTable::install);
 	EXPECT_EQ(steps[4].install, &AccountFirstEventTable::install);
 	EXPECT_EQ(steps[5].install, &AccountFlagTable::install);
+	EXPECT_EQ(steps[6].install, &BarkTemplateList::install);
 	EXPECT_EQ(steps[7].install, &CharacterFlagTable::install);
 	EXPECT_EQ(steps[8].install, &CharacterOptionTable::install);
 	EXPECT_EQ(steps[9].install, &ClassTable::install);
@@ -315,6 +321,7 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[30].install, &OcclusionSlotTable::install);
 	EXPECT_EQ(steps[43].install, &WearableTable::install);
 	EXPECT_EQ(steps[37].install, &StatisticTable::install);
+	EXPECT_EQ(steps[41].install, &UsableConditionCategoryTable::install);
 	EXPECT_EQ(steps[45].install, &EmoteTable::install);
 	EXPECT_EQ(steps[46].install, &AbilityActionFactory::install);
 	EXPECT_EQ(steps[47].install, &ComboAbilityAction::install);
@@ -351,6 +358,9 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[265].install, &StatisticDerivationPropertyTemplate::install);
 	EXPECT_EQ(steps[266].install, &StatisticProperty::install);
 	EXPECT_EQ(steps[267].install, &StatisticPropertyTemplate::install);
+	EXPECT_EQ(steps[241].install, &BarkPropertyTemplate::install);
+	EXPECT_EQ(steps[243].install, &ConversationPropertyTemplate::install);
+	EXPECT_EQ(steps[270].install, &UsablePropertyTemplate::install);
 	EXPECT_EQ(steps[271].install, &AchievementDisplayCategoryTable::install);
 	EXPECT_EQ(steps[272].install, &AchievementTable::install);
 	EXPECT_EQ(steps[273].install, &CharacterCreationTable::install);

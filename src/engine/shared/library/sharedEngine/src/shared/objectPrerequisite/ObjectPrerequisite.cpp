@@ -129,8 +129,3 @@ void ObjectPrerequisite::callValidate(std::shared_ptr<ObjectPrerequisite const> 
 ObjectPrerequisite::ObjectPrerequisite() = default;
 
 ObjectPrerequisite::~ObjectPrerequisite() = default;
-
-bool ObjectPrerequisite::holdsUnknownKind() const
-{
-	return false;
-}

@@ -72,9 +72,6 @@ public:
 	virtual void write(DataFileWriteInterface & writer) const = 0;
 	// Problems of the prerequisite's data, as warnings naming the owner.
 	virtual void validate(CrcString const & ownerName, void * context) const = 0;
-	// True for a prerequisite whose kind could not be read, and for any that holds one;
-	// the combinators that could pass by negating it refuse instead.
-	virtual bool holdsUnknownKind() const;
 };
 
 #endif

@@ -28,9 +28,12 @@
 #include "shared/ability/activation/WaitAbilityActivationStrategyTemplate.h"
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/attribute/AttributeTableList.h"
+#include "shared/bark/BarkPropertyTemplate.h"
+#include "shared/bark/BarkTemplateList.h"
 #include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
 #include "shared/cluster/ClusterTable.h"
 #include "shared/contentEvent/ContentEventTable.h"
+#include "shared/conversation/ConversationPropertyTemplate.h"
 #include "shared/core/GameEventTable.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
@@ -68,6 +71,8 @@
 #include "shared/player/TeamTable.h"
 #include "shared/player/TitleTable.h"
 #include "shared/player/ZoneFlagTable.h"
+#include "shared/usable/UsableConditionCategoryTable.h"
+#include "shared/usable/UsablePropertyTemplate.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
@@ -95,7 +100,7 @@ namespace SetupSharedProjectNamespace
 		{"AbilityEffectCategoryTable", &AbilityEffectCategoryTable::install},
 		{"AccountFirstEventTable", &AccountFirstEventTable::install},
 		{"AccountFlagTable", &AccountFlagTable::install},
-		{"BarkTemplateList", nullptr},
+		{"BarkTemplateList", &BarkTemplateList::install},
 		{"CharacterFlagTable", &CharacterFlagTable::install},
 		{"CharacterOptionTable", &CharacterOptionTable::install},
 		{"ClassTable", &ClassTable::install},
@@ -130,7 +135,7 @@ namespace SetupSharedProjectNamespace
 		{"SubscriptionAccountFlagTable", &SubscriptionAccountFlagTable::install},
 		{"TeamTable", &TeamTable::install},
 		{"TitleTable", &TitleTable::install},
-		{"UsableConditionCategoryTable", nullptr},
+		{"UsableConditionCategoryTable", &UsableConditionCategoryTable::install},
 		{"VendorList", nullptr},
 		{"WearableTable", &WearableTable::install},
 		{"ZoneFlagTable", &ZoneFlagTable::install},
@@ -337,9 +342,9 @@ namespace SetupSharedProjectNamespace
 		{"ActionOnEventPropertyTemplate", nullptr},
 		{"DeprecatedActionOnSpawnPropertyTemplate", nullptr},
 		{"AiPropertyTemplate", nullptr},
-		{"BarkPropertyTemplate", nullptr},
+		{"BarkPropertyTemplate", &BarkPropertyTemplate::install},
 		{"CollisionEdgePropertyTemplate", nullptr},
-		{"ConversationPropertyTemplate", nullptr},
+		{"ConversationPropertyTemplate", &ConversationPropertyTemplate::install},
 		{"CtfGoalPropertyTemplate", nullptr},
 		{"DeathEffectPropertyTemplate", nullptr},
 		{"GoalPropertyTemplate", nullptr},
@@ -366,7 +371,7 @@ namespace SetupSharedProjectNamespace
 		{"StatisticPropertyTemplate", &StatisticPropertyTemplate::install},
 		{"TeamPropertyTemplate", &TeamPropertyTemplate::install},
 		{"TriggerPropertyTemplate", nullptr},
-		{"UsablePropertyTemplate", nullptr},
+		{"UsablePropertyTemplate", &UsablePropertyTemplate::install},
 		// Steps 272 to 280. Late tables.
 		{"AchievementDisplayCategoryTable", &AchievementDisplayCategoryTable::install},
 		{"AchievementTable", &AchievementTable::install},
