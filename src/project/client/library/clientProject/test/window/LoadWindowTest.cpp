@@ -8,7 +8,6 @@
 #include "shared/service/TrialpayInterface.h"
 #include "shared/utility/AssetLoader.h"
 #include "shared/window/NotifyWindow.h"
-#include "shared/window/standIn/CutsceneWindow.h"
 #include "shared/window/SelectClusterWindow.h"
 #include "shared/network/UserAuthConnection.h"
 #include "shared/window/GameWindowState.h"
@@ -22,6 +21,7 @@
 #include "WindowTestKit.h"
 
 #include "shared/audio/SoundTemplateList.h"
+#include "shared/cutscene/CutsceneWindow.h"
 #include "shared/event/EventContext.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
 
