@@ -46,6 +46,10 @@ public:
 	// clip kinds. install calls it; tests call it alone over the user interface and the sound
 	// templates.
 	static void installCutscenes();
+	// The particles' part of install: the particle pool, the "PART" kind, the shapes, the
+	// modifier and death-criteria factories and their kinds, in their order. install calls
+	// it; tests call it alone over an engine with the appearance list and the graphics.
+	static void installParticles();
 
 private:
 	static void remove();
