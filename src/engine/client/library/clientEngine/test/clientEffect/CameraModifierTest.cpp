@@ -231,7 +231,9 @@ TEST_F(CameraModifierTest, aCutsceneModifierFiresStartOnceAndStopOnceWhenItsDura
 		frame(1.0f, owner);
 		frames.push_back(log.text);
 		if (index == 1)
+		{
 			EXPECT_FALSE(modifier.expired());
+		}
 	}
 	EXPECT_EQ(frames, (std::vector<std::string>{"start(2.5) ", "", "stop(2.5) ", ""}));
 	EXPECT_TRUE(modifier.expired());
