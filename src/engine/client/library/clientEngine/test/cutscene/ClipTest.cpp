@@ -223,6 +223,20 @@ TEST_F(ClipTest, aTextAlignmentAboveTwoIsDrawnAsLeftAndTopButKept)
 	EXPECT_EQ(odd.getYAlignment(), 200);
 }
 
+// A file's anchor far off the canvas, once scaled, lies beyond what a pixel can hold: it stops
+// at a bound instead of an undefined conversion.
+TEST_F(ClipTest, anAnchorScaledBeyondThePixelRangeStopsAtABound)
+{
+	std::shared_ptr<Cutscene const> const cutscene = loadClips("cutscene/far.cut", [](DataFileBuilder & tree) {
+		CutsceneFiles::textClip(tree, CutsceneFiles::Times("far"), CutsceneFiles::Text("far").at(2000000000, -2000000000));
+	});
+	draw(*cutscene, 0.5f, 2.0f);
+	std::vector<TextItem> const texts = queuedTexts();
+	ASSERT_EQ(texts.size(), 1u);
+	EXPECT_EQ(texts[0].x, 1000000000);
+	EXPECT_EQ(texts[0].y, -1000000000);
+}
+
 TEST_F(ClipTest, aSoundPlaysWhileItsClipIsActiveAtItsFadeAndStartsAgainWhenItIsEnteredAgain)
 {
 	std::shared_ptr<Cutscene const> const cutscene = loadClips("cutscene/sound.cut", [](DataFileBuilder & tree) {
