@@ -7,6 +7,9 @@
 #include "shared/clientEffect/property/OverheadTextTable.h"
 #include "shared/core/ClientEngineConfig.h"
 #include "shared/core/ClientEngineMainLoop.h"
+#include "shared/cutscene/ClipFactory.h"
+#include "shared/cutscene/Cutscene.h"
+#include "shared/cutscene/CutsceneHelper.h"
 #include "shared/cutscene/CutsceneList.h"
 #include "shared/graphics/Font.h"
 #include "shared/graphics/FontList.h"
@@ -196,11 +199,20 @@ TEST_F(SetupClientEngineTest, readsTheKitsConfigurationAndPutsTheLabelTablesAndT
 	ASSERT_EQ(UiDomainTable::getDomains().size(), 1u);
 	EXPECT_EQ(UiDomainTable::getDomains().front().name, CrcString("hud"));
 
-	// No cutscene resources yet: a fetch warns and gives none.
-	EXPECT_EQ(CutsceneList::fetch(CrcString("cutscene/intro.cut")), nullptr);
-	EXPECT_TRUE(m_errors.hasWarningContaining("no cutscene support for cutscene/intro.cut"));
+	// A missing cutscene is the kit's default one, with the list's warning; the five clip
+	// kinds are bound and the cutscenes' renderer is made.
+	std::shared_ptr<Cutscene const> const missing = CutsceneList::fetch(CrcString("cutscene/intro.cut"));
+	ASSERT_TRUE(missing);
+	EXPECT_EQ(missing->getFileName(), CrcString(CutsceneList::cms_defaultFileName));
+	EXPECT_EQ(missing->getDuration(), 1.0f);
+	EXPECT_TRUE(m_errors.hasWarningContaining("CutsceneList::fetch: file resource <null> specifies file resource cutscene/intro.cut which does not exist, fetching default file resource cutscene/default.cut"));
+	for (Tag const tag : {makeTag("CUTC"), makeTag("FLDC"), makeTag("IMGC"), makeTag("SNDC"), makeTag("TXTC")})
+		EXPECT_TRUE(ClipFactory::createDefault(tag)) << TagString(tag).c_str();
+	EXPECT_NE(CutsceneHelper::getRenderer(), nullptr);
 
 	ExitChain::run();
+	EXPECT_EQ(CutsceneHelper::getRenderer(), nullptr);
+	EXPECT_FALSE(ClipFactory::isInstalled());
 	EXPECT_FALSE(FontList::getDefaultFont());
 	EXPECT_TRUE(UiParameterTable::getTypeNames().empty());
 	EXPECT_EQ(UiDomainTable::getLocalEventContext(), nullptr);

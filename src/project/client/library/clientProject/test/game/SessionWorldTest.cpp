@@ -1,32 +1,23 @@
 #include "InitializedSessionFixture.h"
 
 #include "shared/cutscene/Cutscene.h"
+#include "shared/cutscene/CutsceneEvents.h"
+#include "shared/cutscene/CutsceneList.h"
+#include "shared/setup/SetupClientEngine.h"
 
 #include "shared/core/Os.h"
 
+#include "clientTestSupport/CutsceneFiles.h"
 #include "clientTestSupport/PlayedSounds.h"
 
 using namespace SessionTestKitNamespace;
 
 namespace SessionWorldTestNamespace
 {
-	class TimedCutscene : public Cutscene
-	{
-	public:
-		TimedCutscene(float const duration, bool const hidesHud) : m_duration(duration), m_hidesHud(hidesHud) {}
-		float getDuration() const override { return m_duration; }
-		void render(UiRenderer &, float, float, float, float, float, float) const override {}
-		void renderToScreen(RenderInterface &, float) const override {}
-		bool getCameraFlag(int const index) const override { return index == 0 && m_hidesHud; }
-
-	private:
-		float m_duration;
-		bool m_hidesHud;
-	};
-
+	// Whether the heads-up display is hidden, now and before.
 	struct FlagsLog
 	{
-		void onChanged(CameraFlags const & current, CameraFlags const & previous) { changes.push_back({current.flags[0], previous.flags[0]}); }
+		void onChanged(CameraFlags const & current, CameraFlags const & previous) { changes.push_back({!current.isHudVisible(), !previous.isHudVisible()}); }
 		std::vector<std::pair<bool, bool>> changes;
 	};
 
@@ -141,12 +132,18 @@ TEST_F(WorldFixture, aCutsceneLeavesAfterItsDurationAndItsHudFlagIsToldWhenItCom
 	FlagsLog flags;
 	CameraFlagsChangedEvent::get().subscribe(*m_session, &flags, &FlagsLog::onChanged);
 
+	// Two seconds, hiding the heads-up display.
+	CutsceneFiles::Canvas canvas;
+	canvas.flags[0] = true;
+	m_data.writeFile("cutscene/hud.cut", CutsceneFiles::lasting(2.0f, canvas));
+	SetupClientEngine::installCutscenes();
+
 	frame(0.1f);
 	EXPECT_TRUE(flags.changes.empty());
-	CutsceneStartEvent::fire(*m_session, std::make_shared<TimedCutscene>(2.0f, true));
+	CutsceneStartEvent::fire(*m_session, CutsceneList::fetch(CrcString("cutscene/hud.cut")));
 	frame(1.0f);
 	EXPECT_EQ(flags.changes, (std::vector<std::pair<bool, bool>>{{true, false}}));
-	EXPECT_TRUE(model.getCameraFlags().flags[0]);
+	EXPECT_FALSE(model.getCameraFlags().isHudVisible());
 	frame(1.0f);
 	// Exactly its duration: it still plays.
 	ASSERT_TRUE(model.getCutscene());
@@ -155,7 +152,7 @@ TEST_F(WorldFixture, aCutsceneLeavesAfterItsDurationAndItsHudFlagIsToldWhenItCom
 	EXPECT_FALSE(model.getCutscene());
 	frame(0.01f);
 	EXPECT_EQ(flags.changes, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));
-	EXPECT_FALSE(model.getCameraFlags().flags[0]);
+	EXPECT_TRUE(model.getCameraFlags().isHudVisible());
 	CameraFlagsChangedEvent::get().unsubscribe(*m_session, &flags, &FlagsLog::onChanged);
 }
 

@@ -6,6 +6,9 @@
 #include "shared/clientEffect/PlayClientEffectEventEvent.h"
 #include "shared/core/GameSettings.h"
 #include "shared/cutscene/Cutscene.h"
+#include "shared/cutscene/CutsceneEvents.h"
+#include "shared/cutscene/CutsceneList.h"
+#include "shared/cutscene/CutsceneWindow.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/game/PlayerSessionEvents.h"
 #include "shared/game/SessionAccountCollaborators.h"
@@ -15,8 +18,8 @@
 #include "shared/math/PackedArgb.h"
 #include "shared/motion/MotionProperty.h"
 #include "shared/utility/AssetLoader.h"
+#include "shared/setup/SetupClientEngine.h"
 #include "shared/window/WindowEvent.h"
-#include "shared/window/standIn/CutsceneWindow.h"
 #include "shared/world/World.h"
 
 #include <cmath>
@@ -44,13 +47,6 @@ namespace UiSceneTestNamespace
 		void open(CrcString const &) override {}
 		void openCutscene(std::shared_ptr<Cutscene const> const & cutscene) override { opened.push_back(cutscene.get()); }
 		std::vector<Cutscene const *> opened;
-	};
-
-	struct StillCutscene : Cutscene
-	{
-		float getDuration() const override { return 1.0f; }
-		void render(UiRenderer &, float, float, float, float, float, float) const override {}
-		void renderToScreen(RenderInterface &, float) const override {}
 	};
 
 	WindowEvent touch(int32 const kind, int32 const id, int32 const x)
@@ -276,7 +272,8 @@ TEST_F(UiSceneTest, effectEventsGoToTheCopyWithAnEmptyContextAndCutscenesOpenAWi
 	// No client effects are made without their implementation.
 	EXPECT_FALSE(scene->playClientEffectOnFocus(CrcString("clienteffect/glow.cef")));
 
-	std::shared_ptr<Cutscene const> const cutscene = std::make_shared<StillCutscene>();
+	SetupClientEngine::installCutscenes();
+	std::shared_ptr<Cutscene const> const cutscene = CutsceneList::fetch(CrcString(CutsceneList::cms_defaultFileName));
 	CutsceneStartEvent::fire(*scene, cutscene);
 	EXPECT_EQ(m_cutscenes.opened, (std::vector<Cutscene const *>{cutscene.get()}));
 }

@@ -8,9 +8,9 @@
 #include "shared/window/AccountRecoverWindow.h"
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/AccountWindow.h"
-#include "shared/window/standIn/CutsceneWindow.h"
 #include "shared/window/IntroCutsceneWindow.h"
 
+#include "shared/cutscene/CutsceneWindow.h"
 #include "shared/userInterface/UiControl.h"
 #include "shared/userInterface/UiPage.h"
 

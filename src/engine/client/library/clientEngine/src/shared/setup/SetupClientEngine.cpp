@@ -21,7 +21,14 @@
 #include "shared/core/ClientAlterTaskManager.h"
 #include "shared/core/ClientEngineConfig.h"
 #include "shared/core/ClientEngineMainLoop.h"
+#include "shared/cutscene/ClipFactory.h"
+#include "shared/cutscene/CutsceneClip.h"
+#include "shared/cutscene/CutsceneHelper.h"
 #include "shared/cutscene/CutsceneList.h"
+#include "shared/cutscene/FolderClip.h"
+#include "shared/cutscene/ImageClip.h"
+#include "shared/cutscene/SoundClip.h"
+#include "shared/cutscene/TextClip.h"
 #include "shared/graphics/Camera.h"
 #include "shared/graphics/DdsTextureTemplate.h"
 #include "shared/graphics/DiscardableIndexBuffer.h"
@@ -244,8 +251,7 @@ void SetupClientEngine::install(Data const & data)
 
 	installUserInterface();
 
-	// Cutscenes: the list heads the group; with no cutscene resources yet it makes none.
-	CutsceneList::install();
+	installCutscenes();
 
 	// Animation, appearances and world drawing, in their order: the animation list, the event
 	// table, the hierarchy list, the animation-state modifier property, the theme list, the
@@ -333,6 +339,20 @@ void SetupClientEngine::installUserInterface()
 	UiButtonStyleTable::install();
 	UiCheckboxStyleTable::install();
 	WheelUiControl::install();
+}
+
+// The cutscenes, in their order: the drawing support, the list, the clip factory and the clip
+// kinds in their tag order.
+void SetupClientEngine::installCutscenes()
+{
+	CutsceneHelper::install();
+	CutsceneList::install();
+	ClipFactory::install();
+	CutsceneClip::install();
+	FolderClip::install();
+	ImageClip::install();
+	SoundClip::install();
+	TextClip::install();
 }
 
 // The particles, in their order: the pool and the "PART" kind, the shape factory with its

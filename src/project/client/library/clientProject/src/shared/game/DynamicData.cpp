@@ -5,11 +5,12 @@
 #include "shared/game/SocialManager.h"
 #include "shared/window/GameWindow.h"
 #include "shared/window/standIn/ClientGameServerWindow.h"
-#include "shared/window/standIn/CutsceneWindow.h"
 
 #include "shared/core/CameraTable.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/cutscene/Cutscene.h"
+#include "shared/cutscene/CutsceneEvents.h"
+#include "shared/cutscene/CutsceneWindow.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/userInterface/UiParameterTable.h"
 
