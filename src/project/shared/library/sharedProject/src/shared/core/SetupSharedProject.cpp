@@ -3,7 +3,6 @@
 #include "shared/ability/AbilityTargetProperty.h"
 #include "shared/ability/AbilityTargetPropertyTemplate.h"
 #include "shared/ability/ImmunityPropertyTemplate.h"
-#include "shared/ability/ProjectileAbilityActivationStrategy.h"
 #include "shared/ability/AbilityActivationStrategyTemplateFactory.h"
 #include "shared/ability/activation/ChargeAbilityActivationStrategy.h"
 #include "shared/ability/activation/ChargeAbilityActivationStrategyTemplate.h"
@@ -17,6 +16,8 @@
 #include "shared/attribute/AttributeTableList.h"
 #include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
 #include "shared/cluster/ClusterTable.h"
+#include "shared/collision/Collision.h"
+#include "shared/collision/CollisionQuadrant.h"
 #include "shared/contentEvent/ContentEventTable.h"
 #include "shared/core/GameEventTable.h"
 #include "shared/core/ProjectInitializeChain.h"
@@ -82,8 +83,8 @@ namespace SetupSharedProjectNamespace
 		{"CharacterOptionTable", &CharacterOptionTable::install},
 		{"ClassTable", &ClassTable::install},
 		{"ClusterTable", &ClusterTable::install},
-		{"Collision", nullptr},
-		{"Collision::Quadrant", nullptr},
+		{"Collision", &Collision::install},
+		{"Collision::Quadrant", &Collision::Quadrant::install},
 		{"ContentFilter", &ContentFilter::install},
 		{"CraftingProfessionList", nullptr},
 		{"DailyRewardTable", nullptr},

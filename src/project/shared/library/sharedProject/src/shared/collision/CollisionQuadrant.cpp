@@ -1,0 +1,354 @@
+#include "shared/collision/CollisionQuadrant.h"
+
+#include "shared/collision/CollisionCrossing.h"
+
+#include "shared/core/CallChain.h"
+#include "shared/core/ErrorReporter.h"
+#include "shared/graphics/DebugRenderer.h"
+#include "shared/math/AxisAlignedBox.h"
+#include "shared/math/Geometry.h"
+#include "shared/math/PackedArgb.h"
+#include "shared/math/Transform.h"
+#include "shared/math/Vector.h"
+#include "shared/memory/MemoryBlockManager.h"
+
+#include <algorithm>
+#include <cfloat>
+
+namespace CollisionQuadrantNamespace
+{
+	char const * const cs_poolName = "Collision::Quadrant";
+	int const cs_nodesPerChunk = 128;
+	// A block holds a node and the counts std::allocate_shared keeps beside it.
+	int const cs_blockSize = static_cast<int>((sizeof(Collision::Quadrant) + 4 * sizeof(void *) + 15) / 16 * 16);
+
+	MemoryBlockManager * ms_pool = nullptr;
+	bool ms_installed = false;
+	// Nodes out of the pool. A collision that outlives the ExitChain (held by a static, or by a
+	// test past its tear-down) still gives its nodes back: the pool goes with the last of them.
+	int64 ms_nodes = 0;
+	int64 ms_visitedNodes = 0;
+
+	PackedArgb const cs_depthColours[8] = {
+		PackedArgb(0xFFFF0000u), PackedArgb(0xFFFFFF00u), PackedArgb(0xFF00FF00u), PackedArgb(0xFF00FFFFu),
+		PackedArgb(0xFF0000FFu), PackedArgb(0xFFFF00FFu), PackedArgb(0xFF808080u), PackedArgb(0xFFFFFFFFu),
+	};
+
+	template <typename T>
+	class PoolAllocator
+	{
+	public:
+		typedef T value_type;
+
+		PoolAllocator() noexcept = default;
+		template <typename U>
+		PoolAllocator(PoolAllocator<U> const &) noexcept {}
+
+		T * allocate(size_t const count)
+		{
+			FATAL(!ms_installed, ("not installed"));
+			FATAL(count * sizeof(T) > static_cast<size_t>(cs_blockSize), ("%s: %zu bytes do not fit a block", cs_poolName, count * sizeof(T)));
+			++ms_nodes;
+			return static_cast<T *>(ms_pool->allocate());
+		}
+
+		void deallocate(T * const pointer, size_t) noexcept
+		{
+			ms_pool->free(pointer);
+			if (--ms_nodes == 0 && !ms_installed)
+			{
+				delete ms_pool;
+				ms_pool = nullptr;
+			}
+		}
+
+		template <typename U>
+		bool operator==(PoolAllocator<U> const &) const noexcept { return true; }
+	};
+
+	void remove()
+	{
+		ms_installed = false;
+		if (ms_nodes == 0)
+		{
+			delete ms_pool;
+			ms_pool = nullptr;
+		}
+	}
+}
+
+using namespace CollisionQuadrantNamespace;
+
+// ======================================================================
+
+void Collision::Quadrant::install()
+{
+	FATAL(ms_installed, ("Collision::Quadrant::install: already installed"));
+	if (!ms_pool)
+		ms_pool = new MemoryBlockManager(cs_poolName, cs_blockSize, cs_nodesPerChunk, 0);
+	ms_installed = true;
+	ExitChain::add(&CollisionQuadrantNamespace::remove, cs_poolName);
+}
+
+bool Collision::Quadrant::isInstalled()
+{
+	return ms_installed;
+}
+
+std::shared_ptr<Collision::Quadrant> Collision::Quadrant::create(Collision const & collision, std::vector<VertexId> const & edges)
+{
+	return std::allocate_shared<Quadrant>(PoolAllocator<Quadrant>(), collision, edges, 0);
+}
+
+int64 Collision::Quadrant::getVisitedNodes()
+{
+	return ms_visitedNodes;
+}
+
+void Collision::Quadrant::resetVisitedNodes()
+{
+	ms_visitedNodes = 0;
+}
+
+// ======================================================================
+
+Collision::Quadrant::Quadrant(Collision const & collision, std::vector<VertexId> const & edges, int const depth) :
+	m_bounds(FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX),
+	m_children(),
+	m_edges(),
+	m_depth(depth)
+{
+	insertEdges(collision, edges);
+}
+
+Collision::Quadrant::Quadrant(Quadrant const & other) :
+	m_bounds(other.m_bounds),
+	m_children(),
+	m_edges(other.m_edges),
+	m_depth(other.m_depth)
+{
+	m_children.reserve(other.m_children.size());
+	for (std::shared_ptr<Quadrant> const & child : other.m_children)
+		m_children.push_back(child->copy());
+}
+
+Collision::Quadrant::~Quadrant() = default;
+
+std::shared_ptr<Collision::Quadrant> Collision::Quadrant::copy() const
+{
+	return std::allocate_shared<Quadrant>(PoolAllocator<Quadrant>(), *this);
+}
+
+// ======================================================================
+
+void Collision::Quadrant::insertEdges(Collision const & collision, std::vector<VertexId> const & newEdges)
+{
+	growBounds(collision, newEdges);
+	// Also asked first of a node with children. The depth ends the splitting of edges that
+	// never separate.
+	if (m_edges.size() + newEdges.size() < 5 || m_depth >= cms_maximumDepth)
+	{
+		m_edges.insert(m_edges.end(), newEdges.begin(), newEdges.end());
+		return;
+	}
+
+	float const centreX = (m_bounds.getX0() + m_bounds.getX1()) / 2.0f;
+	float const centreY = (m_bounds.getY0() + m_bounds.getY1()) / 2.0f;
+	std::vector<VertexId> buckets[5];
+	if (m_children.empty())
+	{
+		sortInto(collision, m_edges, centreX, centreY, buckets);
+		sortInto(collision, newEdges, centreX, centreY, buckets);
+		m_edges.swap(buckets[0]);
+		// Four at once, also for empty quarters.
+		m_children.reserve(4);
+		for (int quarter = 1; quarter <= 4; ++quarter)
+			m_children.push_back(std::allocate_shared<Quadrant>(PoolAllocator<Quadrant>(), collision, buckets[quarter], m_depth + 1));
+		return;
+	}
+
+	sortInto(collision, newEdges, centreX, centreY, buckets);
+	m_edges.insert(m_edges.end(), buckets[0].begin(), buckets[0].end());
+	for (int quarter = 1; quarter <= 4; ++quarter)
+		if (!buckets[quarter].empty())
+			m_children[static_cast<size_t>(quarter - 1)]->insertEdges(collision, buckets[quarter]);
+}
+
+void Collision::Quadrant::removePolygons(std::vector<int32> indices)
+{
+	std::sort(indices.begin(), indices.end());
+	for (auto index = indices.rbegin(); index != indices.rend(); ++index)
+	{
+		int32 const removed = *index;
+		size_t kept = 0;
+		for (VertexId vertex : m_edges)
+		{
+			if (vertex.polygon == removed)
+				continue;
+			if (vertex.polygon > removed)
+				--vertex.polygon;
+			m_edges[kept++] = vertex;
+		}
+		m_edges.resize(kept);
+	}
+	for (std::shared_ptr<Quadrant> const & child : m_children)
+		child->removePolygons(indices);
+}
+
+// ======================================================================
+
+bool Collision::Quadrant::findMoveHit(Collision const & collision, Vector2d const & from, Hit & hit, float const radius) const
+{
+	if (hasEmptyBounds() || !m_bounds.intersectsSegment(from, hit.point, radius))
+		return true;
+	++ms_visitedNodes;
+
+	bool free = true;
+	for (size_t i = 0; i + 1 < m_edges.size(); i += 2)
+	{
+		Corner const & start = collision.getCorner(m_edges[i]);
+		Corner const & end = collision.getCorner(m_edges[i + 1]);
+		float ua;
+		// Later edges are tested against the shortened move, so the last hit is the nearest.
+		if (CollisionCrossing::blocks(from, hit.point, start.position + start.extrusion * radius, end.position + end.extrusion * radius, start.edgeNormal, ua))
+		{
+			hit.point = from + (hit.point - from) * ua;
+			hit.vertex = m_edges[i];
+			free = false;
+		}
+	}
+	for (std::shared_ptr<Quadrant> const & child : m_children)
+		if (!child->findMoveHit(collision, from, hit, radius))
+			free = false;
+	return free;
+}
+
+bool Collision::Quadrant::isLineClear(Collision const & collision, Vector2d const & a, Vector2d const & b) const
+{
+	if (hasEmptyBounds() || !m_bounds.intersectsSegment(a, b))
+		return true;
+	++ms_visitedNodes;
+
+	for (size_t i = 0; i + 1 < m_edges.size(); i += 2)
+	{
+		Corner const & start = collision.getCorner(m_edges[i]);
+		float ua;
+		if (CollisionCrossing::blocks(a, b, start.position, collision.getCorner(m_edges[i + 1]).position, start.edgeNormal, ua))
+			return false;
+	}
+	for (std::shared_ptr<Quadrant> const & child : m_children)
+		if (!child->isLineClear(collision, a, b))
+			return false;
+	return true;
+}
+
+bool Collision::Quadrant::clipLine(Collision const & collision, Vector2d const & from, Vector2d const & to, Vector2d & result) const
+{
+	if (hasEmptyBounds() || !m_bounds.intersectsSegment(from, to))
+		return true;
+	++ms_visitedNodes;
+
+	Vector2d const start = from;
+	result = to;
+	bool clear = true;
+	for (size_t i = 0; i + 1 < m_edges.size(); i += 2)
+	{
+		Corner const & first = collision.getCorner(m_edges[i]);
+		float ua;
+		if (CollisionCrossing::blocks(start, result, first.position, collision.getCorner(m_edges[i + 1]).position, first.edgeNormal, ua))
+		{
+			result = start + (result - start) * ua;
+			clear = false;
+		}
+	}
+	for (std::shared_ptr<Quadrant> const & child : m_children)
+		if (!child->clipLine(collision, start, result, result))
+			clear = false;
+	return clear;
+}
+
+void Collision::Quadrant::findSegmentsNear(Collision const & collision, Vector2d const & point, std::vector<Vector2d> & results, float const scale, float const distance) const
+{
+	if (hasEmptyBounds() || !m_bounds.intersects(Bounds2d(point.x - distance, point.y - distance, point.x + distance, point.y + distance)))
+		return;
+	++ms_visitedNodes;
+
+	float const distanceSquared = distance * distance;
+	for (size_t i = 0; i + 1 < m_edges.size(); i += 2)
+	{
+		Corner const & start = collision.getCorner(m_edges[i]);
+		Corner const & end = collision.getCorner(m_edges[i + 1]);
+		Vector2d const nearest = Geometry::closestPointOnSegment(point, start.position + start.extrusion * scale, end.position + end.extrusion * scale);
+		if (nearest.distanceSquared(point) < distanceSquared)
+			results.push_back(nearest);
+	}
+	for (std::shared_ptr<Quadrant> const & child : m_children)
+		child->findSegmentsNear(collision, point, results, scale, distance);
+}
+
+void Collision::Quadrant::draw(Collision const & collision, int const depth) const
+{
+	if (hasEmptyBounds())
+		return;
+	PackedArgb const colour = cs_depthColours[depth % 8];
+	for (size_t i = 0; i + 1 < m_edges.size(); i += 2)
+	{
+		Vector2d const & start = collision.getCorner(m_edges[i]).position;
+		Vector2d const & end = collision.getCorner(m_edges[i + 1]).position;
+		DebugRenderer::drawLine(colour, true, Vector(start.x, 0.0f, start.y), Vector(end.x, 0.0f, end.y), 0.0f);
+	}
+	for (std::shared_ptr<Quadrant> const & child : m_children)
+		child->draw(collision, depth + 1);
+	DebugRenderer::drawBox(Transform::identity, colour, true, AxisAlignedBox(Vector(m_bounds.getX0(), 0.0f, m_bounds.getY0()), Vector(m_bounds.getX1(), 0.0f, m_bounds.getY1())));
+}
+
+// ======================================================================
+
+Bounds2d const & Collision::Quadrant::getBounds() const
+{
+	return m_bounds;
+}
+
+bool Collision::Quadrant::hasEmptyBounds() const
+{
+	return m_bounds.getX0() > m_bounds.getX1();
+}
+
+std::vector<std::shared_ptr<Collision::Quadrant>> const & Collision::Quadrant::getChildren() const
+{
+	return m_children;
+}
+
+std::vector<Collision::VertexId> const & Collision::Quadrant::getEdges() const
+{
+	return m_edges;
+}
+
+int Collision::Quadrant::getDepth() const
+{
+	return m_depth;
+}
+
+// ======================================================================
+
+void Collision::Quadrant::growBounds(Collision const & collision, std::vector<VertexId> const & newEdges)
+{
+	for (VertexId const & vertex : newEdges)
+		m_bounds.grow(collision.getCorner(vertex).position);
+}
+
+int Collision::Quadrant::getQuarter(Vector2d const & position, float const centreX, float const centreY) const
+{
+	return 1 + 2 * (centreX <= position.x ? 1 : 0) + (centreY <= position.y ? 1 : 0);
+}
+
+void Collision::Quadrant::sortInto(Collision const & collision, std::vector<VertexId> const & edges, float const centreX, float const centreY, std::vector<VertexId> (&buckets)[5]) const
+{
+	for (size_t i = 0; i + 1 < edges.size(); i += 2)
+	{
+		int const quarter = getQuarter(collision.getCorner(edges[i]).position, centreX, centreY);
+		std::vector<VertexId> & bucket = buckets[quarter == getQuarter(collision.getCorner(edges[i + 1]).position, centreX, centreY) ? quarter : 0];
+		bucket.push_back(edges[i]);
+		bucket.push_back(edges[i + 1]);
+	}
+}
