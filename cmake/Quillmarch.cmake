@@ -157,15 +157,18 @@ function(qm_benchmarks)
   endif()
 endfunction()
 
-# qm_fuzzers(LIBRARY <name> [DEPS <targets...>])
+# qm_fuzzers(LIBRARY <name> [DEPS <targets...>] [KITS <test sources...>])
 # Each fuzz/<target>.cpp defines LLVMFuzzerTestOneInput and has a seed corpus in
 # fuzz/<target>_corpus/ (both found by glob: a new target needs no edit). Where QM_FUZZERS is
 # on (clang), each target is a libFuzzer program, <target>_fuzzer. In every test build the
 # targets are compiled under names of their own (LLVMFuzzerTestOneInput renamed by a macro)
 # into the library's test program, and the test <target>.corpus runs
-# `<name>Tests --fuzz-replay <target> fuzz/<target>_corpus`, once over every file.
+# `<name>Tests --fuzz-replay <target> fuzz/<target>_corpus`, once over every file. KITS names
+# test sources (relative to the library) that fuzz targets use: the test program has them
+# already, each libFuzzer program gets them too.
 function(qm_fuzzers)
-  cmake_parse_arguments(QF "" "LIBRARY" "DEPS" ${ARGN})
+  cmake_parse_arguments(QF "" "LIBRARY" "DEPS;KITS" ${ARGN})
+  list(TRANSFORM QF_KITS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.cpp)
   if(NOT sources)
     return()
@@ -175,7 +178,7 @@ function(qm_fuzzers)
   foreach(source ${sources})
     get_filename_component(target ${source} NAME_WE)
     if(QM_FUZZERS)
-      add_executable(${target}_fuzzer ${source})
+      add_executable(${target}_fuzzer ${source} ${QF_KITS})
       qm_program_defaults(${target}_fuzzer)
       target_compile_options(${target}_fuzzer PRIVATE -fsanitize=fuzzer)
       target_link_options(${target}_fuzzer PRIVATE -fsanitize=fuzzer)

@@ -22,6 +22,8 @@ fi
 commit="$(git -C "$repository" rev-parse --verify "$ref^{commit}")"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/ci-time.XXXXXX")"
+# As a clone's own folder would be: tests that drop to another user run its programs.
+chmod 755 "$work"
 if [ "${QM_CI_KEEP:-0}" != 1 ]; then
   trap 'rm -rf "$work"' EXIT
 fi
@@ -54,7 +56,7 @@ run() {
         printf "\n" }' "$build/.ninja_log"
     echo "  costliest steps (s):"
     awk -F'\t' 'NR > 1 && !seen[$5]++ { printf "%8.1f %s\n", ($2 - $1) / 1000, $4 }' "$build/.ninja_log" \
-      | sort -rn | head -n "${QM_CI_TOP:-12}" | sed 's/^/  /'
+      | sort -rn | sed -n "1,${QM_CI_TOP:-12}s/^/  /p"
   fi
   if [ -f "$work/$name.ccache" ]; then
     echo "  compiler cache: $(grep -c '^direct_cache_hit$\|^preprocessed_cache_hit$' "$work/$name.ccache") hits," \
