@@ -143,10 +143,10 @@ public:
 	std::vector<Polygon> const & getPolygons() const;
 	// Each one a corner of getPolygons().
 	std::vector<Corner const *> const & getPointsOfVisibility() const;
-	// Sorted by from, then to.
+	// The visibility graph's links, as made (sorted by from, then to).
 	std::vector<Connection> const & getConnections() const;
 	std::vector<Segment> const & getErrors() const;
-	// Empty for a collision made empty.
+	// None for a collision made by the default constructor.
 	std::shared_ptr<Quadrant const> getQuadrant() const;
 
 private:
