@@ -82,15 +82,18 @@ namespace CollisionBenchmarkNamespace
 	}
 
 	// The same corrected points from the tree and from the flat loop (the same nearest wall,
-	// found in another order); counts the blocked moves.
-	int checkAnswers(benchmark::State & state)
+	// found in another order); counts the blocked moves and the allocations of the tree's queries.
+	int checkAnswers(benchmark::State & state, size_t & allocations)
 	{
 		Collision const & zone = getZone();
 		int blocked = 0;
+		allocations = 0;
 		for (Move const & move : getMoves())
 		{
 			Vector2d result;
+			AllocationCounter const counter;
 			bool const free = zone.resolvePosition(move.from, move.to, result, cs_radius);
+			allocations += counter.getAllocations();
 			Vector2d end = move.to;
 			Vector2d normal;
 			bool const flatFree = CollisionTestKit::findFlatMoveHit(zone, move.from, end, normal, cs_radius);
@@ -110,9 +113,9 @@ static void BM_CollisionResolvePosition(benchmark::State & state)
 {
 	Collision const & zone = getZone();
 	std::vector<Move> const & moves = getMoves();
-	int const blocked = checkAnswers(state);
+	size_t allocations = 0;
+	int const blocked = checkAnswers(state, allocations);
 	Collision::Quadrant::resetVisitedNodes();
-	AllocationCounter const counter;
 	for (auto _ : state)
 		for (Move const & move : moves)
 		{
@@ -122,7 +125,7 @@ static void BM_CollisionResolvePosition(benchmark::State & state)
 		}
 	double const queries = static_cast<double>(state.iterations()) * static_cast<double>(moves.size());
 	state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(moves.size()));
-	state.counters["allocationsPerQuery"] = queries > 0.0 ? static_cast<double>(counter.getAllocations()) / queries : 0.0;
+	state.counters["allocationsPerQuery"] = static_cast<double>(allocations) / static_cast<double>(moves.size());
 	state.counters["nodesPerQuery"] = queries > 0.0 ? static_cast<double>(Collision::Quadrant::getVisitedNodes()) / queries : 0.0;
 	state.counters["blockedShare"] = static_cast<double>(blocked) / static_cast<double>(moves.size());
 }
@@ -134,7 +137,8 @@ static void BM_CollisionResolvePositionFlatLoopReference(benchmark::State & stat
 {
 	Collision const & zone = getZone();
 	std::vector<Move> const & moves = getMoves();
-	static_cast<void>(checkAnswers(state));
+	size_t allocations = 0;
+	static_cast<void>(checkAnswers(state, allocations));
 	for (auto _ : state)
 		for (Move const & move : moves)
 		{

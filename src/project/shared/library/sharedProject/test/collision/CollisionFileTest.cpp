@@ -9,7 +9,6 @@
 
 #include "testSupport/DataFileBuilderWriter.h"
 #include "testSupport/FuzzSeeds.h"
-#include "testSupport/TestDataKit.h"
 
 #include <gtest/gtest.h>
 
@@ -79,19 +78,9 @@ namespace CollisionFileTestNamespace
 		}
 	}
 
-	// The engine over a kit, for the program's own writer's file.
-	class CollisionFileTest : public ::testing::Test
+	// Over a kit, for the program's own writer's file.
+	class CollisionFileTest : public CollisionKitTest
 	{
-	protected:
-		void SetUp() override
-		{
-			m_kit.installEngine();
-			Collision::install();
-			Collision::Quadrant::install();
-		}
-
-		ScopedThrowingErrorHandler m_errors;
-		TestDataKit m_kit;
 	};
 }
 

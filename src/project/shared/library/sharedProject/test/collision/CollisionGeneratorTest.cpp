@@ -19,10 +19,10 @@
 
 #include "testSupport/DataFileBuilderWriter.h"
 #include "testSupport/TestAppearances.h"
-#include "testSupport/TestDataKit.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,19 +110,9 @@ namespace CollisionGeneratorTestNamespace
 		return false;
 	}
 
-	// The engine with its object systems, and the collision.
-	class CollisionGeneratorTest : public ::testing::Test
+	// The engine with its object systems, which the objects' appearances need.
+	class CollisionGeneratorTest : public CollisionKitTest
 	{
-	protected:
-		void SetUp() override
-		{
-			m_kit.installEngine();
-			Collision::install();
-			Collision::Quadrant::install();
-		}
-
-		ScopedThrowingErrorHandler m_errors;
-		TestDataKit m_kit;
 	};
 }
 

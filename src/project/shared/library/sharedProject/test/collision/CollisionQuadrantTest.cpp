@@ -254,7 +254,7 @@ TEST_F(CollisionQuadrantTest, polygonsTakenOutLeaveTheRestRenumberedAndEdgesPutI
 	{
 		Collision::Hit cutHit{move.to, {-1, -1}};
 		Collision::Hit freshHit{move.to, {-1, -1}};
-		EXPECT_EQ(cut->findMoveHit(*bca, move.from, cutHit, 0.5f), fresh->findMoveHit(*bca, move.from, freshHit, 0.5f));
+		EXPECT_EQ(cut->findMoveHit(move.from, cutHit, 0.5f), fresh->findMoveHit(move.from, freshHit, 0.5f));
 		// The same nearest wall, reached through other nodes in another order.
 		EXPECT_NEAR(cutHit.point.x, freshHit.point.x, 1e-4f);
 		EXPECT_NEAR(cutHit.point.y, freshHit.point.y, 1e-4f);

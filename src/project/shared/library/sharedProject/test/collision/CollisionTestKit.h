@@ -8,6 +8,7 @@
 #include "shared/data/DataFileReadInterface.h"
 
 #include "testSupport/CollisionFiles.h"
+#include "testSupport/TestDataKit.h"
 #include "testSupport/TestEngine.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -77,6 +78,21 @@ namespace CollisionTestKit
 		}
 
 		ScopedThrowingErrorHandler m_errors;
+	};
+
+	// The same over a kit of data files, with the engine's object systems.
+	class CollisionKitTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			m_kit.installEngine();
+			Collision::install();
+			Collision::Quadrant::install();
+		}
+
+		ScopedThrowingErrorHandler m_errors;
+		TestDataKit m_kit;
 	};
 }
 

@@ -203,7 +203,7 @@ bool Collision::canSee(Vector2d const & a, Vector2d const & b) const
 {
 	if (!ms_enabled || !m_quadrant)
 		return true;
-	return m_quadrant->isLineClear(*this, a, b) && m_quadrant->isLineClear(*this, b, a);
+	return m_quadrant->isLineClear(a, b) && m_quadrant->isLineClear(b, a);
 }
 
 bool Collision::clipSegment(Vector2d const & from, Vector2d const & to, Vector2d & result) const
@@ -213,13 +213,13 @@ bool Collision::clipSegment(Vector2d const & from, Vector2d const & to, Vector2d
 	result = end;
 	if (!ms_enabled || !m_quadrant)
 		return true;
-	return m_quadrant->clipLine(*this, start, end, result);
+	return m_quadrant->clipLine(start, end, result);
 }
 
 void Collision::findSegmentsNear(Vector2d const & point, std::vector<Vector2d> & results, float const scale, float const distance) const
 {
 	if (m_quadrant)
-		m_quadrant->findSegmentsNear(*this, point, results, scale, distance);
+		m_quadrant->findSegmentsNear(point, results, scale, distance);
 }
 
 void Collision::visitBoundarySegments(BoundarySegmentVisitor & visitor) const
@@ -258,7 +258,7 @@ void Collision::drawEdges(float const radius) const
 void Collision::drawQuadTree() const
 {
 	if (m_quadrant)
-		m_quadrant->draw(*this, 0);
+		m_quadrant->draw(0);
 }
 
 void Collision::drawPointsOfVisibility(float const radius) const
@@ -333,7 +333,7 @@ void Collision::buildQuadrant()
 
 bool Collision::findMoveHit(Vector2d const & from, Hit & hit, float const radius) const
 {
-	return !m_quadrant || m_quadrant->findMoveHit(*this, from, hit, radius);
+	return !m_quadrant || m_quadrant->findMoveHit(from, hit, radius);
 }
 
 Vector2d Collision::getOpenSidePoint(Hit const & hit) const

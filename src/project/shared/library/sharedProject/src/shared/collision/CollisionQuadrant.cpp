@@ -116,6 +116,7 @@ Collision::Quadrant::Quadrant(Collision const & collision, std::vector<VertexId>
 	m_bounds(FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX),
 	m_children(),
 	m_edges(),
+	m_walls(),
 	m_depth(depth)
 {
 	insertEdges(collision, edges);
@@ -125,6 +126,7 @@ Collision::Quadrant::Quadrant(Quadrant const & other) :
 	m_bounds(other.m_bounds),
 	m_children(),
 	m_edges(other.m_edges),
+	m_walls(other.m_walls),
 	m_depth(other.m_depth)
 {
 	m_children.reserve(other.m_children.size());
@@ -148,7 +150,7 @@ void Collision::Quadrant::insertEdges(Collision const & collision, std::vector<V
 	// never separate.
 	if (m_edges.size() + newEdges.size() < 5 || m_depth >= cms_maximumDepth)
 	{
-		m_edges.insert(m_edges.end(), newEdges.begin(), newEdges.end());
+		appendEdges(collision, newEdges);
 		return;
 	}
 
@@ -159,7 +161,9 @@ void Collision::Quadrant::insertEdges(Collision const & collision, std::vector<V
 	{
 		sortInto(collision, m_edges, centreX, centreY, buckets);
 		sortInto(collision, newEdges, centreX, centreY, buckets);
-		m_edges.swap(buckets[0]);
+		m_edges.clear();
+		m_walls.clear();
+		appendEdges(collision, buckets[0]);
 		// Four at once, also for empty quarters.
 		m_children.reserve(4);
 		for (int quarter = 1; quarter <= 4; ++quarter)
@@ -168,7 +172,7 @@ void Collision::Quadrant::insertEdges(Collision const & collision, std::vector<V
 	}
 
 	sortInto(collision, newEdges, centreX, centreY, buckets);
-	m_edges.insert(m_edges.end(), buckets[0].begin(), buckets[0].end());
+	appendEdges(collision, buckets[0]);
 	for (int quarter = 1; quarter <= 4; ++quarter)
 		if (!buckets[quarter].empty())
 			m_children[static_cast<size_t>(quarter - 1)]->insertEdges(collision, buckets[quarter]);
@@ -180,16 +184,23 @@ void Collision::Quadrant::removePolygons(std::vector<int32> indices)
 	for (auto index = indices.rbegin(); index != indices.rend(); ++index)
 	{
 		int32 const removed = *index;
+		// An edge's two entries name the same polygon: they go, or stay, together.
 		size_t kept = 0;
-		for (VertexId vertex : m_edges)
+		for (size_t i = 0; i + 1 < m_edges.size(); i += 2)
 		{
-			if (vertex.polygon == removed)
+			if (m_edges[i].polygon == removed)
 				continue;
-			if (vertex.polygon > removed)
-				--vertex.polygon;
-			m_edges[kept++] = vertex;
+			for (size_t end = 0; end < 2; ++end)
+			{
+				VertexId vertex = m_edges[i + end];
+				if (vertex.polygon > removed)
+					--vertex.polygon;
+				m_edges[2 * kept + end] = vertex;
+			}
+			m_walls[kept++] = m_walls[i / 2];
 		}
-		m_edges.resize(kept);
+		m_edges.resize(2 * kept);
+		m_walls.resize(kept);
 	}
 	for (std::shared_ptr<Quadrant> const & child : m_children)
 		child->removePolygons(indices);
@@ -197,52 +208,31 @@ void Collision::Quadrant::removePolygons(std::vector<int32> indices)
 
 // ======================================================================
 
-bool Collision::Quadrant::findMoveHit(Collision const & collision, Vector2d const & from, Hit & hit, float const radius) const
+bool Collision::Quadrant::findMoveHit(Vector2d const & from, Hit & hit, float const radius) const
 {
-	if (hasEmptyBounds() || !m_bounds.intersectsSegment(from, hit.point, radius))
-		return true;
-	++ms_visitedNodes;
-
-	bool free = true;
-	for (size_t i = 0; i + 1 < m_edges.size(); i += 2)
-	{
-		Corner const & start = collision.getCorner(m_edges[i]);
-		Corner const & end = collision.getCorner(m_edges[i + 1]);
-		float ua;
-		// Later edges are tested against the shortened move, so the last hit is the nearest.
-		if (CollisionCrossing::blocks(from, hit.point, start.position + start.extrusion * radius, end.position + end.extrusion * radius, start.edgeNormal, ua))
-		{
-			hit.point = from + (hit.point - from) * ua;
-			hit.vertex = m_edges[i];
-			free = false;
-		}
-	}
-	for (std::shared_ptr<Quadrant> const & child : m_children)
-		if (!child->findMoveHit(collision, from, hit, radius))
-			free = false;
-	return free;
+	Bounds2d::Segment move(from, hit.point);
+	return !overlapsMove(move, radius) || findMoveHitInside(from, hit, radius, move);
 }
 
-bool Collision::Quadrant::isLineClear(Collision const & collision, Vector2d const & a, Vector2d const & b) const
+bool Collision::Quadrant::isLineClear(Vector2d const & a, Vector2d const & b) const
 {
 	if (hasEmptyBounds() || !m_bounds.intersectsSegment(a, b))
 		return true;
 	++ms_visitedNodes;
 
-	for (size_t i = 0; i + 1 < m_edges.size(); i += 2)
+	for (Wall const & wall : m_walls)
 	{
-		Corner const & start = collision.getCorner(m_edges[i]);
 		float ua;
-		if (CollisionCrossing::blocks(a, b, start.position, collision.getCorner(m_edges[i + 1]).position, start.edgeNormal, ua))
+		if (CollisionCrossing::blocks(a, b, wall.start, wall.end, wall.normal, ua))
 			return false;
 	}
 	for (std::shared_ptr<Quadrant> const & child : m_children)
-		if (!child->isLineClear(collision, a, b))
+		if (!child->isLineClear(a, b))
 			return false;
 	return true;
 }
 
-bool Collision::Quadrant::clipLine(Collision const & collision, Vector2d const & from, Vector2d const & to, Vector2d & result) const
+bool Collision::Quadrant::clipLine(Vector2d const & from, Vector2d const & to, Vector2d & result) const
 {
 	if (hasEmptyBounds() || !m_bounds.intersectsSegment(from, to))
 		return true;
@@ -251,54 +241,47 @@ bool Collision::Quadrant::clipLine(Collision const & collision, Vector2d const &
 	Vector2d const start = from;
 	result = to;
 	bool clear = true;
-	for (size_t i = 0; i + 1 < m_edges.size(); i += 2)
+	for (Wall const & wall : m_walls)
 	{
-		Corner const & first = collision.getCorner(m_edges[i]);
 		float ua;
-		if (CollisionCrossing::blocks(start, result, first.position, collision.getCorner(m_edges[i + 1]).position, first.edgeNormal, ua))
+		if (CollisionCrossing::blocks(start, result, wall.start, wall.end, wall.normal, ua))
 		{
 			result = start + (result - start) * ua;
 			clear = false;
 		}
 	}
 	for (std::shared_ptr<Quadrant> const & child : m_children)
-		if (!child->clipLine(collision, start, result, result))
+		if (!child->clipLine(start, result, result))
 			clear = false;
 	return clear;
 }
 
-void Collision::Quadrant::findSegmentsNear(Collision const & collision, Vector2d const & point, std::vector<Vector2d> & results, float const scale, float const distance) const
+void Collision::Quadrant::findSegmentsNear(Vector2d const & point, std::vector<Vector2d> & results, float const scale, float const distance) const
 {
 	if (hasEmptyBounds() || !m_bounds.intersects(Bounds2d(point.x - distance, point.y - distance, point.x + distance, point.y + distance)))
 		return;
 	++ms_visitedNodes;
 
 	float const distanceSquared = distance * distance;
-	for (size_t i = 0; i + 1 < m_edges.size(); i += 2)
+	for (Wall const & wall : m_walls)
 	{
-		Corner const & start = collision.getCorner(m_edges[i]);
-		Corner const & end = collision.getCorner(m_edges[i + 1]);
-		Vector2d const nearest = Geometry::closestPointOnSegment(point, start.position + start.extrusion * scale, end.position + end.extrusion * scale);
+		Vector2d const nearest = Geometry::closestPointOnSegment(point, wall.start + wall.startExtrusion * scale, wall.end + wall.endExtrusion * scale);
 		if (nearest.distanceSquared(point) < distanceSquared)
 			results.push_back(nearest);
 	}
 	for (std::shared_ptr<Quadrant> const & child : m_children)
-		child->findSegmentsNear(collision, point, results, scale, distance);
+		child->findSegmentsNear(point, results, scale, distance);
 }
 
-void Collision::Quadrant::draw(Collision const & collision, int const depth) const
+void Collision::Quadrant::draw(int const depth) const
 {
 	if (hasEmptyBounds())
 		return;
 	PackedArgb const colour = cs_depthColours[depth % 8];
-	for (size_t i = 0; i + 1 < m_edges.size(); i += 2)
-	{
-		Vector2d const & start = collision.getCorner(m_edges[i]).position;
-		Vector2d const & end = collision.getCorner(m_edges[i + 1]).position;
-		DebugRenderer::drawLine(colour, true, Vector(start.x, 0.0f, start.y), Vector(end.x, 0.0f, end.y), 0.0f);
-	}
+	for (Wall const & wall : m_walls)
+		DebugRenderer::drawLine(colour, true, Vector(wall.start.x, 0.0f, wall.start.y), Vector(wall.end.x, 0.0f, wall.end.y), 0.0f);
 	for (std::shared_ptr<Quadrant> const & child : m_children)
-		child->draw(collision, depth + 1);
+		child->draw(depth + 1);
 	DebugRenderer::drawBox(Transform::identity, colour, true, AxisAlignedBox(Vector(m_bounds.getX0(), 0.0f, m_bounds.getY0()), Vector(m_bounds.getX1(), 0.0f, m_bounds.getY1())));
 }
 
@@ -330,6 +313,50 @@ int Collision::Quadrant::getDepth() const
 }
 
 // ======================================================================
+
+bool Collision::Quadrant::findMoveHitInside(Vector2d const & from, Hit & hit, float const radius, Bounds2d::Segment & move) const
+{
+	++ms_visitedNodes;
+	bool free = true;
+	// Kept in registers through the walls, which a store into the hit might otherwise alias.
+	Vector2d const start = from;
+	Vector2d end = hit.point;
+	Vector2d direction = end - start;
+	for (size_t i = 0; i < m_walls.size(); ++i)
+	{
+		Wall const & wall = m_walls[i];
+		// Half the walls face away from any move.
+		if (!CollisionCrossing::entersOpenSide(wall.normal, direction))
+			continue;
+		float ua;
+		// Later walls are tested against the shortened move, so the last hit is the nearest.
+		if (CollisionCrossing::cross(start, end, wall.start + wall.startExtrusion * radius, wall.end + wall.endExtrusion * radius, ua))
+		{
+			end = start + direction * ua;
+			direction = end - start;
+			hit.point = end;
+			hit.vertex = m_edges[2 * i];
+			move = Bounds2d::Segment(start, end);
+			free = false;
+		}
+	}
+	// Asked here rather than by the child itself: most children are passed by.
+	for (std::shared_ptr<Quadrant> const & child : m_children)
+		if (child->overlapsMove(move, radius) && !child->findMoveHitInside(start, hit, radius, move))
+			free = false;
+	return free;
+}
+
+void Collision::Quadrant::appendEdges(Collision const & collision, std::vector<VertexId> const & edges)
+{
+	m_edges.insert(m_edges.end(), edges.begin(), edges.end());
+	for (size_t i = 0; i + 1 < edges.size(); i += 2)
+	{
+		Corner const & start = collision.getCorner(edges[i]);
+		Corner const & end = collision.getCorner(edges[i + 1]);
+		m_walls.push_back(Wall{start.position, start.extrusion, start.edgeNormal, end.position, end.extrusion});
+	}
+}
 
 void Collision::Quadrant::growBounds(Collision const & collision, std::vector<VertexId> const & newEdges)
 {

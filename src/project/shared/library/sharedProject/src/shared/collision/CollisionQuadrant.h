@@ -15,6 +15,9 @@
 // cms_maximumDepth. Queries visit only the nodes whose bounds their segment overlaps; a node
 // whose bounds are still empty is skipped.
 //
+// A node keeps a copy of the corners of its edges, for the queries: a polygon's corners change
+// only by taking the polygon out of the tree (removePolygons) and putting its edges in again.
+//
 // Nodes come from the block pool "Collision::Quadrant" (128 a chunk), which
 // Collision::Quadrant::install makes; making a node without it is fatal.
 class Collision::Quadrant
@@ -45,16 +48,17 @@ public:
 	// erasing the polygons from the collision does. Bounds stay as they are.
 	void removePolygons(std::vector<int32> indices);
 
+	// The queries read the corners the tree keeps of its edges, not the collision's.
 	// The move query of Collision: hit.point is the end point on entry.
-	bool findMoveHit(Collision const & collision, Vector2d const & from, Hit & hit, float radius) const;
+	bool findMoveHit(Vector2d const & from, Hit & hit, float radius) const;
 	// Stops at the first wall that blocks a → b.
-	bool isLineClear(Collision const & collision, Vector2d const & a, Vector2d const & b) const;
+	bool isLineClear(Vector2d const & a, Vector2d const & b) const;
 	// result ← to, then cut back to every blocking wall; true when nothing cut it. result may
 	// be to itself.
-	bool clipLine(Collision const & collision, Vector2d const & from, Vector2d const & to, Vector2d & result) const;
-	void findSegmentsNear(Collision const & collision, Vector2d const & point, std::vector<Vector2d> & results, float scale, float distance) const;
+	bool clipLine(Vector2d const & from, Vector2d const & to, Vector2d & result) const;
+	void findSegmentsNear(Vector2d const & point, std::vector<Vector2d> & results, float scale, float distance) const;
 	// Edges and bounds in the colour of the depth.
-	void draw(Collision const & collision, int depth) const;
+	void draw(int depth) const;
 
 	Bounds2d const & getBounds() const;
 	// No corner was ever given to the node.
@@ -64,6 +68,25 @@ public:
 	int getDepth() const;
 
 private:
+	// What the queries read of an edge, kept beside it: no corner is looked up in the polygons.
+	struct Wall
+	{
+		Vector2d start;
+		Vector2d startExtrusion;
+		Vector2d normal;
+		Vector2d end;
+		Vector2d endExtrusion;
+	};
+
+	// The move's segment overlaps the bounds grown by 1.5 × radius; never for empty bounds.
+	bool overlapsMove(Bounds2d::Segment const & move, float radius) const
+	{
+		return !hasEmptyBounds() && m_bounds.intersectsSegment(move, radius);
+	}
+	// The move query in a node it overlaps; move is the segment from → hit.point, kept up
+	// to date as hits shorten it.
+	bool findMoveHitInside(Vector2d const & from, Hit & hit, float radius, Bounds2d::Segment & move) const;
+	void appendEdges(Collision const & collision, std::vector<VertexId> const & edges);
 	void growBounds(Collision const & collision, std::vector<VertexId> const & newEdges);
 	int getQuarter(Vector2d const & position, float centreX, float centreY) const;
 	void sortInto(Collision const & collision, std::vector<VertexId> const & edges, float centreX, float centreY, std::vector<VertexId> (&buckets)[5]) const;
@@ -71,6 +94,8 @@ private:
 	Bounds2d m_bounds;
 	std::vector<std::shared_ptr<Quadrant>> m_children;
 	std::vector<VertexId> m_edges;
+	// One for each edge of m_edges, in its order.
+	std::vector<Wall> m_walls;
 	int m_depth;
 };
 
