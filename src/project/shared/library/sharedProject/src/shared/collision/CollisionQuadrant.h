@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-// The spatial index over a collision's edges, every node the bounds of every corner ever given
-// to it. A node keeps up to two edges itself; a third splits it into four children at once, one
+// The spatial index over a collision's edges; each node holds the bounds of every corner ever
+// given to it. A node keeps up to two edges itself; a third splits it into four children at once, one
 // per quarter about the centre of its bounds, and from then on an edge goes down to the child
 // whose quarter holds both its ends, or stays at the node when its ends lie in different
 // quarters. Edges that never separate (coincident ones) stay at a node of the deepest level,
@@ -48,8 +48,8 @@ public:
 	// erasing the polygons from the collision does. Bounds stay as they are.
 	void removePolygons(std::vector<int32> indices);
 
-	// The queries read the corners the tree keeps of its edges, not the collision's.
-	// The move query of Collision: hit.point is the end point on entry.
+	// The queries read the corners the tree keeps of its edges, not the collision's. The move
+	// query of Collision: hit.point is the end point on entry.
 	bool findMoveHit(Vector2d const & from, Hit & hit, float radius) const;
 	// Stops at the first wall that blocks a → b.
 	bool isLineClear(Vector2d const & a, Vector2d const & b) const;
