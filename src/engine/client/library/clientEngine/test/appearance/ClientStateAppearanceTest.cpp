@@ -8,6 +8,7 @@
 #include "shared/appearance/ClientStateAppearanceTemplate.h"
 #include "shared/clientEffect/property/ClientDataProperty.h"
 #include "shared/clientEffect/ClientEffectObject.h"
+#include "shared/clientEffect/ClientEffectTemplatePreload.h"
 #include "shared/clientEffect/KillClientEffectEvent.h"
 #include "shared/core/Crc.h"
 #include "shared/math/Transform.h"
@@ -86,6 +87,14 @@ namespace ClientStateAppearanceTestNamespace
 		std::vector<std::shared_ptr<Object>> made;
 	};
 
+	// What the client-effect templates will install: the templates through the object
+	// template list, where these tests bind a kind of their own.
+	class FetchingPreload : public ClientEffectTemplatePreload::Implementation
+	{
+	public:
+		std::shared_ptr<ObjectTemplate const> fetch(CrcString const & fileName) override { return ObjectTemplateList::fetch(fileName); }
+	};
+
 	DataFileBuilder effectFile()
 	{
 		return DataFileBuilder().form("OBJT").form("0003").form("PROP").end().end().end();
@@ -114,6 +123,7 @@ namespace ClientStateAppearanceTestNamespace
 			ObjectTemplateList::assignBinding(makeTag("TCEF"), ObjectTemplate::create, "cef", CrcString("clienteffect/default.cef"));
 			ClientStateAppearanceTemplate::install();
 			ClientEffectObject::install(&effects);
+			ClientEffectTemplatePreload::install(&preload);
 
 			root = std::make_shared<Object>();
 			root->addProperty(AnimationPropertyTemplate::create()->createProperty(*root));
@@ -124,6 +134,7 @@ namespace ClientStateAppearanceTestNamespace
 		void TearDown() override
 		{
 			ClientEffectObject::install(nullptr);
+			ClientEffectTemplatePreload::install(nullptr);
 			GetClientDataInterfaceQuery::get().unsubscribe(*root, &clientData, &ClientDataAnswer::answer);
 			appearance.reset();
 			// Effects played once run on until they end; these never do.
@@ -173,6 +184,7 @@ namespace ClientStateAppearanceTestNamespace
 		ScopedThrowingErrorHandler errors;
 		TestDataKit kit;
 		RecordingEffects effects;
+		FetchingPreload preload;
 		ClientDataAnswer clientData;
 		std::shared_ptr<Object> root;
 		std::shared_ptr<Appearance> appearance;

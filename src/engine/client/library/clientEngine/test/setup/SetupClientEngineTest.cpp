@@ -1,3 +1,6 @@
+#include "shared/appearance/AppearanceTemplate.h"
+#include "shared/appearance/AppearanceTemplateList.h"
+#include "shared/appearance/ClientStateAppearanceTemplate.h"
 #include "shared/audio/Audio.h"
 #include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplateList.h"
@@ -422,4 +425,25 @@ TEST_F(SetupClientEngineTest, bindsTheClientDisplayPropertiesAndReadsTheKitsOver
 	ExitChain::run();
 	EXPECT_TRUE(OverheadTextTable::getTypes().empty());
 	EXPECT_EQ(OverheadTextTable::getEventContextOwner(), nullptr);
+}
+
+TEST_F(SetupClientEngineTest, aStateAppearanceNamingClientEffectsLoadsBeforeTheirTemplatesExist)
+{
+	// Nothing binds ".cef" yet: the effects named are not loaded, so neither the file that is
+	// there nor the one that is not ends the program; validation names the missing one.
+	m_kit.writeFile("clienteffect/present.cef", DataFileBuilder().form("OBJT").form("0003").form("PROP").end().end().end().toIff());
+	DataFileBuilder file;
+	file.form("STAA").form("0002");
+	file.chunk("STAT").str("idle").str("appearance/defaultappearance.apt").str("clienteffect/present.cef").str("clienteffect/missing.cef").end();
+	file.end().end();
+	m_kit.writeFile("appearance/flag.sat", file.toIff());
+	m_kit.installEngine();
+	SetupClientEngine::install(SetupClientEngine::Data());
+	std::shared_ptr<AppearanceTemplate const> const loaded = AppearanceTemplateList::fetch(CrcString("appearance/flag.sat"));
+	ASSERT_NE(loaded, nullptr);
+	EXPECT_NE(std::dynamic_pointer_cast<ClientStateAppearanceTemplate const>(loaded), nullptr);
+	loaded->validate();
+	EXPECT_EQ(m_errors.countWarningsContaining("missing cef 'clienteffect/missing.cef'"), 1u);
+	EXPECT_EQ(m_errors.countWarningsContaining("clienteffect/present.cef"), 0u);
+	EXPECT_TRUE(m_errors->fatals.empty());
 }
