@@ -232,6 +232,16 @@ TEST_F(CollisionGeneratorTest, aSharpCornerBetweenLongEdgesIsCutHalfAUnitAlongEa
 	EXPECT_FALSE(Collision::Generator::bevelCorner(right, 0));
 	EXPECT_TRUE(Collision::Generator::bevelCorner(right, 1));
 	EXPECT_EQ(right.size(), 4u);
+
+	// A run: the cut's two new corners are wide, so a bevelled corner stands as two.
+	Collision::Polygon narrow{{Vector2d(0.0f, 0.0f), Vector2d(), Vector2d()}, {Vector2d(1.9318517f, 0.5176381f), Vector2d(), Vector2d()},
+		{Vector2d(2.2f, 0.0f), Vector2d(), Vector2d()}, {Vector2d(1.9318517f, -0.5176381f), Vector2d(), Vector2d()}};
+	EXPECT_EQ(Collision::Generator::bevelRun(narrow, 1), 1);
+	EXPECT_EQ(narrow.size(), 4u);
+	EXPECT_EQ(Collision::Generator::bevelRun(narrow, 0), 2);
+	ASSERT_EQ(narrow.size(), 5u);
+	EXPECT_TRUE(holds(narrow, Vector2d(0.4829629f, 0.1294095f))) << describe(narrow);
+	EXPECT_TRUE(holds(narrow, Vector2d(0.4829629f, -0.1294095f))) << describe(narrow);
 }
 
 TEST_F(CollisionGeneratorTest, compositePartsArePlacedByTheObjectThenThePartAndTheChildrenOfASpawnerAddNothing)

@@ -138,6 +138,20 @@ bool Collision::Generator::bevelCorner(Polygon & polygon, int const index)
 	return true;
 }
 
+int32 Collision::Generator::bevelRun(Polygon & polygon, int const index)
+{
+	if (!bevelCorner(polygon, index))
+		return 1;
+	int32 run = 1;
+	bool bevelled;
+	do
+	{
+		bevelled = bevelCorner(polygon, index + run);
+		++run;
+	} while (bevelled);
+	return run;
+}
+
 // ======================================================================
 
 Collision::Generator::Generator() :

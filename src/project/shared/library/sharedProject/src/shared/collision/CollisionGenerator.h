@@ -43,6 +43,9 @@ public:
 	// floor moves 0.5 toward the previous corner, and a new corner 0.5 toward the next one
 	// follows it; true when it did.
 	static bool bevelCorner(Polygon & polygon, int index);
+	// Bevels the corner, then each corner the bevel put after it, while they bevel; how many
+	// corners now stand in the place of that one (1 when it was not bevelled).
+	static int32 bevelRun(Polygon & polygon, int index);
 
 private:
 	typedef std::pair<int32, int32> Edge;
