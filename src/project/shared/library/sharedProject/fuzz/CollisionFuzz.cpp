@@ -5,12 +5,11 @@
 #include "shared/collision/Collision.h"
 #include "shared/collision/CollisionQuadrant.h"
 
-#include "shared/core/Exception.h"
 #include "shared/data/DataFileReadInterface.h"
 
 #include "testSupport/DataFileBuilderWriter.h"
+#include "testSupport/FuzzDataFile.h"
 #include "testSupport/FuzzDataKit.h"
-#include "testSupport/ThrowingErrorHandler.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -90,18 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 		return 0;
 
 	std::shared_ptr<Collision> read;
-	try
-	{
-		read = readCollision(data, size);
-	}
-	catch (NonFatalException const &)
-	{
-		return 0;
-	}
-	catch (FatalReport const &)
-	{
-		return 0;
-	}
+	readFuzzDataFile(data, size, [&read](DataFileReadInterface & reader) { read = Collision::load(reader); });
 	if (!read)
 		return 0;
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -224,6 +225,54 @@ TEST_F(CollisionQuadrantTest, edgesThatNeverSeparateStopAtTheDeepestLevelAndAnsw
 		EXPECT_EQ(free, findFlatMoveHit(*collision, move.from, flatEnd, normal, 0.5f));
 		EXPECT_EQ(result, free ? move.to : flatEnd + normal * 0.01f);
 	}
+}
+
+TEST_F(CollisionQuadrantTest, aDeepTreeStopsEveryMoveWhereTheFlatListOfItsWallsDoes)
+{
+	// A field of blocks, hexagons and L-shaped rooms: every corner 90 degrees or wider, so that
+	// no wall moves out by more than the 1.5 radii the nodes' bounds grow by.
+	CollisionFiles::File file;
+	for (int i = 0; i < 8; ++i)
+		for (int j = 0; j < 8; ++j)
+		{
+			float const x = 5.0f * static_cast<float>(i);
+			float const y = 5.0f * static_cast<float>(j);
+			if ((i + j) % 3 == 0)
+				file.polygons.push_back(CollisionFiles::makeBlock(x, y, x + 1.5f, y + 0.5f));
+			else if ((i + j) % 3 == 1)
+				file.polygons.push_back(CollisionFiles::makePolygon({Vector2d(x, y), Vector2d(x, y + 3.0f), Vector2d(x + 1.0f, y + 3.0f), Vector2d(x + 1.0f, y + 1.0f),
+					Vector2d(x + 3.0f, y + 1.0f), Vector2d(x + 3.0f, y)}));
+			else
+			{
+				std::vector<Vector2d> hexagon;
+				for (int k = 0; k < 6; ++k)
+					hexagon.push_back(Vector2d(x + 1.2f + 1.2f * std::cos(static_cast<float>(k) * 1.0471976f), y + 1.2f - 1.2f * std::sin(static_cast<float>(k) * 1.0471976f)));
+				file.polygons.push_back(CollisionFiles::makePolygon(hexagon));
+			}
+		}
+	std::shared_ptr<Collision> const field = load(file);
+	ASSERT_GT(collectNodes(*field).size(), 40u);
+
+	int blocked = 0;
+	for (float const radius : {0.0f, 0.5f, 2.0f})
+		for (float x = -3.0f; x < 42.0f; x += 1.3f)
+			for (float y = -3.0f; y < 42.0f; y += 1.7f)
+			{
+				float const angle = x * 7.0f + y * 3.0f;
+				Vector2d const from(x, y);
+				Vector2d const to = from + Vector2d(std::cos(angle), std::sin(angle)) * (1.0f + std::fmod(x + y, 9.0f));
+				Vector2d result;
+				bool const free = field->resolvePosition(from, to, result, radius);
+				Vector2d flatEnd = to;
+				Vector2d normal;
+				ASSERT_EQ(free, findFlatMoveHit(*field, from, flatEnd, normal, radius)) << from.x << "," << from.y << " r " << radius;
+				// The same wall; the tree shortens the move in another order, which rounds otherwise.
+				EXPECT_LT(result.magnitudeBetween(free ? to : flatEnd + normal * 0.01f), 1e-4f) << from.x << "," << from.y << " r " << radius;
+				blocked += free ? 0 : 1;
+			}
+	// Enough of both kinds to mean something.
+	EXPECT_GT(blocked, 300);
+	EXPECT_LT(blocked, 2500);
 }
 
 TEST_F(CollisionQuadrantTest, polygonsTakenOutLeaveTheRestRenumberedAndEdgesPutInAfterwardsAnswerAsAFreshTree)

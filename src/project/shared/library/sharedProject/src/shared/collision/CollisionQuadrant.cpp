@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
 namespace CollisionQuadrantNamespace
 {
@@ -21,6 +22,9 @@ namespace CollisionQuadrantNamespace
 	int const cs_nodesPerChunk = 128;
 	// A block holds a node and the counts std::allocate_shared keeps beside it.
 	int const cs_blockSize = static_cast<int>((sizeof(Collision::Quadrant) + 4 * sizeof(void *) + 15) / 16 * 16);
+
+	// How far beyond its box a wall is still tested: more than rounding moves a crossing.
+	float const cs_wallBoxMargin = 0.01f;
 
 	MemoryBlockManager * ms_pool = nullptr;
 	bool ms_installed = false;
@@ -117,6 +121,8 @@ Collision::Quadrant::Quadrant(Collision const & collision, std::vector<VertexId>
 	m_children(),
 	m_edges(),
 	m_walls(),
+	m_wallBoxes(),
+	m_reach(0.0f),
 	m_depth(depth)
 {
 	insertEdges(collision, edges);
@@ -127,6 +133,8 @@ Collision::Quadrant::Quadrant(Quadrant const & other) :
 	m_children(),
 	m_edges(other.m_edges),
 	m_walls(other.m_walls),
+	m_wallBoxes(other.m_wallBoxes),
+	m_reach(other.m_reach),
 	m_depth(other.m_depth)
 {
 	m_children.reserve(other.m_children.size());
@@ -163,6 +171,8 @@ void Collision::Quadrant::insertEdges(Collision const & collision, std::vector<V
 		sortInto(collision, newEdges, centreX, centreY, buckets);
 		m_edges.clear();
 		m_walls.clear();
+		m_wallBoxes.clear();
+		m_reach = 0.0f;
 		appendEdges(collision, buckets[0]);
 		// Four at once, also for empty quarters.
 		m_children.reserve(4);
@@ -197,10 +207,12 @@ void Collision::Quadrant::removePolygons(std::vector<int32> indices)
 					--vertex.polygon;
 				m_edges[2 * kept + end] = vertex;
 			}
-			m_walls[kept++] = m_walls[i / 2];
+			m_walls[kept] = m_walls[i / 2];
+			m_wallBoxes[kept++] = m_wallBoxes[i / 2];
 		}
 		m_edges.resize(2 * kept);
-		m_walls.resize(kept);
+		m_walls.erase(m_walls.begin() + static_cast<std::ptrdiff_t>(kept), m_walls.end());
+		m_wallBoxes.erase(m_wallBoxes.begin() + static_cast<std::ptrdiff_t>(kept), m_wallBoxes.end());
 	}
 	for (std::shared_ptr<Quadrant> const & child : m_children)
 		child->removePolygons(indices);
@@ -314,6 +326,20 @@ int Collision::Quadrant::getDepth() const
 
 // ======================================================================
 
+Collision::Quadrant::Wall::Wall(Corner const & startCorner, Corner const & endCorner) :
+	start(startCorner.position),
+	startExtrusion(startCorner.extrusion),
+	normal(startCorner.edgeNormal),
+	end(endCorner.position),
+	endExtrusion(endCorner.extrusion)
+{
+}
+
+float Collision::Quadrant::Wall::getReach() const
+{
+	return std::max(std::max(std::fabs(startExtrusion.x), std::fabs(startExtrusion.y)), std::max(std::fabs(endExtrusion.x), std::fabs(endExtrusion.y)));
+}
+
 bool Collision::Quadrant::findMoveHitInside(Vector2d const & from, Hit & hit, float const radius, Bounds2d::Segment & move) const
 {
 	++ms_visitedNodes;
@@ -322,10 +348,18 @@ bool Collision::Quadrant::findMoveHitInside(Vector2d const & from, Hit & hit, fl
 	Vector2d const start = from;
 	Vector2d end = hit.point;
 	Vector2d direction = end - start;
+	// The move's box grown by as much as any wall of the node moves out: a wall whose corners'
+	// box it misses cannot meet the move.
+	float const grown = m_reach * radius + cs_wallBoxMargin;
+	Bounds2d reachable(std::min(start.x, end.x) - grown, std::min(start.y, end.y) - grown, std::max(start.x, end.x) + grown, std::max(start.y, end.y) + grown);
 	for (size_t i = 0; i < m_walls.size(); ++i)
 	{
+		// Most walls of a node lie away from a short move; half the rest face away from it.
+		Bounds2d const & box = m_wallBoxes[i];
+		bool const near = (box.getX0() <= reachable.getX1()) & (box.getX1() >= reachable.getX0()) & (box.getY0() <= reachable.getY1()) & (box.getY1() >= reachable.getY0());
+		if (!near)
+			continue;
 		Wall const & wall = m_walls[i];
-		// Half the walls face away from any move.
 		if (!CollisionCrossing::entersOpenSide(wall.normal, direction))
 			continue;
 		float ua;
@@ -337,6 +371,7 @@ bool Collision::Quadrant::findMoveHitInside(Vector2d const & from, Hit & hit, fl
 			hit.point = end;
 			hit.vertex = m_edges[2 * i];
 			move = Bounds2d::Segment(start, end);
+			reachable = Bounds2d(std::min(start.x, end.x) - grown, std::min(start.y, end.y) - grown, std::max(start.x, end.x) + grown, std::max(start.y, end.y) + grown);
 			free = false;
 		}
 	}
@@ -354,7 +389,10 @@ void Collision::Quadrant::appendEdges(Collision const & collision, std::vector<V
 	{
 		Corner const & start = collision.getCorner(edges[i]);
 		Corner const & end = collision.getCorner(edges[i + 1]);
-		m_walls.push_back(Wall{start.position, start.extrusion, start.edgeNormal, end.position, end.extrusion});
+		m_walls.emplace_back(start, end);
+		m_wallBoxes.emplace_back(std::min(start.position.x, end.position.x), std::min(start.position.y, end.position.y), std::max(start.position.x, end.position.x),
+			std::max(start.position.y, end.position.y));
+		m_reach = std::max(m_reach, m_walls.back().getReach());
 	}
 }
 

@@ -71,6 +71,12 @@ private:
 	// What the queries read of an edge, kept beside it: no corner is looked up in the polygons.
 	struct Wall
 	{
+		Wall(Corner const & startCorner, Corner const & endCorner);
+
+		// The largest extrusion component of the two corners: the edge moved out by a radius
+		// lies within the box of its corners grown by reach × radius.
+		float getReach() const;
+
 		Vector2d start;
 		Vector2d startExtrusion;
 		Vector2d normal;
@@ -96,6 +102,11 @@ private:
 	std::vector<VertexId> m_edges;
 	// One for each edge of m_edges, in its order.
 	std::vector<Wall> m_walls;
+	// The box of each wall's corners, in its order, apart from the walls: the move query asks
+	// every box of a node and few of its walls.
+	std::vector<Bounds2d> m_wallBoxes;
+	// The largest reach of the walls ever kept here (none shrinks it).
+	float m_reach;
 	int m_depth;
 };
 
