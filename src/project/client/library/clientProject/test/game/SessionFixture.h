@@ -5,6 +5,7 @@
 #include "../network/ConnectionTestSupport.h"
 
 #include "shared/SetupLoginProtocol.h"
+#include "shared/collision/CollisionQuadrant.h"
 #include "shared/core/NotifyTable.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/game/SocialManager.h"
@@ -56,6 +57,8 @@ protected:
 		ClientBridge::install(&m_platform);
 		registerZoneHandlers();
 		SocialManager::install();
+		// Zone collisions the tests read build their trees from the pool.
+		Collision::Quadrant::install();
 	}
 
 	void TearDown() override

@@ -629,7 +629,7 @@ void DynamicData::onShowStatusWindow(std::string const & page, std::string const
 
 std::shared_ptr<Object> DynamicData::answerGetPlayer() { return m_player; }
 std::shared_ptr<Object> DynamicData::answerGetObjectById(uint32 const id) { return getObjectById(id); }
-std::shared_ptr<CollisionData const> DynamicData::answerGetCollision() { return m_collision; }
+std::shared_ptr<Collision const> DynamicData::answerGetCollision() { return m_collision; }
 std::shared_ptr<DungeonTemplate const> DynamicData::answerGetDungeonTemplate() { return m_dungeonTemplate; }
 bool DynamicData::answerHasZoneFlag(uint32 const flag) { return hasZoneFlag(flag); }
 UniqueId const * DynamicData::answerGetAccountId() { return &m_accountId; }
@@ -827,7 +827,7 @@ void DynamicData::setPlatinumTotals(uint32 const received, uint32 const spent)
 	m_platinumTotalSpent = spent;
 }
 
-void DynamicData::setCollision(std::shared_ptr<CollisionData const> const & collision) { m_collision = collision; }
+void DynamicData::setCollision(std::shared_ptr<Collision> const & collision) { m_collision = collision; }
 
 void DynamicData::setZoneFlags(std::vector<uint32> const & sortedFlags)
 {
