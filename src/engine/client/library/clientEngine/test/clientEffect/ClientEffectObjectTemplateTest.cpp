@@ -44,22 +44,6 @@ namespace ClientEffectObjectTemplateTestNamespace
 		return lines;
 	}
 
-	// Two tracks, the second and its modifier by their aliases, the first's modifiers out of
-	// window order, one single-shot, one reversed.
-	Effect makeTwoTracks()
-	{
-		Effect effect;
-		effect.looping = true;
-		effect.oncePerSession = true;
-		effect.referenceObjectTemplate = "object/effect_reference.obt";
-		effect.decalGroup = "decal_blood";
-		effect.tracks = {
-			{"glow", {{"late", 5.0f, 4.0f}, {"fade", 0.5f, 2.0f}, {"flash", 1.0f, 3.0f, true}}},
-			{"hum", {{"buzz", 0.0f, 3.0f, false, true, RecordingClientEffectKinds::cms_modifierAlias}}, RecordingClientEffectKinds::cms_templateAlias},
-		};
-		return effect;
-	}
-
 	std::vector<std::string> const cms_twoTracks = {
 		"looping 1 kill 0 session 1 zone 0",
 		"reference object/effect_reference.obt decal decal_blood",
