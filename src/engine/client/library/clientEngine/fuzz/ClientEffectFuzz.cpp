@@ -132,21 +132,6 @@ namespace ClientEffectFuzzNamespace
 		}
 		leave();
 	}
-
-	template <typename Step>
-	void attempt(Step const & step)
-	{
-		try
-		{
-			step();
-		}
-		catch (NonFatalException const &)
-		{
-		}
-		catch (FatalReport const &)
-		{
-		}
-	}
 }
 
 using namespace ClientEffectFuzzNamespace;
@@ -161,15 +146,23 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 	ClientEffectObject::clearPlayedOncePerSession();
 	ClientEffectObject::clearPlayedOncePerZoneEntry();
 	InputBytes input(data, size);
-	attempt([&input] {
+	try
+	{
 		std::shared_ptr<ClientEffectObjectTemplate const> const effectTemplate = std::dynamic_pointer_cast<ClientEffectObjectTemplate const>(ObjectTemplateList::fetch(CrcString(cms_fileName)));
-		if (!effectTemplate)
-			return;
-		effectTemplate->validate();
-		DataFileBuilderWriter writer;
-		effectTemplate->save(writer);
-		play(effectTemplate, input);
-	});
+		if (effectTemplate)
+		{
+			effectTemplate->validate();
+			DataFileBuilderWriter writer;
+			effectTemplate->save(writer);
+			play(effectTemplate, input);
+		}
+	}
+	catch (NonFatalException const &)
+	{
+	}
+	catch (FatalReport const &)
+	{
+	}
 	RecordingClientEffectKinds::log().clear();
 	return 0;
 }

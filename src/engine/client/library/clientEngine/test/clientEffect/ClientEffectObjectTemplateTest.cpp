@@ -55,20 +55,6 @@ namespace ClientEffectObjectTemplateTestNamespace
 		"track hum RecordingSubEffectTemplate",
 		"  buzz [0 3] local",
 	};
-
-	template <typename Function>
-	std::string formatErrorOf(Function const & function)
-	{
-		try
-		{
-			function();
-		}
-		catch (FormatErrorException const & exception)
-		{
-			return exception.what();
-		}
-		return "no format error";
-	}
 }
 
 using namespace ClientEffectObjectTemplateTestNamespace;
@@ -184,9 +170,17 @@ TEST_F(ClientEffectTest, aModifierCountThatDoesNotMatchItsEntriesIsAFormatErrorN
 		effect.tracks[0].count = cases[i].count;
 		std::string const name = "clienteffect/count" + std::to_string(i) + ".cef";
 		write(name, effect);
-		std::string const message = formatErrorOf([&name] { ObjectTemplateList::fetch(CrcString(name)); });
-		EXPECT_NE(message.find(cases[i].message), std::string::npos) << message;
-		EXPECT_NE(message.find(name), std::string::npos) << message;
+		try
+		{
+			ObjectTemplateList::fetch(CrcString(name));
+			ADD_FAILURE() << "no format error for " << name;
+		}
+		catch (FormatErrorException const & exception)
+		{
+			std::string const message = exception.what();
+			EXPECT_NE(message.find(cases[i].message), std::string::npos) << message;
+			EXPECT_NE(message.find(name), std::string::npos) << message;
+		}
 	}
 }
 
