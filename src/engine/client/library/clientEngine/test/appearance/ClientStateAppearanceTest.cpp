@@ -10,11 +10,8 @@
 #include "shared/clientEffect/ClientEffectObject.h"
 #include "shared/clientEffect/KillClientEffectEvent.h"
 #include "shared/core/Crc.h"
-#include "shared/math/Transform.h"
 #include "shared/math/Vector.h"
 #include "shared/object/Object.h"
-#include "shared/object/ObjectTemplate.h"
-#include "shared/object/ObjectTemplateList.h"
 #include "shared/setup/SetupSharedEngine.h"
 
 #include "clientTestSupport/ClientEffectFiles.h"

@@ -10,6 +10,8 @@
 #include "shared/clientEffect/SubEffectTemplate.h"
 #include "shared/clientEffect/SubEffectTemplateFactory.h"
 
+#include "shared/data/DataEncoder.h"
+
 #include <cfloat>
 #include <cmath>
 #include <functional>
@@ -170,6 +172,27 @@ TEST_F(ClientEffectTest, aSubEffectStopsOnceAndCountsEachModifierOnce)
 	EXPECT_TRUE(subEffect.markModifierApplied(modifier.get()));
 	EXPECT_FALSE(subEffect.markModifierApplied(modifier.get()));
 	EXPECT_TRUE(subEffect.hasModifier(modifier.get()));
+}
+
+TEST_F(ClientEffectTest, aModifiersEditorFieldsComeBackAsTheyWent)
+{
+	std::shared_ptr<SubEffectModifier> const modifier = makeModifier("pulse", true);
+	modifier->setLocalPlayer(true);
+	modifier->setTrackColors(PackedArgb(0xff102030u), PackedArgb(0x80405060u));
+	DataEncoder encoder;
+	modifier->encode(encoder);
+
+	std::shared_ptr<SubEffectModifier> const decoded = makeModifier("other");
+	decoded->decode(encoder);
+	EXPECT_EQ(decoded->getName().getStdString(), "pulse");
+	EXPECT_TRUE(decoded->isSingleShot());
+	EXPECT_TRUE(decoded->isLocalPlayer());
+	EXPECT_EQ(decoded->getTrackColor().getArgb(), 0xff102030u);
+	EXPECT_EQ(decoded->getTrackTextColor().getArgb(), 0x80405060u);
+	// The callback is not edited, and an encoder without the entries changes nothing.
+	EXPECT_TRUE(decoded->getCallback().isEmpty());
+	decoded->decode(DataEncoder());
+	EXPECT_EQ(decoded->getName().getStdString(), "pulse");
 }
 
 TEST_F(ClientEffectTest, bothFactoriesMakeAKindByEitherOfItsNamesAndRefuseWhatIsNotBound)
