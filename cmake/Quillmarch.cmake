@@ -1,10 +1,10 @@
 # Shared build rules for every library of the project.
 #
 # A library directory holds src/ (sources, found by glob so that adding a file needs no
-# edit here), test/ (GoogleTest sources; each sub-folder of test/ becomes one test
-# executable, loose files one more), bench/ (Google Benchmark sources) and fuzz/
-# (fuzz targets: each <name>.cpp defines LLVMFuzzerTestOneInput and has a seed corpus in
-# fuzz/<name>_corpus/, replayed as a CTest test in every build).
+# edit here), test/ (GoogleTest sources, in folders as one likes: all of them make one test
+# program, <library>Tests), bench/ (Google Benchmark sources, one program) and fuzz/ (fuzz
+# targets: each <name>.cpp defines LLVMFuzzerTestOneInput and has a seed corpus in
+# fuzz/<name>_corpus/, replayed by the test program as the CTest test <name>.corpus).
 
 set(QM_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter)
 
@@ -82,36 +82,46 @@ function(qm_library)
   endif()
 endfunction()
 
-# qm_tests(LIBRARY <name> [DEPS <targets...>])
+# The tests' own code (test/ and the corpus replays) is compiled with -O1 in optimised builds:
+# the libraries they test keep the build's -O2, and under both sanitizers -O1 halves what
+# compiling a test source costs.
+set(QM_TEST_CODE_OPTIONS $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+
+# qm_tests(LIBRARY <name> [DEPS <targets...>] [APART <folders...>])
+# Every test source of the library, test/**/*.cpp (found by glob: a new folder or file needs
+# no edit), goes into one program, <name>Tests. A folder named in APART is a program of its
+# own, <name>_<folder>_tests, for tests that change the whole process (their own allocation
+# operators). Each test still runs in a process of its own.
 function(qm_tests)
-  cmake_parse_arguments(QT "" "LIBRARY" "DEPS" ${ARGN})
+  cmake_parse_arguments(QT "" "LIBRARY" "DEPS;APART" ${ARGN})
   if(NOT QM_TESTS OR NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/test)
     return()
   endif()
-  file(GLOB loose CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test/*.cpp)
-  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/test/*)
-  set(groups)
-  foreach(child ${children})
-    if(IS_DIRECTORY ${child})
-      list(APPEND groups ${child})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test/*.cpp)
+  foreach(folder ${QT_APART})
+    file(GLOB_RECURSE apart CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test/${folder}/*.cpp)
+    if(apart)
+      list(REMOVE_ITEM sources ${apart})
+      _qm_test_program(${QT_LIBRARY}_${folder}_tests "${QT_LIBRARY};${QT_DEPS}")
+      target_sources(${QT_LIBRARY}_${folder}_tests PRIVATE ${apart})
     endif()
   endforeach()
-  if(loose)
-    _qm_test_executable(${QT_LIBRARY}Tests "${loose}" "${QT_LIBRARY};${QT_DEPS}")
+  if(sources)
+    _qm_test_program(${QT_LIBRARY}Tests "${QT_LIBRARY};${QT_DEPS}")
+    target_sources(${QT_LIBRARY}Tests PRIVATE ${sources})
   endif()
-  foreach(group ${groups})
-    get_filename_component(area ${group} NAME)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${group}/*.cpp)
-    if(sources)
-      _qm_test_executable(${QT_LIBRARY}_${area}_tests "${sources}" "${QT_LIBRARY};${QT_DEPS}")
-    endif()
-  endforeach()
 endfunction()
 
-function(_qm_test_executable name sources deps)
-  add_executable(${name} ${sources})
+# _qm_test_program(<name> <deps>): the test program <name>, made on first call; later calls
+# add their dependencies.
+function(_qm_test_program name deps)
+  if(TARGET ${name})
+    target_link_libraries(${name} PRIVATE ${deps})
+    return()
+  endif()
+  add_executable(${name})
   qm_program_defaults(${name})
-  target_compile_options(${name} PRIVATE ${QM_WARNINGS})
+  target_compile_options(${name} PRIVATE ${QM_WARNINGS} ${QM_TEST_CODE_OPTIONS})
   # A main that takes down after each test what it left, so that a program also passes run whole.
   if("clientTestSupport" IN_LIST deps)
     set(main clientTestMain)
@@ -123,7 +133,8 @@ function(_qm_test_executable name sources deps)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120 ${QM_TEST_ENVIRONMENT_PROPERTIES})
 endfunction()
 
-# qm_benchmarks(LIBRARY <name> [DEPS <targets...>])
+# qm_benchmarks(LIBRARY <name> [DEPS <targets...>]): every bench/*.cpp in one program,
+# <name>Benchmarks, built only where QM_BENCHMARKS is on (scripts/bench.sh).
 function(qm_benchmarks)
   cmake_parse_arguments(QB "" "LIBRARY" "DEPS" ${ARGN})
   if(NOT QM_BENCHMARKS OR NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench)
@@ -139,37 +150,61 @@ function(qm_benchmarks)
   target_compile_options(${name} PRIVATE ${QM_WARNINGS})
   target_link_libraries(${name} PRIVATE ${QB_LIBRARY} ${QB_DEPS} testSupport benchmark::benchmark benchmark::benchmark_main)
   if(QM_TESTS)
-    # A short run in every test pass keeps the benchmarks working; figures come from Release builds.
+    # A short run in a test pass that asks for the benchmarks keeps them working; figures
+    # come from Release builds.
     add_test(NAME ${name}.smoke COMMAND ${name} --benchmark_min_time=0.001)
     set_tests_properties(${name}.smoke PROPERTIES TIMEOUT 600 ${QM_TEST_ENVIRONMENT_PROPERTIES})
   endif()
 endfunction()
 
-# qm_fuzzers(LIBRARY <name> [DEPS <targets...>])
-# Each fuzz/<target>.cpp is built twice: with libFuzzer when QM_FUZZERS is on (clang), and
-# always as a replay program that runs every file of fuzz/<target>_corpus/ once.
+# qm_fuzzers(LIBRARY <name> [DEPS <targets...>] [KITS <test sources...>])
+# Each fuzz/<target>.cpp defines LLVMFuzzerTestOneInput and has a seed corpus in
+# fuzz/<target>_corpus/ (both found by glob: a new target needs no edit). Where QM_FUZZERS is
+# on (clang), each target is a libFuzzer program, <target>_fuzzer. In every test build the
+# targets are compiled under names of their own (LLVMFuzzerTestOneInput renamed by a macro)
+# into the library's test program, and the test <target>.corpus runs
+# `<name>Tests --fuzz-replay <target> fuzz/<target>_corpus`, once over every file. KITS names
+# test sources (relative to the library) that fuzz targets use: the test program has them
+# already, each libFuzzer program gets them too.
 function(qm_fuzzers)
-  cmake_parse_arguments(QF "" "LIBRARY" "DEPS" ${ARGN})
-  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz)
+  cmake_parse_arguments(QF "" "LIBRARY" "DEPS;KITS" ${ARGN})
+  list(TRANSFORM QF_KITS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.cpp)
+  if(NOT sources)
     return()
   endif()
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*.cpp)
+  set(program ${QF_LIBRARY}Tests)
+  set(registrations "// Made by the build from fuzz/*.cpp: the library's fuzz targets, each under its own name.\n#include \"testSupport/FuzzReplay.h\"\n")
   foreach(source ${sources})
     get_filename_component(target ${source} NAME_WE)
     if(QM_FUZZERS)
-      add_executable(${target}_fuzzer ${source})
+      add_executable(${target}_fuzzer ${source} ${QF_KITS})
       qm_program_defaults(${target}_fuzzer)
       target_compile_options(${target}_fuzzer PRIVATE -fsanitize=fuzzer)
       target_link_options(${target}_fuzzer PRIVATE -fsanitize=fuzzer)
       target_link_libraries(${target}_fuzzer PRIVATE ${QF_LIBRARY} ${QF_DEPS} testSupport)
     endif()
     if(QM_TESTS)
-      add_executable(${target}_replay ${source})
-      qm_program_defaults(${target}_replay)
-      target_link_libraries(${target}_replay PRIVATE ${QF_LIBRARY} ${QF_DEPS} testSupport fuzzReplayMain)
+      string(MAKE_C_IDENTIFIER ${target} symbol)
+      set(function qmFuzzTarget_${symbol})
+      add_library(${target}_replayObjects OBJECT ${source})
+      target_compile_definitions(${target}_replayObjects PRIVATE LLVMFuzzerTestOneInput=${function})
+      target_compile_options(${target}_replayObjects PRIVATE ${QM_TEST_CODE_OPTIONS})
+      target_link_libraries(${target}_replayObjects PRIVATE ${QF_LIBRARY} ${QF_DEPS} testSupport)
+      string(APPEND registrations
+        "extern \"C\" int ${function}(uint8_t const *, size_t);\n"
+        "static FuzzReplay::Registration const ${function}_registration(\"${target}\", &${function});\n")
+      _qm_test_program(${program} "${QF_LIBRARY};${QF_DEPS}")
+      target_link_libraries(${program} PRIVATE ${target}_replayObjects)
       add_test(NAME ${target}.corpus
-        COMMAND ${target}_replay ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${target}_corpus)
+        COMMAND ${program} --fuzz-replay ${target} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${target}_corpus)
       set_tests_properties(${target}.corpus PROPERTIES TIMEOUT 600 ${QM_TEST_ENVIRONMENT_PROPERTIES})
     endif()
   endforeach()
+  if(QM_TESTS)
+    # Written only when it changes, so that an unchanged list compiles nothing again.
+    set(list ${CMAKE_CURRENT_BINARY_DIR}/${QF_LIBRARY}FuzzTargets.cpp)
+    file(CONFIGURE OUTPUT ${list} CONTENT "${registrations}" @ONLY)
+    target_sources(${program} PRIVATE ${list})
+  endif()
 endfunction()

@@ -9,9 +9,8 @@ cd "$top"
 scripts/install-dependencies.sh
 
 build="${QM_BENCH_DIR:-$top/build/bench}"
-export CCACHE_DIR="${CCACHE_DIR:-$top/build/ccache}"
-export CCACHE_BASEDIR="$top"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQM_TESTS=OFF -DQM_SANITIZE=OFF
+source scripts/ccache-environment.sh
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQM_TESTS=OFF -DQM_SANITIZE=OFF -DQM_BENCHMARKS=ON
 cmake --build "$build" -j "${QM_JOBS:-$(nproc)}"
 for program in $(find "$build" -name '*Benchmarks' -type f -executable | sort); do
   echo "== $(basename "$program")"

@@ -18,8 +18,7 @@ program="${QM_CLIENT_PROGRAM:-}"
 kitWriter="${QM_CLIENT_KIT_WRITER:-}"
 if [ -z "$program" ] || [ -z "$kitWriter" ]; then
   scripts/install-dependencies.sh
-  export CCACHE_DIR="${CCACHE_DIR:-$top/build/ccache}"
-  export CCACHE_BASEDIR="$top"
+  source scripts/ccache-environment.sh
   # A configured tree is only built: the build configures itself again when a CMake file
   # changed or a source was added.
   if [ ! -f "$build/build.ninja" ]; then

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds everything optimised (-O2) with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test: each test runs once, both optimised and
-# under the sanitizers, so that one build does the work of two.
+# Sets up a fresh machine, builds everything optimised (the libraries -O2, the tests' own
+# code -O1) with AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test: each
+# test runs once, both optimised and under the sanitizers, so that one build does the work of two.
 #   scripts/test.sh [extra ctest arguments]
-# QM_JOBS sets the number of parallel jobs (default: every core), QM_BUILD_DIR the build tree.
+# QM_JOBS sets the number of parallel jobs (default: every core), QM_BUILD_DIR the build tree;
+# QM_BENCHMARKS=ON builds the benchmarks too and runs each briefly. The compiler cache is
+# ccache's own (CCACHE_DIR, else $XDG_CACHE_HOME/ccache or ~/.cache/ccache), shared by every
+# checkout of the machine.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
@@ -12,14 +15,14 @@ scripts/install-dependencies.sh
 
 jobs="${QM_JOBS:-$(nproc)}"
 build="${QM_BUILD_DIR:-$top/build/test}"
-export CCACHE_DIR="${CCACHE_DIR:-$top/build/ccache}"
-export CCACHE_BASEDIR="$top"
+source scripts/ccache-environment.sh
 
 cmake -S "$top" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1" \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1" \
-  -DQM_SANITIZE=ON
+  -DQM_SANITIZE=ON \
+  -DQM_BENCHMARKS="${QM_BENCHMARKS:-OFF}"
 cmake --build "$build" -j "$jobs"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}"

@@ -105,7 +105,7 @@ TEST_F(ClientApplicationTest, theStartUpInstallsTheClientGameWithItsConfiguratio
 	EXPECT_EQ(run({"--frames", "1"}, hooks), 0);
 	// The game library's tables, then the client game's tables, configuration, refill-price
 	// lookup and deal-of-the-day settings, for the loading window to run.
-	EXPECT_EQ(entries, (std::vector<std::string>{"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter", "GameEventTable", "EmoteTable", "PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "GuildRank", "AlertTable", "CameraTable", "ClientGameConfig", "ClientAvatarPageCustomizationTable", "EmailTable", "GestureTable", "NotifyTable", "PlatinumVendorTable", "VendorCategoryTable", "WearableImageAtlasTable", "ActionPointUiHelper", "DealOfTheDayWindow"}));
+	EXPECT_EQ(entries, (std::vector<std::string>{"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter", "EquipmentSlotTable", "GameEventTable", "OcclusionSlotTable", "ServerTrackedEventTable", "TeamTable", "WearableTable", "ZoneFlagTable", "EmoteTable", "PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "GuildRank", "AlertTable", "CameraTable", "ClientGameConfig", "ClientAvatarPageCustomizationTable", "EmailTable", "GestureTable", "NotifyTable", "PlatinumVendorTable", "VendorCategoryTable", "WearableImageAtlasTable", "ActionPointUiHelper", "DealOfTheDayWindow"}));
 	EXPECT_EQ(prompt, "Say something");
 	// The engine's chain has read the game library's start-up tables from the kit.
 	EXPECT_EQ(startUpTables, (std::vector<size_t>{3, 1, 2}));

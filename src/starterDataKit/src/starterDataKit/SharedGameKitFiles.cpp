@@ -6,6 +6,8 @@
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
 
+#include <utility>
+
 namespace SharedGameKitFilesNamespace
 {
 	// One value of the configuration's DATA chunk, in the chunk's order: a switch, a whole
@@ -436,4 +438,154 @@ std::string SharedGameKitFiles::makeAchievementTable()
 		writer.exitForm();
 		writer.exitForm();
 	});
+}
+
+std::string SharedGameKitFiles::makeServerTrackedEventTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("STET"));
+		writer.insertChunk(makeTag("0000"));
+		for (char const * const name : {"opened_inventory", "opened_map", "used_potion"})
+			writer.writeString(name, "eventName");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+// Red and blue, without indicators.
+std::string SharedGameKitFiles::makeTeamTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("TEAT"));
+		writer.insertForm(makeTag("0000"));
+		std::pair<char const *, uint32> const teams[] = {{"red", 0xFFE03030u}, {"blue", 0xFF3060E0u}};
+		for (auto const & [name, color] : teams)
+		{
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString(name, "Team");
+			writer.writeString("", "Indicator ObjectTemplate");
+			writer.writeUint32(color, "Color");
+			writer.exitChunk();
+		}
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeTitleTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("TTBL"));
+		writer.insertForm(makeTag("0000"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("title_newcomer", "id");
+		writer.writeString("the Newcomer", "title");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+// The first is the default zone flag.
+std::string SharedGameKitFiles::makeZoneFlagTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("ZFLG"));
+		writer.insertChunk(makeTag("0000"));
+		for (char const * const name : {"gate_open", "boss_defeated", "bridge_lowered"})
+			writer.writeString(name, "ZoneFlag");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+// The usual hand slots, body slots and one system slot that holds consumables.
+std::string SharedGameKitFiles::makeEquipmentSlotTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("EQSL"));
+		writer.insertForm(makeTag("0003"));
+		writer.insertChunk(makeTag("DATA"));
+		for (char const * const name : {"mainhand", "offhand", "head", "chest", "consumable"})
+			writer.writeString(name, "slot");
+		writer.exitChunk();
+		writer.insertChunk(makeTag("SYST"));
+		writer.writeString("consumable", "slot");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeItemRarityTable()
+{
+	struct Rarity
+	{
+		char const * name;
+		uint32 color;
+		float relativeDropFrequency;
+	};
+	static Rarity const s_rarities[] = {
+		{"common", 0xFFFFFFFFu, 1.0f},
+		{"rare", 0xFF3F7FFFu, 0.1f},
+	};
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("RART"));
+		writer.insertForm(makeTag("0004"));
+		for (Rarity const & rarity : s_rarities)
+		{
+			writer.insertChunk(makeTag("RRTY"));
+			writer.writeString(rarity.name, "Name");
+			writer.writeUint32(rarity.color, "Color");
+			writer.writeFloat(rarity.relativeDropFrequency, "Relative Drop Frequency");
+			writer.writeBool(true, "Searchable");
+			writer.writeFloat(1.0f, "Item Generation Damage Multiplier");
+			writer.writeFloat(1.0f, "Item Generation Armor Multiplier");
+			writer.exitChunk();
+		}
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeItemMarketingCategoryTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("IMCT"));
+		writer.insertForm(makeTag("0000"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("weapon", "category");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeOcclusionSlotTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("OCCS"));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeString("torso", "slot");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+// Occupies and occludes nothing.
+std::string SharedGameKitFiles::makeSlotOcclusionTemplate()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("SOCC"));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeString("", "occupiedSlot");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+// The header alone: no wearable, and one wearer group, the sample player.
+std::string SharedGameKitFiles::makeWearableTable()
+{
+	return std::string("wearable\thardpoint\tanimationStateModifier\tdefaultObjectTemplate\t") + SampleKitFiles::cms_playerObjectTemplateName + "\n";
 }

@@ -10,7 +10,11 @@
 // classes, emotes, gold tracking categories and one cluster; the default advancement and
 // attribute tables, one character kind of the sample player object template and the class
 // "warrior", a few filtered words, the guild ranks leader, officer and member, one
-// leaderboard, and two achievements with their two display categories.
+// leaderboard, two achievements with their two display categories, two teams, one title and
+// a few server-tracked events and zone flags (no subscription table, which may be missing);
+// the item tables: a few equipment slots (one a system slot), two rarities, one marketing
+// category, one occlusion slot with the default slot-occlusion template, and a wearable
+// table of its header alone.
 namespace SharedGameKitFiles
 {
 	char const * const cms_configurationName = "system/shared_game_config.xml";
@@ -29,9 +33,19 @@ namespace SharedGameKitFiles
 	char const * const cms_clusterTableName = "system/cluster_table.xml";
 	char const * const cms_contentFilterName = "system/content_filter.tab";
 	char const * const cms_emoteTableName = "system/emote_table.xml";
+	char const * const cms_equipmentSlotTableName = "system/equipmentslot_table.xml";
 	char const * const cms_goldTrackingCategoryTableName = "system/gold_tracking_category_table.xml";
 	char const * const cms_guildRankTableName = "system/guild_rank.tab";
+	char const * const cms_itemMarketingCategoryTableName = "system/item_marketing_category_table.xml";
+	char const * const cms_itemRarityTableName = "system/itemrarity_table.xml";
 	char const * const cms_leaderboardTableName = "system/leaderboard_table.xml";
+	char const * const cms_serverTrackedEventTableName = "system/server_tracked_event_table.xml";
+	char const * const cms_teamTableName = "system/team_table.xml";
+	char const * const cms_titleTableName = "system/title_table.xml";
+	char const * const cms_zoneFlagTableName = "system/zoneflag_table.xml";
+	char const * const cms_occlusionSlotTableName = "system/occlusionslot_table.xml";
+	char const * const cms_slotOcclusionTemplateName = "property/occlusion/default.occ";
+	char const * const cms_wearableTableName = "system/wearable_table.tab";
 
 	std::string makeConfiguration();
 	// The same with one switch or number of the "DATA" chunk, by its value name, changed.
@@ -53,6 +67,16 @@ namespace SharedGameKitFiles
 	std::string makeGoldTrackingCategoryTable();
 	std::string makeGuildRankTable();
 	std::string makeLeaderboardTable();
+	std::string makeServerTrackedEventTable();
+	std::string makeTeamTable();
+	std::string makeTitleTable();
+	std::string makeZoneFlagTable();
+	std::string makeEquipmentSlotTable();
+	std::string makeItemRarityTable();
+	std::string makeItemMarketingCategoryTable();
+	std::string makeOcclusionSlotTable();
+	std::string makeSlotOcclusionTemplate();
+	std::string makeWearableTable();
 }
 
 #endif

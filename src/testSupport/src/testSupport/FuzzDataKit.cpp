@@ -4,6 +4,9 @@
 
 #include "testSupport/ThrowingErrorHandler.h"
 
+#include <map>
+#include <string>
+
 namespace FuzzDataKitNamespace
 {
 	TestDataKit & install()
@@ -13,10 +16,32 @@ namespace FuzzDataKitNamespace
 		s_kit.installEngine();
 		return s_kit;
 	}
+
+	// Each file's contents made once; null for a file the starter kit lacks.
+	std::string const * findStarterContents(char const * const fileName)
+	{
+		static std::map<std::string, std::string> s_contents;
+		std::map<std::string, std::string>::const_iterator const made = s_contents.find(fileName);
+		if (made != s_contents.end())
+			return &made->second;
+		for (TestDataKit::DefaultFile const & file : TestDataKit::getDefaultFiles())
+			if (std::string(file.fileName) == fileName)
+				return &s_contents.emplace(fileName, file.contents()).first->second;
+		return nullptr;
+	}
 }
 
 TestDataKit & FuzzDataKit::get()
 {
 	static TestDataKit & s_kit = FuzzDataKitNamespace::install();
 	return s_kit;
+}
+
+void FuzzDataKit::restoreStarterFile(char const * const fileName)
+{
+	std::string const * const contents = FuzzDataKitNamespace::findStarterContents(fileName);
+	if (contents)
+		get().writeFile(fileName, *contents);
+	else
+		get().removeFile(fileName);
 }

@@ -10,6 +10,10 @@ class FuzzDataKit
 {
 public:
 	static TestDataKit & get();
+	// Puts the starter kit's file of that name back, or removes the file when the starter kit
+	// has none: a target whose input goes through a chain that loads several files leaves the
+	// others as the start-up has them.
+	static void restoreStarterFile(char const * fileName);
 };
 
 #endif

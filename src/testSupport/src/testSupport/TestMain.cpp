@@ -1,5 +1,7 @@
 #include "testSupport/TestMain.h"
 
+#include "testSupport/FuzzReplay.h"
+
 #include "shared/core/CallChain.h"
 #include "shared/setup/SetupSharedEngine.h"
 
@@ -34,6 +36,10 @@ namespace TestMainNamespace
 
 int TestMain::run(int argc, char ** argv, Reset const reset)
 {
+	// The program's fuzz targets replay their corpora outside GoogleTest, as libFuzzer runs them.
+	int const replayed = FuzzReplay::runIfAsked(argc, argv);
+	if (replayed >= 0)
+		return replayed;
 	testing::InitGoogleTest(&argc, argv);
 	testing::UnitTest::GetInstance()->listeners().Append(new TestMainNamespace::EngineRemover(reset));
 	return RUN_ALL_TESTS();

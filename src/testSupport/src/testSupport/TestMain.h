@@ -10,7 +10,8 @@ public:
 	typedef void (*Reset)();
 
 	// Runs the tests; after each one the shared engine is taken down, then the reset given
-	// (if any) puts back what the program's libraries keep for the whole process.
+	// (if any) puts back what the program's libraries keep for the whole process. Asked with
+	// --fuzz-replay, it replays a fuzz target's corpus instead (see FuzzReplay).
 	static int run(int argc, char ** argv, Reset reset = nullptr);
 };
 

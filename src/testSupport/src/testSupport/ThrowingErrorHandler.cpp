@@ -70,6 +70,17 @@ size_t ScopedThrowingErrorHandler::countWarningsContaining(std::string const & t
 	return ThrowingErrorHandlerNamespace::countContaining(m_handler->warnings, text);
 }
 
+std::vector<std::string> ScopedThrowingErrorHandler::warningTexts() const
+{
+	std::vector<std::string> texts;
+	for (std::string const & warning : m_handler->warnings)
+	{
+		size_t const start = warning.find("WARNING ");
+		texts.push_back(start == std::string::npos ? warning : warning.substr(start));
+	}
+	return texts;
+}
+
 bool ScopedThrowingErrorHandler::hasInformationContaining(std::string const & text) const
 {
 	return ThrowingErrorHandlerNamespace::countContaining(m_handler->informations, text) > 0;

@@ -59,6 +59,8 @@ public:
 	bool hasWarningContaining(std::string const & text) const;
 	// How many warnings hold the given text.
 	size_t countWarningsContaining(std::string const & text) const;
+	// Each warning's own text, from "WARNING " on: without the reporter's file and line.
+	std::vector<std::string> warningTexts() const;
 	bool hasInformationContaining(std::string const & text) const;
 	void clear();
 

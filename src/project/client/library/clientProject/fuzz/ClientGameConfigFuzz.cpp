@@ -3,7 +3,7 @@
 // the lists what the game asks them. The input holds the three files as FuzzFileSet lays
 // them out. Malformed input may raise the readers' exceptions or fatal reports, never touch
 // memory it should not or grow without the bytes to show for it.
-#include "shared/ability/ProjectileAbilityActivationStrategy.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategy.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/EmailTable.h"
 #include "shared/setup/SetupClientProject.h"

@@ -20,7 +20,7 @@
 #include "shared/player/CharacterCreationTable.h"
 #include "shared/player/ClassTable.h"
 
-#include "../test/core/ClientGameConfigTestKit.cpp"
+#include "../test/core/ClientGameConfigTestKit.h"
 #include "../test/window/CreateCharacterWindowTestKit.h"
 #include "FuzzProjectChain.h"
 

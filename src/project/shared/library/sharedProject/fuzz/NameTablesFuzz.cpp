@@ -13,13 +13,7 @@
 #include "shared/player/EmoteTable.h"
 #include "shared/player/GoldTrackingCategoryTable.h"
 
-#include "shared/core/ProjectInitializeChain.h"
-
-#include "shared/core/CallChain.h"
-#include "shared/core/Exception.h"
-
-#include "testSupport/FuzzDataKit.h"
-#include "testSupport/ThrowingErrorHandler.h"
+#include "TableFileFuzzing.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -29,14 +23,7 @@
 
 namespace NameTablesFuzzNamespace
 {
-	struct File
-	{
-		char const * name;
-		// The entry of the ProjectInitializeChain; -1 for the tables of the engine's chain.
-		int projectChainEntry;
-	};
-
-	File const cs_files[] = {
+	TableFileFuzzing::File const cs_files[] = {
 		{AccountFlagTable::cms_fileName, 0},
 		{CharacterFlagTable::cms_fileName, 1},
 		{AccountFirstEventTable::cms_fileName, -1},
@@ -46,7 +33,6 @@ namespace NameTablesFuzzNamespace
 		{GoldTrackingCategoryTable::cms_fileName, -1},
 		{ClusterTable::cms_fileName, -1},
 	};
-	int const cs_numberOfFiles = static_cast<int>(sizeof(cs_files) / sizeof(cs_files[0]));
 
 	CrcString const & getOwner()
 	{
@@ -131,21 +117,6 @@ namespace NameTablesFuzzNamespace
 		static_cast<void>(texts);
 	}
 
-	// The starter kit's file of each table of the engine's chain, which runs whole: each
-	// input leaves the other two as the kit has them.
-	std::string const & getStarterContents(char const * const fileName)
-	{
-		static std::vector<std::pair<std::string, std::string>> s_contents;
-		for (std::pair<std::string, std::string> const & contents : s_contents)
-			if (contents.first == fileName)
-				return contents.second;
-		for (TestDataKit::DefaultFile const & file : TestDataKit::getDefaultFiles())
-			if (std::string(file.fileName) == fileName)
-				return s_contents.emplace_back(fileName, file.contents()).second;
-		fprintf(stderr, "%s is not in the starter kit\n", fileName);
-		abort();
-	}
-
 	bool install()
 	{
 		FuzzDataKit::get();
@@ -173,28 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 	if (size == 0 || size > 4 * 1024 * 1024)
 		return 0;
 
-	File const & file = cs_files[data[0] % cs_numberOfFiles];
-	TestDataKit & kit = FuzzDataKit::get();
-	if (size == 1)
-		kit.removeFile(file.name);
-	else
-		kit.writeFile(file.name, std::string(reinterpret_cast<char const *>(data + 1), size - 1));
-
-	try
-	{
-		if (file.projectChainEntry >= 0)
-			ProjectInitializeChain::runEntry(file.projectChainEntry);
-		else
-			InitializeChain::run();
-	}
-	catch (NonFatalException const &)
-	{
-	}
-	catch (FatalReport const &)
-	{
-	}
-	if (file.projectChainEntry < 0)
-		kit.writeFile(file.name, getStarterContents(file.name));
+	TableFileFuzzing::load(cs_files, data, size);
 
 	askFlagTables();
 	askOptionTable();

@@ -2,7 +2,7 @@
 // reader's exceptions or fatal reports (an unknown version, a name the object template list
 // cannot take); a template that is read never holds an empty hardpoint name, and the older
 // version never a wait time.
-#include "shared/ability/ProjectileAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategyTemplate.h"
 
 #include "shared/core/Exception.h"
 #include "shared/data/DataFileReadInterface.h"

@@ -1,25 +1,25 @@
 // The client's projectile: where it starts (the template's hardpoints in turn), how it flies
-// (level, over the travel time, trailing the timer by a frame), what a stationary one aims its
+// (level, over the flight time, trailing the timer by a frame), what a stationary one aims its
 // particles at, and how an expired projectile kills its particles and then goes.
 #include "shared/ability/ClientProjectileAbilityActivationStrategy.h"
 
 #include "shared/ability/AbilityActivationStrategyFactory.h"
 #include "shared/ability/AbilityTemplate.h"
-#include "shared/ability/ProjectileAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategyTemplate.h"
 #include "shared/appearance/HardpointMap.h"
 #include "shared/clientEffect/property/ClientDataProperty.h"
 #include "shared/clientEffect/KillAppearanceEvent.h"
 #include "shared/clientEffect/ParticleTargetLocationEvent.h"
 #include "shared/clientEffect/ParticleTargetObjectEvent.h"
+#include "shared/collision/Collision.h"
+#include "shared/collision/CollisionEvents.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/Crc.h"
-#include "shared/game/SessionCollaborators.h"
-#include "shared/game/SessionEvents.h"
-#include "shared/math/Vector2d.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplate.h"
 
 #include "clientTestSupport/NullClientData.h"
+#include "testSupport/GroundBlocks.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -39,12 +39,6 @@ namespace ClientProjectileStrategyTestNamespace
 		void onKill() { ++kills; }
 		int kills = 0;
 	};
-
-	// A solid block of the ground, open on every outer side, between x0..x1 and z0..z1.
-	std::vector<Vector2d> block(float const x0, float const z0, float const x1, float const z1)
-	{
-		return {Vector2d(x0, z0), Vector2d(x1, z0), Vector2d(x1, z1), Vector2d(x0, z1)};
-	}
 
 	void expectNear(Vector const & actual, Vector const & expected)
 	{
@@ -210,7 +204,7 @@ TEST_F(ClientProjectileStrategyTest, aTravelTimeOfZeroStaysAtTheStartAndDiesOnIt
 	EXPECT_EQ(projectile->alter(0.5f), -1.0f);
 	expectNear(projectile->getPosition_w(), Vector(10.0f, 0.0f, 0.0f));
 	// The shared timing: the activation is over at once.
-	EXPECT_EQ(strategy->update(0.0f), -1);
+	EXPECT_EQ(strategy->alter(0.0f), -1.0f);
 }
 
 TEST_F(ClientProjectileStrategyTest, aStationaryProjectileStaysOnTheCasterAndAimsItsParticles)
@@ -284,8 +278,8 @@ TEST_F(ClientProjectileStrategyTest, withoutAnObjectTemplateOrAClientDataInterfa
 	EXPECT_TRUE(m_scene->added.empty());
 	EXPECT_EQ(m_caster->getNumberOfChildObjects(), 0);
 	EXPECT_TRUE(m_aims.empty());
-	EXPECT_EQ(withoutData->update(1.0f), 0);
-	EXPECT_EQ(withoutData->update(1.0f), -1);
+	EXPECT_EQ(withoutData->alter(1.0f), 0.0f);
+	EXPECT_EQ(withoutData->alter(1.0f), -1.0f);
 }
 
 TEST_F(ClientProjectileStrategyTest, theInstalledStrategyAimsShortOfTheWallsOfTheCastersZone)
@@ -293,7 +287,7 @@ TEST_F(ClientProjectileStrategyTest, theInstalledStrategyAimsShortOfTheWallsOfTh
 	ProjectileAbilityActivationStrategy::install();
 	ClientProjectileAbilityActivationStrategy::install();
 	m_collision = std::make_shared<CollisionData>();
-	m_collision->boundaries.push_back(block(0.0f, 5.0f, 20.0f, 6.0f));
+	m_collision->boundaries.push_back(makeGroundBlock(0.0f, 5.0f, 20.0f, 6.0f));
 
 	// Ten units ahead of the caster, through the wall at z = 5.
 	std::shared_ptr<AbilityActivationStrategy> const strategy = AbilityActivationStrategyFactory::create(makeTemplate(5.0f, false, {}), m_abilityTemplate, *m_caster);
@@ -307,40 +301,6 @@ TEST_F(ClientProjectileStrategyTest, theInstalledStrategyAimsShortOfTheWallsOfTh
 	EXPECT_NEAR(static_cast<ProjectileProperty &>(*property).getTimer().getExpireTime(), 1.0f, 1e-5f);
 
 	ExitChain::run();
-}
-
-TEST(ZoneCollisionClip, aSegmentIsCutWhereItFirstEntersAWallFromItsOpenSide)
-{
-	CollisionData collision;
-	// The farther block first: the nearest crossing wins whatever the order.
-	collision.boundaries.push_back(block(-10.0f, 20.0f, 10.0f, 25.0f));
-	collision.boundaries.push_back(block(-10.0f, 5.0f, 10.0f, 15.0f));
-	struct Row
-	{
-		Vector2d from;
-		Vector2d to;
-		bool clear;
-		Vector2d result;
-	};
-	Row const rows[] = {
-		{Vector2d(0.0f, 0.0f), Vector2d(0.0f, 30.0f), false, Vector2d(0.0f, 5.0f)},
-		{Vector2d(0.0f, 0.0f), Vector2d(0.0f, 4.0f), true, Vector2d(0.0f, 4.0f)},
-		// Out of a block through its closed side, then into the next one.
-		{Vector2d(0.0f, 10.0f), Vector2d(0.0f, 18.0f), true, Vector2d(0.0f, 18.0f)},
-		{Vector2d(0.0f, 10.0f), Vector2d(0.0f, 22.0f), false, Vector2d(0.0f, 20.0f)},
-		{Vector2d(0.0f, 30.0f), Vector2d(0.0f, 0.0f), false, Vector2d(0.0f, 25.0f)},
-		{Vector2d(-20.0f, 10.0f), Vector2d(20.0f, 10.0f), false, Vector2d(-10.0f, 10.0f)},
-	};
-	for (Row const & row : rows)
-	{
-		Vector2d result;
-		EXPECT_EQ(Collision::clipSegment(collision, row.from, row.to, result), row.clear) << row.to.x << ", " << row.to.y;
-		EXPECT_NEAR(result.x, row.result.x, 1e-4f);
-		EXPECT_NEAR(result.y, row.result.y, 1e-4f);
-	}
-	Vector2d result;
-	EXPECT_TRUE(Collision::clipSegment(CollisionData(), Vector2d(), Vector2d(3.0f, 4.0f), result));
-	EXPECT_EQ(result, Vector2d(3.0f, 4.0f));
 }
 
 TEST(ClientProjectileProperties, eachAnswersOnlyItsOwnClassId)

@@ -13,6 +13,7 @@
 #include "shared/window/standIn/CutsceneWindow.h"
 
 #include "shared/AuthAccountFlagTable.h"
+#include "shared/player/SubscriptionAccountFlagTable.h"
 #include "shared/core/ClientGameConfig.h"
 
 #include "clientTestSupport/SharedGameConfigKit.h"
@@ -368,12 +369,20 @@ TEST_F(SessionFixture, accountFlags)
 		EXPECT_EQ(model.lacksAccountFlag(), row.lacksFlag);
 	}
 
-	// Subscriptions: any flag of the table held; an empty table gives false.
+	// Subscriptions: any flag of the table held; the table without its file gives false.
 	model.setAccountFlags({other});
+	SubscriptionAccountFlagTable::install();
+	InitializeChain::run();
 	EXPECT_FALSE(model.hasSubscription());
-	SubscriptionAccountFlagTable::setAccountFlags({flag("gold"), other});
+	DataFileBuilder subscriptions;
+	subscriptions.form("SAFT").form("0000").chunk("DATA").str("item/gold.itm").str("gold").end().chunk("DATA").str("item/other.itm").str("other").end().end().end();
+	m_data.writeFile(SubscriptionAccountFlagTable::cms_fileName, subscriptions.toIff());
+	InitializeChain::run();
 	EXPECT_TRUE(model.hasSubscription());
-	SubscriptionAccountFlagTable::setAccountFlags({});
+	model.setAccountFlags({flag("gold")});
+	EXPECT_TRUE(model.hasSubscription());
+	model.setAccountFlags({verified});
+	EXPECT_FALSE(model.hasSubscription());
 
 	// The platinum answer on the player can go below zero.
 	model.setPlayerId(3);

@@ -60,9 +60,10 @@ namespace SessionTestKitNamespace
 		{
 			userIdentifiers.push_back(accountId + " " + characterId);
 		}
-		bool resolvePosition(CollisionData const &, Vector2d const & from, Vector2d const & to, float const radius) override
+		bool resolvePosition(CollisionData const &, Vector2d const & from, Vector2d const & to, Vector2d & resolved, float const radius) override
 		{
 			resolveCalls.push_back({from, to, radius});
+			resolved = to;
 			return reachable;
 		}
 

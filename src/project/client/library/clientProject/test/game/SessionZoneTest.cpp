@@ -2,6 +2,7 @@
 
 #include "shared/message/MessageRecords.h"
 #include "shared/message/ZoneMessages.h"
+#include "shared/player/TeamTable.h"
 
 using namespace SessionTestKitNamespace;
 
@@ -116,7 +117,16 @@ TEST_F(InitializedSessionFixture, zoneFlagsAreKeptInOrderAndToldToEveryObjectInI
 TEST_F(InitializedSessionFixture, zoneStatusNamesTheLeadingTeamInItsColour)
 {
 	TestDynamicData & model = makeModel();
-	TeamTable::setEntries({{CrcString("blue"), PackedArgb(255, 0x10, 0x20, 0xab)}, {CrcString("red"), PackedArgb(255, 0xff, 0x00, 0x01)}, {CrcString("g{#ff0000}x"), PackedArgb(255, 1, 2, 3)}});
+	// The team table as the loading window reads it.
+	DataFileBuilder teams;
+	teams.form("TEAT").form("0000");
+	std::pair<char const *, uint32> const colors[] = {{"blue", 0xFF1020ABu}, {"red", 0x80FF0001u}, {"g{#ff0000}x", 0xFF010203u}};
+	for (auto const & [name, color] : colors)
+		teams.chunk("DATA").str(name).str("").u32(color).end();
+	teams.end().end();
+	m_data.writeFile(TeamTable::cms_fileName, teams.toIff());
+	TeamTable::install();
+	ProjectInitializeChain::runEntry(ProjectInitializeChain::getNumberOfEntries() - 1);
 	std::vector<PlayerStatus> entries(1);
 	entries[0].kills = 4;
 	entries[0].goals = 2;
@@ -143,7 +153,7 @@ TEST_F(InitializedSessionFixture, zoneStatusNamesTheLeadingTeamInItsColour)
 		{"a tie", tie, tieLeader},
 		{"nobody above -1: the text stays", {{CrcString(tieOther == red ? "red" : "blue"), -1}}, tieLeader},
 		{"braces in a name open no markup", {{CrcString("g{#ff0000}x"), 1}}, "Lead: {#010203}g#ff0000x{#} (100%)"},
-		{"an unknown team is black", {{CrcString("green"), 1}}, "Lead: {#000000}green{#} (100%)"},
+		{"an unknown team is white", {{CrcString("green"), 1}}, "Lead: {#ffffff}green{#} (100%)"},
 	};
 	for (Case const & row : cases)
 	{
@@ -160,7 +170,6 @@ TEST_F(InitializedSessionFixture, zoneStatusNamesTheLeadingTeamInItsColour)
 	std::string const longName(200, 'n');
 	ZoneStatusEvent::fire(*m_session, 1, {{CrcString(longName.c_str()), 1}}, {});
 	EXPECT_EQ(model.getLeadingTeamText().size(), 127u);
-	TeamTable::setEntries({});
 
 	EXPECT_FALSE(model.isZoneCompleted());
 	ZoneCompletedEvent::fire(*m_session);

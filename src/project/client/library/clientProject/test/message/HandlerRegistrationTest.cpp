@@ -3,7 +3,7 @@
 // handler also answers on the login connection.
 #include "ZoneHandlersTestKit.h"
 
-#include "shared/ability/ProjectileAbilityActivationStrategy.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategy.h"
 #include "shared/network/DailyRewardMessageHandlers.h"
 #include "shared/network/zone/message/SetUiStateMessageHandler.h"
 #include "shared/setup/SetupClientProject.h"

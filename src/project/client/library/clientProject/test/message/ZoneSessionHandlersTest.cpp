@@ -5,6 +5,7 @@
 
 #include "shared/message/AccountMessages.h"
 #include "shared/player/serverTrackedEvent/ServerTrackedEventTable.h"
+#include "shared/userInterface/UiParameterTable.h"
 
 #include "testSupport/BaselinesBuilder.h"
 #include "testSupport/PlayerBaselines.h"
@@ -27,15 +28,15 @@ namespace ZoneSessionHandlersTestNamespace
 		bool viaLogin = false;
 	};
 
-	// Knows one tracked event.
-	class TrackedEvents : public ServerTrackedEventTable::Implementation
+	// The server-tracked-event table of two events, read as the loading window reads it.
+	void loadTrackedEvents(TestDataKit const & kit)
 	{
-	public:
-		CrcString getEventName(uint32 const eventCrc) const override
-		{
-			return eventCrc == Crc::calculate("first_kill") ? CrcString("first_kill") : CrcString();
-		}
-	};
+		DataFileBuilder table;
+		table.form("STET").chunk("0000").str("first_kill").str("used_potion").end().end();
+		kit.writeFile(ServerTrackedEventTable::cms_fileName, table.toIff());
+		ServerTrackedEventTable::install();
+		ProjectInitializeChain::runEntry(ProjectInitializeChain::getNumberOfEntries() - 1);
+	}
 
 	std::string twoValues(uint32_t const a, uint32_t const b)
 	{
@@ -58,7 +59,7 @@ TEST_F(ZoneHandlersFixture, everyMessageOfTheSessionReachesItsSubscribersWithIts
 	EXPECT_EQ(login.installId, 7u);
 	EXPECT_EQ(login.deviceId, "iid:7");
 	EXPECT_EQ(login.firstIdentifier, std::string(reinterpret_cast<char const *>(loginId.getBytes()), UniqueId::cms_size));
-	TrackedEvents const trackedEvents;
+	loadTrackedEvents(m_data);
 	std::string const now = std::to_string(InjectedClock::cms_defaultSecondsSinceEpoch);
 	uint32 const avatar = wireTypeId("object/avatar.obt");
 	PlayerBaselines levelSeven;
@@ -111,9 +112,8 @@ TEST_F(ZoneHandlersFixture, everyMessageOfTheSessionReachesItsSubscribersWithIts
 			{"session:SystemMessageEvent(zero,true,false)", "session:SystemMessageEvent(one,false,true)", "session:SystemMessageEvent(two,true,true)",
 				"session:SystemMessageEvent(three,false,false)", "session:SystemMessageEvent(minus,false,false)", "notice:zero@" + now, "notice:two@" + now, "chat:one", "chat:two"}},
 		{"a server warning", {serverWarning("rebooting soon")}, {"on screen:[server] rebooting soon"}},
-		{"a tracked event nobody knows", {serverTrackedEvent(wireTypeId("first_kill"), 99)}, {"session:ServerTrackingRequestEvent()"}},
-		{"a tracked event the table knows", {serverTrackedEvent(wireTypeId("first_kill"), 0)}, {"session:ServerTrackingRequestEvent(first_kill)"},
-			[&] { ServerTrackedEventTable::install(&trackedEvents); }, [&] { ServerTrackedEventTable::install(nullptr); }},
+		{"a tracked event the table lacks has no name", {serverTrackedEvent(wireTypeId("last_kill"), 0)}, {"session:ServerTrackingRequestEvent()"}},
+		{"a tracked event the table knows, whatever the spare word", {serverTrackedEvent(wireTypeId("first_kill"), 99)}, {"session:ServerTrackingRequestEvent(first_kill)"}},
 		{"a local notification", {scheduleLocalNotification(5, "first", 60)}, {"local notifications: 5=first@" + std::to_string(InjectedClock::cms_defaultSecondsSinceEpoch + 60)}},
 		{"the same id replaces it", {scheduleLocalNotification(5, "second", 120)}, {"local notifications: 5=second@" + std::to_string(InjectedClock::cms_defaultSecondsSinceEpoch + 120)}},
 		{"an empty text cancels it", {scheduleLocalNotification(5, "", 60)}, {"local notifications:"}},
@@ -132,4 +132,19 @@ TEST_F(ZoneHandlersFixture, everyMessageOfTheSessionReachesItsSubscribersWithIts
 		if (row.after)
 			row.after();
 	}
+}
+
+TEST_F(ZoneHandlersFixture, aTrackedEventTheServerAskedForIsReportedBackOnceItHappens)
+{
+	connectModel();
+	loadTrackedEvents(m_data);
+	EXPECT_EQ(exchange({ZoneFrames::serverTrackedEvent(wireTypeId("used_potion"), 0)}), (std::vector<std::string>{"session:ServerTrackingRequestEvent(used_potion)"}));
+	HandleServerTrackedEvent::get().fire(UiParameterTable::getLocalEventContext(), CrcString("used_potion"));
+	WireFrame frame;
+	ASSERT_TRUE(m_zoneServer.receiveFrame(frame, [&] { m_model->getZoneConnection()->update(0.0f); }));
+	EXPECT_EQ(frame.type, wireTypeId("ServerTrackedEvent"));
+	WireParser fields(frame.payload);
+	EXPECT_EQ(fields.u32(), wireTypeId("used_potion"));
+	EXPECT_EQ(fields.u32(), 0u);
+	EXPECT_EQ(fields.remaining(), 0u);
 }

@@ -1,6 +1,6 @@
 #include "shared/setup/SetupClientProject.h"
 
-#include "shared/ability/ProjectileAbilityActivationStrategy.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategy.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/utility/PlatinumVendorTable.h"
 #include "shared/utility/VendorCategoryTable.h"

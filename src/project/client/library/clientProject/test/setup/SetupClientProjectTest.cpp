@@ -18,7 +18,7 @@
 
 #include "shared/ability/AbilityActivationStrategyFactory.h"
 #include "shared/ability/AbilityTemplate.h"
-#include "shared/ability/ProjectileAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategyTemplate.h"
 #include "shared/cluster/ClusterTable.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SetupSharedProject.h"
@@ -123,6 +123,8 @@ namespace SetupClientProjectTestNamespace
 		"SharedGameConfig", "GameEventTable", "AccountFirstEventTable", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable",
 		"ClassTable", "ClusterTable", "EmoteTable", "GoldTrackingCategoryTable", "ContentFilter", "CharacterCreationTable", "LeaderboardTable",
 		"GuildRank", "PlayerPropertyTemplate", "AchievementDisplayCategoryTable", "AchievementTable",
+		"ServerTrackedEventTable", "SubscriptionAccountFlagTable", "TeamTable", "TitleTable", "ZoneFlagTable",
+		"EquipmentSlotTable", "ItemMarketingCategoryTable", "ItemRarityTable", "OcclusionSlotTable", "WearableTable",
 	};
 
 	// The client game's entries of the ProjectInitializeChain, in their order.

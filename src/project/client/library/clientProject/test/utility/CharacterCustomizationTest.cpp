@@ -5,6 +5,7 @@
 
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/ProjectInitializeChain.h"
+#include "shared/inventory/WearableTable.h"
 
 #include "../core/ProjectChainTestKit.h"
 
@@ -134,21 +135,11 @@ TEST_F(CharacterCustomizationTest, randomisingAlwaysChangesACategoryOfTwoOrMoreO
 
 namespace CharacterCustomizationTestNamespace
 {
-	// Item templates whose hats are wearables, and a wearable table that names an object
-	// template to preload only for hats.
-	struct Items : ItemTemplateList::Implementation, WearableTable::Implementation
+	// Item templates whose hats are wearables.
+	struct Items : ItemTemplateList::Implementation
 	{
-		Items()
-		{
-			ItemTemplateList::install(this);
-			WearableTable::install(this);
-		}
-
-		~Items() override
-		{
-			ItemTemplateList::install(nullptr);
-			WearableTable::install(nullptr);
-		}
+		Items() { ItemTemplateList::install(this); }
+		~Items() override { ItemTemplateList::install(nullptr); }
 
 		std::shared_ptr<ItemTemplate const> fetch(CrcString const & fileName) override
 		{
@@ -157,20 +148,10 @@ namespace CharacterCustomizationTestNamespace
 				wearables = {CrcString("wearable_hat"), CrcString("wearable_plain")};
 			return std::make_shared<ItemTemplate>(fileName, "item", wearables);
 		}
-
-		std::pair<CrcString, CrcString> getOcclusionNames(CrcString const & displayTemplateName, CrcString const & wearableName) override
-		{
-			asked.push_back(displayTemplateName.getStdString() + " " + wearableName.getStdString());
-			if (wearableName.getStdString() == "wearable_hat")
-				return {CrcString("object/hat_occlusion.obt"), CrcString("object/hat_ui.obt")};
-			return {};
-		}
-
-		std::vector<std::string> asked;
 	};
 }
 
-TEST_F(CharacterCustomizationTest, preloadingKeepsEveryOptionsItemsAndTheirWearablesObjectTemplates)
+TEST_F(CharacterCustomizationTest, preloadingKeepsEveryOptionsItemsAndTheObjectTemplatesOfTheirWearablesForTheDisplayTemplate)
 {
 	std::vector<std::shared_ptr<ItemTemplate const>> itemTemplates;
 	std::vector<std::shared_ptr<ObjectTemplate const>> objectTemplates;
@@ -178,13 +159,21 @@ TEST_F(CharacterCustomizationTest, preloadingKeepsEveryOptionsItemsAndTheirWeara
 	CharacterCustomization::preloadAssets(m_entry, itemTemplates, objectTemplates);
 	EXPECT_TRUE(itemTemplates.empty());
 
+	// The hat has an object template of its own for each wearer group, the display template's
+	// in the second; "wearable_plain" is not in the table.
+	m_kit.writeFile(WearableTable::cms_fileName,
+		"wearable\thardpoint\tmodifier\tdefault\tobject/ui_mage.obt\tobject/ui_ranger.obt|object/ui_warrior.obt\n"
+		"wearable_hat\thead\t\tobject/hat_default.obt\tobject/hat_mage.obt\tobject/hat_ui.obt\n");
+	ProjectInitializeChain::install();
+	WearableTable::install();
+	WearableTable::load();
+
 	Items items;
 	CharacterCustomization::preloadAssets(m_entry, itemTemplates, objectTemplates);
 	std::vector<std::string> names;
 	for (std::shared_ptr<ItemTemplate const> const & itemTemplate : itemTemplates)
 		names.push_back(itemTemplate->getFileName().getStdString());
 	EXPECT_EQ(names, (std::vector<std::string>{"item/hair_a.itm", "item/hair_b.itm", "item/hair_d.itm", "item/hat.itm"}));
-	EXPECT_EQ(items.asked, (std::vector<std::string>{"object/ui_warrior.obt wearable_hat", "object/ui_warrior.obt wearable_plain"}));
 	ASSERT_EQ(objectTemplates.size(), 1u);
 	EXPECT_EQ(objectTemplates[0]->getName().getStdString(), "object/hat_ui.obt");
 }

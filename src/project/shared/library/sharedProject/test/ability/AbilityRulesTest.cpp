@@ -1,5 +1,6 @@
-// The least of the ability rules that the client builds on: the strategy factory's bindings,
-// the projectile strategy's timing, the template list's default and the two facades.
+// The least of the ability rules that the client builds on: the strategy factory's builders,
+// the projectile strategy's timing and its aim at the zone's walls, its template's form, the
+// template list's default and the two facades.
 #include "shared/ability/AbilityActivationStrategyFactory.h"
 #include "shared/ability/AbilityEffect.h"
 #include "shared/ability/AbilityEffectInterface.h"
@@ -7,15 +8,17 @@
 #include "shared/ability/AbilityInterface.h"
 #include "shared/ability/AbilityTemplate.h"
 #include "shared/ability/AbilityTemplateList.h"
-#include "shared/ability/ProjectileAbilityActivationStrategy.h"
-#include "shared/ability/ProjectileAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategy.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategyTemplate.h"
+#include "shared/collision/Collision.h"
+#include "shared/collision/CollisionEvents.h"
 #include "shared/core/CallChain.h"
 #include "shared/data/DataFileReadInterface.h"
-#include "shared/math/Vector2d.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplate.h"
 
 #include "testSupport/DataFileBuilder.h"
+#include "testSupport/GroundBlocks.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -34,9 +37,9 @@ namespace AbilityRulesTestNamespace
 	public:
 		using ProjectileAbilityActivationStrategy::ProjectileAbilityActivationStrategy;
 
-		void launch(Vector const & source, Vector const & target, float const travelTime) override
+		void launchProjectile(Transform const & casterTransform, Vector const & destination, float const flightTime) override
 		{
-			launches.push_back({source, target, travelTime});
+			launches.push_back({casterTransform.getPosition(), destination, flightTime});
 		}
 
 		struct Launch
@@ -68,19 +71,40 @@ namespace AbilityRulesTestNamespace
 		return abilityTemplate;
 	}
 
-	// A wall across the ground at z = 5 cuts every segment that reaches past it.
-	std::vector<std::string> s_clips;
-
-	bool clipAtTheWall(Object &, Vector2d const & from, Vector2d const & to, Vector2d & result)
+	// Answers "GetCollisionQuery" on the caster with a wall across the ground at z = 5 (open
+	// towards -z, so that a segment from the origin that reaches past it is cut), and counts
+	// the asks.
+	class WallAnswer
 	{
-		s_clips.push_back("clip");
-		result = to;
-		if (to.y <= 5.0f)
-			return true;
-		float const along = (5.0f - from.y) / (to.y - from.y);
-		result = from + (to - from) * along;
-		return false;
-	}
+	public:
+		explicit WallAnswer(Object & caster) :
+			m_caster(caster),
+			m_collision(std::make_shared<CollisionData>())
+		{
+			m_collision->boundaries.push_back(makeGroundBlock(-50.0f, 5.0f, 50.0f, 6.0f));
+			GetCollisionQuery::get().subscribe(m_caster, this, &WallAnswer::answer);
+		}
+
+		~WallAnswer()
+		{
+			GetCollisionQuery::get().unsubscribe(m_caster, this, &WallAnswer::answer);
+		}
+
+		WallAnswer(WallAnswer const &) = delete;
+		WallAnswer & operator=(WallAnswer const &) = delete;
+
+		int asks = 0;
+
+	private:
+		std::shared_ptr<CollisionData const> answer()
+		{
+			++asks;
+			return m_collision;
+		}
+
+		Object & m_caster;
+		std::shared_ptr<CollisionData> m_collision;
+	};
 
 	std::shared_ptr<ProjectileAbilityActivationStrategyTemplate const> readProjectile(DataFileBuilder const & form)
 	{
@@ -141,22 +165,23 @@ TEST(AbilityRules, aTagIsBoundOnceAndUnboundOnceWithTheTagShownAsFourCharacters)
 	Object caster;
 	std::shared_ptr<ProjectileAbilityActivationStrategyTemplate> const projectile = makeProjectile(0.0f, 1.0f);
 	EXPECT_FALSE(AbilityActivationStrategyFactory::create(projectile, makeAbilityTemplate(1.0f), caster));
+	EXPECT_TRUE(errors.hasWarningContaining("AbilityActivationStrategyFactory::create:  No builder registered for strategy template type [PROJ]"));
 
 	ProjectileAbilityActivationStrategy::install();
 	EXPECT_TRUE(AbilityActivationStrategyFactory::isBound(makeTag("PROJ")));
-	EXPECT_FATAL(AbilityActivationStrategyFactory::bind<ProjectileAbilityActivationStrategyTemplate>(&createNoting),
+	EXPECT_FATAL(AbilityActivationStrategyFactory::registerBuilder<ProjectileAbilityActivationStrategyTemplate>(&createNoting),
 		"Attempted to bind strategy template with tag [PROJ] which has already been bound");
 	std::shared_ptr<AbilityActivationStrategy> const shared = AbilityActivationStrategyFactory::create(projectile, makeAbilityTemplate(1.0f), caster);
 	ASSERT_TRUE(shared);
 	EXPECT_FALSE(dynamic_cast<NotingStrategy *>(shared.get()));
 
 	// Another builder in its place; the exit chain unbinds whichever holds the tag.
-	AbilityActivationStrategyFactory::unbind<ProjectileAbilityActivationStrategyTemplate>();
-	AbilityActivationStrategyFactory::bind<ProjectileAbilityActivationStrategyTemplate>(&createNoting);
+	AbilityActivationStrategyFactory::unregisterBuilder<ProjectileAbilityActivationStrategyTemplate>();
+	AbilityActivationStrategyFactory::registerBuilder<ProjectileAbilityActivationStrategyTemplate>(&createNoting);
 	EXPECT_TRUE(dynamic_cast<NotingStrategy *>(AbilityActivationStrategyFactory::create(projectile, makeAbilityTemplate(1.0f), caster).get()));
 	ExitChain::run();
 	EXPECT_FALSE(AbilityActivationStrategyFactory::isBound(makeTag("PROJ")));
-	EXPECT_FATAL(AbilityActivationStrategyFactory::unbind<ProjectileAbilityActivationStrategyTemplate>(),
+	EXPECT_FATAL(AbilityActivationStrategyFactory::unregisterBuilder<ProjectileAbilityActivationStrategyTemplate>(),
 		"Attempted to unbind strategy template with tag [PROJ] which has not been bound");
 }
 
@@ -171,16 +196,16 @@ TEST(AbilityRules, aProjectileWaitsThenLaunchesAndFinishesWhenItsTravelTimeIsUp)
 	waiting.setup(source, nullptr);
 	waiting.activate();
 	EXPECT_TRUE(waiting.launches.empty());
-	EXPECT_EQ(waiting.update(0.25f), 0);
+	EXPECT_EQ(waiting.alter(0.25f), 0.0f);
 	EXPECT_TRUE(waiting.launches.empty());
-	EXPECT_EQ(waiting.update(0.25f), 0);
+	EXPECT_EQ(waiting.alter(0.25f), 0.0f);
 	ASSERT_EQ(waiting.launches.size(), 1u);
 	EXPECT_EQ(waiting.launches[0].source, Vector(1.0f, 2.0f, 3.0f));
 	EXPECT_NEAR(waiting.launches[0].target.x, 5.0f, 1e-5f);
 	EXPECT_NEAR(waiting.launches[0].target.z, 3.0f, 1e-5f);
 	EXPECT_NEAR(waiting.launches[0].travelTime, 2.0f, 1e-5f);
-	EXPECT_EQ(waiting.update(1.5f), 0);
-	EXPECT_EQ(waiting.update(0.5f), -1);
+	EXPECT_EQ(waiting.alter(1.5f), 0.0f);
+	EXPECT_EQ(waiting.alter(0.5f), -1.0f);
 	EXPECT_EQ(waiting.launches.size(), 1u);
 
 	// A target object: its world position; no wait launches at once; no speed flies no time.
@@ -192,7 +217,35 @@ TEST(AbilityRules, aProjectileWaitsThenLaunchesAndFinishesWhenItsTravelTimeIsUp)
 	ASSERT_EQ(atOnce.launches.size(), 1u);
 	EXPECT_EQ(atOnce.launches[0].target, Vector(1.0f, 2.0f, 13.0f));
 	EXPECT_EQ(atOnce.launches[0].travelTime, 0.0f);
-	EXPECT_EQ(atOnce.update(0.0f), -1);
+	EXPECT_EQ(atOnce.alter(0.0f), -1.0f);
+}
+
+TEST(AbilityRules, aProjectileLaunchesWhenItsWaitIsOverAndEndsWhenItsFlightIsOverAlterByAlter)
+{
+	// A wait of 0.5, then 2 ahead at 2 a second: a flight of 1; alters of 0.25.
+	Object caster;
+	NotingStrategy strategy(makeProjectile(0.5f, 2.0f), makeAbilityTemplate(2.0f), caster);
+	for (int activation = 0; activation < 2; ++activation)
+	{
+		strategy.setup(Transform(), nullptr);
+		strategy.activate();
+		std::vector<float> answers;
+		std::vector<size_t> launches;
+		std::vector<float> ratios;
+		for (int alter = 0; alter < 6; ++alter)
+		{
+			answers.push_back(strategy.alter(0.25f));
+			launches.push_back(strategy.launches.size() - static_cast<size_t>(activation));
+			ratios.push_back(strategy.getActivationRatio());
+		}
+		EXPECT_EQ(answers, (std::vector<float>{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, -1.0f}));
+		EXPECT_EQ(launches, (std::vector<size_t>{0, 1, 1, 1, 1, 1}));
+		// The wait's share, then the flight's from its start.
+		EXPECT_EQ(ratios, (std::vector<float>{0.5f, 0.0f, 0.25f, 0.5f, 0.75f, 1.0f}));
+		ASSERT_EQ(strategy.launches.size(), static_cast<size_t>(activation + 1));
+		EXPECT_NEAR(strategy.launches.back().travelTime, 1.0f, 1e-6f);
+		strategy.deactivate();
+	}
 }
 
 TEST(AbilityRules, theAimIsCutBackAtTheCastersCollisionUnlessABeamWithoutWidthHitsItsTarget)
@@ -205,7 +258,7 @@ TEST(AbilityRules, theAimIsCutBackAtTheCastersCollisionUnlessABeamWithoutWidthHi
 		bool withTarget;
 		float beamWidth;
 		float range;
-		bool clipped;
+		bool asked;
 		float targetZ;
 	};
 	Row const rows[] = {
@@ -215,30 +268,28 @@ TEST(AbilityRules, theAimIsCutBackAtTheCastersCollisionUnlessABeamWithoutWidthHi
 		// Short of the wall: asked, nothing cut.
 		{false, 0.0f, 4.0f, true, 4.0f},
 	};
-	ProjectileAbilityActivationStrategy::install();
-	ProjectileAbilityActivationStrategy::installClipSegment(&clipAtTheWall);
-	for (Row const & row : rows)
 	{
-		s_clips.clear();
-		std::shared_ptr<AbilityTemplate> const abilityTemplate = makeAbilityTemplate(row.range);
-		abilityTemplate->setBeamWidth(row.beamWidth);
-		NotingStrategy strategy(makeProjectile(0.0f, 1.0f), abilityTemplate, caster);
-		strategy.setup(Transform(), row.withTarget ? target : nullptr);
-		strategy.activate();
-		ASSERT_EQ(strategy.launches.size(), 1u);
-		EXPECT_EQ(s_clips.size(), row.clipped ? 1u : 0u) << row.beamWidth << " " << row.range;
-		// The height stays; the travel time is the clipped distance's.
-		Vector const expected(0.0f, row.withTarget ? 3.0f : 0.0f, row.targetZ);
-		EXPECT_EQ(strategy.launches[0].target, expected);
-		EXPECT_NEAR(strategy.launches[0].travelTime, expected.magnitude(), 1e-5f);
+		WallAnswer wall(caster);
+		for (Row const & row : rows)
+		{
+			wall.asks = 0;
+			std::shared_ptr<AbilityTemplate> const abilityTemplate = makeAbilityTemplate(row.range);
+			abilityTemplate->setBeamWidth(row.beamWidth);
+			NotingStrategy strategy(makeProjectile(0.0f, 1.0f), abilityTemplate, caster);
+			strategy.setup(Transform(), row.withTarget ? target : nullptr);
+			strategy.activate();
+			ASSERT_EQ(strategy.launches.size(), 1u);
+			EXPECT_EQ(wall.asks, row.asked ? 1 : 0) << row.beamWidth << " " << row.range;
+			// The height stays; the flight time is the cut distance's.
+			Vector const expected(0.0f, row.withTarget ? 3.0f : 0.0f, row.targetZ);
+			EXPECT_EQ(strategy.launches[0].target, expected);
+			EXPECT_NEAR(strategy.launches[0].travelTime, expected.magnitude(), 1e-5f);
+		}
 	}
 
-	// The exit chain takes the clip out with the builder.
-	ExitChain::run();
-	s_clips.clear();
+	// A caster that no zone collision answers for is not cut.
 	NotingStrategy unclipped(makeProjectile(0.0f, 1.0f), makeAbilityTemplate(20.0f), caster);
 	unclipped.activate();
-	EXPECT_TRUE(s_clips.empty());
 	EXPECT_EQ(unclipped.launches[0].target, Vector(0.0f, 0.0f, 20.0f));
 }
 

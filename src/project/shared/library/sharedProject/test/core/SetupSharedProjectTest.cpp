@@ -1,5 +1,17 @@
 #include "shared/core/SetupSharedProject.h"
 
+#include "shared/ability/AbilityTargetProperty.h"
+#include "shared/ability/AbilityTargetPropertyTemplate.h"
+#include "shared/ability/ImmunityPropertyTemplate.h"
+#include "shared/ability/AbilityActivationStrategyTemplateFactory.h"
+#include "shared/ability/activation/ChargeAbilityActivationStrategy.h"
+#include "shared/ability/activation/ChargeAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategy.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/UseAbilityActivationStrategy.h"
+#include "shared/ability/activation/UseAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/WaitAbilityActivationStrategy.h"
+#include "shared/ability/activation/WaitAbilityActivationStrategyTemplate.h"
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/attribute/AttributeTableList.h"
 #include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
@@ -8,6 +20,12 @@
 #include "shared/core/GameEventTable.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
+#include "shared/inventory/EquipmentSlotTable.h"
+#include "shared/inventory/ItemMarketingCategoryTable.h"
+#include "shared/inventory/ItemRarityTable.h"
+#include "shared/inventory/OcclusionSlotTable.h"
+#include "shared/inventory/SlotOcclusionPropertyTemplate.h"
+#include "shared/inventory/WearableTable.h"
 #include "shared/message/CodeVersion.h"
 #include "shared/player/AccountFirstEventTable.h"
 #include "shared/player/AccountFlagTable.h"
@@ -21,8 +39,15 @@
 #include "shared/player/EmoteTable.h"
 #include "shared/player/GoldTrackingCategoryTable.h"
 #include "shared/player/IntendedForPlayerPropertyTemplate.h"
+#include "shared/player/SubscriptionAccountFlagTable.h"
+#include "shared/player/TeamPropertyTemplate.h"
+#include "shared/player/TeamTable.h"
+#include "shared/player/TitleTable.h"
+#include "shared/player/ZoneFlagTable.h"
+#include "shared/player/serverTrackedEvent/ServerTrackedEventTable.h"
 
 #include "shared/core/CallChain.h"
+#include "shared/core/Crc.h"
 #include "shared/event/EventContext.h"
 #include "shared/resource/FileResource.h"
 #include "shared/setup/SetupSharedEngine.h"
@@ -156,13 +181,16 @@ namespace SetupSharedProjectTestNamespace
 
 	// The entries of the game's chain once the set-up is installed.
 	std::vector<std::string> const cs_projectChainNames = {
-		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter", "GameEventTable",
+		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter", "EquipmentSlotTable",
+		"GameEventTable", "OcclusionSlotTable", "ServerTrackedEventTable", "TeamTable", "WearableTable", "ZoneFlagTable",
 		"EmoteTable", "PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "GuildRank",
 	};
 
 	// The entries the set-up adds to the engine's chain.
 	std::vector<std::string> const cs_initializeChainNames = {
-		"AccountFirstEventTable", "ClusterTable", "GoldTrackingCategoryTable", "AchievementDisplayCategoryTable", "AchievementTable",
+		"AccountFirstEventTable", "ClusterTable", "GoldTrackingCategoryTable", "ItemMarketingCategoryTable", "ItemRarityTable",
+		"SubscriptionAccountFlagTable", "TitleTable",
+		"AchievementDisplayCategoryTable", "AchievementTable",
 	};
 
 	void runProjectInitializeChain()
@@ -206,6 +234,8 @@ namespace SetupSharedProjectTestNamespace
 			GoldTrackingCategoryTable::getCategories().size(), EmoteTable::getEmotes().size(),
 			static_cast<size_t>(CharacterCreationTable::getNumberOfEntries()), AchievementDisplayCategoryTable::getCategories().size(),
 			static_cast<size_t>(AchievementTable::getTotalNumberOfAchievements()),
+			TeamTable::getTeams().size(), static_cast<size_t>(TitleTable::getTitleName(Crc::calculate("title_newcomer")).isEmpty() ? 0 : 1),
+			ServerTrackedEventTable::getEventName(Crc::calculate("opened_map")).isEmpty() ? 0u : 1u, ZoneFlagTable::getZoneFlags().size(),
 		};
 	}
 
@@ -250,13 +280,37 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[9].install, &ClassTable::install);
 	EXPECT_EQ(steps[10].install, &ClusterTable::install);
 	EXPECT_EQ(steps[13].install, &ContentFilter::install);
+	EXPECT_EQ(steps[20].install, &EquipmentSlotTable::install);
 	EXPECT_EQ(steps[22].install, &GameEventTable::install);
 	EXPECT_EQ(steps[23].install, &GoldTrackingCategoryTable::install);
+	EXPECT_EQ(steps[35].install, &ServerTrackedEventTable::install);
+	EXPECT_EQ(steps[38].install, &SubscriptionAccountFlagTable::install);
+	EXPECT_EQ(steps[39].install, &TeamTable::install);
+	EXPECT_EQ(steps[40].install, &TitleTable::install);
+	EXPECT_EQ(steps[44].install, &ZoneFlagTable::install);
+	EXPECT_EQ(steps[24].install, &ItemMarketingCategoryTable::install);
+	EXPECT_EQ(steps[25].install, &ItemRarityTable::install);
+	EXPECT_EQ(steps[30].install, &OcclusionSlotTable::install);
+	EXPECT_EQ(steps[43].install, &WearableTable::install);
 	EXPECT_EQ(steps[45].install, &EmoteTable::install);
+	EXPECT_EQ(steps[58].install, &AbilityActivationStrategyTemplateFactory::install);
+	EXPECT_EQ(steps[59].install, &ChargeAbilityActivationStrategy::install);
+	EXPECT_EQ(steps[60].install, &ChargeAbilityActivationStrategyTemplate::install);
+	EXPECT_EQ(steps[61].install, &ProjectileAbilityActivationStrategy::install);
+	EXPECT_EQ(steps[62].install, &ProjectileAbilityActivationStrategyTemplate::install);
+	EXPECT_EQ(steps[63].install, &UseAbilityActivationStrategy::install);
+	EXPECT_EQ(steps[64].install, &UseAbilityActivationStrategyTemplate::install);
+	EXPECT_EQ(steps[65].install, &WaitAbilityActivationStrategy::install);
+	EXPECT_EQ(steps[66].install, &WaitAbilityActivationStrategyTemplate::install);
 	EXPECT_EQ(steps[125].install, &PlayClientEffectEventObjectAction::install);
 	EXPECT_EQ(steps[223].install, &AdvancementTableList::install);
 	EXPECT_EQ(steps[224].install, &AttributeTableList::install);
+	EXPECT_EQ(steps[235].install, &AbilityTargetProperty::install);
+	EXPECT_EQ(steps[236].install, &AbilityTargetPropertyTemplate::install);
+	EXPECT_EQ(steps[247].install, &ImmunityPropertyTemplate::install);
 	EXPECT_EQ(steps[249].install, &IntendedForPlayerPropertyTemplate::install);
+	EXPECT_EQ(steps[268].install, &TeamPropertyTemplate::install);
+	EXPECT_EQ(steps[263].install, &SlotOcclusionPropertyTemplate::install);
 	EXPECT_EQ(steps[271].install, &AchievementDisplayCategoryTable::install);
 	EXPECT_EQ(steps[272].install, &AchievementTable::install);
 	EXPECT_EQ(steps[273].install, &CharacterCreationTable::install);
@@ -312,7 +366,9 @@ TEST_F(SetupSharedProjectTest, eachRunOfAChainReloadsItsTablesAndTheExitChainEmp
 		AccountFirstEventTable::getLocalEventContext(), AccountFlagTable::getLocalEventContext(), CharacterFlagTable::getLocalEventContext(),
 		ClassTable::getLocalEventContext(), ClusterTable::getLocalEventContext(), GoldTrackingCategoryTable::getLocalEventContext(),
 		EmoteTable::getLocalEventContext(), CharacterCreationTable::getLocalEventContext(), AchievementDisplayCategoryTable::getLocalEventContext(),
-		AchievementTable::getLocalEventContext(), CharacterOptionTable::getLocalEventContext(),
+		AchievementTable::getLocalEventContext(), TeamTable::getLocalEventContext(), TitleTable::getLocalEventContext(),
+		SubscriptionAccountFlagTable::getLocalEventContext(), ServerTrackedEventTable::getLocalEventContext(), ZoneFlagTable::getLocalEventContext(),
+		CharacterOptionTable::getLocalEventContext(),
 	};
 	std::vector<std::unique_ptr<ChangeCounter>> counters;
 	for (LocalEventContext * const context : contexts)
@@ -341,6 +397,11 @@ TEST_F(SetupSharedProjectTest, eachRunOfAChainReloadsItsTablesAndTheExitChainEmp
 	EXPECT_FALSE(CharacterCreationTable::getLocalEventContext());
 	EXPECT_FALSE(AchievementDisplayCategoryTable::getLocalEventContext());
 	EXPECT_FALSE(AchievementTable::getLocalEventContext());
+	EXPECT_FALSE(TeamTable::getLocalEventContext());
+	EXPECT_FALSE(TitleTable::getLocalEventContext());
+	EXPECT_FALSE(SubscriptionAccountFlagTable::getLocalEventContext());
+	EXPECT_FALSE(ServerTrackedEventTable::getLocalEventContext());
+	EXPECT_FALSE(ZoneFlagTable::getLocalEventContext());
 	for (CrcString const & slot : GoldTrackingCategoryTable::getServerCategories())
 		EXPECT_TRUE(slot.isEmpty());
 }

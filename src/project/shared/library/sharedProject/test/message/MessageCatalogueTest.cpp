@@ -221,6 +221,11 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(AddTitlesMessage, "AddTitles", (9u, std::vector<uint32>{}), "09 00 00 00 00 00"),
 			CATALOGUE_CASE(CharacterFlagGrantMessage, "CharacterFlagGrant", (9u, 0xDEADBEEFu), "09 00 00 00 EF BE AD DE"),
 			CATALOGUE_CASE(CharacterFlagRevokeMessage, "CharacterFlagRevoke", (9u, 2u), "09 00 00 00 02 00 00 00"),
+			// The player's requests: an emote by group and place, the title shown, two potions of two zero words.
+			CATALOGUE_CASE(EmoteMessage, "Emote", (1u, 0x0A0B0C0Du), "01 00 00 00 0D 0C 0B 0A"),
+			CATALOGUE_CASE(SetTitleDisplayCharacterOptionMessage, "SetTitleDisplayCharacterOption", (0x11223344u), "44 33 22 11"),
+			CATALOGUE_CASE(UseHealthPotionMessage, "UseHealthPotion", (), "00 00 00 00 00 00 00 00"),
+			CATALOGUE_CASE(UseManaPotionMessage, "UseManaPotion", (), "00 00 00 00 00 00 00 00"),
 
 			// Skills: "skill/fire.skl" is 6A2DA31F; an empty name is CRC 0 and clears the slot.
 			CATALOGUE_CASE(RespecSkillPointsMessage, "RespecSkillPoints", (false), "00"),
@@ -546,7 +551,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 218u);
+	EXPECT_EQ(tested.size(), 222u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)

@@ -164,25 +164,6 @@ namespace AchievementTableTestNamespace
 		return rows;
 	}
 
-	// Titles by name, as the tests set them.
-	class Titles : public TitleTable::Implementation
-	{
-	public:
-		Titles() { TitleTable::install(this); }
-		~Titles() override { TitleTable::install(nullptr); }
-		Titles(Titles const &) = delete;
-		Titles & operator=(Titles const &) = delete;
-
-		CrcString getTitleName(uint32) const override { return CrcString(); }
-		std::string getTitle(CrcString const & titleName) const override
-		{
-			std::map<std::string, std::string>::const_iterator const found = texts.find(titleName.getStdString());
-			return found != texts.end() ? found->second : std::string();
-		}
-
-		std::map<std::string, std::string> texts;
-	};
-
 	RowData fullRow()
 	{
 		RowData row{"hero", "combat"};
@@ -398,10 +379,12 @@ TEST_F(AchievementTableTest, theRewardsTitleTextComesFromTheTitleTable)
 	EXPECT_EQ(reward.getAchievementPoints(), 25);
 	// No title table yet.
 	EXPECT_EQ(reward.getTitleText(), "");
-	Titles titles;
-	EXPECT_EQ(reward.getTitleText(), "");
-	titles.texts["the_brave"] = "the Brave";
-	EXPECT_EQ(reward.getTitleText(), "the Brave");
+	TitleTable::install();
+	DataFileBuilder titles;
+	titles.form("TTBL").form("0000").chunk("DATA").str("the_brave").str("the Brave").end().end().end();
+	// The engine's chain reads the achievements again as well.
+	load(TitleTable::cms_fileName, titles);
+	EXPECT_EQ(AchievementTable::getReward(crc("combat"), 0).getTitleText(), "the Brave");
 	EXPECT_EQ(AchievementReward::getEmpty().getTitleText(), "");
 	EXPECT_STREQ(AchievementReward::cms_levelForXpLabel, "level (for xp)");
 	EXPECT_STREQ(AchievementTable::cms_grantClientEffectEventLabel, "Grant Client Effect Event");

@@ -2,15 +2,12 @@
 
 #include "shared/ability/AbilityActivationStrategyFactory.h"
 #include "shared/ability/AbilityTemplate.h"
-#include "shared/ability/ProjectileAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategyTemplate.h"
 #include "shared/clientEffect/property/ClientDataProperty.h"
 #include "shared/clientEffect/KillAppearanceEvent.h"
 #include "shared/clientEffect/ParticleTargetLocationEvent.h"
 #include "shared/clientEffect/ParticleTargetObjectEvent.h"
 #include "shared/core/Crc.h"
-#include "shared/game/SessionCollaborators.h"
-#include "shared/game/SessionEvents.h"
-#include "shared/math/Vector2d.h"
 #include "shared/object/AlterTime.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplate.h"
@@ -19,18 +16,6 @@ namespace ClientProjectileAbilityActivationStrategyNamespace
 {
 	char const * const cms_timedPropertyName = "TimedProperty";
 	char const * const cms_projectilePropertyName = "ProjectileProperty";
-
-	// The walls of the zone the caster stands in; nothing is cut without a zone collision.
-	bool clipAtZoneCollision(Object & caster, Vector2d const & from, Vector2d const & to, Vector2d & result)
-	{
-		std::shared_ptr<CollisionData const> const collision = GetCollisionQuery::ask(caster);
-		if (!collision)
-		{
-			result = to;
-			return true;
-		}
-		return Collision::clipSegment(*collision, from, to, result);
-	}
 }
 
 using namespace ClientProjectileAbilityActivationStrategyNamespace;
@@ -39,9 +24,8 @@ using namespace ClientProjectileAbilityActivationStrategyNamespace;
 
 void ClientProjectileAbilityActivationStrategy::install()
 {
-	AbilityActivationStrategyFactory::unbind<ProjectileAbilityActivationStrategyTemplate>();
-	AbilityActivationStrategyFactory::bind<ProjectileAbilityActivationStrategyTemplate>(&ClientProjectileAbilityActivationStrategy::create);
-	ProjectileAbilityActivationStrategy::installClipSegment(&clipAtZoneCollision);
+	AbilityActivationStrategyFactory::unregisterBuilder<ProjectileAbilityActivationStrategyTemplate>();
+	AbilityActivationStrategyFactory::registerBuilder<ProjectileAbilityActivationStrategyTemplate>(&ClientProjectileAbilityActivationStrategy::create);
 }
 
 std::shared_ptr<AbilityActivationStrategy> ClientProjectileAbilityActivationStrategy::create(std::shared_ptr<ProjectileAbilityActivationStrategyTemplate const> const & strategyTemplate, std::shared_ptr<AbilityTemplate const> const & abilityTemplate, Object & caster)
@@ -55,10 +39,10 @@ ClientProjectileAbilityActivationStrategy::ClientProjectileAbilityActivationStra
 {
 }
 
-void ClientProjectileAbilityActivationStrategy::launch(Vector const & sourcePosition, Vector const & targetPosition, float const travelTime)
+void ClientProjectileAbilityActivationStrategy::launchProjectile(Transform const & casterTransform, Vector const & destination, float const flightTime)
 {
 	Object & caster = getCaster();
-	std::shared_ptr<Object> const & target = getTarget();
+	std::shared_ptr<Object> const target = getTargetObject();
 	std::shared_ptr<ProjectileAbilityActivationStrategyTemplate const> const & strategyTemplate = getStrategyTemplate();
 	if (!strategyTemplate || !strategyTemplate->getObjectTemplate())
 		return;
@@ -67,7 +51,7 @@ void ClientProjectileAbilityActivationStrategy::launch(Vector const & sourcePosi
 	if (!clientData)
 		return;
 
-	Vector startPosition = sourcePosition;
+	Vector startPosition = casterTransform.getPosition();
 
 	// The template's hardpoints take turns, starting from the second.
 	CrcString hardpointName;
@@ -93,7 +77,7 @@ void ClientProjectileAbilityActivationStrategy::launch(Vector const & sourcePosi
 
 	if (strategyTemplate->isStationary())
 	{
-		projectile->addProperty(std::shared_ptr<Property>(new TimedProperty(*projectile, travelTime)));
+		projectile->addProperty(std::shared_ptr<Property>(new TimedProperty(*projectile, flightTime)));
 		caster.addChildObject(projectile, hardpointName);
 
 		std::shared_ptr<AbilityTemplate const> const & abilityTemplate = getAbilityTemplate();
@@ -101,13 +85,13 @@ void ClientProjectileAbilityActivationStrategy::launch(Vector const & sourcePosi
 		if (target && beamWidth == 0.0f)
 			ParticleTargetObjectEvent::fire(caster, target);
 		else
-			ParticleTargetLocationEvent::fire(caster, targetPosition);
+			ParticleTargetLocationEvent::fire(caster, destination);
 	}
 	else
 	{
 		// Level, at the height it starts from.
-		Vector const endPosition(targetPosition.x, startPosition.y, targetPosition.z);
-		projectile->addProperty(std::shared_ptr<Property>(new ProjectileProperty(*projectile, startPosition, endPosition, travelTime)));
+		Vector const endPosition(destination.x, startPosition.y, destination.z);
+		projectile->addProperty(std::shared_ptr<Property>(new ProjectileProperty(*projectile, startPosition, endPosition, flightTime)));
 		clientData->addObject(projectile);
 		projectile->addToWorld();
 	}

@@ -1,7 +1,7 @@
 #ifndef INCLUDED_ClientProjectileAbilityActivationStrategy_H
 #define INCLUDED_ClientProjectileAbilityActivationStrategy_H
 
-#include "shared/ability/ProjectileAbilityActivationStrategy.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategy.h"
 #include "shared/core/Types.h"
 #include "shared/math/Vector.h"
 #include "shared/property/Property.h"
@@ -9,20 +9,20 @@
 
 // The client's projectile activation: the shared timing, and a launch that shows the
 // projectile. A moving projectile flies level from the caster (or the next of the template's
-// hardpoints, in turn) to the target in the travel time; a stationary one stays on the caster
-// for that time and points its particles at the target.
+// hardpoints, in turn) to the destination in the flight time; a stationary one stays on the
+// caster for that time and points its particles at the target object (a beam without width)
+// or at the destination.
 class ClientProjectileAbilityActivationStrategy : public ProjectileAbilityActivationStrategy
 {
 public:
-	// Replaces the shared builder of "PROJ" with the client's, and lets the shared timing cut
-	// its aim at the walls of the caster's zone. The shared install must have run, and its
-	// ExitChain entry unbinds whichever builder holds the tag.
+	// Replaces the shared builder of "PROJ" with the client's. The shared install must have
+	// run, and its ExitChain entry unregisters whichever builder holds the tag.
 	static void install();
 	static std::shared_ptr<AbilityActivationStrategy> create(std::shared_ptr<ProjectileAbilityActivationStrategyTemplate const> const & strategyTemplate, std::shared_ptr<AbilityTemplate const> const & abilityTemplate, Object & caster);
 
 	ClientProjectileAbilityActivationStrategy(std::shared_ptr<ProjectileAbilityActivationStrategyTemplate const> const & strategyTemplate, std::shared_ptr<AbilityTemplate const> const & abilityTemplate, Object & caster);
 
-	void launch(Vector const & sourcePosition, Vector const & targetPosition, float travelTime) override;
+	void launchProjectile(Transform const & casterTransform, Vector const & destination, float flightTime) override;
 
 private:
 	int32 m_hardpointCounter;

@@ -1,6 +1,11 @@
 #include "shared/core/GestureTable.h"
 
+#include "shared/game/DynamicData.h"
+#include "shared/network/ZoneConnection.h"
+
 #include "shared/core/ProjectInitializeChain.h"
+#include "shared/player/EmoteTable.h"
+#include "shared/player/PlayerMessages.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/data/DataFileReadInterface.h"
@@ -44,6 +49,30 @@ namespace GestureTableNamespace
 		}
 		reader.exitForm();
 	}
+
+	void performAction(GestureTable::Action const & action, DynamicData * const session)
+	{
+		if (action.kind != GestureTable::K_emote)
+			return;
+		if (!session || !session->getPlayer() || !session->getZoneConnection() || action.name.isEmpty())
+			return;
+		if (!session->isCountdownElapsed())
+			return;
+		session->startCountdown();
+
+		// Every usable group that holds the emote gets a message of its own.
+		std::vector<EmoteTable::Group> const & groups = EmoteTable::getEmotes();
+		for (size_t groupIndex = 0; groupIndex < groups.size(); ++groupIndex)
+		{
+			EmoteTable::Group const & group = groups[groupIndex];
+			std::vector<EmoteTable::Emote> const & emotes = group.emotes;
+			auto const emote = std::find_if(emotes.begin(), emotes.end(), [&](EmoteTable::Emote const & candidate) { return candidate.name == action.name; });
+			if (emote == emotes.end())
+				continue;
+			if (group.name.isEmpty() || session->hasAccountFlag(group.name.getCrc()))
+				session->getZoneConnection()->send(EmoteMessage(static_cast<uint32>(groupIndex), static_cast<uint32>(emote - emotes.begin())));
+		}
+	}
 }
 
 using namespace GestureTableNamespace;
@@ -76,4 +105,16 @@ GestureTable::Action const * GestureTable::getGestureAction(int32 const touchCou
 GestureTable::Action const & GestureTable::getShakeAction()
 {
 	return ms_shakeAction;
+}
+
+void GestureTable::performGesture(int32 const touchCount, int32 const direction, DynamicData * const session)
+{
+	Action const * const action = getGestureAction(touchCount, direction);
+	if (action)
+		performAction(*action, session);
+}
+
+void GestureTable::performShake(DynamicData * const session)
+{
+	performAction(ms_shakeAction, session);
 }

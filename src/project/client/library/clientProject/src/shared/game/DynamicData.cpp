@@ -31,6 +31,7 @@
 #include "shared/AuthAccountFlagTable.h"
 #include "shared/player/IntendedForPlayerProperty.h"
 #include "shared/player/PlayerProperty.h"
+#include "shared/player/SubscriptionAccountFlagTable.h"
 
 #include <algorithm>
 

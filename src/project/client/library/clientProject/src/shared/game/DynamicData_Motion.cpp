@@ -75,7 +75,9 @@ void DynamicData::onReceivedMotion(uint32 const objectId, MotionPath const & pat
 		return;
 	float const radius = GetCollisionRadiusQuery::query(*object, 0.0f);
 	Vector const & position = object->getPosition_w();
-	if (!CollisionResolution::resolvePosition(*m_collision, Vector2d(position.x, position.z), path.front(), radius))
+	// Only whether the first point is reachable counts; the corrected point is not used.
+	Vector2d resolved;
+	if (!CollisionResolution::resolvePosition(*m_collision, Vector2d(position.x, position.z), path.front(), resolved, radius))
 		return;
 
 	SetMotionPathEvent::fire(*object, path, velocity);

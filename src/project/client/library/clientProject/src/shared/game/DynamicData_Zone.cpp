@@ -26,14 +26,15 @@
 #include "shared/object/Object.h"
 #include "shared/random/Random.h"
 #include "shared/object/ObjectTemplate.h"
+#include "shared/player/ObjectStateEvents.h"
 #include "shared/player/PlayerProperty.h"
+#include "shared/player/TeamTable.h"
 #include "shared/property/PropertyTemplate.h"
 #include "shared/userInterface/UiPageList.h"
 #include "shared/world/World.h"
 #include "shared/world/WorldObjectNotification.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace DynamicDataZoneNamespace
 {
@@ -65,24 +66,16 @@ namespace DynamicDataZoneNamespace
 	// The longest leading-team text.
 	size_t const cs_leadingTeamTextLength = 127;
 
-	// "{#rrggbb}" of a colour's red, green and blue.
-	std::string colorMarkup(PackedArgb const & color)
-	{
-		char buffer[16];
-		snprintf(buffer, sizeof(buffer), "{#%02x%02x%02x}", color.getR(), color.getG(), color.getB());
-		return buffer;
-	}
-
-	// The template from the configuration with each "%TEAM%" replaced by the team's colour,
-	// its name and the return to the text's colour. The template is only text: a "%" in it
-	// shows as it stands, and braces in the team's name cannot open markup.
+	// The template from the configuration with each "%TEAM%" replaced by the team's colour
+	// (white for a team the table lacks), its name and the return to the text's colour. The
+	// template is only text: a "%" in it shows as it stands, and braces in the team's name
+	// cannot open markup.
 	std::string makeLeadingTeamText(CrcString const & teamName)
 	{
-		TeamTable::Entry const * const team = TeamTable::find(teamName);
 		std::string name = teamName.getStdString();
 		StringUtilities::removeCharacters(name, "{}");
 		std::string text = ClientGameConfig::getTeamFormat();
-		StringUtilities::replaceAll(text, "%TEAM%", colorMarkup(team ? team->color : PackedArgb()) + name + "{#}");
+		StringUtilities::replaceAll(text, "%TEAM%", TeamTable::find(teamName).colorCode + name + "{#}");
 		if (text.size() > cs_leadingTeamTextLength)
 			text.resize(cs_leadingTeamTextLength);
 		return text;
@@ -180,7 +173,7 @@ void DynamicData::setupDungeon(CrcString const & dungeonName, uint32 const spawn
 	DungeonTemplate const & dungeonTemplate = *m_dungeonTemplate;
 	PackedArgb const color = dungeonTemplate.getColor();
 	services.configurePlayerNames(color, m_sessionContext, m_nameplateValueA, m_nameplateValueB);
-	m_zoneColorText = colorMarkup(color);
+	m_zoneColorText = color.getColorCode();
 	m_clearColor = dungeonTemplate.getClearColor();
 	setMinimapRgb(color);
 
@@ -506,8 +499,7 @@ void DynamicData::updateTeamRoster()
 	{
 		if (!object->getProperty(PlayerProperty::getPropertyClassId()))
 			continue;
-		std::string const & team = GetTeamQuery::ask(*object, s_empty);
-		m_teamRoster[CrcString(team.c_str())].push_back(GetNameQuery::query(*object, s_empty));
+		m_teamRoster[GetTeamQuery::query(*object, CrcString::empty)].push_back(GetNameQuery::query(*object, s_empty));
 	}
 }
 

@@ -14,11 +14,9 @@ namespace SessionAccountCollaboratorsNamespace
 	std::string ms_leaderboardFriendMarkup;
 	std::string ms_leaderboardOwnMarkup;
 	std::string ms_tradeCancelledText;
-	CollisionResolution::Implementation * ms_collisionResolution = nullptr;
 	TargetingServices::Implementation * ms_targetingServices = nullptr;
 	ItemTemplate::Implementation * ms_itemTemplates = nullptr;
 	ItemTemplateList::Implementation * ms_itemTemplateList = nullptr;
-	WearableTable::Implementation * ms_wearableTable = nullptr;
 
 }
 
@@ -48,14 +46,6 @@ void ItemTemplateList::install(Implementation * const implementation) { ms_itemT
 std::shared_ptr<ItemTemplate const> ItemTemplateList::fetch(CrcString const & fileName)
 {
 	return ms_itemTemplateList ? ms_itemTemplateList->fetch(fileName) : std::shared_ptr<ItemTemplate const>();
-}
-
-WearableTable::Implementation::~Implementation() = default;
-void WearableTable::install(Implementation * const implementation) { ms_wearableTable = implementation; }
-
-std::pair<CrcString, CrcString> WearableTable::getOcclusionNames(CrcString const & displayTemplateName, CrcString const & wearableName)
-{
-	return ms_wearableTable ? ms_wearableTable->getOcclusionNames(displayTemplateName, wearableName) : std::pair<CrcString, CrcString>();
 }
 
 // ======================================================================
@@ -130,14 +120,6 @@ void SessionTexts::setLeaderboardMarkups(std::string const & friendMarkup, std::
 void SessionTexts::setTradeCancelledText(std::string const & text) { ms_tradeCancelledText = text; }
 
 // ======================================================================
-
-CollisionResolution::Implementation::~Implementation() = default;
-void CollisionResolution::install(Implementation * const implementation) { ms_collisionResolution = implementation; }
-
-bool CollisionResolution::resolvePosition(CollisionData const & collision, Vector2d const & from, Vector2d const & to, float const radius)
-{
-	return !ms_collisionResolution || ms_collisionResolution->resolvePosition(collision, from, to, radius);
-}
 
 TargetingAction::~TargetingAction() = default;
 

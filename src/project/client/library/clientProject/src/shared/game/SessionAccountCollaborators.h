@@ -1,6 +1,7 @@
 #ifndef INCLUDED_SessionAccountCollaborators_H
 #define INCLUDED_SessionAccountCollaborators_H
 
+#include "shared/collision/CollisionResolution.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
 #include "shared/data/Tag.h"
@@ -11,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-class CollisionData;
 class LocalEventContext;
 class Object;
 class PropertyTemplate;
@@ -77,23 +77,6 @@ public:
 
 	static void install(Implementation * implementation);
 	static std::shared_ptr<ItemTemplate const> fetch(CrcString const & fileName);
-};
-
-// The wearables' table, as far as the client's windows read it: the two object templates to
-// preload for a wearable shown on a display template (two empty names without an
-// implementation or an entry).
-class WearableTable
-{
-public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual std::pair<CrcString, CrcString> getOcclusionNames(CrcString const & displayTemplateName, CrcString const & wearableName) = 0;
-	};
-
-	static void install(Implementation * implementation);
-	static std::pair<CrcString, CrcString> getOcclusionNames(CrcString const & displayTemplateName, CrcString const & wearableName);
 };
 
 // One item: its id and its template.
@@ -181,22 +164,6 @@ public:
 
 // ----------------------------------------------------------------------
 // Motion and targeting.
-
-// Whether a point can be reached in a straight line from another with a radius.
-class CollisionResolution
-{
-public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual bool resolvePosition(CollisionData const & collision, Vector2d const & from, Vector2d const & to, float radius) = 0;
-	};
-
-	static void install(Implementation * implementation);
-	// Reachable without an implementation: no walls are known.
-	static bool resolvePosition(CollisionData const & collision, Vector2d const & from, Vector2d const & to, float radius);
-};
 
 // The in-game view's targeting policy: the pick test and the two candidate tests, each given
 // the player (null without one) and a candidate.

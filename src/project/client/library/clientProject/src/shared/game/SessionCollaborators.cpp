@@ -16,11 +16,9 @@ namespace SessionCollaboratorsNamespace
 	ClientDeathEffectPropertyTemplate::Implementation * ms_deathEffect = nullptr;
 	DeferredDeathProperty::Implementation * ms_deferredDeath = nullptr;
 	ClientInventoryProperty::Implementation * ms_inventory = nullptr;
-	std::vector<TeamTable::Entry> ms_teams;
 	std::vector<DungeonTable::Dungeon> ms_dungeons;
 	DungeonTemplateList::Implementation * ms_dungeonTemplates = nullptr;
 	ZoneServices::Implementation * ms_zoneServices = nullptr;
-	std::vector<uint32> ms_subscriptionFlags;
 	SessionGraphics::Factory ms_graphicsFactory = nullptr;
 
 	// Draws nothing: the camera is a plain object and the notification the base one.
@@ -218,61 +216,6 @@ bool DungeonTable::Dungeon::isTowne() const { return m_type == 0; }
 bool DungeonTable::Dungeon::isPvp() const { return m_type == 1 || m_type == 4; }
 bool DungeonTable::Dungeon::isPve() const { return m_type == 2 || m_type == 3; }
 
-Collision::BoundarySegmentVisitor::~BoundarySegmentVisitor() = default;
-
-void Collision::visitBoundaries(CollisionData const & collision, BoundarySegmentVisitor & visitor)
-{
-	size_t points = 0;
-	for (std::vector<Vector2d> const & loop : collision.boundaries)
-		points += loop.size();
-	visitor.reserve(static_cast<int32>(points));
-	for (std::vector<Vector2d> const & loop : collision.boundaries)
-		for (size_t i = 0; i < loop.size(); ++i)
-			visitor.visitSegment(loop[i], loop[(i + 1) % loop.size()]);
-}
-
-bool Collision::clipSegment(CollisionData const & collision, Vector2d const & from, Vector2d const & to, Vector2d & result)
-{
-	float const epsilon = 0.00001f;
-	result = to;
-	bool clear = true;
-	for (std::vector<Vector2d> const & loop : collision.boundaries)
-		for (size_t i = 0; i < loop.size(); ++i)
-		{
-			Vector2d const & c = loop[i];
-			Vector2d const & d = loop[(i + 1) % loop.size()];
-			// Each crossing shortens the segment, so the last one found is the nearest.
-			Vector2d const move = result - from;
-			Vector2d const edge = d - c;
-			float const denominator = edge.y * move.x - edge.x * move.y;
-			if (std::fabs(denominator) < epsilon)
-				continue;
-			float const ua = (edge.x * (from.y - c.y) - edge.y * (from.x - c.x)) / denominator;
-			float const ub = (move.x * (from.y - c.y) - move.y * (from.x - c.x)) / denominator;
-			if (ua < 0.0f || ua > 1.0f || ub < 0.0f || ub > 1.0f)
-				continue;
-			Vector2d normal(edge.y, -edge.x);
-			normal.normalize();
-			if (normal.dot(move) >= -epsilon)
-				continue;
-			result = from + move * ua;
-			clear = false;
-		}
-	return clear;
-}
-
-void TeamTable::setEntries(std::vector<Entry> const & entries) { ms_teams = entries; }
-
-TeamTable::Entry const * TeamTable::find(CrcString const & teamName)
-{
-	for (Entry const & entry : ms_teams)
-		if (entry.name == teamName)
-			return &entry;
-	return nullptr;
-}
-
-std::vector<uint32> const & SubscriptionAccountFlagTable::getAccountFlags() { return ms_subscriptionFlags; }
-void SubscriptionAccountFlagTable::setAccountFlags(std::vector<uint32> const & flags) { ms_subscriptionFlags = flags; }
 
 // ======================================================================
 

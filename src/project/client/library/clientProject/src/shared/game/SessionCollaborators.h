@@ -5,6 +5,7 @@
 #include "shared/audio/SoundTemplate.h"
 #include "shared/clientEffect/property/ClientDataProperty.h"
 #include "shared/clientEffect/ClientEffectObject.h"
+#include "shared/collision/Collision.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
 #include "shared/data/Tag.h"
@@ -18,7 +19,6 @@
 #include <vector>
 
 struct CameraFlags;
-class CollisionData;
 class Fog;
 class GraphicsWorld;
 class ItemTemplate;
@@ -282,56 +282,6 @@ struct GameData
 	// The two values handed to the player-name property at each zone setup.
 	float nameplateValueA = 0.0f;
 	float nameplateValueB = 0.0f;
-};
-
-// A zone's collision geometry, as far as the session model reads it: its boundary loops,
-// each a run of horizontal points.
-class CollisionData
-{
-public:
-	std::vector<std::vector<Vector2d>> boundaries;
-};
-
-class Collision
-{
-public:
-	class BoundarySegmentVisitor
-	{
-	public:
-		virtual ~BoundarySegmentVisitor();
-		virtual void reserve(int32 count) = 0;
-		virtual void visitSegment(Vector2d const & a, Vector2d const & b) = 0;
-	};
-
-	// First reserves the total number of boundary points, then visits each loop of n points
-	// as its n segments, the last back to the first (a loop of one point gives one segment).
-	static void visitBoundaries(CollisionData const & collision, BoundarySegmentVisitor & visitor);
-	// The loops' edges are one-sided walls, open on the side of (d.y, -d.x) for an edge d: a
-	// segment that enters one from that side is cut. True, and result = to, when nothing cuts
-	// it; otherwise false with result the nearest crossing.
-	static bool clipSegment(CollisionData const & collision, Vector2d const & from, Vector2d const & to, Vector2d & result);
-};
-
-// The team table: each team's colour.
-class TeamTable
-{
-public:
-	struct Entry
-	{
-		CrcString name;
-		PackedArgb color;
-	};
-
-	static void setEntries(std::vector<Entry> const & entries);
-	// Null when the table has no team of that name.
-	static Entry const * find(CrcString const & teamName);
-};
-
-class SubscriptionAccountFlagTable
-{
-public:
-	static std::vector<uint32> const & getAccountFlags();
-	static void setAccountFlags(std::vector<uint32> const & flags);
 };
 
 // ----------------------------------------------------------------------

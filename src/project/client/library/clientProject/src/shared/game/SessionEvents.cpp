@@ -30,7 +30,6 @@
 // ======================================================================
 
 SESSION_EVENT(PlayerChangedEvent, std::shared_ptr<Object> const &)
-SESSION_EVENT(SetCollisionEvent, std::shared_ptr<CollisionData const> const &)
 SESSION_EVENT(SetChatBubbleTextEvent, std::string const &)
 SESSION_EVENT(SetMotionPathEvent, MotionPath const &, Vector2d const &)
 SESSION_EVENT(ClientMoveToEvent, int32, CrcString const &, Transform const &, float, int32, int32, float)
@@ -66,12 +65,9 @@ SESSION_EVENT(MissionProgressEvent, std::shared_ptr<MissionTemplate const> const
 SESSION_EVENT(MissionSelectedEvent, CrcString const &)
 
 SESSION_QUERY(GetAbilityTargetQuery, uint32)
-SESSION_QUERY(GetTeamQuery, std::string const *)
-SESSION_QUERY(GetCollisionRadiusQuery, float)
 SESSION_QUERY(HasDungeonAccessQuery, bool, uint32)
 SESSION_QUERY(GetPlayerQuery, std::shared_ptr<Object>)
 SESSION_QUERY(GetObjectByIdQuery, std::shared_ptr<Object>, uint32)
-SESSION_QUERY(GetCollisionQuery, std::shared_ptr<CollisionData const>)
 SESSION_QUERY(GetDungeonTemplateQuery, std::shared_ptr<DungeonTemplate const>)
 SESSION_QUERY(HasZoneFlagQuery, bool, uint32)
 SESSION_QUERY(GetAccountIdQuery, UniqueId const *)
@@ -158,7 +154,6 @@ using namespace SessionEventsNamespace;
 // ======================================================================
 
 void PlayerChangedEvent::fire(EventContextOwner & owner, std::shared_ptr<Object> const & player) { get().fire(owner, player); }
-void SetCollisionEvent::fire(EventContextOwner & object, std::shared_ptr<CollisionData const> const & collision) { get().fire(object, collision); }
 void SetChatBubbleTextEvent::fire(EventContextOwner & object, std::string const & text) { get().fire(object, text); }
 void SetMotionPathEvent::fire(EventContextOwner & object, MotionPath const & path, Vector2d const & velocity) { get().fire(object, path, velocity); }
 
@@ -195,13 +190,10 @@ void CutsceneStopEvent::fire(EventContextOwner & owner, Cutscene const & cutscen
 // ======================================================================
 
 uint32 GetAbilityTargetQuery::ask(EventContextOwner & object, uint32 const defaultAnswer) { return get().ask(object, defaultAnswer); }
-std::string const & GetTeamQuery::ask(EventContextOwner & object, std::string const & defaultAnswer) { return askReference(get(), object, defaultAnswer); }
-float GetCollisionRadiusQuery::query(EventContextOwner & object, float const defaultAnswer) { return get().ask(object, defaultAnswer); }
 bool HasDungeonAccessQuery::query(EventContextOwner & owner, uint32 const dungeonId, bool const defaultAnswer) { return get().ask(owner, defaultAnswer, dungeonId); }
 
 std::shared_ptr<Object> GetPlayerQuery::ask(EventContextOwner & owner, std::shared_ptr<Object> const & defaultAnswer) { return get().ask(owner, defaultAnswer); }
 std::shared_ptr<Object> GetObjectByIdQuery::ask(EventContextOwner & owner, uint32 const id, std::shared_ptr<Object> const & defaultAnswer) { return get().ask(owner, defaultAnswer, id); }
-std::shared_ptr<CollisionData const> GetCollisionQuery::ask(EventContextOwner & owner) { return get().ask(owner, nullptr); }
 std::shared_ptr<DungeonTemplate const> GetDungeonTemplateQuery::ask(EventContextOwner & owner) { return get().ask(owner, nullptr); }
 bool HasZoneFlagQuery::ask(EventContextOwner & owner, uint32 const flag, bool const defaultAnswer) { return get().ask(owner, defaultAnswer, flag); }
 UniqueId const & GetAccountIdQuery::ask(EventContextOwner & player, UniqueId const & defaultAnswer) { return askReference(get(), player, defaultAnswer); }

@@ -1,12 +1,14 @@
 #ifndef INCLUDED_SessionEvents_H
 #define INCLUDED_SessionEvents_H
 
+#include "shared/collision/CollisionEvents.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
 #include "shared/event/Event.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/math/Transform.h"
 #include "shared/math/Vector2d.h"
+#include "shared/motion/MotionEvents.h"
 #include "shared/player/PlayerEvents.h"
 #include "shared/random/UniqueId.h"
 
@@ -16,7 +18,6 @@
 #include <string>
 #include <vector>
 
-class CollisionData;
 class Cutscene;
 class DestroyObjectMessage;
 class GameJoinResponseMessage;
@@ -55,19 +56,11 @@ struct PlayerChangedEvent
 	static void fire(EventContextOwner & owner, std::shared_ptr<Object> const & player);
 };
 
-struct SetCollisionEvent
-{
-	static EventType<std::shared_ptr<CollisionData const> const &> const & get();
-	static void fire(EventContextOwner & object, std::shared_ptr<CollisionData const> const & collision);
-};
-
 struct SetChatBubbleTextEvent
 {
 	static EventType<std::string const &> const & get();
 	static void fire(EventContextOwner & object, std::string const & text);
 };
-
-typedef std::deque<Vector2d> MotionPath;
 
 struct SetMotionPathEvent
 {
@@ -203,18 +196,6 @@ struct GetAbilityTargetQuery
 	static uint32 ask(EventContextOwner & object, uint32 defaultAnswer);
 };
 
-struct GetTeamQuery
-{
-	static QueryType<std::string const *> const & get();
-	static std::string const & ask(EventContextOwner & object, std::string const & defaultAnswer);
-};
-
-struct GetCollisionRadiusQuery
-{
-	static QueryType<float> const & get();
-	static float query(EventContextOwner & object, float defaultAnswer);
-};
-
 struct HasDungeonAccessQuery
 {
 	static QueryType<bool, uint32> const & get();
@@ -234,12 +215,6 @@ struct GetObjectByIdQuery
 {
 	static QueryType<std::shared_ptr<Object>, uint32> const & get();
 	static std::shared_ptr<Object> ask(EventContextOwner & owner, uint32 id, std::shared_ptr<Object> const & defaultAnswer = std::shared_ptr<Object>());
-};
-
-struct GetCollisionQuery
-{
-	static QueryType<std::shared_ptr<CollisionData const>> const & get();
-	static std::shared_ptr<CollisionData const> ask(EventContextOwner & owner);
 };
 
 struct GetDungeonTemplateQuery

@@ -2,6 +2,8 @@
 
 #include "shared/game/SessionAccountCollaborators.h"
 
+#include "shared/inventory/WearableTable.h"
+
 #include "shared/object/ObjectTemplate.h"
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/random/Random.h"
@@ -59,7 +61,7 @@ void CharacterCustomization::preloadAssets(CharacterCreationTable::Entry const &
 				itemTemplates.push_back(itemTemplate);
 				for (CrcString const & wearable : itemTemplate->getWearableNames())
 				{
-					CrcString const & objectTemplateName = WearableTable::getOcclusionNames(entry.uiSceneObjectTemplate, wearable).second;
+					CrcString const & objectTemplateName = WearableTable::getWearableAttachment(entry.uiSceneObjectTemplate, wearable).second;
 					if (!objectTemplateName.isEmpty())
 						objectTemplates.push_back(ObjectTemplateList::fetch(objectTemplateName));
 				}

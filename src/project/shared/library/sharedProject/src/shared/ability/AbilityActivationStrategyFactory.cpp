@@ -1,6 +1,7 @@
 #include "shared/ability/AbilityActivationStrategyFactory.h"
 
 #include "shared/ability/AbilityActivationStrategy.h"
+#include "shared/ability/AbilityActivationStrategyTemplate.h"
 #include "shared/core/ErrorReporter.h"
 
 #include <map>
@@ -16,13 +17,13 @@ namespace AbilityActivationStrategyFactoryNamespace
 
 AbilityActivationStrategyFactory::AbilityActivationStrategyBuilder::~AbilityActivationStrategyBuilder() = default;
 
-void AbilityActivationStrategyFactory::bindBuilder(Tag const tag, std::shared_ptr<AbilityActivationStrategyBuilder> const & builder)
+void AbilityActivationStrategyFactory::registerBuilder(Tag const tag, std::shared_ptr<AbilityActivationStrategyBuilder> const & builder)
 {
 	FATAL(AbilityActivationStrategyFactoryNamespace::getBuilders().count(tag) != 0, ("Attempted to bind strategy template with tag [%s] which has already been bound", TagString(tag).c_str()));
 	AbilityActivationStrategyFactoryNamespace::getBuilders()[tag] = builder;
 }
 
-void AbilityActivationStrategyFactory::unbindBuilder(Tag const tag)
+void AbilityActivationStrategyFactory::unregisterBuilder(Tag const tag)
 {
 	FATAL(AbilityActivationStrategyFactoryNamespace::getBuilders().count(tag) == 0, ("Attempted to unbind strategy template with tag [%s] which has not been bound", TagString(tag).c_str()));
 	AbilityActivationStrategyFactoryNamespace::getBuilders().erase(tag);
@@ -37,8 +38,12 @@ std::shared_ptr<AbilityActivationStrategy> AbilityActivationStrategyFactory::cre
 {
 	if (!strategyTemplate)
 		return {};
-	auto const found = AbilityActivationStrategyFactoryNamespace::getBuilders().find(strategyTemplate->getTag());
+	Tag const tag = strategyTemplate->getTag();
+	auto const found = AbilityActivationStrategyFactoryNamespace::getBuilders().find(tag);
 	if (found == AbilityActivationStrategyFactoryNamespace::getBuilders().end())
+	{
+		WARNING(true, ("AbilityActivationStrategyFactory::create:  No builder registered for strategy template type [%s]", TagString(tag).c_str()));
 		return {};
+	}
 	return found->second->create(strategyTemplate, abilityTemplate, caster);
 }

@@ -11,7 +11,9 @@ class AbilityTemplate;
 class Object;
 
 // The builders of activation strategies, by the tag of their strategy template's form. One
-// builder per tag: binding a bound tag, or unbinding an unbound one, is fatal.
+// builder per tag: registering a registered tag, or unregistering an unregistered one, is
+// fatal. A caller that replaces a kind's builder (the client does for "PROJ") unregisters it
+// and registers its own; strategies built before keep their class.
 class AbilityActivationStrategyFactory
 {
 public:
@@ -40,24 +42,25 @@ public:
 	};
 
 	template <typename StrategyTemplate>
-	static void bind(typename TypedAbilityActivationStrategyBuilder<StrategyTemplate>::CreateFunction createFunction)
+	static void registerBuilder(typename TypedAbilityActivationStrategyBuilder<StrategyTemplate>::CreateFunction createFunction)
 	{
-		bindBuilder(StrategyTemplate::cms_tag, std::make_shared<TypedAbilityActivationStrategyBuilder<StrategyTemplate>>(createFunction));
+		registerBuilder(StrategyTemplate::getStaticTag(), std::make_shared<TypedAbilityActivationStrategyBuilder<StrategyTemplate>>(createFunction));
 	}
 
 	template <typename StrategyTemplate>
-	static void unbind()
+	static void unregisterBuilder()
 	{
-		unbindBuilder(StrategyTemplate::cms_tag);
+		unregisterBuilder(StrategyTemplate::getStaticTag());
 	}
 
 	static bool isBound(Tag tag);
-	// Empty for a template whose tag no builder holds.
+	// Empty, with a warning naming the tag, for a template whose tag no builder holds; empty
+	// without a template.
 	static std::shared_ptr<AbilityActivationStrategy> create(std::shared_ptr<AbilityActivationStrategyTemplate const> const & strategyTemplate, std::shared_ptr<AbilityTemplate const> const & abilityTemplate, Object & caster);
 
 private:
-	static void bindBuilder(Tag tag, std::shared_ptr<AbilityActivationStrategyBuilder> const & builder);
-	static void unbindBuilder(Tag tag);
+	static void registerBuilder(Tag tag, std::shared_ptr<AbilityActivationStrategyBuilder> const & builder);
+	static void unregisterBuilder(Tag tag);
 };
 
 #endif

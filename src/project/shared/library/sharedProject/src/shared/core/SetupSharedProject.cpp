@@ -1,6 +1,17 @@
 #include "shared/core/SetupSharedProject.h"
 
-#include "shared/ability/ProjectileAbilityActivationStrategy.h"
+#include "shared/ability/AbilityTargetProperty.h"
+#include "shared/ability/AbilityTargetPropertyTemplate.h"
+#include "shared/ability/ImmunityPropertyTemplate.h"
+#include "shared/ability/AbilityActivationStrategyTemplateFactory.h"
+#include "shared/ability/activation/ChargeAbilityActivationStrategy.h"
+#include "shared/ability/activation/ChargeAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategy.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/UseAbilityActivationStrategy.h"
+#include "shared/ability/activation/UseAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/WaitAbilityActivationStrategy.h"
+#include "shared/ability/activation/WaitAbilityActivationStrategyTemplate.h"
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/attribute/AttributeTableList.h"
 #include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
@@ -10,6 +21,12 @@
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
 #include "shared/guild/GuildRank.h"
+#include "shared/inventory/EquipmentSlotTable.h"
+#include "shared/inventory/ItemMarketingCategoryTable.h"
+#include "shared/inventory/ItemRarityTable.h"
+#include "shared/inventory/OcclusionSlotTable.h"
+#include "shared/inventory/SlotOcclusionPropertyTemplate.h"
+#include "shared/inventory/WearableTable.h"
 #include "shared/leaderboard/LeaderboardTable.h"
 #include "shared/message/CodeVersion.h"
 #include "shared/player/AccountFirstEventTable.h"
@@ -26,6 +43,12 @@
 #include "shared/player/IntendedForPlayerPropertyTemplate.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/PlayerPropertyTemplate.h"
+#include "shared/player/SubscriptionAccountFlagTable.h"
+#include "shared/player/TeamPropertyTemplate.h"
+#include "shared/player/TeamTable.h"
+#include "shared/player/TitleTable.h"
+#include "shared/player/ZoneFlagTable.h"
+#include "shared/player/serverTrackedEvent/ServerTrackedEventTable.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
@@ -67,31 +90,31 @@ namespace SetupSharedProjectNamespace
 		{"DungeonStyleTable", nullptr},
 		{"DungeonTable", nullptr},
 		{"DungeonTemplateList", nullptr},
-		{"EquipmentSlotTable", nullptr},
+		{"EquipmentSlotTable", &EquipmentSlotTable::install},
 		{"DeferredLootTable", nullptr},
 		{"GameEventTable", &GameEventTable::install},
 		{"GoldTrackingCategoryTable", &GoldTrackingCategoryTable::install},
-		{"ItemMarketingCategoryTable", nullptr},
-		{"ItemRarityTable", nullptr},
+		{"ItemMarketingCategoryTable", &ItemMarketingCategoryTable::install},
+		{"ItemRarityTable", &ItemRarityTable::install},
 		{"ItunesStore", nullptr},
 		{"LootCategoryTable", nullptr},
 		{"MissionItemRewardEffectTable", nullptr},
 		{"MissionTypeTable", nullptr},
-		{"OcclusionSlotTable", nullptr},
+		{"OcclusionSlotTable", &OcclusionSlotTable::install},
 		{"QuestStatusCategoryTable", nullptr},
 		{"QuestStatusTable", nullptr},
 		{"QuestTagTable", nullptr},
 		{"QuestTemplateList", nullptr},
-		{"ServerTrackedEventTable", nullptr},
+		{"ServerTrackedEventTable", &ServerTrackedEventTable::install},
 		{"SkillList", nullptr},
 		{"StatisticTable", nullptr},
-		{"SubscriptionAccountFlagTable", nullptr},
-		{"TeamTable", nullptr},
-		{"TitleTable", nullptr},
+		{"SubscriptionAccountFlagTable", &SubscriptionAccountFlagTable::install},
+		{"TeamTable", &TeamTable::install},
+		{"TitleTable", &TitleTable::install},
 		{"UsableConditionCategoryTable", nullptr},
 		{"VendorList", nullptr},
-		{"WearableTable", nullptr},
-		{"ZoneFlagTable", nullptr},
+		{"WearableTable", &WearableTable::install},
+		{"ZoneFlagTable", &ZoneFlagTable::install},
 		{"EmoteTable", &EmoteTable::install},
 		// Steps 47 to 58. Ability actions: the factory, then its kinds.
 		{"AbilityActionFactory", nullptr},
@@ -107,15 +130,15 @@ namespace SetupSharedProjectNamespace
 		{"TauntAbilityAction", nullptr},
 		{"UseObjectAbilityAction", nullptr},
 		// Steps 59 to 67. Ability activation strategies: the factory, then each strategy's builder and its template kind.
-		{"AbilityActivationStrategyTemplateFactory", nullptr},
-		{"ChargeAbilityActivationStrategy", nullptr},
-		{"ChargeAbilityActivationStrategyTemplate", nullptr},
+		{"AbilityActivationStrategyTemplateFactory", &AbilityActivationStrategyTemplateFactory::install},
+		{"ChargeAbilityActivationStrategy", &ChargeAbilityActivationStrategy::install},
+		{"ChargeAbilityActivationStrategyTemplate", &ChargeAbilityActivationStrategyTemplate::install},
 		{"ProjectileAbilityActivationStrategy", &ProjectileAbilityActivationStrategy::install},
-		{"ProjectileAbilityActivationStrategyTemplate", nullptr},
-		{"UseAbilityActivationStrategy", nullptr},
-		{"UseAbilityActivationStrategyTemplate", nullptr},
-		{"WaitAbilityActivationStrategy", nullptr},
-		{"WaitAbilityActivationStrategyTemplate", nullptr},
+		{"ProjectileAbilityActivationStrategyTemplate", &ProjectileAbilityActivationStrategyTemplate::install},
+		{"UseAbilityActivationStrategy", &UseAbilityActivationStrategy::install},
+		{"UseAbilityActivationStrategyTemplate", &UseAbilityActivationStrategyTemplate::install},
+		{"WaitAbilityActivationStrategy", &WaitAbilityActivationStrategy::install},
+		{"WaitAbilityActivationStrategyTemplate", &WaitAbilityActivationStrategyTemplate::install},
 		// Steps 68 to 76. AI behaviours: the graph list, the factory, the status names, then the behaviour kinds.
 		{"AiBehaviorGraphTemplateList", nullptr},
 		{"AiBehaviorTemplateFactory", nullptr},
@@ -289,8 +312,8 @@ namespace SetupSharedProjectNamespace
 		{"AbilityEffectProperty", nullptr},
 		{"AbilityEffectPropertyTemplate", nullptr},
 		{"AbilityPropertyTemplate", nullptr},
-		{"AbilityTargetProperty", nullptr},
-		{"AbilityTargetPropertyTemplate", nullptr},
+		{"AbilityTargetProperty", &AbilityTargetProperty::install},
+		{"AbilityTargetPropertyTemplate", &AbilityTargetPropertyTemplate::install},
 		{"DeprecatedActionOnDeathPropertyTemplate", nullptr},
 		{"ActionOnEventPropertyTemplate", nullptr},
 		{"DeprecatedActionOnSpawnPropertyTemplate", nullptr},
@@ -301,7 +324,7 @@ namespace SetupSharedProjectNamespace
 		{"CtfGoalPropertyTemplate", nullptr},
 		{"DeathEffectPropertyTemplate", nullptr},
 		{"GoalPropertyTemplate", nullptr},
-		{"ImmunityPropertyTemplate", nullptr},
+		{"ImmunityPropertyTemplate", &ImmunityPropertyTemplate::install},
 		{"InventoryPropertyTemplate", nullptr},
 		{"IntendedForPlayerPropertyTemplate", &IntendedForPlayerPropertyTemplate::install},
 		{"KillCreditPropertyTemplate", nullptr},
@@ -317,12 +340,12 @@ namespace SetupSharedProjectNamespace
 		{"QuestTagEmitOnSpawnPropertyTemplate", nullptr},
 		{"ScriptedMotionPropertyTemplate", nullptr},
 		{"SkillPropertyTemplate", nullptr},
-		{"SlotOcclusionPropertyTemplate", nullptr},
+		{"SlotOcclusionPropertyTemplate", &SlotOcclusionPropertyTemplate::install},
 		{"SpawnerPropertyTemplate", nullptr},
 		{"StatisticDerivationPropertyTemplate", nullptr},
 		{"StatisticProperty", nullptr},
 		{"StatisticPropertyTemplate", nullptr},
-		{"TeamPropertyTemplate", nullptr},
+		{"TeamPropertyTemplate", &TeamPropertyTemplate::install},
 		{"TriggerPropertyTemplate", nullptr},
 		{"UsablePropertyTemplate", nullptr},
 		// Steps 272 to 280. Late tables.

@@ -46,3 +46,25 @@ void AddExternalVelocityEvent::fire(EventContextOwner & object, Vector const & v
 {
 	get().fire(object, velocity, facingDirection);
 }
+
+EventType<MotionPath const &, Vector2d const &, float> const & StartChargeEvent::get()
+{
+	static EventType<MotionPath const &, Vector2d const &, float> const event("StartChargeEvent");
+	return event;
+}
+
+void StartChargeEvent::fire(EventContextOwner & object, MotionPath const & path, Vector2d const & targetPoint, float const speed)
+{
+	get().fire(object, path, targetPoint, speed);
+}
+
+QueryType<bool> const & IsChargingQuery::get()
+{
+	static QueryType<bool> const query("IsChargingQuery");
+	return query;
+}
+
+bool IsChargingQuery::ask(EventContextOwner & object)
+{
+	return get().ask(object, false);
+}

@@ -2,11 +2,17 @@
 #define INCLUDED_MotionEvents_H
 
 #include "shared/event/Event.h"
+#include "shared/math/Vector2d.h"
+
+#include <deque>
 
 class Vector;
-class Vector2d;
 
-// The server's orders to an object's motion, fired on the object; its motion property obeys.
+// A walking path: the ground points (x, z) a mover goes through, in order.
+typedef std::deque<Vector2d> MotionPath;
+
+// Orders to an object's motion (the server's, and a charge ability's), fired on the object;
+// its motion property obeys and answers.
 
 // The point the object stands on (its path becomes that point) and the point it turns to.
 struct FreezeEvent
@@ -33,6 +39,22 @@ struct AddExternalVelocityEvent
 {
 	static EventType<Vector const &, Vector const &> const & get();
 	static void fire(EventContextOwner & object, Vector const & velocity, Vector const & facingDirection);
+};
+
+// A charge ability's order to its caster: follow the path at the speed, facing the target
+// point.
+struct StartChargeEvent
+{
+	static EventType<MotionPath const &, Vector2d const &, float> const & get();
+	static void fire(EventContextOwner & object, MotionPath const & path, Vector2d const & targetPoint, float speed);
+};
+
+// Whether the object is charging; its motion property answers.
+struct IsChargingQuery
+{
+	static QueryType<bool> const & get();
+	// False when nobody answers.
+	static bool ask(EventContextOwner & object);
 };
 
 #endif

@@ -1,24 +1,13 @@
 #include "shared/player/IntendedForPlayerPropertyTemplate.h"
 
+#include "shared/core/PropertyTemplateKind.h"
 #include "shared/player/IntendedForPlayerProperty.h"
-
-#include "shared/core/CallChain.h"
-#include "shared/data/DataFileReadInterface.h"
-#include "shared/data/DataFileUtilities.h"
-#include "shared/property/PropertyTemplateList.h"
 
 char const * const IntendedForPlayerPropertyTemplateNamespace::ms_className = "IntendedForPlayerPropertyTemplate";
 
 void IntendedForPlayerPropertyTemplate::install()
 {
-	PropertyTemplateList::assignBinding(cms_tag, IntendedForPlayerPropertyTemplateNamespace::ms_className, static_cast<PropertyTemplateList::DefaultCreateFunction>(create),
-		static_cast<PropertyTemplateList::CreateFunction>(create), false);
-	ExitChain::add(remove, IntendedForPlayerPropertyTemplateNamespace::ms_className);
-}
-
-void IntendedForPlayerPropertyTemplate::remove()
-{
-	PropertyTemplateList::removeBinding(cms_tag);
+	PropertyTemplateKind::installBinding<IntendedForPlayerPropertyTemplate>(IntendedForPlayerPropertyTemplateNamespace::ms_className);
 }
 
 std::shared_ptr<PropertyTemplate> IntendedForPlayerPropertyTemplate::create()
@@ -55,17 +44,10 @@ std::shared_ptr<Property> IntendedForPlayerPropertyTemplate::createProperty(Obje
 
 void IntendedForPlayerPropertyTemplate::reload()
 {
-	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(getName(), false, true);
-	if (reader)
-		load(*reader);
+	PropertyTemplateKind::reload(getName(), &load);
 }
 
 void IntendedForPlayerPropertyTemplate::load(DataFileReadInterface & reader)
 {
-	reader.enterForm(cms_tag);
-	if (reader.getCurrentTag() != cms_version)
-		DataFileUtilities::reportUnknownVersionTag(reader);
-	reader.enterChunk(cms_version);
-	reader.exitChunk();
-	reader.exitForm();
+	PropertyTemplateKind::readVersionChunk(reader, cms_tag, cms_version, [] {});
 }

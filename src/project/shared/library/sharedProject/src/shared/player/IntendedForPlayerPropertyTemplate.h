@@ -31,7 +31,6 @@ public:
 	void reload() override;
 
 private:
-	static void remove();
 	static void load(DataFileReadInterface & reader);
 };
 

@@ -11,6 +11,18 @@ void SetTeamEvent::fire(EventContextOwner & object, CrcString const & teamName)
 	get().fire(object, teamName);
 }
 
+QueryType<CrcString const *> const & GetTeamQuery::get()
+{
+	static QueryType<CrcString const *> const query("GetTeamQuery");
+	return query;
+}
+
+CrcString const & GetTeamQuery::query(EventContextOwner & object, CrcString const & defaultAnswer)
+{
+	CrcString const * const answer = get().ask(object, nullptr);
+	return answer ? *answer : defaultAnswer;
+}
+
 EventType<bool> const & SetBusyEvent::get()
 {
 	static EventType<bool> const event("SetBusyEvent");

@@ -15,6 +15,14 @@ struct SetTeamEvent
 	static void fire(EventContextOwner & object, CrcString const & teamName);
 };
 
+// The object's team name, answered by its team property; an object without one leaves the
+// asker's default (an empty name: no team).
+struct GetTeamQuery
+{
+	static QueryType<CrcString const *> const & get();
+	static CrcString const & query(EventContextOwner & object, CrcString const & defaultAnswer);
+};
+
 struct SetBusyEvent
 {
 	static EventType<bool> const & get();

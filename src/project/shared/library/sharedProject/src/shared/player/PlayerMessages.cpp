@@ -2,6 +2,7 @@
 
 #include "shared/message/MessageContainer.h"
 #include "shared/message/MessageReader.h"
+#include "shared/message/MessageWireValues.h"
 #include "shared/message/MessageWriter.h"
 
 #include <algorithm>
@@ -261,4 +262,60 @@ void SetAvatarPageCustomizationMessage::pack(MessageWriter & writer) const
 	writer << m_objectId << static_cast<uint16>(m_customization.size());
 	for (auto const & [key, value] : m_customization)
 		writer << key << value;
+}
+
+// ======================================================================
+
+EmoteMessage::EmoteMessage(uint32 const groupIndex, uint32 const emoteIndex) :
+	m_groupIndex(groupIndex),
+	m_emoteIndex(emoteIndex)
+{
+}
+
+EmoteMessage::EmoteMessage(MessageReader & reader) :
+	m_groupIndex(0),
+	m_emoteIndex(0)
+{
+	reader >> m_groupIndex >> m_emoteIndex;
+}
+
+void EmoteMessage::pack(MessageWriter & writer) const
+{
+	writer << m_groupIndex << m_emoteIndex;
+}
+
+// ======================================================================
+
+SetTitleDisplayCharacterOptionMessage::SetTitleDisplayCharacterOptionMessage(uint32 const value) :
+	m_value(value)
+{
+}
+
+SetTitleDisplayCharacterOptionMessage::SetTitleDisplayCharacterOptionMessage(MessageReader & reader) :
+	m_value(0)
+{
+	reader >> m_value;
+}
+
+void SetTitleDisplayCharacterOptionMessage::pack(MessageWriter & writer) const
+{
+	writer << m_value;
+}
+
+// ======================================================================
+
+UsePotionMessage::UsePotionMessage()
+{
+}
+
+UsePotionMessage::UsePotionMessage(MessageReader & reader)
+{
+	MessageWireValues::readReserved(reader);
+	MessageWireValues::readReserved(reader);
+}
+
+void UsePotionMessage::pack(MessageWriter & writer) const
+{
+	MessageWireValues::writeReserved(writer);
+	MessageWireValues::writeReserved(writer);
 }

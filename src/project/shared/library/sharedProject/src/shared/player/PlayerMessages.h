@@ -300,4 +300,73 @@ private:
 	Customization m_customization;
 };
 
+// ======================================================================
+
+// The player's requests that name no object: an emote by its group's index and its own index
+// in the group (positions in the emote table), the title to show (0 for none, the guild-name
+// id for the guild's name, else a title id), and the use of a potion.
+
+class EmoteMessage : public MessageBase
+{
+	MESSAGE_TYPE("Emote")
+
+public:
+	EmoteMessage(uint32 groupIndex, uint32 emoteIndex);
+	explicit EmoteMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
+
+	uint32 getGroupIndex() const { return m_groupIndex; }
+	uint32 getEmoteIndex() const { return m_emoteIndex; }
+
+private:
+	uint32 m_groupIndex;
+	uint32 m_emoteIndex;
+};
+
+class SetTitleDisplayCharacterOptionMessage : public MessageBase
+{
+	MESSAGE_TYPE("SetTitleDisplayCharacterOption")
+
+public:
+	explicit SetTitleDisplayCharacterOptionMessage(uint32 value);
+	explicit SetTitleDisplayCharacterOptionMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
+
+	uint32 getValue() const { return m_value; }
+
+private:
+	uint32 m_value;
+};
+
+// Two reserved words, always 0.
+class UsePotionMessage : public MessageBase
+{
+public:
+	void pack(MessageWriter & writer) const override;
+
+protected:
+	UsePotionMessage();
+	explicit UsePotionMessage(MessageReader & reader);
+};
+
+class UseHealthPotionMessage : public UsePotionMessage
+{
+	MESSAGE_TYPE("UseHealthPotion")
+
+public:
+	UseHealthPotionMessage() {}
+	explicit UseHealthPotionMessage(MessageReader & reader) : UsePotionMessage(reader) {}
+};
+
+class UseManaPotionMessage : public UsePotionMessage
+{
+	MESSAGE_TYPE("UseManaPotion")
+
+public:
+	UseManaPotionMessage() {}
+	explicit UseManaPotionMessage(MessageReader & reader) : UsePotionMessage(reader) {}
+};
+
 #endif

@@ -1,0 +1,59 @@
+#ifndef INCLUDED_PropertyTemplateKind_H
+#define INCLUDED_PropertyTemplateKind_H
+
+#include "shared/core/CallChain.h"
+#include "shared/core/CrcString.h"
+#include "shared/data/DataFileReadInterface.h"
+#include "shared/data/DataFileUtilities.h"
+#include "shared/data/Tag.h"
+#include "shared/property/PropertyTemplateList.h"
+
+#include <memory>
+
+// What the game's small property template kinds share. Each binds its tag in the property
+// template list (a kind with two static create functions: an empty template, and one read from
+// a reader) and leaves the unbinding to the exit chain under its class name; its form holds
+// its values in a chunk named by the version:
+//
+//   FORM <tag> > CHUNK <version> (the kind's values)
+namespace PropertyTemplateKind
+{
+	template <typename Kind>
+	void removeBinding()
+	{
+		PropertyTemplateList::removeBinding(Kind::cms_tag);
+	}
+
+	template <typename Kind>
+	void installBinding(char const * const className)
+	{
+		PropertyTemplateList::assignBinding(Kind::cms_tag, className, static_cast<PropertyTemplateList::DefaultCreateFunction>(&Kind::create),
+			static_cast<PropertyTemplateList::CreateFunction>(&Kind::create), false);
+		ExitChain::add(&removeBinding<Kind>, className);
+	}
+
+	// Enters the form and its version chunk, reads the values and leaves both; another version
+	// is the data-file layer's fatal report.
+	template <typename ReadValues>
+	void readVersionChunk(DataFileReadInterface & reader, Tag const formTag, Tag const version, ReadValues const & readValues)
+	{
+		reader.enterForm(formTag);
+		if (reader.getCurrentTag() != version)
+			DataFileUtilities::reportUnknownVersionTag(reader);
+		reader.enterChunk(version);
+		readValues();
+		reader.exitChunk();
+		reader.exitForm();
+	}
+
+	// A kind's reload: its own file read again; a missing file is fatal.
+	template <typename ReadFile>
+	void reload(CrcString const & fileName, ReadFile const & readFile)
+	{
+		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(fileName, false, true);
+		if (reader)
+			readFile(*reader);
+	}
+}
+
+#endif
