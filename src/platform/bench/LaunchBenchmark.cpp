@@ -1,7 +1,11 @@
 // The program's launch to the account window's first frame, headless with the null renderer,
-// beside the plainest way to do the start-up's file work: opening and reading once every
-// file the launch opens, as the file system's access events of a launch in this run list them.
+// beside the plainest way to do the start-up's file work and its glyphs: opening and reading
+// once every file the launch opens, as the file system's access events of a launch in this run
+// list them, and FreeType rendering each character of the kit's font table at each of its
+// sizes into a buffer (the launch's 640 rows are the table's reference height).
 #include "linux/ClientApplication.h"
+
+#include "starterDataKit/FontKitFiles.h"
 
 #include "testSupport/LoopbackPeer.h"
 #include "testSupport/TemporaryDirectory.h"
@@ -9,7 +13,10 @@
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <benchmark/benchmark.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -30,6 +37,11 @@ namespace LaunchBenchmarkNamespace
 		{
 			std::string const port = std::to_string(LoopbackServer::findRefusingPort());
 			m_arguments = {"quillmarch", "--data-dir", m_kit.getPath(), "--documents-dir", m_user / "documents", "--caches-dir", m_user / "caches", "--headless", "--frames", "1", "[ClientProject/GameWindow]", "authServerAddress=127.0.0.1", "authServerPort=" + port, "webServerAddress=127.0.0.1", "webServerPort=" + port, "[ClientEngine/SetupClientEngine]", "renderer=null"};
+		}
+
+		std::string getFacePath() const
+		{
+			return m_kit.getPath() + "/" + FontKitFiles::cms_faceName;
 		}
 
 		int run()
@@ -106,7 +118,12 @@ static void BM_referenceOpenAndReadEveryFileTheLaunchOpens(benchmark::State & st
 		state.SkipWithError("no file opened");
 		return;
 	}
+	std::string const facePath = launch.getFacePath();
+	std::vector<FontKitFiles::KitFont> const fonts = FontKitFiles::getFonts();
+	std::string const characters = FontKitFiles::getCharacters();
 	std::vector<char> buffer(1 << 16);
+	std::vector<unsigned char> face;
+	std::vector<unsigned char> glyphs;
 	size_t bytes = 0;
 	for (auto _ : state)
 	{
@@ -116,14 +133,49 @@ static void BM_referenceOpenAndReadEveryFileTheLaunchOpens(benchmark::State & st
 			std::FILE * const stream = std::fopen(file.c_str(), "rb");
 			if (!stream)
 				continue;
+			bool const isFace = file == facePath;
+			if (isFace)
+				face.clear();
 			size_t count;
 			while ((count = std::fread(buffer.data(), 1, buffer.size(), stream)) > 0)
+			{
 				bytes += count;
+				if (isFace)
+					face.insert(face.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
+			}
 			std::fclose(stream);
 		}
+
+		glyphs.clear();
+		FT_Library library = nullptr;
+		FT_Face typeface = nullptr;
+		if (FT_Init_FreeType(&library) != 0 || FT_New_Memory_Face(library, face.data(), static_cast<FT_Long>(face.size()), 0, &typeface) != 0)
+		{
+			state.SkipWithError("the kit's face could not be opened");
+			break;
+		}
+		for (FontKitFiles::KitFont const & font : fonts)
+		{
+			FT_Set_Pixel_Sizes(typeface, 0, static_cast<FT_UInt>(font.size));
+			for (char const character : characters)
+			{
+				if (FT_Load_Char(typeface, static_cast<FT_ULong>(character), FT_LOAD_RENDER) != 0)
+					continue;
+				FT_Bitmap const & bitmap = typeface->glyph->bitmap;
+				for (unsigned int row = 0; row < bitmap.rows; ++row)
+				{
+					unsigned char const * const start = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+					glyphs.insert(glyphs.end(), start, start + bitmap.width);
+				}
+			}
+		}
+		FT_Done_Face(typeface);
+		FT_Done_FreeType(library);
 		benchmark::DoNotOptimize(bytes);
+		benchmark::DoNotOptimize(glyphs.data());
 	}
 	state.counters["files"] = static_cast<double>(files.size());
 	state.counters["bytes"] = static_cast<double>(bytes);
+	state.counters["glyphBytes"] = static_cast<double>(glyphs.size());
 }
 BENCHMARK(BM_referenceOpenAndReadEveryFileTheLaunchOpens)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,12 @@
 #include "clientTestSupport/TestHttpResponder.h"
 
+#include <chrono>
+
 TestHttpResponder::TestHttpResponder(std::string const & status, std::string const & body, int const connections) :
 	m_listener(),
 	m_mutex(),
 	m_requests(),
+	m_delaysMilliseconds(),
 	m_thread(&TestHttpResponder::serve, this, status, body, std::map<std::string, std::string>(), connections)
 {
 }
@@ -12,6 +15,7 @@ TestHttpResponder::TestHttpResponder(std::map<std::string, std::string> const & 
 	m_listener(),
 	m_mutex(),
 	m_requests(),
+	m_delaysMilliseconds(),
 	m_thread(&TestHttpResponder::serve, this, std::string(), std::string(), bodiesByPath, connections)
 {
 }
@@ -34,6 +38,18 @@ std::vector<std::string> TestHttpResponder::finish()
 	return m_requests;
 }
 
+std::vector<double> TestHttpResponder::getDelaysMilliseconds()
+{
+	finish();
+	std::lock_guard<std::mutex> const lock(m_mutex);
+	return m_delaysMilliseconds;
+}
+
+bool TestHttpResponder::isWaitingForRequest() const
+{
+	return m_waitingForRequest;
+}
+
 void TestHttpResponder::serve(std::string const & status, std::string const & body, std::map<std::string, std::string> const & bodiesByPath, int const connections)
 {
 	for (int i = 0; i < connections; ++i)
@@ -42,12 +58,18 @@ void TestHttpResponder::serve(std::string const & status, std::string const & bo
 		std::unique_ptr<LoopbackPeer> const peer = m_listener.accept(i == 0 ? LoopbackServer::cms_startUpMilliseconds : 10000);
 		if (!peer)
 			return;
+		std::chrono::steady_clock::time_point const accepted = std::chrono::steady_clock::now();
+		m_waitingForRequest = true;
 		std::string request;
-		if (!peer->receiveUntil("\r\n\r\n", request, 5000))
+		bool const received = peer->receiveUntil("\r\n\r\n", request, 5000);
+		m_waitingForRequest = false;
+		if (!received)
 			continue;
+		std::chrono::duration<double, std::milli> const delay = std::chrono::steady_clock::now() - accepted;
 		{
 			std::lock_guard<std::mutex> const lock(m_mutex);
 			m_requests.push_back(request);
+			m_delaysMilliseconds.push_back(delay.count());
 		}
 		std::string answerStatus = status;
 		std::string answerBody = body;

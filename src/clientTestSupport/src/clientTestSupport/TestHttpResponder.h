@@ -3,6 +3,7 @@
 
 #include "testSupport/LoopbackPeer.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -12,7 +13,8 @@
 
 // An HTTP/1.0 server for tests on 127.0.0.1, serving from a thread of its own: each of the
 // first given number of connections gets the status line and body the test set, after its
-// request's header arrived, and is closed; every wait is bounded. The requests are kept.
+// request's header arrived, and is closed; every wait is bounded. The requests are kept, each
+// with the time from its connection's acceptance to its header's arrival.
 class TestHttpResponder
 {
 public:
@@ -27,6 +29,11 @@ public:
 	uint16_t getPort() const;
 	// Waits for the thread's end (bounded by its own waits); the requests received.
 	std::vector<std::string> finish();
+	// After finish: per request, in order, the milliseconds from the acceptance of its
+	// connection to the arrival of its whole header.
+	std::vector<double> getDelaysMilliseconds();
+	// True while a connection is accepted and its request has not arrived yet.
+	bool isWaitingForRequest() const;
 
 private:
 	void serve(std::string const & status, std::string const & body, std::map<std::string, std::string> const & bodiesByPath, int connections);
@@ -34,6 +41,8 @@ private:
 	LoopbackServer m_listener;
 	std::mutex m_mutex;
 	std::vector<std::string> m_requests;
+	std::vector<double> m_delaysMilliseconds;
+	std::atomic<bool> m_waitingForRequest{false};
 	std::thread m_thread;
 };
 

@@ -98,6 +98,11 @@ ZoneFrame ZoneFrames::zoneCompleted()
 	return frame("ZoneCompleted", WireBuilder());
 }
 
+ZoneFrame ZoneFrames::clockAnswer(uint32_t const requestTime, uint32_t const serverTime)
+{
+	return frame("TimeSyncResponse", WireBuilder().u32(requestTime).u32(serverTime));
+}
+
 ZoneFrame ZoneFrames::createObject(uint32_t const id, uint32_t const objectTemplateCrc, float const x, float const y, float const z, uint32_t const packedRotation, std::string const & baselines)
 {
 	return frame("CreateObject", WireBuilder().u32(id).u32(objectTemplateCrc).f32(x).f32(y).f32(z).u32(packedRotation).raw(baselines));
@@ -404,7 +409,10 @@ bool TestZoneServer::acceptClient(Step const & step)
 	WireFrame request;
 	bool received = false;
 	pumpUntil([&] { return received = received || m_peer->receiveFrame(request, 0); }, step);
-	return received && request.type == cms_clockRequest;
+	if (!received || request.type != cms_clockRequest)
+		return false;
+	m_clockRequestTimes.push_back(WireParser(request.payload).u32());
+	return true;
 }
 
 bool TestZoneServer::receiveFrame(WireFrame & frame, Step const & step)
@@ -414,7 +422,11 @@ bool TestZoneServer::receiveFrame(WireFrame & frame, Step const & step)
 	bool received = false;
 	pumpUntil([&] {
 		while (!received && m_peer->receiveFrame(frame, 0))
+		{
 			received = frame.type != cms_clockRequest;
+			if (!received)
+				m_clockRequestTimes.push_back(WireParser(frame.payload).u32());
+		}
 		return received;
 	}, step);
 	return received;
@@ -445,6 +457,11 @@ std::string TestZoneServer::encode(std::vector<ZoneFrame> const & frames)
 	for (ZoneFrame const & frame : frames)
 		bytes += encodeWireFrame(wireTypeId(frame.wireName), frame.payload);
 	return bytes;
+}
+
+std::vector<uint32_t> const & TestZoneServer::getClockRequestTimes() const
+{
+	return m_clockRequestTimes;
 }
 
 LoopbackPeer & TestZoneServer::getPeer()

@@ -64,6 +64,8 @@ namespace ZoneFrames
 	ZoneFrame zoneStatus(int32_t killObjective, std::vector<std::pair<std::string, int32_t>> const & teamScores, std::vector<PlayerEntry> const & players);
 	ZoneFrame zoneLoginFailure(uint32_t result, Pairs const & parameters);
 	ZoneFrame zoneCompleted();
+	// The answer to a clock request: its time echoed, and the server's.
+	ZoneFrame clockAnswer(uint32_t requestTime, uint32_t serverTime);
 	// Position and a packed rotation (3: the identity), then the baselines as they are.
 	ZoneFrame createObject(uint32_t id, uint32_t objectTemplateCrc, float x, float y, float z, uint32_t packedRotation, std::string const & baselines);
 	ZoneFrame destroyObject(uint32_t id, int32_t removalMode);
@@ -177,11 +179,15 @@ public:
 	static std::string encode(std::vector<ZoneFrame> const & frames);
 
 	LoopbackPeer & getPeer();
+	// The times of the clock requests that acceptClient and receiveFrame took, oldest first:
+	// a server that answers the clock answers them.
+	std::vector<uint32_t> const & getClockRequestTimes() const;
 
 private:
 	RsaTestKeyPair const & m_keys;
 	LoopbackServer m_listener;
 	std::unique_ptr<LoopbackPeer> m_peer;
+	std::vector<uint32_t> m_clockRequestTimes;
 };
 
 #endif

@@ -337,14 +337,16 @@ TEST(LoginMessages, aMaskedInstallIdReadsBackForAnyTickCount)
 	EXPECT_EQ(read<ClientInstallIdMessage>(pack(ClientInstallIdMessage(31337))).getInstallId(), 31337u);
 }
 
-TEST(LoginMessages, aShortPayloadFailsTheReaderAndAnOversizedListCountAllocatesNothing)
+TEST(LoginMessages, anOversizedListCountKeepsTheEntrySentAndTheShortPayloadFailsTheReader)
 {
 	ScopedThrowingErrorHandler errors;
-	// A file list that claims 60,000 entries in a handful of bytes.
+	// A file list that claims 60,000 entries in a handful of bytes: the one sent is kept, no
+	// other is made, and the cluster list after it reads past the end.
 	std::string const bytes = WireBuilder().u32(62020).u32(0).u16(60000).str("x").u32(1).u32(2).bytes();
 	MessageReader reader("test", bytes.data(), bytes.size());
 	UserAuthenticateSuccessMessage_0001 const message(reader);
 	EXPECT_TRUE(reader.hasFailed());
-	EXPECT_TRUE(message.getFiles().empty());
+	ASSERT_EQ(message.getFiles().size(), 1u);
 	EXPECT_TRUE(message.getClusters().empty());
+	EXPECT_TRUE(errors.hasWarningContaining("test: list count 60000 ends with the payload after 1 entries"));
 }

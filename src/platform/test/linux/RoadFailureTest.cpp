@@ -103,9 +103,14 @@ TEST_F(RoadTest, aRefusedVersionShowsThatAnUpdateIsRequiredAndChecksAgainAfterTh
 	});
 	RoadDriver road(m_input, m_errors);
 	bool updateShown = false;
-	road.waitFor("AccountWindow", [&updateShown](Window & window) {
+	std::vector<std::string> shownOnPage;
+	road.waitFor("AccountWindow", [&updateShown, &shownOnPage](Window & window) {
 		AccountWindow & account = static_cast<AccountWindow &>(window);
 		updateShown = account.getBoolean(CrcString("account|updateRequired"));
+		shownOnPage.clear();
+		for (char const * const name : {"UpdateRequired", "ServerDown", "ContactingServer", "PasswordRemembered", "PasswordNotRemembered"})
+			if (showsControl(window, name))
+				shownOnPage.push_back(name);
 		return account.getStatus() == AccountWindow::S_updateRequired && account.getStep() == 7;
 	});
 	// A second of the program's clock each frame (a frame takes at most one), until the
@@ -127,6 +132,8 @@ TEST_F(RoadTest, aRefusedVersionShowsThatAnUpdateIsRequiredAndChecksAgainAfterTh
 	EXPECT_TRUE(road.isFinished());
 	EXPECT_TRUE(refused);
 	EXPECT_TRUE(updateShown);
+	// The kit's page says so, and that the password is not remembered.
+	EXPECT_EQ(shownOnPage, (std::vector<std::string>{"UpdateRequired", "PasswordNotRemembered"}));
 	EXPECT_GE(waited, 15);
 	EXPECT_LE(waited, 16);
 	EXPECT_TRUE(checkedAgain);
@@ -212,10 +219,15 @@ TEST_F(RoadTest, aWebServerThatNeverAnswersTimesOutAndTheCheckGoesOnWithAnotherR
 	}, 60);
 	std::string shownStatus("unread");
 	int32 status = -1;
+	std::vector<std::string> shownOnPage;
 	road.waitFor("AccountWindow", [&](Window & window) {
 		AccountWindow & account = static_cast<AccountWindow &>(window);
 		shownStatus = account.getString(CrcString("account|serverStatus"));
 		status = account.getStatus();
+		shownOnPage.clear();
+		for (char const * const name : {"UpdateRequired", "ServerDown", "ContactingServer"})
+			if (showsControl(window, name))
+				shownOnPage.push_back(name);
 		return account.getStep() == 1;
 	});
 
@@ -232,5 +244,7 @@ TEST_F(RoadTest, aWebServerThatNeverAnswersTimesOutAndTheCheckGoesOnWithAnotherR
 	EXPECT_EQ(connections, 2);
 	EXPECT_EQ(shownStatus, "");
 	EXPECT_EQ(status, AccountWindow::S_contactingServer);
+	// The kit's page says the server is being contacted.
+	EXPECT_EQ(shownOnPage, std::vector<std::string>{"ContactingServer"});
 	EXPECT_TRUE(m_server.getReceivedBytes().empty());
 }

@@ -3,6 +3,10 @@
 #include "RoadTestFixture.h"
 
 #include "opengl_ff/OpenGl_FF.h"
+#include "shared/ui/scene/UiScene.h"
+#include "shared/window/SelectCharacterWindow.h"
+#include "shared/window/standIn/LobbyMainWindow.h"
+#include "shared/graphics/GraphicsWorldCamera.h"
 #include "shared/graphics/Camera.h"
 #include "shared/graphics/Font.h"
 #include "shared/userInterface/ButtonUiControl.h"
@@ -31,6 +35,15 @@ namespace RoadOnGlTestNamespace
 	{
 		std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, true)};
 		for (ZoneFrame const & frame : playerFrames(wireTypeId(cms_dungeonName)))
+			frames.push_back(frame);
+		return zone.getPeer().sendBytes(TestZoneServer::encode(frames));
+	}
+
+	// The account has a character and stays out of the world: the lobby opens.
+	bool enterLobby(TestZoneServer & zone)
+	{
+		std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, false)};
+		for (ZoneFrame const & frame : playerFrames())
 			frames.push_back(frame);
 		return zone.getPeer().sendBytes(TestZoneServer::encode(frames));
 	}
@@ -385,4 +398,60 @@ TEST_F(RoadOnGlTest, aPatchedIdleInCachesLowersTheCharactersArmInTheWorldsFirstF
 	std::optional<PixelRect> const raised = m_view->projectToPixel(characterBoxes(m_player_w).raisedArm.centre_w);
 	ASSERT_TRUE(raised.has_value());
 	EXPECT_FALSE(isWithinOneStep(m_picture->at(raised->x, raised->y), arm.colour));
+}
+
+// The character selection draws its scene, the page, then the character: where the character
+// stands over the kit's panel, the picture shows the character, and the panel around it.
+TEST_F(RoadOnGlTest, theCharacterSelectionDrawsTheCharacterOverThePagesPanel)
+{
+	m_renderer = "opengl_ff";
+	m_arguments = {"--size", std::to_string(cms_width) + "x" + std::to_string(cms_height)};
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	ServerScript login(m_server, nullptr, m_zone, &enterLobby);
+	RoadDriver road(m_input, m_errors);
+	signIn(road);
+	chooseSecondCluster(road, m_clusters);
+	road.run("LobbyMainWindow", [](Window & window) { static_cast<LobbyMainWindow &>(window).processUiEvent(CrcString("lobby|SelectCharacter"), 0.0f); }, [](Window & window) {
+		return static_cast<LobbyMainWindow &>(window).getSession()->getPlayer() != nullptr;
+	});
+	std::optional<Picture> picture;
+	std::optional<FrustumProjection> view;
+	std::optional<Vector> copy_w;
+	std::optional<PixelRect> stage;
+	// Read back at the start of the frame after the first one that drew the copy.
+	road.run("SelectCharacterWindow", [&](Window & window) {
+		if (OpenGl_FF::getInstance() != nullptr)
+			picture = readBackPicture(cms_width, cms_height);
+		UiScene & scene = static_cast<SelectCharacterWindow &>(window).getScene();
+		if (auto const * const camera = dynamic_cast<Camera const *>(&scene.getFocusCamera()))
+			view = FrustumProjection::of(*camera->getFrustum());
+		if (std::shared_ptr<Object> const & copy = scene.getFocusCopy())
+			copy_w = copy->getPosition_w();
+		std::shared_ptr<UiPage> const & page = static_cast<GameWindow &>(window).getPage();
+		if (std::shared_ptr<UiControl> const panel = page ? page->findControl(CrcString("Stage")) : std::shared_ptr<UiControl>())
+			stage = pixelsOf(panel->getPageRectangle());
+	}, [frames = 0](Window & window) mutable {
+		return static_cast<SelectCharacterWindow &>(window).getScene().getFocusCopy() != nullptr && ++frames == 2;
+	});
+
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	login.thread.join();
+	web.finish();
+
+	ASSERT_TRUE(road.isFinished());
+	ASSERT_TRUE(picture.has_value());
+	ASSERT_TRUE(view.has_value());
+	ASSERT_TRUE(copy_w.has_value());
+	ASSERT_TRUE(stage.has_value());
+	// The body's centre lies on the panel; there the body's red shows, not the panel.
+	PlacedBox const body = characterBoxes(*copy_w).body;
+	std::optional<PixelRect> const spot = spotAt(*view, body.centre_w);
+	ASSERT_TRUE(spot.has_value());
+	EXPECT_TRUE(spot->x >= stage->x && spot->y >= stage->y && spot->x + spot->width <= stage->x + stage->width && spot->y + spot->height <= stage->y + stage->height)
+		<< "body at " << spot->x << ", " << spot->y << "; panel " << stage->x << ", " << stage->y << " " << stage->width << "x" << stage->height;
+	EXPECT_EQ(countWithin(*picture, *spot, body.colour), spot->width * spot->height);
+	// The panel shows its picture beside the character: its upper colour near its top corners.
+	Rgb const upper = rgbOf(UserInterfaceKitFiles::cms_buttonUpperColor);
+	EXPECT_EQ(countWithin(*picture, PixelRect{stage->x + 2, stage->y + 2, 5, 5}, upper), 25);
+	EXPECT_EQ(countWithin(*picture, PixelRect{stage->x + stage->width - 7, stage->y + 2, 5, 5}, upper), 25);
 }

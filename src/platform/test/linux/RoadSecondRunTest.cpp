@@ -175,8 +175,9 @@ TEST_F(RoadTest, aSecondRunOnTheSameUserDirectoriesLogsInByItselfAndChoosesAnoth
 		SelectCharacterWindow & selection = static_cast<SelectCharacterWindow &>(window);
 		std::shared_ptr<Object> const & player = session->getPlayer();
 		shownPlayer = player ? player->getNetworkId() : 0;
-		// The kit's selection has no scene to stand a copy in: the scene's focus is the player.
-		shown = selection.getScene().isFocusVisible() && selection.getSelectedIndex() == 1;
+		// The kit's selection scene stands a copy of the player.
+		std::shared_ptr<Object> const & copy = selection.getScene().getFocusCopy();
+		shown = selection.getScene().isFocusVisible() && copy && copy->getObjectTemplateName().getStdString() == cs_playerTemplate && selection.getSelectedIndex() == 1;
 	}, [&session](Window & window) {
 		SelectCharacterWindow & selection = static_cast<SelectCharacterWindow &>(window);
 		std::shared_ptr<Object> const & player = session->getPlayer();

@@ -1,5 +1,8 @@
 #include "RoadTestFixture.h"
 
+#include "shared/core/ClientGameConfig.h"
+#include "shared/network/RemoteTimeSource.h"
+
 using namespace RoadTestNamespace;
 
 TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInAPatchTheLoadingAndTheClustersToTheWorld)
@@ -44,9 +47,12 @@ TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInAPatchTheLoadingAndTheC
 		introSession = session.get();
 		introLogin = static_cast<IntroCutsceneWindow &>(window).getLoginConnection().get();
 	});
+	// The frames of the loading in which the web server held a connection without its request.
+	int unsentFrames = 0;
 	road.run("LoadWindow", [&](Window &) { chainEntries = ProjectInitializeChain::getNumberOfEntries(); }, [&](Window & window) {
 		AssetLoader const & loader = static_cast<LoadWindow &>(window).getLoader();
 		pending.push_back(loader.getNumberOfPendingRequests());
+		unsentFrames += web.isWaitingForRequest() ? 1 : 0;
 		return loader.getCaption() == "Fetching blurb...";
 	});
 	road.run("SelectClusterWindow", [&](Window & window) {
@@ -58,7 +64,13 @@ TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInAPatchTheLoadingAndTheC
 		unreadNews = GameWindow::hasUnreadNews();
 	});
 	std::vector<std::pair<std::string, int32>> clusters;
-	chooseSecondCluster(road, clusters);
+	ClusterPageSeen clusterPage;
+	// The configuration's texts of the servers' player counts, the table's own cluster counting none.
+	std::vector<std::string> populationTexts;
+	road.run("SelectClusterWindow", [&populationTexts](Window &) {
+		populationTexts = {ClientGameConfig::getPopulationCategoryText(12), ClientGameConfig::getPopulationCategoryText(3), ""};
+	});
+	chooseSecondCluster(road, clusters, &clusterPage);
 	WorldSeen world;
 	reachWorld(road, world);
 
@@ -69,6 +81,12 @@ TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInAPatchTheLoadingAndTheC
 	EXPECT_EQ(runRoad(road, web.getPort()), 0);
 	login.thread.join();
 	std::vector<std::string> const requests = web.finish();
+	// Each text's request follows its connection at once: the blurb's connection is not made
+	// at the loading's start to wait unsent through the steps before it (at most the frame
+	// that makes it may see it waiting).
+	std::vector<double> const delays = web.getDelaysMilliseconds();
+	ASSERT_EQ(delays.size(), 3u);
+	EXPECT_LE(unsentFrames, 1) << "the delays in ms: " << delays[0] << ", " << delays[1] << ", " << delays[2];
 	// Nothing was written outside the two user directories.
 	EXPECT_EQ(changesBetween(kitBefore, snapshotDirectory(m_kit.getPath())), std::vector<std::string>());
 	EXPECT_EQ(changesBetween(workingBefore, snapshotDirectory(workingDirectory, false)), std::vector<std::string>());
@@ -121,6 +139,12 @@ TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInAPatchTheLoadingAndTheC
 	// order, then the table's own, which the server does not list (status 1). The second
 	// chosen; the zone login carries this login's ids.
 	EXPECT_EQ(clusters, (std::vector<std::pair<std::string, int32>>{{"north", 0}, {"south", 0}, {"local", 1}}));
+	// The kit's page: a row per cluster with its population, the chosen one marked.
+	EXPECT_EQ(clusterPage.rows, (std::vector<std::string>{"Name0", "Name1", "Name2"}));
+	EXPECT_EQ(clusterPage.populations, populationTexts);
+	EXPECT_FALSE(populationTexts[0].empty());
+	EXPECT_EQ(clusterPage.chosenBefore, std::vector<std::string>{"Chosen0"});
+	EXPECT_EQ(clusterPage.chosenAfter, std::vector<std::string>{"Chosen1"});
 	ASSERT_TRUE(login.chosen);
 	EXPECT_EQ(login.chosenCluster, "south");
 	ASSERT_TRUE(login.zoneLoggedIn);
@@ -154,7 +178,25 @@ TEST_F(RoadTest, anAccountWithoutCharactersCreatesOneAndGoesOnToTheWindowTheConf
 {
 	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
 	Creation created;
-	ServerScript login(m_server, nullptr, m_zone, [&created](TestZoneServer & zone) { return createCharacter(zone, created); });
+	// After the creation the zone answers the clock request still open and each one after it.
+	std::atomic<size_t> clockAnswers{0};
+	ServerScript login(m_server, nullptr, m_zone, [&created, &clockAnswers](TestZoneServer & zone) {
+		if (!createCharacter(zone, created) || zone.getClockRequestTimes().empty())
+			return false;
+		uint32_t const open = zone.getClockRequestTimes().back();
+		if (!zone.send(ZoneFrames::clockAnswer(open, open)))
+			return false;
+		WireFrame frame;
+		while (clockAnswers < 3 && zone.getPeer().receiveFrame(frame))
+			if (frame.type == wireTypeId("TimeSyncRequest"))
+			{
+				uint32_t const time = WireParser(frame.payload).u32();
+				if (!zone.send(ZoneFrames::clockAnswer(time, time)))
+					return false;
+				++clockAnswers;
+			}
+		return clockAnswers == 3;
+	});
 	RoadDriver road(m_input, m_errors);
 	signIn(road);
 	std::vector<std::pair<std::string, int32>> clusters;
@@ -178,6 +220,21 @@ TEST_F(RoadTest, anAccountWithoutCharactersCreatesOneAndGoesOnToTheWindowTheConf
 		std::shared_ptr<Object> const & player = static_cast<QuickJoinWindow &>(window).getSession()->getPlayer();
 		playerTemplate = player ? player->getObjectTemplateName().getStdString() : std::string();
 	});
+	// The quick-join window keeps the zone connection going: with each answer in, the clock
+	// moves past the next synchronisation and the client asks again. It moves only while no
+	// request is open, so that none waits long enough to count as lost.
+	int clockSteps = 0;
+	road.waitFor("QuickJoinWindow", [this, &clockAnswers, &clockSteps](Window & window) {
+		if (clockAnswers >= 3)
+			return true;
+		std::shared_ptr<ZoneConnection> const & zone = static_cast<QuickJoinWindow &>(window).getSession()->getZoneConnection();
+		if (zone && zone->getRemoteTimeSource().isSynchronized() && !zone->getRemoteTimeSource().isRequestPending())
+		{
+			m_clock.advanceSeconds(11.0);
+			++clockSteps;
+		}
+		return false;
+	});
 
 	EXPECT_EQ(runRoad(road, web.getPort()), 0);
 	login.thread.join();
@@ -195,6 +252,8 @@ TEST_F(RoadTest, anAccountWithoutCharactersCreatesOneAndGoesOnToTheWindowTheConf
 	EXPECT_TRUE(login.zoneRoadDone);
 	// The configuration's window after creation: quick join.
 	EXPECT_EQ(playerTemplate, cs_playerTemplate);
+	EXPECT_EQ(clockAnswers, 3u);
+	EXPECT_GE(clockSteps, 1);
 }
 
 // The ad-network identifiers go to the zone once per account: the marker the first run sets

@@ -15,6 +15,8 @@
 #include "shared/window/standIn/QuickJoinWindow.h"
 #include "shared/window/standIn/ClientGameServerWindow.h"
 
+#include "shared/userInterface/UiParameterInterface.h"
+
 #include "shared/object/Object.h"
 
 #include "shared/core/ProjectInitializeChain.h"
@@ -36,6 +38,7 @@
 #include "testSupport/PakWriter.h"
 #include "testSupport/PlayerBaselines.h"
 #include "testSupport/RsaTestKeyPair.h"
+#include "testSupport/StatisticBaselines.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,16 @@ namespace RoadTestNamespace
 		return std::string(reinterpret_cast<char const *>(id.getBytes()), 16);
 	}
 
+	// Whether the named control of the window's page shows now (its visibility asked of the
+	// window's answers); false when the page has no such control.
+	inline bool showsControl(Window & window, char const * const controlName)
+	{
+		std::shared_ptr<UiPage> const & page = static_cast<GameWindow &>(window).getPage();
+		std::shared_ptr<UiControl> const control = page ? page->findControl(CrcString(controlName)) : std::shared_ptr<UiControl>();
+		UiParameterInterface * const answers = dynamic_cast<UiParameterInterface *>(&window);
+		return control && answers && control->isVisible(*answers, std::string());
+	}
+
 	// A file the kit lacks, which the login server lists and the patch server sends in parts.
 	inline char const * const cs_patchedName = "system/road_patch.tab";
 	inline std::string const cs_patched("Patched on the road: the march was rerouted past the old mill.");
@@ -82,14 +95,14 @@ namespace RoadTestNamespace
 	inline uint32_t const cs_propId = 42;
 	inline float const cs_propPosition[3] = {3.0f, 0.0f, 4.0f};
 
-	// The player's baselines: the player property's block alone (the template has no other
-	// property), unfenced as the zone's login sets it.
+	// The player's baselines: the player property's block, then the statistic property's (the
+	// template's two properties, in their order), unfenced as the zone's login sets it.
 	inline std::string playerBaselines(char const * const name = "Wayfarer")
 	{
 		PlayerBaselines player;
 		player.name = name;
 		player.level = 3;
-		return player.bytes();
+		return player.bytes() + StatisticBaselines().bytes();
 	}
 
 	// The zone's answer that puts the player into the world: the zone setup (in no dungeon,
@@ -268,6 +281,25 @@ namespace RoadTestNamespace
 		return static_cast<int>((pakBytes.size() + cs_patchPartSize - 1) / cs_patchPartSize) - 1;
 	}
 
+	// What the cluster page showed: the rows shown (by their name control), the population of
+	// each, and the rows marked chosen before and after the tap on the second.
+	struct ClusterPageSeen
+	{
+		std::vector<std::string> rows;
+		std::vector<std::string> populations;
+		std::vector<std::string> chosenBefore;
+		std::vector<std::string> chosenAfter;
+	};
+
+	inline std::vector<std::string> shownOf(Window & window, char const * const prefix)
+	{
+		std::vector<std::string> shown;
+		for (int row = 0; row < 4; ++row)
+			if (showsControl(window, (prefix + std::to_string(row)).c_str()))
+				shown.push_back(prefix + std::to_string(row));
+		return shown;
+	}
+
 	// What the road saw of the world view.
 	struct WorldSeen
 	{
@@ -345,19 +377,35 @@ namespace RoadTestNamespace
 			road.type("AccountWindow", cs_password.c_str());
 			if (remember)
 				road.tap("AccountWindow", "RememberPassword", [](Window & window) { return !static_cast<AccountWindow &>(window).isTextInputPending(); });
-			road.tap("AccountWindow", "Login", [remember](Window & window) { return static_cast<AccountWindow &>(window).getBoolean(CrcString("account|rememberPassword")) == remember && static_cast<AccountWindow &>(window).getBoolean(CrcString("account|loginCredentialsValid")); });
+			// The page shows the remember switch's state beside it.
+			road.tap("AccountWindow", "Login", [remember](Window & window) {
+				return static_cast<AccountWindow &>(window).getBoolean(CrcString("account|rememberPassword")) == remember && showsControl(window, remember ? "PasswordRemembered" : "PasswordNotRemembered")
+					&& !showsControl(window, remember ? "PasswordNotRemembered" : "PasswordRemembered") && static_cast<AccountWindow &>(window).getBoolean(CrcString("account|loginCredentialsValid"));
+			});
 		}
 
 		// The cluster window: what it shows (name and status, in order), then a tap on the
 		// second cluster and "Continue".
-		static void chooseSecondCluster(RoadDriver & road, std::vector<std::pair<std::string, int32>> & shown)
+		static void chooseSecondCluster(RoadDriver & road, std::vector<std::pair<std::string, int32>> & shown, ClusterPageSeen * const page = nullptr)
 		{
-			road.run("SelectClusterWindow", [&shown](Window & window) {
+			road.run("SelectClusterWindow", [&shown, page](Window & window) {
 				for (SelectClusterWindow::ClusterEntry const & entry : static_cast<SelectClusterWindow &>(window).getClusters())
 					shown.emplace_back(entry.info->name.getStdString(), entry.status);
+				if (!page)
+					return;
+				page->rows = shownOf(window, "Name");
+				for (size_t row = 0; row < page->rows.size(); ++row)
+					page->populations.push_back(static_cast<SelectClusterWindow &>(window).getString(CrcString(("selectCluster|property:zm_pop_cat_" + std::to_string(row)).c_str())));
+				page->chosenBefore = shownOf(window, "Chosen");
 			});
 			road.tap("SelectClusterWindow", "Select1");
-			road.tap("SelectClusterWindow", "Continue", [](Window & window) { return static_cast<SelectClusterWindow &>(window).getSelectedIndex() == 1; });
+			road.tap("SelectClusterWindow", "Continue", [page](Window & window) {
+				if (static_cast<SelectClusterWindow &>(window).getSelectedIndex() != 1)
+					return false;
+				if (page)
+					page->chosenAfter = shownOf(window, "Chosen");
+				return true;
+			});
 		}
 
 		// The world view with the player; then, after the frame it drew, what it shows.

@@ -10,6 +10,7 @@
 #include "shared/math/Vector.h"
 
 #include <stdexcept>
+#include <string>
 #include <tomcrypt.h>
 #include <vector>
 
@@ -277,22 +278,30 @@ namespace ClientGameKitFilesNamespace
 
 	// The common block of a control: its name, place and size, anchored by the given
 	// points of its parent and of itself (0 start, 1 centre, 2 end).
-	void writeControlCommon(DataFileWriteInterface & writer, char const * const name, int32 const x, int32 const y, int32 const width, int32 const height, uint8 const anchorX, uint8 const anchorY)
+	void writeControlCommon(DataFileWriteInterface & writer, char const * const name, int32 const x, int32 const y, int32 const width, int32 const height, uint8 const anchorX, uint8 const anchorY, char const * const shownBy = nullptr, bool const invert = false)
 	{
+		// A control shown only while a boolean label answers true (false when inverted) takes
+		// the older form, which holds the label beside the placement.
 		writer.insertForm(makeTag("BDAT"));
-		writer.insertForm(makeTag("0006"));
+		writer.insertForm(makeTag(shownBy ? "0004" : "0006"));
 		writer.insertChunk(makeTag("DATA"));
 		writer.writeString(name, "Name");
 		writer.writeInt32(x, "Offset X");
 		writer.writeInt32(y, "Offset Y");
 		writer.writeInt32(width, "Width");
 		writer.writeInt32(height, "Height");
-		writer.writeString("", "Render Event");
+		if (!shownBy)
+			writer.writeString("", "Render Event");
 		writer.writeUint8(anchorX, "Parent Anchor X");
 		writer.writeUint8(anchorY, "Parent Anchor Y");
 		writer.writeUint8(anchorX, "Self Anchor X");
 		writer.writeUint8(anchorY, "Self Anchor Y");
 		writer.writeUint8(0, "Scale Mode");
+		if (shownBy)
+		{
+			writer.writeString(shownBy, "Visibility Label");
+			writer.writeBool(invert, "Invert Visibility");
+		}
 		writer.writeBool(false, "Start New Render Pass");
 		writer.exitChunk();
 		writer.exitForm();
@@ -332,7 +341,8 @@ namespace ClientGameKitFilesNamespace
 		writer.exitForm();
 	}
 
-	// A button of the default style with a caption, raising one event when released.
+	// A button of the default style with a caption, raising one event when released (none for
+	// a panel).
 	void writeButtonControl(DataFileWriteInterface & writer, char const * const caption, char const * const event)
 	{
 		writer.insertForm(makeTag("BUTC"));
@@ -346,15 +356,20 @@ namespace ClientGameKitFilesNamespace
 		writeUiText(writer, "T_text", caption);
 		writer.exitForm();
 		writer.exitForm();
-		writer.insertChunk(makeTag("REVT"));
-		writer.writeString(event, "Event");
-		writer.exitChunk();
+		if (event)
+		{
+			writer.insertChunk(makeTag("REVT"));
+			writer.writeString(event, "Event");
+			writer.exitChunk();
+		}
 		writer.exitForm();
 		writer.exitForm();
 	}
 
 	// One control of a sign-in page, anchored at the page's centre: a label's text ('t'), a
-	// literal text ('l'), or a button ('b') with its caption and command.
+	// literal text ('l'), a button ('b') with its caption and command, or a panel ('p': the
+	// button's picture, nothing to press); shown only while the boolean label answers true
+	// (false when inverted), when one is named.
 	struct Control
 	{
 		char kind;
@@ -365,6 +380,8 @@ namespace ClientGameKitFilesNamespace
 		int32 y;
 		int32 width;
 		int32 height;
+		char const * shownBy = nullptr;
+		bool invert = false;
 	};
 
 	std::string makePage(std::vector<Control> const & controls)
@@ -373,11 +390,11 @@ namespace ClientGameKitFilesNamespace
 			UserInterfaceKitFiles::openPage(writer);
 			for (Control const & control : controls)
 			{
-				if (control.kind == 'b')
+				if (control.kind == 'b' || control.kind == 'p')
 					writeButtonControl(writer, control.text, control.event);
 				else
 					writeTextControl(writer, control.text, "body", false, control.kind == 'l' ? "T_text" : "T_string");
-				writeControlCommon(writer, control.name, control.x, control.y, control.width, control.height, 1, 1);
+				writeControlCommon(writer, control.name, control.x, control.y, control.width, control.height, 1, 1, control.shownBy, control.invert);
 			}
 			UserInterfaceKitFiles::closePage(writer);
 		});
@@ -530,11 +547,18 @@ std::string ClientGameKitFiles::makeAccountPage()
 {
 	return makePage({
 		{'t', "ServerStatus", "account|serverStatus", nullptr, 0, row(0), 1000, 56},
+		// What keeps a login from going ahead, each shown only while it holds.
+		{'l', "UpdateRequired", "An update is required", nullptr, -200, row(5), 560, 56, "account|updateRequired"},
+		{'l', "ServerDown", "The server cannot be reached", nullptr, -200, row(5), 560, 56, "account|serverDown"},
+		{'l', "ContactingServer", "Contacting the server...", nullptr, -200, row(5), 560, 56, "account|contactingServer"},
 		{'t', "AccountName", "account|accountName", nullptr, -200, row(1), 560, 56},
 		{'b', "Name", "E-mail", "account|EnterName", 300, row(1), 240, 56},
 		{'t', "Password", "account|password", nullptr, -200, row(2), 560, 56},
 		{'b', "EnterPassword", "Password", "account|EnterPassword", 300, row(2), 240, 56},
 		{'b', "RememberPassword", "Remember", "account|rememberPassword", 300, row(3), 240, 56},
+		// The remember switch's state beside it.
+		{'l', "PasswordRemembered", "Remembered", nullptr, -200, row(3), 560, 56, "account|rememberPassword"},
+		{'l', "PasswordNotRemembered", "Not remembered", nullptr, -200, row(3), 560, 56, "account|rememberPassword", true},
 		{'b', "Login", "Log in", "account|Login", 300, row(4), 240, 56},
 		{'b', "Create", "New account", "account|Create", 300, row(5), 240, 56},
 		{'b', "ForgotPassword", "Forgot password", "account|ForgotPassword", 300, row(6), 240, 56},
@@ -612,18 +636,24 @@ std::string ClientGameKitFiles::makeSkipTutorialPage()
 
 std::string ClientGameKitFiles::makeSelectClusterPage()
 {
-	return makePage({
-		{'t', "Name0", "selectCluster|name_0", nullptr, -150, row(1), 400, 56},
-		{'b', "Select0", "Select", "selectCluster|Select_0", 150, row(1), 240, 56},
-		{'t', "Name1", "selectCluster|name_1", nullptr, -150, row(2), 400, 56},
-		{'b', "Select1", "Select", "selectCluster|Select_1", 150, row(2), 240, 56},
-		{'t', "Name2", "selectCluster|name_2", nullptr, -150, row(3), 400, 56},
-		{'b', "Select2", "Select", "selectCluster|Select_2", 150, row(3), 240, 56},
-		{'t', "Name3", "selectCluster|name_3", nullptr, -150, row(4), 400, 56},
-		{'b', "Select3", "Select", "selectCluster|Select_3", 150, row(4), 240, 56},
-		{'b', "Back", "Back", "selectCluster|Back", -150, row(6), 240, 56},
-		{'b', "Continue", "Continue", "selectCluster|Continue", 150, row(6), 240, 56},
-	});
+	// A row per listed cluster (hidden where none is): its name, its population, the mark of
+	// the chosen one, and its button.
+	std::vector<std::string> texts;
+	texts.reserve(4 * 9);
+	auto const text = [&texts](std::string value) { return texts.emplace_back(std::move(value)).c_str(); };
+	std::vector<Control> controls;
+	for (int index = 0; index < 4; ++index)
+	{
+		std::string const number = std::to_string(index);
+		char const * const available = text("selectCluster|available_" + number);
+		controls.push_back({'t', text("Name" + number), text("selectCluster|name_" + number), nullptr, -300, row(index + 1), 300, 56, available});
+		controls.push_back({'t', text("Population" + number), text("selectCluster|property:zm_pop_cat_" + number), nullptr, -50, row(index + 1), 200, 56, available});
+		controls.push_back({'l', text("Chosen" + number), "Chosen", nullptr, 100, row(index + 1), 100, 56, text("selectCluster|selected_" + number)});
+		controls.push_back({'b', text("Select" + number), "Select", text("selectCluster|Select_" + number), 300, row(index + 1), 240, 56, available});
+	}
+	controls.push_back({'b', "Back", "Back", "selectCluster|Back", -150, row(6), 240, 56});
+	controls.push_back({'b', "Continue", "Continue", "selectCluster|Continue", 150, row(6), 240, 56});
+	return makePage(controls);
 }
 
 std::string ClientGameKitFiles::makeZoneConnectingPage()
@@ -675,6 +705,8 @@ std::string ClientGameKitFiles::makeCharacterCreateForegroundPage()
 std::string ClientGameKitFiles::makeSelectCharacterPage()
 {
 	return makePage({
+		// Where the character stands, over it.
+		{'p', "Stage", "", nullptr, 0, -160, 400, 320},
 		{'t', "Name0", "selectCharacter|name_0", nullptr, -300, row(1), 300, 56},
 		{'t', "Class0", "selectCharacter|class_0", nullptr, -50, row(1), 200, 56},
 		{'b', "Select0", "Play", "selectCharacter|SelectCharacter_0", 250, row(1), 240, 56},
@@ -758,7 +790,7 @@ std::string ClientGameKitFiles::makeGameSettings()
 		writer.writeString(cms_waitingPageName, "waitingPage");
 		writer.writeString("", "secondUiPage");
 		for (char const * const name : {"characterSelectionScene", "characterCreationScene", "characterCustomizationScene", "characterRenameScene", "sceneName4"})
-			writer.writeString(std::string(name) == "characterCreationScene" ? ClientDataTableKitFiles::cms_defaultUiSceneTemplateName : "", name);
+			writer.writeString(std::string(name) == "characterCreationScene" || std::string(name) == "characterSelectionScene" ? ClientDataTableKitFiles::cms_defaultUiSceneTemplateName : "", name);
 		writer.writeFloat(30.0f, "introSpinSpeed");
 		writer.writeFloat(90.0f, "introTurnSpeed");
 		writer.writeFloat(5.0f, "selectionHelpTime");

@@ -10,14 +10,7 @@
 
 namespace FontKitFilesNamespace
 {
-	struct KitFont
-	{
-		char const * name;
-		// Pixels at the reference height.
-		int size;
-	};
-
-	KitFont const cs_fonts[] = {
+	FontKitFiles::KitFont const cs_fonts[] = {
 		{FontKitFiles::cms_defaultFontName, 12},
 		{"font/mediumfont.fnt", 16},
 		{"font/largefont.fnt", 24}
@@ -34,13 +27,23 @@ namespace FontKitFilesNamespace
 
 using namespace FontKitFilesNamespace;
 
+std::vector<FontKitFiles::KitFont> FontKitFiles::getFonts()
+{
+	return std::vector<KitFont>(std::begin(cs_fonts), std::end(cs_fonts));
+}
+
+std::string FontKitFiles::getCharacters()
+{
+	return makePrintableCharacters();
+}
+
 std::string FontKitFiles::makeFontTable()
 {
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("FTAB"));
 		writer.insertForm(makeTag("0000"));
 		writer.insertChunk(makeTag("DATA"));
-		writer.writeString(makePrintableCharacters().c_str(), "characters");
+		writer.writeString(getCharacters().c_str(), "characters");
 		writer.writeString(cms_defaultFontName, "defaultFont");
 		writer.exitChunk();
 		writer.insertChunk(makeTag("FONT"));

@@ -292,10 +292,29 @@ namespace SampleKitFilesNamespace
 
 	std::string makeCharacterAppearance() { return makeRedirect(SampleKitFiles::cms_characterTemplateName); }
 
-	// An object template of an appearance and, when given, a property template named by file.
-	std::string makeObjectTemplate(char const * const appearance, char const * const propertyTemplate = nullptr)
+	// The sample player's base statistics, an embedded "STAT" template (version "0001").
+	void writePlayerStatistics(DataFileWriteInterface & writer)
 	{
-		return StarterDataKit::makeDataFile([appearance, propertyTemplate](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("STAT"));
+		writer.insertForm(makeTag("0001"));
+		writer.insertForm(makeTag("STAT"));
+		writer.insertChunk(makeTag("0002"));
+		for (int i = 0; i < SampleKitFiles::cms_numberOfPlayerStatistics; ++i)
+		{
+			writer.writeString(SampleKitFiles::cms_playerStatistics[i].name, "Statistic");
+			writer.writeFloat(SampleKitFiles::cms_playerStatistics[i].value, nullptr);
+		}
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+	}
+
+	// An object template of an appearance and, when given, a property template named by file,
+	// then, when asked, the player's base statistics.
+	std::string makeObjectTemplate(char const * const appearance, char const * const propertyTemplate = nullptr, bool const statistics = false)
+	{
+		return StarterDataKit::makeDataFile([appearance, propertyTemplate, statistics](DataFileWriteInterface & writer) {
 			writer.insertForm(makeTag("OBJT"));
 			writer.insertForm(makeTag("0003"));
 			writer.insertChunk(makeTag("APPR"));
@@ -310,6 +329,8 @@ namespace SampleKitFilesNamespace
 				writer.writeString(propertyTemplate, "propertyTemplate");
 				writer.exitChunk();
 				writer.exitForm();
+				if (statistics)
+					writePlayerStatistics(writer);
 				writer.exitForm();
 			}
 			writer.exitForm();
@@ -336,7 +357,7 @@ namespace SampleKitFilesNamespace
 	}
 
 	// The character's appearance and, by name, the player property template.
-	std::string makePlayerObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, SampleKitFiles::cms_playerPropertyTemplateName); }
+	std::string makePlayerObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, SampleKitFiles::cms_playerPropertyTemplateName, true); }
 
 	// ----------------------------------------------------------------------
 	// The prop.

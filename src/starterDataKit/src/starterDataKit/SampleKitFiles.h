@@ -15,7 +15,8 @@
 // shoulder a quarter turn about z, raising the arm straight up; a logical animation table and
 // a hierarchy of one state whose idle loop plays it; the skeletal appearance template and its
 // ".apt" redirect, which the player object template names with the player property template
-// (no unarmed ability, the kit's default advancement table, no kill messages).
+// (no unarmed ability, the kit's default advancement table, no kill messages), followed by a
+// statistic property template holding the base statistics below.
 //
 // The prop: an ".apt" redirect to a composite of two mesh boxes, a blue one and a yellow one
 // beside it, and the object template naming the redirect.
@@ -35,6 +36,16 @@ namespace SampleKitFiles
 	char const * const cms_propAppearanceName = "appearance/sample_prop.apt";
 	char const * const cms_propCompositeName = "appearance/sample_prop_composite.apt";
 	char const * const cms_propObjectTemplateName = "object/sample_prop.obt";
+
+	// The sample player's base statistics, by their names in data files.
+	struct BaseStatistic
+	{
+		char const * name;
+		float value;
+	};
+
+	int const cms_numberOfPlayerStatistics = 4;
+	BaseStatistic const cms_playerStatistics[cms_numberOfPlayerStatistics] = {{"health", 100.0f}, {"healthRegeneration", 2.0f}, {"mana", 50.0f}, {"manaRegeneration", 1.0f}};
 
 	// The hierarchy's one state and the table's one entry.
 	char const * const cms_idleStateName = "idle";

@@ -589,3 +589,103 @@ std::string SharedGameKitFiles::makeWearableTable()
 {
 	return std::string("wearable\thardpoint\tanimationStateModifier\tdefaultObjectTemplate\t") + SampleKitFiles::cms_playerObjectTemplateName + "\n";
 }
+
+std::string SharedGameKitFiles::makeStatisticTable()
+{
+	static char const * const s_names[][2] = {
+		{"strength", "Str"}, {"dexterity", "Dex"}, {"intelligence", "Int"}, {"dodgeChance", "Dodge"}, {"hitChance", "Hit"},
+		{"criticalHitChance", "Crit"}, {"health", "Health"}, {"healthRegeneration", "H/s"}, {"mana", "Mana"},
+		{"manaRegeneration", "M/s"}, {"damage", "Damage"}, {"armor", "Armor"},
+	};
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("STAT"));
+		writer.insertChunk(makeTag("0001"));
+		writer.writeString("Base ", "baseDisplayNamePrefix");
+		for (auto const & name : s_names)
+		{
+			writer.writeString(name[0], "name");
+			writer.writeString(name[1], "displayName");
+		}
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeStatisticDerivation()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("STDV"));
+		writer.insertForm(makeTag("0000"));
+		for (int record = 0; record < 3; ++record)
+		{
+			writer.insertForm(makeTag("STAT"));
+			writer.insertChunk(makeTag("0002"));
+			writer.exitChunk();
+			writer.exitForm();
+		}
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+// The default popup with nothing to say and nothing done on closing.
+std::string SharedGameKitFiles::makeDefaultBark()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("BRKT"));
+		writer.insertForm(makeTag("0002"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("", "Client Effect");
+		writer.writeString("", "Client Effect Target Object Template");
+		writer.writeString("ui/hud/bark_popup.uip", "UI Page");
+		writer.writeString("", "Portrait");
+		writer.exitChunk();
+		writeEmptyChunk(writer, makeTag("NAME"));
+		writeEmptyChunk(writer, makeTag("BRKV"));
+		writer.insertForm(makeTag("COAO"));
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+// A conversation without lines, names or events, at the default overhead height.
+std::string SharedGameKitFiles::makeDefaultConversation()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("CVNP"));
+		writer.insertForm(makeTag("0008"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeInt32(0, "integerValue");
+		writer.writeString("", "icon");
+		writer.writeString("", "enterEvent");
+		writer.writeString("", "leaveEvent");
+		writer.writeFloat(2.0f, "overheadHeight");
+		writer.writeString("", "focusHardpoint");
+		writer.exitChunk();
+		writeEmptyChunk(writer, makeTag("NAME"));
+		for (Tag const items : {makeTag("NPCR"), makeTag("PRSP")})
+		{
+			writer.insertForm(items);
+			writer.exitForm();
+		}
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+// One category: a use of a second and a half.
+std::string SharedGameKitFiles::makeUsableConditionCategoryTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("UCCT"));
+		writer.insertForm(makeTag("0000"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("use", "category");
+		writer.writeFloat(1.5f, "duration");
+		writer.writeString("Using", "use action description");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}

@@ -15,6 +15,10 @@
 // the item tables: a few equipment slots (one a system slot), two rarities, one marketing
 // category, one occlusion slot with the default slot-occlusion template, and a wearable
 // table of its header alone.
+// leaderboard, two achievements with their two display categories, the statistic table and the
+// default statistic derivation.
+// leaderboard, and two achievements with their two display categories; the default bark
+// (no line), the default conversation (no line) and one usable condition category.
 namespace SharedGameKitFiles
 {
 	char const * const cms_configurationName = "system/shared_game_config.xml";
@@ -46,6 +50,11 @@ namespace SharedGameKitFiles
 	char const * const cms_occlusionSlotTableName = "system/occlusionslot_table.xml";
 	char const * const cms_slotOcclusionTemplateName = "property/occlusion/default.occ";
 	char const * const cms_wearableTableName = "system/wearable_table.tab";
+	char const * const cms_statisticTableName = "system/statistic_table.xml";
+	char const * const cms_statisticDerivationName = "property/derivation/default.sdv";
+	char const * const cms_defaultBarkName = "bark/default.brk";
+	char const * const cms_defaultConversationName = "property/conversation/default.cnv";
+	char const * const cms_usableConditionCategoryTableName = "system/usable_condition_category_table.xml";
 
 	std::string makeConfiguration();
 	// The same with one switch or number of the "DATA" chunk, by its value name, changed.
@@ -77,6 +86,13 @@ namespace SharedGameKitFiles
 	std::string makeOcclusionSlotTable();
 	std::string makeSlotOcclusionTemplate();
 	std::string makeWearableTable();
+	// Version "0001" with the built-in prefix and display names.
+	std::string makeStatisticTable();
+	// Three zero records: no attribute is worth anything.
+	std::string makeStatisticDerivation();
+	std::string makeDefaultBark();
+	std::string makeDefaultConversation();
+	std::string makeUsableConditionCategoryTable();
 }
 
 #endif

@@ -128,6 +128,17 @@ DataFileBuilder & DataFileBuilder::end()
 	return *this;
 }
 
+DataFileBuilder & DataFileBuilder::append(DataFileBuilder const & other)
+{
+	if (!other.m_open.empty())
+		throw std::logic_error("DataFileBuilder: appending a tree with open blocks");
+	if (!m_open.empty() && !current().form)
+		throw std::logic_error("DataFileBuilder: a block inside a chunk");
+	std::vector<Block> & siblings = m_open.empty() ? m_blocks : current().children;
+	siblings.insert(siblings.end(), other.m_blocks.begin(), other.m_blocks.end());
+	return *this;
+}
+
 DataFileBuilder & DataFileBuilder::add(Type const type, uint64 const bits, float const floatValue, std::string const & text, char const * const name)
 {
 	Block & block = current();

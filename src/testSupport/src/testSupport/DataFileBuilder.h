@@ -29,6 +29,9 @@ public:
 	DataFileBuilder & chunk(std::string const & tag);
 	// Closes the innermost open form or chunk.
 	DataFileBuilder & end();
+	// Copies the outermost blocks of a closed tree into the innermost open form (or to the
+	// outermost level), so that a form written by one helper nests in another's.
+	DataFileBuilder & append(DataFileBuilder const & other);
 
 	DataFileBuilder & i8(int8 value, char const * name = nullptr);
 	DataFileBuilder & i16(int16 value, char const * name = nullptr);

@@ -6,6 +6,7 @@
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/PlayerPropertyTemplate.h"
 #include "shared/player/statistic/StatisticData.h"
+#include "shared/player/statistic/StatisticEvents.h"
 
 #include "shared/message/MessageReader.h"
 #include "shared/object/Object.h"
@@ -118,7 +119,7 @@ namespace PlayerPropertyBenchmarkNamespace
 	class Statistics
 	{
 	public:
-		StatisticData answer() { return m_data; }
+		StatisticData const * answer() { return &m_data; }
 
 		StatisticData m_data;
 	};
@@ -276,7 +277,7 @@ namespace PlayerPropertyBenchmarkNamespace
 				Object & object = *players.objects[static_cast<size_t>(i)];
 				if (deathCheck && AbilityEffectInterface::hasAbilityEffect(object, death))
 					continue;
-				StatisticData const data = GetTotalStatisticDataQuery::ask(object);
+				StatisticData const & data = GetTotalStatisticDataQuery::ask(object);
 				float & health = players.healthRatios[static_cast<size_t>(i)];
 				float & mana = players.manaRatios[static_cast<size_t>(i)];
 				health = healPlainly(health, data.getStatistic(StatisticData::cms_healthRegeneration), data.getStatistic(StatisticData::cms_maximumHealth));

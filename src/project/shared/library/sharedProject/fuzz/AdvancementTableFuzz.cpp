@@ -36,8 +36,9 @@ namespace AdvancementTableFuzzNamespace
 
 	void askAdvancement(AdvancementTable const & table)
 	{
+		// A header alone holds no levels.
 		int const count = table.getNumberOfLevels();
-		check(count >= 1, "a table without levels");
+		check(count >= 0, "a negative count of levels");
 		int32 const maximumLevel = SharedGameConfig::getMaximumLevel();
 		int32 const levels[] = {std::numeric_limits<int32>::min(), -5, 0, 1, 2, count, count + 1, maximumLevel - 1, maximumLevel, std::numeric_limits<int32>::max()};
 		float const nan = std::numeric_limits<float>::quiet_NaN();
@@ -52,12 +53,14 @@ namespace AdvancementTableFuzzNamespace
 				for (float const experience : experiences)
 				{
 					std::pair<int32, float> const result = table.addExperience(level, progress, experience);
-					if (level >= maximumLevel)
+					if (count == 0)
+						check(result.first == level && result.second == 0.0f, "a table without levels changed the level or earned something");
+					else if (level >= maximumLevel)
 						check(result.first == maximumLevel, "a level at the cap left it");
 					else if (!(experience > 0.0f))
 						check(result.first == level, "nothing gained changed the level");
 					else
-						check(result.first >= std::min(level, 1) && result.first <= maximumLevel, "a level outside the start and the cap");
+						check(result.first >= level && result.first <= maximumLevel, "a level outside the start and the cap");
 				}
 		}
 	}

@@ -15,6 +15,7 @@
 #include "shared/object/Object.h"
 #include "shared/property/DepersistEvent.h"
 
+#include "testSupport/DataFileBuilderWriter.h"
 #include "testSupport/FuzzDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace PlayerSavedStateFuzzNamespace
 {
@@ -32,6 +34,13 @@ namespace PlayerSavedStateFuzzNamespace
 			fprintf(stderr, "%s\n", what);
 			abort();
 		}
+	}
+
+	std::string bytes(Mapping const & mapping)
+	{
+		DataFileBuilderWriter writer;
+		mapping.write(writer);
+		return writer.getTree().toIff();
 	}
 
 	std::shared_ptr<Object> makePlayer()
@@ -59,7 +68,8 @@ namespace PlayerSavedStateFuzzNamespace
 			DepersistEvent::fire(*second, written);
 			Mapping again;
 			PlayerProperty::find(*second)->persist(again);
-			check(again == written, "the written form did not restore the same fields");
+			// Bit for bit: a NaN kept from the saved form is unequal to itself.
+			check(bytes(again) == bytes(written), "the written form did not restore the same fields");
 		}
 		catch (NonFatalException const &)
 		{

@@ -1,8 +1,12 @@
+#include "shared/appearance/AppearanceTemplate.h"
+#include "shared/appearance/AppearanceTemplateList.h"
+#include "shared/appearance/ClientStateAppearanceTemplate.h"
 #include "shared/audio/Audio.h"
 #include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/clientEffect/ClientEffectLooping.h"
 #include "shared/clientEffect/ClientEffectObjectTemplate.h"
+#include "shared/clientEffect/ClientEffectTemplatePreload.h"
 #include "shared/clientEffect/SubEffectCompatibilityTable.h"
 #include "shared/clientEffect/SubEffectModifierFactory.h"
 #include "shared/clientEffect/SubEffectTemplateFactory.h"
@@ -56,6 +60,7 @@
 #include "shared/property/PropertyTemplateList.h"
 #include "shared/setup/SetupSharedEngine.h"
 
+#include "clientTestSupport/ClientEffectFiles.h"
 #include "clientTestSupport/RecordingAudio.h"
 #include "starterDataKit/ClientEffectKitFiles.h"
 #include "starterDataKit/ClientPropertyKitFiles.h"
@@ -463,5 +468,33 @@ TEST_F(SetupClientEngineTest, putsTheClientEffectsInPlaceWithTheKitsDefaultEffec
 	EXPECT_FALSE(SubEffectModifierFactory::isInstalled());
 	EXPECT_FALSE(SubEffectCompatibilityTable::isAllowed(CrcString("LightSubEffectTemplate"), CrcString("ActivateSubEffectModifier")));
 	EXPECT_EQ(ClientEffectLooping::isLooping(CrcString(ClientEffectKitFiles::cms_defaultClientEffectName)), ClientEffectLooping::A_unknown);
+	Audio::install(nullptr);
+}
+
+TEST_F(SetupClientEngineTest, aStateAppearanceNamingAPresentAndAMissingClientEffectLoadsBoth)
+{
+	// The state appearance loads the effects it names ahead: the one that is there, and the
+	// kit's default for the one that is not; validation names the missing one.
+	ClientEffectFiles::Effect present;
+	present.looping = true;
+	m_kit.writeFile("clienteffect/present.cef", ClientEffectFiles::makeFile(present).toIff());
+	DataFileBuilder file;
+	file.form("STAA").form("0002");
+	file.chunk("STAT").str("idle").str("appearance/defaultappearance.apt").str("clienteffect/present.cef").str("clienteffect/missing.cef").end();
+	file.end().end();
+	m_kit.writeFile("appearance/flag.sat", file.toIff());
+	m_kit.installEngine();
+	SetupClientEngine::install(SetupClientEngine::Data());
+	std::shared_ptr<AppearanceTemplate const> const loaded = AppearanceTemplateList::fetch(CrcString("appearance/flag.sat"));
+	ASSERT_NE(loaded, nullptr);
+	EXPECT_NE(std::dynamic_pointer_cast<ClientStateAppearanceTemplate const>(loaded), nullptr);
+	loaded->validate();
+	EXPECT_EQ(m_errors.countWarningsContaining("missing cef 'clienteffect/missing.cef'"), 1u);
+	EXPECT_EQ(m_errors.countWarningsContaining("clienteffect/present.cef"), 0u);
+	EXPECT_TRUE(m_errors->fatals.empty());
+	EXPECT_NE(std::dynamic_pointer_cast<ClientEffectObjectTemplate const>(ClientEffectTemplatePreload::fetch(CrcString("clienteffect/present.cef"))), nullptr);
+	EXPECT_EQ(ClientEffectTemplatePreload::fetch(CrcString("clienteffect/missing.cef"))->getFileName().getStdString(), ClientEffectKitFiles::cms_defaultClientEffectName);
+	ExitChain::run();
+	EXPECT_EQ(ClientEffectTemplatePreload::fetch(CrcString("clienteffect/present.cef")), nullptr);
 	Audio::install(nullptr);
 }

@@ -147,6 +147,18 @@ TEST_F(AnimationPropertyTest, aCountOfZeroClearsAndARepeatedIdKeepsTheLastCount)
 	}
 }
 
+TEST_F(AnimationPropertyTest, countsFromTheBaselinesStopAtTheEndsOfTheirRange)
+{
+	std::shared_ptr<Object> const object = makeAnimatedObject();
+	EXPECT_EQ(unpack(*object, entries(2).u32(4).u32(0x7fffffffu).u32(6).u32(0x80000000u).bytes(), false), 0u);
+	AddAnimationStateModifierEvent::fire(*object, 4u);
+	RemoveAnimationStateModifierEvent::fire(*object, 6u);
+	EXPECT_EQ(modifiers(*object), (AnimationProperty::Modifiers{{4u, 0x7fffffff}, {6u, -0x7fffffff - 1}}));
+	RemoveAnimationStateModifierEvent::fire(*object, 4u);
+	AddAnimationStateModifierEvent::fire(*object, 6u);
+	EXPECT_EQ(modifiers(*object), (AnimationProperty::Modifiers{{4u, 0x7ffffffe}, {6u, -0x7fffffff}}));
+}
+
 TEST_F(AnimationPropertyTest, aBlockCutShortKeepsWhatWasReadBeforeTheCut)
 {
 	std::shared_ptr<Object> const object = makeAnimatedObject();

@@ -63,7 +63,7 @@ TEST(MessageContainer, listsAndMapsTravelAsCountThenEntries)
 	EXPECT_TRUE(errors.warnings().empty());
 }
 
-TEST(MessageContainer, aCountBeyondTheBytesLeftIsRefusedWithoutAllocating)
+TEST(MessageContainer, aCountBeyondTheBytesLeftKeepsTheEntriesSentAndMakesRoomForThemAlone)
 {
 	struct Containers
 	{
@@ -71,23 +71,26 @@ TEST(MessageContainer, aCountBeyondTheBytesLeftIsRefusedWithoutAllocating)
 		std::vector<std::string> texts;
 		std::vector<uint8> bytes;
 		MessageMap map;
+
+		size_t size() const { return numbers.size() + texts.size() + bytes.size() + map.size(); }
 	};
 	struct Case
 	{
 		char const * name;
 		std::string bytes;
 		void (*read)(MessageReader & reader, Containers & containers);
+		size_t entries;
 	};
 	Case const cases[] =
 	{
 		// 65535 uint32 entries promised, 8 bytes there.
-		{"uint32 list", WireBuilder().u16(0xFFFF).u32(1).u32(2).bytes(), [](MessageReader & reader, Containers & c) { MessageContainer::readList(reader, c.numbers); }},
+		{"uint32 list", WireBuilder().u16(0xFFFF).u32(1).u32(2).bytes(), [](MessageReader & reader, Containers & c) { MessageContainer::readList(reader, c.numbers); }, 2},
 		// Strings take at least their two length bytes.
-		{"string list", WireBuilder().u16(3).u16(0).u16(0).bytes(), [](MessageReader & reader, Containers & c) { MessageContainer::readList(reader, c.texts); }},
-		{"byte list", WireBuilder().u16(3).u8(1).u8(2).bytes(), [](MessageReader & reader, Containers & c) { MessageContainer::readList(reader, c.bytes); }},
-		{"32-bit count", WireBuilder().u32(0xFFFFFFFFu).u32(1).bytes(), [](MessageReader & reader, Containers & c) { MessageContainer::readList32(reader, c.numbers); }},
+		{"string list", WireBuilder().u16(3).u16(0).u16(0).bytes(), [](MessageReader & reader, Containers & c) { MessageContainer::readList(reader, c.texts); }, 2},
+		{"byte list", WireBuilder().u16(3).u8(1).u8(2).bytes(), [](MessageReader & reader, Containers & c) { MessageContainer::readList(reader, c.bytes); }, 2},
+		{"32-bit count", WireBuilder().u32(0xFFFFFFFFu).u32(1).bytes(), [](MessageReader & reader, Containers & c) { MessageContainer::readList32(reader, c.numbers); }, 1},
 		// A map entry is at least a name's length and an int32.
-		{"map", WireBuilder().u16(2).u16(0).u32(1).bytes(), [](MessageReader & reader, Containers & c) { MessageContainer::readMap(reader, c.map); }},
+		{"map", WireBuilder().u16(2).u16(0).u32(1).bytes(), [](MessageReader & reader, Containers & c) { MessageContainer::readMap(reader, c.map); }, 1},
 	};
 
 	for (Case const & row : cases)
@@ -99,11 +102,12 @@ TEST(MessageContainer, aCountBeyondTheBytesLeftIsRefusedWithoutAllocating)
 			ScopedCountingErrorHandler errors;
 			AllocationCounter allocations;
 			row.read(reader, containers);
-			EXPECT_EQ(allocations.getAllocations(), 0u);
+			// Room for what the bytes could hold, nothing in proportion to the count.
+			EXPECT_LE(allocations.getAllocations(), 2u);
 			EXPECT_EQ(errors.warnings, 1);
 		}
-		EXPECT_TRUE(containers.numbers.empty() && containers.texts.empty() && containers.bytes.empty() && containers.map.empty());
-		EXPECT_TRUE(reader.hasFailed());
+		EXPECT_EQ(containers.size(), row.entries);
+		EXPECT_FALSE(reader.hasFailed());
 		EXPECT_EQ(reader.getBytesRemaining(), 0u);
 	}
 }
@@ -119,17 +123,18 @@ TEST(MessageContainer, aCountThatJustFitsIsRead)
 	EXPECT_FALSE(reader.hasFailed());
 }
 
-TEST(MessageContainer, entriesThatRunOutStopTheListAtTheLastWholeEntry)
+TEST(MessageContainer, anEntryThePayloadEndsInsideIsKeptEmptyAndNoFurtherOneIsMade)
 {
 	ScopedThrowingErrorHandler errors;
-	// Three strings fit by their minimum size, but the second claims more bytes than are left.
+	// Three strings promised; the second claims more bytes than are left.
 	std::string const bytes = WireBuilder().u16(3).str("ok").u16(40).u16(0).u16(0).bytes();
 	MessageReader reader("short", bytes.data(), bytes.size());
 	std::vector<std::string> texts;
 	MessageContainer::readList(reader, texts);
-	EXPECT_EQ(texts, std::vector<std::string>{"ok"});
+	EXPECT_EQ(texts, (std::vector<std::string>{"ok", ""}));
 	EXPECT_TRUE(reader.hasFailed());
-	EXPECT_EQ(errors.warnings().size(), 1u);
+	EXPECT_EQ(errors.warnings().size(), 2u);
+	EXPECT_TRUE(errors.hasWarningContaining("short: list count 3 ends with the payload after 2 entries"));
 }
 
 TEST(MessageContainer, aNameThatOccursTwiceKeepsTheValueReadLast)

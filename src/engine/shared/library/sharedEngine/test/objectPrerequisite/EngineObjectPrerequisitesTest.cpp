@@ -13,6 +13,8 @@
 #include "shared/random/Random.h"
 #include "shared/random/RandomGenerator.h"
 
+#include <limits>
+
 using namespace ObjectPrerequisiteTestKitNamespace;
 
 namespace EngineObjectPrerequisitesTestNamespace
@@ -338,6 +340,23 @@ TEST_F(ObjectPrerequisiteTest, comparisonTablesNameEveryTypeAndRejectTheRest)
 	for (Case const & c : {Case{1, 1, 1, true}, Case{1, 2, 1, false}, Case{1, 3, 2, true}, Case{2, 4, 2, true},
 		Case{2, 5, 2, false}, Case{2, 6, 2, true}, Case{2, 0, 2, false}, Case{2, 7, 2, false}, Case{2, -1, 2, false}})
 		EXPECT_EQ(ObjectPrerequisite::compareFloats(c.value, c.type, c.threshold), c.answer) << c.type;
+
+	// Integers compare signed, the value on the left: each code at below, equal and above.
+	struct IntegerCase
+	{
+		int32 type;
+		bool below;
+		bool equal;
+		bool above;
+	};
+	for (IntegerCase const & c : {IntegerCase{0, false, false, false}, IntegerCase{1, false, true, false}, IntegerCase{2, true, false, true},
+		IntegerCase{3, true, false, false}, IntegerCase{4, true, true, false}, IntegerCase{5, false, false, true}, IntegerCase{6, false, true, true},
+		IntegerCase{7, false, false, false}, IntegerCase{-1, false, false, false}})
+	{
+		EXPECT_EQ(ObjectPrerequisite::compareIntegers(-1, c.type, 0), c.below) << c.type;
+		EXPECT_EQ(ObjectPrerequisite::compareIntegers(-7, c.type, -7), c.equal) << c.type;
+		EXPECT_EQ(ObjectPrerequisite::compareIntegers(std::numeric_limits<int32>::max(), c.type, std::numeric_limits<int32>::min()), c.above) << c.type;
+	}
 }
 
 TEST_F(ObjectPrerequisiteTest, randomTakesOneStepOfTheProcessGeneratorPerEvaluation)

@@ -8,7 +8,6 @@
 #include "shared/objectPrerequisite/NotObjectPrerequisite.h"
 #include "shared/objectPrerequisite/ObjectLinearVelocityObjectPrerequisite.h"
 #include "shared/objectPrerequisite/OrObjectPrerequisite.h"
-#include "shared/objectPrerequisite/UnknownObjectPrerequisite.h"
 #include "shared/objectPrerequisite/XorObjectPrerequisite.h"
 
 #include "testSupport/DataEncoderText.h"
@@ -85,7 +84,7 @@ TEST(ObjectPrerequisiteFactoryNotInstalled, creatingIsFatal)
 	EXPECT_FATAL(ObjectPrerequisiteFactory::createByName("AndObjectPrerequisite"), "not installed");
 }
 
-TEST_F(ObjectPrerequisiteTest, aListWhoseMiddleKindIsUnregisteredReadsOnAndNeverPasses)
+TEST_F(ObjectPrerequisiteTest, aListWhoseMiddleKindIsUnregisteredReadsOnWithoutIt)
 {
 	DataFileBuilder tree;
 	tree.form("PRQL");
@@ -100,76 +99,50 @@ TEST_F(ObjectPrerequisiteTest, aListWhoseMiddleKindIsUnregisteredReadsOnAndNever
 		std::shared_ptr<DataFileReadInterface> const reader = open(bytes);
 		ObjectPrerequisiteFactory::readObjectPrerequisites(prerequisites, *reader);
 
-		// Both registered entries are read, in order, around the stand-in for the unknown one.
-		EXPECT_EQ(describeAll(prerequisites), (std::vector<std::string>{"first=yes", "unknown kind ZZZZ", "last=yes"}));
-		EXPECT_TRUE(m_errors.warnings().empty());
-
+		// Both registered entries are read, in order; the unknown one is dropped silently.
+		EXPECT_EQ(describeAll(prerequisites), (std::vector<std::string>{"first=yes", "last=yes"}));
 		evaluations().clear();
-		EXPECT_FALSE(ObjectPrerequisite::isSatisfied(prerequisites, *m_object));
-		// The list stops at the entry that fails.
-		EXPECT_EQ(evaluations(), std::vector<std::string>{"first"});
-		ASSERT_EQ(m_errors.warnings().size(), 1u);
-		EXPECT_TRUE(m_errors.hasWarningContaining("unknown kind ZZZZ from object/conditions.iff is not satisfied"));
-		m_errors.clear();
+		EXPECT_TRUE(ObjectPrerequisite::isSatisfied(prerequisites, *m_object));
+		EXPECT_EQ(evaluations(), (std::vector<std::string>{"first", "last"}));
+		EXPECT_TRUE(m_errors.warnings().empty());
 	}
 }
 
-TEST_F(ObjectPrerequisiteTest, anUnknownKindInsideACombinatorNeverLetsItPassByNegation)
+TEST_F(ObjectPrerequisiteTest, anUnknownKindInsideACombinatorLeavesItsOperandEmpty)
 {
 	auto const readOne = [](DataFileBuilder const & tree) {
 		std::shared_ptr<DataFileReadInterface> const reader = open(tree.toIff());
 		return ObjectPrerequisiteFactory::create(*reader);
 	};
 
-	// Not of an unknown kind.
+	// An empty operand counts as satisfied.
 	DataFileBuilder notTree;
 	notTree.form("NOTP").form("0000").form("OPRQ");
 	unknownForm(notTree).end().end().end();
 	std::shared_ptr<ObjectPrerequisite const> const negated = readOne(notTree);
-	EXPECT_EQ(negated->describe(), "not unknown kind ZZZZ");
-	EXPECT_TRUE(negated->holdsUnknownKind());
-	EXPECT_FALSE(satisfied(negated));
+	EXPECT_EQ(negated->describe(), "not (null)");
+	EXPECT_TRUE(satisfied(negated));
 
-	// Not of an And that holds one, deeper down.
-	DataFileBuilder deepTree;
-	deepTree.form("NOTP").form("0000").form("OPRQ").form("ANDP").form("0000").form("OPRQ");
-	constantForm(deepTree, true, "known").end().form("OPRQ");
-	unknownForm(deepTree).end().end().end().end().end().end();
-	EXPECT_FALSE(satisfied(readOne(deepTree)));
-
-	// Xor of an unknown kind and either answer.
 	for (bool const answer : {true, false})
 	{
 		DataFileBuilder xorTree;
 		xorTree.form("XORP").form("0000").form("OPRQ");
 		unknownForm(xorTree).end().form("OPRQ");
 		constantForm(xorTree, answer, "other").end().end().end();
-		EXPECT_FALSE(satisfied(readOne(xorTree))) << answer;
+		EXPECT_EQ(satisfied(readOne(xorTree)), !answer) << answer;
+
+		DataFileBuilder andTree;
+		andTree.form("ANDP").form("0000").form("OPRQ");
+		constantForm(andTree, answer, "known").end().form("OPRQ");
+		unknownForm(andTree).end().end().end();
+		std::shared_ptr<ObjectPrerequisite const> const both = readOne(andTree);
+		EXPECT_EQ(both->describe(), std::string(answer ? "known=yes" : "known=no") + " and (null)");
+		EXPECT_EQ(satisfied(both), answer) << answer;
 	}
-
-	// And fails on it; Or still passes when its other operand does.
-	DataFileBuilder andTree;
-	andTree.form("ANDP").form("0000").form("OPRQ");
-	constantForm(andTree, true, "known").end().form("OPRQ");
-	unknownForm(andTree).end().end().end();
-	EXPECT_FALSE(satisfied(readOne(andTree)));
-
-	DataFileBuilder orTree;
-	orTree.form("OR_P").form("0000").form("OPRQ");
-	unknownForm(orTree).end().form("OPRQ");
-	constantForm(orTree, true, "known").end().end().end();
-	EXPECT_TRUE(satisfied(readOne(orTree)));
-	std::shared_ptr<OrObjectPrerequisite> const eitherFails = std::make_shared<OrObjectPrerequisite>();
-	eitherFails->setFirst(readOne(andTree));
-	eitherFails->setSecond(no());
-	EXPECT_FALSE(satisfied(eitherFails));
-
-	EXPECT_FALSE(m_errors.warnings().empty());
-	for (std::string const & warning : m_errors.warnings())
-		EXPECT_NE(warning.find("unknown kind ZZZZ"), std::string::npos) << warning;
+	EXPECT_TRUE(m_errors.warnings().empty());
 }
 
-TEST_F(ObjectPrerequisiteTest, anUnknownKindIsWrittenAsAnEmptyFormOfItsTagAndWarnsOnValidation)
+TEST_F(ObjectPrerequisiteTest, anUnknownKindIsNotWrittenBack)
 {
 	DataFileBuilder tree;
 	tree.form("PRQL");
@@ -180,25 +153,15 @@ TEST_F(ObjectPrerequisiteTest, anUnknownKindIsWrittenAsAnEmptyFormOfItsTagAndWar
 	ObjectPrerequisite::List prerequisites;
 	std::shared_ptr<DataFileReadInterface> const reader = open(tree.toXml());
 	ObjectPrerequisiteFactory::readObjectPrerequisites(prerequisites, *reader);
-	ASSERT_EQ(prerequisites.size(), 2u);
+	ASSERT_EQ(prerequisites.size(), 1u);
 
 	DataFileBuilderWriter writer;
 	ObjectPrerequisiteFactory::writeObjectPrerequisites(prerequisites, writer);
 	DataFileBuilder expected;
-	expected.form("PRQL").form("ZZZZ").end();
+	expected.form("PRQL");
 	constantForm(expected, false, "known").end();
 	EXPECT_EQ(writer.getTree().describe(), expected.describe());
-
-	// Read again, it is still a condition that fails.
-	ObjectPrerequisite::List again;
-	std::shared_ptr<DataFileReadInterface> const secondReader = open(writer.getTree().toIff());
-	ObjectPrerequisiteFactory::readObjectPrerequisites(again, *secondReader);
-	EXPECT_EQ(describeAll(again), (std::vector<std::string>{"unknown kind ZZZZ", "known=no"}));
-
-	ObjectPrerequisite::callValidate(prerequisites[0], CrcString("quest/owner.qst"), nullptr);
-	EXPECT_TRUE(m_errors.hasWarningContaining("quest/owner.qst: object prerequisite of unknown kind ZZZZ from object/conditions.iff is never satisfied"));
 }
-
 TEST_F(ObjectPrerequisiteTest, listsAreOptionalFormsAppendedToAndEmptyListsWriteNothing)
 {
 	ObjectPrerequisite::List const empty;

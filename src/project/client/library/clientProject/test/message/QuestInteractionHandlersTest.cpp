@@ -1,8 +1,9 @@
-// The quest, mission, goal, campaign, conversation and use handlers end to end: frames written
-// by hand by the test zone server reach a live session model through its zone connection, and
-// each row names every event the handlers then fire on the objects and the session, in order,
-// and every call they make to the quester property, the goal table and the usable templates.
-// The session model hears its events before the test's log does.
+// The quest, mission, goal, campaign, bark, conversation and use handlers end to end: frames
+// written by hand by the test zone server reach a live session model through its zone
+// connection, and each row names every event the handlers then fire on the objects and the
+// session, in order, and every call they make to the quester property, the goal table and the
+// usable templates (the real one, with the real condition category table). The session model
+// hears its events before the test's log does.
 #include "shared/dungeon/DungeonAccessData.h"
 #include "shared/game/QuestCollaborators.h"
 #include "shared/goal/GoalId.h"
@@ -49,7 +50,13 @@ inline std::string text(EventContextOwner const & value)
 #include "shared/interaction/UseObjectBeginMessageHandler.h"
 #include "shared/interaction/UseObjectCompleteMessageHandler.h"
 
+#include "shared/bark/BarkTemplate.h"
+#include "shared/bark/BarkTemplateList.h"
+#include "shared/game/BarkAndAiLevelEvents.h"
+#include "shared/object/ObjectTemplateList.h"
 #include "shared/usable/SetUseTimeEvent.h"
+#include "shared/usable/UsableConditionCategoryTable.h"
+#include "shared/usable/UsablePropertyTemplate.h"
 
 #include <set>
 
@@ -75,30 +82,86 @@ namespace QuestInteractionHandlersTestNamespace
 		return std::make_shared<SessionTestKitNamespace::KitPropertyTemplate>(fileName, s_kind);
 	}
 
+	// Where the client's usable template notes the begin of a use.
+	inline std::vector<std::string> * g_questTestLog = nullptr;
+
+	// The client's subclass as far as the begin of a use goes: its slot notes each call.
+	class LoggingUsablePropertyTemplate : public UsablePropertyTemplate
+	{
+	public:
+		using UsablePropertyTemplate::UsablePropertyTemplate;
+
+		static std::shared_ptr<PropertyTemplate> create(CrcString const & fileName, DataFileReadInterface & reader)
+		{
+			return std::make_shared<LoggingUsablePropertyTemplate>(fileName, reader);
+		}
+
+	protected:
+		void onBeginUse(std::shared_ptr<Object> const & user, std::shared_ptr<Object> const & usableObject, int32 const conditionIndex) const override
+		{
+			if (g_questTestLog)
+				g_questTestLog->push_back("onBeginUse(" + std::to_string(conditionIndex) + "," + text(user) + "," + text(usableObject) + ")");
+		}
+	};
+
+	// A usable property template of two conditions, of the categories "use" and "open".
+	std::string leverTemplateFile()
+	{
+		DataFileBuilder tree;
+		tree.form("OBJT").form("0003").form("PROP").form("USAP").form("0008");
+		tree.chunk("DATA").str("Lever").str("ability/system/use.abt").f32(10.0f).f32(60.0f).f32(2.0f).i8(1).end();
+		for (char const * const category : {"use", "open"})
+			tree.form("UCDA").chunk("DATA").str(category).end().chunk("UCED").str("clienteffect/done.cef").i8(1).str("").end().end();
+		tree.end().end().end().end().end();
+		return tree.toIff();
+	}
+
 	// The player (9) has a quester property, another character (10) has none, a creature (11)
-	// and a lever (12) that is usable in two ways, of 1.5 and 2.5 seconds. The quester property,
-	// the goal table and the lever's effects are fakes that log each call; the goal (1 1) puts
-	// its line in front of the player, the goal (1 2) does not.
+	// and a lever (12) that is usable in two ways, of the condition category table's 1.5 and
+	// 2.5 seconds. The quester property, the goal table and the lever's completion effects are
+	// fakes that log each call, as does the begin slot of the lever's template; the goal (1 1)
+	// puts its line in front of the player, the goal (1 2) does not. "object/kit_lever.obt"
+	// has a usable property template of the session kit's own kind, which is no
+	// UsablePropertyTemplate.
 	class QuestInteractionHandlersFixture :
 		public PlayerHandlersFixture,
 		public ClientQuesterProperty::Implementation,
 		public GoalTable::Implementation,
-		public UsablePropertyTemplate::Implementation,
+		public ClientUsablePropertyTemplate::Implementation,
 		public TargetingServices::Implementation
 	{
 	protected:
 		void SetUp() override
 		{
 			m_data.writeFile("object/quester.obt", SessionTestKitNamespace::objectTemplateFile({"PLAY", "QSTP"}));
-			m_data.writeFile("object/lever.obt", SessionTestKitNamespace::objectTemplateFile({"USAP"}));
+			m_data.writeFile("object/lever.obt", leverTemplateFile());
+			m_data.writeFile("object/kit_lever.obt", SessionTestKitNamespace::objectTemplateFile({"USAP"}));
 			m_data.writeFile("object/plain.obt", SessionTestKitNamespace::objectTemplateFile({}));
+			DataFileBuilder categories;
+			categories.form("UCCT").form("0000");
+			categories.chunk("DATA").str("use").f32(1.5f).str("Using").end().chunk("DATA").str("open").f32(2.5f).str("Opening").end();
+			categories.end().end();
+			m_data.writeFile(UsableConditionCategoryTable::cms_fileName, categories.toIff());
+			// Named by its CRC, so written before the engine catalogues the kit.
+			DataFileBuilder bark;
+			bark.form("BRKT").form("0002").chunk("DATA").str("").str("").str("ui/hud/bark_popup.uip").str("icon/smith.icn").end();
+			bark.chunk("NAME").str("Smith").end().chunk("BRKV").str("Welcome!").str("Mind the forge.").end().form("COAO").end().end().end();
+			m_data.writeFile("bark/hello.brk", bark.toIff());
 			PlayerHandlersFixture::SetUp();
 			g_questTestSession = m_session.get();
+			g_questTestLog = &m_log;
 			PropertyTemplateList::assignBinding(makeTag("QSTP"), "QuesterProperty", nullptr, createQuesterTemplate, false);
+			// Read with the kit's kind, kept while the fixture lives.
+			m_kitLever = ObjectTemplateList::fetch(CrcString("object/kit_lever.obt"));
+			PropertyTemplateList::removeBinding(UsablePropertyTemplate::cms_tag);
+			PropertyTemplateList::assignBinding(UsablePropertyTemplate::cms_tag, "UsablePropertyTemplate", nullptr, LoggingUsablePropertyTemplate::create, false);
+			// Read with the other tables of the game's chain.
+			UsableConditionCategoryTable::install();
+			BarkTemplateList::install();
 			writeGoalText(cms_goalText);
 			ClientQuesterProperty::install(this);
 			GoalTable::install(this);
-			UsablePropertyTemplate::install(this);
+			ClientUsablePropertyTemplate::install(this);
 			TargetingServices::install(this);
 			DungeonCategoryTable::setCategories({{CrcString("campaign_a"), ""}, {CrcString("campaign_b"), ""}});
 		}
@@ -107,10 +170,12 @@ namespace QuestInteractionHandlersTestNamespace
 		{
 			ClientQuesterProperty::install(nullptr);
 			GoalTable::install(nullptr);
-			UsablePropertyTemplate::install(nullptr);
+			ClientUsablePropertyTemplate::install(nullptr);
 			TargetingServices::install(nullptr);
 			DungeonCategoryTable::setCategories({});
 			g_questTestSession = nullptr;
+			g_questTestLog = nullptr;
+			m_kitLever.reset();
 			PlayerHandlersFixture::TearDown();
 		}
 
@@ -149,6 +214,7 @@ namespace QuestInteractionHandlersTestNamespace
 			to.push_back(listen(ConversationNpcRequestEvent::get(), "ConversationNpcRequestEvent", owner, label, m_log));
 			to.push_back(listen(SetUseTimeEvent::get(), "SetUseTimeEvent", owner, label, m_log));
 			to.push_back(listen(SetUsableDataEvent::get(), "SetUsableDataEvent", owner, label, m_log));
+			to.push_back(listen(BarkEvent::get(), "BarkEvent", owner, label, m_log));
 		}
 
 		void quester(Property & property, char const * const operation, std::string const & arguments)
@@ -174,11 +240,9 @@ namespace QuestInteractionHandlersTestNamespace
 			return nullptr;
 		}
 
-		int32 getNumberOfConditions(PropertyTemplate const &) override { return 2; }
-		float getConditionDuration(PropertyTemplate const &, int32 const conditionIndex) override { return conditionIndex == 0 ? 1.5f : 2.5f; }
-		void playEffects(PropertyTemplate const & usable, int32 const conditionIndex, bool const begin, std::shared_ptr<Object> const & user, std::shared_ptr<Object> const & usableObject) override
+		void completeUse(UsablePropertyTemplate const & usable, std::shared_ptr<Object> const & user, std::shared_ptr<Object> const & usableObject, int32 const conditionIndex) override
 		{
-			m_log.push_back(std::string(begin ? "begin" : "complete") + "Effects(" + usable.getClassName() + "," + std::to_string(conditionIndex) + "," + text(user) + "," + text(usableObject) + ")");
+			m_log.push_back("completeUse(" + usable.getDisplayName() + "," + std::to_string(conditionIndex) + "," + text(user) + "," + text(usableObject) + ")");
 		}
 
 		// The player's use ability is always idle, so the model answers with what it kept.
@@ -186,6 +250,8 @@ namespace QuestInteractionHandlersTestNamespace
 		bool isUsableAbilityIdle(PropertyTemplate const &, Object &) override { return true; }
 		Vector reverseProject(Object const &, int32, int32) override { return Vector(); }
 		float computeRadius(Object const &, Vector const &, float) override { return 0.0f; }
+
+		std::shared_ptr<ObjectTemplate const> m_kitLever;
 	};
 
 	// A handler's ids of a message, appended to what the vector held.
@@ -295,14 +361,14 @@ TEST_F(QuestInteractionHandlersFixture, withoutAPlayerConversationsAreDropped)
 	expectRows({{"nothing fires", {objectId("ConversationEndMessage", 10), conversationNpcRequest(10, 3, {1})}, {}}});
 }
 
-TEST_F(QuestInteractionHandlersFixture, usesSetTheUseTimePlayTheirEffectsAndReachTheSessionModel)
+TEST_F(QuestInteractionHandlersFixture, usesTakeTheirCategorysTimeReachTheClientTemplateAndTheSessionModel)
 {
 	makeQuestObjects(true);
 	uint32 const lever = wireTypeId("object/lever.obt");
 	std::vector<Row> const rows = {
-		{"a begin by the player", {useObject("UseObjectBeginMessage", 9, 12, lever, 1)},
-			{"9:SetUseTimeEvent(2.5)", "beginEffects(UsableProperty,1,9,12)", "session:SetUsableDataEvent(1,9,12)"}},
-		{"a completion", {useObject("UseObjectCompleteMessage", 9, 12, lever, 0)}, {"completeEffects(UsableProperty,0,9,12)"}},
+		{"a begin by the player: the user's time from the real table, then the template's slot", {useObject("UseObjectBeginMessage", 9, 12, lever, 1)},
+			{"9:SetUseTimeEvent(2.5)", "onBeginUse(1,9,12)", "session:SetUsableDataEvent(1,9,12)"}},
+		{"a completion", {useObject("UseObjectCompleteMessage", 9, 12, lever, 0)}, {"completeUse(Lever,0,9,12)"}},
 	};
 	expectRows(rows);
 	// The model keeps the player's use.
@@ -311,20 +377,34 @@ TEST_F(QuestInteractionHandlersFixture, usesSetTheUseTimePlayTheirEffectsAndReac
 
 	std::vector<Row> const more = {
 		{"a used object that is not in the world still sets the use time and reaches the model", {useObject("UseObjectBeginMessage", 9, cms_unknown, lever, 0)},
-			{"9:SetUseTimeEvent(1.5)", "beginEffects(UsableProperty,0,9,none)", "session:SetUsableDataEvent(0,9,77)"}},
+			{"9:SetUseTimeEvent(1.5)", "onBeginUse(0,9,none)", "session:SetUsableDataEvent(0,9,77)"}},
 		{"a user that is not in the world gets no use time", {useObject("UseObjectBeginMessage", cms_unknown, 12, lever, 0), useObject("UseObjectCompleteMessage", cms_unknown, 12, lever, 1)},
-			{"beginEffects(UsableProperty,0,none,12)", "session:SetUsableDataEvent(0,77,12)", "completeEffects(UsableProperty,1,none,12)"}},
-		{"a use beyond the uses, or a negative one, plays nothing and takes no time", {useObject("UseObjectBeginMessage", 9, 12, lever, 2), useObject("UseObjectBeginMessage", 9, 12, lever, -1),
-			useObject("UseObjectCompleteMessage", 9, 12, lever, 2), useObject("UseObjectCompleteMessage", 9, 12, lever, -1)},
-			{"9:SetUseTimeEvent(0)", "session:SetUsableDataEvent(2,9,12)", "9:SetUseTimeEvent(0)", "session:SetUsableDataEvent(-1,9,12)"}},
-		{"a template without a usable property, or none at all, drops the use", {useObject("UseObjectBeginMessage", 9, 12, wireTypeId("object/plain.obt"), 0),
-			useObject("UseObjectBeginMessage", 9, 12, 0x12345678u, 0), useObject("UseObjectCompleteMessage", 9, 12, wireTypeId("object/plain.obt"), 0)},
+			{"onBeginUse(0,none,12)", "session:SetUsableDataEvent(0,77,12)", "completeUse(Lever,1,none,12)"}},
+		{"a use beyond the two conditions, or a negative one, takes no time and completes nothing", {useObject("UseObjectBeginMessage", 9, 12, lever, 7),
+			useObject("UseObjectBeginMessage", 9, 12, lever, -1), useObject("UseObjectCompleteMessage", 9, 12, lever, 2), useObject("UseObjectCompleteMessage", 9, 12, lever, -1)},
+			{"9:SetUseTimeEvent(0)", "onBeginUse(7,9,12)", "session:SetUsableDataEvent(7,9,12)", "9:SetUseTimeEvent(0)", "onBeginUse(-1,9,12)", "session:SetUsableDataEvent(-1,9,12)"}},
+		{"a template without a usable property template, one of another kind under its tag, or none at all, drops the use",
+			{useObject("UseObjectBeginMessage", 9, 12, wireTypeId("object/plain.obt"), 0), useObject("UseObjectBeginMessage", 9, 12, wireTypeId("object/kit_lever.obt"), 0),
+				useObject("UseObjectBeginMessage", 9, 12, 0x12345678u, 0), useObject("UseObjectCompleteMessage", 9, 12, wireTypeId("object/plain.obt"), 0),
+				useObject("UseObjectCompleteMessage", 9, 12, wireTypeId("object/kit_lever.obt"), 0)},
 			{}},
 	};
 	expectRows(more);
 	// The model keeps the player's last use, whatever its index; another user's is not kept.
 	EXPECT_EQ(m_model->getUsableData(), -1);
 	EXPECT_EQ(m_model->getUsableObjectId(), 12u);
+}
+
+TEST_F(QuestInteractionHandlersFixture, aBarkNamesAFileWhoseTemplateTheListGives)
+{
+	makeQuestObjects(true);
+	expectRows({{"a bark of the kit by its CRC; an unknown CRC says nothing", {ZoneFrames::bark(wireTypeId("bark/hello.brk")), ZoneFrames::bark(0xDEADBEEFu)},
+		{"session:BarkEvent(bark/hello.brk)"}}});
+	std::shared_ptr<BarkTemplate const> const bark = BarkTemplateList::fetch(CrcString("bark/hello.brk"));
+	ASSERT_TRUE(bark);
+	EXPECT_EQ(bark->getPortrait(), CrcString("icon/smith.icn"));
+	EXPECT_EQ(bark->getNames(), (std::vector<CrcString>{CrcString("Smith")}));
+	EXPECT_EQ(bark->getBarks(), (std::vector<CrcString>{CrcString("Welcome!"), CrcString("Mind the forge.")}));
 }
 
 TEST_F(QuestInteractionHandlersFixture, exactlyTheConversationAndUseHandlersNameObjects)

@@ -122,9 +122,10 @@ namespace SetupClientProjectTestNamespace
 	std::vector<std::string> const cs_builtClasses = {
 		"SharedGameConfig", "GameEventTable", "AccountFirstEventTable", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable",
 		"ClassTable", "ClusterTable", "EmoteTable", "GoldTrackingCategoryTable", "ContentFilter", "CharacterCreationTable", "LeaderboardTable",
-		"GuildRank", "PlayerPropertyTemplate", "AchievementDisplayCategoryTable", "AchievementTable",
-		"ServerTrackedEventTable", "SubscriptionAccountFlagTable", "TeamTable", "TitleTable", "ZoneFlagTable",
-		"EquipmentSlotTable", "ItemMarketingCategoryTable", "ItemRarityTable", "OcclusionSlotTable", "WearableTable",
+		"EquipmentSlotTable", "ItemMarketingCategoryTable", "ItemRarityTable", "OcclusionSlotTable", "ServerTrackedEventTable",
+		"StatisticTable", "SubscriptionAccountFlagTable", "TeamTable", "TitleTable", "UsableConditionCategoryTable",
+		"WearableTable", "ZoneFlagTable", "PlayerPropertyTemplate", "AchievementDisplayCategoryTable", "AchievementTable",
+		"GuildRank",
 	};
 
 	// The client game's entries of the ProjectInitializeChain, in their order.

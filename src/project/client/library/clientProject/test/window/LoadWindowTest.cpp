@@ -434,6 +434,10 @@ TEST_F(LoadFixture, aWebServerThatNeverAnswersHoldsTheLoadingOnlyUntilTheStreamG
 		frame();
 	EXPECT_EQ(load.getLoader().getCaption(), "Fetching blurb...");
 	clock.advanceSeconds(10.5);
+	// Each text's stream is made, and its limit counted, when the loading comes to it.
+	ASSERT_TRUE(pumpUntil([&] { return load.getLoader().getCaption() == "Fetching news..."; }, &frame));
+	frame();
+	clock.advanceSeconds(10.5);
 	ASSERT_TRUE(runLoading());
 	EXPECT_EQ(topName(), "SelectClusterWindow");
 	EXPECT_EQ(GameWindow::getNews(), "");

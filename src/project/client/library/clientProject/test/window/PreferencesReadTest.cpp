@@ -340,7 +340,52 @@ TEST_F(WindowFixture, aFileCutShortKeepsWhatCameBeforeTheCut)
 	writePreferences(states.toXml());
 	restart();
 	EXPECT_EQ(GameWindow::getAccountName(), "cat@example.com");
-	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings().front();
+	// The damaged files are reported, one warning each; nothing else is.
+	for (std::string const & warning : m_errors.warnings())
+		EXPECT_NE(warning.find(preferencesPath() + " is damaged"), std::string::npos) << warning;
+}
+
+TEST_F(WindowFixture, aDamagedFileIsReportedOnceKeptBesideAndEndsNoStart)
+{
+	DataFileBuilder file;
+	file.form("PREF").form("0007");
+	file.chunk("CHAT").str("Hi").end();
+	accountChunk(file, "ann@example.com");
+	file.end().end();
+	std::string const xml = file.toXml();
+	std::string badTag = xml;
+	badTag.replace(badTag.find("tag=\"ACCT\""), 11, "tag=\"ACCTS\"");
+	std::string const iff = file.toIff();
+	std::string junk;
+	for (int i = 0; i < 200; ++i)
+		junk.push_back(static_cast<char>((i * 37 + 11) & 0xff));
+	struct Case
+	{
+		char const * name;
+		std::string bytes;
+	};
+	// The tag of five characters ends the program in the reader's own rules.
+	Case const cases[] = {
+		{"a tag of five characters", badTag},
+		{"cut short inside a chunk", iff.substr(0, iff.size() - 7)},
+		{"binary junk", junk},
+	};
+	for (Case const & row : cases)
+	{
+		SCOPED_TRACE(row.name);
+		writePreferences(row.bytes);
+		m_errors.clear();
+		restart();
+		// Each reader refuses these files whole: the defaults stay.
+		EXPECT_EQ(GameWindow::getQuickChatText(0), "Hello!");
+		EXPECT_EQ(GameWindow::getAccountName(), "unknown");
+		EXPECT_TRUE(GameWindow::getFilterChat());
+		EXPECT_TRUE(GameWindow::isValidDeviceId(GameWindow::getDeviceId()));
+		ASSERT_EQ(m_errors.countWarningsContaining(preferencesPath() + " is damaged"), 1u) << ::testing::PrintToString(m_errors.warnings());
+		EXPECT_EQ(m_errors.countWarningsContaining("is kept as " + preferencesPath() + ".bad"), 1u);
+		EXPECT_TRUE(m_errors->fatals.empty());
+		EXPECT_EQ(readWholeFile(preferencesPath() + ".bad"), row.bytes);
+	}
 }
 
 // The seeds of the preferences' fuzz target, from the files above and one written by the

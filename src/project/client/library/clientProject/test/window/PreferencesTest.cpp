@@ -1,5 +1,6 @@
 #include "WindowTestKit.h"
 
+#include "shared/network/zone/message/SetUiStateMessageHandler.h"
 #include "shared/window/PreferenceScrambling.h"
 
 #include "shared/audio/SoundTemplate.h"
@@ -445,6 +446,41 @@ TEST_F(WindowFixture, theFileIsReadFromTheDocumentsDirectoryOnly)
 	writePreferences(own.toXml());
 	restart();
 	EXPECT_EQ(GameWindow::getAccountName(), "ann@example.com");
+}
+
+TEST_F(WindowFixture, statesFromTheServerWriteOnlyChangedSavedValuesAndAtMostTheCapOfNames)
+{
+	int const before = GameWindow::getPreferencesSaveCount();
+	SetUiStateMessageHandler::apply(CrcString("tab_main"), 2);
+	EXPECT_EQ(GameWindow::getPreferencesSaveCount(), before + 1);
+	// The same value again, and a pulse of a state at rest: the file stays as it is.
+	for (int i = 0; i < 50; ++i)
+	{
+		SetUiStateMessageHandler::apply(CrcString("tab_main"), 2);
+		SetUiStateMessageHandler::apply(CrcString("tab_other"), -1);
+	}
+	EXPECT_EQ(GameWindow::getPreferencesSaveCount(), before + 1);
+	// A pulse of a state that was set ends at rest: one write.
+	SetUiStateMessageHandler::apply(CrcString("tab_main"), -1);
+	EXPECT_EQ(GameWindow::getPreferencesSaveCount(), before + 2);
+	EXPECT_EQ(UiStateRegistry::getStateIndex(CrcString("tab_main")), 0);
+
+	// Two thousand names: the first 1,024 are saved, the rest apply for the session only.
+	for (int i = 0; i < 2000; ++i)
+		SetUiStateMessageHandler::apply(CrcString(("state_" + std::to_string(i)).c_str()), 1);
+	EXPECT_EQ(GameWindow::getPreferencesSaveCount(), before + 2 + static_cast<int>(UiStateRegistry::cms_maximumSavedStates));
+	EXPECT_EQ(m_errors.countWarningsContaining("are not saved"), 1u);
+	EXPECT_EQ(UiStateRegistry::getStateIndex(CrcString("state_1999")), 1);
+	size_t const size = readPreferences().size();
+	for (int i = 1000; i < 2000; ++i)
+		SetUiStateMessageHandler::apply(CrcString(("state_" + std::to_string(i)).c_str()), 2);
+	EXPECT_EQ(GameWindow::getPreferencesSaveCount(), before + 2 + static_cast<int>(UiStateRegistry::cms_maximumSavedStates) + 24);
+	EXPECT_LT(readPreferences().size(), size + 1024);
+
+	restart();
+	EXPECT_EQ(UiStateRegistry::getStateIndex(CrcString("state_0")), 1);
+	EXPECT_EQ(UiStateRegistry::getStateIndex(CrcString("state_1023")), 2);
+	EXPECT_EQ(UiStateRegistry::getStateIndex(CrcString("state_1024")), 0);
 }
 
 TEST_F(WindowFixture, quickListIndexesOutsideTheListsAreIgnored)

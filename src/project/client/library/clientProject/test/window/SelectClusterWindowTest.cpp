@@ -235,6 +235,23 @@ TEST_F(SelectClusterFixture, pagingResetsTheSelectionAndNoClustersPerPageKeepsTh
 	EXPECT_TRUE(window.getBoolean(CrcString("selectCluster|canPageUp")));
 }
 
+TEST_F(SelectClusterFixture, theServersNamesPropertiesAndLabelsNeverBecomeMarkup)
+{
+	setTable({{"{b}x%s", 1}});
+	AuthCluster marked = server("{b}x%s", 0, "7");
+	marked.properties["motd"] = "{c:ff0000}red%n";
+	SelectClusterWindow & window = open({marked});
+	window.processUiEvent(CrcString("selectCluster|Select_0"), 1.0f);
+	EXPECT_EQ(window.getString(CrcString("selectCluster|name_0")), "(b)x%s");
+	EXPECT_EQ(window.getString(CrcString("selectCluster|selectedClusterName")), "(b)x%s");
+	EXPECT_EQ(window.getString(CrcString("selectCluster|property:motd_0")), "(c:ff0000)red%n");
+	EXPECT_EQ(window.getString(CrcString("selectCluster|label_0:motto")), "of (b)x%s");
+	// The population still counts the players sent.
+	EXPECT_EQ(window.getString(CrcString("selectCluster|property:zm_pop_cat_0")), ClientGameConfig::getPopulationCategoryText(7));
+	// What is chosen is the name as sent.
+	EXPECT_EQ(names(window), std::vector<std::string>{"{b}x%s"});
+}
+
 TEST_F(SelectClusterFixture, numbersThatNameNoClusterAnswerNothingAndChangeNothing)
 {
 	setTable({{"t1", 0}});

@@ -5,6 +5,9 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/window/NotifyWindow.h"
 
+#include "shared/setup/SetupClientProject.h"
+
+#include "shared/message/BufferedMessageWriter.h"
 #include "shared/message/DungeonMessages.h"
 
 #include "WindowTestKit.h"
@@ -17,6 +20,7 @@
 #include "clientTestSupport/ClientEffectFiles.h"
 #include "clientTestSupport/NullClientData.h"
 #include "clientTestSupport/RecordingClientEffectKinds.h"
+#include "clientTestSupport/TestZoneServer.h"
 #include "testSupport/LoopbackPeer.h"
 #include "testSupport/WireBytes.h"
 
@@ -159,3 +163,16 @@ TEST_F(SkipTutorialFixture, aLostZoneConnectionShowsItsNoticeOverTheSignInWindow
 	EXPECT_EQ(std::count(names.begin(), names.end(), "SkipTutorialWindow"), 0);
 }
 
+
+TEST_F(SkipTutorialFixture, aJoinAnswerAndALostConnectionInOneUpdateTransitionOnce)
+{
+	SetupClientProject::installZoneMessageHandlers();
+	BufferedMessageWriter writer;
+	GameJoinResponseMessage(0, {}).pack(writer);
+	std::string const payload(reinterpret_cast<char const *>(writer.getData()), writer.getSize());
+	ASSERT_TRUE(m_peer->sendBytes(TestZoneServer::encode({ZoneFrame{"GameJoinResponse", payload}})));
+	m_peer.reset();
+	frame();
+	EXPECT_EQ(windowNames(), (std::vector<std::string>{"LobbyGameWindow"}));
+	EXPECT_FALSE(m_session->getZoneConnection()->isConnected());
+}

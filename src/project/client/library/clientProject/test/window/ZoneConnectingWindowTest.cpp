@@ -14,6 +14,8 @@
 #include "shared/core/Crc.h"
 
 #include "clientTestSupport/TestZoneServer.h"
+#include "testSupport/BaselinesBuilder.h"
+#include "testSupport/PlayerBaselines.h"
 
 #include <algorithm>
 #include <functional>
@@ -261,5 +263,39 @@ TEST_F(ZoneConnectingFixture, aDroppedConnectionAtEachStepShowsTheDisconnectNoti
 		EXPECT_EQ(static_cast<NotifyWindow const &>(*WindowManager::getTopWindow()).getText(), "Connection lost.");
 		if (step == 2)
 			ClientBridge::finishPurchase(Crc::calculate("apple"), "t9", false);
+	}
+}
+
+TEST_F(ZoneConnectingFixture, baselinesWithoutAPropertyIdOrAnEndFenceCloseTheZoneConnectionNotTheProgram)
+{
+	struct Case
+	{
+		char const * name;
+		std::string baselines;
+		char const * report;
+	};
+	Case const cases[] = {
+		{"no property id", std::string(12, '\0'), "Property id mismatch"},
+		{"no end fence", BaselinesBuilder(true).framedProperty(BaselinesBuilder::propertyId("PlayerProperty"), PlayerBaselines().bytes(), 0x12345678u).bytes(), "End fence not found"},
+	};
+	for (Case const & row : cases)
+	{
+		SCOPED_TRACE(row.name);
+		WindowManager::removeAllWindows();
+		m_model->getZoneConnection()->disconnect();
+		logIn();
+		sendCharacters(true);
+		serverSends({ZoneFrames::loginSuccess(true, true)}, [&] { return m_window->getStep() == ZoneConnectingWindow::S_awaitingPlayer; });
+		m_errors.clear();
+		serverSends({ZoneFrames::zoneSetup(0, cs_playerId, ZoneFrames::makeId(0x30), false, 0, {}, 0, false),
+			ZoneFrames::createObject(cs_playerId, wireTypeId("object/avatar.obt"), 0.0f, 0.0f, 0.0f, 3, row.baselines)},
+			[&] { return topName() == "NotifyWindow"; });
+		EXPECT_EQ(static_cast<NotifyWindow const &>(*WindowManager::getTopWindow()).getText(), "Connection lost.");
+		EXPECT_EQ(m_model->getPlayer(), nullptr);
+		EXPECT_TRUE(m_model->getObjectsById().empty());
+		EXPECT_FALSE(m_model->getZoneConnection()->isConnected());
+		EXPECT_TRUE(m_errors->fatals.empty());
+		ASSERT_EQ(m_errors.countWarningsContaining("DynamicData: object 9 ('object/avatar.obt') is not created and the zone connection is closed"), 1u);
+		EXPECT_EQ(m_errors.countWarningsContaining(row.report), 1u);
 	}
 }

@@ -220,6 +220,10 @@ TEST_F(AdvancementTableTest, experienceCarriesOverLevelByLevelUpToTheCap)
 		{table.get(), 2, 0.25f, nan, 2, 0.25f},
 		{free.get(), 1, 0.0f, -10.0f, 1, 0.0f},
 		{free.get(), 1, 0.0f, nan, 1, 0.0f},
+		// Levels of 0 and below keep their number and use the first record.
+		{table.get(), 0, 0.0f, 50.0f, 0, 0.5f},
+		{table.get(), -3, 0.5f, 200.0f, -1, 0.5f},
+		{table.get(), 0, 0.0f, 150.0f, 1, 0.5f},
 	};
 	for (Case const & check : cases)
 	{
@@ -242,9 +246,20 @@ TEST_F(AdvancementTableTest, aLevelCapFarAboveTheTableIsReachedWithoutALoopPerLe
 	EXPECT_NEAR(some.second, 0.5f, 1.0e-3f);
 	std::shared_ptr<AdvancementTable const> const free = makeTable(row(100, 1) + row(0, 2));
 	EXPECT_EQ(free->addExperience(1, 0.0f, 101.0f).first, SharedGameConfig::getMaximumLevel());
+
+	// So are the levels below the first record, however far below.
+	int32 const lowest = std::numeric_limits<int32>::min();
+	EXPECT_EQ(table->addExperience(lowest, 0.0f, 3.0e38f), std::make_pair(SharedGameConfig::getMaximumLevel(), 0.0f));
+	std::pair<int32, float> const below = table->addExperience(-1000000000, 0.0f, 1050.0f);
+	EXPECT_EQ(below.first, -999999990);
+	EXPECT_NEAR(below.second, 0.5f, 1.0e-3f);
+	std::shared_ptr<AdvancementTable const> const freeFirst = makeTable(row(0, 1) + row(100, 2));
+	std::pair<int32, float> const crossed = freeFirst->addExperience(lowest, 0.0f, 50.0f);
+	EXPECT_EQ(crossed.first, 2);
+	EXPECT_NEAR(crossed.second, 0.5f, 1.0e-6f);
 }
 
-TEST_F(AdvancementTableTest, aTableWithoutLevelsHoldsOneZeroLevel)
+TEST_F(AdvancementTableTest, aTableWithoutRowsHoldsOneZeroLevelAndAHeaderAloneNone)
 {
 	// A missing table is the list's default, under the name asked for.
 	std::shared_ptr<AdvancementTable const> const missing = AdvancementTableList::fetch(CrcString("advancement/missing.adv"));
@@ -258,9 +273,11 @@ TEST_F(AdvancementTableTest, aTableWithoutLevelsHoldsOneZeroLevel)
 	m_kit.writeFile("advancement/empty.adv", "");
 	std::shared_ptr<AdvancementTable const> const empty = AdvancementTableList::fetch(CrcString("advancement/empty.adv"));
 	std::shared_ptr<AdvancementTable const> const noFile = std::make_shared<AdvancementTable>(CrcString("advancement/nowhere.adv"));
+	EXPECT_EQ(headerOnly->getNumberOfLevels(), 0);
+	EXPECT_EQ(empty->getNumberOfLevels(), 1);
+	EXPECT_EQ(noFile->getNumberOfLevels(), 1);
 	for (AdvancementTable const * const table : {headerOnly.get(), empty.get(), noFile.get()})
 	{
-		ASSERT_EQ(table->getNumberOfLevels(), 1);
 		for (int const level : {0, 1, 9})
 		{
 			AdvancementTable::Level const & record = table->getLevel(level);
@@ -268,9 +285,13 @@ TEST_F(AdvancementTableTest, aTableWithoutLevelsHoldsOneZeroLevel)
 			EXPECT_FALSE(record.skill);
 			EXPECT_TRUE(record.automaticSkills.empty());
 		}
-		// A level that needs nothing: passed at once, up to the cap.
-		EXPECT_EQ(table->addExperience(1, 0.0f, 5.0f), std::make_pair(25, 0.0f));
 	}
+	// A level that needs nothing: passed at once, up to the cap.
+	EXPECT_EQ(empty->addExperience(1, 0.0f, 5.0f), std::make_pair(25, 0.0f));
+	EXPECT_EQ(noFile->addExperience(1, 0.0f, 5.0f), std::make_pair(25, 0.0f));
+	// No record at all: the level stays and nothing is earned.
+	EXPECT_EQ(headerOnly->addExperience(3, 0.5f, 5.0f), std::make_pair(3, 0.0f));
+	EXPECT_TRUE(headerOnly->getAutomaticSkillCounts(5).empty());
 	EXPECT_EQ(m_errors.warnings().size(), 1u);
 }
 

@@ -14,9 +14,12 @@
 #include "shared/ability/activation/WaitAbilityActivationStrategyTemplate.h"
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/attribute/AttributeTableList.h"
+#include "shared/bark/BarkPropertyTemplate.h"
+#include "shared/bark/BarkTemplateList.h"
 #include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
 #include "shared/cluster/ClusterTable.h"
 #include "shared/contentEvent/ContentEventTable.h"
+#include "shared/conversation/ConversationPropertyTemplate.h"
 #include "shared/core/GameEventTable.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
@@ -39,12 +42,19 @@
 #include "shared/player/EmoteTable.h"
 #include "shared/player/GoldTrackingCategoryTable.h"
 #include "shared/player/IntendedForPlayerPropertyTemplate.h"
+#include "shared/player/serverTrackedEvent/ServerTrackedEventTable.h"
+#include "shared/player/statistic/objectPrerequisite/UnspentAttributePointsObjectPrerequisite.h"
+#include "shared/player/statistic/StatisticDerivationPropertyTemplate.h"
+#include "shared/player/statistic/StatisticProperty.h"
+#include "shared/player/statistic/StatisticPropertyTemplate.h"
+#include "shared/player/statistic/StatisticTable.h"
 #include "shared/player/SubscriptionAccountFlagTable.h"
 #include "shared/player/TeamPropertyTemplate.h"
 #include "shared/player/TeamTable.h"
 #include "shared/player/TitleTable.h"
 #include "shared/player/ZoneFlagTable.h"
-#include "shared/player/serverTrackedEvent/ServerTrackedEventTable.h"
+#include "shared/usable/UsableConditionCategoryTable.h"
+#include "shared/usable/UsablePropertyTemplate.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/Crc.h"
@@ -181,9 +191,10 @@ namespace SetupSharedProjectTestNamespace
 
 	// The entries of the game's chain once the set-up is installed.
 	std::vector<std::string> const cs_projectChainNames = {
-		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter", "EquipmentSlotTable",
-		"GameEventTable", "OcclusionSlotTable", "ServerTrackedEventTable", "TeamTable", "WearableTable", "ZoneFlagTable",
-		"EmoteTable", "PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "GuildRank",
+		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter",
+		"EquipmentSlotTable", "GameEventTable", "OcclusionSlotTable", "ServerTrackedEventTable", "StatisticTable", "TeamTable",
+		"UsableConditionCategoryTable", "WearableTable", "ZoneFlagTable", "EmoteTable", "PlayerPropertyTemplate",
+		"CharacterCreationTable", "LeaderboardTable", "GuildRank",
 	};
 
 	// The entries the set-up adds to the engine's chain.
@@ -275,6 +286,7 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[2].install, &SharedGameConfig::install);
 	EXPECT_EQ(steps[4].install, &AccountFirstEventTable::install);
 	EXPECT_EQ(steps[5].install, &AccountFlagTable::install);
+	EXPECT_EQ(steps[6].install, &BarkTemplateList::install);
 	EXPECT_EQ(steps[7].install, &CharacterFlagTable::install);
 	EXPECT_EQ(steps[8].install, &CharacterOptionTable::install);
 	EXPECT_EQ(steps[9].install, &ClassTable::install);
@@ -292,6 +304,8 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[25].install, &ItemRarityTable::install);
 	EXPECT_EQ(steps[30].install, &OcclusionSlotTable::install);
 	EXPECT_EQ(steps[43].install, &WearableTable::install);
+	EXPECT_EQ(steps[37].install, &StatisticTable::install);
+	EXPECT_EQ(steps[41].install, &UsableConditionCategoryTable::install);
 	EXPECT_EQ(steps[45].install, &EmoteTable::install);
 	EXPECT_EQ(steps[58].install, &AbilityActivationStrategyTemplateFactory::install);
 	EXPECT_EQ(steps[59].install, &ChargeAbilityActivationStrategy::install);
@@ -303,6 +317,7 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[65].install, &WaitAbilityActivationStrategy::install);
 	EXPECT_EQ(steps[66].install, &WaitAbilityActivationStrategyTemplate::install);
 	EXPECT_EQ(steps[125].install, &PlayClientEffectEventObjectAction::install);
+	EXPECT_EQ(steps[216].install, &UnspentAttributePointsObjectPrerequisite::install);
 	EXPECT_EQ(steps[223].install, &AdvancementTableList::install);
 	EXPECT_EQ(steps[224].install, &AttributeTableList::install);
 	EXPECT_EQ(steps[235].install, &AbilityTargetProperty::install);
@@ -311,6 +326,12 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[249].install, &IntendedForPlayerPropertyTemplate::install);
 	EXPECT_EQ(steps[268].install, &TeamPropertyTemplate::install);
 	EXPECT_EQ(steps[263].install, &SlotOcclusionPropertyTemplate::install);
+	EXPECT_EQ(steps[265].install, &StatisticDerivationPropertyTemplate::install);
+	EXPECT_EQ(steps[266].install, &StatisticProperty::install);
+	EXPECT_EQ(steps[267].install, &StatisticPropertyTemplate::install);
+	EXPECT_EQ(steps[241].install, &BarkPropertyTemplate::install);
+	EXPECT_EQ(steps[243].install, &ConversationPropertyTemplate::install);
+	EXPECT_EQ(steps[270].install, &UsablePropertyTemplate::install);
 	EXPECT_EQ(steps[271].install, &AchievementDisplayCategoryTable::install);
 	EXPECT_EQ(steps[272].install, &AchievementTable::install);
 	EXPECT_EQ(steps[273].install, &CharacterCreationTable::install);

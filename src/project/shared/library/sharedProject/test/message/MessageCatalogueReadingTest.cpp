@@ -5,6 +5,8 @@
 #include "shared/math/Quaternion.h"
 #include "shared/math/Transform.h"
 #include "shared/math/Vector.h"
+#include "shared/guild/GuildMember.h"
+#include "shared/guild/GuildRank.h"
 #include "shared/guild/GuildRosterMessages.h"
 #include "shared/leaderboard/LeaderboardMessages.h"
 #include "shared/message/AccountMessages.h"
@@ -23,6 +25,7 @@
 #include "shared/message/ZoneMessages.h"
 #include "shared/player/PlayerMessages.h"
 #include "shared/random/Random.h"
+#include "shared/random/UniqueId.h"
 
 #include "MessageTestBytes.h"
 #include "testSupport/AllocationCounter.h"
@@ -33,6 +36,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace MessageCatalogueReadingTestNamespace
 {
@@ -82,7 +86,7 @@ TEST(MessageCatalogueReading, aShortPayloadLeavesWhatAReadPastTheEndGivesNotTheD
 	EXPECT_EQ(errors.warnings().size(), 3u);
 }
 
-TEST(MessageCatalogueReading, anOversizedCharacterCountIsRefusedBeforeAnythingIsBuilt)
+TEST(MessageCatalogueReading, anOversizedCharacterCountKeepsTheEntrySentAndBuildsNoOther)
 {
 	// Four billion characters promised after the fixed fields, one there.
 	std::string const bytes = MessageTestBytes::parse("FF FF FF FF" ID_A "FF FF FF FF" ID_A "04 03 02 01 03 00 'Zed' 0C 00 00 00 FF FF FF FF");
@@ -96,52 +100,97 @@ TEST(MessageCatalogueReading, anOversizedCharacterCountIsRefusedBeforeAnythingIs
 	CharacterListMessage const message(reader);
 	std::size_t const messageAllocations = allocations.getAllocations();
 	ErrorReporter::setCollectWarnings(collected);
-	EXPECT_EQ(messageAllocations, 0u);
-	EXPECT_EQ(errors.warnings, 1);
-	EXPECT_TRUE(message.getCharacters().empty());
+	// The one entry (room for at most what the bytes could hold), nothing in proportion to the count.
+	EXPECT_LE(messageAllocations, 2u);
+	ASSERT_EQ(message.getCharacters().size(), 1u);
+	EXPECT_EQ(message.getCharacters()[0].getName(), "Zed");
+	EXPECT_EQ(message.getCharacters()[0].getLevel(), 12u);
 	EXPECT_EQ(message.getListValue(), -1);
-	EXPECT_TRUE(reader.hasFailed());
+	EXPECT_FALSE(reader.hasFailed());
 }
 
-TEST(MessageCatalogueReading, oversizedRosterAndLeaderboardCountsAreRefusedBeforeAnythingIsBuilt)
+TEST(MessageCatalogueReading, aListCountBeyondThePayloadKeepsTheEntriesSentAndMakesNoOther)
 {
-	// 1000 members promised with 60 bytes left (a member takes at least 52), and 1000 rows
-	// with 8 bytes left (a row takes at least 4).
-	std::string const segment = MessageTestBytes::parse(ID_A "E8 03") + std::string(60, '\0');
-	std::string const response = MessageTestBytes::parse("01 00 00 00 00 00 00 00 E8 03") + std::string(8, '\0');
-	ScopedCountingErrorHandler errors;
-	bool const collected = ErrorReporter::getCollectWarnings();
-	ErrorReporter::setCollectWarnings(false);
-	MessageReader segmentReader("GuildRosterSegment", segment.data(), segment.size());
-	MessageReader responseReader("LeaderboardResponse", response.data(), response.size());
-	AllocationCounter allocations;
-	GuildRosterSegmentMessage const roster(segmentReader);
-	LeaderboardResponseMessage const leaderboard(responseReader);
-	std::size_t const messageAllocations = allocations.getAllocations();
-	ErrorReporter::setCollectWarnings(collected);
-	EXPECT_EQ(messageAllocations, 0u);
-	EXPECT_EQ(errors.warnings, 2);
-	EXPECT_TRUE(roster.getMembers().empty());
-	EXPECT_TRUE(segmentReader.hasFailed());
-	EXPECT_TRUE(leaderboard.getEntries().empty());
-	EXPECT_TRUE(responseReader.hasFailed());
+	UniqueId const id(std::string("00112233-4455-6677-8899-aabbccddeeff"));
+	auto const withCount = [](std::string bytes, size_t const offset, uint32 const count, size_t const width) {
+		for (size_t i = 0; i < width; ++i)
+			bytes[offset + i] = static_cast<char>((count >> (8 * i)) & 0xff);
+		return bytes;
+	};
+	std::string const characters = pack(CharacterListMessage(-1, id, {CharacterListEntry(id, CrcString(), "Ann", 3, 0), CharacterListEntry(id, CrcString(), "Bo", 4, 0)}));
+	std::string const member = pack(GuildRosterSegmentMessage(id, {GuildMember(id, "Cy", 2, 9, GuildRank::cms_noRank, true, GameInstanceInfo())}));
+	std::string const rows = pack(LeaderboardResponseMessage(1, 0, {{"Ann", "5"}, {"Bob", "7"}}));
+	std::string const oneCharacter = pack(CharacterListMessage(-1, id, {CharacterListEntry(id, CrcString(), "Zed", 12, 0)}));
+	struct Case
+	{
+		char const * name;
+		std::string bytes;
+		std::vector<std::string> entries;
+		bool failed;
+		char const * warning;
+	};
+	Case const cases[] = {
+		// A count of 4 and two entries: both are kept, no phantom entries follow.
+		{"CharacterList", withCount(characters, 20, 4, 4), {"Ann", "Bo"}, false, "CharacterList: list count 4 ends with the payload after 2 entries"},
+		{"GuildRosterSegment", withCount(member, 16, 300, 2), {"Cy"}, false, "GuildRosterSegment: list count 300 ends with the payload after 1 entries"},
+		// The second name runs past the end (two of its three letters and the value missing):
+		// the entry is kept with its missing fields empty.
+		{"LeaderboardResponse", rows.substr(0, rows.size() - 5), {"Ann", ""}, true, "LeaderboardResponse: read past end of message"},
+		// The name of the one entry runs past the end: the entry is kept, its name empty.
+		{"CharacterList", oneCharacter.substr(0, oneCharacter.size() - 10), {""}, true, "CharacterList: read past end of message"},
+	};
+	for (Case const & row : cases)
+	{
+		SCOPED_TRACE(row.name);
+		ScopedThrowingErrorHandler errors;
+		MessageReader reader(row.name, row.bytes.data(), row.bytes.size());
+		std::vector<std::string> names;
+		if (std::string(row.name) == "CharacterList")
+		{
+			CharacterListMessage const message(reader);
+			for (CharacterListEntry const & entry : message.getCharacters())
+				names.push_back(entry.getName());
+		}
+		else if (std::string(row.name) == "GuildRosterSegment")
+		{
+			GuildRosterSegmentMessage const message(reader);
+			for (GuildMember const & entry : message.getMembers())
+				names.push_back(entry.getName());
+		}
+		else
+		{
+			LeaderboardResponseMessage const message(reader);
+			for (LeaderboardEntry const & entry : message.getEntries())
+				names.push_back(entry.characterName);
+			EXPECT_EQ(message.getEntries().back().value, "");
+		}
+		EXPECT_EQ(names, row.entries);
+		EXPECT_EQ(reader.hasFailed(), row.failed);
+		EXPECT_EQ(errors.countWarningsContaining(row.warning), 1u) << ::testing::PrintToString(errors.warnings());
+		// One report of the list's end at most: none where the count was reached.
+		EXPECT_EQ(errors.countWarningsContaining("list count"), row.failed ? 0u : 1u);
+	}
 }
 
-TEST(MessageCatalogueReading, listsWhoseEntriesCannotFitAreRefused)
+TEST(MessageCatalogueReading, listsWhoseCountOutrunsTheirEntriesKeepWhatWasSent)
 {
 	struct Case
 	{
 		char const * name;
 		char const * bytes;
+		size_t entries;
+		bool failed;
+		size_t warnings;
 	};
-	// Each count promises one entry more than the bytes can hold at the entry's smallest size.
+	// Each count promises one entry more than the bytes hold.
 	Case const cases[] =
 	{
-		{"FriendList", "02 00" ID_A "03 00 'Ann' 02 1E 00"},
-		{"StashContents", "02 00" ID_A "11 00 00 00"},
-		{"AuctionPendingListResponse", "02 00" ID_A "01 00 00 00 02 00 00 00 03 00 00 00"},
-		{"FilePart", "0A 00 'misc/a.txt' 00 00 00 00 04 00 01 02 03"},
-		{"ZoneStatus", "19 00 00 00 FF FF 00 00"},
+		{"FriendList", "02 00" ID_A "03 00 'Ann' 02 1E 00", 1, false, 1},
+		{"StashContents", "02 00" ID_A "11 00 00 00", 1, false, 1},
+		{"AuctionPendingListResponse", "02 00" ID_A "01 00 00 00 02 00 00 00 03 00 00 00", 1, false, 1},
+		{"FilePart", "0A 00 'misc/a.txt' 00 00 00 00 04 00 01 02 03", 3, false, 1},
+		// The one entry the payload ends inside is kept, its score zero.
+		{"ZoneStatus", "19 00 00 00 FF FF 00 00", 1, true, 2},
 	};
 	for (Case const & row : cases)
 	{
@@ -150,18 +199,21 @@ TEST(MessageCatalogueReading, listsWhoseEntriesCannotFitAreRefused)
 		std::string const bytes = MessageTestBytes::parse(row.bytes);
 		MessageReader reader(row.name, bytes.data(), bytes.size());
 		std::string const name(row.name);
+		size_t entries = 0;
 		if (name == "FriendList")
-			EXPECT_TRUE(FriendListSegmentMessage(reader).getFriends().empty());
+			entries = FriendListSegmentMessage(reader).getFriends().size();
 		else if (name == "StashContents")
-			EXPECT_TRUE(StashContentsMessage(reader).getItems().empty());
+			entries = StashContentsMessage(reader).getItems().size();
 		else if (name == "AuctionPendingListResponse")
-			EXPECT_TRUE(AuctionPendingListResponseMessage(reader).getAuctions().empty());
+			entries = AuctionPendingListResponseMessage(reader).getAuctions().size();
 		else if (name == "FilePart")
-			EXPECT_TRUE(FilePartMessage(reader).getData().empty());
+			entries = FilePartMessage(reader).getData().size();
 		else
-			EXPECT_TRUE(ZoneStatusMessage(reader).getTeamScores().empty());
-		EXPECT_TRUE(reader.hasFailed());
-		EXPECT_EQ(errors.warnings().size(), 1u);
+			entries = ZoneStatusMessage(reader).getTeamScores().size();
+		EXPECT_EQ(entries, row.entries);
+		EXPECT_EQ(reader.hasFailed(), row.failed);
+		EXPECT_EQ(errors.warnings().size(), row.warnings) << ::testing::PrintToString(errors.warnings());
+		EXPECT_EQ(errors.countWarningsContaining("list count"), 1u);
 	}
 }
 
@@ -195,12 +247,12 @@ TEST(MessageCatalogueReading, aRepeatedAvatarPageKeyKeepsTheValueReadLastAndKeys
 	EXPECT_FALSE(reader.hasFailed());
 	EXPECT_EQ(pack(message), MessageTestBytes::parse("09 00 00 00 02 00 03 00 00 00 09 00 00 00 00 00 00 80 02 00 00 00"));
 
-	// A count past the bytes builds nothing.
+	// A count past the bytes keeps the pair sent and makes no other.
 	ScopedThrowingErrorHandler errors;
 	std::string const shortBytes = MessageTestBytes::parse("09 00 00 00 FF FF 01 00 00 00 02 00 00 00");
 	MessageReader shortReader("SetAvatarPageCustomization", shortBytes.data(), shortBytes.size());
-	EXPECT_TRUE(SetAvatarPageCustomizationMessage(shortReader).getCustomization().empty());
-	EXPECT_TRUE(shortReader.hasFailed());
+	EXPECT_EQ(SetAvatarPageCustomizationMessage(shortReader).getCustomization(), (SetAvatarPageCustomizationMessage::Customization{{1u, 2u}}));
+	EXPECT_FALSE(shortReader.hasFailed());
 }
 
 TEST(MessageCatalogueReading, theFriendListBracketIgnoresAnyBytes)

@@ -172,9 +172,14 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(PlayClientEffectEventMessage, "PlayClientEffectEventEvent", (5, -1, 0x12345678), "05 00 00 00 FF FF FF FF 78 56 34 12"),
 			CATALOGUE_CASE(PlayClientEffectMessage, "PlayClientEffectObject", (5, 0, 0x0A0B0C0D), "05 00 00 00 00 00 00 00 0D 0C 0B 0A"),
 			CATALOGUE_CASE(BarkMessage, "Bark", (0xDEADBEEFu), "EF BE AD DE"),
+			CATALOGUE_CASE(BarkClosedMessage, "BarkClosed", (), "00 00 00 00"),
 			// Conversations and use keep "Message" in their wire names; responses are a 16-bit count of int32.
+			CATALOGUE_CASE(ConversationStartMessage, "ConversationStartMessage", (0x0A0B0C0Du), "0D 0C 0B 0A"),
 			CATALOGUE_CASE(ConversationNpcRequestMessage, "ConversationNpcRequestMessage", (5u, -2, std::vector<int32>{1, -1}), "05 00 00 00 FE FF FF FF 02 00 01 00 00 00 FF FF FF FF"),
+			CATALOGUE_CASE(ConversationPlayerResponseMessage, "ConversationPlayerResponseMessage", (5u, -2), "05 00 00 00 FE FF FF FF"),
 			CATALOGUE_CASE(ConversationEndMessage, "ConversationEndMessage", (5u), "05 00 00 00"),
+			// The requester's id as it is stored, then the object's network id.
+			CATALOGUE_CASE(UseObjectRequestMessage, "UseObjectRequestMessage", (idB(), 20u), ID_B "14 00 00 00"),
 			CATALOGUE_CASE(UseObjectBeginMessage, "UseObjectBeginMessage", (9u, 20u, 0x0A0B0C0Du, 1), "09 00 00 00 14 00 00 00 0D 0C 0B 0A 01 00 00 00"),
 			CATALOGUE_CASE(UseObjectCompleteMessage, "UseObjectCompleteMessage", (9u, 20u, 0x0A0B0C0Du, -1), "09 00 00 00 14 00 00 00 0D 0C 0B 0A FF FF FF FF"),
 			CATALOGUE_CASE(AiEngagedMessage, "AiEngaged", (7, true), "07 00 00 00 01"),
@@ -551,7 +556,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 222u);
+	EXPECT_EQ(tested.size(), 226u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)

@@ -115,11 +115,11 @@ TEST(SessionMessagesTest, offersCompareWithoutTheirTemplatesAndEmptinessIgnoresT
 	EXPECT_FALSE(b.isEmpty());
 }
 
-TEST(SessionMessagesTest, anOfferCountPastTheBytesFailsTheReaderAndReadsNothing)
+TEST(SessionMessagesTest, anOfferCountPastTheBytesKeepsTheIdThePayloadEndsInsideAndNoOther)
 {
 	ScopedThrowingErrorHandler const errors;
 	TradeModifyMessage const message = readBack<TradeModifyMessage>(MessageTestBytes::parse("09 00 00 00 FF 7F 00 00"), true);
-	EXPECT_TRUE(message.getOffer().getItemIds().empty());
+	EXPECT_EQ(message.getOffer().getItemIds().size(), 1u);
 }
 
 TEST(SessionMessagesTest, aSimpleMotionCarriesItsFacingPointAsTruncatedHalfFloats)
@@ -156,11 +156,11 @@ TEST(SessionMessagesTest, aComplexMotionWritesItsPathsCountAndReadsAnEmptyPath)
 	EXPECT_EQ(readBack<MotionComplexMessage>(large).getPath().size(), 0x8000u);
 }
 
-TEST(SessionMessagesTest, aComplexMotionCountPastTheBytesReadsNoPoints)
+TEST(SessionMessagesTest, aComplexMotionCountPastTheBytesKeepsThePointThePayloadEndsInsideAndNoOther)
 {
 	ScopedThrowingErrorHandler const errors;
 	MotionComplexMessage const message = readBack<MotionComplexMessage>(MessageTestBytes::parse("07 00 00 00 FF FF 00 00"), true);
-	EXPECT_TRUE(message.getPath().empty());
+	EXPECT_EQ(message.getPath().size(), 1u);
 }
 
 TEST(SessionMessagesTest, aTrackedEventAndACompletedQuestsRequestHaveTheirOwnLayouts)

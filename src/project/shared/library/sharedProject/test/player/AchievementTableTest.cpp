@@ -42,7 +42,7 @@ namespace AchievementTableTestNamespace
 		int32 gold = 0;
 		std::string title = "";
 		std::vector<std::string> categories = {};
-		// Each one a form of the test prerequisite kind.
+		// Each one a form of the test prerequisite kind; "unknown" one of a kind nobody registered.
 		std::vector<std::string> prerequisites = {};
 	};
 
@@ -71,7 +71,7 @@ namespace AchievementTableTestNamespace
 		{
 			tree.form("PRQL");
 			for (std::string const & label : row.prerequisites)
-				tree.form("TPRQ").chunk("0000").str(label).end().end();
+				tree.form(label == "unknown" ? "ZZZZ" : "TPRQ").chunk("0000").str(label).end().end();
 			tree.end();
 		}
 		if (version == "0004")
@@ -332,6 +332,13 @@ TEST_F(AchievementTableTest, prerequisitesAreReadThroughTheFactory)
 		EXPECT_EQ(read.prerequisites[0]->describe(), "label first");
 		EXPECT_EQ(read.prerequisites[1]->describe(), "label second");
 	}
+
+	// A kind nobody registered is dropped, not kept as a condition of its own.
+	row.prerequisites = {"first", "unknown"};
+	load(AchievementTable::cms_fileName, makeTable("0004", {row}));
+	AchievementTable::Achievement const & read = *AchievementTable::getAchievement(crc("g"), 0);
+	ASSERT_EQ(read.prerequisites.size(), 1u);
+	EXPECT_EQ(read.prerequisites[0]->describe(), "label first");
 }
 
 TEST_F(AchievementTableTest, lookupsOutsideTheTableAnswerTheEmptyValues)

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <sys/resource.h>
 
 using namespace PlayerPropertyTestKit;
@@ -306,6 +307,9 @@ TEST(PlayerSavedStateFuzzCorpus, writeSeeds)
 	odd->setInteger("level", -1);
 	odd->setInteger("cash", -1);
 	odd->setFloat("healthRatio", 2.0f);
+	std::shared_ptr<Mapping> const notANumber = std::make_shared<Mapping>();
+	notANumber->setInteger("version", 1);
+	notANumber->setFloat("levelFraction", std::numeric_limits<float>::quiet_NaN());
 	WireBuilder two;
 	two.u16(2);
 	for (int i = 0; i < 32; ++i)
@@ -319,6 +323,7 @@ TEST(PlayerSavedStateFuzzCorpus, writeSeeds)
 		{"saved-none", '\0' + form(nullptr)},
 		{"saved-version-2", '\0' + form(wrongVersion)},
 		{"saved-odd-values", '\0' + form(odd)},
+		{"saved-nan-fraction", '\0' + form(notANumber)},
 		{"intended-two", '\1' + two.bytes()},
 		{"intended-long-count", '\1' + longCount.bytes()},
 	};

@@ -9,6 +9,7 @@
 #include "shared/player/TitleTable.h"
 #include "shared/player/skill/SkillEvents.h"
 #include "shared/player/statistic/StatisticData.h"
+#include "shared/player/statistic/StatisticEvents.h"
 
 #include "shared/core/Crc.h"
 #include "shared/log/Log.h"
@@ -123,7 +124,7 @@ namespace PlayerPropertyTestNamespace
 				+ std::to_string(newTime.getSecondsSinceEpoch()));
 		}
 		void onAchievements(std::vector<uint32> const & ids) { fired.push_back("AchievementsAddedEvent " + std::to_string(ids.size())); }
-		StatisticData answerStatistics() { ++statisticQueries; return statistics; }
+		StatisticData const * answerStatistics() { ++statisticQueries; return &statistics; }
 		bool answerInvulnerable() { return invulnerable; }
 		std::shared_ptr<Ability> answerAbility(CrcString const & name)
 		{
@@ -539,19 +540,27 @@ TEST_F(PlayerPropertyRulesTest, experienceAdvancesThroughTheTable)
 	EXPECT_EQ(property.hooks, std::vector<std::string>{"onLevelAdvanced"});
 	EXPECT_EQ(m_side->fired, (std::vector<std::string>{"PlayerAdvancedLevelEvent", "AddSkillEvent skill/first.skl", "AddSkillEvent skill/third.skl"}));
 
-	// Two levels at once: both fire and grant, and the rest stays as the fraction.
+	// Two levels past the last record share it: they are reached in one step, which fires and
+	// grants once; the rest stays as the fraction.
 	property.hooks.clear();
 	m_side->fired.clear();
 	GrantExperienceEvent::fire(object, 23.0f);
 	EXPECT_EQ(GetLevelQuery::query(object, -1), 6);
 	EXPECT_NEAR(GetLevelFractionQuery::ask(object, -1.0f), 0.5f, 1e-5f);
+	EXPECT_EQ(property.hooks, std::vector<std::string>{"onLevelAdvanced"});
+	EXPECT_EQ(m_side->fired, (std::vector<std::string>{"PlayerAdvancedLevelEvent", "AddSkillEvent skill/first.skl", "AddSkillEvent skill/third.skl"}));
+
+	// Two levels inside the table: both fire and grant.
+	block.level = 1;
+	block.levelFraction = 0.0f;
+	unpack(object, write(block), false);
+	property.hooks.clear();
+	m_side->fired.clear();
+	GrantExperienceEvent::fire(object, 25.0f);
+	EXPECT_EQ(GetLevelQuery::query(object, -1), 3);
+	EXPECT_NEAR(GetLevelFractionQuery::ask(object, -1.0f), 0.5f, 1e-5f);
 	EXPECT_EQ(property.hooks, (std::vector<std::string>{"onLevelAdvanced", "onLevelAdvanced"}));
-	std::vector<std::string> const grant = {"AddSkillEvent skill/first.skl", "AddSkillEvent skill/third.skl"};
-	std::vector<std::string> expected = {"PlayerAdvancedLevelEvent"};
-	expected.insert(expected.end(), grant.begin(), grant.end());
-	expected.push_back("PlayerAdvancedLevelEvent");
-	expected.insert(expected.end(), grant.begin(), grant.end());
-	EXPECT_EQ(m_side->fired, expected);
+	EXPECT_EQ(m_side->fired, (std::vector<std::string>{"PlayerAdvancedLevelEvent", "AddSkillEvent skill/first.skl", "PlayerAdvancedLevelEvent", "AddSkillEvent skill/first.skl", "AddSkillEvent skill/third.skl"}));
 }
 
 TEST_F(PlayerPropertyRulesTest, reachingTheCapLeavesNoFractionAndAtTheCapNothingChanges)
@@ -570,6 +579,32 @@ TEST_F(PlayerPropertyRulesTest, reachingTheCapLeavesNoFractionAndAtTheCapNothing
 	EXPECT_EQ(GetLevelQuery::query(object, -1), 5);
 	EXPECT_TRUE(property.hooks.empty());
 	EXPECT_TRUE(m_side->fired.empty());
+}
+
+TEST_F(PlayerPropertyRulesTest, aLevelPastTheSignedRangeIsHeldAtTheCapAndLevelsFarPastTheTableTakeOneStep)
+{
+	// 2^31 compared signed would pass the cap and count up one level at a time.
+	RecordingPlayerProperty & property = makeRecording(fourLevels());
+	Object & object = *m_object;
+	Block block;
+	block.level = 0x80000000u;
+	unpack(object, write(block), false);
+	EXPECT_EQ(GetLevelQuery::query(object, -1), SharedGameConfig::getMaximumLevel());
+	EXPECT_EQ(m_errors.countWarningsContaining("baseline level 2147483648 is held at the level cap"), 1u);
+	m_side->fired.clear();
+	GrantExperienceEvent::fire(object, 1.0e9f);
+	EXPECT_EQ(GetLevelQuery::query(object, -1), SharedGameConfig::getMaximumLevel());
+	EXPECT_TRUE(m_side->fired.empty());
+	EXPECT_TRUE(property.hooks.empty());
+
+	// A cap far above a table of three records: two steps through the table, one to the cap.
+	loadConfigurationChanging("maximumLevel", 1000000);
+	RecordingPlayerProperty & far = makeRecording({"", writeAdvancementTable({advancementRow(10), advancementRow(10), advancementRow(10)}), {}});
+	GrantExperienceEvent::fire(*m_object, 1.0e9f);
+	EXPECT_EQ(GetLevelQuery::query(*m_object, -1), 1000000);
+	EXPECT_EQ(GetLevelFractionQuery::ask(*m_object, -1.0f), 0.0f);
+	EXPECT_EQ(m_side->fired, (std::vector<std::string>{"PlayerAdvancedLevelEvent", "PlayerAdvancedLevelEvent", "PlayerAdvancedLevelEvent"}));
+	EXPECT_EQ(far.hooks.size(), 3u);
 }
 
 TEST_F(PlayerPropertyRulesTest, withoutATableExperienceChangesNothingAndTheExpectationIsTheCurrentLevel)

@@ -3,10 +3,10 @@
 #include "shared/appearance/AppearanceTemplateList.h"
 #include "shared/appearance/ClientStateAppearance.h"
 #include "shared/clientEffect/ClientEffectLooping.h"
+#include "shared/clientEffect/ClientEffectTemplatePreload.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/file/FileSystem.h"
 #include "shared/object/ObjectTemplate.h"
-#include "shared/object/ObjectTemplateList.h"
 
 void ClientStateAppearanceTemplate::install()
 {
@@ -28,13 +28,20 @@ ClientStateAppearanceTemplate::ClientStateAppearanceTemplate(CrcString const & f
 {
 	for (State const & state : getStates())
 		for (CrcString const & effect : state.clientEffects)
-			m_effectTemplates.push_back(ObjectTemplateList::fetch(effect));
+			preload(effect);
 	for (Transition const & transition : getTransitions())
 		for (Effect const & effect : transition.effects)
-			m_effectTemplates.push_back(ObjectTemplateList::fetch(effect.name));
+			preload(effect.name);
 }
 
 ClientStateAppearanceTemplate::~ClientStateAppearanceTemplate() = default;
+
+void ClientStateAppearanceTemplate::preload(CrcString const & effect)
+{
+	std::shared_ptr<ObjectTemplate const> const effectTemplate = ClientEffectTemplatePreload::fetch(effect);
+	if (effectTemplate)
+		m_effectTemplates.push_back(effectTemplate);
+}
 
 void ClientStateAppearanceTemplate::validate() const
 {

@@ -9,7 +9,8 @@
 class ObjectTemplate;
 
 // The client's state template: it keeps the client-effect templates its states and
-// transitions name loaded for its own life, makes ClientStateAppearances, and validates the
+// transitions name loaded for its own life (through ClientEffectTemplatePreload, which loads
+// nothing until the client-effect templates exist), makes ClientStateAppearances, and validates the
 // effects too (a state's must exist and loop, a transition's exist and not loop).
 class ClientStateAppearanceTemplate : public StateAppearanceTemplate
 {
@@ -25,6 +26,8 @@ public:
 	std::shared_ptr<Appearance> createAppearance(Object * owner) const override;
 
 private:
+	void preload(CrcString const & effect);
+
 	std::vector<std::shared_ptr<ObjectTemplate const>> m_effectTemplates;
 };
 

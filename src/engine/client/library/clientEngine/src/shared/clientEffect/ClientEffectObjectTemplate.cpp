@@ -2,6 +2,7 @@
 
 #include "shared/clientEffect/ClientEffectLooping.h"
 #include "shared/clientEffect/ClientEffectObject.h"
+#include "shared/clientEffect/ClientEffectTemplatePreload.h"
 #include "shared/clientEffect/SubEffectTemplate.h"
 #include "shared/clientEffect/SubEffectTemplateFactory.h"
 
@@ -45,6 +46,19 @@ namespace ClientEffectObjectTemplateNamespace
 	};
 
 	ClientEffectTemplateLooping ms_clientEffectTemplateLooping;
+
+	// What data names ahead of its use is fetched as any object template: a missing ".cef"
+	// gives the default effect.
+	class ClientEffectTemplateFetching : public ClientEffectTemplatePreload::Implementation
+	{
+	public:
+		std::shared_ptr<ObjectTemplate const> fetch(CrcString const & fileName) override
+		{
+			return ObjectTemplateList::fetch(fileName);
+		}
+	};
+
+	ClientEffectTemplateFetching ms_clientEffectTemplateFetching;
 }
 
 using namespace ClientEffectObjectTemplateNamespace;
@@ -63,10 +77,12 @@ void ClientEffectObjectTemplate::install()
 	InitializeChain::add(fetchDefault, cms_clientEffectObjectTemplateName);
 	ExitChain::add(remove, cms_clientEffectObjectTemplateName);
 	ClientEffectLooping::install(&ms_clientEffectTemplateLooping);
+	ClientEffectTemplatePreload::install(&ms_clientEffectTemplateFetching);
 }
 
 void ClientEffectObjectTemplate::remove()
 {
+	ClientEffectTemplatePreload::install(nullptr);
 	ClientEffectLooping::install(nullptr);
 	ms_defaultClientEffect.reset();
 	ObjectTemplateList::removeBinding(cms_tag);

@@ -46,7 +46,7 @@ public:
 
 	// Binds "CLEF" with the extension "cef" and the default effect (every fetch of a missing
 	// ".cef" gives it), keeps the default loaded from the initialize chain until exit, and
-	// answers ClientEffectLooping. The exit chain undoes it all.
+	// answers ClientEffectLooping and ClientEffectTemplatePreload. The exit chain undoes it all.
 	static void install();
 	// The binding's create function.
 	static std::shared_ptr<ObjectTemplate> create(CrcString const & fileName, DataFileReadInterface & reader);

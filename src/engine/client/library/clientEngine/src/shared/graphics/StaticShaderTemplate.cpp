@@ -101,6 +101,12 @@ int StaticShaderTemplate::getSortLayer() const
 	return m_sortLayer;
 }
 
+std::shared_ptr<TextureTemplate const> StaticShaderTemplate::findTextureTemplate(Tag const tag) const
+{
+	TextureTemplateMap::const_iterator const found = m_textureTemplates.find(tag);
+	return found == m_textureTemplates.end() ? std::shared_ptr<TextureTemplate const>() : found->second;
+}
+
 int StaticShaderTemplate::getNumberOfPasses() const
 {
 	return m_effect->getNumberOfPasses();

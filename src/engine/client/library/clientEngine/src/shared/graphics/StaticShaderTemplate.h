@@ -46,6 +46,7 @@ public:
 	bool isDrawFirst() const override;
 	bool isWorldProjection() const override;
 	int getSortLayer() const override;
+	std::shared_ptr<TextureTemplate const> findTextureTemplate(Tag tag) const override;
 
 	// Warns of sampled tags the template does not list and of texture files that do not exist.
 	void validate() const override;

@@ -52,6 +52,18 @@
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/particle/BelowPlaneParticleDeathCriteria.h"
+#include "shared/particle/BoxShape.h"
+#include "shared/particle/CircleShape.h"
+#include "shared/particle/LifetimeExceededParticleDeathCriteria.h"
+#include "shared/particle/LineShape.h"
+#include "shared/particle/Particle.h"
+#include "shared/particle/ParticleAppearanceTemplate.h"
+#include "shared/particle/ParticleDeathCriteriaFactory.h"
+#include "shared/particle/ParticleModifierFactory.h"
+#include "shared/particle/PositionFromShapeParticleModifier.h"
+#include "shared/particle/ShapeFactory.h"
+#include "shared/particle/SphereShape.h"
 #include "shared/skeletalAnimation/AnimationEventTable.h"
 #include "shared/skeletalAnimation/AnimationStateHierarchyTemplate.h"
 #include "shared/skeletalAnimation/AnimationStateHierarchyTemplateList.h"
@@ -178,7 +190,7 @@ SetupClientEngine::AudioBackEnd SetupClientEngine::getChosenAudioBackEnd()
 //   the renderer chosen by "renderer" and the graphics facade; the audio back end chosen by
 //   "audio" and its facade; graphics; audio; the main loop; icons, atlases and validators;
 //   the user interface; cutscenes; animation, appearances and world drawing; client display
-//   properties; client effects; particles.
+//   properties; client effects; particles (installParticles).
 void SetupClientEngine::install(Data const & data)
 {
 	MemoryTracker::ScopedSystem const memorySystem(MemoryTracker::registerSystem("SetupClientEngine"));
@@ -289,6 +301,7 @@ void SetupClientEngine::install(Data const & data)
 	SubEffectModifierFactory::install();
 	ClientEffectObjectTemplate::install();
 	ClientEffectObject::install();
+	installParticles();
 
 	// Last on the chain, so the audio back end stops before the other removes.
 	ExitChain::add(audioTerminate, "SetupClientEngine::audioTerminate");
@@ -334,6 +347,28 @@ void SetupClientEngine::installUserInterface()
 	UiButtonStyleTable::install();
 	UiCheckboxStyleTable::install();
 	WheelUiControl::install();
+}
+
+// The particles, in their order: the pool and the "PART" kind, the shape factory with its
+// shapes, then the modifier factory with its kinds in their table's order ("ACPM", "ARPM",
+// "CCPM", "DCPM", "DEPM", "PTPM", "ESPM", "FTPM", "GRPM", "IVPM", "NPPM", "OTPM", "PLPM",
+// "PPPM", "PHPM", "PFPM", "PIPM", "PCPM", "PSPM", "PFTM", "RCPM", "SCPM", "SDPM", "TRPM",
+// "USPM", "YCPM"; each kind takes its place among them as it arrives), then the
+// death-criteria factory with its kinds.
+void SetupClientEngine::installParticles()
+{
+	Particle::install();
+	ParticleAppearanceTemplate::install();
+	ShapeFactory::install();
+	BoxShape::install();
+	CircleShape::install();
+	LineShape::install();
+	SphereShape::install();
+	ParticleModifierFactory::install();
+	PositionFromShapeParticleModifier::install();
+	ParticleDeathCriteriaFactory::install();
+	BelowPlaneParticleDeathCriteria::install();
+	LifetimeExceededParticleDeathCriteria::install();
 }
 
 // Deletes the renderer and the audio back end, which the facades have forgotten by now.

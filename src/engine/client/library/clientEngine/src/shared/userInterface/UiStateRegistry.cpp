@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace UiStateRegistryNamespace
 {
@@ -29,6 +30,10 @@ namespace UiStateRegistryNamespace
 	};
 
 	std::map<CrcString, int32> ms_states;
+	// Persistent names past the cap, kept in memory only; how many saved ones have an entry.
+	std::set<CrcString> ms_memoryOnly;
+	size_t ms_savedStates = 0;
+	bool ms_warnedOfCap = false;
 	std::vector<Registration> ms_registrations;
 	uint64 ms_nextSerial = 0;
 	int ms_nestedChanges = 0;
@@ -131,12 +136,36 @@ void UiStateRegistry::setStateIndex(CrcString const & name, int32 const index)
 	}
 
 	if (index != 0)
+	{
+		if (found == ms_states.end() && isPersistent(name) && !ms_memoryOnly.contains(name))
+		{
+			if (ms_savedStates < cms_maximumSavedStates)
+				++ms_savedStates;
+			else
+			{
+				WARNING(!ms_warnedOfCap, ("UiStateRegistry::setStateIndex: %zu states are saved already, '%s' and any further new one are not saved", cms_maximumSavedStates, name.getString()));
+				ms_warnedOfCap = true;
+				ms_memoryOnly.insert(name);
+			}
+		}
 		ms_states[name] = index;
+	}
 	else
+	{
+		if (isSaved(name))
+			--ms_savedStates;
+		else
+			ms_memoryOnly.erase(name);
 		ms_states.erase(found);
+	}
 
 	NestedChangeScope const scope;
 	notifyListeners(name, index);
+}
+
+bool UiStateRegistry::isSaved(CrcString const & name)
+{
+	return isPersistent(name) && !ms_memoryOnly.contains(name);
 }
 
 int32 UiStateRegistry::getStateIndex(CrcString const & name)
@@ -162,7 +191,7 @@ void UiStateRegistry::save(DataFileWriteInterface & writer)
 	writer.insertChunk(cms_stateRegistryVersionTag);
 	for (auto const & state : ms_states)
 	{
-		if (!isPersistent(state.first))
+		if (!isSaved(state.first))
 			continue;
 		writer.writeString(state.first, cms_savedNameField);
 		writer.writeInt32(state.second, cms_savedIndexField);
@@ -176,15 +205,19 @@ void UiStateRegistry::load(DataFileReadInterface & reader)
 		DataFileUtilities::reportUnknownVersionTag(reader);
 
 	ms_states.clear();
+	ms_memoryOnly.clear();
+	ms_savedStates = 0;
+	ms_warnedOfCap = false;
 	reader.enterChunk(cms_stateRegistryVersionTag);
 	while (!reader.isAtEndOfChunk())
 	{
 		CrcString name;
 		reader.readString(name);
 		int32 const index = reader.readInt32();
-		// A stored 0 is kept as it stands; it reads as 0 all the same.
-		if (isPersistent(name))
-			ms_states[name] = index;
+		// A stored 0 is kept as it stands; it reads as 0 all the same. A file of an older
+		// client may hold more names than are saved: those past the cap are not taken.
+		if (isPersistent(name) && ms_savedStates < cms_maximumSavedStates && ms_states.emplace(name, index).second)
+			++ms_savedStates;
 	}
 	reader.exitChunk();
 }

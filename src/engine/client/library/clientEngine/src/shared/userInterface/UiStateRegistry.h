@@ -19,7 +19,9 @@ class DataFileWriteInterface;
 //
 // Names of at least two characters that do not begin with "-" are persistent: they are saved
 // with the player's preferences (one chunk "0000" of name and index pairs) and loaded back.
-// Other names live only in memory. Nothing clears the table on reset.
+// Other names live only in memory. Servers name states, so at most cms_maximumSavedStates
+// persistent names are saved at once: a new one past that lives in memory only (one warning).
+// Nothing clears the table on reset.
 //
 // A listener may set other states; those changes run inside the one that called it, up to a
 // fixed depth, beyond which a change is refused with a warning. A listener may add or remove
@@ -109,7 +111,11 @@ public:
 	// Nested changes deeper than this (listeners setting states that call listeners...) are refused.
 	static constexpr int cms_maximumNestedChanges = 32;
 
+	static constexpr size_t cms_maximumSavedStates = 1024;
+
 	static void setStateIndex(CrcString const & name, int32 index);
+	// True for a name whose index goes into the player's file.
+	static bool isSaved(CrcString const & name);
 	// 0 for a name without an entry.
 	static int32 getStateIndex(CrcString const & name);
 

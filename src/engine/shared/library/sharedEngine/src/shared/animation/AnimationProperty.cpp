@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace AnimationPropertyNamespace
 {
@@ -107,7 +108,10 @@ AnimationProperty::Modifiers const & AnimationProperty::getModifiers() const
 
 void AnimationProperty::onAddModifier(uint32 const modifierId)
 {
-	++m_modifiers[modifierId];
+	// Counts come from the baselines as they are: they stop at the ends of their range.
+	int32 & count = m_modifiers[modifierId];
+	if (count != std::numeric_limits<int32>::max())
+		++count;
 }
 
 void AnimationProperty::onRemoveModifier(uint32 const modifierId)
@@ -117,7 +121,7 @@ void AnimationProperty::onRemoveModifier(uint32 const modifierId)
 		return;
 	if (found->second == 1)
 		m_modifiers.erase(found);
-	else
+	else if (found->second != std::numeric_limits<int32>::min())
 		--found->second;
 }
 

@@ -132,6 +132,11 @@ void AppearanceTemplateList::remove()
 	ms_appearanceTemplateList = nullptr;
 }
 
+CrcString const & AppearanceTemplateList::getDefaultFileName()
+{
+	return AppearanceTemplateListNamespace::getDefaultFileName();
+}
+
 void AppearanceTemplateList::clearRedirects()
 {
 	getAppearanceTemplateList().redirects.clear();

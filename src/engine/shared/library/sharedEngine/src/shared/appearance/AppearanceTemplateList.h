@@ -34,6 +34,8 @@ public:
 	static void install();
 	static bool isInstalled();
 	static void clearRedirects();
+	// "appearance/defaultappearance.apt".
+	static CrcString const & getDefaultFileName();
 
 	static void assignBinding(Tag tag, char const * className, char const * kindName, CreateFunction createFunction);
 	static void removeBinding(Tag tag);

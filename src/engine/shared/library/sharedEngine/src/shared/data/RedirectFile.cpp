@@ -5,8 +5,8 @@
 
 namespace RedirectFileNamespace
 {
-	Tag const cms_version0000 = makeTag("0000");
-	Tag const cms_version0001 = makeTag("0001");
+	Tag const cms_redirectVersion0000 = makeTag("0000");
+	Tag const cms_redirectVersion0001 = makeTag("0001");
 	Tag const cms_nameTag = makeTag("NAME");
 }
 
@@ -24,17 +24,17 @@ CrcString RedirectFile::read(DataFileReadInterface & reader)
 	CrcString target;
 	reader.enterForm(cms_tag);
 	Tag const version = reader.getCurrentTag();
-	if (version == cms_version0000)
+	if (version == cms_redirectVersion0000)
 	{
-		reader.enterForm(cms_version0000);
+		reader.enterForm(cms_redirectVersion0000);
 		reader.enterChunk(cms_nameTag);
 		reader.readString(target);
 		reader.exitChunk();
 		reader.exitForm();
 	}
-	else if (version == cms_version0001)
+	else if (version == cms_redirectVersion0001)
 	{
-		reader.enterChunk(cms_version0001);
+		reader.enterChunk(cms_redirectVersion0001);
 		reader.readString(target);
 		reader.exitChunk();
 	}

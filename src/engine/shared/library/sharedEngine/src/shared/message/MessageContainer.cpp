@@ -2,10 +2,12 @@
 
 void MessageContainer::readList(MessageReader & reader, std::vector<uint8> & list)
 {
-	uint16 const count = reader.readCount16(1);
-	list.resize(count);
-	if (count > 0)
-		reader.read(list.data(), count);
+	uint16 count = 0;
+	reader >> count;
+	list.resize(reader.getListRoom(count, 1));
+	if (!list.empty())
+		reader.read(list.data(), list.size());
+	static_cast<void>(reader.hasListEntry(list.size(), count));
 }
 
 void MessageContainer::writeList(MessageWriter & writer, std::vector<uint8> const & list)
@@ -19,14 +21,13 @@ void MessageContainer::writeList(MessageWriter & writer, std::vector<uint8> cons
 void MessageContainer::readMap(MessageReader & reader, MessageMap & map)
 {
 	map.clear();
-	uint16 const count = reader.readCount16(MessageWireSize<CrcString>::cms_minimum + sizeof(int32));
-	for (uint16 i = 0; i < count; ++i)
+	uint16 count = 0;
+	reader >> count;
+	for (uint16 i = 0; reader.hasListEntry(i, count); ++i)
 	{
 		CrcString key;
 		int32 value = 0;
 		reader >> key >> value;
-		if (reader.hasFailed())
-			return;
 		map[key] = value;
 	}
 }

@@ -31,8 +31,8 @@ template <> struct MessageWireSize<CrcString> { static size_t const cms_minimum 
 // Lists and maps of messages. A list is a uint16 count and the entries back to back (one list
 // of the catalogue has a uint32 count); a map is a uint16 count and per entry a name and an
 // int32. Writing truncates the count to its width and writes exactly that many entries.
-// Reading checks the count against the bytes left before it allocates or loops: a count that
-// cannot fit fails the reader (the message is then dropped by its handler) and reads as empty.
+// Reading takes the count as sent and reads entries while the payload lasts
+// (MessageReader::hasListEntry); room is made only for what the bytes left could hold.
 class MessageContainer
 {
 public:
@@ -55,7 +55,7 @@ public:
 
 private:
 	template <typename Entry>
-	static void readEntries(MessageReader & reader, std::vector<Entry> & list, size_t count);
+	static void readEntries(MessageReader & reader, std::vector<Entry> & list, uint32 count);
 };
 
 // ======================================================================
@@ -63,28 +63,28 @@ private:
 template <typename Entry>
 void MessageContainer::readList(MessageReader & reader, std::vector<Entry> & list)
 {
-	readEntries(reader, list, reader.readCount16(MessageWireSize<Entry>::cms_minimum));
+	uint16 count = 0;
+	reader >> count;
+	readEntries(reader, list, count);
 }
 
 template <typename Entry>
 void MessageContainer::readList32(MessageReader & reader, std::vector<Entry> & list)
 {
-	readEntries(reader, list, reader.readCount32(MessageWireSize<Entry>::cms_minimum));
+	uint32 count = 0;
+	reader >> count;
+	readEntries(reader, list, count);
 }
 
 template <typename Entry>
-void MessageContainer::readEntries(MessageReader & reader, std::vector<Entry> & list, size_t const count)
+void MessageContainer::readEntries(MessageReader & reader, std::vector<Entry> & list, uint32 const count)
 {
 	list.clear();
-	// The count is bounded by the bytes left, so this reserves no more than the payload can fill.
-	list.reserve(count);
-	for (size_t i = 0; i < count; ++i)
+	list.reserve(reader.getListRoom(count, MessageWireSize<Entry>::cms_minimum));
+	for (uint32 i = 0; reader.hasListEntry(i, count); ++i)
 	{
 		Entry entry{};
 		reader >> entry;
-		// Entries longer than their minimum can still run out; what follows would be zeros.
-		if (reader.hasFailed())
-			return;
 		list.push_back(std::move(entry));
 	}
 }

@@ -74,6 +74,23 @@ bool MessageReader::checkCount(uint64 const count, size_t minimumEntrySize)
 	return false;
 }
 
+bool MessageReader::hasListEntry(uint64 const index, uint64 const count)
+{
+	if (index >= count)
+		return false;
+	if (getBytesRemaining() > 0)
+		return true;
+	WARNING(true, ("%s: list count %llu ends with the payload after %llu entries", m_name, static_cast<unsigned long long>(count), static_cast<unsigned long long>(index)));
+	return false;
+}
+
+size_t MessageReader::getListRoom(uint64 const count, size_t const minimumEntrySize) const
+{
+	uint64 const size = minimumEntrySize > 0 ? minimumEntrySize : 1;
+	uint64 const room = (getBytesRemaining() + size - 1) / size;
+	return static_cast<size_t>(count < room ? count : room);
+}
+
 uint16 MessageReader::readCount16(size_t const minimumEntrySize)
 {
 	uint16 count = 0;

@@ -24,9 +24,17 @@ public:
 	// True once a read ran past the end or a count promised more than is left; never cleared.
 	bool hasFailed() const;
 
-	// Reads a list count and checks it against the bytes left, before anything is allocated
-	// for it: a count whose entries cannot fit (each at least minimumEntrySize bytes) fails
-	// the reader and reads as 0.
+	// Message lists take their count as sent and read entries while the payload lasts: an
+	// entry the payload ends inside is kept with its missing fields zero, and once the payload
+	// has ended no further entry is made (one warning naming the message, the count and the
+	// entries read). So nothing sent is lost, and no count makes phantom entries.
+	bool hasListEntry(uint64 index, uint64 count);
+	// The room to make for a list count: no more entries than could begin in the bytes left.
+	size_t getListRoom(uint64 count, size_t minimumEntrySize) const;
+
+	// Baselines: reads a list count and checks it against the bytes left, before anything is
+	// allocated for it: a count whose entries cannot fit (each at least minimumEntrySize bytes)
+	// fails the reader and reads as 0.
 	uint16 readCount16(size_t minimumEntrySize);
 	uint32 readCount32(size_t minimumEntrySize);
 	// The same check for a count read some other way; false (and the reader failed) when it cannot fit.

@@ -112,11 +112,6 @@ void BinaryObjectPrerequisite::validate(CrcString const & ownerName, void * cons
 	callValidate(m_second, ownerName, context);
 }
 
-bool BinaryObjectPrerequisite::holdsUnknownKind() const
-{
-	return (m_first && m_first->holdsUnknownKind()) || (m_second && m_second->holdsUnknownKind());
-}
-
 bool BinaryObjectPrerequisite::isOperandSatisfied(std::shared_ptr<ObjectPrerequisite const> const & operand, Object const & object)
 {
 	return !operand || operand->isSatisfied(object);

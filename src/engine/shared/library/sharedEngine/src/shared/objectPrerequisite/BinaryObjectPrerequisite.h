@@ -23,7 +23,6 @@ public:
 	// set first.
 	void write(DataFileWriteInterface & writer) const override;
 	void validate(CrcString const & ownerName, void * context) const override;
-	bool holdsUnknownKind() const override;
 
 protected:
 	// The joining word of describe, with its blanks: " and ".

@@ -76,11 +76,7 @@ bool NotObjectPrerequisite::isSatisfied(Object const & object) const
 {
 	if (!m_operand)
 		return true;
-	bool const operandSatisfied = m_operand->isSatisfied(object);
-	// Negating a condition that could not be read would let it pass.
-	if (m_operand->holdsUnknownKind())
-		return false;
-	return !operandSatisfied;
+	return !m_operand->isSatisfied(object);
 }
 
 std::string NotObjectPrerequisite::describe() const
@@ -120,9 +116,4 @@ void NotObjectPrerequisite::write(DataFileWriteInterface & writer) const
 void NotObjectPrerequisite::validate(CrcString const & ownerName, void * const context) const
 {
 	callValidate(m_operand, ownerName, context);
-}
-
-bool NotObjectPrerequisite::holdsUnknownKind() const
-{
-	return m_operand && m_operand->holdsUnknownKind();
 }

@@ -28,7 +28,6 @@ public:
 	void decodeData(DataEncoder const & encoder, void * context) override;
 	void write(DataFileWriteInterface & writer) const override;
 	void validate(CrcString const & ownerName, void * context) const override;
-	bool holdsUnknownKind() const override;
 
 private:
 	static void remove();

@@ -12,6 +12,29 @@ namespace ObjectPrerequisiteNamespace
 	std::vector<CrcString> ms_comparisonSymbols;
 
 	std::string const cms_invalidComparisonName("invalid");
+
+	// The value on the left; false for the type "false" and for any type outside the table.
+	template <typename Value>
+	bool compareValues(Value const value, int32 const type, Value const rhs)
+	{
+		switch (type)
+		{
+		case ObjectPrerequisite::CT_equal:
+			return value == rhs;
+		case ObjectPrerequisite::CT_notEqual:
+			return value != rhs;
+		case ObjectPrerequisite::CT_less:
+			return value < rhs;
+		case ObjectPrerequisite::CT_lessEqual:
+			return value <= rhs;
+		case ObjectPrerequisite::CT_greater:
+			return value > rhs;
+		case ObjectPrerequisite::CT_greaterEqual:
+			return value >= rhs;
+		default:
+			return false;
+		}
+	}
 }
 
 using namespace ObjectPrerequisiteNamespace;
@@ -81,23 +104,12 @@ std::vector<CrcString> const & ObjectPrerequisite::getComparisonSymbols()
 
 bool ObjectPrerequisite::compareFloats(float const value, int32 const type, float const threshold)
 {
-	switch (type)
-	{
-	case CT_equal:
-		return value == threshold;
-	case CT_notEqual:
-		return value != threshold;
-	case CT_less:
-		return value < threshold;
-	case CT_lessEqual:
-		return value <= threshold;
-	case CT_greater:
-		return value > threshold;
-	case CT_greaterEqual:
-		return value >= threshold;
-	default:
-		return false;
-	}
+	return compareValues(value, type, threshold);
+}
+
+bool ObjectPrerequisite::compareIntegers(int32 const value, int32 const type, int32 const rhs)
+{
+	return compareValues(value, type, rhs);
 }
 
 bool ObjectPrerequisite::isSatisfied(List const & prerequisites, Object const & object)
@@ -117,8 +129,3 @@ void ObjectPrerequisite::callValidate(std::shared_ptr<ObjectPrerequisite const> 
 ObjectPrerequisite::ObjectPrerequisite() = default;
 
 ObjectPrerequisite::~ObjectPrerequisite() = default;
-
-bool ObjectPrerequisite::holdsUnknownKind() const
-{
-	return false;
-}

@@ -49,6 +49,8 @@ public:
 	static std::vector<CrcString> const & getComparisonSymbols();
 	// False for the type "false" and for any type outside the table.
 	static bool compareFloats(float value, int32 type, float threshold);
+	// The value on the left, rhs on the right, signed; false for "false" and any type outside the table.
+	static bool compareIntegers(int32 value, int32 type, int32 rhs);
 
 	// True when no non-empty entry fails; stops at the first that does. Empty entries are
 	// skipped, so an empty list is satisfied.
@@ -70,9 +72,6 @@ public:
 	virtual void write(DataFileWriteInterface & writer) const = 0;
 	// Problems of the prerequisite's data, as warnings naming the owner.
 	virtual void validate(CrcString const & ownerName, void * context) const = 0;
-	// True for a prerequisite whose kind could not be read, and for any that holds one;
-	// the combinators that could pass by negating it refuse instead.
-	virtual bool holdsUnknownKind() const;
 };
 
 #endif

@@ -10,7 +10,6 @@
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/GenericFactory.h"
 #include "shared/objectPrerequisite/FalseObjectPrerequisite.h"
-#include "shared/objectPrerequisite/UnknownObjectPrerequisite.h"
 
 #include <algorithm>
 #include <map>
@@ -109,13 +108,7 @@ std::shared_ptr<ObjectPrerequisite const> ObjectPrerequisiteFactory::create(Data
 {
 	FATAL(!ms_prerequisiteDataFileFactory, ("ObjectPrerequisiteFactory not installed"));
 	PrerequisiteReadDepthScope const depth(reader);
-	Tag const tag = reader.getCurrentTag();
-	std::shared_ptr<ObjectPrerequisite const> prerequisite = ms_prerequisiteDataFileFactory->create(reader);
-	// The factory has skipped the block of an unknown kind. Kept as a placeholder that is
-	// never satisfied, so a list or combinator that held it does not pass by its absence.
-	if (!prerequisite && !ms_prerequisiteDataFileFactory->isBound(tag))
-		prerequisite = std::make_shared<UnknownObjectPrerequisite>(tag, reader.getFileName());
-	return prerequisite;
+	return ms_prerequisiteDataFileFactory->create(reader);
 }
 
 std::shared_ptr<ObjectPrerequisite> ObjectPrerequisiteFactory::createByTag(Tag const tag)

@@ -17,9 +17,8 @@ class DataFileWriteInterface;
 // prerequisites from data files (by the form's tag) and for the editor (by tag or name).
 // Prerequisite lists are stored as an optional form "PRQL" holding each prerequisite's form.
 //
-// A form of a kind that is not registered is skipped, and stands in the data as an
-// UnknownObjectPrerequisite, which is never satisfied: data that could not be read must
-// not let a condition pass.
+// A form of a kind that is not registered is skipped without a report and gives no
+// prerequisite: a list goes on without it, and a combinator's operand stays empty.
 class ObjectPrerequisiteFactory
 {
 public:
@@ -32,8 +31,8 @@ public:
 	static void registerObjectPrerequisite(Tag tag, std::string const & name, DefaultCreateFunction defaultCreate, ReaderCreateFunction createFromReader);
 	static void unregisterObjectPrerequisite(Tag tag);
 
-	// The prerequisite of the block at the reader's position; an UnknownObjectPrerequisite
-	// (after skipping the block) when its kind is not registered.
+	// The prerequisite of the block at the reader's position; empty (after skipping the
+	// block) when its kind is not registered.
 	static std::shared_ptr<ObjectPrerequisite const> create(DataFileReadInterface & reader);
 	static std::shared_ptr<ObjectPrerequisite> createByTag(Tag tag);
 	// Empty for a name that is not registered.

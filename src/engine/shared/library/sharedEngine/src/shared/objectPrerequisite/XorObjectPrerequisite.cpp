@@ -38,9 +38,6 @@ bool XorObjectPrerequisite::isSatisfied(Object const & object) const
 	// Both operands are evaluated, as every operand of a random kind advances the generator.
 	bool const first = isOperandSatisfied(getFirst(), object);
 	bool const second = isOperandSatisfied(getSecond(), object);
-	// An operand that could not be read would decide the answer either way.
-	if (holdsUnknownKind())
-		return false;
 	return first != second;
 }
 

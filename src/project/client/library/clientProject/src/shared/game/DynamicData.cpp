@@ -18,6 +18,7 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/DebugFlags.h"
 #include "shared/core/ErrorReporter.h"
+#include "shared/core/FatalContainment.h"
 #include "shared/core/Os.h"
 #include "shared/message/AbilityMessages.h"
 #include "shared/message/ZoneMessages.h"
@@ -444,7 +445,22 @@ void DynamicData::onCreateObject(uint32 const networkId, CrcString const & objec
 	subscribeNewObject(*object);
 
 	SetCollisionEvent::fire(*object, m_collision);
-	UnpackBaselinesEvent::fire(*object, baselines);
+	// A property id or an end fence the baselines lack ends the program in the baselines'
+	// own rules; a server's bytes must not: the object is not made and the zone connection
+	// goes, as when it drops.
+	try
+	{
+		FatalContainment const containment;
+		UnpackBaselinesEvent::fire(*object, baselines);
+	}
+	catch (FatalContainment::Contained const & report)
+	{
+		WARNING(true, ("DynamicData: object %u ('%s') is not created and the zone connection is closed: %s", networkId, objectTemplateName.getString(), report.what()));
+		unsubscribeObject(*object);
+		if (m_zoneConnection)
+			m_zoneConnection->disconnect();
+		return;
+	}
 
 	object->addToWorld();
 	m_questManager.onObjectCreated(object);

@@ -1,15 +1,14 @@
 #include "shared/game/QuestCollaborators.h"
 
 #include "shared/core/Crc.h"
-#include "shared/object/Object.h"
-#include "shared/usable/SetUseTimeEvent.h"
+#include "shared/usable/UsablePropertyTemplate.h"
 
 namespace QuestCollaboratorsNamespace
 {
 	ClientQuesterProperty::Implementation * ms_quester = nullptr;
 	MissionTemplateList::Implementation * ms_missionTemplates = nullptr;
 	GoalTable::Implementation * ms_goalTable = nullptr;
-	UsablePropertyTemplate::Implementation * ms_usable = nullptr;
+	ClientUsablePropertyTemplate::Implementation * ms_usable = nullptr;
 }
 
 using namespace QuestCollaboratorsNamespace;
@@ -97,37 +96,12 @@ std::shared_ptr<GoalTemplate const> GoalTable::getGoalTemplate(GoalId const & go
 
 // ======================================================================
 
-UsablePropertyTemplate::Implementation::~Implementation() = default;
+ClientUsablePropertyTemplate::Implementation::~Implementation() = default;
 
-void UsablePropertyTemplate::install(Implementation * const implementation) { ms_usable = implementation; }
+void ClientUsablePropertyTemplate::install(Implementation * const implementation) { ms_usable = implementation; }
 
-UsablePropertyTemplate::Implementation * UsablePropertyTemplate::get() { return ms_usable; }
-
-bool UsablePropertyTemplate::isCondition(PropertyTemplate const & usable, int32 const conditionIndex)
+void ClientUsablePropertyTemplate::completeUse(UsablePropertyTemplate const & usable, std::shared_ptr<Object> const & user, std::shared_ptr<Object> const & usableObject, int32 const conditionIndex)
 {
-	return ms_usable && conditionIndex >= 0 && conditionIndex < ms_usable->getNumberOfConditions(usable);
-}
-
-float UsablePropertyTemplate::getConditionDuration(PropertyTemplate const & usable, int32 const conditionIndex)
-{
-	return isCondition(usable, conditionIndex) ? ms_usable->getConditionDuration(usable, conditionIndex) : 0.0f;
-}
-
-void UsablePropertyTemplate::beginUse(PropertyTemplate const & usable, std::shared_ptr<Object> const & user, std::shared_ptr<Object> const & usableObject, int32 const conditionIndex)
-{
-	if (user)
-		SetUseTimeEvent::fire(*user, getConditionDuration(usable, conditionIndex));
-	ClientUsablePropertyTemplate::onBeginUse(usable, user, usableObject, conditionIndex);
-}
-
-void ClientUsablePropertyTemplate::onBeginUse(PropertyTemplate const & usable, std::shared_ptr<Object> const & user, std::shared_ptr<Object> const & usableObject, int32 const conditionIndex)
-{
-	if (isCondition(usable, conditionIndex))
-		get()->playEffects(usable, conditionIndex, true, user, usableObject);
-}
-
-void ClientUsablePropertyTemplate::completeUse(PropertyTemplate const & usable, std::shared_ptr<Object> const & user, std::shared_ptr<Object> const & usableObject, int32 const conditionIndex)
-{
-	if (isCondition(usable, conditionIndex))
-		get()->playEffects(usable, conditionIndex, false, user, usableObject);
+	if (ms_usable && conditionIndex >= 0 && static_cast<size_t>(conditionIndex) < usable.getConditions().size())
+		ms_usable->completeUse(usable, user, usableObject, conditionIndex);
 }

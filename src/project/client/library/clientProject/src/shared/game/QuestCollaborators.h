@@ -10,11 +10,11 @@
 
 class Object;
 class Property;
-class PropertyTemplate;
+class UsablePropertyTemplate;
 struct GoalId;
 
 // What the quest, mission, goal and use handlers hand to the quest system, the goals and the
-// usable objects of the game's later parts, each reduced to the calls the handlers make. Every
+// client's usable templates of the game's later parts, each reduced to the calls the handlers make. Every
 // one does nothing or answers empty until the part that owns it installs its implementation;
 // tests install fakes. An installed implementation is not owned.
 
@@ -110,44 +110,23 @@ public:
 
 // ----------------------------------------------------------------------
 
-// The usable property template of an object template (tag "USAP") and the client's subclass of
-// it: the uses (conditions) a template offers, each with its duration and its begin and
-// completion effects. The implementation answers for a use inside the template's list only.
-class UsablePropertyTemplate
+// The client's usable property template, as far as the completion of a use needs it: it plays
+// the condition's completion effects on the user and on the used object.
+class ClientUsablePropertyTemplate
 {
 public:
 	class Implementation
 	{
 	public:
 		virtual ~Implementation();
-		virtual int32 getNumberOfConditions(PropertyTemplate const & usable) = 0;
-		// Seconds.
-		virtual float getConditionDuration(PropertyTemplate const & usable, int32 conditionIndex) = 0;
-		// Plays the use's begin or completion effects on the user and on the used object; an
-		// empty object gets none.
-		virtual void playEffects(PropertyTemplate const & usable, int32 conditionIndex, bool begin, std::shared_ptr<Object> const & user, std::shared_ptr<Object> const & usableObject) = 0;
+		// Only for a condition of the template; an empty object gets no effect.
+		virtual void completeUse(UsablePropertyTemplate const & usable, std::shared_ptr<Object> const & user, std::shared_ptr<Object> const & usableObject, int32 conditionIndex) = 0;
 	};
 
 	static void install(Implementation * implementation);
 
-	// 0 for an index outside the uses.
-	static float getConditionDuration(PropertyTemplate const & usable, int32 conditionIndex);
-	// Fires "SetUseTimeEvent" on the user (when there is one) with the use's duration, then the
-	// client's begin step.
-	static void beginUse(PropertyTemplate const & usable, std::shared_ptr<Object> const & user, std::shared_ptr<Object> const & usableObject, int32 conditionIndex);
-
-protected:
-	static bool isCondition(PropertyTemplate const & usable, int32 conditionIndex);
-	static Implementation * get();
-};
-
-class ClientUsablePropertyTemplate : public UsablePropertyTemplate
-{
-public:
-	// The begin effects of a use inside the list; nothing for any other index.
-	static void onBeginUse(PropertyTemplate const & usable, std::shared_ptr<Object> const & user, std::shared_ptr<Object> const & usableObject, int32 conditionIndex);
-	// The completion effects of a use inside the list; nothing for any other index.
-	static void completeUse(PropertyTemplate const & usable, std::shared_ptr<Object> const & user, std::shared_ptr<Object> const & usableObject, int32 conditionIndex);
+	// Nothing for an index outside the template's conditions.
+	static void completeUse(UsablePropertyTemplate const & usable, std::shared_ptr<Object> const & user, std::shared_ptr<Object> const & usableObject, int32 conditionIndex);
 };
 
 #endif

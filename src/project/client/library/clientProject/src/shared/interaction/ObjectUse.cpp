@@ -1,12 +1,12 @@
 #include "shared/interaction/ObjectUse.h"
 
-#include "shared/game/SessionAccountCollaborators.h"
 #include "shared/network/ZoneHandlerTargets.h"
 
 #include "shared/message/AssetName.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplate.h"
 #include "shared/object/ObjectTemplateList.h"
+#include "shared/usable/UsablePropertyTemplate.h"
 
 bool ObjectUse::find(NetworkConnection & connection, UseObjectMessage const & message, ObjectUse & use)
 {
@@ -15,7 +15,7 @@ bool ObjectUse::find(NetworkConnection & connection, UseObjectMessage const & me
 	if (name.isEmpty())
 		return false;
 	std::shared_ptr<ObjectTemplate const> const objectTemplate = ObjectTemplateList::fetch(name);
-	use.usable = objectTemplate ? objectTemplate->getPropertyTemplate(TargetingServices::cms_usableTag) : nullptr;
+	use.usable = objectTemplate ? std::dynamic_pointer_cast<UsablePropertyTemplate const>(objectTemplate->getPropertyTemplate(UsablePropertyTemplate::cms_tag)) : nullptr;
 	if (!use.usable)
 		return false;
 	use.user = ZoneHandlerTargets::findObject(connection, message.getUserId());

@@ -9,19 +9,20 @@
 #include <vector>
 
 class Object;
-class PropertyTemplate;
+class UsablePropertyTemplate;
 
 // What the beginning and the end of a use act on: the usable property template ("USAP") of the
 // object template the message names, and the user and the used object, each empty when the
 // session does not hold it.
 struct ObjectUse
 {
-	std::shared_ptr<PropertyTemplate const> usable;
+	std::shared_ptr<UsablePropertyTemplate const> usable;
 	std::shared_ptr<Object> user;
 	std::shared_ptr<Object> usableObject;
 
 	// False, and nothing is looked up, when the template's name is not known, the template
-	// cannot be fetched or it has no usable property template.
+	// cannot be fetched or it has no usable property template (a template of that tag that is
+	// not a UsablePropertyTemplate counts as none).
 	static bool find(NetworkConnection & connection, UseObjectMessage const & message, ObjectUse & use);
 };
 

@@ -2,9 +2,9 @@
 
 #include "shared/network/ZoneHandlerTargets.h"
 
-#include "shared/game/QuestCollaborators.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/message/MessageValidator.h"
+#include "shared/usable/UsablePropertyTemplate.h"
 
 namespace UseObjectBeginMessageHandlerNamespace
 {
@@ -22,6 +22,6 @@ void UseObjectBeginMessageHandler::handleMessage(NetworkConnection & connection,
 	ObjectUse use;
 	if (!session || !ObjectUse::find(connection, message, use))
 		return;
-	UsablePropertyTemplate::beginUse(*use.usable, use.user, use.usableObject, message.getConditionIndex());
+	use.usable->beginUse(use.user, use.usableObject, message.getConditionIndex());
 	SetUsableDataEvent::get().fire(*session, message.getConditionIndex(), message.getUserId(), message.getUsableId());
 }

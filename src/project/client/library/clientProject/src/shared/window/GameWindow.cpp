@@ -101,10 +101,14 @@ namespace GameWindowNamespace
 		{
 			if (name == CrcString("account_type") && index >= 1 && index <= 4)
 				GameWindowState::get().accountType = index - 1;
-			// Names beginning with "-" are not saved, so a change of one writes nothing.
-			if (name.isEmpty() || name.getString()[0] == '-')
+			// Names that are not saved (beginning with "-", or past the registry's cap) write nothing.
+			if (!UiStateRegistry::isSaved(name))
 				return;
-			GameWindow::savePreferences();
+			GameWindowState & state = GameWindowState::get();
+			if (state.uiStateSaveHolds > 0)
+				state.uiStateSavePending = true;
+			else
+				GameWindow::savePreferences();
 		}
 	};
 

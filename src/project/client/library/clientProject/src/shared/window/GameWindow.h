@@ -151,6 +151,22 @@ public:
 	// How often the file was written since install.
 	static int getPreferencesSaveCount();
 
+	// While it lives, changes of user-interface states write nothing; at its end the file is
+	// written once if the named state's index differs from where it began, so that a state
+	// pulsed to 1 and back writes nothing.
+	class UiStateSaveHold
+	{
+	public:
+		explicit UiStateSaveHold(CrcString const & name);
+		~UiStateSaveHold();
+		UiStateSaveHold(UiStateSaveHold const &) = delete;
+		UiStateSaveHold & operator=(UiStateSaveHold const &) = delete;
+
+	private:
+		CrcString const m_name;
+		int32 const m_before;
+	};
+
 	static bool getPreferenceBool2();                   // "autoAttackEnabled"
 	static void setAutoAttackEnabled(bool enabled);     // saves
 	static bool getCameraDisableEffects();

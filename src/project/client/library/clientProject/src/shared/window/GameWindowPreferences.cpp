@@ -7,9 +7,11 @@
 #include "shared/goal/GoalId.h"
 
 #include "shared/core/ClientEngineMainLoop.h"
+#include "shared/userInterface/UiStateRegistry.h"
 
 #include "shared/core/Crc.h"
 #include "shared/core/ErrorReporter.h"
+#include "shared/core/FatalContainment.h"
 #include "shared/core/FormattedString.h"
 #include "shared/core/Os.h"
 #include "shared/data/DataFileReadInterface.h"
@@ -27,6 +29,7 @@ namespace GameWindowPreferencesNamespace
 	int32 const cms_maximumFrameSleepTime = 100;
 	char const * const cms_notificationDisabledPrefix = "notificationDisabled_";
 	char const * const cms_alertActivatedPrefix = "alertActivated_";
+	char const * const cms_damagedSuffix = ".bad";
 
 	// Saves the whole file for its owner only, through a temporary file that replaces it.
 	class PreferencesWriter : public XmlDataFileWriter
@@ -149,14 +152,44 @@ namespace GameWindowPreferencesNamespace
 		return true;
 	}
 
-	// Reads the file; what came before a block the reader does not accept stays.
+	// The damaged file's bytes beside it, before the next save replaces it: nothing is lost.
+	void keepDamagedFile(std::string const & path, char const * const reason)
+	{
+		std::string const keptPath = path + cms_damagedSuffix;
+		bool kept = false;
+		try
+		{
+			StdioFile file(path.c_str());
+			if (file.isOpen())
+			{
+				FileContents const contents = file.readEntireFileAndClose();
+				kept = DataFileSaver::save(keptPath.c_str(), contents.data.get(), static_cast<size_t>(contents.length), DataFileSaver::A_ownerOnly);
+			}
+		}
+		catch (std::exception const &)
+		{
+		}
+		WARNING(true, ("%s is damaged (%s): reading stopped there, the rest keeps its defaults, and the file %s", path.c_str(), reason, kept ? ("is kept as " + keptPath).c_str() : "could not be kept"));
+	}
+
+	// Reads the file; what came before a block the reader does not accept stays. The reader
+	// ends the program on some damage (a tag that is not four characters): contained here,
+	// as a damaged settings file must not stop every start.
 	void readFile(std::string const & path, PreferencesFile::ReadResult & result)
 	{
 		std::shared_ptr<StdioFile> const file = std::make_shared<StdioFile>(path.c_str());
 		if (!file->isOpen())
 			return;
-		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(file);
-		PreferencesFile::read(*reader, result);
+		try
+		{
+			FatalContainment const containment;
+			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(file);
+			PreferencesFile::read(*reader, result);
+		}
+		catch (std::exception const & exception)
+		{
+			keepDamagedFile(path, exception.what());
+		}
 	}
 }
 
@@ -204,14 +237,7 @@ void GameWindow::loadPreferences()
 	std::string directory;
 	if (findDocumentsDirectory(directory))
 	{
-		try
-		{
-			readFile(directory + "/" + cms_preferencesFileName, result);
-		}
-		catch (...)
-		{
-			// A broken file ends reading; what was read stays.
-		}
+		readFile(directory + "/" + cms_preferencesFileName, result);
 	}
 
 	// A password of an older client's file moves to the platform's store, or goes.
@@ -234,6 +260,23 @@ void GameWindow::loadPreferences()
 int GameWindow::getPreferencesSaveCount()
 {
 	return windowState().saveCount;
+}
+
+GameWindow::UiStateSaveHold::UiStateSaveHold(CrcString const & name) :
+	m_name(name),
+	m_before(UiStateRegistry::getStateIndex(name))
+{
+	++windowState().uiStateSaveHolds;
+}
+
+GameWindow::UiStateSaveHold::~UiStateSaveHold()
+{
+	GameWindowState & state = windowState();
+	if (--state.uiStateSaveHolds > 0 || !state.uiStateSavePending)
+		return;
+	state.uiStateSavePending = false;
+	if (UiStateRegistry::getStateIndex(m_name) != m_before)
+		GameWindow::savePreferences();
 }
 
 // ======================================================================

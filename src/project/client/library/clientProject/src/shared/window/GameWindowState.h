@@ -59,6 +59,9 @@ struct GameWindowState
 	Mappings accountMappings;
 	Mappings characterMappings;
 	int saveCount = 0;
+	// Saves asked by user-interface state changes while a hold lives, and whether one was.
+	int uiStateSaveHolds = 0;
+	bool uiStateSavePending = false;
 
 	static GameWindowState & get();
 	// Plays or stops a track that exists.

@@ -221,15 +221,18 @@ namespace LoadWindowNamespace
 		return buffer;
 	}
 
-	// Downloads one text of the web server, started at once; holds the loading until the
-	// stream has finished, with or without a body.
+	// Downloads one text of the web server; holds the loading until the stream has finished,
+	// with or without a body. The connection is made when the loader comes to the request:
+	// made sooner, it would wait behind the steps before it with the request unsent.
 	class FetchTextAssetRequest : public AssetLoader::AssetRequest
 	{
 	public:
 		typedef void (*Store)(std::string const & text);
 
 		FetchTextAssetRequest(NetworkAddress const & address, char const * const fileName, char const * const caption, Store const store) :
-			m_stream(std::make_unique<HttpStream>(address, GameWindow::getWebServerAddress(), makeWebPath(fileName))),
+			m_address(address),
+			m_path(makeWebPath(fileName)),
+			m_stream(),
 			m_caption(caption),
 			m_store(store)
 		{
@@ -237,6 +240,8 @@ namespace LoadWindowNamespace
 
 		bool process() override
 		{
+			if (!m_stream)
+				m_stream = std::make_unique<HttpStream>(m_address, GameWindow::getWebServerAddress(), m_path);
 			HttpStream::Result const result = m_stream->update();
 			if (!result.done)
 				return false;
@@ -256,7 +261,9 @@ namespace LoadWindowNamespace
 		}
 
 	private:
-		std::unique_ptr<HttpStream> const m_stream;
+		NetworkAddress const m_address;
+		std::string const m_path;
+		std::unique_ptr<HttpStream> m_stream;
 		std::string const m_caption;
 		Store const m_store;
 	};

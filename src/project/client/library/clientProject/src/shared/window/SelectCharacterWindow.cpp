@@ -96,7 +96,7 @@ SelectCharacterWindow::SelectCharacterWindow(std::shared_ptr<GameSettings> const
 	m_portraits(),
 	m_pageIndex(pageIndex),
 	m_selectedIndex(selectedIndex),
-	m_scene(std::make_unique<UiScene>(staticData, session, std::weak_ptr<Object>(), staticData ? staticData->getSceneName(GameSettings::USN_characterSelectionScene) : CrcString::empty)),
+	m_scene(std::make_unique<UiScene>(staticData, session, std::weak_ptr<Object>(), staticData ? staticData->getSceneName(GameSettings::USN_characterSelectionScene) : CrcString::empty, UiScene::L_sceneUnderCopy)),
 	m_renameInputOpen(false),
 	m_requestState(0),
 	m_answer()
@@ -231,9 +231,11 @@ void SelectCharacterWindow::updateFrame(float const elapsedSeconds)
 
 void SelectCharacterWindow::draw(RenderInterface & renderInterface)
 {
+	// The character stands over the page's panels, the waiting page over everything.
 	clearFrame(renderInterface);
-	m_scene->render(renderInterface);
+	m_scene->renderScene(renderInterface);
 	WindowPages::render(m_page.get(), m_renderer, *this);
+	m_scene->renderFocus(renderInterface);
 	if (m_requestState == 1 && m_staticData)
 		WindowPages::render(m_staticData->getWaitingPage().get(), m_renderer, *this);
 }

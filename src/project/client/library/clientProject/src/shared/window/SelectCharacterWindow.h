@@ -21,9 +21,10 @@ class CharacterListEntry;
 // The full-screen window in which the player sees the account's characters in pages of slots,
 // makes another one the current character, opens creation on an empty slot, buys a further
 // slot, deletes or renames the current character, and opens the status screen, the platinum
-// store or a vendor. The current character (the session's player) stands in a scene behind
-// the page, turned by horizontal drags and rebuilt whenever the player changes. Choosing a
-// character asks the zone server, whose new player ends the wait.
+// store or a vendor. The current character (the session's player) stands in a scene over
+// the page (the scene's object behind it), turned by horizontal drags and rebuilt whenever
+// the player changes. Choosing a character asks the zone server, whose new player ends the
+// wait.
 //
 // Numbered labels ("selectCharacter|name_" N) take N relative to the page when the static
 // data says so; an index below 0 names no row.

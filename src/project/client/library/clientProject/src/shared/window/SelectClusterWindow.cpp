@@ -15,6 +15,7 @@
 #include "shared/userInterface/UiImage.h"
 #include "shared/userInterface/UiPage.h"
 #include "shared/userInterface/UiPageList.h"
+#include "shared/userInterface/UiRenderer.h"
 
 #include "shared/core/StringUtilities.h"
 #include "shared/event/EventContext.h"
@@ -133,7 +134,10 @@ void SelectClusterWindow::buildClusterList(UserAuthenticateSuccessMessage_0001 c
 		}
 		entry->status = server->status;
 		entry->characters = GameWindow::getClusterCharacterCount(accountName, server->name);
-		entry->properties = server->properties;
+		// The server's texts are shown as they are, never as markup; the population text is ours.
+		entry->properties.clear();
+		for (auto const & [key, value] : server->properties)
+			entry->properties[key] = UiRenderer::makeMarkupSafe(value);
 		entry->properties[cms_populationCategoryProperty] = ClientGameConfig::getPopulationCategoryText(playersOfCluster(server->properties));
 	}
 
@@ -278,11 +282,11 @@ std::string const & SelectClusterWindow::getString(CrcString const & label_)
 {
 	char const * const text = label_.getString();
 	if (label_ == clusterLabel("selectCluster|selectedClusterName"))
-		return answer(isValidIndex(m_selectedIndex) ? m_clusters[static_cast<size_t>(m_selectedIndex)].info->name.getStdString() : std::string());
+		return answer(isValidIndex(m_selectedIndex) ? UiRenderer::makeMarkupSafe(m_clusters[static_cast<size_t>(m_selectedIndex)].info->name.getStdString()) : std::string());
 	if (hasClusterPrefix(text, cms_name))
 	{
 		int32 const index = indexOf(text + std::strlen(cms_name));
-		return answer(index >= 0 ? m_clusters[static_cast<size_t>(index)].info->name.getStdString() : std::string());
+		return answer(index >= 0 ? UiRenderer::makeMarkupSafe(m_clusters[static_cast<size_t>(index)].info->name.getStdString()) : std::string());
 	}
 	if (hasClusterPrefix(text, cms_status))
 	{
@@ -310,7 +314,7 @@ std::string const & SelectClusterWindow::getString(CrcString const & label_)
 			return answer(std::string());
 		auto const & labels = m_clusters[static_cast<size_t>(index)].info->labels;
 		auto const found = labels.find(colon + 1);
-		return answer(found != labels.end() ? found->second : std::string());
+		return answer(found != labels.end() ? UiRenderer::makeMarkupSafe(found->second) : std::string());
 	}
 	return UiParameterInterface::getString(label_);
 }

@@ -67,9 +67,10 @@ int SkipTutorialWindow::handleEvent(WindowEvent & event)
 	{
 		if (m_session->getZoneConnection())
 			m_session->getZoneConnection()->update(event.elapsedSeconds);
-		if (handleWindowCommand(m_staticData, m_session))
-			return GameWindow::handleEvent(event);
 		m_session->alterWorld(event.elapsedSeconds);
+		// A join answer heard during the update has already transitioned.
+		if (!isTransitioning())
+			handleWindowCommand(m_staticData, m_session);
 	}
 	return GameWindow::handleEvent(event);
 }

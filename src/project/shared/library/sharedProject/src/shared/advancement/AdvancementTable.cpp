@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace AdvancementTableNamespace
@@ -78,16 +79,17 @@ AdvancementTable::AdvancementTable(CrcString const & fileName) :
 	m_levels()
 {
 	// The data table list has no default: only a file that is there may be asked of it.
+	int32 rows = 0;
 	if (FileSystem::exists(fileName, true))
 	{
 		std::shared_ptr<DataTable const> const table = DataTableList::fetch(fileName);
-		int32 const rows = table->getNumberOfRows();
+		rows = table->getNumberOfRows();
 		for (int32 row = 1; row < rows; ++row)
 			readLevel(*table, row, m_levels.emplace_back());
-		// A header alone would leave nothing to answer a level with.
+		// A header alone leaves no level: the answers keep the level and earn nothing.
 		WARNING(rows == 1, ("%s has no levels", fileName.getString()));
 	}
-	if (m_levels.empty())
+	if (rows == 0)
 		m_levels.emplace_back();
 }
 
@@ -100,12 +102,18 @@ int AdvancementTable::getNumberOfLevels() const
 
 AdvancementTable::Level const & AdvancementTable::getLevel(int const level) const
 {
+	// With no records there is none to give: the empty one, as for a template without a table.
+	static Level const s_empty;
+	if (m_levels.empty())
+		return s_empty;
 	int const index = std::max(1, std::min(level, getNumberOfLevels())) - 1;
 	return m_levels[static_cast<size_t>(index)];
 }
 
 std::pair<int32, float> AdvancementTable::addExperience(int32 level, float progress, float experience) const
 {
+	if (m_levels.empty())
+		return {level, 0.0f};
 	int32 const maximumLevel = SharedGameConfig::getMaximumLevel();
 	if (level >= maximumLevel)
 		return {maximumLevel, 0.0f};
@@ -113,9 +121,6 @@ std::pair<int32, float> AdvancementTable::addExperience(int32 level, float progr
 	// every level up to the cap.
 	if (!(experience > 0.0f))
 		return {level, progress};
-	// Levels below the first share its record; counting up from far below it would take a
-	// step per level.
-	level = std::max(level, 1);
 
 	while (true)
 	{
@@ -129,20 +134,24 @@ std::pair<int32, float> AdvancementTable::addExperience(int32 level, float progr
 		if (level >= maximumLevel)
 			return {maximumLevel, 0.0f};
 
-		// Past the last record every level needs the same: count those levels at once, so
-		// that a cap from the configuration far above the table costs no step per level.
-		if (level >= getNumberOfLevels())
+		// Below the first record and past the last, every level needs the same: such a run
+		// is crossed at once, so that a level or a cap far from the table costs no step per level.
+		int64 const runEnd = level < 1 ? 1 : (level >= getNumberOfLevels() ? maximumLevel : level);
+		if (runEnd == level)
+			continue;
+		float const perLevel = static_cast<float>(getLevel(level).experienceToNextLevel);
+		float const levels = perLevel > 0.0f ? std::floor(experience / perLevel) : std::numeric_limits<float>::infinity();
+		if (levels < static_cast<float>(runEnd - level))
 		{
-			float const perLevel = static_cast<float>(getLevel(level).experienceToNextLevel);
-			if (!(perLevel > 0.0f))
-				return {maximumLevel, 0.0f};
-			float const levels = std::floor(experience / perLevel);
-			if (!(levels < static_cast<float>(maximumLevel - level)))
-				return {maximumLevel, 0.0f};
 			level += static_cast<int32>(levels);
 			experience -= levels * perLevel;
 			return {level, experience / perLevel};
 		}
+		if (runEnd >= maximumLevel)
+			return {maximumLevel, 0.0f};
+		if (perLevel > 0.0f)
+			experience = std::max(0.0f, experience - static_cast<float>(runEnd - level) * perLevel);
+		level = static_cast<int32>(runEnd);
 	}
 }
 

@@ -15,7 +15,7 @@ class Skill;
 // skill points, the skill the level grants, the attribute points and the skills granted
 // automatically. A data table (".adv"): row 0 is the header, row i is level i, read by column
 // index (0 to 2 and 4 to 6 numbers, 3 a skill file name, 7 skill file names joined by "|").
-// A table without data rows, or without a file, holds one all-zero level.
+// A table without a file or without rows holds one all-zero level; a header alone holds none.
 class AdvancementTable : public FileResource
 {
 public:
@@ -43,11 +43,13 @@ public:
 	void validate() const override;
 
 	int getNumberOfLevels() const;
-	// The record of the level clamped into 1 to the number of records.
+	// The record of the level clamped into 1 to the number of records (an empty one when
+	// there are none).
 	Level const & getLevel(int level) const;
 	// The new level and the fraction of it already earned. Surplus experience carries over
 	// level by level up to the level cap, which keeps no progress; experience that is not
-	// above 0 (NaN included) changes nothing.
+	// above 0 (NaN included) changes nothing. With no records the level stays and nothing is
+	// earned.
 	std::pair<int32, float> addExperience(int32 level, float progress, float experience) const;
 	// How often each skill is granted automatically at levels 1 to the level (at most the
 	// number of records).

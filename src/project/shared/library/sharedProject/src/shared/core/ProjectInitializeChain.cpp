@@ -18,8 +18,8 @@ using namespace ProjectInitializeChainNamespace;
 void ProjectInitializeChain::install()
 {
 	ms_memorySystemId = MemoryTracker::registerSystem("ProjectInitializeChain");
-	// The entries belong to the parts of this set-up: they go when it is taken down, so that
-	// a set-up after it can add them again.
+	// Kept for the tests, which install again in one process: the entries go when the set-up
+	// is taken down, so that a set-up after it can add them again.
 	if (!ExitChain::isOnChain(remove, "ProjectInitializeChain"))
 		ExitChain::add(remove, "ProjectInitializeChain");
 }

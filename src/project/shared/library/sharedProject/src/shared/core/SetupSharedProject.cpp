@@ -14,9 +14,12 @@
 #include "shared/ability/activation/WaitAbilityActivationStrategyTemplate.h"
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/attribute/AttributeTableList.h"
+#include "shared/bark/BarkPropertyTemplate.h"
+#include "shared/bark/BarkTemplateList.h"
 #include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
 #include "shared/cluster/ClusterTable.h"
 #include "shared/contentEvent/ContentEventTable.h"
+#include "shared/conversation/ConversationPropertyTemplate.h"
 #include "shared/core/GameEventTable.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
@@ -43,12 +46,19 @@
 #include "shared/player/IntendedForPlayerPropertyTemplate.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/PlayerPropertyTemplate.h"
+#include "shared/player/serverTrackedEvent/ServerTrackedEventTable.h"
+#include "shared/player/statistic/objectPrerequisite/UnspentAttributePointsObjectPrerequisite.h"
+#include "shared/player/statistic/StatisticDerivationPropertyTemplate.h"
+#include "shared/player/statistic/StatisticProperty.h"
+#include "shared/player/statistic/StatisticPropertyTemplate.h"
+#include "shared/player/statistic/StatisticTable.h"
 #include "shared/player/SubscriptionAccountFlagTable.h"
 #include "shared/player/TeamPropertyTemplate.h"
 #include "shared/player/TeamTable.h"
 #include "shared/player/TitleTable.h"
 #include "shared/player/ZoneFlagTable.h"
-#include "shared/player/serverTrackedEvent/ServerTrackedEventTable.h"
+#include "shared/usable/UsableConditionCategoryTable.h"
+#include "shared/usable/UsablePropertyTemplate.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
@@ -76,7 +86,7 @@ namespace SetupSharedProjectNamespace
 		{"AbilityEffectCategoryTable", nullptr},
 		{"AccountFirstEventTable", &AccountFirstEventTable::install},
 		{"AccountFlagTable", &AccountFlagTable::install},
-		{"BarkTemplateList", nullptr},
+		{"BarkTemplateList", &BarkTemplateList::install},
 		{"CharacterFlagTable", &CharacterFlagTable::install},
 		{"CharacterOptionTable", &CharacterOptionTable::install},
 		{"ClassTable", &ClassTable::install},
@@ -107,11 +117,11 @@ namespace SetupSharedProjectNamespace
 		{"QuestTemplateList", nullptr},
 		{"ServerTrackedEventTable", &ServerTrackedEventTable::install},
 		{"SkillList", nullptr},
-		{"StatisticTable", nullptr},
+		{"StatisticTable", &StatisticTable::install},
 		{"SubscriptionAccountFlagTable", &SubscriptionAccountFlagTable::install},
 		{"TeamTable", &TeamTable::install},
 		{"TitleTable", &TitleTable::install},
-		{"UsableConditionCategoryTable", nullptr},
+		{"UsableConditionCategoryTable", &UsableConditionCategoryTable::install},
 		{"VendorList", nullptr},
 		{"WearableTable", &WearableTable::install},
 		{"ZoneFlagTable", &ZoneFlagTable::install},
@@ -291,7 +301,7 @@ namespace SetupSharedProjectNamespace
 		{"ObjectExistsWithinRangeObjectPrerequisite", nullptr},
 		{"PlayerClassObjectPrerequisite", nullptr},
 		{"QualifiesForQuestObjectPrerequisite", nullptr},
-		{"UnspentAttributePointsObjectPrerequisite", nullptr},
+		{"UnspentAttributePointsObjectPrerequisite", &UnspentAttributePointsObjectPrerequisite::install},
 		{"UnspentGoldObjectPrerequisite", nullptr},
 		{"UnspentPlatinumObjectPrerequisite", nullptr},
 		{"UnspentSkillPointsObjectPrerequisite", nullptr},
@@ -318,9 +328,9 @@ namespace SetupSharedProjectNamespace
 		{"ActionOnEventPropertyTemplate", nullptr},
 		{"DeprecatedActionOnSpawnPropertyTemplate", nullptr},
 		{"AiPropertyTemplate", nullptr},
-		{"BarkPropertyTemplate", nullptr},
+		{"BarkPropertyTemplate", &BarkPropertyTemplate::install},
 		{"CollisionEdgePropertyTemplate", nullptr},
-		{"ConversationPropertyTemplate", nullptr},
+		{"ConversationPropertyTemplate", &ConversationPropertyTemplate::install},
 		{"CtfGoalPropertyTemplate", nullptr},
 		{"DeathEffectPropertyTemplate", nullptr},
 		{"GoalPropertyTemplate", nullptr},
@@ -342,12 +352,12 @@ namespace SetupSharedProjectNamespace
 		{"SkillPropertyTemplate", nullptr},
 		{"SlotOcclusionPropertyTemplate", &SlotOcclusionPropertyTemplate::install},
 		{"SpawnerPropertyTemplate", nullptr},
-		{"StatisticDerivationPropertyTemplate", nullptr},
-		{"StatisticProperty", nullptr},
-		{"StatisticPropertyTemplate", nullptr},
+		{"StatisticDerivationPropertyTemplate", &StatisticDerivationPropertyTemplate::install},
+		{"StatisticProperty", &StatisticProperty::install},
+		{"StatisticPropertyTemplate", &StatisticPropertyTemplate::install},
 		{"TeamPropertyTemplate", &TeamPropertyTemplate::install},
 		{"TriggerPropertyTemplate", nullptr},
-		{"UsablePropertyTemplate", nullptr},
+		{"UsablePropertyTemplate", &UsablePropertyTemplate::install},
 		// Steps 272 to 280. Late tables.
 		{"AchievementDisplayCategoryTable", &AchievementDisplayCategoryTable::install},
 		{"AchievementTable", &AchievementTable::install},

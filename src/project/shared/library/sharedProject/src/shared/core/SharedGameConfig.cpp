@@ -213,6 +213,7 @@ char const * const SharedGameConfig::cms_fileName = "system/shared_game_config.x
 void SharedGameConfig::install()
 {
 	ProjectInitializeChain::add(load, "SharedGameConfig");
+	// Kept for the tests, which install again in one process and must start from the defaults.
 	ExitChain::add(remove, "SharedGameConfig");
 }
 

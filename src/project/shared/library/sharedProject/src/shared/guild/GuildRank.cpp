@@ -65,8 +65,8 @@ char const * const GuildRank::cms_fileName = "system/guild_rank.tab";
 
 void GuildRank::install()
 {
+	// Nothing on the exit chain: each load empties the ranks first.
 	ProjectInitializeChain::add(load, "GuildRank");
-	ExitChain::add(reset, "GuildRank");
 }
 
 void GuildRank::reset()

@@ -22,8 +22,7 @@ public:
 	static char const * const cms_fileName;
 	static int32 const cms_noRank = -1;
 
-	// The load on the ProjectInitializeChain, "GuildRank", and an ExitChain step that empties
-	// the ranks.
+	// The load on the ProjectInitializeChain, "GuildRank"; each load empties the ranks first.
 	static void install();
 
 	static int32 getNumberOfRanks();

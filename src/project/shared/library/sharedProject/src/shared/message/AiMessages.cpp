@@ -57,9 +57,10 @@ DebugAiBehaviorMessage::DebugAiBehaviorMessage(MessageReader & reader) :
 	m_complete(true)
 {
 	reader >> m_objectId;
-	uint16 const count = reader.readCount16(cms_drawableWireSize);
-	m_drawables.reserve(count);
-	for (uint16 i = 0; i < count; ++i)
+	uint16 count = 0;
+	reader >> count;
+	m_drawables.reserve(reader.getListRoom(count, cms_drawableWireSize));
+	for (uint16 i = 0; reader.hasListEntry(i, count); ++i)
 	{
 		std::shared_ptr<DebugDrawable> drawable = DebugDrawableFactory::create(reader);
 		if (!drawable)

@@ -31,14 +31,13 @@ DungeonAccessDataResponseMessage::DungeonAccessDataResponseMessage(AccessData co
 
 DungeonAccessDataResponseMessage::DungeonAccessDataResponseMessage(MessageReader & reader)
 {
-	uint16 const count = reader.readCount16(4 + DungeonAccessData::cms_minimumWireSize);
-	for (uint16 i = 0; i < count; ++i)
+	uint16 count = 0;
+	reader >> count;
+	for (uint16 i = 0; reader.hasListEntry(i, count); ++i)
 	{
 		uint32 dungeonId = 0;
 		DungeonAccessData data;
 		reader >> dungeonId >> data;
-		if (reader.hasFailed())
-			return;
 		m_accessData[dungeonId] = std::move(data);
 	}
 }

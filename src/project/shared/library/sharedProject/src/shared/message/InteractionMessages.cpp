@@ -1,6 +1,7 @@
 #include "shared/message/InteractionMessages.h"
 
 #include "shared/message/MessageContainer.h"
+#include "shared/message/MessageWireValues.h"
 
 BarkMessage::BarkMessage(uint32 const barkNameCrc) :
 	m_barkNameCrc(barkNameCrc)
@@ -16,6 +17,38 @@ BarkMessage::BarkMessage(MessageReader & reader) :
 void BarkMessage::pack(MessageWriter & writer) const
 {
 	writer << m_barkNameCrc;
+}
+
+BarkClosedMessage::BarkClosedMessage()
+{
+}
+
+BarkClosedMessage::BarkClosedMessage(MessageReader & reader)
+{
+	MessageWireValues::readReserved(reader);
+}
+
+void BarkClosedMessage::pack(MessageWriter & writer) const
+{
+	MessageWireValues::writeReserved(writer);
+}
+
+// ======================================================================
+
+ConversationStartMessage::ConversationStartMessage(uint32 const npcId) :
+	m_npcId(npcId)
+{
+}
+
+ConversationStartMessage::ConversationStartMessage(MessageReader & reader) :
+	m_npcId(0)
+{
+	reader >> m_npcId;
+}
+
+void ConversationStartMessage::pack(MessageWriter & writer) const
+{
+	writer << m_npcId;
 }
 
 // ======================================================================
@@ -41,6 +74,24 @@ void ConversationNpcRequestMessage::pack(MessageWriter & writer) const
 	MessageContainer::writeList(writer, m_responseIds);
 }
 
+ConversationPlayerResponseMessage::ConversationPlayerResponseMessage(uint32 const npcId, int32 const responseId) :
+	m_npcId(npcId),
+	m_responseId(responseId)
+{
+}
+
+ConversationPlayerResponseMessage::ConversationPlayerResponseMessage(MessageReader & reader) :
+	m_npcId(0),
+	m_responseId(0)
+{
+	reader >> m_npcId >> m_responseId;
+}
+
+void ConversationPlayerResponseMessage::pack(MessageWriter & writer) const
+{
+	writer << m_npcId << m_responseId;
+}
+
 ConversationEndMessage::ConversationEndMessage(uint32 const npcId) :
 	m_npcId(npcId)
 {
@@ -55,6 +106,26 @@ ConversationEndMessage::ConversationEndMessage(MessageReader & reader) :
 void ConversationEndMessage::pack(MessageWriter & writer) const
 {
 	writer << m_npcId;
+}
+
+// ======================================================================
+
+UseObjectRequestMessage::UseObjectRequestMessage(UniqueId const & requesterId, uint32 const objectId) :
+	m_requesterId(requesterId),
+	m_objectId(objectId)
+{
+}
+
+UseObjectRequestMessage::UseObjectRequestMessage(MessageReader & reader) :
+	m_requesterId(),
+	m_objectId(0)
+{
+	reader >> m_requesterId >> m_objectId;
+}
+
+void UseObjectRequestMessage::pack(MessageWriter & writer) const
+{
+	writer << m_requesterId << m_objectId;
 }
 
 // ======================================================================

@@ -3,6 +3,7 @@
 
 #include "shared/core/Types.h"
 #include "shared/message/MessageBase.h"
+#include "shared/random/UniqueId.h"
 
 #include <vector>
 
@@ -29,7 +30,36 @@ private:
 	uint32 m_barkNameCrc;
 };
 
+// The bark popup has closed; one unsigned 32-bit field, always 0.
+class BarkClosedMessage : public MessageBase
+{
+	MESSAGE_TYPE("BarkClosed")
+
+public:
+	BarkClosedMessage();
+	explicit BarkClosedMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
+};
+
 // ======================================================================
+
+// The player asks to converse with the character of that network id.
+class ConversationStartMessage : public MessageBase
+{
+	MESSAGE_TYPE("ConversationStartMessage")
+
+public:
+	explicit ConversationStartMessage(uint32 npcId);
+	explicit ConversationStartMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
+
+	uint32 getNpcId() const { return m_npcId; }
+
+private:
+	uint32 m_npcId;
+};
 
 // The character's line and the ids of the responses the player may pick.
 class ConversationNpcRequestMessage : public MessageBase
@@ -52,6 +82,25 @@ private:
 	std::vector<int32> m_responseIds;
 };
 
+// The response the player picked, by its id among the character's responses.
+class ConversationPlayerResponseMessage : public MessageBase
+{
+	MESSAGE_TYPE("ConversationPlayerResponseMessage")
+
+public:
+	ConversationPlayerResponseMessage(uint32 npcId, int32 responseId);
+	explicit ConversationPlayerResponseMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
+
+	uint32 getNpcId() const { return m_npcId; }
+	int32 getResponseId() const { return m_responseId; }
+
+private:
+	uint32 m_npcId;
+	int32 m_responseId;
+};
+
 // The conversation with that character is over.
 class ConversationEndMessage : public MessageBase
 {
@@ -70,6 +119,26 @@ private:
 };
 
 // ======================================================================
+
+// The player asks to use the object of that network id; the requester is the id the session
+// received with the zone's setup, its 16 bytes as stored.
+class UseObjectRequestMessage : public MessageBase
+{
+	MESSAGE_TYPE("UseObjectRequestMessage")
+
+public:
+	UseObjectRequestMessage(UniqueId const & requesterId, uint32 objectId);
+	explicit UseObjectRequestMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
+
+	UniqueId const & getRequesterId() const { return m_requesterId; }
+	uint32 getObjectId() const { return m_objectId; }
+
+private:
+	UniqueId m_requesterId;
+	uint32 m_objectId;
+};
 
 // A user, the object it uses, the CRC of that object's template file name (extension "obt")
 // and which use of the template's usable property runs; the beginning and the end of a use

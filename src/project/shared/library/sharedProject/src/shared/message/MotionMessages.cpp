@@ -11,8 +11,6 @@
 
 namespace MotionMessagesNamespace
 {
-	size_t const cms_pointWireSize = 8;
-
 	void readPoint(MessageReader & reader, Vector2d & point)
 	{
 		reader >> point.x >> point.y;
@@ -76,11 +74,10 @@ MotionComplexMessage::MotionComplexMessage(MessageReader & reader) :
 	m_objectId(0)
 {
 	reader >> m_objectId;
-	// The count is checked against the bytes left before any point is kept.
-	uint16 const count = reader.readCount16(cms_pointWireSize);
-	m_path.resize(count);
-	for (Vector2d & point : m_path)
-		readPoint(reader, point);
+	uint16 count = 0;
+	reader >> count;
+	for (uint16 i = 0; reader.hasListEntry(i, count); ++i)
+		readPoint(reader, m_path.emplace_back());
 	readFacingPoint(reader, m_facingPoint);
 }
 
@@ -213,11 +210,10 @@ DebugMotionMessage::DebugMotionMessage(MessageReader & reader) :
 	reader >> m_objectId >> position >> rotation;
 	m_transform.setPosition(position);
 	m_transform.setRotation(rotation);
-	// The count is checked against the bytes left before any point is kept.
-	uint32 const count = reader.readCount32(cms_pointWireSize);
-	m_path.resize(count);
-	for (Vector2d & point : m_path)
-		readPoint(reader, point);
+	uint32 count = 0;
+	reader >> count;
+	for (uint32 i = 0; reader.hasListEntry(i, count); ++i)
+		readPoint(reader, m_path.emplace_back());
 }
 
 void DebugMotionMessage::pack(MessageWriter & writer) const

@@ -32,8 +32,9 @@ CompletedQuestsResponseMessage::CompletedQuestsResponseMessage(MessageReader & r
 	m_objectId(0)
 {
 	reader >> m_objectId;
-	uint16 const count = reader.readCount16(4 + 2);
-	for (uint16 i = 0; i < count; ++i)
+	uint16 count = 0;
+	reader >> count;
+	for (uint16 i = 0; reader.hasListEntry(i, count); ++i)
 	{
 		uint32 questId = 0;
 		uint16 completed = 0;

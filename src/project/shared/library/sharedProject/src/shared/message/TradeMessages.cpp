@@ -51,9 +51,12 @@ bool TradeOffer::operator==(TradeOffer const & rhs) const
 
 MessageReader & operator>>(MessageReader & reader, TradeOffer & value)
 {
-	value.m_itemIds.assign(reader.readCount16(cms_uniqueIdWireSize), UniqueId());
-	for (UniqueId & id : value.m_itemIds)
-		reader >> id;
+	uint16 count = 0;
+	reader >> count;
+	value.m_itemIds.clear();
+	value.m_itemIds.reserve(reader.getListRoom(count, cms_uniqueIdWireSize));
+	for (uint16 i = 0; reader.hasListEntry(i, count); ++i)
+		reader >> value.m_itemIds.emplace_back();
 	MessageContainer::readList(reader, value.m_itemTemplateCrcs);
 	return reader >> value.m_gold >> value.m_healthPotions >> value.m_manaPotions;
 }

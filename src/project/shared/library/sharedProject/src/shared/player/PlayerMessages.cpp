@@ -247,8 +247,9 @@ SetAvatarPageCustomizationMessage::SetAvatarPageCustomizationMessage(MessageRead
 	m_customization()
 {
 	reader >> m_objectId;
-	uint16 const count = reader.readCount16(2 * sizeof(uint32));
-	for (uint16 i = 0; i < count; ++i)
+	uint16 count = 0;
+	reader >> count;
+	for (uint16 i = 0; reader.hasListEntry(i, count); ++i)
 	{
 		uint32 key = 0;
 		uint32 value = 0;

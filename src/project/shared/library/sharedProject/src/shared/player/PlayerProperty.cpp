@@ -19,6 +19,7 @@
 #include "shared/player/TitleTable.h"
 #include "shared/player/skill/Skill.h"
 #include "shared/player/skill/SkillEvents.h"
+#include "shared/player/statistic/StatisticEvents.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ConfigFile.h"
@@ -346,7 +347,7 @@ float PlayerProperty::alter(float const elapsedSeconds)
 	// The statistics come first, so that the death check, a query of its own, is made only
 	// when it matters: when regeneration changes a ratio, or health stays at 0, where storing
 	// it asks whether to die. Otherwise healing would leave everything as it is, dead or not.
-	StatisticData const statistics = getStatistics();
+	StatisticData const & statistics = getStatistics();
 	float const healthAmount = std::max(0.0f, statistics.getStatistic(StatisticData::cms_healthRegeneration) * elapsedSeconds);
 	float const maximumHealth = statistics.getStatistic(StatisticData::cms_maximumHealth);
 	float const manaAmount = std::max(0.0f, statistics.getStatistic(StatisticData::cms_manaRegeneration) * elapsedSeconds);
@@ -429,6 +430,12 @@ void PlayerProperty::unpackBaselines(MessageReader & reader)
 	m_guildRank = GuildRank::read(reader);
 	bool busy = false;
 	reader >> m_level >> m_levelFraction >> m_healthRatio >> m_manaRatio >> m_cash >> m_healthPotions >> m_manaPotions >> busy;
+	// Compared signed with the cap, such a level would pass it and count up from far below.
+	if (m_level > static_cast<uint32>(std::numeric_limits<int32>::max()))
+	{
+		WARNING(true, ("PlayerProperty: baseline level %u is held at the level cap", m_level));
+		m_level = static_cast<uint32>(std::max(SharedGameConfig::getMaximumLevel(), 0));
+	}
 	reader >> m_deaths >> m_kills >> m_ctfDeaths >> m_ctfGoals >> m_ctfKills >> m_dmDeaths >> m_dmKills
 		>> m_inventorySlots >> m_auctionSlotsInUse >> m_auctionSlotsTotal >> m_actionPoints >> m_actionPointLimit;
 	int64 span = 0;
@@ -663,7 +670,7 @@ void PlayerProperty::grantLevelSkills()
 		}
 }
 
-StatisticData PlayerProperty::getStatistics()
+StatisticData const & PlayerProperty::getStatistics()
 {
 	return GetTotalStatisticDataQuery::ask(getOwner());
 }
@@ -870,9 +877,15 @@ void PlayerProperty::handleGrantExperience(float const experience)
 	if (static_cast<int32>(m_level) < target.first)
 	{
 		m_levelFraction = 0.0f;
-		while (static_cast<int32>(m_level) < target.first)
+		// One step per record of the table: the levels below the first record and past the
+		// last share one, and are crossed in one step, so that a cap or a level far from the
+		// table costs no step per level.
+		int32 const records = table->getNumberOfLevels();
+		int32 level = static_cast<int32>(m_level);
+		while (level < target.first)
 		{
-			++m_level;
+			level = level < 0 ? std::min(target.first, 0) : (level < records ? level + 1 : target.first);
+			m_level = static_cast<uint32>(level);
 			PlayerAdvancedLevelEvent::get().fire(getOwner());
 			grantLevelSkills();
 			onLevelAdvanced();

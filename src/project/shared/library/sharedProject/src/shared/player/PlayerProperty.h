@@ -166,7 +166,7 @@ private:
 	void runDeathSequence();
 	// Of a living character.
 	void heal(float amount, float maximum, bool health);
-	StatisticData getStatistics();
+	StatisticData const & getStatistics();
 
 	// Event handlers.
 	void handleAddAchievementPoints(int32 points);

@@ -42,17 +42,19 @@ namespace UiSceneNamespace
 
 using namespace UiSceneNamespace;
 
-UiScene::UiScene(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & sessionModel, std::weak_ptr<Object> const & focusObject, CrcString const & sceneTemplateName) :
+UiScene::UiScene(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & sessionModel, std::weak_ptr<Object> const & focusObject, CrcString const & sceneTemplateName, Layout const layout) :
 	m_eventContext(std::make_shared<LocalEventContext>()),
 	m_staticData(staticData),
 	m_sessionModel(sessionModel),
 	m_focusObject(focusObject),
 	m_sceneTemplate(),
-	m_graphicsWorld(std::make_shared<GraphicsWorld>("lobby scene")),
+	m_graphicsWorld(std::make_shared<GraphicsWorld>(layout == L_oneWorld ? "lobby scene" : "status scene")),
 	m_camera(std::make_shared<GraphicsWorldCamera>(*m_graphicsWorld)),
+	m_focusGraphicsWorld(layout == L_oneWorld ? m_graphicsWorld : std::make_shared<GraphicsWorld>("status avatar")),
+	m_focusCamera(layout == L_oneWorld ? m_camera : std::make_shared<GraphicsWorldCamera>(*m_focusGraphicsWorld)),
 	m_world(std::make_shared<World>("lobby world", true, false)),
 	m_worldNotification(std::make_shared<WorldObjectNotification>(m_world.get(), 0)),
-	m_dataInterface(std::make_shared<SceneClientDataInterface>(m_worldNotification.get(), m_graphicsWorld, m_camera)),
+	m_dataInterface(std::make_shared<SceneClientDataInterface>(m_worldNotification.get(), m_focusGraphicsWorld, m_focusCamera)),
 	m_sceneObject(),
 	m_focusCopy(),
 	m_previewItems(),
@@ -75,8 +77,7 @@ UiScene::~UiScene()
 	if (m_sessionModel)
 		ObjectTookDamageEvent::get().unsubscribe(*m_sessionModel, this, &UiScene::onObjectTookDamage);
 	m_world->removeAllObjects();
-	if (m_camera->isInWorld())
-		m_camera->removeFromWorld();
+	removeCameras();
 }
 
 EventContext *& UiScene::getEventContext()
@@ -91,8 +92,7 @@ void UiScene::setSceneTemplate(CrcString const & name)
 	m_sceneTemplate = name.isEmpty() ? nullptr : UiSceneTemplateList::fetch(name);
 
 	m_world->removeAllObjects();
-	if (m_camera->isInWorld())
-		m_camera->removeFromWorld();
+	removeCameras();
 	m_sceneObject.reset();
 
 	if (m_sceneTemplate)
@@ -106,9 +106,27 @@ void UiScene::setSceneTemplate(CrcString const & name)
 			m_sceneObject->addToWorld();
 		}
 		refreshFocus();
-		m_sceneTemplate->positionCamera(*m_camera, m_sceneObject, 0.0f);
 	}
+	positionCameras();
 	m_camera->addToWorld();
+	if (m_focusCamera != m_camera)
+		m_focusCamera->addToWorld();
+}
+
+void UiScene::positionCameras()
+{
+	if (!m_sceneTemplate)
+		return;
+	m_sceneTemplate->positionCamera(*m_camera, m_sceneObject, 0.0f);
+	if (m_focusCamera != m_camera)
+		m_sceneTemplate->positionCamera(*m_focusCamera, m_sceneObject, 0.0f);
+}
+
+void UiScene::removeCameras()
+{
+	for (std::shared_ptr<GraphicsWorldCamera> const & camera : {m_camera, m_focusCamera})
+		if (camera->isInWorld())
+			camera->removeFromWorld();
 }
 
 void UiScene::setFocusObject(std::weak_ptr<Object> const & focusObject)
@@ -132,7 +150,7 @@ void UiScene::refreshFocus()
 	CrcString const & sceneTemplateName = CharacterCreationTable::findEntry(focus->getObjectTemplateName()).uiSceneObjectTemplate;
 	std::shared_ptr<Object> const copy = ObjectTemplateList::createObject(sceneTemplateName.isEmpty() ? focus->getObjectTemplateName() : sceneTemplateName);
 	removeMotionProperty(*copy);
-	copy->addNotification(m_graphicsWorld->getObjectNotification(), true);
+	copy->addNotification(m_focusGraphicsWorld->getObjectNotification(), true);
 	ClientDataProperty::addIfMissing(*copy);
 	std::shared_ptr<ClientDataProperty::ClientDataInterface> const dataInterface = m_dataInterface;
 	ClientDataProperty::getSetClientDataInterfaceEvent().fire(*copy, dataInterface);
@@ -191,10 +209,11 @@ void UiScene::update(float const elapsedSeconds)
 {
 	if (!m_flashTimer.isExpired())
 		m_flashTimer.updateNoReset(elapsedSeconds);
-	if (m_sceneTemplate)
-		m_sceneTemplate->positionCamera(*m_camera, m_sceneObject, 0.0f);
+	positionCameras();
 	m_world->alter(-1, elapsedSeconds);
 	m_camera->alter(elapsedSeconds);
+	if (m_focusCamera != m_camera)
+		m_focusCamera->alter(elapsedSeconds);
 	CameraFlags flags;
 	m_dataInterface->alterCameraModifiers(*m_camera, flags, m_eventContext, elapsedSeconds);
 }
@@ -233,7 +252,19 @@ bool UiScene::handleEvent(WindowEvent const & event)
 
 void UiScene::render(RenderInterface & renderInterface)
 {
+	renderScene(renderInterface);
+	renderFocus(renderInterface);
+}
+
+void UiScene::renderScene(RenderInterface & renderInterface)
+{
 	m_camera->render(renderInterface);
+}
+
+void UiScene::renderFocus(RenderInterface & renderInterface)
+{
+	if (m_focusCamera != m_camera)
+		m_focusCamera->render(renderInterface);
 }
 
 void UiScene::setPreviewItem(std::shared_ptr<ItemTemplate const> const & item)
@@ -336,6 +367,11 @@ std::shared_ptr<UiSceneTemplate const> const & UiScene::getSceneTemplate() const
 GraphicsWorldCamera & UiScene::getCamera() const
 {
 	return *m_camera;
+}
+
+GraphicsWorldCamera & UiScene::getFocusCamera() const
+{
+	return *m_focusCamera;
 }
 
 World & UiScene::getWorld() const

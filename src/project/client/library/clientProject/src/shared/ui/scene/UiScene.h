@@ -30,13 +30,23 @@ struct WindowEvent;
 // it, lock its rotation and turn it back to the front. Cutscenes that effects start inside
 // the scene (on its own context) open a cutscene window; damage to the player flashes the
 // scene camera, at most once per the static data's interval. The owning window offers it the
-// events its page does not consume and draws it under the page.
+// events its page does not consume and draws it under the page; or, laid out as the scene
+// under the copy, draws the scene object under its page and the copy over it, each from a
+// graphics world and a camera of its own ("status scene" and "status avatar").
 class UiScene : public EventContextOwner
 {
 public:
 	typedef ClientInventoryProperty::ItemTemplates ItemTemplates;
 
-	UiScene(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & sessionModel, std::weak_ptr<Object> const & focusObject, CrcString const & sceneTemplateName);
+	enum Layout
+	{
+		// The scene object and the copy in one graphics world, drawn together.
+		L_oneWorld,
+		// Each in its own, so that a page can be drawn between them.
+		L_sceneUnderCopy
+	};
+
+	UiScene(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & sessionModel, std::weak_ptr<Object> const & focusObject, CrcString const & sceneTemplateName, Layout layout = L_oneWorld);
 	~UiScene() override;
 	UiScene(UiScene const &) = delete;
 	UiScene & operator=(UiScene const &) = delete;
@@ -51,7 +61,11 @@ public:
 	void update(float elapsedSeconds);
 	// Consumes touch beginnings and the end of the tracked touch.
 	bool handleEvent(WindowEvent const & event);
+	// Both parts: the scene's camera, then (laid out apart) the copy's.
 	void render(RenderInterface & renderInterface);
+	void renderScene(RenderInterface & renderInterface);
+	// Nothing in one world, where the scene's camera draws the copy too.
+	void renderFocus(RenderInterface & renderInterface);
 
 	void setPreviewItem(std::shared_ptr<ItemTemplate const> const & item);
 	void setPreviewItems(ItemTemplates const & items);
@@ -73,11 +87,15 @@ public:
 	std::shared_ptr<Object> const & getSceneObject() const;
 	std::shared_ptr<UiSceneTemplate const> const & getSceneTemplate() const;
 	GraphicsWorldCamera & getCamera() const;
+	// The camera that draws the copy: the scene's own in one world.
+	GraphicsWorldCamera & getFocusCamera() const;
 	World & getWorld() const;
 
 private:
 	void placeFocusCopy();
 	void removeFromWorld(std::shared_ptr<Object> const & object);
+	void positionCameras();
+	void removeCameras();
 	void onCutsceneStart(std::shared_ptr<Cutscene const> const & cutscene);
 	void onObjectTookDamage(uint32 objectId);
 
@@ -88,6 +106,8 @@ private:
 	std::shared_ptr<UiSceneTemplate const> m_sceneTemplate;
 	std::shared_ptr<GraphicsWorld> const m_graphicsWorld;
 	std::shared_ptr<GraphicsWorldCamera> const m_camera;
+	std::shared_ptr<GraphicsWorld> const m_focusGraphicsWorld;
+	std::shared_ptr<GraphicsWorldCamera> const m_focusCamera;
 	std::shared_ptr<World> const m_world;
 	std::shared_ptr<WorldObjectNotification> const m_worldNotification;
 	std::shared_ptr<SceneClientDataInterface> const m_dataInterface;

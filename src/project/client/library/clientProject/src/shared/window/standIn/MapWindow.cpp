@@ -3,7 +3,7 @@
 #include "shared/window/WindowManager.h"
 
 MapWindow::MapWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, std::string const & text) :
-	FullScreenStandIn("MapWindow", staticData, session),
+	InGameStandIn("MapWindow", staticData, session, false),
 	m_text(text)
 {
 	WindowManager::addWindow(this);

@@ -3,7 +3,7 @@
 #include "shared/window/WindowManager.h"
 
 PurchasePremiumCharacterWindow::PurchasePremiumCharacterWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, std::string const & returnWindow) :
-	FullScreenStandIn("PurchasePremiumCharacterWindow", staticData, session),
+	InGameStandIn("PurchasePremiumCharacterWindow", staticData, session, false),
 	m_returnWindow(returnWindow)
 {
 	WindowManager::addWindow(this);

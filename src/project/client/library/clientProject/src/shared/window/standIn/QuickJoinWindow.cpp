@@ -3,7 +3,7 @@
 #include "shared/window/WindowManager.h"
 
 QuickJoinWindow::QuickJoinWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, int32 const joinKind, std::string const & dungeonName) :
-	FullScreenStandIn("QuickJoinWindow", staticData, session),
+	InGameStandIn("QuickJoinWindow", staticData, session, false),
 	m_joinKind(joinKind),
 	m_dungeonName(dungeonName)
 {

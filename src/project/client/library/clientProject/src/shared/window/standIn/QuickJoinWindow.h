@@ -1,7 +1,7 @@
 #ifndef INCLUDED_QuickJoinWindow_H
 #define INCLUDED_QuickJoinWindow_H
 
-#include "shared/window/standIn/FullScreenStandIn.h"
+#include "shared/window/standIn/InGameStandIn.h"
 
 #include "shared/core/Types.h"
 
@@ -10,8 +10,9 @@
 
 // Stand-in for the quick-join window, still to come with the lobby and map windows: join kind 0
 // a named dungeon, 1 capture the flag, 2 team deathmatch, 3 any game. It keeps what it was
-// opened with and draws the common clear. The issue that builds the window replaces it.
-class QuickJoinWindow : public FullScreenStandIn
+// opened with and draws the common clear; on each update it keeps the zone connection going and
+// serves the session's window requests. The issue that builds the window replaces it.
+class QuickJoinWindow : public InGameStandIn
 {
 public:
 	QuickJoinWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, int32 joinKind, std::string const & dungeonName);

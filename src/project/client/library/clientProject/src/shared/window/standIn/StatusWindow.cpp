@@ -5,7 +5,7 @@
 #include "shared/object/Object.h"
 
 StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, std::shared_ptr<Object> const & object, std::string const & returnWindow, std::string const & pageName, std::string const & pageArgument, CrcString const & objectTemplate) :
-	FullScreenStandIn("StatusWindow", staticData, session),
+	InGameStandIn("StatusWindow", staticData, session, false),
 	m_object(object),
 	m_returnWindow(returnWindow),
 	m_pageName(pageName),

@@ -1,7 +1,7 @@
 #ifndef INCLUDED_StatusWindow_H
 #define INCLUDED_StatusWindow_H
 
-#include "shared/window/standIn/FullScreenStandIn.h"
+#include "shared/window/standIn/InGameStandIn.h"
 
 #include "shared/core/CrcString.h"
 
@@ -11,10 +11,11 @@
 class Object;
 
 // Stand-in for the status screen of the in-game view, still to come: the screen opened on a
-// named page (with its argument) for the object shown, returning to the named window. It
-// keeps what it was opened with and draws the common clear. The issue that builds the window
+// named page (with its argument) for the object shown, returning to the named window. It keeps
+// what it was opened with and draws the common clear; on each update it keeps the zone
+// connection going and serves the session's window requests. The issue that builds the window
 // replaces it.
-class StatusWindow : public FullScreenStandIn
+class StatusWindow : public InGameStandIn
 {
 public:
 	StatusWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, std::shared_ptr<Object> const & object, std::string const & returnWindow, std::string const & pageName, std::string const & pageArgument, CrcString const & objectTemplate);

@@ -5,7 +5,7 @@
 #include "shared/window/WindowManager.h"
 
 StoryWindow::StoryWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session) :
-	FullScreenStandIn("StoryWindow", staticData, session)
+	InGameStandIn("StoryWindow", staticData, session, false)
 {
 	// Entering a zone plays its once-per-entry effects again.
 	ClientEffectObject::clearPlayedOncePerZoneEntry();

@@ -1,5 +1,7 @@
 #include "shared/network/zone/message/SetUiStateMessageHandler.h"
 
+#include "shared/window/GameWindow.h"
+
 #include "shared/userInterface/UiStateRegistry.h"
 
 #include "shared/message/MessageValidator.h"
@@ -16,11 +18,17 @@ SetUiStateMessageHandler::SetUiStateMessageHandler() :
 
 void SetUiStateMessageHandler::handleMessage(NetworkConnection &, SetUiStateMessage const & message)
 {
-	if (message.getStateIndex() == -1)
+	apply(message.getStateName(), message.getStateIndex());
+}
+
+void SetUiStateMessageHandler::apply(CrcString const & name, int32 const index)
+{
+	if (index == -1)
 	{
-		UiStateRegistry::setStateIndex(message.getStateName(), 1);
-		UiStateRegistry::setStateIndex(message.getStateName(), 0);
+		GameWindow::UiStateSaveHold const hold(name);
+		UiStateRegistry::setStateIndex(name, 1);
+		UiStateRegistry::setStateIndex(name, 0);
 	}
 	else
-		UiStateRegistry::setStateIndex(message.getStateName(), message.getStateIndex());
+		UiStateRegistry::setStateIndex(name, index);
 }

@@ -12,6 +12,9 @@ class SetUiStateMessageHandler : public ZoneMessageHandler<SetUiStateMessageHand
 public:
 	SetUiStateMessageHandler();
 
+	// The message's effect: the index, or the pulse for -1, which leaves the file as it was.
+	static void apply(CrcString const & name, int32 index);
+
 protected:
 	void handleMessage(NetworkConnection & connection, SetUiStateMessage const & message) override;
 };

@@ -1,0 +1,5 @@
+#include "shared/particle/ParticleDeathCriteria.h"
+
+ParticleDeathCriteria::ParticleDeathCriteria() = default;
+
+ParticleDeathCriteria::~ParticleDeathCriteria() = default;

@@ -1,0 +1,10 @@
+#include "shared/particle/ParticleModifier.h"
+
+ParticleModifier::ParticleModifier() = default;
+
+ParticleModifier::~ParticleModifier() = default;
+
+bool ParticleModifier::preservesPosition() const
+{
+	return true;
+}

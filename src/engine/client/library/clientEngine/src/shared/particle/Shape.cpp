@@ -1,0 +1,5 @@
+#include "shared/particle/Shape.h"
+
+Shape::Shape() = default;
+
+Shape::~Shape() = default;

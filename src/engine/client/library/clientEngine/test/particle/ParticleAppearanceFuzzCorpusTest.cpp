@@ -1,0 +1,61 @@
+#include "ParticleTestKit.h"
+
+#include "testSupport/FuzzFileSet.h"
+#include "testSupport/FuzzSeeds.h"
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace ParticleTestKit;
+using ParticleFiles::Emitter;
+
+// Writes the seed corpus of the particle appearance fuzz target into
+// QM_WRITE_PARTICLE_CORPUS: effects written by hand as "appearance/fuzz.prt" and
+// "appearance/fuzz_other.prt", holding every shape, both death criteria and the
+// position-from-shape modifier in particle and emitter lists.
+TEST(ParticleAppearanceFuzzCorpus, write)
+{
+	char const * const directory = getenv("QM_WRITE_PARTICLE_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_PARTICLE_CORPUS not set";
+
+	Emitter sprites;
+	sprites.name = "sprites";
+	sprites.shaderTemplate = "shader/defaultshader.sht";
+	sprites.imageAtlas = "imageatlas/default.iat";
+	sprites.imageId = "default";
+	sprites.collisionTemplate = "appearance/fuzz_other.prt";
+	sprites.deathCriteria = {ParticleFiles::deathCriteria(ParticleFiles::belowPlane(Vector(0.0f, 2.0f, 0.0f), -2.0f)), ParticleFiles::deathCriteria(ParticleFiles::lifetimeExceeded(2.0f))};
+	sprites.modifiers[EmitterTemplate::PML_randomInitializers] = {
+		ParticleFiles::modifier(ParticleFiles::positionFromShape(ParticleFiles::sphere(Vector::zero, 0.5f, 1.0f))),
+		ParticleFiles::modifier(ParticleFiles::positionFromShape(ParticleFiles::circle(Vector::zero, Vector(0.0f, -1.0f, 0.0f), 1.0f, 2.0f)))};
+	sprites.modifiers[emitterList(EmitterTemplate::EML_emitterRandomInitializers)] = {
+		ParticleFiles::modifier(ParticleFiles::positionFromShape(ParticleFiles::box(Vector::zero, Vector::unitY, Vector::unitX, Vector::unitZ)))};
+	sprites.modifiers[emitterList(EmitterTemplate::EML_emitterElapsedTimeModifiers)] = {
+		ParticleFiles::modifier(ParticleFiles::positionFromShape(ParticleFiles::line(Vector::zero, Vector(0.0f, 3.0f, 0.0f))))};
+	Emitter trail;
+	trail.version = "0013";
+	trail.name = "trail";
+	trail.particleType = 3;
+	trail.maximumNumberOfParticles = 100000;
+	trail.generationRate = -1.0f;
+
+	ParticleFiles::Effect effect;
+	effect.emitters = {sprites, trail};
+	DataFileBuilder const full = ParticleFiles::effectFile(effect);
+	DataFileBuilder const other = ParticleFiles::effectFile(std::vector<Emitter>());
+	ParticleFiles::Effect badCount = effect;
+	badCount.emitters[1].counts[0] = 2;
+
+	std::vector<std::pair<std::string, std::string>> const seeds{
+		{"full", FuzzFileSet::join({full.toIff(), other.toIff()})},
+		{"full_xml", FuzzFileSet::join({full.toXml(), other.toXml()})},
+		{"full_iff2", FuzzFileSet::join({full.toIff2(), ""})},
+		{"empty", FuzzFileSet::join({other.toIff(), ""})},
+		{"bad_count", FuzzFileSet::join({ParticleFiles::effectFile(badCount).toIff(), other.toIff()})},
+	};
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
+}
