@@ -1,5 +1,6 @@
 #include "shared/object/GetLinearVelocityQuery.h"
 
+// Made on first use: the id is a CRC worked out at run time.
 QueryType<Vector> const & GetLinearVelocityQuery::get()
 {
 	static QueryType<Vector> const query("GetLinearVelocityQuery");

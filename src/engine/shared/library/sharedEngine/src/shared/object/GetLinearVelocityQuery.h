@@ -4,13 +4,13 @@
 #include "shared/event/Event.h"
 #include "shared/math/Vector.h"
 
-// "GetLinearVelocityQuery", asked on an object: its linear velocity in world space, as its
-// motion answers it. Client effects and sounds ask it of the objects they follow; an object
-// that nobody answers for gives the asker's default.
+// "GetLinearVelocityQuery", asked on an object: its velocity in world units per second, in
+// the world's frame (what moves it, its motion property, answers); the asker's default when
+// nothing answers.
 struct GetLinearVelocityQuery
 {
 	static QueryType<Vector> const & get();
-	static Vector ask(EventContextOwner & object, Vector const & defaultAnswer);
+	static Vector ask(EventContextOwner & object, Vector const & defaultAnswer = Vector::zero);
 };
 
 #endif
