@@ -3,6 +3,7 @@
 #include "starterDataKit/AppearanceKitFiles.h"
 #include "starterDataKit/AudioKitFiles.h"
 #include "starterDataKit/ClientDataTableKitFiles.h"
+#include "starterDataKit/ClientEffectKitFiles.h"
 #include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/ClientPropertyKitFiles.h"
 #include "starterDataKit/CutsceneKitFiles.h"
@@ -346,6 +347,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientPropertyKitFiles::cms_overheadTextTableName, &ClientPropertyKitFiles::makeOverheadTextTable},
 		{ClientPropertyKitFiles::cms_defaultOverheadTextTemplateName, &ClientPropertyKitFiles::makeDefaultOverheadTextTemplate},
 		{CutsceneKitFiles::cms_defaultCutsceneName, &CutsceneKitFiles::makeDefaultCutscene},
+		{ClientEffectKitFiles::cms_defaultClientEffectName, &ClientEffectKitFiles::makeDefaultClientEffect},
 		};
 		// The shaders, their effects and pixel and vertex shaders, and the default geometry.
 		all.insert(all.end(), ShaderKitFiles::getFiles().begin(), ShaderKitFiles::getFiles().end());

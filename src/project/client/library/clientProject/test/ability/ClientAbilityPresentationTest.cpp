@@ -8,12 +8,16 @@
 #include "shared/ability/AbilityEffect.h"
 #include "shared/ability/AbilityEffectTemplate.h"
 #include "shared/ability/AbilityTemplate.h"
+#include "shared/clientEffect/ClientEffectObject.h"
 #include "shared/clientEffect/PlayClientEffectEventEvent.h"
-#include "shared/core/CallChain.h"
-#include "shared/math/Transform.h"
 #include "shared/object/Object.h"
+#include "shared/setup/SetupSharedEngine.h"
 
+#include "clientTestSupport/ClientEffectFiles.h"
 #include "clientTestSupport/NullClientData.h"
+#include "clientTestSupport/RecordingClientEffectKinds.h"
+#include "testSupport/TestDataKit.h"
+#include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +27,19 @@
 
 namespace ClientAbilityPresentationTestNamespace
 {
-	class Fixture : public ::testing::Test, public ClientEffectObject::Implementation
+	// The engine over a data kit with the client effects (the recording kinds bound) and the
+	// effect "clienteffect/glow.cef".
+	class Fixture : public ::testing::Test
 	{
 	protected:
 		void SetUp() override
 		{
-			ClientEffectObject::install(this);
+			ClientEffectFiles::Effect glow;
+			glow.tracks = {{"glow", {{"m", 0.0f, 1.0f}}}};
+			m_kit.writeFile("clienteffect/glow.cef", ClientEffectFiles::makeFile(glow).toIff());
+			m_kit.installEngine();
+			RecordingClientEffectKinds::installClientEffects();
+			m_shown = std::make_shared<Object>();
 			ClientAbilityEffectInterface::install();
 			ClientAbilityInterface::install();
 			ClientAbilityEffectInterface::setInPveDungeon(false);
@@ -40,23 +51,27 @@ namespace ClientAbilityPresentationTestNamespace
 			PlayClientEffectEventEvent::get().unsubscribe(*m_shown, this, &Fixture::onPlay);
 			if (m_onScene)
 				GetClientDataInterfaceQuery::get().unsubscribe(*m_shown, this, &Fixture::answerClientData);
-			for (std::shared_ptr<Object> const & effect : m_effects)
+			for (std::shared_ptr<Object> const & effect : m_clientData->added)
 				if (effect->isInWorld())
 					effect->removeFromWorld();
-			ExitChain::run();
-			ClientEffectObject::install(nullptr);
+			m_clientData->added.clear();
+			m_shown.reset();
+			SetupSharedEngine::remove();
 			ClientAbilityEffectInterface::setInPveDungeon(false);
 		}
 
-		std::shared_ptr<Object> create(std::shared_ptr<ClientDataProperty::ClientDataInterface> const &, CrcString const &, Transform const &, std::shared_ptr<Object> const &) override { return nullptr; }
-
-		std::shared_ptr<Object> createAttached(std::shared_ptr<ClientDataProperty::ClientDataInterface> const & clientData, CrcString const & name, std::shared_ptr<Object> const & target,
-			std::shared_ptr<Object> const & owner, Transform const & offset) override
+		// Each effect made: its template, what it follows, whether it has a particle target,
+		// and whether it stands away from what it follows.
+		std::vector<std::string> describeEffects() const
 		{
-			m_log.push_back("attached " + name.getStdString() + (target == m_shown ? " to the object" : " elsewhere") + (owner ? " with owner" : "")
-				+ (clientData == m_clientData ? "" : " other data") + (offset.getPosition() == Vector() ? "" : " offset"));
-			m_effects.push_back(std::make_shared<Object>());
-			return m_effects.back();
+			std::vector<std::string> lines;
+			for (std::shared_ptr<Object> const & object : m_clientData->added)
+			{
+				ClientEffectObject const & effect = static_cast<ClientEffectObject const &>(*object);
+				lines.push_back("attached " + effect.getObjectTemplateName().getStdString() + (effect.getAttachTarget() == m_shown ? " to the object" : " elsewhere")
+					+ (effect.getParticleTargetObject() ? " with owner" : "") + (effect.getPosition_w() == m_shown->getPosition_w() ? "" : " offset"));
+			}
+			return lines;
 		}
 
 		std::shared_ptr<ClientDataProperty::ClientDataInterface> answerClientData() { return m_clientData; }
@@ -77,9 +92,10 @@ namespace ClientAbilityPresentationTestNamespace
 			return effectTemplate;
 		}
 
-		std::shared_ptr<Object> const m_shown = std::make_shared<Object>();
-		std::shared_ptr<ClientDataProperty::ClientDataInterface> const m_clientData = std::make_shared<NullClientData>();
-		std::vector<std::shared_ptr<Object>> m_effects;
+		ScopedThrowingErrorHandler m_errors;
+		TestDataKit m_kit;
+		std::shared_ptr<Object> m_shown;
+		std::shared_ptr<NullClientData> const m_clientData = std::make_shared<NullClientData>();
 		std::vector<std::string> m_log;
 		bool m_onScene = false;
 	};
@@ -99,26 +115,29 @@ TEST_F(Fixture, anEffectShowsItsClientEffectOnlyOnADisplayedObjectAndItsRemovalT
 	showOnScene();
 	AbilityEffectInterface::onAbilityEffectAdded(*m_shown, plain);
 	AbilityEffectInterface::onAbilityEffectRemoved(*m_shown, plain);
-	EXPECT_TRUE(m_log.empty());
+	EXPECT_TRUE(m_clientData->added.empty());
 	EXPECT_TRUE(glowing.getClientEffectObject().expired());
 
 	// Shown: attached to the object without owner or offset, in the world, and held weakly.
 	AbilityEffectInterface::onAbilityEffectAdded(*m_shown, glowing);
-	EXPECT_EQ(m_log, std::vector<std::string>{"attached clienteffect/glow.cef to the object"});
-	ASSERT_EQ(m_effects.size(), 1u);
-	EXPECT_TRUE(m_effects[0]->isInWorld());
-	EXPECT_EQ(glowing.getClientEffectObject().lock(), m_effects[0]);
+	EXPECT_EQ(describeEffects(), std::vector<std::string>{"attached clienteffect/glow.cef to the object"});
+	ASSERT_EQ(m_clientData->added.size(), 1u);
+	std::shared_ptr<Object> const shownEffect = m_clientData->added[0];
+	EXPECT_TRUE(shownEffect->isInWorld());
+	EXPECT_EQ(GetClientDataInterfaceQuery::query(*shownEffect), m_clientData);
+	EXPECT_EQ(glowing.getClientEffectObject().lock(), shownEffect);
 	AbilityEffectInterface::onAbilityEffectRemoved(*m_shown, glowing);
-	EXPECT_FALSE(m_effects[0]->isInWorld());
+	EXPECT_FALSE(shownEffect->isInWorld());
 	EXPECT_TRUE(glowing.getClientEffectObject().expired());
 
 	// A client effect that already ended changes nothing.
 	AbilityEffectInterface::onAbilityEffectAdded(*m_shown, glowing);
-	m_effects.back()->removeFromWorld();
-	m_effects.pop_back();
+	ASSERT_EQ(m_clientData->added.size(), 2u);
+	m_clientData->added.back()->removeFromWorld();
+	m_clientData->added.pop_back();
 	AbilityEffectInterface::onAbilityEffectRemoved(*m_shown, glowing);
 	EXPECT_TRUE(glowing.getClientEffectObject().expired());
-	EXPECT_EQ(m_log.size(), 2u);
+	EXPECT_TRUE(m_log.empty());
 }
 
 TEST_F(Fixture, effectsThatCountDownOnlyAgainstTheEnvironmentFreezeElsewhere)
@@ -172,5 +191,5 @@ TEST_F(Fixture, anAbilityPlaysTheEventsItsTemplateNamesAndItsChargeEffectOnItsCa
 
 	// A level without a charge effect, or a caster no scene shows, charges without one.
 	EXPECT_FALSE(AbilityInterface::createChargeClientEffect(*m_shown, loud, 0));
-	EXPECT_EQ(m_effects.size(), 0u);
+	EXPECT_TRUE(m_clientData->added.empty());
 }

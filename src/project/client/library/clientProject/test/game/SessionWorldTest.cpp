@@ -1,5 +1,6 @@
 #include "InitializedSessionFixture.h"
 
+#include "shared/clientEffect/ClientEffectObject.h"
 #include "shared/cutscene/Cutscene.h"
 #include "shared/cutscene/CutsceneEvents.h"
 #include "shared/cutscene/CutsceneList.h"
@@ -7,8 +8,10 @@
 
 #include "shared/core/Os.h"
 
+#include "clientTestSupport/ClientEffectFiles.h"
 #include "clientTestSupport/CutsceneFiles.h"
 #include "clientTestSupport/PlayedSounds.h"
+#include "clientTestSupport/RecordingClientEffectKinds.h"
 
 using namespace SessionTestKitNamespace;
 
@@ -192,4 +195,33 @@ TEST_F(WorldFixture, theTargetMarkerFollowsThePlayersAbilityTarget)
 	frame(0.1f);
 	EXPECT_FALSE(marker->isInWorld());
 	GetAbilityTargetQuery::get().unsubscribe(*player, &target, &AbilityTarget::answer);
+}
+
+// The session's data source puts an effect into the world's list of effects, whose update
+// drops it once its timeline is over.
+TEST_F(WorldFixture, aClientEffectPlaysInTheSessionWorldUntilItsTimelineEnds)
+{
+	RecordingClientEffectKinds::installClientEffects();
+	ClientEffectFiles::Effect burst;
+	burst.tracks = {{"burst", {{"flare", 0.0f, 1.0f}}}};
+	m_data.writeFile("clienteffect/burst.cef", ClientEffectFiles::makeFile(burst).toIff());
+	TestDynamicData & model = makeInitializedModel();
+	Transform placed;
+	placed.setPosition(Vector(1.0f, 2.0f, 3.0f));
+	std::shared_ptr<Object> const effect = model.playClientEffect(CrcString("clienteffect/burst.cef"), placed, nullptr);
+	ASSERT_NE(std::dynamic_pointer_cast<ClientEffectObject>(effect), nullptr);
+	EXPECT_TRUE(effect->isInWorld());
+	EXPECT_EQ(effect->getPosition_w(), Vector(1.0f, 2.0f, 3.0f));
+	std::shared_ptr<World> const & world = model.getWorld();
+	ASSERT_EQ(world->getNumberOfObjects(3), 1);
+	EXPECT_EQ(world->getObject(0, 3), effect);
+
+	frame(0.5f);
+	frame(1.0f);
+	EXPECT_EQ(RecordingClientEffectKinds::log(), (std::vector<std::string>{"created burst", "applied flare [0 1] at 0.5", "applied flare [0 1] at 1.5"}));
+	EXPECT_TRUE(effect->isInWorld());
+	frame(0.25f);
+	EXPECT_EQ(RecordingClientEffectKinds::log().back(), "removed burst");
+	EXPECT_FALSE(effect->isInWorld());
+	EXPECT_EQ(world->getNumberOfObjects(3), 0);
 }

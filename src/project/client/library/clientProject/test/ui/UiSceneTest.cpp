@@ -3,6 +3,7 @@
 
 #include "shared/ui/scene/UiScene.h"
 
+#include "shared/clientEffect/ClientEffectObject.h"
 #include "shared/clientEffect/PlayClientEffectEventEvent.h"
 #include "shared/core/GameSettings.h"
 #include "shared/cutscene/Cutscene.h"
@@ -21,6 +22,9 @@
 #include "shared/setup/SetupClientEngine.h"
 #include "shared/window/WindowEvent.h"
 #include "shared/world/World.h"
+
+#include "clientTestSupport/ClientEffectFiles.h"
+#include "clientTestSupport/RecordingClientEffectKinds.h"
 
 #include <cmath>
 
@@ -269,8 +273,24 @@ TEST_F(UiSceneTest, effectEventsGoToTheCopyWithAnEmptyContextAndCutscenesOpenAWi
 	scene->playClientEffectEventOnFocus(77u);
 	EXPECT_EQ(log.events, (std::vector<std::pair<bool, uint32>>{{false, 77u}}));
 	PlayClientEffectEventEvent::get().unsubscribe(*scene->getFocusCopy(), &log, &EffectEventLog::onEvent);
-	// No client effects are made without their implementation.
-	EXPECT_FALSE(scene->playClientEffectOnFocus(CrcString("clienteffect/glow.cef")));
+	// A client effect follows the copy in the scene's world, which drops it when it ends.
+	RecordingClientEffectKinds::installClientEffects();
+	ClientEffectFiles::Effect glow;
+	glow.tracks = {{"glow", {{"m", 0.0f, 0.25f}}}};
+	m_data.writeFile("clienteffect/glow.cef", ClientEffectFiles::makeFile(glow).toIff());
+	int const objects = scene->getWorld().getNumberOfObjects(0);
+	ASSERT_TRUE(scene->playClientEffectOnFocus(CrcString("clienteffect/glow.cef")));
+	ASSERT_EQ(scene->getWorld().getNumberOfObjects(0), objects + 1);
+	std::shared_ptr<ClientEffectObject> const effect = std::dynamic_pointer_cast<ClientEffectObject>(scene->getWorld().getObject(objects, 0));
+	ASSERT_NE(effect, nullptr);
+	EXPECT_EQ(effect->getAttachTarget(), scene->getFocusCopy());
+	EXPECT_EQ(effect->getParticleTargetObject(), scene->getFocusCopy());
+	scene->update(0.2f);
+	scene->update(0.2f);
+	EXPECT_TRUE(effect->isInWorld());
+	scene->update(0.2f);
+	EXPECT_FALSE(effect->isInWorld());
+	EXPECT_EQ(scene->getWorld().getNumberOfObjects(0), objects);
 
 	SetupClientEngine::installCutscenes();
 	std::shared_ptr<Cutscene const> const cutscene = CutsceneList::fetch(CrcString(CutsceneList::cms_defaultFileName));

@@ -21,12 +21,17 @@
 #include "WindowTestKit.h"
 
 #include "shared/audio/SoundTemplateList.h"
+#include "shared/clientEffect/ClientEffectObject.h"
 #include "shared/cutscene/CutsceneWindow.h"
 #include "shared/event/EventContext.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/math/Transform.h"
 #include "shared/setup/SetupClientEngine.h"
 
+#include "clientTestSupport/ClientEffectFiles.h"
 #include "clientTestSupport/CutsceneFiles.h"
+#include "clientTestSupport/NullClientData.h"
+#include "clientTestSupport/RecordingClientEffectKinds.h"
 #include "clientTestSupport/TestHttpResponder.h"
 #include "testSupport/InjectedClock.h"
 #include "testSupport/LoopbackPeer.h"
@@ -340,6 +345,23 @@ TEST_F(LoadFixture, theConfiguredIntroPlaysInItsWindowForItsLengthAndTheLoadWind
 	EXPECT_EQ(topName(), "LoadWindow");
 	EXPECT_FALSE(hasWindow("CutsceneWindow"));
 	EXPECT_TRUE(m_cutscenes.opened.empty());
+}
+
+// A new sign-in plays the effects played once per session again.
+TEST_F(LoadFixture, theLoadWindowPlaysTheOncePerSessionEffectsAgain)
+{
+	ClientEffectFiles::Effect perSession;
+	perSession.oncePerSession = true;
+	m_kit.writeFile("clienteffect/hello.cef", ClientEffectFiles::makeFile(perSession).toIff());
+	std::shared_ptr<NullClientData> const data = std::make_shared<NullClientData>();
+	auto plays = [&data] { return ClientEffectObject::create(data, CrcString("clienteffect/hello.cef"), Transform::identity, nullptr) != nullptr; };
+	openLoadWindow(LoopbackServer::findRefusingPort(), 'a', [&plays] {
+		RecordingClientEffectKinds::installClientEffects();
+		EXPECT_TRUE(plays());
+		EXPECT_FALSE(plays());
+	});
+	EXPECT_TRUE(plays());
+	EXPECT_FALSE(plays());
 }
 
 TEST_F(LoadFixture, theNewsAndBlurbReachTheWebServerAndTheClusterWindowGetsTheSameSession)

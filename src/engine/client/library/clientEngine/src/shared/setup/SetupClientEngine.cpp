@@ -10,6 +10,11 @@
 #include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
+#include "shared/clientEffect/ClientEffectObject.h"
+#include "shared/clientEffect/ClientEffectObjectTemplate.h"
+#include "shared/clientEffect/SubEffectCompatibilityTable.h"
+#include "shared/clientEffect/SubEffectModifierFactory.h"
+#include "shared/clientEffect/SubEffectTemplateFactory.h"
 #include "shared/clientEffect/property/AnimationStateModifierPropertyTemplate.h"
 #include "shared/clientEffect/property/AppearanceThemePropertyTemplate.h"
 #include "shared/clientEffect/property/BobPropertyTemplate.h"
@@ -293,6 +298,15 @@ void SetupClientEngine::install(Data const & data)
 	AppearanceThemePropertyTemplate::install();
 	ImageAtlasTextureOverridePropertyTemplate::install();
 	TextureOverridePropertyTemplate::install();
+
+	// Client effects: the sub-effect template factory, then the template kinds; the
+	// compatibility table; the modifier factory, then the modifier kinds and the sub-effect
+	// kinds; the effect template and the effect object.
+	SubEffectTemplateFactory::install();
+	SubEffectCompatibilityTable::install();
+	SubEffectModifierFactory::install();
+	ClientEffectObjectTemplate::install();
+	ClientEffectObject::install();
 	installParticles();
 
 	// Last on the chain, so the audio back end stops before the other removes.
