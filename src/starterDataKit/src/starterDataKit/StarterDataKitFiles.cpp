@@ -7,6 +7,7 @@
 #include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/ClientPropertyKitFiles.h"
 #include "starterDataKit/CutsceneKitFiles.h"
+#include "starterDataKit/DungeonKitFiles.h"
 #include "starterDataKit/FontKitFiles.h"
 #include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/SampleKitFiles.h"
@@ -267,6 +268,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SharedGameKitFiles::cms_classTableName, &SharedGameKitFiles::makeClassTable},
 		{SharedGameKitFiles::cms_clusterTableName, &SharedGameKitFiles::makeClusterTable},
 		{SharedGameKitFiles::cms_contentFilterName, &SharedGameKitFiles::makeContentFilter},
+		{DungeonKitFiles::cms_dungeonCategoryTableName, &DungeonKitFiles::makeDungeonCategoryTable},
+		{DungeonKitFiles::cms_dungeonTableName, &DungeonKitFiles::makeDungeonTable},
 		{SharedGameKitFiles::cms_emoteTableName, &SharedGameKitFiles::makeEmoteTable},
 		{SharedGameKitFiles::cms_goldTrackingCategoryTableName, &SharedGameKitFiles::makeGoldTrackingCategoryTable},
 		{SharedGameKitFiles::cms_guildRankTableName, &SharedGameKitFiles::makeGuildRankTable},

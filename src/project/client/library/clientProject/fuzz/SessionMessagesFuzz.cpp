@@ -12,6 +12,7 @@
 // (with values from the create's bytes) and keeps its ratios and counters within their bounds,
 // the guild roster stays in its order, the chat keeps its limits, a chat line carries no markup
 // but the template's, and the model leaves nothing subscribed behind.
+#include "../test/game/DungeonTablesTestKit.h"
 #include "../test/game/SessionTopicsTestKit.h"
 #include "FuzzZoneHandlers.h"
 
@@ -73,8 +74,6 @@ namespace SessionMessagesFuzzNamespace
 			SetupLoginProtocol::install(login);
 			SessionTestKitNamespace::bindPropertyKinds();
 			SessionTestKitNamespace::registerZoneHandlers();
-			// A dungeon type outside the camera table's range.
-			DungeonTable::setDungeons({DungeonTable::Dungeon(CrcString("dungeon/crypt.dng"), 9)});
 			SessionTestKitNamespace::loadCharacterCreationTable(kit, {"object/warrior.obt", "object/mage.obt"});
 			SocialManager::install();
 			SessionTestKitNamespace::registerTopicStandInHandlers();
@@ -86,6 +85,8 @@ namespace SessionMessagesFuzzNamespace
 			ProjectInitializeChain::install();
 			GuildRank::install();
 			ProjectInitializeChain::runEntry(ProjectInitializeChain::getNumberOfEntries() - 1);
+			// A dungeon type outside the camera table's range.
+			loadDungeonTables(kit, {DungeonTableFiles::row("dungeon/crypt.dng", 9)});
 			SessionTestKitNamespace::installPlayerProperty();
 			installFuzzZoneHandlers();
 		}

@@ -1,5 +1,7 @@
 #include "SessionFixture.h"
 
+#include "DungeonTablesTestKit.h"
+
 #include "shared/ability/AbilityEffectInterface.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/AuthAccountFlagTable.h"
@@ -267,24 +269,19 @@ TEST_F(DungeonAccessTest, aQueueLongerThanTheCountCanSayGoesOutInSeveralRequests
 TEST_F(DungeonAccessTest, theAccessCodes)
 {
 	TestDynamicData & model = makeModel();
-	DungeonCategoryTable::Category sealedCategory;
-	sealedCategory.name = CrcString("Sealed");
-	sealedCategory.accessItemTemplate = "item/keys/sealed_key.itm";
-	DungeonCategoryTable::Category openCategory;
-	openCategory.name = CrcString("Open");
-	DungeonCategoryTable::setCategories({sealedCategory, openCategory});
+	DungeonTableFiles::Row shopRow = DungeonTableFiles::row("shop", 2, "Level50");
+	shopRow.purchaseRequiredCharacterFlag = "shop_bought";
+	shopRow.purchaseVendorFileName = "vendor/shop.vnd";
+	shopRow.purchaseItemFileName = "item/shop.itm";
+	loadDungeonTables(m_data, {DungeonTableFiles::row("crypt", 2, "Level10"), shopRow, DungeonTableFiles::row("sealed", 2, "Sealed"), DungeonTableFiles::row("open", 2, "Open")},
+		{{"Sealed", "", "item/keys/sealed_key.itm"}, {"Open"}, {"Level10", "", "", 10}, {"Level50", "", "", 50}});
 	uint32 const admin = Crc::calculate("service_1");
 	uint32 const sealedKey = Crc::calculate("sealed_key");
 
-	DungeonTable::Dungeon crypt(CrcString("crypt"), 2);
-	crypt.setRequiredLevel(10);
-	DungeonTable::Dungeon shop(CrcString("shop"), 2);
-	shop.setPurchaseRequired(true);
-	shop.setRequiredLevel(50);
-	DungeonTable::Dungeon sealed(CrcString("sealed"), 2);
-	sealed.setCategoryName(CrcString("Sealed"));
-	DungeonTable::Dungeon open(CrcString("open"), 2);
-	open.setCategoryName(CrcString("Open"));
+	DungeonTable::Dungeon const & crypt = DungeonTable::getDungeonByName(CrcString("crypt"));
+	DungeonTable::Dungeon const & shop = DungeonTable::getDungeonByName(CrcString("shop"));
+	DungeonTable::Dungeon const & sealed = DungeonTable::getDungeonByName(CrcString("sealed"));
+	DungeonTable::Dungeon const & open = DungeonTable::getDungeonByName(CrcString("open"));
 
 	// No player.
 	EXPECT_EQ(DungeonAccess::getAccess(model, crypt), DungeonAccess::A_notAvailable);
@@ -331,5 +328,4 @@ TEST_F(DungeonAccessTest, theAccessCodes)
 		grant(*row.dungeon, row.granted);
 		EXPECT_EQ(DungeonAccess::getAccess(model, *row.dungeon), row.expected);
 	}
-	DungeonCategoryTable::setCategories({});
 }

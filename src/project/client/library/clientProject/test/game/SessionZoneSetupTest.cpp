@@ -1,5 +1,7 @@
 #include "InitializedSessionFixture.h"
 
+#include "DungeonTablesTestKit.h"
+
 #include "shared/ability/AbilityEffectInterface.h"
 #include "shared/ability/ClientAbilityEffectInterface.h"
 #include "shared/audio/SoundTemplate.h"
@@ -151,12 +153,12 @@ namespace SessionZoneSetupTestNamespace
 		void SetUp() override
 		{
 			InitializedSessionFixture::SetUp();
-			DungeonTable::Dungeon::Columns crypt;
-			crypt.hudPage = CrcString("ui/crypt_hud.uip");
-			crypt.ambientSound = CrcString("sound/drip.snd");
-			DungeonTable::Dungeon::Columns town;
-			town.musicSound = CrcString("sound/town_theme.snd");
-			DungeonTable::setDungeons({DungeonTable::Dungeon(CrcString(cs_crypt), 2, crypt), DungeonTable::Dungeon(CrcString(cs_town), 0, town)});
+			DungeonTableFiles::Row crypt = DungeonTableFiles::row(cs_crypt, 2);
+			crypt.hudPage = "ui/crypt_hud.uip";
+			crypt.ambientSound = "sound/drip.snd";
+			DungeonTableFiles::Row town = DungeonTableFiles::row(cs_town, 0);
+			town.musicSound = "sound/town_theme.snd";
+			loadDungeonTables(m_data, {crypt, town});
 			// The zone's sounds come from the engine's list, as the client's set-up installs it.
 			SoundTemplateList::install();
 			SoundTemplate::install();
@@ -171,7 +173,6 @@ namespace SessionZoneSetupTestNamespace
 		void TearDown() override
 		{
 			InitializedSessionFixture::TearDown();
-			DungeonTable::setDungeons({});
 		}
 
 		void setup(char const * const dungeon, uint32 const playerId, UniqueId const & instance, std::vector<uint32> const & flags = {})
@@ -463,17 +464,16 @@ namespace SessionZoneSetupTestNamespace
 
 TEST_F(ZoneSetupFixture, theDungeonRules)
 {
-	DungeonTable::Dungeon::Columns pve;
-	pve.requiredLevel = 8;
-	pve.followupDungeon = CrcString("dungeon/next.dng");
-	DungeonTable::Dungeon::Columns hall;
-	hall.guildHall = true;
-	DungeonTable::setDungeons({
-		DungeonTable::Dungeon(CrcString("dungeon/crypt.dng"), 2, pve), DungeonTable::Dungeon(CrcString("dungeon/next.dng"), 3, pve),
-		DungeonTable::Dungeon(CrcString("dungeon/hall.dng"), 0, hall), DungeonTable::Dungeon(CrcString("dungeon/arena.dng"), 1),
-		DungeonTable::Dungeon(CrcString("dungeon/newbie.dng"), 2), DungeonTable::Dungeon(CrcString("dungeon/shut.dng"), 2)});
+	// The category "level8" asks for level 8.
+	DungeonTableFiles::Row pve = DungeonTableFiles::row("dungeon/crypt.dng", 2, "level8");
+	pve.followupDungeon = "dungeon/next.dng";
+	DungeonTableFiles::Row next = pve;
+	next.name = "dungeon/next.dng";
+	next.type = 3;
+	loadDungeonTables(m_data, {pve, next, DungeonTableFiles::row("dungeon/guildhall.dng", 0), DungeonTableFiles::row("dungeon/arena.dng", 1),
+		DungeonTableFiles::row("dungeon/newbie.dng", 2), DungeonTableFiles::row("dungeon/shut.dng", 2)}, {{"level8", "", "", 8}});
 	uint32 const crypt = Crc::calculate("dungeon/crypt.dng");
-	uint32 const hallId = Crc::calculate("dungeon/hall.dng");
+	uint32 const hallId = Crc::calculate("dungeon/guildhall.dng");
 	uint32 const arena = Crc::calculate("dungeon/arena.dng");
 	uint32 const newbie = Crc::calculate("dungeon/newbie.dng");
 	uint32 const shut = Crc::calculate("dungeon/shut.dng");

@@ -52,6 +52,7 @@ namespace PlayerHandlersTestKitNamespace
 }
 
 #include "PlayerHandlersTestKit.h"
+#include "../game/DungeonTablesTestKit.h"
 
 using namespace PlayerHandlersTestKitNamespace;
 
@@ -77,13 +78,12 @@ namespace LobbyHandlersTestNamespace
 		void SetUp() override
 		{
 			PlayerHandlersFixture::SetUp();
-			DungeonTable::setDungeons({DungeonTable::Dungeon(CrcString("dungeon/crypt.dng"), 2)});
+			loadDungeonTables(m_data, {DungeonTableFiles::row("dungeon/crypt.dng", 2)});
 			listenLobby(*m_session, "session");
 		}
 
 		void TearDown() override
 		{
-			DungeonTable::setDungeons({});
 			PlayerHandlersFixture::TearDown();
 		}
 

@@ -42,6 +42,7 @@ inline std::string text(EventContextOwner const & value)
 }
 
 #include "PlayerHandlersTestKit.h"
+#include "../game/DungeonTablesTestKit.h"
 
 #include "shared/game/QuestAndInteractionEvents.h"
 #include "shared/game/SessionAccountCollaborators.h"
@@ -163,11 +164,7 @@ namespace QuestInteractionHandlersTestNamespace
 			GoalTable::install(this);
 			ClientUsablePropertyTemplate::install(this);
 			TargetingServices::install(this);
-			DungeonCategoryTable::Category first;
-			first.name = CrcString("campaign_a");
-			DungeonCategoryTable::Category second;
-			second.name = CrcString("campaign_b");
-			DungeonCategoryTable::setCategories({first, second});
+			loadDungeonCategories(m_data, {{"campaign_a"}, {"campaign_b"}});
 		}
 
 		void TearDown() override
@@ -176,7 +173,6 @@ namespace QuestInteractionHandlersTestNamespace
 			GoalTable::install(nullptr);
 			ClientUsablePropertyTemplate::install(nullptr);
 			TargetingServices::install(nullptr);
-			DungeonCategoryTable::setCategories({});
 			g_questTestSession = nullptr;
 			g_questTestLog = nullptr;
 			m_kitLever.reset();

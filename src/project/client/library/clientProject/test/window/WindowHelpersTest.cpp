@@ -1,6 +1,7 @@
 #include "../game/SessionFixture.h"
 #include "clientTestSupport/GameSettingsFile.h"
 #include "WindowTestKit.h"
+#include "../game/DungeonTablesTestKit.h"
 
 #include "shared/ability/ClientAbilityEffectInterface.h"
 #include "shared/core/ClientBridge.h"
@@ -127,12 +128,15 @@ namespace WindowHelpersTestNamespace
 				m_data.writeFile(name, page.toXml());
 			InventoryInterface::install(&m_inventory);
 			DungeonTemplateList::install(&m_templates);
-			DungeonTable::Dungeon::Columns needsRoom;
-			needsRoom.hudPage = CrcString("ui/notify.uip");
-			needsRoom.inventoryCheck = 1;
-			DungeonTable::Dungeon::Columns town;
-			town.hudPage = CrcString("ui/notify.uip");
-			DungeonTable::setDungeons({DungeonTable::Dungeon(CrcString(cs_crypt), 2, needsRoom), DungeonTable::Dungeon(CrcString(cs_keep), 2, needsRoom), DungeonTable::Dungeon(CrcString(cs_town), 0, town)});
+			// Dungeons with opponents need room in the inventory; the town does not.
+			DungeonTableFiles::Row crypt = DungeonTableFiles::row(cs_crypt, 2);
+			crypt.hudPage = "ui/notify.uip";
+			crypt.maximumAiLevel = 1;
+			DungeonTableFiles::Row keep = crypt;
+			keep.name = cs_keep;
+			DungeonTableFiles::Row town = DungeonTableFiles::row(cs_town, 0);
+			town.hudPage = "ui/notify.uip";
+			loadDungeonTables(m_data, {crypt, keep, town});
 		}
 
 		void TearDown() override
@@ -143,7 +147,6 @@ namespace WindowHelpersTestNamespace
 			m_player.reset();
 			InventoryInterface::install(nullptr);
 			DungeonTemplateList::install(nullptr);
-			DungeonTable::setDungeons({});
 			SessionFixture::TearDown();
 		}
 
@@ -479,16 +482,13 @@ namespace WindowCommandTestNamespace
 			std::string const bytes = GameSettingsFile::make(0, false, {"inventory", "map"});
 			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
 			m_settings = std::make_shared<GameSettings>(*reader, m_loader);
-			DungeonCategoryTable::Category caves;
-			caves.name = CrcString("caves");
-			DungeonCategoryTable::setCategories({caves});
+			loadDungeonCategories(m_data, {{"caves"}});
 			makeSession(cs_town, UniqueId());
 			m_caller = new CallingWindow;
 		}
 
 		void TearDown() override
 		{
-			DungeonCategoryTable::setCategories({});
 			WindowSessionFixture::TearDown();
 		}
 

@@ -35,6 +35,8 @@
 #include "shared/collision/Collision.h"
 #include "shared/collision/CollisionQuadrant.h"
 #include "shared/contentEvent/ContentEventTable.h"
+#include "shared/dungeon/DungeonCategoryTable.h"
+#include "shared/dungeon/DungeonTable.h"
 #include "shared/conversation/ConversationPropertyTemplate.h"
 #include "shared/core/GameEventTable.h"
 #include "shared/core/ProjectInitializeChain.h"
@@ -210,6 +212,7 @@ namespace SetupSharedProjectTestNamespace
 	// The entries of the game's chain once the set-up is installed.
 	std::vector<std::string> const cs_projectChainNames = {
 		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter",
+		"DungeonCategoryTable", "DungeonTable",
 		"EquipmentSlotTable", "GameEventTable", "OcclusionSlotTable", "ServerTrackedEventTable", "StatisticTable", "TeamTable",
 		"UsableConditionCategoryTable", "WearableTable", "ZoneFlagTable", "EmoteTable", "AbilityTimerTable",
 		"PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "GuildRank",
@@ -328,6 +331,8 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[43].install, &WearableTable::install);
 	EXPECT_EQ(steps[37].install, &StatisticTable::install);
 	EXPECT_EQ(steps[41].install, &UsableConditionCategoryTable::install);
+	EXPECT_EQ(steps[16].install, &DungeonCategoryTable::install);
+	EXPECT_EQ(steps[18].install, &DungeonTable::install);
 	EXPECT_EQ(steps[45].install, &EmoteTable::install);
 	EXPECT_EQ(steps[46].install, &AbilityActionFactory::install);
 	EXPECT_EQ(steps[47].install, &ComboAbilityAction::install);

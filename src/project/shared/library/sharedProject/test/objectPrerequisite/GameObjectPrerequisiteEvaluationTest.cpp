@@ -170,7 +170,7 @@ TEST_F(GameObjectPrerequisiteEvaluationTest, theAuctionSlotKindsHoldFromTheConfi
 
 TEST_F(GameObjectPrerequisiteEvaluationTest, theCampaignLevelIsTheCategorysMinimumLessTheConfiguredAllowance)
 {
-	DungeonCategoryTable::setCategories({category("north", 10)});
+	loadCategories({category("north", 10)});
 	struct Case
 	{
 		char const * category;

@@ -26,6 +26,7 @@
 
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/DataFileBuilderWriter.h"
+#include "testSupport/DungeonTableFiles.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -211,12 +212,9 @@ namespace GameObjectPrerequisiteTestKit
 		std::vector<std::string> achievements{"first_blood"};
 	};
 
-	inline DungeonCategoryTable::Category category(char const * const name, int32 const recommendedLevelMinimum = 1)
+	inline DungeonTableFiles::Category category(char const * const name, int32 const recommendedLevelMinimum = 1)
 	{
-		DungeonCategoryTable::Category made;
-		made.name = CrcString(name);
-		made.recommendedLevelMinimum = recommendedLevelMinimum;
-		return made;
+		return DungeonTableFiles::Category{name, "", "", recommendedLevelMinimum};
 	}
 
 	// The texts of the warnings, without the place they were reported from.
@@ -254,6 +252,8 @@ namespace GameObjectPrerequisiteTestKit
 			ProjectInitializeChain::install();
 			SharedGameConfig::install();
 			AccountFlagTable::install();
+			DungeonCategoryTable::install();
+			m_kit.writeFile(DungeonTableFiles::cms_categoryTableName, DungeonTableFiles::makeCategoryTable({}).toIff());
 			CharacterFlagTable::install();
 			ZoneFlagTable::install();
 			AchievementTable::install();
@@ -265,7 +265,6 @@ namespace GameObjectPrerequisiteTestKit
 		void TearDown() override
 		{
 			m_object.reset();
-			DungeonCategoryTable::setCategories({});
 			ExitChain::run();
 		}
 
@@ -287,6 +286,16 @@ namespace GameObjectPrerequisiteTestKit
 		{
 			m_kit.writeFile(SharedGameKitFiles::cms_configurationName, SharedGameKitFiles::makeConfigurationChanging(name, value));
 			runProjectChain();
+		}
+
+		// Writes the dungeon categories and reads them alone.
+		void loadCategories(std::vector<DungeonTableFiles::Category> const & categories)
+		{
+			m_kit.writeFile(DungeonTableFiles::cms_categoryTableName, DungeonTableFiles::makeCategoryTable(categories).toIff());
+			std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
+			for (int i = 0; i < static_cast<int>(names.size()); ++i)
+				if (names[i] == "DungeonCategoryTable")
+					ProjectInitializeChain::runEntry(i);
 		}
 
 		static void runProjectChain()

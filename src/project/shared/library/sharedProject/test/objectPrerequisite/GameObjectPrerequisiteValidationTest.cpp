@@ -96,7 +96,7 @@ TEST_F(GameObjectPrerequisiteValidationTest, aLevelPassesUpToTheConfiguredCap)
 
 TEST_F(GameObjectPrerequisiteValidationTest, theNameKindsLookTheirNamesUpInTheTablesWrittenByHand)
 {
-	DungeonCategoryTable::setCategories({category("north"), category("south")});
+	loadCategories({category("north"), category("south")});
 	loadTables();
 	struct Case
 	{
@@ -135,10 +135,11 @@ TEST_F(GameObjectPrerequisiteValidationTest, theNameKindsLookTheirNamesUpInTheTa
 	named("HAFO", "")->validate(CrcString(cs_owner), nullptr);
 	EXPECT_TRUE(warnings().empty());
 
-	// Before the dungeon categories exist nothing is reported of them.
-	DungeonCategoryTable::setCategories({});
+	// An empty category table reports every name.
+	loadCategories({});
 	named("MCLR", "west")->validate(CrcString(cs_owner), nullptr);
-	EXPECT_TRUE(warnings().empty());
+	EXPECT_EQ(warnings(), std::vector<std::string>{"'object/owner.obt' specifies unknown dungeon category: 'west'"});
+	m_errors.clear();
 
 	// The kinds without data validate nothing.
 	for (char const * const tag : {"AIMP", "MASP", "CEAO", "EFEO", "HGDH", "ISGD"})
@@ -148,7 +149,7 @@ TEST_F(GameObjectPrerequisiteValidationTest, theNameKindsLookTheirNamesUpInTheTa
 
 TEST_F(GameObjectPrerequisiteValidationTest, theEditorOffersEachNameKindsChoices)
 {
-	DungeonCategoryTable::setCategories({category("south"), category("north")});
+	loadCategories({category("south"), category("north")});
 	loadTables(Tables{
 		.accountFlags = {"vip", "alpha", "Zed"},
 		.authenticationFlags = {"beta_tester", "alphabet"},

@@ -20,10 +20,10 @@ bool DungeonAccess::isCategoryLocked(DynamicData const & session, DungeonTable::
 {
 	if (dungeon.getCategoryName().isEmpty())
 		return false;
-	DungeonCategoryTable::Category const * const category = DungeonCategoryTable::getCategory(dungeon.getCategoryName());
-	if (!category || category->accessItemTemplate.empty())
+	DungeonCategoryTable::Category const & category = DungeonCategoryTable::getCategory(dungeon.getCategoryName());
+	if (category.name.isEmpty() || category.accessItemTemplate.isEmpty())
 		return false;
-	std::string const unlock = FileNameUtilities::getBaseName(category->accessItemTemplate);
+	std::string const unlock = FileNameUtilities::getBaseName(category.accessItemTemplate.getStdString());
 	return !session.hasAccountFlag(Crc::calculate(unlock.c_str()));
 }
 
@@ -41,7 +41,7 @@ int DungeonAccess::getAccess(DynamicData const & session, DungeonTable::Dungeon 
 		return A_free;
 	if (!session.canJoinDungeon(dungeonId))
 		return A_notAvailable;
-	if (GetLevelQuery::query(*player, 0) >= dungeon.getRequiredLevel())
+	if (GetLevelQuery::query(*player, 0) >= dungeon.getMinimumEntryLevel())
 		return A_free;
 	return isIgnoringLevelRequirement(*player) ? A_free : A_levelTooLow;
 }

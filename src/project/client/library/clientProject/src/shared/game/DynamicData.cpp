@@ -813,7 +813,15 @@ DynamicData::Snapshot const * DynamicData::getSnapshot() const
 // ======================================================================
 
 void DynamicData::setPlayerId(uint32 const playerId) { m_playerId = playerId; }
-void DynamicData::setDungeon(DungeonTable::Dungeon const * const dungeon) { m_dungeon = dungeon; }
+// A copy: the table's rows are rebuilt each time the chain runs again after a login.
+void DynamicData::setDungeon(DungeonTable::Dungeon const * const dungeon)
+{
+	if (dungeon)
+		m_dungeonRow = *dungeon;
+	else
+		m_dungeonRow.reset();
+	m_dungeon = m_dungeonRow ? &*m_dungeonRow : nullptr;
+}
 
 void DynamicData::setAccountFlags(std::vector<uint32> const & sortedFlags)
 {

@@ -586,6 +586,8 @@ private:
 	MinimapSegments m_revealedMinimapSegments;
 	std::shared_ptr<DungeonTemplate const> m_dungeonTemplate;
 	DungeonTable::Dungeon const * m_dungeon;
+	// The current dungeon's row, kept across reloads of the table; m_dungeon points at it.
+	std::optional<DungeonTable::Dungeon> m_dungeonRow;
 	CrcString m_missionName;
 	bool m_followupRequested;
 	std::shared_ptr<SoundTemplate const> m_zoneSoundA;

@@ -126,7 +126,7 @@ void DynamicData::onZoneSetup(CrcString const & dungeonName, uint32 const player
 	{
 		m_previousDungeonTemplate = m_dungeonTemplate;
 		m_dungeonTemplate.reset();
-		m_dungeon = nullptr;
+		setDungeon(nullptr);
 	}
 	else
 		setupDungeon(dungeonName, spawnLocationId);
@@ -157,16 +157,16 @@ void DynamicData::setupDungeon(CrcString const & dungeonName, uint32 const spawn
 		m_dungeonTemplate = DungeonTemplateList::fetch(dungeonName);
 	m_previousDungeonTemplate.reset();
 	DungeonTable::Dungeon const & dungeon = DungeonTable::getDungeonByName(dungeonName);
-	m_dungeon = &dungeon;
+	setDungeon(&dungeon);
 
 	m_cameraYawSetting = m_dungeonTemplate ? m_dungeonTemplate->getPlayerSpawnCameraYaw(spawnLocationId) : 0.0f;
 	setupZoneCamera();
 
 	ZoneServices::Implementation & services = ZoneServices::get();
 	ClientAbilityEffectInterface::setInPveDungeon(dungeon.isPve());
-	m_zoneSoundA = fetchSound(dungeon.getColumns().ambientSound);
-	m_zoneSoundB = fetchSound(dungeon.getColumns().musicSound);
-	m_zoneUiPage = UiPageList::fetch(dungeon.getColumns().hudPage);
+	m_zoneSoundA = fetchSound(dungeon.getAmbientSound());
+	m_zoneSoundB = fetchSound(dungeon.getMusicSound());
+	m_zoneUiPage = UiPageList::fetch(dungeon.getHudPage());
 
 	if (!m_dungeonTemplate)
 		return;
@@ -217,7 +217,7 @@ void DynamicData::setupDungeon(CrcString const & dungeonName, uint32 const spawn
 
 	m_collision = dungeonTemplate.getCollision();
 
-	CrcString const & effectName = dungeon.getColumns().continuousKillsEffect;
+	CrcString const & effectName = dungeon.getContinuousKillsAchievedEffect();
 	if (!effectName.isEmpty())
 		m_zoneAbilityEffect = services.fetchAbilityEffect(effectName);
 }
@@ -442,7 +442,7 @@ bool DynamicData::canEnterDungeon(uint32 const dungeonId) const
 		return !dungeon.isGuildHall();
 	if (m_player && DungeonAccess::isIgnoringLevelRequirement(*m_player))
 		return true;
-	return getPlayerLevel() >= dungeon.getRequiredLevel();
+	return getPlayerLevel() >= dungeon.getMinimumEntryLevel();
 }
 
 bool DynamicData::canJoinGame(GameInstanceInfo const & game, bool const ignoringLevel) const
@@ -456,15 +456,16 @@ bool DynamicData::canJoinGame(GameInstanceInfo const & game, bool const ignoring
 	int32 const gameLevel = static_cast<int32>(game.getLevel());
 	if (gameLevel != 0 && dungeon.isPvp())
 	{
-		int32 const level = getPlayerLevel();
-		int32 const range = SharedGameConfig::getJoinLevelRange();
+		// Levels come from the server: the bounds are taken in 64 bits.
+		int64 const level = getPlayerLevel();
+		int64 const range = SharedGameConfig::getJoinLevelRange();
 		return level >= gameLevel - range && level <= gameLevel + range;
 	}
 	if (!dungeon.isPve())
 		return !dungeon.isGuildHall();
 	if (ignoringLevel)
 		return true;
-	return (m_player && DungeonAccess::isIgnoringLevelRequirement(*m_player)) || getPlayerLevel() >= dungeon.getRequiredLevel();
+	return (m_player && DungeonAccess::isIgnoringLevelRequirement(*m_player)) || getPlayerLevel() >= dungeon.getMinimumEntryLevel();
 }
 
 bool DynamicData::canJoinGame(GameInstanceInfo const & game) const
@@ -481,14 +482,14 @@ bool DynamicData::hasFollowupDungeon() const
 {
 	if (!m_dungeon)
 		return false;
-	return m_dungeon->isPvp() || !m_dungeon->getColumns().followupDungeon.isEmpty();
+	return m_dungeon->isPvp() || !m_dungeon->getFollowupDungeon().isEmpty();
 }
 
 bool DynamicData::canContinueToFollowup() const
 {
 	if (!m_dungeon)
 		return false;
-	return m_dungeon->isPvp() || canEnterDungeon(m_dungeon->getColumns().followupDungeon.getCrc());
+	return m_dungeon->isPvp() || canEnterDungeon(m_dungeon->getFollowupDungeon().getCrc());
 }
 
 void DynamicData::updateTeamRoster()

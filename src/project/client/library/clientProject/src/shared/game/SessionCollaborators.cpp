@@ -16,7 +16,6 @@ namespace SessionCollaboratorsNamespace
 	ClientDeathEffectPropertyTemplate::Implementation * ms_deathEffect = nullptr;
 	DeferredDeathProperty::Implementation * ms_deferredDeath = nullptr;
 	ClientInventoryProperty::Implementation * ms_inventory = nullptr;
-	std::vector<DungeonTable::Dungeon> ms_dungeons;
 	DungeonTemplateList::Implementation * ms_dungeonTemplates = nullptr;
 	ZoneServices::Implementation * ms_zoneServices = nullptr;
 	SessionGraphics::Factory ms_graphicsFactory = nullptr;
@@ -159,38 +158,6 @@ void ClientInventoryProperty::applyItemSets(std::shared_ptr<Object> const & avat
 
 // ======================================================================
 
-DungeonTable::Dungeon::Dungeon(CrcString const & name, int32 const type) :
-	Dungeon(name, type, Columns())
-{
-}
-
-DungeonTable::Dungeon::Dungeon(CrcString const & name, int32 const type, Columns const & columns) :
-	m_name(name),
-	m_type(type),
-	m_columns(columns)
-{
-}
-
-void DungeonTable::setDungeons(std::vector<Dungeon> const & dungeons) { ms_dungeons = dungeons; }
-
-DungeonTable::Dungeon const & DungeonTable::getDungeonByName(CrcString const & name)
-{
-	static Dungeon const s_empty(CrcString(), 0);
-	for (Dungeon const & dungeon : ms_dungeons)
-		if (dungeon.getName() == name)
-			return dungeon;
-	return s_empty;
-}
-
-DungeonTable::Dungeon const & DungeonTable::getDungeon(uint32 const dungeonId)
-{
-	static Dungeon const s_empty(CrcString(), 0);
-	for (Dungeon const & dungeon : ms_dungeons)
-		if (dungeon.getName().getCrc() == dungeonId)
-			return dungeon;
-	return s_empty;
-}
-
 DungeonTemplate::~DungeonTemplate() = default;
 DungeonTemplateList::Implementation::~Implementation() = default;
 
@@ -211,9 +178,6 @@ ZoneServices::Implementation & ZoneServices::get()
 	return ms_zoneServices ? *ms_zoneServices : s_none;
 }
 
-bool DungeonTable::Dungeon::isTowne() const { return m_type == 0; }
-bool DungeonTable::Dungeon::isPvp() const { return m_type == 1 || m_type == 4; }
-bool DungeonTable::Dungeon::isPve() const { return m_type == 2 || m_type == 3; }
 
 
 // ======================================================================

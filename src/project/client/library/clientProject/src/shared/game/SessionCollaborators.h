@@ -9,6 +9,7 @@
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
 #include "shared/data/Tag.h"
+#include "shared/dungeon/DungeonTable.h"
 #include "shared/event/Event.h"
 #include "shared/math/PackedArgb.h"
 #include "shared/math/Vector2d.h"
@@ -150,65 +151,6 @@ public:
 };
 
 // ----------------------------------------------------------------------
-
-// One row of the dungeon table, as far as the session model reads it.
-class DungeonTable
-{
-public:
-	class Dungeon
-	{
-	public:
-		// The columns the zone setup reads.
-		struct Columns
-		{
-			CrcString hudPage;
-			CrcString ambientSound;
-			CrcString musicSound;
-			CrcString continuousKillsEffect;
-			CrcString followupDungeon;
-			bool guildHall = false;
-			// 0 for towns and player-versus-player dungeons.
-			int32 requiredLevel = 0;
-			// Not 0: entering needs room in the inventory.
-			int32 inventoryCheck = 0;
-		};
-
-		// 0 towne, 1 and 4 player versus player, 2 and 3 player versus environment.
-		Dungeon(CrcString const & name, int32 type);
-		Dungeon(CrcString const & name, int32 type, Columns const & columns);
-
-		CrcString const & getName() const { return m_name; }
-		int32 getType() const { return m_type; }
-		Columns const & getColumns() const { return m_columns; }
-		bool isTowne() const;
-		bool isPvp() const;
-		bool isPve() const;
-		bool isGuildHall() const { return m_columns.guildHall; }
-		int32 getRequiredLevel() const { return m_columns.requiredLevel; }
-		int32 getInventoryCheck() const { return m_columns.inventoryCheck; }
-
-		// The campaign category and the stand-in's purchase flag until the dungeon table is read.
-		CrcString const & getCategoryName() const { return m_categoryName; }
-		bool isPurchaseRequired() const { return m_purchaseRequired; }
-		void setCategoryName(CrcString const & categoryName) { m_categoryName = categoryName; }
-		void setPurchaseRequired(bool purchaseRequired) { m_purchaseRequired = purchaseRequired; }
-		void setRequiredLevel(int32 requiredLevel) { m_columns.requiredLevel = requiredLevel; }
-
-	private:
-		CrcString m_name;
-		int32 m_type;
-		Columns m_columns;
-		CrcString m_categoryName;
-		bool m_purchaseRequired = false;
-	};
-
-	// The table's rows; tests set them.
-	static void setDungeons(std::vector<Dungeon> const & dungeons);
-	// The row of that name, else an empty record.
-	static Dungeon const & getDungeonByName(CrcString const & name);
-	// The row whose name has that CRC, else an empty record.
-	static Dungeon const & getDungeon(uint32 dungeonId);
-};
 
 // A dungeon's template, as far as the zone setup reads it.
 class DungeonTemplate

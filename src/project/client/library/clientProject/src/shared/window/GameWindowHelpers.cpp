@@ -153,7 +153,7 @@ bool GameWindow::handleWindowCommand(std::shared_ptr<GameSettings> const & stati
 		session->clearPlatinumVendorWindowRequest();
 		if (!vendorName.isEmpty())
 			new PlatinumVendorWindow(staticData, session, vendorName, CrcString());
-		else if (!categoryName.isEmpty() && DungeonCategoryTable::getCategory(categoryName))
+		else if (!categoryName.isEmpty() && !DungeonCategoryTable::getCategory(categoryName).name.isEmpty())
 			new PlatinumVendorWindow(staticData, session, CrcString(), categoryName);
 		return true;
 	}

@@ -39,6 +39,8 @@
 #include "shared/core/GameEventTable.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
+#include "shared/dungeon/DungeonCategoryTable.h"
+#include "shared/dungeon/DungeonTable.h"
 #include "shared/guild/GuildRank.h"
 #include "shared/inventory/EquipmentSlotTable.h"
 #include "shared/inventory/ItemMarketingCategoryTable.h"
@@ -142,9 +144,9 @@ namespace SetupSharedProjectNamespace
 		{"ContentFilter", &ContentFilter::install},
 		{"CraftingProfessionList", nullptr},
 		{"DailyRewardTable", nullptr},
-		{"DungeonCategoryTable", nullptr},
+		{"DungeonCategoryTable", &DungeonCategoryTable::install},
 		{"DungeonStyleTable", nullptr},
-		{"DungeonTable", nullptr},
+		{"DungeonTable", &DungeonTable::install},
 		{"DungeonTemplateList", nullptr},
 		{"EquipmentSlotTable", &EquipmentSlotTable::install},
 		{"DeferredLootTable", nullptr},

@@ -4,40 +4,65 @@
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
 
-#include <string>
 #include <vector>
 
-// The campaign categories of dungeons, reduced to what the session's managers and the game's
-// prerequisites and actions read of them. Until the table is read from its file it holds what
-// its setter gave (empty at first); tests fill it.
+class LocalEventContext;
+
+// The dungeon categories (the player's campaigns) of "system/dungeoncategory_table.xml": form
+// "DCAT", version form "0009", "0010" or "0011", one chunk "DATA" per category. A missing file
+// or an unknown version is fatal; a file that fails part-way leaves the previous categories.
 class DungeonCategoryTable
 {
 public:
 	struct Category
 	{
+		// "Category": the key of every look-up.
 		CrcString name;
-		// "Access ItemTemplate": empty when the category needs no unlock.
-		std::string accessItemTemplate;
-		// "Access AccountFlag": the account flag whose holder may enter; empty for none.
+		bool visible = true;
+		// Not in "0009" files.
+		bool hideIfCompleted = false;
+		// "Name": the name shown for the category.
+		CrcString displayName;
+		CrcString icon;
+		// The account flag whose holder may enter; empty for none.
 		CrcString accessAccountFlag;
-		// "Recommended Level Minimum".
+		// The item that sells access; empty when the category needs no unlock.
+		CrcString accessItemTemplate;
+		CrcString followupAccessItemTemplate;
+		CrcString purchaseCampaignUiPage;
+		CrcString mapTitle;
+		CrcString mapDescription;
+		// Not in "0009" and "0010" files.
+		CrcString mapUiPage = CrcString("ui/lobby/host.uip");
+		CrcString mapTowneDungeonTemplate;
 		int32 recommendedLevelMinimum = 1;
+		int32 recommendedLevelMaximum = 1;
+
+		// The recommended minimum less the shared configuration's level requirement
+		// allowance, held within the 32-bit range.
+		int32 getMinimumEntryLevel() const;
 	};
 
-	// In table order.
+	static char const * const cms_fileName;
+
+	// The load on the ProjectInitializeChain and the remove step on the ExitChain, both
+	// "DungeonCategoryTable", and the table's event context.
+	static void install();
+
+	// In file order.
 	static std::vector<Category> const & getCategories();
-	// Null when no category has that name.
-	static Category const * getCategory(CrcString const & name);
-	// The name of the first category whose name has that CRC; empty when none has.
-	static CrcString getCategoryName(uint32 categoryCrc);
-	// Null when no category has that name, with the warning "'%s' specifies unknown dungeon
-	// category: '%s'" (owner, name) while the table holds categories: data validated before
-	// the table exists is not reported.
-	static Category const * findCategory(CrcString const & name, CrcString const & owner);
-	// The category's recommended minimum level less the shared configuration's level
-	// requirement allowance, held within the 32-bit range.
-	static int32 getCampaignLevelRequirement(Category const & category);
-	static void setCategories(std::vector<Category> const & categories);
+	// The first category of that name; the default category (empty name) when none has it.
+	static Category const & getCategory(CrcString const & name);
+	// Validation of a data file that names a category: warns "'%s' specifies unknown dungeon
+	// category: '%s'" (referrer, name) when no category has the name.
+	static void findCategory(CrcString const & name, CrcString const & referrer);
+
+	// Raises "FileResourceChangedEvent" after every load; null while not installed.
+	static LocalEventContext * getLocalEventContext();
+
+private:
+	static void load();
+	static void remove();
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "shared/message/DungeonAccessMessages.h"
 
+#include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/message/MessageContainer.h"
 
 #include <algorithm>
@@ -65,6 +66,12 @@ DungeonCategoryProgressMessage::DungeonCategoryProgressMessage(MessageReader & r
 	m_progress(0)
 {
 	reader >> m_categoryCrc >> m_progress;
+	for (DungeonCategoryTable::Category const & category : DungeonCategoryTable::getCategories())
+		if (category.name.getCrc() == m_categoryCrc)
+		{
+			m_category = category.name;
+			break;
+		}
 }
 
 void DungeonCategoryProgressMessage::pack(MessageWriter & writer) const

@@ -1,6 +1,7 @@
 #ifndef INCLUDED_DungeonAccessMessages_H
 #define INCLUDED_DungeonAccessMessages_H
 
+#include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
 #include "shared/dungeon/DungeonAccessData.h"
 #include "shared/message/MessageBase.h"
@@ -59,7 +60,9 @@ private:
 // ======================================================================
 
 // The player's progress in one campaign (dungeon category), named by the CRC-32C of the
-// category's name. The category table lives with the client, which names the category.
+// category's name. A read message names the first category of the table whose name has that
+// CRC (empty when none has); it keeps the received CRC and packs it back unchanged, so that an
+// unknown id is not lost.
 class DungeonCategoryProgressMessage : public MessageBase
 {
 	MESSAGE_TYPE("DungeonCategoryProgress")
@@ -71,10 +74,12 @@ public:
 	void pack(MessageWriter & writer) const override;
 
 	uint32 getCategoryCrc() const { return m_categoryCrc; }
+	CrcString const & getCategory() const { return m_category; }
 	int32 getProgress() const { return m_progress; }
 
 private:
 	uint32 m_categoryCrc;
+	CrcString m_category;
 	int32 m_progress;
 };
 

@@ -8,14 +8,12 @@ char const * const MeetsCampaignLevelRequirementObjectPrerequisite::cms_name = "
 
 bool MeetsCampaignLevelRequirementObjectPrerequisite::isSatisfied(Object const & object) const
 {
-	static DungeonCategoryTable::Category const s_defaultCategory;
-	DungeonCategoryTable::Category const * const category = DungeonCategoryTable::getCategory(getNameValue());
-	return GetLevelQuery::query(asked(object), 0) >= DungeonCategoryTable::getCampaignLevelRequirement(category ? *category : s_defaultCategory);
+	return GetLevelQuery::query(asked(object), 0) >= DungeonCategoryTable::getCategory(getNameValue()).getMinimumEntryLevel();
 }
 
 void MeetsCampaignLevelRequirementObjectPrerequisite::validate(CrcString const & ownerName, void *) const
 {
-	static_cast<void>(DungeonCategoryTable::findCategory(getNameValue(), ownerName));
+	DungeonCategoryTable::findCategory(getNameValue(), ownerName);
 }
 
 char const * MeetsCampaignLevelRequirementObjectPrerequisite::getKey() const

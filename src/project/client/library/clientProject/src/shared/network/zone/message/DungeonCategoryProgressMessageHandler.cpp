@@ -2,7 +2,6 @@
 
 #include "shared/network/ZoneHandlerTargets.h"
 
-#include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/game/QuestAndInteractionEvents.h"
 #include "shared/object/Object.h"
 #include "shared/message/MessageValidator.h"
@@ -20,5 +19,5 @@ DungeonCategoryProgressMessageHandler::DungeonCategoryProgressMessageHandler() :
 void DungeonCategoryProgressMessageHandler::handleMessage(NetworkConnection & connection, DungeonCategoryProgressMessage const & message)
 {
 	if (std::shared_ptr<Object> const player = ZoneHandlerTargets::findPlayer(connection))
-		DungeonCategoryProgressEvent::fire(*player, DungeonCategoryTable::getCategoryName(message.getCategoryCrc()), message.getProgress());
+		DungeonCategoryProgressEvent::fire(*player, message.getCategory(), message.getProgress());
 }
