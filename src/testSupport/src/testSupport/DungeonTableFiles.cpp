@@ -22,13 +22,13 @@ DataFileBuilder DungeonTableFiles::makeDungeonTable(std::string const & version,
 		tree.str(r.spareNameB).str(r.followupDungeon).i32(r.minimumAiLevel).i32(r.maximumAiLevel).str(r.storyPage);
 		if (number >= 17)
 			tree.str(r.cutscene);
-		tree.str(r.introClientEffect).str(r.hudPage).str(r.ambientSound).str(r.musicSound).u8(r.visible ? 1 : 0).i8(r.type)
+		tree.str(r.introClientEffect).str(r.hudPage).str(r.ambientSound).str(r.musicSound).i8(r.visible ? 1 : 0).i8(r.type)
 			.i32(r.playerLimit).i32(r.arenaMaximumScore);
 		if (number >= 18)
 		{
 			tree.str(r.purchaseVendorFileName).str(r.purchaseItemFileName);
 			if (number >= 19 || !r.withoutCompletionFlags)
-				tree.u8(r.allowKillCompletion ? 1 : 0).u8(r.allowFlagCompletion ? 1 : 0);
+				tree.i8(r.allowKillCompletion ? 1 : 0).i8(r.allowFlagCompletion ? 1 : 0);
 		}
 		if (number >= 20)
 			tree.f32(r.continuousKillsMinimum).f32(r.continuousKillsMaximum).f32(r.continuousKillsTimerLength).f32(r.continuousKillsTimerPenalty)
@@ -50,7 +50,7 @@ DataFileBuilder DungeonTableFiles::makeCategoryTable(std::vector<Category> const
 	DataFileBuilder tree;
 	tree.form("DCAT").form("0011");
 	for (Category const & c : categories)
-		tree.chunk("DATA").str(c.name).u8(1).u8(0).str("").str("").str(c.accessAccountFlag).str(c.accessItemTemplate).str("").str("").str("").str("")
+		tree.chunk("DATA").str(c.name).i8(1).i8(0).str("").str("").str(c.accessAccountFlag).str(c.accessItemTemplate).str("").str("").str("").str("")
 			.str("ui/lobby/host.uip").str("").i32(c.recommendedLevelMinimum).i32(c.recommendedLevelMinimum).end();
 	tree.end().end();
 	return tree;

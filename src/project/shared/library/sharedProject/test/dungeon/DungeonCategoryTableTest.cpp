@@ -42,9 +42,9 @@ namespace DungeonCategoryTableTestNamespace
 	void writeCategory(DataFileBuilder & tree, std::string const & version, Record const & record)
 	{
 		std::string const & s = record.suffix;
-		tree.chunk("DATA").str(record.name).u8(record.visible ? 1 : 0);
+		tree.chunk("DATA").str(record.name).i8(record.visible ? 1 : 0);
 		if (version != "0009")
-			tree.u8(record.hideIfCompleted ? 7 : 0);
+			tree.i8(record.hideIfCompleted ? 7 : 0);
 		tree.str("Name" + s).str("icon" + s).str("flag" + s).str("item/keys/key" + s + ".itm").str("item/followup" + s + ".itm")
 			.str("ui/purchase" + s + ".uip").str("title" + s).str("description" + s);
 		if (version == "0011")
@@ -185,7 +185,7 @@ TEST_F(DungeonCategoryTableTest, aFileCutInsideACategoryRaisesAndLeavesThePrevio
 {
 	load(makeTable("0011", {Record{"north"}}));
 	DataFileBuilder cut;
-	cut.form("DCAT").form("0011").chunk("DATA").str("south").u8(1).u8(0).str("Name").end().end().end();
+	cut.form("DCAT").form("0011").chunk("DATA").str("south").i8(1).i8(0).str("Name").end().end().end();
 	m_kit.writeFile(cs_fileName, cut.toIff());
 	EXPECT_THROW(ProjectInitializeChain::runEntry(1), FormatErrorException);
 	ASSERT_EQ(DungeonCategoryTable::getCategories().size(), 1u);
@@ -194,6 +194,8 @@ TEST_F(DungeonCategoryTableTest, aFileCutInsideACategoryRaisesAndLeavesThePrevio
 
 TEST_F(DungeonCategoryTableTest, aMissingFileOrAnUnknownVersionIsFatal)
 {
+	// The kit holds the starter file.
+	m_kit.removeFile(cs_fileName);
 	EXPECT_FATAL(ProjectInitializeChain::runEntry(1), "[system/dungeoncategory_table.xml] not found");
 	m_kit.writeFile(cs_fileName, makeTable("0012", {}).toIff());
 	EXPECT_FATAL(ProjectInitializeChain::runEntry(1), "[system/dungeoncategory_table.xml] unknown version tag 0012, path=[");

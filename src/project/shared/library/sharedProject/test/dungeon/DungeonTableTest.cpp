@@ -103,6 +103,7 @@ namespace DungeonTableTestNamespace
 			DungeonCategoryTable::install();
 			DungeonTable::install();
 			m_kit.writeFile(DungeonTableFiles::cms_categoryTableName, DungeonTableFiles::makeCategoryTable({{"north", "", "", 12}}).toIff());
+			ProjectInitializeChain::runEntry(0);
 			ProjectInitializeChain::runEntry(1);
 		}
 
@@ -342,6 +343,8 @@ TEST_F(DungeonTableTest, aFileCutInsideARowRaisesAndLeavesThePreviousRows)
 
 TEST_F(DungeonTableTest, aMissingFileOrAnUnknownVersionIsFatalAndRemoveEmptiesTheTable)
 {
+	// The kit holds the starter file.
+	m_kit.removeFile(DungeonTableFiles::cms_dungeonTableName);
 	EXPECT_FATAL(ProjectInitializeChain::runEntry(2), "[system/dungeon_table.xml] not found");
 	load("0021", {row("dungeon/crypt.dng", 2)});
 	m_kit.writeFile(DungeonTableFiles::cms_dungeonTableName, DungeonTableFiles::makeDungeonTable("0015", {}).toIff());

@@ -30,9 +30,9 @@ namespace DungeonCategoryTableNamespace
 	{
 		reader.enterChunk(makeTag("DATA"));
 		reader.readString(category.name);
-		category.visible = reader.readUint8() != 0;
+		category.visible = reader.readBool();
 		if (version != cms_categoryVersion0009)
-			category.hideIfCompleted = reader.readUint8() != 0;
+			category.hideIfCompleted = reader.readBool();
 		reader.readString(category.displayName);
 		reader.readString(category.icon);
 		reader.readString(category.accessAccountFlag);

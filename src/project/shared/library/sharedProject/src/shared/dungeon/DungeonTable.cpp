@@ -80,7 +80,7 @@ void DungeonTable::Dungeon::read(DataFileReadInterface & reader, int const versi
 	reader.readString(m_hudPage);
 	reader.readString(m_ambientSound);
 	reader.readString(m_musicSound);
-	m_visible = reader.readUint8() != 0;
+	m_visible = reader.readBool();
 	m_type = reader.readInt8();
 	m_playerLimit = reader.readInt32();
 	m_arenaMaximumScore = reader.readInt32();
@@ -90,8 +90,8 @@ void DungeonTable::Dungeon::read(DataFileReadInterface & reader, int const versi
 		reader.readString(m_purchaseItemFileName);
 		if (version >= 19 || !reader.isAtEndOfChunk())
 		{
-			m_allowKillCompletion = reader.readUint8() != 0;
-			m_allowFlagCompletion = reader.readUint8() != 0;
+			m_allowKillCompletion = reader.readBool();
+			m_allowFlagCompletion = reader.readBool();
 		}
 	}
 	if (version >= 20)
