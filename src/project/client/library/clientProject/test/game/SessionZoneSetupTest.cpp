@@ -267,6 +267,14 @@ TEST_F(ZoneSetupFixture, aZoneSetupFromTheServerEmptiesTheWorldAndBuildsTheDunge
 	Vector const forward = model.getCamera()->getTransform_o2w().rotate_l2p(Vector(0.0f, 0.0f, 1.0f));
 	EXPECT_NEAR(std::atan2(forward.x, forward.z), 0.75f, 1e-4f);
 	EXPECT_EQ(model.getHiddenMinimapSegments().size(), 3u);
+
+	// The chain runs again after each login and rebuilds the rows: the session keeps its copy.
+	loadDungeonTables(m_data, {DungeonTableFiles::row("dungeon/other.dng", 0)});
+	ASSERT_TRUE(model.getDungeon());
+	EXPECT_EQ(model.getDungeon()->getName(), CrcString(cs_crypt));
+	EXPECT_EQ(model.getDungeon()->getHudPage(), CrcString("ui/crypt_hud.uip"));
+	EXPECT_EQ(model.getDungeon()->getAmbientSound(), CrcString("sound/drip.snd"));
+	EXPECT_TRUE(model.isInPveDungeon());
 	PlayerChangedEvent::get().unsubscribe(*m_session, &players, &Players::onChanged);
 }
 

@@ -16,11 +16,13 @@
 #include "starterDataKit/SharedGameKitFiles.h"
 
 #include "testSupport/DungeonTableFiles.h"
+#include "testSupport/FuzzSeeds.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -353,4 +355,37 @@ TEST_F(DungeonTableTest, aMissingFileOrAnUnknownVersionIsFatalAndRemoveEmptiesTh
 	ExitChain::run();
 	EXPECT_TRUE(DungeonTable::getRows().empty());
 	EXPECT_FALSE(DungeonTable::getLocalEventContext());
+}
+
+// Writes the seeds of the dungeon tables' fuzz target into QM_WRITE_DUNGEON_TABLES_CORPUS: the
+// byte that chooses the table (0 categories, 1 dungeons), then the file.
+TEST(DungeonTablesFuzzCorpus, writeSeeds)
+{
+	char const * const directory = getenv("QM_WRITE_DUNGEON_TABLES_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_DUNGEON_TABLES_CORPUS not set";
+
+	Row purchase = fullRow();
+	Row shortRow = row("dungeon/short.dng", 2);
+	shortRow.withoutCompletionFlags = true;
+	DataFileBuilder cut;
+	cut.form("DUNG").form("0021").chunk("DATA").str("dungeon/other.dng").str("north").end().end().end();
+	std::vector<std::pair<std::string, std::string>> seeds{
+		{"categories-0011", '\0' + DungeonTableFiles::makeCategoryTable({{"north", "flag", "item/keys/north.itm", 12}, {"south"}}).toIff()},
+		{"categories-0011-xml", '\0' + DungeonTableFiles::makeCategoryTable({{"north", "", "", -5}}).toXml()},
+		{"categories-empty", '\0' + DungeonTableFiles::makeCategoryTable({}).toIff()},
+		{"categories-missing", std::string(1, '\0')},
+		{"dungeons-0018-short", '\1' + DungeonTableFiles::makeDungeonTable("0018", {shortRow, purchase}).toIff()},
+		{"dungeons-cut", '\1' + cut.toIff()},
+		{"dungeons-unknown-version", '\1' + DungeonTableFiles::makeDungeonTable("0015", {purchase}).toIff()},
+		{"dungeons-missing", std::string(1, '\1')},
+	};
+	for (int version = 16; version <= 21; ++version)
+	{
+		std::string const tag = "00" + std::to_string(version);
+		seeds.emplace_back("dungeons-" + tag, '\1' + DungeonTableFiles::makeDungeonTable(tag, {purchase, row("dungeon/towne.dng", 0, "north"), row("a/guildhall.dng", 4)}).toIff());
+	}
+	seeds.emplace_back("dungeons-0021-xml", '\1' + DungeonTableFiles::makeDungeonTable("0021", {purchase}).toXml());
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }
