@@ -4,12 +4,16 @@
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
+#include "shared/message/DungeonAccessMessages.h"
+#include "shared/message/MessageReader.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/Exception.h"
 #include "shared/event/EventContext.h"
 #include "shared/resource/FileResource.h"
+
+#include "../message/MessageTestBytes.h"
 
 #include "starterDataKit/SharedGameKitFiles.h"
 
@@ -215,4 +219,23 @@ TEST_F(DungeonCategoryTableTest, eachLoadTellsTheContextAndRemoveEmptiesTheTable
 	ExitChain::run();
 	EXPECT_TRUE(DungeonCategoryTable::getCategories().empty());
 	EXPECT_FALSE(DungeonCategoryTable::getLocalEventContext());
+}
+
+TEST_F(DungeonCategoryTableTest, aProgressMessageNamesItsCategoryAndPacksTheReceivedCrcBack)
+{
+	load(makeTable("0011", {Record{"north"}, Record{"south"}, Record{"south", true, false, "_again"}}));
+	for (auto const & [sent, named] : std::vector<std::pair<uint32, char const *>>{{CrcString("south").getCrc(), "south"}, {0x12345678u, ""}})
+	{
+		SCOPED_TRACE(named);
+		std::string bytes = MessageTestBytes::pack(DungeonCategoryProgressMessage(sent, -4));
+		MessageReader reader("test", bytes.data(), bytes.size());
+		DungeonCategoryProgressMessage const message(reader);
+		EXPECT_FALSE(reader.hasFailed());
+		EXPECT_EQ(message.getCategory(), CrcString(named));
+		EXPECT_EQ(message.getCategory().getStdString(), named);
+		EXPECT_EQ(message.getCategoryCrc(), sent);
+		EXPECT_EQ(message.getProgress(), -4);
+		// Packed again, the message keeps its bytes: an unknown id is not lost.
+		EXPECT_EQ(MessageTestBytes::pack(message), bytes);
+	}
 }
