@@ -69,8 +69,8 @@ namespace DungeonTableFiles
 	struct Category
 	{
 		std::string name;
-		std::string accessAccountFlag;
-		std::string accessItemTemplate;
+		std::string accessAccountFlag = "";
+		std::string accessItemTemplate = "";
 		int32 recommendedLevelMinimum = 1;
 	};
 

@@ -1,5 +1,7 @@
 #include "SessionFixture.h"
 
+#include "DungeonTablesTestKit.h"
+
 #include "shared/ability/AbilityEffectInterface.h"
 #include "shared/core/ClientBridge.h"
 #include "shared/cutscene/Cutscene.h"
@@ -516,8 +518,9 @@ TEST_F(SessionFixture, destroyingObjects)
 		{"another player in pvp", "object/avatar.obt", false, true, true, true, false, false},
 		{"a creature in pvp", "object/creature.obt", false, true, true, false, false, true},
 	};
-	DungeonTable::Dungeon const pvp(CrcString("arena"), 1);
-	DungeonTable::Dungeon const pve(CrcString("cave"), 2);
+	loadDungeonTables(m_data, {DungeonTableFiles::row("arena", 1), DungeonTableFiles::row("cave", 2)});
+	DungeonTable::Dungeon const & pvp = DungeonTable::getDungeonByName(CrcString("arena"));
+	DungeonTable::Dungeon const & pve = DungeonTable::getDungeonByName(CrcString("cave"));
 	for (Case const & row : cases)
 	{
 		SCOPED_TRACE(row.name);

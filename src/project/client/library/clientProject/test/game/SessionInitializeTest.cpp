@@ -1,5 +1,7 @@
 #include "InitializedSessionFixture.h"
 
+#include "DungeonTablesTestKit.h"
+
 #include "shared/core/DebugFlags.h"
 #include "shared/core/Os.h"
 #include "shared/game/DynamicDataNamespace.h"
@@ -98,10 +100,11 @@ TEST_F(InitializedSessionFixture, theCameraZoneTypeIsTheDungeonsAndTwoOutsideThe
 		int32 dungeonType;
 		int32 zoneType;
 	};
-	for (Case const row : {Case{0, 0}, Case{1, 1}, Case{4, 4}, Case{5, 2}, Case{-1, 2}, Case{1000, 2}})
+	// The table's types are 8-bit.
+	for (Case const row : {Case{0, 0}, Case{1, 1}, Case{4, 4}, Case{5, 2}, Case{-1, 2}, Case{127, 2}})
 	{
-		DungeonTable::Dungeon const dungeon(CrcString("dungeon"), row.dungeonType);
-		model.setDungeon(&dungeon);
+		loadDungeonTables(m_data, {DungeonTableFiles::row("dungeon", static_cast<int8>(row.dungeonType))});
+		model.setDungeon(&DungeonTable::getDungeonByName(CrcString("dungeon")));
 		EXPECT_EQ(model.getCameraZoneType(), row.zoneType) << row.dungeonType;
 		model.setDungeon(nullptr);
 	}
