@@ -128,6 +128,23 @@ TEST_F(DungeonAccessTest, anUnknownDungeonIsRefusedAskedOnceAndGrantedByTheAnswe
 	EXPECT_EQ(frame.payload, WireBuilder().u16(1).u32(7u).bytes());
 }
 
+TEST_F(DungeonAccessTest, aResponseNamingADungeonTwiceKeepsTheVerdictReadLast)
+{
+	makeModel();
+	connect();
+	// Ids 9, 3, 9: the refusal read first for 9 gives way to the grant read after it.
+	DungeonAccessData const refused(CrcString("join_fail_level").getCrc(), {ParameterPair{"%L", "12"}});
+	serverSends("DungeonAccessDataResponse", verdictsPayload({{9u, refused}, {3u, DungeonAccessData()}, {9u, DungeonAccessData()}}),
+		[&] { return cache().getNumberOfEntries() != 0; });
+	EXPECT_EQ(cache().getNumberOfEntries(), 2u);
+	EXPECT_EQ(cache().getEntry(9u).data.reasonId, 0u);
+	EXPECT_TRUE(cache().getEntry(9u).data.replacements.empty());
+	EXPECT_TRUE(hasAccess(9u));
+	EXPECT_TRUE(hasAccess(3u));
+	EXPECT_EQ(cache().getNumberOfEntries(), 2u);
+	EXPECT_TRUE(cache().getPending().empty());
+}
+
 TEST_F(DungeonAccessTest, invalidationsQueueAnIdAgainOnlyWhenItIsAskedAfterThem)
 {
 	makeModel();

@@ -125,6 +125,11 @@ namespace SessionZoneSetupTestNamespace
 			nameValues = {a, b};
 		}
 		std::shared_ptr<Object> createShadowBlob(CrcString const &) override { return shadowBlob = std::make_shared<Object>(); }
+		std::shared_ptr<void const> fetchAbilityEffect(CrcString const & name) override
+		{
+			abilityEffects.push_back(name);
+			return std::make_shared<int>(0);
+		}
 		std::shared_ptr<void> createTutorialManager(std::shared_ptr<LocalEventContext> const &) override { return std::make_shared<int>(++tutorials); }
 
 		std::vector<CrcString> fetched;
@@ -133,6 +138,7 @@ namespace SessionZoneSetupTestNamespace
 		std::vector<std::shared_ptr<LocalEventContext>> nameContexts;
 		std::vector<float> nameValues;
 		std::shared_ptr<Object> shadowBlob;
+		std::vector<CrcString> abilityEffects;
 		int tutorials = 0;
 		// The fog of the templates fetched from now on.
 		Fog fog;
@@ -156,6 +162,7 @@ namespace SessionZoneSetupTestNamespace
 			DungeonTableFiles::Row crypt = DungeonTableFiles::row(cs_crypt, 2);
 			crypt.hudPage = "ui/crypt_hud.uip";
 			crypt.ambientSound = "sound/drip.snd";
+			crypt.continuousKillsAchievedEffect = "abilityeffect/streak.aet";
 			DungeonTableFiles::Row town = DungeonTableFiles::row(cs_town, 0);
 			town.musicSound = "sound/town_theme.snd";
 			loadDungeonTables(m_data, {crypt, town});
@@ -309,6 +316,16 @@ TEST_F(ZoneSetupFixture, theZoneSoundsAreTheListsTemplatesAsTheirFilesDescribeTh
 	setup(cs_crypt, 1, UniqueId::create());
 	EXPECT_EQ(model.getZoneSoundA(), drip);
 	EXPECT_FALSE(m_errors.hasWarningContaining(".snd"));
+}
+
+TEST_F(ZoneSetupFixture, theRowsContinuousKillsEffectIsFetchedAndARowWithoutOneAsksNothing)
+{
+	makeModel();
+	setup(cs_crypt, 1, UniqueId::create());
+	std::vector<CrcString> const streak{CrcString("abilityeffect/streak.aet")};
+	EXPECT_EQ(m_zone.abilityEffects, streak);
+	setup(cs_town, 1, UniqueId::create());
+	EXPECT_EQ(m_zone.abilityEffects, streak);
 }
 
 TEST_F(ZoneSetupFixture, theMinimapIsKeptForTheSameInstanceAndTheTemplateForTheWayBack)

@@ -249,6 +249,7 @@ TEST_F(DungeonTableTest, lookUpsFindTheFirstOfANameAndElseTheDefaultRow)
 		EXPECT_TRUE(missing.isVisible());
 		EXPECT_EQ(missing.getPlayerLimit(), 5);
 	}
+	EXPECT_EQ(&DungeonTable::getDungeonByName(CrcString("dungeon/nowhere.dng")), &DungeonTable::getDungeon(0));
 
 	// An empty version form empties the table.
 	load("0021", {});
