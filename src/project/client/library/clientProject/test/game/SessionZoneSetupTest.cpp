@@ -550,6 +550,16 @@ TEST_F(ZoneSetupFixture, theDungeonRules)
 		setPlayerLevel(*player, level);
 		EXPECT_EQ(model.canJoinGame(game(arena, 10, true)), level >= 8 && level <= 12) << level;
 	}
+	// The range comes from a file and the level from the server: the bounds do not overflow.
+	config.set(SharedGameConfigKit::cms_joinLevelRange, 2147483647.0);
+	config.load(m_data);
+	for (int32 const level : {1, 2147483647})
+	{
+		setPlayerLevel(*player, level);
+		EXPECT_TRUE(model.canJoinGame(game(arena, 10, true))) << level;
+	}
+	config.set(SharedGameConfigKit::cms_joinLevelRange, 2);
+	config.load(m_data);
 	// A game that is not joinable is open to administrators only.
 	setPlayerLevel(*player, 10);
 	EXPECT_FALSE(model.canJoinGame(game(crypt, 0, false)));
