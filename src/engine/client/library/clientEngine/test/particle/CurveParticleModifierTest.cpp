@@ -34,24 +34,12 @@ namespace CurveParticleModifierTestNamespace
 {
 	float const cms_near = 0.0001f;
 
-	ParticleCurve<float> constant(float const value)
-	{
-		return ParticleCurve<float>::make({{0.0f, value}});
-	}
-
 	template <class Kind>
 	std::shared_ptr<Kind> withCurve(float const value)
 	{
 		std::shared_ptr<Kind> const modifier = std::make_shared<Kind>();
-		modifier->setCurve(constant(value));
+		modifier->setCurve(constantCurve(value));
 		return modifier;
-	}
-
-	void expectNear(Vector const & actual, Vector const & expected)
-	{
-		EXPECT_NEAR(actual.x, expected.x, cms_near);
-		EXPECT_NEAR(actual.y, expected.y, cms_near);
-		EXPECT_NEAR(actual.z, expected.z, cms_near);
 	}
 
 	struct ParticleCase
@@ -65,9 +53,9 @@ namespace CurveParticleModifierTestNamespace
 	std::shared_ptr<ParticleModifier> uniformScale()
 	{
 		std::shared_ptr<ScaleFromCurveParticleModifier> const scale = std::make_shared<ScaleFromCurveParticleModifier>();
-		scale->xCurve = constant(2.0f);
-		scale->yCurve = constant(3.0f);
-		scale->zCurve = constant(4.0f);
+		scale->xCurve = constantCurve(2.0f);
+		scale->yCurve = constantCurve(3.0f);
+		scale->zCurve = constantCurve(4.0f);
 		return scale;
 	}
 
@@ -81,8 +69,8 @@ namespace CurveParticleModifierTestNamespace
 	std::shared_ptr<ParticleModifier> uvScale(float const u, float const v)
 	{
 		std::shared_ptr<UvScaleFromCurveParticleModifier> const scale = std::make_shared<UvScaleFromCurveParticleModifier>();
-		scale->uCurve = constant(u);
-		scale->vCurve = constant(v);
+		scale->uCurve = constantCurve(u);
+		scale->vCurve = constantCurve(v);
 		return scale;
 	}
 
@@ -96,7 +84,7 @@ namespace CurveParticleModifierTestNamespace
 	std::shared_ptr<ParticleModifier> positionY(float const y)
 	{
 		std::shared_ptr<PositionFromCurveParticleModifier> const position = std::make_shared<PositionFromCurveParticleModifier>();
-		position->yCurve = constant(y);
+		position->yCurve = constantCurve(y);
 		return position;
 	}
 

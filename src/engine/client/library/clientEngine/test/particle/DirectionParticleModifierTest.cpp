@@ -25,21 +25,9 @@ namespace DirectionParticleModifierTestNamespace
 {
 	float const cms_near = 0.0001f;
 
-	void expectNear(Vector const & actual, Vector const & expected)
-	{
-		EXPECT_NEAR(actual.x, expected.x, cms_near);
-		EXPECT_NEAR(actual.y, expected.y, cms_near);
-		EXPECT_NEAR(actual.z, expected.z, cms_near);
-	}
-
 	float angleBetween(Vector const & a, Vector const & b)
 	{
 		return std::acos(std::max(-1.0f, std::min(1.0f, a.dot(b) / (a.magnitude() * b.magnitude()))));
-	}
-
-	ParticleCurve<float> constant(float const value)
-	{
-		return ParticleCurve<float>::make({{0.0f, value}});
 	}
 
 	// A particle of the emitter at the place, moving so.
@@ -128,7 +116,7 @@ TEST_F(ParticlePlayTest, theDirectionAndTargetKindsSteerParticles)
 
 	// Toward the emitter by at most the rate at the age times the value; not within 0.01 of it.
 	DirectionFromEmitterParticleModifier toEmitter;
-	toEmitter.setCurve(constant(2.0f));
+	toEmitter.setCurve(constantCurve(2.0f));
 	Particle & near = emitted(played, Vector(0.005f, 0.0f, -0.005f), Vector(1.0f, 0.0f, 0.0f));
 	toEmitter.apply(near, 0.25f);
 	EXPECT_EQ(near.velocity, Vector(1.0f, 0.0f, 0.0f));
@@ -170,7 +158,7 @@ TEST_F(ParticlePlayTest, theDirectionAndTargetKindsSteerParticles)
 	onTarget.apply(orbiting, 0.0f);
 	EXPECT_EQ(orbiting.position, Vector(0.0f, 3.0f, 0.0f));
 	DirectionFromTargetParticleModifier toTarget;
-	toTarget.setCurve(constant(100.0f));
+	toTarget.setCurve(constantCurve(100.0f));
 	Particle & turned = emitted(played, Vector(0.0f, 0.0f, 0.0f), Vector(2.0f, 0.0f, 0.0f));
 	toTarget.apply(turned, 1.0f);
 	expectNear(turned.velocity, Vector(0.0f, 2.0f, 0.0f));
@@ -202,7 +190,7 @@ TEST_F(ParticlePlayTest, facingTheAimPointWithoutASubscriberFacesTheOrigin)
 TEST_F(ParticlePlayTest, inheritedVelocityIsAddedInWorldSpaceOnly)
 {
 	InheritVelocityParticleModifier inherit;
-	inherit.setCurve(constant(0.5f));
+	inherit.setCurve(constantCurve(0.5f));
 	for (int8 const space : {int8(2), int8(1)})
 	{
 		SCOPED_TRACE(space);

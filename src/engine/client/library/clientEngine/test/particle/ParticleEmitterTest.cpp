@@ -63,13 +63,6 @@ namespace ParticleEmitterTestNamespace
 			return true;
 		}
 	};
-
-	void expectNear(Vector const & actual, Vector const & expected)
-	{
-		EXPECT_NEAR(actual.x, expected.x, cms_near);
-		EXPECT_NEAR(actual.y, expected.y, cms_near);
-		EXPECT_NEAR(actual.z, expected.z, cms_near);
-	}
 }
 
 using namespace ParticleEmitterTestNamespace;

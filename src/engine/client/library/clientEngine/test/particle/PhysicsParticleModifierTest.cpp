@@ -18,23 +18,11 @@ namespace PhysicsParticleModifierTestNamespace
 {
 	float const cms_near = 0.0001f;
 
-	void expectNear(Vector const & actual, Vector const & expected)
-	{
-		EXPECT_NEAR(actual.x, expected.x, cms_near);
-		EXPECT_NEAR(actual.y, expected.y, cms_near);
-		EXPECT_NEAR(actual.z, expected.z, cms_near);
-	}
-
-	ParticleCurve<float> constant(float const value)
-	{
-		return ParticleCurve<float>::make({{0.0f, value}});
-	}
-
 	std::shared_ptr<PhysicsPlaneParticleModifier> slidingPlane()
 	{
 		std::shared_ptr<PhysicsPlaneParticleModifier> const plane = std::make_shared<PhysicsPlaneParticleModifier>();
-		plane->convertToSlide = constant(1.0f);
-		plane->velocityScale = constant(1.0f);
+		plane->convertToSlide = constantCurve(1.0f);
+		plane->velocityScale = constantCurve(1.0f);
 		return plane;
 	}
 
@@ -48,8 +36,8 @@ namespace PhysicsParticleModifierTestNamespace
 	std::shared_ptr<PointFieldParticleModifier> pinningField()
 	{
 		std::shared_ptr<PointFieldParticleModifier> const field = std::make_shared<PointFieldParticleModifier>();
-		field->distanceByAge = constant(2.0f);
-		field->distanceByAgeBlend = constant(1.0f);
+		field->distanceByAge = constantCurve(2.0f);
+		field->distanceByAgeBlend = constantCurve(1.0f);
 		return field;
 	}
 
@@ -96,8 +84,8 @@ TEST_F(ParticleKindTest, thePhysicalKindsMoveTheParticle)
 TEST_F(ParticleKindTest, aScatteredBounceDependsOnlyOnTheHitPoint)
 {
 	PhysicsPlaneParticleModifier plane;
-	plane.bounceRandomness = constant(1.0f);
-	plane.velocityScale = constant(1.0f);
+	plane.bounceRandomness = constantCurve(1.0f);
+	plane.velocityScale = constantCurve(1.0f);
 	auto const bounce = [&](Vector const & position) {
 		ParticleMotion motion{position, Vector(0.0f, -20.0f, 0.0f), Vector(), 0.0f};
 		plane.move(motion, 0.1f, nullptr);
@@ -115,8 +103,8 @@ TEST_F(ParticleKindTest, aParticleOnTheFieldsPointIsMovedInSomeDirection)
 {
 	PointFieldParticleModifier field;
 	field.pointPosition = Vector(1.0f, 1.0f, 1.0f);
-	field.distanceByAge = constant(2.0f);
-	field.distanceByAgeBlend = constant(1.0f);
+	field.distanceByAge = constantCurve(2.0f);
+	field.distanceByAgeBlend = constantCurve(1.0f);
 	ParticleMotion motion{field.pointPosition, Vector(1.0f, 0.0f, 0.0f), Vector(), 0.0f};
 	field.move(motion, 0.1f, nullptr);
 	EXPECT_NEAR(motion.position.magnitudeBetween(field.pointPosition), 2.0f, cms_near);
@@ -124,7 +112,7 @@ TEST_F(ParticleKindTest, aParticleOnTheFieldsPointIsMovedInSomeDirection)
 
 	// Attraction only: the velocity gains the direction times the attraction for the time.
 	PointFieldParticleModifier attracting;
-	attracting.attractionByDistance = constant(3.0f);
+	attracting.attractionByDistance = constantCurve(3.0f);
 	ParticleMotion pulled{Vector(0.0f, 0.0f, 4.0f), Vector(), Vector(), 0.0f};
 	attracting.move(pulled, 0.5f, nullptr);
 	expectNear(pulled.velocity, Vector(0.0f, 0.0f, -1.5f));
@@ -159,11 +147,11 @@ TEST_F(ParticleKindTest, theTurbulenceNoiseRepeatsEvery256SeedsAndSurvivesAnyPos
 	// The scale and the time multiply it; a scale not above 0 adds nothing.
 	TurbulenceParticleModifier turbulence;
 	turbulence.seed = 5;
-	turbulence.velocityScale = constant(2.0f);
+	turbulence.velocityScale = constantCurve(2.0f);
 	ParticleMotion motion{where, Vector(), Vector(), 0.0f};
 	turbulence.move(motion, 0.5f, nullptr);
 	expectNear(motion.velocity, noise);
-	turbulence.velocityScale = constant(0.0f);
+	turbulence.velocityScale = constantCurve(0.0f);
 	turbulence.move(motion, 0.5f, nullptr);
 	expectNear(motion.velocity, noise);
 }

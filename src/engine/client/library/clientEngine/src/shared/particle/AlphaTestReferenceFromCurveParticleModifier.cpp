@@ -3,6 +3,7 @@
 #include "shared/particle/Particle.h"
 #include "shared/particle/ParticleEmitter.h"
 #include "shared/particle/RenderParticleShaderPrimitive.h"
+
 #include "shared/graphics/ShaderMaterial.h"
 #include "shared/graphics/StaticShader.h"
 

@@ -7,6 +7,8 @@
 #include "shared/data/DataEncoder.h"
 #include "shared/data/Tag.h"
 
+#include <type_traits>
+
 // The shape of the kinds that hold one curve and nothing else, each kind giving its version
 // (cms_version, a form), its editor field (cms_curveField) and its apply operations:
 //

@@ -2,6 +2,7 @@
 
 #include "shared/particle/Particle.h"
 #include "shared/particle/ParticleEmitter.h"
+
 #include "shared/math/Quaternion.h"
 
 #include <cmath>

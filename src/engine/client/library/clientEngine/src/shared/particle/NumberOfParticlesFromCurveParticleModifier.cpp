@@ -2,6 +2,7 @@
 
 #include "shared/particle/Particle.h"
 #include "shared/particle/ParticleEmitter.h"
+
 #include <algorithm>
 
 void NumberOfParticlesFromCurveParticleModifier::apply(Particle &, float) const
