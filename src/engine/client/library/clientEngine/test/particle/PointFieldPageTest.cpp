@@ -32,18 +32,6 @@ namespace PointFieldPageTestNamespace
 		void render(RenderInterface &) override {}
 	};
 
-	// A data source whose camera is the object given.
-	class CameraSource : public NullClientData
-	{
-	public:
-		explicit CameraSource(std::shared_ptr<Object> const & camera) : m_camera(camera) {}
-
-		std::shared_ptr<Object> getCameraObject() override { return m_camera; }
-
-	private:
-		std::shared_ptr<Object> m_camera;
-	};
-
 	// The pages and the particle parts; the page "ui/field.uip" holds "Target" at (100, 60),
 	// 40 by 20, inside "Panel" at (10, 20).
 	class PointFieldPageTest : public UiPageFixture
@@ -130,7 +118,7 @@ TEST_F(PointFieldPageTest, theCameraModeFindsItsControlWhenReadAndAimsThroughIts
 	std::shared_ptr<StillCamera> const camera = std::make_shared<StillCamera>();
 	camera->setPosition_p(Vector(1.0f, 2.0f, 3.0f));
 	camera->yaw_o(0.5f);
-	std::shared_ptr<CameraSource> const source = std::make_shared<CameraSource>(camera);
+	std::shared_ptr<CameraClientData> const source = std::make_shared<CameraClientData>(camera);
 	ClientDataProperty::getSetClientDataInterfaceEvent().fire(*m_owner, source);
 	Vector const ray = camera->getFrustum()->reverseProject(expected.getX0() + 20, expected.getY0() + 10);
 	Vector const point = field->getPointPosition(&emitter);
