@@ -12,12 +12,13 @@ namespace EventNamespace
 
 	// The index of the first subscription whose id is not below the id (orAbove false) or
 	// above it (orAbove true). Every firing searches, so the search is cheap where contexts
-	// are: most hold a handful of subscriptions, and walking those beats a binary search,
-	// whose steps each wait for the load before; larger ones get a binary search without
-	// branches on the ids, which would mispredict.
+	// are: most hold a handful of subscriptions, a character's a score or so (its statistic
+	// property alone subscribes to seventeen), and walking those beats a binary search, whose
+	// steps each wait for the load before; larger ones get a binary search without branches
+	// on the ids, which would mispredict.
 	size_t search(Subscriptions const & subscriptions, uint32 const id, bool const orAbove)
 	{
-		size_t const cms_walkedSize = 16;
+		size_t const cms_walkedSize = 32;
 		size_t count = subscriptions.size();
 		EventSubscription const * const first = subscriptions.data();
 		if (count <= cms_walkedSize)
