@@ -32,6 +32,8 @@
 #include "shared/inventory/WearableTable.h"
 #include "shared/leaderboard/LeaderboardTable.h"
 #include "shared/message/CodeVersion.h"
+#include "shared/motion/MotionPropertyTemplate.h"
+#include "shared/motion/ScriptedMotionPropertyTemplate.h"
 #include "shared/objectPrerequisite/AchievementPointsObjectPrerequisite.h"
 #include "shared/objectPrerequisite/AuctionSlotsInUseMaxedObjectPrerequisite.h"
 #include "shared/objectPrerequisite/AuctionSlotsInUseObjectPrerequisite.h"
@@ -368,7 +370,7 @@ namespace SetupSharedProjectNamespace
 		{"KillCreditPropertyTemplate", nullptr},
 		{"LootCategoryPropertyTemplate", nullptr},
 		{"MissionProgressPropertyTemplate", nullptr},
-		{"MotionPropertyTemplate", nullptr},
+		{"MotionPropertyTemplate", &MotionPropertyTemplate::install},
 		{"PlayerProperty", &PlayerProperty::install},
 		{"PlayerPropertyTemplate", &PlayerPropertyTemplate::install},
 		{"PowerupPropertyTemplate", nullptr},
@@ -376,7 +378,7 @@ namespace SetupSharedProjectNamespace
 		{"QuestProviderPropertyTemplate", nullptr},
 		{"QuestTagEmitOnDeathPropertyTemplate", nullptr},
 		{"QuestTagEmitOnSpawnPropertyTemplate", nullptr},
-		{"ScriptedMotionPropertyTemplate", nullptr},
+		{"ScriptedMotionPropertyTemplate", &ScriptedMotionPropertyTemplate::install},
 		{"SkillPropertyTemplate", nullptr},
 		{"SlotOcclusionPropertyTemplate", &SlotOcclusionPropertyTemplate::install},
 		{"SpawnerPropertyTemplate", nullptr},
