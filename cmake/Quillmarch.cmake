@@ -122,6 +122,9 @@ function(_qm_test_program name deps)
   add_executable(${name})
   qm_program_defaults(${name})
   target_compile_options(${name} PRIVATE ${QM_WARNINGS} ${QM_TEST_CODE_OPTIONS})
+  # GoogleTest's header is most of what the compiler parses for a test source: parsed once
+  # per program.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   # A main that takes down after each test what it left, so that a program also passes run whole.
   if("clientTestSupport" IN_LIST deps)
     set(main clientTestMain)
