@@ -1,10 +1,10 @@
 #include "SessionFixture.h"
 
 #include "shared/ability/AbilityEffectInterface.h"
+#include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/AuthAccountFlagTable.h"
 #include "shared/game/DungeonAccess.h"
 #include "shared/game/DungeonAccessDataCache.h"
-#include "shared/game/ManagerCollaborators.h"
 
 #include <cstring>
 
@@ -269,7 +269,12 @@ TEST_F(DungeonAccessTest, aQueueLongerThanTheCountCanSayGoesOutInSeveralRequests
 TEST_F(DungeonAccessTest, theAccessCodes)
 {
 	TestDynamicData & model = makeModel();
-	DungeonCategoryTable::setCategories({{CrcString("Sealed"), "item/keys/sealed_key.itm"}, {CrcString("Open"), ""}});
+	DungeonCategoryTable::Category sealedCategory;
+	sealedCategory.name = CrcString("Sealed");
+	sealedCategory.accessItemTemplate = "item/keys/sealed_key.itm";
+	DungeonCategoryTable::Category openCategory;
+	openCategory.name = CrcString("Open");
+	DungeonCategoryTable::setCategories({sealedCategory, openCategory});
 	uint32 const admin = Crc::calculate("service_1");
 	uint32 const sealedKey = Crc::calculate("sealed_key");
 

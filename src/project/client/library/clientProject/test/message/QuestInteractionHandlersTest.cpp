@@ -5,6 +5,7 @@
 // usable templates (the real one, with the real condition category table). The session model
 // hears its events before the test's log does.
 #include "shared/dungeon/DungeonAccessData.h"
+#include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/game/QuestCollaborators.h"
 #include "shared/goal/GoalId.h"
 
@@ -42,7 +43,6 @@ inline std::string text(EventContextOwner const & value)
 
 #include "PlayerHandlersTestKit.h"
 
-#include "shared/game/ManagerCollaborators.h"
 #include "shared/game/QuestAndInteractionEvents.h"
 #include "shared/game/SessionAccountCollaborators.h"
 #include "shared/interaction/ConversationEndMessageHandler.h"
@@ -163,7 +163,11 @@ namespace QuestInteractionHandlersTestNamespace
 			GoalTable::install(this);
 			ClientUsablePropertyTemplate::install(this);
 			TargetingServices::install(this);
-			DungeonCategoryTable::setCategories({{CrcString("campaign_a"), ""}, {CrcString("campaign_b"), ""}});
+			DungeonCategoryTable::Category first;
+			first.name = CrcString("campaign_a");
+			DungeonCategoryTable::Category second;
+			second.name = CrcString("campaign_b");
+			DungeonCategoryTable::setCategories({first, second});
 		}
 
 		void TearDown() override

@@ -6,7 +6,6 @@
 #include "shared/core/ClientBridge.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/GameSettings.h"
-#include "shared/game/ManagerCollaborators.h"
 #include "shared/game/SessionAccountCollaborators.h"
 #include "shared/network/zone/message/ShowStatusWindowMessageHandler.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
@@ -28,6 +27,7 @@
 #include "shared/window/standIn/StatusWindow.h"
 
 #include "shared/dungeon/DungeonAccessData.h"
+#include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/message/DungeonMessages.h"
 #include "shared/message/MessageReader.h"
 
@@ -479,7 +479,9 @@ namespace WindowCommandTestNamespace
 			std::string const bytes = GameSettingsFile::make(0, false, {"inventory", "map"});
 			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
 			m_settings = std::make_shared<GameSettings>(*reader, m_loader);
-			DungeonCategoryTable::setCategories({{CrcString("caves"), std::string()}});
+			DungeonCategoryTable::Category caves;
+			caves.name = CrcString("caves");
+			DungeonCategoryTable::setCategories({caves});
 			makeSession(cs_town, UniqueId());
 			m_caller = new CallingWindow;
 		}

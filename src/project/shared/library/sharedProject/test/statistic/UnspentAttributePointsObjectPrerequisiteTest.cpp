@@ -127,7 +127,7 @@ TEST_F(UnspentAttributePointsObjectPrerequisiteTest, itComparesTheAvailablePoint
 
 TEST_F(UnspentAttributePointsObjectPrerequisiteTest, theEditorChoosesAmongTheSevenSymbols)
 {
-	std::shared_ptr<ObjectPrerequisite> const prerequisite = UnspentAttributePointsObjectPrerequisite::create();
+	std::shared_ptr<ObjectPrerequisite> const prerequisite = UnspentAttributePointsObjectPrerequisite::defaultCreate();
 	DataEncoder encoder;
 	prerequisite->encodeData(encoder, nullptr);
 	EXPECT_EQ(DataEncoderText::describe(encoder), "operator=selection[(null),==,!=,<,<=,>,>=]=<\nrhs=integer 0\n");

@@ -14,6 +14,8 @@ namespace ObjectPrerequisiteNamespace
 	std::string const cms_invalidComparisonName("invalid");
 
 	// The value on the left; false for the type "false" and for any type outside the table.
+	// "less" and "lessEqual" are the negations of "greaterEqual" and "greater", so that a
+	// float that is no number holds for them as for "notEqual".
 	template <typename Value>
 	bool compareValues(Value const value, int32 const type, Value const rhs)
 	{
@@ -24,9 +26,9 @@ namespace ObjectPrerequisiteNamespace
 		case ObjectPrerequisite::CT_notEqual:
 			return value != rhs;
 		case ObjectPrerequisite::CT_less:
-			return value < rhs;
+			return !(value >= rhs);
 		case ObjectPrerequisite::CT_lessEqual:
-			return value <= rhs;
+			return !(value > rhs);
 		case ObjectPrerequisite::CT_greater:
 			return value > rhs;
 		case ObjectPrerequisite::CT_greaterEqual:

@@ -47,7 +47,8 @@ public:
 	// 0 for "(null)" and for any text that is no symbol.
 	static int32 getComparisonTypeFromSymbol(CrcString const & symbol);
 	static std::vector<CrcString> const & getComparisonSymbols();
-	// False for the type "false" and for any type outside the table.
+	// False for the type "false" and for any type outside the table; a value or threshold
+	// that is no number holds for "notEqual", "less" and "lessEqual" alone.
 	static bool compareFloats(float value, int32 type, float threshold);
 	// The value on the left, rhs on the right, signed; false for "false" and any type outside the table.
 	static bool compareIntegers(int32 value, int32 type, int32 rhs);

@@ -4,10 +4,10 @@
 #include "shared/core/Crc.h"
 #include "shared/file/FileNameUtilities.h"
 #include "shared/game/DynamicData.h"
-#include "shared/game/ManagerCollaborators.h"
 #include "shared/game/SessionEvents.h"
 
 #include "shared/ability/AbilityEffectInterface.h"
+#include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/object/Object.h"
 
 bool DungeonAccess::isIgnoringLevelRequirement(Object const & player)

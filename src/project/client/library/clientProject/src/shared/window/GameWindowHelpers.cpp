@@ -3,7 +3,6 @@
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/GameSettings.h"
 #include "shared/game/DynamicData.h"
-#include "shared/game/ManagerCollaborators.h"
 #include "shared/game/SessionAccountCollaborators.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/game/SessionEvents.h"
@@ -22,6 +21,7 @@
 #include "shared/window/RenameCharacterWindow.h"
 #include "shared/window/standIn/StatusWindow.h"
 
+#include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/message/DungeonMessages.h"
 
 #include "shared/event/EventContext.h"

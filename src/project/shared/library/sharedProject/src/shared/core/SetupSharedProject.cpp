@@ -32,6 +32,36 @@
 #include "shared/inventory/WearableTable.h"
 #include "shared/leaderboard/LeaderboardTable.h"
 #include "shared/message/CodeVersion.h"
+#include "shared/motion/MotionPropertyTemplate.h"
+#include "shared/motion/ScriptedMotionPropertyTemplate.h"
+#include "shared/objectPrerequisite/AchievementPointsObjectPrerequisite.h"
+#include "shared/objectPrerequisite/AuctionSlotsInUseMaxedObjectPrerequisite.h"
+#include "shared/objectPrerequisite/AuctionSlotsInUseObjectPrerequisite.h"
+#include "shared/objectPrerequisite/AuctionSlotsObjectPrerequisite.h"
+#include "shared/objectPrerequisite/ContentEventAccessibleObjectPrerequisite.h"
+#include "shared/objectPrerequisite/CtfGoalsObjectPrerequisite.h"
+#include "shared/objectPrerequisite/DeathsObjectPrerequisite.h"
+#include "shared/objectPrerequisite/DeathsPvpCtfObjectPrerequisite.h"
+#include "shared/objectPrerequisite/DeathsPvpDmObjectPrerequisite.h"
+#include "shared/objectPrerequisite/DeathsPvpObjectPrerequisite.h"
+#include "shared/objectPrerequisite/EligibleForFreeElixirObjectPrerequisite.h"
+#include "shared/objectPrerequisite/HasAccountFlagObjectPrerequisite.h"
+#include "shared/objectPrerequisite/HasAchievementObjectPrerequisite.h"
+#include "shared/objectPrerequisite/HasCharacterFlagObjectPrerequisite.h"
+#include "shared/objectPrerequisite/HasGuildHallObjectPrerequisite.h"
+#include "shared/objectPrerequisite/HasMaximumAuctionSlotsObjectPrerequisite.h"
+#include "shared/objectPrerequisite/HasZoneFlagObjectPrerequisite.h"
+#include "shared/objectPrerequisite/HealthRatioObjectPrerequisite.h"
+#include "shared/objectPrerequisite/IsInGuildObjectPrerequisite.h"
+#include "shared/objectPrerequisite/KillsObjectPrerequisite.h"
+#include "shared/objectPrerequisite/KillsPvpCtfObjectPrerequisite.h"
+#include "shared/objectPrerequisite/KillsPvpDmObjectPrerequisite.h"
+#include "shared/objectPrerequisite/KillsPvpObjectPrerequisite.h"
+#include "shared/objectPrerequisite/LevelObjectPrerequisite.h"
+#include "shared/objectPrerequisite/MeetsCampaignLevelRequirementObjectPrerequisite.h"
+#include "shared/objectPrerequisite/ObjectExistsWithinRangeObjectPrerequisite.h"
+#include "shared/objectPrerequisite/UnspentGoldObjectPrerequisite.h"
+#include "shared/objectPrerequisite/UnspentPlatinumObjectPrerequisite.h"
 #include "shared/player/AccountFirstEventTable.h"
 #include "shared/player/AccountFlagTable.h"
 #include "shared/player/AchievementDisplayCategoryTable.h"
@@ -253,57 +283,57 @@ namespace SetupSharedProjectNamespace
 		{"TutorialSkipObjectAction", nullptr},
 		{"WeightedBranchObjectAction", nullptr},
 		// Steps 169 to 220. Prerequisite kinds.
-		{"AchievementPointsObjectPrerequisite", nullptr},
+		{"AchievementPointsObjectPrerequisite", &AchievementPointsObjectPrerequisite::install},
 		{"AiBehaviorStatusObjectPrerequisite", nullptr},
 		{"AiCounterValueObjectPrerequisite", nullptr},
 		{"AiHasTargetObjectPrerequisite", nullptr},
 		{"AiTimerExpiredObjectPrerequisite", nullptr},
-		{"AuctionSlotsInUseMaxedObjectPrerequisite", nullptr},
-		{"AuctionSlotsInUseObjectPrerequisite", nullptr},
-		{"AuctionSlotsObjectPrerequisite", nullptr},
-		{"ContentEventAccessibleObjectPrerequisite", nullptr},
-		{"CtfGoalsObjectPrerequisite", nullptr},
-		{"DeathsObjectPrerequisite", nullptr},
-		{"DeathsPvpObjectPrerequisite", nullptr},
-		{"DeathsPvpCtfObjectPrerequisite", nullptr},
-		{"DeathsPvpDmObjectPrerequisite", nullptr},
-		{"EligibleForFreeElixirObjectPrerequisite", nullptr},
+		{"AuctionSlotsInUseMaxedObjectPrerequisite", &AuctionSlotsInUseMaxedObjectPrerequisite::install},
+		{"AuctionSlotsInUseObjectPrerequisite", &AuctionSlotsInUseObjectPrerequisite::install},
+		{"AuctionSlotsObjectPrerequisite", &AuctionSlotsObjectPrerequisite::install},
+		{"ContentEventAccessibleObjectPrerequisite", &ContentEventAccessibleObjectPrerequisite::install},
+		{"CtfGoalsObjectPrerequisite", &CtfGoalsObjectPrerequisite::install},
+		{"DeathsObjectPrerequisite", &DeathsObjectPrerequisite::install},
+		{"DeathsPvpObjectPrerequisite", &DeathsPvpObjectPrerequisite::install},
+		{"DeathsPvpCtfObjectPrerequisite", &DeathsPvpCtfObjectPrerequisite::install},
+		{"DeathsPvpDmObjectPrerequisite", &DeathsPvpDmObjectPrerequisite::install},
+		{"EligibleForFreeElixirObjectPrerequisite", &EligibleForFreeElixirObjectPrerequisite::install},
 		{"HasAbilityEffectCategoryObjectPrerequisite", nullptr},
 		{"HasAbilityEffectObjectPrerequisite", nullptr},
-		{"HasAccountFlagObjectPrerequisite", nullptr},
-		{"HasAchievementObjectPrerequisite", nullptr},
+		{"HasAccountFlagObjectPrerequisite", &HasAccountFlagObjectPrerequisite::install},
+		{"HasAchievementObjectPrerequisite", &HasAchievementObjectPrerequisite::install},
 		{"HasActiveQuestObjectPrerequisite", nullptr},
-		{"HasCharacterFlagObjectPrerequisite", nullptr},
+		{"HasCharacterFlagObjectPrerequisite", &HasCharacterFlagObjectPrerequisite::install},
 		{"HasCompletableQuestObjectPrerequisite", nullptr},
 		{"HasCompletedMissionObjectPrerequisite", nullptr},
 		{"HasCompletedQuestObjectPrerequisite", nullptr},
-		{"HasGuildHallObjectPrerequisite", nullptr},
+		{"HasGuildHallObjectPrerequisite", &HasGuildHallObjectPrerequisite::install},
 		{"HasItemTemplateObjectPrerequisite", nullptr},
-		{"HasMaximumAuctionSlotsObjectPrerequisite", nullptr},
+		{"HasMaximumAuctionSlotsObjectPrerequisite", &HasMaximumAuctionSlotsObjectPrerequisite::install},
 		{"HasMaximumInventorySlotsObjectPrerequisite", nullptr},
 		{"HasMaximumSkillRankObjectPrerequisite", nullptr},
 		{"HasQuestForCampaignObjectPrerequisite", nullptr},
 		{"HasSkillRankObjectPrerequisite", nullptr},
-		{"HasZoneFlagObjectPrerequisite", nullptr},
-		{"HealthRatioObjectPrerequisite", nullptr},
+		{"HasZoneFlagObjectPrerequisite", &HasZoneFlagObjectPrerequisite::install},
+		{"HealthRatioObjectPrerequisite", &HealthRatioObjectPrerequisite::install},
 		{"InventoryFullObjectPrerequisite", nullptr},
 		{"InventorySlotsObjectPrerequisite", nullptr},
-		{"IsInGuildObjectPrerequisite", nullptr},
-		{"KillsObjectPrerequisite", nullptr},
-		{"KillsPvpObjectPrerequisite", nullptr},
-		{"KillsPvpCtfObjectPrerequisite", nullptr},
-		{"KillsPvpDmObjectPrerequisite", nullptr},
-		{"LevelObjectPrerequisite", nullptr},
-		{"MeetsCampaignLevelRequirementObjectPrerequisite", nullptr},
+		{"IsInGuildObjectPrerequisite", &IsInGuildObjectPrerequisite::install},
+		{"KillsObjectPrerequisite", &KillsObjectPrerequisite::install},
+		{"KillsPvpObjectPrerequisite", &KillsPvpObjectPrerequisite::install},
+		{"KillsPvpCtfObjectPrerequisite", &KillsPvpCtfObjectPrerequisite::install},
+		{"KillsPvpDmObjectPrerequisite", &KillsPvpDmObjectPrerequisite::install},
+		{"LevelObjectPrerequisite", &LevelObjectPrerequisite::install},
+		{"MeetsCampaignLevelRequirementObjectPrerequisite", &MeetsCampaignLevelRequirementObjectPrerequisite::install},
 		{"MeetsRequirementsForDungeonCategoryObjectPrerequisite", nullptr},
 		{"MeetsRequirementsForDungeonObjectPrerequisite", nullptr},
 		{"MeetsRequirementsForMissionObjectPrerequisite", nullptr},
-		{"ObjectExistsWithinRangeObjectPrerequisite", nullptr},
+		{"ObjectExistsWithinRangeObjectPrerequisite", &ObjectExistsWithinRangeObjectPrerequisite::install},
 		{"PlayerClassObjectPrerequisite", nullptr},
 		{"QualifiesForQuestObjectPrerequisite", nullptr},
 		{"UnspentAttributePointsObjectPrerequisite", &UnspentAttributePointsObjectPrerequisite::install},
-		{"UnspentGoldObjectPrerequisite", nullptr},
-		{"UnspentPlatinumObjectPrerequisite", nullptr},
+		{"UnspentGoldObjectPrerequisite", &UnspentGoldObjectPrerequisite::install},
+		{"UnspentPlatinumObjectPrerequisite", &UnspentPlatinumObjectPrerequisite::install},
 		{"UnspentSkillPointsObjectPrerequisite", nullptr},
 		// Steps 221 to 232. Template lists.
 		{"AbilityEffectTemplateList", nullptr},
@@ -340,7 +370,7 @@ namespace SetupSharedProjectNamespace
 		{"KillCreditPropertyTemplate", nullptr},
 		{"LootCategoryPropertyTemplate", nullptr},
 		{"MissionProgressPropertyTemplate", nullptr},
-		{"MotionPropertyTemplate", nullptr},
+		{"MotionPropertyTemplate", &MotionPropertyTemplate::install},
 		{"PlayerProperty", &PlayerProperty::install},
 		{"PlayerPropertyTemplate", &PlayerPropertyTemplate::install},
 		{"PowerupPropertyTemplate", nullptr},
@@ -348,7 +378,7 @@ namespace SetupSharedProjectNamespace
 		{"QuestProviderPropertyTemplate", nullptr},
 		{"QuestTagEmitOnDeathPropertyTemplate", nullptr},
 		{"QuestTagEmitOnSpawnPropertyTemplate", nullptr},
-		{"ScriptedMotionPropertyTemplate", nullptr},
+		{"ScriptedMotionPropertyTemplate", &ScriptedMotionPropertyTemplate::install},
 		{"SkillPropertyTemplate", nullptr},
 		{"SlotOcclusionPropertyTemplate", &SlotOcclusionPropertyTemplate::install},
 		{"SpawnerPropertyTemplate", nullptr},

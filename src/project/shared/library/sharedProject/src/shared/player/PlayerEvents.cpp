@@ -133,6 +133,7 @@ PLAYER_TYPE(QueryType, GetLevelQuery, int32)
 PLAYER_TYPE(QueryType, GetInventorySlotsQuery, int32)
 PLAYER_TYPE(QueryType, HasCharacterFlagQuery, bool, uint32)
 PLAYER_TYPE(QueryType, IsDeadQuery, bool)
+PLAYER_TYPE(QueryType, IsEligibleForFreeElixirQuery, bool)
 PLAYER_TYPE(QueryType, GetAvatarPageCustomizationQuery, int32, uint32)
 PLAYER_TYPE(QueryType, GetNameColorOverrideQuery, uint32, uint32)
 PLAYER_TYPE(QueryType, GetExpectedLevelProgressQuery, GetExpectedLevelProgressQuery::Progress, float)
@@ -154,6 +155,7 @@ int32 GetLevelQuery::query(EventContextOwner & object, int32 const defaultAnswer
 int32 GetInventorySlotsQuery::query(EventContextOwner & object, int32 const defaultAnswer) { return get().ask(object, defaultAnswer); }
 bool HasCharacterFlagQuery::ask(EventContextOwner & object, uint32 const flag, bool const defaultAnswer) { return get().ask(object, defaultAnswer, flag); }
 bool IsDeadQuery::ask(EventContextOwner & object, bool const defaultAnswer) { return get().ask(object, defaultAnswer); }
+bool IsEligibleForFreeElixirQuery::ask(EventContextOwner & object, bool const defaultAnswer) { return get().ask(object, defaultAnswer); }
 int32 GetAvatarPageCustomizationQuery::ask(EventContextOwner & object, uint32 const key, int32 const defaultAnswer) { return get().ask(object, defaultAnswer, key); }
 uint32 GetNameColorOverrideQuery::ask(EventContextOwner & object, uint32 const defaultColor) { return get().ask(object, defaultColor, defaultColor); }
 

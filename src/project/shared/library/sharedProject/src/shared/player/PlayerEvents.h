@@ -286,4 +286,12 @@ struct HasAchievementQuery
 	static bool ask(EventContextOwner & object, bool defaultAnswer, uint32 achievementId);
 };
 
+// Whether a free elixir is due to the player. Only the zone server knows: nothing in the
+// client answers, so the asker's default (false) stands.
+struct IsEligibleForFreeElixirQuery
+{
+	static QueryType<bool> const & get();
+	static bool ask(EventContextOwner & object, bool defaultAnswer);
+};
+
 #endif

@@ -2,7 +2,7 @@
 
 #include "shared/network/ZoneHandlerTargets.h"
 
-#include "shared/game/ManagerCollaborators.h"
+#include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/game/QuestAndInteractionEvents.h"
 #include "shared/object/Object.h"
 #include "shared/message/MessageValidator.h"

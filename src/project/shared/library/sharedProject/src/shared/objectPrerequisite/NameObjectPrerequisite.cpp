@@ -1,0 +1,99 @@
+#include "shared/objectPrerequisite/NameObjectPrerequisite.h"
+
+#include "shared/core/FormattedString.h"
+#include "shared/data/DataEncoder.h"
+#include "shared/data/DataFileReadInterface.h"
+#include "shared/data/DataFileUtilities.h"
+#include "shared/data/DataFileWriteInterface.h"
+
+namespace NameObjectPrerequisiteNamespace
+{
+	Tag const cms_nameVersion = makeTag("0000");
+	Tag const cms_nameDataTag = makeTag("DATA");
+}
+
+using namespace NameObjectPrerequisiteNamespace;
+
+NameObjectPrerequisite::NameObjectPrerequisite() :
+	ObjectPrerequisite(),
+	m_name()
+{
+}
+
+CrcString const & NameObjectPrerequisite::getNameValue() const
+{
+	return m_name;
+}
+
+void NameObjectPrerequisite::setNameValue(CrcString const & name)
+{
+	m_name = name;
+}
+
+NameObjectPrerequisite::Layout NameObjectPrerequisite::getLayout() const
+{
+	return L_chunk;
+}
+
+std::string NameObjectPrerequisite::describe() const
+{
+	if (getLayout() == L_form)
+	{
+		char buffer[1024];
+		return FormattedString<1024>::sprintf(buffer, "%s %s", getName(), m_name.getString());
+	}
+	char buffer[128];
+	return FormattedString<128>::sprintf(buffer, "%s %s", getName(), m_name.getString());
+}
+
+void NameObjectPrerequisite::encodeData(DataEncoder & encoder, void *) const
+{
+	encoder.setStringSelection(getKey(), getChoices(), m_name);
+}
+
+void NameObjectPrerequisite::decodeData(DataEncoder const & encoder, void *)
+{
+	encoder.getStringSelection(getKey(), m_name);
+}
+
+void NameObjectPrerequisite::write(DataFileWriteInterface & writer) const
+{
+	writer.insertForm(getTag());
+	if (getLayout() == L_form)
+	{
+		writer.insertForm(cms_nameVersion);
+		writer.insertChunk(cms_nameDataTag);
+		writer.writeString(m_name, getKey());
+		writer.exitChunk();
+		writer.exitForm();
+	}
+	else
+	{
+		writer.insertChunk(cms_nameVersion);
+		writer.writeString(m_name, getKey());
+		writer.exitChunk();
+	}
+	writer.exitForm();
+}
+
+void NameObjectPrerequisite::load(DataFileReadInterface & reader)
+{
+	reader.enterForm(getTag());
+	if (reader.getCurrentTag() != cms_nameVersion)
+		DataFileUtilities::reportUnknownVersionTag(reader);
+	if (getLayout() == L_form)
+	{
+		reader.enterForm(cms_nameVersion);
+		reader.enterChunk(cms_nameDataTag);
+		reader.readString(m_name);
+		reader.exitChunk();
+		reader.exitForm();
+	}
+	else
+	{
+		reader.enterChunk(cms_nameVersion);
+		reader.readString(m_name);
+		reader.exitChunk();
+	}
+	reader.exitForm();
+}
