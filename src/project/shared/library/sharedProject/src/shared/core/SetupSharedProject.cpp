@@ -1,6 +1,9 @@
 #include "shared/core/SetupSharedProject.h"
 
 #include "shared/ability/AbilityEffectCategoryTable.h"
+#include "shared/ability/AbilityEffectProperty.h"
+#include "shared/ability/AbilityEffectPropertyTemplate.h"
+#include "shared/ability/AbilityEffectTemplateList.h"
 #include "shared/ability/AbilityTargetProperty.h"
 #include "shared/ability/AbilityTargetPropertyTemplate.h"
 #include "shared/ability/ImmunityPropertyTemplate.h"
@@ -348,7 +351,7 @@ namespace SetupSharedProjectNamespace
 		{"UnspentPlatinumObjectPrerequisite", &UnspentPlatinumObjectPrerequisite::install},
 		{"UnspentSkillPointsObjectPrerequisite", nullptr},
 		// Steps 221 to 232. Template lists.
-		{"AbilityEffectTemplateList", nullptr},
+		{"AbilityEffectTemplateList", &AbilityEffectTemplateList::install},
 		{"AbilityTimerTable", &AbilityTimerTable::install},
 		{"AbilityTemplateList", nullptr},
 		{"AdvancementTableList", &AdvancementTableList::install},
@@ -361,8 +364,8 @@ namespace SetupSharedProjectNamespace
 		{"LevelLootTableList", nullptr},
 		{"MissionTemplateList", nullptr},
 		// Steps 233 to 271. Properties and property templates.
-		{"AbilityEffectProperty", nullptr},
-		{"AbilityEffectPropertyTemplate", nullptr},
+		{"AbilityEffectProperty", &AbilityEffectProperty::install},
+		{"AbilityEffectPropertyTemplate", &AbilityEffectPropertyTemplate::install},
 		{"AbilityPropertyTemplate", nullptr},
 		{"AbilityTargetProperty", &AbilityTargetProperty::install},
 		{"AbilityTargetPropertyTemplate", &AbilityTargetPropertyTemplate::install},
