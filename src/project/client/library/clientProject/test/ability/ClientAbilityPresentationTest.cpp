@@ -14,6 +14,9 @@
 #include "shared/object/Object.h"
 
 #include "clientTestSupport/NullClientData.h"
+#include "testSupport/AbilityEffectFile.h"
+#include "testSupport/DataFileBuilder.h"
+#include "testSupport/TestDataKit.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,9 @@ namespace ClientAbilityPresentationTestNamespace
 	protected:
 		void SetUp() override
 		{
+			// The client effect's object template, which the effect's template holds.
+			m_kit.writeFile("clienteffect/glow.cef", DataFileBuilder().form("OBJT").form("0003").end().end().toIff());
+			m_kit.installEngine();
 			ClientEffectObject::install(this);
 			ClientAbilityEffectInterface::install();
 			ClientAbilityInterface::install();
@@ -68,14 +74,16 @@ namespace ClientAbilityPresentationTestNamespace
 			m_onScene = true;
 		}
 
-		static std::shared_ptr<AbilityEffectTemplate> makeEffect(char const * const clientEffect, int32 const persistType, float const duration)
+		static std::shared_ptr<AbilityEffectTemplate const> makeEffect(char const * const clientEffect, char const * const persistType, float const duration)
 		{
-			std::shared_ptr<AbilityEffectTemplate> const effectTemplate = std::make_shared<AbilityEffectTemplate>(CrcString("abilityeffect/burn.aet"));
-			effectTemplate->setClientEffectObjectTemplate(CrcString(clientEffect));
-			effectTemplate->setPersistType(persistType);
-			effectTemplate->setDuration(duration);
-			return effectTemplate;
+			AbilityEffectFile file;
+			file.clientEffect = clientEffect;
+			file.persistType = persistType;
+			file.duration = duration;
+			return std::make_shared<AbilityEffectTemplate const>(CrcString("abilityeffect/burn.aet"), *file.open("abilityeffect/burn.aet"));
 		}
+
+		TestDataKit m_kit;
 
 		std::shared_ptr<Object> const m_shown = std::make_shared<Object>();
 		std::shared_ptr<ClientDataProperty::ClientDataInterface> const m_clientData = std::make_shared<NullClientData>();
@@ -92,40 +100,40 @@ using namespace ClientAbilityPresentationTestNamespace;
 TEST_F(Fixture, anEffectShowsItsClientEffectOnlyOnADisplayedObjectAndItsRemovalTakesItAway)
 {
 	// No client effect named, or no scene showing the object: nothing is made or removed.
-	AbilityEffect plain(makeEffect("", AbilityEffectTemplate::PT_noPersist, 5.0f));
-	AbilityEffect glowing(makeEffect("clienteffect/glow.cef", AbilityEffectTemplate::PT_noPersist, 5.0f));
+	AbilityEffect plain(makeEffect("", "PT_noPersist", 5.0f), 0);
+	AbilityEffect glowing(makeEffect("clienteffect/glow.cef", "PT_noPersist", 5.0f), 0);
 	AbilityEffectInterface::onAbilityEffectAdded(*m_shown, glowing);
 	AbilityEffectInterface::onAbilityEffectRemoved(*m_shown, glowing);
 	showOnScene();
 	AbilityEffectInterface::onAbilityEffectAdded(*m_shown, plain);
 	AbilityEffectInterface::onAbilityEffectRemoved(*m_shown, plain);
 	EXPECT_TRUE(m_log.empty());
-	EXPECT_TRUE(glowing.getClientEffectObject().expired());
+	EXPECT_TRUE(!glowing.getClientEffectObject());
 
 	// Shown: attached to the object without owner or offset, in the world, and held weakly.
 	AbilityEffectInterface::onAbilityEffectAdded(*m_shown, glowing);
 	EXPECT_EQ(m_log, std::vector<std::string>{"attached clienteffect/glow.cef to the object"});
 	ASSERT_EQ(m_effects.size(), 1u);
 	EXPECT_TRUE(m_effects[0]->isInWorld());
-	EXPECT_EQ(glowing.getClientEffectObject().lock(), m_effects[0]);
+	EXPECT_EQ(glowing.getClientEffectObject(), m_effects[0]);
 	AbilityEffectInterface::onAbilityEffectRemoved(*m_shown, glowing);
 	EXPECT_FALSE(m_effects[0]->isInWorld());
-	EXPECT_TRUE(glowing.getClientEffectObject().expired());
+	EXPECT_TRUE(!glowing.getClientEffectObject());
 
 	// A client effect that already ended changes nothing.
 	AbilityEffectInterface::onAbilityEffectAdded(*m_shown, glowing);
 	m_effects.back()->removeFromWorld();
 	m_effects.pop_back();
 	AbilityEffectInterface::onAbilityEffectRemoved(*m_shown, glowing);
-	EXPECT_TRUE(glowing.getClientEffectObject().expired());
+	EXPECT_TRUE(!glowing.getClientEffectObject());
 	EXPECT_EQ(m_log.size(), 2u);
 }
 
 TEST_F(Fixture, effectsThatCountDownOnlyAgainstTheEnvironmentFreezeElsewhere)
 {
-	AbilityEffect pveOnly(makeEffect("", AbilityEffectTemplate::PT_persistCountDownPVEOnly, 10.0f));
-	AbilityEffect always(makeEffect("", AbilityEffectTemplate::PT_persistCountDownAlways, 10.0f));
-	AbilityEffect endless(makeEffect("", AbilityEffectTemplate::PT_persistCountDownAlways, -1.0f));
+	AbilityEffect pveOnly(makeEffect("", "PT_persistCountDownPVEOnly", 10.0f), 0);
+	AbilityEffect always(makeEffect("", "PT_persistCountDownAlways", 10.0f), 0);
+	AbilityEffect endless(makeEffect("", "PT_persistCountDownAlways", -1.0f), 0);
 
 	// As the effect property runs it: timers advance only while they run.
 	auto frame = [&](AbilityEffect & effect, float const seconds) {

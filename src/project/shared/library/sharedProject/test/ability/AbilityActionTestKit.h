@@ -187,24 +187,23 @@ namespace AbilityActionTestKit
 			DataFileBuilder categories;
 			categories.form("AECT").chunk("0000").str("frozen").str("burning").end().end();
 			m_kit.writeFile(AbilityEffectCategoryTable::cms_fileName, categories.toIff());
+			m_kit.writeFile("abilityeffect/ignite.aet", AbilityEffectFile().tree().toIff());
 			m_kit.installEngine();
 			AbilityEffectCategoryTable::install();
 			InitializeChain::run();
 			PlayClientEffectEventObjectAction::install();
 			installSetUpKinds();
 			UseObjectAbilityAction::install();
-			AbilityEffectTemplateList::install(&m_effectTemplates);
+			AbilityEffectTemplateList::install();
 		}
 
 		void TearDown() override
 		{
-			AbilityEffectTemplateList::install(nullptr);
 			ExitChain::run();
 		}
 
 		ScopedThrowingErrorHandler m_errors;
 		TestDataKit m_kit;
-		AbilityEffectTestKit::EffectTemplates m_effectTemplates;
 	};
 }
 
