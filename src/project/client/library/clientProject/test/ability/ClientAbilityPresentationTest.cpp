@@ -127,6 +127,14 @@ TEST_F(Fixture, anEffectShowsItsClientEffectOnlyOnADisplayedObjectAndItsRemovalT
 	AbilityEffectInterface::onAbilityEffectRemoved(*m_shown, glowing);
 	EXPECT_TRUE(!glowing.getClientEffectObject());
 	EXPECT_EQ(m_log.size(), 2u);
+
+	// An effect destroyed without its removal takes its client effect with it.
+	{
+		AbilityEffect destroyed(makeEffect("clienteffect/glow.cef", "PT_noPersist", 5.0f), 0);
+		AbilityEffectInterface::onAbilityEffectAdded(*m_shown, destroyed);
+	}
+	ASSERT_EQ(m_effects.size(), 2u);
+	EXPECT_FALSE(m_effects[1]->isInWorld());
 }
 
 TEST_F(Fixture, effectsThatCountDownOnlyAgainstTheEnvironmentFreezeElsewhere)

@@ -13,8 +13,11 @@
 
 #include "testSupport/DataEncoderText.h"
 #include "testSupport/DataFileBuilderWriter.h"
+#include "testSupport/FuzzSeeds.h"
+#include "testSupport/WireBytes.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 using namespace AbilityEffectTestFixture;
@@ -280,4 +283,27 @@ TEST_F(AbilityEffectTest, theTemplateHoldsItsClientEffectsObjectTemplateAndCount
 	std::shared_ptr<AbilityEffectTemplate const> const always = write("abilityeffect/always.aet", file);
 	EXPECT_FALSE(always->getClientEffectObjectTemplate());
 	EXPECT_TRUE(always->shouldCountDown(false));
+}
+
+// Writes the ability effects' fuzz target seeds into QM_WRITE_ABILITY_EFFECT_CORPUS: files of
+// every version behind a 0, baselines blocks behind a 1.
+TEST_F(AbilityEffectTest, writeFuzzSeeds)
+{
+	char const * const directory = getenv("QM_WRITE_ABILITY_EFFECT_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_ABILITY_EFFECT_CORPUS not set";
+	std::vector<std::pair<std::string, std::string>> seeds;
+	for (char const * const version : {"0010", "0011", "0012", "0013", "0014", "0015", "0016", "0017"})
+	{
+		DataFileBuilder const tree = fullFile(version).tree();
+		seeds.emplace_back(std::string("aet-") + version, std::string(1, '\0') + tree.toIff());
+		seeds.emplace_back(std::string("aet-") + version + "-xml", std::string(1, '\0') + tree.toXml());
+	}
+	uint32 const death = CrcString("abilityeffect/system/death.aet").getCrc();
+	uint32 const fallback = CrcString("abilityeffect/default.aet").getCrc();
+	seeds.emplace_back("baselines", "\1" + WireBuilder().u16(3).u32(fallback).f32(2.5f).u32(0x1234u).f32(1.0f).u32(death).f32(0.0f).bytes());
+	seeds.emplace_back("baselines-empty", "\1" + WireBuilder().u16(0).bytes());
+	seeds.emplace_back("baselines-short", "\1" + WireBuilder().u16(900).u32(fallback).bytes());
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }
