@@ -22,7 +22,7 @@ AbilityEffect::~AbilityEffect()
 	releaseClientEffectObject();
 }
 
-std::shared_ptr<AbilityEffectTemplate const> AbilityEffect::getTemplate() const
+std::shared_ptr<AbilityEffectTemplate const> const & AbilityEffect::getTemplate() const
 {
 	return m_template;
 }

@@ -118,20 +118,25 @@ void AbilityEffectProperty::addedToWorld()
 float AbilityEffectProperty::alter(float const elapsedSeconds)
 {
 	// Taken out while it is walked, so that an alter nested in the walk finds it empty.
-	std::vector<std::shared_ptr<AbilityEffect>> effects;
+	std::vector<AbilityEffect *> effects;
 	effects.swap(m_alterEffects);
-	effects.assign(m_effects.begin(), m_effects.end());
+	effects.clear();
+	for (std::shared_ptr<AbilityEffect> const & effect : m_effects)
+		effects.push_back(effect.get());
 	Object & owner = getOwner();
-	for (std::shared_ptr<AbilityEffect> const & effect : effects)
+	for (AbilityEffect * const effect : effects)
 	{
-		if (!isInList(effect.get()) || !AbilityEffectInterface::shouldAlterAbilityEffect(owner, *effect))
+		// An earlier step may have removed it: only an address found in the live list is used.
+		if (!isInList(effect) || !AbilityEffectInterface::shouldAlterAbilityEffect(owner, *effect))
 			continue;
-		auto const timer = m_persistedTimers.find(effect->getTemplate()->getName().getCrc());
-		if (timer != m_persistedTimers.end())
-			timer->second.updateNoReset(elapsedSeconds);
+		if (!m_persistedTimers.empty())
+		{
+			auto const timer = m_persistedTimers.find(effect->getTemplate()->getName().getCrc());
+			if (timer != m_persistedTimers.end())
+				timer->second.updateNoReset(elapsedSeconds);
+		}
 		AbilityEffectInterface::alterAbilityEffect(owner, *effect, elapsedSeconds);
 	}
-	effects.clear();
 	effects.swap(m_alterEffects);
 	return std::min(Property::alter(elapsedSeconds), 0.0f);
 }

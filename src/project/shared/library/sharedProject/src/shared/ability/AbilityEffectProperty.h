@@ -77,8 +77,9 @@ private:
 	std::shared_ptr<AbilityEffectPropertyTemplate const> m_template;
 	std::vector<std::shared_ptr<AbilityEffect>> m_effects;
 	std::map<uint32, Timer> m_persistedTimers;
-	// The copy of the list that alter walks, kept so that a frame allocates nothing.
-	std::vector<std::shared_ptr<AbilityEffect>> m_alterEffects;
+	// The copy of the list that alter walks, kept so that a frame allocates nothing. It holds
+	// addresses only: an effect is touched after it was found in the live list again.
+	std::vector<AbilityEffect *> m_alterEffects;
 };
 
 #endif
