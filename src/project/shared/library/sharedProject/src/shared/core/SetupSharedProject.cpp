@@ -49,6 +49,8 @@
 #include "shared/inventory/WearableTable.h"
 #include "shared/leaderboard/LeaderboardTable.h"
 #include "shared/message/CodeVersion.h"
+#include "shared/motion/MotionPropertyTemplate.h"
+#include "shared/motion/ScriptedMotionPropertyTemplate.h"
 #include "shared/objectPrerequisite/AchievementPointsObjectPrerequisite.h"
 #include "shared/objectPrerequisite/AuctionSlotsInUseMaxedObjectPrerequisite.h"
 #include "shared/objectPrerequisite/AuctionSlotsInUseObjectPrerequisite.h"
@@ -385,7 +387,7 @@ namespace SetupSharedProjectNamespace
 		{"KillCreditPropertyTemplate", nullptr},
 		{"LootCategoryPropertyTemplate", nullptr},
 		{"MissionProgressPropertyTemplate", nullptr},
-		{"MotionPropertyTemplate", nullptr},
+		{"MotionPropertyTemplate", &MotionPropertyTemplate::install},
 		{"PlayerProperty", &PlayerProperty::install},
 		{"PlayerPropertyTemplate", &PlayerPropertyTemplate::install},
 		{"PowerupPropertyTemplate", nullptr},
@@ -393,7 +395,7 @@ namespace SetupSharedProjectNamespace
 		{"QuestProviderPropertyTemplate", nullptr},
 		{"QuestTagEmitOnDeathPropertyTemplate", nullptr},
 		{"QuestTagEmitOnSpawnPropertyTemplate", nullptr},
-		{"ScriptedMotionPropertyTemplate", nullptr},
+		{"ScriptedMotionPropertyTemplate", &ScriptedMotionPropertyTemplate::install},
 		{"SkillPropertyTemplate", nullptr},
 		{"SlotOcclusionPropertyTemplate", &SlotOcclusionPropertyTemplate::install},
 		{"SpawnerPropertyTemplate", nullptr},
