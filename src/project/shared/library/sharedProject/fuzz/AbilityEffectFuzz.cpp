@@ -65,19 +65,7 @@ namespace AbilityEffectFuzzNamespace
 
 	void fuzzTemplate(void const * const data, size_t const size)
 	{
-		std::shared_ptr<AbilityEffectTemplate> first;
-		try
-		{
-			first = readTemplate(data, size);
-		}
-		catch (NonFatalException const &)
-		{
-			return;
-		}
-		catch (FatalReport const &)
-		{
-			return;
-		}
+		std::shared_ptr<AbilityEffectTemplate> const first = FormFuzzing::tryRead(data, size, &readTemplate);
 		if (!first)
 			return;
 		first->validate();
