@@ -134,3 +134,19 @@ TEST_F(GameObjectActionFormsTest, aListReadsTheKindsAroundAFormOfAnUnregisteredK
 	}
 	EXPECT_TRUE(m_errors.warnings().empty());
 }
+
+TEST(GameObjectActionSetup, theSetUpRegistersEveryKindAndTheExitChainUnregistersIt)
+{
+	ScopedThrowingErrorHandler errors;
+	TestDataKit kit;
+	kit.installEngine();
+	std::vector<KindCase> const cases = makeKindCases();
+	for (KindCase const & c : cases)
+		EXPECT_FALSE(ObjectActionFactory::isRegistered(tagFromText(c.tag))) << c.tag;
+	SetupSharedProject::install();
+	for (KindCase const & c : cases)
+		EXPECT_TRUE(ObjectActionFactory::isRegistered(tagFromText(c.tag))) << c.tag;
+	SetupSharedEngine::remove();
+	for (KindCase const & c : cases)
+		EXPECT_FALSE(ObjectActionFactory::isRegistered(tagFromText(c.tag))) << c.tag;
+}
