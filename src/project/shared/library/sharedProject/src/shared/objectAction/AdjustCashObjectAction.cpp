@@ -1,11 +1,11 @@
 #include "shared/objectAction/AdjustCashObjectAction.h"
 
+#include "shared/core/ChunkForm.h"
 #include "shared/player/GoldTrackingCategoryTable.h"
 
 #include "shared/core/FormattedString.h"
 #include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileReadInterface.h"
-#include "shared/data/DataFileUtilities.h"
 #include "shared/data/DataFileWriteInterface.h"
 
 namespace AdjustCashObjectActionNamespace
@@ -49,24 +49,18 @@ void AdjustCashObjectAction::perform(Object &) const
 
 void AdjustCashObjectAction::write(DataFileWriteInterface & writer) const
 {
-	writer.insertForm(cms_tag);
-	writer.insertChunk(cms_adjustCashVersion);
+	ChunkForm::insert(writer, cms_tag, cms_adjustCashVersion);
 	writer.writeInt32(m_amount, cms_amountLabel);
 	writer.writeString(m_trackingCategory, cms_trackingCategoryLabel);
-	writer.exitChunk();
-	writer.exitForm();
+	ChunkForm::exit(writer);
 }
 
 void AdjustCashObjectAction::load(DataFileReadInterface & reader)
 {
-	reader.enterForm(cms_tag);
-	if (reader.getCurrentTag() != cms_adjustCashVersion)
-		DataFileUtilities::reportUnknownVersionTag(reader);
-	reader.enterChunk(cms_adjustCashVersion);
+	ChunkForm::enter(reader, cms_tag, cms_adjustCashVersion);
 	m_amount = reader.readInt32();
 	reader.readString(m_trackingCategory);
-	reader.exitChunk();
-	reader.exitForm();
+	ChunkForm::exit(reader);
 }
 
 void AdjustCashObjectAction::decodeData(DataEncoder const & encoder, void *)

@@ -1,8 +1,6 @@
 #include "shared/objectAction/DatalessObjectAction.h"
 
-#include "shared/data/DataFileReadInterface.h"
-#include "shared/data/DataFileUtilities.h"
-#include "shared/data/DataFileWriteInterface.h"
+#include "shared/core/ChunkForm.h"
 
 namespace DatalessObjectActionNamespace
 {
@@ -17,20 +15,14 @@ void DatalessObjectAction::perform(Object &) const
 
 void DatalessObjectAction::write(DataFileWriteInterface & writer) const
 {
-	writer.insertForm(getTag());
-	writer.insertChunk(cms_datalessActionVersion);
-	writer.exitChunk();
-	writer.exitForm();
+	ChunkForm::insert(writer, getTag(), cms_datalessActionVersion);
+	ChunkForm::exit(writer);
 }
 
 void DatalessObjectAction::load(DataFileReadInterface & reader)
 {
-	reader.enterForm(getTag());
-	if (reader.getCurrentTag() != cms_datalessActionVersion)
-		DataFileUtilities::reportUnknownVersionTag(reader);
-	reader.enterChunk(cms_datalessActionVersion);
-	reader.exitChunk();
-	reader.exitForm();
+	ChunkForm::enter(reader, getTag(), cms_datalessActionVersion);
+	ChunkForm::exit(reader);
 }
 
 void DatalessObjectAction::decodeData(DataEncoder const &, void *)

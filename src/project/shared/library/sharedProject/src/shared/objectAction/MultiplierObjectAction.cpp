@@ -1,11 +1,12 @@
 #include "shared/objectAction/MultiplierObjectAction.h"
 
+#include "shared/core/ChunkForm.h"
+
 #include "shared/core/CrcString.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/FormattedString.h"
 #include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileReadInterface.h"
-#include "shared/data/DataFileUtilities.h"
 #include "shared/data/DataFileWriteInterface.h"
 
 namespace MultiplierObjectActionNamespace
@@ -42,22 +43,16 @@ void MultiplierObjectAction::perform(Object &) const
 
 void MultiplierObjectAction::write(DataFileWriteInterface & writer) const
 {
-	writer.insertForm(getTag());
-	writer.insertChunk(cms_multiplierVersion);
+	ChunkForm::insert(writer, getTag(), cms_multiplierVersion);
 	writer.writeFloat(m_multiplier, getValueName());
-	writer.exitChunk();
-	writer.exitForm();
+	ChunkForm::exit(writer);
 }
 
 void MultiplierObjectAction::load(DataFileReadInterface & reader)
 {
-	reader.enterForm(getTag());
-	if (reader.getCurrentTag() != cms_multiplierVersion)
-		DataFileUtilities::reportUnknownVersionTag(reader);
-	reader.enterChunk(cms_multiplierVersion);
+	ChunkForm::enter(reader, getTag(), cms_multiplierVersion);
 	m_multiplier = reader.readFloat();
-	reader.exitChunk();
-	reader.exitForm();
+	ChunkForm::exit(reader);
 }
 
 void MultiplierObjectAction::decodeData(DataEncoder const & encoder, void *)

@@ -1,9 +1,10 @@
 #include "shared/objectAction/NameObjectAction.h"
 
+#include "shared/core/ChunkForm.h"
+
 #include "shared/core/FormattedString.h"
 #include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileReadInterface.h"
-#include "shared/data/DataFileUtilities.h"
 #include "shared/data/DataFileWriteInterface.h"
 
 namespace NameObjectActionNamespace
@@ -35,22 +36,16 @@ void NameObjectAction::perform(Object &) const
 
 void NameObjectAction::write(DataFileWriteInterface & writer) const
 {
-	writer.insertForm(getTag());
-	writer.insertChunk(cms_nameActionVersion);
+	ChunkForm::insert(writer, getTag(), cms_nameActionVersion);
 	writer.writeString(m_name, getKey());
-	writer.exitChunk();
-	writer.exitForm();
+	ChunkForm::exit(writer);
 }
 
 void NameObjectAction::load(DataFileReadInterface & reader)
 {
-	reader.enterForm(getTag());
-	if (reader.getCurrentTag() != cms_nameActionVersion)
-		DataFileUtilities::reportUnknownVersionTag(reader);
-	reader.enterChunk(cms_nameActionVersion);
+	ChunkForm::enter(reader, getTag(), cms_nameActionVersion);
 	reader.readString(m_name);
-	reader.exitChunk();
-	reader.exitForm();
+	ChunkForm::exit(reader);
 }
 
 void NameObjectAction::decodeData(DataEncoder const & encoder, void *)
