@@ -70,12 +70,7 @@ namespace GameObjectActionTestKit
 	// FORM "ACTL" holding the forms.
 	inline DataFileBuilder list(std::vector<DataFileBuilder> const & forms)
 	{
-		DataFileBuilderWriter writer;
-		writer.insertForm(makeTag("ACTL"));
-		for (DataFileBuilder const & form : forms)
-			form.writeTo(writer);
-		writer.exitForm();
-		return writer.getTree();
+		return GameObjectPrerequisiteTestKit::listForm("ACTL", forms);
 	}
 
 	struct KindCase
