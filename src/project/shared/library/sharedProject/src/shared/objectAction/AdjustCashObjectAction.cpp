@@ -11,8 +11,8 @@
 namespace AdjustCashObjectActionNamespace
 {
 	Tag const cms_adjustCashVersion = makeTag("0001");
-	char const * const cms_amountLabel = "Amount";
-	char const * const cms_trackingCategoryLabel = "TrackingCategory";
+	char const * const cms_cashAmountLabel = "Amount";
+	char const * const cms_cashTrackingCategoryLabel = "TrackingCategory";
 }
 
 using namespace AdjustCashObjectActionNamespace;
@@ -50,8 +50,8 @@ void AdjustCashObjectAction::perform(Object &) const
 void AdjustCashObjectAction::write(DataFileWriteInterface & writer) const
 {
 	ChunkForm::insert(writer, cms_tag, cms_adjustCashVersion);
-	writer.writeInt32(m_amount, cms_amountLabel);
-	writer.writeString(m_trackingCategory, cms_trackingCategoryLabel);
+	writer.writeInt32(m_amount, cms_cashAmountLabel);
+	writer.writeString(m_trackingCategory, cms_cashTrackingCategoryLabel);
 	ChunkForm::exit(writer);
 }
 
@@ -66,15 +66,15 @@ void AdjustCashObjectAction::load(DataFileReadInterface & reader)
 void AdjustCashObjectAction::decodeData(DataEncoder const & encoder, void *)
 {
 	int amount = m_amount;
-	if (encoder.getInteger(cms_amountLabel, amount))
+	if (encoder.getInteger(cms_cashAmountLabel, amount))
 		m_amount = amount;
-	encoder.getStringSelection(cms_trackingCategoryLabel, m_trackingCategory);
+	encoder.getStringSelection(cms_cashTrackingCategoryLabel, m_trackingCategory);
 }
 
 void AdjustCashObjectAction::encodeData(DataEncoder & encoder, void *) const
 {
-	encoder.setInteger(cms_amountLabel, m_amount);
-	encoder.setStringSelection(cms_trackingCategoryLabel, GoldTrackingCategoryTable::getCategories(), m_trackingCategory);
+	encoder.setInteger(cms_cashAmountLabel, m_amount);
+	encoder.setStringSelection(cms_cashTrackingCategoryLabel, GoldTrackingCategoryTable::getCategories(), m_trackingCategory);
 }
 
 std::string AdjustCashObjectAction::describe() const

@@ -23,7 +23,7 @@
 
 namespace ElixirValidatorNamespace
 {
-	struct Pair
+	struct ElixirPair
 	{
 		Tag add;
 		Tag remove;
@@ -31,7 +31,7 @@ namespace ElixirValidatorNamespace
 		bool checkedForWrongList;
 	};
 
-	std::vector<Pair> makePairs()
+	std::vector<ElixirPair> makeElixirPairs()
 	{
 		return {
 			{AddArmorMultiplierObjectAction::getClassTag(), RemoveArmorMultiplierObjectAction::getClassTag(), true},
@@ -44,16 +44,16 @@ namespace ElixirValidatorNamespace
 		};
 	}
 
-	std::vector<Pair> const & getPairs()
+	std::vector<ElixirPair> const & getElixirPairs()
 	{
-		static std::vector<Pair> const s_pairs = makePairs();
-		return s_pairs;
+		static std::vector<ElixirPair> const s_elixirPairs = makeElixirPairs();
+		return s_elixirPairs;
 	}
 
 	// The other kind of the tag's pair; TAG_NONE for a kind of no pair.
 	Tag getOpposite(Tag const tag)
 	{
-		for (Pair const & pair : getPairs())
+		for (ElixirPair const & pair : getElixirPairs())
 		{
 			if (pair.add == tag)
 				return pair.remove;
@@ -65,7 +65,7 @@ namespace ElixirValidatorNamespace
 
 	bool isCheckedKind(Tag const tag, bool const adding)
 	{
-		for (Pair const & pair : getPairs())
+		for (ElixirPair const & pair : getElixirPairs())
 			if (pair.checkedForWrongList && (adding ? pair.add : pair.remove) == tag)
 				return true;
 		return false;
