@@ -39,6 +39,7 @@
 #include "testSupport/PlayerBaselines.h"
 #include "testSupport/RsaTestKeyPair.h"
 #include "testSupport/StatisticBaselines.h"
+#include "testSupport/WireBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -95,14 +96,15 @@ namespace RoadTestNamespace
 	inline uint32_t const cs_propId = 42;
 	inline float const cs_propPosition[3] = {3.0f, 0.0f, 4.0f};
 
-	// The player's baselines: the player property's block, then the statistic property's (the
-	// template's two properties, in their order), unfenced as the zone's login sets it.
+	// The player's baselines, unfenced as the zone's login sets it: the player property's block,
+	// the motion property's two multipliers, then the statistic property's (the template's
+	// three properties, in their order).
 	inline std::string playerBaselines(char const * const name = "Wayfarer")
 	{
 		PlayerBaselines player;
 		player.name = name;
 		player.level = 3;
-		return player.bytes() + StatisticBaselines().bytes();
+		return player.bytes() + WireBuilder().f32(1.0f).f32(1.0f).bytes() + StatisticBaselines().bytes();
 	}
 
 	// The zone's answer that puts the player into the world: the zone setup (in no dungeon,

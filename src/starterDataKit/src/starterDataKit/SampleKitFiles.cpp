@@ -310,25 +310,28 @@ namespace SampleKitFilesNamespace
 		writer.exitForm();
 	}
 
-	// An object template of an appearance and, when given, a property template named by file,
+	// An object template of an appearance and the property templates named by file, in order,
 	// then, when asked, the player's base statistics.
-	std::string makeObjectTemplate(char const * const appearance, char const * const propertyTemplate = nullptr, bool const statistics = false)
+	std::string makeObjectTemplate(char const * const appearance, std::vector<char const *> const & propertyTemplates = {}, bool const statistics = false)
 	{
-		return StarterDataKit::makeDataFile([appearance, propertyTemplate, statistics](DataFileWriteInterface & writer) {
+		return StarterDataKit::makeDataFile([appearance, &propertyTemplates, statistics](DataFileWriteInterface & writer) {
 			writer.insertForm(makeTag("OBJT"));
 			writer.insertForm(makeTag("0003"));
 			writer.insertChunk(makeTag("APPR"));
 			writer.writeInt8(0, "clientOnlyAppearanceTemplate");
 			writer.writeString(appearance, "appearanceTemplate");
 			writer.exitChunk();
-			if (propertyTemplate)
+			if (!propertyTemplates.empty())
 			{
 				writer.insertForm(makeTag("PROP"));
-				writer.insertForm(makeTag("NAME"));
-				writer.insertChunk(makeTag("DATA"));
-				writer.writeString(propertyTemplate, "propertyTemplate");
-				writer.exitChunk();
-				writer.exitForm();
+				for (char const * const propertyTemplate : propertyTemplates)
+				{
+					writer.insertForm(makeTag("NAME"));
+					writer.insertChunk(makeTag("DATA"));
+					writer.writeString(propertyTemplate, "propertyTemplate");
+					writer.exitChunk();
+					writer.exitForm();
+				}
 				if (statistics)
 					writePlayerStatistics(writer);
 				writer.exitForm();
@@ -356,8 +359,12 @@ namespace SampleKitFilesNamespace
 		});
 	}
 
-	// The character's appearance and, by name, the player property template.
-	std::string makePlayerObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, SampleKitFiles::cms_playerPropertyTemplateName, true); }
+	// The character's appearance and, by name, the player property template and the default
+	// motion template, then the base statistics.
+	std::string makePlayerObjectTemplate()
+	{
+		return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_playerPropertyTemplateName, SharedGameKitFiles::cms_motionTemplateName}, true);
+	}
 
 	// ----------------------------------------------------------------------
 	// The prop.

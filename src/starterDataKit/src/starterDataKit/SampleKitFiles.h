@@ -15,8 +15,9 @@
 // shoulder a quarter turn about z, raising the arm straight up; a logical animation table and
 // a hierarchy of one state whose idle loop plays it; the skeletal appearance template and its
 // ".apt" redirect, which the player object template names with the player property template
-// (no unarmed ability, the kit's default advancement table, no kill messages), followed by a
-// statistic property template holding the base statistics below.
+// (no unarmed ability, the kit's default advancement table, no kill messages) and the default
+// motion template, so that the player walks the paths it is given, followed by a statistic
+// property template holding the base statistics below.
 //
 // The prop: an ".apt" redirect to a composite of two mesh boxes, a blue one and a yellow one
 // beside it, and the object template naming the redirect.

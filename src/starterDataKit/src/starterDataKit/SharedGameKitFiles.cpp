@@ -5,6 +5,7 @@
 
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
+#include "shared/math/PiecewiseLinearCurve.h"
 
 #include <utility>
 
@@ -580,6 +581,33 @@ std::string SharedGameKitFiles::makeSlotOcclusionTemplate()
 		writer.insertChunk(makeTag("0000"));
 		writer.writeString("", "occupiedSlot");
 		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+// Version "0001": speed 10, a whole turn a second (in degrees), radius 0.4.
+std::string SharedGameKitFiles::makeMotionTemplate()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("CMOT"));
+		writer.insertChunk(makeTag("0001"));
+		writer.writeFloat(10.0f, "speed");
+		writer.writeFloat(360.0f, "turnRate");
+		writer.writeFloat(0.4f, "collisionRadius");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+// Version "0000": the six curves (offsets, yaw, pitch, roll), each without a point.
+std::string SharedGameKitFiles::makeScriptedMotionTemplate()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("SMOT"));
+		writer.insertForm(makeTag("0000"));
+		for (int curve = 0; curve < 6; ++curve)
+			PiecewiseLinearCurve<float>().write(writer);
+		writer.exitForm();
 		writer.exitForm();
 	});
 }

@@ -14,7 +14,8 @@
 // a few server-tracked events and zone flags (no subscription table, which may be missing);
 // the item tables: a few equipment slots (one a system slot), two rarities, one marketing
 // category, one occlusion slot with the default slot-occlusion template, and a wearable
-// table of its header alone.
+// table of its header alone; the default motion template (the sample player walks by it) and
+// the default scripted motion (six curves without points).
 // leaderboard, two achievements with their two display categories, the statistic table and the
 // default statistic derivation.
 // leaderboard, and two achievements with their two display categories; the default bark
@@ -49,6 +50,8 @@ namespace SharedGameKitFiles
 	char const * const cms_zoneFlagTableName = "system/zoneflag_table.xml";
 	char const * const cms_occlusionSlotTableName = "system/occlusionslot_table.xml";
 	char const * const cms_slotOcclusionTemplateName = "property/occlusion/default.occ";
+	char const * const cms_motionTemplateName = "property/motion/default.mpc";
+	char const * const cms_scriptedMotionTemplateName = "property/scriptedmotion/default.mps";
 	char const * const cms_wearableTableName = "system/wearable_table.tab";
 	char const * const cms_statisticTableName = "system/statistic_table.xml";
 	char const * const cms_statisticDerivationName = "property/derivation/default.sdv";
@@ -85,6 +88,8 @@ namespace SharedGameKitFiles
 	std::string makeItemMarketingCategoryTable();
 	std::string makeOcclusionSlotTable();
 	std::string makeSlotOcclusionTemplate();
+	std::string makeMotionTemplate();
+	std::string makeScriptedMotionTemplate();
 	std::string makeWearableTable();
 	// Version "0001" with the built-in prefix and display names.
 	std::string makeStatisticTable();

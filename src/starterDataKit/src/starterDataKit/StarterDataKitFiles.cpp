@@ -278,6 +278,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SharedGameKitFiles::cms_itemMarketingCategoryTableName, &SharedGameKitFiles::makeItemMarketingCategoryTable},
 		{SharedGameKitFiles::cms_occlusionSlotTableName, &SharedGameKitFiles::makeOcclusionSlotTable},
 		{SharedGameKitFiles::cms_slotOcclusionTemplateName, &SharedGameKitFiles::makeSlotOcclusionTemplate},
+		{SharedGameKitFiles::cms_motionTemplateName, &SharedGameKitFiles::makeMotionTemplate},
+		{SharedGameKitFiles::cms_scriptedMotionTemplateName, &SharedGameKitFiles::makeScriptedMotionTemplate},
 		{SharedGameKitFiles::cms_wearableTableName, &SharedGameKitFiles::makeWearableTable},
 		{SharedGameKitFiles::cms_statisticTableName, &SharedGameKitFiles::makeStatisticTable},
 		{SharedGameKitFiles::cms_statisticDerivationName, &SharedGameKitFiles::makeStatisticDerivation},

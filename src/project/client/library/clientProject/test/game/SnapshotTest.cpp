@@ -5,6 +5,7 @@
 #include "shared/game/DynamicData_Snapshot.h"
 #include "shared/guild/GuildRosterMessages.h"
 #include "shared/message/CharacterMessages.h"
+#include "shared/motion/MotionProperty.h"
 #include "shared/object/ObjectNotification.h"
 #include "shared/random/Random.h"
 
@@ -87,7 +88,7 @@ TEST_F(SessionFixture, snapshotAvatarsComeAndGoAfterTheirIntervals)
 	std::shared_ptr<Object> const avatar = entries[0].object;
 	ASSERT_TRUE(avatar);
 	EXPECT_TRUE(avatar->isInWorld());
-	EXPECT_FALSE(avatar->getProperty(SessionPropertyIds::getMotionProperty()));
+	EXPECT_FALSE(avatar->getProperty(MotionProperty::getClassPropertyId()));
 	EXPECT_TRUE(avatar->getProperty(SessionPropertyIds::getInventoryProperty()));
 	EXPECT_EQ(avatar->getPosition_w(), Vector(5.0f, 0.0f, -3.0f));
 	EXPECT_EQ(m_collaborators.dressed, std::vector<Object *>{avatar.get()});

@@ -13,6 +13,7 @@
 #include "shared/graphics/CameraEvents.h"
 #include "shared/math/Math.h"
 #include "shared/math/PackedArgb.h"
+#include "shared/motion/MotionProperty.h"
 #include "shared/utility/AssetLoader.h"
 #include "shared/window/WindowEvent.h"
 #include "shared/window/standIn/CutsceneWindow.h"
@@ -126,8 +127,8 @@ TEST_F(UiSceneTest, aDragTurnsTheCopyByTheYawScaleAndWrapsPastPi)
 	EXPECT_TRUE(scene->getFocusCopy()->isInWorld());
 	EXPECT_NE(scene->getFocusCopy(), m_player);
 	// Display copies never move by themselves.
-	EXPECT_TRUE(m_player->getProperty(SessionPropertyIds::getMotionProperty()));
-	EXPECT_FALSE(scene->getFocusCopy()->getProperty(SessionPropertyIds::getMotionProperty()));
+	EXPECT_TRUE(m_player->getProperty(MotionProperty::getClassPropertyId()));
+	EXPECT_FALSE(scene->getFocusCopy()->getProperty(MotionProperty::getClassPropertyId()));
 
 	EXPECT_TRUE(scene->handleEvent(touch(WindowEvent::K_touchBegan, 1, 100)));
 	EXPECT_FALSE(scene->handleEvent(touch(WindowEvent::K_touchMoved, 1, 200)));

@@ -30,6 +30,8 @@
 #include "shared/inventory/SlotOcclusionPropertyTemplate.h"
 #include "shared/inventory/WearableTable.h"
 #include "shared/message/CodeVersion.h"
+#include "shared/motion/MotionPropertyTemplate.h"
+#include "shared/motion/ScriptedMotionPropertyTemplate.h"
 #include "shared/player/AccountFirstEventTable.h"
 #include "shared/player/AccountFlagTable.h"
 #include "shared/player/AchievementDisplayCategoryTable.h"
@@ -324,6 +326,8 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[236].install, &AbilityTargetPropertyTemplate::install);
 	EXPECT_EQ(steps[247].install, &ImmunityPropertyTemplate::install);
 	EXPECT_EQ(steps[249].install, &IntendedForPlayerPropertyTemplate::install);
+	EXPECT_EQ(steps[253].install, &MotionPropertyTemplate::install);
+	EXPECT_EQ(steps[261].install, &ScriptedMotionPropertyTemplate::install);
 	EXPECT_EQ(steps[268].install, &TeamPropertyTemplate::install);
 	EXPECT_EQ(steps[263].install, &SlotOcclusionPropertyTemplate::install);
 	EXPECT_EQ(steps[265].install, &StatisticDerivationPropertyTemplate::install);

@@ -30,6 +30,7 @@
 #include "shared/world/WorldObjectNotification.h"
 
 #include "shared/AuthAccountFlagTable.h"
+#include "shared/motion/MotionProperty.h"
 #include "shared/player/IntendedForPlayerProperty.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/SubscriptionAccountFlagTable.h"
@@ -374,7 +375,7 @@ bool DynamicData::isSubscribedOn(Object & object) const
 
 void DynamicData::subscribeNewObject(Object & object)
 {
-	if (object.getProperty(SessionPropertyIds::getMotionProperty()))
+	if (object.getProperty(MotionProperty::getClassPropertyId()))
 		GetObjectByIdQuery::get().subscribe(object, this, &DynamicData::answerGetObjectById);
 	if (object.getProperty(IntendedForPlayerProperty::getPropertyClassId()))
 		GetPlayerQuery::get().subscribe(object, this, &DynamicData::answerGetPlayer);

@@ -4,6 +4,7 @@
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileUtilities.h"
 #include "shared/file/FileSystem.h"
+#include "shared/motion/MotionProperty.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/property/Property.h"
@@ -110,7 +111,7 @@ void DynamicData::Snapshot::show(Entry & entry)
 {
 	std::shared_ptr<Object> const avatar = ObjectTemplateList::createObject(entry.objectTemplateName);
 	avatar->addNotification(&m_notification, true);
-	std::shared_ptr<Property> const motion = avatar->getProperty(SessionPropertyIds::getMotionProperty());
+	std::shared_ptr<Property> const motion = avatar->getProperty(MotionProperty::getClassPropertyId());
 	if (motion)
 		avatar->removeProperty(motion);
 	avatar->setTransform_o2p(entry.transform);

@@ -38,7 +38,6 @@ class Transform;
 // The class ids of the properties the model looks for: the CRC-32C of each class name.
 namespace SessionPropertyIds
 {
-	uint32 getMotionProperty();
 	uint32 getAiProperty();
 	uint32 getAiBehaviorProperty();
 	uint32 getInventoryProperty();

@@ -31,7 +31,6 @@
 
 SESSION_EVENT(PlayerChangedEvent, std::shared_ptr<Object> const &)
 SESSION_EVENT(SetChatBubbleTextEvent, std::string const &)
-SESSION_EVENT(SetMotionPathEvent, MotionPath const &, Vector2d const &)
 SESSION_EVENT(ClientMoveToEvent, int32, CrcString const &, Transform const &, float, int32, int32, float)
 SESSION_EVENT(CameraFlagsChangedEvent, CameraFlags const &, CameraFlags const &)
 SESSION_EVENT(GameEventEvent, CrcString const &, CrcString const &)
@@ -155,7 +154,6 @@ using namespace SessionEventsNamespace;
 
 void PlayerChangedEvent::fire(EventContextOwner & owner, std::shared_ptr<Object> const & player) { get().fire(owner, player); }
 void SetChatBubbleTextEvent::fire(EventContextOwner & object, std::string const & text) { get().fire(object, text); }
-void SetMotionPathEvent::fire(EventContextOwner & object, MotionPath const & path, Vector2d const & velocity) { get().fire(object, path, velocity); }
 
 void ClientMoveToEvent::fire(EventContextOwner & object, int32 const value, CrcString const & name, Transform const & transform, float const valueA, int32 const valueB, int32 const valueC, float const valueD)
 {

@@ -62,12 +62,6 @@ struct SetChatBubbleTextEvent
 	static void fire(EventContextOwner & object, std::string const & text);
 };
 
-struct SetMotionPathEvent
-{
-	static EventType<MotionPath const &, Vector2d const &> const & get();
-	static void fire(EventContextOwner & object, MotionPath const & path, Vector2d const & velocity);
-};
-
 struct ClientMoveToEvent
 {
 	static EventType<int32, CrcString const &, Transform const &, float, int32, int32, float> const & get();

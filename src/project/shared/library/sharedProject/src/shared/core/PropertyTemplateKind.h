@@ -32,6 +32,16 @@ namespace PropertyTemplateKind
 		ExitChain::add(&removeBinding<Kind>, className);
 	}
 
+	// The same for a kind whose templates live in files of their own, with the default file
+	// that a missing one falls back to (it must exist when the tag is bound).
+	template <typename Kind>
+	void installExternalBinding(char const * const className, char const * const defaultFileName)
+	{
+		PropertyTemplateList::assignExternalPropertyTemplateBinding(Kind::cms_tag, className, static_cast<PropertyTemplateList::DefaultCreateFunction>(&Kind::create),
+			static_cast<PropertyTemplateList::CreateFunction>(&Kind::create), CrcString(defaultFileName), false);
+		ExitChain::add(&removeBinding<Kind>, className);
+	}
+
 	// Enters the form and its version chunk, reads the values and leaves both; another version
 	// is the data-file layer's fatal report.
 	template <typename ReadValues>

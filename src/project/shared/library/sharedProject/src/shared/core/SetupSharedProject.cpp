@@ -32,10 +32,12 @@
 #include "shared/inventory/WearableTable.h"
 #include "shared/leaderboard/LeaderboardTable.h"
 #include "shared/message/CodeVersion.h"
+#include "shared/motion/MotionPropertyTemplate.h"
 #include "shared/motion/objectAction/AddSpeedMultiplierObjectAction.h"
 #include "shared/motion/objectAction/AddTurnRateMultiplierObjectAction.h"
 #include "shared/motion/objectAction/RemoveSpeedMultiplierObjectAction.h"
 #include "shared/motion/objectAction/RemoveTurnRateMultiplierObjectAction.h"
+#include "shared/motion/ScriptedMotionPropertyTemplate.h"
 #include "shared/objectAction/AccountFirstEventRecordObjectAction.h"
 #include "shared/objectAction/AddArmorMultiplierObjectAction.h"
 #include "shared/objectAction/AddCheckpointObjectAction.h"
@@ -396,7 +398,7 @@ namespace SetupSharedProjectNamespace
 		{"KillCreditPropertyTemplate", nullptr},
 		{"LootCategoryPropertyTemplate", nullptr},
 		{"MissionProgressPropertyTemplate", nullptr},
-		{"MotionPropertyTemplate", nullptr},
+		{"MotionPropertyTemplate", &MotionPropertyTemplate::install},
 		{"PlayerProperty", &PlayerProperty::install},
 		{"PlayerPropertyTemplate", &PlayerPropertyTemplate::install},
 		{"PowerupPropertyTemplate", nullptr},
@@ -404,7 +406,7 @@ namespace SetupSharedProjectNamespace
 		{"QuestProviderPropertyTemplate", nullptr},
 		{"QuestTagEmitOnDeathPropertyTemplate", nullptr},
 		{"QuestTagEmitOnSpawnPropertyTemplate", nullptr},
-		{"ScriptedMotionPropertyTemplate", nullptr},
+		{"ScriptedMotionPropertyTemplate", &ScriptedMotionPropertyTemplate::install},
 		{"SkillPropertyTemplate", nullptr},
 		{"SlotOcclusionPropertyTemplate", &SlotOcclusionPropertyTemplate::install},
 		{"SpawnerPropertyTemplate", nullptr},

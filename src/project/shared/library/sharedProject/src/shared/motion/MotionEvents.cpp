@@ -3,6 +3,17 @@
 #include "shared/math/Vector.h"
 #include "shared/math/Vector2d.h"
 
+EventType<MotionPath const &, Vector2d const &> const & SetMotionPathEvent::get()
+{
+	static EventType<MotionPath const &, Vector2d const &> const event("SetMotionPathEvent");
+	return event;
+}
+
+void SetMotionPathEvent::fire(EventContextOwner & object, MotionPath const & path, Vector2d const & facingPoint)
+{
+	get().fire(object, path, facingPoint);
+}
+
 EventType<Vector2d const &, Vector2d const &> const & FreezeEvent::get()
 {
 	static EventType<Vector2d const &, Vector2d const &> const event("FreezeEvent");
@@ -36,6 +47,17 @@ void SetSpeedMultiplierEvent::fire(EventContextOwner & object, float const speed
 	get().fire(object, speedMultiplier);
 }
 
+EventType<float> const & SetTurnRateMultiplierEvent::get()
+{
+	static EventType<float> const event("SetTurnRateMultiplierEvent");
+	return event;
+}
+
+void SetTurnRateMultiplierEvent::fire(EventContextOwner & object, float const turnRateMultiplier)
+{
+	get().fire(object, turnRateMultiplier);
+}
+
 EventType<Vector const &, Vector const &> const & AddExternalVelocityEvent::get()
 {
 	static EventType<Vector const &, Vector const &> const event("AddExternalVelocityEvent");
@@ -67,4 +89,26 @@ QueryType<bool> const & IsChargingQuery::get()
 bool IsChargingQuery::ask(EventContextOwner & object)
 {
 	return get().ask(object, false);
+}
+
+QueryType<Vector2d> const & GetDestinationQuery::get()
+{
+	static QueryType<Vector2d> const query("GetDestinationQuery");
+	return query;
+}
+
+Vector2d GetDestinationQuery::ask(EventContextOwner & object, Vector2d const & defaultAnswer)
+{
+	return get().ask(object, defaultAnswer);
+}
+
+QueryType<float> const & GetSpeedQuery::get()
+{
+	static QueryType<float> const query("GetSpeedQuery");
+	return query;
+}
+
+float GetSpeedQuery::ask(EventContextOwner & object, float const defaultAnswer)
+{
+	return get().ask(object, defaultAnswer);
 }

@@ -11,8 +11,15 @@ class Vector;
 // A walking path: the ground points (x, z) a mover goes through, in order.
 typedef std::deque<Vector2d> MotionPath;
 
-// Orders to an object's motion (the server's, and a charge ability's), fired on the object;
-// its motion property obeys and answers.
+// Orders to an object's motion (the server's, the session's, a charge ability's), fired on
+// the object; its motion property obeys and answers.
+
+// The path the object walks and the point it turns to once there.
+struct SetMotionPathEvent
+{
+	static EventType<MotionPath const &, Vector2d const &> const & get();
+	static void fire(EventContextOwner & object, MotionPath const & path, Vector2d const & facingPoint);
+};
 
 // The point the object stands on (its path becomes that point) and the point it turns to.
 struct FreezeEvent
@@ -32,6 +39,12 @@ struct SetSpeedMultiplierEvent
 {
 	static EventType<float> const & get();
 	static void fire(EventContextOwner & object, float speedMultiplier);
+};
+
+struct SetTurnRateMultiplierEvent
+{
+	static EventType<float> const & get();
+	static void fire(EventContextOwner & object, float turnRateMultiplier);
 };
 
 // The velocity to add to the external velocity, and the facing direction kept beside it.
@@ -55,6 +68,20 @@ struct IsChargingQuery
 	static QueryType<bool> const & get();
 	// False when nobody answers.
 	static bool ask(EventContextOwner & object);
+};
+
+// Where the object is walking to: the end of its path while it moves, else where it stands.
+struct GetDestinationQuery
+{
+	static QueryType<Vector2d> const & get();
+	static Vector2d ask(EventContextOwner & object, Vector2d const & defaultAnswer);
+};
+
+// The object's walking speed in units per second, moving or not.
+struct GetSpeedQuery
+{
+	static QueryType<float> const & get();
+	static float ask(EventContextOwner & object, float defaultAnswer);
 };
 
 #endif

@@ -12,6 +12,7 @@
 #include "shared/game/SessionCollaborators.h"
 #include "shared/math/Transform.h"
 #include "shared/message/MessageValidator.h"
+#include "shared/motion/MotionProperty.h"
 #include "shared/object/Object.h"
 
 namespace ActivateAbilityMessageHandlerNamespace
@@ -39,7 +40,7 @@ void ActivateAbilityMessageHandler::handleMessage(NetworkConnection & connection
 		return;
 	std::shared_ptr<Object> const target = ZoneHandlerTargets::findObject(connection, message.getTargetId());
 
-	if (!SharedGameConfig::getTargetingSwitch() && target && target != caster && caster->getProperty(SessionPropertyIds::getMotionProperty())
+	if (!SharedGameConfig::getTargetingSwitch() && target && target != caster && caster->getProperty(MotionProperty::getClassPropertyId())
 		&& !HasAnimationStateModifierQuery::query(*caster, ActivateAbilityMessageHandlerNamespace::getNoRotate(), false))
 	{
 		// Level and upright at the caster's position, facing the target.

@@ -20,6 +20,7 @@
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/property/Property.h"
+#include "shared/motion/MotionProperty.h"
 #include "shared/player/CharacterCreationTable.h"
 #include "shared/skeletalAnimation/AnimationStateHierarchy.h"
 #include "shared/window/WindowEvent.h"
@@ -339,7 +340,7 @@ void UiScene::setFocusVisible(bool const visible)
 
 void UiScene::removeMotionProperty(Object & object)
 {
-	std::shared_ptr<Property> const motion = object.getProperty(SessionPropertyIds::getMotionProperty());
+	std::shared_ptr<Property> const motion = object.getProperty(MotionProperty::getClassPropertyId());
 	if (motion)
 		object.removeProperty(motion);
 }
