@@ -86,6 +86,13 @@ uint32 CapturingRenderer::Vertices::getColor(int const vertex) const
 	return (static_cast<uint32>(rgba[3]) << 24) | (static_cast<uint32>(rgba[0]) << 16) | (static_cast<uint32>(rgba[1]) << 8) | rgba[2];
 }
 
+Vector2d CapturingRenderer::Vertices::getTextureCoordinates(int const vertex) const
+{
+	int16 uv[2];
+	memcpy(uv, bytes.data() + vertex * format.getVertexSize() + format.getTextureCoordinateSetOffset(0), sizeof(uv));
+	return Vector2d(static_cast<float>(uv[0]) / 4096.0f, static_cast<float>(uv[1]) / 4096.0f);
+}
+
 CapturingRenderer::CapturingRenderer(int const width, int const height, bool const fixedFunction) :
 	RecordingRenderer(width, height, fixedFunction),
 	m_locks(std::make_shared<Locks>())

@@ -5,6 +5,7 @@
 
 #include "shared/graphics/VertexBufferFormat.h"
 #include "shared/math/Vector.h"
+#include "shared/math/Vector2d.h"
 
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
 		Vector getPosition(int vertex) const;
 		// Colour 0 as 0xAARRGGBB.
 		uint32 getColor(int vertex) const;
+		// Set 0's first two coordinates, stored as 16-bit values × 4096.
+		Vector2d getTextureCoordinates(int vertex) const;
 	};
 
 	CapturingRenderer(int width, int height, bool fixedFunction = true);

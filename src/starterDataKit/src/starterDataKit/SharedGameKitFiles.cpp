@@ -717,3 +717,28 @@ std::string SharedGameKitFiles::makeUsableConditionCategoryTable()
 		writer.exitForm();
 	});
 }
+
+std::string SharedGameKitFiles::makeAbilityEffectCategoryTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("AECT"));
+		writer.insertChunk(makeTag("0000"));
+		for (char const * const name : {"stun", "slow", "poison", "_game_instance_ignore_level_requirement"})
+			writer.writeString(name, "AbilityEffectCategory");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+// "<unique>" is the table's own; the file lists the shared cool-downs.
+std::string SharedGameKitFiles::makeAbilityTimerTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("ATMT"));
+		writer.insertChunk(makeTag("0000"));
+		for (char const * const name : {"global", "potion", "elixir"})
+			writer.writeString(name, "AbilityTimer");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}

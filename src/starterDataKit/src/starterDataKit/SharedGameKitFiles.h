@@ -15,11 +15,9 @@
 // the item tables: a few equipment slots (one a system slot), two rarities, one marketing
 // category, one occlusion slot with the default slot-occlusion template, and a wearable
 // table of its header alone; the default motion template (the sample player walks by it) and
-// the default scripted motion (six curves without points).
-// leaderboard, two achievements with their two display categories, the statistic table and the
-// default statistic derivation.
-// leaderboard, and two achievements with their two display categories; the default bark
-// (no line), the default conversation (no line) and one usable condition category.
+// the default scripted motion (six curves without points); the statistic table and the
+// default statistic derivation; the default bark (no line), the default conversation (no
+// line) and one usable condition category; a few ability effect categories and ability timers.
 namespace SharedGameKitFiles
 {
 	char const * const cms_configurationName = "system/shared_game_config.xml";
@@ -58,6 +56,8 @@ namespace SharedGameKitFiles
 	char const * const cms_defaultBarkName = "bark/default.brk";
 	char const * const cms_defaultConversationName = "property/conversation/default.cnv";
 	char const * const cms_usableConditionCategoryTableName = "system/usable_condition_category_table.xml";
+	char const * const cms_abilityEffectCategoryTableName = "system/abilityeffectcategory_table.xml";
+	char const * const cms_abilityTimerTableName = "system/abilitytimer_table.xml";
 
 	std::string makeConfiguration();
 	// The same with one switch or number of the "DATA" chunk, by its value name, changed.
@@ -98,6 +98,8 @@ namespace SharedGameKitFiles
 	std::string makeDefaultBark();
 	std::string makeDefaultConversation();
 	std::string makeUsableConditionCategoryTable();
+	std::string makeAbilityEffectCategoryTable();
+	std::string makeAbilityTimerTable();
 }
 
 #endif

@@ -286,6 +286,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SharedGameKitFiles::cms_defaultBarkName, &SharedGameKitFiles::makeDefaultBark},
 		{SharedGameKitFiles::cms_defaultConversationName, &SharedGameKitFiles::makeDefaultConversation},
 		{SharedGameKitFiles::cms_usableConditionCategoryTableName, &SharedGameKitFiles::makeUsableConditionCategoryTable},
+		{SharedGameKitFiles::cms_abilityEffectCategoryTableName, &SharedGameKitFiles::makeAbilityEffectCategoryTable},
+		{SharedGameKitFiles::cms_abilityTimerTableName, &SharedGameKitFiles::makeAbilityTimerTable},
 		{ClientGameKitFiles::cms_configurationSharedName, &ClientGameKitFiles::makeConfigurationShared},
 		{ClientGameKitFiles::cms_configurationPlatformName, &ClientGameKitFiles::makeConfigurationPlatform},
 		{ClientGameKitFiles::cms_emailTableName, &ClientGameKitFiles::makeEmailTable},

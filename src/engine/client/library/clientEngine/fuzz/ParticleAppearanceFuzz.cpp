@@ -2,10 +2,17 @@
 // them, written as "appearance/fuzz.prt" and "appearance/fuzz_other.prt" (an empty one is
 // left out), the second for the first's collision template to name. The first is fetched
 // through the appearance template list (its emitters' shapes, death criteria and modifiers
-// made by their factories), validated, asked for an appearance, saved and read back from what
-// was saved; each of its death criteria and modifiers is cloned, edited through its editor
-// fields and written.
+// made by their factories), validated, saved and read back from what was saved; each of its
+// death criteria and modifiers is cloned, edited through its editor fields and written. Then
+// it plays: an object that shows it enters the world, aims at a point, is altered through
+// frames of every kind (a pause, a hitch, a step back, one not a number), asked for
+// emissions, killed, reset, and has its primitives brought up to date and written.
 #include "shared/appearance/MeshAppearanceTemplate.h"
+#include "shared/clientEffect/KillAppearanceEvent.h"
+#include "shared/clientEffect/ParticleEmitEvent.h"
+#include "shared/clientEffect/ParticleResetEvent.h"
+#include "shared/clientEffect/ParticleTargetLocationEvent.h"
+#include "shared/core/ClientAlterTaskManager.h"
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/particle/ParticleAppearanceTemplate.h"
@@ -23,6 +30,9 @@
 #include "shared/core/Exception.h"
 #include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileReadInterface.h"
+#include "shared/object/Object.h"
+
+#include "AppearanceFuzzKit.h"
 
 #include "clientTestSupport/GraphicsInstalls.h"
 #include "testSupport/DataFileBuilderWriter.h"
@@ -31,6 +41,7 @@
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -53,6 +64,7 @@ namespace ParticleAppearanceFuzzNamespace
 		ClientIconValidator::install();
 		MeshAppearanceTemplate::install();
 		SetupClientEngine::installParticles();
+		ClientAlterTaskManager::install(false);
 		return kit;
 	}
 
@@ -94,6 +106,46 @@ namespace ParticleAppearanceFuzzNamespace
 			for (std::shared_ptr<ParticleModifier> const & modifier : emitter.getEmitterModifiers(static_cast<EmitterTemplate::EmitterModifierList>(list)))
 				edit(*modifier, [](ParticleModifier const & value, DataFileWriteInterface & writer) { ParticleModifierFactory::write(value, writer); });
 	}
+
+	// Takes the object out of the world however the play ends.
+	class InWorld
+	{
+	public:
+		explicit InWorld(std::shared_ptr<Object> const & object) : m_object(object) { m_object->addToWorld(); }
+		~InWorld()
+		{
+			if (m_object->isInWorld())
+				m_object->removeFromWorld();
+		}
+		InWorld(InWorld const &) = delete;
+		InWorld & operator=(InWorld const &) = delete;
+
+	private:
+		std::shared_ptr<Object> const m_object;
+	};
+
+	void play(ParticleAppearanceTemplate const & particleTemplate)
+	{
+		std::shared_ptr<Object> const object = std::make_shared<Object>();
+		object->setPosition_p(Vector(1.0f, 2.0f, 3.0f));
+		object->setAppearance(particleTemplate.createAppearance(object.get()));
+		InWorld const inWorld(object);
+		ParticleTargetLocationEvent::fire(*object, Vector(4.0f, 0.0f, 8.0f));
+		float const frames[] = {0.0f, 0.05f, 0.25f, 1.5f, -0.1f, std::numeric_limits<float>::quiet_NaN(), 0.5f};
+		for (float const frame : frames)
+		{
+			static_cast<void>(object->alter(frame));
+			AppearanceFuzzKit::useAppearance(*object->getAppearance());
+		}
+		for (int i = 0; i < 3; ++i)
+			ParticleEmitEvent::fire(*object, Transform(Vector(static_cast<float>(i), 0.0f, 0.0f)));
+		static_cast<void>(object->alter(0.1f));
+		AppearanceFuzzKit::useAppearance(*object->getAppearance());
+		KillAppearanceEvent::fire(*object);
+		static_cast<void>(object->alter(0.1f));
+		ParticleResetEvent::fire(*object);
+		static_cast<void>(object->alter(0.1f));
+	}
 }
 
 using namespace ParticleAppearanceFuzzNamespace;
@@ -113,9 +165,9 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 		if (!particleTemplate)
 			return;
 		particleTemplate->validate();
-		static_cast<void>(particleTemplate->createAppearance(nullptr));
 		for (auto const & emitter : particleTemplate->getEmitterTemplates())
 			useEmitter(*emitter);
+		play(*particleTemplate);
 
 		DataFileBuilderWriter writer;
 		particleTemplate->save(writer);

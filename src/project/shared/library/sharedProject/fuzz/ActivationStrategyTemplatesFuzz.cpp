@@ -9,16 +9,14 @@
 #include "shared/ability/activation/UseAbilityActivationStrategyTemplate.h"
 #include "shared/ability/activation/WaitAbilityActivationStrategyTemplate.h"
 
-#include "shared/core/Exception.h"
+#include "FormFuzzing.h"
+
 #include "shared/data/DataFileReadInterface.h"
 
 #include "testSupport/DataFileBuilderWriter.h"
 #include "testSupport/FuzzDataKit.h"
-#include "testSupport/ThrowingErrorHandler.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -48,15 +46,6 @@ namespace ActivationStrategyTemplatesFuzzNamespace
 		strategyTemplate.write(writer);
 		return writer.getTree().toIff();
 	}
-
-	void check(bool const condition, char const * const what)
-	{
-		if (!condition)
-		{
-			fprintf(stderr, "%s\n", what);
-			abort();
-		}
-	}
 }
 
 using namespace ActivationStrategyTemplatesFuzzNamespace;
@@ -68,26 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 	if (size == 0 || size > 1024 * 1024)
 		return 0;
 
-	std::shared_ptr<AbilityActivationStrategyTemplate const> read;
-	try
-	{
-		read = readTemplate(data, size);
-	}
-	catch (NonFatalException const &)
-	{
-		return 0;
-	}
-	catch (FatalReport const &)
-	{
-		return 0;
-	}
-	if (!read)
-		return 0;
-
-	// What the program writes it must read again, whatever it was read from.
-	std::string const written = writeTemplate(*read);
-	std::shared_ptr<AbilityActivationStrategyTemplate const> const again = readTemplate(written.data(), written.size());
-	check(again && again->getTag() == read->getTag(), "a written form did not read back as its kind");
-	check(writeTemplate(*again) == written, "a written form read back to other values");
+	FormFuzzing::readUseAndWriteBack(data, size, &readTemplate, &writeTemplate, [](AbilityActivationStrategyTemplate const &) {});
 	return 0;
 }

@@ -14,7 +14,9 @@ using ParticleFiles::Emitter;
 // Writes the seed corpus of the particle appearance fuzz target into
 // QM_WRITE_PARTICLE_CORPUS: effects written by hand as "appearance/fuzz.prt" and
 // "appearance/fuzz_other.prt", holding every shape, both death criteria and the
-// position-from-shape modifier in particle and emitter lists.
+// position-from-shape modifier in particle and emitter lists, and an effect of two passes with
+// a ramp-up whose beam, burst of sprites stretched by their motion, ribbon and object
+// particles play.
 TEST(ParticleAppearanceFuzzCorpus, write)
 {
 	char const * const directory = getenv("QM_WRITE_PARTICLE_CORPUS");
@@ -49,7 +51,44 @@ TEST(ParticleAppearanceFuzzCorpus, write)
 	ParticleFiles::Effect badCount = effect;
 	badCount.emitters[1].counts[0] = 2;
 
+	Emitter beam;
+	beam.name = "beam";
+	beam.particleType = 4;
+	beam.shaderTemplate = "shader/defaultshader.sht";
+	beam.particleSpace = 2;
+	beam.generationRate = 20.0f;
+	Emitter burst;
+	burst.name = "burst";
+	burst.oneShot = true;
+	burst.maximumNumberOfParticles = 30;
+	burst.particleOrientation = 7;
+	burst.shaderTemplate = "shader/defaultshader.sht";
+	burst.lifetime = 0.3f;
+	burst.maximumNumberOfLoops = -1;
+	burst.particlesOutliveEmitter = true;
+	burst.modifiers[EmitterTemplate::PML_randomInitializers] = {ParticleFiles::modifier(ParticleFiles::positionFromShape(ParticleFiles::sphere(Vector::zero, 0.5f, 1.0f)))};
+	Emitter ribbon;
+	ribbon.name = "ribbon";
+	ribbon.particleType = 3;
+	ribbon.particleOrientation = 3;
+	ribbon.shaderTemplate = "shader/defaultshader.sht";
+	ribbon.particleSpace = 1;
+	ribbon.minimumEmitDistance = 0.5f;
+	ribbon.modifiers[emitterList(EmitterTemplate::EML_emitterElapsedTimeModifiers)] = {ParticleFiles::modifier(ParticleFiles::positionFromShape(ParticleFiles::line(Vector::zero, Vector(3.0f, 0.0f, 0.0f))))};
+	Emitter objects;
+	objects.name = "objects";
+	objects.particleType = 2;
+	objects.objectTemplate = "object/defaultobject.obt";
+	objects.particleOrientation = 2;
+	objects.maximumNumberOfParticles = 3;
+	ParticleFiles::Effect playing;
+	playing.rampUpTime = 0.5f;
+	playing.maximumNumberOfLoops = 2;
+	playing.lifetime = 1.0f;
+	playing.emitters = {beam, burst, ribbon, objects};
+
 	std::vector<std::pair<std::string, std::string>> const seeds{
+		{"playing", FuzzFileSet::join({ParticleFiles::effectFile(playing).toIff(), other.toIff()})},
 		{"full", FuzzFileSet::join({full.toIff(), other.toIff()})},
 		{"full_xml", FuzzFileSet::join({full.toXml(), other.toXml()})},
 		{"full_iff2", FuzzFileSet::join({full.toIff2(), ""})},

@@ -447,27 +447,23 @@ TEST_F(ParticleTest, validationWarnsOfAMissingShaderAndAnAtlasTheShaderDoesNotDr
 	}
 }
 
-// Particles do not play yet: the default appearance stands in, with one warning per file.
-TEST_F(ParticleTest, anAppearanceOfAParticleEffectIsTheDefaultAppearancesWithOneWarning)
+// The "PART" kind makes appearances that play the effect: one emitter per emitter template,
+// in order, each bound to its template.
+TEST_F(ParticleTest, anAppearanceOfAParticleEffectPlaysItsEmitters)
 {
-	MeshAppearanceTemplate::install();
-	std::shared_ptr<ParticleAppearanceTemplate const> const particleTemplate = load("appearance/effect.prt", ParticleFiles::effectFile(std::vector<Emitter>()));
-	EXPECT_EQ(particleTemplate->getTag(), makeTag("PART"));
-
-	std::shared_ptr<Appearance> const first = particleTemplate->createAppearance(nullptr);
-	ASSERT_TRUE(first);
-	std::shared_ptr<AppearanceTemplate const> const standIn = AppearanceTemplateList::fetch(AppearanceTemplateList::getDefaultFileName());
-	EXPECT_EQ(first->getAppearanceTemplate(), standIn);
-	std::shared_ptr<Appearance> const second = particleTemplate->createAppearance(nullptr);
-	EXPECT_TRUE(second);
-	EXPECT_EQ(errors.countWarningsContaining("ParticleAppearanceTemplate: appearance/effect.prt is a particle effect, which does not play yet; the default appearance appearance/defaultappearance.apt stands in"), 1u);
-}
-
-// A default appearance file that leads back to a particle effect gives no appearance rather
-// than asking itself for ever.
-TEST_F(ParticleTest, aParticleDefaultAppearanceEndsTheStandIn)
-{
-	write(AppearanceTemplateList::getDefaultFileName().getStdString(), ParticleFiles::effectFile(std::vector<Emitter>()));
-	std::shared_ptr<ParticleAppearanceTemplate const> const particleTemplate = load("appearance/effect.prt", ParticleFiles::effectFile(std::vector<Emitter>()));
-	EXPECT_FALSE(particleTemplate->createAppearance(nullptr));
+	Emitter first;
+	first.name = "first";
+	Emitter second;
+	second.name = "second";
+	std::shared_ptr<ParticleAppearanceTemplate const> const particleTemplate = load("appearance/effect.prt", ParticleFiles::effectFile({first, second}));
+	std::shared_ptr<Object> const owner = std::make_shared<Object>();
+	std::shared_ptr<Appearance> const appearance = particleTemplate->createAppearance(owner.get());
+	ParticleAppearance const * const played = dynamic_cast<ParticleAppearance const *>(appearance.get());
+	ASSERT_NE(played, nullptr);
+	EXPECT_EQ(played->getAppearanceTemplate(), particleTemplate);
+	EXPECT_EQ(played->getOwner(), owner.get());
+	ASSERT_EQ(played->getEmitters().size(), 2u);
+	EXPECT_EQ(&played->getEmitters()[0]->getEmitterTemplate(), particleTemplate->getEmitterTemplates()[0].get());
+	EXPECT_EQ(&played->getEmitters()[1]->getEmitterTemplate(), particleTemplate->getEmitterTemplates()[1].get());
+	EXPECT_TRUE(errors.warnings().empty());
 }

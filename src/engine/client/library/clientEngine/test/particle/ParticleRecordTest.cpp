@@ -1,15 +1,16 @@
 #include "ParticleTestKit.h"
 
-#include "shared/particle/ParticleEmitter.h"
-
-#include "shared/random/RandomGenerator.h"
-
 #include <memory>
 
 using namespace ParticleTestKit;
 
-TEST_F(ParticleKindTest, aBirthCopiesThePrototypeWithItsInitialValuesAndANewAge)
+TEST_F(ParticlePlayTest, aBirthCopiesThePrototypeWithItsInitialValuesAndANewAge)
 {
+	// An emitter that makes nothing of its own.
+	ParticleFiles::Emitter quiet;
+	quiet.generationRate = 0.0f;
+	ParticleEmitter & emitter = emitterOf(*play(quiet));
+
 	Particle prototype;
 	prototype.position = Vector(1.0f, 2.0f, 3.0f);
 	prototype.previousPosition = Vector(9.0f, 9.0f, 9.0f);
@@ -26,10 +27,9 @@ TEST_F(ParticleKindTest, aBirthCopiesThePrototypeWithItsInitialValuesAndANewAge)
 	prototype.uvScaleU = 0.25f;
 	prototype.alternate = false;
 
-	RandomGenerator generator(1);
-	ParticleEmitter emitter(generator, Transform());
+	int const before = Particle::getNumberOfParticles();
 	std::unique_ptr<Particle> const born(new Particle(prototype, &emitter));
-	EXPECT_EQ(Particle::getNumberOfParticles(), 1);
+	EXPECT_EQ(Particle::getNumberOfParticles(), before + 1);
 	EXPECT_EQ(born->emitter, &emitter);
 	EXPECT_EQ(born->position, prototype.position);
 	EXPECT_EQ(born->previousPosition, prototype.position);

@@ -7,9 +7,14 @@
 
 #include "../appearance/AppearanceTestKit.h"
 
+#include "shared/core/ClientAlterTaskManager.h"
 #include "shared/particle/Particle.h"
+#include "shared/particle/ParticleAppearance.h"
 #include "shared/particle/ParticleAppearanceTemplate.h"
+#include "shared/particle/ParticleEmitter.h"
 #include "shared/particle/ParticleEmitterTemplate.h"
+#include "shared/particle/ParticleModifier.h"
+#include "shared/particle/ParticleModifierFactory.h"
 #include "shared/setup/SetupClientEngine.h"
 #include "shared/validation/ClientIconValidator.h"
 
@@ -17,6 +22,7 @@
 #include "shared/core/CrcString.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileWriteInterface.h"
+#include "shared/object/Object.h"
 #include "clientTestSupport/ParticleFiles.h"
 #include "shared/setup/SetupSharedEngine.h"
 #include "testSupport/DataFileBuilderWriter.h"
@@ -25,6 +31,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ParticleTestKit
 {
@@ -101,6 +108,154 @@ namespace ParticleTestKit
 		{
 			return load(name, ParticleFiles::effectFile({emitter}));
 		}
+	};
+
+	// A stream in world space, drawn with the kit's shader, that makes nothing of its own: its
+	// particles are asked for where a test wants them (emitAt, "ParticleEmitEvent"), and live
+	// long.
+	inline ParticleFiles::Emitter placedEmitter()
+	{
+		ParticleFiles::Emitter emitter;
+		emitter.shaderTemplate = "shader/parts.sht";
+		emitter.generationRate = 0.0f;
+		emitter.particleSpace = 2;
+		emitter.prototypeLifetime = 100.0f;
+		return emitter;
+	}
+
+	// A modifier kind of the tests, "RECM" (FORM "RECM" > CHUNK "DATA" > the label): it notes
+	// each application in the log as "label:p=value" for a particle and "label:e=value" for an
+	// emitter, and changes nothing.
+	class RecordingParticleModifier : public ParticleModifier
+	{
+	public:
+		static constexpr Tag cms_tag = makeTag("RECM");
+
+		static std::vector<std::string> & getLog()
+		{
+			static std::vector<std::string> log;
+			return log;
+		}
+
+		static void install()
+		{
+			ParticleModifierFactory::registerModifier(cms_tag, "recording", [] { return std::shared_ptr<ParticleModifier>(std::make_shared<RecordingParticleModifier>(std::string())); }, create);
+		}
+
+		static std::shared_ptr<ParticleModifier> create(DataFileReadInterface & reader)
+		{
+			reader.enterForm(cms_tag);
+			reader.enterChunk(makeTag("DATA"));
+			std::string label;
+			reader.readString(label);
+			reader.exitChunk();
+			reader.exitForm();
+			return std::make_shared<RecordingParticleModifier>(label);
+		}
+
+		// The wrapped form.
+		static DataFileBuilder file(std::string const & label)
+		{
+			DataFileBuilder kind;
+			kind.form("RECM").chunk("DATA").str(label).end().end();
+			return ParticleFiles::modifier(kind);
+		}
+
+		explicit RecordingParticleModifier(std::string const & label) : m_label(label) {}
+
+		void apply(Particle &, float const value) const override { note("p", value); }
+		void apply(ParticleEmitter &, float const value) const override { note("e", value); }
+		char const * getTypeName() const override { return "Recording"; }
+		std::shared_ptr<ParticleModifier> clone() const override { return std::make_shared<RecordingParticleModifier>(m_label); }
+		void encode(DataEncoder &) const override {}
+		void decode(DataEncoder const &) override {}
+		void write(DataFileWriteInterface & writer) const override
+		{
+			writer.insertForm(cms_tag);
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString(m_label, "label");
+			writer.exitChunk();
+			writer.exitForm();
+		}
+
+	private:
+		void note(char const * const target, float const value) const
+		{
+			char text[32];
+			snprintf(text, sizeof(text), "%g", static_cast<double>(value));
+			getLog().push_back(m_label + ":" + target + "=" + text);
+		}
+
+		std::string m_label;
+	};
+
+	// The particle fixture that plays effects: the alter-task manager, a fixed seed for every
+	// appearance and the recording modifier kind. Objects played are in the world until the
+	// test ends.
+	class ParticlePlayTest : public ParticleTest
+	{
+	protected:
+		static constexpr int32 cms_seed = 1234;
+
+		void SetUp() override
+		{
+			ParticleTest::SetUp();
+			ClientAlterTaskManager::install(false);
+			ParticleAppearance::setFixedSeed(cms_seed);
+			RecordingParticleModifier::install();
+			RecordingParticleModifier::getLog().clear();
+		}
+
+		void TearDown() override
+		{
+			for (std::shared_ptr<Object> const & object : m_objects)
+				if (object->isInWorld())
+					object->removeFromWorld();
+			m_objects.clear();
+			ParticleAppearance::setFixedSeed(std::nullopt);
+			RecordingParticleModifier::getLog().clear();
+			ParticleTest::TearDown();
+		}
+
+		// An object at the transform that shows the effect, added to the world.
+		std::shared_ptr<Object> play(std::shared_ptr<ParticleAppearanceTemplate const> const & effect, Transform const & transform = Transform::identity)
+		{
+			std::shared_ptr<Object> const object = std::make_shared<Object>();
+			object->setTransform_o2p(transform);
+			object->setAppearance(effect->createAppearance(object.get()));
+			object->addToWorld();
+			m_objects.push_back(object);
+			return object;
+		}
+
+		// Each effect under a name of its own, "appearance/played_1.prt" and on.
+		std::shared_ptr<Object> play(ParticleFiles::Effect const & effect, Transform const & transform = Transform::identity)
+		{
+			std::string const name = "appearance/played_" + std::to_string(++m_played) + ".prt";
+			return play(load(name, ParticleFiles::effectFile(effect)), transform);
+		}
+
+		std::shared_ptr<Object> play(ParticleFiles::Emitter const & emitter, Transform const & transform = Transform::identity)
+		{
+			ParticleFiles::Effect effect;
+			effect.lifetime = -1.0f;
+			effect.maximumNumberOfLoops = -1;
+			effect.emitters = {emitter};
+			return play(effect, transform);
+		}
+
+		static ParticleAppearance & appearanceOf(Object & object)
+		{
+			return static_cast<ParticleAppearance &>(*object.getAppearance());
+		}
+
+		static ParticleEmitter & emitterOf(Object & object, size_t const index = 0)
+		{
+			return *appearanceOf(object).getEmitters().at(index);
+		}
+
+		std::vector<std::shared_ptr<Object>> m_objects;
+		int m_played = 0;
 	};
 }
 

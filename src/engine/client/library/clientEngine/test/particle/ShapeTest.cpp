@@ -219,15 +219,25 @@ TEST_F(ParticleKindTest, theShapeKindsEncodeTheirFieldsAndDecodeOnlyThoseGiven)
 	EXPECT_EQ(line.getEnd(), Vector(0.0f, 2.0f, 0.0f));
 }
 
-TEST_F(ParticleKindTest, aDefaultPositionFromShapeModifierPlacesParticlesAndEmittersWithinOneOfTheOrigin)
+TEST_F(ParticlePlayTest, aDefaultPositionFromShapeModifierPlacesParticlesAndEmittersWithinOneOfTheOrigin)
 {
 	std::shared_ptr<ParticleModifier> const modifier = ParticleModifierFactory::createDefault(PositionFromShapeParticleModifier::cms_tag);
 	ASSERT_TRUE(modifier);
 	EXPECT_STREQ(modifier->getTypeName(), "PositionFromShape");
 	EXPECT_FALSE(modifier->preservesPosition());
 
-	RandomGenerator generator(5);
-	ParticleEmitter emitter(generator, Transform(Vector(10.0f, 0.0f, 0.0f)));
+	ParticleFiles::Emitter quiet;
+	quiet.generationRate = 0.0f;
+	quiet.position = Vector(10.0f, 0.0f, 0.0f);
+	ParticleEmitter & emitter = emitterOf(*play(quiet));
+
+	// Every draw comes from the appearance's generator: the same seed, the same points.
+	Particle first;
+	first.emitter = &emitter;
+	modifier->apply(first, 0.0f);
+	RandomGenerator reference(cms_seed);
+	EXPECT_EQ(first.position, SphereShape().getRandomPoint(reference));
+
 	Particle particle;
 	particle.emitter = &emitter;
 	bool moved = false;
@@ -240,15 +250,6 @@ TEST_F(ParticleKindTest, aDefaultPositionFromShapeModifierPlacesParticlesAndEmit
 		EXPECT_LE(emitter.getTransform().getPosition().magnitude(), 1.0f + cms_epsilon);
 	}
 	EXPECT_TRUE(moved);
-
-	// Every draw comes from the appearance's generator: the same seed, the same points.
-	RandomGenerator again(5);
-	ParticleEmitter second(again, Transform());
-	Particle first;
-	first.emitter = &second;
-	modifier->apply(first, 0.0f);
-	RandomGenerator reference(5);
-	EXPECT_EQ(first.position, SphereShape().getRandomPoint(reference));
 
 	// A particle of no emitter has no generator to draw from.
 	Particle lone;

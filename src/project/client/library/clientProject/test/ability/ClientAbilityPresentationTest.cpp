@@ -129,7 +129,7 @@ TEST_F(Fixture, effectsThatCountDownOnlyAgainstTheEnvironmentFreezeElsewhere)
 
 	// As the effect property runs it: timers advance only while they run.
 	auto frame = [&](AbilityEffect & effect, float const seconds) {
-		if (AbilityEffectInterface::isAbilityEffectTimerRunning(*m_shown, effect))
+		if (AbilityEffectInterface::shouldAlterAbilityEffect(*m_shown, effect))
 			return AbilityEffectInterface::alterAbilityEffect(*m_shown, effect, seconds);
 		return 0.0f;
 	};

@@ -29,8 +29,8 @@ namespace DungeonAccessTestNamespace
 	}
 
 	// The character id and the level of a player: carried by the baselines of a player
-	// character, answered on any other object; and the ability effects.
-	class PlayerAnswers : public AbilityEffectInterface::CategoryAnswer
+	// character, answered on any other object.
+	class PlayerAnswers
 	{
 	public:
 		void attach(Object & player)
@@ -55,11 +55,9 @@ namespace DungeonAccessTestNamespace
 
 		UniqueId const * answerCharacterId() { return &characterId; }
 		int32 answerLevel() { return level; }
-		bool hasAbilityEffectCategory(Object const &, CrcString const & category) override { return ignoresLevel && category == CrcString("_game_instance_ignore_level_requirement"); }
 
 		UniqueId characterId = UniqueId("00000000-0000-0000-0000-000000000001");
 		int32 level = 1;
-		bool ignoresLevel = false;
 	};
 
 	class DungeonAccessTest : public SessionFixture
@@ -292,8 +290,8 @@ TEST_F(DungeonAccessTest, theAccessCodes)
 	EXPECT_EQ(DungeonAccess::getAccess(model, crypt), DungeonAccess::A_notAvailable);
 
 	PlayerAnswers answers;
-	AbilityEffectInterface::installCategoryAnswer(&answers);
 	std::shared_ptr<Object> const player = makePlayer(9, answers);
+	HeldEffectCategories effects(*player);
 	auto grant = [&](DungeonTable::Dungeon const & dungeon, bool const granted)
 	{
 		DungeonAccessDataUpdateEvent::get().fire(*m_session, {{dungeon.getName().getCrc(), granted ? DungeonAccessData() : DungeonAccessData(CrcString("join_fail_unknown"))}});
@@ -327,10 +325,11 @@ TEST_F(DungeonAccessTest, theAccessCodes)
 		model.setAccountFlags(row.flags);
 		answers.level = row.level;
 		unpackPlayerBaselines(*player, answers.playerBaselines());
-		answers.ignoresLevel = row.ignoresLevel;
+		effects.categories.clear();
+		if (row.ignoresLevel)
+			effects.categories = {"_game_instance_ignore_level_requirement", "_other"};
 		grant(*row.dungeon, row.granted);
 		EXPECT_EQ(DungeonAccess::getAccess(model, *row.dungeon), row.expected);
 	}
-	AbilityEffectInterface::installCategoryAnswer(nullptr);
 	DungeonCategoryTable::setCategories({});
 }

@@ -763,16 +763,6 @@ TEST_F(SessionFixture, cutscenesOpenTheirWindowAndSwitchTheSoundWhileAudioOnly)
 
 namespace DynamicDataTestNamespace
 {
-	class EffectCategories : public AbilityEffectInterface::CategoryAnswer
-	{
-	public:
-		bool hasAbilityEffectCategory(Object const & object, CrcString const & category) override
-		{
-			return &object == holder && category == CrcString("_game_instance_ignore_level_requirement");
-		}
-		Object const * holder = nullptr;
-	};
-
 	class AccessAnswer
 	{
 	public:
@@ -786,11 +776,11 @@ TEST_F(SessionFixture, dungeonAccessHelpersAskTheirQueriesAndEffects)
 	std::shared_ptr<Object> const object = fireCreate(3, "object/plain.obt");
 	ASSERT_TRUE(object);
 	EXPECT_FALSE(DungeonAccess::isIgnoringLevelRequirement(*object));
-	EffectCategories effects;
-	effects.holder = object.get();
-	AbilityEffectInterface::installCategoryAnswer(&effects);
+	HeldEffectCategories effects(*object);
+	effects.categories = {"_game_instance_ignore_level_requirement_not"};
+	EXPECT_FALSE(DungeonAccess::isIgnoringLevelRequirement(*object));
+	effects.categories = {"_game_instance_ignore_level_requirement"};
 	EXPECT_TRUE(DungeonAccess::isIgnoringLevelRequirement(*object));
-	AbilityEffectInterface::installCategoryAnswer(nullptr);
 
 	// On a context the model's cache does not answer.
 	LocalEventContext context;

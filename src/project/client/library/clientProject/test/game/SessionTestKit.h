@@ -14,6 +14,9 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/setup/SetupClientProject.h"
 
+#include "shared/ability/AbilityEffect.h"
+#include "shared/ability/AbilityEffectInterface.h"
+#include "shared/ability/AbilityEffectTemplate.h"
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
@@ -253,6 +256,42 @@ namespace SessionTestKitNamespace
 			count += subscription.id == id ? 1 : 0;
 		return count;
 	}
+
+	// Answers "GetAbilityEffectsQuery" on one object, as its ability effect property will: one
+	// effect of each category listed.
+	class HeldEffectCategories
+	{
+	public:
+		explicit HeldEffectCategories(Object & object) :
+			m_object(object)
+		{
+			GetAbilityEffectsQuery::get().subscribe(m_object, this, &HeldEffectCategories::list);
+		}
+
+		~HeldEffectCategories()
+		{
+			GetAbilityEffectsQuery::get().unsubscribe(m_object, this, &HeldEffectCategories::list);
+		}
+
+		HeldEffectCategories(HeldEffectCategories const &) = delete;
+		HeldEffectCategories & operator=(HeldEffectCategories const &) = delete;
+
+		std::vector<std::string> categories;
+
+	private:
+		bool list(std::vector<std::shared_ptr<AbilityEffect>> & effects)
+		{
+			for (std::string const & category : categories)
+			{
+				std::shared_ptr<AbilityEffectTemplate> const effectTemplate = std::make_shared<AbilityEffectTemplate>(CrcString(("abilityeffect/" + category + ".aet").c_str()));
+				effectTemplate->setCategory(CrcString(category.c_str()));
+				effects.push_back(std::make_shared<AbilityEffect>(effectTemplate));
+			}
+			return true;
+		}
+
+		Object & m_object;
+	};
 
 	// ------------------------------------------------------------------
 	// Stand-ins for the zone handlers not built yet.

@@ -532,14 +532,13 @@ TEST_F(ZoneSetupFixture, theDungeonRules)
 	// A player who ignores level requirements.
 	setPlayerLevel(*player, 1);
 	EXPECT_FALSE(model.canEnterDungeon(crypt));
-	struct Effects : AbilityEffectInterface::CategoryAnswer
 	{
-		bool hasAbilityEffectCategory(Object const &, CrcString const & category) override { return category == CrcString("_game_instance_ignore_level_requirement"); }
-	} effects;
-	AbilityEffectInterface::installCategoryAnswer(&effects);
-	EXPECT_TRUE(model.canEnterDungeon(crypt));
-	EXPECT_TRUE(model.canJoinGame(game(crypt, 0, true)));
-	AbilityEffectInterface::installCategoryAnswer(nullptr);
+		HeldEffectCategories effects(*player);
+		effects.categories = {"_game_instance_ignore_level_requirement"};
+		EXPECT_TRUE(model.canEnterDungeon(crypt));
+		EXPECT_TRUE(model.canJoinGame(game(crypt, 0, true)));
+	}
+	EXPECT_FALSE(model.canEnterDungeon(crypt));
 
 	// Follow-ups: none without a dungeon, always in an arena, else the next dungeon's entry.
 	EXPECT_FALSE(model.hasFollowupDungeon());

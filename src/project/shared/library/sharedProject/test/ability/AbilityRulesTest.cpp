@@ -133,8 +133,11 @@ namespace AbilityRulesTestNamespace
 		explicit Effects(std::vector<std::string> & log) : m_log(log) {}
 		~Effects() override { m_log.push_back("released"); }
 
-		bool isAbilityEffectTimerRunning(Object &, AbilityEffect const &) override { m_log.push_back("timer"); return true; }
-		int removeAbilityEffect(Object &, CrcString const & name) override { m_log.push_back("remove " + name.getStdString()); return 7; }
+		void onAbilityEffectAdded(Object &, AbilityEffect &) override {}
+		void onAbilityEffectRemoved(Object &, AbilityEffect &) override {}
+		bool shouldAlterAbilityEffect(Object &, AbilityEffect const &) override { m_log.push_back("timer"); return true; }
+		float alterAbilityEffect(Object &, AbilityEffect &, float) override { return 0.0f; }
+		bool removeAbilityEffect(Object &, CrcString const & name) override { m_log.push_back("remove " + name.getStdString()); return true; }
 
 	private:
 		std::vector<std::string> & m_log;
@@ -354,16 +357,16 @@ TEST(AbilityRules, theFacadesForwardToTheInstalledImplementationAndDoNothingWith
 	EXPECT_EQ(effect.getDurationTimer().getExpireTime(), 3.0f);
 	AbilityTemplate const bolt(CrcString("ability/bolt.abt"));
 
-	EXPECT_FALSE(AbilityEffectInterface::isAbilityEffectTimerRunning(object, effect));
-	EXPECT_EQ(AbilityEffectInterface::removeAbilityEffect(object, CrcString("x")), 0);
+	EXPECT_FALSE(AbilityEffectInterface::shouldAlterAbilityEffect(object, effect));
+	EXPECT_FALSE(AbilityEffectInterface::removeAbilityEffect(object, CrcString("x")));
 	AbilityInterface::onPerformAbilityOnTarget(object, nullptr, bolt);
 	EXPECT_FALSE(AbilityInterface::createChargeClientEffect(object, bolt, 0));
 
 	std::vector<std::string> log;
 	AbilityEffectInterface::install(std::make_shared<Effects>(log));
 	AbilityInterface::install(std::make_shared<Abilities>(log));
-	EXPECT_TRUE(AbilityEffectInterface::isAbilityEffectTimerRunning(object, effect));
-	EXPECT_EQ(AbilityEffectInterface::removeAbilityEffect(object, CrcString("abilityeffect/burn.aet")), 7);
+	EXPECT_TRUE(AbilityEffectInterface::shouldAlterAbilityEffect(object, effect));
+	EXPECT_TRUE(AbilityEffectInterface::removeAbilityEffect(object, CrcString("abilityeffect/burn.aet")));
 	AbilityInterface::onPerformAbilityOnTarget(object, std::make_shared<Object>(), bolt);
 	// A new install releases the earlier implementation; so does an empty one.
 	AbilityEffectInterface::install(std::make_shared<Effects>(log));

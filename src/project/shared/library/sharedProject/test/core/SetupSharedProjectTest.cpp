@@ -1,9 +1,23 @@
 #include "shared/core/SetupSharedProject.h"
 
+#include "shared/ability/AbilityEffectCategoryTable.h"
 #include "shared/ability/AbilityTargetProperty.h"
 #include "shared/ability/AbilityTargetPropertyTemplate.h"
 #include "shared/ability/ImmunityPropertyTemplate.h"
 #include "shared/ability/AbilityActivationStrategyTemplateFactory.h"
+#include "shared/ability/AbilityTimerTable.h"
+#include "shared/ability/abilityAction/AbilityActionFactory.h"
+#include "shared/ability/abilityAction/ComboAbilityAction.h"
+#include "shared/ability/abilityAction/HealthDamageAbilityAction.h"
+#include "shared/ability/abilityAction/HealthHealAbilityAction.h"
+#include "shared/ability/abilityAction/ManaDamageAbilityAction.h"
+#include "shared/ability/abilityAction/ManaHealAbilityAction.h"
+#include "shared/ability/abilityAction/MoveToAbilityAction.h"
+#include "shared/ability/abilityAction/PushAbilityAction.h"
+#include "shared/ability/abilityAction/SetRevivePositionAbilityAction.h"
+#include "shared/ability/abilityAction/SpawnObjectAbilityAction.h"
+#include "shared/ability/abilityAction/TauntAbilityAction.h"
+#include "shared/ability/abilityAction/UseObjectAbilityAction.h"
 #include "shared/ability/activation/ChargeAbilityActivationStrategy.h"
 #include "shared/ability/activation/ChargeAbilityActivationStrategyTemplate.h"
 #include "shared/ability/activation/ProjectileAbilityActivationStrategy.h"
@@ -195,13 +209,13 @@ namespace SetupSharedProjectTestNamespace
 	std::vector<std::string> const cs_projectChainNames = {
 		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter",
 		"EquipmentSlotTable", "GameEventTable", "OcclusionSlotTable", "ServerTrackedEventTable", "StatisticTable", "TeamTable",
-		"UsableConditionCategoryTable", "WearableTable", "ZoneFlagTable", "EmoteTable", "PlayerPropertyTemplate",
-		"CharacterCreationTable", "LeaderboardTable", "GuildRank",
+		"UsableConditionCategoryTable", "WearableTable", "ZoneFlagTable", "EmoteTable", "AbilityTimerTable",
+		"PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "GuildRank",
 	};
 
 	// The entries the set-up adds to the engine's chain.
 	std::vector<std::string> const cs_initializeChainNames = {
-		"AccountFirstEventTable", "ClusterTable", "GoldTrackingCategoryTable", "ItemMarketingCategoryTable", "ItemRarityTable",
+		"AbilityEffectCategoryTable", "AccountFirstEventTable", "ClusterTable", "GoldTrackingCategoryTable", "ItemMarketingCategoryTable", "ItemRarityTable",
 		"SubscriptionAccountFlagTable", "TitleTable",
 		"AchievementDisplayCategoryTable", "AchievementTable",
 	};
@@ -249,6 +263,7 @@ namespace SetupSharedProjectTestNamespace
 			static_cast<size_t>(AchievementTable::getTotalNumberOfAchievements()),
 			TeamTable::getTeams().size(), static_cast<size_t>(TitleTable::getTitleName(Crc::calculate("title_newcomer")).isEmpty() ? 0 : 1),
 			ServerTrackedEventTable::getEventName(Crc::calculate("opened_map")).isEmpty() ? 0u : 1u, ZoneFlagTable::getZoneFlags().size(),
+			AbilityEffectCategoryTable::getCategories().size(), AbilityTimerTable::getTimerNames().size(),
 		};
 	}
 
@@ -286,6 +301,7 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[0].install, &ProjectInitializeChain::install);
 	EXPECT_EQ(steps[1].install, &CodeVersion::log);
 	EXPECT_EQ(steps[2].install, &SharedGameConfig::install);
+	EXPECT_EQ(steps[3].install, &AbilityEffectCategoryTable::install);
 	EXPECT_EQ(steps[4].install, &AccountFirstEventTable::install);
 	EXPECT_EQ(steps[5].install, &AccountFlagTable::install);
 	EXPECT_EQ(steps[6].install, &BarkTemplateList::install);
@@ -309,6 +325,18 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[37].install, &StatisticTable::install);
 	EXPECT_EQ(steps[41].install, &UsableConditionCategoryTable::install);
 	EXPECT_EQ(steps[45].install, &EmoteTable::install);
+	EXPECT_EQ(steps[46].install, &AbilityActionFactory::install);
+	EXPECT_EQ(steps[47].install, &ComboAbilityAction::install);
+	EXPECT_EQ(steps[48].install, &HealthDamageAbilityAction::install);
+	EXPECT_EQ(steps[49].install, &HealthHealAbilityAction::install);
+	EXPECT_EQ(steps[50].install, &ManaDamageAbilityAction::install);
+	EXPECT_EQ(steps[51].install, &ManaHealAbilityAction::install);
+	EXPECT_EQ(steps[52].install, &MoveToAbilityAction::install);
+	EXPECT_EQ(steps[53].install, &PushAbilityAction::install);
+	EXPECT_EQ(steps[54].install, &SetRevivePositionAbilityAction::install);
+	EXPECT_EQ(steps[55].install, &SpawnObjectAbilityAction::install);
+	EXPECT_EQ(steps[56].install, &TauntAbilityAction::install);
+	EXPECT_EQ(steps[57].install, &UseObjectAbilityAction::install);
 	EXPECT_EQ(steps[58].install, &AbilityActivationStrategyTemplateFactory::install);
 	EXPECT_EQ(steps[59].install, &ChargeAbilityActivationStrategy::install);
 	EXPECT_EQ(steps[60].install, &ChargeAbilityActivationStrategyTemplate::install);
@@ -320,6 +348,7 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[66].install, &WaitAbilityActivationStrategyTemplate::install);
 	EXPECT_EQ(steps[125].install, &PlayClientEffectEventObjectAction::install);
 	EXPECT_EQ(steps[216].install, &UnspentAttributePointsObjectPrerequisite::install);
+	EXPECT_EQ(steps[221].install, &AbilityTimerTable::install);
 	EXPECT_EQ(steps[223].install, &AdvancementTableList::install);
 	EXPECT_EQ(steps[224].install, &AttributeTableList::install);
 	EXPECT_EQ(steps[235].install, &AbilityTargetProperty::install);
@@ -376,6 +405,13 @@ TEST_F(SetupSharedProjectTest, theInstallPutsTheBuiltTablesOnTheChainAndReportsT
 			CharacterOptionTable::cms_rejectGuildInvitesOptionId, CharacterOptionTable::cms_disableGuildChatOptionId,
 			CharacterOptionTable::cms_displayOverheadInfoSelfOptionId, CharacterOptionTable::cms_displayOverheadInfoOtherOptionId})
 		EXPECT_TRUE(CharacterOptionTable::hasOption(optionId)) << optionId;
+	// The editor's kinds of ability action, by name; the use-object kind after the others.
+	std::vector<std::string> abilityActions;
+	for (CrcString const & name : AbilityActionFactory::getNames())
+		abilityActions.push_back(name.getStdString());
+	EXPECT_EQ(abilityActions, (std::vector<std::string>{"ComboAbilityAction", "HealthDamageAbilityAction", "HealthHealAbilityAction", "ManaDamageAbilityAction",
+		"ManaHealAbilityAction", "MoveToAbilityAction", "PushAbilityAction", "SetRevivePositionAbilityAction", "SpawnObjectAbilityAction", "TauntAbilityAction",
+		"UseObjectAbilityAction"}));
 	EXPECT_TRUE(m_errors.warnings().empty());
 }
 
@@ -393,7 +429,7 @@ TEST_F(SetupSharedProjectTest, eachRunOfAChainReloadsItsTablesAndTheExitChainEmp
 		EmoteTable::getLocalEventContext(), CharacterCreationTable::getLocalEventContext(), AchievementDisplayCategoryTable::getLocalEventContext(),
 		AchievementTable::getLocalEventContext(), TeamTable::getLocalEventContext(), TitleTable::getLocalEventContext(),
 		SubscriptionAccountFlagTable::getLocalEventContext(), ServerTrackedEventTable::getLocalEventContext(), ZoneFlagTable::getLocalEventContext(),
-		CharacterOptionTable::getLocalEventContext(),
+		AbilityEffectCategoryTable::getLocalEventContext(), AbilityTimerTable::getLocalEventContext(), CharacterOptionTable::getLocalEventContext(),
 	};
 	std::vector<std::unique_ptr<ChangeCounter>> counters;
 	for (LocalEventContext * const context : contexts)
@@ -427,6 +463,8 @@ TEST_F(SetupSharedProjectTest, eachRunOfAChainReloadsItsTablesAndTheExitChainEmp
 	EXPECT_FALSE(SubscriptionAccountFlagTable::getLocalEventContext());
 	EXPECT_FALSE(ServerTrackedEventTable::getLocalEventContext());
 	EXPECT_FALSE(ZoneFlagTable::getLocalEventContext());
+	EXPECT_FALSE(AbilityEffectCategoryTable::getLocalEventContext());
+	EXPECT_FALSE(AbilityTimerTable::getLocalEventContext());
 	for (CrcString const & slot : GoldTrackingCategoryTable::getServerCategories())
 		EXPECT_TRUE(slot.isEmpty());
 }

@@ -38,6 +38,17 @@ namespace GameTableTestKit
 		}
 	}
 
+	// A table's form holding a version chunk of names, one string after another.
+	inline DataFileBuilder makeNames(char const * const form, std::vector<std::string> const & names, std::string const & version = "0000")
+	{
+		DataFileBuilder tree;
+		tree.form(form).chunk(version);
+		for (std::string const & name : names)
+			tree.str(name);
+		tree.end().end();
+		return tree;
+	}
+
 	inline std::vector<std::string> texts(std::vector<CrcString> const & names)
 	{
 		std::vector<std::string> result;

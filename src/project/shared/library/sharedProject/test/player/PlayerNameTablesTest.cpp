@@ -51,17 +51,6 @@ namespace PlayerNameTablesTestNamespace
 		return tree;
 	}
 
-	// A version chunk of names: the tracked events and the zone flags.
-	DataFileBuilder makeNames(char const * const form, std::vector<std::string> const & names, std::string const & version = "0000")
-	{
-		DataFileBuilder tree;
-		tree.form(form).chunk(version);
-		for (std::string const & name : names)
-			tree.str(name);
-		tree.end().end();
-		return tree;
-	}
-
 	// "name|indicator|argb|code" of a team.
 	std::string describe(TeamTable::Team const & team)
 	{

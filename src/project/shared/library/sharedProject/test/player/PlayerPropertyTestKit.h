@@ -1,6 +1,8 @@
 #ifndef INCLUDED_PlayerPropertyTestKit_H
 #define INCLUDED_PlayerPropertyTestKit_H
 
+#include "../ability/AbilityEffectTestKit.h"
+
 #include "shared/ability/Ability.h"
 #include "shared/ability/AbilityEffect.h"
 #include "shared/ability/AbilityEffectInterface.h"
@@ -46,19 +48,8 @@ namespace PlayerPropertyTestKit
 {
 	// The ability lists make every template asked for (ranges by name), note every effect
 	// fetched, and note what is added to and removed from objects.
-	struct FakeAbilities : AbilityTemplateList::Implementation, AbilityEffectInterface::Implementation
+	struct FakeAbilities : AbilityTemplateList::Implementation, AbilityEffectTestKit::RecordingEffects
 	{
-		struct EffectList : AbilityEffectTemplateList::Implementation
-		{
-			std::shared_ptr<AbilityEffectTemplate const> fetch(CrcString const & name) override
-			{
-				fetched.push_back(name.getStdString());
-				return std::make_shared<AbilityEffectTemplate const>(name);
-			}
-
-			std::vector<std::string> fetched;
-		};
-
 		FakeAbilities()
 		{
 			AbilityTemplateList::install(this);
@@ -83,20 +74,8 @@ namespace PlayerPropertyTestKit
 			return made;
 		}
 
-		void addAbilityEffect(Object &, std::shared_ptr<AbilityEffectTemplate const> const & effectTemplate, std::shared_ptr<Object> const &) override
-		{
-			calls.push_back("add " + effectTemplate->getName().getStdString());
-		}
-
-		int removeAbilityEffect(Object &, CrcString const & effectName) override
-		{
-			calls.push_back("remove " + effectName.getStdString());
-			return 1;
-		}
-
-		EffectList effects;
+		AbilityEffectTestKit::EffectTemplates effects;
 		std::map<std::string, float> ranges;
-		std::vector<std::string> calls;
 	};
 
 	// A skill for every file.
@@ -107,51 +86,7 @@ namespace PlayerPropertyTestKit
 		std::shared_ptr<Skill const> fetch(CrcString const & fileName) override { return std::make_shared<Skill>(fileName); }
 	};
 
-	// Answers "GetAbilityEffectQuery" and "GetAbilityEffectsQuery" on one object with the
-	// effects it is given.
-	class HeldEffects
-	{
-	public:
-		explicit HeldEffects(Object & object) :
-			m_object(object)
-		{
-			GetAbilityEffectQuery::get().subscribe(m_object, this, &HeldEffects::find);
-			GetAbilityEffectsQuery::get().subscribe(m_object, this, &HeldEffects::list);
-		}
-
-		~HeldEffects()
-		{
-			GetAbilityEffectQuery::get().unsubscribe(m_object, this, &HeldEffects::find);
-			GetAbilityEffectsQuery::get().unsubscribe(m_object, this, &HeldEffects::list);
-		}
-
-		HeldEffects(HeldEffects const &) = delete;
-		HeldEffects & operator=(HeldEffects const &) = delete;
-
-		void hold(char const * const name)
-		{
-			effects.push_back(std::make_shared<AbilityEffect>(std::make_shared<AbilityEffectTemplate const>(CrcString(name))));
-		}
-
-		std::vector<std::shared_ptr<AbilityEffect>> effects;
-
-	private:
-		std::shared_ptr<AbilityEffect> find(CrcString const & name)
-		{
-			for (std::shared_ptr<AbilityEffect> const & effect : effects)
-				if (effect->getTemplate()->getName() == name)
-					return effect;
-			return nullptr;
-		}
-
-		bool list(std::vector<std::shared_ptr<AbilityEffect>> & out)
-		{
-			out.insert(out.end(), effects.begin(), effects.end());
-			return true;
-		}
-
-		Object & m_object;
-	};
+	using AbilityEffectTestKit::HeldEffects;
 
 	// The advancement table header; each row: first value, experience to the next level,
 	// skill points, skill file, three attribute points, automatic skills.

@@ -1,9 +1,9 @@
 #include "shared/particle/ParticleAppearanceTemplate.h"
 
+#include "shared/particle/ParticleAppearance.h"
 #include "shared/particle/ParticleEmitterTemplate.h"
 #include "shared/particle/ParticleFormCount.h"
 
-#include "shared/appearance/Appearance.h"
 #include "shared/appearance/AppearanceTemplateList.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
@@ -16,19 +16,6 @@ namespace ParticleAppearanceTemplateNamespace
 	char const * const cms_particleClassName = "ParticleAppearanceTemplate";
 	Tag const cms_particleVersion = makeTag("0004");
 	Tag const cms_particleDataTag = makeTag("DATA");
-
-	// Set while a particle template hands out the default appearance, so that a default file
-	// that leads back to a particle effect ends there.
-	bool ms_makingStandInAppearance = false;
-
-	class StandInScope
-	{
-	public:
-		StandInScope() { ms_makingStandInAppearance = true; }
-		~StandInScope() { ms_makingStandInAppearance = false; }
-		StandInScope(StandInScope const &) = delete;
-		StandInScope & operator=(StandInScope const &) = delete;
-	};
 }
 
 using namespace ParticleAppearanceTemplateNamespace;
@@ -68,8 +55,7 @@ ParticleAppearanceTemplate::ParticleAppearanceTemplate(CrcString const & fileNam
 	m_referenceLocation(),
 	m_targetAppearanceName(),
 	m_targetLocation(15.0f, 4.0f, 15.0f),
-	m_emitterTemplates(),
-	m_warnedNotPlaying(false)
+	m_emitterTemplates()
 {
 	load(reader);
 }
@@ -148,19 +134,11 @@ Tag ParticleAppearanceTemplate::getTag() const
 	return cms_tag;
 }
 
-// Until particles play, an object that shows a particle effect shows the default appearance.
+// The appearance lives in the appearance pool and holds this template.
 std::shared_ptr<Appearance> ParticleAppearanceTemplate::createAppearance(Object * const owner) const
 {
-	CrcString const & defaultFileName = AppearanceTemplateList::getDefaultFileName();
-	if (!m_warnedNotPlaying)
-	{
-		m_warnedNotPlaying = true;
-		WARNING(true, ("ParticleAppearanceTemplate: %s is a particle effect, which does not play yet; the default appearance %s stands in", getName().getString(), defaultFileName.getString()));
-	}
-	if (ms_makingStandInAppearance)
-		return std::shared_ptr<Appearance>();
-	StandInScope const scope;
-	return AppearanceTemplateList::createAppearance(defaultFileName, owner);
+	std::shared_ptr<ParticleAppearanceTemplate const> const self = std::static_pointer_cast<ParticleAppearanceTemplate const>(shared_from_this());
+	return std::allocate_shared<ParticleAppearance>(Appearance::getAllocator(), owner, self);
 }
 
 ParticleAppearanceTemplate const * ParticleAppearanceTemplate::asParticleAppearanceTemplate() const

@@ -23,8 +23,7 @@
 // template is made. Templates do not change once loaded (but for the prototype lifetime that
 // one modifier kind writes, ParticleEmitterTemplate::setPrototypeLifetime).
 //
-// Particles do not play yet: an appearance made from a particle template is the one of the
-// default appearance file, with a warning naming the particle file once.
+// Each object that shows the effect gets a ParticleAppearance of its own, which plays it.
 class ParticleAppearanceTemplate : public AppearanceTemplate
 {
 public:
@@ -33,7 +32,7 @@ public:
 
 	static Tag const cms_tag;
 	// The most particles one emitter keeps alive: what one batch of 16-bit indices can draw.
-	static int const cms_maximumNumberOfParticlesPerEmitter = 16384;
+	static constexpr int cms_maximumNumberOfParticlesPerEmitter = 16384;
 
 	// Binds "PART" ("ParticleAppearanceTemplate", kind "particle") on the appearance template
 	// list, when there is one; the ExitChain removes the binding under the class name.
@@ -89,7 +88,6 @@ private:
 	std::string m_targetAppearanceName;
 	Vector m_targetLocation;
 	EmitterTemplates m_emitterTemplates;
-	mutable bool m_warnedNotPlaying;
 };
 
 #endif

@@ -1,6 +1,8 @@
 #include "shared/data/DataFileError.h"
 
+#include "shared/core/CrcString.h"
 #include "shared/core/Exception.h"
+#include "shared/data/DataFileReadInterface.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -30,4 +32,17 @@ void DataFileError::throwIoError(char const * const format, ...)
 	vsnprintf(text, sizeof(text), format, arguments);
 	va_end(arguments);
 	throw IoErrorException(text);
+}
+
+DataFileReadDepthScope::DataFileReadDepthScope(int & depth, int const maximumDepth, char const * const readerName, char const * const nestedThings, DataFileReadInterface & reader) :
+	m_depth(depth)
+{
+	if (m_depth >= maximumDepth)
+		DataFileError::throwFormatError("%s: [%s] %s nested deeper than %d levels, path=[%s]", readerName, reader.getFileName().getString(), nestedThings, maximumDepth, reader.getCurrentPath().c_str());
+	++m_depth;
+}
+
+DataFileReadDepthScope::~DataFileReadDepthScope()
+{
+	--m_depth;
 }

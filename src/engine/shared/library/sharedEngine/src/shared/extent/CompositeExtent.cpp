@@ -30,25 +30,6 @@ namespace CompositeExtentNamespace
 	// appearance needs is refused before the stack runs out.
 	int const cms_compositeMaximumReadDepth = 32;
 	int ms_compositeReadDepth = 0;
-
-	class CompositeReadDepthScope
-	{
-	public:
-		explicit CompositeReadDepthScope(DataFileReadInterface & reader)
-		{
-			if (ms_compositeReadDepth >= cms_compositeMaximumReadDepth)
-				DataFileError::throwFormatError("CompositeExtent: [%s] composites nested deeper than %d levels, path=[%s]", reader.getFileName().getString(), cms_compositeMaximumReadDepth, reader.getCurrentPath().c_str());
-			++ms_compositeReadDepth;
-		}
-
-		~CompositeReadDepthScope()
-		{
-			--ms_compositeReadDepth;
-		}
-
-		CompositeReadDepthScope(CompositeReadDepthScope const &) = delete;
-		CompositeReadDepthScope & operator=(CompositeReadDepthScope const &) = delete;
-	};
 }
 
 using namespace CompositeExtentNamespace;
@@ -74,7 +55,7 @@ CompositeExtent::CompositeExtent(DataFileReadInterface & reader) :
 	m_children(),
 	m_box()
 {
-	CompositeReadDepthScope const readDepth(reader);
+	DataFileReadDepthScope const readDepth(ms_compositeReadDepth, cms_compositeMaximumReadDepth, "CompositeExtent", "composites", reader);
 
 	reader.enterForm(cms_compositeTag);
 	Tag const version = reader.getCurrentTag();

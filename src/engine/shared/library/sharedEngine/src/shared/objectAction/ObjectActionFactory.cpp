@@ -35,25 +35,6 @@ namespace ObjectActionFactoryNamespace
 	// until the stack runs out; nesting deeper than any action needs is refused.
 	int const cms_actionMaximumReadDepth = 64;
 	int ms_actionReadDepth = 0;
-
-	class ActionReadDepthScope
-	{
-	public:
-		explicit ActionReadDepthScope(DataFileReadInterface & reader)
-		{
-			if (ms_actionReadDepth >= cms_actionMaximumReadDepth)
-				DataFileError::throwFormatError("ObjectActionFactory: [%s] actions nested deeper than %d levels, path=[%s]", reader.getFileName().getString(), cms_actionMaximumReadDepth, reader.getCurrentPath().c_str());
-			++ms_actionReadDepth;
-		}
-
-		~ActionReadDepthScope()
-		{
-			--ms_actionReadDepth;
-		}
-
-		ActionReadDepthScope(ActionReadDepthScope const &) = delete;
-		ActionReadDepthScope & operator=(ActionReadDepthScope const &) = delete;
-	};
 }
 
 using namespace ObjectActionFactoryNamespace;
@@ -105,7 +86,7 @@ void ObjectActionFactory::unregisterObjectAction(Tag const tag)
 std::shared_ptr<ObjectAction const> ObjectActionFactory::create(DataFileReadInterface & reader)
 {
 	FATAL(!ms_actionDataFileFactory, ("ObjectActionFactory not installed"));
-	ActionReadDepthScope const depth(reader);
+	DataFileReadDepthScope const depth(ms_actionReadDepth, cms_actionMaximumReadDepth, "ObjectActionFactory", "actions", reader);
 	return ms_actionDataFileFactory->create(reader);
 }
 

@@ -37,25 +37,6 @@ namespace ObjectPrerequisiteFactoryNamespace
 	// the stack runs out; nesting deeper than any condition needs is refused.
 	int const cms_prerequisiteMaximumReadDepth = 64;
 	int ms_prerequisiteReadDepth = 0;
-
-	class PrerequisiteReadDepthScope
-	{
-	public:
-		explicit PrerequisiteReadDepthScope(DataFileReadInterface & reader)
-		{
-			if (ms_prerequisiteReadDepth >= cms_prerequisiteMaximumReadDepth)
-				DataFileError::throwFormatError("ObjectPrerequisiteFactory: [%s] prerequisites nested deeper than %d levels, path=[%s]", reader.getFileName().getString(), cms_prerequisiteMaximumReadDepth, reader.getCurrentPath().c_str());
-			++ms_prerequisiteReadDepth;
-		}
-
-		~PrerequisiteReadDepthScope()
-		{
-			--ms_prerequisiteReadDepth;
-		}
-
-		PrerequisiteReadDepthScope(PrerequisiteReadDepthScope const &) = delete;
-		PrerequisiteReadDepthScope & operator=(PrerequisiteReadDepthScope const &) = delete;
-	};
 }
 
 using namespace ObjectPrerequisiteFactoryNamespace;
@@ -107,7 +88,7 @@ void ObjectPrerequisiteFactory::unregisterObjectPrerequisite(Tag const tag)
 std::shared_ptr<ObjectPrerequisite const> ObjectPrerequisiteFactory::create(DataFileReadInterface & reader)
 {
 	FATAL(!ms_prerequisiteDataFileFactory, ("ObjectPrerequisiteFactory not installed"));
-	PrerequisiteReadDepthScope const depth(reader);
+	DataFileReadDepthScope const depth(ms_prerequisiteReadDepth, cms_prerequisiteMaximumReadDepth, "ObjectPrerequisiteFactory", "prerequisites", reader);
 	return ms_prerequisiteDataFileFactory->create(reader);
 }
 

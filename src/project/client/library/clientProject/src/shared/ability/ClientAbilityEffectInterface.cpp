@@ -62,7 +62,7 @@ void ClientAbilityEffectInterface::onAbilityEffectRemoved(Object &, AbilityEffec
 	effect.setClientEffectObject(std::weak_ptr<Object>());
 }
 
-bool ClientAbilityEffectInterface::isAbilityEffectTimerRunning(Object &, AbilityEffect const & effect)
+bool ClientAbilityEffectInterface::shouldAlterAbilityEffect(Object &, AbilityEffect const & effect)
 {
 	return ClientAbilityEffectInterfaceNamespace::ms_inPveDungeon || !effect.getTemplate()
 		|| effect.getTemplate()->getPersistType() != AbilityEffectTemplate::PT_persistCountDownPVEOnly;

@@ -18,7 +18,7 @@ public:
 
 	void onAbilityEffectAdded(Object & object, AbilityEffect & effect) override;
 	void onAbilityEffectRemoved(Object & object, AbilityEffect & effect) override;
-	bool isAbilityEffectTimerRunning(Object & object, AbilityEffect const & effect) override;
+	bool shouldAlterAbilityEffect(Object & object, AbilityEffect const & effect) override;
 	float alterAbilityEffect(Object & object, AbilityEffect & effect, float elapsedSeconds) override;
 };
 

@@ -10,7 +10,7 @@
 #include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/object/Object.h"
 
-bool DungeonAccess::isIgnoringLevelRequirement(Object const & player)
+bool DungeonAccess::isIgnoringLevelRequirement(Object & player)
 {
 	static CrcString const s_category("_game_instance_ignore_level_requirement");
 	return AbilityEffectInterface::hasAbilityEffectCategory(player, s_category);

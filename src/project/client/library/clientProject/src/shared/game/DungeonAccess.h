@@ -23,7 +23,7 @@ public:
 
 	// True while the player has an active ability effect of the category that lifts the
 	// level requirement of game instances.
-	static bool isIgnoringLevelRequirement(Object const & player);
+	static bool isIgnoringLevelRequirement(Object & player);
 	// True when the dungeon's campaign needs an unlock the account does not hold.
 	static bool isCategoryLocked(DynamicData const & session, DungeonTable::Dungeon const & dungeon);
 	static int getAccess(DynamicData const & session, DungeonTable::Dungeon const & dungeon);

@@ -5,13 +5,47 @@
 
 #include "shared/object/Object.h"
 
+#include <map>
+
 namespace AbilityEffectInterfaceNamespace
 {
-	std::shared_ptr<AbilityEffectInterface::Implementation> ms_implementation;
-	AbilityEffectInterface::CategoryAnswer * ms_categoryAnswer = nullptr;
-	// The object whose effects are being removed, to which nothing is added meanwhile.
-	Object const * ms_clearing = nullptr;
+	std::shared_ptr<AbilityEffectInterface::Implementation> ms_effectInterfaceImplementation;
+	// The objects whose effects are being removed, to which nothing is added meanwhile, each
+	// with the number of removals running for it: a nested removal for the same object must
+	// not end the outer one's refusal.
+	std::map<Object const *, int> ms_effectsClearing;
+
+	bool isClearingEffects(Object const & object)
+	{
+		return ms_effectsClearing.find(&object) != ms_effectsClearing.end();
+	}
+
+	// Counts one removal for the object while it runs, however it ends.
+	class EffectClearingScope
+	{
+	public:
+		explicit EffectClearingScope(Object const & object) :
+			m_object(&object)
+		{
+			++ms_effectsClearing[m_object];
+		}
+
+		~EffectClearingScope()
+		{
+			auto const clearing = ms_effectsClearing.find(m_object);
+			if (--clearing->second == 0)
+				ms_effectsClearing.erase(clearing);
+		}
+
+		EffectClearingScope(EffectClearingScope const &) = delete;
+		EffectClearingScope & operator=(EffectClearingScope const &) = delete;
+
+	private:
+		Object const * const m_object;
+	};
 }
+
+using namespace AbilityEffectInterfaceNamespace;
 
 QueryType<std::shared_ptr<AbilityEffect>, CrcString const &> const & GetAbilityEffectQuery::get()
 {
@@ -25,100 +59,126 @@ QueryType<bool, std::vector<std::shared_ptr<AbilityEffect>> &> const & GetAbilit
 	return s_type;
 }
 
+bool GetAbilityEffectsQuery::ask(Object & object, std::vector<std::shared_ptr<AbilityEffect>> & effects, bool const defaultAnswer)
+{
+	return get().ask(object, defaultAnswer, effects);
+}
+
 AbilityEffectInterface::Implementation::~Implementation() = default;
-AbilityEffectInterface::CategoryAnswer::~CategoryAnswer() = default;
+
+AbilityEffectInterface::ScopedCaster::ScopedCaster(std::shared_ptr<Object> const & caster)
+{
+	if (ms_effectInterfaceImplementation)
+		ms_effectInterfaceImplementation->pushCaster(caster);
+}
+
+AbilityEffectInterface::ScopedCaster::~ScopedCaster()
+{
+	if (ms_effectInterfaceImplementation)
+		ms_effectInterfaceImplementation->popCaster();
+}
 
 void AbilityEffectInterface::install(std::shared_ptr<Implementation> const & implementation)
 {
 	// The earlier one goes only after the new one is in place, so that its destructor sees it.
-	std::shared_ptr<Implementation> const earlier = AbilityEffectInterfaceNamespace::ms_implementation;
-	AbilityEffectInterfaceNamespace::ms_implementation = implementation;
+	std::shared_ptr<Implementation> const earlier = ms_effectInterfaceImplementation;
+	ms_effectInterfaceImplementation = implementation;
 }
 
 AbilityEffectInterface::Implementation * AbilityEffectInterface::getImplementation()
 {
-	return AbilityEffectInterfaceNamespace::ms_implementation.get();
+	return ms_effectInterfaceImplementation.get();
 }
 
-void AbilityEffectInterface::addAbilityEffect(Object & object, std::shared_ptr<AbilityEffectTemplate const> const & effectTemplate, std::shared_ptr<Object> const & source)
+void AbilityEffectInterface::addAbilityEffect(Object & target, std::shared_ptr<AbilityEffectTemplate const> const & effectTemplate, std::shared_ptr<Object> const & caster)
 {
-	if (AbilityEffectInterfaceNamespace::ms_implementation && AbilityEffectInterfaceNamespace::ms_clearing != &object)
-		AbilityEffectInterfaceNamespace::ms_implementation->addAbilityEffect(object, effectTemplate, source);
+	if (ms_effectInterfaceImplementation && !isClearingEffects(target))
+		ms_effectInterfaceImplementation->addAbilityEffect(target, effectTemplate, caster);
 }
 
-void AbilityEffectInterface::activatePersistedAbilityEffects(Object & object, std::vector<PersistedAbilityEffect> const & effects)
+void AbilityEffectInterface::activatePersistedAbilityEffects(Object & owner, std::vector<PersistedAbilityEffect> const & effects)
 {
-	if (AbilityEffectInterfaceNamespace::ms_implementation)
-		AbilityEffectInterfaceNamespace::ms_implementation->activatePersistedAbilityEffects(object, effects);
+	if (ms_effectInterfaceImplementation)
+		ms_effectInterfaceImplementation->activatePersistedAbilityEffects(owner, effects);
 }
 
-int AbilityEffectInterface::removeAbilityEffect(Object & object, CrcString const & effectName)
+bool AbilityEffectInterface::removeAbilityEffect(Object & target, CrcString const & effectName)
 {
-	return AbilityEffectInterfaceNamespace::ms_implementation ? AbilityEffectInterfaceNamespace::ms_implementation->removeAbilityEffect(object, effectName) : 0;
+	return ms_effectInterfaceImplementation && ms_effectInterfaceImplementation->removeAbilityEffect(target, effectName);
 }
 
-void AbilityEffectInterface::onAbilityEffectAdded(Object & object, AbilityEffect & effect)
+void AbilityEffectInterface::onAbilityEffectAdded(Object & owner, AbilityEffect & effect)
 {
-	if (AbilityEffectInterfaceNamespace::ms_implementation)
-		AbilityEffectInterfaceNamespace::ms_implementation->onAbilityEffectAdded(object, effect);
+	if (ms_effectInterfaceImplementation)
+		ms_effectInterfaceImplementation->onAbilityEffectAdded(owner, effect);
 }
 
-void AbilityEffectInterface::onAbilityEffectRemoved(Object & object, AbilityEffect & effect)
+void AbilityEffectInterface::onAbilityEffectRemoved(Object & owner, AbilityEffect & effect)
 {
-	if (AbilityEffectInterfaceNamespace::ms_implementation)
-		AbilityEffectInterfaceNamespace::ms_implementation->onAbilityEffectRemoved(object, effect);
+	if (ms_effectInterfaceImplementation)
+		ms_effectInterfaceImplementation->onAbilityEffectRemoved(owner, effect);
 }
 
-bool AbilityEffectInterface::isAbilityEffectTimerRunning(Object & object, AbilityEffect const & effect)
+bool AbilityEffectInterface::shouldAlterAbilityEffect(Object & owner, AbilityEffect const & effect)
 {
-	return AbilityEffectInterfaceNamespace::ms_implementation && AbilityEffectInterfaceNamespace::ms_implementation->isAbilityEffectTimerRunning(object, effect);
+	return ms_effectInterfaceImplementation && ms_effectInterfaceImplementation->shouldAlterAbilityEffect(owner, effect);
 }
 
-float AbilityEffectInterface::alterAbilityEffect(Object & object, AbilityEffect & effect, float const elapsedSeconds)
+float AbilityEffectInterface::alterAbilityEffect(Object & owner, AbilityEffect & effect, float const elapsedSeconds)
 {
-	return AbilityEffectInterfaceNamespace::ms_implementation ? AbilityEffectInterfaceNamespace::ms_implementation->alterAbilityEffect(object, effect, elapsedSeconds) : 0.0f;
+	return ms_effectInterfaceImplementation ? ms_effectInterfaceImplementation->alterAbilityEffect(owner, effect, elapsedSeconds) : 0.0f;
 }
 
-std::shared_ptr<Object> AbilityEffectInterface::getAbilityEffectSource(Object & object, AbilityEffect const & effect)
+std::shared_ptr<Object> AbilityEffectInterface::getAbilityEffectCaster(Object & owner, AbilityEffect const & effect)
 {
-	return AbilityEffectInterfaceNamespace::ms_implementation ? AbilityEffectInterfaceNamespace::ms_implementation->getAbilityEffectSource(object, effect) : nullptr;
+	return ms_effectInterfaceImplementation ? ms_effectInterfaceImplementation->getAbilityEffectCaster(owner, effect) : nullptr;
 }
 
-void AbilityEffectInterface::beginAbilityEffectActions(std::shared_ptr<Object> const & source)
+std::shared_ptr<Object> AbilityEffectInterface::getCurrentCaster()
 {
-	if (AbilityEffectInterfaceNamespace::ms_implementation)
-		AbilityEffectInterfaceNamespace::ms_implementation->beginAbilityEffectActions(source);
+	return ms_effectInterfaceImplementation ? ms_effectInterfaceImplementation->getCurrentCaster() : nullptr;
 }
 
-void AbilityEffectInterface::endAbilityEffectActions()
+std::shared_ptr<AbilityEffect> AbilityEffectInterface::getAbilityEffect(Object & object, CrcString const & effectName, std::shared_ptr<AbilityEffect> const & defaultEffect)
 {
-	if (AbilityEffectInterfaceNamespace::ms_implementation)
-		AbilityEffectInterfaceNamespace::ms_implementation->endAbilityEffectActions();
+	return GetAbilityEffectQuery::get().ask(object, defaultEffect, effectName);
 }
 
-void AbilityEffectInterface::installCategoryAnswer(CategoryAnswer * const answer)
+bool AbilityEffectInterface::hasAbilityEffect(Object & object, CrcString const & effectName)
 {
-	AbilityEffectInterfaceNamespace::ms_categoryAnswer = answer;
-}
-
-bool AbilityEffectInterface::hasAbilityEffectCategory(Object const & object, CrcString const & category)
-{
-	return AbilityEffectInterfaceNamespace::ms_categoryAnswer && AbilityEffectInterfaceNamespace::ms_categoryAnswer->hasAbilityEffectCategory(object, category);
+	return getAbilityEffect(object, effectName, nullptr) != nullptr;
 }
 
 bool AbilityEffectInterface::hasAbilityEffect(Object & object, AbilityEffectTemplate const & effectTemplate)
 {
-	return GetAbilityEffectQuery::get().ask(object, nullptr, effectTemplate.getName()) != nullptr;
+	return hasAbilityEffect(object, effectTemplate.getName());
 }
 
-void AbilityEffectInterface::removeAllAbilityEffects(Object & object)
+bool AbilityEffectInterface::hasAbilityEffectCategory(Object & object, CrcString const & category)
 {
 	std::vector<std::shared_ptr<AbilityEffect>> effects;
-	static_cast<void>(GetAbilityEffectsQuery::get().ask(object, false, effects));
-	Object const * const outer = AbilityEffectInterfaceNamespace::ms_clearing;
-	AbilityEffectInterfaceNamespace::ms_clearing = &object;
+	if (!GetAbilityEffectsQuery::ask(object, effects, false))
+		return false;
 	for (std::shared_ptr<AbilityEffect> const & effect : effects)
-		if (effect && effect->getTemplate())
-			static_cast<void>(removeAbilityEffect(object, effect->getTemplate()->getName()));
-	AbilityEffectInterfaceNamespace::ms_clearing = outer;
+		if (effect && effect->getTemplate() && effect->getTemplate()->getCategory() == category)
+			return true;
+	return false;
+}
+
+void AbilityEffectInterface::removeAllAbilityEffects(Object & target)
+{
+	EffectClearingScope const clearing(target);
+	std::vector<std::shared_ptr<AbilityEffect>> effects;
+	if (GetAbilityEffectsQuery::ask(target, effects, false))
+	{
+		// The templates are held apart from the effects, which the removals release.
+		std::vector<std::shared_ptr<AbilityEffectTemplate const>> templates;
+		templates.reserve(effects.size());
+		for (std::shared_ptr<AbilityEffect> const & effect : effects)
+			if (effect && effect->getTemplate())
+				templates.push_back(effect->getTemplate());
+		effects.clear();
+		for (std::shared_ptr<AbilityEffectTemplate const> const & effectTemplate : templates)
+			static_cast<void>(removeAbilityEffect(target, effectTemplate->getName()));
+	}
 }

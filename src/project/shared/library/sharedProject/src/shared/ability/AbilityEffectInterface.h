@@ -24,73 +24,83 @@ struct GetAbilityEffectQuery
 struct GetAbilityEffectsQuery
 {
 	static QueryType<bool, std::vector<std::shared_ptr<AbilityEffect>> &> const & get();
+	// The answer, or the default when the object has no context or nobody answers.
+	static bool ask(Object & object, std::vector<std::shared_ptr<AbilityEffect>> & effects, bool defaultAnswer);
 };
 
-// What the ability-effect rules leave to the application: one installed implementation is
-// asked whenever an effect is added to, removed from or altered on an object. Every facade
-// call does nothing, or answers an empty result, while none is installed.
+// What differs between the zone server and the client in ability effects, behind one installed
+// implementation: adding and removing effects from game logic, restoring persisted effects, the
+// caster of an effect, and what an effect shows and how its timers run. Every forwarder does
+// nothing, or answers false or empty, while none is installed. The facade also asks an object,
+// through its ability effect property, which effects it carries.
 class AbilityEffectInterface
 {
 public:
+	// The operations with a body here are the server's, which the client keeps; the client
+	// supplies the others.
 	class Implementation
 	{
 	public:
 		virtual ~Implementation();
-		virtual void addAbilityEffect(Object & /*object*/, std::shared_ptr<AbilityEffectTemplate const> const & /*effectTemplate*/, std::shared_ptr<Object> const & /*source*/) {}
-		virtual void activatePersistedAbilityEffects(Object & /*object*/, std::vector<PersistedAbilityEffect> const & /*effects*/) {}
-		virtual int removeAbilityEffect(Object & /*object*/, CrcString const & /*effectName*/) { return 0; }
+		virtual void addAbilityEffect(Object & /*target*/, std::shared_ptr<AbilityEffectTemplate const> const & /*effectTemplate*/, std::shared_ptr<Object> const & /*caster*/) {}
+		virtual void activatePersistedAbilityEffects(Object & /*owner*/, std::vector<PersistedAbilityEffect> const & /*effects*/) {}
+		// Whether an effect of that template name was removed.
+		virtual bool removeAbilityEffect(Object & /*target*/, CrcString const & /*effectName*/) { return false; }
 		virtual void reserved1() {}
 		// After the effect is on the object and its add actions have run.
-		virtual void onAbilityEffectAdded(Object & /*object*/, AbilityEffect & /*effect*/) {}
-		// After the effect is off the object and its remove actions have run.
-		virtual void onAbilityEffectRemoved(Object & /*object*/, AbilityEffect & /*effect*/) {}
+		virtual void onAbilityEffectAdded(Object & owner, AbilityEffect & effect) = 0;
+		// After the effect's remove actions have run.
+		virtual void onAbilityEffectRemoved(Object & owner, AbilityEffect & effect) = 0;
 		// Asked every frame before the effect's timers advance; only when true do they.
-		virtual bool isAbilityEffectTimerRunning(Object & /*object*/, AbilityEffect const & /*effect*/) { return true; }
+		virtual bool shouldAlterAbilityEffect(Object & owner, AbilityEffect const & effect) = 0;
 		// Called every frame for each effect whose timers run; what it answers is not used.
-		virtual float alterAbilityEffect(Object & /*object*/, AbilityEffect & /*effect*/, float /*elapsedSeconds*/) { return 0.0f; }
-		// The source handed to an effect's remove actions.
-		virtual std::shared_ptr<Object> getAbilityEffectSource(Object & /*object*/, AbilityEffect const & /*effect*/) { return {}; }
-		// The source the add-ability-effect object action hands on.
-		virtual std::shared_ptr<Object> getObjectActionSource(Object & /*object*/) { return {}; }
+		virtual float alterAbilityEffect(Object & owner, AbilityEffect & effect, float elapsedSeconds) = 0;
+		// The caster handed to an effect's remove actions.
+		virtual std::shared_ptr<Object> getAbilityEffectCaster(Object & /*owner*/, AbilityEffect const & /*effect*/) { return {}; }
+		// The caster of the add or remove actions running now.
+		virtual std::shared_ptr<Object> getCurrentCaster() { return {}; }
 		virtual void reserved2() {}
-		// Around the add and remove actions of an effect.
-		virtual void beginAbilityEffectActions(std::shared_ptr<Object> const & /*source*/) {}
-		virtual void endAbilityEffectActions() {}
+		virtual void pushCaster(std::shared_ptr<Object> const & /*caster*/) {}
+		virtual void popCaster() {}
 	};
 
-	// Whether an object carries an active effect of a category: answered by the object's
-	// ability-effect property once it exists; false until then.
-	class CategoryAnswer
+	// Pushes the caster for the scope's life, so that an effect added by the actions inside
+	// takes the same caster from getCurrentCaster.
+	class ScopedCaster
 	{
 	public:
-		virtual ~CategoryAnswer();
-		virtual bool hasAbilityEffectCategory(Object const & object, CrcString const & category) = 0;
+		explicit ScopedCaster(std::shared_ptr<Object> const & caster);
+		~ScopedCaster();
+		ScopedCaster(ScopedCaster const &) = delete;
+		ScopedCaster & operator=(ScopedCaster const &) = delete;
 	};
 
 	// Replaces (and releases) the earlier implementation; empty takes it out.
 	static void install(std::shared_ptr<Implementation> const & implementation);
 	static Implementation * getImplementation();
 
-	static void addAbilityEffect(Object & object, std::shared_ptr<AbilityEffectTemplate const> const & effectTemplate, std::shared_ptr<Object> const & source);
-	static void activatePersistedAbilityEffects(Object & object, std::vector<PersistedAbilityEffect> const & effects);
-	static int removeAbilityEffect(Object & object, CrcString const & effectName);
-	static void onAbilityEffectAdded(Object & object, AbilityEffect & effect);
-	static void onAbilityEffectRemoved(Object & object, AbilityEffect & effect);
-	static bool isAbilityEffectTimerRunning(Object & object, AbilityEffect const & effect);
-	static float alterAbilityEffect(Object & object, AbilityEffect & effect, float elapsedSeconds);
-	static std::shared_ptr<Object> getAbilityEffectSource(Object & object, AbilityEffect const & effect);
-	static void beginAbilityEffectActions(std::shared_ptr<Object> const & source);
-	static void endAbilityEffectActions();
+	// Nothing while the target's effects are being removed by removeAllAbilityEffects.
+	static void addAbilityEffect(Object & target, std::shared_ptr<AbilityEffectTemplate const> const & effectTemplate, std::shared_ptr<Object> const & caster);
+	static void activatePersistedAbilityEffects(Object & owner, std::vector<PersistedAbilityEffect> const & effects);
+	static bool removeAbilityEffect(Object & target, CrcString const & effectName);
+	static void onAbilityEffectAdded(Object & owner, AbilityEffect & effect);
+	static void onAbilityEffectRemoved(Object & owner, AbilityEffect & effect);
+	// False without an implementation: no effect timer runs.
+	static bool shouldAlterAbilityEffect(Object & owner, AbilityEffect const & effect);
+	static float alterAbilityEffect(Object & owner, AbilityEffect & effect, float elapsedSeconds);
+	static std::shared_ptr<Object> getAbilityEffectCaster(Object & owner, AbilityEffect const & effect);
+	static std::shared_ptr<Object> getCurrentCaster();
 
-	// Whether the object answers "GetAbilityEffectQuery" for the template's name with an effect.
+	// The object's answer to "GetAbilityEffectQuery" for the name; the default without one.
+	static std::shared_ptr<AbilityEffect> getAbilityEffect(Object & object, CrcString const & effectName, std::shared_ptr<AbilityEffect> const & defaultEffect);
+	static bool hasAbilityEffect(Object & object, CrcString const & effectName);
 	static bool hasAbilityEffect(Object & object, AbilityEffectTemplate const & effectTemplate);
+	// Whether an effect the object answers "GetAbilityEffectsQuery" with has a template of
+	// that category; false when nobody answers.
+	static bool hasAbilityEffectCategory(Object & object, CrcString const & category);
 	// Removes, by template name, every effect the object answers "GetAbilityEffectsQuery"
-	// with; effects added to that object meanwhile are refused.
-	static void removeAllAbilityEffects(Object & object);
-
-	// Not owned: whoever installs it takes it out again before it dies.
-	static void installCategoryAnswer(CategoryAnswer * answer);
-	static bool hasAbilityEffectCategory(Object const & object, CrcString const & category);
+	// with; effects added to that object meanwhile are refused, also by nested calls.
+	static void removeAllAbilityEffects(Object & target);
 };
 
 #endif

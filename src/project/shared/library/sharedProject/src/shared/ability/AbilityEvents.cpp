@@ -191,3 +191,14 @@ void SetAbilityCastHighlightEvent::fire(EventContextOwner & object, uint32 const
 {
 	get().fire(object, abilityNameCrc, highlighted);
 }
+
+EventType<Vector const &> const & SetRevivePositionEvent::get()
+{
+	static EventType<Vector const &> const s_event("SetRevivePositionEvent");
+	return s_event;
+}
+
+void SetRevivePositionEvent::fire(EventContextOwner & object, Vector const & position)
+{
+	get().fire(object, position);
+}

@@ -131,4 +131,12 @@ struct SetAbilityCastHighlightEvent
 	static void fire(EventContextOwner & object, uint32 abilityNameCrc, bool highlighted);
 };
 
+// Where the object revives: the world position of the caster of a set-revive-position ability
+// action. Nothing in the client hears it.
+struct SetRevivePositionEvent
+{
+	static EventType<Vector const &> const & get();
+	static void fire(EventContextOwner & object, Vector const & position);
+};
+
 #endif

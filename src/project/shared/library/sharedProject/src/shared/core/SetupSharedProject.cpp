@@ -1,9 +1,23 @@
 #include "shared/core/SetupSharedProject.h"
 
+#include "shared/ability/AbilityEffectCategoryTable.h"
 #include "shared/ability/AbilityTargetProperty.h"
 #include "shared/ability/AbilityTargetPropertyTemplate.h"
 #include "shared/ability/ImmunityPropertyTemplate.h"
 #include "shared/ability/AbilityActivationStrategyTemplateFactory.h"
+#include "shared/ability/AbilityTimerTable.h"
+#include "shared/ability/abilityAction/AbilityActionFactory.h"
+#include "shared/ability/abilityAction/ComboAbilityAction.h"
+#include "shared/ability/abilityAction/HealthDamageAbilityAction.h"
+#include "shared/ability/abilityAction/HealthHealAbilityAction.h"
+#include "shared/ability/abilityAction/ManaDamageAbilityAction.h"
+#include "shared/ability/abilityAction/ManaHealAbilityAction.h"
+#include "shared/ability/abilityAction/MoveToAbilityAction.h"
+#include "shared/ability/abilityAction/PushAbilityAction.h"
+#include "shared/ability/abilityAction/SetRevivePositionAbilityAction.h"
+#include "shared/ability/abilityAction/SpawnObjectAbilityAction.h"
+#include "shared/ability/abilityAction/TauntAbilityAction.h"
+#include "shared/ability/abilityAction/UseObjectAbilityAction.h"
 #include "shared/ability/activation/ChargeAbilityActivationStrategy.h"
 #include "shared/ability/activation/ChargeAbilityActivationStrategyTemplate.h"
 #include "shared/ability/activation/ProjectileAbilityActivationStrategy.h"
@@ -141,7 +155,7 @@ namespace SetupSharedProjectNamespace
 		{"CodeVersion", &CodeVersion::log},
 		{"SharedGameConfig", &SharedGameConfig::install},
 		// Steps 4 to 46. Tables and lists.
-		{"AbilityEffectCategoryTable", nullptr},
+		{"AbilityEffectCategoryTable", &AbilityEffectCategoryTable::install},
 		{"AccountFirstEventTable", &AccountFirstEventTable::install},
 		{"AccountFlagTable", &AccountFlagTable::install},
 		{"BarkTemplateList", &BarkTemplateList::install},
@@ -185,18 +199,18 @@ namespace SetupSharedProjectNamespace
 		{"ZoneFlagTable", &ZoneFlagTable::install},
 		{"EmoteTable", &EmoteTable::install},
 		// Steps 47 to 58. Ability actions: the factory, then its kinds.
-		{"AbilityActionFactory", nullptr},
-		{"ComboAbilityAction", nullptr},
-		{"HealthDamageAbilityAction", nullptr},
-		{"HealthHealAbilityAction", nullptr},
-		{"ManaDamageAbilityAction", nullptr},
-		{"ManaHealAbilityAction", nullptr},
-		{"MoveToAbilityAction", nullptr},
-		{"PushAbilityAction", nullptr},
-		{"SetRevivePositionAbilityAction", nullptr},
-		{"SpawnObjectAbilityAction", nullptr},
-		{"TauntAbilityAction", nullptr},
-		{"UseObjectAbilityAction", nullptr},
+		{"AbilityActionFactory", &AbilityActionFactory::install},
+		{"ComboAbilityAction", &ComboAbilityAction::install},
+		{"HealthDamageAbilityAction", &HealthDamageAbilityAction::install},
+		{"HealthHealAbilityAction", &HealthHealAbilityAction::install},
+		{"ManaDamageAbilityAction", &ManaDamageAbilityAction::install},
+		{"ManaHealAbilityAction", &ManaHealAbilityAction::install},
+		{"MoveToAbilityAction", &MoveToAbilityAction::install},
+		{"PushAbilityAction", &PushAbilityAction::install},
+		{"SetRevivePositionAbilityAction", &SetRevivePositionAbilityAction::install},
+		{"SpawnObjectAbilityAction", &SpawnObjectAbilityAction::install},
+		{"TauntAbilityAction", &TauntAbilityAction::install},
+		{"UseObjectAbilityAction", &UseObjectAbilityAction::install},
 		// Steps 59 to 67. Ability activation strategies: the factory, then each strategy's builder and its template kind.
 		{"AbilityActivationStrategyTemplateFactory", &AbilityActivationStrategyTemplateFactory::install},
 		{"ChargeAbilityActivationStrategy", &ChargeAbilityActivationStrategy::install},
@@ -365,7 +379,7 @@ namespace SetupSharedProjectNamespace
 		{"UnspentSkillPointsObjectPrerequisite", nullptr},
 		// Steps 221 to 232. Template lists.
 		{"AbilityEffectTemplateList", nullptr},
-		{"AbilityTimerTable", nullptr},
+		{"AbilityTimerTable", &AbilityTimerTable::install},
 		{"AbilityTemplateList", nullptr},
 		{"AdvancementTableList", &AdvancementTableList::install},
 		{"AttributeTableList", &AttributeTableList::install},

@@ -1,0 +1,55 @@
+#ifndef INCLUDED_FormFuzzing_H
+#define INCLUDED_FormFuzzing_H
+
+#include "shared/core/Exception.h"
+
+#include "testSupport/ThrowingErrorHandler.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+// What the fuzz targets over one family's forms share: any bytes read as a form, the readers'
+// exceptions and fatal reports ending the input, and whatever the program writes of a form it
+// read reading back as the same kind and writing the same bytes again.
+namespace FormFuzzing
+{
+	inline void check(bool const condition, char const * const what)
+	{
+		if (!condition)
+		{
+			fprintf(stderr, "%s\n", what);
+			abort();
+		}
+	}
+
+	// read (bytes, size) gives a shared pointer to the form's object, empty for none; write
+	// (object) its bytes; use (object) asks it what a caller would, before it is written.
+	template <typename Read, typename Write, typename Use>
+	void readUseAndWriteBack(void const * const data, size_t const size, Read const & read, Write const & write, Use const & use)
+	{
+		decltype(read(data, size)) first;
+		try
+		{
+			first = read(data, size);
+		}
+		catch (NonFatalException const &)
+		{
+			return;
+		}
+		catch (FatalReport const &)
+		{
+			return;
+		}
+		if (!first)
+			return;
+
+		use(*first);
+		std::string const written = write(*first);
+		auto const again = read(written.data(), written.size());
+		check(again && again->getTag() == first->getTag(), "a written form did not read back as its kind");
+		check(write(*again) == written, "a written form read back to other values");
+	}
+}
+
+#endif
