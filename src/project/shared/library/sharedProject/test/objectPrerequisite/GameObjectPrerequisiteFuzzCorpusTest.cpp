@@ -14,12 +14,7 @@ namespace GameObjectPrerequisiteFuzzCorpusTestNamespace
 	// FORM "PRQL" holding the forms.
 	DataFileBuilder list(std::vector<DataFileBuilder> const & forms)
 	{
-		DataFileBuilderWriter writer;
-		writer.insertForm(makeTag("PRQL"));
-		for (DataFileBuilder const & form : forms)
-			form.writeTo(writer);
-		writer.exitForm();
-		return writer.getTree();
+		return listForm("PRQL", forms);
 	}
 
 	// "OEWR" whose specification holds an "OEWR" of the oldest layout and a level.

@@ -94,6 +94,17 @@ namespace GameObjectPrerequisiteTestKit
 		return tree;
 	}
 
+	// FORM tag holding the forms: a list of prerequisites ("PRQL") or of actions ("ACTL").
+	inline DataFileBuilder listForm(char const * const tag, std::vector<DataFileBuilder> const & forms)
+	{
+		DataFileBuilderWriter writer;
+		writer.insertForm(tagFromText(tag));
+		for (DataFileBuilder const & form : forms)
+			form.writeTo(writer);
+		writer.exitForm();
+		return writer.getTree();
+	}
+
 	// FORM tag > FORM "0000" > CHUNK "DATA": rhs, word.
 	inline DataFileBuilder comparisonForm(char const * const tag, int32 const rhs, char const * const word)
 	{
