@@ -3,8 +3,10 @@
 #include "starterDataKit/AppearanceKitFiles.h"
 #include "starterDataKit/AudioKitFiles.h"
 #include "starterDataKit/ClientDataTableKitFiles.h"
+#include "starterDataKit/ClientEffectKitFiles.h"
 #include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/ClientPropertyKitFiles.h"
+#include "starterDataKit/CutsceneKitFiles.h"
 #include "starterDataKit/FontKitFiles.h"
 #include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/SampleKitFiles.h"
@@ -333,6 +335,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{TextureKitFiles::cms_defaultPvrName, &TextureKitFiles::makeDefaultPvr},
 		{TextureKitFiles::cms_defaultFlipbookName, &TextureKitFiles::makeDefaultFlipbook},
 		{TextureKitFiles::cms_blackName, &TextureKitFiles::makeBlackDds},
+		{TextureKitFiles::cms_whiteName, &TextureKitFiles::makeWhiteDds},
 		{FontKitFiles::cms_faceName, &FontKitFiles::makeFace},
 		{FontKitFiles::cms_fontTableName, &FontKitFiles::makeFontTable},
 		{AudioKitFiles::cms_defaultSampleName, &AudioKitFiles::makeDefaultSample},
@@ -349,6 +352,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{AppearanceKitFiles::cms_clientEffectEventTableName, &AppearanceKitFiles::makeClientEffectEventTable},
 		{ClientPropertyKitFiles::cms_overheadTextTableName, &ClientPropertyKitFiles::makeOverheadTextTable},
 		{ClientPropertyKitFiles::cms_defaultOverheadTextTemplateName, &ClientPropertyKitFiles::makeDefaultOverheadTextTemplate},
+		{CutsceneKitFiles::cms_defaultCutsceneName, &CutsceneKitFiles::makeDefaultCutscene},
+		{ClientEffectKitFiles::cms_defaultClientEffectName, &ClientEffectKitFiles::makeDefaultClientEffect},
 		};
 		// The shaders, their effects and pixel and vertex shaders, and the default geometry.
 		all.insert(all.end(), ShaderKitFiles::getFiles().begin(), ShaderKitFiles::getFiles().end());

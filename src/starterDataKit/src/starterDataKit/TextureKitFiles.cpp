@@ -125,3 +125,13 @@ std::string TextureKitFiles::makeBlackDds()
 	file.data = makeSolidRgba(1, 0xff000000);
 	return file.write();
 }
+
+// Opaque white, 1 x 1.
+std::string TextureKitFiles::makeWhiteDds()
+{
+	DdsFile file;
+	file.width = 1;
+	file.height = 1;
+	file.data = makeSolidRgba(1, 0xffffffff);
+	return file.write();
+}

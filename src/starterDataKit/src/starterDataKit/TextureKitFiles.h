@@ -6,14 +6,15 @@
 
 // Texture files laid out field by field at the offsets of their headers, and the kit's
 // textures made with them: the DDS and PVR kinds' default files, the black texture that
-// shaders sample where they supply none, and the default flipbook, which shows the default
-// texture.
+// shaders sample where they supply none, the white texture that the cutscenes' bars are
+// drawn with, and the default flipbook, which shows the default texture.
 namespace TextureKitFiles
 {
 	char const * const cms_defaultDdsName = "texture/defaulttexture.dds";
 	char const * const cms_defaultPvrName = "texture/defaulttexture.pvr";
 	char const * const cms_defaultFlipbookName = "texture/default.flp";
 	char const * const cms_blackName = "texture/black.dds";
+	char const * const cms_whiteName = "texture/white.dds";
 
 	// A DirectDraw Surface file: the 128-byte header, then the level data as given. The
 	// defaults are an uncompressed 32-bit RGBA texture of 4 x 4 without mipmaps.
@@ -60,6 +61,7 @@ namespace TextureKitFiles
 	std::string makeDefaultPvr();
 	std::string makeDefaultFlipbook();
 	std::string makeBlackDds();
+	std::string makeWhiteDds();
 }
 
 #endif

@@ -1,6 +1,8 @@
 #include "BenchmarkEngine.h"
 #include "../test/game/SessionTestKit.h"
 
+#include "shared/collision/Collision.h"
+#include "shared/collision/CollisionQuadrant.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/Os.h"
 #include "shared/event/EventContext.h"
@@ -9,6 +11,7 @@
 #include "shared/world/World.h"
 #include "shared/world/WorldObjectNotification.h"
 
+#include "testSupport/CollisionFiles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -228,17 +231,18 @@ namespace SessionModelBenchmarkNamespace
 {
 	int const cs_segmentCount = 20000;
 
-	// One boundary loop of 20,000 points, all far from the player at the origin.
-	CollisionData const & getFarBoundary()
+	// One polygon of 20,000 corners, all far from the player at the origin.
+	Collision const & getFarBoundary()
 	{
-		static CollisionData const collision = [] {
-			CollisionData data;
-			data.boundaries.emplace_back();
+		static std::shared_ptr<Collision> const collision = [] {
+			std::vector<Vector2d> corners;
 			for (int i = 0; i < cs_segmentCount; ++i)
-				data.boundaries.back().emplace_back(1000.0f + static_cast<float>(i % 200), 1000.0f + static_cast<float>(i / 200));
-			return data;
+				corners.emplace_back(1000.0f + static_cast<float>(i % 200), 1000.0f + static_cast<float>(i / 200));
+			if (!Collision::Quadrant::isInstalled())
+				Collision::Quadrant::install();
+			return Collision::load(*CollisionFiles::open({{CollisionFiles::makePolygon(corners)}}));
 		}();
-		return collision;
+		return *collision;
 	}
 }
 

@@ -14,10 +14,10 @@
 #include "shared/window/AccountRecoverWindow.h"
 #include "shared/window/AccountWindow.h"
 #include "shared/window/GameWindow.h"
-#include "shared/window/standIn/CutsceneWindow.h"
 
 #include "shared/audio/Audio.h"
 #include "shared/audio/NullAudio.h"
+#include "shared/cutscene/CutsceneWindow.h"
 #include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/graphics/Graphics.h"
 

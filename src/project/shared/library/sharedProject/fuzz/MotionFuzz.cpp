@@ -185,7 +185,7 @@ namespace MotionFuzzNamespace
 		Walker walker(getDefaultTemplate());
 		Object & object = *walker.object;
 		Values values(data, size);
-		SetCollisionEvent::fire(object, values.byte() % 2 == 0 ? std::shared_ptr<CollisionData const>() : std::make_shared<CollisionData const>());
+		SetCollisionEvent::fire(object, values.byte() % 2 == 0 ? std::shared_ptr<Collision>() : std::make_shared<Collision>());
 		for (int orders = 0; orders < 256 && !values.atEnd(); ++orders)
 			switch (values.byte() % 8)
 			{

@@ -8,17 +8,15 @@
 #include "shared/appearance/ClientStateAppearanceTemplate.h"
 #include "shared/clientEffect/property/ClientDataProperty.h"
 #include "shared/clientEffect/ClientEffectObject.h"
-#include "shared/clientEffect/ClientEffectTemplatePreload.h"
 #include "shared/clientEffect/KillClientEffectEvent.h"
 #include "shared/core/Crc.h"
-#include "shared/math/Transform.h"
 #include "shared/math/Vector.h"
 #include "shared/object/Object.h"
-#include "shared/object/ObjectTemplate.h"
-#include "shared/object/ObjectTemplateList.h"
 #include "shared/setup/SetupSharedEngine.h"
 
+#include "clientTestSupport/ClientEffectFiles.h"
 #include "clientTestSupport/NullClientData.h"
+#include "clientTestSupport/RecordingClientEffectKinds.h"
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestAppearances.h"
 #include "testSupport/TestDataKit.h"
@@ -27,77 +25,81 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ClientStateAppearanceTestNamespace
 {
+	// A data source that notes every effect made through it and every kill fired on one.
+	class RecordingClientData : public NullClientData
+	{
+	public:
+		~RecordingClientData() override
+		{
+			for (std::shared_ptr<Object> const & effect : added)
+				KillClientEffectEvent::get().unsubscribe(*effect, this, &RecordingClientData::onKill);
+		}
+
+		void addObject(std::shared_ptr<Object> const & object) override
+		{
+			NullClientData::addObject(object);
+			KillClientEffectEvent::get().subscribe(*object, this, &RecordingClientData::onKill);
+			m_events.push_back({"made", object});
+		}
+
+		// "on NAME" for an effect that follows its target, "at NAME X" for one placed at X;
+		// "kill NAME"; in the order they came.
+		std::vector<std::string> takeLog()
+		{
+			std::vector<std::string> lines;
+			for (auto const & [event, object] : m_events)
+			{
+				std::string const name = object->getObjectTemplateName().getStdString();
+				if (event == "kill")
+					lines.push_back("kill " + name);
+				else if (std::static_pointer_cast<ClientEffectObject>(object)->getAttachTarget())
+					lines.push_back("on " + name);
+				else
+					lines.push_back("at " + name + " " + std::to_string(static_cast<int>(object->getPosition_w().x)));
+			}
+			m_events.clear();
+			return lines;
+		}
+
+	private:
+		void onKill()
+		{
+			// The handler is not told which effect the kill came to: it is the one newly killed.
+			for (std::shared_ptr<Object> const & effect : added)
+				if (std::static_pointer_cast<ClientEffectObject>(effect)->isKilled() && !m_killed.count(effect.get()))
+				{
+					m_killed.insert(effect.get());
+					m_events.push_back({"kill", effect});
+				}
+		}
+
+		std::vector<std::pair<std::string, std::shared_ptr<Object>>> m_events;
+		std::set<Object const *> m_killed;
+	};
+
 	// The root's client data, through the query the client data property answers.
 	class ClientDataAnswer
 	{
 	public:
 		std::shared_ptr<ClientDataProperty::ClientDataInterface> answer() { return data; }
-		std::shared_ptr<ClientDataProperty::ClientDataInterface> data = std::make_shared<NullClientData>();
+		std::shared_ptr<RecordingClientData> const recorder = std::make_shared<RecordingClientData>();
+		std::shared_ptr<ClientDataProperty::ClientDataInterface> data = recorder;
 	};
 
-	// An effect object that notes its kill.
-	class Effect : public Object
+	// A looping effect for a state, a one-shot one for a transition.
+	DataFileBuilder effectFile(bool const looping)
 	{
-	public:
-		Effect(std::shared_ptr<ObjectTemplate const> const & objectTemplate, std::vector<std::string> & log) : Object(objectTemplate), m_log(log)
-		{
-			KillClientEffectEvent::get().subscribe(*this, this, &Effect::onKill);
-		}
-		~Effect() override { KillClientEffectEvent::get().unsubscribe(*this, this, &Effect::onKill); }
-		void onKill()
-		{
-			m_log.push_back("kill " + getObjectTemplateName().getStdString());
-			removeFromWorld();
-		}
-
-	private:
-		std::vector<std::string> & m_log;
-	};
-
-	// Makes effect objects of the named templates and records each creation.
-	class RecordingEffects : public ClientEffectObject::Implementation
-	{
-	public:
-		std::shared_ptr<Object> create(std::shared_ptr<ClientDataProperty::ClientDataInterface> const &, CrcString const & effectTemplate, Transform const & transform, std::shared_ptr<Object> const &) override
-		{
-			Vector const & position = transform.getPosition();
-			log.push_back("at " + effectTemplate.getStdString() + " " + std::to_string(static_cast<int>(position.x)));
-			return make(effectTemplate);
-		}
-
-		std::shared_ptr<Object> createAttached(std::shared_ptr<ClientDataProperty::ClientDataInterface> const &, CrcString const & effectTemplate, std::shared_ptr<Object> const & target, std::shared_ptr<Object> const &, Transform const &) override
-		{
-			log.push_back("on " + effectTemplate.getStdString() + (target ? "" : " nothing"));
-			return make(effectTemplate);
-		}
-
-		std::shared_ptr<Object> make(CrcString const & name)
-		{
-			std::shared_ptr<Object> const effect = std::make_shared<Effect>(ObjectTemplateList::fetch(name), log);
-			made.push_back(effect);
-			return effect;
-		}
-
-		std::vector<std::string> log;
-		std::vector<std::shared_ptr<Object>> made;
-	};
-
-	// What the client-effect templates will install: the templates through the object
-	// template list, where these tests bind a kind of their own.
-	class FetchingPreload : public ClientEffectTemplatePreload::Implementation
-	{
-	public:
-		std::shared_ptr<ObjectTemplate const> fetch(CrcString const & fileName) override { return ObjectTemplateList::fetch(fileName); }
-	};
-
-	DataFileBuilder effectFile()
-	{
-		return DataFileBuilder().form("OBJT").form("0003").form("PROP").end().end().end();
+		ClientEffectFiles::Effect effect;
+		effect.looping = looping;
+		effect.tracks = {{"t", {{"m", 0.0f, 1.0f}}}};
+		return ClientEffectFiles::makeFile(effect);
 	}
 
 	DataFileBuilder emptyAppearance()
@@ -113,17 +115,16 @@ namespace ClientStateAppearanceTestNamespace
 		void SetUp() override
 		{
 			kit.removeFile("appearance/defaultappearance.apt");
-			kit.writeFile("clienteffect/default.cef", effectFile().toIff());
-			for (char const * const name : {"x", "y", "z", "flash", "spark"})
-				kit.writeFile(std::string("clienteffect/") + name + ".cef", effectFile().toIff());
+			for (char const * const name : {"x", "y", "z"})
+				kit.writeFile(std::string("clienteffect/") + name + ".cef", effectFile(true).toIff());
+			for (char const * const name : {"flash", "spark"})
+				kit.writeFile(std::string("clienteffect/") + name + ".cef", effectFile(false).toIff());
 			kit.writeFile("appearance/a.apt", emptyAppearance().toIff());
 			kit.writeFile("appearance/b.apt", emptyAppearance().toIff());
 			kit.installEngine();
 			SharedFormTestAppearanceTemplate::bind();
-			ObjectTemplateList::assignBinding(makeTag("TCEF"), ObjectTemplate::create, "cef", CrcString("clienteffect/default.cef"));
+			RecordingClientEffectKinds::installClientEffects();
 			ClientStateAppearanceTemplate::install();
-			ClientEffectObject::install(&effects);
-			ClientEffectTemplatePreload::install(&preload);
 
 			root = std::make_shared<Object>();
 			root->addProperty(AnimationPropertyTemplate::create()->createProperty(*root));
@@ -133,15 +134,12 @@ namespace ClientStateAppearanceTestNamespace
 
 		void TearDown() override
 		{
-			ClientEffectObject::install(nullptr);
-			ClientEffectTemplatePreload::install(nullptr);
 			GetClientDataInterfaceQuery::get().unsubscribe(*root, &clientData, &ClientDataAnswer::answer);
 			appearance.reset();
-			// Effects played once run on until they end; these never do.
-			for (std::shared_ptr<Object> const & effect : effects.made)
+			// Effects played once run on until they end; these are never altered.
+			for (std::shared_ptr<Object> const & effect : clientData.recorder->added)
 				if (effect->isInWorld())
 					effect->removeFromWorld();
-			effects.made.clear();
 			root.reset();
 			if (SetupSharedEngine::isInstalled())
 				SetupSharedEngine::remove();
@@ -181,10 +179,13 @@ namespace ClientStateAppearanceTestNamespace
 				RemoveAnimationStateModifierEvent::fire(*root, Crc::calculate("stunned"));
 		}
 
+		std::vector<std::string> takeLog()
+		{
+			return clientData.recorder->takeLog();
+		}
+
 		ScopedThrowingErrorHandler errors;
 		TestDataKit kit;
-		RecordingEffects effects;
-		FetchingPreload preload;
 		ClientDataAnswer clientData;
 		std::shared_ptr<Object> root;
 		std::shared_ptr<Appearance> appearance;
@@ -198,30 +199,29 @@ TEST_F(ClientStateAppearanceTest, aTransitionSwapsTheLoopingEffectsAndPlaysItsOw
 	loadAToB();
 	root->addToWorld();
 	appearance->addToWorld();
-	EXPECT_EQ(effects.log, (std::vector<std::string>{"on clienteffect/x.cef", "on clienteffect/y.cef"}));
+	EXPECT_EQ(takeLog(), (std::vector<std::string>{"on clienteffect/x.cef", "on clienteffect/y.cef"}));
 	EXPECT_EQ(active(), (std::vector<std::string>{"clienteffect/x.cef", "clienteffect/y.cef"}));
-	std::shared_ptr<Object> const y = effects.made[1];
+	std::shared_ptr<Object> const y = clientData.recorder->added[1];
+	EXPECT_TRUE(y->isInWorld());
 
-	effects.log.clear();
 	appearance->alter(0.1f);
-	EXPECT_TRUE(effects.log.empty());
+	EXPECT_TRUE(takeLog().empty());
 	stun(true);
 	appearance->alter(0.1f);
 	// The transition's own effects first (child attached, the other at the root's place), then
 	// x stops, y runs on and z starts once.
-	EXPECT_EQ(effects.log, (std::vector<std::string>{"on clienteffect/flash.cef", "at clienteffect/spark.cef 7", "kill clienteffect/x.cef", "on clienteffect/z.cef"}));
+	EXPECT_EQ(takeLog(), (std::vector<std::string>{"on clienteffect/flash.cef", "at clienteffect/spark.cef 7", "kill clienteffect/x.cef", "on clienteffect/z.cef"}));
 	EXPECT_EQ(active(), (std::vector<std::string>{"clienteffect/y.cef", "clienteffect/z.cef"}));
 	EXPECT_EQ(std::static_pointer_cast<ClientStateAppearance>(appearance)->getActiveEffects()[0], y);
+	EXPECT_FALSE(std::static_pointer_cast<ClientEffectObject>(y)->isKilled());
 	EXPECT_EQ(std::static_pointer_cast<StateAppearance>(appearance)->getCurrentAppearance()->getAppearanceTemplateName().getStdString(), "appearance/b.apt");
 
 	// Leaving and coming back restarts the state's looping effects.
-	effects.log.clear();
 	appearance->removeFromWorld();
-	EXPECT_EQ(effects.log, (std::vector<std::string>{"kill clienteffect/y.cef", "kill clienteffect/z.cef"}));
+	EXPECT_EQ(takeLog(), (std::vector<std::string>{"kill clienteffect/y.cef", "kill clienteffect/z.cef"}));
 	EXPECT_TRUE(active().empty());
-	effects.log.clear();
 	appearance->addToWorld();
-	EXPECT_EQ(effects.log, (std::vector<std::string>{"on clienteffect/y.cef", "on clienteffect/z.cef", "on clienteffect/z.cef"}));
+	EXPECT_EQ(takeLog(), (std::vector<std::string>{"on clienteffect/y.cef", "on clienteffect/z.cef", "on clienteffect/z.cef"}));
 	appearance->removeFromWorld();
 	root->removeFromWorld();
 }
@@ -236,7 +236,7 @@ TEST_F(ClientStateAppearanceTest, withoutClientDataNoEffectPlaysButTheStatesStil
 	appearance->alter(0.1f);
 	EXPECT_EQ(std::static_pointer_cast<StateAppearance>(appearance)->getCurrentState(), 1);
 	EXPECT_EQ(std::static_pointer_cast<StateAppearance>(appearance)->getCurrentAppearance()->getAppearanceTemplateName().getStdString(), "appearance/b.apt");
-	EXPECT_TRUE(effects.log.empty());
+	EXPECT_TRUE(takeLog().empty());
 	EXPECT_TRUE(active().empty());
 	appearance->removeFromWorld();
 	root->removeFromWorld();
@@ -246,11 +246,11 @@ TEST_F(ClientStateAppearanceTest, outOfTheWorldTheTransitionPlaysNothing)
 {
 	loadAToB();
 	appearance->addToWorld();
-	effects.log.clear();
+	takeLog();
 	stun(true);
 	appearance->alter(0.1f);
 	EXPECT_EQ(std::static_pointer_cast<StateAppearance>(appearance)->getCurrentState(), 1);
-	EXPECT_TRUE(effects.log.empty());
+	EXPECT_TRUE(takeLog().empty());
 	EXPECT_EQ(active(), (std::vector<std::string>{"clienteffect/x.cef", "clienteffect/y.cef"}));
 	appearance->removeFromWorld();
 }
@@ -270,4 +270,21 @@ TEST_F(ClientStateAppearanceTest, validationWarnsAboutMissingEffects)
 	ASSERT_EQ(errors.warnings().size(), 2u);
 	EXPECT_TRUE(errors.hasWarningContaining("appearance/check.apt state references missing cef 'clienteffect/gone.cef'"));
 	EXPECT_TRUE(errors.hasWarningContaining("appearance/check.apt transition references missing cef 'clienteffect/lost.cef'"));
+}
+
+// A state's effects are to loop and a transition's not: the effects' own templates say.
+TEST_F(ClientStateAppearanceTest, validationWarnsAboutAStatesOneShotAndATransitionsLoopingEffect)
+{
+	DataFileBuilder file;
+	file.form("STAA").form("0002");
+	file.chunk("STAT").str("A").str("").str("clienteffect/x.cef").str("clienteffect/spark.cef").end();
+	file.form("TRAN").chunk("DATA").i32(0).i32(0).str("clienteffect/y.cef").i8(1).str("clienteffect/flash.cef").i8(0).end().end();
+	file.end().end();
+	kit.writeFile("appearance/loops.apt", file.toIff());
+	std::shared_ptr<AppearanceTemplate const> const checked = AppearanceTemplateList::fetch(CrcString("appearance/loops.apt"));
+	errors.clear();
+	checked->validate();
+	ASSERT_EQ(errors.warnings().size(), 2u);
+	EXPECT_TRUE(errors.hasWarningContaining("appearance/loops.apt state references non-looping cef 'clienteffect/spark.cef'"));
+	EXPECT_TRUE(errors.hasWarningContaining("appearance/loops.apt transition references looping cef 'clienteffect/y.cef'"));
 }

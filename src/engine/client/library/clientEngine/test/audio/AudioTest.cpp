@@ -2,6 +2,7 @@
 #include "shared/audio/NullAudio.h"
 #include "shared/audio/Sample.h"
 #include "shared/audio/SampleList.h"
+#include "shared/audio/Sound.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 
@@ -236,4 +237,76 @@ TEST(AudioKitFiles, theDefaultSampleIsAMonoOggVorbisStream)
 	// Header type flag 4: the end of the stream.
 	EXPECT_EQ(static_cast<uint8>(sample[lastPage + 5]) & 4u, 4u);
 	EXPECT_EQ(sample, AudioKitFiles::makeDefaultSample());
+}
+
+TEST_F(AudioTest, aSoundPlaysOneInstanceAtItsVolumeUntilStoppedAndTheRecordingBackEndCountsIt)
+{
+	RecordingAudio audio;
+	std::shared_ptr<SoundTemplate const> const loop = std::make_shared<SoundTemplate const>(CrcString("sound/loop.snd"), false, true);
+	std::shared_ptr<Sound> const sound = loop->createSound();
+	EXPECT_EQ(sound->getSoundTemplate(), loop);
+	EXPECT_TRUE(sound->isLooping());
+	EXPECT_FALSE(sound->is3d());
+	EXPECT_FALSE(sound->isPlaying());
+	EXPECT_FLOAT_EQ(sound->getVolume(), 1.0f);
+
+	// The volume given before playing is the instance's gain; playing again replaces the
+	// instance.
+	sound->setVolume(0.25f);
+	sound->play(1, -1);
+	EXPECT_TRUE(sound->isPlaying());
+	ASSERT_EQ(audio.getPlayingSounds().size(), 1u);
+	NullAudio::PlayingSound const & first = audio.getPlayingSounds().begin()->second;
+	EXPECT_EQ(first.templateName, CrcString("sound/loop.snd"));
+	EXPECT_EQ(first.start.soundMode, 1);
+	EXPECT_EQ(first.start.sampleIndex, -1);
+	EXPECT_FALSE(first.start.positioned);
+	EXPECT_FLOAT_EQ(first.volume, 0.25f);
+	sound->play(0, 2);
+	ASSERT_EQ(audio.getPlayingSounds().size(), 1u);
+	EXPECT_EQ(audio.getPlayingSounds().begin()->second.start.sampleIndex, 2);
+	sound->setVolume(0.5f);
+	EXPECT_FLOAT_EQ(audio.getPlayingSounds().begin()->second.volume, 0.5f);
+
+	// A positioned instance, moved; stopping releases it, and a stopped sound takes no volume.
+	sound->playAt(0, Vector(1.0f, 2.0f, 3.0f), Vector(0.0f, 0.0f, 1.0f));
+	sound->setPositionAndVelocity(Vector(4.0f, 5.0f, 6.0f), Vector::zero);
+	NullAudio::PlayingSound const & placed = audio.getPlayingSounds().begin()->second;
+	EXPECT_TRUE(placed.start.positioned);
+	EXPECT_EQ(placed.start.soundMode, 0);
+	EXPECT_EQ(placed.start.position, Vector(4.0f, 5.0f, 6.0f));
+	sound->stop();
+	EXPECT_FALSE(sound->isPlaying());
+	EXPECT_TRUE(audio.getPlayingSounds().empty());
+	sound->setVolume(0.75f);
+	sound->stop();
+
+	RecordingAudio::SoundCounts const counts = audio.getSoundCounts("sound/loop.snd");
+	EXPECT_EQ(counts.started, 3);
+	EXPECT_EQ(counts.stopped, 3);
+	EXPECT_EQ(counts.volumeChanges, 1);
+	EXPECT_EQ(audio.getSoundCounts().started, 3);
+	EXPECT_EQ(audio.getSoundCounts("sound/other.snd").started, 0);
+
+	// Destroying a playing sound stops it.
+	sound->play(0, -1);
+	std::shared_ptr<Sound> second = loop->createSound();
+	second->play(0, -1);
+	EXPECT_EQ(audio.getPlayingSounds().size(), 2u);
+	second.reset();
+	EXPECT_EQ(audio.getPlayingSounds().size(), 1u);
+}
+
+TEST_F(AudioTest, aSoundIsMadeByTemplateNameAndWithoutABackEndPlaysNothing)
+{
+	std::shared_ptr<Sound> const missing = Sound::create(CrcString("sound/missing.snd"));
+	ASSERT_TRUE(missing);
+	EXPECT_EQ(missing->getSoundTemplate()->getFileName(), CrcString(SoundTemplateList::cms_defaultFileName));
+	EXPECT_TRUE(errors.hasWarningContaining("sound/missing.snd which does not exist"));
+
+	Audio::Implementation * const previous = Audio::getImplementation();
+	Audio::install(nullptr);
+	missing->play(0, -1);
+	EXPECT_FALSE(missing->isPlaying());
+	Audio::install(previous);
 }

@@ -4,9 +4,18 @@
 #include "shared/audio/Audio.h"
 #include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplateList.h"
+#include "shared/clientEffect/ClientEffectLooping.h"
+#include "shared/clientEffect/ClientEffectObjectTemplate.h"
+#include "shared/clientEffect/ClientEffectTemplatePreload.h"
+#include "shared/clientEffect/SubEffectCompatibilityTable.h"
+#include "shared/clientEffect/SubEffectModifierFactory.h"
+#include "shared/clientEffect/SubEffectTemplateFactory.h"
 #include "shared/clientEffect/property/OverheadTextTable.h"
 #include "shared/core/ClientEngineConfig.h"
 #include "shared/core/ClientEngineMainLoop.h"
+#include "shared/cutscene/ClipFactory.h"
+#include "shared/cutscene/Cutscene.h"
+#include "shared/cutscene/CutsceneHelper.h"
 #include "shared/cutscene/CutsceneList.h"
 #include "shared/graphics/Font.h"
 #include "shared/graphics/FontList.h"
@@ -46,13 +55,17 @@
 
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
+#include "shared/core/DebugFlags.h"
 #include "shared/core/Os.h"
 #include "shared/data/FileResourceExistsValidator.h"
 #include "shared/data/IconValidator.h"
+#include "shared/object/ObjectTemplateList.h"
 #include "shared/property/PropertyTemplateList.h"
 #include "shared/setup/SetupSharedEngine.h"
 
+#include "clientTestSupport/ClientEffectFiles.h"
 #include "clientTestSupport/RecordingAudio.h"
+#include "starterDataKit/ClientEffectKitFiles.h"
 #include "starterDataKit/ClientPropertyKitFiles.h"
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
@@ -60,6 +73,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -196,11 +210,20 @@ TEST_F(SetupClientEngineTest, readsTheKitsConfigurationAndPutsTheLabelTablesAndT
 	ASSERT_EQ(UiDomainTable::getDomains().size(), 1u);
 	EXPECT_EQ(UiDomainTable::getDomains().front().name, CrcString("hud"));
 
-	// No cutscene resources yet: a fetch warns and gives none.
-	EXPECT_EQ(CutsceneList::fetch(CrcString("cutscene/intro.cut")), nullptr);
-	EXPECT_TRUE(m_errors.hasWarningContaining("no cutscene support for cutscene/intro.cut"));
+	// A missing cutscene is the kit's default one, with the list's warning; the five clip
+	// kinds are bound and the cutscenes' renderer is made.
+	std::shared_ptr<Cutscene const> const missing = CutsceneList::fetch(CrcString("cutscene/intro.cut"));
+	ASSERT_TRUE(missing);
+	EXPECT_EQ(missing->getFileName(), CrcString(CutsceneList::cms_defaultFileName));
+	EXPECT_EQ(missing->getDuration(), 1.0f);
+	EXPECT_TRUE(m_errors.hasWarningContaining("CutsceneList::fetch: file resource <null> specifies file resource cutscene/intro.cut which does not exist, fetching default file resource cutscene/default.cut"));
+	for (Tag const tag : {makeTag("CUTC"), makeTag("FLDC"), makeTag("IMGC"), makeTag("SNDC"), makeTag("TXTC")})
+		EXPECT_TRUE(ClipFactory::createDefault(tag)) << TagString(tag).c_str();
+	EXPECT_NE(CutsceneHelper::getRenderer(), nullptr);
 
 	ExitChain::run();
+	EXPECT_EQ(CutsceneHelper::getRenderer(), nullptr);
+	EXPECT_FALSE(ClipFactory::isInstalled());
 	EXPECT_FALSE(FontList::getDefaultFont());
 	EXPECT_TRUE(UiParameterTable::getTypeNames().empty());
 	EXPECT_EQ(UiDomainTable::getLocalEventContext(), nullptr);
@@ -427,11 +450,46 @@ TEST_F(SetupClientEngineTest, bindsTheClientDisplayPropertiesAndReadsTheKitsOver
 	EXPECT_EQ(OverheadTextTable::getEventContextOwner(), nullptr);
 }
 
-TEST_F(SetupClientEngineTest, aStateAppearanceNamingClientEffectsLoadsBeforeTheirTemplatesExist)
+// The client effects: both factories, the compatibility table, ".cef" bound to the kit's
+// default effect (loaded from the initialize chain on), the looping answer and the effect
+// object's debug flags, until the exit chain takes them down.
+TEST_F(SetupClientEngineTest, putsTheClientEffectsInPlaceWithTheKitsDefaultEffect)
 {
-	// Nothing binds ".cef" yet: the effects named are not loaded, so neither the file that is
-	// there nor the one that is not ends the program; validation names the missing one.
-	m_kit.writeFile("clienteffect/present.cef", DataFileBuilder().form("OBJT").form("0003").form("PROP").end().end().end().toIff());
+	m_kit.installEngine();
+	SetupClientEngine::install(SetupClientEngine::Data());
+	std::vector<std::string> const initializing = InitializeChain::getEntryNames();
+	EXPECT_EQ(std::count(initializing.begin(), initializing.end(), "ClientEffectObjectTemplate"), 1);
+	InitializeChain::run();
+
+	EXPECT_TRUE(SubEffectTemplateFactory::isInstalled());
+	EXPECT_TRUE(SubEffectModifierFactory::isInstalled());
+	EXPECT_TRUE(SubEffectCompatibilityTable::isAllowed(CrcString("LightSubEffectTemplate"), CrcString("ActivateSubEffectModifier")));
+	EXPECT_EQ(ObjectTemplateList::getDefaultFileNameForExtension("cef").getStdString(), ClientEffectKitFiles::cms_defaultClientEffectName);
+	std::shared_ptr<ClientEffectObjectTemplate const> const missing = std::dynamic_pointer_cast<ClientEffectObjectTemplate const>(ObjectTemplateList::fetch(CrcString("clienteffect/gone.cef")));
+	ASSERT_NE(missing, nullptr);
+	EXPECT_EQ(missing->getFileName().getStdString(), ClientEffectKitFiles::cms_defaultClientEffectName);
+	EXPECT_EQ(ClientEffectLooping::isLooping(CrcString(ClientEffectKitFiles::cms_defaultClientEffectName)), ClientEffectLooping::A_notLooping);
+	std::vector<std::string> flags;
+	for (int index = 0; index < DebugFlags::getNumberOfFlags(); ++index)
+		if (DebugFlags::getFlagName(index).rfind("ClientEngine/ClientEffectObject/", 0) == 0)
+			flags.push_back(DebugFlags::getFlagName(index));
+	EXPECT_EQ(flags, (std::vector<std::string>{"ClientEngine/ClientEffectObject/debugReport", "ClientEngine/ClientEffectObject/disableAllEffects", "ClientEngine/ClientEffectObject/disableLocalEffects"}));
+
+	ExitChain::run();
+	EXPECT_FALSE(SubEffectTemplateFactory::isInstalled());
+	EXPECT_FALSE(SubEffectModifierFactory::isInstalled());
+	EXPECT_FALSE(SubEffectCompatibilityTable::isAllowed(CrcString("LightSubEffectTemplate"), CrcString("ActivateSubEffectModifier")));
+	EXPECT_EQ(ClientEffectLooping::isLooping(CrcString(ClientEffectKitFiles::cms_defaultClientEffectName)), ClientEffectLooping::A_unknown);
+	Audio::install(nullptr);
+}
+
+TEST_F(SetupClientEngineTest, aStateAppearanceNamingAPresentAndAMissingClientEffectLoadsBoth)
+{
+	// The state appearance loads the effects it names ahead: the one that is there, and the
+	// kit's default for the one that is not; validation names the missing one.
+	ClientEffectFiles::Effect present;
+	present.looping = true;
+	m_kit.writeFile("clienteffect/present.cef", ClientEffectFiles::makeFile(present).toIff());
 	DataFileBuilder file;
 	file.form("STAA").form("0002");
 	file.chunk("STAT").str("idle").str("appearance/defaultappearance.apt").str("clienteffect/present.cef").str("clienteffect/missing.cef").end();
@@ -446,4 +504,9 @@ TEST_F(SetupClientEngineTest, aStateAppearanceNamingClientEffectsLoadsBeforeThei
 	EXPECT_EQ(m_errors.countWarningsContaining("missing cef 'clienteffect/missing.cef'"), 1u);
 	EXPECT_EQ(m_errors.countWarningsContaining("clienteffect/present.cef"), 0u);
 	EXPECT_TRUE(m_errors->fatals.empty());
+	EXPECT_NE(std::dynamic_pointer_cast<ClientEffectObjectTemplate const>(ClientEffectTemplatePreload::fetch(CrcString("clienteffect/present.cef"))), nullptr);
+	EXPECT_EQ(ClientEffectTemplatePreload::fetch(CrcString("clienteffect/missing.cef"))->getFileName().getStdString(), ClientEffectKitFiles::cms_defaultClientEffectName);
+	ExitChain::run();
+	EXPECT_EQ(ClientEffectTemplatePreload::fetch(CrcString("clienteffect/present.cef")), nullptr);
+	Audio::install(nullptr);
 }

@@ -1,26 +1,17 @@
-#include "FakeCutscene.h"
 #include "UiControlKindsTestKit.h"
 
-#include "shared/cutscene/CutsceneList.h"
+#include "shared/cutscene/Cutscene.h"
 #include "shared/event/EventContext.h"
+#include "shared/setup/SetupClientEngine.h"
 #include "shared/userInterface/CutsceneUiControl.h"
 #include "shared/userInterface/UiStateRegistry.h"
+
+#include "clientTestSupport/CutsceneFiles.h"
 
 using namespace UiControlKindsTestKit;
 
 namespace CutsceneUiControlTestNamespace
 {
-	std::string ms_cutsceneLog;
-	std::vector<std::shared_ptr<FakeCutscene const>> ms_cutscenes;
-
-	// Every fetch makes a new cutscene of 2 seconds, kept for the test to read.
-	std::shared_ptr<Cutscene const> createCutscene(CrcString const & fileName)
-	{
-		std::shared_ptr<FakeCutscene const> const cutscene = std::make_shared<FakeCutscene>(fileName.getString(), 2.0f, ms_cutsceneLog);
-		ms_cutscenes.push_back(cutscene);
-		return cutscene;
-	}
-
 	// Notes each "CutsceneUiControlTriggeredEvent" with the length of the cutscene it carries;
 	// may run an action on each.
 	class TriggerListener
@@ -50,20 +41,17 @@ namespace CutsceneUiControlTestNamespace
 		std::string & m_log;
 	};
 
+	// Cutscenes of 2 seconds whose one image tells the time it is drawn at (a clock).
 	class CutsceneUiControlTest : public Fixture
 	{
 	protected:
 		void SetUp() override
 		{
 			Fixture::SetUp();
-			CutsceneList::install(&createCutscene);
+			for (char const * const name : {"cutscene/loop.cut", "cutscene/once.cut", "cutscene/a.cut", "cutscene/b.cut", "cutscene/other.cut"})
+				kit.writeFile(name, CutsceneFiles::clock(2.0f, TextureKitFiles::cms_defaultDdsName));
+			SetupClientEngine::installCutscenes();
 			CutsceneUiControl::install();
-		}
-
-		void TearDown() override
-		{
-			ms_cutscenes.clear();
-			Fixture::TearDown();
 		}
 
 		// At (30, 40) of its parent, 64 × 32.
@@ -76,16 +64,25 @@ namespace CutsceneUiControlTestNamespace
 			return create<CutsceneUiControl>(tree);
 		}
 
-		// The times of the drawings of the cutscene, in tenths of a second.
+		// The times, in tenths of a second, that a drawing of the control at the origin shows.
+		static std::string readTimes(std::vector<ImageItem> const & images)
+		{
+			std::string times;
+			for (ImageItem const & image : images)
+				times += "@" + std::to_string(std::lround(CutsceneFiles::readClock(image.position.x, 1.0f, 30.0f) * 10.0f)) + " ";
+			return times;
+		}
+
+		// Each update, then a drawing; the times drawn.
 		std::string drawFrames(CutsceneUiControl & control, std::vector<float> const & updates)
 		{
-			ms_cutsceneLog.clear();
+			std::string times;
 			for (float const seconds : updates)
 			{
 				dispatch(control, update(seconds));
-				draw(control);
+				times += readTimes(draw(control));
 			}
-			return ms_cutsceneLog;
+			return times;
 		}
 	};
 }
@@ -95,13 +92,11 @@ using namespace CutsceneUiControlTestNamespace;
 TEST_F(CutsceneUiControlTest, aLoopingControlPlaysFromItsFirstUpdateAndWrapsAtItsEnd)
 {
 	std::shared_ptr<CutsceneUiControl> const control = makeControl("cutscene/loop.cut");
-	ASSERT_EQ(ms_cutscenes.size(), 1u);
 	EXPECT_FALSE(control->isPlaying());
-	draw(*control);
-	EXPECT_EQ(ms_cutsceneLog, "");
+	EXPECT_TRUE(draw(*control).empty());
 
 	// The first update finds the timer at its end and wraps it to the start.
-	EXPECT_EQ(drawFrames(*control, {0.5f, 0.5f, 0.75f, 0.5f, 0.25f}), "cutscene/loop.cut@0 cutscene/loop.cut@5 cutscene/loop.cut@13 cutscene/loop.cut@18 cutscene/loop.cut@0 ");
+	EXPECT_EQ(drawFrames(*control, {0.5f, 0.5f, 0.75f, 0.5f, 0.25f}), "@0 @5 @13 @18 @0 ");
 	EXPECT_TRUE(control->isPlaying());
 	EXPECT_FALSE(dispatch(*control, update(0.1f)));
 }
@@ -111,24 +106,19 @@ TEST_F(CutsceneUiControlTest, theTimeHandedToTheCutsceneNeverExceedsItsDuration)
 	std::shared_ptr<CutsceneUiControl> const looping = makeControl("cutscene/loop.cut");
 	std::shared_ptr<CutsceneUiControl> const triggered = makeControl("cutscene/once.cut", "cinematic", 1);
 	UiStateRegistry::setStateIndex(CrcString("cinematic"), 1);
+	// A time past the clock's 2 seconds would draw nothing.
+	std::string loopingTimes;
+	std::string triggeredTimes;
 	for (int frame = 0; frame < 12; ++frame)
 	{
 		dispatch(*looping, update(0.7f));
 		dispatch(*triggered, update(0.7f));
-		draw(*looping);
-		draw(*triggered);
+		loopingTimes += readTimes(draw(*looping));
+		triggeredTimes += readTimes(draw(*triggered));
 	}
-	for (std::shared_ptr<FakeCutscene const> const & cutscene : ms_cutscenes)
-	{
-		EXPECT_FALSE(cutscene->getDrawings().empty());
-		for (FakeCutscene::Drawing const & drawing : cutscene->getDrawings())
-		{
-			EXPECT_GE(drawing.time, 0.0f);
-			EXPECT_LE(drawing.time, cutscene->getDuration());
-		}
-	}
+	EXPECT_EQ(loopingTimes, "@0 @7 @14 @0 @7 @14 @0 @7 @14 @0 @7 @14 ");
 	// The triggered one played once, at 0.7 and 1.4 seconds, then fell idle.
-	EXPECT_EQ(ms_cutscenes[1]->getDrawings().size(), 2u);
+	EXPECT_EQ(triggeredTimes, "@7 @14 ");
 }
 
 TEST_F(CutsceneUiControlTest, aTriggeredControlFiresOncePlaysOnceAndFallsIdle)
@@ -146,20 +136,20 @@ TEST_F(CutsceneUiControlTest, aTriggeredControlFiresOncePlaysOnceAndFallsIdle)
 	UiStateRegistry::setStateIndex(state, 2);
 	EXPECT_EQ(triggers, "triggered(2) ");
 	EXPECT_TRUE(control->isPlaying());
-	EXPECT_EQ(drawFrames(*control, {0.0f, 1.5f}), "cutscene/once.cut@0 cutscene/once.cut@15 ");
+	EXPECT_EQ(drawFrames(*control, {0.0f, 1.5f}), "@0 @15 ");
 
 	// The trigger value again while it plays neither restarts it nor fires.
 	UiStateRegistry::setStateIndex(state, 3);
 	UiStateRegistry::setStateIndex(state, 2);
 	EXPECT_EQ(triggers, "triggered(2) ");
-	EXPECT_EQ(drawFrames(*control, {0.25f, 0.25f, 1.0f}), "cutscene/once.cut@18 ");
+	EXPECT_EQ(drawFrames(*control, {0.25f, 0.25f, 1.0f}), "@18 ");
 	EXPECT_FALSE(control->isPlaying());
 
 	// After its end it takes another value and then the trigger value to play again.
 	UiStateRegistry::setStateIndex(state, 0);
 	UiStateRegistry::setStateIndex(state, 2);
 	EXPECT_EQ(triggers, "triggered(2) triggered(2) ");
-	EXPECT_EQ(drawFrames(*control, {0.5f}), "cutscene/once.cut@5 ");
+	EXPECT_EQ(drawFrames(*control, {0.5f}), "@5 ");
 }
 
 TEST_F(CutsceneUiControlTest, twoControlsOfOneTriggerStartTogetherAndOneDestroyedMeanwhileIsNeverCalled)
@@ -188,18 +178,21 @@ TEST_F(CutsceneUiControlTest, theCutsceneIsDrawnAtTheControlsPlaceWithThePagesSc
 {
 	std::shared_ptr<CutsceneUiControl> const control = makeControl("cutscene/loop.cut");
 	control->rescaleTree(UiControl::SM_stretch, 2.0f, 1.5f, 1.0f);
+	// The first update wraps the looping timer to its start; the second takes it to 0.1.
 	dispatch(*control, update(0.1f));
+	dispatch(*control, update(0.1f));
+	submit();
 	control->renderTree(uiRenderer, parameterInterface, std::string(), Vector2d(5.0f, 7.0f));
 
-	ASSERT_EQ(ms_cutscenes.size(), 1u);
-	ASSERT_EQ(ms_cutscenes[0]->getDrawings().size(), 1u);
-	FakeCutscene::Drawing const & drawing = ms_cutscenes[0]->getDrawings()[0];
-	EXPECT_EQ(drawing.xScale, 2.0f);
-	EXPECT_EQ(drawing.yScale, 1.5f);
-	EXPECT_EQ(drawing.alpha, 1.0f);
-	// The offset (30, 40) stretched to (60, 60), moved by the origin.
-	EXPECT_EQ(drawing.x, 65.0f);
-	EXPECT_EQ(drawing.y, 67.0f);
+	// The offset (30, 40) stretched to (60, 60), moved by the origin: the clock's square of
+	// 10 canvas pixels, 10 of them along at 0.1 seconds, scaled by 2 and 1.5.
+	std::vector<ImageItem> const images = queuedImages();
+	ASSERT_EQ(images.size(), 1u);
+	EXPECT_EQ(images[0].position.x, 65.0f + 10.0f * 2.0f);
+	EXPECT_EQ(images[0].position.y, 67.0f);
+	EXPECT_EQ(images[0].size.x, 20.0f);
+	EXPECT_EQ(images[0].size.y, 15.0f);
+	EXPECT_EQ(images[0].opacity, 1.0f);
 }
 
 TEST_F(CutsceneUiControlTest, aControlWithoutACutsceneNeverDrawsNorFires)
@@ -210,7 +203,7 @@ TEST_F(CutsceneUiControlTest, aControlWithoutACutsceneNeverDrawsNorFires)
 	UiStateRegistry::setStateIndex(CrcString("cinematic"), 1);
 	EXPECT_EQ(drawFrames(*control, {0.5f, 0.5f}), "");
 	EXPECT_EQ(triggers, "");
-	EXPECT_TRUE(ms_cutscenes.empty());
+	EXPECT_FALSE(control->isPlaying());
 }
 
 TEST_F(CutsceneUiControlTest, itsFormIsSavedAndReadBackAndAnotherVersionIsFatal)
@@ -241,11 +234,8 @@ TEST_F(CutsceneUiControlTest, editingFetchesTheChosenCutsceneAndLeavesTheControl
 	encoder.setFileName("Cutscene", "choose cutscene", "cutscene", CrcString("cutscene/other.cut"), false);
 	control->decodeData(encoder);
 	EXPECT_FALSE(control->isPlaying());
-	ASSERT_FALSE(ms_cutscenes.empty());
 	// A fresh trigger plays the new one for its whole length.
 	UiStateRegistry::setStateIndex(CrcString("cinematic"), 0);
 	UiStateRegistry::setStateIndex(CrcString("cinematic"), 3);
-	dispatch(*control, update(0.5f));
-	draw(*control);
-	EXPECT_EQ(ms_cutscenes.back()->getDrawings().size(), 1u);
+	EXPECT_EQ(drawFrames(*control, {0.5f, 1.0f}), "@5 @15 ");
 }

@@ -1,7 +1,6 @@
-#include "FakeCutscene.h"
 #include "UiControlKindsTestKit.h"
 
-#include "shared/cutscene/CutsceneList.h"
+#include "shared/setup/SetupClientEngine.h"
 #include "shared/userInterface/CutsceneUiControl.h"
 #include "shared/userInterface/ProgressBarUiControl.h"
 #include "shared/userInterface/SliderBarUiControl.h"
@@ -10,6 +9,7 @@
 #include "shared/userInterface/UiPage.h"
 #include "shared/userInterface/UiStateRegistry.h"
 
+#include "clientTestSupport/CutsceneFiles.h"
 #include "clientTestSupport/PlayedSounds.h"
 #include "starterDataKit/TextureKitFiles.h"
 #include "starterDataKit/UserInterfaceKitFiles.h"
@@ -19,13 +19,6 @@ using UiPageTestKit::Common;
 
 namespace UiControlKindsPageTestNamespace
 {
-	std::string ms_cutsceneLog;
-
-	std::shared_ptr<Cutscene const> createCutscene(CrcString const & fileName)
-	{
-		return std::make_shared<FakeCutscene>(fileName.getString(), 2.0f, ms_cutsceneLog);
-	}
-
 	// A page of the five kinds: a tagged folder "row" (tag "7") holding a progress bar and a
 	// slider; a state control "tabs" whose states "on" and "off" have a child each, beside a
 	// looping cutscene that belongs to no state; and a cutscene "intro" that plays once when
@@ -84,9 +77,12 @@ namespace UiControlKindsPageTestNamespace
 	class UiControlKindsPageTest : public UiPageTestKit::UiPageFixture
 	{
 	protected:
+		// Both cutscenes are clocks of 2 seconds.
 		void installKinds() override
 		{
-			CutsceneList::install(&createCutscene);
+			for (char const * const name : {"cutscene/loop.cut", "cutscene/intro.cut"})
+				kit.writeFile(name, CutsceneFiles::clock(2.0f, TextureKitFiles::cms_defaultDdsName));
+			SetupClientEngine::installCutscenes();
 		}
 
 		// The images the page queues, "x,y wxh " each.
@@ -145,7 +141,6 @@ TEST_F(UiControlKindsPageTest, aPageOfTheFiveKindsLoadsDrawsAndAnswersInBothEnco
 		// there switches the state and starts the cutscene that waits for it, while the slide
 		// holds every event back from the state control's children.
 		send(*page, update(0.5f));
-		ms_cutsceneLog.clear();
 		sounds.clear();
 		send(*page, touch(WindowEvent::K_touchBegan, 2, 50, 150));
 		send(*page, touch(WindowEvent::K_touchEnded, 2, 50, 150));
@@ -153,8 +148,9 @@ TEST_F(UiControlKindsPageTest, aPageOfTheFiveKindsLoadsDrawsAndAnswersInBothEnco
 		EXPECT_EQ(sounds.count(UserInterfaceKitFiles::cms_defaultSoundName), 1);
 		EXPECT_TRUE(intro->isPlaying());
 		send(*page, update(0.5f));
-		render(*page);
-		EXPECT_EQ(ms_cutsceneLog, "cutscene/loop.cut@0 cutscene/intro.cut@5 ");
+		// The bar and the slider, then the clocks: the looping one at (0, 100) still at 0
+		// seconds, the intro at (300, 100) half a second on.
+		EXPECT_EQ(render(*page), "10,10 100x10 10,10 50x10 10,40 100x20 25,42 20x16 0,100 10x10 350,100 10x10 ");
 
 		// Saved and read back, the page holds the same forms.
 		DataFileBuilderWriter writer;

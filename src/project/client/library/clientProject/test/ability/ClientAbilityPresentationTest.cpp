@@ -8,15 +8,17 @@
 #include "shared/ability/AbilityEffect.h"
 #include "shared/ability/AbilityEffectTemplate.h"
 #include "shared/ability/AbilityTemplate.h"
+#include "shared/clientEffect/ClientEffectObject.h"
 #include "shared/clientEffect/PlayClientEffectEventEvent.h"
-#include "shared/core/CallChain.h"
-#include "shared/math/Transform.h"
 #include "shared/object/Object.h"
+#include "shared/setup/SetupSharedEngine.h"
 
+#include "clientTestSupport/ClientEffectFiles.h"
 #include "clientTestSupport/NullClientData.h"
+#include "clientTestSupport/RecordingClientEffectKinds.h"
 #include "testSupport/AbilityEffectFile.h"
-#include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
+#include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +28,19 @@
 
 namespace ClientAbilityPresentationTestNamespace
 {
-	class Fixture : public ::testing::Test, public ClientEffectObject::Implementation
+	// The engine over a data kit with the client effects (the recording kinds bound) and the
+	// effect "clienteffect/glow.cef".
+	class Fixture : public ::testing::Test
 	{
 	protected:
 		void SetUp() override
 		{
-			// The client effect's object template, which the effect's template holds.
-			m_kit.writeFile("clienteffect/glow.cef", DataFileBuilder().form("OBJT").form("0003").end().end().toIff());
+			ClientEffectFiles::Effect glow;
+			glow.tracks = {{"glow", {{"m", 0.0f, 1.0f}}}};
+			m_kit.writeFile("clienteffect/glow.cef", ClientEffectFiles::makeFile(glow).toIff());
 			m_kit.installEngine();
-			ClientEffectObject::install(this);
+			RecordingClientEffectKinds::installClientEffects();
+			m_shown = std::make_shared<Object>();
 			ClientAbilityEffectInterface::install();
 			ClientAbilityInterface::install();
 			ClientAbilityEffectInterface::setInPveDungeon(false);
@@ -46,23 +52,27 @@ namespace ClientAbilityPresentationTestNamespace
 			PlayClientEffectEventEvent::get().unsubscribe(*m_shown, this, &Fixture::onPlay);
 			if (m_onScene)
 				GetClientDataInterfaceQuery::get().unsubscribe(*m_shown, this, &Fixture::answerClientData);
-			for (std::shared_ptr<Object> const & effect : m_effects)
+			for (std::shared_ptr<Object> const & effect : m_clientData->added)
 				if (effect->isInWorld())
 					effect->removeFromWorld();
-			ExitChain::run();
-			ClientEffectObject::install(nullptr);
+			m_clientData->added.clear();
+			m_shown.reset();
+			SetupSharedEngine::remove();
 			ClientAbilityEffectInterface::setInPveDungeon(false);
 		}
 
-		std::shared_ptr<Object> create(std::shared_ptr<ClientDataProperty::ClientDataInterface> const &, CrcString const &, Transform const &, std::shared_ptr<Object> const &) override { return nullptr; }
-
-		std::shared_ptr<Object> createAttached(std::shared_ptr<ClientDataProperty::ClientDataInterface> const & clientData, CrcString const & name, std::shared_ptr<Object> const & target,
-			std::shared_ptr<Object> const & owner, Transform const & offset) override
+		// Each effect made: its template, what it follows, whether it has a particle target,
+		// and whether it stands away from what it follows.
+		std::vector<std::string> describeEffects() const
 		{
-			m_log.push_back("attached " + name.getStdString() + (target == m_shown ? " to the object" : " elsewhere") + (owner ? " with owner" : "")
-				+ (clientData == m_clientData ? "" : " other data") + (offset.getPosition() == Vector() ? "" : " offset"));
-			m_effects.push_back(std::make_shared<Object>());
-			return m_effects.back();
+			std::vector<std::string> lines;
+			for (std::shared_ptr<Object> const & object : m_clientData->added)
+			{
+				ClientEffectObject const & effect = static_cast<ClientEffectObject const &>(*object);
+				lines.push_back("attached " + effect.getObjectTemplateName().getStdString() + (effect.getAttachTarget() == m_shown ? " to the object" : " elsewhere")
+					+ (effect.getParticleTargetObject() ? " with owner" : "") + (effect.getPosition_w() == m_shown->getPosition_w() ? "" : " offset"));
+			}
+			return lines;
 		}
 
 		std::shared_ptr<ClientDataProperty::ClientDataInterface> answerClientData() { return m_clientData; }
@@ -83,11 +93,10 @@ namespace ClientAbilityPresentationTestNamespace
 			return std::make_shared<AbilityEffectTemplate const>(CrcString("abilityeffect/burn.aet"), *file.open("abilityeffect/burn.aet"));
 		}
 
+		ScopedThrowingErrorHandler m_errors;
 		TestDataKit m_kit;
-
-		std::shared_ptr<Object> const m_shown = std::make_shared<Object>();
-		std::shared_ptr<ClientDataProperty::ClientDataInterface> const m_clientData = std::make_shared<NullClientData>();
-		std::vector<std::shared_ptr<Object>> m_effects;
+		std::shared_ptr<Object> m_shown;
+		std::shared_ptr<NullClientData> const m_clientData = std::make_shared<NullClientData>();
 		std::vector<std::string> m_log;
 		bool m_onScene = false;
 	};
@@ -107,34 +116,37 @@ TEST_F(Fixture, anEffectShowsItsClientEffectOnlyOnADisplayedObjectAndItsRemovalT
 	showOnScene();
 	AbilityEffectInterface::onAbilityEffectAdded(*m_shown, plain);
 	AbilityEffectInterface::onAbilityEffectRemoved(*m_shown, plain);
-	EXPECT_TRUE(m_log.empty());
+	EXPECT_TRUE(m_clientData->added.empty());
 	EXPECT_TRUE(!glowing.getClientEffectObject());
 
 	// Shown: attached to the object without owner or offset, in the world, and held weakly.
 	AbilityEffectInterface::onAbilityEffectAdded(*m_shown, glowing);
-	EXPECT_EQ(m_log, std::vector<std::string>{"attached clienteffect/glow.cef to the object"});
-	ASSERT_EQ(m_effects.size(), 1u);
-	EXPECT_TRUE(m_effects[0]->isInWorld());
-	EXPECT_EQ(glowing.getClientEffectObject(), m_effects[0]);
+	EXPECT_EQ(describeEffects(), std::vector<std::string>{"attached clienteffect/glow.cef to the object"});
+	ASSERT_EQ(m_clientData->added.size(), 1u);
+	std::shared_ptr<Object> const shownEffect = m_clientData->added[0];
+	EXPECT_TRUE(shownEffect->isInWorld());
+	EXPECT_EQ(GetClientDataInterfaceQuery::query(*shownEffect), m_clientData);
+	EXPECT_EQ(glowing.getClientEffectObject(), shownEffect);
 	AbilityEffectInterface::onAbilityEffectRemoved(*m_shown, glowing);
-	EXPECT_FALSE(m_effects[0]->isInWorld());
+	EXPECT_FALSE(shownEffect->isInWorld());
 	EXPECT_TRUE(!glowing.getClientEffectObject());
 
 	// A client effect that already ended changes nothing.
 	AbilityEffectInterface::onAbilityEffectAdded(*m_shown, glowing);
-	m_effects.back()->removeFromWorld();
-	m_effects.pop_back();
+	ASSERT_EQ(m_clientData->added.size(), 2u);
+	m_clientData->added.back()->removeFromWorld();
+	m_clientData->added.pop_back();
 	AbilityEffectInterface::onAbilityEffectRemoved(*m_shown, glowing);
 	EXPECT_TRUE(!glowing.getClientEffectObject());
-	EXPECT_EQ(m_log.size(), 2u);
+	EXPECT_TRUE(m_log.empty());
 
 	// An effect destroyed without its removal takes its client effect with it.
 	{
 		AbilityEffect destroyed(makeEffect("clienteffect/glow.cef", "PT_noPersist", 5.0f), 0);
 		AbilityEffectInterface::onAbilityEffectAdded(*m_shown, destroyed);
 	}
-	ASSERT_EQ(m_effects.size(), 2u);
-	EXPECT_FALSE(m_effects[1]->isInWorld());
+	ASSERT_EQ(m_clientData->added.size(), 2u);
+	EXPECT_FALSE(m_clientData->added[1]->isInWorld());
 }
 
 TEST_F(Fixture, effectsThatCountDownOnlyAgainstTheEnvironmentFreezeElsewhere)
@@ -188,5 +200,5 @@ TEST_F(Fixture, anAbilityPlaysTheEventsItsTemplateNamesAndItsChargeEffectOnItsCa
 
 	// A level without a charge effect, or a caster no scene shows, charges without one.
 	EXPECT_FALSE(AbilityInterface::createChargeClientEffect(*m_shown, loud, 0));
-	EXPECT_EQ(m_effects.size(), 0u);
+	EXPECT_TRUE(m_clientData->added.empty());
 }

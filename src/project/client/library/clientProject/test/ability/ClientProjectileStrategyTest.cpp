@@ -13,13 +13,14 @@
 #include "shared/clientEffect/ParticleTargetObjectEvent.h"
 #include "shared/collision/Collision.h"
 #include "shared/collision/CollisionEvents.h"
+#include "shared/collision/CollisionQuadrant.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/Crc.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplate.h"
 
 #include "clientTestSupport/NullClientData.h"
-#include "testSupport/GroundBlocks.h"
+#include "testSupport/CollisionFiles.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ namespace ClientProjectileStrategyTestNamespace
 			m_caster->removeFromWorld();
 		}
 
-		std::shared_ptr<CollisionData const> answerCollision() { return m_collision; }
+		std::shared_ptr<Collision const> answerCollision() { return m_collision; }
 		std::shared_ptr<ClientDataProperty::ClientDataInterface> answerClientData() { return m_answerClientData ? m_scene : nullptr; }
 		void onTargetObject(std::shared_ptr<Object> const & target) { m_aims.push_back(target == m_target ? "the target" : "another object"); }
 		void onTargetLocation(Vector const & position) { m_aims.push_back("(" + std::to_string(static_cast<int>(position.x)) + ", " + std::to_string(static_cast<int>(position.z)) + ")"); }
@@ -115,7 +116,7 @@ namespace ClientProjectileStrategyTestNamespace
 		std::vector<std::string> m_aims;
 		KillListener m_particles;
 		bool m_answerClientData = true;
-		std::shared_ptr<CollisionData> m_collision;
+		std::shared_ptr<Collision> m_collision;
 	};
 }
 
@@ -286,8 +287,8 @@ TEST_F(ClientProjectileStrategyTest, theInstalledStrategyAimsShortOfTheWallsOfTh
 {
 	ProjectileAbilityActivationStrategy::install();
 	ClientProjectileAbilityActivationStrategy::install();
-	m_collision = std::make_shared<CollisionData>();
-	m_collision->boundaries.push_back(makeGroundBlock(0.0f, 5.0f, 20.0f, 6.0f));
+	Collision::Quadrant::install();
+	m_collision = Collision::load(*CollisionFiles::open({{CollisionFiles::makeBlock(0.0f, 5.0f, 20.0f, 6.0f)}}));
 
 	// Ten units ahead of the caster, through the wall at z = 5.
 	std::shared_ptr<AbilityActivationStrategy> const strategy = AbilityActivationStrategyFactory::create(makeTemplate(5.0f, false, {}), m_abilityTemplate, *m_caster);

@@ -3,19 +3,23 @@
 #include "shared/ability/AbilityEffectInterface.h"
 #include "shared/core/ClientBridge.h"
 #include "shared/cutscene/Cutscene.h"
+#include "shared/cutscene/CutsceneEvents.h"
+#include "shared/cutscene/CutsceneList.h"
+#include "shared/cutscene/CutsceneWindow.h"
 #include "shared/game/DungeonAccess.h"
 #include "shared/game/DynamicDataNamespace.h"
 #include "shared/message/AbilityMessages.h"
 #include "shared/message/ChatMessages.h"
 #include "shared/object/ObjectNotification.h"
 #include "shared/userInterface/UiParameterTable.h"
+#include "shared/setup/SetupClientEngine.h"
 #include "shared/world/World.h"
-#include "shared/window/standIn/CutsceneWindow.h"
 
 #include "shared/AuthAccountFlagTable.h"
 #include "shared/player/SubscriptionAccountFlagTable.h"
 #include "shared/core/ClientGameConfig.h"
 
+#include "clientTestSupport/CutsceneFiles.h"
 #include "clientTestSupport/SharedGameConfigKit.h"
 
 #include <algorithm>
@@ -712,19 +716,6 @@ TEST_F(SessionFixture, sessionQueriesAnswerEmptyWhileNothingIsKnown)
 
 namespace DynamicDataTestNamespace
 {
-	class TestCutscene : public Cutscene
-	{
-	public:
-		explicit TestCutscene(bool const audioOnly) : m_audioOnly(audioOnly) {}
-		float getDuration() const override { return 1.0f; }
-		void render(UiRenderer &, float, float, float, float, float, float) const override {}
-		void renderToScreen(RenderInterface &, float) const override {}
-		bool isAudioOnly() const override { return m_audioOnly; }
-
-	private:
-		bool const m_audioOnly;
-	};
-
 	class WindowLog : public CutsceneWindow::Implementation
 	{
 	public:
@@ -743,8 +734,13 @@ TEST_F(SessionFixture, cutscenesOpenTheirWindowAndSwitchTheSoundWhileAudioOnly)
 	EXPECT_EQ(windows.opened, std::vector<CrcString>{CrcString("cutscene/intro.cut")});
 	CutsceneWindow::install(nullptr);
 
-	std::shared_ptr<Cutscene const> const plain = std::make_shared<TestCutscene>(false);
-	std::shared_ptr<Cutscene const> const audio = std::make_shared<TestCutscene>(true);
+	CutsceneFiles::Canvas audioOnly;
+	audioOnly.audioOnly = true;
+	m_data.writeFile("cutscene/plain.cut", CutsceneFiles::lasting(1.0f));
+	m_data.writeFile("cutscene/audio.cut", CutsceneFiles::lasting(1.0f, audioOnly));
+	SetupClientEngine::installCutscenes();
+	std::shared_ptr<Cutscene const> const plain = CutsceneList::fetch(CrcString("cutscene/plain.cut"));
+	std::shared_ptr<Cutscene const> const audio = CutsceneList::fetch(CrcString("cutscene/audio.cut"));
 	CutsceneStartEvent::fire(*m_session, plain);
 	EXPECT_EQ(model.getCutscene(), plain);
 	EXPECT_EQ(Audio::getSoundMode(), 0);
@@ -807,7 +803,8 @@ TEST_F(SessionFixture, theZoneDataAndTheScreenOverlayAreEmptyUntilTheirSourceSet
 	EXPECT_FALSE(model.hasZoneData());
 	EXPECT_EQ(model.getZoneProjectionValues(), (std::array<float, 3>{0.0f, 0.0f, 0.0f}));
 
-	std::shared_ptr<Cutscene const> const overlay = std::make_shared<DynamicDataTestNamespace::TestCutscene>(false);
+	SetupClientEngine::installCutscenes();
+	std::shared_ptr<Cutscene const> const overlay = CutsceneList::fetch(CrcString(CutsceneList::cms_defaultFileName));
 	model.setScreenOverlay(overlay, 0.25f);
 	EXPECT_EQ(model.getScreenOverlay(), overlay);
 	EXPECT_EQ(model.getScreenOverlayValue(), 0.25f);

@@ -120,7 +120,7 @@ TEST_F(SessionTopicsFixture, thePlayersMotionIsCheckedAppliedAndReportedOnlyWhen
 	EXPECT_TRUE(log.paths.empty());
 	EXPECT_TRUE(m_account.resolveCalls.empty());
 
-	model.setCollision(std::make_shared<CollisionData const>());
+	model.setCollision(std::make_shared<Collision>());
 	// The timer runs: only an override goes through, checked from the player's position.
 	ReceivedMotionEvent::get().fire(*m_session, 9u, one, Vector2d(1.0f, 0.0f), false);
 	EXPECT_TRUE(log.paths.empty());

@@ -60,7 +60,7 @@ namespace SessionTestKitNamespace
 		{
 			userIdentifiers.push_back(accountId + " " + characterId);
 		}
-		bool resolvePosition(CollisionData const &, Vector2d const & from, Vector2d const & to, Vector2d & resolved, float const radius) override
+		bool resolvePosition(Collision const &, Vector2d const & from, Vector2d const & to, Vector2d & resolved, float const radius) override
 		{
 			resolveCalls.push_back({from, to, radius});
 			resolved = to;

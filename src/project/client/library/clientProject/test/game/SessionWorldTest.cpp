@@ -1,32 +1,26 @@
 #include "InitializedSessionFixture.h"
 
+#include "shared/clientEffect/ClientEffectObject.h"
 #include "shared/cutscene/Cutscene.h"
+#include "shared/cutscene/CutsceneEvents.h"
+#include "shared/cutscene/CutsceneList.h"
+#include "shared/setup/SetupClientEngine.h"
 
 #include "shared/core/Os.h"
 
+#include "clientTestSupport/ClientEffectFiles.h"
+#include "clientTestSupport/CutsceneFiles.h"
 #include "clientTestSupport/PlayedSounds.h"
+#include "clientTestSupport/RecordingClientEffectKinds.h"
 
 using namespace SessionTestKitNamespace;
 
 namespace SessionWorldTestNamespace
 {
-	class TimedCutscene : public Cutscene
-	{
-	public:
-		TimedCutscene(float const duration, bool const hidesHud) : m_duration(duration), m_hidesHud(hidesHud) {}
-		float getDuration() const override { return m_duration; }
-		void render(UiRenderer &, float, float, float, float, float, float) const override {}
-		void renderToScreen(RenderInterface &, float) const override {}
-		bool getCameraFlag(int const index) const override { return index == 0 && m_hidesHud; }
-
-	private:
-		float m_duration;
-		bool m_hidesHud;
-	};
-
+	// Whether the heads-up display is hidden, now and before.
 	struct FlagsLog
 	{
-		void onChanged(CameraFlags const & current, CameraFlags const & previous) { changes.push_back({current.flags[0], previous.flags[0]}); }
+		void onChanged(CameraFlags const & current, CameraFlags const & previous) { changes.push_back({!current.isHudVisible(), !previous.isHudVisible()}); }
 		std::vector<std::pair<bool, bool>> changes;
 	};
 
@@ -141,12 +135,18 @@ TEST_F(WorldFixture, aCutsceneLeavesAfterItsDurationAndItsHudFlagIsToldWhenItCom
 	FlagsLog flags;
 	CameraFlagsChangedEvent::get().subscribe(*m_session, &flags, &FlagsLog::onChanged);
 
+	// Two seconds, hiding the heads-up display.
+	CutsceneFiles::Canvas canvas;
+	canvas.flags[0] = true;
+	m_data.writeFile("cutscene/hud.cut", CutsceneFiles::lasting(2.0f, canvas));
+	SetupClientEngine::installCutscenes();
+
 	frame(0.1f);
 	EXPECT_TRUE(flags.changes.empty());
-	CutsceneStartEvent::fire(*m_session, std::make_shared<TimedCutscene>(2.0f, true));
+	CutsceneStartEvent::fire(*m_session, CutsceneList::fetch(CrcString("cutscene/hud.cut")));
 	frame(1.0f);
 	EXPECT_EQ(flags.changes, (std::vector<std::pair<bool, bool>>{{true, false}}));
-	EXPECT_TRUE(model.getCameraFlags().flags[0]);
+	EXPECT_FALSE(model.getCameraFlags().isHudVisible());
 	frame(1.0f);
 	// Exactly its duration: it still plays.
 	ASSERT_TRUE(model.getCutscene());
@@ -155,7 +155,7 @@ TEST_F(WorldFixture, aCutsceneLeavesAfterItsDurationAndItsHudFlagIsToldWhenItCom
 	EXPECT_FALSE(model.getCutscene());
 	frame(0.01f);
 	EXPECT_EQ(flags.changes, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));
-	EXPECT_FALSE(model.getCameraFlags().flags[0]);
+	EXPECT_TRUE(model.getCameraFlags().isHudVisible());
 	CameraFlagsChangedEvent::get().unsubscribe(*m_session, &flags, &FlagsLog::onChanged);
 }
 
@@ -195,4 +195,33 @@ TEST_F(WorldFixture, theTargetMarkerFollowsThePlayersAbilityTarget)
 	frame(0.1f);
 	EXPECT_FALSE(marker->isInWorld());
 	GetAbilityTargetQuery::get().unsubscribe(*player, &target, &AbilityTarget::answer);
+}
+
+// The session's data source puts an effect into the world's list of effects, whose update
+// drops it once its timeline is over.
+TEST_F(WorldFixture, aClientEffectPlaysInTheSessionWorldUntilItsTimelineEnds)
+{
+	RecordingClientEffectKinds::installClientEffects();
+	ClientEffectFiles::Effect burst;
+	burst.tracks = {{"burst", {{"flare", 0.0f, 1.0f}}}};
+	m_data.writeFile("clienteffect/burst.cef", ClientEffectFiles::makeFile(burst).toIff());
+	TestDynamicData & model = makeInitializedModel();
+	Transform placed;
+	placed.setPosition(Vector(1.0f, 2.0f, 3.0f));
+	std::shared_ptr<Object> const effect = model.playClientEffect(CrcString("clienteffect/burst.cef"), placed, nullptr);
+	ASSERT_NE(std::dynamic_pointer_cast<ClientEffectObject>(effect), nullptr);
+	EXPECT_TRUE(effect->isInWorld());
+	EXPECT_EQ(effect->getPosition_w(), Vector(1.0f, 2.0f, 3.0f));
+	std::shared_ptr<World> const & world = model.getWorld();
+	ASSERT_EQ(world->getNumberOfObjects(3), 1);
+	EXPECT_EQ(world->getObject(0, 3), effect);
+
+	frame(0.5f);
+	frame(1.0f);
+	EXPECT_EQ(RecordingClientEffectKinds::log(), (std::vector<std::string>{"created burst", "applied flare [0 1] at 0.5", "applied flare [0 1] at 1.5"}));
+	EXPECT_TRUE(effect->isInWorld());
+	frame(0.25f);
+	EXPECT_EQ(RecordingClientEffectKinds::log().back(), "removed burst");
+	EXPECT_FALSE(effect->isInWorld());
+	EXPECT_EQ(world->getNumberOfObjects(3), 0);
 }

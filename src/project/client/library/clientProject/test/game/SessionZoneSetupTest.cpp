@@ -4,6 +4,7 @@
 #include "shared/ability/ClientAbilityEffectInterface.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
+#include "shared/collision/Collision.h"
 #include "shared/game/DynamicDataNamespace.h"
 #include "shared/ui/table/CaptionedIconTable.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
@@ -24,6 +25,8 @@
 #include "clientTestSupport/SharedGameConfigKit.h"
 #include "clientTestSupport/UiPageTestKit.h"
 
+#include "testSupport/CollisionFiles.h"
+
 #include <cmath>
 
 using namespace SessionTestKitNamespace;
@@ -41,9 +44,8 @@ namespace SessionZoneSetupTestNamespace
 	public:
 		explicit FakeDungeonTemplate(char const * const fileName) :
 			m_fileName(fileName),
-			m_collision(std::make_shared<CollisionData>())
+			m_collision(Collision::load(*CollisionFiles::open({{CollisionFiles::makePolygon({Vector2d(0.0f, 0.0f), Vector2d(10.0f, 0.0f), Vector2d(10.0f, 10.0f)})}})))
 		{
-			m_collision->boundaries = {{{0.0f, 0.0f}, {10.0f, 0.0f}, {10.0f, 10.0f}}};
 		}
 
 		CrcString const & getFileName() const override { return m_fileName; }
@@ -51,7 +53,7 @@ namespace SessionZoneSetupTestNamespace
 		PackedArgb getClearColor() const override { return PackedArgb(255, 1, 2, 3); }
 		Fog const & getFog() const override { return fog; }
 		CrcString const & getShadowShaderName() const override { return m_shadowShader; }
-		std::shared_ptr<CollisionData const> getCollision() const override { return m_collision; }
+		std::shared_ptr<Collision> getCollision() const override { return m_collision; }
 
 		std::vector<std::shared_ptr<Object>> createPieceObjects() const override
 		{
@@ -88,7 +90,7 @@ namespace SessionZoneSetupTestNamespace
 	private:
 		CrcString m_fileName;
 		CrcString m_shadowShader = CrcString("shader/blob.sht");
-		std::shared_ptr<CollisionData> m_collision;
+		std::shared_ptr<Collision> m_collision;
 	};
 
 	// The template list and the zone's services, recording what the setup asked of them.

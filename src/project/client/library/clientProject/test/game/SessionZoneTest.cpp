@@ -1,8 +1,11 @@
 #include "InitializedSessionFixture.h"
 
+#include "shared/collision/Collision.h"
 #include "shared/message/MessageRecords.h"
 #include "shared/message/ZoneMessages.h"
 #include "shared/player/TeamTable.h"
+
+#include "testSupport/CollisionFiles.h"
 
 using namespace SessionTestKitNamespace;
 
@@ -38,11 +41,13 @@ namespace SessionZoneTestNamespace
 		std::vector<Object *> m_objects;
 	};
 
-	CollisionData makeCollision(std::vector<std::vector<Vector2d>> const & loops)
+	// A collision whose polygons have these corners, read from a hand-written file.
+	std::shared_ptr<Collision> makeCollision(std::vector<std::vector<Vector2d>> const & loops)
 	{
-		CollisionData collision;
-		collision.boundaries = loops;
-		return collision;
+		CollisionFiles::File file;
+		for (std::vector<Vector2d> const & loop : loops)
+			file.polygons.push_back(CollisionFiles::makePolygon(loop));
+		return Collision::load(*CollisionFiles::open(file));
 	}
 }
 
@@ -183,9 +188,9 @@ TEST_F(InitializedSessionFixture, theMinimapIsBuiltFromTheBoundariesAndRevealedN
 	model.setMinimapOpacity(0.5f);
 	EXPECT_EQ(model.getMinimapColor(), PackedArgb(127, 10, 20, 30));
 
-	// A loop of three points gives three lines, a loop of one point one line.
-	CollisionData const collision = makeCollision({{{0.0f, 0.0f}, {10.0f, 0.0f}, {10.0f, 5.0f}}, {{50.0f, 60.0f}}});
-	model.buildMinimap(collision, false);
+	// A polygon of three corners gives three lines, a polygon of one corner one line.
+	std::shared_ptr<Collision> const collision = makeCollision({{{0.0f, 0.0f}, {10.0f, 0.0f}, {10.0f, 5.0f}}, {{50.0f, 60.0f}}});
+	model.buildMinimap(*collision, false);
 	DynamicData::MinimapSegments const & hidden = model.getHiddenMinimapSegments();
 	ASSERT_EQ(hidden.size(), 4u);
 	EXPECT_TRUE(model.getRevealedMinimapSegments().empty());
@@ -220,7 +225,7 @@ TEST_F(InitializedSessionFixture, theMinimapIsBuiltFromTheBoundariesAndRevealedN
 	EXPECT_EQ(model.getMinimapColor().getA(), 0);
 
 	// A town shows everything at once; a rebuild starts over.
-	model.buildMinimap(collision, true);
+	model.buildMinimap(*collision, true);
 	EXPECT_EQ(model.getRevealedMinimapSegments().size(), 4u);
 	EXPECT_TRUE(model.getHiddenMinimapSegments().empty());
 }

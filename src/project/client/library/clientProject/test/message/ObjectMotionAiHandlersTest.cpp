@@ -55,9 +55,12 @@ inline std::string text(MoveToMessage const & message)
 #include "shared/graphics/DebugDrawable.h"
 #include "shared/graphics/DebugLine3d.h"
 #include "shared/motion/MotionEvents.h"
+#include "shared/object/ObjectNotification.h"
 #include "shared/player/ObjectStateEvents.h"
 
+#include "clientTestSupport/ClientEffectFiles.h"
 #include "clientTestSupport/NullClientData.h"
+#include "clientTestSupport/RecordingClientEffectKinds.h"
 
 using namespace PlayerHandlersTestKitNamespace;
 
@@ -85,13 +88,36 @@ namespace ObjectMotionAiHandlersTestNamespace
 		return std::make_shared<SessionTestKitNamespace::KitPropertyTemplate>(fileName, s_kind);
 	}
 
+	// A data source that logs each effect made through it as it enters the world: its
+	// template, its particle target and where it stands.
+	class EffectLoggingData : public NullClientData, public ObjectNotification
+	{
+	public:
+		explicit EffectLoggingData(std::vector<std::string> & log) : m_log(log) {}
+
+		void addObject(std::shared_ptr<Object> const & object) override
+		{
+			NullClientData::addObject(object);
+			object->addNotification(this, false);
+		}
+
+		void addedToWorld(std::shared_ptr<Object> const & object) override
+		{
+			std::shared_ptr<ClientEffectObject> const effect = std::static_pointer_cast<ClientEffectObject>(object);
+			m_log.push_back("effect(" + effect->getObjectTemplateName().getStdString() + "," + text(effect->getParticleTargetObject()) + "," + text(effect->getTransform_o2w()) + ")");
+		}
+
+	private:
+		std::vector<std::string> & m_log;
+	};
+
 	// The combat fixture's objects (9 the player, 10 another character, 11 a creature without
 	// AI behaviour or motion properties) and a brute (20) with both; object 10 answers
 	// "GetClientDataInterfaceQuery" with the fixture's data source, object 11 with none. The
-	// client effects and the AI and motion properties are fakes that log each call.
+	// client effects are real, with the recording kinds; the AI and motion properties are
+	// fakes that log each call.
 	class ObjectMotionAiHandlersFixture :
 		public PlayerHandlersFixture,
-		public ClientEffectObject::Implementation,
 		public AiBehaviorProperty::Implementation,
 		public ClientAiBehaviorProperty::Implementation,
 		public ClientMotionProperty::Implementation
@@ -100,11 +126,15 @@ namespace ObjectMotionAiHandlersTestNamespace
 		void SetUp() override
 		{
 			m_data.writeFile("object/brute.obt", SessionTestKitNamespace::objectTemplateFile({"AIBP", "MOTN"}));
-			m_data.writeFile("clienteffect/spark.cef", "effect");
+			ClientEffectFiles::Effect effect;
+			effect.tracks = {{"t", {{"m", 0.0f, 1.0f}}}};
+			m_data.writeFile("clienteffect/spark.cef", ClientEffectFiles::makeFile(effect).toIff());
+			effect.oncePerSession = true;
+			m_data.writeFile("clienteffect/once.cef", ClientEffectFiles::makeFile(effect).toIff());
 			m_data.writeFile("bark/hello.brk", "bark");
 			PlayerHandlersFixture::SetUp();
 			PropertyTemplateList::assignBinding(makeTag("AIBP"), "AiBehaviorProperty", nullptr, createAiBehaviorTemplate, false);
-			ClientEffectObject::install(this);
+			RecordingClientEffectKinds::installClientEffects();
 			AiBehaviorProperty::install(this);
 			ClientAiBehaviorProperty::install(this);
 			ClientMotionProperty::install(this);
@@ -121,11 +151,10 @@ namespace ObjectMotionAiHandlersTestNamespace
 
 		void TearDown() override
 		{
-			for (std::shared_ptr<Object> const & effect : m_effects)
+			for (std::shared_ptr<Object> const & effect : m_clientData->added)
 				if (effect->isInWorld())
 					effect->removeFromWorld();
-			m_effects.clear();
-			ClientEffectObject::install(nullptr);
+			m_clientData->added.clear();
 			AiBehaviorProperty::install(nullptr);
 			ClientAiBehaviorProperty::install(nullptr);
 			ClientMotionProperty::install(nullptr);
@@ -153,15 +182,6 @@ namespace ObjectMotionAiHandlersTestNamespace
 			to.push_back(listen(UpdateAiLevelEvent::get(), "UpdateAiLevelEvent", owner, label, m_log));
 		}
 
-		std::shared_ptr<Object> create(std::shared_ptr<ClientDataProperty::ClientDataInterface> const & clientData, CrcString const & effectTemplate, Transform const & transform, std::shared_ptr<Object> const & owner) override
-		{
-			m_log.push_back("effect(" + effectTemplate.getStdString() + "," + text(owner) + "," + text(transform) + (clientData == m_clientData ? "" : ",other data") + ")");
-			if (m_suppressEffects)
-				return nullptr;
-			m_effects.push_back(std::make_shared<Object>());
-			return m_effects.back();
-		}
-
 		void setEngaged(Property & property, bool const engaged) override
 		{
 			m_log.push_back(std::to_string(property.getOwner().getNetworkId()) + ":setEngaged(" + text(engaged) + ")");
@@ -183,9 +203,7 @@ namespace ObjectMotionAiHandlersTestNamespace
 			m_log.push_back(std::to_string(property.getOwner().getNetworkId()) + ":setServerDebugMotion(" + text(transform) + "," + text(path) + ")");
 		}
 
-		std::shared_ptr<ClientDataProperty::ClientDataInterface> const m_clientData = std::make_shared<NullClientData>();
-		std::vector<std::shared_ptr<Object>> m_effects;
-		bool m_suppressEffects = false;
+		std::shared_ptr<EffectLoggingData> const m_clientData = std::make_shared<EffectLoggingData>(m_log);
 	};
 }
 
@@ -213,8 +231,8 @@ TEST_F(ObjectMotionAiHandlersFixture, objectStateAndPresentationReachTheirObject
 		{"an unknown effect warns", {playClientEffect("PlayClientEffectObject", 10, 11, 0x12345678u)},
 			{"warning:Unable to determine asset name for asset crc 0x12345678 (cef, PlayClientEffectMessageHandler)"}},
 		{"an unknown object neither plays nor warns", {playClientEffect("PlayClientEffectObject", unknown, 11, 0x12345678u)}, {}},
-		{"a suppressed effect is not added", {playClientEffect("PlayClientEffectObject", 10, 9, spark)}, {"effect(clienteffect/spark.cef,9,at (0 0 0))"},
-			[&] { m_suppressEffects = true; }},
+		{"an effect played once per session plays once", {playClientEffect("PlayClientEffectObject", 10, 9, wireTypeId("clienteffect/once.cef")),
+			playClientEffect("PlayClientEffectObject", 10, 9, wireTypeId("clienteffect/once.cef"))}, {"effect(clienteffect/once.cef,9,at (0 0 0))"}},
 		{"a cutscene", {cutscene("cutscene/intro.cut")}, {"session:CutsceneEvent(cutscene/intro.cut)"}},
 		{"a bark by its file's CRC; an unknown CRC says nothing", {bark(wireTypeId("bark/hello.brk")), bark(0xDEADBEEFu), bark(spark)}, {"session:BarkEvent(bark/hello.brk)"}},
 		{"animation-state modifiers", {objectValue("AddAnimationStateModifier", 20, wireTypeId("nomove")), objectValue("RemoveAnimationStateModifier", 20, 0xFFFFFFFFu),
@@ -222,9 +240,9 @@ TEST_F(ObjectMotionAiHandlersFixture, objectStateAndPresentationReachTheirObject
 			{"20:AddAnimationStateModifierEvent(" + std::to_string(wireTypeId("nomove")) + ")", "20:RemoveAnimationStateModifierEvent(4294967295)"}},
 	};
 	expectRows(rows);
-	ASSERT_EQ(m_effects.size(), 2u);
-	EXPECT_TRUE(m_effects[0]->isInWorld());
-	EXPECT_TRUE(m_effects[1]->isInWorld());
+	ASSERT_EQ(m_clientData->added.size(), 3u);
+	for (std::shared_ptr<Object> const & effect : m_clientData->added)
+		EXPECT_TRUE(effect->isInWorld());
 }
 
 TEST_F(ObjectMotionAiHandlersFixture, motionReachesTheSessionWhetherOrNotItKnowsTheObjectAndOrdersReachTheirObjects)

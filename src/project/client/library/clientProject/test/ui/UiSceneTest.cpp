@@ -3,9 +3,13 @@
 
 #include "shared/ui/scene/UiScene.h"
 
+#include "shared/clientEffect/ClientEffectObject.h"
 #include "shared/clientEffect/PlayClientEffectEventEvent.h"
 #include "shared/core/GameSettings.h"
 #include "shared/cutscene/Cutscene.h"
+#include "shared/cutscene/CutsceneEvents.h"
+#include "shared/cutscene/CutsceneList.h"
+#include "shared/cutscene/CutsceneWindow.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/game/PlayerSessionEvents.h"
 #include "shared/game/SessionAccountCollaborators.h"
@@ -15,9 +19,12 @@
 #include "shared/math/PackedArgb.h"
 #include "shared/motion/MotionProperty.h"
 #include "shared/utility/AssetLoader.h"
+#include "shared/setup/SetupClientEngine.h"
 #include "shared/window/WindowEvent.h"
-#include "shared/window/standIn/CutsceneWindow.h"
 #include "shared/world/World.h"
+
+#include "clientTestSupport/ClientEffectFiles.h"
+#include "clientTestSupport/RecordingClientEffectKinds.h"
 
 #include <cmath>
 
@@ -44,13 +51,6 @@ namespace UiSceneTestNamespace
 		void open(CrcString const &) override {}
 		void openCutscene(std::shared_ptr<Cutscene const> const & cutscene) override { opened.push_back(cutscene.get()); }
 		std::vector<Cutscene const *> opened;
-	};
-
-	struct StillCutscene : Cutscene
-	{
-		float getDuration() const override { return 1.0f; }
-		void render(UiRenderer &, float, float, float, float, float, float) const override {}
-		void renderToScreen(RenderInterface &, float) const override {}
 	};
 
 	WindowEvent touch(int32 const kind, int32 const id, int32 const x)
@@ -273,10 +273,27 @@ TEST_F(UiSceneTest, effectEventsGoToTheCopyWithAnEmptyContextAndCutscenesOpenAWi
 	scene->playClientEffectEventOnFocus(77u);
 	EXPECT_EQ(log.events, (std::vector<std::pair<bool, uint32>>{{false, 77u}}));
 	PlayClientEffectEventEvent::get().unsubscribe(*scene->getFocusCopy(), &log, &EffectEventLog::onEvent);
-	// No client effects are made without their implementation.
-	EXPECT_FALSE(scene->playClientEffectOnFocus(CrcString("clienteffect/glow.cef")));
+	// A client effect follows the copy in the scene's world, which drops it when it ends.
+	RecordingClientEffectKinds::installClientEffects();
+	ClientEffectFiles::Effect glow;
+	glow.tracks = {{"glow", {{"m", 0.0f, 0.25f}}}};
+	m_data.writeFile("clienteffect/glow.cef", ClientEffectFiles::makeFile(glow).toIff());
+	int const objects = scene->getWorld().getNumberOfObjects(0);
+	ASSERT_TRUE(scene->playClientEffectOnFocus(CrcString("clienteffect/glow.cef")));
+	ASSERT_EQ(scene->getWorld().getNumberOfObjects(0), objects + 1);
+	std::shared_ptr<ClientEffectObject> const effect = std::dynamic_pointer_cast<ClientEffectObject>(scene->getWorld().getObject(objects, 0));
+	ASSERT_NE(effect, nullptr);
+	EXPECT_EQ(effect->getAttachTarget(), scene->getFocusCopy());
+	EXPECT_EQ(effect->getParticleTargetObject(), scene->getFocusCopy());
+	scene->update(0.2f);
+	scene->update(0.2f);
+	EXPECT_TRUE(effect->isInWorld());
+	scene->update(0.2f);
+	EXPECT_FALSE(effect->isInWorld());
+	EXPECT_EQ(scene->getWorld().getNumberOfObjects(0), objects);
 
-	std::shared_ptr<Cutscene const> const cutscene = std::make_shared<StillCutscene>();
+	SetupClientEngine::installCutscenes();
+	std::shared_ptr<Cutscene const> const cutscene = CutsceneList::fetch(CrcString(CutsceneList::cms_defaultFileName));
 	CutsceneStartEvent::fire(*scene, cutscene);
 	EXPECT_EQ(m_cutscenes.opened, (std::vector<Cutscene const *>{cutscene.get()}));
 }

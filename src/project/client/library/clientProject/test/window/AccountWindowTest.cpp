@@ -8,9 +8,9 @@
 #include "shared/window/AccountRecoverWindow.h"
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/AccountWindow.h"
-#include "shared/window/standIn/CutsceneWindow.h"
 #include "shared/window/IntroCutsceneWindow.h"
 
+#include "shared/cutscene/CutsceneWindow.h"
 #include "shared/userInterface/UiControl.h"
 #include "shared/userInterface/UiPage.h"
 
@@ -33,10 +33,9 @@ using namespace WindowTestKit;
 
 namespace AccountWindowTestNamespace
 {
-	RsaTestKeyPair & getKeys()
+	RsaTestKeyPair const & getKeys()
 	{
-		static RsaTestKeyPair keys(2048);
-		return keys;
+		return RsaTestKeyPair::getShared();
 	}
 
 	class CutsceneLog : public CutsceneWindow::Implementation

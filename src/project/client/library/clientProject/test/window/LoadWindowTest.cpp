@@ -8,7 +8,6 @@
 #include "shared/service/TrialpayInterface.h"
 #include "shared/utility/AssetLoader.h"
 #include "shared/window/NotifyWindow.h"
-#include "shared/window/standIn/CutsceneWindow.h"
 #include "shared/window/SelectClusterWindow.h"
 #include "shared/network/UserAuthConnection.h"
 #include "shared/window/GameWindowState.h"
@@ -22,9 +21,17 @@
 #include "WindowTestKit.h"
 
 #include "shared/audio/SoundTemplateList.h"
+#include "shared/clientEffect/ClientEffectObject.h"
+#include "shared/cutscene/CutsceneWindow.h"
 #include "shared/event/EventContext.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/math/Transform.h"
+#include "shared/setup/SetupClientEngine.h"
 
+#include "clientTestSupport/ClientEffectFiles.h"
+#include "clientTestSupport/CutsceneFiles.h"
+#include "clientTestSupport/NullClientData.h"
+#include "clientTestSupport/RecordingClientEffectKinds.h"
 #include "clientTestSupport/TestHttpResponder.h"
 #include "testSupport/InjectedClock.h"
 #include "testSupport/LoopbackPeer.h"
@@ -308,6 +315,53 @@ TEST_F(LoadFixture, theLoadWindowOpensOnlyAfterTheCutsceneWhichATapEnds)
 	EXPECT_EQ(topName(), "IntroCutsceneWindow");
 	frame();
 	EXPECT_EQ(topName(), "LoadWindow");
+}
+
+TEST_F(LoadFixture, theConfiguredIntroPlaysInItsWindowForItsLengthAndTheLoadWindowFollows)
+{
+	// The game's own cutscene window, over a cutscene of the kit lasting a second and a half
+	// and cleared to a colour of its own.
+	CutsceneWindow::install(nullptr);
+	CutsceneFiles::Canvas canvas;
+	canvas.clearColor = 0xff123456u;
+	m_kit.writeFile("cutscene/intro.cut", CutsceneFiles::lasting(1.5f, canvas));
+	SetupClientEngine::installCutscenes();
+	InitializeChain::run();
+	configureIntro("cutscene/intro.cut", false);
+	new IntroCutsceneWindow(makeSession(accountId('a'), LoopbackServer::findRefusingPort()), nullptr, message());
+	ASSERT_EQ(topName(), "CutsceneWindow");
+	m_renderer->clearCalls();
+	WindowManager::draw(Graphics::getRenderInterface());
+	EXPECT_EQ(m_renderer->getCalls("clearViewport"), std::vector<std::string>{"clearViewport 1 ff123456 1 1 1 0"});
+
+	// At exactly its length it still plays; the next update ends it and goes on to the intro
+	// window, which opens the loading window.
+	for (int i = 0; i < 3; ++i)
+	{
+		WindowManager::alter(0.5f);
+		EXPECT_EQ(topName(), "CutsceneWindow") << i;
+	}
+	WindowManager::alter(0.5f);
+	EXPECT_EQ(topName(), "LoadWindow");
+	EXPECT_FALSE(hasWindow("CutsceneWindow"));
+	EXPECT_TRUE(m_cutscenes.opened.empty());
+}
+
+// A new sign-in plays the effects played once per session again.
+TEST_F(LoadFixture, theLoadWindowPlaysTheOncePerSessionEffectsAgain)
+{
+	ClientEffectFiles::Effect perSession;
+	perSession.oncePerSession = true;
+	m_kit.writeFile("clienteffect/hello.cef", ClientEffectFiles::makeFile(perSession).toIff());
+	std::shared_ptr<NullClientData> const data = std::make_shared<NullClientData>();
+	auto plays = [&data] { return ClientEffectObject::create(data, CrcString("clienteffect/hello.cef"), Transform::identity, nullptr) != nullptr; };
+	openLoadWindow(LoopbackServer::findRefusingPort(), 'a', [&plays] {
+		RecordingClientEffectKinds::installClientEffects();
+		EXPECT_TRUE(plays());
+		EXPECT_FALSE(plays());
+	});
+	EXPECT_TRUE(plays());
+	EXPECT_FALSE(plays());
 }
 
 TEST_F(LoadFixture, theNewsAndBlurbReachTheWebServerAndTheClusterWindowGetsTheSameSession)

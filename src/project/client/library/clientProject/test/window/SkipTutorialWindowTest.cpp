@@ -12,8 +12,14 @@
 
 #include "WindowTestKit.h"
 
-#include "shared/event/EventContext.h"
+#include "shared/clientEffect/ClientEffectObject.h"
 
+#include "shared/event/EventContext.h"
+#include "shared/math/Transform.h"
+
+#include "clientTestSupport/ClientEffectFiles.h"
+#include "clientTestSupport/NullClientData.h"
+#include "clientTestSupport/RecordingClientEffectKinds.h"
 #include "clientTestSupport/TestZoneServer.h"
 #include "testSupport/LoopbackPeer.h"
 #include "testSupport/WireBytes.h"
@@ -90,6 +96,25 @@ TEST_F(SkipTutorialFixture, playingTheTutorialTwiceInOneFrameOpensOneStory)
 	m_window->processUiEvent(CrcString("skipTutorial|DoNotSkip"), 1.0f);
 	frame();
 	EXPECT_EQ(windowNames(), (std::vector<std::string>{"StoryWindow"}));
+}
+
+// The story is shown on entering a zone: the effects played once per zone entry play again.
+TEST_F(SkipTutorialFixture, theStoryWindowPlaysTheOncePerZoneEntryEffectsAgain)
+{
+	RecordingClientEffectKinds::installClientEffects();
+	ClientEffectFiles::Effect perEntry;
+	perEntry.oncePerZoneEntry = true;
+	m_kit.writeFile("clienteffect/welcome.cef", ClientEffectFiles::makeFile(perEntry).toIff());
+	std::shared_ptr<NullClientData> const data = std::make_shared<NullClientData>();
+	auto plays = [&data] { return ClientEffectObject::create(data, CrcString("clienteffect/welcome.cef"), Transform::identity, nullptr) != nullptr; };
+	EXPECT_TRUE(plays());
+	EXPECT_FALSE(plays());
+
+	m_window->processUiEvent(CrcString("skipTutorial|DoNotSkip"), 1.0f);
+	frame();
+	ASSERT_EQ(windowNames(), (std::vector<std::string>{"StoryWindow"}));
+	EXPECT_TRUE(plays());
+	EXPECT_FALSE(plays());
 }
 
 TEST_F(SkipTutorialFixture, aJoinAnswerOpensTheGameOrTheLobbyUnderTheNoticeOfItsRefusal)

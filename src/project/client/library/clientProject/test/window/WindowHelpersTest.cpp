@@ -66,7 +66,7 @@ namespace WindowHelpersTestNamespace
 		PackedArgb getClearColor() const override { return PackedArgb::black; }
 		Fog const & getFog() const override { return m_fog; }
 		CrcString const & getShadowShaderName() const override { return m_shadowShader; }
-		std::shared_ptr<CollisionData const> getCollision() const override { return nullptr; }
+		std::shared_ptr<Collision> getCollision() const override { return nullptr; }
 		std::vector<std::shared_ptr<Object>> createPieceObjects() const override { return {}; }
 		std::vector<std::shared_ptr<Object>> createEnvironmentObjects() const override { return {}; }
 		std::shared_ptr<Object> createCameraAttachedObject() const override { return nullptr; }

@@ -14,13 +14,14 @@
 #include "shared/ability/activation/ProjectileAbilityActivationStrategyTemplate.h"
 #include "shared/collision/Collision.h"
 #include "shared/collision/CollisionEvents.h"
+#include "shared/collision/CollisionQuadrant.h"
 #include "shared/core/CallChain.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplate.h"
 
 #include "testSupport/DataFileBuilder.h"
-#include "testSupport/GroundBlocks.h"
+#include "testSupport/CollisionFiles.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -81,9 +82,8 @@ namespace AbilityRulesTestNamespace
 	public:
 		explicit WallAnswer(Object & caster) :
 			m_caster(caster),
-			m_collision(std::make_shared<CollisionData>())
+			m_collision(Collision::load(*CollisionFiles::open({{CollisionFiles::makeBlock(-50.0f, 5.0f, 50.0f, 6.0f)}})))
 		{
-			m_collision->boundaries.push_back(makeGroundBlock(-50.0f, 5.0f, 50.0f, 6.0f));
 			GetCollisionQuery::get().subscribe(m_caster, this, &WallAnswer::answer);
 		}
 
@@ -98,14 +98,14 @@ namespace AbilityRulesTestNamespace
 		int asks = 0;
 
 	private:
-		std::shared_ptr<CollisionData const> answer()
+		std::shared_ptr<Collision const> answer()
 		{
 			++asks;
 			return m_collision;
 		}
 
 		Object & m_caster;
-		std::shared_ptr<CollisionData> m_collision;
+		std::shared_ptr<Collision const> const m_collision;
 	};
 
 	std::shared_ptr<ProjectileAbilityActivationStrategyTemplate const> readProjectile(DataFileBuilder const & form)
@@ -255,6 +255,7 @@ TEST(AbilityRules, aProjectileLaunchesWhenItsWaitIsOverAndEndsWhenItsFlightIsOve
 
 TEST(AbilityRules, theAimIsCutBackAtTheCastersCollisionUnlessABeamWithoutWidthHitsItsTarget)
 {
+	Collision::Quadrant::install();
 	Object caster;
 	std::shared_ptr<Object> const target = std::make_shared<Object>();
 	target->setPosition_p(Vector(0.0f, 3.0f, 10.0f));

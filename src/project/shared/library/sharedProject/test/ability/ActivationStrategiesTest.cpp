@@ -1,5 +1,5 @@
 // The charge, use and wait activations as they play out for a caster: the charge's path and
-// progress over a zone collision written as boundary loops, with a recording motion in place of
+// progress over a zone collision read from a hand-written file, with a recording motion in place of
 // the caster's motion property and the animation property counting its modifiers; the use's
 // announced time; the wait's own.
 #include "shared/ability/AbilityTemplate.h"
@@ -10,6 +10,7 @@
 #include "shared/ability/activation/WaitAbilityActivationStrategyTemplate.h"
 #include "shared/collision/Collision.h"
 #include "shared/collision/CollisionEvents.h"
+#include "shared/collision/CollisionQuadrant.h"
 #include "shared/collision/CollisionResolution.h"
 #include "shared/motion/MotionEvents.h"
 #include "shared/usable/SetUseTimeEvent.h"
@@ -20,7 +21,7 @@
 #include "shared/core/Crc.h"
 #include "shared/object/Object.h"
 
-#include "testSupport/GroundBlocks.h"
+#include "testSupport/CollisionFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ namespace ActivationStrategiesTestNamespace
 
 		std::vector<Charge> charges;
 		bool charging = false;
-		std::shared_ptr<CollisionData const> collision;
+		std::shared_ptr<Collision const> collision;
 
 	private:
 		void onStartCharge(MotionPath const & path, Vector2d const & targetPoint, float const speed)
@@ -86,7 +87,7 @@ namespace ActivationStrategiesTestNamespace
 
 		bool answerCharging() { return charging; }
 		float answerRadius() { return 0.5f; }
-		std::shared_ptr<CollisionData const> answerCollision() { return collision; }
+		std::shared_ptr<Collision const> answerCollision() { return collision; }
 
 		Object & m_caster;
 	};
@@ -100,7 +101,7 @@ namespace ActivationStrategiesTestNamespace
 		FenceAtSix(FenceAtSix const &) = delete;
 		FenceAtSix & operator=(FenceAtSix const &) = delete;
 
-		bool resolvePosition(CollisionData const &, Vector2d const &, Vector2d const & to, Vector2d & resolved, float) override
+		bool resolvePosition(Collision const &, Vector2d const &, Vector2d const & to, Vector2d & resolved, float) override
 		{
 			bool const allowed = to.y <= 6.0f;
 			resolved = Vector2d(to.x, std::min(to.y, 6.0f));
@@ -124,9 +125,8 @@ namespace ActivationStrategiesTestNamespace
 		void SetUp() override
 		{
 			m_caster->addProperty(AnimationPropertyTemplate::create()->createProperty(*m_caster));
-			std::shared_ptr<CollisionData> const collision = std::make_shared<CollisionData>();
-			collision->boundaries.push_back(makeGroundBlock(20.0f, 0.0f, 30.0f, 10.0f));
-			m_motion.collision = collision;
+			Collision::Quadrant::install();
+			m_motion.collision = Collision::load(*CollisionFiles::open({{CollisionFiles::makeBlock(20.0f, 0.0f, 30.0f, 10.0f)}}));
 			m_target->setPosition_p(Vector(0.0f, 0.0f, 10.0f));
 			m_abilityTemplate->setRange(20.0f);
 		}
@@ -217,9 +217,7 @@ TEST_F(ChargeTest, withoutACollisionOrAPathNothingMovesTheCasterAndTheActivation
 	EXPECT_EQ(noCollision->alter(0.0f), -1.0f);
 
 	// The caster stepped behind a wall after the set-up: no way back to where it started.
-	std::shared_ptr<CollisionData> const walled = std::make_shared<CollisionData>();
-	walled->boundaries.push_back(makeGroundBlock(-5.0f, -6.0f, 5.0f, -5.0f));
-	m_motion.collision = walled;
+	m_motion.collision = Collision::load(*CollisionFiles::open({{CollisionFiles::makeBlock(-5.0f, -6.0f, 5.0f, -5.0f)}}));
 	std::unique_ptr<ChargeAbilityActivationStrategy> const noPath = makeCharge(2.0f);
 	noPath->setup(m_caster->getTransform_o2w(), m_target);
 	m_caster->setPosition_p(Vector(0.0f, 0.0f, -10.0f));

@@ -32,6 +32,8 @@
 #include "shared/bark/BarkTemplateList.h"
 #include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
 #include "shared/cluster/ClusterTable.h"
+#include "shared/collision/Collision.h"
+#include "shared/collision/CollisionQuadrant.h"
 #include "shared/contentEvent/ContentEventTable.h"
 #include "shared/conversation/ConversationPropertyTemplate.h"
 #include "shared/core/GameEventTable.h"
@@ -309,6 +311,8 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[8].install, &CharacterOptionTable::install);
 	EXPECT_EQ(steps[9].install, &ClassTable::install);
 	EXPECT_EQ(steps[10].install, &ClusterTable::install);
+	EXPECT_EQ(steps[11].install, &Collision::install);
+	EXPECT_EQ(steps[12].install, &Collision::Quadrant::install);
 	EXPECT_EQ(steps[13].install, &ContentFilter::install);
 	EXPECT_EQ(steps[20].install, &EquipmentSlotTable::install);
 	EXPECT_EQ(steps[22].install, &GameEventTable::install);

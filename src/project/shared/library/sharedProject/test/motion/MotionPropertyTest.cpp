@@ -52,9 +52,9 @@ namespace MotionPropertyTestNamespace
 		std::vector<Frame> frames;
 	};
 
-	std::shared_ptr<CollisionData const> makeCollision()
+	std::shared_ptr<Collision> makeCollision()
 	{
-		return std::make_shared<CollisionData const>();
+		return std::make_shared<Collision>();
 	}
 
 	// A test's own client: each hook answers what the test set, and the calls are kept.
@@ -296,7 +296,7 @@ TEST_F(MotionTest, aPathThatCannotBeEnteredIsEnteredAtItsFirstPointAndNoCollisio
 	EXPECT_EQ(collision.questions[1].radius, 0.5f);
 
 	// Collision taken away again: no question, no jump.
-	SetCollisionEvent::fire(object, std::shared_ptr<CollisionData const>());
+	SetCollisionEvent::fire(object, std::shared_ptr<Collision>());
 	SetMotionPathEvent::fire(object, MotionPath{Vector2d(9.0f, 9.0f)}, Vector2d());
 	EXPECT_EQ(object.getPosition_w(), Vector(3.0f, 0.0f, 4.0f));
 	EXPECT_EQ(collision.questions.size(), 2u);

@@ -89,7 +89,7 @@ namespace MotionTestKit
 		CollisionStandIn() { CollisionResolution::install(this); }
 		~CollisionStandIn() override { CollisionResolution::install(nullptr); }
 
-		bool resolvePosition(CollisionData const &, Vector2d const & from, Vector2d const & to, Vector2d & resolved, float const radius) override
+		bool resolvePosition(Collision const &, Vector2d const & from, Vector2d const & to, Vector2d & resolved, float const radius) override
 		{
 			questions.push_back(Question{from, to, radius});
 			resolved = clear ? to : corrected;

@@ -21,6 +21,28 @@ void Audio::Implementation::terminate()
 {
 }
 
+Audio::SoundHandle Audio::Implementation::playSound(std::shared_ptr<SoundTemplate const> const &, SoundStart const &)
+{
+	return 0;
+}
+
+void Audio::Implementation::stopSound(SoundHandle)
+{
+}
+
+void Audio::Implementation::setSoundVolume(SoundHandle, float)
+{
+}
+
+void Audio::Implementation::setSoundPositionAndVelocity(SoundHandle, Vector const &, Vector const &)
+{
+}
+
+bool Audio::Implementation::isSoundPlaying(SoundHandle) const
+{
+	return false;
+}
+
 void Audio::Implementation::playTrack(Track const &, std::shared_ptr<SoundTemplate const> const &)
 {
 }

@@ -1,6 +1,9 @@
 #ifndef INCLUDED_Audio_H
 #define INCLUDED_Audio_H
 
+#include "shared/core/Types.h"
+#include "shared/math/Vector.h"
+
 #include <memory>
 
 class Object;
@@ -14,12 +17,39 @@ class Audio
 public:
 	class Track;
 
+	// A sound instance a back end plays (Sound), known by the handle the back end gave it; 0
+	// is none.
+	typedef uint32 SoundHandle;
+
+	// How an instance starts.
+	struct SoundStart
+	{
+		// Heard only while the facade's sound mode is this one.
+		int soundMode = 0;
+		// -1: a sample chosen by the template's weights.
+		int sampleIndex = -1;
+		// The instance's own gain; the back end applies the master volume over it.
+		float volume = 1.0f;
+		// A 3-D instance at the position, moving at the velocity; else not positioned.
+		bool positioned = false;
+		Vector position;
+		Vector velocity;
+	};
+
 	class Implementation
 	{
 	public:
 		virtual ~Implementation();
 		// Only 2-D, non-looping templates reach a back end.
 		virtual void playOneShot(int soundMode, std::shared_ptr<SoundTemplate const> const & soundTemplate, bool restart) = 0;
+		// An instance of the template that plays until its sample ends, or, looping, until it
+		// is stopped. The base plays nothing and answers 0.
+		virtual SoundHandle playSound(std::shared_ptr<SoundTemplate const> const & soundTemplate, SoundStart const & start);
+		// Each ignores a handle that is not playing (0 among them).
+		virtual void stopSound(SoundHandle handle);
+		virtual void setSoundVolume(SoundHandle handle, float volume);
+		virtual void setSoundPositionAndVelocity(SoundHandle handle, Vector const & position, Vector const & velocity);
+		virtual bool isSoundPlaying(SoundHandle handle) const;
 		// Stops everything before the engine goes away.
 		virtual void terminate();
 		// A track starts its template (a playing one switches to it) or stops; the track is

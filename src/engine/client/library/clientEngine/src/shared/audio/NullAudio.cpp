@@ -7,7 +7,9 @@
 NullAudio::NullAudio() :
 	m_played(),
 	m_playingTracks(),
-	m_volume(1.0f)
+	m_volume(1.0f),
+	m_playingSounds(),
+	m_lastHandle(0)
 {
 }
 
@@ -55,4 +57,45 @@ std::vector<CrcString> NullAudio::getPlayingTracks() const
 float NullAudio::getVolume() const
 {
 	return m_volume;
+}
+
+Audio::SoundHandle NullAudio::playSound(std::shared_ptr<SoundTemplate const> const & soundTemplate, Audio::SoundStart const & start)
+{
+	Audio::SoundHandle const handle = ++m_lastHandle;
+	PlayingSound & sound = m_playingSounds[handle];
+	sound.templateName = soundTemplate ? soundTemplate->getFileName() : CrcString();
+	sound.start = start;
+	sound.volume = start.volume;
+	return handle;
+}
+
+void NullAudio::stopSound(Audio::SoundHandle const handle)
+{
+	m_playingSounds.erase(handle);
+}
+
+void NullAudio::setSoundVolume(Audio::SoundHandle const handle, float const volume)
+{
+	auto const sound = m_playingSounds.find(handle);
+	if (sound != m_playingSounds.end())
+		sound->second.volume = volume;
+}
+
+void NullAudio::setSoundPositionAndVelocity(Audio::SoundHandle const handle, Vector const & position, Vector const & velocity)
+{
+	auto const sound = m_playingSounds.find(handle);
+	if (sound == m_playingSounds.end())
+		return;
+	sound->second.start.position = position;
+	sound->second.start.velocity = velocity;
+}
+
+bool NullAudio::isSoundPlaying(Audio::SoundHandle const handle) const
+{
+	return m_playingSounds.find(handle) != m_playingSounds.end();
+}
+
+std::map<Audio::SoundHandle, NullAudio::PlayingSound> const & NullAudio::getPlayingSounds() const
+{
+	return m_playingSounds;
 }

@@ -1,5 +1,6 @@
 #include "shared/audio/SoundTemplate.h"
 
+#include "shared/audio/Sound.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/core/CallChain.h"
 #include "shared/data/DataFileReadInterface.h"
@@ -113,6 +114,11 @@ void SoundTemplate::readSample(DataFileReadInterface & reader)
 	reader.readString(entry.name);
 	entry.weight = reader.readFloat();
 	reader.exitChunk();
+}
+
+std::shared_ptr<Sound> SoundTemplate::createSound() const
+{
+	return std::make_shared<Sound>(std::static_pointer_cast<SoundTemplate const>(shared_from_this()));
 }
 
 bool SoundTemplate::is3d() const

@@ -8,6 +8,7 @@
 #include <vector>
 
 class DataFileReadInterface;
+class Sound;
 
 // One game sound as its ".snd" file (form "SNDT") describes it: positional or not, looping or
 // not, its audible range and the weighted sample files of which one plays. Playing belongs to
@@ -31,6 +32,10 @@ public:
 	// From a reader at its form "SNDT"; "0001" is read but marked out of date.
 	SoundTemplate(CrcString const & fileName, DataFileReadInterface & reader);
 	~SoundTemplate() override;
+
+	// A new sound of this template at volume 1. The template must be owned by a shared
+	// pointer, as every file resource is.
+	std::shared_ptr<Sound> createSound() const;
 
 	bool is3d() const;
 	bool isLooping() const;

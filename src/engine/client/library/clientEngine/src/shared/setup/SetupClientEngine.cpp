@@ -10,6 +10,11 @@
 #include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
+#include "shared/clientEffect/ClientEffectObject.h"
+#include "shared/clientEffect/ClientEffectObjectTemplate.h"
+#include "shared/clientEffect/SubEffectCompatibilityTable.h"
+#include "shared/clientEffect/SubEffectModifierFactory.h"
+#include "shared/clientEffect/SubEffectTemplateFactory.h"
 #include "shared/clientEffect/property/AnimationStateModifierPropertyTemplate.h"
 #include "shared/clientEffect/property/AppearanceThemePropertyTemplate.h"
 #include "shared/clientEffect/property/BobPropertyTemplate.h"
@@ -21,7 +26,14 @@
 #include "shared/core/ClientAlterTaskManager.h"
 #include "shared/core/ClientEngineConfig.h"
 #include "shared/core/ClientEngineMainLoop.h"
+#include "shared/cutscene/ClipFactory.h"
+#include "shared/cutscene/CutsceneClip.h"
+#include "shared/cutscene/CutsceneHelper.h"
 #include "shared/cutscene/CutsceneList.h"
+#include "shared/cutscene/FolderClip.h"
+#include "shared/cutscene/ImageClip.h"
+#include "shared/cutscene/SoundClip.h"
+#include "shared/cutscene/TextClip.h"
 #include "shared/graphics/Camera.h"
 #include "shared/graphics/DdsTextureTemplate.h"
 #include "shared/graphics/DiscardableIndexBuffer.h"
@@ -47,18 +59,43 @@
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/particle/AlphaFromCurveParticleModifier.h"
+#include "shared/particle/AlphaTestReferenceFromCurveParticleModifier.h"
 #include "shared/particle/BelowPlaneParticleDeathCriteria.h"
 #include "shared/particle/BoxShape.h"
 #include "shared/particle/CircleShape.h"
+#include "shared/particle/ColorFromCurveParticleModifier.h"
+#include "shared/particle/DirectionFromConeParticleModifier.h"
+#include "shared/particle/DirectionFromEmitterParticleModifier.h"
+#include "shared/particle/DirectionFromTargetParticleModifier.h"
+#include "shared/particle/EmissiveScaleFromCurveParticleModifier.h"
+#include "shared/particle/FaceTargetParticleModifier.h"
+#include "shared/particle/GenerationRateFromCurveParticleModifier.h"
+#include "shared/particle/InheritVelocityParticleModifier.h"
 #include "shared/particle/LifetimeExceededParticleDeathCriteria.h"
 #include "shared/particle/LineShape.h"
+#include "shared/particle/NumberOfParticlesFromCurveParticleModifier.h"
+#include "shared/particle/OrbitTargetParticleModifier.h"
 #include "shared/particle/Particle.h"
 #include "shared/particle/ParticleAppearanceTemplate.h"
 #include "shared/particle/ParticleDeathCriteriaFactory.h"
+#include "shared/particle/ParticleLifetimeFromCurveParticleModifier.h"
 #include "shared/particle/ParticleModifierFactory.h"
+#include "shared/particle/PhysicsParticleModifier.h"
+#include "shared/particle/PhysicsPlaneParticleModifier.h"
+#include "shared/particle/PitchFromCurveParticleModifier.h"
+#include "shared/particle/PointFieldParticleModifier.h"
+#include "shared/particle/PositionFromCurveParticleModifier.h"
 #include "shared/particle/PositionFromShapeParticleModifier.h"
+#include "shared/particle/PositionFromTargetParticleModifier.h"
+#include "shared/particle/RollFromCurveParticleModifier.h"
+#include "shared/particle/ScaleFromCurveParticleModifier.h"
 #include "shared/particle/ShapeFactory.h"
+#include "shared/particle/SpeedFromCurveParticleModifier.h"
 #include "shared/particle/SphereShape.h"
+#include "shared/particle/TurbulenceParticleModifier.h"
+#include "shared/particle/UvScaleFromCurveParticleModifier.h"
+#include "shared/particle/YawFromCurveParticleModifier.h"
 #include "shared/skeletalAnimation/AnimationEventTable.h"
 #include "shared/skeletalAnimation/AnimationStateHierarchyTemplate.h"
 #include "shared/skeletalAnimation/AnimationStateHierarchyTemplateList.h"
@@ -244,8 +281,7 @@ void SetupClientEngine::install(Data const & data)
 
 	installUserInterface();
 
-	// Cutscenes: the list heads the group; with no cutscene resources yet it makes none.
-	CutsceneList::install();
+	installCutscenes();
 
 	// Animation, appearances and world drawing, in their order: the animation list, the event
 	// table, the hierarchy list, the animation-state modifier property, the theme list, the
@@ -287,6 +323,15 @@ void SetupClientEngine::install(Data const & data)
 	AppearanceThemePropertyTemplate::install();
 	ImageAtlasTextureOverridePropertyTemplate::install();
 	TextureOverridePropertyTemplate::install();
+
+	// Client effects: the sub-effect template factory, then the template kinds; the
+	// compatibility table; the modifier factory, then the modifier kinds and the sub-effect
+	// kinds; the effect template and the effect object.
+	SubEffectTemplateFactory::install();
+	SubEffectCompatibilityTable::install();
+	SubEffectModifierFactory::install();
+	ClientEffectObjectTemplate::install();
+	ClientEffectObject::install();
 	installParticles();
 
 	// Last on the chain, so the audio back end stops before the other removes.
@@ -335,11 +380,22 @@ void SetupClientEngine::installUserInterface()
 	WheelUiControl::install();
 }
 
+// The cutscenes, in their order: the drawing support, the list, the clip factory and the clip
+// kinds in their tag order.
+void SetupClientEngine::installCutscenes()
+{
+	CutsceneHelper::install();
+	CutsceneList::install();
+	ClipFactory::install();
+	CutsceneClip::install();
+	FolderClip::install();
+	ImageClip::install();
+	SoundClip::install();
+	TextClip::install();
+}
+
 // The particles, in their order: the pool and the "PART" kind, the shape factory with its
-// shapes, then the modifier factory with its kinds in their table's order ("ACPM", "ARPM",
-// "CCPM", "DCPM", "DEPM", "PTPM", "ESPM", "FTPM", "GRPM", "IVPM", "NPPM", "OTPM", "PLPM",
-// "PPPM", "PHPM", "PFPM", "PIPM", "PCPM", "PSPM", "PFTM", "RCPM", "SCPM", "SDPM", "TRPM",
-// "USPM", "YCPM"; each kind takes its place among them as it arrives), then the
+// shapes, then the modifier factory with its kinds in their table's order, then the
 // death-criteria factory with its kinds.
 void SetupClientEngine::installParticles()
 {
@@ -351,7 +407,32 @@ void SetupClientEngine::installParticles()
 	LineShape::install();
 	SphereShape::install();
 	ParticleModifierFactory::install();
+	AlphaFromCurveParticleModifier::install();
+	AlphaTestReferenceFromCurveParticleModifier::install();
+	ColorFromCurveParticleModifier::install();
+	DirectionFromConeParticleModifier::install();
+	DirectionFromEmitterParticleModifier::install();
+	DirectionFromTargetParticleModifier::install();
+	EmissiveScaleFromCurveParticleModifier::install();
+	FaceTargetParticleModifier::install();
+	GenerationRateFromCurveParticleModifier::install();
+	InheritVelocityParticleModifier::install();
+	NumberOfParticlesFromCurveParticleModifier::install();
+	OrbitTargetParticleModifier::install();
+	ParticleLifetimeFromCurveParticleModifier::install();
+	PhysicsParticleModifier::install();
+	PhysicsPlaneParticleModifier::install();
+	PointFieldParticleModifier::install();
+	PitchFromCurveParticleModifier::install();
+	PositionFromCurveParticleModifier::install();
 	PositionFromShapeParticleModifier::install();
+	PositionFromTargetParticleModifier::install();
+	RollFromCurveParticleModifier::install();
+	ScaleFromCurveParticleModifier::install();
+	SpeedFromCurveParticleModifier::install();
+	TurbulenceParticleModifier::install();
+	UvScaleFromCurveParticleModifier::install();
+	YawFromCurveParticleModifier::install();
 	ParticleDeathCriteriaFactory::install();
 	BelowPlaneParticleDeathCriteria::install();
 	LifetimeExceededParticleDeathCriteria::install();

@@ -42,6 +42,10 @@ public:
 	// key map, the page list and the UI renderer, in their order. install calls it; tests
 	// call it alone over an engine with the client engine configuration and graphics.
 	static void installUserInterface();
+	// The cutscenes' part of install: the drawing support, the list, the clip factory and the
+	// clip kinds. install calls it; tests call it alone over the user interface and the sound
+	// templates.
+	static void installCutscenes();
 	// The particles' part of install: the particle pool, the "PART" kind, the shapes, the
 	// modifier and death-criteria factories and their kinds, in their order. install calls
 	// it; tests call it alone over an engine with the appearance list and the graphics.

@@ -120,7 +120,7 @@ void CutsceneUiControl::render(UiRenderer & renderer, UiParameterInterface &, st
 	if (!m_cutscene || m_timer.isExpired())
 		return;
 	IntRectangle const local = getLocalRectangle();
-	m_cutscene->render(renderer, m_timer.getElapsedTime(), m_scaleX, m_scaleY, 1.0f, origin.x + static_cast<float>(local.getX0()), origin.y + static_cast<float>(local.getY0()));
+	m_cutscene->renderClips(renderer, m_timer.getElapsedTime(), m_scaleX, m_scaleY, 1.0f, origin.x + static_cast<float>(local.getX0()), origin.y + static_cast<float>(local.getY0()));
 }
 
 void CutsceneUiControl::onUiStateChanged(CrcString const & stateName, int32 const index)

@@ -2,6 +2,7 @@
 
 #include "shared/core/ClientEngineConfig.h"
 #include "shared/cutscene/Cutscene.h"
+#include "shared/cutscene/CutsceneHelper.h"
 #include "shared/userInterface/IsAdminQuery.h"
 #include "shared/userInterface/UiParameter.h"
 #include "shared/userInterface/UiParameterInterfaceHelper.h"
@@ -492,5 +493,5 @@ void UiParameterInterface::showCutscene(std::shared_ptr<Cutscene const> const & 
 void UiParameterInterface::renderCutscenes(RenderInterface & renderInterface) const
 {
 	for (CutsceneEntry const & entry : m_cutscenes)
-		entry.cutscene->renderToScreen(renderInterface, entry.elapsedTime);
+		CutsceneHelper::render(renderInterface, *entry.cutscene, entry.elapsedTime);
 }

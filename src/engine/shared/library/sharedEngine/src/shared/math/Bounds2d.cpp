@@ -30,28 +30,3 @@ bool Bounds2d::intersects(Bounds2d const & other) const
 {
 	return m_x0 <= other.m_x1 && m_x1 >= other.m_x0 && m_y0 <= other.m_y1 && m_y1 >= other.m_y0;
 }
-
-bool Bounds2d::intersectsSegment(Vector2d const & a, Vector2d const & b) const
-{
-	float const lo = std::max(std::min(a.x, b.x), m_x0);
-	float const hi = std::min(std::max(a.x, b.x), m_x1);
-	if (lo > hi)
-		return false;
-
-	float yAtLo = a.y;
-	float yAtHi = b.y;
-	if (std::fabs(b.x - a.x) > 1e-5f)
-	{
-		float const slope = (b.y - a.y) / (b.x - a.x);
-		float const offset = a.y - slope * a.x;
-		yAtLo = slope * lo + offset;
-		yAtHi = slope * hi + offset;
-	}
-	return std::min(yAtLo, yAtHi) <= m_y1 && std::max(yAtLo, yAtHi) >= m_y0;
-}
-
-bool Bounds2d::intersectsSegment(Vector2d const & a, Vector2d const & b, float const width) const
-{
-	float const margin = 1.5f * width;
-	return Bounds2d(m_x0 - margin, m_y0 - margin, m_x1 + margin, m_y1 + margin).intersectsSegment(a, b);
-}

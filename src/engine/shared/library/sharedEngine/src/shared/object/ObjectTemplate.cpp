@@ -290,14 +290,19 @@ void ObjectTemplate::save(DataFileWriteInterface & writer) const
 
 void ObjectTemplate::reload()
 {
-	while (!m_basePropertyTemplates.empty())
-		m_basePropertyTemplates.pop_back();
-	while (!m_childObjects.empty())
-		m_childObjects.pop_back();
+	releasePropertyTemplatesAndChildren();
 
 	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(getName(), false, true);
 	if (reader)
 		loadFromReader(*reader);
+}
+
+void ObjectTemplate::releasePropertyTemplatesAndChildren()
+{
+	while (!m_basePropertyTemplates.empty())
+		m_basePropertyTemplates.pop_back();
+	while (!m_childObjects.empty())
+		m_childObjects.pop_back();
 }
 
 void ObjectTemplate::validate() const

@@ -87,6 +87,8 @@ public:
 
 protected:
 	void loadFromReader(DataFileReadInterface & reader);
+	// What a reload drops before it reads the file again: reading appends both.
+	void releasePropertyTemplatesAndChildren();
 
 private:
 	static void remove();

@@ -143,6 +143,11 @@ void ObjectTemplateList::remove()
 	ms_objectTemplateListImplementation = nullptr;
 }
 
+bool ObjectTemplateList::isInstalled()
+{
+	return ms_objectTemplateListImplementation != nullptr;
+}
+
 CrcString const & ObjectTemplateList::getDefaultObjectTemplateName()
 {
 	return getObjectTemplateListImplementation().getDefaultObjectTemplateName();

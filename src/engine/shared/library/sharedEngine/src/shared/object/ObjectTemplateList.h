@@ -34,6 +34,8 @@ public:
 	};
 
 	static void install();
+	// False where the engine was set up without its object systems.
+	static bool isInstalled();
 
 	// "object/defaultobject.obt".
 	static CrcString const & getDefaultObjectTemplateName();

@@ -62,11 +62,8 @@ ResourceList::AutoFetch::AutoFetch(CrcString const & name, ResourceList const * 
 	// learns of a resource once it is made.
 	if (list)
 	{
-		for (int i = 0; i < stack.top; ++i)
-		{
-			LoadingEntry const & entry = stack.entries[i];
-			FATAL(entry.list == list && entry.name == name, ("ResourceList::AutoFetch: %s refers back to itself through %s: %s", name.getString(), list->getName(), describeLoadingCycle(stack, i, name).c_str()));
-		}
+		std::string const cycle = describeCycle(name, list);
+		FATAL(!cycle.empty(), ("ResourceList::AutoFetch: %s refers back to itself through %s: %s", name.getString(), list->getName(), cycle.c_str()));
 	}
 
 	LoadingEntry & entry = stack.entries[stack.top];
@@ -99,6 +96,18 @@ int ResourceList::AutoFetch::getDepth()
 int ResourceList::AutoFetch::getMaximumDepth()
 {
 	return ms_maximumNumberOfFileNames;
+}
+
+std::string ResourceList::AutoFetch::describeCycle(CrcString const & name, ResourceList const * const list)
+{
+	LoadingStack const & stack = getLoadingStack();
+	for (int i = 0; i < stack.top; ++i)
+	{
+		LoadingEntry const & entry = stack.entries[i];
+		if (entry.list == list && entry.name == name)
+			return describeLoadingCycle(stack, i, name);
+	}
+	return std::string();
 }
 
 void ResourceList::install()

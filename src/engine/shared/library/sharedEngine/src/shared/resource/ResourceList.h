@@ -31,6 +31,10 @@ public:
 		static CrcString const & getCurrentFileName();
 		static int getDepth();
 		static int getMaximumDepth();
+		// The chain ("a -> b -> a") that loading the name through the list would close, or
+		// empty: the same check without the report, for a loader that can go on without the
+		// resource.
+		static std::string describeCycle(CrcString const & name, ResourceList const * list);
 	};
 
 	static void install();

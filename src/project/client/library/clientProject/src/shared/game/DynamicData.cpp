@@ -5,11 +5,12 @@
 #include "shared/game/SocialManager.h"
 #include "shared/window/GameWindow.h"
 #include "shared/window/standIn/ClientGameServerWindow.h"
-#include "shared/window/standIn/CutsceneWindow.h"
 
 #include "shared/core/CameraTable.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/cutscene/Cutscene.h"
+#include "shared/cutscene/CutsceneEvents.h"
+#include "shared/cutscene/CutsceneWindow.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/userInterface/UiParameterTable.h"
 
@@ -628,7 +629,7 @@ void DynamicData::onShowStatusWindow(std::string const & page, std::string const
 
 std::shared_ptr<Object> DynamicData::answerGetPlayer() { return m_player; }
 std::shared_ptr<Object> DynamicData::answerGetObjectById(uint32 const id) { return getObjectById(id); }
-std::shared_ptr<CollisionData const> DynamicData::answerGetCollision() { return m_collision; }
+std::shared_ptr<Collision const> DynamicData::answerGetCollision() { return m_collision; }
 std::shared_ptr<DungeonTemplate const> DynamicData::answerGetDungeonTemplate() { return m_dungeonTemplate; }
 bool DynamicData::answerHasZoneFlag(uint32 const flag) { return hasZoneFlag(flag); }
 UniqueId const * DynamicData::answerGetAccountId() { return &m_accountId; }
@@ -826,7 +827,7 @@ void DynamicData::setPlatinumTotals(uint32 const received, uint32 const spent)
 	m_platinumTotalSpent = spent;
 }
 
-void DynamicData::setCollision(std::shared_ptr<CollisionData const> const & collision) { m_collision = collision; }
+void DynamicData::setCollision(std::shared_ptr<Collision> const & collision) { m_collision = collision; }
 
 void DynamicData::setZoneFlags(std::vector<uint32> const & sortedFlags)
 {

@@ -32,7 +32,7 @@
 #include <utility>
 #include <vector>
 
-class CollisionData;
+class Collision;
 class Cutscene;
 class DestroyObjectMessage;
 class GameInstanceInfo;
@@ -435,7 +435,7 @@ protected:
 	void setDungeon(DungeonTable::Dungeon const * dungeon);
 	void setAccountFlags(std::vector<uint32> const & sortedFlags);
 	void setPlatinumTotals(uint32 received, uint32 spent);
-	void setCollision(std::shared_ptr<CollisionData const> const & collision);
+	void setCollision(std::shared_ptr<Collision> const & collision);
 	void setZoneFlags(std::vector<uint32> const & sortedFlags);
 	void setCameraPlacement(float yaw, float pitch, Vector const & offset, float fieldOfView);
 	// The zone's colour for minimap lines made from now on; the opacity stays.
@@ -445,7 +445,7 @@ protected:
 	void setChatLimits(int visible, int scrollback);
 	// Empties both lists and builds them from the collision's boundaries, revealed at once
 	// in a town.
-	void buildMinimap(CollisionData const & collision, bool revealed);
+	void buildMinimap(Collision const & collision, bool revealed);
 	// Moves every hidden line within the reveal radius of the position to the revealed ones.
 	void revealMinimap(Vector const & position_w);
 
@@ -494,7 +494,7 @@ private:
 	void onShowStatusWindow(std::string const & page, std::string const & subPage, CrcString const & target, int32 value);
 	std::shared_ptr<Object> answerGetPlayer();
 	std::shared_ptr<Object> answerGetObjectById(uint32 id);
-	std::shared_ptr<CollisionData const> answerGetCollision();
+	std::shared_ptr<Collision const> answerGetCollision();
 	std::shared_ptr<DungeonTemplate const> answerGetDungeonTemplate();
 	bool answerHasZoneFlag(uint32 flag);
 	// Player object.
@@ -562,7 +562,7 @@ private:
 	Vector m_cameraOffset;
 	UniqueId m_zoneInstanceId;
 	std::shared_ptr<Object> m_player;
-	std::shared_ptr<CollisionData const> m_collision;
+	std::shared_ptr<Collision> m_collision;
 	ObjectsById m_objectsById;
 	uint32 m_characterSlotCount;
 	int32 m_stashSlotsMaximum;

@@ -76,7 +76,7 @@ MinimapBuilder::MinimapBuilder(DynamicData::MinimapSegments & segments, PackedAr
 {
 }
 
-void MinimapBuilder::reserve(int32 const count)
+void MinimapBuilder::beginSegments(int const count)
 {
 	if (count > 0)
 		m_segments.reserve(m_segments.size() + static_cast<size_t>(count));

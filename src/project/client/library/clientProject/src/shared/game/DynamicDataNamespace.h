@@ -72,7 +72,7 @@ namespace DynamicDataNamespace
 	public:
 		MinimapBuilder(DynamicData::MinimapSegments & segments, PackedArgb const & color);
 
-		void reserve(int32 count) override;
+		void beginSegments(int count) override;
 		void visitSegment(Vector2d const & a, Vector2d const & b) override;
 
 	private:

@@ -147,18 +147,13 @@ void DynamicData::addSystemMessage(std::string const & text, float const seconds
 void DynamicData::updateCameraFlags(float const elapsedSeconds)
 {
 	CameraFlags const previous = m_cameraFlags;
-	m_cameraFlags = CameraFlags();
+	m_cameraFlags.clear();
 	// The stand-in graphics' camera is a plain object, which no camera modifier moves.
 	if (Camera * const camera = dynamic_cast<Camera *>(getCamera().get()))
 		m_clientDataInterface->alterCameraModifiers(*camera, m_cameraFlags, m_sessionContext, elapsedSeconds);
-	bool changed = false;
-	for (int index = 0; index < 4; ++index)
-	{
-		if (m_cutscene && !m_cameraFlags.flags[index])
-			m_cameraFlags.flags[index] = m_cutscene->getCameraFlag(index);
-		changed = changed || m_cameraFlags.flags[index] != previous.flags[index];
-	}
-	if (changed)
+	if (m_cutscene)
+		m_cameraFlags.merge(m_cutscene->getCameraFlags());
+	if (m_cameraFlags != previous)
 		CameraFlagsChangedEvent::fire(*m_sessionContext, m_cameraFlags, previous);
 }
 

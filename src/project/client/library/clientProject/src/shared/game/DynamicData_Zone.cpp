@@ -339,12 +339,12 @@ void DynamicData::setMinimapRgb(PackedArgb const color)
 	m_minimapColor = PackedArgb(m_minimapColor.getA(), color.getR(), color.getG(), color.getB());
 }
 
-void DynamicData::buildMinimap(CollisionData const & collision, bool const revealed)
+void DynamicData::buildMinimap(Collision const & collision, bool const revealed)
 {
 	m_hiddenMinimapSegments.clear();
 	m_revealedMinimapSegments.clear();
 	DynamicDataNamespace::MinimapBuilder builder(revealed ? m_revealedMinimapSegments : m_hiddenMinimapSegments, m_minimapColor);
-	Collision::visitBoundaries(collision, builder);
+	collision.visitBoundarySegments(builder);
 }
 
 void DynamicData::revealMinimap(Vector const & position_w)

@@ -220,7 +220,7 @@ public:
 	virtual PackedArgb getClearColor() const = 0;
 	virtual Fog const & getFog() const = 0;
 	virtual CrcString const & getShadowShaderName() const = 0;
-	virtual std::shared_ptr<CollisionData const> getCollision() const = 0;
+	virtual std::shared_ptr<Collision> getCollision() const = 0;
 	// Objects at their piece positions.
 	virtual std::vector<std::shared_ptr<Object>> createPieceObjects() const = 0;
 	virtual std::vector<std::shared_ptr<Object>> createEnvironmentObjects() const = 0;

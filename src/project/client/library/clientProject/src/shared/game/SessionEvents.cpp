@@ -47,8 +47,6 @@ SESSION_EVENT(ZoneSetupEvent, CrcString const &, uint32, UniqueId const &, bool,
 SESSION_EVENT(ZoneStatusEvent, uint32, std::map<CrcString, int32> const &, std::vector<PlayerStatus> const &)
 SESSION_EVENT(ZoneCompletedEvent)
 SESSION_EVENT(CutsceneEvent, CrcString const &)
-SESSION_EVENT(CutsceneStartEvent, std::shared_ptr<Cutscene const> const &)
-SESSION_EVENT(CutsceneStopEvent, Cutscene const &)
 
 SESSION_EVENT(AddAccountFlagsEvent, std::vector<uint32> const &)
 SESSION_EVENT(RemoveAccountFlagsEvent, std::vector<uint32> const &)
@@ -181,9 +179,7 @@ void CreateObjectEvent::fire(EventContextOwner & owner, uint32 const networkId, 
 void DestroyObjectEvent::fire(EventContextOwner & owner, DestroyObjectMessage const & message) { get().fire(owner, message); }
 void DeleteCharacterResponseEvent::fire(EventContextOwner & owner, UniqueId const & characterId) { get().fire(owner, characterId); }
 void CutsceneEvent::fire(EventContextOwner & owner, CrcString const & cutsceneName) { get().fire(owner, cutsceneName); }
-void CutsceneStartEvent::fire(EventContextOwner & owner, std::shared_ptr<Cutscene const> const & cutscene) { get().fire(owner, cutscene); }
 void MissionSelectedEvent::fire(EventContextOwner & player, CrcString const & missionName) { get().fire(player, missionName); }
-void CutsceneStopEvent::fire(EventContextOwner & owner, Cutscene const & cutscene) { get().fire(owner, cutscene); }
 
 // ======================================================================
 

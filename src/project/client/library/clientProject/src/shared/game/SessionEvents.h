@@ -1,6 +1,7 @@
 #ifndef INCLUDED_SessionEvents_H
 #define INCLUDED_SessionEvents_H
 
+#include "shared/clientEffect/CameraFlags.h"
 #include "shared/collision/CollisionEvents.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
@@ -18,7 +19,6 @@
 #include <string>
 #include <vector>
 
-class Cutscene;
 class DestroyObjectMessage;
 class GameJoinResponseMessage;
 class JoinableDungeon;
@@ -40,12 +40,6 @@ class Object;
 // that fire and ask them. Each one is declared once here, so every subscriber and firer
 // agrees on its name and arguments. Queries that answer by reference carry a pointer, which
 // the helpers turn back into the asker's default when nobody answers.
-
-// The combined camera restrictions.
-struct CameraFlags
-{
-	bool flags[4] = {false, false, false, false};
-};
 
 // ----------------------------------------------------------------------
 // Events fired by the session model or through its helpers.
@@ -167,18 +161,6 @@ struct CutsceneEvent
 {
 	static EventType<CrcString const &> const & get();
 	static void fire(EventContextOwner & owner, CrcString const & cutsceneName);
-};
-
-struct CutsceneStartEvent
-{
-	static EventType<std::shared_ptr<Cutscene const> const &> const & get();
-	static void fire(EventContextOwner & owner, std::shared_ptr<Cutscene const> const & cutscene);
-};
-
-struct CutsceneStopEvent
-{
-	static EventType<Cutscene const &> const & get();
-	static void fire(EventContextOwner & owner, Cutscene const & cutscene);
 };
 
 // ----------------------------------------------------------------------

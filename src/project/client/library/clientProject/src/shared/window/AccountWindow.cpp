@@ -10,11 +10,11 @@
 #include "shared/window/AccountRecoverWindow.h"
 #include "shared/window/LoginHandshake.h"
 #include "shared/window/NotifyWindow.h"
-#include "shared/window/standIn/CutsceneWindow.h"
 
 #include "shared/AccountKind.h"
 #include "shared/message/CodeVersion.h"
 
+#include "shared/cutscene/CutsceneWindow.h"
 #include "shared/userInterface/UiPage.h"
 #include "shared/userInterface/UiPageList.h"
 

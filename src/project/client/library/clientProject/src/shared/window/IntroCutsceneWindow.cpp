@@ -4,7 +4,8 @@
 #include "shared/game/DynamicData.h"
 #include "shared/window/LoadWindow.h"
 #include "shared/window/NotifyWindow.h"
-#include "shared/window/standIn/CutsceneWindow.h"
+
+#include "shared/cutscene/CutsceneWindow.h"
 
 #include "shared/window/WindowEvent.h"
 #include "shared/window/WindowManager.h"

@@ -4,36 +4,182 @@
 #include "shared/core/Types.h"
 #include "shared/math/Vector2d.h"
 
+#include <memory>
 #include <vector>
 
-// A zone's collision geometry as far as the game reads it until the zone collision exists:
-// its boundary loops, each a run of ground points (x, z). The session model keeps the
-// zone's, answers "GetCollisionQuery" with it and fires "SetCollisionEvent"; the minimap,
-// the movement checks and the abilities read it through Collision and CollisionResolution.
-class CollisionData
-{
-public:
-	std::vector<std::vector<Vector2d>> boundaries;
-};
+class DataFileReadInterface;
+class DataFileWriteInterface;
+class Object;
 
+// The zone collision: polygons on the ground plane (a world point (x, y, z) is the collision
+// point (x, z)) whose edges are one-sided walls. Edge i of a polygon runs from corner i to
+// corner i + 1, the last back to corner 0; its open side is the side its normal (d.y, -d.x)
+// points to. A move that enters an edge from the open side is stopped; one from the closed side
+// passes. Movement queries with a radius r test each edge moved out to position + extrusion × r
+// of its two corners (the first corner's normal still deciding the side); line-of-sight and
+// clipping use the corners themselves. Every query walks the quadrant tree over all edges
+// (Collision::Quadrant), which is built again whenever the polygons are read or generated.
+//
+// A zone's collision is generated once from the collision meshes of its objects
+// (Collision::Generator), stored in its file as form "COLL", and shared by everyone who walks
+// the zone. While the debug flag "enabled" of "SharedProject/Collision" is off every query
+// answers free and leaves the requested end point.
+//
+// File: form "COLL" > form "0001" > form "POLY" { chunk "DATA" {int16 polygon count}, per
+// polygon chunk "POLY" {int16 corner count, per corner six floats: position, extrusion and edge
+// normal} }, chunk "POV " {int16 count, per point int16 polygon, int16 corner}, chunk "VISG"
+// {int32 count, per connection int16 from, int16 to, float distance}, optional chunk "ERRS"
+// {four floats per error segment, up to the chunk's end}. Counts are 16-bit: a collision that
+// exceeds them is not written.
 class Collision
 {
 public:
+	class Generator;
+	class Quadrant;
+
+	struct Corner
+	{
+		Vector2d position;
+		// Where the corner goes for unit distance when the wall moves out: the mitre of its two
+		// edges.
+		Vector2d extrusion;
+		// Unit normal of the edge that starts at this corner.
+		Vector2d edgeNormal;
+	};
+
+	typedef std::vector<Corner> Polygon;
+
+	struct VertexId
+	{
+		int32 polygon;
+		int32 corner;
+	};
+
+	// A blocked move: where it stopped, and the first corner of the edge that stopped it.
+	struct Hit
+	{
+		Vector2d point;
+		VertexId vertex;
+	};
+
+	// A link of the visibility graph between two points of visibility.
+	struct Connection
+	{
+		int16 from;
+		int16 to;
+		float distance;
+	};
+
+	struct Segment
+	{
+		float x1;
+		float y1;
+		float x2;
+		float y2;
+	};
+
 	class BoundarySegmentVisitor
 	{
 	public:
 		virtual ~BoundarySegmentVisitor();
-		virtual void reserve(int32 count) = 0;
-		virtual void visitSegment(Vector2d const & a, Vector2d const & b) = 0;
+		virtual void beginSegments(int count) = 0;
+		virtual void visitSegment(Vector2d const & start, Vector2d const & end) = 0;
 	};
 
-	// First reserves the total number of boundary points, then visits each loop of n points
-	// as its n segments, the last back to the first (a loop of one point gives one segment).
-	static void visitBoundaries(CollisionData const & collision, BoundarySegmentVisitor & visitor);
-	// The loops' edges are one-sided walls, open on the side of (d.y, -d.x) for an edge d: a
-	// segment that enters one from that side is cut. True, and result = to, when nothing cuts
-	// it; otherwise false with result the nearest crossing.
-	static bool clipSegment(CollisionData const & collision, Vector2d const & from, Vector2d const & to, Vector2d & result);
+	// The most polygons, corners of one polygon or points of visibility a file holds.
+	static constexpr int cms_maximumFileCount = 32767;
+
+	// Registers the debug flag and installs the answer of CollisionResolution::resolvePosition;
+	// "Collision" on the ExitChain undoes both.
+	static void install();
+	static bool isEnabled();
+
+	// Reads form "COLL" at the reader's position. Bad data, indices of points of visibility
+	// or connections that name nothing among them, raises FormatErrorException; an unknown
+	// version is fatal.
+	static std::shared_ptr<Collision> load(DataFileReadInterface & reader);
+	// The walls of the objects' floor meshes; the generator's warnings and error segments when
+	// the outline does not close.
+	static std::shared_ptr<Collision> generate(std::vector<std::shared_ptr<Object>> const & objects);
+
+	// Empty: no polygons and no tree; every move is free.
+	Collision();
+	~Collision();
+	Collision(Collision const &) = delete;
+	Collision & operator=(Collision const &) = delete;
+
+	// A deep copy with a tree of its own.
+	std::shared_ptr<Collision> clone() const;
+	// False, with a warning naming the count, and nothing written, when a count exceeds the file's.
+	bool write(DataFileWriteInterface & writer) const;
+	// Warns about saved errors, then about the first overlap of two polygons or else every
+	// acute corner; changes nothing.
+	void validate() const;
+
+	// True, with result = to, when a mover of that radius can go straight from from to to;
+	// otherwise false with result 0.01 on the open side of the nearest wall in the way. result
+	// may be to itself.
+	bool resolvePosition(Vector2d const & from, Vector2d const & to, Vector2d & result, float radius) const;
+	// Like resolvePosition, but a blocked move slides along the wall it met, as far as a
+	// second move query lets it.
+	void slidePosition(Vector2d const & from, Vector2d const & to, Vector2d & result, float radius) const;
+	// No wall stands between a and b, seen from either end.
+	bool canSee(Vector2d const & a, Vector2d const & b) const;
+	// True, with result = to, when no wall cuts the segment; otherwise false with result the
+	// nearest crossing.
+	bool clipSegment(Vector2d const & from, Vector2d const & to, Vector2d & result) const;
+	// Appends, for every edge of the tree nodes near the point, the point of the edge moved out
+	// by scale nearest to it, when nearer than distance.
+	void findSegmentsNear(Vector2d const & point, std::vector<Vector2d> & results, float scale, float distance) const;
+	// beginSegments with the number of corners, then every edge of every polygon in order.
+	void visitBoundarySegments(BoundarySegmentVisitor & visitor) const;
+
+	// Through the debug renderer, at height 0.
+	void drawEdges(float radius) const;
+	void drawQuadTree() const;
+	void drawPointsOfVisibility(float radius) const;
+	void drawVisibilityGraph(float radius) const;
+
+	std::vector<Polygon> const & getPolygons() const;
+	// Each one a corner of getPolygons().
+	std::vector<Corner const *> const & getPointsOfVisibility() const;
+	// The visibility graph's links, as made (sorted by from, then to).
+	std::vector<Connection> const & getConnections() const;
+	std::vector<Segment> const & getErrors() const;
+	// None for a collision made by the default constructor.
+	std::shared_ptr<Quadrant const> getQuadrant() const;
+
+private:
+	static void remove();
+
+	Corner const & getCorner(VertexId const & vertex) const;
+	// Every edge of every polygon, two entries an edge.
+	std::vector<VertexId> collectEdges() const;
+	void buildQuadrant();
+	// The move query: free, or hit.point (the end point on entry) shortened to the nearest
+	// crossing of the walls moved out by the radius.
+	bool findMoveHit(Vector2d const & from, Hit & hit, float radius) const;
+	// 0.01 off the hit on the open side of the wall that was hit.
+	Vector2d getOpenSidePoint(Hit const & hit) const;
+	// The polygon and corner a point of visibility refers to.
+	VertexId findVertex(Corner const * corner) const;
+	void read(DataFileReadInterface & reader);
+	// False, with a warning naming the count, when a count exceeds the file's.
+	bool fitsFile() const;
+
+	std::vector<Polygon> m_polygons;
+	std::shared_ptr<Quadrant> m_quadrant;
+	std::vector<Corner const *> m_pointsOfVisibility;
+	std::vector<Connection> m_connections;
+	std::vector<Segment> m_errors;
 };
+
+// ======================================================================
+
+// Inline: every wall query reads its corners through it.
+inline Collision::Corner const & Collision::getCorner(VertexId const & vertex) const
+{
+	return m_polygons[static_cast<size_t>(vertex.polygon)][static_cast<size_t>(vertex.corner)];
+}
 
 #endif

@@ -2,24 +2,24 @@
 
 #include "shared/collision/Collision.h"
 
-EventType<std::shared_ptr<CollisionData const> const &> const & SetCollisionEvent::get()
+EventType<std::shared_ptr<Collision> const &> const & SetCollisionEvent::get()
 {
-	static EventType<std::shared_ptr<CollisionData const> const &> const event("SetCollisionEvent");
+	static EventType<std::shared_ptr<Collision> const &> const event("SetCollisionEvent");
 	return event;
 }
 
-void SetCollisionEvent::fire(EventContextOwner & object, std::shared_ptr<CollisionData const> const & collision)
+void SetCollisionEvent::fire(EventContextOwner & object, std::shared_ptr<Collision> const & collision)
 {
 	get().fire(object, collision);
 }
 
-QueryType<std::shared_ptr<CollisionData const>> const & GetCollisionQuery::get()
+QueryType<std::shared_ptr<Collision const>> const & GetCollisionQuery::get()
 {
-	static QueryType<std::shared_ptr<CollisionData const>> const query("GetCollisionQuery");
+	static QueryType<std::shared_ptr<Collision const>> const query("GetCollisionQuery");
 	return query;
 }
 
-std::shared_ptr<CollisionData const> GetCollisionQuery::ask(EventContextOwner & owner)
+std::shared_ptr<Collision const> GetCollisionQuery::ask(EventContextOwner & owner)
 {
 	return get().ask(owner, nullptr);
 }

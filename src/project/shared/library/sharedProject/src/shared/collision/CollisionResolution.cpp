@@ -7,11 +7,11 @@ namespace CollisionResolutionNamespace
 {
 	CollisionResolution::Implementation * ms_collisionResolution = nullptr;
 
-	bool findStraightPath(CollisionData const & collision, Vector2d const & from, Vector2d const & to, MotionPath & path)
+	bool findStraightPath(Collision const & collision, Vector2d const & from, Vector2d const & to, MotionPath & path)
 	{
 		path.clear();
 		Vector2d clipped;
-		if (Collision::clipSegment(collision, from, to, clipped))
+		if (collision.clipSegment(from, to, clipped))
 			path.push_back(to);
 		return !path.empty();
 	}
@@ -21,7 +21,7 @@ using namespace CollisionResolutionNamespace;
 
 CollisionResolution::Implementation::~Implementation() = default;
 
-bool CollisionResolution::Implementation::findPath(CollisionData const & collision, Vector2d const & from, Vector2d const & to, MotionPath & path, float)
+bool CollisionResolution::Implementation::findPath(Collision const & collision, Vector2d const & from, Vector2d const & to, MotionPath & path, float)
 {
 	return findStraightPath(collision, from, to, path);
 }
@@ -31,7 +31,7 @@ void CollisionResolution::install(Implementation * const implementation)
 	ms_collisionResolution = implementation;
 }
 
-bool CollisionResolution::resolvePosition(CollisionData const & collision, Vector2d const & from, Vector2d const & to, Vector2d & resolved, float const radius)
+bool CollisionResolution::resolvePosition(Collision const & collision, Vector2d const & from, Vector2d const & to, Vector2d & resolved, float const radius)
 {
 	if (ms_collisionResolution)
 		return ms_collisionResolution->resolvePosition(collision, from, to, resolved, radius);
@@ -39,7 +39,7 @@ bool CollisionResolution::resolvePosition(CollisionData const & collision, Vecto
 	return true;
 }
 
-bool CollisionResolution::findPath(CollisionData const & collision, Vector2d const & from, Vector2d const & to, MotionPath & path, float const radius)
+bool CollisionResolution::findPath(Collision const & collision, Vector2d const & from, Vector2d const & to, MotionPath & path, float const radius)
 {
 	if (ms_collisionResolution)
 		return ms_collisionResolution->findPath(collision, from, to, path, radius);

@@ -3,15 +3,16 @@
 
 #include "shared/motion/MotionEvents.h"
 
-class CollisionData;
+class Collision;
 class Vector2d;
 
 // Where a mover with a radius may go over a zone's collision: whether a point can be reached
 // in a straight line (and where it stops when it cannot), and a walking path around the
-// walls. Both are answered by the installed implementation. Without one no position is
-// corrected, and a path is the straight line: the end point alone when Collision::clipSegment
-// finds the line clear, else none. An installed implementation is not owned: whoever installs
-// it takes it out again before it dies.
+// walls. Both are answered by the installed implementation; Collision::install installs the
+// collision's own answer of the first. Without one no position is corrected, and a path is
+// the straight line: the end point alone when Collision::clipSegment finds the line clear,
+// else none. An installed implementation is not owned: whoever installs it takes it out again
+// before it dies.
 class CollisionResolution
 {
 public:
@@ -19,18 +20,18 @@ public:
 	{
 	public:
 		virtual ~Implementation();
-		virtual bool resolvePosition(CollisionData const & collision, Vector2d const & from, Vector2d const & to, Vector2d & resolved, float radius) = 0;
+		virtual bool resolvePosition(Collision const & collision, Vector2d const & from, Vector2d const & to, Vector2d & resolved, float radius) = 0;
 		// The straight line, unless a subclass finds paths around the walls.
-		virtual bool findPath(CollisionData const & collision, Vector2d const & from, Vector2d const & to, MotionPath & path, float radius);
+		virtual bool findPath(Collision const & collision, Vector2d const & from, Vector2d const & to, MotionPath & path, float radius);
 	};
 
 	static void install(Implementation * implementation);
 	// True, with resolved = to, when the move is allowed; otherwise false with resolved the
 	// corrected position. resolved may be to itself.
-	static bool resolvePosition(CollisionData const & collision, Vector2d const & from, Vector2d const & to, Vector2d & resolved, float radius);
+	static bool resolvePosition(Collision const & collision, Vector2d const & from, Vector2d const & to, Vector2d & resolved, float radius);
 	// Replaces path by the walking path from from to to; true when one was found (path not
 	// empty).
-	static bool findPath(CollisionData const & collision, Vector2d const & from, Vector2d const & to, MotionPath & path, float radius);
+	static bool findPath(Collision const & collision, Vector2d const & from, Vector2d const & to, MotionPath & path, float radius);
 };
 
 #endif

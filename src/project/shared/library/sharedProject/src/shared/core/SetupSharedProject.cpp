@@ -35,6 +35,8 @@
 #include "shared/bark/BarkTemplateList.h"
 #include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
 #include "shared/cluster/ClusterTable.h"
+#include "shared/collision/Collision.h"
+#include "shared/collision/CollisionQuadrant.h"
 #include "shared/contentEvent/ContentEventTable.h"
 #include "shared/conversation/ConversationPropertyTemplate.h"
 #include "shared/core/GameEventTable.h"
@@ -166,8 +168,8 @@ namespace SetupSharedProjectNamespace
 		{"CharacterOptionTable", &CharacterOptionTable::install},
 		{"ClassTable", &ClassTable::install},
 		{"ClusterTable", &ClusterTable::install},
-		{"Collision", nullptr},
-		{"Collision::Quadrant", nullptr},
+		{"Collision", &Collision::install},
+		{"Collision::Quadrant", &Collision::Quadrant::install},
 		{"ContentFilter", &ContentFilter::install},
 		{"CraftingProfessionList", nullptr},
 		{"DailyRewardTable", nullptr},

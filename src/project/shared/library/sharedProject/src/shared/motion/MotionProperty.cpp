@@ -309,7 +309,7 @@ bool MotionProperty::getFacingTarget(Vector &) const
 	return false;
 }
 
-void MotionProperty::onCollisionChanging(std::shared_ptr<CollisionData const> const &)
+void MotionProperty::onCollisionChanging(std::shared_ptr<Collision> const &)
 {
 }
 
@@ -339,7 +339,7 @@ void MotionProperty::onFreeze(Vector2d const & position, Vector2d const & facing
 		setMotionPath(MotionPath(1, position), facingPoint);
 }
 
-void MotionProperty::onSetCollision(std::shared_ptr<CollisionData const> const & collision)
+void MotionProperty::onSetCollision(std::shared_ptr<Collision> const & collision)
 {
 	onCollisionChanging(collision);
 	m_collision = collision;

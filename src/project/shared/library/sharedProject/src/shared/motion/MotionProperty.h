@@ -11,7 +11,7 @@
 
 #include <memory>
 
-class CollisionData;
+class Collision;
 class MotionPropertyTemplate;
 
 // Moves its owner over the ground plane (x, z; a position written from a ground point has
@@ -82,14 +82,14 @@ protected:
 	virtual void onMotionPathSet(MotionPath const & path);
 	// True when the owner should face the point written to facingTarget.
 	virtual bool getFacingTarget(Vector & facingTarget) const;
-	virtual void onCollisionChanging(std::shared_ptr<CollisionData const> const & collision);
+	virtual void onCollisionChanging(std::shared_ptr<Collision> const & collision);
 	virtual void onCollisionChanged();
 	virtual void onExternalVelocityAdded(Vector const & externalVelocity, Vector const & externalFacingDirection);
 
 private:
 	void onAddExternalVelocity(Vector const & velocity, Vector const & facingDirection);
 	void onFreeze(Vector2d const & position, Vector2d const & facingPoint);
-	void onSetCollision(std::shared_ptr<CollisionData const> const & collision);
+	void onSetCollision(std::shared_ptr<Collision> const & collision);
 	void onSetExternalVelocity(Vector const & velocity);
 	void onSetMotionPath(MotionPath const & path, Vector2d const & facingPoint);
 	void onSetSpeedMultiplier(float multiplier);
@@ -115,7 +115,7 @@ private:
 	Vector m_externalFacingDirection;
 	float m_chargeSpeed;
 	bool m_moving;
-	std::shared_ptr<CollisionData const> m_collision;
+	std::shared_ptr<Collision const> m_collision;
 	MotionPath m_motionPath;
 	float m_speedMultiplier;
 	float m_turnRateMultiplier;

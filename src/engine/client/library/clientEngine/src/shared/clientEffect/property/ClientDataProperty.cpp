@@ -1,5 +1,6 @@
 #include "shared/clientEffect/property/ClientDataProperty.h"
 
+#include "shared/clientEffect/CameraModifier.h"
 #include "shared/graphics/GraphicsWorld.h"
 
 #include "shared/core/Crc.h"
@@ -31,8 +32,9 @@ void ClientDataProperty::ClientDataInterface::addCameraModifier(std::shared_ptr<
 	m_cameraModifiers.push_back(modifier);
 }
 
-void ClientDataProperty::ClientDataInterface::alterCameraModifiers(Camera & /*camera*/, CameraFlags & /*flags*/, std::shared_ptr<EventContextOwner> const & /*owner*/, float /*elapsedSeconds*/)
+void ClientDataProperty::ClientDataInterface::alterCameraModifiers(Camera & camera, CameraFlags & flags, std::shared_ptr<EventContextOwner> const & owner, float const elapsedSeconds)
 {
+	CameraModifier::alterList(m_cameraModifiers, camera, flags, owner, elapsedSeconds);
 }
 
 // ======================================================================

@@ -54,8 +54,8 @@ public:
 		// Appended to the list that alterCameraModifiers runs.
 		void addCameraModifier(std::shared_ptr<CameraModifier> const & modifier);
 		// The owner of the source calls it once per frame with the frame's cleared flags; the
-		// modifiers are altered on the camera in their order, firing their events on the
-		// owner given. No kind of modifier exists yet, so the list stays as it is.
+		// modifiers are altered on the camera in their order (CameraModifier::alterList),
+		// firing their events on the owner given, and those that end are dropped.
 		void alterCameraModifiers(Camera & camera, CameraFlags & flags, std::shared_ptr<EventContextOwner> const & owner, float elapsedSeconds);
 
 	private:

@@ -6,6 +6,8 @@
 
 #include "shared/clientEffect/PlayClientEffectEventEvent.h"
 #include "shared/core/GameSettings.h"
+#include "shared/cutscene/CutsceneEvents.h"
+#include "shared/cutscene/CutsceneWindow.h"
 #include "shared/event/EventContext.h"
 #include "shared/game/DynamicData.h"
 #include "shared/game/InventoryProperty.h"
@@ -24,7 +26,6 @@
 #include "shared/player/CharacterCreationTable.h"
 #include "shared/skeletalAnimation/AnimationStateHierarchy.h"
 #include "shared/window/WindowEvent.h"
-#include "shared/window/standIn/CutsceneWindow.h"
 #include "shared/world/World.h"
 #include "shared/world/WorldObjectNotification.h"
 

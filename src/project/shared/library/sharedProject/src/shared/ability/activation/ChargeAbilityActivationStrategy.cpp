@@ -58,7 +58,7 @@ Vector ChargeAbilityActivationStrategy::getDefaultTargetPosition() const
 	std::shared_ptr<Object> const targetObject = getTargetObject();
 	float const range = getAbilityTemplate() ? getAbilityTemplate()->getRange() : 0.0f;
 	Vector2d candidate = chargeGroundPoint(targetObject ? targetObject->getPosition_w() : transform.getPosition() + transform.getAxisK() * range);
-	std::shared_ptr<CollisionData const> const collision = GetCollisionQuery::ask(caster);
+	std::shared_ptr<Collision const> const collision = GetCollisionQuery::ask(caster);
 	if (collision)
 		CollisionResolution::resolvePosition(*collision, chargeGroundPoint(transform.getPosition()), candidate, candidate, GetCollisionRadiusQuery::query(caster, 0.0f));
 	return Vector(candidate.x, 0.0f, candidate.y);
@@ -73,7 +73,7 @@ void ChargeAbilityActivationStrategy::onActivate()
 	Vector2d const target = chargeGroundPoint(getTargetPosition());
 	Vector2d const start = chargeGroundPoint(getTransform().getPosition());
 	float const radius = GetCollisionRadiusQuery::query(caster, 0.0f);
-	std::shared_ptr<CollisionData const> const collision = GetCollisionQuery::ask(caster);
+	std::shared_ptr<Collision const> const collision = GetCollisionQuery::ask(caster);
 
 	// Short of a target object by the template's distance, along the line from the start.
 	Vector2d destination = target;

@@ -74,9 +74,9 @@ void ProjectileAbilityActivationStrategy::launch()
 	{
 		float const range = abilityTemplate ? abilityTemplate->getRange() : 0.0f;
 		destination = targetObject ? targetObject->getPosition_w() : source + transform.getAxisK() * range;
-		std::shared_ptr<CollisionData const> const collision = GetCollisionQuery::ask(getCaster());
+		std::shared_ptr<Collision const> const collision = GetCollisionQuery::ask(getCaster());
 		Vector2d cut;
-		if (collision && !Collision::clipSegment(*collision, Vector2d(source.x, source.z), Vector2d(destination.x, destination.z), cut))
+		if (collision && !collision->clipSegment(Vector2d(source.x, source.z), Vector2d(destination.x, destination.z), cut))
 		{
 			destination.x = cut.x;
 			destination.z = cut.y;

@@ -1,0 +1,64 @@
+#ifndef INCLUDED_ClientEffectFiles_H
+#define INCLUDED_ClientEffectFiles_H
+
+#include "clientTestSupport/RecordingClientEffectKinds.h"
+#include "testSupport/DataFileBuilder.h"
+
+#include <string>
+#include <vector>
+
+// Client-effect files (".cef") written by hand from their layout, with the recording kinds'
+// class names unless a test names others:
+//
+//   ClientEffectFiles::Effect effect;
+//   effect.looping = true;
+//   effect.tracks = {{"glow", {{"fade", 0.0f, 2.0f}}}};
+//   kit.writeFile("clienteffect/glow.cef", ClientEffectFiles::makeFile(effect).toIff());
+namespace ClientEffectFiles
+{
+	struct Modifier
+	{
+		std::string name;
+		float start = 0.0f;
+		float end = 0.0f;
+		bool singleShot = false;
+		bool localPlayer = false;
+		std::string className = RecordingClientEffectKinds::cms_modifierName;
+	};
+
+	struct Track
+	{
+		std::string name;
+		std::vector<Modifier> modifiers;
+		std::string className = RecordingClientEffectKinds::cms_templateName;
+		// The modifier count written; the number of modifiers when negative.
+		long long count = -1;
+	};
+
+	struct Effect
+	{
+		std::vector<Track> tracks;
+		bool looping = false;
+		bool killImmediately = false;
+		bool oncePerSession = false;
+		bool oncePerZoneEntry = false;
+		std::string version = "0004";
+		std::string referenceObjectTemplate = "object/defaultobject.obt";
+		std::string decalGroup = "decal_test";
+		// An empty "DFLT" property template embedded in the object part.
+		bool propertyTemplate = false;
+		// The object part's child objects, by object-template name.
+		std::vector<std::string> children;
+	};
+
+	// FORM "SETO" > CHUNK "0001", with the default colours.
+	void addTrackObject(DataFileBuilder & file, std::string const & name, std::string const & callback = std::string());
+	// FORM "SFXM".
+	void addModifier(DataFileBuilder & file, Modifier const & modifier);
+	// FORM "STMP", its modifier track's entries as listed.
+	void addTemplate(DataFileBuilder & file, Track const & track);
+	// FORM "CLEF".
+	DataFileBuilder makeFile(Effect const & effect);
+}
+
+#endif

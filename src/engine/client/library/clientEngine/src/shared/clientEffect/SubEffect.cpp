@@ -1,0 +1,62 @@
+#include "shared/clientEffect/SubEffect.h"
+
+SubEffect::SubEffect(SubEffectTemplate const & subEffectTemplate) :
+	m_template(subEffectTemplate),
+	m_updateStamp(0),
+	m_appliedModifiers(),
+	m_stopped(false)
+{
+}
+
+SubEffect::~SubEffect() = default;
+
+bool SubEffect::isFinished() const
+{
+	return m_stopped;
+}
+
+void SubEffect::onRemove(ClientEffectObject & /*effect*/)
+{
+}
+
+void SubEffect::onStop()
+{
+}
+
+void SubEffect::stop()
+{
+	if (m_stopped)
+		return;
+	m_stopped = true;
+	onStop();
+}
+
+bool SubEffect::isStopped() const
+{
+	return m_stopped;
+}
+
+SubEffectTemplate const & SubEffect::getTemplate() const
+{
+	return m_template;
+}
+
+int32 SubEffect::getUpdateStamp() const
+{
+	return m_updateStamp;
+}
+
+void SubEffect::setUpdateStamp(int32 const updateStamp)
+{
+	m_updateStamp = updateStamp;
+}
+
+bool SubEffect::hasModifier(SubEffectModifier const * const modifier) const
+{
+	return m_appliedModifiers.count(modifier) != 0;
+}
+
+bool SubEffect::markModifierApplied(SubEffectModifier const * const modifier)
+{
+	return m_appliedModifiers.insert(modifier).second;
+}

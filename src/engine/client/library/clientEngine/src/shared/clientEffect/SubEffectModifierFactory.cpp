@@ -1,0 +1,3 @@
+#include "shared/clientEffect/SubEffectModifierFactory.h"
+
+char const * const SubEffectModifierFactoryNamespace::ms_factoryName = "SubEffectModifier";

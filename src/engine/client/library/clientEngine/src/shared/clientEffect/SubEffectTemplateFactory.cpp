@@ -1,0 +1,3 @@
+#include "shared/clientEffect/SubEffectTemplateFactory.h"
+
+char const * const SubEffectTemplateFactoryNamespace::ms_factoryName = "SubEffectTemplate";

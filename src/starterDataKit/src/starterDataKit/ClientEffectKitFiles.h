@@ -1,0 +1,17 @@
+#ifndef INCLUDED_ClientEffectKitFiles_H
+#define INCLUDED_ClientEffectKitFiles_H
+
+#include <string>
+
+// The client effects' file of the starter data kit: the default effect, which stands in for
+// every missing ".cef": version "0004", an empty object part, the template's default switches
+// and no sub-effect. Its bytes are those the effect template's own save writes for a new
+// template (the client engine's tests hold the two together).
+namespace ClientEffectKitFiles
+{
+	char const * const cms_defaultClientEffectName = "clienteffect/defaultclienteffect.cef";
+
+	std::string makeDefaultClientEffect();
+}
+
+#endif
