@@ -87,6 +87,43 @@ namespace SharedGameKitFilesNamespace
 	}
 }
 
+namespace SharedGameKitFilesNamespace
+{
+	// An ability effect of version "0017" without category, statistics or actions.
+	std::string makeAbilityEffect(float const duration, char const * const stackType)
+	{
+		return StarterDataKit::makeDataFile([duration, stackType](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("_AET"));
+			writer.insertForm(makeTag("0017"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString("", "Category");
+			writer.writeFloat(duration, "Duration");
+			writer.writeFloat(0.0f, "TickDuration");
+			writer.writeFloat(-1.0f, "Damage Until Cancel (-1 = never)");
+			writer.writeString(stackType, "StackType");
+			writer.writeBool(false, "Display Hud Icon");
+			writer.writeBool(false, "Server Only");
+			writer.writeString("PT_noPersist", "PersistType");
+			writer.writeBool(false, "Use Target As Caster");
+			writer.writeString("", "Icon");
+			writer.writeString("", "ClientEffectObjectTemplate");
+			for (char const * const multiplier : {"ArmorMultiplier", "DamageMultiplier", "ExperienceMultiplier", "LootRerollChance", "SpeedMultiplier"})
+				writer.writeFloat(0.0f, multiplier);
+			writer.exitChunk();
+			writer.insertForm(makeTag("STAT"));
+			writeEmptyChunk(writer, makeTag("0002"));
+			writer.exitForm();
+			for (Tag const list : {makeTag("AOAV"), makeTag("ROAV"), makeTag("POAV"), makeTag("AAAV"), makeTag("RAAV"), makeTag("PAAV")})
+			{
+				writer.insertForm(list);
+				writer.exitForm();
+			}
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+}
+
 using namespace SharedGameKitFilesNamespace;
 
 std::string SharedGameKitFiles::makeConfiguration()
@@ -741,4 +778,34 @@ std::string SharedGameKitFiles::makeAbilityTimerTable()
 		writer.exitChunk();
 		writer.exitForm();
 	});
+}
+
+std::string SharedGameKitFiles::makeDefaultAbilityEffect()
+{
+	return makeAbilityEffect(0.0f, "ST_addAlways");
+}
+
+std::string SharedGameKitFiles::makeChooseTeamAbilityEffect()
+{
+	return makeAbilityEffect(-1.0f, "ST_replaceIfExistsByName");
+}
+
+std::string SharedGameKitFiles::makeCombatAbilityEffect()
+{
+	return makeAbilityEffect(5.0f, "ST_replaceIfExistsByName");
+}
+
+std::string SharedGameKitFiles::makeDeathAbilityEffect()
+{
+	return makeAbilityEffect(-1.0f, "ST_ignoreIfExistsByName");
+}
+
+std::string SharedGameKitFiles::makeReviveAbilityEffect()
+{
+	return makeAbilityEffect(3.0f, "ST_replaceIfExistsByName");
+}
+
+std::string SharedGameKitFiles::makeRevengeAbilityEffect()
+{
+	return makeAbilityEffect(10.0f, "ST_replaceIfExistsByName");
 }

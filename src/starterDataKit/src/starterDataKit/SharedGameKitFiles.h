@@ -58,6 +58,12 @@ namespace SharedGameKitFiles
 	char const * const cms_usableConditionCategoryTableName = "system/usable_condition_category_table.xml";
 	char const * const cms_abilityEffectCategoryTableName = "system/abilityeffectcategory_table.xml";
 	char const * const cms_abilityTimerTableName = "system/abilitytimer_table.xml";
+	char const * const cms_defaultAbilityEffectName = "abilityeffect/default.aet";
+	char const * const cms_chooseTeamAbilityEffectName = "abilityeffect/system/chooseteam.aet";
+	char const * const cms_combatAbilityEffectName = "abilityeffect/system/combat.aet";
+	char const * const cms_deathAbilityEffectName = "abilityeffect/system/death.aet";
+	char const * const cms_reviveAbilityEffectName = "abilityeffect/system/revive.aet";
+	char const * const cms_revengeAbilityEffectName = "abilityeffect/system/revenge.aet";
 
 	std::string makeConfiguration();
 	// The same with one switch or number of the "DATA" chunk, by its value name, changed.
@@ -100,6 +106,14 @@ namespace SharedGameKitFiles
 	std::string makeUsableConditionCategoryTable();
 	std::string makeAbilityEffectCategoryTable();
 	std::string makeAbilityTimerTable();
+	// Ability effects without statistics or actions, each of its own duration and stacking:
+	// the death effect must be a file of its own, or the default would kill.
+	std::string makeDefaultAbilityEffect();
+	std::string makeChooseTeamAbilityEffect();
+	std::string makeCombatAbilityEffect();
+	std::string makeDeathAbilityEffect();
+	std::string makeReviveAbilityEffect();
+	std::string makeRevengeAbilityEffect();
 }
 
 #endif

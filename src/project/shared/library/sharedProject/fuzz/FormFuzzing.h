@@ -23,24 +23,31 @@ namespace FormFuzzing
 		}
 	}
 
-	// read (bytes, size) gives a shared pointer to the form's object, empty for none; write
-	// (object) its bytes; use (object) asks it what a caller would, before it is written.
-	template <typename Read, typename Write, typename Use>
-	void readUseAndWriteBack(void const * const data, size_t const size, Read const & read, Write const & write, Use const & use)
+	// read (bytes, size) gives a shared pointer to the form's object, empty for none, or for
+	// input that raised the readers' exceptions or fatal reports.
+	template <typename Read>
+	auto tryRead(void const * const data, size_t const size, Read const & read) -> decltype(read(data, size))
 	{
-		decltype(read(data, size)) first;
 		try
 		{
-			first = read(data, size);
+			return read(data, size);
 		}
 		catch (NonFatalException const &)
 		{
-			return;
+			return nullptr;
 		}
 		catch (FatalReport const &)
 		{
-			return;
+			return nullptr;
 		}
+	}
+
+	// read as above; write (object) its bytes; use (object) asks it what a caller would,
+	// before it is written.
+	template <typename Read, typename Write, typename Use>
+	void readUseAndWriteBack(void const * const data, size_t const size, Read const & read, Write const & write, Use const & use)
+	{
+		decltype(read(data, size)) const first = tryRead(data, size, read);
 		if (!first)
 			return;
 

@@ -16,6 +16,7 @@
 #include "clientTestSupport/ClientEffectFiles.h"
 #include "clientTestSupport/NullClientData.h"
 #include "clientTestSupport/RecordingClientEffectKinds.h"
+#include "testSupport/AbilityEffectFile.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -83,13 +84,13 @@ namespace ClientAbilityPresentationTestNamespace
 			m_onScene = true;
 		}
 
-		static std::shared_ptr<AbilityEffectTemplate> makeEffect(char const * const clientEffect, int32 const persistType, float const duration)
+		static std::shared_ptr<AbilityEffectTemplate const> makeEffect(char const * const clientEffect, char const * const persistType, float const duration)
 		{
-			std::shared_ptr<AbilityEffectTemplate> const effectTemplate = std::make_shared<AbilityEffectTemplate>(CrcString("abilityeffect/burn.aet"));
-			effectTemplate->setClientEffectObjectTemplate(CrcString(clientEffect));
-			effectTemplate->setPersistType(persistType);
-			effectTemplate->setDuration(duration);
-			return effectTemplate;
+			AbilityEffectFile file;
+			file.clientEffect = clientEffect;
+			file.persistType = persistType;
+			file.duration = duration;
+			return std::make_shared<AbilityEffectTemplate const>(CrcString("abilityeffect/burn.aet"), *file.open("abilityeffect/burn.aet"));
 		}
 
 		ScopedThrowingErrorHandler m_errors;
@@ -108,15 +109,15 @@ using namespace ClientAbilityPresentationTestNamespace;
 TEST_F(Fixture, anEffectShowsItsClientEffectOnlyOnADisplayedObjectAndItsRemovalTakesItAway)
 {
 	// No client effect named, or no scene showing the object: nothing is made or removed.
-	AbilityEffect plain(makeEffect("", AbilityEffectTemplate::PT_noPersist, 5.0f));
-	AbilityEffect glowing(makeEffect("clienteffect/glow.cef", AbilityEffectTemplate::PT_noPersist, 5.0f));
+	AbilityEffect plain(makeEffect("", "PT_noPersist", 5.0f), 0);
+	AbilityEffect glowing(makeEffect("clienteffect/glow.cef", "PT_noPersist", 5.0f), 0);
 	AbilityEffectInterface::onAbilityEffectAdded(*m_shown, glowing);
 	AbilityEffectInterface::onAbilityEffectRemoved(*m_shown, glowing);
 	showOnScene();
 	AbilityEffectInterface::onAbilityEffectAdded(*m_shown, plain);
 	AbilityEffectInterface::onAbilityEffectRemoved(*m_shown, plain);
 	EXPECT_TRUE(m_clientData->added.empty());
-	EXPECT_TRUE(glowing.getClientEffectObject().expired());
+	EXPECT_TRUE(!glowing.getClientEffectObject());
 
 	// Shown: attached to the object without owner or offset, in the world, and held weakly.
 	AbilityEffectInterface::onAbilityEffectAdded(*m_shown, glowing);
@@ -125,10 +126,10 @@ TEST_F(Fixture, anEffectShowsItsClientEffectOnlyOnADisplayedObjectAndItsRemovalT
 	std::shared_ptr<Object> const shownEffect = m_clientData->added[0];
 	EXPECT_TRUE(shownEffect->isInWorld());
 	EXPECT_EQ(GetClientDataInterfaceQuery::query(*shownEffect), m_clientData);
-	EXPECT_EQ(glowing.getClientEffectObject().lock(), shownEffect);
+	EXPECT_EQ(glowing.getClientEffectObject(), shownEffect);
 	AbilityEffectInterface::onAbilityEffectRemoved(*m_shown, glowing);
 	EXPECT_FALSE(shownEffect->isInWorld());
-	EXPECT_TRUE(glowing.getClientEffectObject().expired());
+	EXPECT_TRUE(!glowing.getClientEffectObject());
 
 	// A client effect that already ended changes nothing.
 	AbilityEffectInterface::onAbilityEffectAdded(*m_shown, glowing);
@@ -136,15 +137,23 @@ TEST_F(Fixture, anEffectShowsItsClientEffectOnlyOnADisplayedObjectAndItsRemovalT
 	m_clientData->added.back()->removeFromWorld();
 	m_clientData->added.pop_back();
 	AbilityEffectInterface::onAbilityEffectRemoved(*m_shown, glowing);
-	EXPECT_TRUE(glowing.getClientEffectObject().expired());
+	EXPECT_TRUE(!glowing.getClientEffectObject());
 	EXPECT_TRUE(m_log.empty());
+
+	// An effect destroyed without its removal takes its client effect with it.
+	{
+		AbilityEffect destroyed(makeEffect("clienteffect/glow.cef", "PT_noPersist", 5.0f), 0);
+		AbilityEffectInterface::onAbilityEffectAdded(*m_shown, destroyed);
+	}
+	ASSERT_EQ(m_clientData->added.size(), 2u);
+	EXPECT_FALSE(m_clientData->added[1]->isInWorld());
 }
 
 TEST_F(Fixture, effectsThatCountDownOnlyAgainstTheEnvironmentFreezeElsewhere)
 {
-	AbilityEffect pveOnly(makeEffect("", AbilityEffectTemplate::PT_persistCountDownPVEOnly, 10.0f));
-	AbilityEffect always(makeEffect("", AbilityEffectTemplate::PT_persistCountDownAlways, 10.0f));
-	AbilityEffect endless(makeEffect("", AbilityEffectTemplate::PT_persistCountDownAlways, -1.0f));
+	AbilityEffect pveOnly(makeEffect("", "PT_persistCountDownPVEOnly", 10.0f), 0);
+	AbilityEffect always(makeEffect("", "PT_persistCountDownAlways", 10.0f), 0);
+	AbilityEffect endless(makeEffect("", "PT_persistCountDownAlways", -1.0f), 0);
 
 	// As the effect property runs it: timers advance only while they run.
 	auto frame = [&](AbilityEffect & effect, float const seconds) {

@@ -17,6 +17,7 @@
 #include "shared/ability/AbilityEffect.h"
 #include "shared/ability/AbilityEffectInterface.h"
 #include "shared/ability/AbilityEffectTemplate.h"
+#include "shared/ability/AbilityEffectTemplateList.h"
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
@@ -43,6 +44,7 @@
 
 #include "starterDataKit/SharedGameKitFiles.h"
 
+#include "testSupport/AbilityEffectFile.h"
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/PlayerBaselines.h"
 #include "testSupport/TestDataKit.h"
@@ -195,6 +197,7 @@ namespace SessionTestKitNamespace
 		SharedGameConfig::install();
 		CharacterOptionTable::install();
 		AdvancementTableList::install();
+		AbilityEffectTemplateList::install();
 		PlayerProperty::install();
 		PlayerPropertyTemplate::install();
 		for (int i = first; i < ProjectInitializeChain::getNumberOfEntries(); ++i)
@@ -283,9 +286,10 @@ namespace SessionTestKitNamespace
 		{
 			for (std::string const & category : categories)
 			{
-				std::shared_ptr<AbilityEffectTemplate> const effectTemplate = std::make_shared<AbilityEffectTemplate>(CrcString(("abilityeffect/" + category + ".aet").c_str()));
-				effectTemplate->setCategory(CrcString(category.c_str()));
-				effects.push_back(std::make_shared<AbilityEffect>(effectTemplate));
+				std::string const name = "abilityeffect/" + category + ".aet";
+				AbilityEffectFile file;
+				file.category = category;
+				effects.push_back(std::make_shared<AbilityEffectTemplate const>(CrcString(name.c_str()), *file.open(name.c_str()))->createAbilityEffect(0));
 			}
 			return true;
 		}

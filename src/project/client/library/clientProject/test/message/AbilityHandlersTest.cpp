@@ -48,6 +48,8 @@ inline std::string text(int32 & value) { return std::to_string(value); }
 #include "shared/animation/HasAnimationStateModifierQuery.h"
 #include "shared/core/SharedGameConfig.h"
 
+#include "testSupport/AbilityEffectFile.h"
+
 #include <map>
 
 using namespace PlayerHandlersTestKitNamespace;
@@ -76,8 +78,11 @@ namespace AbilityHandlersTestNamespace
 		void SetUp() override
 		{
 			m_data.writeFile("object/mover.obt", SessionTestKitNamespace::objectTemplateFile({"PLAY", "MOTN"}));
-			for (char const * const name : {"ability/bolt.abt", "ability/echo.abt", "abilityeffect/burn.aet", "abilityeffect/system/death.aet"})
+			for (char const * const name : {"ability/bolt.abt", "ability/echo.abt"})
 				m_data.writeFile(name, "data");
+			// The effects are read when the player's set-up fetches the death effect.
+			for (char const * const name : {"abilityeffect/burn.aet", "abilityeffect/system/death.aet"})
+				m_data.writeFile(name, AbilityEffectFile().tree().toIff());
 			PlayerHandlersFixture::SetUp();
 			m_model->setPlayerId(9);
 			for (uint32 const id : {9u, 10u, 12u})

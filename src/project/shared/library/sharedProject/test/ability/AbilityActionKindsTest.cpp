@@ -151,6 +151,12 @@ TEST_F(AbilityActionTest, eachKindWritesItsNewestFormAndReadsItBackInIffAndXml)
 		EXPECT_STREQ(action->getName(), kind.name);
 		EXPECT_EQ(action->getTag(), tagFromText(kind.tag));
 		EXPECT_EQ(written(*action).toIff(), kind.form.toIff());
+		// A combo holds its effect template as read from that template's own file.
+		if (ComboAbilityAction const * const combo = dynamic_cast<ComboAbilityAction const *>(action.get()))
+		{
+			ASSERT_TRUE(combo->getTargetAbilityEffectTemplate());
+			EXPECT_EQ(combo->getTargetAbilityEffectTemplate()->getFileName().getStdString(), "abilityeffect/ignite.aet");
+		}
 		// The value names, which only the XML shows.
 		EXPECT_EQ(written(*action).toXml(), kind.form.toXml());
 
@@ -171,7 +177,6 @@ TEST_F(AbilityActionTest, eachKindWritesItsNewestFormAndReadsItBackInIffAndXml)
 		EXPECT_STREQ(fresh->getName(), kind.name);
 		EXPECT_EQ(AbilityActionFactory::createByName(kind.name)->getTag(), tagFromText(kind.tag));
 	}
-	EXPECT_EQ(m_effectTemplates.fetched, (std::vector<std::string>{"abilityeffect/ignite.aet", "abilityeffect/ignite.aet"}));
 	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings()[0];
 }
 

@@ -58,6 +58,18 @@ namespace AbilityActionTestKit
 		}
 	}
 
+	// Every kind of the set-up, the use-object kind included, over an installed engine, with
+	// what reading, validating and editing them reach: the categories as the start-up loads
+	// them and the client effect event kind. The fuzz targets read with these.
+	inline void installEveryKind()
+	{
+		AbilityEffectCategoryTable::install();
+		AbilityEffectCategoryTable::load();
+		PlayClientEffectEventObjectAction::install();
+		installSetUpKinds();
+		UseObjectAbilityAction::install();
+	}
+
 	// FORM "SFML" holding the node that the function adds at the tree's current level.
 	template <typename Node>
 	DataFileBuilder & addFormula(DataFileBuilder & tree, Node const & node)
@@ -187,24 +199,23 @@ namespace AbilityActionTestKit
 			DataFileBuilder categories;
 			categories.form("AECT").chunk("0000").str("frozen").str("burning").end().end();
 			m_kit.writeFile(AbilityEffectCategoryTable::cms_fileName, categories.toIff());
+			m_kit.writeFile("abilityeffect/ignite.aet", AbilityEffectFile().tree().toIff());
 			m_kit.installEngine();
 			AbilityEffectCategoryTable::install();
 			InitializeChain::run();
 			PlayClientEffectEventObjectAction::install();
 			installSetUpKinds();
 			UseObjectAbilityAction::install();
-			AbilityEffectTemplateList::install(&m_effectTemplates);
+			AbilityEffectTemplateList::install();
 		}
 
 		void TearDown() override
 		{
-			AbilityEffectTemplateList::install(nullptr);
 			ExitChain::run();
 		}
 
 		ScopedThrowingErrorHandler m_errors;
 		TestDataKit m_kit;
-		AbilityEffectTestKit::EffectTemplates m_effectTemplates;
 	};
 }
 

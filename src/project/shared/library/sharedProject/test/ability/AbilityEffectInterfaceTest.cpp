@@ -15,11 +15,6 @@ using namespace AbilityEffectTestKit;
 
 namespace AbilityEffectInterfaceTestNamespace
 {
-	std::shared_ptr<AbilityEffectTemplate const> makeTemplate(char const * const name)
-	{
-		return std::make_shared<AbilityEffectTemplate const>(CrcString(name));
-	}
-
 	class AbilityEffectInterfaceTest : public ::testing::Test
 	{
 	protected:
@@ -45,7 +40,7 @@ using namespace AbilityEffectInterfaceTestNamespace;
 
 TEST_F(AbilityEffectInterfaceTest, withoutAnImplementationEveryForwarderDoesNothingAndAnswersNothing)
 {
-	AbilityEffect effect(makeTemplate("abilityeffect/burn.aet"));
+	AbilityEffect effect(makeTemplate("abilityeffect/burn.aet"), 0);
 	EXPECT_FALSE(AbilityEffectInterface::getImplementation());
 	// No effect timer runs.
 	EXPECT_FALSE(AbilityEffectInterface::shouldAlterAbilityEffect(m_object, effect));
@@ -75,7 +70,7 @@ TEST_F(AbilityEffectInterfaceTest, theForwardersReachTheImplementationAndTheServ
 		bool shouldAlterAbilityEffect(Object &, AbilityEffect const &) override { return true; }
 		float alterAbilityEffect(Object &, AbilityEffect &, float const elapsedSeconds) override { return elapsedSeconds; }
 	};
-	AbilityEffect effect(makeTemplate("abilityeffect/burn.aet"));
+	AbilityEffect effect(makeTemplate("abilityeffect/burn.aet"), 0);
 	AbilityEffectInterface::install(std::make_shared<ServerDefaults>());
 	EXPECT_TRUE(AbilityEffectInterface::shouldAlterAbilityEffect(m_object, effect));
 	EXPECT_EQ(AbilityEffectInterface::alterAbilityEffect(m_object, effect, 0.5f), 0.5f);
@@ -109,8 +104,9 @@ TEST_F(AbilityEffectInterfaceTest, theCasterScopePushesAndPopsAroundWhatRunsInsi
 
 TEST_F(AbilityEffectInterfaceTest, theEffectAndCategoryQueriesAskTheObjectAndAnswerTheDefaultWithoutAnAnswer)
 {
-	std::shared_ptr<AbilityEffect> const fallback = std::make_shared<AbilityEffect>(makeTemplate("abilityeffect/fallback.aet"));
-	AbilityEffectTemplate const burnTemplate(CrcString("abilityeffect/burn.aet"));
+	std::shared_ptr<AbilityEffect> const fallback = makeTemplate("abilityeffect/fallback.aet")->createAbilityEffect(0);
+	std::shared_ptr<AbilityEffectTemplate const> const burn = makeTemplate("abilityeffect/burn.aet");
+	AbilityEffectTemplate const & burnTemplate = *burn;
 
 	// An object without an ability effect property.
 	EXPECT_EQ(AbilityEffectInterface::getAbilityEffect(m_object, CrcString("abilityeffect/burn.aet"), fallback), fallback);

@@ -4,10 +4,11 @@
 #include "shared/ability/AbilityEffect.h"
 #include "shared/ability/AbilityEffectInterface.h"
 #include "shared/ability/AbilityEffectTemplate.h"
-#include "shared/ability/AbilityEffectTemplateList.h"
 
 #include "shared/core/CrcString.h"
 #include "shared/object/Object.h"
+
+#include "testSupport/AbilityEffectFile.h"
 
 #include <functional>
 #include <memory>
@@ -16,21 +17,22 @@
 
 // What the tests of ability effects share: an object's side of its effects (the answers of an
 // ability effect property), an effect interface implementation that notes every call, and
-// effect templates for any name.
+// effect templates made from bytes.
 namespace AbilityEffectTestKit
 {
-	// Makes a template of every name asked for, noting the names.
-	class EffectTemplates : public AbilityEffectTemplateList::Implementation
+	// A template of that name read from the file's bytes, without the file system.
+	inline std::shared_ptr<AbilityEffectTemplate const> makeTemplate(char const * const name, AbilityEffectFile const & file = AbilityEffectFile())
 	{
-	public:
-		std::shared_ptr<AbilityEffectTemplate const> fetch(CrcString const & name) override
-		{
-			fetched.push_back(name.getStdString());
-			return std::make_shared<AbilityEffectTemplate const>(name);
-		}
+		return std::make_shared<AbilityEffectTemplate const>(CrcString(name), *file.open(name));
+	}
 
-		std::vector<std::string> fetched;
-	};
+	// A template of that name and category.
+	inline std::shared_ptr<AbilityEffectTemplate const> makeTemplate(char const * const name, char const * const category)
+	{
+		AbilityEffectFile file;
+		file.category = category;
+		return makeTemplate(name, file);
+	}
 
 	// Answers "GetAbilityEffectQuery" and "GetAbilityEffectsQuery" on one object with the
 	// effects it is given.
@@ -56,9 +58,7 @@ namespace AbilityEffectTestKit
 		// An effect of a template of that name and category.
 		void hold(char const * const name, char const * const category = "")
 		{
-			std::shared_ptr<AbilityEffectTemplate> const effectTemplate = std::make_shared<AbilityEffectTemplate>(CrcString(name));
-			effectTemplate->setCategory(CrcString(category));
-			effects.push_back(std::make_shared<AbilityEffect>(effectTemplate));
+			effects.push_back(makeTemplate(name, category)->createAbilityEffect(0));
 		}
 
 		// Lets go of the first effect of that template name.

@@ -2,6 +2,8 @@
 // the projectile strategy's timing and its aim at the zone's walls, its template's form, the
 // template list's default and the two facades.
 #include "shared/ability/AbilityActivationStrategyFactory.h"
+#include "AbilityEffectTestKit.h"
+
 #include "shared/ability/AbilityEffect.h"
 #include "shared/ability/AbilityEffectInterface.h"
 #include "shared/ability/AbilityEffectTemplate.h"
@@ -352,9 +354,9 @@ TEST(AbilityRules, theFacadesForwardToTheInstalledImplementationAndDoNothingWith
 {
 	ScopedThrowingErrorHandler errors;
 	Object object;
-	std::shared_ptr<AbilityEffectTemplate> const effectTemplate = std::make_shared<AbilityEffectTemplate>(CrcString("abilityeffect/burn.aet"));
-	effectTemplate->setDuration(3.0f);
-	AbilityEffect effect(effectTemplate);
+	AbilityEffectFile file;
+	file.duration = 3.0f;
+	AbilityEffect effect(AbilityEffectTestKit::makeTemplate("abilityeffect/burn.aet", file), 0);
 	EXPECT_EQ(effect.getDurationTimer().getExpireTime(), 3.0f);
 	AbilityTemplate const bolt(CrcString("ability/bolt.abt"));
 

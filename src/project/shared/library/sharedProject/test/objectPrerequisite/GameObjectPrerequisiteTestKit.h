@@ -34,6 +34,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the tests of the game's prerequisite kinds share: the engine over a kit with the
@@ -93,6 +94,35 @@ namespace GameObjectPrerequisiteTestKit
 			tree.str(flag);
 		tree.end().end().end();
 		return tree;
+	}
+
+	// FORM tag holding the forms: a list of prerequisites ("PRQL") or of actions ("ACTL").
+	inline DataFileBuilder listForm(char const * const tag, std::vector<DataFileBuilder> const & forms)
+	{
+		DataFileBuilderWriter writer;
+		writer.insertForm(tagFromText(tag));
+		for (DataFileBuilder const & form : forms)
+			form.writeTo(writer);
+		writer.exitForm();
+		return writer.getTree();
+	}
+
+	// The seeds of a list fuzz target that come from every kind: the kinds' defaults and their
+	// samples, each as one list form of the tag, in the encodings the readers take.
+	template <typename Cases>
+	std::vector<std::pair<std::string, std::string>> kindListSeeds(char const * const tag, Cases const & cases)
+	{
+		std::vector<DataFileBuilder> defaults;
+		std::vector<DataFileBuilder> samples;
+		for (auto const & c : cases)
+		{
+			defaults.push_back(c.defaults);
+			samples.push_back(c.sample);
+		}
+		DataFileBuilder const defaultList = listForm(tag, defaults);
+		DataFileBuilder const sampleList = listForm(tag, samples);
+		return {{"defaults", defaultList.toIff()}, {"defaults-xml", defaultList.toXml()}, {"samples", sampleList.toIff()}, {"samples-iff2", sampleList.toIff2()},
+			{"samples-xml", sampleList.toXml()}};
 	}
 
 	// FORM tag > FORM "0000" > CHUNK "DATA": rhs, word.

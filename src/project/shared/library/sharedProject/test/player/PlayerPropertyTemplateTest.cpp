@@ -100,21 +100,23 @@ TEST_F(PlayerPropertyTemplateTest, theChainFetchesTheSystemEffectsInOrderAndRese
 	ASSERT_NE(std::find(names.begin(), names.end(), "PlayerPropertyTemplate"), names.end());
 
 	runInitializeChain();
-	EXPECT_EQ(m_abilities.effects.fetched, cs_systemEffects);
 	for (int i = 0; i < PlayerPropertyTemplate::SAE_count; ++i)
 	{
 		std::shared_ptr<AbilityEffectTemplate const> const & effect = PlayerPropertyTemplate::getSystemAbilityEffect(static_cast<PlayerPropertyTemplate::SystemAbilityEffect>(i));
 		ASSERT_TRUE(effect);
 		EXPECT_EQ(effect->getName().getStdString(), cs_systemEffects[static_cast<size_t>(i)]);
+		// Each read from its own file of the kit, none standing in for a missing one.
+		EXPECT_EQ(effect->getFileName().getStdString(), cs_systemEffects[static_cast<size_t>(i)]);
 	}
+	EXPECT_TRUE(m_errors.warnings().empty());
 	EXPECT_EQ(PlayerProperty::getDeathAbilityEffectTemplate(), PlayerPropertyTemplate::getSystemAbilityEffect(PlayerPropertyTemplate::SAE_death));
 	EXPECT_EQ(PlayerProperty::getReviveAbilityEffectTemplate(), PlayerPropertyTemplate::getSystemAbilityEffect(PlayerPropertyTemplate::SAE_revive));
 
 	ResetChain::run();
 	for (int i = 0; i < PlayerPropertyTemplate::SAE_count; ++i)
 		EXPECT_FALSE(PlayerPropertyTemplate::getSystemAbilityEffect(static_cast<PlayerPropertyTemplate::SystemAbilityEffect>(i))) << i;
-	// Without the fetched effect the death effect is still known by its name.
-	EXPECT_EQ(PlayerProperty::getDeathAbilityEffectTemplate()->getName().getStdString(), cs_systemEffects[2]);
+	// Without the fetched effect there is no death effect, and nobody counts as dead by it.
+	EXPECT_FALSE(PlayerProperty::getDeathAbilityEffectTemplate());
 
 	runInitializeChain();
 	EXPECT_TRUE(PlayerPropertyTemplate::getSystemAbilityEffect(PlayerPropertyTemplate::SAE_revenge));

@@ -46,21 +46,19 @@
 // templates written by hand.
 namespace PlayerPropertyTestKit
 {
-	// The ability lists make every template asked for (ranges by name), note every effect
-	// fetched, and note what is added to and removed from objects.
+	// The ability list makes every template asked for (ranges by name); what is added to and
+	// removed from objects is noted.
 	struct FakeAbilities : AbilityTemplateList::Implementation, AbilityEffectTestKit::RecordingEffects
 	{
 		FakeAbilities()
 		{
 			AbilityTemplateList::install(this);
-			AbilityEffectTemplateList::install(&effects);
 			AbilityEffectInterface::install(std::shared_ptr<AbilityEffectInterface::Implementation>(this, [](AbilityEffectInterface::Implementation *) {}));
 		}
 
 		~FakeAbilities() override
 		{
 			AbilityTemplateList::install(nullptr);
-			AbilityEffectTemplateList::install(nullptr);
 			AbilityEffectInterface::install(nullptr);
 		}
 
@@ -74,7 +72,6 @@ namespace PlayerPropertyTestKit
 			return made;
 		}
 
-		AbilityEffectTestKit::EffectTemplates effects;
 		std::map<std::string, float> ranges;
 	};
 
@@ -137,6 +134,7 @@ namespace PlayerPropertyTestKit
 			CharacterOptionTable::install();
 			CharacterCreationTable::install();
 			AdvancementTableList::install();
+			AbilityEffectTemplateList::install();
 			beforePlayerInstall();
 			PlayerProperty::install();
 			PlayerPropertyTemplate::install();

@@ -36,9 +36,7 @@ bool ClientAbilityEffectInterface::isInPveDungeon()
 
 void ClientAbilityEffectInterface::onAbilityEffectAdded(Object & object, AbilityEffect & effect)
 {
-	if (!effect.getTemplate())
-		return;
-	CrcString const & clientEffectName = effect.getTemplate()->getClientEffectObjectTemplate();
+	CrcString const & clientEffectName = effect.getTemplate()->getClientEffectObjectTemplateName();
 	if (clientEffectName.isEmpty())
 		return;
 	// Objects that no scene shows have no client data, and so no client effects.
@@ -54,24 +52,16 @@ void ClientAbilityEffectInterface::onAbilityEffectAdded(Object & object, Ability
 
 void ClientAbilityEffectInterface::onAbilityEffectRemoved(Object &, AbilityEffect & effect)
 {
-	std::shared_ptr<Object> const clientEffect = effect.getClientEffectObject().lock();
-	if (!clientEffect)
-		return;
-	if (clientEffect->isInWorld())
-		clientEffect->removeFromWorld();
-	effect.setClientEffectObject(std::weak_ptr<Object>());
+	effect.releaseClientEffectObject();
 }
 
 bool ClientAbilityEffectInterface::shouldAlterAbilityEffect(Object &, AbilityEffect const & effect)
 {
-	return ClientAbilityEffectInterfaceNamespace::ms_inPveDungeon || !effect.getTemplate()
-		|| effect.getTemplate()->getPersistType() != AbilityEffectTemplate::PT_persistCountDownPVEOnly;
+	return effect.getTemplate()->shouldCountDown(ClientAbilityEffectInterfaceNamespace::ms_inPveDungeon);
 }
 
 float ClientAbilityEffectInterface::alterAbilityEffect(Object &, AbilityEffect & effect, float const elapsedSeconds)
 {
-	if (!effect.getTemplate() || effect.getTemplate()->getDuration() < 0.0f)
-		return 0.0f;
 	// The server ends effects; what this answers is not used.
-	return effect.getDurationTimer().updateNoReset(elapsedSeconds) ? -1.0f : 0.0f;
+	return effect.alter(elapsedSeconds);
 }

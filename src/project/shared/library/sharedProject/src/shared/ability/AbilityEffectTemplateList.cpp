@@ -2,19 +2,36 @@
 
 #include "shared/ability/AbilityEffectTemplate.h"
 
+#include "shared/core/CallChain.h"
+#include "shared/core/ErrorReporter.h"
+#include "shared/resource/FileResourceList.h"
+
 namespace AbilityEffectTemplateListNamespace
 {
-	AbilityEffectTemplateList::Implementation * ms_implementation = nullptr;
+	// A plain pointer: the list unregisters from services that static destruction may
+	// already have taken down.
+	FileResourceList<AbilityEffectTemplate> * ms_abilityEffectTemplateList = nullptr;
 }
 
-AbilityEffectTemplateList::Implementation::~Implementation() = default;
+using namespace AbilityEffectTemplateListNamespace;
 
-void AbilityEffectTemplateList::install(Implementation * const implementation)
+char const * const AbilityEffectTemplateList::cms_defaultFileName = "abilityeffect/default.aet";
+
+void AbilityEffectTemplateList::install()
 {
-	AbilityEffectTemplateListNamespace::ms_implementation = implementation;
+	FATAL(ms_abilityEffectTemplateList, ("AbilityEffectTemplateList already installed"));
+	ms_abilityEffectTemplateList = new FileResourceList<AbilityEffectTemplate>("AbilityEffectTemplateList", CrcString(cms_defaultFileName), true);
+	ExitChain::add(remove, "AbilityEffectTemplateList");
 }
 
-std::shared_ptr<AbilityEffectTemplate const> AbilityEffectTemplateList::fetch(CrcString const & name)
+void AbilityEffectTemplateList::remove()
 {
-	return AbilityEffectTemplateListNamespace::ms_implementation ? AbilityEffectTemplateListNamespace::ms_implementation->fetch(name) : nullptr;
+	delete ms_abilityEffectTemplateList;
+	ms_abilityEffectTemplateList = nullptr;
+}
+
+std::shared_ptr<AbilityEffectTemplate const> AbilityEffectTemplateList::fetch(CrcString const & fileName)
+{
+	FATAL(!ms_abilityEffectTemplateList, ("not installed"));
+	return ms_abilityEffectTemplateList->fetch(fileName);
 }

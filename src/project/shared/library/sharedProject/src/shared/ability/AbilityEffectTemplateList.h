@@ -6,22 +6,21 @@
 class AbilityEffectTemplate;
 class CrcString;
 
-// The ability effect templates by file name. The list itself belongs to the ability rules,
-// which install it; until then every fetch answers empty.
+// The ability effect templates by file name, "AbilityEffectTemplateList", cached while anybody
+// holds them; a missing effect gives "abilityeffect/default.aet" under the requested name, with
+// a warning. The default must exist when the list is made.
 class AbilityEffectTemplateList
 {
 public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		// The list's default for a file that cannot be loaded.
-		virtual std::shared_ptr<AbilityEffectTemplate const> fetch(CrcString const & name) = 0;
-	};
+	static char const * const cms_defaultFileName;
 
-	// Not owned; null takes it out.
-	static void install(Implementation * implementation);
-	static std::shared_ptr<AbilityEffectTemplate const> fetch(CrcString const & name);
+	// Puts the remove step "AbilityEffectTemplateList" on the ExitChain.
+	static void install();
+	// Fatal before install.
+	static std::shared_ptr<AbilityEffectTemplate const> fetch(CrcString const & fileName);
+
+private:
+	static void remove();
 };
 
 #endif

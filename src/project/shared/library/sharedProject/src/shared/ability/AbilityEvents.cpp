@@ -202,3 +202,58 @@ void SetRevivePositionEvent::fire(EventContextOwner & object, Vector const & pos
 {
 	get().fire(object, position);
 }
+
+EventType<std::shared_ptr<AbilityEffect> const &> const & AbilityEffectAddedEvent::get()
+{
+	static EventType<std::shared_ptr<AbilityEffect> const &> const s_event("AbilityEffectAddedEvent");
+	return s_event;
+}
+
+void AbilityEffectAddedEvent::fire(EventContextOwner & object, std::shared_ptr<AbilityEffect> const & effect)
+{
+	get().fire(object, effect);
+}
+
+EventType<Object &> const & ObjectDiedEvent::get()
+{
+	static EventType<Object &> const s_event("ObjectDiedEvent");
+	return s_event;
+}
+
+void ObjectDiedEvent::fire(EventContextOwner & object, Object & died)
+{
+	get().fire(object, died);
+}
+
+EventType<> const & ActivatePersistedAbilityEffectsEvent::get()
+{
+	static EventType<> const s_event("ActivatePersistedAbilityEffectsEvent");
+	return s_event;
+}
+
+void ActivatePersistedAbilityEffectsEvent::fire(EventContextOwner & object)
+{
+	get().fire(object);
+}
+
+EventType<uint32, float> const & StorePersistedAbilityEffectEvent::get()
+{
+	static EventType<uint32, float> const s_event("StorePersistedAbilityEffectEvent");
+	return s_event;
+}
+
+void StorePersistedAbilityEffectEvent::fire(EventContextOwner & object, uint32 const effectNameCrc, float const seconds)
+{
+	get().fire(object, effectNameCrc, seconds);
+}
+
+EventType<CrcString const &, bool &, float> const & SetPersistedAbilityEffectTimerDurationEvent::get()
+{
+	static EventType<CrcString const &, bool &, float> const s_event("SetPersistedAbilityEffectTimerDurationEvent");
+	return s_event;
+}
+
+void SetPersistedAbilityEffectTimerDurationEvent::fire(EventContextOwner & object, CrcString const & effectName, bool & changed, float const seconds)
+{
+	get().fire(object, effectName, changed, seconds);
+}

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class AbilityEffect;
 class Object;
 class Transform;
 class Vector;
@@ -115,6 +116,43 @@ struct RemoveAbilityEffectEvent
 {
 	static EventType<CrcString const &, bool &, float &, int32 &> const & get();
 	static void fire(EventContextOwner & object, CrcString const & effectName, bool & removed, float & secondsLeft, int32 & persistType);
+};
+
+// After an effect joined the object's list.
+struct AbilityEffectAddedEvent
+{
+	static EventType<std::shared_ptr<AbilityEffect> const &> const & get();
+	static void fire(EventContextOwner & object, std::shared_ptr<AbilityEffect> const & effect);
+};
+
+// The object died: its death effect was added.
+struct ObjectDiedEvent
+{
+	static EventType<Object &> const & get();
+	static void fire(EventContextOwner & object, Object & died);
+};
+
+// The zone server's side of persisted effects; nothing in the client fires them.
+// Hands the persisted timers with time left to the effect interface.
+struct ActivatePersistedAbilityEffectsEvent
+{
+	static EventType<> const & get();
+	static void fire(EventContextOwner & object);
+};
+
+// Starts a persisted timer of that template name's CRC, unless one runs.
+struct StorePersistedAbilityEffectEvent
+{
+	static EventType<uint32, float> const & get();
+	static void fire(EventContextOwner & object, uint32 effectNameCrc, float seconds);
+};
+
+// Gives the persistent effects of that name, and their persisted timer, new seconds; the
+// property sets the flag when it changed any.
+struct SetPersistedAbilityEffectTimerDurationEvent
+{
+	static EventType<CrcString const &, bool &, float> const & get();
+	static void fire(EventContextOwner & object, CrcString const & effectName, bool & changed, float seconds);
 };
 
 // A stored effect ran out; its name is empty when no file has it.

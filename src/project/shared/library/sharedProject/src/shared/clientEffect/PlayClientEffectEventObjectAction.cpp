@@ -1,10 +1,11 @@
 #include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
 
+#include "shared/core/ChunkForm.h"
+
 #include "shared/clientEffect/ClientEffectEventTable.h"
 #include "shared/core/CallChain.h"
 #include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileReadInterface.h"
-#include "shared/data/DataFileUtilities.h"
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/objectAction/ObjectActionFactory.h"
 
@@ -52,11 +53,9 @@ void PlayClientEffectEventObjectAction::perform(Object &) const
 
 void PlayClientEffectEventObjectAction::write(DataFileWriteInterface & writer) const
 {
-	writer.insertForm(cms_tag);
-	writer.insertChunk(PlayClientEffectEventObjectActionNamespace::cs_playClientEffectEventVersion);
+	ChunkForm::insert(writer, cms_tag, PlayClientEffectEventObjectActionNamespace::cs_playClientEffectEventVersion);
 	writer.writeString(m_eventName.getString(), PlayClientEffectEventObjectActionNamespace::cs_eventField);
-	writer.exitChunk();
-	writer.exitForm();
+	ChunkForm::exit(writer);
 }
 
 Tag PlayClientEffectEventObjectAction::getTag() const
@@ -96,11 +95,7 @@ CrcString const & PlayClientEffectEventObjectAction::getEventName() const
 
 void PlayClientEffectEventObjectAction::load(DataFileReadInterface & reader)
 {
-	reader.enterForm(cms_tag);
-	if (reader.getCurrentTag() != PlayClientEffectEventObjectActionNamespace::cs_playClientEffectEventVersion)
-		DataFileUtilities::reportUnknownVersionTag(reader);
-	reader.enterChunk(PlayClientEffectEventObjectActionNamespace::cs_playClientEffectEventVersion);
+	ChunkForm::enter(reader, cms_tag, PlayClientEffectEventObjectActionNamespace::cs_playClientEffectEventVersion);
 	reader.readString(m_eventName);
-	reader.exitChunk();
-	reader.exitForm();
+	ChunkForm::exit(reader);
 }

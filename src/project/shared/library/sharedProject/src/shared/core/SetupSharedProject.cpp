@@ -1,6 +1,9 @@
 #include "shared/core/SetupSharedProject.h"
 
 #include "shared/ability/AbilityEffectCategoryTable.h"
+#include "shared/ability/AbilityEffectProperty.h"
+#include "shared/ability/AbilityEffectPropertyTemplate.h"
+#include "shared/ability/AbilityEffectTemplateList.h"
 #include "shared/ability/AbilityTargetProperty.h"
 #include "shared/ability/AbilityTargetPropertyTemplate.h"
 #include "shared/ability/ImmunityPropertyTemplate.h"
@@ -51,7 +54,35 @@
 #include "shared/leaderboard/LeaderboardTable.h"
 #include "shared/message/CodeVersion.h"
 #include "shared/motion/MotionPropertyTemplate.h"
+#include "shared/motion/objectAction/AddSpeedMultiplierObjectAction.h"
+#include "shared/motion/objectAction/AddTurnRateMultiplierObjectAction.h"
+#include "shared/motion/objectAction/RemoveSpeedMultiplierObjectAction.h"
+#include "shared/motion/objectAction/RemoveTurnRateMultiplierObjectAction.h"
 #include "shared/motion/ScriptedMotionPropertyTemplate.h"
+#include "shared/objectAction/AccountFirstEventRecordObjectAction.h"
+#include "shared/objectAction/AddArmorMultiplierObjectAction.h"
+#include "shared/objectAction/AddCheckpointObjectAction.h"
+#include "shared/objectAction/AddDamageMultiplierObjectAction.h"
+#include "shared/objectAction/AddExperienceMultiplierObjectAction.h"
+#include "shared/objectAction/AddLootRerollChanceObjectAction.h"
+#include "shared/objectAction/AddPreferredLootChanceObjectAction.h"
+#include "shared/objectAction/AddZoneFlagObjectAction.h"
+#include "shared/objectAction/AdjustCashObjectAction.h"
+#include "shared/objectAction/GrantCharacterFlagObjectAction.h"
+#include "shared/objectAction/IncrementGameEventObjectAction.h"
+#include "shared/objectAction/RemoveArmorMultiplierObjectAction.h"
+#include "shared/objectAction/RemoveCheckpointObjectAction.h"
+#include "shared/objectAction/RemoveDamageMultiplierObjectAction.h"
+#include "shared/objectAction/RemoveExperienceMultiplierObjectAction.h"
+#include "shared/objectAction/RemoveLootRerollChanceObjectAction.h"
+#include "shared/objectAction/RemovePreferredLootChanceObjectAction.h"
+#include "shared/objectAction/RemoveZoneFlagObjectAction.h"
+#include "shared/objectAction/ResetFreeElixirTimerObjectAction.h"
+#include "shared/objectAction/RevokeCharacterFlagObjectAction.h"
+#include "shared/objectAction/RewardLootObjectAction.h"
+#include "shared/objectAction/SetArmorMultiplierObjectAction.h"
+#include "shared/objectAction/SetDamageMultiplierObjectAction.h"
+#include "shared/objectAction/SetSpeedMultiplierObjectAction.h"
 #include "shared/objectPrerequisite/AchievementPointsObjectPrerequisite.h"
 #include "shared/objectPrerequisite/AuctionSlotsInUseMaxedObjectPrerequisite.h"
 #include "shared/objectPrerequisite/AuctionSlotsInUseObjectPrerequisite.h"
@@ -210,20 +241,20 @@ namespace SetupSharedProjectNamespace
 		// Steps 77 to 168. Object-action kinds.
 		{"AbilityActionObjectAction", nullptr},
 		{"AbilityInterruptObjectAction", nullptr},
-		{"AccountFirstEventRecordObjectAction", nullptr},
+		{"AccountFirstEventRecordObjectAction", &AccountFirstEventRecordObjectAction::install},
 		{"ActivateQuestTagObjectAction", nullptr},
 		{"AddAbilityEffectObjectAction", nullptr},
 		{"AddAnimationStateModifierObjectAction", nullptr},
-		{"AddArmorMultiplierObjectAction", nullptr},
-		{"AddCheckpointObjectAction", nullptr},
-		{"AddDamageMultiplierObjectAction", nullptr},
-		{"AddExperienceMultiplierObjectAction", nullptr},
-		{"AddLootRerollChanceObjectAction", nullptr},
-		{"AddPreferredLootChanceObjectAction", nullptr},
-		{"AddSpeedMultiplierObjectAction", nullptr},
-		{"AddTurnRateMultiplierObjectAction", nullptr},
-		{"AddZoneFlagObjectAction", nullptr},
-		{"AdjustCashObjectAction", nullptr},
+		{"AddArmorMultiplierObjectAction", &AddArmorMultiplierObjectAction::install},
+		{"AddCheckpointObjectAction", &AddCheckpointObjectAction::install},
+		{"AddDamageMultiplierObjectAction", &AddDamageMultiplierObjectAction::install},
+		{"AddExperienceMultiplierObjectAction", &AddExperienceMultiplierObjectAction::install},
+		{"AddLootRerollChanceObjectAction", &AddLootRerollChanceObjectAction::install},
+		{"AddPreferredLootChanceObjectAction", &AddPreferredLootChanceObjectAction::install},
+		{"AddSpeedMultiplierObjectAction", &AddSpeedMultiplierObjectAction::install},
+		{"AddTurnRateMultiplierObjectAction", &AddTurnRateMultiplierObjectAction::install},
+		{"AddZoneFlagObjectAction", &AddZoneFlagObjectAction::install},
+		{"AdjustCashObjectAction", &AdjustCashObjectAction::install},
 		{"AllowAiAttackObjectAction", nullptr},
 		{"AlterInventoryObjectAction", nullptr},
 		{"ApplyAbilityEffectToClosestOfTemplateInRangeObjectAction", nullptr},
@@ -248,9 +279,9 @@ namespace SetupSharedProjectNamespace
 		{"EnterTowneObjectAction", nullptr},
 		{"ForceCompleteMissionObjectAction", nullptr},
 		{"GameNotificationObjectAction", nullptr},
-		{"GrantCharacterFlagObjectAction", nullptr},
+		{"GrantCharacterFlagObjectAction", &GrantCharacterFlagObjectAction::install},
 		{"GrantQuestObjectAction", nullptr},
-		{"IncrementGameEventObjectAction", nullptr},
+		{"IncrementGameEventObjectAction", &IncrementGameEventObjectAction::install},
 		{"ItemPurchaseConfirmationWindowObjectAction", nullptr},
 		{"ModifyAiCounterObjectAction", nullptr},
 		{"ModifyHealthRatioObjectAction", nullptr},
@@ -262,31 +293,31 @@ namespace SetupSharedProjectNamespace
 		{"RemoveAbilityEffectFromClosestOfTemplateInRangeObjectAction", nullptr},
 		{"RemoveAbilityEffectObjectAction", nullptr},
 		{"RemoveAnimationStateModifierObjectAction", nullptr},
-		{"RemoveArmorMultiplierObjectAction", nullptr},
-		{"RemoveCheckpointObjectAction", nullptr},
-		{"RemoveDamageMultiplierObjectAction", nullptr},
-		{"RemoveExperienceMultiplierObjectAction", nullptr},
-		{"RemoveLootRerollChanceObjectAction", nullptr},
-		{"RemovePreferredLootChanceObjectAction", nullptr},
-		{"RemoveSpeedMultiplierObjectAction", nullptr},
-		{"RemoveTurnRateMultiplierObjectAction", nullptr},
-		{"RemoveZoneFlagObjectAction", nullptr},
+		{"RemoveArmorMultiplierObjectAction", &RemoveArmorMultiplierObjectAction::install},
+		{"RemoveCheckpointObjectAction", &RemoveCheckpointObjectAction::install},
+		{"RemoveDamageMultiplierObjectAction", &RemoveDamageMultiplierObjectAction::install},
+		{"RemoveExperienceMultiplierObjectAction", &RemoveExperienceMultiplierObjectAction::install},
+		{"RemoveLootRerollChanceObjectAction", &RemoveLootRerollChanceObjectAction::install},
+		{"RemovePreferredLootChanceObjectAction", &RemovePreferredLootChanceObjectAction::install},
+		{"RemoveSpeedMultiplierObjectAction", &RemoveSpeedMultiplierObjectAction::install},
+		{"RemoveTurnRateMultiplierObjectAction", &RemoveTurnRateMultiplierObjectAction::install},
+		{"RemoveZoneFlagObjectAction", &RemoveZoneFlagObjectAction::install},
 		{"ResetAiTimerObjectAction", nullptr},
-		{"ResetFreeElixirTimerObjectAction", nullptr},
-		{"RevokeCharacterFlagObjectAction", nullptr},
-		{"RewardLootObjectAction", nullptr},
+		{"ResetFreeElixirTimerObjectAction", &ResetFreeElixirTimerObjectAction::install},
+		{"RevokeCharacterFlagObjectAction", &RevokeCharacterFlagObjectAction::install},
+		{"RewardLootObjectAction", &RewardLootObjectAction::install},
 		{"SetAbilityTimerObjectAction", nullptr},
 		{"SetAiCounterObjectAction", nullptr},
-		{"SetArmorMultiplierObjectAction", nullptr},
+		{"SetArmorMultiplierObjectAction", &SetArmorMultiplierObjectAction::install},
 		{"SetCharacterOptionObjectAction", nullptr},
-		{"SetDamageMultiplierObjectAction", nullptr},
+		{"SetDamageMultiplierObjectAction", &SetDamageMultiplierObjectAction::install},
 		{"SetDungeonMissionReadyToCompleteObjectAction", nullptr},
 		{"SetExperienceMultiplierObjectAction", nullptr},
 		{"SetHomePositionToCurrentPositionObjectAction", nullptr},
 		{"SetIgnoreDamageObjectAction", nullptr},
 		{"SetLootRerollChanceObjectAction", nullptr},
 		{"SetManaShieldObjectAction", nullptr},
-		{"SetSpeedMultiplierObjectAction", nullptr},
+		{"SetSpeedMultiplierObjectAction", &SetSpeedMultiplierObjectAction::install},
 		{"SetUiStateObjectAction", nullptr},
 		{"ShowPlatinumPurchaseWindowObjectAction", nullptr},
 		{"ShowPlatinumVendorWindowObjectAction", nullptr},
@@ -354,7 +385,7 @@ namespace SetupSharedProjectNamespace
 		{"UnspentPlatinumObjectPrerequisite", &UnspentPlatinumObjectPrerequisite::install},
 		{"UnspentSkillPointsObjectPrerequisite", nullptr},
 		// Steps 221 to 232. Template lists.
-		{"AbilityEffectTemplateList", nullptr},
+		{"AbilityEffectTemplateList", &AbilityEffectTemplateList::install},
 		{"AbilityTimerTable", &AbilityTimerTable::install},
 		{"AbilityTemplateList", nullptr},
 		{"AdvancementTableList", &AdvancementTableList::install},
@@ -367,8 +398,8 @@ namespace SetupSharedProjectNamespace
 		{"LevelLootTableList", nullptr},
 		{"MissionTemplateList", nullptr},
 		// Steps 233 to 271. Properties and property templates.
-		{"AbilityEffectProperty", nullptr},
-		{"AbilityEffectPropertyTemplate", nullptr},
+		{"AbilityEffectProperty", &AbilityEffectProperty::install},
+		{"AbilityEffectPropertyTemplate", &AbilityEffectPropertyTemplate::install},
 		{"AbilityPropertyTemplate", nullptr},
 		{"AbilityTargetProperty", &AbilityTargetProperty::install},
 		{"AbilityTargetPropertyTemplate", &AbilityTargetPropertyTemplate::install},

@@ -1,8 +1,6 @@
 #include "shared/objectPrerequisite/DatalessObjectPrerequisite.h"
 
-#include "shared/data/DataFileReadInterface.h"
-#include "shared/data/DataFileUtilities.h"
-#include "shared/data/DataFileWriteInterface.h"
+#include "shared/core/ChunkForm.h"
 
 namespace DatalessObjectPrerequisiteNamespace
 {
@@ -26,10 +24,8 @@ void DatalessObjectPrerequisite::decodeData(DataEncoder const &, void *)
 
 void DatalessObjectPrerequisite::write(DataFileWriteInterface & writer) const
 {
-	writer.insertForm(getTag());
-	writer.insertChunk(cms_datalessVersion);
-	writer.exitChunk();
-	writer.exitForm();
+	ChunkForm::insert(writer, getTag(), cms_datalessVersion);
+	ChunkForm::exit(writer);
 }
 
 void DatalessObjectPrerequisite::validate(CrcString const &, void *) const
@@ -38,10 +34,6 @@ void DatalessObjectPrerequisite::validate(CrcString const &, void *) const
 
 void DatalessObjectPrerequisite::load(DataFileReadInterface & reader)
 {
-	reader.enterForm(getTag());
-	if (reader.getCurrentTag() != cms_datalessVersion)
-		DataFileUtilities::reportUnknownVersionTag(reader);
-	reader.enterChunk(cms_datalessVersion);
-	reader.exitChunk();
-	reader.exitForm();
+	ChunkForm::enter(reader, getTag(), cms_datalessVersion);
+	ChunkForm::exit(reader);
 }

@@ -60,6 +60,7 @@ PLAYER_EVENT_OF_NONE(CtfAddGoalEvent)
 PLAYER_EVENT_OF_NONE(CtfAddKillEvent)
 PLAYER_EVENT_OF_NONE(DmAddDeathEvent)
 PLAYER_EVENT_OF_NONE(DmAddKillEvent)
+PLAYER_EVENT_OF_NONE(ResetFreeElixirTimerEvent)
 
 PLAYER_QUERY(GetCurrentHealthQuery, float)
 PLAYER_QUERY(GetMaximumHealthQuery, float)

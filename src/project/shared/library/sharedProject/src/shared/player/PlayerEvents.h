@@ -66,6 +66,10 @@ PLAYER_EVENT_DECLARATION(CtfAddKillEvent)
 PLAYER_EVENT_DECLARATION(DmAddDeathEvent)
 PLAYER_EVENT_DECLARATION(DmAddKillEvent)
 
+// The free elixir's wait starts afresh: the reset action fires it on the object; nothing in
+// the client listens.
+PLAYER_EVENT_DECLARATION(ResetFreeElixirTimerEvent)
+
 #undef PLAYER_EVENT_DECLARATION
 
 // What subscribers of an achievement grant may hand back; nothing in the client fills it.

@@ -562,7 +562,9 @@ float PlayerProperty::getKillContinuity() const
 
 bool PlayerProperty::isDead() const
 {
-	return m_dying || AbilityEffectInterface::hasAbilityEffect(getOwner(), *getDeathAbilityEffectTemplate());
+	// Before the game's data is loaded there is no death effect to carry.
+	std::shared_ptr<AbilityEffectTemplate const> const & death = getDeathAbilityEffectTemplate();
+	return m_dying || (death && AbilityEffectInterface::hasAbilityEffect(getOwner(), *death));
 }
 
 // ======================================================================
@@ -713,7 +715,8 @@ void PlayerProperty::runDeathSequence()
 	onDying();
 	Object & owner = getOwner();
 	AbilityEffectInterface::removeAllAbilityEffects(owner);
-	AbilityEffectInterface::addAbilityEffect(owner, getDeathAbilityEffectTemplate(), nullptr);
+	if (getDeathAbilityEffectTemplate())
+		AbilityEffectInterface::addAbilityEffect(owner, getDeathAbilityEffectTemplate(), nullptr);
 	m_dying = false;
 }
 
@@ -1189,12 +1192,7 @@ bool PlayerProperty::isValidName(std::string const & name)
 
 std::shared_ptr<AbilityEffectTemplate const> const & PlayerProperty::getDeathAbilityEffectTemplate()
 {
-	std::shared_ptr<AbilityEffectTemplate const> const & fetched = PlayerPropertyTemplate::getSystemAbilityEffect(PlayerPropertyTemplate::SAE_death);
-	if (fetched)
-		return fetched;
-	// Only its name is read until the effect templates are loaded from their files.
-	static std::shared_ptr<AbilityEffectTemplate const> const s_death = std::make_shared<AbilityEffectTemplate const>(CrcString(PlayerPropertyTemplate::getSystemAbilityEffectFileName(PlayerPropertyTemplate::SAE_death)));
-	return s_death;
+	return PlayerPropertyTemplate::getSystemAbilityEffect(PlayerPropertyTemplate::SAE_death);
 }
 
 std::shared_ptr<AbilityEffectTemplate const> const & PlayerProperty::getReviveAbilityEffectTemplate()

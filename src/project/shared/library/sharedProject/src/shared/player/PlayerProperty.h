@@ -121,8 +121,8 @@ public:
 	// by the content filter.
 	static bool isValidName(std::string const & name);
 
-	// "abilityeffect/system/death.aet": an object is dead while it carries it. Only its name
-	// is known until the game's initialize chain fetched it.
+	// "abilityeffect/system/death.aet": an object is dead while it carries it. Empty until the
+	// game's initialize chain fetched it.
 	static std::shared_ptr<AbilityEffectTemplate const> const & getDeathAbilityEffectTemplate();
 	// "abilityeffect/system/revive.aet"; empty until fetched.
 	static std::shared_ptr<AbilityEffectTemplate const> const & getReviveAbilityEffectTemplate();

@@ -2,14 +2,13 @@
 
 #include "shared/network/ZoneHandlerTargets.h"
 
-#include "shared/ability/AbilityEffectTemplate.h"
 #include "shared/ability/AbilityEvents.h"
 #include "shared/clientEffect/PlayClientEffectEventEvent.h"
 #include "shared/core/Crc.h"
 #include "shared/message/MessageValidator.h"
 #include "shared/object/Object.h"
 #include "shared/player/PlayerEvents.h"
-#include "shared/player/PlayerProperty.h"
+#include "shared/player/PlayerPropertyTemplate.h"
 
 namespace AddAbilityEffectMessageHandlerNamespace
 {
@@ -27,7 +26,7 @@ void AddAbilityEffectMessageHandler::handleMessage(NetworkConnection & connectio
 	CrcString name;
 	if (!ZoneHandlerTargets::findObjectAndFile(connection, message.getObjectId(), message.getTemplateNameCrc(), "aet", object, name))
 		return;
-	if (name == PlayerProperty::getDeathAbilityEffectTemplate()->getName())
+	if (name == CrcString(PlayerPropertyTemplate::getSystemAbilityEffectFileName(PlayerPropertyTemplate::SAE_death)))
 	{
 		static uint32 const s_death = Crc::calculate("_death");
 		SetCurrentHealthEvent::fire(*object, 0.0f);

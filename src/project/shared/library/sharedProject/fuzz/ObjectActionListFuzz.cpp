@@ -1,0 +1,90 @@
+// Reads any bytes as an action list (FORM "ACTL") with every action kind of the game
+// library's set-up registered. What was read writes a form that reads back as the same list
+// and writes the same again; each action describes, validates, encodes and performs itself,
+// and the list goes through the elixir validator as both of an effect's lists. Bad forms may
+// raise the readers' exceptions and the fatal report of an unknown version.
+#include "../test/objectAction/GameObjectActionTestKit.h"
+
+#include "shared/validation/ElixirValidator.h"
+
+#include "FormFuzzing.h"
+
+#include "shared/data/DataEncoder.h"
+
+#include "testSupport/FuzzDataKit.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace ObjectActionListFuzzNamespace
+{
+	using FormFuzzing::check;
+
+	bool installKinds()
+	{
+		FuzzDataKit::get();
+		GameObjectActionTestKit::installActionKinds();
+		return true;
+	}
+
+	std::shared_ptr<ObjectAction::List const> readList(void const * const bytes, size_t const size)
+	{
+		std::shared_ptr<ObjectAction::List> const list = std::make_shared<ObjectAction::List>();
+		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory("object/fuzz.iff", bytes, static_cast<int32>(size));
+		if (reader)
+			ObjectActionFactory::readObjectActions(*list, *reader);
+		return list;
+	}
+
+	std::string writeList(ObjectAction::List const & list)
+	{
+		DataFileBuilderWriter writer;
+		ObjectActionFactory::writeObjectActions(list, writer);
+		return writer.getTree().toIff();
+	}
+
+	void exercise(ObjectAction::List const & list)
+	{
+		CrcString const owner("object/fuzz.obt");
+		std::shared_ptr<Object> const object = std::make_shared<Object>();
+		for (std::shared_ptr<ObjectAction const> const & action : list)
+		{
+			check(action->describe().size() <= 1022, "a description longer than its bound");
+			action->validate(owner, nullptr);
+			DataEncoder encoder;
+			action->encodeData(encoder, nullptr);
+			std::shared_ptr<ObjectAction> const copy = ObjectActionFactory::createByTag(action->getTag());
+			copy->decodeData(encoder, nullptr);
+			action->perform(*object);
+		}
+		ElixirValidator::validate(owner, list, list);
+	}
+}
+
+using namespace ObjectActionListFuzzNamespace;
+
+extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
+{
+	static bool const s_installed = installKinds();
+	static_cast<void>(s_installed);
+	if (size > 1024 * 1024)
+		return 0;
+	std::shared_ptr<ObjectAction::List const> const read = FormFuzzing::tryRead(data, size, &readList);
+	if (!read)
+		return 0;
+	ObjectAction::List const & list = *read;
+	std::string const bytes = writeList(list);
+	// An empty list writes nothing at all.
+	check(bytes.empty() == list.empty(), "an empty list wrote a form, or a list none");
+	if (!bytes.empty())
+	{
+		std::shared_ptr<ObjectAction::List const> const readAgain = readList(bytes.data(), bytes.size());
+		ObjectAction::List const & again = *readAgain;
+		check(again.size() == list.size(), "the written list read back with another length");
+		for (size_t i = 0; i < list.size(); ++i)
+			check(again[i]->getTag() == list[i]->getTag() && again[i]->describe() == list[i]->describe(), "a written action read back differently");
+		check(writeList(again) == bytes, "the list read back wrote other bytes");
+	}
+	exercise(list);
+	return 0;
+}
