@@ -8,6 +8,8 @@
 #include "shared/clientEffect/SubEffectModifierFactory.h"
 #include "shared/clientEffect/SubEffectTemplate.h"
 #include "shared/clientEffect/SubEffectTemplateFactory.h"
+#include "shared/clientEffect/subEffectTemplate/SubEffectModifierKinds.h"
+#include "shared/clientEffect/subEffectTemplate/SubEffectTemplateKinds.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
@@ -121,8 +123,28 @@ using namespace RecordingClientEffectKindsNamespace;
 void RecordingClientEffectKinds::installClientEffects()
 {
 	SubEffectTemplateFactory::install();
+	AnimationEventSubEffectTemplate::install();
+	AnimationStateModifierSubEffectTemplate::install();
+	AppearanceSubEffectTemplate::install();
+	CameraSubEffectTemplate::install();
+	ColorMultiplierSubEffectTemplate::install();
+	GameEventSubEffectTemplate::install();
+	HighlightSubEffectTemplate::install();
+	LightSubEffectTemplate::install();
+	ObjectSubEffectTemplate::install();
+	SoundSubEffectTemplate::install();
 	SubEffectCompatibilityTable::install();
 	SubEffectModifierFactory::install();
+	ActivateSubEffectModifier::install();
+	AnimationEventSubEffectModifier::install();
+	AnimationStateModifierSubEffectModifier::install();
+	AppearanceSubEffectModifier::install();
+	ColorMultiplierSubEffectModifier::install();
+	GameEventSubEffectModifier::install();
+	HighlightSubEffectModifier::install();
+	LightSubEffectModifier::install();
+	ObjectSubEffectModifier::install();
+	SoundSubEffectModifier::install();
 	bind();
 	ClientEffectObjectTemplate::install();
 	ClientEffectObject::install();

@@ -15,6 +15,8 @@
 #include "shared/clientEffect/SubEffectCompatibilityTable.h"
 #include "shared/clientEffect/SubEffectModifierFactory.h"
 #include "shared/clientEffect/SubEffectTemplateFactory.h"
+#include "shared/clientEffect/subEffectTemplate/SubEffectModifierKinds.h"
+#include "shared/clientEffect/subEffectTemplate/SubEffectTemplateKinds.h"
 #include "shared/clientEffect/property/AnimationStateModifierPropertyTemplate.h"
 #include "shared/clientEffect/property/AppearanceThemePropertyTemplate.h"
 #include "shared/clientEffect/property/BobPropertyTemplate.h"
@@ -303,8 +305,28 @@ void SetupClientEngine::install(Data const & data)
 	// compatibility table; the modifier factory, then the modifier kinds and the sub-effect
 	// kinds; the effect template and the effect object.
 	SubEffectTemplateFactory::install();
+	AnimationEventSubEffectTemplate::install();
+	AnimationStateModifierSubEffectTemplate::install();
+	AppearanceSubEffectTemplate::install();
+	CameraSubEffectTemplate::install();
+	ColorMultiplierSubEffectTemplate::install();
+	GameEventSubEffectTemplate::install();
+	HighlightSubEffectTemplate::install();
+	LightSubEffectTemplate::install();
+	ObjectSubEffectTemplate::install();
+	SoundSubEffectTemplate::install();
 	SubEffectCompatibilityTable::install();
 	SubEffectModifierFactory::install();
+	ActivateSubEffectModifier::install();
+	AnimationEventSubEffectModifier::install();
+	AnimationStateModifierSubEffectModifier::install();
+	AppearanceSubEffectModifier::install();
+	ColorMultiplierSubEffectModifier::install();
+	GameEventSubEffectModifier::install();
+	HighlightSubEffectModifier::install();
+	LightSubEffectModifier::install();
+	ObjectSubEffectModifier::install();
+	SoundSubEffectModifier::install();
 	ClientEffectObjectTemplate::install();
 	ClientEffectObject::install();
 	installParticles();
