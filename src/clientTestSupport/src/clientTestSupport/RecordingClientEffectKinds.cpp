@@ -8,6 +8,7 @@
 #include "shared/clientEffect/SubEffectModifierFactory.h"
 #include "shared/clientEffect/SubEffectTemplate.h"
 #include "shared/clientEffect/SubEffectTemplateFactory.h"
+#include "shared/clientEffect/subEffectObject/SubEffectObjects.h"
 #include "shared/clientEffect/subEffectTemplate/SubEffectModifierKinds.h"
 #include "shared/clientEffect/subEffectTemplate/SubEffectTemplateKinds.h"
 
@@ -145,6 +146,16 @@ void RecordingClientEffectKinds::installClientEffects()
 	LightSubEffectModifier::install();
 	ObjectSubEffectModifier::install();
 	SoundSubEffectModifier::install();
+	AnimationEventSubEffect::install();
+	AnimationStateModifierSubEffect::install();
+	AppearanceSubEffect::install();
+	CameraSubEffect::install();
+	ColorMultiplierSubEffect::install();
+	GameEventSubEffect::install();
+	HighlightSubEffect::install();
+	LightSubEffect::install();
+	ObjectSubEffect::install();
+	SoundSubEffect::install();
 	bind();
 	ClientEffectObjectTemplate::install();
 	ClientEffectObject::install();

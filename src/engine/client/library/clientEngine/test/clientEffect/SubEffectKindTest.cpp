@@ -9,6 +9,8 @@
 #include "shared/clientEffect/subEffectTemplate/SubEffectModifierKinds.h"
 #include "shared/clientEffect/subEffectTemplate/SubEffectTemplateKinds.h"
 
+#include "shared/audio/SoundTemplate.h"
+#include "shared/audio/SoundTemplateList.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/skeletalAnimation/SkeletalAppearanceEvents.h"
 
@@ -24,11 +26,11 @@ namespace SubEffectKindTestNamespace
 	Track const cms_track = {"glow", {{"fade", 0.5f, 2.0f}}};
 
 	// FORM kind > FORM version > "STMP", then the kind's own blocks.
-	DataFileBuilder wrapTemplate(char const * const kind, char const * const version)
+	DataFileBuilder wrapTemplate(char const * const kind, char const * const version, Track const & track = cms_track)
 	{
 		DataFileBuilder file;
 		file.form(kind).form(version);
-		ClientEffectFiles::addTemplate(file, cms_track);
+		ClientEffectFiles::addTemplate(file, track);
 		return file;
 	}
 
@@ -252,6 +254,26 @@ TEST_F(SubEffectKindTest, anObjectTrackWarnsOnceForAnObjectTemplateOfAnotherForm
 	made->validate(CrcString("clienteffect/burst.cef"));
 	EXPECT_EQ(errors.countWarningsContaining("clienteffect/burst.cef|ObjectSubEffectTemplate: object template object/defaultobject.obt must have form form/client_effect_object_template.otf"), 1u);
 	EXPECT_EQ(errors.warnings().size(), 1u);
+}
+
+TEST_F(SubEffectKindTest, aThreeDimensionalSoundWithoutASoundModifierWarnsUntilOneIsAdded)
+{
+	SoundTemplateList::install();
+	SoundTemplate::install();
+	DataFileBuilder sound;
+	sound.form("SNDT").form("0002").chunk("TYPE").i8(1).i8(0).i8(1).f32(0.5f).f32(1.2f).end().chunk("SAMP").str("sample/a.ogg").f32(1.0f).end().end().end();
+	kit.writeFile("sound/steps.snd", sound.toIff());
+	Track const activated = {"steps", {{"on", 0.0f, 1.0f, false, false, "ActivateSubEffectModifier"}}};
+	std::shared_ptr<SubEffectTemplate> const made = readKind(SubEffectTemplateFactory::create(CrcString("SoundSubEffectTemplate")),
+		wrapTemplate("SETS", "0001", activated).form("CLNT").chunk("0000").str("sound/steps.snd").str("").end().end().end().end());
+	ASSERT_NE(dynamic_cast<SoundSubEffectTemplate &>(*made).getSoundTemplate(), nullptr);
+	made->validate(CrcString("clienteffect/walk.cef"));
+	EXPECT_EQ(errors.warningTexts(), (std::vector<std::string>{"WARNING clienteffect/walk.cef has track [steps] with 3d sound template [sound/steps.snd], but no SoundSubEffectModifier"}));
+
+	errors.clear();
+	made->getModifierTrack().add(SubEffectModifierFactory::create(CrcString("SubEffectModifierSound")), 0.0f, 1.0f);
+	made->validate(CrcString("clienteffect/walk.cef"));
+	EXPECT_TRUE(errors.warnings().empty());
 }
 
 TEST_F(SubEffectKindTest, modifierKindsReadTheirFormsAndWriteThemBack)

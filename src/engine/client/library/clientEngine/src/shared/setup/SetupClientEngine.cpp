@@ -15,6 +15,7 @@
 #include "shared/clientEffect/SubEffectCompatibilityTable.h"
 #include "shared/clientEffect/SubEffectModifierFactory.h"
 #include "shared/clientEffect/SubEffectTemplateFactory.h"
+#include "shared/clientEffect/subEffectObject/SubEffectObjects.h"
 #include "shared/clientEffect/subEffectTemplate/SubEffectModifierKinds.h"
 #include "shared/clientEffect/subEffectTemplate/SubEffectTemplateKinds.h"
 #include "shared/clientEffect/property/AnimationStateModifierPropertyTemplate.h"
@@ -327,6 +328,16 @@ void SetupClientEngine::install(Data const & data)
 	LightSubEffectModifier::install();
 	ObjectSubEffectModifier::install();
 	SoundSubEffectModifier::install();
+	AnimationEventSubEffect::install();
+	AnimationStateModifierSubEffect::install();
+	AppearanceSubEffect::install();
+	CameraSubEffect::install();
+	ColorMultiplierSubEffect::install();
+	GameEventSubEffect::install();
+	HighlightSubEffect::install();
+	LightSubEffect::install();
+	ObjectSubEffect::install();
+	SoundSubEffect::install();
 	ClientEffectObjectTemplate::install();
 	ClientEffectObject::install();
 	installParticles();

@@ -3,6 +3,8 @@
 #include "shared/clientEffect/ClientEffectObject.h"
 #include "shared/clientEffect/SubEffect.h"
 #include "shared/clientEffect/property/ClientDataProperty.h"
+#include "shared/clientEffect/subEffectObject/SubEffectObjects.h"
+#include "shared/graphics/Light.h"
 #include "shared/data/DataEncoder.h"
 #include "shared/random/Random.h"
 #include "shared/skeletalAnimation/AnimationEventTable.h"
@@ -143,6 +145,9 @@ void AnimationEventSubEffectModifier::apply(ClientEffectObject & effect, std::sh
 		return;
 	Entry const & entry = chooseEntry(Random::randomUnit());
 	AnimationEventEvent::get().fire(*root, entry.eventToStart, entry.restartEvent);
+	if (m_endAnimationOnKill)
+		if (AnimationEventSubEffect * const animationEvent = dynamic_cast<AnimationEventSubEffect *>(subEffect.get()))
+			animationEvent->addStartedEvent(entry.eventToStart);
 }
 
 AnimationEventSubEffectModifier::Entry const & AnimationEventSubEffectModifier::chooseEntry(float const u) const
@@ -245,8 +250,10 @@ void AnimationStateModifierSubEffectModifier::apply(ClientEffectObject &, std::s
 char const * const AppearanceSubEffectModifier::cms_name = "AppearanceSubEffectModifier";
 char const * const AppearanceSubEffectModifier::cms_alias = "SubEffectModifierAppearance";
 
-void AppearanceSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> &, float, float, float)
+void AppearanceSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> & subEffect, float, float, float)
 {
+	if (AppearanceSubEffect * const appearance = dynamic_cast<AppearanceSubEffect *>(subEffect.get()))
+		appearance->updateTransform();
 }
 
 // ======================================================================
@@ -295,9 +302,10 @@ void ColorMultiplierSubEffectModifier::decode(DataEncoder const & encoder)
 	refresh();
 }
 
-// Sets the colour of the colour-multiplier sub-effect when that kind plays this track.
-void ColorMultiplierSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> &, float, float, float)
+void ColorMultiplierSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> & subEffect, float const windowStart, float const windowEnd, float const time)
 {
+	if (ColorMultiplierSubEffect * const colorMultiplier = dynamic_cast<ColorMultiplierSubEffect *>(subEffect.get()))
+		colorMultiplier->setColor(getMultiplier(windowStart, windowEnd, time));
 }
 
 void ColorMultiplierSubEffectModifier::setStart(PackedArgb const color, float const intensity, float const alpha)
@@ -479,9 +487,10 @@ void HighlightSubEffectModifier::decode(DataEncoder const & encoder)
 	own.getColor("endColor", m_endColor);
 }
 
-// Sets the colour of the highlight sub-effect when that kind plays this track.
-void HighlightSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> &, float, float, float)
+void HighlightSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> & subEffect, float const windowStart, float const windowEnd, float const time)
 {
+	if (HighlightSubEffect * const highlight = dynamic_cast<HighlightSubEffect *>(subEffect.get()))
+		highlight->setColor(getColor(windowStart, windowEnd, time));
 }
 
 PackedArgb HighlightSubEffectModifier::getStartColor() const
@@ -577,9 +586,14 @@ void LightSubEffectModifier::decode(DataEncoder const & encoder)
 	own.getFloat("cycleFrequency", m_cycleFrequency);
 }
 
-// Sets the light of the light sub-effect when that kind plays this track.
-void LightSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> &, float, float, float)
+void LightSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> & subEffect, float const windowStart, float const windowEnd, float const time)
 {
+	LightSubEffect * const lightSubEffect = dynamic_cast<LightSubEffect *>(subEffect.get());
+	if (!lightSubEffect || !lightSubEffect->getLight())
+		return;
+	float const t = getFactor(windowStart, windowEnd, time);
+	lightSubEffect->getLight()->setColor(getColor(t));
+	lightSubEffect->getLight()->setIntensity(getIntensity(t));
 }
 
 PackedArgb LightSubEffectModifier::getStartColor() const
@@ -668,8 +682,10 @@ void LightSubEffectModifier::writeOwn(DataFileWriteInterface & writer) const
 char const * const ObjectSubEffectModifier::cms_name = "ObjectSubEffectModifier";
 char const * const ObjectSubEffectModifier::cms_alias = nullptr;
 
-void ObjectSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> &, float, float, float)
+void ObjectSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> & subEffect, float, float, float)
 {
+	if (ObjectSubEffect * const object = dynamic_cast<ObjectSubEffect *>(subEffect.get()))
+		object->updateTransform();
 }
 
 // ======================================================================
@@ -677,6 +693,8 @@ void ObjectSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEff
 char const * const SoundSubEffectModifier::cms_name = "SoundSubEffectModifier";
 char const * const SoundSubEffectModifier::cms_alias = "SubEffectModifierSound";
 
-void SoundSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> &, float, float, float)
+void SoundSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> & subEffect, float, float, float)
 {
+	if (SoundSubEffect * const sound = dynamic_cast<SoundSubEffect *>(subEffect.get()))
+		sound->update();
 }

@@ -7,6 +7,7 @@
 #include "shared/animation/AnimationStateModifierTable.h"
 #include "shared/clientEffect/SubEffectModifier.h"
 #include "shared/clientEffect/SubEffectModifierTrack.h"
+#include "shared/clientEffect/subEffectObject/SubEffectObjects.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/data/DataEncoder.h"
 #include "shared/graphics/ShaderTemplate.h"
@@ -58,6 +59,11 @@ AnimationEventSubEffectTemplate::AnimationEventSubEffectTemplate()
 	setTrackColors(cms_green, cms_black);
 }
 
+std::shared_ptr<SubEffect> AnimationEventSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
+{
+	return std::shared_ptr<SubEffect>(new AnimationEventSubEffect(*this, effect));
+}
+
 // ======================================================================
 
 char const * const AnimationStateModifierSubEffectTemplate::cms_name = "AnimationStateModifierSubEffectTemplate";
@@ -69,6 +75,13 @@ AnimationStateModifierSubEffectTemplate::AnimationStateModifierSubEffectTemplate
 	m_remove(true)
 {
 	setTrackColors(cms_blue, cms_yellow);
+}
+
+std::shared_ptr<SubEffect> AnimationStateModifierSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
+{
+	std::shared_ptr<AnimationStateModifierSubEffect> const made(new AnimationStateModifierSubEffect(effect, *this));
+	made->start(effect);
+	return made;
 }
 
 void AnimationStateModifierSubEffectTemplate::encode(DataEncoder & encoder) const
@@ -159,6 +172,13 @@ AppearanceSubEffectTemplate::AppearanceSubEffectTemplate() :
 	m_appearanceTemplate()
 {
 	setTrackColors(cms_cyan, cms_black);
+}
+
+std::shared_ptr<SubEffect> AppearanceSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
+{
+	std::shared_ptr<AppearanceSubEffect> const made(new AppearanceSubEffect(*this));
+	made->start(effect, m_templateFileName, m_hardpoint);
+	return made;
 }
 
 AppearanceSubEffectTemplate::~AppearanceSubEffectTemplate() = default;
@@ -253,6 +273,11 @@ CameraSubEffectTemplate::CameraSubEffectTemplate()
 	setTrackColors(cms_yellow, cms_black);
 }
 
+std::shared_ptr<SubEffect> CameraSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
+{
+	return std::shared_ptr<SubEffect>(new CameraSubEffect(*this));
+}
+
 // ======================================================================
 
 char const * const ColorMultiplierSubEffectTemplate::cms_name = "ColorMultiplierSubEffectTemplate";
@@ -261,6 +286,11 @@ char const * const ColorMultiplierSubEffectTemplate::cms_alias = "SubEffectTempl
 ColorMultiplierSubEffectTemplate::ColorMultiplierSubEffectTemplate()
 {
 	setTrackColors(cms_red, cms_yellow);
+}
+
+std::shared_ptr<SubEffect> ColorMultiplierSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
+{
+	return std::shared_ptr<SubEffect>(new ColorMultiplierSubEffect(effect, *this));
 }
 
 void ColorMultiplierSubEffectTemplate::encode(DataEncoder & encoder) const
@@ -297,6 +327,11 @@ GameEventSubEffectTemplate::GameEventSubEffectTemplate()
 	setTrackColors(cms_green, cms_black);
 }
 
+std::shared_ptr<SubEffect> GameEventSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
+{
+	return std::shared_ptr<SubEffect>(new GameEventSubEffect(*this, effect));
+}
+
 // ======================================================================
 
 char const * const HighlightSubEffectTemplate::cms_name = "HighlightSubEffectTemplate";
@@ -312,6 +347,11 @@ HighlightSubEffectTemplate::HighlightSubEffectTemplate() :
 {
 	setTrackColors(cms_red, cms_yellow);
 	refresh();
+}
+
+std::shared_ptr<SubEffect> HighlightSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
+{
+	return std::shared_ptr<SubEffect>(new HighlightSubEffect(effect, *this));
 }
 
 HighlightSubEffectTemplate::~HighlightSubEffectTemplate() = default;
@@ -418,6 +458,13 @@ LightSubEffectTemplate::LightSubEffectTemplate() :
 	setTrackColors(cms_magenta, cms_white);
 }
 
+std::shared_ptr<SubEffect> LightSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
+{
+	std::shared_ptr<LightSubEffect> const made(new LightSubEffect(*this));
+	made->start(effect, m_hardpoint, m_range);
+	return made;
+}
+
 void LightSubEffectTemplate::encode(DataEncoder & encoder) const
 {
 	SubEffectTemplate::encode(encoder);
@@ -489,6 +536,13 @@ ObjectSubEffectTemplate::ObjectSubEffectTemplate() :
 	m_objectTemplate()
 {
 	setTrackColors(cms_cyan, cms_black);
+}
+
+std::shared_ptr<SubEffect> ObjectSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
+{
+	std::shared_ptr<ObjectSubEffect> const made(new ObjectSubEffect(*this));
+	made->start(effect, m_templateFileName, m_hardpoint);
+	return made;
 }
 
 ObjectSubEffectTemplate::~ObjectSubEffectTemplate() = default;
@@ -579,6 +633,13 @@ SoundSubEffectTemplate::SoundSubEffectTemplate() :
 	m_soundTemplate()
 {
 	setTrackColors(cms_blue, cms_yellow);
+}
+
+std::shared_ptr<SubEffect> SoundSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
+{
+	std::shared_ptr<SoundSubEffect> const made(new SoundSubEffect(*this));
+	made->start(effect, m_soundTemplateFileName, m_hardpoint);
+	return made;
 }
 
 SoundSubEffectTemplate::~SoundSubEffectTemplate() = default;

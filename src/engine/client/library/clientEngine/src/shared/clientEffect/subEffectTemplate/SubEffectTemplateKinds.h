@@ -21,6 +21,8 @@ public:
 	static char const * const cms_name;
 	static char const * const cms_alias;
 	AnimationEventSubEffectTemplate();
+
+	std::shared_ptr<SubEffect> createSubEffect(ClientEffectObject & effect) const override;
 };
 
 // Adds an animation-state modifier to the effect's target and removes it again.
@@ -33,6 +35,8 @@ public:
 	static char const * const cms_name;
 	static char const * const cms_alias;
 	AnimationStateModifierSubEffectTemplate();
+
+	std::shared_ptr<SubEffect> createSubEffect(ClientEffectObject & effect) const override;
 
 	void encode(DataEncoder & encoder) const override;
 	void decode(DataEncoder const & encoder) override;
@@ -64,6 +68,8 @@ public:
 	static char const * const cms_name;
 	static char const * const cms_alias;
 	AppearanceSubEffectTemplate();
+
+	std::shared_ptr<SubEffect> createSubEffect(ClientEffectObject & effect) const override;
 	~AppearanceSubEffectTemplate() override;
 
 	void encode(DataEncoder & encoder) const override;
@@ -96,6 +102,8 @@ public:
 	static char const * const cms_name;
 	static char const * const cms_alias;
 	CameraSubEffectTemplate();
+
+	std::shared_ptr<SubEffect> createSubEffect(ClientEffectObject & effect) const override;
 };
 
 // Tints the effect's target and its children.
@@ -107,6 +115,8 @@ public:
 	static char const * const cms_name;
 	static char const * const cms_alias;
 	ColorMultiplierSubEffectTemplate();
+
+	std::shared_ptr<SubEffect> createSubEffect(ClientEffectObject & effect) const override;
 
 	void encode(DataEncoder & encoder) const override;
 
@@ -124,6 +134,8 @@ public:
 	static char const * const cms_name;
 	static char const * const cms_alias;
 	GameEventSubEffectTemplate();
+
+	std::shared_ptr<SubEffect> createSubEffect(ClientEffectObject & effect) const override;
 };
 
 // Outlines the effect's target.
@@ -137,6 +149,8 @@ public:
 	static char const * const cms_alias;
 	static char const * const cms_defaultShaderTemplateName;
 	HighlightSubEffectTemplate();
+
+	std::shared_ptr<SubEffect> createSubEffect(ClientEffectObject & effect) const override;
 	~HighlightSubEffectTemplate() override;
 
 	void encode(DataEncoder & encoder) const override;
@@ -173,6 +187,8 @@ public:
 	static char const * const cms_alias;
 	LightSubEffectTemplate();
 
+	std::shared_ptr<SubEffect> createSubEffect(ClientEffectObject & effect) const override;
+
 	void encode(DataEncoder & encoder) const override;
 	void decode(DataEncoder const & encoder) override;
 
@@ -200,6 +216,8 @@ public:
 	static char const * const cms_alias;
 	static char const * const cms_requiredObjectTemplateForm;
 	ObjectSubEffectTemplate();
+
+	std::shared_ptr<SubEffect> createSubEffect(ClientEffectObject & effect) const override;
 	~ObjectSubEffectTemplate() override;
 
 	void encode(DataEncoder & encoder) const override;
@@ -234,6 +252,8 @@ public:
 	static char const * const cms_name;
 	static char const * const cms_alias;
 	SoundSubEffectTemplate();
+
+	std::shared_ptr<SubEffect> createSubEffect(ClientEffectObject & effect) const override;
 	~SoundSubEffectTemplate() override;
 
 	void encode(DataEncoder & encoder) const override;
