@@ -1,0 +1,258 @@
+// The run-time sub-effects on real objects: what each does to the world while its track runs
+// and when it stops, through the events it raises.
+#include "ClientEffectTestKit.h"
+
+#include "shared/animation/AddAnimationStateModifierEvent.h"
+#include "shared/animation/RemoveAnimationStateModifierEvent.h"
+#include "shared/appearance/SetColorMultiplierEvent.h"
+#include "shared/clientEffect/AppearanceHighlightEvents.h"
+#include "shared/clientEffect/subEffectObject/SubEffectObjects.h"
+#include "shared/clientEffect/subEffectTemplate/SubEffectTemplateKinds.h"
+#include "shared/math/FloatArgb.h"
+
+#include <cstdio>
+
+using namespace ClientEffectTestKit;
+
+namespace SubEffectObjectTestNamespace
+{
+	DataFileBuilder blocks(std::function<void(DataFileBuilder &)> const & add)
+	{
+		DataFileBuilder file;
+		add(file);
+		return file;
+	}
+
+	std::string text(FloatArgb const & color)
+	{
+		char buffer[64];
+		snprintf(buffer, sizeof(buffer), "(%g %g %g %g)", static_cast<double>(color.getA()), static_cast<double>(color.getR()), static_cast<double>(color.getG()), static_cast<double>(color.getB()));
+		return buffer;
+	}
+
+	// Writes what the sub-effects raise on one object into a shared log.
+	struct Listener
+	{
+		Listener(std::string const & name, std::vector<std::string> & events) :
+			name(name),
+			events(events)
+		{
+		}
+
+		void onColor(FloatArgb const & color) { events.push_back(name + " colour " + text(color)); }
+		void onAdd(uint32 id) { events.push_back(name + " add " + std::to_string(id)); }
+		void onRemove(uint32 id) { events.push_back(name + " remove " + std::to_string(id)); }
+		void onEnable(void const *, std::shared_ptr<ShaderTemplate const> const &, bool backfaces, float extrusion, FloatArgb const & color, float fadeTime)
+		{
+			char buffer[64];
+			snprintf(buffer, sizeof(buffer), " %d %g %g", backfaces ? 1 : 0, static_cast<double>(extrusion), static_cast<double>(fadeTime));
+			events.push_back(name + " enable " + text(color) + buffer);
+		}
+		void onDisable(void const *, float fadeTime) { events.push_back(name + " disable " + std::to_string(static_cast<int>(fadeTime))); }
+
+		void listen(Object & object)
+		{
+			SetColorMultiplierEvent::get().subscribe(object, this, &Listener::onColor);
+			AddAnimationStateModifierEvent::get().subscribe(object, this, &Listener::onAdd);
+			RemoveAnimationStateModifierEvent::get().subscribe(object, this, &Listener::onRemove);
+			EnableAppearanceHighlightEvent::get().subscribe(object, this, &Listener::onEnable);
+			DisableAppearanceHighlightEvent::get().subscribe(object, this, &Listener::onDisable);
+		}
+
+		void stop(Object & object)
+		{
+			SetColorMultiplierEvent::get().unsubscribe(object, this, &Listener::onColor);
+			AddAnimationStateModifierEvent::get().unsubscribe(object, this, &Listener::onAdd);
+			RemoveAnimationStateModifierEvent::get().unsubscribe(object, this, &Listener::onRemove);
+			EnableAppearanceHighlightEvent::get().unsubscribe(object, this, &Listener::onEnable);
+			DisableAppearanceHighlightEvent::get().unsubscribe(object, this, &Listener::onDisable);
+		}
+
+		std::string name;
+		std::vector<std::string> & events;
+	};
+
+	class SubEffectObjectTest : public ClientEffectTest
+	{
+	protected:
+		// A target in the world with a child, both heard.
+		void SetUp() override
+		{
+			ClientEffectTest::SetUp();
+			target = makeObject(Vector::zero);
+			arm = std::make_shared<Object>();
+			target->addChildObject(arm, CrcString());
+			targetListener.listen(*target);
+			armListener.listen(*arm);
+		}
+
+		void TearDown() override
+		{
+			targetListener.stop(*target);
+			armListener.stop(*arm);
+			ClientEffectTest::TearDown();
+		}
+
+		std::shared_ptr<ClientEffectObject> attach(std::string const & name, Effect const & effect)
+		{
+			std::shared_ptr<Object> const made = ClientEffectObject::createAttached(*data, load(name, effect), target, nullptr, Transform::identity);
+			if (made)
+				made->addToWorld();
+			return std::static_pointer_cast<ClientEffectObject>(keep(made));
+		}
+
+		std::vector<std::string> events;
+		std::shared_ptr<Object> target;
+		std::shared_ptr<Object> arm;
+		Listener targetListener{"body", events};
+		Listener armListener{"arm", events};
+	};
+
+	Modifier colourModifier(float const start, float const end)
+	{
+		return {"tint", start, end, false, false, "ColorMultiplierSubEffectModifier", "SFMC", "0000",
+			blocks([](DataFileBuilder & f) { f.chunk("DATA").u32(0xffffffffu).f32(1.0f).f32(1.0f).u32(0xff000000u).f32(1.0f).f32(1.0f).end(); })};
+	}
+
+	Effect oneTrack(Track const & track)
+	{
+		Effect effect;
+		effect.tracks = {track};
+		return effect;
+	}
+}
+
+using namespace SubEffectObjectTestNamespace;
+
+TEST_F(SubEffectObjectTest, aColourMultiplierTintsTheTargetsTreeWhileItRunsAndWhitensItOnceAfter)
+{
+	std::shared_ptr<ClientEffectObject> const effect = attach("clienteffect/tint.cef", oneTrack({"tint", {colourModifier(0.0f, 2.0f)}, "ColorMultiplierSubEffectTemplate", -1, "SETC"}));
+	ASSERT_NE(effect, nullptr);
+	effect->alter(0.5f);
+	EXPECT_EQ(events, (std::vector<std::string>{"body colour (1 0.75 0.75 0.75)", "arm colour (1 0.75 0.75 0.75)"}));
+
+	// A child added meanwhile is tinted at once, a removed one made white.
+	events.clear();
+	std::shared_ptr<Object> const sword = std::make_shared<Object>();
+	Listener swordListener("sword", events);
+	swordListener.listen(*sword);
+	arm->addChildObject(sword, CrcString());
+	EXPECT_EQ(events, (std::vector<std::string>{"sword colour (1 0.75 0.75 0.75)"}));
+	events.clear();
+	arm->removeChildObject(sword);
+	EXPECT_EQ(events, (std::vector<std::string>{"sword colour (1 1 1 1)"}));
+	swordListener.stop(*sword);
+
+	events.clear();
+	effect->alter(1.0f);
+	effect->alter(1.0f);
+	effect->alter(1.0f);
+	EXPECT_EQ(events, (std::vector<std::string>{"body colour (1 0.25 0.25 0.25)", "arm colour (1 0.25 0.25 0.25)", "body colour (1 0 0 0)", "arm colour (1 0 0 0)",
+		"body colour (1 1 1 1)", "arm colour (1 1 1 1)"}));
+}
+
+TEST_F(SubEffectObjectTest, aColourOfNothingRaisesNothingAndAGoneTargetOnlyStoresTheColour)
+{
+	std::shared_ptr<ClientEffectObject> const effect = attach("clienteffect/tint.cef", oneTrack({"tint", {colourModifier(0.0f, 2.0f)}, "ColorMultiplierSubEffectTemplate", -1, "SETC"}));
+	ColorMultiplierSubEffect colour(*effect, *effect->getClientEffectObjectTemplate()->getSubEffectTemplates().front());
+	colour.setColor(FloatArgb(0.0f, 0.0f, 0.0f, 0.0f));
+	EXPECT_TRUE(events.empty());
+	colour.setColor(FloatArgb(1.0f, 0.5f, 0.5f, 0.5f));
+	EXPECT_EQ(events.size(), 2u);
+
+	events.clear();
+	effect->attachTo(nullptr, Transform::identity);
+	colour.setColor(FloatArgb(1.0f, 0.0f, 0.0f, 0.0f));
+	EXPECT_TRUE(events.empty());
+	EXPECT_EQ(text(colour.getCurrentColor()), "(1 0 0 0)");
+}
+
+TEST_F(SubEffectObjectTest, anAnimationStateModifierIsAddedWhenMadeAndRemovedOnceWhenStopped)
+{
+	struct Case
+	{
+		char const * what;
+		uint32 id;
+		bool add;
+		bool remove;
+		std::vector<std::string> expected;
+	};
+	std::vector<Case> const cases = {
+		{"both", 42, true, true, {"body add 42", "body remove 42"}},
+		{"no id raises nothing", 0, true, true, {}},
+		{"add clear raises only the remove", 42, false, true, {"body remove 42"}},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		events.clear();
+		Modifier const on{"on", 0.0f, 1.0f, false, false, "AnimationStateModifierSubEffectModifier"};
+		std::shared_ptr<ClientEffectObject> const effect = attach("clienteffect/asm.cef", oneTrack({"asm", {on}, "AnimationStateModifierSubEffectTemplate", -1, "ASMT", "0001",
+			blocks([&c](DataFileBuilder & f) { f.chunk("CLNT").u32(c.id).i8(c.add ? 1 : 0).i8(c.remove ? 1 : 0).end(); })}));
+		ASSERT_NE(effect, nullptr);
+		for (int frame = 0; frame < 4; ++frame)
+			effect->alter(0.5f);
+		EXPECT_EQ(events, c.expected);
+	}
+}
+
+TEST_F(SubEffectObjectTest, aHighlightRaisesItsEventsOverTheTreeWithTheTemplatesValues)
+{
+	data->localPlayer = target;
+	Modifier const outline{"outline", 0.0f, 1.0f, false, true, "HighlightSubEffectModifier", "SFMH", "0000",
+		blocks([](DataFileBuilder & f) { f.form("SCLR").chunk("0000").u32(0xffff0000u).u32(0xffff0000u).end().end(); })};
+	std::shared_ptr<ClientEffectObject> const effect = attach("clienteffect/outline.cef", oneTrack({"outline", {outline}, "HighlightSubEffectTemplate", -1, "SETL", "0000",
+		blocks([](DataFileBuilder & f) { f.form("STNM").chunk("0000").str("").i8(0).f32(0.5f).f32(2.0f).end().end(); })}));
+	ASSERT_NE(effect, nullptr);
+	effect->alter(0.5f);
+	effect->alter(0.5f);
+	effect->alter(0.5f);
+	EXPECT_EQ(events, (std::vector<std::string>{"body enable (1 1 0 0) 0 0.5 2", "arm enable (1 1 0 0) 0 0.5 2", "body disable 2", "arm disable 2"}));
+}
+
+TEST_F(SubEffectObjectTest, anObjectIsMadeAsAChildOfTheEffectAndDetachedAtTheStop)
+{
+	Modifier const place{"place", 0.0f, 1.0f, false, false, "ObjectSubEffectModifier"};
+	std::shared_ptr<ClientEffectObject> const effect = attach("clienteffect/object.cef", oneTrack({"thing", {place}, "ObjectSubEffectTemplate", -1, "OSET", "0000",
+		blocks([](DataFileBuilder & f) { f.chunk("DATA").str("object/defaultobject.obt").str("").end(); })}));
+	ASSERT_NE(effect, nullptr);
+	effect->alter(0.5f);
+	ASSERT_EQ(effect->getNumberOfChildObjects(), 1);
+	std::shared_ptr<Object> const made = effect->getChildObject(0);
+	EXPECT_TRUE(made->isInWorld());
+	effect->alter(1.0f);
+	EXPECT_EQ(effect->getNumberOfChildObjects(), 0);
+	EXPECT_EQ(made->getParent(), nullptr);
+	EXPECT_FALSE(made->isInWorld());
+}
+
+TEST_F(SubEffectObjectTest, anEffectWhoseObjectTrackNamesItselfNestsEightDeepAndWarnsOnce)
+{
+	Modifier const place{"place", 0.0f, 5.0f, false, false, "ObjectSubEffectModifier"};
+	std::shared_ptr<ClientEffectObject> const effect = attach("clienteffect/nest.cef", oneTrack({"again", {place}, "ObjectSubEffectTemplate", -1, "OSET", "0000",
+		blocks([](DataFileBuilder & f) { f.chunk("DATA").str("clienteffect/nest.cef").str("").end(); })}));
+	ASSERT_NE(effect, nullptr);
+	for (int frame = 0; frame < 12; ++frame)
+		effect->alter(0.1f);
+	int depth = 1;
+	for (std::shared_ptr<Object> level = effect; level->getNumberOfChildObjects() > 0; level = level->getChildObject(0))
+		++depth;
+	EXPECT_EQ(depth, 8);
+	EXPECT_EQ(errors.countWarningsContaining("clienteffect/nest.cef: object track [again] would nest client effects more than 8 deep"), 1u);
+}
+
+TEST(SubEffectPoolTest, aSubEffectMadeBeforeItsPoolIsInstalledIsNotInstalled)
+{
+	ScopedThrowingErrorHandler errors;
+	ASSERT_FALSE(CameraSubEffect::isInstalled());
+	std::shared_ptr<SubEffectTemplate> const subEffectTemplate = std::make_shared<SubEffectTemplate>();
+	try
+	{
+		static_cast<void>(new CameraSubEffect(*subEffectTemplate));
+		ADD_FAILURE() << "made without a pool";
+	}
+	catch (FatalReport const & report)
+	{
+		EXPECT_EQ(report.text, "not installed");
+	}
+}
