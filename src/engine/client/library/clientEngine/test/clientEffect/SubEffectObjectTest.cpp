@@ -5,12 +5,18 @@
 #include "shared/animation/AddAnimationStateModifierEvent.h"
 #include "shared/animation/RemoveAnimationStateModifierEvent.h"
 #include "shared/appearance/SetColorMultiplierEvent.h"
+#include "shared/audio/Audio.h"
+#include "shared/audio/SoundTemplate.h"
+#include "shared/audio/SoundTemplateList.h"
 #include "shared/clientEffect/AppearanceHighlightEvents.h"
 #include "shared/clientEffect/subEffectObject/SubEffectObjects.h"
 #include "shared/clientEffect/subEffectTemplate/SubEffectTemplateKinds.h"
 #include "shared/math/FloatArgb.h"
 
+#include "clientTestSupport/RecordingAudio.h"
+
 #include <cstdio>
+#include <functional>
 
 using namespace ClientEffectTestKit;
 
@@ -255,4 +261,74 @@ TEST(SubEffectPoolTest, aSubEffectMadeBeforeItsPoolIsInstalledIsNotInstalled)
 	{
 		EXPECT_EQ(report.text, "not installed");
 	}
+}
+
+namespace SubEffectObjectTestNamespace
+{
+	// A sound template: FORM "SNDT" > FORM "0002" > CHUNK "TYPE" (3-D, looping, streaming,
+	// ranges), one sample.
+	std::string soundFile(bool const is3d, bool const looping)
+	{
+		DataFileBuilder sound;
+		sound.form("SNDT").form("0002").chunk("TYPE").i8(is3d ? 1 : 0).i8(looping ? 1 : 0).i8(0).f32(0.5f).f32(10.0f).end();
+		sound.chunk("SAMP").str("sample/a.ogg").f32(1.0f).end().end().end();
+		return sound.toIff();
+	}
+
+	Track soundTrack(char const * const fileName, float const end)
+	{
+		Modifier const move{"move", 0.0f, end, false, false, "SoundSubEffectModifier"};
+		return {"sound", {move}, "SoundSubEffectTemplate", -1, "SETS", "0001",
+			blocks([fileName](DataFileBuilder & f) { f.form("CLNT").chunk("0000").str(fileName).str("").end().end(); })};
+	}
+
+	std::string where(Vector const & v)
+	{
+		char buffer[64];
+		snprintf(buffer, sizeof(buffer), "(%g %g %g)", static_cast<double>(v.x), static_cast<double>(v.y), static_cast<double>(v.z));
+		return buffer;
+	}
+}
+
+TEST_F(SubEffectObjectTest, aSoundFollowsTheTargetWhileItsModifierRunsAndALoopingOneStopsAfter)
+{
+	SoundTemplateList::install();
+	SoundTemplate::install();
+	kit.writeFile("sound/step.snd", soundFile(true, false));
+	kit.writeFile("sound/hum.snd", soundFile(false, true));
+	RecordingAudio audio;
+	VelocitySource velocity(*target);
+	velocity.velocity = Vector(0.0f, 0.0f, 2.0f);
+	target->setPosition_p(Vector(1.0f, 2.0f, 3.0f));
+
+	std::shared_ptr<ClientEffectObject> const step = attach("clienteffect/step.cef", oneTrack(soundTrack("sound/step.snd", 1.0f)));
+	std::shared_ptr<ClientEffectObject> const hum = attach("clienteffect/hum.cef", oneTrack(soundTrack("sound/hum.snd", 1.0f)));
+	ASSERT_NE(step, nullptr);
+	ASSERT_NE(hum, nullptr);
+	auto const playing = [&audio](char const * const name) {
+		for (auto const & entry : audio.getPlayingSounds())
+			if (entry.second.templateName == CrcString(name))
+				return entry.second.start;
+		return Audio::SoundStart();
+	};
+	step->alter(0.25f);
+	hum->alter(0.25f);
+	EXPECT_TRUE(playing("sound/step.snd").positioned);
+	EXPECT_EQ(where(playing("sound/step.snd").position), "(1 2 3)");
+	EXPECT_EQ(where(playing("sound/step.snd").velocity), "(0 0 2)");
+	EXPECT_FALSE(playing("sound/hum.snd").positioned);
+	EXPECT_EQ(audio.getSoundCounts("sound/hum.snd").started, 1);
+
+	target->setPosition_p(Vector(1.0f, 2.0f, 4.0f));
+	step->alter(0.5f);
+	EXPECT_EQ(where(playing("sound/step.snd").position), "(1 2 4)");
+
+	// The modifier has ended: the one-shot plays on where it was, the looping one is cut off.
+	target->setPosition_p(Vector(1.0f, 2.0f, 9.0f));
+	step->alter(0.5f);
+	hum->alter(0.75f);
+	hum->alter(0.25f);
+	EXPECT_EQ(where(playing("sound/step.snd").position), "(1 2 4)");
+	EXPECT_EQ(audio.getSoundCounts("sound/step.snd").stopped, 0);
+	EXPECT_EQ(audio.getSoundCounts("sound/hum.snd").stopped, 1);
 }
