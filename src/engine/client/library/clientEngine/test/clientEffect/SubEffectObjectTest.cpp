@@ -11,6 +11,8 @@
 #include "shared/clientEffect/AppearanceHighlightEvents.h"
 #include "shared/clientEffect/subEffectObject/SubEffectObjects.h"
 #include "shared/clientEffect/subEffectTemplate/SubEffectTemplateKinds.h"
+#include "shared/graphics/GraphicsWorld.h"
+#include "shared/graphics/Light.h"
 #include "shared/math/FloatArgb.h"
 
 #include "clientTestSupport/RecordingAudio.h"
@@ -331,4 +333,46 @@ TEST_F(SubEffectObjectTest, aSoundFollowsTheTargetWhileItsModifierRunsAndALoopin
 	EXPECT_EQ(where(playing("sound/step.snd").position), "(1 2 4)");
 	EXPECT_EQ(audio.getSoundCounts("sound/step.snd").stopped, 0);
 	EXPECT_EQ(audio.getSoundCounts("sound/hum.snd").stopped, 1);
+}
+
+namespace SubEffectObjectTestNamespace
+{
+	class WorldData : public LocalPlayerData
+	{
+	public:
+		GraphicsWorld * getGraphicsWorld() override { return world.get(); }
+		std::shared_ptr<GraphicsWorld> world = std::make_shared<GraphicsWorld>("effects");
+	};
+
+	std::string hex(PackedArgb const color)
+	{
+		char buffer[16];
+		snprintf(buffer, sizeof(buffer), "%08x", color.getArgb());
+		return buffer;
+	}
+}
+
+TEST_F(SubEffectObjectTest, aLightIsListedInTheWorldWhileItsModifierRunsWithItsColourAndIntensity)
+{
+	std::shared_ptr<WorldData> const worldData = std::make_shared<WorldData>();
+	data = worldData;
+	Modifier const glow{"glow", 0.0f, 2.0f, false, false, "LightSubEffectModifier", "SEML", "0001",
+		blocks([](DataFileBuilder & f) { f.form("SCLR").chunk("0000").i32(-16711936).i32(-1).i8(0).f32(60.0f).f32(1.0f).f32(3.0f).end().end(); })};
+	std::shared_ptr<ClientEffectObject> const effect = attach("clienteffect/light.cef", oneTrack({"light", {glow}, "LightSubEffectTemplate", -1, "SFTL", "0000",
+		blocks([](DataFileBuilder & f) { f.form("HARD").chunk("0000").str("").f32(0.0f).end().end(); })}));
+	ASSERT_NE(effect, nullptr);
+	effect->alter(1.0f);
+	ASSERT_EQ(effect->getNumberOfChildObjects(), 1);
+	std::shared_ptr<Light> const light = std::dynamic_pointer_cast<Light>(effect->getChildObject(0));
+	ASSERT_NE(light, nullptr);
+	EXPECT_EQ(light->getType(), 2);
+	EXPECT_FLOAT_EQ(light->getRange(), 0.01f);
+	EXPECT_EQ(hex(light->getColor()), "ff7fff7f");
+	EXPECT_FLOAT_EQ(light->getIntensity(), 2.0f);
+	EXPECT_EQ(worldData->world->getNumberOfObjects(GraphicsWorld::LI_lights), 1);
+
+	effect->alter(1.5f);
+	EXPECT_EQ(effect->getNumberOfChildObjects(), 0);
+	EXPECT_FALSE(light->isInWorld());
+	EXPECT_EQ(worldData->world->getNumberOfObjects(GraphicsWorld::LI_lights), 0);
 }
