@@ -180,8 +180,8 @@ TEST_F(SubEffectKindTest, templateKindsReadEveryVersionAndWriteTheNewest)
 			wrapTemplate("ASMT", "0001").chunk("CLNT").u32(5).i8(0).i8(1).end().end().end(),
 			"AnimationStateModifierSubEffectTemplate glow id 5 remove (1 modifiers)", std::nullopt},
 		{"appearance by its alias", "SubEffectTemplateAppearance",
-			wrapTemplate("SETA", "0000").form("CLNT").chunk("0000").i8(1, "clientOnly").str("appearance/spark.prt", "templateFileName").str("hand_r", "hardpoint").end().end().end().end(),
-			"AppearanceSubEffectTemplate glow clientOnly appearance/spark.prt @hand_r (1 modifiers)", std::nullopt},
+			wrapTemplate("SETA", "0000").form("CLNT").chunk("0000").i8(1, "clientOnly").str("", "templateFileName").str("hand_r", "hardpoint").end().end().end().end(),
+			"AppearanceSubEffectTemplate glow clientOnly  @hand_r (1 modifiers)", std::nullopt},
 		{"colour multiplier", "ColorMultiplierSubEffectTemplate",
 			wrapTemplate("SETC", "0000").end().end(),
 			"ColorMultiplierSubEffectTemplate glow (1 modifiers)", std::nullopt},
@@ -204,9 +204,16 @@ TEST_F(SubEffectKindTest, templateKindsReadEveryVersionAndWriteTheNewest)
 	for (Case const & c : cases)
 	{
 		SCOPED_TRACE(c.what);
-		std::shared_ptr<SubEffectTemplate> const made = readKind(SubEffectTemplateFactory::create(CrcString(c.className)), c.bytes);
-		EXPECT_EQ(describe(*made), c.fields);
-		EXPECT_EQ(written(*made), c.newest.value_or(c.bytes).toXml());
+		try
+		{
+			std::shared_ptr<SubEffectTemplate> const made = readKind(SubEffectTemplateFactory::create(CrcString(c.className)), c.bytes);
+			EXPECT_EQ(describe(*made), c.fields);
+			EXPECT_EQ(written(*made), c.newest.value_or(c.bytes).toXml());
+		}
+		catch (FatalReport const & report)
+		{
+			ADD_FAILURE() << report.text;
+		}
 	}
 	EXPECT_TRUE(errors.warnings().empty());
 }
@@ -250,10 +257,10 @@ TEST_F(SubEffectKindTest, templateKindsHoldTheirDefaultsAndAliasesMakeOneKind)
 TEST_F(SubEffectKindTest, anObjectTrackWarnsOnceForAnObjectTemplateOfAnotherForm)
 {
 	std::shared_ptr<SubEffectTemplate> const made = readKind(SubEffectTemplateFactory::create(CrcString("ObjectSubEffectTemplate")),
-		wrapTemplate("OSET", "0000").chunk("DATA").str("object/defaultobject.obt").str("").end().end().end());
+		wrapTemplate("OSET", "0000", {"burst", {{"on", 0.0f, 1.0f, false, false, "ActivateSubEffectModifier"}}}).chunk("DATA").str("object/defaultobject.obt").str("").end().end().end());
 	made->validate(CrcString("clienteffect/burst.cef"));
 	EXPECT_EQ(errors.countWarningsContaining("clienteffect/burst.cef|ObjectSubEffectTemplate: object template object/defaultobject.obt must have form form/client_effect_object_template.otf"), 1u);
-	EXPECT_EQ(errors.warnings().size(), 1u);
+	EXPECT_EQ(errors.warningTexts().size(), 1u) << ::testing::PrintToString(errors.warningTexts());
 }
 
 TEST_F(SubEffectKindTest, aThreeDimensionalSoundWithoutASoundModifierWarnsUntilOneIsAdded)

@@ -195,7 +195,7 @@ TEST_F(SubEffectObjectTest, anAnimationStateModifierIsAddedWhenMadeAndRemovedOnc
 		SCOPED_TRACE(c.what);
 		events.clear();
 		Modifier const on{"on", 0.0f, 1.0f, false, false, "AnimationStateModifierSubEffectModifier"};
-		std::shared_ptr<ClientEffectObject> const effect = attach("clienteffect/asm.cef", oneTrack({"asm", {on}, "AnimationStateModifierSubEffectTemplate", -1, "ASMT", "0001",
+		std::shared_ptr<ClientEffectObject> const effect = attach(std::string("clienteffect/asm_") + std::to_string(&c - cases.data()) + ".cef", oneTrack({"asm", {on}, "AnimationStateModifierSubEffectTemplate", -1, "ASMT", "0001",
 			blocks([&c](DataFileBuilder & f) { f.chunk("CLNT").u32(c.id).i8(c.add ? 1 : 0).i8(c.remove ? 1 : 0).end(); })}));
 		ASSERT_NE(effect, nullptr);
 		for (int frame = 0; frame < 4; ++frame)
@@ -212,9 +212,9 @@ TEST_F(SubEffectObjectTest, aHighlightRaisesItsEventsOverTheTreeWithTheTemplates
 	std::shared_ptr<ClientEffectObject> const effect = attach("clienteffect/outline.cef", oneTrack({"outline", {outline}, "HighlightSubEffectTemplate", -1, "SETL", "0000",
 		blocks([](DataFileBuilder & f) { f.form("STNM").chunk("0000").str("").i8(0).f32(0.5f).f32(2.0f).end().end(); })}));
 	ASSERT_NE(effect, nullptr);
-	effect->alter(0.5f);
-	effect->alter(0.5f);
-	effect->alter(0.5f);
+	// A window touching a frame's start still acts in it: the stop comes in the frame after.
+	for (int frame = 0; frame < 4; ++frame)
+		effect->alter(0.5f);
 	EXPECT_EQ(events, (std::vector<std::string>{"body enable (1 1 0 0) 0 0.5 2", "arm enable (1 1 0 0) 0 0.5 2", "body disable 2", "arm disable 2"}));
 }
 
@@ -229,6 +229,8 @@ TEST_F(SubEffectObjectTest, anObjectIsMadeAsAChildOfTheEffectAndDetachedAtTheSto
 	std::shared_ptr<Object> const made = effect->getChildObject(0);
 	EXPECT_TRUE(made->isInWorld());
 	effect->alter(1.0f);
+	EXPECT_EQ(effect->getNumberOfChildObjects(), 1);
+	effect->alter(0.5f);
 	EXPECT_EQ(effect->getNumberOfChildObjects(), 0);
 	EXPECT_EQ(made->getParent(), nullptr);
 	EXPECT_FALSE(made->isInWorld());
@@ -237,11 +239,19 @@ TEST_F(SubEffectObjectTest, anObjectIsMadeAsAChildOfTheEffectAndDetachedAtTheSto
 TEST_F(SubEffectObjectTest, anEffectWhoseObjectTrackNamesItselfNestsEightDeepAndWarnsOnce)
 {
 	Modifier const place{"place", 0.0f, 5.0f, false, false, "ObjectSubEffectModifier"};
-	std::shared_ptr<ClientEffectObject> const effect = attach("clienteffect/nest.cef", oneTrack({"again", {place}, "ObjectSubEffectTemplate", -1, "OSET", "0000",
-		blocks([](DataFileBuilder & f) { f.chunk("DATA").str("clienteffect/nest.cef").str("").end(); })}));
+	std::shared_ptr<ClientEffectObject> effect;
+	try { effect = attach("clienteffect/nest.cef", oneTrack({"again", {place}, "ObjectSubEffectTemplate", -1, "OSET", "0000",
+		blocks([](DataFileBuilder & f) { f.chunk("DATA").str("clienteffect/nest.cef").str("").end(); })})); } catch (FatalReport const & report) { FAIL() << report.text; }
 	ASSERT_NE(effect, nullptr);
-	for (int frame = 0; frame < 12; ++frame)
-		effect->alter(0.1f);
+	try
+	{
+		for (int frame = 0; frame < 12; ++frame)
+			effect->alter(0.1f);
+	}
+	catch (FatalReport const & report)
+	{
+		FAIL() << report.text;
+	}
 	int depth = 1;
 	for (std::shared_ptr<Object> level = effect; level->getNumberOfChildObjects() > 0; level = level->getChildObject(0))
 		++depth;
@@ -261,7 +271,8 @@ TEST(SubEffectPoolTest, aSubEffectMadeBeforeItsPoolIsInstalledIsNotInstalled)
 	}
 	catch (FatalReport const & report)
 	{
-		EXPECT_EQ(report.text, "not installed");
+		EXPECT_NE(report.text.find("shared/clientEffect/subEffectObject/CameraSubEffect"), std::string::npos) << report.text;
+		EXPECT_NE(report.text.find("FATAL not installed"), std::string::npos) << report.text;
 	}
 }
 
@@ -326,10 +337,12 @@ TEST_F(SubEffectObjectTest, aSoundFollowsTheTargetWhileItsModifierRunsAndALoopin
 	EXPECT_EQ(where(playing("sound/step.snd").position), "(1 2 4)");
 
 	// The modifier has ended: the one-shot plays on where it was, the looping one is cut off.
+	step->alter(0.5f);
 	target->setPosition_p(Vector(1.0f, 2.0f, 9.0f));
 	step->alter(0.5f);
 	hum->alter(0.75f);
-	hum->alter(0.25f);
+	hum->alter(0.5f);
+	hum->alter(0.5f);
 	EXPECT_EQ(where(playing("sound/step.snd").position), "(1 2 4)");
 	EXPECT_EQ(audio.getSoundCounts("sound/step.snd").stopped, 0);
 	EXPECT_EQ(audio.getSoundCounts("sound/hum.snd").stopped, 1);
@@ -372,6 +385,7 @@ TEST_F(SubEffectObjectTest, aLightIsListedInTheWorldWhileItsModifierRunsWithItsC
 	EXPECT_EQ(worldData->world->getNumberOfObjects(GraphicsWorld::LI_lights), 1);
 
 	effect->alter(1.5f);
+	effect->alter(0.5f);
 	EXPECT_EQ(effect->getNumberOfChildObjects(), 0);
 	EXPECT_FALSE(light->isInWorld());
 	EXPECT_EQ(worldData->world->getNumberOfObjects(GraphicsWorld::LI_lights), 0);

@@ -25,8 +25,8 @@ namespace SubEffectObjectsNamespace
 {
 	EventType<Object &, Object &> const ms_childObjectAddedEvent("ChildObjectAddedEvent");
 	EventType<Object &, Object &> const ms_childObjectRemovedEvent("ChildObjectRemovedEvent");
-	FloatArgb const cms_white(1.0f, 1.0f, 1.0f, 1.0f);
-	CrcString const cms_noHardpoint;
+	FloatArgb const cms_subEffectWhite(1.0f, 1.0f, 1.0f, 1.0f);
+	CrcString const cms_subEffectNoHardpoint;
 
 	std::weak_ptr<ClientEffectObject> weakEffect(ClientEffectObject & effect)
 	{
@@ -160,7 +160,7 @@ AppearanceSubEffect::AppearanceSubEffect(SubEffectTemplate const & subEffectTemp
 	SubEffect(subEffectTemplate),
 	m_child(),
 	m_attachTarget(),
-	m_hardpoint(&cms_noHardpoint)
+	m_hardpoint(&cms_subEffectNoHardpoint)
 {
 }
 
@@ -257,7 +257,7 @@ FloatArgb const & ColorMultiplierSubEffect::getCurrentColor() const
 void ColorMultiplierSubEffect::onStop()
 {
 	if (std::shared_ptr<Object> const target = getAttachTarget(m_effect))
-		setColorMultiplier(*target, cms_white);
+		setColorMultiplier(*target, cms_subEffectWhite);
 }
 
 void ColorMultiplierSubEffect::onChildObjectAdded(Object &, Object & child)
@@ -267,7 +267,7 @@ void ColorMultiplierSubEffect::onChildObjectAdded(Object &, Object & child)
 
 void ColorMultiplierSubEffect::onChildObjectRemoved(Object &, Object & child)
 {
-	setColorMultiplier(child, cms_white);
+	setColorMultiplier(child, cms_subEffectWhite);
 }
 
 // ======================================================================
@@ -403,7 +403,7 @@ ObjectSubEffect::ObjectSubEffect(SubEffectTemplate const & subEffectTemplate) :
 	SubEffect(subEffectTemplate),
 	m_object(),
 	m_attachTarget(),
-	m_hardpoint(&cms_noHardpoint)
+	m_hardpoint(&cms_subEffectNoHardpoint)
 {
 }
 
@@ -461,7 +461,7 @@ SoundSubEffect::SoundSubEffect(SubEffectTemplate const & subEffectTemplate) :
 	SubEffect(subEffectTemplate),
 	m_sound(),
 	m_trackedObject(),
-	m_hardpoint(&cms_noHardpoint)
+	m_hardpoint(&cms_subEffectNoHardpoint)
 {
 }
 

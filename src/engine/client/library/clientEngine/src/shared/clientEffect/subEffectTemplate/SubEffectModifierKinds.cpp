@@ -16,11 +16,11 @@
 
 namespace SubEffectModifierKindsNamespace
 {
-	Tag const cms_tag0000 = makeTag("0000");
-	Tag const cms_tagData = makeTag("DATA");
-	Tag const cms_tagSclr = makeTag("SCLR");
+	Tag const cms_modifierTag0000 = makeTag("0000");
+	Tag const cms_modifierTagData = makeTag("DATA");
+	Tag const cms_modifierTagSclr = makeTag("SCLR");
 
-	AnimationEventSubEffectModifier::Entry const cms_defaultEntry;
+	AnimationEventSubEffectModifier::Entry const cms_modifierDefaultEntry;
 
 	FloatArgb computeMultiplier(PackedArgb const color, float const intensity, float const alpha)
 	{
@@ -153,7 +153,7 @@ void AnimationEventSubEffectModifier::apply(ClientEffectObject & effect, std::sh
 AnimationEventSubEffectModifier::Entry const & AnimationEventSubEffectModifier::chooseEntry(float const u) const
 {
 	if (m_entries.empty())
-		return cms_defaultEntry;
+		return cms_modifierDefaultEntry;
 	float x = m_totalWeight * u;
 	for (Entry const & entry : m_entries)
 	{
@@ -161,7 +161,7 @@ AnimationEventSubEffectModifier::Entry const & AnimationEventSubEffectModifier::
 		if (!(x > 0.0f))
 			return entry;
 	}
-	return cms_defaultEntry;
+	return cms_modifierDefaultEntry;
 }
 
 std::vector<AnimationEventSubEffectModifier::Entry> const & AnimationEventSubEffectModifier::getEntries() const
@@ -197,7 +197,7 @@ Tag AnimationEventSubEffectModifier::getNewestVersion() const
 
 void AnimationEventSubEffectModifier::readOwn(DataFileReadInterface & reader, Tag)
 {
-	reader.enterChunk(cms_tagData);
+	reader.enterChunk(cms_modifierTagData);
 	m_endAnimationOnKill = reader.readBool();
 	reader.exitChunk();
 	m_entries.clear();
@@ -215,7 +215,7 @@ void AnimationEventSubEffectModifier::readOwn(DataFileReadInterface & reader, Ta
 
 void AnimationEventSubEffectModifier::writeOwn(DataFileWriteInterface & writer) const
 {
-	writer.insertChunk(cms_tagData);
+	writer.insertChunk(cms_modifierTagData);
 	writer.writeBool(m_endAnimationOnKill, "endAnimationOnKill");
 	writer.exitChunk();
 	for (Entry const & entry : m_entries)
@@ -346,12 +346,12 @@ Tag ColorMultiplierSubEffectModifier::getFormTag() const
 
 Tag ColorMultiplierSubEffectModifier::getNewestVersion() const
 {
-	return cms_tag0000;
+	return cms_modifierTag0000;
 }
 
 void ColorMultiplierSubEffectModifier::readOwn(DataFileReadInterface & reader, Tag)
 {
-	reader.enterChunk(cms_tagData);
+	reader.enterChunk(cms_modifierTagData);
 	m_startColor = PackedArgb(reader.readUint32());
 	m_startIntensity = reader.readFloat();
 	m_startAlpha = reader.readFloat();
@@ -363,7 +363,7 @@ void ColorMultiplierSubEffectModifier::readOwn(DataFileReadInterface & reader, T
 
 void ColorMultiplierSubEffectModifier::writeOwn(DataFileWriteInterface & writer) const
 {
-	writer.insertChunk(cms_tagData);
+	writer.insertChunk(cms_modifierTagData);
 	writer.writeUint32(m_startColor.getArgb(), "startColor");
 	writer.writeFloat(m_startIntensity, "startIntensity");
 	writer.writeFloat(m_startAlpha, "startAlpha");
@@ -437,12 +437,12 @@ Tag GameEventSubEffectModifier::getFormTag() const
 
 Tag GameEventSubEffectModifier::getNewestVersion() const
 {
-	return cms_tag0000;
+	return cms_modifierTag0000;
 }
 
 void GameEventSubEffectModifier::readOwn(DataFileReadInterface & reader, Tag)
 {
-	reader.enterChunk(cms_tagData);
+	reader.enterChunk(cms_modifierTagData);
 	reader.readString(m_eventName);
 	reader.readString(m_context);
 	reader.exitChunk();
@@ -450,7 +450,7 @@ void GameEventSubEffectModifier::readOwn(DataFileReadInterface & reader, Tag)
 
 void GameEventSubEffectModifier::writeOwn(DataFileWriteInterface & writer) const
 {
-	writer.insertChunk(cms_tagData);
+	writer.insertChunk(cms_modifierTagData);
 	writer.writeString(m_eventName, "eventName");
 	writer.writeString(m_context, "context");
 	writer.exitChunk();
@@ -521,13 +521,13 @@ Tag HighlightSubEffectModifier::getFormTag() const
 
 Tag HighlightSubEffectModifier::getNewestVersion() const
 {
-	return cms_tag0000;
+	return cms_modifierTag0000;
 }
 
 void HighlightSubEffectModifier::readOwn(DataFileReadInterface & reader, Tag)
 {
-	reader.enterForm(cms_tagSclr);
-	reader.enterChunk(cms_tag0000);
+	reader.enterForm(cms_modifierTagSclr);
+	reader.enterChunk(cms_modifierTag0000);
 	m_startColor = PackedArgb(reader.readUint32());
 	m_endColor = PackedArgb(reader.readUint32());
 	reader.exitChunk();
@@ -536,8 +536,8 @@ void HighlightSubEffectModifier::readOwn(DataFileReadInterface & reader, Tag)
 
 void HighlightSubEffectModifier::writeOwn(DataFileWriteInterface & writer) const
 {
-	writer.insertForm(cms_tagSclr);
-	writer.insertChunk(cms_tag0000);
+	writer.insertForm(cms_modifierTagSclr);
+	writer.insertChunk(cms_modifierTag0000);
 	writer.writeUint32(m_startColor.getArgb(), "startColor");
 	writer.writeUint32(m_endColor.getArgb(), "endColor");
 	writer.exitChunk();
@@ -651,8 +651,8 @@ Tag LightSubEffectModifier::getNewestVersion() const
 
 void LightSubEffectModifier::readOwn(DataFileReadInterface & reader, Tag)
 {
-	reader.enterForm(cms_tagSclr);
-	reader.enterChunk(cms_tag0000);
+	reader.enterForm(cms_modifierTagSclr);
+	reader.enterChunk(cms_modifierTag0000);
 	m_startColor = PackedArgb(static_cast<uint32>(reader.readInt32()));
 	m_endColor = PackedArgb(static_cast<uint32>(reader.readInt32()));
 	m_colorCycle = reader.readBool();
@@ -665,8 +665,8 @@ void LightSubEffectModifier::readOwn(DataFileReadInterface & reader, Tag)
 
 void LightSubEffectModifier::writeOwn(DataFileWriteInterface & writer) const
 {
-	writer.insertForm(cms_tagSclr);
-	writer.insertChunk(cms_tag0000);
+	writer.insertForm(cms_modifierTagSclr);
+	writer.insertChunk(cms_modifierTag0000);
 	writer.writeInt32(static_cast<int32>(m_startColor.getArgb()), "startColor");
 	writer.writeInt32(static_cast<int32>(m_endColor.getArgb()), "endColor");
 	writer.writeBool(m_colorCycle, "colorCycle");

@@ -19,19 +19,19 @@
 
 namespace SubEffectTemplateKindsNamespace
 {
-	Tag const cms_tag0000 = makeTag("0000");
-	Tag const cms_tag0001 = makeTag("0001");
-	Tag const cms_tagClnt = makeTag("CLNT");
-	Tag const cms_tagData = makeTag("DATA");
+	Tag const cms_templateTag0000 = makeTag("0000");
+	Tag const cms_templateTag0001 = makeTag("0001");
+	Tag const cms_templateTagClnt = makeTag("CLNT");
+	Tag const cms_templateTagData = makeTag("DATA");
 
-	PackedArgb const cms_green(255, 0, 255, 0);
-	PackedArgb const cms_blue(255, 0, 0, 255);
-	PackedArgb const cms_cyan(255, 0, 255, 255);
-	PackedArgb const cms_yellow(255, 255, 255, 0);
-	PackedArgb const cms_red(255, 255, 0, 0);
-	PackedArgb const cms_magenta(255, 255, 0, 255);
-	PackedArgb const cms_white(255, 255, 255, 255);
-	PackedArgb const cms_black(255, 0, 0, 0);
+	PackedArgb const cms_templateGreen(255, 0, 255, 0);
+	PackedArgb const cms_templateBlue(255, 0, 0, 255);
+	PackedArgb const cms_templateCyan(255, 0, 255, 255);
+	PackedArgb const cms_templateYellow(255, 255, 255, 0);
+	PackedArgb const cms_templateRed(255, 255, 0, 0);
+	PackedArgb const cms_templateMagenta(255, 255, 0, 255);
+	PackedArgb const cms_templateWhite(255, 255, 255, 255);
+	PackedArgb const cms_templateBlack(255, 0, 0, 0);
 
 	// A kept resource stays empty for an empty name.
 	template <typename Resource>
@@ -56,7 +56,7 @@ char const * const AnimationEventSubEffectTemplate::cms_alias = "SubEffectTempla
 
 AnimationEventSubEffectTemplate::AnimationEventSubEffectTemplate()
 {
-	setTrackColors(cms_green, cms_black);
+	setTrackColors(cms_templateGreen, cms_templateBlack);
 }
 
 std::shared_ptr<SubEffect> AnimationEventSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
@@ -74,7 +74,7 @@ AnimationStateModifierSubEffectTemplate::AnimationStateModifierSubEffectTemplate
 	m_add(true),
 	m_remove(true)
 {
-	setTrackColors(cms_blue, cms_yellow);
+	setTrackColors(cms_templateBlue, cms_templateYellow);
 }
 
 std::shared_ptr<SubEffect> AnimationStateModifierSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
@@ -129,21 +129,21 @@ Tag AnimationStateModifierSubEffectTemplate::getFormTag() const
 
 Tag AnimationStateModifierSubEffectTemplate::getNewestVersion() const
 {
-	return cms_tag0001;
+	return cms_templateTag0001;
 }
 
 bool AnimationStateModifierSubEffectTemplate::isVersionRead(Tag const version) const
 {
-	return version == cms_tag0001 || version == cms_tag0000;
+	return version == cms_templateTag0001 || version == cms_templateTag0000;
 }
 
 void AnimationStateModifierSubEffectTemplate::readOwn(DataFileReadInterface & reader, Tag const version)
 {
-	reader.enterChunk(cms_tagClnt);
+	reader.enterChunk(cms_templateTagClnt);
 	m_animationStateModifier = reader.readUint32();
 	m_add = true;
 	m_remove = true;
-	if (version == cms_tag0001)
+	if (version == cms_templateTag0001)
 	{
 		m_add = reader.readBool();
 		m_remove = reader.readBool();
@@ -153,7 +153,7 @@ void AnimationStateModifierSubEffectTemplate::readOwn(DataFileReadInterface & re
 
 void AnimationStateModifierSubEffectTemplate::writeOwn(DataFileWriteInterface & writer) const
 {
-	writer.insertChunk(cms_tagClnt);
+	writer.insertChunk(cms_templateTagClnt);
 	writer.writeUint32(m_animationStateModifier, nullptr);
 	writer.writeBool(m_add, nullptr);
 	writer.writeBool(m_remove, nullptr);
@@ -171,7 +171,7 @@ AppearanceSubEffectTemplate::AppearanceSubEffectTemplate() :
 	m_hardpoint(),
 	m_appearanceTemplate()
 {
-	setTrackColors(cms_cyan, cms_black);
+	setTrackColors(cms_templateCyan, cms_templateBlack);
 }
 
 std::shared_ptr<SubEffect> AppearanceSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
@@ -233,13 +233,13 @@ Tag AppearanceSubEffectTemplate::getFormTag() const
 
 Tag AppearanceSubEffectTemplate::getNewestVersion() const
 {
-	return cms_tag0000;
+	return cms_templateTag0000;
 }
 
 void AppearanceSubEffectTemplate::readOwn(DataFileReadInterface & reader, Tag)
 {
-	reader.enterForm(cms_tagClnt);
-	reader.enterChunk(cms_tag0000);
+	reader.enterForm(cms_templateTagClnt);
+	reader.enterChunk(cms_templateTag0000);
 	m_clientOnly = reader.readBool();
 	reader.readString(m_templateFileName);
 	reader.readString(m_hardpoint);
@@ -249,8 +249,8 @@ void AppearanceSubEffectTemplate::readOwn(DataFileReadInterface & reader, Tag)
 
 void AppearanceSubEffectTemplate::writeOwn(DataFileWriteInterface & writer) const
 {
-	writer.insertForm(cms_tagClnt);
-	writer.insertChunk(cms_tag0000);
+	writer.insertForm(cms_templateTagClnt);
+	writer.insertChunk(cms_templateTag0000);
 	writer.writeBool(m_clientOnly, "clientOnly");
 	writer.writeString(m_templateFileName, "templateFileName");
 	writer.writeString(m_hardpoint, "hardpoint");
@@ -270,7 +270,7 @@ char const * const CameraSubEffectTemplate::cms_alias = "SubEffectTemplateCamera
 
 CameraSubEffectTemplate::CameraSubEffectTemplate()
 {
-	setTrackColors(cms_yellow, cms_black);
+	setTrackColors(cms_templateYellow, cms_templateBlack);
 }
 
 std::shared_ptr<SubEffect> CameraSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
@@ -285,7 +285,7 @@ char const * const ColorMultiplierSubEffectTemplate::cms_alias = "SubEffectTempl
 
 ColorMultiplierSubEffectTemplate::ColorMultiplierSubEffectTemplate()
 {
-	setTrackColors(cms_red, cms_yellow);
+	setTrackColors(cms_templateRed, cms_templateYellow);
 }
 
 std::shared_ptr<SubEffect> ColorMultiplierSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
@@ -306,7 +306,7 @@ Tag ColorMultiplierSubEffectTemplate::getFormTag() const
 
 Tag ColorMultiplierSubEffectTemplate::getNewestVersion() const
 {
-	return cms_tag0000;
+	return cms_templateTag0000;
 }
 
 void ColorMultiplierSubEffectTemplate::readOwn(DataFileReadInterface &, Tag)
@@ -324,7 +324,7 @@ char const * const GameEventSubEffectTemplate::cms_alias = nullptr;
 
 GameEventSubEffectTemplate::GameEventSubEffectTemplate()
 {
-	setTrackColors(cms_green, cms_black);
+	setTrackColors(cms_templateGreen, cms_templateBlack);
 }
 
 std::shared_ptr<SubEffect> GameEventSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
@@ -345,7 +345,7 @@ HighlightSubEffectTemplate::HighlightSubEffectTemplate() :
 	m_extrusionDistance(0.01f),
 	m_fadeTime(3.0f)
 {
-	setTrackColors(cms_red, cms_yellow);
+	setTrackColors(cms_templateRed, cms_templateYellow);
 	refresh();
 }
 
@@ -413,13 +413,13 @@ Tag HighlightSubEffectTemplate::getFormTag() const
 
 Tag HighlightSubEffectTemplate::getNewestVersion() const
 {
-	return cms_tag0000;
+	return cms_templateTag0000;
 }
 
 void HighlightSubEffectTemplate::readOwn(DataFileReadInterface & reader, Tag)
 {
 	reader.enterForm(makeTag("STNM"));
-	reader.enterChunk(cms_tag0000);
+	reader.enterChunk(cms_templateTag0000);
 	reader.readString(m_shaderTemplateName);
 	m_renderBackfaces = reader.readBool();
 	m_extrusionDistance = reader.readFloat();
@@ -431,7 +431,7 @@ void HighlightSubEffectTemplate::readOwn(DataFileReadInterface & reader, Tag)
 void HighlightSubEffectTemplate::writeOwn(DataFileWriteInterface & writer) const
 {
 	writer.insertForm(makeTag("STNM"));
-	writer.insertChunk(cms_tag0000);
+	writer.insertChunk(cms_templateTag0000);
 	writer.writeString(m_shaderTemplateName, "shaderTemplateName");
 	writer.writeBool(m_renderBackfaces, "renderBackfaces");
 	writer.writeFloat(m_extrusionDistance, "extrusionDistance");
@@ -455,7 +455,7 @@ LightSubEffectTemplate::LightSubEffectTemplate() :
 	m_hardpoint(),
 	m_range(100.0f)
 {
-	setTrackColors(cms_magenta, cms_white);
+	setTrackColors(cms_templateMagenta, cms_templateWhite);
 }
 
 std::shared_ptr<SubEffect> LightSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
@@ -501,13 +501,13 @@ Tag LightSubEffectTemplate::getFormTag() const
 
 Tag LightSubEffectTemplate::getNewestVersion() const
 {
-	return cms_tag0000;
+	return cms_templateTag0000;
 }
 
 void LightSubEffectTemplate::readOwn(DataFileReadInterface & reader, Tag)
 {
 	reader.enterForm(makeTag("HARD"));
-	reader.enterChunk(cms_tag0000);
+	reader.enterChunk(cms_templateTag0000);
 	reader.readString(m_hardpoint);
 	m_range = reader.readFloat();
 	reader.exitChunk();
@@ -517,7 +517,7 @@ void LightSubEffectTemplate::readOwn(DataFileReadInterface & reader, Tag)
 void LightSubEffectTemplate::writeOwn(DataFileWriteInterface & writer) const
 {
 	writer.insertForm(makeTag("HARD"));
-	writer.insertChunk(cms_tag0000);
+	writer.insertChunk(cms_templateTag0000);
 	writer.writeString(m_hardpoint, "hardpoint");
 	writer.writeFloat(m_range, "range");
 	writer.exitChunk();
@@ -535,7 +535,7 @@ ObjectSubEffectTemplate::ObjectSubEffectTemplate() :
 	m_hardpoint(),
 	m_objectTemplate()
 {
-	setTrackColors(cms_cyan, cms_black);
+	setTrackColors(cms_templateCyan, cms_templateBlack);
 }
 
 std::shared_ptr<SubEffect> ObjectSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
@@ -598,12 +598,12 @@ Tag ObjectSubEffectTemplate::getFormTag() const
 
 Tag ObjectSubEffectTemplate::getNewestVersion() const
 {
-	return cms_tag0000;
+	return cms_templateTag0000;
 }
 
 void ObjectSubEffectTemplate::readOwn(DataFileReadInterface & reader, Tag)
 {
-	reader.enterChunk(cms_tagData);
+	reader.enterChunk(cms_templateTagData);
 	reader.readString(m_templateFileName);
 	reader.readString(m_hardpoint);
 	reader.exitChunk();
@@ -611,15 +611,19 @@ void ObjectSubEffectTemplate::readOwn(DataFileReadInterface & reader, Tag)
 
 void ObjectSubEffectTemplate::writeOwn(DataFileWriteInterface & writer) const
 {
-	writer.insertChunk(cms_tagData);
+	writer.insertChunk(cms_templateTagData);
 	writer.writeString(m_templateFileName, "templateFileName");
 	writer.writeString(m_hardpoint, "hardpoint");
 	writer.exitChunk();
 }
 
+// A client effect is not kept: one whose object track names itself, or a cycle of them,
+// would otherwise refer back to itself while it loads. The sub-effect bounds their nesting.
 void ObjectSubEffectTemplate::refresh()
 {
-	m_objectTemplate = fetchKept<ObjectTemplate>(m_templateFileName, &ObjectTemplateList::fetch);
+	std::string const & name = m_templateFileName.getStdString();
+	bool const clientEffect = name.size() >= 4 && name.compare(name.size() - 4, 4, ".cef") == 0;
+	m_objectTemplate = clientEffect ? std::shared_ptr<ObjectTemplate const>() : fetchKept<ObjectTemplate>(m_templateFileName, &ObjectTemplateList::fetch);
 }
 
 // ======================================================================
@@ -632,7 +636,7 @@ SoundSubEffectTemplate::SoundSubEffectTemplate() :
 	m_hardpoint(),
 	m_soundTemplate()
 {
-	setTrackColors(cms_blue, cms_yellow);
+	setTrackColors(cms_templateBlue, cms_templateYellow);
 }
 
 std::shared_ptr<SubEffect> SoundSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
@@ -699,13 +703,13 @@ Tag SoundSubEffectTemplate::getFormTag() const
 
 Tag SoundSubEffectTemplate::getNewestVersion() const
 {
-	return cms_tag0001;
+	return cms_templateTag0001;
 }
 
 void SoundSubEffectTemplate::readOwn(DataFileReadInterface & reader, Tag)
 {
-	reader.enterForm(cms_tagClnt);
-	reader.enterChunk(cms_tag0000);
+	reader.enterForm(cms_templateTagClnt);
+	reader.enterChunk(cms_templateTag0000);
 	reader.readString(m_soundTemplateFileName);
 	reader.readString(m_hardpoint);
 	reader.exitChunk();
@@ -714,8 +718,8 @@ void SoundSubEffectTemplate::readOwn(DataFileReadInterface & reader, Tag)
 
 void SoundSubEffectTemplate::writeOwn(DataFileWriteInterface & writer) const
 {
-	writer.insertForm(cms_tagClnt);
-	writer.insertChunk(cms_tag0000);
+	writer.insertForm(cms_templateTagClnt);
+	writer.insertChunk(cms_templateTag0000);
 	writer.writeString(m_soundTemplateFileName, "soundTemplateFileName");
 	writer.writeString(m_hardpoint, "hardpoint");
 	writer.exitChunk();
