@@ -4,13 +4,11 @@
 #include "shared/clientEffect/ClientEffectObjectTemplate.h"
 #include "shared/clientEffect/SubEffect.h"
 #include "shared/clientEffect/SubEffectCompatibilityTable.h"
+#include "shared/clientEffect/SubEffectKinds.h"
 #include "shared/clientEffect/SubEffectModifier.h"
 #include "shared/clientEffect/SubEffectModifierFactory.h"
 #include "shared/clientEffect/SubEffectTemplate.h"
 #include "shared/clientEffect/SubEffectTemplateFactory.h"
-#include "shared/clientEffect/subEffectObject/SubEffectObjects.h"
-#include "shared/clientEffect/subEffectTemplate/SubEffectModifierKinds.h"
-#include "shared/clientEffect/subEffectTemplate/SubEffectTemplateKinds.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
@@ -123,39 +121,7 @@ using namespace RecordingClientEffectKindsNamespace;
 
 void RecordingClientEffectKinds::installClientEffects()
 {
-	SubEffectTemplateFactory::install();
-	AnimationEventSubEffectTemplate::install();
-	AnimationStateModifierSubEffectTemplate::install();
-	AppearanceSubEffectTemplate::install();
-	CameraSubEffectTemplate::install();
-	ColorMultiplierSubEffectTemplate::install();
-	GameEventSubEffectTemplate::install();
-	HighlightSubEffectTemplate::install();
-	LightSubEffectTemplate::install();
-	ObjectSubEffectTemplate::install();
-	SoundSubEffectTemplate::install();
-	SubEffectCompatibilityTable::install();
-	SubEffectModifierFactory::install();
-	ActivateSubEffectModifier::install();
-	AnimationEventSubEffectModifier::install();
-	AnimationStateModifierSubEffectModifier::install();
-	AppearanceSubEffectModifier::install();
-	ColorMultiplierSubEffectModifier::install();
-	GameEventSubEffectModifier::install();
-	HighlightSubEffectModifier::install();
-	LightSubEffectModifier::install();
-	ObjectSubEffectModifier::install();
-	SoundSubEffectModifier::install();
-	AnimationEventSubEffect::install();
-	AnimationStateModifierSubEffect::install();
-	AppearanceSubEffect::install();
-	CameraSubEffect::install();
-	ColorMultiplierSubEffect::install();
-	GameEventSubEffect::install();
-	HighlightSubEffect::install();
-	LightSubEffect::install();
-	ObjectSubEffect::install();
-	SoundSubEffect::install();
+	SubEffectKinds::install();
 	bind();
 	ClientEffectObjectTemplate::install();
 	ClientEffectObject::install();

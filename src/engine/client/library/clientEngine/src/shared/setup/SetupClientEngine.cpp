@@ -12,12 +12,7 @@
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/clientEffect/ClientEffectObject.h"
 #include "shared/clientEffect/ClientEffectObjectTemplate.h"
-#include "shared/clientEffect/SubEffectCompatibilityTable.h"
-#include "shared/clientEffect/SubEffectModifierFactory.h"
-#include "shared/clientEffect/SubEffectTemplateFactory.h"
-#include "shared/clientEffect/subEffectObject/SubEffectObjects.h"
-#include "shared/clientEffect/subEffectTemplate/SubEffectModifierKinds.h"
-#include "shared/clientEffect/subEffectTemplate/SubEffectTemplateKinds.h"
+#include "shared/clientEffect/SubEffectKinds.h"
 #include "shared/clientEffect/property/AnimationStateModifierPropertyTemplate.h"
 #include "shared/clientEffect/property/AppearanceThemePropertyTemplate.h"
 #include "shared/clientEffect/property/BobPropertyTemplate.h"
@@ -305,39 +300,7 @@ void SetupClientEngine::install(Data const & data)
 	// Client effects: the sub-effect template factory, then the template kinds; the
 	// compatibility table; the modifier factory, then the modifier kinds and the sub-effect
 	// kinds; the effect template and the effect object.
-	SubEffectTemplateFactory::install();
-	AnimationEventSubEffectTemplate::install();
-	AnimationStateModifierSubEffectTemplate::install();
-	AppearanceSubEffectTemplate::install();
-	CameraSubEffectTemplate::install();
-	ColorMultiplierSubEffectTemplate::install();
-	GameEventSubEffectTemplate::install();
-	HighlightSubEffectTemplate::install();
-	LightSubEffectTemplate::install();
-	ObjectSubEffectTemplate::install();
-	SoundSubEffectTemplate::install();
-	SubEffectCompatibilityTable::install();
-	SubEffectModifierFactory::install();
-	ActivateSubEffectModifier::install();
-	AnimationEventSubEffectModifier::install();
-	AnimationStateModifierSubEffectModifier::install();
-	AppearanceSubEffectModifier::install();
-	ColorMultiplierSubEffectModifier::install();
-	GameEventSubEffectModifier::install();
-	HighlightSubEffectModifier::install();
-	LightSubEffectModifier::install();
-	ObjectSubEffectModifier::install();
-	SoundSubEffectModifier::install();
-	AnimationEventSubEffect::install();
-	AnimationStateModifierSubEffect::install();
-	AppearanceSubEffect::install();
-	CameraSubEffect::install();
-	ColorMultiplierSubEffect::install();
-	GameEventSubEffect::install();
-	HighlightSubEffect::install();
-	LightSubEffect::install();
-	ObjectSubEffect::install();
-	SoundSubEffect::install();
+	SubEffectKinds::install();
 	ClientEffectObjectTemplate::install();
 	ClientEffectObject::install();
 	installParticles();
