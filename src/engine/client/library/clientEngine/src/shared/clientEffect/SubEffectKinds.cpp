@@ -26,6 +26,7 @@ void SubEffectKinds::install()
 	AnimationEventSubEffectModifier::install();
 	AnimationStateModifierSubEffectModifier::install();
 	AppearanceSubEffectModifier::install();
+	// The camera modifier kinds take their places here, in alphabetical order.
 	ColorMultiplierSubEffectModifier::install();
 	GameEventSubEffectModifier::install();
 	HighlightSubEffectModifier::install();
