@@ -7,15 +7,21 @@ void ClientEffectFiles::addTrackObject(DataFileBuilder & file, std::string const
 
 void ClientEffectFiles::addModifier(DataFileBuilder & file, Modifier const & modifier)
 {
+	if (!modifier.kindForm.empty())
+		file.form(modifier.kindForm).form(modifier.kindVersion);
 	file.form("SFXM").form("0001");
 	addTrackObject(file, modifier.name);
 	file.form("EDGE").chunk("0000").i8(modifier.singleShot ? 1 : 0, "singleShot").end().end();
 	file.form("LCAL").chunk("0000").i8(modifier.localPlayer ? 1 : 0, "localPlayer").end().end();
 	file.end().end();
+	if (!modifier.kindForm.empty())
+		file.append(modifier.kindData).end().end();
 }
 
 void ClientEffectFiles::addTemplate(DataFileBuilder & file, Track const & track)
 {
+	if (!track.kindForm.empty())
+		file.form(track.kindForm).form(track.kindVersion);
 	file.form("STMP").form("0000");
 	addTrackObject(file, track.name);
 	file.form("TRCK").form("0000").form("SEMT").form("0000");
@@ -31,6 +37,8 @@ void ClientEffectFiles::addTemplate(DataFileBuilder & file, Track const & track)
 	file.end().end();
 	file.end().end().end().end();
 	file.end().end();
+	if (!track.kindForm.empty())
+		file.append(track.kindData).end().end();
 }
 
 DataFileBuilder ClientEffectFiles::makeFile(Effect const & effect)

@@ -24,6 +24,10 @@ namespace ClientEffectFiles
 		bool singleShot = false;
 		bool localPlayer = false;
 		std::string className = RecordingClientEffectKinds::cms_modifierName;
+		// A kind with a form of its own: FORM kindForm > FORM kindVersion > "SFXM", kindData.
+		std::string kindForm = std::string();
+		std::string kindVersion = "0000";
+		DataFileBuilder kindData = DataFileBuilder();
 	};
 
 	struct Track
@@ -33,6 +37,10 @@ namespace ClientEffectFiles
 		std::string className = RecordingClientEffectKinds::cms_templateName;
 		// The modifier count written; the number of modifiers when negative.
 		long long count = -1;
+		// A kind with a form of its own: FORM kindForm > FORM kindVersion > "STMP", kindData.
+		std::string kindForm = std::string();
+		std::string kindVersion = "0000";
+		DataFileBuilder kindData = DataFileBuilder();
 	};
 
 	struct Effect
@@ -53,9 +61,10 @@ namespace ClientEffectFiles
 
 	// FORM "SETO" > CHUNK "0001", with the default colours.
 	void addTrackObject(DataFileBuilder & file, std::string const & name, std::string const & callback = std::string());
-	// FORM "SFXM".
+	// FORM "SFXM" (inside the kind's own form, if it has one).
 	void addModifier(DataFileBuilder & file, Modifier const & modifier);
-	// FORM "STMP", its modifier track's entries as listed.
+	// FORM "STMP", its modifier track's entries as listed (inside the kind's own form, if it
+	// has one).
 	void addTemplate(DataFileBuilder & file, Track const & track);
 	// FORM "CLEF".
 	DataFileBuilder makeFile(Effect const & effect);

@@ -4,6 +4,7 @@
 #include "shared/clientEffect/ClientEffectObjectTemplate.h"
 #include "shared/clientEffect/SubEffect.h"
 #include "shared/clientEffect/SubEffectCompatibilityTable.h"
+#include "shared/clientEffect/SubEffectKinds.h"
 #include "shared/clientEffect/SubEffectModifier.h"
 #include "shared/clientEffect/SubEffectModifierFactory.h"
 #include "shared/clientEffect/SubEffectTemplate.h"
@@ -120,9 +121,7 @@ using namespace RecordingClientEffectKindsNamespace;
 
 void RecordingClientEffectKinds::installClientEffects()
 {
-	SubEffectTemplateFactory::install();
-	SubEffectCompatibilityTable::install();
-	SubEffectModifierFactory::install();
+	SubEffectKinds::install();
 	bind();
 	ClientEffectObjectTemplate::install();
 	ClientEffectObject::install();

@@ -23,7 +23,8 @@ namespace RecordingClientEffectKinds
 	char const * const cms_modifierAlias = "SubEffectModifierRecording";
 
 	// The client engine's client-effect installs in its set-up's order over an installed
-	// engine with its object systems, the two kinds bound after their factories.
+	// engine with its object systems (the real kinds too), the two kinds bound after their
+	// factories' kinds.
 	void installClientEffects();
 	// Binds both names of each kind (the factories must be installed); the exit chain unbinds
 	// them and clears the log and the switches.

@@ -131,9 +131,9 @@ TEST_F(ClientEffectTest, aWrongVersionOrAnUnboundKindIsFatal)
 	Effect oldVersion;
 	oldVersion.version = "0003";
 	Effect unboundTemplate;
-	unboundTemplate.tracks = {{"t", {}, "SoundSubEffectTemplate"}};
+	unboundTemplate.tracks = {{"t", {}, "HideEquipmentSlotSubEffectTemplate"}};
 	Effect unboundModifier;
-	unboundModifier.tracks = {{"t", {{"m", 0.0f, 1.0f, false, false, "SoundSubEffectModifier"}}}};
+	unboundModifier.tracks = {{"t", {{"m", 0.0f, 1.0f, false, false, "HideEquipmentSlotSubEffectModifier"}}}};
 	std::vector<Case> const cases = {
 		{"version 0003", oldVersion, "unknown version tag 0003"},
 		{"a template kind nobody bound", unboundTemplate, "SubEffectTemplate: unknown tag binding "},

@@ -54,21 +54,6 @@ namespace ClientEffectObjectTestNamespace
 	void enableAll(ClientEffectObject &) { setDebugFlag("ClientEngine/ClientEffectObject/disableAllEffects", false); }
 	void endNotices(ClientEffectObject &) { RecordingClientEffectKinds::setEndNotices(true); }
 
-	// Answers "GetLinearVelocityQuery" on an object.
-	class VelocitySource
-	{
-	public:
-		explicit VelocitySource(Object & object) : m_object(object) { GetLinearVelocityQuery::get().subscribe(m_object, this, &VelocitySource::answer); }
-		~VelocitySource() { GetLinearVelocityQuery::get().unsubscribe(m_object, this, &VelocitySource::answer); }
-		VelocitySource(VelocitySource const &) = delete;
-		VelocitySource & operator=(VelocitySource const &) = delete;
-		Vector answer() { return velocity; }
-		Vector velocity = Vector(0.0f, 0.0f, 0.0f);
-
-	private:
-		Object & m_object;
-	};
-
 	// What is fired on an effect: the targets and replacements it sends on.
 	class TargetLog
 	{

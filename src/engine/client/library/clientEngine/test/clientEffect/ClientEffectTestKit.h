@@ -10,6 +10,7 @@
 
 #include "shared/core/CallChain.h"
 #include "shared/core/DebugFlags.h"
+#include "shared/object/GetLinearVelocityQuery.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/setup/SetupSharedEngine.h"
@@ -59,6 +60,21 @@ namespace ClientEffectTestKit
 		};
 		return effect;
 	}
+
+	// Answers "GetLinearVelocityQuery" on an object.
+	class VelocitySource
+	{
+	public:
+		explicit VelocitySource(Object & object) : m_object(object) { GetLinearVelocityQuery::get().subscribe(m_object, this, &VelocitySource::answer); }
+		~VelocitySource() { GetLinearVelocityQuery::get().unsubscribe(m_object, this, &VelocitySource::answer); }
+		VelocitySource(VelocitySource const &) = delete;
+		VelocitySource & operator=(VelocitySource const &) = delete;
+		Vector answer() { return velocity; }
+		Vector velocity = Vector(0.0f, 0.0f, 0.0f);
+
+	private:
+		Object & m_object;
+	};
 
 	inline void setDebugFlag(std::string const & name, bool const value)
 	{

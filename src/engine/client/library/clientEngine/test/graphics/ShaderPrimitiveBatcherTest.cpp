@@ -43,7 +43,9 @@ namespace ShaderPrimitiveBatcherTestNamespace
 		{
 			setSphereExtent(Sphere(Vector(0.0f, 0.0f, 10.0f), 1.0f));
 			setBoxExtent(AxisAlignedBox(Vector(-1.0f, -1.0f, 9.0f), Vector(1.0f, 1.0f, 11.0f)));
-			setColor(FloatArgb(1.0f, id / 10.0f, 0.0f, 0.0f));
+			// Singles in a colour of their own; batchable ones untinted, as most are.
+			if (!batchable)
+				setColor(FloatArgb(1.0f, id / 10.0f, 0.0f, 0.0f));
 		}
 
 		std::shared_ptr<Shader> const & getShader() const override { return m_shader; }
@@ -256,6 +258,21 @@ TEST_F(ShaderPrimitiveBatcherTest, aBatchKeptFromTheLastDrawHoldsNothingOfItAndS
 	ASSERT_EQ(2u, renderer.getVertexLocks().size());
 	EXPECT_EQ(Vector(3.0f, 0.0f, 0.0f), renderer.getVertexLocks()[0].getPosition(0));
 	EXPECT_EQ(Vector(4.0f, 0.0f, 0.0f), renderer.getVertexLocks()[1].getPosition(0));
+}
+
+TEST_F(ShaderPrimitiveBatcherTest, aTintedPrimitiveIsBatchedOnlyWithThoseOfItsColourAndDrawnInIt)
+{
+	install();
+	std::shared_ptr<Shader> const first = shader("shader/first.sht");
+	std::shared_ptr<ShaderPrimitive> const tinted = batchable(first, 2.0f);
+	tinted->setColor(FloatArgb(1.0f, 0.5f, 0.5f, 0.5f));
+	std::shared_ptr<ShaderPrimitive> const alike = batchable(first, 3.0f);
+	alike->setColor(FloatArgb(1.0f, 0.5f, 0.5f, 0.5f));
+	addObject({batchable(first, 1.0f), tinted, alike});
+	std::vector<std::string> const calls = drawFrame();
+	EXPECT_EQ(1, std::count(calls.begin(), calls.end(), "setShader shader 0 (1 1 1 1)"));
+	EXPECT_EQ(1, std::count(calls.begin(), calls.end(), "setShader shader 0 (1 0.5 0.5 0.5)"));
+	EXPECT_EQ(2, std::count(calls.begin(), calls.end(), "drawIndexedTriangleList 0"));
 }
 
 TEST_F(ShaderPrimitiveBatcherTest, aBatchWhoseCountWouldReachItsMaximumMakesANewBatch)

@@ -110,8 +110,9 @@ void ShaderPrimitiveBatcher::addPrimitive(BatchList & batches, std::shared_ptr<S
 	if (!shader)
 		return;
 	VertexBufferFormat const format = primitive->getVertexBufferFormat();
+	FloatArgb const & color = primitive->getColor();
 	for (std::shared_ptr<Batch> const & batch : batches)
-		if (batch->accepts(*shader, format, vertices, indices))
+		if (batch->m_color == color && batch->accepts(*shader, format, vertices, indices))
 		{
 			batch->take(primitive, vertices, indices);
 			return;
@@ -150,6 +151,7 @@ ShaderPrimitiveBatcher::Batch::Batch(std::shared_ptr<Shader> const & shader, Ver
 	m_maximumIndices(ms_maximumIndices),
 	m_vertexCount(0),
 	m_indexCount(0),
+	m_color(cms_opaqueWhite),
 	m_primitives()
 {
 }
@@ -162,6 +164,7 @@ void ShaderPrimitiveBatcher::Batch::reset(std::shared_ptr<Shader> const & shader
 	m_maximumIndices = ms_maximumIndices;
 	m_vertexCount = 0;
 	m_indexCount = 0;
+	m_color = cms_opaqueWhite;
 	m_primitives.clear();
 }
 
@@ -187,6 +190,8 @@ bool ShaderPrimitiveBatcher::Batch::accepts(Shader const & shader, VertexBufferF
 
 void ShaderPrimitiveBatcher::Batch::take(std::shared_ptr<ShaderPrimitive> const & primitive, int const vertices, int const indices)
 {
+	if (m_primitives.empty())
+		m_color = primitive->getColor();
 	m_primitives.push_back(primitive);
 	m_vertexCount += vertices;
 	m_indexCount += indices;
@@ -225,7 +230,7 @@ void ShaderPrimitiveBatcher::Batch::draw(Graphics::DrawInterface & drawInterface
 		if (geometryInfo)
 			drawInterface.setShader(ShaderTemplateList::getGeometryHotspotShader(), 0, cms_opaqueWhite);
 		else
-			drawInterface.setShader(m_shader, pass, cms_opaqueWhite);
+			drawInterface.setShader(m_shader, pass, m_color);
 		drawInterface.drawIndexedTriangleList(0);
 	}
 }

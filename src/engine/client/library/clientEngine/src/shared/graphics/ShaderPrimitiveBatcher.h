@@ -3,6 +3,7 @@
 
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/VertexBufferFormat.h"
+#include "shared/math/FloatArgb.h"
 
 #include <memory>
 #include <vector>
@@ -14,7 +15,8 @@ class ShaderPrimitive;
 // "maximumVertexBufferSize" bytes of vertices and "maximumIndices" indices (section
 // "ClientEngine/ShaderPrimitiveBatcher", read at install), and below 65536 vertices whatever
 // the configuration says, so its 16-bit indices never wrap; a primitive that alone exceeds
-// them still gets a batch of its own. Batches come from a block pool and live within one draw;
+// them still gets a batch of its own. A batch holds primitives of one colour multiplier and
+// draws with it, so that tinted primitives keep their tint. Batches come from a block pool and live within one draw;
 // once drawn, those nobody else holds are kept, empty and with their room, for the next draws,
 // so that a steady frame allocates nothing.
 class ShaderPrimitiveBatcher
@@ -57,6 +59,8 @@ public:
 	int getVertexCount() const { return m_vertexCount; }
 	int getIndexCount() const { return m_indexCount; }
 	std::vector<std::shared_ptr<ShaderPrimitive>> const & getPrimitives() const { return m_primitives; }
+	// The colour multiplier of its primitives (the first one's).
+	FloatArgb const & getColor() const { return m_color; }
 
 private:
 	friend class ShaderPrimitiveBatcher;
@@ -72,6 +76,7 @@ private:
 	int m_maximumIndices;
 	int m_vertexCount;
 	int m_indexCount;
+	FloatArgb m_color;
 	std::vector<std::shared_ptr<ShaderPrimitive>> m_primitives;
 };
 

@@ -12,9 +12,7 @@
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/clientEffect/ClientEffectObject.h"
 #include "shared/clientEffect/ClientEffectObjectTemplate.h"
-#include "shared/clientEffect/SubEffectCompatibilityTable.h"
-#include "shared/clientEffect/SubEffectModifierFactory.h"
-#include "shared/clientEffect/SubEffectTemplateFactory.h"
+#include "shared/clientEffect/SubEffectKinds.h"
 #include "shared/clientEffect/property/AnimationStateModifierPropertyTemplate.h"
 #include "shared/clientEffect/property/AppearanceThemePropertyTemplate.h"
 #include "shared/clientEffect/property/BobPropertyTemplate.h"
@@ -327,9 +325,7 @@ void SetupClientEngine::install(Data const & data)
 	// Client effects: the sub-effect template factory, then the template kinds; the
 	// compatibility table; the modifier factory, then the modifier kinds and the sub-effect
 	// kinds; the effect template and the effect object.
-	SubEffectTemplateFactory::install();
-	SubEffectCompatibilityTable::install();
-	SubEffectModifierFactory::install();
+	SubEffectKinds::install();
 	ClientEffectObjectTemplate::install();
 	ClientEffectObject::install();
 	installParticles();
