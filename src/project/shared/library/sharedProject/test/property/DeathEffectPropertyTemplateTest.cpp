@@ -132,14 +132,10 @@ TEST_F(DeathEffectPropertyTemplateTest, theDefaultFilesMustExistAndNeitherTempla
 	// Neither tag makes the template one the client may not make alone.
 	EXPECT_TRUE(ObjectTemplate::isClientOnly(CrcString("object/creature/dying_ogre.obt")));
 
-	for (char const * const defaultFile : {"property/deatheffect/default.dfx", "property/killcredit/default.kcp"})
-	{
-		ExitChain::run();
-		m_kit.removeFile(defaultFile);
-		m_kit.installEngine();
-		EXPECT_FATAL((DeathEffectPropertyTemplate::install(), KillCreditPropertyTemplate::install()), std::string("default filename ") + defaultFile + " does not exist");
-		m_kit.writeFile(defaultFile, "");
-	}
+	m_kit.removeFile("property/deatheffect/default.dfx");
+	EXPECT_FATAL(DeathEffectPropertyTemplate::install(), "default filename property/deatheffect/default.dfx does not exist");
+	m_kit.removeFile("property/killcredit/default.kcp");
+	EXPECT_FATAL(KillCreditPropertyTemplate::install(), "default filename property/killcredit/default.kcp does not exist");
 }
 
 TEST_F(DeathEffectPropertyTemplateTest, killCreditReadsOneValueForBothFlagsInTheOlderVersion)

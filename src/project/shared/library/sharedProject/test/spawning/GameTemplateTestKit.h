@@ -42,7 +42,7 @@
 
 namespace GameTemplateTestKit
 {
-	char const * const cs_markerClassName = "MarkerTestPropertyTemplate";
+	inline char const * const cs_markerClassName = "MarkerTestPropertyTemplate";
 
 	// A property template of any tag that reads an empty form and makes nothing.
 	template <Tag TAG>

@@ -16,7 +16,7 @@ using namespace DeathEffectPropertyTemplateNamespace;
 
 void DeathEffectPropertyTemplate::install()
 {
-	PropertyTemplateKind::installExternalBinding<DeathEffectPropertyTemplate>(ms_className, cs_defaultDeathEffectFileName);
+	PropertyTemplateKind::installExternalBinding<DeathEffectPropertyTemplate>(DeathEffectPropertyTemplateNamespace::ms_className, cs_defaultDeathEffectFileName);
 }
 
 std::shared_ptr<PropertyTemplate> DeathEffectPropertyTemplate::create()

@@ -13,7 +13,7 @@ using namespace KillCreditPropertyTemplateNamespace;
 
 void KillCreditPropertyTemplate::install()
 {
-	PropertyTemplateKind::installExternalBinding<KillCreditPropertyTemplate>(ms_className, cs_defaultKillCreditFileName);
+	PropertyTemplateKind::installExternalBinding<KillCreditPropertyTemplate>(KillCreditPropertyTemplateNamespace::ms_className, cs_defaultKillCreditFileName);
 }
 
 std::shared_ptr<PropertyTemplate> KillCreditPropertyTemplate::create()
