@@ -20,7 +20,7 @@ namespace SpawnerPropertyTemplateNamespace
 	Tag const cs_aiBehaviorPropertyTemplateTag = makeTag("AIBP");
 
 	// The version's number, 0 to 10; -1 for any other tag.
-	int getVersionNumber(Tag const version)
+	int getSpawnerVersionNumber(Tag const version)
 	{
 		for (int number = 0; number <= 10; ++number)
 		{
@@ -50,7 +50,7 @@ using namespace SpawnerPropertyTemplateNamespace;
 
 void SpawnerPropertyTemplate::install()
 {
-	PropertyTemplateKind::installBinding<SpawnerPropertyTemplate>(ms_className);
+	PropertyTemplateKind::installBinding<SpawnerPropertyTemplate>(SpawnerPropertyTemplateNamespace::ms_className);
 	ObjectTemplate::registerServerPropertyTag(cms_tag);
 }
 
@@ -179,7 +179,7 @@ void SpawnerPropertyTemplate::load(DataFileReadInterface & reader)
 
 	reader.enterForm(cms_tag);
 	Tag const version = reader.getCurrentTag();
-	if (getVersionNumber(version) < 0)
+	if (getSpawnerVersionNumber(version) < 0)
 		DataFileUtilities::reportUnknownVersionTag(reader);
 	readVersion(reader, version);
 	reader.exitForm();
@@ -192,7 +192,7 @@ void SpawnerPropertyTemplate::load(DataFileReadInterface & reader)
 
 void SpawnerPropertyTemplate::readVersion(DataFileReadInterface & reader, Tag const version)
 {
-	int const number = getVersionNumber(version);
+	int const number = getSpawnerVersionNumber(version);
 	if (number <= 1)
 	{
 		// One object template by name, always spawnable again.

@@ -43,7 +43,7 @@ using namespace TriggerPropertyTemplateNamespace;
 
 void TriggerPropertyTemplate::install()
 {
-	PropertyTemplateKind::installBinding<TriggerPropertyTemplate>(ms_className);
+	PropertyTemplateKind::installBinding<TriggerPropertyTemplate>(TriggerPropertyTemplateNamespace::ms_className);
 	ObjectTemplate::registerServerPropertyTag(cms_tag);
 }
 
