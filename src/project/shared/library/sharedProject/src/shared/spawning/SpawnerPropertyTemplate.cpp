@@ -2,6 +2,7 @@
 
 #include "shared/core/NameTableReading.h"
 #include "shared/core/PropertyTemplateKind.h"
+#include "shared/core/VersionTag.h"
 #include "shared/quest/QuestTagTable.h"
 
 #include "shared/core/ErrorReporter.h"
@@ -18,18 +19,6 @@ namespace SpawnerPropertyTemplateNamespace
 	// The AI templates that make an object killable.
 	Tag const cs_aiPropertyTemplateTag = makeTag("AI_P");
 	Tag const cs_aiBehaviorPropertyTemplateTag = makeTag("AIBP");
-
-	// The version's number, 0 to 10; -1 for any other tag.
-	int getSpawnerVersionNumber(Tag const version)
-	{
-		for (int number = 0; number <= 10; ++number)
-		{
-			char const text[] = {'0', '0', static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10), '\0'};
-			if (version == tagFromText(text))
-				return number;
-		}
-		return -1;
-	}
 
 	std::shared_ptr<SpawnDataTemplate::SpawnEntry const> makeEntry(CrcString const & name, float const weight, int32 const duplicateRestriction)
 	{
@@ -179,7 +168,7 @@ void SpawnerPropertyTemplate::load(DataFileReadInterface & reader)
 
 	reader.enterForm(cms_tag);
 	Tag const version = reader.getCurrentTag();
-	if (getSpawnerVersionNumber(version) < 0)
+	if (VersionTag::getNumber(version, 0, 10) < 0)
 		DataFileUtilities::reportUnknownVersionTag(reader);
 	readVersion(reader, version);
 	reader.exitForm();
@@ -192,7 +181,7 @@ void SpawnerPropertyTemplate::load(DataFileReadInterface & reader)
 
 void SpawnerPropertyTemplate::readVersion(DataFileReadInterface & reader, Tag const version)
 {
-	int const number = getSpawnerVersionNumber(version);
+	int const number = VersionTag::getNumber(version, 0, 10);
 	if (number <= 1)
 	{
 		// One object template by name, always spawnable again.

@@ -1,6 +1,7 @@
 #include "shared/trigger/TriggerPropertyTemplate.h"
 
 #include "shared/core/PropertyTemplateKind.h"
+#include "shared/core/VersionTag.h"
 
 #include "shared/core/ErrorReporter.h"
 #include "shared/object/ObjectTemplate.h"
@@ -18,16 +19,6 @@ namespace TriggerPropertyTemplateNamespace
 	Tag const cs_bactActionsTag = makeTag("BACT");
 	Tag const cs_tactActionsTag = makeTag("TACT");
 	Tag const cs_usablePropertyTemplateTag = makeTag("USAP");
-
-	// The version's number, 0 to 4; -1 for any other tag.
-	int getTriggerVersionNumber(Tag const version)
-	{
-		Tag const versions[] = {makeTag("0000"), makeTag("0001"), makeTag("0002"), makeTag("0003"), makeTag("0004")};
-		for (int number = 0; number < 5; ++number)
-			if (version == versions[number])
-				return number;
-		return -1;
-	}
 
 	// A required form holding an optional list.
 	template <typename ReadList>
@@ -157,7 +148,7 @@ void TriggerPropertyTemplate::load(DataFileReadInterface & reader)
 
 	reader.enterForm(cms_tag);
 	Tag const version = reader.getCurrentTag();
-	int const number = getTriggerVersionNumber(version);
+	int const number = VersionTag::getNumber(version, 0, 4);
 	if (number < 0)
 		DataFileUtilities::reportUnknownVersionTag(reader);
 	reader.enterForm(version);
