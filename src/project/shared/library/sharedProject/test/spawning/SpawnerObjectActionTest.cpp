@@ -33,6 +33,11 @@ namespace SpawnerObjectActionTestNamespace
 		return ObjectActionFactory::create(*open("object/actions.iff", tree.toIff()));
 	}
 
+	std::shared_ptr<ObjectAction const> readXml(DataFileBuilder const & tree)
+	{
+		return ObjectActionFactory::create(*open("object/actions.xml", tree.toXml()));
+	}
+
 	std::string written(ObjectAction const & action)
 	{
 		DataFileBuilderWriter writer;
@@ -77,6 +82,7 @@ TEST_F(SpawnerObjectActionTest, eachKindWritesItsDefaultsAndReadsBackItsValuesWr
 			"obt of target=file(Select .obt of target,object/spawner,0)=object/spawner/camp.obt\n");
 		action->validate(CrcString("object/owner.obt"), nullptr);
 		EXPECT_TRUE(takeWarnings().empty()) << kind[0];
+		EXPECT_EQ(written(*readXml(form)), form.describe()) << kind[0];
 	}
 
 	DataFileBuilder tree;
