@@ -649,6 +649,38 @@ std::string SharedGameKitFiles::makeScriptedMotionTemplate()
 	});
 }
 
+std::string SharedGameKitFiles::makeDeathEffectTemplate()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("DFXP"));
+		writer.insertChunk(makeTag("0000"));
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeKillCreditTemplate()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("KCPT"));
+		writer.insertChunk(makeTag("0001"));
+		writer.writeInt8(0, "firstFlag");
+		writer.writeInt8(0, "secondFlag");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makePowerupTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("POWE"));
+		writer.insertForm(makeTag("0000"));
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
 // The header alone: no wearable, and one wearer group, the sample player.
 std::string SharedGameKitFiles::makeWearableTable()
 {

@@ -15,7 +15,8 @@
 // the item tables: a few equipment slots (one a system slot), two rarities, one marketing
 // category, one occlusion slot with the default slot-occlusion template, and a wearable
 // table of its header alone; the default motion template (the sample player walks by it) and
-// the default scripted motion (six curves without points); the statistic table and the
+// the default scripted motion (six curves without points); the default death effect and kill
+// credit, and a power-up table without power-ups; the statistic table and the
 // default statistic derivation; the default bark (no line), the default conversation (no
 // line) and one usable condition category; a few ability effect categories and ability timers.
 namespace SharedGameKitFiles
@@ -50,6 +51,9 @@ namespace SharedGameKitFiles
 	char const * const cms_slotOcclusionTemplateName = "property/occlusion/default.occ";
 	char const * const cms_motionTemplateName = "property/motion/default.mpc";
 	char const * const cms_scriptedMotionTemplateName = "property/scriptedmotion/default.mps";
+	char const * const cms_deathEffectTemplateName = "property/deatheffect/default.dfx";
+	char const * const cms_killCreditTemplateName = "property/killcredit/default.kcp";
+	char const * const cms_powerupTableName = "system/powerup_table.xml";
 	char const * const cms_wearableTableName = "system/wearable_table.tab";
 	char const * const cms_statisticTableName = "system/statistic_table.xml";
 	char const * const cms_statisticDerivationName = "property/derivation/default.sdv";
@@ -96,6 +100,12 @@ namespace SharedGameKitFiles
 	std::string makeSlotOcclusionTemplate();
 	std::string makeMotionTemplate();
 	std::string makeScriptedMotionTemplate();
+	// No entry.
+	std::string makeDeathEffectTemplate();
+	// Version "0001", both flags clear.
+	std::string makeKillCreditTemplate();
+	// No power-up.
+	std::string makePowerupTable();
 	std::string makeWearableTable();
 	// Version "0001" with the built-in prefix and display names.
 	std::string makeStatisticTable();

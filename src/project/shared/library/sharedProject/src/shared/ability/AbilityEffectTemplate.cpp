@@ -4,6 +4,7 @@
 #include "shared/ability/AbilityEffectCategoryTable.h"
 #include "shared/ability/AbilityEffectInterface.h"
 #include "shared/ability/abilityAction/AbilityActionFactory.h"
+#include "shared/core/VersionTag.h"
 #include "shared/player/statistic/StatisticEvents.h"
 #include "shared/powerup/PowerupTable.h"
 #include "shared/validation/ElixirValidator.h"
@@ -37,13 +38,7 @@ namespace AbilityEffectTemplateNamespace
 	// "0010" to "0017" as 10 to 17; anything else as -1.
 	int aetEffectVersion(Tag const tag)
 	{
-		for (int version = 10; version <= 17; ++version)
-		{
-			char const text[5] = {'0', '0', static_cast<char>('0' + version / 10), static_cast<char>('0' + version % 10), '\0'};
-			if (tag == makeTag(text))
-				return version;
-		}
-		return -1;
+		return VersionTag::getNumber(tag, 10, 17);
 	}
 
 	char const * const cs_aetStackTypeNames[] = {"ST_invalid", "ST_addAlways", "ST_ignoreIfExistsByName", "ST_ignoreIfExistsByCategory", "ST_replaceIfExistsByName",

@@ -136,6 +136,17 @@
 #include "shared/player/TeamTable.h"
 #include "shared/player/TitleTable.h"
 #include "shared/player/ZoneFlagTable.h"
+#include "shared/powerup/PowerupPropertyTemplate.h"
+#include "shared/powerup/PowerupTable.h"
+#include "shared/property/DeathEffectPropertyTemplate.h"
+#include "shared/property/KillCreditPropertyTemplate.h"
+#include "shared/pvp/CtfGoalPropertyTemplate.h"
+#include "shared/spawning/SpawnerPropertyTemplate.h"
+#include "shared/spawning/objectAction/DeprecatedActionOnSpawnPropertyTemplate.h"
+#include "shared/spawning/objectAction/SpawnerDisableObjectAction.h"
+#include "shared/spawning/objectAction/SpawnerEnableObjectAction.h"
+#include "shared/spawning/objectAction/SpawnerResetObjectAction.h"
+#include "shared/trigger/TriggerPropertyTemplate.h"
 #include "shared/usable/UsableConditionCategoryTable.h"
 #include "shared/usable/UsablePropertyTemplate.h"
 
@@ -323,9 +334,9 @@ namespace SetupSharedProjectNamespace
 		{"ShowPlatinumVendorWindowObjectAction", nullptr},
 		{"ShowStatusWindowObjectAction", nullptr},
 		{"SkipTutorialObjectAction", nullptr},
-		{"SpawnerDisableObjectAction", nullptr},
-		{"SpawnerEnableObjectAction", nullptr},
-		{"SpawnerResetObjectAction", nullptr},
+		{"SpawnerDisableObjectAction", &SpawnerDisableObjectAction::install},
+		{"SpawnerEnableObjectAction", &SpawnerEnableObjectAction::install},
+		{"SpawnerResetObjectAction", &SpawnerResetObjectAction::install},
 		{"SystemMessageObjectAction", nullptr},
 		{"TargetedObjectAction", nullptr},
 		{"TutorialAdvanceToNextStageObjectAction", nullptr},
@@ -405,24 +416,24 @@ namespace SetupSharedProjectNamespace
 		{"AbilityTargetPropertyTemplate", &AbilityTargetPropertyTemplate::install},
 		{"DeprecatedActionOnDeathPropertyTemplate", nullptr},
 		{"ActionOnEventPropertyTemplate", nullptr},
-		{"DeprecatedActionOnSpawnPropertyTemplate", nullptr},
+		{"DeprecatedActionOnSpawnPropertyTemplate", &DeprecatedActionOnSpawnPropertyTemplate::install},
 		{"AiPropertyTemplate", nullptr},
 		{"BarkPropertyTemplate", &BarkPropertyTemplate::install},
 		{"CollisionEdgePropertyTemplate", nullptr},
 		{"ConversationPropertyTemplate", &ConversationPropertyTemplate::install},
-		{"CtfGoalPropertyTemplate", nullptr},
-		{"DeathEffectPropertyTemplate", nullptr},
+		{"CtfGoalPropertyTemplate", &CtfGoalPropertyTemplate::install},
+		{"DeathEffectPropertyTemplate", &DeathEffectPropertyTemplate::install},
 		{"GoalPropertyTemplate", nullptr},
 		{"ImmunityPropertyTemplate", &ImmunityPropertyTemplate::install},
 		{"InventoryPropertyTemplate", nullptr},
 		{"IntendedForPlayerPropertyTemplate", &IntendedForPlayerPropertyTemplate::install},
-		{"KillCreditPropertyTemplate", nullptr},
+		{"KillCreditPropertyTemplate", &KillCreditPropertyTemplate::install},
 		{"LootCategoryPropertyTemplate", nullptr},
 		{"MissionProgressPropertyTemplate", nullptr},
 		{"MotionPropertyTemplate", &MotionPropertyTemplate::install},
 		{"PlayerProperty", &PlayerProperty::install},
 		{"PlayerPropertyTemplate", &PlayerPropertyTemplate::install},
-		{"PowerupPropertyTemplate", nullptr},
+		{"PowerupPropertyTemplate", &PowerupPropertyTemplate::install},
 		{"QuesterPropertyTemplate", nullptr},
 		{"QuestProviderPropertyTemplate", nullptr},
 		{"QuestTagEmitOnDeathPropertyTemplate", nullptr},
@@ -430,19 +441,19 @@ namespace SetupSharedProjectNamespace
 		{"ScriptedMotionPropertyTemplate", &ScriptedMotionPropertyTemplate::install},
 		{"SkillPropertyTemplate", nullptr},
 		{"SlotOcclusionPropertyTemplate", &SlotOcclusionPropertyTemplate::install},
-		{"SpawnerPropertyTemplate", nullptr},
+		{"SpawnerPropertyTemplate", &SpawnerPropertyTemplate::install},
 		{"StatisticDerivationPropertyTemplate", &StatisticDerivationPropertyTemplate::install},
 		{"StatisticProperty", &StatisticProperty::install},
 		{"StatisticPropertyTemplate", &StatisticPropertyTemplate::install},
 		{"TeamPropertyTemplate", &TeamPropertyTemplate::install},
-		{"TriggerPropertyTemplate", nullptr},
+		{"TriggerPropertyTemplate", &TriggerPropertyTemplate::install},
 		{"UsablePropertyTemplate", &UsablePropertyTemplate::install},
 		// Steps 272 to 280. Late tables.
 		{"AchievementDisplayCategoryTable", &AchievementDisplayCategoryTable::install},
 		{"AchievementTable", &AchievementTable::install},
 		{"CharacterCreationTable", &CharacterCreationTable::install},
 		{"LeaderboardTable", &LeaderboardTable::install},
-		{"PowerupTable", nullptr},
+		{"PowerupTable", &PowerupTable::install},
 		{"TutorialEventMonitorTemplateFactory", nullptr},
 		{"TutorialTable", nullptr},
 		{"GuildRank", &GuildRank::install},
