@@ -1,7 +1,7 @@
 #include "WindowTestKit.h"
 
 #include "shared/game/DynamicData.h"
-#include "shared/window/standIn/ClientGameServerWindow.h"
+#include "shared/window/ClientGameServerWindow.h"
 
 #include "shared/event/EventContext.h"
 

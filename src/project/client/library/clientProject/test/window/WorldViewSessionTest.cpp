@@ -1,0 +1,344 @@
+#include "../game/SessionFixture.h"
+#include "WindowTestKit.h"
+
+#include "shared/core/ClientGameConfig.h"
+#include "shared/core/CameraTable.h"
+#include "shared/game/SessionEvents.h"
+#include "shared/ui/PlayerControlUiHelper.h"
+#include "shared/ui/table/CaptionedIconTableList.h"
+#include "shared/window/ClientGameServerWindow.h"
+#include "shared/window/NotifyWindow.h"
+#include "shared/window/ZoneConnectingWindow.h"
+
+#include "shared/ability/GetAutoAttackQuery.h"
+#include "shared/message/AbilityMessages.h"
+#include "shared/message/DungeonMessages.h"
+#include "shared/message/MessageReader.h"
+#include "shared/message/MotionMessages.h"
+#include "shared/message/ZoneMessages.h"
+
+#include "shared/animation/HasAnimationStateModifierQuery.h"
+#include "shared/clientEffect/CameraFlags.h"
+#include "shared/core/Crc.h"
+
+#include <string>
+#include <vector>
+
+// The world view over a session connected to a loopback zone server, with its player.
+namespace WorldViewSessionTestNamespace
+{
+	using namespace WindowTestKit;
+
+	uint32 const cs_playerId = 9;
+
+	// Answers the player's auto-attack and "noinput" questions as the test sets them.
+	struct PlayerAnswers
+	{
+		bool autoAttack = false;
+		bool noInput = false;
+
+		bool answerAutoAttack() { return autoAttack; }
+		bool answerModifier(uint32 const modifier) { return noInput && modifier == Crc::calculate("noinput"); }
+	};
+
+	class WorldViewSessionFixture : public SessionFixture
+	{
+	protected:
+		void installConnectionServices() override
+		{
+			GameWindow::install();
+		}
+
+		void SetUp() override
+		{
+			SessionFixture::SetUp();
+			setNotices({{"join_refused", "No room."}, {"disconnect", "Connection lost."}});
+			ClientGameConfig::install();
+			CaptionedIconTableList::install();
+			DataFileBuilder page;
+			UiPageTestKit::openPage(page, 480, 320, "");
+			UiPageTestKit::closePage(page);
+			for (char const * const name : {ClientGameServerWindow::cms_pageName, "ui/notify.uip", ZoneConnectingWindow::cms_pageName})
+				m_data.writeFile(name, page.toXml());
+			makeModel();
+			connect();
+			ZoneSetupEvent::fire(*m_session, CrcString(), cs_playerId, UniqueId::create(), false, 0, {}, CrcString(), false);
+			drain();
+		}
+
+		void TearDown() override
+		{
+			WindowManager::removeAllWindows();
+			if (m_player)
+				unsubscribeAnswers();
+			m_player.reset();
+			SessionFixture::TearDown();
+		}
+
+		void makePlayer()
+		{
+			m_player = fireCreate(cs_playerId, "object/avatar.obt");
+			ASSERT_TRUE(m_player);
+			GetAutoAttackQuery::get().subscribe(*m_player, &m_answers, &PlayerAnswers::answerAutoAttack);
+			HasAnimationStateModifierQuery::get().subscribe(*m_player, &m_answers, &PlayerAnswers::answerModifier);
+		}
+
+		void unsubscribeAnswers()
+		{
+			GetAutoAttackQuery::get().unsubscribe(*m_player, &m_answers, &PlayerAnswers::answerAutoAttack);
+			HasAnimationStateModifierQuery::get().unsubscribe(*m_player, &m_answers, &PlayerAnswers::answerModifier);
+		}
+
+		ClientGameServerWindow & open()
+		{
+			m_window = new ClientGameServerWindow(nullptr, m_model);
+			return *m_window;
+		}
+
+		// An eighth of a second: four frames make the half second between motions exactly.
+		static void frame(float const seconds = 0.125f)
+		{
+			WindowManager::alter(seconds);
+		}
+
+		// Every frame the server received up to a marker sent now.
+		std::vector<WireFrame> received()
+		{
+			uint32 const marker = wireTypeId("GlobalMetricsRequest");
+			m_model->getZoneConnection()->send(GlobalMetricsRequestMessage());
+			std::vector<WireFrame> frames;
+			WireFrame frame;
+			while (m_peer->receiveFrame(frame) && frame.type != marker)
+				frames.push_back(frame);
+			EXPECT_EQ(frame.type, marker);
+			return frames;
+		}
+
+		void drain()
+		{
+			static_cast<void>(received());
+		}
+
+		template <typename Message>
+		static Message decode(WireFrame const & frame)
+		{
+			MessageReader reader("test", frame.payload.data(), frame.payload.size());
+			return Message(reader);
+		}
+
+		static std::vector<std::string> namesOf(std::vector<WireFrame> const & frames)
+		{
+			std::vector<std::string> names;
+			for (WireFrame const & frame : frames)
+			{
+				std::string name = "?";
+				for (char const * const candidate : {"SetBusy", "SetAutoAttack", "MotionSimple", "LeaveDungeon"})
+					if (frame.type == wireTypeId(candidate))
+						name = candidate;
+				names.push_back(name);
+			}
+			return names;
+		}
+
+		void command(char const * const label)
+		{
+			m_window->processUiEvent(CrcString(label), 1.0f);
+		}
+
+		std::string topName() const
+		{
+			return WindowManager::getTopWindow() ? WindowManager::getTopWindow()->getName() : "";
+		}
+
+		PlayerAnswers m_answers;
+		std::shared_ptr<Object> m_player;
+		ClientGameServerWindow * m_window = nullptr;
+	};
+}
+
+using namespace WorldViewSessionTestNamespace;
+
+TEST_F(WorldViewSessionFixture, thePlayerIsReportedNotBusyOnceOnTheFirstUpdateThatFindsItAndBusyWhenTheWindowGoes)
+{
+	open();
+	frame();
+	EXPECT_TRUE(received().empty());
+	makePlayer();
+	frame();
+	frame();
+	std::vector<WireFrame> const first = received();
+	ASSERT_EQ(namesOf(first), std::vector<std::string>({"SetBusy"}));
+	SetBusyMessage const notBusy = decode<SetBusyMessage>(first[0]);
+	EXPECT_EQ(notBusy.getNetworkId(), cs_playerId);
+	EXPECT_FALSE(notBusy.getBusy());
+
+	m_answers.autoAttack = true;
+	WindowManager::removeAllWindows();
+	std::vector<WireFrame> const last = received();
+	ASSERT_EQ(namesOf(last), std::vector<std::string>({"SetBusy", "SetAutoAttack"}));
+	EXPECT_TRUE(decode<SetBusyMessage>(last[0]).getBusy());
+	EXPECT_EQ(decode<SetAutoAttackMessage>(last[1]).getObjectId(), cs_playerId);
+	EXPECT_FALSE(decode<SetAutoAttackMessage>(last[1]).isOn());
+}
+
+TEST_F(WorldViewSessionFixture, aWindowClosedBeforeThePlayerArrivesSendsNothing)
+{
+	open();
+	frame();
+	WindowManager::removeAllWindows();
+	EXPECT_TRUE(received().empty());
+}
+
+TEST_F(WorldViewSessionFixture, aMissingTapMoveEffectGivesOneWarningAndTheWindowStillOpens)
+{
+	open();
+	EXPECT_EQ(m_errors.countWarningsContaining(ClientGameServerWindow::cms_tapMoveEffectName), 1u);
+	EXPECT_EQ(topName(), "ClientGameServerWindow");
+}
+
+TEST_F(WorldViewSessionFixture, aHeldDirectionKeySendsOneMotionPerHalfSecondThenAStopWhereThePlayerStands)
+{
+	makePlayer();
+	open();
+	frame();
+	drain();
+	command("playerControl|VirtualJoystickUpEnable");
+	EXPECT_TRUE(m_window->isControlActive());
+	for (int i = 0; i < 3; ++i)
+		frame();
+	EXPECT_TRUE(received().empty());
+	frame();
+	std::vector<WireFrame> const sent = received();
+	ASSERT_EQ(namesOf(sent), std::vector<std::string>({"MotionSimple"}));
+	MotionSimpleMessage const motion = decode<MotionSimpleMessage>(sent[0]);
+	EXPECT_EQ(motion.getObjectId(), cs_playerId);
+	// Camera yaw 0: up on the screen is the world's +z; the facing point lies one further on.
+	Vector const position = m_player->getPosition_w();
+	EXPECT_NEAR(motion.getPoint().x, position.x, 0.05f);
+	EXPECT_GT(motion.getPoint().y, position.z);
+	EXPECT_GT(motion.getFacingPoint().y, motion.getPoint().y);
+
+	command("playerControl|VirtualJoystickUpDisable");
+	for (int i = 0; i < 4; ++i)
+		frame();
+	std::vector<WireFrame> const stop = received();
+	ASSERT_EQ(namesOf(stop), std::vector<std::string>({"MotionSimple"}));
+	Vector const standing = m_player->getPosition_w();
+	EXPECT_NEAR(decode<MotionSimpleMessage>(stop[0]).getPoint().x, standing.x, 0.05f);
+	EXPECT_NEAR(decode<MotionSimpleMessage>(stop[0]).getPoint().y, standing.z, 0.05f);
+	EXPECT_FALSE(m_window->isControlActive());
+}
+
+TEST_F(WorldViewSessionFixture, withNoInputOnThePlayerThePathsAreWorkedOutButNothingIsSent)
+{
+	makePlayer();
+	open();
+	frame();
+	drain();
+	m_answers.noInput = true;
+	command("playerControl|VirtualJoystickRightEnable");
+	for (int i = 0; i < 12; ++i)
+		frame();
+	EXPECT_TRUE(received().empty());
+	EXPECT_FALSE(m_window->isMotionPending());
+}
+
+TEST_F(WorldViewSessionFixture, aServerOverrideForThePlayerClearsThePendingMotion)
+{
+	makePlayer();
+	open();
+	frame();
+	drain();
+	command("playerControl|VirtualJoystickLeftEnable");
+	frame();
+	command("playerControl|VirtualJoystickLeftDisable");
+	frame();
+	ASSERT_TRUE(m_window->isMotionPending());
+	ReceivedMotionEvent::get().fire(*m_session, cs_playerId + 1, MotionPath{Vector2d()}, Vector2d(), true);
+	EXPECT_TRUE(m_window->isMotionPending());
+	ReceivedMotionEvent::get().fire(*m_session, cs_playerId, MotionPath{Vector2d()}, Vector2d(), false);
+	EXPECT_TRUE(m_window->isMotionPending());
+	ReceivedMotionEvent::get().fire(*m_session, cs_playerId, MotionPath{Vector2d()}, Vector2d(), true);
+	EXPECT_FALSE(m_window->isMotionPending());
+	for (int i = 0; i < 6; ++i)
+		frame();
+	EXPECT_TRUE(received().empty());
+}
+
+TEST_F(WorldViewSessionFixture, disablingUserMotionSendsTheOnePointStopAtOnce)
+{
+	makePlayer();
+	open();
+	frame();
+	drain();
+	command("playerControl|VirtualJoystickDownEnable");
+	frame();
+	CameraFlags disabled;
+	disabled.setDisableUserMotion();
+	CameraFlagsChangedEvent::fire(*m_session, disabled, CameraFlags());
+	std::vector<WireFrame> const sent = received();
+	ASSERT_EQ(namesOf(sent), std::vector<std::string>({"MotionSimple"}));
+	MotionSimpleMessage const stop = decode<MotionSimpleMessage>(sent[0]);
+	EXPECT_EQ(stop.getPoint().x, stop.getFacingPoint().x);
+	EXPECT_EQ(stop.getPoint().y, stop.getFacingPoint().y);
+	EXPECT_FALSE(m_window->isMotionPending());
+}
+
+TEST_F(WorldViewSessionFixture, joinOutcomesOpenTheirWindows)
+{
+	struct Case
+	{
+		char const * name;
+		uint32 result;
+		char const * top;
+	};
+	for (Case const & test : {Case{"refused", Crc::calculate("join_refused"), "NotifyWindow"}, Case{"joined", 0u, "LobbyGameWindow"}})
+	{
+		SCOPED_TRACE(test.name);
+		WindowManager::removeAllWindows();
+		m_model->setAwaitingPlayer(true);
+		open();
+		GameJoinResponseEvent::get().fire(*m_session, GameJoinResponseMessage(test.result, {}));
+		// An answer while the window is already leaving changes nothing.
+		GameJoinResponseEvent::get().fire(*m_session, GameJoinResponseMessage(0u, {}));
+		frame();
+		EXPECT_EQ(topName(), test.top);
+		if (test.result != 0)
+		{
+			EXPECT_FALSE(m_model->isAwaitingPlayer());
+			NotifyWindow const * const notice = dynamic_cast<NotifyWindow const *>(WindowManager::getTopWindow());
+			ASSERT_NE(notice, nullptr);
+			ASSERT_NE(notice->getFollowUpWindow(), nullptr);
+			EXPECT_STREQ(notice->getFollowUpWindow()->getName(), "ClientGameServerWindow");
+			EXPECT_EQ(notice->getText(), "No room.");
+		}
+	}
+}
+
+TEST_F(WorldViewSessionFixture, aZoneTransferDisconnectsAndOpensTheZoneConnectingWindow)
+{
+	open();
+	ConnectToZoneServiceEvent::fire(*m_session, {NetworkAddress(cg_loopbackIpv4, 1)});
+	frame(0.0f);
+	EXPECT_FALSE(m_model->getZoneConnection()->isConnected());
+	EXPECT_EQ(topName(), "ZoneConnectingWindow");
+}
+
+TEST_F(WorldViewSessionFixture, theKeyMapsCommandsReachTheSixSetters)
+{
+	open();
+	for (char const * const direction : {"Left", "Right", "Up", "Down"})
+	{
+		SCOPED_TRACE(direction);
+		command(("playerControl|VirtualJoystick" + std::string(direction) + "Enable").c_str());
+		Vector2d const held = m_window->getJoystickDirection();
+		command(("playerControl|VirtualJoystick" + std::string(direction) + "Disable").c_str());
+		EXPECT_FLOAT_EQ(held.magnitude(), 1.0f);
+		EXPECT_EQ(m_window->getJoystickDirection().magnitudeSquared(), 0.0f);
+	}
+	command("playerControl|VirtualJoystickLeftEnable");
+	command("playerControl|VirtualJoystickUpEnable");
+	Vector2d const diagonal = m_window->getJoystickDirection();
+	EXPECT_NEAR(diagonal.x, -0.7071f, 0.001f);
+	EXPECT_NEAR(diagonal.y, -0.7071f, 0.001f);
+}
