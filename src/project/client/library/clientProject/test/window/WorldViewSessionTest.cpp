@@ -20,6 +20,8 @@
 #include "shared/animation/HasAnimationStateModifierQuery.h"
 #include "shared/clientEffect/CameraFlags.h"
 #include "shared/core/Crc.h"
+#include "shared/core/Os.h"
+#include "shared/window/WindowEvent.h"
 
 #include <string>
 #include <vector>
@@ -341,4 +343,76 @@ TEST_F(WorldViewSessionFixture, theKeyMapsCommandsReachTheSixSetters)
 	Vector2d const diagonal = m_window->getJoystickDirection();
 	EXPECT_NEAR(diagonal.x, -0.7071f, 0.001f);
 	EXPECT_NEAR(diagonal.y, -0.7071f, 0.001f);
+}
+
+namespace WorldViewSessionTestNamespace
+{
+	// One touch event for the window: its kind (touch began, moved, ended or a pinch's step),
+	// the point or the pinch's amount.
+	struct TouchStep
+	{
+		int32 kind;
+		int32 x;
+		int32 y;
+		float amount;
+	};
+
+	// Records the camera events the window fires on the session context.
+	struct CameraEvents
+	{
+		std::vector<std::string> names;
+		void rotated(float) { names.push_back("rotated"); }
+		void zoomed(float) { names.push_back("zoomed"); }
+	};
+}
+
+// At 96 dots per inch a tap ends within 12 pixels of movement.
+TEST_F(WorldViewSessionFixture, touchesAreClassifiedAsTapsDragsPinchesAndSwipes)
+{
+	struct Case
+	{
+		char const * name;
+		std::vector<TouchStep> steps;
+		std::vector<int32> types;
+		std::vector<std::string> events;
+	};
+	int32 const began = WindowEvent::K_touchBegan;
+	int32 const moved = WindowEvent::K_touchMoved;
+	int32 const ended = WindowEvent::K_touchEnded;
+	int32 const step = WindowEvent::K_step;
+	std::vector<Case> const cases{
+		{"a tap of exactly the threshold stays undecided", {{began, 100, 100, 0}, {moved, 112, 100, 0}}, {ClientGameServerWindow::TT_normal}, {}},
+		{"one finger past the threshold rotates the camera", {{began, 100, 100, 0}, {moved, 113, 100, 0}, {moved, 120, 100, 0}}, {ClientGameServerWindow::TT_gestureCameraRotate}, {"rotated"}},
+		{"two fingers apart zoom", {{began, 100, 100, 0}, {began, 200, 100, 0}, {moved, 80, 100, 0}, {moved, 220, 100, 0}, {moved, 240, 100, 0}}, {ClientGameServerWindow::TT_gestureCameraZoom, ClientGameServerWindow::TT_gestureCameraZoom}, {"zoomed"}},
+		{"ending one finger of a pinch ignores the other", {{began, 100, 100, 0}, {began, 200, 100, 0}, {moved, 80, 100, 0}, {moved, 220, 100, 0}, {ended, 80, 100, 0}}, {ClientGameServerWindow::TT_gestureIgnore}, {}},
+		{"two fingers together swipe and are then ignored", {{began, 100, 100, 0}, {began, 100, 150, 0}, {moved, 130, 100, 0}, {moved, 130, 150, 0}}, {ClientGameServerWindow::TT_gestureIgnore, ClientGameServerWindow::TT_gestureIgnore}, {}},
+		{"two fingers at a right angle are ignored", {{began, 100, 100, 0}, {began, 200, 100, 0}, {moved, 130, 100, 0}, {moved, 200, 130, 0}}, {ClientGameServerWindow::TT_gestureIgnore, ClientGameServerWindow::TT_gestureIgnore}, {}},
+		{"a pinch step zooms", {{step, 0, 0, 20.0f}}, {}, {"zoomed"}},
+		{"a move or an end with no touch is ignored", {{moved, 10, 10, 0}, {ended, 10, 10, 0}}, {}, {}}};
+	Os::setScreenDpi(96.0f);
+	for (Case const & test : cases)
+	{
+		SCOPED_TRACE(test.name);
+		WindowManager::removeAllWindows();
+		open();
+		CameraEvents events;
+		CameraRotatedBySwipeEvent::get().subscribe(*m_session, &events, &CameraEvents::rotated);
+		CameraZoomedEvent::get().subscribe(*m_session, &events, &CameraEvents::zoomed);
+		for (TouchStep const & touch : test.steps)
+		{
+			WindowEvent event;
+			event.kind = touch.kind;
+			event.x = touch.x;
+			event.y = touch.y;
+			event.amount = touch.amount;
+			m_window->handleEvent(event);
+		}
+		CameraRotatedBySwipeEvent::get().unsubscribe(*m_session, &events, &CameraEvents::rotated);
+		CameraZoomedEvent::get().unsubscribe(*m_session, &events, &CameraEvents::zoomed);
+		std::vector<int32> types;
+		for (ClientGameServerWindow::Touch const & touch : m_window->getTouches())
+			types.push_back(touch.type);
+		EXPECT_EQ(types, test.types);
+		EXPECT_EQ(events.names, test.events);
+	}
 }
