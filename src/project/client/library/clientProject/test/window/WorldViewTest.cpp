@@ -54,3 +54,21 @@ TEST_F(WorldViewTest, theWorldViewClearsThenDrawsTheSessionsGraphicsWorldThrough
 	ASSERT_LT(camera, m_renderer->getCalls().size());
 	EXPECT_LT(clear, camera);
 }
+
+// While the client waits to leave its game for another, the world is not drawn.
+TEST_F(WorldViewTest, whileTheGameChangeIsPendingTheWorldIsNotDrawn)
+{
+	DynamicData::install();
+	m_session = std::make_shared<DynamicData>(m_context);
+	new ClientGameServerWindow(nullptr, m_session);
+	m_session->setAwaitingPlayer(true);
+	m_renderer->clearCalls();
+	WindowManager::draw(Graphics::getRenderInterface());
+	EXPECT_EQ(firstCall("setCameraData"), m_renderer->getCalls().size());
+	EXPECT_LT(firstCall("clearViewport"), m_renderer->getCalls().size());
+
+	m_session->setAwaitingPlayer(false);
+	m_renderer->clearCalls();
+	WindowManager::draw(Graphics::getRenderInterface());
+	EXPECT_LT(firstCall("setCameraData"), m_renderer->getCalls().size());
+}
