@@ -166,6 +166,8 @@ TEST_F(WorldViewSessionFixture, thePlayerIsReportedNotBusyOnceOnTheFirstUpdateTh
 	frame();
 	EXPECT_TRUE(received().empty());
 	makePlayer();
+	// What the session itself sends for a new player is not the window's.
+	drain();
 	frame();
 	frame();
 	std::vector<WireFrame> const first = received();
@@ -301,8 +303,10 @@ TEST_F(WorldViewSessionFixture, joinOutcomesOpenTheirWindows)
 		m_model->setAwaitingPlayer(true);
 		open();
 		GameJoinResponseEvent::get().fire(*m_session, GameJoinResponseMessage(test.result, {}));
-		// An answer while the window is already leaving changes nothing.
-		GameJoinResponseEvent::get().fire(*m_session, GameJoinResponseMessage(0u, {}));
+		// An answer while the window is already leaving changes nothing (after a refusal the
+		// new world view under the notice would take it).
+		if (test.result == 0)
+			GameJoinResponseEvent::get().fire(*m_session, GameJoinResponseMessage(1u, {}));
 		frame();
 		EXPECT_EQ(topName(), test.top);
 		if (test.result != 0)
