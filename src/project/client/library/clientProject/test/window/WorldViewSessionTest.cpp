@@ -1,8 +1,10 @@
 #include "../game/SessionFixture.h"
+#include "../core/ProjectChainTestKit.h"
 #include "WindowTestKit.h"
 
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/CameraTable.h"
+#include "shared/core/ProjectInitializeChain.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/ui/PlayerControlUiHelper.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
@@ -23,6 +25,7 @@
 #include "shared/core/Os.h"
 #include "shared/window/WindowEvent.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,28 @@ namespace WorldViewSessionTestNamespace
 		bool answerModifier(uint32 const modifier) { return noInput && modifier == Crc::calculate("noinput"); }
 	};
 
+	// Every zone type's free entry: the yaw fixed, 0.5 degrees per pixel of yaw and 0.2 of
+	// pitch (between 15 and 70), zoom from 6 to 20 at 0.05 per unit, no chase turning.
+	std::string makeCameraTable()
+	{
+		DataFileBuilder tree;
+		tree.form("CAMT").form("0000");
+		for (char const * const list : {"INFV", "LINV"})
+		{
+			tree.form(list);
+			for (int8 zoneType = 0; zoneType < 5; ++zoneType)
+			{
+				tree.chunk("DATA").i8(zoneType).end();
+				tree.form("INFO").chunk("0000").f32(40.0f).f32(15.0f).f32(70.0f).f32(0.2f).i8(0).f32(0.0f).f32(0.5f).i8(1);
+				tree.f32(12.0f).f32(6.0f).f32(20.0f).f32(0.05f).f32(0.0f).f32(1.0f).f32(0.0f).f32(0.5f).f32(200.0f).i8(0).f32(0.0f).f32(0.0f).f32(0.0f);
+				tree.f32(60.0f).f32(20.0f).f32(90.0f).f32(0.0f).end().end();
+			}
+			tree.end();
+		}
+		tree.end().end();
+		return tree.toIff();
+	}
+
 	class WorldViewSessionFixture : public SessionFixture
 	{
 	protected:
@@ -57,12 +82,18 @@ namespace WorldViewSessionTestNamespace
 			setNotices({{"join_refused", "No room."}, {"disconnect", "Connection lost."}});
 			ClientGameConfig::install();
 			CaptionedIconTableList::install();
+			m_data.writeFile("system/camera_table.xml", makeCameraTable());
+			ProjectInitializeChain::install();
+			CameraTable::install();
+			runProjectInitializeChain();
 			DataFileBuilder page;
 			UiPageTestKit::openPage(page, 480, 320, "");
 			UiPageTestKit::closePage(page);
 			for (char const * const name : {ClientGameServerWindow::cms_pageName, "ui/notify.uip", ZoneConnectingWindow::cms_pageName})
 				m_data.writeFile(name, page.toXml());
 			makeModel();
+			// The camera's zoom per zone type starts at the entries' initial zoom.
+			m_model->initialize(GameData());
 			connect();
 			ZoneSetupEvent::fire(*m_session, CrcString(), cs_playerId, UniqueId::create(), false, 0, {}, CrcString(), false);
 			drain();
@@ -365,8 +396,9 @@ namespace WorldViewSessionTestNamespace
 	struct CameraEvents
 	{
 		std::vector<std::string> names;
-		void rotated(float) { names.push_back("rotated"); }
-		void zoomed(float) { names.push_back("zoomed"); }
+		// The turn in degrees and the zoom's change, rounded to whole units.
+		void rotated(float const radians) { names.push_back("rotated " + std::to_string(std::lround(radians * 180.0f / 3.14159265f))); }
+		void zoomed(float const change) { names.push_back("zoomed " + std::to_string(std::lround(change))); }
 	};
 }
 
@@ -386,13 +418,16 @@ TEST_F(WorldViewSessionFixture, touchesAreClassifiedAsTapsDragsPinchesAndSwipes)
 	int32 const step = WindowEvent::K_step;
 	std::vector<Case> const cases{
 		{"a tap of exactly the threshold stays undecided", {{began, 100, 100, 0}, {moved, 112, 100, 0}}, {ClientGameServerWindow::TT_normal}, {}},
-		{"one finger past the threshold rotates the camera", {{began, 100, 100, 0}, {moved, 113, 100, 0}, {moved, 120, 100, 0}}, {ClientGameServerWindow::TT_gestureCameraRotate}, {"rotated"}},
-		{"two fingers apart zoom", {{began, 100, 100, 0}, {began, 200, 100, 0}, {moved, 80, 100, 0}, {moved, 220, 100, 0}, {moved, 240, 100, 0}}, {ClientGameServerWindow::TT_gestureCameraZoom, ClientGameServerWindow::TT_gestureCameraZoom}, {"zoomed"}},
+		{"one finger past the threshold rotates the camera, whose fixed yaw still tells the turn", {{began, 100, 100, 0}, {moved, 113, 100, 0}, {moved, 121, 100, 0}}, {ClientGameServerWindow::TT_gestureCameraRotate}, {"rotated 4"}},
+		{"two fingers apart zoom", {{began, 100, 100, 0}, {began, 200, 100, 0}, {moved, 80, 100, 0}, {moved, 220, 100, 0}, {moved, 240, 100, 0}}, {ClientGameServerWindow::TT_gestureCameraZoom, ClientGameServerWindow::TT_gestureCameraZoom}, {"zoomed 1"}},
 		{"ending one finger of a pinch ignores the other", {{began, 100, 100, 0}, {began, 200, 100, 0}, {moved, 80, 100, 0}, {moved, 220, 100, 0}, {ended, 80, 100, 0}}, {ClientGameServerWindow::TT_gestureIgnore}, {}},
 		{"two fingers together swipe and are then ignored", {{began, 100, 100, 0}, {began, 100, 150, 0}, {moved, 130, 100, 0}, {moved, 130, 150, 0}}, {ClientGameServerWindow::TT_gestureIgnore, ClientGameServerWindow::TT_gestureIgnore}, {}},
 		{"two fingers at a right angle are ignored", {{began, 100, 100, 0}, {began, 200, 100, 0}, {moved, 130, 100, 0}, {moved, 200, 130, 0}}, {ClientGameServerWindow::TT_gestureIgnore, ClientGameServerWindow::TT_gestureIgnore}, {}},
-		{"a pinch step zooms", {{step, 0, 0, 20.0f}}, {}, {"zoomed"}},
+		{"a pinch step zooms", {{step, 0, 0, 20.0f}}, {}, {"zoomed 1"}},
+		{"the pinch zoom stops at the entry's farthest", {{step, 0, 0, 20.0f}, {step, 0, 0, 1000.0f}}, {}, {"zoomed 1", "zoomed 7"}},
+		{"and at its nearest", {{step, 0, 0, -1000.0f}}, {}, {"zoomed -6"}},
 		{"a move or an end with no touch is ignored", {{moved, 10, 10, 0}, {ended, 10, 10, 0}}, {}, {}}};
+	float const dpi = Os::getScreenDpi();
 	Os::setScreenDpi(96.0f);
 	for (Case const & test : cases)
 	{
@@ -402,6 +437,8 @@ TEST_F(WorldViewSessionFixture, touchesAreClassifiedAsTapsDragsPinchesAndSwipes)
 		CameraEvents events;
 		CameraRotatedBySwipeEvent::get().subscribe(*m_session, &events, &CameraEvents::rotated);
 		CameraZoomedEvent::get().subscribe(*m_session, &events, &CameraEvents::zoomed);
+		m_model->setCameraDistance(static_cast<uint32>(m_model->getCameraZoneType()), 12.0f);
+		float const yaw = m_model->getCameraYaw();
 		for (TouchStep const & touch : test.steps)
 		{
 			WindowEvent event;
@@ -413,10 +450,13 @@ TEST_F(WorldViewSessionFixture, touchesAreClassifiedAsTapsDragsPinchesAndSwipes)
 		}
 		CameraRotatedBySwipeEvent::get().unsubscribe(*m_session, &events, &CameraEvents::rotated);
 		CameraZoomedEvent::get().unsubscribe(*m_session, &events, &CameraEvents::zoomed);
+		// The fixed yaw stays where it was.
+		EXPECT_EQ(m_model->getCameraYaw(), yaw);
 		std::vector<int32> types;
 		for (ClientGameServerWindow::Touch const & touch : m_window->getTouches())
 			types.push_back(touch.type);
 		EXPECT_EQ(types, test.types);
 		EXPECT_EQ(events.names, test.events);
 	}
+	Os::setScreenDpi(dpi);
 }
