@@ -5,6 +5,7 @@
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/CameraTable.h"
 #include "shared/core/ProjectInitializeChain.h"
+#include "shared/game/DynamicDataNamespace.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/ui/PlayerControlUiHelper.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
@@ -23,9 +24,16 @@
 #include "shared/clientEffect/CameraFlags.h"
 #include "shared/core/Crc.h"
 #include "shared/core/Os.h"
+#include "shared/graphics/Graphics.h"
+#include "shared/property/DrawOverheadTextEvent.h"
 #include "shared/window/WindowEvent.h"
 
+#include "clientTestSupport/GraphicsInstalls.h"
+#include "clientTestSupport/RecordingRenderer.h"
+
 #include <cmath>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,6 +99,7 @@ namespace WorldViewSessionTestNamespace
 			UiPageTestKit::closePage(page);
 			for (char const * const name : {ClientGameServerWindow::cms_pageName, "ui/notify.uip", ZoneConnectingWindow::cms_pageName})
 				m_data.writeFile(name, page.toXml());
+			beforeModel();
 			makeModel();
 			// The camera's zoom per zone type starts at the entries' initial zoom.
 			m_model->initialize(GameData());
@@ -98,6 +107,9 @@ namespace WorldViewSessionTestNamespace
 			ZoneSetupEvent::fire(*m_session, CrcString(), cs_playerId, UniqueId::create(), false, 0, {}, CrcString(), false);
 			drain();
 		}
+
+		// What a fixture installs before the session model is made.
+		virtual void beforeModel() {}
 
 		void TearDown() override
 		{
@@ -459,4 +471,101 @@ TEST_F(WorldViewSessionFixture, touchesAreClassifiedAsTapsDragsPinchesAndSwipes)
 		EXPECT_EQ(events.names, test.events);
 	}
 	Os::setScreenDpi(dpi);
+}
+
+namespace WorldViewSessionTestNamespace
+{
+	// The session's real graphics world and game camera over a recording renderer.
+	class WorldViewDrawingFixture : public WorldViewSessionFixture
+	{
+	protected:
+		void beforeModel() override
+		{
+			SessionGraphics::setFactory(&DynamicDataNamespace::WorldGraphics::create);
+			m_renderer = std::make_unique<RecordingRenderer>(480, 320);
+			GraphicsInstalls::installShaders(m_renderer.get());
+			GraphicsInstalls::installWorldDrawing();
+			Graphics::beginScene(nullptr);
+			Graphics::pushViewport(Viewport(0, 0, 480, 320));
+		}
+
+		void TearDown() override
+		{
+			WindowManager::removeAllWindows();
+			Graphics::popViewport();
+			Graphics::endScene();
+			WorldViewSessionFixture::TearDown();
+			SessionGraphics::setFactory(nullptr);
+			m_renderer.reset();
+		}
+
+		std::unique_ptr<RecordingRenderer> m_renderer;
+	};
+
+	// The draw events each object heard, in the order they came.
+	struct DrawEvents
+	{
+		std::vector<std::string> heard;
+		void subscribe(Object & object, bool on)
+		{
+			if (on)
+			{
+				DrawOverheadTextEvent::get().subscribe(object, this, &DrawEvents::overhead);
+				DrawTargetUiEvent::get().subscribe(object, this, &DrawEvents::target);
+				DrawChatBubbleEvent::get().subscribe(object, this, &DrawEvents::bubble);
+			}
+			else
+			{
+				DrawOverheadTextEvent::get().unsubscribe(object, this, &DrawEvents::overhead);
+				DrawTargetUiEvent::get().unsubscribe(object, this, &DrawEvents::target);
+				DrawChatBubbleEvent::get().unsubscribe(object, this, &DrawEvents::bubble);
+			}
+		}
+		void overhead(UiRenderer &, Camera const &) { heard.push_back("overhead"); }
+		void target(UiRenderer &, Camera const &, uint32, int32, CrcString const &) { heard.push_back("target"); }
+		void bubble(UiRenderer &, RenderInterface &) { heard.push_back("bubble"); }
+	};
+}
+
+// Every object hears its overhead text and, with the player there, its target UI; the players
+// hear their chat bubbles farthest from the camera first, so that nearer bubbles cover farther.
+TEST_F(WorldViewDrawingFixture, everyObjectHearsItsDrawEventsAndThePlayersTheirChatBubblesFarthestFirst)
+{
+	makePlayer();
+	// Up the world's z, away from the camera behind the player: 11 farthest, then 12, then 10.
+	serverCreates(10, "object/avatar.obt", Vector(0.0f, 0.0f, 5.0f));
+	serverCreates(11, "object/avatar.obt", Vector(0.0f, 0.0f, 15.0f));
+	serverCreates(12, "object/avatar.obt", Vector(0.0f, 0.0f, 10.0f));
+	serverCreates(13, "object/plain.obt", Vector(0.0f, 0.0f, 20.0f));
+	open();
+	frame();
+	std::vector<uint32> const ids{cs_playerId, 10, 11, 12, 13};
+	std::map<uint32, DrawEvents> events;
+	std::vector<uint32> bubbles;
+	struct BubbleOrder
+	{
+		std::vector<uint32> * bubbles;
+		uint32 id;
+		void bubble(UiRenderer &, RenderInterface &) { bubbles->push_back(id); }
+	};
+	std::vector<std::unique_ptr<BubbleOrder>> orders;
+	for (uint32 const id : ids)
+	{
+		std::shared_ptr<Object> const object = m_model->getObjectById(id);
+		ASSERT_TRUE(object) << id;
+		events[id].subscribe(*object, true);
+		orders.push_back(std::make_unique<BubbleOrder>(BubbleOrder{&bubbles, id}));
+		DrawChatBubbleEvent::get().subscribe(*object, orders.back().get(), &BubbleOrder::bubble);
+	}
+	WindowManager::draw(Graphics::getRenderInterface());
+	for (size_t i = 0; i < ids.size(); ++i)
+	{
+		std::shared_ptr<Object> const object = m_model->getObjectById(ids[i]);
+		events[ids[i]].subscribe(*object, false);
+		DrawChatBubbleEvent::get().unsubscribe(*object, orders[i].get(), &BubbleOrder::bubble);
+	}
+	for (uint32 const id : {cs_playerId, 10u, 11u, 12u})
+		EXPECT_EQ(events[id].heard, std::vector<std::string>({"overhead", "target", "bubble"})) << id;
+	EXPECT_EQ(events[13].heard, std::vector<std::string>({"overhead", "target"}));
+	EXPECT_EQ(bubbles, std::vector<uint32>({11, 12, 10, cs_playerId}));
 }
