@@ -28,7 +28,12 @@
 #include "shared/property/DrawOverheadTextEvent.h"
 #include "shared/window/WindowEvent.h"
 
+#include "shared/clientEffect/CameraModifier.h"
+#include "shared/clientEffect/property/ClientDataProperty.h"
+#include "shared/window/standIn/HudWindow.h"
+
 #include "clientTestSupport/GraphicsInstalls.h"
+#include "clientTestSupport/HandMadeFont.h"
 #include "clientTestSupport/RecordingRenderer.h"
 
 #include <cmath>
@@ -568,4 +573,59 @@ TEST_F(WorldViewDrawingFixture, everyObjectHearsItsDrawEventsAndThePlayersTheirC
 		EXPECT_EQ(events[id].heard, std::vector<std::string>({"overhead", "target", "bubble"})) << id;
 	EXPECT_EQ(events[13].heard, std::vector<std::string>({"overhead", "target"}));
 	EXPECT_EQ(bubbles, std::vector<uint32>({11, 12, 10, cs_playerId}));
+}
+
+namespace WorldViewSessionTestNamespace
+{
+	// A client effect's camera change that hides the heads-up display while it lasts.
+	class HidingHud : public CameraModifier
+	{
+	public:
+		bool alter(Camera &, CameraFlags & flags, std::shared_ptr<EventContextOwner> const &, float) override
+		{
+			flags.setHideHud();
+			return true;
+		}
+	};
+
+	size_t countQueuedTexts(UiRenderer const & renderer)
+	{
+		size_t count = 0;
+		for (auto const & pass : renderer.getDrawCommand().getPasses())
+			count += pass->texts.size();
+		return count;
+	}
+}
+
+// With the heads-up display hidden by a client effect no object hears a draw event, yet the
+// display is drawn: what its renderer held goes to the screen. While the game change is
+// pending no object hears one either.
+TEST_F(WorldViewDrawingFixture, withTheHudHiddenOrTheGameChangePendingNoDrawEventFiresYetTheHudIsDrawn)
+{
+	makePlayer();
+	serverCreates(10, "object/avatar.obt", Vector(0.0f, 0.0f, 5.0f));
+	open();
+	frame();
+	std::shared_ptr<ClientDataProperty::ClientDataInterface> const source = GetClientDataInterfaceQuery::query(*m_player);
+	ASSERT_TRUE(source);
+	source->addCameraModifier(std::make_shared<HidingHud>());
+	frame();
+	ASSERT_FALSE(m_model->getCameraFlags().isHudVisible());
+
+	std::shared_ptr<Font> const font = HandMadeFont::make(HandMadeFont::Layout{"ab"});
+	DrawEvents events;
+	for (uint32 const id : {cs_playerId, 10u})
+		events.subscribe(*m_model->getObjectById(id), true);
+	UiRenderer & hud = m_window->getHudWindow().getUiRenderer();
+	hud.addText(font, 0, 10, 10, "ab", PackedArgb(0xffffffffu), UiRenderer::HA_left, UiRenderer::VA_top, false, PackedArgb(0u), 1.0f);
+	ASSERT_EQ(countQueuedTexts(hud), 1u);
+	WindowManager::draw(Graphics::getRenderInterface());
+	EXPECT_TRUE(events.heard.empty());
+	EXPECT_EQ(countQueuedTexts(hud), 0u);
+
+	m_model->setAwaitingPlayer(true);
+	WindowManager::draw(Graphics::getRenderInterface());
+	EXPECT_TRUE(events.heard.empty());
+	for (uint32 const id : {cs_playerId, 10u})
+		events.subscribe(*m_model->getObjectById(id), false);
 }

@@ -130,7 +130,8 @@ ClientGameServerWindow::ClientGameServerWindow(std::shared_ptr<GameSettings> con
 	m_pendingInteractionTarget(),
 	m_touchpadMove(),
 	m_touchpadNudgeTimer(0.15f),
-	m_touchpadSwipe()
+	m_touchpadSwipe(),
+	m_drawPlayers()
 {
 	// A missing effect leaves tap-to-move without its marker rather than ending the client.
 	CrcString const tapMoveName(cms_tapMoveEffectName);
@@ -305,7 +306,17 @@ void ClientGameServerWindow::draw(RenderInterface & renderInterface)
 		if (m_page)
 			m_page->render(m_renderer, *this, Vector2d(), false, std::string());
 		m_renderer.submitDrawCommand(Vector2d());
-		fireDrawEvents(renderInterface);
+		// With the heads-up display hidden no object hears a draw event; the display itself
+		// is still drawn.
+		UiRenderer & hudRenderer = m_hudWindow->getUiRenderer();
+		Camera const * const camera = dynamic_cast<Camera const *>(m_session->getCamera().get());
+		bool const hudVisible = m_session->getCameraFlags().isHudVisible() && camera;
+		m_drawPlayers.clear();
+		if (hudVisible)
+			fireObjectDrawEvents(m_session->getObjectsById(), m_session->getPlayer().get(), *camera, hudRenderer, m_drawPlayers);
+		hudRenderer.submitDrawCommand(Vector2d());
+		fireChatBubbles(m_drawPlayers, hudRenderer, renderInterface);
+		m_drawPlayers.clear();
 		if (wireframe)
 			renderInterface.setFillMode(cms_worldViewFillSolid);
 		m_hudWindow->draw(renderInterface);
@@ -333,15 +344,8 @@ void ClientGameServerWindow::drawWorld(RenderInterface & renderInterface)
 	}
 }
 
-void ClientGameServerWindow::fireDrawEvents(RenderInterface & renderInterface)
+void ClientGameServerWindow::fireObjectDrawEvents(std::map<uint32, std::shared_ptr<Object>> const & objects, Object * const player, Camera const & camera, UiRenderer & renderer, std::vector<DepthSortedObject> & players)
 {
-	if (!m_session->getCameraFlags().isHudVisible())
-		return;
-	Camera const * const camera = dynamic_cast<Camera const *>(m_session->getCamera().get());
-	if (!camera)
-		return;
-	UiRenderer & renderer = m_hudWindow->getUiRenderer();
-	std::shared_ptr<Object> const & player = m_session->getPlayer();
 	uint32 targetId = 0;
 	int32 level = 0;
 	CrcString team;
@@ -351,23 +355,25 @@ void ClientGameServerWindow::fireDrawEvents(RenderInterface & renderInterface)
 		level = GetLevelQuery::query(*player, 0);
 		team = GetTeamQuery::query(*player, CrcString());
 	}
-	std::vector<std::pair<float, std::shared_ptr<Object>>> players;
-	Transform const & cameraTransform = camera->getTransform_o2w();
-	for (auto const & entry : m_session->getObjectsById())
+	Transform const & cameraTransform = camera.getTransform_o2w();
+	for (auto const & entry : objects)
 	{
 		std::shared_ptr<Object> const & object = entry.second;
 		if (!object)
 			continue;
-		DrawOverheadTextEvent::fire(*object, renderer, *camera);
+		DrawOverheadTextEvent::fire(*object, renderer, camera);
 		if (player)
-			DrawTargetUiEvent::get().fire(*object, renderer, *camera, targetId, level, team);
+			DrawTargetUiEvent::get().fire(*object, renderer, camera, targetId, level, team);
 		if (object->getProperty(PlayerProperty::getPropertyClassId()))
 			players.emplace_back(cameraTransform.rotateTranslate_p2l(object->getPosition_w()).z, object);
 	}
-	renderer.submitDrawCommand(Vector2d());
 	// Farthest first, so nearer bubbles cover farther ones.
-	std::stable_sort(players.begin(), players.end(), [](auto const & a, auto const & b) { return a.first > b.first; });
-	for (auto const & entry : players)
+	std::stable_sort(players.begin(), players.end(), [](DepthSortedObject const & a, DepthSortedObject const & b) { return a.first > b.first; });
+}
+
+void ClientGameServerWindow::fireChatBubbles(std::vector<DepthSortedObject> const & players, UiRenderer & renderer, RenderInterface & renderInterface)
+{
+	for (DepthSortedObject const & entry : players)
 		DrawChatBubbleEvent::get().fire(*entry.second, renderer, renderInterface);
 }
 

@@ -11,10 +11,13 @@
 #include "shared/userInterface/UiParameterInterface.h"
 #include "shared/userInterface/UiRenderer.h"
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+class Camera;
 class CameraFlags;
 class GameJoinResponseMessage;
 class HudWindow;
@@ -56,6 +59,9 @@ public:
 		int32 group = 0;
 	};
 
+	// An object and its depth in the game camera's space.
+	typedef std::pair<float, std::shared_ptr<Object>> DepthSortedObject;
+
 	static float const cms_motionSendSeconds;
 	static char const * const cms_pageName;
 	static char const * const cms_tapMoveEffectName;
@@ -65,6 +71,12 @@ public:
 	static void install();
 	static bool isFlythroughCamera();
 	static char const * getTouchTypeName(int32 type);
+
+	// One frame's draw events on the objects: every object's overhead text and, with a player,
+	// its target display (the player's target, level and team asked once); the objects with a
+	// player property are collected farthest from the camera first for their chat bubbles.
+	static void fireObjectDrawEvents(std::map<uint32, std::shared_ptr<Object>> const & objects, Object * player, Camera const & camera, UiRenderer & renderer, std::vector<DepthSortedObject> & players);
+	static void fireChatBubbles(std::vector<DepthSortedObject> const & players, UiRenderer & renderer, RenderInterface & renderInterface);
 
 	ClientGameServerWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session);
 	~ClientGameServerWindow() override;
@@ -103,7 +115,6 @@ public:
 private:
 	void update(float elapsedSeconds);
 	void drawWorld(RenderInterface & renderInterface);
-	void fireDrawEvents(RenderInterface & renderInterface);
 
 	void onConnectToZoneService(std::vector<NetworkAddress> const & addresses);
 	void onCameraFlagsChanged(CameraFlags const & current, CameraFlags const & previous);
@@ -156,6 +167,8 @@ private:
 	Vector m_touchpadMove;
 	Timer m_touchpadNudgeTimer;
 	Vector m_touchpadSwipe;
+	// The frame's players for their chat bubbles, kept to spare an allocation per frame.
+	std::vector<DepthSortedObject> m_drawPlayers;
 };
 
 #endif
