@@ -28,7 +28,7 @@
 #include "shared/property/DrawOverheadTextEvent.h"
 #include "shared/window/WindowEvent.h"
 
-#include "shared/clientEffect/CameraModifier.h"
+#include "shared/clientEffect/CameraDisableHudModifier.h"
 #include "shared/clientEffect/property/ClientDataProperty.h"
 #include "shared/window/standIn/HudWindow.h"
 
@@ -577,17 +577,6 @@ TEST_F(WorldViewDrawingFixture, everyObjectHearsItsDrawEventsAndThePlayersTheirC
 
 namespace WorldViewSessionTestNamespace
 {
-	// A client effect's camera change that hides the heads-up display while it lasts.
-	class HidingHud : public CameraModifier
-	{
-	public:
-		bool alter(Camera &, CameraFlags & flags, std::shared_ptr<EventContextOwner> const &, float) override
-		{
-			flags.setHideHud();
-			return true;
-		}
-	};
-
 	size_t countQueuedTexts(UiRenderer const & renderer)
 	{
 		size_t count = 0;
@@ -608,7 +597,9 @@ TEST_F(WorldViewDrawingFixture, withTheHudHiddenOrTheGameChangePendingNoDrawEven
 	frame();
 	std::shared_ptr<ClientDataProperty::ClientDataInterface> const source = GetClientDataInterfaceQuery::query(*m_player);
 	ASSERT_TRUE(source);
-	source->addCameraModifier(std::make_shared<HidingHud>());
+	CameraFlags hidden;
+	hidden.setHideHud();
+	source->addCameraModifier(std::make_shared<CameraDisableHudModifier>(hidden, 60.0f));
 	frame();
 	ASSERT_FALSE(m_model->getCameraFlags().isHudVisible());
 
