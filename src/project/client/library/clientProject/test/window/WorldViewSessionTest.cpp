@@ -33,6 +33,7 @@
 #include "shared/window/standIn/HudWindow.h"
 
 #include "clientTestSupport/GraphicsInstalls.h"
+#include "testSupport/CollisionFiles.h"
 #include "clientTestSupport/HandMadeFont.h"
 #include "clientTestSupport/RecordingRenderer.h"
 
@@ -279,6 +280,30 @@ TEST_F(WorldViewSessionFixture, aHeldDirectionKeySendsOneMotionPerHalfSecondThen
 	EXPECT_NEAR(decode<MotionSimpleMessage>(stop[0]).getPoint().x, standing.x, 0.05f);
 	EXPECT_NEAR(decode<MotionSimpleMessage>(stop[0]).getPoint().y, standing.z, 0.05f);
 	EXPECT_FALSE(m_window->isControlActive());
+}
+
+// With a wall across the way up, the point sent stops at the wall while the facing point lies
+// one past the unclamped target, a unit ahead of the player.
+TEST_F(WorldViewSessionFixture, aMoveIntoAWallSendsThePointTheCollisionAllowsAndTheFacingPointPastTheTarget)
+{
+	m_model->setCollision(Collision::load(*CollisionFiles::open(CollisionFiles::File({CollisionFiles::makeBlock(-10.0f, 0.5f, 10.0f, 2.0f)}))));
+	makePlayer();
+	open();
+	frame();
+	drain();
+	command("playerControl|VirtualJoystickUpEnable");
+	for (int i = 0; i < 4; ++i)
+		frame();
+	std::vector<WireFrame> const sent = received();
+	ASSERT_EQ(namesOf(sent), std::vector<std::string>({"MotionSimple"}));
+	MotionSimpleMessage const motion = decode<MotionSimpleMessage>(sent[0]);
+	Vector const position = m_player->getPosition_w();
+	EXPECT_LE(position.z, 0.5f);
+	EXPECT_LE(motion.getPoint().y, 0.5f);
+	EXPECT_GE(motion.getPoint().y, position.z - 0.01f);
+	EXPECT_NEAR(motion.getFacingPoint().y, position.z + 2.0f, 0.3f);
+	EXPECT_NEAR(motion.getPoint().x, 0.0f, 0.01f);
+	EXPECT_NEAR(motion.getFacingPoint().x, 0.0f, 0.01f);
 }
 
 TEST_F(WorldViewSessionFixture, withNoInputOnThePlayerThePathsAreWorkedOutButNothingIsSent)
