@@ -4,6 +4,7 @@
 
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/CameraTable.h"
+#include "shared/core/GestureTable.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/game/DynamicDataNamespace.h"
 #include "shared/game/SessionEvents.h"
@@ -18,6 +19,8 @@
 #include "shared/message/DungeonMessages.h"
 #include "shared/message/MessageReader.h"
 #include "shared/message/MotionMessages.h"
+#include "shared/player/EmoteTable.h"
+#include "shared/player/PlayerMessages.h"
 #include "shared/message/ZoneMessages.h"
 
 #include "shared/animation/HasAnimationStateModifierQuery.h"
@@ -97,8 +100,20 @@ namespace WorldViewSessionTestNamespace
 			ClientGameConfig::install();
 			CaptionedIconTableList::install();
 			m_data.writeFile("system/camera_table.xml", makeCameraTable());
+			// The free group's emotes "wave" and "bow"; two fingers swiped right wave, down bow.
+			DataFileBuilder emotes;
+			emotes.form("EMOT").form("0000").chunk("FGRP").str("").str("").str("wave").str("").str("").str("bow").end().end().end();
+			m_data.writeFile(EmoteTable::cms_fileName, emotes.toIff());
+			DataFileBuilder gestures;
+			gestures.form("GEST").form("0001").chunk("SHAK").i32(0).str("").end();
+			gestures.chunk("DATA").i32(2).i32(0).i32(0).str("wave").end();
+			gestures.chunk("DATA").i32(2).i32(2).i32(0).str("bow").end();
+			gestures.end().end();
+			m_data.writeFile("system/gesture_table.xml", gestures.toIff());
 			ProjectInitializeChain::install();
 			CameraTable::install();
+			EmoteTable::install();
+			GestureTable::install();
 			runProjectInitializeChain();
 			DataFileBuilder page;
 			UiPageTestKit::openPage(page, 480, 320, "");
@@ -183,7 +198,7 @@ namespace WorldViewSessionTestNamespace
 			for (WireFrame const & frame : frames)
 			{
 				std::string name = "?";
-				for (char const * const candidate : {"SetBusy", "SetAutoAttack", "MotionSimple", "LeaveDungeon"})
+				for (char const * const candidate : {"SetBusy", "SetAutoAttack", "MotionSimple", "LeaveDungeon", "Emote"})
 					if (frame.type == wireTypeId(candidate))
 						name = candidate;
 				names.push_back(name);
@@ -442,6 +457,55 @@ namespace WorldViewSessionTestNamespace
 		void rotated(float const radians) { names.push_back("rotated " + std::to_string(std::lround(radians * 180.0f / 3.14159265f))); }
 		void zoomed(float const change) { names.push_back("zoomed " + std::to_string(std::lround(change))); }
 	};
+}
+
+// Two fingers moving together past the tap threshold perform the gesture table's swipe of two
+// touches in their direction's sector once (0 right, 2 down), and are then ignored.
+TEST_F(WorldViewSessionFixture, twoFingersSwipedTogetherPerformTheSwipeOfTheirSectorOnce)
+{
+	struct Case
+	{
+		char const * name;
+		int32 dx;
+		int32 dy;
+		uint32 emote;
+	};
+	float const dpi = Os::getScreenDpi();
+	Os::setScreenDpi(96.0f);
+	makePlayer();
+	for (Case const & test : {Case{"right", 30, 0, 0u}, Case{"down", 0, 30, 1u}})
+	{
+		SCOPED_TRACE(test.name);
+		WindowManager::removeAllWindows();
+		open();
+		frame();
+		drain();
+		auto touch = [this](int32 const kind, int32 const x, int32 const y) {
+			WindowEvent event;
+			event.kind = kind;
+			event.x = x;
+			event.y = y;
+			m_window->handleEvent(event);
+		};
+		touch(WindowEvent::K_touchBegan, 100, 100);
+		touch(WindowEvent::K_touchBegan, 200, 100);
+		touch(WindowEvent::K_touchMoved, 100 + test.dx, 100 + test.dy);
+		touch(WindowEvent::K_touchMoved, 200 + test.dx, 100 + test.dy);
+		std::vector<WireFrame> const sent = received();
+		ASSERT_EQ(namesOf(sent), std::vector<std::string>({"Emote"}));
+		EmoteMessage const emote = decode<EmoteMessage>(sent[0]);
+		EXPECT_EQ(emote.getGroupIndex(), 0u);
+		EXPECT_EQ(emote.getEmoteIndex(), test.emote);
+		// The emotes' countdown over, further moves of the same fingers swipe nothing.
+		m_model->alterWorld(ClientGameConfig::getCountdownSeconds() + 1.0f);
+		ASSERT_TRUE(m_model->isCountdownElapsed());
+		touch(WindowEvent::K_touchMoved, 100 + 3 * test.dx, 100 + 3 * test.dy);
+		touch(WindowEvent::K_touchMoved, 200 + 3 * test.dx, 100 + 3 * test.dy);
+		EXPECT_TRUE(namesOf(received()).empty());
+		touch(WindowEvent::K_touchEnded, 100 + 3 * test.dx, 100 + 3 * test.dy);
+		touch(WindowEvent::K_touchEnded, 200 + 3 * test.dx, 100 + 3 * test.dy);
+	}
+	Os::setScreenDpi(dpi);
 }
 
 // At 96 dots per inch a tap ends within 12 pixels of movement.
