@@ -45,6 +45,23 @@ namespace RoadMovementTestNamespace
 			});
 		}
 
+		// Into the world, the steering, and out; then what the zone server heard.
+		void walk(std::function<void(ClientGameServerWindow &, uint32)> const & start, std::function<void(ClientGameServerWindow &, uint32)> const & end)
+		{
+			TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+			ServerScript login(m_server, &m_patch, m_zone, &enterWorld);
+			RoadDriver road(m_input, m_errors);
+			std::vector<std::pair<std::string, int32>> clusters;
+			WorldSeen world;
+			signInToTheWorld(road, clusters, world);
+			steer(road, start, end);
+			EXPECT_EQ(runRoad(road, web.getPort()), 0);
+			login.thread.join();
+			web.finish();
+			ASSERT_TRUE(road.isFinished());
+			expectTheMovement(login);
+		}
+
 		// The frames of the player's steering: "SetBusy" (not busy) first, then motions towards
 		// +z (up the screen, the camera's yaw being 0), the last one the stop where the player stands.
 		void expectTheMovement(ServerScript const & login)
@@ -88,17 +105,11 @@ using namespace RoadMovementTestNamespace;
 
 TEST_F(RoadMovementTest, aDragHeldInsideTheJoystickWalksThePlayerUpTheScreenAndTheZoneHearsItsMotionsAndTheStop)
 {
-	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
-	ServerScript login(m_server, &m_patch, m_zone, &enterWorld);
-	RoadDriver road(m_input, m_errors);
-	std::vector<std::pair<std::string, int32>> clusters;
-	WorldSeen world;
-	signInToTheWorld(road, clusters, world);
 	bool joystickEnabled = false;
 	// Down at the joystick's centre, then up beyond its dead zone, held, and lifted there.
 	float x = 0.0f;
 	float y = 0.0f;
-	steer(road, [&](ClientGameServerWindow & window, uint32 const frame) {
+	walk([&](ClientGameServerWindow & window, uint32 const frame) {
 		joystickEnabled = window.isJoystickEnabled();
 		Vector2d const centre = window.getStaticData()->getJoystickCenter();
 		x = centre.x;
@@ -108,28 +119,10 @@ TEST_F(RoadMovementTest, aDragHeldInsideTheJoystickWalksThePlayerUpTheScreenAndT
 	}, [&](ClientGameServerWindow &, uint32 const frame) {
 		m_input.touches(frame + 1, ScriptedInput::H_ended, {{1, x, y, InputSink::TP_ended}});
 	});
-
-	EXPECT_EQ(runRoad(road, web.getPort()), 0);
-	login.thread.join();
-	web.finish();
-	ASSERT_TRUE(road.isFinished());
 	EXPECT_TRUE(joystickEnabled);
-	expectTheMovement(login);
 }
 
 TEST_F(RoadMovementTest, anArrowKeyHeldAndReleasedWalksThePlayerThroughTheKeyMap)
 {
-	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
-	ServerScript login(m_server, &m_patch, m_zone, &enterWorld);
-	RoadDriver road(m_input, m_errors);
-	std::vector<std::pair<std::string, int32>> clusters;
-	WorldSeen world;
-	signInToTheWorld(road, clusters, world);
-	steer(road, [this](ClientGameServerWindow &, uint32 const frame) { m_input.keyDown(frame + 1, InputSink::GK_up); }, [this](ClientGameServerWindow &, uint32 const frame) { m_input.keyUp(frame + 1, InputSink::GK_up); });
-
-	EXPECT_EQ(runRoad(road, web.getPort()), 0);
-	login.thread.join();
-	web.finish();
-	ASSERT_TRUE(road.isFinished());
-	expectTheMovement(login);
+	walk([this](ClientGameServerWindow &, uint32 const frame) { m_input.keyDown(frame + 1, InputSink::GK_up); }, [this](ClientGameServerWindow &, uint32 const frame) { m_input.keyUp(frame + 1, InputSink::GK_up); });
 }

@@ -294,15 +294,26 @@ namespace RoadOnGlTestNamespace
 			seen.zoom = session->getCameraDistance(static_cast<uint32>(session->getCameraZoneType()));
 		}
 
-		// The world's first frame, then the input the script gives, then the frame a few frames on.
-		void readBackBeforeAndAfter(RoadDriver & road, std::function<void(ClientGameServerWindow &, uint32)> const & input)
+		// The main road into the dungeon: the world's first frame, then the input the script
+		// gives, then the frame a few frames on.
+		void runTheDungeonRoadWithInput(std::function<void(ClientGameServerWindow &, uint32)> const & input)
 		{
+			m_renderer = "opengl_ff";
+			m_arguments = {"--size", std::to_string(cms_width) + "x" + std::to_string(cms_height)};
+			TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+			m_kit.writeFile(cms_dungeonName, std::string());
+			ServerScript login(m_server, &m_patch, m_zone, &enterDungeon);
+			RoadDriver road(m_input, m_errors);
 			readBackTheWorldsFirstFrame(road);
 			road.run("ClientGameServerWindow", [this, &road, input](Window & window) {
 				seeTheWorld(window, m_before);
 				input(static_cast<ClientGameServerWindow &>(window), road.getFrame());
 			});
 			road.run("ClientGameServerWindow", [this](Window & window) { seeTheWorld(window, m_after); }, [frames = 0](Window &) mutable { return ++frames == 8; });
+			EXPECT_EQ(runRoad(road, web.getPort()), 0);
+			login.thread.join();
+			web.finish();
+			ASSERT_TRUE(road.isFinished());
 		}
 
 		// The red pixels of the character's body, over the whole picture.
@@ -511,19 +522,13 @@ TEST_F(RoadOnGlTest, theCharacterSelectionDrawsTheCharacterOverThePagesPanel)
 // pixel; the next frames show the prop where the turned camera projects it.
 TEST_F(RoadOnGlTest, aCameraRotateDragTurnsTheCameraAndThePropIsDrawnWhereTheTurnedCameraProjectsIt)
 {
-	m_renderer = "opengl_ff";
-	m_arguments = {"--size", std::to_string(cms_width) + "x" + std::to_string(cms_height)};
-	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
-	m_kit.writeFile(cms_dungeonName, std::string());
-	ServerScript login(m_server, &m_patch, m_zone, &enterDungeon);
-	RoadDriver road(m_input, m_errors);
 	// Past the tap threshold to classify the drag as a rotation, then 100 pixels to the right
 	// (the kit's entry turns 0.3 degrees per pixel), away from the joystick in the lower left.
 	float const x = cms_width * 0.5f;
 	float const y = cms_height * 0.25f;
 	float const dragged = 100.0f;
 	bool outsideTheJoystick = false;
-	readBackBeforeAndAfter(road, [&](ClientGameServerWindow & window, uint32 const frame) {
+	runTheDungeonRoadWithInput([&](ClientGameServerWindow & window, uint32 const frame) {
 		Vector2d const centre = window.getStaticData()->getJoystickCenter();
 		outsideTheJoystick = (Vector2d(x, y) - centre).magnitude() > window.getStaticData()->getJoystickOuterRadius();
 		float const classify = std::floor(Os::getScreenDpi() * 0.125f) + 10.0f;
@@ -532,11 +537,7 @@ TEST_F(RoadOnGlTest, aCameraRotateDragTurnsTheCameraAndThePropIsDrawnWhereTheTur
 		m_input.touches(frame + 3, ScriptedInput::H_moved, {{1, x + classify + dragged, y, InputSink::TP_moved}});
 		m_input.touches(frame + 4, ScriptedInput::H_ended, {{1, x + classify + dragged, y, InputSink::TP_ended}});
 	});
-
-	EXPECT_EQ(runRoad(road, web.getPort()), 0);
-	login.thread.join();
-	web.finish();
-	ASSERT_TRUE(road.isFinished());
+	ASSERT_FALSE(HasFatalFailure());
 	EXPECT_TRUE(outsideTheJoystick);
 	ASSERT_TRUE(m_after.picture.has_value());
 	ASSERT_TRUE(m_before.view.has_value());
@@ -565,18 +566,8 @@ TEST_F(RoadOnGlTest, aCameraRotateDragTurnsTheCameraAndThePropIsDrawnWhereTheTur
 // farther back (12 to 13, within 6 to 20) and the character is drawn smaller.
 TEST_F(RoadOnGlTest, aWheelNotchUpZoomsTheCameraOneUnitOutAndTheCharacterIsDrawnSmaller)
 {
-	m_renderer = "opengl_ff";
-	m_arguments = {"--size", std::to_string(cms_width) + "x" + std::to_string(cms_height)};
-	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
-	m_kit.writeFile(cms_dungeonName, std::string());
-	ServerScript login(m_server, &m_patch, m_zone, &enterDungeon);
-	RoadDriver road(m_input, m_errors);
-	readBackBeforeAndAfter(road, [this](ClientGameServerWindow &, uint32 const frame) { m_input.wheelStep(frame + 1, 1); });
-
-	EXPECT_EQ(runRoad(road, web.getPort()), 0);
-	login.thread.join();
-	web.finish();
-	ASSERT_TRUE(road.isFinished());
+	runTheDungeonRoadWithInput([this](ClientGameServerWindow &, uint32 const frame) { m_input.wheelStep(frame + 1, 1); });
+	ASSERT_FALSE(HasFatalFailure());
 	ASSERT_TRUE(m_before.picture.has_value());
 	ASSERT_TRUE(m_after.picture.has_value());
 	EXPECT_FLOAT_EQ(m_before.zoom, 12.0f);
