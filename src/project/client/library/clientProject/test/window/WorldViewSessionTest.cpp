@@ -27,6 +27,8 @@
 #include "shared/clientEffect/CameraFlags.h"
 #include "shared/core/Crc.h"
 #include "shared/core/Os.h"
+#include "shared/core/DebugFlags.h"
+#include "shared/graphics/DebugRenderer.h"
 #include "shared/graphics/Graphics.h"
 #include "shared/property/DrawOverheadTextEvent.h"
 #include "shared/window/WindowEvent.h"
@@ -708,4 +710,68 @@ TEST_F(WorldViewDrawingFixture, withTheHudHiddenOrTheGameChangePendingNoDrawEven
 	EXPECT_TRUE(events.heard.empty());
 	for (uint32 const id : {cs_playerId, 10u})
 		events.subscribe(*m_model->getObjectById(id), false);
+}
+
+namespace WorldViewSessionTestNamespace
+{
+	// The debug drawing's 2-D texts, as "x y text".
+	class RecordingDebugRenderer : public DebugRenderer::Implementation
+	{
+	public:
+		void drawBox(Transform const &, PackedArgb, bool, AxisAlignedBox const &) override {}
+		void drawCapsule(Transform const &, PackedArgb, bool, Capsule const &) override {}
+		void drawCircle2d(PackedArgb, int, int, int) override {}
+		void drawCircle3d(PackedArgb, Vector const &, Vector const &, bool, float) override {}
+		void drawAxisCircles(Transform const &, bool, int, bool, Vector const &, float) override {}
+		void drawFrame(Transform const &, bool, float) override {}
+		void drawLine2d(PackedArgb, int, int, int, int) override {}
+		void drawLine(PackedArgb, bool, Vector const &, Vector const &, float) override {}
+		void drawIndexedTriangleList(Transform const &, PackedArgb, bool, std::vector<Vector> const &, std::vector<uint16> const &) override {}
+		void drawNormals(Transform const &, PackedArgb, bool, std::vector<Vector> const &, std::vector<Vector> const &, float) override {}
+		void drawRectangle2d(PackedArgb, Rectangle2d const &) override {}
+		void drawRectangle2d(PackedArgb, IntRectangle const &) override {}
+		void drawSphere(Transform const &, PackedArgb, bool, Sphere const &) override {}
+		void drawSpline(PackedArgb, Vector const &, Vector const &, Vector const &, Vector const &, int) override {}
+		int getTextWidth(char const *) override { return 0; }
+		int getTextHeight() override { return 0; }
+		void drawText2d(PackedArgb, int const x, int const y, char const * const text, bool, bool, bool) override { texts.push_back(std::to_string(x) + " " + std::to_string(y) + " " + text); }
+		void drawText3d(PackedArgb, Vector const &, char const *, bool, bool, bool) override {}
+
+		std::vector<std::string> texts;
+	};
+
+	void setDebugFlag(std::string const & name, bool const value)
+	{
+		for (int i = 0; i < DebugFlags::getNumberOfFlags(); ++i)
+			if (DebugFlags::getFlagName(i) == name)
+				DebugFlags::setFlagValue(i, value);
+	}
+}
+
+// With "debugRender" each tracked touch is written as its index and its type's name, a line
+// of 20 pixels apiece from 50 down.
+TEST_F(WorldViewDrawingFixture, debugRenderWritesEveryTrackedTouchWithItsType)
+{
+	ClientGameServerWindow::install();
+	std::shared_ptr<RecordingDebugRenderer> const debug = std::make_shared<RecordingDebugRenderer>();
+	DebugRenderer::install(debug);
+	float const dpi = Os::getScreenDpi();
+	Os::setScreenDpi(96.0f);
+	open();
+	for (auto const & [kind, x] : {std::pair<int32, int32>{WindowEvent::K_touchBegan, 100}, {WindowEvent::K_touchMoved, 130}, {WindowEvent::K_touchBegan, 300}})
+	{
+		WindowEvent event;
+		event.kind = kind;
+		event.x = x;
+		event.y = 100;
+		m_window->handleEvent(event);
+	}
+	WindowManager::draw(Graphics::getRenderInterface());
+	EXPECT_TRUE(debug->texts.empty());
+	setDebugFlag("ClientProject/ClientGameServerWindow/debugRender", true);
+	WindowManager::draw(Graphics::getRenderInterface());
+	EXPECT_EQ(debug->texts, std::vector<std::string>({"0 50 touch 0: gesture_camera_rotate", "0 70 touch 1: normal"}));
+	setDebugFlag("ClientProject/ClientGameServerWindow/debugRender", false);
+	DebugRenderer::install(std::shared_ptr<DebugRenderer::Implementation>());
+	Os::setScreenDpi(dpi);
 }

@@ -31,6 +31,7 @@
 #include "shared/clientEffect/CameraFlags.h"
 #include "shared/file/FileSystem.h"
 #include "shared/graphics/Camera.h"
+#include "shared/graphics/DebugRenderer.h"
 #include "shared/graphics/RenderInterface.h"
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/property/DrawOverheadTextEvent.h"
@@ -45,6 +46,7 @@
 #include "shared/window/WindowManager.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace ClientGameServerWindowNamespace
 {
@@ -303,6 +305,8 @@ void ClientGameServerWindow::draw(RenderInterface & renderInterface)
 		if (wireframe)
 			renderInterface.setFillMode(cms_worldViewFillWireframe);
 		drawWorld(renderInterface);
+		if (ms_worldViewKeys.render)
+			drawTouchOverlay();
 		if (m_page)
 			m_page->render(m_renderer, *this, Vector2d(), false, std::string());
 		m_renderer.submitDrawCommand(Vector2d());
@@ -322,6 +326,24 @@ void ClientGameServerWindow::draw(RenderInterface & renderInterface)
 		m_hudWindow->draw(renderInterface);
 	}
 	// The metrics overlay belongs to the window's own draw commands, still to come.
+}
+
+void ClientGameServerWindow::drawTouchOverlay() const
+{
+	if (m_staticData && isJoystickEnabled())
+	{
+		Vector2d const centre = m_staticData->getJoystickCenter();
+		int const x = static_cast<int>(centre.x);
+		int const y = static_cast<int>(centre.y);
+		DebugRenderer::drawCircle2d(PackedArgb(0xffff0000u), x, y, static_cast<int>(m_staticData->getJoystickOuterRadius()));
+		DebugRenderer::drawCircle2d(PackedArgb(0xff00ff00u), x, y, static_cast<int>(m_staticData->getJoystickDeadZoneRadius()));
+	}
+	for (size_t i = 0; i < m_touches.size(); ++i)
+	{
+		char line[64];
+		snprintf(line, sizeof(line), "touch %d: %s", static_cast<int>(i), getTouchTypeName(m_touches[i].type));
+		DebugRenderer::drawText2d(PackedArgb(0xffffffffu), 0, 50 + 20 * static_cast<int>(i), line, false, false, false);
+	}
 }
 
 void ClientGameServerWindow::drawWorld(RenderInterface & renderInterface)

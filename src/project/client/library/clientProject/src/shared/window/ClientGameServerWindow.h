@@ -115,6 +115,8 @@ public:
 private:
 	void update(float elapsedSeconds);
 	void drawWorld(RenderInterface & renderInterface);
+	// "debugRender": the joystick's two circles and a line per tracked touch.
+	void drawTouchOverlay() const;
 
 	void onConnectToZoneService(std::vector<NetworkAddress> const & addresses);
 	void onCameraFlagsChanged(CameraFlags const & current, CameraFlags const & previous);
