@@ -29,6 +29,8 @@
 
 #include "shared/appearance/MeshAppearanceTemplate.h"
 #include "shared/clientEffect/CameraFlags.h"
+#include "shared/cutscene/Cutscene.h"
+#include "shared/cutscene/CutsceneHelper.h"
 #include "shared/file/FileSystem.h"
 #include "shared/graphics/Camera.h"
 #include "shared/graphics/DebugRenderer.h"
@@ -364,6 +366,8 @@ void ClientGameServerWindow::drawWorld(RenderInterface & renderInterface)
 		if (ms_worldViewKeys.visibilityGraph)
 			collision->drawVisibilityGraph(radius);
 	}
+	if (std::shared_ptr<Cutscene const> const & overlay = m_session->getScreenOverlay())
+		CutsceneHelper::render(renderInterface, *overlay, m_session->getScreenOverlayValue());
 }
 
 void ClientGameServerWindow::fireObjectDrawEvents(std::map<uint32, std::shared_ptr<Object>> const & objects, Object * const player, Camera const & camera, UiRenderer & renderer, std::vector<DepthSortedObject> & players)
