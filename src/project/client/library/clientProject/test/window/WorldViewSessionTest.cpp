@@ -272,12 +272,21 @@ TEST_F(WorldViewSessionFixture, aHeldDirectionKeySendsOneMotionPerHalfSecondThen
 	open();
 	frame();
 	drain();
+	// The window tells its session each steering it sends, by the facing point.
+	struct Moves
+	{
+		std::vector<Vector2d> points;
+		void moved(Vector2d const & point) { points.push_back(point); }
+	} moves;
+	JoystickMovedEvent::get().subscribe(*m_session, &moves, &Moves::moved);
 	command("playerControl|VirtualJoystickUpEnable");
 	EXPECT_TRUE(m_window->isControlActive());
 	for (int i = 0; i < 3; ++i)
 		frame();
 	EXPECT_TRUE(received().empty());
+	EXPECT_TRUE(moves.points.empty());
 	frame();
+	JoystickMovedEvent::get().unsubscribe(*m_session, &moves, &Moves::moved);
 	std::vector<WireFrame> const sent = received();
 	ASSERT_EQ(namesOf(sent), std::vector<std::string>({"MotionSimple"}));
 	MotionSimpleMessage const motion = decode<MotionSimpleMessage>(sent[0]);
@@ -287,6 +296,9 @@ TEST_F(WorldViewSessionFixture, aHeldDirectionKeySendsOneMotionPerHalfSecondThen
 	EXPECT_NEAR(motion.getPoint().x, position.x, 0.05f);
 	EXPECT_GT(motion.getPoint().y, position.z);
 	EXPECT_GT(motion.getFacingPoint().y, motion.getPoint().y);
+	ASSERT_EQ(moves.points.size(), 1u);
+	EXPECT_EQ(moves.points[0].x, motion.getFacingPoint().x);
+	EXPECT_EQ(moves.points[0].y, motion.getFacingPoint().y);
 
 	command("playerControl|VirtualJoystickUpDisable");
 	for (int i = 0; i < 4; ++i)
@@ -423,6 +435,23 @@ TEST_F(WorldViewSessionFixture, aZoneTransferDisconnectsAndOpensTheZoneConnectin
 TEST_F(WorldViewSessionFixture, theKeyMapsCommandsReachTheSixSetters)
 {
 	open();
+	// Every key pressed is told to the session first, by its code.
+	struct Keys
+	{
+		std::vector<int32> codes;
+		void pressed(int32 const code) { codes.push_back(code); }
+	} keys;
+	KeyPressedEvent::get().subscribe(*m_session, &keys, &Keys::pressed);
+	for (int32 const kind : {int32(WindowEvent::K_keyDown), int32(WindowEvent::K_keyUp)})
+	{
+		WindowEvent event;
+		event.kind = kind;
+		event.keyCode = 38;
+		m_window->handleEvent(event);
+	}
+	KeyPressedEvent::get().unsubscribe(*m_session, &keys, &Keys::pressed);
+	EXPECT_EQ(keys.codes, std::vector<int32>{38});
+
 	for (char const * const direction : {"Left", "Right", "Up", "Down"})
 	{
 		SCOPED_TRACE(direction);
