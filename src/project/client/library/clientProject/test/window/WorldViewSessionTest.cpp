@@ -39,6 +39,7 @@
 
 #include "clientTestSupport/GraphicsInstalls.h"
 #include "testSupport/CollisionFiles.h"
+#include "testSupport/IgnoringDebugRenderer.h"
 #include "clientTestSupport/HandMadeFont.h"
 #include "clientTestSupport/RecordingRenderer.h"
 
@@ -744,27 +745,10 @@ TEST_F(WorldViewDrawingFixture, withTheHudHiddenOrTheGameChangePendingNoDrawEven
 namespace WorldViewSessionTestNamespace
 {
 	// The debug drawing's 2-D texts, as "x y text".
-	class RecordingDebugRenderer : public DebugRenderer::Implementation
+	class RecordingDebugRenderer : public IgnoringDebugRenderer
 	{
 	public:
-		void drawBox(Transform const &, PackedArgb, bool, AxisAlignedBox const &) override {}
-		void drawCapsule(Transform const &, PackedArgb, bool, Capsule const &) override {}
-		void drawCircle2d(PackedArgb, int, int, int) override {}
-		void drawCircle3d(PackedArgb, Vector const &, Vector const &, bool, float) override {}
-		void drawAxisCircles(Transform const &, bool, int, bool, Vector const &, float) override {}
-		void drawFrame(Transform const &, bool, float) override {}
-		void drawLine2d(PackedArgb, int, int, int, int) override {}
-		void drawLine(PackedArgb, bool, Vector const &, Vector const &, float) override {}
-		void drawIndexedTriangleList(Transform const &, PackedArgb, bool, std::vector<Vector> const &, std::vector<uint16> const &) override {}
-		void drawNormals(Transform const &, PackedArgb, bool, std::vector<Vector> const &, std::vector<Vector> const &, float) override {}
-		void drawRectangle2d(PackedArgb, Rectangle2d const &) override {}
-		void drawRectangle2d(PackedArgb, IntRectangle const &) override {}
-		void drawSphere(Transform const &, PackedArgb, bool, Sphere const &) override {}
-		void drawSpline(PackedArgb, Vector const &, Vector const &, Vector const &, Vector const &, int) override {}
-		int getTextWidth(char const *) override { return 0; }
-		int getTextHeight() override { return 0; }
 		void drawText2d(PackedArgb, int const x, int const y, char const * const text, bool, bool, bool) override { texts.push_back(std::to_string(x) + " " + std::to_string(y) + " " + text); }
-		void drawText3d(PackedArgb, Vector const &, char const *, bool, bool, bool) override {}
 
 		std::vector<std::string> texts;
 	};
