@@ -42,6 +42,21 @@ void ScriptedInput::key(uint32 const afterFrames, InputSink::Key const key)
 	add(Step{afterFrames, [key](InputSink & sink) { sink.keyPressed(key); }});
 }
 
+void ScriptedInput::keyDown(uint32 const afterFrames, int32 const keyCode)
+{
+	add(Step{afterFrames, [keyCode](InputSink & sink) { sink.keyDown(keyCode); }});
+}
+
+void ScriptedInput::keyUp(uint32 const afterFrames, int32 const keyCode)
+{
+	add(Step{afterFrames, [keyCode](InputSink & sink) { sink.keyUp(keyCode); }});
+}
+
+void ScriptedInput::wheelStep(uint32 const afterFrames, int32 const notches)
+{
+	add(Step{afterFrames, [notches](InputSink & sink) { sink.wheelStepped(notches); }});
+}
+
 void ScriptedInput::call(uint32 const afterFrames, std::function<void()> const & function)
 {
 	add(Step{afterFrames, [function](InputSink &) { function(); }});

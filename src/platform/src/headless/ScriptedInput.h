@@ -46,6 +46,10 @@ public:
 	void window(uint32 afterFrames, WindowChange change);
 	void type(uint32 afterFrames, std::string const & text);
 	void key(uint32 afterFrames, InputSink::Key key);
+	// A game key (InputSink::GameKeyCode) pressed and released; mouse-wheel notches.
+	void keyDown(uint32 afterFrames, int32 keyCode);
+	void keyUp(uint32 afterFrames, int32 keyCode);
+	void wheelStep(uint32 afterFrames, int32 notches);
 	// Anything else the test wants done between frames on the main thread; it may add steps.
 	void call(uint32 afterFrames, std::function<void()> const & function);
 

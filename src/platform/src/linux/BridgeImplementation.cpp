@@ -136,7 +136,14 @@ void BridgeImplementation::keyPressed(InputSink::Key const key)
 	}
 
 	if (!m_textInputActive)
+	{
+		// Neither an alert nor a text entry: Return and Escape are the windows' keys.
+		if (key == InputSink::K_return)
+			keyDown(InputSink::GK_return);
+		else if (key == InputSink::K_escape)
+			keyDown(InputSink::GK_escape);
 		return;
+	}
 	switch (key)
 	{
 	case InputSink::K_return:
@@ -150,6 +157,30 @@ void BridgeImplementation::keyPressed(InputSink::Key const key)
 		showTextEntryLine();
 		break;
 	}
+}
+
+void BridgeImplementation::keyDown(int32 const keyCode)
+{
+	if (!m_alertsUp.empty() || m_textInputActive)
+		return;
+	if (std::find(m_windowKeysDown.begin(), m_windowKeysDown.end(), keyCode) == m_windowKeysDown.end())
+		m_windowKeysDown.push_back(keyCode);
+	ClientBridge::keyDown(keyCode);
+}
+
+void BridgeImplementation::keyUp(int32 const keyCode)
+{
+	auto const found = std::find(m_windowKeysDown.begin(), m_windowKeysDown.end(), keyCode);
+	if (found == m_windowKeysDown.end())
+		return;
+	m_windowKeysDown.erase(found);
+	ClientBridge::keyUp(keyCode);
+}
+
+void BridgeImplementation::wheelStepped(int32 const notches)
+{
+	if (notches != 0)
+		ClientBridge::wheelStep(static_cast<float>(notches) * InputSink::cms_wheelStepAmount);
 }
 
 void BridgeImplementation::alertViewClickedButtonAtIndex(int const buttonIndex)

@@ -108,6 +108,11 @@ public:
 
 	// The player's keys and typed text: the top alert takes them, else the text entry.
 	void keyPressed(InputSink::Key key);
+	// Game keys reach the windows only while no alert or text entry is up; a release only
+	// for a press that reached them.
+	void keyDown(int32 keyCode);
+	void keyUp(int32 keyCode);
+	void wheelStepped(int32 notches);
 	void textTyped(std::string const & text);
 
 	// The phone delegate's answers. A button of the alert on top: 0 cancels, 1 accepts.
@@ -163,6 +168,7 @@ private:
 
 	TextField m_textField;
 	bool m_textInputActive;
+	std::vector<int32> m_windowKeysDown;
 	ClientBridge::TextCallback m_textInputCallback;
 	std::string m_textInputInitialText;
 	int32 m_textInputMaxLength;

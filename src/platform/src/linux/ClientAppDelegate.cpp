@@ -193,6 +193,24 @@ void ClientAppDelegate::keyPressed(InputSink::Key const key)
 		m_bridge->keyPressed(key);
 }
 
+void ClientAppDelegate::keyDown(int32 const keyCode)
+{
+	if (m_bridge)
+		m_bridge->keyDown(keyCode);
+}
+
+void ClientAppDelegate::keyUp(int32 const keyCode)
+{
+	if (m_bridge)
+		m_bridge->keyUp(keyCode);
+}
+
+void ClientAppDelegate::wheelStepped(int32 const notches)
+{
+	if (m_bridge)
+		m_bridge->wheelStepped(notches);
+}
+
 PlatformServices * ClientAppDelegate::getPlatformServices() const
 {
 	return m_services.get();

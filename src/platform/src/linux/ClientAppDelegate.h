@@ -54,6 +54,9 @@ public:
 	void applicationWillTerminate();
 	void textTyped(std::string const & text);
 	void keyPressed(InputSink::Key key);
+	void keyDown(int32 keyCode);
+	void keyUp(int32 keyCode);
+	void wheelStepped(int32 notches);
 
 	// The stored id, or a new one stored now; empty when none can be stored.
 	std::string getDeviceId();

@@ -272,6 +272,21 @@ void ClientApplication::keyPressed(Key const key)
 	m_delegate.keyPressed(key);
 }
 
+void ClientApplication::keyDown(int32 const keyCode)
+{
+	m_delegate.keyDown(keyCode);
+}
+
+void ClientApplication::keyUp(int32 const keyCode)
+{
+	m_delegate.keyUp(keyCode);
+}
+
+void ClientApplication::wheelStepped(int32 const notches)
+{
+	m_delegate.wheelStepped(notches);
+}
+
 void ClientApplication::focusLost()
 {
 	if (ApplicationState::get() != ApplicationState::S_active)

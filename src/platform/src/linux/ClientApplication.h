@@ -51,6 +51,9 @@ public:
 	void motionCancelled() override;
 	void textTyped(std::string const & text) override;
 	void keyPressed(Key key) override;
+	void keyDown(int32 keyCode) override;
+	void keyUp(int32 keyCode) override;
+	void wheelStepped(int32 notches) override;
 	void focusLost() override;
 	void focusGained() override;
 	void minimised() override;

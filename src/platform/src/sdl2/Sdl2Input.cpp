@@ -48,6 +48,15 @@ void Sdl2Input::translate(SDL_Event const & event, InputSink & sink)
 	case SDL_KEYUP:
 		if (event.key.keysym.scancode == cms_shakeKey)
 			sink.motionEnded();
+		else if (int32 const code = gameKeyCode(event.key.keysym.scancode); code >= 0)
+			sink.keyUp(code);
+		break;
+	case SDL_MOUSEWHEEL:
+		{
+			int32 const notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+			if (notches != 0)
+				sink.wheelStepped(notches);
+		}
 		break;
 	case SDL_WINDOWEVENT:
 		switch (event.window.event)
@@ -90,7 +99,34 @@ void Sdl2Input::keyDown(SDL_KeyboardEvent const & key, InputSink & sink)
 		sink.keyPressed(InputSink::K_backspace);
 		break;
 	default:
+		if (int32 const code = gameKeyCode(key.keysym.scancode); code >= 0 && !key.repeat)
+			sink.keyDown(code);
 		break;
+	}
+}
+
+int32 Sdl2Input::gameKeyCode(SDL_Scancode const scancode)
+{
+	switch (scancode)
+	{
+	case SDL_SCANCODE_RETURN:
+	case SDL_SCANCODE_KP_ENTER:
+		return InputSink::GK_return;
+	case SDL_SCANCODE_ESCAPE:
+		return InputSink::GK_escape;
+	case SDL_SCANCODE_LEFT:
+		return InputSink::GK_left;
+	case SDL_SCANCODE_UP:
+		return InputSink::GK_up;
+	case SDL_SCANCODE_RIGHT:
+		return InputSink::GK_right;
+	case SDL_SCANCODE_DOWN:
+		return InputSink::GK_down;
+	case SDL_SCANCODE_SLASH:
+	case SDL_SCANCODE_KP_DIVIDE:
+		return InputSink::GK_slash;
+	default:
+		return -1;
 	}
 }
 

@@ -23,6 +23,9 @@ public:
 
 	Sdl2Input(int width, int height);
 
+	// The game's code of a key its windows take (InputSink::GameKeyCode), -1 for any other.
+	static int32 gameKeyCode(SDL_Scancode scancode);
+
 	void translate(SDL_Event const & event, InputSink & sink);
 	int getNumberOfFingersDown() const;
 

@@ -41,6 +41,23 @@ public:
 		K_backspace
 	};
 
+	// The game's codes of the keys its windows take: Escape backs out or closes, Return opens
+	// the chat, "/" starts a command and the arrows steer. Return and Escape reach the windows
+	// only when no alert or text entry takes them.
+	enum GameKeyCode
+	{
+		GK_escape = 0,
+		GK_return = 27,
+		GK_left = 37,
+		GK_up = 38,
+		GK_right = 39,
+		GK_down = 40,
+		GK_slash = 52
+	};
+
+	// The pinch one mouse-wheel notch makes (away from the player zooms out).
+	static constexpr float cms_wheelStepAmount = 20.0f;
+
 	virtual ~InputSink() = default;
 
 	virtual void touchesBegan(Touches const & touches) = 0;
@@ -53,6 +70,11 @@ public:
 	// UTF-8 text, as the desktop's text input delivers it while a text entry is up.
 	virtual void textTyped(std::string const & text) = 0;
 	virtual void keyPressed(Key key) = 0;
+	// A key of the game's codes pressed and released (no repeats); mouse-wheel notches,
+	// positive away from the player.
+	virtual void keyDown(int32 keyCode) = 0;
+	virtual void keyUp(int32 keyCode) = 0;
+	virtual void wheelStepped(int32 notches) = 0;
 
 	virtual void focusLost() = 0;
 	virtual void focusGained() = 0;

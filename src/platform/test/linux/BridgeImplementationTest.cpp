@@ -9,8 +9,11 @@
 
 #include "shared/core/Crc.h"
 #include "shared/setup/SetupSharedEngine.h"
+#include "shared/window/WindowEvent.h"
+#include "shared/window/WindowManager.h"
 
 #include "testSupport/InjectedClock.h"
+#include "testSupport/RecordingWindow.h"
 #include "testSupport/ScopedWorkingDirectory.h"
 #include "testSupport/TemporaryDirectory.h"
 #include "testSupport/TestEngine.h"
@@ -359,6 +362,39 @@ TEST_F(BridgeImplementationTest, anEntryAskedForByAnEntrysCallbackStaysShown)
 	bridge.keyPressed(InputSink::K_return);
 	EXPECT_FALSE(m_view.isTextEntryShown());
 	EXPECT_EQ(chain.texts, (std::vector<std::string>{"bad name", "good"}));
+}
+
+// Escape, Return and Backspace go to an open alert or text entry first; only otherwise do
+// Return and Escape, like the arrows, reach the windows as key events of the game's codes,
+// each release only after its press reached them; a wheel notch is one pinch of 20.
+TEST_F(BridgeImplementationTest, gameKeysReachTheWindowsOnlyPastTheAlertsAndTextEntries)
+{
+	TestEngine::installWithoutObjectSystems();
+	std::vector<WindowEvent> events;
+	WindowManager::addWindow(new RecordingWindow(events));
+	BridgeImplementation bridge(m_view, makePlaces());
+	Receiver receiver;
+	bridge.requestTextInput(0, "", "Name", 0, false, ClientBridge::TextCallback(&receiver, &Receiver::text));
+	bridge.keyDown(InputSink::GK_up);
+	bridge.keyPressed(InputSink::K_escape);
+	bridge.keyUp(InputSink::GK_escape);
+	bridge.keyUp(InputSink::GK_up);
+	EXPECT_FALSE(bridge.isTextInputActive());
+	EXPECT_TRUE(RecordingWindow::getInputEvents(events).empty());
+
+	bridge.keyPressed(InputSink::K_escape);
+	bridge.keyUp(InputSink::GK_escape);
+	bridge.keyDown(InputSink::GK_left);
+	bridge.keyUp(InputSink::GK_left);
+	bridge.keyPressed(InputSink::K_return);
+	bridge.wheelStepped(1);
+	bridge.wheelStepped(-2);
+	std::string seen;
+	for (WindowEvent const & event : RecordingWindow::getInputEvents(events))
+		seen += std::to_string(event.kind) + ":" + std::to_string(event.kind == WindowEvent::K_step ? static_cast<int>(event.amount) : event.keyCode) + " ";
+	EXPECT_EQ(seen, "4:0 5:0 4:37 5:37 4:27 12:20 12:-40 ");
+	WindowManager::removeAllWindows();
+	SetupSharedEngine::remove();
 }
 
 TEST_F(BridgeImplementationTest, theStoresOwnAlertIsAnsweredFirstAndDoesNotHoldTheGame)

@@ -16,10 +16,15 @@
 #include "shared/userInterface/UiText.h"
 #include "shared/userInterface/UiTextStyleTable.h"
 
+#include "shared/core/GameSettings.h"
+#include "shared/core/Os.h"
+#include "shared/math/Math.h"
+
 #include "clientTestSupport/FrustumProjection.h"
 #include "clientTestSupport/SurfacelessGl.h"
 #include "starterDataKit/UserInterfaceKitFiles.h"
 
+#include <cmath>
 #include <optional>
 
 using namespace RoadTestNamespace;
@@ -262,6 +267,63 @@ namespace RoadOnGlTestNamespace
 			return ::testing::AssertionSuccess();
 		}
 
+		// What a later frame of the world shows, read back at the start of the frame after it.
+		struct WorldFrame
+		{
+			std::optional<Picture> picture;
+			std::optional<FrustumProjection> view;
+			Vector camera_w;
+			Vector player_w;
+			float yaw = 0.0f;
+			float zoom = 0.0f;
+		};
+
+		static void seeTheWorld(Window & window, WorldFrame & seen)
+		{
+			if (OpenGl_FF::getInstance() != nullptr)
+				seen.picture = readBackPicture(cms_width, cms_height);
+			std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
+			if (auto const * const camera = dynamic_cast<Camera const *>(session->getCamera().get()))
+			{
+				seen.view = FrustumProjection::of(*camera->getFrustum());
+				seen.camera_w = camera->getPosition_w();
+			}
+			if (std::shared_ptr<Object> const & player = session->getPlayer())
+				seen.player_w = player->getPosition_w();
+			seen.yaw = session->getCameraYaw();
+			seen.zoom = session->getCameraDistance(static_cast<uint32>(session->getCameraZoneType()));
+		}
+
+		// The main road into the dungeon: the world's first frame, then the input the script
+		// gives, then the frame a few frames on.
+		void runTheDungeonRoadWithInput(std::function<void(ClientGameServerWindow &, uint32)> const & input)
+		{
+			m_renderer = "opengl_ff";
+			m_arguments = {"--size", std::to_string(cms_width) + "x" + std::to_string(cms_height)};
+			TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+			m_kit.writeFile(cms_dungeonName, std::string());
+			ServerScript login(m_server, &m_patch, m_zone, &enterDungeon);
+			RoadDriver road(m_input, m_errors);
+			readBackTheWorldsFirstFrame(road);
+			road.run("ClientGameServerWindow", [this, &road, input](Window & window) {
+				seeTheWorld(window, m_before);
+				input(static_cast<ClientGameServerWindow &>(window), road.getFrame());
+			});
+			road.run("ClientGameServerWindow", [this](Window & window) { seeTheWorld(window, m_after); }, [frames = 0](Window &) mutable { return ++frames == 8; });
+			EXPECT_EQ(runRoad(road, web.getPort()), 0);
+			login.thread.join();
+			web.finish();
+			ASSERT_TRUE(road.isFinished());
+		}
+
+		// The red pixels of the character's body, over the whole picture.
+		static int countBody(Picture const & picture)
+		{
+			return countWithin(picture, PixelRect{0, 0, cms_width, cms_height}, rgbOf(SampleKitFiles::cms_bodyBox.color));
+		}
+
+		WorldFrame m_before;
+		WorldFrame m_after;
 		std::vector<std::pair<std::string, int32>> m_clusters;
 		bool m_drewWithGl = false;
 		// Whether the loading window was still on the stack under the world view.
@@ -454,4 +516,69 @@ TEST_F(RoadOnGlTest, theCharacterSelectionDrawsTheCharacterOverThePagesPanel)
 	Rgb const upper = rgbOf(UserInterfaceKitFiles::cms_buttonUpperColor);
 	EXPECT_EQ(countWithin(*picture, PixelRect{stage->x + 2, stage->y + 2, 5, 5}, upper), 25);
 	EXPECT_EQ(countWithin(*picture, PixelRect{stage->x + stage->width - 7, stage->y + 2, 5, 5}, upper), 25);
+}
+
+// A one-finger drag across the world turns the game camera by the camera entry's degrees per
+// pixel; the next frames show the prop where the turned camera projects it.
+TEST_F(RoadOnGlTest, aCameraRotateDragTurnsTheCameraAndThePropIsDrawnWhereTheTurnedCameraProjectsIt)
+{
+	// Past the tap threshold to classify the drag as a rotation, then 100 pixels to the right
+	// (the kit's entry turns 0.3 degrees per pixel), away from the joystick in the lower left.
+	float const x = cms_width * 0.5f;
+	float const y = cms_height * 0.25f;
+	float const dragged = 100.0f;
+	bool outsideTheJoystick = false;
+	runTheDungeonRoadWithInput([&](ClientGameServerWindow & window, uint32 const frame) {
+		Vector2d const centre = window.getStaticData()->getJoystickCenter();
+		outsideTheJoystick = (Vector2d(x, y) - centre).magnitude() > window.getStaticData()->getJoystickOuterRadius();
+		float const classify = std::floor(Os::getScreenDpi() * 0.125f) + 10.0f;
+		m_input.touches(frame + 1, ScriptedInput::H_began, {{1, x, y, InputSink::TP_began}});
+		m_input.touches(frame + 2, ScriptedInput::H_moved, {{1, x + classify, y, InputSink::TP_moved}});
+		m_input.touches(frame + 3, ScriptedInput::H_moved, {{1, x + classify + dragged, y, InputSink::TP_moved}});
+		m_input.touches(frame + 4, ScriptedInput::H_ended, {{1, x + classify + dragged, y, InputSink::TP_ended}});
+	});
+	ASSERT_FALSE(HasFatalFailure());
+	EXPECT_TRUE(outsideTheJoystick);
+	ASSERT_TRUE(m_after.picture.has_value());
+	ASSERT_TRUE(m_before.view.has_value());
+	ASSERT_TRUE(m_after.view.has_value());
+	EXPECT_NEAR(Math::wrapAngle(m_after.yaw - m_before.yaw), Math::degreesToRadians(dragged * 0.3f), 0.001f);
+
+	// Blue and yellow at the prop's children where the turned camera puts them, which is not
+	// where the first frame had them.
+	std::vector<PlacedBox> const prop = propBoxes(vectorOf(cs_propPosition));
+	ExpectedPicture expected(cms_clear);
+	expected.ignore(PixelRect{0, 0, cms_width, cms_height});
+	for (PlacedBox const & child : prop)
+	{
+		std::optional<PixelRect> const before = m_before.view->projectToPixel(child.centre_w);
+		std::optional<PixelRect> const spot = spotAt(*m_after.view, child.centre_w);
+		ASSERT_TRUE(before.has_value());
+		ASSERT_TRUE(spot.has_value());
+		EXPECT_TRUE(spot->x >= 0 && spot->y >= 0 && spot->x + spot->width <= cms_width && spot->y + spot->height <= cms_height) << spot->x << ", " << spot->y;
+		EXPECT_GT(std::abs(spot->x + 2 - before->x), 20) << spot->x << " against " << before->x;
+		expected.fill(*spot, child.colour);
+	}
+	EXPECT_TRUE(comparePictures(*m_after.picture, expected));
+}
+
+// A wheel notch up is a pinch of +20: at the kit's 0.05 per unit the camera stands one unit
+// farther back (12 to 13, within 6 to 20) and the character is drawn smaller.
+TEST_F(RoadOnGlTest, aWheelNotchUpZoomsTheCameraOneUnitOutAndTheCharacterIsDrawnSmaller)
+{
+	runTheDungeonRoadWithInput([this](ClientGameServerWindow &, uint32 const frame) { m_input.wheelStep(frame + 1, 1); });
+	ASSERT_FALSE(HasFatalFailure());
+	ASSERT_TRUE(m_before.picture.has_value());
+	ASSERT_TRUE(m_after.picture.has_value());
+	EXPECT_FLOAT_EQ(m_before.zoom, 12.0f);
+	EXPECT_FLOAT_EQ(m_after.zoom, 13.0f);
+	// The camera looks at a point one unit above the player, from the zoom's distance.
+	Vector const focusBefore = m_before.player_w + Vector(0.0f, 1.0f, 0.0f);
+	Vector const focusAfter = m_after.player_w + Vector(0.0f, 1.0f, 0.0f);
+	EXPECT_NEAR((m_after.camera_w - focusAfter).magnitude() - (m_before.camera_w - focusBefore).magnitude(), 1.0f, 0.001f);
+	int const bodyBefore = countBody(*m_before.picture);
+	int const bodyAfter = countBody(*m_after.picture);
+	EXPECT_GT(bodyBefore, 0);
+	EXPECT_GT(bodyAfter, 0);
+	EXPECT_LT(bodyAfter, bodyBefore);
 }

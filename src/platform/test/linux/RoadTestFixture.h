@@ -13,7 +13,7 @@
 #include "shared/window/CreateCharacterWindow.h"
 #include "shared/window/SelectClusterWindow.h"
 #include "shared/window/standIn/QuickJoinWindow.h"
-#include "shared/window/standIn/ClientGameServerWindow.h"
+#include "shared/window/ClientGameServerWindow.h"
 
 #include "shared/userInterface/UiParameterInterface.h"
 
@@ -181,7 +181,10 @@ namespace RoadTestNamespace
 			WireFrame frame;
 			while (zoneLoggedIn && zone.getPeer().receiveFrame(frame))
 				if (frame.type != wireTypeId("TimeSyncRequest"))
+				{
 					zoneFramesAfter.push_back(frame.type);
+					zoneFramesAfterWhole.push_back(frame);
+				}
 		}
 
 		size_t countAfter(char const * const wireName) const
@@ -204,6 +207,8 @@ namespace RoadTestNamespace
 		std::string chosenCluster;
 		TestZoneServer::ZoneLogin zoneLogin;
 		std::vector<uint32_t> zoneFramesAfter;
+		// The same frames with their payloads.
+		std::vector<WireFrame> zoneFramesAfterWhole;
 		// The file the patch lists and fetches.
 		std::string const patchedName = cs_patchedName;
 		std::string const patchedBytes = cs_patched;

@@ -36,6 +36,9 @@ namespace Sdl2InputTestNamespace
 			static char const * const names[] = {"return", "escape", "backspace"};
 			calls.push_back(std::string("key ") + names[key]);
 		}
+		void keyDown(int32 const keyCode) override { calls.push_back("keyDown " + std::to_string(keyCode)); }
+		void keyUp(int32 const keyCode) override { calls.push_back("keyUp " + std::to_string(keyCode)); }
+		void wheelStepped(int32 const notches) override { calls.push_back("wheel " + std::to_string(notches)); }
 		void focusLost() override { calls.push_back("focusLost"); }
 		void focusGained() override { calls.push_back("focusGained"); }
 		void minimised() override { calls.push_back("minimised"); }
@@ -185,7 +188,39 @@ TEST(Sdl2Input, typedTextAndTheKeysThatAnswerAlertsAndEndEntries)
 		key(SDL_KEYUP, SDL_SCANCODE_ESCAPE),
 		key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE),
 		key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, 1),
-	}), (std::vector<std::string>{"typed \xc3\xa9t\xc3\xa9", "key return", "key return", "key escape", "key backspace", "key backspace"}));
+	}), (std::vector<std::string>{"typed \xc3\xa9t\xc3\xa9", "key return", "key return", "key escape", "keyUp 0", "key backspace", "key backspace"}));
+}
+
+// The game's key codes: Return 27, "/" 52, Escape 0, the arrows 37 to 40; held keys do not
+// repeat; Return and Escape go down as the alerts' keys (the bridge passes them on) and come
+// up as game keys; each wheel notch is one step, up positive.
+TEST(Sdl2Input, gameKeysGiveTheSettledCodesAndTheWheelItsNotches)
+{
+	SDL_Event up = {};
+	up.type = SDL_MOUSEWHEEL;
+	up.wheel.y = 1;
+	SDL_Event flipped = up;
+	flipped.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+	flipped.wheel.y = 2;
+	SDL_Event sideways = up;
+	sideways.wheel.y = 0;
+	sideways.wheel.x = 1;
+	EXPECT_EQ(translate({
+		key(SDL_KEYDOWN, SDL_SCANCODE_LEFT),
+		key(SDL_KEYDOWN, SDL_SCANCODE_LEFT, 1),
+		key(SDL_KEYUP, SDL_SCANCODE_LEFT),
+		key(SDL_KEYDOWN, SDL_SCANCODE_UP),
+		key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT),
+		key(SDL_KEYDOWN, SDL_SCANCODE_DOWN),
+		key(SDL_KEYDOWN, SDL_SCANCODE_SLASH),
+		key(SDL_KEYUP, SDL_SCANCODE_SLASH),
+		key(SDL_KEYDOWN, SDL_SCANCODE_RETURN),
+		key(SDL_KEYUP, SDL_SCANCODE_RETURN),
+		key(SDL_KEYUP, SDL_SCANCODE_A),
+		up,
+		flipped,
+		sideways,
+	}), (std::vector<std::string>{"keyDown 37", "keyUp 37", "keyDown 38", "keyDown 39", "keyDown 40", "keyDown 52", "keyUp 52", "key return", "keyUp 27", "wheel 1", "wheel -2"}));
 }
 
 // From SDL's events through the view controller and the bridge to the windows.

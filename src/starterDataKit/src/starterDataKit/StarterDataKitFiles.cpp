@@ -178,10 +178,19 @@ namespace StarterDataKitFilesNamespace
 		});
 	}
 
-	// No domains.
+	// One domain: the world view's page, which takes the player-control commands.
 	std::string makeUiDomainTable()
 	{
-		return makeEmptyTable(makeTag("UIDT"), makeTag("0000"));
+		return makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("UIDT"));
+			writer.insertForm(makeTag("0000"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString(UserInterfaceKitFiles::cms_hudDomainName, "name");
+			writer.writeString(UserInterfaceKitFiles::cms_playerControlPrefix, "prefix");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+		});
 	}
 
 	// No editor flags, and the five service flags the account servers know.

@@ -230,14 +230,38 @@ namespace UserInterfaceKitFilesNamespace
 		});
 	}
 
-	// No key is mapped yet.
+	// The arrow keys (the game's codes 37 to 40) steer the player in the world view: the
+	// joystick direction goes on with the press and off with the release.
 	std::string makeKeyMapTable()
 	{
 		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
 			writer.insertForm(makeTag("UIKM"));
 			writer.insertForm(makeTag("0001"));
+			std::pair<int32, char const *> const arrows[] = {{37, "Left"}, {38, "Up"}, {39, "Right"}, {40, "Down"}};
+			for (auto const & arrow : arrows)
+			{
+				std::string const command = std::string("playerControl|VirtualJoystick") + arrow.second;
+				writer.insertChunk(makeTag("DATA"));
+				writer.writeInt32(arrow.first, "keyCode");
+				writer.exitChunk();
+				writer.insertChunk(makeTag("PRES"));
+				writer.writeString(command + "Enable", "press");
+				writer.exitChunk();
+				writer.insertChunk(makeTag("RELE"));
+				writer.writeString(command + "Disable", "release");
+				writer.exitChunk();
+			}
 			writer.exitForm();
 			writer.exitForm();
+		});
+	}
+
+	// The world view's own page: empty, in the domain whose commands steer the player.
+	std::string makeHudBackgroundPage()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			UserInterfaceKitFiles::openPage(writer, UserInterfaceKitFiles::cms_hudDomainName);
+			UserInterfaceKitFiles::closePage(writer);
 		});
 	}
 
@@ -260,6 +284,7 @@ std::vector<StarterDataKit::File> const & UserInterfaceKitFiles::getFiles()
 		{cms_colorTableName, &makeColorTable},
 		{cms_keyMapTableName, &makeKeyMapTable},
 		{cms_defaultPageName, &makeDefaultPage},
+		{cms_hudBackgroundPageName, &makeHudBackgroundPage},
 		{cms_textStyleTableName, &makeTextStyleTable},
 		{cms_buttonTextureName, &makeButtonTexture},
 		{cms_buttonStyleTableName, &makeButtonStyleTable},
@@ -269,7 +294,7 @@ std::vector<StarterDataKit::File> const & UserInterfaceKitFiles::getFiles()
 	return files;
 }
 
-void UserInterfaceKitFiles::openPage(DataFileWriteInterface & writer)
+void UserInterfaceKitFiles::openPage(DataFileWriteInterface & writer, char const * const domain)
 {
 	writer.insertForm(makeTag("PAGE"));
 	writer.insertForm(makeTag("0002"));
@@ -278,7 +303,7 @@ void UserInterfaceKitFiles::openPage(DataFileWriteInterface & writer)
 	writer.writeInt32(640, nullptr);
 	writer.writeUint32(0xffa1a1a1u, nullptr);
 	writer.writeUint32(0xff000000u, nullptr);
-	writer.writeString("", nullptr);
+	writer.writeString(domain, nullptr);
 	writer.exitChunk();
 }
 

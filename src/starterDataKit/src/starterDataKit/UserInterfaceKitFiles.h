@@ -19,6 +19,10 @@ namespace UserInterfaceKitFiles
 	char const * const cms_colorTableName = "system/uicolor_table.xml";
 	char const * const cms_keyMapTableName = "system/uikeymap_table.xml";
 	char const * const cms_defaultPageName = "ui/default.uip";
+	char const * const cms_hudBackgroundPageName = "ui/hud/hud_background.uip";
+	// The domain of the world view's page: it takes the player-control commands.
+	char const * const cms_hudDomainName = "hud";
+	char const * const cms_playerControlPrefix = "playerControl|";
 	char const * const cms_textStyleTableName = "system/uitextstyle_table.xml";
 	char const * const cms_buttonStyleTableName = "system/uibuttonstyle_table.xml";
 	char const * const cms_checkboxStyleTableName = "system/uicheckboxstyle_table.xml";
@@ -33,8 +37,9 @@ namespace UserInterfaceKitFiles
 	std::vector<StarterDataKit::File> const & getFiles();
 
 	// The start of a page laid out for the default window (1136 x 640, grey on black, no
-	// domain): the forms and the data chunk, before its controls; closePage ends the forms.
-	void openPage(DataFileWriteInterface & writer);
+	// domain unless given): the forms and the data chunk, before its controls; closePage ends
+	// the forms.
+	void openPage(DataFileWriteInterface & writer, char const * domain = "");
 	void closePage(DataFileWriteInterface & writer);
 }
 

@@ -67,6 +67,7 @@
 #include "clientTestSupport/RecordingAudio.h"
 #include "starterDataKit/ClientEffectKitFiles.h"
 #include "starterDataKit/ClientPropertyKitFiles.h"
+#include "starterDataKit/UserInterfaceKitFiles.h"
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
@@ -182,7 +183,10 @@ TEST_F(SetupClientEngineTest, readsTheKitsConfigurationAndPutsTheLabelTablesAndT
 	// The start-up's run reads the kit's tables as they are, then a patch's tables.
 	InitializeChain::run();
 	EXPECT_TRUE(UiParameterTable::getEvents(CrcString(UiDomainTable::cms_allDomainName)).empty());
-	EXPECT_TRUE(UiDomainTable::getDomains().empty());
+	// One domain: the world view's page, taking the player-control commands.
+	ASSERT_EQ(UiDomainTable::getDomains().size(), 1u);
+	EXPECT_EQ(UiDomainTable::getDomains()[0].name, CrcString(UserInterfaceKitFiles::cms_hudDomainName));
+	EXPECT_EQ(UiDomainTable::getDomains()[0].prefixes, std::vector<std::string>{UserInterfaceKitFiles::cms_playerControlPrefix});
 	// The kit's blend modes, each with a shader, and its colours.
 	EXPECT_EQ(UiBlendModeTable::getDefaultImageBlendMode(), CrcString("alpha").getCrc());
 	EXPECT_TRUE(UiBlendModeTable::getImageBlendModeShader(UiBlendModeTable::getDefaultImageBlendMode()));
@@ -340,7 +344,8 @@ TEST_F(SetupClientEngineTest, theControlKindsAreRegisteredAndTheKitsDefaultPageL
 		ASSERT_TRUE(control) << tag;
 		EXPECT_EQ(tagFromText(tag), control->getTag());
 	}
-	EXPECT_EQ(0, UiKeyMapTable::getNumberOfKeys());
+	// The four arrow keys of the world view.
+	EXPECT_EQ(4, UiKeyMapTable::getNumberOfKeys());
 	ASSERT_TRUE(UiKeyMapTable::getLocalEventContext());
 
 	std::shared_ptr<UiPage> const page = UiPageList::fetch(CrcString(UiPage::cms_defaultFileName));

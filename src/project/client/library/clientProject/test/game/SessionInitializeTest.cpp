@@ -9,7 +9,7 @@
 #include "shared/graphics/GraphicsWorldCamera.h"
 #include "shared/object/ObjectNotification.h"
 #include "shared/world/World.h"
-#include "shared/window/standIn/ClientGameServerWindow.h"
+#include "shared/window/ClientGameServerWindow.h"
 
 #include <cmath>
 

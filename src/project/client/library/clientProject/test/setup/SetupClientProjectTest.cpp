@@ -14,7 +14,7 @@
 #include "shared/ui/ActionPointUiHelper.h"
 #include "shared/network/GameConnectionServices.h"
 #include "shared/window/GameWindow.h"
-#include "shared/window/standIn/ClientGameServerWindow.h"
+#include "shared/window/ClientGameServerWindow.h"
 
 #include "shared/ability/AbilityActivationStrategyFactory.h"
 #include "shared/ability/AbilityTemplate.h"

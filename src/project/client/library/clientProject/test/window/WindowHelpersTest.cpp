@@ -16,7 +16,7 @@
 #include "shared/window/DebugMenuWindow.h"
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/RenameCharacterWindow.h"
-#include "shared/window/standIn/ClientGameServerWindow.h"
+#include "shared/window/ClientGameServerWindow.h"
 #include "shared/window/standIn/LobbyHostWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
 #include "shared/window/standIn/LobbyMainWindow.h"

@@ -1,9 +1,13 @@
 #include "WindowTestKit.h"
 
 #include "shared/game/DynamicData.h"
-#include "shared/window/standIn/ClientGameServerWindow.h"
+#include "shared/window/ClientGameServerWindow.h"
 
+#include "shared/cutscene/CutsceneList.h"
 #include "shared/event/EventContext.h"
+#include "shared/setup/SetupClientEngine.h"
+
+#include "clientTestSupport/CutsceneFiles.h"
 
 #include <algorithm>
 #include <memory>
@@ -53,4 +57,47 @@ TEST_F(WorldViewTest, theWorldViewClearsThenDrawsTheSessionsGraphicsWorldThrough
 	ASSERT_LT(clear, m_renderer->getCalls().size());
 	ASSERT_LT(camera, m_renderer->getCalls().size());
 	EXPECT_LT(clear, camera);
+}
+
+// While the client waits to leave its game for another, the world is not drawn.
+TEST_F(WorldViewTest, whileTheGameChangeIsPendingTheWorldIsNotDrawn)
+{
+	DynamicData::install();
+	m_session = std::make_shared<DynamicData>(m_context);
+	new ClientGameServerWindow(nullptr, m_session);
+	m_session->setAwaitingPlayer(true);
+	m_renderer->clearCalls();
+	WindowManager::draw(Graphics::getRenderInterface());
+	EXPECT_EQ(firstCall("setCameraData"), m_renderer->getCalls().size());
+	EXPECT_LT(firstCall("clearViewport"), m_renderer->getCalls().size());
+
+	m_session->setAwaitingPlayer(false);
+	m_renderer->clearCalls();
+	WindowManager::draw(Graphics::getRenderInterface());
+	EXPECT_LT(firstCall("setCameraData"), m_renderer->getCalls().size());
+}
+
+// A screen overlay the session holds is drawn over the world at its value: the cutscene's
+// clear comes after the world's camera.
+TEST_F(WorldViewTest, theSessionsScreenOverlayIsDrawnOverTheWorld)
+{
+	CutsceneFiles::Canvas canvas;
+	canvas.clearColor = 0xff123456u;
+	m_kit.writeFile("cutscene/overlay.cut", CutsceneFiles::lasting(1.5f, canvas));
+	SetupClientEngine::installCutscenes();
+	InitializeChain::run();
+	DynamicData::install();
+	m_session = std::make_shared<DynamicData>(m_context);
+	new ClientGameServerWindow(nullptr, m_session);
+	m_renderer->clearCalls();
+	WindowManager::draw(Graphics::getRenderInterface());
+	EXPECT_EQ(firstCall("clearViewport 1 ff123456"), m_renderer->getCalls().size());
+
+	m_session->setScreenOverlay(CutsceneList::fetch(CrcString("cutscene/overlay.cut")), 0.5f);
+	m_renderer->clearCalls();
+	WindowManager::draw(Graphics::getRenderInterface());
+	size_t const overlay = firstCall("clearViewport 1 ff123456");
+	ASSERT_LT(overlay, m_renderer->getCalls().size());
+	EXPECT_LT(firstCall("setCameraData"), overlay);
+	m_session->setScreenOverlay(nullptr, 0.0f);
 }

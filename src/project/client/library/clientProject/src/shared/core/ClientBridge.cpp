@@ -370,6 +370,30 @@ void ClientBridge::motionCancelled()
 	sendMotion(WindowEvent::K_motionCancelled);
 }
 
+void ClientBridge::keyDown(int32 const keyCode)
+{
+	WindowEvent event;
+	event.kind = WindowEvent::K_keyDown;
+	event.keyCode = keyCode;
+	WindowManager::handleEvent(event);
+}
+
+void ClientBridge::keyUp(int32 const keyCode)
+{
+	WindowEvent event;
+	event.kind = WindowEvent::K_keyUp;
+	event.keyCode = keyCode;
+	WindowManager::handleEvent(event);
+}
+
+void ClientBridge::wheelStep(float const amount)
+{
+	WindowEvent event;
+	event.kind = WindowEvent::K_step;
+	event.amount = amount;
+	WindowManager::handleEvent(event);
+}
+
 // ======================================================================
 
 void ClientBridge::setLaunchReason(int32 const reason)

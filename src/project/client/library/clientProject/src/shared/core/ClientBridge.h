@@ -143,6 +143,10 @@ public:
 	static void motionBegan();
 	static void motionEnded();
 	static void motionCancelled();
+	// A key of the game's codes pressed and released; a pinch (or wheel step) of that amount.
+	static void keyDown(int32 keyCode);
+	static void keyUp(int32 keyCode);
+	static void wheelStep(float amount);
 
 	// Launch reason: 0 a normal start or return, 1 a local notification, 2 a remote one.
 	static void setLaunchReason(int32 reason);

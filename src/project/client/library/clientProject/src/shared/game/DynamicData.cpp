@@ -4,7 +4,7 @@
 #include "shared/game/DynamicData_Snapshot.h"
 #include "shared/game/SocialManager.h"
 #include "shared/window/GameWindow.h"
-#include "shared/window/standIn/ClientGameServerWindow.h"
+#include "shared/window/ClientGameServerWindow.h"
 
 #include "shared/core/CameraTable.h"
 #include "shared/core/ClientGameConfig.h"
@@ -662,6 +662,12 @@ float DynamicData::getNameplateValueA() const { return m_nameplateValueA; }
 float DynamicData::getNameplateValueB() const { return m_nameplateValueB; }
 
 // ======================================================================
+
+float DynamicData::getCameraYaw() const { return m_cameraYaw; }
+void DynamicData::setCameraYaw(float const yaw) { m_cameraYaw = yaw; }
+float DynamicData::getCameraPitch() const { return m_cameraPitch; }
+void DynamicData::setCameraPitch(float const pitch) { m_cameraPitch = pitch; }
+std::shared_ptr<Collision> const & DynamicData::getCollision() const { return m_collision; }
 
 int32 DynamicData::getCameraZoneType() const
 {

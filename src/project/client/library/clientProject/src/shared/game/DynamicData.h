@@ -152,6 +152,13 @@ public:
 	float getCameraDistance(uint32 zoneType) const;
 	// Kept within the limits of the camera table's entry of that type.
 	void setCameraDistance(uint32 zoneType, float distance);
+	// The game camera's turn about the up axis and its pitch, in radians.
+	float getCameraYaw() const;
+	void setCameraYaw(float yaw);
+	float getCameraPitch() const;
+	void setCameraPitch(float pitch);
+	// The zone's collision; empty without a collision map.
+	std::shared_ptr<Collision> const & getCollision() const;
 	// Places the camera behind the player; nothing without a player.
 	void updateCameraTransform();
 	// Takes the zone type's camera settings and the zone's fog.

@@ -96,6 +96,10 @@ void QuestManager::createGuideArrow()
 std::shared_ptr<LocalEventContext> GameNotificationManager::getLocalEventContext() { return ms_gameNotificationContext; }
 void GameNotificationManager::setLocalEventContext(std::shared_ptr<LocalEventContext> const & context) { ms_gameNotificationContext = context; }
 
+void GameNotificationManager::update(float)
+{
+}
+
 QueryType<bool> const & GameNotificationManager::getIsTrialAccountQuery()
 {
 	static QueryType<bool> const s_query("IsTrialAccountQuery");

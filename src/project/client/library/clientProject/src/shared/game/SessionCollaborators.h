@@ -84,6 +84,8 @@ public:
 	static void setLocalEventContext(std::shared_ptr<LocalEventContext> const & context);
 	// Asked on that context; the window system answers whether the account is a trial one.
 	static QueryType<bool> const & getIsTrialAccountQuery();
+	// The world view's per-frame hook; nothing to update until the manager exists.
+	static void update(float elapsedSeconds);
 };
 
 // ----------------------------------------------------------------------

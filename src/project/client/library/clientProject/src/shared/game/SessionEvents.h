@@ -19,7 +19,10 @@
 #include <string>
 #include <vector>
 
+class Camera;
 class DestroyObjectMessage;
+class RenderInterface;
+class UiRenderer;
 class GameJoinResponseMessage;
 class JoinableDungeon;
 class DungeonTemplate;
@@ -366,6 +369,20 @@ SESSION_EVENT_DECLARATION(InAppPurchasePrecheckResponseEvent, UniqueId const &, 
 // Object id, path, velocity, override.
 SESSION_EVENT_DECLARATION(ReceivedMotionEvent, uint32, MotionPath const &, Vector2d const &, bool)
 SESSION_EVENT_DECLARATION(ReceivedMoveToEvent, MoveToMessage const &)
+
+// The world view's input, fired on the session context: a key's code at every key-down; the
+// yaw change of a rotating drag in radians; a zoom change (new minus old); the ground point
+// (x, z) the player was steered or tapped towards.
+SESSION_EVENT_DECLARATION(KeyPressedEvent, int32)
+SESSION_EVENT_DECLARATION(CameraRotatedBySwipeEvent, float)
+SESSION_EVENT_DECLARATION(CameraZoomedEvent, float)
+SESSION_EVENT_DECLARATION(JoystickMovedEvent, Vector2d const &)
+// The world view's draw events on each object, every drawn frame while the heads-up display
+// shows: the display's renderer, the game camera, and for the target interface the player's
+// ability target id, level and team; the chat bubbles of players, farthest first, with the
+// frame's render interface.
+SESSION_EVENT_DECLARATION(DrawTargetUiEvent, UiRenderer &, Camera const &, uint32, int32, CrcString const &)
+SESSION_EVENT_DECLARATION(DrawChatBubbleEvent, UiRenderer &, RenderInterface &)
 
 #undef SESSION_EVENT_DECLARATION
 

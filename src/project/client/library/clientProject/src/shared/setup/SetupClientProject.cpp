@@ -118,7 +118,7 @@
 #include "shared/utility/WearableImageAtlasTable.h"
 #include "shared/window/DealOfTheDayWindow.h"
 #include "shared/window/GameWindow.h"
-#include "shared/window/standIn/ClientGameServerWindow.h"
+#include "shared/window/ClientGameServerWindow.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"

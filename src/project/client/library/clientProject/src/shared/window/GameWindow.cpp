@@ -58,7 +58,7 @@ namespace GameWindowNamespace
 	public:
 		bool isAdmin() { return GameWindow::isAdmin(); }
 		bool isKeyboardVisible() { return ClientBridge::isTextInputActive(); }
-		bool isTouchpadOpen() { return GameWindowState::get().touchpadOpen || ClientBridge::isTouchpadOpen(); }
+		bool isTouchpadOpen() { return GameWindow::isTouchpadOpen(); }
 		bool isTrialAccount() { return GameWindow::isTrialAccount(); }
 
 		void getPreference(std::string const & key, bool & value)
@@ -312,6 +312,11 @@ void GameWindow::drawPage(RenderInterface & renderInterface, UiPage & page, UiRe
 }
 
 // ======================================================================
+
+bool GameWindow::isTouchpadOpen()
+{
+	return GameWindowState::get().touchpadOpen || ClientBridge::isTouchpadOpen();
+}
 
 UniqueId const & GameWindow::getGameId()
 {

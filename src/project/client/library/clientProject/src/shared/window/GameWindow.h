@@ -110,6 +110,8 @@ public:
 	// ----------------------------------------------------------------------
 	// The session and the servers.
 
+	// The debug key "touchpadOpen", else the platform's answer.
+	static bool isTouchpadOpen();
 	static UniqueId const & getGameId();
 	static int32 getClientVersion();
 	static bool isAdmin();

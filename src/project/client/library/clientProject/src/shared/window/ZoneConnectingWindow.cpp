@@ -7,7 +7,7 @@
 #include "shared/service/NativeX.h"
 #include "shared/window/AccountWindow.h"
 #include "shared/window/CreateCharacterWindow.h"
-#include "shared/window/standIn/ClientGameServerWindow.h"
+#include "shared/window/ClientGameServerWindow.h"
 
 #include "shared/message/AccountMessages.h"
 #include "shared/message/StoreMessages.h"

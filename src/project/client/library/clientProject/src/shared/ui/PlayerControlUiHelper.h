@@ -1,0 +1,22 @@
+#ifndef INCLUDED_PlayerControlUiHelper_H
+#define INCLUDED_PlayerControlUiHelper_H
+
+#include "shared/userInterface/UiParameterInterfaceHelper.h"
+
+class ClientGameServerWindow;
+
+// The world view's one helper: the twelve commands of the domain "playerControl" (each
+// camera and joystick key, "Enable" on press and "Disable" on release) become the world
+// view's six key setters. The key map sends them for the arrow keys.
+class PlayerControlUiHelper : public UiParameterInterfaceHelper
+{
+public:
+	explicit PlayerControlUiHelper(ClientGameServerWindow & worldView);
+
+	bool processUiEvent(CrcString const & label, float value) override;
+
+private:
+	ClientGameServerWindow & m_worldView;
+};
+
+#endif

@@ -1,0 +1,790 @@
+#include "../game/SessionFixture.h"
+#include "../core/ProjectChainTestKit.h"
+#include "WindowTestKit.h"
+
+#include "shared/core/ClientGameConfig.h"
+#include "shared/core/CameraTable.h"
+#include "shared/core/GestureTable.h"
+#include "shared/core/ProjectInitializeChain.h"
+#include "shared/game/DynamicDataNamespace.h"
+#include "shared/game/SessionEvents.h"
+#include "shared/ui/PlayerControlUiHelper.h"
+#include "shared/ui/table/CaptionedIconTableList.h"
+#include "shared/window/ClientGameServerWindow.h"
+#include "shared/window/NotifyWindow.h"
+#include "shared/window/ZoneConnectingWindow.h"
+
+#include "shared/ability/GetAutoAttackQuery.h"
+#include "shared/message/AbilityMessages.h"
+#include "shared/message/DungeonMessages.h"
+#include "shared/message/MessageReader.h"
+#include "shared/message/MotionMessages.h"
+#include "shared/player/EmoteTable.h"
+#include "shared/player/PlayerMessages.h"
+#include "shared/message/ZoneMessages.h"
+
+#include "shared/animation/HasAnimationStateModifierQuery.h"
+#include "shared/clientEffect/CameraFlags.h"
+#include "shared/core/Crc.h"
+#include "shared/core/Os.h"
+#include "shared/core/DebugFlags.h"
+#include "shared/graphics/DebugRenderer.h"
+#include "shared/graphics/Graphics.h"
+#include "shared/property/DrawOverheadTextEvent.h"
+#include "shared/window/WindowEvent.h"
+
+#include "shared/clientEffect/CameraDisableHudModifier.h"
+#include "shared/clientEffect/property/ClientDataProperty.h"
+#include "shared/window/standIn/HudWindow.h"
+
+#include "clientTestSupport/GraphicsInstalls.h"
+#include "testSupport/CollisionFiles.h"
+#include "testSupport/IgnoringDebugRenderer.h"
+#include "clientTestSupport/HandMadeFont.h"
+#include "clientTestSupport/RecordingRenderer.h"
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The world view over a session connected to a loopback zone server, with its player.
+namespace WorldViewSessionTestNamespace
+{
+	using namespace WindowTestKit;
+
+	uint32 const cs_playerId = 9;
+
+	// Answers the player's auto-attack and "noinput" questions as the test sets them.
+	struct PlayerAnswers
+	{
+		bool autoAttack = false;
+		bool noInput = false;
+
+		bool answerAutoAttack() { return autoAttack; }
+		bool answerModifier(uint32 const modifier) { return noInput && modifier == Crc::calculate("noinput"); }
+	};
+
+	// Every zone type's free entry: the yaw fixed, 0.5 degrees per pixel of yaw and 0.2 of
+	// pitch (between 15 and 70), zoom from 6 to 20 at 0.05 per unit, no chase turning.
+	std::string makeCameraTable()
+	{
+		DataFileBuilder tree;
+		tree.form("CAMT").form("0000");
+		for (char const * const list : {"INFV", "LINV"})
+		{
+			tree.form(list);
+			for (int8 zoneType = 0; zoneType < 5; ++zoneType)
+			{
+				tree.chunk("DATA").i8(zoneType).end();
+				tree.form("INFO").chunk("0000").f32(40.0f).f32(15.0f).f32(70.0f).f32(0.2f).i8(0).f32(0.0f).f32(0.5f).i8(1);
+				tree.f32(12.0f).f32(6.0f).f32(20.0f).f32(0.05f).f32(0.0f).f32(1.0f).f32(0.0f).f32(0.5f).f32(200.0f).i8(0).f32(0.0f).f32(0.0f).f32(0.0f);
+				tree.f32(60.0f).f32(20.0f).f32(90.0f).f32(0.0f).end().end();
+			}
+			tree.end();
+		}
+		tree.end().end();
+		return tree.toIff();
+	}
+
+	class WorldViewSessionFixture : public SessionFixture
+	{
+	protected:
+		void installConnectionServices() override
+		{
+			GameWindow::install();
+		}
+
+		void SetUp() override
+		{
+			SessionFixture::SetUp();
+			setNotices({{"join_refused", "No room."}, {"disconnect", "Connection lost."}});
+			ClientGameConfig::install();
+			CaptionedIconTableList::install();
+			m_data.writeFile("system/camera_table.xml", makeCameraTable());
+			// The free group's emotes "wave" and "bow"; two fingers swiped right wave, down bow.
+			DataFileBuilder emotes;
+			emotes.form("EMOT").form("0000").chunk("FGRP").str("").str("").str("wave").str("").str("").str("bow").end().end().end();
+			m_data.writeFile(EmoteTable::cms_fileName, emotes.toIff());
+			DataFileBuilder gestures;
+			gestures.form("GEST").form("0001").chunk("SHAK").i32(0).str("").end();
+			gestures.chunk("DATA").i32(2).i32(0).i32(0).str("wave").end();
+			gestures.chunk("DATA").i32(2).i32(2).i32(0).str("bow").end();
+			gestures.end().end();
+			m_data.writeFile("system/gesture_table.xml", gestures.toIff());
+			ProjectInitializeChain::install();
+			CameraTable::install();
+			EmoteTable::install();
+			GestureTable::install();
+			runProjectInitializeChain();
+			DataFileBuilder page;
+			UiPageTestKit::openPage(page, 480, 320, "");
+			UiPageTestKit::closePage(page);
+			for (char const * const name : {ClientGameServerWindow::cms_pageName, "ui/notify.uip", ZoneConnectingWindow::cms_pageName})
+				m_data.writeFile(name, page.toXml());
+			beforeModel();
+			makeModel();
+			// The camera's zoom per zone type starts at the entries' initial zoom.
+			m_model->initialize(GameData());
+			connect();
+			ZoneSetupEvent::fire(*m_session, CrcString(), cs_playerId, UniqueId::create(), false, 0, {}, CrcString(), false);
+			drain();
+		}
+
+		// What a fixture installs before the session model is made.
+		virtual void beforeModel() {}
+
+		void TearDown() override
+		{
+			WindowManager::removeAllWindows();
+			if (m_player)
+				unsubscribeAnswers();
+			m_player.reset();
+			SessionFixture::TearDown();
+		}
+
+		void makePlayer()
+		{
+			m_player = fireCreate(cs_playerId, "object/avatar.obt");
+			ASSERT_TRUE(m_player);
+			GetAutoAttackQuery::get().subscribe(*m_player, &m_answers, &PlayerAnswers::answerAutoAttack);
+			HasAnimationStateModifierQuery::get().subscribe(*m_player, &m_answers, &PlayerAnswers::answerModifier);
+		}
+
+		void unsubscribeAnswers()
+		{
+			GetAutoAttackQuery::get().unsubscribe(*m_player, &m_answers, &PlayerAnswers::answerAutoAttack);
+			HasAnimationStateModifierQuery::get().unsubscribe(*m_player, &m_answers, &PlayerAnswers::answerModifier);
+		}
+
+		ClientGameServerWindow & open()
+		{
+			m_window = new ClientGameServerWindow(nullptr, m_model);
+			return *m_window;
+		}
+
+		// An eighth of a second: four frames make the half second between motions exactly.
+		static void frame(float const seconds = 0.125f)
+		{
+			WindowManager::alter(seconds);
+		}
+
+		// Every frame the server received up to a marker sent now.
+		std::vector<WireFrame> received()
+		{
+			uint32 const marker = wireTypeId("GlobalMetricsRequest");
+			m_model->getZoneConnection()->send(GlobalMetricsRequestMessage());
+			std::vector<WireFrame> frames;
+			WireFrame frame;
+			while (m_peer->receiveFrame(frame) && frame.type != marker)
+				frames.push_back(frame);
+			EXPECT_EQ(frame.type, marker);
+			return frames;
+		}
+
+		void drain()
+		{
+			static_cast<void>(received());
+		}
+
+		template <typename Message>
+		static Message decode(WireFrame const & frame)
+		{
+			MessageReader reader("test", frame.payload.data(), frame.payload.size());
+			return Message(reader);
+		}
+
+		static std::vector<std::string> namesOf(std::vector<WireFrame> const & frames)
+		{
+			std::vector<std::string> names;
+			for (WireFrame const & frame : frames)
+			{
+				std::string name = "?";
+				for (char const * const candidate : {"SetBusy", "SetAutoAttack", "MotionSimple", "LeaveDungeon", "Emote"})
+					if (frame.type == wireTypeId(candidate))
+						name = candidate;
+				names.push_back(name);
+			}
+			return names;
+		}
+
+		void command(char const * const label)
+		{
+			m_window->processUiEvent(CrcString(label), 1.0f);
+		}
+
+		std::string topName() const
+		{
+			return WindowManager::getTopWindow() ? WindowManager::getTopWindow()->getName() : "";
+		}
+
+		PlayerAnswers m_answers;
+		std::shared_ptr<Object> m_player;
+		ClientGameServerWindow * m_window = nullptr;
+	};
+}
+
+using namespace WorldViewSessionTestNamespace;
+
+TEST_F(WorldViewSessionFixture, thePlayerIsReportedNotBusyOnceOnTheFirstUpdateThatFindsItAndBusyWhenTheWindowGoes)
+{
+	open();
+	frame();
+	EXPECT_TRUE(received().empty());
+	makePlayer();
+	// What the session itself sends for a new player is not the window's.
+	drain();
+	frame();
+	frame();
+	std::vector<WireFrame> const first = received();
+	ASSERT_EQ(namesOf(first), std::vector<std::string>({"SetBusy"}));
+	SetBusyMessage const notBusy = decode<SetBusyMessage>(first[0]);
+	EXPECT_EQ(notBusy.getNetworkId(), cs_playerId);
+	EXPECT_FALSE(notBusy.getBusy());
+
+	m_answers.autoAttack = true;
+	WindowManager::removeAllWindows();
+	std::vector<WireFrame> const last = received();
+	ASSERT_EQ(namesOf(last), std::vector<std::string>({"SetBusy", "SetAutoAttack"}));
+	EXPECT_TRUE(decode<SetBusyMessage>(last[0]).getBusy());
+	EXPECT_EQ(decode<SetAutoAttackMessage>(last[1]).getObjectId(), cs_playerId);
+	EXPECT_FALSE(decode<SetAutoAttackMessage>(last[1]).isOn());
+}
+
+TEST_F(WorldViewSessionFixture, aWindowClosedBeforeThePlayerArrivesSendsNothing)
+{
+	open();
+	frame();
+	WindowManager::removeAllWindows();
+	EXPECT_TRUE(received().empty());
+}
+
+TEST_F(WorldViewSessionFixture, aMissingTapMoveEffectGivesOneWarningAndTheWindowStillOpens)
+{
+	open();
+	EXPECT_EQ(m_errors.countWarningsContaining(ClientGameServerWindow::cms_tapMoveEffectName), 1u);
+	EXPECT_EQ(topName(), "ClientGameServerWindow");
+}
+
+TEST_F(WorldViewSessionFixture, aHeldDirectionKeySendsOneMotionPerHalfSecondThenAStopWhereThePlayerStands)
+{
+	makePlayer();
+	open();
+	frame();
+	drain();
+	// The window tells its session each steering it sends, by the facing point.
+	struct Moves
+	{
+		std::vector<Vector2d> points;
+		void moved(Vector2d const & point) { points.push_back(point); }
+	} moves;
+	JoystickMovedEvent::get().subscribe(*m_session, &moves, &Moves::moved);
+	command("playerControl|VirtualJoystickUpEnable");
+	EXPECT_TRUE(m_window->isControlActive());
+	for (int i = 0; i < 3; ++i)
+		frame();
+	EXPECT_TRUE(received().empty());
+	EXPECT_TRUE(moves.points.empty());
+	frame();
+	JoystickMovedEvent::get().unsubscribe(*m_session, &moves, &Moves::moved);
+	std::vector<WireFrame> const sent = received();
+	ASSERT_EQ(namesOf(sent), std::vector<std::string>({"MotionSimple"}));
+	MotionSimpleMessage const motion = decode<MotionSimpleMessage>(sent[0]);
+	EXPECT_EQ(motion.getObjectId(), cs_playerId);
+	// Camera yaw 0: up on the screen is the world's +z; the facing point lies one further on.
+	Vector const position = m_player->getPosition_w();
+	EXPECT_NEAR(motion.getPoint().x, position.x, 0.05f);
+	EXPECT_GT(motion.getPoint().y, position.z);
+	EXPECT_GT(motion.getFacingPoint().y, motion.getPoint().y);
+	ASSERT_EQ(moves.points.size(), 1u);
+	EXPECT_EQ(moves.points[0].x, motion.getFacingPoint().x);
+	EXPECT_EQ(moves.points[0].y, motion.getFacingPoint().y);
+
+	command("playerControl|VirtualJoystickUpDisable");
+	for (int i = 0; i < 4; ++i)
+		frame();
+	std::vector<WireFrame> const stop = received();
+	ASSERT_EQ(namesOf(stop), std::vector<std::string>({"MotionSimple"}));
+	Vector const standing = m_player->getPosition_w();
+	EXPECT_NEAR(decode<MotionSimpleMessage>(stop[0]).getPoint().x, standing.x, 0.05f);
+	EXPECT_NEAR(decode<MotionSimpleMessage>(stop[0]).getPoint().y, standing.z, 0.05f);
+	EXPECT_FALSE(m_window->isControlActive());
+}
+
+// With a wall across the way up, the point sent stops at the wall while the facing point lies
+// one past the unclamped target, a unit ahead of the player.
+TEST_F(WorldViewSessionFixture, aMoveIntoAWallSendsThePointTheCollisionAllowsAndTheFacingPointPastTheTarget)
+{
+	m_model->setCollision(Collision::load(*CollisionFiles::open(CollisionFiles::File({CollisionFiles::makeBlock(-10.0f, 0.5f, 10.0f, 2.0f)}))));
+	makePlayer();
+	open();
+	frame();
+	drain();
+	command("playerControl|VirtualJoystickUpEnable");
+	for (int i = 0; i < 4; ++i)
+		frame();
+	std::vector<WireFrame> const sent = received();
+	ASSERT_EQ(namesOf(sent), std::vector<std::string>({"MotionSimple"}));
+	MotionSimpleMessage const motion = decode<MotionSimpleMessage>(sent[0]);
+	Vector const position = m_player->getPosition_w();
+	EXPECT_LE(position.z, 0.5f);
+	EXPECT_LE(motion.getPoint().y, 0.5f);
+	EXPECT_GE(motion.getPoint().y, position.z - 0.01f);
+	EXPECT_NEAR(motion.getFacingPoint().y, position.z + 2.0f, 0.3f);
+	EXPECT_NEAR(motion.getPoint().x, 0.0f, 0.01f);
+	EXPECT_NEAR(motion.getFacingPoint().x, 0.0f, 0.01f);
+}
+
+TEST_F(WorldViewSessionFixture, withNoInputOnThePlayerThePathsAreWorkedOutButNothingIsSent)
+{
+	makePlayer();
+	open();
+	frame();
+	drain();
+	m_answers.noInput = true;
+	command("playerControl|VirtualJoystickRightEnable");
+	for (int i = 0; i < 12; ++i)
+		frame();
+	EXPECT_TRUE(received().empty());
+	EXPECT_FALSE(m_window->isMotionPending());
+}
+
+TEST_F(WorldViewSessionFixture, aServerOverrideForThePlayerClearsThePendingMotion)
+{
+	makePlayer();
+	open();
+	frame();
+	drain();
+	command("playerControl|VirtualJoystickLeftEnable");
+	frame();
+	command("playerControl|VirtualJoystickLeftDisable");
+	frame();
+	ASSERT_TRUE(m_window->isMotionPending());
+	ReceivedMotionEvent::get().fire(*m_session, cs_playerId + 1, MotionPath{Vector2d()}, Vector2d(), true);
+	EXPECT_TRUE(m_window->isMotionPending());
+	ReceivedMotionEvent::get().fire(*m_session, cs_playerId, MotionPath{Vector2d()}, Vector2d(), false);
+	EXPECT_TRUE(m_window->isMotionPending());
+	ReceivedMotionEvent::get().fire(*m_session, cs_playerId, MotionPath{Vector2d()}, Vector2d(), true);
+	EXPECT_FALSE(m_window->isMotionPending());
+	for (int i = 0; i < 6; ++i)
+		frame();
+	EXPECT_TRUE(received().empty());
+}
+
+TEST_F(WorldViewSessionFixture, disablingUserMotionSendsTheOnePointStopAtOnce)
+{
+	makePlayer();
+	open();
+	frame();
+	drain();
+	command("playerControl|VirtualJoystickDownEnable");
+	frame();
+	CameraFlags disabled;
+	disabled.setDisableUserMotion();
+	CameraFlagsChangedEvent::fire(*m_session, disabled, CameraFlags());
+	std::vector<WireFrame> const sent = received();
+	ASSERT_EQ(namesOf(sent), std::vector<std::string>({"MotionSimple"}));
+	MotionSimpleMessage const stop = decode<MotionSimpleMessage>(sent[0]);
+	EXPECT_EQ(stop.getPoint().x, stop.getFacingPoint().x);
+	EXPECT_EQ(stop.getPoint().y, stop.getFacingPoint().y);
+	EXPECT_FALSE(m_window->isMotionPending());
+}
+
+TEST_F(WorldViewSessionFixture, joinOutcomesOpenTheirWindows)
+{
+	struct Case
+	{
+		char const * name;
+		uint32 result;
+		char const * top;
+	};
+	for (Case const & test : {Case{"refused", Crc::calculate("join_refused"), "NotifyWindow"}, Case{"joined", 0u, "LobbyGameWindow"}})
+	{
+		SCOPED_TRACE(test.name);
+		WindowManager::removeAllWindows();
+		m_model->setAwaitingPlayer(true);
+		open();
+		GameJoinResponseEvent::get().fire(*m_session, GameJoinResponseMessage(test.result, {}));
+		// An answer while the window is already leaving changes nothing (after a refusal the
+		// new world view under the notice would take it).
+		if (test.result == 0)
+			GameJoinResponseEvent::get().fire(*m_session, GameJoinResponseMessage(1u, {}));
+		frame();
+		EXPECT_EQ(topName(), test.top);
+		if (test.result != 0)
+		{
+			EXPECT_FALSE(m_model->isAwaitingPlayer());
+			NotifyWindow const * const notice = dynamic_cast<NotifyWindow const *>(WindowManager::getTopWindow());
+			ASSERT_NE(notice, nullptr);
+			ASSERT_NE(notice->getFollowUpWindow(), nullptr);
+			EXPECT_STREQ(notice->getFollowUpWindow()->getName(), "ClientGameServerWindow");
+			EXPECT_EQ(notice->getText(), "No room.");
+		}
+	}
+}
+
+TEST_F(WorldViewSessionFixture, aZoneTransferDisconnectsAndOpensTheZoneConnectingWindow)
+{
+	open();
+	ConnectToZoneServiceEvent::fire(*m_session, {NetworkAddress(cg_loopbackIpv4, 1)});
+	frame(0.0f);
+	EXPECT_FALSE(m_model->getZoneConnection()->isConnected());
+	EXPECT_EQ(topName(), "ZoneConnectingWindow");
+}
+
+TEST_F(WorldViewSessionFixture, theKeyMapsCommandsReachTheSixSetters)
+{
+	open();
+	// Every key pressed is told to the session first, by its code.
+	struct Keys
+	{
+		std::vector<int32> codes;
+		void pressed(int32 const code) { codes.push_back(code); }
+	} keys;
+	KeyPressedEvent::get().subscribe(*m_session, &keys, &Keys::pressed);
+	for (int32 const kind : {int32(WindowEvent::K_keyDown), int32(WindowEvent::K_keyUp)})
+	{
+		WindowEvent event;
+		event.kind = kind;
+		event.keyCode = 38;
+		m_window->handleEvent(event);
+	}
+	KeyPressedEvent::get().unsubscribe(*m_session, &keys, &Keys::pressed);
+	EXPECT_EQ(keys.codes, std::vector<int32>{38});
+
+	for (char const * const direction : {"Left", "Right", "Up", "Down"})
+	{
+		SCOPED_TRACE(direction);
+		command(("playerControl|VirtualJoystick" + std::string(direction) + "Enable").c_str());
+		Vector2d const held = m_window->getJoystickDirection();
+		command(("playerControl|VirtualJoystick" + std::string(direction) + "Disable").c_str());
+		EXPECT_FLOAT_EQ(held.magnitude(), 1.0f);
+		EXPECT_EQ(m_window->getJoystickDirection().magnitudeSquared(), 0.0f);
+	}
+	command("playerControl|VirtualJoystickLeftEnable");
+	command("playerControl|VirtualJoystickUpEnable");
+	Vector2d const diagonal = m_window->getJoystickDirection();
+	EXPECT_NEAR(diagonal.x, -0.7071f, 0.001f);
+	EXPECT_NEAR(diagonal.y, -0.7071f, 0.001f);
+}
+
+namespace WorldViewSessionTestNamespace
+{
+	// One touch event for the window: its kind (touch began, moved, ended or a pinch's step),
+	// the point or the pinch's amount.
+	struct TouchStep
+	{
+		int32 kind;
+		int32 x;
+		int32 y;
+		float amount;
+	};
+
+	// Records the camera events the window fires on the session context.
+	struct CameraEvents
+	{
+		std::vector<std::string> names;
+		// The turn in degrees and the zoom's change, rounded to whole units.
+		void rotated(float const radians) { names.push_back("rotated " + std::to_string(std::lround(radians * 180.0f / 3.14159265f))); }
+		void zoomed(float const change) { names.push_back("zoomed " + std::to_string(std::lround(change))); }
+	};
+}
+
+// Two fingers moving together past the tap threshold perform the gesture table's swipe of two
+// touches in their direction's sector once (0 right, 2 down), and are then ignored.
+TEST_F(WorldViewSessionFixture, twoFingersSwipedTogetherPerformTheSwipeOfTheirSectorOnce)
+{
+	struct Case
+	{
+		char const * name;
+		int32 dx;
+		int32 dy;
+		uint32 emote;
+	};
+	float const dpi = Os::getScreenDpi();
+	Os::setScreenDpi(96.0f);
+	makePlayer();
+	for (Case const & test : {Case{"right", 30, 0, 0u}, Case{"down", 0, 30, 1u}})
+	{
+		SCOPED_TRACE(test.name);
+		WindowManager::removeAllWindows();
+		open();
+		frame();
+		drain();
+		auto touch = [this](int32 const kind, int32 const x, int32 const y) {
+			WindowEvent event;
+			event.kind = kind;
+			event.x = x;
+			event.y = y;
+			m_window->handleEvent(event);
+		};
+		touch(WindowEvent::K_touchBegan, 100, 100);
+		touch(WindowEvent::K_touchBegan, 200, 100);
+		touch(WindowEvent::K_touchMoved, 100 + test.dx, 100 + test.dy);
+		touch(WindowEvent::K_touchMoved, 200 + test.dx, 100 + test.dy);
+		std::vector<WireFrame> const sent = received();
+		ASSERT_EQ(namesOf(sent), std::vector<std::string>({"Emote"}));
+		EmoteMessage const emote = decode<EmoteMessage>(sent[0]);
+		EXPECT_EQ(emote.getGroupIndex(), 0u);
+		EXPECT_EQ(emote.getEmoteIndex(), test.emote);
+		// The emotes' countdown over, further moves of the same fingers swipe nothing.
+		m_model->alterWorld(ClientGameConfig::getCountdownSeconds() + 1.0f);
+		ASSERT_TRUE(m_model->isCountdownElapsed());
+		touch(WindowEvent::K_touchMoved, 100 + 3 * test.dx, 100 + 3 * test.dy);
+		touch(WindowEvent::K_touchMoved, 200 + 3 * test.dx, 100 + 3 * test.dy);
+		EXPECT_TRUE(namesOf(received()).empty());
+		touch(WindowEvent::K_touchEnded, 100 + 3 * test.dx, 100 + 3 * test.dy);
+		touch(WindowEvent::K_touchEnded, 200 + 3 * test.dx, 100 + 3 * test.dy);
+	}
+	Os::setScreenDpi(dpi);
+}
+
+// At 96 dots per inch a tap ends within 12 pixels of movement.
+TEST_F(WorldViewSessionFixture, touchesAreClassifiedAsTapsDragsPinchesAndSwipes)
+{
+	struct Case
+	{
+		char const * name;
+		std::vector<TouchStep> steps;
+		std::vector<int32> types;
+		std::vector<std::string> events;
+	};
+	int32 const began = WindowEvent::K_touchBegan;
+	int32 const moved = WindowEvent::K_touchMoved;
+	int32 const ended = WindowEvent::K_touchEnded;
+	int32 const step = WindowEvent::K_step;
+	std::vector<Case> const cases{
+		{"a tap of exactly the threshold stays undecided", {{began, 100, 100, 0}, {moved, 112, 100, 0}}, {ClientGameServerWindow::TT_normal}, {}},
+		{"one finger past the threshold rotates the camera, whose fixed yaw still tells the turn", {{began, 100, 100, 0}, {moved, 113, 100, 0}, {moved, 121, 100, 0}}, {ClientGameServerWindow::TT_gestureCameraRotate}, {"rotated 4"}},
+		{"two fingers apart zoom", {{began, 100, 100, 0}, {began, 200, 100, 0}, {moved, 80, 100, 0}, {moved, 220, 100, 0}, {moved, 240, 100, 0}}, {ClientGameServerWindow::TT_gestureCameraZoom, ClientGameServerWindow::TT_gestureCameraZoom}, {"zoomed 1"}},
+		{"ending one finger of a pinch ignores the other", {{began, 100, 100, 0}, {began, 200, 100, 0}, {moved, 80, 100, 0}, {moved, 220, 100, 0}, {ended, 80, 100, 0}}, {ClientGameServerWindow::TT_gestureIgnore}, {}},
+		{"two fingers together swipe and are then ignored", {{began, 100, 100, 0}, {began, 100, 150, 0}, {moved, 130, 100, 0}, {moved, 130, 150, 0}}, {ClientGameServerWindow::TT_gestureIgnore, ClientGameServerWindow::TT_gestureIgnore}, {}},
+		{"two fingers at a right angle are ignored", {{began, 100, 100, 0}, {began, 200, 100, 0}, {moved, 130, 100, 0}, {moved, 200, 130, 0}}, {ClientGameServerWindow::TT_gestureIgnore, ClientGameServerWindow::TT_gestureIgnore}, {}},
+		{"a pinch step zooms", {{step, 0, 0, 20.0f}}, {}, {"zoomed 1"}},
+		{"the pinch zoom stops at the entry's farthest", {{step, 0, 0, 20.0f}, {step, 0, 0, 1000.0f}}, {}, {"zoomed 1", "zoomed 7"}},
+		{"and at its nearest", {{step, 0, 0, -1000.0f}}, {}, {"zoomed -6"}},
+		{"a move or an end with no touch is ignored", {{moved, 10, 10, 0}, {ended, 10, 10, 0}}, {}, {}}};
+	float const dpi = Os::getScreenDpi();
+	Os::setScreenDpi(96.0f);
+	for (Case const & test : cases)
+	{
+		SCOPED_TRACE(test.name);
+		WindowManager::removeAllWindows();
+		open();
+		CameraEvents events;
+		CameraRotatedBySwipeEvent::get().subscribe(*m_session, &events, &CameraEvents::rotated);
+		CameraZoomedEvent::get().subscribe(*m_session, &events, &CameraEvents::zoomed);
+		m_model->setCameraDistance(static_cast<uint32>(m_model->getCameraZoneType()), 12.0f);
+		float const yaw = m_model->getCameraYaw();
+		for (TouchStep const & touch : test.steps)
+		{
+			WindowEvent event;
+			event.kind = touch.kind;
+			event.x = touch.x;
+			event.y = touch.y;
+			event.amount = touch.amount;
+			m_window->handleEvent(event);
+		}
+		CameraRotatedBySwipeEvent::get().unsubscribe(*m_session, &events, &CameraEvents::rotated);
+		CameraZoomedEvent::get().unsubscribe(*m_session, &events, &CameraEvents::zoomed);
+		// The fixed yaw stays where it was.
+		EXPECT_EQ(m_model->getCameraYaw(), yaw);
+		std::vector<int32> types;
+		for (ClientGameServerWindow::Touch const & touch : m_window->getTouches())
+			types.push_back(touch.type);
+		EXPECT_EQ(types, test.types);
+		EXPECT_EQ(events.names, test.events);
+	}
+	Os::setScreenDpi(dpi);
+}
+
+namespace WorldViewSessionTestNamespace
+{
+	// The session's real graphics world and game camera over a recording renderer.
+	class WorldViewDrawingFixture : public WorldViewSessionFixture
+	{
+	protected:
+		void beforeModel() override
+		{
+			SessionGraphics::setFactory(&DynamicDataNamespace::WorldGraphics::create);
+			m_renderer = std::make_unique<RecordingRenderer>(480, 320);
+			GraphicsInstalls::installShaders(m_renderer.get());
+			GraphicsInstalls::installWorldDrawing();
+			Graphics::beginScene(nullptr);
+			Graphics::pushViewport(Viewport(0, 0, 480, 320));
+		}
+
+		void TearDown() override
+		{
+			WindowManager::removeAllWindows();
+			Graphics::popViewport();
+			Graphics::endScene();
+			WorldViewSessionFixture::TearDown();
+			SessionGraphics::setFactory(nullptr);
+			m_renderer.reset();
+		}
+
+		std::unique_ptr<RecordingRenderer> m_renderer;
+	};
+
+	// The draw events each object heard, in the order they came.
+	struct DrawEvents
+	{
+		std::vector<std::string> heard;
+		void subscribe(Object & object, bool on)
+		{
+			if (on)
+			{
+				DrawOverheadTextEvent::get().subscribe(object, this, &DrawEvents::overhead);
+				DrawTargetUiEvent::get().subscribe(object, this, &DrawEvents::target);
+				DrawChatBubbleEvent::get().subscribe(object, this, &DrawEvents::bubble);
+			}
+			else
+			{
+				DrawOverheadTextEvent::get().unsubscribe(object, this, &DrawEvents::overhead);
+				DrawTargetUiEvent::get().unsubscribe(object, this, &DrawEvents::target);
+				DrawChatBubbleEvent::get().unsubscribe(object, this, &DrawEvents::bubble);
+			}
+		}
+		void overhead(UiRenderer &, Camera const &) { heard.push_back("overhead"); }
+		void target(UiRenderer &, Camera const &, uint32, int32, CrcString const &) { heard.push_back("target"); }
+		void bubble(UiRenderer &, RenderInterface &) { heard.push_back("bubble"); }
+	};
+}
+
+// Every object hears its overhead text and, with the player there, its target UI; the players
+// hear their chat bubbles farthest from the camera first, so that nearer bubbles cover farther.
+TEST_F(WorldViewDrawingFixture, everyObjectHearsItsDrawEventsAndThePlayersTheirChatBubblesFarthestFirst)
+{
+	makePlayer();
+	// Up the world's z, away from the camera behind the player: 11 farthest, then 12, then 10.
+	serverCreates(10, "object/avatar.obt", Vector(0.0f, 0.0f, 5.0f));
+	serverCreates(11, "object/avatar.obt", Vector(0.0f, 0.0f, 15.0f));
+	serverCreates(12, "object/avatar.obt", Vector(0.0f, 0.0f, 10.0f));
+	serverCreates(13, "object/plain.obt", Vector(0.0f, 0.0f, 20.0f));
+	open();
+	frame();
+	std::vector<uint32> const ids{cs_playerId, 10, 11, 12, 13};
+	std::map<uint32, DrawEvents> events;
+	std::vector<uint32> bubbles;
+	struct BubbleOrder
+	{
+		std::vector<uint32> * bubbles;
+		uint32 id;
+		void bubble(UiRenderer &, RenderInterface &) { bubbles->push_back(id); }
+	};
+	std::vector<std::unique_ptr<BubbleOrder>> orders;
+	for (uint32 const id : ids)
+	{
+		std::shared_ptr<Object> const object = m_model->getObjectById(id);
+		ASSERT_TRUE(object) << id;
+		events[id].subscribe(*object, true);
+		orders.push_back(std::make_unique<BubbleOrder>(BubbleOrder{&bubbles, id}));
+		DrawChatBubbleEvent::get().subscribe(*object, orders.back().get(), &BubbleOrder::bubble);
+	}
+	WindowManager::draw(Graphics::getRenderInterface());
+	for (size_t i = 0; i < ids.size(); ++i)
+	{
+		std::shared_ptr<Object> const object = m_model->getObjectById(ids[i]);
+		events[ids[i]].subscribe(*object, false);
+		DrawChatBubbleEvent::get().unsubscribe(*object, orders[i].get(), &BubbleOrder::bubble);
+	}
+	for (uint32 const id : {cs_playerId, 10u, 11u, 12u})
+		EXPECT_EQ(events[id].heard, std::vector<std::string>({"overhead", "target", "bubble"})) << id;
+	EXPECT_EQ(events[13].heard, std::vector<std::string>({"overhead", "target"}));
+	EXPECT_EQ(bubbles, std::vector<uint32>({11, 12, 10, cs_playerId}));
+}
+
+namespace WorldViewSessionTestNamespace
+{
+	size_t countQueuedTexts(UiRenderer const & renderer)
+	{
+		size_t count = 0;
+		for (auto const & pass : renderer.getDrawCommand().getPasses())
+			count += pass->texts.size();
+		return count;
+	}
+}
+
+// With the heads-up display hidden by a client effect no object hears a draw event, yet the
+// display is drawn: what its renderer held goes to the screen. While the game change is
+// pending no object hears one either.
+TEST_F(WorldViewDrawingFixture, withTheHudHiddenOrTheGameChangePendingNoDrawEventFiresYetTheHudIsDrawn)
+{
+	makePlayer();
+	serverCreates(10, "object/avatar.obt", Vector(0.0f, 0.0f, 5.0f));
+	open();
+	frame();
+	std::shared_ptr<ClientDataProperty::ClientDataInterface> const source = GetClientDataInterfaceQuery::query(*m_player);
+	ASSERT_TRUE(source);
+	CameraFlags hidden;
+	hidden.setHideHud();
+	source->addCameraModifier(std::make_shared<CameraDisableHudModifier>(hidden, 60.0f));
+	frame();
+	ASSERT_FALSE(m_model->getCameraFlags().isHudVisible());
+
+	std::shared_ptr<Font> const font = HandMadeFont::make(HandMadeFont::Layout{"ab"});
+	DrawEvents events;
+	for (uint32 const id : {cs_playerId, 10u})
+		events.subscribe(*m_model->getObjectById(id), true);
+	UiRenderer & hud = m_window->getHudWindow().getUiRenderer();
+	hud.addText(font, 0, 10, 10, "ab", PackedArgb(0xffffffffu), UiRenderer::HA_left, UiRenderer::VA_top, false, PackedArgb(0u), 1.0f);
+	ASSERT_EQ(countQueuedTexts(hud), 1u);
+	WindowManager::draw(Graphics::getRenderInterface());
+	EXPECT_TRUE(events.heard.empty());
+	EXPECT_EQ(countQueuedTexts(hud), 0u);
+
+	m_model->setAwaitingPlayer(true);
+	WindowManager::draw(Graphics::getRenderInterface());
+	EXPECT_TRUE(events.heard.empty());
+	for (uint32 const id : {cs_playerId, 10u})
+		events.subscribe(*m_model->getObjectById(id), false);
+}
+
+namespace WorldViewSessionTestNamespace
+{
+	// The debug drawing's 2-D texts, as "x y text".
+	class RecordingDebugRenderer : public IgnoringDebugRenderer
+	{
+	public:
+		void drawText2d(PackedArgb, int const x, int const y, char const * const text, bool, bool, bool) override { texts.push_back(std::to_string(x) + " " + std::to_string(y) + " " + text); }
+
+		std::vector<std::string> texts;
+	};
+
+	void setDebugFlag(std::string const & name, bool const value)
+	{
+		for (int i = 0; i < DebugFlags::getNumberOfFlags(); ++i)
+			if (DebugFlags::getFlagName(i) == name)
+				DebugFlags::setFlagValue(i, value);
+	}
+}
+
+// With "debugRender" each tracked touch is written as its index and its type's name, a line
+// of 20 pixels apiece from 50 down.
+TEST_F(WorldViewDrawingFixture, debugRenderWritesEveryTrackedTouchWithItsType)
+{
+	ClientGameServerWindow::install();
+	std::shared_ptr<RecordingDebugRenderer> const debug = std::make_shared<RecordingDebugRenderer>();
+	DebugRenderer::install(debug);
+	float const dpi = Os::getScreenDpi();
+	Os::setScreenDpi(96.0f);
+	open();
+	for (auto const & [kind, x] : {std::pair<int32, int32>{WindowEvent::K_touchBegan, 100}, {WindowEvent::K_touchMoved, 130}, {WindowEvent::K_touchBegan, 300}})
+	{
+		WindowEvent event;
+		event.kind = kind;
+		event.x = x;
+		event.y = 100;
+		m_window->handleEvent(event);
+	}
+	WindowManager::draw(Graphics::getRenderInterface());
+	EXPECT_TRUE(debug->texts.empty());
+	setDebugFlag("ClientProject/ClientGameServerWindow/debugRender", true);
+	WindowManager::draw(Graphics::getRenderInterface());
+	EXPECT_EQ(debug->texts, std::vector<std::string>({"0 50 touch 0: gesture_camera_rotate", "0 70 touch 1: normal"}));
+	setDebugFlag("ClientProject/ClientGameServerWindow/debugRender", false);
+	DebugRenderer::install(std::shared_ptr<DebugRenderer::Implementation>());
+	Os::setScreenDpi(dpi);
+}
