@@ -212,7 +212,7 @@ namespace SetupSharedProjectTestNamespace
 		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter",
 		"EquipmentSlotTable", "GameEventTable", "OcclusionSlotTable", "ServerTrackedEventTable", "StatisticTable", "TeamTable",
 		"UsableConditionCategoryTable", "WearableTable", "ZoneFlagTable", "EmoteTable", "AbilityTimerTable",
-		"PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "GuildRank",
+		"PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "TutorialTable", "GuildRank",
 	};
 
 	// The entries the set-up adds to the engine's chain.
