@@ -145,6 +145,16 @@ namespace PlayerAbilityKindsTestNamespace
 			return names;
 		}
 
+		// The interface's removals, in order.
+		std::vector<std::string> removals() const
+		{
+			std::vector<std::string> removed;
+			for (std::string const & call : m_effects->calls)
+				if (call.rfind("remove ", 0) == 0)
+					removed.push_back(call);
+			return removed;
+		}
+
 		std::shared_ptr<RemovingEffects> const m_effects = std::make_shared<RemovingEffects>();
 		int m_files = 0;
 	};
@@ -312,13 +322,13 @@ TEST_F(PlayerAbilityKindsBehaviourTest, removingByCategoryTakesOnlyTheEffectsOfT
 	ASSERT_EQ(actions.size(), 1u);
 	actions[0]->perform(*object);
 	EXPECT_EQ(effects(*object), "abilityeffect/flame.aet abilityeffect/plain.aet");
-	EXPECT_EQ(m_effects->calls, (std::vector<std::string>{"remove abilityeffect/chill.aet", "remove abilityeffect/frost.aet"}));
+	EXPECT_EQ(removals(), (std::vector<std::string>{"remove abilityeffect/chill.aet", "remove abilityeffect/frost.aet"}));
 
 	// An object without the property answers nothing, and nothing is removed.
 	m_effects->calls.clear();
 	std::shared_ptr<Object> const bare = makeObject(false, false);
 	actions[0]->perform(*bare);
-	EXPECT_TRUE(m_effects->calls.empty());
+	EXPECT_TRUE(removals().empty());
 }
 
 TEST_F(PlayerAbilityKindsBehaviourTest, theEffectPrerequisitesAskTheObjectsEffectsAndAnEmptyCategoryIsNeverSatisfied)

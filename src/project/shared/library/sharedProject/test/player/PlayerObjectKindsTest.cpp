@@ -9,6 +9,7 @@
 #include "shared/player/objectAction/SetIgnoreDamageObjectAction.h"
 #include "shared/player/objectPrerequisite/PlayerClassObjectPrerequisite.h"
 
+#include "shared/data/DataFileReadInterface.h"
 #include "shared/objectAction/ObjectActionFactory.h"
 #include "shared/objectPrerequisite/ObjectPrerequisiteFactory.h"
 

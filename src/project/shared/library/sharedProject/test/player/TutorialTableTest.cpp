@@ -187,7 +187,7 @@ TEST(TutorialMonitorFactoryUninstalled, everyUseBeforeTheInstallIsFatal)
 TEST_F(TutorialMonitorFactoryTest, bindingTwiceUnbindingUnknownTagsAndFormsOfUnknownKindsAreFatalAndTheNamesStaySorted)
 {
 	auto const bind = [](char const * const tag, char const * const name) {
-		TutorialEventMonitorTemplateFactory::registerTemplate(makeTag(tag), name, &TutorialEventMonitorTemplate::defaultCreate<PokeMonitorTemplate>,
+		TutorialEventMonitorTemplateFactory::registerTemplate(tagFromText(tag), name, &TutorialEventMonitorTemplate::defaultCreate<PokeMonitorTemplate>,
 			&TutorialEventMonitorTemplate::fileCreate<PokeMonitorTemplate>);
 	};
 	bind("TGME", "Tutorial Game Event Occurred");
@@ -413,6 +413,10 @@ TEST_F(TutorialTableTest, reloadingRefillsTheTableHeldPartsStayValidAndTheExitCh
 
 TEST_F(TutorialTableTest, unknownVersionsAMonitorOfAnUnregisteredKindAndAMissingFileAreFatal)
 {
+	// The starter kit's table, empty, loads; without the file the load is fatal.
+	runChain();
+	EXPECT_TRUE(TutorialTable::getCategories().empty());
+	ASSERT_TRUE(m_kit.removeFile(cs_tableName));
 	EXPECT_FATAL(runChain(), "system/tutorial_table.xml");
 
 	DataFileBuilder newerTable;
