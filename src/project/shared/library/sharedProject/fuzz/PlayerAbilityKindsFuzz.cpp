@@ -6,10 +6,11 @@
 // is made and poked. Bad forms may raise the readers' exceptions and fatal reports.
 #include "../test/objectAction/PlayerAbilityKindsTestKit.h"
 #include "../test/player/TutorialMonitorTestKind.h"
+#include "FormFuzzing.h"
 
 #include "shared/ability/AbilityEffectCategoryTable.h"
 #include "shared/ability/AbilityEffectTemplateList.h"
-#include "shared/ability/abilityAction/AbilityActionFactory.h"
+#include "shared/ability/abilityAction/UseObjectAbilityAction.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/player/CharacterOptionTable.h"
 #include "shared/player/tutorial/TutorialTable.h"
@@ -20,19 +21,10 @@
 #include "testSupport/FuzzDataKit.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace PlayerAbilityKindsFuzzNamespace
 {
-	void check(bool const condition, char const * const what)
-	{
-		if (!condition)
-		{
-			fprintf(stderr, "%s\n", what);
-			abort();
-		}
-	}
+	using FormFuzzing::check;
 
 	bool installKinds()
 	{
@@ -42,13 +34,8 @@ namespace PlayerAbilityKindsFuzzNamespace
 		CharacterOptionTable::install();
 		ClassTable::install();
 		AbilityTimerTable::install();
-		AbilityActionFactory::install();
-		for (SetupSharedProject::Step const & step : SetupSharedProject::getSteps())
-		{
-			std::string const className = step.className;
-			if (step.install && className.size() > 13 && className.compare(className.size() - 13, 13, "AbilityAction") == 0)
-				step.install();
-		}
+		AbilityActionTestKit::installSetUpKinds();
+		UseObjectAbilityAction::install();
 		AbilityEffectTemplateList::install();
 		PlayerAbilityKindsTestKit::installKinds();
 		TutorialEventMonitorTemplateFactory::install();

@@ -44,29 +44,20 @@ namespace PlayerAbilityKindsTestNamespace
 
 		Read read(KindCase const & c, Encoding const encoding)
 		{
+			return c.prerequisite ? readFrom(readPrerequisites(c.form, encoding)) : readFrom(readActions(c.form, encoding));
+		}
+
+		template <typename List>
+		Read readFrom(List const & list)
+		{
 			Read result;
-			if (c.prerequisite)
-			{
-				ObjectPrerequisite::List const read = readPrerequisites(c.form, encoding);
-				result.count = read.size();
-				if (read.empty())
-					return result;
-				result.description = read[0]->describe();
-				result.written = written(*read[0]).toXml();
-				takeReports();
-				read[0]->validate(CrcString(cs_owner), nullptr);
-			}
-			else
-			{
-				ObjectAction::List const read = readActions(c.form, encoding);
-				result.count = read.size();
-				if (read.empty())
-					return result;
-				result.description = read[0]->describe();
-				result.written = written(*read[0]).toXml();
-				takeReports();
-				read[0]->validate(CrcString(cs_owner), nullptr);
-			}
+			result.count = list.size();
+			if (list.empty())
+				return result;
+			result.description = list[0]->describe();
+			result.written = written(*list[0]).toXml();
+			takeReports();
+			list[0]->validate(CrcString(cs_owner), nullptr);
 			result.warnings = takeReports();
 			return result;
 		}
