@@ -10,6 +10,7 @@ using namespace SessionTestKitNamespace;
 TEST_F(InitializedSessionFixture, theTutorialMessagesReachTheZoneServerFieldByField)
 {
 	makeModel();
+	connect();
 	SendMessageToZoneServiceEvent::fire(*m_session, TutorialAdvanceToNextStageMessage(CrcString("combat").getCrc(), CrcString("look").getCrc(), 1));
 	SendMessageToZoneServiceEvent::fire(*m_session, TutorialEventOccurredMessage(0x80000001u));
 
