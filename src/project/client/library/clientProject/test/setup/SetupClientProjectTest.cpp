@@ -125,7 +125,7 @@ namespace SetupClientProjectTestNamespace
 		"EquipmentSlotTable", "ItemMarketingCategoryTable", "ItemRarityTable", "OcclusionSlotTable", "ServerTrackedEventTable",
 		"StatisticTable", "SubscriptionAccountFlagTable", "TeamTable", "TitleTable", "UsableConditionCategoryTable",
 		"WearableTable", "ZoneFlagTable", "PlayerPropertyTemplate", "AchievementDisplayCategoryTable", "AchievementTable",
-		"GuildRank", "AbilityEffectCategoryTable", "AbilityTimerTable",
+		"GuildRank", "AbilityEffectCategoryTable", "AbilityTimerTable", "TutorialTable",
 	};
 
 	// The client game's entries of the ProjectInitializeChain, in their order.
