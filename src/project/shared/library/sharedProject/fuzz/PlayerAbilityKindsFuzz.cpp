@@ -8,9 +8,7 @@
 #include "../test/player/TutorialMonitorTestKind.h"
 #include "FormFuzzing.h"
 
-#include "shared/ability/AbilityEffectCategoryTable.h"
 #include "shared/ability/AbilityEffectTemplateList.h"
-#include "shared/ability/abilityAction/UseObjectAbilityAction.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/player/CharacterOptionTable.h"
 #include "shared/player/tutorial/TutorialTable.h"
@@ -30,12 +28,10 @@ namespace PlayerAbilityKindsFuzzNamespace
 	{
 		FuzzDataKit::get();
 		ProjectInitializeChain::install();
-		AbilityEffectCategoryTable::install();
 		CharacterOptionTable::install();
 		ClassTable::install();
 		AbilityTimerTable::install();
-		AbilityActionTestKit::installSetUpKinds();
-		UseObjectAbilityAction::install();
+		AbilityActionTestKit::installEveryKind();
 		AbilityEffectTemplateList::install();
 		PlayerAbilityKindsTestKit::installKinds();
 		TutorialEventMonitorTemplateFactory::install();

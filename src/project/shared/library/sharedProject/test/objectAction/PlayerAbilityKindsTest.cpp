@@ -56,9 +56,9 @@ namespace PlayerAbilityKindsTestNamespace
 				return result;
 			result.description = list[0]->describe();
 			result.written = written(*list[0]).toXml();
-			takeReports();
+			m_errors.takeWarnings();
 			list[0]->validate(CrcString(cs_owner), nullptr);
-			result.warnings = takeReports();
+			result.warnings = m_errors.takeWarnings();
 			return result;
 		}
 	};
