@@ -410,6 +410,20 @@ std::string SharedGameKitFiles::makeLeaderboardTable()
 	});
 }
 
+std::string SharedGameKitFiles::makeTutorialTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("TUTT"));
+		writer.insertForm(makeTag("0001"));
+		writer.insertForm(makeTag("TUTE"));
+		writer.exitForm();
+		writer.insertForm(makeTag("UICT"));
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
 std::string SharedGameKitFiles::makeAchievementDisplayCategoryTable()
 {
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {

@@ -46,6 +46,7 @@ namespace SharedGameKitFiles
 	char const * const cms_serverTrackedEventTableName = "system/server_tracked_event_table.xml";
 	char const * const cms_teamTableName = "system/team_table.xml";
 	char const * const cms_titleTableName = "system/title_table.xml";
+	char const * const cms_tutorialTableName = "system/tutorial_table.xml";
 	char const * const cms_zoneFlagTableName = "system/zoneflag_table.xml";
 	char const * const cms_occlusionSlotTableName = "system/occlusionslot_table.xml";
 	char const * const cms_slotOcclusionTemplateName = "property/occlusion/default.occ";
@@ -92,6 +93,9 @@ namespace SharedGameKitFiles
 	std::string makeServerTrackedEventTable();
 	std::string makeTeamTable();
 	std::string makeTitleTable();
+	// Version "0001" without entries or categories: an entry would need a monitor kind the
+	// client does not register yet.
+	std::string makeTutorialTable();
 	std::string makeZoneFlagTable();
 	std::string makeEquipmentSlotTable();
 	std::string makeItemRarityTable();

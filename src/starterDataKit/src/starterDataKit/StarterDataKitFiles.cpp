@@ -283,6 +283,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SharedGameKitFiles::cms_goldTrackingCategoryTableName, &SharedGameKitFiles::makeGoldTrackingCategoryTable},
 		{SharedGameKitFiles::cms_guildRankTableName, &SharedGameKitFiles::makeGuildRankTable},
 		{SharedGameKitFiles::cms_leaderboardTableName, &SharedGameKitFiles::makeLeaderboardTable},
+		{SharedGameKitFiles::cms_tutorialTableName, &SharedGameKitFiles::makeTutorialTable},
 		{SharedGameKitFiles::cms_serverTrackedEventTableName, &SharedGameKitFiles::makeServerTrackedEventTable},
 		{SharedGameKitFiles::cms_teamTableName, &SharedGameKitFiles::makeTeamTable},
 		{SharedGameKitFiles::cms_titleTableName, &SharedGameKitFiles::makeTitleTable},

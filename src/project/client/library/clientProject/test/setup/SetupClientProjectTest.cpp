@@ -126,7 +126,7 @@ namespace SetupClientProjectTestNamespace
 		"EquipmentSlotTable", "ItemMarketingCategoryTable", "ItemRarityTable", "OcclusionSlotTable", "ServerTrackedEventTable",
 		"StatisticTable", "SubscriptionAccountFlagTable", "TeamTable", "TitleTable", "UsableConditionCategoryTable",
 		"WearableTable", "ZoneFlagTable", "PlayerPropertyTemplate", "AchievementDisplayCategoryTable", "AchievementTable",
-		"GuildRank", "AbilityEffectCategoryTable", "AbilityTimerTable", "PowerupTable",
+		"GuildRank", "AbilityEffectCategoryTable", "AbilityTimerTable", "PowerupTable", "TutorialTable",
 	};
 
 	// The client game's entries of the ProjectInitializeChain, in their order.

@@ -215,7 +215,7 @@ namespace SetupSharedProjectTestNamespace
 		"DungeonCategoryTable", "DungeonTable",
 		"EquipmentSlotTable", "GameEventTable", "OcclusionSlotTable", "ServerTrackedEventTable", "StatisticTable", "TeamTable",
 		"UsableConditionCategoryTable", "WearableTable", "ZoneFlagTable", "EmoteTable", "AbilityTimerTable",
-		"PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "PowerupTable", "GuildRank",
+		"PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "PowerupTable", "TutorialTable", "GuildRank",
 	};
 
 	// The entries the set-up adds to the engine's chain.

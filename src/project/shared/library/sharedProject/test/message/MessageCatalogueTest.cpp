@@ -42,6 +42,7 @@
 #include "shared/player/PlayerMessages.h"
 #include "shared/player/skill/SkillMessages.h"
 #include "shared/player/statistic/StatisticMessages.h"
+#include "shared/player/tutorial/TutorialMessages.h"
 #include "shared/random/Random.h"
 #include "shared/random/UniqueId.h"
 #include "shared/time/TimeSpan.h"
@@ -169,6 +170,8 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(SetCharacterOptionMessage, "SetCharacterOption", (9u, 0x01020304u, 5u), "09 00 00 00 04 03 02 01 05 00 00 00"),
 			// Packed in ascending key order, whatever order the map was built in.
 			CATALOGUE_CASE(SetAvatarPageCustomizationMessage, "SetAvatarPageCustomization", (9u, SetAvatarPageCustomizationMessage::Customization{{7u, 1u}, {2u, 5u}}), "09 00 00 00 02 00 02 00 00 00 05 00 00 00 07 00 00 00 01 00 00 00"),
+			CATALOGUE_CASE(TutorialAdvanceToNextStageMessage, "TutorialAdvanceToNextStage", (0x0A0B0C0Du, 0x11223344u, 1u), "0D 0C 0B 0A 44 33 22 11 01 00 00 00"),
+			CATALOGUE_CASE(TutorialEventOccurredMessage, "TutorialEventOccurred", (0x80000001u), "01 00 00 80"),
 			CATALOGUE_CASE(PlayClientEffectEventMessage, "PlayClientEffectEventEvent", (5, -1, 0x12345678), "05 00 00 00 FF FF FF FF 78 56 34 12"),
 			CATALOGUE_CASE(PlayClientEffectMessage, "PlayClientEffectObject", (5, 0, 0x0A0B0C0D), "05 00 00 00 00 00 00 00 0D 0C 0B 0A"),
 			CATALOGUE_CASE(BarkMessage, "Bark", (0xDEADBEEFu), "EF BE AD DE"),
@@ -556,7 +559,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 226u);
+	EXPECT_EQ(tested.size(), 228u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)

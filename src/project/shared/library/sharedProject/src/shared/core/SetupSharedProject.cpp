@@ -29,6 +29,21 @@
 #include "shared/ability/activation/UseAbilityActivationStrategyTemplate.h"
 #include "shared/ability/activation/WaitAbilityActivationStrategy.h"
 #include "shared/ability/activation/WaitAbilityActivationStrategyTemplate.h"
+#include "shared/ability/objectAction/AbilityActionObjectAction.h"
+#include "shared/ability/objectAction/AbilityInterruptObjectAction.h"
+#include "shared/ability/objectAction/AddAbilityEffectObjectAction.h"
+#include "shared/ability/objectAction/CastAbilityObjectAction.h"
+#include "shared/ability/objectAction/ChangeTargetabilityObjectAction.h"
+#include "shared/ability/objectAction/ModifyHealthRatioObjectAction.h"
+#include "shared/ability/objectAction/ModifyManaRatioObjectAction.h"
+#include "shared/ability/objectAction/RemoveAbilityEffectCategoryObjectAction.h"
+#include "shared/ability/objectAction/RemoveAbilityEffectObjectAction.h"
+#include "shared/ability/objectAction/SetAbilityTimerObjectAction.h"
+#include "shared/ability/objectAction/SetExperienceMultiplierObjectAction.h"
+#include "shared/ability/objectAction/SetLootRerollChanceObjectAction.h"
+#include "shared/ability/objectAction/SetManaShieldObjectAction.h"
+#include "shared/ability/objectPrerequisite/HasAbilityEffectCategoryObjectPrerequisite.h"
+#include "shared/ability/objectPrerequisite/HasAbilityEffectObjectPrerequisite.h"
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/attribute/AttributeTableList.h"
 #include "shared/bark/BarkPropertyTemplate.h"
@@ -125,6 +140,10 @@
 #include "shared/player/IntendedForPlayerPropertyTemplate.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/PlayerPropertyTemplate.h"
+#include "shared/player/objectAction/CompleteZoneObjectAction.h"
+#include "shared/player/objectAction/SetCharacterOptionObjectAction.h"
+#include "shared/player/objectAction/SetIgnoreDamageObjectAction.h"
+#include "shared/player/objectPrerequisite/PlayerClassObjectPrerequisite.h"
 #include "shared/player/serverTrackedEvent/ServerTrackedEventTable.h"
 #include "shared/player/statistic/objectPrerequisite/UnspentAttributePointsObjectPrerequisite.h"
 #include "shared/player/statistic/StatisticDerivationPropertyTemplate.h"
@@ -136,16 +155,18 @@
 #include "shared/player/TeamTable.h"
 #include "shared/player/TitleTable.h"
 #include "shared/player/ZoneFlagTable.h"
+#include "shared/player/tutorial/TutorialEventMonitorTemplateFactory.h"
+#include "shared/player/tutorial/TutorialTable.h"
 #include "shared/powerup/PowerupPropertyTemplate.h"
 #include "shared/powerup/PowerupTable.h"
 #include "shared/property/DeathEffectPropertyTemplate.h"
 #include "shared/property/KillCreditPropertyTemplate.h"
 #include "shared/pvp/CtfGoalPropertyTemplate.h"
-#include "shared/spawning/SpawnerPropertyTemplate.h"
 #include "shared/spawning/objectAction/DeprecatedActionOnSpawnPropertyTemplate.h"
 #include "shared/spawning/objectAction/SpawnerDisableObjectAction.h"
 #include "shared/spawning/objectAction/SpawnerEnableObjectAction.h"
 #include "shared/spawning/objectAction/SpawnerResetObjectAction.h"
+#include "shared/spawning/SpawnerPropertyTemplate.h"
 #include "shared/trigger/TriggerPropertyTemplate.h"
 #include "shared/usable/UsableConditionCategoryTable.h"
 #include "shared/usable/UsablePropertyTemplate.h"
@@ -250,11 +271,11 @@ namespace SetupSharedProjectNamespace
 		{"MoveToHardpointAiBehaviorTemplate", nullptr},
 		{"WanderAiBehaviorTemplate", nullptr},
 		// Steps 77 to 168. Object-action kinds.
-		{"AbilityActionObjectAction", nullptr},
-		{"AbilityInterruptObjectAction", nullptr},
+		{"AbilityActionObjectAction", &AbilityActionObjectAction::install},
+		{"AbilityInterruptObjectAction", &AbilityInterruptObjectAction::install},
 		{"AccountFirstEventRecordObjectAction", &AccountFirstEventRecordObjectAction::install},
 		{"ActivateQuestTagObjectAction", nullptr},
-		{"AddAbilityEffectObjectAction", nullptr},
+		{"AddAbilityEffectObjectAction", &AddAbilityEffectObjectAction::install},
 		{"AddAnimationStateModifierObjectAction", nullptr},
 		{"AddArmorMultiplierObjectAction", &AddArmorMultiplierObjectAction::install},
 		{"AddCheckpointObjectAction", &AddCheckpointObjectAction::install},
@@ -270,12 +291,12 @@ namespace SetupSharedProjectNamespace
 		{"AlterInventoryObjectAction", nullptr},
 		{"ApplyAbilityEffectToClosestOfTemplateInRangeObjectAction", nullptr},
 		{"BarkObjectAction", nullptr},
-		{"CastAbilityObjectAction", nullptr},
-		{"ChangeTargetabilityObjectAction", nullptr},
+		{"CastAbilityObjectAction", &CastAbilityObjectAction::install},
+		{"ChangeTargetabilityObjectAction", &ChangeTargetabilityObjectAction::install},
 		{"CompleteDungeonMissionObjectAction", nullptr},
 		{"CompleteNewbieQuestsObjectAction", nullptr},
 		{"CompleteQuestObjectAction", nullptr},
-		{"CompleteZoneObjectAction", nullptr},
+		{"CompleteZoneObjectAction", &CompleteZoneObjectAction::install},
 		{"ConditionalObjectAction", nullptr},
 		{"CutsceneObjectAction", nullptr},
 		{"DeactivateQuestTagObjectAction", nullptr},
@@ -295,14 +316,14 @@ namespace SetupSharedProjectNamespace
 		{"IncrementGameEventObjectAction", &IncrementGameEventObjectAction::install},
 		{"ItemPurchaseConfirmationWindowObjectAction", nullptr},
 		{"ModifyAiCounterObjectAction", nullptr},
-		{"ModifyHealthRatioObjectAction", nullptr},
-		{"ModifyManaRatioObjectAction", nullptr},
+		{"ModifyHealthRatioObjectAction", &ModifyHealthRatioObjectAction::install},
+		{"ModifyManaRatioObjectAction", &ModifyManaRatioObjectAction::install},
 		{"OfferQuestCompletionObjectAction", nullptr},
 		{"OfferQuestObjectAction", nullptr},
 		{"PlayClientEffectEventObjectAction", &PlayClientEffectEventObjectAction::install},
-		{"RemoveAbilityEffectCategoryObjectAction", nullptr},
+		{"RemoveAbilityEffectCategoryObjectAction", &RemoveAbilityEffectCategoryObjectAction::install},
 		{"RemoveAbilityEffectFromClosestOfTemplateInRangeObjectAction", nullptr},
-		{"RemoveAbilityEffectObjectAction", nullptr},
+		{"RemoveAbilityEffectObjectAction", &RemoveAbilityEffectObjectAction::install},
 		{"RemoveAnimationStateModifierObjectAction", nullptr},
 		{"RemoveArmorMultiplierObjectAction", &RemoveArmorMultiplierObjectAction::install},
 		{"RemoveCheckpointObjectAction", &RemoveCheckpointObjectAction::install},
@@ -317,17 +338,17 @@ namespace SetupSharedProjectNamespace
 		{"ResetFreeElixirTimerObjectAction", &ResetFreeElixirTimerObjectAction::install},
 		{"RevokeCharacterFlagObjectAction", &RevokeCharacterFlagObjectAction::install},
 		{"RewardLootObjectAction", &RewardLootObjectAction::install},
-		{"SetAbilityTimerObjectAction", nullptr},
+		{"SetAbilityTimerObjectAction", &SetAbilityTimerObjectAction::install},
 		{"SetAiCounterObjectAction", nullptr},
 		{"SetArmorMultiplierObjectAction", &SetArmorMultiplierObjectAction::install},
-		{"SetCharacterOptionObjectAction", nullptr},
+		{"SetCharacterOptionObjectAction", &SetCharacterOptionObjectAction::install},
 		{"SetDamageMultiplierObjectAction", &SetDamageMultiplierObjectAction::install},
 		{"SetDungeonMissionReadyToCompleteObjectAction", nullptr},
-		{"SetExperienceMultiplierObjectAction", nullptr},
+		{"SetExperienceMultiplierObjectAction", &SetExperienceMultiplierObjectAction::install},
 		{"SetHomePositionToCurrentPositionObjectAction", nullptr},
-		{"SetIgnoreDamageObjectAction", nullptr},
-		{"SetLootRerollChanceObjectAction", nullptr},
-		{"SetManaShieldObjectAction", nullptr},
+		{"SetIgnoreDamageObjectAction", &SetIgnoreDamageObjectAction::install},
+		{"SetLootRerollChanceObjectAction", &SetLootRerollChanceObjectAction::install},
+		{"SetManaShieldObjectAction", &SetManaShieldObjectAction::install},
 		{"SetSpeedMultiplierObjectAction", &SetSpeedMultiplierObjectAction::install},
 		{"SetUiStateObjectAction", nullptr},
 		{"ShowPlatinumPurchaseWindowObjectAction", nullptr},
@@ -358,8 +379,8 @@ namespace SetupSharedProjectNamespace
 		{"DeathsPvpCtfObjectPrerequisite", &DeathsPvpCtfObjectPrerequisite::install},
 		{"DeathsPvpDmObjectPrerequisite", &DeathsPvpDmObjectPrerequisite::install},
 		{"EligibleForFreeElixirObjectPrerequisite", &EligibleForFreeElixirObjectPrerequisite::install},
-		{"HasAbilityEffectCategoryObjectPrerequisite", nullptr},
-		{"HasAbilityEffectObjectPrerequisite", nullptr},
+		{"HasAbilityEffectCategoryObjectPrerequisite", &HasAbilityEffectCategoryObjectPrerequisite::install},
+		{"HasAbilityEffectObjectPrerequisite", &HasAbilityEffectObjectPrerequisite::install},
 		{"HasAccountFlagObjectPrerequisite", &HasAccountFlagObjectPrerequisite::install},
 		{"HasAchievementObjectPrerequisite", &HasAchievementObjectPrerequisite::install},
 		{"HasActiveQuestObjectPrerequisite", nullptr},
@@ -389,7 +410,7 @@ namespace SetupSharedProjectNamespace
 		{"MeetsRequirementsForDungeonObjectPrerequisite", nullptr},
 		{"MeetsRequirementsForMissionObjectPrerequisite", nullptr},
 		{"ObjectExistsWithinRangeObjectPrerequisite", &ObjectExistsWithinRangeObjectPrerequisite::install},
-		{"PlayerClassObjectPrerequisite", nullptr},
+		{"PlayerClassObjectPrerequisite", &PlayerClassObjectPrerequisite::install},
 		{"QualifiesForQuestObjectPrerequisite", nullptr},
 		{"UnspentAttributePointsObjectPrerequisite", &UnspentAttributePointsObjectPrerequisite::install},
 		{"UnspentGoldObjectPrerequisite", &UnspentGoldObjectPrerequisite::install},
@@ -454,8 +475,8 @@ namespace SetupSharedProjectNamespace
 		{"CharacterCreationTable", &CharacterCreationTable::install},
 		{"LeaderboardTable", &LeaderboardTable::install},
 		{"PowerupTable", &PowerupTable::install},
-		{"TutorialEventMonitorTemplateFactory", nullptr},
-		{"TutorialTable", nullptr},
+		{"TutorialEventMonitorTemplateFactory", &TutorialEventMonitorTemplateFactory::install},
+		{"TutorialTable", &TutorialTable::install},
 		{"GuildRank", &GuildRank::install},
 		{"DungeonCategoryMissionsTable", nullptr},
 		// Steps 281 to 309. Goals: the action factory and its first kinds, the task factory, the

@@ -31,6 +31,7 @@
 #include "shared/player/PlayerMessages.h"
 #include "shared/player/skill/SkillMessages.h"
 #include "shared/player/statistic/StatisticMessages.h"
+#include "shared/player/tutorial/TutorialMessages.h"
 
 namespace MessageCatalogueNamespace
 {
@@ -86,6 +87,8 @@ namespace MessageCatalogueNamespace
 		entry<SetTeamMessage>("SetTeamMessage", "SetTeam"),
 		entry<SetCharacterOptionMessage>("SetCharacterOptionMessage", "SetCharacterOption"),
 		entry<SetAvatarPageCustomizationMessage>("SetAvatarPageCustomizationMessage", "SetAvatarPageCustomization"),
+		entry<TutorialAdvanceToNextStageMessage>("TutorialAdvanceToNextStageMessage", "TutorialAdvanceToNextStage"),
+		entry<TutorialEventOccurredMessage>("TutorialEventOccurredMessage", "TutorialEventOccurred"),
 		entry<PlayClientEffectEventMessage>("PlayClientEffectEventMessage", "PlayClientEffectEventEvent"),
 		entry<PlayClientEffectMessage>("PlayClientEffectMessage", "PlayClientEffectObject"),
 		entry<BarkMessage>("BarkMessage", "Bark"),

@@ -24,6 +24,9 @@ template <class Kind, class Shape>
 class GameObjectAction : public Shape
 {
 public:
+	// A kind passes its defaults to the shape's constructor.
+	using Shape::Shape;
+
 	static void install()
 	{
 		ObjectActionFactory::registerObjectAction(Kind::cms_tag, Kind::cms_name, &Kind::defaultCreate, &Kind::create);

@@ -37,6 +37,11 @@ char const * MultiplierObjectAction::getValueName() const
 	return "Multiplier";
 }
 
+bool MultiplierObjectAction::describesShortest() const
+{
+	return getCheck() == C_notNegativeChance;
+}
+
 void MultiplierObjectAction::perform(Object &) const
 {
 }
@@ -68,7 +73,7 @@ void MultiplierObjectAction::encodeData(DataEncoder & encoder, void *) const
 std::string MultiplierObjectAction::describe() const
 {
 	char buffer[1024];
-	return FormattedString<1024>::sprintf(buffer, getCheck() == C_notNegativeChance ? "%s %g" : "%s %f", getName(), static_cast<double>(m_multiplier));
+	return FormattedString<1024>::sprintf(buffer, describesShortest() ? "%s %g" : "%s %f", getName(), static_cast<double>(m_multiplier));
 }
 
 void MultiplierObjectAction::validate(CrcString const & ownerName, void *) const

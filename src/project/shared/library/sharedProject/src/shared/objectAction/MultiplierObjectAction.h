@@ -45,6 +45,9 @@ protected:
 
 	// "Multiplier" unless the kind says otherwise.
 	virtual char const * getValueName() const;
+	// Whether the description prints the value as "%g": a chance's does, unless the kind
+	// says otherwise.
+	virtual bool describesShortest() const;
 	virtual Check getCheck() const = 0;
 
 	void load(DataFileReadInterface & reader);

@@ -25,6 +25,9 @@ template <class Kind, class Shape>
 class GameObjectPrerequisite : public Shape
 {
 public:
+	// A kind passes its defaults to the shape's constructor.
+	using Shape::Shape;
+
 	static void install()
 	{
 		ObjectPrerequisiteFactory::registerObjectPrerequisite(Kind::cms_tag, Kind::cms_name, &Kind::defaultCreate, &Kind::create);

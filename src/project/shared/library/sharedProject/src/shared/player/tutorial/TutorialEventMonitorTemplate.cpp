@@ -1,0 +1,5 @@
+#include "shared/player/tutorial/TutorialEventMonitorTemplate.h"
+
+TutorialEventMonitorTemplate::TutorialEventMonitorTemplate() = default;
+
+TutorialEventMonitorTemplate::~TutorialEventMonitorTemplate() = default;
