@@ -90,7 +90,14 @@ DataFileBuilder AbilityTemplateFile::tree() const
 
 	if (number >= 36)
 	{
-		constantFormula(tree, "MCST", manaCost);
+		if (manaCostFormula)
+		{
+			tree.form("MCST");
+			manaCostFormula(tree);
+			tree.end();
+		}
+		else
+			constantFormula(tree, "MCST", manaCost);
 		constantFormula(tree, "HCST", healthCost);
 	}
 	if (number >= 31 && !chargeLevels.empty())

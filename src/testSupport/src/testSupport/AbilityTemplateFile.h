@@ -52,6 +52,8 @@ struct AbilityTemplateFile
 	// Plain numbers before "0036", constant formulas from then on.
 	float manaCost = 0.0f;
 	float healthCost = 0.0f;
+	// From "0036": the formula form inside "MCST" in place of the constant, when set.
+	Forms manaCostFormula;
 	bool ignorable = false;
 	// Before "0031" only the first goes into "DATA" (from "0024").
 	std::vector<ChargeLevel> chargeLevels;
