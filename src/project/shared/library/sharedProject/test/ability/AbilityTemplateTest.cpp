@@ -28,13 +28,16 @@
 
 #include "testSupport/AbilityTemplateFile.h"
 #include "testSupport/DataFileBuilderWriter.h"
+#include "testSupport/FuzzSeeds.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace AbilityTemplateTestNamespace
@@ -682,6 +685,13 @@ TEST_F(AbilityTemplateTest, theDamageReportEvaluatesTheActionsForEachLevelUpToTh
 	// Strength 7, 9 and 11: 2 x strength + level to 3 x strength.
 	ability->debugReport(CrcString("View Damage by Level"));
 	EXPECT_EQ(std::vector<std::string>(m_errors.informations().begin() + static_cast<std::ptrdiff_t>(before), m_errors.informations().end()), (std::vector<std::string>{"level\tminimumDamage\tmaximumDamage", "1\t15\t21", "2\t20\t27", "3\t25\t33"}));
+
+	// Points per level whose product with the levels passes 32 bits.
+	m_kit.writeFile(SharedGameKitFiles::cms_configurationName, SharedGameKitFiles::makeConfigurationChanging({{"maximumLevel", 3.0f}, {"attributePointsPerLevel", 1073741824.0f}}));
+	ProjectInitializeChain::runEntry(0);
+	ASSERT_EQ(SharedGameConfig::getAttributePointsPerLevel(), 1073741824);
+	ability->debugReport(CrcString("View Damage by Level"));
+	EXPECT_EQ(m_errors.informations().back(), "3\t4.29497e+09\t6.44245e+09");
 }
 
 TEST_F(AbilityTemplateTest, theListHandsOutOneTemplatePerNameAndTheDefaultForAMissingFile)
@@ -696,4 +706,25 @@ TEST_F(AbilityTemplateTest, theListHandsOutOneTemplatePerNameAndTheDefaultForAMi
 	EXPECT_EQ(takeReports().size(), 1u);
 	ExitChain::run();
 	EXPECT_FATAL(AbilityTemplateList::fetch(CrcString("ability/full.abt")), "not installed");
+}
+
+TEST_F(AbilityTemplateTest, writeFuzzSeeds)
+{
+	char const * const directory = getenv("QM_WRITE_ABILITY_TEMPLATE_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_ABILITY_TEMPLATE_CORPUS not set";
+	std::vector<std::pair<std::string, std::string>> seeds;
+	for (int number = 20; number <= 40; ++number)
+	{
+		std::string const version = "00" + std::to_string(number);
+		DataFileBuilder const tree = fullFile(version).tree();
+		seeds.emplace_back("abt-" + version, tree.toIff());
+		seeds.emplace_back("abt-" + version + "-xml", tree.toXml());
+	}
+	AbilityTemplateFile projectile = fullFile("0029");
+	projectile.projectile = "object/spawned/goblin.obt";
+	projectile.hardpoints = {"left", "right"};
+	seeds.emplace_back("abt-0029-projectile", projectile.tree().toIff());
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }
