@@ -30,16 +30,6 @@ class SessionFixture : public ::testing::Test
 protected:
 	SessionFixture();
 	~SessionFixture() override;
-	SessionFixture();
-	~SessionFixture() override;
-	SessionFixture();
-	~SessionFixture() override;
-	SessionFixture();
-	~SessionFixture() override;
-	SessionFixture();
-	~SessionFixture() override;
-	SessionFixture();
-	~SessionFixture() override;
 
 	void SetUp() override;
 
