@@ -228,6 +228,22 @@ namespace AbilityTemplateNamespace
 		return std::vector<CrcString>(std::begin(names), std::end(names));
 	}
 
+	float abtSumDamage(AbilityAction::List const & actions, float (AbilityAction::*const damage)(StatisticData const &, int) const, StatisticData const & statistics, int const level)
+	{
+		float sum = 0.0f;
+		for (std::shared_ptr<AbilityAction const> const & action : actions)
+			if (action)
+				sum += ((*action).*damage)(statistics, level);
+		return sum;
+	}
+
+	void abtAddEffectStatistics(std::vector<AbilityTemplate::EffectTemplateChance> const & effects, StatisticData & total)
+	{
+		for (AbilityTemplate::EffectTemplateChance const & effect : effects)
+			if (effect.effectTemplate)
+				total.add(effect.effectTemplate->getStatisticModifications());
+	}
+
 	void abtEncodeEffectTemplates(DataEncoder & encoder, char const * const label, std::vector<AbilityTemplate::EffectTemplateChance> const & effects)
 	{
 		DataEncoder elementTemplate;
@@ -978,20 +994,12 @@ float AbilityTemplate::getHealthCost(Object & caster) const
 
 float AbilityTemplate::getMinimumDamage(StatisticData const & statistics, int const level) const
 {
-	float damage = 0.0f;
-	for (std::shared_ptr<AbilityAction const> const & action : m_fields.abilityActions)
-		if (action)
-			damage += action->getMinimumDamage(statistics, level);
-	return damage;
+	return abtSumDamage(m_fields.abilityActions, &AbilityAction::getMinimumDamage, statistics, level);
 }
 
 float AbilityTemplate::getMaximumDamage(StatisticData const & statistics, int const level) const
 {
-	float damage = 0.0f;
-	for (std::shared_ptr<AbilityAction const> const & action : m_fields.abilityActions)
-		if (action)
-			damage += action->getMaximumDamage(statistics, level);
-	return damage;
+	return abtSumDamage(m_fields.abilityActions, &AbilityAction::getMaximumDamage, statistics, level);
 }
 
 float AbilityTemplate::getCooldown() const
@@ -1060,14 +1068,10 @@ float AbilityTemplate::getInterruptChance(AbilityInterruptType const type, Abili
 
 void AbilityTemplate::addCasterEffectStatistics(StatisticData & total) const
 {
-	for (EffectTemplateChance const & effect : m_fields.casterEffectTemplates)
-		if (effect.effectTemplate)
-			total.add(effect.effectTemplate->getStatisticModifications());
+	abtAddEffectStatistics(m_fields.casterEffectTemplates, total);
 }
 
 void AbilityTemplate::addTargetEffectStatistics(StatisticData & total) const
 {
-	for (EffectTemplateChance const & effect : m_fields.targetEffectTemplates)
-		if (effect.effectTemplate)
-			total.add(effect.effectTemplate->getStatisticModifications());
+	abtAddEffectStatistics(m_fields.targetEffectTemplates, total);
 }
