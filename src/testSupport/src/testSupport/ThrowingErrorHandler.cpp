@@ -81,6 +81,18 @@ std::vector<std::string> ScopedThrowingErrorHandler::warningTexts() const
 	return texts;
 }
 
+std::vector<std::string> ScopedThrowingErrorHandler::takeWarnings()
+{
+	std::vector<std::string> texts;
+	for (std::string const & warning : m_handler->warnings)
+	{
+		size_t const start = warning.find("WARNING ");
+		texts.push_back(start == std::string::npos ? warning : warning.substr(start + 8));
+	}
+	clear();
+	return texts;
+}
+
 bool ScopedThrowingErrorHandler::hasInformationContaining(std::string const & text) const
 {
 	return ThrowingErrorHandlerNamespace::countContaining(m_handler->informations, text) > 0;

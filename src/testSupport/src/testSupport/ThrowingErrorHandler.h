@@ -61,6 +61,8 @@ public:
 	size_t countWarningsContaining(std::string const & text) const;
 	// Each warning's own text, from "WARNING " on: without the reporter's file and line.
 	std::vector<std::string> warningTexts() const;
+	// Each warning's text after "WARNING " since the last take; forgets every report.
+	std::vector<std::string> takeWarnings();
 	bool hasInformationContaining(std::string const & text) const;
 	void clear();
 

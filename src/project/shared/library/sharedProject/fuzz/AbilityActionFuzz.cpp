@@ -3,11 +3,8 @@
 // kind, an unknown version, nesting past the factory's depth); an action that is read is asked
 // for its amounts, validated and edited, and writes a form that reads back to an action writing
 // the same bytes.
-#include "shared/ability/AbilityEffectCategoryTable.h"
-#include "shared/ability/abilityAction/AbilityAction.h"
-#include "shared/ability/abilityAction/AbilityActionFactory.h"
-#include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
-#include "shared/core/SetupSharedProject.h"
+#include "../test/ability/AbilityActionTestKit.h"
+
 #include "shared/player/statistic/StatisticData.h"
 
 #include "FormFuzzing.h"
@@ -22,7 +19,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
 namespace AbilityActionFuzzNamespace
 {
@@ -31,13 +27,7 @@ namespace AbilityActionFuzzNamespace
 		// The engine, for the object templates that spawn data fetches and the client effect
 		// events that validation and the editor name; the categories as the start-up has them.
 		static_cast<void>(FuzzDataKit::get());
-		AbilityEffectCategoryTable::install();
-		AbilityEffectCategoryTable::load();
-		PlayClientEffectEventObjectAction::install();
-		// The factory and its kinds, from the set-up's own steps.
-		for (SetupSharedProject::Step const & step : SetupSharedProject::getSteps())
-			if (step.install && (std::string_view(step.className).ends_with("AbilityAction") || std::string_view(step.className) == "AbilityActionFactory"))
-				step.install();
+		AbilityActionTestKit::installEveryKind();
 		return true;
 	}
 

@@ -3,14 +3,13 @@
 // the reader's exceptions or fatal reports; a template that is read is validated, edited and
 // saved, and what it saves reads back to a template saving the same bytes. A block never
 // fails the program: the reader fails, or the effects found by their CRC join the property.
+#include "../test/ability/AbilityActionTestKit.h"
+
 #include "shared/ability/AbilityEffectProperty.h"
 #include "shared/ability/AbilityEffectPropertyTemplate.h"
 #include "shared/ability/AbilityEffectTemplate.h"
 #include "shared/ability/AbilityEffectTemplateList.h"
-#include "shared/ability/AbilityEffectCategoryTable.h"
-#include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
 #include "shared/core/ProjectInitializeChain.h"
-#include "shared/core/SetupSharedProject.h"
 #include "shared/core/SharedGameConfig.h"
 #include "shared/player/statistic/StatisticTable.h"
 
@@ -28,7 +27,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
 namespace AbilityEffectFuzzNamespace
 {
@@ -40,12 +38,7 @@ namespace AbilityEffectFuzzNamespace
 		StatisticTable::install();
 		for (int i = 0; i < ProjectInitializeChain::getNumberOfEntries(); ++i)
 			ProjectInitializeChain::runEntry(i);
-		AbilityEffectCategoryTable::install();
-		AbilityEffectCategoryTable::load();
-		PlayClientEffectEventObjectAction::install();
-		for (SetupSharedProject::Step const & step : SetupSharedProject::getSteps())
-			if (step.install && (std::string_view(step.className).ends_with("AbilityAction") || std::string_view(step.className) == "AbilityActionFactory"))
-				step.install();
+		AbilityActionTestKit::installEveryKind();
 		AbilityEffectTemplateList::install();
 		return true;
 	}

@@ -7,25 +7,18 @@
 
 #include "shared/validation/ElixirValidator.h"
 
-#include "shared/core/Exception.h"
+#include "FormFuzzing.h"
+
 #include "shared/data/DataEncoder.h"
 
 #include "testSupport/FuzzDataKit.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include <memory>
 
 namespace ObjectActionListFuzzNamespace
 {
-	void check(bool const condition, char const * const what)
-	{
-		if (!condition)
-		{
-			fprintf(stderr, "%s\n", what);
-			abort();
-		}
-	}
+	using FormFuzzing::check;
 
 	bool installKinds()
 	{
@@ -34,12 +27,12 @@ namespace ObjectActionListFuzzNamespace
 		return true;
 	}
 
-	ObjectAction::List readList(char const * const name, void const * const bytes, size_t const size)
+	std::shared_ptr<ObjectAction::List const> readList(void const * const bytes, size_t const size)
 	{
-		ObjectAction::List list;
-		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(name, bytes, static_cast<int32>(size));
+		std::shared_ptr<ObjectAction::List> const list = std::make_shared<ObjectAction::List>();
+		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory("object/fuzz.iff", bytes, static_cast<int32>(size));
 		if (reader)
-			ObjectActionFactory::readObjectActions(list, *reader);
+			ObjectActionFactory::readObjectActions(*list, *reader);
 		return list;
 	}
 
@@ -76,22 +69,22 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 	static_cast<void>(s_installed);
 	if (size > 1024 * 1024)
 		return 0;
-	try
+	std::shared_ptr<ObjectAction::List const> const read = FormFuzzing::tryRead(data, size, &readList);
+	if (!read)
+		return 0;
+	ObjectAction::List const & list = *read;
+	std::string const bytes = writeList(list);
+	// An empty list writes nothing at all.
+	check(bytes.empty() == list.empty(), "an empty list wrote a form, or a list none");
+	if (!bytes.empty())
 	{
-		ObjectAction::List const list = readList("object/fuzz.iff", data, size);
-		std::string const bytes = writeList(list);
-		ObjectAction::List const again = readList("object/again.iff", bytes.data(), bytes.size());
+		std::shared_ptr<ObjectAction::List const> const readAgain = readList(bytes.data(), bytes.size());
+		ObjectAction::List const & again = *readAgain;
 		check(again.size() == list.size(), "the written list read back with another length");
 		for (size_t i = 0; i < list.size(); ++i)
 			check(again[i]->getTag() == list[i]->getTag() && again[i]->describe() == list[i]->describe(), "a written action read back differently");
 		check(writeList(again) == bytes, "the list read back wrote other bytes");
-		exercise(list);
 	}
-	catch (NonFatalException const &)
-	{
-	}
-	catch (FatalReport const &)
-	{
-	}
+	exercise(list);
 	return 0;
 }

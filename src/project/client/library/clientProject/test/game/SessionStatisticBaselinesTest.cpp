@@ -2,15 +2,13 @@
 // statistic and derivation templates: the statistic block of its baselines, written field by
 // field, reaches the statistic property with the fences on and off and with modifier counts
 // other than twelve, and the player property then regenerates from the new totals.
-#include "SessionFixture.h"
+#include "StatisticHeroFixture.h"
 
 #include "shared/player/PlayerEvents.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/statistic/StatisticData.h"
-#include "shared/player/statistic/StatisticDerivationPropertyTemplate.h"
 #include "shared/player/statistic/StatisticEvents.h"
 #include "shared/player/statistic/StatisticProperty.h"
-#include "shared/player/statistic/StatisticPropertyTemplate.h"
 
 #include "testSupport/InjectedClock.h"
 #include "testSupport/PlayerBaselines.h"
@@ -18,39 +16,9 @@
 
 namespace SessionStatisticBaselinesTestNamespace
 {
-	class StatisticBaselinesFixture : public SessionFixture
+	class StatisticBaselinesFixture : public StatisticHeroFixture
 	{
 	protected:
-		void SetUp() override
-		{
-			// Written first: the zone's handlers know templates by the CRCs of the files there
-			// at the start. Health 100 and regeneration 10 at base; 20 health per strength.
-			DataFileBuilder derivation;
-			derivation.form("STDV").form("0000");
-			derivation.form("STAT").chunk("0002").str("health").f32(20.0f).end().end();
-			derivation.form("STAT").chunk("0002").end().end();
-			derivation.form("STAT").chunk("0002").end().end();
-			derivation.end().end();
-			m_data.writeFile("property/derivation/hero.sdv", derivation.toIff());
-			DataFileBuilder hero;
-			hero.form("OBJT").form("0003").form("PROP");
-			hero.form("PLAY").form("0002").chunk("DATA").str("").str("").end().chunk("KILL").end().end().end();
-			hero.form("STAT").form("0001").form("STAT").chunk("0002").str("health").f32(100.0f).str("healthRegeneration").f32(10.0f).end().end().end().end();
-			hero.form("NAME").chunk("DATA").str("property/derivation/hero.sdv").end().end();
-			hero.end().end().end();
-			m_data.writeFile("object/hero.obt", hero.toIff());
-			SessionFixture::SetUp();
-			StatisticDerivationPropertyTemplate::install();
-			StatisticProperty::install();
-			StatisticPropertyTemplate::install();
-		}
-
-		void TearDown() override
-		{
-			Property::setBaselineFencing(false);
-			SessionFixture::TearDown();
-		}
-
 		InjectedClock m_clock;
 	};
 }

@@ -58,6 +58,18 @@ namespace AbilityActionTestKit
 		}
 	}
 
+	// Every kind of the set-up, the use-object kind included, over an installed engine, with
+	// what reading, validating and editing them reach: the categories as the start-up loads
+	// them and the client effect event kind. The fuzz targets read with these.
+	inline void installEveryKind()
+	{
+		AbilityEffectCategoryTable::install();
+		AbilityEffectCategoryTable::load();
+		PlayClientEffectEventObjectAction::install();
+		installSetUpKinds();
+		UseObjectAbilityAction::install();
+	}
+
 	// FORM "SFML" holding the node that the function adds at the tree's current level.
 	template <typename Node>
 	DataFileBuilder & addFormula(DataFileBuilder & tree, Node const & node)

@@ -33,7 +33,16 @@ namespace AbilityEffectPropertyTestNamespace
 	{
 	public:
 		bool shouldAlterAbilityEffect(Object &, AbilityEffect const &) override { return true; }
-		float alterAbilityEffect(Object &, AbilityEffect & effect, float const elapsedSeconds) override { return effect.alter(elapsedSeconds); }
+		float alterAbilityEffect(Object & owner, AbilityEffect & effect, float const elapsedSeconds) override
+		{
+			altered.push_back(effect.getTemplate()->getName().getStdString());
+			if (onAlter)
+				onAlter(owner, effect);
+			return effect.alter(elapsedSeconds);
+		}
+
+		std::vector<std::string> altered;
+		std::function<void(Object & owner, AbilityEffect & effect)> onAlter;
 	};
 
 	class AbilityEffectPropertyTest : public AbilityEffectTest
@@ -343,6 +352,37 @@ TEST_F(AbilityEffectPropertyTest, timersCountDownEveryFrameButTheClientEndsNoEff
 	EXPECT_EQ(effects.getAbilityEffects()[1]->getRemainingTime(), 4.0f);
 }
 
+TEST_F(AbilityEffectPropertyTest, anEffectRemovedOrAddedWhileAFrameRunsIsLeftOutOfThatFrame)
+{
+	AbilityEffectFile file;
+	file.duration = 10.0f;
+	for (char const * const name : {"first", "second", "third"})
+		writeEffect(name, file);
+	std::shared_ptr<Object> const object = makeObject();
+	ASSERT_TRUE(add(*object, "first"));
+	ASSERT_TRUE(add(*object, "second"));
+	// The first's count-down removes the second, which goes for good, and adds a third.
+	m_effects->onAlter = [](Object & owner, AbilityEffect & effect) {
+		if (effect.getTemplate()->getName() != CrcString("abilityeffect/first.aet"))
+			return;
+		bool removed = false;
+		float remaining = 0.0f;
+		int32 persistType = 0;
+		RemoveAbilityEffectEvent::fire(owner, CrcString("abilityeffect/second.aet"), removed, remaining, persistType);
+		add(owner, "third");
+	};
+	property(*object).alter(1.0f);
+	EXPECT_EQ(m_effects->altered, std::vector<std::string>{"abilityeffect/first.aet"});
+	EXPECT_EQ(effects(*object), "first third");
+	EXPECT_EQ(property(*object).getAbilityEffects()[1]->getRemainingTime(), 10.0f);
+
+	m_effects->onAlter = nullptr;
+	m_effects->altered.clear();
+	property(*object).alter(1.0f);
+	EXPECT_EQ(m_effects->altered, (std::vector<std::string>{"abilityeffect/first.aet", "abilityeffect/third.aet"}));
+	EXPECT_EQ(property(*object).getAbilityEffects()[0]->getRemainingTime(), 8.0f);
+}
+
 TEST_F(AbilityEffectPropertyTest, theTemplatesEffectsJoinWithTheirAddActionsWhenTheObjectEntersTheWorld)
 {
 	AbilityEffectFile file;
@@ -405,7 +445,7 @@ TEST_F(AbilityEffectPropertyTest, baselinesCarryTheEffectsThatAreNotServerOnlyWi
 		EXPECT_EQ(effects(*received), "timed plain");
 		EXPECT_EQ(property(*received).getAbilityEffects()[0]->getRemainingTime(), 15.0f);
 		EXPECT_EQ(m_effects->calls, (std::vector<std::string>{"added abilityeffect/timed.aet", "added abilityeffect/plain.aet"}));
-		EXPECT_EQ(takeReports(), std::vector<std::string>{"Unable to determine asset name for asset crc 0x00001234 (abilityeffect template, baselines)"});
+		EXPECT_EQ(m_errors.takeWarnings(), std::vector<std::string>{"Unable to determine asset name for asset crc 0x00001234 (abilityeffect template, baselines)"});
 	}
 	Property::setBaselineFencing(false);
 

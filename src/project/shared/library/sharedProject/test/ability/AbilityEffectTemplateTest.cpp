@@ -6,6 +6,8 @@
 #include "AbilityEffectTestFixture.h"
 
 #include "shared/ability/AbilityEffect.h"
+#include "shared/motion/objectAction/AddSpeedMultiplierObjectAction.h"
+#include "shared/motion/objectAction/RemoveSpeedMultiplierObjectAction.h"
 #include "shared/core/Exception.h"
 #include "shared/data/DataEncoder.h"
 #include "shared/data/XmlDataFileWriter.h"
@@ -50,6 +52,12 @@ namespace AbilityEffectTemplateTestNamespace
 		file.removeAbilityActions = abilityAction;
 		file.perTickAbilityActions = abilityAction;
 		return file;
+	}
+
+	// An adding or removing speed multiplier action, FORM tag > CHUNK "0000": float.
+	void speedForm(DataFileBuilder & tree, char const * const tag, float const multiplier)
+	{
+		tree.form(tag).chunk("0000").f32(multiplier, "Multiplier").end().end();
 	}
 }
 
@@ -230,18 +238,28 @@ TEST_F(AbilityEffectTest, validationWarnsInItsOrder)
 			{"abilityeffect/v.aet: armorMultiplier < 0", "abilityeffect/v.aet: experienceMultiplier < 0", "abilityeffect/v.aet: speedMultiplier < 0"}},
 		{"server only with statistics", [](AbilityEffectFile & file) { file.serverOnly = true; file.statistics = {{"armor", 2.0f}}; },
 			{"abilityeffect/v.aet: server only but modifies statistics"}},
+		// The elixir validator sees the add and remove object actions.
+		{"speed added and never removed", [](AbilityEffectFile & file) { file.addObjectActions = [](DataFileBuilder & tree) { speedForm(tree, "ASMO", 1.5f); }; },
+			{"abilityeffect/v.aet: 'AddSpeedMultiplierObjectAction 1.500000' is being added, but the opposite wasn't removed"}},
+		{"speed added and removed", [](AbilityEffectFile & file) {
+			 file.addObjectActions = [](DataFileBuilder & tree) { speedForm(tree, "ASMO", 1.5f); };
+			 file.removeObjectActions = [](DataFileBuilder & tree) { speedForm(tree, "RSMO", 1.5f); };
+		 },
+			{}},
 		{"server only and visible", [](AbilityEffectFile & file) { file.serverOnly = true; file.visible = true; file.icon = "icon/a.icn"; },
 			{"abilityeffect/v.aet: server only but visible"}},
 	};
+	AddSpeedMultiplierObjectAction::install();
+	RemoveSpeedMultiplierObjectAction::install();
 	for (Case const & row : cases)
 	{
 		SCOPED_TRACE(row.what);
 		AbilityEffectFile file;
 		row.change(file);
 		std::shared_ptr<AbilityEffectTemplate const> const effect = std::make_shared<AbilityEffectTemplate const>(CrcString("abilityeffect/v.aet"), *file.open("abilityeffect/v.aet"));
-		takeReports();
+		m_errors.takeWarnings();
 		effect->validate();
-		EXPECT_EQ(takeReports(), row.expected);
+		EXPECT_EQ(m_errors.takeWarnings(), row.expected);
 	}
 }
 

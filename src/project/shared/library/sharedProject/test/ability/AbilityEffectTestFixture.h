@@ -76,19 +76,6 @@ namespace AbilityEffectTestFixture
 			m_kit.writeFile(name, iff ? tree.toIff() : tree.toXml());
 			return AbilityEffectTemplateList::fetch(CrcString(name));
 		}
-
-		// The warnings' texts since the last look, and forgets them.
-		std::vector<std::string> takeReports()
-		{
-			std::vector<std::string> reports;
-			for (std::string const & warning : m_errors.warnings())
-			{
-				size_t const text = warning.find("WARNING ");
-				reports.push_back(text == std::string::npos ? warning : warning.substr(text + 8));
-			}
-			m_errors.clear();
-			return reports;
-		}
 	};
 }
 

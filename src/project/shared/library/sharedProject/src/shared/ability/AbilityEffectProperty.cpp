@@ -56,7 +56,10 @@ AbilityEffectProperty::AbilityEffectProperty(Object & owner, std::shared_ptr<Abi
 	m_template(propertyTemplate),
 	m_effects(),
 	m_persistedTimers(),
-	m_alterEffects()
+	m_alterEffects(),
+	m_listChanges(0),
+	m_removedWhileAltering(),
+	m_alterDepth(0)
 {
 	ActivatePersistedAbilityEffectsEvent::get().subscribe(owner, this, &AbilityEffectProperty::onActivatePersistedAbilityEffects);
 	AddAbilityEffectEvent::get().subscribe(owner, this, &AbilityEffectProperty::onAddAbilityEffect);
@@ -124,10 +127,13 @@ float AbilityEffectProperty::alter(float const elapsedSeconds)
 	for (std::shared_ptr<AbilityEffect> const & effect : m_effects)
 		effects.push_back(effect.get());
 	Object & owner = getOwner();
+	uint32 const listChanges = m_listChanges;
+	++m_alterDepth;
 	for (AbilityEffect * const effect : effects)
 	{
-		// An earlier step may have removed it: only an address found in the live list is used.
-		if (!isInList(effect) || !AbilityEffectInterface::shouldAlterAbilityEffect(owner, *effect))
+		// An earlier step may have removed it: after a change only an address found in the
+		// live list is used.
+		if ((m_listChanges != listChanges && !isInList(effect)) || !AbilityEffectInterface::shouldAlterAbilityEffect(owner, *effect))
 			continue;
 		if (!m_persistedTimers.empty())
 		{
@@ -137,6 +143,8 @@ float AbilityEffectProperty::alter(float const elapsedSeconds)
 		}
 		AbilityEffectInterface::alterAbilityEffect(owner, *effect, elapsedSeconds);
 	}
+	if (--m_alterDepth == 0)
+		m_removedWhileAltering.clear();
 	effects.swap(m_alterEffects);
 	return std::min(Property::alter(elapsedSeconds), 0.0f);
 }
@@ -202,6 +210,7 @@ bool AbilityEffectProperty::addAbilityEffect(CrcString const & effectName, std::
 		effect->setRemainingTime(duration);
 	effectTemplate->applyToObject(owner, *effect, effectCaster, fromBaselines);
 	m_effects.push_back(effect);
+	++m_listChanges;
 	AbilityEffectAddedEvent::fire(owner, effect);
 
 	if (effectTemplate == PlayerProperty::getDeathAbilityEffectTemplate())
@@ -221,6 +230,9 @@ void AbilityEffectProperty::removeAbilityEffect(CrcString const & effectName, bo
 		return;
 	std::shared_ptr<AbilityEffect> const effect = *found;
 	m_effects.erase(found);
+	++m_listChanges;
+	if (m_alterDepth > 0)
+		m_removedWhileAltering.push_back(effect);
 
 	Object & owner = getOwner();
 	std::shared_ptr<AbilityEffectTemplate const> const effectTemplate = effect->getTemplate();

@@ -78,8 +78,15 @@ private:
 	std::vector<std::shared_ptr<AbilityEffect>> m_effects;
 	std::map<uint32, Timer> m_persistedTimers;
 	// The copy of the list that alter walks, kept so that a frame allocates nothing. It holds
-	// addresses only: an effect is touched after it was found in the live list again.
+	// addresses only: once the list has changed during the walk, an effect is touched only
+	// after it was found in the live list again.
 	std::vector<AbilityEffect *> m_alterEffects;
+	// Counts the additions to and removals from the list.
+	uint32 m_listChanges;
+	// Effects removed while alter walks, held until the walk ends, so that no effect added
+	// meanwhile takes an address the copy holds.
+	std::vector<std::shared_ptr<AbilityEffect>> m_removedWhileAltering;
+	int m_alterDepth;
 };
 
 #endif

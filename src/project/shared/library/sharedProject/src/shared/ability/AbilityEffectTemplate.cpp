@@ -6,6 +6,7 @@
 #include "shared/ability/abilityAction/AbilityActionFactory.h"
 #include "shared/player/statistic/StatisticEvents.h"
 #include "shared/powerup/PowerupTable.h"
+#include "shared/validation/ElixirValidator.h"
 
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Os.h"
@@ -285,7 +286,7 @@ void AbilityEffectTemplate::validate() const
 	WARNING(aetIsNegativeMultiplier(m_fields.lootRerollChance), ("%s: lootRerollChance < 0", text));
 	WARNING(aetIsNegativeMultiplier(m_fields.speedMultiplier), ("%s: speedMultiplier < 0", text));
 
-	// The elixir validator's check of the add and remove object actions joins here.
+	ElixirValidator::validate(name, m_fields.addObjectActions, m_fields.removeObjectActions);
 
 	if (m_fields.serverOnly)
 	{
