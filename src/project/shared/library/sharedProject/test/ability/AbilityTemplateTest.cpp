@@ -426,11 +426,11 @@ TEST_F(AbilityTemplateTest, aReloadReadsTheFileThatWasReadWithoutDoublingItsList
 	std::shared_ptr<AbilityTemplate const> const missing = AbilityTemplateList::fetch(CrcString("ability/missing.abt"));
 	EXPECT_EQ(missing->getName().getStdString(), "ability/missing.abt");
 	EXPECT_EQ(describeStrategy(*missing), "Wait 1");
-	takeReports();
+	m_errors.takeWarnings();
 	std::const_pointer_cast<AbilityTemplate>(missing)->reload();
 	EXPECT_EQ(describeStrategy(*missing), "Wait 1");
 	EXPECT_EQ(missing->getName().getStdString(), "ability/missing.abt");
-	EXPECT_EQ(takeReports(), std::vector<std::string>());
+	EXPECT_EQ(m_errors.takeWarnings(), std::vector<std::string>());
 }
 
 TEST_F(AbilityTemplateTest, theChargeAccessorsNumberLevelsFromTheUnchargedAbility)
@@ -441,7 +441,7 @@ TEST_F(AbilityTemplateTest, theChargeAccessorsNumberLevelsFromTheUnchargedAbilit
 	file.chargeLevels = {{"ability/first.abt", 1.0f, "", "", ""}, {"ability/second.abt", 2.0f, "", "", "abilityeffect/ignite.aet"}, {"ability/charged.abt", 3.0f, "", "", ""}};
 	std::shared_ptr<AbilityTemplate const> const ability = read("ability/three.abt", file);
 	ASSERT_EQ(ability->getNumberOfChargeLevels(), 3);
-	takeReports();
+	m_errors.takeWarnings();
 
 	struct Row
 	{
@@ -469,16 +469,16 @@ TEST_F(AbilityTemplateTest, theChargeAccessorsNumberLevelsFromTheUnchargedAbilit
 		EXPECT_EQ(nameOf(levelTemplate), row.abilityTemplate) << row.level;
 		EXPECT_EQ(nameOf(ability->getChargeLevelAbilityEffectTemplate(row.level)), row.effect) << row.level;
 		EXPECT_EQ(ability->getChargeTime(row.level), row.time) << row.level;
-		EXPECT_EQ(takeReports(), row.warnings) << row.level;
+		EXPECT_EQ(m_errors.takeWarnings(), row.warnings) << row.level;
 	}
 	EXPECT_EQ(ability->getChargeLevelAbilityTemplate(0), ability);
-	takeReports();
+	m_errors.takeWarnings();
 
 	// Without charge levels: level 0 is the template itself, and has no charge time.
 	std::shared_ptr<AbilityTemplate const> const uncharged = read("ability/uncharged.abt", AbilityTemplateFile());
 	EXPECT_EQ(uncharged->getChargeLevelAbilityTemplate(0), uncharged);
 	EXPECT_EQ(uncharged->getChargeTime(0), 0.0f);
-	EXPECT_EQ(takeReports().size(), 2u);
+	EXPECT_EQ(m_errors.takeWarnings().size(), 2u);
 }
 
 TEST_F(AbilityTemplateTest, costsDamageCooldownAndEffectStatisticsComeFromTheData)
@@ -616,9 +616,9 @@ TEST_F(AbilityTemplateTest, validationWarnsGroupByGroupInOrder)
 	for (Row const & row : rows)
 	{
 		std::shared_ptr<AbilityTemplate const> const ability = read("ability/v.abt", row.file);
-		takeReports();
+		m_errors.takeWarnings();
 		ability->validate();
-		EXPECT_EQ(takeReports(), row.warnings) << row.group;
+		EXPECT_EQ(m_errors.takeWarnings(), row.warnings) << row.group;
 	}
 }
 
@@ -700,10 +700,10 @@ TEST_F(AbilityTemplateTest, theListHandsOutOneTemplatePerNameAndTheDefaultForAMi
 	std::shared_ptr<AbilityTemplate const> const full = AbilityTemplateList::fetch(CrcString("ability/full.abt"));
 	EXPECT_EQ(AbilityTemplateList::fetch(CrcString("ability/full.abt")), full);
 	EXPECT_EQ(full->getDisplayName().getStdString(), "Firebolt");
-	takeReports();
+	m_errors.takeWarnings();
 	std::shared_ptr<AbilityTemplate const> const missing = AbilityTemplateList::fetch(CrcString("ability/gone.abt"));
 	EXPECT_EQ(missing->getFileName().getStdString(), "ability/default.abt");
-	EXPECT_EQ(takeReports().size(), 1u);
+	EXPECT_EQ(m_errors.takeWarnings().size(), 1u);
 	ExitChain::run();
 	EXPECT_FATAL(AbilityTemplateList::fetch(CrcString("ability/full.abt")), "not installed");
 }
