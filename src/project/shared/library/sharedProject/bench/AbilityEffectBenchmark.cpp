@@ -92,13 +92,30 @@ static void BM_AbilityEffectAlter1000Objects(benchmark::State & state)
 }
 BENCHMARK(BM_AbilityEffectAlter1000Objects);
 
-// The same count-down by the plainest means: 5000 timers advanced without reset.
+// The same count-down by the plainest means: each object's five effects side by side, each its
+// template and its duration timer, and a timer advanced without reset where its template counts
+// down outside dungeons and lasts 0 seconds or more: 5000 Timer::updateNoReset calls a frame.
 static void BM_AbilityEffectAlter1000ObjectsTimers(benchmark::State & state)
 {
-	std::vector<Timer> timers(static_cast<size_t>(cs_objects * cs_effectsPerObject), Timer(1.0e9f));
+	struct PlainEffect
+	{
+		AbilityEffectTemplate const * effectTemplate;
+		Timer timer;
+	};
+	// The same five templates as the objects carry.
+	std::vector<std::shared_ptr<AbilityEffectTemplate const>> templates;
+	Property const & carried = *getCarriers().front()->getProperty(AbilityEffectProperty::getPropertyClassId());
+	for (std::shared_ptr<AbilityEffect> const & effect : static_cast<AbilityEffectProperty const &>(carried).getAbilityEffects())
+		templates.push_back(effect->getTemplate());
+	std::vector<std::vector<PlainEffect>> objects(static_cast<size_t>(cs_objects));
+	for (std::vector<PlainEffect> & effects : objects)
+		for (std::shared_ptr<AbilityEffectTemplate const> const & effectTemplate : templates)
+			effects.push_back({effectTemplate.get(), Timer(effectTemplate->getDuration())});
 	for (auto _ : state)
-		for (Timer & timer : timers)
-			benchmark::DoNotOptimize(timer.updateNoReset(cs_frameSeconds));
+		for (std::vector<PlainEffect> & effects : objects)
+			for (PlainEffect & effect : effects)
+				if (effect.effectTemplate->shouldCountDown(false) && effect.effectTemplate->getDuration() >= 0.0f)
+					benchmark::DoNotOptimize(effect.timer.updateNoReset(cs_frameSeconds));
 	state.SetItemsProcessed(state.iterations() * cs_objects * cs_effectsPerObject);
 }
 BENCHMARK(BM_AbilityEffectAlter1000ObjectsTimers);

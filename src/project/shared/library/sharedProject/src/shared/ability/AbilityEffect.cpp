@@ -22,11 +22,6 @@ AbilityEffect::~AbilityEffect()
 	releaseClientEffectObject();
 }
 
-std::shared_ptr<AbilityEffectTemplate const> const & AbilityEffect::getTemplate() const
-{
-	return m_template;
-}
-
 float AbilityEffect::alter(float const elapsedSeconds)
 {
 	if (m_template->getDuration() >= 0.0f && m_durationTimer.updateNoReset(elapsedSeconds))

@@ -22,7 +22,8 @@ public:
 	AbilityEffect(AbilityEffect const &) = delete;
 	AbilityEffect & operator=(AbilityEffect const &) = delete;
 
-	std::shared_ptr<AbilityEffectTemplate const> const & getTemplate() const;
+	// Inline: every frame asks it of every effect.
+	std::shared_ptr<AbilityEffectTemplate const> const & getTemplate() const { return m_template; }
 	// For a duration of 0 or more the duration timer advances; -1 once it has run out, else 0.
 	float alter(float elapsedSeconds);
 	// The duration timer starts again with that expire time.
