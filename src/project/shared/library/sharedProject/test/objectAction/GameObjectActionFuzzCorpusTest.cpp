@@ -15,13 +15,6 @@ TEST(ObjectActionListFuzzCorpus, write)
 	if (!directory)
 		GTEST_SKIP() << "QM_WRITE_OBJECT_ACTION_LIST_CORPUS not set";
 
-	std::vector<DataFileBuilder> defaults;
-	std::vector<DataFileBuilder> samples;
-	for (KindCase const & c : makeKindCases())
-	{
-		defaults.push_back(c.defaults);
-		samples.push_back(c.sample);
-	}
 	DataFileBuilder unknownKind;
 	unknownKind.form("ZZZZ").chunk("0000").str("anything").end().end();
 	DataFileBuilder cutShort;
@@ -29,19 +22,15 @@ TEST(ObjectActionListFuzzCorpus, write)
 	DataFileBuilder longName;
 	longName.form("IGEO").chunk("0000").str(std::string(1500, 'x')).end().end();
 
-	std::vector<std::pair<std::string, std::string>> const seeds{
-		{"defaults", list(defaults).toIff()},
-		{"defaults-xml", list(defaults).toXml()},
-		{"samples", list(samples).toIff()},
-		{"samples-iff2", list(samples).toIff2()},
-		{"samples-xml", list(samples).toXml()},
+	std::vector<std::pair<std::string, std::string>> seeds = GameObjectPrerequisiteTestKit::kindListSeeds("ACTL", makeKindCases());
+	seeds.insert(seeds.end(), {
 		{"elixir", list({multiplierForm("ASMO", 1.5f), multiplierForm("RSMO", 1.25f), multiplierForm("RAMO", 1.0f), multiplierForm("ALRC", -0.5f, "Reroll Chance")}).toIff()},
 		{"unknown-version", list({multiplierForm("AAMO", 2.0f), cashForm(1, "vendor", "0000")}).toIff()},
 		{"unknown-kind", list({emptyForm("RETA"), unknownKind, emptyForm("RLOO")}).toIff()},
 		{"cut-short", list({cutShort}).toIff()},
 		{"long-name", list({longName}).toIff()},
 		{"empty", list({}).toIff()},
-	};
+	});
 	std::string failedPath;
 	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }

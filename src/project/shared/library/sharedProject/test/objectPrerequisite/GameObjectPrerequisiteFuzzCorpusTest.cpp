@@ -39,13 +39,6 @@ TEST(ObjectPrerequisiteListFuzzCorpus, write)
 	if (!directory)
 		GTEST_SKIP() << "QM_WRITE_OBJECT_PREREQUISITE_LIST_CORPUS not set";
 
-	std::vector<DataFileBuilder> defaults;
-	std::vector<DataFileBuilder> samples;
-	for (KindCase const & c : makeKindCases())
-	{
-		defaults.push_back(c.defaults);
-		samples.push_back(c.sample);
-	}
 	DataFileBuilder unknownVersion;
 	unknownVersion.form("KPVP").form("0001").chunk("DATA").i32(1).str("less").end().end().end();
 	DataFileBuilder unknownKind;
@@ -53,19 +46,15 @@ TEST(ObjectPrerequisiteListFuzzCorpus, write)
 	DataFileBuilder cutShort;
 	cutShort.form("DPVP").form("0000").chunk("DATA").i32(5).end().end().end();
 
-	std::vector<std::pair<std::string, std::string>> const seeds{
-		{"defaults", list(defaults).toIff()},
-		{"defaults-xml", list(defaults).toXml()},
-		{"samples", list(samples).toIff()},
-		{"samples-iff2", list(samples).toIff2()},
-		{"samples-xml", list(samples).toXml()},
+	std::vector<std::pair<std::string, std::string>> seeds = kindListSeeds("PRQL", makeKindCases());
+	seeds.insert(seeds.end(), {
 		{"nested-range", list({nestedRange(), comparisonChunk("UPLO", "notEqual", -1)}).toIff()},
 		{"unknown-version", list({comparisonForm("LEVP", 1, "less"), unknownVersion}).toIff()},
 		{"unknown-word", list({comparisonChunk("UGOP", "lessEq", 1)}).toIff()},
 		{"unknown-kind", list({unknownKind, emptyForm("EFEO")}).toIff()},
 		{"cut-short", list({cutShort}).toIff()},
 		{"empty", list({}).toIff()},
-	};
+	});
 	std::string failedPath;
 	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }

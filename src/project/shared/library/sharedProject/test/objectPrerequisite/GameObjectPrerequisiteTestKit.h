@@ -33,6 +33,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the tests of the game's prerequisite kinds share: the engine over a kit with the
@@ -103,6 +104,24 @@ namespace GameObjectPrerequisiteTestKit
 			form.writeTo(writer);
 		writer.exitForm();
 		return writer.getTree();
+	}
+
+	// The seeds of a list fuzz target that come from every kind: the kinds' defaults and their
+	// samples, each as one list form of the tag, in the encodings the readers take.
+	template <typename Cases>
+	std::vector<std::pair<std::string, std::string>> kindListSeeds(char const * const tag, Cases const & cases)
+	{
+		std::vector<DataFileBuilder> defaults;
+		std::vector<DataFileBuilder> samples;
+		for (auto const & c : cases)
+		{
+			defaults.push_back(c.defaults);
+			samples.push_back(c.sample);
+		}
+		DataFileBuilder const defaultList = listForm(tag, defaults);
+		DataFileBuilder const sampleList = listForm(tag, samples);
+		return {{"defaults", defaultList.toIff()}, {"defaults-xml", defaultList.toXml()}, {"samples", sampleList.toIff()}, {"samples-iff2", sampleList.toIff2()},
+			{"samples-xml", sampleList.toXml()}};
 	}
 
 	// FORM tag > FORM "0000" > CHUNK "DATA": rhs, word.
