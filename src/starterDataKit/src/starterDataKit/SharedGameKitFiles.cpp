@@ -133,14 +133,23 @@ std::string SharedGameKitFiles::makeConfiguration()
 
 std::string SharedGameKitFiles::makeConfigurationChanging(char const * const name, float const number)
 {
-	return StarterDataKit::makeDataFile([name, number](DataFileWriteInterface & writer) {
+	std::vector<std::pair<char const *, float>> changes;
+	if (name)
+		changes.emplace_back(name, number);
+	return makeConfigurationChanging(changes);
+}
+
+std::string SharedGameKitFiles::makeConfigurationChanging(std::vector<std::pair<char const *, float>> const & changes)
+{
+	return StarterDataKit::makeDataFile([&changes](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("SHCF"));
 		writer.insertForm(makeTag("0044"));
 		writer.insertChunk(makeTag("DATA"));
 		for (ConfigurationValue value : cs_configurationValues)
 		{
-			if (name && std::string(value.name) == name)
-				value.number = number;
+			for (std::pair<char const *, float> const & change : changes)
+				if (std::string(value.name) == change.first)
+					value.number = change.second;
 			writeConfigurationValue(writer, value);
 		}
 		writer.exitChunk();
@@ -829,6 +838,63 @@ std::string SharedGameKitFiles::makeAbilityTimerTable()
 std::string SharedGameKitFiles::makeDefaultAbilityEffect()
 {
 	return makeAbilityEffect(0.0f, "ST_addAlways");
+}
+
+std::string SharedGameKitFiles::makeDefaultAbilityTemplate()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("_ABT"));
+		writer.insertForm(makeTag("0040"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("", "Name");
+		writer.writeBool(false, "Ignorable");
+		writer.writeString("", "Icon");
+		writer.writeString("", "Description");
+		for (char const * const flag : {"Target Enemy", "Target Friendly", "Target Npc", "Target Multi", "Can Miss", "Can Be Dodged", "Auto Attack When Cast"})
+			writer.writeBool(false, flag);
+		writer.writeInt32(0, "Target Minimum");
+		writer.writeInt32(0, "Target Maximum");
+		writer.writeFloat(0.0f, "Target Range");
+		writer.writeFloat(360.0f, "Target Cone Width (Degrees)");
+		writer.writeFloat(0.0f, "Target Area Of Effect Range");
+		writer.writeString("", "Target Area Of Effect ClientEffectEvent");
+		writer.writeFloat(0.0f, "Beam Width");
+		writer.writeFloat(0.0f, "AutoMove Range");
+		writer.writeBool(true, "Allow Cast While Moving");
+		for (char const * const event : {"Caster Start Activation ClientEffectEvent", "Caster End Activation ClientEffectEvent", "Target ClientEffectEvent", "Character Flag When Ability Castable"})
+			writer.writeString("", event);
+		writer.exitChunk();
+		for (Tag const cost : {makeTag("MCST"), makeTag("HCST")})
+		{
+			writer.insertForm(cost);
+			writer.insertForm(makeTag("SFML"));
+			writer.insertForm(makeTag("0000"));
+			writer.insertChunk(makeTag("CNST"));
+			writer.writeFloat(0.0f, "value");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+		}
+		writer.insertForm(makeTag("ACTV"));
+		writer.insertForm(makeTag("WAIT"));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeFloat(1.0f, "Wait Time");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+		writer.insertForm(makeTag("ABAC"));
+		writer.exitForm();
+		writeEmptyChunk(writer, makeTag("CAET"));
+		writeEmptyChunk(writer, makeTag("TAET"));
+		for (int list = 0; list < 2; ++list)
+		{
+			writer.insertForm(makeTag("AOBP"));
+			writer.exitForm();
+		}
+		writer.exitForm();
+		writer.exitForm();
+	});
 }
 
 std::string SharedGameKitFiles::makeChooseTeamAbilityEffect()

@@ -2,6 +2,8 @@
 #define INCLUDED_SharedGameKitFiles_H
 
 #include <string>
+#include <utility>
+#include <vector>
 
 // The game library's files of the starter data kit: the shared game configuration with every
 // value at its default, one region and one newbie dungeon (the table refuses a file without
@@ -64,6 +66,7 @@ namespace SharedGameKitFiles
 	char const * const cms_abilityEffectCategoryTableName = "system/abilityeffectcategory_table.xml";
 	char const * const cms_abilityTimerTableName = "system/abilitytimer_table.xml";
 	char const * const cms_defaultAbilityEffectName = "abilityeffect/default.aet";
+	char const * const cms_defaultAbilityTemplateName = "ability/default.abt";
 	char const * const cms_chooseTeamAbilityEffectName = "abilityeffect/system/chooseteam.aet";
 	char const * const cms_combatAbilityEffectName = "abilityeffect/system/combat.aet";
 	char const * const cms_deathAbilityEffectName = "abilityeffect/system/death.aet";
@@ -73,6 +76,8 @@ namespace SharedGameKitFiles
 	std::string makeConfiguration();
 	// The same with one switch or number of the "DATA" chunk, by its value name, changed.
 	std::string makeConfigurationChanging(char const * name, float number);
+	// The same with several of them changed.
+	std::string makeConfigurationChanging(std::vector<std::pair<char const *, float>> const & changes);
 	std::string makeGameEventTable();
 	std::string makeAccountFirstEventTable();
 	std::string makeAccountFlagTable();
@@ -123,6 +128,8 @@ namespace SharedGameKitFiles
 	// Ability effects without statistics or actions, each of its own duration and stacking:
 	// the death effect must be a file of its own, or the default would kill.
 	std::string makeDefaultAbilityEffect();
+	// A "0040" ability that waits a second and does nothing.
+	std::string makeDefaultAbilityTemplate();
 	std::string makeChooseTeamAbilityEffect();
 	std::string makeCombatAbilityEffect();
 	std::string makeDeathAbilityEffect();

@@ -8,6 +8,7 @@
 #include "shared/ability/AbilityEffect.h"
 #include "shared/ability/AbilityEffectTemplate.h"
 #include "shared/ability/AbilityTemplate.h"
+#include "shared/data/DataFileReadInterface.h"
 #include "shared/clientEffect/ClientEffectObject.h"
 #include "shared/clientEffect/PlayClientEffectEventEvent.h"
 #include "shared/object/Object.h"
@@ -17,6 +18,7 @@
 #include "clientTestSupport/NullClientData.h"
 #include "clientTestSupport/RecordingClientEffectKinds.h"
 #include "testSupport/AbilityEffectFile.h"
+#include "testSupport/AbilityTemplateFile.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -182,16 +184,19 @@ TEST_F(Fixture, effectsThatCountDownOnlyAgainstTheEnvironmentFreezeElsewhere)
 
 TEST_F(Fixture, anAbilityPlaysTheEventsItsTemplateNamesAndItsChargeEffectOnItsCaster)
 {
-	AbilityTemplate silent(CrcString("ability/silent.abt"));
+	std::shared_ptr<AbilityTemplate const> const silentTemplate = std::make_shared<AbilityTemplate const>(CrcString("ability/silent.abt"), *AbilityTemplateFile().open("ability/silent.abt"));
+	AbilityTemplate const & silent = *silentTemplate;
 	AbilityInterface::onCasterStartActivation(*m_shown, silent);
 	AbilityInterface::onCasterEndActivation(*m_shown, silent);
 	AbilityInterface::onPerformAbilityOnTarget(*m_shown, m_shown, silent);
 	EXPECT_TRUE(m_log.empty());
 
-	AbilityTemplate loud(CrcString("ability/loud.abt"));
-	loud.setCasterStartActivationClientEffectEvent(CrcString("_start"));
-	loud.setCasterEndActivationClientEffectEvent(CrcString("_end"));
-	loud.setTargetClientEffectEvent(CrcString("_hit"));
+	AbilityTemplateFile loudFile;
+	loudFile.casterStartEvent = "_start";
+	loudFile.casterEndEvent = "_end";
+	loudFile.targetEvent = "_hit";
+	std::shared_ptr<AbilityTemplate const> const loudTemplate = std::make_shared<AbilityTemplate const>(CrcString("ability/loud.abt"), *loudFile.open("ability/loud.abt"));
+	AbilityTemplate const & loud = *loudTemplate;
 	AbilityInterface::onCasterStartActivation(*m_shown, loud);
 	AbilityInterface::onCasterEndActivation(*m_shown, loud);
 	AbilityInterface::onPerformAbilityOnTarget(*m_shown, std::make_shared<Object>(), loud);

@@ -16,10 +16,12 @@
 #include "shared/collision/CollisionQuadrant.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/Crc.h"
+#include "shared/data/DataFileReadInterface.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplate.h"
 
 #include "clientTestSupport/NullClientData.h"
+#include "testSupport/AbilityTemplateFile.h"
 #include "testSupport/CollisionFiles.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -33,6 +35,14 @@ using namespace ClientProjectileAbilityActivationStrategyNamespace;
 
 namespace ClientProjectileStrategyTestNamespace
 {
+	std::shared_ptr<AbilityTemplate const> makeBolt(float const range, float const beamWidth = 0.0f)
+	{
+		AbilityTemplateFile file;
+		file.range = range;
+		file.beamWidth = beamWidth;
+		return std::make_shared<AbilityTemplate const>(CrcString("ability/bolt.abt"), *file.open("ability/bolt.abt"));
+	}
+
 	// Stands for the particle appearances that listen on a root object.
 	class KillListener
 	{
@@ -65,7 +75,6 @@ namespace ClientProjectileStrategyTestNamespace
 			GetCollisionQuery::get().subscribe(*m_caster, this, &ClientProjectileStrategyTest::answerCollision);
 			ParticleTargetObjectEvent::get().subscribe(*m_caster, this, &ClientProjectileStrategyTest::onTargetObject);
 			ParticleTargetLocationEvent::get().subscribe(*m_caster, this, &ClientProjectileStrategyTest::onTargetLocation);
-			m_abilityTemplate->setRange(10.0f);
 		}
 
 		void TearDown() override
@@ -109,7 +118,7 @@ namespace ClientProjectileStrategyTestNamespace
 		}
 
 		std::shared_ptr<ObjectTemplate> const m_projectileTemplate = std::make_shared<ObjectTemplate>(CrcString("object/bolt.obt"));
-		std::shared_ptr<AbilityTemplate> const m_abilityTemplate = std::make_shared<AbilityTemplate>(CrcString("ability/bolt.abt"));
+		std::shared_ptr<AbilityTemplate const> m_abilityTemplate = makeBolt(10.0f);
 		std::shared_ptr<NullClientData> const m_scene = std::make_shared<NullClientData>();
 		std::shared_ptr<Object> m_caster;
 		std::shared_ptr<Object> const m_target = std::make_shared<Object>();
@@ -225,7 +234,7 @@ TEST_F(ClientProjectileStrategyTest, aStationaryProjectileStaysOnTheCasterAndAim
 	for (Row const & row : rows)
 	{
 		m_aims.clear();
-		m_abilityTemplate->setBeamWidth(row.beamWidth);
+		m_abilityTemplate = makeBolt(10.0f, row.beamWidth);
 		std::unique_ptr<ClientProjectileAbilityActivationStrategy> const strategy = makeStrategy(makeTemplate(5.0f, true, {CrcString("second")}), row.withTarget ? m_target : nullptr);
 		strategy->activate();
 		EXPECT_EQ(m_aims, std::vector<std::string>{row.aim}) << row.beamWidth;
@@ -325,7 +334,7 @@ TEST(ClientProjectileInstall, replacesTheSharedBuilderOfProjAndNeedsItBound)
 	ScopedThrowingErrorHandler errors;
 	Object caster;
 	std::shared_ptr<ProjectileAbilityActivationStrategyTemplate const> const strategyTemplate = std::make_shared<ProjectileAbilityActivationStrategyTemplate>();
-	std::shared_ptr<AbilityTemplate const> const abilityTemplate = std::make_shared<AbilityTemplate>(CrcString("ability/bolt.abt"));
+	std::shared_ptr<AbilityTemplate const> const abilityTemplate = makeBolt(0.0f);
 
 	EXPECT_FATAL(ClientProjectileAbilityActivationStrategy::install(), "Attempted to unbind strategy template with tag [PROJ] which has not been bound");
 	ProjectileAbilityActivationStrategy::install();

@@ -17,6 +17,7 @@
 #include "shared/player/skill/SkillEvents.h"
 #include "shared/player/skill/SkillList.h"
 
+#include "testSupport/AbilityTemplateFile.h"
 #include "testSupport/InjectedClock.h"
 #include "testSupport/PlayerBaselines.h"
 
@@ -81,13 +82,6 @@ namespace SessionPlayerBaselinesTestNamespace
 		std::shared_ptr<Skill const> fetch(CrcString const & fileName) override { return std::make_shared<Skill>(fileName); }
 	};
 
-	struct FakeAbilities : AbilityTemplateList::Implementation
-	{
-		FakeAbilities() { AbilityTemplateList::install(this); }
-		~FakeAbilities() override { AbilityTemplateList::install(nullptr); }
-		std::shared_ptr<AbilityTemplate const> fetch(CrcString const & name) override { return std::make_shared<AbilityTemplate>(name); }
-	};
-
 	class PlayerBaselinesFixture : public SessionFixture
 	{
 	protected:
@@ -101,6 +95,7 @@ namespace SessionPlayerBaselinesTestNamespace
 			DataFileBuilder playerTemplate;
 			playerTemplate.form("PLAY").form("0002").chunk("DATA").str("ability/fist.abt").str("advancement/hero.adv").end().chunk("KILL").end().end().end();
 			m_data.writeFile("property/hero.ppt", playerTemplate.toIff());
+			m_data.writeFile("ability/fist.abt", AbilityTemplateFile().tree().toIff());
 			DataFileBuilder hero;
 			hero.form("OBJT").form("0003").form("PROP");
 			hero.form("RECP").chunk("DATA").i32(0).end().end();
@@ -124,7 +119,6 @@ namespace SessionPlayerBaselinesTestNamespace
 
 		InjectedClock m_clock;
 		FakeSkills m_skills;
-		FakeAbilities m_abilities;
 	};
 
 	std::string text(float const value)

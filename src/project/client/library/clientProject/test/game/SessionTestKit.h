@@ -18,6 +18,7 @@
 #include "shared/ability/AbilityEffectInterface.h"
 #include "shared/ability/AbilityEffectTemplate.h"
 #include "shared/ability/AbilityEffectTemplateList.h"
+#include "shared/ability/AbilityTemplateList.h"
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
@@ -198,6 +199,7 @@ namespace SessionTestKitNamespace
 		CharacterOptionTable::install();
 		AdvancementTableList::install();
 		AbilityEffectTemplateList::install();
+		AbilityTemplateList::install();
 		PlayerProperty::install();
 		PlayerPropertyTemplate::install();
 		for (int i = first; i < ProjectInitializeChain::getNumberOfEntries(); ++i)

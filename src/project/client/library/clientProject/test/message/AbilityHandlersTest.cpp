@@ -49,6 +49,7 @@ inline std::string text(int32 & value) { return std::to_string(value); }
 #include "shared/core/SharedGameConfig.h"
 
 #include "testSupport/AbilityEffectFile.h"
+#include "testSupport/AbilityTemplateFile.h"
 
 #include <map>
 
@@ -72,14 +73,16 @@ namespace AbilityHandlersTestNamespace
 
 	// The player (9), another character (10) and a third (12), each able to turn, and a
 	// creature without a motion property (11).
-	class AbilityHandlersFixture : public PlayerHandlersFixture, public AbilityTemplateList::Implementation, public AbilityInterface::Implementation
+	class AbilityHandlersFixture : public PlayerHandlersFixture, public AbilityInterface::Implementation
 	{
 	protected:
 		void SetUp() override
 		{
 			m_data.writeFile("object/mover.obt", SessionTestKitNamespace::objectTemplateFile({"PLAY", "MOTN"}));
+			AbilityTemplateFile ability;
+			ability.targetEvent = "_hit";
 			for (char const * const name : {"ability/bolt.abt", "ability/echo.abt"})
-				m_data.writeFile(name, "data");
+				m_data.writeFile(name, ability.tree().toIff());
 			// The effects are read when the player's set-up fetches the death effect.
 			for (char const * const name : {"abilityeffect/burn.aet", "abilityeffect/system/death.aet"})
 				m_data.writeFile(name, AbilityEffectFile().tree().toIff());
@@ -93,7 +96,6 @@ namespace AbilityHandlersTestNamespace
 			listenMore(*m_session, "session");
 			GetAbilityQuery::get().subscribe(*m_objects[0], this, &AbilityHandlersFixture::answerAbility);
 			HasAnimationStateModifierQuery::get().subscribe(*m_objects[1], this, &AbilityHandlersFixture::answerModifier);
-			AbilityTemplateList::install(this);
 			AbilityInterface::install(std::shared_ptr<AbilityInterface::Implementation>(this, [](AbilityInterface::Implementation *) {}));
 		}
 
@@ -101,7 +103,6 @@ namespace AbilityHandlersTestNamespace
 		{
 			SharedGameConfig::setTargetingSwitch(false);
 			AbilityInterface::install(nullptr);
-			AbilityTemplateList::install(nullptr);
 			if (m_objects.size() > 1)
 			{
 				GetAbilityQuery::get().unsubscribe(*m_objects[0], this, &AbilityHandlersFixture::answerAbility);
@@ -140,13 +141,6 @@ namespace AbilityHandlersTestNamespace
 
 		bool answerModifier(uint32 const modifierId) { return m_noRotate && modifierId == wireTypeId("norotate"); }
 
-		std::shared_ptr<AbilityTemplate const> fetch(CrcString const & name) override
-		{
-			std::shared_ptr<AbilityTemplate> const abilityTemplate = std::make_shared<AbilityTemplate>(name);
-			abilityTemplate->setTargetClientEffectEvent(CrcString("_hit"));
-			return abilityTemplate;
-		}
-
 		void onPerformAbilityOnTarget(Object & target, std::shared_ptr<Object> const & context, AbilityTemplate const & abilityTemplate) override
 		{
 			m_log.push_back(text(target) + ":onPerformAbilityOnTarget(" + text(context) + "," + abilityTemplate.getName().getStdString() + ")");
@@ -168,7 +162,7 @@ namespace AbilityHandlersTestNamespace
 
 	std::shared_ptr<Ability> makeAbility(char const * const name, bool const activatedByClient)
 	{
-		std::shared_ptr<Ability> const ability = std::make_shared<Ability>(std::make_shared<AbilityTemplate>(CrcString(name)));
+		std::shared_ptr<Ability> const ability = std::make_shared<Ability>(AbilityTemplateList::fetch(CrcString(name)));
 		ability->setActivatedByClient(activatedByClient);
 		return ability;
 	}

@@ -18,6 +18,7 @@
 
 #include "shared/ability/AbilityActivationStrategyFactory.h"
 #include "shared/ability/AbilityTemplate.h"
+#include "shared/ability/AbilityTemplateList.h"
 #include "shared/ability/activation/ProjectileAbilityActivationStrategyTemplate.h"
 #include "shared/cluster/ClusterTable.h"
 #include "shared/core/ProjectInitializeChain.h"
@@ -157,7 +158,7 @@ TEST_F(SetupClientProjectTest, theGameLibrarysTablesComeBeforeTheClientGamesOnTh
 	// The client's projectile builder holds "PROJ" in place of the game library's.
 	Object caster;
 	EXPECT_TRUE(dynamic_cast<ClientProjectileAbilityActivationStrategy *>(AbilityActivationStrategyFactory::create(
-		std::make_shared<ProjectileAbilityActivationStrategyTemplate>(), std::make_shared<AbilityTemplate>(CrcString("ability/bolt.abt")), caster).get()));
+		std::make_shared<ProjectileAbilityActivationStrategyTemplate>(), AbilityTemplateList::fetch(CrcString("ability/default.abt")), caster).get()));
 
 	std::vector<std::string> expected = builtOnly(cs_gameLibraryChainTables);
 	expected.insert(expected.end(), cs_clientGameChainEntries.begin(), cs_clientGameChainEntries.end());

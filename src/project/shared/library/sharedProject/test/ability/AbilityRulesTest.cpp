@@ -3,13 +3,13 @@
 // template list's default and the two facades.
 #include "shared/ability/AbilityActivationStrategyFactory.h"
 #include "AbilityEffectTestKit.h"
+#include "AbilityTemplateTestKit.h"
 
 #include "shared/ability/AbilityEffect.h"
 #include "shared/ability/AbilityEffectInterface.h"
 #include "shared/ability/AbilityEffectTemplate.h"
 #include "shared/ability/AbilityInterface.h"
 #include "shared/ability/AbilityTemplate.h"
-#include "shared/ability/AbilityTemplateList.h"
 #include "shared/ability/activation/ProjectileAbilityActivationStrategy.h"
 #include "shared/ability/activation/ProjectileAbilityActivationStrategyTemplate.h"
 #include "shared/collision/Collision.h"
@@ -27,7 +27,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,11 +66,12 @@ namespace AbilityRulesTestNamespace
 		return projectile;
 	}
 
-	std::shared_ptr<AbilityTemplate> makeAbilityTemplate(float const range)
+	std::shared_ptr<AbilityTemplate const> makeAbilityTemplate(float const range, float const beamWidth = 0.0f)
 	{
-		std::shared_ptr<AbilityTemplate> const abilityTemplate = std::make_shared<AbilityTemplate>(CrcString("ability/bolt.abt"));
-		abilityTemplate->setRange(range);
-		return abilityTemplate;
+		AbilityTemplateFile file;
+		file.range = range;
+		file.beamWidth = beamWidth;
+		return AbilityTemplateTestKit::makeTemplate("ability/bolt.abt", file);
 	}
 
 	// Answers "GetCollisionQuery" on the caster with a wall across the ground at z = 5 (open
@@ -114,20 +114,6 @@ namespace AbilityRulesTestNamespace
 		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory("ability/bolt.abt", bytes.data(), static_cast<int32>(bytes.size()));
 		return std::make_shared<ProjectileAbilityActivationStrategyTemplate>(*reader);
 	}
-
-	class Templates : public AbilityTemplateList::Implementation
-	{
-	public:
-		std::shared_ptr<AbilityTemplate const> fetch(CrcString const & name) override
-		{
-			asked.push_back(name.getStdString());
-			auto const found = files.find(name.getStdString());
-			return found == files.end() ? nullptr : found->second;
-		}
-
-		std::map<std::string, std::shared_ptr<AbilityTemplate const>> files;
-		std::vector<std::string> asked;
-	};
 
 	class Effects : public AbilityEffectInterface::Implementation
 	{
@@ -279,8 +265,7 @@ TEST(AbilityRules, theAimIsCutBackAtTheCastersCollisionUnlessABeamWithoutWidthHi
 		for (Row const & row : rows)
 		{
 			wall.asks = 0;
-			std::shared_ptr<AbilityTemplate> const abilityTemplate = makeAbilityTemplate(row.range);
-			abilityTemplate->setBeamWidth(row.beamWidth);
+			std::shared_ptr<AbilityTemplate const> const abilityTemplate = makeAbilityTemplate(row.range, row.beamWidth);
 			NotingStrategy strategy(makeProjectile(0.0f, 1.0f), abilityTemplate, caster);
 			strategy.setup(Transform(), row.withTarget ? target : nullptr);
 			strategy.activate();
@@ -335,21 +320,6 @@ TEST(AbilityRules, aProjectileTemplateIsReadFromItsForm)
 	ExitChain::run();
 }
 
-TEST(AbilityRules, aTemplateThatCannotBeLoadedIsTheDefaultOne)
-{
-	EXPECT_FALSE(AbilityTemplateList::fetch(CrcString("ability/bolt.abt")));
-	Templates templates;
-	std::shared_ptr<AbilityTemplate const> const fallback = makeAbilityTemplate(1.0f);
-	templates.files["ability/default.abt"] = fallback;
-	std::shared_ptr<AbilityTemplate const> const bolt = makeAbilityTemplate(2.0f);
-	templates.files["ability/bolt.abt"] = bolt;
-	AbilityTemplateList::install(&templates);
-	EXPECT_EQ(AbilityTemplateList::fetch(CrcString("ability/bolt.abt")), bolt);
-	EXPECT_EQ(AbilityTemplateList::fetch(CrcString("ability/gone.abt")), fallback);
-	EXPECT_EQ(templates.asked, (std::vector<std::string>{"ability/bolt.abt", "ability/gone.abt", "ability/default.abt"}));
-	AbilityTemplateList::install(nullptr);
-}
-
 TEST(AbilityRules, theFacadesForwardToTheInstalledImplementationAndDoNothingWithoutOne)
 {
 	ScopedThrowingErrorHandler errors;
@@ -358,7 +328,8 @@ TEST(AbilityRules, theFacadesForwardToTheInstalledImplementationAndDoNothingWith
 	file.duration = 3.0f;
 	AbilityEffect effect(AbilityEffectTestKit::makeTemplate("abilityeffect/burn.aet", file), 0);
 	EXPECT_EQ(effect.getDurationTimer().getExpireTime(), 3.0f);
-	AbilityTemplate const bolt(CrcString("ability/bolt.abt"));
+	std::shared_ptr<AbilityTemplate const> const boltTemplate = AbilityTemplateTestKit::makeTemplate("ability/bolt.abt");
+	AbilityTemplate const & bolt = *boltTemplate;
 
 	EXPECT_FALSE(AbilityEffectInterface::shouldAlterAbilityEffect(object, effect));
 	EXPECT_FALSE(AbilityEffectInterface::removeAbilityEffect(object, CrcString("x")));

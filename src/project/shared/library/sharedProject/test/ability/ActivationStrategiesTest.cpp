@@ -3,6 +3,7 @@
 // the caster's motion property and the animation property counting its modifiers; the use's
 // announced time; the wait's own.
 #include "shared/ability/AbilityTemplate.h"
+#include "AbilityTemplateTestKit.h"
 #include "shared/ability/activation/ChargeAbilityActivationStrategy.h"
 #include "shared/ability/activation/ChargeAbilityActivationStrategyTemplate.h"
 #include "shared/ability/activation/UseAbilityActivationStrategy.h"
@@ -128,7 +129,6 @@ namespace ActivationStrategiesTestNamespace
 			Collision::Quadrant::install();
 			m_motion.collision = Collision::load(*CollisionFiles::open({{CollisionFiles::makeBlock(20.0f, 0.0f, 30.0f, 10.0f)}}));
 			m_target->setPosition_p(Vector(0.0f, 0.0f, 10.0f));
-			m_abilityTemplate->setRange(20.0f);
 		}
 
 		std::unique_ptr<ChargeAbilityActivationStrategy> makeCharge(float const distanceFromTarget) const
@@ -146,7 +146,7 @@ namespace ActivationStrategiesTestNamespace
 
 		std::shared_ptr<Object> const m_caster = std::make_shared<Object>();
 		std::shared_ptr<Object> const m_target = std::make_shared<Object>();
-		std::shared_ptr<AbilityTemplate> const m_abilityTemplate = std::make_shared<AbilityTemplate>(CrcString("ability/charge.abt"));
+		std::shared_ptr<AbilityTemplate const> const m_abilityTemplate = AbilityTemplateTestKit::makeTemplateOfRange("ability/charge.abt", 20.0f);
 		RecordingMotion m_motion{*m_caster};
 	};
 }
@@ -249,7 +249,7 @@ TEST_F(ChargeTest, theCollisionsCorrectedPointsAreWhereTheChargeEndsAndWhereItAi
 TEST(UseActivation, itWaitsTheUseTimeLastAnnouncedOnTheCaster)
 {
 	Object caster;
-	std::shared_ptr<AbilityTemplate const> const abilityTemplate = std::make_shared<AbilityTemplate>(CrcString("ability/use.abt"));
+	std::shared_ptr<AbilityTemplate const> const abilityTemplate = AbilityTemplateTestKit::makeTemplate("ability/use.abt");
 	{
 		UseAbilityActivationStrategy use(abilityTemplate, caster);
 		// None announced: over at the first alter.
@@ -273,7 +273,7 @@ TEST(UseActivation, itWaitsTheUseTimeLastAnnouncedOnTheCaster)
 TEST(WaitActivation, itWaitsTheTemplatesTimeFromEachActivation)
 {
 	Object caster;
-	std::shared_ptr<AbilityTemplate const> const abilityTemplate = std::make_shared<AbilityTemplate>(CrcString("ability/wait.abt"));
+	std::shared_ptr<AbilityTemplate const> const abilityTemplate = AbilityTemplateTestKit::makeTemplate("ability/wait.abt");
 	WaitAbilityActivationStrategy none(std::make_shared<WaitAbilityActivationStrategyTemplate>(0.0f), abilityTemplate, caster);
 	none.activate();
 	EXPECT_EQ(none.alter(0.0f), -1.0f);

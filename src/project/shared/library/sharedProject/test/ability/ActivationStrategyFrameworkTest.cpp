@@ -2,6 +2,7 @@
 // factory's registrations, names and file and editor creation, and the game library's set-up
 // of the four kinds.
 #include "shared/ability/AbilityActivationStrategy.h"
+#include "AbilityTemplateTestKit.h"
 #include "shared/ability/AbilityActivationStrategyFactory.h"
 #include "shared/ability/AbilityActivationStrategyTemplate.h"
 #include "shared/ability/AbilityActivationStrategyTemplateFactory.h"
@@ -66,7 +67,7 @@ TEST(ActivationStrategyFramework, setupAimsAtTheTargetObjectOrTheDefaultAndAnOve
 	caster.setPosition_p(Vector(1.0f, 2.0f, 3.0f));
 	std::shared_ptr<Object> const target = std::make_shared<Object>();
 	target->setPosition_p(Vector(7.0f, 0.0f, 9.0f));
-	BareStrategy strategy(std::make_shared<AbilityTemplate>(CrcString("ability/bare.abt")), caster);
+	BareStrategy strategy(AbilityTemplateTestKit::makeTemplate("ability/bare.abt"), caster);
 	Transform const casterTransform(Vector(4.0f, 0.0f, 4.0f));
 
 	strategy.setup(casterTransform, target);
@@ -146,7 +147,7 @@ TEST(ActivationStrategyFramework, aKindBuiltBeforeItsBuilderIsReplacedKeepsItsCl
 {
 	ScopedThrowingErrorHandler errors;
 	Object caster;
-	std::shared_ptr<AbilityTemplate const> const abilityTemplate = std::make_shared<AbilityTemplate>(CrcString("ability/bolt.abt"));
+	std::shared_ptr<AbilityTemplate const> const abilityTemplate = AbilityTemplateTestKit::makeTemplate("ability/bolt.abt");
 	std::shared_ptr<WaitAbilityActivationStrategyTemplate const> const wait = std::make_shared<WaitAbilityActivationStrategyTemplate>(2.0f);
 	EXPECT_FALSE(AbilityActivationStrategyFactory::create(wait, abilityTemplate, caster));
 	EXPECT_TRUE(errors.hasWarningContaining("AbilityActivationStrategyFactory::create:  No builder registered for strategy template type [WAIT]"));
@@ -179,7 +180,7 @@ TEST(ActivationStrategyFramework, theGameLibrarysSetUpInstallsEachKindAndItsBuil
 	EXPECT_EQ(names(), (std::vector<std::string>{"Charge", "Projectile", "Use", "Wait"}));
 
 	Object caster;
-	std::shared_ptr<AbilityTemplate const> const abilityTemplate = std::make_shared<AbilityTemplate>(CrcString("ability/bolt.abt"));
+	std::shared_ptr<AbilityTemplate const> const abilityTemplate = AbilityTemplateTestKit::makeTemplate("ability/bolt.abt");
 	struct Row
 	{
 		char const * name;

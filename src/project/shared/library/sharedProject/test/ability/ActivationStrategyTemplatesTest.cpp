@@ -2,6 +2,7 @@
 // IFF and XML against bytes laid out by hand, the older forms, the editor's form through the
 // template factory, and the warnings of their validation.
 #include "shared/ability/AbilityActivationStrategyTemplate.h"
+#include "AbilityTemplateTestKit.h"
 #include "shared/ability/AbilityActivationStrategyTemplateFactory.h"
 #include "shared/ability/AbilityTemplate.h"
 #include "shared/ability/activation/ChargeAbilityActivationStrategyTemplate.h"
@@ -96,15 +97,14 @@ namespace ActivationStrategyTemplatesTestNamespace
 		return AbilityActivationStrategyTemplateFactory::createFromFile(*reader);
 	}
 
-	std::shared_ptr<AbilityTemplate> makeOwner(std::vector<AbilityTemplate::Interrupt> const & interrupts, std::vector<float> const & rechargeDurations)
+	std::shared_ptr<AbilityTemplate const> makeOwner(std::vector<AbilityTemplate::Interrupt> const & interrupts, std::vector<float> const & rechargeDurations)
 	{
-		std::shared_ptr<AbilityTemplate> const owner = std::make_shared<AbilityTemplate>(CrcString("ability/owner.abt"));
-		owner->setInterrupts(interrupts);
-		std::vector<AbilityTemplate::RechargeTimer> timers;
+		AbilityTemplateFile file;
+		for (AbilityTemplate::Interrupt const & interrupt : interrupts)
+			file.interrupts.push_back({getAbilityInterruptTypeName(interrupt.type), getAbilityInterruptStageName(interrupt.stage), interrupt.chance});
 		for (float const duration : rechargeDurations)
-			timers.push_back({CrcString("<unique>"), duration});
-		owner->setRechargeTimers(timers);
-		return owner;
+			file.timers.push_back({"<unique>", duration});
+		return AbilityTemplateTestKit::makeTemplate("ability/owner.abt", file);
 	}
 
 	// The engine over a kit with one object template, and the four kinds registered in an
@@ -257,7 +257,7 @@ TEST_F(ActivationStrategyTemplatesTest, validationWarnsAboutEachKindsValuesNamin
 	struct Row
 	{
 		std::shared_ptr<AbilityActivationStrategyTemplate const> strategyTemplate;
-		std::shared_ptr<AbilityTemplate> owner;
+		std::shared_ptr<AbilityTemplate const> owner;
 		std::vector<std::string> warnings;
 	};
 	Row const rows[] = {

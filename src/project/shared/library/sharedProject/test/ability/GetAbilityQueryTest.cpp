@@ -1,4 +1,5 @@
 #include "shared/ability/GetAbilityQuery.h"
+#include "AbilityTemplateTestKit.h"
 
 #include "shared/ability/Ability.h"
 #include "shared/ability/AbilityTemplate.h"
@@ -31,7 +32,7 @@ using namespace GetAbilityQueryTestNamespace;
 
 TEST(GetAbilityQuery, anObjectsAbilityIsTheAnswerersAndOtherwiseTheDefault)
 {
-	std::shared_ptr<Ability> const fallback = std::make_shared<Ability>(std::make_shared<AbilityTemplate>(CrcString("ability/default.abt")));
+	std::shared_ptr<Ability> const fallback = std::make_shared<Ability>(AbilityTemplateTestKit::makeTemplate("ability/default.abt"));
 	std::shared_ptr<Object> const caster = std::make_shared<Object>();
 	// No object, or nobody to answer: a copy of the default.
 	EXPECT_EQ(GetAbilityQuery::askOnObject(nullptr, CrcString("fireball"), fallback), fallback);

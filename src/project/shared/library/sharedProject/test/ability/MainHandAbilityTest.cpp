@@ -1,4 +1,5 @@
 #include "shared/core/MainHandAbility.h"
+#include "AbilityTemplateTestKit.h"
 
 #include "shared/ability/Ability.h"
 #include "shared/ability/AbilityTemplate.h"
@@ -19,9 +20,7 @@ namespace MainHandAbilityTestNamespace
 	// An ability whose template reaches that far.
 	std::shared_ptr<Ability> makeAbility(char const * const name, float const range)
 	{
-		std::shared_ptr<AbilityTemplate> const abilityTemplate = std::make_shared<AbilityTemplate>(CrcString(name));
-		abilityTemplate->setRange(range);
-		return std::make_shared<Ability>(abilityTemplate);
+		return std::make_shared<Ability>(AbilityTemplateTestKit::makeTemplateOfRange(name, range));
 	}
 
 	// The inventory: one object's equipped items by slot, with their ability template names.

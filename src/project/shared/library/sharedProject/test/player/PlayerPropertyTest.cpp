@@ -287,7 +287,6 @@ TEST_F(PlayerPropertyRulesTest, theBaselinesAreReadFieldByFieldWithFencingOnAndO
 		makeRecording(fourLevels());
 		m_side->setStatistic(StatisticData::cms_maximumHealth, 200.0f);
 		m_side->setStatistic(StatisticData::cms_maximumMana, 40.0f);
-		m_abilities.ranges["ability/punch.abt"] = 3.5f;
 		m_side->abilities["ability/punch.abt"] = std::make_shared<Ability>(AbilityTemplateList::fetch(CrcString("ability/punch.abt")));
 		Block const block;
 		EXPECT_EQ(unpack(*m_object, write(block), fencing), 0u) << fencing;
@@ -840,7 +839,6 @@ TEST_F(PlayerPropertyRulesTest, queriesOfTheTemplateTheClassAndTheAbilities)
 
 	// No ability answers: the range is 0.
 	EXPECT_EQ(GetPrimaryAbilityRangeQuery::ask(*hero, -1.0f), 0.0f);
-	m_abilities.ranges["ability/fist.abt"] = 2.25f;
 	side.abilities["ability/fist.abt"] = std::make_shared<Ability>(AbilityTemplateList::fetch(CrcString("ability/fist.abt")));
 	EXPECT_EQ(GetPrimaryAbilityRangeQuery::ask(*hero, -1.0f), 2.25f);
 	EXPECT_EQ(GetUnarmedAbilityQuery::ask(*hero, nullptr), side.abilities["ability/fist.abt"]);

@@ -29,6 +29,7 @@
 
 #include "starterDataKit/SharedGameKitFiles.h"
 
+#include "testSupport/AbilityTemplateFile.h"
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
@@ -46,33 +47,21 @@
 // templates written by hand.
 namespace PlayerPropertyTestKit
 {
-	// The ability list makes every template asked for (ranges by name); what is added to and
-	// removed from objects is noted.
-	struct FakeAbilities : AbilityTemplateList::Implementation, AbilityEffectTestKit::RecordingEffects
+	// What is added to and removed from objects is noted.
+	struct RecordedEffects : AbilityEffectTestKit::RecordingEffects
 	{
-		FakeAbilities()
+		RecordedEffects()
 		{
-			AbilityTemplateList::install(this);
 			AbilityEffectInterface::install(std::shared_ptr<AbilityEffectInterface::Implementation>(this, [](AbilityEffectInterface::Implementation *) {}));
 		}
 
-		~FakeAbilities() override
+		~RecordedEffects() override
 		{
-			AbilityTemplateList::install(nullptr);
 			AbilityEffectInterface::install(nullptr);
 		}
 
-		FakeAbilities(FakeAbilities const &) = delete;
-		FakeAbilities & operator=(FakeAbilities const &) = delete;
-
-		std::shared_ptr<AbilityTemplate const> fetch(CrcString const & name) override
-		{
-			std::shared_ptr<AbilityTemplate> const made = std::make_shared<AbilityTemplate>(name);
-			made->setRange(ranges[name.getStdString()]);
-			return made;
-		}
-
-		std::map<std::string, float> ranges;
+		RecordedEffects(RecordedEffects const &) = delete;
+		RecordedEffects & operator=(RecordedEffects const &) = delete;
 	};
 
 	// A skill for every file.
@@ -135,6 +124,10 @@ namespace PlayerPropertyTestKit
 			CharacterCreationTable::install();
 			AdvancementTableList::install();
 			AbilityEffectTemplateList::install();
+			AbilityTemplateList::install();
+			// The unarmed abilities of the tests' players.
+			writeAbility("ability/punch.abt", 3.5f);
+			writeAbility("ability/fist.abt", 2.25f);
 			beforePlayerInstall();
 			PlayerProperty::install();
 			PlayerPropertyTemplate::install();
@@ -159,6 +152,13 @@ namespace PlayerPropertyTestKit
 		{
 			m_kit.writeFile(SharedGameKitFiles::cms_configurationName, SharedGameKitFiles::makeConfigurationChanging(name, value));
 			ProjectInitializeChain::runEntry(0);
+		}
+
+		void writeAbility(char const * const name, float const range)
+		{
+			AbilityTemplateFile file;
+			file.range = range;
+			m_kit.writeFile(name, file.tree().toIff());
 		}
 
 		std::string writeAdvancementTable(std::vector<std::string> const & rows)
@@ -200,7 +200,7 @@ namespace PlayerPropertyTestKit
 
 		ScopedThrowingErrorHandler m_errors;
 		TestDataKit m_kit;
-		FakeAbilities m_abilities;
+		RecordedEffects m_abilities;
 		FakeSkills m_skills;
 		int m_files = 0;
 	};

@@ -1,31 +1,37 @@
 #include "shared/ability/AbilityTemplateList.h"
 
 #include "shared/ability/AbilityTemplate.h"
-#include "shared/core/CrcString.h"
+
+#include "shared/core/CallChain.h"
+#include "shared/core/ErrorReporter.h"
+#include "shared/resource/FileResourceList.h"
 
 namespace AbilityTemplateListNamespace
 {
-	AbilityTemplateList::Implementation * ms_implementation = nullptr;
+	// A plain pointer: the list unregisters from services that static destruction may
+	// already have taken down.
+	FileResourceList<AbilityTemplate> * ms_abilityTemplateList = nullptr;
 }
+
+using namespace AbilityTemplateListNamespace;
 
 char const * const AbilityTemplateList::cms_defaultFileName = "ability/default.abt";
 
-AbilityTemplateList::Implementation::~Implementation() = default;
-
-void AbilityTemplateList::install(Implementation * const implementation)
+void AbilityTemplateList::install()
 {
-	AbilityTemplateListNamespace::ms_implementation = implementation;
+	FATAL(ms_abilityTemplateList, ("AbilityTemplateList already installed"));
+	ms_abilityTemplateList = new FileResourceList<AbilityTemplate>("AbilityTemplateList", CrcString(cms_defaultFileName), true);
+	ExitChain::add(remove, "AbilityTemplateList");
 }
 
-std::shared_ptr<AbilityTemplate const> AbilityTemplateList::fetch(CrcString const & name)
+void AbilityTemplateList::remove()
 {
-	if (!AbilityTemplateListNamespace::ms_implementation)
-		return {};
-	std::shared_ptr<AbilityTemplate const> abilityTemplate = AbilityTemplateListNamespace::ms_implementation->fetch(name);
-	if (!abilityTemplate)
-	{
-		static CrcString const s_defaultName(cms_defaultFileName);
-		abilityTemplate = AbilityTemplateListNamespace::ms_implementation->fetch(s_defaultName);
-	}
-	return abilityTemplate;
+	delete ms_abilityTemplateList;
+	ms_abilityTemplateList = nullptr;
+}
+
+std::shared_ptr<AbilityTemplate const> AbilityTemplateList::fetch(CrcString const & fileName)
+{
+	FATAL(!ms_abilityTemplateList, ("not installed"));
+	return ms_abilityTemplateList->fetch(fileName);
 }

@@ -6,25 +6,21 @@
 class AbilityTemplate;
 class CrcString;
 
-// The ability templates by file name. The list itself belongs to the ability rules, which
-// install it; until then every fetch answers empty.
+// The ability templates by file name, "AbilityTemplateList", cached while anybody holds them;
+// a missing or empty name gives "ability/default.abt" under the requested name, with a
+// warning. The default must exist when the list is made.
 class AbilityTemplateList
 {
 public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		// Empty when the file cannot be loaded.
-		virtual std::shared_ptr<AbilityTemplate const> fetch(CrcString const & name) = 0;
-	};
-
 	static char const * const cms_defaultFileName;
 
-	// Not owned; null takes it out.
-	static void install(Implementation * implementation);
-	// The template of that file, else the default "ability/default.abt".
-	static std::shared_ptr<AbilityTemplate const> fetch(CrcString const & name);
+	// Puts the remove step "AbilityTemplateList" on the ExitChain.
+	static void install();
+	// Fatal before install.
+	static std::shared_ptr<AbilityTemplate const> fetch(CrcString const & fileName);
+
+private:
+	static void remove();
 };
 
 #endif

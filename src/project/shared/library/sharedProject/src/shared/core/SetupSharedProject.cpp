@@ -4,6 +4,7 @@
 #include "shared/ability/AbilityEffectProperty.h"
 #include "shared/ability/AbilityEffectPropertyTemplate.h"
 #include "shared/ability/AbilityEffectTemplateList.h"
+#include "shared/ability/AbilityTemplateList.h"
 #include "shared/ability/AbilityTargetProperty.h"
 #include "shared/ability/AbilityTargetPropertyTemplate.h"
 #include "shared/ability/ImmunityPropertyTemplate.h"
@@ -419,7 +420,7 @@ namespace SetupSharedProjectNamespace
 		// Steps 221 to 232. Template lists.
 		{"AbilityEffectTemplateList", &AbilityEffectTemplateList::install},
 		{"AbilityTimerTable", &AbilityTimerTable::install},
-		{"AbilityTemplateList", nullptr},
+		{"AbilityTemplateList", &AbilityTemplateList::install},
 		{"AdvancementTableList", &AdvancementTableList::install},
 		{"AttributeTableList", &AttributeTableList::install},
 		{"ItemPackList", nullptr},

@@ -1,0 +1,90 @@
+// Reads any bytes as an ".abt" file, with the game library's set-up done so that every kind of
+// its forms (activation strategies, ability and object actions, object prerequisites) is
+// registered. Malformed files may raise the reader's exceptions or fatal reports; a template
+// that is read answers its accessors, validates, prints its report, is edited and saved, and
+// what it saves reads back to a template saving the same bytes.
+#include "shared/ability/AbilityTemplate.h"
+#include "shared/core/ProjectInitializeChain.h"
+#include "shared/core/SetupSharedProject.h"
+#include "shared/player/statistic/StatisticData.h"
+
+#include "FormFuzzing.h"
+
+#include "shared/core/CrcString.h"
+#include "shared/data/DataEncoder.h"
+#include "shared/data/DataFileReadInterface.h"
+
+#include "testSupport/DataFileBuilderWriter.h"
+#include "testSupport/FuzzDataKit.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace AbilityTemplateFuzzNamespace
+{
+	bool installGameLibrary()
+	{
+		static_cast<void>(FuzzDataKit::get());
+		SetupSharedProject::install();
+		for (int i = 0; i < ProjectInitializeChain::getNumberOfEntries(); ++i)
+			ProjectInitializeChain::runEntry(i);
+		return true;
+	}
+
+	std::shared_ptr<AbilityTemplate> readTemplate(void const * const data, size_t const size)
+	{
+		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory("ability/fuzz.abt", data, static_cast<int32>(size));
+		return reader ? std::make_shared<AbilityTemplate>(CrcString("ability/fuzz.abt"), *reader) : nullptr;
+	}
+
+	std::string writeTemplate(AbilityTemplate const & ability)
+	{
+		DataFileBuilderWriter writer;
+		ability.save(writer);
+		return writer.getTree().toIff();
+	}
+
+	void ask(AbilityTemplate & ability)
+	{
+		int const levels = ability.getNumberOfChargeLevels();
+		for (int level = -1; level <= levels + 1; ++level)
+		{
+			static_cast<void>(ability.getChargeLevelAbilityTemplate(level));
+			static_cast<void>(ability.getChargeLevelAbilityEffectTemplate(level));
+			static_cast<void>(ability.getChargeTime(level));
+			static_cast<void>(ability.getChargeClientEffectObjectTemplate(level));
+		}
+		StatisticData statistics;
+		ability.addCasterEffectStatistics(statistics);
+		ability.addTargetEffectStatistics(statistics);
+		static_cast<void>(ability.getMinimumDamage(statistics, 3));
+		static_cast<void>(ability.getMaximumDamage(statistics, 3));
+		static_cast<void>(ability.getCooldown());
+		static_cast<void>(ability.getInterruptChance(AIT_damage, AIS_activation));
+		ability.validate();
+		ability.debugReport(CrcString(AbilityTemplate::cms_damageReportName));
+	}
+}
+
+using namespace AbilityTemplateFuzzNamespace;
+
+extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
+{
+	static bool const installed = installGameLibrary();
+	static_cast<void>(installed);
+	if (size > 1024 * 1024)
+		return 0;
+	std::shared_ptr<AbilityTemplate> const first = FormFuzzing::tryRead(data, size, &readTemplate);
+	if (!first)
+		return 0;
+	ask(*first);
+	DataEncoder encoder;
+	first->encodeData(encoder);
+	first->decodeData(encoder);
+	std::string const written = writeTemplate(*first);
+	std::shared_ptr<AbilityTemplate> const again = readTemplate(written.data(), written.size());
+	FormFuzzing::check(again != nullptr, "a saved template did not read back");
+	FormFuzzing::check(writeTemplate(*again) == written, "a saved template read back to other values");
+	return 0;
+}
