@@ -37,9 +37,9 @@ void ClientEffectEventPropertyTemplate::install()
 	// A client engine over a shared engine without its object systems has no properties.
 	if (!PropertyTemplateList::isInstalled())
 		return;
-	PropertyTemplateList::assignExternalPropertyTemplateBinding(cms_tag, ms_className, static_cast<PropertyTemplateList::DefaultCreateFunction>(create),
+	PropertyTemplateList::assignExternalPropertyTemplateBinding(cms_tag, ClientEffectEventPropertyTemplateNamespace::ms_className, static_cast<PropertyTemplateList::DefaultCreateFunction>(create),
 		static_cast<PropertyTemplateList::CreateFunction>(create), CrcString(cms_defaultFileName), false);
-	ExitChain::add(remove, ms_className);
+	ExitChain::add(remove, ClientEffectEventPropertyTemplateNamespace::ms_className);
 }
 
 void ClientEffectEventPropertyTemplate::remove()
@@ -145,7 +145,8 @@ void ClientEffectEventPropertyTemplate::playEffect(Effect const & effect, Object
 	// A name that was not a client effect was warned about at load.
 	if (!effect.clientEffectTemplate)
 		return;
-	std::shared_ptr<ClientDataProperty::ClientDataInterface> const clientData = GetClientDataInterfaceQuery::query(object.getRootParentReference());
+	std::shared_ptr<Object> const root = object.getRootParent();
+	std::shared_ptr<ClientDataProperty::ClientDataInterface> const clientData = root ? GetClientDataInterfaceQuery::query(*root) : nullptr;
 	if (!clientData)
 		return;
 	std::shared_ptr<Object> made;
