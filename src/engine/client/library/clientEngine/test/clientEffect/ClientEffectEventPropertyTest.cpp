@@ -13,7 +13,12 @@
 #include "shared/property/PropertyTemplateList.h"
 #include "shared/random/Random.h"
 
+#include "testSupport/FuzzFileSet.h"
+#include "testSupport/FuzzSeeds.h"
+
+#include <cstdlib>
 #include <limits>
+#include <utility>
 
 using namespace ClientEffectTestKit;
 
@@ -316,4 +321,33 @@ TEST_F(ClientEffectEventPropertyTest, theListMakesTemplatesFromFilesAndTheDefaul
 	reloaded->reload();
 	ASSERT_EQ(reloaded->getEvents().size(), 1u);
 	EXPECT_EQ(reloaded->getEvents().at(id("hit")).effects.size(), 1u);
+}
+
+// Writes the seed corpus of the client-effect event fuzz target into
+// QM_WRITE_CLIENT_EFFECT_EVENT_CORPUS: a template with an event twice, one at random, the
+// three chances that never play, an effect naming an object template and a hardpoint, beside
+// the effect it names (a lasting one or a looping one); the kit's default; a version the
+// reader does not know; and a template naming a missing effect.
+TEST(ClientEffectEventFuzzCorpus, write)
+{
+	char const * const directory = getenv("QM_WRITE_CLIENT_EFFECT_EVENT_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_CLIENT_EFFECT_EVENT_CORPUS not set";
+
+	float const nan = std::numeric_limits<float>::quiet_NaN();
+	DataFileBuilder const events = cefp({{"_onCreate", false, {{"clienteffect/fuzz.cef"}, {"clienteffect/fuzz.cef", 1.0f, false}}}, {"hit", true, {{"clienteffect/fuzz.cef", 0.5f, true, "head"}, {"object/defaultobject.obt"}}},
+		{"_onCreate", false, {{"clienteffect/fuzz.cef", 0.0f}, {"clienteffect/fuzz.cef", nan}, {"clienteffect/fuzz.cef", -1.0f}}}, {"_onDestroy", false, {{"clienteffect/fuzz.cef", 1.0f, false}}}});
+	Effect lasting;
+	lasting.tracks = {{"t", {{"m", 0.0f, 2.0f}}}};
+	Effect looping = lasting;
+	looping.looping = true;
+	std::vector<std::pair<std::string, std::string>> const seeds{
+		{"events", FuzzFileSet::join({events.toIff(), ClientEffectFiles::makeFile(lasting).toIff()})},
+		{"events_xml_looping", FuzzFileSet::join({events.toXml(), ClientEffectFiles::makeFile(looping).toIff()})},
+		{"default", FuzzFileSet::join({cefp({}).toIff(), std::string()})},
+		{"version_0002", FuzzFileSet::join({cefp({{"hit", false, {{"clienteffect/fuzz.cef"}}}}, "0002").toIff(), ClientEffectFiles::makeFile(lasting).toIff()})},
+		{"missing_effect", FuzzFileSet::join({cefp({{"_onCreate", false, {{"clienteffect/missing.cef"}}}}).toIff(), std::string()})},
+	};
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }
