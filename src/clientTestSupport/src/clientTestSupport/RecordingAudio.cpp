@@ -58,7 +58,10 @@ void RecordingAudio::note(std::string const & call)
 
 Audio::SoundHandle RecordingAudio::playSound(std::shared_ptr<SoundTemplate const> const & soundTemplate, Audio::SoundStart const & start)
 {
-	++m_soundCounts[soundTemplate ? soundTemplate->getFileName().getStdString() : std::string()].started;
+	SoundCounts & counts = m_soundCounts[soundTemplate ? soundTemplate->getFileName().getStdString() : std::string()];
+	++counts.started;
+	if (!start.positioned)
+		++counts.startedWithoutPosition;
 	return NullAudio::playSound(soundTemplate, start);
 }
 
@@ -89,6 +92,7 @@ RecordingAudio::SoundCounts RecordingAudio::getSoundCounts(std::string const & t
 	for (auto const & entry : m_soundCounts)
 	{
 		total.started += entry.second.started;
+		total.startedWithoutPosition += entry.second.startedWithoutPosition;
 		total.stopped += entry.second.stopped;
 		total.volumeChanges += entry.second.volumeChanges;
 	}

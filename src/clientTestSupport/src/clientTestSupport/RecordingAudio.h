@@ -12,7 +12,8 @@
 // facade asks of it besides one-shots, in order: "alter" (with its time), "clearSounds" and
 // "terminate". The observer, when set, is called at each of them, so that a test can look at
 // what else holds at that moment. The sound instances (Sound) are counted by template name:
-// starts, stops of playing instances and volume changes of playing instances.
+// starts (and of them those without a position), stops of playing instances and volume
+// changes of playing instances.
 //
 //   RecordingAudio audio;
 //   ClientEngineMainLoop::runMainLoopOnce();
@@ -24,6 +25,8 @@ public:
 	struct SoundCounts
 	{
 		int started = 0;
+		// Of the starts, those of 2-D sounds (no position).
+		int startedWithoutPosition = 0;
 		int stopped = 0;
 		int volumeChanges = 0;
 	};

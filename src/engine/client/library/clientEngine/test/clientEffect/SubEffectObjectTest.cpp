@@ -3,6 +3,8 @@
 #include "ClientEffectTestKit.h"
 
 #include "shared/animation/AddAnimationStateModifierEvent.h"
+#include "shared/animation/AnimationProperty.h"
+#include "shared/animation/AnimationPropertyTemplate.h"
 #include "shared/animation/RemoveAnimationStateModifierEvent.h"
 #include "shared/appearance/SetColorMultiplierEvent.h"
 #include "shared/audio/Audio.h"
@@ -177,6 +179,11 @@ TEST_F(SubEffectObjectTest, aColourOfNothingRaisesNothingAndAGoneTargetOnlyStore
 
 TEST_F(SubEffectObjectTest, anAnimationStateModifierIsAddedWhenMadeAndRemovedOnceWhenStopped)
 {
+	// The target's animation property counts the holders; another holder keeps id 42 at 1.
+	target->addProperty(AnimationPropertyTemplate::create()->createProperty(*target));
+	AnimationProperty const & animation = static_cast<AnimationProperty const &>(*target->getProperty(AnimationProperty::getClassPropertyId()));
+	AddAnimationStateModifierEvent::fire(*target, 42);
+	events.clear();
 	struct Case
 	{
 		char const * what;
@@ -184,11 +191,14 @@ TEST_F(SubEffectObjectTest, anAnimationStateModifierIsAddedWhenMadeAndRemovedOnc
 		bool add;
 		bool remove;
 		std::vector<std::string> expected;
+		// The property's count of id 42 while the track runs, then after.
+		int32 running;
+		int32 after;
 	};
 	std::vector<Case> const cases = {
-		{"both", 42, true, true, {"body add 42", "body remove 42"}},
-		{"no id raises nothing", 0, true, true, {}},
-		{"add clear raises only the remove", 42, false, true, {"body remove 42"}},
+		{"both", 42, true, true, {"body add 42", "body remove 42"}, 2, 1},
+		{"no id raises nothing", 0, true, true, {}, 1, 1},
+		{"add clear raises only the remove", 42, false, true, {"body remove 42"}, 1, 0},
 	};
 	for (Case const & c : cases)
 	{
@@ -198,9 +208,17 @@ TEST_F(SubEffectObjectTest, anAnimationStateModifierIsAddedWhenMadeAndRemovedOnc
 		std::shared_ptr<ClientEffectObject> const effect = attach(std::string("clienteffect/asm_") + std::to_string(&c - cases.data()) + ".cef", oneTrack({"asm", {on}, "AnimationStateModifierSubEffectTemplate", -1, "ASMT", "0001",
 			blocks([&c](DataFileBuilder & f) { f.chunk("CLNT").u32(c.id).i8(c.add ? 1 : 0).i8(c.remove ? 1 : 0).end(); })}));
 		ASSERT_NE(effect, nullptr);
-		for (int frame = 0; frame < 4; ++frame)
+		effect->alter(0.5f);
+		auto const count = [&animation] {
+			auto const found = animation.getModifiers().find(42);
+			return found == animation.getModifiers().end() ? 0 : found->second;
+		};
+		EXPECT_EQ(count(), c.running);
+		for (int frame = 0; frame < 3; ++frame)
 			effect->alter(0.5f);
 		EXPECT_EQ(events, c.expected);
+		EXPECT_EQ(count(), c.after);
+		EXPECT_EQ(animation.getModifiers().count(0), 0u);
 	}
 }
 
@@ -331,6 +349,8 @@ TEST_F(SubEffectObjectTest, aSoundFollowsTheTargetWhileItsModifierRunsAndALoopin
 	EXPECT_EQ(where(playing("sound/step.snd").velocity), "(0 0 2)");
 	EXPECT_FALSE(playing("sound/hum.snd").positioned);
 	EXPECT_EQ(audio.getSoundCounts("sound/hum.snd").started, 1);
+	EXPECT_EQ(audio.getSoundCounts("sound/hum.snd").startedWithoutPosition, 1);
+	EXPECT_EQ(audio.getSoundCounts("sound/step.snd").startedWithoutPosition, 0);
 
 	target->setPosition_p(Vector(1.0f, 2.0f, 4.0f));
 	step->alter(0.5f);

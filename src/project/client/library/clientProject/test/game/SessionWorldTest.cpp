@@ -225,3 +225,54 @@ TEST_F(WorldFixture, aClientEffectPlaysInTheSessionWorldUntilItsTimelineEnds)
 	EXPECT_FALSE(effect->isInWorld());
 	EXPECT_EQ(world->getNumberOfObjects(3), 0);
 }
+
+namespace SessionWorldTestNamespace
+{
+	// The windows own the session; their removes, added after the engine's set-up, drop it
+	// before the engine's own removes run.
+	std::function<void()> s_dropSession;
+
+	void dropSession()
+	{
+		if (s_dropSession)
+			s_dropSession();
+		s_dropSession = nullptr;
+	}
+
+	ClientEffectFiles::Track realTrack(char const * const name, char const * const className, char const * const form, char const * const version, DataFileBuilder const & data)
+	{
+		return {name, {{"on", 0.0f, 5.0f, false, false, "ActivateSubEffectModifier"}}, className, -1, form, version, data};
+	}
+}
+
+// The effect's sub-effects are alive when the exit chain starts; the session goes first and
+// takes them along, before their kinds' pools are removed.
+TEST_F(WorldFixture, theProgramEndsThroughTheExitChainWithAnEffectPlayingInTheSessionWorld)
+{
+	RecordingClientEffectKinds::installClientEffects();
+	ClientEffectFiles::Effect effect;
+	DataFileBuilder object;
+	object.chunk("DATA").str("object/plain.obt").str("").end();
+	DataFileBuilder light;
+	light.form("HARD").chunk("0000").str("").f32(2.0f).end().end();
+	effect.tracks = {
+		realTrack("thing", "ObjectSubEffectTemplate", "OSET", "0000", object),
+		realTrack("light", "LightSubEffectTemplate", "SFTL", "0000", light),
+		realTrack("tint", "ColorMultiplierSubEffectTemplate", "SETC", "0000", DataFileBuilder()),
+		realTrack("camera", "CameraSubEffectTemplate", "", "0000", DataFileBuilder()),
+		realTrack("cheer", "GameEventSubEffectTemplate", "", "0000", DataFileBuilder()),
+	};
+	m_data.writeFile("clienteffect/lasting.cef", ClientEffectFiles::makeFile(effect).toIff());
+	TestDynamicData & model = makeInitializedModel();
+	std::weak_ptr<Object> const playing = model.playClientEffect(CrcString("clienteffect/lasting.cef"), Transform::identity, nullptr);
+	ASSERT_FALSE(playing.expired());
+	frame(0.5f);
+	ASSERT_GE(playing.lock()->getNumberOfChildObjects(), 1);
+	EXPECT_TRUE(playing.lock()->isInWorld());
+
+	s_dropSession = [this] { m_model.reset(); };
+	ExitChain::add(dropSession, "session");
+	ExitChain::run();
+	EXPECT_TRUE(playing.expired());
+	EXPECT_TRUE(m_errors->fatals.empty());
+}
