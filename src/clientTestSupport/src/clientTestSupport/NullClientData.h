@@ -24,4 +24,16 @@ public:
 	std::vector<std::shared_ptr<Object>> added;
 };
 
+// The same, whose camera is the object given.
+class CameraClientData : public NullClientData
+{
+public:
+	explicit CameraClientData(std::shared_ptr<Object> const & camera) : m_camera(camera) {}
+
+	std::shared_ptr<Object> getCameraObject() override { return m_camera; }
+
+private:
+	std::shared_ptr<Object> m_camera;
+};
+
 #endif

@@ -184,3 +184,168 @@ DataFileBuilder ParticleFiles::lifetimeExceeded(float const lifetime)
 {
 	return floats("LEDC", "0000", {{lifetime, "lifetime"}});
 }
+
+namespace ParticleFilesNamespace
+{
+	void curveHeader(DataFileBuilder & file, char const * const tag, char const * const version, size_t const count)
+	{
+		file.form(tag).chunk(version).i8(0).i8(0).f32(0.0f).f32(1.0f).f32(0.0f).f32(1.0f).i32(static_cast<int32>(count));
+	}
+}
+
+DataFileBuilder ParticleFiles::curve(Points const & points)
+{
+	DataFileBuilder file;
+	curveHeader(file, "PLCF", "0001", points.size());
+	for (auto const & point : points)
+		file.f32(point.first).f32(point.second);
+	file.end().end();
+	return file;
+}
+
+DataFileBuilder ParticleFiles::colorCurve(std::vector<std::pair<float, uint32>> const & points)
+{
+	DataFileBuilder file;
+	curveHeader(file, "PLFA", "0002", points.size());
+	for (auto const & point : points)
+		file.f32(point.first).u32(point.second);
+	file.end().end();
+	return file;
+}
+
+DataFileBuilder ParticleFiles::curveModifier(char const * const tag, char const * const version, DataFileBuilder const & curveForm)
+{
+	DataFileBuilder file;
+	file.form(tag).form(version).append(curveForm).end().end();
+	return file;
+}
+
+DataFileBuilder ParticleFiles::angleModifier(char const * const tag, bool const reverseEvens, DataFileBuilder const & curveForm)
+{
+	DataFileBuilder file;
+	file.form(tag).form("0001").chunk("DATA");
+	flag(file, reverseEvens, "reverseEvens");
+	file.end().append(curveForm).end().end();
+	return file;
+}
+
+DataFileBuilder ParticleFiles::scaleFromCurve(bool const uniform, DataFileBuilder const & x, DataFileBuilder const & y, DataFileBuilder const & z)
+{
+	DataFileBuilder file;
+	file.form("SCPM").form("0001").chunk("DATA");
+	flag(file, uniform, "uniform");
+	file.end().append(x).append(y).append(z).end().end();
+	return file;
+}
+
+DataFileBuilder ParticleFiles::uvScaleFromCurve(bool const normalizeU, bool const normalizeV, DataFileBuilder const & u, DataFileBuilder const & v)
+{
+	DataFileBuilder file;
+	file.form("USPM").form("0000").chunk("0000");
+	flag(file, normalizeU, "normalizeU");
+	flag(file, normalizeV, "normalizeV");
+	file.end().append(u).append(v).end().end();
+	return file;
+}
+
+DataFileBuilder ParticleFiles::positionFromCurve(std::optional<DataFileBuilder> const & x, std::optional<DataFileBuilder> const & y, std::optional<DataFileBuilder> const & z)
+{
+	DataFileBuilder file;
+	file.form("PCPM").form("0000").chunk("DATA");
+	flag(file, x.has_value(), "use x");
+	flag(file, y.has_value(), "use y");
+	flag(file, z.has_value(), "use z");
+	file.end();
+	for (std::optional<DataFileBuilder> const * const axis : {&x, &y, &z})
+		if (axis->has_value())
+			file.append(**axis);
+	file.end().end();
+	return file;
+}
+
+DataFileBuilder ParticleFiles::directionFromCone(Cone const & cone, char const * const version)
+{
+	bool const snaps = std::string(version) != "0000";
+	DataFileBuilder file;
+	file.form("DCPM").chunk(version);
+	vector(file, cone.direction, "direction");
+	file.f32(cone.minPhi, "minPhi").f32(cone.maxPhi, "maxPhi");
+	flag(file, cone.phiFromParam, "phiFromParam");
+	if (snaps)
+		file.f32(cone.phiSnapSteps, "phiSnapSteps");
+	flag(file, cone.thetaFromParam, "thetaFromParam");
+	flag(file, cone.thetaFromEmitter, "thetaFromEmitter");
+	if (snaps)
+		file.f32(cone.thetaSnapSteps, "thetaSnapSteps");
+	file.f32(cone.paramFactor, "paramFactor");
+	file.end().end();
+	return file;
+}
+
+DataFileBuilder ParticleFiles::faceTarget(std::optional<bool> const faceAimPoint)
+{
+	DataFileBuilder file;
+	file.form("FTPM");
+	if (faceAimPoint.has_value())
+	{
+		file.chunk("0000");
+		flag(file, *faceAimPoint, "faceAimPoint");
+		file.end();
+	}
+	file.end();
+	return file;
+}
+
+DataFileBuilder ParticleFiles::orbitTarget(float const offset, float const radius, float const rate, float const spring, float const damping)
+{
+	return floats("OTPM", "0002", {{offset, "orbitOffset"}, {radius, "orbitRadius"}, {rate, "orbitRate"}, {spring, "springRate"}, {damping, "dampingCoefficient"}});
+}
+
+DataFileBuilder ParticleFiles::positionFromTarget(bool const withChunk)
+{
+	DataFileBuilder file;
+	file.form("PFTM");
+	if (withChunk)
+		file.chunk("0000").end();
+	file.end();
+	return file;
+}
+
+DataFileBuilder ParticleFiles::physics()
+{
+	DataFileBuilder file;
+	file.form("PPPM").end();
+	return file;
+}
+
+DataFileBuilder ParticleFiles::physicsPlane(Vector const & normal, float const d, DataFileBuilder const & bounceRandomness, DataFileBuilder const & velocityScale, DataFileBuilder const & convertToSlide)
+{
+	DataFileBuilder file;
+	file.form("PHPM").form("0000").chunk("DATA").f32(normal.x, "a").f32(normal.y, "b").f32(normal.z, "c").f32(d, "d").end();
+	file.append(bounceRandomness).append(velocityScale).append(convertToSlide).end().end();
+	return file;
+}
+
+DataFileBuilder ParticleFiles::pointField(PointField const & field)
+{
+	bool const named = field.version != "0000";
+	DataFileBuilder file;
+	file.form("PFPM").form(field.version).chunk("DATA");
+	if (named)
+		file.i32(field.locationMode, "locationMode");
+	file.f32(field.point.x, "x").f32(field.point.y, "y").f32(field.point.z, "z");
+	if (named)
+		file.str(field.uiPageFileName, "uiPageFileName").str(field.controlName, "controlName");
+	file.end();
+	for (DataFileBuilder const & curveForm : field.curves)
+		file.append(curveForm);
+	file.end().end();
+	return file;
+}
+
+DataFileBuilder ParticleFiles::turbulence(int32 const seed, DataFileBuilder const & gridSize, DataFileBuilder const & velocityScale)
+{
+	DataFileBuilder file;
+	file.form("TRPM").form("0000").chunk("DATA").i32(seed, "seed").end().append(gridSize).append(velocityScale).end().end();
+	return file;
+}

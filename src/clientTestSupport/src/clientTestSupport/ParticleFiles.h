@@ -6,6 +6,7 @@
 #include "testSupport/DataFileBuilder.h"
 
 #include <array>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -107,6 +108,64 @@ namespace ParticleFiles
 	// FORM "PSPM" > FORM "0000" > the wrapped shape.
 	DataFileBuilder positionFromShape(DataFileBuilder const & shapeKind);
 	DataFileBuilder belowPlane(Vector const & normal, float d);
+
+	// Curves: FORM "PLCF" > CHUNK "0001" (floats) and FORM "PLFA" > CHUNK "0002" (colours as
+	// packed ARGB), not smooth, not wrapping, editing ranges 0 to 1, then the points.
+	typedef std::vector<std::pair<float, float>> Points;
+	DataFileBuilder curve(Points const & points);
+	DataFileBuilder colorCurve(std::vector<std::pair<float, uint32>> const & points);
+
+	// The modifier kinds' forms with chosen values. The one-curve kinds ("ACPM", "ARPM",
+	// "CCPM", "ESPM", "GRPM", "NPPM", "PLPM", "SDPM", "DEPM", "PTPM", "IVPM"):
+	// FORM tag > FORM version > the curve.
+	DataFileBuilder curveModifier(char const * tag, char const * version, DataFileBuilder const & curveForm);
+	// "PIPM", "RCPM", "YCPM": FORM tag > FORM "0001" > CHUNK "DATA" { bool }, the curve.
+	DataFileBuilder angleModifier(char const * tag, bool reverseEvens, DataFileBuilder const & curveForm);
+	DataFileBuilder scaleFromCurve(bool uniform, DataFileBuilder const & x, DataFileBuilder const & y, DataFileBuilder const & z);
+	DataFileBuilder uvScaleFromCurve(bool normalizeU, bool normalizeV, DataFileBuilder const & u, DataFileBuilder const & v);
+	// The flags say which curves are there.
+	DataFileBuilder positionFromCurve(std::optional<DataFileBuilder> const & x, std::optional<DataFileBuilder> const & y, std::optional<DataFileBuilder> const & z);
+
+	struct Cone
+	{
+		Vector direction = Vector(0.0f, 0.0f, 1.0f);
+		float minPhi = 0.1f;
+		float maxPhi = 0.8f;
+		bool phiFromParam = false;
+		float phiSnapSteps = 0.0f;
+		bool thetaFromParam = false;
+		bool thetaFromEmitter = false;
+		float thetaSnapSteps = 0.0f;
+		float paramFactor = 1.0f;
+	};
+
+	// FORM "DCPM" > CHUNK "0001" (or "0000", without the snap steps).
+	DataFileBuilder directionFromCone(Cone const & cone, char const * version = "0001");
+	// FORM "FTPM" > CHUNK "0000" { bool }; an empty form without a value.
+	DataFileBuilder faceTarget(std::optional<bool> faceAimPoint);
+	// FORM "OTPM" > CHUNK "0002" { five floats }.
+	DataFileBuilder orbitTarget(float offset, float radius, float rate, float spring, float damping);
+	// FORM "PFTM" > CHUNK "0000" (empty), or the empty form alone.
+	DataFileBuilder positionFromTarget(bool withChunk = true);
+	// FORM "PPPM", empty.
+	DataFileBuilder physics();
+	// FORM "PHPM" > FORM "0000" > CHUNK "DATA" { a, b, c, d }, the curves in the file's order.
+	DataFileBuilder physicsPlane(Vector const & normal, float d, DataFileBuilder const & bounceRandomness, DataFileBuilder const & velocityScale, DataFileBuilder const & convertToSlide);
+
+	struct PointField
+	{
+		std::string version = "0002";
+		int32 locationMode = 0;
+		Vector point;
+		std::string uiPageFileName;
+		std::string controlName;
+		// Attraction by distance and by age, then ("0002" only) distance by age and its blend.
+		std::vector<DataFileBuilder> curves;
+	};
+
+	DataFileBuilder pointField(PointField const & field);
+	// FORM "TRPM" > FORM "0000" > CHUNK "DATA" { int32 seed }, the grid and velocity curves.
+	DataFileBuilder turbulence(int32 seed, DataFileBuilder const & gridSize, DataFileBuilder const & velocityScale);
 	DataFileBuilder lifetimeExceeded(float lifetime);
 }
 

@@ -9,6 +9,7 @@
 #include "shared/particle/ParticleAppearance.h"
 #include "shared/particle/ParticleAppearanceTemplate.h"
 #include "shared/particle/ParticleEmitter.h"
+#include "shared/particle/ParticleEmitterTemplate.h"
 #include "shared/setup/SetupClientEngine.h"
 
 #include "shared/math/Quaternion.h"
@@ -243,4 +244,72 @@ TEST_F(ParticlePictureTest, aSpriteTurnedFromTheCameraFadesOnlyWithTheNormalFlag
 	expectPixel(picture, x, y, cms_white);
 	ASSERT_TRUE(frustum().project_w(plainCentre + Vector(1.5f, 0.0f, 0.0f), x, y));
 	expectPixel(picture, x, y, cms_black);
+}
+
+// A fountain: sprites shot up in a cone, pulled down by the prototype's acceleration and moved
+// by Physics, bouncing on a PhysicsPlane at y = 0 (the camera's eye level) at half speed.
+// After 3 s every particle is on or above the plane and no sprite shows below the plane's
+// line by more than its own size; the same fountain without the plane, on the right of the
+// picture, falls through it.
+TEST_F(ParticlePictureTest, aFountainBouncesOnItsPhysicsPlaneAndFallsThroughWithoutIt)
+{
+	typedef ParticleAppearanceTemplate::ParticleEmitterTemplate EmitterTemplate;
+	float const size = 0.1f;
+	ParticleFiles::Cone up;
+	up.direction = Vector(0.0f, 1.0f, 0.0f);
+	up.minPhi = 0.0f;
+	up.maxPhi = 0.15f;
+	Emitter fountain = placedEmitter(cms_whiteShader);
+	fountain.position = Vector(-3.0f, 0.0f, cms_depth);
+	fountain.generationRate = 20.0f;
+	fountain.prototypeLifetime = 10.0f;
+	fountain.prototypeSize = Vector(size, size, size);
+	fountain.prototypeVelocity = Vector(0.0f, 6.0f, 0.0f);
+	fountain.prototypeAcceleration = Vector(0.0f, -10.0f, 0.0f);
+	fountain.modifiers[EmitterTemplate::PML_randomInitializers] = {ParticleFiles::modifier(ParticleFiles::directionFromCone(up))};
+	Emitter falling = fountain;
+	falling.position = Vector(3.0f, 0.0f, cms_depth);
+	fountain.modifiers[EmitterTemplate::PML_elapsedTimeModifiers] = {
+		ParticleFiles::modifier(ParticleFiles::physics()),
+		ParticleFiles::modifier(ParticleFiles::physicsPlane(Vector(0.0f, 1.0f, 0.0f), 0.0f, ParticleFiles::curve({{0.0f, 0.0f}}), ParticleFiles::curve({{0.0f, 0.5f}}), ParticleFiles::curve({{0.0f, 0.0f}})))};
+	falling.modifiers[EmitterTemplate::PML_elapsedTimeModifiers] = {ParticleFiles::modifier(ParticleFiles::physics())};
+
+	std::shared_ptr<Object> const bouncing = play(fountain);
+	std::shared_ptr<Object> const through = play(falling);
+	for (int frame = 0; frame < 30; ++frame)
+	{
+		static_cast<void>(bouncing->alter(0.1f));
+		static_cast<void>(through->alter(0.1f));
+	}
+	float nearest = cms_depth;
+	for (Object * const object : {bouncing.get(), through.get()})
+	{
+		ParticleEmitter const & emitter = emitterOf(*object);
+		ASSERT_GT(emitter.getParticles().size(), 40u);
+		bool allAbove = true;
+		for (Particle const * const particle : emitter.getParticles())
+		{
+			nearest = std::min(nearest, particle->position.z);
+			allAbove = allAbove && particle->position.y >= 0.0f;
+			// Each stays on its own side of the picture.
+			EXPECT_EQ(particle->position.x < 0.0f, object == bouncing.get());
+		}
+		EXPECT_EQ(allAbove, object == bouncing.get());
+	}
+	ASSERT_GT(nearest, 1.0f);
+
+	drawFrame();
+	Picture const picture = m_gl.readBack();
+	// A sprite on the plane reaches its size below it; nearer sprites reach further on screen.
+	int x = 0;
+	int lowestRow = 0;
+	ASSERT_TRUE(frustum().project_w(Vector(0.0f, -size, nearest), x, lowestRow));
+	int counts[2][2] = {{0, 0}, {0, 0}};
+	for (int row = 0; row < picture.getHeight(); ++row)
+		for (int column = 0; column < picture.getWidth(); ++column)
+			if (picture.at(column, row).red > 128)
+				++counts[column < picture.getWidth() / 2 ? 0 : 1][row <= lowestRow ? 0 : 1];
+	EXPECT_GT(counts[0][0], 0);
+	EXPECT_EQ(counts[0][1], 0);
+	EXPECT_GT(counts[1][1], 0);
 }

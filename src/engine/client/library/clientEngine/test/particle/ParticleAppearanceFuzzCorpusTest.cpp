@@ -16,7 +16,8 @@ using ParticleFiles::Emitter;
 // "appearance/fuzz_other.prt", holding every shape, both death criteria and the
 // position-from-shape modifier in particle and emitter lists, and an effect of two passes with
 // a ramp-up whose beam, burst of sprites stretched by their motion, ribbon and object
-// particles play.
+// particles play; and an effect whose emitters hold every modifier kind, in particle and
+// emitter lists, with a target to steer by and a plane to bounce on.
 TEST(ParticleAppearanceFuzzCorpus, write)
 {
 	char const * const directory = getenv("QM_WRITE_PARTICLE_CORPUS");
@@ -87,7 +88,84 @@ TEST(ParticleAppearanceFuzzCorpus, write)
 	playing.lifetime = 1.0f;
 	playing.emitters = {beam, burst, ribbon, objects};
 
+	DataFileBuilder const rising = ParticleFiles::curve({{0.0f, 0.5f}, {1.0f, 2.0f}});
+	DataFileBuilder const falling = ParticleFiles::curve({{0.0f, 1.0f}, {1.0f, 0.0f}});
+	DataFileBuilder const small = ParticleFiles::curve({{0.0f, 0.25f}});
+	ParticleFiles::Cone cone;
+	cone.phiSnapSteps = 3.0f;
+	cone.thetaSnapSteps = 4.0f;
+	ParticleFiles::Cone sphereCone;
+	sphereCone.minPhi = 0.0f;
+	sphereCone.maxPhi = 3.1415927f;
+	sphereCone.thetaFromEmitter = true;
+	ParticleFiles::PointField field;
+	field.locationMode = 2;
+	field.point = Vector(0.0f, 1.0f, 0.0f);
+	field.curves = {rising, falling, small, small};
+	ParticleFiles::PointField cameraField = field;
+	cameraField.version = "0001";
+	cameraField.locationMode = 1;
+	cameraField.uiPageFileName = "ui/none.uip";
+	cameraField.controlName = "none";
+	cameraField.curves = {rising, falling};
+	Emitter modified;
+	modified.name = "modified";
+	modified.shaderTemplate = "shader/defaultshader.sht";
+	modified.particleSpace = 2;
+	modified.generationRate = 30.0f;
+	modified.modifiers[EmitterTemplate::PML_randomInitializers] = {
+		ParticleFiles::modifier(ParticleFiles::directionFromCone(cone)),
+		ParticleFiles::modifier(ParticleFiles::directionFromCone(sphereCone, "0000")),
+		ParticleFiles::modifier(ParticleFiles::curveModifier("PLPM", "0000", rising)),
+		ParticleFiles::modifier(ParticleFiles::curveModifier("CCPM", "0000", ParticleFiles::colorCurve({{0.0f, 0xff8040c0u}, {1.0f, 0x80ffffffu}}))),
+		ParticleFiles::modifier(ParticleFiles::angleModifier("PIPM", true, rising)),
+		ParticleFiles::modifier(ParticleFiles::angleModifier("RCPM", false, falling)),
+		ParticleFiles::modifier(ParticleFiles::angleModifier("YCPM", true, small)),
+		ParticleFiles::modifier(ParticleFiles::positionFromCurve(rising, std::nullopt, small)),
+		ParticleFiles::modifier(ParticleFiles::curveModifier("IVPM", "0000", falling))};
+	modified.modifiers[EmitterTemplate::PML_elapsedTimeModifiers] = {
+		ParticleFiles::modifier(ParticleFiles::orbitTarget(0.5f, 2.0f, 3.0f, 50.0f, 16.0f)),
+		ParticleFiles::modifier(ParticleFiles::curveModifier("DEPM", "0000", rising)),
+		ParticleFiles::modifier(ParticleFiles::curveModifier("PTPM", "0001", falling)),
+		ParticleFiles::modifier(ParticleFiles::pointField(field)),
+		ParticleFiles::modifier(ParticleFiles::pointField(cameraField)),
+		ParticleFiles::modifier(ParticleFiles::turbulence(0, small, rising)),
+		ParticleFiles::modifier(ParticleFiles::physics()),
+		ParticleFiles::modifier(ParticleFiles::physicsPlane(Vector(0.0f, 1.0f, 0.0f), 1.0f, small, falling, small))};
+	modified.modifiers[EmitterTemplate::PML_particleAgeModifiers] = {
+		ParticleFiles::modifier(ParticleFiles::curveModifier("ACPM", "0000", falling)),
+		ParticleFiles::modifier(ParticleFiles::curveModifier("ESPM", "0000", rising)),
+		ParticleFiles::modifier(ParticleFiles::curveModifier("SDPM", "0000", falling)),
+		ParticleFiles::modifier(ParticleFiles::scaleFromCurve(false, rising, falling, small)),
+		ParticleFiles::modifier(ParticleFiles::uvScaleFromCurve(false, false, rising, small)),
+		ParticleFiles::modifier(ParticleFiles::faceTarget(true)),
+		ParticleFiles::modifier(ParticleFiles::faceTarget(std::nullopt)),
+		ParticleFiles::modifier(ParticleFiles::curveModifier("ARPM", "0000", falling))};
+	modified.modifiers[EmitterTemplate::PML_distanceModifiers] = {ParticleFiles::modifier(ParticleFiles::positionFromTarget())};
+	modified.modifiers[emitterList(EmitterTemplate::EML_emitterRandomInitializers)] = {
+		ParticleFiles::modifier(ParticleFiles::curveModifier("PLPM", "0000", small)),
+		ParticleFiles::modifier(ParticleFiles::curveModifier("NPPM", "0000", ParticleFiles::curve({{0.0f, 1.0e12f}}))),
+		ParticleFiles::modifier(ParticleFiles::positionFromTarget(false))};
+	modified.modifiers[emitterList(EmitterTemplate::EML_emitterElapsedTimeModifiers)] = {
+		ParticleFiles::modifier(ParticleFiles::curveModifier("GRPM", "0000", ParticleFiles::curve({{0.0f, -3.0f}, {1.0f, 40.0f}}))),
+		ParticleFiles::modifier(ParticleFiles::directionFromCone(cone)),
+		ParticleFiles::modifier(ParticleFiles::curveModifier("PTPM", "0001", rising)),
+		ParticleFiles::modifier(ParticleFiles::faceTarget(false)),
+		ParticleFiles::modifier(ParticleFiles::turbulence(7, small, rising)),
+		ParticleFiles::modifier(ParticleFiles::pointField(field)),
+		ParticleFiles::modifier(ParticleFiles::physics()),
+		ParticleFiles::modifier(ParticleFiles::physicsPlane(Vector(), 0.0f, small, falling, small))};
+	modified.modifiers[emitterList(EmitterTemplate::EML_emitterEmitterAgeModifiers)] = {
+		ParticleFiles::modifier(ParticleFiles::angleModifier("YCPM", true, rising)),
+		ParticleFiles::modifier(ParticleFiles::positionFromCurve(std::nullopt, small, std::nullopt)),
+		ParticleFiles::modifier(ParticleFiles::curveModifier("SDPM", "0000", rising)),
+		ParticleFiles::modifier(ParticleFiles::curveModifier("ARPM", "0000", rising))};
+	ParticleFiles::Effect kinds;
+	kinds.lifetime = 2.0f;
+	kinds.emitters = {modified};
+
 	std::vector<std::pair<std::string, std::string>> const seeds{
+		{"modifier_kinds", FuzzFileSet::join({ParticleFiles::effectFile(kinds).toIff(), other.toIff()})},
 		{"playing", FuzzFileSet::join({ParticleFiles::effectFile(playing).toIff(), other.toIff()})},
 		{"full", FuzzFileSet::join({full.toIff(), other.toIff()})},
 		{"full_xml", FuzzFileSet::join({full.toXml(), other.toXml()})},

@@ -297,10 +297,10 @@ TEST_F(ParticleTest, aTurnedEmitterKeepsItsTurnThroughASave)
 TEST_F(ParticleTest, anUnboundKindInAnEmitterEndsWithTheFactorysReport)
 {
 	Emitter emitter;
-	DataFileBuilder alphaFromCurve;
-	alphaFromCurve.form("ACPM").form("0000").end().end();
-	emitter.modifiers[EmitterTemplate::PML_particleAgeModifiers] = {ParticleFiles::modifier(alphaFromCurve)};
-	EXPECT_FATAL(load("appearance/alpha.prt", emitter), "ParticleModifierFactory: found file appearance/alpha.prt with unknown tag binding ACPM");
+	DataFileBuilder unnamed;
+	unnamed.form("ZZPM").form("0000").end().end();
+	emitter.modifiers[EmitterTemplate::PML_particleAgeModifiers] = {ParticleFiles::modifier(unnamed)};
+	EXPECT_FATAL(load("appearance/alpha.prt", emitter), "ParticleModifierFactory: found file appearance/alpha.prt with unknown tag binding ZZPM");
 
 	Emitter criterion;
 	DataFileBuilder unknown;

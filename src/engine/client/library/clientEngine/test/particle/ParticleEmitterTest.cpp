@@ -36,18 +36,6 @@ namespace ParticleEmitterTestNamespace
 		return labels;
 	}
 
-	// A data source whose camera is the object given.
-	class CameraClientData : public NullClientData
-	{
-	public:
-		explicit CameraClientData(std::shared_ptr<Object> const & camera) : m_camera(camera) {}
-
-		std::shared_ptr<Object> getCameraObject() override { return m_camera; }
-
-	private:
-		std::shared_ptr<Object> m_camera;
-	};
-
 	// Holds the hardpoint "hand" 2 along its x.
 	class HandAppearance : public PlainTestAppearance
 	{
@@ -63,13 +51,6 @@ namespace ParticleEmitterTestNamespace
 			return true;
 		}
 	};
-
-	void expectNear(Vector const & actual, Vector const & expected)
-	{
-		EXPECT_NEAR(actual.x, expected.x, cms_near);
-		EXPECT_NEAR(actual.y, expected.y, cms_near);
-		EXPECT_NEAR(actual.z, expected.z, cms_near);
-	}
 }
 
 using namespace ParticleEmitterTestNamespace;

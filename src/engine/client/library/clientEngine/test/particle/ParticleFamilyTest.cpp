@@ -64,6 +64,32 @@ namespace ParticleFamilyTestNamespace
 		return false;
 	}
 
+	// The modifier kinds in the order of their installation, with their display names.
+	std::vector<std::pair<std::string, std::string>> const cms_modifierKinds = {
+		{"ACPM", "alpha from curve"}, {"ARPM", "alpha test reference from curve"}, {"CCPM", "color from curve"},
+		{"DCPM", "direction from cone"}, {"DEPM", "direction from emitter"}, {"PTPM", "direction from target"},
+		{"ESPM", "emissive scale from curve"}, {"FTPM", "face target"}, {"GRPM", "generation rate from curve"},
+		{"IVPM", "inherit velocity"}, {"NPPM", "number of particles from curve"}, {"OTPM", "orbit target"},
+		{"PLPM", "lifetime from curve"}, {"PPPM", "physics"}, {"PHPM", "physics plane"}, {"PFPM", "point field"},
+		{"PIPM", "pitch from curve"}, {"PCPM", "position from curve"}, {"PSPM", "position from shape"},
+		{"PFTM", "position from target"}, {"RCPM", "roll from curve"}, {"SCPM", "scale from curve"},
+		{"SDPM", "speed from curve"}, {"TRPM", "turbulence"}, {"USPM", "uv scale from curve"}, {"YCPM", "yaw from curve"}};
+
+	std::vector<Tag> getInstalledModifierTags()
+	{
+		std::vector<Tag> tags;
+		for (auto const & kind : cms_modifierKinds)
+			tags.push_back(DataFileUtilities::convertStringToTag(kind.first));
+		return tags;
+	}
+
+	std::vector<Tag> withTestTag()
+	{
+		std::vector<Tag> tags = getInstalledModifierTags();
+		tags.push_back(cms_testTag);
+		return tags;
+	}
+
 	std::vector<Tag> getTags(std::vector<ParticleModifierFactory::Kind> const & kinds)
 	{
 		std::vector<Tag> tags;
@@ -111,9 +137,18 @@ TEST_F(ParticleFamilySetupTest, theSetUpInstallsTheFamiliesInOrderAndTheExitChai
 	EXPECT_TRUE(Particle::isInstalled());
 	EXPECT_NE(AppearanceTemplateList::getFileSelectionFilter().find("|particle"), std::string::npos);
 	EXPECT_EQ(ShapeFactory::getNames(), (std::vector<CrcString>{CrcString("Line"), CrcString("Sphere"), CrcString("Circle"), CrcString("Box")}));
-	ASSERT_EQ(ParticleModifierFactory::getKinds().size(), 1u);
-	EXPECT_EQ(ParticleModifierFactory::getKinds()[0].tag, PositionFromShapeParticleModifier::cms_tag);
-	EXPECT_EQ(ParticleModifierFactory::getKinds()[0].displayName, "position from shape");
+	ASSERT_EQ(ParticleModifierFactory::getKinds().size(), cms_modifierKinds.size());
+	for (size_t index = 0; index < cms_modifierKinds.size(); ++index)
+	{
+		ParticleModifierFactory::Kind const & kind = ParticleModifierFactory::getKinds()[index];
+		EXPECT_EQ(kind.tag, DataFileUtilities::convertStringToTag(cms_modifierKinds[index].first)) << index;
+		EXPECT_EQ(kind.displayName, cms_modifierKinds[index].second) << index;
+		std::shared_ptr<ParticleModifier> const made = ParticleModifierFactory::createDefault(kind.tag);
+		ASSERT_TRUE(made) << index;
+		// Each kind's default writes its own form.
+		DataFileBuilder const form = written([&](DataFileWriteInterface & writer) { made->write(writer); });
+		EXPECT_EQ(form.toIff().substr(4, 4), cms_modifierKinds[index].first) << index;
+	}
 	ASSERT_EQ(ParticleDeathCriteriaFactory::getKinds().size(), 2u);
 	EXPECT_EQ(ParticleDeathCriteriaFactory::getKinds()[0].tag, BelowPlaneParticleDeathCriteria::cms_tag);
 	EXPECT_EQ(ParticleDeathCriteriaFactory::getKinds()[1].tag, LifetimeExceededParticleDeathCriteria::cms_tag);
@@ -158,8 +193,8 @@ TEST_F(ParticleFamilySetupTest, theKindsRemovesEmptyTheRegistriesBeforeTheFactor
 TEST_F(ParticleKindTest, aKindRegistersItsDisplayNameAndDefaultAndUnregistersCompletely)
 {
 	ParticleModifierFactory::registerModifier(cms_testTag, "nothing", NothingParticleModifier::create, NothingParticleModifier::create);
-	EXPECT_EQ(getTags(ParticleModifierFactory::getKinds()), (std::vector<Tag>{PositionFromShapeParticleModifier::cms_tag, cms_testTag}));
-	EXPECT_EQ(ParticleModifierFactory::getKinds()[1].displayName, "nothing");
+	EXPECT_EQ(getTags(ParticleModifierFactory::getKinds()), withTestTag());
+	EXPECT_EQ(ParticleModifierFactory::getKinds().back().displayName, "nothing");
 	std::shared_ptr<ParticleModifier> const made = ParticleModifierFactory::createDefault(cms_testTag);
 	ASSERT_TRUE(made);
 	EXPECT_STREQ(made->getTypeName(), "Nothing");
@@ -175,11 +210,11 @@ TEST_F(ParticleKindTest, aKindRegistersItsDisplayNameAndDefaultAndUnregistersCom
 
 	EXPECT_FATAL(ParticleModifierFactory::registerModifier(cms_testTag, "twice", NothingParticleModifier::create, NothingParticleModifier::create), "ParticleModifierFactory: Tag TSPM is already bound");
 	EXPECT_FATAL(ParticleModifierFactory::registerModifier(makeTag("NLPM"), "null", NothingParticleModifier::create, nullptr), "createFunction is null");
-	EXPECT_EQ(getTags(ParticleModifierFactory::getKinds()), (std::vector<Tag>{PositionFromShapeParticleModifier::cms_tag, cms_testTag}));
+	EXPECT_EQ(getTags(ParticleModifierFactory::getKinds()), withTestTag());
 
 	// What the kind's remove does: gone from the registry and from the factory.
 	ParticleModifierFactory::unregisterModifier(cms_testTag);
-	EXPECT_EQ(getTags(ParticleModifierFactory::getKinds()), (std::vector<Tag>{PositionFromShapeParticleModifier::cms_tag}));
+	EXPECT_EQ(getTags(ParticleModifierFactory::getKinds()), getInstalledModifierTags());
 	EXPECT_FALSE(ParticleModifierFactory::createDefault(cms_testTag));
 	EXPECT_FATAL(readModifier(file), "ParticleModifierFactory: found file test/form.iff with unknown tag binding TSPM");
 	EXPECT_FATAL(ParticleModifierFactory::unregisterModifier(cms_testTag), "ParticleModifierFactory: Tag TSPM is not bound");
@@ -187,9 +222,9 @@ TEST_F(ParticleKindTest, aKindRegistersItsDisplayNameAndDefaultAndUnregistersCom
 
 TEST_F(ParticleKindTest, aWrapperHoldingAnUnboundKindOrAnotherVersionIsFatal)
 {
-	DataFileBuilder alphaFromCurve;
-	alphaFromCurve.form("ACPM").form("0000").end().end();
-	EXPECT_FATAL(readModifier(ParticleFiles::modifier(alphaFromCurve)), "ParticleModifierFactory: found file test/form.iff with unknown tag binding ACPM");
+	DataFileBuilder unnamed;
+	unnamed.form("ZZPM").form("0000").end().end();
+	EXPECT_FATAL(readModifier(ParticleFiles::modifier(unnamed)), "ParticleModifierFactory: found file test/form.iff with unknown tag binding ZZPM");
 
 	DataFileBuilder version;
 	version.form("PMOD").form("0001").append(ParticleFiles::positionFromShape(ParticleFiles::sphere(Vector::zero, 0.0f, 1.0f))).end().end();

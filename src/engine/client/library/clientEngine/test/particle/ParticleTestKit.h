@@ -11,6 +11,7 @@
 #include "shared/particle/Particle.h"
 #include "shared/particle/ParticleAppearance.h"
 #include "shared/particle/ParticleAppearanceTemplate.h"
+#include "shared/particle/ParticleCurve.h"
 #include "shared/particle/ParticleEmitter.h"
 #include "shared/particle/ParticleEmitterTemplate.h"
 #include "shared/particle/ParticleModifier.h"
@@ -36,6 +37,20 @@
 namespace ParticleTestKit
 {
 	typedef ParticleAppearanceTemplate::ParticleEmitterTemplate EmitterTemplate;
+
+	// Each coordinate within the tolerance.
+	inline void expectNear(Vector const & actual, Vector const & expected, float const epsilon = 0.0001f)
+	{
+		EXPECT_NEAR(actual.x, expected.x, epsilon);
+		EXPECT_NEAR(actual.y, expected.y, epsilon);
+		EXPECT_NEAR(actual.z, expected.z, epsilon);
+	}
+
+	// A curve of one point: the value everywhere.
+	inline ParticleCurve<float> constantCurve(float const value)
+	{
+		return ParticleCurve<float>::make({{0.0f, value}});
+	}
 
 	// The place of an emitter list among ParticleFiles::Emitter's modifier lists, after the
 	// nine particle lists.

@@ -63,13 +63,6 @@ namespace RenderParticlePrimitiveTestNamespace
 		return (vertices.getPosition(first + 1) - v0).cross(vertices.getPosition(first + 2) - v0).dot(eye - v0);
 	}
 
-	void expectNear(Vector const & actual, Vector const & expected)
-	{
-		EXPECT_NEAR(actual.x, expected.x, cms_near);
-		EXPECT_NEAR(actual.y, expected.y, cms_near);
-		EXPECT_NEAR(actual.z, expected.z, cms_near);
-	}
-
 	class RenderParticlePrimitiveTest : public ParticlePlayTest
 	{
 	protected:
@@ -147,8 +140,8 @@ TEST_F(RenderParticlePrimitiveTest, theOriginLocationPutsTheParticleInTheMiddleO
 		played.emitAt(Transform(Vector(0.0f, 0.0f, 5.0f)));
 		Written const written = writeOut(*played.getRenderPrimitive());
 		// c0 is the low corner, c2 the high one.
-		expectNear(written.vertices.getPosition(0), Vector(entry.left, -1.0f, 5.0f));
-		expectNear(written.vertices.getPosition(2), Vector(entry.right, 1.0f, 5.0f));
+		expectNear(written.vertices.getPosition(0), Vector(entry.left, -1.0f, 5.0f), cms_near);
+		expectNear(written.vertices.getPosition(2), Vector(entry.right, 1.0f, 5.0f), cms_near);
 	}
 }
 
@@ -171,13 +164,13 @@ TEST_F(RenderParticlePrimitiveTest, velocitySpritesLieAlongTheMotionAndTurnToThe
 		Written const written = writeOut(*played.getRenderPrimitive());
 		CapturingRenderer::Vertices const & quad = written.vertices;
 		// 2·size.z along the velocity, 2·size.y across it, across the way to the camera too.
-		expectNear(quad.getPosition(1) - quad.getPosition(0), Vector(4.0f, 0.0f, 0.0f));
+		expectNear(quad.getPosition(1) - quad.getPosition(0), Vector(4.0f, 0.0f, 0.0f), cms_near);
 		Vector const up = quad.getPosition(3) - quad.getPosition(0);
 		EXPECT_NEAR(up.magnitude(), 1.0f, cms_near);
 		EXPECT_NEAR(up.dot(Vector::unitX), 0.0f, cms_near);
 		EXPECT_NEAR(up.dot(eye - Vector(0.0f, 0.0f, 5.0f)), 0.0f, cms_near);
 		// Origin 1: it starts at the particle.
-		expectNear((quad.getPosition(0) + quad.getPosition(2)) * 0.5f, Vector(2.0f, 0.0f, 5.0f));
+		expectNear((quad.getPosition(0) + quad.getPosition(2)) * 0.5f, Vector(2.0f, 0.0f, 5.0f), cms_near);
 	}
 
 	struct Case
@@ -197,7 +190,7 @@ TEST_F(RenderParticlePrimitiveTest, velocitySpritesLieAlongTheMotionAndTurnToThe
 		played.emitAt(Transform(Vector(0.0f, 0.0f, 5.0f)));
 		Written const written = writeOut(*played.getRenderPrimitive());
 		CapturingRenderer::Vertices const & quad = written.vertices;
-		expectNear((quad.getPosition(0) + quad.getPosition(2)) * 0.5f, entry.centre);
+		expectNear((quad.getPosition(0) + quad.getPosition(2)) * 0.5f, entry.centre, cms_near);
 		// Flat to the camera, 2·size.x along x (the motion, or the camera's x), 2·size.y high.
 		float const xs[4] = {quad.getPosition(0).x, quad.getPosition(1).x, quad.getPosition(2).x, quad.getPosition(3).x};
 		EXPECT_NEAR(*std::max_element(xs, xs + 4) - *std::min_element(xs, xs + 4), 2.0f, cms_near);
@@ -291,10 +284,10 @@ TEST_F(RenderParticlePrimitiveTest, aTrailSegmentIsOneQuadSeenFromBothSides)
 	// From the second particle to the third; each edge is size.y times the sine of the angle
 	// between the way on and the way to the camera from the particle before it.
 	float const firstHalf = 0.5f * 5.0f / std::sqrt(29.0f);
-	expectNear(written.vertices.getPosition(0), Vector(0.0f, firstHalf, 5.0f));
-	expectNear(written.vertices.getPosition(1), Vector(0.0f, -firstHalf, 5.0f));
-	expectNear(written.vertices.getPosition(2), Vector(2.0f, -0.5f, 5.0f));
-	expectNear(written.vertices.getPosition(3), Vector(2.0f, 0.5f, 5.0f));
+	expectNear(written.vertices.getPosition(0), Vector(0.0f, firstHalf, 5.0f), cms_near);
+	expectNear(written.vertices.getPosition(1), Vector(0.0f, -firstHalf, 5.0f), cms_near);
+	expectNear(written.vertices.getPosition(2), Vector(2.0f, -0.5f, 5.0f), cms_near);
+	expectNear(written.vertices.getPosition(3), Vector(2.0f, 0.5f, 5.0f), cms_near);
 	for (int corner = 0; corner < 4; ++corner)
 		EXPECT_EQ(written.vertices.getPosition(4 + corner), written.vertices.getPosition(3 - corner));
 	EXPECT_NE(winding(written.vertices, 0, Vector::zero) > 0.0f, winding(written.vertices, 4, Vector::zero) > 0.0f);
@@ -322,8 +315,8 @@ TEST_F(RenderParticlePrimitiveTest, aBeamRunsFromItsParticleToTheTargetInEverySp
 		ASSERT_EQ(written.vertices.getCount(), 4);
 		Vector const start = (written.vertices.getPosition(0) + written.vertices.getPosition(1)) * 0.5f;
 		Vector const end = (written.vertices.getPosition(2) + written.vertices.getPosition(3)) * 0.5f;
-		expectNear(start, Vector(3.0f, 1.0f, 1.0f));
-		expectNear(end, Vector(3.0f, 1.0f, 9.0f));
+		expectNear(start, Vector(3.0f, 1.0f, 1.0f), cms_near);
+		expectNear(end, Vector(3.0f, 1.0f, 9.0f), cms_near);
 		EXPECT_NEAR(written.vertices.getPosition(0).magnitudeBetween(written.vertices.getPosition(1)), 2.0f, cms_near);
 		object->removeFromWorld();
 	}

@@ -19,7 +19,6 @@ class ParticleModifier
 public:
 	ParticleModifier();
 	virtual ~ParticleModifier();
-	ParticleModifier(ParticleModifier const &) = delete;
 	ParticleModifier & operator=(ParticleModifier const &) = delete;
 
 	virtual void apply(Particle & particle, float value) const = 0;
@@ -35,6 +34,10 @@ public:
 	virtual void decode(DataEncoder const & encoder) = 0;
 	// The kind's own form: its tag, its version and its data.
 	virtual void write(DataFileWriteInterface & writer) const = 0;
+
+protected:
+	// For the kinds' clones, which copy their settings.
+	ParticleModifier(ParticleModifier const &) = default;
 };
 
 #endif

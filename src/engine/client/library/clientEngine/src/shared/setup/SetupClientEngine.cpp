@@ -58,18 +58,43 @@
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/particle/AlphaFromCurveParticleModifier.h"
+#include "shared/particle/AlphaTestReferenceFromCurveParticleModifier.h"
 #include "shared/particle/BelowPlaneParticleDeathCriteria.h"
 #include "shared/particle/BoxShape.h"
 #include "shared/particle/CircleShape.h"
+#include "shared/particle/ColorFromCurveParticleModifier.h"
+#include "shared/particle/DirectionFromConeParticleModifier.h"
+#include "shared/particle/DirectionFromEmitterParticleModifier.h"
+#include "shared/particle/DirectionFromTargetParticleModifier.h"
+#include "shared/particle/EmissiveScaleFromCurveParticleModifier.h"
+#include "shared/particle/FaceTargetParticleModifier.h"
+#include "shared/particle/GenerationRateFromCurveParticleModifier.h"
+#include "shared/particle/InheritVelocityParticleModifier.h"
 #include "shared/particle/LifetimeExceededParticleDeathCriteria.h"
 #include "shared/particle/LineShape.h"
+#include "shared/particle/NumberOfParticlesFromCurveParticleModifier.h"
+#include "shared/particle/OrbitTargetParticleModifier.h"
 #include "shared/particle/Particle.h"
 #include "shared/particle/ParticleAppearanceTemplate.h"
 #include "shared/particle/ParticleDeathCriteriaFactory.h"
+#include "shared/particle/ParticleLifetimeFromCurveParticleModifier.h"
 #include "shared/particle/ParticleModifierFactory.h"
+#include "shared/particle/PhysicsParticleModifier.h"
+#include "shared/particle/PhysicsPlaneParticleModifier.h"
+#include "shared/particle/PitchFromCurveParticleModifier.h"
+#include "shared/particle/PointFieldParticleModifier.h"
+#include "shared/particle/PositionFromCurveParticleModifier.h"
 #include "shared/particle/PositionFromShapeParticleModifier.h"
+#include "shared/particle/PositionFromTargetParticleModifier.h"
+#include "shared/particle/RollFromCurveParticleModifier.h"
+#include "shared/particle/ScaleFromCurveParticleModifier.h"
 #include "shared/particle/ShapeFactory.h"
+#include "shared/particle/SpeedFromCurveParticleModifier.h"
 #include "shared/particle/SphereShape.h"
+#include "shared/particle/TurbulenceParticleModifier.h"
+#include "shared/particle/UvScaleFromCurveParticleModifier.h"
+#include "shared/particle/YawFromCurveParticleModifier.h"
 #include "shared/skeletalAnimation/AnimationEventTable.h"
 #include "shared/skeletalAnimation/AnimationStateHierarchyTemplate.h"
 #include "shared/skeletalAnimation/AnimationStateHierarchyTemplateList.h"
@@ -368,10 +393,7 @@ void SetupClientEngine::installCutscenes()
 }
 
 // The particles, in their order: the pool and the "PART" kind, the shape factory with its
-// shapes, then the modifier factory with its kinds in their table's order ("ACPM", "ARPM",
-// "CCPM", "DCPM", "DEPM", "PTPM", "ESPM", "FTPM", "GRPM", "IVPM", "NPPM", "OTPM", "PLPM",
-// "PPPM", "PHPM", "PFPM", "PIPM", "PCPM", "PSPM", "PFTM", "RCPM", "SCPM", "SDPM", "TRPM",
-// "USPM", "YCPM"; each kind takes its place among them as it arrives), then the
+// shapes, then the modifier factory with its kinds in their table's order, then the
 // death-criteria factory with its kinds.
 void SetupClientEngine::installParticles()
 {
@@ -383,7 +405,32 @@ void SetupClientEngine::installParticles()
 	LineShape::install();
 	SphereShape::install();
 	ParticleModifierFactory::install();
+	AlphaFromCurveParticleModifier::install();
+	AlphaTestReferenceFromCurveParticleModifier::install();
+	ColorFromCurveParticleModifier::install();
+	DirectionFromConeParticleModifier::install();
+	DirectionFromEmitterParticleModifier::install();
+	DirectionFromTargetParticleModifier::install();
+	EmissiveScaleFromCurveParticleModifier::install();
+	FaceTargetParticleModifier::install();
+	GenerationRateFromCurveParticleModifier::install();
+	InheritVelocityParticleModifier::install();
+	NumberOfParticlesFromCurveParticleModifier::install();
+	OrbitTargetParticleModifier::install();
+	ParticleLifetimeFromCurveParticleModifier::install();
+	PhysicsParticleModifier::install();
+	PhysicsPlaneParticleModifier::install();
+	PointFieldParticleModifier::install();
+	PitchFromCurveParticleModifier::install();
+	PositionFromCurveParticleModifier::install();
 	PositionFromShapeParticleModifier::install();
+	PositionFromTargetParticleModifier::install();
+	RollFromCurveParticleModifier::install();
+	ScaleFromCurveParticleModifier::install();
+	SpeedFromCurveParticleModifier::install();
+	TurbulenceParticleModifier::install();
+	UvScaleFromCurveParticleModifier::install();
+	YawFromCurveParticleModifier::install();
 	ParticleDeathCriteriaFactory::install();
 	BelowPlaneParticleDeathCriteria::install();
 	LifetimeExceededParticleDeathCriteria::install();
