@@ -7,12 +7,23 @@
 #include "shared/clientEffect/property/ClientEffectEventProperty.h"
 #include "shared/clientEffect/property/ClientEffectEventPropertyTemplate.h"
 
+#include "shared/appearance/MeshAppearanceTemplate.h"
+#include "shared/core/ClientAlterTaskManager.h"
+#include "shared/particle/ParticleAppearance.h"
+#include "shared/particle/ParticleEmitter.h"
+#include "shared/setup/SetupClientEngine.h"
+
+#include "shared/appearance/SetColorMultiplierEvent.h"
 #include "shared/clientEffect/ClientEffectEventTable.h"
+#include "shared/math/FloatArgb.h"
+#include "shared/object/ObjectTemplateList.h"
 #include "shared/core/Crc.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/property/PropertyTemplateList.h"
 #include "shared/random/Random.h"
 
+#include "clientTestSupport/GraphicsInstalls.h"
+#include "starterDataKit/SampleKitFiles.h"
 #include "testSupport/FuzzFileSet.h"
 #include "testSupport/FuzzSeeds.h"
 
@@ -121,6 +132,102 @@ namespace ClientEffectEventPropertyTestNamespace
 }
 
 using namespace ClientEffectEventPropertyTestNamespace;
+
+namespace ClientEffectEventPropertyTestNamespace
+{
+	// The kit's prop with its real templates and particles.
+	class KitGlowTest : public ClientEffectEventPropertyTest
+	{
+	protected:
+		void SetUp() override
+		{
+			ClientEffectEventPropertyTest::SetUp();
+			ClientAlterTaskManager::install(false);
+			GraphicsInstalls::installShaders(nullptr);
+			MeshAppearanceTemplate::install();
+			SetupClientEngine::installParticles();
+			ParticleAppearance::setFixedSeed(1234);
+		}
+
+		void TearDown() override
+		{
+			ParticleAppearance::setFixedSeed(std::nullopt);
+			ClientEffectEventPropertyTest::TearDown();
+		}
+	};
+
+	struct ColorLog
+	{
+		void onColor(FloatArgb const & color) { colors.push_back(color); }
+		std::vector<FloatArgb> colors;
+	};
+
+	size_t liveParticles(Object const & child)
+	{
+		size_t count = 0;
+		if (ParticleAppearance const * const appearance = dynamic_cast<ParticleAppearance const *>(child.getAppearance().get()))
+			for (auto const & emitter : appearance->getEmitters())
+				count += emitter->getParticles().size();
+		return count;
+	}
+}
+
+// The kit's prop plays its glow when it enters the world: the colour multiplier tints it for
+// the glow's window, the sparks rise above it in a particle appearance, and the effect ends
+// once both are over.
+TEST_F(KitGlowTest, theKitsPropGlowsWithSparksWhenItAppears)
+{
+	std::shared_ptr<ObjectTemplate const> propTemplate;
+	try { propTemplate = ObjectTemplateList::fetch(CrcString(SampleKitFiles::cms_propObjectTemplateName)); } catch (FatalReport const & report) { FAIL() << report.text; }
+	ASSERT_NE(propTemplate, nullptr);
+	// The prop's own appearance is the road tests' to draw: a plain object holds its property.
+	std::shared_ptr<PropertyTemplate const> const events = propTemplate->getPropertyTemplate(makeTag("CEFP"));
+	ASSERT_NE(events, nullptr);
+	EXPECT_EQ(events->getName(), CrcString(SampleKitFiles::cms_propEventTemplateName));
+	std::shared_ptr<Object> const prop = keep(std::make_shared<Object>());
+	prop->addProperty(events->createProperty(*prop));
+	ClientDataProperty::addIfMissing(*prop);
+	ClientDataProperty::getSetClientDataInterfaceEvent().fire(*prop, std::shared_ptr<ClientDataProperty::ClientDataInterface>(data));
+	ASSERT_NE(prop->getProperty(ClientEffectEventProperty::getClassPropertyId()), nullptr);
+	ColorLog colors;
+	SetColorMultiplierEvent::get().subscribe(*prop, &colors, &ColorLog::onColor);
+	try { prop->addToWorld(); } catch (FatalReport const & report) { FAIL() << report.text; }
+	ASSERT_EQ(made(), (std::vector<std::string>{SampleKitFiles::cms_glowEffectName}));
+	std::shared_ptr<ClientEffectObject> const glow = std::dynamic_pointer_cast<ClientEffectObject>(data->added.front());
+	ASSERT_NE(glow, nullptr);
+
+	float time = 0.0f;
+	size_t mostParticles = 0;
+	bool ended = false;
+	while (time < 6.0f && !ended)
+	{
+		try { ended = glow->alter(0.1f) == -1.0f; } catch (FatalReport const & report) { FAIL() << report.text; }
+		time += 0.1f;
+		if (glow->getNumberOfChildObjects() == 1)
+		{
+			std::shared_ptr<Object> const child = glow->getChildObject(0);
+			ASSERT_NE(dynamic_cast<ParticleAppearance const *>(child->getAppearance().get()), nullptr);
+			mostParticles = std::max(mostParticles, liveParticles(*child));
+		}
+	}
+	EXPECT_TRUE(ended);
+	EXPECT_GT(time, SampleKitFiles::cms_glowEnd);
+	EXPECT_GT(mostParticles, 10u);
+	ASSERT_FALSE(colors.colors.empty());
+	FloatArgb const & tint = colors.colors.front();
+	EXPECT_NEAR(tint.getA(), SampleKitFiles::cms_glowMultiplier[0], 0.01f);
+	EXPECT_NEAR(tint.getR(), SampleKitFiles::cms_glowMultiplier[1], 0.01f);
+	EXPECT_NEAR(tint.getG(), SampleKitFiles::cms_glowMultiplier[2], 0.01f);
+	EXPECT_NEAR(tint.getB(), SampleKitFiles::cms_glowMultiplier[3], 0.01f);
+	// Then white again.
+	EXPECT_EQ(colors.colors.back().getG(), 1.0f);
+	SetColorMultiplierEvent::get().unsubscribe(*prop, &colors, &ColorLog::onColor);
+	EXPECT_TRUE(errors.warnings().empty()) << ::testing::PrintToString(errors.warningTexts());
+
+	// The kit's event template lists only events the table knows.
+	events->validate();
+	EXPECT_TRUE(errors.warnings().empty()) << ::testing::PrintToString(errors.warningTexts());
+}
 
 TEST_F(ClientEffectEventPropertyTest, anEventListedTwiceIsOneEntryAndEveryEffectPlaysInFileOrder)
 {
