@@ -1,5 +1,6 @@
 #include "starterDataKit/SampleKitFiles.h"
 
+#include "starterDataKit/ShaderKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
 
 #include "shared/data/DataFileWriteInterface.h"
@@ -15,6 +16,8 @@ namespace SampleKitFilesNamespace
 	using SampleKitFiles::Box;
 
 	char const * const cms_colorShader = "shader/e_3d_color_z.sht";
+	// The prop's boxes show the glow's tint.
+	char const * const cms_propShader = ShaderKitFiles::cms_tintedColorShaderName;
 	char const * const cms_propBlueMeshName = "appearance/sample_prop_blue.msh";
 	char const * const cms_propYellowMeshName = "appearance/sample_prop_yellow.msh";
 	char const * const cms_propBlueGeometryName = "geometry/sample_prop_blue.geo";
@@ -381,7 +384,7 @@ namespace SampleKitFilesNamespace
 			writer.insertForm(makeTag("PRIM"));
 			writer.insertForm(makeTag("0001"));
 			writer.insertChunk(makeTag("SHDR"));
-			writer.writeString(cms_colorShader, "shader");
+			writer.writeString(cms_propShader, "shader");
 			writer.exitChunk();
 			writePositionColorFormat(writer);
 			writer.insertChunk(makeTag("VRTX"));
@@ -459,8 +462,8 @@ namespace SampleKitFilesNamespace
 			writer.exitChunk();
 			writer.insertForm(makeTag("PRIM"));
 			writer.insertChunk(makeTag("0000"));
-			writer.writeString(cms_colorShader, "primitive");
-			writer.writeString(cms_colorShader, "shader");
+			writer.writeString(cms_propShader, "primitive");
+			writer.writeString(cms_propShader, "shader");
 			writer.exitChunk();
 			writer.exitForm();
 			writer.exitForm();

@@ -191,9 +191,12 @@ namespace ShaderPrimitiveBatcherTestNamespace
 		return std::make_shared<Primitive>(shader, false, 3, 3, id);
 	}
 
-	std::shared_ptr<ShaderPrimitive> batchable(std::shared_ptr<Shader> const & shader, float const id, int const vertices = 3, int const indices = 3)
+	// Untinted unless asked: a batch draws in its primitives' one colour.
+	std::shared_ptr<ShaderPrimitive> batchable(std::shared_ptr<Shader> const & shader, float const id, int const vertices = 3, int const indices = 3, FloatArgb const & color = FloatArgb(1.0f, 1.0f, 1.0f, 1.0f))
 	{
-		return std::make_shared<Primitive>(shader, true, vertices, indices, id);
+		std::shared_ptr<ShaderPrimitive> const primitive = std::make_shared<Primitive>(shader, true, vertices, indices, id);
+		primitive->setColor(color);
+		return primitive;
 	}
 }
 
@@ -233,6 +236,17 @@ TEST_F(ShaderPrimitiveBatcherTest, equivalentPrimitivesShareOneDrawWithTheirIndi
 	EXPECT_EQ((std::vector<uint16>{0, 1, 2, 3, 4, 5, 6, 3, 4}), renderer.getIndexLocks()[0]);
 	ASSERT_EQ(1u, renderer.getVertexLocks().size());
 	EXPECT_EQ(Vector(2.0f, 3.0f, 0.0f), renderer.getVertexLocks()[0].getPosition(6));
+}
+
+// A client effect's colour multiplier tints an object's primitives: they draw in their colour,
+// batched only with primitives of the same one.
+TEST_F(ShaderPrimitiveBatcherTest, tintedPrimitivesAreBatchedByTheirColourAndDrawnInIt)
+{
+	install();
+	std::shared_ptr<Shader> const first = shader("shader/first.sht");
+	FloatArgb const tint(1.0f, 1.0f, 0.5f, 0.5f);
+	addObject({batchable(first, 1.0f, 3, 3, tint), batchable(first, 2.0f, 4, 3), batchable(first, 3.0f, 5, 3, tint)});
+	EXPECT_EQ(drawFrame(), (std::vector<std::string>{"setVertexBuffer 8", "setShader shader 0 (1 1 0.5 0.5)", "drawIndexedTriangleList 0", "setVertexBuffer 4", "setShader shader 0 (1 1 1 1)", "drawIndexedTriangleList 0"}));
 }
 
 TEST_F(ShaderPrimitiveBatcherTest, aBatchKeptFromTheLastDrawHoldsNothingOfItAndStartsAfreshForTheNext)

@@ -52,14 +52,14 @@ namespace ShaderPrimitiveBatcherNamespace
 		ms_pool->free(batch);
 	}
 
-	std::shared_ptr<ShaderPrimitiveBatcher::Batch> makeBatch(std::shared_ptr<Shader> const & shader, VertexBufferFormat const & format)
+	std::shared_ptr<ShaderPrimitiveBatcher::Batch> makeBatch(std::shared_ptr<Shader> const & shader, VertexBufferFormat const & format, FloatArgb const & color)
 	{
 		FATAL(!ms_pool, ("not installed"));
 		void * const block = ms_pool->allocate();
 		ShaderPrimitiveBatcher::Batch * batch = nullptr;
 		try
 		{
-			batch = new (block) ShaderPrimitiveBatcher::Batch(shader, format);
+			batch = new (block) ShaderPrimitiveBatcher::Batch(shader, format, color);
 		}
 		catch (...)
 		{
@@ -110,20 +110,21 @@ void ShaderPrimitiveBatcher::addPrimitive(BatchList & batches, std::shared_ptr<S
 	if (!shader)
 		return;
 	VertexBufferFormat const format = primitive->getVertexBufferFormat();
+	FloatArgb const & color = primitive->getColor();
 	for (std::shared_ptr<Batch> const & batch : batches)
-		if (batch->accepts(*shader, format, vertices, indices))
+		if (batch->accepts(*shader, format, color, vertices, indices))
 		{
 			batch->take(primitive, vertices, indices);
 			return;
 		}
 	FATAL(!ms_pool, ("not installed"));
 	if (ms_spareBatches->empty())
-		batches.push_back(makeBatch(shader, format));
+		batches.push_back(makeBatch(shader, format, color));
 	else
 	{
 		batches.push_back(std::move(ms_spareBatches->back()));
 		ms_spareBatches->pop_back();
-		batches.back()->reset(shader, format);
+		batches.back()->reset(shader, format, color);
 	}
 	batches.back()->take(primitive, vertices, indices);
 }
@@ -143,9 +144,10 @@ void ShaderPrimitiveBatcher::drawAndClear(BatchList & batches, Graphics::DrawInt
 
 // ======================================================================
 
-ShaderPrimitiveBatcher::Batch::Batch(std::shared_ptr<Shader> const & shader, VertexBufferFormat const & format) :
+ShaderPrimitiveBatcher::Batch::Batch(std::shared_ptr<Shader> const & shader, VertexBufferFormat const & format, FloatArgb const & color) :
 	m_shader(shader),
 	m_format(format),
+	m_color(color),
 	m_maximumVertices(computeMaximumVertices(format)),
 	m_maximumIndices(ms_maximumIndices),
 	m_vertexCount(0),
@@ -154,10 +156,11 @@ ShaderPrimitiveBatcher::Batch::Batch(std::shared_ptr<Shader> const & shader, Ver
 {
 }
 
-void ShaderPrimitiveBatcher::Batch::reset(std::shared_ptr<Shader> const & shader, VertexBufferFormat const & format)
+void ShaderPrimitiveBatcher::Batch::reset(std::shared_ptr<Shader> const & shader, VertexBufferFormat const & format, FloatArgb const & color)
 {
 	m_shader = shader;
 	m_format = format;
+	m_color = color;
 	m_maximumVertices = computeMaximumVertices(format);
 	m_maximumIndices = ms_maximumIndices;
 	m_vertexCount = 0;
@@ -173,8 +176,11 @@ void ShaderPrimitiveBatcher::Batch::release()
 	m_primitives.clear();
 }
 
-bool ShaderPrimitiveBatcher::Batch::accepts(Shader const & shader, VertexBufferFormat const & format, int const vertices, int const indices) const
+bool ShaderPrimitiveBatcher::Batch::accepts(Shader const & shader, VertexBufferFormat const & format, FloatArgb const & color, int const vertices, int const indices) const
 {
+	// The batch draws in one colour: a primitive tinted otherwise keeps its own.
+	if (color != m_color)
+		return false;
 	// In 64 bits: a primitive's counts come as two full 32-bit halves.
 	if (static_cast<int64>(m_vertexCount) + vertices >= m_maximumVertices || static_cast<int64>(m_indexCount) + indices >= m_maximumIndices)
 		return false;
@@ -225,7 +231,7 @@ void ShaderPrimitiveBatcher::Batch::draw(Graphics::DrawInterface & drawInterface
 		if (geometryInfo)
 			drawInterface.setShader(ShaderTemplateList::getGeometryHotspotShader(), 0, cms_opaqueWhite);
 		else
-			drawInterface.setShader(m_shader, pass, cms_opaqueWhite);
+			drawInterface.setShader(m_shader, pass, m_color);
 		drawInterface.drawIndexedTriangleList(0);
 	}
 }

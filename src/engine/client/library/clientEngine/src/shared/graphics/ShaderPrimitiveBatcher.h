@@ -3,13 +3,15 @@
 
 #include "shared/graphics/Graphics.h"
 #include "shared/graphics/VertexBufferFormat.h"
+#include "shared/math/FloatArgb.h"
 
 #include <memory>
 #include <vector>
 
 class ShaderPrimitive;
 
-// Merges batchable primitives of one vertex layout and equivalent static shaders into one
+// Merges batchable primitives of one vertex layout, equivalent static shaders and one colour
+// multiplier (with which the batch draws) into one
 // lock of the shared discardable buffers and one draw per pass. A batch stays below
 // "maximumVertexBufferSize" bytes of vertices and "maximumIndices" indices (section
 // "ClientEngine/ShaderPrimitiveBatcher", read at install), and below 65536 vertices whatever
@@ -43,12 +45,13 @@ private:
 class ShaderPrimitiveBatcher::Batch
 {
 public:
-	Batch(std::shared_ptr<Shader> const & shader, VertexBufferFormat const & format);
+	Batch(std::shared_ptr<Shader> const & shader, VertexBufferFormat const & format, FloatArgb const & color);
 	Batch(Batch const &) = delete;
 	Batch & operator=(Batch const &) = delete;
 
-	// Room for the counts below both maxima, the same layout and an equivalent shader.
-	bool accepts(Shader const & shader, VertexBufferFormat const & format, int vertices, int indices) const;
+	// Room for the counts below both maxima, the same layout, an equivalent shader and the
+	// same colour (the primitives' colour multiplier, with which the batch draws).
+	bool accepts(Shader const & shader, VertexBufferFormat const & format, FloatArgb const & color, int vertices, int indices) const;
 	void take(std::shared_ptr<ShaderPrimitive> const & primitive, int vertices, int indices);
 	void draw(Graphics::DrawInterface & drawInterface) const;
 
@@ -63,11 +66,12 @@ private:
 
 	// A kept batch starts again for another shader and layout; release lets go of what the
 	// last draw held, keeping the room.
-	void reset(std::shared_ptr<Shader> const & shader, VertexBufferFormat const & format);
+	void reset(std::shared_ptr<Shader> const & shader, VertexBufferFormat const & format, FloatArgb const & color);
 	void release();
 
 	std::shared_ptr<Shader> m_shader;
 	VertexBufferFormat m_format;
+	FloatArgb m_color;
 	int m_maximumVertices;
 	int m_maximumIndices;
 	int m_vertexCount;
