@@ -7,7 +7,6 @@
 #include "shared/window/SelectCharacterWindow.h"
 #include "shared/window/standIn/LobbyMainWindow.h"
 #include "shared/appearance/MeshAppearance.h"
-#include "shared/clientEffect/ClientEffectObject.h"
 #include "shared/graphics/GraphicsWorldCamera.h"
 #include "shared/graphics/Camera.h"
 #include "shared/graphics/Font.h"
@@ -19,7 +18,6 @@
 #include "shared/userInterface/UiTextStyleTable.h"
 #include "shared/appearance/CompositeAppearance.h"
 #include "shared/graphics/ShaderPrimitive.h"
-#include "shared/world/World.h"
 
 #include "clientTestSupport/FrustumProjection.h"
 #include "clientTestSupport/SurfacelessGl.h"
@@ -170,19 +168,6 @@ namespace RoadOnGlTestNamespace
 					return true;
 		}
 		return false;
-	}
-
-	// The kit's glow in the session's world (the data source's list), when it is there.
-	std::shared_ptr<ClientEffectObject const> findGlow(DynamicData const & session)
-	{
-		World const & world = *session.getWorld();
-		for (int index = 0; index < world.getNumberOfObjects(3); ++index)
-		{
-			std::shared_ptr<ClientEffectObject const> const effect = std::dynamic_pointer_cast<ClientEffectObject const>(world.getObject(index, 3));
-			if (effect && effect->getObjectTemplateName() == CrcString(SampleKitFiles::cms_glowEffectName))
-				return effect;
-		}
-		return nullptr;
 	}
 
 	// A small square around the projection of a point, wide enough that its middle is compared
