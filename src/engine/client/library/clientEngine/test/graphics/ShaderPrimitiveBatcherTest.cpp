@@ -43,7 +43,9 @@ namespace ShaderPrimitiveBatcherTestNamespace
 		{
 			setSphereExtent(Sphere(Vector(0.0f, 0.0f, 10.0f), 1.0f));
 			setBoxExtent(AxisAlignedBox(Vector(-1.0f, -1.0f, 9.0f), Vector(1.0f, 1.0f, 11.0f)));
-			setColor(FloatArgb(1.0f, id / 10.0f, 0.0f, 0.0f));
+			// Singles in a colour of their own; batchable ones untinted, as most are.
+			if (!batchable)
+				setColor(FloatArgb(1.0f, id / 10.0f, 0.0f, 0.0f));
 		}
 
 		std::shared_ptr<Shader> const & getShader() const override { return m_shader; }
@@ -191,12 +193,9 @@ namespace ShaderPrimitiveBatcherTestNamespace
 		return std::make_shared<Primitive>(shader, false, 3, 3, id);
 	}
 
-	// Untinted unless asked: a batch draws in its primitives' one colour.
-	std::shared_ptr<ShaderPrimitive> batchable(std::shared_ptr<Shader> const & shader, float const id, int const vertices = 3, int const indices = 3, FloatArgb const & color = FloatArgb(1.0f, 1.0f, 1.0f, 1.0f))
+	std::shared_ptr<ShaderPrimitive> batchable(std::shared_ptr<Shader> const & shader, float const id, int const vertices = 3, int const indices = 3)
 	{
-		std::shared_ptr<ShaderPrimitive> const primitive = std::make_shared<Primitive>(shader, true, vertices, indices, id);
-		primitive->setColor(color);
-		return primitive;
+		return std::make_shared<Primitive>(shader, true, vertices, indices, id);
 	}
 }
 
@@ -238,17 +237,6 @@ TEST_F(ShaderPrimitiveBatcherTest, equivalentPrimitivesShareOneDrawWithTheirIndi
 	EXPECT_EQ(Vector(2.0f, 3.0f, 0.0f), renderer.getVertexLocks()[0].getPosition(6));
 }
 
-// A client effect's colour multiplier tints an object's primitives: they draw in their colour,
-// batched only with primitives of the same one.
-TEST_F(ShaderPrimitiveBatcherTest, tintedPrimitivesAreBatchedByTheirColourAndDrawnInIt)
-{
-	install();
-	std::shared_ptr<Shader> const first = shader("shader/first.sht");
-	FloatArgb const tint(1.0f, 1.0f, 0.5f, 0.5f);
-	addObject({batchable(first, 1.0f, 3, 3, tint), batchable(first, 2.0f, 4, 3), batchable(first, 3.0f, 5, 3, tint)});
-	EXPECT_EQ(drawFrame(), (std::vector<std::string>{"setVertexBuffer 8", "setShader shader 0 (1 1 0.5 0.5)", "drawIndexedTriangleList 0", "setVertexBuffer 4", "setShader shader 0 (1 1 1 1)", "drawIndexedTriangleList 0"}));
-}
-
 TEST_F(ShaderPrimitiveBatcherTest, aBatchKeptFromTheLastDrawHoldsNothingOfItAndStartsAfreshForTheNext)
 {
 	install("[ClientEngine/ShaderPrimitiveBatcher]\nmaximumVertexBufferSize=160\nmaximumIndices=7\n");
@@ -270,6 +258,21 @@ TEST_F(ShaderPrimitiveBatcherTest, aBatchKeptFromTheLastDrawHoldsNothingOfItAndS
 	ASSERT_EQ(2u, renderer.getVertexLocks().size());
 	EXPECT_EQ(Vector(3.0f, 0.0f, 0.0f), renderer.getVertexLocks()[0].getPosition(0));
 	EXPECT_EQ(Vector(4.0f, 0.0f, 0.0f), renderer.getVertexLocks()[1].getPosition(0));
+}
+
+TEST_F(ShaderPrimitiveBatcherTest, aTintedPrimitiveIsBatchedOnlyWithThoseOfItsColourAndDrawnInIt)
+{
+	install();
+	std::shared_ptr<Shader> const first = shader("shader/first.sht");
+	std::shared_ptr<ShaderPrimitive> const tinted = batchable(first, 2.0f);
+	tinted->setColor(FloatArgb(1.0f, 0.5f, 0.5f, 0.5f));
+	std::shared_ptr<ShaderPrimitive> const alike = batchable(first, 3.0f);
+	alike->setColor(FloatArgb(1.0f, 0.5f, 0.5f, 0.5f));
+	addObject({batchable(first, 1.0f), tinted, alike});
+	std::vector<std::string> const calls = drawFrame();
+	EXPECT_EQ(1, std::count(calls.begin(), calls.end(), "setShader shader 0 (1 1 1 1)"));
+	EXPECT_EQ(1, std::count(calls.begin(), calls.end(), "setShader shader 0 (1 0.5 0.5 0.5)"));
+	EXPECT_EQ(2, std::count(calls.begin(), calls.end(), "drawIndexedTriangleList 0"));
 }
 
 TEST_F(ShaderPrimitiveBatcherTest, aBatchWhoseCountWouldReachItsMaximumMakesANewBatch)

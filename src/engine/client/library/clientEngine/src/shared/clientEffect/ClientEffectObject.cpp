@@ -378,40 +378,59 @@ void ClientEffectObject::followAttachTarget()
 
 void ClientEffectObject::updateTimeline()
 {
+	// Taken out while the modifiers apply, in case one of them alters this effect again.
 	ClientEffectObjectTemplate::ActiveModifiers active;
+	active.swap(m_activeModifiers);
 	m_clientEffectObjectTemplate->collectActiveModifiers(m_previousTime, m_currentTime, active);
-	if (active.empty())
-		return;
 
-	bool const local = isLocal();
+	// Asked once, and only when a modifier wants to know.
+	int local = -1;
 	for (ClientEffectObjectTemplate::ActiveModifiers::value_type const & entry : active)
 	{
 		std::shared_ptr<SubEffectTemplate> const & subEffectTemplate = entry.second.subEffectTemplate;
 		std::shared_ptr<SubEffectModifier> const & modifier = entry.second.modifier;
-		if (modifier->isLocalPlayer() && !local)
-			continue;
-		if (m_finishedTemplates.count(subEffectTemplate) != 0)
-			continue;
-
-		SubEffects::iterator const running = m_subEffects.find(subEffectTemplate);
-		std::shared_ptr<SubEffect> subEffect = running != m_subEffects.end() ? running->second : std::shared_ptr<SubEffect>();
-		if (!subEffect && !m_killed)
-			subEffect = subEffectTemplate->createSubEffect(*this);
-		if (!subEffect)
+		if (modifier->isLocalPlayer())
+		{
+			if (local < 0)
+				local = isLocal() ? 1 : 0;
+			if (local == 0)
+				continue;
+		}
+		if (!m_finishedTemplates.empty() && m_finishedTemplates.count(subEffectTemplate) != 0)
 			continue;
 
+		SubEffects::iterator running = m_subEffects.find(subEffectTemplate);
+		if (running == m_subEffects.end())
+		{
+			if (m_killed)
+				continue;
+			std::shared_ptr<SubEffect> const made = subEffectTemplate->createSubEffect(*this);
+			if (!made)
+				continue;
+			running = m_subEffects.emplace(subEffectTemplate, made).first;
+		}
+		// The modifier gets a pointer of its own.
+		std::shared_ptr<SubEffect> subEffect = running->second;
 		subEffect->setUpdateStamp(m_updateStamp);
-		m_subEffects[subEffectTemplate] = subEffect;
 		if (modifier->needsEndNotice() && !subEffect->hasModifier(modifier.get()))
 			m_endNoticeList.emplace(subEffect, modifier);
 		modifier->apply(*this, subEffect, entry.first.start, entry.first.end, m_currentTime);
 	}
+	active.clear();
+	if (m_activeModifiers.empty())
+		active.swap(m_activeModifiers);
 }
 
 void ClientEffectObject::retireSubEffects(bool const forced)
 {
 	for (SubEffects::iterator entry = m_subEffects.begin(); entry != m_subEffects.end();)
 	{
+		// Running on unstopped, the common case, costs no copy of the pointer.
+		if (!forced && entry->second->getUpdateStamp() == m_updateStamp && !entry->second->isFinished())
+		{
+			++entry;
+			continue;
+		}
 		std::shared_ptr<SubEffect> const subEffect = entry->second;
 		if (forced || subEffect->getUpdateStamp() != m_updateStamp)
 			subEffect->stop();

@@ -1,6 +1,7 @@
 #ifndef INCLUDED_ClientEffectObject_H
 #define INCLUDED_ClientEffectObject_H
 
+#include "shared/clientEffect/ClientEffectObjectTemplate.h"
 #include "shared/clientEffect/property/ClientDataProperty.h"
 #include "shared/core/CrcString.h"
 #include "shared/math/Transform.h"
@@ -11,7 +12,6 @@
 #include <memory>
 #include <set>
 
-class ClientEffectObjectTemplate;
 class SubEffect;
 class SubEffectModifier;
 class SubEffectTemplate;
@@ -141,6 +141,8 @@ private:
 	EmitterTemplateReplacements m_emitterTemplateReplacements;
 	bool m_emitterTemplateReplacementsFull;
 	std::set<std::shared_ptr<SubEffectTemplate>> m_finishedTemplates;
+	// Kept from frame to frame for its room.
+	ClientEffectObjectTemplate::ActiveModifiers m_activeModifiers;
 	std::shared_ptr<Object> m_actionSource;
 	std::shared_ptr<Object> m_actionTarget;
 	bool m_killedImmediately;

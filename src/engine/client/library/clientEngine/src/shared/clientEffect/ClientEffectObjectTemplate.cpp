@@ -15,6 +15,7 @@
 #include "shared/object/ObjectTemplateList.h"
 
 #include <cfloat>
+#include <utility>
 
 namespace ClientEffectObjectTemplateNamespace
 {
@@ -333,5 +334,11 @@ void ClientEffectObjectTemplate::collectActiveModifiers(float const previous, fl
 	for (std::shared_ptr<SubEffectTemplate> const & subEffectTemplate : m_subEffectTemplates)
 		for (SubEffectModifierTrack::Modifiers::value_type const & entry : subEffectTemplate->getModifierTrack().getModifiers())
 			if (SubEffectModifierTrack::isActive(entry.first, previous, current))
-				output.emplace(entry.first, ActiveModifier{subEffectTemplate, entry.second});
+				output.emplace_back(entry.first, ActiveModifier{subEffectTemplate, entry.second});
+	// An insertion sort: stable, few entries, and no buffer of its own (std::stable_sort
+	// allocates one).
+	SubEffectModifierTrack::WindowLess const less;
+	for (size_t i = 1; i < output.size(); ++i)
+		for (size_t j = i; j > 0 && less(output[j].first, output[j - 1].first); --j)
+			std::swap(output[j], output[j - 1]);
 }

@@ -38,8 +38,9 @@ public:
 		std::shared_ptr<SubEffectModifier> modifier;
 	};
 
-	// Keyed by the modifier's window: start, then end; equal windows in track-list order.
-	typedef std::multimap<SubEffectModifierTrack::Window, ActiveModifier, SubEffectModifierTrack::WindowLess> ActiveModifiers;
+	// In the order of the modifier's window: start, then end; equal windows in track-list
+	// order. A vector, so that a caller that keeps it allocates nothing frame after frame.
+	typedef std::vector<std::pair<SubEffectModifierTrack::Window, ActiveModifier>> ActiveModifiers;
 
 	static Tag const cms_tag;
 	static char const * const cms_defaultFileName;

@@ -52,14 +52,14 @@ namespace ShaderPrimitiveBatcherNamespace
 		ms_pool->free(batch);
 	}
 
-	std::shared_ptr<ShaderPrimitiveBatcher::Batch> makeBatch(std::shared_ptr<Shader> const & shader, VertexBufferFormat const & format, FloatArgb const & color)
+	std::shared_ptr<ShaderPrimitiveBatcher::Batch> makeBatch(std::shared_ptr<Shader> const & shader, VertexBufferFormat const & format)
 	{
 		FATAL(!ms_pool, ("not installed"));
 		void * const block = ms_pool->allocate();
 		ShaderPrimitiveBatcher::Batch * batch = nullptr;
 		try
 		{
-			batch = new (block) ShaderPrimitiveBatcher::Batch(shader, format, color);
+			batch = new (block) ShaderPrimitiveBatcher::Batch(shader, format);
 		}
 		catch (...)
 		{
@@ -112,19 +112,19 @@ void ShaderPrimitiveBatcher::addPrimitive(BatchList & batches, std::shared_ptr<S
 	VertexBufferFormat const format = primitive->getVertexBufferFormat();
 	FloatArgb const & color = primitive->getColor();
 	for (std::shared_ptr<Batch> const & batch : batches)
-		if (batch->accepts(*shader, format, color, vertices, indices))
+		if (batch->m_color == color && batch->accepts(*shader, format, vertices, indices))
 		{
 			batch->take(primitive, vertices, indices);
 			return;
 		}
 	FATAL(!ms_pool, ("not installed"));
 	if (ms_spareBatches->empty())
-		batches.push_back(makeBatch(shader, format, color));
+		batches.push_back(makeBatch(shader, format));
 	else
 	{
 		batches.push_back(std::move(ms_spareBatches->back()));
 		ms_spareBatches->pop_back();
-		batches.back()->reset(shader, format, color);
+		batches.back()->reset(shader, format);
 	}
 	batches.back()->take(primitive, vertices, indices);
 }
@@ -144,27 +144,27 @@ void ShaderPrimitiveBatcher::drawAndClear(BatchList & batches, Graphics::DrawInt
 
 // ======================================================================
 
-ShaderPrimitiveBatcher::Batch::Batch(std::shared_ptr<Shader> const & shader, VertexBufferFormat const & format, FloatArgb const & color) :
+ShaderPrimitiveBatcher::Batch::Batch(std::shared_ptr<Shader> const & shader, VertexBufferFormat const & format) :
 	m_shader(shader),
 	m_format(format),
-	m_color(color),
 	m_maximumVertices(computeMaximumVertices(format)),
 	m_maximumIndices(ms_maximumIndices),
 	m_vertexCount(0),
 	m_indexCount(0),
+	m_color(cms_opaqueWhite),
 	m_primitives()
 {
 }
 
-void ShaderPrimitiveBatcher::Batch::reset(std::shared_ptr<Shader> const & shader, VertexBufferFormat const & format, FloatArgb const & color)
+void ShaderPrimitiveBatcher::Batch::reset(std::shared_ptr<Shader> const & shader, VertexBufferFormat const & format)
 {
 	m_shader = shader;
 	m_format = format;
-	m_color = color;
 	m_maximumVertices = computeMaximumVertices(format);
 	m_maximumIndices = ms_maximumIndices;
 	m_vertexCount = 0;
 	m_indexCount = 0;
+	m_color = cms_opaqueWhite;
 	m_primitives.clear();
 }
 
@@ -176,11 +176,8 @@ void ShaderPrimitiveBatcher::Batch::release()
 	m_primitives.clear();
 }
 
-bool ShaderPrimitiveBatcher::Batch::accepts(Shader const & shader, VertexBufferFormat const & format, FloatArgb const & color, int const vertices, int const indices) const
+bool ShaderPrimitiveBatcher::Batch::accepts(Shader const & shader, VertexBufferFormat const & format, int const vertices, int const indices) const
 {
-	// The batch draws in one colour: a primitive tinted otherwise keeps its own.
-	if (color != m_color)
-		return false;
 	// In 64 bits: a primitive's counts come as two full 32-bit halves.
 	if (static_cast<int64>(m_vertexCount) + vertices >= m_maximumVertices || static_cast<int64>(m_indexCount) + indices >= m_maximumIndices)
 		return false;
@@ -193,6 +190,8 @@ bool ShaderPrimitiveBatcher::Batch::accepts(Shader const & shader, VertexBufferF
 
 void ShaderPrimitiveBatcher::Batch::take(std::shared_ptr<ShaderPrimitive> const & primitive, int const vertices, int const indices)
 {
+	if (m_primitives.empty())
+		m_color = primitive->getColor();
 	m_primitives.push_back(primitive);
 	m_vertexCount += vertices;
 	m_indexCount += indices;

@@ -10,13 +10,13 @@
 
 class ShaderPrimitive;
 
-// Merges batchable primitives of one vertex layout, equivalent static shaders and one colour
-// multiplier (with which the batch draws) into one
+// Merges batchable primitives of one vertex layout and equivalent static shaders into one
 // lock of the shared discardable buffers and one draw per pass. A batch stays below
 // "maximumVertexBufferSize" bytes of vertices and "maximumIndices" indices (section
 // "ClientEngine/ShaderPrimitiveBatcher", read at install), and below 65536 vertices whatever
 // the configuration says, so its 16-bit indices never wrap; a primitive that alone exceeds
-// them still gets a batch of its own. Batches come from a block pool and live within one draw;
+// them still gets a batch of its own. A batch holds primitives of one colour multiplier and
+// draws with it, so that tinted primitives keep their tint. Batches come from a block pool and live within one draw;
 // once drawn, those nobody else holds are kept, empty and with their room, for the next draws,
 // so that a steady frame allocates nothing.
 class ShaderPrimitiveBatcher
@@ -45,13 +45,12 @@ private:
 class ShaderPrimitiveBatcher::Batch
 {
 public:
-	Batch(std::shared_ptr<Shader> const & shader, VertexBufferFormat const & format, FloatArgb const & color);
+	Batch(std::shared_ptr<Shader> const & shader, VertexBufferFormat const & format);
 	Batch(Batch const &) = delete;
 	Batch & operator=(Batch const &) = delete;
 
-	// Room for the counts below both maxima, the same layout, an equivalent shader and the
-	// same colour (the primitives' colour multiplier, with which the batch draws).
-	bool accepts(Shader const & shader, VertexBufferFormat const & format, FloatArgb const & color, int vertices, int indices) const;
+	// Room for the counts below both maxima, the same layout and an equivalent shader.
+	bool accepts(Shader const & shader, VertexBufferFormat const & format, int vertices, int indices) const;
 	void take(std::shared_ptr<ShaderPrimitive> const & primitive, int vertices, int indices);
 	void draw(Graphics::DrawInterface & drawInterface) const;
 
@@ -60,22 +59,24 @@ public:
 	int getVertexCount() const { return m_vertexCount; }
 	int getIndexCount() const { return m_indexCount; }
 	std::vector<std::shared_ptr<ShaderPrimitive>> const & getPrimitives() const { return m_primitives; }
+	// The colour multiplier of its primitives (the first one's).
+	FloatArgb const & getColor() const { return m_color; }
 
 private:
 	friend class ShaderPrimitiveBatcher;
 
 	// A kept batch starts again for another shader and layout; release lets go of what the
 	// last draw held, keeping the room.
-	void reset(std::shared_ptr<Shader> const & shader, VertexBufferFormat const & format, FloatArgb const & color);
+	void reset(std::shared_ptr<Shader> const & shader, VertexBufferFormat const & format);
 	void release();
 
 	std::shared_ptr<Shader> m_shader;
 	VertexBufferFormat m_format;
-	FloatArgb m_color;
 	int m_maximumVertices;
 	int m_maximumIndices;
 	int m_vertexCount;
 	int m_indexCount;
+	FloatArgb m_color;
 	std::vector<std::shared_ptr<ShaderPrimitive>> m_primitives;
 };
 

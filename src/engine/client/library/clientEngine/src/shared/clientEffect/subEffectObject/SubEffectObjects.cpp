@@ -39,7 +39,7 @@ namespace SubEffectObjectsNamespace
 	{
 		action(object);
 		for (int index = 0; index < object.getNumberOfChildObjects(); ++index)
-			if (std::shared_ptr<Object> const child = object.getChildObject(index))
+			if (std::shared_ptr<Object> const & child = object.getChildObject(index))
 				overTree(*child, action);
 	}
 
