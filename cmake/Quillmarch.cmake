@@ -38,6 +38,7 @@ if(QM_SANITIZE)
   add_link_options(-no-pie -fuse-ld=gold)
 endif()
 set(QM_SANITIZER_DEFAULTS ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+set(QM_DISCOVER_TEST_SUITES ${CMAKE_CURRENT_LIST_DIR}/DiscoverTestSuites.cmake)
 
 # qm_program_defaults(<target>): what every executable of the project carries; in the
 # sanitizer build, the runtime's default options.
@@ -91,7 +92,7 @@ set(QM_TEST_CODE_OPTIONS $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
 # Every test source of the library, test/**/*.cpp (found by glob: a new folder or file needs
 # no edit), goes into one program, <name>Tests. A folder named in APART is a program of its
 # own, <name>_<folder>_tests, for tests that change the whole process (their own allocation
-# operators). Each test still runs in a process of its own.
+# operators). CTest runs each GoogleTest suite in a process of its own.
 function(qm_tests)
   cmake_parse_arguments(QT "" "LIBRARY" "DEPS;APART" ${ARGN})
   if(NOT QM_TESTS OR NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/test)
@@ -122,6 +123,9 @@ function(_qm_test_program name deps)
   add_executable(${name})
   qm_program_defaults(${name})
   target_compile_options(${name} PRIVATE ${QM_WARNINGS} ${QM_TEST_CODE_OPTIONS})
+  # GoogleTest's header is most of what the compiler parses for a test source: parsed once
+  # per program.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   # A main that takes down after each test what it left, so that a program also passes run whole.
   if("clientTestSupport" IN_LIST deps)
     set(main clientTestMain)
@@ -129,8 +133,17 @@ function(_qm_test_program name deps)
     set(main testMain)
   endif()
   target_link_libraries(${name} PRIVATE ${deps} testSupport GTest::gtest GTest::gmock ${main})
-  # Each test runs in a process of its own: the engine's services are process-wide.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 120 ${QM_TEST_ENVIRONMENT_PROPERTIES})
+  # One CTest test per GoogleTest suite, named after it; the main takes down the engine's
+  # process-wide services after each test.
+  set(ctest_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:${name}> -D CTEST_FILE=${ctest_file}
+      -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR} -D DISCOVERY_TIMEOUT=120
+      "-D PROPERTIES=TIMEOUT;600;${QM_TEST_ENVIRONMENT_PROPERTIES}"
+      -P ${QM_DISCOVER_TEST_SUITES}
+    BYPRODUCTS ${ctest_file}
+    VERBATIM)
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${ctest_file})
 endfunction()
 
 # qm_benchmarks(LIBRARY <name> [DEPS <targets...>]): every bench/*.cpp in one program,

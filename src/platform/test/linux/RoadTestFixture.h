@@ -58,10 +58,9 @@
 
 namespace RoadTestNamespace
 {
-	inline RsaTestKeyPair & getKeys()
+	inline RsaTestKeyPair const & getKeys()
 	{
-		static RsaTestKeyPair keys(2048);
-		return keys;
+		return RsaTestKeyPair::getShared();
 	}
 
 	inline std::string const cs_status("All realms are open. Welcome back, adventurer!");

@@ -1,6 +1,8 @@
 #include "testSupport/RsaTestKeyPair.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <tomcrypt.h>
 #include <vector>
@@ -43,6 +45,29 @@ RsaTestKeyPair::RsaTestKeyPair(int const bits) :
 		delete static_cast<rsa_key *>(m_key);
 		throw std::runtime_error(std::string("rsa_make_key: ") + error_to_string(error));
 	}
+}
+
+RsaTestKeyPair::RsaTestKeyPair(PrivateKeyDer const & der) :
+	m_key(new rsa_key())
+{
+	getPrng();
+	int const error = rsa_import(reinterpret_cast<unsigned char const *>(der.bytes.data()), static_cast<unsigned long>(der.bytes.size()), &key(m_key));
+	if (error != CRYPT_OK)
+	{
+		delete static_cast<rsa_key *>(m_key);
+		throw std::runtime_error(std::string("rsa_import: ") + error_to_string(error));
+	}
+}
+
+RsaTestKeyPair const & RsaTestKeyPair::getShared()
+{
+	static RsaTestKeyPair const keys([] {
+		std::ifstream in(QM_WRITTEN_RSA_TEST_KEY, std::ios::binary);
+		if (!in)
+			throw std::runtime_error("cannot read the build's test key " QM_WRITTEN_RSA_TEST_KEY);
+		return PrivateKeyDer{std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+	}());
+	return keys;
 }
 
 RsaTestKeyPair::~RsaTestKeyPair()

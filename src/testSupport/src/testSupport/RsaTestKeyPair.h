@@ -11,6 +11,11 @@ class RsaTestKeyPair
 public:
 	explicit RsaTestKeyPair(int bits = 2048);
 	~RsaTestKeyPair();
+
+	// A 2048-bit pair the build wrote once (writeRsaTestKey), read on first use and shared
+	// read-only by the tests of a process that need a key but not a fresh one: making one
+	// under the sanitizers takes a good part of a second.
+	static RsaTestKeyPair const & getShared();
 	RsaTestKeyPair(RsaTestKeyPair const &) = delete;
 	RsaTestKeyPair & operator=(RsaTestKeyPair const &) = delete;
 
@@ -32,6 +37,12 @@ public:
 	static std::string getPublicKeyFileName(int codeVersion);
 
 private:
+	struct PrivateKeyDer
+	{
+		std::string bytes;
+	};
+	explicit RsaTestKeyPair(PrivateKeyDer const & der);
+
 	void * m_key;
 };
 

@@ -9,6 +9,25 @@ namespace TestDataKitNamespace
 		static std::vector<TestDataKit::DefaultFile> files;
 		return files;
 	}
+
+	// The starter data kit as the build wrote it (writeStarterDataKit, from the same table),
+	// or empty where there is none.
+	std::string getWrittenStarterDataKit()
+	{
+#ifdef QM_WRITTEN_STARTER_DATA_KIT
+		std::error_code error;
+		if (std::filesystem::is_directory(QM_WRITTEN_STARTER_DATA_KIT, error))
+			return QM_WRITTEN_STARTER_DATA_KIT;
+#endif
+		return std::string();
+	}
+
+	bool copyFile(std::filesystem::path const & from, std::filesystem::path const & to)
+	{
+		std::error_code error;
+		std::filesystem::create_directories(to.parent_path(), error);
+		return !error && std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error) && !error;
+	}
 }
 
 using namespace TestDataKitNamespace;
@@ -19,7 +38,13 @@ TestDataKit::TestDataKit() :
 	m_directory(),
 	m_configuration()
 {
-	for (DefaultFile const & file : getDefaultFiles())
+	// Each starter file is copied from the kit the build wrote where it can be: making the
+	// files again (an RSA key among them) would cost every test process a fifth of a second.
+	std::string const written = getWrittenStarterDataKit();
+	for (DefaultFile const & file : StarterDataKit::getFiles())
+		if (written.empty() || !copyFile(std::filesystem::path(written) / file.fileName, m_directory / file.fileName))
+			writeFile(file.fileName, file.contents());
+	for (DefaultFile const & file : getAddedDefaultFiles())
 		writeFile(file.fileName, file.contents());
 }
 

@@ -1,8 +1,9 @@
 // The statistic property's work per equip and unequip on a character with a derivation
-// template, and a statistic formula's evaluation, each beside the same arithmetic written
-// out in C++ over the same data.
+// template, and a statistic formula's evaluation, each beside the same work written out in
+// C++ over the same data.
 #include "BenchmarkKit.h"
 
+#include "shared/core/SharedGameConfig.h"
 #include "shared/player/PlayerEvents.h"
 #include "shared/player/statistic/StatisticData.h"
 #include "shared/player/statistic/StatisticDerivationPropertyTemplate.h"
@@ -21,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -88,6 +91,8 @@ namespace StatisticBenchmarkNamespace
 		return item;
 	}
 
+	int32 const cs_level = 10;
+
 	// Answers the level of a character's object, as its player property would.
 	class Level
 	{
@@ -107,36 +112,80 @@ namespace StatisticBenchmarkNamespace
 		Level & operator=(Level const &) = delete;
 
 	private:
-		int32 answer() { return 10; }
+		int32 answer() { return cs_level; }
 
 		Object & m_object;
 	};
 
-	// The property's arithmetic, written out: the modifiers changed, then base, spent points
-	// and modifiers summed and the three attributes' derivation added.
+	// The property's work written out: what it reads (the base statistics and the derivation
+	// from the character's templates, the points per level from the configuration) copied
+	// into plain arrays once, and on every change its output made again: the totals (the
+	// base copied in, the spent points and the modifiers added, then the derivation of the
+	// three attributes so summed) and the points available at the character's level.
 	struct PlainCharacter
 	{
+		explicit PlainCharacter(Object & character)
+		{
+			StatisticData const & baseStatistics = StatisticProperty::find(character)->getStatisticPropertyTemplate().getBaseStatistics();
+			auto const & derivation = static_cast<StatisticDerivationPropertyTemplate const &>(
+				*character.getObjectTemplate()->getPropertyTemplate(StatisticDerivationPropertyTemplate::cms_tag));
+			for (int i = 0; i < 12; ++i)
+			{
+				base.values[i] = baseStatistics.getStatistic(i);
+				perStrength[i] = derivation.getPerStrength().getStatistic(i);
+				perDexterity[i] = derivation.getPerDexterity().getStatistic(i);
+				perIntelligence[i] = derivation.getPerIntelligence().getStatistic(i);
+			}
+			base.text = baseStatistics.getText();
+			pointsPerLevel = SharedGameConfig::getAttributePointsPerLevel();
+		}
+
+		struct Statistics
+		{
+			float values[12] = {};
+			std::string text;
+		};
+
+		Statistics base;
+		float perStrength[12];
+		float perDexterity[12];
+		float perIntelligence[12];
+		int32 pointsPerLevel = 0;
+
+		int32 level = cs_level;
+		int32 spent[3] = {};
 		float modifiers[12] = {};
-		float total[12] = {};
-		int spent[3] = {};
+
+		Statistics total;
+		int32 availablePoints = 0;
 
 		void update()
 		{
+			int64 const earned = (static_cast<int64>(level) - 1) * pointsPerLevel;
+			availablePoints = static_cast<int32>(std::clamp<int64>(earned - spent[0] - spent[1] - spent[2], std::numeric_limits<int32>::min(), std::numeric_limits<int32>::max()));
+			total = base;
+			for (int i = 0; i < 3; ++i)
+				total.values[i] += static_cast<float>(spent[i]);
 			for (int i = 0; i < 12; ++i)
-				total[i] = cs_base[i] + (i < 3 ? static_cast<float>(spent[i]) : 0.0f) + modifiers[i];
-			float const s = total[0];
-			float const d = total[1];
-			float const n = total[2];
+				total.values[i] += modifiers[i];
+			float const s = total.values[0];
+			float const d = total.values[1];
+			float const n = total.values[2];
 			for (int i = 0; i < 12; ++i)
-			{
-				float derived = 0.0f;
-				derived += cs_perStrength[i] * s;
-				derived += cs_perDexterity[i] * d;
-				derived += cs_perIntelligence[i] * n;
-				total[i] += derived;
-			}
+				total.values[i] += perStrength[i] * s + perDexterity[i] * d + perIntelligence[i] * n;
 		}
 	};
+
+	// Whether the reference's output after one equip is the property's.
+	bool sameOutput(PlainCharacter const & plain, Object & character)
+	{
+		StatisticProperty const & property = *StatisticProperty::find(character);
+		StatisticData const & total = property.getTotal();
+		for (int i = 0; i < 12; ++i)
+			if (plain.total.values[i] != total.getStatistic(i))
+				return false;
+		return plain.total.text == total.getText() && plain.availablePoints == property.getAvailablePoints();
+	}
 }
 
 using namespace StatisticBenchmarkNamespace;
@@ -162,7 +211,8 @@ BENCHMARK(BM_StatisticEquipAndUnequip1000);
 
 static void BM_StatisticEquipAndUnequip1000Inline(benchmark::State & state)
 {
-	PlainCharacter character;
+	std::shared_ptr<Object> const object = makeCharacter();
+	PlainCharacter character(*object);
 	float item[12];
 	for (int i = 0; i < 12; ++i)
 		item[i] = cs_item[i];
@@ -174,14 +224,22 @@ static void BM_StatisticEquipAndUnequip1000Inline(benchmark::State & state)
 			for (int k = 0; k < 12; ++k)
 				character.modifiers[k] += item[k];
 			character.update();
-			benchmark::DoNotOptimize(character.total);
+			benchmark::DoNotOptimize(character);
 			for (int k = 0; k < 12; ++k)
 				character.modifiers[k] -= item[k];
 			character.update();
-			benchmark::DoNotOptimize(character.total);
+			benchmark::DoNotOptimize(character);
 		}
 	}
 	state.SetItemsProcessed(state.iterations() * cs_events);
+
+	Level level(*object);
+	AddItemStatisticDataEvent::fire(*object, makeItem());
+	for (int k = 0; k < 12; ++k)
+		character.modifiers[k] += item[k];
+	character.update();
+	if (!sameOutput(character, *object))
+		state.SkipWithError("the reference's output is not the property's");
 }
 BENCHMARK(BM_StatisticEquipAndUnequip1000Inline);
 

@@ -48,8 +48,9 @@ using namespace OsNamespace;
 void Os::install(Data const & data)
 {
 	ms_screenRotation = data.screenRotation;
-	// A quit asked of an earlier set-up does not stop this one.
+	// A quit asked of an earlier set-up does not stop this one, and its frames count from zero.
 	ms_quitRequested = false;
+	ms_frameNumber = 0;
 	// Writing to a dropped connection must fail with an error, not end the process.
 	signal(SIGPIPE, SIG_IGN);
 }

@@ -402,6 +402,57 @@ TEST(Query, eachQueryOfACrowdedContextFindsItsOwnAnswerer)
 		EXPECT_EQ(queries[i].ask(owner, -1, 7), i % 3 == 0 ? 14 : i % 3 == 1 ? 21 : -1) << i;
 }
 
+TEST(Query, eventsAndQueriesAreFoundExactlyWhileSubscribedAmongManyIds)
+{
+	// Far more ids than a context tells apart without searching, taken away one by one: an id
+	// whose last subscription went is found no more, and every other one still is, whatever
+	// it shares with the one that went.
+	LocalEventContext owner;
+	std::string log;
+	Listener listener("L", log);
+	size_t const count = 300;
+	std::vector<EventType<>> events;
+	std::vector<QueryType<int, int>> queries;
+	for (size_t i = 0; i < count; ++i)
+	{
+		events.emplace_back(("ManyIdsEvent" + std::to_string(i)).c_str());
+		queries.emplace_back(("ManyIdsQuery" + std::to_string(i)).c_str());
+		events[i].subscribe(owner, &listener, &Listener::onOther);
+		queries[i].subscribe(owner, &listener, &Listener::doubled);
+	}
+	// The first events and queries so many are gone.
+	auto const firstMismatch = [&](size_t const removedEvents, size_t const removedQueries) -> std::string
+	{
+		for (size_t i = 0; i < count; ++i)
+		{
+			bool const eventSubscribed = i >= removedEvents;
+			log.clear();
+			events[i].fire(owner);
+			if (log != (eventSubscribed ? "L:other " : "") || events[i].hasSubscription(owner) != eventSubscribed)
+				return "event " + std::to_string(i);
+			bool const querySubscribed = i >= removedQueries;
+			if (queries[i].ask(owner, -1, 7) != (querySubscribed ? 14 : -1) || queries[i].hasSubscription(owner) != querySubscribed)
+				return "query " + std::to_string(i);
+		}
+		return "";
+	};
+	for (size_t removed = 0; removed < count; ++removed)
+	{
+		events[removed].unsubscribe(owner, &listener, &Listener::onOther);
+		ASSERT_EQ(firstMismatch(removed + 1, removed), "") << "event " << removed << " removed";
+		queries[removed].unsubscribe(owner, &listener, &Listener::doubled);
+		ASSERT_EQ(firstMismatch(removed + 1, removed + 1), "") << "query " << removed << " removed";
+	}
+
+	// Subscribed again, found again.
+	events[7].subscribe(owner, &listener, &Listener::onOther);
+	queries[7].subscribe(owner, &listener, &Listener::doubled);
+	log.clear();
+	events[7].fire(owner);
+	EXPECT_EQ(log, "L:other ");
+	EXPECT_EQ(queries[7].ask(owner, -1, 7), 14);
+}
+
 namespace EventTestNamespace
 {
 	// Answers the doubling query; an answer can first change the owner's subscriptions.

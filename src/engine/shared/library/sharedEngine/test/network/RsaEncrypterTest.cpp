@@ -57,11 +57,9 @@ namespace RsaEncrypterTestNamespace
 		return payload;
 	}
 
-	// One key pair per test process: making one takes a moment.
-	RsaTestKeyPair & getKeys()
+	RsaTestKeyPair const & getKeys()
 	{
-		static RsaTestKeyPair keys(2048);
-		return keys;
+		return RsaTestKeyPair::getShared();
 	}
 
 	std::unique_ptr<RsaEncrypter> makePublicEncrypter(std::string const & der)

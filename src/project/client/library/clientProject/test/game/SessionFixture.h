@@ -28,46 +28,12 @@
 class SessionFixture : public ::testing::Test
 {
 protected:
-	void SetUp() override
-	{
-		using namespace ConnectionTestSupportNamespace;
-		using namespace SessionTestKitNamespace;
-		m_data.writeFile(RsaTestKeyPair::getPublicKeyFileName(cs_codeVersion), getKeys().getPublicKeyDer());
-		writeTemplate("object/plain.obt", {});
-		writeTemplate("object/creature.obt", {"AIPR", "VALU"});
-		writePlayerTemplate("object/avatar.obt", {"MOTN", "IFPL"});
-		writeTemplate("object/mover.obt", {"MOTN", "VALU", "CDAT"});
-		writeTemplate("object/dying.obt", {"DFXP", "AIPR"});
-		writeTemplate("object/dressed.obt", {"MOTN", "INVP"});
-		writeTemplate("object/spawner.obt", {"SPAW"});
-		// Known to the catalogue, so that zone setups can name them by CRC.
-		m_data.writeFile("dungeon/crypt.dng", "dungeon");
-		m_data.writeFile("dungeon/town.dng", "town");
-		m_data.installEngine(SetupSharedEngine::Data(), getExtraConfiguration());
-		// Zone setups fetch the dungeon's heads-up page and the tip's icon.
-		UiPageList::install();
-		IconList::install();
-		SetupLoginProtocol::Data login;
-		login.codeVersion = cs_codeVersion;
-		SetupLoginProtocol::install(login);
-		InitializeChain::run();
-		bindPropertyKinds();
-		installPlayerProperty();
-		installConnectionServices();
-		ClientBridge::install(&m_platform);
-		registerZoneHandlers();
-		SocialManager::install();
-		// Zone collisions the tests read build their trees from the pool.
-		Collision::Quadrant::install();
-	}
+	SessionFixture();
+	~SessionFixture() override;
 
-	void TearDown() override
-	{
-		m_model.reset();
-		m_peer.reset();
-		GameNotificationManager::setLocalEventContext(nullptr);
-		ExitChain::run();
-	}
+	void SetUp() override;
+
+	void TearDown() override;
 
 	// Configuration text a fixture adds to the engine's.
 	virtual std::string getExtraConfiguration() const
@@ -77,23 +43,12 @@ protected:
 
 	// The connections' side of the windows: the test's own services, unless a fixture installs
 	// the window system, which brings its own.
-	virtual void installConnectionServices()
-	{
-		m_services = new ConnectionTestSupportNamespace::TestServices;
-		GameConnectionServices::install(m_services);
-	}
+	virtual void installConnectionServices();
 
-	void writeTemplate(char const * const fileName, std::vector<char const *> const & tags)
-	{
-		m_data.writeFile(fileName, SessionTestKitNamespace::objectTemplateFile(tags));
-	}
+	void writeTemplate(char const * const fileName, std::vector<char const *> const & tags);
 
 	// With the real player property before the others.
-	void writePlayerTemplate(char const * const fileName, std::vector<char const *> const & tags)
-	{
-		m_data.writeFile(fileName, SessionTestKitNamespace::playerObjectTemplateFile(tags));
-		m_playerTemplateTags[fileName] = tags;
-	}
+	void writePlayerTemplate(char const * const fileName, std::vector<char const *> const & tags);
 
 	// What a create of the template carries unless the test says: for a player template, the
 	// player's block with PlayerBaselines' values and 0 for every other property; for any
@@ -106,17 +61,7 @@ protected:
 
 	// The notification table with these entries {name, text} beside a default entry, read
 	// as the loading window reads it.
-	void setNotices(std::vector<std::pair<char const *, char const *>> const & notices)
-	{
-		DataFileBuilder table;
-		table.form("NOTT").form("0002").chunk("DFLT").str("default").str("Notice").str("Something happened.").end();
-		for (auto const & notice : notices)
-			table.chunk("DATA").str(notice.first).str("Title").str(notice.second).end();
-		table.end().end();
-		m_data.writeFile("system/notify_table.xml", table.toIff());
-		ProjectInitializeChain::install();
-		NotifyTable::install();
-	}
+	void setNotices(std::vector<std::pair<char const *, char const *>> const & notices);
 
 	SessionTestKitNamespace::TestDynamicData & makeModel()
 	{
@@ -131,19 +76,10 @@ protected:
 	}
 
 	// The server sends a frame; the client updates until the condition holds.
-	void serverSends(char const * const wireName, std::string const & payload, std::function<bool()> const & done)
-	{
-		ASSERT_TRUE(m_peer->sendFrame(wireTypeId(wireName), payload));
-		ZoneConnection & connection = *m_model->getZoneConnection();
-		EXPECT_TRUE(pumpUntil(done, [&] { connection.update(0.0f); })) << wireName;
-	}
+	void serverSends(char const * const wireName, std::string const & payload, std::function<bool()> const & done);
 
 public:
-	static std::string createPayload(uint32 const id, char const * const templateName, Vector const & position, std::string const & baselines)
-	{
-		// Rotation index 3 with zero magnitude: the identity.
-		return WireBuilder().u32(id).u32(Crc::calculate(templateName)).f32(position.x).f32(position.y).f32(position.z).u32(3u).raw(baselines).bytes();
-	}
+	static std::string createPayload(uint32 const id, char const * const templateName, Vector const & position, std::string const & baselines);
 
 protected:
 

@@ -33,11 +33,9 @@ namespace ConnectionTestSupportNamespace
 {
 	int const cs_codeVersion = 62020;
 
-	// One key pair per test process: making one takes a moment.
-	inline RsaTestKeyPair & getKeys()
+	inline RsaTestKeyPair const & getKeys()
 	{
-		static RsaTestKeyPair keys(2048);
-		return keys;
+		return RsaTestKeyPair::getShared();
 	}
 
 	// Connects to the loopback server and takes the clock request that follows.

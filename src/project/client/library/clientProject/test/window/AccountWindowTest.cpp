@@ -33,10 +33,9 @@ using namespace WindowTestKit;
 
 namespace AccountWindowTestNamespace
 {
-	RsaTestKeyPair & getKeys()
+	RsaTestKeyPair const & getKeys()
 	{
-		static RsaTestKeyPair keys(2048);
-		return keys;
+		return RsaTestKeyPair::getShared();
 	}
 
 	class CutsceneLog : public CutsceneWindow::Implementation

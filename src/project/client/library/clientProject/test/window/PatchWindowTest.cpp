@@ -28,10 +28,9 @@ using namespace WindowTestKit;
 
 namespace PatchWindowTestNamespace
 {
-	RsaTestKeyPair & getKeys()
+	RsaTestKeyPair const & getKeys()
 	{
-		static RsaTestKeyPair keys(2048);
-		return keys;
+		return RsaTestKeyPair::getShared();
 	}
 
 	NetworkAddress loopback(uint16_t const port)

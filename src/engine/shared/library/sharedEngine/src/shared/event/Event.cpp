@@ -4,6 +4,7 @@
 #include "shared/core/ErrorReporter.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace EventNamespace
@@ -11,13 +12,14 @@ namespace EventNamespace
 	typedef std::vector<EventSubscription> Subscriptions;
 
 	// The index of the first subscription whose id is not below the id (orAbove false) or
-	// above it (orAbove true). Every firing searches, so the search is cheap where contexts
-	// are: most hold a handful of subscriptions, and walking those beats a binary search,
-	// whose steps each wait for the load before; larger ones get a binary search without
-	// branches on the ids, which would mispredict.
+	// above it (orAbove true). Every firing that may find a subscriber searches, so the search
+	// is cheap where contexts are: most hold a handful of subscriptions, a character's a score
+	// or so (its statistic property alone subscribes to seventeen), and walking those beats a
+	// binary search, whose steps each wait for the load before; larger ones get a binary search
+	// without branches on the ids, which would mispredict.
 	size_t search(Subscriptions const & subscriptions, uint32 const id, bool const orAbove)
 	{
-		size_t const cms_walkedSize = 16;
+		size_t const cms_walkedSize = 32;
 		size_t count = subscriptions.size();
 		EventSubscription const * const first = subscriptions.data();
 		if (count <= cms_walkedSize)
@@ -43,6 +45,19 @@ namespace EventNamespace
 	{
 		auto const first = context.subscriptions.begin();
 		return {first + static_cast<std::ptrdiff_t>(search(context.subscriptions, id, false)), first + static_cast<std::ptrdiff_t>(search(context.subscriptions, id, true))};
+	}
+
+	void markId(EventContext & context, uint32 const id)
+	{
+		context.idBits[(id >> 6) % EventContext::cms_idWords] |= uint64(1) << (id & 63);
+	}
+
+	// After a removal: the bit of the id removed may still be another id's.
+	void remarkIds(EventContext & context)
+	{
+		std::fill(std::begin(context.idBits), std::end(context.idBits), 0);
+		for (EventSubscription const & subscription : context.subscriptions)
+			markId(context, subscription.id);
 	}
 
 	// Firings nest on the stack, innermost first.
@@ -129,6 +144,7 @@ void Event::addSubscription(EventContext *& context, uint32 const id, EventSubsc
 	// Inserting after the last equal id is the same as appending and sorting stably.
 	Subscriptions & subscriptions = context->subscriptions;
 	subscriptions.insert(subscriptions.begin() + static_cast<std::ptrdiff_t>(search(subscriptions, id, true)), entry);
+	markId(*context, id);
 }
 
 void Event::removeSubscription(EventContext * const context, uint32 const id, void const * const subscriber, void const * const handler)
@@ -142,6 +158,7 @@ void Event::removeSubscription(EventContext * const context, uint32 const id, vo
 		{
 			detachFirings(*context);
 			context->subscriptions.erase(iterator);
+			remarkIds(*context);
 			return;
 		}
 	}
@@ -149,7 +166,7 @@ void Event::removeSubscription(EventContext * const context, uint32 const id, vo
 
 bool Event::hasSubscription(EventContext const * const context, uint32 const id)
 {
-	if (!context)
+	if (!context || !context->mayHold(id))
 		return false;
 	auto const range = findRange(*context, id);
 	return range.first != range.second;
@@ -157,7 +174,7 @@ bool Event::hasSubscription(EventContext const * const context, uint32 const id)
 
 void Event::fire(EventContext const * const context, uint32 const id, Runner const runner, void * const arguments)
 {
-	if (!context)
+	if (!context || !context->mayHold(id))
 		return;
 	// The firing goes on while the ids match, so only its first subscription is searched for.
 	Subscriptions const & subscriptions = context->subscriptions;
@@ -180,6 +197,7 @@ void Query::addSubscription(EventContext *& context, uint32 const id, EventSubsc
 	entry.id = id;
 	detachFirings(*context);
 	subscriptions.insert(subscriptions.begin() + static_cast<std::ptrdiff_t>(index), entry);
+	markId(*context, id);
 }
 
 void Query::removeSubscription(EventContext * const context, uint32 const id, void const * const subscriber, void const * const handler)
@@ -191,6 +209,7 @@ void Query::removeSubscription(EventContext * const context, uint32 const id, vo
 	// The subscription of the id goes either way; the mismatch is reported once it is gone.
 	detachFirings(*context);
 	context->subscriptions.erase(range.first);
+	remarkIds(*context);
 	FATAL(mismatch, ("Query::removeSubscription: query subscriber mismatch (eventId=0x%08x)", id));
 }
 
@@ -202,7 +221,7 @@ bool Query::isSubscribed(EventContext const * const context, uint32 const id, vo
 
 EventSubscription const * Query::findSubscription(EventContext const * const context, uint32 const id)
 {
-	if (!context)
+	if (!context || !context->mayHold(id))
 		return nullptr;
 	// A query has at most one subscription, so the first one not below the id is the answer.
 	Subscriptions const & subscriptions = context->subscriptions;

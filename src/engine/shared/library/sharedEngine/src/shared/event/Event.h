@@ -93,7 +93,7 @@ public:
 	void fire(EventContextOwner & owner, Arguments... arguments) const
 	{
 		EventContext const * const context = owner.getEventContext();
-		if (!context)
+		if (!context || !context->mayHold(m_id))
 			return;
 		std::tuple<Arguments &...> packed(arguments...);
 		Event::fire(context, m_id, &run, &packed);

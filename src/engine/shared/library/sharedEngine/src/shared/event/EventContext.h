@@ -34,7 +34,16 @@ public:
 	EventContext(EventContext const &) = delete;
 	EventContext & operator=(EventContext const &) = delete;
 
+	// False when no subscription has the id. Many firings and asks find nobody (a property
+	// telling whoever listens), and this lets them end without a search.
+	bool mayHold(uint32 const id) const { return (idBits[(id >> 6) % cms_idWords] >> (id & 63)) & 1; }
+
+	static size_t const cms_idWords = 4;
+
 	std::vector<EventSubscription> subscriptions;
+	// One bit for each value of an id's low eight bits, set where a subscription's id has
+	// it (Event.cpp keeps them as the subscriptions change).
+	uint64 idBits[cms_idWords] = {};
 };
 
 // A firing of an event in progress (Event.cpp starts and ends it; the event's runner calls

@@ -463,20 +463,6 @@ StatisticFormula & StatisticFormula::operator=(StatisticFormula const & other)
 	return *this;
 }
 
-float StatisticFormula::evaluate(StatisticData const & statistics, int const level) const
-{
-	float * const slots = m_slots.data();
-	memcpy(slots, statistics.m_values, sizeof(statistics.m_values));
-	slots[cms_levelSlot] = static_cast<float>(level);
-	for (Operation const & operation : m_program)
-	{
-		float const lhs = slots[operation.lhs];
-		float const rhs = slots[operation.rhs];
-		slots[operation.result] = operation.operation == '+' ? lhs + rhs : (operation.operation == '-' ? lhs - rhs : lhs * rhs);
-	}
-	return slots[m_result];
-}
-
 void StatisticFormula::compile()
 {
 	m_program.clear();

@@ -3,7 +3,9 @@
 
 #include "shared/core/Types.h"
 #include "shared/data/Tag.h"
+#include "shared/player/statistic/StatisticData.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +13,6 @@
 class DataEncoder;
 class DataFileReadInterface;
 class DataFileWriteInterface;
-class StatisticData;
 
 // A number computed from a character's statistics and level: the costs of an ability, the
 // amounts of its damage and heal actions. A small tree whose leaves are constants, statistics
@@ -183,8 +184,21 @@ public:
 	StatisticFormula(StatisticFormula const & other);
 	StatisticFormula & operator=(StatisticFormula const & other);
 
-	// Owners pass the character's "GetTotalStatisticDataQuery" answer and its level.
-	float evaluate(StatisticData const & statistics, int level) const;
+	// Owners pass the character's "GetTotalStatisticDataQuery" answer and its level. Inline:
+	// abilities evaluate their costs and amounts at every use.
+	float evaluate(StatisticData const & statistics, int const level) const
+	{
+		float * const slots = m_slots.data();
+		memcpy(slots, statistics.m_values, sizeof(statistics.m_values));
+		slots[StatisticData::cms_numberOfStatistics] = static_cast<float>(level);
+		for (Operation const & operation : m_program)
+		{
+			float const lhs = slots[operation.lhs];
+			float const rhs = slots[operation.rhs];
+			slots[operation.result] = operation.operation == '+' ? lhs + rhs : (operation.operation == '-' ? lhs - rhs : lhs * rhs);
+		}
+		return slots[m_result];
+	}
 	// The root becomes a constant: what older files stored as a plain number.
 	void setConstant(float value);
 	Expression const & getRoot() const;

@@ -1,0 +1,90 @@
+#include "SessionFixture.h"
+
+// The fixture's larger members, compiled once rather than in every test source that uses it.
+
+SessionFixture::SessionFixture() = default;
+
+SessionFixture::~SessionFixture() = default;
+
+void SessionFixture::SetUp()
+{
+	using namespace ConnectionTestSupportNamespace;
+	using namespace SessionTestKitNamespace;
+	m_data.writeFile(RsaTestKeyPair::getPublicKeyFileName(cs_codeVersion), getKeys().getPublicKeyDer());
+	writeTemplate("object/plain.obt", {});
+	writeTemplate("object/creature.obt", {"AIPR", "VALU"});
+	writePlayerTemplate("object/avatar.obt", {"MOTN", "IFPL"});
+	writeTemplate("object/mover.obt", {"MOTN", "VALU", "CDAT"});
+	writeTemplate("object/dying.obt", {"DFXP", "AIPR"});
+	writeTemplate("object/dressed.obt", {"MOTN", "INVP"});
+	writeTemplate("object/spawner.obt", {"SPAW"});
+	// Known to the catalogue, so that zone setups can name them by CRC.
+	m_data.writeFile("dungeon/crypt.dng", "dungeon");
+	m_data.writeFile("dungeon/town.dng", "town");
+	m_data.installEngine(SetupSharedEngine::Data(), getExtraConfiguration());
+	// Zone setups fetch the dungeon's heads-up page and the tip's icon.
+	UiPageList::install();
+	IconList::install();
+	SetupLoginProtocol::Data login;
+	login.codeVersion = cs_codeVersion;
+	SetupLoginProtocol::install(login);
+	InitializeChain::run();
+	bindPropertyKinds();
+	installPlayerProperty();
+	installConnectionServices();
+	ClientBridge::install(&m_platform);
+	registerZoneHandlers();
+	SocialManager::install();
+	// Zone collisions the tests read build their trees from the pool.
+	Collision::Quadrant::install();
+}
+
+void SessionFixture::TearDown()
+{
+	m_model.reset();
+	m_peer.reset();
+	GameNotificationManager::setLocalEventContext(nullptr);
+	ExitChain::run();
+}
+
+void SessionFixture::installConnectionServices()
+{
+	m_services = new ConnectionTestSupportNamespace::TestServices;
+	GameConnectionServices::install(m_services);
+}
+
+void SessionFixture::writeTemplate(char const * const fileName, std::vector<char const *> const & tags)
+{
+	m_data.writeFile(fileName, SessionTestKitNamespace::objectTemplateFile(tags));
+}
+
+void SessionFixture::writePlayerTemplate(char const * const fileName, std::vector<char const *> const & tags)
+{
+	m_data.writeFile(fileName, SessionTestKitNamespace::playerObjectTemplateFile(tags));
+	m_playerTemplateTags[fileName] = tags;
+}
+
+void SessionFixture::setNotices(std::vector<std::pair<char const *, char const *>> const & notices)
+{
+	DataFileBuilder table;
+	table.form("NOTT").form("0002").chunk("DFLT").str("default").str("Notice").str("Something happened.").end();
+	for (auto const & notice : notices)
+		table.chunk("DATA").str(notice.first).str("Title").str(notice.second).end();
+	table.end().end();
+	m_data.writeFile("system/notify_table.xml", table.toIff());
+	ProjectInitializeChain::install();
+	NotifyTable::install();
+}
+
+void SessionFixture::serverSends(char const * const wireName, std::string const & payload, std::function<bool()> const & done)
+{
+	ASSERT_TRUE(m_peer->sendFrame(wireTypeId(wireName), payload));
+	ZoneConnection & connection = *m_model->getZoneConnection();
+	EXPECT_TRUE(pumpUntil(done, [&] { connection.update(0.0f); })) << wireName;
+}
+
+std::string SessionFixture::createPayload(uint32 const id, char const * const templateName, Vector const & position, std::string const & baselines)
+{
+	// Rotation index 3 with zero magnitude: the identity.
+	return WireBuilder().u32(id).u32(Crc::calculate(templateName)).f32(position.x).f32(position.y).f32(position.z).u32(3u).raw(baselines).bytes();
+}
