@@ -3,7 +3,9 @@
 #include "starterDataKit/ShaderKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
 
+#include "shared/data/DataFileUtilities.h"
 #include "shared/data/DataFileWriteInterface.h"
+#include "shared/math/Vector.h"
 #include "shared/data/Tag.h"
 
 #include <algorithm>
@@ -680,9 +682,7 @@ namespace SampleKitFilesNamespace
 
 	void writeVector(DataFileWriteInterface & writer, float const x, float const y, float const z, std::string const & name)
 	{
-		writer.writeFloat(x, (name + ".x").c_str());
-		writer.writeFloat(y, (name + ".y").c_str());
-		writer.writeFloat(z, (name + ".z").c_str());
+		DataFileUtilities::writeVector(writer, Vector(x, y, z), name.c_str());
 	}
 
 	// FORM "PMOD" > FORM "0000" around a modifier kind's form.
@@ -831,27 +831,7 @@ namespace SampleKitFilesNamespace
 	// The default effect, its "MAIN" texture the spark's.
 	std::string makeSparksShader()
 	{
-		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
-			writer.insertForm(makeTag("STAT"));
-			writer.insertForm(makeTag("0001"));
-			writer.insertChunk(makeTag("DATA"));
-			writer.writeString("effect/default.eft", "effect");
-			writer.writeInt32(0, "sortLayer");
-			writer.exitChunk();
-			writer.insertForm(makeTag("NAME"));
-			writer.insertChunk(makeTag("DATA"));
-			writer.writeString("material/default.mat", "material");
-			writer.exitChunk();
-			writer.exitForm();
-			writer.insertChunk(makeTag("TXMS"));
-			writer.writeInt32(1, "count");
-			writer.writeString("MAIN", "tag");
-			writer.writeInt8(0, "placeholder");
-			writer.writeString(SampleKitFiles::cms_sparksTextureName, "texture");
-			writer.exitChunk();
-			writer.exitForm();
-			writer.exitForm();
-		});
+		return ShaderKitFiles::makeShaderTemplate(ShaderKitFiles::cms_defaultEffectName, SampleKitFiles::cms_sparksTextureName);
 	}
 
 	// 2 x 2 of the sparks' colour (the file's bytes are R, G, B, A).

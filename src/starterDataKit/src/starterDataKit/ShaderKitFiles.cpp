@@ -1,5 +1,7 @@
 #include "starterDataKit/ShaderKitFiles.h"
 
+#include "starterDataKit/TextureKitFiles.h"
+
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
 
@@ -265,30 +267,7 @@ namespace ShaderKitFilesNamespace
 
 	std::string makeShader(char const * const effect, bool const sampled)
 	{
-		return StarterDataKit::makeDataFile([effect, sampled](DataFileWriteInterface & writer) {
-			writer.insertForm(makeTag("STAT"));
-			writer.insertForm(makeTag("0001"));
-			writer.insertChunk(makeTag("DATA"));
-			writer.writeString(effect, "effect");
-			writer.writeInt32(0, "sortLayer");
-			writer.exitChunk();
-			writer.insertForm(makeTag("NAME"));
-			writer.insertChunk(makeTag("DATA"));
-			writer.writeString("material/default.mat", "material");
-			writer.exitChunk();
-			writer.exitForm();
-			writer.insertChunk(makeTag("TXMS"));
-			writer.writeInt32(sampled ? 1 : 0, "count");
-			if (sampled)
-			{
-				writer.writeString("MAIN", "tag");
-				writer.writeInt8(0, "placeholder");
-				writer.writeString("texture/defaulttexture.dds", "texture");
-			}
-			writer.exitChunk();
-			writer.exitForm();
-			writer.exitForm();
-		});
+		return ShaderKitFiles::makeShaderTemplate(effect, sampled ? TextureKitFiles::cms_defaultDdsName : nullptr);
 	}
 
 	char const * const cms_2dColorEffect = "effect/e_2d_color.eft";
@@ -414,6 +393,34 @@ namespace ShaderKitFilesNamespace
 }
 
 using namespace ShaderKitFilesNamespace;
+
+std::string ShaderKitFiles::makeShaderTemplate(char const * const effect, char const * const texture)
+{
+	return StarterDataKit::makeDataFile([effect, texture](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("STAT"));
+		writer.insertForm(makeTag("0001"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString(effect, "effect");
+		writer.writeInt32(0, "sortLayer");
+		writer.exitChunk();
+		writer.insertForm(makeTag("NAME"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("material/default.mat", "material");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.insertChunk(makeTag("TXMS"));
+		writer.writeInt32(texture ? 1 : 0, "count");
+		if (texture)
+		{
+			writer.writeString("MAIN", "tag");
+			writer.writeInt8(0, "placeholder");
+			writer.writeString(texture, "texture");
+		}
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
 
 std::vector<StarterDataKit::File> const & ShaderKitFiles::getFiles()
 {

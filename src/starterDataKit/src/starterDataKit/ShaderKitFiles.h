@@ -22,6 +22,10 @@ namespace ShaderKitFiles
 	char const * const cms_defaultAppearanceName = "appearance/defaultappearance.apt";
 	char const * const cms_defaultMeshName = "appearance/defaultappearance.msh";
 
+	// A shader template of the effect, the default material by reference and, when given, the
+	// texture under "MAIN".
+	std::string makeShaderTemplate(char const * effect, char const * texture);
+
 	// Every file above, the shaders' effects and their pixel and vertex shaders.
 	std::vector<StarterDataKit::File> const & getFiles();
 }
