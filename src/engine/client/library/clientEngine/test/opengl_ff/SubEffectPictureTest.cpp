@@ -28,8 +28,9 @@ namespace SubEffectPictureTestNamespace
 	// Draws in the vertex colour times the primitive's colour multiplier.
 	char const * const cms_skinShader = "shader/skin.sht";
 	Vector const cms_position(0.0f, -1.0f, 4.0f);
-	// The character's two squares in the bind pose, each of half size 0.5: a white body on
-	// "root" and a green arm on "arm"; the child object's red square above the body.
+	// The kit character's two squares (SkeletalDrawingTestKit::twoSquareCharacterFiles): a
+	// white body on "root" and a green arm on "arm"; the child object's red square above the
+	// body.
 	Vector const cms_bodyCentre(-1.0f, 0.0f, 0.0f);
 	Vector const cms_armCentre(1.0f, 1.0f, 0.0f);
 	Vector const cms_childCentre(-1.0f, 2.0f, 0.0f);
@@ -69,17 +70,8 @@ namespace SubEffectPictureTestNamespace
 			SurfacelessGlTest::SetUp();
 			if (HasFatalFailure())
 				return;
-			using namespace SkeletalDrawingTestKit;
-			writeFile("skeleton/two.skt", skeletonFile({Bone("root", -1, Vector(), Quaternion(), 1, -1), Bone("arm", 0, Vector(0.0f, 1.0f, 0.0f), Quaternion(), -1, -1)}));
-			MeshFile body;
-			body.skeleton = "skeleton/two.skt";
-			body.bones = {{0, "root"}, {1, "arm"}};
-			MeshPrimitive primitive = texturedPrimitive(cms_skinShader);
-			addQuad(primitive, cms_bodyCentre, 0.5f, 0, {0xffffffffu});
-			addQuad(primitive, cms_armCentre, 0.5f, 1, {0xff00ff00u});
-			body.primitives = {primitive};
-			writeFile("skeletalmesh/body.skm", meshFile(body));
-			writeFile("appearance/character.sat", characterTemplateFile("skeleton/two.skt", "skeletalmesh/body.skm", std::nullopt, LogicalAnimationTableList::cms_defaultFileName));
+			for (auto const & file : SkeletalDrawingTestKit::twoSquareCharacterFiles(cms_skinShader, LogicalAnimationTableList::cms_defaultFileName))
+				writeFile(file.first, file.second);
 			m_kit.writeFile("pixelshader/tinted.psh", tintedPixelShader());
 			m_kit.writeFile("effect/skin.eft", makeEffect(false, "vertexshader/camera_space.vsh", "pixelshader/tinted.psh"));
 			m_kit.writeFile(cms_skinShader, makeShaderTemplate("effect/skin.eft", true));

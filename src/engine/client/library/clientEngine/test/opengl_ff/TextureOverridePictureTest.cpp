@@ -25,9 +25,8 @@ namespace TextureOverridePictureTestNamespace
 
 	char const * const cms_skinShader = "shader/skin.sht";
 	Vector const cms_position(0.0f, -1.0f, 4.0f);
-	Vector const cms_joint(0.0f, 1.0f, 0.0f);
-	// The two squares in the bind pose, each of half size 0.5: a white body on "root" and a
-	// green arm on "arm".
+	// The kit character's two squares (SkeletalDrawingTestKit::twoSquareCharacterFiles): a
+	// white body on "root" and a green arm on "arm".
 	Vector const cms_bodyCentre(-1.0f, 0.0f, 0.0f);
 	Vector const cms_armCentre(1.0f, 1.0f, 0.0f);
 
@@ -49,17 +48,8 @@ namespace TextureOverridePictureTestNamespace
 			SurfacelessGlTest::SetUp();
 			if (HasFatalFailure())
 				return;
-			using namespace SkeletalDrawingTestKit;
-			writeFile("skeleton/two.skt", skeletonFile({Bone("root", -1, Vector(), Quaternion(), 1, -1), Bone("arm", 0, cms_joint, Quaternion(), -1, -1)}));
-			MeshFile body;
-			body.skeleton = "skeleton/two.skt";
-			body.bones = {{0, "root"}, {1, "arm"}};
-			MeshPrimitive primitive = texturedPrimitive(cms_skinShader);
-			addQuad(primitive, cms_bodyCentre, 0.5f, 0, {0xffffffffu});
-			addQuad(primitive, cms_armCentre, 0.5f, 1, {0xff00ff00u});
-			body.primitives = {primitive};
-			writeFile("skeletalmesh/body.skm", meshFile(body));
-			writeFile("appearance/character.sat", characterTemplateFile("skeleton/two.skt", "skeletalmesh/body.skm", std::nullopt, LogicalAnimationTableList::cms_defaultFileName));
+			for (auto const & file : SkeletalDrawingTestKit::twoSquareCharacterFiles(cms_skinShader, LogicalAnimationTableList::cms_defaultFileName))
+				writeFile(file.first, file.second);
 			m_kit.writeFile("effect/skin.eft", makeEffect(false, "vertexshader/camera_space.vsh", "pixelshader/texture_point.psh"));
 			m_kit.writeFile(cms_skinShader, makeShaderTemplate("effect/skin.eft", true));
 			m_kit.writeFile("texture/red.dds", AppearanceTestKit::makeTexture(1, 1, {0xff0000ffu}));

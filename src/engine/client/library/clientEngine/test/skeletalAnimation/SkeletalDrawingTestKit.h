@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SkeletalDrawingTestKit
@@ -65,6 +66,26 @@ namespace SkeletalDrawingTestKit
 			file.str(*low);
 		file.end().chunk("LAT ").str(table).end();
 		return file.end().end();
+	}
+
+	// The picture tests' character, "appearance/character.sat" with the logical animation table
+	// of the name given, and its files by name: two squares of half size 0.5 in the bind pose,
+	// a white body about (-1, 0, 0) on "root" and a green arm about (1, 1, 0) on "arm" (its
+	// joint at (0, 1, 0)), drawn with the shader.
+	inline std::vector<std::pair<std::string, DataFileBuilder>> twoSquareCharacterFiles(std::string const & shader, std::string const & table)
+	{
+		MeshFile body;
+		body.skeleton = "skeleton/two.skt";
+		body.bones = {{0, "root"}, {1, "arm"}};
+		MeshPrimitive primitive = texturedPrimitive(shader);
+		addQuad(primitive, Vector(-1.0f, 0.0f, 0.0f), 0.5f, 0, {0xffffffffu});
+		addQuad(primitive, Vector(1.0f, 1.0f, 0.0f), 0.5f, 1, {0xff00ff00u});
+		body.primitives = {primitive};
+		return {
+			{"skeleton/two.skt", skeletonFile({Bone("root", -1, Vector(), Quaternion(), 1, -1), Bone("arm", 0, Vector(0.0f, 1.0f, 0.0f), Quaternion(), -1, -1)})},
+			{"skeletalmesh/body.skm", meshFile(body)},
+			{"appearance/character.sat", characterTemplateFile("skeleton/two.skt", "skeletalmesh/body.skm", std::nullopt, table)},
+		};
 	}
 }
 
