@@ -6,6 +6,7 @@
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/SelectCharacterWindow.h"
 #include "shared/window/standIn/LobbyMainWindow.h"
+#include "shared/appearance/MeshAppearance.h"
 #include "shared/graphics/GraphicsWorldCamera.h"
 #include "shared/graphics/Camera.h"
 #include "shared/graphics/Font.h"
@@ -15,6 +16,8 @@
 #include "shared/userInterface/UiParameterInterface.h"
 #include "shared/userInterface/UiText.h"
 #include "shared/userInterface/UiTextStyleTable.h"
+#include "shared/appearance/CompositeAppearance.h"
+#include "shared/graphics/ShaderPrimitive.h"
 
 #include "shared/core/GameSettings.h"
 #include "shared/core/Os.h"
@@ -135,6 +138,42 @@ namespace RoadOnGlTestNamespace
 		return boxes;
 	}
 
+	// A colour tinted by the kit's glow, channel by channel.
+	Rgb tinted(Rgb const & colour)
+	{
+		float const (&m)[4] = SampleKitFiles::cms_glowMultiplier;
+		auto const channel = [](uint8 const value, float const factor) { return static_cast<uint8>(std::lround(value * factor)); };
+		return Rgb{channel(colour.red, m[1]), channel(colour.green, m[2]), channel(colour.blue, m[3])};
+	}
+
+	// Where the prop's sparks may be seen: the box around the sphere they are born in, grown
+	// by how far they travel in their life and by their size.
+	std::vector<Vector> sparksCorners(Vector const & prop_w)
+	{
+		using namespace SampleKitFiles;
+		float const reach = cms_sparksRadius + cms_sparksSpeed * cms_sparksLifetime + cms_sparksSize;
+		Vector const centre = prop_w + vectorOf(cms_sparksCenter);
+		return FrustumProjection::boxCorners(Transform(centre), Vector(-reach, -reach, -reach), Vector(reach, reach, reach));
+	}
+
+	// Whether the object's meshes draw tinted: the colour that the glow's multiplier gave them.
+	bool drawsTinted(Appearance const * const appearance)
+	{
+		if (auto const * const mesh = dynamic_cast<MeshAppearance const *>(appearance))
+		{
+			for (std::shared_ptr<ShaderPrimitive> const & primitive : mesh->getPrimitives())
+				if (primitive->getColor() != FloatArgb(1.0f, 1.0f, 1.0f, 1.0f))
+					return true;
+		}
+		else if (auto const * const composite = dynamic_cast<CompositeAppearance const *>(appearance))
+		{
+			for (auto const & child : composite->getChildren())
+				if (drawsTinted(child.get()))
+					return true;
+		}
+		return false;
+	}
+
 	// A small square around the projection of a point, wide enough that its middle is compared
 	// past the picture's edge margin.
 	std::optional<PixelRect> spotAt(FrustumProjection const & view, Vector const & point_w)
@@ -238,7 +277,28 @@ namespace RoadOnGlTestNamespace
 				DynamicData::ObjectsById const & objects = session->getObjectsById();
 				if (auto const prop = objects.find(cs_propId); prop != objects.end())
 					m_prop_w = prop->second->getPosition_w();
+				if (auto const prop = objects.find(cs_propId); prop != objects.end())
+					m_tintedInFirstFrame = drawsTinted(prop->second->getAppearance().get());
 			});
+		}
+
+		// Then the clock runs on a tenth of a second a frame until the prop's glow has played
+		// half a second; that frame is read back.
+		void readBackTheGlowingFrame(RoadDriver & road)
+		{
+			road.run("ClientGameServerWindow", [this](Window &) {
+				if (OpenGl_FF::getInstance() != nullptr)
+					m_glowPicture = readBackPicture(cms_width, cms_height);
+			}, [this](Window & window) {
+				std::shared_ptr<ClientEffectObject const> const glow = findGlow(*static_cast<ClientGameServerWindow &>(window).getSession());
+				if (glow && glow->getCurrentTime() >= 0.5f)
+				{
+					m_glowTime = glow->getCurrentTime();
+					return true;
+				}
+				m_clock.advanceSeconds(0.1);
+				return false;
+			}, 100);
 		}
 
 		// What the character shows: red at the body's centre and green at the raised arm's
@@ -332,6 +392,10 @@ namespace RoadOnGlTestNamespace
 		std::optional<FrustumProjection> m_view;
 		Vector m_player_w;
 		std::optional<Vector> m_prop_w;
+		// Whether the glow had tinted the prop when the frame was drawn.
+		bool m_tintedInFirstFrame = false;
+		std::optional<Picture> m_glowPicture;
+		float m_glowTime = 0.0f;
 	};
 }
 
@@ -347,6 +411,7 @@ TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsTheCharacterPosedAndThePropInThe
 	RoadDriver road(m_input, m_errors);
 	readBackTheAccountWindowsFirstFrame(road);
 	readBackTheWorldsFirstFrame(road);
+	readBackTheGlowingFrame(road);
 
 	EXPECT_EQ(runRoad(road, web.getPort()), 0);
 	login.thread.join();
@@ -396,27 +461,48 @@ TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsTheCharacterPosedAndThePropInThe
 	Vector const prop_w = vectorOf(cs_propPosition);
 	EXPECT_EQ(*m_prop_w, prop_w);
 
-	// The clear colour outside every box's rectangle, red and green at the character's body
-	// and raised arm, blue and yellow at the prop's children's centres.
+	// The clear colour outside every box's rectangle and the sparks' region, red and green at
+	// the character's body and raised arm, blue and yellow at the prop's children's centres
+	// (tinted when the glow had already played).
 	CharacterBoxes const character = characterBoxes(Vector::zero);
 	std::vector<PlacedBox> const prop = propBoxes(prop_w);
-	ExpectedPicture expected(cms_clear);
-	for (PlacedBox const * const box : {&character.body, &character.raisedArm, &prop[0], &prop[1]})
-	{
-		std::optional<PixelRect> const bounds = m_view->projectBounds(box->corners_w, 2);
-		ASSERT_TRUE(bounds.has_value());
-		expected.ignore(*bounds);
-	}
-	for (PlacedBox const & child : prop)
-	{
-		std::optional<PixelRect> const spot = spotAt(*m_view, child.centre_w);
-		ASSERT_TRUE(spot.has_value());
-		EXPECT_TRUE(spot->x >= 0 && spot->y >= 0 && spot->x + spot->width <= cms_width && spot->y + spot->height <= cms_height) << spot->x << ", " << spot->y;
-		expected.fill(*spot, child.colour);
-	}
-	expectTheCharacter(expected, *m_view, m_player_w);
-	EXPECT_TRUE(comparePictures(*m_picture, expected));
+	std::optional<PixelRect> const sparks = m_view->projectBounds(sparksCorners(prop_w), 2);
+	ASSERT_TRUE(sparks.has_value());
+	auto const expectWorld = [&](bool const glowing) {
+		ExpectedPicture expected(cms_clear);
+		for (PlacedBox const * const box : {&character.body, &character.raisedArm, &prop[0], &prop[1]})
+		{
+			std::optional<PixelRect> const bounds = m_view->projectBounds(box->corners_w, 2);
+			EXPECT_TRUE(bounds.has_value());
+			if (bounds)
+				expected.ignore(*bounds);
+		}
+		expected.ignore(*sparks);
+		for (PlacedBox const & child : prop)
+		{
+			std::optional<PixelRect> const spot = spotAt(*m_view, child.centre_w);
+			EXPECT_TRUE(spot.has_value());
+			if (!spot)
+				continue;
+			EXPECT_TRUE(spot->x >= 0 && spot->y >= 0 && spot->x + spot->width <= cms_width && spot->y + spot->height <= cms_height) << spot->x << ", " << spot->y;
+			expected.fill(*spot, glowing ? tinted(child.colour) : child.colour);
+		}
+		expectTheCharacter(expected, *m_view, m_player_w);
+		return expected;
+	};
+	EXPECT_TRUE(comparePictures(*m_picture, expectWorld(m_tintedInFirstFrame)));
 	EXPECT_TRUE(theArmIsNotHeldOut(*m_picture, *m_view, m_player_w));
+
+	// Half a second into the glow (the camera has not moved): both boxes tinted, and sparks of
+	// their colour within their region and nowhere else.
+	ASSERT_TRUE(m_glowPicture.has_value());
+	EXPECT_GE(m_glowTime, 0.5f);
+	EXPECT_LT(m_glowTime, SampleKitFiles::cms_glowEnd);
+	EXPECT_TRUE(comparePictures(*m_glowPicture, expectWorld(true)));
+	Rgb const spark = rgbOf(SampleKitFiles::cms_sparksColor);
+	int const inside = countWithin(*m_glowPicture, *sparks, spark);
+	EXPECT_GT(inside, 0);
+	EXPECT_EQ(countWithin(*m_glowPicture, PixelRect{0, 0, cms_width, cms_height}, spark), inside);
 }
 
 // Laid out as an install: the kit's idle lives in an installed directory searched below a pak

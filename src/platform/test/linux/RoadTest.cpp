@@ -2,6 +2,7 @@
 
 #include "shared/core/ClientGameConfig.h"
 #include "shared/network/RemoteTimeSource.h"
+#include "shared/particle/ParticleAppearance.h"
 
 using namespace RoadTestNamespace;
 
@@ -73,6 +74,29 @@ TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInAPatchTheLoadingAndTheC
 	chooseSecondCluster(road, clusters, &clusterPage);
 	WorldSeen world;
 	reachWorld(road, world);
+	// The prop's glow: the clock runs on a tenth of a second a frame until the effect has
+	// shown its sparks and left the world.
+	bool glowSeen = false;
+	bool glowWithSparks = false;
+	bool glowGone = false;
+	float glowLastTime = 0.0f;
+	road.run("ClientGameServerWindow", [](Window &) {}, [&](Window & window) {
+		std::shared_ptr<ClientEffectObject const> const glow = findGlow(*static_cast<ClientGameServerWindow &>(window).getSession());
+		if (glow)
+		{
+			glowSeen = true;
+			glowLastTime = glow->getCurrentTime();
+			for (int index = 0; index < glow->getNumberOfChildObjects(); ++index)
+				glowWithSparks = glowWithSparks || dynamic_cast<ParticleAppearance const *>(glow->getChildObject(index)->getAppearance().get()) != nullptr;
+		}
+		else if (glowSeen)
+		{
+			glowGone = true;
+			return true;
+		}
+		m_clock.advanceSeconds(0.1);
+		return false;
+	}, 200);
 
 	// The kit, which the program runs in, and the test's working directory, before and after.
 	std::string const workingDirectory = getWorkingDirectory();
@@ -165,6 +189,15 @@ TEST_F(RoadTest, fromEmptyUserDirectoriesThroughTheSignInAPatchTheLoadingAndTheC
 	EXPECT_EQ(world.playerName, "Wayfarer");
 	EXPECT_EQ(world.lastCluster, "south");
 	EXPECT_NE(readWholeFile(documents() + "/preferences.xml").find("south"), std::string::npos);
+
+	// The prop glowed with its sparks for the glow's window and was gone after it; nothing of
+	// it was left at the exit.
+	EXPECT_TRUE(glowSeen);
+	EXPECT_TRUE(glowWithSparks);
+	EXPECT_TRUE(glowGone);
+	EXPECT_GE(glowLastTime, SampleKitFiles::cms_glowEnd - 0.15f);
+	for (std::string const & line : m_errors.informations())
+		EXPECT_EQ(line.find("reportLeaks"), std::string::npos) << line;
 
 	// The password never reached a log line, and crossed the wire only encrypted.
 	for (std::string const & line : m_errors.informations())

@@ -17,7 +17,9 @@
 
 #include "shared/userInterface/UiParameterInterface.h"
 
+#include "shared/clientEffect/ClientEffectObject.h"
 #include "shared/object/Object.h"
+#include "shared/world/World.h"
 
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/player/PlayerProperty.h"
@@ -94,6 +96,20 @@ namespace RoadTestNamespace
 	inline char const * const cs_propTemplate = SampleKitFiles::cms_propObjectTemplateName;
 	inline uint32_t const cs_propId = 42;
 	inline float const cs_propPosition[3] = {3.0f, 0.0f, 4.0f};
+
+	// The glow that the prop's "_onCreate" plays, in the session's world (the data source's
+	// list), when it is there.
+	inline std::shared_ptr<ClientEffectObject const> findGlow(DynamicData const & session)
+	{
+		World const & world = *session.getWorld();
+		for (int index = 0; index < world.getNumberOfObjects(3); ++index)
+		{
+			std::shared_ptr<ClientEffectObject const> const effect = std::dynamic_pointer_cast<ClientEffectObject const>(world.getObject(index, 3));
+			if (effect && effect->getObjectTemplateName() == CrcString(SampleKitFiles::cms_glowEffectName))
+				return effect;
+		}
+		return nullptr;
+	}
 
 	// The player's baselines, unfenced as the zone's login sets it: the player property's block,
 	// the motion property's two multipliers, then the statistic property's (the template's

@@ -69,7 +69,7 @@ std::string AppearanceKitFiles::makeClientEffectEventTable()
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("CEVT"));
 		writer.insertChunk(makeTag("0000"));
-		for (char const * const name : {"hit", "levelUp"})
+		for (char const * const name : {"hit", "levelUp", "_onCreate"})
 			writer.writeString(name, "name");
 		writer.exitChunk();
 		writer.exitForm();

@@ -41,3 +41,13 @@ std::string ClientPropertyKitFiles::makeDefaultOverheadTextTemplate()
 		writer.exitForm();
 	});
 }
+
+std::string ClientPropertyKitFiles::makeDefaultClientEffectEventTemplate()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("CEFP"));
+		writer.insertForm(makeTag("0003"));
+		writer.exitForm();
+		writer.exitForm();
+	});
+}

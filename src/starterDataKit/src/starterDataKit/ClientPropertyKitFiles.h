@@ -6,11 +6,13 @@
 
 // The client display properties' files of the starter data kit: the overhead-text table,
 // which shows every kind of text the zone handlers fire, each in a colour of its own, and the
-// overhead-text template's default file, at the template's defaults.
+// overhead-text template's default file, at the template's defaults, and the client-effect
+// event template's default file, which lists no event.
 namespace ClientPropertyKitFiles
 {
 	char const * const cms_overheadTextTableName = "system/overheadtext_table.xml";
 	char const * const cms_defaultOverheadTextTemplateName = "property/overheadtext/default.otp";
+	char const * const cms_defaultClientEffectEventTemplateName = "property/clienteffectevent/default.cep";
 
 	struct OverheadTextKind
 	{
@@ -37,6 +39,7 @@ namespace ClientPropertyKitFiles
 
 	std::string makeOverheadTextTable();
 	std::string makeDefaultOverheadTextTemplate();
+	std::string makeDefaultClientEffectEventTemplate();
 }
 
 #endif

@@ -1,9 +1,16 @@
 #include "starterDataKit/SampleKitFiles.h"
 
+#include "starterDataKit/ShaderKitFiles.h"
+#include "starterDataKit/TextureKitFiles.h"
+
+#include "shared/data/DataFileUtilities.h"
 #include "shared/data/DataFileWriteInterface.h"
+#include "shared/math/Vector.h"
 #include "shared/data/Tag.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <cmath>
 
 namespace SampleKitFilesNamespace
@@ -11,6 +18,8 @@ namespace SampleKitFilesNamespace
 	using SampleKitFiles::Box;
 
 	char const * const cms_colorShader = "shader/e_3d_color_z.sht";
+	// The prop's boxes show the glow's tint.
+	char const * const cms_propShader = ShaderKitFiles::cms_tintedColorShaderName;
 	char const * const cms_propBlueMeshName = "appearance/sample_prop_blue.msh";
 	char const * const cms_propYellowMeshName = "appearance/sample_prop_yellow.msh";
 	char const * const cms_propBlueGeometryName = "geometry/sample_prop_blue.geo";
@@ -377,7 +386,7 @@ namespace SampleKitFilesNamespace
 			writer.insertForm(makeTag("PRIM"));
 			writer.insertForm(makeTag("0001"));
 			writer.insertChunk(makeTag("SHDR"));
-			writer.writeString(cms_colorShader, "shader");
+			writer.writeString(cms_propShader, "shader");
 			writer.exitChunk();
 			writePositionColorFormat(writer);
 			writer.insertChunk(makeTag("VRTX"));
@@ -455,8 +464,8 @@ namespace SampleKitFilesNamespace
 			writer.exitChunk();
 			writer.insertForm(makeTag("PRIM"));
 			writer.insertChunk(makeTag("0000"));
-			writer.writeString(cms_colorShader, "primitive");
-			writer.writeString(cms_colorShader, "shader");
+			writer.writeString(cms_propShader, "primitive");
+			writer.writeString(cms_propShader, "shader");
 			writer.exitChunk();
 			writer.exitForm();
 			writer.exitForm();
@@ -497,7 +506,346 @@ namespace SampleKitFilesNamespace
 	}
 
 	std::string makePropAppearance() { return makeRedirect(SampleKitFiles::cms_propCompositeName); }
-	std::string makePropObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName); }
+	std::string makePropObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName, {SampleKitFiles::cms_propEventTemplateName}); }
+
+	// ----------------------------------------------------------------------
+	// The prop's glow.
+
+	// "_onCreate" plays the glow attached to the prop, always.
+	std::string makePropEventTemplate()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("CEFP"));
+			writer.insertForm(makeTag("0003"));
+			writer.insertForm(makeTag("CEFP"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString("_onCreate", "eventName");
+			writer.writeBool(false, "playOneAtRandom");
+			writer.exitChunk();
+			writer.insertChunk(makeTag("EFFE"));
+			writer.writeString(SampleKitFiles::cms_glowEffectName, "clientEffectTemplate");
+			writer.writeBool(true, "attachToObject");
+			writer.writeString("", "hardpointName");
+			writer.writeFloat(1.0f, "chance");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	// The common form of tracks and modifiers: FORM "SETO" > CHUNK "0001".
+	void writeTrackObject(DataFileWriteInterface & writer, char const * const name)
+	{
+		writer.insertForm(makeTag("SETO"));
+		writer.insertChunk(makeTag("0001"));
+		writer.writeString(name, "name");
+		writer.writeString("", "callback");
+		writer.writeInt32(0, "justification");
+		writer.writeUint32(0xffffffffu, "trackColor");
+		writer.writeUint32(0xff000000u, "trackTextColor");
+		writer.exitChunk();
+		writer.exitForm();
+	}
+
+	// FORM "SFXM" > FORM "0001": the track object, not single shot, for every player.
+	void writeModifierBase(DataFileWriteInterface & writer, char const * const name)
+	{
+		writer.insertForm(makeTag("SFXM"));
+		writer.insertForm(makeTag("0001"));
+		writeTrackObject(writer, name);
+		writer.insertForm(makeTag("EDGE"));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeBool(false, "singleShot");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.insertForm(makeTag("LCAL"));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeBool(false, "localPlayer");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+	}
+
+	// A track: its kind's class name, FORM "STMP" with one modifier over the glow's window,
+	// wrapped in the kind's own form and followed by its own blocks.
+	void writeTrack(DataFileWriteInterface & writer, char const * const kind, char const * const kindForm, char const * const modifierKind, std::function<void(DataFileWriteInterface &)> const & modifier, std::function<void(DataFileWriteInterface &)> const & own)
+	{
+		writer.insertForm(makeTag("DATA"));
+		writer.insertForm(makeTag("SFXC"));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeString(kind, "className");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.insertForm(makeTag("SFXO"));
+		writer.insertForm(makeTag("0000"));
+		writer.insertForm(tagFromText(kindForm));
+		writer.insertForm(makeTag("0000"));
+		writer.insertForm(makeTag("STMP"));
+		writer.insertForm(makeTag("0000"));
+		writeTrackObject(writer, kind);
+		writer.insertForm(makeTag("TRCK"));
+		writer.insertForm(makeTag("0000"));
+		writer.insertForm(makeTag("SEMT"));
+		writer.insertForm(makeTag("0000"));
+		writer.insertForm(makeTag("MODC"));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeUint32(1, "count");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.insertForm(makeTag("MODO"));
+		writer.insertForm(makeTag("0000"));
+		writer.insertForm(makeTag("CLSS"));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeString(modifierKind, "className");
+		writer.writeFloat(SampleKitFiles::cms_glowStart, "start");
+		writer.writeFloat(SampleKitFiles::cms_glowEnd, "end");
+		writer.exitChunk();
+		modifier(writer);
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+		own(writer);
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+	}
+
+	// Version "0004": an empty object part, not looping, then the sparks' appearance and the
+	// colour multiplier, each over the window.
+	std::string makeGlowEffect()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("CLEF"));
+			writer.insertForm(makeTag("0004"));
+			writer.insertForm(makeTag("OBJT"));
+			writer.insertForm(makeTag("0003"));
+			writer.insertForm(makeTag("PROP"));
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString("object/defaultobject.obt", "reference object template");
+			writer.writeString("", "decal group");
+			writer.writeBool(false, "looping");
+			writer.writeBool(false, "kill immediately");
+			writer.writeBool(false, "once per session");
+			writer.writeBool(false, "once per zone entry");
+			writer.exitChunk();
+			writer.insertForm(makeTag("SUBF"));
+			writeTrack(
+				writer, "AppearanceSubEffectTemplate", "SETA", "AppearanceSubEffectModifier", [](DataFileWriteInterface & w) { writeModifierBase(w, "follow"); },
+				[](DataFileWriteInterface & w) {
+					w.insertForm(makeTag("CLNT"));
+					w.insertChunk(makeTag("0000"));
+					w.writeBool(true, "clientOnly");
+					w.writeString(SampleKitFiles::cms_sparksAppearanceName, "templateFileName");
+					w.writeString("", "hardpoint");
+					w.exitChunk();
+					w.exitForm();
+				});
+			writeTrack(
+				writer, "ColorMultiplierSubEffectTemplate", "SETC", "ColorMultiplierSubEffectModifier",
+				[](DataFileWriteInterface & w) {
+					w.insertForm(makeTag("SFMC"));
+					w.insertForm(makeTag("0000"));
+					writeModifierBase(w, "tint");
+					// The colour's bytes times 1, its alpha replaced by the multiplier's.
+					float const (&m)[4] = SampleKitFiles::cms_glowMultiplier;
+					uint32 const color = 0xff000000u | (static_cast<uint32>(std::lround(m[1] * 255.0f)) << 16) | (static_cast<uint32>(std::lround(m[2] * 255.0f)) << 8) | static_cast<uint32>(std::lround(m[3] * 255.0f));
+					w.insertChunk(makeTag("DATA"));
+					for (char const * const end : {"start", "end"})
+					{
+						w.writeUint32(color, (std::string(end) + "Color").c_str());
+						w.writeFloat(1.0f, (std::string(end) + "Intensity").c_str());
+						w.writeFloat(m[0], (std::string(end) + "Alpha").c_str());
+					}
+					w.exitChunk();
+					w.exitForm();
+					w.exitForm();
+				},
+				[](DataFileWriteInterface &) {});
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	void writeVector(DataFileWriteInterface & writer, float const x, float const y, float const z, std::string const & name)
+	{
+		DataFileUtilities::writeVector(writer, Vector(x, y, z), name.c_str());
+	}
+
+	// FORM "PMOD" > FORM "0000" around a modifier kind's form.
+	void writeParticleModifier(DataFileWriteInterface & writer, std::function<void(DataFileWriteInterface &)> const & kind)
+	{
+		writer.insertForm(makeTag("PMOD"));
+		writer.insertForm(makeTag("0000"));
+		kind(writer);
+		writer.exitForm();
+		writer.exitForm();
+	}
+
+	// Version "0004" of the effect, one emitter ("0014") of sprites in the object's space: born
+	// in the sphere (PSPM), sent up out of the cone (DCPM) at the sparks' speed, moved by their
+	// velocity (PPPM) and faded from opaque to clear over their life (ACPM). The emitter runs
+	// for two thirds of the glow's window, so the last sparks die as it ends.
+	std::string makeSparks()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			using namespace SampleKitFiles;
+			float const emitting = cms_glowEnd - cms_sparksLifetime;
+			writer.insertForm(makeTag("PART"));
+			writer.insertForm(makeTag("0004"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeFloat(0.0f, "startTime");
+			writer.writeFloat(0.0f, "loopDelay");
+			writer.writeFloat(emitting, "lifetime");
+			writer.writeFloat(0.0f, "rampUpTime");
+			writer.writeInt32(1, "maximumNumberOfLoops");
+			writer.writeFloat(1.0f, "sizeScale");
+			writer.writeFloat(1.0f, "speedScale");
+			writer.writeString("", "referenceAppearanceName");
+			writer.writeString("", "referenceHardpointName");
+			writeVector(writer, 0.0f, 0.0f, 0.0f, "referenceLocation");
+			writer.writeString("", "targetAppearanceName");
+			writeVector(writer, 0.0f, 0.0f, 0.0f, "targetLocation");
+			writer.writeInt32(1, "numberOfEmitters");
+			writer.exitChunk();
+
+			writer.insertForm(makeTag("EMIT"));
+			writer.insertForm(makeTag("0014"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString("sparks", "emitterName");
+			writer.writeFloat(0.0f, "startTime");
+			writer.writeFloat(0.0f, "loopDelay");
+			writer.writeFloat(emitting, "lifetime");
+			writer.writeFloat(-1.0f, "minimumEmitDistance");
+			writer.writeFloat(cms_sparksGenerationRate, "generationRate");
+			writer.writeInt32(1, "maximumNumberOfLoops");
+			writer.writeInt32(static_cast<int32>(cms_sparksGenerationRate * cms_sparksLifetime * 2.0f), "maximumNumberOfParticles");
+			writer.writeBool(false, "oneShot");
+			writer.writeInt8(1, "particleSpace");
+			writer.writeBool(true, "initialVelocityInLocalSpace");
+			writer.writeBool(false, "multiplyAlphaByNormal");
+			writer.writeFloat(0.25881904f, "alphaNormalCutoff");
+			writer.writeBool(false, "multiplyColorByNormal");
+			writer.writeFloat(0.25881904f, "colorNormalCutoff");
+			writer.writeBool(false, "tileTrailUvs");
+			writer.writeBool(false, "particlesOutliveEmitter");
+			writeVector(writer, 0.0f, 0.0f, 0.0f, "position");
+			writer.writeFloat(1.0f, "orientation.w");
+			writer.writeFloat(0.0f, "orientation.x");
+			writer.writeFloat(0.0f, "orientation.y");
+			writer.writeFloat(0.0f, "orientation.z");
+			writer.writeInt32(1, "particleType");
+			writer.writeInt32(1, "particleOrientation");
+			writer.writeInt32(1, "particleOriginLocation");
+			writer.writeString("none", "hardpointName");
+			writer.writeString(cms_sparksShaderName, "shaderTemplate");
+			writer.writeString("", "objectTemplate");
+			writer.writeString("", "collisionTemplate");
+			writeVector(writer, 0.0f, 0.0f, 0.0f, "bp.position");
+			writeVector(writer, 0.0f, cms_sparksSpeed, 0.0f, "bp.velocity");
+			writeVector(writer, 0.0f, 0.0f, 0.0f, "bp.acceleration");
+			writeVector(writer, cms_sparksSize, cms_sparksSize, cms_sparksSize, "bp.size");
+			writer.writeFloat(cms_sparksLifetime, "bp.lifetime");
+			// Death criteria, then the nine particle and five emitter lists: two random
+			// initializers, one elapsed-time and one particle-age modifier.
+			int32 const counts[15] = {0, 2, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+			for (int32 const count : counts)
+				writer.writeInt32(count, nullptr);
+			writer.writeString("", "image atlas");
+			writer.writeString("", "image id");
+			writer.exitChunk();
+
+			writeParticleModifier(writer, [](DataFileWriteInterface & w) {
+				w.insertForm(makeTag("PSPM"));
+				w.insertForm(makeTag("0000"));
+				w.insertForm(makeTag("SHAP"));
+				w.insertForm(makeTag("0000"));
+				w.insertForm(makeTag("SPSH"));
+				w.insertChunk(makeTag("0000"));
+				writeVector(w, cms_sparksCenter[0], cms_sparksCenter[1], cms_sparksCenter[2], "center");
+				w.writeFloat(0.0f, "innerRadius");
+				w.writeFloat(cms_sparksRadius, "outerRadius");
+				w.exitChunk();
+				w.exitForm();
+				w.exitForm();
+				w.exitForm();
+				w.exitForm();
+				w.exitForm();
+			});
+			writeParticleModifier(writer, [](DataFileWriteInterface & w) {
+				w.insertForm(makeTag("DCPM"));
+				w.insertChunk(makeTag("0001"));
+				writeVector(w, 0.0f, 1.0f, 0.0f, "direction");
+				w.writeFloat(0.0f, "minPhi");
+				w.writeFloat(cms_sparksConeAngle, "maxPhi");
+				w.writeBool(false, "phiFromParam");
+				w.writeFloat(0.0f, "phiSnapSteps");
+				w.writeBool(false, "thetaFromParam");
+				w.writeBool(false, "thetaFromEmitter");
+				w.writeFloat(0.0f, "thetaSnapSteps");
+				w.writeFloat(1.0f, "paramFactor");
+				w.exitChunk();
+				w.exitForm();
+			});
+			writeParticleModifier(writer, [](DataFileWriteInterface & w) {
+				w.insertForm(makeTag("PPPM"));
+				w.exitForm();
+			});
+			writeParticleModifier(writer, [](DataFileWriteInterface & w) {
+				w.insertForm(makeTag("ACPM"));
+				w.insertForm(makeTag("0000"));
+				w.insertForm(makeTag("PLCF"));
+				w.insertChunk(makeTag("0001"));
+				w.writeBool(false, "smooth");
+				w.writeBool(false, "wrap");
+				for (float const bound : {0.0f, 1.0f, 0.0f, 1.0f})
+					w.writeFloat(bound, nullptr);
+				w.writeInt32(2, "count");
+				for (float const value : {0.0f, 1.0f, 1.0f, 0.0f})
+					w.writeFloat(value, nullptr);
+				w.exitChunk();
+				w.exitForm();
+				w.exitForm();
+				w.exitForm();
+			});
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	// The default effect, its "MAIN" texture the spark's.
+	std::string makeSparksShader()
+	{
+		return ShaderKitFiles::makeShaderTemplate(ShaderKitFiles::cms_defaultEffectName, SampleKitFiles::cms_sparksTextureName);
+	}
+
+	// 2 x 2 of the sparks' colour (the file's bytes are R, G, B, A).
+	std::string makeSparksTexture()
+	{
+		TextureKitFiles::DdsFile file;
+		file.width = 2;
+		file.height = 2;
+		unsigned int const argb = SampleKitFiles::cms_sparksColor;
+		uint32_t const rgba = ((argb >> 16) & 0xffu) | (argb & 0xff00u) | ((argb & 0xffu) << 16) | (argb & 0xff000000u);
+		for (int i = 0; i < 4; ++i)
+			TextureKitFiles::appendLittleEndian32(file.data, rgba);
+		return file.write();
+	}
 }
 
 using namespace SampleKitFilesNamespace;
@@ -553,6 +901,11 @@ std::vector<StarterDataKit::File> const & SampleKitFiles::getFiles()
 		{cms_propCompositeName, &makePropComposite},
 		{cms_propAppearanceName, &makePropAppearance},
 		{cms_propObjectTemplateName, &makePropObjectTemplate},
+		{cms_propEventTemplateName, &makePropEventTemplate},
+		{cms_glowEffectName, &makeGlowEffect},
+		{cms_sparksAppearanceName, &makeSparks},
+		{cms_sparksShaderName, &makeSparksShader},
+		{cms_sparksTextureName, &makeSparksTexture},
 	};
 	return files;
 }

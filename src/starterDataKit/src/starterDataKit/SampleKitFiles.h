@@ -20,7 +20,12 @@
 // property template holding the base statistics below.
 //
 // The prop: an ".apt" redirect to a composite of two mesh boxes, a blue one and a yellow one
-// beside it, and the object template naming the redirect.
+// beside it, and the object template naming the redirect and a client-effect event template
+// whose "_onCreate" plays the glow attached to the prop: a client effect, not looping, of a
+// colour multiplier that tints the prop for its first seconds and an appearance of sparks,
+// a particle effect of one emitter of sprites of a small texture in a colour found nowhere
+// else in the world (its own texture and shader), born in a sphere above the prop and rising
+// slowly out of a cone, fading as they age.
 //
 // Every number a test needs to know where the boxes are is here.
 namespace SampleKitFiles
@@ -37,6 +42,11 @@ namespace SampleKitFiles
 	char const * const cms_propAppearanceName = "appearance/sample_prop.apt";
 	char const * const cms_propCompositeName = "appearance/sample_prop_composite.apt";
 	char const * const cms_propObjectTemplateName = "object/sample_prop.obt";
+	char const * const cms_propEventTemplateName = "property/clienteffectevent/sample_prop.cep";
+	char const * const cms_glowEffectName = "clienteffect/sample_glow.cef";
+	char const * const cms_sparksAppearanceName = "appearance/sample_sparks.prt";
+	char const * const cms_sparksShaderName = "shader/sample_spark.sht";
+	char const * const cms_sparksTextureName = "texture/sample_spark.dds";
 
 	// The sample player's base statistics, by their names in data files.
 	struct BaseStatistic
@@ -76,6 +86,23 @@ namespace SampleKitFiles
 	// Where the composite puts each child (no rotation): side by side, standing on the ground.
 	float const cms_propBluePosition[3] = {-0.5f, 0.4f, 0.0f};
 	float const cms_propYellowPosition[3] = {0.5f, 0.4f, 0.0f};
+
+	// The glow: the colour multiplier (a, r, g, b) held over its window of seconds, and the
+	// sparks' track over the same window.
+	float const cms_glowMultiplier[4] = {1.0f, 1.0f, 0.5f, 0.5f};
+	float const cms_glowStart = 0.0f;
+	float const cms_glowEnd = 3.0f;
+	// The sparks, in the prop's space: the sphere they are born in (centre, radius), their
+	// speed (world units a second, within the cone's half-angle of straight up), lifetime in
+	// seconds, size, and the texture's opaque colour (ARGB).
+	float const cms_sparksCenter[3] = {0.0f, 1.3f, 0.0f};
+	float const cms_sparksRadius = 0.25f;
+	float const cms_sparksSpeed = 0.4f;
+	float const cms_sparksConeAngle = 0.5f;
+	float const cms_sparksLifetime = 1.0f;
+	float const cms_sparksSize = 0.12f;
+	float const cms_sparksGenerationRate = 40.0f;
+	unsigned int const cms_sparksColor = 0xffff00ffu;
 
 	// An idle of the same two keyframes with the given shoulder rotation (quaternion x, y, z, w).
 	std::string makeCharacterIdle(float const (&shoulderRotation)[4]);

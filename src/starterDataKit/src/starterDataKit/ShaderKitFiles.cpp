@@ -1,5 +1,7 @@
 #include "starterDataKit/ShaderKitFiles.h"
 
+#include "starterDataKit/TextureKitFiles.h"
+
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
 
@@ -41,7 +43,9 @@ namespace ShaderKitFilesNamespace
 		none,
 		modulate,
 		// The vertex colour, its alpha times the texture's.
-		alphaModulate
+		alphaModulate,
+		// The vertex colour times the drawn primitive's colour multiplier (constant 4).
+		tinted
 	};
 
 	std::string makePixelShader(Stage const stage, char const * const filter)
@@ -72,9 +76,26 @@ namespace ShaderKitFilesNamespace
 				writer.writeInt8(0, "constantIndex");
 				writer.exitChunk();
 			}
+			else if (stage == Stage::tinted)
+			{
+				writer.insertChunk(makeTag("TENV"));
+				writer.writeString("combine", "mode");
+				writer.writeString("modulate", "rgbCombineMode");
+				writer.writeString("primary_color", "rgbSource0");
+				writer.writeString("src_color", "rgbOperand0");
+				writer.writeString("constant", "rgbSource1");
+				writer.writeString("src_color", "rgbOperand1");
+				writer.writeString("replace", "alphaCombineMode");
+				writer.writeString("primary_color", "alphaSource0");
+				writer.writeString("src_alpha", "alphaOperand0");
+				writer.writeFloat(1.0f, "rgbScale");
+				writer.writeFloat(1.0f, "alphaScale");
+				writer.writeInt8(4, "constantIndex");
+				writer.exitChunk();
+			}
 			writer.insertForm(makeTag("TCON"));
 			writer.insertForm(makeTag("0000"));
-			if (stage != Stage::none)
+			if (stage == Stage::modulate || stage == Stage::alphaModulate)
 			{
 				writer.insertChunk(makeTag("CONS"));
 				writer.writeString("MAIN", "tag");
@@ -114,6 +135,11 @@ namespace ShaderKitFilesNamespace
 		return makePixelShader(Stage::alphaModulate, "linear");
 	}
 
+	std::string makeTintedColorPixelShader()
+	{
+		return makePixelShader(Stage::tinted, "none");
+	}
+
 	// ----------------------------------------------------------------------
 	// Effects: one implementation for any renderer with one pass.
 
@@ -123,6 +149,7 @@ namespace ShaderKitFilesNamespace
 	char const * const cms_textureLinearPixelShader = "pixelshader/texture_linear.psh";
 	char const * const cms_texturePointPixelShader = "pixelshader/texture_point.psh";
 	char const * const cms_fontPixelShader = "pixelshader/font.psh";
+	char const * const cms_tintedColorPixelShader = "pixelshader/tinted_color.psh";
 
 	struct Pass
 	{
@@ -208,6 +235,11 @@ namespace ShaderKitFilesNamespace
 		return makeEffect({true, true, true, cms_cameraSpaceVertexShader, cms_colorPixelShader});
 	}
 
+	std::string make3dTintedColorZEffect()
+	{
+		return makeEffect({true, true, true, cms_cameraSpaceVertexShader, cms_tintedColorPixelShader});
+	}
+
 	// Seen through nothing, written to no depth: a marker over the scene.
 	std::string makeGeometryHotspotEffect()
 	{
@@ -235,30 +267,7 @@ namespace ShaderKitFilesNamespace
 
 	std::string makeShader(char const * const effect, bool const sampled)
 	{
-		return StarterDataKit::makeDataFile([effect, sampled](DataFileWriteInterface & writer) {
-			writer.insertForm(makeTag("STAT"));
-			writer.insertForm(makeTag("0001"));
-			writer.insertChunk(makeTag("DATA"));
-			writer.writeString(effect, "effect");
-			writer.writeInt32(0, "sortLayer");
-			writer.exitChunk();
-			writer.insertForm(makeTag("NAME"));
-			writer.insertChunk(makeTag("DATA"));
-			writer.writeString("material/default.mat", "material");
-			writer.exitChunk();
-			writer.exitForm();
-			writer.insertChunk(makeTag("TXMS"));
-			writer.writeInt32(sampled ? 1 : 0, "count");
-			if (sampled)
-			{
-				writer.writeString("MAIN", "tag");
-				writer.writeInt8(0, "placeholder");
-				writer.writeString("texture/defaulttexture.dds", "texture");
-			}
-			writer.exitChunk();
-			writer.exitForm();
-			writer.exitForm();
-		});
+		return ShaderKitFiles::makeShaderTemplate(effect, sampled ? TextureKitFiles::cms_defaultDdsName : nullptr);
 	}
 
 	char const * const cms_2dColorEffect = "effect/e_2d_color.eft";
@@ -268,11 +277,13 @@ namespace ShaderKitFilesNamespace
 	char const * const cms_fontEffect = "effect/e_font.eft";
 	char const * const cms_2dColorTextureAlphaEffect = "effect/e_2d_color_texture_alpha.eft";
 	char const * const cms_2dColorTexturePointEffect = "effect/e_2d_color_texture_point.eft";
+	char const * const cms_3dTintedColorZEffect = "effect/e_3d_color_z_tinted.eft";
 
 	std::string makeDefaultShader() { return makeShader(ShaderKitFiles::cms_defaultEffectName, true); }
 	std::string make2dColorShader() { return makeShader(cms_2dColorEffect, false); }
 	std::string make3dColorShader() { return makeShader(cms_3dColorEffect, false); }
 	std::string make3dColorZShader() { return makeShader(cms_3dColorZEffect, false); }
+	std::string make3dTintedColorZShader() { return makeShader(cms_3dTintedColorZEffect, false); }
 	std::string makeGeometryHotspotShader() { return makeShader(cms_geometryHotspotEffect, false); }
 	std::string makeFontShader() { return makeShader(cms_fontEffect, true); }
 	std::string make2dColorTextureAlphaShader() { return makeShader(cms_2dColorTextureAlphaEffect, true); }
@@ -383,6 +394,34 @@ namespace ShaderKitFilesNamespace
 
 using namespace ShaderKitFilesNamespace;
 
+std::string ShaderKitFiles::makeShaderTemplate(char const * const effect, char const * const texture)
+{
+	return StarterDataKit::makeDataFile([effect, texture](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("STAT"));
+		writer.insertForm(makeTag("0001"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString(effect, "effect");
+		writer.writeInt32(0, "sortLayer");
+		writer.exitChunk();
+		writer.insertForm(makeTag("NAME"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("material/default.mat", "material");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.insertChunk(makeTag("TXMS"));
+		writer.writeInt32(texture ? 1 : 0, "count");
+		if (texture)
+		{
+			writer.writeString("MAIN", "tag");
+			writer.writeInt8(0, "placeholder");
+			writer.writeString(texture, "texture");
+		}
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
 std::vector<StarterDataKit::File> const & ShaderKitFiles::getFiles()
 {
 	static std::vector<StarterDataKit::File> const files{
@@ -392,10 +431,12 @@ std::vector<StarterDataKit::File> const & ShaderKitFiles::getFiles()
 		{cms_textureLinearPixelShader, &makeTextureLinearPixelShader},
 		{cms_texturePointPixelShader, &makeTexturePointPixelShader},
 		{cms_fontPixelShader, &makeFontPixelShader},
+		{cms_tintedColorPixelShader, &makeTintedColorPixelShader},
 		{cms_defaultEffectName, &makeDefaultEffect},
 		{cms_2dColorEffect, &make2dColorEffect},
 		{cms_3dColorEffect, &make3dColorEffect},
 		{cms_3dColorZEffect, &make3dColorZEffect},
+		{cms_3dTintedColorZEffect, &make3dTintedColorZEffect},
 		{cms_geometryHotspotEffect, &makeGeometryHotspotEffect},
 		{cms_fontEffect, &makeFontEffect},
 		{cms_2dColorTextureAlphaEffect, &make2dColorTextureAlphaEffect},
@@ -404,6 +445,7 @@ std::vector<StarterDataKit::File> const & ShaderKitFiles::getFiles()
 		{"shader/e_2d_color.sht", &make2dColorShader},
 		{"shader/e_3d_color.sht", &make3dColorShader},
 		{"shader/e_3d_color_z.sht", &make3dColorZShader},
+		{cms_tintedColorShaderName, &make3dTintedColorZShader},
 		{"shader/geometry_hotspot.sht", &makeGeometryHotspotShader},
 		{"shader/e_font.sht", &makeFontShader},
 		{"shader/e_2d_color_texture_alpha.sht", &make2dColorTextureAlphaShader},

@@ -14,11 +14,17 @@
 namespace ShaderKitFiles
 {
 	char const * const cms_defaultShaderName = "shader/defaultshader.sht";
+	// The vertex colour times the colour multiplier that client effects give an object.
+	char const * const cms_tintedColorShaderName = "shader/e_3d_color_z_tinted.sht";
 	char const * const cms_defaultEffectName = "effect/default.eft";
 	char const * const cms_defaultGeometryName = "geometry/defaultappearance.geo";
 	// The appearance list's default, a redirect to a mesh of the default geometry and shader.
 	char const * const cms_defaultAppearanceName = "appearance/defaultappearance.apt";
 	char const * const cms_defaultMeshName = "appearance/defaultappearance.msh";
+
+	// A shader template of the effect, the default material by reference and, when given, the
+	// texture under "MAIN".
+	std::string makeShaderTemplate(char const * effect, char const * texture);
 
 	// Every file above, the shaders' effects and their pixel and vertex shaders.
 	std::vector<StarterDataKit::File> const & getFiles();

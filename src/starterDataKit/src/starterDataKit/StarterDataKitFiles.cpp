@@ -369,6 +369,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{AppearanceKitFiles::cms_clientEffectEventTableName, &AppearanceKitFiles::makeClientEffectEventTable},
 		{ClientPropertyKitFiles::cms_overheadTextTableName, &ClientPropertyKitFiles::makeOverheadTextTable},
 		{ClientPropertyKitFiles::cms_defaultOverheadTextTemplateName, &ClientPropertyKitFiles::makeDefaultOverheadTextTemplate},
+		{ClientPropertyKitFiles::cms_defaultClientEffectEventTemplateName, &ClientPropertyKitFiles::makeDefaultClientEffectEventTemplate},
 		{CutsceneKitFiles::cms_defaultCutsceneName, &CutsceneKitFiles::makeDefaultCutscene},
 		{ClientEffectKitFiles::cms_defaultClientEffectName, &ClientEffectKitFiles::makeDefaultClientEffect},
 		};

@@ -11,6 +11,8 @@
 #include "shared/core/CrcString.h"
 #include "shared/math/FloatArgb.h"
 #include "shared/math/PackedArgb.h"
+#include "shared/math/Transform.h"
+#include "shared/math/Vector.h"
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/setup/SetupSharedEngine.h"
 #include "shared/world/World.h"
@@ -35,8 +37,10 @@
 // the list of a world, their sub-effects made in the first frame. The reference keeps the
 // same windows, colours and intensities in flat arrays, computes the same factors, colours
 // and light values each frame, and fires the same "SetColorMultiplierEvent"s on the same
-// targets and children (parent first) and sets the same values on 500 lights. Goal: within
-// 2 times the reference, and no allocation per frame after the first.
+// targets and children (parent first) and sets the same values on 500 lights; it also keeps
+// what following the targets gives, each effect's transform (its target's times its offset)
+// and each light's position (at its effect). Goal: within 2 times the reference, and no
+// allocation per frame after the first.
 
 namespace SubEffectBenchmarkNamespace
 {
@@ -174,6 +178,10 @@ namespace SubEffectBenchmarkNamespace
 		std::vector<PackedArgb> lightEnds(cms_effects, cms_lightEnd);
 		std::vector<float> startIntensities(cms_effects, cms_startIntensity);
 		std::vector<float> endIntensities(cms_effects, cms_endIntensity);
+		std::vector<Transform> offsets(cms_effects, Transform::identity);
+		std::vector<Transform> effectTransforms(cms_effects);
+		std::vector<Vector> lightOffsets(cms_effects, Vector(0.0f, 0.0f, 0.0f));
+		std::vector<Vector> lightPositions(cms_effects);
 		std::vector<std::shared_ptr<Light>> lights;
 		LightData lightData;
 		lightData.setType(2);
@@ -188,6 +196,8 @@ namespace SubEffectBenchmarkNamespace
 		auto const frame = [&] {
 			for (int i = 0; i < cms_effects; ++i)
 			{
+				scene.targets[i]->getTransform_o2w().multiply(offsets[i], effectTransforms[i]);
+				lightPositions[i] = effectTransforms[i].rotateTranslate_l2p(lightOffsets[i]);
 				float const time = times[i];
 				float const t = std::clamp(std::fabs(time - windowStarts[i]) / std::fabs(windowEnds[i] - windowStarts[i]), 0.0f, 1.0f);
 				FloatArgb const color = FloatArgb::linearInterpolate(startColors[i], endColors[i], t);
@@ -210,7 +220,11 @@ namespace SubEffectBenchmarkNamespace
 
 		AllocationCounter const counter;
 		for (auto _ : state)
+		{
 			frame();
+			benchmark::DoNotOptimize(effectTransforms.data());
+			benchmark::DoNotOptimize(lightPositions.data());
+		}
 		recordAllocations(state, counter);
 	}
 }

@@ -14,7 +14,8 @@ using namespace ClientEffectTestKit;
 // encodings, a looping effect whose range ends at 0, one of an empty "SUBF" with a property
 // template and a child in its object part, one played once per session that kills
 // immediately, a count that does not match, a version the reader does not know, a kind
-// nobody bound, and one track of every kind with its modifiers (IFF and XML).
+// nobody bound, one track of every kind with its modifiers (IFF and XML) and a camera track
+// with every camera modifier kind, older versions among them.
 TEST(ClientEffectFuzzCorpus, write)
 {
 	char const * const directory = getenv("QM_WRITE_CLIENT_EFFECT_CORPUS");
@@ -75,6 +76,23 @@ TEST(ClientEffectFuzzCorpus, write)
 			data([](DataFileBuilder & f) { f.form("CLNT").chunk("0000").str("").str("mouth").end().end(); })},
 	};
 
+	Effect cameraKinds;
+	cameraKinds.tracks = {{"camera",
+		{{"cut", 0.0f, 0.0f, true, false, "CameraCutsceneSubEffectModifier", "CCSE", "0000", data([](DataFileBuilder & f) { f.chunk("DATA").str("cutscene/intro.cut").end(); })},
+			{"hud", 0.0f, 1.0f, true, false, "CameraDisableHudSubEffectModifier", "SEDH", "0002",
+				data([](DataFileBuilder & f) { f.chunk("DATA").f32(2.0f).i8(0).end().form("CFLG").chunk("0000").i8(1).i8(0).i8(1).i8(0).end().end(); })},
+			{"old hud", 0.5f, 0.5f, true, false, "CameraDisableHudSubEffectModifier", "SEDH", "0000", data([](DataFileBuilder & f) { f.chunk("DATA").f32(1.0f).end(); })},
+			{"flash", 0.0f, 2.0f, false, false, "SubEffectModifierCameraFlash", "SMCF", "0002",
+				data([](DataFileBuilder & f) { f.chunk("DATA").u32(0xffffff00u).u32(0xffff0000u).f32(1.01f).f32(0.5f).str("shader/e_2d_flash.sht").end(); })},
+			{"zoom", 0.0f, 1.0f, true, false, "CameraFovSubEffectModifier", "SECF", "0001", data([](DataFileBuilder & f) { f.chunk("DATA").f32(45.0f).f32(0.5f).f32(1.0f).f32(0.5f).end(); })},
+			{"shake", 0.0f, 1.5f, false, false, "SubEffectModifierCameraShake", "SEMC", "0000",
+				data([](DataFileBuilder & f) { f.form("CYAW").chunk("0000").f32(0.025f).f32(0.05f).f32(15.0f).f32(100.0f).end().end(); })},
+			{"move", 0.0f, 1.0f, true, false, "CameraTransformSubEffectModifier", "SMCT", "0001",
+				data([](DataFileBuilder & f) {
+					f.chunk("DATA").str("head").i32(3).f32(0.0f).f32(1.0f).f32(2.0f).f32(90.0f).f32(0.0f).f32(0.0f).i32(2).f32(0.0f).f32(0.0f).f32(0.0f).f32(0.0f).f32(1.0f).f32(0.0f).i8(1).end();
+				})}},
+		"CameraSubEffectTemplate"}};
+
 	auto one = [](std::string const & file) { return FuzzFileSet::join({file}); };
 	std::vector<std::pair<std::string, std::string>> const seeds{
 		{"two_tracks", one(twoTracks.toIff())},
@@ -88,6 +106,7 @@ TEST(ClientEffectFuzzCorpus, write)
 		{"unbound_kind", one(ClientEffectFiles::makeFile(unbound).toIff())},
 		{"every_kind", one(ClientEffectFiles::makeFile(everyKind).toIff())},
 		{"every_kind_xml", one(ClientEffectFiles::makeFile(everyKind).toXml())},
+		{"camera_kinds", one(ClientEffectFiles::makeFile(cameraKinds).toIff())},
 	};
 	std::string failedPath;
 	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;

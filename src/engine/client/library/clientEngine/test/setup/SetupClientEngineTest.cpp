@@ -9,6 +9,7 @@
 #include "shared/clientEffect/ClientEffectTemplatePreload.h"
 #include "shared/clientEffect/SubEffectCompatibilityTable.h"
 #include "shared/clientEffect/SubEffectModifierFactory.h"
+#include "shared/clientEffect/subEffectTemplate/CameraSubEffectModifierKinds.h"
 #include "shared/clientEffect/SubEffectTemplateFactory.h"
 #include "shared/clientEffect/property/OverheadTextTable.h"
 #include "shared/core/ClientEngineConfig.h"
@@ -432,6 +433,7 @@ TEST_F(SetupClientEngineTest, bindsTheClientDisplayPropertiesAndReadsTheKitsOver
 		{"AnimationStateModifierPropertyTemplate", "ASMP"},
 		{"AppearanceThemePropertyTemplate", "ATPT"},
 		{"BobPropertyTemplate", "BOBP"},
+		{"ClientEffectEventPropertyTemplate", "CEFP"},
 		{"ImageAtlasTextureOverridePropertyTemplate", "IATO"},
 		{"OverheadTextPropertyTemplate", "OVER"},
 		{"RotatePropertyTemplate", "ROTP"},
@@ -440,6 +442,7 @@ TEST_F(SetupClientEngineTest, bindsTheClientDisplayPropertiesAndReadsTheKitsOver
 	for (auto const & [className, tag] : kinds)
 		EXPECT_EQ(PropertyTemplateList::getTagForClassName(className), tagFromText(tag)) << className;
 	EXPECT_EQ(PropertyTemplateList::getExternalDefaultFileName(makeTag("OVER")), CrcString(ClientPropertyKitFiles::cms_defaultOverheadTextTemplateName));
+	EXPECT_EQ(PropertyTemplateList::getExternalDefaultFileName(makeTag("CEFP")), CrcString(ClientPropertyKitFiles::cms_defaultClientEffectEventTemplateName));
 
 	EXPECT_EQ(OverheadTextTable::getTypes().size(), std::size(ClientPropertyKitFiles::cms_overheadTextKinds));
 	for (ClientPropertyKitFiles::OverheadTextKind const & kind : ClientPropertyKitFiles::cms_overheadTextKinds)
@@ -469,6 +472,10 @@ TEST_F(SetupClientEngineTest, putsTheClientEffectsInPlaceWithTheKitsDefaultEffec
 	EXPECT_TRUE(SubEffectTemplateFactory::isInstalled());
 	EXPECT_TRUE(SubEffectModifierFactory::isInstalled());
 	EXPECT_TRUE(SubEffectCompatibilityTable::isAllowed(CrcString("LightSubEffectTemplate"), CrcString("ActivateSubEffectModifier")));
+	// The camera kinds, by their aliases too, and the transform's type names.
+	EXPECT_TRUE(SubEffectModifierFactory::isBound(CrcString("SubEffectModifierCameraShake")));
+	EXPECT_TRUE(SubEffectModifierFactory::isBound(CrcString("CameraCutsceneSubEffectModifier")));
+	EXPECT_EQ(CameraTransformSubEffectModifierNamespace::typeNames.size(), 5u);
 	EXPECT_EQ(ObjectTemplateList::getDefaultFileNameForExtension("cef").getStdString(), ClientEffectKitFiles::cms_defaultClientEffectName);
 	std::shared_ptr<ClientEffectObjectTemplate const> const missing = std::dynamic_pointer_cast<ClientEffectObjectTemplate const>(ObjectTemplateList::fetch(CrcString("clienteffect/gone.cef")));
 	ASSERT_NE(missing, nullptr);
@@ -484,6 +491,7 @@ TEST_F(SetupClientEngineTest, putsTheClientEffectsInPlaceWithTheKitsDefaultEffec
 	EXPECT_FALSE(SubEffectTemplateFactory::isInstalled());
 	EXPECT_FALSE(SubEffectModifierFactory::isInstalled());
 	EXPECT_FALSE(SubEffectCompatibilityTable::isAllowed(CrcString("LightSubEffectTemplate"), CrcString("ActivateSubEffectModifier")));
+	EXPECT_TRUE(CameraTransformSubEffectModifierNamespace::typeNames.empty());
 	EXPECT_EQ(ClientEffectLooping::isLooping(CrcString(ClientEffectKitFiles::cms_defaultClientEffectName)), ClientEffectLooping::A_unknown);
 	Audio::install(nullptr);
 }

@@ -341,14 +341,14 @@ TEST_F(AbilityActionTest, eachKindsEditorFormCarriesItsFieldsByLabelAndDecodesTo
 	EXPECT_TRUE(contains(combo, "Conditional AbilityEffectCategory=selection[burning,frozen]=burning\n")) << combo;
 	EXPECT_TRUE(contains(combo, "Remove AbilityEffectCategories=list 1\n  template:\n    Remove AbilityEffectCategory=selection[burning,frozen]=<none>\n"
 		"  element:\n    Remove AbilityEffectCategory=selection[burning,frozen]=frozen\n")) << combo;
-	EXPECT_TRUE(contains(combo, "Target ClientEffectEvent=selection[,hit,levelUp]=hit\n")) << combo;
+	EXPECT_TRUE(contains(combo, "Target ClientEffectEvent=selection[,_onCreate,hit,levelUp]=hit\n")) << combo;
 	EXPECT_TRUE(contains(combo, "Target AbilityEffectTemplate=file(Select AbilityEffectTemplate,abilityeffect,0)=abilityeffect/ignite.aet\n")) << combo;
 	EXPECT_TRUE(contains(combo, "AbilityAction(s)=list 1\n  template:\n    AbilityAction=selection[ComboAbilityAction,")) << combo;
 	std::string const damage = describe(encodeElement(readAction(kinds[1].form)));
 	EXPECT_TRUE(contains(damage, "Minimum Damage=sub-encoder\n  expression=string ((strength*2)+level)\nMaximum Damage=sub-encoder\n  expression=string (strength*3)\n")) << damage;
 	std::string const move = describe(encodeElement(readAction(kinds[5].form)));
 	EXPECT_TRUE(contains(move, "Destination Mode=selection[Target,World]=World\n")) << move;
-	EXPECT_TRUE(contains(move, "End Caster Client Effect Event=selection[hit,levelUp]=hit\nEnd Target Client Effect Event=selection[hit,levelUp]=levelUp\n")) << move;
+	EXPECT_TRUE(contains(move, "End Caster Client Effect Event=selection[_onCreate,hit,levelUp]=hit\nEnd Target Client Effect Event=selection[_onCreate,hit,levelUp]=levelUp\n")) << move;
 	std::string const spawn = describe(encodeElement(readAction(kinds[8].form)));
 	EXPECT_TRUE(contains(spawn, "Spawn Offset=sub-encoder\n  Offset X=float 1\n  Offset Z=float -2\nSpawn Area=sub-encoder\n  Inner Radius=float 1\n  Outer Radius=float 3\n")) << spawn;
 	EXPECT_TRUE(contains(spawn, "Number to Spawn=integer 4\n")) << spawn;

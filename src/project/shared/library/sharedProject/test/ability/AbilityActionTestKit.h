@@ -40,7 +40,7 @@
 
 // What the ability action tests share: the engine over a kit with two spawnable object
 // templates, the categories "burning" and "frozen" and the starter kit's client effect events
-// ("hit", "levelUp"); the factory with the ten kinds of the set-up, in its order, then
+// ("hit", "levelUp", "_onCreate"); the factory with the ten kinds of the set-up, in its order, then
 // "USEA"; ability effect templates made for any name; and action forms written by hand.
 namespace AbilityActionTestKit
 {

@@ -21,6 +21,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace ClientEffectObjectNamespace
 {
@@ -42,6 +43,13 @@ namespace ClientEffectObjectNamespace
 
 	void reportClientEffects()
 	{
+	}
+
+	// Bit for bit, so that a transform kept is exactly the one that would have been set.
+	bool isSameTransform(Transform const & left, Transform const & right)
+	{
+		static_assert(sizeof(Transform) == 12 * sizeof(float), "a transform is its twelve floats");
+		return std::memcmp(&left, &right, sizeof(Transform)) == 0;
 	}
 }
 
@@ -368,9 +376,16 @@ void ClientEffectObject::followAttachTarget()
 	std::shared_ptr<Object> const target = m_attachTarget.lock();
 	if (target)
 	{
-		setTransform_o2p(target->getTransform_o2w().multiply(m_attachTransform));
-		std::shared_ptr<Object> const root = target->getRootParent();
-		m_velocity = GetLinearVelocityQuery::ask(*root, Vector(0.0f, 0.0f, 0.0f));
+		Transform transform;
+		target->getTransform_o2w().multiply(m_attachTransform, transform);
+		// A target standing still leaves the effect where it is: nothing to tell anyone.
+		if (!isSameTransform(transform, getTransform_o2p()))
+			setTransform_o2p(transform);
+		// A target that is a root answers for itself, without a pointer to its root made.
+		if (!target->isChildObject())
+			m_velocity = GetLinearVelocityQuery::ask(*target, Vector(0.0f, 0.0f, 0.0f));
+		else
+			m_velocity = GetLinearVelocityQuery::ask(*target->getRootParent(), Vector(0.0f, 0.0f, 0.0f));
 	}
 	else if (m_velocity != Vector(0.0f, 0.0f, 0.0f))
 		move_p(m_velocity * fabsf(m_currentTime - m_previousTime));
@@ -387,8 +402,8 @@ void ClientEffectObject::updateTimeline()
 	int local = -1;
 	for (ClientEffectObjectTemplate::ActiveModifiers::value_type const & entry : active)
 	{
-		std::shared_ptr<SubEffectTemplate> const & subEffectTemplate = entry.second.subEffectTemplate;
-		std::shared_ptr<SubEffectModifier> const & modifier = entry.second.modifier;
+		std::shared_ptr<SubEffectTemplate> const & subEffectTemplate = *entry.second.subEffectTemplate;
+		std::shared_ptr<SubEffectModifier> const & modifier = *entry.second.modifier;
 		if (modifier->isLocalPlayer())
 		{
 			if (local < 0)

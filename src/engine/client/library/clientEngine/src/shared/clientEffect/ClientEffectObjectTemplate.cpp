@@ -334,7 +334,7 @@ void ClientEffectObjectTemplate::collectActiveModifiers(float const previous, fl
 	for (std::shared_ptr<SubEffectTemplate> const & subEffectTemplate : m_subEffectTemplates)
 		for (SubEffectModifierTrack::Modifiers::value_type const & entry : subEffectTemplate->getModifierTrack().getModifiers())
 			if (SubEffectModifierTrack::isActive(entry.first, previous, current))
-				output.emplace_back(entry.first, ActiveModifier{subEffectTemplate, entry.second});
+				output.emplace_back(entry.first, ActiveModifier{&subEffectTemplate, &entry.second});
 	// An insertion sort: stable, few entries, and no buffer of its own (std::stable_sort
 	// allocates one).
 	SubEffectModifierTrack::WindowLess const less;

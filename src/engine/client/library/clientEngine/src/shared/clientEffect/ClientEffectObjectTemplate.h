@@ -31,11 +31,12 @@ public:
 	typedef std::vector<std::shared_ptr<SubEffectTemplate>> SubEffectTemplates;
 	typedef SubEffectModifierTrack::Window TimeRange;
 
-	// A modifier active in a frame, with the track it lies on.
+	// A modifier active in a frame, with the track it lies on: the template's own pointers,
+	// good while the template is held, so that a frame copies none of them.
 	struct ActiveModifier
 	{
-		std::shared_ptr<SubEffectTemplate> subEffectTemplate;
-		std::shared_ptr<SubEffectModifier> modifier;
+		std::shared_ptr<SubEffectTemplate> const * subEffectTemplate;
+		std::shared_ptr<SubEffectModifier> const * modifier;
 	};
 
 	// In the order of the modifier's window: start, then end; equal windows in track-list

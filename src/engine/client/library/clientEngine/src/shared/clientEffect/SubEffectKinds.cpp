@@ -4,6 +4,7 @@
 #include "shared/clientEffect/SubEffectModifierFactory.h"
 #include "shared/clientEffect/SubEffectTemplateFactory.h"
 #include "shared/clientEffect/subEffectObject/SubEffectObjects.h"
+#include "shared/clientEffect/subEffectTemplate/CameraSubEffectModifierKinds.h"
 #include "shared/clientEffect/subEffectTemplate/SubEffectModifierKinds.h"
 #include "shared/clientEffect/subEffectTemplate/SubEffectTemplateKinds.h"
 
@@ -26,7 +27,12 @@ void SubEffectKinds::install()
 	AnimationEventSubEffectModifier::install();
 	AnimationStateModifierSubEffectModifier::install();
 	AppearanceSubEffectModifier::install();
-	// The camera modifier kinds take their places here, in alphabetical order.
+	CameraCutsceneSubEffectModifier::install();
+	CameraDisableHudSubEffectModifier::install();
+	CameraFlashSubEffectModifier::install();
+	CameraFovSubEffectModifier::install();
+	CameraShakeSubEffectModifier::install();
+	CameraTransformSubEffectModifier::install();
 	ColorMultiplierSubEffectModifier::install();
 	GameEventSubEffectModifier::install();
 	HighlightSubEffectModifier::install();

@@ -16,6 +16,7 @@
 #include "shared/clientEffect/property/AnimationStateModifierPropertyTemplate.h"
 #include "shared/clientEffect/property/AppearanceThemePropertyTemplate.h"
 #include "shared/clientEffect/property/BobPropertyTemplate.h"
+#include "shared/clientEffect/property/ClientEffectEventPropertyTemplate.h"
 #include "shared/clientEffect/property/ImageAtlasTextureOverridePropertyTemplate.h"
 #include "shared/clientEffect/property/OverheadTextPropertyTemplate.h"
 #include "shared/clientEffect/property/OverheadTextTable.h"
@@ -312,8 +313,8 @@ void SetupClientEngine::install(Data const & data)
 	SkeletalAppearance::install();
 	SkeletalAppearanceTemplate::install();
 
-	// Client display properties: bob, overhead text with its table, rotate, appearance theme and
-	// the two texture overrides.
+	// Client display properties: bob, overhead text with its table, rotate, appearance theme,
+	// the two texture overrides and the client-effect events.
 	BobPropertyTemplate::install(data.enableBobProperties);
 	OverheadTextPropertyTemplate::install();
 	OverheadTextTable::install();
@@ -321,6 +322,7 @@ void SetupClientEngine::install(Data const & data)
 	AppearanceThemePropertyTemplate::install();
 	ImageAtlasTextureOverridePropertyTemplate::install();
 	TextureOverridePropertyTemplate::install();
+	ClientEffectEventPropertyTemplate::install();
 
 	// Client effects: the sub-effect template factory, then the template kinds; the
 	// compatibility table; the modifier factory, then the modifier kinds and the sub-effect

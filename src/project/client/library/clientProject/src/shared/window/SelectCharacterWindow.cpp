@@ -24,7 +24,7 @@
 #include "shared/player/CharacterCreationTable.h"
 #include "shared/player/CharacterListEntry.h"
 
-#include "shared/core/Crc.h"
+#include "shared/clientEffect/property/ClientEffectEventProperty.h"
 #include "shared/core/StringUtilities.h"
 #include "shared/event/EventContext.h"
 #include "shared/icon/Icon.h"
@@ -253,7 +253,7 @@ void SelectCharacterWindow::showPlayer()
 	m_scene->setFocusObject(player);
 	// The copy shown here does not answer client-effect events either.
 	if (std::shared_ptr<Object> const & copy = m_scene->getFocusCopy())
-		if (std::shared_ptr<Property> const effects = copy->getProperty(Crc::calculate("ClientEffectEventProperty")))
+		if (std::shared_ptr<Property> const effects = copy->getProperty(ClientEffectEventProperty::getClassPropertyId()))
 			copy->removeProperty(effects);
 }
 

@@ -243,8 +243,16 @@ ColorMultiplierSubEffect::~ColorMultiplierSubEffect()
 
 void ColorMultiplierSubEffect::setColor(FloatArgb const & color)
 {
+	if (std::shared_ptr<ClientEffectObject> const effect = m_effect.lock())
+		setColor(*effect, color);
+	else
+		m_currentColor = color;
+}
+
+void ColorMultiplierSubEffect::setColor(ClientEffectObject & effect, FloatArgb const & color)
+{
 	if (color != m_currentColor)
-		if (std::shared_ptr<Object> const target = getAttachTarget(m_effect))
+		if (std::shared_ptr<Object> const target = effect.getAttachTarget())
 			setColorMultiplier(*target, color);
 	m_currentColor = color;
 }

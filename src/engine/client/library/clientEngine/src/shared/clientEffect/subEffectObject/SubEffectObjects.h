@@ -101,6 +101,8 @@ public:
 	~ColorMultiplierSubEffect() override;
 	// Raises "SetColorMultiplierEvent" over the tree only for a colour that changed.
 	void setColor(FloatArgb const & color);
+	// The same, set by the effect playing it, which need not be looked up.
+	void setColor(ClientEffectObject & effect, FloatArgb const & color);
 	FloatArgb const & getCurrentColor() const;
 	void onStop() override;
 

@@ -302,10 +302,10 @@ void ColorMultiplierSubEffectModifier::decode(DataEncoder const & encoder)
 	refresh();
 }
 
-void ColorMultiplierSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> & subEffect, float const windowStart, float const windowEnd, float const time)
+void ColorMultiplierSubEffectModifier::apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float const windowStart, float const windowEnd, float const time)
 {
 	if (ColorMultiplierSubEffect * const colorMultiplier = dynamic_cast<ColorMultiplierSubEffect *>(subEffect.get()))
-		colorMultiplier->setColor(getMultiplier(windowStart, windowEnd, time));
+		colorMultiplier->setColor(effect, getMultiplier(windowStart, windowEnd, time));
 }
 
 void ColorMultiplierSubEffectModifier::setStart(PackedArgb const color, float const intensity, float const alpha)
