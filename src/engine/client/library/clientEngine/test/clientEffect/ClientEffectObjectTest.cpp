@@ -268,6 +268,41 @@ TEST_F(ClientEffectObjectTest, anAttachedEffectFollowsItsTargetAndDriftsOnWithIt
 	EXPECT_EQ(effect->getRootObject(), effect);
 }
 
+// The velocity is asked again each update: of whoever answers now, and of the root of a
+// target that is a child.
+TEST_F(ClientEffectObjectTest, anAttachedEffectTakesEachUpdateTheVelocityItsTargetsRootAnswersThen)
+{
+	std::shared_ptr<ClientEffectObjectTemplate const> const effectTemplate = load("clienteffect/velocity.cef", oneTrack({{"m", 0.0f, 10.0f}}));
+	std::shared_ptr<Object> const root = makeObject(Vector(0.0f, 0.0f, 0.0f));
+	std::shared_ptr<Object> const child = std::make_shared<Object>();
+	root->addChildObject(child, CrcString());
+	std::shared_ptr<ClientEffectObject> const onRoot = attached(effectTemplate, root, Transform::identity);
+	std::shared_ptr<ClientEffectObject> const onChild = attached(effectTemplate, child, Transform::identity);
+	auto const velocities = [&] {
+		onRoot->alter(0.1f);
+		onChild->alter(0.1f);
+		return text(onRoot->getVelocity()) + " " + text(onChild->getVelocity());
+	};
+
+	EXPECT_EQ(velocities(), "(0 0 0) (0 0 0)");
+	std::unique_ptr<VelocitySource> velocity = std::make_unique<VelocitySource>(*root);
+	velocity->velocity = Vector(2.0f, 0.0f, 0.0f);
+	EXPECT_EQ(velocities(), "(2 0 0) (2 0 0)");
+	velocity->velocity = Vector(0.0f, 3.0f, 0.0f);
+	EXPECT_EQ(velocities(), "(0 3 0) (0 3 0)");
+	// The child's own answer is not the one asked: its root's is.
+	std::unique_ptr<VelocitySource> childVelocity = std::make_unique<VelocitySource>(*child);
+	childVelocity->velocity = Vector(9.0f, 9.0f, 9.0f);
+	EXPECT_EQ(velocities(), "(0 3 0) (0 3 0)");
+	velocity.reset();
+	EXPECT_EQ(velocities(), "(0 0 0) (0 0 0)");
+	velocity = std::make_unique<VelocitySource>(*root);
+	velocity->velocity = Vector(0.0f, 0.0f, 4.0f);
+	EXPECT_EQ(velocities(), "(0 0 4) (0 0 4)");
+	childVelocity.reset();
+	velocity.reset();
+}
+
 TEST_F(ClientEffectObjectTest, anEffectAtAHardpointTheTargetLacksStartsAtTheTargetAndFollowsIt)
 {
 	std::shared_ptr<ClientEffectObjectTemplate const> const effectTemplate = load("clienteffect/hardpoint.cef", oneTrack({{"m", 0.0f, 10.0f}}));

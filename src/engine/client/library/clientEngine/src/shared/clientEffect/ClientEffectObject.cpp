@@ -189,6 +189,7 @@ ClientEffectObject::ClientEffectObject(std::shared_ptr<ClientEffectObjectTemplat
 	m_attachTarget(),
 	m_attachTransform(),
 	m_velocity(0.0f, 0.0f, 0.0f),
+	m_velocityAnswerer(),
 	m_updateStamp(static_cast<int32>(Random::random(0, INT_MAX))),
 	m_previousTime(0.0f),
 	m_currentTime(0.0f),
@@ -381,11 +382,12 @@ void ClientEffectObject::followAttachTarget()
 		// A target standing still leaves the effect where it is: nothing to tell anyone.
 		if (!isSameTransform(transform, getTransform_o2p()))
 			setTransform_o2p(transform);
-		// A target that is a root answers for itself, without a pointer to its root made.
+		// A target that is a root answers for itself, without a pointer to its root made; the
+		// answerer is looked for again only when the subscriptions asked of may have changed.
 		if (!target->isChildObject())
-			m_velocity = GetLinearVelocityQuery::ask(*target, Vector(0.0f, 0.0f, 0.0f));
+			m_velocity = GetLinearVelocityQuery::get().ask(target->getEventContext(), m_velocityAnswerer, Vector(0.0f, 0.0f, 0.0f));
 		else
-			m_velocity = GetLinearVelocityQuery::ask(*target->getRootParent(), Vector(0.0f, 0.0f, 0.0f));
+			m_velocity = GetLinearVelocityQuery::get().ask(target->getRootParent()->getEventContext(), m_velocityAnswerer, Vector(0.0f, 0.0f, 0.0f));
 	}
 	else if (m_velocity != Vector(0.0f, 0.0f, 0.0f))
 		move_p(m_velocity * fabsf(m_currentTime - m_previousTime));

@@ -4,6 +4,7 @@
 #include "shared/clientEffect/ClientEffectObjectTemplate.h"
 #include "shared/clientEffect/property/ClientDataProperty.h"
 #include "shared/core/CrcString.h"
+#include "shared/event/Event.h"
 #include "shared/math/Transform.h"
 #include "shared/math/Vector.h"
 #include "shared/object/Object.h"
@@ -131,6 +132,7 @@ private:
 	std::weak_ptr<Object> m_attachTarget;
 	Transform m_attachTransform;
 	Vector m_velocity;
+	RememberedAnswerer m_velocityAnswerer;
 	int32 m_updateStamp;
 	float m_previousTime;
 	float m_currentTime;

@@ -20,7 +20,7 @@ class Vector;
 // hold their effect weakly: every action that needs it checks it still exists.
 
 // Records the animation events its modifiers started (nothing reads them yet).
-class AnimationEventSubEffect : public SubEffect, public SubEffectPool<AnimationEventSubEffect>
+class AnimationEventSubEffect final : public SubEffect, public SubEffectPool<AnimationEventSubEffect>
 {
 public:
 	static char const * const cms_className;
@@ -57,7 +57,7 @@ private:
 // Shows an appearance on a child object of the effect, placed at a hardpoint of the attach
 // target. Stopped, it tells the appearances under its child's root to die out, and lingers
 // until the effect detaches the child.
-class AppearanceSubEffect : public SubEffect, public SubEffectPool<AppearanceSubEffect>
+class AppearanceSubEffect final : public SubEffect, public SubEffectPool<AppearanceSubEffect>
 {
 public:
 	static char const * const cms_className;
@@ -90,7 +90,7 @@ public:
 
 // Tints the attach target's tree by the colour its modifier sets, children added meanwhile
 // at once; white again for a removed child and for the whole tree when stopped.
-class ColorMultiplierSubEffect : public SubEffect, public SubEffectPool<ColorMultiplierSubEffect>
+class ColorMultiplierSubEffect final : public SubEffect, public SubEffectPool<ColorMultiplierSubEffect>
 {
 public:
 	static char const * const cms_className;
@@ -129,7 +129,7 @@ private:
 };
 
 // Raises the highlight events over the attach target's tree with the template's values.
-class HighlightSubEffect : public SubEffect, public SubEffectPool<HighlightSubEffect>
+class HighlightSubEffect final : public SubEffect, public SubEffectPool<HighlightSubEffect>
 {
 public:
 	static char const * const cms_className;
@@ -155,7 +155,7 @@ private:
 };
 
 // A point light on a child of the effect, listed in the data source's graphics world.
-class LightSubEffect : public SubEffect, public SubEffectPool<LightSubEffect>
+class LightSubEffect final : public SubEffect, public SubEffectPool<LightSubEffect>
 {
 public:
 	static char const * const cms_className;
@@ -174,7 +174,7 @@ private:
 
 // An object made from an object template as a child of the effect, placed at a hardpoint of
 // the attach target; detached at once when stopped.
-class ObjectSubEffect : public SubEffect, public SubEffectPool<ObjectSubEffect>
+class ObjectSubEffect final : public SubEffect, public SubEffectPool<ObjectSubEffect>
 {
 public:
 	static char const * const cms_className;
@@ -197,7 +197,7 @@ private:
 
 // Plays a sound: a 3-D one where the effect is, following the effect's root object while a
 // sound modifier runs. A one-shot plays to its end after the stop; a looping one is cut off.
-class SoundSubEffect : public SubEffect, public SubEffectPool<SoundSubEffect>
+class SoundSubEffect final : public SubEffect, public SubEffectPool<SoundSubEffect>
 {
 public:
 	static char const * const cms_className;

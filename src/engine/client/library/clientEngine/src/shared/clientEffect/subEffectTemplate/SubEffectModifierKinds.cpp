@@ -13,9 +13,20 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 namespace SubEffectModifierKindsNamespace
 {
+	// The sub-effect as the kind a modifier drives, or null: each kind is final, so its exact
+	// type is the test, without the search of a dynamic_cast, frame after frame.
+	template <typename Kind>
+	Kind * subEffectOfKind(SubEffect * const subEffect)
+	{
+		static_assert(std::is_final_v<Kind>, "only a final kind is known by its exact type");
+		return subEffect && typeid(*subEffect) == typeid(Kind) ? static_cast<Kind *>(subEffect) : nullptr;
+	}
+
 	Tag const cms_modifierTag0000 = makeTag("0000");
 	Tag const cms_modifierTagData = makeTag("DATA");
 	Tag const cms_modifierTagSclr = makeTag("SCLR");
@@ -146,7 +157,7 @@ void AnimationEventSubEffectModifier::apply(ClientEffectObject & effect, std::sh
 	Entry const & entry = chooseEntry(Random::randomUnit());
 	AnimationEventEvent::get().fire(*root, entry.eventToStart, entry.restartEvent);
 	if (m_endAnimationOnKill)
-		if (AnimationEventSubEffect * const animationEvent = dynamic_cast<AnimationEventSubEffect *>(subEffect.get()))
+		if (AnimationEventSubEffect * const animationEvent = subEffectOfKind<AnimationEventSubEffect>(subEffect.get()))
 			animationEvent->addStartedEvent(entry.eventToStart);
 }
 
@@ -252,7 +263,7 @@ char const * const AppearanceSubEffectModifier::cms_alias = "SubEffectModifierAp
 
 void AppearanceSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> & subEffect, float, float, float)
 {
-	if (AppearanceSubEffect * const appearance = dynamic_cast<AppearanceSubEffect *>(subEffect.get()))
+	if (AppearanceSubEffect * const appearance = subEffectOfKind<AppearanceSubEffect>(subEffect.get()))
 		appearance->updateTransform();
 }
 
@@ -304,7 +315,7 @@ void ColorMultiplierSubEffectModifier::decode(DataEncoder const & encoder)
 
 void ColorMultiplierSubEffectModifier::apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float const windowStart, float const windowEnd, float const time)
 {
-	if (ColorMultiplierSubEffect * const colorMultiplier = dynamic_cast<ColorMultiplierSubEffect *>(subEffect.get()))
+	if (ColorMultiplierSubEffect * const colorMultiplier = subEffectOfKind<ColorMultiplierSubEffect>(subEffect.get()))
 		colorMultiplier->setColor(effect, getMultiplier(windowStart, windowEnd, time));
 }
 
@@ -489,7 +500,7 @@ void HighlightSubEffectModifier::decode(DataEncoder const & encoder)
 
 void HighlightSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> & subEffect, float const windowStart, float const windowEnd, float const time)
 {
-	if (HighlightSubEffect * const highlight = dynamic_cast<HighlightSubEffect *>(subEffect.get()))
+	if (HighlightSubEffect * const highlight = subEffectOfKind<HighlightSubEffect>(subEffect.get()))
 		highlight->setColor(getColor(windowStart, windowEnd, time));
 }
 
@@ -588,7 +599,7 @@ void LightSubEffectModifier::decode(DataEncoder const & encoder)
 
 void LightSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> & subEffect, float const windowStart, float const windowEnd, float const time)
 {
-	LightSubEffect * const lightSubEffect = dynamic_cast<LightSubEffect *>(subEffect.get());
+	LightSubEffect * const lightSubEffect = subEffectOfKind<LightSubEffect>(subEffect.get());
 	if (!lightSubEffect || !lightSubEffect->getLight())
 		return;
 	float const t = getFactor(windowStart, windowEnd, time);
@@ -684,7 +695,7 @@ char const * const ObjectSubEffectModifier::cms_alias = nullptr;
 
 void ObjectSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> & subEffect, float, float, float)
 {
-	if (ObjectSubEffect * const object = dynamic_cast<ObjectSubEffect *>(subEffect.get()))
+	if (ObjectSubEffect * const object = subEffectOfKind<ObjectSubEffect>(subEffect.get()))
 		object->updateTransform();
 }
 
@@ -695,6 +706,6 @@ char const * const SoundSubEffectModifier::cms_alias = "SubEffectModifierSound";
 
 void SoundSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> & subEffect, float, float, float)
 {
-	if (SoundSubEffect * const sound = dynamic_cast<SoundSubEffect *>(subEffect.get()))
+	if (SoundSubEffect * const sound = subEffectOfKind<SoundSubEffect>(subEffect.get()))
 		sound->update();
 }
