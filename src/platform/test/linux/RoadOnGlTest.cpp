@@ -336,6 +336,8 @@ namespace RoadOnGlTestNamespace
 			Vector player_w;
 			float yaw = 0.0f;
 			float zoom = 0.0f;
+			// Whether the kit's glow had tinted the prop when the frame was drawn.
+			bool propTinted = false;
 		};
 
 		static void seeTheWorld(Window & window, WorldFrame & seen)
@@ -350,6 +352,9 @@ namespace RoadOnGlTestNamespace
 			}
 			if (std::shared_ptr<Object> const & player = session->getPlayer())
 				seen.player_w = player->getPosition_w();
+			DynamicData::ObjectsById const & objects = session->getObjectsById();
+			if (auto const prop = objects.find(cs_propId); prop != objects.end())
+				seen.propTinted = drawsTinted(prop->second->getAppearance().get());
 			seen.yaw = session->getCameraYaw();
 			seen.zoom = session->getCameraDistance(static_cast<uint32>(session->getCameraZoneType()));
 		}
@@ -630,8 +635,8 @@ TEST_F(RoadOnGlTest, aCameraRotateDragTurnsTheCameraAndThePropIsDrawnWhereTheTur
 	ASSERT_TRUE(m_after.view.has_value());
 	EXPECT_NEAR(Math::wrapAngle(m_after.yaw - m_before.yaw), Math::degreesToRadians(dragged * 0.3f), 0.001f);
 
-	// Blue and yellow at the prop's children where the turned camera puts them, which is not
-	// where the first frame had them.
+	// Blue and yellow (tinted while the prop's glow plays) at the prop's children where the
+	// turned camera puts them, which is not where the first frame had them.
 	std::vector<PlacedBox> const prop = propBoxes(vectorOf(cs_propPosition));
 	ExpectedPicture expected(cms_clear);
 	expected.ignore(PixelRect{0, 0, cms_width, cms_height});
@@ -643,7 +648,7 @@ TEST_F(RoadOnGlTest, aCameraRotateDragTurnsTheCameraAndThePropIsDrawnWhereTheTur
 		ASSERT_TRUE(spot.has_value());
 		EXPECT_TRUE(spot->x >= 0 && spot->y >= 0 && spot->x + spot->width <= cms_width && spot->y + spot->height <= cms_height) << spot->x << ", " << spot->y;
 		EXPECT_GT(std::abs(spot->x + 2 - before->x), 20) << spot->x << " against " << before->x;
-		expected.fill(*spot, child.colour);
+		expected.fill(*spot, m_after.propTinted ? tinted(child.colour) : child.colour);
 	}
 	EXPECT_TRUE(comparePictures(*m_after.picture, expected));
 }
