@@ -37,6 +37,10 @@
 #include "shared/contentEvent/ContentEventTable.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/dungeon/DungeonTable.h"
+#include "shared/quest/QuestStatusCategoryTable.h"
+#include "shared/quest/QuestStatusTable.h"
+#include "shared/quest/QuestTagTable.h"
+#include "shared/quest/QuestTemplateList.h"
 #include "shared/conversation/ConversationPropertyTemplate.h"
 #include "shared/core/GameEventTable.h"
 #include "shared/core/ProjectInitializeChain.h"
@@ -213,7 +217,9 @@ namespace SetupSharedProjectTestNamespace
 	std::vector<std::string> const cs_projectChainNames = {
 		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter",
 		"DungeonCategoryTable", "DungeonTable",
-		"EquipmentSlotTable", "GameEventTable", "OcclusionSlotTable", "ServerTrackedEventTable", "StatisticTable", "TeamTable",
+		"EquipmentSlotTable", "GameEventTable", "OcclusionSlotTable",
+		"QuestStatusCategoryTable", "QuestStatusTable", "QuestTagTable",
+		"ServerTrackedEventTable", "StatisticTable", "TeamTable",
 		"UsableConditionCategoryTable", "WearableTable", "ZoneFlagTable", "EmoteTable", "AbilityTimerTable",
 		"PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "PowerupTable", "TutorialTable", "GuildRank",
 	};
@@ -328,6 +334,10 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[24].install, &ItemMarketingCategoryTable::install);
 	EXPECT_EQ(steps[25].install, &ItemRarityTable::install);
 	EXPECT_EQ(steps[30].install, &OcclusionSlotTable::install);
+	EXPECT_EQ(steps[31].install, &QuestStatusCategoryTable::install);
+	EXPECT_EQ(steps[32].install, &QuestStatusTable::install);
+	EXPECT_EQ(steps[33].install, &QuestTagTable::install);
+	EXPECT_EQ(steps[34].install, &QuestTemplateList::install);
 	EXPECT_EQ(steps[43].install, &WearableTable::install);
 	EXPECT_EQ(steps[37].install, &StatisticTable::install);
 	EXPECT_EQ(steps[41].install, &UsableConditionCategoryTable::install);

@@ -162,6 +162,10 @@
 #include "shared/property/DeathEffectPropertyTemplate.h"
 #include "shared/property/KillCreditPropertyTemplate.h"
 #include "shared/pvp/CtfGoalPropertyTemplate.h"
+#include "shared/quest/QuestStatusCategoryTable.h"
+#include "shared/quest/QuestStatusTable.h"
+#include "shared/quest/QuestTagTable.h"
+#include "shared/quest/QuestTemplateList.h"
 #include "shared/spawning/objectAction/DeprecatedActionOnSpawnPropertyTemplate.h"
 #include "shared/spawning/objectAction/SpawnerDisableObjectAction.h"
 #include "shared/spawning/objectAction/SpawnerEnableObjectAction.h"
@@ -222,10 +226,10 @@ namespace SetupSharedProjectNamespace
 		{"MissionItemRewardEffectTable", nullptr},
 		{"MissionTypeTable", nullptr},
 		{"OcclusionSlotTable", &OcclusionSlotTable::install},
-		{"QuestStatusCategoryTable", nullptr},
-		{"QuestStatusTable", nullptr},
-		{"QuestTagTable", nullptr},
-		{"QuestTemplateList", nullptr},
+		{"QuestStatusCategoryTable", &QuestStatusCategoryTable::install},
+		{"QuestStatusTable", &QuestStatusTable::install},
+		{"QuestTagTable", &QuestTagTable::install},
+		{"QuestTemplateList", &QuestTemplateList::install},
 		{"ServerTrackedEventTable", &ServerTrackedEventTable::install},
 		{"SkillList", nullptr},
 		{"StatisticTable", &StatisticTable::install},
