@@ -162,10 +162,14 @@
 #include "shared/property/DeathEffectPropertyTemplate.h"
 #include "shared/property/KillCreditPropertyTemplate.h"
 #include "shared/pvp/CtfGoalPropertyTemplate.h"
+#include "shared/quest/QuestProviderPropertyTemplate.h"
 #include "shared/quest/QuestStatusCategoryTable.h"
 #include "shared/quest/QuestStatusTable.h"
 #include "shared/quest/QuestTagTable.h"
+#include "shared/quest/QuestTagEmitOnDeathPropertyTemplate.h"
+#include "shared/quest/QuestTagEmitOnSpawnPropertyTemplate.h"
 #include "shared/quest/QuestTemplateList.h"
+#include "shared/quest/QuesterPropertyTemplate.h"
 #include "shared/spawning/objectAction/DeprecatedActionOnSpawnPropertyTemplate.h"
 #include "shared/spawning/objectAction/SpawnerDisableObjectAction.h"
 #include "shared/spawning/objectAction/SpawnerEnableObjectAction.h"
@@ -459,10 +463,10 @@ namespace SetupSharedProjectNamespace
 		{"PlayerProperty", &PlayerProperty::install},
 		{"PlayerPropertyTemplate", &PlayerPropertyTemplate::install},
 		{"PowerupPropertyTemplate", &PowerupPropertyTemplate::install},
-		{"QuesterPropertyTemplate", nullptr},
-		{"QuestProviderPropertyTemplate", nullptr},
-		{"QuestTagEmitOnDeathPropertyTemplate", nullptr},
-		{"QuestTagEmitOnSpawnPropertyTemplate", nullptr},
+		{"QuesterPropertyTemplate", &QuesterPropertyTemplate::install},
+		{"QuestProviderPropertyTemplate", &QuestProviderPropertyTemplate::install},
+		{"QuestTagEmitOnDeathPropertyTemplate", &QuestTagEmitOnDeathPropertyTemplate::install},
+		{"QuestTagEmitOnSpawnPropertyTemplate", &QuestTagEmitOnSpawnPropertyTemplate::install},
 		{"ScriptedMotionPropertyTemplate", &ScriptedMotionPropertyTemplate::install},
 		{"SkillPropertyTemplate", nullptr},
 		{"SlotOcclusionPropertyTemplate", &SlotOcclusionPropertyTemplate::install},
