@@ -12,6 +12,12 @@
 
 #include "shared/core/Exception.h"
 
+#include "starterDataKit/QuestKitFiles.h"
+
+#include "testSupport/FuzzSeeds.h"
+
+#include <cstdlib>
+
 #include <optional>
 
 using namespace GameTemplateTestKit;
@@ -300,4 +306,43 @@ TEST(QuestPropertyTemplatesInstallTest, withoutTheDefaultDeathQuestTagFileTheBin
 	kit.installEngine();
 	EXPECT_FATAL(QuestTagEmitOnDeathPropertyTemplate::install(), "default filename property/deathquesttag/default.dqt does not exist");
 	ExitChain::run();
+}
+
+// Writes the seeds of the quest forms' fuzz target into QM_WRITE_QUEST_FORMS_CORPUS: the byte
+// that chooses the form (see the target), then the file.
+TEST(QuestFormsFuzzCorpus, writeSeeds)
+{
+	char const * const directory = getenv("QM_WRITE_QUEST_FORMS_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_QUEST_FORMS_CORPUS not set";
+
+	auto seed = [](char const form, std::string const & bytes) { return std::string(1, form) + bytes; };
+	DataFileBuilder tags;
+	tags.form("QTGT").chunk("0000").str("goblin").str("").end().end();
+	DataFileBuilder status;
+	status.form("QSTT").form("0000").chunk("DATA").str("tutorial").str("quest/a.qst").end().chunk("DATA").str("north").end().end().end();
+	DataFileBuilder categories;
+	categories.form("QSCT").form("0000").chunk("DATA").str("tutorial").str("cave").str("coast").end().end().end();
+	DataFileBuilder emptyStatus;
+	emptyStatus.form("QSTT").form("0000").end().end();
+	Provider const full{"0002", Texts{"quest/a.qst", "quest/a.qst"}, {{"quest/b.qst", "quest/c.qst"}, {}}, {{{"quest/d.qst", "town_visited"}}}};
+	std::vector<std::pair<std::string, std::string>> const seeds{
+		{"tags", seed(0, tags.toIff())},
+		{"tags-xml", seed(0, tags.toXml())},
+		{"status", seed(1, status.toIff())},
+		{"status-empty-xml", seed(1, emptyStatus.toXml())},
+		{"categories", seed(2, categories.toIff())},
+		{"quest-0013", seed(3, questFile(4))},
+		{"quest-kit-xml", seed(3, QuestKitFiles::makeDefaultQuest())},
+		{"giver-0000", seed(4, providerForm({"0000", Texts{"quest/a.qst"}, {}, {{{"quest/b.qst", ""}}}}).toIff())},
+		{"giver-0001", seed(4, providerForm({"0001", std::nullopt, {}, {{{"quest/b.qst", "in_dungeon"}}}}).toIff())},
+		{"giver-0002", seed(4, providerForm(full).toIff())},
+		{"giver-0002-xml", seed(4, providerForm(full).toXml())},
+		{"quester", seed(5, emptyForm("QSTP").toIff())},
+		{"death", seed(6, tagForm("QTDP", {"goblin", "boss"}).toIff())},
+		{"spawn", seed(7, tagForm("QTSP", {"goblin"}, {1, 0, 1}).toIff())},
+		{"spawn-xml", seed(7, tagForm("QTSP", {}, {0, 1, 0}).toXml())},
+	};
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }
