@@ -264,8 +264,7 @@ void QuestTemplate::validate() const
 
 	for (ActionForm const & form : cms_actionForms)
 		for (std::shared_ptr<ObjectAction const> const & action : m_data.*form.actions)
-			if (action)
-				action->validate(getName(), nullptr);
+			ObjectAction::callValidate(action, getName(), nullptr);
 }
 
 void QuestTemplate::save(DataFileWriteInterface & writer) const
