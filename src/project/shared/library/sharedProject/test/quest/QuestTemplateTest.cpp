@@ -16,6 +16,9 @@
 
 #include "testSupport/DataEncoderText.h"
 #include "testSupport/DataFileBuilderWriter.h"
+#include "testSupport/FuzzSeeds.h"
+
+#include <cstdlib>
 
 #include <map>
 
@@ -476,4 +479,25 @@ TEST(QuestTemplateListTest, withTheSwitchOffSavingTellsNobody)
 	EXPECT_TRUE(writer.isWritten());
 	QuestTemplate::getSavedEvent().unsubscribe(FileSystem::getEventContext(), &counter, &SaveCounter::onSaved);
 	ExitChain::run();
+}
+
+// Writes the quest template seeds of the quest forms' fuzz target (form 3) into
+// QM_WRITE_QUEST_FORMS_CORPUS.
+TEST(QuestFormsFuzzCorpus, writeQuestTemplateSeeds)
+{
+	char const * const directory = getenv("QM_WRITE_QUEST_FORMS_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_QUEST_FORMS_CORPUS not set";
+	std::vector<std::pair<std::string, std::string>> seeds;
+	for (char const * const version : {"0010", "0011", "0012", "0013"})
+	{
+		QuestFile file = newest();
+		file.version = version;
+		if (std::string(version) == "0010")
+			file.actions.clear();
+		seeds.emplace_back(std::string("quest-full-") + version, '\3' + questTree(file).toIff());
+	}
+	seeds.emplace_back("quest-full-0013-xml", '\3' + questTree(newest()).toXml());
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }
