@@ -40,7 +40,11 @@
 #include "shared/quest/QuestStatusCategoryTable.h"
 #include "shared/quest/QuestStatusTable.h"
 #include "shared/quest/QuestTagTable.h"
+#include "shared/quest/QuestProviderPropertyTemplate.h"
+#include "shared/quest/QuestTagEmitOnDeathPropertyTemplate.h"
+#include "shared/quest/QuestTagEmitOnSpawnPropertyTemplate.h"
 #include "shared/quest/QuestTemplateList.h"
+#include "shared/quest/QuesterPropertyTemplate.h"
 #include "shared/conversation/ConversationPropertyTemplate.h"
 #include "shared/core/GameEventTable.h"
 #include "shared/core/ProjectInitializeChain.h"
@@ -375,6 +379,10 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[247].install, &ImmunityPropertyTemplate::install);
 	EXPECT_EQ(steps[249].install, &IntendedForPlayerPropertyTemplate::install);
 	EXPECT_EQ(steps[253].install, &MotionPropertyTemplate::install);
+	EXPECT_EQ(steps[257].install, &QuesterPropertyTemplate::install);
+	EXPECT_EQ(steps[258].install, &QuestProviderPropertyTemplate::install);
+	EXPECT_EQ(steps[259].install, &QuestTagEmitOnDeathPropertyTemplate::install);
+	EXPECT_EQ(steps[260].install, &QuestTagEmitOnSpawnPropertyTemplate::install);
 	EXPECT_EQ(steps[261].install, &ScriptedMotionPropertyTemplate::install);
 	EXPECT_EQ(steps[268].install, &TeamPropertyTemplate::install);
 	EXPECT_EQ(steps[263].install, &SlotOcclusionPropertyTemplate::install);
