@@ -266,6 +266,12 @@ TEST_F(QuestPropertyTemplatesTest, reloadingReplacesEveryListAndTheSwitches)
 	provider->reload();
 	provider->reload();
 	EXPECT_EQ(describe(*provider), "offered=quest/a.qst; groups=(quest/b.qst;) completed=quest/c.qst:town_visited;");
+	// A file that fails after its offered quests leaves every list as it was.
+	DataFileBuilder broken;
+	broken.form("QPRP").form("0002").chunk("OFFR").str("quest/new.qst").end().chunk("XXXX").end().end().end();
+	m_kit.writeFile("property/giver.qpr", broken.toIff());
+	EXPECT_THROW(provider->reload(), FormatErrorException);
+	EXPECT_EQ(describe(*provider), "offered=quest/a.qst; groups=(quest/b.qst;) completed=quest/c.qst:town_visited;");
 
 	m_kit.writeFile("property/spawn.qts", tagForm("QTSP", {"goblin", "troll"}, {0, 5, 0}).toIff());
 	std::shared_ptr<QuestTagEmitOnSpawnPropertyTemplate> const spawn = readAs<QuestTagEmitOnSpawnPropertyTemplate>("property/spawn.qts", tagForm("QTSP", {"x"}, {1, 0, 1}).toIff());
@@ -277,6 +283,12 @@ TEST_F(QuestPropertyTemplatesTest, reloadingReplacesEveryListAndTheSwitches)
 	EXPECT_FALSE(spawn->getFirstSwitch());
 	EXPECT_TRUE(spawn->getSecondSwitch());
 	EXPECT_FALSE(spawn->getThirdSwitch());
+	EXPECT_EQ(texts(spawn->getQuestTags()), (Texts{"goblin", "troll"}));
+	DataFileBuilder cut;
+	cut.form("QTSP").chunk("0000").i8(1).end().end();
+	m_kit.writeFile("property/spawn.qts", cut.toIff());
+	EXPECT_THROW(spawn->reload(), FormatErrorException);
+	EXPECT_FALSE(spawn->getFirstSwitch());
 	EXPECT_EQ(texts(spawn->getQuestTags()), (Texts{"goblin", "troll"}));
 
 	m_kit.writeFile("property/death.dqt", tagForm("QTDP", {"boss"}).toIff());
