@@ -10,6 +10,7 @@
 #include "starterDataKit/DungeonKitFiles.h"
 #include "starterDataKit/FontKitFiles.h"
 #include "starterDataKit/ImageKitFiles.h"
+#include "starterDataKit/QuestKitFiles.h"
 #include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/ShaderKitFiles.h"
 #include "starterDataKit/SharedGameKitFiles.h"
@@ -279,6 +280,11 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SharedGameKitFiles::cms_contentFilterName, &SharedGameKitFiles::makeContentFilter},
 		{DungeonKitFiles::cms_dungeonCategoryTableName, &DungeonKitFiles::makeDungeonCategoryTable},
 		{DungeonKitFiles::cms_dungeonTableName, &DungeonKitFiles::makeDungeonTable},
+		{QuestKitFiles::cms_questStatusCategoryTableName, &QuestKitFiles::makeQuestStatusCategoryTable},
+		{QuestKitFiles::cms_questStatusTableName, &QuestKitFiles::makeQuestStatusTable},
+		{QuestKitFiles::cms_questTagTableName, &QuestKitFiles::makeQuestTagTable},
+		{QuestKitFiles::cms_defaultQuestName, &QuestKitFiles::makeDefaultQuest},
+		{QuestKitFiles::cms_defaultDeathQuestTagName, &QuestKitFiles::makeDefaultDeathQuestTag},
 		{SharedGameKitFiles::cms_emoteTableName, &SharedGameKitFiles::makeEmoteTable},
 		{SharedGameKitFiles::cms_goldTrackingCategoryTableName, &SharedGameKitFiles::makeGoldTrackingCategoryTable},
 		{SharedGameKitFiles::cms_guildRankTableName, &SharedGameKitFiles::makeGuildRankTable},

@@ -37,6 +37,14 @@
 #include "shared/contentEvent/ContentEventTable.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/dungeon/DungeonTable.h"
+#include "shared/quest/QuestStatusCategoryTable.h"
+#include "shared/quest/QuestStatusTable.h"
+#include "shared/quest/QuestTagTable.h"
+#include "shared/quest/QuestProviderPropertyTemplate.h"
+#include "shared/quest/QuestTagEmitOnDeathPropertyTemplate.h"
+#include "shared/quest/QuestTagEmitOnSpawnPropertyTemplate.h"
+#include "shared/quest/QuestTemplateList.h"
+#include "shared/quest/QuesterPropertyTemplate.h"
 #include "shared/conversation/ConversationPropertyTemplate.h"
 #include "shared/core/GameEventTable.h"
 #include "shared/core/ProjectInitializeChain.h"
@@ -213,7 +221,9 @@ namespace SetupSharedProjectTestNamespace
 	std::vector<std::string> const cs_projectChainNames = {
 		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter",
 		"DungeonCategoryTable", "DungeonTable",
-		"EquipmentSlotTable", "GameEventTable", "OcclusionSlotTable", "ServerTrackedEventTable", "StatisticTable", "TeamTable",
+		"EquipmentSlotTable", "GameEventTable", "OcclusionSlotTable",
+		"QuestStatusCategoryTable", "QuestStatusTable", "QuestTagTable",
+		"ServerTrackedEventTable", "StatisticTable", "TeamTable",
 		"UsableConditionCategoryTable", "WearableTable", "ZoneFlagTable", "EmoteTable", "AbilityTimerTable",
 		"PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "PowerupTable", "TutorialTable", "GuildRank",
 	};
@@ -328,6 +338,10 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[24].install, &ItemMarketingCategoryTable::install);
 	EXPECT_EQ(steps[25].install, &ItemRarityTable::install);
 	EXPECT_EQ(steps[30].install, &OcclusionSlotTable::install);
+	EXPECT_EQ(steps[31].install, &QuestStatusCategoryTable::install);
+	EXPECT_EQ(steps[32].install, &QuestStatusTable::install);
+	EXPECT_EQ(steps[33].install, &QuestTagTable::install);
+	EXPECT_EQ(steps[34].install, &QuestTemplateList::install);
 	EXPECT_EQ(steps[43].install, &WearableTable::install);
 	EXPECT_EQ(steps[37].install, &StatisticTable::install);
 	EXPECT_EQ(steps[41].install, &UsableConditionCategoryTable::install);
@@ -365,6 +379,10 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[247].install, &ImmunityPropertyTemplate::install);
 	EXPECT_EQ(steps[249].install, &IntendedForPlayerPropertyTemplate::install);
 	EXPECT_EQ(steps[253].install, &MotionPropertyTemplate::install);
+	EXPECT_EQ(steps[257].install, &QuesterPropertyTemplate::install);
+	EXPECT_EQ(steps[258].install, &QuestProviderPropertyTemplate::install);
+	EXPECT_EQ(steps[259].install, &QuestTagEmitOnDeathPropertyTemplate::install);
+	EXPECT_EQ(steps[260].install, &QuestTagEmitOnSpawnPropertyTemplate::install);
 	EXPECT_EQ(steps[261].install, &ScriptedMotionPropertyTemplate::install);
 	EXPECT_EQ(steps[268].install, &TeamPropertyTemplate::install);
 	EXPECT_EQ(steps[263].install, &SlotOcclusionPropertyTemplate::install);

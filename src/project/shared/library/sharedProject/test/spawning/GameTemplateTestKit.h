@@ -4,8 +4,8 @@
 // What the tests of the spawner, power-up, death-effect, kill-credit, capture-the-flag goal
 // and trigger templates share: the engine over a kit, those kinds installed as the game
 // library's set-up installs them, marker property templates of other tags (an AI template, a
-// usable template) that make nothing, object templates written by hand, and a quest tag table
-// that notes each check as a warning.
+// usable template) that make nothing, object templates written by hand, and the quest tag table
+// (empty until a test loads it).
 
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/powerup/PowerupPropertyTemplate.h"
@@ -71,16 +71,6 @@ namespace GameTemplateTestKit
 		PropertyTemplateList::assignBinding(TAG, cs_markerClassName, nullptr, &MarkerPropertyTemplate<TAG>::create, true);
 	}
 
-	// Each check is the warning "verify(<tag>,<referrer>)".
-	class WarningQuestTagTable : public QuestTagTable::Implementation
-	{
-	public:
-		void verify(CrcString const & tag, CrcString const & referrerName) override
-		{
-			WARNING(true, ("verify(%s,%s)", tag.getString(), referrerName.getString()));
-		}
-	};
-
 	// FORM "OBJT" > FORM "0003" > FORM "PROP" holding the given property forms.
 	inline std::string objectTemplateFile(std::vector<DataFileBuilder> const & properties)
 	{
@@ -121,6 +111,7 @@ namespace GameTemplateTestKit
 			KillCreditPropertyTemplate::install();
 			CtfGoalPropertyTemplate::install();
 			TriggerPropertyTemplate::install();
+			QuestTagTable::install();
 			bindMarker<makeTag("AI_P")>();
 			bindMarker<makeTag("AIBP")>();
 			bindMarker<makeTag("USAP")>();
@@ -128,8 +119,22 @@ namespace GameTemplateTestKit
 
 		void TearDown() override
 		{
-			QuestTagTable::install(nullptr);
 			ExitChain::run();
+		}
+
+		// Writes the quest tag table and runs its load.
+		void loadQuestTags(std::vector<char const *> const & tags)
+		{
+			DataFileBuilder table;
+			table.form("QTGT").chunk("0000");
+			for (char const * const tag : tags)
+				table.str(tag);
+			table.end().end();
+			m_kit.writeFile(QuestTagTable::cms_fileName, table.toIff());
+			std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
+			for (size_t index = 0; index < names.size(); ++index)
+				if (names[index] == "QuestTagTable")
+					ProjectInitializeChain::runEntry(static_cast<int>(index));
 		}
 
 		std::shared_ptr<ObjectTemplate const> writeObjectTemplate(char const * const name, std::vector<DataFileBuilder> const & properties = {})

@@ -240,7 +240,7 @@ TEST_F(SpawnerPropertyTemplateTest, anUnknownVersionIsFatal)
 
 TEST_F(SpawnerPropertyTemplateTest, validationWarnsUnderTheObjectTemplatesNameAboutTheSpawnDataKillObjectivesAndQuestTags)
 {
-	QuestTagTable::install(std::make_shared<WarningQuestTagTable>());
+	loadQuestTags({"north"});
 	std::shared_ptr<ObjectTemplate const> const camp = writeObjectTemplate("object/spawner/camp.obt");
 	struct Case
 	{
@@ -264,7 +264,7 @@ TEST_F(SpawnerPropertyTemplateTest, validationWarnsUnderTheObjectTemplatesNameAb
 			{std::string("Spawner is a kill objective but can spawn ") + cs_goblin + " which is not killable"}},
 		{"not a kill objective", spawner([](NewSpawner & s) { s.entries = {{cs_goblin, 1.0f, "DR_noRestriction"}}; }), {}},
 		{"the quest tag, then the extra ones", spawner([](NewSpawner & s) { s.questTag = "camp"; s.extraQuestTags = {"north", "south"}; }),
-			{"verify(camp,object/spawner/camp.obt)", "verify(north,object/spawner/camp.obt)", "verify(south,object/spawner/camp.obt)"}},
+			{"[object/spawner/camp.obt] references bad quest tag [camp]", "[object/spawner/camp.obt] references bad quest tag [south]"}},
 		{"without a quest tag the extra ones are not checked", spawner([](NewSpawner & s) { s.extraQuestTags = {"north"}; }), {}},
 	};
 	for (Case const & c : cases)
@@ -273,15 +273,13 @@ TEST_F(SpawnerPropertyTemplateTest, validationWarnsUnderTheObjectTemplatesNameAb
 		EXPECT_EQ(takeWarnings(), c.warnings) << c.what;
 	}
 
-	// Until the quest rules install their table, nothing checks the tags.
-	QuestTagTable::install(nullptr);
-	read(newSpawner(spawner([](NewSpawner & s) { s.questTag = "camp"; })))->validateForObjectTemplate(*camp);
-	EXPECT_TRUE(takeWarnings().empty());
+	// A known quest tag, and the tags matched with their letter case.
+	read(newSpawner(spawner([](NewSpawner & s) { s.questTag = "north"; s.extraQuestTags = {"North"}; })))->validateForObjectTemplate(*camp);
+	EXPECT_EQ(takeWarnings(), std::vector<std::string>{"[object/spawner/camp.obt] references bad quest tag [North]"});
 }
 
 TEST_F(SpawnerPropertyTemplateTest, aReloadReadsTheFileOverTheValuesWithEachPrerequisiteAndQuestTagOnce)
 {
-	QuestTagTable::install(std::make_shared<WarningQuestTagTable>());
 	NewSpawner file;
 	file.questTag = "camp";
 	file.extraQuestTags = {"north"};
@@ -293,7 +291,7 @@ TEST_F(SpawnerPropertyTemplateTest, aReloadReadsTheFileOverTheValuesWithEachPrer
 	EXPECT_EQ(spawner->getPrerequisites().size(), 1u);
 	EXPECT_EQ(spawner->getExtraQuestTags(), std::vector<CrcString>{CrcString("north")});
 	spawner->validateForObjectTemplate(*writeObjectTemplate("object/spawner/reloaded.obt"));
-	EXPECT_EQ(takeWarnings(), (std::vector<std::string>{"verify(camp,object/spawner/reloaded.obt)", "verify(north,object/spawner/reloaded.obt)"}));
+	EXPECT_EQ(takeWarnings(), (std::vector<std::string>{"[object/spawner/reloaded.obt] references bad quest tag [camp]", "[object/spawner/reloaded.obt] references bad quest tag [north]"}));
 
 	// The file changed: its values replace the held ones.
 	file.entries = {{cs_ogre, 2.0f, "DR_onlyOne"}, {cs_goblin, 1.0f, "DR_noRestriction"}};

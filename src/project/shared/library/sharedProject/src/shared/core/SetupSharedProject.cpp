@@ -163,6 +163,14 @@
 #include "shared/property/DeathEffectPropertyTemplate.h"
 #include "shared/property/KillCreditPropertyTemplate.h"
 #include "shared/pvp/CtfGoalPropertyTemplate.h"
+#include "shared/quest/QuestProviderPropertyTemplate.h"
+#include "shared/quest/QuestStatusCategoryTable.h"
+#include "shared/quest/QuestStatusTable.h"
+#include "shared/quest/QuestTagTable.h"
+#include "shared/quest/QuestTagEmitOnDeathPropertyTemplate.h"
+#include "shared/quest/QuestTagEmitOnSpawnPropertyTemplate.h"
+#include "shared/quest/QuestTemplateList.h"
+#include "shared/quest/QuesterPropertyTemplate.h"
 #include "shared/spawning/objectAction/DeprecatedActionOnSpawnPropertyTemplate.h"
 #include "shared/spawning/objectAction/SpawnerDisableObjectAction.h"
 #include "shared/spawning/objectAction/SpawnerEnableObjectAction.h"
@@ -223,10 +231,10 @@ namespace SetupSharedProjectNamespace
 		{"MissionItemRewardEffectTable", nullptr},
 		{"MissionTypeTable", nullptr},
 		{"OcclusionSlotTable", &OcclusionSlotTable::install},
-		{"QuestStatusCategoryTable", nullptr},
-		{"QuestStatusTable", nullptr},
-		{"QuestTagTable", nullptr},
-		{"QuestTemplateList", nullptr},
+		{"QuestStatusCategoryTable", &QuestStatusCategoryTable::install},
+		{"QuestStatusTable", &QuestStatusTable::install},
+		{"QuestTagTable", &QuestTagTable::install},
+		{"QuestTemplateList", &QuestTemplateList::install},
 		{"ServerTrackedEventTable", &ServerTrackedEventTable::install},
 		{"SkillList", nullptr},
 		{"StatisticTable", &StatisticTable::install},
@@ -456,10 +464,10 @@ namespace SetupSharedProjectNamespace
 		{"PlayerProperty", &PlayerProperty::install},
 		{"PlayerPropertyTemplate", &PlayerPropertyTemplate::install},
 		{"PowerupPropertyTemplate", &PowerupPropertyTemplate::install},
-		{"QuesterPropertyTemplate", nullptr},
-		{"QuestProviderPropertyTemplate", nullptr},
-		{"QuestTagEmitOnDeathPropertyTemplate", nullptr},
-		{"QuestTagEmitOnSpawnPropertyTemplate", nullptr},
+		{"QuesterPropertyTemplate", &QuesterPropertyTemplate::install},
+		{"QuestProviderPropertyTemplate", &QuestProviderPropertyTemplate::install},
+		{"QuestTagEmitOnDeathPropertyTemplate", &QuestTagEmitOnDeathPropertyTemplate::install},
+		{"QuestTagEmitOnSpawnPropertyTemplate", &QuestTagEmitOnSpawnPropertyTemplate::install},
 		{"ScriptedMotionPropertyTemplate", &ScriptedMotionPropertyTemplate::install},
 		{"SkillPropertyTemplate", nullptr},
 		{"SlotOcclusionPropertyTemplate", &SlotOcclusionPropertyTemplate::install},
