@@ -58,6 +58,8 @@
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
+#include "shared/mission/MissionItemRewardEffectTable.h"
+#include "shared/mission/MissionTypeTable.h"
 #include "shared/dungeon/DungeonTable.h"
 #include "shared/guild/GuildRank.h"
 #include "shared/inventory/EquipmentSlotTable.h"
@@ -219,8 +221,8 @@ namespace SetupSharedProjectNamespace
 		{"ItemRarityTable", &ItemRarityTable::install},
 		{"ItunesStore", nullptr},
 		{"LootCategoryTable", nullptr},
-		{"MissionItemRewardEffectTable", nullptr},
-		{"MissionTypeTable", nullptr},
+		{"MissionItemRewardEffectTable", &MissionItemRewardEffectTable::install},
+		{"MissionTypeTable", &MissionTypeTable::install},
 		{"OcclusionSlotTable", &OcclusionSlotTable::install},
 		{"QuestStatusCategoryTable", nullptr},
 		{"QuestStatusTable", nullptr},
