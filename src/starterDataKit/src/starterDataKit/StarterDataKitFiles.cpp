@@ -282,6 +282,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{DungeonKitFiles::cms_dungeonTableName, &DungeonKitFiles::makeDungeonTable},
 		{MissionKitFiles::cms_itemRewardEffectTableName, &MissionKitFiles::makeItemRewardEffectTable},
 		{MissionKitFiles::cms_missionTypeTableName, &MissionKitFiles::makeMissionTypeTable},
+		{MissionKitFiles::cms_defaultMissionName, &MissionKitFiles::makeDefaultMission},
 		{SharedGameKitFiles::cms_emoteTableName, &SharedGameKitFiles::makeEmoteTable},
 		{SharedGameKitFiles::cms_goldTrackingCategoryTableName, &SharedGameKitFiles::makeGoldTrackingCategoryTable},
 		{SharedGameKitFiles::cms_guildRankTableName, &SharedGameKitFiles::makeGuildRankTable},

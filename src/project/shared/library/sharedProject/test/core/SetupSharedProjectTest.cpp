@@ -37,6 +37,7 @@
 #include "shared/contentEvent/ContentEventTable.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/mission/MissionItemRewardEffectTable.h"
+#include "shared/mission/MissionTemplateList.h"
 #include "shared/mission/MissionTypeTable.h"
 #include "shared/dungeon/DungeonTable.h"
 #include "shared/conversation/ConversationPropertyTemplate.h"
@@ -364,6 +365,7 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[221].install, &AbilityTimerTable::install);
 	EXPECT_EQ(steps[223].install, &AdvancementTableList::install);
 	EXPECT_EQ(steps[224].install, &AttributeTableList::install);
+	EXPECT_EQ(steps[231].install, &MissionTemplateList::install);
 	EXPECT_EQ(steps[235].install, &AbilityTargetProperty::install);
 	EXPECT_EQ(steps[236].install, &AbilityTargetPropertyTemplate::install);
 	EXPECT_EQ(steps[247].install, &ImmunityPropertyTemplate::install);

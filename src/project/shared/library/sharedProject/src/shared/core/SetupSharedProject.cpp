@@ -59,6 +59,7 @@
 #include "shared/core/SharedGameConfig.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/mission/MissionItemRewardEffectTable.h"
+#include "shared/mission/MissionTemplateList.h"
 #include "shared/mission/MissionTypeTable.h"
 #include "shared/dungeon/DungeonTable.h"
 #include "shared/guild/GuildRank.h"
@@ -430,7 +431,7 @@ namespace SetupSharedProjectNamespace
 		{"ItemTemplateList", nullptr},
 		{"LootTableList", nullptr},
 		{"LevelLootTableList", nullptr},
-		{"MissionTemplateList", nullptr},
+		{"MissionTemplateList", &MissionTemplateList::install},
 		// Steps 233 to 271. Properties and property templates.
 		{"AbilityEffectProperty", &AbilityEffectProperty::install},
 		{"AbilityEffectPropertyTemplate", &AbilityEffectPropertyTemplate::install},
