@@ -93,3 +93,34 @@ std::string MissionKitFiles::makeDefaultMission()
 		writer.exitForm();
 	});
 }
+
+// Version "0001": the campaign "tutorial" from level 1, one rank of the default mission.
+std::string MissionKitFiles::makeCampaignTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("DCMT"));
+		writer.insertForm(makeTag("0001"));
+		writer.insertForm(makeTag("CATM"));
+		writer.insertChunk(makeTag("NAME"));
+		writer.writeString("tutorial", "dungeonCategory");
+		writer.exitChunk();
+		writer.insertForm(makeTag("RNKS"));
+		writer.insertForm(makeTag("0003"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeInt32(1, "levelRequirement");
+		writer.writeString("", "campaignRequirement");
+		writer.writeString("", "ui scene");
+		writer.exitChunk();
+		writer.insertForm(makeTag("RANK"));
+		writer.insertChunk(makeTag("0001"));
+		writer.writeString("tutorial", "missionTag");
+		writer.writeString(cms_defaultMissionName, "mission");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}

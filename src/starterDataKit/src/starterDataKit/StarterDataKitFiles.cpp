@@ -283,6 +283,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{MissionKitFiles::cms_itemRewardEffectTableName, &MissionKitFiles::makeItemRewardEffectTable},
 		{MissionKitFiles::cms_missionTypeTableName, &MissionKitFiles::makeMissionTypeTable},
 		{MissionKitFiles::cms_defaultMissionName, &MissionKitFiles::makeDefaultMission},
+		{MissionKitFiles::cms_campaignTableName, &MissionKitFiles::makeCampaignTable},
 		{SharedGameKitFiles::cms_emoteTableName, &SharedGameKitFiles::makeEmoteTable},
 		{SharedGameKitFiles::cms_goldTrackingCategoryTableName, &SharedGameKitFiles::makeGoldTrackingCategoryTable},
 		{SharedGameKitFiles::cms_guildRankTableName, &SharedGameKitFiles::makeGuildRankTable},

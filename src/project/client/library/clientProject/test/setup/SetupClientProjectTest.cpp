@@ -122,7 +122,7 @@ namespace SetupClientProjectTestNamespace
 	std::vector<std::string> const cs_builtClasses = {
 		"SharedGameConfig", "GameEventTable", "AccountFirstEventTable", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable",
 		"ClassTable", "ClusterTable", "EmoteTable", "GoldTrackingCategoryTable", "ContentFilter", "CharacterCreationTable", "LeaderboardTable",
-		"DungeonCategoryTable", "DungeonTable", "MissionItemRewardEffectTable", "MissionTypeTable",
+		"DungeonCategoryTable", "DungeonTable", "MissionItemRewardEffectTable", "MissionTypeTable", "DungeonCategoryMissionsTable",
 		"EquipmentSlotTable", "ItemMarketingCategoryTable", "ItemRarityTable", "OcclusionSlotTable", "ServerTrackedEventTable",
 		"StatisticTable", "SubscriptionAccountFlagTable", "TeamTable", "TitleTable", "UsableConditionCategoryTable",
 		"WearableTable", "ZoneFlagTable", "PlayerPropertyTemplate", "AchievementDisplayCategoryTable", "AchievementTable",

@@ -36,7 +36,9 @@
 #include "shared/collision/CollisionQuadrant.h"
 #include "shared/contentEvent/ContentEventTable.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
+#include "shared/dungeon/DungeonCategoryMissionsTable.h"
 #include "shared/mission/MissionItemRewardEffectTable.h"
+#include "shared/mission/MissionProgressPropertyTemplate.h"
 #include "shared/mission/MissionTemplateList.h"
 #include "shared/mission/MissionTypeTable.h"
 #include "shared/dungeon/DungeonTable.h"
@@ -219,6 +221,7 @@ namespace SetupSharedProjectTestNamespace
 		"EquipmentSlotTable", "GameEventTable", "MissionItemRewardEffectTable", "MissionTypeTable", "OcclusionSlotTable", "ServerTrackedEventTable", "StatisticTable", "TeamTable",
 		"UsableConditionCategoryTable", "WearableTable", "ZoneFlagTable", "EmoteTable", "AbilityTimerTable",
 		"PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "PowerupTable", "TutorialTable", "GuildRank",
+		"DungeonCategoryMissionsTable",
 	};
 
 	// The entries the set-up adds to the engine's chain.
@@ -366,6 +369,8 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[223].install, &AdvancementTableList::install);
 	EXPECT_EQ(steps[224].install, &AttributeTableList::install);
 	EXPECT_EQ(steps[231].install, &MissionTemplateList::install);
+	EXPECT_EQ(steps[252].install, &MissionProgressPropertyTemplate::install);
+	EXPECT_EQ(steps[279].install, &DungeonCategoryMissionsTable::install);
 	EXPECT_EQ(steps[235].install, &AbilityTargetProperty::install);
 	EXPECT_EQ(steps[236].install, &AbilityTargetPropertyTemplate::install);
 	EXPECT_EQ(steps[247].install, &ImmunityPropertyTemplate::install);

@@ -58,7 +58,9 @@
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
+#include "shared/dungeon/DungeonCategoryMissionsTable.h"
 #include "shared/mission/MissionItemRewardEffectTable.h"
+#include "shared/mission/MissionProgressPropertyTemplate.h"
 #include "shared/mission/MissionTemplateList.h"
 #include "shared/mission/MissionTypeTable.h"
 #include "shared/dungeon/DungeonTable.h"
@@ -453,7 +455,7 @@ namespace SetupSharedProjectNamespace
 		{"IntendedForPlayerPropertyTemplate", &IntendedForPlayerPropertyTemplate::install},
 		{"KillCreditPropertyTemplate", &KillCreditPropertyTemplate::install},
 		{"LootCategoryPropertyTemplate", nullptr},
-		{"MissionProgressPropertyTemplate", nullptr},
+		{"MissionProgressPropertyTemplate", &MissionProgressPropertyTemplate::install},
 		{"MotionPropertyTemplate", &MotionPropertyTemplate::install},
 		{"PlayerProperty", &PlayerProperty::install},
 		{"PlayerPropertyTemplate", &PlayerPropertyTemplate::install},
@@ -481,7 +483,7 @@ namespace SetupSharedProjectNamespace
 		{"TutorialEventMonitorTemplateFactory", &TutorialEventMonitorTemplateFactory::install},
 		{"TutorialTable", &TutorialTable::install},
 		{"GuildRank", &GuildRank::install},
-		{"DungeonCategoryMissionsTable", nullptr},
+		{"DungeonCategoryMissionsTable", &DungeonCategoryMissionsTable::install},
 		// Steps 281 to 309. Goals: the action factory and its first kinds, the task factory, the
 		// sequence list, the goal table, the task kinds, then the last action kind and task kinds.
 		{"GoalActionTemplateFactory", nullptr},
