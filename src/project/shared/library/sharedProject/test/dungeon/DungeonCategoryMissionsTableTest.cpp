@@ -3,7 +3,7 @@
 // progress records), a missing progress record, the validation messages, and repeated loads.
 #include "shared/dungeon/DungeonCategoryMissionsTable.h"
 
-#include "../mission/MissionTestFiles.h"
+#include "testSupport/MissionTestFiles.h"
 
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"

@@ -3,7 +3,7 @@
 // template's check for the player property.
 #include "shared/mission/MissionProgress.h"
 
-#include "MissionTestFiles.h"
+#include "testSupport/MissionTestFiles.h"
 
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
@@ -35,19 +35,9 @@ using namespace MissionTestFiles;
 
 namespace MissionProgressTestNamespace
 {
-	// One baseline record, little-endian, laid out by hand.
 	std::string record(uint32 const crc, uint32 const iterations, uint8 const state, uint8 const choice, int64 const elapsed)
 	{
-		std::string bytes;
-		for (int shift = 0; shift < 32; shift += 8)
-			bytes += static_cast<char>((crc >> shift) & 0xff);
-		for (int shift = 0; shift < 32; shift += 8)
-			bytes += static_cast<char>((iterations >> shift) & 0xff);
-		bytes += static_cast<char>(state);
-		bytes += static_cast<char>(choice);
-		for (int shift = 0; shift < 64; shift += 8)
-			bytes += static_cast<char>((static_cast<uint64>(elapsed) >> shift) & 0xff);
-		return bytes;
+		return makeProgressRecord(crc, iterations, state, choice, elapsed);
 	}
 
 	uint32 const cs_missionCrc = CrcString("mission/hunt.mis").getCrc();
