@@ -6,6 +6,7 @@
 #include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/mission/GetMissionProgressQuery.h"
 #include "shared/mission/MissionProgress.h"
+#include "shared/mission/MissionTemplate.h"
 #include "shared/mission/MissionTemplateList.h"
 #include "shared/player/PlayerEvents.h"
 
@@ -158,7 +159,7 @@ BENCHMARK(BM_DungeonCategoryMissionsTableIsMissionUnlocked);
 // records of the required campaign's first rank), with the answers combined the same way.
 static void BM_DungeonCategoryMissionsTableIsMissionUnlockedReference(benchmark::State & state)
 {
-	std::vector<CrcString> const & missions = loadTable();
+	loadTable();
 	Player player;
 	fillRecords(player);
 	struct Asked
