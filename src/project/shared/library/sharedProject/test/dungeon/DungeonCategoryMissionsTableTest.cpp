@@ -126,6 +126,14 @@ namespace DungeonCategoryMissionsTableTestNamespace
 				ProjectInitializeChain::runEntry(index);
 		}
 
+		void hideGamma()
+		{
+			DungeonTableFiles::Category gamma{"gamma"};
+			gamma.visible = false;
+			m_kit.writeFile(DungeonTableFiles::cms_categoryTableName, DungeonTableFiles::makeCategoryTable({{"alpha"}, {"beta"}, gamma}).toIff());
+			runChain();
+		}
+
 		static std::vector<std::string> missions(DungeonCategoryMissionsTable::Rank const & rank)
 		{
 			std::vector<std::string> names;
@@ -147,9 +155,13 @@ TEST_F(DungeonCategoryMissionsTableTest, campaignsAndRanksAreLookedUpByNameAndNu
 	DungeonCategoryMissionsTable::getCategoryNames(names, true);
 	EXPECT_EQ(names, (std::vector<CrcString>{CrcString("alpha"), CrcString("beta"), CrcString("gamma")}));
 	names.clear();
-	// gamma has no category record: it counts as visible.
+	// gamma has no category record: it counts as visible, until its record hides it.
 	DungeonCategoryMissionsTable::getCategoryNames(names, false);
 	EXPECT_EQ(names.size(), 3u);
+	names.clear();
+	hideGamma();
+	DungeonCategoryMissionsTable::getCategoryNames(names, false);
+	EXPECT_EQ(names, (std::vector<CrcString>{CrcString("alpha"), CrcString("beta")}));
 	names.clear();
 	DungeonCategoryMissionsTable::getCategoryNamesForLevel(5, names);
 	EXPECT_EQ(names, std::vector<CrcString>{CrcString("beta")});
@@ -330,9 +342,11 @@ TEST_F(DungeonCategoryMissionsTableTest, everyCampaignIsCompleteWhenEveryMission
 	answers.set("mission/a3.mis", 2, 0);
 	EXPECT_TRUE(DungeonCategoryMissionsTable::areAllCampaignsComplete(player));
 
-	// A mission without a record is not complete.
+	// A mission without a record is not complete, unless its campaign is hidden.
 	answers.records.erase("mission/g1.mis");
 	EXPECT_FALSE(DungeonCategoryMissionsTable::areAllCampaignsComplete(player));
+	hideGamma();
+	EXPECT_TRUE(DungeonCategoryMissionsTable::areAllCampaignsComplete(player));
 }
 
 TEST_F(DungeonCategoryMissionsTableTest, validationNamesTheReferrerAfterTwoBlanks)

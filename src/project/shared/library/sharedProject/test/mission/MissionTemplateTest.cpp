@@ -11,6 +11,7 @@
 #include "shared/mission/MissionTypeTable.h"
 
 #include "shared/core/CallChain.h"
+#include "shared/core/Exception.h"
 #include "shared/data/DataEncoder.h"
 #include "shared/data/XmlDataFileWriter.h"
 
@@ -342,6 +343,13 @@ TEST_F(MissionTemplateTest, aSavedTemplateReadsBackEqualAndReloadingKeepsTheActi
 	EXPECT_EQ(saved->getOnActivationObjectActions().size(), 1u);
 	EXPECT_EQ(saved->getReadyForCompletionObjectActions().size(), 2u);
 	EXPECT_EQ(saved->getIterationChoice(1).getIterationReward().getObjectActions().size(), 1u);
+
+	// A file cut short raises and leaves the template as it was.
+	DataFileBuilder cut;
+	cut.form("MIST").form("0011").chunk("DATA").str("Other").end().end().end();
+	m_kit.writeFile("mission/saved.mis", cut.toIff());
+	EXPECT_THROW(saved->reload(), FormatErrorException);
+	EXPECT_EQ(describe(*saved), describe(*mission));
 
 	// The kit's template, saved, reads the same fields back.
 	std::shared_ptr<MissionTemplate> const kit = std::make_shared<MissionTemplate>(CrcString(MissionKitFiles::cms_defaultMissionName));
