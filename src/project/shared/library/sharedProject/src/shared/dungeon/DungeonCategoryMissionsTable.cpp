@@ -32,7 +32,7 @@ namespace DungeonCategoryMissionsTableNamespace
 		std::vector<DungeonCategoryMissionsTable::Rank> ranks;
 	};
 
-	struct TableState
+	struct CampaignTableState
 	{
 		std::vector<std::pair<CrcString, std::shared_ptr<DungeonCategoryRanks>>> campaigns;
 		std::map<CrcString, std::shared_ptr<DungeonCategoryRanks>> campaignsByName;
@@ -44,25 +44,25 @@ namespace DungeonCategoryMissionsTableNamespace
 		std::vector<std::shared_ptr<MissionTemplate const>> heldTemplates;
 	};
 
-	TableState ms_campaignTable;
+	CampaignTableState ms_campaignTable;
 	std::unique_ptr<LocalEventContext> ms_campaignEventContext;
 
-	Tag const cms_campaignVersion = makeTag("0001");
-	Tag const cms_ranksVersion = makeTag("0003");
-	Tag const cms_rankVersion = makeTag("0001");
+	Tag const cms_dcmTableVersion = makeTag("0001");
+	Tag const cms_dcmRanksVersion = makeTag("0003");
+	Tag const cms_dcmRankVersion = makeTag("0001");
 
-	DungeonCategoryRanks const * findCampaign(CrcString const & campaign)
+	DungeonCategoryRanks const * dcmFindCampaign(CrcString const & campaign)
 	{
 		auto const found = ms_campaignTable.campaignsByName.find(campaign);
 		return found == ms_campaignTable.campaignsByName.end() ? nullptr : found->second.get();
 	}
 
-	void readRanks(DataFileReadInterface & reader, DungeonCategoryRanks & campaign)
+	void dcmReadRanks(DataFileReadInterface & reader, DungeonCategoryRanks & campaign)
 	{
 		reader.enterForm(makeTag("RNKS"));
-		if (reader.getCurrentTag() != cms_ranksVersion)
+		if (reader.getCurrentTag() != cms_dcmRanksVersion)
 			DataFileUtilities::reportUnknownVersionTag(reader);
-		reader.enterForm(cms_ranksVersion);
+		reader.enterForm(cms_dcmRanksVersion);
 		reader.enterChunk(makeTag("DATA"));
 		campaign.levelRequirement = reader.readInt32();
 		reader.readString(campaign.campaignRequirement);
@@ -72,9 +72,9 @@ namespace DungeonCategoryMissionsTableNamespace
 		{
 			DungeonCategoryMissionsTable::Rank & rank = campaign.ranks.emplace_back();
 			reader.enterForm(makeTag("RANK"));
-			if (reader.getCurrentTag() != cms_rankVersion)
+			if (reader.getCurrentTag() != cms_dcmRankVersion)
 				DataFileUtilities::reportUnknownVersionTag(reader);
-			reader.enterChunk(cms_rankVersion);
+			reader.enterChunk(cms_dcmRankVersion);
 			while (!reader.isAtEndOfChunk())
 			{
 				CrcString missionTag;
@@ -91,7 +91,7 @@ namespace DungeonCategoryMissionsTableNamespace
 	}
 
 	// A missing record counts as a fresh idle one: incomplete, and required as its template says.
-	bool isRequiredAndIncomplete(EventContextOwner & player, CrcString const & mission)
+	bool dcmIsRequiredAndIncomplete(EventContextOwner & player, CrcString const & mission)
 	{
 		std::shared_ptr<MissionProgress> const progress = GetMissionProgressQuery::ask(player, mission);
 		if (progress && progress->isMissionComplete())
@@ -126,7 +126,7 @@ void DungeonCategoryMissionsTable::install()
 void DungeonCategoryMissionsTable::remove()
 {
 	ms_campaignEventContext.reset();
-	ms_campaignTable = TableState();
+	ms_campaignTable = CampaignTableState();
 }
 
 void DungeonCategoryMissionsTable::load()
@@ -134,12 +134,12 @@ void DungeonCategoryMissionsTable::load()
 	CrcString const name(cms_fileName);
 	ResourceList::AutoFetch const autoFetch(name);
 	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(name, false, true);
-	ms_campaignTable = TableState();
-	TableState state;
+	ms_campaignTable = CampaignTableState();
+	CampaignTableState state;
 	reader->enterForm(makeTag("DCMT"));
-	if (reader->getCurrentTag() != cms_campaignVersion)
+	if (reader->getCurrentTag() != cms_dcmTableVersion)
 		DataFileUtilities::reportUnknownVersionTag(*reader);
-	reader->enterForm(cms_campaignVersion);
+	reader->enterForm(cms_dcmTableVersion);
 	while (!reader->isAtEndOfForm())
 	{
 		reader->enterForm(makeTag("CATM"));
@@ -148,7 +148,7 @@ void DungeonCategoryMissionsTable::load()
 		reader->readString(campaignName);
 		reader->exitChunk();
 		std::shared_ptr<DungeonCategoryRanks> const campaign = std::make_shared<DungeonCategoryRanks>();
-		readRanks(*reader, *campaign);
+		dcmReadRanks(*reader, *campaign);
 		state.campaigns.emplace_back(campaignName, campaign);
 		reader->exitForm();
 	}
@@ -195,14 +195,14 @@ void DungeonCategoryMissionsTable::getCategoryNamesForLevel(int32 const level, s
 
 int32 DungeonCategoryMissionsTable::getNumberOfRanks(CrcString const & campaign)
 {
-	DungeonCategoryRanks const * const found = findCampaign(campaign);
+	DungeonCategoryRanks const * const found = dcmFindCampaign(campaign);
 	return found ? static_cast<int32>(found->ranks.size()) : 0;
 }
 
 DungeonCategoryMissionsTable::Rank const & DungeonCategoryMissionsTable::getRank(CrcString const & campaign, int32 const rank)
 {
 	static Rank const s_emptyRank;
-	DungeonCategoryRanks const * const found = findCampaign(campaign);
+	DungeonCategoryRanks const * const found = dcmFindCampaign(campaign);
 	if (!found || rank <= 0 || rank > static_cast<int32>(found->ranks.size()))
 		return s_emptyRank;
 	return found->ranks[static_cast<size_t>(rank - 1)];
@@ -210,21 +210,21 @@ DungeonCategoryMissionsTable::Rank const & DungeonCategoryMissionsTable::getRank
 
 int32 DungeonCategoryMissionsTable::getLevelRequirement(CrcString const & campaign)
 {
-	DungeonCategoryRanks const * const found = findCampaign(campaign);
+	DungeonCategoryRanks const * const found = dcmFindCampaign(campaign);
 	return found ? found->levelRequirement : -1;
 }
 
 CrcString const & DungeonCategoryMissionsTable::getCampaignRequirement(CrcString const & campaign)
 {
 	static CrcString const s_none;
-	DungeonCategoryRanks const * const found = findCampaign(campaign);
+	DungeonCategoryRanks const * const found = dcmFindCampaign(campaign);
 	return found ? found->campaignRequirement : s_none;
 }
 
 CrcString const & DungeonCategoryMissionsTable::getUiScene(CrcString const & campaign)
 {
 	static CrcString const s_none;
-	DungeonCategoryRanks const * const found = findCampaign(campaign);
+	DungeonCategoryRanks const * const found = dcmFindCampaign(campaign);
 	return found ? found->uiScene : s_none;
 }
 
@@ -252,7 +252,7 @@ bool DungeonCategoryMissionsTable::getNextMission(CrcString const & mission, Crc
 	MissionRank const missionRank = getMissionRank(mission);
 	if (missionRank.campaign.isEmpty() && missionRank.rank == 0)
 		return false;
-	if (!findCampaign(missionRank.campaign))
+	if (!dcmFindCampaign(missionRank.campaign))
 		return false;
 	bool previousWasMission = false;
 	for (RankEntry const & entry : getRank(missionRank.campaign, missionRank.rank))
@@ -273,7 +273,7 @@ bool DungeonCategoryMissionsTable::getNextMission(CrcString const & mission, Crc
 
 bool DungeonCategoryMissionsTable::isCampaignUnlocked(EventContextOwner & player, CrcString const & campaign)
 {
-	DungeonCategoryRanks const * const found = findCampaign(campaign);
+	DungeonCategoryRanks const * const found = dcmFindCampaign(campaign);
 	if (!found)
 		return false;
 	if (GetLevelQuery::query(player, 1) < found->levelRequirement)
@@ -281,7 +281,7 @@ bool DungeonCategoryMissionsTable::isCampaignUnlocked(EventContextOwner & player
 	if (found->campaignRequirement.isEmpty())
 		return true;
 	for (RankEntry const & entry : getRank(found->campaignRequirement, 1))
-		if (isRequiredAndIncomplete(player, entry.getMissionTemplateName()))
+		if (dcmIsRequiredAndIncomplete(player, entry.getMissionTemplateName()))
 			return false;
 	return true;
 }
@@ -339,12 +339,12 @@ bool DungeonCategoryMissionsTable::areAllCampaignsComplete(EventContextOwner & p
 
 void DungeonCategoryMissionsTable::validateCampaign(CrcString const & campaign, CrcString const & referrer)
 {
-	WARNING(!findCampaign(campaign), ("%s:  Unknown campaign %s", referrer.getString(), campaign.getString()));
+	WARNING(!dcmFindCampaign(campaign), ("%s:  Unknown campaign %s", referrer.getString(), campaign.getString()));
 }
 
 void DungeonCategoryMissionsTable::validateCampaignRank(CrcString const & campaign, int32 const rank, CrcString const & referrer)
 {
-	DungeonCategoryRanks const * const found = findCampaign(campaign);
+	DungeonCategoryRanks const * const found = dcmFindCampaign(campaign);
 	if (!found)
 		WARNING(true, ("%s:  Unknown campaign %s", referrer.getString(), campaign.getString()));
 	else

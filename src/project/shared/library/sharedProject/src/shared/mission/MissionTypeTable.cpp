@@ -18,7 +18,7 @@ namespace MissionTypeTableNamespace
 	std::vector<MissionTypeTable::MissionType> ms_missionTypes;
 	std::unique_ptr<LocalEventContext> ms_missionTypeEventContext;
 
-	MissionTypeTable::MissionType const * findMissionType(CrcString const & type)
+	MissionTypeTable::MissionType const * findMissionTypeRow(CrcString const & type)
 	{
 		for (MissionTypeTable::MissionType const & row : ms_missionTypes)
 			if (row.getType() == type)
@@ -97,13 +97,13 @@ void MissionTypeTable::getTypes(std::vector<CrcString> & types)
 MissionTypeTable::MissionType const & MissionTypeTable::getMissionType(CrcString const & type)
 {
 	static MissionType const s_empty;
-	MissionType const * const row = findMissionType(type);
+	MissionType const * const row = findMissionTypeRow(type);
 	return row ? *row : s_empty;
 }
 
 void MissionTypeTable::validate(CrcString const & type, CrcString const & referrer)
 {
-	WARNING(!findMissionType(type), ("'%s' specifies unknown mission type: '%s'", referrer.getString(), type.getString()));
+	WARNING(!findMissionTypeRow(type), ("'%s' specifies unknown mission type: '%s'", referrer.getString(), type.getString()));
 }
 
 LocalEventContext * MissionTypeTable::getLocalEventContext()
