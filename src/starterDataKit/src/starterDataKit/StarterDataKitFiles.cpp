@@ -8,6 +8,7 @@
 #include "starterDataKit/ClientPropertyKitFiles.h"
 #include "starterDataKit/CutsceneKitFiles.h"
 #include "starterDataKit/DungeonKitFiles.h"
+#include "starterDataKit/MissionKitFiles.h"
 #include "starterDataKit/FontKitFiles.h"
 #include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/QuestKitFiles.h"
@@ -285,6 +286,10 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{QuestKitFiles::cms_questTagTableName, &QuestKitFiles::makeQuestTagTable},
 		{QuestKitFiles::cms_defaultQuestName, &QuestKitFiles::makeDefaultQuest},
 		{QuestKitFiles::cms_defaultDeathQuestTagName, &QuestKitFiles::makeDefaultDeathQuestTag},
+		{MissionKitFiles::cms_itemRewardEffectTableName, &MissionKitFiles::makeItemRewardEffectTable},
+		{MissionKitFiles::cms_missionTypeTableName, &MissionKitFiles::makeMissionTypeTable},
+		{MissionKitFiles::cms_defaultMissionName, &MissionKitFiles::makeDefaultMission},
+		{MissionKitFiles::cms_campaignTableName, &MissionKitFiles::makeCampaignTable},
 		{SharedGameKitFiles::cms_emoteTableName, &SharedGameKitFiles::makeEmoteTable},
 		{SharedGameKitFiles::cms_goldTrackingCategoryTableName, &SharedGameKitFiles::makeGoldTrackingCategoryTable},
 		{SharedGameKitFiles::cms_guildRankTableName, &SharedGameKitFiles::makeGuildRankTable},

@@ -72,6 +72,7 @@ namespace DungeonTableFiles
 		std::string accessAccountFlag = "";
 		std::string accessItemTemplate = "";
 		int32 recommendedLevelMinimum = 1;
+		bool visible = true;
 	};
 
 	// Form "DCAT", version "0011", the categories with the other fields empty or their defaults.

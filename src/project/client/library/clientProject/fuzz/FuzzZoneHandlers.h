@@ -8,6 +8,7 @@
 #include "shared/userInterface/UiStateRegistry.h"
 
 #include "shared/data/DataFileReadInterface.h"
+#include "shared/mission/MissionTemplateList.h"
 #include "shared/property/Property.h"
 
 #include "testSupport/EmptyUiStateSet.h"
@@ -21,6 +22,8 @@ inline void installFuzzZoneHandlers()
 	SetupClientProject::installZoneMessageHandlers();
 	ClientEngineMainLoop::install();
 	ClientBridge::install(nullptr);
+	// The mission progress handler fetches the template a message names.
+	MissionTemplateList::install();
 }
 
 inline void resetFuzzZoneHandlerState()

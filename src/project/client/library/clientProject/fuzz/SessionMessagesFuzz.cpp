@@ -23,7 +23,6 @@
 #include "shared/event/EventContext.h"
 #include "shared/guild/GuildMessages.h"
 #include "shared/guild/GuildRank.h"
-#include "shared/game/ManagerCollaborators.h"
 #include "shared/icon/IconList.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/ConnectToZoneServiceMessage.h"

@@ -1,11 +1,17 @@
 #include "SessionFixture.h"
 
 #include "shared/core/ClientGameConfig.h"
-#include "shared/game/ManagerCollaborators.h"
+#include "shared/dungeon/DungeonCategoryMissionsTable.h"
+#include "shared/mission/MissionTemplateList.h"
 #include "shared/game/SocialManager.h"
 #include "shared/game/SocialManagerFriendsViews.h"
 #include "shared/message/SocialMessages.h"
 
+#include "DungeonTablesTestKit.h"
+
+#include "starterDataKit/MissionKitFiles.h"
+
+#include "testSupport/DataFileBuilder.h"
 #include "testSupport/FreshProcess.h"
 #include "testSupport/InjectedClock.h"
 
@@ -415,7 +421,20 @@ TEST_F(SocialManagerTest, theAllFriendsViewIsTheManagersListAndFilteredViewsChan
 
 TEST_F(SocialManagerTest, theMissionAndCampaignFilters)
 {
-	DungeonCategoryMissionsTable::setMissions({{Crc::calculate("m_crypt"), {CrcString("North"), 2}}, {Crc::calculate("m_tower"), {CrcString("North"), 3}}});
+	// The campaign North: an empty first rank, then "m_crypt", then "m_tower".
+	m_data.writeFile("m_crypt", MissionKitFiles::makeDefaultMission());
+	m_data.writeFile("m_tower", MissionKitFiles::makeDefaultMission());
+	DataFileBuilder campaigns;
+	campaigns.form("DCMT").form("0001").form("CATM").chunk("NAME").str("North").end().form("RNKS").form("0003").chunk("DATA").i32(1).str("").str("").end();
+	campaigns.form("RANK").chunk("0001").end().end();
+	campaigns.form("RANK").chunk("0001").str("crypt").str("m_crypt").end().end();
+	campaigns.form("RANK").chunk("0001").str("tower").str("m_tower").end().end();
+	campaigns.end().end().end().end().end();
+	m_data.writeFile(DungeonCategoryMissionsTable::cms_fileName, campaigns.toIff());
+	DungeonTablesTestKitNamespace::installDungeonTables();
+	MissionTemplateList::install();
+	DungeonCategoryMissionsTable::install();
+	DungeonTablesTestKitNamespace::runEntry("DungeonCategoryMissionsTable");
 	refresh({entry(1, "Ann"), entry(2, "Bo"), entry(3, "Cy"), entry(4, "Di")});
 	status("Ann", false, playing(4, "m_crypt"));
 	// A mission without a dungeon: in the campaign, not in the mission.
@@ -438,7 +457,6 @@ TEST_F(SocialManagerTest, theMissionAndCampaignFilters)
 	EXPECT_TRUE(noCampaign.getFriends().empty());
 	EXPECT_FALSE(northTwo.hasFriend(std::string("Cy")));
 	EXPECT_EQ(northTwo.getFriendRequests().size(), 0u);
-	DungeonCategoryMissionsTable::setMissions({});
 }
 
 TEST_F(SocialManagerTest, theSelectedMissionViewFollowsThePlayerAndItsSelections)

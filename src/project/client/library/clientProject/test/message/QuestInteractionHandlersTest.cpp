@@ -7,6 +7,7 @@
 #include "shared/dungeon/DungeonAccessData.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/game/QuestCollaborators.h"
+#include "shared/mission/MissionTemplate.h"
 #include "shared/goal/GoalId.h"
 
 #include <map>
@@ -23,7 +24,7 @@ inline std::string text(GoalId const & value)
 
 inline std::string text(std::shared_ptr<MissionTemplate const> const & value)
 {
-	return value ? value->getFileName().getStdString() : "none";
+	return value ? value->FileResource::getName().getStdString() + "/" + value->getName() : "none";
 }
 
 inline std::string text(std::map<uint32, DungeonAccessData> const & values)
@@ -292,7 +293,7 @@ TEST_F(QuestInteractionHandlersFixture, questsAndMissionsReachTheQuesterProperty
 		{"completed quests with their 16-bit counts widened", {completedQuestsResponse(9, {{questA, 65535}, {6, 2}})},
 			{"session:CompletedQuestsReceivedEvent(9,{6:2," + std::to_string(questA) + ":65535})"}},
 		{"a mission's progress with its timer's start; a state above 4 is idle", {missionProgress(mission, 2, 7, 1, 30, 68)},
-			{"9:MissionProgressEvent(mission/first.mis,2,0,1," + thirtySecondsAgo + ",68)"}},
+			{"9:MissionProgressEvent(mission/first.mis/Mission,2,0,1," + thirtySecondsAgo + ",68)"}},
 		{"a mission the file system cannot name fires nothing", {missionProgress(0x12345678u, 2, 1, 1, 30, 0)}, {}},
 		{"navigation whatever its field", {objectId("DungeonMissionNavigation", 0xDEADBEEFu), objectId("DungeonMissionNavigation", 0)},
 			{"9:DungeonMissionNavigationEvent()", "9:DungeonMissionNavigationEvent()"}},

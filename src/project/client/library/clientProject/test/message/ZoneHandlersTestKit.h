@@ -13,6 +13,7 @@
 
 #include "shared/network/UserAuthConnection.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
+#include "shared/mission/MissionTemplateList.h"
 
 #include "shared/core/ClientEngineMainLoop.h"
 #include "shared/userInterface/UiStateRegistry.h"
@@ -24,6 +25,8 @@
 #include "shared/player/CharacterListEntry.h"
 
 #include "clientTestSupport/TestZoneServer.h"
+
+#include "starterDataKit/MissionKitFiles.h"
 
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/InjectedClock.h"
@@ -225,7 +228,7 @@ namespace ZoneHandlersTestKitNamespace
 		void SetUp() override
 		{
 			// Before the engine catalogues the kit's files.
-			m_data.writeFile("mission/first.mis", "mission");
+			m_data.writeFile("mission/first.mis", MissionKitFiles::makeDefaultMission());
 			// The tips a zone setup chooses from: none.
 			DataFileBuilder tips;
 			tips.form("CITB").form("0002").chunk("DATA").str("").end().end().end();
@@ -233,6 +236,8 @@ namespace ZoneHandlersTestKitNamespace
 			SessionFixture::SetUp();
 			setNotices({{"zone_full", "The zone is full."}});
 			ClientEngineMainLoop::install();
+			// Mission progress names its template.
+			MissionTemplateList::install();
 			// A zone setup chooses its tip from the captioned icon tables.
 			CaptionedIconTableList::install();
 			MessageHandler::registerHandler(ZoneConnection::getHandlerMap(), wireTypeId("RowEnd"), std::make_shared<RowEndHandler>());

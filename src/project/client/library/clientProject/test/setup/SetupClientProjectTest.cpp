@@ -123,8 +123,8 @@ namespace SetupClientProjectTestNamespace
 	std::vector<std::string> const cs_builtClasses = {
 		"SharedGameConfig", "GameEventTable", "AccountFirstEventTable", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable",
 		"ClassTable", "ClusterTable", "EmoteTable", "GoldTrackingCategoryTable", "ContentFilter", "CharacterCreationTable", "LeaderboardTable",
-		"DungeonCategoryTable", "DungeonTable",
-		"QuestStatusCategoryTable", "QuestStatusTable", "QuestTagTable",
+		"DungeonCategoryTable", "DungeonTable", "MissionItemRewardEffectTable", "MissionTypeTable", "QuestStatusCategoryTable",
+		"QuestStatusTable", "QuestTagTable", "DungeonCategoryMissionsTable",
 		"EquipmentSlotTable", "ItemMarketingCategoryTable", "ItemRarityTable", "OcclusionSlotTable", "ServerTrackedEventTable",
 		"StatisticTable", "SubscriptionAccountFlagTable", "TeamTable", "TitleTable", "UsableConditionCategoryTable",
 		"WearableTable", "ZoneFlagTable", "PlayerPropertyTemplate", "AchievementDisplayCategoryTable", "AchievementTable",

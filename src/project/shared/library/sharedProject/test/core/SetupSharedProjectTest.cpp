@@ -36,6 +36,11 @@
 #include "shared/collision/CollisionQuadrant.h"
 #include "shared/contentEvent/ContentEventTable.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
+#include "shared/dungeon/DungeonCategoryMissionsTable.h"
+#include "shared/mission/MissionItemRewardEffectTable.h"
+#include "shared/mission/MissionProgressPropertyTemplate.h"
+#include "shared/mission/MissionTemplateList.h"
+#include "shared/mission/MissionTypeTable.h"
 #include "shared/dungeon/DungeonTable.h"
 #include "shared/quest/QuestStatusCategoryTable.h"
 #include "shared/quest/QuestStatusTable.h"
@@ -221,11 +226,12 @@ namespace SetupSharedProjectTestNamespace
 	std::vector<std::string> const cs_projectChainNames = {
 		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter",
 		"DungeonCategoryTable", "DungeonTable",
-		"EquipmentSlotTable", "GameEventTable", "OcclusionSlotTable",
-		"QuestStatusCategoryTable", "QuestStatusTable", "QuestTagTable",
-		"ServerTrackedEventTable", "StatisticTable", "TeamTable",
+		"EquipmentSlotTable", "GameEventTable", "MissionItemRewardEffectTable", "MissionTypeTable", "OcclusionSlotTable",
+		"QuestStatusCategoryTable", "QuestStatusTable", "QuestTagTable", "ServerTrackedEventTable", "StatisticTable",
+		"TeamTable",
 		"UsableConditionCategoryTable", "WearableTable", "ZoneFlagTable", "EmoteTable", "AbilityTimerTable",
 		"PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "PowerupTable", "TutorialTable", "GuildRank",
+		"DungeonCategoryMissionsTable",
 	};
 
 	// The entries the set-up adds to the engine's chain.
@@ -347,6 +353,8 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[41].install, &UsableConditionCategoryTable::install);
 	EXPECT_EQ(steps[16].install, &DungeonCategoryTable::install);
 	EXPECT_EQ(steps[18].install, &DungeonTable::install);
+	EXPECT_EQ(steps[28].install, &MissionItemRewardEffectTable::install);
+	EXPECT_EQ(steps[29].install, &MissionTypeTable::install);
 	EXPECT_EQ(steps[45].install, &EmoteTable::install);
 	EXPECT_EQ(steps[46].install, &AbilityActionFactory::install);
 	EXPECT_EQ(steps[47].install, &ComboAbilityAction::install);
@@ -374,6 +382,9 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[221].install, &AbilityTimerTable::install);
 	EXPECT_EQ(steps[223].install, &AdvancementTableList::install);
 	EXPECT_EQ(steps[224].install, &AttributeTableList::install);
+	EXPECT_EQ(steps[231].install, &MissionTemplateList::install);
+	EXPECT_EQ(steps[252].install, &MissionProgressPropertyTemplate::install);
+	EXPECT_EQ(steps[279].install, &DungeonCategoryMissionsTable::install);
 	EXPECT_EQ(steps[235].install, &AbilityTargetProperty::install);
 	EXPECT_EQ(steps[236].install, &AbilityTargetPropertyTemplate::install);
 	EXPECT_EQ(steps[247].install, &ImmunityPropertyTemplate::install);

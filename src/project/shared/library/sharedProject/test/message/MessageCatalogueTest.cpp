@@ -356,6 +356,11 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(MissionProgressMessage, "MissionProgress", (0x0A0B0C0Du, 2, 4, 1, Timestamp(InjectedClock::cms_defaultSecondsSinceEpoch - 30), 0x11223344u),
 				"0D 0C 0B 0A 02 00 00 00 04 00 00 00 01 00 00 00 1E 00 00 00 00 00 00 00 44 33 22 11"),
 			CATALOGUE_CASE(DungeonMissionNavigationMessage, "DungeonMissionNavigation", (), "00 00 00 00"),
+			// The requests: the mission's CRC, the choice and the single-player flag.
+			CATALOGUE_CASE(ActivateMissionMessage, "ActivateMission", (0x0A0B0C0Du, -2, true), "0D 0C 0B 0A FE FF FF FF 01"),
+			CATALOGUE_CASE(BuyOffMissionIterationMessage, "BuyOffMissionIteration", (0x0A0B0C0Du), "0D 0C 0B 0A"),
+			CATALOGUE_CASE(BuyOffMissionTimerMessage, "BuyOffMissionTimer", (0x01020304u), "04 03 02 01"),
+			CATALOGUE_CASE(CompleteMissionIterationMessage, "CompleteMissionIteration", (0xFFFFFFFFu), "FF FF FF FF"),
 			// Goals: the sequence's id, then the goal's.
 			CATALOGUE_CASE(GoalCompletedMessage, "GoalCompleted", (GoalId{1u, 0x0A0B0C0Du}), "01 00 00 00 0D 0C 0B 0A"),
 			CATALOGUE_CASE(GoalSelectedMessage, "GoalSelected", (GoalId{2u, 3u}), "02 00 00 00 03 00 00 00"),
@@ -559,7 +564,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 228u);
+	EXPECT_EQ(tested.size(), 232u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)

@@ -6,7 +6,6 @@
 namespace QuestCollaboratorsNamespace
 {
 	ClientQuesterProperty::Implementation * ms_quester = nullptr;
-	MissionTemplateList::Implementation * ms_missionTemplates = nullptr;
 	GoalTable::Implementation * ms_goalTable = nullptr;
 	ClientUsablePropertyTemplate::Implementation * ms_usable = nullptr;
 }
@@ -53,26 +52,6 @@ void ClientQuesterProperty::abandonQuest(Property & property, uint32 const quest
 {
 	if (ms_quester)
 		ms_quester->abandonQuest(property, questId);
-}
-
-// ======================================================================
-
-MissionTemplate::MissionTemplate(CrcString const & fileName) :
-	m_fileName(fileName)
-{
-}
-
-MissionTemplate::~MissionTemplate() = default;
-
-MissionTemplateList::Implementation::~Implementation() = default;
-
-void MissionTemplateList::install(Implementation * const implementation) { ms_missionTemplates = implementation; }
-
-std::shared_ptr<MissionTemplate const> MissionTemplateList::fetch(CrcString const & fileName)
-{
-	if (ms_missionTemplates)
-		return ms_missionTemplates->fetch(fileName);
-	return std::make_shared<MissionTemplate const>(fileName);
 }
 
 // ======================================================================

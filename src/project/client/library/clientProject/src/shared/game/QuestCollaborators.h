@@ -13,7 +13,7 @@ class Property;
 class UsablePropertyTemplate;
 struct GoalId;
 
-// What the quest, mission, goal and use handlers hand to the quest system, the goals and the
+// What the quest, goal and use handlers hand to the quest system, the goals and the
 // client's usable templates of the game's later parts, each reduced to the calls the handlers make. Every
 // one does nothing or answers empty until the part that owns it installs its implementation;
 // tests install fakes. An installed implementation is not owned.
@@ -44,36 +44,6 @@ public:
 	static void advanceQuest(Property & property, uint32 questId);
 	static void completeQuest(Property & property, uint32 questId);
 	static void abandonQuest(Property & property, uint32 questId);
-};
-
-// ----------------------------------------------------------------------
-
-// A mission, as far as the handlers know it: its file name (extension "mis").
-class MissionTemplate
-{
-public:
-	explicit MissionTemplate(CrcString const & fileName);
-	virtual ~MissionTemplate();
-
-	CrcString const & getFileName() const { return m_fileName; }
-
-private:
-	CrcString m_fileName;
-};
-
-class MissionTemplateList
-{
-public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual std::shared_ptr<MissionTemplate const> fetch(CrcString const & fileName) = 0;
-	};
-
-	static void install(Implementation * implementation);
-	// Without an implementation, a template that knows only its name.
-	static std::shared_ptr<MissionTemplate const> fetch(CrcString const & fileName);
 };
 
 // ----------------------------------------------------------------------

@@ -5,7 +5,6 @@
 #include "shared/core/ErrorReporter.h"
 #include "shared/event/EventContext.h"
 #include "shared/game/DynamicData.h"
-#include "shared/game/ManagerCollaborators.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/message/SocialMessages.h"
 #include "shared/network/ZoneConnection.h"

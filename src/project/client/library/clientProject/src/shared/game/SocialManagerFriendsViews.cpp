@@ -1,8 +1,8 @@
 #include "shared/game/SocialManagerFriendsViews.h"
 
+#include "shared/dungeon/DungeonCategoryMissionsTable.h"
 #include "shared/event/EventContext.h"
 #include "shared/game/DynamicData.h"
-#include "shared/game/ManagerCollaborators.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/object/Object.h"
 
@@ -99,8 +99,8 @@ void SocialManager::FriendsInCampaignView::refresh()
 		uint32 const missionId = static_cast<uint32>(record.gameInstance.getMissionId());
 		if (missionId == 0)
 			continue;
-		std::pair<CrcString, int> const campaign = DungeonCategoryMissionsTable::getCampaignAndRank(missionId);
-		if (campaign.first == m_campaign && campaign.second == m_rank)
+		DungeonCategoryMissionsTable::MissionRank const campaign = DungeonCategoryMissionsTable::getMissionRank(missionId);
+		if (campaign.campaign == m_campaign && campaign.rank == m_rank)
 			m_list.push_back(record);
 	}
 }

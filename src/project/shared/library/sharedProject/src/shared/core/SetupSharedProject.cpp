@@ -59,6 +59,11 @@
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
+#include "shared/dungeon/DungeonCategoryMissionsTable.h"
+#include "shared/mission/MissionItemRewardEffectTable.h"
+#include "shared/mission/MissionProgressPropertyTemplate.h"
+#include "shared/mission/MissionTemplateList.h"
+#include "shared/mission/MissionTypeTable.h"
 #include "shared/dungeon/DungeonTable.h"
 #include "shared/guild/GuildRank.h"
 #include "shared/inventory/EquipmentSlotTable.h"
@@ -228,8 +233,8 @@ namespace SetupSharedProjectNamespace
 		{"ItemRarityTable", &ItemRarityTable::install},
 		{"ItunesStore", nullptr},
 		{"LootCategoryTable", nullptr},
-		{"MissionItemRewardEffectTable", nullptr},
-		{"MissionTypeTable", nullptr},
+		{"MissionItemRewardEffectTable", &MissionItemRewardEffectTable::install},
+		{"MissionTypeTable", &MissionTypeTable::install},
 		{"OcclusionSlotTable", &OcclusionSlotTable::install},
 		{"QuestStatusCategoryTable", &QuestStatusCategoryTable::install},
 		{"QuestStatusTable", &QuestStatusTable::install},
@@ -437,7 +442,7 @@ namespace SetupSharedProjectNamespace
 		{"ItemTemplateList", nullptr},
 		{"LootTableList", nullptr},
 		{"LevelLootTableList", nullptr},
-		{"MissionTemplateList", nullptr},
+		{"MissionTemplateList", &MissionTemplateList::install},
 		// Steps 233 to 271. Properties and property templates.
 		{"AbilityEffectProperty", &AbilityEffectProperty::install},
 		{"AbilityEffectPropertyTemplate", &AbilityEffectPropertyTemplate::install},
@@ -459,7 +464,7 @@ namespace SetupSharedProjectNamespace
 		{"IntendedForPlayerPropertyTemplate", &IntendedForPlayerPropertyTemplate::install},
 		{"KillCreditPropertyTemplate", &KillCreditPropertyTemplate::install},
 		{"LootCategoryPropertyTemplate", nullptr},
-		{"MissionProgressPropertyTemplate", nullptr},
+		{"MissionProgressPropertyTemplate", &MissionProgressPropertyTemplate::install},
 		{"MotionPropertyTemplate", &MotionPropertyTemplate::install},
 		{"PlayerProperty", &PlayerProperty::install},
 		{"PlayerPropertyTemplate", &PlayerPropertyTemplate::install},
@@ -487,7 +492,7 @@ namespace SetupSharedProjectNamespace
 		{"TutorialEventMonitorTemplateFactory", &TutorialEventMonitorTemplateFactory::install},
 		{"TutorialTable", &TutorialTable::install},
 		{"GuildRank", &GuildRank::install},
-		{"DungeonCategoryMissionsTable", nullptr},
+		{"DungeonCategoryMissionsTable", &DungeonCategoryMissionsTable::install},
 		// Steps 281 to 309. Goals: the action factory and its first kinds, the task factory, the
 		// sequence list, the goal table, the task kinds, then the last action kind and task kinds.
 		{"GoalActionTemplateFactory", nullptr},

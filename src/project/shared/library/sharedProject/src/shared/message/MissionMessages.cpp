@@ -74,3 +74,43 @@ void DungeonMissionNavigationMessage::pack(MessageWriter & writer) const
 {
 	writer << static_cast<uint32>(0);
 }
+
+// ======================================================================
+
+ActivateMissionMessage::ActivateMissionMessage(uint32 const missionCrc, int32 const iterationChoiceIndex, bool const singlePlayer) :
+	m_missionCrc(missionCrc),
+	m_iterationChoiceIndex(iterationChoiceIndex),
+	m_singlePlayer(singlePlayer)
+{
+}
+
+ActivateMissionMessage::ActivateMissionMessage(MessageReader & reader) :
+	m_missionCrc(0),
+	m_iterationChoiceIndex(0),
+	m_singlePlayer(false)
+{
+	reader >> m_missionCrc >> m_iterationChoiceIndex >> m_singlePlayer;
+}
+
+void ActivateMissionMessage::pack(MessageWriter & writer) const
+{
+	writer << m_missionCrc << m_iterationChoiceIndex << m_singlePlayer;
+}
+
+// ======================================================================
+
+MissionRequestMessage::MissionRequestMessage(uint32 const missionCrc) :
+	m_missionCrc(missionCrc)
+{
+}
+
+MissionRequestMessage::MissionRequestMessage(MessageReader & reader) :
+	m_missionCrc(0)
+{
+	reader >> m_missionCrc;
+}
+
+void MissionRequestMessage::pack(MessageWriter & writer) const
+{
+	writer << m_missionCrc;
+}

@@ -8,7 +8,7 @@
 class MessageReader;
 class MessageWriter;
 
-// What the zone server says of the player's missions.
+// What the zone server says of the player's missions, and what the client asks of them.
 
 // ======================================================================
 
@@ -64,6 +64,78 @@ public:
 	explicit DungeonMissionNavigationMessage(MessageReader & reader);
 
 	void pack(MessageWriter & writer) const override;
+};
+
+// ======================================================================
+
+// Starts a mission with the iteration choice the player picked; the flag asks for a game of
+// the player alone.
+class ActivateMissionMessage : public MessageBase
+{
+	MESSAGE_TYPE("ActivateMission")
+
+public:
+	ActivateMissionMessage(uint32 missionCrc, int32 iterationChoiceIndex, bool singlePlayer);
+	explicit ActivateMissionMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
+
+	uint32 getMissionCrc() const { return m_missionCrc; }
+	int32 getIterationChoiceIndex() const { return m_iterationChoiceIndex; }
+	bool isSinglePlayer() const { return m_singlePlayer; }
+
+private:
+	uint32 m_missionCrc;
+	int32 m_iterationChoiceIndex;
+	bool m_singlePlayer;
+};
+
+// ======================================================================
+
+// The requests that name only the mission (the CRC of its template's file name).
+class MissionRequestMessage : public MessageBase
+{
+public:
+	void pack(MessageWriter & writer) const override;
+
+	uint32 getMissionCrc() const { return m_missionCrc; }
+
+protected:
+	explicit MissionRequestMessage(uint32 missionCrc);
+	explicit MissionRequestMessage(MessageReader & reader);
+
+private:
+	uint32 m_missionCrc;
+};
+
+// Buys off a whole iteration of an idle mission with a dungeon.
+class BuyOffMissionIterationMessage : public MissionRequestMessage
+{
+	MESSAGE_TYPE("BuyOffMissionIteration")
+
+public:
+	explicit BuyOffMissionIterationMessage(uint32 missionCrc) : MissionRequestMessage(missionCrc) {}
+	explicit BuyOffMissionIterationMessage(MessageReader & reader) : MissionRequestMessage(reader) {}
+};
+
+// Buys off the running iteration's timer.
+class BuyOffMissionTimerMessage : public MissionRequestMessage
+{
+	MESSAGE_TYPE("BuyOffMissionTimer")
+
+public:
+	explicit BuyOffMissionTimerMessage(uint32 missionCrc) : MissionRequestMessage(missionCrc) {}
+	explicit BuyOffMissionTimerMessage(MessageReader & reader) : MissionRequestMessage(reader) {}
+};
+
+// Completes the iteration that is ready for completion.
+class CompleteMissionIterationMessage : public MissionRequestMessage
+{
+	MESSAGE_TYPE("CompleteMissionIteration")
+
+public:
+	explicit CompleteMissionIterationMessage(uint32 missionCrc) : MissionRequestMessage(missionCrc) {}
+	explicit CompleteMissionIterationMessage(MessageReader & reader) : MissionRequestMessage(reader) {}
 };
 
 #endif

@@ -2,9 +2,10 @@
 
 #include "shared/network/ZoneHandlerTargets.h"
 
-#include "shared/game/QuestCollaborators.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/message/AssetName.h"
+#include "shared/mission/MissionTemplate.h"
+#include "shared/mission/MissionTemplateList.h"
 #include "shared/object/Object.h"
 #include "shared/message/MessageValidator.h"
 

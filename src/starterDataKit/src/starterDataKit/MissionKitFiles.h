@@ -1,0 +1,23 @@
+#ifndef INCLUDED_MissionKitFiles_H
+#define INCLUDED_MissionKitFiles_H
+
+#include <string>
+
+// The mission files of the starter data kit: one mission type, "story", an empty item-reward
+// effect table, the mission list's default template "mission/default.mis" of that type, and
+// the campaign "tutorial" whose one rank holds that mission.
+namespace MissionKitFiles
+{
+	char const * const cms_missionTypeTableName = "system/missiontype_table.xml";
+	char const * const cms_itemRewardEffectTableName = "system/mission_item_reward_effect_table.xml";
+	char const * const cms_defaultMissionName = "mission/default.mis";
+	char const * const cms_missionType = "story";
+	char const * const cms_campaignTableName = "system/dungeoncategorymissions_table.xml";
+
+	std::string makeMissionTypeTable();
+	std::string makeItemRewardEffectTable();
+	std::string makeDefaultMission();
+	std::string makeCampaignTable();
+}
+
+#endif
