@@ -7,7 +7,12 @@
 
 std::string ClientEffectKitFiles::makeDefaultClientEffect()
 {
-	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+	return makeClientEffect("decal_test", [](DataFileWriteInterface &) {});
+}
+
+std::string ClientEffectKitFiles::makeClientEffect(char const * const decalGroup, std::function<void(DataFileWriteInterface &)> const & subEffects)
+{
+	return StarterDataKit::makeDataFile([decalGroup, &subEffects](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("CLEF"));
 		writer.insertForm(makeTag("0004"));
 		// The object part as an object template without appearance, form, hardpoints,
@@ -20,13 +25,14 @@ std::string ClientEffectKitFiles::makeDefaultClientEffect()
 		writer.exitForm();
 		writer.insertChunk(makeTag("DATA"));
 		writer.writeString("object/defaultobject.obt", "reference object template");
-		writer.writeString("decal_test", "decal group");
+		writer.writeString(decalGroup, "decal group");
 		writer.writeBool(false, "looping");
 		writer.writeBool(false, "kill immediately");
 		writer.writeBool(false, "once per session");
 		writer.writeBool(false, "once per zone entry");
 		writer.exitChunk();
 		writer.insertForm(makeTag("SUBF"));
+		subEffects(writer);
 		writer.exitForm();
 		writer.exitForm();
 		writer.exitForm();

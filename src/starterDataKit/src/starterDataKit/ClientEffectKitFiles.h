@@ -1,7 +1,10 @@
 #ifndef INCLUDED_ClientEffectKitFiles_H
 #define INCLUDED_ClientEffectKitFiles_H
 
+#include <functional>
 #include <string>
+
+class DataFileWriteInterface;
 
 // The client effects' file of the starter data kit: the default effect, which stands in for
 // every missing ".cef": version "0004", an empty object part, the template's default switches
@@ -12,6 +15,10 @@ namespace ClientEffectKitFiles
 	char const * const cms_defaultClientEffectName = "clienteffect/defaultclienteffect.cef";
 
 	std::string makeDefaultClientEffect();
+
+	// A version "0004" effect with an empty object part and no switch set: the decal group,
+	// then whatever the sub-effect form "SUBF" holds.
+	std::string makeClientEffect(char const * decalGroup, std::function<void(DataFileWriteInterface &)> const & subEffects);
 }
 
 #endif

@@ -1,5 +1,6 @@
 #include "starterDataKit/SampleKitFiles.h"
 
+#include "starterDataKit/ClientEffectKitFiles.h"
 #include "starterDataKit/ShaderKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
 
@@ -624,24 +625,7 @@ namespace SampleKitFilesNamespace
 	// colour multiplier, each over the window.
 	std::string makeGlowEffect()
 	{
-		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
-			writer.insertForm(makeTag("CLEF"));
-			writer.insertForm(makeTag("0004"));
-			writer.insertForm(makeTag("OBJT"));
-			writer.insertForm(makeTag("0003"));
-			writer.insertForm(makeTag("PROP"));
-			writer.exitForm();
-			writer.exitForm();
-			writer.exitForm();
-			writer.insertChunk(makeTag("DATA"));
-			writer.writeString("object/defaultobject.obt", "reference object template");
-			writer.writeString("", "decal group");
-			writer.writeBool(false, "looping");
-			writer.writeBool(false, "kill immediately");
-			writer.writeBool(false, "once per session");
-			writer.writeBool(false, "once per zone entry");
-			writer.exitChunk();
-			writer.insertForm(makeTag("SUBF"));
+		return ClientEffectKitFiles::makeClientEffect("", [](DataFileWriteInterface & writer) {
 			writeTrack(
 				writer, "AppearanceSubEffectTemplate", "SETA", "AppearanceSubEffectModifier", [](DataFileWriteInterface & w) { writeModifierBase(w, "follow"); },
 				[](DataFileWriteInterface & w) {
@@ -674,9 +658,6 @@ namespace SampleKitFilesNamespace
 					w.exitForm();
 				},
 				[](DataFileWriteInterface &) {});
-			writer.exitForm();
-			writer.exitForm();
-			writer.exitForm();
 		});
 	}
 
