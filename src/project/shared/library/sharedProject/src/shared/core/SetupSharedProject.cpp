@@ -89,6 +89,7 @@
 #include "shared/objectAction/AddPreferredLootChanceObjectAction.h"
 #include "shared/objectAction/AddZoneFlagObjectAction.h"
 #include "shared/objectAction/AdjustCashObjectAction.h"
+#include "shared/objectAction/ConditionalObjectAction.h"
 #include "shared/objectAction/GrantCharacterFlagObjectAction.h"
 #include "shared/objectAction/IncrementGameEventObjectAction.h"
 #include "shared/objectAction/RemoveArmorMultiplierObjectAction.h"
@@ -104,6 +105,7 @@
 #include "shared/objectAction/SetArmorMultiplierObjectAction.h"
 #include "shared/objectAction/SetDamageMultiplierObjectAction.h"
 #include "shared/objectAction/SetSpeedMultiplierObjectAction.h"
+#include "shared/objectAction/WeightedBranchObjectAction.h"
 #include "shared/objectPrerequisite/AchievementPointsObjectPrerequisite.h"
 #include "shared/objectPrerequisite/AuctionSlotsInUseMaxedObjectPrerequisite.h"
 #include "shared/objectPrerequisite/AuctionSlotsInUseObjectPrerequisite.h"
@@ -311,7 +313,7 @@ namespace SetupSharedProjectNamespace
 		{"CompleteNewbieQuestsObjectAction", nullptr},
 		{"CompleteQuestObjectAction", nullptr},
 		{"CompleteZoneObjectAction", &CompleteZoneObjectAction::install},
-		{"ConditionalObjectAction", nullptr},
+		{"ConditionalObjectAction", &ConditionalObjectAction::install},
 		{"CutsceneObjectAction", nullptr},
 		{"DeactivateQuestTagObjectAction", nullptr},
 		{"DeadStateObjectAction", nullptr},
@@ -376,7 +378,7 @@ namespace SetupSharedProjectNamespace
 		{"TargetedObjectAction", nullptr},
 		{"TutorialAdvanceToNextStageObjectAction", nullptr},
 		{"TutorialSkipObjectAction", nullptr},
-		{"WeightedBranchObjectAction", nullptr},
+		{"WeightedBranchObjectAction", &WeightedBranchObjectAction::install},
 		// Steps 169 to 220. Prerequisite kinds.
 		{"AchievementPointsObjectPrerequisite", &AchievementPointsObjectPrerequisite::install},
 		{"AiBehaviorStatusObjectPrerequisite", nullptr},
