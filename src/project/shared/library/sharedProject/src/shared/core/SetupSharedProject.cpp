@@ -89,9 +89,11 @@
 #include "shared/objectAction/AddPreferredLootChanceObjectAction.h"
 #include "shared/objectAction/AddZoneFlagObjectAction.h"
 #include "shared/objectAction/AdjustCashObjectAction.h"
+#include "shared/objectAction/ApplyAbilityEffectToClosestOfTemplateInRangeObjectAction.h"
 #include "shared/objectAction/ConditionalObjectAction.h"
 #include "shared/objectAction/GrantCharacterFlagObjectAction.h"
 #include "shared/objectAction/IncrementGameEventObjectAction.h"
+#include "shared/objectAction/RemoveAbilityEffectFromClosestOfTemplateInRangeObjectAction.h"
 #include "shared/objectAction/RemoveArmorMultiplierObjectAction.h"
 #include "shared/objectAction/RemoveCheckpointObjectAction.h"
 #include "shared/objectAction/RemoveDamageMultiplierObjectAction.h"
@@ -105,6 +107,7 @@
 #include "shared/objectAction/SetArmorMultiplierObjectAction.h"
 #include "shared/objectAction/SetDamageMultiplierObjectAction.h"
 #include "shared/objectAction/SetSpeedMultiplierObjectAction.h"
+#include "shared/objectAction/TargetedObjectAction.h"
 #include "shared/objectAction/WeightedBranchObjectAction.h"
 #include "shared/objectPrerequisite/AchievementPointsObjectPrerequisite.h"
 #include "shared/objectPrerequisite/AuctionSlotsInUseMaxedObjectPrerequisite.h"
@@ -305,7 +308,7 @@ namespace SetupSharedProjectNamespace
 		{"AdjustCashObjectAction", &AdjustCashObjectAction::install},
 		{"AllowAiAttackObjectAction", nullptr},
 		{"AlterInventoryObjectAction", nullptr},
-		{"ApplyAbilityEffectToClosestOfTemplateInRangeObjectAction", nullptr},
+		{"ApplyAbilityEffectToClosestOfTemplateInRangeObjectAction", &ApplyAbilityEffectToClosestOfTemplateInRangeObjectAction::install},
 		{"BarkObjectAction", nullptr},
 		{"CastAbilityObjectAction", &CastAbilityObjectAction::install},
 		{"ChangeTargetabilityObjectAction", &ChangeTargetabilityObjectAction::install},
@@ -338,7 +341,7 @@ namespace SetupSharedProjectNamespace
 		{"OfferQuestObjectAction", nullptr},
 		{"PlayClientEffectEventObjectAction", &PlayClientEffectEventObjectAction::install},
 		{"RemoveAbilityEffectCategoryObjectAction", &RemoveAbilityEffectCategoryObjectAction::install},
-		{"RemoveAbilityEffectFromClosestOfTemplateInRangeObjectAction", nullptr},
+		{"RemoveAbilityEffectFromClosestOfTemplateInRangeObjectAction", &RemoveAbilityEffectFromClosestOfTemplateInRangeObjectAction::install},
 		{"RemoveAbilityEffectObjectAction", &RemoveAbilityEffectObjectAction::install},
 		{"RemoveAnimationStateModifierObjectAction", nullptr},
 		{"RemoveArmorMultiplierObjectAction", &RemoveArmorMultiplierObjectAction::install},
@@ -375,7 +378,7 @@ namespace SetupSharedProjectNamespace
 		{"SpawnerEnableObjectAction", &SpawnerEnableObjectAction::install},
 		{"SpawnerResetObjectAction", &SpawnerResetObjectAction::install},
 		{"SystemMessageObjectAction", nullptr},
-		{"TargetedObjectAction", nullptr},
+		{"TargetedObjectAction", &TargetedObjectAction::install},
 		{"TutorialAdvanceToNextStageObjectAction", nullptr},
 		{"TutorialSkipObjectAction", nullptr},
 		{"WeightedBranchObjectAction", &WeightedBranchObjectAction::install},
