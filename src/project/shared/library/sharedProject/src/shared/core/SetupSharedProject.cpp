@@ -91,6 +91,13 @@
 #include "shared/objectAction/AdjustCashObjectAction.h"
 #include "shared/objectAction/ApplyAbilityEffectToClosestOfTemplateInRangeObjectAction.h"
 #include "shared/objectAction/ConditionalObjectAction.h"
+#include "shared/objectAction/DeadStateObjectAction.h"
+#include "shared/objectAction/EnterDungeonObjectAction.h"
+#include "shared/objectAction/EnterGuildHallObjectAction.h"
+#include "shared/objectAction/EnterGuildHallTourObjectAction.h"
+#include "shared/objectAction/EnterPveObjectAction.h"
+#include "shared/objectAction/EnterPvpObjectAction.h"
+#include "shared/objectAction/EnterTowneObjectAction.h"
 #include "shared/objectAction/GrantCharacterFlagObjectAction.h"
 #include "shared/objectAction/IncrementGameEventObjectAction.h"
 #include "shared/objectAction/RemoveAbilityEffectFromClosestOfTemplateInRangeObjectAction.h"
@@ -319,15 +326,15 @@ namespace SetupSharedProjectNamespace
 		{"ConditionalObjectAction", &ConditionalObjectAction::install},
 		{"CutsceneObjectAction", nullptr},
 		{"DeactivateQuestTagObjectAction", nullptr},
-		{"DeadStateObjectAction", nullptr},
+		{"DeadStateObjectAction", &DeadStateObjectAction::install},
 		{"DungeonMissionNavigationObjectAction", nullptr},
 		{"EnterDungeonForQuestFromCampaignObjectAction", nullptr},
-		{"EnterDungeonObjectAction", nullptr},
-		{"EnterGuildHallObjectAction", nullptr},
-		{"EnterGuildHallTourObjectAction", nullptr},
-		{"EnterPveObjectAction", nullptr},
-		{"EnterPvpObjectAction", nullptr},
-		{"EnterTowneObjectAction", nullptr},
+		{"EnterDungeonObjectAction", &EnterDungeonObjectAction::install},
+		{"EnterGuildHallObjectAction", &EnterGuildHallObjectAction::install},
+		{"EnterGuildHallTourObjectAction", &EnterGuildHallTourObjectAction::install},
+		{"EnterPveObjectAction", &EnterPveObjectAction::install},
+		{"EnterPvpObjectAction", &EnterPvpObjectAction::install},
+		{"EnterTowneObjectAction", &EnterTowneObjectAction::install},
 		{"ForceCompleteMissionObjectAction", nullptr},
 		{"GameNotificationObjectAction", nullptr},
 		{"GrantCharacterFlagObjectAction", &GrantCharacterFlagObjectAction::install},
