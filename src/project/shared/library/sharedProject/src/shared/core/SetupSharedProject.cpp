@@ -90,7 +90,9 @@
 #include "shared/objectAction/AddZoneFlagObjectAction.h"
 #include "shared/objectAction/AdjustCashObjectAction.h"
 #include "shared/objectAction/ApplyAbilityEffectToClosestOfTemplateInRangeObjectAction.h"
+#include "shared/objectAction/BarkObjectAction.h"
 #include "shared/objectAction/ConditionalObjectAction.h"
+#include "shared/objectAction/CutsceneObjectAction.h"
 #include "shared/objectAction/DeadStateObjectAction.h"
 #include "shared/objectAction/EnterDungeonObjectAction.h"
 #include "shared/objectAction/EnterGuildHallObjectAction.h"
@@ -100,6 +102,7 @@
 #include "shared/objectAction/EnterTowneObjectAction.h"
 #include "shared/objectAction/GrantCharacterFlagObjectAction.h"
 #include "shared/objectAction/IncrementGameEventObjectAction.h"
+#include "shared/objectAction/ItemPurchaseConfirmationWindowObjectAction.h"
 #include "shared/objectAction/RemoveAbilityEffectFromClosestOfTemplateInRangeObjectAction.h"
 #include "shared/objectAction/RemoveArmorMultiplierObjectAction.h"
 #include "shared/objectAction/RemoveCheckpointObjectAction.h"
@@ -114,7 +117,15 @@
 #include "shared/objectAction/SetArmorMultiplierObjectAction.h"
 #include "shared/objectAction/SetDamageMultiplierObjectAction.h"
 #include "shared/objectAction/SetSpeedMultiplierObjectAction.h"
+#include "shared/objectAction/SetUiStateObjectAction.h"
+#include "shared/objectAction/ShowPlatinumPurchaseWindowObjectAction.h"
+#include "shared/objectAction/ShowPlatinumVendorWindowObjectAction.h"
+#include "shared/objectAction/ShowStatusWindowObjectAction.h"
+#include "shared/objectAction/SkipTutorialObjectAction.h"
+#include "shared/objectAction/SystemMessageObjectAction.h"
 #include "shared/objectAction/TargetedObjectAction.h"
+#include "shared/objectAction/TutorialAdvanceToNextStageObjectAction.h"
+#include "shared/objectAction/TutorialSkipObjectAction.h"
 #include "shared/objectAction/WeightedBranchObjectAction.h"
 #include "shared/objectPrerequisite/AchievementPointsObjectPrerequisite.h"
 #include "shared/objectPrerequisite/AuctionSlotsInUseMaxedObjectPrerequisite.h"
@@ -316,7 +327,7 @@ namespace SetupSharedProjectNamespace
 		{"AllowAiAttackObjectAction", nullptr},
 		{"AlterInventoryObjectAction", nullptr},
 		{"ApplyAbilityEffectToClosestOfTemplateInRangeObjectAction", &ApplyAbilityEffectToClosestOfTemplateInRangeObjectAction::install},
-		{"BarkObjectAction", nullptr},
+		{"BarkObjectAction", &BarkObjectAction::install},
 		{"CastAbilityObjectAction", &CastAbilityObjectAction::install},
 		{"ChangeTargetabilityObjectAction", &ChangeTargetabilityObjectAction::install},
 		{"CompleteDungeonMissionObjectAction", nullptr},
@@ -324,7 +335,7 @@ namespace SetupSharedProjectNamespace
 		{"CompleteQuestObjectAction", nullptr},
 		{"CompleteZoneObjectAction", &CompleteZoneObjectAction::install},
 		{"ConditionalObjectAction", &ConditionalObjectAction::install},
-		{"CutsceneObjectAction", nullptr},
+		{"CutsceneObjectAction", &CutsceneObjectAction::install},
 		{"DeactivateQuestTagObjectAction", nullptr},
 		{"DeadStateObjectAction", &DeadStateObjectAction::install},
 		{"DungeonMissionNavigationObjectAction", nullptr},
@@ -340,7 +351,7 @@ namespace SetupSharedProjectNamespace
 		{"GrantCharacterFlagObjectAction", &GrantCharacterFlagObjectAction::install},
 		{"GrantQuestObjectAction", nullptr},
 		{"IncrementGameEventObjectAction", &IncrementGameEventObjectAction::install},
-		{"ItemPurchaseConfirmationWindowObjectAction", nullptr},
+		{"ItemPurchaseConfirmationWindowObjectAction", &ItemPurchaseConfirmationWindowObjectAction::install},
 		{"ModifyAiCounterObjectAction", nullptr},
 		{"ModifyHealthRatioObjectAction", &ModifyHealthRatioObjectAction::install},
 		{"ModifyManaRatioObjectAction", &ModifyManaRatioObjectAction::install},
@@ -376,18 +387,18 @@ namespace SetupSharedProjectNamespace
 		{"SetLootRerollChanceObjectAction", &SetLootRerollChanceObjectAction::install},
 		{"SetManaShieldObjectAction", &SetManaShieldObjectAction::install},
 		{"SetSpeedMultiplierObjectAction", &SetSpeedMultiplierObjectAction::install},
-		{"SetUiStateObjectAction", nullptr},
-		{"ShowPlatinumPurchaseWindowObjectAction", nullptr},
-		{"ShowPlatinumVendorWindowObjectAction", nullptr},
-		{"ShowStatusWindowObjectAction", nullptr},
-		{"SkipTutorialObjectAction", nullptr},
+		{"SetUiStateObjectAction", &SetUiStateObjectAction::install},
+		{"ShowPlatinumPurchaseWindowObjectAction", &ShowPlatinumPurchaseWindowObjectAction::install},
+		{"ShowPlatinumVendorWindowObjectAction", &ShowPlatinumVendorWindowObjectAction::install},
+		{"ShowStatusWindowObjectAction", &ShowStatusWindowObjectAction::install},
+		{"SkipTutorialObjectAction", &SkipTutorialObjectAction::install},
 		{"SpawnerDisableObjectAction", &SpawnerDisableObjectAction::install},
 		{"SpawnerEnableObjectAction", &SpawnerEnableObjectAction::install},
 		{"SpawnerResetObjectAction", &SpawnerResetObjectAction::install},
-		{"SystemMessageObjectAction", nullptr},
+		{"SystemMessageObjectAction", &SystemMessageObjectAction::install},
 		{"TargetedObjectAction", &TargetedObjectAction::install},
-		{"TutorialAdvanceToNextStageObjectAction", nullptr},
-		{"TutorialSkipObjectAction", nullptr},
+		{"TutorialAdvanceToNextStageObjectAction", &TutorialAdvanceToNextStageObjectAction::install},
+		{"TutorialSkipObjectAction", &TutorialSkipObjectAction::install},
 		{"WeightedBranchObjectAction", &WeightedBranchObjectAction::install},
 		// Steps 169 to 220. Prerequisite kinds.
 		{"AchievementPointsObjectPrerequisite", &AchievementPointsObjectPrerequisite::install},
