@@ -5,6 +5,7 @@
 
 #include "shared/data/DataEncoder.h"
 #include "shared/objectAction/ConditionalObjectAction.h"
+#include "shared/objectAction/TargetedObjectAction.h"
 #include "shared/objectAction/WeightedBranchObjectAction.h"
 
 using namespace GameObjectActionTestKit;
@@ -234,4 +235,46 @@ TEST_F(CompositeActionsTest, theEditorListsRoundTripAndAnUnboundNameLeavesAnEmpt
 	EXPECT_EQ(name, "AddArmorMultiplierObjectAction");
 	EXPECT_TRUE(elements[1].getFloat("Weight", weight));
 	EXPECT_EQ(weight, 2.0f);
+}
+
+TEST_F(CompositeActionsTest, everyCompositeTargetedTravelAndInterfaceKindMadeByDefaultReadsBackAsItWasInBothEncodings)
+{
+	char const * const kinds[] = {
+		"ConditionalObjectAction", "WeightedBranchObjectAction", "TargetedObjectAction", "DeadStateObjectAction", "EnterDungeonObjectAction",
+		"EnterGuildHallObjectAction", "EnterGuildHallTourObjectAction", "EnterPveObjectAction", "EnterPvpObjectAction", "EnterTowneObjectAction",
+		"BarkObjectAction", "CutsceneObjectAction", "ItemPurchaseConfirmationWindowObjectAction", "SetUiStateObjectAction",
+		"ShowPlatinumPurchaseWindowObjectAction", "ShowPlatinumVendorWindowObjectAction", "ShowStatusWindowObjectAction", "SkipTutorialObjectAction",
+		"SystemMessageObjectAction", "TutorialAdvanceToNextStageObjectAction", "TutorialSkipObjectAction",
+	};
+	for (char const * const kind : kinds)
+	{
+		SCOPED_TRACE(kind);
+		std::shared_ptr<ObjectAction> const made = ObjectActionFactory::createByName(kind);
+		ASSERT_TRUE(made);
+		EXPECT_STREQ(made->getName(), kind);
+		EXPECT_FALSE(made->hasMultiplier());
+		for (Encoding const encoding : {Encoding::Iff, Encoding::Xml})
+		{
+			std::shared_ptr<ObjectAction const> const read = GameObjectActionTestKit::read(written(*made), encoding);
+			ASSERT_TRUE(read);
+			EXPECT_EQ(read->getTag(), made->getTag());
+			EXPECT_EQ(read->describe(), made->describe());
+			EXPECT_EQ(writtenXml(*read), writtenXml(*made));
+		}
+	}
+
+	// The two deprecated kinds come back as what replaces them: by default a targeted action
+	// of the closest critter or non-player character of no template, holding the effect action.
+	for (auto const & [kind, effect] : {std::make_pair("ApplyAbilityEffectToClosestOfTemplateInRangeObjectAction (deprecated)", "AddAbilityEffectObjectAction"),
+			 std::make_pair("RemoveAbilityEffectFromClosestOfTemplateInRangeObjectAction (deprecated)", "RemoveAbilityEffectObjectAction")})
+	{
+		SCOPED_TRACE(kind);
+		std::shared_ptr<ObjectAction> const made = ObjectActionFactory::createByName(kind);
+		ASSERT_TRUE(made);
+		auto const read = std::dynamic_pointer_cast<TargetedObjectAction const>(GameObjectActionTestKit::read(written(*made)));
+		ASSERT_TRUE(read);
+		EXPECT_EQ(read->describe(), "TargetedObjectAction tt=critter|npc mt=1 r=10 (with prereqs)");
+		ASSERT_EQ(read->getActions().size(), 1u);
+		EXPECT_STREQ(read->getActions()[0]->getName(), effect);
+	}
 }
