@@ -1,25 +1,21 @@
 #ifndef INCLUDED_CutsceneObjectAction_H
 #define INCLUDED_CutsceneObjectAction_H
 
-#include "shared/objectAction/FileNameObjectAction.h"
+#include "shared/objectAction/FileResourceObjectAction.h"
 #include "shared/objectAction/GameObjectAction.h"
 
-// Plays a cutscene; the zone server tells the client when. The file name is written unnamed:
+// Plays a cutscene; the zone server tells the client when. The editor's file chooser is
+// "Select Cutscene" in "cutscene".
 //
 //   FORM "CUOA" > CHUNK "0000": string
-class CutsceneObjectAction : public GameObjectAction<CutsceneObjectAction, FileNameObjectAction>
+class CutsceneObjectAction : public GameObjectAction<CutsceneObjectAction, FileResourceObjectAction>
 {
 public:
 	static Tag const cms_tag;
 	static char const * const cms_name;
 
-	// A file name without a file, the empty one included, is reported through the file
-	// resource validator.
-	void validate(CrcString const & ownerName, void * context) const override;
-
 private:
 	char const * getKey() const override;
-	char const * getValueName() const override;
 	char const * getDialogTitle() const override;
 	char const * getDirectory() const override;
 };
