@@ -53,8 +53,8 @@ namespace TargetedActionsTestNamespace
 		}
 	};
 
-	// The specification "TGST" "0002" of the types, range, most targets and strategy.
-	void specification(DataFileBuilder & tree, uint32 const types, float const range, int32 const maxTargets, int32 const strategy)
+	// The target specification "TGST" "0002" of the types, range, most targets and strategy.
+	void targetSpecification(DataFileBuilder & tree, uint32 const types, float const range, int32 const maxTargets, int32 const strategy)
 	{
 		// Only "self" or nothing allowed leaves out the most targets and the strategy.
 		tree.form("TGST").form("0002").chunk("DATA").u32(types, "allowed target types").f32(range, "range");
@@ -70,12 +70,12 @@ namespace TargetedActionsTestNamespace
 		return tree;
 	}
 
-	// "TOAC" "0002": flags, a specification, and the effect action when given.
+	// "TOAC" "0002": flags, a target specification, and the effect action when given.
 	DataFileBuilder targetedForm(bool const canMiss, bool const canDodge, uint32 const types, int32 const maxTargets, char const * const effect)
 	{
 		DataFileBuilder tree;
 		tree.form("TOAC").form("0002").chunk("DATA").i8(canMiss ? 1 : 0, "can miss").i8(canDodge ? 1 : 0, "can dodge").end();
-		specification(tree, types, 10.0f, maxTargets, 0);
+		targetSpecification(tree, types, 10.0f, maxTargets, 0);
 		if (effect)
 			tree.form("ACTL").form("AAEO").chunk("0000").str(effect, "AbilityEffectTemplate").end().end().end();
 		tree.end().end();
@@ -104,7 +104,7 @@ TEST_F(TargetedActionsTest, eachVersionOfTheTargetedActionReadsInBothEncodingsAn
 {
 	DataFileBuilder noFlags;
 	noFlags.form("TOAC").form("0001");
-	specification(noFlags, 2, 10.0f, 1, 0);
+	targetSpecification(noFlags, 2, 10.0f, 1, 0);
 	noFlags.end().end();
 	// Code 2 (closest players) holds no template name: a name here would be left unread.
 	DataFileBuilder oldCode;
@@ -153,7 +153,7 @@ TEST_F(TargetedActionsTest, eachVersionOfTheTargetedActionReadsInBothEncodingsAn
 	EXPECT_EQ(players.getTargetReductionStrategy(), TargetSpecification::TRS_closest);
 	EXPECT_TRUE(players.getPrerequisites().empty());
 
-	// The editor's new one is the default specification with no actions.
+	// The editor's new one is the default target specification with no actions.
 	EXPECT_EQ(written(*ObjectActionFactory::createByName("TargetedObjectAction")).toXml(), targetedForm(false, false, 4, 1, nullptr).toXml());
 	DataFileBuilder other;
 	other.form("TOAC").form("0003").end().end();
@@ -288,10 +288,10 @@ TEST_F(TargetedActionsTest, validatingAnyDeprecatedKindEndsWithTheCallToConvertI
 		EXPECT_EQ(validated(*read), c.warnings);
 	}
 
-	// The targeted action validates its specification, then its actions.
+	// The targeted action validates its target specification, then its actions.
 	DataFileBuilder noTypes;
 	noTypes.form("TOAC").form("0002").chunk("DATA").i8(0, "can miss").i8(0, "can dodge").end();
-	specification(noTypes, 0, 10.0f, 1, 0);
+	targetSpecification(noTypes, 0, 10.0f, 1, 0);
 	noTypes.form("ACTL");
 	noTypes.append(closestForm("ECTR", cs_effect, 1, 1, 10.0f, cs_template));
 	noTypes.end().end().end();
@@ -311,7 +311,7 @@ TEST_F(TargetedActionsTest, aStoredTargetTypeOutsideTheNamesDescribesAsUnknownAn
 	EXPECT_TRUE(encoder.getStringSelection("target type", type));
 	EXPECT_EQ(type, "");
 	EXPECT_FALSE(encoder.hasEntry("obt of target"));
-	// It is written as an old code the specification takes as the closest critter or
+	// It is written as an old code the target specification takes as the closest critter or
 	// non-player character.
 	auto const converted = std::dynamic_pointer_cast<TargetedObjectAction const>(readOne(written(*read)));
 	ASSERT_TRUE(converted);

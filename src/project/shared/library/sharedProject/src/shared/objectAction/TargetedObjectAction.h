@@ -13,7 +13,7 @@
 //
 // Version "0001" lacks the chunk (both flags false); version "0000" holds in its chunk an old
 // target-type code, the most targets, the range and, for codes 0 and 1, an object template
-// name, which the specification converts.
+// name, which the target specification converts.
 class TargetedObjectAction : public GameObjectAction<TargetedObjectAction, ObjectAction>
 {
 public:
@@ -29,9 +29,9 @@ public:
 	void write(DataFileWriteInterface & writer) const override;
 	void decodeData(DataEncoder const & encoder, void * context) override;
 	void encodeData(DataEncoder & encoder, void * context) const override;
-	// "<class name> <specification's description>".
+	// "<class name> <target specification's description>".
 	std::string describe() const override;
-	// Validates the specification, then the actions.
+	// Validates the target specification, then the actions.
 	void validate(CrcString const & ownerName, void * context) const override;
 
 	void load(DataFileReadInterface & reader);
