@@ -99,6 +99,7 @@ function(qm_tests)
     return()
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test/*.cpp)
+  _qm_unity_by_folder(${CMAKE_CURRENT_SOURCE_DIR}/test ${sources})
   foreach(folder ${QT_APART})
     file(GLOB_RECURSE apart CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test/${folder}/*.cpp)
     if(apart)
@@ -113,6 +114,34 @@ function(qm_tests)
   endif()
 endfunction()
 
+# Sources of a test program per unity batch (QM_UNITY): the files of one folder, in name order,
+# QM_TEST_UNITY_BATCH at a time. A batch parses the headers its files share once, and
+# instantiates and compiles the inline code they share once. Batches never cross folders, so
+# that a new file moves only its own folder's batches. In a batch, what one file declares at
+# namespace scope (an anonymous namespace's names, those its `using namespace` brings in) is
+# seen by the files after it: helpers of two files of a folder take names of their own.
+set(QM_TEST_UNITY_BATCH 8 CACHE STRING "Test sources of one folder per unity batch")
+
+# _qm_unity_by_folder(<base> <sources...>): the unity groups of the test sources under <base>.
+function(_qm_unity_by_folder base)
+  if(NOT QM_UNITY)
+    return()
+  endif()
+  set(sources ${ARGN})
+  list(SORT sources)
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH relative ${base} ${source})
+    get_filename_component(folder "${relative}" DIRECTORY)
+    string(MAKE_C_IDENTIFIER "f_${folder}" key)
+    if(NOT DEFINED count_${key})
+      set(count_${key} 0)
+    endif()
+    math(EXPR batch "${count_${key}} / ${QM_TEST_UNITY_BATCH}")
+    math(EXPR count_${key} "${count_${key}} + 1")
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP "${key}_${batch}")
+  endforeach()
+endfunction()
+
 # _qm_test_program(<name> <deps>): the test program <name>, made on first call; later calls
 # add their dependencies.
 function(_qm_test_program name deps)
@@ -123,6 +152,12 @@ function(_qm_test_program name deps)
   add_executable(${name})
   qm_program_defaults(${name})
   target_compile_options(${name} PRIVATE ${QM_WARNINGS} ${QM_TEST_CODE_OPTIONS})
+  if(QM_UNITY)
+    # Only the sources given a unity group join one (_qm_unity_by_folder); a unity file
+    # includes them by their absolute paths.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    target_compile_options(${name} PRIVATE "-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=")
+  endif()
   # GoogleTest's header is most of what the compiler parses for a test source: parsed once
   # per program.
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
@@ -174,8 +209,8 @@ endfunction()
 # Each fuzz/<target>.cpp defines LLVMFuzzerTestOneInput and has a seed corpus in
 # fuzz/<target>_corpus/ (both found by glob: a new target needs no edit). Where QM_FUZZERS is
 # on (clang), each target is a libFuzzer program, <target>_fuzzer. In every test build the
-# targets are compiled under names of their own (LLVMFuzzerTestOneInput renamed by a macro)
-# into the library's test program, and the test <target>.corpus runs
+# targets are compiled under names of their own (LLVMFuzzerTestOneInput renamed by a macro, in
+# unity batches of the fuzz folder) into the library's test program, and the test <target>.corpus runs
 # `<name>Tests --fuzz-replay <target> fuzz/<target>_corpus`, once over every file. KITS names
 # test sources (relative to the library) that fuzz targets use: the test program has them
 # already, each libFuzzer program gets them too.
@@ -187,6 +222,7 @@ function(qm_fuzzers)
     return()
   endif()
   set(program ${QF_LIBRARY}Tests)
+  set(replays)
   set(registrations "// Made by the build from fuzz/*.cpp: the library's fuzz targets, each under its own name.\n#include \"testSupport/FuzzReplay.h\"\n")
   foreach(source ${sources})
     get_filename_component(target ${source} NAME_WE)
@@ -200,15 +236,15 @@ function(qm_fuzzers)
     if(QM_TESTS)
       string(MAKE_C_IDENTIFIER ${target} symbol)
       set(function qmFuzzTarget_${symbol})
-      add_library(${target}_replayObjects OBJECT ${source})
-      target_compile_definitions(${target}_replayObjects PRIVATE LLVMFuzzerTestOneInput=${function})
-      target_compile_options(${target}_replayObjects PRIVATE ${QM_TEST_CODE_OPTIONS})
-      target_link_libraries(${target}_replayObjects PRIVATE ${QF_LIBRARY} ${QF_DEPS} testSupport)
+      # The target under its own name, so that several join one unity batch of the program.
+      set(renamed ${CMAKE_CURRENT_BINARY_DIR}/fuzzReplay/${target}.cpp)
+      file(CONFIGURE OUTPUT ${renamed} CONTENT
+        "// Made by the build: fuzz/${target}.cpp under a name of its own.\n#define LLVMFuzzerTestOneInput ${function}\n#include \"${source}\"\n#undef LLVMFuzzerTestOneInput\n" @ONLY)
+      list(APPEND replays ${renamed})
       string(APPEND registrations
         "extern \"C\" int ${function}(uint8_t const *, size_t);\n"
         "static FuzzReplay::Registration const ${function}_registration(\"${target}\", &${function});\n")
       _qm_test_program(${program} "${QF_LIBRARY};${QF_DEPS}")
-      target_link_libraries(${program} PRIVATE ${target}_replayObjects)
       add_test(NAME ${target}.corpus
         COMMAND ${program} --fuzz-replay ${target} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${target}_corpus)
       set_tests_properties(${target}.corpus PROPERTIES TIMEOUT 600 ${QM_TEST_ENVIRONMENT_PROPERTIES})
@@ -218,6 +254,7 @@ function(qm_fuzzers)
     # Written only when it changes, so that an unchanged list compiles nothing again.
     set(list ${CMAKE_CURRENT_BINARY_DIR}/${QF_LIBRARY}FuzzTargets.cpp)
     file(CONFIGURE OUTPUT ${list} CONTENT "${registrations}" @ONLY)
-    target_sources(${program} PRIVATE ${list})
+    target_sources(${program} PRIVATE ${list} ${replays})
+    _qm_unity_by_folder(${CMAKE_CURRENT_BINARY_DIR} ${replays})
   endif()
 endfunction()
