@@ -88,18 +88,21 @@ endfunction()
 # compiling a test source costs.
 set(QM_TEST_CODE_OPTIONS $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
 
-# qm_tests(LIBRARY <name> [DEPS <targets...>] [APART <folders...>])
+# qm_tests(LIBRARY <name> [DEPS <targets...>] [APART <folders...>] [ALONE <test sources...>])
 # Every test source of the library, test/**/*.cpp (found by glob: a new folder or file needs
 # no edit), goes into one program, <name>Tests. A folder named in APART is a program of its
 # own, <name>_<folder>_tests, for tests that change the whole process (their own allocation
-# operators). CTest runs each GoogleTest suite in a process of its own.
+# operators). A source named in ALONE (relative to the library) joins no unity batch: its
+# names clash with those of another file of its folder. CTest runs each GoogleTest suite in a
+# process of its own.
 function(qm_tests)
-  cmake_parse_arguments(QT "" "LIBRARY" "DEPS;APART" ${ARGN})
+  cmake_parse_arguments(QT "" "LIBRARY" "DEPS;APART;ALONE" ${ARGN})
   if(NOT QM_TESTS OR NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/test)
     return()
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test/*.cpp)
-  _qm_unity_by_folder(${CMAKE_CURRENT_SOURCE_DIR}/test ${sources})
+  list(TRANSFORM QT_ALONE PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  _qm_unity_by_folder(${CMAKE_CURRENT_SOURCE_DIR}/test "${QT_ALONE}" ${sources})
   foreach(folder ${QT_APART})
     file(GLOB_RECURSE apart CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test/${folder}/*.cpp)
     if(apart)
@@ -122,8 +125,10 @@ endfunction()
 # seen by the files after it: helpers of two files of a folder take names of their own.
 set(QM_TEST_UNITY_BATCH 8 CACHE STRING "Test sources of one folder per unity batch")
 
-# _qm_unity_by_folder(<base> <sources...>): the unity groups of the test sources under <base>.
-function(_qm_unity_by_folder base)
+# _qm_unity_by_folder(<base> <alone> <sources...>): the unity groups of the test sources under
+# <base>. A source in the list <alone> keeps its place in its folder's count (the batches of
+# the others stay as they were) but is compiled by itself.
+function(_qm_unity_by_folder base alone)
   if(NOT QM_UNITY)
     return()
   endif()
@@ -138,7 +143,9 @@ function(_qm_unity_by_folder base)
     endif()
     math(EXPR batch "${count_${key}} / ${QM_TEST_UNITY_BATCH}")
     math(EXPR count_${key} "${count_${key}} + 1")
-    set_source_files_properties(${source} PROPERTIES UNITY_GROUP "${key}_${batch}")
+    if(NOT source IN_LIST alone)
+      set_source_files_properties(${source} PROPERTIES UNITY_GROUP "${key}_${batch}")
+    endif()
   endforeach()
 endfunction()
 
@@ -209,8 +216,8 @@ endfunction()
 # Each fuzz/<target>.cpp defines LLVMFuzzerTestOneInput and has a seed corpus in
 # fuzz/<target>_corpus/ (both found by glob: a new target needs no edit). Where QM_FUZZERS is
 # on (clang), each target is a libFuzzer program, <target>_fuzzer. In every test build the
-# targets are compiled under names of their own (LLVMFuzzerTestOneInput renamed by a macro, in
-# unity batches of the fuzz folder) into the library's test program, and the test <target>.corpus runs
+# targets are compiled under names of their own (LLVMFuzzerTestOneInput renamed by a macro)
+# into the library's test program, and the test <target>.corpus runs
 # `<name>Tests --fuzz-replay <target> fuzz/<target>_corpus`, once over every file. KITS names
 # test sources (relative to the library) that fuzz targets use: the test program has them
 # already, each libFuzzer program gets them too.
@@ -222,7 +229,6 @@ function(qm_fuzzers)
     return()
   endif()
   set(program ${QF_LIBRARY}Tests)
-  set(replays)
   set(registrations "// Made by the build from fuzz/*.cpp: the library's fuzz targets, each under its own name.\n#include \"testSupport/FuzzReplay.h\"\n")
   foreach(source ${sources})
     get_filename_component(target ${source} NAME_WE)
@@ -236,15 +242,15 @@ function(qm_fuzzers)
     if(QM_TESTS)
       string(MAKE_C_IDENTIFIER ${target} symbol)
       set(function qmFuzzTarget_${symbol})
-      # The target under its own name, so that several join one unity batch of the program.
-      set(renamed ${CMAKE_CURRENT_BINARY_DIR}/fuzzReplay/${target}.cpp)
-      file(CONFIGURE OUTPUT ${renamed} CONTENT
-        "// Made by the build: fuzz/${target}.cpp under a name of its own.\n#define LLVMFuzzerTestOneInput ${function}\n#include \"${source}\"\n#undef LLVMFuzzerTestOneInput\n" @ONLY)
-      list(APPEND replays ${renamed})
+      add_library(${target}_replayObjects OBJECT ${source})
+      target_compile_definitions(${target}_replayObjects PRIVATE LLVMFuzzerTestOneInput=${function})
+      target_compile_options(${target}_replayObjects PRIVATE ${QM_TEST_CODE_OPTIONS})
+      target_link_libraries(${target}_replayObjects PRIVATE ${QF_LIBRARY} ${QF_DEPS} testSupport)
       string(APPEND registrations
         "extern \"C\" int ${function}(uint8_t const *, size_t);\n"
         "static FuzzReplay::Registration const ${function}_registration(\"${target}\", &${function});\n")
       _qm_test_program(${program} "${QF_LIBRARY};${QF_DEPS}")
+      target_link_libraries(${program} PRIVATE ${target}_replayObjects)
       add_test(NAME ${target}.corpus
         COMMAND ${program} --fuzz-replay ${target} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${target}_corpus)
       set_tests_properties(${target}.corpus PROPERTIES TIMEOUT 600 ${QM_TEST_ENVIRONMENT_PROPERTIES})
@@ -254,7 +260,6 @@ function(qm_fuzzers)
     # Written only when it changes, so that an unchanged list compiles nothing again.
     set(list ${CMAKE_CURRENT_BINARY_DIR}/${QF_LIBRARY}FuzzTargets.cpp)
     file(CONFIGURE OUTPUT ${list} CONTENT "${registrations}" @ONLY)
-    target_sources(${program} PRIVATE ${list} ${replays})
-    _qm_unity_by_folder(${CMAKE_CURRENT_BINARY_DIR} ${replays})
+    target_sources(${program} PRIVATE ${list})
   endif()
 endfunction()

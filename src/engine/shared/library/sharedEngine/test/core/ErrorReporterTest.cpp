@@ -14,7 +14,7 @@
 
 namespace ErrorReporterTestNamespace
 {
-	class Recorder : public WarningCollector::Callback
+	class WarningRecorder : public WarningCollector::Callback
 	{
 	public:
 		void visit(WarningCollector::Queue const & warnings) override
@@ -26,7 +26,7 @@ namespace ErrorReporterTestNamespace
 
 	std::vector<std::string> collected()
 	{
-		Recorder recorder;
+		WarningRecorder recorder;
 		ErrorReporter::getWarningCollector()->visit(recorder);
 		return recorder.seen;
 	}
