@@ -64,6 +64,10 @@
 #include "shared/mission/MissionProgressPropertyTemplate.h"
 #include "shared/mission/MissionTemplateList.h"
 #include "shared/mission/MissionTypeTable.h"
+#include "shared/mission/objectPrerequisite/HasCompletedMissionObjectPrerequisite.h"
+#include "shared/mission/objectPrerequisite/MeetsRequirementsForDungeonCategoryObjectPrerequisite.h"
+#include "shared/mission/objectPrerequisite/MeetsRequirementsForDungeonObjectPrerequisite.h"
+#include "shared/mission/objectPrerequisite/MeetsRequirementsForMissionObjectPrerequisite.h"
 #include "shared/dungeon/DungeonTable.h"
 #include "shared/guild/GuildRank.h"
 #include "shared/inventory/EquipmentSlotTable.h"
@@ -400,7 +404,7 @@ namespace SetupSharedProjectNamespace
 		{"HasActiveQuestObjectPrerequisite", nullptr},
 		{"HasCharacterFlagObjectPrerequisite", &HasCharacterFlagObjectPrerequisite::install},
 		{"HasCompletableQuestObjectPrerequisite", nullptr},
-		{"HasCompletedMissionObjectPrerequisite", nullptr},
+		{"HasCompletedMissionObjectPrerequisite", &HasCompletedMissionObjectPrerequisite::install},
 		{"HasCompletedQuestObjectPrerequisite", nullptr},
 		{"HasGuildHallObjectPrerequisite", &HasGuildHallObjectPrerequisite::install},
 		{"HasItemTemplateObjectPrerequisite", nullptr},
@@ -420,9 +424,9 @@ namespace SetupSharedProjectNamespace
 		{"KillsPvpDmObjectPrerequisite", &KillsPvpDmObjectPrerequisite::install},
 		{"LevelObjectPrerequisite", &LevelObjectPrerequisite::install},
 		{"MeetsCampaignLevelRequirementObjectPrerequisite", &MeetsCampaignLevelRequirementObjectPrerequisite::install},
-		{"MeetsRequirementsForDungeonCategoryObjectPrerequisite", nullptr},
-		{"MeetsRequirementsForDungeonObjectPrerequisite", nullptr},
-		{"MeetsRequirementsForMissionObjectPrerequisite", nullptr},
+		{"MeetsRequirementsForDungeonCategoryObjectPrerequisite", &MeetsRequirementsForDungeonCategoryObjectPrerequisite::install},
+		{"MeetsRequirementsForDungeonObjectPrerequisite", &MeetsRequirementsForDungeonObjectPrerequisite::install},
+		{"MeetsRequirementsForMissionObjectPrerequisite", &MeetsRequirementsForMissionObjectPrerequisite::install},
 		{"ObjectExistsWithinRangeObjectPrerequisite", &ObjectExistsWithinRangeObjectPrerequisite::install},
 		{"PlayerClassObjectPrerequisite", &PlayerClassObjectPrerequisite::install},
 		{"QualifiesForQuestObjectPrerequisite", nullptr},

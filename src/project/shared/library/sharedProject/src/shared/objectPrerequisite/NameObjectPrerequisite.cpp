@@ -35,6 +35,11 @@ NameObjectPrerequisite::Layout NameObjectPrerequisite::getLayout() const
 	return L_chunk;
 }
 
+char const * NameObjectPrerequisite::getWrittenKey() const
+{
+	return getKey();
+}
+
 std::string NameObjectPrerequisite::describe() const
 {
 	if (getLayout() == L_form)
@@ -63,14 +68,14 @@ void NameObjectPrerequisite::write(DataFileWriteInterface & writer) const
 	{
 		writer.insertForm(cms_nameVersion);
 		writer.insertChunk(cms_nameDataTag);
-		writer.writeString(m_name, getKey());
+		writer.writeString(m_name, getWrittenKey());
 		writer.exitChunk();
 		writer.exitForm();
 	}
 	else
 	{
 		writer.insertChunk(cms_nameVersion);
-		writer.writeString(m_name, getKey());
+		writer.writeString(m_name, getWrittenKey());
 		writer.exitChunk();
 	}
 	writer.exitForm();

@@ -42,6 +42,8 @@ protected:
 	// The chunk layout unless the kind says otherwise.
 	virtual Layout getLayout() const;
 	virtual char const * getKey() const = 0;
+	// The value name the string is written under: the key unless the kind says otherwise.
+	virtual char const * getWrittenKey() const;
 	virtual std::vector<CrcString> getChoices() const = 0;
 
 	void load(DataFileReadInterface & reader);
