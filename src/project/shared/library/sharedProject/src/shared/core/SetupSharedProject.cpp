@@ -180,6 +180,11 @@
 #include "shared/quest/QuestTagEmitOnSpawnPropertyTemplate.h"
 #include "shared/quest/QuestTemplateList.h"
 #include "shared/quest/QuesterPropertyTemplate.h"
+#include "shared/quest/objectPrerequisite/HasActiveQuestObjectPrerequisite.h"
+#include "shared/quest/objectPrerequisite/HasCompletableQuestObjectPrerequisite.h"
+#include "shared/quest/objectPrerequisite/HasCompletedQuestObjectPrerequisite.h"
+#include "shared/quest/objectPrerequisite/HasQuestForCampaignObjectPrerequisite.h"
+#include "shared/quest/objectPrerequisite/QualifiesForQuestObjectPrerequisite.h"
 #include "shared/spawning/objectAction/DeprecatedActionOnSpawnPropertyTemplate.h"
 #include "shared/spawning/objectAction/SpawnerDisableObjectAction.h"
 #include "shared/spawning/objectAction/SpawnerEnableObjectAction.h"
@@ -401,17 +406,17 @@ namespace SetupSharedProjectNamespace
 		{"HasAbilityEffectObjectPrerequisite", &HasAbilityEffectObjectPrerequisite::install},
 		{"HasAccountFlagObjectPrerequisite", &HasAccountFlagObjectPrerequisite::install},
 		{"HasAchievementObjectPrerequisite", &HasAchievementObjectPrerequisite::install},
-		{"HasActiveQuestObjectPrerequisite", nullptr},
+		{"HasActiveQuestObjectPrerequisite", &HasActiveQuestObjectPrerequisite::install},
 		{"HasCharacterFlagObjectPrerequisite", &HasCharacterFlagObjectPrerequisite::install},
-		{"HasCompletableQuestObjectPrerequisite", nullptr},
+		{"HasCompletableQuestObjectPrerequisite", &HasCompletableQuestObjectPrerequisite::install},
 		{"HasCompletedMissionObjectPrerequisite", &HasCompletedMissionObjectPrerequisite::install},
-		{"HasCompletedQuestObjectPrerequisite", nullptr},
+		{"HasCompletedQuestObjectPrerequisite", &HasCompletedQuestObjectPrerequisite::install},
 		{"HasGuildHallObjectPrerequisite", &HasGuildHallObjectPrerequisite::install},
 		{"HasItemTemplateObjectPrerequisite", nullptr},
 		{"HasMaximumAuctionSlotsObjectPrerequisite", &HasMaximumAuctionSlotsObjectPrerequisite::install},
 		{"HasMaximumInventorySlotsObjectPrerequisite", nullptr},
 		{"HasMaximumSkillRankObjectPrerequisite", nullptr},
-		{"HasQuestForCampaignObjectPrerequisite", nullptr},
+		{"HasQuestForCampaignObjectPrerequisite", &HasQuestForCampaignObjectPrerequisite::install},
 		{"HasSkillRankObjectPrerequisite", nullptr},
 		{"HasZoneFlagObjectPrerequisite", &HasZoneFlagObjectPrerequisite::install},
 		{"HealthRatioObjectPrerequisite", &HealthRatioObjectPrerequisite::install},
@@ -429,7 +434,7 @@ namespace SetupSharedProjectNamespace
 		{"MeetsRequirementsForMissionObjectPrerequisite", &MeetsRequirementsForMissionObjectPrerequisite::install},
 		{"ObjectExistsWithinRangeObjectPrerequisite", &ObjectExistsWithinRangeObjectPrerequisite::install},
 		{"PlayerClassObjectPrerequisite", &PlayerClassObjectPrerequisite::install},
-		{"QualifiesForQuestObjectPrerequisite", nullptr},
+		{"QualifiesForQuestObjectPrerequisite", &QualifiesForQuestObjectPrerequisite::install},
 		{"UnspentAttributePointsObjectPrerequisite", &UnspentAttributePointsObjectPrerequisite::install},
 		{"UnspentGoldObjectPrerequisite", &UnspentGoldObjectPrerequisite::install},
 		{"UnspentPlatinumObjectPrerequisite", &UnspentPlatinumObjectPrerequisite::install},

@@ -1,8 +1,5 @@
 #include "shared/mission/objectPrerequisite/HasCompletedMissionObjectPrerequisite.h"
 
-#include "shared/core/ErrorReporter.h"
-#include "shared/data/DataEncoder.h"
-#include "shared/file/FileSystem.h"
 #include "shared/mission/GetMissionProgressQuery.h"
 #include "shared/mission/MissionProgress.h"
 
@@ -15,21 +12,9 @@ bool HasCompletedMissionObjectPrerequisite::isSatisfied(Object const & object) c
 	return progress && progress->isMissionComplete();
 }
 
-void HasCompletedMissionObjectPrerequisite::decodeData(DataEncoder const & encoder, void *)
-{
-	CrcString name;
-	if (encoder.getFileName(getKey(), name))
-		setNameValue(name);
-}
-
-void HasCompletedMissionObjectPrerequisite::encodeData(DataEncoder & encoder, void *) const
-{
-	encoder.setFileName(getKey(), "select a mission", "mission", getNameValue(), false);
-}
-
 void HasCompletedMissionObjectPrerequisite::validate(CrcString const & ownerName, void *) const
 {
-	WARNING(!FileSystem::exists(getNameValue(), true), ("%s %s specifies missing mission template %s", ownerName.getString(), cms_name, getNameValue().getString()));
+	warnIfFileMissing(ownerName, "mission");
 }
 
 char const * HasCompletedMissionObjectPrerequisite::getKey() const
@@ -42,7 +27,8 @@ char const * HasCompletedMissionObjectPrerequisite::getWrittenKey() const
 	return nullptr;
 }
 
-std::vector<CrcString> HasCompletedMissionObjectPrerequisite::getChoices() const
+HasCompletedMissionObjectPrerequisite::FileEntry const * HasCompletedMissionObjectPrerequisite::getFileEntry() const
 {
-	return {};
+	static FileEntry const s_entry = {"select a mission", "mission"};
+	return &s_entry;
 }

@@ -15,17 +15,13 @@ public:
 	static char const * const cms_name;
 
 	bool isSatisfied(Object const & object) const override;
-	// Takes the file name when the encoder holds it.
-	void decodeData(DataEncoder const & encoder, void * context) override;
-	void encodeData(DataEncoder & encoder, void * context) const override;
-	// Warns "%s %s specifies missing mission template %s" (owner, class name, name)
-	// when no file of the name exists.
+	// Warns "%s %s specifies missing mission template %s" (owner, class name, name).
 	void validate(CrcString const & ownerName, void * context) const override;
 
 private:
 	char const * getKey() const override;
 	char const * getWrittenKey() const override;
-	std::vector<CrcString> getChoices() const override;
+	FileEntry const * getFileEntry() const override;
 };
 
 #endif

@@ -1,9 +1,6 @@
 #include "shared/mission/objectPrerequisite/MeetsRequirementsForMissionObjectPrerequisite.h"
 
-#include "shared/core/ErrorReporter.h"
-#include "shared/data/DataEncoder.h"
 #include "shared/dungeon/DungeonCategoryMissionsTable.h"
-#include "shared/file/FileSystem.h"
 
 Tag const MeetsRequirementsForMissionObjectPrerequisite::cms_tag = makeTag("MRMP");
 char const * const MeetsRequirementsForMissionObjectPrerequisite::cms_name = "MeetsRequirementsForMissionObjectPrerequisite";
@@ -20,21 +17,9 @@ bool MeetsRequirementsForMissionObjectPrerequisite::isSatisfied(Object const & o
 	return DungeonCategoryMissionsTable::isMissionUnlocked(asked(object), getNameValue());
 }
 
-void MeetsRequirementsForMissionObjectPrerequisite::decodeData(DataEncoder const & encoder, void *)
-{
-	CrcString name;
-	if (encoder.getFileName(getKey(), name))
-		setNameValue(name);
-}
-
-void MeetsRequirementsForMissionObjectPrerequisite::encodeData(DataEncoder & encoder, void *) const
-{
-	encoder.setFileName(getKey(), "select mission", "mission", getNameValue(), false);
-}
-
 void MeetsRequirementsForMissionObjectPrerequisite::validate(CrcString const & ownerName, void *) const
 {
-	WARNING(!FileSystem::exists(getNameValue(), true), ("%s %s specifies missing mission template %s", ownerName.getString(), cms_name, getNameValue().getString()));
+	warnIfFileMissing(ownerName, "mission");
 }
 
 char const * MeetsRequirementsForMissionObjectPrerequisite::getKey() const
@@ -42,7 +27,8 @@ char const * MeetsRequirementsForMissionObjectPrerequisite::getKey() const
 	return "mission";
 }
 
-std::vector<CrcString> MeetsRequirementsForMissionObjectPrerequisite::getChoices() const
+MeetsRequirementsForMissionObjectPrerequisite::FileEntry const * MeetsRequirementsForMissionObjectPrerequisite::getFileEntry() const
 {
-	return {};
+	static FileEntry const s_entry = {"select mission", "mission"};
+	return &s_entry;
 }

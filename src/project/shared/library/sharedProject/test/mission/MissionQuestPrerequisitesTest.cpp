@@ -1,6 +1,7 @@
-// The four mission prerequisite kinds over missions and a campaigns table written by hand:
-// their forms in both encodings and through the XML writer, an unknown version, their
-// descriptions, validation, editor entries, and their answers for a test player.
+// The nine mission and quest prerequisite kinds over missions and a campaigns table written by
+// hand: their forms in both encodings and through the XML writer, an unknown version, their
+// descriptions, validation, editor entries, the mission kinds' answers for a test player and
+// the quest kinds' in lists.
 #include "../dungeon/MissionPlayerAnswers.h"
 #include "../objectPrerequisite/GameObjectPrerequisiteTestKit.h"
 
@@ -8,6 +9,7 @@
 #include "shared/mission/MissionTemplateList.h"
 #include "shared/mission/objectPrerequisite/MeetsRequirementsForMissionObjectPrerequisite.h"
 #include "shared/objectPrerequisite/NameObjectPrerequisite.h"
+#include "shared/objectPrerequisite/NotObjectPrerequisite.h"
 
 #include "shared/core/Crc.h"
 #include "shared/data/DataEncoder.h"
@@ -17,7 +19,7 @@
 
 using namespace GameObjectPrerequisiteTestKit;
 
-namespace MissionObjectPrerequisitesTestNamespace
+namespace MissionQuestPrerequisitesTestNamespace
 {
 	// FORM tag > CHUNK "0000": the name, under the key unless it is null.
 	DataFileBuilder missionForm(char const * const tag, char const * const key, std::string const & name)
@@ -45,7 +47,14 @@ namespace MissionObjectPrerequisitesTestNamespace
 		{"MRDC", "MeetsRequirementsForDungeonCategoryObjectPrerequisite", "dungeon category", "beta"},
 		{"MRDP", "MeetsRequirementsForDungeonObjectPrerequisite", "dungeon", "dungeon/one.dng"},
 		{"MRMP", "MeetsRequirementsForMissionObjectPrerequisite", "mission", "mission/a2.mis"},
+		{"HAQO", "HasActiveQuestObjectPrerequisite", nullptr, "quest/q1.qst"},
+		{"HCAQ", "HasCompletableQuestObjectPrerequisite", nullptr, "quest/q2.qst"},
+		{"HCQO", "HasCompletedQuestObjectPrerequisite", nullptr, "quest/q1.qst"},
+		{"HQFC", "HasQuestForCampaignObjectPrerequisite", nullptr, "alpha"},
+		{"QFQO", "QualifiesForQuestObjectPrerequisite", nullptr, "quest/q3.qst"},
 	};
+
+	char const * const cs_questTags[] = {"HAQO", "HCAQ", "HCQO", "HQFC", "QFQO"};
 
 	CrcString const & member(ObjectPrerequisite const & prerequisite)
 	{
@@ -55,7 +64,7 @@ namespace MissionObjectPrerequisitesTestNamespace
 		return named ? named->getNameValue() : none;
 	}
 
-	class MissionObjectPrerequisitesTest : public GameObjectPrerequisiteTest
+	class MissionQuestPrerequisitesTest : public GameObjectPrerequisiteTest
 	{
 	protected:
 		void SetUp() override
@@ -67,6 +76,7 @@ namespace MissionObjectPrerequisitesTestNamespace
 			m_kit.writeFile("mission/a2.mis", makeMission({"dungeon/two.dng", 1, 4, {"mission/a1.mis"}}).toIff());
 			m_kit.writeFile("mission/b1.mis", makeMission({"dungeon/three.dng", 1, 1, {}}).toIff());
 			m_kit.writeFile("dungeon/one.dng", "dungeon");
+			m_kit.writeFile("quest/q1.qst", "quest");
 			m_kit.writeFile(DungeonTableFiles::cms_categoryTableName, DungeonTableFiles::makeCategoryTable({{"alpha"}, {"beta"}, {"gamma"}}).toIff());
 			// Beta opens at level 5 once alpha's missions are complete; gamma has no campaign.
 			m_kit.writeFile(DungeonCategoryMissionsTable::cms_fileName,
@@ -89,9 +99,9 @@ namespace MissionObjectPrerequisitesTestNamespace
 	};
 }
 
-using namespace MissionObjectPrerequisitesTestNamespace;
+using namespace MissionQuestPrerequisitesTestNamespace;
 
-TEST_F(MissionObjectPrerequisitesTest, eachKindReadsItsFormInBothEncodingsAndWritesItBackWithOrWithoutItsValueName)
+TEST_F(MissionQuestPrerequisitesTest, eachKindReadsItsFormInBothEncodingsAndWritesItBackWithOrWithoutItsValueName)
 {
 	for (Kind const & kind : cs_kinds)
 	{
@@ -122,7 +132,7 @@ TEST_F(MissionObjectPrerequisitesTest, eachKindReadsItsFormInBothEncodingsAndWri
 	EXPECT_EQ(written(goal).toXml(), missionForm("MRMP", "mission", "mission/b1.mis").toXml());
 }
 
-TEST_F(MissionObjectPrerequisitesTest, anotherVersionIsFatal)
+TEST_F(MissionQuestPrerequisitesTest, anotherVersionIsFatal)
 {
 	for (Kind const & kind : cs_kinds)
 	{
@@ -132,7 +142,7 @@ TEST_F(MissionObjectPrerequisitesTest, anotherVersionIsFatal)
 	}
 }
 
-TEST_F(MissionObjectPrerequisitesTest, describeGivesClassAndNameWithin126Characters)
+TEST_F(MissionQuestPrerequisitesTest, describeGivesClassAndNameWithin126Characters)
 {
 	for (Kind const & kind : cs_kinds)
 	{
@@ -145,7 +155,7 @@ TEST_F(MissionObjectPrerequisitesTest, describeGivesClassAndNameWithin126Charact
 	}
 }
 
-TEST_F(MissionObjectPrerequisitesTest, validationWarnsOfMissingFilesAndUnknownCategories)
+TEST_F(MissionQuestPrerequisitesTest, validationWarnsOfMissingFilesAndUnknownCategories)
 {
 	struct Case
 	{
@@ -166,6 +176,14 @@ TEST_F(MissionObjectPrerequisitesTest, validationWarnsOfMissingFilesAndUnknownCa
 		{"MRDP", "dungeon/none.dng", {"object/owner.obt MeetsRequirementsForDungeonObjectPrerequisite specifies missing dungeon template dungeon/none.dng"}},
 		{"MRMP", "mission/a2.mis", {}},
 		{"MRMP", "mission/none.mis", {"object/owner.obt MeetsRequirementsForMissionObjectPrerequisite specifies missing mission template mission/none.mis"}},
+		{"HAQO", "quest/q1.qst", {}},
+		{"HAQO", "quest/none.qst", {"object/owner.obt HasActiveQuestObjectPrerequisite specifies missing quest template quest/none.qst"}},
+		{"HCAQ", "", {"object/owner.obt HasCompletableQuestObjectPrerequisite specifies missing quest template "}},
+		{"HCQO", "quest/none.qst", {"object/owner.obt HasCompletedQuestObjectPrerequisite specifies missing quest template quest/none.qst"}},
+		{"QFQO", "quest/none.qst", {"object/owner.obt QualifiesForQuestObjectPrerequisite specifies missing quest template quest/none.qst"}},
+		{"HQFC", "beta", {}},
+		{"HQFC", "", {"'object/owner.obt' specifies unknown dungeon category: ''"}},
+		{"HQFC", "quest/q1.qst", {"'object/owner.obt' specifies unknown dungeon category: 'quest/q1.qst'"}},
 	};
 	for (Case const & c : cases)
 	{
@@ -176,7 +194,7 @@ TEST_F(MissionObjectPrerequisitesTest, validationWarnsOfMissingFilesAndUnknownCa
 	}
 }
 
-TEST_F(MissionObjectPrerequisitesTest, theEditorEntriesCarryTheNameAndOfferTheCategoriesAfterAnEmptyOne)
+TEST_F(MissionQuestPrerequisitesTest, theEditorEntriesCarryTheNameAndOfferTheCategoriesAfterAnEmptyOne)
 {
 	// tag, the encoder's text
 	std::pair<char const *, char const *> const entries[] = {
@@ -184,10 +202,16 @@ TEST_F(MissionObjectPrerequisitesTest, theEditorEntriesCarryTheNameAndOfferTheCa
 		{"MRDC", "dungeon category=selection[,alpha,beta,gamma]=beta\n"},
 		{"MRDP", "dungeon=file(select dungeon,dungeon,0)=dungeon/one.dng\n"},
 		{"MRMP", "mission=file(select mission,mission,0)=mission/a2.mis\n"},
+		{"HAQO", "quest=file(Select QuestTemplate,quest,0)=quest/q1.qst\n"},
+		{"HCAQ", "quest=file(Select QuestTemplate,quest,0)=quest/q2.qst\n"},
+		{"HCQO", "quest=file(Select QuestTemplate,quest,0)=quest/q1.qst\n"},
+		{"HQFC", "dungeon category=selection[,alpha,beta,gamma]=alpha\n"},
+		{"QFQO", "quest=file(Select QuestTemplate,quest,0)=quest/q3.qst\n"},
 	};
 	for (Kind const & kind : cs_kinds)
 	{
 		SCOPED_TRACE(kind.tag);
+		bool found = false;
 		DataEncoder encoder;
 		made(kind.tag, kind.sample)->encodeData(encoder, nullptr);
 		for (auto const & [tag, text] : entries)
@@ -195,8 +219,10 @@ TEST_F(MissionObjectPrerequisitesTest, theEditorEntriesCarryTheNameAndOfferTheCa
 			if (std::string(tag) == kind.tag)
 			{
 				EXPECT_EQ(DataEncoderText::describe(encoder), text);
+				found = true;
 			}
 		}
+		EXPECT_TRUE(found);
 		std::shared_ptr<ObjectPrerequisite> const fresh = ObjectPrerequisiteFactory::createByTag(tagFromText(kind.tag));
 		fresh->decodeData(encoder, nullptr);
 		EXPECT_EQ(member(*fresh).getStdString(), kind.sample);
@@ -207,7 +233,7 @@ TEST_F(MissionObjectPrerequisitesTest, theEditorEntriesCarryTheNameAndOfferTheCa
 	}
 }
 
-TEST_F(MissionObjectPrerequisitesTest, eachKindAsksTheProgressAndLevelOfTheObjectEveryTime)
+TEST_F(MissionQuestPrerequisitesTest, eachKindAsksTheProgressAndLevelOfTheObjectEveryTime)
 {
 	struct Record
 	{
@@ -262,7 +288,7 @@ TEST_F(MissionObjectPrerequisitesTest, eachKindAsksTheProgressAndLevelOfTheObjec
 	}
 }
 
-TEST_F(MissionObjectPrerequisitesTest, anObjectThatAnswersNoProgressFailsTheMissionKinds)
+TEST_F(MissionQuestPrerequisitesTest, anObjectThatAnswersNoProgressFailsTheMissionKinds)
 {
 	std::shared_ptr<Object const> const object = std::make_shared<Object>();
 	Object const & nobody = *object;
@@ -272,4 +298,30 @@ TEST_F(MissionObjectPrerequisitesTest, anObjectThatAnswersNoProgressFailsTheMiss
 	EXPECT_TRUE(made("MRDC", "alpha")->isSatisfied(nobody));
 	EXPECT_TRUE(made("MRDP", "dungeon/none.dng")->isSatisfied(nobody));
 	EXPECT_FALSE(made("MRDP", "dungeon/one.dng")->isSatisfied(nobody));
+}
+
+TEST_F(MissionQuestPrerequisitesTest, questKindsNeverHoldSoAnAllOfListFailsAndTheirNegationHolds)
+{
+	MissionPlayerAnswers answers(*m_object);
+	answers.level = 50;
+	ObjectPrerequisite::List const none;
+	EXPECT_TRUE(ObjectPrerequisite::isSatisfied(none, *m_object));
+	for (char const * const tag : cs_questTags)
+	{
+		SCOPED_TRACE(tag);
+		// A list read from its form, with a prerequisite that holds beside the quest kind.
+		DataFileBuilder const list = listForm("PRQL", {missionForm("MRDC", "dungeon category", "alpha"), missionForm(tag, nullptr, "alpha")});
+		std::string const bytes = list.toIff();
+		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory("object/conditions.iff", bytes.data(), static_cast<int32>(bytes.size()));
+		ObjectPrerequisite::List read;
+		ObjectPrerequisiteFactory::readObjectPrerequisites(read, *reader);
+		ASSERT_EQ(read.size(), 2u);
+		EXPECT_TRUE(read[0]->isSatisfied(*m_object));
+		EXPECT_FALSE(read[1]->isSatisfied(*m_object));
+		EXPECT_FALSE(ObjectPrerequisite::isSatisfied(read, *m_object));
+
+		NotObjectPrerequisite negation;
+		negation.setOperand(read[1]);
+		EXPECT_TRUE(negation.isSatisfied(*m_object));
+	}
 }
