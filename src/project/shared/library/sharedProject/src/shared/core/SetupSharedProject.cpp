@@ -64,6 +64,10 @@
 #include "shared/mission/MissionProgressPropertyTemplate.h"
 #include "shared/mission/MissionTemplateList.h"
 #include "shared/mission/MissionTypeTable.h"
+#include "shared/mission/objectAction/CompleteDungeonMissionObjectAction.h"
+#include "shared/mission/objectAction/DungeonMissionNavigationObjectAction.h"
+#include "shared/mission/objectAction/ForceCompleteMissionObjectAction.h"
+#include "shared/mission/objectAction/SetDungeonMissionReadyToCompleteObjectAction.h"
 #include "shared/mission/objectPrerequisite/HasCompletedMissionObjectPrerequisite.h"
 #include "shared/mission/objectPrerequisite/MeetsRequirementsForDungeonCategoryObjectPrerequisite.h"
 #include "shared/mission/objectPrerequisite/MeetsRequirementsForDungeonObjectPrerequisite.h"
@@ -316,7 +320,7 @@ namespace SetupSharedProjectNamespace
 		{"BarkObjectAction", nullptr},
 		{"CastAbilityObjectAction", &CastAbilityObjectAction::install},
 		{"ChangeTargetabilityObjectAction", &ChangeTargetabilityObjectAction::install},
-		{"CompleteDungeonMissionObjectAction", nullptr},
+		{"CompleteDungeonMissionObjectAction", &CompleteDungeonMissionObjectAction::install},
 		{"CompleteNewbieQuestsObjectAction", nullptr},
 		{"CompleteQuestObjectAction", nullptr},
 		{"CompleteZoneObjectAction", &CompleteZoneObjectAction::install},
@@ -324,7 +328,7 @@ namespace SetupSharedProjectNamespace
 		{"CutsceneObjectAction", nullptr},
 		{"DeactivateQuestTagObjectAction", nullptr},
 		{"DeadStateObjectAction", nullptr},
-		{"DungeonMissionNavigationObjectAction", nullptr},
+		{"DungeonMissionNavigationObjectAction", &DungeonMissionNavigationObjectAction::install},
 		{"EnterDungeonForQuestFromCampaignObjectAction", nullptr},
 		{"EnterDungeonObjectAction", nullptr},
 		{"EnterGuildHallObjectAction", nullptr},
@@ -332,7 +336,7 @@ namespace SetupSharedProjectNamespace
 		{"EnterPveObjectAction", nullptr},
 		{"EnterPvpObjectAction", nullptr},
 		{"EnterTowneObjectAction", nullptr},
-		{"ForceCompleteMissionObjectAction", nullptr},
+		{"ForceCompleteMissionObjectAction", &ForceCompleteMissionObjectAction::install},
 		{"GameNotificationObjectAction", nullptr},
 		{"GrantCharacterFlagObjectAction", &GrantCharacterFlagObjectAction::install},
 		{"GrantQuestObjectAction", nullptr},
@@ -366,7 +370,7 @@ namespace SetupSharedProjectNamespace
 		{"SetArmorMultiplierObjectAction", &SetArmorMultiplierObjectAction::install},
 		{"SetCharacterOptionObjectAction", &SetCharacterOptionObjectAction::install},
 		{"SetDamageMultiplierObjectAction", &SetDamageMultiplierObjectAction::install},
-		{"SetDungeonMissionReadyToCompleteObjectAction", nullptr},
+		{"SetDungeonMissionReadyToCompleteObjectAction", &SetDungeonMissionReadyToCompleteObjectAction::install},
 		{"SetExperienceMultiplierObjectAction", &SetExperienceMultiplierObjectAction::install},
 		{"SetHomePositionToCurrentPositionObjectAction", nullptr},
 		{"SetIgnoreDamageObjectAction", &SetIgnoreDamageObjectAction::install},
