@@ -4,6 +4,10 @@
 #include "../objectAction/GameObjectActionTestKit.h"
 
 #include "shared/objectAction/NameObjectAction.h"
+#include "shared/quest/QuestTagTable.h"
+
+#include "shared/core/ErrorReporter.h"
+#include "shared/data/FileResourceExistsValidator.h"
 
 #include "shared/data/DataEncoder.h"
 
@@ -29,6 +33,37 @@ namespace MissionQuestActionsTestNamespace
 		return tree;
 	}
 
+	DataFileBuilder activate(std::string const & tag, bool const self, bool const spawners)
+	{
+		DataFileBuilder tree;
+		tree.form("AQTA").chunk("0001").str(tag, "quest tag").i8(self ? 1 : 0, "affect self").i8(spawners ? 1 : 0, "affect zone spawners").end().end();
+		return tree;
+	}
+
+	// FORM tag > CHUNK "0000": one string under the key.
+	DataFileBuilder named(char const * const tag, char const * const key, std::string const & name)
+	{
+		DataFileBuilder tree;
+		tree.form(tag).chunk("0000").str(name, key).end().end();
+		return tree;
+	}
+
+	DataFileBuilder offer(char const * const tag, std::string const & quest, std::string const & icon, std::string const & displayName)
+	{
+		bool const completion = std::string(tag) == "OQCA";
+		DataFileBuilder tree;
+		tree.form(tag).chunk("0000").str(quest, completion ? "Quest to Complete" : "Quest to Offer").str(icon, completion ? "Portrait Icon" : "Display Icon")
+			.str(displayName, "Display Name").end().end();
+		return tree;
+	}
+
+	DataFileBuilder chunkVersion(char const * const tag)
+	{
+		DataFileBuilder tree;
+		tree.form(tag).chunk("0000").end().end();
+		return tree;
+	}
+
 	struct Kind
 	{
 		char const * tag;
@@ -48,10 +83,56 @@ namespace MissionQuestActionsTestNamespace
 			{"FCMO", "ForceCompleteMissionObjectAction", forceComplete(""), forceComplete("mission/a1.mis"), "ForceCompleteMissionObjectAction",
 				"MissionTemplate=file(Select MissionTemplate,mission,0)=mission/a1.mis\n"},
 			{"SDMA", "SetDungeonMissionReadyToCompleteObjectAction", formVersion("SDMA"), formVersion("SDMA"), "SetDungeonMissionReadyToCompleteObjectAction", ""},
+			{"AQTA", "ActivateQuestTagObjectAction", activate("", true, true), activate("chest", false, true), "ActivateQuestTagObjectAction chest",
+				"quest tag=selection[goblin,chest]=chest\naffect self=boolean false\naffect zone spawners=boolean true\n"},
+			{"CNQA", "CompleteNewbieQuestsObjectAction", chunkVersion("CNQA"), chunkVersion("CNQA"), "CompleteNewbieQuestsObjectAction", ""},
+			{"CQOA", "CompleteQuestObjectAction", named("CQOA", "quest", ""), named("CQOA", "quest", "quest/q1.qst"), "CompleteQuestObjectAction",
+				"quest=file(Select quest,quest,0)=quest/q1.qst\n"},
+			{"DQTA", "DeactivateQuestTagObjectAction", named("DQTA", "quest tag", ""), named("DQTA", "quest tag", "goblin"), "DeactivateQuestTagObjectAction goblin",
+				"quest tag=selection[goblin,chest]=goblin\n"},
+			{"EDQC", "EnterDungeonForQuestFromCampaignObjectAction", named("EDQC", "dungeon category", ""), named("EDQC", "dungeon category", "beta"),
+				"EnterDungeonForQuestFromCampaignObjectAction beta", "dungeon category=selection[,alpha,beta]=beta\n"},
+			{"GQOA", "GrantQuestObjectAction", named("GQOA", "quest", ""), named("GQOA", "quest", "quest/q2.qst"), "GrantQuestObjectAction",
+				"quest=file(Select quest,quest,0)=quest/q2.qst\n"},
+			{"OQCA", "OfferQuestCompletionObjectAction", offer("OQCA", "", "", ""), offer("OQCA", "quest/q1.qst", "icon/done.png", "Well done"),
+				"OfferQuestCompletionObjectAction quest/q1.qst",
+				"Quest to Complete=file(Choose Quest,quest,0)=quest/q1.qst\nPortrait Icon=file(Choose Icon,icon,0)=icon/done.png\nDisplay Name=string Well done\n"},
+			{"OQOA", "OfferQuestObjectAction", offer("OQOA", "", "", ""), offer("OQOA", "quest/q2.qst", "icon/offer.png", "A task"), "OfferQuestObjectAction quest/q2.qst",
+				"Quest to Offer=file(Choose Quest,quest,0)=quest/q2.qst\nDisplay Icon=file(Choose Icon,icon,0)=icon/offer.png\nDisplay Name=string A task\n"},
 		};
 	}
 
-	typedef GameObjectActionTest MissionQuestActionsTest;
+	// Reports each file it is asked about, so that its place among the warnings shows.
+	class WarningFileValidator : public FileResourceExistsValidator::Implementation
+	{
+	public:
+		void validate(CrcString const & fileName, CrcString const & referencedBy) override
+		{
+			WARNING(true, ("file(%s,%s)", fileName.getString(), referencedBy.getString()));
+		}
+	};
+
+	class MissionQuestActionsTest : public GameObjectActionTest
+	{
+	protected:
+		void SetUp() override
+		{
+			GameObjectActionTest::SetUp();
+			QuestTagTable::install();
+			m_kit.writeFile(QuestTagTable::cms_fileName, tagTable().toIff());
+			m_kit.writeFile("quest/q1.qst", "quest");
+			loadCategories({GameObjectPrerequisiteTestKit::category("alpha"), GameObjectPrerequisiteTestKit::category("beta")});
+			runProjectChain();
+			FileResourceExistsValidator::install(std::make_shared<WarningFileValidator>());
+		}
+
+		static DataFileBuilder tagTable()
+		{
+			DataFileBuilder tree;
+			tree.form("QTGT").chunk("0000").str("goblin", "quest tag").str("chest", "quest tag").end().end();
+			return tree;
+		}
+	};
 }
 
 using namespace MissionQuestActionsTestNamespace;
@@ -85,16 +166,22 @@ TEST_F(MissionQuestActionsTest, eachKindReadsItsFormInBothEncodingsAndWritesItBa
 
 TEST_F(MissionQuestActionsTest, anotherVersionIsFatalAndAVersionBlockOfTheWrongKindOrWithoutItsDataIsAFormatError)
 {
+	for (char const * const tag : {"CDMA", "DMNA", "FCMO", "SDMA", "AQTA", "CNQA", "CQOA", "DQTA", "EDQC", "GQOA", "OQCA", "OQOA"})
+	{
+		DataFileBuilder chunk;
+		chunk.form(tag).chunk("0002").end().end();
+		EXPECT_FATAL(read(chunk), "[object/actions.iff] unknown version tag 0002, path=[");
+	}
+	// A chunk where the mission actions' version form belongs, and a form where the quest
+	// actions' chunk belongs.
 	for (char const * const tag : {"CDMA", "DMNA", "FCMO", "SDMA"})
 	{
 		DataFileBuilder other;
 		other.form(tag).form("0001").end().end();
 		EXPECT_FATAL(read(other), "[object/actions.iff] unknown version tag 0001, path=[");
-		// A chunk where the version's form belongs.
-		DataFileBuilder chunk;
-		chunk.form(tag).chunk("0000").end().end();
-		EXPECT_ANY_THROW(read(chunk)) << tag;
+		EXPECT_ANY_THROW(read(chunkVersion(tag))) << tag;
 	}
+	EXPECT_ANY_THROW(read(formVersion("CNQA")));
 	DataFileBuilder noData;
 	noData.form("FCMO").form("0000").end().end();
 	EXPECT_ANY_THROW(read(noData));
@@ -118,13 +205,75 @@ TEST_F(MissionQuestActionsTest, describeEditValidateAndPerform)
 		fresh->decodeData(encoder, nullptr);
 		EXPECT_EQ(written(*fresh).toIff(), kind.sample.toIff());
 
-		// A mission no file holds passes.
-		m_errors.clear();
-		action->validate(CrcString(cs_owner), nullptr);
-		ObjectActionFactory::createByTag(tagFromText(kind.tag))->validate(CrcString(cs_owner), nullptr);
-		EXPECT_TRUE(m_errors.warnings().empty());
-
 		action->perform(*object);
 		EXPECT_FALSE(object->getEventContext());
+	}
+	EXPECT_TRUE(m_errors.warnings().empty());
+}
+
+TEST_F(MissionQuestActionsTest, anOldActivationHasBothSwitchesOnAndIsWrittenAsTheNewVersion)
+{
+	DataFileBuilder old;
+	old.form("AQTA").chunk("0000").str("goblin").end().end();
+	for (Encoding const encoding : {Encoding::Iff, Encoding::Xml})
+	{
+		std::shared_ptr<ObjectAction const> const action = read(old, encoding);
+		ASSERT_TRUE(action);
+		EXPECT_EQ(written(*action).toXml(), activate("goblin", true, true).toXml());
+	}
+	// Any byte but 0 is on.
+	DataFileBuilder odd;
+	odd.form("AQTA").chunk("0001").str("goblin").i8(7).i8(0).end().end();
+	EXPECT_EQ(written(*read(odd)).toXml(), activate("goblin", true, false).toXml());
+}
+
+TEST_F(MissionQuestActionsTest, validationWarnsInOrder)
+{
+	struct Case
+	{
+		DataFileBuilder action;
+		std::vector<std::string> warnings;
+	};
+	Case const cases[] = {
+		// A mission no file holds passes.
+		{forceComplete("mission/none.mis"), {}},
+		{forceComplete(""), {}},
+		{activate("chest", true, false), {}},
+		{activate("chest", false, true), {}},
+		{activate("chest", false, false), {"object/owner.obt: ActivateQuestTagObjectAction (chest) does not affect anything"}},
+		{activate("dragon", false, false), {"[object/owner.obt] references bad quest tag [dragon]", "object/owner.obt: ActivateQuestTagObjectAction (dragon) does not affect anything"}},
+		{named("DQTA", "quest tag", "goblin"), {}},
+		{named("DQTA", "quest tag", ""), {"[object/owner.obt] references bad quest tag []"}},
+		{named("EDQC", "dungeon category", "alpha"), {}},
+		{named("EDQC", "dungeon category", "gamma"), {"'object/owner.obt' specifies unknown dungeon category: 'gamma'"}},
+		{named("CQOA", "quest", "quest/none.qst"), {"file(quest/none.qst,object/owner.obt)"}},
+		{named("GQOA", "quest", "quest/q1.qst"), {"file(quest/q1.qst,object/owner.obt)"}},
+		{chunkVersion("CNQA"), {}},
+		{offer("OQOA", "quest/q1.qst", "icon/a.png", "A task"), {"file(icon/a.png,object/owner.obt)"}},
+		{offer("OQOA", "quest/none.qst", "icon/a.png", ""),
+			{"object/owner.obt has OfferQuestObjectAction that offers unknown quest [quest/none.qst]", "file(icon/a.png,object/owner.obt)",
+				"object/owner.obt has OfferQuestObjectAction that offers quest [quest/none.qst] with no display name"}},
+		{offer("OQCA", "quest/none.qst", "", ""),
+			{"object/owner.obt has OfferQuestCompletionObjectAction that completes unknown quest [quest/none.qst]", "file(,object/owner.obt)",
+				"object/owner.obt has OfferQuestCompletionObjectAction that completes quest [quest/none.qst] with no display name"}},
+	};
+	for (Case const & c : cases)
+	{
+		std::shared_ptr<ObjectAction const> const action = read(c.action);
+		ASSERT_TRUE(action);
+		SCOPED_TRACE(action->describe());
+		m_errors.clear();
+		action->validate(CrcString(cs_owner), nullptr);
+		EXPECT_EQ(texts(m_errors.warnings()), c.warnings);
+	}
+}
+
+TEST_F(MissionQuestActionsTest, describeKeepsItsLimitOf1022Characters)
+{
+	std::string const longName(1100, 'q');
+	for (DataFileBuilder const & tree : {named("DQTA", "quest tag", longName), offer("OQOA", longName, "", ""), activate(longName, true, true)})
+	{
+		std::string const description = read(tree)->describe();
+		EXPECT_EQ(description.size(), 1022u);
 	}
 }

@@ -184,6 +184,14 @@
 #include "shared/quest/QuestTagEmitOnSpawnPropertyTemplate.h"
 #include "shared/quest/QuestTemplateList.h"
 #include "shared/quest/QuesterPropertyTemplate.h"
+#include "shared/quest/objectAction/ActivateQuestTagObjectAction.h"
+#include "shared/quest/objectAction/CompleteNewbieQuestsObjectAction.h"
+#include "shared/quest/objectAction/CompleteQuestObjectAction.h"
+#include "shared/quest/objectAction/DeactivateQuestTagObjectAction.h"
+#include "shared/quest/objectAction/EnterDungeonForQuestFromCampaignObjectAction.h"
+#include "shared/quest/objectAction/GrantQuestObjectAction.h"
+#include "shared/quest/objectAction/OfferQuestCompletionObjectAction.h"
+#include "shared/quest/objectAction/OfferQuestObjectAction.h"
 #include "shared/quest/objectPrerequisite/HasActiveQuestObjectPrerequisite.h"
 #include "shared/quest/objectPrerequisite/HasCompletableQuestObjectPrerequisite.h"
 #include "shared/quest/objectPrerequisite/HasCompletedQuestObjectPrerequisite.h"
@@ -301,7 +309,7 @@ namespace SetupSharedProjectNamespace
 		{"AbilityActionObjectAction", &AbilityActionObjectAction::install},
 		{"AbilityInterruptObjectAction", &AbilityInterruptObjectAction::install},
 		{"AccountFirstEventRecordObjectAction", &AccountFirstEventRecordObjectAction::install},
-		{"ActivateQuestTagObjectAction", nullptr},
+		{"ActivateQuestTagObjectAction", &ActivateQuestTagObjectAction::install},
 		{"AddAbilityEffectObjectAction", &AddAbilityEffectObjectAction::install},
 		{"AddAnimationStateModifierObjectAction", nullptr},
 		{"AddArmorMultiplierObjectAction", &AddArmorMultiplierObjectAction::install},
@@ -321,15 +329,15 @@ namespace SetupSharedProjectNamespace
 		{"CastAbilityObjectAction", &CastAbilityObjectAction::install},
 		{"ChangeTargetabilityObjectAction", &ChangeTargetabilityObjectAction::install},
 		{"CompleteDungeonMissionObjectAction", &CompleteDungeonMissionObjectAction::install},
-		{"CompleteNewbieQuestsObjectAction", nullptr},
-		{"CompleteQuestObjectAction", nullptr},
+		{"CompleteNewbieQuestsObjectAction", &CompleteNewbieQuestsObjectAction::install},
+		{"CompleteQuestObjectAction", &CompleteQuestObjectAction::install},
 		{"CompleteZoneObjectAction", &CompleteZoneObjectAction::install},
 		{"ConditionalObjectAction", nullptr},
 		{"CutsceneObjectAction", nullptr},
-		{"DeactivateQuestTagObjectAction", nullptr},
+		{"DeactivateQuestTagObjectAction", &DeactivateQuestTagObjectAction::install},
 		{"DeadStateObjectAction", nullptr},
 		{"DungeonMissionNavigationObjectAction", &DungeonMissionNavigationObjectAction::install},
-		{"EnterDungeonForQuestFromCampaignObjectAction", nullptr},
+		{"EnterDungeonForQuestFromCampaignObjectAction", &EnterDungeonForQuestFromCampaignObjectAction::install},
 		{"EnterDungeonObjectAction", nullptr},
 		{"EnterGuildHallObjectAction", nullptr},
 		{"EnterGuildHallTourObjectAction", nullptr},
@@ -339,14 +347,14 @@ namespace SetupSharedProjectNamespace
 		{"ForceCompleteMissionObjectAction", &ForceCompleteMissionObjectAction::install},
 		{"GameNotificationObjectAction", nullptr},
 		{"GrantCharacterFlagObjectAction", &GrantCharacterFlagObjectAction::install},
-		{"GrantQuestObjectAction", nullptr},
+		{"GrantQuestObjectAction", &GrantQuestObjectAction::install},
 		{"IncrementGameEventObjectAction", &IncrementGameEventObjectAction::install},
 		{"ItemPurchaseConfirmationWindowObjectAction", nullptr},
 		{"ModifyAiCounterObjectAction", nullptr},
 		{"ModifyHealthRatioObjectAction", &ModifyHealthRatioObjectAction::install},
 		{"ModifyManaRatioObjectAction", &ModifyManaRatioObjectAction::install},
-		{"OfferQuestCompletionObjectAction", nullptr},
-		{"OfferQuestObjectAction", nullptr},
+		{"OfferQuestCompletionObjectAction", &OfferQuestCompletionObjectAction::install},
+		{"OfferQuestObjectAction", &OfferQuestObjectAction::install},
 		{"PlayClientEffectEventObjectAction", &PlayClientEffectEventObjectAction::install},
 		{"RemoveAbilityEffectCategoryObjectAction", &RemoveAbilityEffectCategoryObjectAction::install},
 		{"RemoveAbilityEffectFromClosestOfTemplateInRangeObjectAction", nullptr},
