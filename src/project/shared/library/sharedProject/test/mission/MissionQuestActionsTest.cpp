@@ -1,4 +1,4 @@
-// The mission and quest action kinds: their forms written by hand read in both encodings and
+// The mission, quest and game notification action kinds: their forms written by hand read in both encodings and
 // written back as written, through the XML writer too, old and wrong versions, descriptions,
 // validation, editor entries, and performing, which changes nothing.
 #include "../objectAction/GameObjectActionTestKit.h"
@@ -57,6 +57,13 @@ namespace MissionQuestActionsTestNamespace
 		return tree;
 	}
 
+	DataFileBuilder notification(std::string const & text, std::string const & icon, std::string const & sound)
+	{
+		DataFileBuilder tree;
+		tree.form("GNOA").chunk("0001").str(text, "notificationText").str(icon, "icon").str(sound, "soundTemplate").end().end();
+		return tree;
+	}
+
 	DataFileBuilder chunkVersion(char const * const tag)
 	{
 		DataFileBuilder tree;
@@ -99,6 +106,8 @@ namespace MissionQuestActionsTestNamespace
 				"Quest to Complete=file(Choose Quest,quest,0)=quest/q1.qst\nPortrait Icon=file(Choose Icon,icon,0)=icon/done.png\nDisplay Name=string Well done\n"},
 			{"OQOA", "OfferQuestObjectAction", offer("OQOA", "", "", ""), offer("OQOA", "quest/q2.qst", "icon/offer.png", "A task"), "OfferQuestObjectAction quest/q2.qst",
 				"Quest to Offer=file(Choose Quest,quest,0)=quest/q2.qst\nDisplay Icon=file(Choose Icon,icon,0)=icon/offer.png\nDisplay Name=string A task\n"},
+			{"GNOA", "GameNotificationObjectAction", notification("", "", ""), notification("Gate open", "icon/gate.icn", "sound/bell.snd"), "GameNotificationObjectAction",
+				"notificationText=string Gate open\nicon=file(Select Icon,icon,0)=icon/gate.icn\nsoundTemplate=file(Select SoundTemplate,sound,0)=sound/bell.snd\n"},
 		};
 	}
 
@@ -166,7 +175,7 @@ TEST_F(MissionQuestActionsTest, eachKindReadsItsFormInBothEncodingsAndWritesItBa
 
 TEST_F(MissionQuestActionsTest, anotherVersionIsFatalAndAVersionBlockOfTheWrongKindOrWithoutItsDataIsAFormatError)
 {
-	for (char const * const tag : {"CDMA", "DMNA", "FCMO", "SDMA", "AQTA", "CNQA", "CQOA", "DQTA", "EDQC", "GQOA", "OQCA", "OQOA"})
+	for (char const * const tag : {"CDMA", "DMNA", "FCMO", "SDMA", "AQTA", "CNQA", "CQOA", "DQTA", "EDQC", "GQOA", "OQCA", "OQOA", "GNOA"})
 	{
 		DataFileBuilder chunk;
 		chunk.form(tag).chunk("0002").end().end();
@@ -227,6 +236,18 @@ TEST_F(MissionQuestActionsTest, anOldActivationHasBothSwitchesOnAndIsWrittenAsTh
 	EXPECT_EQ(written(*read(odd)).toXml(), activate("goblin", true, false).toXml());
 }
 
+TEST_F(MissionQuestActionsTest, anOldNotificationHasNoSoundAndIsWrittenAsTheNewVersion)
+{
+	DataFileBuilder old;
+	old.form("GNOA").chunk("0000").str("Gate open").str("icon/gate.icn").end().end();
+	for (Encoding const encoding : {Encoding::Iff, Encoding::Xml})
+	{
+		std::shared_ptr<ObjectAction const> const action = read(old, encoding);
+		ASSERT_TRUE(action);
+		EXPECT_EQ(written(*action).toXml(), notification("Gate open", "icon/gate.icn", "").toXml());
+	}
+}
+
 TEST_F(MissionQuestActionsTest, validationWarnsInOrder)
 {
 	struct Case
@@ -256,6 +277,9 @@ TEST_F(MissionQuestActionsTest, validationWarnsInOrder)
 		{offer("OQCA", "quest/none.qst", "", ""),
 			{"object/owner.obt has OfferQuestCompletionObjectAction that completes unknown quest [quest/none.qst]", "file(,object/owner.obt)",
 				"object/owner.obt has OfferQuestCompletionObjectAction that completes quest [quest/none.qst] with no display name"}},
+		{notification("Gate open", "icon/gate.icn", "sound/bell.snd"), {"file(icon/gate.icn,object/owner.obt)", "file(sound/bell.snd,object/owner.obt)"}},
+		// An empty sound is no sound: nothing checks it.
+		{notification("", "", ""), {"GameNotificationObjectAction (object/owner.obt):  Notification text is empty.", "file(,object/owner.obt)"}},
 	};
 	for (Case const & c : cases)
 	{

@@ -73,6 +73,7 @@
 #include "shared/mission/objectPrerequisite/MeetsRequirementsForDungeonObjectPrerequisite.h"
 #include "shared/mission/objectPrerequisite/MeetsRequirementsForMissionObjectPrerequisite.h"
 #include "shared/dungeon/DungeonTable.h"
+#include "shared/gameNotification/objectAction/GameNotificationObjectAction.h"
 #include "shared/guild/GuildRank.h"
 #include "shared/inventory/EquipmentSlotTable.h"
 #include "shared/inventory/ItemMarketingCategoryTable.h"
@@ -345,7 +346,7 @@ namespace SetupSharedProjectNamespace
 		{"EnterPvpObjectAction", nullptr},
 		{"EnterTowneObjectAction", nullptr},
 		{"ForceCompleteMissionObjectAction", &ForceCompleteMissionObjectAction::install},
-		{"GameNotificationObjectAction", nullptr},
+		{"GameNotificationObjectAction", &GameNotificationObjectAction::install},
 		{"GrantCharacterFlagObjectAction", &GrantCharacterFlagObjectAction::install},
 		{"GrantQuestObjectAction", &GrantQuestObjectAction::install},
 		{"IncrementGameEventObjectAction", &IncrementGameEventObjectAction::install},
