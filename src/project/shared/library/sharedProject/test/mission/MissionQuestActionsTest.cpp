@@ -3,15 +3,23 @@
 // validation, editor entries, and performing, which changes nothing.
 #include "../objectAction/GameObjectActionTestKit.h"
 
+#include "shared/mission/GetMissionProgressQuery.h"
+#include "shared/mission/MissionProgress.h"
 #include "shared/objectAction/NameObjectAction.h"
+#include "shared/player/ObjectStateEvents.h"
+#include "shared/player/PlayerEvents.h"
+#include "shared/player/TeamProperty.h"
 #include "shared/quest/QuestTagTable.h"
 
 #include "shared/core/ErrorReporter.h"
 #include "shared/data/FileResourceExistsValidator.h"
 
 #include "shared/data/DataEncoder.h"
+#include "shared/message/BufferedMessageWriter.h"
 
 #include "testSupport/DataEncoderText.h"
+
+#include <sstream>
 
 using namespace GameObjectActionTestKit;
 
@@ -121,6 +129,76 @@ namespace MissionQuestActionsTestNamespace
 		}
 	};
 
+	// Answers the player's level and one mission's record, counting the questions.
+	class CountingPlayerAnswers
+	{
+	public:
+		explicit CountingPlayerAnswers(Object & player) :
+			record(std::make_shared<MissionProgress>(CrcString("mission/a1.mis"), nullptr, 2, 1, 0, Timestamp(), 7)),
+			m_player(player)
+		{
+			GetLevelQuery::get().subscribe(m_player, this, &CountingPlayerAnswers::getLevel);
+			GetMissionProgressQuery::get().subscribe(m_player, this, &CountingPlayerAnswers::getProgress);
+		}
+
+		~CountingPlayerAnswers()
+		{
+			GetLevelQuery::get().unsubscribe(m_player, this, &CountingPlayerAnswers::getLevel);
+			GetMissionProgressQuery::get().unsubscribe(m_player, this, &CountingPlayerAnswers::getProgress);
+		}
+
+		CountingPlayerAnswers(CountingPlayerAnswers const &) = delete;
+		CountingPlayerAnswers & operator=(CountingPlayerAnswers const &) = delete;
+
+		std::shared_ptr<MissionProgress> const record;
+		int asked = 0;
+
+	private:
+		Object & m_player;
+
+		int32 getLevel()
+		{
+			++asked;
+			return 12;
+		}
+
+		std::shared_ptr<MissionProgress> getProgress(CrcString const &)
+		{
+			++asked;
+			return record;
+		}
+	};
+
+	// What can be seen of the player: id, position, properties and their baselines, the
+	// subscriptions on its context, the mission record and the questions asked.
+	std::string observe(Object & player, CountingPlayerAnswers const & answers)
+	{
+		std::ostringstream text;
+		Vector const & position = player.getPosition_p();
+		text << "id " << player.getNetworkId() << " at " << position.x << " " << position.y << " " << position.z << ", properties " << player.getNumberOfProperties();
+		BufferedMessageWriter baselines;
+		EventType<MessageWriter &>("PackBaselinesEvent").fire(player, baselines);
+		text << ", baselines";
+		for (size_t i = 0; i < baselines.getSize(); ++i)
+			text << " " << static_cast<int>(baselines.getData()[i]);
+		if (EventContext const * const context = player.getEventContext())
+		{
+			text << ", subscriptions";
+			for (EventSubscription const & subscription : context->subscriptions)
+			{
+				text << " " << subscription.id << "/" << subscription.subscriber << "/";
+				for (unsigned char const byte : subscription.handler)
+					text << static_cast<int>(byte) << ".";
+			}
+			for (uint64 const bits : context->idBits)
+				text << " " << bits;
+		}
+		MissionProgress const & record = *answers.record;
+		text << ", record " << record.getNumberOfIterationsCompleted() << " " << record.getState() << " " << record.getIterationChoiceIndex() << " " << record.getLootItemCrc()
+			<< ", asked " << answers.asked;
+		return text.str();
+	}
+
 	class MissionQuestActionsTest : public GameObjectActionTest
 	{
 	protected:
@@ -217,6 +295,31 @@ TEST_F(MissionQuestActionsTest, describeEditValidateAndPerform)
 		action->perform(*object);
 		EXPECT_FALSE(object->getEventContext());
 	}
+	EXPECT_TRUE(m_errors.warnings().empty());
+}
+
+TEST_F(MissionQuestActionsTest, performingAnyKindLeavesThePlayerAsItWas)
+{
+	// A player as the client holds one: an id and a position, a team property with its
+	// baselines, answers to its level and mission progress, and a listener on its context.
+	std::shared_ptr<Object> const player = std::make_shared<Object>();
+	player->setNetworkId(41);
+	player->setPosition_p(Vector(1.0f, 2.0f, 3.0f));
+	player->addProperty(std::make_shared<TeamProperty>(*player, nullptr));
+	SetTeamEvent::fire(*player, CrcString("Red"));
+	CountingPlayerAnswers answers(*player);
+	std::string const before = observe(*player, answers);
+	ASSERT_NE(before.find("baselines 3 0 82 101 100"), std::string::npos) << before;
+
+	for (Kind const & kind : kinds())
+		for (DataFileBuilder const * const form : {&kind.defaults, &kind.sample})
+		{
+			std::shared_ptr<ObjectAction const> const action = read(*form);
+			ASSERT_TRUE(action) << kind.tag;
+			action->perform(*player);
+			EXPECT_EQ(observe(*player, answers), before) << kind.tag;
+		}
+	EXPECT_EQ(answers.asked, 0);
 	EXPECT_TRUE(m_errors.warnings().empty());
 }
 
