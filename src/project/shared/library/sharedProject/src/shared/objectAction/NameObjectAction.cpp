@@ -48,15 +48,20 @@ void NameObjectAction::write(DataFileWriteInterface & writer) const
 		writer.insertForm(getTag());
 		writer.insertForm(cms_nameActionVersion);
 		writer.insertChunk(cms_nameActionData);
-		writer.writeString(m_name, getKey());
+		writer.writeString(m_name, getValueName());
 		writer.exitChunk();
 		writer.exitForm();
 		writer.exitForm();
 		return;
 	}
 	ChunkForm::insert(writer, getTag(), cms_nameActionVersion);
-	writer.writeString(m_name, getKey());
+	writer.writeString(m_name, getValueName());
 	ChunkForm::exit(writer);
+}
+
+char const * NameObjectAction::getValueName() const
+{
+	return getKey();
 }
 
 void NameObjectAction::load(DataFileReadInterface & reader)
