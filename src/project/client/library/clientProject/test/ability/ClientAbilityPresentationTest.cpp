@@ -186,9 +186,9 @@ TEST_F(Fixture, anAbilityPlaysTheEventsItsTemplateNamesAndItsChargeEffectOnItsCa
 {
 	std::shared_ptr<AbilityTemplate const> const silentTemplate = std::make_shared<AbilityTemplate const>(CrcString("ability/silent.abt"), *AbilityTemplateFile().open("ability/silent.abt"));
 	AbilityTemplate const & silent = *silentTemplate;
-	AbilityInterface::onCasterStartActivation(*m_shown, silent);
-	AbilityInterface::onCasterEndActivation(*m_shown, silent);
-	AbilityInterface::onPerformAbilityOnTarget(*m_shown, m_shown, silent);
+	AbilityInterface::onActivationStarted(*m_shown, silent);
+	AbilityInterface::onActivationEnded(*m_shown, silent);
+	AbilityInterface::onPerformedOnTarget(*m_shown, m_shown, silent);
 	EXPECT_TRUE(m_log.empty());
 
 	AbilityTemplateFile loudFile;
@@ -197,13 +197,13 @@ TEST_F(Fixture, anAbilityPlaysTheEventsItsTemplateNamesAndItsChargeEffectOnItsCa
 	loudFile.targetEvent = "_hit";
 	std::shared_ptr<AbilityTemplate const> const loudTemplate = std::make_shared<AbilityTemplate const>(CrcString("ability/loud.abt"), *loudFile.open("ability/loud.abt"));
 	AbilityTemplate const & loud = *loudTemplate;
-	AbilityInterface::onCasterStartActivation(*m_shown, loud);
-	AbilityInterface::onCasterEndActivation(*m_shown, loud);
-	AbilityInterface::onPerformAbilityOnTarget(*m_shown, std::make_shared<Object>(), loud);
+	AbilityInterface::onActivationStarted(*m_shown, loud);
+	AbilityInterface::onActivationEnded(*m_shown, loud);
+	AbilityInterface::onPerformedOnTarget(*m_shown, std::make_shared<Object>(), loud);
 	EXPECT_EQ(m_log, (std::vector<std::string>{"play " + std::to_string(CrcString("_start").getCrc()), "play " + std::to_string(CrcString("_end").getCrc()),
 		"play " + std::to_string(CrcString("_hit").getCrc()) + " with context"}));
 
 	// A level without a charge effect, or a caster no scene shows, charges without one.
-	EXPECT_FALSE(AbilityInterface::createChargeClientEffect(*m_shown, loud, 0));
+	EXPECT_FALSE(AbilityInterface::createChargeEffect(*m_shown, loud, 0));
 	EXPECT_TRUE(m_clientData->added.empty());
 }

@@ -136,7 +136,7 @@ namespace AbilityRulesTestNamespace
 	public:
 		explicit Abilities(std::vector<std::string> & log) : m_log(log) {}
 
-		void onPerformAbilityOnTarget(Object &, std::shared_ptr<Object> const & context, AbilityTemplate const & abilityTemplate) override
+		void onPerformedOnTarget(Object &, std::shared_ptr<Object> const & context, AbilityTemplate const & abilityTemplate) override
 		{
 			m_log.push_back("perform " + abilityTemplate.getName().getStdString() + (context ? " with context" : ""));
 		}
@@ -333,15 +333,15 @@ TEST(AbilityRules, theFacadesForwardToTheInstalledImplementationAndDoNothingWith
 
 	EXPECT_FALSE(AbilityEffectInterface::shouldAlterAbilityEffect(object, effect));
 	EXPECT_FALSE(AbilityEffectInterface::removeAbilityEffect(object, CrcString("x")));
-	AbilityInterface::onPerformAbilityOnTarget(object, nullptr, bolt);
-	EXPECT_FALSE(AbilityInterface::createChargeClientEffect(object, bolt, 0));
+	AbilityInterface::onPerformedOnTarget(object, nullptr, bolt);
+	EXPECT_FALSE(AbilityInterface::createChargeEffect(object, bolt, 0));
 
 	std::vector<std::string> log;
 	AbilityEffectInterface::install(std::make_shared<Effects>(log));
 	AbilityInterface::install(std::make_shared<Abilities>(log));
 	EXPECT_TRUE(AbilityEffectInterface::shouldAlterAbilityEffect(object, effect));
 	EXPECT_TRUE(AbilityEffectInterface::removeAbilityEffect(object, CrcString("abilityeffect/burn.aet")));
-	AbilityInterface::onPerformAbilityOnTarget(object, std::make_shared<Object>(), bolt);
+	AbilityInterface::onPerformedOnTarget(object, std::make_shared<Object>(), bolt);
 	// A new install releases the earlier implementation; so does an empty one.
 	AbilityEffectInterface::install(std::make_shared<Effects>(log));
 	AbilityEffectInterface::install(nullptr);

@@ -35,5 +35,5 @@ void PerformAbilityOnTargetMessageHandler::handleMessage(NetworkConnection & con
 	if (!abilityTemplate)
 		return;
 	std::shared_ptr<Object> const performer = ZoneHandlerTargets::findObject(connection, message.getPerformerId());
-	AbilityInterface::onPerformAbilityOnTarget(*target, performer, *abilityTemplate);
+	AbilityInterface::onPerformedOnTarget(*target, performer, *abilityTemplate);
 }
