@@ -5,6 +5,7 @@
 #include "AbilityEffectTestFixture.h"
 
 #include "shared/ability/AbilityActivationStrategyTemplateFactory.h"
+#include "shared/ability/AbilityEffectProperty.h"
 #include "shared/ability/AbilityEvents.h"
 #include "shared/ability/AbilityInterface.h"
 #include "shared/ability/AbilityProperty.h"
@@ -387,4 +388,27 @@ TEST_F(AbilityTest, baselinesCarryTargetAutoAttackAndAbilitiesInCrcOrder)
 	reader.unpackBaselines(shortIn);
 	EXPECT_TRUE(shortIn.hasFailed());
 	EXPECT_FALSE(reader.getAbility(CrcString("ability/b.abt")));
+}
+
+TEST_F(AbilityTest, theDeathEffectClearsTimersChargeTargetAndAutoAttack)
+{
+	writeTwoLevels("ability/two.abt");
+	std::shared_ptr<Ability> const ability = add("ability/two.abt");
+	AbilityEffectProperty effects(*m_caster, nullptr);
+	SetAbilityTargetEvent::fire(*m_caster, 12);
+	SetAutoAttackEvent::fire(*m_caster, true);
+	SetAbilityTimerEvent::fire(*m_caster, 7, 5.0f);
+	ChargeAbilityEvent::fire(*m_caster, CrcString("ability/two.abt"));
+	m_property->alter(1.0f);
+	ASSERT_EQ(ability->getChargeLevel(), 1);
+
+	bool added = false;
+	AddAbilityEffectEvent::fire(*m_caster, CrcString("abilityeffect/system/death.aet"), nullptr, added);
+	ASSERT_TRUE(added);
+	EXPECT_FALSE(m_property->getTimer(7));
+	EXPECT_FALSE(m_property->getChargingAbility());
+	EXPECT_FALSE(ability->isCharging());
+	EXPECT_EQ(ability->getChargeLevel(), 0);
+	EXPECT_EQ(m_property->getAbilityTarget(), 0u);
+	EXPECT_FALSE(m_property->getAutoAttack());
 }
