@@ -12,6 +12,7 @@
 #include "shared/ability/AbilityTemplate.h"
 #include "shared/ability/AbilityTemplateList.h"
 #include "shared/ability/AbilityTimerTable.h"
+#include "shared/ability/GetUnarmedAbilityQuery.h"
 #include "shared/ability/activation/WaitAbilityActivationStrategy.h"
 #include "shared/ability/activation/WaitAbilityActivationStrategyTemplate.h"
 #include "shared/player/CharacterFlagTable.h"
@@ -23,6 +24,8 @@
 #include "shared/message/BufferedMessageWriter.h"
 #include "shared/message/MessageReader.h"
 #include "shared/object/Object.h"
+
+#include "starterDataKit/SharedGameKitFiles.h"
 
 #include "testSupport/AbilityTemplateFile.h"
 #include "testSupport/WireBytes.h"
@@ -411,4 +414,34 @@ TEST_F(AbilityTest, theDeathEffectClearsTimersChargeTargetAndAutoAttack)
 	EXPECT_EQ(ability->getChargeLevel(), 0);
 	EXPECT_EQ(m_property->getAbilityTarget(), 0u);
 	EXPECT_FALSE(m_property->getAutoAttack());
+}
+
+TEST_F(AbilityTest, theConfigurationsAutoAttackSwitchGuardsTheEventAndThePrimaryAbility)
+{
+	AbilityTemplateFile file;
+	file.strategy = AbilityTemplateFile::wait(0.5f);
+	write("ability/fists.abt", file);
+	std::shared_ptr<Ability> const fists = add("ability/fists.abt");
+	struct Unarmed
+	{
+		std::shared_ptr<Ability> ability;
+		std::shared_ptr<Ability> answer() { return ability; }
+	} unarmed{fists};
+	GetUnarmedAbilityQuery::get().subscribe(*m_caster, &unarmed, &Unarmed::answer);
+
+	// Switched on (the default): the primary ability is the server's to start.
+	EXPECT_FALSE(fists->isActivatedLocally());
+
+	m_kit.writeFile(SharedGameKitFiles::cms_configurationName, SharedGameKitFiles::makeConfigurationChanging("autoAttackEnabled", 0.0f));
+	ProjectInitializeChain::runEntry(0);
+	ASSERT_FALSE(SharedGameConfig::isAutoAttackEnabled());
+	EXPECT_TRUE(fists->isActivatedLocally());
+	SetAutoAttackEvent::fire(*m_caster, true);
+	EXPECT_FALSE(m_property->getAutoAttack());
+	// The baselines set it whatever the switch.
+	std::string const bytes = WireBuilder().u32(0).u8(1).u16(0).bytes();
+	MessageReader reader("test", bytes.data(), bytes.size());
+	m_property->unpackBaselines(reader);
+	EXPECT_TRUE(m_property->getAutoAttack());
+	GetUnarmedAbilityQuery::get().unsubscribe(*m_caster, &unarmed, &Unarmed::answer);
 }
