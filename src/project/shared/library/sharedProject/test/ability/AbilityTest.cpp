@@ -74,21 +74,13 @@ namespace AbilityTestNamespace
 
 	// The ability kinds over the effect fixture, a recording application, and a caster with an
 	// ability property made without a template.
-	class AbilityTest : public AbilityEffectTestFixture::AbilityEffectTest
+	class AbilityTest : public AbilityEffectTestFixture::AbilityTemplateKindsTest
 	{
 	protected:
 		void SetUp() override
 		{
-			AbilityEffectTestFixture::AbilityEffectTest::SetUp();
-			int const first = ProjectInitializeChain::getNumberOfEntries();
-			AbilityTimerTable::install();
-			CharacterFlagTable::install();
-			for (int i = first; i < ProjectInitializeChain::getNumberOfEntries(); ++i)
-				ProjectInitializeChain::runEntry(i);
-			AbilityActivationStrategyTemplateFactory::install();
-			WaitAbilityActivationStrategyTemplate::install();
+			AbilityEffectTestFixture::AbilityTemplateKindsTest::SetUp();
 			WaitAbilityActivationStrategy::install();
-			AbilityTemplateList::install();
 			AbilityInterface::install(m_application);
 			m_caster = std::make_shared<Object>();
 			m_property = std::make_unique<AbilityProperty>(*m_caster, nullptr);
@@ -99,7 +91,7 @@ namespace AbilityTestNamespace
 			m_property.reset();
 			m_caster.reset();
 			AbilityInterface::install(nullptr);
-			AbilityEffectTestFixture::AbilityEffectTest::TearDown();
+			AbilityEffectTestFixture::AbilityTemplateKindsTest::TearDown();
 		}
 
 		void write(char const * const name, AbilityTemplateFile const & file) { m_kit.writeFile(name, file.tree().toIff()); }
