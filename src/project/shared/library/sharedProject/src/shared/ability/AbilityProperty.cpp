@@ -43,7 +43,8 @@ AbilityProperty::AbilityProperty(Object & owner, std::shared_ptr<AbilityProperty
 	m_abilityTarget(0),
 	m_autoAttack(false),
 	m_timers(),
-	m_chargingAbility()
+	m_chargingAbility(),
+	m_alterAbilities()
 {
 	ActivateAbilityEvent::get().subscribe(owner, this, &AbilityProperty::onActivateAbility);
 	AddAbilityEvent::get().subscribe(owner, this, &AbilityProperty::addAbility);
@@ -136,13 +137,17 @@ float AbilityProperty::alter(float const elapsedSeconds)
 		else
 			++timer;
 	}
-	// An ability's alter can reach the property again (its strategy's events): walk a copy.
+	// An ability's alter can reach the property again (its strategy's events): walk a copy,
+	// kept between frames so that a frame allocates nothing.
 	std::vector<std::shared_ptr<Ability>> abilities;
-	abilities.reserve(m_abilities.size());
+	abilities.swap(m_alterAbilities);
+	abilities.clear();
 	for (std::pair<CrcString const, Entry> const & entry : m_abilities)
 		abilities.push_back(entry.second.ability);
 	for (std::shared_ptr<Ability> const & ability : abilities)
 		ability->alter(elapsedSeconds);
+	abilities.clear();
+	abilities.swap(m_alterAbilities);
 	return 0.0f;
 }
 

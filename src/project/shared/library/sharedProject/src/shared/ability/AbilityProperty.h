@@ -98,6 +98,7 @@ private:
 	bool m_autoAttack;
 	std::map<uint32, Timer> m_timers;
 	std::shared_ptr<Ability> m_chargingAbility;
+	std::vector<std::shared_ptr<Ability>> m_alterAbilities;
 };
 
 #endif
