@@ -28,6 +28,7 @@
 #include "starterDataKit/SharedGameKitFiles.h"
 
 #include "testSupport/AbilityTemplateFile.h"
+#include "testSupport/ObjectBaselines.h"
 #include "testSupport/WireBytes.h"
 
 #include <gtest/gtest.h>
@@ -376,6 +377,25 @@ TEST_F(AbilityTest, baselinesCarryTargetAutoAttackAndAbilitiesInCrcOrder)
 	EXPECT_TRUE(reader.getAutoAttack());
 	EXPECT_TRUE(reader.getAbility(CrcString("ability/a.abt")));
 	EXPECT_FALSE(in.hasFailed());
+
+	// Through the object's own path, as a create carries them (fenced by the server when fencing
+	// is on), with fencing off and on.
+	EXPECT_EQ(ObjectBaselines::pack(*m_caster), expected.bytes());
+	for (bool const fencing : {false, true})
+	{
+		SCOPED_TRACE(fencing ? "fenced" : "plain");
+		Property::setBaselineFencing(fencing);
+		std::string const fenced = fencing ? WireBuilder().u32(AbilityProperty::getPropertyClassId()).bytes() + expected.bytes() + WireBuilder().u32(Property::cms_endFence).bytes()
+										   : expected.bytes();
+		std::shared_ptr<Object> const received = std::make_shared<Object>();
+		AbilityProperty copy(*received, nullptr);
+		EXPECT_FALSE(ObjectBaselines::unpack(*received, fenced));
+		EXPECT_EQ(copy.getAbilityTarget(), 5u);
+		EXPECT_FALSE(copy.getAutoAttack());
+		EXPECT_TRUE(copy.getAbility(CrcString("ability/a.abt")));
+		EXPECT_TRUE(copy.getAbility(CrcString("ability/b.abt")));
+	}
+	Property::setBaselineFencing(false);
 
 	// A count beyond the bytes adds nothing and fails the reader.
 	std::string const short_ = WireBuilder().u32(6).u8(1).u16(3).u32(Crc::calculate("ability/b.abt")).bytes();
