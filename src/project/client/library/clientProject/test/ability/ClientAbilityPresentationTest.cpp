@@ -78,7 +78,11 @@ namespace ClientAbilityPresentationTestNamespace
 		}
 
 		std::shared_ptr<ClientDataProperty::ClientDataInterface> answerClientData() { return m_clientData; }
-		void onPlay(std::shared_ptr<Object> const & context, uint32 const eventId) { m_log.push_back("play " + std::to_string(eventId) + (context ? " with context" : "")); }
+		void onPlay(std::shared_ptr<Object> const & context, uint32 const eventId)
+		{
+			m_log.push_back("play " + std::to_string(eventId) + (context ? " with context" : ""));
+			m_lastContext = context;
+		}
 
 		void showOnScene()
 		{
@@ -100,6 +104,7 @@ namespace ClientAbilityPresentationTestNamespace
 		std::shared_ptr<Object> m_shown;
 		std::shared_ptr<NullClientData> const m_clientData = std::make_shared<NullClientData>();
 		std::vector<std::string> m_log;
+		std::shared_ptr<Object> m_lastContext;
 		bool m_onScene = false;
 	};
 }
@@ -199,7 +204,11 @@ TEST_F(Fixture, anAbilityPlaysTheEventsItsTemplateNamesAndItsChargeEffectOnItsCa
 	AbilityTemplate const & loud = *loudTemplate;
 	AbilityInterface::onActivationStarted(*m_shown, loud);
 	AbilityInterface::onActivationEnded(*m_shown, loud);
-	AbilityInterface::onPerformedOnTarget(*m_shown, std::make_shared<Object>(), loud);
+	// The hit plays on the target (the shown object) aimed from the caster; without a target, nowhere.
+	std::shared_ptr<Object> const caster = std::make_shared<Object>();
+	AbilityInterface::onPerformedOnTarget(*caster, m_shown, loud);
+	EXPECT_EQ(m_lastContext, caster);
+	AbilityInterface::onPerformedOnTarget(*m_shown, nullptr, loud);
 	EXPECT_EQ(m_log, (std::vector<std::string>{"play " + std::to_string(CrcString("_start").getCrc()), "play " + std::to_string(CrcString("_end").getCrc()),
 		"play " + std::to_string(CrcString("_hit").getCrc()) + " with context"}));
 

@@ -152,9 +152,9 @@ namespace AbilityHandlersTestNamespace
 
 		bool answerModifier(uint32 const modifierId) { return m_noRotate && modifierId == wireTypeId("norotate"); }
 
-		void onPerformedOnTarget(Object & target, std::shared_ptr<Object> const & context, AbilityTemplate const & abilityTemplate) override
+		void onPerformedOnTarget(Object & caster, std::shared_ptr<Object> const & target, AbilityTemplate const & abilityTemplate) override
 		{
-			m_log.push_back(text(target) + ":onPerformedOnTarget(" + text(context) + "," + abilityTemplate.getName().getStdString() + ")");
+			m_log.push_back(text(caster) + ":onPerformedOnTarget(" + text(target) + "," + abilityTemplate.getName().getStdString() + ")");
 		}
 
 		// Places the objects, level and facing +z.
@@ -270,10 +270,10 @@ TEST_F(AbilityHandlersFixture, theOtherHandlersReachTheirObjectsTheSessionAndThe
 		{"a target, a timer of 0 seconds and auto-attack", {ZoneFrame{"SetAbilityTarget", WireBuilder().u32(11).u32(cms_unknown).bytes()},
 			ZoneFrame{"SetAbilityTimer", WireBuilder().u32(11).u32(bolt).f32(0.0f).bytes()}, ZoneFrame{"SetAutoAttack", WireBuilder().u32(11).u8(2).bytes()}},
 			{"11:SetAbilityTargetEvent(77)", "11:SetAbilityTimerEvent(" + std::to_string(bolt) + ",0)", "11:SetAutoAttackEvent(true)"}},
-		{"a performance plays on its target with the performer as context, an unknown performer as none",
+		{"a performance reaches the interface as performer, target; an unknown performer or target is not reported",
 			{ZoneFrame{"PerformAbility", WireBuilder().u32(10).u32(11).u32(bolt).bytes()}, ZoneFrame{"PerformAbility", WireBuilder().u32(cms_unknown).u32(11).u32(bolt).bytes()},
 				ZoneFrame{"PerformAbility", WireBuilder().u32(10).u32(cms_unknown).u32(bolt).bytes()}},
-			{"11:onPerformedOnTarget(10,ability/bolt.abt)", "11:onPerformedOnTarget(none,ability/bolt.abt)"}},
+			{"10:onPerformedOnTarget(11,ability/bolt.abt)"}},
 		{"a performance of an unknown ability warns", {ZoneFrame{"PerformAbility", WireBuilder().u32(10).u32(11).u32(0x12345678u).bytes()}},
 			{"warning:Unable to determine asset name for asset crc 0x12345678 (ability template, PerformAbilityOnTargetMessage)"}},
 	};

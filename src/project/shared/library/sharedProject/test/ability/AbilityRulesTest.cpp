@@ -136,9 +136,9 @@ namespace AbilityRulesTestNamespace
 	public:
 		explicit Abilities(std::vector<std::string> & log) : m_log(log) {}
 
-		void onPerformedOnTarget(Object &, std::shared_ptr<Object> const & context, AbilityTemplate const & abilityTemplate) override
+		void onPerformedOnTarget(Object &, std::shared_ptr<Object> const & target, AbilityTemplate const & abilityTemplate) override
 		{
-			m_log.push_back("perform " + abilityTemplate.getName().getStdString() + (context ? " with context" : ""));
+			m_log.push_back("perform " + abilityTemplate.getName().getStdString() + (target ? " on a target" : ""));
 		}
 
 	private:
@@ -346,7 +346,7 @@ TEST(AbilityRules, theFacadesForwardToTheInstalledImplementationAndDoNothingWith
 	AbilityEffectInterface::install(std::make_shared<Effects>(log));
 	AbilityEffectInterface::install(nullptr);
 	AbilityInterface::install(nullptr);
-	EXPECT_EQ(log, (std::vector<std::string>{"timer", "remove abilityeffect/burn.aet", "perform ability/bolt.abt with context", "released", "released"}));
+	EXPECT_EQ(log, (std::vector<std::string>{"timer", "remove abilityeffect/burn.aet", "perform ability/bolt.abt on a target", "released", "released"}));
 
 	// A charge level the template lacks warns and answers nothing.
 	EXPECT_FALSE(bolt.getChargeClientEffectObjectTemplate(2));

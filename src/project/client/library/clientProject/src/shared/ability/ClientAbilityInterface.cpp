@@ -54,7 +54,9 @@ void ClientAbilityInterface::onActivationEnded(Object & caster, AbilityTemplate 
 	ClientAbilityInterfaceNamespace::play(caster, nullptr, abilityTemplate.getCasterEndActivationClientEffectEvent());
 }
 
-void ClientAbilityInterface::onPerformedOnTarget(Object & target, std::shared_ptr<Object> const & context, AbilityTemplate const & abilityTemplate)
+// The hit plays on the target, aimed from the caster.
+void ClientAbilityInterface::onPerformedOnTarget(Object & caster, std::shared_ptr<Object> const & target, AbilityTemplate const & abilityTemplate)
 {
-	ClientAbilityInterfaceNamespace::play(target, context, abilityTemplate.getTargetClientEffectEvent());
+	if (target)
+		ClientAbilityInterfaceNamespace::play(*target, caster.weak_from_this().lock(), abilityTemplate.getTargetClientEffectEvent());
 }

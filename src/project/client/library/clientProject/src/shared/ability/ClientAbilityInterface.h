@@ -15,7 +15,7 @@ public:
 	std::shared_ptr<Object> createChargeEffect(Object & caster, AbilityTemplate const & abilityTemplate, int chargeLevel) override;
 	void onActivationStarted(Object & caster, AbilityTemplate const & abilityTemplate) override;
 	void onActivationEnded(Object & caster, AbilityTemplate const & abilityTemplate) override;
-	void onPerformedOnTarget(Object & target, std::shared_ptr<Object> const & context, AbilityTemplate const & abilityTemplate) override;
+	void onPerformedOnTarget(Object & caster, std::shared_ptr<Object> const & target, AbilityTemplate const & abilityTemplate) override;
 };
 
 #endif

@@ -43,8 +43,8 @@ void AbilityInterface::onActivationEnded(Object & caster, AbilityTemplate const 
 		AbilityInterfaceNamespace::ms_implementation->onActivationEnded(caster, abilityTemplate);
 }
 
-void AbilityInterface::onPerformedOnTarget(Object & target, std::shared_ptr<Object> const & context, AbilityTemplate const & abilityTemplate)
+void AbilityInterface::onPerformedOnTarget(Object & caster, std::shared_ptr<Object> const & target, AbilityTemplate const & abilityTemplate)
 {
 	if (AbilityInterfaceNamespace::ms_implementation)
-		AbilityInterfaceNamespace::ms_implementation->onPerformedOnTarget(target, context, abilityTemplate);
+		AbilityInterfaceNamespace::ms_implementation->onPerformedOnTarget(caster, target, abilityTemplate);
 }

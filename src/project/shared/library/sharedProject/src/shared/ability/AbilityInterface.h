@@ -23,7 +23,8 @@ public:
 		// With the template of the current charge level.
 		virtual void onActivationStarted(Object & /*caster*/, AbilityTemplate const & /*abilityTemplate*/) {}
 		virtual void onActivationEnded(Object & /*caster*/, AbilityTemplate const & /*abilityTemplate*/) {}
-		virtual void onPerformedOnTarget(Object & /*target*/, std::shared_ptr<Object> const & /*context*/, AbilityTemplate const & /*abilityTemplate*/) {}
+		// The server reports that the caster's ability hit the target (empty when unknown here).
+		virtual void onPerformedOnTarget(Object & /*caster*/, std::shared_ptr<Object> const & /*target*/, AbilityTemplate const & /*abilityTemplate*/) {}
 		virtual void * reserved2() { return nullptr; }
 	};
 
@@ -35,7 +36,7 @@ public:
 	static void onChargeInterrupted(Object & caster, AbilityTemplate const & abilityTemplate, int chargeLevel);
 	static void onActivationStarted(Object & caster, AbilityTemplate const & abilityTemplate);
 	static void onActivationEnded(Object & caster, AbilityTemplate const & abilityTemplate);
-	static void onPerformedOnTarget(Object & target, std::shared_ptr<Object> const & context, AbilityTemplate const & abilityTemplate);
+	static void onPerformedOnTarget(Object & caster, std::shared_ptr<Object> const & target, AbilityTemplate const & abilityTemplate);
 };
 
 #endif
