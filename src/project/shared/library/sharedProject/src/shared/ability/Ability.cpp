@@ -120,6 +120,7 @@ void Ability::startCharge()
 	if (m_template->getNumberOfChargeLevels() <= 0)
 		return;
 	m_charging = true;
+	m_property.noteBusy(getName());
 	if (m_state == S_idle)
 		setChargeLevel(0);
 }
@@ -166,6 +167,7 @@ Vector const & Ability::getActivationTargetPosition() const
 void Ability::activate()
 {
 	m_state = S_activating;
+	m_property.noteBusy(getName());
 	m_chargeEffect.reset();
 	if (AbilityActivationStrategy * const strategy = getCurrentStrategy())
 		strategy->activate();

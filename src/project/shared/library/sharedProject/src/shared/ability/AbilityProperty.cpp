@@ -22,12 +22,22 @@
 #include "shared/message/MessageWriter.h"
 #include "shared/object/Object.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace AbilityPropertyNamespace
 {
 	char const * const cs_abilityPropertyName = "AbilityProperty";
 	uint32 const cs_abilityPropertyId = Crc::calculate(cs_abilityPropertyName);
 	// A baselines entry: an ability name's CRC.
 	size_t const cs_abilityBaselineEntrySize = 4;
+
+	// The timer of that key, or where it would go.
+	template <typename Timers>
+	auto findTimer(Timers & timers, uint32 const key) -> decltype(timers.begin())
+	{
+		return std::lower_bound(timers.begin(), timers.end(), key, [](std::pair<uint32, Timer> const & timer, uint32 const wanted) { return timer.first < wanted; });
+	}
 }
 
 using namespace AbilityPropertyNamespace;
@@ -44,6 +54,7 @@ AbilityProperty::AbilityProperty(Object & owner, std::shared_ptr<AbilityProperty
 	m_autoAttack(false),
 	m_timers(),
 	m_chargingAbility(),
+	m_busyAbilities(),
 	m_alterAbilities()
 {
 	ActivateAbilityEvent::get().subscribe(owner, this, &AbilityProperty::onActivateAbility);
@@ -130,24 +141,28 @@ void AbilityProperty::addedToWorld()
 
 float AbilityProperty::alter(float const elapsedSeconds)
 {
-	for (std::map<uint32, Timer>::iterator timer = m_timers.begin(); timer != m_timers.end();)
-	{
-		if (timer->second.updateAndReset(elapsedSeconds))
-			timer = m_timers.erase(timer);
-		else
-			++timer;
-	}
-	// An ability's alter can reach the property again (its strategy's events): walk a copy,
-	// kept between frames so that a frame allocates nothing.
+	// Runs every timer and keeps, in order, those that have not run out.
+	std::vector<std::pair<uint32, Timer>>::iterator kept = m_timers.begin();
+	for (std::vector<std::pair<uint32, Timer>>::iterator timer = m_timers.begin(); timer != m_timers.end(); ++timer)
+		if (!timer->second.updateAndReset(elapsedSeconds))
+		{
+			if (kept != timer)
+				*kept = *timer;
+			++kept;
+		}
+	m_timers.erase(kept, m_timers.end());
+	// Only a charging or activating ability has anything to do. An ability's alter can reach
+	// the property again (its strategy's events): walk a copy, kept between frames so that a
+	// frame allocates nothing; then drop those that have gone idle.
 	std::vector<std::shared_ptr<Ability>> abilities;
 	abilities.swap(m_alterAbilities);
-	abilities.clear();
-	for (std::pair<CrcString const, Entry> const & entry : m_abilities)
-		abilities.push_back(entry.second.ability);
+	abilities.assign(m_busyAbilities.begin(), m_busyAbilities.end());
 	for (std::shared_ptr<Ability> const & ability : abilities)
 		ability->alter(elapsedSeconds);
 	abilities.clear();
 	abilities.swap(m_alterAbilities);
+	m_busyAbilities.erase(std::remove_if(m_busyAbilities.begin(), m_busyAbilities.end(), [](std::shared_ptr<Ability> const & ability) { return !ability->isCharging() && !ability->isActivating(); }),
+		m_busyAbilities.end());
 	return 0.0f;
 }
 
@@ -178,20 +193,22 @@ void AbilityProperty::unpackBaselines(MessageReader & reader)
 
 void AbilityProperty::setTimer(uint32 const key, float const seconds)
 {
+	std::vector<std::pair<uint32, Timer>>::iterator const found = AbilityPropertyNamespace::findTimer(m_timers, key);
+	bool const present = found != m_timers.end() && found->first == key;
 	if (seconds > 0.0f)
 	{
-		Timer & timer = m_timers[key];
+		Timer & timer = present ? found->second : m_timers.insert(found, std::make_pair(key, Timer()))->second;
 		timer.setExpireTime(seconds);
 		timer.setElapsedTime(0.0f);
 	}
-	else
-		m_timers.erase(key);
+	else if (present)
+		m_timers.erase(found);
 }
 
 Timer const * AbilityProperty::getTimer(uint32 const key) const
 {
-	std::map<uint32, Timer>::const_iterator const found = m_timers.find(key);
-	return found != m_timers.end() ? &found->second : nullptr;
+	std::vector<std::pair<uint32, Timer>>::const_iterator const found = AbilityPropertyNamespace::findTimer(m_timers, key);
+	return found != m_timers.end() && found->first == key ? &found->second : nullptr;
 }
 
 void AbilityProperty::resetAll()
@@ -259,8 +276,21 @@ void AbilityProperty::removeAbility(CrcString const & abilityName)
 		m_chargingAbility->cancelCharge();
 		m_chargingAbility.reset();
 	}
+	m_busyAbilities.erase(std::remove(m_busyAbilities.begin(), m_busyAbilities.end(), found->second.ability), m_busyAbilities.end());
 	m_abilities.erase(found);
 	onAbilityRemoved(abilityName);
+}
+
+void AbilityProperty::noteBusy(CrcString const & abilityName)
+{
+	std::map<CrcString, Entry>::const_iterator const found = m_abilities.find(abilityName);
+	if (found == m_abilities.end())
+		return;
+	// In name order, as the abilities are held.
+	std::vector<std::shared_ptr<Ability>>::iterator const place = std::lower_bound(m_busyAbilities.begin(), m_busyAbilities.end(), abilityName,
+		[](std::shared_ptr<Ability> const & ability, CrcString const & name) { return ability->getName() < name; });
+	if (place == m_busyAbilities.end() || *place != found->second.ability)
+		m_busyAbilities.insert(place, found->second.ability);
 }
 
 Ability * AbilityProperty::findAbility(CrcString const & abilityName) const

@@ -49,6 +49,9 @@ public:
 	Timer const * getTimer(uint32 key) const;
 	// Clears the timers, resets every ability and cancels the charge.
 	void resetAll();
+	// An ability of this property that starts charging or activating: it is altered every frame
+	// until it is neither.
+	void noteBusy(CrcString const & abilityName);
 
 	std::shared_ptr<Ability> getAbility(CrcString const & abilityName) const;
 	int32 getAbilityCount(CrcString const & abilityName) const;
@@ -96,8 +99,10 @@ private:
 	std::map<CrcString, Entry> m_abilities;
 	uint32 m_abilityTarget;
 	bool m_autoAttack;
-	std::map<uint32, Timer> m_timers;
+	// By key: a few, walked every frame.
+	std::vector<std::pair<uint32, Timer>> m_timers;
 	std::shared_ptr<Ability> m_chargingAbility;
+	std::vector<std::shared_ptr<Ability>> m_busyAbilities;
 	std::vector<std::shared_ptr<Ability>> m_alterAbilities;
 };
 
