@@ -26,6 +26,7 @@
 #include "shared/message/DungeonAccessMessages.h"
 #include "shared/message/DungeonMessages.h"
 #include "shared/message/FileTransferMessages.h"
+#include "shared/message/GameNotificationMessage.h"
 #include "shared/message/GoalMessages.h"
 #include "shared/message/InteractionMessages.h"
 #include "shared/message/ItemMessages.h"
@@ -143,6 +144,9 @@ namespace MessageCatalogueTestNamespace
 				"04 00 00 00 01 00 0D 0C 0B 0A 3F 80 00 00"),
 			CATALOGUE_CASE(CancelChargeAbilityMessage, "CancelChargeAbility", (5u, CrcString("")), "05 00 00 00 00 00 00 00"),
 			CATALOGUE_CASE(CastAbilityConfirmMessage, "CastAbilityConfirm", (0x0A0B0C0Du), "0D 0C 0B 0A"),
+			// A caster at (1, 5, -2) facing +z: x, z, heading 0; the level 255 keeps its byte.
+			CATALOGUE_CASE(CastAbilityMessage, "CastAbility", (7u, Transform(Vector(1.0f, 5.0f, -2.0f)), CrcString(""), 255),
+				"07 00 00 00 3F 80 00 00 C0 00 00 00 00 00 00 00 00 00 00 00 FF"),
 			CATALOGUE_CASE(ChargeAbilityMessage, "ChargeAbility", (5u, 0x0A0B0C0Du), "05 00 00 00 0D 0C 0B 0A"),
 			CATALOGUE_CASE(PerformAbilityOnTargetMessage, "PerformAbility", (1u, 2u, 0x0A0B0C0Du), "01 00 00 00 02 00 00 00 0D 0C 0B 0A"),
 			CATALOGUE_CASE(PersistentAbilityEffectExpiredMessage, "PersistentAbilityEffectExpired", (6u, 0x0A0B0C0Du), "06 00 00 00 0D 0C 0B 0A"),
@@ -364,6 +368,8 @@ namespace MessageCatalogueTestNamespace
 			// Goals: the sequence's id, then the goal's.
 			CATALOGUE_CASE(GoalCompletedMessage, "GoalCompleted", (GoalId{1u, 0x0A0B0C0Du}), "01 00 00 00 0D 0C 0B 0A"),
 			CATALOGUE_CASE(GoalSelectedMessage, "GoalSelected", (GoalId{2u, 3u}), "02 00 00 00 03 00 00 00"),
+			// A notification: text, the icon's CRC, the sound's (0 for none).
+			CATALOGUE_CASE(GameNotificationMessage, "GameNotification", ("Gate open", 0x0A0B0C0Du, 0u), "09 00 'Gate open' 0D 0C 0B 0A 00 00 00 00"),
 			// Quests: completed counts by ascending id, each 16 bits.
 			CATALOGUE_CASE(CompletedQuestsResponseMessage, "CompletedQuestsResponse", (9u, CompletedQuestsResponseMessage::CompletedQuests{{5u, 3}, {2u, 0xFFFF}}),
 				"09 00 00 00 02 00 02 00 00 00 FF FF 05 00 00 00 03 00"),
@@ -564,7 +570,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 232u);
+	EXPECT_EQ(tested.size(), 234u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)
