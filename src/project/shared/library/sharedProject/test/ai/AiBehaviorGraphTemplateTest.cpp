@@ -154,6 +154,15 @@ TEST_F(AiBehaviorGraphTemplateTest, theNewestGraphReadsEveryMemberAndSavesBackTo
 		EXPECT_EQ(saved(*read).toXml(), expected.tree().toXml());
 		read->validate();
 		EXPECT_EQ(warnings(), Texts{});
+
+		// Saved, read back and saved again, nothing changes.
+		std::shared_ptr<AiBehaviorGraphTemplate const> const again = fetch("aibehaviorgraph/again.abg", saved(*read), xml);
+		EXPECT_EQ(saved(*again).toIff(), saved(*read).toIff());
+		EXPECT_EQ(describeStates(*again), describeStates(*read));
+		EXPECT_EQ(again->getNextStateId(), read->getNextStateId());
+		EXPECT_EQ(again->getNextTransitionId(), read->getNextTransitionId());
+		EXPECT_EQ(again->getTimers(), read->getTimers());
+		EXPECT_EQ(again->getCounters(), read->getCounters());
 	}
 }
 
