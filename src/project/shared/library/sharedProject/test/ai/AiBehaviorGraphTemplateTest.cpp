@@ -461,3 +461,13 @@ TEST_F(AiBehaviorGraphTemplateTest, aMissingGraphIsTheKitsDefaultWhichSavesAsThe
 	kit->validate();
 	EXPECT_EQ(warnings(), Texts{});
 }
+
+TEST(AiBehaviorGraphTemplateList, theListCannotBeMadeWithoutItsDefaultGraph)
+{
+	ScopedThrowingErrorHandler errors;
+	TestDataKit kit;
+	kit.removeFile(AiBehaviorGraphTemplateList::cms_defaultFileName);
+	kit.installEngine();
+	EXPECT_FATAL(AiBehaviorGraphTemplateList::install(), "AiBehaviorGraphTemplateList: aibehaviorgraph/default.abg must exist as a fallback resource, but could not be found");
+	ExitChain::run();
+}
