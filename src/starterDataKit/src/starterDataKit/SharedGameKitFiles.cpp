@@ -921,3 +921,63 @@ std::string SharedGameKitFiles::makeRevengeAbilityEffect()
 {
 	return makeAbilityEffect(10.0f, "ST_replaceIfExistsByName");
 }
+
+// What the graph's own save writes for a graph of one idle state: every form and chunk, even
+// when empty.
+std::string SharedGameKitFiles::makeDefaultAiBehaviorGraph()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("AIBG"));
+		writer.insertForm(makeTag("0000"));
+		writeEmptyChunk(writer, makeTag("ABIL"));
+		writer.insertForm(makeTag("GRPH"));
+		writer.insertForm(makeTag("0002"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeInt32(1, "initialStateId");
+		writer.writeInt32(0, "initialLeashStateId");
+		writer.exitChunk();
+		writer.insertForm(makeTag("STTS"));
+		writer.insertForm(makeTag("STAT"));
+		writer.insertForm(makeTag("0001"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeBool(true, "Can Leash");
+		writer.exitChunk();
+		writer.insertForm(makeTag("BHVR"));
+		writer.insertForm(makeTag("IDLE"));
+		writer.insertForm(makeTag("0000"));
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+		for (Tag const actions : {makeTag("SAEN"), makeTag("SAEX"), makeTag("TAEN"), makeTag("TAEX")})
+		{
+			writer.insertForm(actions);
+			writer.exitForm();
+		}
+		writer.insertForm(makeTag("EDIT"));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeInt32(1, "stateId");
+		writer.writeString("Idle", "stateName");
+		writer.writeFloat(0.0f, "positionX");
+		writer.writeFloat(0.0f, "positionY");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+		for (Tag const form : {makeTag("TRNS"), makeTag("TMRS")})
+		{
+			writer.insertForm(form);
+			writer.exitForm();
+		}
+		writeEmptyChunk(writer, makeTag("CNTR"));
+		for (Tag const actions : {makeTag("ENTA"), makeTag("EXTA")})
+		{
+			writer.insertForm(actions);
+			writer.exitForm();
+		}
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}

@@ -20,7 +20,7 @@
 // the default scripted motion (six curves without points); the default death effect and kill
 // credit, and a power-up table without power-ups; the statistic table and the
 // default statistic derivation; the default bark (no line), the default conversation (no
-// line) and one usable condition category; a few ability effect categories and ability timers.
+// line), the default AI behaviour graph (one idle state) and one usable condition category; a few ability effect categories and ability timers.
 namespace SharedGameKitFiles
 {
 	char const * const cms_configurationName = "system/shared_game_config.xml";
@@ -62,6 +62,7 @@ namespace SharedGameKitFiles
 	char const * const cms_statisticDerivationName = "property/derivation/default.sdv";
 	char const * const cms_defaultBarkName = "bark/default.brk";
 	char const * const cms_defaultConversationName = "property/conversation/default.cnv";
+	char const * const cms_defaultAiBehaviorGraphName = "aibehaviorgraph/default.abg";
 	char const * const cms_usableConditionCategoryTableName = "system/usable_condition_category_table.xml";
 	char const * const cms_abilityEffectCategoryTableName = "system/abilityeffectcategory_table.xml";
 	char const * const cms_abilityTimerTableName = "system/abilitytimer_table.xml";
@@ -122,6 +123,8 @@ namespace SharedGameKitFiles
 	std::string makeStatisticDerivation();
 	std::string makeDefaultBark();
 	std::string makeDefaultConversation();
+	// No allowed ability, one idle state of id 1 where the graph starts, no transition.
+	std::string makeDefaultAiBehaviorGraph();
 	std::string makeUsableConditionCategoryTable();
 	std::string makeAbilityEffectCategoryTable();
 	std::string makeAbilityTimerTable();

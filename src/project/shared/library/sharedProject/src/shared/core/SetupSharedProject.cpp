@@ -47,6 +47,24 @@
 #include "shared/ability/objectPrerequisite/HasAbilityEffectCategoryObjectPrerequisite.h"
 #include "shared/ability/objectPrerequisite/HasAbilityEffectObjectPrerequisite.h"
 #include "shared/advancement/AdvancementTableList.h"
+#include "shared/ai/AiBehaviorGraphTemplateList.h"
+#include "shared/ai/behavior/AiBehaviorStatus.h"
+#include "shared/ai/behavior/AiBehaviorTemplateFactory.h"
+#include "shared/ai/behavior/AttackAiBehaviorTemplate.h"
+#include "shared/ai/behavior/ChaseAiBehaviorTemplate.h"
+#include "shared/ai/behavior/FleePlayersAiBehaviorTemplate.h"
+#include "shared/ai/behavior/IdleAiBehaviorTemplate.h"
+#include "shared/ai/behavior/MoveToHardpointAiBehaviorTemplate.h"
+#include "shared/ai/behavior/WanderAiBehaviorTemplate.h"
+#include "shared/ai/objectAction/AllowAiAttackObjectAction.h"
+#include "shared/ai/objectAction/ModifyAiCounterObjectAction.h"
+#include "shared/ai/objectAction/ResetAiTimerObjectAction.h"
+#include "shared/ai/objectAction/SetAiCounterObjectAction.h"
+#include "shared/ai/objectAction/SetHomePositionToCurrentPositionObjectAction.h"
+#include "shared/ai/objectPrerequisite/AiBehaviorStatusObjectPrerequisite.h"
+#include "shared/ai/objectPrerequisite/AiCounterValueObjectPrerequisite.h"
+#include "shared/ai/objectPrerequisite/AiHasTargetObjectPrerequisite.h"
+#include "shared/ai/objectPrerequisite/AiTimerExpiredObjectPrerequisite.h"
 #include "shared/attribute/AttributeTableList.h"
 #include "shared/bark/BarkPropertyTemplate.h"
 #include "shared/bark/BarkTemplateList.h"
@@ -321,15 +339,15 @@ namespace SetupSharedProjectNamespace
 		{"WaitAbilityActivationStrategy", &WaitAbilityActivationStrategy::install},
 		{"WaitAbilityActivationStrategyTemplate", &WaitAbilityActivationStrategyTemplate::install},
 		// Steps 68 to 76. AI behaviours: the graph list, the factory, the status names, then the behaviour kinds.
-		{"AiBehaviorGraphTemplateList", nullptr},
-		{"AiBehaviorTemplateFactory", nullptr},
-		{"AiBehaviorStatus", nullptr},
-		{"AttackAiBehaviorTemplate", nullptr},
-		{"ChaseAiBehaviorTemplate", nullptr},
-		{"FleePlayersAiBehaviorTemplate", nullptr},
-		{"IdleAiBehaviorTemplate", nullptr},
-		{"MoveToHardpointAiBehaviorTemplate", nullptr},
-		{"WanderAiBehaviorTemplate", nullptr},
+		{"AiBehaviorGraphTemplateList", &AiBehaviorGraphTemplateList::install},
+		{"AiBehaviorTemplateFactory", &AiBehaviorTemplateFactory::install},
+		{"AiBehaviorStatus", &AiBehaviorStatus::install},
+		{"AttackAiBehaviorTemplate", &AttackAiBehaviorTemplate::install},
+		{"ChaseAiBehaviorTemplate", &ChaseAiBehaviorTemplate::install},
+		{"FleePlayersAiBehaviorTemplate", &FleePlayersAiBehaviorTemplate::install},
+		{"IdleAiBehaviorTemplate", &IdleAiBehaviorTemplate::install},
+		{"MoveToHardpointAiBehaviorTemplate", &MoveToHardpointAiBehaviorTemplate::install},
+		{"WanderAiBehaviorTemplate", &WanderAiBehaviorTemplate::install},
 		// Steps 77 to 168. Object-action kinds.
 		{"AbilityActionObjectAction", &AbilityActionObjectAction::install},
 		{"AbilityInterruptObjectAction", &AbilityInterruptObjectAction::install},
@@ -347,7 +365,7 @@ namespace SetupSharedProjectNamespace
 		{"AddTurnRateMultiplierObjectAction", &AddTurnRateMultiplierObjectAction::install},
 		{"AddZoneFlagObjectAction", &AddZoneFlagObjectAction::install},
 		{"AdjustCashObjectAction", &AdjustCashObjectAction::install},
-		{"AllowAiAttackObjectAction", nullptr},
+		{"AllowAiAttackObjectAction", &AllowAiAttackObjectAction::install},
 		{"AlterInventoryObjectAction", nullptr},
 		{"ApplyAbilityEffectToClosestOfTemplateInRangeObjectAction", &ApplyAbilityEffectToClosestOfTemplateInRangeObjectAction::install},
 		{"BarkObjectAction", &BarkObjectAction::install},
@@ -375,7 +393,7 @@ namespace SetupSharedProjectNamespace
 		{"GrantQuestObjectAction", &GrantQuestObjectAction::install},
 		{"IncrementGameEventObjectAction", &IncrementGameEventObjectAction::install},
 		{"ItemPurchaseConfirmationWindowObjectAction", &ItemPurchaseConfirmationWindowObjectAction::install},
-		{"ModifyAiCounterObjectAction", nullptr},
+		{"ModifyAiCounterObjectAction", &ModifyAiCounterObjectAction::install},
 		{"ModifyHealthRatioObjectAction", &ModifyHealthRatioObjectAction::install},
 		{"ModifyManaRatioObjectAction", &ModifyManaRatioObjectAction::install},
 		{"OfferQuestCompletionObjectAction", &OfferQuestCompletionObjectAction::install},
@@ -394,18 +412,18 @@ namespace SetupSharedProjectNamespace
 		{"RemoveSpeedMultiplierObjectAction", &RemoveSpeedMultiplierObjectAction::install},
 		{"RemoveTurnRateMultiplierObjectAction", &RemoveTurnRateMultiplierObjectAction::install},
 		{"RemoveZoneFlagObjectAction", &RemoveZoneFlagObjectAction::install},
-		{"ResetAiTimerObjectAction", nullptr},
+		{"ResetAiTimerObjectAction", &ResetAiTimerObjectAction::install},
 		{"ResetFreeElixirTimerObjectAction", &ResetFreeElixirTimerObjectAction::install},
 		{"RevokeCharacterFlagObjectAction", &RevokeCharacterFlagObjectAction::install},
 		{"RewardLootObjectAction", &RewardLootObjectAction::install},
 		{"SetAbilityTimerObjectAction", &SetAbilityTimerObjectAction::install},
-		{"SetAiCounterObjectAction", nullptr},
+		{"SetAiCounterObjectAction", &SetAiCounterObjectAction::install},
 		{"SetArmorMultiplierObjectAction", &SetArmorMultiplierObjectAction::install},
 		{"SetCharacterOptionObjectAction", &SetCharacterOptionObjectAction::install},
 		{"SetDamageMultiplierObjectAction", &SetDamageMultiplierObjectAction::install},
 		{"SetDungeonMissionReadyToCompleteObjectAction", &SetDungeonMissionReadyToCompleteObjectAction::install},
 		{"SetExperienceMultiplierObjectAction", &SetExperienceMultiplierObjectAction::install},
-		{"SetHomePositionToCurrentPositionObjectAction", nullptr},
+		{"SetHomePositionToCurrentPositionObjectAction", &SetHomePositionToCurrentPositionObjectAction::install},
 		{"SetIgnoreDamageObjectAction", &SetIgnoreDamageObjectAction::install},
 		{"SetLootRerollChanceObjectAction", &SetLootRerollChanceObjectAction::install},
 		{"SetManaShieldObjectAction", &SetManaShieldObjectAction::install},
@@ -425,10 +443,10 @@ namespace SetupSharedProjectNamespace
 		{"WeightedBranchObjectAction", &WeightedBranchObjectAction::install},
 		// Steps 169 to 220. Prerequisite kinds.
 		{"AchievementPointsObjectPrerequisite", &AchievementPointsObjectPrerequisite::install},
-		{"AiBehaviorStatusObjectPrerequisite", nullptr},
-		{"AiCounterValueObjectPrerequisite", nullptr},
-		{"AiHasTargetObjectPrerequisite", nullptr},
-		{"AiTimerExpiredObjectPrerequisite", nullptr},
+		{"AiBehaviorStatusObjectPrerequisite", &AiBehaviorStatusObjectPrerequisite::install},
+		{"AiCounterValueObjectPrerequisite", &AiCounterValueObjectPrerequisite::install},
+		{"AiHasTargetObjectPrerequisite", &AiHasTargetObjectPrerequisite::install},
+		{"AiTimerExpiredObjectPrerequisite", &AiTimerExpiredObjectPrerequisite::install},
 		{"AuctionSlotsInUseMaxedObjectPrerequisite", &AuctionSlotsInUseMaxedObjectPrerequisite::install},
 		{"AuctionSlotsInUseObjectPrerequisite", &AuctionSlotsInUseObjectPrerequisite::install},
 		{"AuctionSlotsObjectPrerequisite", &AuctionSlotsObjectPrerequisite::install},
