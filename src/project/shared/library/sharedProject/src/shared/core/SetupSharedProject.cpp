@@ -65,6 +65,7 @@
 #include "shared/mission/MissionTemplateList.h"
 #include "shared/mission/MissionTypeTable.h"
 #include "shared/dungeon/DungeonTable.h"
+#include "shared/dungeon/DungeonTemplateList.h"
 #include "shared/guild/GuildRank.h"
 #include "shared/inventory/EquipmentSlotTable.h"
 #include "shared/inventory/ItemMarketingCategoryTable.h"
@@ -247,7 +248,7 @@ namespace SetupSharedProjectNamespace
 		{"DungeonCategoryTable", &DungeonCategoryTable::install},
 		{"DungeonStyleTable", nullptr},
 		{"DungeonTable", &DungeonTable::install},
-		{"DungeonTemplateList", nullptr},
+		{"DungeonTemplateList", &DungeonTemplateList::install},
 		{"EquipmentSlotTable", &EquipmentSlotTable::install},
 		{"DeferredLootTable", nullptr},
 		{"GameEventTable", &GameEventTable::install},
