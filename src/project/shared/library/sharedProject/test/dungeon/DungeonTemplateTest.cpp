@@ -635,14 +635,18 @@ TEST(DungeonTemplateFuzzCorpus, writeSeeds)
 	if (!directory)
 		GTEST_SKIP() << "QM_WRITE_DUNGEON_TEMPLATE_CORPUS not set";
 
+	// Names the fuzz target's kit holds.
+	auto const fuzzFile = [](char const * const version) {
+		DungeonFile file = fullFile(version);
+		file.cameraAttached = "object/defaultobject.obt";
+		file.pieces = {{"object/defaultobject.obt", 1.0f, 2.0f, 1}, {"", 0.0f, 0.0f, 0}};
+		file.environment = std::vector<Environment>{{"appearance/fuzz_empty.apt", {1.0f, 2.0f, 3.0f}, 90.0f, 45.0f, -180.0f}};
+		return file;
+	};
 	std::vector<std::pair<std::string, std::string>> seeds;
 	for (char const * const version : {"0017", "0018", "0019", "0020"})
-	{
-		DungeonFile file = fullFile(version);
-		file.pieces = {{"object/sample_prop.obt", 1.0f, 2.0f, 1}, {"", 0.0f, 0.0f, 0}};
-		seeds.emplace_back(std::string("dungeon-") + version, DungeonTemplateTestKit::makeDungeon(file).toIff());
-	}
-	seeds.emplace_back("dungeon-0019-xml", DungeonTemplateTestKit::makeDungeon(fullFile("0019")).toXml());
+		seeds.emplace_back(std::string("dungeon-") + version, DungeonTemplateTestKit::makeDungeon(fuzzFile(version)).toIff());
+	seeds.emplace_back("dungeon-0019-xml", DungeonTemplateTestKit::makeDungeon(fuzzFile("0019")).toXml());
 	DungeonFile bare;
 	seeds.emplace_back("dungeon-bare", DungeonTemplateTestKit::makeDungeon(bare).toIff2());
 	std::string failedPath;
