@@ -2,7 +2,6 @@
 // from the pieces' quest givers, the spawn-location look-up, the static-collision flag, the
 // objects made from pieces and environment entries, saving through an installed collision
 // generator (and refusing without one), reloading, and the list.
-#include "DungeonTemplateTestKit.h"
 #include "../spawning/GameTemplateTestKit.h"
 
 #include "shared/collision/Collision.h"
@@ -19,6 +18,7 @@
 #include "shared/math/Vector.h"
 
 #include "testSupport/CollisionFiles.h"
+#include "testSupport/DungeonTemplateFiles.h"
 #include "testSupport/FuzzSeeds.h"
 
 #include <cmath>
@@ -31,11 +31,11 @@ using namespace GameTemplateTestKit;
 
 namespace DungeonTemplateTestNamespace
 {
-	using DungeonTemplateTestKit::Environment;
-	using DungeonTemplateTestKit::DungeonFile;
-	using DungeonTemplateTestKit::Piece;
-	using DungeonTemplateTestKit::QuestPosition;
-	using DungeonTemplateTestKit::SpawnLocation;
+	using DungeonTemplateFiles::Environment;
+	using DungeonTemplateFiles::DungeonFile;
+	using DungeonTemplateFiles::Piece;
+	using DungeonTemplateFiles::QuestPosition;
+	using DungeonTemplateFiles::SpawnLocation;
 
 	char const * const cs_dungeonName = "dungeon/test.dng";
 	char const * const cs_giver = "object/giver.obt";
@@ -285,7 +285,7 @@ namespace DungeonTemplateTestNamespace
 
 		std::shared_ptr<DungeonTemplate const> write(DungeonFile const & file, char const * const name = cs_dungeonName)
 		{
-			m_kit.writeFile(name, DungeonTemplateTestKit::makeDungeon(file).toIff());
+			m_kit.writeFile(name, DungeonTemplateFiles::makeDungeon(file).toIff());
 			return std::make_shared<DungeonTemplate>(CrcString(name));
 		}
 	};
@@ -597,12 +597,12 @@ TEST_F(DungeonTemplateTest, reloadingReadsAFreshStateAndABadFileLeavesTheTemplat
 
 	DungeonFile broken = fullFile("0019");
 	broken.questOffers.reset();
-	m_kit.writeFile(cs_dungeonName, DungeonTemplateTestKit::makeDungeon(broken).toIff());
+	m_kit.writeFile(cs_dungeonName, DungeonTemplateFiles::makeDungeon(broken).toIff());
 	EXPECT_THROW(dungeon->reload(), FormatErrorException);
 	EXPECT_EQ(describe(*dungeon), once);
 
 	// A version without a player light keeps the one held.
-	m_kit.writeFile(cs_dungeonName, DungeonTemplateTestKit::makeDungeon(fullFile("0018")).toIff());
+	m_kit.writeFile(cs_dungeonName, DungeonTemplateFiles::makeDungeon(fullFile("0018")).toIff());
 	dungeon->reload();
 	EXPECT_EQ(dungeon->getPlayerLight().getLightIntensity(), 0.5f);
 }
@@ -645,10 +645,10 @@ TEST(DungeonTemplateFuzzCorpus, writeSeeds)
 	};
 	std::vector<std::pair<std::string, std::string>> seeds;
 	for (char const * const version : {"0017", "0018", "0019", "0020"})
-		seeds.emplace_back(std::string("dungeon-") + version, DungeonTemplateTestKit::makeDungeon(fuzzFile(version)).toIff());
-	seeds.emplace_back("dungeon-0019-xml", DungeonTemplateTestKit::makeDungeon(fuzzFile("0019")).toXml());
+		seeds.emplace_back(std::string("dungeon-") + version, DungeonTemplateFiles::makeDungeon(fuzzFile(version)).toIff());
+	seeds.emplace_back("dungeon-0019-xml", DungeonTemplateFiles::makeDungeon(fuzzFile("0019")).toXml());
 	DungeonFile bare;
-	seeds.emplace_back("dungeon-bare", DungeonTemplateTestKit::makeDungeon(bare).toIff2());
+	seeds.emplace_back("dungeon-bare", DungeonTemplateFiles::makeDungeon(bare).toIff2());
 	std::string failedPath;
 	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }
