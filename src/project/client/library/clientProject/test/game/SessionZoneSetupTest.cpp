@@ -8,7 +8,6 @@
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/collision/Collision.h"
 #include "shared/collision/CollisionTemplate.h"
-#include "shared/appearance/Appearance.h"
 #include "shared/dungeon/DungeonTemplate.h"
 #include "shared/dungeon/DungeonTemplateList.h"
 #include "shared/game/DynamicDataNamespace.h"
@@ -17,6 +16,7 @@
 #include "shared/graphics/GraphicsWorld.h"
 #include "shared/graphics/GraphicsWorldCamera.h"
 
+#include "shared/appearance/Appearance.h"
 #include "shared/dungeon/DungeonAccessData.h"
 #include "shared/core/GameInstanceInfo.h"
 #include "shared/message/BufferedMessageWriter.h"
