@@ -106,3 +106,10 @@ DataFileBuilder DungeonTemplateFiles::makeDungeon(DungeonFile const & file)
 	tree.end().end();
 	return tree;
 }
+
+std::string DungeonTemplateFiles::makeEmptyComposite()
+{
+	DataFileBuilder file;
+	file.form("CMPA").form("0002").form("APPR").form("0000").chunk("SRC ").str("source/test.max").end().form("NULL").end().form("NULL").end().form("NULL").end().end().end().end().end();
+	return file.toIff();
+}

@@ -85,6 +85,9 @@ namespace DungeonTemplateFiles
 
 	// The whole file; the fog and the collision as the file gives them or hand-made defaults.
 	DataFileBuilder makeDungeon(DungeonFile const & file);
+	// An appearance file the shared engine makes alone, for environment objects: a composite
+	// ("CMPA" "0002") of no children.
+	std::string makeEmptyComposite();
 }
 
 #endif

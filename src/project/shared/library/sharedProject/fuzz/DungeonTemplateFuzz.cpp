@@ -8,7 +8,7 @@
 #include "shared/core/Exception.h"
 #include "shared/object/Object.h"
 
-#include "testSupport/DataFileBuilder.h"
+#include "testSupport/DungeonTemplateFiles.h"
 #include "testSupport/FuzzDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -24,9 +24,7 @@ namespace DungeonTemplateFuzzNamespace
 	bool install()
 	{
 		// An appearance the shared engine makes, for the seeds' environment objects.
-		DataFileBuilder composite;
-		composite.form("CMPA").form("0002").form("APPR").form("0000").chunk("SRC ").str("source/fuzz.max").end().form("NULL").end().form("NULL").end().form("NULL").end().end().end().end().end();
-		FuzzDataKit::get().writeFile("appearance/fuzz_empty.apt", composite.toIff());
+		FuzzDataKit::get().writeFile("appearance/fuzz_empty.apt", DungeonTemplateFiles::makeEmptyComposite());
 		return true;
 	}
 

@@ -70,14 +70,6 @@ namespace SessionZoneSetupTestNamespace
 		return DungeonTemplateFiles::makeDungeon(file).toIff();
 	}
 
-	// A composite of no children: an appearance the shared engine makes.
-	std::string emptyComposite()
-	{
-		DataFileBuilder file;
-		file.form("CMPA").form("0002").form("APPR").form("0000").chunk("SRC ").str("source/test.max").end().form("NULL").end().form("NULL").end().form("NULL").end().end().end().end().end();
-		return file.toIff();
-	}
-
 	// A plain object with two children: a spawner (which the session drops) and a plain one.
 	std::string parentFile()
 	{
@@ -164,7 +156,7 @@ namespace SessionZoneSetupTestNamespace
 			UiPageTestKit::openPage(page, 480, 320, "crypt");
 			UiPageTestKit::closePage(page);
 			m_data.writeFile("ui/crypt_hud.uip", page.toIff());
-			m_data.writeFile(cs_emptyAppearance, emptyComposite());
+			m_data.writeFile(cs_emptyAppearance, DungeonTemplateFiles::makeEmptyComposite());
 			m_data.writeFile("object/parent.obt", parentFile());
 			m_data.writeFile(cs_crypt, cryptFile(Fog()));
 			m_data.writeFile(cs_town, cryptFile(Fog()));

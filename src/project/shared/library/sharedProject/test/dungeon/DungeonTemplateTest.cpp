@@ -50,15 +50,8 @@ namespace DungeonTemplateTestNamespace
 	char const * const cs_movingWall = "object/moving_wall.obt";
 	char const * const cs_wallParent = "object/wall_parent.obt";
 	char const * const cs_wallSpawner = "object/wall_spawner.obt";
-	char const * const cs_defaultAppearance = "appearance/empty_composite.apt";
+	char const * const cs_emptyAppearance = "appearance/empty_composite.apt";
 
-	// A composite of no children: an appearance the shared engine makes.
-	std::string emptyComposite()
-	{
-		DataFileBuilder file;
-		file.form("CMPA").form("0002").form("APPR").form("0000").chunk("SRC ").str("source/test.max").end().form("NULL").end().form("NULL").end().form("NULL").end().end().end().end().end();
-		return file.toIff();
-	}
 
 	struct Child
 	{
@@ -214,7 +207,7 @@ namespace DungeonTemplateTestNamespace
 		file.spawnLocations = {{"gate", 1.0f, 2.0f, 3.0f, 90.0f, -90.0f}};
 		file.teams = {{"red", {{"red_a", 5.0f, 6.0f}}}, {"blue", {{"blue_a", 7.0f, 8.0f}}}, {"red", {{"red_b", 9.0f, 10.0f}}}};
 		file.pieces = {{cs_giver, 10.0f, 20.0f, 0}, {cs_plain, -4.0f, 2.0f, 3}};
-		file.environment = std::vector<Environment>{{cs_defaultAppearance, {1.0f, 2.0f, 3.0f}, 90.0f, 45.0f, -180.0f}};
+		file.environment = std::vector<Environment>{{cs_emptyAppearance, {1.0f, 2.0f, 3.0f}, 90.0f, 45.0f, -180.0f}};
 		file.questOffers = std::vector<QuestPosition>{{"quest/file_offer.qst", {1.0f, 0.0f, 2.0f}}, {"quest/file_offer.qst", {3.0f, 0.0f, 4.0f}}};
 		file.questCompletions = {{"quest/file_done.qst", {5.0f, 0.0f, 6.0f}}};
 		file.light[0] = 0.5f;
@@ -262,7 +255,7 @@ namespace DungeonTemplateTestNamespace
 			bindMarker<makeTag("MOTN")>();
 			DungeonTemplateList::install();
 
-			m_kit.writeFile(cs_defaultAppearance, emptyComposite());
+			m_kit.writeFile(cs_emptyAppearance, DungeonTemplateFiles::makeEmptyComposite());
 			m_kit.writeFile(cs_plain, objectTemplate({}));
 			m_kit.writeFile(cs_giver, objectTemplate({questGiver({"quest/a.qst"}, {"quest/grouped.qst"}, {"quest/b.qst"})}));
 			m_kit.writeFile(cs_otherGiver, objectTemplate({questGiver({"quest/c.qst"}, {}, {})}));
@@ -499,7 +492,7 @@ TEST_F(DungeonTemplateTest, pieceObjectsStandAtTheirPlacesTurnedByQuarterTurnsAn
 TEST_F(DungeonTemplateTest, environmentObjectsGetTheirAppearanceAndAreYawedPitchedAndRolledInThatOrder)
 {
 	DungeonFile file;
-	file.environment = std::vector<Environment>{{cs_defaultAppearance, {1.0f, 2.0f, 3.0f}, 90.0f, 90.0f, 30.0f}};
+	file.environment = std::vector<Environment>{{cs_emptyAppearance, {1.0f, 2.0f, 3.0f}, 90.0f, 90.0f, 30.0f}};
 	file.cameraAttached = cs_plain;
 	file.playerAttached = cs_giver;
 	std::shared_ptr<DungeonTemplate const> const dungeon = write(file);
@@ -508,7 +501,7 @@ TEST_F(DungeonTemplateTest, environmentObjectsGetTheirAppearanceAndAreYawedPitch
 	dungeon->createEnvironmentObjects(objects);
 	ASSERT_EQ(objects.size(), 1u);
 	ASSERT_TRUE(objects[0]->getAppearance());
-	EXPECT_EQ(objects[0]->getAppearance()->getAppearanceTemplateName(), CrcString(cs_defaultAppearance));
+	EXPECT_EQ(objects[0]->getAppearance()->getAppearanceTemplateName(), CrcString(cs_emptyAppearance));
 	EXPECT_FALSE(objects[0]->getObjectTemplate());
 	EXPECT_EQ(text(objects[0]->getPosition_p()), text(Vector(1.0f, 2.0f, 3.0f)));
 
