@@ -400,6 +400,31 @@ TEST_F(DungeonTemplateTest, version0017FindsQuestPositionsFromThePiecesQuestGive
 	EXPECT_EQ(text(untouched), text(Vector(7.0f, 7.0f, 7.0f)));
 }
 
+// Templates that share children multiply the paths: a chain of levels each holding the next
+// twice has 2^17 of them, and the walk stops after 65536 templates met, with one warning.
+TEST_F(DungeonTemplateTest, aWalkThatMultipliesThroughSharedChildrenStopsAtItsBound)
+{
+	int const levels = 17;
+	for (int level = levels; level >= 0; --level)
+	{
+		std::string const name = "object/level" + std::to_string(level) + ".obt";
+		std::string const next = "object/level" + std::to_string(level + 1) + ".obt";
+		if (level == levels)
+			m_kit.writeFile(name, objectTemplate({questGiver({"quest/deep.qst"}, {}, {})}));
+		else
+			m_kit.writeFile(name, objectTemplate({}, {}, {{next, "", std::nullopt}, {next, "", std::nullopt}}));
+	}
+	DungeonFile file;
+	file.pieces = {{"object/level0.obt", 0.0f, 0.0f, 0}};
+	std::shared_ptr<DungeonTemplate const> const dungeon = write(file);
+	takeWarnings();
+
+	std::vector<DungeonTemplate::WalkEntry> const givers = dungeon->walkObjectTemplates(&DungeonTemplate::selectQuestProviders);
+	EXPECT_GT(givers.size(), 0u);
+	EXPECT_LT(givers.size(), 65536u);
+	EXPECT_EQ(takeWarnings(), std::vector<std::string>{"DungeonTemplate: walking the object templates met 65536 templates; the rest are not walked"});
+}
+
 TEST_F(DungeonTemplateTest, spawnLocationsAreFoundUngroupedFirstThenByTeamInNameOrder)
 {
 	DungeonFile file;
