@@ -281,6 +281,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SharedGameKitFiles::cms_contentFilterName, &SharedGameKitFiles::makeContentFilter},
 		{DungeonKitFiles::cms_dungeonCategoryTableName, &DungeonKitFiles::makeDungeonCategoryTable},
 		{DungeonKitFiles::cms_dungeonTableName, &DungeonKitFiles::makeDungeonTable},
+		{DungeonKitFiles::cms_defaultDungeonName, &DungeonKitFiles::makeDefaultDungeon},
+		{DungeonKitFiles::cms_tutorialDungeonName, &DungeonKitFiles::makeTutorialDungeon},
 		{QuestKitFiles::cms_questStatusCategoryTableName, &QuestKitFiles::makeQuestStatusCategoryTable},
 		{QuestKitFiles::cms_questStatusTableName, &QuestKitFiles::makeQuestStatusTable},
 		{QuestKitFiles::cms_questTagTableName, &QuestKitFiles::makeQuestTagTable},

@@ -8,6 +8,7 @@
 #include "shared/collision/CollisionQuadrant.h"
 #include "shared/core/NotifyTable.h"
 #include "shared/core/ProjectInitializeChain.h"
+#include "shared/dungeon/DungeonTemplateList.h"
 #include "shared/game/SocialManager.h"
 #include "shared/core/CallChain.h"
 #include "shared/icon/IconList.h"
@@ -17,6 +18,7 @@
 #include "shared/world/World.h"
 
 #include "testSupport/BaselinesBuilder.h"
+#include "testSupport/DungeonTemplateFiles.h"
 
 #include <functional>
 #include <map>

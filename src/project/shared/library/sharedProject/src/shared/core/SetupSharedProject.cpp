@@ -92,6 +92,7 @@
 #include "shared/mission/objectPrerequisite/MeetsRequirementsForDungeonObjectPrerequisite.h"
 #include "shared/mission/objectPrerequisite/MeetsRequirementsForMissionObjectPrerequisite.h"
 #include "shared/dungeon/DungeonTable.h"
+#include "shared/dungeon/DungeonTemplateList.h"
 #include "shared/gameNotification/objectAction/GameNotificationObjectAction.h"
 #include "shared/guild/GuildRank.h"
 #include "shared/inventory/EquipmentSlotTable.h"
@@ -288,7 +289,7 @@ namespace SetupSharedProjectNamespace
 		{"DungeonCategoryTable", &DungeonCategoryTable::install},
 		{"DungeonStyleTable", nullptr},
 		{"DungeonTable", &DungeonTable::install},
-		{"DungeonTemplateList", nullptr},
+		{"DungeonTemplateList", &DungeonTemplateList::install},
 		{"EquipmentSlotTable", &EquipmentSlotTable::install},
 		{"DeferredLootTable", nullptr},
 		{"GameEventTable", &GameEventTable::install},
