@@ -102,7 +102,6 @@ TEST_F(PlayerHandlersFixture, progressionReachesItsObjectsAndALevelUpOfThePlayer
 	using namespace ZoneFrames;
 	makeObjects();
 	m_gameData.skillsByLevel = {{3, "skill/fire.skl"}};
-	m_gameData.displayNames = {{"skill/fire.skl", "Fireball"}};
 	answers(9).level = 2;
 	answers(10).level = 2;
 	// A verdict the cache holds goes stale when the player's level changes, not another's.
