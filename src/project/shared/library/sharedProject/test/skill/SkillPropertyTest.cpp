@@ -92,7 +92,7 @@ using namespace SkillPropertyTestNamespace;
 TEST_F(SkillPropertyTest, thePlayerPropertysLevelGrantsAddEachSkillOnce)
 {
 	std::shared_ptr<Object> const object = makeSkilledPlayer();
-	SkillProperty * const property = dynamic_cast<SkillProperty *>(object->getProperty(SkillProperty::getPropertyClassId()));
+	std::shared_ptr<SkillProperty> const property = std::dynamic_pointer_cast<SkillProperty>(object->getProperty(SkillProperty::getPropertyClassId()));
 	ASSERT_NE(property, nullptr);
 	EXPECT_EQ(property->getPropertyName(), std::string("SkillProperty"));
 	EXPECT_EQ(SkillProperty::getPropertyClassId(), Crc::calculate("SkillProperty"));

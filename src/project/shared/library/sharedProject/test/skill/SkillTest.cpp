@@ -85,8 +85,8 @@ TEST_F(SkillFilesTest, eachVersionReadsExactlyTheFieldsItCarries)
 	};
 	Case const cases[] = {
 		// The ability alone per rank, each under the one description.
-		{"0003", "Fire|icon/fire.ico||0|||||[Burns ability/bolt.abt - 0][Burns - - 0][Burns ability/bolt.abt - 0]"},
-		{"0004", "Fire|icon/fire.ico||0|||||[One ability/bolt.abt abilityeffect/aura.aet 0][Two - - 0][Three ability/bolt.abt - 0]"},
+		{"0003", "Fire|icon/fire.ico||0||||[Burns ability/bolt.abt - 0][Burns - - 0][Burns ability/bolt.abt - 0]"},
+		{"0004", "Fire|icon/fire.ico||0||||[One ability/bolt.abt abilityeffect/aura.aet 0][Two - - 0][Three ability/bolt.abt - 0]"},
 		{"0005", "Fire|icon/fire.ico|skill/spark.skl|2||||[One ability/bolt.abt abilityeffect/aura.aet 3][Two - - 7][Three ability/bolt.abt - 9]"},
 		{"0006", "Fire|icon/fire.ico|skill/spark.skl|2|town_visited|Visit the town||[One ability/bolt.abt abilityeffect/aura.aet 3][Two - - 7][Three ability/bolt.abt - 9]"},
 		{"0007", "Fire|icon/fire.ico|skill/spark.skl|2|town_visited|Visit the town|Warm|[One ability/bolt.abt abilityeffect/aura.aet 3][Two - - 7][Three ability/bolt.abt - 9]"},
@@ -133,7 +133,7 @@ TEST_F(SkillFilesTest, validationWarnsInOrder)
 	AbilityEffectFile wrong;
 	wrong.category = "burning";
 	wrong.visible = true;
-	wrong.persistType = "PT_persist";
+	wrong.persistType = "PT_persistCountDownAlways";
 	wrong.duration = 5.0f;
 	m_kit.writeFile("abilityeffect/wrong.aet", wrong.tree().toIff());
 

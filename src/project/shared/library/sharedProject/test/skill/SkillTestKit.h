@@ -9,6 +9,7 @@
 #include "../ability/AbilityEffectTestFixture.h"
 
 #include "shared/ability/AbilityActivationStrategyTemplateFactory.h"
+#include "shared/ability/AbilityTemplate.h"
 #include "shared/ability/AbilityTemplateList.h"
 #include "shared/ability/AbilityTimerTable.h"
 #include "shared/ability/activation/WaitAbilityActivationStrategyTemplate.h"

@@ -23,7 +23,7 @@ class SkillProperty : public Property
 {
 public:
 	// The most slots a property holds, whatever the configuration says.
-	static int32 const cms_maximumSlots = 256;
+	static constexpr int32 cms_maximumSlots = 256;
 
 	// The CRC-32C of "SkillProperty", under which Object::getProperty finds it.
 	static uint32 getPropertyClassId();
