@@ -5,6 +5,7 @@
 #include "PlayerHandlersTestKit.h"
 
 #include "shared/player/AchievementTable.h"
+#include "shared/player/skill/SkillMessages.h"
 
 #include "shared/dungeon/DungeonAccessData.h"
 #include "shared/network/ZoneHandlerTargets.h"
@@ -209,4 +210,15 @@ TEST_F(PlayerHandlersFixture, accountAndZoneFlagsActBeforeThePlayerExistsAndTheP
 	EXPECT_EQ(exchange({setKillContinuity(1.0f), updateActionPoints(1, 60), respecSkillPoints(false), saveAttributeBuild(0, 1, 1, 1), setAttributeBuildName(0, "A"),
 				  skillRankChanged(wireTypeId("skill/fire.skl"), 2)}),
 		std::vector<std::string>());
+}
+
+TEST_F(PlayerHandlersFixture, aSpentSkillPointReachesTheServerAsTheCharacterAndTheSkillsCrc)
+{
+	m_model->getZoneConnection()->send(SpendSkillPointMessage(9, CrcString("skill/fire.skl")));
+	WireFrame frame;
+	bool spent = false;
+	while (!spent && m_zoneServer.receiveFrame(frame, [&] { m_model->getZoneConnection()->update(0.0f); }))
+		spent = frame.type == wireTypeId("SpendSkillPoint");
+	ASSERT_TRUE(spent);
+	EXPECT_EQ(frame.payload, std::string("\x09\x00\x00\x00\x1f\xa3\x2d\x6a", 8));
 }
