@@ -3,8 +3,6 @@
 // fatal reports; a skill that is read answers its accessors and rank descriptions, validates,
 // is edited and saved, and what it saves reads back to a skill saving the same bytes; a
 // prerequisite is described, evaluated, validated and written, and reads back the same.
-#include "shared/core/ProjectInitializeChain.h"
-#include "shared/core/SetupSharedProject.h"
 #include "shared/player/skill/Skill.h"
 
 #include "FormFuzzing.h"
@@ -16,7 +14,6 @@
 #include "shared/objectPrerequisite/ObjectPrerequisiteFactory.h"
 
 #include "testSupport/DataFileBuilderWriter.h"
-#include "testSupport/FuzzDataKit.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,15 +21,6 @@
 
 namespace SkillFuzzNamespace
 {
-	bool installGameLibrary()
-	{
-		static_cast<void>(FuzzDataKit::get());
-		SetupSharedProject::install();
-		for (int i = 0; i < ProjectInitializeChain::getNumberOfEntries(); ++i)
-			ProjectInitializeChain::runEntry(i);
-		return true;
-	}
-
 	std::shared_ptr<Skill> readSkill(void const * const data, size_t const size)
 	{
 		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory("skill/fuzz.skl", data, static_cast<int32>(size));
@@ -107,7 +95,7 @@ using namespace SkillFuzzNamespace;
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
-	static bool const installed = installGameLibrary();
+	static bool const installed = FormFuzzing::installGameLibrary();
 	static_cast<void>(installed);
 	if (size < 1 || size > 1024 * 1024)
 		return 0;
