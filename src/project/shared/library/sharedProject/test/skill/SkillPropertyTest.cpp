@@ -113,10 +113,12 @@ TEST_F(SkillPropertyTest, thePlayerPropertysLevelGrantsAddEachSkillOnce)
 		EXPECT_EQ(property->getSkillPointsForLevel(row.first), row.second) << row.first;
 	EXPECT_TRUE(m_errors.warnings().empty());
 
-	// Without a player template: no points.
+	// Without a player template, or with one without an advancement table: no points.
 	Object bare;
 	std::shared_ptr<SkillProperty> const alone(new SkillProperty(bare, SkillPropertyTemplate::create()));
 	EXPECT_EQ(alone->getSkillPointsForLevel(3), 0);
+	std::shared_ptr<Object> const untabled = makePlayer({"", "", {}});
+	EXPECT_EQ(makeRanked(*untabled).getSkillPointsForLevel(3), 0);
 }
 
 TEST_F(SkillPropertyTest, queriesAndSlotsAnswerFromTheRanks)

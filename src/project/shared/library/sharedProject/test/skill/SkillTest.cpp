@@ -305,6 +305,16 @@ TEST_F(SkillFilesTest, rankDescriptionsCarryTheCharactersValues)
 		EXPECT_EQ(skill->getRankAbilityDescription(row.rank, character), row.abilityDescription) << row.rank;
 	}
 
+	// Every statistic's three tokens, by the table's names, are replaced.
+	std::string allStatistics;
+	for (int index = 0; index < StatisticData::cms_numberOfStatistics; ++index)
+		for (char const * const side : {"CASTER", "TARGET", "PASSIVE"})
+			allStatistics += std::string("%STAT_") + side + "_" + StatisticTable::getName(index) + "% ";
+	SkillFile statistics = SkillFile::passive("Statistics");
+	statistics.ranks = {{allStatistics, "ability/blast.abt", "abilityeffect/passive.aet", 0}};
+	EXPECT_EQ(fetchSkill("skill/statistics.skl", statistics)->getRankDescription(1, character),
+		"25 12 0 0 0 8 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 6 3 0 ");
+
 	// Nobody answers: twelve zeros and level 0.
 	Object stranger;
 	EXPECT_EQ(skill->getRankDescription(1, stranger), "0 5 12.5 12.5 3 0-0 c25 t12 a6 p0 %UNKNOWN% 0");
