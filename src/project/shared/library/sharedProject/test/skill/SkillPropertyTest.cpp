@@ -193,6 +193,18 @@ TEST_F(SkillPropertyTest, aSkillIsUnlockedByItsCurrentRank)
 	EXPECT_FALSE(IsSkillUnlockedQuery::ask(*object, CrcString("skill/other.skl"), true));
 }
 
+TEST_F(SkillPropertyTest, theSlotsAreAsManyAsTheConfigurationSaysWithinZeroAndTheMost)
+{
+	// The configuration's number, none for a negative one, at most the property's own limit.
+	for (std::pair<float, size_t> const & row : std::vector<std::pair<float, size_t>>{{3.0f, 3u}, {-3.0f, 0u}, {2147483520.0f, static_cast<size_t>(SkillProperty::cms_maximumSlots)}})
+	{
+		loadConfigurationChanging("numberOfSkillSlots", row.first);
+		Object object;
+		SkillProperty const property(object, SkillPropertyTemplate::create());
+		EXPECT_EQ(property.getSlots().size(), row.second) << row.first;
+	}
+}
+
 TEST_F(SkillPropertyTest, theTemplateIsAnEmptyVersionChunk)
 {
 	DataFileBuilder good;

@@ -364,6 +364,8 @@ TEST_F(SkillTest, theRulesRefuseInTheirOrder)
 		{{{baseName, 2}}, 1, &visited, chainSkill.get(), 1, SkillRules::SR_ok},
 		// The placeholder asks no level.
 		{{{baseName, 2}}, 0, &visited, chainSkill.get(), 0, SkillRules::SR_ok},
+		// A rank below 0 tests the placeholder too.
+		{{{baseName, 2}}, 0, &visited, chainSkill.get(), -5, SkillRules::SR_ok},
 		{{}, 1, &CharacterFlagList::cms_empty, baseSkill.get(), 2, SkillRules::SR_ok},
 		{{}, 1, &CharacterFlagList::cms_empty, baseSkill.get(), 3, SkillRules::SR_maximumRank},
 	};
