@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace PlayerPropertyTestKit;
 
 namespace SkillPropertyTestNamespace
@@ -132,6 +134,10 @@ TEST_F(SkillPropertyTest, queriesAndSlotsAnswerFromTheRanks)
 	EXPECT_EQ(GetSkillRankQuery::ask(*object, CrcString("skill/active.skl"), -1), 1);
 	EXPECT_EQ(GetSkillRankQuery::ask(*object, CrcString("skill/never.skl"), -1), 0);
 	EXPECT_EQ(GetSpentSkillPointsQuery::ask(*object, -1), 4);
+	// Entries that add up past the range give its end.
+	property.getRanksForChange()[CrcString("skill/other.skl")] = std::numeric_limits<int32>::max();
+	EXPECT_EQ(GetSpentSkillPointsQuery::ask(*object, -1), std::numeric_limits<int32>::max());
+	property.getRanksForChange()[CrcString("skill/other.skl")] = 2;
 	EXPECT_EQ(GetNumberOfSkillPointsQuery::ask(*object, -1), 0);
 	property.setNumberOfSkillPoints(3);
 	EXPECT_EQ(GetNumberOfSkillPointsQuery::ask(*object, -1), 3);
