@@ -977,6 +977,26 @@ std::string SharedGameKitFiles::makeDefaultAiBehaviorGraph()
 		}
 		writer.exitForm();
 		writer.exitForm();
+std::string SharedGameKitFiles::makeDefaultSkill()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("_SKL"));
+		writer.insertForm(makeTag("0007"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("Skill", "Name");
+		writer.writeString("", "Icon");
+		writer.writeString("", "Required Skill");
+		writer.writeInt32(0, "Required Skill Rank");
+		writer.writeString("", "Required Character Flag");
+		writer.writeString("", "Required Character Flag Description");
+		writer.writeString("Passive", "Passive Description");
+		writer.exitChunk();
+		writer.insertChunk(makeTag("RANK"));
+		writer.writeString("Passive", "rank description");
+		writer.writeString("", "rank abt");
+		writer.writeString("", "rank passive aet");
+		writer.writeInt32(0, "required character level");
+		writer.exitChunk();
 		writer.exitForm();
 		writer.exitForm();
 	});

@@ -20,7 +20,7 @@
 // the default scripted motion (six curves without points); the default death effect and kill
 // credit, and a power-up table without power-ups; the statistic table and the
 // default statistic derivation; the default bark (no line), the default conversation (no
-// line), the default AI behaviour graph (one idle state) and one usable condition category; a few ability effect categories and ability timers.
+// line), the default AI behaviour graph (one idle state) and one usable condition category; a few ability effect categories and ability timers; the default skill.
 namespace SharedGameKitFiles
 {
 	char const * const cms_configurationName = "system/shared_game_config.xml";
@@ -73,6 +73,7 @@ namespace SharedGameKitFiles
 	char const * const cms_deathAbilityEffectName = "abilityeffect/system/death.aet";
 	char const * const cms_reviveAbilityEffectName = "abilityeffect/system/revive.aet";
 	char const * const cms_revengeAbilityEffectName = "abilityeffect/system/revenge.aet";
+	char const * const cms_defaultSkillName = "skill/default.skl";
 
 	std::string makeConfiguration();
 	// The same with one switch or number of the "DATA" chunk, by its value name, changed.
@@ -138,6 +139,8 @@ namespace SharedGameKitFiles
 	std::string makeDeathAbilityEffect();
 	std::string makeReviveAbilityEffect();
 	std::string makeRevengeAbilityEffect();
+	// A "0007" skill of one passive rank without an effect, with a passive description.
+	std::string makeDefaultSkill();
 }
 
 #endif

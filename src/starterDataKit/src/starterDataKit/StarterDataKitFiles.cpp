@@ -327,6 +327,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SharedGameKitFiles::cms_deathAbilityEffectName, &SharedGameKitFiles::makeDeathAbilityEffect},
 		{SharedGameKitFiles::cms_reviveAbilityEffectName, &SharedGameKitFiles::makeReviveAbilityEffect},
 		{SharedGameKitFiles::cms_revengeAbilityEffectName, &SharedGameKitFiles::makeRevengeAbilityEffect},
+		{SharedGameKitFiles::cms_defaultSkillName, &SharedGameKitFiles::makeDefaultSkill},
 		{ClientGameKitFiles::cms_configurationSharedName, &ClientGameKitFiles::makeConfigurationShared},
 		{ClientGameKitFiles::cms_configurationPlatformName, &ClientGameKitFiles::makeConfigurationPlatform},
 		{ClientGameKitFiles::cms_emailTableName, &ClientGameKitFiles::makeEmailTable},

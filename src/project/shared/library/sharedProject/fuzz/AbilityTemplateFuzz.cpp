@@ -4,8 +4,6 @@
 // that is read answers its accessors, validates, prints its report, is edited and saved, and
 // what it saves reads back to a template saving the same bytes.
 #include "shared/ability/AbilityTemplate.h"
-#include "shared/core/ProjectInitializeChain.h"
-#include "shared/core/SetupSharedProject.h"
 #include "shared/player/statistic/StatisticData.h"
 
 #include "FormFuzzing.h"
@@ -15,7 +13,6 @@
 #include "shared/data/DataFileReadInterface.h"
 
 #include "testSupport/DataFileBuilderWriter.h"
-#include "testSupport/FuzzDataKit.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,15 +20,6 @@
 
 namespace AbilityTemplateFuzzNamespace
 {
-	bool installGameLibrary()
-	{
-		static_cast<void>(FuzzDataKit::get());
-		SetupSharedProject::install();
-		for (int i = 0; i < ProjectInitializeChain::getNumberOfEntries(); ++i)
-			ProjectInitializeChain::runEntry(i);
-		return true;
-	}
-
 	std::shared_ptr<AbilityTemplate> readTemplate(void const * const data, size_t const size)
 	{
 		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory("ability/fuzz.abt", data, static_cast<int32>(size));
@@ -71,7 +59,7 @@ using namespace AbilityTemplateFuzzNamespace;
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
-	static bool const installed = installGameLibrary();
+	static bool const installed = FormFuzzing::installGameLibrary();
 	static_cast<void>(installed);
 	if (size > 1024 * 1024)
 		return 0;

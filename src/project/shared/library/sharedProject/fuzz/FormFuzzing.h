@@ -1,8 +1,12 @@
 #ifndef INCLUDED_FormFuzzing_H
 #define INCLUDED_FormFuzzing_H
 
+#include "shared/core/ProjectInitializeChain.h"
+#include "shared/core/SetupSharedProject.h"
+
 #include "shared/core/Exception.h"
 
+#include "testSupport/FuzzDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <cstdio>
@@ -14,6 +18,17 @@
 // read reading back as the same kind and writing the same bytes again.
 namespace FormFuzzing
 {
+	// The game library's set-up over the fuzzing kit, its initialize chain run, so that every
+	// kind a form may name is registered. True, for a static's initialiser.
+	inline bool installGameLibrary()
+	{
+		static_cast<void>(FuzzDataKit::get());
+		SetupSharedProject::install();
+		for (int i = 0; i < ProjectInitializeChain::getNumberOfEntries(); ++i)
+			ProjectInitializeChain::runEntry(i);
+		return true;
+	}
+
 	inline void check(bool const condition, char const * const what)
 	{
 		if (!condition)

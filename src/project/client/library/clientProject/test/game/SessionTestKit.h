@@ -26,6 +26,7 @@
 #include "shared/player/CharacterOptionTable.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/PlayerPropertyTemplate.h"
+#include "shared/player/skill/SkillList.h"
 
 #include "shared/core/Crc.h"
 #include "shared/core/CrcString.h"
@@ -200,6 +201,7 @@ namespace SessionTestKitNamespace
 		AdvancementTableList::install();
 		AbilityEffectTemplateList::install();
 		AbilityTemplateList::install();
+		SkillList::install();
 		PlayerProperty::install();
 		PlayerPropertyTemplate::install();
 		for (int i = first; i < ProjectInitializeChain::getNumberOfEntries(); ++i)

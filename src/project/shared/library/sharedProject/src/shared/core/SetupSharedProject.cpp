@@ -203,6 +203,11 @@
 #include "shared/player/objectAction/SetIgnoreDamageObjectAction.h"
 #include "shared/player/objectPrerequisite/PlayerClassObjectPrerequisite.h"
 #include "shared/player/serverTrackedEvent/ServerTrackedEventTable.h"
+#include "shared/player/skill/SkillList.h"
+#include "shared/player/skill/SkillPropertyTemplate.h"
+#include "shared/player/skill/objectPrerequisite/HasMaximumSkillRankObjectPrerequisite.h"
+#include "shared/player/skill/objectPrerequisite/HasSkillRankObjectPrerequisite.h"
+#include "shared/player/skill/objectPrerequisite/UnspentSkillPointsObjectPrerequisite.h"
 #include "shared/player/statistic/objectPrerequisite/UnspentAttributePointsObjectPrerequisite.h"
 #include "shared/player/statistic/StatisticDerivationPropertyTemplate.h"
 #include "shared/player/statistic/StatisticProperty.h"
@@ -306,7 +311,7 @@ namespace SetupSharedProjectNamespace
 		{"QuestTagTable", &QuestTagTable::install},
 		{"QuestTemplateList", &QuestTemplateList::install},
 		{"ServerTrackedEventTable", &ServerTrackedEventTable::install},
-		{"SkillList", nullptr},
+		{"SkillList", &SkillList::install},
 		{"StatisticTable", &StatisticTable::install},
 		{"SubscriptionAccountFlagTable", &SubscriptionAccountFlagTable::install},
 		{"TeamTable", &TeamTable::install},
@@ -471,9 +476,9 @@ namespace SetupSharedProjectNamespace
 		{"HasItemTemplateObjectPrerequisite", nullptr},
 		{"HasMaximumAuctionSlotsObjectPrerequisite", &HasMaximumAuctionSlotsObjectPrerequisite::install},
 		{"HasMaximumInventorySlotsObjectPrerequisite", nullptr},
-		{"HasMaximumSkillRankObjectPrerequisite", nullptr},
+		{"HasMaximumSkillRankObjectPrerequisite", &HasMaximumSkillRankObjectPrerequisite::install},
 		{"HasQuestForCampaignObjectPrerequisite", &HasQuestForCampaignObjectPrerequisite::install},
-		{"HasSkillRankObjectPrerequisite", nullptr},
+		{"HasSkillRankObjectPrerequisite", &HasSkillRankObjectPrerequisite::install},
 		{"HasZoneFlagObjectPrerequisite", &HasZoneFlagObjectPrerequisite::install},
 		{"HealthRatioObjectPrerequisite", &HealthRatioObjectPrerequisite::install},
 		{"InventoryFullObjectPrerequisite", nullptr},
@@ -494,7 +499,7 @@ namespace SetupSharedProjectNamespace
 		{"UnspentAttributePointsObjectPrerequisite", &UnspentAttributePointsObjectPrerequisite::install},
 		{"UnspentGoldObjectPrerequisite", &UnspentGoldObjectPrerequisite::install},
 		{"UnspentPlatinumObjectPrerequisite", &UnspentPlatinumObjectPrerequisite::install},
-		{"UnspentSkillPointsObjectPrerequisite", nullptr},
+		{"UnspentSkillPointsObjectPrerequisite", &UnspentSkillPointsObjectPrerequisite::install},
 		// Steps 221 to 232. Template lists.
 		{"AbilityEffectTemplateList", &AbilityEffectTemplateList::install},
 		{"AbilityTimerTable", &AbilityTimerTable::install},
@@ -539,7 +544,7 @@ namespace SetupSharedProjectNamespace
 		{"QuestTagEmitOnDeathPropertyTemplate", &QuestTagEmitOnDeathPropertyTemplate::install},
 		{"QuestTagEmitOnSpawnPropertyTemplate", &QuestTagEmitOnSpawnPropertyTemplate::install},
 		{"ScriptedMotionPropertyTemplate", &ScriptedMotionPropertyTemplate::install},
-		{"SkillPropertyTemplate", nullptr},
+		{"SkillPropertyTemplate", &SkillPropertyTemplate::install},
 		{"SlotOcclusionPropertyTemplate", &SlotOcclusionPropertyTemplate::install},
 		{"SpawnerPropertyTemplate", &SpawnerPropertyTemplate::install},
 		{"StatisticDerivationPropertyTemplate", &StatisticDerivationPropertyTemplate::install},
