@@ -977,6 +977,9 @@ std::string SharedGameKitFiles::makeDefaultAiBehaviorGraph()
 		}
 		writer.exitForm();
 		writer.exitForm();
+	});
+}
+
 std::string SharedGameKitFiles::makeDefaultSkill()
 {
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
