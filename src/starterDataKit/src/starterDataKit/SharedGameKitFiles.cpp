@@ -139,9 +139,9 @@ std::string SharedGameKitFiles::makeConfigurationChanging(char const * const nam
 	return makeConfigurationChanging(changes);
 }
 
-std::string SharedGameKitFiles::makeConfigurationChanging(std::vector<std::pair<char const *, float>> const & changes)
+std::string SharedGameKitFiles::makeConfigurationChanging(std::vector<std::pair<char const *, float>> const & changes, std::vector<std::pair<char const *, char const *>> const & textChanges)
 {
-	return StarterDataKit::makeDataFile([&changes](DataFileWriteInterface & writer) {
+	return StarterDataKit::makeDataFile([&changes, &textChanges](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("SHCF"));
 		writer.insertForm(makeTag("0044"));
 		writer.insertChunk(makeTag("DATA"));
@@ -150,6 +150,9 @@ std::string SharedGameKitFiles::makeConfigurationChanging(std::vector<std::pair<
 			for (std::pair<char const *, float> const & change : changes)
 				if (std::string(value.name) == change.first)
 					value.number = change.second;
+			for (std::pair<char const *, char const *> const & change : textChanges)
+				if (std::string(value.name) == change.first)
+					value.text = change.second;
 			writeConfigurationValue(writer, value);
 		}
 		writer.exitChunk();

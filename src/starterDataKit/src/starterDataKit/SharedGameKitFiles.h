@@ -76,8 +76,8 @@ namespace SharedGameKitFiles
 	std::string makeConfiguration();
 	// The same with one switch or number of the "DATA" chunk, by its value name, changed.
 	std::string makeConfigurationChanging(char const * name, float number);
-	// The same with several of them changed.
-	std::string makeConfigurationChanging(std::vector<std::pair<char const *, float>> const & changes);
+	// The same with several of them changed, and texts too.
+	std::string makeConfigurationChanging(std::vector<std::pair<char const *, float>> const & changes, std::vector<std::pair<char const *, char const *>> const & textChanges = {});
 	std::string makeGameEventTable();
 	std::string makeAccountFirstEventTable();
 	std::string makeAccountFlagTable();

@@ -6,7 +6,12 @@
 #include "shared/ability/AbilityEffectTemplate.h"
 #include "shared/ability/AbilityTemplate.h"
 #include "shared/ability/AbilityTemplateList.h"
+#include "shared/ability/AbilityActivationStrategyTemplateFactory.h"
 #include "shared/ability/AbilityTimerTable.h"
+#include "shared/ability/activation/ChargeAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/UseAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/WaitAbilityActivationStrategyTemplate.h"
 #include "shared/inventory/EquipmentSlotTable.h"
 #include "shared/inventory/ItemMarketingCategoryTable.h"
 #include "shared/inventory/ItemRarityTable.h"
@@ -14,10 +19,22 @@
 #include "shared/inventory/ItemTemplateList.h"
 #include "shared/inventory/WearableTable.h"
 #include "shared/player/CharacterFlagTable.h"
+#include "shared/player/ClassTable.h"
+#include "shared/player/PlayerEvents.h"
+#include "shared/player/statistic/StatisticEvents.h"
+
+#include "shared/animation/AddAnimationStateModifierEvent.h"
+#include "shared/animation/RemoveAnimationStateModifierEvent.h"
+#include "shared/ability/AbilityEvents.h"
+#include "shared/object/Object.h"
+#include "shared/data/DataEncoder.h"
 
 #include "shared/core/CrcString.h"
 #include "shared/core/Exception.h"
 
+#include "starterDataKit/SharedGameKitFiles.h"
+
+#include "testSupport/AbilityTemplateFile.h"
 #include "testSupport/DataFileBuilderWriter.h"
 #include "testSupport/ItemTemplateFile.h"
 
@@ -75,17 +92,115 @@ namespace ItemTemplateTestNamespace
 		return file;
 	}
 
+	// Records the equip and unequip events on an object, in order.
+	class EquipRecorder
+	{
+	public:
+		explicit EquipRecorder(Object & object) :
+			m_object(object)
+		{
+			AddAbilityEvent::get().subscribe(m_object, this, &EquipRecorder::addAbility);
+			RemoveAbilityEvent::get().subscribe(m_object, this, &EquipRecorder::removeAbility);
+			AddAbilityEffectEvent::get().subscribe(m_object, this, &EquipRecorder::addEffect);
+			RemoveAbilityEffectEvent::get().subscribe(m_object, this, &EquipRecorder::removeEffect);
+			AddAnimationStateModifierEvent::get().subscribe(m_object, this, &EquipRecorder::addModifier);
+			RemoveAnimationStateModifierEvent::get().subscribe(m_object, this, &EquipRecorder::removeModifier);
+			AddItemStatisticDataEvent::get().subscribe(m_object, this, &EquipRecorder::addStatistics);
+			RemoveItemStatisticDataEvent::get().subscribe(m_object, this, &EquipRecorder::removeStatistics);
+		}
+
+		~EquipRecorder()
+		{
+			AddAbilityEvent::get().unsubscribe(m_object, this, &EquipRecorder::addAbility);
+			RemoveAbilityEvent::get().unsubscribe(m_object, this, &EquipRecorder::removeAbility);
+			AddAbilityEffectEvent::get().unsubscribe(m_object, this, &EquipRecorder::addEffect);
+			RemoveAbilityEffectEvent::get().unsubscribe(m_object, this, &EquipRecorder::removeEffect);
+			AddAnimationStateModifierEvent::get().unsubscribe(m_object, this, &EquipRecorder::addModifier);
+			RemoveAnimationStateModifierEvent::get().unsubscribe(m_object, this, &EquipRecorder::removeModifier);
+			AddItemStatisticDataEvent::get().unsubscribe(m_object, this, &EquipRecorder::addStatistics);
+			RemoveItemStatisticDataEvent::get().unsubscribe(m_object, this, &EquipRecorder::removeStatistics);
+		}
+
+		EquipRecorder(EquipRecorder const &) = delete;
+		EquipRecorder & operator=(EquipRecorder const &) = delete;
+
+		std::string take()
+		{
+			std::string out;
+			out.swap(m_log);
+			return out;
+		}
+
+	private:
+		void addAbility(CrcString const & name) { m_log += "+ability " + name.getStdString() + ";"; }
+		void removeAbility(CrcString const & name) { m_log += "-ability " + name.getStdString() + ";"; }
+		void addEffect(CrcString const & name, std::shared_ptr<Object> const & source, bool &) { m_log += "+effect " + name.getStdString() + (source ? " sourced" : "") + ";"; }
+		void removeEffect(CrcString const & name, bool &, float &, int32 &) { m_log += "-effect " + name.getStdString() + ";"; }
+		void addModifier(uint32 crc) { m_log += "+modifier " + std::string(crc == CrcString("swing").getCrc() ? "swing" : "?") + ";"; }
+		void removeModifier(uint32 crc) { m_log += "-modifier " + std::string(crc == CrcString("swing").getCrc() ? "swing" : "?") + ";"; }
+		void addStatistics(StatisticData const & data) { m_log += "+statistics " + data.getText() + ";"; }
+		void removeStatistics(StatisticData const & data) { m_log += "-statistics " + data.getText() + ";"; }
+
+		Object & m_object;
+		std::string m_log;
+	};
+
+	// Answers the level, the base statistics and the spent points of an object.
+	class RequirementAnswers
+	{
+	public:
+		RequirementAnswers(Object & object, int32 const level, StatisticData const & base, int32 const spentStrength) :
+			m_object(object),
+			m_level(level),
+			m_base(base),
+			m_spentStrength(spentStrength)
+		{
+			GetLevelQuery::get().subscribe(m_object, this, &RequirementAnswers::level);
+			GetBaseStatisticDataQuery::get().subscribe(m_object, this, &RequirementAnswers::base);
+			GetSpentAttributePointsEvent::get().subscribe(m_object, this, &RequirementAnswers::spent);
+		}
+
+		~RequirementAnswers()
+		{
+			GetLevelQuery::get().unsubscribe(m_object, this, &RequirementAnswers::level);
+			GetBaseStatisticDataQuery::get().unsubscribe(m_object, this, &RequirementAnswers::base);
+			GetSpentAttributePointsEvent::get().unsubscribe(m_object, this, &RequirementAnswers::spent);
+		}
+
+		RequirementAnswers(RequirementAnswers const &) = delete;
+		RequirementAnswers & operator=(RequirementAnswers const &) = delete;
+
+	private:
+		int32 level() { return m_level; }
+		StatisticData const * base() { return &m_base; }
+		void spent(int32 & strength, int32 &, int32 &) { strength = m_spentStrength; }
+
+		Object & m_object;
+		int32 m_level;
+		StatisticData m_base;
+		int32 m_spentStrength;
+	};
+
+	char const * const cs_weaponFormat = "%DMGMIN%-%DMGMAX% (%DMGAVG%) every %SPEED%s, %DPS% per second, 100%";
+
 	class ItemTemplateTest : public AbilityEffectTestFixture::AbilityEffectTest
 	{
 	protected:
 		void SetUp() override
 		{
+			m_kit.writeFile(SharedGameKitFiles::cms_configurationName, SharedGameKitFiles::makeConfigurationChanging({}, {{"weaponDescriptionFormat", cs_weaponFormat}}));
 			AbilityEffectTestFixture::AbilityEffectTest::SetUp();
 			int const first = ProjectInitializeChain::getNumberOfEntries();
 			AbilityTimerTable::install();
 			CharacterFlagTable::install();
+			ClassTable::install();
 			for (int i = first; i < ProjectInitializeChain::getNumberOfEntries(); ++i)
 				ProjectInitializeChain::runEntry(i);
+			AbilityActivationStrategyTemplateFactory::install();
+			WaitAbilityActivationStrategyTemplate::install();
+			ChargeAbilityActivationStrategyTemplate::install();
+			UseAbilityActivationStrategyTemplate::install();
+			ProjectileAbilityActivationStrategyTemplate::install();
 			AbilityTemplateList::install();
 
 			m_kit.writeFile(EquipmentSlotTable::cms_fileName, ItemTableTestKit::makeEquipmentSlots({"mainhand", "offhand", "head", "head_vanity", "bag"}, {"bag"}).toIff());
@@ -234,4 +349,162 @@ TEST(ItemTemplateListVirtualItems, namesAreVirtualByExactNameOrByPrefixAtTheStar
 	};
 	for (Case const & row : cases)
 		EXPECT_EQ(ItemTemplateList::isVirtualItem(CrcString(row.name)), row.isVirtual) << row.name;
+}
+
+TEST_F(ItemTemplateTest, equippingFiresAbilityEffectModifiersAndStatisticsInOrderAndUnequippingMirrorsIt)
+{
+	ItemTemplateFile file = fullFile();
+	file.ability = "ability/default.abt";
+	// Only the sword has a modifier in the wearable table.
+	file.wearables = {"sword", "cape", "sword"};
+	std::shared_ptr<ItemTemplate> const item = read("item/equip.itm", file.tree());
+	Object wearer;
+	EquipRecorder recorder(wearer);
+	item->equip(wearer);
+	EXPECT_EQ(recorder.take(), "+ability ability/default.abt;+effect abilityeffect/ignite.aet;+modifier swing;+modifier swing;+statistics 2 Dex, 3 Armor;");
+	item->unequip(wearer);
+	EXPECT_EQ(recorder.take(), "-ability ability/default.abt;-effect abilityeffect/ignite.aet;-modifier swing;-modifier swing;-statistics 2 Dex, 3 Armor;");
+
+	// Nothing to grant but the statistics, all zero: still one statistics event each way.
+	std::shared_ptr<ItemTemplate> const plain = read("item/plain.itm", ItemTemplateFile().tree());
+	plain->equip(wearer);
+	plain->unequip(wearer);
+	EXPECT_EQ(recorder.take(), "+statistics ;-statistics ;");
+}
+
+TEST_F(ItemTemplateTest, requirementsCompareLevelClassAndTheThreeAttributes)
+{
+	std::shared_ptr<ItemTemplate> const item = read("item/full.itm", fullFile().tree());
+	StatisticData strong(5.0f, 0.0f, 0.0f);
+	StatisticData weak(4.0f, 50.0f, 50.0f);
+	struct Case
+	{
+		char const * what;
+		int32 level;
+		char const * className;
+		StatisticData const * statistics;
+		bool met;
+	};
+	Case const cases[] = {
+		{"all met", 4, "warrior", &strong, true},
+		{"above the level", 40, "warrior", &strong, true},
+		{"level below", 3, "warrior", &strong, false},
+		{"negative level", -5, "warrior", &strong, false},
+		{"class other", 4, "mage", &strong, false},
+		{"no class", 4, "", &strong, false},
+		{"statistics short", 4, "warrior", &weak, false},
+	};
+	for (Case const & row : cases)
+		EXPECT_EQ(item->meetsRequirements(row.level, CrcString(row.className), *row.statistics), row.met) << row.what;
+
+	ItemTemplateFile anyClass = fullFile();
+	anyClass.classCrc = 0;
+	EXPECT_TRUE(read("item/any.itm", anyClass.tree())->meetsRequirements(4, CrcString("mage"), strong));
+}
+
+TEST_F(ItemTemplateTest, anObjectsRequirementsComeFromItsAnswersAndTheTextMarksEachAsMetOrNot)
+{
+	ItemTemplateFile file = fullFile();
+	file.classCrc = 0;
+	file.requirements = {{"strength", 5.0f}, {"dexterity", 2.0f}};
+	std::shared_ptr<ItemTemplate> const item = read("item/anyclass.itm", file.tree());
+	Object object;
+	std::string text;
+
+	// Nobody answers: level 0 and statistics of -1 meet nothing.
+	EXPECT_FALSE(item->meetsRequirements(object));
+	item->formatRequirements(text, object, "{met}", "{unmet}");
+	EXPECT_EQ(text, "{unmet}Level 4{#}, {unmet}5 Base Str{#}, 2 Base Dex{#}");
+
+	{
+		// Base strength 3 and two spent points make 5; dexterity 2 is met.
+		RequirementAnswers const answers(object, 4, StatisticData(3.0f, 2.0f, 0.0f), 2);
+		EXPECT_TRUE(item->meetsRequirements(object));
+		item->formatRequirements(text, object, "{met}", "{unmet}");
+		EXPECT_EQ(text, "{met}Level 4{#}, {met}5 Base Str{#}, 2 Base Dex{#}");
+	}
+	{
+		RequirementAnswers const answers(object, 9, StatisticData(3.0f, 2.0f, 0.0f), 1);
+		EXPECT_FALSE(item->meetsRequirements(object));
+		item->formatRequirements(text, object, "{met}", "{unmet}");
+		EXPECT_EQ(text, "{met}Level 4{#}, {unmet}5 Base Str{#}, {met}2 Base Dex{#}");
+	}
+
+	// A class the class table lacks: an empty name, and an object without a class does not meet it.
+	ItemTemplateFile paladin = file;
+	paladin.classCrc = CrcString("paladin").getCrc();
+	std::shared_ptr<ItemTemplate> const unknown = read("item/paladin.itm", paladin.tree());
+	RequirementAnswers const answers(object, 4, StatisticData(5.0f, 2.0f, 0.0f), 0);
+	EXPECT_FALSE(unknown->meetsRequirements(object));
+	unknown->formatRequirements(text, object, "{met}", "{unmet}");
+	EXPECT_EQ(text, "{met}Level 4{#}, {unmet}{#}, {met}5 Base Str{#}, 2 Base Dex{#}");
+}
+
+TEST_F(ItemTemplateTest, theExpandedDescriptionOfAWeaponFillsTheConfiguredFormatAndSurvivesAZeroCooldown)
+{
+	// Damage 2 x strength + level to 3 x strength, strength 10 at level 0: 20 to 30.
+	for (float const cooldown : {2.0f, 0.0f})
+	{
+		AbilityTemplateFile ability;
+		ability.timers = {{"global", cooldown}};
+		ability.abilityActions = [](DataFileBuilder & tree) { AbilityActionTestKit::addDamage(tree, "DAMA", "0005", false, false, 1.0f); };
+		std::string const abilityName = cooldown > 0.0f ? "ability/item/slow.abt" : "ability/item/instant.abt";
+		m_kit.writeFile(abilityName, ability.tree().toIff());
+
+		ItemTemplateFile file;
+		file.ability = abilityName;
+		file.modifications = {{"strength", 10.0f}, {"damage", 7.0f}, {"armor", 3.0f}};
+		std::shared_ptr<ItemTemplate> const item = read(cooldown > 0.0f ? "item/slow.itm" : "item/instant.itm", file.tree());
+		EXPECT_EQ(item->getExpandedDescription(), cooldown > 0.0f ? "20-30 (25) every 2.0s, 12.5 per second, 100%, 10 Str, 3 Armor" : "20-30 (25) every 0.0s, 0.0 per second, 100%, 10 Str, 3 Armor");
+		EXPECT_EQ(item->getDamagePerSecond(StatisticData(10.0f, 0.0f, 0.0f), 0), cooldown > 0.0f ? 12.5f : 0.0f);
+		EXPECT_EQ(item->getStatisticModifications().getStatistic(StatisticData::cms_damage), 7.0f) << "only the description's copy loses the damage";
+	}
+	// Without an ability: the modifications' text, and no damage per second.
+	ItemTemplateFile plain;
+	plain.modifications = {{"damage", 7.0f}};
+	std::shared_ptr<ItemTemplate> const item = read("item/plainweapon.itm", plain.tree());
+	EXPECT_EQ(item->getExpandedDescription(), "7 Damage");
+	EXPECT_EQ(item->getDamagePerSecond(StatisticData(10.0f, 0.0f, 0.0f), 0), 0.0f);
+}
+
+TEST_F(ItemTemplateTest, decodingTheEditorsNameReplacesItsMarkupByTheRaritysColour)
+{
+	std::shared_ptr<ItemTemplate> const source = read("item/full.itm", fullFile().tree());
+	struct Case
+	{
+		char const * name;
+		char const * rarity;
+		char const * expected;
+	};
+	Case const cases[] = {
+		{"{#ff0000}Sword", "rare", "{#102030}Sword{#}"},
+		{"{#ff0000}Sword", "", "Sword"},
+		{"a}b{c", "", "a}b"},
+		{"{#ff0000}Sw{#}ord{open", "", "Sword"},
+	};
+	for (Case const & row : cases)
+	{
+		SCOPED_TRACE(row.name);
+		DataEncoder encoder;
+		source->encodeData(encoder);
+		encoder.setString("name", std::string(row.name));
+		std::vector<CrcString> rarities = ItemRarityTable::getRows();
+		rarities.insert(rarities.begin(), CrcString());
+		encoder.setStringSelection("rarity", rarities, CrcString(row.rarity));
+		std::shared_ptr<ItemTemplate> const item = read("item/decoded.itm", fullFile().tree());
+		item->decodeData(encoder);
+		EXPECT_EQ(item->getName(), row.expected);
+		EXPECT_EQ(item->getRarity(), CrcString(row.rarity).getCrc());
+	}
+
+	// Every other field comes back as it was.
+	DataEncoder encoder;
+	source->encodeData(encoder);
+	std::shared_ptr<ItemTemplate> const item = read("item/plain.itm", ItemTemplateFile().tree());
+	item->decodeData(encoder);
+	std::string expected = describe(*source);
+	expected.replace(expected.find("name=Sword"), 10, "name={#102030}Sword{#}");
+	// The expanded description is not rebuilt by decoding.
+	expected.replace(expected.find(" expanded="), std::string::npos, " expanded=");
+	EXPECT_EQ(describe(*item), expected);
 }

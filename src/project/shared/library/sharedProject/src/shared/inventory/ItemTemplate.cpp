@@ -317,10 +317,7 @@ void ItemTemplate::decodeData(DataEncoder const & encoder)
 	m_fields.name = itmStripMarkup(m_fields.name);
 	if (!rarity.isEmpty())
 	{
-		PackedArgb const & color = ItemRarityTable::getColor(rarity);
-		char prefix[16];
-		std::snprintf(prefix, sizeof(prefix), "{#%02x%02x%02x}", color.getR(), color.getG(), color.getB());
-		m_fields.name = prefix + m_fields.name + "{#}";
+		m_fields.name = ItemRarityTable::getColor(rarity).getColorCode() + m_fields.name + "{#}";
 	}
 
 	encoder.getStringSelectionList(cms_itmWearablesLabel, cms_itmWearableElementLabel, m_fields.wearables);
@@ -337,6 +334,9 @@ void ItemTemplate::decodeData(DataEncoder const & encoder)
 			m_fields.statisticRequirements.decodeData(statistics);
 		if (requirements.getSubEncoder(cms_itmStatisticModificationsLabel, statistics))
 			m_fields.statisticModifications.decodeData(statistics);
+		// Their texts follow the values, as after reading a file.
+		m_fields.statisticRequirements.updateText();
+		m_fields.statisticModifications.updateText();
 	}
 }
 
