@@ -29,7 +29,11 @@
 #include "shared/object/Object.h"
 #include "shared/data/DataEncoder.h"
 
+#include "shared/validation/TextDisplayWidthValidator.h"
+
 #include "shared/core/CrcString.h"
+#include "shared/core/ErrorReporter.h"
+#include "shared/data/FileResourceExistsValidator.h"
 #include "shared/core/Exception.h"
 
 #include "starterDataKit/SharedGameKitFiles.h"
@@ -40,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -181,6 +186,24 @@ namespace ItemTemplateTestNamespace
 		int32 m_spentStrength;
 	};
 
+	// Stands in for the client's checks: a missing file is one whose name says so; every
+	// display text is recorded.
+	class ValidationHooks : public FileResourceExistsValidator::Implementation, public TextDisplayWidthValidator::Implementation
+	{
+	public:
+		void validate(CrcString const & fileName, CrcString const & referencedBy) override
+		{
+			WARNING(fileName.getStdString().find("missing") != std::string::npos, ("%s references missing %s", referencedBy.getString(), fileName.getString()));
+		}
+
+		void validate(std::string const & text, CrcString const & resourceName, char const * const displayKey) override
+		{
+			texts.push_back(text + " " + resourceName.getStdString() + " " + displayKey);
+		}
+
+		std::vector<std::string> texts;
+	};
+
 	char const * const cs_weaponFormat = "%DMGMIN%-%DMGMAX% (%DMGAVG%) every %SPEED%s, %DPS% per second, 100%";
 
 	class ItemTemplateTest : public AbilityEffectTestFixture::AbilityEffectTest
@@ -217,6 +240,13 @@ namespace ItemTemplateTestNamespace
 			WearableTable::load();
 
 			m_kit.writeFile(ItemTemplateList::cms_defaultFileName, ItemTemplateFile().tree().toIff());
+		}
+
+		void TearDown() override
+		{
+			FileResourceExistsValidator::install(nullptr);
+			TextDisplayWidthValidator::install(nullptr);
+			AbilityEffectTestFixture::AbilityEffectTest::TearDown();
 		}
 
 		std::shared_ptr<ItemTemplate> read(std::string const & name, DataFileBuilder const & tree, bool const iff = true)
@@ -507,4 +537,76 @@ TEST_F(ItemTemplateTest, decodingTheEditorsNameReplacesItsMarkupByTheRaritysColo
 	// The expanded description is not rebuilt by decoding.
 	expected.replace(expected.find(" expanded="), std::string::npos, " expanded=");
 	EXPECT_EQ(describe(*item), expected);
+}
+
+TEST_F(ItemTemplateTest, validationWarnsOfEachFaultOnlyThroughTheInstalledHooksForTheirs)
+{
+	// Clean: no warning at all.
+	ItemTemplateFile clean;
+	clean.icon = "icon/sword.icn";
+	clean.slots = {"offhand"};
+	clean.rarity = CrcString("rare").getCrc();
+	clean.marketingCategory = "weapons";
+	struct Case
+	{
+		char const * what;
+		std::function<void(ItemTemplateFile &)> change;
+		std::string warning;
+		char const * fileName = nullptr;
+	};
+	Case const cases[] = {
+		{"clean", [](ItemTemplateFile &) {}, ""},
+		{"bad slot", [](ItemTemplateFile & file) { file.slots = {"tail"}; }, "[item/validate/1.itm] references bad equipment slot [tail]"},
+		{"system and non-system", [](ItemTemplateFile & file) { file.slots = {"offhand", "bag"}; }, "item/validate/2.itm specifies both system and non-system equipment slots"},
+		{"bad wearable", [](ItemTemplateFile & file) { file.wearables = {"cape"}; }, "[item/validate/3.itm] references bad wearableName [cape]"},
+		{"wearables without slots", [](ItemTemplateFile & file) { file.slots.clear(); file.wearables = {"cape"}; }, "item/validate/4.itm specifies wearables but missing equipment slots"},
+		{"missing icon", [](ItemTemplateFile & file) { file.icon = "icon/missing.icn"; }, "item/validate/5.itm references missing icon/missing.icn"},
+		{"unknown rarity", [](ItemTemplateFile & file) { file.rarity = 0x12345678u; }, "item/validate/6.itm has unknown rarity 12345678"},
+		{"physical item without rarity", [](ItemTemplateFile & file) { file.rarity = 0; }, "physical item item/custom/7.itm has no rarity specified", "item/custom/7.itm"},
+		{"generated item without rarity", [](ItemTemplateFile & file) { file.rarity = 0; }, "physical item item/generated/8.itm has no rarity specified", "item/generated/8.itm"},
+		{"other item without rarity", [](ItemTemplateFile & file) { file.rarity = 0; }, ""},
+		{"main hand without ability", [](ItemTemplateFile & file) { file.slots = {"mainhand"}; }, "Item in the mainhand slot has no equippedAbilityTemplate"},
+		{"unknown marketing category", [](ItemTemplateFile & file) { file.marketingCategory = "toys"; }, "'item/validate/11.itm' specifies unknown marketing category: 'toys'"},
+	};
+	std::shared_ptr<ValidationHooks> const hooks = std::make_shared<ValidationHooks>();
+	FileResourceExistsValidator::install(hooks);
+	TextDisplayWidthValidator::install(hooks);
+	int index = 0;
+	for (Case const & row : cases)
+	{
+		SCOPED_TRACE(row.what);
+		ItemTemplateFile file = clean;
+		row.change(file);
+		std::string const name = row.fileName ? row.fileName : "item/validate/" + std::to_string(index) + ".itm";
+		++index;
+		read(name, file.tree())->validate();
+		std::vector<std::string> const warnings = m_errors.takeWarnings();
+		if (row.warning.empty())
+			EXPECT_TRUE(warnings.empty()) << (warnings.empty() ? "" : warnings.front());
+		else
+		{
+			bool found = false;
+			for (std::string const & warning : warnings)
+				found = found || warning.find(row.warning) != std::string::npos;
+			EXPECT_TRUE(found) << row.warning << " among " << warnings.size() << ": " << (warnings.empty() ? "" : warnings.front());
+		}
+	}
+
+	// The three texts reach the width check under their keys.
+	hooks->texts.clear();
+	ItemTemplateFile texts = clean;
+	texts.description = "Sharp";
+	texts.detailedDescription = "Very sharp";
+	read("item/texts.itm", texts.tree())->validate();
+	EXPECT_EQ(hooks->texts, (std::vector<std::string>{"Item item/texts.itm itemName", "Sharp item/texts.itm itemDescription", "Very sharp item/texts.itm itemDetailedDescription"}));
+
+	// Without hooks, neither the missing icon nor the widths are checked.
+	FileResourceExistsValidator::install(nullptr);
+	TextDisplayWidthValidator::install(nullptr);
+	hooks->texts.clear();
+	ItemTemplateFile missing = clean;
+	missing.icon = "icon/missing.icn";
+	read("item/nohooks.itm", missing.tree())->validate();
+	EXPECT_TRUE(m_errors.takeWarnings().empty());
+	EXPECT_TRUE(hooks->texts.empty());
 }
