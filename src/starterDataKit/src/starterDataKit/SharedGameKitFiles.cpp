@@ -843,6 +843,37 @@ std::string SharedGameKitFiles::makeDefaultAbilityEffect()
 	return makeAbilityEffect(0.0f, "ST_addAlways");
 }
 
+std::string SharedGameKitFiles::makeDefaultItemTemplate()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("ITEM"));
+		writer.insertForm(makeTag("0015"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("Item", "name");
+		for (char const * const text : {"description", "Detailed Description", "Icon", "equipped ability", "equipped ability effect"})
+			writer.writeString("", text);
+		writer.writeInt32(1, "Level");
+		writer.writeUint32(0, "Class");
+		writer.writeInt32(0, "liquidation value");
+		writer.writeBool(true, "Tradable");
+		writer.writeBool(true, "Stashable");
+		writer.writeUint32(0, "rarity");
+		writer.writeString("", "MarketingCategory");
+		writer.exitChunk();
+		for (Tag const statistics : {makeTag("SREQ"), makeTag("SMOD")})
+		{
+			writer.insertForm(statistics);
+			writer.insertForm(makeTag("STAT"));
+			writer.insertChunk(makeTag("0002"));
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+		}
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
 std::string SharedGameKitFiles::makeDefaultAbilityTemplate()
 {
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {

@@ -67,6 +67,7 @@ namespace SharedGameKitFiles
 	char const * const cms_abilityTimerTableName = "system/abilitytimer_table.xml";
 	char const * const cms_defaultAbilityEffectName = "abilityeffect/default.aet";
 	char const * const cms_defaultAbilityTemplateName = "ability/default.abt";
+	char const * const cms_defaultItemTemplateName = "item/default.itm";
 	char const * const cms_chooseTeamAbilityEffectName = "abilityeffect/system/chooseteam.aet";
 	char const * const cms_combatAbilityEffectName = "abilityeffect/system/combat.aet";
 	char const * const cms_deathAbilityEffectName = "abilityeffect/system/death.aet";
@@ -130,6 +131,8 @@ namespace SharedGameKitFiles
 	std::string makeDefaultAbilityEffect();
 	// A "0040" ability that waits a second and does nothing.
 	std::string makeDefaultAbilityTemplate();
+	// The item template list's fallback: a plain item of any class, without slots.
+	std::string makeDefaultItemTemplate();
 	std::string makeChooseTeamAbilityEffect();
 	std::string makeCombatAbilityEffect();
 	std::string makeDeathAbilityEffect();

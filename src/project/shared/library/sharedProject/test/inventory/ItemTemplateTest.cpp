@@ -37,6 +37,7 @@
 #include "shared/core/Exception.h"
 
 #include "starterDataKit/SharedGameKitFiles.h"
+#include "starterDataKit/StarterDataKit.h"
 
 #include "testSupport/AbilityTemplateFile.h"
 #include "testSupport/DataFileBuilderWriter.h"
@@ -239,7 +240,6 @@ namespace ItemTemplateTestNamespace
 			WearableTable::install();
 			WearableTable::load();
 
-			m_kit.writeFile(ItemTemplateList::cms_defaultFileName, ItemTemplateFile().tree().toIff());
 		}
 
 		void TearDown() override
@@ -285,6 +285,11 @@ TEST_F(ItemTemplateTest, bothVersionsReadEveryFieldAndSavingWritesTheNewestByteF
 	EXPECT_EQ(writer.getTree().toIff(), fullFile().tree().toIff());
 	m_kit.writeFile("item/saved.itm", writer.getTree().toXml());
 	EXPECT_EQ(describe(*std::make_shared<ItemTemplate>(CrcString("item/saved.itm"))), describe(*item));
+
+	// The starter kit's default is what the template itself saves.
+	std::shared_ptr<ItemTemplate> const kit = std::make_shared<ItemTemplate>(CrcString(SharedGameKitFiles::cms_defaultItemTemplateName));
+	EXPECT_EQ(StarterDataKit::makeDataFile([&kit](DataFileWriteInterface & kitWriter) { kit->save(kitWriter); }), SharedGameKitFiles::makeDefaultItemTemplate());
+	EXPECT_EQ(kit->getName(), "Item");
 	EXPECT_TRUE(m_errors.warnings().empty());
 }
 
