@@ -18,6 +18,7 @@
 #include "shared/inventory/ItemTemplate.h"
 #include "shared/inventory/ItemTemplateList.h"
 #include "shared/inventory/WearableTable.h"
+#include "shared/player/CharacterCreationTable.h"
 #include "shared/player/CharacterFlagTable.h"
 #include "shared/player/ClassTable.h"
 #include "shared/player/PlayerEvents.h"
@@ -27,6 +28,7 @@
 #include "shared/animation/RemoveAnimationStateModifierEvent.h"
 #include "shared/ability/AbilityEvents.h"
 #include "shared/object/Object.h"
+#include "shared/object/ObjectTemplateList.h"
 #include "shared/data/DataEncoder.h"
 
 #include "shared/validation/TextDisplayWidthValidator.h"
@@ -36,6 +38,7 @@
 #include "shared/data/FileResourceExistsValidator.h"
 #include "shared/core/Exception.h"
 
+#include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/SharedGameKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
 
@@ -218,6 +221,7 @@ namespace ItemTemplateTestNamespace
 			AbilityTimerTable::install();
 			CharacterFlagTable::install();
 			ClassTable::install();
+			CharacterCreationTable::install();
 			for (int i = first; i < ProjectInitializeChain::getNumberOfEntries(); ++i)
 				ProjectInitializeChain::runEntry(i);
 			AbilityActivationStrategyTemplateFactory::install();
@@ -463,6 +467,25 @@ TEST_F(ItemTemplateTest, anObjectsRequirementsComeFromItsAnswersAndTheTextMarksE
 		EXPECT_FALSE(item->meetsRequirements(object));
 		item->formatRequirements(text, object, "{met}", "{unmet}");
 		EXPECT_EQ(text, "{met}Level 4{#}, {unmet}5 Base Str{#}, {met}2 Base Dex{#}");
+	}
+
+	// The kit's character creation entry makes the player's object template a warrior.
+	m_kit.writeFile(SampleKitFiles::cms_playerObjectTemplateName, DataFileBuilder().form("OBJT").form("0003").end().end().toIff());
+	ItemTemplateFile warriorFile = file;
+	warriorFile.classCrc = CrcString("warrior").getCrc();
+	ItemTemplateFile mageFile = file;
+	mageFile.classCrc = CrcString("mage").getCrc();
+	std::shared_ptr<ItemTemplate> const warriors = read("item/warriors.itm", warriorFile.tree());
+	std::shared_ptr<ItemTemplate> const mages = read("item/mages.itm", mageFile.tree());
+	{
+		Object warrior(ObjectTemplateList::fetch(CrcString(SampleKitFiles::cms_playerObjectTemplateName)));
+		RequirementAnswers const answers(warrior, 4, StatisticData(5.0f, 2.0f, 0.0f), 0);
+		EXPECT_TRUE(warriors->meetsRequirements(warrior));
+		EXPECT_FALSE(mages->meetsRequirements(warrior));
+		mages->formatRequirements(text, warrior, "{met}", "{unmet}");
+		EXPECT_EQ(text, "{met}Level 4{#}, {unmet}mage{#}, {met}5 Base Str{#}, 2 Base Dex{#}");
+		warriors->formatRequirements(text, warrior, "{met}", "{unmet}");
+		EXPECT_EQ(text, "{met}Level 4{#}, {met}warrior{#}, {met}5 Base Str{#}, 2 Base Dex{#}");
 	}
 
 	// A class the class table lacks: an empty name, and an object without a class does not meet it.
