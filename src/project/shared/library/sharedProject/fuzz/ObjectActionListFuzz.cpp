@@ -1,10 +1,11 @@
 // Reads any bytes as an action list (FORM "ACTL") with every action kind of the game
 // library's set-up registered. What was read writes a form that reads back as the same list
-// and writes the same again; each action describes, validates, encodes and performs itself,
+// and writes the same again (after one more round where a deprecated kind converted); each action describes, validates, encodes and performs itself,
 // and the list goes through the elixir validator as both of an effect's lists. Bad forms may
 // raise the readers' exceptions and the fatal report of an unknown version.
 #include "../test/objectAction/GameObjectActionTestKit.h"
 
+#include "shared/ability/AbilityEffectTemplateList.h"
 #include "shared/validation/ElixirValidator.h"
 
 #include "FormFuzzing.h"
@@ -23,6 +24,9 @@ namespace ObjectActionListFuzzNamespace
 	bool installKinds()
 	{
 		FuzzDataKit::get();
+		// The ability-effect action fetches the effect it names, also as the deprecated
+		// closest-of-template kinds' conversion.
+		AbilityEffectTemplateList::install();
 		GameObjectActionTestKit::installActionKinds();
 		return true;
 	}
@@ -41,6 +45,13 @@ namespace ObjectActionListFuzzNamespace
 		DataFileBuilderWriter writer;
 		ObjectActionFactory::writeObjectActions(list, writer);
 		return writer.getTree().toIff();
+	}
+
+	bool isDeprecated(ObjectAction const & action)
+	{
+		std::string const name = action.getName();
+		std::string const suffix = " (deprecated)";
+		return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
 	}
 
 	void exercise(ObjectAction::List const & list)
@@ -81,9 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 		std::shared_ptr<ObjectAction::List const> const readAgain = readList(bytes.data(), bytes.size());
 		ObjectAction::List const & again = *readAgain;
 		check(again.size() == list.size(), "the written list read back with another length");
+		// The deprecated kinds write the kinds that replace them, which write their own newest
+		// form in turn: such a list settles after one more round.
 		for (size_t i = 0; i < list.size(); ++i)
-			check(again[i]->getTag() == list[i]->getTag() && again[i]->describe() == list[i]->describe(), "a written action read back differently");
-		check(writeList(again) == bytes, "the list read back wrote other bytes");
+			check(isDeprecated(*list[i]) || (again[i]->getTag() == list[i]->getTag() && again[i]->describe() == list[i]->describe()), "a written action read back differently");
+		std::string const bytesAgain = writeList(again);
+		check(bytesAgain == bytes || writeList(*readList(bytesAgain.data(), bytesAgain.size())) == bytesAgain, "the list read back wrote other bytes");
 	}
 	exercise(list);
 	return 0;

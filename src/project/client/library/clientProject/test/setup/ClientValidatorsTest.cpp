@@ -10,11 +10,19 @@
 #include "shared/validation/VendorCategoryValidator.h"
 #include "shared/validation/WearableImageAtlasValidator.h"
 
+#include "shared/objectAction/BarkObjectAction.h"
+#include "shared/objectAction/CutsceneObjectAction.h"
+#include "shared/objectAction/ItemPurchaseConfirmationWindowObjectAction.h"
+#include "shared/objectAction/ShowPlatinumVendorWindowObjectAction.h"
+#include "shared/validation/ClientFileResourceExistsValidator.h"
+
 #include "../core/ProjectChainTestKit.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/Os.h"
+#include "shared/data/DataFileReadInterface.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/objectAction/ObjectActionFactory.h"
 
 #include "clientTestSupport/GraphicsInstalls.h"
 #include "clientTestSupport/UiTextInstalls.h"
@@ -89,6 +97,42 @@ TEST_F(ClientValidatorsTest, anUnknownPlatinumVendorKeyWarns)
 	PlatinumVendorValidator::validate(CrcString("gems"), CrcString("object/chest.obt"));
 	EXPECT_TRUE(m_errors.warnings().empty());
 	PlatinumVendorValidator::validate(CrcString("boots"), CrcString("object/chest.obt"));
+	ASSERT_EQ(m_errors.warnings().size(), 1u);
+	EXPECT_EQ(m_errors.countWarningsContaining("'object/chest.obt' specifies unknown key: 'boots'"), 1u);
+}
+
+TEST_F(ClientValidatorsTest, theInterfaceActionsCheckTheirFilesAndVendorKeysThroughTheClientsChecks)
+{
+	ClientFileResourceExistsValidator::install();
+	BarkObjectAction::install();
+	CutsceneObjectAction::install();
+	ItemPurchaseConfirmationWindowObjectAction::install();
+	ShowPlatinumVendorWindowObjectAction::install();
+	m_kit.writeFile("bark/hello.brk", "any bytes");
+	CrcString const owner("object/chest.obt");
+
+	// Each empty file name of the editor's new actions is a missing file, once.
+	for (auto const & [kind, count] : {std::make_pair("BarkObjectAction", 1u), std::make_pair("CutsceneObjectAction", 1u),
+			 std::make_pair("ItemPurchaseConfirmationWindowObjectAction", 2u)})
+	{
+		SCOPED_TRACE(kind);
+		m_errors.clear();
+		ObjectActionFactory::createByName(kind)->validate(owner, nullptr);
+		EXPECT_EQ(m_errors.warnings().size(), count);
+		EXPECT_EQ(m_errors.countWarningsContaining("object/chest.obt references missing file resource ''"), count);
+	}
+	// A bark whose file exists passes; the vendor window's key goes to the platinum vendor table.
+	DataFileBuilder forms;
+	forms.form("ACTL").form("BAOA").chunk("0000").str("bark/hello.brk").end().end()
+		.form("SPVW").chunk("0000").str("gems").str("").end().end()
+		.form("SPVW").chunk("0000").str("boots").str("").end().end().end();
+	std::string const bytes = forms.toIff();
+	ObjectAction::List actions;
+	ObjectActionFactory::readObjectActions(actions, *DataFileReadInterface::openFromMemory("object/chest.obt", bytes.data(), static_cast<int32>(bytes.size())));
+	ASSERT_EQ(actions.size(), 3u);
+	m_errors.clear();
+	for (std::shared_ptr<ObjectAction const> const & action : actions)
+		action->validate(owner, nullptr);
 	ASSERT_EQ(m_errors.warnings().size(), 1u);
 	EXPECT_EQ(m_errors.countWarningsContaining("'object/chest.obt' specifies unknown key: 'boots'"), 1u);
 }

@@ -7,6 +7,7 @@
 
 #include "shared/ability/AbilityEffect.h"
 #include "shared/motion/objectAction/AddSpeedMultiplierObjectAction.h"
+#include "shared/objectAction/BarkObjectAction.h"
 #include "shared/motion/objectAction/RemoveSpeedMultiplierObjectAction.h"
 #include "shared/core/Exception.h"
 #include "shared/data/DataEncoder.h"
@@ -248,8 +249,15 @@ TEST_F(AbilityEffectTest, validationWarnsInItsOrder)
 			{}},
 		{"server only and visible", [](AbilityEffectFile & file) { file.serverOnly = true; file.visible = true; file.icon = "icon/a.icn"; },
 			{"abilityeffect/v.aet: server only but visible"}},
+		// An effect added again each time must not bark each time.
+		{"a bark on an effect added always", [](AbilityEffectFile & file) {
+			 file.stackType = "ST_addAlways";
+			 file.addObjectActions = [](DataFileBuilder & tree) { tree.form("BAOA").chunk("0000").str("bark/hello.brk").end().end(); };
+		 },
+			{"abilityeffect/v.aet: stack type ST_addAlways but has BarkObjectAction"}},
 	};
 	AddSpeedMultiplierObjectAction::install();
+	BarkObjectAction::install();
 	RemoveSpeedMultiplierObjectAction::install();
 	for (Case const & row : cases)
 	{

@@ -17,7 +17,7 @@ namespace GameObjectPrerequisiteFuzzCorpusTestNamespace
 		return listForm("PRQL", forms);
 	}
 
-	// "OEWR" whose specification holds an "OEWR" of the oldest layout and a level.
+	// "OEWR" whose target specification holds an "OEWR" of the oldest layout and a level.
 	DataFileBuilder nestedRange()
 	{
 		DataFileBuilder tree;

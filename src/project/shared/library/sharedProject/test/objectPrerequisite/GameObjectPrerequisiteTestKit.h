@@ -169,8 +169,8 @@ namespace GameObjectPrerequisiteTestKit
 		return tree;
 	}
 
-	// "OEWR" holding a specification of "player" and "npc", range 5, three targets at random,
-	// targetable only, or the specification's defaults.
+	// "OEWR" holding a target specification of "player" and "npc", range 5, three targets at random,
+	// targetable only, or the target specification's defaults.
 	inline DataFileBuilder rangeForm(bool const defaults)
 	{
 		DataFileBuilder tree;

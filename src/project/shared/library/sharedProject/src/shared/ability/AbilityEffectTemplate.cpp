@@ -5,6 +5,7 @@
 #include "shared/ability/AbilityEffectInterface.h"
 #include "shared/ability/abilityAction/AbilityActionFactory.h"
 #include "shared/core/VersionTag.h"
+#include "shared/objectAction/BarkObjectAction.h"
 #include "shared/player/statistic/StatisticEvents.h"
 #include "shared/powerup/PowerupTable.h"
 #include "shared/validation/ElixirValidator.h"
@@ -257,7 +258,7 @@ void AbilityEffectTemplate::validate() const
 		for (std::shared_ptr<ObjectAction const> const & action : *list)
 		{
 			action->validate(name, nullptr);
-			WARNING(m_fields.stackType == ST_addAlways && std::string(action->getName()) == "BarkObjectAction", ("%s: stack type ST_addAlways but has BarkObjectAction", text));
+			WARNING(m_fields.stackType == ST_addAlways && std::string(action->getName()) == BarkObjectAction::cms_name, ("%s: stack type ST_addAlways but has %s", text, BarkObjectAction::cms_name));
 		}
 	for (AbilityAction::List const * const list : {&m_fields.addAbilityActions, &m_fields.removeAbilityActions, &m_fields.perTickAbilityActions})
 		for (std::shared_ptr<AbilityAction const> const & action : *list)

@@ -89,8 +89,21 @@
 #include "shared/objectAction/AddPreferredLootChanceObjectAction.h"
 #include "shared/objectAction/AddZoneFlagObjectAction.h"
 #include "shared/objectAction/AdjustCashObjectAction.h"
+#include "shared/objectAction/ApplyAbilityEffectToClosestOfTemplateInRangeObjectAction.h"
+#include "shared/objectAction/BarkObjectAction.h"
+#include "shared/objectAction/ConditionalObjectAction.h"
+#include "shared/objectAction/CutsceneObjectAction.h"
+#include "shared/objectAction/DeadStateObjectAction.h"
+#include "shared/objectAction/EnterDungeonObjectAction.h"
+#include "shared/objectAction/EnterGuildHallObjectAction.h"
+#include "shared/objectAction/EnterGuildHallTourObjectAction.h"
+#include "shared/objectAction/EnterPveObjectAction.h"
+#include "shared/objectAction/EnterPvpObjectAction.h"
+#include "shared/objectAction/EnterTowneObjectAction.h"
 #include "shared/objectAction/GrantCharacterFlagObjectAction.h"
 #include "shared/objectAction/IncrementGameEventObjectAction.h"
+#include "shared/objectAction/ItemPurchaseConfirmationWindowObjectAction.h"
+#include "shared/objectAction/RemoveAbilityEffectFromClosestOfTemplateInRangeObjectAction.h"
 #include "shared/objectAction/RemoveArmorMultiplierObjectAction.h"
 #include "shared/objectAction/RemoveCheckpointObjectAction.h"
 #include "shared/objectAction/RemoveDamageMultiplierObjectAction.h"
@@ -104,6 +117,16 @@
 #include "shared/objectAction/SetArmorMultiplierObjectAction.h"
 #include "shared/objectAction/SetDamageMultiplierObjectAction.h"
 #include "shared/objectAction/SetSpeedMultiplierObjectAction.h"
+#include "shared/objectAction/SetUiStateObjectAction.h"
+#include "shared/objectAction/ShowPlatinumPurchaseWindowObjectAction.h"
+#include "shared/objectAction/ShowPlatinumVendorWindowObjectAction.h"
+#include "shared/objectAction/ShowStatusWindowObjectAction.h"
+#include "shared/objectAction/SkipTutorialObjectAction.h"
+#include "shared/objectAction/SystemMessageObjectAction.h"
+#include "shared/objectAction/TargetedObjectAction.h"
+#include "shared/objectAction/TutorialAdvanceToNextStageObjectAction.h"
+#include "shared/objectAction/TutorialSkipObjectAction.h"
+#include "shared/objectAction/WeightedBranchObjectAction.h"
 #include "shared/objectPrerequisite/AchievementPointsObjectPrerequisite.h"
 #include "shared/objectPrerequisite/AuctionSlotsInUseMaxedObjectPrerequisite.h"
 #include "shared/objectPrerequisite/AuctionSlotsInUseObjectPrerequisite.h"
@@ -303,32 +326,32 @@ namespace SetupSharedProjectNamespace
 		{"AdjustCashObjectAction", &AdjustCashObjectAction::install},
 		{"AllowAiAttackObjectAction", nullptr},
 		{"AlterInventoryObjectAction", nullptr},
-		{"ApplyAbilityEffectToClosestOfTemplateInRangeObjectAction", nullptr},
-		{"BarkObjectAction", nullptr},
+		{"ApplyAbilityEffectToClosestOfTemplateInRangeObjectAction", &ApplyAbilityEffectToClosestOfTemplateInRangeObjectAction::install},
+		{"BarkObjectAction", &BarkObjectAction::install},
 		{"CastAbilityObjectAction", &CastAbilityObjectAction::install},
 		{"ChangeTargetabilityObjectAction", &ChangeTargetabilityObjectAction::install},
 		{"CompleteDungeonMissionObjectAction", nullptr},
 		{"CompleteNewbieQuestsObjectAction", nullptr},
 		{"CompleteQuestObjectAction", nullptr},
 		{"CompleteZoneObjectAction", &CompleteZoneObjectAction::install},
-		{"ConditionalObjectAction", nullptr},
-		{"CutsceneObjectAction", nullptr},
+		{"ConditionalObjectAction", &ConditionalObjectAction::install},
+		{"CutsceneObjectAction", &CutsceneObjectAction::install},
 		{"DeactivateQuestTagObjectAction", nullptr},
-		{"DeadStateObjectAction", nullptr},
+		{"DeadStateObjectAction", &DeadStateObjectAction::install},
 		{"DungeonMissionNavigationObjectAction", nullptr},
 		{"EnterDungeonForQuestFromCampaignObjectAction", nullptr},
-		{"EnterDungeonObjectAction", nullptr},
-		{"EnterGuildHallObjectAction", nullptr},
-		{"EnterGuildHallTourObjectAction", nullptr},
-		{"EnterPveObjectAction", nullptr},
-		{"EnterPvpObjectAction", nullptr},
-		{"EnterTowneObjectAction", nullptr},
+		{"EnterDungeonObjectAction", &EnterDungeonObjectAction::install},
+		{"EnterGuildHallObjectAction", &EnterGuildHallObjectAction::install},
+		{"EnterGuildHallTourObjectAction", &EnterGuildHallTourObjectAction::install},
+		{"EnterPveObjectAction", &EnterPveObjectAction::install},
+		{"EnterPvpObjectAction", &EnterPvpObjectAction::install},
+		{"EnterTowneObjectAction", &EnterTowneObjectAction::install},
 		{"ForceCompleteMissionObjectAction", nullptr},
 		{"GameNotificationObjectAction", nullptr},
 		{"GrantCharacterFlagObjectAction", &GrantCharacterFlagObjectAction::install},
 		{"GrantQuestObjectAction", nullptr},
 		{"IncrementGameEventObjectAction", &IncrementGameEventObjectAction::install},
-		{"ItemPurchaseConfirmationWindowObjectAction", nullptr},
+		{"ItemPurchaseConfirmationWindowObjectAction", &ItemPurchaseConfirmationWindowObjectAction::install},
 		{"ModifyAiCounterObjectAction", nullptr},
 		{"ModifyHealthRatioObjectAction", &ModifyHealthRatioObjectAction::install},
 		{"ModifyManaRatioObjectAction", &ModifyManaRatioObjectAction::install},
@@ -336,7 +359,7 @@ namespace SetupSharedProjectNamespace
 		{"OfferQuestObjectAction", nullptr},
 		{"PlayClientEffectEventObjectAction", &PlayClientEffectEventObjectAction::install},
 		{"RemoveAbilityEffectCategoryObjectAction", &RemoveAbilityEffectCategoryObjectAction::install},
-		{"RemoveAbilityEffectFromClosestOfTemplateInRangeObjectAction", nullptr},
+		{"RemoveAbilityEffectFromClosestOfTemplateInRangeObjectAction", &RemoveAbilityEffectFromClosestOfTemplateInRangeObjectAction::install},
 		{"RemoveAbilityEffectObjectAction", &RemoveAbilityEffectObjectAction::install},
 		{"RemoveAnimationStateModifierObjectAction", nullptr},
 		{"RemoveArmorMultiplierObjectAction", &RemoveArmorMultiplierObjectAction::install},
@@ -364,19 +387,19 @@ namespace SetupSharedProjectNamespace
 		{"SetLootRerollChanceObjectAction", &SetLootRerollChanceObjectAction::install},
 		{"SetManaShieldObjectAction", &SetManaShieldObjectAction::install},
 		{"SetSpeedMultiplierObjectAction", &SetSpeedMultiplierObjectAction::install},
-		{"SetUiStateObjectAction", nullptr},
-		{"ShowPlatinumPurchaseWindowObjectAction", nullptr},
-		{"ShowPlatinumVendorWindowObjectAction", nullptr},
-		{"ShowStatusWindowObjectAction", nullptr},
-		{"SkipTutorialObjectAction", nullptr},
+		{"SetUiStateObjectAction", &SetUiStateObjectAction::install},
+		{"ShowPlatinumPurchaseWindowObjectAction", &ShowPlatinumPurchaseWindowObjectAction::install},
+		{"ShowPlatinumVendorWindowObjectAction", &ShowPlatinumVendorWindowObjectAction::install},
+		{"ShowStatusWindowObjectAction", &ShowStatusWindowObjectAction::install},
+		{"SkipTutorialObjectAction", &SkipTutorialObjectAction::install},
 		{"SpawnerDisableObjectAction", &SpawnerDisableObjectAction::install},
 		{"SpawnerEnableObjectAction", &SpawnerEnableObjectAction::install},
 		{"SpawnerResetObjectAction", &SpawnerResetObjectAction::install},
-		{"SystemMessageObjectAction", nullptr},
-		{"TargetedObjectAction", nullptr},
-		{"TutorialAdvanceToNextStageObjectAction", nullptr},
-		{"TutorialSkipObjectAction", nullptr},
-		{"WeightedBranchObjectAction", nullptr},
+		{"SystemMessageObjectAction", &SystemMessageObjectAction::install},
+		{"TargetedObjectAction", &TargetedObjectAction::install},
+		{"TutorialAdvanceToNextStageObjectAction", &TutorialAdvanceToNextStageObjectAction::install},
+		{"TutorialSkipObjectAction", &TutorialSkipObjectAction::install},
+		{"WeightedBranchObjectAction", &WeightedBranchObjectAction::install},
 		// Steps 169 to 220. Prerequisite kinds.
 		{"AchievementPointsObjectPrerequisite", &AchievementPointsObjectPrerequisite::install},
 		{"AiBehaviorStatusObjectPrerequisite", nullptr},

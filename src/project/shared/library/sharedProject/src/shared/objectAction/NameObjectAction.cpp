@@ -37,8 +37,13 @@ void NameObjectAction::perform(Object &) const
 void NameObjectAction::write(DataFileWriteInterface & writer) const
 {
 	ChunkForm::insert(writer, getTag(), cms_nameActionVersion);
-	writer.writeString(m_name, getKey());
+	writer.writeString(m_name, getValueName());
 	ChunkForm::exit(writer);
+}
+
+char const * NameObjectAction::getValueName() const
+{
+	return getKey();
 }
 
 void NameObjectAction::load(DataFileReadInterface & reader)

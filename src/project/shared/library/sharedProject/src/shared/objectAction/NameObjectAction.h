@@ -33,6 +33,8 @@ protected:
 	NameObjectAction();
 
 	virtual char const * getKey() const = 0;
+	// The name the value is written under; the key unless the kind writes it unnamed (null).
+	virtual char const * getValueName() const;
 	virtual std::vector<CrcString> getChoices() const = 0;
 
 	void load(DataFileReadInterface & reader);

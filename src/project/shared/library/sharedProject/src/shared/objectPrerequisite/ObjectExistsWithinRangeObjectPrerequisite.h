@@ -10,12 +10,12 @@ class DataFileReadInterface;
 class TargetSpecification;
 
 // Whether an object that meets a target specification is near: only the zone server selects
-// targets, so it never holds in the client. It owns its specification, never empty (a new
-// one with the specification's defaults at first), and hands the editor, validation and its
-// description ("<class name> <the specification's description>", within 510 characters) on
+// targets, so it never holds in the client. It owns its target specification, never empty (a new
+// one with the target specification's defaults at first), and hands the editor, validation and its
+// description ("<class name> <the target specification's description>", within 510 characters) on
 // to it. Only version "0000" exists:
 //
-//   FORM "OEWR" > FORM "0000" > the specification's form "TGST"
+//   FORM "OEWR" > FORM "0000" > the target specification's form "TGST"
 class ObjectExistsWithinRangeObjectPrerequisite : public ObjectPrerequisite
 {
 public:
@@ -26,7 +26,7 @@ public:
 	static void install();
 	static void remove();
 	static std::shared_ptr<ObjectPrerequisite> defaultCreate();
-	// An unknown version is fatal; the specification's own failures pass on.
+	// An unknown version is fatal; the target specification's own failures pass on.
 	static std::shared_ptr<ObjectPrerequisite> create(DataFileReadInterface & reader);
 
 	ObjectExistsWithinRangeObjectPrerequisite();
