@@ -25,6 +25,8 @@ void SessionFixture::SetUp()
 	// Zone setups fetch the dungeon's heads-up page and the tip's icon.
 	UiPageList::install();
 	IconList::install();
+	// Item handlers and the stash fetch item templates.
+	ItemTemplateList::install();
 	SetupLoginProtocol::Data login;
 	login.codeVersion = cs_codeVersion;
 	SetupLoginProtocol::install(login);

@@ -7,6 +7,7 @@
 #include "shared/ability/AbilityTemplateList.h"
 #include "shared/core/SharedGameConfig.h"
 #include "shared/inventory/EquipmentSlotTable.h"
+#include "shared/inventory/Item.h"
 #include "shared/inventory/ItemMarketingCategoryTable.h"
 #include "shared/inventory/ItemRarityTable.h"
 #include "shared/inventory/WearableTable.h"
@@ -136,7 +137,7 @@ ItemTemplate::~ItemTemplate() = default;
 void ItemTemplate::reload()
 {
 	// The file that was read: a template standing in for a missing file reads the default again.
-	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(getFileName(), false, true);
+	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(FileResource::getFileName(), false, true);
 	if (reader)
 		load(*reader);
 }
@@ -474,6 +475,11 @@ StatisticData const & ItemTemplate::getStatisticRequirements() const
 StatisticData const & ItemTemplate::getStatisticModifications() const
 {
 	return m_fields.statisticModifications;
+}
+
+std::shared_ptr<Item> ItemTemplate::createItem(UniqueId const & itemId) const
+{
+	return std::make_shared<Item>(itemId, std::static_pointer_cast<ItemTemplate const>(shared_from_this()));
 }
 
 void ItemTemplate::equip(Object & wearer) const

@@ -13,7 +13,9 @@
 class AbilityEffectTemplate;
 class AbilityTemplate;
 class DataFileReadInterface;
+class Item;
 class Object;
+class UniqueId;
 
 // One kind of item, read from an ".itm" file and fetched through ItemTemplateList:
 //
@@ -43,6 +45,9 @@ public:
 	// under is getResourceName.
 	std::string const & getName() const;
 	CrcString const & getResourceName() const;
+	// Hidden: for a missing file it names the default's file, which no message or comparison
+	// may carry.
+	CrcString const & getFileName() const = delete;
 	std::string const & getDescription() const;
 	std::string const & getDetailedDescription() const;
 	// Derived when read: the modifications' text, or the configured weapon text for an item
@@ -65,6 +70,9 @@ public:
 	CrcString const & getMarketingCategory() const;
 	StatisticData const & getStatisticRequirements() const;
 	StatisticData const & getStatisticModifications() const;
+
+	// A new item of this template.
+	std::shared_ptr<Item> createItem(UniqueId const & itemId) const;
 
 	// On the wearer's event context: the ability, the effect, one modifier per wearable that
 	// has one, then the statistics; unequip takes them off in the same order.
