@@ -14,9 +14,11 @@
 #include "shared/ability/activation/WaitAbilityActivationStrategyTemplate.h"
 #include "shared/inventory/EquipmentSlotTable.h"
 #include "shared/inventory/ItemMarketingCategoryTable.h"
+#include "shared/inventory/Item.h"
 #include "shared/inventory/ItemRarityTable.h"
 #include "shared/inventory/ItemTemplate.h"
 #include "shared/inventory/ItemTemplateList.h"
+#include "shared/inventory/SlotOcclusionPropertyTemplate.h"
 #include "shared/inventory/WearableTable.h"
 #include "shared/player/CharacterCreationTable.h"
 #include "shared/player/CharacterFlagTable.h"
@@ -30,6 +32,7 @@
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/data/DataEncoder.h"
+#include "shared/random/UniqueId.h"
 
 #include "shared/validation/TextDisplayWidthValidator.h"
 
@@ -44,10 +47,12 @@
 
 #include "testSupport/AbilityTemplateFile.h"
 #include "testSupport/DataFileBuilderWriter.h"
+#include "testSupport/FuzzSeeds.h"
 #include "testSupport/ItemTemplateFile.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -352,10 +357,16 @@ TEST_F(ItemTemplateTest, theListSharesHeldTemplatesAndGivesTheDefaultUnderTheReq
 	EXPECT_EQ(ItemTemplateList::fetch(CrcString("item/full.itm")), item);
 	EXPECT_TRUE(m_errors.warnings().empty());
 
+	// An item made of it holds its id and shares the list's template.
+	UniqueId const id("00112233445566778899aabbccddeeff");
+	std::shared_ptr<Item> const made = item->createItem(id);
+	EXPECT_EQ(made->getId(), id);
+	EXPECT_EQ(made->getItemTemplate(), item);
+
 	std::shared_ptr<ItemTemplate const> const missing = ItemTemplateList::fetch(CrcString("item/lost.itm"));
 	EXPECT_EQ(missing->getName(), "Item");
 	EXPECT_EQ(missing->getResourceName(), CrcString("item/lost.itm"));
-	EXPECT_EQ(missing->getFileName(), CrcString(ItemTemplateList::cms_defaultFileName));
+	EXPECT_EQ(static_cast<FileResource const &>(*missing).getFileName(), CrcString(ItemTemplateList::cms_defaultFileName));
 	ASSERT_EQ(m_errors.warnings().size(), 1u);
 	EXPECT_NE(m_errors.warnings()[0].find("ItemTemplateList::fetch: file resource"), std::string::npos) << m_errors.warnings()[0];
 	EXPECT_NE(m_errors.warnings()[0].find("specifies file resource item/lost.itm which does not exist, fetching default file resource item/default.itm"), std::string::npos)
@@ -595,7 +606,18 @@ TEST_F(ItemTemplateTest, validationWarnsOfEachFaultOnlyThroughTheInstalledHooksF
 		{"other item without rarity", [](ItemTemplateFile & file) { file.rarity = 0; }, ""},
 		{"main hand without ability", [](ItemTemplateFile & file) { file.slots = {"mainhand"}; }, "Item in the mainhand slot has no equippedAbilityTemplate"},
 		{"unknown marketing category", [](ItemTemplateFile & file) { file.marketingCategory = "toys"; }, "'item/validate/11.itm' specifies unknown marketing category: 'toys'"},
+		// The sword's object templates wear the plain slot-occlusion template.
+		{"vanity slot with a plain wearable", [](ItemTemplateFile & file) { file.slots = {"head_vanity"}; file.wearables = {"sword"}; },
+			"vanity slot item [item/validate/12.itm] references wearable [sword] with non-vanity wearable obt [sword_c.obt]"},
+		{"plain slot with a plain wearable", [](ItemTemplateFile & file) { file.slots = {"head"}; file.wearables = {"sword"}; }, ""},
 	};
+	for (char const * const wearable : {"sword_default.obt", "sword_c.obt"})
+	{
+		DataFileBuilder tree;
+		tree.form("OBJT").form("0003").form("PROP").form("NAME").chunk("DATA").str(SharedGameKitFiles::cms_slotOcclusionTemplateName, "propertyTemplate").end().end().end().end().end();
+		m_kit.writeFile(wearable, tree.toIff());
+	}
+	SlotOcclusionPropertyTemplate::install();
 	std::shared_ptr<ValidationHooks> const hooks = std::make_shared<ValidationHooks>();
 	FileResourceExistsValidator::install(hooks);
 	TextDisplayWidthValidator::install(hooks);
@@ -637,4 +659,31 @@ TEST_F(ItemTemplateTest, validationWarnsOfEachFaultOnlyThroughTheInstalledHooksF
 	read("item/nohooks.itm", missing.tree())->validate();
 	EXPECT_TRUE(m_errors.takeWarnings().empty());
 	EXPECT_TRUE(hooks->texts.empty());
+}
+
+// Writes the seeds of the item template fuzz target into QM_WRITE_ITEM_TEMPLATE_CORPUS.
+TEST(ItemTemplateFuzzCorpus, writeSeeds)
+{
+	char const * const directory = getenv("QM_WRITE_ITEM_TEMPLATE_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_ITEM_TEMPLATE_CORPUS not set";
+	ItemTemplateFile full = fullFile();
+	full.ability = AbilityTemplateList::cms_defaultFileName;
+	full.abilityEffect.clear();
+	ItemTemplateFile old = full;
+	old.version = "0014";
+	ItemTemplateFile occluded = full;
+	occluded.occlusion = true;
+	ItemTemplateFile unknown = full;
+	unknown.version = "0016";
+	std::vector<std::pair<std::string, std::string>> const seeds = {
+		{"itm-0015", full.tree().toIff()},
+		{"itm-0015-xml", full.tree().toXml()},
+		{"itm-0014", old.tree().toIff()},
+		{"itm-0015-occlusion", occluded.tree().toIff()},
+		{"itm-plain", ItemTemplateFile().tree().toIff()},
+		{"itm-unknown-version", unknown.tree().toIff()},
+	};
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }
