@@ -223,12 +223,7 @@ namespace AbilityTemplateTestNamespace
 			CharacterFlagTable::install();
 			for (int i = first; i < ProjectInitializeChain::getNumberOfEntries(); ++i)
 				ProjectInitializeChain::runEntry(i);
-			AbilityActivationStrategyTemplateFactory::install();
-			WaitAbilityActivationStrategyTemplate::install();
-			ChargeAbilityActivationStrategyTemplate::install();
-			UseAbilityActivationStrategyTemplate::install();
-			ProjectileAbilityActivationStrategyTemplate::install();
-			AbilityTemplateList::install();
+			AbilityTemplateTestKit::installTemplateList();
 			AbilityTemplateFile charged;
 			charged.chargeLevels = {{"ability/default.abt", 1.0f, "", "", ""}};
 			charged.timers = {{"global", 1.0f}};

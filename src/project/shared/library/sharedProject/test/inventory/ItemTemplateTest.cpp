@@ -1,17 +1,13 @@
 // Item templates read from ".itm" files laid out by hand in both versions, saved and read
 // back in IFF and XML, reloaded, and the item template list with its virtual item names.
 #include "../ability/AbilityEffectTestFixture.h"
+#include "../ability/AbilityTemplateTestKit.h"
 #include "ItemTableTestKit.h"
 
 #include "shared/ability/AbilityEffectTemplate.h"
 #include "shared/ability/AbilityTemplate.h"
 #include "shared/ability/AbilityTemplateList.h"
-#include "shared/ability/AbilityActivationStrategyTemplateFactory.h"
 #include "shared/ability/AbilityTimerTable.h"
-#include "shared/ability/activation/ChargeAbilityActivationStrategyTemplate.h"
-#include "shared/ability/activation/ProjectileAbilityActivationStrategyTemplate.h"
-#include "shared/ability/activation/UseAbilityActivationStrategyTemplate.h"
-#include "shared/ability/activation/WaitAbilityActivationStrategyTemplate.h"
 #include "shared/inventory/EquipmentSlotTable.h"
 #include "shared/inventory/ItemMarketingCategoryTable.h"
 #include "shared/inventory/Item.h"
@@ -229,12 +225,7 @@ namespace ItemTemplateTestNamespace
 			CharacterCreationTable::install();
 			for (int i = first; i < ProjectInitializeChain::getNumberOfEntries(); ++i)
 				ProjectInitializeChain::runEntry(i);
-			AbilityActivationStrategyTemplateFactory::install();
-			WaitAbilityActivationStrategyTemplate::install();
-			ChargeAbilityActivationStrategyTemplate::install();
-			UseAbilityActivationStrategyTemplate::install();
-			ProjectileAbilityActivationStrategyTemplate::install();
-			AbilityTemplateList::install();
+			AbilityTemplateTestKit::installTemplateList();
 
 			m_kit.writeFile(EquipmentSlotTable::cms_fileName, ItemTableTestKit::makeEquipmentSlots({"mainhand", "offhand", "head", "head_vanity", "bag"}, {"bag"}).toIff());
 			m_kit.writeFile(ItemRarityTable::cms_fileName, ItemTableTestKit::makeRarities({{"rare", 1.0f}}).toIff());
