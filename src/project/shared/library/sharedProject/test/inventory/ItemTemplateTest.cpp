@@ -1,13 +1,11 @@
 // Item templates read from ".itm" files laid out by hand in both versions, saved and read
 // back in IFF and XML, reloaded, and the item template list with its virtual item names.
 #include "../ability/AbilityEffectTestFixture.h"
-#include "../ability/AbilityTemplateTestKit.h"
 #include "ItemTableTestKit.h"
 
 #include "shared/ability/AbilityEffectTemplate.h"
 #include "shared/ability/AbilityTemplate.h"
 #include "shared/ability/AbilityTemplateList.h"
-#include "shared/ability/AbilityTimerTable.h"
 #include "shared/inventory/EquipmentSlotTable.h"
 #include "shared/inventory/ItemMarketingCategoryTable.h"
 #include "shared/inventory/Item.h"
@@ -17,7 +15,6 @@
 #include "shared/inventory/SlotOcclusionPropertyTemplate.h"
 #include "shared/inventory/WearableTable.h"
 #include "shared/player/CharacterCreationTable.h"
-#include "shared/player/CharacterFlagTable.h"
 #include "shared/player/ClassTable.h"
 #include "shared/player/PlayerEvents.h"
 #include "shared/player/statistic/StatisticEvents.h"
@@ -211,21 +208,18 @@ namespace ItemTemplateTestNamespace
 
 	char const * const cs_weaponFormat = "%DMGMIN%-%DMGMAX% (%DMGAVG%) every %SPEED%s, %DPS% per second, 100%";
 
-	class ItemTemplateTest : public AbilityEffectTestFixture::AbilityEffectTest
+	class ItemTemplateTest : public AbilityEffectTestFixture::AbilityTemplateKindsTest
 	{
 	protected:
 		void SetUp() override
 		{
 			m_kit.writeFile(SharedGameKitFiles::cms_configurationName, SharedGameKitFiles::makeConfigurationChanging({}, {{"weaponDescriptionFormat", cs_weaponFormat}}));
-			AbilityEffectTestFixture::AbilityEffectTest::SetUp();
+			AbilityEffectTestFixture::AbilityTemplateKindsTest::SetUp();
 			int const first = ProjectInitializeChain::getNumberOfEntries();
-			AbilityTimerTable::install();
-			CharacterFlagTable::install();
 			ClassTable::install();
 			CharacterCreationTable::install();
 			for (int i = first; i < ProjectInitializeChain::getNumberOfEntries(); ++i)
 				ProjectInitializeChain::runEntry(i);
-			AbilityTemplateTestKit::installTemplateList();
 
 			m_kit.writeFile(EquipmentSlotTable::cms_fileName, ItemTableTestKit::makeEquipmentSlots({"mainhand", "offhand", "head", "head_vanity", "bag"}, {"bag"}).toIff());
 			m_kit.writeFile(ItemRarityTable::cms_fileName, ItemTableTestKit::makeRarities({{"rare", 1.0f}}).toIff());
@@ -246,7 +240,7 @@ namespace ItemTemplateTestNamespace
 		{
 			FileResourceExistsValidator::install(nullptr);
 			TextDisplayWidthValidator::install(nullptr);
-			AbilityEffectTestFixture::AbilityEffectTest::TearDown();
+			AbilityEffectTestFixture::AbilityTemplateKindsTest::TearDown();
 		}
 
 		std::shared_ptr<ItemTemplate> read(std::string const & name, DataFileBuilder const & tree, bool const iff = true)
