@@ -139,9 +139,9 @@ std::string SharedGameKitFiles::makeConfigurationChanging(char const * const nam
 	return makeConfigurationChanging(changes);
 }
 
-std::string SharedGameKitFiles::makeConfigurationChanging(std::vector<std::pair<char const *, float>> const & changes)
+std::string SharedGameKitFiles::makeConfigurationChanging(std::vector<std::pair<char const *, float>> const & changes, std::vector<std::pair<char const *, char const *>> const & textChanges)
 {
-	return StarterDataKit::makeDataFile([&changes](DataFileWriteInterface & writer) {
+	return StarterDataKit::makeDataFile([&changes, &textChanges](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("SHCF"));
 		writer.insertForm(makeTag("0044"));
 		writer.insertChunk(makeTag("DATA"));
@@ -150,6 +150,9 @@ std::string SharedGameKitFiles::makeConfigurationChanging(std::vector<std::pair<
 			for (std::pair<char const *, float> const & change : changes)
 				if (std::string(value.name) == change.first)
 					value.number = change.second;
+			for (std::pair<char const *, char const *> const & change : textChanges)
+				if (std::string(value.name) == change.first)
+					value.text = change.second;
 			writeConfigurationValue(writer, value);
 		}
 		writer.exitChunk();
@@ -838,6 +841,37 @@ std::string SharedGameKitFiles::makeAbilityTimerTable()
 std::string SharedGameKitFiles::makeDefaultAbilityEffect()
 {
 	return makeAbilityEffect(0.0f, "ST_addAlways");
+}
+
+std::string SharedGameKitFiles::makeDefaultItemTemplate()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("ITEM"));
+		writer.insertForm(makeTag("0015"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("Item", "name");
+		for (char const * const text : {"description", "Detailed Description", "Icon", "equipped ability", "equipped ability effect"})
+			writer.writeString("", text);
+		writer.writeInt32(1, "Level");
+		writer.writeUint32(0, "Class");
+		writer.writeInt32(0, "liquidation value");
+		writer.writeBool(true, "Tradable");
+		writer.writeBool(true, "Stashable");
+		writer.writeUint32(0, "rarity");
+		writer.writeString("", "MarketingCategory");
+		writer.exitChunk();
+		for (Tag const statistics : {makeTag("SREQ"), makeTag("SMOD")})
+		{
+			writer.insertForm(statistics);
+			writer.insertForm(makeTag("STAT"));
+			writer.insertChunk(makeTag("0002"));
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+		}
+		writer.exitForm();
+		writer.exitForm();
+	});
 }
 
 std::string SharedGameKitFiles::makeDefaultAbilityTemplate()

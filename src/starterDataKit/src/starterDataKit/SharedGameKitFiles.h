@@ -68,6 +68,7 @@ namespace SharedGameKitFiles
 	char const * const cms_abilityTimerTableName = "system/abilitytimer_table.xml";
 	char const * const cms_defaultAbilityEffectName = "abilityeffect/default.aet";
 	char const * const cms_defaultAbilityTemplateName = "ability/default.abt";
+	char const * const cms_defaultItemTemplateName = "item/default.itm";
 	char const * const cms_chooseTeamAbilityEffectName = "abilityeffect/system/chooseteam.aet";
 	char const * const cms_combatAbilityEffectName = "abilityeffect/system/combat.aet";
 	char const * const cms_deathAbilityEffectName = "abilityeffect/system/death.aet";
@@ -78,8 +79,8 @@ namespace SharedGameKitFiles
 	std::string makeConfiguration();
 	// The same with one switch or number of the "DATA" chunk, by its value name, changed.
 	std::string makeConfigurationChanging(char const * name, float number);
-	// The same with several of them changed.
-	std::string makeConfigurationChanging(std::vector<std::pair<char const *, float>> const & changes);
+	// The same with several of them changed, and texts too.
+	std::string makeConfigurationChanging(std::vector<std::pair<char const *, float>> const & changes, std::vector<std::pair<char const *, char const *>> const & textChanges = {});
 	std::string makeGameEventTable();
 	std::string makeAccountFirstEventTable();
 	std::string makeAccountFlagTable();
@@ -134,6 +135,8 @@ namespace SharedGameKitFiles
 	std::string makeDefaultAbilityEffect();
 	// A "0040" ability that waits a second and does nothing.
 	std::string makeDefaultAbilityTemplate();
+	// The item template list's fallback: a plain item of any class, without slots.
+	std::string makeDefaultItemTemplate();
 	std::string makeChooseTeamAbilityEffect();
 	std::string makeCombatAbilityEffect();
 	std::string makeDeathAbilityEffect();

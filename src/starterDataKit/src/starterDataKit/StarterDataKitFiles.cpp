@@ -322,6 +322,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SharedGameKitFiles::cms_abilityTimerTableName, &SharedGameKitFiles::makeAbilityTimerTable},
 		{SharedGameKitFiles::cms_defaultAbilityEffectName, &SharedGameKitFiles::makeDefaultAbilityEffect},
 		{SharedGameKitFiles::cms_defaultAbilityTemplateName, &SharedGameKitFiles::makeDefaultAbilityTemplate},
+		{SharedGameKitFiles::cms_defaultItemTemplateName, &SharedGameKitFiles::makeDefaultItemTemplate},
 		{SharedGameKitFiles::cms_chooseTeamAbilityEffectName, &SharedGameKitFiles::makeChooseTeamAbilityEffect},
 		{SharedGameKitFiles::cms_combatAbilityEffectName, &SharedGameKitFiles::makeCombatAbilityEffect},
 		{SharedGameKitFiles::cms_deathAbilityEffectName, &SharedGameKitFiles::makeDeathAbilityEffect},

@@ -20,6 +20,7 @@
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
 #include "shared/dungeon/DungeonTemplateList.h"
+#include "shared/inventory/ItemTemplateList.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/event/EventContext.h"
 #include "shared/guild/GuildMessages.h"
@@ -71,6 +72,8 @@ namespace SessionMessagesFuzzNamespace
 			UiPageList::install();
 			IconList::install();
 			CaptionedIconTableList::install();
+			// The item and stash handlers fetch item templates.
+			ItemTemplateList::install();
 			SetupLoginProtocol::Data login;
 			login.codeVersion = 62020;
 			SetupLoginProtocol::install(login);

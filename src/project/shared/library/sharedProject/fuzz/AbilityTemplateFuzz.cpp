@@ -9,7 +9,6 @@
 #include "FormFuzzing.h"
 
 #include "shared/core/CrcString.h"
-#include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileReadInterface.h"
 
 #include "testSupport/DataFileBuilderWriter.h"
@@ -63,16 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 	static_cast<void>(installed);
 	if (size > 1024 * 1024)
 		return 0;
-	std::shared_ptr<AbilityTemplate> const first = FormFuzzing::tryRead(data, size, &readTemplate);
-	if (!first)
-		return 0;
-	ask(*first);
-	DataEncoder encoder;
-	first->encodeData(encoder);
-	first->decodeData(encoder);
-	std::string const written = writeTemplate(*first);
-	std::shared_ptr<AbilityTemplate> const again = readTemplate(written.data(), written.size());
-	FormFuzzing::check(again != nullptr, "a saved template did not read back");
-	FormFuzzing::check(writeTemplate(*again) == written, "a saved template read back to other values");
+	FormFuzzing::readEditAndSaveBack(data, size, &readTemplate, &writeTemplate, &ask);
 	return 0;
 }

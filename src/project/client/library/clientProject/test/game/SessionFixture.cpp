@@ -26,6 +26,8 @@ void SessionFixture::SetUp()
 	UiPageList::install();
 	IconList::install();
 	DungeonTemplateList::install();
+	// Item handlers and the stash fetch item templates.
+	ItemTemplateList::install();
 	SetupLoginProtocol::Data login;
 	login.codeVersion = cs_codeVersion;
 	SetupLoginProtocol::install(login);

@@ -12,6 +12,7 @@
 #include "shared/game/SocialManager.h"
 #include "shared/core/CallChain.h"
 #include "shared/icon/IconList.h"
+#include "shared/inventory/ItemTemplateList.h"
 #include "shared/userInterface/UiPageList.h"
 #include "shared/math/Quaternion.h"
 #include "shared/math/Transform.h"

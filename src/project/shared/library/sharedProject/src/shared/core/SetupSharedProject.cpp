@@ -98,6 +98,7 @@
 #include "shared/inventory/EquipmentSlotTable.h"
 #include "shared/inventory/ItemMarketingCategoryTable.h"
 #include "shared/inventory/ItemRarityTable.h"
+#include "shared/inventory/ItemTemplateList.h"
 #include "shared/inventory/OcclusionSlotTable.h"
 #include "shared/inventory/SlotOcclusionPropertyTemplate.h"
 #include "shared/inventory/WearableTable.h"
@@ -509,7 +510,7 @@ namespace SetupSharedProjectNamespace
 		{"ItemPackList", nullptr},
 		{"ItemSetList", nullptr},
 		{"ItemSetTable", nullptr},
-		{"ItemTemplateList", nullptr},
+		{"ItemTemplateList", &ItemTemplateList::install},
 		{"LootTableList", nullptr},
 		{"LevelLootTableList", nullptr},
 		{"MissionTemplateList", &MissionTemplateList::install},
