@@ -134,7 +134,7 @@ namespace SetupClientProjectTestNamespace
 	// The client game's entries of the ProjectInitializeChain, in their order.
 	std::vector<std::string> const cs_clientGameChainEntries = {
 		"AlertTable", "CameraTable", "ClientGameConfig", "ClientAvatarPageCustomizationTable", "EmailTable", "GestureTable", "NotifyTable",
-		"PlatinumVendorTable", "VendorCategoryTable", "WearableImageAtlasTable", "ActionPointUiHelper", "DealOfTheDayWindow",
+		"PlatinumVendorTable", "PopUpTable", "VendorCategoryTable", "WearableImageAtlasTable", "ActionPointUiHelper", "DealOfTheDayWindow",
 	};
 
 	std::vector<std::string> builtOnly(std::vector<std::string> const & classes)
