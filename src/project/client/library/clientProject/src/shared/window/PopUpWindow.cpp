@@ -9,7 +9,7 @@
 
 namespace PopUpWindowNamespace
 {
-	CrcString const & getDismissLabel()
+	CrcString const & getPopUpDismissLabel()
 	{
 		static CrcString const label("popup|Dismiss");
 		return label;
@@ -126,7 +126,7 @@ void PopUpWindow::draw(RenderInterface & renderInterface)
 
 void PopUpWindow::processUiEvent(CrcString const & label, float const value)
 {
-	if (label == getDismissLabel())
+	if (label == getPopUpDismissLabel())
 	{
 		dismiss();
 		return;

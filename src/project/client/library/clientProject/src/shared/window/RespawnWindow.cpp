@@ -19,7 +19,7 @@
 
 namespace RespawnWindowNamespace
 {
-	struct Labels
+	struct RespawnLabels
 	{
 		CrcString const hasPlatForRevenge{"respawn|hasPlatForRevenge"};
 		CrcString const hasPlatForRevive{"respawn|hasPlatForRevive"};
@@ -35,14 +35,14 @@ namespace RespawnWindowNamespace
 		CrcString const purchasePlatinum{"respawn|PurchasePlatinum"};
 	};
 
-	Labels const & getLabels()
+	RespawnLabels const & getRespawnLabels()
 	{
-		static Labels const labels;
+		static RespawnLabels const labels;
 		return labels;
 	}
 
 	// A cost of 0 or less is no purchase at all.
-	bool canAfford(int32 const platinum, int32 const cost)
+	bool canAffordRespawn(int32 const platinum, int32 const cost)
 	{
 		return cost >= 1 && platinum >= cost;
 	}
@@ -85,11 +85,11 @@ void RespawnWindow::draw(RenderInterface &)
 
 bool RespawnWindow::getBoolean(CrcString const & label)
 {
-	Labels const & labels = getLabels();
+	RespawnLabels const & labels = getRespawnLabels();
 	if (label == labels.hasPlatForRevenge)
-		return canAfford(m_session->getPlatinumAvailable(), SharedGameConfig::getRevengePlatinumCost());
+		return canAffordRespawn(m_session->getPlatinumAvailable(), SharedGameConfig::getRevengePlatinumCost());
 	if (label == labels.hasPlatForRevive)
-		return canAfford(m_session->getPlatinumAvailable(), SharedGameConfig::getRevivePlatinumCost());
+		return canAffordRespawn(m_session->getPlatinumAvailable(), SharedGameConfig::getRevivePlatinumCost());
 	if (label == labels.isPve)
 		return m_session->getDungeon() && m_session->getDungeon()->isPve();
 	if (label == labels.reviveAvailable)
@@ -99,7 +99,7 @@ bool RespawnWindow::getBoolean(CrcString const & label)
 
 int32 RespawnWindow::getInteger(CrcString const & label)
 {
-	Labels const & labels = getLabels();
+	RespawnLabels const & labels = getRespawnLabels();
 	if (label == labels.platinum)
 		return m_session->getPlatinumAvailable();
 	if (label == labels.purchaseRevengeCost)
@@ -111,7 +111,7 @@ int32 RespawnWindow::getInteger(CrcString const & label)
 
 void RespawnWindow::processUiEvent(CrcString const & label, float const value)
 {
-	Labels const & labels = getLabels();
+	RespawnLabels const & labels = getRespawnLabels();
 	if (label == labels.acceptRevive)
 	{
 		if (isReviveAvailable())
