@@ -46,11 +46,8 @@ protected:
 		CaptionedIconTableList::install();
 		ClientGameConfig::install();
 		runProjectInitializeChain();
-		DataFileBuilder page;
-		UiPageTestKit::openPage(page, 480, 320, "");
-		UiPageTestKit::closePage(page);
 		for (char const * const name : {"ui/respawn.uip", "ui/hud/chooseteam_popup.uip", "ui/hud/chat_popup.uip", "ui/hud/emote_popup.uip"})
-			m_data.writeFile(name, page.toXml());
+			m_data.writeFile(name, emptyPage());
 		makeModel();
 		connect();
 		ZoneSetupEvent::fire(*m_session, CrcString(), cms_playerId, UniqueId::create(), false, 0, {}, CrcString(), false);
@@ -65,6 +62,14 @@ protected:
 				GetTeamQuery::get().unsubscribe(*object, &answer, &TeamAnswer::answer);
 		m_player.reset();
 		SessionFixture::TearDown();
+	}
+
+	static std::string emptyPage()
+	{
+		DataFileBuilder page;
+		UiPageTestKit::openPage(page, 480, 320, "");
+		UiPageTestKit::closePage(page);
+		return page.toXml();
 	}
 
 	// The player character, with its name.
