@@ -143,3 +143,10 @@ TEST_F(PopUpTableTest, anUnknownVersionOrAMissingFileIsFatalNamingTheFile)
 	m_kit.removeFile(PopUpTable::cms_fileName);
 	EXPECT_FATAL(PopUpTable::load(), "[system/popup_table.xml] not found");
 }
+
+TEST_F(PopUpTableTest, theStarterKitEnablesOnlyTheLevelUpPopUp)
+{
+	runProjectInitializeChain();
+	for (CrcString const & tag : PopUpTable::getKnownTags())
+		EXPECT_EQ(describe(tag.getString()), tag.getStdString() == "level_up" ? "ui/popup/level_up.uip|-|on" : "|-|off") << tag.getStdString();
+}

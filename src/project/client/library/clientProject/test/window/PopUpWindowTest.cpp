@@ -4,7 +4,9 @@
 #include "shared/ui/table/PopUpTable.h"
 #include "shared/window/PopUpWindow.h"
 
+#include "shared/userInterface/UiControl.h"
 #include "shared/userInterface/UiPage.h"
+#include "shared/userInterface/UiPageList.h"
 
 #include "clientTestSupport/PlayedSounds.h"
 #include "testSupport/RecordingWindow.h"
@@ -45,7 +47,13 @@ namespace PopUpWindowTestNamespace
 			++deactivations;
 		}
 
+		void alter(float const elapsedTime) override
+		{
+			altered += elapsedTime;
+		}
+
 		int presses = 0;
+		float altered = 0.0f;
 		int deactivations = 0;
 
 	private:
@@ -238,6 +246,9 @@ TEST_F(PopUpWindowTest, theHelpersOfAPopUpAnswerWhileItIsUpAndAreGoneAfterTheDis
 	EXPECT_EQ(window.getString(CrcString("test|name")), "first");
 	window.processUiEvent(CrcString("test|Press"), 1.0f);
 	EXPECT_EQ(first->presses, 1);
+	update(window, 0.5f);
+	EXPECT_EQ(first->altered, 0.5f);
+	EXPECT_EQ(second->altered, 0.0f);
 
 	window.processUiEvent(CrcString("popup|Dismiss"), 1.0f);
 	EXPECT_EQ(first->deactivations, 1);
@@ -279,4 +290,29 @@ TEST_F(PopUpWindowTest, anEventThePageDoesNotTakeIsPassedOnToTheHost)
 	EXPECT_EQ(window.handleEvent(touch), Window::A_pass);
 	EXPECT_EQ(window.getName(), std::string("PopUpWindow"));
 	EXPECT_EQ(window.getLayer(), 1);
+}
+
+TEST_F(PopUpWindowTest, theStarterKitsPagesOfPlayHoldTheControlsOfTheirLabels)
+{
+	struct Case
+	{
+		char const * page;
+		std::vector<char const *> controls;
+	};
+	Case const cases[] = {
+		{"ui/popup/level_up.uip", {"Caption", "Dismiss"}},
+		{"ui/respawn.uip", {"AcceptRevive", "PurchaseRevive", "ReviveCost", "PurchaseRevenge", "RevengeCost", "RespawnAtEntrance", "Platinum", "PurchasePlatinum"}},
+		{"ui/hud/chooseteam_popup.uip", {"Score_red", "Player_red_0", "Player_blue_1", "Choose_red", "Choose_blue", "Exit"}},
+		{"ui/hud/chat_popup.uip", {"QuickChatText0", "QuickChat3", "Customize2", "CustomChat", "Exit"}},
+		{"ui/hud/emote_popup.uip", {"PlayEmote0_0", "PlayEmote1_1", "Unlock1", "Wait", "Exit"}},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.page);
+		std::shared_ptr<UiPage> const page = UiPageList::fetch(CrcString(c.page));
+		ASSERT_TRUE(page);
+		for (char const * const control : c.controls)
+			EXPECT_TRUE(page->findControl(CrcString(control))) << control;
+	}
+	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings().front();
 }

@@ -98,8 +98,9 @@ void PopUpWindow::show(PopUpTable::Entry const & entry, Helpers const & helpers,
 
 int PopUpWindow::handleEvent(WindowEvent & event)
 {
-	if (m_page)
-		return m_page->processInputEvent(event, *this, std::string()) == 1 ? A_consumed : A_pass;
+	if (m_page && m_page->processInputEvent(event, *this, std::string()) == 1)
+		return A_consumed;
+	// The helpers and the page's cutscenes age while the pop-up is up too.
 	if (event.kind == WindowEvent::K_update)
 	{
 		alter(event.elapsedSeconds);
