@@ -9,8 +9,6 @@
 #include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/window/GameWindow.h"
 
-#include "shared/message/DungeonMessages.h"
-#include "shared/message/MessageReader.h"
 #include "shared/message/ZoneMessages.h"
 #include "shared/player/ObjectStateEvents.h"
 #include "shared/window/WindowManager.h"
@@ -95,31 +93,6 @@ protected:
 			GetTeamQuery::get().subscribe(*character, &answer, &TeamAnswer::answer);
 		}
 		return character;
-	}
-
-	// Every frame the server received up to a marker sent now.
-	std::vector<WireFrame> received()
-	{
-		uint32 const marker = wireTypeId("GlobalMetricsRequest");
-		m_model->getZoneConnection()->send(GlobalMetricsRequestMessage());
-		std::vector<WireFrame> frames;
-		WireFrame frame;
-		while (m_peer->receiveFrame(frame) && frame.type != marker)
-			frames.push_back(frame);
-		EXPECT_EQ(frame.type, marker);
-		return frames;
-	}
-
-	void drain()
-	{
-		static_cast<void>(received());
-	}
-
-	template <typename Message>
-	static Message decode(WireFrame const & frame)
-	{
-		MessageReader reader("test", frame.payload.data(), frame.payload.size());
-		return Message(reader);
 	}
 
 	// A team answered for an object that has no team property.

@@ -30,20 +30,11 @@
 // pop-up on screen, the queued one after a dismissal, and nothing once none is left.
 namespace PopUpWindowPictureTestNamespace
 {
-	char const * const cs_whiteTextureName = "texture/ui/white.dds";
+	// The kit's white texture, tinted by each image.
+	char const * const cs_whiteTextureName = TextureKitFiles::cms_whiteName;
 	Rgb const cs_blue{0, 0, 255};
 	Rgb const cs_red{255, 0, 0};
 	Rgb const cs_green{0, 255, 0};
-
-	std::string makeWhiteTexture()
-	{
-		TextureKitFiles::DdsFile file;
-		file.width = 4;
-		file.height = 4;
-		for (int texel = 0; texel < 16; ++texel)
-			TextureKitFiles::appendLittleEndian32(file.data, 0xffffffffu);
-		return file.write();
-	}
 
 	// A page of the screen's size holding one square of the colour.
 	std::string makeSquarePage(uint32 const color, int32 const x, int32 const y)
@@ -66,7 +57,6 @@ namespace PopUpWindowPictureTestNamespace
 			if (HasFatalFailure())
 				return;
 			Os::setScreenSize(m_gl.getWidth(), m_gl.getHeight());
-			m_kit.writeFile(cs_whiteTextureName, makeWhiteTexture());
 			m_kit.writeFile("ui/popup/red.uip", makeSquarePage(0xffff0000u, 8, 8));
 			m_kit.writeFile("ui/popup/green.uip", makeSquarePage(0xff00ff00u, 40, 40));
 			DataFileBuilder table;

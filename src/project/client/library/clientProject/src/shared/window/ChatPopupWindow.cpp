@@ -11,8 +11,6 @@
 
 #include "shared/core/StringUtilities.h"
 #include "shared/file/FileSystem.h"
-#include "shared/userInterface/UiPage.h"
-#include "shared/userInterface/UiPageList.h"
 
 #include <string_view>
 
@@ -35,16 +33,6 @@ namespace ChatPopupWindowNamespace
 		static ChatPopupLabels const labels;
 		return labels;
 	}
-
-	// The index after the prefix when the label begins with it.
-	bool getQuickChatIndex(CrcString const & label, std::string_view const prefix, int32 & index)
-	{
-		std::string const & text = label.getStdString();
-		if (!std::string_view(text).starts_with(prefix))
-			return false;
-		index = StringUtilities::toInt(text.c_str() + prefix.size());
-		return true;
-	}
 }
 
 using namespace ChatPopupWindowNamespace;
@@ -52,13 +40,10 @@ using namespace ChatPopupWindowNamespace;
 char const * const ChatPopupWindow::cms_pageName = "ui/hud/chat_popup.uip";
 
 ChatPopupWindow::ChatPopupWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, bool * const shown) :
-	Window("ChatPopupWindow", 0),
-	UiParameterInterface(),
+	PagePopUpWindow("ChatPopupWindow", cms_pageName),
 	m_staticData(staticData),
 	m_session(session),
 	m_shown(shown),
-	m_page(UiPageList::fetch(CrcString(cms_pageName))),
-	m_renderer(),
 	m_textInputPending(false),
 	m_editedQuickChat(0),
 	m_quickChatText()
@@ -69,19 +54,6 @@ ChatPopupWindow::ChatPopupWindow(std::shared_ptr<GameSettings> const & staticDat
 ChatPopupWindow::~ChatPopupWindow()
 {
 	ChatPopupWindow::deactivate();
-}
-
-int ChatPopupWindow::handleEvent(WindowEvent & event)
-{
-	return m_page && m_page->processInputEvent(event, *this, std::string()) == 1 ? A_consumed : A_pass;
-}
-
-void ChatPopupWindow::draw(RenderInterface &)
-{
-	if (!m_page)
-		return;
-	m_page->render(m_renderer, *this, Vector2d(), false, std::string());
-	m_renderer.submitDrawCommand(Vector2d());
 }
 
 bool ChatPopupWindow::getBoolean(CrcString const & label)
@@ -163,6 +135,15 @@ void ChatPopupWindow::onQuickChatEdited(std::string const & text)
 {
 	m_textInputPending = false;
 	GameWindow::setQuickChatText(m_editedQuickChat, text);
+}
+
+bool ChatPopupWindow::getQuickChatIndex(CrcString const & label, std::string_view const prefix, int32 & index)
+{
+	std::string suffix;
+	if (!getLabelSuffix(label, prefix, suffix))
+		return false;
+	index = StringUtilities::toInt(suffix.c_str());
+	return true;
 }
 
 bool ChatPopupWindow::isTextInputPending() const

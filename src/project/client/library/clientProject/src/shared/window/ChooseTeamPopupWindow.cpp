@@ -9,8 +9,6 @@
 #include "shared/player/PlayerMessages.h"
 
 #include "shared/core/StringUtilities.h"
-#include "shared/userInterface/UiPage.h"
-#include "shared/userInterface/UiPageList.h"
 
 #include <string_view>
 
@@ -26,16 +24,6 @@ namespace ChooseTeamPopupWindowNamespace
 		static CrcString const label("chooseTeamPopup|Exit");
 		return label;
 	}
-
-	// The rest of a label that begins with the prefix; false for any other label.
-	bool getTeamSuffix(CrcString const & label, std::string_view const prefix, std::string & suffix)
-	{
-		std::string const & text = label.getStdString();
-		if (!std::string_view(text).starts_with(prefix))
-			return false;
-		suffix.assign(text, prefix.size());
-		return true;
-	}
 }
 
 using namespace ChooseTeamPopupWindowNamespace;
@@ -43,36 +31,20 @@ using namespace ChooseTeamPopupWindowNamespace;
 char const * const ChooseTeamPopupWindow::cms_pageName = "ui/hud/chooseteam_popup.uip";
 
 ChooseTeamPopupWindow::ChooseTeamPopupWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, ClientGameServerWindow * const worldView) :
-	Window("ChooseTeamPopupWindow", 0),
-	UiParameterInterface(),
+	PagePopUpWindow("ChooseTeamPopupWindow", cms_pageName),
 	m_staticData(staticData),
 	m_session(session),
 	m_worldView(worldView),
-	m_page(UiPageList::fetch(CrcString(cms_pageName))),
-	m_renderer(),
 	m_playerName()
 {
 }
 
 ChooseTeamPopupWindow::~ChooseTeamPopupWindow() = default;
 
-int ChooseTeamPopupWindow::handleEvent(WindowEvent & event)
-{
-	return m_page && m_page->processInputEvent(event, *this, std::string()) == 1 ? A_consumed : A_pass;
-}
-
-void ChooseTeamPopupWindow::draw(RenderInterface &)
-{
-	if (!m_page)
-		return;
-	m_page->render(m_renderer, *this, Vector2d(), false, std::string());
-	m_renderer.submitDrawCommand(Vector2d());
-}
-
 bool ChooseTeamPopupWindow::getBoolean(CrcString const & label)
 {
 	std::string team;
-	if (getTeamSuffix(label, cs_canChooseTeamPrefix, team))
+	if (getLabelSuffix(label, cs_canChooseTeamPrefix, team))
 		return canChooseTeam(team);
 	return UiParameterInterface::getBoolean(label);
 }
@@ -80,7 +52,7 @@ bool ChooseTeamPopupWindow::getBoolean(CrcString const & label)
 int32 ChooseTeamPopupWindow::getInteger(CrcString const & label)
 {
 	std::string team;
-	if (getTeamSuffix(label, cs_teamScorePrefix, team))
+	if (getLabelSuffix(label, cs_teamScorePrefix, team))
 	{
 		std::map<CrcString, int32> const & scores = m_session->getTeamScores();
 		auto const found = scores.find(CrcString(team));
@@ -92,7 +64,7 @@ int32 ChooseTeamPopupWindow::getInteger(CrcString const & label)
 std::string const & ChooseTeamPopupWindow::getString(CrcString const & label)
 {
 	std::string suffix;
-	if (getTeamSuffix(label, cs_teamPlayerNamePrefix, suffix))
+	if (getLabelSuffix(label, cs_teamPlayerNamePrefix, suffix))
 		return getPlayerName(suffix);
 	return UiParameterInterface::getString(label);
 }
@@ -105,7 +77,7 @@ void ChooseTeamPopupWindow::processUiEvent(CrcString const & label, float const 
 		if (m_worldView)
 			m_worldView->leaveDungeon();
 	}
-	else if (getTeamSuffix(label, cs_chooseTeamPrefix, team))
+	else if (getLabelSuffix(label, cs_chooseTeamPrefix, team))
 	{
 		// The server decides whether the team has room.
 		std::shared_ptr<Object> const & player = m_session->getPlayer();

@@ -1,9 +1,7 @@
 #ifndef INCLUDED_ChooseTeamPopupWindow_H
 #define INCLUDED_ChooseTeamPopupWindow_H
 
-#include "shared/userInterface/UiParameterInterface.h"
-#include "shared/userInterface/UiRenderer.h"
-#include "shared/window/Window.h"
+#include "shared/window/PagePopUpWindow.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +9,6 @@
 class ClientGameServerWindow;
 class DynamicData;
 class GameSettings;
-class UiPage;
 
 // The choice of a side in a team game ("ui/hud/chooseteam_popup.uip", domain
 // "chooseTeamPopup|"): each team's score and members, whether it still has room (fewer members
@@ -19,7 +16,7 @@ class UiPage;
 // game. Team labels carry the team's name after a fixed prefix, so one page serves any teams.
 // The heads-up display owns it and decides when it shows; it never enters the window
 // manager's stack.
-class ChooseTeamPopupWindow : public Window, public UiParameterInterface
+class ChooseTeamPopupWindow : public PagePopUpWindow
 {
 public:
 	static char const * const cms_pageName;
@@ -27,9 +24,6 @@ public:
 	// The world view is not owned; it leaves the game on "chooseTeamPopup|Exit".
 	ChooseTeamPopupWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, ClientGameServerWindow * worldView);
 	~ChooseTeamPopupWindow() override;
-
-	int handleEvent(WindowEvent & event) override;
-	void draw(RenderInterface & renderInterface) override;
 
 	bool getBoolean(CrcString const & label) override;
 	int32 getInteger(CrcString const & label) override;
@@ -43,8 +37,6 @@ private:
 	std::shared_ptr<GameSettings> const m_staticData;
 	std::shared_ptr<DynamicData> const m_session;
 	ClientGameServerWindow * const m_worldView;
-	std::shared_ptr<UiPage> const m_page;
-	UiRenderer m_renderer;
 	// The answer of the last player-name label.
 	std::string m_playerName;
 };

@@ -9,8 +9,6 @@
 
 #include "shared/core/StringUtilities.h"
 #include "shared/icon/Icon.h"
-#include "shared/userInterface/UiPage.h"
-#include "shared/userInterface/UiPageList.h"
 
 #include <string>
 #include <string_view>
@@ -35,15 +33,6 @@ namespace EmotePopupWindowNamespace
 		return labels;
 	}
 
-	// The rest of a label that begins with the prefix.
-	bool getEmoteSuffix(CrcString const & label, std::string_view const prefix, std::string & suffix)
-	{
-		std::string const & text = label.getStdString();
-		if (!std::string_view(text).starts_with(prefix))
-			return false;
-		suffix.assign(text, prefix.size());
-		return true;
-	}
 
 	// "G_E": exactly two pieces; a negative number becomes one past every table.
 	bool parseEmotePair(std::string const & suffix, uint32 & group, uint32 & emote)
@@ -63,38 +52,22 @@ using namespace EmotePopupWindowNamespace;
 char const * const EmotePopupWindow::cms_pageName = "ui/hud/emote_popup.uip";
 
 EmotePopupWindow::EmotePopupWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, bool * const shown) :
-	Window("EmotePopupWindow", 0),
-	UiParameterInterface(),
+	PagePopUpWindow("EmotePopupWindow", cms_pageName),
 	m_staticData(staticData),
 	m_session(session),
 	m_shown(shown),
-	m_page(UiPageList::fetch(CrcString(cms_pageName))),
-	m_renderer(),
 	m_iconCache()
 {
 }
 
 EmotePopupWindow::~EmotePopupWindow() = default;
 
-int EmotePopupWindow::handleEvent(WindowEvent & event)
-{
-	return m_page && m_page->processInputEvent(event, *this, std::string()) == 1 ? A_consumed : A_pass;
-}
-
-void EmotePopupWindow::draw(RenderInterface &)
-{
-	if (!m_page)
-		return;
-	m_page->render(m_renderer, *this, Vector2d(), false, std::string());
-	m_renderer.submitDrawCommand(Vector2d());
-}
-
 bool EmotePopupWindow::getBoolean(CrcString const & label)
 {
 	if (label == getEmotePopupLabels().canUseThrottledAction)
 		return m_session->isCountdownElapsed();
 	std::string suffix;
-	if (getEmoteSuffix(label, cs_emoteGroupOwnedPrefix, suffix))
+	if (getLabelSuffix(label, cs_emoteGroupOwnedPrefix, suffix))
 		return isEmoteGroupOwned(static_cast<uint32>(StringUtilities::toInt(suffix.c_str())));
 	return UiParameterInterface::getBoolean(label);
 }
@@ -104,7 +77,7 @@ std::shared_ptr<UiImage const> EmotePopupWindow::getImage(CrcString const & labe
 	std::string suffix;
 	uint32 group = 0;
 	uint32 emote = 0;
-	if (getEmoteSuffix(label, cs_emoteIconPrefix, suffix) && parseEmotePair(suffix, group, emote))
+	if (getLabelSuffix(label, cs_emoteIconPrefix, suffix) && parseEmotePair(suffix, group, emote))
 	{
 		std::vector<EmoteTable::Group> const & groups = EmoteTable::getEmotes();
 		if (group < groups.size() && emote < groups[group].emotes.size())
@@ -121,7 +94,7 @@ void EmotePopupWindow::processUiEvent(CrcString const & label, float const value
 	std::string suffix;
 	if (label == getEmotePopupLabels().exit)
 		*m_shown = false;
-	else if (getEmoteSuffix(label, cs_playEmotePrefix, suffix))
+	else if (getLabelSuffix(label, cs_playEmotePrefix, suffix))
 	{
 		uint32 group = 0;
 		uint32 emote = 0;
@@ -143,7 +116,7 @@ void EmotePopupWindow::processUiEvent(CrcString const & label, float const value
 		// Every emote tap closes the panel.
 		*m_shown = false;
 	}
-	else if (getEmoteSuffix(label, cs_showPlatinumVendorPrefix, suffix))
+	else if (getLabelSuffix(label, cs_showPlatinumVendorPrefix, suffix))
 		openVendor(CrcString(suffix));
 	else
 		UiParameterInterface::processUiEvent(label, value);

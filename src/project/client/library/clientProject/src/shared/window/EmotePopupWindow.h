@@ -3,15 +3,12 @@
 
 #include "shared/utility/IconListCache.h"
 
-#include "shared/userInterface/UiParameterInterface.h"
-#include "shared/userInterface/UiRenderer.h"
-#include "shared/window/Window.h"
+#include "shared/window/PagePopUpWindow.h"
 
 #include <memory>
 
 class DynamicData;
 class GameSettings;
-class UiPage;
 
 // The panel of emotes of play ("ui/hud/emote_popup.uip", domain "emotePopup|"): the emote
 // table's groups (the free group and those an account flag unlocks) with their icons. An
@@ -19,16 +16,13 @@ class UiPage;
 // session's countdown shared with the quick chats; one of a group the account lacks opens the
 // platinum vendor of the group's flag instead. Every emote tap closes the panel. The host
 // owns the bool that shows it; it never enters the window manager's stack.
-class EmotePopupWindow : public Window, public UiParameterInterface
+class EmotePopupWindow : public PagePopUpWindow
 {
 public:
 	static char const * const cms_pageName;
 
 	EmotePopupWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, bool * shown);
 	~EmotePopupWindow() override;
-
-	int handleEvent(WindowEvent & event) override;
-	void draw(RenderInterface & renderInterface) override;
 
 	bool getBoolean(CrcString const & label) override;
 	std::shared_ptr<UiImage const> getImage(CrcString const & label) override;
@@ -43,8 +37,6 @@ private:
 	std::shared_ptr<GameSettings> const m_staticData;
 	std::shared_ptr<DynamicData> const m_session;
 	bool * const m_shown;
-	std::shared_ptr<UiPage> const m_page;
-	UiRenderer m_renderer;
 	IconListCache m_iconCache;
 };
 

@@ -14,8 +14,6 @@
 #include "shared/object/Object.h"
 #include "shared/player/PlayerProperty.h"
 
-#include "shared/userInterface/UiPage.h"
-#include "shared/userInterface/UiPageList.h"
 
 namespace RespawnWindowNamespace
 {
@@ -53,34 +51,18 @@ using namespace RespawnWindowNamespace;
 char const * const RespawnWindow::cms_pageName = "ui/respawn.uip";
 
 RespawnWindow::RespawnWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session) :
-	Window("RespawnWindow", 0),
-	UiParameterInterface(),
+	PagePopUpWindow("RespawnWindow", cms_pageName),
 	m_staticData(staticData),
-	m_session(session),
-	m_page(UiPageList::fetch(CrcString(cms_pageName))),
-	m_renderer()
+	m_session(session)
 {
 	addHelper(std::make_shared<GameFlowUiHelper>(m_staticData, m_session));
 	addHelper(std::make_shared<MissionUiHelper>(m_staticData, m_session, std::shared_ptr<UiScene>()));
-	addHelper(std::make_shared<TutorialUiHelper>(m_staticData, m_session, std::shared_ptr<UiPage>(), m_page));
+	addHelper(std::make_shared<TutorialUiHelper>(m_staticData, m_session, std::shared_ptr<UiPage>(), getPage()));
 }
 
 RespawnWindow::~RespawnWindow()
 {
 	deactivate();
-}
-
-int RespawnWindow::handleEvent(WindowEvent & event)
-{
-	return m_page && m_page->processInputEvent(event, *this, std::string()) == 1 ? A_consumed : A_pass;
-}
-
-void RespawnWindow::draw(RenderInterface &)
-{
-	if (!m_page)
-		return;
-	m_page->render(m_renderer, *this, Vector2d(), false, std::string());
-	m_renderer.submitDrawCommand(Vector2d());
 }
 
 bool RespawnWindow::getBoolean(CrcString const & label)
@@ -127,11 +109,6 @@ void RespawnWindow::processUiEvent(CrcString const & label, float const value)
 		PlatinumPurchaseWindow::open(m_staticData, m_session);
 	else
 		UiParameterInterface::processUiEvent(label, value);
-}
-
-std::shared_ptr<UiPage> const & RespawnWindow::getPage() const
-{
-	return m_page;
 }
 
 void RespawnWindow::sendRespawn(bool const atEntrance, bool const purchase, bool const revenge) const
