@@ -170,31 +170,6 @@ namespace WorldViewSessionTestNamespace
 			WindowManager::alter(seconds);
 		}
 
-		// Every frame the server received up to a marker sent now.
-		std::vector<WireFrame> received()
-		{
-			uint32 const marker = wireTypeId("GlobalMetricsRequest");
-			m_model->getZoneConnection()->send(GlobalMetricsRequestMessage());
-			std::vector<WireFrame> frames;
-			WireFrame frame;
-			while (m_peer->receiveFrame(frame) && frame.type != marker)
-				frames.push_back(frame);
-			EXPECT_EQ(frame.type, marker);
-			return frames;
-		}
-
-		void drain()
-		{
-			static_cast<void>(received());
-		}
-
-		template <typename Message>
-		static Message decode(WireFrame const & frame)
-		{
-			MessageReader reader("test", frame.payload.data(), frame.payload.size());
-			return Message(reader);
-		}
-
 		static std::vector<std::string> namesOf(std::vector<WireFrame> const & frames)
 		{
 			std::vector<std::string> names;
