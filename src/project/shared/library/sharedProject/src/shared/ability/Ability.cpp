@@ -214,7 +214,7 @@ void Ability::alter(float const elapsedSeconds)
 		return;
 	}
 
-	if (!m_charging || !isLevelChargeable() || !isRecharged() || HasAnimationStateModifierQuery::query(caster, getNoCastModifierId(), false))
+	if (!m_charging || !isLevelChargeable() || !isRecharged() || HasAnimationStateModifierQuery::get().ask(caster.getEventContext(), false, getNoCastModifierId()))
 		return;
 	float const before = m_chargeTimer.getElapsedTime();
 	float const delay = SharedGameConfig::getChargeEffectDelay();

@@ -32,11 +32,23 @@ namespace AbilityPropertyNamespace
 	// A baselines entry: an ability name's CRC.
 	size_t const cs_abilityBaselineEntrySize = 4;
 
-	// The timer of that key, or where it would go.
+	// The timer of that key, or where it would go: a lower bound whose halving picks its side
+	// without a branch, as charging abilities ask it every frame and a mispredicted comparison
+	// costs more than the search.
 	template <typename Timers>
 	auto findTimer(Timers & timers, uint32 const key) -> decltype(timers.begin())
 	{
-		return std::lower_bound(timers.begin(), timers.end(), key, [](std::pair<uint32, Timer> const & timer, uint32 const wanted) { return timer.first < wanted; });
+		auto first = timers.begin();
+		size_t length = timers.size();
+		if (length == 0)
+			return first;
+		while (length > 1)
+		{
+			size_t const half = length / 2;
+			first += first[static_cast<ptrdiff_t>(half)].first < key ? static_cast<ptrdiff_t>(half) : 0;
+			length -= half;
+		}
+		return first + (first->first < key ? 1 : 0);
 	}
 }
 
@@ -49,13 +61,13 @@ uint32 AbilityProperty::getPropertyClassId()
 
 AbilityProperty::AbilityProperty(Object & owner, std::shared_ptr<AbilityPropertyTemplate const> const & propertyTemplate) :
 	Property(owner, propertyTemplate),
+	m_timers(),
+	m_busyAbilities(),
+	m_alterAbilities(),
 	m_abilities(),
 	m_abilityTarget(0),
 	m_autoAttack(false),
-	m_timers(),
-	m_chargingAbility(),
-	m_busyAbilities(),
-	m_alterAbilities()
+	m_chargingAbility()
 {
 	ActivateAbilityEvent::get().subscribe(owner, this, &AbilityProperty::onActivateAbility);
 	AddAbilityEvent::get().subscribe(owner, this, &AbilityProperty::addAbility);
@@ -153,14 +165,25 @@ float AbilityProperty::alter(float const elapsedSeconds)
 	m_timers.erase(kept, m_timers.end());
 	// Only a charging or activating ability has anything to do. An ability's alter can reach
 	// the property again (its strategy's events): walk a copy, kept between frames so that a
-	// frame allocates nothing; then drop those that have gone idle.
-	std::vector<std::shared_ptr<Ability>> abilities;
-	abilities.swap(m_alterAbilities);
-	abilities.assign(m_busyAbilities.begin(), m_busyAbilities.end());
-	for (std::shared_ptr<Ability> const & ability : abilities)
+	// frame allocates nothing (one busy ability, the usual case, is held alone); then drop
+	// those that have gone idle.
+	if (m_busyAbilities.empty())
+		return 0.0f;
+	if (m_busyAbilities.size() == 1)
+	{
+		std::shared_ptr<Ability> const ability = m_busyAbilities.front();
 		ability->alter(elapsedSeconds);
-	abilities.clear();
-	abilities.swap(m_alterAbilities);
+	}
+	else
+	{
+		std::vector<std::shared_ptr<Ability>> abilities;
+		abilities.swap(m_alterAbilities);
+		abilities.assign(m_busyAbilities.begin(), m_busyAbilities.end());
+		for (std::shared_ptr<Ability> const & ability : abilities)
+			ability->alter(elapsedSeconds);
+		abilities.clear();
+		abilities.swap(m_alterAbilities);
+	}
 	m_busyAbilities.erase(std::remove_if(m_busyAbilities.begin(), m_busyAbilities.end(), [](std::shared_ptr<Ability> const & ability) { return !ability->isCharging() && !ability->isActivating(); }),
 		m_busyAbilities.end());
 	return 0.0f;
