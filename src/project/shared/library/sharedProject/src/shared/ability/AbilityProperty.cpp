@@ -32,23 +32,11 @@ namespace AbilityPropertyNamespace
 	// A baselines entry: an ability name's CRC.
 	size_t const cs_abilityBaselineEntrySize = 4;
 
-	// The timer of that key, or where it would go: a lower bound whose halving picks its side
-	// without a branch, as charging abilities ask it every frame and a mispredicted comparison
-	// costs more than the search.
+	// The timer of that key, or where it would go.
 	template <typename Timers>
 	auto findTimer(Timers & timers, uint32 const key) -> decltype(timers.begin())
 	{
-		auto first = timers.begin();
-		size_t length = timers.size();
-		if (length == 0)
-			return first;
-		while (length > 1)
-		{
-			size_t const half = length / 2;
-			first += first[static_cast<ptrdiff_t>(half)].first < key ? static_cast<ptrdiff_t>(half) : 0;
-			length -= half;
-		}
-		return first + (first->first < key ? 1 : 0);
+		return std::lower_bound(timers.begin(), timers.end(), key, [](std::pair<uint32, Timer> const & timer, uint32 const wanted) { return timer.first < wanted; });
 	}
 }
 
@@ -230,8 +218,10 @@ void AbilityProperty::setTimer(uint32 const key, float const seconds)
 
 Timer const * AbilityProperty::getTimer(uint32 const key) const
 {
-	std::vector<std::pair<uint32, Timer>>::const_iterator const found = AbilityPropertyNamespace::findTimer(m_timers, key);
-	return found != m_timers.end() && found->first == key ? &found->second : nullptr;
+	// Charging abilities ask every frame, and an object runs a few timers: a walk over their
+	// keys, whose loads do not wait on each other, beats the halving search's chain of them.
+	std::vector<std::pair<uint32, Timer>>::const_iterator const found = std::find_if(m_timers.begin(), m_timers.end(), [key](std::pair<uint32, Timer> const & timer) { return timer.first == key; });
+	return found != m_timers.end() ? &found->second : nullptr;
 }
 
 void AbilityProperty::resetAll()
