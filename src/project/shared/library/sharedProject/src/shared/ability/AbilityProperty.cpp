@@ -218,10 +218,8 @@ void AbilityProperty::setTimer(uint32 const key, float const seconds)
 
 Timer const * AbilityProperty::getTimer(uint32 const key) const
 {
-	// Charging abilities ask every frame, and an object runs a few timers: a walk over their
-	// keys, whose loads do not wait on each other, beats the halving search's chain of them.
-	std::vector<std::pair<uint32, Timer>>::const_iterator const found = std::find_if(m_timers.begin(), m_timers.end(), [key](std::pair<uint32, Timer> const & timer) { return timer.first == key; });
-	return found != m_timers.end() ? &found->second : nullptr;
+	std::vector<std::pair<uint32, Timer>>::const_iterator const found = AbilityPropertyNamespace::findTimer(m_timers, key);
+	return found != m_timers.end() && found->first == key ? &found->second : nullptr;
 }
 
 void AbilityProperty::resetAll()
