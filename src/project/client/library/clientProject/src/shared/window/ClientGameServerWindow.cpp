@@ -271,8 +271,11 @@ void ClientGameServerWindow::update(float const elapsedSeconds)
 		updateCamera(elapsedSeconds);
 		if (player)
 		{
-			// Walking up to an object to use it belongs to the targeting that is still to
-			// come; until then the pending target only waits here.
+			// A pending target that left the world is dropped, not used.
+			if (m_pendingInteractionTarget && m_session->getObjectById(static_cast<uint32>(m_pendingInteractionTarget->getNetworkId())) != m_pendingInteractionTarget)
+				m_pendingInteractionTarget.reset();
+			if (m_pendingInteractionTarget && m_session->getCameraFlags().isUserInteractionEnabled())
+				interactWith(std::shared_ptr<Object>(m_pendingInteractionTarget));
 			updatePlayerControl(elapsedSeconds);
 			updateChaseCamera(elapsedSeconds);
 		}
