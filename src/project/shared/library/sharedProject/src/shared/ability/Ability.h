@@ -19,10 +19,14 @@ public:
 	// echo of it is not replayed. Set by the ability rules.
 	bool isActivatedByClient() const { return m_activatedByClient; }
 	void setActivatedByClient(bool const activatedByClient) { m_activatedByClient = activatedByClient; }
+	// True while an activation of the ability runs. Set by the ability rules.
+	bool isActivating() const { return m_activating; }
+	void setActivating(bool const activating) { m_activating = activating; }
 
 private:
 	std::shared_ptr<AbilityTemplate const> m_template;
 	bool m_activatedByClient = false;
+	bool m_activating = false;
 };
 
 #endif
