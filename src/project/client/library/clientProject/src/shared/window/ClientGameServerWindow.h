@@ -19,6 +19,8 @@
 
 class Camera;
 class CameraFlags;
+class GraphicsWorld;
+class GraphicsWorldCamera;
 class GameJoinResponseMessage;
 class HudWindow;
 
@@ -144,6 +146,13 @@ public:
 	void clearTarget();
 	std::shared_ptr<Object> const & getPendingInteractionTarget() const;
 
+	// The draw commands (ClientGameServerWindowDrawCommands.cpp).
+	std::shared_ptr<MinimapDrawCommand> const & getMinimapCommand() const;
+	std::shared_ptr<MetricsDrawCommand> const & getMetricsCommand() const;
+	std::shared_ptr<TargetLineDrawCommand> const & getTargetLineCommand() const;
+	// Looks straight down on the player from the zoom's height, turned as the game camera is.
+	void placeMinimapCamera(RenderInterface & renderInterface);
+
 	std::shared_ptr<GameSettings> const & getStaticData() const;
 	std::shared_ptr<DynamicData> const & getSession() const;
 	HudWindow & getHudWindow() const;
@@ -153,6 +162,7 @@ public:
 private:
 	void update(float elapsedSeconds);
 	void drawWorld(RenderInterface & renderInterface);
+	void drawTargetLine(RenderInterface & renderInterface);
 	// "debugRender": the joystick's two circles and a line per tracked touch.
 	void drawTouchOverlay() const;
 
@@ -214,6 +224,11 @@ private:
 	Vector m_touchpadMove;
 	Timer m_touchpadNudgeTimer;
 	Vector m_touchpadSwipe;
+	std::shared_ptr<GraphicsWorld> m_minimapWorld;
+	std::shared_ptr<GraphicsWorldCamera> m_minimapCamera;
+	std::shared_ptr<MinimapDrawCommand> m_minimapCommand;
+	std::shared_ptr<MetricsDrawCommand> m_metricsCommand;
+	std::shared_ptr<TargetLineDrawCommand> m_targetLineCommand;
 	// The frame's players for their chat bubbles, kept to spare an allocation per frame.
 	std::vector<DepthSortedObject> m_drawPlayers;
 };
