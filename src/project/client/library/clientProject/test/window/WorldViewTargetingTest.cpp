@@ -2,6 +2,7 @@
 #include "../core/ClientGameConfigTestKit.h"
 
 #include "shared/interaction/ConversationShowEvent.h"
+#include "shared/window/ClientGameServerWindowDrawCommands.h"
 #include "shared/window/targeting/TargetingActionProjectFactory.h"
 #include "shared/window/targeting/WorldViewTargetingActions.h"
 
@@ -10,6 +11,15 @@
 #include "shared/message/InteractionMessages.h"
 #include "shared/player/ObjectStateEvents.h"
 #include "shared/usable/UsablePropertyTemplate.h"
+
+#include "shared/core/GameSettings.h"
+#include "shared/game/DynamicDataNamespace.h"
+#include "shared/graphics/ShaderTemplateList.h"
+#include "shared/math/Math.h"
+#include "shared/quest/ClientQuestProviderProperty.h"
+#include "shared/utility/AssetLoader.h"
+
+#include "clientTestSupport/GameSettingsFile.h"
 
 #include <deque>
 #include <functional>
@@ -640,4 +650,135 @@ TEST_F(WorldViewTargetingFixture, cyclingTakesTheNearestWithoutATargetThenGoesAr
 	sent = received();
 	ASSERT_EQ(namesOf(sent), std::vector<std::string>({"SetAbilityTarget"}));
 	EXPECT_EQ(sentTarget(sent, 0), 0u);
+}
+
+// ----------------------------------------------------------------------
+// The draw commands over a recording renderer.
+
+namespace WorldViewTargetingTestNamespace
+{
+	class WorldViewDrawCommandsFixture : public WorldViewTargetingFixture
+	{
+	protected:
+		void beforeModel() override
+		{
+			WorldViewTargetingFixture::beforeModel();
+			m_renderer = std::make_unique<RecordingRenderer>(480, 320);
+			GraphicsInstalls::installShaders(m_renderer.get());
+			GraphicsInstalls::installWorldDrawing();
+			Graphics::beginScene(nullptr);
+			Graphics::pushViewport(Viewport(0, 0, 480, 320));
+		}
+
+		void TearDown() override
+		{
+			WindowManager::removeAllWindows();
+			Graphics::popViewport();
+			Graphics::endScene();
+			WorldViewTargetingFixture::TearDown();
+			m_renderer.reset();
+		}
+
+		// The vertex counts of the buffers selected for each draw of the kind.
+		std::vector<std::string> vertexCountsBefore(std::string const & drawName) const
+		{
+			std::vector<std::string> counts;
+			std::string last;
+			for (std::string const & call : m_renderer->getCalls())
+			{
+				if (call.rfind("setVertexBuffer", 0) == 0)
+					last = call;
+				else if (call.rfind(drawName, 0) == 0)
+					counts.push_back(last);
+			}
+			return counts;
+		}
+
+		std::unique_ptr<RecordingRenderer> m_renderer;
+	};
+}
+
+TEST_F(WorldViewDrawCommandsFixture, theTargetLineDrawsTwoCapsAndItsSegmentsAndNothingForANearTarget)
+{
+	using Command = ClientGameServerWindow::TargetLineDrawCommand;
+	Command command(ShaderTemplateList::fetch(CrcString("shader/e_3d_color.sht")), 0.5f, 1.0f, 0.25f);
+	EXPECT_STREQ(command.getName(), "targetline");
+
+	// Exactly two cap lengths away: no line.
+	command.update(Vector(1.0f, 0.0f, 1.0f), Vector(3.0f, 0.0f, 1.0f));
+	EXPECT_EQ(command.getVertexCount(), 0);
+	m_renderer->clearCalls();
+	command.execute(Graphics::getDrawInterface());
+	EXPECT_TRUE(m_renderer->getCalls("drawTriangleList").empty());
+
+	// A middle of 8: two segments of 4, 18 vertices.
+	command.update(Vector(1.0f, 0.0f, 1.0f), Vector(11.0f, 0.0f, 1.0f));
+	EXPECT_EQ(command.getVertexCount(), 18);
+	m_renderer->clearCalls();
+	command.execute(Graphics::getDrawInterface());
+	EXPECT_EQ(vertexCountsBefore("drawTriangleList"), std::vector<std::string>({"setVertexBuffer 18"}));
+
+	// A target far away takes longer segments, never more than the buffer and its 16-bit
+	// indices hold.
+	command.update(Vector(), Vector(0.0f, 0.0f, 1.0e6f));
+	EXPECT_EQ(command.getVertexCount(), 6 * Command::cms_maximumSegments + 6);
+}
+
+TEST_F(WorldViewDrawCommandsFixture, emptyMetricsHistoriesDrawTheirBackgroundsAndFramesAndNoLabel)
+{
+	ClientGameServerWindow::MetricsDrawCommand command(m_model);
+	EXPECT_STREQ(command.getName(), "ClientGameServerWindow::MetricsDrawCommand");
+	m_renderer->clearCalls();
+	m_renderer->clearDraws();
+	command.execute(Graphics::getDrawInterface());
+	// Fifty rows and four edges a graph, two vertices a line; no text.
+	EXPECT_EQ(vertexCountsBefore("drawLineList"), std::vector<std::string>(4, "setVertexBuffer 108"));
+	EXPECT_TRUE(m_renderer->getDraws().empty());
+}
+
+TEST_F(WorldViewDrawCommandsFixture, theMinimapMarksCreaturesAndTheTargetPointingTheirWayAndSkipsOtherTeams)
+{
+	AssetLoader loader;
+	std::string const bytes = GameSettingsFile::make(0, false, {}, 0, {20.0f, 60.0f, 2.0f, 4.0f});
+	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
+	std::shared_ptr<GameSettings> const settings = std::make_shared<GameSettings>(*reader, loader);
+	answersOf(*m_player).team = CrcString("blue");
+	answersOf(*m_player).target = 91;
+
+	// A creature facing +x, the target, a creature not targetable, a player of another team
+	// and a quest giver offering a quest.
+	std::shared_ptr<Object> const creature = place(90, "object/creature.obt", Vector(5.0f, 0.0f, 0.0f));
+	creature->yaw_o(Math::cms_halfPi);
+	place(91, "object/creature.obt", Vector(0.0f, 0.0f, 5.0f));
+	place(92, "object/creature.obt", Vector(0.0f, 0.0f, -5.0f));
+	answersOf(*m_model->getObjectById(92)).hostile = false;
+	std::shared_ptr<Object> const stranger = place(93, "object/plain.obt", Vector(3.0f, 0.0f, 3.0f), {"PlayerProperty"});
+	answersOf(*stranger).team = CrcString("red");
+	std::shared_ptr<Object> const giver = place(94, "object/plain.obt", Vector(-3.0f, 0.0f, 0.0f));
+	std::shared_ptr<ClientQuestProviderProperty> const provider = std::make_shared<ClientQuestProviderProperty>(*giver);
+	giver->addProperty(provider);
+	provider->setOfferingQuest(true);
+
+	ClientGameServerWindow::MinimapDrawCommand command(settings, m_model);
+	m_renderer->clearCalls();
+	command.execute(Graphics::getDrawInterface());
+	std::vector<GraphicsUtilities::Triangle3d> const & markers = command.getMarkers();
+	ASSERT_EQ(markers.size(), 3u);
+	uint8 const alpha = std::max<uint8>(m_model->getMinimapColor().getA(), 64);
+	auto withAlpha = [alpha](PackedArgb const & color) { return PackedArgb(alpha, color.getR(), color.getG(), color.getB()); };
+	// In id order: the creature, the target, the quest giver.
+	EXPECT_EQ(markers[0].color, withAlpha(ClientGameConfig::getMinimapColor2()));
+	EXPECT_EQ(markers[1].color, withAlpha(ClientGameConfig::getMinimapColor1()));
+	EXPECT_EQ(markers[2].color, withAlpha(ClientGameConfig::getMinimapColor7()));
+	// The creature's tip lies half a marker length ahead along +x, its base behind.
+	EXPECT_NEAR(markers[0].corners[0].x, 7.0f, 1e-4f);
+	EXPECT_NEAR(markers[0].corners[0].z, 0.0f, 1e-4f);
+	EXPECT_NEAR(markers[0].corners[1].x, 3.0f, 1e-4f);
+	EXPECT_NEAR(std::fabs(markers[0].corners[1].z), 1.0f, 1e-4f);
+	EXPECT_EQ(vertexCountsBefore("drawTriangleList"), std::vector<std::string>({"setVertexBuffer 9"}));
+
+	// Ready to hand in wins over offering.
+	provider->setReadyToTurnIn(true);
+	command.execute(Graphics::getDrawInterface());
+	EXPECT_EQ(command.getMarkers().back().color, withAlpha(ClientGameConfig::getMinimapColor8()));
 }
