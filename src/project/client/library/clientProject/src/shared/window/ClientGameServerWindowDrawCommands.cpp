@@ -216,7 +216,16 @@ void ClientGameServerWindow::MinimapDrawCommand::execute(Graphics::DrawInterface
 		setShader(drawInterface, ShaderTemplateList::get3dColorShader());
 		GraphicsUtilities::drawLine3dVector(drawInterface, m_outline);
 	}
+	collectMarkers();
+	if (!m_markers.empty())
+	{
+		setShader(drawInterface, ShaderTemplateList::get3dColorShader());
+		GraphicsUtilities::drawTriangleVector(drawInterface, m_markers);
+	}
+}
 
+void ClientGameServerWindow::MinimapDrawCommand::collectMarkers()
+{
 	m_markers.clear();
 	uint8 const alpha = std::max(m_session->getMinimapColor().getA(), cms_minimumMarkerAlpha);
 	PackedArgb const targetColor = withAlpha(ClientGameConfig::getMinimapColor1(), alpha);
@@ -295,11 +304,6 @@ void ClientGameServerWindow::MinimapDrawCommand::execute(Graphics::DrawInterface
 		marker.corners[0] = objectToWorld.rotateTranslate_l2p(Vector(0.0f, 0.0f, halfLength));
 		marker.corners[1] = objectToWorld.rotateTranslate_l2p(Vector(-halfWidth, 0.0f, -halfLength));
 		marker.corners[2] = objectToWorld.rotateTranslate_l2p(Vector(halfWidth, 0.0f, -halfLength));
-	}
-	if (!m_markers.empty())
-	{
-		setShader(drawInterface, ShaderTemplateList::get3dColorShader());
-		GraphicsUtilities::drawTriangleVector(drawInterface, m_markers);
 	}
 }
 

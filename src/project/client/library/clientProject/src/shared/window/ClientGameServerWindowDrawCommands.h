@@ -46,6 +46,8 @@ public:
 	char const * getName() const override;
 	void execute(Graphics::DrawInterface & drawInterface) override;
 
+	// Chooses the objects' markers and colours, as an execution does before it draws.
+	void collectMarkers();
 	// The markers of the last execution.
 	std::vector<GraphicsUtilities::Triangle3d> const & getMarkers() const;
 
