@@ -69,6 +69,24 @@ namespace WorldViewSessionFixtureNamespace
 		bool answerModifier(uint32 const modifier) { return noInput && modifier == Crc::calculate("noinput"); }
 	};
 
+	// The session's real graphics world and game camera over a recording renderer, in a scene
+	// of the screen's size; stopped in reverse.
+	inline void startRecordingGraphics(std::unique_ptr<RecordingRenderer> & renderer)
+	{
+		SessionGraphics::setFactory(&DynamicDataNamespace::WorldGraphics::create);
+		renderer = std::make_unique<RecordingRenderer>(480, 320);
+		GraphicsInstalls::installShaders(renderer.get());
+		GraphicsInstalls::installWorldDrawing();
+		Graphics::beginScene(nullptr);
+		Graphics::pushViewport(Viewport(0, 0, 480, 320));
+	}
+
+	inline void stopRecordingGraphics()
+	{
+		Graphics::popViewport();
+		Graphics::endScene();
+	}
+
 	// Every zone type's free entry: the yaw fixed, 0.5 degrees per pixel of yaw and 0.2 of
 	// pitch (between 15 and 70), zoom from 6 to 20 at 0.05 per unit, no chase turning.
 	inline std::string makeCameraTable()

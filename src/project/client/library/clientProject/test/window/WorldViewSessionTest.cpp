@@ -384,19 +384,13 @@ namespace WorldViewSessionTestNamespace
 	protected:
 		void beforeModel() override
 		{
-			SessionGraphics::setFactory(&DynamicDataNamespace::WorldGraphics::create);
-			m_renderer = std::make_unique<RecordingRenderer>(480, 320);
-			GraphicsInstalls::installShaders(m_renderer.get());
-			GraphicsInstalls::installWorldDrawing();
-			Graphics::beginScene(nullptr);
-			Graphics::pushViewport(Viewport(0, 0, 480, 320));
+			startRecordingGraphics(m_renderer);
 		}
 
 		void TearDown() override
 		{
 			WindowManager::removeAllWindows();
-			Graphics::popViewport();
-			Graphics::endScene();
+			stopRecordingGraphics();
 			WorldViewSessionFixture::TearDown();
 			SessionGraphics::setFactory(nullptr);
 			m_renderer.reset();

@@ -20,6 +20,11 @@
 #include "shared/utility/AssetLoader.h"
 
 #include "clientTestSupport/GameSettingsFile.h"
+#include "clientTestSupport/SurfacelessGl.h"
+#include "opengl_ff/OpenGl_FF.h"
+#include "shared/graphics/GraphicsWorld.h"
+#include "shared/graphics/GraphicsWorldCamera.h"
+#include "shared/graphics/RenderInterface.h"
 
 #include <deque>
 #include <functional>
@@ -663,19 +668,15 @@ namespace WorldViewTargetingTestNamespace
 		void beforeModel() override
 		{
 			WorldViewTargetingFixture::beforeModel();
-			m_renderer = std::make_unique<RecordingRenderer>(480, 320);
-			GraphicsInstalls::installShaders(m_renderer.get());
-			GraphicsInstalls::installWorldDrawing();
-			Graphics::beginScene(nullptr);
-			Graphics::pushViewport(Viewport(0, 0, 480, 320));
+			startRecordingGraphics(m_renderer);
 		}
 
 		void TearDown() override
 		{
 			WindowManager::removeAllWindows();
-			Graphics::popViewport();
-			Graphics::endScene();
+			stopRecordingGraphics();
 			WorldViewTargetingFixture::TearDown();
+			SessionGraphics::setFactory(nullptr);
 			m_renderer.reset();
 		}
 
@@ -781,4 +782,123 @@ TEST_F(WorldViewDrawCommandsFixture, theMinimapMarksCreaturesAndTheTargetPointin
 	provider->setReadyToTurnIn(true);
 	command.execute(Graphics::getDrawInterface());
 	EXPECT_EQ(command.getMarkers().back().color, withAlpha(ClientGameConfig::getMinimapColor8()));
+}
+
+// ----------------------------------------------------------------------
+// The minimap on GL.
+
+namespace WorldViewTargetingTestNamespace
+{
+	int const cs_pictureSize = 64;
+
+	Rgb rgbOf(PackedArgb const & color)
+	{
+		return Rgb{color.getR(), color.getG(), color.getB()};
+	}
+
+	// The session over Mesa's surfaceless context, and a camera 20 above the origin looking
+	// straight down with a quarter turn of view: the ground from -20 to 20 fills the picture,
+	// +x to the right and +z up.
+	class WorldViewMinimapPictureFixture : public WorldViewTargetingFixture
+	{
+	protected:
+		void beforeModel() override
+		{
+			WorldViewTargetingFixture::beforeModel();
+			std::string error;
+			ASSERT_TRUE(m_gl.create(error)) << error;
+			m_screenWidth = Os::getScreenWidth();
+			m_screenHeight = Os::getScreenHeight();
+			Os::setScreenSize(cs_pictureSize, cs_pictureSize);
+			m_renderer = std::make_unique<OpenGl_FF>(m_gl.getProcAddressLoader());
+			GraphicsInstalls::installShaders(m_renderer.get());
+			GraphicsInstalls::installWorldDrawing();
+			// The chain ran before the shaders came: it runs again for their built-in ones.
+			InitializeChain::run();
+			m_world = std::make_shared<GraphicsWorld>("minimap picture");
+			m_camera = std::make_shared<GraphicsWorldCamera>(*m_world);
+			m_camera->addToWorld();
+			m_camera->setFieldOfView(Math::cms_halfPi, 1.0f);
+			Transform transform;
+			transform.pitch_l(Math::cms_halfPi);
+			transform.setPosition(Vector(0.0f, 20.0f, 0.0f));
+			m_camera->setTransform_o2p(transform);
+		}
+
+		void TearDown() override
+		{
+			WindowManager::removeAllWindows();
+			if (m_camera)
+				m_camera->removeFromWorld();
+			m_camera.reset();
+			m_world.reset();
+			WorldViewTargetingFixture::TearDown();
+			m_renderer.reset();
+			Os::setScreenSize(m_screenWidth, m_screenHeight);
+		}
+
+		Picture drawMinimap(ClientGameServerWindow::MinimapDrawCommand & command)
+		{
+			std::shared_ptr<ClientGameServerWindow::MinimapDrawCommand> const shared(&command, [](ClientGameServerWindow::MinimapDrawCommand *) {});
+			RenderInterface & renderInterface = Graphics::getRenderInterface();
+			Graphics::beginFrame();
+			renderInterface.beginScene(nullptr);
+			renderInterface.pushViewport(Viewport(0, 0, cs_pictureSize, cs_pictureSize));
+			renderInterface.clearViewport(PackedArgb::black);
+			m_camera->render(renderInterface);
+			renderInterface.executeDrawCommand(shared);
+			renderInterface.popViewport();
+			renderInterface.endScene();
+			return m_gl.readBack();
+		}
+
+		SurfacelessGl m_gl{cs_pictureSize, cs_pictureSize};
+		int m_screenWidth = 0;
+		int m_screenHeight = 0;
+		std::unique_ptr<OpenGl_FF> m_renderer;
+		std::shared_ptr<GraphicsWorld> m_world;
+		std::shared_ptr<GraphicsWorldCamera> m_camera;
+	};
+}
+
+// A creature facing +x at (10, 0): its arrow, in the creature colour, is wide at its base and
+// narrow at its tip; the target up the picture is in the target colour; a player of another
+// team is not drawn.
+TEST_F(WorldViewMinimapPictureFixture, theMinimapShowsArrowsInTheirColoursPointingTheObjectsWay)
+{
+	AssetLoader loader;
+	std::string const bytes = GameSettingsFile::make(0, false, {}, 0, {20.0f, 60.0f, 8.0f, 12.0f});
+	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
+	std::shared_ptr<GameSettings> const settings = std::make_shared<GameSettings>(*reader, loader);
+	m_model->setMinimapOpacity(1.0f);
+	answersOf(*m_player).team = CrcString("blue");
+	answersOf(*m_player).target = 101;
+	m_player->setPosition_p(Vector(0.0f, 0.0f, -18.0f));
+
+	std::shared_ptr<Object> const creature = place(100, "object/creature.obt", Vector(10.0f, 0.0f, 0.0f));
+	creature->yaw_o(Math::cms_halfPi);
+	place(101, "object/creature.obt", Vector(0.0f, 0.0f, 10.0f));
+	std::shared_ptr<Object> const stranger = place(102, "object/plain.obt", Vector(-10.0f, 0.0f, 0.0f), {"PlayerProperty"});
+	answersOf(*stranger).team = CrcString("red");
+
+	ClientGameServerWindow::MinimapDrawCommand command(settings, m_model);
+	Picture const picture = drawMinimap(command);
+	Rgb const black{0, 0, 0};
+	Rgb const creatureColour = rgbOf(ClientGameConfig::getMinimapColor2());
+	Rgb const targetColour = rgbOf(ClientGameConfig::getMinimapColor1());
+	// 1.6 pixels a unit from the centre (32, 32). The base at x = 4 is 8 wide, the tip at 16.
+	EXPECT_TRUE(isWithinOneStep(picture.at(45, 32), creatureColour));
+	EXPECT_TRUE(isWithinOneStep(picture.at(41, 29), creatureColour));
+	EXPECT_TRUE(isWithinOneStep(picture.at(41, 35), creatureColour));
+	EXPECT_TRUE(isWithinOneStep(picture.at(55, 28), black));
+	EXPECT_TRUE(isWithinOneStep(picture.at(55, 36), black));
+	EXPECT_TRUE(isWithinOneStep(picture.at(35, 32), black));
+	// The target, 16 pixels up, points up the picture.
+	EXPECT_TRUE(isWithinOneStep(picture.at(32, 17), targetColour));
+	EXPECT_TRUE(isWithinOneStep(picture.at(28, 23), targetColour));
+	EXPECT_TRUE(isWithinOneStep(picture.at(28, 10), black));
+	// Nothing where the stranger stands.
+	EXPECT_TRUE(isWithinOneStep(picture.at(16, 32), black));
+	if (HasFailure())
+		picture.writePpm("theMinimapShowsArrowsInTheirColoursPointingTheObjectsWay.ppm");
 }

@@ -331,6 +331,9 @@ void ClientGameServerWindow::draw(RenderInterface & renderInterface)
 		if (wireframe)
 			renderInterface.setFillMode(cms_worldViewFillWireframe);
 		drawWorld(renderInterface);
+		if (ms_worldViewKeys.contextActionTarget && m_session->getPlayer())
+			if (std::shared_ptr<Object> const target = findContextActionTarget())
+				DebugRenderer::drawLine(PackedArgb(0xffffff00u), false, m_session->getPlayer()->getPosition_w(), target->getPosition_w(), 0.0f);
 		if (ms_worldViewKeys.render)
 			drawTouchOverlay();
 		if (m_page)

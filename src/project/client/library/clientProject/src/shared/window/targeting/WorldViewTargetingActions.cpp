@@ -204,6 +204,20 @@ bool ClientGameServerWindow::WorldTargetingAction::groundUnder(int32 const x, in
 	return true;
 }
 
+bool ClientGameServerWindow::WorldTargetingAction::tapObjectOrGround(int32 const x, int32 const y, Vector2d & groundPoint)
+{
+	if (std::shared_ptr<Object> const picked = pickAt(x, y))
+	{
+		onTargetTapped(m_session.getPlayer(), picked);
+		return false;
+	}
+	Vector2d point;
+	if (!GameWindow::getPreferenceBool() || !m_session.getCameraFlags().isUserMotionEnabled() || !groundUnder(x, y, point) || !walkTo(point))
+		return false;
+	groundPoint = point;
+	return true;
+}
+
 void ClientGameServerWindow::WorldTargetingAction::tapPrimaryWithinRange(Object const & player, Object const & target) const
 {
 	HudWindow & hud = m_window.getHudWindow();
@@ -244,16 +258,7 @@ bool ClientGameServerWindow::TowneTargetingAction::isInteractable(Object const &
 
 bool ClientGameServerWindow::TowneTargetingAction::handleTap(int32 const x, int32 const y, Vector2d & groundPoint)
 {
-	if (std::shared_ptr<Object> const picked = pickAt(x, y))
-	{
-		onTargetTapped(m_session.getPlayer(), picked);
-		return false;
-	}
-	Vector2d point;
-	if (!GameWindow::getPreferenceBool() || !m_session.getCameraFlags().isUserMotionEnabled() || !groundUnder(x, y, point) || !walkTo(point))
-		return false;
-	groundPoint = point;
-	return true;
+	return tapObjectOrGround(x, y, groundPoint);
 }
 
 // ======================================================================
@@ -312,16 +317,7 @@ bool ClientGameServerWindow::QuillmarchPveTargetingAction::isInteractable(Object
 
 bool ClientGameServerWindow::QuillmarchPveTargetingAction::handleTap(int32 const x, int32 const y, Vector2d & groundPoint)
 {
-	if (std::shared_ptr<Object> const picked = pickAt(x, y))
-	{
-		onTargetTapped(m_session.getPlayer(), picked);
-		return false;
-	}
-	Vector2d point;
-	if (!GameWindow::getPreferenceBool() || !m_session.getCameraFlags().isUserMotionEnabled() || !groundUnder(x, y, point) || !walkTo(point))
-		return false;
-	groundPoint = point;
-	return true;
+	return tapObjectOrGround(x, y, groundPoint);
 }
 
 ClientGameServerWindow::QuillmarchPvpTargetingAction::QuillmarchPvpTargetingAction(DynamicData & session, ClientGameServerWindow & window) :

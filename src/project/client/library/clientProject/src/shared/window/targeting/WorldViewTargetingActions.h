@@ -41,6 +41,9 @@ protected:
 	std::shared_ptr<Object> pickAt(int32 x, int32 y) const;
 	// The ground point under the screen point, through the game camera.
 	bool groundUnder(int32 x, int32 y, Vector2d & groundPoint) const;
+	// A picked object hears the tap and nothing walks; else, with tap-to-move, the player
+	// walks to the ground under the point.
+	bool tapObjectOrGround(int32 x, int32 y, Vector2d & groundPoint);
 	// The primary ability, unless the target lies beyond its range.
 	void tapPrimaryWithinRange(Object const & player, Object const & target) const;
 
