@@ -138,6 +138,11 @@ ZoneFrame ZoneFrames::setUiState(std::string const & stateName, int32_t const va
 	return frame("SetUiState", WireBuilder().str(stateName).u32(static_cast<uint32_t>(value)));
 }
 
+ZoneFrame ZoneFrames::gameNotification(std::string const & text, uint32_t const iconCrc, uint32_t const soundTemplateCrc)
+{
+	return frame("GameNotification", WireBuilder().str(text).u32(iconCrc).u32(soundTemplateCrc));
+}
+
 ZoneFrame ZoneFrames::objectId(char const * const wireName, uint32_t const id)
 {
 	return frame(wireName, WireBuilder().u32(id));

@@ -74,6 +74,8 @@ namespace ZoneFrames
 	ZoneFrame serverTrackedEvent(uint32_t eventCrc, uint32_t spare);
 	ZoneFrame scheduleLocalNotification(uint32_t id, std::string const & text, int64_t delaySeconds);
 	ZoneFrame setUiState(std::string const & stateName, int32_t value);
+	// The icon and the sound template as the CRC-32C of their file names, 0 for no sound.
+	ZoneFrame gameNotification(std::string const & text, uint32_t iconCrc, uint32_t soundTemplateCrc);
 
 	// Fights, scores and a player's progress. Many messages are one object id, or an id and
 	// one 32-bit value, under their own wire names. A health damage's amount is the 16 bits of

@@ -3,6 +3,8 @@
 // progress records), a missing progress record, the validation messages, and repeated loads.
 #include "shared/dungeon/DungeonCategoryMissionsTable.h"
 
+#include "MissionPlayerAnswers.h"
+
 #include "testSupport/MissionTestFiles.h"
 
 #include "shared/core/ProjectInitializeChain.h"
@@ -33,48 +35,6 @@ using namespace MissionTestFiles;
 
 namespace DungeonCategoryMissionsTableTestNamespace
 {
-	// Answers the level and the progress records on the player's context, as the client's
-	// properties would.
-	class PlayerAnswers
-	{
-	public:
-		explicit PlayerAnswers(LocalEventContext & player) :
-			m_player(player)
-		{
-			GetLevelQuery::get().subscribe(m_player, this, &PlayerAnswers::getLevel);
-			GetMissionProgressQuery::get().subscribe(m_player, this, &PlayerAnswers::getProgress);
-		}
-
-		~PlayerAnswers()
-		{
-			GetLevelQuery::get().unsubscribe(m_player, this, &PlayerAnswers::getLevel);
-			GetMissionProgressQuery::get().unsubscribe(m_player, this, &PlayerAnswers::getProgress);
-		}
-
-		PlayerAnswers(PlayerAnswers const &) = delete;
-		PlayerAnswers & operator=(PlayerAnswers const &) = delete;
-
-		// A record of the mission's template from the list.
-		void set(std::string const & mission, int32 const iterationsCompleted, int32 const state)
-		{
-			records[mission] = std::make_shared<MissionProgress>(CrcString(), MissionTemplateList::fetch(CrcString(mission.c_str())), iterationsCompleted, state, 0, Timestamp(), 0);
-		}
-
-		int32 level = 1;
-		std::map<std::string, std::shared_ptr<MissionProgress>> records;
-
-	private:
-		int32 getLevel() { return level; }
-
-		std::shared_ptr<MissionProgress> getProgress(CrcString const & mission)
-		{
-			auto const found = records.find(mission.getStdString());
-			return found == records.end() ? std::shared_ptr<MissionProgress>() : found->second;
-		}
-
-		LocalEventContext & m_player;
-	};
-
 	std::vector<Campaign> threeCampaigns()
 	{
 		return {
@@ -234,7 +194,7 @@ TEST_F(DungeonCategoryMissionsTableTest, theNextMissionIsTheNextOfItsRankWithADu
 TEST_F(DungeonCategoryMissionsTableTest, aCampaignOpensAtItsLevelOnceTheRequiredMissionsOfItsRequirementAreComplete)
 {
 	LocalEventContext player;
-	PlayerAnswers answers(player);
+	MissionPlayerAnswers answers(player);
 	answers.set("mission/a1.mis", 1, 0);
 	answers.set("mission/a2.mis", 0, 0);
 	answers.set("mission/a3.mis", 2, 0);
@@ -280,7 +240,7 @@ TEST_F(DungeonCategoryMissionsTableTest, aCampaignOpensAtItsLevelOnceTheRequired
 TEST_F(DungeonCategoryMissionsTableTest, aMissionOpensWithItsLevelItsRequiredMissionsAndItsCampaign)
 {
 	LocalEventContext player;
-	PlayerAnswers answers(player);
+	MissionPlayerAnswers answers(player);
 	answers.level = 3;
 	answers.set("mission/a3.mis", 0, 0);
 	answers.set("mission/loose.mis", 0, 0);
@@ -334,7 +294,7 @@ TEST_F(DungeonCategoryMissionsTableTest, aMissionOpensWithItsLevelItsRequiredMis
 TEST_F(DungeonCategoryMissionsTableTest, everyCampaignIsCompleteWhenEveryMissionIs)
 {
 	LocalEventContext player;
-	PlayerAnswers answers(player);
+	MissionPlayerAnswers answers(player);
 	for (char const * const mission : {"mission/a1.mis", "mission/a2.mis", "mission/a4.mis", "mission/b1.mis", "mission/g1.mis"})
 		answers.set(mission, 1, 0);
 	answers.set("mission/a3.mis", 1, 0);
@@ -389,7 +349,7 @@ TEST_F(DungeonCategoryMissionsTableTest, aSecondLoadLeavesOneCopyOfEverythingAnd
 	EXPECT_EQ(names.size(), 3u);
 	EXPECT_EQ(DungeonCategoryMissionsTable::getRank(CrcString("alpha"), 1).size(), 3u);
 	LocalEventContext player;
-	PlayerAnswers answers(player);
+	MissionPlayerAnswers answers(player);
 	answers.set("mission/a1.mis", 1, 0);
 	answers.set("mission/a2.mis", 0, 0);
 	answers.set("mission/a4.mis", 0, 0);

@@ -26,6 +26,7 @@
 #include "shared/message/DungeonAccessMessages.h"
 #include "shared/message/DungeonMessages.h"
 #include "shared/message/FileTransferMessages.h"
+#include "shared/message/GameNotificationMessage.h"
 #include "shared/message/GoalMessages.h"
 #include "shared/message/InteractionMessages.h"
 #include "shared/message/ItemMessages.h"
@@ -364,6 +365,8 @@ namespace MessageCatalogueTestNamespace
 			// Goals: the sequence's id, then the goal's.
 			CATALOGUE_CASE(GoalCompletedMessage, "GoalCompleted", (GoalId{1u, 0x0A0B0C0Du}), "01 00 00 00 0D 0C 0B 0A"),
 			CATALOGUE_CASE(GoalSelectedMessage, "GoalSelected", (GoalId{2u, 3u}), "02 00 00 00 03 00 00 00"),
+			// A notification: text, the icon's CRC, the sound's (0 for none).
+			CATALOGUE_CASE(GameNotificationMessage, "GameNotification", ("Gate open", 0x0A0B0C0Du, 0u), "09 00 'Gate open' 0D 0C 0B 0A 00 00 00 00"),
 			// Quests: completed counts by ascending id, each 16 bits.
 			CATALOGUE_CASE(CompletedQuestsResponseMessage, "CompletedQuestsResponse", (9u, CompletedQuestsResponseMessage::CompletedQuests{{5u, 3}, {2u, 0xFFFF}}),
 				"09 00 00 00 02 00 02 00 00 00 FF FF 05 00 00 00 03 00"),
@@ -564,7 +567,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 232u);
+	EXPECT_EQ(tested.size(), 233u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)

@@ -1,6 +1,7 @@
-// The quest, mission, goal, campaign and interaction messages beyond their catalogue rows: what
+// The quest, mission, goal, campaign, notification and interaction messages beyond their catalogue rows: what
 // reading makes of unusual values, and the mission timer's start on the local clock.
 #include "shared/message/DungeonAccessMessages.h"
+#include "shared/message/GameNotificationMessage.h"
 #include "shared/message/GoalMessages.h"
 #include "shared/message/InteractionMessages.h"
 #include "shared/message/MessageReader.h"
@@ -130,4 +131,20 @@ TEST(QuestMissionMessagesTest, fixedLayoutsHaveTheirSizes)
 	DungeonCategoryProgressMessage const progress = readBack<DungeonCategoryProgressMessage>(MessageTestBytes::parse("04 03 02 01 FF FF FF FF"));
 	EXPECT_EQ(progress.getCategoryCrc(), 0x01020304u);
 	EXPECT_EQ(progress.getProgress(), -1);
+}
+
+TEST(QuestMissionMessagesTest, aNotificationKeepsOnlyPrintableTextAndReadsMissingIdsAsZero)
+{
+	// "G", 0xC3 0xA9 (an accented letter), a tab, "ate", 0x7F, a newline, "!": 10 bytes.
+	GameNotificationMessage const message = readBack<GameNotificationMessage>(MessageTestBytes::parse("0A 00 'G' C3 A9 09 'ate' 7F 0A '!' 0D 0C 0B 0A 04 03 02 01"));
+	EXPECT_EQ(message.getText(), "Gate!");
+	EXPECT_EQ(message.getIconCrc(), 0x0A0B0C0Du);
+	EXPECT_EQ(message.getSoundTemplateCrc(), 0x01020304u);
+
+	ScopedThrowingErrorHandler errors;
+	GameNotificationMessage const cut = readBack<GameNotificationMessage>(MessageTestBytes::parse("03 00 'Hey'"), true);
+	EXPECT_EQ(cut.getText(), "Hey");
+	EXPECT_EQ(cut.getIconCrc(), 0u);
+	EXPECT_EQ(cut.getSoundTemplateCrc(), 0u);
+	EXPECT_EQ(errors.warnings().size(), 1u);
 }

@@ -64,7 +64,16 @@
 #include "shared/mission/MissionProgressPropertyTemplate.h"
 #include "shared/mission/MissionTemplateList.h"
 #include "shared/mission/MissionTypeTable.h"
+#include "shared/mission/objectAction/CompleteDungeonMissionObjectAction.h"
+#include "shared/mission/objectAction/DungeonMissionNavigationObjectAction.h"
+#include "shared/mission/objectAction/ForceCompleteMissionObjectAction.h"
+#include "shared/mission/objectAction/SetDungeonMissionReadyToCompleteObjectAction.h"
+#include "shared/mission/objectPrerequisite/HasCompletedMissionObjectPrerequisite.h"
+#include "shared/mission/objectPrerequisite/MeetsRequirementsForDungeonCategoryObjectPrerequisite.h"
+#include "shared/mission/objectPrerequisite/MeetsRequirementsForDungeonObjectPrerequisite.h"
+#include "shared/mission/objectPrerequisite/MeetsRequirementsForMissionObjectPrerequisite.h"
 #include "shared/dungeon/DungeonTable.h"
+#include "shared/gameNotification/objectAction/GameNotificationObjectAction.h"
 #include "shared/guild/GuildRank.h"
 #include "shared/inventory/EquipmentSlotTable.h"
 #include "shared/inventory/ItemMarketingCategoryTable.h"
@@ -199,6 +208,19 @@
 #include "shared/quest/QuestTagEmitOnSpawnPropertyTemplate.h"
 #include "shared/quest/QuestTemplateList.h"
 #include "shared/quest/QuesterPropertyTemplate.h"
+#include "shared/quest/objectAction/ActivateQuestTagObjectAction.h"
+#include "shared/quest/objectAction/CompleteNewbieQuestsObjectAction.h"
+#include "shared/quest/objectAction/CompleteQuestObjectAction.h"
+#include "shared/quest/objectAction/DeactivateQuestTagObjectAction.h"
+#include "shared/quest/objectAction/EnterDungeonForQuestFromCampaignObjectAction.h"
+#include "shared/quest/objectAction/GrantQuestObjectAction.h"
+#include "shared/quest/objectAction/OfferQuestCompletionObjectAction.h"
+#include "shared/quest/objectAction/OfferQuestObjectAction.h"
+#include "shared/quest/objectPrerequisite/HasActiveQuestObjectPrerequisite.h"
+#include "shared/quest/objectPrerequisite/HasCompletableQuestObjectPrerequisite.h"
+#include "shared/quest/objectPrerequisite/HasCompletedQuestObjectPrerequisite.h"
+#include "shared/quest/objectPrerequisite/HasQuestForCampaignObjectPrerequisite.h"
+#include "shared/quest/objectPrerequisite/QualifiesForQuestObjectPrerequisite.h"
 #include "shared/spawning/objectAction/DeprecatedActionOnSpawnPropertyTemplate.h"
 #include "shared/spawning/objectAction/SpawnerDisableObjectAction.h"
 #include "shared/spawning/objectAction/SpawnerEnableObjectAction.h"
@@ -311,7 +333,7 @@ namespace SetupSharedProjectNamespace
 		{"AbilityActionObjectAction", &AbilityActionObjectAction::install},
 		{"AbilityInterruptObjectAction", &AbilityInterruptObjectAction::install},
 		{"AccountFirstEventRecordObjectAction", &AccountFirstEventRecordObjectAction::install},
-		{"ActivateQuestTagObjectAction", nullptr},
+		{"ActivateQuestTagObjectAction", &ActivateQuestTagObjectAction::install},
 		{"AddAbilityEffectObjectAction", &AddAbilityEffectObjectAction::install},
 		{"AddAnimationStateModifierObjectAction", nullptr},
 		{"AddArmorMultiplierObjectAction", &AddArmorMultiplierObjectAction::install},
@@ -330,33 +352,33 @@ namespace SetupSharedProjectNamespace
 		{"BarkObjectAction", &BarkObjectAction::install},
 		{"CastAbilityObjectAction", &CastAbilityObjectAction::install},
 		{"ChangeTargetabilityObjectAction", &ChangeTargetabilityObjectAction::install},
-		{"CompleteDungeonMissionObjectAction", nullptr},
-		{"CompleteNewbieQuestsObjectAction", nullptr},
-		{"CompleteQuestObjectAction", nullptr},
+		{"CompleteDungeonMissionObjectAction", &CompleteDungeonMissionObjectAction::install},
+		{"CompleteNewbieQuestsObjectAction", &CompleteNewbieQuestsObjectAction::install},
+		{"CompleteQuestObjectAction", &CompleteQuestObjectAction::install},
 		{"CompleteZoneObjectAction", &CompleteZoneObjectAction::install},
 		{"ConditionalObjectAction", &ConditionalObjectAction::install},
 		{"CutsceneObjectAction", &CutsceneObjectAction::install},
-		{"DeactivateQuestTagObjectAction", nullptr},
+		{"DeactivateQuestTagObjectAction", &DeactivateQuestTagObjectAction::install},
 		{"DeadStateObjectAction", &DeadStateObjectAction::install},
-		{"DungeonMissionNavigationObjectAction", nullptr},
-		{"EnterDungeonForQuestFromCampaignObjectAction", nullptr},
+		{"DungeonMissionNavigationObjectAction", &DungeonMissionNavigationObjectAction::install},
+		{"EnterDungeonForQuestFromCampaignObjectAction", &EnterDungeonForQuestFromCampaignObjectAction::install},
 		{"EnterDungeonObjectAction", &EnterDungeonObjectAction::install},
 		{"EnterGuildHallObjectAction", &EnterGuildHallObjectAction::install},
 		{"EnterGuildHallTourObjectAction", &EnterGuildHallTourObjectAction::install},
 		{"EnterPveObjectAction", &EnterPveObjectAction::install},
 		{"EnterPvpObjectAction", &EnterPvpObjectAction::install},
 		{"EnterTowneObjectAction", &EnterTowneObjectAction::install},
-		{"ForceCompleteMissionObjectAction", nullptr},
-		{"GameNotificationObjectAction", nullptr},
+		{"ForceCompleteMissionObjectAction", &ForceCompleteMissionObjectAction::install},
+		{"GameNotificationObjectAction", &GameNotificationObjectAction::install},
 		{"GrantCharacterFlagObjectAction", &GrantCharacterFlagObjectAction::install},
-		{"GrantQuestObjectAction", nullptr},
+		{"GrantQuestObjectAction", &GrantQuestObjectAction::install},
 		{"IncrementGameEventObjectAction", &IncrementGameEventObjectAction::install},
 		{"ItemPurchaseConfirmationWindowObjectAction", &ItemPurchaseConfirmationWindowObjectAction::install},
 		{"ModifyAiCounterObjectAction", nullptr},
 		{"ModifyHealthRatioObjectAction", &ModifyHealthRatioObjectAction::install},
 		{"ModifyManaRatioObjectAction", &ModifyManaRatioObjectAction::install},
-		{"OfferQuestCompletionObjectAction", nullptr},
-		{"OfferQuestObjectAction", nullptr},
+		{"OfferQuestCompletionObjectAction", &OfferQuestCompletionObjectAction::install},
+		{"OfferQuestObjectAction", &OfferQuestObjectAction::install},
 		{"PlayClientEffectEventObjectAction", &PlayClientEffectEventObjectAction::install},
 		{"RemoveAbilityEffectCategoryObjectAction", &RemoveAbilityEffectCategoryObjectAction::install},
 		{"RemoveAbilityEffectFromClosestOfTemplateInRangeObjectAction", &RemoveAbilityEffectFromClosestOfTemplateInRangeObjectAction::install},
@@ -380,7 +402,7 @@ namespace SetupSharedProjectNamespace
 		{"SetArmorMultiplierObjectAction", &SetArmorMultiplierObjectAction::install},
 		{"SetCharacterOptionObjectAction", &SetCharacterOptionObjectAction::install},
 		{"SetDamageMultiplierObjectAction", &SetDamageMultiplierObjectAction::install},
-		{"SetDungeonMissionReadyToCompleteObjectAction", nullptr},
+		{"SetDungeonMissionReadyToCompleteObjectAction", &SetDungeonMissionReadyToCompleteObjectAction::install},
 		{"SetExperienceMultiplierObjectAction", &SetExperienceMultiplierObjectAction::install},
 		{"SetHomePositionToCurrentPositionObjectAction", nullptr},
 		{"SetIgnoreDamageObjectAction", &SetIgnoreDamageObjectAction::install},
@@ -420,17 +442,17 @@ namespace SetupSharedProjectNamespace
 		{"HasAbilityEffectObjectPrerequisite", &HasAbilityEffectObjectPrerequisite::install},
 		{"HasAccountFlagObjectPrerequisite", &HasAccountFlagObjectPrerequisite::install},
 		{"HasAchievementObjectPrerequisite", &HasAchievementObjectPrerequisite::install},
-		{"HasActiveQuestObjectPrerequisite", nullptr},
+		{"HasActiveQuestObjectPrerequisite", &HasActiveQuestObjectPrerequisite::install},
 		{"HasCharacterFlagObjectPrerequisite", &HasCharacterFlagObjectPrerequisite::install},
-		{"HasCompletableQuestObjectPrerequisite", nullptr},
-		{"HasCompletedMissionObjectPrerequisite", nullptr},
-		{"HasCompletedQuestObjectPrerequisite", nullptr},
+		{"HasCompletableQuestObjectPrerequisite", &HasCompletableQuestObjectPrerequisite::install},
+		{"HasCompletedMissionObjectPrerequisite", &HasCompletedMissionObjectPrerequisite::install},
+		{"HasCompletedQuestObjectPrerequisite", &HasCompletedQuestObjectPrerequisite::install},
 		{"HasGuildHallObjectPrerequisite", &HasGuildHallObjectPrerequisite::install},
 		{"HasItemTemplateObjectPrerequisite", nullptr},
 		{"HasMaximumAuctionSlotsObjectPrerequisite", &HasMaximumAuctionSlotsObjectPrerequisite::install},
 		{"HasMaximumInventorySlotsObjectPrerequisite", nullptr},
 		{"HasMaximumSkillRankObjectPrerequisite", nullptr},
-		{"HasQuestForCampaignObjectPrerequisite", nullptr},
+		{"HasQuestForCampaignObjectPrerequisite", &HasQuestForCampaignObjectPrerequisite::install},
 		{"HasSkillRankObjectPrerequisite", nullptr},
 		{"HasZoneFlagObjectPrerequisite", &HasZoneFlagObjectPrerequisite::install},
 		{"HealthRatioObjectPrerequisite", &HealthRatioObjectPrerequisite::install},
@@ -443,12 +465,12 @@ namespace SetupSharedProjectNamespace
 		{"KillsPvpDmObjectPrerequisite", &KillsPvpDmObjectPrerequisite::install},
 		{"LevelObjectPrerequisite", &LevelObjectPrerequisite::install},
 		{"MeetsCampaignLevelRequirementObjectPrerequisite", &MeetsCampaignLevelRequirementObjectPrerequisite::install},
-		{"MeetsRequirementsForDungeonCategoryObjectPrerequisite", nullptr},
-		{"MeetsRequirementsForDungeonObjectPrerequisite", nullptr},
-		{"MeetsRequirementsForMissionObjectPrerequisite", nullptr},
+		{"MeetsRequirementsForDungeonCategoryObjectPrerequisite", &MeetsRequirementsForDungeonCategoryObjectPrerequisite::install},
+		{"MeetsRequirementsForDungeonObjectPrerequisite", &MeetsRequirementsForDungeonObjectPrerequisite::install},
+		{"MeetsRequirementsForMissionObjectPrerequisite", &MeetsRequirementsForMissionObjectPrerequisite::install},
 		{"ObjectExistsWithinRangeObjectPrerequisite", &ObjectExistsWithinRangeObjectPrerequisite::install},
 		{"PlayerClassObjectPrerequisite", &PlayerClassObjectPrerequisite::install},
-		{"QualifiesForQuestObjectPrerequisite", nullptr},
+		{"QualifiesForQuestObjectPrerequisite", &QualifiesForQuestObjectPrerequisite::install},
 		{"UnspentAttributePointsObjectPrerequisite", &UnspentAttributePointsObjectPrerequisite::install},
 		{"UnspentGoldObjectPrerequisite", &UnspentGoldObjectPrerequisite::install},
 		{"UnspentPlatinumObjectPrerequisite", &UnspentPlatinumObjectPrerequisite::install},

@@ -106,6 +106,14 @@ DungeonCategoryTable::Category const & DungeonCategoryTable::getCategory(CrcStri
 	return s_default;
 }
 
+std::vector<CrcString> DungeonCategoryTable::getCategoryChoices()
+{
+	std::vector<CrcString> choices(1);
+	for (Category const & category : ms_dungeonCategories)
+		choices.push_back(category.name);
+	return choices;
+}
+
 void DungeonCategoryTable::findCategory(CrcString const & name, CrcString const & referrer)
 {
 	bool const found = std::any_of(ms_dungeonCategories.begin(), ms_dungeonCategories.end(), [&name](Category const & category) { return category.name == name; });

@@ -53,6 +53,8 @@ public:
 	static std::vector<Category> const & getCategories();
 	// The first category of that name; the default category (empty name) when none has it.
 	static Category const & getCategory(CrcString const & name);
+	// The editor's selection of a category: an empty name, then every name in table order.
+	static std::vector<CrcString> getCategoryChoices();
 	// Validation of a data file that names a category: warns "'%s' specifies unknown dungeon
 	// category: '%s'" (referrer, name) when no category has the name.
 	static void findCategory(CrcString const & name, CrcString const & referrer);

@@ -15,6 +15,7 @@
 #include "shared/message/DungeonMessages.h"
 #include "shared/message/DungeonAccessMessages.h"
 #include "shared/message/GoalMessages.h"
+#include "shared/message/GameNotificationMessage.h"
 #include "shared/message/MissionMessages.h"
 #include "shared/message/QuestMessages.h"
 #include "shared/message/DailyRewardMessages.h"
@@ -222,6 +223,7 @@ namespace MessageCatalogueNamespace
 		entry<CompleteMissionIterationMessage>("CompleteMissionIterationMessage", "CompleteMissionIteration"),
 		entry<GoalCompletedMessage>("GoalCompletedMessage", "GoalCompleted"),
 		entry<GoalSelectedMessage>("GoalSelectedMessage", "GoalSelected"),
+		entry<GameNotificationMessage>("GameNotificationMessage", "GameNotification"),
 		entry<CompletedQuestsResponseMessage>("CompletedQuestsResponseMessage", "CompletedQuestsResponse"),
 		entry<QuestAvailabilityMessage>("QuestAvailabilityMessage", "QuestAvailability"),
 		entry<QuestOfferMessage>("QuestOfferMessage", "QuestOffer"),

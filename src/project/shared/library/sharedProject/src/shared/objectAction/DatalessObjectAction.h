@@ -5,9 +5,10 @@
 
 class DataFileReadInterface;
 
-// The shape of the kinds without data: FORM tag > CHUNK "0000", empty (an unknown version is
-// fatal). They edit and validate nothing, describe themselves by their class name and do
-// nothing when performed unless the kind says otherwise.
+// The shape of the kinds without data: FORM tag > CHUNK "0000", empty, or in the form layout
+// FORM tag > FORM "0000", empty (an unknown version is fatal). They edit and validate nothing,
+// describe themselves by their class name and do nothing when performed unless the kind says
+// otherwise.
 class DatalessObjectAction : public ObjectAction
 {
 public:
@@ -19,6 +20,15 @@ public:
 	void validate(CrcString const & ownerName, void * context) const override;
 
 protected:
+	enum Layout
+	{
+		L_chunk,
+		L_form
+	};
+
+	// The chunk layout unless the kind says otherwise.
+	virtual Layout getLayout() const;
+
 	void load(DataFileReadInterface & reader);
 };
 

@@ -11,7 +11,8 @@ class DataFileReadInterface;
 // The shape of the kinds that carry one name of a game table (a flag, a checkpoint, a game
 // event), empty by default. Only version "0000" exists (any other is fatal):
 //
-//   FORM tag > CHUNK "0000": string under the kind's key
+//   chunk layout: FORM tag > CHUNK "0000": string under the kind's key
+//   form layout:  FORM tag > FORM "0000" > CHUNK "DATA": string under the kind's key
 //
 // The editor shows a selection under the key among the kind's choices, taken from the table
 // when encoding; the description is "<class name> <name>" (within 1022 characters). Performing
@@ -30,7 +31,16 @@ public:
 	std::string describe() const override;
 
 protected:
+	enum Layout
+	{
+		L_chunk,
+		L_form
+	};
+
 	NameObjectAction();
+
+	// The chunk layout unless the kind says otherwise.
+	virtual Layout getLayout() const;
 
 	virtual char const * getKey() const = 0;
 	// The name the value is written under; the key unless the kind writes it unnamed (null).

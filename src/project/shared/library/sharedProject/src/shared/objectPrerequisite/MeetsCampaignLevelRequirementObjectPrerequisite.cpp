@@ -23,8 +23,5 @@ char const * MeetsCampaignLevelRequirementObjectPrerequisite::getKey() const
 
 std::vector<CrcString> MeetsCampaignLevelRequirementObjectPrerequisite::getChoices() const
 {
-	std::vector<CrcString> choices(1);
-	for (DungeonCategoryTable::Category const & category : DungeonCategoryTable::getCategories())
-		choices.push_back(category.name);
-	return choices;
+	return DungeonCategoryTable::getCategoryChoices();
 }

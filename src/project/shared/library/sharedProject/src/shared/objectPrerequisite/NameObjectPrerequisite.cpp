@@ -1,10 +1,12 @@
 #include "shared/objectPrerequisite/NameObjectPrerequisite.h"
 
+#include "shared/core/ErrorReporter.h"
 #include "shared/core/FormattedString.h"
 #include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileUtilities.h"
 #include "shared/data/DataFileWriteInterface.h"
+#include "shared/file/FileSystem.h"
 
 namespace NameObjectPrerequisiteNamespace
 {
@@ -35,6 +37,11 @@ NameObjectPrerequisite::Layout NameObjectPrerequisite::getLayout() const
 	return L_chunk;
 }
 
+char const * NameObjectPrerequisite::getWrittenKey() const
+{
+	return getKey();
+}
+
 std::string NameObjectPrerequisite::describe() const
 {
 	if (getLayout() == L_form)
@@ -46,14 +53,35 @@ std::string NameObjectPrerequisite::describe() const
 	return FormattedString<128>::sprintf(buffer, "%s %s", getName(), m_name.getString());
 }
 
+std::vector<CrcString> NameObjectPrerequisite::getChoices() const
+{
+	return {};
+}
+
+NameObjectPrerequisite::FileEntry const * NameObjectPrerequisite::getFileEntry() const
+{
+	return nullptr;
+}
+
+void NameObjectPrerequisite::warnIfFileMissing(CrcString const & ownerName, char const * const what) const
+{
+	WARNING(!FileSystem::exists(m_name, true), ("%s %s specifies missing %s template %s", ownerName.getString(), getName(), what, m_name.getString()));
+}
+
 void NameObjectPrerequisite::encodeData(DataEncoder & encoder, void *) const
 {
-	encoder.setStringSelection(getKey(), getChoices(), m_name);
+	if (FileEntry const * const file = getFileEntry())
+		encoder.setFileName(getKey(), file->dialogTitle, file->directory, m_name, false);
+	else
+		encoder.setStringSelection(getKey(), getChoices(), m_name);
 }
 
 void NameObjectPrerequisite::decodeData(DataEncoder const & encoder, void *)
 {
-	encoder.getStringSelection(getKey(), m_name);
+	if (getFileEntry())
+		encoder.getFileName(getKey(), m_name);
+	else
+		encoder.getStringSelection(getKey(), m_name);
 }
 
 void NameObjectPrerequisite::write(DataFileWriteInterface & writer) const
@@ -63,14 +91,14 @@ void NameObjectPrerequisite::write(DataFileWriteInterface & writer) const
 	{
 		writer.insertForm(cms_nameVersion);
 		writer.insertChunk(cms_nameDataTag);
-		writer.writeString(m_name, getKey());
+		writer.writeString(m_name, getWrittenKey());
 		writer.exitChunk();
 		writer.exitForm();
 	}
 	else
 	{
 		writer.insertChunk(cms_nameVersion);
-		writer.writeString(m_name, getKey());
+		writer.writeString(m_name, getWrittenKey());
 		writer.exitChunk();
 	}
 	writer.exitForm();

@@ -15,7 +15,8 @@ class DataFileReadInterface;
 //   chunk layout: FORM tag > CHUNK "0000": string under the kind's key
 //   form layout:  FORM tag > FORM "0000" > CHUNK "DATA": string under the kind's key
 //
-// The editor shows a selection under the key among the kind's choices; the description is
+// The editor shows a selection under the key among the kind's choices, or a file-name entry
+// for a kind that names a file; the description is
 // "<class name> <name>", within 126 characters for the chunk layout and 1022 for the form's.
 class NameObjectPrerequisite : public ObjectPrerequisite
 {
@@ -42,7 +43,23 @@ protected:
 	// The chunk layout unless the kind says otherwise.
 	virtual Layout getLayout() const;
 	virtual char const * getKey() const = 0;
-	virtual std::vector<CrcString> getChoices() const = 0;
+	// The value name the string is written under: the key unless the kind says otherwise.
+	virtual char const * getWrittenKey() const;
+	// None unless the kind offers a selection.
+	virtual std::vector<CrcString> getChoices() const;
+
+	// The file-name entry's dialog of a kind that names a file.
+	struct FileEntry
+	{
+		char const * dialogTitle;
+		char const * directory;
+	};
+
+	// Null unless the kind names a file.
+	virtual FileEntry const * getFileEntry() const;
+	// Warns "%s %s specifies missing <what> template %s" (owner, class name, name) when no file
+	// of the name exists (an empty name counts as missing).
+	void warnIfFileMissing(CrcString const & ownerName, char const * what) const;
 
 	void load(DataFileReadInterface & reader);
 
