@@ -78,7 +78,11 @@ namespace ClientAbilityPresentationTestNamespace
 		}
 
 		std::shared_ptr<ClientDataProperty::ClientDataInterface> answerClientData() { return m_clientData; }
-		void onPlay(std::shared_ptr<Object> const & context, uint32 const eventId) { m_log.push_back("play " + std::to_string(eventId) + (context ? " with context" : "")); }
+		void onPlay(std::shared_ptr<Object> const & context, uint32 const eventId)
+		{
+			m_log.push_back("play " + std::to_string(eventId) + (context ? " with context" : ""));
+			m_lastContext = context;
+		}
 
 		void showOnScene()
 		{
@@ -100,6 +104,7 @@ namespace ClientAbilityPresentationTestNamespace
 		std::shared_ptr<Object> m_shown;
 		std::shared_ptr<NullClientData> const m_clientData = std::make_shared<NullClientData>();
 		std::vector<std::string> m_log;
+		std::shared_ptr<Object> m_lastContext;
 		bool m_onScene = false;
 	};
 }
@@ -186,9 +191,9 @@ TEST_F(Fixture, anAbilityPlaysTheEventsItsTemplateNamesAndItsChargeEffectOnItsCa
 {
 	std::shared_ptr<AbilityTemplate const> const silentTemplate = std::make_shared<AbilityTemplate const>(CrcString("ability/silent.abt"), *AbilityTemplateFile().open("ability/silent.abt"));
 	AbilityTemplate const & silent = *silentTemplate;
-	AbilityInterface::onCasterStartActivation(*m_shown, silent);
-	AbilityInterface::onCasterEndActivation(*m_shown, silent);
-	AbilityInterface::onPerformAbilityOnTarget(*m_shown, m_shown, silent);
+	AbilityInterface::onActivationStarted(*m_shown, silent);
+	AbilityInterface::onActivationEnded(*m_shown, silent);
+	AbilityInterface::onPerformedOnTarget(*m_shown, m_shown, silent);
 	EXPECT_TRUE(m_log.empty());
 
 	AbilityTemplateFile loudFile;
@@ -197,13 +202,17 @@ TEST_F(Fixture, anAbilityPlaysTheEventsItsTemplateNamesAndItsChargeEffectOnItsCa
 	loudFile.targetEvent = "_hit";
 	std::shared_ptr<AbilityTemplate const> const loudTemplate = std::make_shared<AbilityTemplate const>(CrcString("ability/loud.abt"), *loudFile.open("ability/loud.abt"));
 	AbilityTemplate const & loud = *loudTemplate;
-	AbilityInterface::onCasterStartActivation(*m_shown, loud);
-	AbilityInterface::onCasterEndActivation(*m_shown, loud);
-	AbilityInterface::onPerformAbilityOnTarget(*m_shown, std::make_shared<Object>(), loud);
+	AbilityInterface::onActivationStarted(*m_shown, loud);
+	AbilityInterface::onActivationEnded(*m_shown, loud);
+	// The hit plays on the target (the shown object) aimed from the caster; without a target, nowhere.
+	std::shared_ptr<Object> const caster = std::make_shared<Object>();
+	AbilityInterface::onPerformedOnTarget(*caster, m_shown, loud);
+	EXPECT_EQ(m_lastContext, caster);
+	AbilityInterface::onPerformedOnTarget(*m_shown, nullptr, loud);
 	EXPECT_EQ(m_log, (std::vector<std::string>{"play " + std::to_string(CrcString("_start").getCrc()), "play " + std::to_string(CrcString("_end").getCrc()),
 		"play " + std::to_string(CrcString("_hit").getCrc()) + " with context"}));
 
 	// A level without a charge effect, or a caster no scene shows, charges without one.
-	EXPECT_FALSE(AbilityInterface::createChargeClientEffect(*m_shown, loud, 0));
+	EXPECT_FALSE(AbilityInterface::createChargeEffect(*m_shown, loud, 0));
 	EXPECT_TRUE(m_clientData->added.empty());
 }

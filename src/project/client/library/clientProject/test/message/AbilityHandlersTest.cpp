@@ -40,6 +40,10 @@ inline std::string text(int32 & value) { return std::to_string(value); }
 #include "PlayerHandlersTestKit.h"
 
 #include "shared/ability/Ability.h"
+#include "shared/ability/AbilityActivationStrategyTemplateFactory.h"
+#include "shared/ability/AbilityProperty.h"
+#include "shared/ability/activation/WaitAbilityActivationStrategy.h"
+#include "shared/ability/activation/WaitAbilityActivationStrategyTemplate.h"
 #include "shared/ability/AbilityEvents.h"
 #include "shared/ability/AbilityInterface.h"
 #include "shared/ability/AbilityTemplate.h"
@@ -81,12 +85,17 @@ namespace AbilityHandlersTestNamespace
 			m_data.writeFile("object/mover.obt", SessionTestKitNamespace::objectTemplateFile({"PLAY", "MOTN"}));
 			AbilityTemplateFile ability;
 			ability.targetEvent = "_hit";
-			for (char const * const name : {"ability/bolt.abt", "ability/echo.abt"})
-				m_data.writeFile(name, ability.tree().toIff());
+			m_data.writeFile("ability/echo.abt", ability.tree().toIff());
+			// A wait is the activation the player's own client starts.
+			ability.strategy = AbilityTemplateFile::wait(0.5f);
+			m_data.writeFile("ability/bolt.abt", ability.tree().toIff());
 			// The effects are read when the player's set-up fetches the death effect.
 			for (char const * const name : {"abilityeffect/burn.aet", "abilityeffect/system/death.aet"})
 				m_data.writeFile(name, AbilityEffectFile().tree().toIff());
 			PlayerHandlersFixture::SetUp();
+			AbilityActivationStrategyTemplateFactory::install();
+			WaitAbilityActivationStrategyTemplate::install();
+			WaitAbilityActivationStrategy::install();
 			m_model->setPlayerId(9);
 			for (uint32 const id : {9u, 10u, 12u})
 				add(fireCreate(id, "object/mover.obt"));
@@ -108,6 +117,8 @@ namespace AbilityHandlersTestNamespace
 				GetAbilityQuery::get().unsubscribe(*m_objects[0], this, &AbilityHandlersFixture::answerAbility);
 				HasAnimationStateModifierQuery::get().unsubscribe(*m_objects[1], this, &AbilityHandlersFixture::answerModifier);
 			}
+			m_playerAbilities.clear();
+			m_abilityProperty.reset();
 			PlayerHandlersFixture::TearDown();
 		}
 
@@ -141,9 +152,9 @@ namespace AbilityHandlersTestNamespace
 
 		bool answerModifier(uint32 const modifierId) { return m_noRotate && modifierId == wireTypeId("norotate"); }
 
-		void onPerformAbilityOnTarget(Object & target, std::shared_ptr<Object> const & context, AbilityTemplate const & abilityTemplate) override
+		void onPerformedOnTarget(Object & caster, std::shared_ptr<Object> const & target, AbilityTemplate const & abilityTemplate) override
 		{
-			m_log.push_back(text(target) + ":onPerformAbilityOnTarget(" + text(context) + "," + abilityTemplate.getName().getStdString() + ")");
+			m_log.push_back(text(caster) + ":onPerformedOnTarget(" + text(target) + "," + abilityTemplate.getName().getStdString() + ")");
 		}
 
 		// Places the objects, level and facing +z.
@@ -156,16 +167,16 @@ namespace AbilityHandlersTestNamespace
 
 		float heading(size_t const index) const { return m_objects[index]->getTransform_o2p().getAxisK().theta(); }
 
+		// An ability property of its own holds the abilities that the player answers with.
+		std::shared_ptr<Object> m_abilityOwner = std::make_shared<Object>();
+		std::unique_ptr<AbilityProperty> m_abilityProperty = std::make_unique<AbilityProperty>(*m_abilityOwner, nullptr);
 		std::map<std::string, std::shared_ptr<Ability>> m_playerAbilities;
+
+		std::shared_ptr<Ability> makeAbility(char const * const name) { return std::make_shared<Ability>(*m_abilityProperty, AbilityTemplateList::fetch(CrcString(name))); }
 		bool m_noRotate = false;
 	};
 
-	std::shared_ptr<Ability> makeAbility(char const * const name, bool const activatedByClient)
-	{
-		std::shared_ptr<Ability> const ability = std::make_shared<Ability>(AbilityTemplateList::fetch(CrcString(name)));
-		ability->setActivatedByClient(activatedByClient);
-		return ability;
-	}
+
 }
 
 using namespace AbilityHandlersTestNamespace;
@@ -178,8 +189,8 @@ TEST_F(AbilityHandlersFixture, anActivationTurnsTheCasterThenFiresItsFourEventsB
 	Vector const aim(1.0f, 2.0f, 3.0f);
 	std::vector<std::string> const fourFor10 = {"10:SetAbilityChargeLevelEvent(ability/bolt.abt,2)", "10:SetupAbilityActivationEvent(ability/bolt.abt,at (1 0 1) heading 0.000,12)",
 		"10:OverrideAbilityActivationTargetPositionEvent(ability/bolt.abt,(1 2 3))", "10:ActivateAbilityEvent(ability/bolt.abt)"};
-	m_playerAbilities["ability/bolt.abt"] = makeAbility("ability/bolt.abt", true);
-	m_playerAbilities["ability/echo.abt"] = makeAbility("ability/echo.abt", false);
+	m_playerAbilities["ability/bolt.abt"] = makeAbility("ability/bolt.abt");
+	m_playerAbilities["ability/echo.abt"] = makeAbility("ability/echo.abt");
 
 	struct Case
 	{
@@ -203,6 +214,9 @@ TEST_F(AbilityHandlersFixture, anActivationTurnsTheCasterThenFiresItsFourEventsB
 		{"the local player's ability the server starts fires all four", activate(9, "ability/echo.abt", 1, cms_unknown, aim),
 			{"9:SetAbilityChargeLevelEvent(ability/echo.abt,1)", "9:SetupAbilityActivationEvent(ability/echo.abt,at (0 0 0) heading 0.000,none)",
 				"9:OverrideAbilityActivationTargetPositionEvent(ability/echo.abt,(1 2 3))", "9:ActivateAbilityEvent(ability/echo.abt)"}, 0, 0.0f},
+		{"a level byte of FF reaches the ability as -1, not 255", activate(10, "ability/bolt.abt", 0xFF, 10, aim),
+			{"10:SetAbilityChargeLevelEvent(ability/bolt.abt,-1)", "10:SetupAbilityActivationEvent(ability/bolt.abt,at (1 0 1) heading 0.000,10)",
+				"10:OverrideAbilityActivationTargetPositionEvent(ability/bolt.abt,(1 2 3))", "10:ActivateAbilityEvent(ability/bolt.abt)"}, 1, 0.0f},
 		{"a caster with \"norotate\" keeps its heading", activate(10, "ability/bolt.abt", 0, 11, aim),
 			{"10:SetAbilityChargeLevelEvent(ability/bolt.abt,0)", "10:SetupAbilityActivationEvent(ability/bolt.abt,at (1 0 1) heading 0.000,11)",
 				"10:OverrideAbilityActivationTargetPositionEvent(ability/bolt.abt,(1 2 3))", "10:ActivateAbilityEvent(ability/bolt.abt)"}, 1, 0.0f, [&] { m_noRotate = true; }},
@@ -256,10 +270,10 @@ TEST_F(AbilityHandlersFixture, theOtherHandlersReachTheirObjectsTheSessionAndThe
 		{"a target, a timer of 0 seconds and auto-attack", {ZoneFrame{"SetAbilityTarget", WireBuilder().u32(11).u32(cms_unknown).bytes()},
 			ZoneFrame{"SetAbilityTimer", WireBuilder().u32(11).u32(bolt).f32(0.0f).bytes()}, ZoneFrame{"SetAutoAttack", WireBuilder().u32(11).u8(2).bytes()}},
 			{"11:SetAbilityTargetEvent(77)", "11:SetAbilityTimerEvent(" + std::to_string(bolt) + ",0)", "11:SetAutoAttackEvent(true)"}},
-		{"a performance plays on its target with the performer as context, an unknown performer as none",
+		{"a performance reaches the interface as performer, target; an unknown performer or target is not reported",
 			{ZoneFrame{"PerformAbility", WireBuilder().u32(10).u32(11).u32(bolt).bytes()}, ZoneFrame{"PerformAbility", WireBuilder().u32(cms_unknown).u32(11).u32(bolt).bytes()},
 				ZoneFrame{"PerformAbility", WireBuilder().u32(10).u32(cms_unknown).u32(bolt).bytes()}},
-			{"11:onPerformAbilityOnTarget(10,ability/bolt.abt)", "11:onPerformAbilityOnTarget(none,ability/bolt.abt)"}},
+			{"10:onPerformedOnTarget(11,ability/bolt.abt)"}},
 		{"a performance of an unknown ability warns", {ZoneFrame{"PerformAbility", WireBuilder().u32(10).u32(11).u32(0x12345678u).bytes()}},
 			{"warning:Unable to determine asset name for asset crc 0x12345678 (ability template, PerformAbilityOnTargetMessage)"}},
 	};

@@ -8,11 +8,19 @@
 #include "AbilityActionTestKit.h"
 #include "AbilityEffectTestKit.h"
 
+#include "shared/ability/AbilityActivationStrategyTemplateFactory.h"
 #include "shared/ability/AbilityEffectTemplate.h"
 #include "shared/ability/AbilityEffectTemplateList.h"
+#include "shared/ability/AbilityTemplateList.h"
+#include "shared/ability/AbilityTimerTable.h"
+#include "shared/ability/activation/ChargeAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/ProjectileAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/UseAbilityActivationStrategyTemplate.h"
+#include "shared/ability/activation/WaitAbilityActivationStrategyTemplate.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
 #include "shared/advancement/AdvancementTableList.h"
+#include "shared/player/CharacterFlagTable.h"
 #include "shared/player/CharacterOptionTable.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/PlayerPropertyTemplate.h"
@@ -75,6 +83,28 @@ namespace AbilityEffectTestFixture
 			DataFileBuilder const tree = file.tree();
 			m_kit.writeFile(name, iff ? tree.toIff() : tree.toXml());
 			return AbilityEffectTemplateList::fetch(CrcString(name));
+		}
+	};
+
+	// The effect fixture with the ability timer and character flag tables, the activation
+	// strategy template kinds and the ability template list.
+	class AbilityTemplateKindsTest : public AbilityEffectTest
+	{
+	protected:
+		void SetUp() override
+		{
+			AbilityEffectTest::SetUp();
+			int const first = ProjectInitializeChain::getNumberOfEntries();
+			AbilityTimerTable::install();
+			CharacterFlagTable::install();
+			for (int i = first; i < ProjectInitializeChain::getNumberOfEntries(); ++i)
+				ProjectInitializeChain::runEntry(i);
+			AbilityActivationStrategyTemplateFactory::install();
+			WaitAbilityActivationStrategyTemplate::install();
+			ChargeAbilityActivationStrategyTemplate::install();
+			UseAbilityActivationStrategyTemplate::install();
+			ProjectileAbilityActivationStrategyTemplate::install();
+			AbilityTemplateList::install();
 		}
 	};
 }

@@ -136,9 +136,9 @@ namespace AbilityRulesTestNamespace
 	public:
 		explicit Abilities(std::vector<std::string> & log) : m_log(log) {}
 
-		void onPerformAbilityOnTarget(Object &, std::shared_ptr<Object> const & context, AbilityTemplate const & abilityTemplate) override
+		void onPerformedOnTarget(Object &, std::shared_ptr<Object> const & target, AbilityTemplate const & abilityTemplate) override
 		{
-			m_log.push_back("perform " + abilityTemplate.getName().getStdString() + (context ? " with context" : ""));
+			m_log.push_back("perform " + abilityTemplate.getName().getStdString() + (target ? " on a target" : ""));
 		}
 
 	private:
@@ -333,20 +333,20 @@ TEST(AbilityRules, theFacadesForwardToTheInstalledImplementationAndDoNothingWith
 
 	EXPECT_FALSE(AbilityEffectInterface::shouldAlterAbilityEffect(object, effect));
 	EXPECT_FALSE(AbilityEffectInterface::removeAbilityEffect(object, CrcString("x")));
-	AbilityInterface::onPerformAbilityOnTarget(object, nullptr, bolt);
-	EXPECT_FALSE(AbilityInterface::createChargeClientEffect(object, bolt, 0));
+	AbilityInterface::onPerformedOnTarget(object, nullptr, bolt);
+	EXPECT_FALSE(AbilityInterface::createChargeEffect(object, bolt, 0));
 
 	std::vector<std::string> log;
 	AbilityEffectInterface::install(std::make_shared<Effects>(log));
 	AbilityInterface::install(std::make_shared<Abilities>(log));
 	EXPECT_TRUE(AbilityEffectInterface::shouldAlterAbilityEffect(object, effect));
 	EXPECT_TRUE(AbilityEffectInterface::removeAbilityEffect(object, CrcString("abilityeffect/burn.aet")));
-	AbilityInterface::onPerformAbilityOnTarget(object, std::make_shared<Object>(), bolt);
+	AbilityInterface::onPerformedOnTarget(object, std::make_shared<Object>(), bolt);
 	// A new install releases the earlier implementation; so does an empty one.
 	AbilityEffectInterface::install(std::make_shared<Effects>(log));
 	AbilityEffectInterface::install(nullptr);
 	AbilityInterface::install(nullptr);
-	EXPECT_EQ(log, (std::vector<std::string>{"timer", "remove abilityeffect/burn.aet", "perform ability/bolt.abt with context", "released", "released"}));
+	EXPECT_EQ(log, (std::vector<std::string>{"timer", "remove abilityeffect/burn.aet", "perform ability/bolt.abt on a target", "released", "released"}));
 
 	// A charge level the template lacks warns and answers nothing.
 	EXPECT_FALSE(bolt.getChargeClientEffectObjectTemplate(2));

@@ -212,23 +212,12 @@ namespace AbilityTemplateTestNamespace
 	// The ability effect fixture with the activation strategy kinds, the ability timer and
 	// character flag tables and the list itself; "ability/charged.abt" has a charge level and a
 	// timer of its own.
-	class AbilityTemplateTest : public AbilityEffectTestFixture::AbilityEffectTest
+	class AbilityTemplateTest : public AbilityEffectTestFixture::AbilityTemplateKindsTest
 	{
 	protected:
 		void SetUp() override
 		{
-			AbilityEffectTestFixture::AbilityEffectTest::SetUp();
-			int const first = ProjectInitializeChain::getNumberOfEntries();
-			AbilityTimerTable::install();
-			CharacterFlagTable::install();
-			for (int i = first; i < ProjectInitializeChain::getNumberOfEntries(); ++i)
-				ProjectInitializeChain::runEntry(i);
-			AbilityActivationStrategyTemplateFactory::install();
-			WaitAbilityActivationStrategyTemplate::install();
-			ChargeAbilityActivationStrategyTemplate::install();
-			UseAbilityActivationStrategyTemplate::install();
-			ProjectileAbilityActivationStrategyTemplate::install();
-			AbilityTemplateList::install();
+			AbilityEffectTestFixture::AbilityTemplateKindsTest::SetUp();
 			AbilityTemplateFile charged;
 			charged.chargeLevels = {{"ability/default.abt", 1.0f, "", "", ""}};
 			charged.timers = {{"global", 1.0f}};

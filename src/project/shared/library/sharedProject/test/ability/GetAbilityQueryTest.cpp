@@ -32,7 +32,8 @@ using namespace GetAbilityQueryTestNamespace;
 
 TEST(GetAbilityQuery, anObjectsAbilityIsTheAnswerersAndOtherwiseTheDefault)
 {
-	std::shared_ptr<Ability> const fallback = std::make_shared<Ability>(AbilityTemplateTestKit::makeTemplate("ability/default.abt"));
+	AbilityTemplateTestKit::AbilityHolder holder;
+	std::shared_ptr<Ability> const fallback = holder.make(AbilityTemplateTestKit::makeTemplate("ability/default.abt"));
 	std::shared_ptr<Object> const caster = std::make_shared<Object>();
 	// No object, or nobody to answer: a copy of the default.
 	EXPECT_EQ(GetAbilityQuery::askOnObject(nullptr, CrcString("fireball"), fallback), fallback);

@@ -18,9 +18,9 @@
 namespace MainHandAbilityTestNamespace
 {
 	// An ability whose template reaches that far.
-	std::shared_ptr<Ability> makeAbility(char const * const name, float const range)
+	std::shared_ptr<Ability> makeAbility(AbilityTemplateTestKit::AbilityHolder & holder, char const * const name, float const range)
 	{
-		return std::make_shared<Ability>(AbilityTemplateTestKit::makeTemplateOfRange(name, range));
+		return holder.make(AbilityTemplateTestKit::makeTemplateOfRange(name, range));
 	}
 
 	// The inventory: one object's equipped items by slot, with their ability template names.
@@ -71,8 +71,9 @@ using namespace MainHandAbilityTestNamespace;
 TEST(MainHandAbility, theMainHandItemsAbilityElseTheUnarmedOneElseNone)
 {
 	EXPECT_EQ(getMainHandSlotName().getStdString(), "mainhand");
-	std::shared_ptr<Ability> const sword = makeAbility("ability/sword.abt", 3.5f);
-	std::shared_ptr<Ability> const fists = makeAbility("ability/fists.abt", 1.5f);
+	AbilityTemplateTestKit::AbilityHolder holder;
+	std::shared_ptr<Ability> const sword = makeAbility(holder, "ability/sword.abt", 3.5f);
+	std::shared_ptr<Ability> const fists = makeAbility(holder, "ability/fists.abt", 1.5f);
 	Object object;
 
 	// Nothing installed and nothing answering: no ability.
@@ -97,7 +98,7 @@ TEST(MainHandAbility, theMainHandItemsAbilityElseTheUnarmedOneElseNone)
 	EXPECT_EQ(getMainHandAbility(object), sword);
 	EXPECT_EQ(abilities.asked, std::vector<std::string>{"ability/sword.abt"});
 	// Its reach is the range of the ability's current template.
-	EXPECT_EQ(getMainHandAbility(object)->getTemplate()->getRange(), 3.5f);
+	EXPECT_EQ(getMainHandAbility(object)->getCurrentAbilityTemplate()->getRange(), 3.5f);
 	EXPECT_EQ(inventory.slots.back(), "mainhand");
 
 	// An item elsewhere is not the main hand's.
@@ -105,7 +106,7 @@ TEST(MainHandAbility, theMainHandItemsAbilityElseTheUnarmedOneElseNone)
 	abilities.asked.clear();
 	EXPECT_EQ(getMainHandAbility(object), fists);
 	EXPECT_EQ(abilities.asked, std::vector<std::string>{"unarmed"});
-	EXPECT_EQ(getMainHandAbility(object)->getTemplate()->getRange(), 1.5f);
+	EXPECT_EQ(getMainHandAbility(object)->getCurrentAbilityTemplate()->getRange(), 1.5f);
 
 	GetAbilityQuery::get().unsubscribe(object, &abilities, &Abilities::byName);
 	GetUnarmedAbilityQuery::get().unsubscribe(object, &abilities, &Abilities::unarmedAbility);

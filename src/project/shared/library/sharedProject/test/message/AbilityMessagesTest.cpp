@@ -44,3 +44,39 @@ TEST(AbilityMessagesTest, aListCountBeyondTheBytesLeftKeepsTheEntriesSent)
 	EXPECT_EQ(effects.getObjectId(), 4u);
 	EXPECT_EQ(effects.getEffects().size(), 1u);
 }
+
+TEST(AbilityMessagesTest, aCastSendsTheGroundPositionAndHeadingOfTheWholeTransform)
+{
+	struct Case
+	{
+		char const * what;
+		float yaw;
+		int level;
+		float heading;
+		int8 levelRead;
+	};
+	float const quarter = 1.5707964f;
+	Case const cases[] = {
+		{"facing +z", 0.0f, 2, 0.0f, 2},
+		{"facing +x", quarter, 255, quarter, -1},
+		{"a level beyond 8 bits keeps its low byte", 0.0f, 0x102, 0.0f, 2},
+	};
+	for (Case const & row : cases)
+	{
+		SCOPED_TRACE(row.what);
+		Transform transform(Vector(3.0f, 9.0f, -4.0f));
+		transform.yaw_l(row.yaw);
+		CastAbilityMessage const sent(5u, transform, CrcString("ability/bolt.abt"), row.level);
+		EXPECT_EQ(sent.getType(), Crc::calculate("CastAbility"));
+		std::string const bytes = MessageTestBytes::pack(sent);
+		ASSERT_EQ(bytes.size(), 21u);
+		MessageReader reader("CastAbility", bytes.data(), bytes.size());
+		CastAbilityMessage const read(reader);
+		EXPECT_FALSE(reader.hasFailed());
+		EXPECT_EQ(read.getCasterId(), 5u);
+		EXPECT_EQ(read.getCasterTransform().getPosition(), Vector(3.0f, 0.0f, -4.0f));
+		EXPECT_NEAR(read.getCasterTransform().getAxisK().theta(), row.heading, 1e-6f);
+		EXPECT_EQ(read.getAbilityNameCrc(), Crc::calculate("ability/bolt.abt"));
+		EXPECT_EQ(read.getChargeLevel(), row.levelRead);
+	}
+}

@@ -144,6 +144,9 @@ namespace MessageCatalogueTestNamespace
 				"04 00 00 00 01 00 0D 0C 0B 0A 3F 80 00 00"),
 			CATALOGUE_CASE(CancelChargeAbilityMessage, "CancelChargeAbility", (5u, CrcString("")), "05 00 00 00 00 00 00 00"),
 			CATALOGUE_CASE(CastAbilityConfirmMessage, "CastAbilityConfirm", (0x0A0B0C0Du), "0D 0C 0B 0A"),
+			// A caster at (1, 5, -2) facing +z: x, z, heading 0; the level 255 keeps its byte.
+			CATALOGUE_CASE(CastAbilityMessage, "CastAbility", (7u, Transform(Vector(1.0f, 5.0f, -2.0f)), CrcString(""), 255),
+				"07 00 00 00 3F 80 00 00 C0 00 00 00 00 00 00 00 00 00 00 00 FF"),
 			CATALOGUE_CASE(ChargeAbilityMessage, "ChargeAbility", (5u, 0x0A0B0C0Du), "05 00 00 00 0D 0C 0B 0A"),
 			CATALOGUE_CASE(PerformAbilityOnTargetMessage, "PerformAbility", (1u, 2u, 0x0A0B0C0Du), "01 00 00 00 02 00 00 00 0D 0C 0B 0A"),
 			CATALOGUE_CASE(PersistentAbilityEffectExpiredMessage, "PersistentAbilityEffectExpired", (6u, 0x0A0B0C0Du), "06 00 00 00 0D 0C 0B 0A"),
@@ -567,7 +570,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 233u);
+	EXPECT_EQ(tested.size(), 234u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)

@@ -1,6 +1,7 @@
 // The player property: its defaults, its baselines read and written against bytes laid out by
 // hand, and its events, queries and rules as tables of what changes and which hooks run.
 #include "PlayerPropertyTestKit.h"
+#include "../ability/AbilityTemplateTestKit.h"
 
 #include "shared/ability/AbilityEvents.h"
 #include "shared/ability/GetAbilityQuery.h"
@@ -111,6 +112,7 @@ namespace PlayerPropertyTestNamespace
 		StatisticData statistics;
 		int statisticQueries = 0;
 		bool invulnerable = false;
+		AbilityTemplateTestKit::AbilityHolder abilityHolder;
 		std::map<std::string, std::shared_ptr<Ability>> abilities;
 
 	private:
@@ -287,7 +289,7 @@ TEST_F(PlayerPropertyRulesTest, theBaselinesAreReadFieldByFieldWithFencingOnAndO
 		makeRecording(fourLevels());
 		m_side->setStatistic(StatisticData::cms_maximumHealth, 200.0f);
 		m_side->setStatistic(StatisticData::cms_maximumMana, 40.0f);
-		m_side->abilities["ability/punch.abt"] = std::make_shared<Ability>(AbilityTemplateList::fetch(CrcString("ability/punch.abt")));
+		m_side->abilities["ability/punch.abt"] = m_side->abilityHolder.make(AbilityTemplateList::fetch(CrcString("ability/punch.abt")));
 		Block const block;
 		EXPECT_EQ(unpack(*m_object, write(block), fencing), 0u) << fencing;
 		EXPECT_TRUE(m_errors.warnings().empty());
@@ -839,7 +841,7 @@ TEST_F(PlayerPropertyRulesTest, queriesOfTheTemplateTheClassAndTheAbilities)
 
 	// No ability answers: the range is 0.
 	EXPECT_EQ(GetPrimaryAbilityRangeQuery::ask(*hero, -1.0f), 0.0f);
-	side.abilities["ability/fist.abt"] = std::make_shared<Ability>(AbilityTemplateList::fetch(CrcString("ability/fist.abt")));
+	side.abilities["ability/fist.abt"] = side.abilityHolder.make(AbilityTemplateList::fetch(CrcString("ability/fist.abt")));
 	EXPECT_EQ(GetPrimaryAbilityRangeQuery::ask(*hero, -1.0f), 2.25f);
 	EXPECT_EQ(GetUnarmedAbilityQuery::ask(*hero, nullptr), side.abilities["ability/fist.abt"]);
 

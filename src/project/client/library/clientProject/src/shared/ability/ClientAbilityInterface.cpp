@@ -30,7 +30,7 @@ void ClientAbilityInterface::install()
 	ExitChain::add(&ClientAbilityInterfaceNamespace::remove, "ClientAbilityInterface");
 }
 
-std::shared_ptr<Object> ClientAbilityInterface::createChargeClientEffect(Object & caster, AbilityTemplate const & abilityTemplate, int const chargeLevel)
+std::shared_ptr<Object> ClientAbilityInterface::createChargeEffect(Object & caster, AbilityTemplate const & abilityTemplate, int const chargeLevel)
 {
 	std::shared_ptr<ObjectTemplate const> const effectTemplate = abilityTemplate.getChargeClientEffectObjectTemplate(chargeLevel);
 	if (!effectTemplate)
@@ -44,17 +44,19 @@ std::shared_ptr<Object> ClientAbilityInterface::createChargeClientEffect(Object 
 	return clientEffect;
 }
 
-void ClientAbilityInterface::onCasterStartActivation(Object & caster, AbilityTemplate const & abilityTemplate)
+void ClientAbilityInterface::onActivationStarted(Object & caster, AbilityTemplate const & abilityTemplate)
 {
 	ClientAbilityInterfaceNamespace::play(caster, nullptr, abilityTemplate.getCasterStartActivationClientEffectEvent());
 }
 
-void ClientAbilityInterface::onCasterEndActivation(Object & caster, AbilityTemplate const & abilityTemplate)
+void ClientAbilityInterface::onActivationEnded(Object & caster, AbilityTemplate const & abilityTemplate)
 {
 	ClientAbilityInterfaceNamespace::play(caster, nullptr, abilityTemplate.getCasterEndActivationClientEffectEvent());
 }
 
-void ClientAbilityInterface::onPerformAbilityOnTarget(Object & target, std::shared_ptr<Object> const & context, AbilityTemplate const & abilityTemplate)
+// The hit plays on the target, aimed from the caster.
+void ClientAbilityInterface::onPerformedOnTarget(Object & caster, std::shared_ptr<Object> const & target, AbilityTemplate const & abilityTemplate)
 {
-	ClientAbilityInterfaceNamespace::play(target, context, abilityTemplate.getTargetClientEffectEvent());
+	if (target)
+		ClientAbilityInterfaceNamespace::play(*target, caster.weak_from_this().lock(), abilityTemplate.getTargetClientEffectEvent());
 }

@@ -12,10 +12,10 @@ public:
 	// Installs one behind the facade; the ExitChain entry "ClientAbilityInterface" takes it out.
 	static void install();
 
-	std::shared_ptr<Object> createChargeClientEffect(Object & caster, AbilityTemplate const & abilityTemplate, int chargeLevel) override;
-	void onCasterStartActivation(Object & caster, AbilityTemplate const & abilityTemplate) override;
-	void onCasterEndActivation(Object & caster, AbilityTemplate const & abilityTemplate) override;
-	void onPerformAbilityOnTarget(Object & target, std::shared_ptr<Object> const & context, AbilityTemplate const & abilityTemplate) override;
+	std::shared_ptr<Object> createChargeEffect(Object & caster, AbilityTemplate const & abilityTemplate, int chargeLevel) override;
+	void onActivationStarted(Object & caster, AbilityTemplate const & abilityTemplate) override;
+	void onActivationEnded(Object & caster, AbilityTemplate const & abilityTemplate) override;
+	void onPerformedOnTarget(Object & caster, std::shared_ptr<Object> const & target, AbilityTemplate const & abilityTemplate) override;
 };
 
 #endif

@@ -61,7 +61,6 @@ SESSION_EVENT(CharacterNameChangedEvent, std::string const &, std::string const 
 SESSION_EVENT(MissionProgressEvent, std::shared_ptr<MissionTemplate const> const &, int32, int32, int32, Timestamp const &, uint32)
 SESSION_EVENT(MissionSelectedEvent, CrcString const &)
 
-SESSION_QUERY(GetAbilityTargetQuery, uint32)
 SESSION_QUERY(HasDungeonAccessQuery, bool, uint32)
 SESSION_QUERY(GetPlayerQuery, std::shared_ptr<Object>)
 SESSION_QUERY(GetObjectByIdQuery, std::shared_ptr<Object>, uint32)
@@ -189,7 +188,6 @@ void MissionSelectedEvent::fire(EventContextOwner & player, CrcString const & mi
 
 // ======================================================================
 
-uint32 GetAbilityTargetQuery::ask(EventContextOwner & object, uint32 const defaultAnswer) { return get().ask(object, defaultAnswer); }
 bool HasDungeonAccessQuery::query(EventContextOwner & owner, uint32 const dungeonId, bool const defaultAnswer) { return get().ask(owner, defaultAnswer, dungeonId); }
 
 std::shared_ptr<Object> GetPlayerQuery::ask(EventContextOwner & owner, std::shared_ptr<Object> const & defaultAnswer) { return get().ask(owner, defaultAnswer); }

@@ -1,6 +1,7 @@
 #ifndef INCLUDED_SessionEvents_H
 #define INCLUDED_SessionEvents_H
 
+#include "shared/ability/GetAbilityTargetQuery.h"
 #include "shared/clientEffect/CameraFlags.h"
 #include "shared/collision/CollisionEvents.h"
 #include "shared/core/CrcString.h"
@@ -168,12 +169,6 @@ struct CutsceneEvent
 
 // ----------------------------------------------------------------------
 // Queries asked through helpers.
-
-struct GetAbilityTargetQuery
-{
-	static QueryType<uint32> const & get();
-	static uint32 ask(EventContextOwner & object, uint32 defaultAnswer);
-};
 
 struct HasDungeonAccessQuery
 {

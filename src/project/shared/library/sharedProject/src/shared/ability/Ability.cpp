@@ -1,8 +1,272 @@
 #include "shared/ability/Ability.h"
 
+#include "shared/ability/AbilityActivationStrategy.h"
+#include "shared/ability/AbilityActivationStrategyFactory.h"
+#include "shared/ability/AbilityEffectInterface.h"
+#include "shared/ability/AbilityEffectTemplate.h"
+#include "shared/ability/AbilityInterface.h"
+#include "shared/ability/AbilityProperty.h"
 #include "shared/ability/AbilityTemplate.h"
+#include "shared/ability/AbilityTimerTable.h"
+#include "shared/core/MainHandAbility.h"
+#include "shared/core/SharedGameConfig.h"
 
-Ability::Ability(std::shared_ptr<AbilityTemplate const> const & abilityTemplate) :
-	m_template(abilityTemplate)
+#include "shared/animation/AddAnimationStateModifierEvent.h"
+#include "shared/animation/HasAnimationStateModifierQuery.h"
+#include "shared/clientEffect/KillClientEffectEvent.h"
+#include "shared/core/Crc.h"
+#include "shared/math/Transform.h"
+#include "shared/object/Object.h"
+
+namespace AbilityNamespace
 {
+	uint32 getNoCastModifierId()
+	{
+		static uint32 const s_id = Crc::calculate("_nocast");
+		return s_id;
+	}
+}
+
+using namespace AbilityNamespace;
+
+Ability::Ability(AbilityProperty & property, std::shared_ptr<AbilityTemplate const> const & abilityTemplate) :
+	m_property(property),
+	m_template(abilityTemplate),
+	m_strategies(),
+	m_state(S_idle),
+	m_chargeTimer(0.0f),
+	m_chargeLevel(0),
+	m_charging(false),
+	m_chargeEffect()
+{
+	Object & caster = getCaster();
+	AddAnimationStateModifierEvent::get().subscribe(caster, this, &Ability::onAddAnimationStateModifier);
+	restartChargeTimer();
+	m_strategies.push_back(AbilityActivationStrategyFactory::create(m_template->getActivationStrategyTemplate(), m_template, caster));
+	int const levels = m_template->getNumberOfChargeLevels();
+	for (int level = 1; level <= levels; ++level)
+	{
+		std::shared_ptr<AbilityTemplate const> const levelTemplate = m_template->getChargeLevelAbilityTemplate(level);
+		m_strategies.push_back(levelTemplate ? AbilityActivationStrategyFactory::create(levelTemplate->getActivationStrategyTemplate(), levelTemplate, caster) : nullptr);
+	}
+}
+
+Ability::~Ability()
+{
+	killChargeEffect();
+	AddAnimationStateModifierEvent::get().unsubscribe(getCaster(), this, &Ability::onAddAnimationStateModifier);
+}
+
+CrcString const & Ability::getName() const
+{
+	return m_template->getName();
+}
+
+std::shared_ptr<AbilityTemplate const> Ability::getCurrentAbilityTemplate() const
+{
+	return m_chargeLevel == 0 ? m_template : m_template->getChargeLevelAbilityTemplate(m_chargeLevel);
+}
+
+bool Ability::isReady() const
+{
+	return m_state == S_idle && isRecharged();
+}
+
+bool Ability::isRecharged() const
+{
+	for (AbilityTemplate::RechargeTimer const & timer : m_template->getRechargeTimers())
+		if (m_property.getTimer(getTimerKey(timer.name)))
+			return false;
+	return true;
+}
+
+float Ability::getChargeRatio() const
+{
+	return m_charging ? m_chargeTimer.getElapsedRatio() : 0.0f;
+}
+
+float Ability::getRechargeRatio() const
+{
+	Timer const * longest = nullptr;
+	for (AbilityTemplate::RechargeTimer const & entry : m_template->getRechargeTimers())
+	{
+		Timer const * const timer = m_property.getTimer(getTimerKey(entry.name));
+		if (timer && (!longest || timer->getRemainingTime() > longest->getRemainingTime()))
+			longest = timer;
+	}
+	return longest ? longest->getElapsedRatio() : 0.0f;
+}
+
+float Ability::getActivationRatio() const
+{
+	AbilityActivationStrategy const * const strategy = getCurrentStrategy();
+	return isActivating() && strategy ? strategy->getActivationRatio() : 0.0f;
+}
+
+bool Ability::isActivatedLocally() const
+{
+	Object & caster = getCaster();
+	if (SharedGameConfig::isAutoAttackEnabled() && getMainHandAbility(caster).get() == this)
+		return false;
+	std::shared_ptr<AbilityTemplate const> const current = getCurrentAbilityTemplate();
+	if (current && current->getAutoMoveRange() > current->getRange())
+		return false;
+	AbilityActivationStrategy const * const strategy = getCurrentStrategy();
+	return strategy && strategy->isActivatedLocally();
+}
+
+void Ability::startCharge()
+{
+	if (m_template->getNumberOfChargeLevels() <= 0)
+		return;
+	m_charging = true;
+	m_property.noteBusy(getName());
+	if (m_state == S_idle)
+		setChargeLevel(0);
+}
+
+void Ability::cancelCharge()
+{
+	m_charging = false;
+	killChargeEffect();
+	if (m_state == S_idle)
+		setChargeLevel(0);
+}
+
+void Ability::setChargeLevel(int const chargeLevel)
+{
+	Object & caster = getCaster();
+	if (m_chargeLevel != 0)
+		if (std::shared_ptr<AbilityEffectTemplate const> const effect = m_template->getChargeLevelAbilityEffectTemplate(m_chargeLevel))
+			AbilityEffectInterface::removeAbilityEffect(caster, effect->getName());
+	m_chargeLevel = chargeLevel;
+	if (m_chargeLevel != 0)
+		if (std::shared_ptr<AbilityEffectTemplate const> const effect = m_template->getChargeLevelAbilityEffectTemplate(m_chargeLevel))
+			AbilityEffectInterface::addAbilityEffect(caster, effect, nullptr);
+	restartChargeTimer();
+}
+
+void Ability::setupActivation(Transform const & casterTransform, std::shared_ptr<Object> const & target)
+{
+	if (AbilityActivationStrategy * const strategy = getCurrentStrategy())
+		strategy->setup(casterTransform, target);
+}
+
+void Ability::overrideActivationTargetPosition(Vector const & targetPosition)
+{
+	if (AbilityActivationStrategy * const strategy = getCurrentStrategy())
+		strategy->setTargetPosition(targetPosition);
+}
+
+Vector const & Ability::getActivationTargetPosition() const
+{
+	AbilityActivationStrategy const * const strategy = getCurrentStrategy();
+	return strategy ? strategy->getTargetPosition() : Vector::zero;
+}
+
+void Ability::activate()
+{
+	m_state = S_activating;
+	m_property.noteBusy(getName());
+	m_chargeEffect.reset();
+	if (AbilityActivationStrategy * const strategy = getCurrentStrategy())
+		strategy->activate();
+	for (AbilityTemplate::RechargeTimer const & timer : m_template->getRechargeTimers())
+		m_property.setTimer(getTimerKey(timer.name), timer.duration);
+	if (m_charging)
+		m_chargeTimer.setElapsedTime(0.0f);
+	if (std::shared_ptr<AbilityTemplate const> const current = getCurrentAbilityTemplate())
+		AbilityInterface::onActivationStarted(getCaster(), *current);
+}
+
+void Ability::reset()
+{
+	if (m_state == S_activating)
+	{
+		if (AbilityActivationStrategy * const strategy = getCurrentStrategy())
+			strategy->deactivate();
+	}
+	else if (m_charging)
+	{
+		if (m_chargeLevel < m_template->getNumberOfChargeLevels())
+			AbilityInterface::onChargeInterrupted(getCaster(), *m_template, m_chargeLevel);
+		killChargeEffect();
+	}
+	m_state = S_idle;
+	setChargeLevel(0);
+}
+
+void Ability::alter(float const elapsedSeconds)
+{
+	Object & caster = getCaster();
+	if (m_state == S_activating)
+	{
+		if (AbilityActivationStrategy * const strategy = getCurrentStrategy())
+		{
+			if (strategy->alter(elapsedSeconds) != -1.0f)
+				return;
+			strategy->deactivate();
+		}
+		m_state = S_idle;
+		if (std::shared_ptr<AbilityTemplate const> const current = getCurrentAbilityTemplate())
+			AbilityInterface::onActivationEnded(caster, *current);
+		setChargeLevel(0);
+		return;
+	}
+
+	if (!m_charging || !isLevelChargeable() || !isRecharged() || HasAnimationStateModifierQuery::query(caster, getNoCastModifierId(), false))
+		return;
+	float const before = m_chargeTimer.getElapsedTime();
+	float const delay = SharedGameConfig::getChargeEffectDelay();
+	if (m_chargeTimer.updateNoReset(elapsedSeconds))
+		setChargeLevel(m_chargeLevel + 1);
+	if (before < delay && m_chargeTimer.getElapsedTime() >= delay)
+		m_chargeEffect = AbilityInterface::createChargeEffect(caster, *m_template, m_chargeLevel);
+}
+
+uint32 Ability::getTimerKey(CrcString const & timerName) const
+{
+	return timerName.getCrc() == AbilityTimerTable::getUniqueTimerName().getCrc() ? m_template->getName().getCrc() : timerName.getCrc();
+}
+
+Object & Ability::getCaster() const
+{
+	return m_property.getOwner();
+}
+
+AbilityActivationStrategy * Ability::getCurrentStrategy() const
+{
+	// The level can come from the server unchecked: only a level of the list has a strategy.
+	if (m_chargeLevel < 0 || static_cast<size_t>(m_chargeLevel) >= m_strategies.size())
+		return nullptr;
+	return m_strategies[static_cast<size_t>(m_chargeLevel)].get();
+}
+
+bool Ability::isLevelChargeable() const
+{
+	return m_chargeLevel >= 0 && m_chargeLevel < m_template->getNumberOfChargeLevels();
+}
+
+void Ability::restartChargeTimer()
+{
+	if (!isLevelChargeable())
+		return;
+	m_chargeTimer.setExpireTime(m_template->getChargeTime(m_chargeLevel));
+	m_chargeTimer.setElapsedTime(0.0f);
+}
+
+void Ability::killChargeEffect()
+{
+	if (std::shared_ptr<Object> const effect = m_chargeEffect.lock())
+		KillClientEffectEvent::fire(*effect);
+	m_chargeEffect.reset();
+}
+
+void Ability::onAddAnimationStateModifier(uint32 const modifierId)
+{
+	if (modifierId != getNoCastModifierId())
+		return;
+	killChargeEffect();
+	if (m_state == S_idle)
+		setChargeLevel(0);
 }

@@ -5,13 +5,13 @@
 #include "shared/message/AbilityMessages.h"
 #include "shared/object/Object.h"
 
-EventType<CrcString const &, uint8> const & SetAbilityChargeLevelEvent::get()
+EventType<CrcString const &, int> const & SetAbilityChargeLevelEvent::get()
 {
-	static EventType<CrcString const &, uint8> const s_event("SetAbilityChargeLevelEvent");
+	static EventType<CrcString const &, int> const s_event("SetAbilityChargeLevelEvent");
 	return s_event;
 }
 
-void SetAbilityChargeLevelEvent::fire(EventContextOwner & object, CrcString const & abilityName, uint8 const chargeLevel)
+void SetAbilityChargeLevelEvent::fire(EventContextOwner & object, CrcString const & abilityName, int const chargeLevel)
 {
 	get().fire(object, abilityName, chargeLevel);
 }

@@ -20,8 +20,8 @@ struct PersistedAbilityEffect;
 // The charge level the caster's next activation of the ability uses.
 struct SetAbilityChargeLevelEvent
 {
-	static EventType<CrcString const &, uint8> const & get();
-	static void fire(EventContextOwner & object, CrcString const & abilityName, uint8 chargeLevel);
+	static EventType<CrcString const &, int> const & get();
+	static void fire(EventContextOwner & object, CrcString const & abilityName, int chargeLevel);
 };
 
 // Where an activation starts from (the caster's object-to-world transform) and its target object, which may be empty.

@@ -20,31 +20,31 @@ AbilityInterface::Implementation * AbilityInterface::getImplementation()
 	return AbilityInterfaceNamespace::ms_implementation.get();
 }
 
-std::shared_ptr<Object> AbilityInterface::createChargeClientEffect(Object & caster, AbilityTemplate const & abilityTemplate, int const chargeLevel)
+std::shared_ptr<Object> AbilityInterface::createChargeEffect(Object & caster, AbilityTemplate const & abilityTemplate, int const chargeLevel)
 {
-	return AbilityInterfaceNamespace::ms_implementation ? AbilityInterfaceNamespace::ms_implementation->createChargeClientEffect(caster, abilityTemplate, chargeLevel) : nullptr;
+	return AbilityInterfaceNamespace::ms_implementation ? AbilityInterfaceNamespace::ms_implementation->createChargeEffect(caster, abilityTemplate, chargeLevel) : nullptr;
 }
 
-void AbilityInterface::onChargeCancelled(Object & caster, AbilityTemplate const & abilityTemplate, int const chargeLevel)
+void AbilityInterface::onChargeInterrupted(Object & caster, AbilityTemplate const & abilityTemplate, int const chargeLevel)
 {
 	if (AbilityInterfaceNamespace::ms_implementation)
-		AbilityInterfaceNamespace::ms_implementation->onChargeCancelled(caster, abilityTemplate, chargeLevel);
+		AbilityInterfaceNamespace::ms_implementation->onChargeInterrupted(caster, abilityTemplate, chargeLevel);
 }
 
-void AbilityInterface::onCasterStartActivation(Object & caster, AbilityTemplate const & abilityTemplate)
+void AbilityInterface::onActivationStarted(Object & caster, AbilityTemplate const & abilityTemplate)
 {
 	if (AbilityInterfaceNamespace::ms_implementation)
-		AbilityInterfaceNamespace::ms_implementation->onCasterStartActivation(caster, abilityTemplate);
+		AbilityInterfaceNamespace::ms_implementation->onActivationStarted(caster, abilityTemplate);
 }
 
-void AbilityInterface::onCasterEndActivation(Object & caster, AbilityTemplate const & abilityTemplate)
+void AbilityInterface::onActivationEnded(Object & caster, AbilityTemplate const & abilityTemplate)
 {
 	if (AbilityInterfaceNamespace::ms_implementation)
-		AbilityInterfaceNamespace::ms_implementation->onCasterEndActivation(caster, abilityTemplate);
+		AbilityInterfaceNamespace::ms_implementation->onActivationEnded(caster, abilityTemplate);
 }
 
-void AbilityInterface::onPerformAbilityOnTarget(Object & target, std::shared_ptr<Object> const & context, AbilityTemplate const & abilityTemplate)
+void AbilityInterface::onPerformedOnTarget(Object & caster, std::shared_ptr<Object> const & target, AbilityTemplate const & abilityTemplate)
 {
 	if (AbilityInterfaceNamespace::ms_implementation)
-		AbilityInterfaceNamespace::ms_implementation->onPerformAbilityOnTarget(target, context, abilityTemplate);
+		AbilityInterfaceNamespace::ms_implementation->onPerformedOnTarget(caster, target, abilityTemplate);
 }

@@ -17,13 +17,14 @@ public:
 	public:
 		virtual ~Implementation();
 		// While the ability charges, once per level; the ability keeps the answer weakly.
-		virtual std::shared_ptr<Object> createChargeClientEffect(Object & /*caster*/, AbilityTemplate const & /*abilityTemplate*/, int /*chargeLevel*/) { return {}; }
-		virtual void onChargeCancelled(Object & /*caster*/, AbilityTemplate const & /*abilityTemplate*/, int /*chargeLevel*/) {}
+		virtual std::shared_ptr<Object> createChargeEffect(Object & /*caster*/, AbilityTemplate const & /*abilityTemplate*/, int /*chargeLevel*/) { return {}; }
+		virtual void onChargeInterrupted(Object & /*caster*/, AbilityTemplate const & /*abilityTemplate*/, int /*chargeLevel*/) {}
 		virtual void reserved1() {}
 		// With the template of the current charge level.
-		virtual void onCasterStartActivation(Object & /*caster*/, AbilityTemplate const & /*abilityTemplate*/) {}
-		virtual void onCasterEndActivation(Object & /*caster*/, AbilityTemplate const & /*abilityTemplate*/) {}
-		virtual void onPerformAbilityOnTarget(Object & /*target*/, std::shared_ptr<Object> const & /*context*/, AbilityTemplate const & /*abilityTemplate*/) {}
+		virtual void onActivationStarted(Object & /*caster*/, AbilityTemplate const & /*abilityTemplate*/) {}
+		virtual void onActivationEnded(Object & /*caster*/, AbilityTemplate const & /*abilityTemplate*/) {}
+		// The server reports that the caster's ability hit the target (empty when unknown here).
+		virtual void onPerformedOnTarget(Object & /*caster*/, std::shared_ptr<Object> const & /*target*/, AbilityTemplate const & /*abilityTemplate*/) {}
 		virtual void * reserved2() { return nullptr; }
 	};
 
@@ -31,11 +32,11 @@ public:
 	static void install(std::shared_ptr<Implementation> const & implementation);
 	static Implementation * getImplementation();
 
-	static std::shared_ptr<Object> createChargeClientEffect(Object & caster, AbilityTemplate const & abilityTemplate, int chargeLevel);
-	static void onChargeCancelled(Object & caster, AbilityTemplate const & abilityTemplate, int chargeLevel);
-	static void onCasterStartActivation(Object & caster, AbilityTemplate const & abilityTemplate);
-	static void onCasterEndActivation(Object & caster, AbilityTemplate const & abilityTemplate);
-	static void onPerformAbilityOnTarget(Object & target, std::shared_ptr<Object> const & context, AbilityTemplate const & abilityTemplate);
+	static std::shared_ptr<Object> createChargeEffect(Object & caster, AbilityTemplate const & abilityTemplate, int chargeLevel);
+	static void onChargeInterrupted(Object & caster, AbilityTemplate const & abilityTemplate, int chargeLevel);
+	static void onActivationStarted(Object & caster, AbilityTemplate const & abilityTemplate);
+	static void onActivationEnded(Object & caster, AbilityTemplate const & abilityTemplate);
+	static void onPerformedOnTarget(Object & caster, std::shared_ptr<Object> const & target, AbilityTemplate const & abilityTemplate);
 };
 
 #endif

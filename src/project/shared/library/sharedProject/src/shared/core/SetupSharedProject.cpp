@@ -3,6 +3,7 @@
 #include "shared/ability/AbilityEffectCategoryTable.h"
 #include "shared/ability/AbilityEffectProperty.h"
 #include "shared/ability/AbilityEffectPropertyTemplate.h"
+#include "shared/ability/AbilityPropertyTemplate.h"
 #include "shared/ability/AbilityEffectTemplateList.h"
 #include "shared/ability/AbilityTemplateList.h"
 #include "shared/ability/AbilityTargetProperty.h"
@@ -491,7 +492,7 @@ namespace SetupSharedProjectNamespace
 		// Steps 233 to 271. Properties and property templates.
 		{"AbilityEffectProperty", &AbilityEffectProperty::install},
 		{"AbilityEffectPropertyTemplate", &AbilityEffectPropertyTemplate::install},
-		{"AbilityPropertyTemplate", nullptr},
+		{"AbilityPropertyTemplate", &AbilityPropertyTemplate::install},
 		{"AbilityTargetProperty", &AbilityTargetProperty::install},
 		{"AbilityTargetPropertyTemplate", &AbilityTargetPropertyTemplate::install},
 		{"DeprecatedActionOnDeathPropertyTemplate", nullptr},

@@ -80,6 +80,41 @@ void ActivateAbilityMessage::pack(MessageWriter & writer) const
 
 // ======================================================================
 
+CastAbilityMessage::CastAbilityMessage(uint32 const casterId, Transform const & casterTransform, CrcString const & abilityName, int const chargeLevel) :
+	m_casterId(casterId),
+	m_casterTransform(casterTransform),
+	m_abilityNameCrc(abilityName.getCrc()),
+	m_chargeLevel(static_cast<int8>(static_cast<uint8>(chargeLevel & 0xFF)))
+{
+}
+
+CastAbilityMessage::CastAbilityMessage(MessageReader & reader) :
+	m_casterId(0),
+	m_casterTransform(),
+	m_abilityNameCrc(0),
+	m_chargeLevel(0)
+{
+	float x = 0.0f;
+	float z = 0.0f;
+	float heading = 0.0f;
+	reader >> m_casterId >> x >> z >> heading >> m_abilityNameCrc >> m_chargeLevel;
+	m_casterTransform = Transform(Vector(x, 0.0f, z));
+	m_casterTransform.yaw_l(heading);
+}
+
+void CastAbilityMessage::pack(MessageWriter & writer) const
+{
+	Vector const & position = m_casterTransform.getPosition();
+	writer << m_casterId;
+	writer << position.x;
+	writer << position.z;
+	writer << m_casterTransform.getAxisK().theta();
+	writer << m_abilityNameCrc;
+	writer << m_chargeLevel;
+}
+
+// ======================================================================
+
 ObjectTemplateCrcMessage::ObjectTemplateCrcMessage(uint32 const objectId, uint32 const templateNameCrc) :
 	m_objectId(objectId),
 	m_templateNameCrc(templateNameCrc)

@@ -3,6 +3,7 @@
 
 #include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
+#include "shared/math/Transform.h"
 #include "shared/math/Vector.h"
 #include "shared/message/MessageBase.h"
 
@@ -72,6 +73,32 @@ private:
 	int8 m_chargeLevel;
 	uint32 m_targetId;
 	Vector m_targetPosition;
+};
+
+// The player's cast of an ability at a charge level, from where it stands: sent as the ground
+// position (x, z) and the heading of the caster's forward axis about the up axis.
+class CastAbilityMessage : public MessageBase
+{
+	MESSAGE_TYPE("CastAbility")
+
+public:
+	// The level keeps its low 8 bits.
+	CastAbilityMessage(uint32 casterId, Transform const & casterTransform, CrcString const & abilityName, int chargeLevel);
+	// The transform read back stands at (x, 0, z) facing the heading.
+	explicit CastAbilityMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
+
+	uint32 getCasterId() const { return m_casterId; }
+	Transform const & getCasterTransform() const { return m_casterTransform; }
+	uint32 getAbilityNameCrc() const { return m_abilityNameCrc; }
+	int8 getChargeLevel() const { return m_chargeLevel; }
+
+private:
+	uint32 m_casterId;
+	Transform m_casterTransform;
+	uint32 m_abilityNameCrc;
+	int8 m_chargeLevel;
 };
 
 // The messages of an object id and a template's name CRC.

@@ -66,6 +66,7 @@ namespace MessageCatalogueNamespace
 		entry<AddPersistedAbilityEffectsMessage>("AddPersistedAbilityEffectsMessage", "AddPersistedAbilityEffects"),
 		entry<CancelChargeAbilityMessage>("CancelChargeAbilityMessage", "CancelChargeAbility"),
 		entry<CastAbilityConfirmMessage>("CastAbilityConfirmMessage", "CastAbilityConfirm"),
+		entry<CastAbilityMessage>("CastAbilityMessage", "CastAbility"),
 		entry<ChargeAbilityMessage>("ChargeAbilityMessage", "ChargeAbility"),
 		entry<PerformAbilityOnTargetMessage>("PerformAbilityOnTargetMessage", "PerformAbility"),
 		entry<PersistentAbilityEffectExpiredMessage>("PersistentAbilityEffectExpiredMessage", "PersistentAbilityEffectExpired"),

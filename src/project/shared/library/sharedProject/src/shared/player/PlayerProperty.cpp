@@ -1068,7 +1068,7 @@ GetExperienceRatioQuery::Ratio PlayerProperty::answerExperienceRatio()
 float PlayerProperty::answerPrimaryAbilityRange()
 {
 	std::shared_ptr<Ability> const ability = getMainHandAbility(getOwner());
-	return ability && ability->getTemplate() ? ability->getTemplate()->getRange() : 0.0f;
+	return ability && ability->getCurrentAbilityTemplate() ? ability->getCurrentAbilityTemplate()->getRange() : 0.0f;
 }
 
 std::shared_ptr<Ability> PlayerProperty::answerUnarmedAbility()

@@ -51,10 +51,10 @@ void ActivateAbilityMessageHandler::handleMessage(NetworkConnection & connection
 	}
 
 	std::shared_ptr<Ability> const ability = GetAbilityQuery::askOnObject(caster, name, nullptr);
-	if (caster == ZoneHandlerTargets::findPlayer(connection) && (!ability || ability->isActivatedByClient()))
+	if (caster == ZoneHandlerTargets::findPlayer(connection) && (!ability || ability->isActivatedLocally()))
 		return;
 
-	SetAbilityChargeLevelEvent::fire(*caster, name, static_cast<uint8>(message.getChargeLevel()));
+	SetAbilityChargeLevelEvent::fire(*caster, name, static_cast<int>(message.getChargeLevel()));
 	SetupAbilityActivationEvent::fire(*caster, name, caster->getTransform_o2w(), target);
 	OverrideAbilityActivationTargetPositionEvent::fire(*caster, name, message.getTargetPosition());
 	ActivateAbilityEvent::fire(*caster, name);

@@ -34,6 +34,8 @@ void PerformAbilityOnTargetMessageHandler::handleMessage(NetworkConnection & con
 	std::shared_ptr<AbilityTemplate const> const abilityTemplate = AbilityTemplateList::fetch(name);
 	if (!abilityTemplate)
 		return;
+	// The notice names its caster; a performer this client does not know leaves nothing to aim from.
 	std::shared_ptr<Object> const performer = ZoneHandlerTargets::findObject(connection, message.getPerformerId());
-	AbilityInterface::onPerformAbilityOnTarget(*target, performer, *abilityTemplate);
+	if (performer)
+		AbilityInterface::onPerformedOnTarget(*performer, target, *abilityTemplate);
 }
