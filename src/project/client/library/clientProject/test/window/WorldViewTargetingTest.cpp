@@ -113,7 +113,12 @@ namespace WorldViewTargetingTestNamespace
 			std::map<int, std::string> texts = {{88, "Too far."}};
 			for (int field = 73; field <= 78; ++field)
 				texts[field] = "";
-			DataFileBuilder const shared = ClientGameConfigTestKit::makeSharedFile(ClientGameConfigTestKit::Lists(), "0088", {{18, 1}}, texts);
+			// The minimap's colours far apart, so that a picture of 5, 6 and 5 bits a channel
+			// tells them apart: target red, creature green, trigger-conversation blue, friend
+			// yellow, team-mate cyan, guild-mate magenta, quests white and grey.
+			std::map<int, PackedArgb> const colors = {{107, PackedArgb(255, 255, 0, 0)}, {108, PackedArgb(255, 0, 255, 0)}, {109, PackedArgb(255, 0, 0, 255)}, {110, PackedArgb(255, 255, 255, 0)},
+				{111, PackedArgb(255, 0, 255, 255)}, {112, PackedArgb(255, 255, 0, 255)}, {113, PackedArgb(255, 255, 255, 255)}, {114, PackedArgb(255, 128, 128, 128)}};
+			DataFileBuilder const shared = ClientGameConfigTestKit::makeSharedFile(ClientGameConfigTestKit::Lists(), "0088", {{18, 1}}, texts, colors);
 			m_data.writeFile(ClientGameConfigTestKit::cms_sharedName, shared.toIff());
 			WorldViewSessionFixture::SetUp();
 			GameWindow::setTapToMoveEnabled(true);
@@ -901,4 +906,57 @@ TEST_F(WorldViewMinimapPictureFixture, theMinimapShowsArrowsInTheirColoursPointi
 	EXPECT_TRUE(isWithinOneStep(picture.at(16, 32), black));
 	if (HasFailure())
 		picture.writePpm("theMinimapShowsArrowsInTheirColoursPointingTheObjectsWay.ppm");
+}
+
+// Friends come from the server's friend list: a friend of the player's team is drawn in the
+// friend colour, a friend of another team not at all, a team-mate who is no friend in the
+// team-mate colour.
+TEST_F(WorldViewMinimapPictureFixture, theMinimapDrawsAFriendOfThePlayersTeamInTheFriendColourAndAFriendOfAnotherTeamNotAtAll)
+{
+	Rgb const black{0, 0, 0};
+	Rgb const friendColour = rgbOf(ClientGameConfig::getMinimapColor4());
+	Rgb const teamMateColour = rgbOf(ClientGameConfig::getMinimapColor5());
+
+	AssetLoader loader;
+	std::string const bytes = GameSettingsFile::make(0, false, {}, 0, {20.0f, 60.0f, 8.0f, 12.0f});
+	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
+	std::shared_ptr<GameSettings> const settings = std::make_shared<GameSettings>(*reader, loader);
+	m_model->setMinimapOpacity(1.0f);
+	answersOf(*m_player).team = CrcString("blue");
+	m_player->setPosition_p(Vector(0.0f, 0.0f, -18.0f));
+
+	// Other players with the real player property, each of its own character id and of a guild
+	// that is not the player's; all face +z.
+	writePlayerTemplate("object/other_player.obt", {});
+	auto const otherPlayer = [this](uint32 const id, uint8 const idByte, char const * const team, Vector const & position) {
+		PlayerBaselines baselines;
+		std::fill(std::begin(baselines.characterId), std::end(baselines.characterId), idByte);
+		baselines.guildName = "Rovers";
+		std::shared_ptr<Object> const object = fireCreate(id, "object/other_player.obt", SessionTestKitNamespace::playerBaselinesFor({}, baselines));
+		EXPECT_TRUE(object);
+		object->setPosition_p(position);
+		answersOf(*object).team = CrcString(team);
+		return UniqueId::fromBytes(baselines.characterId);
+	};
+	UniqueId const friendInTeam = otherPlayer(110, 0x51, "blue", Vector(10.0f, 0.0f, 0.0f));
+	UniqueId const friendElsewhere = otherPlayer(111, 0x52, "red", Vector(-10.0f, 0.0f, 0.0f));
+	otherPlayer(112, 0x53, "blue", Vector(0.0f, 0.0f, 10.0f));
+
+	// Both friends arrive through the zone connection.
+	for (UniqueId const & id : {friendInTeam, friendElsewhere})
+	{
+		size_t const before = m_model->getSocialManager()->getFriends().size();
+		std::string const entry = WireBuilder().raw(std::string(reinterpret_cast<char const *>(id.getBytes()), 16)).str("Friend").u8(0).u8(5).u8(0).bytes();
+		serverSends("FriendListAdd", entry, [this, before] { return m_model->getSocialManager()->getFriends().size() == before + 1; });
+	}
+
+	ClientGameServerWindow::MinimapDrawCommand command(settings, m_model);
+	Picture const picture = drawMinimap(command);
+	// 1.6 pixels a unit from the centre (32, 32); each arrow's middle lies 2 units behind its
+	// position.
+	EXPECT_TRUE(isWithinOneStep(picture.at(48, 35), friendColour));
+	EXPECT_TRUE(isWithinOneStep(picture.at(16, 35), black));
+	EXPECT_TRUE(isWithinOneStep(picture.at(32, 19), teamMateColour));
+	if (HasFailure())
+		picture.writePpm("theMinimapDrawsAFriendOfThePlayersTeamInTheFriendColourAndAFriendOfAnotherTeamNotAtAll.ppm");
 }
