@@ -392,6 +392,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientPropertyKitFiles::cms_overheadTextTableName, &ClientPropertyKitFiles::makeOverheadTextTable},
 		{ClientPropertyKitFiles::cms_defaultOverheadTextTemplateName, &ClientPropertyKitFiles::makeDefaultOverheadTextTemplate},
 		{ClientPropertyKitFiles::cms_defaultClientEffectEventTemplateName, &ClientPropertyKitFiles::makeDefaultClientEffectEventTemplate},
+		{ClientPropertyKitFiles::cms_defaultTargetTemplateName, &ClientPropertyKitFiles::makeDefaultTargetTemplate},
 		{CutsceneKitFiles::cms_defaultCutsceneName, &CutsceneKitFiles::makeDefaultCutscene},
 		{ClientEffectKitFiles::cms_defaultClientEffectName, &ClientEffectKitFiles::makeDefaultClientEffect},
 		};

@@ -161,9 +161,11 @@ namespace SessionTestKitNamespace
 		(PropertyTemplateList::assignBinding(tagFromText(getPropertyKinds()[INDICES].tag), getPropertyKinds()[INDICES].className, nullptr, createKitTemplate<INDICES>, false), ...);
 	}
 
+	// Once per engine: a second caller (another benchmark of the same program) finds them bound.
 	inline void bindPropertyKinds()
 	{
-		bindKinds(std::make_index_sequence<11>());
+		if (PropertyTemplateList::getClassNames().count(tagFromText(getPropertyKinds()[0].tag)) == 0)
+			bindKinds(std::make_index_sequence<11>());
 	}
 
 	// An item template of that display name written into the kit and fetched through the list.

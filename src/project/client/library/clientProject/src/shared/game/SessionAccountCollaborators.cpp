@@ -92,7 +92,6 @@ void SessionTexts::setTradeCancelledText(std::string const & text) { ms_tradeCan
 
 // ======================================================================
 
-TargetingAction::~TargetingAction() = default;
 
 Tag const TargetingServices::cms_targetAreaTag = makeTag("TARP");
 Tag const TargetingServices::cms_usableTag = makeTag("USAP");

@@ -96,17 +96,6 @@ public:
 // ----------------------------------------------------------------------
 // Motion and targeting.
 
-// The in-game view's targeting policy: the pick test and the two candidate tests, each given
-// the player (null without one) and a candidate.
-class TargetingAction
-{
-public:
-	virtual ~TargetingAction();
-	virtual bool canPick(Object const * player, Object const & candidate) const = 0;
-	virtual bool isCandidateA(Object const & player, Object const & candidate) const = 0;
-	virtual bool isCandidateB(Object const & player, Object const & candidate) const = 0;
-};
-
 // What targeting reads of property templates and the camera: the target box of a "TARP"
 // template, the ability a "USAP" template names and whether the player holds it idle, the
 // camera's ray through a screen point and the radius that screen units cover at a depth.

@@ -120,6 +120,9 @@
 #include "shared/window/DealOfTheDayWindow.h"
 #include "shared/window/GameWindow.h"
 #include "shared/window/ClientGameServerWindow.h"
+#include "shared/window/targeting/WorldTargetingServices.h"
+#include "shared/property/MinimapDisplayPropertyTemplate.h"
+#include "shared/property/TargetPropertyTemplate.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
@@ -182,6 +185,9 @@ void SetupClientProject::install()
 	UiSceneTemplateList::install();
 	VendorCategoryTable::install();
 	WearableImageAtlasTable::install();
+	MinimapDisplayPropertyTemplate::install();
+	TargetPropertyTemplate::install();
+	WorldTargetingServices::install();
 
 	// The client's builder of projectile activations in place of the game library's.
 	ClientProjectileAbilityActivationStrategy::install();

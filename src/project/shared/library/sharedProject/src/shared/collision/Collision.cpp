@@ -201,6 +201,17 @@ void Collision::slidePosition(Vector2d const & from, Vector2d const & to, Vector
 		result = getOpenSidePoint(second);
 }
 
+void Collision::clampMove(Vector2d const & from, Vector2d const & to, Vector2d & result, float const radius) const
+{
+	static_cast<void>(resolvePosition(from, to, result, radius));
+}
+
+bool Collision::isLineClear(Vector2d const & a, Vector2d const & b) const
+{
+	Vector2d crossing;
+	return clipSegment(a, b, crossing);
+}
+
 bool Collision::canSee(Vector2d const & a, Vector2d const & b) const
 {
 	if (!ms_enabled || !m_quadrant)
