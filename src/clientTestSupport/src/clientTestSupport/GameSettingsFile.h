@@ -3,6 +3,7 @@
 
 #include "testSupport/DataFileBuilder.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,8 +12,8 @@ namespace GameSettingsFile
 {
 	// A presentation record without resources, written by hand in the record's layout: the
 	// clusters per page, the page-relative index flag, the status pages by name and the
-	// characters per page.
-	inline std::string make(int32_t const clustersPerPage, bool const pageRelativeIndex, std::vector<char const *> const & statusPages, int32_t const charactersPerPage = 0)
+	// characters per page, and the minimap's heights and marker size.
+	inline std::string make(int32_t const clustersPerPage, bool const pageRelativeIndex, std::vector<char const *> const & statusPages, int32_t const charactersPerPage = 0, std::array<float, 4> const & minimap = {})
 	{
 		DataFileBuilder tree;
 		tree.form("GAME").form("0000");
@@ -37,7 +38,7 @@ namespace GameSettingsFile
 		for (int i = 0; i < 16; ++i)
 			tree.f32(1.0f);
 		tree.str("").str("").str("").end();
-		tree.chunk("MMAP").f32(0.0f).f32(0.0f).f32(0.0f).f32(0.0f).end();
+		tree.chunk("MMAP").f32(minimap[0]).f32(minimap[1]).f32(minimap[2]).f32(minimap[3]).end();
 		tree.chunk("DFLA");
 		for (int i = 0; i < 11; ++i)
 			tree.f32(0.0f);

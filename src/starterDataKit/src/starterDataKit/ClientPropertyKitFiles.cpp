@@ -51,3 +51,15 @@ std::string ClientPropertyKitFiles::makeDefaultClientEffectEventTemplate()
 		writer.exitForm();
 	});
 }
+
+std::string ClientPropertyKitFiles::makeDefaultTargetTemplate()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("TARP"));
+		writer.insertChunk(makeTag("0000"));
+		for (float const value : {-1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 1.0f})
+			writer.writeFloat(value, "box");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}

@@ -7,12 +7,14 @@
 // The client display properties' files of the starter data kit: the overhead-text table,
 // which shows every kind of text the zone handlers fire, each in a colour of its own, and the
 // overhead-text template's default file, at the template's defaults, and the client-effect
-// event template's default file, which lists no event.
+// event template's default file, which lists no event, and the target template's default
+// file, a box from (-1, -1, -1) to (1, 1, 1).
 namespace ClientPropertyKitFiles
 {
 	char const * const cms_overheadTextTableName = "system/overheadtext_table.xml";
 	char const * const cms_defaultOverheadTextTemplateName = "property/overheadtext/default.otp";
 	char const * const cms_defaultClientEffectEventTemplateName = "property/clienteffectevent/default.cep";
+	char const * const cms_defaultTargetTemplateName = "property/target/default.trp";
 
 	struct OverheadTextKind
 	{
@@ -40,6 +42,7 @@ namespace ClientPropertyKitFiles
 	std::string makeOverheadTextTable();
 	std::string makeDefaultOverheadTextTemplate();
 	std::string makeDefaultClientEffectEventTemplate();
+	std::string makeDefaultTargetTemplate();
 }
 
 #endif

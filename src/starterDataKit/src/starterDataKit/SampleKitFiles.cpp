@@ -1,6 +1,7 @@
 #include "starterDataKit/SampleKitFiles.h"
 
 #include "starterDataKit/ClientEffectKitFiles.h"
+#include "starterDataKit/ClientPropertyKitFiles.h"
 #include "starterDataKit/ShaderKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
 
@@ -507,7 +508,8 @@ namespace SampleKitFilesNamespace
 	}
 
 	std::string makePropAppearance() { return makeRedirect(SampleKitFiles::cms_propCompositeName); }
-	std::string makePropObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName, {SampleKitFiles::cms_propEventTemplateName}); }
+	// The target template makes the prop one a tap can pick.
+	std::string makePropObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName, {SampleKitFiles::cms_propEventTemplateName, ClientPropertyKitFiles::cms_defaultTargetTemplateName}); }
 
 	// ----------------------------------------------------------------------
 	// The prop's glow.

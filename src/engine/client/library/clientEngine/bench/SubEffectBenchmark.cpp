@@ -13,6 +13,7 @@
 #include "shared/math/PackedArgb.h"
 #include "shared/math/Transform.h"
 #include "shared/math/Vector.h"
+#include "shared/object/GetLinearVelocityQuery.h"
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/setup/SetupSharedEngine.h"
 #include "shared/world/World.h"
@@ -38,8 +39,8 @@
 // same windows, colours and intensities in flat arrays, computes the same factors, colours
 // and light values each frame, and fires the same "SetColorMultiplierEvent"s on the same
 // targets and children (parent first) and sets the same values on 500 lights; it also keeps
-// what following the targets gives, each effect's transform (its target's times its offset)
-// and each light's position (at its effect). Goal: within 2 times the reference, and no
+// what following the targets gives, each effect's transform (its target's times its offset),
+// its velocity (its target's, asked of the target) and each light's position (at its effect). Goal: within 2 times the reference, and no
 // allocation per frame after the first.
 
 namespace SubEffectBenchmarkNamespace
@@ -182,6 +183,7 @@ namespace SubEffectBenchmarkNamespace
 		std::vector<Transform> effectTransforms(cms_effects);
 		std::vector<Vector> lightOffsets(cms_effects, Vector(0.0f, 0.0f, 0.0f));
 		std::vector<Vector> lightPositions(cms_effects);
+		std::vector<Vector> velocities(cms_effects);
 		std::vector<std::shared_ptr<Light>> lights;
 		LightData lightData;
 		lightData.setType(2);
@@ -198,6 +200,7 @@ namespace SubEffectBenchmarkNamespace
 			{
 				scene.targets[i]->getTransform_o2w().multiply(offsets[i], effectTransforms[i]);
 				lightPositions[i] = effectTransforms[i].rotateTranslate_l2p(lightOffsets[i]);
+				velocities[i] = GetLinearVelocityQuery::ask(*scene.targets[i]);
 				float const time = times[i];
 				float const t = std::clamp(std::fabs(time - windowStarts[i]) / std::fabs(windowEnds[i] - windowStarts[i]), 0.0f, 1.0f);
 				FloatArgb const color = FloatArgb::linearInterpolate(startColors[i], endColors[i], t);
@@ -224,6 +227,7 @@ namespace SubEffectBenchmarkNamespace
 			frame();
 			benchmark::DoNotOptimize(effectTransforms.data());
 			benchmark::DoNotOptimize(lightPositions.data());
+			benchmark::DoNotOptimize(velocities.data());
 		}
 		recordAllocations(state, counter);
 	}

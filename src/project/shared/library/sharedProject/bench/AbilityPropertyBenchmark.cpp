@@ -7,6 +7,8 @@
 #include "shared/ability/activation/WaitAbilityActivationStrategy.h"
 #include "shared/ability/activation/WaitAbilityActivationStrategyTemplate.h"
 
+#include "shared/animation/HasAnimationStateModifierQuery.h"
+#include "shared/core/Crc.h"
 #include "shared/core/CrcString.h"
 #include "shared/object/Object.h"
 #include "shared/time/Timer.h"
@@ -18,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace AbilityPropertyBenchmarkNamespace
@@ -99,27 +102,42 @@ static void BM_AbilityPropertyAlter200Objects(benchmark::State & state)
 BENCHMARK(BM_AbilityPropertyAlter200Objects);
 
 // The same timers by the plainest means: each caster's nine recharge timers advanced with
-// reset, and its charge timer without: 2000 Timer updates a frame.
+// reset, and its charge timer without, while what decides that the charge runs holds: none of
+// the caster's running timers is the charging ability's own and nobody says the caster bears
+// the "_nocast" animation-state modifier (asked of the caster, as the property asks it).
+// 2000 Timer updates a frame.
 static void BM_AbilityPropertyAlter200ObjectsTimers(benchmark::State & state)
 {
 	struct PlainCaster
 	{
-		std::vector<Timer> rechargeTimers;
+		Object * object = nullptr;
+		std::vector<std::pair<uint32, Timer>> rechargeTimers;
+		uint32 chargeKey = 0;
 		Timer chargeTimer;
 	};
-	static_cast<void>(getCasters());
+	std::vector<Caster> const & real = getCasters();
+	uint32 const noCastModifierId = Crc::calculate("_nocast");
 	std::vector<PlainCaster> casters(static_cast<size_t>(cs_objects));
-	for (PlainCaster & caster : casters)
+	for (size_t i = 0; i < casters.size(); ++i)
 	{
-		caster.rechargeTimers.assign(static_cast<size_t>(cs_abilitiesPerObject - 1), Timer(cs_longSeconds));
+		PlainCaster & caster = casters[i];
+		caster.object = real[i].object.get();
+		for (int k = 1; k < cs_abilitiesPerObject; ++k)
+			caster.rechargeTimers.emplace_back(CrcString(timerName(k)).getCrc(), Timer(cs_longSeconds));
+		caster.chargeKey = CrcString("bench/charge").getCrc();
 		caster.chargeTimer = Timer(cs_longSeconds);
 	}
 	for (auto _ : state)
 		for (PlainCaster & caster : casters)
 		{
-			for (Timer & timer : caster.rechargeTimers)
-				benchmark::DoNotOptimize(timer.updateAndReset(cs_frameSeconds));
-			benchmark::DoNotOptimize(caster.chargeTimer.updateNoReset(cs_frameSeconds));
+			bool recharged = true;
+			for (std::pair<uint32, Timer> & timer : caster.rechargeTimers)
+			{
+				benchmark::DoNotOptimize(timer.second.updateAndReset(cs_frameSeconds));
+				recharged = recharged && timer.first != caster.chargeKey;
+			}
+			if (recharged && !HasAnimationStateModifierQuery::query(*caster.object, noCastModifierId, false))
+				benchmark::DoNotOptimize(caster.chargeTimer.updateNoReset(cs_frameSeconds));
 		}
 	state.SetItemsProcessed(state.iterations() * cs_objects * cs_abilitiesPerObject);
 }

@@ -226,7 +226,7 @@ namespace ClientGameConfigTestKit
 		return lists;
 	}
 
-	DataFileBuilder makeSharedFile(Lists const & lists, std::string const & version, std::map<int, int8> const & switches, std::map<int, std::string> const & texts)
+	DataFileBuilder makeSharedFile(Lists const & lists, std::string const & version, std::map<int, int8> const & switches, std::map<int, std::string> const & texts, std::map<int, PackedArgb> const & colors)
 	{
 		DataFileBuilder tree;
 		tree.form("CLCF").form(version).chunk("DATA");
@@ -234,10 +234,13 @@ namespace ClientGameConfigTestKit
 		{
 			auto const replaced = switches.find(field.number);
 			auto const replacedText = texts.find(field.number);
+			auto const replacedColor = colors.find(field.number);
 			if (replaced != switches.end())
 				tree.i8(replaced->second);
 			else if (replacedText != texts.end())
 				tree.str(replacedText->second);
+			else if (replacedColor != colors.end())
+				tree.u8(replacedColor->second.getR()).u8(replacedColor->second.getG()).u8(replacedColor->second.getB());
 			else
 				field.write(tree);
 		}

@@ -81,8 +81,8 @@ namespace ClientGameConfigTestKit
 
 	// Every list filled, with the edge cases the tests look at.
 	Lists makeFullLists();
-	// Switches and texts given replace the table's value of their field.
-	DataFileBuilder makeSharedFile(Lists const & lists, std::string const & version = "0088", std::map<int, int8> const & switches = {}, std::map<int, std::string> const & texts = {});
+	// Switches, texts and colours given replace the table's value of their field.
+	DataFileBuilder makeSharedFile(Lists const & lists, std::string const & version = "0088", std::map<int, int8> const & switches = {}, std::map<int, std::string> const & texts = {}, std::map<int, PackedArgb> const & colors = {});
 	DataFileBuilder makePlatformFile(int8 joystick, std::string const & version = "0001");
 }
 

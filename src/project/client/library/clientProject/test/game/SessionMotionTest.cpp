@@ -4,6 +4,7 @@
 #include "shared/graphics/DebugRenderer.h"
 #include "shared/math/Transform.h"
 #include "shared/message/MotionMessages.h"
+#include "shared/window/targeting/TargetingAction.h"
 
 #include "testSupport/RecordingDebugRenderer.h"
 
@@ -46,9 +47,11 @@ namespace SessionMotionTestNamespace
 			return radius;
 		}
 
-		bool canPick(Object const *, Object const & candidate) const override { return refused.count(candidate.getNetworkId()) == 0; }
-		bool isCandidateA(Object const &, Object const &) const override { return true; }
-		bool isCandidateB(Object const &, Object const & candidate) const override { return candidate.getNetworkId() % 2 == 0; }
+		void onTargetTapped(std::shared_ptr<Object> const &, std::shared_ptr<Object> const &) override {}
+		bool isTargetable(Object const *, Object const & candidate) const override { return refused.count(candidate.getNetworkId()) == 0; }
+		bool isAttackable(Object const &, Object const &) const override { return true; }
+		bool isInteractable(Object const &, Object const & candidate) const override { return candidate.getNetworkId() % 2 == 0; }
+		bool handleTap(int32, int32, Vector2d &) override { return false; }
 
 		bool abilityIdle = true;
 		float radius = 0.0f;

@@ -226,6 +226,15 @@ TEST_F(CollisionQueries, lineOfSightIsTestedFromBothEndsAndClippingStopsAtTheNea
 	expectNear(clipped, Vector2d(5.0f, 5.0f), "into the square");
 	EXPECT_FALSE(square->canSee(Vector2d(5.0f, 5.0f), Vector2d(15.0f, 5.0f)));
 	EXPECT_FALSE(square->canSee(Vector2d(15.0f, 5.0f), Vector2d(5.0f, 5.0f)));
+	// The straight line's own test is the clipping's, one way only.
+	EXPECT_FALSE(square->isLineClear(Vector2d(5.0f, 5.0f), Vector2d(15.0f, 5.0f)));
+	EXPECT_TRUE(square->isLineClear(Vector2d(5.0f, 5.0f), Vector2d(8.0f, 5.0f)));
+	// A clamped move stops 0.01 inside the wall; a free one reaches its end.
+	Vector2d clamped;
+	square->clampMove(Vector2d(5.0f, 5.0f), Vector2d(15.0f, 5.0f), clamped, 0.0f);
+	expectNear(clamped, Vector2d(9.99f, 5.0f), "clamped at the wall");
+	square->clampMove(Vector2d(5.0f, 5.0f), Vector2d(8.0f, 5.0f), clamped, 0.0f);
+	expectNear(clamped, Vector2d(8.0f, 5.0f), "a free move");
 
 	// Across the L's inner corner: the arm's wall x = 4 at (4, 7) before the far wall x = 10.
 	EXPECT_FALSE(lShaped->clipSegment(Vector2d(2.0f, 9.0f), Vector2d(12.0f, -1.0f), clipped));

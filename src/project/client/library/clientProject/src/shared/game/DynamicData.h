@@ -423,8 +423,8 @@ public:
 	// Motion and targeting.
 
 	void resetMotionTimer();
-	// The candidates near the player within the squared distance that pass the action's
-	// first (A) or second (B) candidate test, appended in id order.
+	// The objects near the player within the squared distance that the action counts as
+	// attackable (A) or interactable (B), appended in id order.
 	void collectTargetsA(TargetingAction const & action, std::vector<std::shared_ptr<Object>> & out, float maximumDistanceSquared) const;
 	void collectTargetsB(TargetingAction const & action, std::vector<std::shared_ptr<Object>> & out, float maximumDistanceSquared) const;
 	// Of every object in the world with that template, the nearest to the point; the first

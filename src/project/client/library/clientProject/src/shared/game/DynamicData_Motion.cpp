@@ -1,6 +1,7 @@
 #include "shared/game/DynamicData.h"
 
 #include "shared/network/ZoneConnection.h"
+#include "shared/window/targeting/TargetingAction.h"
 
 #include "shared/core/Crc.h"
 #include "shared/graphics/DebugRenderer.h"
@@ -118,7 +119,7 @@ void DynamicData::collectTargets(TargetingAction const & action, bool const firs
 			continue;
 		if (IsDeadQuery::ask(candidate, false))
 			continue;
-		if (first ? action.isCandidateA(*m_player, candidate) : action.isCandidateB(*m_player, candidate))
+		if (first ? action.isAttackable(*m_player, candidate) : action.isInteractable(*m_player, candidate))
 			out.push_back(entry.second);
 	}
 }
@@ -162,7 +163,7 @@ std::shared_ptr<Object> DynamicData::pickObject(int32 const screenX, int32 const
 	for (auto const & entry : m_objectsById)
 	{
 		Object & candidate = *entry.second;
-		if (entry.first == 0 || IsDeadQuery::ask(candidate, false) || !action.canPick(m_player.get(), candidate))
+		if (entry.first == 0 || IsDeadQuery::ask(candidate, false) || !action.isTargetable(m_player.get(), candidate))
 			continue;
 		std::shared_ptr<ObjectTemplate const> const & objectTemplate = candidate.getObjectTemplate();
 		std::shared_ptr<PropertyTemplate const> const targetArea = objectTemplate ? objectTemplate->getPropertyTemplate(TargetingServices::cms_targetAreaTag) : nullptr;

@@ -108,6 +108,7 @@
 #include "shared/ui/ActionPointUiHelper.h"
 #include "shared/ui/scene/UiSceneTemplateList.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
+#include "shared/ui/table/PopUpTable.h"
 #include "shared/utility/ClientAvatarPageCustomizationTable.h"
 #include "shared/utility/ClientPlatinumVendorValidator.h"
 #include "shared/utility/ClientTextDisplayWidthValidator.h"
@@ -119,6 +120,9 @@
 #include "shared/window/DealOfTheDayWindow.h"
 #include "shared/window/GameWindow.h"
 #include "shared/window/ClientGameServerWindow.h"
+#include "shared/window/targeting/WorldTargetingServices.h"
+#include "shared/property/MinimapDisplayPropertyTemplate.h"
+#include "shared/property/TargetPropertyTemplate.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
@@ -176,10 +180,14 @@ void SetupClientProject::install()
 	GestureTable::install();
 	NotifyTable::install();
 	PlatinumVendorTable::install();
+	PopUpTable::install();
 	SocialManager::install();
 	UiSceneTemplateList::install();
 	VendorCategoryTable::install();
 	WearableImageAtlasTable::install();
+	MinimapDisplayPropertyTemplate::install();
+	TargetPropertyTemplate::install();
+	WorldTargetingServices::install();
 
 	// The client's builder of projectile activations in place of the game library's.
 	ClientProjectileAbilityActivationStrategy::install();

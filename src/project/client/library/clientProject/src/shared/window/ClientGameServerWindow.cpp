@@ -8,6 +8,7 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/ui/PlayerControlUiHelper.h"
 #include "shared/window/NotifyWindow.h"
+#include "shared/window/ClientGameServerWindowDrawCommands.h"
 #include "shared/window/ZoneConnectingWindow.h"
 #include "shared/window/standIn/HudWindow.h"
 #include "shared/window/standIn/LobbyGameWindow.h"
@@ -34,6 +35,8 @@
 #include "shared/file/FileSystem.h"
 #include "shared/graphics/Camera.h"
 #include "shared/graphics/DebugRenderer.h"
+#include "shared/graphics/GraphicsWorld.h"
+#include "shared/graphics/GraphicsWorldCamera.h"
 #include "shared/graphics/RenderInterface.h"
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/property/DrawOverheadTextEvent.h"
@@ -41,6 +44,7 @@
 #include "shared/userInterface/UiPageList.h"
 
 #include "shared/core/CallChain.h"
+#include "shared/math/Math.h"
 #include "shared/core/DebugFlags.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/event/EventContext.h"
@@ -135,8 +139,22 @@ ClientGameServerWindow::ClientGameServerWindow(std::shared_ptr<GameSettings> con
 	m_touchpadMove(),
 	m_touchpadNudgeTimer(0.15f),
 	m_touchpadSwipe(),
+	m_minimapWorld(),
+	m_minimapCamera(),
+	m_minimapCommand(),
+	m_metricsCommand(),
+	m_targetLineCommand(),
 	m_drawPlayers()
 {
+	m_minimapWorld = std::make_shared<GraphicsWorld>("ClientGameServerWindow::m_minimapGraphicsWorld");
+	m_minimapCamera = std::make_shared<GraphicsWorldCamera>(*m_minimapWorld);
+	m_minimapCommand = std::make_shared<MinimapDrawCommand>(m_staticData, m_session);
+	m_metricsCommand = std::make_shared<MetricsDrawCommand>(m_session);
+	if (m_staticData)
+		m_targetLineCommand = std::make_shared<TargetLineDrawCommand>(m_staticData->getTargetLineShader(), m_staticData->getDataFloat(GameSettings::DF_targetLineWidth),
+			m_staticData->getDataFloat(GameSettings::DF_targetLineCapLength), m_staticData->getDataFloat(GameSettings::DF_targetLineHeight));
+	else
+		m_targetLineCommand = std::make_shared<TargetLineDrawCommand>(nullptr, 0.0f, 0.0f, 0.0f);
 	// A missing effect leaves tap-to-move without its marker rather than ending the client.
 	CrcString const tapMoveName(cms_tapMoveEffectName);
 	if (FileSystem::exists(tapMoveName, true))
@@ -147,6 +165,7 @@ ClientGameServerWindow::ClientGameServerWindow(std::shared_ptr<GameSettings> con
 	m_playerControlUiHelper = std::make_shared<PlayerControlUiHelper>(*this);
 	addHelper(m_playerControlUiHelper);
 	WindowManager::addWindow(this);
+	m_minimapCamera->addToWorld();
 	subscribe(true);
 	GameWindow::setSecondaryTrack(m_session->getZoneSoundA());
 	GameWindow::setPrimaryTrack(m_session->getZoneSoundB());
@@ -165,6 +184,8 @@ ClientGameServerWindow::~ClientGameServerWindow()
 			connection->send(SetAutoAttackMessage(playerId, false));
 	}
 	subscribe(false);
+	if (m_minimapCamera->isInWorld())
+		m_minimapCamera->removeFromWorld();
 	removeHelper(m_playerControlUiHelper.get());
 	MeshAppearanceTemplate::setGroundProjection(MeshAppearanceTemplate::GroundProjection());
 }
@@ -271,8 +292,11 @@ void ClientGameServerWindow::update(float const elapsedSeconds)
 		updateCamera(elapsedSeconds);
 		if (player)
 		{
-			// Walking up to an object to use it belongs to the targeting that is still to
-			// come; until then the pending target only waits here.
+			// A pending target that left the world is dropped, not used.
+			if (m_pendingInteractionTarget && m_session->getObjectById(static_cast<uint32>(m_pendingInteractionTarget->getNetworkId())) != m_pendingInteractionTarget)
+				m_pendingInteractionTarget.reset();
+			if (m_pendingInteractionTarget && m_session->getCameraFlags().isUserInteractionEnabled())
+				interactWith(std::shared_ptr<Object>(m_pendingInteractionTarget));
 			updatePlayerControl(elapsedSeconds);
 			updateChaseCamera(elapsedSeconds);
 		}
@@ -307,6 +331,9 @@ void ClientGameServerWindow::draw(RenderInterface & renderInterface)
 		if (wireframe)
 			renderInterface.setFillMode(cms_worldViewFillWireframe);
 		drawWorld(renderInterface);
+		if (ms_worldViewKeys.contextActionTarget && m_session->getPlayer())
+			if (std::shared_ptr<Object> const target = findContextActionTarget())
+				DebugRenderer::drawLine(PackedArgb(0xffffff00u), false, m_session->getPlayer()->getPosition_w(), target->getPosition_w(), 0.0f);
 		if (ms_worldViewKeys.render)
 			drawTouchOverlay();
 		if (m_page)
@@ -323,11 +350,61 @@ void ClientGameServerWindow::draw(RenderInterface & renderInterface)
 		hudRenderer.submitDrawCommand(Vector2d());
 		fireChatBubbles(m_drawPlayers, hudRenderer, renderInterface);
 		m_drawPlayers.clear();
+		if (hudVisible && m_session->getPlayer() && GameWindow::getMinimapEnabled() && m_session->getCollision())
+		{
+			placeMinimapCamera(renderInterface);
+			renderInterface.executeDrawCommand(m_minimapCommand);
+		}
 		if (wireframe)
 			renderInterface.setFillMode(cms_worldViewFillSolid);
 		m_hudWindow->draw(renderInterface);
 	}
-	// The metrics overlay belongs to the window's own draw commands, still to come.
+	if (ms_worldViewKeys.metrics)
+		renderInterface.executeDrawCommand(m_metricsCommand);
+}
+
+void ClientGameServerWindow::drawTargetLine(RenderInterface & renderInterface)
+{
+	std::shared_ptr<Object> const & player = m_session->getPlayer();
+	if (!player || !GameWindow::getTargetLineEnabled())
+		return;
+	uint32 const targetId = GetAbilityTargetQuery::ask(*player, 0);
+	std::shared_ptr<Object> const target = targetId != 0 ? GetObjectByIdQuery::ask(*m_session, targetId) : nullptr;
+	if (!target)
+		return;
+	m_targetLineCommand->update(player->getPosition_w(), target->getPosition_w());
+	renderInterface.executeDrawCommand(m_targetLineCommand);
+}
+
+void ClientGameServerWindow::placeMinimapCamera(RenderInterface & renderInterface)
+{
+	std::shared_ptr<Object> const & player = m_session->getPlayer();
+	if (!player || !m_staticData)
+		return;
+	std::array<float, 4> const & values = m_staticData->getMinimapValues();
+	float const height = values[0] + (values[1] - values[0]) * GameWindow::getMinimapZoom();
+	Vector const forward = m_session->getCamera()->getObjectFrameK_w();
+	Transform transform;
+	transform.yaw_l(Math::atan2(forward.x, forward.z));
+	transform.pitch_l(Math::cms_halfPi);
+	transform.setPosition(player->getPosition_w() + Vector(0.0f, height, 0.0f));
+	m_minimapCamera->setTransform_o2p(transform);
+	m_minimapCamera->render(renderInterface);
+}
+
+std::shared_ptr<ClientGameServerWindow::MinimapDrawCommand> const & ClientGameServerWindow::getMinimapCommand() const
+{
+	return m_minimapCommand;
+}
+
+std::shared_ptr<ClientGameServerWindow::MetricsDrawCommand> const & ClientGameServerWindow::getMetricsCommand() const
+{
+	return m_metricsCommand;
+}
+
+std::shared_ptr<ClientGameServerWindow::TargetLineDrawCommand> const & ClientGameServerWindow::getTargetLineCommand() const
+{
+	return m_targetLineCommand;
 }
 
 void ClientGameServerWindow::drawTouchOverlay() const
@@ -352,6 +429,7 @@ void ClientGameServerWindow::drawWorld(RenderInterface & renderInterface)
 {
 	renderInterface.clearViewport(true, m_session->getClearColor(), true, 1.0f, true, 0);
 	m_session->getGraphics().render(renderInterface);
+	drawTargetLine(renderInterface);
 	std::shared_ptr<Object> const & player = m_session->getPlayer();
 	std::shared_ptr<Collision> const & collision = m_session->getCollision();
 	if (player && collision)

@@ -19,6 +19,8 @@
 
 class Camera;
 class CameraFlags;
+class GraphicsWorld;
+class GraphicsWorldCamera;
 class GameJoinResponseMessage;
 class HudWindow;
 
@@ -26,6 +28,7 @@ class NetworkAddress;
 class Object;
 class ObjectTemplate;
 class PlayerControlUiHelper;
+class TargetingAction;
 struct CameraTableEntry;
 
 // The world view: the full-screen window in which the player plays. It keeps the zone
@@ -58,6 +61,18 @@ public:
 		int32 type = TT_normal;
 		int32 group = 0;
 	};
+
+	// The targeting policies (window/targeting/) and the draw commands
+	// (ClientGameServerWindowDrawCommands.h).
+	class WorldTargetingAction;
+	class TowneTargetingAction;
+	class QuillmarchPveTargetingAction;
+	class QuillmarchPvpTargetingAction;
+	class BrakenholtPveTargetingAction;
+	class BrakenholtPvpTargetingAction;
+	class MetricsDrawCommand;
+	class MinimapDrawCommand;
+	class TargetLineDrawCommand;
 
 	// An object and its depth in the game camera's space.
 	typedef std::pair<float, std::shared_ptr<Object>> DepthSortedObject;
@@ -106,6 +121,38 @@ public:
 	int32 countTouchesOfType(int32 type) const;
 	std::vector<Touch> const & getTouches() const;
 
+	// Interaction with the objects near the player (ClientGameServerWindowInteraction.cpp).
+	// The policy of the current zone; empty for a zone kind it does not know.
+	std::shared_ptr<TargetingAction> makeTargetingAction();
+	// A tap on the world: the zone's policy picks or walks; a walk shows the tap-move effect
+	// and is told as "JoystickMovedEvent". True when the player was sent walking.
+	bool handleTap(int32 x, int32 y);
+	// Walks up to the object, then uses it, talks to it or shows its bark; false for an
+	// object that cannot be used or lies too far.
+	bool interactWith(std::shared_ptr<Object> const & object);
+	void collectAttackTargets(std::vector<std::shared_ptr<Object>> & out, float radiusSquared);
+	void collectInteractables(std::vector<std::shared_ptr<Object>> & out, float radiusSquared);
+	bool hasUsableInRange();
+	bool hasTalkableInRange();
+	void useNearestUsable();
+	// Nothing when the nearest is the object in use.
+	void talkToNearest();
+	// The nearest offered usable object, else the nearest talkable one.
+	std::shared_ptr<Object> findContextActionTarget();
+	bool isAttackTargetInPrimaryRange();
+	// The nearest attack target, or the next one around the player (clockwise seen from
+	// above unless reversed); a change is sent to the server.
+	void cycleTarget(bool nearest, bool reverse);
+	void clearTarget();
+	std::shared_ptr<Object> const & getPendingInteractionTarget() const;
+
+	// The draw commands (ClientGameServerWindowDrawCommands.cpp).
+	std::shared_ptr<MinimapDrawCommand> const & getMinimapCommand() const;
+	std::shared_ptr<MetricsDrawCommand> const & getMetricsCommand() const;
+	std::shared_ptr<TargetLineDrawCommand> const & getTargetLineCommand() const;
+	// Looks straight down on the player from the zoom's height, turned as the game camera is.
+	void placeMinimapCamera(RenderInterface & renderInterface);
+
 	std::shared_ptr<GameSettings> const & getStaticData() const;
 	std::shared_ptr<DynamicData> const & getSession() const;
 	HudWindow & getHudWindow() const;
@@ -115,6 +162,7 @@ public:
 private:
 	void update(float elapsedSeconds);
 	void drawWorld(RenderInterface & renderInterface);
+	void drawTargetLine(RenderInterface & renderInterface);
 	// "debugRender": the joystick's two circles and a line per tracked touch.
 	void drawTouchOverlay() const;
 
@@ -143,6 +191,13 @@ private:
 	void stopPlayer();
 	void setDirectionKey(bool & key, bool on);
 
+	// Interaction.
+	bool isReachable(Object const & object, float approachDistance, float useDistance) const;
+	std::vector<std::shared_ptr<Object>> collectUsableCandidates();
+	std::vector<std::shared_ptr<Object>> collectTalkableCandidates();
+	bool isLineClearTo(Object const & object) const;
+	std::shared_ptr<Object> findNearestVisible(std::vector<std::shared_ptr<Object>> const & objects) const;
+
 	std::shared_ptr<GameSettings> const m_staticData;
 	std::shared_ptr<DynamicData> const m_session;
 	std::unique_ptr<HudWindow> m_hudWindow;
@@ -169,6 +224,11 @@ private:
 	Vector m_touchpadMove;
 	Timer m_touchpadNudgeTimer;
 	Vector m_touchpadSwipe;
+	std::shared_ptr<GraphicsWorld> m_minimapWorld;
+	std::shared_ptr<GraphicsWorldCamera> m_minimapCamera;
+	std::shared_ptr<MinimapDrawCommand> m_minimapCommand;
+	std::shared_ptr<MetricsDrawCommand> m_metricsCommand;
+	std::shared_ptr<TargetLineDrawCommand> m_targetLineCommand;
 	// The frame's players for their chat bubbles, kept to spare an allocation per frame.
 	std::vector<DepthSortedObject> m_drawPlayers;
 };

@@ -319,7 +319,8 @@ void ClientGameServerWindow::onTouchEnded(WindowEvent & event, int & answer)
 				other.type = TT_gestureIgnore;
 		break;
 	case TT_normal:
-		// A tap goes to the targeting policies, still to come; until then it does nothing.
+		if (touch.moved < getTapThreshold())
+			handleTap(touch.x, touch.y);
 		break;
 	case TT_ui:
 		if ((m_hudWindow->handleEvent(event) & A_consumed) != 0)

@@ -22,8 +22,8 @@
 
 namespace DeleteCharacterWindowNamespace
 {
-	CrcString const cs_name("deleteCharacter|name");
-	CrcString const cs_level("deleteCharacter|level");
+	CrcString const cs_nameLabel("deleteCharacter|name");
+	CrcString const cs_levelLabel("deleteCharacter|level");
 	CrcString const cs_cancel("deleteCharacter|Cancel");
 }
 
@@ -120,14 +120,14 @@ void DeleteCharacterWindow::deactivate()
 
 int32 DeleteCharacterWindow::getInteger(CrcString const & label)
 {
-	if (label == cs_level)
+	if (label == cs_levelLabel)
 		return m_characterLevel;
 	return UiParameterInterface::getInteger(label);
 }
 
 std::string const & DeleteCharacterWindow::getString(CrcString const & label)
 {
-	if (label == cs_name)
+	if (label == cs_nameLabel)
 	{
 		m_answer = UiRenderer::makeMarkupSafe(m_characterName);
 		return m_answer;

@@ -25,6 +25,13 @@ namespace AbilityNamespace
 		static uint32 const s_id = Crc::calculate("_nocast");
 		return s_id;
 	}
+
+	// The CRC of "<unique>", kept: charging abilities compare each recharge timer with it every frame.
+	uint32 getUniqueTimerCrc()
+	{
+		static uint32 const s_crc = AbilityTimerTable::getUniqueTimerName().getCrc();
+		return s_crc;
+	}
 }
 
 using namespace AbilityNamespace;
@@ -214,7 +221,7 @@ void Ability::alter(float const elapsedSeconds)
 		return;
 	}
 
-	if (!m_charging || !isLevelChargeable() || !isRecharged() || HasAnimationStateModifierQuery::query(caster, getNoCastModifierId(), false))
+	if (!m_charging || !isLevelChargeable() || !isRecharged() || HasAnimationStateModifierQuery::get().ask(caster.getEventContext(), false, getNoCastModifierId()))
 		return;
 	float const before = m_chargeTimer.getElapsedTime();
 	float const delay = SharedGameConfig::getChargeEffectDelay();
@@ -226,7 +233,7 @@ void Ability::alter(float const elapsedSeconds)
 
 uint32 Ability::getTimerKey(CrcString const & timerName) const
 {
-	return timerName.getCrc() == AbilityTimerTable::getUniqueTimerName().getCrc() ? m_template->getName().getCrc() : timerName.getCrc();
+	return timerName.getCrc() == getUniqueTimerCrc() ? m_template->getName().getCrc() : timerName.getCrc();
 }
 
 Object & Ability::getCaster() const

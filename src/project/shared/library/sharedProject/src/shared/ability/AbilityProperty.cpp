@@ -49,13 +49,13 @@ uint32 AbilityProperty::getPropertyClassId()
 
 AbilityProperty::AbilityProperty(Object & owner, std::shared_ptr<AbilityPropertyTemplate const> const & propertyTemplate) :
 	Property(owner, propertyTemplate),
+	m_timers(),
+	m_busyAbilities(),
+	m_alterAbilities(),
 	m_abilities(),
 	m_abilityTarget(0),
 	m_autoAttack(false),
-	m_timers(),
-	m_chargingAbility(),
-	m_busyAbilities(),
-	m_alterAbilities()
+	m_chargingAbility()
 {
 	ActivateAbilityEvent::get().subscribe(owner, this, &AbilityProperty::onActivateAbility);
 	AddAbilityEvent::get().subscribe(owner, this, &AbilityProperty::addAbility);
@@ -153,14 +153,25 @@ float AbilityProperty::alter(float const elapsedSeconds)
 	m_timers.erase(kept, m_timers.end());
 	// Only a charging or activating ability has anything to do. An ability's alter can reach
 	// the property again (its strategy's events): walk a copy, kept between frames so that a
-	// frame allocates nothing; then drop those that have gone idle.
-	std::vector<std::shared_ptr<Ability>> abilities;
-	abilities.swap(m_alterAbilities);
-	abilities.assign(m_busyAbilities.begin(), m_busyAbilities.end());
-	for (std::shared_ptr<Ability> const & ability : abilities)
+	// frame allocates nothing (one busy ability, the usual case, is held alone); then drop
+	// those that have gone idle.
+	if (m_busyAbilities.empty())
+		return 0.0f;
+	if (m_busyAbilities.size() == 1)
+	{
+		std::shared_ptr<Ability> const ability = m_busyAbilities.front();
 		ability->alter(elapsedSeconds);
-	abilities.clear();
-	abilities.swap(m_alterAbilities);
+	}
+	else
+	{
+		std::vector<std::shared_ptr<Ability>> abilities;
+		abilities.swap(m_alterAbilities);
+		abilities.assign(m_busyAbilities.begin(), m_busyAbilities.end());
+		for (std::shared_ptr<Ability> const & ability : abilities)
+			ability->alter(elapsedSeconds);
+		abilities.clear();
+		abilities.swap(m_alterAbilities);
+	}
 	m_busyAbilities.erase(std::remove_if(m_busyAbilities.begin(), m_busyAbilities.end(), [](std::shared_ptr<Ability> const & ability) { return !ability->isCharging() && !ability->isActivating(); }),
 		m_busyAbilities.end());
 	return 0.0f;

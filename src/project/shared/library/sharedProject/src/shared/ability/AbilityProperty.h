@@ -96,14 +96,15 @@ private:
 	std::vector<std::shared_ptr<Ability>> answerActivatingAbilities();
 	Vector answerActivationTargetPosition(CrcString const & abilityName);
 
+	// What every frame reads comes first, beside the base, so that a frame touches few cache lines.
+	// By key: a few, walked every frame.
+	std::vector<std::pair<uint32, Timer>> m_timers;
+	std::vector<std::shared_ptr<Ability>> m_busyAbilities;
+	std::vector<std::shared_ptr<Ability>> m_alterAbilities;
 	std::map<CrcString, Entry> m_abilities;
 	uint32 m_abilityTarget;
 	bool m_autoAttack;
-	// By key: a few, walked every frame.
-	std::vector<std::pair<uint32, Timer>> m_timers;
 	std::shared_ptr<Ability> m_chargingAbility;
-	std::vector<std::shared_ptr<Ability>> m_busyAbilities;
-	std::vector<std::shared_ptr<Ability>> m_alterAbilities;
 };
 
 #endif

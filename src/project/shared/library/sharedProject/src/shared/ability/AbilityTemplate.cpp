@@ -965,7 +965,6 @@ StatisticFormula const & AbilityTemplate::getManaCostFormula() const { return m_
 StatisticFormula const & AbilityTemplate::getHealthCostFormula() const { return m_fields.healthCost; }
 std::shared_ptr<AbilityActivationStrategyTemplate const> const & AbilityTemplate::getActivationStrategyTemplate() const { return m_fields.activationStrategyTemplate; }
 std::vector<AbilityTemplate::ChargeLevel> const & AbilityTemplate::getChargeLevels() const { return m_fields.chargeLevels; }
-std::vector<AbilityTemplate::RechargeTimer> const & AbilityTemplate::getRechargeTimers() const { return m_fields.rechargeTimers; }
 std::vector<AbilityTemplate::Interrupt> const & AbilityTemplate::getInterrupts() const { return m_fields.interrupts; }
 AbilityAction::List const & AbilityTemplate::getAbilityActions() const { return m_fields.abilityActions; }
 std::vector<AbilityTemplate::EffectTemplateChance> const & AbilityTemplate::getCasterEffectTemplates() const { return m_fields.casterEffectTemplates; }
@@ -974,7 +973,6 @@ ObjectPrerequisite::List const & AbilityTemplate::getCasterPrerequisites() const
 ObjectPrerequisite::List const & AbilityTemplate::getTargetPrerequisites() const { return m_fields.targetPrerequisites; }
 ObjectAction::List const & AbilityTemplate::getCasterInterruptObjectActions() const { return m_fields.casterInterruptObjectActions; }
 ObjectAction::List const & AbilityTemplate::getTargetInterruptObjectActions() const { return m_fields.targetInterruptObjectActions; }
-int AbilityTemplate::getNumberOfChargeLevels() const { return static_cast<int>(m_fields.chargeLevels.size()); }
 
 float AbilityTemplate::getCost(StatisticFormula const & formula, Object & caster) const
 {

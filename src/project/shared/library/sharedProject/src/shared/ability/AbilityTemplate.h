@@ -147,7 +147,8 @@ public:
 	// May be empty.
 	std::shared_ptr<AbilityActivationStrategyTemplate const> const & getActivationStrategyTemplate() const;
 	std::vector<ChargeLevel> const & getChargeLevels() const;
-	std::vector<RechargeTimer> const & getRechargeTimers() const;
+	// Inline, with the level count: charging abilities read them every frame.
+	std::vector<RechargeTimer> const & getRechargeTimers() const { return m_fields.rechargeTimers; }
 	std::vector<Interrupt> const & getInterrupts() const;
 	AbilityAction::List const & getAbilityActions() const;
 	std::vector<EffectTemplateChance> const & getCasterEffectTemplates() const;
@@ -156,7 +157,7 @@ public:
 	ObjectPrerequisite::List const & getTargetPrerequisites() const;
 	ObjectAction::List const & getCasterInterruptObjectActions() const;
 	ObjectAction::List const & getTargetInterruptObjectActions() const;
-	int getNumberOfChargeLevels() const;
+	int getNumberOfChargeLevels() const { return static_cast<int>(m_fields.chargeLevels.size()); }
 
 	// The formula over the caster's total statistics and level (0 when nobody answers).
 	float getManaCost(Object & caster) const;

@@ -74,6 +74,8 @@ void Collision::install()
 void Collision::remove()
 {
 	DebugFlags::unregisterFlag(ms_enabled);
+	// Back to the default, so a later install without configuration is not left disabled.
+	ms_enabled = true;
 	CollisionResolution::install(nullptr);
 }
 
@@ -197,6 +199,17 @@ void Collision::slidePosition(Vector2d const & from, Vector2d const & to, Vector
 	Hit second{slid, VertexId{0, 0}};
 	if (!findMoveHit(start, second, radius))
 		result = getOpenSidePoint(second);
+}
+
+void Collision::clampMove(Vector2d const & from, Vector2d const & to, Vector2d & result, float const radius) const
+{
+	static_cast<void>(resolvePosition(from, to, result, radius));
+}
+
+bool Collision::isLineClear(Vector2d const & a, Vector2d const & b) const
+{
+	Vector2d crossing;
+	return clipSegment(a, b, crossing);
 }
 
 bool Collision::canSee(Vector2d const & a, Vector2d const & b) const

@@ -123,6 +123,11 @@ public:
 	// Like resolvePosition, but a blocked move slides along the wall it met, as far as a
 	// second move query lets it.
 	void slidePosition(Vector2d const & from, Vector2d const & to, Vector2d & result, float radius) const;
+	// The farthest point a mover of that radius reaches on the straight move: to itself when
+	// the way is free, else 0.01 on the open side of the wall in the way.
+	void clampMove(Vector2d const & from, Vector2d const & to, Vector2d & result, float radius) const;
+	// The straight line from a to b crosses no wall.
+	bool isLineClear(Vector2d const & a, Vector2d const & b) const;
 	// No wall stands between a and b, seen from either end.
 	bool canSee(Vector2d const & a, Vector2d const & b) const;
 	// True, with result = to, when no wall cuts the segment; otherwise false with result the

@@ -8,7 +8,9 @@
 HudWindow::HudWindow(std::shared_ptr<GameSettings> const & /*staticData*/, std::shared_ptr<DynamicData> const & /*session*/, ClientGameServerWindow & /*worldView*/) :
 	Window("HudWindow", 0),
 	UiParameterInterface(),
-	m_renderer()
+	m_renderer(),
+	m_primaryAbilityTaps(0),
+	m_primaryAbilityRange(0.0f)
 {
 }
 
@@ -41,9 +43,20 @@ bool HudWindow::isVirtualJoystickAllowed() const
 
 void HudWindow::tapPrimaryAbility()
 {
+	++m_primaryAbilityTaps;
+}
+
+int32 HudWindow::getPrimaryAbilityTapCount() const
+{
+	return m_primaryAbilityTaps;
 }
 
 float HudWindow::getPrimaryAbilityRange() const
 {
-	return 0.0f;
+	return m_primaryAbilityRange;
+}
+
+void HudWindow::setPrimaryAbilityRange(float const range)
+{
+	m_primaryAbilityRange = range;
 }

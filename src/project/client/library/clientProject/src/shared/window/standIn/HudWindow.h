@@ -26,11 +26,17 @@ public:
 
 	UiRenderer & getUiRenderer();
 	bool isVirtualJoystickAllowed() const;
+	// Counts the taps, so far, until the display's abilities exist.
 	void tapPrimaryAbility();
+	int32 getPrimaryAbilityTapCount() const;
+	// 0 (any distance) unless set.
 	float getPrimaryAbilityRange() const;
+	void setPrimaryAbilityRange(float range);
 
 private:
 	UiRenderer m_renderer;
+	int32 m_primaryAbilityTaps;
+	float m_primaryAbilityRange;
 };
 
 #endif

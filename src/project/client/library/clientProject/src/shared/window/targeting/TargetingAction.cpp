@@ -1,0 +1,3 @@
+#include "shared/window/targeting/TargetingAction.h"
+
+TargetingAction::~TargetingAction() = default;
