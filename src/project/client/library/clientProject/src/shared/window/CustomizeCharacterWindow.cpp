@@ -4,6 +4,7 @@
 #include "shared/game/DynamicData.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/game/SessionEvents.h"
+#include "shared/inventory/ItemTemplateList.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/NotifyWindow.h"
