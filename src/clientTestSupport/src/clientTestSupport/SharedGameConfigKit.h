@@ -27,6 +27,9 @@ public:
 	// The numbers of the "DATA" values that tests give (1 to 44 in the chunk's order).
 	static int const cms_accountVerificationSupported = 1;
 	static int const cms_joinLevelRange = 6;
+	// Platinum.
+	static int const cms_revivePlatinumCost = 23;
+	static int const cms_revengePlatinumCost = 24;
 	// Degrees, degrees and a factor.
 	static int const cms_turnSlowdownStartAngle = 31;
 	static int const cms_turnSlowdownEndAngle = 32;

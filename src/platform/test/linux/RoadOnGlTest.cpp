@@ -25,6 +25,7 @@
 
 #include "clientTestSupport/FrustumProjection.h"
 #include "clientTestSupport/SurfacelessGl.h"
+#include "starterDataKit/DungeonKitFiles.h"
 #include "starterDataKit/UserInterfaceKitFiles.h"
 
 #include <cmath>
@@ -35,7 +36,7 @@ using namespace RoadTestNamespace;
 namespace RoadOnGlTestNamespace
 {
 	// A dungeon the file system knows, so that the zone setup places the game camera as the
-	// kit's camera table says; no dungeon template is read yet, so the file holds nothing.
+	// kit's camera table says; its template is the kit's empty default one.
 	char const * const cms_dungeonName = "dungeon/road.dng";
 
 	// The account has a character and enters the world, in the dungeon.
@@ -366,7 +367,7 @@ namespace RoadOnGlTestNamespace
 			m_renderer = "opengl_ff";
 			m_arguments = {"--size", std::to_string(cms_width) + "x" + std::to_string(cms_height)};
 			TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
-			m_kit.writeFile(cms_dungeonName, std::string());
+			m_kit.writeFile(cms_dungeonName, DungeonKitFiles::makeDefaultDungeon());
 			ServerScript login(m_server, &m_patch, m_zone, &enterDungeon);
 			RoadDriver road(m_input, m_errors);
 			readBackTheWorldsFirstFrame(road);
@@ -411,7 +412,7 @@ TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsTheCharacterPosedAndThePropInThe
 	m_renderer = "opengl_ff";
 	m_arguments = {"--size", std::to_string(cms_width) + "x" + std::to_string(cms_height)};
 	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
-	m_kit.writeFile(cms_dungeonName, std::string());
+	m_kit.writeFile(cms_dungeonName, DungeonKitFiles::makeDefaultDungeon());
 	ServerScript login(m_server, &m_patch, m_zone, &enterDungeon);
 	RoadDriver road(m_input, m_errors);
 	readBackTheAccountWindowsFirstFrame(road);
@@ -516,7 +517,7 @@ TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsTheCharacterPosedAndThePropInThe
 TEST_F(RoadOnGlTest, aPatchedIdleInCachesLowersTheCharactersArmInTheWorldsFirstFrame)
 {
 	m_renderer = "opengl_ff";
-	m_kit.writeFile(cms_dungeonName, std::string());
+	m_kit.writeFile(cms_dungeonName, DungeonKitFiles::makeDefaultDungeon());
 	std::string pakBytes;
 	m_arguments = layOutAsAnInstall(m_kit, m_patch, SampleKitFiles::makeCharacterIdle(cms_loweredShoulderRotation), pakBytes);
 	m_arguments.insert(m_arguments.begin(), {"--size", std::to_string(cms_width) + "x" + std::to_string(cms_height)});

@@ -1,5 +1,6 @@
 #include "starterDataKit/ClientDataTableKitFiles.h"
 
+#include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
 
 #include "shared/data/DataFileWriteInterface.h"
@@ -132,6 +133,26 @@ std::string ClientDataTableKitFiles::makeDefaultUiSceneTemplate()
 		writer.writeFloat(0.4f, "yaw scale");
 		writer.writeString("", "child attachment .obt");
 		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+std::string ClientDataTableKitFiles::makePopUpTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("POPT"));
+		writer.insertForm(makeTag("0001"));
+		for (char const * const tag : {"campaigns_all_complete", "level_up", "mission_completion", "mission_navigation", "mission_waiting_for_timer"})
+		{
+			bool const levelUp = std::string(tag) == "level_up";
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString(tag, "tag");
+			writer.writeString(levelUp ? ClientGameKitFiles::cms_levelUpPopUpPageName : "", "uiPage");
+			writer.writeString("", "soundTemplate");
+			writer.writeBool(levelUp, "enabled");
+			writer.exitChunk();
+		}
+		writer.exitForm();
 		writer.exitForm();
 	});
 }

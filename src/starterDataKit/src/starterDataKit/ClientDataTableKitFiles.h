@@ -7,8 +7,9 @@
 // empty (no offers, vendor categories, wearable atlases, avatar customisations or alerts),
 // the deal of the day with the settings the game starts with (off, shown automatically, the
 // lobby waiting for ever), the default captioned icon table
-// with no domain and no entries, and the default user-interface scene template (no scene
-// object, the whole screen framed).
+// with no domain and no entries, the default user-interface scene template (no scene
+// object, the whole screen framed), and the pop-up table with the tags the client posts, of
+// which only "level_up" is enabled (with the level-up page and no sound).
 namespace ClientDataTableKitFiles
 {
 	char const * const cms_platinumVendorTableName = "system/platinumvendor_table.xml";
@@ -20,6 +21,7 @@ namespace ClientDataTableKitFiles
 	char const * const cms_alertTableName = "system/alert_table.xml";
 	char const * const cms_defaultCaptionedIconTableName = "captionedicontable/default.cit";
 	char const * const cms_defaultUiSceneTemplateName = "uiscene/default.ust";
+	char const * const cms_popUpTableName = "system/popup_table.xml";
 
 	std::string makePlatinumVendorTable();
 	std::string makeVendorCategoryTable();
@@ -30,6 +32,7 @@ namespace ClientDataTableKitFiles
 	std::string makeAlertTable();
 	std::string makeDefaultCaptionedIconTable();
 	std::string makeDefaultUiSceneTemplate();
+	std::string makePopUpTable();
 }
 
 #endif

@@ -9,6 +9,7 @@
 #include "shared/data/Tag.h"
 #include "shared/math/Vector.h"
 
+#include <deque>
 #include <stdexcept>
 #include <string>
 #include <tomcrypt.h>
@@ -367,7 +368,7 @@ namespace ClientGameKitFilesNamespace
 	}
 
 	// One control of a sign-in page, anchored at the page's centre: a label's text ('t'), a
-	// literal text ('l'), a button ('b') with its caption and command, or a panel ('p': the
+	// label's number ('i'), a literal text ('l'), a button ('b') with its caption and command, or a panel ('p': the
 	// button's picture, nothing to press); shown only while the boolean label answers true
 	// (false when inverted), when one is named.
 	struct Control
@@ -393,7 +394,7 @@ namespace ClientGameKitFilesNamespace
 				if (control.kind == 'b' || control.kind == 'p')
 					writeButtonControl(writer, control.text, control.event);
 				else
-					writeTextControl(writer, control.text, "body", false, control.kind == 'l' ? "T_text" : "T_string");
+					writeTextControl(writer, control.text, "body", false, control.kind == 'l' ? "T_text" : control.kind == 'i' ? "T_integer" : "T_string");
 				writeControlCommon(writer, control.name, control.x, control.y, control.width, control.height, 1, 1, control.shownBy, control.invert);
 			}
 			UserInterfaceKitFiles::closePage(writer);
@@ -859,4 +860,95 @@ std::string ClientGameKitFiles::makeGameSettings()
 		writer.exitForm();
 		writer.exitForm();
 	});
+}
+
+std::string ClientGameKitFiles::makeLevelUpPopUpPage()
+{
+	return makePage({
+		{'l', "Caption", "Level up!", nullptr, 0, row(2), 800, 56},
+		{'b', "Dismiss", "OK", "popup|Dismiss", 0, row(4), 240, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeRespawnPage()
+{
+	return makePage({
+		{'l', "Caption", "You have fallen", nullptr, 0, row(0), 800, 56},
+		{'b', "AcceptRevive", "Accept revive", "respawn|AcceptRevive", 0, row(1), 400, 56, "respawn|reviveAvailable"},
+		{'b', "PurchaseRevive", "Buy a revive", "respawn|PurchaseRevive", -150, row(2), 400, 56, "respawn|hasPlatForRevive"},
+		{'i', "ReviveCost", "respawn|purchaseReviveCost", nullptr, 250, row(2), 200, 56, "respawn|hasPlatForRevive"},
+		{'b', "PurchaseRevenge", "Buy revenge", "respawn|PurchaseRevenge", -150, row(3), 400, 56, "respawn|hasPlatForRevenge"},
+		{'i', "RevengeCost", "respawn|purchaseRevengeCost", nullptr, 250, row(3), 200, 56, "respawn|hasPlatForRevenge"},
+		{'b', "RespawnAtEntrance", "Back to the entrance", "respawn|RespawnAtEntrance", 0, row(4), 400, 56, "respawn|isPve"},
+		{'b', "Respawn", "Respawn", "respawn|RespawnAtEntrance", 0, row(4), 400, 56, "respawn|isPve", true},
+		{'i', "Platinum", "respawn|platinum", nullptr, -150, row(5), 200, 56},
+		{'b', "PurchasePlatinum", "Get platinum", "respawn|PurchasePlatinum", 150, row(5), 240, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeChooseTeamPopUpPage()
+{
+	// Per team: its score, its first two members and its choice (shown while it has room).
+	// A deque: its texts stay where they are as it grows.
+	std::deque<std::string> texts;
+	auto const text = [&texts](std::string value) { return texts.emplace_back(std::move(value)).c_str(); };
+	std::vector<Control> controls;
+	controls.push_back({'l', "Caption", "Choose a side", nullptr, 0, row(0), 800, 56});
+	int32 x = -250;
+	for (std::string const team : {"red", "blue"})
+	{
+		controls.push_back({'i', text("Score_" + team), text("chooseTeamPopup|score_" + team), nullptr, x, row(1), 200, 56});
+		for (int index = 0; index < 2; ++index)
+		{
+			std::string const number = std::to_string(index);
+			controls.push_back({'t', text("Player_" + team + "_" + number), text("chooseTeamPopup|playerName_" + team + "_" + number), nullptr, x, row(2 + index), 300, 56});
+		}
+		controls.push_back({'b', text("Choose_" + team), text(team), text("chooseTeamPopup|ChooseTeam_" + team), x, row(4), 240, 56, text("chooseTeamPopup|canChooseTeam_" + team)});
+		x += 500;
+	}
+	controls.push_back({'b', "Exit", "Leave", "chooseTeamPopup|Exit", 0, row(6), 240, 56});
+	return makePage(controls);
+}
+
+std::string ClientGameKitFiles::makeChatPopUpPage()
+{
+	// Per quick chat: its text, its button (shown while the countdown allows it) and its
+	// rewriting.
+	// A deque: its texts stay where they are as it grows.
+	std::deque<std::string> texts;
+	auto const text = [&texts](std::string value) { return texts.emplace_back(std::move(value)).c_str(); };
+	std::vector<Control> controls;
+	for (int index = 0; index < 4; ++index)
+	{
+		std::string const number = std::to_string(index);
+		controls.push_back({'t', text("QuickChatText" + number), text("chatPopup|quickChat_" + number), nullptr, -250, row(index), 400, 56});
+		controls.push_back({'b', text("QuickChat" + number), "Say", text("chatPopup|QuickChat_" + number), 100, row(index), 160, 56, "chatPopup|canUseThrottledAction"});
+		controls.push_back({'b', text("Customize" + number), "Edit", text("chatPopup|CustomizeQuickChat_" + number), 300, row(index), 160, 56});
+	}
+	controls.push_back({'b', "CustomChat", "Type", "chatPopup|CustomChat", -150, row(5), 240, 56});
+	controls.push_back({'b', "Exit", "Close", "chatPopup|Exit", 150, row(5), 240, 56});
+	return makePage(controls);
+}
+
+std::string ClientGameKitFiles::makeEmotePopUpPage()
+{
+	// Per group: its emotes while it is owned, its vendor while it is not.
+	// A deque: its texts stay where they are as it grows.
+	std::deque<std::string> texts;
+	auto const text = [&texts](std::string value) { return texts.emplace_back(std::move(value)).c_str(); };
+	std::vector<Control> controls;
+	for (int group = 0; group < 2; ++group)
+	{
+		std::string const groupNumber = std::to_string(group);
+		char const * const owned = text("emotePopup|emoteGroupOwned_" + groupNumber);
+		for (int emote = 0; emote < 2; ++emote)
+		{
+			std::string const pair = groupNumber + "_" + std::to_string(emote);
+			controls.push_back({'b', text("PlayEmote" + pair), "Emote", text("emotePopup|PlayEmote_" + pair), -250 + 250 * emote, row(2 * group), 200, 56, owned});
+		}
+		controls.push_back({'b', text("Unlock" + groupNumber), "Unlock", text("emotePopup|PlayEmote_" + groupNumber + "_0"), 0, row(2 * group), 240, 56, owned, true});
+	}
+	controls.push_back({'l', "Wait", "Wait a moment", nullptr, 0, row(4), 400, 56, "emotePopup|canUseThrottledAction", true});
+	controls.push_back({'b', "Exit", "Close", "emotePopup|Exit", 0, row(5), 240, 56});
+	return makePage(controls);
 }

@@ -40,6 +40,11 @@ namespace ClientGameKitFiles
 	char const * const cms_customizeCharacterPageName = "ui/customizecharacter.uip";
 	char const * const cms_deleteCharacterPageName = "ui/deletecharacter.uip";
 	char const * const cms_renameCharacterPageName = "ui/renamecharacter.uip";
+	char const * const cms_levelUpPopUpPageName = "ui/popup/level_up.uip";
+	char const * const cms_respawnPageName = "ui/respawn.uip";
+	char const * const cms_chooseTeamPopUpPageName = "ui/hud/chooseteam_popup.uip";
+	char const * const cms_chatPopUpPageName = "ui/hud/chat_popup.uip";
+	char const * const cms_emotePopUpPageName = "ui/hud/emote_popup.uip";
 	// The display template of the creation table's class, as the selections name it.
 	char const * const cms_characterCreateDisplayTemplateName = SampleKitFiles::cms_playerObjectTemplateName;
 	// The login servers' public key, named by the code version.
@@ -80,6 +85,15 @@ namespace ClientGameKitFiles
 	std::string makeCustomizeCharacterPage();
 	std::string makeDeleteCharacterPage();
 	std::string makeRenameCharacterPage();
+	// The pop-ups of play: the level-up notice (a caption and its dismissal); the respawn
+	// panel; the choice of the kit's two teams with their scores and first members; the four
+	// quick chats with their rewriting and a typed chat; the first two emotes of the first two
+	// groups. Each shows its choices only while their labels allow them, and has a way out.
+	std::string makeLevelUpPopUpPage();
+	std::string makeRespawnPage();
+	std::string makeChooseTeamPopUpPage();
+	std::string makeChatPopUpPage();
+	std::string makeEmotePopUpPage();
 	// The public half of a key pair made once per process; the private half is dropped at
 	// once, so nothing can read what is encrypted with it but a server holding its own key
 	// (tests write their own key pair's public half over it).

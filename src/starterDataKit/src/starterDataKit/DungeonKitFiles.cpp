@@ -1,9 +1,133 @@
 #include "starterDataKit/DungeonKitFiles.h"
 
+#include "starterDataKit/SampleKitFiles.h"
+#include "starterDataKit/ShaderKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
 
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
+#include "shared/graphics/Fog.h"
+
+namespace DungeonKitFilesNamespace
+{
+	struct Dungeon
+	{
+		unsigned int clearColor = 0xff000000u;
+		unsigned int mapColor = 0xff00ffffu;
+		bool tutorial = false;
+	};
+
+	void writeSpawnLocation(DataFileWriteInterface & writer, char const * const name, float const x, float const y, float const cameraYaw)
+	{
+		writer.insertForm(makeTag("PSL "));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeString(name, "Name");
+		writer.writeFloat(x, "X");
+		writer.writeFloat(y, "Y");
+		writer.writeFloat(4.0f, "Player Start Radius");
+		writer.writeFloat(0.0f, "Player Yaw");
+		writer.writeFloat(cameraYaw, "Camera Yaw");
+		writer.exitChunk();
+		writer.exitForm();
+	}
+
+	// A collision with no polygons, no points of visibility and no connections.
+	void writeEmptyCollision(DataFileWriteInterface & writer)
+	{
+		writer.insertForm(makeTag("COLT"));
+		writer.insertForm(makeTag("0000"));
+		writer.insertForm(makeTag("COLL"));
+		writer.insertForm(makeTag("0001"));
+		writer.insertForm(makeTag("POLY"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeInt16(0, "polygons");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.insertChunk(makeTag("POV "));
+		writer.writeInt16(0, "points");
+		writer.exitChunk();
+		writer.insertChunk(makeTag("VISG"));
+		writer.writeInt32(0, "connections");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+	}
+
+	// Form "_DNG" > form "0019".
+	std::string makeDungeon(Dungeon const & dungeon)
+	{
+		return StarterDataKit::makeDataFile([&dungeon](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("_DNG"));
+			writer.insertForm(makeTag("0019"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeFloat(4.0f, "Player Start Radius");
+			writer.writeFloat(0.0f, "Player Yaw");
+			writer.writeFloat(0.0f, "Camera Yaw");
+			writer.writeString("", "Dungeon Style");
+			writer.writeInt32(dungeon.tutorial ? 16 : 0, "Width");
+			writer.writeInt32(dungeon.tutorial ? 16 : 0, "Height");
+			writer.writeUint32(dungeon.clearColor, "Clear Color");
+			writer.writeUint32(dungeon.mapColor, "Map Color");
+			writer.writeString("", "Shadow Blob Shader");
+			writer.writeString("", "Camera Attached Object");
+			writer.writeString("", "Player Attached Object");
+			writer.exitChunk();
+			writer.insertChunk(makeTag("SZFL"));
+			writer.exitChunk();
+			Fog().write(writer);
+			writer.insertForm(makeTag("PSLV"));
+			if (dungeon.tutorial)
+				writeSpawnLocation(writer, DungeonKitFiles::cms_tutorialSpawnLocationName, 0.0f, 0.0f, DungeonKitFiles::cms_tutorialSpawnCameraYawDegrees);
+			writer.exitForm();
+			writer.insertForm(makeTag("TSLM"));
+			writer.exitForm();
+			writer.insertForm(makeTag("PLST"));
+			if (dungeon.tutorial)
+				for (DungeonKitFiles::Placement const & piece : DungeonKitFiles::cms_tutorialPieces)
+				{
+					writer.insertForm(makeTag("PIEC"));
+					writer.insertChunk(makeTag("0001"));
+					writer.writeString(SampleKitFiles::cms_propObjectTemplateName, "ObjectTemplate");
+					writer.writeFloat(piece.x, "X");
+					writer.writeFloat(piece.y, "Y");
+					writer.writeInt32(piece.rotation, "Rotation");
+					writer.exitChunk();
+					writer.exitForm();
+				}
+			writer.exitForm();
+			if (dungeon.tutorial)
+			{
+				writer.insertChunk(makeTag("ENVO"));
+				writer.writeString(ShaderKitFiles::cms_defaultAppearanceName, "appearance");
+				writer.writeFloat(DungeonKitFiles::cms_tutorialEnvironmentPosition[0], "position.x");
+				writer.writeFloat(DungeonKitFiles::cms_tutorialEnvironmentPosition[1], "position.y");
+				writer.writeFloat(DungeonKitFiles::cms_tutorialEnvironmentPosition[2], "position.z");
+				writer.writeFloat(0.0f, "yaw");
+				writer.writeFloat(0.0f, "pitch");
+				writer.writeFloat(0.0f, "roll");
+				writer.exitChunk();
+			}
+			writeEmptyCollision(writer);
+			writer.insertChunk(makeTag("QSTO"));
+			writer.exitChunk();
+			writer.insertChunk(makeTag("QSTC"));
+			writer.exitChunk();
+			writer.insertForm(makeTag("LDAT"));
+			writer.insertChunk(makeTag("0000"));
+			writer.writeFloat(2.0f, "Light Intensity");
+			writer.writeFloat(0.0f, "Max Light Radius");
+			writer.writeFloat(10.0f, "Fade Light Radius");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+}
+
+using namespace DungeonKitFilesNamespace;
 
 // Version "0011": visible, no unlock, the default map page, levels 1 to 5.
 std::string DungeonKitFiles::makeDungeonCategoryTable()
@@ -66,4 +190,18 @@ std::string DungeonKitFiles::makeDungeonTable()
 		writer.exitForm();
 		writer.exitForm();
 	});
+}
+
+std::string DungeonKitFiles::makeDefaultDungeon()
+{
+	return makeDungeon(Dungeon());
+}
+
+std::string DungeonKitFiles::makeTutorialDungeon()
+{
+	Dungeon dungeon;
+	dungeon.clearColor = cms_tutorialClearColor;
+	dungeon.mapColor = cms_tutorialMapColor;
+	dungeon.tutorial = true;
+	return makeDungeon(dungeon);
 }

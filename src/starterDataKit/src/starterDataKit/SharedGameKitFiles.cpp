@@ -139,9 +139,9 @@ std::string SharedGameKitFiles::makeConfigurationChanging(char const * const nam
 	return makeConfigurationChanging(changes);
 }
 
-std::string SharedGameKitFiles::makeConfigurationChanging(std::vector<std::pair<char const *, float>> const & changes)
+std::string SharedGameKitFiles::makeConfigurationChanging(std::vector<std::pair<char const *, float>> const & changes, std::vector<std::pair<char const *, char const *>> const & textChanges)
 {
-	return StarterDataKit::makeDataFile([&changes](DataFileWriteInterface & writer) {
+	return StarterDataKit::makeDataFile([&changes, &textChanges](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("SHCF"));
 		writer.insertForm(makeTag("0044"));
 		writer.insertChunk(makeTag("DATA"));
@@ -150,6 +150,9 @@ std::string SharedGameKitFiles::makeConfigurationChanging(std::vector<std::pair<
 			for (std::pair<char const *, float> const & change : changes)
 				if (std::string(value.name) == change.first)
 					value.number = change.second;
+			for (std::pair<char const *, char const *> const & change : textChanges)
+				if (std::string(value.name) == change.first)
+					value.text = change.second;
 			writeConfigurationValue(writer, value);
 		}
 		writer.exitChunk();
@@ -840,6 +843,37 @@ std::string SharedGameKitFiles::makeDefaultAbilityEffect()
 	return makeAbilityEffect(0.0f, "ST_addAlways");
 }
 
+std::string SharedGameKitFiles::makeDefaultItemTemplate()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("ITEM"));
+		writer.insertForm(makeTag("0015"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("Item", "name");
+		for (char const * const text : {"description", "Detailed Description", "Icon", "equipped ability", "equipped ability effect"})
+			writer.writeString("", text);
+		writer.writeInt32(1, "Level");
+		writer.writeUint32(0, "Class");
+		writer.writeInt32(0, "liquidation value");
+		writer.writeBool(true, "Tradable");
+		writer.writeBool(true, "Stashable");
+		writer.writeUint32(0, "rarity");
+		writer.writeString("", "MarketingCategory");
+		writer.exitChunk();
+		for (Tag const statistics : {makeTag("SREQ"), makeTag("SMOD")})
+		{
+			writer.insertForm(statistics);
+			writer.insertForm(makeTag("STAT"));
+			writer.insertChunk(makeTag("0002"));
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+		}
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
 std::string SharedGameKitFiles::makeDefaultAbilityTemplate()
 {
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
@@ -920,4 +954,87 @@ std::string SharedGameKitFiles::makeReviveAbilityEffect()
 std::string SharedGameKitFiles::makeRevengeAbilityEffect()
 {
 	return makeAbilityEffect(10.0f, "ST_replaceIfExistsByName");
+}
+
+// What the graph's own save writes for a graph of one idle state: every form and chunk, even
+// when empty.
+std::string SharedGameKitFiles::makeDefaultAiBehaviorGraph()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("AIBG"));
+		writer.insertForm(makeTag("0000"));
+		writeEmptyChunk(writer, makeTag("ABIL"));
+		writer.insertForm(makeTag("GRPH"));
+		writer.insertForm(makeTag("0002"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeInt32(1, "initialStateId");
+		writer.writeInt32(0, "initialLeashStateId");
+		writer.exitChunk();
+		writer.insertForm(makeTag("STTS"));
+		writer.insertForm(makeTag("STAT"));
+		writer.insertForm(makeTag("0001"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeBool(true, "Can Leash");
+		writer.exitChunk();
+		writer.insertForm(makeTag("BHVR"));
+		writer.insertForm(makeTag("IDLE"));
+		writer.insertForm(makeTag("0000"));
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+		for (Tag const actions : {makeTag("SAEN"), makeTag("SAEX"), makeTag("TAEN"), makeTag("TAEX")})
+		{
+			writer.insertForm(actions);
+			writer.exitForm();
+		}
+		writer.insertForm(makeTag("EDIT"));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeInt32(1, "stateId");
+		writer.writeString("Idle", "stateName");
+		writer.writeFloat(0.0f, "positionX");
+		writer.writeFloat(0.0f, "positionY");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+		for (Tag const form : {makeTag("TRNS"), makeTag("TMRS")})
+		{
+			writer.insertForm(form);
+			writer.exitForm();
+		}
+		writeEmptyChunk(writer, makeTag("CNTR"));
+		for (Tag const actions : {makeTag("ENTA"), makeTag("EXTA")})
+		{
+			writer.insertForm(actions);
+			writer.exitForm();
+		}
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeDefaultSkill()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("_SKL"));
+		writer.insertForm(makeTag("0007"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("Skill", "Name");
+		writer.writeString("", "Icon");
+		writer.writeString("", "Required Skill");
+		writer.writeInt32(0, "Required Skill Rank");
+		writer.writeString("", "Required Character Flag");
+		writer.writeString("", "Required Character Flag Description");
+		writer.writeString("Passive", "Passive Description");
+		writer.exitChunk();
+		writer.insertChunk(makeTag("RANK"));
+		writer.writeString("Passive", "rank description");
+		writer.writeString("", "rank abt");
+		writer.writeString("", "rank passive aet");
+		writer.writeInt32(0, "required character level");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
 }

@@ -20,7 +20,7 @@
 // the default scripted motion (six curves without points); the default death effect and kill
 // credit, and a power-up table without power-ups; the statistic table and the
 // default statistic derivation; the default bark (no line), the default conversation (no
-// line) and one usable condition category; a few ability effect categories and ability timers.
+// line), the default AI behaviour graph (one idle state) and one usable condition category; a few ability effect categories and ability timers; the default skill.
 namespace SharedGameKitFiles
 {
 	char const * const cms_configurationName = "system/shared_game_config.xml";
@@ -62,22 +62,25 @@ namespace SharedGameKitFiles
 	char const * const cms_statisticDerivationName = "property/derivation/default.sdv";
 	char const * const cms_defaultBarkName = "bark/default.brk";
 	char const * const cms_defaultConversationName = "property/conversation/default.cnv";
+	char const * const cms_defaultAiBehaviorGraphName = "aibehaviorgraph/default.abg";
 	char const * const cms_usableConditionCategoryTableName = "system/usable_condition_category_table.xml";
 	char const * const cms_abilityEffectCategoryTableName = "system/abilityeffectcategory_table.xml";
 	char const * const cms_abilityTimerTableName = "system/abilitytimer_table.xml";
 	char const * const cms_defaultAbilityEffectName = "abilityeffect/default.aet";
 	char const * const cms_defaultAbilityTemplateName = "ability/default.abt";
+	char const * const cms_defaultItemTemplateName = "item/default.itm";
 	char const * const cms_chooseTeamAbilityEffectName = "abilityeffect/system/chooseteam.aet";
 	char const * const cms_combatAbilityEffectName = "abilityeffect/system/combat.aet";
 	char const * const cms_deathAbilityEffectName = "abilityeffect/system/death.aet";
 	char const * const cms_reviveAbilityEffectName = "abilityeffect/system/revive.aet";
 	char const * const cms_revengeAbilityEffectName = "abilityeffect/system/revenge.aet";
+	char const * const cms_defaultSkillName = "skill/default.skl";
 
 	std::string makeConfiguration();
 	// The same with one switch or number of the "DATA" chunk, by its value name, changed.
 	std::string makeConfigurationChanging(char const * name, float number);
-	// The same with several of them changed.
-	std::string makeConfigurationChanging(std::vector<std::pair<char const *, float>> const & changes);
+	// The same with several of them changed, and texts too.
+	std::string makeConfigurationChanging(std::vector<std::pair<char const *, float>> const & changes, std::vector<std::pair<char const *, char const *>> const & textChanges = {});
 	std::string makeGameEventTable();
 	std::string makeAccountFirstEventTable();
 	std::string makeAccountFlagTable();
@@ -122,6 +125,8 @@ namespace SharedGameKitFiles
 	std::string makeStatisticDerivation();
 	std::string makeDefaultBark();
 	std::string makeDefaultConversation();
+	// No allowed ability, one idle state of id 1 where the graph starts, no transition.
+	std::string makeDefaultAiBehaviorGraph();
 	std::string makeUsableConditionCategoryTable();
 	std::string makeAbilityEffectCategoryTable();
 	std::string makeAbilityTimerTable();
@@ -130,11 +135,15 @@ namespace SharedGameKitFiles
 	std::string makeDefaultAbilityEffect();
 	// A "0040" ability that waits a second and does nothing.
 	std::string makeDefaultAbilityTemplate();
+	// The item template list's fallback: a plain item of any class, without slots.
+	std::string makeDefaultItemTemplate();
 	std::string makeChooseTeamAbilityEffect();
 	std::string makeCombatAbilityEffect();
 	std::string makeDeathAbilityEffect();
 	std::string makeReviveAbilityEffect();
 	std::string makeRevengeAbilityEffect();
+	// A "0007" skill of one passive rank without an effect, with a passive description.
+	std::string makeDefaultSkill();
 }
 
 #endif

@@ -17,6 +17,7 @@
 #include "shared/utility/AssetLoader.h"
 #include "shared/window/GameWindow.h"
 
+#include "shared/inventory/ItemTemplateList.h"
 #include "shared/player/CharacterCreationTable.h"
 #include "shared/player/ClassTable.h"
 
@@ -138,6 +139,8 @@ namespace CreateCharacterWindowFuzzNamespace
 		InitializeChain::run();
 		Camera::install();
 		UiSceneTemplateList::install();
+		// The classes' items are fetched.
+		ItemTemplateList::install();
 
 		e.session = std::make_shared<DynamicData>(e.sessionContext);
 		ZoneConnection & connection = *e.session->getZoneConnection();

@@ -15,6 +15,7 @@
 #include "shared/utility/AssetLoader.h"
 #include "shared/window/GameWindow.h"
 
+#include "shared/inventory/ItemTemplateList.h"
 #include "shared/player/CharacterCreationTable.h"
 #include "shared/player/CharacterListEntry.h"
 #include "shared/player/ClassTable.h"
@@ -130,6 +131,8 @@ namespace SelectCharacterWindowFuzzNamespace
 			ProjectInitializeChain::runEntry(index);
 		Camera::install();
 		UiSceneTemplateList::install();
+		// The classes' items are fetched.
+		ItemTemplateList::install();
 		return true;
 	}
 

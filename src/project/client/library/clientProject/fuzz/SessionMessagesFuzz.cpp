@@ -19,6 +19,8 @@
 #include "shared/SetupLoginProtocol.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
+#include "shared/dungeon/DungeonTemplateList.h"
+#include "shared/inventory/ItemTemplateList.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/event/EventContext.h"
 #include "shared/guild/GuildMessages.h"
@@ -37,6 +39,7 @@
 #include "shared/userInterface/UiPageList.h"
 #include "shared/world/World.h"
 
+#include "testSupport/DungeonTemplateFiles.h"
 #include "testSupport/FuzzFrameFeeder.h"
 #include "testSupport/RsaTestKeyPair.h"
 #include "testSupport/TestDataKit.h"
@@ -62,12 +65,15 @@ namespace SessionMessagesFuzzNamespace
 			kit.writeFile("object/avatar.obt", SessionTestKitNamespace::playerObjectTemplateFile({"MOTN", "IFPL"}));
 			kit.writeFile("object/dying.obt", SessionTestKitNamespace::objectTemplateFile({"DFXP", "AIPR"}));
 			kit.writeFile("object/hero.obt", SessionTestKitNamespace::playerObjectTemplateFile({}));
-			kit.writeFile("dungeon/crypt.dng", "dungeon");
+			kit.writeFile("dungeon/crypt.dng", DungeonTemplateFiles::makeDungeon(DungeonTemplateFiles::DungeonFile()).toIff());
 			kit.installEngine();
-			// Zone setups fetch the dungeon's heads-up page, the tips table and the tip's icon.
+			// Zone setups fetch the dungeon's template and heads-up page, the tips table and the tip's icon.
+			DungeonTemplateList::install();
 			UiPageList::install();
 			IconList::install();
 			CaptionedIconTableList::install();
+			// The item and stash handlers fetch item templates.
+			ItemTemplateList::install();
 			SetupLoginProtocol::Data login;
 			login.codeVersion = 62020;
 			SetupLoginProtocol::install(login);

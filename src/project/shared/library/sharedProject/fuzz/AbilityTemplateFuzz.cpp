@@ -4,18 +4,14 @@
 // that is read answers its accessors, validates, prints its report, is edited and saved, and
 // what it saves reads back to a template saving the same bytes.
 #include "shared/ability/AbilityTemplate.h"
-#include "shared/core/ProjectInitializeChain.h"
-#include "shared/core/SetupSharedProject.h"
 #include "shared/player/statistic/StatisticData.h"
 
 #include "FormFuzzing.h"
 
 #include "shared/core/CrcString.h"
-#include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileReadInterface.h"
 
 #include "testSupport/DataFileBuilderWriter.h"
-#include "testSupport/FuzzDataKit.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,15 +19,6 @@
 
 namespace AbilityTemplateFuzzNamespace
 {
-	bool installGameLibrary()
-	{
-		static_cast<void>(FuzzDataKit::get());
-		SetupSharedProject::install();
-		for (int i = 0; i < ProjectInitializeChain::getNumberOfEntries(); ++i)
-			ProjectInitializeChain::runEntry(i);
-		return true;
-	}
-
 	std::shared_ptr<AbilityTemplate> readTemplate(void const * const data, size_t const size)
 	{
 		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory("ability/fuzz.abt", data, static_cast<int32>(size));
@@ -71,20 +58,10 @@ using namespace AbilityTemplateFuzzNamespace;
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const size)
 {
-	static bool const installed = installGameLibrary();
+	static bool const installed = FormFuzzing::installGameLibrary();
 	static_cast<void>(installed);
 	if (size > 1024 * 1024)
 		return 0;
-	std::shared_ptr<AbilityTemplate> const first = FormFuzzing::tryRead(data, size, &readTemplate);
-	if (!first)
-		return 0;
-	ask(*first);
-	DataEncoder encoder;
-	first->encodeData(encoder);
-	first->decodeData(encoder);
-	std::string const written = writeTemplate(*first);
-	std::shared_ptr<AbilityTemplate> const again = readTemplate(written.data(), written.size());
-	FormFuzzing::check(again != nullptr, "a saved template did not read back");
-	FormFuzzing::check(writeTemplate(*again) == written, "a saved template read back to other values");
+	FormFuzzing::readEditAndSaveBack(data, size, &readTemplate, &writeTemplate, &ask);
 	return 0;
 }

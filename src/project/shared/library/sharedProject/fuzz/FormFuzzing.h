@@ -1,8 +1,13 @@
 #ifndef INCLUDED_FormFuzzing_H
 #define INCLUDED_FormFuzzing_H
 
-#include "shared/core/Exception.h"
+#include "shared/core/ProjectInitializeChain.h"
+#include "shared/core/SetupSharedProject.h"
 
+#include "shared/core/Exception.h"
+#include "shared/data/DataEncoder.h"
+
+#include "testSupport/FuzzDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <cstdio>
@@ -14,6 +19,17 @@
 // read reading back as the same kind and writing the same bytes again.
 namespace FormFuzzing
 {
+	// The game library's set-up over the fuzzing kit, its initialize chain run, so that every
+	// kind a form may name is registered. True, for a static's initialiser.
+	inline bool installGameLibrary()
+	{
+		static_cast<void>(FuzzDataKit::get());
+		SetupSharedProject::install();
+		for (int i = 0; i < ProjectInitializeChain::getNumberOfEntries(); ++i)
+			ProjectInitializeChain::runEntry(i);
+		return true;
+	}
+
 	inline void check(bool const condition, char const * const what)
 	{
 		if (!condition)
@@ -56,6 +72,26 @@ namespace FormFuzzing
 		auto const again = read(written.data(), written.size());
 		check(again && again->getTag() == first->getTag(), "a written form did not read back as its kind");
 		check(write(*again) == written, "a written form read back to other values");
+	}
+
+	// For resources the editor edits: read as above; use (resource) asks it what a caller
+	// would; then it goes to the editor and back, and what it saves reads back to a resource
+	// saving the same bytes.
+	template <typename Read, typename Write, typename Use>
+	void readEditAndSaveBack(void const * const data, size_t const size, Read const & read, Write const & write, Use const & use)
+	{
+		decltype(read(data, size)) const first = tryRead(data, size, read);
+		if (!first)
+			return;
+
+		use(*first);
+		DataEncoder encoder;
+		first->encodeData(encoder);
+		first->decodeData(encoder);
+		std::string const written = write(*first);
+		auto const again = read(written.data(), written.size());
+		check(again != nullptr, "a saved resource did not read back");
+		check(write(*again) == written, "a saved resource read back to other values");
 	}
 }
 

@@ -113,8 +113,8 @@ TEST_F(SessionTopicsFixture, removingAFlagAddedTwiceRemovesOneEntryAndAdminAcces
 TEST_F(SessionTopicsFixture, theStashKeepsValidItemsInOrderAndAnItemOfItsTemplateIsOwned)
 {
 	TestDynamicData & model = makeSession();
-	auto const sword = std::make_shared<ItemTemplate const>(CrcString("item/sword.itm"), "Sword");
-	auto const shield = std::make_shared<ItemTemplate const>(CrcString("item/shield.itm"), "Shield");
+	auto const sword = writeItemTemplate(m_data, "item/sword.itm", "Sword");
+	auto const shield = writeItemTemplate(m_data, "item/shield.itm", "Shield");
 	AddItemToStashEvent::get().fire(*m_session, cs_ann, sword);
 	AddItemToStashEvent::get().fire(*m_session, UniqueId(), shield);
 	AddItemToStashEvent::get().fire(*m_session, cs_bob, shield);
@@ -122,7 +122,7 @@ TEST_F(SessionTopicsFixture, theStashKeepsValidItemsInOrderAndAnItemOfItsTemplat
 	ASSERT_EQ(model.getStash().size(), 3u);
 	EXPECT_EQ(model.getStash()[1].item->getItemTemplate(), shield);
 	EXPECT_TRUE(model.ownsItemTemplate(shield));
-	EXPECT_FALSE(model.ownsItemTemplate(std::make_shared<ItemTemplate const>(CrcString("item/bow.itm"), "Bow")));
+	EXPECT_FALSE(model.ownsItemTemplate(writeItemTemplate(m_data, "item/bow.itm", "Bow")));
 
 	RemoveItemFromStashEvent::get().fire(*m_session, UniqueId());
 	EXPECT_EQ(model.getStash().size(), 3u);

@@ -134,7 +134,7 @@ TEST_F(SessionTopicsFixture, receivedItemsAndSystemMessageGameEventsGiveTheirTex
 	std::shared_ptr<Object> const other = fireCreate(20, "object/avatar.obt");
 	m_names.name(*m_player, "Me");
 	m_names.name(*other, "Bo{b}");
-	auto const item = std::make_shared<Item>(UniqueId(), std::make_shared<ItemTemplate const>(CrcString("item/sword.itm"), "Sword"));
+	auto const item = writeItemTemplate(m_data, "item/sword.itm", "Sword")->createItem(UniqueId());
 
 	ReceivedItemEvent::get().fire(*m_session, m_player, item, false, true, false, "Pal{#}");
 	EXPECT_EQ(model.getCurrentSystemMessage(), "Pal(#) gave you: Sword");
@@ -295,7 +295,7 @@ TEST_F(SessionTopicsFixture, beforeAZoneNamesThePlayerAReceiverWithoutAnIdIsAnot
 	std::shared_ptr<Object> const stranger = ObjectTemplateList::createObject(CrcString("object/avatar.obt"));
 	ASSERT_EQ(stranger->getNetworkId(), 0);
 	m_names.name(*stranger, "Bo");
-	auto const item = std::make_shared<Item>(UniqueId(), std::make_shared<ItemTemplate const>(CrcString("item/sword.itm"), "Sword"));
+	auto const item = writeItemTemplate(m_data, "item/sword.itm", "Sword")->createItem(UniqueId());
 
 	ReceivedItemEvent::get().fire(*m_session, stranger, item, true, false, false, "");
 	ReceivedItemEvent::get().fire(*m_session, stranger, item, false, true, false, "Pal");

@@ -18,13 +18,16 @@ void SessionFixture::SetUp()
 	writeTemplate("object/dying.obt", {"DFXP", "AIPR"});
 	writeTemplate("object/dressed.obt", {"MOTN", "INVP"});
 	writeTemplate("object/spawner.obt", {"SPAW"});
-	// Known to the catalogue, so that zone setups can name them by CRC.
-	m_data.writeFile("dungeon/crypt.dng", "dungeon");
-	m_data.writeFile("dungeon/town.dng", "town");
+	// Known to the catalogue, so that zone setups can name them by CRC; empty dungeons.
+	m_data.writeFile("dungeon/crypt.dng", DungeonTemplateFiles::makeDungeon(DungeonTemplateFiles::DungeonFile()).toIff());
+	m_data.writeFile("dungeon/town.dng", DungeonTemplateFiles::makeDungeon(DungeonTemplateFiles::DungeonFile()).toIff());
 	m_data.installEngine(SetupSharedEngine::Data(), getExtraConfiguration());
-	// Zone setups fetch the dungeon's heads-up page and the tip's icon.
+	// Zone setups fetch the dungeon's template and heads-up page and the tip's icon.
 	UiPageList::install();
 	IconList::install();
+	DungeonTemplateList::install();
+	// Item handlers and the stash fetch item templates.
+	ItemTemplateList::install();
 	SetupLoginProtocol::Data login;
 	login.codeVersion = cs_codeVersion;
 	SetupLoginProtocol::install(login);

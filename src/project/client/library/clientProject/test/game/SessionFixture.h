@@ -8,15 +8,19 @@
 #include "shared/collision/CollisionQuadrant.h"
 #include "shared/core/NotifyTable.h"
 #include "shared/core/ProjectInitializeChain.h"
+#include "shared/dungeon/DungeonTemplateList.h"
 #include "shared/game/SocialManager.h"
 #include "shared/core/CallChain.h"
 #include "shared/icon/IconList.h"
+#include "shared/inventory/ItemTemplateList.h"
 #include "shared/userInterface/UiPageList.h"
 #include "shared/math/Quaternion.h"
+#include "shared/message/DungeonMessages.h"
 #include "shared/math/Transform.h"
 #include "shared/world/World.h"
 
 #include "testSupport/BaselinesBuilder.h"
+#include "testSupport/DungeonTemplateFiles.h"
 
 #include <functional>
 #include <map>
@@ -120,6 +124,31 @@ protected:
 		PlayerBaselines baselines;
 		baselines.level = static_cast<uint32_t>(level);
 		unpackPlayerBaselines(player, baselines);
+	}
+
+	// Every frame the server received up to a marker sent now.
+	std::vector<WireFrame> received()
+	{
+		uint32 const marker = wireTypeId("GlobalMetricsRequest");
+		m_model->getZoneConnection()->send(GlobalMetricsRequestMessage());
+		std::vector<WireFrame> frames;
+		WireFrame frame;
+		while (m_peer->receiveFrame(frame) && frame.type != marker)
+			frames.push_back(frame);
+		EXPECT_EQ(frame.type, marker);
+		return frames;
+	}
+
+	void drain()
+	{
+		static_cast<void>(received());
+	}
+
+	template <typename Message>
+	static Message decode(WireFrame const & frame)
+	{
+		MessageReader reader("test", frame.payload.data(), frame.payload.size());
+		return Message(reader);
 	}
 
 	void fireDestroy(uint32 const id, bool const allowDelay)

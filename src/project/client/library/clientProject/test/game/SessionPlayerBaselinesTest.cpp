@@ -13,13 +13,12 @@
 #include "shared/player/PlayerEvents.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/PlayerPropertyTemplate.h"
-#include "shared/player/skill/Skill.h"
 #include "shared/player/skill/SkillEvents.h"
-#include "shared/player/skill/SkillList.h"
 
 #include "testSupport/AbilityTemplateFile.h"
 #include "testSupport/InjectedClock.h"
 #include "testSupport/PlayerBaselines.h"
+#include "testSupport/SkillFile.h"
 
 namespace SessionPlayerBaselinesTestNamespace
 {
@@ -75,13 +74,6 @@ namespace SessionPlayerBaselinesTestNamespace
 		}
 	};
 
-	struct FakeSkills : SkillList::Implementation
-	{
-		FakeSkills() { SkillList::install(this); }
-		~FakeSkills() override { SkillList::install(nullptr); }
-		std::shared_ptr<Skill const> fetch(CrcString const & fileName) override { return std::make_shared<Skill>(fileName); }
-	};
-
 	class PlayerBaselinesFixture : public SessionFixture
 	{
 	protected:
@@ -96,6 +88,8 @@ namespace SessionPlayerBaselinesTestNamespace
 			playerTemplate.form("PLAY").form("0002").chunk("DATA").str("ability/fist.abt").str("advancement/hero.adv").end().chunk("KILL").end().end().end();
 			m_data.writeFile("property/hero.ppt", playerTemplate.toIff());
 			m_data.writeFile("ability/fist.abt", AbilityTemplateFile().tree().toIff());
+			m_data.writeFile("skill/first.skl", SkillFile::passive("First").tree().toIff());
+			m_data.writeFile("skill/third.skl", SkillFile::passive("Third").tree().toIff());
 			DataFileBuilder hero;
 			hero.form("OBJT").form("0003").form("PROP");
 			hero.form("RECP").chunk("DATA").i32(0).end().end();
@@ -118,7 +112,6 @@ namespace SessionPlayerBaselinesTestNamespace
 		}
 
 		InjectedClock m_clock;
-		FakeSkills m_skills;
 	};
 
 	std::string text(float const value)

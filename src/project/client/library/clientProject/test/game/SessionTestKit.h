@@ -22,10 +22,14 @@
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
+#include "shared/inventory/Item.h"
+#include "shared/inventory/ItemTemplate.h"
+#include "shared/inventory/ItemTemplateList.h"
 #include "shared/player/CharacterCreationTable.h"
 #include "shared/player/CharacterOptionTable.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/PlayerPropertyTemplate.h"
+#include "shared/player/skill/SkillList.h"
 
 #include "shared/core/Crc.h"
 #include "shared/core/CrcString.h"
@@ -47,6 +51,7 @@
 
 #include "testSupport/AbilityEffectFile.h"
 #include "testSupport/DataFileBuilder.h"
+#include "testSupport/ItemTemplateFile.h"
 #include "testSupport/PlayerBaselines.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/WireBytes.h"
@@ -163,6 +168,15 @@ namespace SessionTestKitNamespace
 			bindKinds(std::make_index_sequence<11>());
 	}
 
+	// An item template of that display name written into the kit and fetched through the list.
+	inline std::shared_ptr<ItemTemplate const> writeItemTemplate(TestDataKit const & kit, char const * const fileName, std::string const & name)
+	{
+		ItemTemplateFile file;
+		file.name = name;
+		kit.writeFile(fileName, file.tree().toIff());
+		return ItemTemplateList::fetch(CrcString(fileName));
+	}
+
 	// An object template with the properties of those tags, in order.
 	inline std::string objectTemplateFile(std::vector<char const *> const & tags)
 	{
@@ -202,6 +216,7 @@ namespace SessionTestKitNamespace
 		AdvancementTableList::install();
 		AbilityEffectTemplateList::install();
 		AbilityTemplateList::install();
+		SkillList::install();
 		PlayerProperty::install();
 		PlayerPropertyTemplate::install();
 		for (int i = first; i < ProjectInitializeChain::getNumberOfEntries(); ++i)

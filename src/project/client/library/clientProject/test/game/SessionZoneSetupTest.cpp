@@ -7,12 +7,16 @@
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/collision/Collision.h"
+#include "shared/collision/CollisionTemplate.h"
+#include "shared/dungeon/DungeonTemplate.h"
+#include "shared/dungeon/DungeonTemplateList.h"
 #include "shared/game/DynamicDataNamespace.h"
 #include "shared/ui/table/CaptionedIconTable.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/graphics/GraphicsWorld.h"
 #include "shared/graphics/GraphicsWorldCamera.h"
 
+#include "shared/appearance/Appearance.h"
 #include "shared/dungeon/DungeonAccessData.h"
 #include "shared/core/GameInstanceInfo.h"
 #include "shared/message/BufferedMessageWriter.h"
@@ -28,6 +32,8 @@
 #include "clientTestSupport/UiPageTestKit.h"
 
 #include "testSupport/CollisionFiles.h"
+#include "testSupport/DataFileBuilderWriter.h"
+#include "testSupport/DungeonTemplateFiles.h"
 
 #include <cmath>
 
@@ -38,84 +44,63 @@ namespace SessionZoneSetupTestNamespace
 	char const * const cs_crypt = "dungeon/crypt.dng";
 	char const * const cs_town = "dungeon/town.dng";
 
-	// A dungeon template with two pieces (the first with a spawner-only child and a plain
-	// child), an environment object, both attached objects, a shadow shader, one collision
-	// loop of three points and the spawn location "north" facing 0.75.
-	class FakeDungeonTemplate : public DungeonTemplate
+	char const * const cs_emptyAppearance = "appearance/empty_composite.apt";
+
+	// The crypt: two pieces (the first with a spawner-only child and a plain child), an
+	// environment object, both attached objects, a shadow shader, one collision loop of three
+	// points, the spawn location "north" facing 0.75 and its own player light.
+	std::string cryptFile(Fog const & fog)
 	{
-	public:
-		explicit FakeDungeonTemplate(char const * const fileName) :
-			m_fileName(fileName),
-			m_collision(Collision::load(*CollisionFiles::open({{CollisionFiles::makePolygon({Vector2d(0.0f, 0.0f), Vector2d(10.0f, 0.0f), Vector2d(10.0f, 10.0f)})}})))
-		{
-		}
+		DungeonTemplateFiles::DungeonFile file;
+		file.mapColor = 0xff1234abu;
+		file.clearColor = 0xff010203u;
+		file.shadowBlobShader = "shader/blob.sht";
+		file.cameraAttached = "object/plain.obt";
+		file.playerAttached = "object/plain.obt";
+		file.spawnLocations = {{"north", 0.0f, 0.0f, 4.0f, 0.0f, 0.75f * 57.295776f}};
+		file.pieces = {{"object/parent.obt", 1.0f, 2.0f, 0}, {"object/plain.obt", 3.0f, 4.0f, 1}};
+		file.environment = std::vector<DungeonTemplateFiles::Environment>{{cs_emptyAppearance, {5.0f, 0.0f, 6.0f}}};
+		file.light[0] = 0.5f;
+		file.light[1] = 12.0f;
+		file.light[2] = 9.0f;
+		DataFileBuilderWriter fogWriter;
+		fog.write(fogWriter);
+		file.fog = fogWriter.getTree();
+		file.collision = CollisionFiles::build({{CollisionFiles::makePolygon({Vector2d(0.0f, 0.0f), Vector2d(10.0f, 0.0f), Vector2d(10.0f, 10.0f)})}});
+		return DungeonTemplateFiles::makeDungeon(file).toIff();
+	}
 
-		CrcString const & getFileName() const override { return m_fileName; }
-		PackedArgb getColor() const override { return PackedArgb(255, 0x12, 0x34, 0xab); }
-		PackedArgb getClearColor() const override { return PackedArgb(255, 1, 2, 3); }
-		Fog const & getFog() const override { return fog; }
-		CrcString const & getShadowShaderName() const override { return m_shadowShader; }
-		std::shared_ptr<Collision> getCollision() const override { return m_collision; }
+	// A plain object with two children: a spawner (which the session drops) and a plain one.
+	std::string parentFile()
+	{
+		DataFileBuilder tree;
+		tree.form("OBJT").form("0003").form("PROP").end();
+		for (char const * const child : {"object/spawner.obt", "object/plain.obt"})
+			tree.form("CHLD").form("0000").chunk("CLNT").i8(1).end().chunk("OBJT").str(child).end().end().end();
+		tree.end().end();
+		return tree.toIff();
+	}
 
-		std::vector<std::shared_ptr<Object>> createPieceObjects() const override
-		{
-			std::shared_ptr<Object> const first = ObjectTemplateList::createObject(CrcString("object/plain.obt"));
-			spawner = ObjectTemplateList::createObject(CrcString("object/spawner.obt"));
-			keptChild = ObjectTemplateList::createObject(CrcString("object/plain.obt"));
-			first->addChildObject(spawner, CrcString());
-			first->addChildObject(keptChild, CrcString());
-			pieces = {first, ObjectTemplateList::createObject(CrcString("object/plain.obt"))};
-			return pieces;
-		}
-
-		std::vector<std::shared_ptr<Object>> createEnvironmentObjects() const override
-		{
-			environment = ObjectTemplateList::createObject(CrcString("object/plain.obt"));
-			return {environment};
-		}
-
-		std::shared_ptr<Object> createCameraAttachedObject() const override { return cameraAttached = std::make_shared<Object>(); }
-		std::shared_ptr<Object> createPlayerAttachedObject() const override { return playerAttached = std::make_shared<Object>(); }
-		float getPlayerSpawnCameraYaw(uint32 const spawnLocationId) const override { return spawnLocationId == Crc::calculate("north") ? 0.75f : 0.0f; }
-		float getPlayerLightIntensity() const override { return 0.5f; }
-		float getPlayerLightMaxRadius() const override { return 12.0f; }
-		float getPlayerLightFadeRadius() const override { return 9.0f; }
-
-		mutable std::vector<std::shared_ptr<Object>> pieces;
-		mutable std::shared_ptr<Object> spawner;
-		mutable std::shared_ptr<Object> keptChild;
-		mutable std::shared_ptr<Object> environment;
-		mutable std::shared_ptr<Object> cameraAttached;
-		mutable std::shared_ptr<Object> playerAttached;
-		Fog fog;
-
-	private:
-		CrcString m_fileName;
-		CrcString m_shadowShader = CrcString("shader/blob.sht");
-		std::shared_ptr<Collision> m_collision;
+	// The collision's reader, until the collision template reads its form itself.
+	struct CollisionReader : CollisionTemplate::Implementation
+	{
+		CollisionReader() { CollisionTemplate::install(this); }
+		~CollisionReader() override { CollisionTemplate::install(nullptr); }
+		std::shared_ptr<Collision> read(DataFileReadInterface & reader) override { return Collision::load(reader); }
+		std::shared_ptr<Collision> generate(std::vector<std::shared_ptr<Object>> const &) override { return {}; }
 	};
 
-	// The template list and the zone's services, recording what the setup asked of them.
-	struct ZoneLog : DungeonTemplateList::Implementation, ZoneServices::Implementation
+	// The zone's services, recording what the setup asked of them.
+	struct ZoneLog : ZoneServices::Implementation
 	{
 		ZoneLog()
 		{
-			DungeonTemplateList::install(this);
 			ZoneServices::install(this);
 		}
 
 		~ZoneLog() override
 		{
-			DungeonTemplateList::install(nullptr);
 			ZoneServices::install(nullptr);
-		}
-
-		std::shared_ptr<DungeonTemplate const> fetch(CrcString const & name) override
-		{
-			fetched.push_back(name);
-			last = std::make_shared<FakeDungeonTemplate>(name.getString());
-			last->fog = fog;
-			return last;
 		}
 
 		void configurePlayerNames(PackedArgb const color, std::shared_ptr<LocalEventContext> const & context, float const a, float const b) override
@@ -132,16 +117,12 @@ namespace SessionZoneSetupTestNamespace
 		}
 		std::shared_ptr<void> createTutorialManager(std::shared_ptr<LocalEventContext> const &) override { return std::make_shared<int>(++tutorials); }
 
-		std::vector<CrcString> fetched;
-		std::shared_ptr<FakeDungeonTemplate> last;
 		std::vector<PackedArgb> nameColors;
 		std::vector<std::shared_ptr<LocalEventContext>> nameContexts;
 		std::vector<float> nameValues;
 		std::shared_ptr<Object> shadowBlob;
 		std::vector<CrcString> abilityEffects;
 		int tutorials = 0;
-		// The fog of the templates fetched from now on.
-		Fog fog;
 	};
 
 	// A sound template file with its flags, its two ranges and one sample.
@@ -175,6 +156,10 @@ namespace SessionZoneSetupTestNamespace
 			UiPageTestKit::openPage(page, 480, 320, "crypt");
 			UiPageTestKit::closePage(page);
 			m_data.writeFile("ui/crypt_hud.uip", page.toIff());
+			m_data.writeFile(cs_emptyAppearance, DungeonTemplateFiles::makeEmptyComposite());
+			m_data.writeFile("object/parent.obt", parentFile());
+			m_data.writeFile(cs_crypt, cryptFile(Fog()));
+			m_data.writeFile(cs_town, cryptFile(Fog()));
 		}
 
 		void TearDown() override
@@ -187,6 +172,7 @@ namespace SessionZoneSetupTestNamespace
 			ZoneSetupEvent::fire(*m_session, CrcString(dungeon), playerId, instance, false, Crc::calculate("north"), flags, CrcString(), false);
 		}
 
+		CollisionReader m_collisionReader;
 		ZoneLog m_zone;
 	};
 }
@@ -229,8 +215,9 @@ TEST_F(ZoneSetupFixture, aZoneSetupFromTheServerEmptiesTheWorldAndBuildsTheDunge
 	EXPECT_TRUE(HasZoneFlagQuery::ask(*m_session, 2, false));
 
 	// The template and its record.
-	ASSERT_TRUE(m_zone.last);
-	FakeDungeonTemplate const & dungeon = *m_zone.last;
+	ASSERT_TRUE(model.getDungeonTemplate());
+	DungeonTemplate const & dungeon = *model.getDungeonTemplate();
+	EXPECT_EQ(model.getDungeonTemplate(), DungeonTemplateList::fetch(CrcString(cs_crypt)));
 	EXPECT_EQ(model.getDungeonTemplateFileName(), CrcString(cs_crypt));
 	ASSERT_TRUE(model.getDungeon());
 	EXPECT_TRUE(model.isInPveDungeon());
@@ -243,7 +230,7 @@ TEST_F(ZoneSetupFixture, aZoneSetupFromTheServerEmptiesTheWorldAndBuildsTheDunge
 	EXPECT_FALSE(model.getZoneSoundB());
 	EXPECT_EQ(model.getZoneColorText(), "{#1234ab}");
 	EXPECT_EQ(model.getClearColor(), PackedArgb(255, 1, 2, 3));
-	EXPECT_EQ(m_zone.nameColors.back(), dungeon.getColor());
+	EXPECT_EQ(m_zone.nameColors.back(), dungeon.getMapColor());
 	EXPECT_EQ(m_zone.nameContexts.back(), m_session);
 	EXPECT_EQ(m_zone.nameValues, (std::vector<float>{0.25f, 3.0f}));
 
@@ -252,15 +239,24 @@ TEST_F(ZoneSetupFixture, aZoneSetupFromTheServerEmptiesTheWorldAndBuildsTheDunge
 	World & world = *model.getWorld();
 	EXPECT_EQ(world.getNumberOfObjects(1), 2);
 	EXPECT_EQ(world.getNumberOfObjects(0), 1);
-	ASSERT_EQ(dungeon.pieces.size(), 2u);
-	EXPECT_TRUE(dungeon.pieces[0]->isInWorld());
-	EXPECT_TRUE(dungeon.pieces[0]->hasNotification(&model.getGraphics().getObjectNotification()));
-	EXPECT_EQ(dungeon.pieces[0]->getNumberOfChildObjects(), 1);
-	EXPECT_EQ(dungeon.pieces[0]->getChildObject(0), dungeon.keptChild);
-	EXPECT_TRUE(dungeon.environment->hasNotification(&model.getGraphics().getEnvironmentObjectNotification()));
-	EXPECT_EQ(model.getCameraAttachedObject(), dungeon.cameraAttached);
-	EXPECT_TRUE(dungeon.cameraAttached->isInWorld());
-	EXPECT_TRUE(dungeon.playerAttached->hasNotification(&model.getGraphics().getObjectNotification()));
+	std::shared_ptr<Object> const & parent = world.getObject(0, 1);
+	std::shared_ptr<Object> const & plain = world.getObject(1, 1);
+	EXPECT_EQ(parent->getObjectTemplateName(), CrcString("object/parent.obt"));
+	EXPECT_EQ(parent->getPosition_w(), Vector(1.0f, 0.0f, 2.0f));
+	EXPECT_TRUE(parent->isInWorld());
+	EXPECT_TRUE(parent->hasNotification(&model.getGraphics().getObjectNotification()));
+	ASSERT_EQ(parent->getNumberOfChildObjects(), 1);
+	EXPECT_EQ(parent->getChildObject(0)->getObjectTemplateName(), CrcString("object/plain.obt"));
+	EXPECT_EQ(plain->getPosition_w(), Vector(3.0f, 0.0f, 4.0f));
+	std::shared_ptr<Object> const & environment = world.getObject(0, 0);
+	EXPECT_TRUE(environment->hasNotification(&model.getGraphics().getEnvironmentObjectNotification()));
+	ASSERT_TRUE(environment->getAppearance());
+	EXPECT_EQ(environment->getAppearance()->getAppearanceTemplateName(), CrcString(cs_emptyAppearance));
+	EXPECT_EQ(environment->getPosition_w(), Vector(5.0f, 0.0f, 6.0f));
+	ASSERT_TRUE(model.getCameraAttachedObject());
+	EXPECT_TRUE(model.getCameraAttachedObject()->isInWorld());
+	ASSERT_TRUE(model.getPlayerAttachedObject());
+	EXPECT_TRUE(model.getPlayerAttachedObject()->hasNotification(&model.getGraphics().getObjectNotification()));
 	EXPECT_EQ(model.getShadowBlobObject(), m_zone.shadowBlob);
 	EXPECT_TRUE(m_zone.shadowBlob->isInWorld());
 	EXPECT_EQ(world.getNumberOfObjects(2) + world.getNumberOfObjects(3), 0);
@@ -334,6 +330,7 @@ TEST_F(ZoneSetupFixture, theMinimapIsKeptForTheSameInstanceAndTheTemplateForTheW
 	model.initialize(makeGameData());
 	UniqueId const first = UniqueId::create();
 	setup(cs_crypt, 1, first);
+	std::weak_ptr<DungeonTemplate const> const kept = model.getDungeonTemplate();
 	EXPECT_EQ(model.getHiddenMinimapSegments().size(), 3u);
 	model.revealMinimap(Vector(0.0f, 0.0f, 0.0f));
 	size_t const revealed = model.getRevealedMinimapSegments().size();
@@ -349,13 +346,14 @@ TEST_F(ZoneSetupFixture, theMinimapIsKeptForTheSameInstanceAndTheTemplateForTheW
 	EXPECT_FALSE(model.getDungeonTemplate());
 	EXPECT_EQ(model.getPlayerLightIntensity(), 0.0f);
 	EXPECT_EQ(model.getRevealedMinimapSegments().size(), revealed);
+	// Nobody else holds it: the session kept it for the way back.
+	EXPECT_FALSE(kept.expired());
 	setup(cs_crypt, 1, first);
-	EXPECT_EQ(m_zone.fetched.size(), 1u);
+	EXPECT_EQ(model.getDungeonTemplate(), kept.lock());
 	EXPECT_EQ(model.getRevealedMinimapSegments().size(), revealed);
 
 	// Another instance starts over; a town shows everything.
 	setup(cs_crypt, 1, UniqueId::create());
-	EXPECT_EQ(m_zone.fetched.size(), 2u);
 	EXPECT_EQ(model.getHiddenMinimapSegments().size(), 3u);
 	EXPECT_TRUE(model.getRevealedMinimapSegments().empty());
 	setup(cs_town, 1, UniqueId::create());
@@ -403,7 +401,7 @@ TEST_F(ZoneSetupFixture, theZoneCameraTakesItsTypesEntry)
 TEST_F(ZoneSetupFixture, withFogOnTheFarPlaneLiesFourBeyondTheDungeonFogsEnd)
 {
 	SessionGraphics::setFactory(&DynamicDataNamespace::WorldGraphics::create);
-	m_zone.fog = makeLinearFog(PackedArgb::blue, 10.0f, 80.0f);
+	m_data.writeFile(cs_crypt, cryptFile(makeLinearFog(PackedArgb::blue, 10.0f, 80.0f)));
 	TestDynamicData & model = makeModel();
 	auto & graphics = dynamic_cast<DynamicDataNamespace::WorldGraphics &>(model.getGraphics());
 

@@ -2,8 +2,8 @@
 #define INCLUDED_ItemHandlersTestKit_H
 
 // The player handlers' fixture with what the item, stash and store handlers reach: item
-// templates and a vendor among the kit's files, the templates' list and equip effects as
-// the test's fakes give them (each equip and unequip logged on the wearer), an inventory
+// templates and a vendor among the kit's files, each template's equip and unequip logged on
+// the wearer by the statistics they grant (each item its own armor), an inventory
 // property on the player (9) and the other character (10) but not on the creature (11), a
 // shared game configuration of three recoverable items and two loadouts, and the texts of
 // the items, offers and stash entries the events carry.
@@ -11,8 +11,11 @@
 #include "SocialHandlersTestText.h"
 
 #include "shared/game/InventoryProperty.h"
-#include "shared/game/SessionAccountCollaborators.h"
 #include "shared/message/TradeMessages.h"
+
+#include "shared/inventory/Item.h"
+#include "shared/inventory/ItemTemplate.h"
+#include "shared/player/statistic/StatisticEvents.h"
 
 #include <map>
 #include <memory>
@@ -58,24 +61,60 @@ namespace PlayerHandlersTestKitNamespace
 #include "PlayerHandlersTestKit.h"
 
 #include "clientTestSupport/SharedGameConfigKit.h"
+#include "testSupport/ItemTemplateFile.h"
 
 namespace ItemHandlersTestKitNamespace
 {
 	using namespace PlayerHandlersTestKitNamespace;
 
-	// Name and equipment slots of each item template file of the kit.
-	inline std::map<std::string, std::pair<std::string, std::vector<CrcString>>> const & getItemTemplates()
+	// Name and equipment slots of each item template file of the kit; each grants the armor
+	// of its place in the list (1 to 6), by which its equip events are told apart.
+	inline std::vector<std::pair<std::string, std::pair<std::string, std::vector<std::string>>>> const & getItemTemplates()
 	{
-		static std::map<std::string, std::pair<std::string, std::vector<CrcString>>> const templates = {
-			{"item/sword.itm", {"Sword", {CrcString("hand")}}},
-			{"item/axe.itm", {"Axe", {CrcString("hand")}}},
-			{"item/shield.itm", {"Shield", {CrcString("offhand")}}},
-			{"item/greatsword.itm", {"Greatsword", {CrcString("hand"), CrcString("offhand")}}},
-			{"item/helm.itm", {"Helm", {CrcString("head")}}},
+		static std::vector<std::pair<std::string, std::pair<std::string, std::vector<std::string>>>> const templates = {
+			{"item/sword.itm", {"Sword", {"hand"}}},
+			{"item/axe.itm", {"Axe", {"hand"}}},
+			{"item/shield.itm", {"Shield", {"offhand"}}},
+			{"item/greatsword.itm", {"Greatsword", {"hand", "offhand"}}},
+			{"item/helm.itm", {"Helm", {"head"}}},
 			{"item/potion.itm", {"Potion", {}}},
 		};
 		return templates;
 	}
+
+	// Logs the item statistics granted to and taken from the wearer as
+	// "wearer:equip effects Name" and "wearer:unequip effects Name".
+	class EquipLine : public Listener
+	{
+	public:
+		EquipLine(Object & wearer, std::vector<std::string> & log) :
+			m_wearer(wearer),
+			m_log(log)
+		{
+			AddItemStatisticDataEvent::get().subscribe(m_wearer, this, &EquipLine::onEquip);
+			RemoveItemStatisticDataEvent::get().subscribe(m_wearer, this, &EquipLine::onUnequip);
+		}
+
+		~EquipLine() override
+		{
+			AddItemStatisticDataEvent::get().unsubscribe(m_wearer, this, &EquipLine::onEquip);
+			RemoveItemStatisticDataEvent::get().unsubscribe(m_wearer, this, &EquipLine::onUnequip);
+		}
+
+	private:
+		void onEquip(StatisticData const & statistics) { add(":equip effects ", statistics); }
+		void onUnequip(StatisticData const & statistics) { add(":unequip effects ", statistics); }
+
+		void add(char const * const what, StatisticData const & statistics)
+		{
+			size_t const index = static_cast<size_t>(statistics.getStatistic(StatisticData::cms_armor)) - 1;
+			std::string const name = index < getItemTemplates().size() ? getItemTemplates()[index].second.first : "unknown";
+			m_log.push_back(std::to_string(m_wearer.getNetworkId()) + what + name);
+		}
+
+		Object & m_wearer;
+		std::vector<std::string> & m_log;
+	};
 
 	inline ZoneFrame itemFrame(char const * const wireName, uint32_t const objectId, unsigned char const id, std::string const & rest)
 	{
@@ -102,7 +141,7 @@ namespace ItemHandlersTestKitNamespace
 		return itemFrame("ItemUnequip", objectId, id, WireBuilder().u8(requirementsNoLongerMet ? 1 : 0).bytes());
 	}
 
-	class ItemHandlersFixture : public PlayerHandlersFixture, public ItemTemplateList::Implementation, public ItemTemplate::Implementation
+	class ItemHandlersFixture : public PlayerHandlersFixture
 	{
 	protected:
 		static int const cms_removedItemHistorySize = 14;
@@ -111,45 +150,34 @@ namespace ItemHandlersTestKitNamespace
 		void SetUp() override
 		{
 			// Before the engine catalogues the kit's files.
+			float armor = 0.0f;
 			for (auto const & entry : getItemTemplates())
-				m_data.writeFile(entry.first, "item");
+			{
+				ItemTemplateFile file;
+				file.name = entry.second.first;
+				file.slots = entry.second.second;
+				file.modifications = {{"armor", armor += 1.0f}};
+				m_data.writeFile(entry.first, file.tree().toIff());
+			}
 			m_data.writeFile("vendor/smith.vnd", "vendor");
 			PlayerHandlersFixture::SetUp();
 			SharedGameConfigKit().set(cms_removedItemHistorySize, 3).set(cms_numberOfLoadouts, 2).load(m_data);
-			ItemTemplateList::install(this);
-			ItemTemplate::install(this);
 			makeObjects();
 			for (uint32 const id : {9u, 10u})
 				object(id).addProperty(std::shared_ptr<Property>(new InventoryProperty(object(id))));
 			listenItems(*m_session, "session");
 			for (std::shared_ptr<Object> const & each : m_objects)
+			{
 				listenItems(*each, std::to_string(each->getNetworkId()));
+				m_listeners.push_back(std::make_unique<EquipLine>(*each, m_log));
+			}
 		}
 
 		void TearDown() override
 		{
 			m_listeners.clear();
 			m_objects.clear();
-			ItemTemplateList::install(nullptr);
-			ItemTemplate::install(nullptr);
 			PlayerHandlersFixture::TearDown();
-		}
-
-		std::shared_ptr<ItemTemplate const> fetch(CrcString const & fileName) override
-		{
-			std::shared_ptr<ItemTemplate const> & cached = m_templates[fileName.getStdString()];
-			auto const entry = getItemTemplates().find(fileName.getStdString());
-			if (!cached && entry != getItemTemplates().end())
-				cached = std::make_shared<ItemTemplate const>(fileName, entry->second.first, std::vector<CrcString>(), entry->second.second);
-			++fetches;
-			return cached;
-		}
-
-		void formatRequirements(ItemTemplate const &, std::string &, Object const &, std::string const &, std::string const &) override {}
-
-		void equip(ItemTemplate const & itemTemplate, Object & wearer, bool const flag) override
-		{
-			m_log.push_back(std::to_string(wearer.getNetworkId()) + (flag ? ":equip effects " : ":unequip effects ") + itemTemplate.getName());
 		}
 
 		void listenItems(EventContextOwner & owner, std::string const & label)
@@ -172,8 +200,6 @@ namespace ItemHandlersTestKitNamespace
 			return "inventory " + text(inventory.getInventoryItems()) + " equipped " + text(inventory.getEquippedItems()) + " recoverable " + text(inventory.getRecoverableItems());
 		}
 
-		std::map<std::string, std::shared_ptr<ItemTemplate const>> m_templates;
-		int fetches = 0;
 	};
 }
 

@@ -5,6 +5,7 @@
 #include "PlayerHandlersTestKit.h"
 
 #include "shared/player/AchievementTable.h"
+#include "shared/player/skill/SkillMessages.h"
 
 #include "shared/dungeon/DungeonAccessData.h"
 #include "shared/network/ZoneHandlerTargets.h"
@@ -102,7 +103,6 @@ TEST_F(PlayerHandlersFixture, progressionReachesItsObjectsAndALevelUpOfThePlayer
 	using namespace ZoneFrames;
 	makeObjects();
 	m_gameData.skillsByLevel = {{3, "skill/fire.skl"}};
-	m_gameData.displayNames = {{"skill/fire.skl", "Fireball"}};
 	answers(9).level = 2;
 	answers(10).level = 2;
 	// A verdict the cache holds goes stale when the player's level changes, not another's.
@@ -210,4 +210,15 @@ TEST_F(PlayerHandlersFixture, accountAndZoneFlagsActBeforeThePlayerExistsAndTheP
 	EXPECT_EQ(exchange({setKillContinuity(1.0f), updateActionPoints(1, 60), respecSkillPoints(false), saveAttributeBuild(0, 1, 1, 1), setAttributeBuildName(0, "A"),
 				  skillRankChanged(wireTypeId("skill/fire.skl"), 2)}),
 		std::vector<std::string>());
+}
+
+TEST_F(PlayerHandlersFixture, aSpentSkillPointReachesTheServerAsTheCharacterAndTheSkillsCrc)
+{
+	m_model->getZoneConnection()->send(SpendSkillPointMessage(9, CrcString("skill/fire.skl")));
+	WireFrame frame;
+	bool spent = false;
+	while (!spent && m_zoneServer.receiveFrame(frame, [&] { m_model->getZoneConnection()->update(0.0f); }))
+		spent = frame.type == wireTypeId("SpendSkillPoint");
+	ASSERT_TRUE(spent);
+	EXPECT_EQ(frame.payload, std::string("\x09\x00\x00\x00\x1f\xa3\x2d\x6a", 8));
 }

@@ -21,9 +21,12 @@
 #include "shared/player/PlayerEvents.h"
 #include "shared/player/PlayerPropertyTemplate.h"
 #include "shared/player/skill/Skill.h"
+#include "shared/player/skill/SkillList.h"
 #include "shared/player/skill/SkillEvents.h"
 #include "shared/player/statistic/StatisticEvents.h"
 #include "shared/property/PropertyTemplateList.h"
+
+#include "testSupport/SkillFile.h"
 
 #include <cstdio>
 #include <functional>
@@ -186,11 +189,9 @@ namespace PlayerHandlersTestKitNamespace
 		Object & m_object;
 	};
 
-	// The player template's kill texts and advancement rows and the skills' display names, as
-	// the test sets them.
-	class GameData :
-		public PlayerPropertyTemplate::Implementation,
-		public Skill::Implementation
+	// The player template's kill texts and advancement rows, as the test sets them; the skills
+	// come from the skill list.
+	class GameData : public PlayerPropertyTemplate::Implementation
 	{
 	public:
 		std::map<int32, std::string> const & getKillMessages(PropertyTemplate const &) const override { return killMessages; }
@@ -200,19 +201,12 @@ namespace PlayerHandlersTestKitNamespace
 			PlayerPropertyTemplate::AdvancementData data;
 			std::map<int, std::string>::const_iterator const skill = skillsByLevel.find(level);
 			if (skill != skillsByLevel.end())
-				data.skill = std::make_shared<Skill const>(CrcString(skill->second));
+				data.skill = SkillList::fetch(CrcString(skill->second));
 			return data;
-		}
-
-		std::string getDisplayName(Skill const & skill) const override
-		{
-			std::map<std::string, std::string>::const_iterator const name = displayNames.find(skill.getFileName().getStdString());
-			return name != displayNames.end() ? name->second : std::string();
 		}
 
 		std::map<int32, std::string> killMessages;
 		std::map<int, std::string> skillsByLevel;
-		std::map<std::string, std::string> displayNames;
 	};
 
 	inline SessionTestKitNamespace::PropertyKind const & getPlayerKind()
@@ -259,7 +253,7 @@ namespace PlayerHandlersTestKitNamespace
 		{
 			// Before the engine catalogues the kit's files.
 			m_data.writeFile("object/hero.obt", SessionTestKitNamespace::objectTemplateFile({"PLAY"}));
-			m_data.writeFile("skill/fire.skl", "skill");
+			m_data.writeFile("skill/fire.skl", SkillFile::passive("Fireball").tree().toIff());
 			ZoneHandlersFixture::SetUp();
 			// In place of the real player template the session fixture bound.
 			PropertyTemplateList::removeBinding(makeTag("PLAY"));
@@ -268,7 +262,6 @@ namespace PlayerHandlersTestKitNamespace
 			ClientGameConfig::install();
 			runProjectInitializeChain();
 			PlayerPropertyTemplate::install(&m_gameData);
-			Skill::install(&m_gameData);
 			connectModel();
 			listenTo(*m_session, "session");
 		}
@@ -279,7 +272,6 @@ namespace PlayerHandlersTestKitNamespace
 			m_answers.clear();
 			m_objects.clear();
 			PlayerPropertyTemplate::install(nullptr);
-			Skill::install(nullptr);
 			ZoneHandlersFixture::TearDown();
 		}
 

@@ -110,10 +110,9 @@ TEST_F(StashTradeHandlersTest, theStashIsTheServersWithItemsMadeFromTheirTemplat
 	expectRows(rows);
 	EXPECT_EQ(stash(), "[Axe/id03,Axe/id05]");
 
-	// An all-zero id is not looked up: no template, and the model ignores it.
-	int const fetchesBefore = fetches;
+	// An all-zero id is not looked up (no warning of the unknown CRC): no template, and the
+	// model ignores it.
 	EXPECT_EQ(exchange({ZoneFrame{"AddItemToStash", WireBuilder().raw(cms_zeroId).u32(0x0BADF00Du).bytes()}}), std::vector<std::string>{"session:AddItemToStashEvent(id00,none)"});
-	EXPECT_EQ(fetches, fetchesBefore);
 	EXPECT_EQ(stash(), "[Axe/id03,Axe/id05]");
 
 	EXPECT_EQ(exchange({stashContents({})}), std::vector<std::string>{"session:StashContentsEvent([])"});

@@ -134,7 +134,7 @@ namespace SetupClientProjectTestNamespace
 	// The client game's entries of the ProjectInitializeChain, in their order.
 	std::vector<std::string> const cs_clientGameChainEntries = {
 		"AlertTable", "CameraTable", "ClientGameConfig", "ClientAvatarPageCustomizationTable", "EmailTable", "GestureTable", "NotifyTable",
-		"PlatinumVendorTable", "VendorCategoryTable", "WearableImageAtlasTable", "ActionPointUiHelper", "DealOfTheDayWindow",
+		"PlatinumVendorTable", "PopUpTable", "VendorCategoryTable", "WearableImageAtlasTable", "ActionPointUiHelper", "DealOfTheDayWindow",
 	};
 
 	std::vector<std::string> builtOnly(std::vector<std::string> const & classes)
@@ -194,7 +194,7 @@ TEST_F(SetupClientProjectTest, loadsWhatLoadsAtOnceAndPutsTheTablesOnTheChainInT
 	EXPECT_FATAL(ClientGameServerWindow::install(), "ClientProject/ClientGameServerWindow/debugFlythroughCamera is already registered");
 	EXPECT_FATAL(GameWindow::install(), "GameWindow::install: already installed");
 	EXPECT_TRUE(GameConnectionServices::isInstalled());
-	ASSERT_EQ(ProjectInitializeChain::getNumberOfEntries(), 12);
+	ASSERT_EQ(ProjectInitializeChain::getNumberOfEntries(), static_cast<int>(cs_clientGameChainEntries.size()));
 
 	// The camera and e-mail tables wait for the chain.
 	EXPECT_EQ(CameraTable::getEntry(2, false).screenFieldOfView, 60.0f);
@@ -253,7 +253,7 @@ TEST_F(SetupClientProjectTest, aSecondInstallIsFatal)
 {
 	installOverTheProjectileBuilder();
 	EXPECT_FATAL(SetupClientProject::install(), "SetupClientProject::install: already installed");
-	EXPECT_EQ(ProjectInitializeChain::getNumberOfEntries(), 12);
+	EXPECT_EQ(ProjectInitializeChain::getNumberOfEntries(), static_cast<int>(cs_clientGameChainEntries.size()));
 }
 
 TEST_F(SetupClientProjectTest, theExitChainTakesTheSetUpDownSoItCanBeInstalledAgain)
@@ -264,7 +264,7 @@ TEST_F(SetupClientProjectTest, theExitChainTakesTheSetUpDownSoItCanBeInstalledAg
 	m_kit.installEngine();
 	ProjectInitializeChain::install();
 	installOverTheProjectileBuilder();
-	EXPECT_EQ(ProjectInitializeChain::getNumberOfEntries(), 12);
+	EXPECT_EQ(ProjectInitializeChain::getNumberOfEntries(), static_cast<int>(cs_clientGameChainEntries.size()));
 }
 
 namespace SetupClientProjectTestNamespace

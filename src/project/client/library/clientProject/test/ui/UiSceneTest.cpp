@@ -12,7 +12,6 @@
 #include "shared/cutscene/CutsceneWindow.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/game/PlayerSessionEvents.h"
-#include "shared/game/SessionAccountCollaborators.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/graphics/CameraEvents.h"
 #include "shared/math/Math.h"
@@ -227,8 +226,8 @@ TEST_F(UiSceneTest, theSameTemplateRebuildsNothingAndHidingTheFocusTakesTheCopyO
 TEST_F(UiSceneTest, theSameSinglePreviewItemRebuildsOnce)
 {
 	std::unique_ptr<UiScene> const scene = makeScene();
-	std::shared_ptr<ItemTemplate const> const sword = std::make_shared<ItemTemplate const>(CrcString("item/sword.itm"), "Sword");
-	std::shared_ptr<ItemTemplate const> const shield = std::make_shared<ItemTemplate const>(CrcString("item/shield.itm"), "Shield");
+	std::shared_ptr<ItemTemplate const> const sword = SessionTestKitNamespace::writeItemTemplate(m_data, "item/sword.itm", "Sword");
+	std::shared_ptr<ItemTemplate const> const shield = SessionTestKitNamespace::writeItemTemplate(m_data, "item/shield.itm", "Shield");
 	std::shared_ptr<Object> const first = scene->getFocusCopy();
 	scene->setPreviewItem(sword);
 	std::shared_ptr<Object> const second = scene->getFocusCopy();

@@ -1,10 +1,12 @@
 #include "shared/utility/CharacterCustomization.h"
 #include "shared/utility/IconListCache.h"
 
-#include "shared/game/SessionAccountCollaborators.h"
+#include "shared/game/ItemRequirementsText.h"
 
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/ProjectInitializeChain.h"
+#include "shared/inventory/ItemTemplate.h"
+#include "shared/inventory/ItemTemplateList.h"
 #include "shared/inventory/WearableTable.h"
 
 #include "../core/ProjectChainTestKit.h"
@@ -18,6 +20,7 @@
 #include "shared/random/Random.h"
 
 #include "clientTestSupport/GraphicsInstalls.h"
+#include "testSupport/ItemTemplateFile.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -133,31 +136,17 @@ TEST_F(CharacterCustomizationTest, randomisingAlwaysChangesACategoryOfTwoOrMoreO
 	EXPECT_EQ(selections.count(CrcString("wings")), 0u);
 }
 
-namespace CharacterCustomizationTestNamespace
-{
-	// Item templates whose hats are wearables.
-	struct Items : ItemTemplateList::Implementation
-	{
-		Items() { ItemTemplateList::install(this); }
-		~Items() override { ItemTemplateList::install(nullptr); }
-
-		std::shared_ptr<ItemTemplate const> fetch(CrcString const & fileName) override
-		{
-			std::vector<CrcString> wearables;
-			if (fileName.getStdString() == "item/hat.itm")
-				wearables = {CrcString("wearable_hat"), CrcString("wearable_plain")};
-			return std::make_shared<ItemTemplate>(fileName, "item", wearables);
-		}
-	};
-}
-
 TEST_F(CharacterCustomizationTest, preloadingKeepsEveryOptionsItemsAndTheObjectTemplatesOfTheirWearablesForTheDisplayTemplate)
 {
 	std::vector<std::shared_ptr<ItemTemplate const>> itemTemplates;
 	std::vector<std::shared_ptr<ObjectTemplate const>> objectTemplates;
-	// Without the item templates' list nothing is fetched.
-	CharacterCustomization::preloadAssets(m_entry, itemTemplates, objectTemplates);
-	EXPECT_TRUE(itemTemplates.empty());
+	for (char const * const name : {"item/hair_a.itm", "item/hair_b.itm", "item/hair_d.itm"})
+		m_kit.writeFile(name, ItemTemplateFile().tree().toIff());
+	ItemTemplateFile hat;
+	hat.slots = {"head"};
+	hat.wearables = {"wearable_hat", "wearable_plain"};
+	m_kit.writeFile("item/hat.itm", hat.tree().toIff());
+	ItemTemplateList::install();
 
 	// The hat has an object template of its own for each wearer group, the display template's
 	// in the second; "wearable_plain" is not in the table.
@@ -168,11 +157,10 @@ TEST_F(CharacterCustomizationTest, preloadingKeepsEveryOptionsItemsAndTheObjectT
 	WearableTable::install();
 	WearableTable::load();
 
-	Items items;
 	CharacterCustomization::preloadAssets(m_entry, itemTemplates, objectTemplates);
 	std::vector<std::string> names;
 	for (std::shared_ptr<ItemTemplate const> const & itemTemplate : itemTemplates)
-		names.push_back(itemTemplate->getFileName().getStdString());
+		names.push_back(itemTemplate->getResourceName().getStdString());
 	EXPECT_EQ(names, (std::vector<std::string>{"item/hair_a.itm", "item/hair_b.itm", "item/hair_d.itm", "item/hat.itm"}));
 	ASSERT_EQ(objectTemplates.size(), 1u);
 	EXPECT_EQ(objectTemplates[0]->getName().getStdString(), "object/hat_ui.obt");
@@ -194,39 +182,28 @@ TEST_F(CharacterCustomizationTest, anIconCacheFetchesEachNameOnce)
 	EXPECT_EQ(cache.getNumberOfIcons(), 2);
 }
 
-namespace CharacterCustomizationTestNamespace
-{
-	// Requirements as "<met>level N</met>" for the item's name, in the markups it is handed.
-	struct Requirements : ItemTemplate::Implementation
-	{
-		Requirements() { ItemTemplate::install(this); }
-		~Requirements() override { ItemTemplate::install(nullptr); }
-
-		void formatRequirements(ItemTemplate const & itemTemplate, std::string & out, Object const &, std::string const & metMarkup, std::string const & unmetMarkup) override
-		{
-			out = metMarkup + itemTemplate.getName() + unmetMarkup;
-		}
-
-		void equip(ItemTemplate const &, Object &, bool) override {}
-	};
-}
-
 TEST_F(CharacterCustomizationTest, eachItemsRequirementTextStaysItsOwn)
 {
 	ProjectInitializeChain::install();
 	ClientGameConfig::install();
 	runProjectInitializeChain();
-	Requirements requirements;
-	std::shared_ptr<Object const> const player = std::make_shared<Object>();
-	std::shared_ptr<ItemTemplate const> const sword = std::make_shared<ItemTemplate>(CrcString("item/sword.itm"), "Sword");
-	std::shared_ptr<ItemTemplate const> const shield = std::make_shared<ItemTemplate>(CrcString("item/shield.itm"), "Shield");
+	// Level 0 is met by an object that answers no level; level 2 is not.
+	ItemTemplateFile file;
+	file.level = 0;
+	m_kit.writeFile("item/sword.itm", file.tree().toIff());
+	file.level = 2;
+	m_kit.writeFile("item/shield.itm", file.tree().toIff());
+	ItemTemplateList::install();
+	std::shared_ptr<Object> const player = std::make_shared<Object>();
+	std::shared_ptr<ItemTemplate const> const sword = ItemTemplateList::fetch(CrcString("item/sword.itm"));
+	std::shared_ptr<ItemTemplate const> const shield = ItemTemplateList::fetch(CrcString("item/shield.itm"));
 
 	// Held as the callers hold it: a text kept from the first call must not become the second's.
-	std::string const & swordText = ItemTemplate::getRequirementsText(sword, player);
-	std::string const & shieldText = ItemTemplate::getRequirementsText(shield, player);
+	std::string const & swordText = ItemRequirementsText::get(sword, player);
+	std::string const & shieldText = ItemRequirementsText::get(shield, player);
 	std::string const markups = ClientGameConfig::getRequirementMetColor() + "|" + ClientGameConfig::getRequirementUnmetColor();
-	EXPECT_EQ(swordText, ClientGameConfig::getRequirementMetColor() + "Sword" + ClientGameConfig::getRequirementUnmetColor()) << markups;
-	EXPECT_EQ(shieldText, ClientGameConfig::getRequirementMetColor() + "Shield" + ClientGameConfig::getRequirementUnmetColor());
-	EXPECT_EQ(ItemTemplate::getRequirementsText(sword, std::shared_ptr<Object const>()), "");
-	EXPECT_EQ(ItemTemplate::getRequirementsText(std::shared_ptr<ItemTemplate const>(), player), "");
+	EXPECT_EQ(swordText, ClientGameConfig::getRequirementMetColor() + "Level 0{#}") << markups;
+	EXPECT_EQ(shieldText, ClientGameConfig::getRequirementUnmetColor() + "Level 2{#}") << markups;
+	EXPECT_EQ(ItemRequirementsText::get(sword, std::shared_ptr<Object>()), "");
+	EXPECT_EQ(ItemRequirementsText::get(std::shared_ptr<ItemTemplate const>(), player), "");
 }

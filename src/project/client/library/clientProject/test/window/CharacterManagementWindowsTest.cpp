@@ -1,11 +1,12 @@
 #include "CharacterWindowsTestKit.h"
 
 #include "shared/core/ClientGameConfig.h"
-#include "shared/game/SessionAccountCollaborators.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/standIn/PlayerRenameUiHelper.h"
+
+#include "shared/inventory/ItemTemplate.h"
 
 #include "shared/event/EventContext.h"
 #include "shared/message/MessageReader.h"
@@ -27,28 +28,11 @@ namespace CharacterManagementWindowsTestNamespace
 		std::vector<bool> players;
 	};
 
-	// Item templates made once per name, and what the display copies were dressed in.
-	struct Wardrobe : ItemTemplateList::Implementation, ClientInventoryProperty::Implementation
+	// What the display copies were dressed in.
+	struct Wardrobe : ClientInventoryProperty::Implementation
 	{
-		Wardrobe()
-		{
-			ItemTemplateList::install(this);
-			ClientInventoryProperty::install(this);
-		}
-
-		~Wardrobe() override
-		{
-			ItemTemplateList::install(nullptr);
-			ClientInventoryProperty::install(nullptr);
-		}
-
-		std::shared_ptr<ItemTemplate const> fetch(CrcString const & fileName) override
-		{
-			std::shared_ptr<ItemTemplate const> & made = items[fileName.getStdString()];
-			if (!made)
-				made = std::make_shared<ItemTemplate>(fileName, "item", std::vector<CrcString>());
-			return made;
-		}
+		Wardrobe() { ClientInventoryProperty::install(this); }
+		~Wardrobe() override { ClientInventoryProperty::install(nullptr); }
 
 		void setupForDisplay(std::shared_ptr<Object> const &, std::vector<CrcString> const &) override {}
 
@@ -56,12 +40,11 @@ namespace CharacterManagementWindowsTestNamespace
 		{
 			std::vector<std::string> names;
 			for (std::shared_ptr<ItemTemplate const> const & item : shown)
-				names.push_back(item->getFileName().getStdString());
+				names.push_back(item->getResourceName().getStdString());
 			std::sort(names.begin(), names.end());
 			dressed.push_back(names);
 		}
 
-		std::map<std::string, std::shared_ptr<ItemTemplate const>> items;
 		std::vector<std::vector<std::string>> dressed;
 	};
 
@@ -292,6 +275,8 @@ TEST_F(CharacterManagementTest, aRefusedRenameReopensRenamingAndAnInvalidNameSen
 TEST_F(CharacterManagementTest, customizationSendsTheSelectionOnceAndMovesOnToRenaming)
 {
 	Wardrobe wardrobe;
+	SessionTestKitNamespace::writeItemTemplate(m_data, "item/short.itm", "Short");
+	SessionTestKitNamespace::writeItemTemplate(m_data, "item/long.itm", "Long");
 	loadCreationTable([] {
 		DataFileBuilder tree;
 		tree.form("CHAR").form("0014").form("CLAS").chunk("DATA").str("object/avatar.obt").str("object/dressed.obt").str("").str("").str("").str("warrior").str("").i32(0).i32(0).i32(0).end();

@@ -57,37 +57,6 @@ namespace WindowHelpersTestNamespace
 	char const * const cs_town = "dungeon/town.dng";
 	uint32 const cs_playerId = 5;
 
-	// A dungeon template that is only its name.
-	class NamedDungeonTemplate : public DungeonTemplate
-	{
-	public:
-		explicit NamedDungeonTemplate(CrcString const & fileName) : m_fileName(fileName) {}
-		CrcString const & getFileName() const override { return m_fileName; }
-		PackedArgb getColor() const override { return PackedArgb::white; }
-		PackedArgb getClearColor() const override { return PackedArgb::black; }
-		Fog const & getFog() const override { return m_fog; }
-		CrcString const & getShadowShaderName() const override { return m_shadowShader; }
-		std::shared_ptr<Collision> getCollision() const override { return nullptr; }
-		std::vector<std::shared_ptr<Object>> createPieceObjects() const override { return {}; }
-		std::vector<std::shared_ptr<Object>> createEnvironmentObjects() const override { return {}; }
-		std::shared_ptr<Object> createCameraAttachedObject() const override { return nullptr; }
-		std::shared_ptr<Object> createPlayerAttachedObject() const override { return nullptr; }
-		float getPlayerSpawnCameraYaw(uint32) const override { return 0.0f; }
-		float getPlayerLightIntensity() const override { return 0.0f; }
-		float getPlayerLightMaxRadius() const override { return 0.0f; }
-		float getPlayerLightFadeRadius() const override { return 0.0f; }
-
-	private:
-		CrcString m_fileName;
-		CrcString m_shadowShader;
-		Fog m_fog;
-	};
-
-	struct Templates : DungeonTemplateList::Implementation
-	{
-		std::shared_ptr<DungeonTemplate const> fetch(CrcString const & name) override { return std::make_shared<NamedDungeonTemplate>(name); }
-	};
-
 	// The player's inventory: its number of items.
 	struct Inventory : InventoryInterface::Implementation
 	{
@@ -127,7 +96,7 @@ namespace WindowHelpersTestNamespace
 			for (char const * const name : {"ui/notify.uip", "ui/account.uip", RenameCharacterWindow::cms_pageName, CustomizeCharacterWindow::cms_pageName})
 				m_data.writeFile(name, page.toXml());
 			InventoryInterface::install(&m_inventory);
-			DungeonTemplateList::install(&m_templates);
+			m_data.writeFile(cs_keep, DungeonTemplateFiles::makeDungeon(DungeonTemplateFiles::DungeonFile()).toIff());
 			// Dungeons with opponents need room in the inventory; the town does not.
 			DungeonTableFiles::Row crypt = DungeonTableFiles::row(cs_crypt, 2);
 			crypt.hudPage = "ui/notify.uip";
@@ -146,7 +115,6 @@ namespace WindowHelpersTestNamespace
 			setSlots(0);
 			m_player.reset();
 			InventoryInterface::install(nullptr);
-			DungeonTemplateList::install(nullptr);
 			SessionFixture::TearDown();
 		}
 
@@ -211,7 +179,6 @@ namespace WindowHelpersTestNamespace
 		}
 
 		Inventory m_inventory;
-		Templates m_templates;
 		std::shared_ptr<Object> m_player;
 		std::shared_ptr<GameSettings> const m_staticData = makeStaticData();
 	};

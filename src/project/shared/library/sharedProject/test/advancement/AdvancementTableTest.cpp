@@ -14,6 +14,7 @@
 
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/FuzzSeeds.h"
+#include "testSupport/SkillFile.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -55,58 +56,6 @@ namespace AdvancementTableTestNamespace
 		return result;
 	}
 
-	// A skill list that records what it is asked and makes every skill, and skill rules that
-	// note every check with the skills granted so far and refuse the skills they are told to.
-	struct FakeSkills : SkillList::Implementation, SkillRules::Implementation
-	{
-		FakeSkills()
-		{
-			SkillList::install(this);
-			SkillRules::install(this);
-		}
-
-		~FakeSkills() override
-		{
-			SkillList::install(nullptr);
-			SkillRules::install(nullptr);
-		}
-
-		std::shared_ptr<Skill const> fetch(CrcString const & fileName) override
-		{
-			fetched.push_back(fileName.getStdString());
-			return std::make_shared<Skill>(fileName);
-		}
-
-		SkillRules::Result checkSpendSkillPoint(SkillRules::Skills const & skills, SkillRules::Ranks & ranks, int32 const level, std::vector<uint32> const &, CrcString const & skillName) override
-		{
-			std::string granted;
-			for (std::shared_ptr<Skill const> const & skill : skills)
-				granted += skill->getFileName().getStdString() + " ";
-			checks.push_back(std::to_string(level) + " " + skillName.getStdString() + " after " + std::to_string(ranks[skillName]) + " [" + granted + "]");
-			std::map<std::string, SkillRules::Result>::const_iterator const refusal = refusals.find(skillName.getStdString());
-			return refusal != refusals.end() ? refusal->second : SkillRules::SR_ok;
-		}
-
-		bool ranksMatchAutoskills(SkillRules::Ranks const & ranks, int32 const level, AdvancementTable const &) override
-		{
-			// By text, whatever the map's CRC order.
-			std::map<std::string, int32> byText;
-			for (auto const & [name, rank] : ranks)
-				byText[name.getStdString()] = rank;
-			std::string counted;
-			for (auto const & [name, rank] : byText)
-				counted += name + "=" + std::to_string(rank) + " ";
-			verified.push_back(std::to_string(level) + " " + counted);
-			return verifies;
-		}
-
-		std::vector<std::string> fetched;
-		std::vector<std::string> checks;
-		std::vector<std::string> verified;
-		std::map<std::string, SkillRules::Result> refusals;
-		bool verifies = true;
-	};
-
 	class AdvancementTableTest : public ::testing::Test
 	{
 	protected:
@@ -117,6 +66,7 @@ namespace AdvancementTableTestNamespace
 			SharedGameConfig::install();
 			CharacterOptionTable::install();
 			AdvancementTableList::install();
+			SkillList::install();
 		}
 
 		void TearDown() override
@@ -149,6 +99,35 @@ namespace AdvancementTableTestNamespace
 			return AdvancementTableList::fetch(CrcString(name.c_str()));
 		}
 
+		void writeSkill(char const * const name, SkillFile const & file)
+		{
+			m_kit.writeFile(name, file.tree().toIff());
+		}
+
+		// Skills of passive ranks: "skill/ok.skl" of three ranks, and one of each refusal.
+		void writeRefusingSkills()
+		{
+			SkillFile ok = SkillFile::passive("Ok");
+			ok.ranks.resize(3, ok.ranks.front());
+			writeSkill("skill/ok.skl", ok);
+			SkillFile noRanks = SkillFile::passive("No ranks");
+			noRanks.ranks.clear();
+			noRanks.passiveDescription.clear();
+			writeSkill("skill/noranks.skl", noRanks);
+			SkillFile requiresSkill = SkillFile::passive("Requires a skill");
+			requiresSkill.requiredSkill = "skill/base.skl";
+			requiresSkill.requiredSkillRank = 1;
+			writeSkill("skill/requiresskill.skl", requiresSkill);
+			SkillFile requiresLevel = SkillFile::passive("Requires level 5");
+			requiresLevel.ranks.front().requiredLevel = 5;
+			writeSkill("skill/requireslevel.skl", requiresLevel);
+			writeSkill("skill/ungranted.skl", SkillFile::passive("Never granted"));
+			SkillFile requiresFlag = SkillFile::passive("Requires a flag");
+			requiresFlag.requiredFlag = "vip";
+			requiresFlag.requiredFlagDescription = "For VIPs";
+			writeSkill("skill/requiresflag.skl", requiresFlag);
+		}
+
 		ScopedThrowingErrorHandler m_errors;
 		TestDataKit m_kit;
 		int m_tables = 0;
@@ -159,17 +138,17 @@ using namespace AdvancementTableTestNamespace;
 
 TEST_F(AdvancementTableTest, levelsAreReadByColumnAndClampedIntoTheTable)
 {
-	FakeSkills skills;
+	writeSkill("skill/slash.skl", SkillFile::passive("Slash"));
 	std::shared_ptr<AdvancementTable const> const table = makeTable(row(100, 1, "skill/slash.skl", "a|b|a") + row(200, 2) + row(400, 4, "", "c"));
 	ASSERT_EQ(table->getNumberOfLevels(), 3);
-	EXPECT_EQ(skills.fetched, std::vector<std::string>{"skill/slash.skl"});
 
 	AdvancementTable::Level const & first = table->getLevel(1);
 	EXPECT_EQ(first.firstValue, 9);
 	EXPECT_EQ(first.experienceToNextLevel, 100);
 	EXPECT_EQ(first.skillPoints, 1);
 	ASSERT_TRUE(first.skill);
-	EXPECT_EQ(first.skill->getFileName().getStdString(), "skill/slash.skl");
+	EXPECT_EQ(first.skill->getName().getStdString(), "skill/slash.skl");
+	EXPECT_EQ(first.skill->getDisplayName(), "Slash");
 	EXPECT_EQ(first.strengthGranted, 101);
 	EXPECT_EQ(first.dexterityGranted, 102);
 	EXPECT_EQ(first.intelligenceGranted, 103);
@@ -317,42 +296,42 @@ TEST_F(AdvancementTableTest, theAutomaticSkillCountsAddUpTheLevelsUpToTheOneAske
 
 TEST_F(AdvancementTableTest, validationWarnsAboutEveryRefusedAutomaticSkill)
 {
-	loadConfiguration("grantingSkillsOfAllLevels", 0.0f);
-	FakeSkills skills;
-	skills.refusals = {
-		{"s1", SkillRules::SR_maximumRank}, {"s2", SkillRules::SR_requiredSkill}, {"s3", SkillRules::SR_characterLevel},
-		{"s4", SkillRules::SR_notGranted}, {"s5", SkillRules::SR_characterFlag},
-	};
-	std::shared_ptr<AdvancementTable const> const table = makeTable(row(1, 6, "", "s1|s2|s3|s4|s5|ok") + row(1, 7, "", "ok"));
+	// Every level's skill is granted before the first automatic one is checked.
+	loadConfiguration("grantingSkillsOfAllLevels", 1.0f);
+	writeRefusingSkills();
+	std::shared_ptr<AdvancementTable const> const table = makeTable(
+		row(1, 6, "skill/noranks.skl", "skill/noranks.skl|skill/requiresskill.skl|skill/requireslevel.skl|skill/ungranted.skl|skill/requiresflag.skl|skill/ok.skl")
+		+ row(1, 7, "skill/requiresskill.skl", "skill/ok.skl") + row(1, 7, "skill/requireslevel.skl") + row(1, 7, "skill/requiresflag.skl") + row(1, 7, "skill/ok.skl"));
 	table->validate();
 	std::vector<std::string> const expected = {
-		"advancement/test1.adv could not autogrant 's1' for playerLevel 1 because the skill is already at the maximum rank",
-		"advancement/test1.adv could not autogrant 's2' for playerLevel 1 because the required skill is missing",
-		"advancement/test1.adv could not autogrant 's3' for playerLevel 1 because the player is not at the right level",
-		"advancement/test1.adv could not autogrant 's4' for playerLevel 1 because the player skill is not granted",
-		"advancement/test1.adv could not autogrant 's5' for playerLevel 1 because it requires a character flag",
+		"advancement/test1.adv could not autogrant 'skill/noranks.skl' for playerLevel 1 because the skill is already at the maximum rank",
+		"advancement/test1.adv could not autogrant 'skill/requiresskill.skl' for playerLevel 1 because the required skill is missing",
+		"advancement/test1.adv could not autogrant 'skill/requireslevel.skl' for playerLevel 1 because the player is not at the right level",
+		"advancement/test1.adv could not autogrant 'skill/ungranted.skl' for playerLevel 1 because the player skill is not granted",
+		"advancement/test1.adv could not autogrant 'skill/requiresflag.skl' for playerLevel 1 because it requires a character flag",
+		// The refused ones were not granted as the table asks.
+		"advancement/test1.adv could not be verified",
 	};
-	for (std::string const & warning : expected)
-		EXPECT_EQ(m_errors.countWarningsContaining(warning), 1u) << warning;
-	EXPECT_EQ(m_errors.warnings().size(), expected.size());
-	// Only granted skills are counted, and the counts go to the final verification.
-	EXPECT_EQ(skills.checks.back(), "2 ok after 1 []");
-	EXPECT_EQ(skills.verified, std::vector<std::string>{"2 ok=2 s1=0 s2=0 s3=0 s4=0 s5=0 "});
+	EXPECT_EQ(m_errors.takeWarnings(), expected);
 
-	m_errors.clear();
-	skills.refusals.clear();
-	skills.verifies = false;
-	table->validate();
-	EXPECT_EQ(m_errors.warnings().size(), 1u);
-	EXPECT_EQ(m_errors.countWarningsContaining("advancement/test1.adv could not be verified"), 1u);
+	// Three ranks granted one a level match the table; a fourth is above the skill's ranks.
+	std::shared_ptr<AdvancementTable const> const matching = makeTable(row(1, 1, "skill/ok.skl", "skill/ok.skl") + row(1, 2, "", "skill/ok.skl") + row(1, 3, "", "skill/ok.skl"));
+	matching->validate();
+	EXPECT_TRUE(m_errors.takeWarnings().empty());
+	std::shared_ptr<AdvancementTable const> const beyond = makeTable(row(1, 1, "skill/ok.skl", "skill/ok.skl") + row(1, 2, "", "skill/ok.skl") + row(1, 3, "", "skill/ok.skl") + row(1, 4, "", "skill/ok.skl"));
+	beyond->validate();
+	EXPECT_EQ(m_errors.takeWarnings(), (std::vector<std::string>{
+		"advancement/test3.adv could not autogrant 'skill/ok.skl' for playerLevel 4 because the skill is already at the maximum rank",
+		"advancement/test3.adv could not be verified",
+	}));
 }
 
 TEST_F(AdvancementTableTest, validationChecksTheAutomaticSkillsAgainstThePointsWhenAutoAdvancementIsTheDefault)
 {
 	// The kit's option defaults to 1. Level 2 grants 2 points but one automatic skill.
 	loadConfiguration("grantingSkillsOfAllLevels", 0.0f);
-	FakeSkills skills;
-	std::shared_ptr<AdvancementTable const> const table = makeTable(row(1, 1, "", "a") + row(1, 3, "", "a") + row(1, 4, "", "b"));
+	writeRefusingSkills();
+	std::shared_ptr<AdvancementTable const> const table = makeTable(row(1, 1, "skill/ok.skl", "skill/ok.skl") + row(1, 3, "", "skill/ok.skl") + row(1, 4, "", "skill/ok.skl"));
 	table->validate();
 	EXPECT_EQ(m_errors.warnings().size(), 1u);
 	EXPECT_EQ(m_errors.countWarningsContaining("advancement/test1.adv has insufficient autoskills at level 2 for skill points granted"), 1u);
@@ -365,28 +344,22 @@ TEST_F(AdvancementTableTest, validationChecksTheAutomaticSkillsAgainstThePointsW
 
 TEST_F(AdvancementTableTest, withTheAllLevelsSwitchEveryLevelsSkillIsGrantedFirst)
 {
-	FakeSkills skills;
-	std::shared_ptr<AdvancementTable const> const table = makeTable(row(1, 1, "skill/one.skl", "x") + row(1, 2, "skill/two.skl", "y") + row(1, 3, "skill/one.skl", "z"));
+	writeSkill("skill/one.skl", SkillFile::passive("One"));
+	writeSkill("skill/two.skl", SkillFile::passive("Two"));
+	std::shared_ptr<AdvancementTable const> const table = makeTable(row(1, 1, "skill/one.skl", "skill/two.skl") + row(1, 2, "skill/two.skl", "skill/one.skl"));
 
+	// Level 1 asks for the skill that level 2 grants.
 	loadConfiguration("grantingSkillsOfAllLevels", 0.0f);
 	table->validate();
-	EXPECT_EQ(skills.checks, (std::vector<std::string>{"1 x after 0 [skill/one.skl ]", "2 y after 0 [skill/one.skl skill/two.skl ]", "3 z after 0 [skill/one.skl skill/two.skl ]"}));
+	EXPECT_EQ(m_errors.takeWarnings(), (std::vector<std::string>{
+		"advancement/test1.adv could not autogrant 'skill/two.skl' for playerLevel 1 because the player skill is not granted",
+		"advancement/test1.adv could not be verified",
+	}));
 
-	skills.checks.clear();
 	loadConfiguration("grantingSkillsOfAllLevels", 1.0f);
 	ASSERT_TRUE(SharedGameConfig::isGrantingSkillsOfAllLevels());
 	table->validate();
-	EXPECT_EQ(skills.checks, (std::vector<std::string>{"1 x after 0 [skill/one.skl skill/two.skl ]", "2 y after 0 [skill/one.skl skill/two.skl ]", "3 z after 0 [skill/one.skl skill/two.skl ]"}));
-	EXPECT_TRUE(m_errors.warnings().empty());
-}
-
-TEST_F(AdvancementTableTest, withoutASkillSystemEveryAutomaticSkillIsGrantedAndVerified)
-{
-	loadConfiguration("grantingSkillsOfAllLevels", 0.0f);
-	std::shared_ptr<AdvancementTable const> const table = makeTable(row(1, 1, "skill/one.skl", "a") + row(1, 2, "", "b"));
-	EXPECT_FALSE(table->getLevel(1).skill);
-	table->validate();
-	EXPECT_TRUE(m_errors.warnings().empty());
+	EXPECT_TRUE(m_errors.takeWarnings().empty());
 }
 
 // Writes the advancement and attribute fuzz target's seeds into QM_WRITE_ADVANCEMENT_CORPUS:

@@ -76,6 +76,11 @@
 #include "shared/player/GoldTrackingCategoryTable.h"
 #include "shared/player/IntendedForPlayerPropertyTemplate.h"
 #include "shared/player/serverTrackedEvent/ServerTrackedEventTable.h"
+#include "shared/player/skill/SkillList.h"
+#include "shared/player/skill/SkillPropertyTemplate.h"
+#include "shared/player/skill/objectPrerequisite/HasMaximumSkillRankObjectPrerequisite.h"
+#include "shared/player/skill/objectPrerequisite/HasSkillRankObjectPrerequisite.h"
+#include "shared/player/skill/objectPrerequisite/UnspentSkillPointsObjectPrerequisite.h"
 #include "shared/player/statistic/objectPrerequisite/UnspentAttributePointsObjectPrerequisite.h"
 #include "shared/player/statistic/StatisticDerivationPropertyTemplate.h"
 #include "shared/player/statistic/StatisticProperty.h"
@@ -379,6 +384,11 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[66].install, &WaitAbilityActivationStrategyTemplate::install);
 	EXPECT_EQ(steps[125].install, &PlayClientEffectEventObjectAction::install);
 	EXPECT_EQ(steps[216].install, &UnspentAttributePointsObjectPrerequisite::install);
+	EXPECT_EQ(steps[36].install, &SkillList::install);
+	EXPECT_EQ(steps[196].install, &HasMaximumSkillRankObjectPrerequisite::install);
+	EXPECT_EQ(steps[198].install, &HasSkillRankObjectPrerequisite::install);
+	EXPECT_EQ(steps[219].install, &UnspentSkillPointsObjectPrerequisite::install);
+	EXPECT_EQ(steps[262].install, &SkillPropertyTemplate::install);
 	EXPECT_EQ(steps[221].install, &AbilityTimerTable::install);
 	EXPECT_EQ(steps[223].install, &AdvancementTableList::install);
 	EXPECT_EQ(steps[224].install, &AttributeTableList::install);

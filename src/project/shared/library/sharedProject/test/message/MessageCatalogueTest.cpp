@@ -243,6 +243,7 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(RespecSkillPointsMessage, "RespecSkillPoints", (false), "00"),
 			CATALOGUE_CASE(SkillRankChangedMessage, "SkillRankChanged", (CrcString("skill/fire.skl"), static_cast<uint8>(255)), "1F A3 2D 6A FF"),
 			CATALOGUE_CASE(SetSkillSlotMessage, "SetSkillSlot", (7u, 2, CrcString()), "07 00 00 00 02 00 00 00 00 00 00 00"),
+			CATALOGUE_CASE(SpendSkillPointMessage, "SpendSkillPoint", (7u, CrcString("skill/fire.skl")), "07 00 00 00 1F A3 2D 6A"),
 
 			// Attributes: strength, dexterity, intelligence.
 			CATALOGUE_CASE(RespecAttributePointsMessage, "RespecAttributePoints", (9u, true, 1, 2, 3), "09 00 00 00 01 01 00 00 00 02 00 00 00 03 00 00 00"),
@@ -570,7 +571,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 234u);
+	EXPECT_EQ(tested.size(), 235u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)

@@ -51,7 +51,7 @@ TEST_F(PlayerPropertyTemplateTest, aFileNamesTheAbilityAndTheTableAndARepeatedKi
 	// The zone handlers' look-ups answer from the real template.
 	EXPECT_EQ(PlayerPropertyTemplate::getKillMessages(*playerTemplate).size(), 3u);
 	ASSERT_TRUE(PlayerPropertyTemplate::getAdvancementData(*playerTemplate, 3).skill);
-	EXPECT_EQ(PlayerPropertyTemplate::getAdvancementData(*playerTemplate, 3).skill->getFileName().getStdString(), "skill/three.skl");
+	EXPECT_EQ(PlayerPropertyTemplate::getAdvancementData(*playerTemplate, 3).skill->getName().getStdString(), "skill/three.skl");
 
 	struct Case
 	{

@@ -31,6 +31,7 @@
 
 #include "testSupport/AbilityTemplateFile.h"
 #include "testSupport/DataFileBuilder.h"
+#include "testSupport/SkillFile.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -43,7 +44,7 @@
 
 // What the player property's tests share: the engine over a kit with the game's
 // configuration, option and creation tables on the game initialize chain, the player
-// property's install, fakes of the ability and skill lists, and player templates and object
+// property's install, the real ability and skill lists, and player templates and object
 // templates written by hand.
 namespace PlayerPropertyTestKit
 {
@@ -62,14 +63,6 @@ namespace PlayerPropertyTestKit
 
 		RecordedEffects(RecordedEffects const &) = delete;
 		RecordedEffects & operator=(RecordedEffects const &) = delete;
-	};
-
-	// A skill for every file.
-	struct FakeSkills : SkillList::Implementation
-	{
-		FakeSkills() { SkillList::install(this); }
-		~FakeSkills() override { SkillList::install(nullptr); }
-		std::shared_ptr<Skill const> fetch(CrcString const & fileName) override { return std::make_shared<Skill>(fileName); }
 	};
 
 	using AbilityEffectTestKit::HeldEffects;
@@ -125,6 +118,10 @@ namespace PlayerPropertyTestKit
 			AdvancementTableList::install();
 			AbilityEffectTemplateList::install();
 			AbilityTemplateList::install();
+			SkillList::install();
+			// The skills the tests' advancement tables grant.
+			for (char const * const skill : {"skill/first.skl", "skill/third.skl", "skill/one.skl", "skill/three.skl"})
+				m_kit.writeFile(skill, SkillFile::passive(skill).tree().toIff());
 			// The unarmed abilities of the tests' players.
 			writeAbility("ability/punch.abt", 3.5f);
 			writeAbility("ability/fist.abt", 2.25f);
@@ -201,7 +198,6 @@ namespace PlayerPropertyTestKit
 		ScopedThrowingErrorHandler m_errors;
 		TestDataKit m_kit;
 		RecordedEffects m_abilities;
-		FakeSkills m_skills;
 		int m_files = 0;
 	};
 }

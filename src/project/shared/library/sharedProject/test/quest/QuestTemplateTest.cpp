@@ -4,6 +4,7 @@
 #include "../usable/InteractionTestKit.h"
 
 #include "shared/dungeon/DungeonCategoryTable.h"
+#include "shared/inventory/ItemTemplateList.h"
 #include "shared/player/AccountFlagTable.h"
 #include "shared/player/CharacterFlagTable.h"
 #include "shared/quest/QuestTagTable.h"
@@ -17,6 +18,7 @@
 #include "testSupport/DataEncoderText.h"
 #include "testSupport/DataFileBuilderWriter.h"
 #include "testSupport/FuzzSeeds.h"
+#include "testSupport/ItemTemplateFile.h"
 
 #include <cstdlib>
 
@@ -158,6 +160,7 @@ namespace QuestTemplateTestNamespace
 			DungeonCategoryTable::install();
 			QuestTagTable::install();
 			QuestTemplateList::install();
+			ItemTemplateList::install();
 			m_kit.writeFile(QuestTagTable::cms_fileName, tagTable({"goblin", "troll"}));
 			for (int entry = 0; entry < ProjectInitializeChain::getNumberOfEntries(); ++entry)
 				ProjectInitializeChain::runEntry(entry);
@@ -320,8 +323,17 @@ TEST_F(QuestTemplateTest, aReloadReplacesEveryListAndABrokenFileLeavesTheTemplat
 
 TEST_F(QuestTemplateTest, validationWarnsAboutTextsCategoriesMissingFilesUnknownFlagsAndTagsAndTheTagCount)
 {
-	for (char const * const existing : {"quest/first.qst", "item/a.itm", "item/c.itm", "item/torch.itm", "dungeon/active.dng", "dungeon/complete.dng", "dungeon/hint.dng"})
+	for (char const * const existing : {"quest/first.qst", "item/a.itm", "item/c.itm", "dungeon/active.dng", "dungeon/complete.dng", "dungeon/hint.dng"})
 		m_kit.writeFile(existing, "x");
+	// Temporary items are read: the torch may be neither traded nor stashed, the coin both.
+	ItemTemplateFile torch;
+	torch.tradable = false;
+	torch.stashable = false;
+	m_kit.writeFile("item/torch.itm", torch.tree().toIff());
+	m_kit.writeFile("item/coin.itm", ItemTemplateFile().tree().toIff());
+	ItemTemplateFile stashable = torch;
+	stashable.stashable = true;
+	m_kit.writeFile("item/bag.itm", stashable.tree().toIff());
 	auto quest = [](auto const & change) {
 		QuestFile file = newest();
 		change(file);
@@ -349,6 +361,10 @@ TEST_F(QuestTemplateTest, validationWarnsAboutTextsCategoriesMissingFilesUnknown
 				"'quest/v.qst' specifies unknown account flag 'nope'", "quest quest/v.qst has invalid reward always item item/gone.itm",
 				"[quest/v.qst] references bad quest tag [Goblin]", "'quest/v.qst' specifies unknown dungeon category: 'east'",
 				"'quest/v.qst' specifies unknown character flag 'flag_x'", "quest quest/v.qst has invalid temporary item item/lost.itm"}},
+		{"temporary items that may be traded or stashed",
+			quest([](QuestFile & f) { f.lists["TITM"] = {"item/coin.itm", "item/bag.itm", "item/torch.itm"}; f.lists.erase("RWCH"); }),
+			{"quest quest/v.qst has tradable temporary item item/coin.itm", "quest quest/v.qst has stashable temporary item item/coin.itm",
+				"quest quest/v.qst has stashable temporary item item/bag.itm"}},
 		{"count 0 with tags", quest([](QuestFile & f) { f.questTagCount = 0; f.lists = {{"QTAG", {"goblin"}}}; }),
 			{"quest quest/v.qst has specified quest tags but no quest tag count"}},
 		{"count 3 without tags", quest([](QuestFile & f) { f.questTagCount = 3; f.lists = {}; }), {"quest quest/v.qst has quest tag count but no specified quest tags"}},

@@ -9,6 +9,8 @@
 
 #include "shared/core/GameEventTable.h"
 #include "shared/guild/GuildRank.h"
+#include "shared/inventory/Item.h"
+#include "shared/inventory/ItemTemplate.h"
 #include "shared/player/PlayerEvents.h"
 #include "shared/player/PlayerProperty.h"
 
@@ -298,7 +300,7 @@ bool DynamicData::ownsItemTemplate(std::shared_ptr<ItemTemplate const> const & i
 {
 	if (!m_player || !itemTemplate)
 		return false;
-	if (InventoryInterface::holdsItemOfTemplate(*m_player, itemTemplate->getFileName()))
+	if (InventoryInterface::holdsItemOfTemplate(*m_player, itemTemplate->getResourceName()))
 		return true;
 	for (StashEntry const & entry : m_stash)
 		if (entry.item && entry.item->getItemTemplate() == itemTemplate)

@@ -3,6 +3,9 @@
 #include "shared/core/ClientGameConfig.h"
 #include "shared/userInterface/UiRenderer.h"
 
+#include "shared/inventory/Item.h"
+#include "shared/inventory/ItemTemplate.h"
+
 #include "shared/core/ConfigFile.h"
 #include "shared/object/Object.h"
 

@@ -9,6 +9,8 @@
 #include "shared/graphics/Camera.h"
 #include "shared/network/ZoneConnection.h"
 
+#include "shared/dungeon/DungeonTemplate.h"
+
 #include "shared/core/ConfigFile.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Os.h"

@@ -13,6 +13,8 @@
 #include "shared/window/GameWindow.h"
 
 #include "shared/core/SharedGameConfig.h"
+#include "shared/dungeon/DungeonTemplate.h"
+#include "shared/dungeon/DungeonTemplateList.h"
 
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/core/CameraTable.h"
@@ -151,7 +153,7 @@ void DynamicData::onZoneSetup(CrcString const & dungeonName, uint32 const player
 
 void DynamicData::setupDungeon(CrcString const & dungeonName, uint32 const spawnLocationId)
 {
-	if (m_previousDungeonTemplate && m_previousDungeonTemplate->getFileName() == dungeonName)
+	if (m_previousDungeonTemplate && m_previousDungeonTemplate->getName() == dungeonName)
 		m_dungeonTemplate = m_previousDungeonTemplate;
 	else
 		m_dungeonTemplate = DungeonTemplateList::fetch(dungeonName);
@@ -159,7 +161,7 @@ void DynamicData::setupDungeon(CrcString const & dungeonName, uint32 const spawn
 	DungeonTable::Dungeon const & dungeon = DungeonTable::getDungeonByName(dungeonName);
 	setDungeon(&dungeon);
 
-	m_cameraYawSetting = m_dungeonTemplate ? m_dungeonTemplate->getPlayerSpawnCameraYaw(spawnLocationId) : 0.0f;
+	m_cameraYawSetting = m_dungeonTemplate ? m_dungeonTemplate->findPlayerSpawnLocation(spawnLocationId).cameraYaw : 0.0f;
 	setupZoneCamera();
 
 	ZoneServices::Implementation & services = ZoneServices::get();
@@ -171,13 +173,15 @@ void DynamicData::setupDungeon(CrcString const & dungeonName, uint32 const spawn
 	if (!m_dungeonTemplate)
 		return;
 	DungeonTemplate const & dungeonTemplate = *m_dungeonTemplate;
-	PackedArgb const color = dungeonTemplate.getColor();
+	PackedArgb const color = dungeonTemplate.getMapColor();
 	services.configurePlayerNames(color, m_sessionContext, m_nameplateValueA, m_nameplateValueB);
 	m_zoneColorText = color.getColorCode();
 	m_clearColor = dungeonTemplate.getClearColor();
 	setMinimapRgb(color);
 
-	for (std::shared_ptr<Object> const & piece : dungeonTemplate.createPieceObjects())
+	std::vector<std::shared_ptr<Object>> pieces;
+	dungeonTemplate.createPieceObjects(pieces);
+	for (std::shared_ptr<Object> const & piece : pieces)
 	{
 		removeSpawnerOnlyChildren(*piece);
 		piece->addNotification(m_worldListNotifications[1].get(), false);
@@ -188,7 +192,9 @@ void DynamicData::setupDungeon(CrcString const & dungeonName, uint32 const spawn
 		piece->addToWorld();
 	}
 
-	for (std::shared_ptr<Object> const & environment : dungeonTemplate.createEnvironmentObjects())
+	std::vector<std::shared_ptr<Object>> environmentObjects;
+	dungeonTemplate.createEnvironmentObjects(environmentObjects);
+	for (std::shared_ptr<Object> const & environment : environmentObjects)
 	{
 		environment->addNotification(m_worldListNotifications[0].get(), false);
 		environment->addNotification(&m_graphics->getEnvironmentObjectNotification(), true);
@@ -205,9 +211,9 @@ void DynamicData::setupDungeon(CrcString const & dungeonName, uint32 const spawn
 		attached->addToWorld();
 	}
 
-	if (!dungeonTemplate.getShadowShaderName().isEmpty())
+	if (!dungeonTemplate.getShadowBlobShader().isEmpty())
 	{
-		m_shadowBlobObject = services.createShadowBlob(dungeonTemplate.getShadowShaderName());
+		m_shadowBlobObject = services.createShadowBlob(dungeonTemplate.getShadowBlobShader());
 		if (m_shadowBlobObject)
 		{
 			m_shadowBlobObject->addNotification(&m_graphics->getObjectNotification(), false);
@@ -240,9 +246,9 @@ void DynamicData::setupZoneCamera()
 	m_graphics->setFarPlane(useFog && fog.isEnabled() ? fog.getFixedFunctionFog().getEnd() + 4.0f : m_cameraFarPlane);
 }
 
-float DynamicData::getPlayerLightIntensity() const { return m_dungeonTemplate ? m_dungeonTemplate->getPlayerLightIntensity() : 0.0f; }
-float DynamicData::getPlayerLightMaxRadius() const { return m_dungeonTemplate ? m_dungeonTemplate->getPlayerLightMaxRadius() : 0.0f; }
-float DynamicData::getPlayerLightFadeRadius() const { return m_dungeonTemplate ? m_dungeonTemplate->getPlayerLightFadeRadius() : 0.0f; }
+float DynamicData::getPlayerLightIntensity() const { return m_dungeonTemplate ? m_dungeonTemplate->getPlayerLight().getLightIntensity() : 0.0f; }
+float DynamicData::getPlayerLightMaxRadius() const { return m_dungeonTemplate ? m_dungeonTemplate->getPlayerLight().getMaxLightRadius() : 0.0f; }
+float DynamicData::getPlayerLightFadeRadius() const { return m_dungeonTemplate ? m_dungeonTemplate->getPlayerLight().getFadeLightRadius() : 0.0f; }
 
 UniqueId const & DynamicData::getZoneInstanceId() const { return m_zoneInstanceId; }
 CrcString const & DynamicData::getMissionName() const { return m_missionName; }
@@ -252,7 +258,7 @@ std::shared_ptr<DungeonTemplate const> const & DynamicData::getDungeonTemplate()
 CrcString const & DynamicData::getDungeonTemplateFileName() const
 {
 	static CrcString const s_none;
-	return m_dungeonTemplate ? m_dungeonTemplate->getFileName() : s_none;
+	return m_dungeonTemplate ? m_dungeonTemplate->getName() : s_none;
 }
 
 bool DynamicData::hasZoneSetup() const { return m_zoneSetupHeld; }

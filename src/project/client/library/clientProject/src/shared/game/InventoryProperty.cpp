@@ -2,6 +2,9 @@
 
 #include "shared/core/SharedGameConfig.h"
 #include "shared/game/SessionAccountCollaborators.h"
+#include "shared/inventory/Item.h"
+#include "shared/inventory/ItemTemplate.h"
+#include "shared/inventory/ItemTemplateList.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/object/Object.h"
 
@@ -114,7 +117,7 @@ std::shared_ptr<Item> InventoryProperty::Handle::addItem(CrcString const & itemT
 {
 	if (!m_property)
 		return std::shared_ptr<Item>();
-	std::shared_ptr<Item> const item = std::make_shared<Item>(itemId, ItemTemplateList::fetch(itemTemplateName));
+	std::shared_ptr<Item> const item = ItemTemplateList::fetch(itemTemplateName)->createItem(itemId);
 	m_property->m_inventory.push_back(item);
 	Items & recoverable = m_property->m_recoverable;
 	recoverable.erase(std::remove_if(recoverable.begin(), recoverable.end(), [&](std::shared_ptr<Item> const & entry) { return entry && entry->getId() == itemId; }), recoverable.end());
@@ -152,7 +155,7 @@ void InventoryProperty::Handle::equip(std::shared_ptr<Item> const & item)
 		erase(m_property->m_inventory, item);
 	}
 	if (item->getItemTemplate())
-		item->getItemTemplate()->equip(m_property->getOwner(), true);
+		item->getItemTemplate()->equip(m_property->getOwner());
 }
 
 void InventoryProperty::Handle::unequip(std::shared_ptr<Item> const & item)
@@ -162,7 +165,7 @@ void InventoryProperty::Handle::unequip(std::shared_ptr<Item> const & item)
 	erase(m_property->m_equipment, item);
 	m_property->m_inventory.push_back(item);
 	if (item->getItemTemplate())
-		item->getItemTemplate()->equip(m_property->getOwner(), false);
+		item->getItemTemplate()->unequip(m_property->getOwner());
 }
 
 void InventoryProperty::Handle::sortInventory()
@@ -202,7 +205,7 @@ bool InventoryProperty::Handle::hasItem(CrcString const & itemTemplateName) cons
 		return false;
 	for (Items const * const list : {&m_property->m_equipment, &m_property->m_inventory})
 		for (std::shared_ptr<Item> const & item : *list)
-			if (item && item->getItemTemplate() && item->getItemTemplate()->getFileName().getCrc() == itemTemplateName.getCrc())
+			if (item && item->getItemTemplate() && item->getItemTemplate()->getResourceName().getCrc() == itemTemplateName.getCrc())
 				return true;
 	return false;
 }

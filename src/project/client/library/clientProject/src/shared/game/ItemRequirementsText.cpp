@@ -1,10 +1,9 @@
-#include "shared/game/SessionAccountCollaborators.h"
+#include "shared/game/ItemRequirementsText.h"
 
 #include "shared/core/ClientGameConfig.h"
+#include "shared/inventory/ItemTemplate.h"
 
-// Returned by value: a caller that keeps one item's text while asking for another's keeps
-// its own text.
-std::string ItemTemplate::getRequirementsText(std::shared_ptr<ItemTemplate const> const & itemTemplate, std::shared_ptr<Object const> const & object)
+std::string ItemRequirementsText::get(std::shared_ptr<ItemTemplate const> const & itemTemplate, std::shared_ptr<Object> const & object)
 {
 	std::string text;
 	if (itemTemplate && object)

@@ -15,38 +15,9 @@ namespace SessionAccountCollaboratorsNamespace
 	std::string ms_leaderboardOwnMarkup;
 	std::string ms_tradeCancelledText;
 	TargetingServices::Implementation * ms_targetingServices = nullptr;
-	ItemTemplate::Implementation * ms_itemTemplates = nullptr;
-	ItemTemplateList::Implementation * ms_itemTemplateList = nullptr;
-
 }
 
 using namespace SessionAccountCollaboratorsNamespace;
-
-// ======================================================================
-
-ItemTemplate::Implementation::~Implementation() = default;
-void ItemTemplate::install(Implementation * const implementation) { ms_itemTemplates = implementation; }
-
-void ItemTemplate::formatRequirements(std::string & out, Object const & object, std::string const & metMarkup, std::string const & unmetMarkup) const
-{
-	out.clear();
-	if (ms_itemTemplates)
-		ms_itemTemplates->formatRequirements(*this, out, object, metMarkup, unmetMarkup);
-}
-
-void ItemTemplate::equip(Object & wearer, bool const flag) const
-{
-	if (ms_itemTemplates)
-		ms_itemTemplates->equip(*this, wearer, flag);
-}
-
-ItemTemplateList::Implementation::~Implementation() = default;
-void ItemTemplateList::install(Implementation * const implementation) { ms_itemTemplateList = implementation; }
-
-std::shared_ptr<ItemTemplate const> ItemTemplateList::fetch(CrcString const & fileName)
-{
-	return ms_itemTemplateList ? ms_itemTemplateList->fetch(fileName) : std::shared_ptr<ItemTemplate const>();
-}
 
 // ======================================================================
 

@@ -16,7 +16,6 @@ namespace SessionCollaboratorsNamespace
 	ClientDeathEffectPropertyTemplate::Implementation * ms_deathEffect = nullptr;
 	DeferredDeathProperty::Implementation * ms_deferredDeath = nullptr;
 	ClientInventoryProperty::Implementation * ms_inventory = nullptr;
-	DungeonTemplateList::Implementation * ms_dungeonTemplates = nullptr;
 	ZoneServices::Implementation * ms_zoneServices = nullptr;
 	SessionGraphics::Factory ms_graphicsFactory = nullptr;
 
@@ -161,16 +160,6 @@ void ClientInventoryProperty::applyItemSets(std::shared_ptr<Object> const & avat
 }
 
 // ======================================================================
-
-DungeonTemplate::~DungeonTemplate() = default;
-DungeonTemplateList::Implementation::~Implementation() = default;
-
-void DungeonTemplateList::install(Implementation * const implementation) { ms_dungeonTemplates = implementation; }
-
-std::shared_ptr<DungeonTemplate const> DungeonTemplateList::fetch(CrcString const & name)
-{
-	return ms_dungeonTemplates ? ms_dungeonTemplates->fetch(name) : std::shared_ptr<DungeonTemplate const>();
-}
 
 ZoneServices::Implementation::~Implementation() = default;
 

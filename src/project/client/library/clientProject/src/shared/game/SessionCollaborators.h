@@ -154,46 +154,6 @@ public:
 
 // ----------------------------------------------------------------------
 
-// A dungeon's template, as far as the zone setup reads it.
-class DungeonTemplate
-{
-public:
-	virtual ~DungeonTemplate();
-	virtual CrcString const & getFileName() const = 0;
-	virtual PackedArgb getColor() const = 0;
-	virtual PackedArgb getClearColor() const = 0;
-	virtual Fog const & getFog() const = 0;
-	virtual CrcString const & getShadowShaderName() const = 0;
-	virtual std::shared_ptr<Collision> getCollision() const = 0;
-	// Objects at their piece positions.
-	virtual std::vector<std::shared_ptr<Object>> createPieceObjects() const = 0;
-	virtual std::vector<std::shared_ptr<Object>> createEnvironmentObjects() const = 0;
-	virtual std::shared_ptr<Object> createCameraAttachedObject() const = 0;
-	virtual std::shared_ptr<Object> createPlayerAttachedObject() const = 0;
-	// The camera yaw of the player spawn location whose name has that CRC; the default
-	// location's for 0 or an unknown id.
-	virtual float getPlayerSpawnCameraYaw(uint32 spawnLocationId) const = 0;
-	// The light that follows the player.
-	virtual float getPlayerLightIntensity() const = 0;
-	virtual float getPlayerLightMaxRadius() const = 0;
-	virtual float getPlayerLightFadeRadius() const = 0;
-};
-
-class DungeonTemplateList
-{
-public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual std::shared_ptr<DungeonTemplate const> fetch(CrcString const & name) = 0;
-	};
-
-	static void install(Implementation * implementation);
-	// Empty without an implementation.
-	static std::shared_ptr<DungeonTemplate const> fetch(CrcString const & name);
-};
-
 // What the zone setup hands to the rest of the game: the player-name property's settings,
 // the sounds, the shadow blob, the zone's ability effect and the tutorial manager. Each does nothing or answers empty until
 // its part installs an implementation.

@@ -2,9 +2,12 @@
 
 #include "shared/core/FormattedString.h"
 #include "shared/game/InventoryProperty.h"
-#include "shared/game/SessionAccountCollaborators.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/inventory/ItemHandlerTarget.h"
+
+#include "shared/inventory/Item.h"
+#include "shared/inventory/ItemTemplate.h"
+
 #include "shared/message/MessageValidator.h"
 #include "shared/object/Object.h"
 

@@ -108,6 +108,7 @@
 #include "shared/ui/ActionPointUiHelper.h"
 #include "shared/ui/scene/UiSceneTemplateList.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
+#include "shared/ui/table/PopUpTable.h"
 #include "shared/utility/ClientAvatarPageCustomizationTable.h"
 #include "shared/utility/ClientPlatinumVendorValidator.h"
 #include "shared/utility/ClientTextDisplayWidthValidator.h"
@@ -179,6 +180,7 @@ void SetupClientProject::install()
 	GestureTable::install();
 	NotifyTable::install();
 	PlatinumVendorTable::install();
+	PopUpTable::install();
 	SocialManager::install();
 	UiSceneTemplateList::install();
 	VendorCategoryTable::install();

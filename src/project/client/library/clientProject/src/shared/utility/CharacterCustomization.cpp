@@ -1,6 +1,7 @@
 #include "shared/utility/CharacterCustomization.h"
 
-#include "shared/game/SessionAccountCollaborators.h"
+#include "shared/inventory/ItemTemplate.h"
+#include "shared/inventory/ItemTemplateList.h"
 
 #include "shared/inventory/WearableTable.h"
 
@@ -59,7 +60,7 @@ void CharacterCustomization::preloadAssets(CharacterCreationTable::Entry const &
 				if (!itemTemplate)
 					continue;
 				itemTemplates.push_back(itemTemplate);
-				for (CrcString const & wearable : itemTemplate->getWearableNames())
+				for (CrcString const & wearable : itemTemplate->getWearables())
 				{
 					CrcString const & objectTemplateName = WearableTable::getWearableAttachment(entry.uiSceneObjectTemplate, wearable).second;
 					if (!objectTemplateName.isEmpty())

@@ -5,6 +5,8 @@
 #include "shared/core/GameSettings.h"
 #include "shared/game/DynamicData.h"
 #include "shared/game/SessionAccountCollaborators.h"
+#include "shared/inventory/ItemTemplate.h"
+#include "shared/inventory/ItemTemplateList.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneConnection.h"
@@ -276,7 +278,7 @@ void CreateCharacterWindow::buildStage(CreationContext const & context)
 		for (CharacterCreationTable::Item const & item : entry.items)
 			if (item.equipped)
 				if (std::shared_ptr<ItemTemplate const> const itemTemplate = ItemTemplateList::fetch(item.itemTemplate))
-					itemTemplate->equip(*avatar, true);
+					itemTemplate->equip(*avatar);
 
 		size_t const position = m_avatars.size();
 		CharacterCustomization::Selections const selection = position < context.selections.size() ? context.selections[position] : CharacterCustomization::Selections();

@@ -1,6 +1,7 @@
 #include "shared/advancement/AdvancementTable.h"
 
 #include "shared/core/SharedGameConfig.h"
+#include "shared/player/CharacterFlagList.h"
 #include "shared/player/CharacterOptionTable.h"
 #include "shared/player/skill/Skill.h"
 #include "shared/player/skill/SkillList.h"
@@ -50,7 +51,7 @@ namespace AdvancementTableNamespace
 
 	bool isGranted(SkillRules::Skills const & skills, Skill const & skill)
 	{
-		return std::any_of(skills.begin(), skills.end(), [&skill](std::shared_ptr<Skill const> const & granted) { return granted->getFileName() == skill.getFileName(); });
+		return std::any_of(skills.begin(), skills.end(), [&skill](std::shared_ptr<Skill const> const & granted) { return granted->getName() == skill.getName(); });
 	}
 
 	void grant(SkillRules::Skills & skills, std::shared_ptr<Skill const> const & skill)
@@ -178,7 +179,6 @@ void AdvancementTable::validate() const
 			grant(granted, level.skill);
 
 	SkillRules::Ranks ranks;
-	std::vector<uint32> const noFlags;
 	for (int playerLevel = 1; playerLevel <= numberOfLevels; ++playerLevel)
 	{
 		Level const & level = m_levels[static_cast<size_t>(playerLevel - 1)];
@@ -190,7 +190,7 @@ void AdvancementTable::validate() const
 
 		for (CrcString const & skillName : level.automaticSkills)
 		{
-			SkillRules::Result const result = SkillRules::checkSpendSkillPoint(granted, ranks, playerLevel, noFlags, skillName);
+			SkillRules::Result const result = SkillRules::checkSpendSkillPoint(granted, ranks, playerLevel, CharacterFlagList::cms_empty, skillName);
 			if (result == SkillRules::SR_ok)
 				++ranks[skillName];
 			else

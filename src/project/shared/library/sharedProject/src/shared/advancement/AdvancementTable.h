@@ -26,7 +26,7 @@ public:
 		int32 experienceToNextLevel = 0;
 		// The total at this level.
 		int32 skillPoints = 0;
-		// Empty when the level grants none, or the skill list has no such skill.
+		// Empty when the level grants none; for a missing file the skill list's default.
 		std::shared_ptr<Skill const> skill;
 		int32 strengthGranted = 0;
 		int32 dexterityGranted = 0;

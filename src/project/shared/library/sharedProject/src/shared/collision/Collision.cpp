@@ -74,6 +74,8 @@ void Collision::install()
 void Collision::remove()
 {
 	DebugFlags::unregisterFlag(ms_enabled);
+	// Back to the default, so a later install without configuration is not left disabled.
+	ms_enabled = true;
 	CollisionResolution::install(nullptr);
 }
 

@@ -47,6 +47,24 @@
 #include "shared/ability/objectPrerequisite/HasAbilityEffectCategoryObjectPrerequisite.h"
 #include "shared/ability/objectPrerequisite/HasAbilityEffectObjectPrerequisite.h"
 #include "shared/advancement/AdvancementTableList.h"
+#include "shared/ai/AiBehaviorGraphTemplateList.h"
+#include "shared/ai/behavior/AiBehaviorStatus.h"
+#include "shared/ai/behavior/AiBehaviorTemplateFactory.h"
+#include "shared/ai/behavior/AttackAiBehaviorTemplate.h"
+#include "shared/ai/behavior/ChaseAiBehaviorTemplate.h"
+#include "shared/ai/behavior/FleePlayersAiBehaviorTemplate.h"
+#include "shared/ai/behavior/IdleAiBehaviorTemplate.h"
+#include "shared/ai/behavior/MoveToHardpointAiBehaviorTemplate.h"
+#include "shared/ai/behavior/WanderAiBehaviorTemplate.h"
+#include "shared/ai/objectAction/AllowAiAttackObjectAction.h"
+#include "shared/ai/objectAction/ModifyAiCounterObjectAction.h"
+#include "shared/ai/objectAction/ResetAiTimerObjectAction.h"
+#include "shared/ai/objectAction/SetAiCounterObjectAction.h"
+#include "shared/ai/objectAction/SetHomePositionToCurrentPositionObjectAction.h"
+#include "shared/ai/objectPrerequisite/AiBehaviorStatusObjectPrerequisite.h"
+#include "shared/ai/objectPrerequisite/AiCounterValueObjectPrerequisite.h"
+#include "shared/ai/objectPrerequisite/AiHasTargetObjectPrerequisite.h"
+#include "shared/ai/objectPrerequisite/AiTimerExpiredObjectPrerequisite.h"
 #include "shared/attribute/AttributeTableList.h"
 #include "shared/bark/BarkPropertyTemplate.h"
 #include "shared/bark/BarkTemplateList.h"
@@ -74,11 +92,13 @@
 #include "shared/mission/objectPrerequisite/MeetsRequirementsForDungeonObjectPrerequisite.h"
 #include "shared/mission/objectPrerequisite/MeetsRequirementsForMissionObjectPrerequisite.h"
 #include "shared/dungeon/DungeonTable.h"
+#include "shared/dungeon/DungeonTemplateList.h"
 #include "shared/gameNotification/objectAction/GameNotificationObjectAction.h"
 #include "shared/guild/GuildRank.h"
 #include "shared/inventory/EquipmentSlotTable.h"
 #include "shared/inventory/ItemMarketingCategoryTable.h"
 #include "shared/inventory/ItemRarityTable.h"
+#include "shared/inventory/ItemTemplateList.h"
 #include "shared/inventory/OcclusionSlotTable.h"
 #include "shared/inventory/SlotOcclusionPropertyTemplate.h"
 #include "shared/inventory/WearableTable.h"
@@ -184,6 +204,11 @@
 #include "shared/player/objectAction/SetIgnoreDamageObjectAction.h"
 #include "shared/player/objectPrerequisite/PlayerClassObjectPrerequisite.h"
 #include "shared/player/serverTrackedEvent/ServerTrackedEventTable.h"
+#include "shared/player/skill/SkillList.h"
+#include "shared/player/skill/SkillPropertyTemplate.h"
+#include "shared/player/skill/objectPrerequisite/HasMaximumSkillRankObjectPrerequisite.h"
+#include "shared/player/skill/objectPrerequisite/HasSkillRankObjectPrerequisite.h"
+#include "shared/player/skill/objectPrerequisite/UnspentSkillPointsObjectPrerequisite.h"
 #include "shared/player/statistic/objectPrerequisite/UnspentAttributePointsObjectPrerequisite.h"
 #include "shared/player/statistic/StatisticDerivationPropertyTemplate.h"
 #include "shared/player/statistic/StatisticProperty.h"
@@ -270,7 +295,7 @@ namespace SetupSharedProjectNamespace
 		{"DungeonCategoryTable", &DungeonCategoryTable::install},
 		{"DungeonStyleTable", nullptr},
 		{"DungeonTable", &DungeonTable::install},
-		{"DungeonTemplateList", nullptr},
+		{"DungeonTemplateList", &DungeonTemplateList::install},
 		{"EquipmentSlotTable", &EquipmentSlotTable::install},
 		{"DeferredLootTable", nullptr},
 		{"GameEventTable", &GameEventTable::install},
@@ -287,7 +312,7 @@ namespace SetupSharedProjectNamespace
 		{"QuestTagTable", &QuestTagTable::install},
 		{"QuestTemplateList", &QuestTemplateList::install},
 		{"ServerTrackedEventTable", &ServerTrackedEventTable::install},
-		{"SkillList", nullptr},
+		{"SkillList", &SkillList::install},
 		{"StatisticTable", &StatisticTable::install},
 		{"SubscriptionAccountFlagTable", &SubscriptionAccountFlagTable::install},
 		{"TeamTable", &TeamTable::install},
@@ -321,15 +346,15 @@ namespace SetupSharedProjectNamespace
 		{"WaitAbilityActivationStrategy", &WaitAbilityActivationStrategy::install},
 		{"WaitAbilityActivationStrategyTemplate", &WaitAbilityActivationStrategyTemplate::install},
 		// Steps 68 to 76. AI behaviours: the graph list, the factory, the status names, then the behaviour kinds.
-		{"AiBehaviorGraphTemplateList", nullptr},
-		{"AiBehaviorTemplateFactory", nullptr},
-		{"AiBehaviorStatus", nullptr},
-		{"AttackAiBehaviorTemplate", nullptr},
-		{"ChaseAiBehaviorTemplate", nullptr},
-		{"FleePlayersAiBehaviorTemplate", nullptr},
-		{"IdleAiBehaviorTemplate", nullptr},
-		{"MoveToHardpointAiBehaviorTemplate", nullptr},
-		{"WanderAiBehaviorTemplate", nullptr},
+		{"AiBehaviorGraphTemplateList", &AiBehaviorGraphTemplateList::install},
+		{"AiBehaviorTemplateFactory", &AiBehaviorTemplateFactory::install},
+		{"AiBehaviorStatus", &AiBehaviorStatus::install},
+		{"AttackAiBehaviorTemplate", &AttackAiBehaviorTemplate::install},
+		{"ChaseAiBehaviorTemplate", &ChaseAiBehaviorTemplate::install},
+		{"FleePlayersAiBehaviorTemplate", &FleePlayersAiBehaviorTemplate::install},
+		{"IdleAiBehaviorTemplate", &IdleAiBehaviorTemplate::install},
+		{"MoveToHardpointAiBehaviorTemplate", &MoveToHardpointAiBehaviorTemplate::install},
+		{"WanderAiBehaviorTemplate", &WanderAiBehaviorTemplate::install},
 		// Steps 77 to 168. Object-action kinds.
 		{"AbilityActionObjectAction", &AbilityActionObjectAction::install},
 		{"AbilityInterruptObjectAction", &AbilityInterruptObjectAction::install},
@@ -347,7 +372,7 @@ namespace SetupSharedProjectNamespace
 		{"AddTurnRateMultiplierObjectAction", &AddTurnRateMultiplierObjectAction::install},
 		{"AddZoneFlagObjectAction", &AddZoneFlagObjectAction::install},
 		{"AdjustCashObjectAction", &AdjustCashObjectAction::install},
-		{"AllowAiAttackObjectAction", nullptr},
+		{"AllowAiAttackObjectAction", &AllowAiAttackObjectAction::install},
 		{"AlterInventoryObjectAction", nullptr},
 		{"ApplyAbilityEffectToClosestOfTemplateInRangeObjectAction", &ApplyAbilityEffectToClosestOfTemplateInRangeObjectAction::install},
 		{"BarkObjectAction", &BarkObjectAction::install},
@@ -375,7 +400,7 @@ namespace SetupSharedProjectNamespace
 		{"GrantQuestObjectAction", &GrantQuestObjectAction::install},
 		{"IncrementGameEventObjectAction", &IncrementGameEventObjectAction::install},
 		{"ItemPurchaseConfirmationWindowObjectAction", &ItemPurchaseConfirmationWindowObjectAction::install},
-		{"ModifyAiCounterObjectAction", nullptr},
+		{"ModifyAiCounterObjectAction", &ModifyAiCounterObjectAction::install},
 		{"ModifyHealthRatioObjectAction", &ModifyHealthRatioObjectAction::install},
 		{"ModifyManaRatioObjectAction", &ModifyManaRatioObjectAction::install},
 		{"OfferQuestCompletionObjectAction", &OfferQuestCompletionObjectAction::install},
@@ -394,18 +419,18 @@ namespace SetupSharedProjectNamespace
 		{"RemoveSpeedMultiplierObjectAction", &RemoveSpeedMultiplierObjectAction::install},
 		{"RemoveTurnRateMultiplierObjectAction", &RemoveTurnRateMultiplierObjectAction::install},
 		{"RemoveZoneFlagObjectAction", &RemoveZoneFlagObjectAction::install},
-		{"ResetAiTimerObjectAction", nullptr},
+		{"ResetAiTimerObjectAction", &ResetAiTimerObjectAction::install},
 		{"ResetFreeElixirTimerObjectAction", &ResetFreeElixirTimerObjectAction::install},
 		{"RevokeCharacterFlagObjectAction", &RevokeCharacterFlagObjectAction::install},
 		{"RewardLootObjectAction", &RewardLootObjectAction::install},
 		{"SetAbilityTimerObjectAction", &SetAbilityTimerObjectAction::install},
-		{"SetAiCounterObjectAction", nullptr},
+		{"SetAiCounterObjectAction", &SetAiCounterObjectAction::install},
 		{"SetArmorMultiplierObjectAction", &SetArmorMultiplierObjectAction::install},
 		{"SetCharacterOptionObjectAction", &SetCharacterOptionObjectAction::install},
 		{"SetDamageMultiplierObjectAction", &SetDamageMultiplierObjectAction::install},
 		{"SetDungeonMissionReadyToCompleteObjectAction", &SetDungeonMissionReadyToCompleteObjectAction::install},
 		{"SetExperienceMultiplierObjectAction", &SetExperienceMultiplierObjectAction::install},
-		{"SetHomePositionToCurrentPositionObjectAction", nullptr},
+		{"SetHomePositionToCurrentPositionObjectAction", &SetHomePositionToCurrentPositionObjectAction::install},
 		{"SetIgnoreDamageObjectAction", &SetIgnoreDamageObjectAction::install},
 		{"SetLootRerollChanceObjectAction", &SetLootRerollChanceObjectAction::install},
 		{"SetManaShieldObjectAction", &SetManaShieldObjectAction::install},
@@ -425,10 +450,10 @@ namespace SetupSharedProjectNamespace
 		{"WeightedBranchObjectAction", &WeightedBranchObjectAction::install},
 		// Steps 169 to 220. Prerequisite kinds.
 		{"AchievementPointsObjectPrerequisite", &AchievementPointsObjectPrerequisite::install},
-		{"AiBehaviorStatusObjectPrerequisite", nullptr},
-		{"AiCounterValueObjectPrerequisite", nullptr},
-		{"AiHasTargetObjectPrerequisite", nullptr},
-		{"AiTimerExpiredObjectPrerequisite", nullptr},
+		{"AiBehaviorStatusObjectPrerequisite", &AiBehaviorStatusObjectPrerequisite::install},
+		{"AiCounterValueObjectPrerequisite", &AiCounterValueObjectPrerequisite::install},
+		{"AiHasTargetObjectPrerequisite", &AiHasTargetObjectPrerequisite::install},
+		{"AiTimerExpiredObjectPrerequisite", &AiTimerExpiredObjectPrerequisite::install},
 		{"AuctionSlotsInUseMaxedObjectPrerequisite", &AuctionSlotsInUseMaxedObjectPrerequisite::install},
 		{"AuctionSlotsInUseObjectPrerequisite", &AuctionSlotsInUseObjectPrerequisite::install},
 		{"AuctionSlotsObjectPrerequisite", &AuctionSlotsObjectPrerequisite::install},
@@ -452,9 +477,9 @@ namespace SetupSharedProjectNamespace
 		{"HasItemTemplateObjectPrerequisite", nullptr},
 		{"HasMaximumAuctionSlotsObjectPrerequisite", &HasMaximumAuctionSlotsObjectPrerequisite::install},
 		{"HasMaximumInventorySlotsObjectPrerequisite", nullptr},
-		{"HasMaximumSkillRankObjectPrerequisite", nullptr},
+		{"HasMaximumSkillRankObjectPrerequisite", &HasMaximumSkillRankObjectPrerequisite::install},
 		{"HasQuestForCampaignObjectPrerequisite", &HasQuestForCampaignObjectPrerequisite::install},
-		{"HasSkillRankObjectPrerequisite", nullptr},
+		{"HasSkillRankObjectPrerequisite", &HasSkillRankObjectPrerequisite::install},
 		{"HasZoneFlagObjectPrerequisite", &HasZoneFlagObjectPrerequisite::install},
 		{"HealthRatioObjectPrerequisite", &HealthRatioObjectPrerequisite::install},
 		{"InventoryFullObjectPrerequisite", nullptr},
@@ -475,7 +500,7 @@ namespace SetupSharedProjectNamespace
 		{"UnspentAttributePointsObjectPrerequisite", &UnspentAttributePointsObjectPrerequisite::install},
 		{"UnspentGoldObjectPrerequisite", &UnspentGoldObjectPrerequisite::install},
 		{"UnspentPlatinumObjectPrerequisite", &UnspentPlatinumObjectPrerequisite::install},
-		{"UnspentSkillPointsObjectPrerequisite", nullptr},
+		{"UnspentSkillPointsObjectPrerequisite", &UnspentSkillPointsObjectPrerequisite::install},
 		// Steps 221 to 232. Template lists.
 		{"AbilityEffectTemplateList", &AbilityEffectTemplateList::install},
 		{"AbilityTimerTable", &AbilityTimerTable::install},
@@ -485,7 +510,7 @@ namespace SetupSharedProjectNamespace
 		{"ItemPackList", nullptr},
 		{"ItemSetList", nullptr},
 		{"ItemSetTable", nullptr},
-		{"ItemTemplateList", nullptr},
+		{"ItemTemplateList", &ItemTemplateList::install},
 		{"LootTableList", nullptr},
 		{"LevelLootTableList", nullptr},
 		{"MissionTemplateList", &MissionTemplateList::install},
@@ -520,7 +545,7 @@ namespace SetupSharedProjectNamespace
 		{"QuestTagEmitOnDeathPropertyTemplate", &QuestTagEmitOnDeathPropertyTemplate::install},
 		{"QuestTagEmitOnSpawnPropertyTemplate", &QuestTagEmitOnSpawnPropertyTemplate::install},
 		{"ScriptedMotionPropertyTemplate", &ScriptedMotionPropertyTemplate::install},
-		{"SkillPropertyTemplate", nullptr},
+		{"SkillPropertyTemplate", &SkillPropertyTemplate::install},
 		{"SlotOcclusionPropertyTemplate", &SlotOcclusionPropertyTemplate::install},
 		{"SpawnerPropertyTemplate", &SpawnerPropertyTemplate::install},
 		{"StatisticDerivationPropertyTemplate", &StatisticDerivationPropertyTemplate::install},

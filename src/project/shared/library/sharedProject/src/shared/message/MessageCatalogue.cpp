@@ -142,6 +142,7 @@ namespace MessageCatalogueNamespace
 		entry<RespecSkillPointsMessage>("RespecSkillPointsMessage", "RespecSkillPoints"),
 		entry<SkillRankChangedMessage>("SkillRankChangedMessage", "SkillRankChanged"),
 		entry<SetSkillSlotMessage>("SetSkillSlotMessage", "SetSkillSlot"),
+		entry<SpendSkillPointMessage>("SpendSkillPointMessage", "SpendSkillPoint"),
 		entry<RespecAttributePointsMessage>("RespecAttributePointsMessage", "RespecAttributePoints"),
 		entry<SpendAttributePointMessage>("SpendAttributePointMessage", "SpendAttributePoint"),
 		entry<SaveAttributeBuildMessage>("SaveAttributeBuildMessage", "SaveAttributeBuild"),

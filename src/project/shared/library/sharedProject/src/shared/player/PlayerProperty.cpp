@@ -661,14 +661,14 @@ void PlayerProperty::grantLevelSkills()
 	{
 		std::shared_ptr<Skill const> const & skill = playerTemplate.getLevelEntry(n).skill;
 		if (skill)
-			AddSkillEvent::fire(getOwner(), skill->getFileName());
+			AddSkillEvent::fire(getOwner(), skill->getName());
 	}
 	if (SharedGameConfig::isGrantingSkillsOfAllLevels())
 		for (int n = getLevelAsIndex() + 1; n < records; ++n)
 		{
 			std::shared_ptr<Skill const> const & skill = playerTemplate.getLevelEntry(n).skill;
 			if (skill)
-				AddSkillEvent::fire(getOwner(), skill->getFileName());
+				AddSkillEvent::fire(getOwner(), skill->getName());
 		}
 }
 

@@ -1,6 +1,8 @@
 #include "shared/quest/QuestTemplate.h"
 
 #include "shared/dungeon/DungeonCategoryTable.h"
+#include "shared/inventory/ItemTemplate.h"
+#include "shared/inventory/ItemTemplateList.h"
 #include "shared/player/AccountFlagTable.h"
 #include "shared/player/CharacterFlagTable.h"
 #include "shared/quest/QuestTagTable.h"
@@ -256,11 +258,18 @@ void QuestTemplate::validate() const
 
 	for (CrcString const & flag : m_data.characterFlags)
 		CharacterFlagTable::verifyFlag(getName(), flag);
-	// SEAM (item templates): the tradable and stashable checks of an existing temporary item
-	// ("quest %s has tradable temporary item %s", "... stashable ...") join here with the item
-	// template list.
+	// A temporary item must stay with the character: neither traded nor stashed.
 	for (CrcString const & item : m_data.temporaryItems)
-		WARNING(!exists(item), ("quest %s has invalid temporary item %s", name, item.getString()));
+	{
+		if (!exists(item))
+		{
+			WARNING(true, ("quest %s has invalid temporary item %s", name, item.getString()));
+			continue;
+		}
+		std::shared_ptr<ItemTemplate const> const itemTemplate = ItemTemplateList::fetch(item);
+		WARNING(itemTemplate->isTradable(), ("quest %s has tradable temporary item %s", name, item.getString()));
+		WARNING(itemTemplate->isStashable(), ("quest %s has stashable temporary item %s", name, item.getString()));
+	}
 
 	for (ActionForm const & form : cms_actionForms)
 		for (std::shared_ptr<ObjectAction const> const & action : m_data.*form.actions)

@@ -13,6 +13,7 @@
 #include "shared/game/InventoryProperty.h"
 #include "shared/game/PlayerSessionEvents.h"
 #include "shared/game/SessionAccountCollaborators.h"
+#include "shared/inventory/ItemTemplate.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/graphics/CameraEvents.h"
 #include "shared/graphics/GraphicsWorld.h"
@@ -168,7 +169,7 @@ void UiScene::refreshFocus()
 		ClientInventoryProperty::setupForDisplay(copy, InventoryProperty::getInventoryTemplateCrc(*focus), shown);
 		for (std::shared_ptr<ItemTemplate const> const & item : shown)
 			if (item)
-				item->equip(*copy, true);
+				item->equip(*copy);
 	}
 
 	std::shared_ptr<Object> const previous = m_focusCopy;
@@ -179,7 +180,7 @@ void UiScene::refreshFocus()
 	std::set<uint32> itemNames;
 	for (std::shared_ptr<ItemTemplate const> const & item : shown)
 		if (item)
-			itemNames.insert(item->getFileName().getCrc());
+			itemNames.insert(item->getResourceName().getCrc());
 	ClientInventoryProperty::applyItemSets(copy, itemNames);
 	removeFromWorld(previous);
 }

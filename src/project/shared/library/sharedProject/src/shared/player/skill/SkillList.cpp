@@ -2,19 +2,36 @@
 
 #include "shared/player/skill/Skill.h"
 
+#include "shared/core/CallChain.h"
+#include "shared/core/ErrorReporter.h"
+#include "shared/resource/FileResourceList.h"
+
 namespace SkillListNamespace
 {
-	SkillList::Implementation * ms_skillList = nullptr;
+	// A plain pointer: the list unregisters from services that static destruction may
+	// already have taken down.
+	FileResourceList<Skill> * ms_skillList = nullptr;
 }
 
-SkillList::Implementation::~Implementation() = default;
+using namespace SkillListNamespace;
 
-void SkillList::install(Implementation * const implementation)
+char const * const SkillList::cms_defaultFileName = "skill/default.skl";
+
+void SkillList::install()
 {
-	SkillListNamespace::ms_skillList = implementation;
+	FATAL(ms_skillList, ("SkillList already installed"));
+	ms_skillList = new FileResourceList<Skill>("SkillList", CrcString(cms_defaultFileName), true);
+	ExitChain::add(remove, "SkillList");
+}
+
+void SkillList::remove()
+{
+	delete ms_skillList;
+	ms_skillList = nullptr;
 }
 
 std::shared_ptr<Skill const> SkillList::fetch(CrcString const & fileName)
 {
-	return SkillListNamespace::ms_skillList ? SkillListNamespace::ms_skillList->fetch(fileName) : std::shared_ptr<Skill const>();
+	FATAL(!ms_skillList, ("not installed"));
+	return ms_skillList->fetch(fileName);
 }

@@ -6,23 +6,21 @@
 class CrcString;
 class Skill;
 
-// The skills by file name. The skill resource list installs its implementation here; until
-// then no skill is found.
+// The skills by file name, "SkillList", cached while anybody holds them; a missing skill gives
+// "skill/default.skl" under the requested name, with a warning. The default must exist when
+// the list is made.
 class SkillList
 {
 public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual std::shared_ptr<Skill const> fetch(CrcString const & fileName) = 0;
-	};
+	static char const * const cms_defaultFileName;
 
-	// Not owned: whoever installs it takes it out again (null) before it dies.
-	static void install(Implementation * implementation);
-
-	// Empty without an implementation.
+	// Puts the remove step "SkillList" on the ExitChain.
+	static void install();
+	// Fatal before install.
 	static std::shared_ptr<Skill const> fetch(CrcString const & fileName);
+
+private:
+	static void remove();
 };
 
 #endif

@@ -68,3 +68,25 @@ void SetSkillSlotMessage::pack(MessageWriter & writer) const
 	writer << m_slotIndex;
 	writer << m_skillCrc;
 }
+
+// ======================================================================
+
+SpendSkillPointMessage::SpendSkillPointMessage(uint32 const networkId, CrcString const & skillName) :
+	m_networkId(networkId),
+	m_skillCrc(skillName.getCrc())
+{
+}
+
+SpendSkillPointMessage::SpendSkillPointMessage(MessageReader & reader) :
+	m_networkId(0),
+	m_skillCrc(0)
+{
+	reader >> m_networkId;
+	reader >> m_skillCrc;
+}
+
+void SpendSkillPointMessage::pack(MessageWriter & writer) const
+{
+	writer << m_networkId;
+	writer << m_skillCrc;
+}

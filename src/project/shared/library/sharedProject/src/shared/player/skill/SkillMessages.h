@@ -73,4 +73,26 @@ private:
 	uint32 m_skillCrc;
 };
 
+// ======================================================================
+
+// The client spends a skill point of a character on a skill. The reading constructor serves
+// the catalogue and the tests' zone server.
+class SpendSkillPointMessage : public MessageBase
+{
+	MESSAGE_TYPE("SpendSkillPoint")
+
+public:
+	SpendSkillPointMessage(uint32 networkId, CrcString const & skillName);
+	explicit SpendSkillPointMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
+
+	uint32 getNetworkId() const { return m_networkId; }
+	uint32 getSkillCrc() const { return m_skillCrc; }
+
+private:
+	uint32 m_networkId;
+	uint32 m_skillCrc;
+};
+
 #endif

@@ -9,10 +9,11 @@
 #include <vector>
 
 class AdvancementTable;
+class CharacterFlagList;
 class Skill;
 
-// Whether a skill's rank may be held or a point spent on it. The skill property installs
-// its implementation here; until then every point may be spent and every rank map matches.
+// Whether a skill's rank may be held or a point spent on it: the skill property's unlock test
+// and the advancement table's check of its automatic skills.
 class SkillRules
 {
 public:
@@ -31,21 +32,15 @@ public:
 	// A rank per skill file name.
 	typedef std::map<CrcString, int32> Ranks;
 
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		// Flags: the character's flags, as a sorted list of CRCs.
-		virtual Result checkSpendSkillPoint(Skills const & skills, Ranks & ranks, int32 level, std::vector<uint32> const & flags, CrcString const & skillName) = 0;
-		virtual bool ranksMatchAutoskills(Ranks const & ranks, int32 level, AdvancementTable const & table) = 0;
-	};
-
-	// Not owned: whoever installs it takes it out again (null) before it dies.
-	static void install(Implementation * implementation);
-
-	// SR_ok without an implementation.
-	static Result checkSpendSkillPoint(Skills const & skills, Ranks & ranks, int32 level, std::vector<uint32> const & flags, CrcString const & skillName);
-	// True without an implementation.
+	// The first refusal of: a rank above the skill's ranks, the rank's character level above
+	// the level, the skill's flag missing from the flags, the required skill without an entry
+	// or below its rank.
+	static Result checkRank(Ranks const & ranks, int32 level, CharacterFlagList const & flags, Skill const & skill, int32 rank);
+	// SR_notGranted when no skill of the skills has that name; otherwise the check of the
+	// next rank, where a missing entry is made with 0.
+	static Result checkSpendSkillPoint(Skills const & skills, Ranks & ranks, int32 level, CharacterFlagList const & flags, CrcString const & skillName);
+	// Whether the ranks are exactly the automatic skills of levels 1 to the level (at most
+	// the table's records).
 	static bool ranksMatchAutoskills(Ranks const & ranks, int32 level, AdvancementTable const & table);
 };
 

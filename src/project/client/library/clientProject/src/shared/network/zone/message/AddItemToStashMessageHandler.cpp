@@ -1,6 +1,6 @@
 #include "shared/network/zone/message/AddItemToStashMessageHandler.h"
 
-#include "shared/game/SessionAccountCollaborators.h"
+#include "shared/inventory/ItemTemplateList.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/message/AssetName.h"
 #include "shared/message/MessageValidator.h"

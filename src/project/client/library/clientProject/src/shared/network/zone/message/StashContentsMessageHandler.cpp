@@ -1,6 +1,8 @@
 #include "shared/network/zone/message/StashContentsMessageHandler.h"
 
-#include "shared/game/SessionAccountCollaborators.h"
+#include "shared/inventory/Item.h"
+#include "shared/inventory/ItemTemplate.h"
+#include "shared/inventory/ItemTemplateList.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/message/AssetName.h"
 #include "shared/message/MessageRecords.h"
@@ -31,7 +33,7 @@ void StashContentsMessageHandler::handleMessage(NetworkConnection & connection, 
 	{
 		CrcString const name = AssetName::findOrWarn(entry.itemTemplateCrc, "itm", "item template, StashContentsMessage");
 		if (!name.isEmpty())
-			items.emplace_back(entry.itemId, std::make_shared<Item>(entry.itemId, ItemTemplateList::fetch(name)));
+			items.emplace_back(entry.itemId, ItemTemplateList::fetch(name)->createItem(entry.itemId));
 	}
 	StashContentsEvent::get().fire(*session, items);
 }

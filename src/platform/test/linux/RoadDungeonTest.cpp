@@ -1,0 +1,112 @@
+// The road into the kit's newbie dungeon: the zone setup names "dungeon/tutorial.dng" and its
+// spawn location, and the session builds the zone from the kit's dungeon template.
+#include "RoadTestFixture.h"
+
+#include "shared/dungeon/DungeonTemplate.h"
+
+#include "shared/appearance/Appearance.h"
+#include "shared/core/Crc.h"
+#include "shared/math/PackedArgb.h"
+
+#include "starterDataKit/DungeonKitFiles.h"
+#include "starterDataKit/ShaderKitFiles.h"
+
+#include <cmath>
+
+using namespace RoadTestNamespace;
+
+namespace RoadDungeonTestNamespace
+{
+	// The account has a character and enters the world, in the newbie dungeon at "start".
+	bool enterTutorial(TestZoneServer & zone)
+	{
+		std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, true)};
+		std::vector<ZoneFrame> player = playerFrames(wireTypeId(DungeonKitFiles::cms_tutorialDungeonName));
+		player[0] = ZoneFrames::zoneSetup(wireTypeId(DungeonKitFiles::cms_tutorialDungeonName), cs_playerId, ZoneFrames::makeId(0x30), false, Crc::calculate(DungeonKitFiles::cms_tutorialSpawnLocationName), {}, 0, false);
+		frames.insert(frames.end(), player.begin(), player.end());
+		return zone.getPeer().sendBytes(TestZoneServer::encode(frames));
+	}
+
+	struct PieceSeen
+	{
+		std::string objectTemplate;
+		Vector position;
+		Vector forward;
+	};
+
+	// What the world view held in its first frame with the player.
+	struct DungeonSeen
+	{
+		std::string dungeonTemplate;
+		std::vector<PieceSeen> pieces;
+		std::vector<std::string> environmentAppearances;
+		std::vector<Vector> environmentPositions;
+		std::string zoneColorText;
+		PackedArgb clearColor;
+		float cameraYaw = -1.0f;
+		bool playerInWorld = false;
+	};
+
+	class RoadDungeonTest : public RoadTest
+	{
+	};
+}
+
+using namespace RoadDungeonTestNamespace;
+
+TEST_F(RoadDungeonTest, intoTheNewbieDungeonTheZoneIsBuiltFromTheKitsTemplateWithThePlayerStandingInIt)
+{
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	ServerScript login(m_server, &m_patch, m_zone, &enterTutorial);
+	RoadDriver road(m_input, m_errors);
+	std::vector<std::pair<std::string, int32>> clusters;
+	WorldSeen world;
+	signInToTheWorld(road, clusters, world);
+	DungeonSeen seen;
+	road.run("ClientGameServerWindow", [&seen](Window & window) {
+		std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
+		if (session->getDungeonTemplate())
+			seen.dungeonTemplate = session->getDungeonTemplate()->getName().getStdString();
+		World const & objects = *session->getWorld();
+		for (int index = 0; index < objects.getNumberOfObjects(1); ++index)
+		{
+			std::shared_ptr<Object const> const piece = objects.getObject(index, 1);
+			seen.pieces.push_back({piece->getObjectTemplateName().getStdString(), piece->getPosition_w(), piece->getObjectFrameK_w()});
+		}
+		for (int index = 0; index < objects.getNumberOfObjects(0); ++index)
+		{
+			std::shared_ptr<Object const> const environment = objects.getObject(index, 0);
+			seen.environmentAppearances.push_back(environment->getAppearance() ? environment->getAppearance()->getAppearanceTemplateName().getStdString() : std::string());
+			seen.environmentPositions.push_back(environment->getPosition_w());
+		}
+		seen.zoneColorText = session->getZoneColorText();
+		seen.clearColor = session->getClearColor();
+		seen.cameraYaw = session->getCameraYaw();
+		seen.playerInWorld = session->getPlayer() && session->getPlayer()->isInWorld();
+	});
+
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	login.thread.join();
+	web.finish();
+	ASSERT_TRUE(road.isFinished());
+
+	EXPECT_TRUE(world.playerInWorld);
+	EXPECT_TRUE(seen.playerInWorld);
+	EXPECT_EQ(seen.dungeonTemplate, DungeonKitFiles::cms_tutorialDungeonName);
+	// The two props at their places, the second a quarter turn from the first.
+	ASSERT_EQ(seen.pieces.size(), static_cast<size_t>(DungeonKitFiles::cms_numberOfTutorialPieces));
+	for (int index = 0; index < DungeonKitFiles::cms_numberOfTutorialPieces; ++index)
+	{
+		DungeonKitFiles::Placement const & placement = DungeonKitFiles::cms_tutorialPieces[index];
+		EXPECT_EQ(seen.pieces[index].objectTemplate, SampleKitFiles::cms_propObjectTemplateName);
+		EXPECT_EQ(seen.pieces[index].position, Vector(placement.x, 0.0f, placement.y));
+	}
+	EXPECT_NEAR(seen.pieces[0].forward.dot(seen.pieces[1].forward), 0.0f, 1e-5f);
+	ASSERT_EQ(seen.environmentAppearances.size(), 1u);
+	// The kit's default appearance redirects to its mesh.
+	EXPECT_EQ(seen.environmentAppearances[0], ShaderKitFiles::cms_defaultMeshName);
+	EXPECT_EQ(seen.environmentPositions[0], Vector(DungeonKitFiles::cms_tutorialEnvironmentPosition[0], DungeonKitFiles::cms_tutorialEnvironmentPosition[1], DungeonKitFiles::cms_tutorialEnvironmentPosition[2]));
+	EXPECT_EQ(seen.zoneColorText, PackedArgb(DungeonKitFiles::cms_tutorialMapColor).getColorCode());
+	EXPECT_EQ(seen.clearColor, PackedArgb(DungeonKitFiles::cms_tutorialClearColor));
+	EXPECT_NEAR(seen.cameraYaw, DungeonKitFiles::cms_tutorialSpawnCameraYawDegrees * 0.017453292f, 1e-5f);
+}

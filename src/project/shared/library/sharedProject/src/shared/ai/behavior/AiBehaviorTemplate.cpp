@@ -1,0 +1,9 @@
+#include "shared/ai/behavior/AiBehaviorTemplate.h"
+
+AiBehaviorTemplate::AiBehaviorTemplate()
+{
+}
+
+AiBehaviorTemplate::~AiBehaviorTemplate()
+{
+}

@@ -1,0 +1,679 @@
+#include "shared/dungeon/DungeonTemplate.h"
+
+#include "shared/collision/CollisionTemplate.h"
+#include "shared/quest/QuestProviderPropertyTemplate.h"
+#include "shared/spawning/SpawnerPropertyTemplate.h"
+
+#include "shared/appearance/AppearanceTemplateList.h"
+#include "shared/core/ErrorReporter.h"
+#include "shared/data/DataFileReadInterface.h"
+#include "shared/data/DataFileUtilities.h"
+#include "shared/data/DataFileWriteInterface.h"
+#include "shared/data/Tag.h"
+#include "shared/object/Object.h"
+#include "shared/object/ObjectTemplate.h"
+#include "shared/object/ObjectTemplateList.h"
+#include "shared/property/PropertyTemplate.h"
+
+#include <algorithm>
+#include <set>
+
+namespace DungeonTemplateNamespace
+{
+	Tag const cms_dungeonTag = makeTag("_DNG");
+	Tag const cms_version0017 = makeTag("0017");
+	Tag const cms_version0018 = makeTag("0018");
+	Tag const cms_version0019 = makeTag("0019");
+	Tag const cms_version0020 = makeTag("0020");
+	Tag const cms_dataTag = makeTag("DATA");
+	Tag const cms_startingZoneFlagsTag = makeTag("SZFL");
+	Tag const cms_spawnLocationsTag = makeTag("PSLV");
+	Tag const cms_teamsTag = makeTag("TSLM");
+	Tag const cms_teamTag = makeTag("TEAM");
+	Tag const cms_teamNameTag = makeTag("NAME");
+	Tag const cms_spawnLocationTag = makeTag("PSL ");
+	Tag const cms_pieceListTag = makeTag("PLST");
+	Tag const cms_pieceTag = makeTag("PIEC");
+	Tag const cms_environmentObjectsTag = makeTag("ENVO");
+	Tag const cms_questOffersTag = makeTag("QSTO");
+	Tag const cms_questCompletionsTag = makeTag("QSTC");
+	Tag const cms_playerLightTag = makeTag("LDAT");
+	Tag const cms_chunk0000 = makeTag("0000");
+	Tag const cms_chunk0001 = makeTag("0001");
+
+	Tag const cms_motionBaseTag = makeTag("MOTN");
+	Tag const cms_collisionEdgeTag = makeTag("CLSN");
+
+	float const cms_degreesToRadians = 0.017453292f;
+	float const cms_radiansToDegrees = 57.295776f;
+
+	// A walk follows every path through children and spawn lists, so templates that share
+	// children would multiply it; past this many templates met it stops.
+	int const cms_maximumWalkVisits = 65536;
+
+	CrcString fetchName(std::shared_ptr<ObjectTemplate const> const & objectTemplate)
+	{
+		return objectTemplate ? objectTemplate->getName() : CrcString();
+	}
+
+	std::shared_ptr<ObjectTemplate const> fetchObjectTemplate(DataFileReadInterface & reader)
+	{
+		CrcString name;
+		reader.readString(name);
+		return name.isEmpty() ? std::shared_ptr<ObjectTemplate const>() : ObjectTemplateList::fetch(name);
+	}
+
+	DungeonTemplate::PlayerSpawnLocation readSpawnLocation(DataFileReadInterface & reader)
+	{
+		DungeonTemplate::PlayerSpawnLocation location;
+		reader.enterForm(cms_spawnLocationTag);
+		reader.enterChunk(cms_chunk0000);
+		reader.readString(location.name);
+		location.x = reader.readFloat();
+		location.y = reader.readFloat();
+		location.startRadius = reader.readFloat();
+		location.playerYaw = reader.readFloat() * cms_degreesToRadians;
+		location.cameraYaw = reader.readFloat() * cms_degreesToRadians;
+		reader.exitChunk();
+		reader.exitForm();
+		return location;
+	}
+
+	void writeSpawnLocation(DataFileWriteInterface & writer, DungeonTemplate::PlayerSpawnLocation const & location)
+	{
+		writer.insertForm(cms_spawnLocationTag);
+		writer.insertChunk(cms_chunk0000);
+		writer.writeString(location.name, "Name");
+		writer.writeFloat(location.x, "X");
+		writer.writeFloat(location.y, "Y");
+		writer.writeFloat(location.startRadius, "Player Start Radius");
+		writer.writeFloat(location.playerYaw * cms_radiansToDegrees, "Player Yaw");
+		writer.writeFloat(location.cameraYaw * cms_radiansToDegrees, "Camera Yaw");
+		writer.exitChunk();
+		writer.exitForm();
+	}
+
+	void readQuestPositions(DataFileReadInterface & reader, Tag const tag, DungeonTemplate::QuestPositions & positions)
+	{
+		reader.enterChunk(tag);
+		while (!reader.isAtEndOfChunk())
+		{
+			CrcString quest;
+			reader.readString(quest);
+			positions[quest] = DataFileUtilities::readVector(reader);
+		}
+		reader.exitChunk();
+	}
+
+	void writeQuestPositions(DataFileWriteInterface & writer, Tag const tag, DungeonTemplate::QuestPositions const & positions)
+	{
+		writer.insertChunk(tag);
+		for (auto const & [quest, position] : positions)
+		{
+			writer.writeString(quest, "quest");
+			DataFileUtilities::writeVector(writer, position, "position");
+		}
+		writer.exitChunk();
+	}
+
+	bool findQuestPosition(DungeonTemplate::QuestPositions const & positions, uint32 const questCrc, Vector & position)
+	{
+		for (auto const & [quest, found] : positions)
+			if (quest.getCrc() == questCrc)
+			{
+				position = found;
+				return true;
+			}
+		return false;
+	}
+
+	Transform pieceTransform(DungeonTemplate::Piece const & piece)
+	{
+		Transform transform(Vector(piece.x, 0.0f, piece.y));
+		transform.yaw_l(static_cast<float>(piece.rotation) * DungeonTemplate::cms_quarterTurn);
+		return transform;
+	}
+
+	// The base property template of that base tag, as the kind the game library reads (the
+	// client binds subclasses of its own).
+	template <typename T>
+	std::shared_ptr<T const> findBaseProperty(ObjectTemplate const & objectTemplate, Tag const baseTag)
+	{
+		for (int index = 0; index < objectTemplate.getNumberOfBasePropertyTemplates(); ++index)
+		{
+			std::shared_ptr<PropertyTemplate const> const & propertyTemplate = objectTemplate.getBasePropertyTemplate(index);
+			if (propertyTemplate && propertyTemplate->getBasePropertyTag() == baseTag)
+				return std::dynamic_pointer_cast<T const>(propertyTemplate);
+		}
+		return {};
+	}
+
+	std::shared_ptr<SpawnerPropertyTemplate const> findSpawner(ObjectTemplate const & objectTemplate)
+	{
+		return findBaseProperty<SpawnerPropertyTemplate>(objectTemplate, SpawnerPropertyTemplate::cms_tag);
+	}
+
+	// Walks one template and what hangs below it; the path guards against a template that
+	// reaches itself (a reload can bring such a cycle in).
+	class Walk
+	{
+	public:
+		Walk(DungeonTemplate::WalkFilter const & filter, std::vector<DungeonTemplate::WalkEntry> & entries) :
+			m_filter(filter),
+			m_entries(entries),
+			m_path(),
+			m_visits(0)
+		{
+		}
+
+		void walk(DungeonTemplate::Piece const & piece, std::shared_ptr<ObjectTemplate const> const & objectTemplate, Transform const & transform)
+		{
+			if (!objectTemplate || m_visits >= cms_maximumWalkVisits)
+				return;
+			if (std::find(m_path.begin(), m_path.end(), objectTemplate.get()) != m_path.end())
+			{
+				WARNING(true, ("DungeonTemplate: %s reaches itself through its children or spawners; the walk does not follow it again", objectTemplate->getName().getString()));
+				return;
+			}
+			if (++m_visits == cms_maximumWalkVisits)
+				WARNING(true, ("DungeonTemplate: walking the object templates met %d templates; the rest are not walked", cms_maximumWalkVisits));
+
+			DungeonTemplate::WalkChoice const choice = m_filter(*objectTemplate);
+			if (choice == DungeonTemplate::WalkChoice::Stop)
+				return;
+			if (choice == DungeonTemplate::WalkChoice::Record)
+				m_entries.push_back({&piece, objectTemplate, transform});
+
+			m_path.push_back(objectTemplate.get());
+			for (int index = 0; index < objectTemplate->getNumberOfChildObjects(); ++index)
+			{
+				ObjectTemplate::ChildObjectData const & child = objectTemplate->getChildObject(index);
+				Transform local = child.getOffset() ? *child.getOffset() : Transform();
+				if (!child.getHardpointName().isEmpty())
+					if (Transform const * const hardpoint = objectTemplate->getHardpointTransform(child.getHardpointName()))
+						local = hardpoint->multiply(local);
+				walk(piece, child.getObjectTemplate(), transform.multiply(local));
+			}
+			if (std::shared_ptr<SpawnerPropertyTemplate const> const spawner = findSpawner(*objectTemplate))
+				for (std::shared_ptr<SpawnDataTemplate::SpawnEntry const> const & entry : spawner->getSpawnList())
+					if (entry)
+						walk(piece, entry->objectTemplate, transform);
+			m_path.pop_back();
+		}
+
+	private:
+		DungeonTemplate::WalkFilter const & m_filter;
+		std::vector<DungeonTemplate::WalkEntry> & m_entries;
+		std::vector<ObjectTemplate const *> m_path;
+		int m_visits;
+	};
+
+	// A template already asked (or being asked) answers false again: each is looked at once.
+	bool findStaticCollision(ObjectTemplate const * const objectTemplate, std::set<ObjectTemplate const *> & asked)
+	{
+		if (!objectTemplate || !asked.insert(objectTemplate).second)
+			return false;
+		if (objectTemplate->hasBasePropertyTag(cms_motionBaseTag))
+			return false;
+		if (objectTemplate->hasBasePropertyTag(cms_collisionEdgeTag))
+			return true;
+		for (int index = 0; index < objectTemplate->getNumberOfChildObjects(); ++index)
+			if (findStaticCollision(objectTemplate->getChildObject(index).getObjectTemplate().get(), asked))
+				return true;
+		if (std::shared_ptr<SpawnerPropertyTemplate const> const spawner = findSpawner(*objectTemplate))
+			for (std::shared_ptr<SpawnDataTemplate::SpawnEntry const> const & entry : spawner->getSpawnList())
+				if (entry && findStaticCollision(entry->objectTemplate.get(), asked))
+					return true;
+		return false;
+	}
+}
+
+using namespace DungeonTemplateNamespace;
+
+float const DungeonTemplate::cms_quarterTurn = 1.5707964f;
+
+DungeonTemplate::DungeonTemplate(CrcString const & fileName) :
+	FileResource(fileName),
+	m_data()
+{
+	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(fileName, false, true);
+	load(m_data, *reader);
+}
+
+DungeonTemplate::~DungeonTemplate() = default;
+
+// The file that was read: the list's default file when the requested one was missing.
+void DungeonTemplate::reload()
+{
+	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(getFileName(), false, true);
+	Data data;
+	// Versions without a player light keep the current one.
+	data.playerLight = m_data.playerLight;
+	load(data, *reader);
+	m_data = std::move(data);
+}
+
+void DungeonTemplate::addPiece(std::shared_ptr<Piece> const & piece)
+{
+	m_data.pieces.push_back(piece);
+}
+
+// ----------------------------------------------------------------------
+// Loading
+
+void DungeonTemplate::load(Data & data, DataFileReadInterface & reader)
+{
+	reader.enterForm(cms_dungeonTag);
+	Tag const version = reader.getCurrentTag();
+	if (version == cms_version0017)
+		loadVersion(data, reader, 17);
+	else if (version == cms_version0018)
+		loadVersion(data, reader, 18);
+	else if (version == cms_version0019)
+		loadVersion(data, reader, 19);
+	else if (version == cms_version0020)
+		loadVersion(data, reader, 20);
+	else
+		DataFileUtilities::reportUnknownVersionTag(reader);
+	reader.exitForm();
+
+	data.piecesFreeOfStaticCollision = true;
+	for (std::shared_ptr<Piece> const & piece : data.pieces)
+		if (hasStaticCollision(piece->objectTemplate.get()))
+		{
+			data.piecesFreeOfStaticCollision = false;
+			break;
+		}
+}
+
+void DungeonTemplate::loadVersion(Data & data, DataFileReadInterface & reader, int const version)
+{
+	reader.enterForm(reader.getCurrentTag());
+
+	reader.enterChunk(cms_dataTag);
+	data.defaultSpawnLocation.startRadius = reader.readFloat();
+	data.defaultSpawnLocation.playerYaw = reader.readFloat() * cms_degreesToRadians;
+	data.defaultSpawnLocation.cameraYaw = reader.readFloat() * cms_degreesToRadians;
+	reader.readString(data.dungeonStyle);
+	data.width = reader.readInt32();
+	data.height = reader.readInt32();
+	data.clearColor = PackedArgb(reader.readUint32());
+	data.mapColor = PackedArgb(reader.readUint32());
+	reader.readString(data.shadowBlobShader);
+	data.cameraAttachedObjectTemplate = fetchObjectTemplate(reader);
+	data.playerAttachedObjectTemplate = fetchObjectTemplate(reader);
+	if (version == 20)
+	{
+		// Values this version added that nothing uses.
+		for (int index = 0; index < 4; ++index)
+			static_cast<void>(reader.readFloat());
+		std::string ignored;
+		reader.readString(ignored);
+	}
+	while (!reader.isAtEndOfChunk())
+	{
+		CrcString category;
+		CrcString table;
+		reader.readString(category);
+		reader.readString(table);
+		data.lootCategories[category] = table;
+	}
+	reader.exitChunk();
+
+	reader.enterChunk(cms_startingZoneFlagsTag);
+	while (!reader.isAtEndOfChunk())
+	{
+		CrcString flag;
+		reader.readString(flag);
+		data.startingZoneFlags.push_back(flag);
+	}
+	reader.exitChunk();
+
+	data.fog.read(reader);
+
+	reader.enterForm(cms_spawnLocationsTag);
+	while (!reader.isAtEndOfForm())
+		data.playerSpawnLocations.push_back(readSpawnLocation(reader));
+	reader.exitForm();
+
+	reader.enterForm(cms_teamsTag);
+	while (!reader.isAtEndOfForm())
+	{
+		reader.enterForm(cms_teamTag);
+		reader.enterChunk(cms_teamNameTag);
+		CrcString team;
+		reader.readString(team);
+		reader.exitChunk();
+		std::vector<PlayerSpawnLocation> & locations = data.teams[team];
+		while (!reader.isAtEndOfForm())
+			locations.push_back(readSpawnLocation(reader));
+		reader.exitForm();
+	}
+	reader.exitForm();
+
+	reader.enterForm(cms_pieceListTag);
+	while (!reader.isAtEndOfForm())
+	{
+		std::shared_ptr<Piece> const piece = std::make_shared<Piece>();
+		reader.enterForm(cms_pieceTag);
+		if (reader.getCurrentTag() != cms_chunk0001)
+			DataFileUtilities::reportUnknownVersionTag(reader);
+		reader.enterChunk(cms_chunk0001);
+		piece->objectTemplate = fetchObjectTemplate(reader);
+		piece->x = reader.readFloat();
+		piece->y = reader.readFloat();
+		piece->rotation = reader.readInt32();
+		reader.exitChunk();
+		reader.exitForm();
+		data.pieces.push_back(piece);
+	}
+	reader.exitForm();
+
+	if (reader.enterChunk(cms_environmentObjectsTag, true))
+	{
+		while (!reader.isAtEndOfChunk())
+		{
+			EnvironmentObject object;
+			reader.readString(object.appearanceTemplateName);
+			object.position = DataFileUtilities::readVector(reader);
+			object.yaw = reader.readFloat() * cms_degreesToRadians;
+			object.pitch = reader.readFloat() * cms_degreesToRadians;
+			object.roll = reader.readFloat() * cms_degreesToRadians;
+			data.environmentObjects.push_back(object);
+		}
+		reader.exitChunk();
+	}
+
+	data.collisionTemplate = CollisionTemplate::load(reader);
+
+	if (version >= 18)
+	{
+		readQuestPositions(reader, cms_questOffersTag, data.questOfferPositions);
+		readQuestPositions(reader, cms_questCompletionsTag, data.questCompletionPositions);
+	}
+
+	if (version >= 19)
+	{
+		reader.enterForm(cms_playerLightTag);
+		if (reader.getCurrentTag() != cms_chunk0000)
+			DataFileUtilities::reportUnknownVersionTag(reader);
+		reader.enterChunk(cms_chunk0000);
+		data.playerLight.lightIntensity = reader.readFloat();
+		data.playerLight.maxLightRadius = reader.readFloat();
+		data.playerLight.fadeLightRadius = reader.readFloat();
+		reader.exitChunk();
+		reader.exitForm();
+	}
+
+	if (version == 17)
+		rebuildQuestPositions(data);
+
+	reader.exitForm();
+}
+
+// ----------------------------------------------------------------------
+// Saving
+
+void DungeonTemplate::save(DataFileWriteInterface & writer) const
+{
+	// The collision comes from the pieces as they stand; the file keeps its old one (and
+	// its bytes) rather than lose it.
+	std::vector<std::shared_ptr<Object>> objects;
+	createPieceObjects(objects);
+	for (std::shared_ptr<Object> const & object : objects)
+		object->addToWorld();
+	std::shared_ptr<CollisionTemplate> const collisionTemplate = CollisionTemplate::generate(objects);
+	for (std::shared_ptr<Object> const & object : objects)
+		object->removeFromWorld();
+	if (!collisionTemplate)
+	{
+		WARNING(true, ("DungeonTemplate::save: %s: no collision generator is installed; not saved", getName().getString()));
+		return;
+	}
+	m_data.collisionTemplate = collisionTemplate;
+	rebuildQuestPositions(m_data);
+
+	writer.insertForm(cms_dungeonTag);
+	writer.insertForm(cms_version0019);
+
+	writer.insertChunk(cms_dataTag);
+	writer.writeFloat(m_data.defaultSpawnLocation.startRadius, "Player Start Radius");
+	writer.writeFloat(m_data.defaultSpawnLocation.playerYaw * cms_radiansToDegrees, "Player Yaw");
+	writer.writeFloat(m_data.defaultSpawnLocation.cameraYaw * cms_radiansToDegrees, "Camera Yaw");
+	writer.writeString(m_data.dungeonStyle, "Dungeon Style");
+	writer.writeInt32(m_data.width, "Width");
+	writer.writeInt32(m_data.height, "Height");
+	writer.writeUint32(m_data.clearColor.getArgb(), "Clear Color");
+	writer.writeUint32(m_data.mapColor.getArgb(), "Map Color");
+	writer.writeString(m_data.shadowBlobShader, "Shadow Blob Shader");
+	writer.writeString(fetchName(m_data.cameraAttachedObjectTemplate), "Camera Attached Object");
+	writer.writeString(fetchName(m_data.playerAttachedObjectTemplate), "Player Attached Object");
+	for (auto const & [category, table] : m_data.lootCategories)
+	{
+		writer.writeString(category, "category");
+		writer.writeString(table, "table");
+	}
+	writer.exitChunk();
+
+	writer.insertChunk(cms_startingZoneFlagsTag);
+	for (CrcString const & flag : m_data.startingZoneFlags)
+		writer.writeString(flag, "Starting Zone Flags");
+	writer.exitChunk();
+
+	m_data.fog.write(writer);
+
+	writer.insertForm(cms_spawnLocationsTag);
+	for (PlayerSpawnLocation const & location : m_data.playerSpawnLocations)
+		writeSpawnLocation(writer, location);
+	writer.exitForm();
+
+	writer.insertForm(cms_teamsTag);
+	for (auto const & [team, locations] : m_data.teams)
+	{
+		writer.insertForm(cms_teamTag);
+		writer.insertChunk(cms_teamNameTag);
+		writer.writeString(team, "Team Name");
+		writer.exitChunk();
+		for (PlayerSpawnLocation const & location : locations)
+			writeSpawnLocation(writer, location);
+		writer.exitForm();
+	}
+	writer.exitForm();
+
+	writer.insertForm(cms_pieceListTag);
+	for (std::shared_ptr<Piece> const & piece : m_data.pieces)
+	{
+		writer.insertForm(cms_pieceTag);
+		writer.insertChunk(cms_chunk0001);
+		writer.writeString(fetchName(piece->objectTemplate), "ObjectTemplate");
+		writer.writeFloat(piece->x, "X");
+		writer.writeFloat(piece->y, "Y");
+		writer.writeInt32(piece->rotation, "Rotation");
+		writer.exitChunk();
+		writer.exitForm();
+	}
+	writer.exitForm();
+
+	if (!m_data.environmentObjects.empty())
+	{
+		writer.insertChunk(cms_environmentObjectsTag);
+		for (EnvironmentObject const & object : m_data.environmentObjects)
+		{
+			writer.writeString(object.appearanceTemplateName, "appearance");
+			DataFileUtilities::writeVector(writer, object.position, "position");
+			writer.writeFloat(object.yaw * cms_radiansToDegrees, "yaw");
+			writer.writeFloat(object.pitch * cms_radiansToDegrees, "pitch");
+			writer.writeFloat(object.roll * cms_radiansToDegrees, "roll");
+		}
+		writer.exitChunk();
+	}
+
+	m_data.collisionTemplate->write(writer);
+
+	writeQuestPositions(writer, cms_questOffersTag, m_data.questOfferPositions);
+	writeQuestPositions(writer, cms_questCompletionsTag, m_data.questCompletionPositions);
+
+	writer.insertForm(cms_playerLightTag);
+	writer.insertChunk(cms_chunk0000);
+	writer.writeFloat(m_data.playerLight.lightIntensity, "Light Intensity");
+	writer.writeFloat(m_data.playerLight.maxLightRadius, "Max Light Radius");
+	writer.writeFloat(m_data.playerLight.fadeLightRadius, "Fade Light Radius");
+	writer.exitChunk();
+	writer.exitForm();
+
+	writer.exitForm();
+	writer.exitForm();
+	writer.save();
+}
+
+// ----------------------------------------------------------------------
+// Read access
+
+DungeonTemplate::PlayerSpawnLocation const & DungeonTemplate::findPlayerSpawnLocation(uint32 const nameCrc) const
+{
+	if (nameCrc != 0)
+	{
+		for (PlayerSpawnLocation const & location : m_data.playerSpawnLocations)
+			if (location.name.getCrc() == nameCrc)
+				return location;
+		for (auto const & [team, locations] : m_data.teams)
+			for (PlayerSpawnLocation const & location : locations)
+				if (location.name.getCrc() == nameCrc)
+					return location;
+	}
+	return m_data.defaultSpawnLocation;
+}
+
+DungeonTemplate::PlayerSpawnLocation const & DungeonTemplate::getDefaultPlayerSpawnLocation() const { return m_data.defaultSpawnLocation; }
+std::vector<DungeonTemplate::PlayerSpawnLocation> const & DungeonTemplate::getPlayerSpawnLocations() const { return m_data.playerSpawnLocations; }
+std::map<CrcString, std::vector<DungeonTemplate::PlayerSpawnLocation>> const & DungeonTemplate::getTeams() const { return m_data.teams; }
+CrcString const & DungeonTemplate::getDungeonStyle() const { return m_data.dungeonStyle; }
+int32 DungeonTemplate::getWidth() const { return m_data.width; }
+int32 DungeonTemplate::getHeight() const { return m_data.height; }
+PackedArgb const & DungeonTemplate::getClearColor() const { return m_data.clearColor; }
+PackedArgb const & DungeonTemplate::getMapColor() const { return m_data.mapColor; }
+Fog const & DungeonTemplate::getFog() const { return m_data.fog; }
+CrcString const & DungeonTemplate::getShadowBlobShader() const { return m_data.shadowBlobShader; }
+std::vector<std::shared_ptr<DungeonTemplate::Piece>> const & DungeonTemplate::getPieces() const { return m_data.pieces; }
+
+std::shared_ptr<Collision> DungeonTemplate::getCollision() const
+{
+	return m_data.collisionTemplate ? m_data.collisionTemplate->getCollision() : std::shared_ptr<Collision>();
+}
+
+std::shared_ptr<CollisionTemplate> const & DungeonTemplate::getCollisionTemplate() const { return m_data.collisionTemplate; }
+std::map<CrcString, CrcString> const & DungeonTemplate::getLootCategories() const { return m_data.lootCategories; }
+std::vector<DungeonTemplate::EnvironmentObject> const & DungeonTemplate::getEnvironmentObjects() const { return m_data.environmentObjects; }
+std::shared_ptr<ObjectTemplate const> const & DungeonTemplate::getCameraAttachedObjectTemplate() const { return m_data.cameraAttachedObjectTemplate; }
+std::shared_ptr<ObjectTemplate const> const & DungeonTemplate::getPlayerAttachedObjectTemplate() const { return m_data.playerAttachedObjectTemplate; }
+std::vector<CrcString> const & DungeonTemplate::getStartingZoneFlags() const { return m_data.startingZoneFlags; }
+DungeonTemplate::QuestPositions const & DungeonTemplate::getQuestOfferPositions() const { return m_data.questOfferPositions; }
+DungeonTemplate::QuestPositions const & DungeonTemplate::getQuestCompletionPositions() const { return m_data.questCompletionPositions; }
+bool DungeonTemplate::arePiecesFreeOfStaticCollision() const { return m_data.piecesFreeOfStaticCollision; }
+DungeonTemplate::PlayerLight const & DungeonTemplate::getPlayerLight() const { return m_data.playerLight; }
+
+bool DungeonTemplate::findQuestOfferPosition(uint32 const questCrc, Vector & position) const
+{
+	return findQuestPosition(m_data.questOfferPositions, questCrc, position);
+}
+
+bool DungeonTemplate::findQuestCompletionPosition(uint32 const questCrc, Vector & position) const
+{
+	return findQuestPosition(m_data.questCompletionPositions, questCrc, position);
+}
+
+// ----------------------------------------------------------------------
+// Creating objects
+
+void DungeonTemplate::createPieceObjects(std::vector<std::shared_ptr<Object>> & objects) const
+{
+	for (size_t index = 0; index < m_data.pieces.size(); ++index)
+	{
+		Piece const & piece = *m_data.pieces[index];
+		if (!piece.objectTemplate)
+		{
+			WARNING(true, ("DungeonTemplate::createPieceObjects: %s: piece %d names no object template; no object is made for it", getName().getString(), static_cast<int>(index)));
+			continue;
+		}
+		std::shared_ptr<Object> const object = piece.objectTemplate->createObject();
+		object->setPosition_p(Vector(piece.x, 0.0f, piece.y));
+		object->yaw_o(static_cast<float>(piece.rotation) * cms_quarterTurn);
+		objects.push_back(object);
+	}
+}
+
+void DungeonTemplate::createEnvironmentObjects(std::vector<std::shared_ptr<Object>> & objects) const
+{
+	for (EnvironmentObject const & environment : m_data.environmentObjects)
+	{
+		std::shared_ptr<Object> const object = std::make_shared<Object>();
+		object->setAppearance(AppearanceTemplateList::createAppearance(environment.appearanceTemplateName, object.get()));
+		object->setPosition_p(environment.position);
+		object->yaw_o(environment.yaw);
+		object->pitch_o(environment.pitch);
+		object->roll_o(environment.roll);
+		objects.push_back(object);
+	}
+}
+
+std::shared_ptr<Object> DungeonTemplate::createCameraAttachedObject() const
+{
+	return m_data.cameraAttachedObjectTemplate ? m_data.cameraAttachedObjectTemplate->createObject() : std::shared_ptr<Object>();
+}
+
+std::shared_ptr<Object> DungeonTemplate::createPlayerAttachedObject() const
+{
+	return m_data.playerAttachedObjectTemplate ? m_data.playerAttachedObjectTemplate->createObject() : std::shared_ptr<Object>();
+}
+
+// ----------------------------------------------------------------------
+// Walking the object templates
+
+std::vector<DungeonTemplate::WalkEntry> DungeonTemplate::walkObjectTemplates(WalkFilter const & filter) const
+{
+	return walkObjectTemplates(m_data.pieces, filter);
+}
+
+std::vector<DungeonTemplate::WalkEntry> DungeonTemplate::walkObjectTemplates(std::vector<std::shared_ptr<Piece>> const & pieces, WalkFilter const & filter)
+{
+	std::vector<WalkEntry> entries;
+	Walk walk(filter, entries);
+	for (std::shared_ptr<Piece> const & piece : pieces)
+		walk.walk(*piece, piece->objectTemplate, pieceTransform(*piece));
+	return entries;
+}
+
+DungeonTemplate::WalkChoice DungeonTemplate::selectQuestProviders(ObjectTemplate const & objectTemplate)
+{
+	if (objectTemplate.hasBasePropertyTag(QuestProviderPropertyTemplate::cms_tag))
+		return WalkChoice::Record;
+	std::shared_ptr<SpawnerPropertyTemplate const> const spawner = findSpawner(objectTemplate);
+	if (spawner && !spawner->getFirstFlag())
+		return WalkChoice::Stop;
+	return WalkChoice::Descend;
+}
+
+bool DungeonTemplate::hasStaticCollision(ObjectTemplate const * const objectTemplate)
+{
+	std::set<ObjectTemplate const *> asked;
+	return findStaticCollision(objectTemplate, asked);
+}
+
+// Offered groups are left out; a quest met again takes the later place.
+void DungeonTemplate::rebuildQuestPositions(Data & data)
+{
+	data.questOfferPositions.clear();
+	data.questCompletionPositions.clear();
+	for (WalkEntry const & entry : walkObjectTemplates(data.pieces, &DungeonTemplate::selectQuestProviders))
+	{
+		std::shared_ptr<QuestProviderPropertyTemplate const> const provider = findBaseProperty<QuestProviderPropertyTemplate>(*entry.objectTemplate, QuestProviderPropertyTemplate::cms_tag);
+		if (!provider)
+			continue;
+		Vector const & position = entry.transform.getPosition();
+		QuestProviderPropertyTemplate::QuestTemplates const & quests = provider->getQuestTemplates();
+		for (CrcString const & quest : quests.offeredQuests)
+			data.questOfferPositions[quest] = position;
+		for (std::pair<CrcString, CrcString> const & completed : quests.completedQuests)
+			data.questCompletionPositions[completed.first] = position;
+	}
+}

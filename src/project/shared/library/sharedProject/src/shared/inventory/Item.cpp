@@ -1,0 +1,19 @@
+#include "shared/inventory/Item.h"
+
+#include "shared/inventory/ItemTemplate.h"
+
+Item::Item(UniqueId const & id, std::shared_ptr<ItemTemplate const> const & itemTemplate) :
+	m_id(id),
+	m_itemTemplate(itemTemplate)
+{
+}
+
+UniqueId const & Item::getId() const
+{
+	return m_id;
+}
+
+std::shared_ptr<ItemTemplate const> const & Item::getItemTemplate() const
+{
+	return m_itemTemplate;
+}
