@@ -11,6 +11,7 @@
 #include "shared/window/RenameCharacterWindow.h"
 #include "shared/window/standIn/TutorialUiHelper.h"
 
+#include "shared/inventory/ItemTemplateList.h"
 #include "shared/message/CharacterMessages.h"
 
 #include "shared/event/EventContext.h"
