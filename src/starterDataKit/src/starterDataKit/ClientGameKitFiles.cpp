@@ -775,7 +775,12 @@ std::string ClientGameKitFiles::makeServerPublicKey()
 
 std::string ClientGameKitFiles::makeGameSettings()
 {
-	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+	return makeGameSettings("");
+}
+
+std::string ClientGameKitFiles::makeGameSettings(char const * const targetLineShader)
+{
+	return StarterDataKit::makeDataFile([targetLineShader](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("GAME"));
 		writer.insertForm(makeTag("0000"));
 
@@ -803,7 +808,7 @@ std::string ClientGameKitFiles::makeGameSettings()
 		writer.writeFloat(20.0f, "targetBoxPadding");
 		writer.writeString("", "chatSound");
 		writer.writeString("", "systemMessageSound");
-		writer.writeString("", "targetLineShader");
+		writer.writeString(targetLineShader, "targetLineShader");
 		writer.writeFloat(0.1f, "targetLineWidth");
 		writer.writeFloat(0.2f, "targetLineCapLength");
 		writer.writeFloat(0.05f, "targetLineHeight");

@@ -67,6 +67,8 @@ namespace ClientGameKitFiles
 	// The client's presentation record: the waiting page, loading tips, no other resource,
 	// and every position under the name the client's reader gives it.
 	std::string makeGameSettings();
+	// The same with the target line drawn by the named shader.
+	std::string makeGameSettings(char const * targetLineShader);
 	// The loading screen's caption; the tutorial offer's two choices.
 	std::string makeLoadPage();
 	std::string makeSkipTutorialPage();

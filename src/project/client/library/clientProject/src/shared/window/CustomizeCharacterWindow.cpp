@@ -4,12 +4,14 @@
 #include "shared/game/DynamicData.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/game/SessionEvents.h"
+#include "shared/inventory/ItemTemplateList.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/RenameCharacterWindow.h"
 #include "shared/window/standIn/TutorialUiHelper.h"
 
+#include "shared/inventory/ItemTemplateList.h"
 #include "shared/message/CharacterMessages.h"
 
 #include "shared/event/EventContext.h"
