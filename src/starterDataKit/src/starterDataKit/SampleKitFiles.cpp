@@ -1,7 +1,6 @@
 #include "starterDataKit/SampleKitFiles.h"
 
 #include "starterDataKit/ClientEffectKitFiles.h"
-#include "starterDataKit/ClientPropertyKitFiles.h"
 #include "starterDataKit/ShaderKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
 
@@ -509,7 +508,7 @@ namespace SampleKitFilesNamespace
 
 	std::string makePropAppearance() { return makeRedirect(SampleKitFiles::cms_propCompositeName); }
 	// The target template makes the prop one a tap can pick.
-	std::string makePropObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName, {SampleKitFiles::cms_propEventTemplateName, ClientPropertyKitFiles::cms_defaultTargetTemplateName}); }
+	std::string makePropObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName, {SampleKitFiles::cms_propEventTemplateName}); }
 
 	// ----------------------------------------------------------------------
 	// The prop's glow.
