@@ -105,15 +105,13 @@ namespace InventoryPropertyNamespace
 		return SortKey{std::isnan(frequency) ? 1.0f : frequency, itemTemplate->getLevel(), &itemTemplate->getName()};
 	}
 
-	bool sortsBefore(std::shared_ptr<Item> const & a, std::shared_ptr<Item> const & b)
+	bool sortsBefore(SortKey const & a, SortKey const & b)
 	{
-		SortKey const keyA = getSortKey(*a);
-		SortKey const keyB = getSortKey(*b);
-		if (keyA.frequency != keyB.frequency)
-			return keyA.frequency < keyB.frequency;
-		if (keyA.level != keyB.level)
-			return keyA.level > keyB.level;
-		return *keyA.name < *keyB.name;
+		if (a.frequency != b.frequency)
+			return a.frequency < b.frequency;
+		if (a.level != b.level)
+			return a.level > b.level;
+		return *a.name < *b.name;
 	}
 }
 
@@ -202,7 +200,14 @@ void InventoryProperty::addToInventory(std::shared_ptr<Item> const & item)
 
 void InventoryProperty::sortInventory()
 {
-	std::sort(m_inventory.begin(), m_inventory.end(), sortsBefore);
+	// Each item's keys once, not at every comparison: the rarity is a table look-up.
+	std::vector<std::pair<SortKey, std::shared_ptr<Item>>> keyed;
+	keyed.reserve(m_inventory.size());
+	for (std::shared_ptr<Item> & item : m_inventory)
+		keyed.emplace_back(getSortKey(*item), std::move(item));
+	std::sort(keyed.begin(), keyed.end(), [](auto const & a, auto const & b) { return sortsBefore(a.first, b.first); });
+	for (size_t i = 0; i < keyed.size(); ++i)
+		m_inventory[i] = std::move(keyed[i].second);
 }
 
 std::shared_ptr<Item> InventoryProperty::findEquippedItemBySlotCrc(uint32 const slotCrc) const
