@@ -369,11 +369,11 @@ namespace SampleKitFilesNamespace
 		});
 	}
 
-	// The character's appearance and, by name, the player property template and the default
-	// motion template, then the base statistics.
+	// The character's appearance and, by name, the player property template, the default
+	// motion template and the default inventory template, then the base statistics.
 	std::string makePlayerObjectTemplate()
 	{
-		return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_playerPropertyTemplateName, SharedGameKitFiles::cms_motionTemplateName}, true);
+		return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_playerPropertyTemplateName, SharedGameKitFiles::cms_motionTemplateName, SharedGameKitFiles::cms_inventoryTemplateName}, true);
 	}
 
 	// ----------------------------------------------------------------------
