@@ -1,7 +1,6 @@
 #include "starterDataKit/SampleKitFiles.h"
 
 #include "starterDataKit/ClientEffectKitFiles.h"
-#include "starterDataKit/ClientPropertyKitFiles.h"
 #include "starterDataKit/ShaderKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
 
@@ -370,11 +369,11 @@ namespace SampleKitFilesNamespace
 		});
 	}
 
-	// The character's appearance and, by name, the player property template and the default
-	// motion template, then the base statistics.
+	// The character's appearance and, by name, the player property template, the default
+	// motion template and the default inventory template, then the base statistics.
 	std::string makePlayerObjectTemplate()
 	{
-		return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_playerPropertyTemplateName, SharedGameKitFiles::cms_motionTemplateName}, true);
+		return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_playerPropertyTemplateName, SharedGameKitFiles::cms_motionTemplateName, SharedGameKitFiles::cms_inventoryTemplateName}, true);
 	}
 
 	// ----------------------------------------------------------------------
@@ -509,7 +508,7 @@ namespace SampleKitFilesNamespace
 
 	std::string makePropAppearance() { return makeRedirect(SampleKitFiles::cms_propCompositeName); }
 	// The target template makes the prop one a tap can pick.
-	std::string makePropObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName, {SampleKitFiles::cms_propEventTemplateName, ClientPropertyKitFiles::cms_defaultTargetTemplateName}); }
+	std::string makePropObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName, {SampleKitFiles::cms_propEventTemplateName}); }
 
 	// ----------------------------------------------------------------------
 	// The prop's glow.

@@ -648,6 +648,17 @@ std::string SharedGameKitFiles::makeSlotOcclusionTemplate()
 	});
 }
 
+// Version "0002" without base wearables.
+std::string SharedGameKitFiles::makeInventoryTemplate()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("INVN"));
+		writer.insertChunk(makeTag("0002"));
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
 // Version "0001": speed 10, a whole turn a second (in degrees), radius 0.4.
 std::string SharedGameKitFiles::makeMotionTemplate()
 {

@@ -52,6 +52,7 @@ namespace SharedGameKitFiles
 	char const * const cms_zoneFlagTableName = "system/zoneflag_table.xml";
 	char const * const cms_occlusionSlotTableName = "system/occlusionslot_table.xml";
 	char const * const cms_slotOcclusionTemplateName = "property/occlusion/default.occ";
+	char const * const cms_inventoryTemplateName = "property/inventory/default.inv";
 	char const * const cms_motionTemplateName = "property/motion/default.mpc";
 	char const * const cms_scriptedMotionTemplateName = "property/scriptedmotion/default.mps";
 	char const * const cms_deathEffectTemplateName = "property/deatheffect/default.dfx";
@@ -110,6 +111,7 @@ namespace SharedGameKitFiles
 	std::string makeItemMarketingCategoryTable();
 	std::string makeOcclusionSlotTable();
 	std::string makeSlotOcclusionTemplate();
+	std::string makeInventoryTemplate();
 	std::string makeMotionTemplate();
 	std::string makeScriptedMotionTemplate();
 	// No entry.

@@ -306,6 +306,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SharedGameKitFiles::cms_itemMarketingCategoryTableName, &SharedGameKitFiles::makeItemMarketingCategoryTable},
 		{SharedGameKitFiles::cms_occlusionSlotTableName, &SharedGameKitFiles::makeOcclusionSlotTable},
 		{SharedGameKitFiles::cms_slotOcclusionTemplateName, &SharedGameKitFiles::makeSlotOcclusionTemplate},
+		{SharedGameKitFiles::cms_inventoryTemplateName, &SharedGameKitFiles::makeInventoryTemplate},
 		{SharedGameKitFiles::cms_motionTemplateName, &SharedGameKitFiles::makeMotionTemplate},
 		{SharedGameKitFiles::cms_scriptedMotionTemplateName, &SharedGameKitFiles::makeScriptedMotionTemplate},
 		{SharedGameKitFiles::cms_deathEffectTemplateName, &SharedGameKitFiles::makeDeathEffectTemplate},

@@ -4,6 +4,7 @@
 
 #include "shared/game/DynamicData_Snapshot.h"
 #include "shared/guild/GuildRosterMessages.h"
+#include "shared/inventory/InventoryProperty.h"
 #include "shared/message/CharacterMessages.h"
 #include "shared/motion/MotionProperty.h"
 #include "shared/object/ObjectNotification.h"
@@ -89,7 +90,7 @@ TEST_F(SessionFixture, snapshotAvatarsComeAndGoAfterTheirIntervals)
 	ASSERT_TRUE(avatar);
 	EXPECT_TRUE(avatar->isInWorld());
 	EXPECT_FALSE(avatar->getProperty(MotionProperty::getClassPropertyId()));
-	EXPECT_TRUE(avatar->getProperty(SessionPropertyIds::getInventoryProperty()));
+	EXPECT_TRUE(avatar->getProperty(InventoryProperty::getClassPropertyId()));
 	EXPECT_EQ(avatar->getPosition_w(), Vector(5.0f, 0.0f, -3.0f));
 	EXPECT_EQ(m_collaborators.dressed, std::vector<Object *>{avatar.get()});
 	EXPECT_EQ(m_collaborators.itemNames, (std::vector<CrcString>{CrcString("item/hat.itm"), CrcString("item/boots.itm")}));

@@ -10,7 +10,8 @@
 
 #include "SocialHandlersTestText.h"
 
-#include "shared/game/InventoryProperty.h"
+#include "shared/inventory/InventoryProperty.h"
+#include "shared/inventory/InventoryPropertyTemplate.h"
 #include "shared/message/TradeMessages.h"
 
 #include "shared/inventory/Item.h"
@@ -164,7 +165,7 @@ namespace ItemHandlersTestKitNamespace
 			SharedGameConfigKit().set(cms_removedItemHistorySize, 3).set(cms_numberOfLoadouts, 2).load(m_data);
 			makeObjects();
 			for (uint32 const id : {9u, 10u})
-				object(id).addProperty(std::shared_ptr<Property>(new InventoryProperty(object(id))));
+				object(id).addProperty(std::shared_ptr<Property>(new InventoryProperty(object(id), std::make_shared<InventoryPropertyTemplate const>(CrcString()))));
 			listenItems(*m_session, "session");
 			for (std::shared_ptr<Object> const & each : m_objects)
 			{

@@ -431,6 +431,19 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(ItemPurchaseConfirmationWindowMessage, "ItemPurchaseConfirmationWindow", (0x0A0B0C0Du, 0x11223344u, true), "0D 0C 0B 0A 44 33 22 11 01"),
 			CATALOGUE_CASE(ItemPurchaseResponseMessage, "ItemPurchaseResponse", (false), "00"),
 			CATALOGUE_CASE(LoadoutNameMessage, "LoadoutName", (-1, "PvP"), "FF FF FF FF 03 00 'PvP'"),
+			// The requests: a give travels as "ItemTradeRequest", a loadout index is followed by a
+			// reserved zero word, and the short platinum request is 30 bytes.
+			CATALOGUE_CASE(ItemDestroyRequestMessage, "ItemDestroyRequest", (0x01020304u, idA()), "04 03 02 01" ID_A),
+			CATALOGUE_CASE(ItemEquipRequestMessage, "ItemEquipRequest", (idA()), ID_A),
+			CATALOGUE_CASE(ItemGiveRequestMessage, "ItemTradeRequest", (0xFFFFFFFEu, idB()), "FE FF FF FF" ID_B),
+			CATALOGUE_CASE(ItemPurchaseRequestMessage, "ItemPurchaseRequest", (CrcString("item/sword.itm"), CrcString("vendor/smith.vnd")),
+				"FC FD F3 FF DF 37 5E E9"),
+			CATALOGUE_CASE(ItemRecoverRequestMessage, "ItemRecoverRequest", (idB()), ID_B),
+			CATALOGUE_CASE(ItemUnequipRequestMessage, "ItemUnequipRequest", (idA()), ID_A),
+			CATALOGUE_CASE(LoadoutLoadMessage, "LoadoutLoad", (-2), "FE FF FF FF 00 00 00 00"),
+			CATALOGUE_CASE(LoadoutSaveMessage, "LoadoutSave", (3), "03 00 00 00 00 00 00 00"),
+			CATALOGUE_CASE(PlatinumItemPurchaseRequestMessage, "PlatinumItemPurchaseRequest", (CrcString("item/sword.itm"), CrcString("vendor/smith.vnd")),
+				"FC FD F3 FF DF 37 5E E9 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"),
 			CATALOGUE_CASE(TradeRequestMessage, "TradeRequest", (9u), "09 00 00 00 00 00 00 00"),
 			// An offer: the item ids with their count, the template CRCs with theirs, gold, potions;
 			// an empty one is 16 bytes.
@@ -571,7 +584,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 235u);
+	EXPECT_EQ(tested.size(), 244u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)

@@ -4,6 +4,7 @@
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileUtilities.h"
 #include "shared/file/FileSystem.h"
+#include "shared/inventory/InventoryProperty.h"
 #include "shared/motion/MotionProperty.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplateList.h"
@@ -115,7 +116,7 @@ void DynamicData::Snapshot::show(Entry & entry)
 	if (motion)
 		avatar->removeProperty(motion);
 	avatar->setTransform_o2p(entry.transform);
-	if (avatar->getProperty(SessionPropertyIds::getInventoryProperty()))
+	if (avatar->getProperty(InventoryProperty::getClassPropertyId()))
 	{
 		// Each item template counts once.
 		std::vector<CrcString> names;

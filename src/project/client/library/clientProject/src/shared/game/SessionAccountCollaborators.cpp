@@ -1,7 +1,7 @@
 #include "shared/game/SessionAccountCollaborators.h"
 
 #include "shared/core/ErrorReporter.h"
-#include "shared/game/InventoryProperty.h"
+#include "shared/inventory/InventoryProperty.h"
 
 #include <algorithm>
 

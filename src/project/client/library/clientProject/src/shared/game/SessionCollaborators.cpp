@@ -49,7 +49,6 @@ using namespace SessionCollaboratorsNamespace;
 
 uint32 SessionPropertyIds::getAiProperty() { static uint32 const id = Crc::calculate("AiProperty"); return id; }
 uint32 SessionPropertyIds::getAiBehaviorProperty() { static uint32 const id = Crc::calculate("AiBehaviorProperty"); return id; }
-uint32 SessionPropertyIds::getInventoryProperty() { static uint32 const id = Crc::calculate("InventoryProperty"); return id; }
 
 // ======================================================================
 

@@ -41,7 +41,6 @@ namespace SessionPropertyIds
 {
 	uint32 getAiProperty();
 	uint32 getAiBehaviorProperty();
-	uint32 getInventoryProperty();
 }
 
 // ----------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #include "shared/inventory/ItemCreateMessageHandler.h"
 
 #include "shared/file/FileSystem.h"
-#include "shared/game/InventoryProperty.h"
+#include "shared/inventory/InventoryProperty.h"
 #include "shared/game/SessionAccountCollaborators.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/inventory/ItemHandlerTarget.h"
@@ -40,5 +40,5 @@ void ItemCreateMessageHandler::handleMessage(NetworkConnection & connection, Ite
 	if (target.isPlayer)
 		after.sortInventory();
 	else
-		after.removeInventoryItem(item, false);
+		after.removeItem(item, false);
 }

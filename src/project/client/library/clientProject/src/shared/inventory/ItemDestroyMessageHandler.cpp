@@ -1,6 +1,6 @@
 #include "shared/inventory/ItemDestroyMessageHandler.h"
 
-#include "shared/game/InventoryProperty.h"
+#include "shared/inventory/InventoryProperty.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/inventory/ItemHandlerTarget.h"
 #include "shared/message/MessageValidator.h"
@@ -25,6 +25,6 @@ void ItemDestroyMessageHandler::handleMessage(NetworkConnection & connection, It
 	std::shared_ptr<Item> const item = inventory.findInventoryItem(message.getItemId());
 	if (!item)
 		return;
-	inventory.removeInventoryItem(item, message.isRecoverable());
+	inventory.removeItem(item, message.isRecoverable());
 	ItemDestroyedEvent::get().fire(*target.session);
 }

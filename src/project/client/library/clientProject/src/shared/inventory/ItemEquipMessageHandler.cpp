@@ -1,7 +1,7 @@
 #include "shared/inventory/ItemEquipMessageHandler.h"
 
 #include "shared/file/FileSystem.h"
-#include "shared/game/InventoryProperty.h"
+#include "shared/inventory/InventoryProperty.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/inventory/ItemHandlerTarget.h"
 #include "shared/message/MessageValidator.h"

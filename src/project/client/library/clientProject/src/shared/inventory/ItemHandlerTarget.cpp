@@ -1,6 +1,6 @@
 #include "shared/inventory/ItemHandlerTarget.h"
 
-#include "shared/game/InventoryProperty.h"
+#include "shared/inventory/InventoryProperty.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneHandlerTargets.h"
 #include "shared/object/Object.h"

@@ -1,7 +1,7 @@
 #include "shared/inventory/ItemUnequipMessageHandler.h"
 
 #include "shared/core/FormattedString.h"
-#include "shared/game/InventoryProperty.h"
+#include "shared/inventory/InventoryProperty.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/inventory/ItemHandlerTarget.h"
 
@@ -44,6 +44,6 @@ void ItemUnequipMessageHandler::handleMessage(NetworkConnection & connection, It
 		InventoryProperty::Handle(*target.object).sortInventory();
 	}
 	else
-		InventoryProperty::Handle(*target.object).removeInventoryItem(item, false);
+		InventoryProperty::Handle(*target.object).removeItem(item, false);
 	EquipmentChangedEvent::get().fire(*target.session, message.getObjectId());
 }

@@ -1,6 +1,6 @@
 #include "shared/inventory/LoadoutNameMessageHandler.h"
 
-#include "shared/game/InventoryProperty.h"
+#include "shared/inventory/InventoryProperty.h"
 #include "shared/message/MessageValidator.h"
 #include "shared/network/ZoneHandlerTargets.h"
 #include "shared/object/Object.h"

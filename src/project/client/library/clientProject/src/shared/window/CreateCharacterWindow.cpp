@@ -5,6 +5,7 @@
 #include "shared/core/GameSettings.h"
 #include "shared/game/DynamicData.h"
 #include "shared/game/SessionAccountCollaborators.h"
+#include "shared/inventory/InventoryProperty.h"
 #include "shared/inventory/ItemTemplate.h"
 #include "shared/inventory/ItemTemplateList.h"
 #include "shared/game/SessionCollaborators.h"
@@ -168,7 +169,7 @@ void CreateCharacterWindow::CreateCharacterAvatarData::applyCustomization()
 		if (!option.baseWearableOverride.isEmpty())
 			baseWearable = option.baseWearableOverride.getCrc();
 	}
-	if (avatar && avatar->getProperty(SessionPropertyIds::getInventoryProperty()))
+	if (avatar && avatar->getProperty(InventoryProperty::getClassPropertyId()))
 		ClientInventoryProperty::setupForDisplay(avatar, baseWearable, items);
 }
 

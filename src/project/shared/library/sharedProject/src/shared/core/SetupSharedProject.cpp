@@ -98,7 +98,13 @@
 #include "shared/inventory/EquipmentSlotTable.h"
 #include "shared/inventory/ItemMarketingCategoryTable.h"
 #include "shared/inventory/ItemRarityTable.h"
+#include "shared/inventory/InventoryPropertyTemplate.h"
 #include "shared/inventory/ItemTemplateList.h"
+#include "shared/inventory/objectAction/AlterInventoryObjectAction.h"
+#include "shared/inventory/objectPrerequisite/HasItemTemplateObjectPrerequisite.h"
+#include "shared/inventory/objectPrerequisite/HasMaximumInventorySlotsObjectPrerequisite.h"
+#include "shared/inventory/objectPrerequisite/InventoryFullObjectPrerequisite.h"
+#include "shared/inventory/objectPrerequisite/InventorySlotsObjectPrerequisite.h"
 #include "shared/inventory/OcclusionSlotTable.h"
 #include "shared/inventory/SlotOcclusionPropertyTemplate.h"
 #include "shared/inventory/WearableTable.h"
@@ -373,7 +379,7 @@ namespace SetupSharedProjectNamespace
 		{"AddZoneFlagObjectAction", &AddZoneFlagObjectAction::install},
 		{"AdjustCashObjectAction", &AdjustCashObjectAction::install},
 		{"AllowAiAttackObjectAction", &AllowAiAttackObjectAction::install},
-		{"AlterInventoryObjectAction", nullptr},
+		{"AlterInventoryObjectAction", &AlterInventoryObjectAction::install},
 		{"ApplyAbilityEffectToClosestOfTemplateInRangeObjectAction", &ApplyAbilityEffectToClosestOfTemplateInRangeObjectAction::install},
 		{"BarkObjectAction", &BarkObjectAction::install},
 		{"CastAbilityObjectAction", &CastAbilityObjectAction::install},
@@ -474,16 +480,16 @@ namespace SetupSharedProjectNamespace
 		{"HasCompletedMissionObjectPrerequisite", &HasCompletedMissionObjectPrerequisite::install},
 		{"HasCompletedQuestObjectPrerequisite", &HasCompletedQuestObjectPrerequisite::install},
 		{"HasGuildHallObjectPrerequisite", &HasGuildHallObjectPrerequisite::install},
-		{"HasItemTemplateObjectPrerequisite", nullptr},
+		{"HasItemTemplateObjectPrerequisite", &HasItemTemplateObjectPrerequisite::install},
 		{"HasMaximumAuctionSlotsObjectPrerequisite", &HasMaximumAuctionSlotsObjectPrerequisite::install},
-		{"HasMaximumInventorySlotsObjectPrerequisite", nullptr},
+		{"HasMaximumInventorySlotsObjectPrerequisite", &HasMaximumInventorySlotsObjectPrerequisite::install},
 		{"HasMaximumSkillRankObjectPrerequisite", &HasMaximumSkillRankObjectPrerequisite::install},
 		{"HasQuestForCampaignObjectPrerequisite", &HasQuestForCampaignObjectPrerequisite::install},
 		{"HasSkillRankObjectPrerequisite", &HasSkillRankObjectPrerequisite::install},
 		{"HasZoneFlagObjectPrerequisite", &HasZoneFlagObjectPrerequisite::install},
 		{"HealthRatioObjectPrerequisite", &HealthRatioObjectPrerequisite::install},
-		{"InventoryFullObjectPrerequisite", nullptr},
-		{"InventorySlotsObjectPrerequisite", nullptr},
+		{"InventoryFullObjectPrerequisite", &InventoryFullObjectPrerequisite::install},
+		{"InventorySlotsObjectPrerequisite", &InventorySlotsObjectPrerequisite::install},
 		{"IsInGuildObjectPrerequisite", &IsInGuildObjectPrerequisite::install},
 		{"KillsObjectPrerequisite", &KillsObjectPrerequisite::install},
 		{"KillsPvpObjectPrerequisite", &KillsPvpObjectPrerequisite::install},
@@ -531,7 +537,7 @@ namespace SetupSharedProjectNamespace
 		{"DeathEffectPropertyTemplate", &DeathEffectPropertyTemplate::install},
 		{"GoalPropertyTemplate", nullptr},
 		{"ImmunityPropertyTemplate", &ImmunityPropertyTemplate::install},
-		{"InventoryPropertyTemplate", nullptr},
+		{"InventoryPropertyTemplate", &InventoryPropertyTemplate::install},
 		{"IntendedForPlayerPropertyTemplate", &IntendedForPlayerPropertyTemplate::install},
 		{"KillCreditPropertyTemplate", &KillCreditPropertyTemplate::install},
 		{"LootCategoryPropertyTemplate", nullptr},

@@ -17,3 +17,15 @@ std::shared_ptr<ItemTemplate const> const & Item::getItemTemplate() const
 {
 	return m_itemTemplate;
 }
+
+void Item::equip(Object & wearer) const
+{
+	if (m_itemTemplate)
+		m_itemTemplate->equip(wearer);
+}
+
+void Item::unequip(Object & wearer) const
+{
+	if (m_itemTemplate)
+		m_itemTemplate->unequip(wearer);
+}

@@ -6,6 +6,7 @@
 #include <memory>
 
 class ItemTemplate;
+class Object;
 
 // One item a character owns: the id the zone server gave it and its template, which it
 // keeps alive. Always owned through a shared pointer (ItemTemplate::createItem).
@@ -16,6 +17,9 @@ public:
 
 	UniqueId const & getId() const;
 	std::shared_ptr<ItemTemplate const> const & getItemTemplate() const;
+	// The template's equip and removal events on the wearer; none without a template.
+	void equip(Object & wearer) const;
+	void unequip(Object & wearer) const;
 
 private:
 	UniqueId m_id;

@@ -7,6 +7,7 @@
 #include "shared/ability/AbilityTemplateList.h"
 #include "shared/core/SharedGameConfig.h"
 #include "shared/inventory/EquipmentSlotTable.h"
+#include "shared/inventory/InventoryProperty.h"
 #include "shared/inventory/Item.h"
 #include "shared/inventory/ItemMarketingCategoryTable.h"
 #include "shared/inventory/ItemRarityTable.h"
@@ -577,4 +578,51 @@ float ItemTemplate::getDamagePerSecond(StatisticData const & statistics, int32 c
 	if (!(cooldown > 0.0f))
 		return 0.0f;
 	return (ability->getMinimumDamage(statistics, level) + ability->getMaximumDamage(statistics, level)) * 0.5f / cooldown;
+}
+
+bool ItemTemplate::isUpgradeFor(Object & object) const
+{
+	int32 const level = GetLevelQuery::query(object, 0);
+	StatisticData const & totals = GetTotalStatisticDataQuery::ask(object);
+	if (!meetsRequirements(level, getObjectClass(object), totals) || m_fields.equipmentSlots.empty())
+		return false;
+
+	InventoryProperty::Handle const inventory(object);
+	std::shared_ptr<Item> worn;
+	for (CrcString const & slot : m_fields.equipmentSlots)
+		if ((worn = inventory.getEquippedItem(slot)) != nullptr)
+			break;
+	if (!worn)
+		return true;
+	// One item must fill every slot this one needs.
+	for (CrcString const & slot : m_fields.equipmentSlots)
+	{
+		std::shared_ptr<Item> const other = inventory.getEquippedItem(slot);
+		if (other && other != worn)
+			return false;
+	}
+	std::shared_ptr<ItemTemplate const> const & wornTemplate = worn->getItemTemplate();
+	if (!wornTemplate)
+		return true;
+
+	CrcString const mainHand("mainhand");
+	auto const hasMainHand = [&mainHand](std::vector<CrcString> const & slots) { return std::find(slots.begin(), slots.end(), mainHand) != slots.end(); };
+	if (hasMainHand(m_fields.equipmentSlots) || hasMainHand(wornTemplate->getEquipmentSlots()))
+	{
+		StatisticData instead = totals;
+		instead.subtract(wornTemplate->getStatisticModifications());
+		instead.add(m_fields.statisticModifications);
+		return getDamagePerSecond(instead, level) > wornTemplate->getDamagePerSecond(totals, level);
+	}
+
+	StatisticData const & mine = m_fields.statisticModifications;
+	StatisticData const & theirs = wornTemplate->getStatisticModifications();
+	float const armor = mine.getStatistic(StatisticData::cms_armor);
+	float const wornArmor = theirs.getStatistic(StatisticData::cms_armor);
+	if (armor != wornArmor)
+		return armor > wornArmor;
+	for (int index = 0; index < StatisticData::cms_numberOfStatistics; ++index)
+		if (mine.getStatistic(index) > theirs.getStatistic(index))
+			return true;
+	return false;
 }

@@ -86,6 +86,10 @@ public:
 	void formatRequirements(std::string & out, Object & object, std::string const & metColour, std::string const & unmetColour) const;
 	// The ability's mean damage over its cooldown; 0 without an ability or a cooldown.
 	float getDamagePerSecond(StatisticData const & statistics, int32 level) const;
+	// Whether the object meets the requirements and wearing this item instead of what it
+	// wears in its slots would be better: an empty slot always is; a main-hand weapon by
+	// damage per second; otherwise by armor, then by any statistic. False without slots.
+	bool isUpgradeFor(Object & object) const;
 
 private:
 	struct Fields

@@ -10,7 +10,7 @@
 #include "shared/cutscene/CutsceneWindow.h"
 #include "shared/event/EventContext.h"
 #include "shared/game/DynamicData.h"
-#include "shared/game/InventoryProperty.h"
+#include "shared/inventory/InventoryProperty.h"
 #include "shared/game/PlayerSessionEvents.h"
 #include "shared/game/SessionAccountCollaborators.h"
 #include "shared/inventory/ItemTemplate.h"
@@ -161,12 +161,12 @@ void UiScene::refreshFocus()
 	m_sceneTemplate->attachChildAttachment(copy);
 
 	ItemTemplates shown;
-	if (copy->getProperty(SessionPropertyIds::getInventoryProperty()))
+	if (copy->getProperty(InventoryProperty::getClassPropertyId()))
 	{
-		InventoryProperty::collectVisibleEquipment(*focus, shown);
+		InventoryProperty::Handle(*focus).collectVisibleEquipment(shown);
 		for (std::shared_ptr<ItemTemplate const> const & previewItem : m_previewItems)
 			ClientInventoryProperty::mergePreviewItem(previewItem, shown);
-		ClientInventoryProperty::setupForDisplay(copy, InventoryProperty::getInventoryTemplateCrc(*focus), shown);
+		ClientInventoryProperty::setupForDisplay(copy, InventoryProperty::Handle(*focus).getTemplateNameCrc(), shown);
 		for (std::shared_ptr<ItemTemplate const> const & item : shown)
 			if (item)
 				item->equip(*copy);
