@@ -48,6 +48,7 @@
 #include "shared/ability/objectPrerequisite/HasAbilityEffectObjectPrerequisite.h"
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/ai/AiBehaviorGraphTemplateList.h"
+#include "shared/ai/AiPropertyTemplate.h"
 #include "shared/ai/behavior/AiBehaviorStatus.h"
 #include "shared/ai/behavior/AiBehaviorTemplateFactory.h"
 #include "shared/ai/behavior/AttackAiBehaviorTemplate.h"
@@ -523,7 +524,7 @@ namespace SetupSharedProjectNamespace
 		{"DeprecatedActionOnDeathPropertyTemplate", nullptr},
 		{"ActionOnEventPropertyTemplate", nullptr},
 		{"DeprecatedActionOnSpawnPropertyTemplate", &DeprecatedActionOnSpawnPropertyTemplate::install},
-		{"AiPropertyTemplate", nullptr},
+		{"AiPropertyTemplate", &AiPropertyTemplate::install},
 		{"BarkPropertyTemplate", &BarkPropertyTemplate::install},
 		{"CollisionEdgePropertyTemplate", nullptr},
 		{"ConversationPropertyTemplate", &ConversationPropertyTemplate::install},
