@@ -1,10 +1,14 @@
-// The AI property: health, level and invulnerability from events and baselines, the abilities
-// it hands over on entering and leaving the world; its template read from forms written by
-// hand, the kit's default file and the template's warnings.
+// The AI property and the AI behaviour property: health, level and invulnerability from events
+// and baselines, the engaged flag, the abilities they hand over on entering and leaving the
+// world; their templates read from forms written by hand, the kit's default file and the
+// templates' warnings.
 #include "AiBehaviorGraphTestKit.h"
 
+#include "shared/ability/AbilityEffectTemplate.h"
 #include "shared/ability/AbilityEvents.h"
 #include "shared/ability/AbilityTemplate.h"
+#include "shared/ai/AiBehaviorProperty.h"
+#include "shared/ai/AiBehaviorPropertyTemplate.h"
 #include "shared/ai/AiProperty.h"
 #include "shared/ai/AiPropertyTemplate.h"
 #include "shared/player/ObjectStateEvents.h"
@@ -13,9 +17,12 @@
 #include "shared/core/Crc.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplate.h"
+#include "shared/object/ObjectTemplateList.h"
+#include "shared/core/SharedGameConfig.h"
 #include "shared/property/PropertyTemplateList.h"
 
 #include "starterDataKit/SharedGameKitFiles.h"
+#include "testSupport/AbilityEffectFile.h"
 #include "testSupport/AbilityTemplateFile.h"
 #include "testSupport/ObjectBaselines.h"
 #include "testSupport/WireBytes.h"
@@ -397,4 +404,246 @@ TEST_F(AiPropertyTest, theBindingHasTheKitsDefaultFileWhichMustExist)
 
 	m_kit.removeFile(SharedGameKitFiles::cms_aiPropertyTemplateName);
 	EXPECT_FATAL(AiPropertyTemplate::install(), "default filename property/ai/default.aip does not exist");
+}
+
+namespace AiPropertyTestNamespace
+{
+	// The client's subclass in small: it makes the property.
+	class MadeAiBehaviorPropertyTemplate : public AiBehaviorPropertyTemplate
+	{
+	public:
+		using AiBehaviorPropertyTemplate::AiBehaviorPropertyTemplate;
+
+		static std::shared_ptr<PropertyTemplate> create() { return std::make_shared<MadeAiBehaviorPropertyTemplate>(CrcString()); }
+		static std::shared_ptr<PropertyTemplate> create(CrcString const & fileName, DataFileReadInterface & reader)
+		{
+			return std::make_shared<MadeAiBehaviorPropertyTemplate>(fileName, reader);
+		}
+
+		std::shared_ptr<Property> createProperty(Object & owner) const override
+		{
+			return std::shared_ptr<Property>(new AiBehaviorProperty(owner, std::static_pointer_cast<MadeAiBehaviorPropertyTemplate const>(shared_from_this())));
+		}
+	};
+
+	// The chunk's fields by version, as the table of the format lays them out.
+	struct BehaviorFile
+	{
+		std::string version = "0004";
+		std::string graph;
+		float dataValues[4] = {1.0f, 2.0f, 3.0f, 4.0f};
+		bool dataFlag = true;
+		bool sendEngagedState = false;
+		std::string attributeTable = "attribute/default.atr";
+		std::string death;
+		std::string effect;
+		std::string leash;
+		std::string displayName = "Wolf";
+		float overheadUiHeight = 2.5f;
+
+		DataFileBuilder tree() const
+		{
+			int const number = version[3] - '0';
+			DataFileBuilder tree;
+			tree.form("AIBP").chunk(version).str(graph).f32(dataValues[0]).f32(dataValues[1]).f32(dataValues[2]);
+			if (number >= 3)
+				tree.f32(dataValues[3]).i8(dataFlag ? 1 : 0);
+			if (number >= 4)
+				tree.i8(sendEngagedState ? 1 : 0);
+			tree.str(attributeTable).str(death);
+			if (number >= 2)
+				tree.str(effect);
+			tree.str(leash).str(displayName);
+			if (number >= 1)
+				tree.f32(overheadUiHeight);
+			tree.end().end();
+			return tree;
+		}
+	};
+
+	class AiBehaviorPropertyTest : public AiPropertyTest
+	{
+	protected:
+		void SetUp() override
+		{
+			AiPropertyTest::SetUp();
+			PropertyTemplateList::assignBinding(makeTag("AIBP"), "AiBehaviorPropertyTemplate", &MadeAiBehaviorPropertyTemplate::create, &MadeAiBehaviorPropertyTemplate::create, false);
+			writeAbility("ability/bite.abt", 3.0f);
+			writeAbility("ability/howl.abt", 7.0f);
+			writeAbility("ability/die.abt", 0.0f);
+			Graph graph;
+			graph.abilities = {"ability/howl.abt", "ability/bite.abt"};
+			fetch("aibehaviorgraph/wolf.abg", graph);
+			fetch("aibehaviorgraph/none.abg", Graph());
+			AbilityEffectFile effect;
+			m_kit.writeFile("abilityeffect/howl.aet", effect.tree().toIff());
+			m_kit.writeFile("abilityeffect/system/leash.aet", effect.tree().toIff());
+			warnings();
+		}
+
+		void TearDown() override
+		{
+			PropertyTemplateList::removeBinding(makeTag("AIBP"));
+			AiPropertyTest::TearDown();
+		}
+
+		std::shared_ptr<AiBehaviorPropertyTemplate const> fetchBehavior(char const * const name, BehaviorFile const & file)
+		{
+			m_kit.writeFile(name, file.tree().toIff());
+			return std::dynamic_pointer_cast<AiBehaviorPropertyTemplate const>(PropertyTemplateList::fetch(CrcString(name)));
+		}
+	};
+
+	template <typename Resource>
+	std::string name(std::shared_ptr<Resource const> const & resource)
+	{
+		return resource ? resource->getName().getStdString() : "-";
+	}
+}
+
+TEST_F(AiBehaviorPropertyTest, eachVersionReadsItsOwnFieldsAndTheGraphGivesAbilitiesAndRange)
+{
+	struct Case
+	{
+		char const * version;
+		char const * effect;
+		float height;
+		bool engaged;
+		float fourth;
+		bool flag;
+	};
+	for (Case const c : {Case{"0000", "-", 0.0f, false, 1.0f, false}, Case{"0001", "-", 2.5f, false, 1.0f, false}, Case{"0002", "abilityeffect/howl.aet", 2.5f, false, 1.0f, false},
+			 Case{"0003", "abilityeffect/howl.aet", 2.5f, false, 4.0f, true}, Case{"0004", "abilityeffect/howl.aet", 2.5f, true, 4.0f, true}})
+	{
+		SCOPED_TRACE(c.version);
+		BehaviorFile file;
+		file.version = c.version;
+		file.graph = "aibehaviorgraph/wolf.abg";
+		file.sendEngagedState = true;
+		file.death = "ability/die.abt";
+		file.effect = "abilityeffect/howl.aet";
+		file.leash = "abilityeffect/system/leash.aet";
+		std::shared_ptr<AiBehaviorPropertyTemplate const> const read = fetchBehavior((std::string("property/ai/wolf") + c.version + ".aip").c_str(), file);
+		ASSERT_TRUE(read);
+		EXPECT_EQ(warnings(), Texts{});
+		EXPECT_EQ(name(read->getBehaviorGraph()), "aibehaviorgraph/wolf.abg");
+		EXPECT_EQ(read->getDataValue(1), 1.0f);
+		EXPECT_EQ(read->getDataValue(3), 3.0f);
+		EXPECT_EQ(read->getDataValue(4), c.fourth);
+		EXPECT_EQ(read->getDataFlag(), c.flag);
+		EXPECT_EQ(read->getSendEngagedState(), c.engaged);
+		EXPECT_EQ(name(read->getDeathAbility()), "ability/die.abt");
+		EXPECT_EQ(name(read->getAbilityEffect()), c.effect);
+		EXPECT_EQ(name(read->getLeashAbilityEffect()), "abilityeffect/system/leash.aet");
+		EXPECT_EQ(read->getDisplayName(), "Wolf");
+		EXPECT_EQ(read->getOverheadUiHeight(), c.height);
+		EXPECT_EQ(read->getPrimaryAbilityRange(), 7.0f);
+		ASSERT_EQ(read->getGraphAbilities().size(), 2u);
+		EXPECT_EQ(name(read->getGraphAbilities()[1]), "ability/bite.abt");
+		EXPECT_EQ(read->getTag(), makeTag("AIBP"));
+		EXPECT_EQ(read->getBasePropertyTag(), makeTag("AIPT"));
+		EXPECT_STREQ(read->getClassName(), "AiBehaviorPropertyTemplate");
+	}
+
+	// A graph without abilities: range 0; a template made without a file has no graph: 1, and
+	// the shared configuration's leash effect.
+	BehaviorFile bare;
+	bare.graph = "aibehaviorgraph/none.abg";
+	std::shared_ptr<AiBehaviorPropertyTemplate const> const none = fetchBehavior("property/ai/none.aip", bare);
+	EXPECT_EQ(none->getPrimaryAbilityRange(), 0.0f);
+	EXPECT_EQ(name(none->getLeashAbilityEffect()), "-");
+	EXPECT_TRUE(none->getGraphAbilities().empty());
+	std::shared_ptr<PropertyTemplate> const made = MadeAiBehaviorPropertyTemplate::create();
+	AiBehaviorPropertyTemplate const & empty = static_cast<AiBehaviorPropertyTemplate const &>(*made);
+	EXPECT_FALSE(empty.getBehaviorGraph());
+	EXPECT_EQ(empty.getPrimaryAbilityRange(), 1.0f);
+	EXPECT_TRUE(empty.getGraphAllowedAbilities().empty());
+	EXPECT_EQ(SharedGameConfig::getLeashAbilityEffect().getStdString(), "abilityeffect/system/leash.aet");
+	EXPECT_EQ(name(empty.getLeashAbilityEffect()), "abilityeffect/system/leash.aet");
+
+	BehaviorFile newer;
+	newer.version = "0005";
+	m_kit.writeFile("property/ai/new.aip", newer.tree().toIff());
+	EXPECT_FATAL(PropertyTemplateList::fetch(CrcString("property/ai/new.aip")), "[property/ai/new.aip] unknown version tag 0005, path=[");
+}
+
+TEST_F(AiBehaviorPropertyTest, baselinesCarryTheEngagedFlagOnlyWhenTheTemplateSendsIt)
+{
+	Property::setBaselineFencing(true);
+	for (bool const send : {false, true})
+	{
+		SCOPED_TRACE(send ? "sent" : "not sent");
+		BehaviorFile file;
+		file.graph = "aibehaviorgraph/none.abg";
+		file.sendEngagedState = send;
+		std::shared_ptr<Object> const object = std::make_shared<Object>();
+		AiBehaviorProperty property(*object, fetchBehavior(send ? "property/ai/sent.aip" : "property/ai/quiet.aip", file));
+		std::string data = baselines(9, 40.0f, 90.0f, false);
+		if (send)
+			data += std::string(1, '\x01');
+		EXPECT_EQ(data.size(), send ? 14u : 13u);
+		EXPECT_FALSE(ObjectBaselines::unpack(*object, WireBuilder().u32(AiBehaviorProperty::getClassPropertyId()).raw(data).u32(Property::cms_endFence).bytes()));
+		EXPECT_EQ(state(property), "9 40/90");
+		EXPECT_EQ(property.isEngaged(), send);
+		EXPECT_EQ(ObjectBaselines::pack(*object), data);
+		property.setEngaged(false);
+		EXPECT_FALSE(property.isEngaged());
+	}
+	Property::setBaselineFencing(false);
+	EXPECT_EQ(AiBehaviorProperty::getClassPropertyId(), Crc::calculate("AiBehaviorProperty"));
+}
+
+TEST_F(AiBehaviorPropertyTest, currentHealthIsSetUnclampedUntilTheNextHealAndDamageFollowsTheAiRules)
+{
+	BehaviorFile file;
+	file.graph = "aibehaviorgraph/wolf.abg";
+	AiBehaviorProperty property(*m_object, fetchBehavior("property/ai/wolf.aip", file));
+	ApplyHealthDamageEvent::fire(*m_object, 5.0f, 1);
+	EXPECT_EQ(state(property), "0 0/0");
+	ASSERT_FALSE(ObjectBaselines::unpack(*m_object, baselines(3, 50.0f, 60.0f, false)));
+	SetCurrentHealthEvent::fire(*m_object, 80.0f);
+	EXPECT_EQ(state(property), "3 80/60");
+	ApplyHealthHealEvent::fire(*m_object, 1.0f);
+	EXPECT_EQ(state(property), "3 60/60");
+	SetInvulnerableEvent::fire(*m_object, true);
+	ApplyHealthDamageEvent::fire(*m_object, 5.0f, 1);
+	EXPECT_EQ(state(property), "3 60/60 invulnerable");
+	EXPECT_EQ(GetPrimaryAbilityRangeQuery::ask(*m_object, -1.0f), 7.0f);
+	EXPECT_EQ(GetHealthRatioQuery::ask(*m_object, -1.0f), 1.0f);
+}
+
+TEST_F(AiBehaviorPropertyTest, enteringAndLeavingTheWorldFireTheGraphAbilitiesThenTheDeathAbility)
+{
+	BehaviorFile file;
+	file.graph = "aibehaviorgraph/wolf.abg";
+	file.death = "ability/die.abt";
+	std::shared_ptr<PropertyTemplate const> const read = fetchBehavior("property/ai/wolf.aip", file);
+	std::shared_ptr<Property> const property = read->createProperty(*m_object);
+	ASSERT_TRUE(property);
+	AbilityListener listener(*m_object);
+	property->addedToWorld();
+	property->removedFromWorld();
+	EXPECT_EQ(listener.heard, (Texts{"+ability/howl.abt", "+ability/bite.abt", "+ability/die.abt", "-ability/howl.abt", "-ability/bite.abt", "-ability/die.abt"}));
+}
+
+TEST_F(AiBehaviorPropertyTest, validationWarnsAboutBothAiTemplatesTheDeathAbilityAndAMissingGraph)
+{
+	writeAbility("ability/lunge.abt", 3.0f, 2.0f, true);
+	BehaviorFile file;
+	file.graph = "aibehaviorgraph/wolf.abg";
+	file.death = "ability/lunge.abt";
+	DataFileBuilder objectTemplate;
+	objectTemplate.form("OBJT").form("0003").form("PROP").append(AiFile().tree()).append(file.tree()).end().end().end();
+	m_kit.writeFile("object/creature/wolf.obt", objectTemplate.toIff());
+	std::shared_ptr<ObjectTemplate const> const wolf = ObjectTemplateList::fetch(CrcString("object/creature/wolf.obt"));
+	ASSERT_TRUE(wolf);
+	std::shared_ptr<PropertyTemplate const> const behavior = fetchBehavior("property/ai/lunge.aip", file);
+	warnings();
+	behavior->validateForObjectTemplate(*wolf);
+	EXPECT_EQ(warnings(), (Texts{"object/creature/wolf.obt has both an AiPropertyTemplate and an AiBehaviorPropertyTemplate",
+							  "property/ai/lunge.aip has death ability ability/lunge.abt which has an automove range",
+							  "property/ai/lunge.aip has death ability ability/lunge.abt which has auto attack enabled"}));
+	std::shared_ptr<PropertyTemplate> const made = MadeAiBehaviorPropertyTemplate::create();
+	made->validateForObjectTemplate(ObjectTemplate(CrcString("object/creature/plain.obt")));
+	EXPECT_EQ(warnings(), Texts{" has no ai behavior graph"});
 }

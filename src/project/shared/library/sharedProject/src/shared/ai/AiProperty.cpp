@@ -17,11 +17,11 @@
 
 namespace AiPropertyNamespace
 {
-	char const * const cs_propertyName = "AiProperty";
-	uint32 const cs_propertyId = Crc::calculate(cs_propertyName);
+	char const * const cs_aiPropertyName = "AiProperty";
+	uint32 const cs_aiPropertyId = Crc::calculate(cs_aiPropertyName);
 
 	template <typename Type, typename Handler>
-	void link(bool const subscribe, Type const & type, Object & owner, AiProperty * const property, Handler const handler)
+	void linkAi(bool const subscribe, Type const & type, Object & owner, AiProperty * const property, Handler const handler)
 	{
 		if (subscribe)
 			type.subscribe(owner, property, handler);
@@ -34,7 +34,7 @@ using namespace AiPropertyNamespace;
 
 uint32 AiProperty::getClassPropertyId()
 {
-	return cs_propertyId;
+	return cs_aiPropertyId;
 }
 
 AiProperty::AiProperty(Object & owner, std::shared_ptr<AiPropertyTemplate const> const & propertyTemplate) :
@@ -63,31 +63,31 @@ AiProperty::~AiProperty()
 void AiProperty::subscribeAll(bool const on)
 {
 	Object & owner = getOwner();
-	link(on, ApplyHealthDamageEvent::get(), owner, this, &AiProperty::handleApplyHealthDamage);
-	link(on, ApplyHealthHealEvent::get(), owner, this, &AiProperty::handleApplyHealthHeal);
-	link(on, ApplyManaDamageEvent::get(), owner, this, &AiProperty::handleApplyManaDamage);
-	link(on, SetInvulnerableEvent::get(), owner, this, &AiProperty::handleSetInvulnerable);
-	link(on, GetCurrentHealthQuery::get(), owner, this, &AiProperty::answerCurrentHealth);
-	link(on, GetHealthRatioQuery::get(), owner, this, &AiProperty::answerHealthRatio);
-	link(on, GetLevelQuery::get(), owner, this, &AiProperty::answerLevel);
-	link(on, GetMaximumHealthQuery::get(), owner, this, &AiProperty::answerMaximumHealth);
-	link(on, GetPrimaryAbilityRangeQuery::get(), owner, this, &AiProperty::answerPrimaryAbilityRange);
-	link(on, IsInvulnerableQuery::get(), owner, this, &AiProperty::answerIsInvulnerable);
+	linkAi(on, ApplyHealthDamageEvent::get(), owner, this, &AiProperty::handleApplyHealthDamage);
+	linkAi(on, ApplyHealthHealEvent::get(), owner, this, &AiProperty::handleApplyHealthHeal);
+	linkAi(on, ApplyManaDamageEvent::get(), owner, this, &AiProperty::handleApplyManaDamage);
+	linkAi(on, SetInvulnerableEvent::get(), owner, this, &AiProperty::handleSetInvulnerable);
+	linkAi(on, GetCurrentHealthQuery::get(), owner, this, &AiProperty::answerCurrentHealth);
+	linkAi(on, GetHealthRatioQuery::get(), owner, this, &AiProperty::answerHealthRatio);
+	linkAi(on, GetLevelQuery::get(), owner, this, &AiProperty::answerLevel);
+	linkAi(on, GetMaximumHealthQuery::get(), owner, this, &AiProperty::answerMaximumHealth);
+	linkAi(on, GetPrimaryAbilityRangeQuery::get(), owner, this, &AiProperty::answerPrimaryAbilityRange);
+	linkAi(on, IsInvulnerableQuery::get(), owner, this, &AiProperty::answerIsInvulnerable);
 }
 
 uint32 AiProperty::getPropertyId() const
 {
-	return cs_propertyId;
+	return cs_aiPropertyId;
 }
 
 char const * AiProperty::getPropertyName() const
 {
-	return cs_propertyName;
+	return cs_aiPropertyName;
 }
 
 bool AiProperty::isPropertyId(uint32 const propertyId) const
 {
-	return propertyId == cs_propertyId;
+	return propertyId == cs_aiPropertyId;
 }
 
 bool AiProperty::needsAlter() const

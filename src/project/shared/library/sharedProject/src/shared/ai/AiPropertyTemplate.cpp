@@ -24,9 +24,9 @@ namespace AiPropertyTemplateNamespace
 	Tag const cs_conditionVersion = makeTag("0000");
 	Tag const cs_prerequisites = makeTag("OBPR");
 	Tag const cs_actions = makeTag("OBAC");
-	float const cs_initialDataValues[] = {0.0f, 5.0f, 3.0f, 5.0f, 5.0f, 1.0f, 1.0f, 0.0f, 0.9f, 1.0f, 0.1f, 1.0f};
+	float const cs_aiInitialDataValues[] = {0.0f, 5.0f, 3.0f, 5.0f, 5.0f, 1.0f, 1.0f, 0.0f, 0.9f, 1.0f, 0.1f, 1.0f};
 
-	std::shared_ptr<AbilityTemplate const> fetchAbility(DataFileReadInterface & reader)
+	std::shared_ptr<AbilityTemplate const> fetchAiAbility(DataFileReadInterface & reader)
 	{
 		CrcString name;
 		reader.readString(name);
@@ -36,7 +36,7 @@ namespace AiPropertyTemplateNamespace
 	// Appends each form's result until the form ends; an unbound tag's empty result is dropped
 	// with a warning, so no holder of the list meets a null entry.
 	template <typename Entry, typename Create>
-	void readEntries(DataFileReadInterface & reader, Tag const formTag, char const * const kind, std::vector<std::shared_ptr<Entry const>> & entries, Create const & create)
+	void readConditionEntries(DataFileReadInterface & reader, Tag const formTag, char const * const kind, std::vector<std::shared_ptr<Entry const>> & entries, Create const & create)
 	{
 		reader.enterForm(formTag, false);
 		while (!reader.isAtEndOfForm())
@@ -178,7 +178,7 @@ AiPropertyTemplate::ConditionalActions const & AiPropertyTemplate::getConditiona
 
 void AiPropertyTemplate::clear()
 {
-	std::copy(std::begin(cs_initialDataValues), std::end(cs_initialDataValues), m_dataValues);
+	std::copy(std::begin(cs_aiInitialDataValues), std::end(cs_aiInitialDataValues), m_dataValues);
 	m_attributeTable.reset();
 	m_primaryAttackAbility.reset();
 	m_secondaryAttackAbility.reset();
@@ -214,13 +214,13 @@ void AiPropertyTemplate::readData(DataFileReadInterface & reader, bool const old
 	m_attributeTable = AttributeTableList::fetch(attributeTable);
 	m_dataValues[8] = reader.readFloat();
 	m_dataValues[9] = reader.readFloat();
-	if (std::shared_ptr<AbilityTemplate const> ability = fetchAbility(reader))
+	if (std::shared_ptr<AbilityTemplate const> ability = fetchAiAbility(reader))
 		m_primaryAttackAbility = std::move(ability);
 	m_dataValues[10] = reader.readFloat();
 	m_dataValues[11] = reader.readFloat();
-	if (std::shared_ptr<AbilityTemplate const> ability = fetchAbility(reader))
+	if (std::shared_ptr<AbilityTemplate const> ability = fetchAiAbility(reader))
 		m_secondaryAttackAbility = std::move(ability);
-	if (std::shared_ptr<AbilityTemplate const> ability = fetchAbility(reader))
+	if (std::shared_ptr<AbilityTemplate const> ability = fetchAiAbility(reader))
 		m_deathAbility = std::move(ability);
 	if (oldVersion)
 	{
@@ -243,8 +243,8 @@ std::shared_ptr<AiPropertyTemplate::ConditionalAction const> AiPropertyTemplate:
 	reader.readString(action->conditionName);
 	action->conditionValue = reader.readFloat();
 	reader.exitChunk();
-	readEntries(reader, cs_prerequisites, "prerequisite", action->prerequisites, [](DataFileReadInterface & from) { return ObjectPrerequisiteFactory::create(from); });
-	readEntries(reader, cs_actions, "action", action->actions, [](DataFileReadInterface & from) { return ObjectActionFactory::create(from); });
+	readConditionEntries(reader, cs_prerequisites, "prerequisite", action->prerequisites, [](DataFileReadInterface & from) { return ObjectPrerequisiteFactory::create(from); });
+	readConditionEntries(reader, cs_actions, "action", action->actions, [](DataFileReadInterface & from) { return ObjectActionFactory::create(from); });
 	reader.exitForm();
 	reader.exitForm();
 	return action;
