@@ -47,8 +47,10 @@
 #include "shared/ability/objectPrerequisite/HasAbilityEffectCategoryObjectPrerequisite.h"
 #include "shared/ability/objectPrerequisite/HasAbilityEffectObjectPrerequisite.h"
 #include "shared/advancement/AdvancementTableList.h"
+#include "shared/ai/ActionOnEventPropertyTemplate.h"
 #include "shared/ai/AiBehaviorGraphTemplateList.h"
 #include "shared/ai/AiPropertyTemplate.h"
+#include "shared/ai/DeprecatedActionOnDeathPropertyTemplate.h"
 #include "shared/ai/behavior/AiBehaviorStatus.h"
 #include "shared/ai/behavior/AiBehaviorTemplateFactory.h"
 #include "shared/ai/behavior/AttackAiBehaviorTemplate.h"
@@ -521,8 +523,8 @@ namespace SetupSharedProjectNamespace
 		{"AbilityPropertyTemplate", &AbilityPropertyTemplate::install},
 		{"AbilityTargetProperty", &AbilityTargetProperty::install},
 		{"AbilityTargetPropertyTemplate", &AbilityTargetPropertyTemplate::install},
-		{"DeprecatedActionOnDeathPropertyTemplate", nullptr},
-		{"ActionOnEventPropertyTemplate", nullptr},
+		{"DeprecatedActionOnDeathPropertyTemplate", &DeprecatedActionOnDeathPropertyTemplate::install},
+		{"ActionOnEventPropertyTemplate", &ActionOnEventPropertyTemplate::install},
 		{"DeprecatedActionOnSpawnPropertyTemplate", &DeprecatedActionOnSpawnPropertyTemplate::install},
 		{"AiPropertyTemplate", &AiPropertyTemplate::install},
 		{"BarkPropertyTemplate", &BarkPropertyTemplate::install},
