@@ -60,6 +60,7 @@
 #include "shared/ai/behavior/MoveToHardpointAiBehaviorTemplate.h"
 #include "shared/ai/behavior/WanderAiBehaviorTemplate.h"
 #include "shared/ai/objectAction/AllowAiAttackObjectAction.h"
+#include "shared/ai/objectAction/AnimationStateModifierObjectAction.h"
 #include "shared/ai/objectAction/ModifyAiCounterObjectAction.h"
 #include "shared/ai/objectAction/ResetAiTimerObjectAction.h"
 #include "shared/ai/objectAction/SetAiCounterObjectAction.h"
@@ -364,7 +365,7 @@ namespace SetupSharedProjectNamespace
 		{"AccountFirstEventRecordObjectAction", &AccountFirstEventRecordObjectAction::install},
 		{"ActivateQuestTagObjectAction", &ActivateQuestTagObjectAction::install},
 		{"AddAbilityEffectObjectAction", &AddAbilityEffectObjectAction::install},
-		{"AddAnimationStateModifierObjectAction", nullptr},
+		{"AddAnimationStateModifierObjectAction", &AddAnimationStateModifierObjectAction::install},
 		{"AddArmorMultiplierObjectAction", &AddArmorMultiplierObjectAction::install},
 		{"AddCheckpointObjectAction", &AddCheckpointObjectAction::install},
 		{"AddDamageMultiplierObjectAction", &AddDamageMultiplierObjectAction::install},
@@ -412,7 +413,7 @@ namespace SetupSharedProjectNamespace
 		{"RemoveAbilityEffectCategoryObjectAction", &RemoveAbilityEffectCategoryObjectAction::install},
 		{"RemoveAbilityEffectFromClosestOfTemplateInRangeObjectAction", &RemoveAbilityEffectFromClosestOfTemplateInRangeObjectAction::install},
 		{"RemoveAbilityEffectObjectAction", &RemoveAbilityEffectObjectAction::install},
-		{"RemoveAnimationStateModifierObjectAction", nullptr},
+		{"RemoveAnimationStateModifierObjectAction", &RemoveAnimationStateModifierObjectAction::install},
 		{"RemoveArmorMultiplierObjectAction", &RemoveArmorMultiplierObjectAction::install},
 		{"RemoveCheckpointObjectAction", &RemoveCheckpointObjectAction::install},
 		{"RemoveDamageMultiplierObjectAction", &RemoveDamageMultiplierObjectAction::install},
