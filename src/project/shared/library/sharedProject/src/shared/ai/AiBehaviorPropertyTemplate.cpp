@@ -35,23 +35,17 @@ namespace AiBehaviorPropertyTemplateNamespace
 using namespace AiBehaviorPropertyTemplateNamespace;
 
 AiBehaviorPropertyTemplate::AiBehaviorPropertyTemplate(CrcString const & fileName) :
-	PropertyTemplateTemplate(fileName),
-	m_behaviorGraph(),
-	m_dataValues{cs_aiBehaviorInitialDataValues[0], cs_aiBehaviorInitialDataValues[1], cs_aiBehaviorInitialDataValues[2], cs_aiBehaviorInitialDataValues[3]},
-	m_dataFlag(false),
-	m_sendEngagedState(false),
-	m_attributeTable(),
-	m_deathAbility(),
-	m_abilityEffect(),
-	m_leashAbilityEffect(fetchAiBehaviorEffect(SharedGameConfig::getLeashAbilityEffect())),
-	m_displayName(),
-	m_overheadUiHeight(0.0f),
-	m_primaryAbilityRange(1.0f),
-	m_graphAbilities()
+	AiBehaviorPropertyTemplate(fileName, fetchAiBehaviorEffect(SharedGameConfig::getLeashAbilityEffect()))
 {
 }
 
 AiBehaviorPropertyTemplate::AiBehaviorPropertyTemplate(CrcString const & fileName, DataFileReadInterface & reader) :
+	AiBehaviorPropertyTemplate(fileName, std::shared_ptr<AbilityEffectTemplate const>())
+{
+	load(reader);
+}
+
+AiBehaviorPropertyTemplate::AiBehaviorPropertyTemplate(CrcString const & fileName, std::shared_ptr<AbilityEffectTemplate const> const & leashAbilityEffect) :
 	PropertyTemplateTemplate(fileName),
 	m_behaviorGraph(),
 	m_dataValues{cs_aiBehaviorInitialDataValues[0], cs_aiBehaviorInitialDataValues[1], cs_aiBehaviorInitialDataValues[2], cs_aiBehaviorInitialDataValues[3]},
@@ -60,13 +54,12 @@ AiBehaviorPropertyTemplate::AiBehaviorPropertyTemplate(CrcString const & fileNam
 	m_attributeTable(),
 	m_deathAbility(),
 	m_abilityEffect(),
-	m_leashAbilityEffect(),
+	m_leashAbilityEffect(leashAbilityEffect),
 	m_displayName(),
 	m_overheadUiHeight(0.0f),
 	m_primaryAbilityRange(1.0f),
 	m_graphAbilities()
 {
-	load(reader);
 }
 
 AiBehaviorPropertyTemplate::~AiBehaviorPropertyTemplate() = default;

@@ -65,6 +65,7 @@ public:
 	std::vector<std::shared_ptr<AbilityTemplate const>> const & getGraphAbilities() const;
 
 private:
+	AiBehaviorPropertyTemplate(CrcString const & fileName, std::shared_ptr<AbilityEffectTemplate const> const & leashAbilityEffect);
 	void load(DataFileReadInterface & reader);
 
 	std::shared_ptr<AiBehaviorGraphTemplate const> m_behaviorGraph;
