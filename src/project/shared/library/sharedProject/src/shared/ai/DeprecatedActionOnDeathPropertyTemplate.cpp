@@ -4,7 +4,6 @@
 
 #include "shared/core/ErrorReporter.h"
 #include "shared/object/ObjectTemplate.h"
-#include "shared/objectAction/ObjectActionFactory.h"
 
 char const * const DeprecatedActionOnDeathPropertyTemplateNamespace::ms_className = "DeprecatedActionOnDeathPropertyTemplate";
 
@@ -64,11 +63,5 @@ void DeprecatedActionOnDeathPropertyTemplate::reload()
 
 void DeprecatedActionOnDeathPropertyTemplate::load(DataFileReadInterface & reader)
 {
-	reader.enterForm(cms_tag);
-	if (reader.getCurrentTag() != cms_version)
-		DataFileUtilities::reportUnknownVersionTag(reader);
-	reader.enterForm(cms_version);
-	ObjectActionFactory::readObjectActions(m_deathActions, reader);
-	reader.exitForm();
-	reader.exitForm();
+	PropertyTemplateKind::readActionListForm(reader, cms_tag, cms_version, m_deathActions);
 }
