@@ -41,6 +41,11 @@ namespace CollisionNamespace
 		{
 			return collision.resolvePosition(from, to, resolved, radius);
 		}
+
+		bool findPath(Collision const & collision, Vector2d const & from, Vector2d const & to, MotionPath & path, float const radius) override
+		{
+			return collision.findPath(from, to, path, radius);
+		}
 	};
 
 	Resolution ms_resolution;
@@ -93,6 +98,8 @@ std::shared_ptr<Collision> Collision::generate(std::vector<std::shared_ptr<Objec
 	collision->m_polygons.swap(result.polygons);
 	collision->m_errors.swap(result.errors);
 	collision->buildQuadrant();
+	collision->findPointsOfVisibility();
+	collision->buildVisibilityGraph();
 	// Kept in memory as made: only writing it is refused.
 	static_cast<void>(collision->fitsFile());
 	return collision;
@@ -103,7 +110,8 @@ Collision::Collision() :
 	m_quadrant(),
 	m_pointsOfVisibility(),
 	m_connections(),
-	m_errors()
+	m_errors(),
+	m_registeredObjects()
 {
 }
 
