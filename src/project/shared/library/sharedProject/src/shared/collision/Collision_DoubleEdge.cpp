@@ -67,6 +67,18 @@ namespace CollisionDoubleEdgeNamespace
 			merged.push_back(half[i]);
 	}
 
+	// Whether the polygon's corners at the two ends of a half's chord were found, the chord
+	// running from the last of one end's corners straight to the first of the other's. A wall
+	// without bevels lists the same two positions for either half: the chord's direction tells
+	// the halves apart.
+	bool matchesHalf(Collision::Polygon const & polygon, std::vector<Vector2d> const & fromCorners, std::vector<Vector2d> const & toCorners, std::vector<int32> & from, std::vector<int32> & to)
+	{
+		float const tolerance = cs_removalTolerance;
+		if (!Collision::findNearestCorners(polygon, fromCorners, tolerance, from) || !Collision::findNearestCorners(polygon, toCorners, tolerance, to) || from.empty() || to.empty())
+			return false;
+		return static_cast<size_t>(from.back() + 1) % polygon.size() == static_cast<size_t>(to.front());
+	}
+
 	// The nearest-edge test of the wall's revalidation: over the polygon's edges moved out by
 	// radius, the edge whose closest point is strictly nearer than the nearest so far; whether
 	// the point stands on its open side (false when no edge came nearer).
@@ -190,21 +202,21 @@ void Collision::removeDoubleEdge(DoubleEdge const & record)
 		Polygon const & polygon = m_polygons[p];
 		std::vector<int32> start;
 		std::vector<int32> end;
-		if (firstIndex < 0 && findNearestCorners(polygon, record.firstStartCorners, cs_removalTolerance, start) && findNearestCorners(polygon, record.firstEndCorners, cs_removalTolerance, end))
+		// The first half's chord runs from its pointB end to its pointA end, the second's back.
+		if (firstIndex < 0 && matchesHalf(polygon, record.firstEndCorners, record.firstStartCorners, end, start))
 		{
 			firstIndex = static_cast<int32>(p);
 			firstStart.swap(start);
 			firstEnd.swap(end);
 		}
-		else if (secondIndex < 0 && findNearestCorners(polygon, record.secondEndCorners, cs_removalTolerance, end) && findNearestCorners(polygon, record.secondStartCorners, cs_removalTolerance, start))
+		else if (secondIndex < 0 && matchesHalf(polygon, record.secondEndCorners, record.secondStartCorners, end, start))
 		{
 			secondIndex = static_cast<int32>(p);
 			secondEnd.swap(end);
 			secondStart.swap(start);
 		}
 	}
-	// An empty list cannot say where its half ends: such a record names no halves.
-	if (firstIndex < 0 || secondIndex < 0 || firstStart.empty() || firstEnd.empty() || secondStart.empty() || secondEnd.empty())
+	if (firstIndex < 0 || secondIndex < 0)
 	{
 		WARNING(true, ("Unable to find the specified polygons when removing a double edge from the collision graph"));
 		return;
