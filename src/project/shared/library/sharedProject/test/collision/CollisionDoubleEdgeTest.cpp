@@ -25,14 +25,6 @@ namespace CollisionDoubleEdgeTestNamespace
 	{
 	};
 
-	// A 10 × 10 room with extra corners halfway along its bottom and top: a gate fits between
-	// (5, 0) and (5, 10) at right angles.
-	CollisionFiles::Polygon makeGatedRoom()
-	{
-		return CollisionFiles::makePolygon({Vector2d(0.0f, 0.0f), Vector2d(0.0f, 5.0f), Vector2d(0.0f, 10.0f), Vector2d(5.0f, 10.0f), Vector2d(10.0f, 10.0f),
-			Vector2d(10.0f, 5.0f), Vector2d(10.0f, 0.0f), Vector2d(5.0f, 0.0f)});
-	}
-
 	std::string describe(Collision::Polygon const & polygon)
 	{
 		std::string text;
@@ -50,54 +42,6 @@ namespace CollisionDoubleEdgeTestNamespace
 		Vector2d resolved;
 		return !collision.resolvePosition(from, to, resolved, 0.1f);
 	}
-
-	// Notes what the object is told and answers its radius.
-	class Listener
-	{
-	public:
-		Listener(Object & object, float const radius) :
-			m_object(object),
-			m_radius(radius)
-		{
-			RevalidateMotionPathEvent::get().subscribe(object, this, &Listener::onRevalidate);
-			FreezeEvent::get().subscribe(object, this, &Listener::onFreeze);
-			GetCollisionRadiusQuery::get().subscribe(object, this, &Listener::getRadius);
-		}
-
-		~Listener()
-		{
-			GetCollisionRadiusQuery::get().unsubscribe(m_object, this, &Listener::getRadius);
-			FreezeEvent::get().unsubscribe(m_object, this, &Listener::onFreeze);
-			RevalidateMotionPathEvent::get().unsubscribe(m_object, this, &Listener::onRevalidate);
-		}
-
-		Listener(Listener const &) = delete;
-		Listener & operator=(Listener const &) = delete;
-
-		void onRevalidate()
-		{
-			told.push_back("revalidate");
-		}
-
-		void onFreeze(Vector2d const & position, Vector2d const & facing)
-		{
-			char buffer[96];
-			snprintf(buffer, sizeof(buffer), "freeze (%.3g,%.3g) facing (%.3g,%.3g)", static_cast<double>(position.x), static_cast<double>(position.y), static_cast<double>(facing.x),
-				static_cast<double>(facing.y));
-			told.push_back(buffer);
-		}
-
-		float getRadius()
-		{
-			return m_radius;
-		}
-
-		std::vector<std::string> told;
-
-	private:
-		Object & m_object;
-		float m_radius;
-	};
 }
 
 using namespace CollisionDoubleEdgeTestNamespace;
@@ -232,10 +176,10 @@ TEST_F(CollisionDoubleEdgeObjects, anObjectInTheCutIsToldToFindItsPathAgainOrIsF
 	outside->setPosition_p(Vector(20.0f, 0.0f, 5.0f));
 	std::shared_ptr<Object> const unregistered = std::make_shared<Object>();
 	unregistered->setPosition_p(Vector(5.2f, 0.0f, 5.0f));
-	Listener asideListener(*aside, 0.5f);
-	Listener gateListener(*inTheGate, 0.5f);
-	Listener outsideListener(*outside, 0.5f);
-	Listener unregisteredListener(*unregistered, 0.5f);
+	MotionListener asideListener(*aside, 0.5f);
+	MotionListener gateListener(*inTheGate, 0.5f);
+	MotionListener outsideListener(*outside, 0.5f);
+	MotionListener unregisteredListener(*unregistered, 0.5f);
 	for (Object * const object : {aside.get(), inTheGate.get(), outside.get(), unregistered.get()})
 		collision->registerObject(*object);
 	collision->unregisterObject(*unregistered);
