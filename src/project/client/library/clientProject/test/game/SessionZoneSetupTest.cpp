@@ -81,15 +81,6 @@ namespace SessionZoneSetupTestNamespace
 		return tree.toIff();
 	}
 
-	// The collision's reader, until the collision template reads its form itself.
-	struct CollisionReader : CollisionTemplate::Implementation
-	{
-		CollisionReader() { CollisionTemplate::install(this); }
-		~CollisionReader() override { CollisionTemplate::install(nullptr); }
-		std::shared_ptr<Collision> read(DataFileReadInterface & reader) override { return Collision::load(reader); }
-		std::shared_ptr<Collision> generate(std::vector<std::shared_ptr<Object>> const &) override { return {}; }
-	};
-
 	// The zone's services, recording what the setup asked of them.
 	struct ZoneLog : ZoneServices::Implementation
 	{
@@ -172,7 +163,6 @@ namespace SessionZoneSetupTestNamespace
 			ZoneSetupEvent::fire(*m_session, CrcString(dungeon), playerId, instance, false, Crc::calculate("north"), flags, CrcString(), false);
 		}
 
-		CollisionReader m_collisionReader;
 		ZoneLog m_zone;
 	};
 }
