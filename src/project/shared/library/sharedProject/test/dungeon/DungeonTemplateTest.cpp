@@ -17,6 +17,7 @@
 #include "shared/data/XmlDataFileWriter.h"
 #include "shared/math/Vector.h"
 
+#include "starterDataKit/DungeonKitFiles.h"
 #include "testSupport/CollisionFiles.h"
 #include "testSupport/DungeonTemplateFiles.h"
 #include "testSupport/FuzzSeeds.h"
@@ -625,4 +626,18 @@ TEST(DungeonTemplateFuzzCorpus, writeSeeds)
 	seeds.emplace_back("dungeon-bare", DungeonTemplateFiles::makeDungeon(bare).toIff2());
 	std::string failedPath;
 	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
+}
+
+// The tutorial holds the same room (one writer makes both); its props need the client's kinds.
+TEST_F(DungeonTemplateTest, theKitsDefaultDungeonHoldsTheWallsOfARoomAroundTheTutorialsPieces)
+{
+	std::shared_ptr<DungeonTemplate const> const dungeon = std::make_shared<DungeonTemplate>(CrcString(DungeonKitFiles::cms_defaultDungeonName));
+	ASSERT_TRUE(dungeon->getCollision());
+	ASSERT_EQ(dungeon->getCollision()->getPolygons().size(), 1u);
+	EXPECT_EQ(dungeon->getCollision()->getPolygons()[0].size(), 4u);
+	Vector2d resolved;
+	EXPECT_FALSE(dungeon->getCollision()->resolvePosition(Vector2d(0.0f, 0.0f), Vector2d(40.0f, 0.0f), resolved, 0.4f));
+	EXPECT_NEAR(resolved.x, 11.59f, 1e-4f);
+	for (DungeonKitFiles::Placement const & piece : DungeonKitFiles::cms_tutorialPieces)
+		EXPECT_TRUE(dungeon->getCollision()->resolvePosition(Vector2d(0.0f, 0.0f), Vector2d(piece.x, piece.y), resolved, 0.4f));
 }
