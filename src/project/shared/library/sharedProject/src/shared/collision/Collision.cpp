@@ -320,10 +320,10 @@ std::shared_ptr<Collision::Quadrant const> Collision::getQuadrant() const
 
 // ======================================================================
 
-std::vector<Collision::VertexId> Collision::collectEdges() const
+std::vector<Collision::VertexId> Collision::collectEdges(size_t const firstPolygon) const
 {
 	std::vector<VertexId> edges;
-	for (size_t p = 0; p < m_polygons.size(); ++p)
+	for (size_t p = firstPolygon; p < m_polygons.size(); ++p)
 	{
 		int32 const polygon = static_cast<int32>(p);
 		int32 const count = static_cast<int32>(m_polygons[p].size());

@@ -219,8 +219,8 @@ private:
 	static void remove();
 
 	Corner const & getCorner(VertexId const & vertex) const;
-	// Every edge of every polygon, two entries an edge.
-	std::vector<VertexId> collectEdges() const;
+	// Every edge of every polygon from the first one given, two entries an edge.
+	std::vector<VertexId> collectEdges(size_t firstPolygon = 0) const;
 	void buildQuadrant();
 	// The move query: free, or hit.point (the end point on entry) shortened to the nearest
 	// crossing of the walls moved out by the radius.

@@ -257,24 +257,13 @@ void Collision::unregisterObject(Object & object)
 
 void Collision::replaceInQuadrant(std::vector<int32> const & removed, size_t const count)
 {
-	std::vector<VertexId> edges;
-	for (size_t p = m_polygons.size() - count; p < m_polygons.size(); ++p)
-	{
-		int32 const polygon = static_cast<int32>(p);
-		int32 const corners = static_cast<int32>(m_polygons[p].size());
-		for (int32 i = 0; i < corners; ++i)
-		{
-			edges.push_back(VertexId{polygon, i});
-			edges.push_back(VertexId{polygon, (i + 1) % corners});
-		}
-	}
 	if (!m_quadrant)
 	{
 		buildQuadrant();
 		return;
 	}
 	m_quadrant->removePolygons(removed);
-	m_quadrant->insertEdges(*this, edges);
+	m_quadrant->insertEdges(*this, collectEdges(m_polygons.size() - count));
 }
 
 void Collision::rebuildVisibility()

@@ -238,39 +238,29 @@ std::deque<int32> Collision::searchVisibilityGraph(std::vector<Link> const & sta
 		auto const run = std::lower_bound(connections.begin(), connections.end(), current, [](Connection const & connection, int32 const from) {
 			return connection.from < from;
 		});
+		// Reached through current for less than before (or for the first time).
+		auto const reach = [&](size_t const slot, float const tentative, float const estimated) {
+			if (open[slot] && tentative >= costs[slot])
+				return;
+			if (!open[slot])
+				openList.append(slot);
+			open[slot] = 1;
+			predecessors[slot] = current;
+			costs[slot] = tentative;
+			totals[slot] = tentative + estimated;
+		};
 		for (auto connection = run; connection != connections.end() && connection->from == current; ++connection)
 		{
 			if (connection->to < 0 || static_cast<size_t>(connection->to) >= pointCount)
 				continue;
 			size_t const slot = static_cast<size_t>(connection->to);
-			if (closed[slot])
-				continue;
-			float const tentative = cost + connection->distance;
-			if (open[slot] && tentative >= costs[slot])
-				continue;
-			if (!open[slot])
-				openList.append(slot);
-			open[slot] = 1;
-			predecessors[slot] = current;
-			costs[slot] = tentative;
-			totals[slot] = tentative + estimate(slot);
+			if (!closed[slot])
+				reach(slot, cost + connection->distance, estimate(slot));
 		}
-
+		// The end needs no estimate.
 		for (size_t k = 0; k < endLinks.size(); ++k)
-		{
-			if (endLinks[k].point != current)
-				continue;
-			size_t const slot = pointCount + k;
-			float const tentative = cost + endLinks[k].distance;
-			if (open[slot] && tentative >= costs[slot])
-				continue;
-			if (!open[slot])
-				openList.append(slot);
-			open[slot] = 1;
-			predecessors[slot] = current;
-			costs[slot] = tentative;
-			totals[slot] = tentative;
-		}
+			if (endLinks[k].point == current)
+				reach(pointCount + k, cost + endLinks[k].distance, 0.0f);
 
 		openList.arrange();
 	}
