@@ -7,6 +7,7 @@
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/collision/Collision.h"
+#include "shared/collision/CollisionEdgePropertyTemplate.h"
 #include "shared/collision/CollisionTemplate.h"
 #include "shared/dungeon/DungeonTemplate.h"
 #include "shared/dungeon/DungeonTemplateList.h"
@@ -329,6 +330,8 @@ TEST_F(ZoneSetupFixture, eachEntryOfAZoneStartsFromTheTemplatesUncutCollision)
 	DataFileBuilder gate;
 	gate.form("OBJT").form("0003").form("PROP").form("CLSN").chunk("0000").f32(10.0f).f32(0.5f).str("gate_open").end().end().end().end().end();
 	m_data.writeFile("object/gate.obt", gate.toIff());
+	// As the shared set-up binds it; the exit chain unbinds it.
+	CollisionEdgePropertyTemplate::install();
 
 	TestDynamicData & model = makeModel();
 	model.initialize(makeGameData());
