@@ -75,6 +75,7 @@
 #include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
 #include "shared/cluster/ClusterTable.h"
 #include "shared/collision/Collision.h"
+#include "shared/collision/CollisionEdgePropertyTemplate.h"
 #include "shared/collision/CollisionQuadrant.h"
 #include "shared/contentEvent/ContentEventTable.h"
 #include "shared/conversation/ConversationPropertyTemplate.h"
@@ -535,7 +536,7 @@ namespace SetupSharedProjectNamespace
 		{"DeprecatedActionOnSpawnPropertyTemplate", &DeprecatedActionOnSpawnPropertyTemplate::install},
 		{"AiPropertyTemplate", &AiPropertyTemplate::install},
 		{"BarkPropertyTemplate", &BarkPropertyTemplate::install},
-		{"CollisionEdgePropertyTemplate", nullptr},
+		{"CollisionEdgePropertyTemplate", &CollisionEdgePropertyTemplate::install},
 		{"ConversationPropertyTemplate", &ConversationPropertyTemplate::install},
 		{"CtfGoalPropertyTemplate", &CtfGoalPropertyTemplate::install},
 		{"DeathEffectPropertyTemplate", &DeathEffectPropertyTemplate::install},
