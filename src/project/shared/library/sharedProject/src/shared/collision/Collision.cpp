@@ -2,6 +2,7 @@
 
 #include "shared/collision/CollisionCrossing.h"
 #include "shared/collision/CollisionGenerator.h"
+#include "shared/collision/CollisionGeometry.h"
 #include "shared/collision/CollisionQuadrant.h"
 #include "shared/collision/CollisionResolution.h"
 
@@ -20,8 +21,6 @@ namespace CollisionNamespace
 {
 	bool ms_enabled = true;
 
-	// The open side's margin of a corrected position.
-	float const cs_openSideOffset = 0.01f;
 	// How far validation moves the walls out before it looks for overlaps.
 	float const cs_validationExtrusion = 0.4f;
 
@@ -54,13 +53,9 @@ namespace CollisionNamespace
 	{
 		return Vector(point.x, 0.0f, point.y);
 	}
-
-	Vector2d moveOut(Collision::Corner const & corner, float const distance)
-	{
-		return corner.position + corner.extrusion * distance;
-	}
 }
 
+using namespace CollisionGeometry;
 using namespace CollisionNamespace;
 
 // ======================================================================

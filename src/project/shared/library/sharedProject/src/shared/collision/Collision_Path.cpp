@@ -1,5 +1,6 @@
 #include "shared/collision/Collision.h"
 
+#include "shared/collision/CollisionGeometry.h"
 #include "shared/collision/CollisionQuadrant.h"
 #include "shared/math/Math.h"
 
@@ -15,14 +16,8 @@ namespace CollisionPathNamespace
 	float const cs_graphRadius = 0.4f;
 	// Waypoints and links keep this much more than the mover's radius from the wall.
 	float const cs_waypointMargin = 0.01f;
-	float const cs_openSideOffset = 0.01f;
 
 	int32 const cs_noPredecessor = std::numeric_limits<int32>::min();
-
-	Vector2d moveOut(Collision::Corner const & corner, float const distance)
-	{
-		return corner.position + corner.extrusion * distance;
-	}
 
 	// The open list of the search: node slots ordered by f, smallest at the front. A node's
 	// children are 2i + 1 and 2i + 2; the smaller child moves up (the left one on equal keys),
@@ -102,6 +97,7 @@ namespace CollisionPathNamespace
 	}
 }
 
+using namespace CollisionGeometry;
 using namespace CollisionPathNamespace;
 
 // ======================================================================
