@@ -31,23 +31,43 @@ namespace DungeonKitFilesNamespace
 		writer.exitForm();
 	}
 
-	// A collision with no polygons, no points of visibility and no connections.
-	void writeEmptyCollision(DataFileWriteInterface & writer)
+	// The collision of a square room around the tutorial's pieces, its spawn area and its
+	// environment object, walls facing in: one convex polygon, so no points of visibility and
+	// no connections. Per corner: position, extrusion (the mitre of its two walls) and the
+	// normal of the wall that starts there.
+	void writeRoomCollision(DataFileWriteInterface & writer)
 	{
+		float const corners[4][6] = {
+			{DungeonKitFiles::cms_roomMinimum[0], DungeonKitFiles::cms_roomMinimum[1], 1.0f, 1.0f, 1.0f, 0.0f},
+			{DungeonKitFiles::cms_roomMinimum[0], DungeonKitFiles::cms_roomMaximum[1], 1.0f, -1.0f, 0.0f, -1.0f},
+			{DungeonKitFiles::cms_roomMaximum[0], DungeonKitFiles::cms_roomMaximum[1], -1.0f, -1.0f, -1.0f, 0.0f},
+			{DungeonKitFiles::cms_roomMaximum[0], DungeonKitFiles::cms_roomMinimum[1], -1.0f, 1.0f, 0.0f, 1.0f}};
 		writer.insertForm(makeTag("COLT"));
 		writer.insertForm(makeTag("0000"));
 		writer.insertForm(makeTag("COLL"));
 		writer.insertForm(makeTag("0001"));
 		writer.insertForm(makeTag("POLY"));
 		writer.insertChunk(makeTag("DATA"));
-		writer.writeInt16(0, "polygons");
+		writer.writeInt16(1, "poly count");
+		writer.exitChunk();
+		writer.insertChunk(makeTag("POLY"));
+		writer.writeInt16(4, "corner count");
+		for (float const (&corner)[6] : corners)
+		{
+			writer.writeFloat(corner[0], "position.x");
+			writer.writeFloat(corner[1], "position.y");
+			writer.writeFloat(corner[2], "extrusion.x");
+			writer.writeFloat(corner[3], "extrusion.y");
+			writer.writeFloat(corner[4], "edgeNormal.x");
+			writer.writeFloat(corner[5], "edgeNormal.y");
+		}
 		writer.exitChunk();
 		writer.exitForm();
 		writer.insertChunk(makeTag("POV "));
-		writer.writeInt16(0, "points");
+		writer.writeInt16(0, "pov count");
 		writer.exitChunk();
 		writer.insertChunk(makeTag("VISG"));
-		writer.writeInt32(0, "connections");
+		writer.writeInt32(0, "connection count");
 		writer.exitChunk();
 		writer.exitForm();
 		writer.exitForm();
@@ -109,7 +129,7 @@ namespace DungeonKitFilesNamespace
 				writer.writeFloat(0.0f, "roll");
 				writer.exitChunk();
 			}
-			writeEmptyCollision(writer);
+			writeRoomCollision(writer);
 			writer.insertChunk(makeTag("QSTO"));
 			writer.exitChunk();
 			writer.insertChunk(makeTag("QSTC"));

@@ -8,8 +8,8 @@
 //
 // The dungeon templates: the list's default "dungeon/default.dng" (no pieces) and the newbie
 // dungeon: two sample props side by side (rotations 0 and 1), one spawn location and one
-// environment object of the default appearance. Both are version "0019" and hold an empty
-// collision.
+// environment object of the default appearance. Both are version "0019" and hold the
+// collision of one square room, its walls facing in, around all of that.
 namespace DungeonKitFiles
 {
 	char const * const cms_dungeonCategoryTableName = "system/dungeoncategory_table.xml";
@@ -30,6 +30,9 @@ namespace DungeonKitFiles
 	// Degrees on file.
 	float const cms_tutorialSpawnCameraYawDegrees = 90.0f;
 	float const cms_tutorialEnvironmentPosition[3] = {0.0f, 0.0f, 12.0f};
+	// The room's corners on the ground (x, z).
+	float const cms_roomMinimum[2] = {-12.0f, -8.0f};
+	float const cms_roomMaximum[2] = {12.0f, 20.0f};
 	unsigned int const cms_tutorialMapColor = 0xff336699u;
 	unsigned int const cms_tutorialClearColor = 0xff102030u;
 

@@ -7,6 +7,7 @@
 #include "shared/data/Tag.h"
 #include "shared/math/PiecewiseLinearCurve.h"
 
+#include <string>
 #include <utility>
 
 namespace SharedGameKitFilesNamespace
@@ -1020,6 +1021,34 @@ std::string SharedGameKitFiles::makeDefaultAiBehaviorGraph()
 			writer.insertForm(actions);
 			writer.exitForm();
 		}
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeAiPropertyTemplate()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("AI_P"));
+		writer.insertForm(makeTag("0009"));
+		writer.insertChunk(makeTag("DATA"));
+		float const firstValues[] = {0.0f, 5.0f, 3.0f, 5.0f, 5.0f, 1.0f, 1.0f, 0.0f};
+		for (int i = 0; i < 8; ++i)
+			writer.writeFloat(firstValues[i], ("dataValue" + std::to_string(i + 1)).c_str());
+		// The attribute table list's default: every name is fetched, and an empty one warns.
+		writer.writeString("attribute/default.atr", "attributeTable");
+		writer.writeFloat(0.9f, "dataValue9");
+		writer.writeFloat(1.0f, "dataValue10");
+		writer.writeString("", "primaryAttackAbility");
+		writer.writeFloat(0.1f, "dataValue11");
+		writer.writeFloat(1.0f, "dataValue12");
+		writer.writeString("", "secondaryAttackAbility");
+		writer.writeString("", "deathAbility");
+		writer.writeString("", "displayName");
+		writer.writeFloat(2.0f, "overheadUiHeight");
+		writer.exitChunk();
+		writer.insertForm(makeTag("CAV "));
+		writer.exitForm();
 		writer.exitForm();
 		writer.exitForm();
 	});

@@ -64,6 +64,7 @@ namespace SharedGameKitFiles
 	char const * const cms_defaultBarkName = "bark/default.brk";
 	char const * const cms_defaultConversationName = "property/conversation/default.cnv";
 	char const * const cms_defaultAiBehaviorGraphName = "aibehaviorgraph/default.abg";
+	char const * const cms_aiPropertyTemplateName = "property/ai/default.aip";
 	char const * const cms_usableConditionCategoryTableName = "system/usable_condition_category_table.xml";
 	char const * const cms_abilityEffectCategoryTableName = "system/abilityeffectcategory_table.xml";
 	char const * const cms_abilityTimerTableName = "system/abilitytimer_table.xml";
@@ -129,6 +130,8 @@ namespace SharedGameKitFiles
 	std::string makeDefaultConversation();
 	// No allowed ability, one idle state of id 1 where the graph starts, no transition.
 	std::string makeDefaultAiBehaviorGraph();
+	// Version "0009", every value its default, no ability and no conditional action.
+	std::string makeAiPropertyTemplate();
 	std::string makeUsableConditionCategoryTable();
 	std::string makeAbilityEffectCategoryTable();
 	std::string makeAbilityTimerTable();

@@ -318,6 +318,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SharedGameKitFiles::cms_defaultBarkName, &SharedGameKitFiles::makeDefaultBark},
 		{SharedGameKitFiles::cms_defaultConversationName, &SharedGameKitFiles::makeDefaultConversation},
 		{SharedGameKitFiles::cms_defaultAiBehaviorGraphName, &SharedGameKitFiles::makeDefaultAiBehaviorGraph},
+		{SharedGameKitFiles::cms_aiPropertyTemplateName, &SharedGameKitFiles::makeAiPropertyTemplate},
 		{SharedGameKitFiles::cms_usableConditionCategoryTableName, &SharedGameKitFiles::makeUsableConditionCategoryTable},
 		{SharedGameKitFiles::cms_abilityEffectCategoryTableName, &SharedGameKitFiles::makeAbilityEffectCategoryTable},
 		{SharedGameKitFiles::cms_abilityTimerTableName, &SharedGameKitFiles::makeAbilityTimerTable},

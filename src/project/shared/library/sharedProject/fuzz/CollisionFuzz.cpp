@@ -1,11 +1,14 @@
-// Reads any bytes as a zone collision's form "COLL". Malformed input may raise the reader's
+// Reads any bytes as a zone collision's form "COLL", or as the dungeon's holder "COLT" of one.
+// Malformed input may raise the reader's
 // exceptions or fatal reports (an unknown version); a collision that is read answers a table of
 // queries and validates, its copy answers the same, and what it writes reads back to a
 // collision writing the same bytes.
 #include "shared/collision/Collision.h"
 #include "shared/collision/CollisionQuadrant.h"
+#include "shared/collision/CollisionTemplate.h"
 
 #include "shared/data/DataFileReadInterface.h"
+#include "shared/data/Tag.h"
 
 #include "testSupport/DataFileBuilderWriter.h"
 #include "testSupport/FuzzDataFile.h"
@@ -14,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +78,18 @@ namespace CollisionFuzzNamespace
 					static_cast<double>(slid.y), clear ? 1 : 0, static_cast<double>(clipped.x), static_cast<double>(clipped.y), collision.canSee(from, to) ? 1 : 0, near.size());
 				answers += line;
 			}
+		// Paths over the graph read: a few pairs, each costing two move queries a point.
+		float const pathEnds[] = {-3.0f, 2.5f, 9.0f};
+		for (float const x : pathEnds)
+			for (float const y : pathEnds)
+			{
+				std::deque<Vector2d> path{Vector2d(7.0f, 7.0f)};
+				bool const found = collision.findPath(Vector2d(y, x * 0.5f), Vector2d(x, y), path, 0.5f);
+				bool const within = collision.isWithinPathDistance(Vector2d(y, x * 0.5f), Vector2d(x, y), 0.5f, 30.0f);
+				char line[128];
+				snprintf(line, sizeof(line), "path %d %zu %a %a %d\n", found ? 1 : 0, path.size(), static_cast<double>(path.back().x), static_cast<double>(path.back().y), within ? 1 : 0);
+				answers += line;
+			}
 		return answers;
 	}
 }
@@ -89,7 +105,12 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 		return 0;
 
 	std::shared_ptr<Collision> read;
-	readFuzzDataFile(data, size, [&read](DataFileReadInterface & reader) { read = Collision::load(reader); });
+	readFuzzDataFile(data, size, [&read](DataFileReadInterface & reader) {
+		if (reader.getCurrentTag() == makeTag("COLT"))
+			read = CollisionTemplate::load(reader)->getCollision();
+		else
+			read = Collision::load(reader);
+	});
 	if (!read)
 		return 0;
 

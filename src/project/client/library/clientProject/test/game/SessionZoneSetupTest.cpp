@@ -7,6 +7,7 @@
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/collision/Collision.h"
+#include "shared/collision/CollisionEdgePropertyTemplate.h"
 #include "shared/collision/CollisionTemplate.h"
 #include "shared/dungeon/DungeonTemplate.h"
 #include "shared/dungeon/DungeonTemplateList.h"
@@ -80,15 +81,6 @@ namespace SessionZoneSetupTestNamespace
 		tree.end().end();
 		return tree.toIff();
 	}
-
-	// The collision's reader, until the collision template reads its form itself.
-	struct CollisionReader : CollisionTemplate::Implementation
-	{
-		CollisionReader() { CollisionTemplate::install(this); }
-		~CollisionReader() override { CollisionTemplate::install(nullptr); }
-		std::shared_ptr<Collision> read(DataFileReadInterface & reader) override { return Collision::load(reader); }
-		std::shared_ptr<Collision> generate(std::vector<std::shared_ptr<Object>> const &) override { return {}; }
-	};
 
 	// The zone's services, recording what the setup asked of them.
 	struct ZoneLog : ZoneServices::Implementation
@@ -172,7 +164,6 @@ namespace SessionZoneSetupTestNamespace
 			ZoneSetupEvent::fire(*m_session, CrcString(dungeon), playerId, instance, false, Crc::calculate("north"), flags, CrcString(), false);
 		}
 
-		CollisionReader m_collisionReader;
 		ZoneLog m_zone;
 	};
 }
@@ -262,11 +253,15 @@ TEST_F(ZoneSetupFixture, aZoneSetupFromTheServerEmptiesTheWorldAndBuildsTheDunge
 	EXPECT_EQ(world.getNumberOfObjects(2) + world.getNumberOfObjects(3), 0);
 
 	// Collision on the session context and on a new object; the camera faces the spawn's yaw.
-	EXPECT_EQ(GetCollisionQuery::ask(*m_session), dungeon.getCollision());
+	// The session's collision is a copy of the template's, for the gates to cut.
+	ASSERT_TRUE(model.getCollision());
+	EXPECT_NE(model.getCollision(), dungeon.getCollision());
+	EXPECT_EQ(model.getCollision()->getPolygons().size(), dungeon.getCollision()->getPolygons().size());
+	EXPECT_EQ(GetCollisionQuery::ask(*m_session), model.getCollision());
 	std::shared_ptr<Object> const player = fireCreate(9, "object/avatar.obt");
 	ASSERT_TRUE(player);
 	EXPECT_EQ(model.getPlayer(), player);
-	EXPECT_EQ(GetCollisionQuery::ask(*player), dungeon.getCollision());
+	EXPECT_EQ(GetCollisionQuery::ask(*player), model.getCollision());
 	Vector const forward = model.getCamera()->getTransform_o2w().rotate_l2p(Vector(0.0f, 0.0f, 1.0f));
 	EXPECT_NEAR(std::atan2(forward.x, forward.z), 0.75f, 1e-4f);
 	EXPECT_EQ(model.getHiddenMinimapSegments().size(), 3u);
@@ -322,6 +317,41 @@ TEST_F(ZoneSetupFixture, theRowsContinuousKillsEffectIsFetchedAndARowWithoutOneA
 	EXPECT_EQ(m_zone.abilityEffects, streak);
 	setup(cs_town, 1, UniqueId::create());
 	EXPECT_EQ(m_zone.abilityEffects, streak);
+}
+
+// A gate from (-5, 0) to (5, 0) across a room around the origin, closed by "gate_open".
+TEST_F(ZoneSetupFixture, eachEntryOfAZoneStartsFromTheTemplatesUncutCollision)
+{
+	DungeonTemplateFiles::DungeonFile file;
+	file.spawnLocations = {{"north", 0.0f, 0.0f, 4.0f, 0.0f, 0.0f}};
+	file.collision = CollisionFiles::build({{CollisionFiles::makePolygon({Vector2d(-5.0f, -5.0f), Vector2d(-5.0f, 0.0f), Vector2d(-5.0f, 5.0f), Vector2d(0.0f, 5.0f),
+		Vector2d(5.0f, 5.0f), Vector2d(5.0f, 0.0f), Vector2d(5.0f, -5.0f), Vector2d(0.0f, -5.0f)})}});
+	m_data.writeFile(cs_town, DungeonTemplateFiles::makeDungeon(file).toIff());
+	DataFileBuilder gate;
+	gate.form("OBJT").form("0003").form("PROP").form("CLSN").chunk("0000").f32(10.0f).f32(0.5f).str("gate_open").end().end().end().end().end();
+	m_data.writeFile("object/gate.obt", gate.toIff());
+	// As the shared set-up binds it; the exit chain unbinds it.
+	CollisionEdgePropertyTemplate::install();
+
+	TestDynamicData & model = makeModel();
+	model.initialize(makeGameData());
+	connect();
+	std::vector<uint32> const flags{Crc::calculate("gate_open")};
+	setup(cs_town, 1, UniqueId::create(), flags);
+	std::shared_ptr<Collision> const first = model.getCollision();
+	ASSERT_TRUE(first);
+	ASSERT_TRUE(fireCreate(20, "object/gate.obt"));
+	EXPECT_EQ(first->getPolygons().size(), 2u) << "the gate stands";
+	ASSERT_TRUE(model.getDungeonTemplate());
+	EXPECT_EQ(model.getDungeonTemplate()->getCollision()->getPolygons().size(), 1u);
+
+	setup(cs_town, 1, UniqueId::create(), flags);
+	ASSERT_TRUE(model.getCollision());
+	EXPECT_NE(model.getCollision(), first);
+	EXPECT_EQ(model.getCollision()->getPolygons().size(), 1u);
+	ASSERT_TRUE(fireCreate(21, "object/gate.obt"));
+	EXPECT_EQ(model.getCollision()->getPolygons().size(), 2u);
+	EXPECT_EQ(model.getDungeonTemplate()->getCollision()->getPolygons().size(), 1u);
 }
 
 TEST_F(ZoneSetupFixture, theMinimapIsKeptForTheSameInstanceAndTheTemplateForTheWayBack)

@@ -49,6 +49,12 @@ inline std::string text(MoveToMessage const & message)
 
 #include "shared/game/BarkAndAiLevelEvents.h"
 #include "shared/game/PropertyCollaborators.h"
+#include "shared/game/SessionCollaborators.h"
+
+#include "shared/ai/AiBehaviorProperty.h"
+#include "shared/ai/AiBehaviorPropertyTemplate.h"
+#include "shared/core/SharedGameConfig.h"
+#include "testSupport/AbilityEffectFile.h"
 
 #include "shared/animation/AddAnimationStateModifierEvent.h"
 #include "shared/animation/RemoveAnimationStateModifierEvent.h"
@@ -77,15 +83,27 @@ namespace ObjectMotionAiHandlersTestNamespace
 		return WireBuilder().raw("LINE").u32(0xFF00FF00u).f32(0.0f).f32(0.0f).f32(0.0f).f32(endX).f32(0.0f).f32(0.0f).u8(1).bytes();
 	}
 
+	// Until the client's own AI behaviour template binds "AIBP": the game library's property,
+	// made from a template without a file (the kit's form holds no AIBP fields).
+	class TestAiBehaviorPropertyTemplate : public AiBehaviorPropertyTemplate
+	{
+	public:
+		using AiBehaviorPropertyTemplate::AiBehaviorPropertyTemplate;
+
+		std::shared_ptr<Property> createProperty(Object & owner) const override
+		{
+			return std::shared_ptr<Property>(new AiBehaviorProperty(owner, std::static_pointer_cast<AiBehaviorPropertyTemplate const>(shared_from_this())));
+		}
+	};
+
 	std::shared_ptr<PropertyTemplate> createAiBehaviorTemplate(CrcString const & fileName, DataFileReadInterface & reader)
 	{
-		static SessionTestKitNamespace::PropertyKind const s_kind{"AIBP", "AiBehaviorProperty"};
 		reader.enterForm(makeTag("AIBP"));
 		reader.enterChunk(makeTag("DATA"));
 		reader.readInt32();
 		reader.exitChunk();
 		reader.exitForm();
-		return std::make_shared<SessionTestKitNamespace::KitPropertyTemplate>(fileName, s_kind);
+		return std::make_shared<TestAiBehaviorPropertyTemplate>(fileName);
 	}
 
 	// A data source that logs each effect made through it as it enters the world: its
@@ -118,7 +136,6 @@ namespace ObjectMotionAiHandlersTestNamespace
 	// fakes that log each call.
 	class ObjectMotionAiHandlersFixture :
 		public PlayerHandlersFixture,
-		public AiBehaviorProperty::Implementation,
 		public ClientAiBehaviorProperty::Implementation,
 		public ClientMotionProperty::Implementation
 	{
@@ -132,14 +149,20 @@ namespace ObjectMotionAiHandlersTestNamespace
 			effect.oncePerSession = true;
 			m_data.writeFile("clienteffect/once.cef", ClientEffectFiles::makeFile(effect).toIff());
 			m_data.writeFile("bark/hello.brk", "bark");
+			// The shared configuration's leash effect, which a template without a file holds.
+			m_data.writeFile(SharedGameConfig::getLeashAbilityEffect().getStdString(), AbilityEffectFile().tree().toIff());
 			PlayerHandlersFixture::SetUp();
 			PropertyTemplateList::assignBinding(makeTag("AIBP"), "AiBehaviorProperty", nullptr, createAiBehaviorTemplate, false);
 			RecordingClientEffectKinds::installClientEffects();
-			AiBehaviorProperty::install(this);
 			ClientAiBehaviorProperty::install(this);
 			ClientMotionProperty::install(this);
 			makeObjects();
-			add(fireCreate(20, "object/brute.obt"));
+			// Not through add(): the brute's AI behaviour property answers its own health and
+			// level queries.
+			std::shared_ptr<Object> const brute = fireCreate(20, "object/brute.obt");
+			ASSERT_TRUE(brute);
+			m_objects.push_back(brute);
+			listenTo(*brute, "20");
 			for (std::shared_ptr<Object> const & object : m_objects)
 				listenMore(*object, std::to_string(object->getNetworkId()));
 			listenMore(*m_session, "session");
@@ -155,7 +178,6 @@ namespace ObjectMotionAiHandlersTestNamespace
 				if (effect->isInWorld())
 					effect->removeFromWorld();
 			m_clientData->added.clear();
-			AiBehaviorProperty::install(nullptr);
 			ClientAiBehaviorProperty::install(nullptr);
 			ClientMotionProperty::install(nullptr);
 			PlayerHandlersFixture::TearDown();
@@ -180,11 +202,6 @@ namespace ObjectMotionAiHandlersTestNamespace
 			to.push_back(listen(SetSpeedMultiplierEvent::get(), "SetSpeedMultiplierEvent", owner, label, m_log));
 			to.push_back(listen(AddExternalVelocityEvent::get(), "AddExternalVelocityEvent", owner, label, m_log));
 			to.push_back(listen(UpdateAiLevelEvent::get(), "UpdateAiLevelEvent", owner, label, m_log));
-		}
-
-		void setEngaged(Property & property, bool const engaged) override
-		{
-			m_log.push_back(std::to_string(property.getOwner().getNetworkId()) + ":setEngaged(" + text(engaged) + ")");
 		}
 
 		void setDebugDrawables(Property & property, ClientAiBehaviorProperty::DebugDrawables const & drawables) override
@@ -269,12 +286,28 @@ TEST_F(ObjectMotionAiHandlersFixture, motionReachesTheSessionWhetherOrNotItKnows
 	expectRows(rows);
 }
 
+TEST_F(ObjectMotionAiHandlersFixture, anEngagedMessageSetsTheBehaviourPropertyWithAnyNonzeroByte)
+{
+	std::shared_ptr<Object> const brute = m_model->getObjectById(20);
+	ASSERT_TRUE(brute);
+	AiBehaviorProperty const * const property = AiBehaviorProperty::find(*brute);
+	ASSERT_TRUE(property);
+	EXPECT_EQ(SessionPropertyIds::getAiBehaviorProperty(), AiBehaviorProperty::getClassPropertyId());
+	EXPECT_EQ(SessionPropertyIds::getAiProperty(), AiProperty::getClassPropertyId());
+	EXPECT_FALSE(property->isEngaged());
+	EXPECT_EQ(exchange({aiEngaged(20, 2)}), std::vector<std::string>{});
+	EXPECT_TRUE(property->isEngaged());
+	// Not for an object without the property, nor an unknown one.
+	EXPECT_EQ(exchange({aiEngaged(11, 0), aiEngaged(77, 0)}), std::vector<std::string>{});
+	EXPECT_TRUE(property->isEngaged());
+	EXPECT_EQ(exchange({aiEngaged(20, 0)}), std::vector<std::string>{});
+	EXPECT_FALSE(property->isEngaged());
+}
+
 TEST_F(ObjectMotionAiHandlersFixture, aiStateReachesTheBehaviourPropertyAndALevelItsObject)
 {
 	uint32 const unknown = 77;
 	std::vector<Row> const rows = {
-		{"engaged, with any nonzero byte; not for an object without the property", {aiEngaged(20, 2), aiEngaged(20, 0), aiEngaged(11, 1), aiEngaged(unknown, 1)},
-			{"20:setEngaged(true)", "20:setEngaged(false)"}},
 		{"a level and its value", {updateAiLevel(11, 4, 250.0f), updateAiLevel(unknown, 1, 1.0f)}, {"11:UpdateAiLevelEvent(4,250)"}},
 		{"debug drawables replace the property's", {debugAiBehavior(20, 2, lineDrawable(1.0f) + lineDrawable(2.0f)), debugAiBehavior(11, 1, lineDrawable(1.0f))},
 			{"20:setDebugDrawables(line to (1 0 0),line to (2 0 0))"}},

@@ -205,6 +205,14 @@ TEST_F(CollisionFileTest, writeFuzzSeeds)
 	CollisionFiles::File older = makeFullFile();
 	older.version = "0000";
 	seeds.emplace_back("version-0000", CollisionFiles::build(older).toIff());
+	DataFileBuilder inTemplate;
+	inTemplate.form("COLT").form("0000").append(full).end().end();
+	seeds.emplace_back("template", inTemplate.toIff());
+	// A room around a block, with the graph generation makes, for the path queries.
+	std::shared_ptr<Collision> const withGraph = read(CollisionFiles::build(CollisionFiles::File{{makeGatedRoom(), CollisionFiles::makeBlock(4.0f, 4.0f, 6.0f, 6.0f)}}).toIff());
+	withGraph->findPointsOfVisibility();
+	withGraph->buildVisibilityGraph();
+	seeds.emplace_back("room-with-graph", write(*withGraph).toIff());
 	std::string failedPath;
 	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }

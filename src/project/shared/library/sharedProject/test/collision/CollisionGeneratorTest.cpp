@@ -4,6 +4,7 @@
 // the parts of composite extents and the children of spawners; and a zone too large for a file.
 #include "CollisionTestKit.h"
 
+#include "shared/collision/CollisionEdgePropertyTemplate.h"
 #include "shared/collision/CollisionGenerator.h"
 
 #include "shared/appearance/Appearance.h"
@@ -17,6 +18,7 @@
 #include "shared/object/ObjectTemplate.h"
 #include "shared/property/PropertyTemplate.h"
 
+#include "testSupport/DataFileBuilder.h"
 #include "testSupport/DataFileBuilderWriter.h"
 #include "testSupport/TestAppearances.h"
 
@@ -299,4 +301,24 @@ TEST_F(CollisionGeneratorTest, aZoneOfMorePolygonsThanAFileHoldsIsKeptWithOneWar
 	EXPECT_FALSE(zone->write(writer));
 	EXPECT_EQ(writer.getTree().describe(), "");
 	EXPECT_EQ(m_errors.warningTexts(), (std::vector<std::string>{"WARNING collision has 32768 polygons; a collision file holds at most 32767"}));
+}
+
+TEST_F(CollisionGeneratorTest, theStraightRunsKeepTheCornersAGateAttachesTo)
+{
+	// Two unit squares, one above the other: the run along each long side has a vertex at z = 1.
+	Mesh const column{{Vector(0.0f, 0.0f, 0.0f), Vector(1.0f, 0.0f, 0.0f), Vector(1.0f, 0.0f, 1.0f), Vector(0.0f, 0.0f, 1.0f), Vector(1.0f, 0.0f, 2.0f), Vector(0.0f, 0.0f, 2.0f)},
+		{0, 1, 2, 0, 2, 3, 3, 2, 4, 3, 4, 5}};
+	EXPECT_EQ(describe(*Collision::generate({makeFloor(column)})), "[(1,0)(0,0)(0,2)(1,2)]");
+
+	// A gate 1 long across the middle, a child of a bare object, its ends within 0.1.
+	DataFileBuilder edge;
+	edge.form("CLSN").chunk("0000").f32(0.98f).f32(0.1f).str("gate_open").end().end();
+	std::string const bytes = edge.toIff();
+	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory("object/gate.obt", bytes.data(), static_cast<int32>(bytes.size()));
+	std::shared_ptr<ObjectTemplate> const gateTemplate = std::make_shared<ObjectTemplate>(CrcString("object/gate.obt"));
+	gateTemplate->addBasePropertyTemplate(std::make_shared<CollisionEdgePropertyTemplate>(CrcString("object/gate.obt"), *reader), false);
+	std::shared_ptr<Object> const holder = makeObject(nullptr);
+	holder->addChildObject(makeObject(nullptr, Transform(Vector(0.5f, 0.0f, 1.0f)), gateTemplate), CrcString());
+	EXPECT_EQ(describe(*Collision::generate({makeFloor(column), holder})), "[(1,1)(1,0)(0,0)(0,1)(0,2)(1,2)]");
+	EXPECT_TRUE(m_errors.warnings().empty());
 }

@@ -5,7 +5,10 @@
 #include "shared/collision/CollisionCrossing.h"
 #include "shared/collision/CollisionQuadrant.h"
 
+#include "shared/collision/CollisionEvents.h"
 #include "shared/data/DataFileReadInterface.h"
+#include "shared/motion/MotionEvents.h"
+#include "shared/object/Object.h"
 
 #include "testSupport/CollisionFiles.h"
 #include "testSupport/TestDataKit.h"
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +44,14 @@ namespace CollisionTestKit
 			Vector2d(10.0f, 4.0f), Vector2d(10.0f, 0.0f)})}};
 	}
 
+	// A 10 × 10 room with extra corners halfway along each side: a gate fits between (5, 0)
+	// and (5, 10), or between (0, 5) and (10, 5), at right angles.
+	inline CollisionFiles::Polygon makeGatedRoom()
+	{
+		return CollisionFiles::makePolygon({Vector2d(0.0f, 0.0f), Vector2d(0.0f, 5.0f), Vector2d(0.0f, 10.0f), Vector2d(5.0f, 10.0f), Vector2d(10.0f, 10.0f),
+			Vector2d(10.0f, 5.0f), Vector2d(10.0f, 0.0f), Vector2d(5.0f, 0.0f)});
+	}
+
 	// The move query over every polygon edge in one flat loop: true when free, else end cut back
 	// to the nearest blocking crossing and normal the blocking edge's.
 	inline bool findFlatMoveHit(Collision const & collision, Vector2d const & from, Vector2d & end, Vector2d & normal, float const radius)
@@ -60,6 +72,55 @@ namespace CollisionTestKit
 			}
 		return free;
 	}
+
+	// Notes what a registered object is told when a wall goes up around it, and answers its
+	// radius.
+	class MotionListener
+	{
+	public:
+		MotionListener(Object & object, float const radius) :
+			m_object(object),
+			m_radius(radius)
+		{
+			RevalidateMotionPathEvent::get().subscribe(object, this, &MotionListener::onRevalidate);
+			FreezeEvent::get().subscribe(object, this, &MotionListener::onFreeze);
+			GetCollisionRadiusQuery::get().subscribe(object, this, &MotionListener::getRadius);
+		}
+
+		~MotionListener()
+		{
+			GetCollisionRadiusQuery::get().unsubscribe(m_object, this, &MotionListener::getRadius);
+			FreezeEvent::get().unsubscribe(m_object, this, &MotionListener::onFreeze);
+			RevalidateMotionPathEvent::get().unsubscribe(m_object, this, &MotionListener::onRevalidate);
+		}
+
+		MotionListener(MotionListener const &) = delete;
+		MotionListener & operator=(MotionListener const &) = delete;
+
+		void onRevalidate()
+		{
+			told.push_back("revalidate");
+		}
+
+		void onFreeze(Vector2d const & position, Vector2d const & facing)
+		{
+			char buffer[96];
+			snprintf(buffer, sizeof(buffer), "freeze (%.3g,%.3g) facing (%.3g,%.3g)", static_cast<double>(position.x), static_cast<double>(position.y), static_cast<double>(facing.x),
+				static_cast<double>(facing.y));
+			told.push_back(buffer);
+		}
+
+		float getRadius()
+		{
+			return m_radius;
+		}
+
+		std::vector<std::string> told;
+
+	private:
+		Object & m_object;
+		float m_radius;
+	};
 
 	// The engine with its configuration text, the collision and the quadrant pool installed.
 	class CollisionTest : public ::testing::Test

@@ -1,7 +1,7 @@
 // Dungeon templates read from hand-written files of every version, the quest positions found
 // from the pieces' quest givers, the spawn-location look-up, the static-collision flag, the
-// objects made from pieces and environment entries, saving through an installed collision
-// generator (and refusing without one), reloading, and the list.
+// objects made from pieces and environment entries, saving with the collision made again from
+// the pieces, reloading, and the list.
 #include "../spawning/GameTemplateTestKit.h"
 
 #include "shared/collision/Collision.h"
@@ -17,6 +17,7 @@
 #include "shared/data/XmlDataFileWriter.h"
 #include "shared/math/Vector.h"
 
+#include "starterDataKit/DungeonKitFiles.h"
 #include "testSupport/CollisionFiles.h"
 #include "testSupport/DungeonTemplateFiles.h"
 #include "testSupport/FuzzSeeds.h"
@@ -216,28 +217,6 @@ namespace DungeonTemplateTestNamespace
 		return file;
 	}
 
-	// A generator that answers one block and remembers how many objects it was given; it reads
-	// the collision's form as the collision's own reader does.
-	class TestCollisions : public CollisionTemplate::Implementation
-	{
-	public:
-		std::shared_ptr<Collision> read(DataFileReadInterface & reader) override
-		{
-			return Collision::load(reader);
-		}
-
-		std::shared_ptr<Collision> generate(std::vector<std::shared_ptr<Object>> const & objects) override
-		{
-			objectsGiven = static_cast<int>(objects.size());
-			for (std::shared_ptr<Object> const & object : objects)
-				allInWorld = allInWorld && object->isInWorld();
-			return Collision::load(*CollisionFiles::open(CollisionFiles::File({CollisionFiles::makeBlock(0.0f, 0.0f, 2.0f, 2.0f)})));
-		}
-
-		int objectsGiven = -1;
-		bool allInWorld = true;
-	};
-
 	std::string readFile(std::string const & path)
 	{
 		std::ifstream stream(path, std::ios::binary);
@@ -254,6 +233,7 @@ namespace DungeonTemplateTestNamespace
 			bindMarker<makeTag("CLSN")>();
 			bindMarker<makeTag("MOTN")>();
 			DungeonTemplateList::install();
+			Collision::Quadrant::install();
 
 			m_kit.writeFile(cs_emptyAppearance, DungeonTemplateFiles::makeEmptyComposite());
 			m_kit.writeFile(cs_plain, objectTemplate({}));
@@ -268,12 +248,6 @@ namespace DungeonTemplateTestNamespace
 			m_kit.writeFile(cs_movingWall, objectTemplate({emptyForm("MOTN"), emptyForm("CLSN")}));
 			m_kit.writeFile(cs_wallParent, objectTemplate({}, {}, {{cs_wall, "", std::nullopt}}));
 			m_kit.writeFile(cs_wallSpawner, objectTemplate({spawner(true, cs_wall)}));
-		}
-
-		void TearDown() override
-		{
-			CollisionTemplate::install(nullptr);
-			GameTemplateTest::TearDown();
 		}
 
 		std::shared_ptr<DungeonTemplate const> write(DungeonFile const & file, char const * const name = cs_dungeonName)
@@ -333,7 +307,8 @@ TEST_F(DungeonTemplateTest, everyVersionReadsItsBlocksInDegreesAndKeepsTheDefaul
 	std::shared_ptr<DungeonTemplate const> const plain = write(bare);
 	EXPECT_TRUE(plain->getEnvironmentObjects().empty());
 	EXPECT_EQ(plain->getDefaultPlayerSpawnLocation().startRadius, 4.0f);
-	EXPECT_FALSE(plain->getCollision());
+	ASSERT_TRUE(plain->getCollision());
+	EXPECT_TRUE(plain->getCollision()->getPolygons().empty());
 	ASSERT_TRUE(plain->getCollisionTemplate());
 	EXPECT_TRUE(takeWarnings().empty());
 }
@@ -547,19 +522,18 @@ TEST_F(DungeonTemplateTest, environmentObjectsGetTheirAppearanceAndAreYawedPitch
 	EXPECT_EQ(dungeon->createPlayerAttachedObject()->getObjectTemplate()->getName(), CrcString(cs_giver));
 }
 
-// Saved as 0019 with the generator's collision and the quest positions found again, and read
-// back the same; the file's own collision is not copied.
+// Saved as 0019 with the collision made again from the pieces and the quest positions found
+// again, and read back the same; the file's own collision is not copied.
 TEST_F(DungeonTemplateTest, savingWritesVersion0019WithANewCollisionAndReadsBackTheSame)
 {
-	Collision::Quadrant::install();
-	TestCollisions collisions;
-	CollisionTemplate::install(&collisions);
 	for (char const * const version : {"0017", "0018", "0020"})
 	{
 		SCOPED_TRACE(version);
-		std::shared_ptr<DungeonTemplate const> const dungeon = write(fullFile(version));
+		DungeonFile file = fullFile(version);
+		file.collision = CollisionFiles::build(CollisionFiles::File({CollisionFiles::makeBlock(0.0f, 0.0f, 2.0f, 2.0f)}));
+		std::shared_ptr<DungeonTemplate const> const dungeon = write(file);
 		ASSERT_TRUE(dungeon->getCollision());
-		EXPECT_TRUE(dungeon->getCollision()->getPolygons().empty());
+		EXPECT_EQ(dungeon->getCollision()->getPolygons().size(), 1u);
 
 		std::string const savedName = std::string("dungeon/saved_") + version + ".dng";
 		{
@@ -567,16 +541,17 @@ TEST_F(DungeonTemplateTest, savingWritesVersion0019WithANewCollisionAndReadsBack
 			dungeon->save(writer);
 			EXPECT_TRUE(writer.isWritten());
 		}
-		EXPECT_EQ(collisions.objectsGiven, 2);
-		EXPECT_TRUE(collisions.allInWorld);
 		EXPECT_EQ(text(dungeon->getQuestOfferPositions()), "quest/a.qst(10 0 20) ");
 
 		std::string const written = readFile(m_kit.getPath() + "/" + savedName);
 		EXPECT_NE(written.find("<form tag=\"0019\">"), std::string::npos);
+		EXPECT_NE(written.find("<form tag=\"COLL\">"), std::string::npos);
 		std::shared_ptr<DungeonTemplate> const readBack = std::make_shared<DungeonTemplate>(CrcString(savedName));
 		EXPECT_EQ(describe(*readBack), describe(*dungeon));
+		// The pieces have no floor meshes: the regenerated collision has no walls.
 		ASSERT_TRUE(readBack->getCollision());
-		EXPECT_EQ(readBack->getCollision()->getPolygons().size(), 1u);
+		EXPECT_TRUE(readBack->getCollision()->getPolygons().empty());
+		EXPECT_EQ(dungeon->getCollision(), dungeon->getCollisionTemplate()->getCollision());
 	}
 
 	DungeonFile bare;
@@ -584,25 +559,7 @@ TEST_F(DungeonTemplateTest, savingWritesVersion0019WithANewCollisionAndReadsBack
 	XmlDataFileWriter writer((m_kit.getPath() + "/dungeon/saved_bare.dng").c_str());
 	plain->save(writer);
 	EXPECT_EQ(readFile(m_kit.getPath() + "/dungeon/saved_bare.dng").find("ENVO"), std::string::npos);
-}
-
-TEST_F(DungeonTemplateTest, withoutACollisionGeneratorSavingWarnsAndWritesNothing)
-{
-	std::shared_ptr<DungeonTemplate const> const dungeon = write(fullFile("0019"));
-	std::string const path = m_kit.getPath() + "/" + cs_dungeonName;
-	std::string const before = readFile(path);
-	takeWarnings();
-	{
-		XmlDataFileWriter writer(path.c_str());
-		dungeon->save(writer);
-		EXPECT_FALSE(writer.isWritten());
-	}
-	EXPECT_EQ(readFile(path), before);
-	// The writer's own warning follows: nothing was committed.
-	std::vector<std::string> const warnings = takeWarnings();
-	ASSERT_FALSE(warnings.empty());
-	EXPECT_EQ(warnings[0], "DungeonTemplate::save: dungeon/test.dng: no collision generator is installed; not saved");
-	EXPECT_EQ(text(dungeon->getQuestOfferPositions()), "quest/file_offer.qst(3 0 4) ");
+	EXPECT_TRUE(takeWarnings().empty());
 }
 
 TEST_F(DungeonTemplateTest, reloadingReadsAFreshStateAndABadFileLeavesTheTemplateAsItWas)
@@ -669,4 +626,18 @@ TEST(DungeonTemplateFuzzCorpus, writeSeeds)
 	seeds.emplace_back("dungeon-bare", DungeonTemplateFiles::makeDungeon(bare).toIff2());
 	std::string failedPath;
 	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
+}
+
+// The tutorial holds the same room (one writer makes both); its props need the client's kinds.
+TEST_F(DungeonTemplateTest, theKitsDefaultDungeonHoldsTheWallsOfARoomAroundTheTutorialsPieces)
+{
+	std::shared_ptr<DungeonTemplate const> const dungeon = std::make_shared<DungeonTemplate>(CrcString(DungeonKitFiles::cms_defaultDungeonName));
+	ASSERT_TRUE(dungeon->getCollision());
+	ASSERT_EQ(dungeon->getCollision()->getPolygons().size(), 1u);
+	EXPECT_EQ(dungeon->getCollision()->getPolygons()[0].size(), 4u);
+	Vector2d resolved;
+	EXPECT_FALSE(dungeon->getCollision()->resolvePosition(Vector2d(0.0f, 0.0f), Vector2d(40.0f, 0.0f), resolved, 0.4f));
+	EXPECT_NEAR(resolved.x, 11.59f, 1e-4f);
+	for (DungeonKitFiles::Placement const & piece : DungeonKitFiles::cms_tutorialPieces)
+		EXPECT_TRUE(dungeon->getCollision()->resolvePosition(Vector2d(0.0f, 0.0f), Vector2d(piece.x, piece.y), resolved, 0.4f));
 }

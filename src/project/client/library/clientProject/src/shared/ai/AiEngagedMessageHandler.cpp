@@ -2,8 +2,8 @@
 
 #include "shared/network/ZoneHandlerTargets.h"
 
-#include "shared/game/PropertyCollaborators.h"
-#include "shared/game/SessionCollaborators.h"
+#include "shared/ai/AiBehaviorProperty.h"
+
 #include "shared/message/MessageValidator.h"
 #include "shared/object/Object.h"
 
@@ -22,6 +22,6 @@ void AiEngagedMessageHandler::handleMessage(NetworkConnection & connection, AiEn
 	std::shared_ptr<Object> const object = ZoneHandlerTargets::findObject(connection, static_cast<uint32>(message.getObjectId()));
 	if (!object)
 		return;
-	if (std::shared_ptr<Property> const property = object->getProperty(SessionPropertyIds::getAiBehaviorProperty()))
-		AiBehaviorProperty::setEngaged(*property, message.getEngaged());
+	if (AiBehaviorProperty * const property = AiBehaviorProperty::find(*object))
+		property->setEngaged(message.getEngaged());
 }

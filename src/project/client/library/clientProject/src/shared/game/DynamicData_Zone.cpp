@@ -12,6 +12,7 @@
 #include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/window/GameWindow.h"
 
+#include "shared/collision/CollisionTemplate.h"
 #include "shared/core/SharedGameConfig.h"
 #include "shared/dungeon/DungeonTemplate.h"
 #include "shared/dungeon/DungeonTemplateList.h"
@@ -221,7 +222,9 @@ void DynamicData::setupDungeon(CrcString const & dungeonName, uint32 const spawn
 		}
 	}
 
-	m_collision = dungeonTemplate.getCollision();
+	// A copy of the template's: gates cut it, and later entries of the zone start whole.
+	std::shared_ptr<CollisionTemplate> const & collisionTemplate = dungeonTemplate.getCollisionTemplate();
+	m_collision = collisionTemplate ? collisionTemplate->cloneCollision() : std::shared_ptr<Collision>();
 
 	CrcString const & effectName = dungeon.getContinuousKillsAchievedEffect();
 	if (!effectName.isEmpty())

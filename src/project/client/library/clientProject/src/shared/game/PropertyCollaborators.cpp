@@ -2,22 +2,11 @@
 
 namespace PropertyCollaboratorsNamespace
 {
-	AiBehaviorProperty::Implementation * ms_aiBehavior = nullptr;
 	ClientAiBehaviorProperty::Implementation * ms_clientAiBehavior = nullptr;
 	ClientMotionProperty::Implementation * ms_clientMotion = nullptr;
 }
 
 using namespace PropertyCollaboratorsNamespace;
-
-AiBehaviorProperty::Implementation::~Implementation() = default;
-
-void AiBehaviorProperty::install(Implementation * const implementation) { ms_aiBehavior = implementation; }
-
-void AiBehaviorProperty::setEngaged(Property & property, bool const engaged)
-{
-	if (ms_aiBehavior)
-		ms_aiBehavior->setEngaged(property, engaged);
-}
 
 ClientAiBehaviorProperty::Implementation::~Implementation() = default;
 

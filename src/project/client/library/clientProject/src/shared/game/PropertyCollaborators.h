@@ -11,24 +11,11 @@ class DebugDrawable;
 class Property;
 class Transform;
 
-// What the zone handlers hand to an object's AI and motion properties, found on the object by
-// their class ids (SessionPropertyIds). Each does nothing until the part that owns the
+// What the zone handlers hand to an object's client AI and motion properties, found on the
+// object by their class ids (SessionPropertyIds); the game library's AiBehaviorProperty takes
+// its engaged flag itself. Each does nothing until the part that owns the
 // property installs its implementation; tests install fakes. An installed implementation is
 // not owned.
-
-class AiBehaviorProperty
-{
-public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual void setEngaged(Property & property, bool engaged) = 0;
-	};
-
-	static void install(Implementation * implementation);
-	static void setEngaged(Property & property, bool engaged);
-};
 
 class ClientAiBehaviorProperty
 {

@@ -35,8 +35,6 @@ SESSION_EVENT(ClientMoveToEvent, int32, CrcString const &, Transform const &, fl
 SESSION_EVENT(CameraFlagsChangedEvent, CameraFlags const &, CameraFlags const &)
 SESSION_EVENT(GameEventEvent, CrcString const &, CrcString const &)
 SESSION_EVENT(TutorialGameEvent, CrcString const &)
-SESSION_EVENT(AddZoneFlagEvent, uint32)
-SESSION_EVENT(RemoveZoneFlagEvent, uint32)
 SESSION_EVENT(UnpackBaselinesEvent, MessageReader &)
 SESSION_EVENT(SendMessageToZoneServiceEvent, MessageBase const &)
 SESSION_EVENT(ShowStatusWindowEvent, std::string const &, std::string const &, CrcString const &, int32)
@@ -65,7 +63,6 @@ SESSION_QUERY(HasDungeonAccessQuery, bool, uint32)
 SESSION_QUERY(GetPlayerQuery, std::shared_ptr<Object>)
 SESSION_QUERY(GetObjectByIdQuery, std::shared_ptr<Object>, uint32)
 SESSION_QUERY(GetDungeonTemplateQuery, std::shared_ptr<DungeonTemplate const>)
-SESSION_QUERY(HasZoneFlagQuery, bool, uint32)
 SESSION_QUERY(GetAccountIdQuery, UniqueId const *)
 SESSION_QUERY(GetGuildInvitationsQuery, std::vector<std::string> const *)
 SESSION_QUERY(GetPlatinumAvailableQuery, int32)
@@ -166,8 +163,6 @@ void ClientMoveToEvent::fire(EventContextOwner & object, int32 const value, CrcS
 void CameraFlagsChangedEvent::fire(EventContextOwner & owner, CameraFlags const & current, CameraFlags const & previous) { get().fire(owner, current, previous); }
 void GameEventEvent::fire(EventContextOwner & object, CrcString const & kind, CrcString const & value) { get().fire(object, kind, value); }
 void TutorialGameEvent::fire(EventContextOwner & owner, CrcString const & value) { get().fire(owner, value); }
-void AddZoneFlagEvent::fire(EventContextOwner & owner, uint32 const flag) { get().fire(owner, flag); }
-void RemoveZoneFlagEvent::fire(EventContextOwner & owner, uint32 const flag) { get().fire(owner, flag); }
 void UnpackBaselinesEvent::fire(EventContextOwner & object, MessageReader & reader) { get().fire(object, reader); }
 void SendMessageToZoneServiceEvent::fire(EventContextOwner & owner, MessageBase const & message) { get().fire(owner, message); }
 
@@ -193,7 +188,6 @@ bool HasDungeonAccessQuery::query(EventContextOwner & owner, uint32 const dungeo
 std::shared_ptr<Object> GetPlayerQuery::ask(EventContextOwner & owner, std::shared_ptr<Object> const & defaultAnswer) { return get().ask(owner, defaultAnswer); }
 std::shared_ptr<Object> GetObjectByIdQuery::ask(EventContextOwner & owner, uint32 const id, std::shared_ptr<Object> const & defaultAnswer) { return get().ask(owner, defaultAnswer, id); }
 std::shared_ptr<DungeonTemplate const> GetDungeonTemplateQuery::ask(EventContextOwner & owner) { return get().ask(owner, nullptr); }
-bool HasZoneFlagQuery::ask(EventContextOwner & owner, uint32 const flag, bool const defaultAnswer) { return get().ask(owner, defaultAnswer, flag); }
 UniqueId const & GetAccountIdQuery::ask(EventContextOwner & player, UniqueId const & defaultAnswer) { return askReference(get(), player, defaultAnswer); }
 std::vector<std::string> const & GetGuildInvitationsQuery::ask(EventContextOwner & player, std::vector<std::string> const & defaultAnswer) { return askReference(get(), player, defaultAnswer); }
 int32 GetPlatinumAvailableQuery::ask(EventContextOwner & player, int32 const defaultAnswer) { return get().ask(player, defaultAnswer); }

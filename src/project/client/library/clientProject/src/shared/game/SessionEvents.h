@@ -12,6 +12,7 @@
 #include "shared/math/Vector2d.h"
 #include "shared/motion/MotionEvents.h"
 #include "shared/player/PlayerEvents.h"
+#include "shared/player/ZoneFlagEvents.h"
 #include "shared/random/UniqueId.h"
 
 #include <deque>
@@ -82,18 +83,6 @@ struct TutorialGameEvent
 {
 	static EventType<CrcString const &> const & get();
 	static void fire(EventContextOwner & owner, CrcString const & value);
-};
-
-struct AddZoneFlagEvent
-{
-	static EventType<uint32> const & get();
-	static void fire(EventContextOwner & owner, uint32 flag);
-};
-
-struct RemoveZoneFlagEvent
-{
-	static EventType<uint32> const & get();
-	static void fire(EventContextOwner & owner, uint32 flag);
 };
 
 struct UnpackBaselinesEvent
@@ -195,12 +184,6 @@ struct GetDungeonTemplateQuery
 {
 	static QueryType<std::shared_ptr<DungeonTemplate const>> const & get();
 	static std::shared_ptr<DungeonTemplate const> ask(EventContextOwner & owner);
-};
-
-struct HasZoneFlagQuery
-{
-	static QueryType<bool, uint32> const & get();
-	static bool ask(EventContextOwner & owner, uint32 flag, bool defaultAnswer);
 };
 
 struct GetAccountIdQuery

@@ -2,6 +2,7 @@
 
 #include "shared/collision/CollisionCrossing.h"
 #include "shared/collision/CollisionGenerator.h"
+#include "shared/collision/CollisionGeometry.h"
 #include "shared/collision/CollisionQuadrant.h"
 #include "shared/collision/CollisionResolution.h"
 
@@ -20,8 +21,6 @@ namespace CollisionNamespace
 {
 	bool ms_enabled = true;
 
-	// The open side's margin of a corrected position.
-	float const cs_openSideOffset = 0.01f;
 	// How far validation moves the walls out before it looks for overlaps.
 	float const cs_validationExtrusion = 0.4f;
 
@@ -41,6 +40,11 @@ namespace CollisionNamespace
 		{
 			return collision.resolvePosition(from, to, resolved, radius);
 		}
+
+		bool findPath(Collision const & collision, Vector2d const & from, Vector2d const & to, MotionPath & path, float const radius) override
+		{
+			return collision.findPath(from, to, path, radius);
+		}
 	};
 
 	Resolution ms_resolution;
@@ -49,13 +53,9 @@ namespace CollisionNamespace
 	{
 		return Vector(point.x, 0.0f, point.y);
 	}
-
-	Vector2d moveOut(Collision::Corner const & corner, float const distance)
-	{
-		return corner.position + corner.extrusion * distance;
-	}
 }
 
+using namespace CollisionGeometry;
 using namespace CollisionNamespace;
 
 // ======================================================================
@@ -93,6 +93,8 @@ std::shared_ptr<Collision> Collision::generate(std::vector<std::shared_ptr<Objec
 	collision->m_polygons.swap(result.polygons);
 	collision->m_errors.swap(result.errors);
 	collision->buildQuadrant();
+	collision->findPointsOfVisibility();
+	collision->buildVisibilityGraph();
 	// Kept in memory as made: only writing it is refused.
 	static_cast<void>(collision->fitsFile());
 	return collision;
@@ -103,7 +105,8 @@ Collision::Collision() :
 	m_quadrant(),
 	m_pointsOfVisibility(),
 	m_connections(),
-	m_errors()
+	m_errors(),
+	m_registeredObjects()
 {
 }
 
@@ -323,10 +326,10 @@ std::shared_ptr<Collision::Quadrant const> Collision::getQuadrant() const
 
 // ======================================================================
 
-std::vector<Collision::VertexId> Collision::collectEdges() const
+std::vector<Collision::VertexId> Collision::collectEdges(size_t const firstPolygon) const
 {
 	std::vector<VertexId> edges;
-	for (size_t p = 0; p < m_polygons.size(); ++p)
+	for (size_t p = firstPolygon; p < m_polygons.size(); ++p)
 	{
 		int32 const polygon = static_cast<int32>(p);
 		int32 const count = static_cast<int32>(m_polygons[p].size());

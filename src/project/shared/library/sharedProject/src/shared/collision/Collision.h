@@ -4,7 +4,9 @@
 #include "shared/core/Types.h"
 #include "shared/math/Vector2d.h"
 
+#include <deque>
 #include <memory>
+#include <set>
 #include <vector>
 
 class DataFileReadInterface;
@@ -68,6 +70,25 @@ public:
 		int16 from;
 		int16 to;
 		float distance;
+	};
+
+	// A link of a path's start or end to a point of visibility.
+	struct Link
+	{
+		int32 point;
+		float distance;
+	};
+
+	// Where a two-sided wall cut a polygon: the two corners its chord joins and, for each end of
+	// each half, the positions of the corners standing there (two when the end was bevelled).
+	struct DoubleEdge
+	{
+		Vector2d pointA;
+		Vector2d pointB;
+		std::vector<Vector2d> firstStartCorners;
+		std::vector<Vector2d> firstEndCorners;
+		std::vector<Vector2d> secondEndCorners;
+		std::vector<Vector2d> secondStartCorners;
 	};
 
 	struct Segment
@@ -139,6 +160,51 @@ public:
 	// beginSegments with the number of corners, then every edge of every polygon in order.
 	void visitBoundarySegments(BoundarySegmentVisitor & visitor) const;
 
+	// Walking paths. A path goes straight, around the one corner shared by the two edges the
+	// line meets from either end, or through the points of visibility (reflex corners, moved out
+	// by radius + 0.01) found by an A* search over the visibility graph, which generate builds
+	// once for every radius. A path holds to last and never from.
+
+	// Appends a reference to every reflex corner (the turn from the previous corner to the next
+	// one not ≥ 0).
+	void findPointsOfVisibility();
+	// Appends both directions of every pair of points of visibility that see each other (moved
+	// out by 0.41, walked with radius 0.4), then sorts by from, then to.
+	void buildVisibilityGraph();
+	// Appends (point, distance) for every point of visibility reachable straight from start /
+	// from which end is reachable; true when any was added.
+	bool linkStart(Vector2d const & start, float radius, std::vector<Link> & links) const;
+	bool linkEnd(Vector2d const & end, float radius, std::vector<Link> & links) const;
+	// The points of visibility from a start link to an end link, first first; empty when the end
+	// cannot be reached. Links and connections that name points beyond points are not followed.
+	static std::deque<int32> searchVisibilityGraph(std::vector<Link> const & startLinks, std::vector<Link> const & endLinks, std::vector<Connection> const & connections,
+		std::vector<Corner const *> const & points, Vector2d const & end, float radius);
+	// True with path replaced by the waypoints after from, to last; false with path untouched.
+	bool findPath(Vector2d const & from, Vector2d const & to, std::deque<Vector2d> & path, float radius) const;
+	// The walking path from from to to is shorter than limit.
+	bool isWithinPathDistance(Vector2d const & from, Vector2d const & to, float radius, float limit) const;
+
+	// Two-sided walls (gates). A wall from pointA to pointB cuts the first polygon that has a
+	// corner within tolerance of each end (the nearest, the first on equal distances), two
+	// corners that are neither the same nor neighbours, along the chord between them: the two
+	// halves share the chord in opposite directions, so it blocks both ways.
+
+	// For each point, the index of the polygon's nearest corner strictly within tolerance, or
+	// -1; true when every point found one.
+	static bool findNearestCorners(Polygon const & polygon, std::vector<Vector2d> const & points, float tolerance, std::vector<int32> & corners);
+	bool canPlaceDoubleEdge(Vector2d const & pointA, Vector2d const & pointB, float tolerance) const;
+	// Cuts the polygon and fills record; the points of visibility and the graph are made again,
+	// and every registered object the wall went up around is told (RevalidateMotionPathEvent
+	// when it still stands on the open side, else FreezeEvent at the nearest wall). False, with
+	// a warning naming owner and nothing changed, when no polygon fits.
+	bool addDoubleEdge(Vector2d const & pointA, Vector2d const & pointB, DoubleEdge & record, float tolerance, char const * owner);
+	// Merges the halves record names back into one polygon at the end of the list; a warning,
+	// and the collision stays cut, when they are not found.
+	void removeDoubleEdge(DoubleEdge const & record);
+	// The objects addDoubleEdge examines; each unregisters before it dies.
+	void registerObject(Object & object);
+	void unregisterObject(Object & object);
+
 	// Through the debug renderer, at height 0.
 	void drawEdges(float radius) const;
 	void drawQuadTree() const;
@@ -158,8 +224,8 @@ private:
 	static void remove();
 
 	Corner const & getCorner(VertexId const & vertex) const;
-	// Every edge of every polygon, two entries an edge.
-	std::vector<VertexId> collectEdges() const;
+	// Every edge of every polygon from the first one given, two entries an edge.
+	std::vector<VertexId> collectEdges(size_t firstPolygon = 0) const;
 	void buildQuadrant();
 	// The move query: free, or hit.point (the end point on entry) shortened to the nearest
 	// crossing of the walls moved out by the radius.
@@ -169,6 +235,12 @@ private:
 	// The polygon and corner a point of visibility refers to.
 	VertexId findVertex(Corner const * corner) const;
 	void read(DataFileReadInterface & reader);
+	// The first polygon fitting a wall from pointA to pointB, or -1; its corners at the ends.
+	int32 findDoubleEdgePolygon(Vector2d const & pointA, Vector2d const & pointB, float tolerance, int32 & cornerA, int32 & cornerB) const;
+	// The quadrant tree without these polygons, and with the edges of the last count.
+	void replaceInQuadrant(std::vector<int32> const & removed, size_t count);
+	void rebuildVisibility();
+	void revalidateRegisteredObjects(Polygon const & cut) const;
 	// False, with a warning naming the count, when a count exceeds the file's.
 	bool fitsFile() const;
 
@@ -177,6 +249,8 @@ private:
 	std::vector<Corner const *> m_pointsOfVisibility;
 	std::vector<Connection> m_connections;
 	std::vector<Segment> m_errors;
+	// Not copied by clone.
+	std::set<Object *> m_registeredObjects;
 };
 
 // ======================================================================

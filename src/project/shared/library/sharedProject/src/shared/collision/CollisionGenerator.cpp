@@ -1,5 +1,7 @@
 #include "shared/collision/CollisionGenerator.h"
 
+#include "shared/collision/CollisionEdgePropertyTemplate.h"
+
 #include "shared/appearance/Appearance.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/data/Tag.h"
@@ -59,6 +61,9 @@ Collision::Generator::Cell Collision::Generator::getCell(Vector2d const & point)
 Collision::Generator::Result Collision::Generator::generate(std::vector<std::shared_ptr<Object>> const & objects)
 {
 	Generator generator;
+	for (std::shared_ptr<Object> const & object : objects)
+		if (object)
+			generator.collectEdgePropertyEnds(*object);
 	for (std::shared_ptr<Object> const & object : objects)
 		if (object)
 			generator.collectObjectEdges(*object);
@@ -176,6 +181,21 @@ void Collision::Generator::collectObjectEdges(Object const & object)
 	for (int i = 0; i < object.getNumberOfChildObjects(); ++i)
 		if (std::shared_ptr<Object> const & child = object.getChildObject(i))
 			collectObjectEdges(*child);
+}
+
+void Collision::Generator::collectEdgePropertyEnds(Object const & object)
+{
+	std::shared_ptr<ObjectTemplate const> const & objectTemplate = object.getObjectTemplate();
+	if (objectTemplate)
+		if (CollisionEdgePropertyTemplate const * const edge = dynamic_cast<CollisionEdgePropertyTemplate const *>(objectTemplate->getPropertyTemplate(CollisionEdgePropertyTemplate::cms_tag).get()))
+		{
+			std::pair<Vector2d, Vector2d> const ends = edge->getEndPoints(object.getTransform_o2w());
+			m_edgePropertyEnds.push_back(EdgePropertyEnd{ends.first, edge->getCornerTolerance()});
+			m_edgePropertyEnds.push_back(EdgePropertyEnd{ends.second, edge->getCornerTolerance()});
+		}
+	for (int i = 0; i < object.getNumberOfChildObjects(); ++i)
+		if (std::shared_ptr<Object> const & child = object.getChildObject(i))
+			collectEdgePropertyEnds(*child);
 }
 
 void Collision::Generator::addExtentEdges(Extent const & extent, Transform const & transform)

@@ -74,6 +74,8 @@ private:
 
 	static Cell getCell(Vector2d const & point);
 
+	// The ends of the gates of the object and its children, depth first.
+	void collectEdgePropertyEnds(Object const & object);
 	void collectObjectEdges(Object const & object);
 	void addExtentEdges(Extent const & extent, Transform const & transform);
 	void addMeshEdges(IndexedTriangleListExtent const & extent, Transform const & transform);
@@ -92,7 +94,7 @@ private:
 	std::vector<Edge> m_edges;
 	// Triangles using each undirected edge, by (smaller, larger) vertex index.
 	std::map<Edge, int32> m_useCounts;
-	// The merge keeps the vertices near them (no kind of object carries such a wall yet).
+	// The merge keeps the vertices near them.
 	std::vector<EdgePropertyEnd> m_edgePropertyEnds;
 };
 

@@ -11,18 +11,9 @@ namespace CollisionTemplateNamespace
 {
 	Tag const cms_collisionTemplateTag = makeTag("COLT");
 	Tag const cms_version0000 = makeTag("0000");
-
-	CollisionTemplate::Implementation * ms_collisionTemplateImplementation = nullptr;
 }
 
 using namespace CollisionTemplateNamespace;
-
-CollisionTemplate::Implementation::~Implementation() = default;
-
-void CollisionTemplate::install(Implementation * const implementation)
-{
-	ms_collisionTemplateImplementation = implementation;
-}
 
 std::shared_ptr<CollisionTemplate> CollisionTemplate::load(DataFileReadInterface & reader)
 {
@@ -31,11 +22,8 @@ std::shared_ptr<CollisionTemplate> CollisionTemplate::load(DataFileReadInterface
 	if (reader.getCurrentTag() != cms_version0000)
 		DataFileUtilities::reportUnknownVersionTag(reader);
 	reader.enterForm(cms_version0000);
-	if (ms_collisionTemplateImplementation)
-		collision = ms_collisionTemplateImplementation->read(reader);
-	// Without a reader the collision's form is passed over whole.
-	while (!reader.isAtEndOfForm())
-		reader.skipCurrentBlock();
+	if (!reader.isAtEndOfForm())
+		collision = Collision::load(reader);
 	reader.exitForm();
 	reader.exitForm();
 	return std::make_shared<CollisionTemplate>(collision);
@@ -43,9 +31,7 @@ std::shared_ptr<CollisionTemplate> CollisionTemplate::load(DataFileReadInterface
 
 std::shared_ptr<CollisionTemplate> CollisionTemplate::generate(std::vector<std::shared_ptr<Object>> const & objects)
 {
-	if (!ms_collisionTemplateImplementation)
-		return {};
-	return std::make_shared<CollisionTemplate>(ms_collisionTemplateImplementation->generate(objects));
+	return std::make_shared<CollisionTemplate>(Collision::generate(objects));
 }
 
 CollisionTemplate::CollisionTemplate(std::shared_ptr<Collision> const & collision) :
@@ -63,7 +49,18 @@ void CollisionTemplate::write(DataFileWriteInterface & writer) const
 	writer.exitForm();
 }
 
+void CollisionTemplate::validate() const
+{
+	if (m_collision)
+		m_collision->validate();
+}
+
 std::shared_ptr<Collision> const & CollisionTemplate::getCollision() const
 {
 	return m_collision;
+}
+
+std::shared_ptr<Collision> CollisionTemplate::cloneCollision() const
+{
+	return m_collision ? m_collision->clone() : std::shared_ptr<Collision>();
 }

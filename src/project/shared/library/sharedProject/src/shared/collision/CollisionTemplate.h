@@ -10,37 +10,27 @@ class DataFileWriteInterface;
 class Object;
 
 // The holder through which a dungeon template keeps its zone collision, stored as form "COLT"
-// > form "0000" > the collision's own form. Until the collision's reader and generator are
-// installed here (Implementation), a loaded template skips the collision's form and holds no
-// collision, and generate makes none.
+// > form "0000" > the collision's form "COLL". The held collision is shared by every later
+// entry of the zone: whoever cuts walls into it (gates) takes a copy (cloneCollision).
 class CollisionTemplate
 {
 public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		// The reader stands inside "0000" at the collision's form; reads it.
-		virtual std::shared_ptr<Collision> read(DataFileReadInterface & reader) = 0;
-		// The collision of the objects (added to the world by the caller).
-		virtual std::shared_ptr<Collision> generate(std::vector<std::shared_ptr<Object>> const & objects) = 0;
-	};
-
-	// Not owned; null takes it out again.
-	static void install(Implementation * implementation);
-
-	// Reads the form "COLT" at the reader's position; a version other than "0000" goes to the
-	// version report.
+	// Reads the form "COLT" at the reader's position; a version other than "0000" is the
+	// data-file layer's fatal report. An empty "0000" holds no collision.
 	static std::shared_ptr<CollisionTemplate> load(DataFileReadInterface & reader);
-	// Empty while no generator is installed.
+	// The collision of the objects (added to the world by the caller).
 	static std::shared_ptr<CollisionTemplate> generate(std::vector<std::shared_ptr<Object>> const & objects);
 
 	explicit CollisionTemplate(std::shared_ptr<Collision> const & collision);
 
-	// Form "COLT" > form "0000" > the collision, when one is held.
+	// Form "COLT" > form "0000" > the collision, when one is held and fits the file.
 	void write(DataFileWriteInterface & writer) const;
+	// The held collision's own validation.
+	void validate() const;
 	// Empty when none is held.
 	std::shared_ptr<Collision> const & getCollision() const;
+	// A copy of the held collision with a tree of its own; empty when none is held.
+	std::shared_ptr<Collision> cloneCollision() const;
 
 private:
 	std::shared_ptr<Collision> m_collision;

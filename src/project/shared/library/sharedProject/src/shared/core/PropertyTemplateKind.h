@@ -6,6 +6,8 @@
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileUtilities.h"
 #include "shared/data/Tag.h"
+#include "shared/objectAction/ObjectAction.h"
+#include "shared/objectAction/ObjectActionFactory.h"
 #include "shared/property/PropertyTemplateList.h"
 
 #include <memory>
@@ -53,6 +55,20 @@ namespace PropertyTemplateKind
 		reader.enterChunk(version);
 		readValues();
 		reader.exitChunk();
+		reader.exitForm();
+	}
+
+	// The older kinds that hold one action list:
+	//
+	//   FORM <tag> > FORM <version> > optional FORM "ACTL"
+	inline void readActionListForm(DataFileReadInterface & reader, Tag const formTag, Tag const version, ObjectAction::List & actions)
+	{
+		reader.enterForm(formTag);
+		if (reader.getCurrentTag() != version)
+			DataFileUtilities::reportUnknownVersionTag(reader);
+		reader.enterForm(version);
+		ObjectActionFactory::readObjectActions(actions, reader);
+		reader.exitForm();
 		reader.exitForm();
 	}
 

@@ -47,7 +47,10 @@
 #include "shared/ability/objectPrerequisite/HasAbilityEffectCategoryObjectPrerequisite.h"
 #include "shared/ability/objectPrerequisite/HasAbilityEffectObjectPrerequisite.h"
 #include "shared/advancement/AdvancementTableList.h"
+#include "shared/ai/ActionOnEventPropertyTemplate.h"
 #include "shared/ai/AiBehaviorGraphTemplateList.h"
+#include "shared/ai/AiPropertyTemplate.h"
+#include "shared/ai/DeprecatedActionOnDeathPropertyTemplate.h"
 #include "shared/ai/behavior/AiBehaviorStatus.h"
 #include "shared/ai/behavior/AiBehaviorTemplateFactory.h"
 #include "shared/ai/behavior/AttackAiBehaviorTemplate.h"
@@ -57,6 +60,7 @@
 #include "shared/ai/behavior/MoveToHardpointAiBehaviorTemplate.h"
 #include "shared/ai/behavior/WanderAiBehaviorTemplate.h"
 #include "shared/ai/objectAction/AllowAiAttackObjectAction.h"
+#include "shared/ai/objectAction/AnimationStateModifierObjectAction.h"
 #include "shared/ai/objectAction/ModifyAiCounterObjectAction.h"
 #include "shared/ai/objectAction/ResetAiTimerObjectAction.h"
 #include "shared/ai/objectAction/SetAiCounterObjectAction.h"
@@ -71,6 +75,7 @@
 #include "shared/clientEffect/PlayClientEffectEventObjectAction.h"
 #include "shared/cluster/ClusterTable.h"
 #include "shared/collision/Collision.h"
+#include "shared/collision/CollisionEdgePropertyTemplate.h"
 #include "shared/collision/CollisionQuadrant.h"
 #include "shared/contentEvent/ContentEventTable.h"
 #include "shared/conversation/ConversationPropertyTemplate.h"
@@ -367,7 +372,7 @@ namespace SetupSharedProjectNamespace
 		{"AccountFirstEventRecordObjectAction", &AccountFirstEventRecordObjectAction::install},
 		{"ActivateQuestTagObjectAction", &ActivateQuestTagObjectAction::install},
 		{"AddAbilityEffectObjectAction", &AddAbilityEffectObjectAction::install},
-		{"AddAnimationStateModifierObjectAction", nullptr},
+		{"AddAnimationStateModifierObjectAction", &AddAnimationStateModifierObjectAction::install},
 		{"AddArmorMultiplierObjectAction", &AddArmorMultiplierObjectAction::install},
 		{"AddCheckpointObjectAction", &AddCheckpointObjectAction::install},
 		{"AddDamageMultiplierObjectAction", &AddDamageMultiplierObjectAction::install},
@@ -415,7 +420,7 @@ namespace SetupSharedProjectNamespace
 		{"RemoveAbilityEffectCategoryObjectAction", &RemoveAbilityEffectCategoryObjectAction::install},
 		{"RemoveAbilityEffectFromClosestOfTemplateInRangeObjectAction", &RemoveAbilityEffectFromClosestOfTemplateInRangeObjectAction::install},
 		{"RemoveAbilityEffectObjectAction", &RemoveAbilityEffectObjectAction::install},
-		{"RemoveAnimationStateModifierObjectAction", nullptr},
+		{"RemoveAnimationStateModifierObjectAction", &RemoveAnimationStateModifierObjectAction::install},
 		{"RemoveArmorMultiplierObjectAction", &RemoveArmorMultiplierObjectAction::install},
 		{"RemoveCheckpointObjectAction", &RemoveCheckpointObjectAction::install},
 		{"RemoveDamageMultiplierObjectAction", &RemoveDamageMultiplierObjectAction::install},
@@ -526,12 +531,12 @@ namespace SetupSharedProjectNamespace
 		{"AbilityPropertyTemplate", &AbilityPropertyTemplate::install},
 		{"AbilityTargetProperty", &AbilityTargetProperty::install},
 		{"AbilityTargetPropertyTemplate", &AbilityTargetPropertyTemplate::install},
-		{"DeprecatedActionOnDeathPropertyTemplate", nullptr},
-		{"ActionOnEventPropertyTemplate", nullptr},
+		{"DeprecatedActionOnDeathPropertyTemplate", &DeprecatedActionOnDeathPropertyTemplate::install},
+		{"ActionOnEventPropertyTemplate", &ActionOnEventPropertyTemplate::install},
 		{"DeprecatedActionOnSpawnPropertyTemplate", &DeprecatedActionOnSpawnPropertyTemplate::install},
-		{"AiPropertyTemplate", nullptr},
+		{"AiPropertyTemplate", &AiPropertyTemplate::install},
 		{"BarkPropertyTemplate", &BarkPropertyTemplate::install},
-		{"CollisionEdgePropertyTemplate", nullptr},
+		{"CollisionEdgePropertyTemplate", &CollisionEdgePropertyTemplate::install},
 		{"ConversationPropertyTemplate", &ConversationPropertyTemplate::install},
 		{"CtfGoalPropertyTemplate", &CtfGoalPropertyTemplate::install},
 		{"DeathEffectPropertyTemplate", &DeathEffectPropertyTemplate::install},

@@ -416,8 +416,7 @@ void DungeonTemplate::loadVersion(Data & data, DataFileReadInterface & reader, i
 
 void DungeonTemplate::save(DataFileWriteInterface & writer) const
 {
-	// The collision comes from the pieces as they stand; the file keeps its old one (and
-	// its bytes) rather than lose it.
+	// The collision comes from the pieces as they stand.
 	std::vector<std::shared_ptr<Object>> objects;
 	createPieceObjects(objects);
 	for (std::shared_ptr<Object> const & object : objects)
@@ -425,11 +424,6 @@ void DungeonTemplate::save(DataFileWriteInterface & writer) const
 	std::shared_ptr<CollisionTemplate> const collisionTemplate = CollisionTemplate::generate(objects);
 	for (std::shared_ptr<Object> const & object : objects)
 		object->removeFromWorld();
-	if (!collisionTemplate)
-	{
-		WARNING(true, ("DungeonTemplate::save: %s: no collision generator is installed; not saved", getName().getString()));
-		return;
-	}
 	m_data.collisionTemplate = collisionTemplate;
 	rebuildQuestPositions(m_data);
 

@@ -106,7 +106,7 @@ public:
 	~DungeonTemplate() override;
 
 	// Writes version "0019" and commits the writer. The collision is made again from the
-	// pieces first: without a collision generator it warns and writes nothing at all.
+	// pieces first.
 	void save(DataFileWriteInterface & writer) const override;
 	// Reads the file again into a fresh state, taken only once the whole file is read: a file
 	// that fails leaves the template as it was.

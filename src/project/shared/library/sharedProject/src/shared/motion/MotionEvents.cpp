@@ -25,6 +25,17 @@ void FreezeEvent::fire(EventContextOwner & object, Vector2d const & position, Ve
 	get().fire(object, position, facingPoint);
 }
 
+EventType<> const & RevalidateMotionPathEvent::get()
+{
+	static EventType<> const event("RevalidateMotionPathEvent");
+	return event;
+}
+
+void RevalidateMotionPathEvent::fire(EventContextOwner & object)
+{
+	get().fire(object);
+}
+
 EventType<Vector const &> const & SetExternalVelocityEvent::get()
 {
 	static EventType<Vector const &> const event("SetExternalVelocityEvent");

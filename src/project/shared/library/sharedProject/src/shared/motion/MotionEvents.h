@@ -28,6 +28,13 @@ struct FreezeEvent
 	static void fire(EventContextOwner & object, Vector2d const & position, Vector2d const & facingPoint);
 };
 
+// A wall went up where the object stands on the open side: its path is to be found again.
+struct RevalidateMotionPathEvent
+{
+	static EventType<> const & get();
+	static void fire(EventContextOwner & object);
+};
+
 // Replaces the object's external velocity.
 struct SetExternalVelocityEvent
 {

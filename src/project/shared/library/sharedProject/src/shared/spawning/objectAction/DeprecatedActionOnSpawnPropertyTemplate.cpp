@@ -64,11 +64,5 @@ void DeprecatedActionOnSpawnPropertyTemplate::reload()
 
 void DeprecatedActionOnSpawnPropertyTemplate::load(DataFileReadInterface & reader)
 {
-	reader.enterForm(cms_tag);
-	if (reader.getCurrentTag() != cms_version)
-		DataFileUtilities::reportUnknownVersionTag(reader);
-	reader.enterForm(cms_version);
-	ObjectActionFactory::readObjectActions(m_actions, reader);
-	reader.exitForm();
-	reader.exitForm();
+	PropertyTemplateKind::readActionListForm(reader, cms_tag, cms_version, m_actions);
 }
