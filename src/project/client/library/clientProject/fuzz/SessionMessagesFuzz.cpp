@@ -19,6 +19,7 @@
 #include "shared/SetupLoginProtocol.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
+#include "shared/collision/CollisionQuadrant.h"
 #include "shared/dungeon/DungeonTemplateList.h"
 #include "shared/inventory/ItemTemplateList.h"
 #include "shared/player/PlayerProperty.h"
@@ -69,6 +70,8 @@ namespace SessionMessagesFuzzNamespace
 			kit.installEngine();
 			// Zone setups fetch the dungeon's template and heads-up page, the tips table and the tip's icon.
 			DungeonTemplateList::install();
+			// The dungeon's collision builds its tree from the pool.
+			Collision::Quadrant::install();
 			UiPageList::install();
 			IconList::install();
 			CaptionedIconTableList::install();
