@@ -24,6 +24,10 @@
 #include <string>
 #include <vector>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace CustomizableMeshTestScope
+{
+
 using namespace AppearanceTestKit;
 using namespace MeshTestKit;
 using namespace ShaderTestKit;
@@ -486,4 +490,5 @@ TEST_F(CustomizableMeshTest, validationWarnsAboutEachFault)
 		"appearance/colours.cmsh references unknown color 'mauve'",
 	};
 	EXPECT_EQ(warnings(), expected);
+}
 }

@@ -22,6 +22,10 @@
 #include <cstdio>
 #include <functional>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace SubEffectObjectTestScope
+{
+
 using namespace ClientEffectTestKit;
 
 namespace SubEffectObjectTestNamespace
@@ -409,4 +413,5 @@ TEST_F(SubEffectObjectTest, aLightIsListedInTheWorldWhileItsModifierRunsWithItsC
 	EXPECT_EQ(effect->getNumberOfChildObjects(), 0);
 	EXPECT_FALSE(light->isInWorld());
 	EXPECT_EQ(worldData->world->getNumberOfObjects(GraphicsWorld::LI_lights), 0);
+}
 }

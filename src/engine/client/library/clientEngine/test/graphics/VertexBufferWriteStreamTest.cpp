@@ -12,6 +12,10 @@
 #include <cstring>
 #include <vector>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace VertexBufferWriteStreamTestScope
+{
+
 namespace VertexBufferWriteStreamTestNamespace
 {
 	typedef VertexBufferFormat F;
@@ -532,4 +536,5 @@ TEST(VertexBufferWriteStream, texturedVerticesMatchTheSettersAndAreRefusedWholeP
 		stream.writeTexturedVertices(1, vertexAt);
 	}, "~VertexBufferWriteStream: Too much data written.");
 	EXPECT_TRUE(bare.guardsIntact());
+}
 }

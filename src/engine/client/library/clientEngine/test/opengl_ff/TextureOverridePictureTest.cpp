@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace TextureOverridePictureTestScope
+{
+
 using namespace OpenGlTestKit;
 using namespace WorldPictureTestKit;
 using namespace TextureOverrideTestKit;
@@ -128,4 +132,5 @@ TEST_F(TextureOverridePictureTest, aTextureOverrideOfTheMeshShaderReTexturesAndT
 		removeCharacters();
 	}
 	EXPECT_TRUE(m_errors.warnings().empty());
+}
 }

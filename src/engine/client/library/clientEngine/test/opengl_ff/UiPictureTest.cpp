@@ -15,6 +15,10 @@
 #include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace UiPictureTestScope
+{
+
 using namespace OpenGlTestKit;
 
 namespace UiPictureTestNamespace
@@ -101,4 +105,5 @@ TEST_F(UiPictureTest, anAtlasPictureAndAnOutlinedColouredTextAppearWhereTheyWere
 	expectPixel(picture, 10, 48, cms_yellow);
 	expectPixel(picture, 20, 44, cms_black);
 	EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
 }

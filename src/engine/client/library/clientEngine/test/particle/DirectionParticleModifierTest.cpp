@@ -18,6 +18,10 @@
 #include <cmath>
 #include <memory>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace DirectionParticleModifierTestScope
+{
+
 using namespace ParticleTestKit;
 using ParticleFiles::Emitter;
 
@@ -206,4 +210,5 @@ TEST_F(ParticlePlayTest, inheritedVelocityIsAddedInWorldSpaceOnly)
 		inherit.apply(particle, 0.0f);
 		expectNear(particle.velocity, space == 2 ? Vector(1.0f, 1.0f, 0.0f) : Vector(0.0f, 1.0f, 0.0f));
 	}
+}
 }

@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace ParticleAppearanceTestScope
+{
+
 using namespace ParticleTestKit;
 using ParticleFiles::Effect;
 using ParticleFiles::Emitter;
@@ -380,4 +384,5 @@ TEST_F(ParticlePlayTest, theAppearanceHitsNothingAndGivesItsOwnerTheClientDataPr
 	std::shared_ptr<ShaderPrimitive> hitPrimitive;
 	EXPECT_FALSE(appearance.collide(Vector(0.0f, 0.0f, -5.0f), Vector(0.0f, 0.0f, 5.0f)));
 	EXPECT_FALSE(appearance.collide(Vector(0.0f, 0.0f, -5.0f), Vector(0.0f, 0.0f, 5.0f), hit, normal, hitPrimitive));
+}
 }

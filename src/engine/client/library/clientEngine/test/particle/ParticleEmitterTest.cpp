@@ -21,6 +21,10 @@
 #include <string>
 #include <vector>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace ParticleEmitterTestScope
+{
+
 using namespace ParticleTestKit;
 using ParticleFiles::Emitter;
 
@@ -490,4 +494,5 @@ TEST_F(ParticlePlayTest, aCollisionTemplateGivesTheEmitterAnAppearanceOfIt)
 	static_cast<void>(object->alter(0.5f));
 	ParticleAppearance const & collision = static_cast<ParticleAppearance const &>(*played.getCollisionAppearance());
 	EXPECT_EQ(collision.getTime(), 0.0f);
+}
 }

@@ -18,6 +18,10 @@
 #include <limits>
 #include <vector>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace RenderParticlePrimitiveTestScope
+{
+
 using namespace ParticleTestKit;
 using ParticleFiles::Emitter;
 
@@ -351,4 +355,5 @@ TEST_F(RenderParticlePrimitiveTest, particlesBeyondTheFloatsAreLeftOutOfTheBound
 	EXPECT_TRUE(std::isfinite(bounds.getRadius()));
 	EXPECT_TRUE(std::isfinite(bounds.getCentre().x));
 	EXPECT_GE(bounds.getRadius(), 1.0f);
+}
 }

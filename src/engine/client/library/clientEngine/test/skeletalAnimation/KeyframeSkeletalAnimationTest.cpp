@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace KeyframeSkeletalAnimationTestScope
+{
+
 using namespace KeyframeAnimationTestKit;
 
 namespace KeyframeSkeletalAnimationTestNamespace
@@ -317,4 +321,5 @@ TEST_F(KeyframePlaybackTest, EvaluateAllocatesNothingNorDoesAlterAfterTheFirstPa
 		}
 		EXPECT_EQ(counter.getAllocations(), 0u);
 	}
+}
 }

@@ -15,6 +15,10 @@
 #include <utility>
 #include <vector>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace SkeletalMeshTestScope
+{
+
 using namespace SkeletalTestKit;
 
 namespace SkeletalMeshTestNamespace
@@ -326,4 +330,5 @@ TEST(SkeletalMeshListTest, FetchBeforeInstallIsFatal)
 {
 	ScopedThrowingErrorHandler const errors;
 	EXPECT_FATAL(SkeletalMeshList::fetch(CrcString("skeletalmesh/a.skm")), "not installed");
+}
 }

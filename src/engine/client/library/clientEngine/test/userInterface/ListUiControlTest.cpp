@@ -12,6 +12,10 @@
 
 #include <cstdint>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace ListUiControlTestScope
+{
+
 namespace ListUiControlTestNamespace
 {
 	using ScrollTestKit::touch;
@@ -262,4 +266,5 @@ TEST_F(ListUiControlTest, aDensityTooLargeForAThresholdNeverStartsADrag)
 	Os::setScreenDpi(1.0e38f);
 	drag(40, {30, -960});
 	EXPECT_EQ(m_list->getScrollPosition(), 0);
+}
 }

@@ -13,6 +13,10 @@
 
 #include "testSupport/DataFileBuilderWriter.h"
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace UiButtonTestScope
+{
+
 using namespace UiTextTestKit;
 
 namespace UiButtonTestNamespace
@@ -312,4 +316,5 @@ TEST_F(UiButtonTest, decodingANewStyleNameDropsTheInlineStyleAndTheSoundsFollowT
 	button->encode(named, CrcString());
 	EXPECT_FALSE(named.hasEntry("ButtonStyle"));
 	EXPECT_TRUE(named.hasEntry("Text"));
+}
 }

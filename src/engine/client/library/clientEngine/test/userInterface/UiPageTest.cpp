@@ -24,6 +24,10 @@
 
 #include <cmath>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace UiPageTestScope
+{
+
 using namespace UiPageTestKit;
 
 namespace UiPageTestNamespace
@@ -702,4 +706,5 @@ TEST_F(UiPageTest, validationWarnsAboutEmptyFoldersAndUnknownRenderEvents)
 	EXPECT_TRUE(errors.hasWarningContaining("ui/warned.uip references unknown domain 'nowhere'"));
 	EXPECT_TRUE(errors.hasWarningContaining("FolderUiControl::validate(ui/warned.uip): 'Root/Empty' contains no children"));
 	EXPECT_TRUE(errors.hasWarningContaining("UiControl::validate(ui/warned.uip): 'Root/Empty' uses unknown render event 'inventory|unknownEvent'"));
+}
 }

@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace HardpointMapTestScope
+{
+
 namespace HardpointMapTestNamespace
 {
 	std::shared_ptr<DataFileReadInterface> open(std::string const & bytes)
@@ -280,4 +284,5 @@ TEST(HardpointMap, debugDrawingPutsAFrameAndALabelAtEachHardpointInMapOrderOnlyW
 	single.debugDraw(Transform(), nullptr);
 	DebugDraw::setLevel(1);
 	EXPECT_EQ(on.recorder->calls, (std::vector<std::string>{"frame ffffffff 1 (0 0 0) 10.000000", "text ffffff00 0 (0 0 0) [] top (shared) 110"}));
+}
 }

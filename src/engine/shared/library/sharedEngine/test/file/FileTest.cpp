@@ -21,6 +21,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace FileTestScope
+{
+
 namespace FileTestNamespace
 {
 	std::string trailer(uint32 crc, uint32 length)
@@ -448,4 +452,5 @@ TEST(StdioFile, writeAppendAndReadBack)
 		character = static_cast<char>(tolower(static_cast<unsigned char>(character)));
 	StdioFile normalized((directory.getPath() + "\\Lower.TXT").c_str(), StdioFile::OM_write, true);
 	EXPECT_EQ(normalized.getName().getStdString(), lowered);
+}
 }

@@ -19,6 +19,10 @@
 #include <stdexcept>
 #include <string>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace PakArchiveTestScope
+{
+
 namespace PakArchiveTestNamespace
 {
 	std::shared_ptr<File> memoryFile(std::string const & bytes)
@@ -376,4 +380,5 @@ TEST(PakArchive, namesThatLeaveTheirDirectoryAreNotHandedOut)
 	EXPECT_TRUE(errors.hasWarningContaining("refusing the file name '../outside.txt' from names.pak"));
 	EXPECT_EQ(archive.getFileNameForCrc(Crc::calculate("inside/ok.txt"), name), 0x1u);
 	EXPECT_EQ(name.getStdString(), "inside/ok.txt");
+}
 }

@@ -9,6 +9,10 @@
 
 #include <cstring>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace MessageReaderWriterTestScope
+{
+
 namespace MessageReaderWriterTestNamespace
 {
 	std::string written(BufferedMessageWriter const & writer)
@@ -201,4 +205,5 @@ TEST(MessageReader, countsAreCheckedAgainstTheBytesLeftBeforeUse)
 	MessageReader zero("Zero", zeroSized.data(), zeroSized.size());
 	EXPECT_EQ(zero.readCount16(0), 0);
 	EXPECT_TRUE(zero.hasFailed());
+}
 }

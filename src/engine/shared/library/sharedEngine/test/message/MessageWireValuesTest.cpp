@@ -15,6 +15,10 @@
 #include <cmath>
 #include <string>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace MessageWireValuesTestScope
+{
+
 namespace MessageWireValuesTestNamespace
 {
 	std::string written(BufferedMessageWriter const & writer)
@@ -151,4 +155,5 @@ TEST(MessageWireValues, aReservedWordIsReadAndDroppedWhateverItHolds)
 	reader >> next;
 	EXPECT_EQ(next, 1);
 	EXPECT_FALSE(reader.hasFailed());
+}
 }

@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace EmailTableTestScope
+{
+
 namespace EmailTableTestNamespace
 {
 	char const * const cs_fileName = "system/email_table.xml";
@@ -154,4 +158,5 @@ TEST(EmailTableExpandText, theDeviceTextsComeFromThePlatform)
 	EmailTable::expandText(text, "", "", 1, "box");
 	EXPECT_EQ(text, "[Linux|6.1|x86_64 box]");
 	ExitChain::run();
+}
 }

@@ -17,6 +17,10 @@
 #include <utility>
 #include <vector>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace NotifyTableTestScope
+{
+
 namespace NotifyTableTestNamespace
 {
 	char const * const cs_fileName = "system/notify_table.xml";
@@ -116,4 +120,5 @@ TEST_F(NotifyTableTest, anUnknownVersionOrAMissingDefaultIsRefused)
 	EXPECT_ANY_THROW(runProjectInitializeChain());
 	m_kit.removeFile(cs_fileName);
 	EXPECT_FATAL(runProjectInitializeChain(), "[system/notify_table.xml] not found");
+}
 }

@@ -10,6 +10,10 @@
 
 #include <functional>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace AccountCharacterHandlersTestScope
+{
+
 using namespace ZoneHandlersTestKitNamespace;
 using namespace SessionTestKitNamespace;
 
@@ -214,4 +218,5 @@ TEST_F(AccountCharacterHandlersTest, everyAnswerReachesItsSubscribersWithItsArgu
 		if (row.after)
 			row.after();
 	}
+}
 }

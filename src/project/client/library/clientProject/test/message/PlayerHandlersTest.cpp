@@ -12,6 +12,10 @@
 
 #include <limits>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace PlayerHandlersTestScope
+{
+
 using namespace PlayerHandlersTestKitNamespace;
 
 namespace PlayerHandlersTestNamespace
@@ -221,4 +225,5 @@ TEST_F(PlayerHandlersFixture, aSpentSkillPointReachesTheServerAsTheCharacterAndT
 		spent = frame.type == wireTypeId("SpendSkillPoint");
 	ASSERT_TRUE(spent);
 	EXPECT_EQ(frame.payload, std::string("\x09\x00\x00\x00\x1f\xa3\x2d\x6a", 8));
+}
 }

@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace PopUpTableTestScope
+{
+
 namespace PopUpTableTestNamespace
 {
 	char const * const cs_soundName = "sound/defaultsound.snd";
@@ -149,4 +153,5 @@ TEST_F(PopUpTableTest, theStarterKitEnablesOnlyTheLevelUpPopUp)
 	runProjectInitializeChain();
 	for (CrcString const & tag : PopUpTable::getKnownTags())
 		EXPECT_EQ(describe(tag.getString()), tag.getStdString() == "level_up" ? "ui/popup/level_up.uip|-|on" : "|-|off") << tag.getStdString();
+}
 }

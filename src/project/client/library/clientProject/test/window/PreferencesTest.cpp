@@ -23,6 +23,10 @@
 #include <sys/stat.h>
 #include <vector>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace PreferencesTestScope
+{
+
 using namespace WindowTestKit;
 
 namespace PreferencesTestNamespace
@@ -494,4 +498,5 @@ TEST_F(WindowFixture, quickListIndexesOutsideTheListsAreIgnored)
 	EXPECT_EQ(GameWindow::getQuickChatText(3), "Heading to the store...");
 	EXPECT_EQ(countSaves([] { GameWindow::setQuickAccountName(3, "ann@example.com"); }), 1);
 	EXPECT_EQ(GameWindow::getQuickAccountName(3), "ann@example.com");
+}
 }

@@ -20,6 +20,10 @@
 #include <string>
 #include <vector>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace SelectClusterWindowTestScope
+{
+
 // The cluster choice over the session model, a loopback login server and a cluster table
 // written by hand.
 namespace SelectClusterWindowTestNamespace
@@ -347,4 +351,5 @@ TEST_F(SelectClusterFixture, aLostLoginConnectionShowsItsNoticeOverTheSignInWind
 	m_login->disconnect();
 	WindowManager::alter(0.01f);
 	EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "NotifyWindow");
+}
 }

@@ -46,6 +46,10 @@
 #include <map>
 #include <vector>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace WindowHelpersTestScope
+{
+
 using namespace WindowTestKit;
 
 // The window-opening helpers over a session model with a player and a loopback zone server,
@@ -802,4 +806,5 @@ TEST_F(DebugMenuFixture, backAtTheTopWithoutAPlayerDoesNothingAndALostConnection
 	ASSERT_TRUE(notice);
 	EXPECT_EQ(notice->getText(), "Connection lost.");
 	EXPECT_TRUE(dynamic_cast<AccountWindow const *>(notice->getFollowUpWindow()));
+}
 }

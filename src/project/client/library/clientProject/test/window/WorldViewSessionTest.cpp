@@ -1,5 +1,9 @@
 #include "WorldViewSessionFixture.h"
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace WorldViewSessionTestScope
+{
+
 using namespace WorldViewSessionFixtureNamespace;
 namespace WorldViewSessionTestNamespace {}
 using namespace WorldViewSessionTestNamespace;
@@ -558,4 +562,5 @@ TEST_F(WorldViewDrawingFixture, debugRenderWritesEveryTrackedTouchWithItsType)
 	setDebugFlag("ClientProject/ClientGameServerWindow/debugRender", false);
 	DebugRenderer::install(std::shared_ptr<DebugRenderer::Implementation>());
 	Os::setScreenDpi(dpi);
+}
 }

@@ -29,6 +29,10 @@
 #include <deque>
 #include <functional>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace WorldViewTargetingTestScope
+{
+
 namespace WorldViewTargetingTestNamespace
 {
 	using namespace WorldViewSessionFixtureNamespace;
@@ -959,4 +963,5 @@ TEST_F(WorldViewMinimapPictureFixture, theMinimapDrawsAFriendOfThePlayersTeamInT
 	EXPECT_TRUE(isWithinOneStep(picture.at(32, 19), teamMateColour));
 	if (HasFailure())
 		picture.writePpm("theMinimapDrawsAFriendOfThePlayersTeamInTheFriendColourAndAFriendOfAnotherTeamNotAtAll.ppm");
+}
 }

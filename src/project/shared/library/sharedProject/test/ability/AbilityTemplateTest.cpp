@@ -40,6 +40,10 @@
 #include <utility>
 #include <vector>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace AbilityTemplateTestScope
+{
+
 namespace AbilityTemplateTestNamespace
 {
 	std::string nameOf(std::shared_ptr<FileResource const> const & resource)
@@ -716,4 +720,5 @@ TEST_F(AbilityTemplateTest, writeFuzzSeeds)
 	seeds.emplace_back("abt-0029-projectile", projectile.tree().toIff());
 	std::string failedPath;
 	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
+}
 }

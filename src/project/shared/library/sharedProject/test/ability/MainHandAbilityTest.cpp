@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace MainHandAbilityTestScope
+{
+
 namespace MainHandAbilityTestNamespace
 {
 	// An ability whose template reaches that far.
@@ -113,4 +117,5 @@ TEST(MainHandAbility, theMainHandItemsAbilityElseTheUnarmedOneElseNone)
 	// With the item but nobody to answer: no ability, not the unarmed one.
 	inventory.equippedSlot = "mainhand";
 	EXPECT_FALSE(getMainHandAbility(object));
+}
 }

@@ -16,6 +16,10 @@
 
 #include "testSupport/DataEncoderText.h"
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace AiObjectActionsAndPrerequisitesTestScope
+{
+
 using namespace AiBehaviorGraphTestKit;
 
 namespace AiObjectActionsAndPrerequisitesTestNamespace
@@ -397,4 +401,5 @@ TEST_F(AiObjectActionsAndPrerequisitesTest, unknownComparisonNamesAndVersionsAre
 	EXPECT_FATAL(readPrerequisite(chunkForm("HTOP", "0003").f32(1.0f).end().end()), "[aibehaviorgraph/kinds.abg] unknown version tag 0003, path=[");
 	EXPECT_FATAL(readPrerequisite(statuses({"Running"}, "0001")), "[aibehaviorgraph/kinds.abg] unknown version tag 0001, path=[");
 	EXPECT_FATAL(readAction(chunkForm("MCOA", "0001").str("hits").i32(1).end().end()), "[aibehaviorgraph/kinds.abg] unknown version tag 0001, path=[");
+}
 }

@@ -13,6 +13,10 @@
 
 #include <optional>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace BarkTemplateTestScope
+{
+
 using namespace InteractionTestKit;
 
 namespace BarkTemplateTestNamespace
@@ -304,4 +308,5 @@ TEST(BarkFuzzCorpus, writeBarkSeeds)
 		{"bark-unknown-version", barkTree({"0003", {""}, {}, {}, std::nullopt}).toIff()},
 		{"bark-missing-close-form", barkTree({"0001", {""}, {}, {}, std::nullopt}).toIff()},
 	});
+}
 }

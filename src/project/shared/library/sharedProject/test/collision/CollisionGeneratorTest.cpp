@@ -29,6 +29,10 @@
 #include <string>
 #include <vector>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace CollisionGeneratorTestScope
+{
+
 using namespace CollisionTestKit;
 
 namespace CollisionGeneratorTestNamespace
@@ -321,4 +325,5 @@ TEST_F(CollisionGeneratorTest, theStraightRunsKeepTheCornersAGateAttachesTo)
 	holder->addChildObject(makeObject(nullptr, Transform(Vector(0.5f, 0.0f, 1.0f)), gateTemplate), CrcString());
 	EXPECT_EQ(describe(*Collision::generate({makeFloor(column), holder})), "[(1,1)(1,0)(0,0)(0,1)(0,2)(1,2)]");
 	EXPECT_TRUE(m_errors.warnings().empty());
+}
 }

@@ -111,6 +111,10 @@
 #include <string>
 #include <vector>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace SetupSharedProjectTestScope
+{
+
 namespace SetupSharedProjectTestNamespace
 {
 	// The classes of the game library's install steps, in their order.
@@ -548,4 +552,5 @@ TEST_F(SetupSharedProjectTest, aSecondInstallIsFatalAndOneAfterTheExitChainStart
 	EXPECT_TRUE(SharedGameConfig::getRegions().empty());
 	EXPECT_TRUE(SharedGameConfig::getDungeonObjectPropertyTags().empty());
 	EXPECT_FALSE(SharedGameConfig::isNewbieDungeon(CrcString("dungeon/newbie.dng").getCrc()));
+}
 }

@@ -22,6 +22,10 @@
 #include <utility>
 #include <vector>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace SharedGameConfigTestScope
+{
+
 namespace SharedGameConfigTestNamespace
 {
 	char const * const cs_fileName = "system/shared_game_config.xml";
@@ -419,4 +423,5 @@ TEST(SharedGameTablesFuzzCorpus, writeConfigurationAndGameEventSeeds)
 	};
 	std::string failedPath;
 	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
+}
 }

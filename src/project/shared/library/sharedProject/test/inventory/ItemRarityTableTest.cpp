@@ -7,6 +7,10 @@
 #include <cmath>
 #include <limits>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace ItemRarityTableTestScope
+{
+
 using namespace GameTableTestKit;
 using namespace ItemTableTestKit;
 
@@ -133,4 +137,5 @@ TEST_F(ItemRarityTableTest, anotherVersionAndAMissingFileAreFatal)
 	EXPECT_FATAL(runChain(), "[system/itemrarity_table.xml] unknown version tag 0001, path=[");
 	m_kit.removeFile(ItemRarityTable::cms_fileName);
 	EXPECT_FATAL(runChain(), "[system/itemrarity_table.xml] not found");
+}
 }

@@ -38,6 +38,10 @@
 #include <string>
 #include <vector>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace MessageCatalogueReadingTestScope
+{
+
 namespace MessageCatalogueReadingTestNamespace
 {
 	std::string pack(MessageBase const & message)
@@ -324,4 +328,5 @@ TEST(MessageCatalogueReading, theCodeVersionIsLoggedOnce)
 	CodeVersion::log();
 	ASSERT_EQ(errors.informations().size(), 1u);
 	EXPECT_NE(errors.informations()[0].find("CodeVersion: 62020"), std::string::npos);
+}
 }

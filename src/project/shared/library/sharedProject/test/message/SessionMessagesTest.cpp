@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace SessionMessagesTestScope
+{
+
 namespace SessionMessagesTestNamespace
 {
 	template <typename Message>
@@ -213,4 +217,5 @@ TEST(SessionMessagesTest, aMoveToCutShortFailsTheReader)
 	ScopedThrowingErrorHandler const errors;
 	MoveToMessage const message = readBack<MoveToMessage>(MessageTestBytes::parse("0C 00 00 00  FE FF FF FF  04 00 'walk'  3F 80 00 00"), true);
 	EXPECT_EQ(message.getObjectId(), 12);
+}
 }

@@ -17,6 +17,10 @@
 #include "testSupport/DataEncoderText.h"
 #include "testSupport/MissionTestFiles.h"
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace MissionQuestPrerequisitesTestScope
+{
+
 using namespace GameObjectPrerequisiteTestKit;
 
 namespace MissionQuestPrerequisitesTestNamespace
@@ -324,4 +328,5 @@ TEST_F(MissionQuestPrerequisitesTest, questKindsNeverHoldSoAnAllOfListFailsAndTh
 		negation.setOperand(read[1]);
 		EXPECT_TRUE(negation.isSatisfied(*m_object));
 	}
+}
 }

@@ -25,6 +25,10 @@
 
 #include <cstdlib>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace PlayerAbilityKindsTestScope
+{
+
 using namespace PlayerAbilityKindsTestKit;
 
 namespace PlayerAbilityKindsTestNamespace
@@ -388,4 +392,5 @@ TEST(PlayerAbilityKindsFuzzCorpus, writeLists)
 	};
 	std::string failedPath;
 	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
+}
 }

@@ -14,6 +14,10 @@
 #include <utility>
 #include <vector>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace CharacterCreationTableTestScope
+{
+
 using namespace GameTableTestKit;
 
 namespace CharacterCreationTableTestNamespace
@@ -287,4 +291,5 @@ TEST(CharacterCreationTableFuzzCorpus, writeSeeds)
 	};
 	std::string failedPath;
 	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
+}
 }

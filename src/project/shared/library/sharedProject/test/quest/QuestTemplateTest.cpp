@@ -24,6 +24,10 @@
 
 #include <map>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace QuestTemplateTestScope
+{
+
 using namespace InteractionTestKit;
 
 namespace QuestTemplateTestNamespace
@@ -516,4 +520,5 @@ TEST(QuestFormsFuzzCorpus, writeQuestTemplateSeeds)
 	seeds.emplace_back("quest-full-0013-xml", '\3' + questTree(newest()).toXml());
 	std::string failedPath;
 	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
+}
 }

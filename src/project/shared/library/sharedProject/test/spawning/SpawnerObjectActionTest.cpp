@@ -11,6 +11,10 @@
 
 #include <algorithm>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace SpawnerObjectActionTestScope
+{
+
 using namespace GameTemplateTestKit;
 
 namespace SpawnerObjectActionTestNamespace
@@ -155,4 +159,5 @@ TEST_F(SpawnerObjectActionTest, anObjectTemplateStillCarryingTheActionOnSpawnTem
 	DataFileBuilder later;
 	later.form("AOSP").form("0001").end().end();
 	EXPECT_FATAL(DeprecatedActionOnSpawnPropertyTemplate::create(CrcString("old.aos"), *open("old.aos", later.toIff())), "unknown version tag 0001");
+}
 }

@@ -4,6 +4,10 @@
 
 #include <sstream>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace SpawnerPropertyTemplateTestScope
+{
+
 using namespace GameTemplateTestKit;
 
 namespace SpawnerPropertyTemplateTestNamespace
@@ -309,4 +313,5 @@ TEST_F(SpawnerPropertyTemplateTest, anObjectTemplateWithASpawnerIsNeverClientOnl
 	EXPECT_EQ(camp->getBasePropertyTemplate(0)->getClassName(), std::string("SpawnerPropertyTemplate"));
 	EXPECT_FALSE(ObjectTemplate::isClientOnly(CrcString("object/spawner/placed.obt")));
 	EXPECT_EQ(camp->createObject()->getNumberOfProperties(), 0);
+}
 }
