@@ -1,9 +1,5 @@
 #include "WorldViewSessionFixture.h"
 
-// This file is compiled together with others of its folder: its names stay apart.
-namespace WorldViewSessionTestScope
-{
-
 using namespace WorldViewSessionFixtureNamespace;
 namespace WorldViewSessionTestNamespace {}
 using namespace WorldViewSessionTestNamespace;
@@ -562,5 +558,4 @@ TEST_F(WorldViewDrawingFixture, debugRenderWritesEveryTrackedTouchWithItsType)
 	setDebugFlag("ClientProject/ClientGameServerWindow/debugRender", false);
 	DebugRenderer::install(std::shared_ptr<DebugRenderer::Implementation>());
 	Os::setScreenDpi(dpi);
-}
 }

@@ -29,10 +29,6 @@
 #include <deque>
 #include <functional>
 
-// This file is compiled together with others of its folder: its names stay apart.
-namespace WorldViewTargetingTestScope
-{
-
 namespace WorldViewTargetingTestNamespace
 {
 	using namespace WorldViewSessionFixtureNamespace;
@@ -963,5 +959,4 @@ TEST_F(WorldViewMinimapPictureFixture, theMinimapDrawsAFriendOfThePlayersTeamInT
 	EXPECT_TRUE(isWithinOneStep(picture.at(32, 19), teamMateColour));
 	if (HasFailure())
 		picture.writePpm("theMinimapDrawsAFriendOfThePlayersTeamInTheFriendColourAndAFriendOfAnotherTeamNotAtAll.ppm");
-}
 }

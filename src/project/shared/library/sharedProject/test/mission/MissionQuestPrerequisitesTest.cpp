@@ -17,10 +17,6 @@
 #include "testSupport/DataEncoderText.h"
 #include "testSupport/MissionTestFiles.h"
 
-// This file is compiled together with others of its folder: its names stay apart.
-namespace MissionQuestPrerequisitesTestScope
-{
-
 using namespace GameObjectPrerequisiteTestKit;
 
 namespace MissionQuestPrerequisitesTestNamespace
@@ -328,5 +324,4 @@ TEST_F(MissionQuestPrerequisitesTest, questKindsNeverHoldSoAnAllOfListFailsAndTh
 		negation.setOperand(read[1]);
 		EXPECT_TRUE(negation.isSatisfied(*m_object));
 	}
-}
 }

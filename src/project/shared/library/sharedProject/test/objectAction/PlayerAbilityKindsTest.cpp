@@ -25,10 +25,6 @@
 
 #include <cstdlib>
 
-// This file is compiled together with others of its folder: its names stay apart.
-namespace PlayerAbilityKindsTestScope
-{
-
 using namespace PlayerAbilityKindsTestKit;
 
 namespace PlayerAbilityKindsTestNamespace
@@ -392,5 +388,4 @@ TEST(PlayerAbilityKindsFuzzCorpus, writeLists)
 	};
 	std::string failedPath;
 	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
-}
 }

@@ -13,10 +13,6 @@
 
 #include "shared/data/DataEncoder.h"
 
-// This file is compiled together with others of its folder: its names stay apart.
-namespace TargetedActionsTestScope
-{
-
 using namespace PlayerAbilityKindsTestKit;
 
 namespace TargetedActionsTestNamespace
@@ -320,5 +316,4 @@ TEST_F(TargetedActionsTest, aStoredTargetTypeOutsideTheNamesDescribesAsUnknownAn
 	auto const converted = std::dynamic_pointer_cast<TargetedObjectAction const>(readOne(written(*read)));
 	ASSERT_TRUE(converted);
 	EXPECT_EQ(converted->describe(), "TargetedObjectAction tt=critter|npc mt=2 r=3");
-}
 }

@@ -20,6 +20,10 @@
 
 #include <optional>
 
+// This file is compiled together with others of its folder: its names stay apart.
+namespace QuestPropertyTemplatesTestScope
+{
+
 using namespace GameTemplateTestKit;
 
 namespace QuestPropertyTemplatesTestNamespace
@@ -357,4 +361,5 @@ TEST(QuestFormsFuzzCorpus, writeSeeds)
 	};
 	std::string failedPath;
 	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
+}
 }
