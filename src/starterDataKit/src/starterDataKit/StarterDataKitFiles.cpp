@@ -11,6 +11,7 @@
 #include "starterDataKit/MissionKitFiles.h"
 #include "starterDataKit/FontKitFiles.h"
 #include "starterDataKit/ImageKitFiles.h"
+#include "starterDataKit/GoalKitFiles.h"
 #include "starterDataKit/QuestKitFiles.h"
 #include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/ShaderKitFiles.h"
@@ -288,6 +289,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{QuestKitFiles::cms_questTagTableName, &QuestKitFiles::makeQuestTagTable},
 		{QuestKitFiles::cms_defaultQuestName, &QuestKitFiles::makeDefaultQuest},
 		{QuestKitFiles::cms_defaultDeathQuestTagName, &QuestKitFiles::makeDefaultDeathQuestTag},
+		{GoalKitFiles::cms_goalTableName, &GoalKitFiles::makeGoalTable},
+		{GoalKitFiles::cms_defaultGoalSequenceName, &GoalKitFiles::makeDefaultGoalSequence},
 		{MissionKitFiles::cms_itemRewardEffectTableName, &MissionKitFiles::makeItemRewardEffectTable},
 		{MissionKitFiles::cms_missionTypeTableName, &MissionKitFiles::makeMissionTypeTable},
 		{MissionKitFiles::cms_defaultMissionName, &MissionKitFiles::makeDefaultMission},

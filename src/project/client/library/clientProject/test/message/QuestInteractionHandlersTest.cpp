@@ -60,7 +60,15 @@ inline std::string text(EventContextOwner const & value)
 #include "shared/usable/UsableConditionCategoryTable.h"
 #include "shared/usable/UsablePropertyTemplate.h"
 
+#include "shared/goal/FileResourceGoalSequenceList.h"
+#include "shared/goal/GoalTable.h"
+#include "shared/goal/GoalTaskFactory.h"
+#include "shared/goal/MissingGoalTask.h"
+#include "shared/goal/action/GoalActionTemplateFactory.h"
+#include "shared/goal/action/MissingGoalActionTemplate.h"
+
 #include <set>
+#include <tuple>
 
 using namespace PlayerHandlersTestKitNamespace;
 
@@ -70,6 +78,27 @@ namespace QuestInteractionHandlersTestNamespace
 
 	uint32 const cms_unknown = 77;
 	char const * const cms_goalText = "Goal: %MISSION_NAME% done (%MISSION_NAME%)";
+	// The goal sequence of the kit's goal table: "first_steps" asks for its line, "quiet_steps" does not.
+	uint32 const cms_goalSequence = CrcString("goal/quest_test.gol").getCrc();
+	uint32 const cms_firstSteps = CrcString("first_steps").getCrc();
+	uint32 const cms_quietSteps = CrcString("quiet_steps").getCrc();
+	std::string const cms_firstStepsText = text(GoalId{cms_goalSequence, cms_firstSteps});
+	std::string const cms_quietStepsText = text(GoalId{cms_goalSequence, cms_quietSteps});
+
+	// Version "0003" goals with the empty task and action.
+	std::string goalSequenceFile()
+	{
+		DataFileBuilder tree;
+		tree.form("GOLS").form("0000");
+		for (auto const & [id, name, line] : {std::tuple<char const *, char const *, int8>{"first_steps", "First steps", 1}, {"quiet_steps", "Quiet steps", 0}})
+		{
+			tree.form("GOAL").form("0003").chunk("DATA").str(id).str(name).str("icon/goal.icn").i8(line).end();
+			tree.form("MIST").chunk("0000").end().end().form("MGAT").chunk("0000").end().end().end().end();
+		}
+		tree.end().end();
+		return tree.toXml();
+	}
+
 	// When the model keeps a notice.
 	std::string const cms_now = std::to_string(InjectedClock::cms_defaultSecondsSinceEpoch);
 
@@ -120,15 +149,14 @@ namespace QuestInteractionHandlersTestNamespace
 
 	// The player (9) has a quester property, another character (10) has none, a creature (11)
 	// and a lever (12) that is usable in two ways, of the condition category table's 1.5 and
-	// 2.5 seconds. The quester property, the goal table and the lever's completion effects are
-	// fakes that log each call, as does the begin slot of the lever's template; the goal (1 1)
-	// puts its line in front of the player, the goal (1 2) does not. "object/kit_lever.obt"
+	// 2.5 seconds. The quester property and the lever's completion effects are fakes that log
+	// each call, as does the begin slot of the lever's template; the goal table is the real one,
+	// read from the kit's table and sequence. "object/kit_lever.obt"
 	// has a usable property template of the session kit's own kind, which is no
 	// UsablePropertyTemplate.
 	class QuestInteractionHandlersFixture :
 		public PlayerHandlersFixture,
 		public ClientQuesterProperty::Implementation,
-		public GoalTable::Implementation,
 		public ClientUsablePropertyTemplate::Implementation,
 		public TargetingServices::Implementation
 	{
@@ -149,6 +177,10 @@ namespace QuestInteractionHandlersTestNamespace
 			bark.form("BRKT").form("0002").chunk("DATA").str("").str("").str("ui/hud/bark_popup.uip").str("icon/smith.icn").end();
 			bark.chunk("NAME").str("Smith").end().chunk("BRKV").str("Welcome!").str("Mind the forge.").end().form("COAO").end().end().end();
 			m_data.writeFile("bark/hello.brk", bark.toIff());
+			DataFileBuilder goalTable;
+			goalTable.form("GOLT").chunk("0000").str("goal/quest_test.gol").end().end();
+			m_data.writeFile(GoalTable::cms_fileName, goalTable.toXml());
+			m_data.writeFile("goal/quest_test.gol", goalSequenceFile());
 			PlayerHandlersFixture::SetUp();
 			g_questTestSession = m_session.get();
 			g_questTestLog = &m_log;
@@ -160,9 +192,14 @@ namespace QuestInteractionHandlersTestNamespace
 			// Read with the other tables of the game's chain.
 			UsableConditionCategoryTable::install();
 			BarkTemplateList::install();
+			GoalActionTemplateFactory::install();
+			MissingGoalActionTemplate::install();
+			GoalTaskFactory::install();
+			FileResourceGoalSequenceList::install();
+			GoalTable::install();
+			MissingGoalTask::install();
 			writeGoalText(cms_goalText);
 			ClientQuesterProperty::install(this);
-			GoalTable::install(this);
 			ClientUsablePropertyTemplate::install(this);
 			TargetingServices::install(this);
 			loadDungeonCategories(m_data, {{"campaign_a"}, {"campaign_b"}});
@@ -171,7 +208,6 @@ namespace QuestInteractionHandlersTestNamespace
 		void TearDown() override
 		{
 			ClientQuesterProperty::install(nullptr);
-			GoalTable::install(nullptr);
 			ClientUsablePropertyTemplate::install(nullptr);
 			TargetingServices::install(nullptr);
 			g_questTestSession = nullptr;
@@ -231,15 +267,6 @@ namespace QuestInteractionHandlersTestNamespace
 		void advanceQuest(Property & property, uint32 const questId) override { quester(property, "advanceQuest", std::to_string(questId)); }
 		void completeQuest(Property & property, uint32 const questId) override { quester(property, "completeQuest", std::to_string(questId)); }
 		void abandonQuest(Property & property, uint32 const questId) override { quester(property, "abandonQuest", std::to_string(questId)); }
-
-		std::shared_ptr<GoalTemplate const> getGoalTemplate(GoalId const & goalId) override
-		{
-			if (goalId == GoalId{1, 1})
-				return std::make_shared<GoalTemplate const>("First steps", true);
-			if (goalId == GoalId{1, 2})
-				return std::make_shared<GoalTemplate const>("Quiet steps", false);
-			return nullptr;
-		}
 
 		void completeUse(UsablePropertyTemplate const & usable, std::shared_ptr<Object> const & user, std::shared_ptr<Object> const & usableObject, int32 const conditionIndex) override
 		{
@@ -308,11 +335,12 @@ TEST_F(QuestInteractionHandlersFixture, goalsCampaignsAndDungeonAccessReachThePl
 	uint32 const crypt = wireTypeId("dungeon/crypt.dng");
 	uint32 const tomb = wireTypeId("dungeon/tomb.dng");
 	std::vector<Row> const rows = {
-		{"a selected goal", {objectValue("GoalSelected", 1, 2)}, {"9:GoalSelectedEvent((1 2))"}},
-		{"a completed goal whose template does not ask for a line, and one the table lacks", {objectValue("GoalCompleted", 1, 2), objectValue("GoalCompleted", 3, 3)},
-			{"9:GoalCompletedEvent((1 2))", "9:GoalCompletedEvent((3 3))"}},
-		{"a completed goal that asks for its line", {objectValue("GoalCompleted", 1, 1)},
-			{"9:GoalCompletedEvent((1 1))", "session:SystemMessageEvent(Goal: First steps done (First steps),true,true)", "notice:Goal: First steps done (First steps)@" + cms_now,
+		{"a selected goal", {objectValue("GoalSelected", cms_goalSequence, cms_quietSteps)}, {"9:GoalSelectedEvent(" + cms_quietStepsText + ")"}},
+		{"a completed goal whose template does not ask for a line, and goals of an unknown id and sequence", {objectValue("GoalCompleted", cms_goalSequence, cms_quietSteps), objectValue("GoalCompleted", cms_goalSequence, cms_unknown), objectValue("GoalCompleted", cms_unknown, cms_firstSteps)},
+			{"9:GoalCompletedEvent(" + cms_quietStepsText + ")", "9:GoalCompletedEvent(" + text(GoalId{cms_goalSequence, cms_unknown}) + ")",
+				"9:GoalCompletedEvent(" + text(GoalId{cms_unknown, cms_firstSteps}) + ")"}},
+		{"a completed goal that asks for its line", {objectValue("GoalCompleted", cms_goalSequence, cms_firstSteps)},
+			{"9:GoalCompletedEvent(" + cms_firstStepsText + ")", "session:SystemMessageEvent(Goal: First steps done (First steps),true,true)", "notice:Goal: First steps done (First steps)@" + cms_now,
 				"chat:Goal: First steps done (First steps)"}},
 		{"a campaign's progress by its name; a CRC the table lacks fires an empty name", {objectValue("DungeonCategoryProgress", wireTypeId("campaign_b"), 5),
 			objectValue("DungeonCategoryProgress", 0x12345678u, 0xFFFFFFFFu)},
@@ -334,12 +362,12 @@ TEST_F(QuestInteractionHandlersFixture, beforeThePlayerExistsOffersFireAndAGoals
 	std::vector<Row> const rows = {
 		{"offers need no player", {questOffer(cms_unknown, 5, 17, "Ann"), questCompletionOffer(5, 17, "Ann")},
 			{"session:QuestOfferEvent(none,5,17,Ann)", "session:QuestCompletionOfferEvent(5,17,Ann)"}},
-		{"what goes to the player is dropped", {questAvailability({5}, 7), objectValue("GoalSelected", 1, 2), objectValue("GoalCompleted", 1, 2),
+		{"what goes to the player is dropped", {questAvailability({5}, 7), objectValue("GoalSelected", cms_goalSequence, cms_quietSteps), objectValue("GoalCompleted", cms_goalSequence, cms_quietSteps),
 			objectValue("DungeonCategoryProgress", wireTypeId("campaign_a"), 1), objectId("DungeonMissionNavigation", 0), missionProgress(wireTypeId("mission/first.mis"), 0, 0, 0, 0, 0)},
 			{}},
-		{"a goal that asks for its line shows it without the player", {objectValue("GoalCompleted", 1, 1)},
+		{"a goal that asks for its line shows it without the player", {objectValue("GoalCompleted", cms_goalSequence, cms_firstSteps)},
 			{"session:SystemMessageEvent(Goal: First steps done (First steps),true,true)", "notice:Goal: First steps done (First steps)@" + cms_now, "chat:Goal: First steps done (First steps)"}},
-		{"also when the configured text is empty", {objectValue("GoalCompleted", 1, 1)}, {"session:SystemMessageEvent(,true,true)", "notice:@" + cms_now, "chat:"}, [&] { writeGoalText(""); }},
+		{"also when the configured text is empty", {objectValue("GoalCompleted", cms_goalSequence, cms_firstSteps)}, {"session:SystemMessageEvent(,true,true)", "notice:@" + cms_now, "chat:"}, [&] { writeGoalText(""); }},
 	};
 	expectRows(rows);
 }

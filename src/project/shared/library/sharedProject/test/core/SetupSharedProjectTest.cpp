@@ -240,7 +240,7 @@ namespace SetupSharedProjectTestNamespace
 		"TeamTable",
 		"UsableConditionCategoryTable", "WearableTable", "ZoneFlagTable", "EmoteTable", "AbilityTimerTable",
 		"PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "PowerupTable", "TutorialTable", "GuildRank",
-		"DungeonCategoryMissionsTable",
+		"DungeonCategoryMissionsTable", "GoalTable",
 	};
 
 	// The entries the set-up adds to the engine's chain.

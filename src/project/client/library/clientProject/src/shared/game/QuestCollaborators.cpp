@@ -6,7 +6,6 @@
 namespace QuestCollaboratorsNamespace
 {
 	ClientQuesterProperty::Implementation * ms_quester = nullptr;
-	GoalTable::Implementation * ms_goalTable = nullptr;
 	ClientUsablePropertyTemplate::Implementation * ms_usable = nullptr;
 }
 
@@ -52,25 +51,6 @@ void ClientQuesterProperty::abandonQuest(Property & property, uint32 const quest
 {
 	if (ms_quester)
 		ms_quester->abandonQuest(property, questId);
-}
-
-// ======================================================================
-
-GoalTemplate::GoalTemplate(std::string const & name, bool const systemMessageOnCompletion) :
-	m_name(name),
-	m_systemMessageOnCompletion(systemMessageOnCompletion)
-{
-}
-
-GoalTemplate::~GoalTemplate() = default;
-
-GoalTable::Implementation::~Implementation() = default;
-
-void GoalTable::install(Implementation * const implementation) { ms_goalTable = implementation; }
-
-std::shared_ptr<GoalTemplate const> GoalTable::getGoalTemplate(GoalId const & goalId)
-{
-	return ms_goalTable ? ms_goalTable->getGoalTemplate(goalId) : nullptr;
 }
 
 // ======================================================================

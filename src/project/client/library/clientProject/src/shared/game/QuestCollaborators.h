@@ -11,10 +11,9 @@
 class Object;
 class Property;
 class UsablePropertyTemplate;
-struct GoalId;
 
-// What the quest, goal and use handlers hand to the quest system, the goals and the
-// client's usable templates of the game's later parts, each reduced to the calls the handlers make. Every
+// What the quest and use handlers hand to the quest system and the client's usable
+// templates of the game's later parts, each reduced to the calls the handlers make. Every
 // one does nothing or answers empty until the part that owns it installs its implementation;
 // tests install fakes. An installed implementation is not owned.
 
@@ -44,38 +43,6 @@ public:
 	static void advanceQuest(Property & property, uint32 questId);
 	static void completeQuest(Property & property, uint32 questId);
 	static void abandonQuest(Property & property, uint32 questId);
-};
-
-// ----------------------------------------------------------------------
-
-// A goal, as far as the goal-completed line reads it.
-class GoalTemplate
-{
-public:
-	GoalTemplate(std::string const & name, bool systemMessageOnCompletion);
-	virtual ~GoalTemplate();
-
-	std::string const & getName() const { return m_name; }
-	bool getSystemMessageOnCompletion() const { return m_systemMessageOnCompletion; }
-
-private:
-	std::string m_name;
-	bool m_systemMessageOnCompletion;
-};
-
-class GoalTable
-{
-public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual std::shared_ptr<GoalTemplate const> getGoalTemplate(GoalId const & goalId) = 0;
-	};
-
-	static void install(Implementation * implementation);
-	// The goal of the second id in the sequence of the first; empty when either is unknown.
-	static std::shared_ptr<GoalTemplate const> getGoalTemplate(GoalId const & goalId);
 };
 
 // ----------------------------------------------------------------------

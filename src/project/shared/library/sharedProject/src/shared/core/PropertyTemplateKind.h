@@ -5,7 +5,9 @@
 #include "shared/core/CrcString.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileUtilities.h"
+#include "shared/core/ErrorReporter.h"
 #include "shared/data/Tag.h"
+#include "shared/object/ObjectTemplate.h"
 #include "shared/objectAction/ObjectAction.h"
 #include "shared/objectAction/ObjectActionFactory.h"
 #include "shared/property/PropertyTemplateList.h"
@@ -70,6 +72,20 @@ namespace PropertyTemplateKind
 		ObjectActionFactory::readObjectActions(actions, reader);
 		reader.exitForm();
 		reader.exitForm();
+	}
+
+	// For the kinds that only a player object carries: warns "<className> should only be added
+	// to objects that have a PlayerProperty" unless the object template also has the player
+	// property's template ("PLAY").
+	inline void warnUnlessPlayerObject(ObjectTemplate const & objectTemplate, char const * const className)
+	{
+		for (int index = 0; index < objectTemplate.getNumberOfBasePropertyTemplates(); ++index)
+		{
+			std::shared_ptr<PropertyTemplate const> const & propertyTemplate = objectTemplate.getBasePropertyTemplate(index);
+			if (propertyTemplate && propertyTemplate->getTag() == makeTag("PLAY"))
+				return;
+		}
+		WARNING(true, ("%s should only be added to objects that have a PlayerProperty", className));
 	}
 
 	// A kind's reload: its own file read again; a missing file is fatal.

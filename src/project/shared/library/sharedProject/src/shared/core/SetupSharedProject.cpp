@@ -99,6 +99,18 @@
 #include "shared/dungeon/DungeonTable.h"
 #include "shared/dungeon/DungeonTemplateList.h"
 #include "shared/gameNotification/objectAction/GameNotificationObjectAction.h"
+#include "shared/goal/FileResourceGoalSequenceList.h"
+#include "shared/goal/GoalPropertyTemplate.h"
+#include "shared/goal/GoalTable.h"
+#include "shared/goal/GoalTaskFactory.h"
+#include "shared/goal/MissingGoalTask.h"
+#include "shared/goal/action/GoToMissionGoalActionTemplate.h"
+#include "shared/goal/action/GoToNextCampaignMissionGoalActionTemplate.h"
+#include "shared/goal/action/GoalActionTemplateFactory.h"
+#include "shared/goal/action/MissingGoalActionTemplate.h"
+#include "shared/goal/action/QuickJoinDungeonGoalActionTemplate.h"
+#include "shared/goal/action/ReplayMissionGoalActionTemplate.h"
+#include "shared/goal/action/ShowStatusWindowGoalActionTemplate.h"
 #include "shared/guild/GuildRank.h"
 #include "shared/inventory/EquipmentSlotTable.h"
 #include "shared/inventory/ItemMarketingCategoryTable.h"
@@ -540,7 +552,7 @@ namespace SetupSharedProjectNamespace
 		{"ConversationPropertyTemplate", &ConversationPropertyTemplate::install},
 		{"CtfGoalPropertyTemplate", &CtfGoalPropertyTemplate::install},
 		{"DeathEffectPropertyTemplate", &DeathEffectPropertyTemplate::install},
-		{"GoalPropertyTemplate", nullptr},
+		{"GoalPropertyTemplate", &GoalPropertyTemplate::install},
 		{"ImmunityPropertyTemplate", &ImmunityPropertyTemplate::install},
 		{"InventoryPropertyTemplate", &InventoryPropertyTemplate::install},
 		{"IntendedForPlayerPropertyTemplate", &IntendedForPlayerPropertyTemplate::install},
@@ -577,15 +589,15 @@ namespace SetupSharedProjectNamespace
 		{"DungeonCategoryMissionsTable", &DungeonCategoryMissionsTable::install},
 		// Steps 281 to 309. Goals: the action factory and its first kinds, the task factory, the
 		// sequence list, the goal table, the task kinds, then the last action kind and task kinds.
-		{"GoalActionTemplateFactory", nullptr},
-		{"GoToMissionGoalActionTemplate", nullptr},
-		{"GoToNextCampaignMissionGoalActionTemplate", nullptr},
-		{"MissingGoalActionTemplate", nullptr},
-		{"QuickJoinDungeonGoalActionTemplate", nullptr},
-		{"ShowStatusWindowGoalActionTemplate", nullptr},
-		{"GoalTaskFactory", nullptr},
-		{"FileResourceGoalSequenceList", nullptr},
-		{"GoalTable", nullptr},
+		{"GoalActionTemplateFactory", &GoalActionTemplateFactory::install},
+		{"GoToMissionGoalActionTemplate", &GoToMissionGoalActionTemplate::install},
+		{"GoToNextCampaignMissionGoalActionTemplate", &GoToNextCampaignMissionGoalActionTemplate::install},
+		{"MissingGoalActionTemplate", &MissingGoalActionTemplate::install},
+		{"QuickJoinDungeonGoalActionTemplate", &QuickJoinDungeonGoalActionTemplate::install},
+		{"ShowStatusWindowGoalActionTemplate", &ShowStatusWindowGoalActionTemplate::install},
+		{"GoalTaskFactory", &GoalTaskFactory::install},
+		{"FileResourceGoalSequenceList", &FileResourceGoalSequenceList::install},
+		{"GoalTable", &GoalTable::install},
 		{"AcceptedAsFriendGoalTask", nullptr},
 		{"AccountRewardGoalTask", nullptr},
 		{"BuyItemForSlotGoalTask", nullptr},
@@ -598,10 +610,10 @@ namespace SetupSharedProjectNamespace
 		{"InviteFriendGoalTask", nullptr},
 		{"JoinGuildGoalTask", nullptr},
 		{"KillTemplateGoalTask", nullptr},
-		{"MissingGoalTask", nullptr},
+		{"MissingGoalTask", &MissingGoalTask::install},
 		{"MissionChoiceGoalTask", nullptr},
 		{"MissionCompletionGoalTask", nullptr},
-		{"ReplayMissionGoalActionTemplate", nullptr},
+		{"ReplayMissionGoalActionTemplate", &ReplayMissionGoalActionTemplate::install},
 		{"ReplayMissionGoalTask", nullptr},
 		{"ServerTrackedEventGoalTask", nullptr},
 		{"SetTitleGoalTask", nullptr},

@@ -2,9 +2,6 @@
 
 #include "shared/core/PropertyTemplateKind.h"
 
-#include "shared/core/ErrorReporter.h"
-#include "shared/object/ObjectTemplate.h"
-
 char const * const MissionProgressPropertyTemplateNamespace::ms_className = "MissionProgressPropertyTemplate";
 
 void MissionProgressPropertyTemplate::install()
@@ -45,13 +42,7 @@ std::shared_ptr<Property> MissionProgressPropertyTemplate::createProperty(Object
 
 void MissionProgressPropertyTemplate::validateForObjectTemplate(ObjectTemplate const & objectTemplate) const
 {
-	bool hasPlayer = false;
-	for (int index = 0; index < objectTemplate.getNumberOfBasePropertyTemplates(); ++index)
-	{
-		std::shared_ptr<PropertyTemplate const> const & propertyTemplate = objectTemplate.getBasePropertyTemplate(index);
-		hasPlayer = hasPlayer || (propertyTemplate && propertyTemplate->getTag() == makeTag("PLAY"));
-	}
-	WARNING(!hasPlayer, ("MissionProgressPropertyTemplate should only be added to objects that have a PlayerProperty"));
+	PropertyTemplateKind::warnUnlessPlayerObject(objectTemplate, MissionProgressPropertyTemplateNamespace::ms_className);
 }
 
 void MissionProgressPropertyTemplate::reload()

@@ -3,6 +3,8 @@
 #include "shared/network/ZoneHandlerTargets.h"
 
 #include "shared/core/ClientGameConfig.h"
+#include "shared/goal/GoalTable.h"
+#include "shared/goal/GoalTemplate.h"
 #include "shared/core/StringUtilities.h"
 #include "shared/game/QuestAndInteractionEvents.h"
 #include "shared/game/QuestCollaborators.h"

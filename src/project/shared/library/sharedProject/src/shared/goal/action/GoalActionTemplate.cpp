@@ -1,0 +1,3 @@
+#include "shared/goal/action/GoalActionTemplate.h"
+
+GoalActionTemplate::~GoalActionTemplate() = default;
