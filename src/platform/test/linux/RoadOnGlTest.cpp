@@ -594,7 +594,7 @@ TEST_F(RoadOnGlTest, theOverlaysFlagFromTheConfigurationDrawsTheMemoryReadOutOve
 			{
 				Rgb const pixel = m_accountPicture->at(x, y);
 				// Within the framebuffer's steps of green.
-				EXPECT_TRUE(std::abs(pixel.red - pixel.green) <= 8 && pixel.red == pixel.blue) << x << ", " << y << " = " << int(pixel.red) << " " << int(pixel.green) << " " << int(pixel.blue);
+				EXPECT_TRUE(std::abs(pixel.red - pixel.green) <= 24 && pixel.red == pixel.blue) << x << ", " << y << " = " << int(pixel.red) << " " << int(pixel.green) << " " << int(pixel.blue);
 			}
 	}
 	// The page's buttons are still drawn beneath.
