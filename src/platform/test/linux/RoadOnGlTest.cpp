@@ -4,12 +4,14 @@
 
 #include "opengl_ff/OpenGl_FF.h"
 #include "shared/ui/scene/UiScene.h"
+#include "shared/window/ClientDebugWindow.h"
 #include "shared/window/SelectCharacterWindow.h"
 #include "shared/window/standIn/LobbyMainWindow.h"
 #include "shared/appearance/MeshAppearance.h"
 #include "shared/graphics/GraphicsWorldCamera.h"
 #include "shared/graphics/Camera.h"
 #include "shared/graphics/Font.h"
+#include "shared/graphics/FontList.h"
 #include "shared/userInterface/ButtonUiControl.h"
 #include "shared/userInterface/UiButton.h"
 #include "shared/userInterface/UiButtonStyle.h"
@@ -552,6 +554,55 @@ TEST_F(RoadOnGlTest, aPatchedIdleInCachesLowersTheCharactersArmInTheWorldsFirstF
 	std::optional<PixelRect> const raised = m_view->projectToPixel(characterBoxes(m_player_w).raisedArm.centre_w);
 	ASSERT_TRUE(raised.has_value());
 	EXPECT_FALSE(isWithinOneStep(m_picture->at(raised->x, raised->y), arm.colour));
+}
+
+// With the overlay's flag set in the configuration, the account window's first frame shows the
+// memory read-out in the top-left corner: eight lines of white text outlined in black, over
+// the page, whose clear colour is left around the letters; the page's controls are still drawn.
+TEST_F(RoadOnGlTest, theOverlaysFlagFromTheConfigurationDrawsTheMemoryReadOutOverTheAccountWindowsFirstFrame)
+{
+	m_renderer = "opengl_ff";
+	m_arguments = {"--size", std::to_string(cms_width) + "x" + std::to_string(cms_height), "[ClientProject/ClientDebugWindow]", "render=true"};
+	RoadDriver road(m_input, m_errors);
+	int lineHeight = 0;
+	std::vector<std::string> lines;
+	readBackTheAccountWindowsFirstFrame(road);
+	road.run("AccountWindow", [&](Window &) {
+		Window const * const top = WindowManager::getTopWindow();
+		ASSERT_TRUE(top);
+		ASSERT_STREQ(top->getName(), "ClientDebugWindow");
+		lines = static_cast<ClientDebugWindow const &>(*top).getDrawCommand().getLines();
+		lineHeight = FontList::getDefaultFont() ? FontList::getDefaultFont()->getLineHeight() : 0;
+	});
+
+	EXPECT_EQ(runRoad(road, LoopbackServer::findRefusingPort()), 0);
+	ASSERT_TRUE(road.isFinished());
+	// Read back only when drawn with GL.
+	ASSERT_TRUE(m_accountPicture.has_value());
+	ASSERT_EQ(lines.size(), 8u);
+	EXPECT_EQ(lines[0].rfind("Current Bytes=", 0), 0u) << lines[0];
+	ASSERT_GT(lineHeight, 0);
+
+	// Every line holds white letters at the left edge; nothing but greys between the white and
+	// the black of the outline and the clear colour lies there.
+	for (int line = 0; line < 8; ++line)
+	{
+		PixelRect const band{0, line * lineHeight, 60, lineHeight};
+		EXPECT_GT(countWithin(*m_accountPicture, band, Rgb{255, 255, 255}), 0) << line;
+		for (int y = band.y; y < band.y + band.height; ++y)
+			for (int x = band.x; x < band.x + band.width; ++x)
+			{
+				Rgb const pixel = m_accountPicture->at(x, y);
+				// Within the framebuffer's steps of green.
+				EXPECT_TRUE(std::abs(pixel.red - pixel.green) <= 24 && pixel.red == pixel.blue) << x << ", " << y << " = " << int(pixel.red) << " " << int(pixel.green) << " " << int(pixel.blue);
+			}
+	}
+	// The page's buttons are still drawn beneath.
+	bool buttonDrawn = false;
+	for (ControlSeen const & control : m_controls)
+		if (control.button && control.visible)
+			buttonDrawn = buttonDrawn || countWithin(*m_accountPicture, control.rectangle, rgbOf(UserInterfaceKitFiles::cms_buttonUpperColor)) > 0;
+	EXPECT_TRUE(buttonDrawn);
 }
 
 // The character selection draws its scene, the page, then the character: where the character

@@ -32,7 +32,11 @@ TEST_F(RoadTest, aSuspensionOf121SecondsInTheWorldRestartsTheUserInterfaceWhichL
 	road.run("ClientGameServerWindow", [this](Window &) { m_clock.advanceCalendarSeconds(119); });
 	bool stillInWorld = false;
 	road.run("ClientGameServerWindow", [this, &stillInWorld](Window & window) {
-		stillInWorld = WindowManager::getTopWindow() == &window && DynamicData::isInstantiated();
+		// The top window beneath the debug overlay.
+		Window const * top = WindowManager::getTopWindow();
+		if (top && std::string(top->getName()) == "ClientDebugWindow")
+			top = top->getNext();
+		stillInWorld = top == &window && DynamicData::isInstantiated();
 		m_clock.advanceCalendarSeconds(121);
 	});
 	bool sessionLeft = true;

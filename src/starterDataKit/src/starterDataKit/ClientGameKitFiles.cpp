@@ -957,3 +957,34 @@ std::string ClientGameKitFiles::makeEmotePopUpPage()
 	controls.push_back({'b', "Exit", "Close", "emotePopup|Exit", 0, row(5), 240, 56});
 	return makePage(controls);
 }
+
+std::string ClientGameKitFiles::makeLeaderboardPage()
+{
+	// A deque: its texts stay where they are as it grows.
+	std::deque<std::string> texts;
+	auto const text = [&texts](std::string value) { return texts.emplace_back(std::move(value)).c_str(); };
+	std::vector<Control> controls;
+	controls.push_back({'t', "Category", "leaderboard|category", nullptr, 0, -290, 600, 36});
+	controls.push_back({'t', "Name", "leaderboard|name", nullptr, 0, -250, 600, 36});
+	for (int index = 0; index < 10; ++index)
+	{
+		std::string const number = std::to_string(index);
+		int32 const y = -200 + 40 * index;
+		controls.push_back({'t', text("CharacterName" + number), text("leaderboard|characterName_" + number), nullptr, -200, y, 400, 36, "leaderboard|hasValidData"});
+		controls.push_back({'t', text("Value" + number), text("leaderboard|value_" + number), nullptr, 250, y, 200, 36, "leaderboard|hasValidData"});
+	}
+	controls.push_back({'b', "PreviousCategory", "<<", "leaderboard|PreviousCategory", -450, -290, 120, 36});
+	controls.push_back({'b', "NextCategory", ">>", "leaderboard|NextCategory", 450, -290, 120, 36});
+	controls.push_back({'b', "Previous", "<", "leaderboard|Previous", -450, -250, 120, 36});
+	controls.push_back({'b', "Next", ">", "leaderboard|Next", 450, -250, 120, 36});
+	controls.push_back({'b', "Back", "Back", "leaderboard|Back", 0, 260, 240, 56});
+	return makePage(controls);
+}
+
+std::string ClientGameKitFiles::makeDefaultInformationPage()
+{
+	return makePage({
+		{'l', "Text", "Something happened.", nullptr, 0, row(2), 800, 56},
+		{'b', "Dismiss", "OK", "gameNotificationInformation|DismissInformationWindow", 0, row(4), 240, 56},
+	});
+}

@@ -45,6 +45,8 @@ namespace ClientGameKitFiles
 	char const * const cms_chooseTeamPopUpPageName = "ui/hud/chooseteam_popup.uip";
 	char const * const cms_chatPopUpPageName = "ui/hud/chat_popup.uip";
 	char const * const cms_emotePopUpPageName = "ui/hud/emote_popup.uip";
+	char const * const cms_leaderboardPageName = "ui/leaderboard.uip";
+	char const * const cms_defaultInformationPageName = "ui/defaultinformation.uip";
 	// The display template of the creation table's class, as the selections name it.
 	char const * const cms_characterCreateDisplayTemplateName = SampleKitFiles::cms_playerObjectTemplateName;
 	// The login servers' public key, named by the code version.
@@ -96,6 +98,11 @@ namespace ClientGameKitFiles
 	std::string makeChooseTeamPopUpPage();
 	std::string makeChatPopUpPage();
 	std::string makeEmotePopUpPage();
+	// The leaderboard: the board's category and the class shown, ten rows of name and value,
+	// the paging of boards and classes, and the way back. The notification panel's default
+	// page: a text and its dismissal.
+	std::string makeLeaderboardPage();
+	std::string makeDefaultInformationPage();
 	// The public half of a key pair made once per process; the private half is dropped at
 	// once, so nothing can read what is encrypted with it but a server holding its own key
 	// (tests write their own key pair's public half over it).

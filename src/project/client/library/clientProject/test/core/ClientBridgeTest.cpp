@@ -188,11 +188,12 @@ TEST_F(ClientBridgeTest, theUserInterfaceRestartsAfterTwoMinutesOfCalendarTime)
 	ClientBridge::update();
 	EXPECT_EQ(WindowManager::getTopWindow(), first);
 
-	// The restart removes every window and opens the account window alone.
+	// The restart removes every window and opens the debug overlay over the account window.
 	m_clock.advanceCalendarSeconds(121);
 	ClientBridge::update();
-	EXPECT_EQ(WindowManager::getNumberOfWindows(), 1);
-	EXPECT_TRUE(dynamic_cast<AccountWindow *>(WindowManager::getTopWindow()));
+	ASSERT_EQ(WindowManager::getNumberOfWindows(), 2);
+	EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "ClientDebugWindow");
+	EXPECT_TRUE(dynamic_cast<AccountWindow *>(WindowManager::getTopWindow()->getNext()));
 }
 
 TEST_F(ClientBridgeTest, theRestartIntervalIsTheGameConfigurations)
@@ -212,7 +213,8 @@ TEST_F(ClientBridgeTest, theRestartIntervalIsTheGameConfigurations)
 
 	m_clock.advanceCalendarSeconds(46);
 	ClientBridge::update();
-	EXPECT_TRUE(dynamic_cast<AccountWindow *>(WindowManager::getTopWindow()));
+	ASSERT_EQ(WindowManager::getNumberOfWindows(), 2);
+	EXPECT_TRUE(dynamic_cast<AccountWindow *>(WindowManager::getTopWindow()->getNext()));
 }
 
 namespace ClientBridgeTestNamespace

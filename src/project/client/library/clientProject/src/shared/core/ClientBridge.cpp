@@ -1,6 +1,7 @@
 #include "shared/core/ClientBridge.h"
 
 #include "shared/window/AccountWindow.h"
+#include "shared/window/ClientDebugWindow.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/game/DynamicData.h"
 #include "shared/window/GameWindow.h"
@@ -225,8 +226,8 @@ ClientBridge::Implementation * ClientBridge::getImplementation()
 
 void ClientBridge::startUserInterface()
 {
-	// The debug overlay comes with the in-game view.
 	WindowManager::removeAllWindows();
+	new ClientDebugWindow();
 	new AccountWindow(true);
 }
 

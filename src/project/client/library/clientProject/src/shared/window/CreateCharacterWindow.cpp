@@ -112,6 +112,41 @@ namespace CreateCharacterWindowNamespace
 	}
 }
 
+bool CreateCharacterWindowNamespace::findCharacterCreationEntryIndex(int32 const classIndex, int32 const gender, int32 & entryIndex)
+{
+	for (ClientGameConfig::CharacterCreateSelectionData const & data : ClientGameConfig::getCharacterCreateSelections())
+	{
+		if (data.selectionIndex != classIndex || (data.variant != -1 && data.variant != gender))
+			continue;
+		// The first matching row decides, whatever it finds.
+		if (data.name.isEmpty())
+			return false;
+		int32 const entries = CharacterCreationTable::getNumberOfEntries();
+		for (int32 index = 0; index < entries; ++index)
+			if (CharacterCreationTable::getEntry(index).uiSceneObjectTemplate == data.name)
+			{
+				entryIndex = index;
+				return true;
+			}
+		return false;
+	}
+	return false;
+}
+
+bool CreateCharacterWindowNamespace::findCharacterClassIndex(int32 const entryIndex, int32 & classIndex)
+{
+	if (entryIndex < 0 || entryIndex >= CharacterCreationTable::getNumberOfEntries())
+		return false;
+	CrcString const & name = CharacterCreationTable::getEntry(entryIndex).uiSceneObjectTemplate;
+	for (ClientGameConfig::CharacterCreateSelectionData const & data : ClientGameConfig::getCharacterCreateSelections())
+		if (data.name == name)
+		{
+			classIndex = data.selectionIndex;
+			return true;
+		}
+	return false;
+}
+
 using namespace CreateCharacterWindowNamespace;
 
 char const * const CreateCharacterWindow::cms_backgroundPageName = "ui/gameflow/charcreate_background.uip";
@@ -322,17 +357,8 @@ ClientGameConfig::CharacterCreateSelectionData const * CreateCharacterWindow::fi
 
 int32 CreateCharacterWindow::findEntryAtPlace(int32 const place) const
 {
-	for (ClientGameConfig::CharacterCreateSelectionData const & data : ClientGameConfig::getCharacterCreateSelections())
-	{
-		if (data.selectionIndex != place || (data.variant != -1 && data.variant != m_gender))
-			continue;
-		int const entries = CharacterCreationTable::getNumberOfEntries();
-		for (int index = 0; index < entries; ++index)
-			if (CharacterCreationTable::getEntry(index).uiSceneObjectTemplate == data.name)
-				return index;
-		return -1;
-	}
-	return -1;
+	int32 entryIndex = -1;
+	return findCharacterCreationEntryIndex(place, m_gender, entryIndex) ? entryIndex : -1;
 }
 
 std::shared_ptr<CreateCharacterWindow::CreateCharacterAvatarData> CreateCharacterWindow::findAvatarAtPlace(int32 const place) const
@@ -470,9 +496,9 @@ int CreateCharacterWindow::handleEvent(WindowEvent & event)
 		snap();
 		if (m_pickedAvatar >= 0 && static_cast<size_t>(m_pickedAvatar) < m_avatars.size())
 		{
-			ClientGameConfig::CharacterCreateSelectionData const * const data = findSelectionData(m_avatars[static_cast<size_t>(m_pickedAvatar)]->getEntry().uiSceneObjectTemplate);
-			if (data)
-				selectPlace(data->selectionIndex);
+			int32 classIndex = -1;
+			if (findCharacterClassIndex(m_avatars[static_cast<size_t>(m_pickedAvatar)]->entryIndex, classIndex))
+				selectPlace(classIndex);
 		}
 		answer = A_consumed;
 		break;

@@ -23,6 +23,16 @@ class UiSceneTemplate;
 class World;
 class WorldObjectNotification;
 
+// The two lookups between the configuration's selection rows and the creation table's entries.
+// Misses answer false and leave the out value as it was.
+namespace CreateCharacterWindowNamespace
+{
+	// The first row of the class whose gender is the one given or -1 decides: the first entry
+	// named as it names (an empty name finds none).
+	bool findCharacterCreationEntryIndex(int32 classIndex, int32 gender, int32 & entryIndex);
+	// The class of the first row naming the entry; false for an index outside the table.
+	bool findCharacterClassIndex(int32 entryIndex, int32 & classIndex);
+}
 
 // The full-screen window in which the player makes a new character: one display character per
 // playable class stands at a numbered place of a carousel on a 3-D stage drawn between two
