@@ -836,6 +836,37 @@ std::string SharedGameKitFiles::makeLootCategoryTable()
 	});
 }
 
+std::string SharedGameKitFiles::makeDefaultLootTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("LTAB"));
+		writer.insertForm(makeTag("0001"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeFloat(0.0f, "cashChance");
+		writer.writeInt32(0, "cashMinimum");
+		writer.writeInt32(0, "cashMaximum");
+		writer.writeFloat(0.0f, "potionChance");
+		writer.writeInt32(0, "potionMinimum");
+		writer.writeInt32(0, "potionMaximum");
+		writer.writeString("", "removePersistentAbilityEffectTemplate");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeDefaultLevelLootTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("LLTB"));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeInt32(1, "level");
+		writer.writeString(cms_defaultLootTableName, "table");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
 std::string SharedGameKitFiles::makeAbilityEffectCategoryTable()
 {
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {

@@ -321,6 +321,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SharedGameKitFiles::cms_aiPropertyTemplateName, &SharedGameKitFiles::makeAiPropertyTemplate},
 		{SharedGameKitFiles::cms_usableConditionCategoryTableName, &SharedGameKitFiles::makeUsableConditionCategoryTable},
 		{SharedGameKitFiles::cms_lootCategoryTableName, &SharedGameKitFiles::makeLootCategoryTable},
+		{SharedGameKitFiles::cms_defaultLootTableName, &SharedGameKitFiles::makeDefaultLootTable},
+		{SharedGameKitFiles::cms_defaultLevelLootTableName, &SharedGameKitFiles::makeDefaultLevelLootTable},
 		{SharedGameKitFiles::cms_abilityEffectCategoryTableName, &SharedGameKitFiles::makeAbilityEffectCategoryTable},
 		{SharedGameKitFiles::cms_abilityTimerTableName, &SharedGameKitFiles::makeAbilityTimerTable},
 		{SharedGameKitFiles::cms_defaultAbilityEffectName, &SharedGameKitFiles::makeDefaultAbilityEffect},

@@ -60,7 +60,9 @@
 #include "shared/inventory/OcclusionSlotTable.h"
 #include "shared/inventory/SlotOcclusionPropertyTemplate.h"
 #include "shared/inventory/WearableTable.h"
+#include "shared/loot/LevelLootTableList.h"
 #include "shared/loot/LootCategoryTable.h"
+#include "shared/loot/LootTableList.h"
 #include "shared/message/CodeVersion.h"
 #include "shared/motion/MotionPropertyTemplate.h"
 #include "shared/motion/ScriptedMotionPropertyTemplate.h"
@@ -394,6 +396,8 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[221].install, &AbilityTimerTable::install);
 	EXPECT_EQ(steps[223].install, &AdvancementTableList::install);
 	EXPECT_EQ(steps[224].install, &AttributeTableList::install);
+	EXPECT_EQ(steps[229].install, &LootTableList::install);
+	EXPECT_EQ(steps[230].install, &LevelLootTableList::install);
 	EXPECT_EQ(steps[231].install, &MissionTemplateList::install);
 	EXPECT_EQ(steps[252].install, &MissionProgressPropertyTemplate::install);
 	EXPECT_EQ(steps[279].install, &DungeonCategoryMissionsTable::install);

@@ -114,7 +114,9 @@
 #include "shared/inventory/SlotOcclusionPropertyTemplate.h"
 #include "shared/inventory/WearableTable.h"
 #include "shared/leaderboard/LeaderboardTable.h"
+#include "shared/loot/LevelLootTableList.h"
 #include "shared/loot/LootCategoryTable.h"
+#include "shared/loot/LootTableList.h"
 #include "shared/message/CodeVersion.h"
 #include "shared/motion/MotionPropertyTemplate.h"
 #include "shared/motion/objectAction/AddSpeedMultiplierObjectAction.h"
@@ -523,8 +525,8 @@ namespace SetupSharedProjectNamespace
 		{"ItemSetList", nullptr},
 		{"ItemSetTable", nullptr},
 		{"ItemTemplateList", &ItemTemplateList::install},
-		{"LootTableList", nullptr},
-		{"LevelLootTableList", nullptr},
+		{"LootTableList", &LootTableList::install},
+		{"LevelLootTableList", &LevelLootTableList::install},
 		{"MissionTemplateList", &MissionTemplateList::install},
 		// Steps 233 to 271. Properties and property templates.
 		{"AbilityEffectProperty", &AbilityEffectProperty::install},
