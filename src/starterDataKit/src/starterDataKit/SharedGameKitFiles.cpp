@@ -867,6 +867,37 @@ std::string SharedGameKitFiles::makeDefaultLevelLootTable()
 	});
 }
 
+std::string SharedGameKitFiles::makeDeferredLootTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("DLOO"));
+		writer.insertForm(makeTag("0004"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeBool(false, "enabled");
+		writer.writeBool(false, "cash enabled");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeDefaultItemPack()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("IPAK"));
+		writer.insertForm(makeTag("0004"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeInt32(0, "gold");
+		writer.writeInt32(0, "health potions");
+		writer.writeInt32(0, "mana potions");
+		writer.writeBool(false, "force replace equipment");
+		writer.writeBool(true, "report purchases");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
 std::string SharedGameKitFiles::makeAbilityEffectCategoryTable()
 {
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {

@@ -323,6 +323,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SharedGameKitFiles::cms_lootCategoryTableName, &SharedGameKitFiles::makeLootCategoryTable},
 		{SharedGameKitFiles::cms_defaultLootTableName, &SharedGameKitFiles::makeDefaultLootTable},
 		{SharedGameKitFiles::cms_defaultLevelLootTableName, &SharedGameKitFiles::makeDefaultLevelLootTable},
+		{SharedGameKitFiles::cms_deferredLootTableName, &SharedGameKitFiles::makeDeferredLootTable},
+		{SharedGameKitFiles::cms_defaultItemPackName, &SharedGameKitFiles::makeDefaultItemPack},
 		{SharedGameKitFiles::cms_abilityEffectCategoryTableName, &SharedGameKitFiles::makeAbilityEffectCategoryTable},
 		{SharedGameKitFiles::cms_abilityTimerTableName, &SharedGameKitFiles::makeAbilityTimerTable},
 		{SharedGameKitFiles::cms_defaultAbilityEffectName, &SharedGameKitFiles::makeDefaultAbilityEffect},

@@ -127,6 +127,7 @@ namespace SetupClientProjectTestNamespace
 		"QuestStatusTable", "QuestTagTable", "DungeonCategoryMissionsTable",
 		"EquipmentSlotTable", "ItemMarketingCategoryTable", "ItemRarityTable", "OcclusionSlotTable", "ServerTrackedEventTable",
 		"StatisticTable", "SubscriptionAccountFlagTable", "TeamTable", "TitleTable", "UsableConditionCategoryTable", "LootCategoryTable",
+		"DeferredLootTable",
 		"WearableTable", "ZoneFlagTable", "PlayerPropertyTemplate", "AchievementDisplayCategoryTable", "AchievementTable",
 		"GuildRank", "AbilityEffectCategoryTable", "AbilityTimerTable", "PowerupTable", "TutorialTable",
 	};

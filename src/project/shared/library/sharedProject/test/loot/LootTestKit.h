@@ -104,7 +104,7 @@ namespace LootTestKit
 			m_kit.writeFile(EquipmentSlotTable::cms_fileName, slots.toIff());
 			DataFileBuilder rarities;
 			rarities.form("RART").form("0004");
-			for (std::pair<char const *, float> const rarity : {std::pair<char const *, float>{"common", 1.0f}, {"rare", 0.25f}, {"junk", 0.0f}, {"cursed", std::numeric_limits<float>::quiet_NaN()}})
+			for (std::pair<char const *, float> const & rarity : {std::pair<char const *, float>{"common", 1.0f}, {"rare", 0.25f}, {"junk", 0.0f}, {"cursed", std::numeric_limits<float>::quiet_NaN()}})
 				rarities.chunk("RRTY").str(rarity.first).u32(0xFFFFFFFFu).f32(rarity.second).i8(1).f32(1.0f).f32(1.0f).end();
 			rarities.end().end();
 			m_kit.writeFile(ItemRarityTable::cms_fileName, rarities.toIff());

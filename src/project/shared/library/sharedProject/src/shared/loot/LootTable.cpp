@@ -429,22 +429,27 @@ void LootTable::reportDropChances() const
 		REPORT_INFORMATION(("%s\t%.04f%%", entry.item->getResourceName().getString(), entry.chance * 100.0f / chanceOfAnyItem));
 }
 
+int LootTable::getSimulationProgress(int const roll, int const rolls)
+{
+	int const step = rolls / 10;
+	// In 64 bits: ten times the roll leaves 32 bits from 214,748,365 rolls on.
+	return step != 0 ? static_cast<int>((10 * static_cast<int64>(roll)) / step) : 0;
+}
+
 void LootTable::simulateLootRolls(CrcString const & outputFileName) const
 {
 	int const rolls = ConfigFile::getKeyInt("SharedProject/LootTable", "simulateNumberOfRolls", 100000);
 	std::map<std::string, int> itemCounts;
 	std::map<uint32, int> rarityCounts;
 	StatisticData const noStatistics;
-	int64 const step = rolls / 10;
-	int64 printed = 0;
+	int printed = 0;
 	for (int i = 0; i < rolls; ++i)
 	{
-		// In 64 bits: ten times the roll number leaves 32 bits from about 214 million rolls on.
-		int64 const progress = step != 0 ? (10 * static_cast<int64>(i)) / step : 0;
+		int const progress = getSimulationProgress(i, rolls);
 		if (progress != printed)
 		{
 			printed = progress;
-			REPORT_INFORMATION(("%d%%", static_cast<int>(progress)));
+			REPORT_INFORMATION(("%d%%", progress));
 		}
 		std::shared_ptr<ItemTemplate const> const item = rollItem(0, CrcString(), false, noStatistics);
 		++itemCounts[item ? item->getResourceName().getStdString() : std::string()];

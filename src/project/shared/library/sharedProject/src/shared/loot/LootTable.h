@@ -82,6 +82,9 @@ public:
 	// counts by rarity and by item to the file, or as information reports for an empty name.
 	void simulateLootRolls(CrcString const & outputFileName) const;
 
+	// The percentage that the simulation's progress line shows after a roll: 10 × roll ÷
+	// (rolls ÷ 10), 0 for fewer than ten rolls.
+	static int getSimulationProgress(int roll, int rolls);
 	// The index (0 strength, 1 dexterity, 2 intelligence) of the largest of the first three
 	// statistics, ties to the lower index.
 	static int getPrimaryStatisticIndex(StatisticData const & statistics);

@@ -1,7 +1,14 @@
-// The loot category table read from files written by hand, in IFF and XML: the names in file
-// order, the check of a category (exact names only, the empty category never), and its entry
-// on the game's chain, which empties the table and reads it again under one event context.
+// Loot categories: the table read from files written by hand, in IFF and XML (the names in
+// file order, the check of a category, exact names only and never the empty one, its entry on
+// the game's chain); the property template read from an object template's bytes, and the
+// property that answers "GetLootCategoryQuery" while it lives.
+#include "shared/loot/LootCategoryProperty.h"
+#include "shared/loot/LootCategoryPropertyTemplate.h"
 #include "shared/loot/LootCategoryTable.h"
+
+#include "shared/object/Object.h"
+#include "shared/object/ObjectTemplate.h"
+#include "shared/object/ObjectTemplateList.h"
 
 #include "shared/core/ProjectInitializeChain.h"
 
@@ -88,6 +95,37 @@ namespace LootCategoryTableTestNamespace
 		ScopedThrowingErrorHandler m_errors;
 		TestDataKit m_kit;
 	};
+
+	class LootCategoryPropertyTest : public LootCategoryTableTest
+	{
+	protected:
+		void SetUp() override
+		{
+			LootCategoryTableTest::SetUp();
+			LootCategoryPropertyTemplate::install();
+			load(categoryTable({"trash", "boss"}));
+		}
+
+		// An object template whose property form holds one "LCAT" form per category.
+		std::string writeObjectTemplate(std::vector<std::string> const & categories, char const * const version = "0000")
+		{
+			DataFileBuilder tree;
+			tree.form("OBJT").form("0003").form("PROP");
+			for (std::string const & category : categories)
+				tree.form("LCAT").chunk(version).str(category, "category").end().end();
+			tree.end().end().end();
+			std::string const name = "object/looted" + std::to_string(++m_files) + ".obt";
+			m_kit.writeFile(name, tree.toIff());
+			return name;
+		}
+
+		static std::string category(Object & object)
+		{
+			return GetLootCategoryQuery::query(object, CrcString("<nobody>")).getStdString();
+		}
+
+		int m_files = 0;
+	};
 }
 
 using namespace LootCategoryTableTestNamespace;
@@ -145,4 +183,58 @@ TEST_F(LootCategoryTableTest, aMissingFileOrAnotherVersionIsFatal)
 	m_kit.removeFile(LootCategoryTable::cms_fileName);
 	EXPECT_FATAL(ProjectInitializeChain::runEntry(0), "system/lootcategory_table.xml");
 	EXPECT_FATAL(load(categoryTable({"trash"}, "0001")), "[system/lootcategory_table.xml] unknown version tag 0001, path=[");
+}
+
+TEST_F(LootCategoryPropertyTest, anObjectAnswersItsCategoryWhileThePropertyLives)
+{
+	std::string const name = writeObjectTemplate({"boss"});
+	std::shared_ptr<ObjectTemplate const> const objectTemplate = ObjectTemplateList::fetch(CrcString(name.c_str()));
+	std::shared_ptr<Object> const object = objectTemplate->createObject();
+	EXPECT_EQ(category(*object), "boss");
+	std::shared_ptr<Property> property = object->getProperty(LootCategoryProperty::getPropertyClassId());
+	ASSERT_TRUE(property);
+	EXPECT_STREQ(property->getPropertyName(), "LootCategoryProperty");
+	EXPECT_STREQ(property->getPropertyTemplate()->getClassName(), "LootCategoryPropertyTemplate");
+	EXPECT_EQ(property->getPropertyTemplate()->getTag(), makeTag("LCAT"));
+	EXPECT_FALSE(property->needsAlter());
+
+	object->removeProperty(property);
+	ASSERT_EQ(property.use_count(), 1);
+	property.reset();
+	EXPECT_FALSE(object->getProperty(LootCategoryProperty::getPropertyClassId()));
+	EXPECT_FALSE(GetLootCategoryQuery::get().hasSubscription(*object));
+	EXPECT_EQ(category(*object), "<nobody>");
+}
+
+TEST_F(LootCategoryPropertyTest, validatingTheObjectTemplateChecksTheCategory)
+{
+	for (char const * const known : {"boss", ""})
+	{
+		std::shared_ptr<ObjectTemplate const> const objectTemplate = ObjectTemplateList::fetch(CrcString(writeObjectTemplate({known}).c_str()));
+		m_errors.clear();
+		objectTemplate->validate();
+		EXPECT_EQ(m_errors.countWarningsContaining("loot category"), 0u) << known;
+	}
+	std::string const name = writeObjectTemplate({"Boss"});
+	std::shared_ptr<ObjectTemplate const> const objectTemplate = ObjectTemplateList::fetch(CrcString(name.c_str()));
+	m_errors.clear();
+	objectTemplate->validate();
+	EXPECT_EQ(m_errors.countWarningsContaining("loot category"), 1u);
+	EXPECT_TRUE(m_errors.hasWarningContaining("'" + name + "' specifies unknown loot category: 'Boss'"));
+}
+
+// A second answerer of the query on one object would be fatal.
+TEST_F(LootCategoryPropertyTest, aSecondCategoryOnOneObjectIsLeftOutWithAWarning)
+{
+	std::shared_ptr<ObjectTemplate const> const objectTemplate = ObjectTemplateList::fetch(CrcString(writeObjectTemplate({"boss", "trash"}).c_str()));
+	m_errors.takeWarnings();
+	std::shared_ptr<Object> const object = objectTemplate->createObject();
+	EXPECT_EQ(category(*object), "boss");
+	EXPECT_TRUE(m_errors.hasWarningContaining("the object already has a loot category; 'trash' is not added"));
+}
+
+TEST_F(LootCategoryPropertyTest, aTemplateOfAnotherVersionIsFatal)
+{
+	std::string const name = writeObjectTemplate({"boss"}, "0001");
+	EXPECT_FATAL(ObjectTemplateList::fetch(CrcString(name.c_str())), "unknown version tag 0001, path=[");
 }
