@@ -71,34 +71,72 @@ namespace LootTableNamespace
 		return rarity == 0 || item.getRarity() == rarity;
 	}
 
-	std::shared_ptr<ItemTemplate const> draw(ItemLists const & lists, uint32 const rarity)
+	// The frequencies of the few rarities one roll meets, looked up once per roll; both walks
+	// read the same values from it.
+	class FrequencyCache
 	{
+	public:
+		float get(uint32 const rarity)
+		{
+			for (int i = 0; i < m_count; ++i)
+				if (m_rarities[i] == rarity)
+					return m_frequencies[i];
+			float const frequency = ItemRarityTable::getRelativeDropFrequency(rarity);
+			if (m_count < cms_size)
+			{
+				m_rarities[m_count] = rarity;
+				m_frequencies[m_count] = frequency;
+				++m_count;
+			}
+			return frequency;
+		}
+
+	private:
+		static int const cms_size = 8;
+		uint32 m_rarities[cms_size] = {};
+		float m_frequencies[cms_size] = {};
+		int m_count = 0;
+	};
+
+	// An eligible occurrence of a roll, with the two factors of its weight.
+	struct Weighted
+	{
+		std::shared_ptr<ItemTemplate const> const * item;
+		float frequency;
+		float listChance;
+	};
+
+	// The first walk notes the eligible occurrences and adds up their weights; the second
+	// walks those again in the same order, adding the same way, to the first whose running sum
+	// reaches the draw. forEach(visit) calls visit(item, list chance) for every occurrence.
+	template <typename ForEach>
+	std::shared_ptr<ItemTemplate const> draw(ForEach const & forEach, uint32 const rarity, size_t const occurrences)
+	{
+		FrequencyCache frequencies;
+		std::vector<Weighted> eligible;
+		eligible.reserve(occurrences);
 		float total = 0.0f;
-		std::shared_ptr<ItemTemplate const> const * first = nullptr;
-		for (LootTable::ItemList const & list : lists)
-			for (std::shared_ptr<ItemTemplate const> const & item : list.items)
-				if (isEligible(*item, rarity))
-				{
-					if (!first)
-						first = &item;
-					total = addWeight(total, getFrequency(*item), list.chance);
-				}
-		if (!first)
+		forEach([&](std::shared_ptr<ItemTemplate const> const & item, float const listChance) {
+			if (!isEligible(*item, rarity))
+				return;
+			float const frequency = frequencies.get(item->getRarity());
+			total = addWeight(total, frequency, listChance);
+			eligible.push_back({&item, frequency, listChance});
+		});
+		if (eligible.empty())
 			return {};
 		// A weight that is not a number or infinite leaves no running sum at least the draw.
 		if (!std::isfinite(total))
-			return *first;
+			return *eligible.front().item;
 
-		float const draw = Random::random(0.0f, total);
+		float const drawn = Random::random(0.0f, total);
 		float sum = 0.0f;
-		for (LootTable::ItemList const & list : lists)
-			for (std::shared_ptr<ItemTemplate const> const & item : list.items)
-				if (isEligible(*item, rarity))
-				{
-					sum = addWeight(sum, getFrequency(*item), list.chance);
-					if (draw <= sum)
-						return item;
-				}
+		for (Weighted const & occurrence : eligible)
+		{
+			sum = addWeight(sum, occurrence.frequency, occurrence.listChance);
+			if (drawn <= sum)
+				return *occurrence.item;
+		}
 		return {};
 	}
 
@@ -243,13 +281,26 @@ float LootTable::getItemDropChances(std::vector<ItemDropChance> & out) const
 
 std::shared_ptr<ItemTemplate const> LootTable::rollItem(uint32 const rarity, CrcString const & className, bool const preferred, StatisticData const & statistics) const
 {
+	size_t occurrences = 0;
+	for (ItemList const & list : m_data.itemLists)
+		occurrences += list.items.size();
 	if (preferred && !statistics.isZero())
 	{
-		ItemLists preferredLists;
-		getPreferredItemLists(className, statistics, preferredLists);
-		return draw(preferredLists, rarity);
+		// The preferred subset, made afresh as it is walked.
+		int const primaryIndex = getPrimaryStatisticIndex(statistics);
+		uint32 const classCrc = className.getCrc();
+		return draw([this, classCrc, primaryIndex](auto const & visit) {
+			for (ItemList const & list : m_data.itemLists)
+				for (std::shared_ptr<ItemTemplate const> const & item : list.items)
+					if (passesPreference(*item, classCrc, primaryIndex))
+						visit(item, list.chance);
+		}, rarity, occurrences);
 	}
-	return draw(m_data.itemLists, rarity);
+	return draw([this](auto const & visit) {
+		for (ItemList const & list : m_data.itemLists)
+			for (std::shared_ptr<ItemTemplate const> const & item : list.items)
+				visit(item, list.chance);
+	}, rarity, occurrences);
 }
 
 int LootTable::getPrimaryStatisticIndex(StatisticData const & statistics)
