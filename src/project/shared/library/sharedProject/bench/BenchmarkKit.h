@@ -1,6 +1,8 @@
 #ifndef INCLUDED_BenchmarkKit_H
 #define INCLUDED_BenchmarkKit_H
 
+#include "shared/inventory/ItemTemplateList.h"
+
 #include "testSupport/TestDataKit.h"
 
 // The one engine of the benchmark program, over a kit of its own: every benchmark of the
@@ -13,6 +15,17 @@ inline TestDataKit & getBenchmarkKit()
 		return made;
 	}();
 	return *kit;
+}
+
+// The item template list, installed once for every benchmark of the program that reads items.
+inline void installItemTemplateListOnce()
+{
+	static bool const installed = [] {
+		getBenchmarkKit();
+		ItemTemplateList::install();
+		return true;
+	}();
+	static_cast<void>(installed);
 }
 
 #endif
