@@ -825,6 +825,17 @@ std::string SharedGameKitFiles::makeUsableConditionCategoryTable()
 	});
 }
 
+std::string SharedGameKitFiles::makeLootCategoryTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("LCAT"));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeString("default", "category");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
 std::string SharedGameKitFiles::makeAbilityEffectCategoryTable()
 {
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {

@@ -321,6 +321,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SharedGameKitFiles::cms_defaultAiBehaviorGraphName, &SharedGameKitFiles::makeDefaultAiBehaviorGraph},
 		{SharedGameKitFiles::cms_aiPropertyTemplateName, &SharedGameKitFiles::makeAiPropertyTemplate},
 		{SharedGameKitFiles::cms_usableConditionCategoryTableName, &SharedGameKitFiles::makeUsableConditionCategoryTable},
+		{SharedGameKitFiles::cms_lootCategoryTableName, &SharedGameKitFiles::makeLootCategoryTable},
 		{SharedGameKitFiles::cms_abilityEffectCategoryTableName, &SharedGameKitFiles::makeAbilityEffectCategoryTable},
 		{SharedGameKitFiles::cms_abilityTimerTableName, &SharedGameKitFiles::makeAbilityTimerTable},
 		{SharedGameKitFiles::cms_defaultAbilityEffectName, &SharedGameKitFiles::makeDefaultAbilityEffect},

@@ -126,7 +126,7 @@ namespace SetupClientProjectTestNamespace
 		"DungeonCategoryTable", "DungeonTable", "MissionItemRewardEffectTable", "MissionTypeTable", "QuestStatusCategoryTable",
 		"QuestStatusTable", "QuestTagTable", "DungeonCategoryMissionsTable",
 		"EquipmentSlotTable", "ItemMarketingCategoryTable", "ItemRarityTable", "OcclusionSlotTable", "ServerTrackedEventTable",
-		"StatisticTable", "SubscriptionAccountFlagTable", "TeamTable", "TitleTable", "UsableConditionCategoryTable",
+		"StatisticTable", "SubscriptionAccountFlagTable", "TeamTable", "TitleTable", "UsableConditionCategoryTable", "LootCategoryTable",
 		"WearableTable", "ZoneFlagTable", "PlayerPropertyTemplate", "AchievementDisplayCategoryTable", "AchievementTable",
 		"GuildRank", "AbilityEffectCategoryTable", "AbilityTimerTable", "PowerupTable", "TutorialTable",
 	};

@@ -61,6 +61,7 @@
 #include "shared/inventory/OcclusionSlotTable.h"
 #include "shared/inventory/SlotOcclusionPropertyTemplate.h"
 #include "shared/inventory/WearableTable.h"
+#include "shared/loot/LootCategoryTable.h"
 #include "shared/message/CodeVersion.h"
 #include "shared/motion/MotionPropertyTemplate.h"
 #include "shared/motion/ScriptedMotionPropertyTemplate.h"
@@ -232,7 +233,7 @@ namespace SetupSharedProjectTestNamespace
 	std::vector<std::string> const cs_projectChainNames = {
 		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter",
 		"DungeonCategoryTable", "DungeonStyleTable", "DungeonTable",
-		"EquipmentSlotTable", "GameEventTable", "MissionItemRewardEffectTable", "MissionTypeTable", "OcclusionSlotTable",
+		"EquipmentSlotTable", "GameEventTable", "LootCategoryTable", "MissionItemRewardEffectTable", "MissionTypeTable", "OcclusionSlotTable",
 		"QuestStatusCategoryTable", "QuestStatusTable", "QuestTagTable", "ServerTrackedEventTable", "StatisticTable",
 		"TeamTable",
 		"UsableConditionCategoryTable", "WearableTable", "ZoneFlagTable", "EmoteTable", "AbilityTimerTable",
@@ -350,6 +351,7 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[44].install, &ZoneFlagTable::install);
 	EXPECT_EQ(steps[24].install, &ItemMarketingCategoryTable::install);
 	EXPECT_EQ(steps[25].install, &ItemRarityTable::install);
+	EXPECT_EQ(steps[27].install, &LootCategoryTable::install);
 	EXPECT_EQ(steps[30].install, &OcclusionSlotTable::install);
 	EXPECT_EQ(steps[31].install, &QuestStatusCategoryTable::install);
 	EXPECT_EQ(steps[32].install, &QuestStatusTable::install);

@@ -115,6 +115,7 @@
 #include "shared/inventory/SlotOcclusionPropertyTemplate.h"
 #include "shared/inventory/WearableTable.h"
 #include "shared/leaderboard/LeaderboardTable.h"
+#include "shared/loot/LootCategoryTable.h"
 #include "shared/message/CodeVersion.h"
 #include "shared/motion/MotionPropertyTemplate.h"
 #include "shared/motion/objectAction/AddSpeedMultiplierObjectAction.h"
@@ -315,7 +316,7 @@ namespace SetupSharedProjectNamespace
 		{"ItemMarketingCategoryTable", &ItemMarketingCategoryTable::install},
 		{"ItemRarityTable", &ItemRarityTable::install},
 		{"ItunesStore", nullptr},
-		{"LootCategoryTable", nullptr},
+		{"LootCategoryTable", &LootCategoryTable::install},
 		{"MissionItemRewardEffectTable", &MissionItemRewardEffectTable::install},
 		{"MissionTypeTable", &MissionTypeTable::install},
 		{"OcclusionSlotTable", &OcclusionSlotTable::install},
