@@ -48,7 +48,8 @@ namespace DungeonTemplateFuzzNamespace
 	}
 
 	// What an editor's trip keeps exactly: no angle (degrees and back), no name a table must
-	// offer (the style, the teams, the zone flags), no dropped environment entry.
+	// offer (the style, the teams, the loot categories, the zone flags), no dropped environment
+	// entry.
 	std::vector<uint32> keptValues(DungeonTemplate const & dungeon)
 	{
 		std::vector<uint32> values = {std::bit_cast<uint32>(dungeon.getDefaultPlayerSpawnLocation().startRadius), static_cast<uint32>(dungeon.getWidth()),
@@ -56,7 +57,7 @@ namespace DungeonTemplateFuzzNamespace
 			static_cast<uint32>(dungeon.getFog().isEnabled()), std::bit_cast<uint32>(dungeon.getPlayerLight().getLightIntensity()),
 			std::bit_cast<uint32>(dungeon.getPlayerLight().getMaxLightRadius()), std::bit_cast<uint32>(dungeon.getPlayerLight().getFadeLightRadius()),
 			static_cast<uint32>(dungeon.getPieces().size()), static_cast<uint32>(dungeon.getPlayerSpawnLocations().size()),
-			static_cast<uint32>(dungeon.getStartingZoneFlags().size()), static_cast<uint32>(dungeon.getLootCategories().size())};
+			static_cast<uint32>(dungeon.getStartingZoneFlags().size())};
 		for (std::shared_ptr<ObjectTemplate const> const * const attached : {&dungeon.getCameraAttachedObjectTemplate(), &dungeon.getPlayerAttachedObjectTemplate()})
 			values.push_back(*attached ? (*attached)->getName().getCrc() : 0u);
 		for (DungeonTemplate::PlayerSpawnLocation const & location : dungeon.getPlayerSpawnLocations())

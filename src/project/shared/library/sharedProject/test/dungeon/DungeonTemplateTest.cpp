@@ -10,6 +10,7 @@
 #include "shared/dungeon/DungeonStyleTable.h"
 #include "shared/dungeon/DungeonTemplate.h"
 #include "shared/dungeon/DungeonTemplateList.h"
+#include "shared/loot/LootCategoryTable.h"
 #include "shared/player/TeamTable.h"
 #include "shared/player/ZoneFlagTable.h"
 #include "shared/quest/QuestProviderPropertyTemplate.h"
@@ -669,7 +670,7 @@ namespace DungeonTemplateTestNamespace
 		std::istringstream in(describe(dungeon));
 		std::string result;
 		for (std::string line; std::getline(in, line);)
-			if (line.rfind("pieces", 0) != 0 && line.rfind("offers", 0) != 0 && line.rfind("completions", 0) != 0 && line.rfind("loot", 0) != 0)
+			if (line.rfind("pieces", 0) != 0 && line.rfind("offers", 0) != 0 && line.rfind("completions", 0) != 0)
 				result += line + "\n";
 		return result;
 	}
@@ -704,6 +705,7 @@ namespace DungeonTemplateTestNamespace
 			TeamTable::install();
 			ZoneFlagTable::install();
 			DungeonStyleTable::install();
+			LootCategoryTable::install();
 
 			DataFileBuilder teams;
 			teams.form("TEAT").form("0000");
@@ -725,10 +727,13 @@ namespace DungeonTemplateTestNamespace
 			}
 			styles.end().end();
 			m_kit.writeFile(DungeonStyleTable::cms_fileName, styles.toIff());
+			DataFileBuilder loot;
+			loot.form("LCAT").chunk("0000").str("boss").str("trash").str("rare").end().end();
+			m_kit.writeFile(LootCategoryTable::cms_fileName, loot.toIff());
 
 			std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
 			for (size_t index = 0; index < names.size(); ++index)
-				if (names[index] == "TeamTable" || names[index] == "ZoneFlagTable" || names[index] == "DungeonStyleTable")
+				if (names[index] == "TeamTable" || names[index] == "ZoneFlagTable" || names[index] == "DungeonStyleTable" || names[index] == "LootCategoryTable")
 					ProjectInitializeChain::runEntry(static_cast<int>(index));
 		}
 
@@ -774,6 +779,13 @@ TEST_F(DungeonTemplateEditingTest, theEncoderHoldsTheFieldsInOrderWithTheTablesC
 	bool const redFirst = CrcString("red") < CrcString("blue");
 	std::string const teams = redFirst ? red + "    organize=selection[<none>,<move down>]=<none>\n" + blue + "    organize=selection[<none>,<move up>]=<none>\n"
 										: blue + "    organize=selection[<none>,<move down>]=<none>\n" + red + "    organize=selection[<none>,<move up>]=<none>\n";
+	std::string const lootChoices = "category=selection[boss,trash,rare]=";
+	auto const lootElement = [&lootChoices](char const * const category, char const * const table, char const * const organize) {
+		return "  element:\n    " + lootChoices + category + "\n    level loot table=file(Select level loot table,levelloot,0)=" + table + "\n    organize=selection[" + organize + "]=<none>\n";
+	};
+	std::string const loot = CrcString("boss") < CrcString("trash")
+		? lootElement("boss", "loot/boss_b.llt", "<none>,<move down>") + lootElement("trash", "loot/trash.llt", "<none>,<move up>")
+		: lootElement("trash", "loot/trash.llt", "<none>,<move down>") + lootElement("boss", "loot/boss_b.llt", "<none>,<move up>");
 	std::string const appearance = "Appearance=file(Select appearance template," + AppearanceTemplateList::getFileSelectionFilter() + ",0)=";
 	ASSERT_NE(AppearanceTemplateList::getFileSelectionFilter().find("appearance|"), std::string::npos);
 
@@ -793,6 +805,7 @@ TEST_F(DungeonTemplateEditingTest, theEncoderHoldsTheFieldsInOrderWithTheTablesC
 		"Player Spawn Locations=list 3\n" + spawnTemplate +
 		spawn("  ", "gate", "1 2 3 90 -90", "<none>,<move down>") + spawn("  ", "hall", "4 5 6 0 45", "<none>,<move up>,<move down>") + spawn("  ", "back", "-1 -2 4 180 0", "<none>,<move up>") +
 		"Teams=list 2\n  template:\n    " + teamChoices + "\n" + teams +
+		"Loot Categories=list 2\n  template:\n    " + lootChoices + "<none>\n" + loot +
 		"Environment Objects=list 2\n  template:\n    " + appearance + "\n"
 		"  element:\n    " + appearance + "appearance/empty_composite.apt\n    Position=vector 1 2 3\n    Yaw=float 90\n    Pitch=float 45\n    Roll=float -180\n"
 		"    organize=selection[<none>,<move down>]=<none>\n"
@@ -905,6 +918,28 @@ TEST_F(DungeonTemplateEditingTest, decodingReadsWhatTheEncoderHoldsAndLeavesWhat
 				EXPECT_EQ(spawnNames(edited.getTeams().begin()->second),
 					redFirst ? (std::vector<std::string>{"red_a", "red_b", "blue_a"}) : (std::vector<std::string>{"blue_a", "red_a", "red_b"}));
 			}},
+		{"a later loot element of one category wins",
+			[](DataEncoder & encoder) {
+				std::vector<DataEncoder> elements = listOf(encoder, "Loot Categories");
+				DataEncoder again;
+				again.setStringSelection("category", LootCategoryTable::getCategories(), CrcString("boss"));
+				again.setFileName("level loot table", "Select level loot table", "levelloot", CrcString("loot/boss_c.llt"), false);
+				elements.push_back(again);
+				DataEncoder rare;
+				rare.setStringSelection("category", LootCategoryTable::getCategories(), CrcString("rare"));
+				elements.insert(elements.begin(), rare);
+				putList(encoder, "Loot Categories", elements);
+			},
+			[](DungeonTemplate const & edited, DungeonTemplate const &) {
+				EXPECT_EQ(edited.getLootCategories(), (std::map<CrcString, CrcString>{{CrcString("boss"), CrcString("loot/boss_c.llt")},
+					{CrcString("trash"), CrcString("loot/trash.llt")}, {CrcString("rare"), CrcString()}}));
+			}},
+		{"an empty loot list empties the categories",
+			[](DataEncoder & encoder) { putList(encoder, "Loot Categories", {}); },
+			[](DungeonTemplate const & edited, DungeonTemplate const & before) {
+				EXPECT_TRUE(edited.getLootCategories().empty());
+				EXPECT_EQ(edited.getEnvironmentObjects().size(), before.getEnvironmentObjects().size());
+			}},
 		{"an empty attached name clears the object and a name fetches it",
 			[](DataEncoder & encoder) {
 				encoder.setFileName("Camera Attached Object", "Select object", "object", CrcString(), false);
@@ -965,6 +1000,10 @@ TEST_F(DungeonTemplateEditingTest, aTemplateSavedAfterDecodingReadsBackWithTheEd
 	locations[0].setFloat("Radius", 11.0f);
 	putList(encoder, "Player Spawn Locations", locations);
 	encoder.setStringSelectionList("Starting Zone Flags", "Zone Flag", ZoneFlagTable::getZoneFlags(), {CrcString("alarm")});
+	DataEncoder rare;
+	rare.setStringSelection("category", LootCategoryTable::getCategories(), CrcString("rare"));
+	rare.setFileName("level loot table", "Select level loot table", "levelloot", CrcString("loot/rare.llt"), false);
+	putList(encoder, "Loot Categories", {rare});
 	dungeon->decodeData(encoder);
 	EXPECT_EQ(dungeon->getHeight(), 48);
 	EXPECT_EQ(dungeon->getDungeonStyle(), CrcString("cave"));
@@ -980,5 +1019,6 @@ TEST_F(DungeonTemplateEditingTest, aTemplateSavedAfterDecodingReadsBackWithTheEd
 	EXPECT_EQ(readBack->getPlayerSpawnLocations()[0].startRadius, 11.0f);
 	EXPECT_EQ(readBack->getStartingZoneFlags(), std::vector<CrcString>{CrcString("alarm")});
 	EXPECT_FALSE(readBack->getCameraAttachedObjectTemplate());
+	EXPECT_EQ(readBack->getLootCategories(), (std::map<CrcString, CrcString>{{CrcString("rare"), CrcString("loot/rare.llt")}}));
 	EXPECT_TRUE(takeWarnings().empty());
 }

@@ -2,6 +2,7 @@
 
 #include "shared/collision/CollisionTemplate.h"
 #include "shared/dungeon/DungeonStyleTable.h"
+#include "shared/loot/LootCategoryTable.h"
 #include "shared/player/TeamTable.h"
 #include "shared/player/ZoneFlagTable.h"
 #include "shared/quest/QuestProviderPropertyTemplate.h"
@@ -137,6 +138,8 @@ namespace DungeonTemplateNamespace
 	char const * const cms_cameraYawField = "Camera Yaw";
 	char const * const cms_teamNameField = "Team Name";
 	char const * const cms_appearanceField = "Appearance";
+	char const * const cms_lootCategoryField = "category";
+	char const * const cms_levelLootTableField = "level loot table";
 	char const * const cms_selectObjectTitle = "Select object";
 
 	DataEncoder encodeSpawnLocation(DungeonTemplate::PlayerSpawnLocation const & location)
@@ -624,6 +627,18 @@ void DungeonTemplate::encodeData(DataEncoder & encoder) const
 	}
 	encoder.setList("Teams", teamTemplate, teams);
 
+	std::vector<CrcString> const & lootChoices = LootCategoryTable::getCategories();
+	DataEncoder lootTemplate;
+	lootTemplate.setStringSelection(cms_lootCategoryField, lootChoices, CrcString());
+	std::vector<DataEncoder> lootCategories;
+	for (auto const & [category, table] : m_data.lootCategories)
+	{
+		DataEncoder & element = lootCategories.emplace_back();
+		element.setStringSelection(cms_lootCategoryField, lootChoices, category);
+		element.setFileName(cms_levelLootTableField, "Select level loot table", "levelloot", table, false);
+	}
+	encoder.setList("Loot Categories", lootTemplate, lootCategories);
+
 	std::string const appearanceDirectory = AppearanceTemplateList::getFileSelectionFilter();
 	char const * const appearanceTitle = "Select appearance template";
 	DataEncoder environmentTemplate;
@@ -682,6 +697,21 @@ void DungeonTemplate::decodeData(DataEncoder const & encoder)
 			decodeSpawnLocations(element, teams[name]);
 		}
 		m_data.teams = std::move(teams);
+	}
+
+	if (encoder.getList("Loot Categories", elements))
+	{
+		// A later element of one category wins.
+		std::map<CrcString, CrcString> lootCategories;
+		for (DataEncoder const & element : elements)
+		{
+			CrcString category;
+			CrcString table;
+			element.getStringSelection(cms_lootCategoryField, category);
+			element.getFileName(cms_levelLootTableField, table);
+			lootCategories[category] = table;
+		}
+		m_data.lootCategories = std::move(lootCategories);
 	}
 
 	if (encoder.getList("Environment Objects", elements))
