@@ -11,12 +11,14 @@
 #include "shared/resource/FileResource.h"
 
 #include "testSupport/DataFileBuilder.h"
+#include "testSupport/FuzzSeeds.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -176,4 +178,23 @@ TEST_F(DungeonStyleTableTest, everyRunReadsAfreshTellsTheContextAndRemoveEmpties
 	EXPECT_TRUE(DungeonStyleTable::getStyleNames().empty());
 	EXPECT_FALSE(DungeonStyleTable::findStyle(CrcString("crypt")));
 	EXPECT_FALSE(DungeonStyleTable::getLocalEventContext());
+}
+
+// Writes the style table's seeds of the dungeon tables' fuzz target into
+// QM_WRITE_DUNGEON_TABLES_CORPUS: the byte that chooses the style table, then the file.
+TEST(DungeonStyleTableFuzzCorpus, writeSeeds)
+{
+	char const * const directory = getenv("QM_WRITE_DUNGEON_TABLES_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_DUNGEON_TABLES_CORPUS not set";
+	std::vector<std::pair<std::string, std::string>> const seeds{
+		{"styles-0001", '\2' + makeStyleTable({{"crypt", 4.0f}, {"cave"}, {"crypt", 12.0f}}).toIff()},
+		{"styles-0001-xml", '\2' + makeStyleTable({{"stone"}}).toXml()},
+		{"styles-empty", '\2' + makeStyleTable({}).toIff()},
+		{"styles-without-pt3", '\2' + makeStyleTable({{"crypt"}, {"cave", 8.0f, {"PT3 "}}}).toIff()},
+		{"styles-unknown-version", '\2' + makeStyleTable({{"crypt"}}, "0002").toIff()},
+		{"styles-missing", std::string(1, '\2')},
+	};
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }
