@@ -164,6 +164,14 @@ namespace DungeonTemplateNamespace
 		encoder.setList(cms_playerSpawnLocationsField, elementTemplate, elements);
 	}
 
+	// An angle present, from degrees.
+	void decodeAngle(DataEncoder const & encoder, char const * const name, float & radians)
+	{
+		float degrees = 0.0f;
+		if (encoder.getFloat(name, degrees))
+			radians = degrees * cms_degreesToRadians;
+	}
+
 	// Appends the list's locations; false when the encoder has no such list.
 	bool decodeSpawnLocations(DataEncoder const & encoder, std::vector<DungeonTemplate::PlayerSpawnLocation> & locations)
 	{
@@ -177,10 +185,8 @@ namespace DungeonTemplateNamespace
 			element.getFloat("X", location.x);
 			element.getFloat("Y", location.y);
 			element.getFloat("Radius", location.startRadius);
-			if (element.getFloat(cms_playerYawField, location.playerYaw))
-				location.playerYaw *= cms_degreesToRadians;
-			if (element.getFloat(cms_cameraYawField, location.cameraYaw))
-				location.cameraYaw *= cms_degreesToRadians;
+			decodeAngle(element, cms_playerYawField, location.playerYaw);
+			decodeAngle(element, cms_cameraYawField, location.cameraYaw);
 		}
 		return true;
 	}
@@ -191,14 +197,6 @@ namespace DungeonTemplateNamespace
 		CrcString fileName;
 		if (encoder.getFileName(name, fileName))
 			objectTemplate = fileName.isEmpty() ? std::shared_ptr<ObjectTemplate const>() : ObjectTemplateList::fetch(fileName);
-	}
-
-	// An angle present, from degrees.
-	void decodeAngle(DataEncoder const & encoder, char const * const name, float & radians)
-	{
-		float degrees = 0.0f;
-		if (encoder.getFloat(name, degrees))
-			radians = degrees * cms_degreesToRadians;
 	}
 
 	Transform pieceTransform(DungeonTemplate::Piece const & piece)
