@@ -172,6 +172,31 @@ std::string DungeonKitFiles::makeDungeonCategoryTable()
 	});
 }
 
+// Version "0001": a grid of 16 and the sample prop as the only piece, of type 1.
+std::string DungeonKitFiles::makeDungeonStyleTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("DGST"));
+		writer.insertForm(makeTag("0001"));
+		writer.insertForm(makeTag("STYL"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString(cms_styleName, "DungeonStyle");
+		writer.writeFloat(16.0f, "Grid Size");
+		writer.exitChunk();
+		writer.insertChunk(makeTag("PT1 "));
+		writer.writeString(SampleKitFiles::cms_propObjectTemplateName, "ObjectTemplate");
+		writer.exitChunk();
+		for (Tag const tag : {makeTag("PT2A"), makeTag("PT2B"), makeTag("PT3 "), makeTag("PT4 ")})
+		{
+			writer.insertChunk(tag);
+			writer.exitChunk();
+		}
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
 // Version "0021": a visible player-versus-environment dungeon (type 2) for one player.
 std::string DungeonKitFiles::makeDungeonTable()
 {

@@ -6,6 +6,8 @@
 // The dungeon tables of the starter data kit: one category, "tutorial", and one row, the kit's
 // newbie dungeon "dungeon/tutorial.dng" in that category.
 //
+// The dungeon style table: one style, "stone", whose type 1 pieces are the sample prop.
+//
 // The dungeon templates: the list's default "dungeon/default.dng" (no pieces) and the newbie
 // dungeon: two sample props side by side (rotations 0 and 1), one spawn location and one
 // environment object of the default appearance. Both are version "0019" and hold the
@@ -14,6 +16,8 @@ namespace DungeonKitFiles
 {
 	char const * const cms_dungeonCategoryTableName = "system/dungeoncategory_table.xml";
 	char const * const cms_dungeonTableName = "system/dungeon_table.xml";
+	char const * const cms_dungeonStyleTableName = "system/dungeonstyle_table.xml";
+	char const * const cms_styleName = "stone";
 	char const * const cms_defaultDungeonName = "dungeon/default.dng";
 	char const * const cms_tutorialDungeonName = "dungeon/tutorial.dng";
 
@@ -38,6 +42,7 @@ namespace DungeonKitFiles
 
 	std::string makeDungeonCategoryTable();
 	std::string makeDungeonTable();
+	std::string makeDungeonStyleTable();
 	std::string makeDefaultDungeon();
 	std::string makeTutorialDungeon();
 }

@@ -282,6 +282,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SharedGameKitFiles::cms_contentFilterName, &SharedGameKitFiles::makeContentFilter},
 		{DungeonKitFiles::cms_dungeonCategoryTableName, &DungeonKitFiles::makeDungeonCategoryTable},
 		{DungeonKitFiles::cms_dungeonTableName, &DungeonKitFiles::makeDungeonTable},
+		{DungeonKitFiles::cms_dungeonStyleTableName, &DungeonKitFiles::makeDungeonStyleTable},
 		{DungeonKitFiles::cms_defaultDungeonName, &DungeonKitFiles::makeDefaultDungeon},
 		{DungeonKitFiles::cms_tutorialDungeonName, &DungeonKitFiles::makeTutorialDungeon},
 		{QuestKitFiles::cms_questStatusCategoryTableName, &QuestKitFiles::makeQuestStatusCategoryTable},

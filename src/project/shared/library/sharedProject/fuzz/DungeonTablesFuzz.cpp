@@ -1,12 +1,13 @@
-// Reads any bytes as the dungeon category table or the dungeon table through the
-// ProjectInitializeChain, then asks both tables everything they answer. The first byte chooses
-// the file (even: categories, odd: dungeons), the rest is its content; no content leaves the
-// file missing. Malformed input may raise the readers' exceptions or fatal reports, never touch
+// Reads any bytes as the dungeon category table, the dungeon table or the dungeon style table
+// through the ProjectInitializeChain, then asks the tables everything they answer. The first
+// byte chooses the file (by its remainder of 3: categories, dungeons, styles), the rest is its
+// content; no content leaves the file missing. Malformed input may raise the readers' exceptions or fatal reports, never touch
 // memory it should not; after an input that raises, the tables answer what the last good input
 // of that file gave.
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
+#include "shared/dungeon/DungeonStyleTable.h"
 #include "shared/dungeon/DungeonTable.h"
 
 #include "shared/core/Exception.h"
@@ -57,9 +58,30 @@ namespace DungeonTablesFuzzNamespace
 		return text;
 	}
 
+	std::string describeStyles()
+	{
+		std::string text;
+		for (CrcString const & name : DungeonStyleTable::getStyleNames())
+		{
+			add(text, name.getStdString());
+			std::shared_ptr<DungeonStyleTable::Style const> const style = DungeonStyleTable::findStyle(name);
+			if (!style || style->name != name)
+				abort();
+			for (std::vector<CrcString> const & pieces : style->pieces)
+				add(text, std::to_string(pieces.size()));
+			add(text, std::to_string(style->gridSize));
+		}
+		return text;
+	}
+
+	std::string describe(int const file)
+	{
+		return file == 0 ? describeCategories() : file == 1 ? describeDungeons() : describeStyles();
+	}
+
 	std::string & getLastGood(int const file)
 	{
-		static std::string s_texts[2];
+		static std::string s_texts[3];
 		return s_texts[file];
 	}
 
@@ -70,11 +92,11 @@ namespace DungeonTablesFuzzNamespace
 		SharedGameConfig::install();
 		DungeonCategoryTable::install();
 		DungeonTable::install();
-		ProjectInitializeChain::runEntry(0);
-		ProjectInitializeChain::runEntry(1);
-		ProjectInitializeChain::runEntry(2);
-		getLastGood(0) = describeCategories();
-		getLastGood(1) = describeDungeons();
+		DungeonStyleTable::install();
+		for (int entry = 0; entry < 4; ++entry)
+			ProjectInitializeChain::runEntry(entry);
+		for (int file = 0; file < 3; ++file)
+			getLastGood(file) = describe(file);
 		return true;
 	}
 }
@@ -88,8 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 	if (size == 0 || size > 4 * 1024 * 1024)
 		return 0;
 
-	int const file = data[0] % 2;
-	char const * const name = file == 0 ? DungeonCategoryTable::cms_fileName : DungeonTable::cms_fileName;
+	int const file = data[0] % 3;
+	char const * const name = file == 0 ? DungeonCategoryTable::cms_fileName : file == 1 ? DungeonTable::cms_fileName : DungeonStyleTable::cms_fileName;
 	TestDataKit & kit = FuzzDataKit::get();
 	if (size == 1)
 		kit.removeFile(name);
@@ -99,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 	bool raised = false;
 	try
 	{
-		// Entry 0 is the configuration, 1 the categories, 2 the dungeons.
+		// Entry 0 is the configuration, 1 the categories, 2 the dungeons, 3 the styles.
 		ProjectInitializeChain::runEntry(1 + file);
 	}
 	catch (NonFatalException const &)
@@ -114,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 	// The dungeons' entry levels follow the categories: a good category file changes them.
 	if (!raised && file == 0)
 		getLastGood(1) = describeDungeons();
-	std::string const text = file == 0 ? describeCategories() : describeDungeons();
+	std::string const text = describe(file);
 	if (raised && text != getLastGood(file))
 	{
 		fprintf(stderr, "a table changed though its file was not read whole:\n  before: %s\n  after:  %s\n", getLastGood(file).c_str(), text.c_str());

@@ -1,18 +1,23 @@
 // Reads any bytes as a dungeon template file, then makes its piece, environment and attached
-// objects and asks it what the session and the quest tracking ask. Malformed input may raise
+// objects and asks it what the session and the quest tracking ask, and once more after a trip
+// through the editor's fields, which must keep what they do not convert. Malformed input may raise
 // the readers' exceptions or fatal reports (an unknown version, an appearance kind this library
 // cannot make), never touch memory it should not.
 #include "shared/dungeon/DungeonTemplate.h"
 
 #include "shared/core/Crc.h"
 #include "shared/core/Exception.h"
+#include "shared/data/DataEncoder.h"
 #include "shared/object/Object.h"
+#include "shared/object/ObjectTemplate.h"
 
 #include "testSupport/DungeonTemplateFiles.h"
 #include "testSupport/FuzzDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +46,39 @@ namespace DungeonTemplateFuzzNamespace
 		static_cast<void>(dungeon.findQuestCompletionPosition(Crc::calculate("quest/b.qst"), position));
 		static_cast<void>(dungeon.walkObjectTemplates(&DungeonTemplate::selectQuestProviders));
 	}
+
+	// What an editor's trip keeps exactly: no angle (degrees and back), no name a table must
+	// offer (the style, the teams, the loot categories, the zone flags), no dropped environment
+	// entry.
+	std::vector<uint32> keptValues(DungeonTemplate const & dungeon)
+	{
+		std::vector<uint32> values = {std::bit_cast<uint32>(dungeon.getDefaultPlayerSpawnLocation().startRadius), static_cast<uint32>(dungeon.getWidth()),
+			static_cast<uint32>(dungeon.getHeight()), dungeon.getClearColor().getArgb(), dungeon.getMapColor().getArgb(), dungeon.getShadowBlobShader().getCrc(),
+			static_cast<uint32>(dungeon.getFog().isEnabled()), std::bit_cast<uint32>(dungeon.getPlayerLight().getLightIntensity()),
+			std::bit_cast<uint32>(dungeon.getPlayerLight().getMaxLightRadius()), std::bit_cast<uint32>(dungeon.getPlayerLight().getFadeLightRadius()),
+			static_cast<uint32>(dungeon.getPieces().size()), static_cast<uint32>(dungeon.getPlayerSpawnLocations().size()),
+			static_cast<uint32>(dungeon.getStartingZoneFlags().size())};
+		for (std::shared_ptr<ObjectTemplate const> const * const attached : {&dungeon.getCameraAttachedObjectTemplate(), &dungeon.getPlayerAttachedObjectTemplate()})
+			values.push_back(*attached ? (*attached)->getName().getCrc() : 0u);
+		for (DungeonTemplate::PlayerSpawnLocation const & location : dungeon.getPlayerSpawnLocations())
+		{
+			values.push_back(location.name.getCrc());
+			values.push_back(std::bit_cast<uint32>(location.x));
+			values.push_back(std::bit_cast<uint32>(location.y));
+			values.push_back(std::bit_cast<uint32>(location.startRadius));
+		}
+		return values;
+	}
+
+	void editorTrip(DungeonTemplate & dungeon)
+	{
+		std::vector<uint32> const before = keptValues(dungeon);
+		DataEncoder encoder;
+		dungeon.encodeData(encoder);
+		dungeon.decodeData(encoder);
+		if (keptValues(dungeon) != before)
+			abort();
+	}
 }
 
 using namespace DungeonTemplateFuzzNamespace;
@@ -59,6 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 		exercise(*dungeon);
 		// A reload that raises leaves what was read.
 		dungeon->reload();
+		exercise(*dungeon);
+		editorTrip(*dungeon);
 		exercise(*dungeon);
 	}
 	catch (NonFatalException const &)

@@ -36,6 +36,7 @@
 #include "shared/collision/CollisionQuadrant.h"
 #include "shared/contentEvent/ContentEventTable.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
+#include "shared/dungeon/DungeonStyleTable.h"
 #include "shared/dungeon/DungeonCategoryMissionsTable.h"
 #include "shared/mission/MissionItemRewardEffectTable.h"
 #include "shared/mission/MissionProgressPropertyTemplate.h"
@@ -240,7 +241,7 @@ namespace SetupSharedProjectTestNamespace
 	// The entries of the game's chain once the set-up is installed.
 	std::vector<std::string> const cs_projectChainNames = {
 		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter",
-		"DungeonCategoryTable", "DungeonTable",
+		"DungeonCategoryTable", "DungeonStyleTable", "DungeonTable",
 		"EquipmentSlotTable", "DeferredLootTable", "GameEventTable", "LootCategoryTable", "MissionItemRewardEffectTable", "MissionTypeTable", "OcclusionSlotTable",
 		"QuestStatusCategoryTable", "QuestStatusTable", "QuestTagTable", "ServerTrackedEventTable", "StatisticTable",
 		"TeamTable",
@@ -300,6 +301,7 @@ namespace SetupSharedProjectTestNamespace
 			TeamTable::getTeams().size(), static_cast<size_t>(TitleTable::getTitleName(Crc::calculate("title_newcomer")).isEmpty() ? 0 : 1),
 			ServerTrackedEventTable::getEventName(Crc::calculate("opened_map")).isEmpty() ? 0u : 1u, ZoneFlagTable::getZoneFlags().size(),
 			AbilityEffectCategoryTable::getCategories().size(), AbilityTimerTable::getTimerNames().size(),
+			DungeonStyleTable::getStyleNames().size(),
 		};
 	}
 
@@ -369,6 +371,7 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[37].install, &StatisticTable::install);
 	EXPECT_EQ(steps[41].install, &UsableConditionCategoryTable::install);
 	EXPECT_EQ(steps[16].install, &DungeonCategoryTable::install);
+	EXPECT_EQ(steps[17].install, &DungeonStyleTable::install);
 	EXPECT_EQ(steps[18].install, &DungeonTable::install);
 	EXPECT_EQ(steps[28].install, &MissionItemRewardEffectTable::install);
 	EXPECT_EQ(steps[29].install, &MissionTypeTable::install);

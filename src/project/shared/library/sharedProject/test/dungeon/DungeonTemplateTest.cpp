@@ -1,30 +1,39 @@
 // Dungeon templates read from hand-written files of every version, the quest positions found
 // from the pieces' quest givers, the spawn-location look-up, the static-collision flag, the
 // objects made from pieces and environment entries, saving with the collision made again from
-// the pieces, reloading, and the list.
+// the pieces, reloading, the list, and the editor's fields read back.
 #include "../spawning/GameTemplateTestKit.h"
 
 #include "shared/collision/Collision.h"
 #include "shared/collision/CollisionQuadrant.h"
 #include "shared/collision/CollisionTemplate.h"
+#include "shared/dungeon/DungeonStyleTable.h"
 #include "shared/dungeon/DungeonTemplate.h"
 #include "shared/dungeon/DungeonTemplateList.h"
+#include "shared/loot/LootCategoryTable.h"
+#include "shared/player/TeamTable.h"
+#include "shared/player/ZoneFlagTable.h"
 #include "shared/quest/QuestProviderPropertyTemplate.h"
 
 #include "shared/appearance/Appearance.h"
 #include "shared/core/Crc.h"
+#include "shared/appearance/AppearanceTemplateList.h"
 #include "shared/core/Exception.h"
+#include "shared/data/DataEncoder.h"
 #include "shared/data/XmlDataFileWriter.h"
 #include "shared/math/Vector.h"
 
 #include "starterDataKit/DungeonKitFiles.h"
 #include "testSupport/CollisionFiles.h"
+#include "testSupport/DataEncoderText.h"
 #include "testSupport/DungeonTemplateFiles.h"
 #include "testSupport/FuzzSeeds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
@@ -640,4 +649,376 @@ TEST_F(DungeonTemplateTest, theKitsDefaultDungeonHoldsTheWallsOfARoomAroundTheTu
 	EXPECT_NEAR(resolved.x, 11.59f, 1e-4f);
 	for (DungeonKitFiles::Placement const & piece : DungeonKitFiles::cms_tutorialPieces)
 		EXPECT_TRUE(dungeon->getCollision()->resolvePosition(Vector2d(0.0f, 0.0f), Vector2d(piece.x, piece.y), resolved, 0.4f));
+}
+
+namespace DungeonTemplateTestNamespace
+{
+	// Two teams, three spawn locations, two loot categories, two environment objects, fog on
+	// and a player light.
+	DungeonFile editingFile()
+	{
+		DungeonFile file = fullFile("0019");
+		file.playerAttached = cs_giver;
+		file.spawnLocations = {{"gate", 1.0f, 2.0f, 3.0f, 90.0f, -90.0f}, {"hall", 4.0f, 5.0f, 6.0f, 0.0f, 45.0f}, {"back", -1.0f, -2.0f, 4.0f, 180.0f, 0.0f}};
+		file.environment = std::vector<Environment>{{cs_emptyAppearance, {1.0f, 2.0f, 3.0f}, 90.0f, 45.0f, -180.0f}, {cs_emptyAppearance, {4.0f, 5.0f, 6.0f}, 0.0f, 10.0f, 20.0f}};
+		return file;
+	}
+
+	// The lines of describe that the editor reaches: not the pieces nor the quest positions.
+	std::string describeEdited(DungeonTemplate const & dungeon)
+	{
+		std::istringstream in(describe(dungeon));
+		std::string result;
+		for (std::string line; std::getline(in, line);)
+			if (line.rfind("pieces", 0) != 0 && line.rfind("offers", 0) != 0 && line.rfind("completions", 0) != 0)
+				result += line + "\n";
+		return result;
+	}
+
+	std::vector<DataEncoder> listOf(DataEncoder const & encoder, char const * const name)
+	{
+		std::vector<DataEncoder> elements;
+		EXPECT_TRUE(encoder.getList(name, elements)) << name;
+		return elements;
+	}
+
+	// An editor's list: decoding does not read the element template.
+	void putList(DataEncoder & encoder, char const * const name, std::vector<DataEncoder> const & elements)
+	{
+		encoder.setList(name, DataEncoder(), elements);
+	}
+
+	std::vector<std::string> spawnNames(std::vector<DungeonTemplate::PlayerSpawnLocation> const & locations)
+	{
+		std::vector<std::string> names;
+		for (DungeonTemplate::PlayerSpawnLocation const & location : locations)
+			names.push_back(location.name.getStdString());
+		return names;
+	}
+
+	class DungeonTemplateEditingTest : public DungeonTemplateTest
+	{
+	protected:
+		void SetUp() override
+		{
+			DungeonTemplateTest::SetUp();
+			TeamTable::install();
+			ZoneFlagTable::install();
+			DungeonStyleTable::install();
+			LootCategoryTable::install();
+
+			DataFileBuilder teams;
+			teams.form("TEAT").form("0000");
+			for (char const * const team : {"red", "blue", "green"})
+				teams.chunk("DATA").str(team).str("").u32(0xff00ff00u).end();
+			teams.end().end();
+			m_kit.writeFile(TeamTable::cms_fileName, teams.toIff());
+			DataFileBuilder flags;
+			flags.form("ZFLG").chunk("0000").str("door_open").str("lights_on").str("alarm").end().end();
+			m_kit.writeFile(ZoneFlagTable::cms_fileName, flags.toIff());
+			DataFileBuilder styles;
+			styles.form("DGST").form("0001");
+			for (char const * const style : {"crypt", "cave"})
+			{
+				styles.form("STYL").chunk("DATA").str(style).f32(16.0f).end();
+				for (char const * const tag : {"PT1 ", "PT2A", "PT2B", "PT3 ", "PT4 "})
+					styles.chunk(tag).end();
+				styles.end();
+			}
+			styles.end().end();
+			m_kit.writeFile(DungeonStyleTable::cms_fileName, styles.toIff());
+			DataFileBuilder loot;
+			loot.form("LCAT").chunk("0000").str("boss").str("trash").str("rare").end().end();
+			m_kit.writeFile(LootCategoryTable::cms_fileName, loot.toIff());
+
+			std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
+			for (size_t index = 0; index < names.size(); ++index)
+				if (names[index] == "TeamTable" || names[index] == "ZoneFlagTable" || names[index] == "DungeonStyleTable" || names[index] == "LootCategoryTable")
+					ProjectInitializeChain::runEntry(static_cast<int>(index));
+		}
+
+		std::shared_ptr<DungeonTemplate> writeEditable(DungeonFile const & file, char const * const name = cs_dungeonName)
+		{
+			return std::const_pointer_cast<DungeonTemplate>(write(file, name));
+		}
+
+		static DataEncoder encode(DungeonTemplate const & dungeon)
+		{
+			DataEncoder encoder;
+			dungeon.encodeData(encoder);
+			return encoder;
+		}
+	};
+}
+
+TEST_F(DungeonTemplateEditingTest, theEncoderHoldsTheFieldsInOrderWithTheTablesChoices)
+{
+	std::shared_ptr<DungeonTemplate const> const dungeon = write(editingFile());
+	DataEncoder fog;
+	dungeon->getFog().encodeData(fog);
+	ASSERT_NE(DataEncoderText::describe(fog).find("fog (programmable)=sub-encoder"), std::string::npos);
+
+	std::string const spawnTemplate = "  template:\n    Name=string \n";
+	auto const spawn = [](std::string const & indent, char const * const name, char const * const values, char const * const organize) {
+		std::string text = indent + "element:\n" + indent + "  Name=string " + name + "\n";
+		std::istringstream in(values);
+		for (char const * const field : {"X", "Y", "Radius", "Player Yaw", "Camera Yaw"})
+		{
+			std::string value;
+			in >> value;
+			text += indent + "  " + field + "=float " + value + "\n";
+		}
+		return text + indent + "  organize=selection[" + organize + "]=<none>\n";
+	};
+	std::string const teamChoices = "Team Name=selection[,red,blue,green]=";
+	std::string const red = "  element:\n    " + teamChoices + "red\n    Player Spawn Locations=list 2\n      template:\n        Name=string \n" +
+		spawn("      ", "red_a", "5 6 4 0 0", "<none>,<move down>") + spawn("      ", "red_b", "9 10 4 0 0", "<none>,<move up>");
+	std::string const blue = "  element:\n    " + teamChoices + "blue\n    Player Spawn Locations=list 1\n      template:\n        Name=string \n" +
+		"      element:\n        Name=string blue_a\n        X=float 7\n        Y=float 8\n        Radius=float 4\n        Player Yaw=float 0\n        Camera Yaw=float 0\n";
+	// Teams in name order, CRC first; each element's organize choice last.
+	bool const redFirst = CrcString("red") < CrcString("blue");
+	std::string const teams = redFirst ? red + "    organize=selection[<none>,<move down>]=<none>\n" + blue + "    organize=selection[<none>,<move up>]=<none>\n"
+										: blue + "    organize=selection[<none>,<move down>]=<none>\n" + red + "    organize=selection[<none>,<move up>]=<none>\n";
+	std::string const lootChoices = "category=selection[boss,trash,rare]=";
+	auto const lootElement = [&lootChoices](char const * const category, char const * const table, char const * const organize) {
+		return "  element:\n    " + lootChoices + category + "\n    level loot table=file(Select level loot table,levelloot,0)=" + table + "\n    organize=selection[" + organize + "]=<none>\n";
+	};
+	std::string const loot = CrcString("boss") < CrcString("trash")
+		? lootElement("boss", "loot/boss_b.llt", "<none>,<move down>") + lootElement("trash", "loot/trash.llt", "<none>,<move up>")
+		: lootElement("trash", "loot/trash.llt", "<none>,<move down>") + lootElement("boss", "loot/boss_b.llt", "<none>,<move up>");
+	std::string const appearance = "Appearance=file(Select appearance template," + AppearanceTemplateList::getFileSelectionFilter() + ",0)=";
+	ASSERT_NE(AppearanceTemplateList::getFileSelectionFilter().find("appearance|"), std::string::npos);
+
+	std::string const expected =
+		"Player Start Radius=float 6\n"
+		"Player Yaw=float 90\n"
+		"Camera Yaw=float 180\n"
+		"Dungeon Style=selection[crypt,cave]=crypt\n"
+		"Width=integer 64\n"
+		"Height=integer 32\n"
+		"Clear Color=color 4279246896\n" +
+		DataEncoderText::describe(fog) +
+		"Map Color=color 4282404960\n"
+		"Shadow Blob Shader=file(Select shader,shader/shadow,0)=shader/blob.sht\n"
+		"Camera Attached Object=file(Select object,object,0)=object/plain.obt\n"
+		"Player Attached Object=file(Select object,object,0)=object/giver.obt\n"
+		"Player Spawn Locations=list 3\n" + spawnTemplate +
+		spawn("  ", "gate", "1 2 3 90 -90", "<none>,<move down>") + spawn("  ", "hall", "4 5 6 0 45", "<none>,<move up>,<move down>") + spawn("  ", "back", "-1 -2 4 180 0", "<none>,<move up>") +
+		"Teams=list 2\n  template:\n    " + teamChoices + "\n" + teams +
+		"Loot Categories=list 2\n  template:\n    " + lootChoices + "<none>\n" + loot +
+		"Environment Objects=list 2\n  template:\n    " + appearance + "\n"
+		"  element:\n    " + appearance + "appearance/empty_composite.apt\n    Position=vector 1 2 3\n    Yaw=float 90\n    Pitch=float 45\n    Roll=float -180\n"
+		"    organize=selection[<none>,<move down>]=<none>\n"
+		"  element:\n    " + appearance + "appearance/empty_composite.apt\n    Position=vector 4 5 6\n    Yaw=float 0\n    Pitch=float 10\n    Roll=float 20\n"
+		"    organize=selection[<none>,<move up>]=<none>\n"
+		"Starting Zone Flags=list 2\n  template:\n    Zone Flag=selection[door_open,lights_on,alarm]=<none>\n"
+		"  element:\n    Zone Flag=selection[door_open,lights_on,alarm]=door_open\n    organize=selection[<none>,<move down>]=<none>\n"
+		"  element:\n    Zone Flag=selection[door_open,lights_on,alarm]=lights_on\n    organize=selection[<none>,<move up>]=<none>\n"
+		"Player Light=sub-encoder\n  Light Intensity=float 0.5\n  Max Light Radius=float 12\n  Fade Light Radius=float 9\n";
+	EXPECT_EQ(DataEncoderText::describe(encode(*dungeon)), expected);
+
+	// Fog off shows only its switch; no attached objects show empty names.
+	DungeonFile bare;
+	std::string const plain = DataEncoderText::describe(encode(*write(bare, "dungeon/bare.dng")));
+	EXPECT_NE(plain.find("Clear Color=color 4278190080\nfog enabled=boolean false\nMap Color="), std::string::npos) << plain;
+	EXPECT_NE(plain.find("Camera Attached Object=file(Select object,object,0)=\n"), std::string::npos) << plain;
+	EXPECT_NE(plain.find("Player Spawn Locations=list 0\n"), std::string::npos) << plain;
+	EXPECT_NE(plain.find("Dungeon Style=selection[crypt,cave]=<none>\n"), std::string::npos) << plain;
+	EXPECT_TRUE(takeWarnings().empty());
+}
+
+TEST_F(DungeonTemplateEditingTest, encodingThenDecodingLeavesEveryEditedMemberAsItWas)
+{
+	std::shared_ptr<DungeonTemplate const> const source = write(editingFile());
+	DungeonFile bare;
+	std::shared_ptr<DungeonTemplate> const target = writeEditable(bare, "dungeon/target.dng");
+	target->decodeData(encode(*source));
+	EXPECT_EQ(describeEdited(*target), describeEdited(*source));
+	EXPECT_EQ(target->getCameraAttachedObjectTemplate(), source->getCameraAttachedObjectTemplate());
+
+	// Degrees and back, within float precision.
+	auto const near = [](float const a, float const b) { EXPECT_NEAR(a, b, 1e-6f * std::max(1.0f, std::fabs(b))); };
+	near(target->getDefaultPlayerSpawnLocation().cameraYaw, source->getDefaultPlayerSpawnLocation().cameraYaw);
+	for (size_t index = 0; index < source->getPlayerSpawnLocations().size(); ++index)
+	{
+		near(target->getPlayerSpawnLocations()[index].playerYaw, source->getPlayerSpawnLocations()[index].playerYaw);
+		near(target->getPlayerSpawnLocations()[index].cameraYaw, source->getPlayerSpawnLocations()[index].cameraYaw);
+	}
+	for (size_t index = 0; index < source->getEnvironmentObjects().size(); ++index)
+	{
+		near(target->getEnvironmentObjects()[index].yaw, source->getEnvironmentObjects()[index].yaw);
+		near(target->getEnvironmentObjects()[index].roll, source->getEnvironmentObjects()[index].roll);
+	}
+	// The fog's own fields come across too.
+	DataEncoder sourceFog;
+	source->getFog().encodeData(sourceFog);
+	DataEncoder targetFog;
+	target->getFog().encodeData(targetFog);
+	EXPECT_EQ(DataEncoderText::describe(targetFog), DataEncoderText::describe(sourceFog));
+	EXPECT_TRUE(takeWarnings().empty());
+}
+
+TEST_F(DungeonTemplateEditingTest, decodingReadsWhatTheEncoderHoldsAndLeavesWhatItLacks)
+{
+	struct Case
+	{
+		char const * what;
+		std::function<void (DataEncoder &)> edit;
+		std::function<void (DungeonTemplate const &, DungeonTemplate const &)> check;
+	};
+	Case const cases[] = {
+		{"an encoder of the width alone leaves every list",
+			[](DataEncoder & encoder) { encoder = DataEncoder(); encoder.setInteger("Width", 7); },
+			[](DungeonTemplate const & edited, DungeonTemplate const & before) {
+				std::string expected = describeEdited(before);
+				expected.replace(expected.find("64x32"), 5, "7x32");
+				EXPECT_EQ(describeEdited(edited), expected);
+				EXPECT_EQ(edited.getPlayerSpawnLocations().size(), 3u);
+			}},
+		{"an empty spawn list empties the locations, an empty flag list the flags",
+			[](DataEncoder & encoder) {
+				putList(encoder, "Player Spawn Locations", {});
+				encoder.setStringSelectionList("Starting Zone Flags", "Zone Flag", {}, {});
+			},
+			[](DungeonTemplate const & edited, DungeonTemplate const & before) {
+				EXPECT_TRUE(edited.getPlayerSpawnLocations().empty());
+				EXPECT_TRUE(edited.getStartingZoneFlags().empty());
+				EXPECT_EQ(edited.getTeams().size(), before.getTeams().size());
+			}},
+		{"an environment element with an empty appearance is dropped",
+			[](DataEncoder & encoder) {
+				std::vector<DataEncoder> elements = listOf(encoder, "Environment Objects");
+				elements[0].setFileName("Appearance", "Select appearance template", "", CrcString(), false);
+				DataEncoder withoutAppearance;
+				withoutAppearance.setVector("Position", Vector(9.0f, 9.0f, 9.0f));
+				elements.push_back(withoutAppearance);
+				DataEncoder withoutAngles;
+				withoutAngles.setFileName("Appearance", "Select appearance template", "", CrcString(cs_emptyAppearance), false);
+				elements.push_back(withoutAngles);
+				putList(encoder, "Environment Objects", elements);
+			},
+			[](DungeonTemplate const & edited, DungeonTemplate const &) {
+				std::ostringstream out;
+				for (DungeonTemplate::EnvironmentObject const & entry : edited.getEnvironmentObjects())
+					out << "[" << text(entry.position) << " " << std::lround(entry.yaw * 1000.0f) << " " << std::lround(entry.pitch * 1000.0f) << " " << std::lround(entry.roll * 1000.0f) << "]";
+				EXPECT_EQ(out.str(), "[(4 5 6) 0 175 349][(0 0 0) 0 0 0]");
+			}},
+		{"two team elements of one name make one team with the locations of both",
+			[](DataEncoder & encoder) {
+				std::vector<DataEncoder> elements = listOf(encoder, "Teams");
+				CrcString first;
+				elements[0].getStringSelection("Team Name", first);
+				elements[1].setStringSelection("Team Name", {CrcString(), CrcString("red"), CrcString("blue")}, first);
+				putList(encoder, "Teams", elements);
+			},
+			[](DungeonTemplate const & edited, DungeonTemplate const &) {
+				bool const redFirst = CrcString("red") < CrcString("blue");
+				ASSERT_EQ(edited.getTeams().size(), 1u);
+				EXPECT_EQ(edited.getTeams().begin()->first, CrcString(redFirst ? "red" : "blue"));
+				EXPECT_EQ(spawnNames(edited.getTeams().begin()->second),
+					redFirst ? (std::vector<std::string>{"red_a", "red_b", "blue_a"}) : (std::vector<std::string>{"blue_a", "red_a", "red_b"}));
+			}},
+		{"a later loot element of one category wins",
+			[](DataEncoder & encoder) {
+				std::vector<DataEncoder> elements = listOf(encoder, "Loot Categories");
+				DataEncoder again;
+				again.setStringSelection("category", LootCategoryTable::getCategories(), CrcString("boss"));
+				again.setFileName("level loot table", "Select level loot table", "levelloot", CrcString("loot/boss_c.llt"), false);
+				elements.push_back(again);
+				DataEncoder rare;
+				rare.setStringSelection("category", LootCategoryTable::getCategories(), CrcString("rare"));
+				elements.insert(elements.begin(), rare);
+				putList(encoder, "Loot Categories", elements);
+			},
+			[](DungeonTemplate const & edited, DungeonTemplate const &) {
+				EXPECT_EQ(edited.getLootCategories(), (std::map<CrcString, CrcString>{{CrcString("boss"), CrcString("loot/boss_c.llt")},
+					{CrcString("trash"), CrcString("loot/trash.llt")}, {CrcString("rare"), CrcString()}}));
+			}},
+		{"an empty loot list empties the categories",
+			[](DataEncoder & encoder) { putList(encoder, "Loot Categories", {}); },
+			[](DungeonTemplate const & edited, DungeonTemplate const & before) {
+				EXPECT_TRUE(edited.getLootCategories().empty());
+				EXPECT_EQ(edited.getEnvironmentObjects().size(), before.getEnvironmentObjects().size());
+			}},
+		{"an empty attached name clears the object and a name fetches it",
+			[](DataEncoder & encoder) {
+				encoder.setFileName("Camera Attached Object", "Select object", "object", CrcString(), false);
+				encoder.setFileName("Player Attached Object", "Select object", "object", CrcString(cs_tower), false);
+			},
+			[](DungeonTemplate const & edited, DungeonTemplate const &) {
+				EXPECT_FALSE(edited.getCameraAttachedObjectTemplate());
+				ASSERT_TRUE(edited.getPlayerAttachedObjectTemplate());
+				EXPECT_EQ(edited.getPlayerAttachedObjectTemplate()->getName(), CrcString(cs_tower));
+			}},
+		{"the organize choices reorder a list before it is read",
+			[](DataEncoder & encoder) {
+				std::vector<DataEncoder> elements = listOf(encoder, "Player Spawn Locations");
+				std::vector<CrcString> const choices = {CrcString(DataEncoder::cms_organizeNone), CrcString(DataEncoder::cms_organizeMoveUp), CrcString(DataEncoder::cms_organizeMoveDown)};
+				char const * const picked[] = {DataEncoder::cms_organizeMoveDown, DataEncoder::cms_organizeNone, DataEncoder::cms_organizeNone};
+				for (size_t index = 0; index < elements.size(); ++index)
+					elements[index].setStringSelection(DataEncoder::cms_organize, choices, CrcString(picked[index]));
+				putList(encoder, "Player Spawn Locations", elements);
+			},
+			[](DungeonTemplate const & edited, DungeonTemplate const &) {
+				EXPECT_EQ(spawnNames(edited.getPlayerSpawnLocations()), (std::vector<std::string>{"hall", "gate", "back"}));
+			}},
+		{"a spawn element takes what it holds and keeps the defaults of the rest",
+			[](DataEncoder & encoder) {
+				DataEncoder location;
+				location.setString("Name", CrcString("new"));
+				location.setFloat("Camera Yaw", 90.0f);
+				putList(encoder, "Player Spawn Locations", {location});
+				encoder.setFloat("Player Yaw", -45.0f);
+			},
+			[](DungeonTemplate const & edited, DungeonTemplate const &) {
+				ASSERT_EQ(edited.getPlayerSpawnLocations().size(), 1u);
+				EXPECT_EQ(text(edited.getPlayerSpawnLocations()[0]), "'new' 0 0 r4 p0 c1571");
+				EXPECT_NEAR(edited.getDefaultPlayerSpawnLocation().playerYaw, -0.7853982f, 1e-6f);
+			}},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		std::shared_ptr<DungeonTemplate> const dungeon = writeEditable(editingFile());
+		std::shared_ptr<DungeonTemplate const> const before = write(editingFile(), "dungeon/before.dng");
+		DataEncoder encoder = encode(*dungeon);
+		c.edit(encoder);
+		dungeon->decodeData(encoder);
+		c.check(*dungeon, *before);
+	}
+}
+
+TEST_F(DungeonTemplateEditingTest, aTemplateSavedAfterDecodingReadsBackWithTheEditedMembers)
+{
+	std::shared_ptr<DungeonTemplate> const dungeon = writeEditable(editingFile());
+	DataEncoder encoder = encode(*dungeon);
+	encoder.setInteger("Height", 48);
+	encoder.setStringSelection("Dungeon Style", DungeonStyleTable::getStyleNames(), CrcString("cave"));
+	encoder.setFileName("Camera Attached Object", "Select object", "object", CrcString(), false);
+	std::vector<DataEncoder> locations = listOf(encoder, "Player Spawn Locations");
+	locations.pop_back();
+	locations[0].setFloat("Radius", 11.0f);
+	putList(encoder, "Player Spawn Locations", locations);
+	encoder.setStringSelectionList("Starting Zone Flags", "Zone Flag", ZoneFlagTable::getZoneFlags(), {CrcString("alarm")});
+	DataEncoder rare;
+	rare.setStringSelection("category", LootCategoryTable::getCategories(), CrcString("rare"));
+	rare.setFileName("level loot table", "Select level loot table", "levelloot", CrcString("loot/rare.llt"), false);
+	putList(encoder, "Loot Categories", {rare});
+	dungeon->decodeData(encoder);
+	EXPECT_EQ(dungeon->getHeight(), 48);
+	EXPECT_EQ(dungeon->getDungeonStyle(), CrcString("cave"));
+
+	{
+		XmlDataFileWriter writer((m_kit.getPath() + "/dungeon/edited.dng").c_str());
+		dungeon->save(writer);
+		EXPECT_TRUE(writer.isWritten());
+	}
+	std::shared_ptr<DungeonTemplate const> const readBack = std::make_shared<DungeonTemplate>(CrcString("dungeon/edited.dng"));
+	EXPECT_EQ(describe(*readBack), describe(*dungeon));
+	EXPECT_EQ(spawnNames(readBack->getPlayerSpawnLocations()), (std::vector<std::string>{"gate", "hall"}));
+	EXPECT_EQ(readBack->getPlayerSpawnLocations()[0].startRadius, 11.0f);
+	EXPECT_EQ(readBack->getStartingZoneFlags(), std::vector<CrcString>{CrcString("alarm")});
+	EXPECT_FALSE(readBack->getCameraAttachedObjectTemplate());
+	EXPECT_EQ(readBack->getLootCategories(), (std::map<CrcString, CrcString>{{CrcString("rare"), CrcString("loot/rare.llt")}}));
+	EXPECT_TRUE(takeWarnings().empty());
 }

@@ -84,6 +84,7 @@
 #include "shared/core/SharedGameConfig.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/dungeon/DungeonCategoryMissionsTable.h"
+#include "shared/dungeon/DungeonStyleTable.h"
 #include "shared/mission/MissionItemRewardEffectTable.h"
 #include "shared/mission/MissionProgressPropertyTemplate.h"
 #include "shared/mission/MissionTemplateList.h"
@@ -322,7 +323,7 @@ namespace SetupSharedProjectNamespace
 		{"CraftingProfessionList", nullptr},
 		{"DailyRewardTable", nullptr},
 		{"DungeonCategoryTable", &DungeonCategoryTable::install},
-		{"DungeonStyleTable", nullptr},
+		{"DungeonStyleTable", &DungeonStyleTable::install},
 		{"DungeonTable", &DungeonTable::install},
 		{"DungeonTemplateList", &DungeonTemplateList::install},
 		{"EquipmentSlotTable", &EquipmentSlotTable::install},

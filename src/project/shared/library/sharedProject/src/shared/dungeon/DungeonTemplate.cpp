@@ -1,11 +1,16 @@
 #include "shared/dungeon/DungeonTemplate.h"
 
 #include "shared/collision/CollisionTemplate.h"
+#include "shared/dungeon/DungeonStyleTable.h"
+#include "shared/loot/LootCategoryTable.h"
+#include "shared/player/TeamTable.h"
+#include "shared/player/ZoneFlagTable.h"
 #include "shared/quest/QuestProviderPropertyTemplate.h"
 #include "shared/spawning/SpawnerPropertyTemplate.h"
 
 #include "shared/appearance/AppearanceTemplateList.h"
 #include "shared/core/ErrorReporter.h"
+#include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileUtilities.h"
 #include "shared/data/DataFileWriteInterface.h"
@@ -125,6 +130,73 @@ namespace DungeonTemplateNamespace
 				return true;
 			}
 		return false;
+	}
+
+	// The editor's names: the spawn location's start radius is "Radius" here, unlike the file.
+	char const * const cms_playerSpawnLocationsField = "Player Spawn Locations";
+	char const * const cms_playerYawField = "Player Yaw";
+	char const * const cms_cameraYawField = "Camera Yaw";
+	char const * const cms_teamNameField = "Team Name";
+	char const * const cms_appearanceField = "Appearance";
+	char const * const cms_lootCategoryField = "category";
+	char const * const cms_levelLootTableField = "level loot table";
+	char const * const cms_selectObjectTitle = "Select object";
+
+	DataEncoder encodeSpawnLocation(DungeonTemplate::PlayerSpawnLocation const & location)
+	{
+		DataEncoder element;
+		element.setString("Name", location.name);
+		element.setFloat("X", location.x);
+		element.setFloat("Y", location.y);
+		element.setFloat("Radius", location.startRadius);
+		element.setFloat(cms_playerYawField, location.playerYaw * cms_radiansToDegrees);
+		element.setFloat(cms_cameraYawField, location.cameraYaw * cms_radiansToDegrees);
+		return element;
+	}
+
+	void encodeSpawnLocations(DataEncoder & encoder, std::vector<DungeonTemplate::PlayerSpawnLocation> const & locations)
+	{
+		DataEncoder elementTemplate;
+		elementTemplate.setString("Name", CrcString());
+		std::vector<DataEncoder> elements;
+		for (DungeonTemplate::PlayerSpawnLocation const & location : locations)
+			elements.push_back(encodeSpawnLocation(location));
+		encoder.setList(cms_playerSpawnLocationsField, elementTemplate, elements);
+	}
+
+	// An angle present, from degrees.
+	void decodeAngle(DataEncoder const & encoder, char const * const name, float & radians)
+	{
+		float degrees = 0.0f;
+		if (encoder.getFloat(name, degrees))
+			radians = degrees * cms_degreesToRadians;
+	}
+
+	// Appends the list's locations; false when the encoder has no such list.
+	bool decodeSpawnLocations(DataEncoder const & encoder, std::vector<DungeonTemplate::PlayerSpawnLocation> & locations)
+	{
+		std::vector<DataEncoder> elements;
+		if (!encoder.getList(cms_playerSpawnLocationsField, elements))
+			return false;
+		for (DataEncoder const & element : elements)
+		{
+			DungeonTemplate::PlayerSpawnLocation & location = locations.emplace_back();
+			element.getString("Name", location.name);
+			element.getFloat("X", location.x);
+			element.getFloat("Y", location.y);
+			element.getFloat("Radius", location.startRadius);
+			decodeAngle(element, cms_playerYawField, location.playerYaw);
+			decodeAngle(element, cms_cameraYawField, location.cameraYaw);
+		}
+		return true;
+	}
+
+	// A name present: empty clears the template, any other is fetched.
+	void decodeObjectTemplate(DataEncoder const & encoder, char const * const name, std::shared_ptr<ObjectTemplate const> & objectTemplate)
+	{
+		CrcString fileName;
+		if (encoder.getFileName(name, fileName))
+			objectTemplate = fileName.isEmpty() ? std::shared_ptr<ObjectTemplate const>() : ObjectTemplateList::fetch(fileName);
 	}
 
 	Transform pieceTransform(DungeonTemplate::Piece const & piece)
@@ -518,6 +590,158 @@ void DungeonTemplate::save(DataFileWriteInterface & writer) const
 	writer.exitForm();
 	writer.exitForm();
 	writer.save();
+}
+
+// ----------------------------------------------------------------------
+// Editing
+
+void DungeonTemplate::encodeData(DataEncoder & encoder) const
+{
+	encoder.setFloat("Player Start Radius", m_data.defaultSpawnLocation.startRadius);
+	encoder.setFloat(cms_playerYawField, m_data.defaultSpawnLocation.playerYaw * cms_radiansToDegrees);
+	encoder.setFloat(cms_cameraYawField, m_data.defaultSpawnLocation.cameraYaw * cms_radiansToDegrees);
+	encoder.setStringSelection("Dungeon Style", DungeonStyleTable::getStyleNames(), m_data.dungeonStyle);
+	encoder.setInteger("Width", m_data.width);
+	encoder.setInteger("Height", m_data.height);
+	encoder.setColor("Clear Color", m_data.clearColor);
+	m_data.fog.encodeData(encoder);
+	encoder.setColor("Map Color", m_data.mapColor);
+	encoder.setFileName("Shadow Blob Shader", "Select shader", "shader/shadow", m_data.shadowBlobShader, false);
+	encoder.setFileName("Camera Attached Object", cms_selectObjectTitle, "object", fetchName(m_data.cameraAttachedObjectTemplate), false);
+	encoder.setFileName("Player Attached Object", cms_selectObjectTitle, "object", fetchName(m_data.playerAttachedObjectTemplate), false);
+	encodeSpawnLocations(encoder, m_data.playerSpawnLocations);
+
+	std::vector<CrcString> teamChoices(1);
+	for (TeamTable::Team const & team : TeamTable::getTeams())
+		teamChoices.push_back(team.name);
+	DataEncoder teamTemplate;
+	teamTemplate.setStringSelection(cms_teamNameField, teamChoices, CrcString());
+	std::vector<DataEncoder> teams;
+	for (auto const & [name, locations] : m_data.teams)
+	{
+		DataEncoder & team = teams.emplace_back();
+		team.setStringSelection(cms_teamNameField, teamChoices, name);
+		encodeSpawnLocations(team, locations);
+	}
+	encoder.setList("Teams", teamTemplate, teams);
+
+	std::vector<CrcString> const & lootChoices = LootCategoryTable::getCategories();
+	DataEncoder lootTemplate;
+	lootTemplate.setStringSelection(cms_lootCategoryField, lootChoices, CrcString());
+	std::vector<DataEncoder> lootCategories;
+	for (auto const & [category, table] : m_data.lootCategories)
+	{
+		DataEncoder & element = lootCategories.emplace_back();
+		element.setStringSelection(cms_lootCategoryField, lootChoices, category);
+		element.setFileName(cms_levelLootTableField, "Select level loot table", "levelloot", table, false);
+	}
+	encoder.setList("Loot Categories", lootTemplate, lootCategories);
+
+	std::string const appearanceDirectory = AppearanceTemplateList::getFileSelectionFilter();
+	char const * const appearanceTitle = "Select appearance template";
+	DataEncoder environmentTemplate;
+	environmentTemplate.setFileName(cms_appearanceField, appearanceTitle, appearanceDirectory.c_str(), CrcString(), false);
+	std::vector<DataEncoder> environment;
+	for (EnvironmentObject const & object : m_data.environmentObjects)
+	{
+		DataEncoder & element = environment.emplace_back();
+		element.setFileName(cms_appearanceField, appearanceTitle, appearanceDirectory.c_str(), object.appearanceTemplateName, false);
+		element.setVector("Position", object.position);
+		element.setFloat("Yaw", object.yaw * cms_radiansToDegrees);
+		element.setFloat("Pitch", object.pitch * cms_radiansToDegrees);
+		element.setFloat("Roll", object.roll * cms_radiansToDegrees);
+	}
+	encoder.setList("Environment Objects", environmentTemplate, environment);
+
+	encoder.setStringSelectionList("Starting Zone Flags", "Zone Flag", ZoneFlagTable::getZoneFlags(), m_data.startingZoneFlags);
+
+	DataEncoder light;
+	light.setFloat("Light Intensity", m_data.playerLight.lightIntensity);
+	light.setFloat("Max Light Radius", m_data.playerLight.maxLightRadius);
+	light.setFloat("Fade Light Radius", m_data.playerLight.fadeLightRadius);
+	encoder.setSubEncoder("Player Light", light);
+}
+
+void DungeonTemplate::decodeData(DataEncoder const & encoder)
+{
+	encoder.getFloat("Player Start Radius", m_data.defaultSpawnLocation.startRadius);
+	decodeAngle(encoder, cms_playerYawField, m_data.defaultSpawnLocation.playerYaw);
+	decodeAngle(encoder, cms_cameraYawField, m_data.defaultSpawnLocation.cameraYaw);
+	encoder.getStringSelection("Dungeon Style", m_data.dungeonStyle);
+	encoder.getInteger("Width", m_data.width);
+	encoder.getInteger("Height", m_data.height);
+	encoder.getColor("Clear Color", m_data.clearColor);
+	m_data.fog.decodeData(encoder);
+	encoder.getColor("Map Color", m_data.mapColor);
+	encoder.getFileName("Shadow Blob Shader", m_data.shadowBlobShader);
+	decodeObjectTemplate(encoder, "Camera Attached Object", m_data.cameraAttachedObjectTemplate);
+	decodeObjectTemplate(encoder, "Player Attached Object", m_data.playerAttachedObjectTemplate);
+
+	// Like the other lists, an absent list leaves the locations: reading an encoder without it
+	// must not erase them.
+	std::vector<PlayerSpawnLocation> locations;
+	if (decodeSpawnLocations(encoder, locations))
+		m_data.playerSpawnLocations = std::move(locations);
+
+	std::vector<DataEncoder> elements;
+	if (encoder.getList("Teams", elements))
+	{
+		// Elements of one name merge into one team.
+		std::map<CrcString, std::vector<PlayerSpawnLocation>> teams;
+		for (DataEncoder const & element : elements)
+		{
+			CrcString name;
+			element.getStringSelection(cms_teamNameField, name);
+			decodeSpawnLocations(element, teams[name]);
+		}
+		m_data.teams = std::move(teams);
+	}
+
+	if (encoder.getList("Loot Categories", elements))
+	{
+		// A later element of one category wins.
+		std::map<CrcString, CrcString> lootCategories;
+		for (DataEncoder const & element : elements)
+		{
+			CrcString category;
+			CrcString table;
+			element.getStringSelection(cms_lootCategoryField, category);
+			element.getFileName(cms_levelLootTableField, table);
+			lootCategories[category] = table;
+		}
+		m_data.lootCategories = std::move(lootCategories);
+	}
+
+	if (encoder.getList("Environment Objects", elements))
+	{
+		std::vector<EnvironmentObject> environment;
+		for (DataEncoder const & element : elements)
+		{
+			CrcString appearance;
+			if (!element.getFileName(cms_appearanceField, appearance) || appearance.isEmpty())
+				continue;
+			EnvironmentObject & object = environment.emplace_back();
+			object.appearanceTemplateName = appearance;
+			element.getVector("Position", object.position);
+			decodeAngle(element, "Yaw", object.yaw);
+			decodeAngle(element, "Pitch", object.pitch);
+			decodeAngle(element, "Roll", object.roll);
+		}
+		m_data.environmentObjects = std::move(environment);
+	}
+
+	// An absent list leaves the flags, as it leaves the spawn locations.
+	std::vector<CrcString> zoneFlags;
+	if (encoder.getStringSelectionList("Starting Zone Flags", "Zone Flag", zoneFlags))
+		m_data.startingZoneFlags = std::move(zoneFlags);
+
+	DataEncoder light;
+	if (encoder.getSubEncoder("Player Light", light))
+	{
+		light.getFloat("Light Intensity", m_data.playerLight.lightIntensity);
+		light.getFloat("Max Light Radius", m_data.playerLight.maxLightRadius);
+		light.getFloat("Fade Light Radius", m_data.playerLight.fadeLightRadius);
+	}
 }
 
 // ----------------------------------------------------------------------

@@ -111,6 +111,13 @@ public:
 	// Reads the file again into a fresh state, taken only once the whole file is read: a file
 	// that fails leaves the template as it was.
 	void reload() override;
+	// The editable fields, for an editor: the start area, the style, size, colours, fog and
+	// shadow-blob shader, the attached objects, the spawn locations and teams, the loot
+	// categories, the environment objects, the starting zone flags and the player light; angles
+	// in degrees. The pieces, the collision and the quest positions are not edited here.
+	void encodeData(DataEncoder & encoder) const override;
+	// Reads back the fields present; a missing field or list leaves its member as it was.
+	void decodeData(DataEncoder const & encoder) override;
 
 	void addPiece(std::shared_ptr<Piece> const & piece);
 
