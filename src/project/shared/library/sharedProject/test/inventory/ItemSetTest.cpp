@@ -8,6 +8,8 @@
 #include "shared/inventory/ItemSetList.h"
 #include "shared/inventory/ItemSetTable.h"
 
+#include "shared/data/DataEncoder.h"
+
 #include "testSupport/DataFileBuilderWriter.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +186,35 @@ TEST_F(ItemSetTest, effectsSortByCountThenNameAndACountEarnsTheLastThatQualifies
 	// A name that is a prefix of another sorts first; the CRC takes no part.
 	std::shared_ptr<ItemSet const> const prefixed = writeSet("itemset/prefixed.ist", itemSet0001("P", {"item/a.itm"}, {{"ab", 1}, {"a", 1}, {"b", 0}}));
 	EXPECT_EQ(describeEffects(*prefixed), "(0,b)(1,a)(1,ab)");
+}
+
+TEST_F(ItemSetTest, editingTakesWhatTheEncoderHoldsAndSortsTheEffects)
+{
+	m_kit.writeFile("itemset/edit.ist", itemSet0001("Edit", {"item/a.itm"}, {{"A", 2}, {"B", 1}}).toIff());
+	m_kit.writeFile("itemset/other.ist", itemSet0001("Other", {"item/b.itm", "item/c.itm"}, {{"Z", 1}}).toIff());
+	std::shared_ptr<ItemSet> const edited = std::make_shared<ItemSet>(CrcString("itemset/edit.ist"));
+	std::shared_ptr<ItemSet> const other = std::make_shared<ItemSet>(CrcString("itemset/other.ist"));
+	DataEncoder encoder;
+	edited->encodeData(encoder);
+	other->decodeData(encoder);
+	EXPECT_EQ(other->getName(), "Edit");
+	ASSERT_EQ(other->getItems().size(), 1u);
+	EXPECT_EQ(other->getItems()[0].getStdString(), "item/a.itm");
+	EXPECT_EQ(describeEffects(*other), "(1,B)(2,A)");
+
+	// Only what the encoder holds changes; an effect without a count requires 1.
+	DataEncoder partial;
+	partial.setString("name", std::string("Renamed"));
+	DataEncoder withCount;
+	withCount.setFileName("effect", "Choose abilityeffect", "abilityeffect/itemset", CrcString("C"), false);
+	withCount.setInteger("required item count", 3);
+	DataEncoder withoutCount;
+	withoutCount.setFileName("effect", "Choose abilityeffect", "abilityeffect/itemset", CrcString("D"), false);
+	partial.setList("effects", DataEncoder(), {withCount, withoutCount});
+	other->decodeData(partial);
+	EXPECT_EQ(other->getName(), "Renamed");
+	EXPECT_EQ(other->getItems().size(), 1u);
+	EXPECT_EQ(describeEffects(*other), "(1,D)(3,C)");
 }
 
 TEST_F(ItemSetTest, validationWarnsForEveryFault)

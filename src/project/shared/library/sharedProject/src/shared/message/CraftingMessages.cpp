@@ -3,38 +3,20 @@
 #include "shared/message/MessageReader.h"
 #include "shared/message/MessageWriter.h"
 
-CraftingCombineRequestMessage::CraftingCombineRequestMessage(uint32 const professionCrc, uint32 const schematicCrc) :
+CraftingRecipeRequestMessage::CraftingRecipeRequestMessage(uint32 const professionCrc, uint32 const schematicCrc) :
 	m_professionCrc(professionCrc),
 	m_schematicCrc(schematicCrc)
 {
 }
 
-CraftingCombineRequestMessage::CraftingCombineRequestMessage(MessageReader & reader) :
+CraftingRecipeRequestMessage::CraftingRecipeRequestMessage(MessageReader & reader) :
 	m_professionCrc(0),
 	m_schematicCrc(0)
 {
 	reader >> m_professionCrc >> m_schematicCrc;
 }
 
-void CraftingCombineRequestMessage::pack(MessageWriter & writer) const
-{
-	writer << m_professionCrc << m_schematicCrc;
-}
-
-CraftingPurchaseSchematicRequestMessage::CraftingPurchaseSchematicRequestMessage(uint32 const professionCrc, uint32 const schematicCrc) :
-	m_professionCrc(professionCrc),
-	m_schematicCrc(schematicCrc)
-{
-}
-
-CraftingPurchaseSchematicRequestMessage::CraftingPurchaseSchematicRequestMessage(MessageReader & reader) :
-	m_professionCrc(0),
-	m_schematicCrc(0)
-{
-	reader >> m_professionCrc >> m_schematicCrc;
-}
-
-void CraftingPurchaseSchematicRequestMessage::pack(MessageWriter & writer) const
+void CraftingRecipeRequestMessage::pack(MessageWriter & writer) const
 {
 	writer << m_professionCrc << m_schematicCrc;
 }

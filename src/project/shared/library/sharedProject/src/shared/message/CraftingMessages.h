@@ -6,15 +6,13 @@
 
 class MessageReader;
 
-// Asks the zone server to make a recipe of a profession: the CRCs of the profession's file
-// name (as fetched) and of the recipe's schematic.
-class CraftingCombineRequestMessage : public MessageBase
+// The crafting requests: a recipe of a profession, as the CRCs of the profession's file name
+// (as fetched) and of the recipe's schematic.
+class CraftingRecipeRequestMessage : public MessageBase
 {
-	MESSAGE_TYPE("CraftingCombineRequest")
-
 public:
-	CraftingCombineRequestMessage(uint32 professionCrc, uint32 schematicCrc);
-	explicit CraftingCombineRequestMessage(MessageReader & reader);
+	CraftingRecipeRequestMessage(uint32 professionCrc, uint32 schematicCrc);
+	explicit CraftingRecipeRequestMessage(MessageReader & reader);
 
 	void pack(MessageWriter & writer) const override;
 
@@ -26,24 +24,21 @@ private:
 	uint32 m_schematicCrc;
 };
 
-// Asks the zone server to sell the player a recipe's schematic, laid out as the combine request.
-class CraftingPurchaseSchematicRequestMessage : public MessageBase
-{
-	MESSAGE_TYPE("CraftingPurchaseSchematicRequest")
+#define CRAFTING_RECIPE_REQUEST_MESSAGE(Class, wireName) \
+	class Class : public CraftingRecipeRequestMessage \
+	{ \
+		MESSAGE_TYPE(wireName) \
+	public: \
+		Class(uint32 const professionCrc, uint32 const schematicCrc) : CraftingRecipeRequestMessage(professionCrc, schematicCrc) {} \
+		explicit Class(MessageReader & reader) : CraftingRecipeRequestMessage(reader) {} \
+	};
 
-public:
-	CraftingPurchaseSchematicRequestMessage(uint32 professionCrc, uint32 schematicCrc);
-	explicit CraftingPurchaseSchematicRequestMessage(MessageReader & reader);
+// Makes the recipe's product of its components.
+CRAFTING_RECIPE_REQUEST_MESSAGE(CraftingCombineRequestMessage, "CraftingCombineRequest")
+// Buys the recipe's schematic.
+CRAFTING_RECIPE_REQUEST_MESSAGE(CraftingPurchaseSchematicRequestMessage, "CraftingPurchaseSchematicRequest")
 
-	void pack(MessageWriter & writer) const override;
-
-	uint32 getProfessionCrc() const { return m_professionCrc; }
-	uint32 getSchematicCrc() const { return m_schematicCrc; }
-
-private:
-	uint32 m_professionCrc;
-	uint32 m_schematicCrc;
-};
+#undef CRAFTING_RECIPE_REQUEST_MESSAGE
 
 // The zone server's answer to a combine request. The two words before the flag are carried
 // as they come; the client reads only the flag.
