@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A node of a vendor's category tree: a named category (or a node standing for a whole
