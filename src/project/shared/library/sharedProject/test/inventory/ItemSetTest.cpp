@@ -188,6 +188,19 @@ TEST_F(ItemSetTest, effectsSortByCountThenNameAndACountEarnsTheLastThatQualifies
 	EXPECT_EQ(describeEffects(*prefixed), "(0,b)(1,a)(1,ab)");
 }
 
+TEST_F(ItemSetTest, anUnknownVersionOfASetOrOfTheTableIsFatal)
+{
+	DataFileBuilder set;
+	set.form("ISET").form("0002").end().end();
+	m_kit.writeFile("itemset/future.ist", set.toIff());
+	EXPECT_FATAL(ItemSetList::fetch(CrcString("itemset/future.ist")), "unknown version tag");
+
+	DataFileBuilder table;
+	table.form("ISTB").chunk("0001").end().end();
+	m_kit.writeFile(ItemSetTable::cms_fileName, table.toIff());
+	EXPECT_FATAL(ProjectInitializeChain::runEntry(ProjectInitializeChain::getNumberOfEntries() - 1), "unknown version tag");
+}
+
 TEST_F(ItemSetTest, editingTakesWhatTheEncoderHoldsAndSortsTheEffects)
 {
 	m_kit.writeFile("itemset/edit.ist", itemSet0001("Edit", {"item/a.itm"}, {{"A", 2}, {"B", 1}}).toIff());
