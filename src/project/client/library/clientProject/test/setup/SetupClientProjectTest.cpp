@@ -130,6 +130,7 @@ namespace SetupClientProjectTestNamespace
 		"DeferredLootTable",
 		"WearableTable", "ZoneFlagTable", "PlayerPropertyTemplate", "AchievementDisplayCategoryTable", "AchievementTable",
 		"GuildRank", "AbilityEffectCategoryTable", "AbilityTimerTable", "PowerupTable", "TutorialTable",
+		"ItunesStore", "ItemSetTable",
 	};
 
 	// The client game's entries of the ProjectInitializeChain, in their order.
