@@ -12,7 +12,6 @@
 #include "shared/window/WindowManager.h"
 
 #include <cstdio>
-#include <sys/types.h>
 
 namespace ClientDebugWindowNamespace
 {
