@@ -111,6 +111,12 @@ public:
 	// Reads the file again into a fresh state, taken only once the whole file is read: a file
 	// that fails leaves the template as it was.
 	void reload() override;
+	// Checks the template against the rest of the game data and warns of what it finds: the
+	// spawn areas, the dungeon table's checkpoint, the pieces' gates and mobiles against the
+	// collision (only when one is held), spawned objects and loot categories of the pieces,
+	// the starting zone flags, the environment appearances, quests given or completed by more
+	// than one object, and the player light. Changes nothing.
+	void validate() const override;
 
 	void addPiece(std::shared_ptr<Piece> const & piece);
 
