@@ -1,6 +1,9 @@
 #ifndef INCLUDED_BenchmarkKit_H
 #define INCLUDED_BenchmarkKit_H
 
+#include "shared/collision/Collision.h"
+#include "shared/collision/CollisionQuadrant.h"
+
 #include "testSupport/TestDataKit.h"
 
 // The one engine of the benchmark program, over a kit of its own: every benchmark of the
@@ -13,6 +16,16 @@ inline TestDataKit & getBenchmarkKit()
 		return made;
 	}();
 	return *kit;
+}
+
+// The collision and its tree pool, once for every benchmark of the program that needs them.
+inline void installBenchmarkCollision()
+{
+	static_cast<void>(getBenchmarkKit());
+	if (Collision::Quadrant::isInstalled())
+		return;
+	Collision::install();
+	Collision::Quadrant::install();
 }
 
 #endif
