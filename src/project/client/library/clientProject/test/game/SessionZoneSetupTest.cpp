@@ -159,6 +159,24 @@ namespace SessionZoneSetupTestNamespace
 			InitializedSessionFixture::TearDown();
 		}
 
+		// The town as a room around the origin with a corner at the middle of each side, and
+		// "object/gate.obt": a gate 10 long closed by "gate_open", which spans the room from
+		// (-5, 0) to (5, 0) where it stands at the origin.
+		void writeGatedTown(std::vector<DungeonTemplateFiles::Piece> const & pieces)
+		{
+			DungeonTemplateFiles::DungeonFile file;
+			file.spawnLocations = {{"north", 0.0f, 0.0f, 4.0f, 0.0f, 0.0f}};
+			file.collision = CollisionFiles::build({{CollisionFiles::makePolygon({Vector2d(-5.0f, -5.0f), Vector2d(-5.0f, 0.0f), Vector2d(-5.0f, 5.0f), Vector2d(0.0f, 5.0f),
+				Vector2d(5.0f, 5.0f), Vector2d(5.0f, 0.0f), Vector2d(5.0f, -5.0f), Vector2d(0.0f, -5.0f)})}});
+			file.pieces = pieces;
+			m_data.writeFile(cs_town, DungeonTemplateFiles::makeDungeon(file).toIff());
+			DataFileBuilder gate;
+			gate.form("OBJT").form("0003").form("PROP").form("CLSN").chunk("0000").f32(10.0f).f32(0.5f).str("gate_open").end().end().end().end().end();
+			m_data.writeFile("object/gate.obt", gate.toIff());
+			// As the shared set-up binds it; the exit chain unbinds it.
+			CollisionEdgePropertyTemplate::install();
+		}
+
 		void setup(char const * const dungeon, uint32 const playerId, UniqueId const & instance, std::vector<uint32> const & flags = {})
 		{
 			ZoneSetupEvent::fire(*m_session, CrcString(dungeon), playerId, instance, false, Crc::calculate("north"), flags, CrcString(), false);
@@ -319,19 +337,9 @@ TEST_F(ZoneSetupFixture, theRowsContinuousKillsEffectIsFetchedAndARowWithoutOneA
 	EXPECT_EQ(m_zone.abilityEffects, streak);
 }
 
-// A gate from (-5, 0) to (5, 0) across a room around the origin, closed by "gate_open".
 TEST_F(ZoneSetupFixture, eachEntryOfAZoneStartsFromTheTemplatesUncutCollision)
 {
-	DungeonTemplateFiles::DungeonFile file;
-	file.spawnLocations = {{"north", 0.0f, 0.0f, 4.0f, 0.0f, 0.0f}};
-	file.collision = CollisionFiles::build({{CollisionFiles::makePolygon({Vector2d(-5.0f, -5.0f), Vector2d(-5.0f, 0.0f), Vector2d(-5.0f, 5.0f), Vector2d(0.0f, 5.0f),
-		Vector2d(5.0f, 5.0f), Vector2d(5.0f, 0.0f), Vector2d(5.0f, -5.0f), Vector2d(0.0f, -5.0f)})}});
-	m_data.writeFile(cs_town, DungeonTemplateFiles::makeDungeon(file).toIff());
-	DataFileBuilder gate;
-	gate.form("OBJT").form("0003").form("PROP").form("CLSN").chunk("0000").f32(10.0f).f32(0.5f).str("gate_open").end().end().end().end().end();
-	m_data.writeFile("object/gate.obt", gate.toIff());
-	// As the shared set-up binds it; the exit chain unbinds it.
-	CollisionEdgePropertyTemplate::install();
+	writeGatedTown({});
 
 	TestDynamicData & model = makeModel();
 	model.initialize(makeGameData());
@@ -358,16 +366,7 @@ TEST_F(ZoneSetupFixture, eachEntryOfAZoneStartsFromTheTemplatesUncutCollision)
 // once the copy is made and opens and closes with the flag.
 TEST_F(ZoneSetupFixture, aGatePlacedAsAPieceOfTheDungeonClosesWithItsZoneFlag)
 {
-	DungeonTemplateFiles::DungeonFile file;
-	file.spawnLocations = {{"north", 0.0f, 0.0f, 4.0f, 0.0f, 0.0f}};
-	file.collision = CollisionFiles::build({{CollisionFiles::makePolygon({Vector2d(-5.0f, -5.0f), Vector2d(-5.0f, 0.0f), Vector2d(-5.0f, 5.0f), Vector2d(0.0f, 5.0f),
-		Vector2d(5.0f, 5.0f), Vector2d(5.0f, 0.0f), Vector2d(5.0f, -5.0f), Vector2d(0.0f, -5.0f)})}});
-	file.pieces = {{"object/gate.obt", 0.0f, 0.0f, 0}};
-	m_data.writeFile(cs_town, DungeonTemplateFiles::makeDungeon(file).toIff());
-	DataFileBuilder gate;
-	gate.form("OBJT").form("0003").form("PROP").form("CLSN").chunk("0000").f32(10.0f).f32(0.5f).str("gate_open").end().end().end().end().end();
-	m_data.writeFile("object/gate.obt", gate.toIff());
-	CollisionEdgePropertyTemplate::install();
+	writeGatedTown({{"object/gate.obt", 0.0f, 0.0f, 0}});
 
 	TestDynamicData & model = makeModel();
 	model.initialize(makeGameData());

@@ -2,6 +2,7 @@
 // zone flags and the pieces' templates: every warning of a case in one table, and a collision
 // template holding no collision skipping the checks that need one.
 #include "../spawning/GameTemplateTestKit.h"
+#include "DungeonPieceForms.h"
 
 #include "shared/collision/Collision.h"
 #include "shared/collision/CollisionEdgePropertyTemplate.h"
@@ -88,30 +89,6 @@ namespace DungeonTemplateValidationTestNamespace
 		return tree;
 	}
 
-	DataFileBuilder spawnerOf(std::string const & spawned)
-	{
-		DataFileBuilder tree;
-		tree.form("SPAW").form("0010").form("SPDT").form("0001").chunk("DATA").i32(1).i32(1).end().chunk("WTSL").str(spawned).f32(1.0f).str("DR_noRestriction").end().end().end()
-			.chunk("DATA").i8(1).f32(0.0f).f32(0.0f).f32(0.0f).i8(0).str("").i32(0).end().end().end();
-		return tree;
-	}
-
-	DataFileBuilder questProvider(std::vector<std::string> const & offered, std::vector<std::string> const & group, std::vector<std::string> const & completed)
-	{
-		DataFileBuilder tree;
-		tree.form("QPRP").form("0002").chunk("OFFR");
-		for (std::string const & quest : offered)
-			tree.str(quest);
-		tree.end().chunk("ORQG");
-		for (std::string const & quest : group)
-			tree.str(quest);
-		tree.end().chunk("CMPL");
-		for (std::string const & quest : completed)
-			tree.str(quest).str("");
-		tree.end().end().end();
-		return tree;
-	}
-
 	// The kit's configuration with "AI_P" as the one tag that makes a template a mobile.
 	std::string configurationWithMobileTag()
 	{
@@ -184,12 +161,12 @@ namespace DungeonTemplateValidationTestNamespace
 			m_kit.writeFile(cs_wideMobile, objectTemplateFile({emptyForm("AI_P"), namedForm(cs_wideMotion)}));
 			m_kit.writeFile(cs_spawnedRock, objectTemplateFile({}));
 			m_kit.writeFile(cs_rockParent, templateWithChildren({}, {{cs_spawnedRock, false}}));
-			m_kit.writeFile(cs_rockCamp, objectTemplateFile({spawnerOf(cs_spawnedRock)}));
+			m_kit.writeFile(cs_rockCamp, objectTemplateFile({DungeonPieceForms::spawner(true, cs_spawnedRock)}));
 			m_kit.writeFile(cs_hiddenCampParent, templateWithChildren({}, {{cs_rockCamp, true}}));
 			m_kit.writeFile(cs_chest, objectTemplateFile({emptyForm("LCAT")}));
-			m_kit.writeFile(cs_firstGiver, objectTemplateFile({questProvider({"quest/a.qst", "quest/b.qst"}, {}, {"quest/c.qst"})}));
-			m_kit.writeFile(cs_secondGiver, objectTemplateFile({questProvider({"quest/a.qst"}, {"quest/b.qst"}, {"quest/c.qst"})}));
-			m_kit.writeFile(cs_groupOnlyGiver, objectTemplateFile({questProvider({}, {"quest/b.qst"}, {})}));
+			m_kit.writeFile(cs_firstGiver, objectTemplateFile({DungeonPieceForms::questGiver({"quest/a.qst", "quest/b.qst"}, {}, {"quest/c.qst"})}));
+			m_kit.writeFile(cs_secondGiver, objectTemplateFile({DungeonPieceForms::questGiver({"quest/a.qst"}, {"quest/b.qst"}, {"quest/c.qst"})}));
+			m_kit.writeFile(cs_groupOnlyGiver, objectTemplateFile({DungeonPieceForms::questGiver({}, {"quest/b.qst"}, {})}));
 			m_kit.writeFile("appearance/here.apt", "here");
 			m_kit.writeFile("loot/here.llt", "here");
 			takeWarnings();
