@@ -825,6 +825,79 @@ std::string SharedGameKitFiles::makeUsableConditionCategoryTable()
 	});
 }
 
+std::string SharedGameKitFiles::makeLootCategoryTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("LCAT"));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeString("default", "category");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeDefaultLootTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("LTAB"));
+		writer.insertForm(makeTag("0001"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeFloat(0.0f, "cashChance");
+		writer.writeInt32(0, "cashMinimum");
+		writer.writeInt32(0, "cashMaximum");
+		writer.writeFloat(0.0f, "potionChance");
+		writer.writeInt32(0, "potionMinimum");
+		writer.writeInt32(0, "potionMaximum");
+		writer.writeString("", "removePersistentAbilityEffectTemplate");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeDefaultLevelLootTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("LLTB"));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeInt32(1, "level");
+		writer.writeString(cms_defaultLootTableName, "table");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeDeferredLootTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("DLOO"));
+		writer.insertForm(makeTag("0004"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeBool(false, "enabled");
+		writer.writeBool(false, "cash enabled");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string SharedGameKitFiles::makeDefaultItemPack()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("IPAK"));
+		writer.insertForm(makeTag("0004"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeInt32(0, "gold");
+		writer.writeInt32(0, "health potions");
+		writer.writeInt32(0, "mana potions");
+		writer.writeBool(false, "force replace equipment");
+		writer.writeBool(true, "report purchases");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
 std::string SharedGameKitFiles::makeAbilityEffectCategoryTable()
 {
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {

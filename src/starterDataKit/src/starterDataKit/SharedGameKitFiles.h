@@ -20,7 +20,7 @@
 // the default scripted motion (six curves without points); the default death effect and kill
 // credit, and a power-up table without power-ups; the statistic table and the
 // default statistic derivation; the default bark (no line), the default conversation (no
-// line), the default AI behaviour graph (one idle state) and one usable condition category; a few ability effect categories and ability timers; the default skill.
+// line), the default AI behaviour graph (one idle state) and one usable condition category; one loot category, the default loot and level loot tables, deferred loot switched off, the default item pack; a few ability effect categories and ability timers; the default skill.
 namespace SharedGameKitFiles
 {
 	char const * const cms_configurationName = "system/shared_game_config.xml";
@@ -66,6 +66,11 @@ namespace SharedGameKitFiles
 	char const * const cms_defaultAiBehaviorGraphName = "aibehaviorgraph/default.abg";
 	char const * const cms_aiPropertyTemplateName = "property/ai/default.aip";
 	char const * const cms_usableConditionCategoryTableName = "system/usable_condition_category_table.xml";
+	char const * const cms_lootCategoryTableName = "system/lootcategory_table.xml";
+	char const * const cms_defaultLootTableName = "loot/default.ltb";
+	char const * const cms_defaultLevelLootTableName = "levelloot/default.llt";
+	char const * const cms_deferredLootTableName = "system/deferred_loot_table.xml";
+	char const * const cms_defaultItemPackName = "itempack/default.ipk";
 	char const * const cms_abilityEffectCategoryTableName = "system/abilityeffectcategory_table.xml";
 	char const * const cms_abilityTimerTableName = "system/abilitytimer_table.xml";
 	char const * const cms_defaultAbilityEffectName = "abilityeffect/default.aet";
@@ -133,6 +138,16 @@ namespace SharedGameKitFiles
 	// Version "0009", every value its default, no ability and no conditional action.
 	std::string makeAiPropertyTemplate();
 	std::string makeUsableConditionCategoryTable();
+	// One category, "default".
+	std::string makeLootCategoryTable();
+	// The loot table list's fallback: no cash, no potions, no item list.
+	std::string makeDefaultLootTable();
+	// The level loot table list's fallback: the default loot table from level 1.
+	std::string makeDefaultLevelLootTable();
+	// Version "0004" with deferred loot and deferred cash both off.
+	std::string makeDeferredLootTable();
+	// The item pack list's fallback: a "0004" pack that grants nothing.
+	std::string makeDefaultItemPack();
 	std::string makeAbilityEffectCategoryTable();
 	std::string makeAbilityTimerTable();
 	// Ability effects without statistics or actions, each of its own duration and stacking:

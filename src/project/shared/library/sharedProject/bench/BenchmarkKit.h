@@ -3,6 +3,7 @@
 
 #include "shared/collision/Collision.h"
 #include "shared/collision/CollisionQuadrant.h"
+#include "shared/inventory/ItemTemplateList.h"
 
 #include "testSupport/TestDataKit.h"
 
@@ -26,6 +27,17 @@ inline void installBenchmarkCollision()
 		return;
 	Collision::install();
 	Collision::Quadrant::install();
+}
+
+// The item template list, installed once for every benchmark of the program that reads items.
+inline void installItemTemplateListOnce()
+{
+	static bool const installed = [] {
+		getBenchmarkKit();
+		ItemTemplateList::install();
+		return true;
+	}();
+	static_cast<void>(installed);
 }
 
 #endif

@@ -39,7 +39,7 @@ namespace InventoryPropertyBenchmarkNamespace
 	{
 		static std::vector<std::shared_ptr<ItemTemplate const>> const templates = [] {
 			TestDataKit & kit = getBenchmarkKit();
-			ItemTemplateList::install();
+			installItemTemplateListOnce();
 			std::vector<std::shared_ptr<ItemTemplate const>> held;
 			for (int i = 0; i < cs_templates; ++i)
 			{

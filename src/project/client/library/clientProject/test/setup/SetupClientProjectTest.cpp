@@ -126,7 +126,8 @@ namespace SetupClientProjectTestNamespace
 		"DungeonCategoryTable", "DungeonTable", "MissionItemRewardEffectTable", "MissionTypeTable", "QuestStatusCategoryTable",
 		"QuestStatusTable", "QuestTagTable", "DungeonCategoryMissionsTable",
 		"EquipmentSlotTable", "ItemMarketingCategoryTable", "ItemRarityTable", "OcclusionSlotTable", "ServerTrackedEventTable",
-		"StatisticTable", "SubscriptionAccountFlagTable", "TeamTable", "TitleTable", "UsableConditionCategoryTable",
+		"StatisticTable", "SubscriptionAccountFlagTable", "TeamTable", "TitleTable", "UsableConditionCategoryTable", "LootCategoryTable",
+		"DeferredLootTable",
 		"WearableTable", "ZoneFlagTable", "PlayerPropertyTemplate", "AchievementDisplayCategoryTable", "AchievementTable",
 		"GuildRank", "AbilityEffectCategoryTable", "AbilityTimerTable", "PowerupTable", "TutorialTable",
 	};

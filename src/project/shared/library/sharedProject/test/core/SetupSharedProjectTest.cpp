@@ -56,10 +56,16 @@
 #include "shared/core/SharedGameConfig.h"
 #include "shared/inventory/EquipmentSlotTable.h"
 #include "shared/inventory/ItemMarketingCategoryTable.h"
+#include "shared/inventory/ItemPackList.h"
 #include "shared/inventory/ItemRarityTable.h"
 #include "shared/inventory/OcclusionSlotTable.h"
 #include "shared/inventory/SlotOcclusionPropertyTemplate.h"
 #include "shared/inventory/WearableTable.h"
+#include "shared/loot/DeferredLootTable.h"
+#include "shared/loot/LevelLootTableList.h"
+#include "shared/loot/LootCategoryPropertyTemplate.h"
+#include "shared/loot/LootCategoryTable.h"
+#include "shared/loot/LootTableList.h"
 #include "shared/message/CodeVersion.h"
 #include "shared/motion/MotionPropertyTemplate.h"
 #include "shared/motion/ScriptedMotionPropertyTemplate.h"
@@ -231,7 +237,7 @@ namespace SetupSharedProjectTestNamespace
 	std::vector<std::string> const cs_projectChainNames = {
 		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter",
 		"DungeonCategoryTable", "DungeonTable",
-		"EquipmentSlotTable", "GameEventTable", "MissionItemRewardEffectTable", "MissionTypeTable", "OcclusionSlotTable",
+		"EquipmentSlotTable", "DeferredLootTable", "GameEventTable", "LootCategoryTable", "MissionItemRewardEffectTable", "MissionTypeTable", "OcclusionSlotTable",
 		"QuestStatusCategoryTable", "QuestStatusTable", "QuestTagTable", "ServerTrackedEventTable", "StatisticTable",
 		"TeamTable",
 		"UsableConditionCategoryTable", "WearableTable", "ZoneFlagTable", "EmoteTable", "AbilityTimerTable",
@@ -339,6 +345,7 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[12].install, &Collision::Quadrant::install);
 	EXPECT_EQ(steps[13].install, &ContentFilter::install);
 	EXPECT_EQ(steps[20].install, &EquipmentSlotTable::install);
+	EXPECT_EQ(steps[21].install, &DeferredLootTable::install);
 	EXPECT_EQ(steps[22].install, &GameEventTable::install);
 	EXPECT_EQ(steps[23].install, &GoldTrackingCategoryTable::install);
 	EXPECT_EQ(steps[35].install, &ServerTrackedEventTable::install);
@@ -348,6 +355,7 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[44].install, &ZoneFlagTable::install);
 	EXPECT_EQ(steps[24].install, &ItemMarketingCategoryTable::install);
 	EXPECT_EQ(steps[25].install, &ItemRarityTable::install);
+	EXPECT_EQ(steps[27].install, &LootCategoryTable::install);
 	EXPECT_EQ(steps[30].install, &OcclusionSlotTable::install);
 	EXPECT_EQ(steps[31].install, &QuestStatusCategoryTable::install);
 	EXPECT_EQ(steps[32].install, &QuestStatusTable::install);
@@ -392,7 +400,11 @@ TEST(SetupSharedProjectSteps, theStepsNameEveryClassInTheirOrderAndTheBuiltOnesI
 	EXPECT_EQ(steps[221].install, &AbilityTimerTable::install);
 	EXPECT_EQ(steps[223].install, &AdvancementTableList::install);
 	EXPECT_EQ(steps[224].install, &AttributeTableList::install);
+	EXPECT_EQ(steps[225].install, &ItemPackList::install);
+	EXPECT_EQ(steps[229].install, &LootTableList::install);
+	EXPECT_EQ(steps[230].install, &LevelLootTableList::install);
 	EXPECT_EQ(steps[231].install, &MissionTemplateList::install);
+	EXPECT_EQ(steps[251].install, &LootCategoryPropertyTemplate::install);
 	EXPECT_EQ(steps[252].install, &MissionProgressPropertyTemplate::install);
 	EXPECT_EQ(steps[279].install, &DungeonCategoryMissionsTable::install);
 	EXPECT_EQ(steps[235].install, &AbilityTargetProperty::install);

@@ -102,6 +102,7 @@
 #include "shared/guild/GuildRank.h"
 #include "shared/inventory/EquipmentSlotTable.h"
 #include "shared/inventory/ItemMarketingCategoryTable.h"
+#include "shared/inventory/ItemPackList.h"
 #include "shared/inventory/ItemRarityTable.h"
 #include "shared/inventory/InventoryPropertyTemplate.h"
 #include "shared/inventory/ItemTemplateList.h"
@@ -114,6 +115,11 @@
 #include "shared/inventory/SlotOcclusionPropertyTemplate.h"
 #include "shared/inventory/WearableTable.h"
 #include "shared/leaderboard/LeaderboardTable.h"
+#include "shared/loot/DeferredLootTable.h"
+#include "shared/loot/LevelLootTableList.h"
+#include "shared/loot/LootCategoryPropertyTemplate.h"
+#include "shared/loot/LootCategoryTable.h"
+#include "shared/loot/LootTableList.h"
 #include "shared/message/CodeVersion.h"
 #include "shared/motion/MotionPropertyTemplate.h"
 #include "shared/motion/objectAction/AddSpeedMultiplierObjectAction.h"
@@ -308,13 +314,13 @@ namespace SetupSharedProjectNamespace
 		{"DungeonTable", &DungeonTable::install},
 		{"DungeonTemplateList", &DungeonTemplateList::install},
 		{"EquipmentSlotTable", &EquipmentSlotTable::install},
-		{"DeferredLootTable", nullptr},
+		{"DeferredLootTable", &DeferredLootTable::install},
 		{"GameEventTable", &GameEventTable::install},
 		{"GoldTrackingCategoryTable", &GoldTrackingCategoryTable::install},
 		{"ItemMarketingCategoryTable", &ItemMarketingCategoryTable::install},
 		{"ItemRarityTable", &ItemRarityTable::install},
 		{"ItunesStore", nullptr},
-		{"LootCategoryTable", nullptr},
+		{"LootCategoryTable", &LootCategoryTable::install},
 		{"MissionItemRewardEffectTable", &MissionItemRewardEffectTable::install},
 		{"MissionTypeTable", &MissionTypeTable::install},
 		{"OcclusionSlotTable", &OcclusionSlotTable::install},
@@ -518,12 +524,12 @@ namespace SetupSharedProjectNamespace
 		{"AbilityTemplateList", &AbilityTemplateList::install},
 		{"AdvancementTableList", &AdvancementTableList::install},
 		{"AttributeTableList", &AttributeTableList::install},
-		{"ItemPackList", nullptr},
+		{"ItemPackList", &ItemPackList::install},
 		{"ItemSetList", nullptr},
 		{"ItemSetTable", nullptr},
 		{"ItemTemplateList", &ItemTemplateList::install},
-		{"LootTableList", nullptr},
-		{"LevelLootTableList", nullptr},
+		{"LootTableList", &LootTableList::install},
+		{"LevelLootTableList", &LevelLootTableList::install},
 		{"MissionTemplateList", &MissionTemplateList::install},
 		// Steps 233 to 271. Properties and property templates.
 		{"AbilityEffectProperty", &AbilityEffectProperty::install},
@@ -545,7 +551,7 @@ namespace SetupSharedProjectNamespace
 		{"InventoryPropertyTemplate", &InventoryPropertyTemplate::install},
 		{"IntendedForPlayerPropertyTemplate", &IntendedForPlayerPropertyTemplate::install},
 		{"KillCreditPropertyTemplate", &KillCreditPropertyTemplate::install},
-		{"LootCategoryPropertyTemplate", nullptr},
+		{"LootCategoryPropertyTemplate", &LootCategoryPropertyTemplate::install},
 		{"MissionProgressPropertyTemplate", &MissionProgressPropertyTemplate::install},
 		{"MotionPropertyTemplate", &MotionPropertyTemplate::install},
 		{"PlayerProperty", &PlayerProperty::install},
