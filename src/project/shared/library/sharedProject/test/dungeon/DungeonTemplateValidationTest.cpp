@@ -1,6 +1,7 @@
 // Validating dungeon templates written by hand against the collision, the dungeon table, the
 // zone flags and the pieces' templates: every warning of a case in one table, and a collision
 // template holding no collision skipping the checks that need one.
+#include "../loot/LootTestKit.h"
 #include "../spawning/GameTemplateTestKit.h"
 #include "DungeonPieceForms.h"
 
@@ -11,6 +12,8 @@
 #include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/dungeon/DungeonTable.h"
 #include "shared/dungeon/DungeonTemplate.h"
+#include "shared/loot/LootCategoryPropertyTemplate.h"
+#include "shared/loot/LootCategoryTable.h"
 #include "shared/motion/MotionPropertyTemplate.h"
 #include "shared/player/ZoneFlagTable.h"
 #include "shared/quest/QuestProviderPropertyTemplate.h"
@@ -22,6 +25,7 @@
 #include "testSupport/CollisionFiles.h"
 #include "testSupport/DungeonTableFiles.h"
 #include "testSupport/DungeonTemplateFiles.h"
+#include "testSupport/ItemTemplateFile.h"
 
 #include <functional>
 #include <optional>
@@ -168,7 +172,6 @@ namespace DungeonTemplateValidationTestNamespace
 			m_kit.writeFile(cs_secondGiver, objectTemplateFile({DungeonPieceForms::questGiver({"quest/a.qst"}, {"quest/b.qst"}, {"quest/c.qst"})}));
 			m_kit.writeFile(cs_groupOnlyGiver, objectTemplateFile({DungeonPieceForms::questGiver({}, {"quest/b.qst"}, {})}));
 			m_kit.writeFile("appearance/here.apt", "here");
-			m_kit.writeFile("loot/here.llt", "here");
 			takeWarnings();
 		}
 
@@ -185,6 +188,46 @@ namespace DungeonTemplateValidationTestNamespace
 			takeWarnings();
 			dungeon->validate();
 			return takeWarnings();
+		}
+	};
+
+	// The loot tables over items of the loot kit, and loot categories on objects.
+	class DungeonLootValidationTest : public LootTestKit::LootTest
+	{
+	protected:
+		void SetUp() override
+		{
+			LootTest::SetUp();
+			SpawnerPropertyTemplate::install();
+			LootCategoryPropertyTemplate::install();
+			LootCategoryTable::install();
+			DataFileBuilder categories;
+			categories.form("LCAT").chunk("0000").str("boss").str("trash").str("gems").end().end();
+			m_kit.writeFile(LootCategoryTable::cms_fileName, categories.toIff());
+			LootCategoryTable::load();
+
+			writeItem("item/sword.itm", "common");
+			for (char const * const untradable : {"item/cursed.itm", "item/gold/coins.itm"})
+			{
+				ItemTemplateFile item;
+				item.name = untradable;
+				item.tradable = false;
+				m_kit.writeFile(untradable, item.tree().toIff());
+			}
+			LootTestKit::LootTableFile boss;
+			boss.lists = {{1.0f, {"item/sword.itm", "item/cursed.itm", "item/gold/coins.itm"}}};
+			m_kit.writeFile("loot/boss.ltb", boss.tree().toIff());
+			m_kit.writeFile("levelloot/boss.llt", LootTestKit::levelLootTable({{1, "loot/boss.ltb"}}).toIff());
+
+			for (std::pair<char const *, char const *> const chest : {std::pair<char const *, char const *>{"object/gem_chest.obt", "gems"}, {"object/boss_chest.obt", "boss"}})
+			{
+				DataFileBuilder category;
+				category.form("LCAT").chunk("0000").str(chest.second).end().end();
+				m_kit.writeFile(chest.first, objectTemplateFile({category}));
+			}
+			m_kit.writeFile("object/gem_camp.obt", objectTemplateFile({DungeonPieceForms::spawner(true, "object/gem_chest.obt")}));
+			m_kit.writeFile("object/boss_camp.obt", objectTemplateFile({DungeonPieceForms::spawner(true, "object/boss_chest.obt")}));
+			takeWarnings();
 		}
 	};
 }
@@ -233,11 +276,10 @@ TEST_F(DungeonTemplateValidationTest, eachCheckWarnsInItsOwnWordsAndOnlyOfWhatIt
 			"Dungeon template 'dungeon/test.dng' references spawned object 'object/rock_parent.obt -> object/spawned/rock.obt'",
 			"Dungeon template 'dungeon/test.dng' references client only spawner 'object/hidden_camp_parent.obt -> object/rock_camp.obt'",
 			"Dungeon template 'dungeon/test.dng' references non-spawned object with loot category property 'object/chest.obt'"}},
-		{"loot, flags and scenery", [](DungeonFile & file) {
-			file.lootCategories = {{"boss", "loot/here.llt"}, {"trash", "loot/gone.llt"}, {"none", ""}};
+		{"flags and scenery", [](DungeonFile & file) {
 			file.zoneFlags = std::vector<std::string>{"gate_open", "no_such_flag"};
 			file.environment = std::vector<DungeonTemplateFiles::Environment>{{"appearance/here.apt"}, {"appearance/gone.apt"}};
-		}, {"dungeon/test.dng loot category trash missing levelloottable 'loot/gone.llt'", "'dungeon/test.dng' specifies unknown zone flag 'no_such_flag'",
+		}, {"'dungeon/test.dng' specifies unknown zone flag 'no_such_flag'",
 			"dungeon/test.dng references missing file appearance/gone.apt"}},
 		// Offered groups are not counted.
 		{"quests", [](DungeonFile & file) {
@@ -276,4 +318,26 @@ TEST_F(DungeonTemplateValidationTest, withoutACollisionTheChecksThatNeedOneAreSk
 	ASSERT_FALSE(dungeon->getCollision());
 	EXPECT_EQ(validate(file), (std::vector<std::string>{"Dungeon template 'dungeon/test.dng' references non-spawned object with loot category property 'object/chest.obt'",
 		"Dungeon dungeon/test.dng specifies player light with light intensity (0.000000) <= 0"}));
+}
+
+// Spawned chests whose loot category the dungeon lacks; each category checked against the
+// table, its level loot table against the files, and the items its loot tables can drop.
+TEST_F(DungeonLootValidationTest, lootCategoriesAreKnownAndTheirTablesDropNoItemThatCannotBeTradedButVirtualOnes)
+{
+	DungeonFile file;
+	file.collision = DataFileBuilder();
+	file.pieces = {{"object/gem_camp.obt", 0.0f, 0.0f, 0}, {"object/boss_camp.obt", 0.0f, 0.0f, 0}};
+	file.lootCategories = {{"boss", "levelloot/boss.llt"}, {"mystery", ""}, {"trash", "levelloot/gone.llt"}};
+	m_kit.writeFile("dungeon/loot.dng", DungeonTemplateFiles::makeDungeon(file).toIff());
+	std::shared_ptr<DungeonTemplate const> const dungeon = std::make_shared<DungeonTemplate>(CrcString("dungeon/loot.dng"));
+	takeWarnings();
+	dungeon->validate();
+	// The virtual coins and the tradable sword pass; the missing table is fetched anyway, as
+	// its list's default.
+	EXPECT_EQ(takeWarnings(), (std::vector<std::string>{
+		"Dungeon template 'dungeon/loot.dng' does not specify loot for category 'gems' used by 'object/gem_camp.obt -> object/gem_chest.obt'",
+		"dungeon/loot.dng: dungeon has loot category boss which contains loot table loot/boss.ltb, which contains untradable nonvirtual item item/cursed.itm",
+		"'dungeon/loot.dng' specifies unknown loot category: 'mystery'",
+		"dungeon/loot.dng loot category trash missing levelloottable 'levelloot/gone.llt'",
+		"LevelLootTableList::fetch: file resource <null> specifies file resource levelloot/gone.llt which does not exist, fetching default file resource levelloot/default.llt"}));
 }

@@ -5,6 +5,14 @@
 #include "shared/collision/CollisionTemplate.h"
 #include "shared/core/SharedGameConfig.h"
 #include "shared/dungeon/DungeonTable.h"
+#include "shared/inventory/ItemTemplate.h"
+#include "shared/inventory/ItemTemplateList.h"
+#include "shared/loot/LevelLootTable.h"
+#include "shared/loot/LevelLootTableList.h"
+#include "shared/loot/LootCategoryPropertyTemplate.h"
+#include "shared/loot/LootCategoryTable.h"
+#include "shared/loot/LootTable.h"
+#include "shared/loot/LootTableList.h"
 #include "shared/motion/MotionPropertyTemplate.h"
 #include "shared/player/ZoneFlagTable.h"
 #include "shared/quest/QuestProviderPropertyTemplate.h"
@@ -743,8 +751,19 @@ namespace DungeonTemplateValidationNamespace
 			char const * const dungeonName = m_dungeon.getName().getString();
 			std::string const path = pathSoFar.empty() ? objectTemplate->getName().getStdString() : pathSoFar + " -> " + objectTemplate->getName().getString();
 			WARNING(objectTemplate->getName().getStdString().starts_with(cs_spawnedPrefix), ("Dungeon template '%s' references spawned object '%s'", dungeonName, path.c_str()));
-			if (objectTemplate->getPropertyTemplate(cs_spawnerTag))
+			if (std::shared_ptr<SpawnerPropertyTemplate const> const spawner = std::dynamic_pointer_cast<SpawnerPropertyTemplate const>(objectTemplate->getPropertyTemplate(cs_spawnerTag)))
+			{
 				WARNING(clientOnly, ("Dungeon template '%s' references client only spawner '%s'", dungeonName, path.c_str()));
+				for (std::shared_ptr<SpawnDataTemplate::SpawnEntry const> const & entry : spawner->getSpawnList())
+				{
+					if (!entry || !entry->objectTemplate)
+						continue;
+					std::shared_ptr<LootCategoryPropertyTemplate const> const loot = std::dynamic_pointer_cast<LootCategoryPropertyTemplate const>(entry->objectTemplate->getPropertyTemplate(cs_lootCategoryTag));
+					if (loot && !loot->getLootCategory().isEmpty() && m_dungeon.getLootCategories().count(loot->getLootCategory()) == 0)
+						WARNING(true, ("Dungeon template '%s' does not specify loot for category '%s' used by '%s'", dungeonName, loot->getLootCategory().getString(),
+							(path + " -> " + entry->objectTemplate->getName().getString()).c_str()));
+				}
+			}
 			WARNING(objectTemplate->getPropertyTemplate(cs_lootCategoryTag) != nullptr, ("Dungeon template '%s' references non-spawned object with loot category property '%s'", dungeonName, path.c_str()));
 			m_path.push_back(objectTemplate);
 			for (int index = 0; index < objectTemplate->getNumberOfChildObjects(); ++index)
@@ -853,8 +872,31 @@ void DungeonTemplate::validate() const
 	for (std::shared_ptr<Piece> const & piece : m_data.pieces)
 		spawned.check(piece->objectTemplate.get(), std::string(), false);
 
-	for (auto const & [category, levelLootTable] : m_data.lootCategories)
-		WARNING(!levelLootTable.isEmpty() && !FileSystem::exists(levelLootTable, true), ("%s loot category %s missing levelloottable '%s'", dungeonName, category.getString(), levelLootTable.getString()));
+	// Loot categories: known names, and no item a player could not trade away among what their
+	// level loot tables can drop, virtual items aside.
+	for (auto const & [category, levelLootTableName] : m_data.lootCategories)
+	{
+		LootCategoryTable::validate(category, name);
+		if (levelLootTableName.isEmpty())
+			continue;
+		WARNING(!FileSystem::exists(levelLootTableName, true), ("%s loot category %s missing levelloottable '%s'", dungeonName, category.getString(), levelLootTableName.getString()));
+		std::shared_ptr<LevelLootTable const> const levelLootTable = LevelLootTableList::fetch(levelLootTableName);
+		if (!levelLootTable)
+			continue;
+		std::vector<CrcString> tableNames;
+		levelLootTable->getLootTableNames(tableNames);
+		for (CrcString const & tableName : tableNames)
+		{
+			std::shared_ptr<LootTable const> const table = LootTableList::fetch(tableName);
+			if (!table)
+				continue;
+			for (LootTable::ItemList const & list : table->getData().itemLists)
+				for (std::shared_ptr<ItemTemplate const> const & item : list.items)
+					WARNING(item && !item->isTradable() && !ItemTemplateList::isVirtualItem(item->getResourceName()),
+						("%s: dungeon has loot category %s which contains loot table %s, which contains untradable nonvirtual item %s", dungeonName, category.getString(), tableName.getString(),
+							item->getResourceName().getString()));
+		}
+	}
 
 	for (CrcString const & flag : m_data.startingZoneFlags)
 		ZoneFlagTable::validateZoneFlag(name, flag);
