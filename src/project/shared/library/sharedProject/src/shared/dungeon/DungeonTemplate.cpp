@@ -695,11 +695,8 @@ void DungeonTemplate::rebuildQuestPositions(Data & data)
 
 namespace DungeonTemplateValidationNamespace
 {
-	Tag const cs_collisionEdgeTag = makeTag("CLSN");
 	Tag const cs_motionTag = makeTag("CMOT");
-	Tag const cs_spawnerTag = makeTag("SPAW");
 	Tag const cs_lootCategoryTag = makeTag("LCAT");
-	Tag const cs_questProviderTag = makeTag("QPRP");
 
 	float const cs_startAreaOffset = 0.4f;
 	float const cs_defaultMobileRadius = 0.4f;
@@ -751,7 +748,7 @@ namespace DungeonTemplateValidationNamespace
 			char const * const dungeonName = m_dungeon.getName().getString();
 			std::string const path = pathSoFar.empty() ? objectTemplate->getName().getStdString() : pathSoFar + " -> " + objectTemplate->getName().getString();
 			WARNING(objectTemplate->getName().getStdString().starts_with(cs_spawnedPrefix), ("Dungeon template '%s' references spawned object '%s'", dungeonName, path.c_str()));
-			if (std::shared_ptr<SpawnerPropertyTemplate const> const spawner = std::dynamic_pointer_cast<SpawnerPropertyTemplate const>(objectTemplate->getPropertyTemplate(cs_spawnerTag)))
+			if (std::shared_ptr<SpawnerPropertyTemplate const> const spawner = std::dynamic_pointer_cast<SpawnerPropertyTemplate const>(objectTemplate->getPropertyTemplate(SpawnerPropertyTemplate::cms_tag)))
 			{
 				WARNING(clientOnly, ("Dungeon template '%s' references client only spawner '%s'", dungeonName, path.c_str()));
 				for (std::shared_ptr<SpawnDataTemplate::SpawnEntry const> const & entry : spawner->getSpawnList())
@@ -829,11 +826,11 @@ void DungeonTemplate::validate() const
 				checkSpawnLocation(location, *collision, team.getString());
 
 		std::vector<WalkEntry> const edges = walkObjectTemplates([](ObjectTemplate const & objectTemplate) {
-			return objectTemplate.hasBasePropertyTag(cs_collisionEdgeTag) ? WalkChoice::Record : WalkChoice::Descend;
+			return objectTemplate.hasBasePropertyTag(cms_collisionEdgeTag) ? WalkChoice::Record : WalkChoice::Descend;
 		});
 		for (WalkEntry const & entry : edges)
 		{
-			std::shared_ptr<CollisionEdgePropertyTemplate const> const edge = std::dynamic_pointer_cast<CollisionEdgePropertyTemplate const>(entry.objectTemplate->getPropertyTemplate(cs_collisionEdgeTag));
+			std::shared_ptr<CollisionEdgePropertyTemplate const> const edge = std::dynamic_pointer_cast<CollisionEdgePropertyTemplate const>(entry.objectTemplate->getPropertyTemplate(cms_collisionEdgeTag));
 			if (!edge)
 				continue;
 			std::pair<Vector2d, Vector2d> const ends = edge->getEndPoints(entry.transform);
@@ -908,7 +905,7 @@ void DungeonTemplate::validate() const
 	QuestObjects completing;
 	for (WalkEntry const & entry : walkObjectTemplates(&DungeonTemplate::selectQuestProviders))
 	{
-		std::shared_ptr<QuestProviderPropertyTemplate const> const provider = std::dynamic_pointer_cast<QuestProviderPropertyTemplate const>(entry.objectTemplate->getPropertyTemplate(cs_questProviderTag));
+		std::shared_ptr<QuestProviderPropertyTemplate const> const provider = std::dynamic_pointer_cast<QuestProviderPropertyTemplate const>(entry.objectTemplate->getPropertyTemplate(QuestProviderPropertyTemplate::cms_tag));
 		if (!provider)
 			continue;
 		QuestProviderPropertyTemplate::QuestTemplates const & quests = provider->getQuestTemplates();
