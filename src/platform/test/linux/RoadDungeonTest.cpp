@@ -2,6 +2,7 @@
 // spawn location, and the session builds the zone from the kit's dungeon template.
 #include "RoadTestFixture.h"
 
+#include "shared/collision/Collision.h"
 #include "shared/dungeon/DungeonTemplate.h"
 
 #include "shared/appearance/Appearance.h"
@@ -12,6 +13,7 @@
 #include "starterDataKit/ShaderKitFiles.h"
 
 #include <cmath>
+#include <deque>
 
 using namespace RoadTestNamespace;
 
@@ -45,6 +47,15 @@ namespace RoadDungeonTestNamespace
 		PackedArgb clearColor;
 		float cameraYaw = -1.0f;
 		bool playerInWorld = false;
+		// The zone's collision: its polygons' corner counts, where a walk from the spawn
+		// location straight out of the room stops, the paths to the props, the hidden
+		// minimap segments, and the template's validation warnings.
+		std::vector<size_t> collisionCorners;
+		bool walkOutFree = true;
+		Vector2d walkOutStop;
+		std::vector<size_t> pathsToProps;
+		size_t minimapSegments = 0;
+		std::vector<std::string> validationWarnings;
 	};
 
 	class RoadDungeonTest : public RoadTest
@@ -63,7 +74,7 @@ TEST_F(RoadDungeonTest, intoTheNewbieDungeonTheZoneIsBuiltFromTheKitsTemplateWit
 	WorldSeen world;
 	signInToTheWorld(road, clusters, world);
 	DungeonSeen seen;
-	road.run("ClientGameServerWindow", [&seen](Window & window) {
+	road.run("ClientGameServerWindow", [this, &seen](Window & window) {
 		std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
 		if (session->getDungeonTemplate())
 			seen.dungeonTemplate = session->getDungeonTemplate()->getName().getStdString();
@@ -83,6 +94,25 @@ TEST_F(RoadDungeonTest, intoTheNewbieDungeonTheZoneIsBuiltFromTheKitsTemplateWit
 		seen.clearColor = session->getClearColor();
 		seen.cameraYaw = session->getCameraYaw();
 		seen.playerInWorld = session->getPlayer() && session->getPlayer()->isInWorld();
+		if (std::shared_ptr<Collision> const & collision = session->getCollision())
+		{
+			for (Collision::Polygon const & polygon : collision->getPolygons())
+				seen.collisionCorners.push_back(polygon.size());
+			seen.walkOutFree = collision->resolvePosition(Vector2d(0.0f, 0.0f), Vector2d(0.0f, -30.0f), seen.walkOutStop, 0.4f);
+			for (DungeonKitFiles::Placement const & placement : DungeonKitFiles::cms_tutorialPieces)
+			{
+				std::deque<Vector2d> path;
+				seen.pathsToProps.push_back(collision->findPath(Vector2d(0.0f, 0.0f), Vector2d(placement.x, placement.y), path, 0.4f) ? path.size() : 0u);
+			}
+		}
+		seen.minimapSegments = session->getHiddenMinimapSegments().size() + session->getRevealedMinimapSegments().size();
+		if (session->getDungeonTemplate())
+		{
+			size_t const before = m_errors.warnings().size();
+			session->getDungeonTemplate()->validate();
+			std::vector<std::string> const after = m_errors.warnings();
+			seen.validationWarnings.assign(after.begin() + static_cast<std::ptrdiff_t>(before), after.end());
+		}
 	});
 
 	EXPECT_EQ(runRoad(road, web.getPort()), 0);
@@ -109,4 +139,15 @@ TEST_F(RoadDungeonTest, intoTheNewbieDungeonTheZoneIsBuiltFromTheKitsTemplateWit
 	EXPECT_EQ(seen.zoneColorText, PackedArgb(DungeonKitFiles::cms_tutorialMapColor).getColorCode());
 	EXPECT_EQ(seen.clearColor, PackedArgb(DungeonKitFiles::cms_tutorialClearColor));
 	EXPECT_NEAR(seen.cameraYaw, DungeonKitFiles::cms_tutorialSpawnCameraYawDegrees * 0.017453292f, 1e-5f);
+
+	// One room of four walls around it all: the walk out stops short of the near wall by the
+	// walker's radius, each prop is one straight step away, the minimap holds the four walls,
+	// and the template finds nothing wrong with itself.
+	EXPECT_EQ(seen.collisionCorners, std::vector<size_t>{4u});
+	EXPECT_FALSE(seen.walkOutFree);
+	EXPECT_NEAR(seen.walkOutStop.x, 0.0f, 1e-4f);
+	EXPECT_NEAR(seen.walkOutStop.y, DungeonKitFiles::cms_roomMinimum[1] + 0.41f, 1e-4f);
+	EXPECT_EQ(seen.pathsToProps, std::vector<size_t>(DungeonKitFiles::cms_numberOfTutorialPieces, 1u));
+	EXPECT_EQ(seen.minimapSegments, 4u);
+	EXPECT_EQ(seen.validationWarnings, std::vector<std::string>());
 }

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * data, size_t size)
 {
 	static bool const s_installed = [] {
 		TestDataKit & kit = FuzzDataKit::get();
-		kit.writeFile("object/dressed.obt", SessionTestKitNamespace::objectTemplateFile({"MOTN", "INVP"}));
+		SessionTestKitNamespace::writeDressedTemplate(kit, "object/dressed.obt");
 		SessionTestKitNamespace::bindPropertyKinds();
 		return true;
 	}();

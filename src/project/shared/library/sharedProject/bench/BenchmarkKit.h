@@ -1,6 +1,8 @@
 #ifndef INCLUDED_BenchmarkKit_H
 #define INCLUDED_BenchmarkKit_H
 
+#include "shared/collision/Collision.h"
+#include "shared/collision/CollisionQuadrant.h"
 #include "shared/inventory/ItemTemplateList.h"
 
 #include "testSupport/TestDataKit.h"
@@ -15,6 +17,16 @@ inline TestDataKit & getBenchmarkKit()
 		return made;
 	}();
 	return *kit;
+}
+
+// The collision and its tree pool, once for every benchmark of the program that needs them.
+inline void installBenchmarkCollision()
+{
+	static_cast<void>(getBenchmarkKit());
+	if (Collision::Quadrant::isInstalled())
+		return;
+	Collision::install();
+	Collision::Quadrant::install();
 }
 
 // The item template list, installed once for every benchmark of the program that reads items.

@@ -40,9 +40,7 @@ namespace CollisionBenchmarkNamespace
 	Collision const & getZone()
 	{
 		static std::shared_ptr<Collision> const zone = [] {
-			static_cast<void>(getBenchmarkKit());
-			Collision::install();
-			Collision::Quadrant::install();
+			installBenchmarkCollision();
 			std::shared_ptr<SharedFormTestAppearanceTemplate> const appearanceTemplate = std::make_shared<SharedFormTestAppearanceTemplate>(CrcString("appearance/room.apt"));
 			std::vector<Vector> positions;
 			std::vector<uint16> indices;

@@ -16,7 +16,7 @@ void SessionFixture::SetUp()
 	writePlayerTemplate("object/avatar.obt", {"MOTN", "IFPL"});
 	writeTemplate("object/mover.obt", {"MOTN", "VALU", "CDAT"});
 	writeTemplate("object/dying.obt", {"DFXP", "AIPR"});
-	writeTemplate("object/dressed.obt", {"MOTN", "INVP"});
+	writeDressedTemplate(m_data, "object/dressed.obt");
 	writeTemplate("object/spawner.obt", {"SPAW"});
 	// Known to the catalogue, so that zone setups can name them by CRC; empty dungeons.
 	m_data.writeFile("dungeon/crypt.dng", DungeonTemplateFiles::makeDungeon(DungeonTemplateFiles::DungeonFile()).toIff());

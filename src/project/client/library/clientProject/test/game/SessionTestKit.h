@@ -22,6 +22,7 @@
 #include "shared/advancement/AdvancementTableList.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
+#include "shared/inventory/InventoryPropertyTemplate.h"
 #include "shared/inventory/Item.h"
 #include "shared/inventory/ItemTemplate.h"
 #include "shared/inventory/ItemTemplateList.h"
@@ -81,7 +82,6 @@ namespace SessionTestKitNamespace
 			{"IFPL", "IntendedForPlayerProperty"},
 			{"AIPR", "AiProperty"},
 			{"DFXP", "ClientDeathEffectProperty"},
-			{"INVP", "InventoryProperty"},
 			{"VALU", "ValueProperty"},
 			{"CDAT", "ClientDataProperty"},
 			{"SPAW", "SpawnerProperty"},
@@ -162,10 +162,14 @@ namespace SessionTestKitNamespace
 	}
 
 	// Once per engine: a second caller (another benchmark of the same program) finds them bound.
+	// The inventory is the game library's own property, read from its template file.
 	inline void bindPropertyKinds()
 	{
 		if (PropertyTemplateList::getClassNames().count(tagFromText(getPropertyKinds()[0].tag)) == 0)
-			bindKinds(std::make_index_sequence<11>());
+		{
+			bindKinds(std::make_index_sequence<10>());
+			InventoryPropertyTemplate::install();
+		}
 	}
 
 	// An item template of that display name written into the kit and fetched through the list.
@@ -177,15 +181,27 @@ namespace SessionTestKitNamespace
 		return ItemTemplateList::fetch(CrcString(fileName));
 	}
 
-	// An object template with the properties of those tags, in order.
+	// An object template with the properties of those tags, in order; an entry holding a '/'
+	// names a property template file instead.
 	inline std::string objectTemplateFile(std::vector<char const *> const & tags)
 	{
 		DataFileBuilder tree;
 		tree.form("OBJT").form("0003").form("PROP");
 		for (char const * const tag : tags)
-			tree.form(tag).chunk("DATA").i32(0, "value").end().end();
+			if (std::string_view(tag).find('/') != std::string_view::npos)
+				tree.form("NAME").chunk("DATA").str(tag).end().end();
+			else
+				tree.form(tag).chunk("DATA").i32(0, "value").end().end();
 		tree.end().end().end();
 		return tree.toIff();
+	}
+
+	// An object template that moves and carries an inventory of the default inventory
+	// template, written into the kit with that template.
+	inline void writeDressedTemplate(TestDataKit const & kit, char const * const fileName)
+	{
+		kit.writeFile(SharedGameKitFiles::cms_inventoryTemplateName, SharedGameKitFiles::makeInventoryTemplate());
+		kit.writeFile(fileName, objectTemplateFile({"MOTN", SharedGameKitFiles::cms_inventoryTemplateName}));
 	}
 
 	// The same with the real player template first: without an unarmed ability, over the

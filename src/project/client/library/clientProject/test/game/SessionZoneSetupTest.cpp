@@ -159,6 +159,24 @@ namespace SessionZoneSetupTestNamespace
 			InitializedSessionFixture::TearDown();
 		}
 
+		// The town as a room around the origin with a corner at the middle of each side, and
+		// "object/gate.obt": a gate 10 long closed by "gate_open", which spans the room from
+		// (-5, 0) to (5, 0) where it stands at the origin.
+		void writeGatedTown(std::vector<DungeonTemplateFiles::Piece> const & pieces)
+		{
+			DungeonTemplateFiles::DungeonFile file;
+			file.spawnLocations = {{"north", 0.0f, 0.0f, 4.0f, 0.0f, 0.0f}};
+			file.collision = CollisionFiles::build({{CollisionFiles::makePolygon({Vector2d(-5.0f, -5.0f), Vector2d(-5.0f, 0.0f), Vector2d(-5.0f, 5.0f), Vector2d(0.0f, 5.0f),
+				Vector2d(5.0f, 5.0f), Vector2d(5.0f, 0.0f), Vector2d(5.0f, -5.0f), Vector2d(0.0f, -5.0f)})}});
+			file.pieces = pieces;
+			m_data.writeFile(cs_town, DungeonTemplateFiles::makeDungeon(file).toIff());
+			DataFileBuilder gate;
+			gate.form("OBJT").form("0003").form("PROP").form("CLSN").chunk("0000").f32(10.0f).f32(0.5f).str("gate_open").end().end().end().end().end();
+			m_data.writeFile("object/gate.obt", gate.toIff());
+			// As the shared set-up binds it; the exit chain unbinds it.
+			CollisionEdgePropertyTemplate::install();
+		}
+
 		void setup(char const * const dungeon, uint32 const playerId, UniqueId const & instance, std::vector<uint32> const & flags = {})
 		{
 			ZoneSetupEvent::fire(*m_session, CrcString(dungeon), playerId, instance, false, Crc::calculate("north"), flags, CrcString(), false);
@@ -319,19 +337,9 @@ TEST_F(ZoneSetupFixture, theRowsContinuousKillsEffectIsFetchedAndARowWithoutOneA
 	EXPECT_EQ(m_zone.abilityEffects, streak);
 }
 
-// A gate from (-5, 0) to (5, 0) across a room around the origin, closed by "gate_open".
 TEST_F(ZoneSetupFixture, eachEntryOfAZoneStartsFromTheTemplatesUncutCollision)
 {
-	DungeonTemplateFiles::DungeonFile file;
-	file.spawnLocations = {{"north", 0.0f, 0.0f, 4.0f, 0.0f, 0.0f}};
-	file.collision = CollisionFiles::build({{CollisionFiles::makePolygon({Vector2d(-5.0f, -5.0f), Vector2d(-5.0f, 0.0f), Vector2d(-5.0f, 5.0f), Vector2d(0.0f, 5.0f),
-		Vector2d(5.0f, 5.0f), Vector2d(5.0f, 0.0f), Vector2d(5.0f, -5.0f), Vector2d(0.0f, -5.0f)})}});
-	m_data.writeFile(cs_town, DungeonTemplateFiles::makeDungeon(file).toIff());
-	DataFileBuilder gate;
-	gate.form("OBJT").form("0003").form("PROP").form("CLSN").chunk("0000").f32(10.0f).f32(0.5f).str("gate_open").end().end().end().end().end();
-	m_data.writeFile("object/gate.obt", gate.toIff());
-	// As the shared set-up binds it; the exit chain unbinds it.
-	CollisionEdgePropertyTemplate::install();
+	writeGatedTown({});
 
 	TestDynamicData & model = makeModel();
 	model.initialize(makeGameData());
@@ -350,6 +358,39 @@ TEST_F(ZoneSetupFixture, eachEntryOfAZoneStartsFromTheTemplatesUncutCollision)
 	EXPECT_NE(model.getCollision(), first);
 	EXPECT_EQ(model.getCollision()->getPolygons().size(), 1u);
 	ASSERT_TRUE(fireCreate(21, "object/gate.obt"));
+	EXPECT_EQ(model.getCollision()->getPolygons().size(), 2u);
+	EXPECT_EQ(model.getDungeonTemplate()->getCollision()->getPolygons().size(), 1u);
+}
+
+// The same gate placed as a piece of the dungeon: made before the zone's collision, it closes
+// once the copy is made and opens and closes with the flag.
+TEST_F(ZoneSetupFixture, aGatePlacedAsAPieceOfTheDungeonClosesWithItsZoneFlag)
+{
+	writeGatedTown({{"object/gate.obt", 0.0f, 0.0f, 0}});
+
+	TestDynamicData & model = makeModel();
+	model.initialize(makeGameData());
+	connect();
+	uint32 const flag = Crc::calculate("gate_open");
+	setup(cs_town, 1, UniqueId::create(), {flag});
+	ASSERT_TRUE(model.getCollision());
+	EXPECT_EQ(model.getCollision()->getPolygons().size(), 2u) << "the flag was set at the set-up";
+	ASSERT_TRUE(model.getDungeonTemplate());
+	EXPECT_EQ(model.getDungeonTemplate()->getCollision()->getPolygons().size(), 1u);
+
+	RemoveZoneFlagEvent::fire(*m_session, flag);
+	EXPECT_EQ(model.getCollision()->getPolygons().size(), 1u);
+	AddZoneFlagEvent::fire(*m_session, flag);
+	EXPECT_EQ(model.getCollision()->getPolygons().size(), 2u);
+	// Another flag leaves it.
+	RemoveZoneFlagEvent::fire(*m_session, Crc::calculate("bridge_down"));
+	EXPECT_EQ(model.getCollision()->getPolygons().size(), 2u);
+
+	// Without the flag the next entry's gate stands open, and the flag still closes it.
+	setup(cs_town, 1, UniqueId::create());
+	ASSERT_TRUE(model.getCollision());
+	EXPECT_EQ(model.getCollision()->getPolygons().size(), 1u);
+	AddZoneFlagEvent::fire(*m_session, flag);
 	EXPECT_EQ(model.getCollision()->getPolygons().size(), 2u);
 	EXPECT_EQ(model.getDungeonTemplate()->getCollision()->getPolygons().size(), 1u);
 }

@@ -25,7 +25,6 @@ namespace ItemBaselinesTestNamespace
 			packer.form("OBJT").form("0003").form("PROP").form("NAME").chunk("DATA").str("property/inventory/pack.inv").end().end().end().end().end();
 			m_data.writeFile("object/packer.obt", packer.toIff());
 			ItemHandlersFixture::SetUp();
-			InventoryPropertyTemplate::install();
 		}
 
 		void TearDown() override
@@ -80,5 +79,50 @@ TEST_F(ItemBaselinesTest, aCreatedObjectHoldsTheItemsOfItsBaselinesSortedAndStay
 		EXPECT_EQ(inventory.getLoadoutName(0), "pvp");
 		EXPECT_EQ(inventory.getLoadoutName(1), "farm");
 		EXPECT_EQ(inventory.getTemplateNameCrc(), wireTypeId("property/inventory/pack.inv"));
+	}
+}
+
+TEST_F(ItemBaselinesTest, aPublicBlockACountPastTheBytesAndASecondBlockForTheSameIdKeepTheListsTheyShould)
+{
+	WireBuilder carriedAfterIt;
+	carriedAfterIt.u16(1).raw(entry(2, "item/axe.itm")).u8(0).str("pvp").str("farm");
+	WireBuilder tooMany;
+	tooMany.u8(1).u32(0).u8(0).u16(40000).raw(entry(3, "item/potion.itm")).raw(entry(4, "item/helm.itm")).raw(entry(5, "item/axe.itm"));
+	struct Case
+	{
+		char const * name;
+		uint32 id;
+		std::string block;
+		char const * equipped;
+		char const * carried;
+		std::vector<std::string> warnings;
+	};
+	Case const cases[] = {
+		// Without the private flag the equipment alone is read: what follows is not taken for
+		// carried items, and the message handler finds it unread.
+		{"public", 50, WireBuilder().u8(0).u32(0).u8(1).raw(entry(1, "item/sword.itm")).raw(carriedAfterIt.bytes()).bytes(), "Sword", "", {"warning:CreateObjectMessageHandler: Did not read all of message"}},
+		// 40,000 entries announced, three there: three read, one report.
+		{"count past the bytes", 51, tooMany.bytes(), "", "Axe Helm Potion",
+			{"warning:CreateObjectMessageHandler: count 39997 does not fit in what is left of message (dataLength=92 readOffset=92 entrySize=20)"}},
+		// The same id's second block makes the object again, holding that block's items once.
+		{"first block", 52, WireBuilder().u8(1).u32(0).u8(1).raw(entry(6, "item/helm.itm")).u16(1).raw(entry(7, "item/potion.itm")).u8(0).str("").str("").bytes(), "Helm", "Potion", {}},
+		{"second block", 52, WireBuilder().u8(1).u32(0).u8(1).raw(entry(6, "item/helm.itm")).u16(1).raw(entry(7, "item/potion.itm")).u8(0).str("").str("").bytes(), "Helm", "Potion",
+			{"warning:DynamicData: object id 52 created again; the previous object 'object/packer.obt' leaves the world"}},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		std::vector<std::string> warnings;
+		for (std::string const & line : exchange({ZoneFrame{"CreateObject", createPayload(c.id, "object/packer.obt", Vector(), BaselinesBuilder(false).property("InventoryProperty", c.block).bytes())}}))
+			if (line.compare(0, 8, "warning:") == 0)
+				warnings.push_back(line);
+		EXPECT_EQ(warnings, c.warnings);
+		std::shared_ptr<Object> const packer = m_model->getObjectById(c.id);
+		ASSERT_TRUE(packer);
+		InventoryProperty::Handle const inventory(*packer);
+		ASSERT_TRUE(inventory.isValid());
+		EXPECT_EQ(names(inventory.getEquippedItems()), c.equipped);
+		EXPECT_EQ(names(inventory.getInventoryItems()), c.carried);
+		EXPECT_TRUE(inventory.getRecoverableItems().empty());
 	}
 }

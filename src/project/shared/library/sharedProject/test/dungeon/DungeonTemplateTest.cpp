@@ -3,6 +3,7 @@
 // objects made from pieces and environment entries, saving with the collision made again from
 // the pieces, reloading, the list, and the editor's fields read back.
 #include "../spawning/GameTemplateTestKit.h"
+#include "DungeonPieceForms.h"
 
 #include "shared/collision/Collision.h"
 #include "shared/collision/CollisionQuadrant.h"
@@ -46,6 +47,8 @@ namespace DungeonTemplateTestNamespace
 	using DungeonTemplateFiles::Piece;
 	using DungeonTemplateFiles::QuestPosition;
 	using DungeonTemplateFiles::SpawnLocation;
+	using DungeonPieceForms::questGiver;
+	using DungeonPieceForms::spawner;
 
 	char const * const cs_dungeonName = "dungeon/test.dng";
 	char const * const cs_giver = "object/giver.obt";
@@ -110,30 +113,6 @@ namespace DungeonTemplateTestNamespace
 		}
 		tree.end().end();
 		return tree.toIff();
-	}
-
-	DataFileBuilder questGiver(std::vector<std::string> const & offered, std::vector<std::string> const & group, std::vector<std::string> const & completed)
-	{
-		DataFileBuilder tree;
-		tree.form("QPRP").form("0002").chunk("OFFR");
-		for (std::string const & quest : offered)
-			tree.str(quest);
-		tree.end().chunk("ORQG");
-		for (std::string const & quest : group)
-			tree.str(quest);
-		tree.end().chunk("CMPL");
-		for (std::string const & quest : completed)
-			tree.str(quest).str("");
-		tree.end().end().end();
-		return tree;
-	}
-
-	DataFileBuilder spawner(bool const listed, std::string const & spawned)
-	{
-		DataFileBuilder tree;
-		tree.form("SPAW").form("0010").form("SPDT").form("0001").chunk("DATA").i32(1).i32(1).end().chunk("WTSL").str(spawned).f32(1.0f).str("DR_noRestriction").end().end().end()
-			.chunk("DATA").i8(listed ? 1 : 0).f32(0.0f).f32(0.0f).f32(0.0f).i8(0).str("").i32(0).end().end().end();
-		return tree;
 	}
 
 	std::string text(Vector const & v)

@@ -20,6 +20,8 @@ using GameObjectPrerequisiteTestKit::Encoding;
 using GameObjectPrerequisiteTestKit::written;
 using GameObjectPrerequisiteTestKit::comparisonForm;
 using GameObjectPrerequisiteTestKit::emptyForm;
+using GameObjectActionTestKit::alterInventoryForm;
+using GameObjectPrerequisiteTestKit::itemTemplatesForm;
 
 namespace InventoryActionAndPrerequisitesTestNamespace
 {
@@ -45,29 +47,6 @@ namespace InventoryActionAndPrerequisitesTestNamespace
 			}
 		}
 	};
-
-	DataFileBuilder hasItemTemplate(char const * const version, std::vector<std::string> const & names)
-	{
-		DataFileBuilder tree;
-		tree.form("HITO").chunk(version);
-		for (std::string const & name : names)
-			tree.str(name, "ItemTemplates");
-		tree.end().end();
-		return tree;
-	}
-
-	DataFileBuilder alterInventory(bool const mustExist, std::vector<std::string> const & remove, std::vector<std::string> const & add, char const * const version = "0000")
-	{
-		DataFileBuilder tree;
-		tree.form("AIOA").form(version).chunk("DATA").i8(mustExist ? 1 : 0, "removedItemsMustExist").end().chunk("ITMR");
-		for (std::string const & name : remove)
-			tree.str(name, "item");
-		tree.end().chunk("ITMA");
-		for (std::string const & name : add)
-			tree.str(name, "item");
-		tree.end().end().end();
-		return tree;
-	}
 }
 
 using namespace InventoryActionAndPrerequisitesTestNamespace;
@@ -138,9 +117,9 @@ TEST_F(InventoryActionAndPrerequisitesTest, theSlotKindsCompareTheAnsweredSlotsW
 TEST_F(InventoryActionAndPrerequisitesTest, holdingItemTemplatesIsNeverSatisfiedAndAnOldFormIsWrittenInTheNewOne)
 {
 	m_kit.writeFile("item/key.itm", "key");
-	std::shared_ptr<ObjectPrerequisite const> const old = GameObjectPrerequisiteTestKit::read(hasItemTemplate("0000", {"item/key.itm"}));
+	std::shared_ptr<ObjectPrerequisite const> const old = GameObjectPrerequisiteTestKit::read(itemTemplatesForm("0000", {"item/key.itm"}));
 	ASSERT_TRUE(old);
-	EXPECT_EQ(written(*old).toXml(), hasItemTemplate("0001", {"item/key.itm"}).toXml());
+	EXPECT_EQ(written(*old).toXml(), itemTemplatesForm("0001", {"item/key.itm"}).toXml());
 	EXPECT_EQ(old->describe(), "HasItemTemplate");
 	// Whatever the player holds: only the zone server knows.
 	auto * const inventory = new FilledInventory(*m_object);
@@ -148,7 +127,7 @@ TEST_F(InventoryActionAndPrerequisitesTest, holdingItemTemplatesIsNeverSatisfied
 	inventory->fill(3, 1);
 	EXPECT_FALSE(old->isSatisfied(*m_object));
 
-	std::shared_ptr<ObjectPrerequisite const> const two = GameObjectPrerequisiteTestKit::read(hasItemTemplate("0001", {"item/key.itm", "item/gone.itm"}), Encoding::Xml);
+	std::shared_ptr<ObjectPrerequisite const> const two = GameObjectPrerequisiteTestKit::read(itemTemplatesForm("0001", {"item/key.itm", "item/gone.itm"}), Encoding::Xml);
 	ASSERT_TRUE(two);
 	EXPECT_EQ(dynamic_cast<HasItemTemplateObjectPrerequisite const &>(*two).getItemTemplates().size(), 2u);
 	m_errors->warnings.clear();
@@ -160,7 +139,7 @@ TEST_F(InventoryActionAndPrerequisitesTest, holdingItemTemplatesIsNeverSatisfied
 	std::shared_ptr<ObjectPrerequisite> const decoded = ObjectPrerequisiteFactory::createByTag(makeTag("HITO"));
 	decoded->decodeData(encoder, nullptr);
 	EXPECT_EQ(written(*decoded).toXml(), written(*two).toXml());
-	EXPECT_FATAL(GameObjectPrerequisiteTestKit::read(hasItemTemplate("0002", {})), "unknown version tag 0002");
+	EXPECT_FATAL(GameObjectPrerequisiteTestKit::read(itemTemplatesForm("0002", {})), "unknown version tag 0002");
 }
 
 TEST_F(InventoryActionAndPrerequisitesTest, alteringTheInventoryReadsBothListsAndWarnsOfWhatIsMissing)
@@ -186,7 +165,7 @@ TEST_F(InventoryActionAndPrerequisitesTest, alteringTheInventoryReadsBothListsAn
 	for (Case const & row : cases)
 		for (Encoding const encoding : {Encoding::Iff, Encoding::Xml})
 		{
-			DataFileBuilder const tree = alterInventory(row.mustExist, row.remove, row.add);
+			DataFileBuilder const tree = alterInventoryForm(row.mustExist, row.remove, row.add);
 			std::shared_ptr<ObjectAction const> const action = GameObjectActionTestKit::read(tree, encoding);
 			ASSERT_TRUE(action);
 			EXPECT_EQ(action->describe(), "AlterInventoryObjectAction");
@@ -199,10 +178,10 @@ TEST_F(InventoryActionAndPrerequisitesTest, alteringTheInventoryReadsBothListsAn
 
 	std::shared_ptr<ObjectAction> const made = ObjectActionFactory::createByTag(makeTag("AIOA"));
 	ASSERT_TRUE(made);
-	EXPECT_EQ(written(*made).toXml(), alterInventory(true, {}, {}).toXml());
+	EXPECT_EQ(written(*made).toXml(), alterInventoryForm(true, {}, {}).toXml());
 	DataEncoder encoder;
-	GameObjectActionTestKit::read(alterInventory(false, {"item/a.itm"}, {"item/b.itm", "item/c.itm"}))->encodeData(encoder, nullptr);
+	GameObjectActionTestKit::read(alterInventoryForm(false, {"item/a.itm"}, {"item/b.itm", "item/c.itm"}))->encodeData(encoder, nullptr);
 	made->decodeData(encoder, nullptr);
-	EXPECT_EQ(written(*made).toXml(), alterInventory(false, {"item/a.itm"}, {"item/b.itm", "item/c.itm"}).toXml());
-	EXPECT_FATAL(GameObjectActionTestKit::read(alterInventory(true, {}, {}, "0001")), "unknown version tag 0001");
+	EXPECT_EQ(written(*made).toXml(), alterInventoryForm(false, {"item/a.itm"}, {"item/b.itm", "item/c.itm"}).toXml());
+	EXPECT_FATAL(GameObjectActionTestKit::read(alterInventoryForm(true, {}, {}, "0001")), "unknown version tag 0001");
 }

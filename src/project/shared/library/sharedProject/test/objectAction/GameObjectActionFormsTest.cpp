@@ -27,7 +27,7 @@ using namespace GameObjectActionFormsTestNamespace;
 TEST_F(GameObjectActionFormsTest, everyKindIsMadeWithItsDefaultsWritesThemAsLaidOutAndReadsThemBackInBothEncodings)
 {
 	std::vector<KindCase> const cases = makeKindCases();
-	ASSERT_EQ(cases.size(), 28u);
+	ASSERT_EQ(cases.size(), 29u);
 	for (KindCase const & c : cases)
 	{
 		SCOPED_TRACE(c.tag);

@@ -67,6 +67,21 @@ namespace GameObjectActionTestKit
 		return tree;
 	}
 
+	// FORM "AIOA" > FORM version > CHUNK "DATA" (must-exist flag), CHUNK "ITMR" (names to
+	// remove), CHUNK "ITMA" (names to add).
+	inline DataFileBuilder alterInventoryForm(bool const mustExist, std::vector<std::string> const & remove, std::vector<std::string> const & add, char const * const version = "0000")
+	{
+		DataFileBuilder tree;
+		tree.form("AIOA").form(version).chunk("DATA").i8(mustExist ? 1 : 0, "removedItemsMustExist").end().chunk("ITMR");
+		for (std::string const & name : remove)
+			tree.str(name, "item");
+		tree.end().chunk("ITMA");
+		for (std::string const & name : add)
+			tree.str(name, "item");
+		tree.end().end().end();
+		return tree;
+	}
+
 	// FORM "ACTL" holding the forms.
 	inline DataFileBuilder list(std::vector<DataFileBuilder> const & forms)
 	{
@@ -88,7 +103,7 @@ namespace GameObjectActionTestKit
 		std::string sampleDescription;
 	};
 
-	// Each of the 28 kinds, with the zone-flag table's first name "gate_open".
+	// Each of the 29 kinds, with the zone-flag table's first name "gate_open".
 	inline std::vector<KindCase> makeKindCases()
 	{
 		std::vector<KindCase> cases;
@@ -153,6 +168,8 @@ namespace GameObjectActionTestKit
 			cashForm(-250, "quest_reward"), "AdjustCashObjectAction -250, tracking category: quest_reward"});
 		for (std::pair<char const *, char const *> const dataless : {std::make_pair("RETA", "ResetFreeElixirTimerObjectAction"), std::make_pair("RLOO", "RewardLootObjectAction")})
 			cases.push_back({dataless.first, dataless.second, emptyForm(dataless.first), dataless.second, {}, false, emptyForm(dataless.first), dataless.second});
+		cases.push_back({"AIOA", "AlterInventoryObjectAction", alterInventoryForm(true, {}, {}), "AlterInventoryObjectAction", {"removedItemsMustExist"}, false,
+			alterInventoryForm(false, {"item/key.itm"}, {"item/map.itm", "item/gem.itm"}), "AlterInventoryObjectAction"});
 		return cases;
 	}
 

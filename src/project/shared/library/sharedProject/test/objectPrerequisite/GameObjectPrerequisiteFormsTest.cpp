@@ -19,7 +19,7 @@ using namespace GameObjectPrerequisiteFormsTestNamespace;
 TEST_F(GameObjectPrerequisiteFormsTest, everyKindIsMadeWithItsDefaultsWritesThemInItsShapeAndReadsThemBackInBothEncodings)
 {
 	std::vector<KindCase> const cases = makeKindCases();
-	ASSERT_EQ(cases.size(), 28u);
+	ASSERT_EQ(cases.size(), 32u);
 	for (KindCase const & c : cases)
 	{
 		SCOPED_TRACE(c.tag);

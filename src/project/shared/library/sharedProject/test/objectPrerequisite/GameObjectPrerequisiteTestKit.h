@@ -193,7 +193,18 @@ namespace GameObjectPrerequisiteTestKit
 		std::string sampleDescription;
 	};
 
-	// Each of the 28 kinds: its defaults as written, and a form with other values.
+	// FORM "HITO" > CHUNK version: the item templates' names.
+	inline DataFileBuilder itemTemplatesForm(char const * const version, std::vector<std::string> const & names)
+	{
+		DataFileBuilder tree;
+		tree.form("HITO").chunk(version);
+		for (std::string const & name : names)
+			tree.str(name, "ItemTemplates");
+		tree.end().end();
+		return tree;
+	}
+
+	// Each of the 32 kinds: its defaults as written, and a form with other values.
 	inline std::vector<KindCase> makeKindCases()
 	{
 		std::vector<KindCase> cases;
@@ -203,7 +214,7 @@ namespace GameObjectPrerequisiteTestKit
 			{"AUSP", "AuctionSlotsObjectPrerequisite"}, {"CTFP", "CtfGoalsObjectPrerequisite"}, {"DTHP", "DeathsObjectPrerequisite"},
 			{"DCTF", "DeathsPvpCtfObjectPrerequisite"}, {"DPDM", "DeathsPvpDmObjectPrerequisite"}, {"DPVP", "DeathsPvpObjectPrerequisite"},
 			{"KILP", "KillsObjectPrerequisite"}, {"KCTF", "KillsPvpCtfObjectPrerequisite"}, {"KPDM", "KillsPvpDmObjectPrerequisite"},
-			{"KPVP", "KillsPvpObjectPrerequisite"}, {"LEVP", "LevelObjectPrerequisite"},
+			{"KPVP", "KillsPvpObjectPrerequisite"}, {"LEVP", "LevelObjectPrerequisite"}, {"ISOP", "InventorySlotsObjectPrerequisite"},
 		};
 		for (auto const & [tag, className] : counters)
 			cases.push_back({tag, className, comparisonForm(tag, 0, "less"), std::string(className) + " < 0", comparisonForm(tag, -12, "greaterEqual"), std::string(className) + " >= -12"});
@@ -220,6 +231,10 @@ namespace GameObjectPrerequisiteTestKit
 			cases.push_back({tag, className, emptyForm(tag), className, emptyForm(tag), className});
 		cases.push_back({"AIMP", "AuctionSlotsInUseMaxedObjectPrerequisite", emptyForm("AIMP"), "AuctionSlotsInUseMaxed", emptyForm("AIMP"), "AuctionSlotsInUseMaxed"});
 		cases.push_back({"MASP", "HasMaximumAuctionSlotsObjectPrerequisite", emptyForm("MASP"), "HasMaximumAuctionSlots", emptyForm("MASP"), "HasMaximumAuctionSlots"});
+		cases.push_back({"MXIS", "HasMaximumInventorySlotsObjectPrerequisite", emptyForm("MXIS"), "HasMaximumInventorySlots", emptyForm("MXIS"), "HasMaximumInventorySlots"});
+		cases.push_back({"INVF", "InventoryFullObjectPrerequisite", emptyForm("INVF"), "InventoryFull", emptyForm("INVF"), "InventoryFull"});
+		// Names of item templates, written in the newer version.
+		cases.push_back({"HITO", "HasItemTemplateObjectPrerequisite", itemTemplatesForm("0001", {}), "HasItemTemplate", itemTemplatesForm("0001", {"item/key.itm", "item/map.itm"}), "HasItemTemplate"});
 		// One name each.
 		cases.push_back({"HAFO", "HasAccountFlagObjectPrerequisite", nameChunk("HAFO", "Flag", ""), "HasAccountFlagObjectPrerequisite ", nameChunk("HAFO", "Flag", "vip"), "HasAccountFlagObjectPrerequisite vip"});
 		cases.push_back({"HCFO", "HasCharacterFlagObjectPrerequisite", nameChunk("HCFO", "Flag", ""), "HasCharacterFlagObjectPrerequisite ", nameChunk("HCFO", "Flag", "met_king"), "HasCharacterFlagObjectPrerequisite met_king"});

@@ -491,6 +491,8 @@ private:
 	void onCutsceneStop(Cutscene const & cutscene);
 	void onZoneSetup(CrcString const & dungeonName, uint32 playerId, UniqueId const & instanceId, bool isHost, uint32 spawnLocationId, std::vector<uint32> const & zoneFlags, CrcString const & missionName, bool zoneCompleted);
 	void setupDungeon(CrcString const & dungeonName, uint32 spawnLocationId);
+	// The dungeon's pieces in the world and their children, depth first.
+	std::vector<std::shared_ptr<Object>> collectPieceObjects() const;
 	bool isDungeonOpen(uint32 dungeonId) const;
 	int32 getPlayerLevel() const;
 	bool canJoinGame(GameInstanceInfo const & game, bool ignoringLevel) const;

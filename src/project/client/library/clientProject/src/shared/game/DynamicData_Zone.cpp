@@ -12,6 +12,7 @@
 #include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/window/GameWindow.h"
 
+#include "shared/collision/CollisionEvents.h"
 #include "shared/collision/CollisionTemplate.h"
 #include "shared/core/SharedGameConfig.h"
 #include "shared/dungeon/DungeonTemplate.h"
@@ -38,10 +39,21 @@
 #include "shared/world/WorldObjectNotification.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace DynamicDataZoneNamespace
 {
 	Tag const cs_spawnerTag = makeTag("SPAW");
+	// The world's list of the dungeon's pieces.
+	int const cs_pieceList = 1;
+
+	void collectWithChildren(std::shared_ptr<Object> const & object, std::vector<std::shared_ptr<Object>> & objects)
+	{
+		objects.push_back(object);
+		for (int i = 0; i < object->getNumberOfChildObjects(); ++i)
+			if (std::shared_ptr<Object> const & child = object->getChildObject(i))
+				collectWithChildren(child, objects);
+	}
 
 	// Children that only spawn things on the server: no appearance and a single property,
 	// the spawner.
@@ -185,7 +197,7 @@ void DynamicData::setupDungeon(CrcString const & dungeonName, uint32 const spawn
 	for (std::shared_ptr<Object> const & piece : pieces)
 	{
 		removeSpawnerOnlyChildren(*piece);
-		piece->addNotification(m_worldListNotifications[1].get(), false);
+		piece->addNotification(m_worldListNotifications[cs_pieceList].get(), false);
 		piece->addNotification(&m_graphics->getObjectNotification(), true);
 		ClientDataProperty::addIfMissing(*piece);
 		std::shared_ptr<ClientDataProperty::ClientDataInterface> const clientDataInterface = m_clientDataInterface;
@@ -225,10 +237,25 @@ void DynamicData::setupDungeon(CrcString const & dungeonName, uint32 const spawn
 	// A copy of the template's: gates cut it, and later entries of the zone start whole.
 	std::shared_ptr<CollisionTemplate> const & collisionTemplate = dungeonTemplate.getCollisionTemplate();
 	m_collision = collisionTemplate ? collisionTemplate->cloneCollision() : std::shared_ptr<Collision>();
+	// The pieces were made before the copy: their gates ask the zone's flags and take it now.
+	for (std::shared_ptr<Object> const & piece : collectPieceObjects())
+	{
+		subscribeNewObject(*piece);
+		SetCollisionEvent::fire(*piece, m_collision);
+	}
 
 	CrcString const & effectName = dungeon.getContinuousKillsAchievedEffect();
 	if (!effectName.isEmpty())
 		m_zoneAbilityEffect = services.fetchAbilityEffect(effectName);
+}
+
+std::vector<std::shared_ptr<Object>> DynamicData::collectPieceObjects() const
+{
+	std::vector<std::shared_ptr<Object>> objects;
+	for (int i = 0; i < m_world->getNumberOfObjects(cs_pieceList); ++i)
+		if (std::shared_ptr<Object> const & piece = m_world->getObject(i, cs_pieceList))
+			DynamicDataZoneNamespace::collectWithChildren(piece, objects);
+	return objects;
 }
 
 void DynamicData::setupZoneCamera()
@@ -311,6 +338,8 @@ void DynamicData::onAddZoneFlag(uint32 const flag)
 	ObjectsById const objects = m_objectsById;
 	for (auto const & [id, object] : objects)
 		AddZoneFlagEvent::fire(*object, flag);
+	for (std::shared_ptr<Object> const & piece : collectPieceObjects())
+		AddZoneFlagEvent::fire(*piece, flag);
 }
 
 void DynamicData::onRemoveZoneFlag(uint32 const flag)
@@ -321,6 +350,8 @@ void DynamicData::onRemoveZoneFlag(uint32 const flag)
 	ObjectsById const objects = m_objectsById;
 	for (auto const & [id, object] : objects)
 		RemoveZoneFlagEvent::fire(*object, flag);
+	for (std::shared_ptr<Object> const & piece : collectPieceObjects())
+		RemoveZoneFlagEvent::fire(*piece, flag);
 }
 
 void DynamicData::removeZoneFlag(uint32 const flag)

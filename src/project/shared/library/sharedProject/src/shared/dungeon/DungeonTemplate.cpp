@@ -1,8 +1,20 @@
 #include "shared/dungeon/DungeonTemplate.h"
 
+#include "shared/collision/Collision.h"
+#include "shared/collision/CollisionEdgePropertyTemplate.h"
 #include "shared/collision/CollisionTemplate.h"
+#include "shared/core/SharedGameConfig.h"
 #include "shared/dungeon/DungeonStyleTable.h"
+#include "shared/dungeon/DungeonTable.h"
+#include "shared/inventory/ItemTemplate.h"
+#include "shared/inventory/ItemTemplateList.h"
+#include "shared/loot/LevelLootTable.h"
+#include "shared/loot/LevelLootTableList.h"
+#include "shared/loot/LootCategoryPropertyTemplate.h"
 #include "shared/loot/LootCategoryTable.h"
+#include "shared/loot/LootTable.h"
+#include "shared/loot/LootTableList.h"
+#include "shared/motion/MotionPropertyTemplate.h"
 #include "shared/player/TeamTable.h"
 #include "shared/player/ZoneFlagTable.h"
 #include "shared/quest/QuestProviderPropertyTemplate.h"
@@ -14,14 +26,18 @@
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileUtilities.h"
 #include "shared/data/DataFileWriteInterface.h"
+#include "shared/data/FileResourceExistsValidator.h"
 #include "shared/data/Tag.h"
+#include "shared/file/FileSystem.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplate.h"
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/property/PropertyTemplate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
+#include <string>
 
 namespace DungeonTemplateNamespace
 {
@@ -894,4 +910,237 @@ void DungeonTemplate::rebuildQuestPositions(Data & data)
 		for (std::pair<CrcString, CrcString> const & completed : quests.completedQuests)
 			data.questCompletionPositions[completed.first] = position;
 	}
+}
+
+// ----------------------------------------------------------------------
+// Validation
+
+namespace DungeonTemplateValidationNamespace
+{
+	Tag const cs_motionTag = makeTag("CMOT");
+	Tag const cs_lootCategoryTag = makeTag("LCAT");
+
+	float const cs_startAreaOffset = 0.4f;
+	float const cs_defaultMobileRadius = 0.4f;
+	float const cs_maximumPathLength = 10000.0f;
+	// 2π as a 32-bit float: a yaw beyond it is a mistake of the editor.
+	float const cs_wholeTurn = 6.2831855f;
+	char const * const cs_spawnedPrefix = "object/spawned/";
+
+	// The spawn area's three checks; a location with no start area gets none.
+	void checkSpawnLocation(DungeonTemplate::PlayerSpawnLocation const & location, Collision const & collision, char const * const group)
+	{
+		if (!(location.startRadius > 0.0f))
+			return;
+		char const * const shown = location.name.isEmpty() ? "default" : location.name.getString();
+		std::vector<Vector2d> near;
+		collision.findSegmentsNear(Vector2d(location.x, location.y), near, cs_startAreaOffset, location.startRadius);
+		WARNING(!near.empty(), ("player start area %s|%s overlaps collision", group, shown));
+		WARNING(std::fabs(location.playerYaw) > cs_wholeTurn, ("player spawn location %s|%s has bad player yaw", group, shown));
+		WARNING(std::fabs(location.cameraYaw) > cs_wholeTurn, ("player spawn location %s|%s has bad camera yaw", group, shown));
+	}
+
+	bool isMobile(ObjectTemplate const & objectTemplate)
+	{
+		for (Tag const tag : SharedGameConfig::getDungeonObjectPropertyTags())
+			if (objectTemplate.getPropertyTemplate(tag))
+				return true;
+		return false;
+	}
+
+	float getMobileRadius(ObjectTemplate const & objectTemplate)
+	{
+		std::shared_ptr<MotionPropertyTemplate const> const motion = std::dynamic_pointer_cast<MotionPropertyTemplate const>(objectTemplate.getPropertyTemplate(cs_motionTag));
+		return motion ? motion->getCollisionRadius() : cs_defaultMobileRadius;
+	}
+
+	// The spawned-object check: names under "object/spawned/", spawners below client-only
+	// children, and loot categories outside a spawn list. The path guards against a template
+	// that reaches itself, and the count bounds templates shared by many children.
+	class SpawnedObjectCheck
+	{
+	public:
+		explicit SpawnedObjectCheck(DungeonTemplate const & dungeon) : m_dungeon(dungeon), m_path(), m_visits(0) {}
+
+		void check(ObjectTemplate const * const objectTemplate, std::string const & pathSoFar, bool const clientOnly)
+		{
+			if (!objectTemplate || m_visits >= cs_maximumVisits || std::find(m_path.begin(), m_path.end(), objectTemplate) != m_path.end())
+				return;
+			++m_visits;
+			char const * const dungeonName = m_dungeon.getName().getString();
+			std::string const path = pathSoFar.empty() ? objectTemplate->getName().getStdString() : pathSoFar + " -> " + objectTemplate->getName().getString();
+			WARNING(objectTemplate->getName().getStdString().starts_with(cs_spawnedPrefix), ("Dungeon template '%s' references spawned object '%s'", dungeonName, path.c_str()));
+			if (std::shared_ptr<SpawnerPropertyTemplate const> const spawner = std::dynamic_pointer_cast<SpawnerPropertyTemplate const>(objectTemplate->getPropertyTemplate(SpawnerPropertyTemplate::cms_tag)))
+			{
+				WARNING(clientOnly, ("Dungeon template '%s' references client only spawner '%s'", dungeonName, path.c_str()));
+				for (std::shared_ptr<SpawnDataTemplate::SpawnEntry const> const & entry : spawner->getSpawnList())
+				{
+					if (!entry || !entry->objectTemplate)
+						continue;
+					std::shared_ptr<LootCategoryPropertyTemplate const> const loot = std::dynamic_pointer_cast<LootCategoryPropertyTemplate const>(entry->objectTemplate->getPropertyTemplate(cs_lootCategoryTag));
+					if (loot && !loot->getLootCategory().isEmpty() && m_dungeon.getLootCategories().count(loot->getLootCategory()) == 0)
+						WARNING(true, ("Dungeon template '%s' does not specify loot for category '%s' used by '%s'", dungeonName, loot->getLootCategory().getString(),
+							(path + " -> " + entry->objectTemplate->getName().getString()).c_str()));
+				}
+			}
+			WARNING(objectTemplate->getPropertyTemplate(cs_lootCategoryTag) != nullptr, ("Dungeon template '%s' references non-spawned object with loot category property '%s'", dungeonName, path.c_str()));
+			m_path.push_back(objectTemplate);
+			for (int index = 0; index < objectTemplate->getNumberOfChildObjects(); ++index)
+			{
+				ObjectTemplate::ChildObjectData const & child = objectTemplate->getChildObject(index);
+				check(child.getObjectTemplate().get(), path, clientOnly || child.isClientOnly());
+			}
+			m_path.pop_back();
+		}
+
+	private:
+		static int const cs_maximumVisits = 65536;
+
+		DungeonTemplate const & m_dungeon;
+		std::vector<ObjectTemplate const *> m_path;
+		int m_visits;
+	};
+
+	typedef std::map<CrcString, std::vector<CrcString>> QuestObjects;
+
+	void warnQuestsOfManyObjects(char const * const dungeonName, QuestObjects const & quests, char const * const verb)
+	{
+		for (auto const & [quest, objects] : quests)
+		{
+			if (objects.size() <= 1)
+				continue;
+			WARNING(true, ("In dungeon %s, quest %s is %s by multiple objects:", dungeonName, quest.getString(), verb));
+			for (CrcString const & object : objects)
+				WARNING(true, ("%s", object.getString()));
+		}
+	}
+}
+
+void DungeonTemplate::validate() const
+{
+	using namespace DungeonTemplateValidationNamespace;
+	CrcString const & name = getName();
+	char const * const dungeonName = name.getString();
+
+	// Checks 1 to 8 need the collision itself: a collision template holding none skips them.
+	std::shared_ptr<Collision> const held = getCollision();
+	if (held)
+	{
+		// Pieces with walls of their own are checked against a copy, so that the held
+		// collision stays as the zone gets it.
+		std::shared_ptr<Collision> const collision = m_data.piecesFreeOfStaticCollision ? held : held->clone();
+
+		checkSpawnLocation(m_data.defaultSpawnLocation, *collision, "default");
+		for (PlayerSpawnLocation const & location : m_data.playerSpawnLocations)
+			checkSpawnLocation(location, *collision, location.name.getString());
+
+		CrcString const & checkpoint = DungeonTable::getDungeonByName(name).getCheckpointSpawnLocation();
+		if (!checkpoint.isEmpty())
+		{
+			bool const found = std::any_of(m_data.playerSpawnLocations.begin(), m_data.playerSpawnLocations.end(), [&checkpoint](PlayerSpawnLocation const & location) {
+				return location.name.getCrc() == checkpoint.getCrc() && location.name.getStdString() == checkpoint.getStdString();
+			});
+			WARNING(!found, ("DungeonTable entry for %s has checkpoint spawn location %s which does not exist in that dungeon.", dungeonName, checkpoint.getString()));
+		}
+
+		for (auto const & [team, locations] : m_data.teams)
+			for (PlayerSpawnLocation const & location : locations)
+				checkSpawnLocation(location, *collision, team.getString());
+
+		std::vector<WalkEntry> const edges = walkObjectTemplates([](ObjectTemplate const & objectTemplate) {
+			return objectTemplate.hasBasePropertyTag(cms_collisionEdgeTag) ? WalkChoice::Record : WalkChoice::Descend;
+		});
+		for (WalkEntry const & entry : edges)
+		{
+			std::shared_ptr<CollisionEdgePropertyTemplate const> const edge = std::dynamic_pointer_cast<CollisionEdgePropertyTemplate const>(entry.objectTemplate->getPropertyTemplate(cms_collisionEdgeTag));
+			if (!edge)
+				continue;
+			std::pair<Vector2d, Vector2d> const ends = edge->getEndPoints(entry.transform);
+			WARNING(!collision->canPlaceDoubleEdge(ends.first, ends.second, edge->getCornerTolerance()),
+				("Dungeon %s contains object template %s with an invalid collision edge between (%f, %f) and (%f, %f)", dungeonName, entry.objectTemplate->getName().getString(),
+					ends.first.x, ends.first.y, ends.second.x, ends.second.y));
+		}
+
+		held->validate();
+
+		// Reachable from a spawn location when the path there and back is under the limit.
+		std::vector<PlayerSpawnLocation const *> spawnLocations{&m_data.defaultSpawnLocation};
+		for (PlayerSpawnLocation const & location : m_data.playerSpawnLocations)
+			spawnLocations.push_back(&location);
+		for (auto const & [team, locations] : m_data.teams)
+			for (PlayerSpawnLocation const & location : locations)
+				spawnLocations.push_back(&location);
+		std::vector<WalkEntry> const mobiles = walkObjectTemplates([](ObjectTemplate const & objectTemplate) {
+			return isMobile(objectTemplate) ? WalkChoice::Record : WalkChoice::Descend;
+		});
+		for (WalkEntry const & entry : mobiles)
+		{
+			float const radius = getMobileRadius(*entry.objectTemplate);
+			Vector const & position = entry.transform.getPosition();
+			Vector2d const at(position.x, position.z);
+			bool const reachable = std::any_of(spawnLocations.begin(), spawnLocations.end(), [&](PlayerSpawnLocation const * const location) {
+				Vector2d const spawn(location->x, location->y);
+				return held->isWithinPathDistance(at, spawn, radius, cs_maximumPathLength) && held->isWithinPathDistance(spawn, at, radius, cs_maximumPathLength);
+			});
+			WARNING(!reachable, ("Dungeon %s contains piece {%s @ <%f, %f>} with mobile %s which spawns at an unreachable location", dungeonName, fetchName(entry.piece->objectTemplate).getString(),
+				entry.piece->x, entry.piece->y, entry.objectTemplate->getName().getString()));
+		}
+	}
+
+	SpawnedObjectCheck spawned(*this);
+	for (std::shared_ptr<Piece> const & piece : m_data.pieces)
+		spawned.check(piece->objectTemplate.get(), std::string(), false);
+
+	// Loot categories: known names, and no item a player could not trade away among what their
+	// level loot tables can drop, virtual items aside.
+	for (auto const & [category, levelLootTableName] : m_data.lootCategories)
+	{
+		LootCategoryTable::validate(category, name);
+		if (levelLootTableName.isEmpty())
+			continue;
+		WARNING(!FileSystem::exists(levelLootTableName, true), ("%s loot category %s missing levelloottable '%s'", dungeonName, category.getString(), levelLootTableName.getString()));
+		std::shared_ptr<LevelLootTable const> const levelLootTable = LevelLootTableList::fetch(levelLootTableName);
+		if (!levelLootTable)
+			continue;
+		std::vector<CrcString> tableNames;
+		levelLootTable->getLootTableNames(tableNames);
+		for (CrcString const & tableName : tableNames)
+		{
+			std::shared_ptr<LootTable const> const table = LootTableList::fetch(tableName);
+			if (!table)
+				continue;
+			for (LootTable::ItemList const & list : table->getData().itemLists)
+				for (std::shared_ptr<ItemTemplate const> const & item : list.items)
+					WARNING(item && !item->isTradable() && !ItemTemplateList::isVirtualItem(item->getResourceName()),
+						("%s: dungeon has loot category %s which contains loot table %s, which contains untradable nonvirtual item %s", dungeonName, category.getString(), tableName.getString(),
+							item->getResourceName().getString()));
+		}
+	}
+
+	for (CrcString const & flag : m_data.startingZoneFlags)
+		ZoneFlagTable::validateZoneFlag(name, flag);
+
+	for (EnvironmentObject const & environment : m_data.environmentObjects)
+		FileResourceExistsValidator::validate(environment.appearanceTemplateName, name);
+
+	QuestObjects granting;
+	QuestObjects completing;
+	for (WalkEntry const & entry : walkObjectTemplates(&DungeonTemplate::selectQuestProviders))
+	{
+		std::shared_ptr<QuestProviderPropertyTemplate const> const provider = std::dynamic_pointer_cast<QuestProviderPropertyTemplate const>(entry.objectTemplate->getPropertyTemplate(QuestProviderPropertyTemplate::cms_tag));
+		if (!provider)
+			continue;
+		QuestProviderPropertyTemplate::QuestTemplates const & quests = provider->getQuestTemplates();
+		for (CrcString const & quest : quests.offeredQuests)
+			granting[quest].push_back(entry.objectTemplate->getName());
+		for (std::pair<CrcString, CrcString> const & completed : quests.completedQuests)
+			completing[completed.first].push_back(entry.objectTemplate->getName());
+	}
+	warnQuestsOfManyObjects(dungeonName, granting, "granted");
+	warnQuestsOfManyObjects(dungeonName, completing, "completed");
+
+	PlayerLight const & light = m_data.playerLight;
+	WARNING(!(light.lightIntensity > 0.0f), ("Dungeon %s specifies player light with light intensity (%f) <= 0", dungeonName, light.lightIntensity));
+	WARNING(!(light.maxLightRadius >= 0.0f), ("Dungeon %s specifies player light with max light radius (%f) < 0", dungeonName, light.maxLightRadius));
+	WARNING(!(light.fadeLightRadius >= 0.0f), ("Dungeon %s specifies player light with fade light radius (%f) < 0", dungeonName, light.fadeLightRadius));
 }

@@ -118,6 +118,12 @@ public:
 	void encodeData(DataEncoder & encoder) const override;
 	// Reads back the fields present; a missing field or list leaves its member as it was.
 	void decodeData(DataEncoder const & encoder) override;
+	// Checks the template against the rest of the game data and warns of what it finds: the
+	// spawn areas, the dungeon table's checkpoint, the pieces' gates and mobiles against the
+	// collision (only when one is held), spawned objects and loot categories of the pieces,
+	// the starting zone flags, the environment appearances, quests given or completed by more
+	// than one object, and the player light. Changes nothing.
+	void validate() const override;
 
 	void addPiece(std::shared_ptr<Piece> const & piece);
 
