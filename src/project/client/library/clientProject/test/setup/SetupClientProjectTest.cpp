@@ -123,7 +123,7 @@ namespace SetupClientProjectTestNamespace
 	std::vector<std::string> const cs_builtClasses = {
 		"SharedGameConfig", "GameEventTable", "AccountFirstEventTable", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable",
 		"ClassTable", "ClusterTable", "EmoteTable", "GoldTrackingCategoryTable", "ContentFilter", "CharacterCreationTable", "LeaderboardTable",
-		"DungeonCategoryTable", "DungeonTable", "MissionItemRewardEffectTable", "MissionTypeTable", "QuestStatusCategoryTable",
+		"DailyRewardTable", "DungeonCategoryTable", "DungeonTable", "MissionItemRewardEffectTable", "MissionTypeTable", "QuestStatusCategoryTable",
 		"QuestStatusTable", "QuestTagTable", "DungeonCategoryMissionsTable", "GoalTable",
 		"EquipmentSlotTable", "ItemMarketingCategoryTable", "ItemRarityTable", "OcclusionSlotTable", "ServerTrackedEventTable",
 		"StatisticTable", "SubscriptionAccountFlagTable", "TeamTable", "TitleTable", "UsableConditionCategoryTable",

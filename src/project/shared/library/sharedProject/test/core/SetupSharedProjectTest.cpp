@@ -230,7 +230,7 @@ namespace SetupSharedProjectTestNamespace
 	// The entries of the game's chain once the set-up is installed.
 	std::vector<std::string> const cs_projectChainNames = {
 		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter",
-		"DungeonCategoryTable", "DungeonTable",
+		"DailyRewardTable", "DungeonCategoryTable", "DungeonTable",
 		"EquipmentSlotTable", "GameEventTable", "MissionItemRewardEffectTable", "MissionTypeTable", "OcclusionSlotTable",
 		"QuestStatusCategoryTable", "QuestStatusTable", "QuestTagTable", "ServerTrackedEventTable", "StatisticTable",
 		"TeamTable",

@@ -83,6 +83,7 @@
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
+#include "shared/dailyReward/DailyRewardTable.h"
 #include "shared/dungeon/DungeonCategoryMissionsTable.h"
 #include "shared/mission/MissionItemRewardEffectTable.h"
 #include "shared/mission/MissionProgressPropertyTemplate.h"
@@ -314,7 +315,7 @@ namespace SetupSharedProjectNamespace
 		{"Collision::Quadrant", &Collision::Quadrant::install},
 		{"ContentFilter", &ContentFilter::install},
 		{"CraftingProfessionList", nullptr},
-		{"DailyRewardTable", nullptr},
+		{"DailyRewardTable", &DailyRewardTable::install},
 		{"DungeonCategoryTable", &DungeonCategoryTable::install},
 		{"DungeonStyleTable", nullptr},
 		{"DungeonTable", &DungeonTable::install},
