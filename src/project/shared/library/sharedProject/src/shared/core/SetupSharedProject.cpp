@@ -112,6 +112,10 @@
 #include "shared/goal/action/QuickJoinDungeonGoalActionTemplate.h"
 #include "shared/goal/action/ReplayMissionGoalActionTemplate.h"
 #include "shared/goal/action/ShowStatusWindowGoalActionTemplate.h"
+#include "shared/goal/task/AccountRewardGoalTask.h"
+#include "shared/goal/task/CampaignCompletionGoalTask.h"
+#include "shared/goal/task/GoalTaskKinds.h"
+#include "shared/goal/task/MissionChoiceGoalTask.h"
 #include "shared/guild/GuildRank.h"
 #include "shared/inventory/EquipmentSlotTable.h"
 #include "shared/inventory/ItemMarketingCategoryTable.h"
@@ -599,26 +603,26 @@ namespace SetupSharedProjectNamespace
 		{"GoalTaskFactory", &GoalTaskFactory::install},
 		{"FileResourceGoalSequenceList", &FileResourceGoalSequenceList::install},
 		{"GoalTable", &GoalTable::install},
-		{"AcceptedAsFriendGoalTask", nullptr},
-		{"AccountRewardGoalTask", nullptr},
-		{"BuyItemForSlotGoalTask", nullptr},
-		{"CampaignCompletionGoalTask", nullptr},
-		{"ConsecutiveDailyRewardsGoalTask", nullptr},
-		{"EnterDungeonTypeGoalTask", nullptr},
-		{"EnterSpecificDungeonGoalTask", nullptr},
-		{"EquipItemInSlotGoalTask", nullptr},
-		{"FindItemGoalTask", nullptr},
-		{"InviteFriendGoalTask", nullptr},
-		{"JoinGuildGoalTask", nullptr},
-		{"KillTemplateGoalTask", nullptr},
+		{"AcceptedAsFriendGoalTask", &AcceptedAsFriendGoalTask::install},
+		{"AccountRewardGoalTask", &AccountRewardGoalTask::install},
+		{"BuyItemForSlotGoalTask", &BuyItemForSlotGoalTask::install},
+		{"CampaignCompletionGoalTask", &CampaignCompletionGoalTask::install},
+		{"ConsecutiveDailyRewardsGoalTask", &ConsecutiveDailyRewardsGoalTask::install},
+		{"EnterDungeonTypeGoalTask", &EnterDungeonTypeGoalTask::install},
+		{"EnterSpecificDungeonGoalTask", &EnterSpecificDungeonGoalTask::install},
+		{"EquipItemInSlotGoalTask", &EquipItemInSlotGoalTask::install},
+		{"FindItemGoalTask", &FindItemGoalTask::install},
+		{"InviteFriendGoalTask", &InviteFriendGoalTask::install},
+		{"JoinGuildGoalTask", &JoinGuildGoalTask::install},
+		{"KillTemplateGoalTask", &KillTemplateGoalTask::install},
 		{"MissingGoalTask", &MissingGoalTask::install},
-		{"MissionChoiceGoalTask", nullptr},
-		{"MissionCompletionGoalTask", nullptr},
+		{"MissionChoiceGoalTask", &MissionChoiceGoalTask::install},
+		{"MissionCompletionGoalTask", &MissionCompletionGoalTask::install},
 		{"ReplayMissionGoalActionTemplate", &ReplayMissionGoalActionTemplate::install},
-		{"ReplayMissionGoalTask", nullptr},
-		{"ServerTrackedEventGoalTask", nullptr},
-		{"SetTitleGoalTask", nullptr},
-		{"WinPvpTypeGoalTask", nullptr},
+		{"ReplayMissionGoalTask", &ReplayMissionGoalTask::install},
+		{"ServerTrackedEventGoalTask", &ServerTrackedEventGoalTask::install},
+		{"SetTitleGoalTask", &SetTitleGoalTask::install},
+		{"WinPvpTypeGoalTask", &WinPvpTypeGoalTask::install},
 		// Step 310. The mission goal factory.
 		{"MissionGoalFactory", nullptr},
 		// Step 311. The content event table, on servers only.
