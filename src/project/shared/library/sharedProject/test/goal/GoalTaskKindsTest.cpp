@@ -112,6 +112,31 @@ namespace GoalTaskKindsTestNamespace
 		return kind;
 	}
 
+	// A mission of version "0011" with that many iteration choices.
+	DataFileBuilder makeMissionWithChoices(int const choices)
+	{
+		DataFileBuilder tree;
+		tree.form("MIST").form("0011").chunk("DATA").str("Name").str("Desc").str("").str("Done").str("story").str("").i8(1).i32(1).i32(1).i32(10).str("").str("").str("").end();
+		tree.chunk("REQS").i32(1).end();
+		tree.form("REWD").form("0002").chunk("DATA").i32(0).i32(0).str("").end().end().end();
+		tree.form("ACTV").end().form("RCOM").end();
+		for (int choice = 0; choice < choices; ++choice)
+		{
+			tree.form("CHOI").form("0000").chunk("DATA").str("").i32(300).str("").i32(5).end();
+			tree.form("REWD").form("0002").chunk("DATA").i32(0).i32(0).str("").end().end().end();
+			tree.end().end();
+		}
+		tree.end().end();
+		return tree;
+	}
+
+	std::string describeEncoded(GoalTask const & task)
+	{
+		DataEncoder encoder;
+		task.encodeData(encoder);
+		return DataEncoderText::describe(encoder);
+	}
+
 	class GoalTaskKindsTest : public GoalTest
 	{
 	protected:
@@ -230,4 +255,85 @@ TEST_F(GoalTaskKindsTest, eachKindValidatesWhatItRefersTo)
 		ASSERT_TRUE(task);
 		EXPECT_EQ(validate(*task), c.warnings);
 	}
+}
+
+TEST_F(GoalTaskKindsTest, theEditingEntriesOfferTheTablesChoicesAndKeepWhatNoChoiceNames)
+{
+	// A campaign's ranks "1" to N; decoded without "rank" the rank is 1.
+	CampaignCompletionGoalTask campaign;
+	EXPECT_EQ(describeEncoded(campaign), "campaign=selection[tutorial]=<none>\nrank=selection[]=<none>\n");
+	DataEncoder campaignOnly;
+	campaignOnly.setStringSelection("campaign", {CrcString("tutorial")}, CrcString("tutorial"));
+	campaignOnly.setStringSelection("rank", {CrcString("1"), CrcString("2"), CrcString("3")}, CrcString("3"));
+	campaign.decodeData(campaignOnly);
+	EXPECT_EQ(campaign.getRank(), 3);
+	EXPECT_EQ(describeEncoded(campaign), "campaign=selection[tutorial]=tutorial\nrank=selection[1]=<none>\n");
+	DataEncoder noRank;
+	noRank.setStringSelection("campaign", {CrcString("tutorial")}, CrcString("tutorial"));
+	campaign.decodeData(noRank);
+	EXPECT_EQ(campaign.getCampaign(), CrcString("tutorial"));
+	EXPECT_EQ(campaign.getRank(), 1);
+
+	// A stored number outside the list selects nothing, and a text of no choice keeps the number.
+	struct Case
+	{
+		std::string tag;
+		int32 stored;
+		std::string encoded;
+		char const * decodedText;
+		int32 decoded;
+	};
+	std::vector<Case> const cases = {
+		{"DTGT", 3, "dungeon type=selection[towne,pve,pvp (any),pvp (deathmatch),pvp (capture the flag)]=pvp (deathmatch)\n", "pve", 1},
+		{"DTGT", 9, "dungeon type=selection[towne,pve,pvp (any),pvp (deathmatch),pvp (capture the flag)]=<none>\n", "pvp", 9},
+		{"DTGT", -1, "dungeon type=selection[towne,pve,pvp (any),pvp (deathmatch),pvp (capture the flag)]=<none>\n", "towne", 0},
+		{"WPGT", 2, "pvp type=selection[any,deathmatch,capture the flag]=capture the flag\n", "", 2},
+		{"WPGT", 3, "pvp type=selection[any,deathmatch,capture the flag]=<none>\n", "Deathmatch", 3},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.tag + " " + std::to_string(c.stored));
+		DataFileBuilder form;
+		form.form(c.tag).chunk("0000").i32(c.stored).end().end();
+		std::string const bytes = form.toIff();
+		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory("goal/test.gol", bytes.data(), static_cast<int32>(bytes.size()));
+		std::unique_ptr<NumberFieldGoalTask> const task = c.tag == "DTGT" ? std::unique_ptr<NumberFieldGoalTask>(new EnterDungeonTypeGoalTask(*reader))
+			: std::unique_ptr<NumberFieldGoalTask>(new WinPvpTypeGoalTask(*reader));
+		DataEncoder encoder;
+		task->encodeData(encoder);
+		EXPECT_EQ(DataEncoderText::describe(encoder), c.encoded);
+		// Its own entries give the number back, also when nothing was selected.
+		task->decodeData(encoder);
+		EXPECT_EQ(task->getValue(), c.stored);
+		std::string const name = c.tag == "DTGT" ? "dungeon type" : "pvp type";
+		DataEncoder chosen;
+		chosen.setStringSelection(name, {CrcString(c.decodedText)}, CrcString(c.decodedText));
+		task->decodeData(chosen);
+		EXPECT_EQ(task->getValue(), c.decoded);
+	}
+
+	// The plain kinds' entries, under their value names.
+	EXPECT_EQ(describeEncoded(*readTask(kindForm("FIGT", getKindForms()[8].values).toIff())), "itm=file(Select ItemTemplate,item,0)=item/sword.itm\n");
+	EXPECT_EQ(describeEncoded(*readTask(kindForm("KTGT", getKindForms()[11].values).toIff())), "spawned obt=file(Select ObjectTemplate,object/spawned,0)=object/spawned/wolf.obt\n");
+	EXPECT_EQ(describeEncoded(ConsecutiveDailyRewardsGoalTask()), "requiredDays=integer 1\n");
+}
+
+TEST_F(GoalTaskKindsTest, theMissionChoiceOffersTheMissionsChoicesAndRefreshesItsCacheWhenTheMissionChanges)
+{
+	m_kit.writeFile("mission/three.mis", makeMissionWithChoices(3).toIff());
+	m_kit.writeFile("mission/two.mis", makeMissionWithChoices(2).toIff());
+	MissionChoiceGoalTask task;
+	DataEncoder three;
+	three.setFileName("mission", "Select MissionTemplate", "mission", CrcString("mission/three.mis"), false);
+	three.setStringSelection("choice", {CrcString("2")}, CrcString("2"));
+	task.decodeData(three);
+	EXPECT_EQ(task.getChoice(), 2);
+	EXPECT_EQ(describeEncoded(task), "mission=file(Select MissionTemplate,mission,0)=mission/three.mis\nchoice=selection[0,1,2]=2\n");
+
+	DataEncoder two;
+	two.setFileName("mission", "Select MissionTemplate", "mission", CrcString("mission/two.mis"), false);
+	task.decodeData(two);
+	// Without a "choice" entry the choice stays.
+	EXPECT_EQ(task.getChoice(), 2);
+	EXPECT_EQ(describeEncoded(task), "mission=file(Select MissionTemplate,mission,0)=mission/two.mis\nchoice=selection[0,1]=<none>\n");
 }
