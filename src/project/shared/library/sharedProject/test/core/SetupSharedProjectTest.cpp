@@ -236,7 +236,7 @@ namespace SetupSharedProjectTestNamespace
 		"TeamTable",
 		"UsableConditionCategoryTable", "WearableTable", "ZoneFlagTable", "EmoteTable", "AbilityTimerTable",
 		"PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "PowerupTable", "TutorialTable", "GuildRank",
-		"DungeonCategoryMissionsTable", "GoalTable",
+		"DungeonCategoryMissionsTable", "GoalTable", "MissionGoalFactory",
 	};
 
 	// The entries the set-up adds to the engine's chain.

@@ -105,6 +105,7 @@
 #include "shared/goal/GoalTable.h"
 #include "shared/goal/GoalTaskFactory.h"
 #include "shared/goal/MissingGoalTask.h"
+#include "shared/goal/MissionGoalFactory.h"
 #include "shared/goal/action/GoToMissionGoalActionTemplate.h"
 #include "shared/goal/action/GoToNextCampaignMissionGoalActionTemplate.h"
 #include "shared/goal/action/GoalActionTemplateFactory.h"
@@ -624,7 +625,7 @@ namespace SetupSharedProjectNamespace
 		{"SetTitleGoalTask", &SetTitleGoalTask::install},
 		{"WinPvpTypeGoalTask", &WinPvpTypeGoalTask::install},
 		// Step 310. The mission goal factory.
-		{"MissionGoalFactory", nullptr},
+		{"MissionGoalFactory", &MissionGoalFactory::install},
 		// Step 311. The content event table, on servers only.
 		{"ContentEventTable", &ContentEventTable::install, &isServerApplication},
 	};
