@@ -22,7 +22,9 @@
 
 #include "testSupport/DataEncoderText.h"
 #include "testSupport/DataFileBuilderWriter.h"
+#include "testSupport/FuzzSeeds.h"
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -336,4 +338,21 @@ TEST_F(GoalTaskKindsTest, theMissionChoiceOffersTheMissionsChoicesAndRefreshesIt
 	// Without a "choice" entry the choice stays.
 	EXPECT_EQ(task.getChoice(), 2);
 	EXPECT_EQ(describeEncoded(task), "mission=file(Select MissionTemplate,mission,0)=mission/two.mis\nchoice=selection[0,1]=<none>\n");
+}
+
+// Adds a seed per task kind, defaults and other values, to the goals' fuzz corpus in
+// QM_WRITE_GOAL_CORPUS (the byte 3 chooses a task).
+TEST(GoalTaskKindsFuzzCorpus, writeSeeds)
+{
+	char const * const directory = getenv("QM_WRITE_GOAL_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_GOAL_CORPUS not set";
+	std::vector<std::pair<std::string, std::string>> seeds;
+	for (KindForm const & kind : getKindForms())
+	{
+		seeds.emplace_back("task-" + kind.tag + "-defaults", '\3' + kindForm(kind.tag, kind.defaults).toIff());
+		seeds.emplace_back("task-" + kind.tag + "-values", '\3' + kindForm(kind.tag, kind.values).toXml());
+	}
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }
