@@ -1,6 +1,8 @@
 #ifndef INCLUDED_BenchmarkKit_H
 #define INCLUDED_BenchmarkKit_H
 
+#include "shared/mission/MissionTemplateList.h"
+
 #include "testSupport/TestDataKit.h"
 
 // The one engine of the benchmark program, over a kit of its own: every benchmark of the
@@ -13,6 +15,17 @@ inline TestDataKit & getBenchmarkKit()
 		return made;
 	}();
 	return *kit;
+}
+
+// The mission template list is process-wide too: installed once for every benchmark that
+// fetches missions.
+inline void installMissionTemplateListOnce()
+{
+	static bool const installed = [] {
+		MissionTemplateList::install();
+		return true;
+	}();
+	static_cast<void>(installed);
 }
 
 #endif
