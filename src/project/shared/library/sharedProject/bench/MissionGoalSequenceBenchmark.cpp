@@ -83,8 +83,11 @@ static void BM_MissionGoalSequenceGetGoalTemplateReference(benchmark::State & st
 	for (auto _ : state)
 		for (uint32 const id : goals.ids)
 		{
-			benchmark::DoNotOptimize(actions.find(id)->second);
-			benchmark::DoNotOptimize(missions.find(id)->second);
+			// A copy, as the sequence answers.
+			std::shared_ptr<GoalTemplate const> action = actions.find(id)->second;
+			std::shared_ptr<GoalTemplate const> mission = missions.find(id)->second;
+			benchmark::DoNotOptimize(action);
+			benchmark::DoNotOptimize(mission);
 		}
 	state.SetItemsProcessed(state.iterations() * cs_askedIds);
 }
