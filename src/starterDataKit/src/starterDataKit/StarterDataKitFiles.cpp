@@ -7,6 +7,7 @@
 #include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/ClientPropertyKitFiles.h"
 #include "starterDataKit/CutsceneKitFiles.h"
+#include "starterDataKit/DailyRewardKitFiles.h"
 #include "starterDataKit/DungeonKitFiles.h"
 #include "starterDataKit/MissionKitFiles.h"
 #include "starterDataKit/FontKitFiles.h"
@@ -281,6 +282,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SharedGameKitFiles::cms_classTableName, &SharedGameKitFiles::makeClassTable},
 		{SharedGameKitFiles::cms_clusterTableName, &SharedGameKitFiles::makeClusterTable},
 		{SharedGameKitFiles::cms_contentFilterName, &SharedGameKitFiles::makeContentFilter},
+		{DailyRewardKitFiles::cms_dailyRewardTableName, &DailyRewardKitFiles::makeDailyRewardTable},
 		{DungeonKitFiles::cms_dungeonCategoryTableName, &DungeonKitFiles::makeDungeonCategoryTable},
 		{DungeonKitFiles::cms_dungeonTableName, &DungeonKitFiles::makeDungeonTable},
 		{DungeonKitFiles::cms_dungeonStyleTableName, &DungeonKitFiles::makeDungeonStyleTable},

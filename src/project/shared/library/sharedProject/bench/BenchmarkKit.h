@@ -4,6 +4,7 @@
 #include "shared/collision/Collision.h"
 #include "shared/collision/CollisionQuadrant.h"
 #include "shared/inventory/ItemTemplateList.h"
+#include "shared/mission/MissionTemplateList.h"
 
 #include "testSupport/TestDataKit.h"
 
@@ -35,6 +36,17 @@ inline void installItemTemplateListOnce()
 	static bool const installed = [] {
 		getBenchmarkKit();
 		ItemTemplateList::install();
+		return true;
+	}();
+	static_cast<void>(installed);
+}
+
+// The mission template list is process-wide too: installed once for every benchmark that
+// fetches missions.
+inline void installMissionTemplateListOnce()
+{
+	static bool const installed = [] {
+		MissionTemplateList::install();
 		return true;
 	}();
 	static_cast<void>(installed);

@@ -101,7 +101,7 @@ namespace DungeonCategoryMissionsTableBenchmarkNamespace
 			ProjectInitializeChain::install();
 			SharedGameConfig::install();
 			DungeonCategoryTable::install();
-			MissionTemplateList::install();
+			installMissionTemplateListOnce();
 			DungeonCategoryMissionsTable::install();
 			for (int index = 0; index < ProjectInitializeChain::getNumberOfEntries(); ++index)
 				ProjectInitializeChain::runEntry(index);

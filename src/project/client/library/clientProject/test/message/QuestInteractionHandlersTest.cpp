@@ -64,8 +64,12 @@ inline std::string text(EventContextOwner const & value)
 #include "shared/goal/GoalTable.h"
 #include "shared/goal/GoalTaskFactory.h"
 #include "shared/goal/MissingGoalTask.h"
+#include "shared/goal/MissionGoalFactory.h"
+#include "shared/goal/action/GoToMissionGoalActionTemplate.h"
+#include "shared/goal/task/GoalTaskKinds.h"
 #include "shared/goal/action/GoalActionTemplateFactory.h"
 #include "shared/goal/action/MissingGoalActionTemplate.h"
+#include "clientTestSupport/SharedGameConfigKit.h"
 
 #include <set>
 #include <tuple>
@@ -354,6 +358,23 @@ TEST_F(QuestInteractionHandlersFixture, goalsCampaignsAndDungeonAccessReachThePl
 	// The session model's dungeon-access cache keeps the verdicts.
 	EXPECT_TRUE(HasDungeonAccessQuery::query(*m_session, crypt, false));
 	EXPECT_FALSE(HasDungeonAccessQuery::query(*m_session, tomb, true));
+}
+
+TEST_F(QuestInteractionHandlersFixture, aCompletedMissionGoalFiresItsEventAndShowsNoLine)
+{
+	// The generated goals, on in the configuration (switch 43), for the kit's mission without a dungeon.
+	GoToMissionGoalActionTemplate::install();
+	MissionCompletionGoalTask::install();
+	MissionGoalFactory::install();
+	SharedGameConfigKit().set(43, 1).load(m_data);
+	runProjectInitializeChain();
+	makeQuestObjects(true);
+	uint32 const actionGoals = CrcString("action_goals").getCrc();
+	uint32 const first = CrcString("mission/first.mis").getCrc();
+	ASSERT_TRUE(GoalTable::getGoalTemplate(GoalId{actionGoals, first}));
+	// The frame's two words: the sequence id first, each low byte first.
+	expectRows({{"a generated goal announces nothing", {objectValue("GoalCompleted", actionGoals, first)},
+		{"9:GoalCompletedEvent(" + text(GoalId{actionGoals, first}) + ")"}}});
 }
 
 TEST_F(QuestInteractionHandlersFixture, beforeThePlayerExistsOffersFireAndAGoalsLineIsStillShown)

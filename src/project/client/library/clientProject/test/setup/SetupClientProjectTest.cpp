@@ -123,8 +123,8 @@ namespace SetupClientProjectTestNamespace
 	std::vector<std::string> const cs_builtClasses = {
 		"SharedGameConfig", "GameEventTable", "AccountFirstEventTable", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable",
 		"ClassTable", "ClusterTable", "EmoteTable", "GoldTrackingCategoryTable", "ContentFilter", "CharacterCreationTable", "LeaderboardTable",
-		"DungeonCategoryTable", "DungeonStyleTable", "DungeonTable", "MissionItemRewardEffectTable", "MissionTypeTable", "QuestStatusCategoryTable",
-		"QuestStatusTable", "QuestTagTable", "DungeonCategoryMissionsTable", "GoalTable",
+		"DailyRewardTable", "DungeonCategoryTable", "DungeonStyleTable", "DungeonTable", "MissionItemRewardEffectTable", "MissionTypeTable", "QuestStatusCategoryTable",
+		"QuestStatusTable", "QuestTagTable", "DungeonCategoryMissionsTable", "GoalTable", "MissionGoalFactory",
 		"EquipmentSlotTable", "ItemMarketingCategoryTable", "ItemRarityTable", "OcclusionSlotTable", "ServerTrackedEventTable",
 		"StatisticTable", "SubscriptionAccountFlagTable", "TeamTable", "TitleTable", "UsableConditionCategoryTable", "LootCategoryTable",
 		"DeferredLootTable",

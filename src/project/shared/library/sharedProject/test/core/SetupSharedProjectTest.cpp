@@ -241,13 +241,13 @@ namespace SetupSharedProjectTestNamespace
 	// The entries of the game's chain once the set-up is installed.
 	std::vector<std::string> const cs_projectChainNames = {
 		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter",
-		"DungeonCategoryTable", "DungeonStyleTable", "DungeonTable",
+		"DailyRewardTable", "DungeonCategoryTable", "DungeonStyleTable", "DungeonTable",
 		"EquipmentSlotTable", "DeferredLootTable", "GameEventTable", "ItunesStore", "LootCategoryTable", "MissionItemRewardEffectTable", "MissionTypeTable", "OcclusionSlotTable",
 		"QuestStatusCategoryTable", "QuestStatusTable", "QuestTagTable", "ServerTrackedEventTable", "StatisticTable",
 		"TeamTable",
 		"UsableConditionCategoryTable", "WearableTable", "ZoneFlagTable", "EmoteTable", "AbilityTimerTable", "ItemSetTable",
 		"PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "PowerupTable", "TutorialTable", "GuildRank",
-		"DungeonCategoryMissionsTable", "GoalTable",
+		"DungeonCategoryMissionsTable", "GoalTable", "MissionGoalFactory",
 	};
 
 	// The entries the set-up adds to the engine's chain.

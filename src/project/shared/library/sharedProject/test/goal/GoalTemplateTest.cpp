@@ -200,7 +200,10 @@ TEST_F(GoalTemplateTest, theEditingFormRebuildsTheGoal)
 
 	DataEncoder task;
 	ASSERT_TRUE(encoder.getSubEncoder("Task", task));
-	EXPECT_EQ(DataEncoderText::describe(task), "taskType=selection[AlphaProbeGoalTask,MissingGoalTask,ZuluProbeGoalTask]=ZuluProbeGoalTask\ntarget=string wolf\n");
+	EXPECT_EQ(DataEncoderText::describe(task), "taskType=selection["
+		"AcceptedAsFriendGoalTask,AccountRewardGoalTask,AlphaProbeGoalTask,BuyItemForSlotGoalTask,CampaignCompletionGoalTask,ConsecutiveDailyRewardsGoalTask,"
+		"EnterDungeonTypeGoalTask,EnterSpecificDungeonGoalTask,EquipItemInSlotGoalTask,FindItemGoalTask,InviteFriendGoalTask,JoinGuildGoalTask,KillTemplateGoalTask,"
+		"MissingGoalTask,MissionChoiceGoalTask,MissionCompletionGoalTask,ReplayMissionGoalTask,ServerTrackedEventGoalTask,SetTitleGoalTask,WinPvpTypeGoalTask,ZuluProbeGoalTask]=ZuluProbeGoalTask\ntarget=string wolf\n");
 
 	// An empty encoder keeps the defaults.
 	GoalTemplate const empty{DataEncoder()};
@@ -240,14 +243,20 @@ TEST_F(GoalTemplateTest, theTaskFactoryKeepsItsNamesSortedAndRefusesMisuse)
 	std::vector<std::string> names;
 	for (CrcString const & name : GoalTaskFactory::getNames())
 		names.push_back(name.getStdString());
-	EXPECT_EQ(names, (std::vector<std::string>{"AlphaProbeGoalTask", "MissingGoalTask", "ZuluProbeGoalTask"}));
+	EXPECT_EQ(names, (std::vector<std::string>{
+		"AcceptedAsFriendGoalTask", "AccountRewardGoalTask", "AlphaProbeGoalTask", "BuyItemForSlotGoalTask", "CampaignCompletionGoalTask",
+		"ConsecutiveDailyRewardsGoalTask", "EnterDungeonTypeGoalTask", "EnterSpecificDungeonGoalTask", "EquipItemInSlotGoalTask", "FindItemGoalTask",
+		"InviteFriendGoalTask", "JoinGuildGoalTask", "KillTemplateGoalTask", "MissingGoalTask", "MissionChoiceGoalTask",
+		"MissionCompletionGoalTask", "ReplayMissionGoalTask", "ServerTrackedEventGoalTask", "SetTitleGoalTask", "WinPvpTypeGoalTask",
+		"ZuluProbeGoalTask",
+	}));
 
 	EXPECT_FATAL(GoalTaskFactory::installKind<ZuluProbeGoalTask>("ZuluProbeGoalTask"), "GoalTaskFactory: Tag ZZPT is already bound");
 	EXPECT_FATAL(GoalTaskFactory::removeBinding(makeTag("NONE")), "GoalTaskFactory::removeBinding:  Tried to unbind tag 'NONE' which was not bound.");
 	EXPECT_FATAL(GoalTaskFactory::createDefault(makeTag("NONE")), "GoalTaskFactory: unknown tag binding NONE");
 
 	GoalTaskFactory::removeBinding(AlphaProbeGoalTask::getStaticTag());
-	EXPECT_EQ(GoalTaskFactory::getNames().size(), 2u);
+	EXPECT_EQ(GoalTaskFactory::getNames().size(), names.size() - 1);
 	EXPECT_EQ(tagOf(GoalTaskFactory::createDefaultByName("AlphaProbeGoalTask")->getTag()), "MIST");
 	// Bound again without a second exit step.
 	GoalTaskFactory::addBinding(AlphaProbeGoalTask::getStaticTag(), AlphaProbeGoalTask::getStaticName(), &GoalTaskFactory::defaultCreate<AlphaProbeGoalTask>,

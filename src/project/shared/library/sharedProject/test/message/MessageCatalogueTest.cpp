@@ -384,6 +384,9 @@ namespace MessageCatalogueTestNamespace
 			// Daily rewards: a bool, a 32-bit count or cash, and the next time in 64 bits.
 			CATALOGUE_CASE(DailyRewardDataMessage, "DailyRewardDataMessage", (true, 6u, Timestamp(1700000000u)), "01 06 00 00 00" TIME_1700000000),
 			CATALOGUE_CASE(DailyRewardGrantedMessage, "DailyRewardGrantedMessage", (true, 250u), "01 FA 00 00 00"),
+			// The two requests travel under names other than their classes'.
+			CATALOGUE_CASE(ActivateDailyRewardRequestMessage, "ActivateDailyRewardMessage", (), "00 00 00 00 00 00 00 00"),
+			CATALOGUE_CASE(ClaimDailyRewardRequestMessage, "ClaimDailyRewardMessage", (), "00 00 00 00 00 00 00 00"),
 			CATALOGUE_CASE(GlobalMetricsRequestMessage, "GlobalMetricsRequest", (), "00 00 00 00 00 00 00 00"),
 			CATALOGUE_CASE(GlobalMetricsResponseMessage, "GlobalMetricsResponse", (12, 3456), "0C 00 00 00 80 0D 00 00"),
 			// Leaderboards: a request for all classes, and an answer of two rows.
@@ -586,7 +589,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 246u);
+	EXPECT_EQ(tested.size(), 248u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)

@@ -84,6 +84,7 @@
 #include "shared/core/SharedGameConfig.h"
 #include "shared/crafting/CraftingProfessionList.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
+#include "shared/dailyReward/DailyRewardTable.h"
 #include "shared/dungeon/DungeonCategoryMissionsTable.h"
 #include "shared/dungeon/DungeonStyleTable.h"
 #include "shared/mission/MissionItemRewardEffectTable.h"
@@ -106,6 +107,7 @@
 #include "shared/goal/GoalTable.h"
 #include "shared/goal/GoalTaskFactory.h"
 #include "shared/goal/MissingGoalTask.h"
+#include "shared/goal/MissionGoalFactory.h"
 #include "shared/goal/action/GoToMissionGoalActionTemplate.h"
 #include "shared/goal/action/GoToNextCampaignMissionGoalActionTemplate.h"
 #include "shared/goal/action/GoalActionTemplateFactory.h"
@@ -113,6 +115,10 @@
 #include "shared/goal/action/QuickJoinDungeonGoalActionTemplate.h"
 #include "shared/goal/action/ReplayMissionGoalActionTemplate.h"
 #include "shared/goal/action/ShowStatusWindowGoalActionTemplate.h"
+#include "shared/goal/task/AccountRewardGoalTask.h"
+#include "shared/goal/task/CampaignCompletionGoalTask.h"
+#include "shared/goal/task/GoalTaskKinds.h"
+#include "shared/goal/task/MissionChoiceGoalTask.h"
 #include "shared/guild/GuildRank.h"
 #include "shared/inventory/EquipmentSlotTable.h"
 #include "shared/inventory/ItemMarketingCategoryTable.h"
@@ -326,7 +332,7 @@ namespace SetupSharedProjectNamespace
 		{"Collision::Quadrant", &Collision::Quadrant::install},
 		{"ContentFilter", &ContentFilter::install},
 		{"CraftingProfessionList", &CraftingProfessionList::install},
-		{"DailyRewardTable", nullptr},
+		{"DailyRewardTable", &DailyRewardTable::install},
 		{"DungeonCategoryTable", &DungeonCategoryTable::install},
 		{"DungeonStyleTable", &DungeonStyleTable::install},
 		{"DungeonTable", &DungeonTable::install},
@@ -610,28 +616,28 @@ namespace SetupSharedProjectNamespace
 		{"GoalTaskFactory", &GoalTaskFactory::install},
 		{"FileResourceGoalSequenceList", &FileResourceGoalSequenceList::install},
 		{"GoalTable", &GoalTable::install},
-		{"AcceptedAsFriendGoalTask", nullptr},
-		{"AccountRewardGoalTask", nullptr},
-		{"BuyItemForSlotGoalTask", nullptr},
-		{"CampaignCompletionGoalTask", nullptr},
-		{"ConsecutiveDailyRewardsGoalTask", nullptr},
-		{"EnterDungeonTypeGoalTask", nullptr},
-		{"EnterSpecificDungeonGoalTask", nullptr},
-		{"EquipItemInSlotGoalTask", nullptr},
-		{"FindItemGoalTask", nullptr},
-		{"InviteFriendGoalTask", nullptr},
-		{"JoinGuildGoalTask", nullptr},
-		{"KillTemplateGoalTask", nullptr},
+		{"AcceptedAsFriendGoalTask", &AcceptedAsFriendGoalTask::install},
+		{"AccountRewardGoalTask", &AccountRewardGoalTask::install},
+		{"BuyItemForSlotGoalTask", &BuyItemForSlotGoalTask::install},
+		{"CampaignCompletionGoalTask", &CampaignCompletionGoalTask::install},
+		{"ConsecutiveDailyRewardsGoalTask", &ConsecutiveDailyRewardsGoalTask::install},
+		{"EnterDungeonTypeGoalTask", &EnterDungeonTypeGoalTask::install},
+		{"EnterSpecificDungeonGoalTask", &EnterSpecificDungeonGoalTask::install},
+		{"EquipItemInSlotGoalTask", &EquipItemInSlotGoalTask::install},
+		{"FindItemGoalTask", &FindItemGoalTask::install},
+		{"InviteFriendGoalTask", &InviteFriendGoalTask::install},
+		{"JoinGuildGoalTask", &JoinGuildGoalTask::install},
+		{"KillTemplateGoalTask", &KillTemplateGoalTask::install},
 		{"MissingGoalTask", &MissingGoalTask::install},
-		{"MissionChoiceGoalTask", nullptr},
-		{"MissionCompletionGoalTask", nullptr},
+		{"MissionChoiceGoalTask", &MissionChoiceGoalTask::install},
+		{"MissionCompletionGoalTask", &MissionCompletionGoalTask::install},
 		{"ReplayMissionGoalActionTemplate", &ReplayMissionGoalActionTemplate::install},
-		{"ReplayMissionGoalTask", nullptr},
-		{"ServerTrackedEventGoalTask", nullptr},
-		{"SetTitleGoalTask", nullptr},
-		{"WinPvpTypeGoalTask", nullptr},
+		{"ReplayMissionGoalTask", &ReplayMissionGoalTask::install},
+		{"ServerTrackedEventGoalTask", &ServerTrackedEventGoalTask::install},
+		{"SetTitleGoalTask", &SetTitleGoalTask::install},
+		{"WinPvpTypeGoalTask", &WinPvpTypeGoalTask::install},
 		// Step 310. The mission goal factory.
-		{"MissionGoalFactory", nullptr},
+		{"MissionGoalFactory", &MissionGoalFactory::install},
 		// Step 311. The content event table, on servers only.
 		{"ContentEventTable", &ContentEventTable::install, &isServerApplication},
 	};

@@ -1,6 +1,7 @@
 #include "shared/message/DailyRewardMessages.h"
 
 #include "shared/message/MessageReader.h"
+#include "shared/message/MessageWireValues.h"
 #include "shared/message/MessageWriter.h"
 
 Timestamp DailyRewardDataMessage::getInactiveTime()
@@ -58,4 +59,40 @@ DailyRewardGrantedMessage::DailyRewardGrantedMessage(MessageReader & reader) :
 void DailyRewardGrantedMessage::pack(MessageWriter & writer) const
 {
 	writer << m_pinched << m_cash;
+}
+
+// ======================================================================
+
+ActivateDailyRewardRequestMessage::ActivateDailyRewardRequestMessage()
+{
+}
+
+ActivateDailyRewardRequestMessage::ActivateDailyRewardRequestMessage(MessageReader & reader)
+{
+	MessageWireValues::readReserved(reader);
+	MessageWireValues::readReserved(reader);
+}
+
+void ActivateDailyRewardRequestMessage::pack(MessageWriter & writer) const
+{
+	MessageWireValues::writeReserved(writer);
+	MessageWireValues::writeReserved(writer);
+}
+
+// ======================================================================
+
+ClaimDailyRewardRequestMessage::ClaimDailyRewardRequestMessage()
+{
+}
+
+ClaimDailyRewardRequestMessage::ClaimDailyRewardRequestMessage(MessageReader & reader)
+{
+	MessageWireValues::readReserved(reader);
+	MessageWireValues::readReserved(reader);
+}
+
+void ClaimDailyRewardRequestMessage::pack(MessageWriter & writer) const
+{
+	MessageWireValues::writeReserved(writer);
+	MessageWireValues::writeReserved(writer);
 }

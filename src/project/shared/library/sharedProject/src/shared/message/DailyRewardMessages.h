@@ -7,7 +7,8 @@
 
 class MessageReader;
 
-// The daily reward's state and grants, sent by the zone server.
+// The daily reward's state and grants, sent by the zone server, and the two requests the
+// client sends to it.
 
 // ======================================================================
 
@@ -55,6 +56,34 @@ public:
 private:
 	bool m_pinched;
 	uint32 m_cash;
+};
+
+// ======================================================================
+
+// Asks the zone server to start offering daily rewards; no members, eight zero bytes.
+class ActivateDailyRewardRequestMessage : public MessageBase
+{
+	MESSAGE_TYPE("ActivateDailyRewardMessage")
+
+public:
+	ActivateDailyRewardRequestMessage();
+	explicit ActivateDailyRewardRequestMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
+};
+
+// ======================================================================
+
+// Claims the available daily reward; no members, eight zero bytes.
+class ClaimDailyRewardRequestMessage : public MessageBase
+{
+	MESSAGE_TYPE("ClaimDailyRewardMessage")
+
+public:
+	ClaimDailyRewardRequestMessage();
+	explicit ClaimDailyRewardRequestMessage(MessageReader & reader);
+
+	void pack(MessageWriter & writer) const override;
 };
 
 #endif

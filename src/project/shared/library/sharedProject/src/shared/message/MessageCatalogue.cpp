@@ -236,6 +236,8 @@ namespace MessageCatalogueNamespace
 		entry<QuestAbandonMessage>("QuestAbandonMessage", "QuestAbandon"),
 		entry<DailyRewardDataMessage>("DailyRewardDataMessage", "DailyRewardDataMessage"),
 		entry<DailyRewardGrantedMessage>("DailyRewardGrantedMessage", "DailyRewardGrantedMessage"),
+		entry<ActivateDailyRewardRequestMessage>("ActivateDailyRewardRequestMessage", "ActivateDailyRewardMessage"),
+		entry<ClaimDailyRewardRequestMessage>("ClaimDailyRewardRequestMessage", "ClaimDailyRewardMessage"),
 		entry<GlobalMetricsRequestMessage>("GlobalMetricsRequestMessage", "GlobalMetricsRequest"),
 		entry<GlobalMetricsResponseMessage>("GlobalMetricsResponseMessage", "GlobalMetricsResponse"),
 		entry<LeaderboardRequestMessage>("LeaderboardRequestMessage", "LeaderboardRequest"),
