@@ -123,6 +123,8 @@
 #include "shared/window/targeting/WorldTargetingServices.h"
 #include "shared/property/MinimapDisplayPropertyTemplate.h"
 #include "shared/property/TargetPropertyTemplate.h"
+#include "shared/objectPrerequisite/ClientObjectPrerequisites.h"
+#include "shared/player/SessionPreferences.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
@@ -188,6 +190,12 @@ void SetupClientProject::install()
 	MinimapDisplayPropertyTemplate::install();
 	TargetPropertyTemplate::install();
 	WorldTargetingServices::install();
+
+	// The client's own prerequisite kinds, and the flags kept per character for the run.
+	ClientCheckLocalPlayerObjectPrerequisite::install();
+	QualityObjectPrerequisite::install();
+	IntendedForLocalPlayerObjectPrerequisite::install();
+	SessionPreferences::install();
 
 	// The client's builder of projectile activations in place of the game library's.
 	ClientProjectileAbilityActivationStrategy::install();
