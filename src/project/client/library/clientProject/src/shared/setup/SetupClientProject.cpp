@@ -125,6 +125,8 @@
 #include "shared/property/TargetPropertyTemplate.h"
 #include "shared/objectPrerequisite/ClientObjectPrerequisites.h"
 #include "shared/player/SessionPreferences.h"
+#include "shared/property/ShadowBlobPropertyTemplate.h"
+#include "shared/game/ClientZoneServices.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
@@ -191,10 +193,13 @@ void SetupClientProject::install()
 	TargetPropertyTemplate::install();
 	WorldTargetingServices::install();
 
-	// The client's own prerequisite kinds, and the flags kept per character for the run.
+	// The client's own prerequisite kinds, the blob shadows, the zone setup's services and
+	// the flags kept per character for the run.
 	ClientCheckLocalPlayerObjectPrerequisite::install();
 	QualityObjectPrerequisite::install();
 	IntendedForLocalPlayerObjectPrerequisite::install();
+	ShadowBlobPropertyTemplate::install();
+	ClientZoneServices::install();
 	SessionPreferences::install();
 
 	// The client's builder of projectile activations in place of the game library's.
