@@ -124,6 +124,7 @@
 #include "shared/property/MinimapDisplayPropertyTemplate.h"
 #include "shared/property/TargetPropertyTemplate.h"
 #include "shared/objectPrerequisite/ClientObjectPrerequisites.h"
+#include "shared/player/PlayerNamePropertyTemplate.h"
 #include "shared/player/SessionPreferences.h"
 #include "shared/property/ShadowBlobPropertyTemplate.h"
 #include "shared/game/ClientZoneServices.h"
@@ -193,11 +194,12 @@ void SetupClientProject::install()
 	TargetPropertyTemplate::install();
 	WorldTargetingServices::install();
 
-	// The client's own prerequisite kinds, the blob shadows, the zone setup's services and
-	// the flags kept per character for the run.
+	// The client's own prerequisite kinds, the name tags, the blob shadows, the zone setup's
+	// services and the flags kept per character for the run.
 	ClientCheckLocalPlayerObjectPrerequisite::install();
 	QualityObjectPrerequisite::install();
 	IntendedForLocalPlayerObjectPrerequisite::install();
+	PlayerNamePropertyTemplate::install();
 	ShadowBlobPropertyTemplate::install();
 	ClientZoneServices::install();
 	SessionPreferences::install();
