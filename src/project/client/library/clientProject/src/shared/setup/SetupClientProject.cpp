@@ -127,6 +127,7 @@
 #include "shared/player/PlayerNamePropertyTemplate.h"
 #include "shared/player/SessionPreferences.h"
 #include "shared/property/ShadowBlobPropertyTemplate.h"
+#include "shared/appearance/QualityAppearanceTemplate.h"
 #include "shared/game/ClientZoneServices.h"
 
 #include "shared/core/CallChain.h"
@@ -194,12 +195,13 @@ void SetupClientProject::install()
 	TargetPropertyTemplate::install();
 	WorldTargetingServices::install();
 
-	// The client's own prerequisite kinds, the name tags, the blob shadows, the zone setup's
-	// services and the flags kept per character for the run.
+	// The client's own prerequisite kinds, the name tags, the quality appearance, the blob
+	// shadows, the zone setup's services and the flags kept per character for the run.
 	ClientCheckLocalPlayerObjectPrerequisite::install();
 	QualityObjectPrerequisite::install();
 	IntendedForLocalPlayerObjectPrerequisite::install();
 	PlayerNamePropertyTemplate::install();
+	QualityAppearanceTemplate::install();
 	ShadowBlobPropertyTemplate::install();
 	ClientZoneServices::install();
 	SessionPreferences::install();
