@@ -63,3 +63,40 @@ std::string ClientPropertyKitFiles::makeDefaultTargetTemplate()
 		writer.exitForm();
 	});
 }
+
+std::string ClientPropertyKitFiles::makeSamplePlayerNameTemplate()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("PNPT"));
+		writer.insertForm(makeTag("0005"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("<Default>", "textStyle");
+		writer.writeInt32(4, "indicatorSize");
+		writer.writeFloat(2.0f, "heightOffset");
+		writer.exitChunk();
+		// The indicator and the two guild icons: empty images.
+		for (int i = 0; i < 3; ++i)
+		{
+			writer.insertForm(makeTag("IMAG"));
+			writer.insertForm(makeTag("0009"));
+			writer.insertChunk(makeTag("EMPT"));
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+		}
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string ClientPropertyKitFiles::makeSampleShadowBlobTemplate()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("SBLP"));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeFloat(0.5f, "halfWidth");
+		writer.writeFloat(0.5f, "halfDepth");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
