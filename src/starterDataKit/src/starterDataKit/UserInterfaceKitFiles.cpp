@@ -265,6 +265,69 @@ namespace UserInterfaceKitFilesNamespace
 		});
 	}
 
+	// A control's common block (version "0006"), left open for its children.
+	void openCommon(DataFileWriteInterface & writer, char const * const name, int32 const width, int32 const height)
+	{
+		writer.insertForm(makeTag("BDAT"));
+		writer.insertForm(makeTag("0006"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString(name, "Name");
+		writer.writeInt32(0, "Offset X");
+		writer.writeInt32(0, "Offset Y");
+		writer.writeInt32(width, "Width");
+		writer.writeInt32(height, "Height");
+		writer.writeString("", "Render Event");
+		for (char const * const anchor : {"Parent Anchor X", "Parent Anchor Y", "Self Anchor X", "Self Anchor Y", "Scale Mode"})
+			writer.writeUint8(0, anchor);
+		writer.writeInt8(0, "Start New Render Pass");
+		writer.exitChunk();
+	}
+
+	void closeCommon(DataFileWriteInterface & writer)
+	{
+		writer.exitForm();
+		writer.exitForm();
+	}
+
+	std::string makeOverheadChatPage()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			UserInterfaceKitFiles::openPage(writer);
+			writer.insertForm(makeTag("FLDC"));
+			writer.insertChunk(makeTag("0000"));
+			writer.exitChunk();
+			writer.exitForm();
+			openCommon(writer, "bubble", 100, 30);
+			writer.insertForm(makeTag("TXTC"));
+			writer.insertForm(makeTag("0007"));
+			writer.insertForm(makeTag("TEXT"));
+			writer.insertForm(makeTag("0000"));
+			writer.insertForm(makeTag("PARM"));
+			writer.insertChunk(makeTag("0000"));
+			writer.writeString("T_string", "type");
+			writer.writeString("overheadPlayer|chatBubbleText", "value");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeUint8(1, "horizontalAlignment");
+			writer.writeUint8(1, "verticalAlignment");
+			writer.writeInt8(1, "multiline");
+			writer.writeString("<Default>", "textStyle");
+			writer.writeInt32(0, "maximumLines");
+			writer.writeInt32(0, "adjustLineSpacing");
+			writer.writeInt8(0, "bottomAnchor");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+			openCommon(writer, "text", 96, 26);
+			closeCommon(writer);
+			closeCommon(writer);
+			UserInterfaceKitFiles::closePage(writer);
+		});
+	}
+
 	// The page a missing page falls back to: empty, laid out for the default window.
 	std::string makeDefaultPage()
 	{
@@ -285,6 +348,7 @@ std::vector<StarterDataKit::File> const & UserInterfaceKitFiles::getFiles()
 		{cms_keyMapTableName, &makeKeyMapTable},
 		{cms_defaultPageName, &makeDefaultPage},
 		{cms_hudBackgroundPageName, &makeHudBackgroundPage},
+		{cms_overheadChatPageName, &makeOverheadChatPage},
 		{cms_textStyleTableName, &makeTextStyleTable},
 		{cms_buttonTextureName, &makeButtonTexture},
 		{cms_buttonStyleTableName, &makeButtonStyleTable},

@@ -87,7 +87,8 @@ namespace PlayerNamePropertyTestNamespace
 		void SetUp() override
 		{
 			m_data.writeFile(cs_tagged, taggedTemplate());
-			m_data.writeFile("ui/hud/overhead_chat.uip", chatPage(withTextControl()));
+			if (!withKitPage())
+				m_data.writeFile("ui/hud/overhead_chat.uip", chatPage(withTextControl()));
 			SessionFixture::SetUp();
 			Os::setScreenSize(cs_screenWidth, cs_screenHeight);
 			GraphicsInstalls::installShaders(nullptr);
@@ -124,6 +125,11 @@ namespace PlayerNamePropertyTestNamespace
 		virtual bool withTextControl() const
 		{
 			return true;
+		}
+
+		virtual bool withKitPage() const
+		{
+			return false;
 		}
 
 		std::shared_ptr<Object> createTagged(uint32 const id, Vector const & position, PlayerBaselines const & baselines = PlayerBaselines())
@@ -175,6 +181,15 @@ namespace PlayerNamePropertyTestNamespace
 		}
 
 		std::shared_ptr<TestCamera> m_camera;
+	};
+
+	class PlayerNameWithKitPageTest : public PlayerNamePropertyTest
+	{
+	protected:
+		bool withKitPage() const override
+		{
+			return true;
+		}
 	};
 
 	class PlayerNameWithoutTextControlTest : public PlayerNamePropertyTest
@@ -377,4 +392,12 @@ TEST_F(PlayerNameWithoutTextControlTest, aChatPageWithoutATextControlSizesNothin
 	EXPECT_EQ(tag(*player).getBubbleWidth(), 0);
 	EXPECT_EQ(tag(*player).getBubbleHeight(), 0);
 	EXPECT_EQ(tag(*player).getChatText(), "hello there");
+}
+
+TEST_F(PlayerNameWithKitPageTest, theKitsChatPageSizesTheBubbleWithoutAWarning)
+{
+	std::shared_ptr<Object> const player = createTagged(6, Vector(0.0f, 0.0f, 10.0f));
+	SetChatBubbleTextEvent::fire(*player, "hi");
+	EXPECT_EQ(tag(*player).getBubbleHeight(), lineStep());
+	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings().front();
 }
