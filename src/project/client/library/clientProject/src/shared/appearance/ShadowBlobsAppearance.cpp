@@ -141,12 +141,22 @@ void ShadowBlobsAppearance::LocalShaderPrimitive::rebuild()
 		Vector const z = transform.getAxisK() * halfExtents[1];
 		uint8 const strength = fade(position.y);
 		PackedArgb const color = multiply ? PackedArgb(255, strength, strength, strength) : PackedArgb(strength, 255, 255, 255);
-		for (Vector corner : {position - x - z, position + x - z, position + x + z, position - x + z})
-		{
-			// Onto the plane y = groundHeight, along its normal.
-			corner.y = groundHeight;
-			m_vertices.push_back(Vertex{corner, color});
-		}
+		// Each corner onto the plane y = groundHeight, along its normal.
+		float const x0 = position.x - x.x - z.x;
+		float const z0 = position.z - x.z - z.z;
+		float const x1 = position.x + x.x - z.x;
+		float const z1 = position.z + x.z - z.z;
+		float const x2 = position.x + x.x + z.x;
+		float const z2 = position.z + x.z + z.z;
+		float const x3 = position.x - x.x + z.x;
+		float const z3 = position.z - x.z + z.z;
+		size_t const first = m_vertices.size();
+		m_vertices.resize(first + 4);
+		Vertex * const quad = m_vertices.data() + first;
+		quad[0] = Vertex{Vector(x0, groundHeight, z0), color};
+		quad[1] = Vertex{Vector(x1, groundHeight, z1), color};
+		quad[2] = Vertex{Vector(x2, groundHeight, z2), color};
+		quad[3] = Vertex{Vector(x3, groundHeight, z3), color};
 	}
 }
 
