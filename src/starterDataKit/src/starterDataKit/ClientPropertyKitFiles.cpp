@@ -1,6 +1,7 @@
 #include "starterDataKit/ClientPropertyKitFiles.h"
 
 #include "starterDataKit/StarterDataKit.h"
+#include "starterDataKit/UserInterfaceKitFiles.h"
 
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
@@ -76,14 +77,7 @@ std::string ClientPropertyKitFiles::makeSamplePlayerNameTemplate()
 		writer.exitChunk();
 		// The indicator and the two guild icons: empty images.
 		for (int i = 0; i < 3; ++i)
-		{
-			writer.insertForm(makeTag("IMAG"));
-			writer.insertForm(makeTag("0009"));
-			writer.insertChunk(makeTag("EMPT"));
-			writer.exitChunk();
-			writer.exitForm();
-			writer.exitForm();
-		}
+			UserInterfaceKitFiles::writeEmptyImage(writer);
 		writer.exitForm();
 		writer.exitForm();
 	});

@@ -119,16 +119,6 @@ namespace UserInterfaceKitFilesNamespace
 		});
 	}
 
-	void writeEmptyImage(DataFileWriteInterface & writer)
-	{
-		writer.insertForm(makeTag("IMAG"));
-		writer.insertForm(makeTag("0009"));
-		writer.insertChunk(makeTag("EMPT"));
-		writer.exitChunk();
-		writer.exitForm();
-		writer.exitForm();
-	}
-
 	// The whole of a texture, in its own colours (white modulates nothing).
 	void writeTextureImage(DataFileWriteInterface & writer, char const * const textureName, char const * const blendMode)
 	{
@@ -190,7 +180,7 @@ namespace UserInterfaceKitFilesNamespace
 			writer.insertForm(styleTag);
 			writer.insertForm(makeTag("0000"));
 			writeImage(writer);
-			writeEmptyImage(writer);
+			UserInterfaceKitFiles::writeEmptyImage(writer);
 			writer.insertChunk(makeTag("DATA"));
 			for (StyleField const & field : fields)
 				writer.writeString(field.value, field.name);
@@ -209,7 +199,7 @@ namespace UserInterfaceKitFilesNamespace
 
 	std::string makeCheckboxStyleTable()
 	{
-		return makeStyleTable(makeTag("UCST"), makeTag("CSTY"), &writeEmptyImage, {{"TextStyle", "body"}, {"Click SoundTemplate", ""}});
+		return makeStyleTable(makeTag("UCST"), makeTag("CSTY"), &UserInterfaceKitFiles::writeEmptyImage, {{"TextStyle", "body"}, {"Click SoundTemplate", ""}});
 	}
 
 	// Flat, silent and without samples: what a missing sound falls back to.
@@ -373,6 +363,16 @@ void UserInterfaceKitFiles::openPage(DataFileWriteInterface & writer, char const
 
 void UserInterfaceKitFiles::closePage(DataFileWriteInterface & writer)
 {
+	writer.exitForm();
+	writer.exitForm();
+}
+
+void UserInterfaceKitFiles::writeEmptyImage(DataFileWriteInterface & writer)
+{
+	writer.insertForm(makeTag("IMAG"));
+	writer.insertForm(makeTag("0009"));
+	writer.insertChunk(makeTag("EMPT"));
+	writer.exitChunk();
 	writer.exitForm();
 	writer.exitForm();
 }

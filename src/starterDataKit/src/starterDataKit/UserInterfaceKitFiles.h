@@ -44,6 +44,8 @@ namespace UserInterfaceKitFiles
 	// the forms.
 	void openPage(DataFileWriteInterface & writer, char const * domain = "");
 	void closePage(DataFileWriteInterface & writer);
+	// An image that shows nothing (FORM "IMAG" > FORM "0009" > CHUNK "EMPT").
+	void writeEmptyImage(DataFileWriteInterface & writer);
 }
 
 #endif
