@@ -60,6 +60,13 @@ namespace ShadowBlobsBenchmarkNamespace
 			GameWindow::setHighQuality(true);
 		}
 
+		// Out of the world before the engine goes.
+		~Setup()
+		{
+			for (std::shared_ptr<Object> const & object : objects)
+				object->removeFromWorld();
+		}
+
 		std::shared_ptr<PropertyTemplate const> propertyTemplate;
 		std::shared_ptr<GraphicsWorld> world;
 		std::vector<std::shared_ptr<Object>> objects;

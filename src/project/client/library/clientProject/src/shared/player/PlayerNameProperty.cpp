@@ -324,21 +324,36 @@ void PlayerNameProperty::setChatText(std::string const & text)
 	std::shared_ptr<Font> const & font = UiTextStyleTable::getFont(styleName);
 	int32 const lineStep = (font ? font->getLineHeight() : 0) + 3;
 
-	// Widened by a quarter for each extra line, up to the screen's width: a line of many
-	// breaks then takes the lines it needs at that width.
+	// The k-th width (from 0) allows k + 1 lines; each is a quarter wider than the one before,
+	// up to the screen's width, where a line of many breaks takes the lines it needs. The
+	// bubble takes the first width whose wrap fits: a wider wrap never has more lines, so the
+	// first is found by halving the range rather than by wrapping at every width.
 	int32 const screenWidth = Os::getScreenWidth();
-	int32 width = 6 * lineStep;
-	size_t allowedLines = 1;
+	std::vector<int32> widths(1, 6 * lineStep);
+	while (widths.back() < screenWidth)
+		widths.push_back(std::min(widths.back() + widths.back() / 4, screenWidth));
+
 	std::vector<std::string> lines;
-	UiTextStyleTable::wrapText(styleName, m_chatText, width, lines);
-	while (lines.size() > allowedLines && width < screenWidth)
-	{
-		width = std::min(width + width / 4, screenWidth);
-		++allowedLines;
+	size_t wrappedAt = widths.size();
+	auto const wrap = [&](size_t const index) {
 		lines.clear();
-		UiTextStyleTable::wrapText(styleName, m_chatText, width, lines);
+		UiTextStyleTable::wrapText(styleName, m_chatText, widths[index], lines);
+		wrappedAt = index;
+	};
+	size_t low = 0;
+	size_t high = widths.size() - 1;
+	while (low < high)
+	{
+		size_t const middle = (low + high) / 2;
+		wrap(middle);
+		if (lines.size() <= middle + 1)
+			high = middle;
+		else
+			low = middle + 1;
 	}
-	m_bubbleWidth = (width + 1) & ~1;
+	if (wrappedAt != low)
+		wrap(low);
+	m_bubbleWidth = (widths[low] + 1) & ~1;
 	m_bubbleHeight = static_cast<int32>(lines.size()) * lineStep;
 }
 
