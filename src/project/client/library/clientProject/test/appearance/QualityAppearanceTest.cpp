@@ -205,3 +205,13 @@ TEST_F(QualityAppearanceTest, theTemplateIsWrittenAsItIsReadAndAnotherVersionIsR
 	std::string const otherBytes = other.toIff();
 	EXPECT_FATAL(QualityAppearanceTemplate::create(CrcString("quality/bad.qat"), *DataFileReadInterface::openFromMemory("quality/bad.qat", otherBytes.data(), static_cast<int32>(otherBytes.size()))), "quality/bad.qat");
 }
+
+TEST_F(QualityAppearanceTest, aChangedTemplateRebuildsTheChildAtOnce)
+{
+	std::shared_ptr<QualityAppearanceTemplate const> const qualityTemplate = writeQuality("quality/rock.qat", "appearance/high.loga", "appearance/low.loga");
+	std::shared_ptr<Object> const object = enter(qualityTemplate);
+	EXPECT_EQ(childLog(), std::vector<std::string>({"enter appearance/low.loga"}));
+	FileResource::getChangedEvent().fire(qualityTemplate->getEventContextOwner());
+	EXPECT_EQ(childLog(), std::vector<std::string>({"enter appearance/low.loga", "leave appearance/low.loga", "enter appearance/low.loga"}));
+	object->removeFromWorld();
+}

@@ -401,3 +401,12 @@ TEST_F(PlayerNameWithKitPageTest, theKitsChatPageSizesTheBubbleWithoutAWarning)
 	EXPECT_EQ(tag(*player).getBubbleHeight(), lineStep());
 	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings().front();
 }
+
+TEST_F(PlayerNamePropertyTest, theChatPagesLabelsAnswerTheChatLineAndTheHealthRatio)
+{
+	std::shared_ptr<Object> const player = createTagged(6, Vector(0.0f, 0.0f, 10.0f));
+	SetChatBubbleTextEvent::fire(*player, "{b}ye");
+	PlayerNameProperty::PlayerNamePropertyUiParameterInterface labels(*player, tag(*player).getChatText());
+	EXPECT_EQ(labels.getString(CrcString("overheadPlayer|chatBubbleText")), "(b)ye");
+	EXPECT_FLOAT_EQ(labels.getFloat(CrcString("overheadPlayer|healthRatio")), GetHealthRatioQuery::ask(*player, 0.0f));
+}
