@@ -18,7 +18,7 @@ namespace ClientPropertyKitFiles
 	// The sample player's name tag: the default text style, an indicator of 4 pixels, the
 	// anchor 2 above the character, no images.
 	char const * const cms_samplePlayerNameTemplateName = "property/playername/player.pnp";
-	// The blob shadow of the sample player: half a unit each way.
+	// The blob shadow of the sample player and prop: half a unit each way.
 	char const * const cms_sampleShadowBlobTemplateName = "property/shadowblob/sample.sbl";
 
 	struct OverheadTextKind

@@ -511,7 +511,7 @@ namespace SampleKitFilesNamespace
 
 	std::string makePropAppearance() { return makeRedirect(SampleKitFiles::cms_propCompositeName); }
 	// The target template makes the prop one a tap can pick.
-	std::string makePropObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName, {SampleKitFiles::cms_propEventTemplateName}); }
+	std::string makePropObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName, {SampleKitFiles::cms_propEventTemplateName, ClientPropertyKitFiles::cms_sampleShadowBlobTemplateName}); }
 
 	// ----------------------------------------------------------------------
 	// The prop's glow.
