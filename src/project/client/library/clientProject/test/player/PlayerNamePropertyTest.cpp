@@ -377,6 +377,42 @@ TEST_F(PlayerNamePropertyTest, theBubbleTakesOneLineOrWidensByAQuarterAndShowsFo
 	EXPECT_FALSE(property.isBubbleShowing());
 }
 
+// The sizing's search finds what widening a quarter at a time finds, for lines short and long,
+// of long words and of many breaks.
+TEST_F(PlayerNamePropertyTest, theBubbleMatchesWideningAQuarterAtATime)
+{
+	std::shared_ptr<Object> const player = createTagged(6, Vector(0.0f, 0.0f, 10.0f));
+	int32 const step = lineStep();
+	auto const widened = [&](std::string const & text) {
+		std::vector<std::string> lines;
+		int32 width = 6 * step;
+		for (size_t allowed = 1;; ++allowed)
+		{
+			lines.clear();
+			UiTextStyleTable::wrapText(CrcString(UiTextStyleTable::cms_defaultStyleName), text, width, lines);
+			if (lines.size() <= allowed || width >= cs_screenWidth)
+				return std::make_pair((width + 1) & ~1, static_cast<int32>(lines.size()) * step);
+			width = std::min(width + width / 4, cs_screenWidth);
+		}
+	};
+	std::vector<std::string> texts;
+	for (size_t const words : {1u, 3u, 7u, 12u, 20u, 40u, 90u, 200u, 600u})
+	{
+		std::string text;
+		for (size_t i = 0; i < words; ++i)
+			text += (i % 3 == 0 ? "a " : i % 3 == 1 ? "wording " : "mm ");
+		texts.push_back(text);
+	}
+	texts.push_back(std::string(300, 'w'));
+	texts.push_back("one\ntwo\nthree\nfour\nfive and a longer last line of words");
+	for (std::string const & text : texts)
+	{
+		SCOPED_TRACE(text.size());
+		SetChatBubbleTextEvent::fire(*player, text);
+		EXPECT_EQ(std::make_pair(tag(*player).getBubbleWidth(), tag(*player).getBubbleHeight()), widened(text));
+	}
+}
+
 TEST_F(PlayerNamePropertyTest, aLineOfManyBreaksGivesABubbleNoWiderThanTheScreen)
 {
 	std::shared_ptr<Object> const player = createTagged(6, Vector(0.0f, 0.0f, 10.0f));

@@ -31,6 +31,7 @@
 #include "shared/userInterface/UiTextStyleTable.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace PlayerNamePropertyNamespace
@@ -326,35 +327,54 @@ void PlayerNameProperty::setChatText(std::string const & text)
 
 	// The k-th width (from 0) allows k + 1 lines; each is a quarter wider than the one before,
 	// up to the screen's width, where a line of many breaks takes the lines it needs. The
-	// bubble takes the first width whose wrap fits: a wider wrap never has more lines, so the
-	// first is found by halving the range rather than by wrapping at every width.
+	// bubble takes the first width whose wrap fits. A wider wrap never has more lines, so the
+	// range of widths shrinks with each wrap; each guess is the width at which the text's
+	// length (first its glyphs' advances, then the lines of the last wrap) would just fit,
+	// which usually needs two wraps, and after three guesses the range is halved instead.
 	int32 const screenWidth = Os::getScreenWidth();
 	std::vector<int32> widths(1, 6 * lineStep);
 	while (widths.back() < screenWidth)
 		widths.push_back(std::min(widths.back() + widths.back() / 4, screenWidth));
 
+	int64 length = 0;
+	if (font)
+		for (char const c : m_chatText)
+			length += font->getGlyph(c).advance;
 	std::vector<std::string> lines;
-	size_t wrappedAt = widths.size();
-	auto const wrap = [&](size_t const index) {
-		lines.clear();
-		UiTextStyleTable::wrapText(styleName, m_chatText, widths[index], lines);
-		wrappedAt = index;
-	};
 	size_t low = 0;
 	size_t high = widths.size() - 1;
+	std::optional<size_t> highLines;
+	int guesses = 0;
 	while (low < high)
 	{
-		size_t const middle = (low + high) / 2;
-		wrap(middle);
-		if (lines.size() <= middle + 1)
-			high = middle;
+		size_t probe = (low + high) / 2;
+		if (guesses < 3)
+		{
+			++guesses;
+			probe = low;
+			while (probe + 1 < high && length > static_cast<int64>(probe + 1) * widths[probe])
+				++probe;
+		}
+		lines.clear();
+		UiTextStyleTable::wrapText(styleName, m_chatText, widths[probe], lines);
+		length = static_cast<int64>(lines.size()) * widths[probe];
+		if (lines.size() <= probe + 1)
+		{
+			high = probe;
+			highLines = lines.size();
+		}
 		else
-			low = middle + 1;
+			low = probe + 1;
 	}
-	if (wrappedAt != low)
-		wrap(low);
+	// Nothing fitted: the screen's width, wrapped for its lines.
+	if (!highLines)
+	{
+		lines.clear();
+		UiTextStyleTable::wrapText(styleName, m_chatText, widths[low], lines);
+		highLines = lines.size();
+	}
 	m_bubbleWidth = (widths[low] + 1) & ~1;
-	m_bubbleHeight = static_cast<int32>(lines.size()) * lineStep;
+	m_bubbleHeight = static_cast<int32>(*highLines) * lineStep;
 }
 
 void PlayerNameProperty::drawChatBubble(UiRenderer & renderer, RenderInterface &)
