@@ -26,7 +26,13 @@
 #include "shared/userInterface/UiRenderer.h"
 #include "shared/userInterface/UiTextStyleTable.h"
 
+#include "opengl_ff/OpenGl_FF.h"
+#include "shared/graphics/DiscardableVertexBuffer.h"
+#include "shared/graphics/Graphics.h"
+#include "shared/graphics/RenderInterface.h"
+
 #include "clientTestSupport/GraphicsInstalls.h"
+#include "clientTestSupport/SurfacelessGl.h"
 #include "clientTestSupport/UiPageTestKit.h"
 #include "clientTestSupport/UiTextInstalls.h"
 
@@ -91,7 +97,9 @@ namespace PlayerNamePropertyTestNamespace
 				m_data.writeFile("ui/hud/overhead_chat.uip", chatPage(withTextControl()));
 			SessionFixture::SetUp();
 			Os::setScreenSize(cs_screenWidth, cs_screenHeight);
-			GraphicsInstalls::installShaders(nullptr);
+			installGraphics();
+			// Before the styles, which take its default font blend mode.
+			UiBlendModeTable::install();
 			UiTextInstalls::installTextAndStyles();
 			// The chat page's kinds.
 			UiPage::install();
@@ -99,7 +107,6 @@ namespace PlayerNamePropertyTestNamespace
 			UiControl::install();
 			FolderUiControl::install();
 			TextUiControl::install();
-			UiBlendModeTable::install();
 			UiColorTable::install();
 			InitializeChain::run();
 			ClientGameConfig::install();
@@ -120,6 +127,11 @@ namespace PlayerNamePropertyTestNamespace
 			GameWindow::setDisplayInGuildIcon(false);
 			SessionFixture::TearDown();
 			Os::setScreenSize(0, 0);
+		}
+
+		virtual void installGraphics()
+		{
+			GraphicsInstalls::installShaders(nullptr);
 		}
 
 		virtual bool withTextControl() const
@@ -181,6 +193,56 @@ namespace PlayerNamePropertyTestNamespace
 		}
 
 		std::shared_ptr<TestCamera> m_camera;
+	};
+
+	// The same over the OpenGL ES back end, in a context of the screen's size.
+	class PlayerNameOnGlTest : public PlayerNamePropertyTest
+	{
+	protected:
+		PlayerNameOnGlTest() :
+			m_gl(cs_screenWidth, cs_screenHeight)
+		{
+		}
+
+		void SetUp() override
+		{
+			std::string error;
+			ASSERT_TRUE(m_gl.create(error)) << error;
+			PlayerNamePropertyTest::SetUp();
+		}
+
+		void TearDown() override
+		{
+			PlayerNamePropertyTest::TearDown();
+			m_renderer.reset();
+		}
+
+		void installGraphics() override
+		{
+			m_renderer = std::make_unique<OpenGl_FF>(m_gl.getProcAddressLoader());
+			GraphicsInstalls::installShaders(m_renderer.get());
+			DiscardableVertexBuffer::install();
+			// The font's own shader, for drawing without the user interface.
+			Font::install();
+		}
+
+		// A frame cleared black with what the function draws.
+		template <typename DRAW>
+		Picture drawFrame(DRAW const & draw)
+		{
+			RenderInterface & renderInterface = Graphics::getRenderInterface();
+			Graphics::beginFrame();
+			renderInterface.beginScene(nullptr);
+			renderInterface.pushViewport(Viewport(0, 0, cs_screenWidth, cs_screenHeight));
+			renderInterface.clearViewport(PackedArgb::black);
+			draw();
+			renderInterface.popViewport();
+			renderInterface.endScene();
+			return m_gl.readBack();
+		}
+
+		SurfacelessGl m_gl;
+		std::unique_ptr<OpenGl_FF> m_renderer;
 	};
 
 	class PlayerNameWithKitPageTest : public PlayerNamePropertyTest
@@ -445,4 +507,50 @@ TEST_F(PlayerNamePropertyTest, theChatPagesLabelsAnswerTheChatLineAndTheHealthRa
 	PlayerNameProperty::PlayerNamePropertyUiParameterInterface labels(*player, tag(*player).getChatText());
 	EXPECT_EQ(labels.getString(CrcString("overheadPlayer|chatBubbleText")), "(b)ye");
 	EXPECT_FLOAT_EQ(labels.getFloat(CrcString("overheadPlayer|healthRatio")), GetHealthRatioQuery::ask(*player, 0.0f));
+}
+
+// A name holding markup, drawn by the tag on GL, lights the same pixels as the font drawing
+// the name's characters with the braces made plain: nothing of it became a colour or was dropped.
+TEST_F(PlayerNameOnGlTest, aNameWithBracesIsDrawnLiterally)
+{
+	PlayerNameProperty::setSessionEventContext(m_session);
+	m_model->setPlayerId(5);
+	// The local player, behind the camera.
+	std::shared_ptr<Object> const self = createTagged(5, Vector(0.0f, 0.0f, -10.0f));
+	PlayerBaselines marked;
+	marked.name = "{#ff0000}Dee";
+	std::shared_ptr<Object> const member = createTagged(7, Vector(0.0f, 0.0f, 10.0f), marked);
+
+	UiRenderer renderer;
+	DrawTargetUiEvent::get().fire(*member, renderer, *m_camera, 0u, 0, CrcString());
+	std::vector<UiRenderer::UiDrawCommand::TextItem> texts;
+	for (auto const & pass : renderer.getDrawCommand().getPasses())
+		texts.insert(texts.end(), pass->texts.begin(), pass->texts.end());
+	ASSERT_EQ(texts.size(), 1u);
+	UiRenderer::UiDrawCommand::TextItem const item = texts.front();
+	ASSERT_LT(item.color.getR(), item.color.getB());
+	Picture const tagged = drawFrame([&] { renderer.submitDrawCommand(Vector2d()); });
+
+	std::shared_ptr<Font> const font = UiTextStyleTable::getFont(CrcString(UiTextStyleTable::cms_defaultStyleName));
+	Picture const plain = drawFrame([&] { font->drawText(Graphics::getDrawInterface(), "(#ff0000)Dee", item.color, item.outline, item.outlineColor, static_cast<float>(item.x), static_cast<float>(item.y)); });
+
+	int lit = 0;
+	int differing = 0;
+	for (int row = 0; row < cs_screenHeight; ++row)
+		for (int column = 0; column < cs_screenWidth; ++column)
+		{
+			Rgb const pixel = tagged.at(column, row);
+			if (!isWithinOneStep(pixel, plain.at(column, row)))
+				++differing;
+			if (pixel != Rgb{0, 0, 0})
+			{
+				++lit;
+				// The name's own colour, bluer than red: no run of it turned red.
+				EXPECT_LE(pixel.red, pixel.blue) << column << ", " << row;
+			}
+		}
+	EXPECT_EQ(differing, 0);
+	// Twelve characters' worth of glyphs.
+	EXPECT_GT(lit, 24);
+	EXPECT_TRUE(m_errors.warnings().empty()) << ::testing::PrintToString(m_errors.warningTexts());
 }
