@@ -6,7 +6,9 @@
 #include "shared/appearance/AppearanceTemplateList.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/CrcString.h"
+#include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileReadInterface.h"
+#include "shared/data/FileResourceExistsValidator.h"
 #include "shared/math/Transform.h"
 #include "shared/object/Object.h"
 
@@ -20,6 +22,18 @@
 
 namespace QualityAppearanceTestNamespace
 {
+	// The files a validation asked after, as "referrer -> file".
+	class RecordingFileChecks : public FileResourceExistsValidator::Implementation
+	{
+	public:
+		void validate(CrcString const & fileName, CrcString const & referencedBy) override
+		{
+			checked.push_back(referencedBy.getStdString() + " -> " + fileName.getStdString());
+		}
+
+		std::vector<std::string> checked;
+	};
+
 	// What the children did, as "enter name" and "leave name".
 	std::vector<std::string> & childLog()
 	{
@@ -214,4 +228,30 @@ TEST_F(QualityAppearanceTest, aChangedTemplateRebuildsTheChildAtOnce)
 	FileResource::getChangedEvent().fire(qualityTemplate->getEventContextOwner());
 	EXPECT_EQ(childLog(), std::vector<std::string>({"enter appearance/low.loga", "leave appearance/low.loga", "enter appearance/low.loga"}));
 	object->removeFromWorld();
+}
+
+TEST_F(QualityAppearanceTest, validationAsksAfterEachNamedFile)
+{
+	std::shared_ptr<RecordingFileChecks> const checks = std::make_shared<RecordingFileChecks>();
+	FileResourceExistsValidator::install(checks);
+	QualityAppearanceTemplate(CrcString("quality/both.qat"), CrcString("appearance/high.loga"), CrcString("appearance/low.loga")).validate();
+	// An empty low name shows nothing and names no file.
+	QualityAppearanceTemplate(CrcString("quality/high.qat"), CrcString("appearance/high.loga"), CrcString("")).validate();
+	FileResourceExistsValidator::install(nullptr);
+	EXPECT_EQ(checks->checked, std::vector<std::string>({"quality/both.qat -> appearance/high.loga", "quality/both.qat -> appearance/low.loga", "quality/high.qat -> appearance/high.loga"}));
+}
+
+TEST_F(QualityAppearanceTest, theTemplateEncodesItsTwoNamesAndDecodesThem)
+{
+	QualityAppearanceTemplate const source(CrcString("quality/source.qat"), CrcString("appearance/high.loga"), CrcString("appearance/low.loga"));
+	DataEncoder encoder;
+	source.encodeData(encoder);
+	CrcString high;
+	ASSERT_TRUE(encoder.getFileName("High AppearanceTemplate", high));
+	EXPECT_EQ(high, CrcString("appearance/high.loga"));
+
+	QualityAppearanceTemplate edited(CrcString("quality/edited.qat"), CrcString("appearance/other.loga"), CrcString(""));
+	edited.decodeData(encoder);
+	EXPECT_EQ(edited.getHigh(), CrcString("appearance/high.loga"));
+	EXPECT_EQ(edited.getLow(), CrcString("appearance/low.loga"));
 }
