@@ -486,6 +486,11 @@ TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsTheCharacterPosedAndThePropInThe
 				expected.ignore(*bounds);
 		}
 		expected.ignore(*sparks);
+		// The player's name tag: its text above the anchor, two units over the character.
+		std::optional<PixelRect> const nameTag = m_view->projectToPixel(m_player_w + Vector(0.0f, 2.0f, 0.0f));
+		EXPECT_TRUE(nameTag.has_value());
+		if (nameTag)
+			expected.ignore(PixelRect{nameTag->x - 60, nameTag->y - 30, 121, 34});
 		for (PlacedBox const & child : prop)
 		{
 			std::optional<PixelRect> const spot = spotAt(*m_view, child.centre_w);

@@ -1,6 +1,7 @@
 #include "starterDataKit/ClientPropertyKitFiles.h"
 
 #include "starterDataKit/StarterDataKit.h"
+#include "starterDataKit/UserInterfaceKitFiles.h"
 
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
@@ -59,6 +60,36 @@ std::string ClientPropertyKitFiles::makeDefaultTargetTemplate()
 		writer.insertChunk(makeTag("0000"));
 		for (float const value : {-1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 1.0f})
 			writer.writeFloat(value, "box");
+		writer.exitChunk();
+		writer.exitForm();
+	});
+}
+
+std::string ClientPropertyKitFiles::makeSamplePlayerNameTemplate()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("PNPT"));
+		writer.insertForm(makeTag("0005"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString("<Default>", "textStyle");
+		writer.writeInt32(4, "indicatorSize");
+		writer.writeFloat(2.0f, "heightOffset");
+		writer.exitChunk();
+		// The indicator and the two guild icons: empty images.
+		for (int i = 0; i < 3; ++i)
+			UserInterfaceKitFiles::writeEmptyImage(writer);
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string ClientPropertyKitFiles::makeSampleShadowBlobTemplate()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("SBLP"));
+		writer.insertChunk(makeTag("0000"));
+		writer.writeFloat(0.5f, "halfWidth");
+		writer.writeFloat(0.5f, "halfDepth");
 		writer.exitChunk();
 		writer.exitForm();
 	});

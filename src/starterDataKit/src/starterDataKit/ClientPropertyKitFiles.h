@@ -15,6 +15,11 @@ namespace ClientPropertyKitFiles
 	char const * const cms_defaultOverheadTextTemplateName = "property/overheadtext/default.otp";
 	char const * const cms_defaultClientEffectEventTemplateName = "property/clienteffectevent/default.cep";
 	char const * const cms_defaultTargetTemplateName = "property/target/default.trp";
+	// The sample player's name tag: the default text style, an indicator of 4 pixels, the
+	// anchor 2 above the character, no images.
+	char const * const cms_samplePlayerNameTemplateName = "property/playername/player.pnp";
+	// The blob shadow of the sample player and prop: half a unit each way.
+	char const * const cms_sampleShadowBlobTemplateName = "property/shadowblob/sample.sbl";
 
 	struct OverheadTextKind
 	{
@@ -43,6 +48,8 @@ namespace ClientPropertyKitFiles
 	std::string makeDefaultOverheadTextTemplate();
 	std::string makeDefaultClientEffectEventTemplate();
 	std::string makeDefaultTargetTemplate();
+	std::string makeSamplePlayerNameTemplate();
+	std::string makeSampleShadowBlobTemplate();
 }
 
 #endif

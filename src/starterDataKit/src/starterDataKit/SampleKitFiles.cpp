@@ -1,6 +1,7 @@
 #include "starterDataKit/SampleKitFiles.h"
 
 #include "starterDataKit/ClientEffectKitFiles.h"
+#include "starterDataKit/ClientPropertyKitFiles.h"
 #include "starterDataKit/ShaderKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
 
@@ -370,10 +371,12 @@ namespace SampleKitFilesNamespace
 	}
 
 	// The character's appearance and, by name, the player property template, the default
-	// motion template and the default inventory template, then the base statistics.
+	// motion template, the default inventory template, the name tag and the blob shadow, then
+	// the base statistics.
 	std::string makePlayerObjectTemplate()
 	{
-		return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_playerPropertyTemplateName, SharedGameKitFiles::cms_motionTemplateName, SharedGameKitFiles::cms_inventoryTemplateName}, true);
+		return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_playerPropertyTemplateName, SharedGameKitFiles::cms_motionTemplateName, SharedGameKitFiles::cms_inventoryTemplateName,
+			ClientPropertyKitFiles::cms_samplePlayerNameTemplateName, ClientPropertyKitFiles::cms_sampleShadowBlobTemplateName}, true);
 	}
 
 	// ----------------------------------------------------------------------
@@ -508,7 +511,7 @@ namespace SampleKitFilesNamespace
 
 	std::string makePropAppearance() { return makeRedirect(SampleKitFiles::cms_propCompositeName); }
 	// The target template makes the prop one a tap can pick.
-	std::string makePropObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName, {SampleKitFiles::cms_propEventTemplateName}); }
+	std::string makePropObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName, {SampleKitFiles::cms_propEventTemplateName, ClientPropertyKitFiles::cms_sampleShadowBlobTemplateName}); }
 
 	// ----------------------------------------------------------------------
 	// The prop's glow.

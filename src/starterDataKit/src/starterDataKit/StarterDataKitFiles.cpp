@@ -414,6 +414,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientPropertyKitFiles::cms_defaultOverheadTextTemplateName, &ClientPropertyKitFiles::makeDefaultOverheadTextTemplate},
 		{ClientPropertyKitFiles::cms_defaultClientEffectEventTemplateName, &ClientPropertyKitFiles::makeDefaultClientEffectEventTemplate},
 		{ClientPropertyKitFiles::cms_defaultTargetTemplateName, &ClientPropertyKitFiles::makeDefaultTargetTemplate},
+		{ClientPropertyKitFiles::cms_samplePlayerNameTemplateName, &ClientPropertyKitFiles::makeSamplePlayerNameTemplate},
+		{ClientPropertyKitFiles::cms_sampleShadowBlobTemplateName, &ClientPropertyKitFiles::makeSampleShadowBlobTemplate},
 		{CutsceneKitFiles::cms_defaultCutsceneName, &CutsceneKitFiles::makeDefaultCutscene},
 		{ClientEffectKitFiles::cms_defaultClientEffectName, &ClientEffectKitFiles::makeDefaultClientEffect},
 		};

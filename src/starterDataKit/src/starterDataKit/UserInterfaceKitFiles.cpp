@@ -119,16 +119,6 @@ namespace UserInterfaceKitFilesNamespace
 		});
 	}
 
-	void writeEmptyImage(DataFileWriteInterface & writer)
-	{
-		writer.insertForm(makeTag("IMAG"));
-		writer.insertForm(makeTag("0009"));
-		writer.insertChunk(makeTag("EMPT"));
-		writer.exitChunk();
-		writer.exitForm();
-		writer.exitForm();
-	}
-
 	// The whole of a texture, in its own colours (white modulates nothing).
 	void writeTextureImage(DataFileWriteInterface & writer, char const * const textureName, char const * const blendMode)
 	{
@@ -190,7 +180,7 @@ namespace UserInterfaceKitFilesNamespace
 			writer.insertForm(styleTag);
 			writer.insertForm(makeTag("0000"));
 			writeImage(writer);
-			writeEmptyImage(writer);
+			UserInterfaceKitFiles::writeEmptyImage(writer);
 			writer.insertChunk(makeTag("DATA"));
 			for (StyleField const & field : fields)
 				writer.writeString(field.value, field.name);
@@ -209,7 +199,7 @@ namespace UserInterfaceKitFilesNamespace
 
 	std::string makeCheckboxStyleTable()
 	{
-		return makeStyleTable(makeTag("UCST"), makeTag("CSTY"), &writeEmptyImage, {{"TextStyle", "body"}, {"Click SoundTemplate", ""}});
+		return makeStyleTable(makeTag("UCST"), makeTag("CSTY"), &UserInterfaceKitFiles::writeEmptyImage, {{"TextStyle", "body"}, {"Click SoundTemplate", ""}});
 	}
 
 	// Flat, silent and without samples: what a missing sound falls back to.
@@ -265,6 +255,69 @@ namespace UserInterfaceKitFilesNamespace
 		});
 	}
 
+	// A control's common block (version "0006"), left open for its children.
+	void openCommon(DataFileWriteInterface & writer, char const * const name, int32 const width, int32 const height)
+	{
+		writer.insertForm(makeTag("BDAT"));
+		writer.insertForm(makeTag("0006"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString(name, "Name");
+		writer.writeInt32(0, "Offset X");
+		writer.writeInt32(0, "Offset Y");
+		writer.writeInt32(width, "Width");
+		writer.writeInt32(height, "Height");
+		writer.writeString("", "Render Event");
+		for (char const * const anchor : {"Parent Anchor X", "Parent Anchor Y", "Self Anchor X", "Self Anchor Y", "Scale Mode"})
+			writer.writeUint8(0, anchor);
+		writer.writeInt8(0, "Start New Render Pass");
+		writer.exitChunk();
+	}
+
+	void closeCommon(DataFileWriteInterface & writer)
+	{
+		writer.exitForm();
+		writer.exitForm();
+	}
+
+	std::string makeOverheadChatPage()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			UserInterfaceKitFiles::openPage(writer);
+			writer.insertForm(makeTag("FLDC"));
+			writer.insertChunk(makeTag("0000"));
+			writer.exitChunk();
+			writer.exitForm();
+			openCommon(writer, "bubble", 100, 30);
+			writer.insertForm(makeTag("TXTC"));
+			writer.insertForm(makeTag("0007"));
+			writer.insertForm(makeTag("TEXT"));
+			writer.insertForm(makeTag("0000"));
+			writer.insertForm(makeTag("PARM"));
+			writer.insertChunk(makeTag("0000"));
+			writer.writeString("T_string", "type");
+			writer.writeString("overheadPlayer|chatBubbleText", "value");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeUint8(1, "horizontalAlignment");
+			writer.writeUint8(1, "verticalAlignment");
+			writer.writeInt8(1, "multiline");
+			writer.writeString("<Default>", "textStyle");
+			writer.writeInt32(0, "maximumLines");
+			writer.writeInt32(0, "adjustLineSpacing");
+			writer.writeInt8(0, "bottomAnchor");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+			openCommon(writer, "text", 96, 26);
+			closeCommon(writer);
+			closeCommon(writer);
+			UserInterfaceKitFiles::closePage(writer);
+		});
+	}
+
 	// The page a missing page falls back to: empty, laid out for the default window.
 	std::string makeDefaultPage()
 	{
@@ -285,6 +338,7 @@ std::vector<StarterDataKit::File> const & UserInterfaceKitFiles::getFiles()
 		{cms_keyMapTableName, &makeKeyMapTable},
 		{cms_defaultPageName, &makeDefaultPage},
 		{cms_hudBackgroundPageName, &makeHudBackgroundPage},
+		{cms_overheadChatPageName, &makeOverheadChatPage},
 		{cms_textStyleTableName, &makeTextStyleTable},
 		{cms_buttonTextureName, &makeButtonTexture},
 		{cms_buttonStyleTableName, &makeButtonStyleTable},
@@ -309,6 +363,16 @@ void UserInterfaceKitFiles::openPage(DataFileWriteInterface & writer, char const
 
 void UserInterfaceKitFiles::closePage(DataFileWriteInterface & writer)
 {
+	writer.exitForm();
+	writer.exitForm();
+}
+
+void UserInterfaceKitFiles::writeEmptyImage(DataFileWriteInterface & writer)
+{
+	writer.insertForm(makeTag("IMAG"));
+	writer.insertForm(makeTag("0009"));
+	writer.insertChunk(makeTag("EMPT"));
+	writer.exitChunk();
 	writer.exitForm();
 	writer.exitForm();
 }

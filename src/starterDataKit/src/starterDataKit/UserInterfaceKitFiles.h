@@ -20,6 +20,9 @@ namespace UserInterfaceKitFiles
 	char const * const cms_keyMapTableName = "system/uikeymap_table.xml";
 	char const * const cms_defaultPageName = "ui/default.uip";
 	char const * const cms_hudBackgroundPageName = "ui/hud/hud_background.uip";
+	// The chat bubble over players: a folder holding the text control "text" that shows the
+	// label "overheadPlayer|chatBubbleText" in the default text style, centred.
+	char const * const cms_overheadChatPageName = "ui/hud/overhead_chat.uip";
 	// The domain of the world view's page: it takes the player-control commands.
 	char const * const cms_hudDomainName = "hud";
 	char const * const cms_playerControlPrefix = "playerControl|";
@@ -41,6 +44,8 @@ namespace UserInterfaceKitFiles
 	// the forms.
 	void openPage(DataFileWriteInterface & writer, char const * domain = "");
 	void closePage(DataFileWriteInterface & writer);
+	// An image that shows nothing (FORM "IMAG" > FORM "0009" > CHUNK "EMPT").
+	void writeEmptyImage(DataFileWriteInterface & writer);
 }
 
 #endif

@@ -19,6 +19,7 @@
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/core/Crc.h"
 #include "shared/data/DataFileReadInterface.h"
+#include "shared/property/PropertyTemplate.h"
 #include "shared/property/PropertyTemplateList.h"
 #include "shared/random/Random.h"
 
@@ -135,6 +136,26 @@ using namespace ClientEffectEventPropertyTestNamespace;
 
 namespace ClientEffectEventPropertyTestNamespace
 {
+	char const * const cs_shadowBlobClassName = "ShadowBlobPropertyTemplate";
+
+	// The kit's prop also carries a blob shadow, a kind the project binds: here it is read
+	// and skipped, and makes no property.
+	class SkippedShadowBlobTemplate : public PropertyTemplateTemplate<makeTag("SBLP"), &cs_shadowBlobClassName, makeTag("0000")>
+	{
+	public:
+		using PropertyTemplateTemplate::PropertyTemplateTemplate;
+
+		static std::shared_ptr<PropertyTemplate> create(CrcString const & fileName, DataFileReadInterface & reader)
+		{
+			reader.enterForm(cms_tag);
+			reader.exitFormSkipping();
+			return std::make_shared<SkippedShadowBlobTemplate>(fileName);
+		}
+
+		Tag getBasePropertyTag() const override { return cms_tag; }
+		std::shared_ptr<Property> createProperty(Object &) const override { return nullptr; }
+	};
+
 	// The kit's prop with its real templates and particles.
 	class KitGlowTest : public ClientEffectEventPropertyTest
 	{
@@ -142,6 +163,7 @@ namespace ClientEffectEventPropertyTestNamespace
 		void SetUp() override
 		{
 			ClientEffectEventPropertyTest::SetUp();
+			PropertyTemplateList::assignBinding(SkippedShadowBlobTemplate::cms_tag, cs_shadowBlobClassName, nullptr, SkippedShadowBlobTemplate::create, false);
 			ClientAlterTaskManager::install(false);
 			GraphicsInstalls::installShaders(nullptr);
 			MeshAppearanceTemplate::install();
@@ -181,6 +203,7 @@ TEST_F(KitGlowTest, theKitsPropGlowsWithSparksWhenItAppears)
 	try { propTemplate = ObjectTemplateList::fetch(CrcString(SampleKitFiles::cms_propObjectTemplateName)); } catch (FatalReport const & report) { FAIL() << report.text; }
 	ASSERT_NE(propTemplate, nullptr);
 	// The prop's own appearance is the road tests' to draw: a plain object holds its property.
+	EXPECT_NE(propTemplate->getPropertyTemplate(SkippedShadowBlobTemplate::cms_tag), nullptr);
 	std::shared_ptr<PropertyTemplate const> const events = propTemplate->getPropertyTemplate(makeTag("CEFP"));
 	ASSERT_NE(events, nullptr);
 	EXPECT_EQ(events->getName(), CrcString(SampleKitFiles::cms_propEventTemplateName));

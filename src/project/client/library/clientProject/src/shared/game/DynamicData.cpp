@@ -199,6 +199,9 @@ DynamicData::~DynamicData()
 
 	subscribe(false);
 	m_snapshot.reset();
+	// The name tags' settings name this model's context: a check after the session ends
+	// finds no player.
+	ZoneServices::get().configurePlayerNames(PackedArgb(), std::shared_ptr<LocalEventContext>(), 0.0f, 0.0f);
 	--ms_instanceCount;
 }
 

@@ -123,6 +123,12 @@
 #include "shared/window/targeting/WorldTargetingServices.h"
 #include "shared/property/MinimapDisplayPropertyTemplate.h"
 #include "shared/property/TargetPropertyTemplate.h"
+#include "shared/objectPrerequisite/ClientObjectPrerequisites.h"
+#include "shared/player/PlayerNamePropertyTemplate.h"
+#include "shared/player/SessionPreferences.h"
+#include "shared/property/ShadowBlobPropertyTemplate.h"
+#include "shared/appearance/QualityAppearanceTemplate.h"
+#include "shared/game/ClientZoneServices.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
@@ -188,6 +194,17 @@ void SetupClientProject::install()
 	MinimapDisplayPropertyTemplate::install();
 	TargetPropertyTemplate::install();
 	WorldTargetingServices::install();
+
+	// The client's own prerequisite kinds, the name tags, the quality appearance, the blob
+	// shadows, the zone setup's services and the flags kept per character for the run.
+	ClientCheckLocalPlayerObjectPrerequisite::install();
+	QualityObjectPrerequisite::install();
+	IntendedForLocalPlayerObjectPrerequisite::install();
+	PlayerNamePropertyTemplate::install();
+	QualityAppearanceTemplate::install();
+	ShadowBlobPropertyTemplate::install();
+	ClientZoneServices::install();
+	SessionPreferences::install();
 
 	// The client's builder of projectile activations in place of the game library's.
 	ClientProjectileAbilityActivationStrategy::install();
