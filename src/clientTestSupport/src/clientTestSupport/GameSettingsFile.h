@@ -12,8 +12,9 @@ namespace GameSettingsFile
 {
 	// A presentation record without resources, written by hand in the record's layout: the
 	// clusters per page, the page-relative index flag, the status pages by name and the
-	// characters per page, and the minimap's heights and marker size.
-	inline std::string make(int32_t const clustersPerPage, bool const pageRelativeIndex, std::vector<char const *> const & statusPages, int32_t const charactersPerPage = 0, std::array<float, 4> const & minimap = {})
+	// characters per page, the minimap's heights and marker size, and the data integers from
+	// the third on (the rest 0).
+	inline std::string make(int32_t const clustersPerPage, bool const pageRelativeIndex, std::vector<char const *> const & statusPages, int32_t const charactersPerPage = 0, std::array<float, 4> const & minimap = {}, std::vector<int32_t> const & moreIntegers = {})
 	{
 		DataFileBuilder tree;
 		tree.form("GAME").form("0000");
@@ -31,8 +32,8 @@ namespace GameSettingsFile
 		for (int i = 0; i < 5; ++i)
 			tree.f32(0.0f);
 		tree.i32(clustersPerPage).i32(charactersPerPage);
-		for (int i = 2; i < 25; ++i)
-			tree.i32(0);
+		for (size_t i = 2; i < 25; ++i)
+			tree.i32(i - 2 < moreIntegers.size() ? moreIntegers[i - 2] : 0);
 		tree.i8(pageRelativeIndex ? 1 : 0).end();
 		tree.chunk("VJOY");
 		for (int i = 0; i < 16; ++i)

@@ -95,6 +95,8 @@ namespace WindowHelpersTestNamespace
 			UiPageTestKit::closePage(page);
 			for (char const * const name : {"ui/notify.uip", "ui/account.uip", RenameCharacterWindow::cms_pageName, CustomizeCharacterWindow::cms_pageName})
 				m_data.writeFile(name, page.toXml());
+			for (char const * const name : WindowTestKit::hudPopUpPageNames())
+				m_data.writeFile(name, page.toXml());
 			InventoryInterface::install(&m_inventory);
 			m_data.writeFile(cs_keep, DungeonTemplateFiles::makeDungeon(DungeonTemplateFiles::DungeonFile()).toIff());
 			// Dungeons with opponents need room in the inventory; the town does not.

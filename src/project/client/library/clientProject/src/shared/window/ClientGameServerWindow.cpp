@@ -10,7 +10,7 @@
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/ClientGameServerWindowDrawCommands.h"
 #include "shared/window/ZoneConnectingWindow.h"
-#include "shared/window/standIn/HudWindow.h"
+#include "shared/window/HudWindow.h"
 #include "shared/window/standIn/LobbyGameWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
 #include "shared/window/standIn/LobbyMainWindow.h"
