@@ -9,7 +9,9 @@
 #include "shared/window/standIn/BarkPopupWindow.h"
 #include "shared/window/standIn/ConversationPopupWindow.h"
 
+#include "shared/ability/AbilityEvents.h"
 #include "shared/ability/GetAbilityTargetQuery.h"
+#include "shared/core/SharedGameConfig.h"
 #include "shared/game/BarkAndAiLevelEvents.h"
 #include "shared/game/QuestAndInteractionEvents.h"
 #include "shared/player/ObjectStateEvents.h"
@@ -514,4 +516,55 @@ TEST_F(HudWindowTest, closePopupsClosesTheShownPopUpsOrElseFlipsTheStates)
 	m_hud->processUiEvent(command, 1.0f);
 	EXPECT_EQ(UiStateRegistry::getStateIndex(first), 1);
 	EXPECT_EQ(UiStateRegistry::getStateIndex(second), 0);
+}
+
+TEST_F(HudWindowTest, aResetInputLetsGoOfEveryButtonAndAnAutoAttackReleaseLetsGoOfThePrimary)
+{
+	m_hud->processUiEvent(CrcString("play|PressAbilityPrimary"), 1.0f);
+	m_hud->processUiEvent(CrcString("play|PressAbilityStatic"), 1.0f);
+	EXPECT_TRUE(m_hud->getBoolean(CrcString("play|abilityPrimaryPressed")));
+	EXPECT_TRUE(m_hud->getBoolean(CrcString("play|abilityStaticPressed")));
+	// Held, the primary takes no tap.
+	m_hud->tapPrimaryAbility();
+	EXPECT_EQ(m_hud->getPrimaryAbilityTapCount(), 0);
+	WindowEvent reset;
+	reset.kind = WindowEvent::K_resetInput;
+	m_hud->handleEvent(reset);
+	EXPECT_FALSE(m_hud->getBoolean(CrcString("play|abilityPrimaryPressed")));
+	EXPECT_FALSE(m_hud->getBoolean(CrcString("play|abilityStaticPressed")));
+
+	// With the primary auto-attack on, the release toggles auto-attack and lets go of the button.
+	if (!SharedGameConfig::isAutoAttackEnabled())
+		return;
+	GameWindow::setAutoAttackEnabled(true);
+	m_hud->processUiEvent(CrcString("play|PressAbilityPrimary"), 1.0f);
+	m_hud->processUiEvent(CrcString("play|ReleaseAbilityPrimary"), 1.0f);
+	EXPECT_FALSE(m_hud->getBoolean(CrcString("play|abilityPrimaryPressed")));
+	std::vector<WireFrame> const sent = received();
+	ASSERT_EQ(namesOf(sent), std::vector<std::string>{"SetAutoAttack"});
+	EXPECT_TRUE(decode<SetAutoAttackMessage>(sent[0]).isOn());
+	m_hud->tapPrimaryAbility();
+	EXPECT_EQ(m_hud->getPrimaryAbilityTapCount(), 1);
+}
+
+TEST_F(HudWindowTest, skillCommandsOutsideTheButtonsOrTheBankRowDoNothing)
+{
+	size_t const slots = m_hud->getSkillButtons().size();
+	// The bank's rows are four long: its number 4 is outside the row.
+	for (std::string const & label : std::vector<std::string>{"play|SkillPress_-1", "play|SkillPress_" + std::to_string(slots), "play|SkillBankPress_-1", "play|SkillBankPress_4"})
+		m_hud->processUiEvent(CrcString(label), 1.0f);
+	for (HudWindowNamespace::AbilityButton const & button : m_hud->getSkillButtons())
+		EXPECT_FALSE(button.pressed);
+	if (slots > 0)
+	{
+		m_hud->processUiEvent(CrcString("play|SkillPress_0"), 1.0f);
+		EXPECT_TRUE(m_hud->getSkillButtons()[0].pressed);
+	}
+	for (char const * const label : {"play|skillReady_-1", "play|skillHighlight_-1", "play|showSkillRechargeRatio_-1", "play|skillReady_99"})
+		EXPECT_FALSE(m_hud->getBoolean(CrcString(label))) << label;
+	EXPECT_FALSE(m_hud->getImage(CrcString("play|skillIcon_-1")));
+	EXPECT_EQ(m_hud->getFloat(CrcString("play|skillChargeRatio_99")), 0.0f);
+	// A highlight of no ability leaves the empty buttons alone.
+	SetAbilityCastHighlightEvent::fire(*m_session, 0, true);
+	EXPECT_FALSE(m_hud->getPrimaryAbilityButton().highlighted);
 }

@@ -340,6 +340,8 @@ TEST_F(WorldViewTargetingFixture, aTownPlayerIsInspectedAndATalkerIsTalkedTo)
 TEST_F(WorldViewTargetingFixture, brakenholtFiresThePrimaryAbilityOnlyWithinItsRange)
 {
 	std::shared_ptr<Object> const creature = place(34, "object/creature.obt", Vector(3.0f, 0.0f, 4.0f));
+	// With auto-attack on, the display's tap would toggle it on the wire.
+	GameWindow::setAutoAttackEnabled(false);
 	HudWindow & hud = m_window->getHudWindow();
 	hud.setPrimaryAbilityRange(4.9f);
 	policy(TargetingActionProjectFactory::ZK_pve, "brakenholt")->onTargetTapped(m_player, creature);

@@ -20,6 +20,8 @@
 #include "shared/window/standIn/BarkPopupWindow.h"
 #include "shared/window/standIn/ConversationPopupWindow.h"
 
+#include "shared/ability/AbilityEvents.h"
+#include "shared/ability/GetAbilityQuery.h"
 #include "shared/ability/GetAbilityTargetQuery.h"
 #include "shared/ability/GetAutoAttackQuery.h"
 #include "shared/core/SharedGameConfig.h"
@@ -140,6 +142,9 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 	m_experienceRatio(0.0f),
 	m_healthRatio(0.0f),
 	m_manaRatio(0.0f),
+	m_staticAbility(),
+	m_primaryAbility(),
+	m_skillButtons(static_cast<size_t>(std::max(0, SharedGameConfig::getNumberOfSkillSlots()))),
 	m_joystickAlpha(0.0f),
 	m_partyNames(cms_maximumPartySize),
 	m_partyHealthRatios(cms_maximumPartySize, 0.0f),
@@ -170,11 +175,11 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 	m_autoEnterReady(false),
 	m_whisperPrefix(),
 	m_whisperName(),
+	m_showSkillBook(false),
 	m_standingsPage(0),
 	m_selectedStanding(-1),
 	m_labelText(),
-	m_primaryAbilityTaps(0),
-	m_primaryAbilityRange(0.0f)
+	m_primaryAbilityTaps(0)
 {
 	m_chatPopupWindow = std::make_shared<ChatPopupWindow>(m_staticData, m_session, &m_chatPopupVisible);
 	m_barkPopupWindow = std::make_shared<BarkPopupWindow>(m_staticData, m_session, &m_barkPopupCloseRequested);
@@ -183,8 +188,11 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 	m_chooseTeamPopupWindow = std::make_shared<ChooseTeamPopupWindow>(m_staticData, m_session, &m_owner);
 	m_respawnWindow = std::make_shared<RespawnWindow>(m_staticData, m_session);
 	subscribe(true);
-	if (m_session->getPlayer())
-		onPlayerChanged(m_session->getPlayer());
+	if (std::shared_ptr<Object> const & player = m_session->getPlayer())
+	{
+		onPlayerChanged(player);
+		refresh(m_staticAbility, GetAbilityQuery::ask(*player, SharedGameConfig::getHudAbilityName(), nullptr), player.get(), 0.0f, 0.0f);
+	}
 }
 
 HudWindow::~HudWindow()
@@ -207,6 +215,7 @@ void HudWindow::subscribe(bool const on)
 		PlayerChangedEvent::get().subscribe(session, this, &HudWindow::onPlayerChanged);
 		QuestOfferEvent::get().subscribe(session, this, &HudWindow::onQuestOffer);
 		QuestCompletionOfferEvent::get().subscribe(session, this, &HudWindow::onQuestCompletionOffer);
+		SetAbilityCastHighlightEvent::get().subscribe(session, this, &HudWindow::onSetAbilityCastHighlight);
 		ItemPurchaseResponseEvent::get().subscribe(session, this, &HudWindow::onItemPurchaseResponse);
 	}
 	else
@@ -218,6 +227,7 @@ void HudWindow::subscribe(bool const on)
 		PlayerChangedEvent::get().unsubscribe(session, this, &HudWindow::onPlayerChanged);
 		QuestOfferEvent::get().unsubscribe(session, this, &HudWindow::onQuestOffer);
 		QuestCompletionOfferEvent::get().unsubscribe(session, this, &HudWindow::onQuestCompletionOffer);
+		SetAbilityCastHighlightEvent::get().unsubscribe(session, this, &HudWindow::onSetAbilityCastHighlight);
 		ItemPurchaseResponseEvent::get().unsubscribe(session, this, &HudWindow::onItemPurchaseResponse);
 	}
 }
@@ -254,6 +264,7 @@ int HudWindow::handleEvent(WindowEvent & event)
 		update(event.elapsedSeconds);
 		return A_pass;
 	case WindowEvent::K_resetInput:
+		cancelAllCharges();
 		return A_pass;
 	case WindowEvent::K_keyDown:
 		m_escapeKeyDown = event.keyCode == cms_returnKeyCode;
@@ -507,6 +518,8 @@ void HudWindow::draw(RenderInterface & renderInterface)
 	}
 	bool const render = ms_hudKeys.render;
 	if (render)
+		refreshAbilityButtons();
+	if (render)
 		if (std::shared_ptr<UiPage> const & page = m_session->getZoneUiPage())
 			page->render(m_renderer, *this, Vector2d(), false, std::string());
 	m_renderer.submitDrawCommand(Vector2d());
@@ -627,7 +640,11 @@ bool HudWindow::isVirtualJoystickAllowed() const
 
 void HudWindow::tapPrimaryAbility()
 {
+	if (m_primaryAbility.pressed)
+		return;
 	++m_primaryAbilityTaps;
+	processUiEventWithSuffix(CrcString("play|PressAbilityPrimary"), std::string(), 1.0f);
+	processUiEventWithSuffix(CrcString("play|ReleaseAbilityPrimary"), std::string(), 1.0f);
 }
 
 int32 HudWindow::getPrimaryAbilityTapCount() const
@@ -637,12 +654,12 @@ int32 HudWindow::getPrimaryAbilityTapCount() const
 
 float HudWindow::getPrimaryAbilityRange() const
 {
-	return m_primaryAbilityRange;
+	return m_primaryAbility.targetRange;
 }
 
 void HudWindow::setPrimaryAbilityRange(float const range)
 {
-	m_primaryAbilityRange = range;
+	m_primaryAbility.targetRange = range;
 }
 
 std::string const & HudWindow::getPlayerName() const { return m_playerName; }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class Ability;
 class BarkPopupWindow;
 class ChatPopupWindow;
 class ChooseTeamPopupWindow;
@@ -26,6 +27,35 @@ class ImageMotionWindow;
 class Object;
 class PopUpWindow;
 class RespawnWindow;
+class UiImage;
+
+namespace HudWindowNamespace
+{
+	// One ability button of the heads-up page: the ability it holds, its progress and state.
+	struct AbilityButton
+	{
+		CrcString name;
+		CrcString displayName;
+		std::shared_ptr<UiImage const> icon;
+		float targetRange = 0.0f;
+		float chargeRatio = 0.0f;
+		float rechargeRatio = 0.0f;
+		bool ready = true;
+		bool highlighted = false;
+		bool pressed = false;
+	};
+
+	// Fills the button from the ability (empty: cleared, pressed kept); ready needs the player
+	// able to pay the current template's costs.
+	void refresh(AbilityButton & button, std::shared_ptr<Ability> const & ability, Object * player, float mana, float health);
+	// Starts charging: "ChargeAbilityEvent" on the player, then "ChargeAbility".
+	void press(AbilityButton & button, DynamicData & session);
+	// Casts, or cancels the charge when the ability is not ready or "_nocast" holds; refuses
+	// while moving unless the ability may be cast moving.
+	void release(AbilityButton & button, DynamicData & session);
+	// Clears pressed; while charging, "CancelChargeAbilityEvent" then "CancelChargeAbility".
+	void cancelCharge(AbilityButton & button, DynamicData & session);
+}
 
 // The heads-up display of play. The world view holds exactly one, hands it every window event
 // and draws it after the world; it never enters the window manager's stack. It hosts the pop-ups
@@ -71,16 +101,28 @@ public:
 	std::string const & getString(CrcString const & label) override;
 	void processUiEvent(CrcString const & label, float value) override;
 
+	std::shared_ptr<UiImage const> getImage(CrcString const & label) override;
+
+	// The buttons: the static one keeps the ability it got at creation, the primary one and the
+	// skill buttons follow the player's main hand and skill slots at every draw.
+	void refreshAbilityButtons();
+	HudWindowNamespace::AbilityButton const & getStaticAbilityButton() const;
+	HudWindowNamespace::AbilityButton const & getPrimaryAbilityButton() const;
+	std::vector<HudWindowNamespace::AbilityButton> const & getSkillButtons() const;
+	bool isSkillBookShown() const;
+
 	int32 getStandingsPage() const;
 	int32 getSelectedStanding() const;
 
 	UiRenderer & getUiRenderer();
 	bool isVirtualJoystickAllowed() const;
-	// Counts the taps, so far, until the display's ability buttons exist.
+	// Unless the primary button is held, its press and release as the page's events; counted
+	// for the targeting tests.
 	void tapPrimaryAbility();
 	int32 getPrimaryAbilityTapCount() const;
-	// 0 (any distance) unless set; the primary ability button's range once it exists.
+	// The primary button's target range; 0 (any distance) without an ability.
 	float getPrimaryAbilityRange() const;
+	// Until the next draw refreshes the button.
 	void setPrimaryAbilityRange(float range);
 
 	// The other players the party labels show, in object-id order: team-mates in a PvP
@@ -172,6 +214,13 @@ private:
 	void onDungeonMissionNavigation();
 	void onPlayerAdvancedLevel();
 	void showConversationPopup();
+	void onSetAbilityCastHighlight(uint32 abilityNameCrc, bool highlighted);
+	void cancelAllCharges();
+	// The skill button a command's number names, directly or in the current bank row; null
+	// outside the buttons.
+	HudWindowNamespace::AbilityButton * findSkillButton(int32 number, bool inBank);
+	void pressButton(HudWindowNamespace::AbilityButton & button);
+	void releaseButton(HudWindowNamespace::AbilityButton & button);
 
 	std::shared_ptr<GameSettings> const m_staticData;
 	std::shared_ptr<DynamicData> const m_session;
@@ -188,6 +237,9 @@ private:
 	float m_experienceRatio;
 	float m_healthRatio;
 	float m_manaRatio;
+	HudWindowNamespace::AbilityButton m_staticAbility;
+	HudWindowNamespace::AbilityButton m_primaryAbility;
+	std::vector<HudWindowNamespace::AbilityButton> m_skillButtons;
 	float m_joystickAlpha;
 	std::vector<std::string> m_partyNames;
 	std::vector<float> m_partyHealthRatios;
@@ -218,12 +270,12 @@ private:
 	bool m_autoEnterReady;
 	std::string m_whisperPrefix;
 	std::string m_whisperName;
+	bool m_showSkillBook;
 	int32 m_standingsPage;
 	int32 m_selectedStanding;
 	// The answer of the last text label.
 	std::string m_labelText;
 	int32 m_primaryAbilityTaps;
-	float m_primaryAbilityRange;
 };
 
 #endif

@@ -89,6 +89,25 @@ namespace HudWindowLabelsNamespace
 		CrcString const standingPageDown{"play|StandingPageDown"};
 		CrcString const exitToLobbyMain{"play|ExitToLobbyMain"};
 
+		CrcString const abilityPrimaryPressed{"play|abilityPrimaryPressed"};
+		CrcString const abilityStaticPressed{"play|abilityStaticPressed"};
+		CrcString const showSkillBook{"play|showSkillBook"};
+		CrcString const abilityPrimaryChargeRatio{"play|abilityPrimaryChargeRatio"};
+		CrcString const abilityPrimaryRechargeRatio{"play|abilityPrimaryRechargeRatio"};
+		CrcString const abilityStaticChargeRatio{"play|abilityStaticChargeRatio"};
+		CrcString const abilityStaticRechargeRatio{"play|abilityStaticRechargeRatio"};
+		CrcString const abilityStaticIcon{"play|abilityStaticIcon"};
+		CrcString const abilityPrimaryIcon{"play|abilityPrimaryIcon"};
+		CrcString const abilityStaticName{"play|abilityStaticName"};
+		CrcString const abilityPrimaryName{"play|abilityPrimaryName"};
+		CrcString const contextActionRelease{"play|ContextActionRelease"};
+		CrcString const pressAbilityStatic{"play|PressAbilityStatic"};
+		CrcString const cancelChargeAbilityStatic{"play|CancelChargeAbilityStatic"};
+		CrcString const releaseAbilityStatic{"play|ReleaseAbilityStatic"};
+		CrcString const pressAbilityPrimary{"play|PressAbilityPrimary"};
+		CrcString const cancelChargeAbilityPrimary{"play|CancelChargeAbilityPrimary"};
+		CrcString const releaseAbilityPrimary{"play|ReleaseAbilityPrimary"};
+
 		CrcString const skillsState{"-shared:skills"};
 	};
 
@@ -117,6 +136,18 @@ namespace HudWindowLabelsNamespace
 	std::string_view const cs_selectStanding = "play|SelectStanding_";
 	std::string_view const cs_removeZoneFlag = "play|RemoveZoneFlag_";
 	std::string_view const cs_closePopupsOrToggleState = "play|ClosePopupsOrToggleState:";
+	std::string_view const cs_showSkillRechargeRatio = "play|showSkillRechargeRatio_";
+	std::string_view const cs_skillReady = "play|skillReady_";
+	std::string_view const cs_skillHighlight = "play|skillHighlight_";
+	std::string_view const cs_skillChargeRatio = "play|skillChargeRatio_";
+	std::string_view const cs_skillRechargeRatio = "play|skillRechargeRatio_";
+	std::string_view const cs_skillIcon = "play|skillIcon_";
+	std::string_view const cs_skillBankCancelCharge = "play|SkillBankCancelCharge_";
+	std::string_view const cs_skillBankPress = "play|SkillBankPress_";
+	std::string_view const cs_skillBankRelease = "play|SkillBankRelease_";
+	std::string_view const cs_skillCancelCharge = "play|SkillCancelCharge_";
+	std::string_view const cs_skillPress = "play|SkillPress_";
+	std::string_view const cs_skillRelease = "play|SkillRelease_";
 
 	// The rest of the label after the family's text, when it begins with it.
 	bool getSuffix(CrcString const & label, std::string_view const family, std::string_view & suffix)
@@ -212,12 +243,18 @@ bool HudWindow::getBoolean(CrcString const & label)
 	std::string_view suffix;
 	if (label == l.showLocalNotificationsToSchedule)
 		return isLocalNotificationsEnabled();
+	if (label == l.abilityPrimaryPressed)
+		return m_primaryAbility.pressed;
+	if (label == l.abilityStaticPressed)
+		return m_staticAbility.pressed;
 	if (label == l.enemyAvailable)
 		return m_owner.isAttackTargetInPrimaryRange();
 	if (label == l.useAvailable)
 		return m_owner.hasUsableInRange();
 	if (label == l.converseAvailable)
 		return m_owner.hasTalkableInRange();
+	if (label == l.showSkillBook)
+		return m_showSkillBook;
 	if (label == l.keyboardVisible)
 		return m_chatEntryOpen;
 	if (label == l.towne)
@@ -252,6 +289,21 @@ bool HudWindow::getBoolean(CrcString const & label)
 		return m_session->hasCharacterFlag(crcOf(suffix));
 	if (label == l.hasSubscription)
 		return GameWindow::isAdmin() || m_session->hasSubscription();
+	if (getNumber(label, cs_showSkillRechargeRatio, number))
+	{
+		HudWindowNamespace::AbilityButton const * const button = findSkillButton(number, false);
+		return button && !button->name.isEmpty();
+	}
+	if (getNumber(label, cs_skillReady, number))
+	{
+		HudWindowNamespace::AbilityButton const * const button = findSkillButton(number, false);
+		return button && button->ready;
+	}
+	if (getNumber(label, cs_skillHighlight, number))
+	{
+		HudWindowNamespace::AbilityButton const * const button = findSkillButton(number, false);
+		return button && button->highlighted;
+	}
 	if (label == l.standingCanPageUp)
 		return m_standingsPage > 0;
 	if (label == l.standingCanPageDown)
@@ -286,10 +338,24 @@ float HudWindow::getFloat(CrcString const & label)
 		return m_healthRatio;
 	if (label == l.playerManaRatio)
 		return m_manaRatio;
+	if (label == l.abilityPrimaryChargeRatio)
+		return m_primaryAbility.chargeRatio;
+	if (label == l.abilityPrimaryRechargeRatio)
+		return m_primaryAbility.rechargeRatio;
+	if (label == l.abilityStaticChargeRatio)
+		return m_staticAbility.chargeRatio;
+	if (label == l.abilityStaticRechargeRatio)
+		return m_staticAbility.rechargeRatio;
 	if (getNumber(label, cs_partyHealthRatio, number))
 		return m_partyHealthRatios[clampPartyIndex(number)];
 	if (getNumber(label, cs_partyManaRatio, number))
 		return m_partyManaRatios[clampPartyIndex(number)];
+	bool const charge = getNumber(label, cs_skillChargeRatio, number);
+	if (charge || getNumber(label, cs_skillRechargeRatio, number))
+	{
+		HudWindowNamespace::AbilityButton const * const button = findSkillButton(number, false);
+		return !button ? 0.0f : charge ? button->chargeRatio : button->rechargeRatio;
+	}
 	if (label == l.killContinuity)
 	{
 		std::shared_ptr<Object> const & player = m_session->getPlayer();
@@ -297,6 +363,22 @@ float HudWindow::getFloat(CrcString const & label)
 		return property ? property->getKillContinuity() : 0.0f;
 	}
 	return UiParameterInterface::getFloat(label);
+}
+
+std::shared_ptr<UiImage const> HudWindow::getImage(CrcString const & label)
+{
+	HudLabels const & l = hudLabels();
+	int32 number = 0;
+	if (label == l.abilityStaticIcon)
+		return m_staticAbility.icon;
+	if (label == l.abilityPrimaryIcon)
+		return m_primaryAbility.icon;
+	if (getNumber(label, cs_skillIcon, number))
+	{
+		HudWindowNamespace::AbilityButton const * const button = findSkillButton(number, false);
+		return button ? button->icon : nullptr;
+	}
+	return UiParameterInterface::getImage(label);
 }
 
 int32 HudWindow::getInteger(CrcString const & label)
@@ -342,6 +424,11 @@ std::string const & HudWindow::getString(CrcString const & label)
 	}
 	if (label == l.playerName)
 		return m_playerName;
+	if (label == l.abilityStaticName || label == l.abilityPrimaryName)
+	{
+		m_labelText = (label == l.abilityStaticName ? m_staticAbility : m_primaryAbility).displayName.getStdString();
+		return m_labelText;
+	}
 	if (getNumber(label, cs_partyName, number))
 		return m_partyNames[clampPartyIndex(number)];
 	if (getNumber(label, cs_standingName, number))
@@ -379,8 +466,50 @@ void HudWindow::processUiEvent(CrcString const & label, float const value)
 			m_owner.useNearestUsable();
 		else if (!m_owner.isAttackTargetInPrimaryRange() && m_owner.hasTalkableInRange())
 			m_owner.talkToNearest();
-		// An enemy in reach, or nothing to use or talk to: the primary ability's press, which
-		// the ability buttons make.
+		else
+			pressButton(m_primaryAbility);
+	}
+	else if (label == l.contextActionRelease)
+	{
+		if (m_primaryAbility.pressed)
+			processUiEvent(l.releaseAbilityPrimary, value);
+	}
+	else if (label == l.pressAbilityStatic)
+		pressButton(m_staticAbility);
+	else if (label == l.cancelChargeAbilityStatic)
+		HudWindowNamespace::cancelCharge(m_staticAbility, *m_session);
+	else if (label == l.releaseAbilityStatic)
+		releaseButton(m_staticAbility);
+	else if (label == l.pressAbilityPrimary)
+		pressButton(m_primaryAbility);
+	else if (label == l.cancelChargeAbilityPrimary)
+		HudWindowNamespace::cancelCharge(m_primaryAbility, *m_session);
+	else if (label == l.releaseAbilityPrimary)
+	{
+		if (SharedGameConfig::isAutoAttackEnabled() && GameWindow::getPreferenceBool2())
+		{
+			// The tap toggles auto-attack; the button is let go, or it would block the next tap.
+			m_primaryAbility.pressed = false;
+			if (player && connection)
+				connection->send(SetAutoAttackMessage(static_cast<uint32>(player->getNetworkId()), !GetAutoAttackQuery::ask(*player, false)));
+		}
+		else
+			releaseButton(m_primaryAbility);
+	}
+	else if (getNumber(label, cs_skillBankCancelCharge, number) || getNumber(label, cs_skillCancelCharge, number))
+	{
+		if (HudWindowNamespace::AbilityButton * const button = findSkillButton(number, label.getStdString().starts_with(cs_skillBankCancelCharge)))
+			HudWindowNamespace::cancelCharge(*button, *m_session);
+	}
+	else if (getNumber(label, cs_skillBankPress, number) || getNumber(label, cs_skillPress, number))
+	{
+		if (HudWindowNamespace::AbilityButton * const button = findSkillButton(number, label.getStdString().starts_with(cs_skillBankPress)))
+			pressButton(*button);
+	}
+	else if (getNumber(label, cs_skillBankRelease, number) || getNumber(label, cs_skillRelease, number))
+	{
+		if (HudWindowNamespace::AbilityButton * const button = findSkillButton(number, label.getStdString().starts_with(cs_skillBankRelease)))
+			releaseButton(*button);
 	}
 	else if (label == l.converse)
 		m_owner.talkToNearest();
