@@ -45,6 +45,8 @@ namespace ClientGameKitFiles
 	char const * const cms_chooseTeamPopUpPageName = "ui/hud/chooseteam_popup.uip";
 	char const * const cms_chatPopUpPageName = "ui/hud/chat_popup.uip";
 	char const * const cms_emotePopUpPageName = "ui/hud/emote_popup.uip";
+	// The heads-up page that the kit's dungeon names.
+	char const * const cms_hudPageName = "ui/hud/hud.uip";
 	// The display template of the creation table's class, as the selections name it.
 	char const * const cms_characterCreateDisplayTemplateName = SampleKitFiles::cms_playerObjectTemplateName;
 	// The login servers' public key, named by the code version.
@@ -96,6 +98,9 @@ namespace ClientGameKitFiles
 	std::string makeChooseTeamPopUpPage();
 	std::string makeChatPopUpPage();
 	std::string makeEmotePopUpPage();
+	// The heads-up page: the static and primary ability buttons (charge on press, cast on
+	// release, cancel on a cancelled press), the health and mana bars and the chat button.
+	std::string makeHudPage();
 	// The public half of a key pair made once per process; the private half is dropped at
 	// once, so nothing can read what is encrypted with it but a server holding its own key
 	// (tests write their own key pair's public half over it).

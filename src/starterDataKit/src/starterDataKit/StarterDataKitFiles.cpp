@@ -361,6 +361,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_chooseTeamPopUpPageName, &ClientGameKitFiles::makeChooseTeamPopUpPage},
 		{ClientGameKitFiles::cms_chatPopUpPageName, &ClientGameKitFiles::makeChatPopUpPage},
 		{ClientGameKitFiles::cms_emotePopUpPageName, &ClientGameKitFiles::makeEmotePopUpPage},
+		{ClientGameKitFiles::cms_hudPageName, &ClientGameKitFiles::makeHudPage},
 		{ClientGameKitFiles::cms_serverPublicKeyName, &ClientGameKitFiles::makeServerPublicKey},
 		{ClientDataTableKitFiles::cms_platinumVendorTableName, &ClientDataTableKitFiles::makePlatinumVendorTable},
 		{ClientDataTableKitFiles::cms_vendorCategoryTableName, &ClientDataTableKitFiles::makeVendorCategoryTable},

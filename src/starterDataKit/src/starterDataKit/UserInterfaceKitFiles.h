@@ -41,6 +41,10 @@ namespace UserInterfaceKitFiles
 	// the forms.
 	void openPage(DataFileWriteInterface & writer, char const * domain = "");
 	void closePage(DataFileWriteInterface & writer);
+	// An image form that draws nothing.
+	void writeEmptyImage(DataFileWriteInterface & writer);
+	// An image form of the whole of a texture, in its own colours.
+	void writeTextureImage(DataFileWriteInterface & writer, char const * textureName, char const * blendMode);
 }
 
 #endif

@@ -16,6 +16,7 @@
 #include "shared/game/QuestAndInteractionEvents.h"
 #include "shared/player/ObjectStateEvents.h"
 #include "shared/data/DataFileReadInterface.h"
+#include "shared/userInterface/UiParameterTable.h"
 #include "shared/userInterface/UiStateRegistry.h"
 #include "shared/message/ChatMessages.h"
 #include "shared/message/InteractionMessages.h"
@@ -567,4 +568,28 @@ TEST_F(HudWindowTest, skillCommandsOutsideTheButtonsOrTheBankRowDoNothing)
 	// A highlight of no ability leaves the empty buttons alone.
 	SetAbilityCastHighlightEvent::fire(*m_session, 0, true);
 	EXPECT_FALSE(m_hud->getPrimaryAbilityButton().highlighted);
+}
+
+TEST_F(HudWindowTest, anAdminsSnapshotLineLoadsOnlyANameInsideTheDataAndEveryOtherLineIsChat)
+{
+	static EventType<std::string const &> const slashCommand("HandleSlashCommandEvent");
+	auto line = [&](char const * const text) { slashCommand.fire(UiParameterTable::getLocalEventContext(), std::string(text)); };
+	line("/snapshot x");
+	ASSERT_EQ(received().size(), 1u);
+	EXPECT_FALSE(m_model->getSnapshot());
+
+	GameWindow::setAdmin(true);
+	line("/snapshot x");
+	EXPECT_TRUE(received().empty());
+	DynamicData::Snapshot const * const loaded = m_model->getSnapshot();
+	ASSERT_TRUE(loaded);
+	// A typed name that leaves the data directories changes nothing.
+	line("/snapshot ../x");
+	EXPECT_EQ(m_model->getSnapshot(), loaded);
+	EXPECT_TRUE(received().empty());
+	line("say /snapshot x");
+	std::vector<WireFrame> const sent = received();
+	ASSERT_EQ(sent.size(), 1u);
+	EXPECT_EQ(decode<ChatFromClientMessage>(sent[0]).getText(), "say /snapshot x");
+	GameWindow::setAdmin(false);
 }
