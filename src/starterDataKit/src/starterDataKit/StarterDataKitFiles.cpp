@@ -16,6 +16,7 @@
 #include "starterDataKit/ShaderKitFiles.h"
 #include "starterDataKit/SharedGameKitFiles.h"
 #include "starterDataKit/SkeletalKitFiles.h"
+#include "starterDataKit/StoreKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
 #include "starterDataKit/UserInterfaceKitFiles.h"
 
@@ -331,6 +332,11 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{SharedGameKitFiles::cms_reviveAbilityEffectName, &SharedGameKitFiles::makeReviveAbilityEffect},
 		{SharedGameKitFiles::cms_revengeAbilityEffectName, &SharedGameKitFiles::makeRevengeAbilityEffect},
 		{SharedGameKitFiles::cms_defaultSkillName, &SharedGameKitFiles::makeDefaultSkill},
+		{StoreKitFiles::cms_defaultItemSetName, &StoreKitFiles::makeDefaultItemSet},
+		{StoreKitFiles::cms_itemSetTableName, &StoreKitFiles::makeItemSetTable},
+		{StoreKitFiles::cms_storeTableName, &StoreKitFiles::makeStoreTable},
+		{StoreKitFiles::cms_defaultVendorName, &StoreKitFiles::makeDefaultVendor},
+		{StoreKitFiles::cms_defaultCraftingProfessionName, &StoreKitFiles::makeDefaultCraftingProfession},
 		{ClientGameKitFiles::cms_configurationSharedName, &ClientGameKitFiles::makeConfigurationShared},
 		{ClientGameKitFiles::cms_configurationPlatformName, &ClientGameKitFiles::makeConfigurationPlatform},
 		{ClientGameKitFiles::cms_emailTableName, &ClientGameKitFiles::makeEmailTable},

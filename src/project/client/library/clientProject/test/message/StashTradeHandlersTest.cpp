@@ -2,6 +2,7 @@
 // what each frame fires on the session and on the game notifications' context, the warnings,
 // and what the model's stash and trade then hold.
 #include "shared/message/AuctionMessages.h"
+#include "shared/message/CraftingMessages.h"
 
 #include "shared/message/MessageBase.h"
 #include "shared/message/MessageRecords.h"
@@ -156,4 +157,26 @@ TEST_F(StashTradeHandlersTest, auctionAndCraftingAnswersArePassedOn)
 			{"session:CraftingCombineResponseEvent(true)", "session:CraftingCombineResponseEvent(false)"}},
 	};
 	expectRows(rows);
+}
+
+TEST_F(StashTradeHandlersTest, theCraftingRequestsReachTheServerAsTheProfessionsAndTheSchematicsCrcs)
+{
+	uint32 const profession = CrcString("crafting/smith.crf").getCrc();
+	uint32 const schematic = CrcString("item/schematic/sword.itm").getCrc();
+	m_model->getZoneConnection()->send(CraftingCombineRequestMessage(profession, schematic));
+	m_model->getZoneConnection()->send(CraftingPurchaseSchematicRequestMessage(profession, schematic));
+	std::string const expected = WireBuilder().u32(wireTypeId("crafting/smith.crf")).u32(wireTypeId("item/schematic/sword.itm")).bytes();
+	std::vector<std::string> received;
+	WireFrame frame;
+	while (received.size() < 2 && m_zoneServer.receiveFrame(frame, [&] { m_model->getZoneConnection()->update(0.0f); }))
+	{
+		if (frame.type == wireTypeId("CraftingCombineRequest"))
+			received.push_back("combine");
+		else if (frame.type == wireTypeId("CraftingPurchaseSchematicRequest"))
+			received.push_back("purchase");
+		else
+			continue;
+		EXPECT_EQ(frame.payload, expected) << received.back();
+	}
+	EXPECT_EQ(received, (std::vector<std::string>{"combine", "purchase"}));
 }

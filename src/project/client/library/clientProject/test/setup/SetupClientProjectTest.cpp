@@ -129,6 +129,7 @@ namespace SetupClientProjectTestNamespace
 		"StatisticTable", "SubscriptionAccountFlagTable", "TeamTable", "TitleTable", "UsableConditionCategoryTable",
 		"WearableTable", "ZoneFlagTable", "PlayerPropertyTemplate", "AchievementDisplayCategoryTable", "AchievementTable",
 		"GuildRank", "AbilityEffectCategoryTable", "AbilityTimerTable", "PowerupTable", "TutorialTable",
+		"ItunesStore", "ItemSetTable",
 	};
 
 	// The client game's entries of the ProjectInitializeChain, in their order.

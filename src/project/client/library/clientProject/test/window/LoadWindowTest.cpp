@@ -86,19 +86,6 @@ namespace LoadWindowTestNamespace
 		std::vector<std::string> opened;
 	};
 
-	class Products : public ItunesStore::Implementation
-	{
-	public:
-		int getProductCount() const override { return static_cast<int>(ids.size()); }
-		std::string const & getProductId(int const index) const override { return ids[static_cast<size_t>(index)]; }
-		bool isProductEnabled(int const index) const override { return enabled[static_cast<size_t>(index)]; }
-		void setPlatformProducts(ItunesStore::PlatformProducts const & products) override { answer = products; }
-
-		std::vector<std::string> ids{"gems_small", "gems_large", "retired"};
-		std::vector<bool> enabled{true, true, false};
-		ItunesStore::PlatformProducts answer;
-	};
-
 	class RecordingPreloader : public CharacterCreationTable::CreationDataPreloader
 	{
 	public:
@@ -123,7 +110,6 @@ namespace LoadWindowTestNamespace
 		{
 			WindowManager::removeAllWindows();
 			CutsceneWindow::install(nullptr);
-			ItunesStore::install(nullptr);
 			CharacterCreationTable::installCreationDataPreloader(nullptr);
 			WindowFixture::TearDown();
 		}
@@ -133,7 +119,12 @@ namespace LoadWindowTestNamespace
 		{
 			ImageAtlasList::install();
 			CutsceneWindow::install(&m_cutscenes);
-			ItunesStore::install(&m_products);
+			// The store's table: two products offered, one retired.
+			m_kit.writeFile(ItunesStore::cms_fileName, "item\tid\tenabled\tsubscription\textra\n"
+				"item/gems_small.itm\tgems_small\t1\t0\t0\nitem/gems_large.itm\tgems_large\t1\t0\t0\nitem/retired.itm\tretired\t0\t0\t0\n");
+			for (char const * const item : {"item/gems_small.itm", "item/gems_large.itm", "item/retired.itm"})
+				m_kit.writeFile(item, "x");
+			ItunesStore::install();
 			CharacterCreationTable::installCreationDataPreloader(&m_preloader);
 		}
 
@@ -228,7 +219,6 @@ namespace LoadWindowTestNamespace
 
 		RecordingCutscenes m_cutscenes;
 		std::shared_ptr<DynamicData> m_session;
-		Products m_products;
 		RecordingPreloader m_preloader;
 		std::shared_ptr<LocalEventContext> m_sessionContext = std::make_shared<LocalEventContext>();
 	};
@@ -498,7 +488,9 @@ TEST_F(LoadFixture, thePreloadsRunFirstHighestIndexFirstAndTheStoreAsksForTheEna
 	EXPECT_EQ(m_platform.requestedProducts, (std::set<std::string>{"gems_large", "gems_small"}));
 
 	m_platform.productsCallback(ClientBridge::ProductPrices{{"gems_small", "$1"}, {"gems_large", "$5"}});
-	EXPECT_EQ(m_products.answer.size(), 2u);
+	EXPECT_TRUE(ItunesStore::isReady());
+	ASSERT_EQ(ItunesStore::getProductCount(), 2);
+	EXPECT_EQ(ItunesStore::getPriceTextForProduct("gems_large"), "$5");
 	EXPECT_NE(std::find(m_errors.informations().begin(), m_errors.informations().end(), std::string("store update complete (2 products available)")), m_errors.informations().end());
 
 	ASSERT_TRUE(runLoading());

@@ -231,10 +231,10 @@ namespace SetupSharedProjectTestNamespace
 	std::vector<std::string> const cs_projectChainNames = {
 		"SharedGameConfig", "AccountFlagTable", "CharacterFlagTable", "CharacterOptionTable", "ClassTable", "ContentFilter",
 		"DungeonCategoryTable", "DungeonTable",
-		"EquipmentSlotTable", "GameEventTable", "MissionItemRewardEffectTable", "MissionTypeTable", "OcclusionSlotTable",
+		"EquipmentSlotTable", "GameEventTable", "ItunesStore", "MissionItemRewardEffectTable", "MissionTypeTable", "OcclusionSlotTable",
 		"QuestStatusCategoryTable", "QuestStatusTable", "QuestTagTable", "ServerTrackedEventTable", "StatisticTable",
 		"TeamTable",
-		"UsableConditionCategoryTable", "WearableTable", "ZoneFlagTable", "EmoteTable", "AbilityTimerTable",
+		"UsableConditionCategoryTable", "WearableTable", "ZoneFlagTable", "EmoteTable", "AbilityTimerTable", "ItemSetTable",
 		"PlayerPropertyTemplate", "CharacterCreationTable", "LeaderboardTable", "PowerupTable", "TutorialTable", "GuildRank",
 		"DungeonCategoryMissionsTable",
 	};

@@ -450,6 +450,8 @@ namespace MessageCatalogueTestNamespace
 			CATALOGUE_CASE(TradeReconfirmMessage, "TradeReconfirm", (9u, tradeOffer(), TradeOffer()),
 				"09 00 00 00 02 00" ID_A ID_B "02 00 0D 0C 0B 0A 00 00 00 00 64 00 00 00 FE FF FF FF 03 00 00 00"
 				"00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"),
+			CATALOGUE_CASE(CraftingCombineRequestMessage, "CraftingCombineRequest", (0x0A0B0C0Du, 0x80000001u), "0D 0C 0B 0A 01 00 00 80"),
+			CATALOGUE_CASE(CraftingPurchaseSchematicRequestMessage, "CraftingPurchaseSchematicRequest", (1u, 2u), "01 00 00 00 02 00 00 00"),
 			CATALOGUE_CASE(CraftingCombineResponseMessage, "CraftingCombineResponse", (1u, 0x80000000u, true), "01 00 00 00 00 00 00 80 01"),
 
 			// Store, windows and local notifications.
@@ -584,7 +586,7 @@ TEST_F(MessageCatalogueTest, theTableCoversTheWholeCatalogue)
 		EXPECT_TRUE(found) << entry.className << " has no hand-written bytes";
 	}
 	EXPECT_EQ(catalogued, tested);
-	EXPECT_EQ(tested.size(), 244u);
+	EXPECT_EQ(tested.size(), 246u);
 }
 
 TEST_F(MessageCatalogueTest, theCatalogueReadsEachClassFromItsBytes)

@@ -1,6 +1,8 @@
 #include "shared/ui/ActionPointUiHelper.h"
 
 #include "shared/core/ProjectInitializeChain.h"
+#include "shared/store/Vendor.h"
+#include "shared/store/VendorList.h"
 
 #include "shared/core/CrcString.h"
 #include "shared/file/FileSystem.h"
@@ -39,5 +41,9 @@ void ActionPointUiHelper::lookUpRefillPrice()
 {
 	if (!FileSystem::exists(CrcString(cms_actionPointVendorName)))
 		return;
-	// The vendor's entries are read here once the vendor list exists.
+	std::shared_ptr<Vendor const> const vendor = VendorList::fetch(CrcString(cms_actionPointVendorName));
+	CrcString const refillItem(cms_refillItemName);
+	for (int index = 0; index < vendor->getNumberOfItems(); ++index)
+		if (vendor->getItem(index).itemTemplateFileName == refillItem)
+			ms_refillPrice = vendor->getItem(index).platinumCost;
 }

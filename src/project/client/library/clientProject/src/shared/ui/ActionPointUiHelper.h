@@ -6,8 +6,8 @@
 // The action-point helper of the user interface. What it holds today is the price of the
 // action-point refill item: on every run of the ProjectInitializeChain, when the vendor file
 // "vendor/actionpoint.vnd" exists, the premium price of its entry for
-// "item/actionpoint/refill.itm" (the last such entry); otherwise the price keeps its value.
-// Reading the vendor waits for the vendor list; until then an existing file changes nothing.
+// "item/actionpoint/refill.itm" (the last such entry), read through the vendor list;
+// otherwise the price keeps its value.
 class ActionPointUiHelper
 {
 public:

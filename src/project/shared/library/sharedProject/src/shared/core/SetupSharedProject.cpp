@@ -82,6 +82,7 @@
 #include "shared/core/GameEventTable.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/core/SharedGameConfig.h"
+#include "shared/crafting/CraftingProfessionList.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/dungeon/DungeonCategoryMissionsTable.h"
 #include "shared/mission/MissionItemRewardEffectTable.h"
@@ -104,6 +105,8 @@
 #include "shared/inventory/ItemMarketingCategoryTable.h"
 #include "shared/inventory/ItemRarityTable.h"
 #include "shared/inventory/InventoryPropertyTemplate.h"
+#include "shared/inventory/ItemSetList.h"
+#include "shared/inventory/ItemSetTable.h"
 #include "shared/inventory/ItemTemplateList.h"
 #include "shared/inventory/objectAction/AlterInventoryObjectAction.h"
 #include "shared/inventory/objectPrerequisite/HasItemTemplateObjectPrerequisite.h"
@@ -263,6 +266,8 @@
 #include "shared/spawning/objectAction/SpawnerEnableObjectAction.h"
 #include "shared/spawning/objectAction/SpawnerResetObjectAction.h"
 #include "shared/spawning/SpawnerPropertyTemplate.h"
+#include "shared/store/ItunesStore.h"
+#include "shared/store/VendorList.h"
 #include "shared/trigger/TriggerPropertyTemplate.h"
 #include "shared/usable/UsableConditionCategoryTable.h"
 #include "shared/usable/UsablePropertyTemplate.h"
@@ -301,7 +306,7 @@ namespace SetupSharedProjectNamespace
 		{"Collision", &Collision::install},
 		{"Collision::Quadrant", &Collision::Quadrant::install},
 		{"ContentFilter", &ContentFilter::install},
-		{"CraftingProfessionList", nullptr},
+		{"CraftingProfessionList", &CraftingProfessionList::install},
 		{"DailyRewardTable", nullptr},
 		{"DungeonCategoryTable", &DungeonCategoryTable::install},
 		{"DungeonStyleTable", nullptr},
@@ -313,7 +318,7 @@ namespace SetupSharedProjectNamespace
 		{"GoldTrackingCategoryTable", &GoldTrackingCategoryTable::install},
 		{"ItemMarketingCategoryTable", &ItemMarketingCategoryTable::install},
 		{"ItemRarityTable", &ItemRarityTable::install},
-		{"ItunesStore", nullptr},
+		{"ItunesStore", &ItunesStore::install},
 		{"LootCategoryTable", nullptr},
 		{"MissionItemRewardEffectTable", &MissionItemRewardEffectTable::install},
 		{"MissionTypeTable", &MissionTypeTable::install},
@@ -329,7 +334,7 @@ namespace SetupSharedProjectNamespace
 		{"TeamTable", &TeamTable::install},
 		{"TitleTable", &TitleTable::install},
 		{"UsableConditionCategoryTable", &UsableConditionCategoryTable::install},
-		{"VendorList", nullptr},
+		{"VendorList", &VendorList::install},
 		{"WearableTable", &WearableTable::install},
 		{"ZoneFlagTable", &ZoneFlagTable::install},
 		{"EmoteTable", &EmoteTable::install},
@@ -519,8 +524,8 @@ namespace SetupSharedProjectNamespace
 		{"AdvancementTableList", &AdvancementTableList::install},
 		{"AttributeTableList", &AttributeTableList::install},
 		{"ItemPackList", nullptr},
-		{"ItemSetList", nullptr},
-		{"ItemSetTable", nullptr},
+		{"ItemSetList", &ItemSetList::install},
+		{"ItemSetTable", &ItemSetTable::install},
 		{"ItemTemplateList", &ItemTemplateList::install},
 		{"LootTableList", nullptr},
 		{"LevelLootTableList", nullptr},

@@ -3,6 +3,24 @@
 #include "shared/message/MessageReader.h"
 #include "shared/message/MessageWriter.h"
 
+CraftingRecipeRequestMessage::CraftingRecipeRequestMessage(uint32 const professionCrc, uint32 const schematicCrc) :
+	m_professionCrc(professionCrc),
+	m_schematicCrc(schematicCrc)
+{
+}
+
+CraftingRecipeRequestMessage::CraftingRecipeRequestMessage(MessageReader & reader) :
+	m_professionCrc(0),
+	m_schematicCrc(0)
+{
+	reader >> m_professionCrc >> m_schematicCrc;
+}
+
+void CraftingRecipeRequestMessage::pack(MessageWriter & writer) const
+{
+	writer << m_professionCrc << m_schematicCrc;
+}
+
 CraftingCombineResponseMessage::CraftingCombineResponseMessage(uint32 const firstValue, uint32 const secondValue, bool const success) :
 	m_firstValue(firstValue),
 	m_secondValue(secondValue),

@@ -277,6 +277,8 @@ namespace MessageCatalogueNamespace
 		entry<PlatinumItemPurchaseRequestMessage>("PlatinumItemPurchaseRequestMessage", "PlatinumItemPurchaseRequest"),
 		entry<TradeRequestMessage>("TradeRequestMessage", "TradeRequest"),
 		entry<TradeReconfirmMessage>("TradeReconfirmMessage", "TradeReconfirm"),
+		entry<CraftingCombineRequestMessage>("CraftingCombineRequestMessage", "CraftingCombineRequest"),
+		entry<CraftingPurchaseSchematicRequestMessage>("CraftingPurchaseSchematicRequestMessage", "CraftingPurchaseSchematicRequest"),
 		entry<CraftingCombineResponseMessage>("CraftingCombineResponseMessage", "CraftingCombineResponse"),
 		entry<DealOfTheDayRequestMessage>("DealOfTheDayRequestMessage", "DealOfTheDayRequest"),
 		entry<DealOfTheDayResponseMessage>("DealOfTheDayResponseMessage", "DealOfTheDayResponse"),
