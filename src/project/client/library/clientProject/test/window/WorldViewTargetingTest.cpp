@@ -334,7 +334,10 @@ TEST_F(WorldViewTargetingFixture, aTownPlayerIsInspectedAndATalkerIsTalkedTo)
 	EXPECT_FALSE(m_window->isTransitioning());
 	policy(TargetingActionProjectFactory::ZK_town)->onTargetTapped(m_player, other);
 	EXPECT_TRUE(m_window->isTransitioning());
-	EXPECT_TRUE(received().empty());
+	// The status screen that inspects the player asks for its completed quests.
+	std::vector<WireFrame> const asked = received();
+	ASSERT_EQ(asked.size(), 1u);
+	EXPECT_EQ(asked[0].type, wireTypeId("CompletedQuestsRequest"));
 }
 
 TEST_F(WorldViewTargetingFixture, brakenholtFiresThePrimaryAbilityOnlyWithinItsRange)

@@ -15,7 +15,7 @@
 #include "shared/window/standIn/LobbyJoinWindow.h"
 #include "shared/window/standIn/LobbyMainWindow.h"
 #include "shared/window/standIn/MapWindow.h"
-#include "shared/window/standIn/StatusWindow.h"
+#include "shared/window/StatusWindow.h"
 
 #include "shared/ability/GetAutoAttackQuery.h"
 #include "shared/collision/Collision.h"
