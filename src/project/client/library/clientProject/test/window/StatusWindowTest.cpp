@@ -21,7 +21,10 @@
 #include "shared/window/standIn/LobbyMainWindow.h"
 #include "shared/window/standIn/VendorUiHelper.h"
 
+#include "shared/inventory/Item.h"
+#include "shared/message/AccountMessages.h"
 #include "shared/message/ChatMessages.h"
+#include "shared/message/ItemMessages.h"
 #include "shared/message/DungeonMessages.h"
 
 #include "shared/audio/SoundTemplateList.h"
@@ -82,7 +85,7 @@ namespace StatusWindowTestNamespace
 			town.hudPage = "ui/notify.uip";
 			loadDungeonTables(m_data, {town});
 
-			std::string const bytes = GameSettingsFile::makeWithPages(0, false, {{"menu", cs_menuPage}, {"inventory"}, {"storefront"}, {"respec"}});
+			std::string const bytes = GameSettingsFile::makeWithPages(0, false, {{"menu", cs_menuPage}, {"inventory"}, {"stash"}, {"storefront"}, {"respec"}, {"accountregister"}, {"accountmodify"}});
 			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
 			m_settings = std::make_shared<GameSettings>(*reader, m_loader);
 
@@ -330,4 +333,161 @@ TEST_F(StatusWindowFixture, aChangedPlayerReturnsToANewWorldView)
 	PlayerChangedEvent::get().fire(*m_session, m_other);
 	EXPECT_EQ(WindowManager::getNumberOfWindows(), 2);
 	EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "ClientGameServerWindow");
+}
+
+// ======================================================================
+// The labels and commands of the domain "status".
+
+TEST_F(StatusWindowFixture, isPageNamesThePageShownOrAnyOfItsDoubleBarPieces)
+{
+	struct Case
+	{
+		char const * page;
+		char const * label;
+		bool expected;
+	};
+	Case const cases[] = {
+		{"inventory", "status|isPage_inventory||stash", true},
+		{"stash", "status|isPage_inventory||stash", true},
+		{"menu", "status|isPage_inventory||stash", false},
+		{"menu", "status|isPage_menu", true},
+		{"inventory", "status|isPage_inv", false},
+		// A missing page is shown, and named, as "menu".
+		{"nowhere", "status|isPage_menu", true},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(std::string(c.page) + " " + c.label);
+		StatusWindow & window = open(c.page);
+		EXPECT_EQ(window.getBoolean(CrcString(c.label)), c.expected);
+		WindowManager::removeAllWindows();
+	}
+}
+
+TEST_F(StatusWindowFixture, commandsWhoseConditionFailsDoNothingAndAreNotPassedOn)
+{
+	StatusWindow & window = open("menu");
+	drain();
+	struct Case
+	{
+		char const * command;
+		int32 accountType;
+		char const * page;
+	};
+	Case const cases[] = {
+		// No unspent point: nothing is spent.
+		{"status|increaseStrength", GameWindow::AT_own, "menu"},
+		{"status|increaseIntelligence", GameWindow::AT_own, "menu"},
+		// Registering is for trial accounts, modifying for the others.
+		{"status|RegisterAccount", GameWindow::AT_own, "menu"},
+		{"status|ModifyAccount", GameWindow::AT_trial, "menu"},
+		{"status|RegisterAccount", GameWindow::AT_trial, "accountregister"},
+		{"status|ModifyAccount", GameWindow::AT_own, "accountmodify"},
+		// Nothing selected: nothing is given.
+		{"status|Give", GameWindow::AT_own, "menu"},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.command);
+		window.showPage("menu");
+		GameWindow::setAccountType(c.accountType);
+		EXPECT_FALSE(window.getBoolean(CrcString("status|increaseStrength")));
+		window.processUiEvent(CrcString(c.command), 1.0f);
+		EXPECT_EQ(window.getPageName(), c.page);
+		EXPECT_TRUE(received().empty());
+	}
+	GameWindow::setAccountType(GameWindow::AT_none);
+	EXPECT_FALSE(window.isTransitioning());
+}
+
+TEST_F(StatusWindowFixture, switchToStatusPageOpensANewScreenOnTheTabWithTheRestAsItsArgument)
+{
+	StatusWindow & window = open("menu", "", "lobby_main");
+	window.processUiEvent(CrcString("status|SwitchToStatusPage_inventory:a:b"), 1.0f);
+	ASSERT_TRUE(window.isTransitioning());
+	StatusWindow const * const next = dynamic_cast<StatusWindow const *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(next);
+	EXPECT_EQ(next->getPageName(), "inventory");
+	EXPECT_EQ(next->getPageArgument(), "a:b");
+	EXPECT_EQ(next->getReturnWindow(), "lobby_main");
+	EXPECT_EQ(next->getObject(), m_player);
+}
+
+TEST_F(StatusWindowFixture, giveSendsOneTradeRequestForTheSelectedItemAndWaitsForItsResponse)
+{
+	StatusWindow & window = open("inspect", "", "", m_other);
+	drain();
+	UniqueId const itemId = UniqueId::create();
+	window.getInventoryUiHelper().setSelectedItem(std::make_shared<Item>(itemId, nullptr));
+	window.processUiEvent(CrcString("status|Give"), 1.0f);
+	EXPECT_EQ(window.getRequestState(), StatusWindow::RS_give);
+	EXPECT_FALSE(window.getInventoryUiHelper().getSelectedItem());
+	std::vector<WireFrame> const sent = received();
+	ASSERT_EQ(sent.size(), 1u);
+	EXPECT_EQ(sent[0].type, wireTypeId("ItemTradeRequest"));
+	ItemGiveRequestMessage const request = decode<ItemGiveRequestMessage>(sent[0]);
+	EXPECT_EQ(request.getRecipientId(), cs_otherId);
+	EXPECT_EQ(request.getItemId(), itemId);
+
+	// While it is pending, a second give sends nothing.
+	window.getInventoryUiHelper().setSelectedItem(std::make_shared<Item>(itemId, nullptr));
+	window.processUiEvent(CrcString("status|Give"), 1.0f);
+	EXPECT_TRUE(received().empty());
+	ItemGiveResponseEvent::get().fire(*m_session, true);
+	EXPECT_TRUE(window.isIdle());
+
+	// One's own screen gives nothing.
+	WindowManager::removeAllWindows();
+	StatusWindow & own = open("inventory");
+	drain();
+	own.getInventoryUiHelper().setSelectedItem(std::make_shared<Item>(itemId, nullptr));
+	own.processUiEvent(CrcString("status|Give"), 1.0f);
+	EXPECT_TRUE(received().empty());
+	EXPECT_TRUE(own.isIdle());
+}
+
+TEST_F(StatusWindowFixture, theVerificationMailIsSentAndConfirmedAndAsksTheServerOnlyOnce)
+{
+	StatusWindow & window = open("menu");
+	drain();
+	std::vector<std::string> messages;
+	struct Listener
+	{
+		std::vector<std::string> * out;
+		void onMessage(std::string const & text, bool, bool) { out->push_back(text); }
+	} listener{&messages};
+	SystemMessageEvent::get().subscribe(*m_model, &listener, &Listener::onMessage);
+	for (int i = 0; i < 2; ++i)
+	{
+		m_platform.calls.clear();
+		window.processUiEvent(CrcString("status|Email_verify_account"), 1.0f);
+		ASSERT_FALSE(m_platform.calls.empty());
+		EXPECT_EQ(m_platform.calls.back().rfind("sendMail(", 0), 0u);
+	}
+	EXPECT_EQ(messages.size(), 2u);
+	std::vector<WireFrame> const sent = received();
+	ASSERT_EQ(sent.size(), 1u);
+	EXPECT_EQ(sent[0].type, wireTypeId("AccountVerifiedClientRequest"));
+	SystemMessageEvent::get().unsubscribe(*m_model, &listener, &Listener::onMessage);
+}
+
+TEST_F(StatusWindowFixture, theCommandTextsGoToTheZoneWithTheTargetsName)
+{
+	SessionTestKitNamespace::NameAnswers names;
+	names.name(*m_other, "Bob");
+	StatusWindow & window = open("inspect", "", "", m_other);
+	drain();
+	window.processUiEvent(CrcString("status|TargetCommand:/invite"), 1.0f);
+	window.processUiEvent(CrcString("status|Command:/who"), 1.0f);
+	std::vector<WireFrame> const sent = received();
+	ASSERT_EQ(sent.size(), 2u);
+	EXPECT_EQ(decode<ChatFromClientMessage>(sent[0]).getText(), "/invite Bob");
+	EXPECT_EQ(decode<ChatFromClientMessage>(sent[1]).getText(), "/who");
+	EXPECT_EQ(window.getString(CrcString("status|name")), "Bob");
+	EXPECT_FALSE(window.getBoolean(CrcString("status|targetIsLocalPlayer")));
+
+	window.processUiEvent(CrcString("status|Tell"), 1.0f);
+	ASSERT_TRUE(window.isTextEntryOpen());
+	m_platform.answerTextInput("hello");
+	ASSERT_EQ(received().size(), 1u);
 }

@@ -30,6 +30,7 @@
 #include "shared/message/ChatMessages.h"
 #include "shared/message/DungeonMessages.h"
 #include "shared/player/PlayerEvents.h"
+#include "shared/player/statistic/StatisticEvents.h"
 
 #include "shared/audio/Audio.h"
 #include "shared/audio/SoundTemplateList.h"
@@ -126,10 +127,16 @@ StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std
 	m_overlayPage(),
 	m_pageName(),
 	m_requestState(RS_none),
+	m_unspentAttributePoints(0),
 	m_objectMode(2),
 	m_textEntryOpen(false),
 	m_commandPrefix(),
 	m_commandTarget(),
+	m_attributeBuildIndex(0),
+	m_respecAvailablePoints(0),
+	m_respecStrength(0),
+	m_respecDexterity(0),
+	m_respecIntelligence(0),
 	m_drawn(false),
 	m_keyboardTitle(),
 	m_pageHistory(),
@@ -140,7 +147,8 @@ StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std
 	m_imageMotionWindow(std::make_shared<ImageMotionWindow>()),
 	m_lastTouchPosition(),
 	m_rewardSound(),
-	m_rewardEffectCallback(std::make_shared<RewardEffectCallback>(session, 0, ClientGameConfig::getGoldRewardEffect()))
+	m_rewardEffectCallback(std::make_shared<RewardEffectCallback>(session, 0, ClientGameConfig::getGoldRewardEffect())),
+	m_labelText()
 {
 	m_session->setAwaitingPlayer(false);
 	subscribe(true);
@@ -168,6 +176,7 @@ StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std
 	else if (tab == cs_inventoryPage && !m_pageArgument.empty())
 		m_inventoryUiHelper->setFilter(Crc::calculate(m_pageArgument.c_str()));
 
+	updateStatistics();
 	if (m_object)
 		m_session->requestCompletedQuests(static_cast<uint32>(m_object->getNetworkId()));
 	watchPlayer(m_session->getPlayer());
@@ -348,6 +357,18 @@ void StatusWindow::update(float const elapsedSeconds)
 		return;
 	alter(elapsedSeconds);
 	m_session->alterWorld(elapsedSeconds);
+	updateStatistics();
+}
+
+void StatusWindow::updateStatistics()
+{
+	Object * const statistics = getStatisticsObject();
+	m_unspentAttributePoints = statistics ? GetNumberOfAttributePointsQuery::ask(*statistics) : 0;
+}
+
+Object * StatusWindow::getStatisticsObject() const
+{
+	return m_objectMode == 2 ? m_object.get() : m_session->getPlayer().get();
 }
 
 void StatusWindow::draw(RenderInterface & renderInterface)
@@ -378,6 +399,7 @@ void StatusWindow::deactivate()
 {
 	UiParameterInterface::deactivate();
 	ClientBridge::cancelTextInput(ClientBridge::TextCallback(this, &StatusWindow::onCommandText));
+	ClientBridge::cancelTextInput(ClientBridge::TextCallback(this, &StatusWindow::onAttributeBuildName));
 	m_textEntryOpen = false;
 	m_keyboardTitle.clear();
 }

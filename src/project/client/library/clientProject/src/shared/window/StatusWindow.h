@@ -60,8 +60,16 @@ public:
 	void draw(RenderInterface & renderInterface) override;
 	std::string getReturnWindowName() const override;
 	std::shared_ptr<UiPage> const & getPage() const override;
-	// Every helper's page-closing hook; withdraws the text entry asked for and clears the title.
+	// Every helper's page-closing hook; withdraws the text entries asked for and clears the title.
 	void deactivate() override;
+
+	// The labels of the domain "status"; any other goes to the helpers, then the built-in
+	// domains. A command whose condition fails does nothing.
+	bool getBoolean(CrcString const & label) override;
+	float getFloat(CrcString const & label) override;
+	int32 getInteger(CrcString const & label) override;
+	std::string const & getString(CrcString const & label) override;
+	void processUiEvent(CrcString const & label, float value) override;
 
 	// The table's entry (else "menu"), its pages, helpers told, the scene rebuilt; "respec"
 	// starts the respec preview.
@@ -72,6 +80,8 @@ public:
 	bool goBack();
 	// To the return window: a new world view when empty, else the lobby window it names.
 	void close();
+	// The per-frame refresh of the statistics object's unspent attribute points.
+	void updateStatistics();
 	// A whisper-style entry: the text typed is sent as "prefix target text" (no target: "prefix text").
 	void requestCommandText(std::string const & prefix, std::string const & target);
 
@@ -108,6 +118,15 @@ private:
 	void unwatchPlayer();
 	void update(float elapsedSeconds);
 	void onCommandText(std::string const & text);
+	void onAttributeBuildName(std::string const & text);
+	// The object whose statistics the page shows: the displayed one in mode 2, else the player.
+	Object * getStatisticsObject() const;
+	std::string const & getObjectName() const;
+	void sendEmail(CrcString const & key);
+	// A new status screen on the page text's tab ("tab:argument:..."), or the server's request of it.
+	void openStatusPage(std::string const & text);
+	void showStatusPage(std::string const & text);
+	void give();
 
 	void onEquipmentChanged(uint32 networkId);
 	void onGameJoinResponse(GameJoinResponseMessage const & message);
@@ -133,10 +152,16 @@ private:
 	std::shared_ptr<UiPage> m_overlayPage;
 	std::string m_pageName;
 	int32 m_requestState;
+	int32 m_unspentAttributePoints;
 	int32 m_objectMode;
 	bool m_textEntryOpen;
 	std::string m_commandPrefix;
 	std::string m_commandTarget;
+	int32 m_attributeBuildIndex;
+	int32 m_respecAvailablePoints;
+	int32 m_respecStrength;
+	int32 m_respecDexterity;
+	int32 m_respecIntelligence;
 	bool m_drawn;
 	std::string m_keyboardTitle;
 	std::vector<std::string> m_pageHistory;
@@ -148,6 +173,8 @@ private:
 	Vector2d m_lastTouchPosition;
 	std::shared_ptr<SoundTemplate const> m_rewardSound;
 	std::shared_ptr<StatusWindowNamespace::RewardEffectCallback> m_rewardEffectCallback;
+	// The answer of the last text label.
+	std::string m_labelText;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "shared/window/standIn/InventoryUiHelper.h"
 
+#include "shared/inventory/Item.h"
 #include "shared/inventory/ItemTemplate.h"
 #include "shared/object/Object.h"
 
@@ -10,6 +11,7 @@ InventoryUiHelper::InventoryUiHelper(std::shared_ptr<GameSettings> const & stati
 	m_object(object),
 	m_requestState(requestState),
 	m_filter(0),
+	m_selectedItem(),
 	m_selectedItemTemplate()
 {
 }
@@ -24,6 +26,16 @@ uint32 InventoryUiHelper::getFilter() const
 	return m_filter;
 }
 
+std::shared_ptr<Item const> const & InventoryUiHelper::getSelectedItem() const
+{
+	return m_selectedItem;
+}
+
+void InventoryUiHelper::setSelectedItem(std::shared_ptr<Item const> const & item)
+{
+	m_selectedItem = item;
+}
+
 std::shared_ptr<ItemTemplate const> const & InventoryUiHelper::getSelectedItemTemplate() const
 {
 	return m_selectedItemTemplate;
@@ -36,6 +48,7 @@ void InventoryUiHelper::setSelectedItemTemplate(std::shared_ptr<ItemTemplate con
 
 void InventoryUiHelper::clearSelection()
 {
+	m_selectedItem.reset();
 	m_selectedItemTemplate.reset();
 }
 

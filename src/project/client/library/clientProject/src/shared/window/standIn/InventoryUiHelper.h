@@ -8,13 +8,14 @@
 
 class DynamicData;
 class GameSettings;
+class Item;
 class ItemTemplate;
 class Object;
 
 // Stand-in for the helper that answers the inventory's labels (domain "inventory") on the
 // status screen: it keeps what it was made with and answers nothing. What the screen asks of
 // it works on values a test sets: the item filter (the CRC-32C of its name) and the selected
-// item's template, which clearSelection drops. The shared user-interface helpers replace it.
+// item and its template, which clearSelection drops. The shared user-interface helpers replace it.
 class InventoryUiHelper : public UiParameterInterfaceHelper
 {
 public:
@@ -22,6 +23,8 @@ public:
 
 	void setFilter(uint32 filterCrc);
 	uint32 getFilter() const;
+	std::shared_ptr<Item const> const & getSelectedItem() const;
+	void setSelectedItem(std::shared_ptr<Item const> const & item);
 	std::shared_ptr<ItemTemplate const> const & getSelectedItemTemplate() const;
 	void setSelectedItemTemplate(std::shared_ptr<ItemTemplate const> const & itemTemplate);
 	void clearSelection();
@@ -35,6 +38,7 @@ private:
 	std::shared_ptr<Object> const m_object;
 	int32 * const m_requestState;
 	uint32 m_filter;
+	std::shared_ptr<Item const> m_selectedItem;
 	std::shared_ptr<ItemTemplate const> m_selectedItemTemplate;
 };
 
