@@ -634,6 +634,14 @@ std::string ClientGameKitFiles::makeLoadPage()
 	});
 }
 
+std::string ClientGameKitFiles::makeStatusMenuPage()
+{
+	return makePage({
+		{'t', "Name", "status|characterName", nullptr, 0, row(1), 800, 56},
+		{'b', "Close", "Close", "status|Close", 0, row(4), 240, 56},
+	});
+}
+
 std::string ClientGameKitFiles::makeSkipTutorialPage()
 {
 	return makePage({
@@ -810,6 +818,16 @@ std::string ClientGameKitFiles::makeGameSettings(char const * const targetLineSh
 		writer.writeFloat(5.0f, "selectionHelpTime");
 		for (char const * const name : {"frontEndMusic", "uiName1", "uiName2", "uiName3", "uiName4"})
 			writer.writeString("", name);
+		// The status pages, without a scene: the menu (a session's "menu" request opens it over
+		// the world) and the inventory.
+		for (char const * const page : {"menu", "inventory"})
+		{
+			writer.writeString(page, "statusPage");
+			writer.writeString(cms_statusMenuPageName, "mainPage");
+			writer.writeString("", "overlayPage");
+			writer.writeString("", "accountFirstEvent");
+			writer.writeInt32(0, "objectMode");
+		}
 		writer.exitChunk();
 
 		writer.insertChunk(makeTag("DATA"));

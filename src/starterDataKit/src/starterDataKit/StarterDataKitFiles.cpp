@@ -368,6 +368,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_chatPopUpPageName, &ClientGameKitFiles::makeChatPopUpPage},
 		{ClientGameKitFiles::cms_emotePopUpPageName, &ClientGameKitFiles::makeEmotePopUpPage},
 		{ClientGameKitFiles::cms_hudPageName, &ClientGameKitFiles::makeHudPage},
+		{ClientGameKitFiles::cms_statusMenuPageName, &ClientGameKitFiles::makeStatusMenuPage},
 		{ClientGameKitFiles::cms_serverPublicKeyName, &ClientGameKitFiles::makeServerPublicKey},
 		{ClientDataTableKitFiles::cms_platinumVendorTableName, &ClientDataTableKitFiles::makePlatinumVendorTable},
 		{ClientDataTableKitFiles::cms_vendorCategoryTableName, &ClientDataTableKitFiles::makeVendorCategoryTable},
