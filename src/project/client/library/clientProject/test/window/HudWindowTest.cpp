@@ -136,11 +136,7 @@ namespace HudWindowTestNamespace
 
 		std::vector<std::string> textRequests() const
 		{
-			std::vector<std::string> requests;
-			for (std::string const & call : m_platform.calls)
-				if (call.starts_with("requestTextInput"))
-					requests.push_back(call);
-			return requests;
+			return m_platform.getTextRequests();
 		}
 
 		static std::string chatRequest(std::string const & text)
