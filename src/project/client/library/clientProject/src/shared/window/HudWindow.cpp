@@ -18,7 +18,13 @@
 #include "shared/window/PopUpWindow.h"
 #include "shared/window/RespawnWindow.h"
 #include "shared/window/standIn/BarkPopupWindow.h"
+#include "shared/window/standIn/ChatUiHelper.h"
 #include "shared/window/standIn/ConversationPopupWindow.h"
+#include "shared/window/standIn/GameFlowUiHelper.h"
+#include "shared/window/standIn/MissionUiHelper.h"
+#include "shared/window/standIn/PlayerUiHelper.h"
+#include "shared/window/standIn/SystemMessageUiHelper.h"
+#include "shared/window/standIn/TutorialUiHelper.h"
 
 #include "shared/ability/AbilityEvents.h"
 #include "shared/ability/GetAbilityQuery.h"
@@ -179,6 +185,8 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 	m_standingsPage(0),
 	m_selectedStanding(-1),
 	m_labelText(),
+	m_gameFlowUiHelper(),
+	m_tutorialUiHelper(),
 	m_primaryAbilityTaps(0)
 {
 	m_chatPopupWindow = std::make_shared<ChatPopupWindow>(m_staticData, m_session, &m_chatPopupVisible);
@@ -188,6 +196,17 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 	m_chooseTeamPopupWindow = std::make_shared<ChooseTeamPopupWindow>(m_staticData, m_session, &m_owner);
 	m_respawnWindow = std::make_shared<RespawnWindow>(m_staticData, m_session);
 	subscribe(true);
+	// The helpers of the landed labels in their places of the seventeen; those not built yet
+	// (network, inventory, game notification, active character, ad, quest, purchasing,
+	// campaign, friend and goal) take theirs when they come.
+	m_gameFlowUiHelper = std::make_shared<GameFlowUiHelper>(m_staticData, m_session);
+	m_tutorialUiHelper = std::make_shared<TutorialUiHelper>(m_staticData, m_session, nullptr, m_session->getZoneUiPage());
+	addHelper(std::make_shared<SystemMessageUiHelper>(m_session));
+	addHelper(std::make_shared<PlayerUiHelper>(m_session));
+	addHelper(std::make_shared<ChatUiHelper>(m_session, &m_chatEntryOpen));
+	addHelper(m_gameFlowUiHelper);
+	addHelper(m_tutorialUiHelper);
+	addHelper(std::make_shared<MissionUiHelper>(m_staticData, m_session, nullptr));
 	if (std::shared_ptr<Object> const & player = m_session->getPlayer())
 	{
 		onPlayerChanged(player);

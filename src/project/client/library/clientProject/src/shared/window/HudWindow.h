@@ -22,11 +22,13 @@ class ConversationPopupWindow;
 class DestroyObjectMessage;
 class DynamicData;
 class EmotePopupWindow;
+class GameFlowUiHelper;
 class GameSettings;
 class ImageMotionWindow;
 class Object;
 class PopUpWindow;
 class RespawnWindow;
+class TutorialUiHelper;
 class UiImage;
 
 namespace HudWindowNamespace
@@ -275,6 +277,9 @@ private:
 	int32 m_selectedStanding;
 	// The answer of the last text label.
 	std::string m_labelText;
+	// The helpers kept for the pop-ups; the others live in the helper list alone.
+	std::shared_ptr<GameFlowUiHelper> m_gameFlowUiHelper;
+	std::shared_ptr<TutorialUiHelper> m_tutorialUiHelper;
 	int32 m_primaryAbilityTaps;
 };
 
