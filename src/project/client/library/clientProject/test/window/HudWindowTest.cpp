@@ -8,6 +8,8 @@
 #include "shared/window/HudWindow.h"
 #include "shared/window/standIn/BarkPopupWindow.h"
 #include "shared/window/standIn/ConversationPopupWindow.h"
+#include "shared/window/standIn/LobbyJoinWindow.h"
+#include "shared/window/standIn/PurchasingUiHelper.h"
 
 #include "shared/ability/AbilityEvents.h"
 #include "shared/ability/GetAbilityTargetQuery.h"
@@ -19,6 +21,7 @@
 #include "shared/userInterface/UiParameterTable.h"
 #include "shared/userInterface/UiStateRegistry.h"
 #include "shared/message/ChatMessages.h"
+#include "shared/message/DungeonMessages.h"
 #include "shared/message/InteractionMessages.h"
 #include "shared/player/PlayerEvents.h"
 
@@ -375,6 +378,51 @@ TEST_F(HudWindowTest, aFailedPurchaseDisarmsTheFollowupEntryAndASuccessMakesItRe
 	// Waiting for the follow-up: the game change is pending, nothing sent yet.
 	EXPECT_TRUE(m_hud->isFollowupAutoEntryReady());
 	EXPECT_TRUE(m_model->isAwaitingPlayer());
+	EXPECT_TRUE(received().empty());
+}
+
+TEST_F(HudWindowTest, thePurchasingHelpersStateOfOneSendsContinueToFollowupZeroOnceTheFollowupIsJoinable)
+{
+	std::shared_ptr<PurchasingUiHelper> const & purchasing = m_hud->getPurchasingUiHelper();
+	ASSERT_TRUE(purchasing);
+	ASSERT_EQ(purchasing->getPurchaseState(), m_hud->getPurchaseState());
+	m_hud->armFollowupAutoEntry();
+	*purchasing->getPurchaseState() = 1;
+	// No dungeon: nothing to continue to yet, the game change waits.
+	update(0.1f);
+	EXPECT_TRUE(m_model->isAwaitingPlayer());
+	EXPECT_TRUE(received().empty());
+
+	*purchasing->getPurchaseState() = 0;
+	enterDungeon("arena", 4);
+	ASSERT_TRUE(m_model->canContinueToFollowup());
+	update(0.1f);
+	std::vector<WireFrame> const sent = received();
+	ASSERT_EQ(sent.size(), 1u);
+	ASSERT_EQ(sent[0].type, wireTypeId("ContinueToFollowupDungeon"));
+	EXPECT_FALSE(decode<ContinueToFollowupDungeonMessage>(sent[0]).getFlag());
+	EXPECT_FALSE(m_model->isAwaitingPlayer());
+	EXPECT_FALSE(m_hud->isFollowupAutoEntryArmed());
+	update(0.1f);
+	EXPECT_TRUE(received().empty());
+}
+
+TEST_F(HudWindowTest, joiningAFriendsGameOpensTheLobbyJoinWindowOnThatGameFlaggedOutsideATowne)
+{
+	UniqueId const game = UniqueId::create();
+	m_hud->joinFriendGame(game, "friend");
+	ASSERT_TRUE(m_window->isTransitioning());
+	LobbyJoinWindow const * const join = dynamic_cast<LobbyJoinWindow const *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(join);
+	EXPECT_EQ(join->getFlag(), 1);
+	EXPECT_EQ(join->getGameId(), game);
+	EXPECT_EQ(join->getFirstText(), "friend");
+	EXPECT_EQ(join->getSecondText(), "");
+	// The zone instance is left first; a second join waits for the first.
+	ASSERT_TRUE(m_model->getZoneInstanceId().isValid());
+	EXPECT_EQ(namesOf(received()), std::vector<std::string>({"LeaveDungeon"}));
+	m_hud->joinFriendGame(game, "again");
+	EXPECT_EQ(WindowManager::getTopWindow(), join);
 	EXPECT_TRUE(received().empty());
 }
 
