@@ -52,7 +52,10 @@ namespace HudWindowTestNamespace
 	protected:
 		void beforeModel() override
 		{
-			writeTemplate("object/hud_player.obt", {"MOTN"});
+			if (m_realPlayerProperty)
+				writePlayerTemplate("object/hud_player.obt", {"MOTN"});
+			else
+				writeTemplate("object/hud_player.obt", {"MOTN"});
 			HudWindow::install();
 		}
 
@@ -63,7 +66,8 @@ namespace HudWindowTestNamespace
 			ASSERT_TRUE(m_player);
 			GetAutoAttackQuery::get().subscribe(*m_player, &m_answers, &PlayerAnswers::answerAutoAttack);
 			HasAnimationStateModifierQuery::get().subscribe(*m_player, &m_answers, &PlayerAnswers::answerModifier);
-			IsDeadQuery::get().subscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerDead);
+			if (!m_realPlayerProperty)
+				IsDeadQuery::get().subscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerDead);
 			GetTeamQuery::get().subscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerTeam);
 			GetAbilityTargetQuery::get().subscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerTarget);
 			// Three skill rows of four, standings paged by five.
@@ -79,7 +83,8 @@ namespace HudWindowTestNamespace
 		{
 			if (m_player)
 			{
-				IsDeadQuery::get().unsubscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerDead);
+				if (!m_realPlayerProperty)
+					IsDeadQuery::get().unsubscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerDead);
 				GetTeamQuery::get().unsubscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerTeam);
 				GetAbilityTargetQuery::get().unsubscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerTarget);
 			}
@@ -159,6 +164,17 @@ namespace HudWindowTestNamespace
 		HudPlayerAnswers m_hudAnswers;
 		std::deque<TeamAnswer> m_teamAnswers;
 		HudWindow * m_hud = nullptr;
+		// The player has the real player property, which answers its own death.
+		bool m_realPlayerProperty = false;
+	};
+
+	class HudWindowPlayerTest : public HudWindowTest
+	{
+	protected:
+		HudWindowPlayerTest()
+		{
+			m_realPlayerProperty = true;
+		}
 	};
 }
 
@@ -424,6 +440,30 @@ TEST_F(HudWindowTest, joiningAFriendsGameOpensTheLobbyJoinWindowOnThatGameFlagge
 	m_hud->joinFriendGame(game, "again");
 	EXPECT_EQ(WindowManager::getTopWindow(), join);
 	EXPECT_TRUE(received().empty());
+}
+
+TEST_F(HudWindowPlayerTest, killContinuityIsInARangeWithBothBoundsIncludedAndNeedsBothBounds)
+{
+	struct Case
+	{
+		float continuity;
+		char const * label;
+		bool expected;
+	};
+	Case const cases[] = {
+		{0.25f, "play|killContinuityPercentInRange_25_50", true},
+		{0.5f, "play|killContinuityPercentInRange_25_50", true},
+		{0.51f, "play|killContinuityPercentInRange_25_50", false},
+		{0.24f, "play|killContinuityPercentInRange_25_50", false},
+		{0.5f, "play|killContinuityPercentInRange_51_100", false},
+		{0.3f, "play|killContinuityPercentInRange_25", false},
+		{0.3f, "play|killContinuityPercentInRange_25_50_75", false},
+	};
+	for (Case const & c : cases)
+	{
+		SetKillContinuityEvent::fire(*m_player, c.continuity);
+		EXPECT_EQ(m_hud->getBoolean(CrcString(c.label)), c.expected) << c.label << " at " << c.continuity;
+	}
 }
 
 // One table of labels over the display: each request's answer, or a command's effect.
