@@ -2,6 +2,7 @@
 #include "../game/DungeonTablesTestKit.h"
 
 #include "clientTestSupport/GameSettingsFile.h"
+#include "testSupport/PlayerBaselines.h"
 
 #include "shared/core/GameSettings.h"
 #include "shared/utility/AssetLoader.h"
@@ -16,6 +17,7 @@
 #include "shared/core/SharedGameConfig.h"
 #include "shared/game/BarkAndAiLevelEvents.h"
 #include "shared/game/QuestAndInteractionEvents.h"
+#include "shared/game/SocialManager.h"
 #include "shared/player/ObjectStateEvents.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/userInterface/UiParameterTable.h"
@@ -346,6 +348,30 @@ TEST_F(HudWindowTest, thePartyIsTheFirstFourOthersInPveTeamMatesInPvpAndNobodyOu
 	EXPECT_TRUE(partyIds().empty());
 	update(0.1f);
 	EXPECT_EQ(m_hud->getPartyNames(), std::vector<std::string>(4));
+}
+
+TEST_F(HudWindowTest, inATownThePartyIsTheFriendsAmongTheOthersAndNotAPendingRequest)
+{
+	auto characterId = [](uint8_t const n) {
+		PlayerBaselines baselines;
+		baselines.characterId[15] = n;
+		return baselines;
+	};
+	std::vector<UniqueId> ids;
+	for (uint8_t n = 30; n < 34; ++n)
+	{
+		PlayerBaselines const baselines = characterId(n);
+		ASSERT_TRUE(fireCreate(n, "object/avatar.obt", SessionTestKitNamespace::playerBaselinesFor(m_playerTemplateTags.at("object/avatar.obt"), baselines)));
+		ids.push_back(UniqueId::fromBytes(baselines.characterId));
+	}
+	// 31 and 33 are friends, 32 only asked to be one.
+	SocialManagerFriendListBeginResponseEvent::get().fire(*m_session);
+	SocialManagerFriendListSegmentResponseEvent::get().fire(*m_session, {FriendInfo{ids[1], "B", 0, 1, false}, FriendInfo{ids[2], "C", 0, 1, true}, FriendInfo{ids[3], "D", 0, 1, false}});
+	SocialManagerFriendListEndResponseEvent::get().fire(*m_session);
+	enterDungeon("town", 0);
+	EXPECT_EQ(partyIds(), std::vector<uint32>({31, 33}));
+	enterDungeon("crypt", 2);
+	EXPECT_EQ(partyIds(), std::vector<uint32>({30, 31, 32, 33}));
 }
 
 TEST_F(HudWindowTest, aDestroyedTargetClearsTheTargetAndStopsAutoAttack)
