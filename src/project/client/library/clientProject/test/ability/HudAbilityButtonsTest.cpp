@@ -50,6 +50,18 @@ namespace HudAbilityButtonsTestNamespace
 		void on(std::string const & text, bool, bool) { texts.push_back(text); }
 	};
 
+	// Logs the activation's set-up with the caster's place, which the kit's lines cannot show.
+	struct SetupLine
+	{
+		std::vector<std::string> * log;
+
+		void on(CrcString const & name, Transform const & transform, std::shared_ptr<Object> const & target)
+		{
+			Vector const position = transform.getPosition();
+			log->push_back("9:SetupAbilityActivationEvent(" + name.getStdString() + "," + text(position.x) + "," + text(position.z) + "," + text(target) + ")");
+		}
+	};
+
 	class HudAbilityButtonsTest : public PlayerHandlersFixture
 	{
 	protected:
@@ -91,6 +103,7 @@ namespace HudAbilityButtonsTestNamespace
 			m_listeners.push_back(listen(ChargeAbilityEvent::get(), "ChargeAbilityEvent", *m_player, "9", m_log));
 			m_listeners.push_back(listen(CancelChargeAbilityEvent::get(), "CancelChargeAbilityEvent", *m_player, "9", m_log));
 			m_listeners.push_back(listen(SetAbilityChargeLevelEvent::get(), "SetAbilityChargeLevelEvent", *m_player, "9", m_log));
+			SetupAbilityActivationEvent::get().subscribe(*m_player, &m_setupLine, &SetupLine::on);
 			m_listeners.push_back(listen(ActivateAbilityEvent::get(), "ActivateAbilityEvent", *m_player, "9", m_log));
 			m_listeners.push_back(listen(SetAbilityCastHighlightEvent::get(), "SetAbilityCastHighlightEvent", *m_session, "session", m_log));
 			drainFrames();
@@ -100,6 +113,7 @@ namespace HudAbilityButtonsTestNamespace
 		void TearDown() override
 		{
 			SystemMessageEvent::get().unsubscribe(*m_session, &m_systemMessages, &SystemMessages::on);
+			SetupAbilityActivationEvent::get().unsubscribe(*m_player, &m_setupLine, &SetupLine::on);
 			ObjectLinearVelocityObjectPrerequisite::getMovementVelocityQuery().unsubscribe(*m_player, &m_casterAnswers, &CasterAnswers::answerVelocity);
 			HasAnimationStateModifierQuery::get().unsubscribe(*m_player, &m_casterAnswers, &CasterAnswers::answerModifier);
 			m_player.reset();
@@ -148,6 +162,7 @@ namespace HudAbilityButtonsTestNamespace
 
 		CasterAnswers m_casterAnswers;
 		SystemMessages m_systemMessages;
+		SetupLine m_setupLine{&m_log};
 		std::shared_ptr<Object> m_player;
 	};
 }
@@ -178,9 +193,11 @@ TEST_F(HudAbilityButtonsTest, pressAndReleaseSendChargeThenCastWithTheLevelAtRel
 	EXPECT_NEAR(fields.f32(), 1.5707964f, 1e-5f);
 	EXPECT_EQ(fields.u32(), wireTypeId("ability/charged.abt"));
 	EXPECT_EQ(fields.u8(), 1u);
-	// The highlight, the charge that ends with the cast, then the activation started here.
+	// The highlight, the charge that ends with the cast, then the activation started here, its
+	// three events in order: the level, the set-up from the player's place, the activation.
 	EXPECT_EQ(m_log, (std::vector<std::string>{"9:ChargeAbilityEvent(ability/charged.abt)", "session:SetAbilityCastHighlightEvent(" + std::to_string(wireTypeId("ability/charged.abt")) + ",true)",
-		"9:CancelChargeAbilityEvent(ability/charged.abt)", "9:SetAbilityChargeLevelEvent(ability/charged.abt,1)", "9:ActivateAbilityEvent(ability/charged.abt)"}));
+		"9:CancelChargeAbilityEvent(ability/charged.abt)", "9:SetAbilityChargeLevelEvent(ability/charged.abt,1)", "9:SetupAbilityActivationEvent(ability/charged.abt,3,-4,none)",
+		"9:ActivateAbilityEvent(ability/charged.abt)"}));
 }
 
 TEST_F(HudAbilityButtonsTest, aReleaseNotReadyOrWithNoCastCancelsTheChargeAndOnlyAChargeIsCancelledOnTheWire)

@@ -2,23 +2,28 @@
 #include "../game/DungeonTablesTestKit.h"
 
 #include "clientTestSupport/GameSettingsFile.h"
+#include "testSupport/PlayerBaselines.h"
 
 #include "shared/core/GameSettings.h"
 #include "shared/utility/AssetLoader.h"
 #include "shared/window/HudWindow.h"
 #include "shared/window/standIn/BarkPopupWindow.h"
 #include "shared/window/standIn/ConversationPopupWindow.h"
+#include "shared/window/standIn/LobbyJoinWindow.h"
+#include "shared/window/standIn/PurchasingUiHelper.h"
 
 #include "shared/ability/AbilityEvents.h"
 #include "shared/ability/GetAbilityTargetQuery.h"
 #include "shared/core/SharedGameConfig.h"
 #include "shared/game/BarkAndAiLevelEvents.h"
 #include "shared/game/QuestAndInteractionEvents.h"
+#include "shared/game/SocialManager.h"
 #include "shared/player/ObjectStateEvents.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/userInterface/UiParameterTable.h"
 #include "shared/userInterface/UiStateRegistry.h"
 #include "shared/message/ChatMessages.h"
+#include "shared/message/DungeonMessages.h"
 #include "shared/message/InteractionMessages.h"
 #include "shared/player/PlayerEvents.h"
 
@@ -49,7 +54,10 @@ namespace HudWindowTestNamespace
 	protected:
 		void beforeModel() override
 		{
-			writeTemplate("object/hud_player.obt", {"MOTN"});
+			if (m_realPlayerProperty)
+				writePlayerTemplate("object/hud_player.obt", {"MOTN"});
+			else
+				writeTemplate("object/hud_player.obt", {"MOTN"});
 			HudWindow::install();
 		}
 
@@ -60,7 +68,8 @@ namespace HudWindowTestNamespace
 			ASSERT_TRUE(m_player);
 			GetAutoAttackQuery::get().subscribe(*m_player, &m_answers, &PlayerAnswers::answerAutoAttack);
 			HasAnimationStateModifierQuery::get().subscribe(*m_player, &m_answers, &PlayerAnswers::answerModifier);
-			IsDeadQuery::get().subscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerDead);
+			if (!m_realPlayerProperty)
+				IsDeadQuery::get().subscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerDead);
 			GetTeamQuery::get().subscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerTeam);
 			GetAbilityTargetQuery::get().subscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerTarget);
 			// Three skill rows of four, standings paged by five.
@@ -76,7 +85,8 @@ namespace HudWindowTestNamespace
 		{
 			if (m_player)
 			{
-				IsDeadQuery::get().unsubscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerDead);
+				if (!m_realPlayerProperty)
+					IsDeadQuery::get().unsubscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerDead);
 				GetTeamQuery::get().unsubscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerTeam);
 				GetAbilityTargetQuery::get().unsubscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerTarget);
 			}
@@ -136,11 +146,7 @@ namespace HudWindowTestNamespace
 
 		std::vector<std::string> textRequests() const
 		{
-			std::vector<std::string> requests;
-			for (std::string const & call : m_platform.calls)
-				if (call.starts_with("requestTextInput"))
-					requests.push_back(call);
-			return requests;
+			return m_platform.getTextRequests();
 		}
 
 		static std::string chatRequest(std::string const & text)
@@ -160,6 +166,17 @@ namespace HudWindowTestNamespace
 		HudPlayerAnswers m_hudAnswers;
 		std::deque<TeamAnswer> m_teamAnswers;
 		HudWindow * m_hud = nullptr;
+		// The player has the real player property, which answers its own death.
+		bool m_realPlayerProperty = false;
+	};
+
+	class HudWindowPlayerTest : public HudWindowTest
+	{
+	protected:
+		HudWindowPlayerTest()
+		{
+			m_realPlayerProperty = true;
+		}
 	};
 }
 
@@ -333,6 +350,30 @@ TEST_F(HudWindowTest, thePartyIsTheFirstFourOthersInPveTeamMatesInPvpAndNobodyOu
 	EXPECT_EQ(m_hud->getPartyNames(), std::vector<std::string>(4));
 }
 
+TEST_F(HudWindowTest, inATownThePartyIsTheFriendsAmongTheOthersAndNotAPendingRequest)
+{
+	auto characterId = [](uint8_t const n) {
+		PlayerBaselines baselines;
+		baselines.characterId[15] = n;
+		return baselines;
+	};
+	std::vector<UniqueId> ids;
+	for (uint8_t n = 30; n < 34; ++n)
+	{
+		PlayerBaselines const baselines = characterId(n);
+		ASSERT_TRUE(fireCreate(n, "object/avatar.obt", SessionTestKitNamespace::playerBaselinesFor(m_playerTemplateTags.at("object/avatar.obt"), baselines)));
+		ids.push_back(UniqueId::fromBytes(baselines.characterId));
+	}
+	// 31 and 33 are friends, 32 only asked to be one.
+	SocialManagerFriendListBeginResponseEvent::get().fire(*m_session);
+	SocialManagerFriendListSegmentResponseEvent::get().fire(*m_session, {FriendInfo{ids[1], "B", 0, 1, false}, FriendInfo{ids[2], "C", 0, 1, true}, FriendInfo{ids[3], "D", 0, 1, false}});
+	SocialManagerFriendListEndResponseEvent::get().fire(*m_session);
+	enterDungeon("town", 0);
+	EXPECT_EQ(partyIds(), std::vector<uint32>({31, 33}));
+	enterDungeon("crypt", 2);
+	EXPECT_EQ(partyIds(), std::vector<uint32>({30, 31, 32, 33}));
+}
+
 TEST_F(HudWindowTest, aDestroyedTargetClearsTheTargetAndStopsAutoAttack)
 {
 	std::shared_ptr<Object> const creature = fireCreate(31, "object/hud_player.obt");
@@ -380,6 +421,75 @@ TEST_F(HudWindowTest, aFailedPurchaseDisarmsTheFollowupEntryAndASuccessMakesItRe
 	EXPECT_TRUE(m_hud->isFollowupAutoEntryReady());
 	EXPECT_TRUE(m_model->isAwaitingPlayer());
 	EXPECT_TRUE(received().empty());
+}
+
+TEST_F(HudWindowTest, thePurchasingHelpersStateOfOneSendsContinueToFollowupZeroOnceTheFollowupIsJoinable)
+{
+	std::shared_ptr<PurchasingUiHelper> const & purchasing = m_hud->getPurchasingUiHelper();
+	ASSERT_TRUE(purchasing);
+	ASSERT_EQ(purchasing->getPurchaseState(), m_hud->getPurchaseState());
+	m_hud->armFollowupAutoEntry();
+	*purchasing->getPurchaseState() = 1;
+	// No dungeon: nothing to continue to yet, the game change waits.
+	update(0.1f);
+	EXPECT_TRUE(m_model->isAwaitingPlayer());
+	EXPECT_TRUE(received().empty());
+
+	*purchasing->getPurchaseState() = 0;
+	enterDungeon("arena", 4);
+	ASSERT_TRUE(m_model->canContinueToFollowup());
+	update(0.1f);
+	std::vector<WireFrame> const sent = received();
+	ASSERT_EQ(sent.size(), 1u);
+	ASSERT_EQ(sent[0].type, wireTypeId("ContinueToFollowupDungeon"));
+	EXPECT_FALSE(decode<ContinueToFollowupDungeonMessage>(sent[0]).getFlag());
+	EXPECT_FALSE(m_model->isAwaitingPlayer());
+	EXPECT_FALSE(m_hud->isFollowupAutoEntryArmed());
+	update(0.1f);
+	EXPECT_TRUE(received().empty());
+}
+
+TEST_F(HudWindowTest, joiningAFriendsGameOpensTheLobbyJoinWindowOnThatGameFlaggedOutsideATowne)
+{
+	UniqueId const game = UniqueId::create();
+	m_hud->joinFriendGame(game, "friend");
+	ASSERT_TRUE(m_window->isTransitioning());
+	LobbyJoinWindow const * const join = dynamic_cast<LobbyJoinWindow const *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(join);
+	EXPECT_EQ(join->getFlag(), 1);
+	EXPECT_EQ(join->getGameId(), game);
+	EXPECT_EQ(join->getFirstText(), "friend");
+	EXPECT_EQ(join->getSecondText(), "");
+	// The zone instance is left first; a second join waits for the first.
+	ASSERT_TRUE(m_model->getZoneInstanceId().isValid());
+	EXPECT_EQ(namesOf(received()), std::vector<std::string>({"LeaveDungeon"}));
+	m_hud->joinFriendGame(game, "again");
+	EXPECT_EQ(WindowManager::getTopWindow(), join);
+	EXPECT_TRUE(received().empty());
+}
+
+TEST_F(HudWindowPlayerTest, killContinuityIsInARangeWithBothBoundsIncludedAndNeedsBothBounds)
+{
+	struct Case
+	{
+		float continuity;
+		char const * label;
+		bool expected;
+	};
+	Case const cases[] = {
+		{0.25f, "play|killContinuityPercentInRange_25_50", true},
+		{0.5f, "play|killContinuityPercentInRange_25_50", true},
+		{0.51f, "play|killContinuityPercentInRange_25_50", false},
+		{0.24f, "play|killContinuityPercentInRange_25_50", false},
+		{0.5f, "play|killContinuityPercentInRange_51_100", false},
+		{0.3f, "play|killContinuityPercentInRange_25", false},
+		{0.3f, "play|killContinuityPercentInRange_25_50_75", false},
+	};
+	for (Case const & c : cases)
+	{
+		SetKillContinuityEvent::fire(*m_player, c.continuity);
+		EXPECT_EQ(m_hud->getBoolean(CrcString(c.label)), c.expected) << c.label << " at " << c.continuity;
+	}
 }
 
 // One table of labels over the display: each request's answer, or a command's effect.

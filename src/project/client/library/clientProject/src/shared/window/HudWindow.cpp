@@ -17,8 +17,25 @@
 #include "shared/window/ImageMotionWindow.h"
 #include "shared/window/PopUpWindow.h"
 #include "shared/window/RespawnWindow.h"
+#include "shared/window/standIn/ActiveCharacterUiHelper.h"
+#include "shared/window/standIn/AdUiHelper.h"
 #include "shared/window/standIn/BarkPopupWindow.h"
+#include "shared/window/standIn/CampaignUiHelper.h"
+#include "shared/window/standIn/ChatUiHelper.h"
 #include "shared/window/standIn/ConversationPopupWindow.h"
+#include "shared/window/standIn/FriendUiHelper.h"
+#include "shared/window/standIn/GameFlowUiHelper.h"
+#include "shared/window/standIn/GameNotificationUiHelper.h"
+#include "shared/window/standIn/GoalUiHelper.h"
+#include "shared/window/standIn/InventoryUiHelper.h"
+#include "shared/window/standIn/LobbyJoinWindow.h"
+#include "shared/window/standIn/MissionUiHelper.h"
+#include "shared/window/standIn/NetworkUiHelper.h"
+#include "shared/window/standIn/PlayerUiHelper.h"
+#include "shared/window/standIn/PurchasingUiHelper.h"
+#include "shared/window/standIn/QuestUiHelper.h"
+#include "shared/window/standIn/SystemMessageUiHelper.h"
+#include "shared/window/standIn/TutorialUiHelper.h"
 
 #include "shared/ability/AbilityEvents.h"
 #include "shared/ability/GetAbilityQuery.h"
@@ -179,6 +196,12 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 	m_standingsPage(0),
 	m_selectedStanding(-1),
 	m_labelText(),
+	m_friendsView(),
+	m_friendText(),
+	m_activeCharacterUiHelper(),
+	m_gameFlowUiHelper(),
+	m_purchasingUiHelper(),
+	m_tutorialUiHelper(),
 	m_primaryAbilityTaps(0)
 {
 	m_chatPopupWindow = std::make_shared<ChatPopupWindow>(m_staticData, m_session, &m_chatPopupVisible);
@@ -187,7 +210,32 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 	m_emotePopupWindow = std::make_shared<EmotePopupWindow>(m_staticData, m_session, &m_emotePopupVisible);
 	m_chooseTeamPopupWindow = std::make_shared<ChooseTeamPopupWindow>(m_staticData, m_session, &m_owner);
 	m_respawnWindow = std::make_shared<RespawnWindow>(m_staticData, m_session);
+	if (std::shared_ptr<SocialManager> const & social = m_session->getSocialManager())
+		m_friendsView = std::make_shared<SocialManager::AllFriendsView>(*social);
 	subscribe(true);
+	// The seventeen helpers in their order; the action points answer no labels.
+	std::shared_ptr<Object> const & player = m_session->getPlayer();
+	m_activeCharacterUiHelper = std::make_shared<ActiveCharacterUiHelper>(m_session);
+	m_gameFlowUiHelper = std::make_shared<GameFlowUiHelper>(m_staticData, m_session);
+	m_purchasingUiHelper = std::make_shared<PurchasingUiHelper>(m_staticData, m_session, &m_purchaseState);
+	m_tutorialUiHelper = std::make_shared<TutorialUiHelper>(m_staticData, m_session, nullptr, m_session->getZoneUiPage());
+	ClientGameServerWindow * const owner = &m_owner;
+	addHelper(std::make_shared<NetworkUiHelper>(m_session));
+	addHelper(std::make_shared<SystemMessageUiHelper>(m_session));
+	addHelper(std::make_shared<InventoryUiHelper>(m_staticData, m_session, player, &m_purchaseState));
+	addHelper(std::make_shared<PlayerUiHelper>(m_session));
+	addHelper(std::make_shared<GameNotificationUiHelper>(m_staticData));
+	addHelper(m_activeCharacterUiHelper);
+	addHelper(std::make_shared<ChatUiHelper>(m_session, &m_chatEntryOpen));
+	addHelper(std::make_shared<AdUiHelper>(m_session, [this](CrcString const & label) { processUiEvent(label, 0.0f); }));
+	addHelper(std::make_shared<QuestUiHelper>(m_staticData, m_session, player, std::string(), [owner](std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, std::string const & returnWindowName, CrcString const & dungeonName) { owner->joinDungeon(staticData, session, returnWindowName, dungeonName); }));
+	addHelper(m_gameFlowUiHelper);
+	addHelper(m_purchasingUiHelper);
+	addHelper(m_tutorialUiHelper);
+	addHelper(std::make_shared<CampaignUiHelper>(m_session, std::function<void()>()));
+	addHelper(std::make_shared<MissionUiHelper>(m_staticData, m_session, nullptr));
+	addHelper(std::make_shared<FriendUiHelper>(m_staticData, m_session, m_friendsView, nullptr, &m_chatEntryOpen, &m_friendText, [this](std::string const & prefix, std::string const & name) { openWhisperEntry(prefix, name); }, [this](UniqueId const & gameId, std::string const & text) { joinFriendGame(gameId, text); }));
+	addHelper(std::make_shared<GoalUiHelper>(m_session));
 	if (std::shared_ptr<Object> const & player = m_session->getPlayer())
 	{
 		onPlayerChanged(player);
@@ -490,6 +538,23 @@ void HudWindow::onWhisperText(std::string const & text)
 	line += " ";
 	line += text;
 	m_session->getZoneConnection()->send(ChatFromClientMessage(line));
+}
+
+void HudWindow::joinFriendGame(UniqueId const & gameId, std::string const & text)
+{
+	// A second transition is fatal: a join already under way wins.
+	if (m_owner.isTransitioning())
+		return;
+	if (m_session->getZoneInstanceId().isValid() && m_session->getZoneConnection())
+		m_session->getZoneConnection()->send(LeaveDungeonMessage());
+	DungeonTable::Dungeon const * const dungeon = m_session->getDungeon();
+	bool const outsideTowne = !dungeon || dungeon->getType() != cs_townType;
+	m_owner.transition(new LobbyJoinWindow(m_staticData, m_session, outsideTowne ? 1 : 0, gameId, text, std::string()));
+}
+
+std::shared_ptr<PurchasingUiHelper> const & HudWindow::getPurchasingUiHelper() const
+{
+	return m_purchasingUiHelper;
 }
 
 void HudWindow::onSlashCommand(std::string const & text)

@@ -2,6 +2,8 @@
 #define INCLUDED_HudWindow_H
 
 #include "shared/core/CrcString.h"
+#include "shared/game/SocialManagerFriendsViews.h"
+#include "shared/random/UniqueId.h"
 #include "shared/time/Timer.h"
 #include "shared/interaction/ConversationShowEvent.h"
 #include "shared/userInterface/UiParameterInterface.h"
@@ -14,6 +16,7 @@
 #include <vector>
 
 class Ability;
+class ActiveCharacterUiHelper;
 class BarkPopupWindow;
 class ChatPopupWindow;
 class ChooseTeamPopupWindow;
@@ -22,11 +25,14 @@ class ConversationPopupWindow;
 class DestroyObjectMessage;
 class DynamicData;
 class EmotePopupWindow;
+class GameFlowUiHelper;
 class GameSettings;
 class ImageMotionWindow;
 class Object;
 class PopUpWindow;
+class PurchasingUiHelper;
 class RespawnWindow;
+class TutorialUiHelper;
 class UiImage;
 
 namespace HudWindowNamespace
@@ -178,6 +184,9 @@ public:
 	// A whisper entry: the prompt is the configuration's prompt text keyed by the first text.
 	void openWhisperEntry(std::string const & prefix, std::string const & name);
 	void onWhisperText(std::string const & text);
+	// Leaves the current game, if any, for the lobby's join window on the friend's game.
+	void joinFriendGame(UniqueId const & gameId, std::string const & text);
+	std::shared_ptr<PurchasingUiHelper> const & getPurchasingUiHelper() const;
 
 private:
 	HudWindow(HudWindow const &) = delete;
@@ -275,6 +284,14 @@ private:
 	int32 m_selectedStanding;
 	// The answer of the last text label.
 	std::string m_labelText;
+	// The helpers kept for the pop-ups; the others live in the helper list alone.
+	std::shared_ptr<SocialManager::FriendsView> m_friendsView;
+	// Kept here by the friend helper.
+	std::string m_friendText;
+	std::shared_ptr<ActiveCharacterUiHelper> m_activeCharacterUiHelper;
+	std::shared_ptr<GameFlowUiHelper> m_gameFlowUiHelper;
+	std::shared_ptr<PurchasingUiHelper> m_purchasingUiHelper;
+	std::shared_ptr<TutorialUiHelper> m_tutorialUiHelper;
 	int32 m_primaryAbilityTaps;
 };
 
