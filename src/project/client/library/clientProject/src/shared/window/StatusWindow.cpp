@@ -16,7 +16,12 @@
 #include "shared/window/PopUpWindow.h"
 #include "shared/window/RewardEffectCompletedEvent.h"
 #include "shared/window/WindowPages.h"
+#include "shared/window/standIn/ActiveCharacterUiHelper.h"
+#include "shared/window/standIn/AdUiHelper.h"
 #include "shared/window/standIn/ChatUiHelper.h"
+#include "shared/window/standIn/GameNotificationUiHelper.h"
+#include "shared/window/standIn/NetworkUiHelper.h"
+#include "shared/window/standIn/PurchasingUiHelper.h"
 #include "shared/window/standIn/GameFlowUiHelper.h"
 #include "shared/window/standIn/InventoryUiHelper.h"
 #include "shared/window/standIn/LobbyGameWindow.h"
@@ -121,6 +126,7 @@ StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std
 	m_inventoryUiHelper(),
 	m_vendorUiHelper(),
 	m_chatUiHelper(),
+	m_activeCharacterUiHelper(),
 	m_gameFlowUiHelper(),
 	m_tutorialUiHelper(),
 	m_page(),
@@ -161,13 +167,20 @@ StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std
 	m_chatUiHelper = std::make_shared<ChatUiHelper>(m_session, &m_textEntryOpen);
 	m_gameFlowUiHelper = std::make_shared<GameFlowUiHelper>(m_staticData, m_session);
 	m_tutorialUiHelper = std::make_shared<TutorialUiHelper>(m_staticData, m_session, m_page, m_overlayPage);
+	m_activeCharacterUiHelper = std::make_shared<ActiveCharacterUiHelper>(m_session);
+	// In the order they are asked; the helpers still to come are left out.
 	addHelper(m_inventoryUiHelper);
 	addHelper(m_vendorUiHelper);
 	addHelper(m_chatUiHelper);
+	addHelper(m_activeCharacterUiHelper);
 	addHelper(m_gameFlowUiHelper);
 	addHelper(m_tutorialUiHelper);
+	addHelper(std::make_shared<AdUiHelper>(m_session, [this](CrcString const & label) { processUiEvent(label, 1.0f); }));
+	addHelper(std::make_shared<GameNotificationUiHelper>(m_staticData));
+	addHelper(std::make_shared<NetworkUiHelper>(m_session));
 	addHelper(std::make_shared<PlayerRenameUiHelper>(m_session, &m_textEntryOpen, [this] { setRenamePending(); }, [this](CrcString const & notice, std::vector<ParameterPair> const & parameters) { onRenameResult(notice, parameters); }, [this] { return isIdle(); }));
 	addHelper(std::make_shared<PlayerUiHelper>(m_session));
+	addHelper(std::make_shared<PurchasingUiHelper>(m_staticData, m_session, &m_requestState));
 	addHelper(std::make_shared<SystemMessageUiHelper>(m_session));
 
 	switchPage(tab);
@@ -526,7 +539,7 @@ void StatusWindow::onDailyRewardGranted(bool /*pinched*/, uint32 const amount)
 void StatusWindow::onPlayerAdvancedLevel()
 {
 	if (!isTransitioning())
-		m_popUpWindow->postFirst(cs_levelUpPopUp, {m_gameFlowUiHelper, m_tutorialUiHelper}, 0.0f);
+		m_popUpWindow->postFirst(cs_levelUpPopUp, {m_activeCharacterUiHelper, m_gameFlowUiHelper, m_tutorialUiHelper}, 0.0f);
 }
 
 // ----------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class ActiveCharacterUiHelper;
 class ChatUiHelper;
 class GameFlowUiHelper;
 class GameJoinResponseMessage;
@@ -146,6 +147,7 @@ private:
 	std::shared_ptr<InventoryUiHelper> m_inventoryUiHelper;
 	std::shared_ptr<VendorUiHelper> m_vendorUiHelper;
 	std::shared_ptr<ChatUiHelper> m_chatUiHelper;
+	std::shared_ptr<ActiveCharacterUiHelper> m_activeCharacterUiHelper;
 	std::shared_ptr<GameFlowUiHelper> m_gameFlowUiHelper;
 	std::shared_ptr<TutorialUiHelper> m_tutorialUiHelper;
 	std::shared_ptr<UiPage> m_page;
