@@ -17,6 +17,8 @@
 #include "shared/core/SharedGameConfig.h"
 #include "shared/game/BarkAndAiLevelEvents.h"
 #include "shared/game/QuestAndInteractionEvents.h"
+#include "shared/core/Crc.h"
+#include "shared/core/GameInstanceInfo.h"
 #include "shared/game/SocialManager.h"
 #include "shared/player/ObjectStateEvents.h"
 #include "shared/data/DataFileReadInterface.h"
@@ -565,6 +567,35 @@ TEST_F(HudWindowTest, theLabelsAnswerTheFramesCopiesAndEveryIndexOutsideItsListA
 	}
 	GameWindow::setAdmin(false);
 	EXPECT_FALSE(m_hud->getBoolean(CrcString("play|hasAccountFlag_anything")));
+}
+
+// The labels of the platform, the friends and the player's abilities, before and after the
+// state they report changes.
+TEST_F(HudWindowTest, thePowerFriendsAndAbilityLabelsFollowThePlatformTheFriendsListAndThePlayer)
+{
+	CrcString const pluggedIn("play|pluggedIn");
+	CrcString const battery("play|batteryLevel");
+	CrcString const friendsOnline("play|friendsOnline");
+	EXPECT_FALSE(m_hud->getBoolean(pluggedIn));
+	EXPECT_FLOAT_EQ(m_hud->getFloat(battery), 0.5f);
+	m_platform.externalPower = true;
+	m_platform.batteryLevel = 0.25f;
+	EXPECT_TRUE(m_hud->getBoolean(pluggedIn));
+	EXPECT_FLOAT_EQ(m_hud->getFloat(battery), 0.25f);
+
+	EXPECT_FALSE(m_hud->getBoolean(friendsOnline));
+	SocialManagerFriendListBeginResponseEvent::get().fire(*m_session);
+	SocialManagerFriendListSegmentResponseEvent::get().fire(*m_session, {FriendInfo{UniqueId::create(), "Bo", 0, 1, false}});
+	SocialManagerFriendListEndResponseEvent::get().fire(*m_session);
+	EXPECT_FALSE(m_hud->getBoolean(friendsOnline));
+	SocialManagerFriendStatusResponseEvent::get().fire(*m_session, Crc::calculate("Bo"), true, GameInstanceInfo());
+	EXPECT_TRUE(m_hud->getBoolean(friendsOnline));
+
+	// The player holds no ability and no option; no campaign outside a dungeon.
+	EXPECT_FALSE(m_hud->getBoolean(CrcString("play|abilityIsActivating_ability/bolt.abt")));
+	EXPECT_EQ(m_hud->getFloat(CrcString("play|abilityActivationRatio_ability/bolt.abt")), 0.0f);
+	EXPECT_FALSE(m_hud->getBoolean(CrcString("play|characterOption_music")));
+	EXPECT_EQ(m_hud->getString(CrcString("play|campaignName")), "");
 }
 
 TEST_F(HudWindowTest, theStandingsPageByFiveOverElevenRowsAndASelectionOutsideThemIsIgnored)

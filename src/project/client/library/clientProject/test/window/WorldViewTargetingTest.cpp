@@ -26,6 +26,7 @@
 #include "shared/graphics/GraphicsWorldCamera.h"
 #include "shared/graphics/RenderInterface.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -610,6 +611,34 @@ TEST_F(WorldViewTargetingFixture, theContextButtonOffersTheNearestVisibleUsableT
 	EXPECT_EQ(m_window->findContextActionTarget(), visible);
 
 	m_window->useNearestUsable();
+	EXPECT_EQ(namesOf(received()), std::vector<std::string>({"UseObjectRequestMessage"}));
+}
+
+// With an enemy within the primary ability's range the context command presses the primary
+// button even beside a usable object; without one it uses the object. The player holds no
+// ability, so its range is 0: only an enemy on the player's own spot is in range.
+TEST_F(WorldViewTargetingFixture, theContextCommandPressesThePrimaryWithAnEnemyInRangeElseUsesTheObject)
+{
+	HudWindow & hud = m_window->getHudWindow();
+	CrcString const press("play|ContextActionPress");
+	CrcString const pressed("play|abilityPrimaryPressed");
+	place(72, "object/usable.obt", Vector(-1.0f, 0.0f, 0.0f));
+	place(34, "object/creature.obt", m_player->getPosition_w());
+	ASSERT_TRUE(m_window->hasUsableInRange());
+	ASSERT_TRUE(m_window->isAttackTargetInPrimaryRange());
+	hud.processUiEvent(press, 1.0f);
+	EXPECT_TRUE(hud.getBoolean(pressed));
+	std::vector<std::string> const names = namesOf(received());
+	EXPECT_EQ(std::count(names.begin(), names.end(), "UseObjectRequestMessage"), 0);
+
+	WindowEvent reset;
+	reset.kind = WindowEvent::K_resetInput;
+	hud.handleEvent(reset);
+	received();
+	// The enemy gone: the object is used, the button stays up.
+	fireDestroy(34, false);
+	hud.processUiEvent(press, 1.0f);
+	EXPECT_FALSE(hud.getBoolean(pressed));
 	EXPECT_EQ(namesOf(received()), std::vector<std::string>({"UseObjectRequestMessage"}));
 }
 

@@ -1,17 +1,22 @@
 #include "shared/window/HudWindow.h"
 
+#include "shared/core/ClientBridge.h"
 #include "shared/core/GameSettings.h"
 #include "shared/game/DynamicData.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/window/ClientGameServerWindow.h"
 #include "shared/window/GameWindow.h"
 
+#include "shared/ability/Ability.h"
+#include "shared/ability/GetAbilityQuery.h"
 #include "shared/ability/GetAutoAttackQuery.h"
 #include "shared/core/SharedGameConfig.h"
+#include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/dungeon/DungeonTable.h"
 #include "shared/message/AbilityMessages.h"
 #include "shared/message/DungeonMessages.h"
 #include "shared/message/MessageRecords.h"
+#include "shared/player/CharacterOptionTable.h"
 #include "shared/player/PlayerProperty.h"
 
 #include "shared/clientEffect/CameraFlags.h"
@@ -56,6 +61,10 @@ namespace HudWindowLabelsNamespace
 		CrcString const playerHealthRatio{"play|playerHealthRatio"};
 		CrcString const playerManaRatio{"play|playerManaRatio"};
 		CrcString const killContinuity{"play|killContinuity"};
+		CrcString const friendsOnline{"play|friendsOnline"};
+		CrcString const pluggedIn{"play|pluggedIn"};
+		CrcString const batteryLevel{"play|batteryLevel"};
+		CrcString const campaignName{"play|campaignName"};
 
 		CrcString const playerCash{"play|playerCash"};
 		CrcString const playerLevel{"play|playerLevel"};
@@ -128,6 +137,9 @@ namespace HudWindowLabelsNamespace
 	std::string_view const cs_standingAvailable = "play|standingAvailable_";
 	std::string_view const cs_hasZoneFlag = "play|hasZoneFlag_";
 	std::string_view const cs_killContinuityPercentInRange = "play|killContinuityPercentInRange_";
+	std::string_view const cs_characterOption = "play|characterOption_";
+	std::string_view const cs_abilityIsActivating = "play|abilityIsActivating_";
+	std::string_view const cs_abilityActivationRatio = "play|abilityActivationRatio_";
 	std::string_view const cs_score = "play|score_";
 	std::string_view const cs_standingKills = "play|standingKills_";
 	std::string_view const cs_standingGoals = "play|standingGoals_";
@@ -277,6 +289,17 @@ bool HudWindow::getBoolean(CrcString const & label)
 		return isExitReady() && m_session->hasFollowupDungeon() && !m_session->canContinueToFollowup();
 	if (label == l.canUseThrottledAction)
 		return m_session->isCountdownElapsed();
+	if (label == l.friendsOnline)
+		return m_friendsView && m_friendsView->hasOnlineFriend();
+	if (label == l.pluggedIn)
+		return ClientBridge::isOnExternalPower();
+	if (getSuffix(label, cs_characterOption, suffix))
+		return player && CharacterOptionTable::isOptionSet(*player, crcOf(suffix));
+	if (getSuffix(label, cs_abilityIsActivating, suffix))
+	{
+		std::shared_ptr<Ability> const ability = player ? GetAbilityQuery::ask(*player, CrcString(std::string(suffix).c_str()), nullptr) : nullptr;
+		return ability && ability->isActivating();
+	}
 	if (getNumber(label, cs_partyExists, number))
 		return !m_partyNames[clampPartyIndex(number)].empty();
 	if (getNumber(label, cs_partyBusy, number))
@@ -356,6 +379,15 @@ float HudWindow::getFloat(CrcString const & label)
 		HudWindowNamespace::AbilityButton const * const button = findSkillButton(number, false);
 		return !button ? 0.0f : charge ? button->chargeRatio : button->rechargeRatio;
 	}
+	if (label == l.batteryLevel)
+		return ClientBridge::getBatteryLevel();
+	std::string_view suffix;
+	if (getSuffix(label, cs_abilityActivationRatio, suffix))
+	{
+		std::shared_ptr<Object> const & player = m_session->getPlayer();
+		std::shared_ptr<Ability> const ability = player ? GetAbilityQuery::ask(*player, CrcString(std::string(suffix).c_str()), nullptr) : nullptr;
+		return ability ? ability->getActivationRatio() : 0.0f;
+	}
 	if (label == l.killContinuity)
 	{
 		std::shared_ptr<Object> const & player = m_session->getPlayer();
@@ -424,6 +456,12 @@ std::string const & HudWindow::getString(CrcString const & label)
 	}
 	if (label == l.playerName)
 		return m_playerName;
+	if (label == l.campaignName)
+	{
+		DungeonTable::Dungeon const * const dungeon = m_session->getDungeon();
+		m_labelText = dungeon ? DungeonCategoryTable::getCategory(dungeon->getCategoryName()).displayName.getStdString() : std::string();
+		return m_labelText;
+	}
 	if (label == l.abilityStaticName || label == l.abilityPrimaryName)
 	{
 		m_labelText = (label == l.abilityStaticName ? m_staticAbility : m_primaryAbility).displayName.getStdString();
