@@ -10,10 +10,19 @@
 
 namespace GameSettingsFile
 {
+	// A status page's entry: its name, main and overlay page files (object mode 0).
+	struct StatusPageFiles
+	{
+		char const * name;
+		char const * mainPage = "";
+		char const * overlayPage = "";
+	};
+
 	// A presentation record without resources, written by hand in the record's layout: the
 	// clusters per page, the page-relative index flag, the status pages by name and the
-	// characters per page, and the minimap's heights and marker size.
-	inline std::string make(int32_t const clustersPerPage, bool const pageRelativeIndex, std::vector<char const *> const & statusPages, int32_t const charactersPerPage = 0, std::array<float, 4> const & minimap = {})
+	// characters per page, the minimap's heights and marker size, and the data integers from
+	// the third on (the rest 0).
+	inline std::string makeWithPages(int32_t const clustersPerPage, bool const pageRelativeIndex, std::vector<StatusPageFiles> const & statusPages, int32_t const charactersPerPage = 0, std::array<float, 4> const & minimap = {}, std::vector<int32_t> const & moreIntegers = {})
 	{
 		DataFileBuilder tree;
 		tree.form("GAME").form("0000");
@@ -24,15 +33,15 @@ namespace GameSettingsFile
 		tree.f32(0.0f).f32(0.0f).f32(0.0f);
 		for (int i = 0; i < 5; ++i)
 			tree.str("");
-		for (char const * const page : statusPages)
-			tree.str(page).str("").str("").str("").i32(0);
+		for (StatusPageFiles const & page : statusPages)
+			tree.str(page.name).str(page.mainPage).str(page.overlayPage).str("").i32(0);
 		tree.end();
 		tree.chunk("DATA").f32(0.0f).str("").str("").str("");
 		for (int i = 0; i < 5; ++i)
 			tree.f32(0.0f);
 		tree.i32(clustersPerPage).i32(charactersPerPage);
-		for (int i = 2; i < 25; ++i)
-			tree.i32(0);
+		for (size_t i = 2; i < 25; ++i)
+			tree.i32(i - 2 < moreIntegers.size() ? moreIntegers[i - 2] : 0);
 		tree.i8(pageRelativeIndex ? 1 : 0).end();
 		tree.chunk("VJOY");
 		for (int i = 0; i < 16; ++i)
@@ -46,6 +55,14 @@ namespace GameSettingsFile
 		tree.chunk("COBT").end();
 		tree.end().end();
 		return tree.toIff();
+	}
+
+	inline std::string make(int32_t const clustersPerPage, bool const pageRelativeIndex, std::vector<char const *> const & statusPages, int32_t const charactersPerPage = 0, std::array<float, 4> const & minimap = {}, std::vector<int32_t> const & moreIntegers = {})
+	{
+		std::vector<StatusPageFiles> pages;
+		for (char const * const name : statusPages)
+			pages.push_back({name});
+		return makeWithPages(clustersPerPage, pageRelativeIndex, pages, charactersPerPage, minimap, moreIntegers);
 	}
 }
 

@@ -228,6 +228,15 @@ void RecordingBridgeImplementation::answerTextInput(std::string const & text)
 	callback(text);
 }
 
+std::vector<std::string> RecordingBridgeImplementation::getTextRequests() const
+{
+	std::vector<std::string> requests;
+	for (std::string const & call : calls)
+		if (call.starts_with("requestTextInput"))
+			requests.push_back(call);
+	return requests;
+}
+
 std::string RecordingBridgeImplementation::loadRememberedPassword()
 {
 	return rememberedPassword;

@@ -68,6 +68,8 @@ public:
 	void dismissAlert();
 	// The player ends the active text entry with this text; the callback gets it.
 	void answerTextInput(std::string const & text);
+	// The "requestTextInput" lines of calls, in call order.
+	std::vector<std::string> getTextRequests() const;
 
 	// One line per call that changes something or hands something over, in call order.
 	std::vector<std::string> calls;

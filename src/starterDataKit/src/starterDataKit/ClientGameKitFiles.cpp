@@ -12,6 +12,7 @@
 #include <deque>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <tomcrypt.h>
 #include <vector>
 
@@ -344,7 +345,7 @@ namespace ClientGameKitFilesNamespace
 
 	// A button of the default style with a caption, raising one event when released (none for
 	// a panel).
-	void writeButtonControl(DataFileWriteInterface & writer, char const * const caption, char const * const event)
+	void writeButtonControl(DataFileWriteInterface & writer, char const * const caption, char const * const event, char const * const startEvent = nullptr, char const * const cancelEvent = nullptr)
 	{
 		writer.insertForm(makeTag("BUTC"));
 		writer.insertForm(makeTag("0008"));
@@ -357,6 +358,13 @@ namespace ClientGameKitFilesNamespace
 		writeUiText(writer, "T_text", caption);
 		writer.exitForm();
 		writer.exitForm();
+		for (auto const & [tag, pressEvent] : {std::pair<Tag, char const *>{makeTag("SEVT"), startEvent}, {makeTag("CEVT"), cancelEvent}})
+			if (pressEvent)
+			{
+				writer.insertChunk(tag);
+				writer.writeString(pressEvent, "Event");
+				writer.exitChunk();
+			}
 		if (event)
 		{
 			writer.insertChunk(makeTag("REVT"));
@@ -626,6 +634,14 @@ std::string ClientGameKitFiles::makeLoadPage()
 	});
 }
 
+std::string ClientGameKitFiles::makeStatusMenuPage()
+{
+	return makePage({
+		{'t', "Name", "status|characterName", nullptr, 0, row(1), 800, 56},
+		{'b', "Close", "Close", "status|Close", 0, row(4), 240, 56},
+	});
+}
+
 std::string ClientGameKitFiles::makeSkipTutorialPage()
 {
 	return makePage({
@@ -802,6 +818,16 @@ std::string ClientGameKitFiles::makeGameSettings(char const * const targetLineSh
 		writer.writeFloat(5.0f, "selectionHelpTime");
 		for (char const * const name : {"frontEndMusic", "uiName1", "uiName2", "uiName3", "uiName4"})
 			writer.writeString("", name);
+		// The status pages, without a scene: the menu (a session's "menu" request opens it over
+		// the world) and the inventory.
+		for (char const * const page : {"menu", "inventory"})
+		{
+			writer.writeString(page, "statusPage");
+			writer.writeString(cms_statusMenuPageName, "mainPage");
+			writer.writeString("", "overlayPage");
+			writer.writeString("", "accountFirstEvent");
+			writer.writeInt32(0, "objectMode");
+		}
 		writer.exitChunk();
 
 		writer.insertChunk(makeTag("DATA"));
@@ -816,7 +842,11 @@ std::string ClientGameKitFiles::makeGameSettings(char const * const targetLineSh
 		writer.writeFloat(0.0f, "nameplateValueB");
 		writer.writeInt32(4, "clustersPerPage");
 		writer.writeInt32(4, "charactersPerPage");
-		for (int i = 2; i < 25; ++i)
+		// The heads-up display's skill bank (three rows of four) and standings (five a page).
+		writer.writeInt32(3, "skillBankRowCount");
+		writer.writeInt32(4, "skillBankRowLength");
+		writer.writeInt32(5, "standingsPageSize");
+		for (int i = 5; i < 25; ++i)
 			writer.writeInt32(0, "dataInteger");
 		writer.writeInt8(0, "pageRelativeIndex");
 		writer.exitChunk();
@@ -864,6 +894,42 @@ std::string ClientGameKitFiles::makeGameSettings(char const * const targetLineSh
 
 		writer.exitForm();
 		writer.exitForm();
+	});
+}
+
+std::string ClientGameKitFiles::makeHudPage()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		UserInterfaceKitFiles::openPage(writer, "play");
+		writeButtonControl(writer, "Power", "play|ReleaseAbilityStatic", "play|PressAbilityStatic", "play|CancelChargeAbilityStatic");
+		writeControlCommon(writer, "AbilityStatic", 380, 200, 120, 120, 1, 1);
+		writeButtonControl(writer, "Attack", "play|ReleaseAbilityPrimary", "play|PressAbilityPrimary", "play|CancelChargeAbilityPrimary");
+		writeControlCommon(writer, "AbilityPrimary", 500, 200, 120, 120, 1, 1);
+		writeButtonControl(writer, "Chat", "play|ShowChatPopup");
+		writeControlCommon(writer, "Chat", 500, -280, 120, 56, 1, 1);
+		// The bars fill from the left with the button's picture over an empty base.
+		for (auto const & [name, label, y] : {std::tuple<char const *, char const *, int32>{"Health", "play|playerHealthRatio", -290}, {"Mana", "play|playerManaRatio", -260}})
+		{
+			writer.insertForm(makeTag("PRGC"));
+			writer.insertForm(makeTag("0008"));
+			UserInterfaceKitFiles::writeEmptyImage(writer);
+			UserInterfaceKitFiles::writeTextureImage(writer, UserInterfaceKitFiles::cms_buttonTextureName, UserInterfaceKitFiles::cms_buttonImageBlendMode);
+			for (int i = 0; i < 3; ++i)
+				UserInterfaceKitFiles::writeEmptyImage(writer);
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeInt8(0, "Vertical");
+			writer.writeInt8(0, "Invert");
+			writer.writeInt8(0, "Crop");
+			writer.writeFloat(0.0f, "Start Fill Ratio");
+			writer.writeFloat(0.0f, "Decrease Delta Rate");
+			writer.writeFloat(0.0f, "Increase Delta Rate");
+			writer.writeString(label, "Completion Ratio Label");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+			writeControlCommon(writer, name, -418, y, 280, 24, 1, 1);
+		}
+		UserInterfaceKitFiles::closePage(writer);
 	});
 }
 

@@ -47,6 +47,10 @@ namespace ClientGameKitFiles
 	char const * const cms_emotePopUpPageName = "ui/hud/emote_popup.uip";
 	char const * const cms_leaderboardPageName = "ui/leaderboard.uip";
 	char const * const cms_defaultInformationPageName = "ui/defaultinformation.uip";
+	// The heads-up page that the kit's dungeon names.
+	char const * const cms_hudPageName = "ui/hud/hud.uip";
+	// The status screen's "menu" page, which the "inventory" page shows too.
+	char const * const cms_statusMenuPageName = "ui/status/menu.uip";
 	// The display template of the creation table's class, as the selections name it.
 	char const * const cms_characterCreateDisplayTemplateName = SampleKitFiles::cms_playerObjectTemplateName;
 	// The login servers' public key, named by the code version.
@@ -103,6 +107,11 @@ namespace ClientGameKitFiles
 	// page: a text and its dismissal.
 	std::string makeLeaderboardPage();
 	std::string makeDefaultInformationPage();
+	// The heads-up page: the static and primary ability buttons (charge on press, cast on
+	// release, cancel on a cancelled press), the health and mana bars and the chat button.
+	std::string makeHudPage();
+	// The status screen's menu: its title and the button that closes the screen.
+	std::string makeStatusMenuPage();
 	// The public half of a key pair made once per process; the private half is dropped at
 	// once, so nothing can read what is encrypted with it but a server holding its own key
 	// (tests write their own key pair's public half over it).

@@ -1,5 +1,6 @@
 #include "starterDataKit/DungeonKitFiles.h"
 
+#include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/ShaderKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
@@ -211,7 +212,10 @@ std::string DungeonKitFiles::makeDungeonTable()
 			writer.writeString("", label);
 		writer.writeInt32(1, "Minimum AI Level");
 		writer.writeInt32(1, "Maximum AI Level");
-		for (char const * const label : {"Story UiPage", "Cutscene", "Intro ClientEffect", "Hud UiPage", "Ambient SoundTemplate", "Music SoundTemplate"})
+		for (char const * const label : {"Story UiPage", "Cutscene", "Intro ClientEffect"})
+			writer.writeString("", label);
+		writer.writeString(ClientGameKitFiles::cms_hudPageName, "Hud UiPage");
+		for (char const * const label : {"Ambient SoundTemplate", "Music SoundTemplate"})
 			writer.writeString("", label);
 		writer.writeBool(true, "visible");
 		writer.writeInt8(2, "Towne");

@@ -119,29 +119,9 @@ namespace UserInterfaceKitFilesNamespace
 		});
 	}
 
-	// The whole of a texture, in its own colours (white modulates nothing).
-	void writeTextureImage(DataFileWriteInterface & writer, char const * const textureName, char const * const blendMode)
-	{
-		writer.insertForm(makeTag("IMAG"));
-		writer.insertForm(makeTag("0009"));
-		writer.insertChunk(makeTag("LOTX"));
-		writer.writeString(textureName, "textureFileName");
-		writer.writeFloat(0.0f, "U0");
-		writer.writeFloat(0.0f, "V0");
-		writer.writeFloat(1.0f, "U1");
-		writer.writeFloat(1.0f, "V1");
-		writer.writeUint8(0, "ColorType");
-		writer.writeUint32(0xffffffffu, "Color");
-		writer.writeUint32(CrcString(blendMode).getCrc(), "Blend Mode");
-		writer.writeFloat(0.0f, "Alpha Cycle Rate");
-		writer.exitChunk();
-		writer.exitForm();
-		writer.exitForm();
-	}
-
 	void writeButtonImage(DataFileWriteInterface & writer)
 	{
-		writeTextureImage(writer, UserInterfaceKitFiles::cms_buttonTextureName, UserInterfaceKitFiles::cms_buttonImageBlendMode);
+		UserInterfaceKitFiles::writeTextureImage(writer, UserInterfaceKitFiles::cms_buttonTextureName, UserInterfaceKitFiles::cms_buttonImageBlendMode);
 	}
 
 	// 4 x 4 texels, rows top-down: two of the upper colour, two of the lower.
@@ -361,18 +341,37 @@ void UserInterfaceKitFiles::openPage(DataFileWriteInterface & writer, char const
 	writer.exitChunk();
 }
 
-void UserInterfaceKitFiles::closePage(DataFileWriteInterface & writer)
-{
-	writer.exitForm();
-	writer.exitForm();
-}
-
 void UserInterfaceKitFiles::writeEmptyImage(DataFileWriteInterface & writer)
 {
 	writer.insertForm(makeTag("IMAG"));
 	writer.insertForm(makeTag("0009"));
 	writer.insertChunk(makeTag("EMPT"));
 	writer.exitChunk();
+	writer.exitForm();
+	writer.exitForm();
+}
+
+void UserInterfaceKitFiles::writeTextureImage(DataFileWriteInterface & writer, char const * const textureName, char const * const blendMode)
+{
+	writer.insertForm(makeTag("IMAG"));
+	writer.insertForm(makeTag("0009"));
+	writer.insertChunk(makeTag("LOTX"));
+	writer.writeString(textureName, "textureFileName");
+	writer.writeFloat(0.0f, "U0");
+	writer.writeFloat(0.0f, "V0");
+	writer.writeFloat(1.0f, "U1");
+	writer.writeFloat(1.0f, "V1");
+	writer.writeUint8(0, "ColorType");
+	writer.writeUint32(0xffffffffu, "Color");
+	writer.writeUint32(CrcString(blendMode).getCrc(), "Blend Mode");
+	writer.writeFloat(0.0f, "Alpha Cycle Rate");
+	writer.exitChunk();
+	writer.exitForm();
+	writer.exitForm();
+}
+
+void UserInterfaceKitFiles::closePage(DataFileWriteInterface & writer)
+{
 	writer.exitForm();
 	writer.exitForm();
 }

@@ -44,8 +44,10 @@ namespace UserInterfaceKitFiles
 	// the forms.
 	void openPage(DataFileWriteInterface & writer, char const * domain = "");
 	void closePage(DataFileWriteInterface & writer);
-	// An image that shows nothing (FORM "IMAG" > FORM "0009" > CHUNK "EMPT").
+	// An image form that draws nothing.
 	void writeEmptyImage(DataFileWriteInterface & writer);
+	// An image form of the whole of a texture, in its own colours.
+	void writeTextureImage(DataFileWriteInterface & writer, char const * textureName, char const * blendMode);
 }
 
 #endif

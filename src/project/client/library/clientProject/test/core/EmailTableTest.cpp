@@ -116,7 +116,7 @@ TEST_F(EmailTableTest, aMissingFileIsFatal)
 	EXPECT_FATAL(runProjectInitializeChain(), "[system/email_table.xml] not found");
 }
 
-TEST(EmailTableExpandText, fillsThePlaceholdersInOrderOverTheGrowingText)
+TEST(EmailTableExpandText, fillsThePlaceholdersInOnePassLeavingWhatTheValuesHold)
 {
 	struct Case
 	{
@@ -132,11 +132,11 @@ TEST(EmailTableExpandText, fillsThePlaceholdersInOrderOverTheGrowingText)
 		{"%CHARACTER_NAME% and %CHARACTER_NAME%", "acc", "Hero", 1, "", "Hero and Hero"},
 		{"level %CHARACTER_LEVEL%", "", "", 0, "", "level 0"},
 		{"level %CHARACTER_LEVEL%", "", "", -7, "", "level -7"},
-		// A name holding a later placeholder is filled by that later step ...
-		{"%CHARACTER_NAME%", "", "Hero of %TARGET_NAME%", 1, "Ogre", "Hero of Ogre"},
-		{"%ACCOUNT_NAME%", "me as %CHARACTER_NAME%", "Hero", 1, "", "me as Hero"},
-		// ... but one holding an earlier placeholder is left as it is.
+		// A value holding a placeholder, later or earlier, is never expanded.
+		{"%CHARACTER_NAME%", "", "Hero of %TARGET_NAME%", 1, "Ogre", "Hero of %TARGET_NAME%"},
+		{"%ACCOUNT_NAME%", "me as %CHARACTER_NAME%", "Hero", 1, "", "me as %CHARACTER_NAME%"},
 		{"%TARGET_NAME%", "acc", "Hero", 1, "%ACCOUNT_NAME%", "%ACCOUNT_NAME%"},
+		{"to %TARGET_NAME%!", "acc", "Hero", 1, "%CHARACTER_LEVEL%%", "to %CHARACTER_LEVEL%%!"},
 		// Without a platform the device's texts are empty.
 		{"[%SYSTEM_NAME%|%SYSTEM_VERSION%|%DEVICE_MODEL%]", "", "", 1, "", "[||]"},
 		{"no placeholders", "acc", "Hero", 1, "Ogre", "no placeholders"},
@@ -156,7 +156,7 @@ TEST(EmailTableExpandText, theDeviceTextsComeFromThePlatform)
 	ClientBridge::install(&platform);
 	std::string text = "[%SYSTEM_NAME%|%SYSTEM_VERSION%|%DEVICE_MODEL%]";
 	EmailTable::expandText(text, "", "", 1, "box");
-	EXPECT_EQ(text, "[Linux|6.1|x86_64 box]");
+	EXPECT_EQ(text, "[Linux|6.1|x86_64 %TARGET_NAME%]");
 	ExitChain::run();
 }
 }

@@ -43,11 +43,7 @@ namespace ChatPopupWindowTestNamespace
 
 		std::vector<std::string> textRequests() const
 		{
-			std::vector<std::string> requests;
-			for (std::string const & call : m_platform.calls)
-				if (call.starts_with("requestTextInput"))
-					requests.push_back(call);
-			return requests;
+			return m_platform.getTextRequests();
 		}
 
 		std::string preferences() const

@@ -4,7 +4,7 @@
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/standIn/LobbyMainWindow.h"
 #include "shared/window/standIn/PlatinumVendorWindow.h"
-#include "shared/window/standIn/StatusWindow.h"
+#include "shared/window/StatusWindow.h"
 
 #include "shared/core/Crc.h"
 #include "shared/math/Math.h"

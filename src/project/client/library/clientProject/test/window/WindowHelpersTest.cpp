@@ -25,7 +25,7 @@
 #include "shared/window/standIn/PlatinumVendorWindow.h"
 #include "shared/window/standIn/PurchasePremiumCharacterWindow.h"
 #include "shared/window/standIn/QuickJoinWindow.h"
-#include "shared/window/standIn/StatusWindow.h"
+#include "shared/window/StatusWindow.h"
 
 #include "shared/dungeon/DungeonAccessData.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
@@ -70,11 +70,13 @@ namespace WindowHelpersTestNamespace
 		int32 items = 0;
 	};
 
-	// Stands in for the static data, which only passes through: never looked at.
-	std::shared_ptr<GameSettings> makeStaticData()
+	// The static data only passes through, except to the status screen, which reads its page
+	// table: a record without pages.
+	std::shared_ptr<GameSettings> makeStaticData(AssetLoader & loader)
 	{
-		std::shared_ptr<int> const owner = std::make_shared<int>(0);
-		return std::shared_ptr<GameSettings>(owner, reinterpret_cast<GameSettings *>(owner.get()));
+		std::string const bytes = GameSettingsFile::make(0, false, {});
+		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
+		return std::make_shared<GameSettings>(*reader, loader);
 	}
 
 	class WindowSessionFixture : public SessionFixture
@@ -98,6 +100,8 @@ namespace WindowHelpersTestNamespace
 			UiPageTestKit::openPage(page, 480, 320, "");
 			UiPageTestKit::closePage(page);
 			for (char const * const name : {"ui/notify.uip", "ui/account.uip", RenameCharacterWindow::cms_pageName, CustomizeCharacterWindow::cms_pageName})
+				m_data.writeFile(name, page.toXml());
+			for (char const * const name : WindowTestKit::hudPopUpPageNames())
 				m_data.writeFile(name, page.toXml());
 			InventoryInterface::install(&m_inventory);
 			m_data.writeFile(cs_keep, DungeonTemplateFiles::makeDungeon(DungeonTemplateFiles::DungeonFile()).toIff());
@@ -184,7 +188,8 @@ namespace WindowHelpersTestNamespace
 
 		Inventory m_inventory;
 		std::shared_ptr<Object> m_player;
-		std::shared_ptr<GameSettings> const m_staticData = makeStaticData();
+		AssetLoader m_staticDataLoader;
+		std::shared_ptr<GameSettings> const m_staticData = makeStaticData(m_staticDataLoader);
 	};
 }
 
@@ -332,7 +337,8 @@ TEST_F(WindowSessionFixture, quickJoinLeavesTheDungeonEvenOutsideOneAndOpensTheQ
 	TestGameWindow * const full = new TestGameWindow;
 	full->quickJoin(m_staticData, session(), GameWindow::JK_anyGame, "");
 	EXPECT_TRUE(dynamic_cast<NotifyWindow const *>(WindowManager::getTopWindow()));
-	EXPECT_EQ(nextFrameType(), wireTypeId("GlobalMetricsRequest"));
+	// Only the status screen under the notice asks for the player's completed quests.
+	EXPECT_EQ(nextFrameType(), wireTypeId("CompletedQuestsRequest"));
 }
 
 TEST_F(WindowSessionFixture, joiningADungeonStopsAtEachStepWithNothingChanged)
@@ -366,7 +372,7 @@ TEST_F(WindowSessionFixture, joiningADungeonStopsAtEachStepWithNothingChanged)
 		EXPECT_EQ(host->isTransitioning(), test.hostTransitioning || test.opensNotice);
 		EXPECT_EQ(dynamic_cast<NotifyWindow const *>(WindowManager::getTopWindow()) != nullptr, test.opensNotice);
 		EXPECT_EQ(WindowManager::getNumberOfWindows(), test.opensNotice ? 3 : 1);
-		EXPECT_EQ(nextFrameType(), wireTypeId("GlobalMetricsRequest"));
+		EXPECT_EQ(nextFrameType(), wireTypeId(test.opensNotice ? "CompletedQuestsRequest" : "GlobalMetricsRequest"));
 	}
 
 	// With room and access: the player leaves the instance and the named dungeon is joined.
@@ -483,6 +489,8 @@ TEST_F(WindowCommandFixture, eachRequestOpensItsWindowSendsItsMessagesAndIsConsu
 	drain();
 	UniqueId const game = UniqueId::create();
 	uint32 const none = wireTypeId("GlobalMetricsRequest");
+	// The status screen asks for the completed quests of the object it shows.
+	uint32 const quests = wireTypeId("CompletedQuestsRequest");
 	uint32 const leave = wireTypeId("LeaveDungeon");
 	struct Case
 	{
@@ -504,7 +512,7 @@ TEST_F(WindowCommandFixture, eachRequestOpensItsWindowSendsItsMessagesAndIsConsu
 		{"a vendor by category", [&] { ShowPlatinumVendorWindowEvent::get().fire(*m_session, CrcString(), CrcString("caves")); }, "PlatinumVendorWindow", false, none,
 			[](Window const & window) { EXPECT_EQ(dynamic_cast<PlatinumVendorWindow const &>(window).getCategoryName(), CrcString("caves")); }},
 		{"a vendor of an unknown category", [&] { ShowPlatinumVendorWindowEvent::get().fire(*m_session, CrcString(), CrcString("nowhere")); }, nullptr, false, none, nullptr},
-		{"a status page", [&] { command("inventory", "bags", "object/sword.obt"); }, "StatusWindow", true, none,
+		{"a status page", [&] { command("inventory", "bags", "object/sword.obt"); }, "StatusWindow", true, quests,
 			[&](Window const & window) {
 				StatusWindow const & status = dynamic_cast<StatusWindow const &>(window);
 				EXPECT_EQ(status.getObject(), m_player);
@@ -513,9 +521,9 @@ TEST_F(WindowCommandFixture, eachRequestOpensItsWindowSendsItsMessagesAndIsConsu
 				EXPECT_EQ(status.getPageArgument(), "bags");
 				EXPECT_EQ(status.getObjectTemplate(), CrcString("object/sword.obt"));
 			}},
-		{"a status page that is also a command", [&] { command("map"); }, "StatusWindow", true, none,
+		{"a status page that is also a command", [&] { command("map"); }, "StatusWindow", true, quests,
 			[](Window const & window) { EXPECT_EQ(dynamic_cast<StatusWindow const &>(window).getPageName(), "map"); }},
-		{"a status page of another object", [&] { command("inventory", "", "", cs_playerId + 1); }, "StatusWindow", true, none,
+		{"a status page of another object", [&] { command("inventory", "", "", cs_playerId + 1); }, "StatusWindow", true, quests,
 			[&](Window const & window) { EXPECT_EQ(dynamic_cast<StatusWindow const &>(window).getObject(), other); }},
 		{"a status page of an unknown object", [&] { command("inventory", "", "", 999); }, nullptr, false, none, nullptr},
 		{"a status page of the player as inspect target", [&] { command("inventory", "", "", cs_playerId); }, nullptr, false, none, nullptr},
@@ -562,7 +570,7 @@ TEST_F(WindowCommandFixture, eachRequestOpensItsWindowSendsItsMessagesAndIsConsu
 		{"quickjoin_pvp_team_deathmatch", [&] { command("quickjoin_pvp_team_deathmatch"); }, "QuickJoinWindow", true, leave,
 			[](Window const & window) { EXPECT_EQ(dynamic_cast<QuickJoinWindow const &>(window).getJoinKind(), GameWindow::JK_teamDeathmatch); }},
 		{"account_register for an own account", [&] { command("account_register"); }, nullptr, false, none, nullptr},
-		{"account_register for a trial account", [&] { GameWindow::setAccountType(GameWindow::AT_trial); command("account_register"); }, "StatusWindow", true, none,
+		{"account_register for a trial account", [&] { GameWindow::setAccountType(GameWindow::AT_trial); command("account_register"); }, "StatusWindow", true, quests,
 			[](Window const & window) {
 				GameWindow::setAccountType(GameWindow::AT_own);
 				EXPECT_EQ(dynamic_cast<StatusWindow const &>(window).getPageName(), "accountregister");

@@ -4,7 +4,11 @@
 #include "shared/core/ClientBridge.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/NotifyTable.h"
+#include "shared/window/ChatPopupWindow.h"
+#include "shared/window/ChooseTeamPopupWindow.h"
+#include "shared/window/EmotePopupWindow.h"
 #include "shared/window/GameWindow.h"
+#include "shared/window/RespawnWindow.h"
 #include "shared/window/PreferenceScrambling.h"
 
 #include "shared/core/ProjectInitializeChain.h"
@@ -31,11 +35,18 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
 namespace WindowTestKit
 {
+	// The pages of the pop-ups that the world view's heads-up display makes.
+	inline std::array<char const *, 4> hudPopUpPageNames()
+	{
+		return {RespawnWindow::cms_pageName, ChooseTeamPopupWindow::cms_pageName, ChatPopupWindow::cms_pageName, EmotePopupWindow::cms_pageName};
+	}
+
 	// The chunk "ACCT" of a file of today: the install id masked as the client masks it, then
 	// the account name.
 	inline DataFileBuilder & accountChunk(DataFileBuilder & file, std::string const & accountName, int32 const installId = 0)

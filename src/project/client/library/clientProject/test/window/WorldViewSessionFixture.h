@@ -38,7 +38,7 @@
 
 #include "shared/clientEffect/CameraDisableHudModifier.h"
 #include "shared/clientEffect/property/ClientDataProperty.h"
-#include "shared/window/standIn/HudWindow.h"
+#include "shared/window/HudWindow.h"
 
 #include "clientTestSupport/GraphicsInstalls.h"
 #include "testSupport/CollisionFiles.h"
@@ -143,6 +143,8 @@ namespace WorldViewSessionFixtureNamespace
 			UiPageTestKit::openPage(page, 480, 320, "");
 			UiPageTestKit::closePage(page);
 			for (char const * const name : {ClientGameServerWindow::cms_pageName, "ui/notify.uip", ZoneConnectingWindow::cms_pageName})
+				m_data.writeFile(name, page.toXml());
+			for (char const * const name : hudPopUpPageNames())
 				m_data.writeFile(name, page.toXml());
 			beforeModel();
 			makeModel();

@@ -26,6 +26,7 @@
 #include "shared/graphics/GraphicsWorldCamera.h"
 #include "shared/graphics/RenderInterface.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -334,12 +335,17 @@ TEST_F(WorldViewTargetingFixture, aTownPlayerIsInspectedAndATalkerIsTalkedTo)
 	EXPECT_FALSE(m_window->isTransitioning());
 	policy(TargetingActionProjectFactory::ZK_town)->onTargetTapped(m_player, other);
 	EXPECT_TRUE(m_window->isTransitioning());
-	EXPECT_TRUE(received().empty());
+	// The status screen that inspects the player asks for its completed quests.
+	std::vector<WireFrame> const asked = received();
+	ASSERT_EQ(asked.size(), 1u);
+	EXPECT_EQ(asked[0].type, wireTypeId("CompletedQuestsRequest"));
 }
 
 TEST_F(WorldViewTargetingFixture, brakenholtFiresThePrimaryAbilityOnlyWithinItsRange)
 {
 	std::shared_ptr<Object> const creature = place(34, "object/creature.obt", Vector(3.0f, 0.0f, 4.0f));
+	// With auto-attack on, the display's tap would toggle it on the wire.
+	GameWindow::setAutoAttackEnabled(false);
 	HudWindow & hud = m_window->getHudWindow();
 	hud.setPrimaryAbilityRange(4.9f);
 	policy(TargetingActionProjectFactory::ZK_pve, "brakenholt")->onTargetTapped(m_player, creature);
@@ -605,6 +611,34 @@ TEST_F(WorldViewTargetingFixture, theContextButtonOffersTheNearestVisibleUsableT
 	EXPECT_EQ(m_window->findContextActionTarget(), visible);
 
 	m_window->useNearestUsable();
+	EXPECT_EQ(namesOf(received()), std::vector<std::string>({"UseObjectRequestMessage"}));
+}
+
+// With an enemy within the primary ability's range the context command presses the primary
+// button even beside a usable object; without one it uses the object. The player holds no
+// ability, so its range is 0: only an enemy on the player's own spot is in range.
+TEST_F(WorldViewTargetingFixture, theContextCommandPressesThePrimaryWithAnEnemyInRangeElseUsesTheObject)
+{
+	HudWindow & hud = m_window->getHudWindow();
+	CrcString const press("play|ContextActionPress");
+	CrcString const pressed("play|abilityPrimaryPressed");
+	place(72, "object/usable.obt", Vector(-1.0f, 0.0f, 0.0f));
+	place(34, "object/creature.obt", m_player->getPosition_w());
+	ASSERT_TRUE(m_window->hasUsableInRange());
+	ASSERT_TRUE(m_window->isAttackTargetInPrimaryRange());
+	hud.processUiEvent(press, 1.0f);
+	EXPECT_TRUE(hud.getBoolean(pressed));
+	std::vector<std::string> const names = namesOf(received());
+	EXPECT_EQ(std::count(names.begin(), names.end(), "UseObjectRequestMessage"), 0);
+
+	WindowEvent reset;
+	reset.kind = WindowEvent::K_resetInput;
+	hud.handleEvent(reset);
+	received();
+	// The enemy gone: the object is used, the button stays up.
+	fireDestroy(34, false);
+	hud.processUiEvent(press, 1.0f);
+	EXPECT_FALSE(hud.getBoolean(pressed));
 	EXPECT_EQ(namesOf(received()), std::vector<std::string>({"UseObjectRequestMessage"}));
 }
 

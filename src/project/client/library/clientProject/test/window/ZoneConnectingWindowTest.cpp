@@ -67,6 +67,8 @@ namespace ZoneConnectingWindowTestNamespace
 			UiPageTestKit::closePage(page);
 			for (char const * const name : {ZoneConnectingWindow::cms_pageName, "ui/notify.uip", "ui/account.uip", CreateCharacterWindow::cms_backgroundPageName, CreateCharacterWindow::cms_foregroundPageName})
 				m_data.writeFile(name, page.toXml());
+			for (char const * const name : hudPopUpPageNames())
+				m_data.writeFile(name, page.toXml());
 			makeModel();
 			m_model->setLoginId(UniqueId::create());
 		}

@@ -3,7 +3,10 @@
 
 #include "shared/core/CrcString.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // Text functions that the engine and the game share.
@@ -32,6 +35,9 @@ namespace StringUtilities
 	std::string join(std::vector<CrcString> const & texts, std::string const & separator);
 	void removeCharacters(std::string & text, std::string const & characters);
 	void replaceAll(std::string & text, std::string const & search, std::string const & replacement);
+	// One pass over the text: each "%" that starts one of the placeholders (the first that
+	// matches) is replaced by its value; what a value holds is never looked at again.
+	std::string fillPlaceholders(std::string const & text, std::initializer_list<std::pair<std::string_view, std::string_view>> replacements);
 
 	std::string toHex(void const * bytes, size_t length);
 	std::string toHex(std::vector<uint8> const & bytes);

@@ -66,11 +66,10 @@ EmailTable::Entry const & EmailTable::getEmail(CrcString const & key)
 
 void EmailTable::expandText(std::string & text, std::string const & accountName, std::string const & characterName, int const characterLevel, std::string const & targetName)
 {
-	StringUtilities::replaceAll(text, "%ACCOUNT_NAME%", accountName);
-	StringUtilities::replaceAll(text, "%CHARACTER_NAME%", characterName);
-	StringUtilities::replaceAll(text, "%CHARACTER_LEVEL%", std::to_string(characterLevel));
-	StringUtilities::replaceAll(text, "%SYSTEM_NAME%", ClientBridge::getSystemName());
-	StringUtilities::replaceAll(text, "%SYSTEM_VERSION%", ClientBridge::getSystemVersion());
-	StringUtilities::replaceAll(text, "%DEVICE_MODEL%", ClientBridge::getHardwareModel());
-	StringUtilities::replaceAll(text, "%TARGET_NAME%", targetName);
+	// One pass: a name (another player's text) that holds a placeholder stays as it is.
+	std::string const level = std::to_string(characterLevel);
+	std::string const systemName = ClientBridge::getSystemName();
+	std::string const systemVersion = ClientBridge::getSystemVersion();
+	std::string const deviceModel = ClientBridge::getHardwareModel();
+	text = StringUtilities::fillPlaceholders(text, {{"%ACCOUNT_NAME%", accountName}, {"%CHARACTER_NAME%", characterName}, {"%CHARACTER_LEVEL%", level}, {"%SYSTEM_NAME%", systemName}, {"%SYSTEM_VERSION%", systemVersion}, {"%DEVICE_MODEL%", deviceModel}, {"%TARGET_NAME%", targetName}});
 }

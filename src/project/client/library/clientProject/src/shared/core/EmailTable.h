@@ -26,10 +26,10 @@ public:
 	// The first entry with the key; an entry of empty values when none has it.
 	static Entry const & getEmail(CrcString const & key);
 
-	// Fills the placeholders of a subject or body, one after the other in this order, each
-	// over the text the earlier ones left: "%ACCOUNT_NAME%", "%CHARACTER_NAME%",
-	// "%CHARACTER_LEVEL%", "%SYSTEM_NAME%", "%SYSTEM_VERSION%", "%DEVICE_MODEL%",
-	// "%TARGET_NAME%". So a name that holds a later placeholder is expanded too.
+	// Fills the placeholders of a subject or body in one pass: "%ACCOUNT_NAME%",
+	// "%CHARACTER_NAME%", "%CHARACTER_LEVEL%", "%SYSTEM_NAME%", "%SYSTEM_VERSION%",
+	// "%DEVICE_MODEL%", "%TARGET_NAME%". A value holding a placeholder (the target's name is
+	// another player's text) is never expanded.
 	static void expandText(std::string & text, std::string const & accountName, std::string const & characterName, int characterLevel, std::string const & targetName);
 
 private:

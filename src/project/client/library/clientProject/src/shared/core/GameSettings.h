@@ -63,6 +63,10 @@ public:
 	{
 		DI_clustersPerPage = 0,
 		DI_charactersPerPage = 1,
+		// The heads-up display's skill bank and standings list.
+		DI_skillBankRowCount = 2,
+		DI_skillBankRowLength = 3,
+		DI_standingsPageSize = 4,
 		DI_count = 25
 	};
 

@@ -1,5 +1,7 @@
 #include "shared/game/DynamicData.h"
 
+#include "shared/core/StringUtilities.h"
+
 #include "shared/core/ClientGameConfig.h"
 #include "shared/userInterface/UiRenderer.h"
 
@@ -31,28 +33,7 @@ using namespace DynamicDataChatNamespace;
 
 std::string DynamicData::fillPlaceholders(std::string const & text, std::initializer_list<std::pair<std::string_view, std::string_view>> const replacements)
 {
-	std::string result;
-	result.reserve(text.size());
-	size_t position = 0;
-	for (;;)
-	{
-		size_t const percent = text.find('%', position);
-		if (percent == std::string::npos)
-			break;
-		std::string_view const rest = std::string_view(text).substr(percent);
-		auto const found = std::find_if(replacements.begin(), replacements.end(), [&](auto const & replacement) { return rest.starts_with(replacement.first); });
-		if (found == replacements.end())
-		{
-			result.append(text, position, percent + 1 - position);
-			position = percent + 1;
-			continue;
-		}
-		result.append(text, position, percent - position);
-		result.append(found->second);
-		position = percent + found->first.size();
-	}
-	result.append(text, position, std::string::npos);
-	return result;
+	return StringUtilities::fillPlaceholders(text, replacements);
 }
 
 std::string DynamicData::formatChatLine(std::string const & lineTemplate, std::string const & senderName, PackedArgb const senderColor, std::string const & message)

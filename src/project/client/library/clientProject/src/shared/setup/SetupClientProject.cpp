@@ -119,6 +119,7 @@
 #include "shared/utility/WearableImageAtlasTable.h"
 #include "shared/window/DealOfTheDayWindow.h"
 #include "shared/window/GameWindow.h"
+#include "shared/window/HudWindow.h"
 #include "shared/window/ClientGameServerWindow.h"
 #include "shared/window/targeting/WorldTargetingServices.h"
 #include "shared/property/MinimapDisplayPropertyTemplate.h"
@@ -222,6 +223,7 @@ void SetupClientProject::install()
 	ClientGameServerWindow::install();
 	DealOfTheDayWindow::install();
 	GameWindow::install();
+	HudWindow::install();
 }
 
 // By class name.

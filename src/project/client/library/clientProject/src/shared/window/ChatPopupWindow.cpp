@@ -117,18 +117,23 @@ void ChatPopupWindow::deactivate()
 void ChatPopupWindow::sendChat(std::string const & text)
 {
 	m_textInputPending = false;
-	if (text.empty() || !m_session->getPlayer())
+	sendChatLine(*m_session, text);
+}
+
+void ChatPopupWindow::sendChatLine(DynamicData & session, std::string const & text)
+{
+	if (text.empty() || !session.getPlayer())
 		return;
 	if (GameWindow::isAdmin() && std::string_view(text).starts_with(cs_snapshotCommand))
 	{
 		// The name is typed: it must stay inside the data directories, or nothing changes.
 		std::string const name = text.substr(cs_snapshotCommand.size());
 		if (name.empty() || FileSystem::validateExternalName(name.c_str(), "the snapshot command"))
-			m_session->setSnapshot(CrcString(name));
+			session.setSnapshot(CrcString(name));
 		return;
 	}
-	if (m_session->getZoneConnection())
-		m_session->getZoneConnection()->send(ChatFromClientMessage(text));
+	if (session.getZoneConnection())
+		session.getZoneConnection()->send(ChatFromClientMessage(text));
 }
 
 void ChatPopupWindow::onQuickChatEdited(std::string const & text)

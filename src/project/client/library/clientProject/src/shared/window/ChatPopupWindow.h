@@ -36,6 +36,10 @@ public:
 
 	bool isTextInputPending() const;
 
+	// A typed line of the player: an administrator's "/snapshot " line loads the snapshot,
+	// anything else is sent as chat on the zone connection. Nothing without a player or text.
+	static void sendChatLine(DynamicData & session, std::string const & text);
+
 private:
 	// The index after the prefix when the label begins with it.
 	static bool getQuickChatIndex(CrcString const & label, std::string_view prefix, int32 & index);

@@ -6,7 +6,7 @@
 #include "shared/game/DynamicData.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneConnection.h"
-#include "shared/window/standIn/HudWindow.h"
+#include "shared/window/HudWindow.h"
 
 #include "shared/collision/Collision.h"
 #include "shared/collision/CollisionEvents.h"

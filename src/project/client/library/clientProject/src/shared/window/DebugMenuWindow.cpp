@@ -2,7 +2,7 @@
 
 #include "shared/game/DynamicData.h"
 #include "shared/network/ZoneConnection.h"
-#include "shared/window/standIn/StatusWindow.h"
+#include "shared/window/StatusWindow.h"
 
 #include "shared/userInterface/UiPage.h"
 #include "shared/userInterface/UiPageList.h"

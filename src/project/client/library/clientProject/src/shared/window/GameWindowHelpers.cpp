@@ -19,7 +19,7 @@
 #include "shared/window/standIn/PurchasePremiumCharacterWindow.h"
 #include "shared/window/standIn/QuickJoinWindow.h"
 #include "shared/window/RenameCharacterWindow.h"
-#include "shared/window/standIn/StatusWindow.h"
+#include "shared/window/StatusWindow.h"
 
 #include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/message/DungeonMessages.h"

@@ -15,7 +15,7 @@
 #include "shared/window/standIn/PlatinumVendorWindow.h"
 #include "shared/window/standIn/PlayerRenameUiHelper.h"
 #include "shared/window/standIn/PlayerUiHelper.h"
-#include "shared/window/standIn/StatusWindow.h"
+#include "shared/window/StatusWindow.h"
 #include "shared/window/standIn/SystemMessageUiHelper.h"
 
 #include "shared/core/SharedGameConfig.h"

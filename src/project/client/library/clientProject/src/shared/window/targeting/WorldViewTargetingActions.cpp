@@ -6,7 +6,7 @@
 #include "shared/game/SessionCollaborators.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneConnection.h"
-#include "shared/window/standIn/HudWindow.h"
+#include "shared/window/HudWindow.h"
 
 #include "shared/ability/GetAutoAttackQuery.h"
 #include "shared/ability/TargetabilityEvents.h"

@@ -1,0 +1,654 @@
+#include "shared/window/HudWindow.h"
+
+#include "shared/core/ClientBridge.h"
+#include "shared/core/GameSettings.h"
+#include "shared/game/DynamicData.h"
+#include "shared/network/ZoneConnection.h"
+#include "shared/window/ClientGameServerWindow.h"
+#include "shared/window/GameWindow.h"
+
+#include "shared/ability/Ability.h"
+#include "shared/ability/GetAbilityQuery.h"
+#include "shared/ability/GetAutoAttackQuery.h"
+#include "shared/core/SharedGameConfig.h"
+#include "shared/dungeon/DungeonCategoryTable.h"
+#include "shared/dungeon/DungeonTable.h"
+#include "shared/message/AbilityMessages.h"
+#include "shared/message/DungeonMessages.h"
+#include "shared/message/MessageRecords.h"
+#include "shared/player/CharacterOptionTable.h"
+#include "shared/player/PlayerProperty.h"
+
+#include "shared/clientEffect/CameraFlags.h"
+#include "shared/userInterface/UiStateRegistry.h"
+
+#include "shared/core/Crc.h"
+#include "shared/core/StringUtilities.h"
+#include "shared/object/Object.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace HudWindowLabelsNamespace
+{
+	// The exact labels, built once.
+	struct HudLabels
+	{
+		CrcString const showLocalNotificationsToSchedule{"play|showLocalNotificationsToSchedule"};
+		CrcString const enemyAvailable{"play|enemyAvailable"};
+		CrcString const useAvailable{"play|useAvailable"};
+		CrcString const converseAvailable{"play|converseAvailable"};
+		CrcString const keyboardVisible{"play|keyboardVisible"};
+		CrcString const towne{"play|towne"};
+		CrcString const tutorial{"play|tutorial"};
+		CrcString const arena{"play|arena"};
+		CrcString const minimapEnabled{"play|minimapEnabled"};
+		CrcString const joystickEnabled{"play|joystickEnabled"};
+		CrcString const autoAttackEnabled{"play|autoAttackEnabled"};
+		CrcString const showExitButton{"play|showExitButton"};
+		CrcString const showContinueButton{"play|showContinueButton"};
+		CrcString const showReplayButton{"play|showReplayButton"};
+		CrcString const canUseThrottledAction{"play|canUseThrottledAction"};
+		CrcString const showUpgrade{"play|showUpgrade"};
+		CrcString const hasSubscription{"play|hasSubscription"};
+		CrcString const standingCanPageUp{"play|standingCanPageUp"};
+		CrcString const standingCanPageDown{"play|standingCanPageDown"};
+
+		CrcString const playerExperienceRatio{"play|playerExperienceRatio"};
+		CrcString const playerHealthRatio{"play|playerHealthRatio"};
+		CrcString const playerManaRatio{"play|playerManaRatio"};
+		CrcString const killContinuity{"play|killContinuity"};
+		CrcString const friendsOnline{"play|friendsOnline"};
+		CrcString const pluggedIn{"play|pluggedIn"};
+		CrcString const batteryLevel{"play|batteryLevel"};
+		CrcString const campaignName{"play|campaignName"};
+
+		CrcString const playerCash{"play|playerCash"};
+		CrcString const playerLevel{"play|playerLevel"};
+		CrcString const standingCount{"play|standingCount"};
+		CrcString const standingIndex{"play|standingIndex"};
+
+		CrcString const dungeonName{"play|dungeonName"};
+		CrcString const playerName{"play|playerName"};
+
+		CrcString const cycleTargetClosest{"play|CycleTargetClosest"};
+		CrcString const cycleTargetLeft{"play|CycleTargetLeft"};
+		CrcString const cycleTargetRight{"play|CycleTargetRight"};
+		CrcString const clearTarget{"play|ClearTarget"};
+		CrcString const use{"play|Use"};
+		CrcString const contextActionPress{"play|ContextActionPress"};
+		CrcString const converse{"play|Converse"};
+		CrcString const openWorldMap{"play|OpenWorldMap"};
+		CrcString const nextSkillRow{"play|NextSkillRow"};
+		CrcString const previousSkillRow{"play|PreviousSkillRow"};
+		CrcString const spendPoint{"play|SpendPoint"};
+		CrcString const toggleMinimap{"play|ToggleMinimap"};
+		CrcString const exit{"play|Exit"};
+		CrcString const continueLabel{"play|Continue"};
+		CrcString const autoEnterGameWhenValid{"play|AutoEnterGameWhenValid"};
+		CrcString const replay{"play|Replay"};
+		CrcString const join{"play|Join"};
+		CrcString const showChatPopup{"play|ShowChatPopup"};
+		CrcString const customChat{"play|CustomChat"};
+		CrcString const showEmotePopup{"play|ShowEmotePopup"};
+		CrcString const standingPageUp{"play|StandingPageUp"};
+		CrcString const standingPageDown{"play|StandingPageDown"};
+		CrcString const exitToLobbyMain{"play|ExitToLobbyMain"};
+
+		CrcString const abilityPrimaryPressed{"play|abilityPrimaryPressed"};
+		CrcString const abilityStaticPressed{"play|abilityStaticPressed"};
+		CrcString const showSkillBook{"play|showSkillBook"};
+		CrcString const abilityPrimaryChargeRatio{"play|abilityPrimaryChargeRatio"};
+		CrcString const abilityPrimaryRechargeRatio{"play|abilityPrimaryRechargeRatio"};
+		CrcString const abilityStaticChargeRatio{"play|abilityStaticChargeRatio"};
+		CrcString const abilityStaticRechargeRatio{"play|abilityStaticRechargeRatio"};
+		CrcString const abilityStaticIcon{"play|abilityStaticIcon"};
+		CrcString const abilityPrimaryIcon{"play|abilityPrimaryIcon"};
+		CrcString const abilityStaticName{"play|abilityStaticName"};
+		CrcString const abilityPrimaryName{"play|abilityPrimaryName"};
+		CrcString const contextActionRelease{"play|ContextActionRelease"};
+		CrcString const pressAbilityStatic{"play|PressAbilityStatic"};
+		CrcString const cancelChargeAbilityStatic{"play|CancelChargeAbilityStatic"};
+		CrcString const releaseAbilityStatic{"play|ReleaseAbilityStatic"};
+		CrcString const pressAbilityPrimary{"play|PressAbilityPrimary"};
+		CrcString const cancelChargeAbilityPrimary{"play|CancelChargeAbilityPrimary"};
+		CrcString const releaseAbilityPrimary{"play|ReleaseAbilityPrimary"};
+
+		CrcString const skillsState{"-shared:skills"};
+	};
+
+	HudLabels const & hudLabels()
+	{
+		static HudLabels const s_labels;
+		return s_labels;
+	}
+
+	// The families: the text the label begins with.
+	std::string_view const cs_partyExists = "party|exists";
+	std::string_view const cs_partyBusy = "party|busy";
+	std::string_view const cs_partyHealthRatio = "party|healthRatio";
+	std::string_view const cs_partyManaRatio = "party|manaRatio";
+	std::string_view const cs_partyName = "party|name";
+	std::string_view const cs_hasAccountFlag = "play|hasAccountFlag_";
+	std::string_view const cs_hasCharacterFlag = "play|hasCharacterFlag_";
+	std::string_view const cs_standingAvailable = "play|standingAvailable_";
+	std::string_view const cs_hasZoneFlag = "play|hasZoneFlag_";
+	std::string_view const cs_killContinuityPercentInRange = "play|killContinuityPercentInRange_";
+	std::string_view const cs_characterOption = "play|characterOption_";
+	std::string_view const cs_abilityIsActivating = "play|abilityIsActivating_";
+	std::string_view const cs_abilityActivationRatio = "play|abilityActivationRatio_";
+	std::string_view const cs_score = "play|score_";
+	std::string_view const cs_standingKills = "play|standingKills_";
+	std::string_view const cs_standingGoals = "play|standingGoals_";
+	std::string_view const cs_standingName = "play|standingName_";
+	std::string_view const cs_partyStatus = "play|PartyStatus";
+	std::string_view const cs_selectStanding = "play|SelectStanding_";
+	std::string_view const cs_removeZoneFlag = "play|RemoveZoneFlag_";
+	std::string_view const cs_closePopupsOrToggleState = "play|ClosePopupsOrToggleState:";
+	std::string_view const cs_showSkillRechargeRatio = "play|showSkillRechargeRatio_";
+	std::string_view const cs_skillReady = "play|skillReady_";
+	std::string_view const cs_skillHighlight = "play|skillHighlight_";
+	std::string_view const cs_skillChargeRatio = "play|skillChargeRatio_";
+	std::string_view const cs_skillRechargeRatio = "play|skillRechargeRatio_";
+	std::string_view const cs_skillIcon = "play|skillIcon_";
+	std::string_view const cs_skillBankCancelCharge = "play|SkillBankCancelCharge_";
+	std::string_view const cs_skillBankPress = "play|SkillBankPress_";
+	std::string_view const cs_skillBankRelease = "play|SkillBankRelease_";
+	std::string_view const cs_skillCancelCharge = "play|SkillCancelCharge_";
+	std::string_view const cs_skillPress = "play|SkillPress_";
+	std::string_view const cs_skillRelease = "play|SkillRelease_";
+
+	// The rest of the label after the family's text, when it begins with it.
+	bool getSuffix(CrcString const & label, std::string_view const family, std::string_view & suffix)
+	{
+		std::string_view const text(label.getStdString());
+		if (!text.starts_with(family))
+			return false;
+		suffix = text.substr(family.size());
+		return true;
+	}
+
+	bool getNumber(CrcString const & label, std::string_view const family, int32 & number)
+	{
+		std::string_view suffix;
+		if (!getSuffix(label, family, suffix))
+			return false;
+		number = StringUtilities::toInt(std::string(suffix).c_str());
+		return true;
+	}
+
+	// The Part's clamp of the party families to the four entries.
+	size_t clampPartyIndex(int32 const number)
+	{
+		return static_cast<size_t>(std::clamp(number, 0, HudWindow::cms_maximumPartySize - 1));
+	}
+
+	uint32 crcOf(std::string_view const text)
+	{
+		return Crc::calculate(std::string(text).c_str());
+	}
+
+	std::vector<std::string_view> split(std::string_view text, char const separator)
+	{
+		std::vector<std::string_view> parts;
+		for (;;)
+		{
+			size_t const at = text.find(separator);
+			parts.push_back(text.substr(0, at));
+			if (at == std::string_view::npos)
+				return parts;
+			text.remove_prefix(at + 1);
+		}
+	}
+}
+
+using namespace HudWindowLabelsNamespace;
+
+// ----------------------------------------------------------------------
+
+int32 HudWindow::getStandingsPageSize() const
+{
+	return m_staticData ? m_staticData->getDataInteger(GameSettings::DI_standingsPageSize) : 0;
+}
+
+int32 HudWindow::getStandingIndex(int32 const number) const
+{
+	if (m_staticData && m_staticData->isPageRelativeIndex())
+		return m_standingsPage * getStandingsPageSize() + number;
+	return number;
+}
+
+int32 HudWindow::getLastStandingsPage() const
+{
+	int32 const pageSize = getStandingsPageSize();
+	int32 const rows = static_cast<int32>(m_session->getZoneStatusEntries().size());
+	return pageSize > 0 && rows > 0 ? (rows - 1) / pageSize : 0;
+}
+
+bool HudWindow::isExitReady() const
+{
+	return m_session->isZoneCompleted() && m_exitButtonTimer.isExpired();
+}
+
+int32 HudWindow::getStandingsPage() const
+{
+	return m_standingsPage;
+}
+
+int32 HudWindow::getSelectedStanding() const
+{
+	return m_selectedStanding;
+}
+
+// ----------------------------------------------------------------------
+
+bool HudWindow::getBoolean(CrcString const & label)
+{
+	HudLabels const & l = hudLabels();
+	DungeonTable::Dungeon const * const dungeon = m_session->getDungeon();
+	std::shared_ptr<Object> const & player = m_session->getPlayer();
+	std::vector<PlayerStatus> const & standings = m_session->getZoneStatusEntries();
+	int32 number = 0;
+	std::string_view suffix;
+	if (label == l.showLocalNotificationsToSchedule)
+		return isLocalNotificationsEnabled();
+	if (label == l.abilityPrimaryPressed)
+		return m_primaryAbility.pressed;
+	if (label == l.abilityStaticPressed)
+		return m_staticAbility.pressed;
+	if (label == l.enemyAvailable)
+		return m_owner.isAttackTargetInPrimaryRange();
+	if (label == l.useAvailable)
+		return m_owner.hasUsableInRange();
+	if (label == l.converseAvailable)
+		return m_owner.hasTalkableInRange();
+	if (label == l.showSkillBook)
+		return m_showSkillBook;
+	if (label == l.keyboardVisible)
+		return m_chatEntryOpen;
+	if (label == l.towne)
+		return dungeon && dungeon->getType() == 0;
+	if (label == l.tutorial)
+		return dungeon && SharedGameConfig::isNewbieDungeon(dungeon->getName().getCrc());
+	if (label == l.arena)
+		return isInPvpDungeon();
+	if (label == l.minimapEnabled)
+		return GameWindow::getMinimapEnabled();
+	if (label == l.joystickEnabled)
+		return GameWindow::getPreferenceBool3() && m_owner.countTouchesOfType(ClientGameServerWindow::TT_virtualJoystick) > 0;
+	if (label == l.autoAttackEnabled)
+		return player && GetAutoAttackQuery::ask(*player, false);
+	if (label == l.showExitButton)
+		return isExitReady();
+	if (label == l.showContinueButton)
+		return isExitReady() && m_session->canContinueToFollowup();
+	if (label == l.showReplayButton)
+		return isExitReady() && m_session->hasFollowupDungeon() && !m_session->canContinueToFollowup();
+	if (label == l.canUseThrottledAction)
+		return m_session->isCountdownElapsed();
+	if (label == l.friendsOnline)
+		return m_friendsView && m_friendsView->hasOnlineFriend();
+	if (label == l.pluggedIn)
+		return ClientBridge::isOnExternalPower();
+	if (getSuffix(label, cs_characterOption, suffix))
+		return player && CharacterOptionTable::isOptionSet(*player, crcOf(suffix));
+	if (getSuffix(label, cs_abilityIsActivating, suffix))
+	{
+		std::shared_ptr<Ability> const ability = player ? GetAbilityQuery::ask(*player, CrcString(std::string(suffix).c_str()), nullptr) : nullptr;
+		return ability && ability->isActivating();
+	}
+	if (getNumber(label, cs_partyExists, number))
+		return !m_partyNames[clampPartyIndex(number)].empty();
+	if (getNumber(label, cs_partyBusy, number))
+		return number >= 0 && number < cms_maximumPartySize && m_partyBusy[static_cast<size_t>(number)];
+	if (label == l.showUpgrade)
+		return m_attributePoints > 0 || m_skillPoints > 0;
+	if (getSuffix(label, cs_hasAccountFlag, suffix))
+		return GameWindow::isAdmin() || m_session->hasAccountFlag(crcOf(suffix));
+	if (getSuffix(label, cs_hasCharacterFlag, suffix))
+		return m_session->hasCharacterFlag(crcOf(suffix));
+	if (label == l.hasSubscription)
+		return GameWindow::isAdmin() || m_session->hasSubscription();
+	if (getNumber(label, cs_showSkillRechargeRatio, number))
+	{
+		HudWindowNamespace::AbilityButton const * const button = findSkillButton(number, false);
+		return button && !button->name.isEmpty();
+	}
+	if (getNumber(label, cs_skillReady, number))
+	{
+		HudWindowNamespace::AbilityButton const * const button = findSkillButton(number, false);
+		return button && button->ready;
+	}
+	if (getNumber(label, cs_skillHighlight, number))
+	{
+		HudWindowNamespace::AbilityButton const * const button = findSkillButton(number, false);
+		return button && button->highlighted;
+	}
+	if (label == l.standingCanPageUp)
+		return m_standingsPage > 0;
+	if (label == l.standingCanPageDown)
+		return !standings.empty() && m_standingsPage < getLastStandingsPage();
+	if (getNumber(label, cs_standingAvailable, number))
+	{
+		int32 const index = getStandingIndex(number);
+		return index >= 0 && index < static_cast<int32>(standings.size());
+	}
+	if (getSuffix(label, cs_hasZoneFlag, suffix))
+		return m_session->hasZoneFlag(crcOf(suffix));
+	if (getSuffix(label, cs_killContinuityPercentInRange, suffix))
+	{
+		// The whole label splits into "play|killContinuityPercentInRange", low and high.
+		std::vector<std::string_view> const parts = split(label.getStdString(), '_');
+		PlayerProperty const * const property = player ? PlayerProperty::find(*player) : nullptr;
+		if (parts.size() != 3 || !property)
+			return false;
+		float const percent = 100.0f * property->getKillContinuity();
+		return StringUtilities::toInt(std::string(parts[1]).c_str()) <= percent && percent <= StringUtilities::toInt(std::string(parts[2]).c_str());
+	}
+	return UiParameterInterface::getBoolean(label);
+}
+
+float HudWindow::getFloat(CrcString const & label)
+{
+	HudLabels const & l = hudLabels();
+	int32 number = 0;
+	if (label == l.playerExperienceRatio)
+		return m_experienceRatio;
+	if (label == l.playerHealthRatio)
+		return m_healthRatio;
+	if (label == l.playerManaRatio)
+		return m_manaRatio;
+	if (label == l.abilityPrimaryChargeRatio)
+		return m_primaryAbility.chargeRatio;
+	if (label == l.abilityPrimaryRechargeRatio)
+		return m_primaryAbility.rechargeRatio;
+	if (label == l.abilityStaticChargeRatio)
+		return m_staticAbility.chargeRatio;
+	if (label == l.abilityStaticRechargeRatio)
+		return m_staticAbility.rechargeRatio;
+	if (getNumber(label, cs_partyHealthRatio, number))
+		return m_partyHealthRatios[clampPartyIndex(number)];
+	if (getNumber(label, cs_partyManaRatio, number))
+		return m_partyManaRatios[clampPartyIndex(number)];
+	bool const charge = getNumber(label, cs_skillChargeRatio, number);
+	if (charge || getNumber(label, cs_skillRechargeRatio, number))
+	{
+		HudWindowNamespace::AbilityButton const * const button = findSkillButton(number, false);
+		return !button ? 0.0f : charge ? button->chargeRatio : button->rechargeRatio;
+	}
+	if (label == l.batteryLevel)
+		return ClientBridge::getBatteryLevel();
+	std::string_view suffix;
+	if (getSuffix(label, cs_abilityActivationRatio, suffix))
+	{
+		std::shared_ptr<Object> const & player = m_session->getPlayer();
+		std::shared_ptr<Ability> const ability = player ? GetAbilityQuery::ask(*player, CrcString(std::string(suffix).c_str()), nullptr) : nullptr;
+		return ability ? ability->getActivationRatio() : 0.0f;
+	}
+	if (label == l.killContinuity)
+	{
+		std::shared_ptr<Object> const & player = m_session->getPlayer();
+		PlayerProperty const * const property = player ? PlayerProperty::find(*player) : nullptr;
+		return property ? property->getKillContinuity() : 0.0f;
+	}
+	return UiParameterInterface::getFloat(label);
+}
+
+std::shared_ptr<UiImage const> HudWindow::getImage(CrcString const & label)
+{
+	HudLabels const & l = hudLabels();
+	int32 number = 0;
+	if (label == l.abilityStaticIcon)
+		return m_staticAbility.icon;
+	if (label == l.abilityPrimaryIcon)
+		return m_primaryAbility.icon;
+	if (getNumber(label, cs_skillIcon, number))
+	{
+		HudWindowNamespace::AbilityButton const * const button = findSkillButton(number, false);
+		return button ? button->icon : nullptr;
+	}
+	return UiParameterInterface::getImage(label);
+}
+
+int32 HudWindow::getInteger(CrcString const & label)
+{
+	HudLabels const & l = hudLabels();
+	std::vector<PlayerStatus> const & standings = m_session->getZoneStatusEntries();
+	int32 number = 0;
+	std::string_view suffix;
+	if (label == l.playerCash)
+		return m_playerCash;
+	if (label == l.playerLevel)
+		return m_playerLevel;
+	if (getSuffix(label, cs_score, suffix))
+	{
+		std::map<CrcString, int32> const & scores = m_session->getTeamScores();
+		auto const found = scores.find(CrcString(std::string(suffix).c_str()));
+		return found != scores.end() ? found->second : 0;
+	}
+	if (label == l.standingCount)
+		return static_cast<int32>(standings.size());
+	if (label == l.standingIndex)
+		return m_selectedStanding;
+	bool const kills = getNumber(label, cs_standingKills, number);
+	if (kills || getNumber(label, cs_standingGoals, number))
+	{
+		int32 const index = getStandingIndex(number);
+		if (index < 0 || index >= static_cast<int32>(standings.size()))
+			return 0;
+		return kills ? standings[static_cast<size_t>(index)].kills : standings[static_cast<size_t>(index)].goals;
+	}
+	return UiParameterInterface::getInteger(label);
+}
+
+std::string const & HudWindow::getString(CrcString const & label)
+{
+	HudLabels const & l = hudLabels();
+	int32 number = 0;
+	if (label == l.dungeonName)
+	{
+		DungeonTable::Dungeon const * const dungeon = m_session->getDungeon();
+		m_labelText = dungeon ? dungeon->getDisplayName() : std::string();
+		return m_labelText;
+	}
+	if (label == l.playerName)
+		return m_playerName;
+	if (label == l.campaignName)
+	{
+		DungeonTable::Dungeon const * const dungeon = m_session->getDungeon();
+		m_labelText = dungeon ? DungeonCategoryTable::getCategory(dungeon->getCategoryName()).displayName.getStdString() : std::string();
+		return m_labelText;
+	}
+	if (label == l.abilityStaticName || label == l.abilityPrimaryName)
+	{
+		m_labelText = (label == l.abilityStaticName ? m_staticAbility : m_primaryAbility).displayName.getStdString();
+		return m_labelText;
+	}
+	if (getNumber(label, cs_partyName, number))
+		return m_partyNames[clampPartyIndex(number)];
+	if (getNumber(label, cs_standingName, number))
+	{
+		std::vector<PlayerStatus> const & standings = m_session->getZoneStatusEntries();
+		int32 const index = getStandingIndex(number);
+		m_labelText = index >= 0 && index < static_cast<int32>(standings.size()) ? standings[static_cast<size_t>(index)].name : std::string();
+		return m_labelText;
+	}
+	return UiParameterInterface::getString(label);
+}
+
+// ----------------------------------------------------------------------
+
+void HudWindow::processUiEvent(CrcString const & label, float const value)
+{
+	HudLabels const & l = hudLabels();
+	std::shared_ptr<Object> const & player = m_session->getPlayer();
+	std::shared_ptr<ZoneConnection> const & connection = m_session->getZoneConnection();
+	int32 number = 0;
+	std::string_view suffix;
+	if (label == l.cycleTargetClosest)
+		m_owner.cycleTarget(true, false);
+	else if (label == l.cycleTargetLeft)
+		m_owner.cycleTarget(false, true);
+	else if (label == l.cycleTargetRight)
+		m_owner.cycleTarget(false, false);
+	else if (label == l.clearTarget)
+		m_owner.clearTarget();
+	else if (label == l.use)
+		m_owner.useNearestUsable();
+	else if (label == l.contextActionPress)
+	{
+		if (!m_owner.isAttackTargetInPrimaryRange() && m_owner.hasUsableInRange())
+			m_owner.useNearestUsable();
+		else if (!m_owner.isAttackTargetInPrimaryRange() && m_owner.hasTalkableInRange())
+			m_owner.talkToNearest();
+		else
+			pressButton(m_primaryAbility);
+	}
+	else if (label == l.contextActionRelease)
+	{
+		if (m_primaryAbility.pressed)
+			processUiEvent(l.releaseAbilityPrimary, value);
+	}
+	else if (label == l.pressAbilityStatic)
+		pressButton(m_staticAbility);
+	else if (label == l.cancelChargeAbilityStatic)
+		HudWindowNamespace::cancelCharge(m_staticAbility, *m_session);
+	else if (label == l.releaseAbilityStatic)
+		releaseButton(m_staticAbility);
+	else if (label == l.pressAbilityPrimary)
+		pressButton(m_primaryAbility);
+	else if (label == l.cancelChargeAbilityPrimary)
+		HudWindowNamespace::cancelCharge(m_primaryAbility, *m_session);
+	else if (label == l.releaseAbilityPrimary)
+	{
+		if (SharedGameConfig::isAutoAttackEnabled() && GameWindow::getPreferenceBool2())
+		{
+			// The tap toggles auto-attack; the button is let go, or it would block the next tap.
+			m_primaryAbility.pressed = false;
+			if (player && connection)
+				connection->send(SetAutoAttackMessage(static_cast<uint32>(player->getNetworkId()), !GetAutoAttackQuery::ask(*player, false)));
+		}
+		else
+			releaseButton(m_primaryAbility);
+	}
+	else if (getNumber(label, cs_skillBankCancelCharge, number) || getNumber(label, cs_skillCancelCharge, number))
+	{
+		if (HudWindowNamespace::AbilityButton * const button = findSkillButton(number, label.getStdString().starts_with(cs_skillBankCancelCharge)))
+			HudWindowNamespace::cancelCharge(*button, *m_session);
+	}
+	else if (getNumber(label, cs_skillBankPress, number) || getNumber(label, cs_skillPress, number))
+	{
+		if (HudWindowNamespace::AbilityButton * const button = findSkillButton(number, label.getStdString().starts_with(cs_skillBankPress)))
+			pressButton(*button);
+	}
+	else if (getNumber(label, cs_skillBankRelease, number) || getNumber(label, cs_skillRelease, number))
+	{
+		if (HudWindowNamespace::AbilityButton * const button = findSkillButton(number, label.getStdString().starts_with(cs_skillBankRelease)))
+			releaseButton(*button);
+	}
+	else if (label == l.converse)
+		m_owner.talkToNearest();
+	else if (label == l.openWorldMap)
+		m_owner.openMapWindow();
+	else if (label == l.nextSkillRow || label == l.previousSkillRow)
+	{
+		int32 const rows = m_staticData ? m_staticData->getDataInteger(GameSettings::DI_skillBankRowCount) : 0;
+		int32 const row = UiStateRegistry::getStateIndex(l.skillsState);
+		int32 next = 0;
+		if (label == l.nextSkillRow)
+			next = row + 1 < rows ? row + 1 : 0;
+		else
+			next = row < 1 ? rows - 1 : row - 1;
+		// Without rows there is no row to move to.
+		if (rows > 0 && next != row)
+			UiStateRegistry::setStateIndex(l.skillsState, next);
+	}
+	else if (label == l.spendPoint)
+	{
+		if (player && (m_attributePoints > 0 || m_skillPoints > 0))
+			m_owner.openStatusWindow(player, m_attributePoints > 0 ? "inventory" : "skills");
+	}
+	else if (label == l.toggleMinimap)
+		GameWindow::setMinimapEnabled(!GameWindow::getMinimapEnabled());
+	else if (getNumber(label, cs_partyStatus, number))
+	{
+		Party party;
+		collectPartyMembers(party);
+		if (number >= 0 && number < static_cast<int32>(party.size()))
+			m_owner.openStatusWindow(party[static_cast<size_t>(number)], "inspect_avatar");
+	}
+	else if (label == l.exit)
+	{
+		if (m_session->isZoneCompleted() && connection)
+		{
+			DungeonTable::Dungeon const * const dungeon = m_session->getDungeon();
+			connection->send(EnterTowneMessage(dungeon ? dungeon->getCategoryName() : CrcString()));
+		}
+	}
+	else if (label == l.continueLabel)
+	{
+		if (m_session->isZoneCompleted() && m_session->hasFollowupDungeon() && connection)
+			connection->send(ContinueToFollowupDungeonMessage(false));
+	}
+	else if (label == l.autoEnterGameWhenValid)
+		m_autoEnterArmed = true;
+	else if (label == l.replay)
+	{
+		if (m_session->isZoneCompleted() && connection)
+			connection->send(ContinueToFollowupDungeonMessage(true));
+	}
+	else if (label == l.join)
+		m_owner.openLobbyJoinWindow(0);
+	else if (label == l.showChatPopup)
+		m_chatPopupVisible = !m_chatPopupVisible;
+	else if (label == l.customChat)
+	{
+		if (m_chatEntryOpen)
+			deactivate();
+		else
+			openChatEntry(std::string());
+	}
+	else if (label == l.showEmotePopup)
+		m_emotePopupVisible = !m_emotePopupVisible;
+	else if (label == l.standingPageUp)
+	{
+		if (m_standingsPage > 0)
+			--m_standingsPage;
+	}
+	else if (label == l.standingPageDown)
+	{
+		if (!m_session->getZoneStatusEntries().empty() && m_standingsPage < getLastStandingsPage())
+			++m_standingsPage;
+	}
+	else if (getNumber(label, cs_selectStanding, number))
+	{
+		int32 const index = getStandingIndex(number);
+		if (index >= 0 && index < static_cast<int32>(m_session->getZoneStatusEntries().size()))
+			m_selectedStanding = index;
+	}
+	else if (getSuffix(label, cs_removeZoneFlag, suffix))
+		m_session->removeZoneFlag(crcOf(suffix));
+	else if (label == l.exitToLobbyMain)
+		m_owner.leaveDungeon();
+	else if (getSuffix(label, cs_closePopupsOrToggleState, suffix))
+	{
+		if (m_chatPopupVisible || m_barkPopupVisible || m_conversationPopupVisible || m_emotePopupVisible)
+		{
+			m_chatPopupVisible = false;
+			m_conversationPopupVisible = false;
+			m_emotePopupVisible = false;
+			m_barkPopupCloseRequested = true;
+		}
+		else if (!m_session->getCutscene())
+			for (std::string_view const state : split(suffix, ';'))
+			{
+				CrcString const name(std::string(state).c_str());
+				UiStateRegistry::setStateIndex(name, UiStateRegistry::getStateIndex(name) == 0 ? 1 : 0);
+			}
+	}
+	else
+		UiParameterInterface::processUiEvent(label, value);
+}

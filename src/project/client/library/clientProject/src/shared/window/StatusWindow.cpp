@@ -1,0 +1,562 @@
+#include "shared/window/StatusWindow.h"
+
+#include "shared/core/ClientBridge.h"
+#include "shared/core/ClientGameConfig.h"
+#include "shared/core/GameSettings.h"
+#include "shared/core/NotifyTable.h"
+#include "shared/game/DailyRewardManager.h"
+#include "shared/game/DynamicData.h"
+#include "shared/game/SessionEvents.h"
+#include "shared/network/ZoneConnection.h"
+#include "shared/ui/scene/UiScene.h"
+#include "shared/utility/Callback.h"
+#include "shared/window/ClientGameServerWindow.h"
+#include "shared/window/ImageMotionWindow.h"
+#include "shared/window/NotifyWindow.h"
+#include "shared/window/PopUpWindow.h"
+#include "shared/window/RewardEffectCompletedEvent.h"
+#include "shared/window/WindowPages.h"
+#include "shared/window/standIn/ActiveCharacterUiHelper.h"
+#include "shared/window/standIn/AdUiHelper.h"
+#include "shared/window/standIn/ChatUiHelper.h"
+#include "shared/window/standIn/GameNotificationUiHelper.h"
+#include "shared/window/standIn/NetworkUiHelper.h"
+#include "shared/window/standIn/PurchasingUiHelper.h"
+#include "shared/window/standIn/GameFlowUiHelper.h"
+#include "shared/window/standIn/InventoryUiHelper.h"
+#include "shared/window/standIn/LobbyGameWindow.h"
+#include "shared/window/standIn/LobbyMainWindow.h"
+#include "shared/window/standIn/PlayerRenameUiHelper.h"
+#include "shared/window/standIn/PlayerUiHelper.h"
+#include "shared/window/standIn/SystemMessageUiHelper.h"
+#include "shared/window/standIn/TutorialUiHelper.h"
+#include "shared/window/standIn/VendorUiHelper.h"
+
+#include "shared/message/ChatMessages.h"
+#include "shared/message/DungeonMessages.h"
+#include "shared/player/PlayerEvents.h"
+#include "shared/player/statistic/StatisticEvents.h"
+
+#include "shared/audio/Audio.h"
+#include "shared/audio/SoundTemplateList.h"
+#include "shared/clientEffect/PlayClientEffectEventEvent.h"
+#include "shared/core/Crc.h"
+#include "shared/event/EventContext.h"
+#include "shared/icon/IconList.h"
+#include "shared/message/ParameterPair.h"
+#include "shared/object/Object.h"
+#include "shared/userInterface/UiControl.h"
+#include "shared/userInterface/UiPage.h"
+#include "shared/userInterface/UiPageList.h"
+#include "shared/userInterface/UiParameterTable.h"
+#include "shared/window/WindowEvent.h"
+#include "shared/window/WindowManager.h"
+
+#include <cmath>
+
+namespace StatusWindowNamespace
+{
+	char const * const cs_menuPage = "menu";
+	char const * const cs_respecPage = "respec";
+	char const * const cs_storefrontPage = "storefront";
+	char const * const cs_inventoryPage = "inventory";
+	CrcString const cs_goldRewardTarget("gold_reward_target");
+	CrcString const cs_levelUpPopUp("level_up");
+	int32 const cs_commandTextFlags = 8;
+
+	// The sound of the name, fetched when first played; none for an empty name.
+	void playSound(std::shared_ptr<SoundTemplate const> & sound, CrcString const & name)
+	{
+		if (name.isEmpty())
+			return;
+		if (!sound)
+			sound = SoundTemplateList::fetch(name);
+		Audio::playOneShot(Audio::getSoundMode(), sound, false);
+	}
+
+	// Plays the completion sound, then tells the user interface the reward has landed.
+	class RewardEffectCallback : public Callback
+	{
+	public:
+		RewardEffectCallback(std::shared_ptr<DynamicData> const & session, int32 const kind, CrcString const & soundName) :
+			m_session(session),
+			m_kind(kind),
+			m_soundName(soundName),
+			m_sound()
+		{
+		}
+
+		void run() override
+		{
+			playSound(m_sound, m_soundName);
+			RewardEffectCompletedEvent::fire(m_kind);
+		}
+
+	private:
+		std::shared_ptr<DynamicData> const m_session;
+		int32 const m_kind;
+		CrcString const m_soundName;
+		std::shared_ptr<SoundTemplate const> m_sound;
+	};
+
+	// "tab:argument[:...]": the first piece is the tab, the second (when there is one) the argument.
+	void splitTab(std::string & tab, std::string & argument)
+	{
+		size_t const first = tab.find(':');
+		if (first == std::string::npos)
+			return;
+		size_t const second = tab.find(':', first + 1);
+		argument = tab.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+		tab.resize(first);
+	}
+}
+
+using namespace StatusWindowNamespace;
+
+StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, std::shared_ptr<Object> const & object, std::string const & returnWindow, std::string const & pageName, std::string const & pageArgument, CrcString const & objectTemplate) :
+	GameWindow("StatusWindow", 0),
+	UiParameterInterface(),
+	m_staticData(staticData),
+	m_session(session),
+	m_renderer(),
+	m_object(object),
+	m_returnWindow(returnWindow),
+	m_pageArgument(pageArgument),
+	m_objectTemplate(objectTemplate),
+	m_inventoryUiHelper(),
+	m_vendorUiHelper(),
+	m_chatUiHelper(),
+	m_activeCharacterUiHelper(),
+	m_gameFlowUiHelper(),
+	m_tutorialUiHelper(),
+	m_page(),
+	m_overlayPage(),
+	m_pageName(),
+	m_requestState(RS_none),
+	m_unspentAttributePoints(0),
+	m_objectMode(2),
+	m_textEntryOpen(false),
+	m_commandPrefix(),
+	m_commandTarget(),
+	m_attributeBuildIndex(0),
+	m_respecAvailablePoints(0),
+	m_respecStrength(0),
+	m_respecDexterity(0),
+	m_respecIntelligence(0),
+	m_drawn(false),
+	m_keyboardTitle(),
+	m_pageHistory(),
+	m_scene(),
+	m_tellKeyDown(false),
+	m_popUpWindow(std::make_shared<PopUpWindow>()),
+	m_playerObject(),
+	m_imageMotionWindow(std::make_shared<ImageMotionWindow>()),
+	m_lastTouchPosition(),
+	m_rewardSound(),
+	m_rewardEffectCallback(std::make_shared<RewardEffectCallback>(session, 0, ClientGameConfig::getGoldRewardEffect())),
+	m_labelText()
+{
+	m_session->setAwaitingPlayer(false);
+	subscribe(true);
+
+	std::string tab = pageName;
+	splitTab(tab, m_pageArgument);
+
+	m_inventoryUiHelper = std::make_shared<InventoryUiHelper>(m_staticData, m_session, m_object, &m_requestState);
+	m_vendorUiHelper = std::make_shared<VendorUiHelper>(m_staticData, m_session, m_pageArgument, m_objectTemplate, &m_requestState);
+	m_chatUiHelper = std::make_shared<ChatUiHelper>(m_session, &m_textEntryOpen);
+	m_gameFlowUiHelper = std::make_shared<GameFlowUiHelper>(m_staticData, m_session);
+	m_tutorialUiHelper = std::make_shared<TutorialUiHelper>(m_staticData, m_session, m_page, m_overlayPage);
+	m_activeCharacterUiHelper = std::make_shared<ActiveCharacterUiHelper>(m_session);
+	// In the order they are asked; the helpers still to come are left out.
+	addHelper(m_inventoryUiHelper);
+	addHelper(m_vendorUiHelper);
+	addHelper(m_chatUiHelper);
+	addHelper(m_activeCharacterUiHelper);
+	addHelper(m_gameFlowUiHelper);
+	addHelper(m_tutorialUiHelper);
+	addHelper(std::make_shared<AdUiHelper>(m_session, [this](CrcString const & label) { processUiEvent(label, 1.0f); }));
+	addHelper(std::make_shared<GameNotificationUiHelper>(m_staticData));
+	addHelper(std::make_shared<NetworkUiHelper>(m_session));
+	addHelper(std::make_shared<PlayerRenameUiHelper>(m_session, &m_textEntryOpen, [this] { setRenamePending(); }, [this](CrcString const & notice, std::vector<ParameterPair> const & parameters) { onRenameResult(notice, parameters); }, [this] { return isIdle(); }));
+	addHelper(std::make_shared<PlayerUiHelper>(m_session));
+	addHelper(std::make_shared<PurchasingUiHelper>(m_staticData, m_session, &m_requestState));
+	addHelper(std::make_shared<SystemMessageUiHelper>(m_session));
+
+	switchPage(tab);
+	if (tab == cs_storefrontPage && !m_pageArgument.empty())
+		m_vendorUiHelper->openPath(m_pageArgument);
+	else if (tab == cs_inventoryPage && !m_pageArgument.empty())
+		m_inventoryUiHelper->setFilter(Crc::calculate(m_pageArgument.c_str()));
+
+	updateStatistics();
+	if (m_object)
+		m_session->requestCompletedQuests(static_cast<uint32>(m_object->getNetworkId()));
+	watchPlayer(m_session->getPlayer());
+	WindowManager::addWindow(this);
+}
+
+StatusWindow::~StatusWindow()
+{
+	unwatchPlayer();
+	subscribe(false);
+	StatusWindow::deactivate();
+}
+
+void StatusWindow::subscribe(bool const on)
+{
+	LocalEventContext & session = *m_session->getSessionContext();
+	if (on)
+	{
+		EquipmentChangedEvent::get().subscribe(session, this, &StatusWindow::onEquipmentChanged);
+		GameJoinResponseEvent::get().subscribe(session, this, &StatusWindow::onGameJoinResponse);
+		ItemGiveResponseEvent::get().subscribe(session, this, &StatusWindow::onItemGiveResponse);
+		ItemPurchaseResponseEvent::get().subscribe(session, this, &StatusWindow::onItemPurchaseResponse);
+		PlayerChangedEvent::get().subscribe(session, this, &StatusWindow::onPlayerChanged);
+	}
+	else
+	{
+		EquipmentChangedEvent::get().unsubscribe(session, this, &StatusWindow::onEquipmentChanged);
+		GameJoinResponseEvent::get().unsubscribe(session, this, &StatusWindow::onGameJoinResponse);
+		ItemGiveResponseEvent::get().unsubscribe(session, this, &StatusWindow::onItemGiveResponse);
+		ItemPurchaseResponseEvent::get().unsubscribe(session, this, &StatusWindow::onItemPurchaseResponse);
+		PlayerChangedEvent::get().unsubscribe(session, this, &StatusWindow::onPlayerChanged);
+	}
+}
+
+void StatusWindow::watchPlayer(std::shared_ptr<Object> const & player)
+{
+	if (!player)
+		return;
+	m_playerObject = player;
+	DailyRewardGrantedEvent::get().subscribe(*player, this, &StatusWindow::onDailyRewardGranted);
+	PlayerAdvancedLevelEvent::get().subscribe(*player, this, &StatusWindow::onPlayerAdvancedLevel);
+}
+
+void StatusWindow::unwatchPlayer()
+{
+	if (!m_playerObject)
+		return;
+	DailyRewardGrantedEvent::get().unsubscribe(*m_playerObject, this, &StatusWindow::onDailyRewardGranted);
+	PlayerAdvancedLevelEvent::get().unsubscribe(*m_playerObject, this, &StatusWindow::onPlayerAdvancedLevel);
+	m_playerObject.reset();
+}
+
+// ----------------------------------------------------------------------
+
+void StatusWindow::showPage(std::string const & name)
+{
+	GameSettings::StatusPage const * entry = nullptr;
+	std::string shown = name;
+	if (m_staticData)
+	{
+		GameSettings::StatusPages const & pages = m_staticData->getStatusPages();
+		GameSettings::StatusPages::const_iterator found = pages.find(CrcString(name));
+		if (found == pages.end())
+		{
+			found = pages.find(CrcString(cs_menuPage));
+			if (found != pages.end())
+				shown = cs_menuPage;
+		}
+		if (found != pages.end())
+			entry = &found->second;
+	}
+	m_page = entry && !entry->mainPage.isEmpty() ? UiPageList::fetch(entry->mainPage) : nullptr;
+	m_overlayPage = entry && !entry->overlayPage.isEmpty() ? UiPageList::fetch(entry->overlayPage) : nullptr;
+	m_pageName = shown;
+	StatusWindow::deactivate();
+	UiParameterInterface::activate(CrcString(name), m_page, m_overlayPage);
+	if (entry && !entry->accountFirstEvent.isEmpty())
+		HandleAccountFirstEventEvent::get().fire(UiParameterTable::getLocalEventContext(), entry->accountFirstEvent);
+	m_objectMode = entry ? entry->objectMode : 0;
+	std::shared_ptr<Object> const focus = m_objectMode == 2 ? m_object : m_objectMode == 1 ? m_session->getPlayer() : nullptr;
+	m_scene = std::make_shared<UiScene>(m_staticData, m_session, focus, entry ? entry->sceneTemplate : CrcString::empty);
+	m_scene->setFocusVisible(entry && entry->avatarShown);
+	WindowEvent activation;
+	activation.kind = WindowEvent::K_added;
+	if (m_overlayPage)
+		m_overlayPage->processInputEvent(activation, *this, std::string());
+	if (m_page)
+		m_page->processInputEvent(activation, *this, std::string());
+}
+
+void StatusWindow::switchPage(std::string const & name)
+{
+	if (!m_pageName.empty())
+		m_pageHistory.push_back(m_pageName);
+	showPage(name);
+}
+
+bool StatusWindow::goBack()
+{
+	if (m_pageHistory.empty())
+		return false;
+	std::string const name = m_pageHistory.back();
+	showPage(name);
+	m_pageHistory.pop_back();
+	return true;
+}
+
+void StatusWindow::close()
+{
+	StatusWindow::deactivate();
+	if (isTransitioning())
+		return;
+	if (m_returnWindow.empty())
+		transition(new ClientGameServerWindow(m_staticData, m_session));
+	else
+		openLobbyWindow(m_staticData, m_session, m_returnWindow);
+}
+
+// ----------------------------------------------------------------------
+
+int StatusWindow::handleEvent(WindowEvent & event)
+{
+	if (event.kind == WindowEvent::K_touchBegan || event.kind == WindowEvent::K_touchMoved || event.kind == WindowEvent::K_touchEnded)
+		m_lastTouchPosition = Vector2d(static_cast<float>(event.x), static_cast<float>(event.y));
+	// A command run by a page can replace the pages while that page still handles the event.
+	std::shared_ptr<UiPage> const page = m_page;
+	std::shared_ptr<UiPage> const overlayPage = m_overlayPage;
+	std::shared_ptr<UiScene> const scene = m_scene;
+	if (m_drawn && !isTransitioning())
+	{
+		bool const waiting = m_requestState != RS_none || m_session->isAwaitingPlayer();
+		std::shared_ptr<UiPage> const waitingPage = waiting && m_staticData ? m_staticData->getWaitingPage() : nullptr;
+		if (WindowPages::offer(event, *this, {waitingPage.get()})
+			|| (m_popUpWindow->handleEvent(event) & A_consumed) != 0
+			|| (m_imageMotionWindow->handleEvent(event) & A_consumed) != 0
+			|| WindowPages::offer(event, *this, {overlayPage.get(), page.get()})
+			|| (scene && scene->handleEvent(event)))
+			return A_consumed;
+	}
+	switch (event.kind)
+	{
+	case WindowEvent::K_update:
+		update(event.elapsedSeconds);
+		break;
+	case WindowEvent::K_keyDown:
+		m_tellKeyDown = event.keyCode == cms_tellKeyCode;
+		break;
+	case WindowEvent::K_keyUp:
+		if (event.keyCode == cms_tellKeyCode)
+		{
+			if (m_tellKeyDown)
+			{
+				m_tellKeyDown = false;
+				if (m_object && m_object != m_session->getPlayer())
+				{
+					std::string const & name = GetNameQuery::query(*m_object, std::string());
+					if (!name.empty())
+						requestCommandText("/tell", name);
+				}
+			}
+			return A_consumed;
+		}
+		m_tellKeyDown = false;
+		break;
+	default:
+		break;
+	}
+	return GameWindow::handleEvent(event);
+}
+
+void StatusWindow::update(float const elapsedSeconds)
+{
+	if (isTransitioning())
+		return;
+	if (m_session->getZoneConnection())
+		m_session->getZoneConnection()->update(elapsedSeconds);
+	if (isTransitioning() || handleWindowCommand(m_staticData, m_session))
+		return;
+	alter(elapsedSeconds);
+	m_session->alterWorld(elapsedSeconds);
+	updateStatistics();
+}
+
+void StatusWindow::updateStatistics()
+{
+	Object * const statistics = getStatisticsObject();
+	m_unspentAttributePoints = statistics ? GetNumberOfAttributePointsQuery::ask(*statistics) : 0;
+}
+
+Object * StatusWindow::getStatisticsObject() const
+{
+	return m_objectMode == 2 ? m_object.get() : m_session->getPlayer().get();
+}
+
+void StatusWindow::draw(RenderInterface & renderInterface)
+{
+	m_drawn = true;
+	clearFrame(renderInterface);
+	WindowPages::render(m_page.get(), m_renderer, *this);
+	if (m_scene)
+		m_scene->render(renderInterface);
+	WindowPages::render(m_overlayPage.get(), m_renderer, *this);
+	if ((m_requestState != RS_none || m_session->isAwaitingPlayer()) && m_staticData)
+		WindowPages::render(m_staticData->getWaitingPage().get(), m_renderer, *this);
+	m_popUpWindow->draw(renderInterface);
+	m_imageMotionWindow->draw(renderInterface);
+}
+
+std::string StatusWindow::getReturnWindowName() const
+{
+	return m_returnWindow;
+}
+
+std::shared_ptr<UiPage> const & StatusWindow::getPage() const
+{
+	return m_page;
+}
+
+void StatusWindow::deactivate()
+{
+	UiParameterInterface::deactivate();
+	ClientBridge::cancelTextInput(ClientBridge::TextCallback(this, &StatusWindow::onCommandText));
+	ClientBridge::cancelTextInput(ClientBridge::TextCallback(this, &StatusWindow::onAttributeBuildName));
+	m_textEntryOpen = false;
+	m_keyboardTitle.clear();
+}
+
+// ----------------------------------------------------------------------
+
+void StatusWindow::requestCommandText(std::string const & prefix, std::string const & target)
+{
+	if (m_textEntryOpen)
+		return;
+	m_textEntryOpen = true;
+	m_commandPrefix = prefix;
+	m_commandTarget = target;
+	ClientBridge::requestTextInput(cs_commandTextFlags, std::string(), ClientGameConfig::getPromptText(prefix), GameWindow::getMaximumChatLength(), false, ClientBridge::TextCallback(this, &StatusWindow::onCommandText));
+}
+
+void StatusWindow::onCommandText(std::string const & text)
+{
+	m_textEntryOpen = false;
+	if (text.empty() || !m_session->getZoneConnection())
+		return;
+	std::string line = m_commandPrefix;
+	if (!m_commandTarget.empty())
+		line += " ";
+	line += m_commandTarget;
+	line += " ";
+	line += text;
+	m_session->getZoneConnection()->send(ChatFromClientMessage(line));
+}
+
+void StatusWindow::openStatusAfterNotice(std::string const & tab, std::string const & pageArgument, CrcString const & objectTemplate, CrcString const & notice, std::vector<ParameterPair> const & parameters)
+{
+	if (isTransitioning())
+		return;
+	StatusWindow * const next = new StatusWindow(m_staticData, m_session, m_session->getPlayer(), m_returnWindow, tab, pageArgument, objectTemplate);
+	transition(new NotifyWindow(notice, next, NotifyWindow::substitutionsOf(parameters)));
+}
+
+void StatusWindow::setRenamePending()
+{
+	m_requestState = RS_rename;
+}
+
+void StatusWindow::onRenameResult(CrcString const & notice, std::vector<ParameterPair> const & parameters)
+{
+	m_requestState = RS_none;
+	if (!notice.isEmpty())
+		openStatusAfterNotice(m_pageName, std::string(), CrcString(), notice, parameters);
+}
+
+bool StatusWindow::isIdle() const
+{
+	return m_requestState == RS_none;
+}
+
+// ----------------------------------------------------------------------
+
+void StatusWindow::onEquipmentChanged(uint32 const networkId)
+{
+	if (m_scene && m_object && static_cast<uint32>(m_object->getNetworkId()) == networkId)
+		m_scene->refreshFocus();
+}
+
+void StatusWindow::onGameJoinResponse(GameJoinResponseMessage const & message)
+{
+	if (isTransitioning())
+		return;
+	if (message.getResult() == 0)
+		transition(new LobbyGameWindow(m_staticData, m_session));
+	else
+		transition(new NotifyWindow(NotifyTable::getEntry(message.getResult()).name, new LobbyMainWindow(m_staticData, m_session), NotifyWindow::substitutionsOf(message.getParameters())));
+}
+
+void StatusWindow::onItemGiveResponse(bool /*success*/)
+{
+	if (m_requestState == RS_give)
+		m_requestState = RS_none;
+}
+
+void StatusWindow::onItemPurchaseResponse(bool const success)
+{
+	if (m_requestState == RS_purchase)
+		m_requestState = RS_none;
+	if (success && m_scene && m_scene->getFocusCopy())
+		PlayClientEffectEventEvent::fire(*m_scene->getFocusCopy(), nullptr, CrcString(ClientGameConfig::getStatusWindowEventName()).getCrc());
+}
+
+void StatusWindow::onPlayerChanged(std::shared_ptr<Object> const & player)
+{
+	if (player != m_playerObject)
+		unwatchPlayer();
+	if (!isTransitioning())
+		transition(new ClientGameServerWindow(m_staticData, m_session));
+}
+
+void StatusWindow::onDailyRewardGranted(bool /*pinched*/, uint32 const amount)
+{
+	if (amount < 1)
+		return;
+	playSound(m_rewardSound, ClientGameConfig::getGoldRewardSound());
+	std::shared_ptr<UiPage> holder;
+	std::shared_ptr<UiControl> control;
+	for (std::shared_ptr<UiPage> const & page : {m_page, m_overlayPage})
+		if (page && !control)
+			if ((control = page->findControl(cs_goldRewardTarget)))
+				holder = page;
+	Vector2d end;
+	float diagonal = 0.0f;
+	if (control)
+	{
+		int32 x = 0;
+		int32 y = 0;
+		control->getPagePosition(x, y);
+		end = Vector2d(static_cast<float>(x + control->getWidth() / 2), static_cast<float>(y + control->getHeight() / 2));
+		diagonal = std::hypot(static_cast<float>(holder->getWidth()), static_cast<float>(holder->getHeight()));
+	}
+	Vector2d const start = m_lastTouchPosition;
+	float const distance = std::hypot(end.x - start.x, end.y - start.y);
+	float const duration = diagonal > 0.0f ? ClientGameConfig::getRewardEffectDuration() * distance / diagonal : ClientGameConfig::getRewardEffectDuration();
+	CrcString const & iconName = ClientGameConfig::getGoldRewardIcon();
+	m_imageMotionWindow->addImageMotion(iconName.isEmpty() ? nullptr : IconList::fetch(iconName), start, end, ClientGameConfig::getRewardEffectStartSize(), ClientGameConfig::getRewardEffectEndSize(), ClientGameConfig::getRewardEffectIconCount(), m_rewardEffectCallback, duration, ClientGameConfig::getRewardEffectInterval());
+}
+
+void StatusWindow::onPlayerAdvancedLevel()
+{
+	if (!isTransitioning())
+		m_popUpWindow->postFirst(cs_levelUpPopUp, {m_activeCharacterUiHelper, m_gameFlowUiHelper, m_tutorialUiHelper}, 0.0f);
+}
+
+// ----------------------------------------------------------------------
+
+std::shared_ptr<Object> const & StatusWindow::getObject() const { return m_object; }
+std::string const & StatusWindow::getReturnWindow() const { return m_returnWindow; }
+std::string const & StatusWindow::getPageName() const { return m_pageName; }
+std::string const & StatusWindow::getPageArgument() const { return m_pageArgument; }
+CrcString const & StatusWindow::getObjectTemplate() const { return m_objectTemplate; }
+std::shared_ptr<UiPage> const & StatusWindow::getOverlayPage() const { return m_overlayPage; }
+std::vector<std::string> const & StatusWindow::getPageHistory() const { return m_pageHistory; }
+int32 StatusWindow::getObjectMode() const { return m_objectMode; }
+int32 StatusWindow::getRequestState() const { return m_requestState; }
+void StatusWindow::setRequestState(int32 const state) { m_requestState = state; }
+bool StatusWindow::isTextEntryOpen() const { return m_textEntryOpen; }
+PopUpWindow & StatusWindow::getPopUpWindow() const { return *m_popUpWindow; }
+ImageMotionWindow & StatusWindow::getImageMotionWindow() const { return *m_imageMotionWindow; }
+InventoryUiHelper & StatusWindow::getInventoryUiHelper() const { return *m_inventoryUiHelper; }
+VendorUiHelper & StatusWindow::getVendorUiHelper() const { return *m_vendorUiHelper; }
+UiScene * StatusWindow::getScene() const { return m_scene.get(); }

@@ -1,0 +1,63 @@
+#include "shared/window/standIn/InventoryUiHelper.h"
+
+#include "shared/inventory/Item.h"
+#include "shared/inventory/ItemTemplate.h"
+#include "shared/object/Object.h"
+
+InventoryUiHelper::InventoryUiHelper(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, std::shared_ptr<Object> const & object, int32 * const requestState) :
+	UiParameterInterfaceHelper(),
+	m_staticData(staticData),
+	m_session(session),
+	m_object(object),
+	m_requestState(requestState),
+	m_filter(0),
+	m_selectedItem(),
+	m_selectedItemTemplate()
+{
+}
+
+void InventoryUiHelper::setFilter(uint32 const filterCrc)
+{
+	m_filter = filterCrc;
+}
+
+uint32 InventoryUiHelper::getFilter() const
+{
+	return m_filter;
+}
+
+std::shared_ptr<Item const> const & InventoryUiHelper::getSelectedItem() const
+{
+	return m_selectedItem;
+}
+
+void InventoryUiHelper::setSelectedItem(std::shared_ptr<Item const> const & item)
+{
+	m_selectedItem = item;
+}
+
+std::shared_ptr<ItemTemplate const> const & InventoryUiHelper::getSelectedItemTemplate() const
+{
+	return m_selectedItemTemplate;
+}
+
+void InventoryUiHelper::setSelectedItemTemplate(std::shared_ptr<ItemTemplate const> const & itemTemplate)
+{
+	m_selectedItemTemplate = itemTemplate;
+}
+
+void InventoryUiHelper::clearSelection()
+{
+	m_selectedItem.reset();
+	m_selectedItemTemplate.reset();
+}
+
+std::shared_ptr<Object> const & InventoryUiHelper::getObject() const
+{
+	return m_object;
+}
+
+int32 * InventoryUiHelper::getRequestState() const
+{
+	return m_requestState;
+}

@@ -1,0 +1,493 @@
+#include "../game/SessionFixture.h"
+#include "../game/SessionTopicsTestKit.h"
+#include "../game/DungeonTablesTestKit.h"
+#include "clientTestSupport/GameSettingsFile.h"
+#include "WindowTestKit.h"
+
+#include "shared/core/ClientGameConfig.h"
+#include "shared/core/GameSettings.h"
+#include "shared/game/DailyRewardManager.h"
+#include "shared/network/ZoneConnection.h"
+#include "shared/ui/table/CaptionedIconTableList.h"
+#include "shared/utility/AssetLoader.h"
+#include "shared/window/ClientGameServerWindow.h"
+#include "shared/window/ImageMotionWindow.h"
+#include "shared/window/NotifyWindow.h"
+#include "shared/window/RewardEffectCompletedEvent.h"
+#include "shared/window/StatusWindow.h"
+#include "shared/window/standIn/InventoryUiHelper.h"
+#include "shared/window/standIn/LobbyHostWindow.h"
+#include "shared/window/standIn/LobbyJoinWindow.h"
+#include "shared/window/standIn/LobbyMainWindow.h"
+#include "shared/window/standIn/VendorUiHelper.h"
+
+#include "shared/inventory/Item.h"
+#include "shared/message/AccountMessages.h"
+#include "shared/message/ChatMessages.h"
+#include "shared/message/ItemMessages.h"
+#include "shared/message/DungeonMessages.h"
+
+#include "shared/audio/SoundTemplateList.h"
+#include "shared/core/Crc.h"
+#include "shared/data/DataFileReadInterface.h"
+#include "shared/event/EventContext.h"
+#include "shared/userInterface/BoundaryUiControl.h"
+#include "shared/userInterface/UiControlFactory.h"
+#include "shared/userInterface/UiParameterTable.h"
+
+#include <vector>
+
+using namespace WindowTestKit;
+
+namespace StatusWindowTestNamespace
+{
+	char const * const cs_town = "dungeon/town.dng";
+	uint32 const cs_playerId = 5;
+	uint32 const cs_otherId = 6;
+	char const * const cs_menuPage = "ui/status/menu.uip";
+
+	// A session in the town with its player and another player, and a status-page table with
+	// "menu" (its page holds "gold_reward_target"), "inventory", "storefront" and "respec".
+	class StatusWindowFixture : public SessionFixture
+	{
+	protected:
+		void installConnectionServices() override
+		{
+			GameWindow::install();
+		}
+
+		void SetUp() override
+		{
+			SessionFixture::SetUp();
+			setNotices({{"disconnect", "Connection lost."}});
+			ClientGameConfig::install();
+			CaptionedIconTableList::install();
+			// The menu page's boundary control, and the reward's sounds.
+			if (!UiControlFactory::isInstalled())
+				UiControlFactory::install();
+			BoundaryUiControl::install();
+			SoundTemplateList::install();
+			DataFileBuilder empty;
+			UiPageTestKit::openPage(empty, 480, 320, "");
+			UiPageTestKit::closePage(empty);
+			for (char const * const name : {"ui/notify.uip", "ui/account.uip"})
+				m_data.writeFile(name, empty.toXml());
+			for (char const * const name : WindowTestKit::hudPopUpPageNames())
+				m_data.writeFile(name, empty.toXml());
+			DataFileBuilder menu;
+			UiPageTestKit::openPage(menu, 480, 320, "menu");
+			UiPageTestKit::emptyKindForm(menu, "BNDC");
+			UiPageTestKit::openCommon(menu, UiPageTestKit::Common("gold_reward_target").at(100, 50).size(40, 20));
+			UiPageTestKit::closeCommon(menu);
+			UiPageTestKit::closePage(menu);
+			m_data.writeFile(cs_menuPage, menu.toXml());
+			DungeonTableFiles::Row town = DungeonTableFiles::row(cs_town, 0);
+			town.hudPage = "ui/notify.uip";
+			loadDungeonTables(m_data, {town});
+
+			std::string const bytes = GameSettingsFile::makeWithPages(0, false, {{"menu", cs_menuPage}, {"inventory"}, {"stash"}, {"storefront"}, {"respec"}, {"accountregister"}, {"accountmodify"}});
+			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
+			m_settings = std::make_shared<GameSettings>(*reader, m_loader);
+
+			makeModel();
+			connect();
+			ZoneSetupEvent::fire(*m_session, CrcString(cs_town), cs_playerId, UniqueId(), false, 0, {}, CrcString(), false);
+			m_player = fireCreate(cs_playerId, "object/avatar.obt");
+			ASSERT_TRUE(m_player);
+			m_other = fireCreate(cs_otherId, "object/avatar.obt");
+			ASSERT_TRUE(m_other);
+			drain();
+		}
+
+		void TearDown() override
+		{
+			// The windows hold the session model: they go before it.
+			WindowManager::removeAllWindows();
+			m_player.reset();
+			m_other.reset();
+			SessionFixture::TearDown();
+		}
+
+		StatusWindow & open(std::string const & tab, std::string const & argument = std::string(), std::string const & returnWindow = std::string(), std::shared_ptr<Object> const & object = nullptr)
+		{
+			return *new StatusWindow(m_settings, m_model, object ? object : m_player, returnWindow, tab, argument, CrcString());
+		}
+
+		static WindowEvent key(int32 const kind, int32 const code)
+		{
+			WindowEvent event;
+			event.kind = kind;
+			event.keyCode = code;
+			return event;
+		}
+
+		AssetLoader m_loader;
+		std::shared_ptr<GameSettings> m_settings;
+		std::shared_ptr<Object> m_player;
+		std::shared_ptr<Object> m_other;
+	};
+}
+
+using namespace StatusWindowTestNamespace;
+
+TEST_F(StatusWindowFixture, theTabMayCarryItsArgumentAndAPageMissingFromTheTableShowsMenu)
+{
+	struct Case
+	{
+		char const * tab;
+		char const * argument;
+		char const * page;
+		char const * pageArgument;
+	};
+	Case const cases[] = {
+		{"inventory:weapons", "", "inventory", "weapons"},
+		{"storefront:vendor/x.vnd", "", "storefront", "vendor/x.vnd"},
+		{"a:b:c", "", "menu", "b"},
+		{"inventory", "kept", "inventory", "kept"},
+		{"nowhere", "", "menu", ""},
+		{"inventory:", "dropped", "inventory", ""},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.tab);
+		StatusWindow & window = open(c.tab, c.argument);
+		EXPECT_EQ(window.getPageName(), c.page);
+		EXPECT_EQ(window.getPageArgument(), c.pageArgument);
+		EXPECT_TRUE(window.getPageHistory().empty());
+		bool const inventory = std::string(c.page) == "inventory" && *c.pageArgument != '\0';
+		EXPECT_EQ(window.getInventoryUiHelper().getFilter(), inventory ? Crc::calculate(c.pageArgument) : 0u);
+		EXPECT_EQ(window.getVendorUiHelper().getOpenedPath(), std::string(c.page) == "storefront" ? c.pageArgument : "");
+		EXPECT_EQ(window.getPage() != nullptr, std::string(c.page) == "menu");
+		WindowManager::removeAllWindows();
+	}
+}
+
+TEST_F(StatusWindowFixture, switchingRemembersThePageLeftAndGoingBackShowsItWithoutRememberingAgain)
+{
+	StatusWindow & window = open("menu");
+	EXPECT_FALSE(window.goBack());
+	window.switchPage("inventory");
+	window.switchPage("missing");
+	EXPECT_EQ(window.getPageName(), "menu");
+	EXPECT_EQ(window.getPageHistory(), (std::vector<std::string>{"menu", "inventory"}));
+	EXPECT_TRUE(window.goBack());
+	EXPECT_EQ(window.getPageName(), "inventory");
+	EXPECT_TRUE(window.goBack());
+	EXPECT_EQ(window.getPageName(), "menu");
+	EXPECT_TRUE(window.getPageHistory().empty());
+	EXPECT_FALSE(window.goBack());
+}
+
+TEST_F(StatusWindowFixture, closingReturnsToANewWorldViewOrToTheLobbyWindowItCameFrom)
+{
+	struct Case
+	{
+		char const * returnWindow;
+		char const * next;
+	};
+	Case const cases[] = {
+		{"", "ClientGameServerWindow"},
+		{"lobby_host", "LobbyHostWindow"},
+		{"lobby_join", "LobbyJoinWindow"},
+		{"lobby_main", "LobbyMainWindow"},
+		{"elsewhere", "LobbyMainWindow"},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.returnWindow);
+		StatusWindow & window = open("menu", "", c.returnWindow);
+		window.close();
+		EXPECT_TRUE(window.isTransitioning());
+		// A second close opens nothing more.
+		window.close();
+		EXPECT_EQ(WindowManager::getNumberOfWindows(), 2);
+		EXPECT_STREQ(WindowManager::getTopWindow()->getName(), c.next);
+		WindowManager::removeAllWindows();
+	}
+}
+
+TEST_F(StatusWindowFixture, keyTwentySevenOnAnotherPlayersScreenOpensAWhisperToThemAndOnOnesOwnIsOnlyConsumed)
+{
+	SessionTestKitNamespace::NameAnswers names;
+	names.name(*m_other, "Bob");
+
+	StatusWindow & own = open("menu");
+	WindowEvent down = key(WindowEvent::K_keyDown, StatusWindow::cms_tellKeyCode);
+	WindowEvent up = key(WindowEvent::K_keyUp, StatusWindow::cms_tellKeyCode);
+	own.handleEvent(down);
+	EXPECT_EQ(own.handleEvent(up) & Window::A_consumed, Window::A_consumed);
+	EXPECT_FALSE(own.isTextEntryOpen());
+	EXPECT_FALSE(m_platform.textInputActive);
+	WindowManager::removeAllWindows();
+
+	StatusWindow & other = open("menu", "", "", m_other);
+	drain();
+	// Released without its press: nothing.
+	other.handleEvent(up);
+	EXPECT_FALSE(other.isTextEntryOpen());
+	other.handleEvent(down);
+	other.handleEvent(up);
+	ASSERT_TRUE(other.isTextEntryOpen());
+	ASSERT_TRUE(m_platform.textInputActive);
+	EXPECT_EQ(m_platform.calls.back(), "requestTextInput(8,," + ClientGameConfig::getPromptText("/tell") + "," + std::to_string(GameWindow::getMaximumChatLength()) + ",false)");
+	// A second request while one is open asks for nothing.
+	size_t const calls = m_platform.calls.size();
+	other.requestCommandText("/guild", "");
+	EXPECT_EQ(m_platform.calls.size(), calls);
+
+	m_platform.answerTextInput("hi");
+	EXPECT_FALSE(other.isTextEntryOpen());
+	std::vector<WireFrame> const frames = received();
+	ASSERT_EQ(frames.size(), 1u);
+	EXPECT_EQ(decode<ChatFromClientMessage>(frames[0]).getText(), "/tell Bob hi");
+}
+
+TEST_F(StatusWindowFixture, aPendingRequestEndsOnlyWithItsOwnResponse)
+{
+	StatusWindow & window = open("menu");
+	window.setRequestState(StatusWindow::RS_give);
+	ItemPurchaseResponseEvent::get().fire(*m_session, true);
+	EXPECT_EQ(window.getRequestState(), StatusWindow::RS_give);
+	EXPECT_FALSE(window.isIdle());
+	ItemGiveResponseEvent::get().fire(*m_session, true);
+	EXPECT_TRUE(window.isIdle());
+
+	window.setRequestState(StatusWindow::RS_purchase);
+	ItemGiveResponseEvent::get().fire(*m_session, true);
+	EXPECT_EQ(window.getRequestState(), StatusWindow::RS_purchase);
+	ItemPurchaseResponseEvent::get().fire(*m_session, false);
+	EXPECT_TRUE(window.isIdle());
+
+	window.setRenamePending();
+	EXPECT_EQ(window.getRequestState(), StatusWindow::RS_rename);
+	window.onRenameResult(CrcString(), {});
+	EXPECT_TRUE(window.isIdle());
+	EXPECT_FALSE(window.isTransitioning());
+}
+
+TEST_F(StatusWindowFixture, aLostConnectionShowsDisconnectOverANewAccountWindow)
+{
+	open("menu");
+	m_model->getZoneConnection()->disconnect();
+	WindowManager::alter(0.01f);
+	NotifyWindow const * const notice = dynamic_cast<NotifyWindow const *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(notice);
+	EXPECT_EQ(notice->getText(), "Connection lost.");
+	ASSERT_TRUE(notice->getFollowUpWindow());
+	EXPECT_STREQ(notice->getFollowUpWindow()->getName(), "AccountWindow");
+}
+
+TEST_F(StatusWindowFixture, aFailedGameJoinShowsItsNoticeOverTheMainLobbyAndASuccessOpensTheGameLobby)
+{
+	open("menu");
+	GameJoinResponseEvent::get().fire(*m_session, GameJoinResponseMessage(0, {}));
+	WindowManager::alter(0.01f);
+	EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "LobbyGameWindow");
+	WindowManager::removeAllWindows();
+
+	open("menu");
+	GameJoinResponseEvent::get().fire(*m_session, GameJoinResponseMessage(1, {}));
+	WindowManager::alter(0.01f);
+	NotifyWindow const * const notice = dynamic_cast<NotifyWindow const *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(notice);
+	ASSERT_TRUE(notice->getFollowUpWindow());
+	EXPECT_STREQ(notice->getFollowUpWindow()->getName(), "LobbyMainWindow");
+}
+
+TEST_F(StatusWindowFixture, aDailyRewardFliesGoldFromTheLastTouchAndTellsTheInterfaceWhenItLands)
+{
+	StatusWindow & window = open("menu");
+	std::vector<int32> landed;
+	struct Listener
+	{
+		std::vector<int32> * out;
+		void onLanded(int32 const kind) { out->push_back(kind); }
+	} listener{&landed};
+	RewardEffectCompletedEvent::get().subscribe(UiParameterTable::getLocalEventContext(), &listener, &Listener::onLanded);
+
+	// Nothing granted: nothing flies.
+	DailyRewardGrantedEvent::get().fire(*m_player, false, 0u);
+	EXPECT_EQ(window.getImageMotionWindow().getNumberOfMotions(), 0);
+
+	WindowEvent touch;
+	touch.kind = WindowEvent::K_touchBegan;
+	touch.x = 10;
+	touch.y = 20;
+	window.handleEvent(touch);
+	DailyRewardGrantedEvent::get().fire(*m_player, false, 25u);
+	EXPECT_EQ(window.getImageMotionWindow().getNumberOfMotions(), 1);
+	EXPECT_TRUE(landed.empty());
+	// Before the first draw the window offers its children nothing: the flight is driven here.
+	WindowEvent update;
+	update.kind = WindowEvent::K_update;
+	update.elapsedSeconds = ClientGameConfig::getRewardEffectDuration() + 0.01f;
+	window.getImageMotionWindow().handleEvent(update);
+	EXPECT_EQ(landed, std::vector<int32>{0});
+	RewardEffectCompletedEvent::get().unsubscribe(UiParameterTable::getLocalEventContext(), &listener, &Listener::onLanded);
+}
+
+TEST_F(StatusWindowFixture, aChangedPlayerReturnsToANewWorldView)
+{
+	open("menu");
+	drain();
+	PlayerChangedEvent::get().fire(*m_session, m_other);
+	EXPECT_EQ(WindowManager::getNumberOfWindows(), 2);
+	EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "ClientGameServerWindow");
+}
+
+// ======================================================================
+// The labels and commands of the domain "status".
+
+TEST_F(StatusWindowFixture, isPageNamesThePageShownOrAnyOfItsDoubleBarPieces)
+{
+	struct Case
+	{
+		char const * page;
+		char const * label;
+		bool expected;
+	};
+	Case const cases[] = {
+		{"inventory", "status|isPage_inventory||stash", true},
+		{"stash", "status|isPage_inventory||stash", true},
+		{"menu", "status|isPage_inventory||stash", false},
+		{"menu", "status|isPage_menu", true},
+		{"inventory", "status|isPage_inv", false},
+		// A missing page is shown, and named, as "menu".
+		{"nowhere", "status|isPage_menu", true},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(std::string(c.page) + " " + c.label);
+		StatusWindow & window = open(c.page);
+		EXPECT_EQ(window.getBoolean(CrcString(c.label)), c.expected);
+		WindowManager::removeAllWindows();
+	}
+}
+
+TEST_F(StatusWindowFixture, commandsWhoseConditionFailsDoNothingAndAreNotPassedOn)
+{
+	StatusWindow & window = open("menu");
+	drain();
+	struct Case
+	{
+		char const * command;
+		int32 accountType;
+		char const * page;
+	};
+	Case const cases[] = {
+		// No unspent point: nothing is spent.
+		{"status|increaseStrength", GameWindow::AT_own, "menu"},
+		{"status|increaseIntelligence", GameWindow::AT_own, "menu"},
+		// Registering is for trial accounts, modifying for the others.
+		{"status|RegisterAccount", GameWindow::AT_own, "menu"},
+		{"status|ModifyAccount", GameWindow::AT_trial, "menu"},
+		{"status|RegisterAccount", GameWindow::AT_trial, "accountregister"},
+		{"status|ModifyAccount", GameWindow::AT_own, "accountmodify"},
+		// Nothing selected: nothing is given.
+		{"status|Give", GameWindow::AT_own, "menu"},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.command);
+		window.showPage("menu");
+		GameWindow::setAccountType(c.accountType);
+		EXPECT_FALSE(window.getBoolean(CrcString("status|increaseStrength")));
+		window.processUiEvent(CrcString(c.command), 1.0f);
+		EXPECT_EQ(window.getPageName(), c.page);
+		EXPECT_TRUE(received().empty());
+	}
+	GameWindow::setAccountType(GameWindow::AT_none);
+	EXPECT_FALSE(window.isTransitioning());
+}
+
+TEST_F(StatusWindowFixture, switchToStatusPageOpensANewScreenOnTheTabWithTheRestAsItsArgument)
+{
+	StatusWindow & window = open("menu", "", "lobby_main");
+	window.processUiEvent(CrcString("status|SwitchToStatusPage_inventory:a:b"), 1.0f);
+	ASSERT_TRUE(window.isTransitioning());
+	StatusWindow const * const next = dynamic_cast<StatusWindow const *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(next);
+	EXPECT_EQ(next->getPageName(), "inventory");
+	EXPECT_EQ(next->getPageArgument(), "a:b");
+	EXPECT_EQ(next->getReturnWindow(), "lobby_main");
+	EXPECT_EQ(next->getObject(), m_player);
+}
+
+TEST_F(StatusWindowFixture, giveSendsOneTradeRequestForTheSelectedItemAndWaitsForItsResponse)
+{
+	StatusWindow & window = open("inspect", "", "", m_other);
+	drain();
+	UniqueId const itemId = UniqueId::create();
+	window.getInventoryUiHelper().setSelectedItem(std::make_shared<Item>(itemId, nullptr));
+	window.processUiEvent(CrcString("status|Give"), 1.0f);
+	EXPECT_EQ(window.getRequestState(), StatusWindow::RS_give);
+	EXPECT_FALSE(window.getInventoryUiHelper().getSelectedItem());
+	std::vector<WireFrame> const sent = received();
+	ASSERT_EQ(sent.size(), 1u);
+	EXPECT_EQ(sent[0].type, wireTypeId("ItemTradeRequest"));
+	ItemGiveRequestMessage const request = decode<ItemGiveRequestMessage>(sent[0]);
+	EXPECT_EQ(request.getRecipientId(), cs_otherId);
+	EXPECT_EQ(request.getItemId(), itemId);
+
+	// While it is pending, a second give sends nothing.
+	window.getInventoryUiHelper().setSelectedItem(std::make_shared<Item>(itemId, nullptr));
+	window.processUiEvent(CrcString("status|Give"), 1.0f);
+	EXPECT_TRUE(received().empty());
+	ItemGiveResponseEvent::get().fire(*m_session, true);
+	EXPECT_TRUE(window.isIdle());
+
+	// One's own screen gives nothing.
+	WindowManager::removeAllWindows();
+	StatusWindow & own = open("inventory");
+	drain();
+	own.getInventoryUiHelper().setSelectedItem(std::make_shared<Item>(itemId, nullptr));
+	own.processUiEvent(CrcString("status|Give"), 1.0f);
+	EXPECT_TRUE(received().empty());
+	EXPECT_TRUE(own.isIdle());
+}
+
+TEST_F(StatusWindowFixture, theVerificationMailIsSentAndConfirmedAndAsksTheServerOnlyOnce)
+{
+	StatusWindow & window = open("menu");
+	drain();
+	std::vector<std::string> messages;
+	struct Listener
+	{
+		std::vector<std::string> * out;
+		void onMessage(std::string const & text, bool, bool) { out->push_back(text); }
+	} listener{&messages};
+	SystemMessageEvent::get().subscribe(*m_model, &listener, &Listener::onMessage);
+	for (int i = 0; i < 2; ++i)
+	{
+		m_platform.calls.clear();
+		window.processUiEvent(CrcString("status|Email_verify_account"), 1.0f);
+		ASSERT_FALSE(m_platform.calls.empty());
+		EXPECT_EQ(m_platform.calls.back().rfind("sendMail(", 0), 0u);
+	}
+	EXPECT_EQ(messages.size(), 2u);
+	std::vector<WireFrame> const sent = received();
+	ASSERT_EQ(sent.size(), 1u);
+	EXPECT_EQ(sent[0].type, wireTypeId("AccountVerifiedClientRequest"));
+	SystemMessageEvent::get().unsubscribe(*m_model, &listener, &Listener::onMessage);
+}
+
+TEST_F(StatusWindowFixture, theCommandTextsGoToTheZoneWithTheTargetsName)
+{
+	SessionTestKitNamespace::NameAnswers names;
+	names.name(*m_other, "Bob");
+	StatusWindow & window = open("inspect", "", "", m_other);
+	drain();
+	window.processUiEvent(CrcString("status|TargetCommand:/invite"), 1.0f);
+	window.processUiEvent(CrcString("status|Command:/who"), 1.0f);
+	std::vector<WireFrame> const sent = received();
+	ASSERT_EQ(sent.size(), 2u);
+	EXPECT_EQ(decode<ChatFromClientMessage>(sent[0]).getText(), "/invite Bob");
+	EXPECT_EQ(decode<ChatFromClientMessage>(sent[1]).getText(), "/who");
+	EXPECT_EQ(window.getString(CrcString("status|name")), "Bob");
+	EXPECT_FALSE(window.getBoolean(CrcString("status|targetIsLocalPlayer")));
+
+	window.processUiEvent(CrcString("status|Tell"), 1.0f);
+	ASSERT_TRUE(window.isTextEntryOpen());
+	m_platform.answerTextInput("hello");
+	ASSERT_EQ(received().size(), 1u);
+}
