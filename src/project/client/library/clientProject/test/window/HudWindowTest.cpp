@@ -10,6 +10,7 @@
 #include "shared/window/standIn/BarkPopupWindow.h"
 #include "shared/window/standIn/ConversationPopupWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
+#include "shared/window/standIn/PlatinumVendorWindow.h"
 #include "shared/window/standIn/PurchasingUiHelper.h"
 
 #include "shared/ability/AbilityEvents.h"
@@ -596,6 +597,43 @@ TEST_F(HudWindowTest, thePowerFriendsAndAbilityLabelsFollowThePlatformTheFriends
 	EXPECT_EQ(m_hud->getFloat(CrcString("play|abilityActivationRatio_ability/bolt.abt")), 0.0f);
 	EXPECT_FALSE(m_hud->getBoolean(CrcString("play|characterOption_music")));
 	EXPECT_EQ(m_hud->getString(CrcString("play|campaignName")), "");
+}
+
+TEST_F(HudWindowTest, statusPagesVendorsAndSingleAccessOpenFromTheirCommands)
+{
+	struct Shown
+	{
+		std::vector<std::string> pages;
+		void on(std::string const & page, std::string const & subPage, CrcString const &, int32) { pages.push_back(page + "|" + subPage); }
+	} shown;
+	ShowStatusWindowEvent::get().subscribe(*m_player, &shown, &Shown::on);
+	m_hud->processUiEvent(CrcString("play|ShowStatusPage_skills"), 1.0f);
+	m_hud->processUiEvent(CrcString("play|ShowStatusPage_quest:a:b"), 1.0f);
+	ShowStatusWindowEvent::get().unsubscribe(*m_player, &shown, &Shown::on);
+	EXPECT_EQ(shown.pages, std::vector<std::string>({"skills|", "quest|a:b"}));
+
+	// The emote pop-up's labels go through it: no group 99, and its vendor command opens one.
+	EXPECT_FALSE(m_hud->getBoolean(CrcString("emotePopup|emoteGroupOwned_99")));
+	Window const * const top = WindowManager::getTopWindow();
+	m_hud->processUiEvent(CrcString("emotePopup|ShowPlatinumVendor_emotes"), 1.0f);
+	ASSERT_NE(WindowManager::getTopWindow(), top);
+	Window const * const emoteVendor = WindowManager::getTopWindow();
+	EXPECT_TRUE(dynamic_cast<PlatinumVendorWindow const *>(emoteVendor));
+
+	// Single access opens only once the finished zone's exit is ready, on the dungeon.
+	enterDungeon("crypt", 2);
+	CrcString const purchase("play|PurchaseSingleAccessPlay");
+	m_hud->processUiEvent(purchase, 1.0f);
+	EXPECT_EQ(WindowManager::getTopWindow(), emoteVendor);
+	ZoneCompletedEvent::fire(*m_session);
+	update(ClientGameConfig::getHudTimerSeconds() + 1.0f);
+	update(0.1f);
+	ASSERT_TRUE(m_hud->isExitButtonTimerExpired());
+	m_hud->processUiEvent(purchase, 1.0f);
+	PlatinumVendorWindow const * const vendor = dynamic_cast<PlatinumVendorWindow const *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(vendor);
+	EXPECT_TRUE(vendor->getVendorName().isEmpty());
+	EXPECT_EQ(vendor->getCategoryName(), CrcString("crypt"));
 }
 
 TEST_F(HudWindowTest, theStandingsPageByFiveOverElevenRowsAndASelectionOutsideThemIsIgnored)

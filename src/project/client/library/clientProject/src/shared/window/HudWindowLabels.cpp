@@ -3,9 +3,12 @@
 #include "shared/core/ClientBridge.h"
 #include "shared/core/GameSettings.h"
 #include "shared/game/DynamicData.h"
+#include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/window/ClientGameServerWindow.h"
+#include "shared/window/EmotePopupWindow.h"
 #include "shared/window/GameWindow.h"
+#include "shared/window/standIn/PlatinumVendorWindow.h"
 
 #include "shared/ability/Ability.h"
 #include "shared/ability/GetAbilityQuery.h"
@@ -85,6 +88,7 @@ namespace HudWindowLabelsNamespace
 		CrcString const nextSkillRow{"play|NextSkillRow"};
 		CrcString const previousSkillRow{"play|PreviousSkillRow"};
 		CrcString const spendPoint{"play|SpendPoint"};
+		CrcString const purchaseSingleAccessPlay{"play|PurchaseSingleAccessPlay"};
 		CrcString const toggleMinimap{"play|ToggleMinimap"};
 		CrcString const exit{"play|Exit"};
 		CrcString const continueLabel{"play|Continue"};
@@ -138,6 +142,9 @@ namespace HudWindowLabelsNamespace
 	std::string_view const cs_hasZoneFlag = "play|hasZoneFlag_";
 	std::string_view const cs_killContinuityPercentInRange = "play|killContinuityPercentInRange_";
 	std::string_view const cs_characterOption = "play|characterOption_";
+	std::string_view const cs_showStatusPage = "play|ShowStatusPage_";
+	// The emote pop-up's own labels and commands; the display answers them through it.
+	std::string_view const cs_emotePopupDomain = "emotePopup|";
 	std::string_view const cs_abilityIsActivating = "play|abilityIsActivating_";
 	std::string_view const cs_abilityActivationRatio = "play|abilityActivationRatio_";
 	std::string_view const cs_score = "play|score_";
@@ -255,6 +262,8 @@ bool HudWindow::getBoolean(CrcString const & label)
 	std::string_view suffix;
 	if (label == l.showLocalNotificationsToSchedule)
 		return isLocalNotificationsEnabled();
+	if (label.getStdString().starts_with(cs_emotePopupDomain))
+		return m_emotePopupWindow->getBoolean(label);
 	if (label == l.abilityPrimaryPressed)
 		return m_primaryAbility.pressed;
 	if (label == l.abilityStaticPressed)
@@ -565,6 +574,26 @@ void HudWindow::processUiEvent(CrcString const & label, float const value)
 		// Without rows there is no row to move to.
 		if (rows > 0 && next != row)
 			UiStateRegistry::setStateIndex(l.skillsState, next);
+	}
+	else if (label.getStdString().starts_with(cs_emotePopupDomain))
+		m_emotePopupWindow->processUiEvent(label, value);
+	else if (label == l.purchaseSingleAccessPlay)
+	{
+		// No vendor key names single access: the vendor opens on the dungeon as its category.
+		if (isExitReady())
+			if (DungeonTable::Dungeon const * const dungeon = m_session->getDungeon())
+				new PlatinumVendorWindow(m_staticData, m_session, CrcString(), dungeon->getName());
+	}
+	else if (getSuffix(label, cs_showStatusPage, suffix))
+	{
+		std::vector<std::string_view> const parts = split(suffix, ':');
+		if (player && !parts.empty())
+		{
+			std::string rest;
+			for (size_t index = 1; index < parts.size(); ++index)
+				rest += (index > 1 ? ":" : "") + std::string(parts[index]);
+			ShowStatusWindowEvent::fire(*player, std::string(parts[0]), rest, CrcString(), 0);
+		}
 	}
 	else if (label == l.spendPoint)
 	{
