@@ -636,6 +636,32 @@ TEST_F(HudWindowTest, statusPagesVendorsAndSingleAccessOpenFromTheirCommands)
 	EXPECT_EQ(vendor->getCategoryName(), CrcString("crypt"));
 }
 
+// The crypt leads to the vault, which must be bought; the cave leads to the open field.
+TEST_F(HudWindowTest, theFollowupNeedsAPurchaseOnlyOnceTheExitIsReadyAndOnlyWhenItsRowSaysSo)
+{
+	DungeonTableFiles::Row crypt = DungeonTableFiles::row("crypt", 2);
+	crypt.followupDungeon = "vault";
+	DungeonTableFiles::Row cave = DungeonTableFiles::row("cave", 2);
+	cave.followupDungeon = "field";
+	DungeonTableFiles::Row vault = DungeonTableFiles::row("vault", 2);
+	vault.purchaseRequiredCharacterFlag = "vault_bought";
+	vault.purchaseVendorFileName = "vendor/vault.ven";
+	vault.purchaseItemFileName = "item/vault.itm";
+	loadDungeonTables(m_data, {crypt, cave, vault, DungeonTableFiles::row("field", 2)});
+	CrcString const singlePlay("play|followupJoinableIsSinglePlayDungeon");
+	m_model->setDungeon(&DungeonTable::getDungeonByName(CrcString("crypt")));
+	EXPECT_FALSE(m_hud->getBoolean(singlePlay));
+	EXPECT_FALSE(m_hud->getBoolean(CrcString("play|showPurchaseAccess")));
+	ZoneCompletedEvent::fire(*m_session);
+	update(ClientGameConfig::getHudTimerSeconds() + 1.0f);
+	update(0.1f);
+	ASSERT_TRUE(m_hud->isExitButtonTimerExpired());
+	EXPECT_TRUE(m_hud->getBoolean(singlePlay));
+	EXPECT_EQ(m_hud->getBoolean(CrcString("play|showPurchaseAccess")), !m_model->canEnterDungeon(CrcString("crypt").getCrc()) && !m_model->canContinueToFollowup());
+	m_model->setDungeon(&DungeonTable::getDungeonByName(CrcString("cave")));
+	EXPECT_FALSE(m_hud->getBoolean(singlePlay));
+}
+
 TEST_F(HudWindowTest, theStandingsPageByFiveOverElevenRowsAndASelectionOutsideThemIsIgnored)
 {
 	ZoneStatusEvent::fire(*m_session, 0, {}, std::vector<PlayerStatus>(11));

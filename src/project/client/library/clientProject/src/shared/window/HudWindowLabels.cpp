@@ -65,6 +65,8 @@ namespace HudWindowLabelsNamespace
 		CrcString const playerManaRatio{"play|playerManaRatio"};
 		CrcString const killContinuity{"play|killContinuity"};
 		CrcString const friendsOnline{"play|friendsOnline"};
+		CrcString const showPurchaseAccess{"play|showPurchaseAccess"};
+		CrcString const followupJoinableIsSinglePlayDungeon{"play|followupJoinableIsSinglePlayDungeon"};
 		CrcString const pluggedIn{"play|pluggedIn"};
 		CrcString const batteryLevel{"play|batteryLevel"};
 		CrcString const campaignName{"play|campaignName"};
@@ -298,6 +300,10 @@ bool HudWindow::getBoolean(CrcString const & label)
 		return isExitReady() && m_session->hasFollowupDungeon() && !m_session->canContinueToFollowup();
 	if (label == l.canUseThrottledAction)
 		return m_session->isCountdownElapsed();
+	if (label == l.showPurchaseAccess)
+		return isExitReady() && dungeon && !m_session->canEnterDungeon(dungeon->getName().getCrc()) && !m_session->canContinueToFollowup();
+	if (label == l.followupJoinableIsSinglePlayDungeon)
+		return isExitReady() && dungeon && DungeonTable::getDungeonByName(dungeon->getFollowupDungeon()).isPurchaseRequired();
 	if (label == l.friendsOnline)
 		return m_friendsView && m_friendsView->hasOnlineFriend();
 	if (label == l.pluggedIn)
