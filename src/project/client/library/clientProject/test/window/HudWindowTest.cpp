@@ -98,6 +98,7 @@ namespace HudWindowTestNamespace
 					GetTeamQuery::get().unsubscribe(*object, &answer, &TeamAnswer::answer);
 			WorldViewSessionFixture::TearDown();
 			HudWindow::setRenderEnabled(true);
+			HudWindow::setLocalNotificationsEnabled(false);
 		}
 
 		// One update of the display alone.
@@ -660,6 +661,24 @@ TEST_F(HudWindowTest, theFollowupNeedsAPurchaseOnlyOnceTheExitIsReadyAndOnlyWhen
 	EXPECT_EQ(m_hud->getBoolean(CrcString("play|showPurchaseAccess")), !m_model->canEnterDungeon(CrcString("crypt").getCrc()) && !m_model->canContinueToFollowup());
 	m_model->setDungeon(&DungeonTable::getDungeonByName(CrcString("cave")));
 	EXPECT_FALSE(m_hud->getBoolean(singlePlay));
+}
+
+TEST_F(HudWindowTest, theLocalNotificationsToScheduleAreListedByTimeOnlyWithTheirFlagOn)
+{
+	CrcString const list("play|localNotificationsToSchedule");
+	// The later one has the lower id: the list goes by time, not by id.
+	ClientBridge::addLocalNotification(3, "later", TimeSpan(7200));
+	ClientBridge::addLocalNotification(7, "sooner", TimeSpan(3600));
+	EXPECT_EQ(m_hud->getString(list), "");
+	EXPECT_FALSE(m_hud->getBoolean(CrcString("play|showLocalNotificationsToSchedule")));
+	HudWindow::setLocalNotificationsEnabled(true);
+	EXPECT_TRUE(m_hud->getBoolean(CrcString("play|showLocalNotificationsToSchedule")));
+	ClientBridge::LocalNotifications notifications;
+	ClientBridge::getLocalNotifications(notifications);
+	ASSERT_EQ(notifications.size(), 2u);
+	EXPECT_EQ(m_hud->getString(list), "[" + notifications[7].fireTime.toString() + "] sooner\n[" + notifications[3].fireTime.toString() + "] later\n");
+	ClientBridge::addLocalNotification(7, "", TimeSpan(7200));
+	ClientBridge::addLocalNotification(3, "", TimeSpan(3600));
 }
 
 TEST_F(HudWindowTest, theStandingsPageByFiveOverElevenRowsAndASelectionOutsideThemIsIgnored)

@@ -70,6 +70,7 @@ namespace HudWindowLabelsNamespace
 		CrcString const pluggedIn{"play|pluggedIn"};
 		CrcString const batteryLevel{"play|batteryLevel"};
 		CrcString const campaignName{"play|campaignName"};
+		CrcString const localNotificationsToSchedule{"play|localNotificationsToSchedule"};
 
 		CrcString const playerCash{"play|playerCash"};
 		CrcString const playerLevel{"play|playerLevel"};
@@ -471,6 +472,21 @@ std::string const & HudWindow::getString(CrcString const & label)
 	}
 	if (label == l.playerName)
 		return m_playerName;
+	if (label == l.localNotificationsToSchedule)
+	{
+		m_labelText.clear();
+		if (!isLocalNotificationsEnabled())
+			return m_labelText;
+		ClientBridge::LocalNotifications notifications;
+		ClientBridge::getLocalNotifications(notifications);
+		std::vector<ClientBridge::LocalNotification const *> ordered;
+		for (auto const & entry : notifications)
+			ordered.push_back(&entry.second);
+		std::stable_sort(ordered.begin(), ordered.end(), [](ClientBridge::LocalNotification const * a, ClientBridge::LocalNotification const * b) { return a->fireTime < b->fireTime; });
+		for (ClientBridge::LocalNotification const * const notification : ordered)
+			m_labelText += "[" + notification->fireTime.toString() + "] " + notification->text + "\n";
+		return m_labelText;
+	}
 	if (label == l.campaignName)
 	{
 		DungeonTable::Dungeon const * const dungeon = m_session->getDungeon();
