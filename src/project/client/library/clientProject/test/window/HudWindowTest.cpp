@@ -29,6 +29,7 @@
 #include "shared/message/DungeonMessages.h"
 #include "shared/message/InteractionMessages.h"
 #include "shared/player/PlayerEvents.h"
+#include "shared/player/TeamTable.h"
 
 #include <deque>
 #include <map>
@@ -125,9 +126,12 @@ namespace HudWindowTestNamespace
 		}
 
 		// A character of the world with a player property, on the team when one is named.
-		std::shared_ptr<Object> makeCharacter(uint32 const id, char const * const team = nullptr)
+		std::shared_ptr<Object> makeCharacter(uint32 const id, char const * const team = nullptr, char const * const name = nullptr)
 		{
-			std::shared_ptr<Object> const character = fireCreate(id, "object/avatar.obt");
+			PlayerBaselines baselines;
+			if (name)
+				baselines.name = name;
+			std::shared_ptr<Object> const character = fireCreate(id, "object/avatar.obt", SessionTestKitNamespace::playerBaselinesFor(m_playerTemplateTags.at("object/avatar.obt"), baselines));
 			if (character && team)
 			{
 				TeamAnswer & answer = m_teamAnswers.emplace_back();
@@ -679,6 +683,37 @@ TEST_F(HudWindowTest, theLocalNotificationsToScheduleAreListedByTimeOnlyWithThei
 	EXPECT_EQ(m_hud->getString(list), "[" + notifications[7].fireTime.toString() + "] sooner\n[" + notifications[3].fireTime.toString() + "] later\n");
 	ClientBridge::addLocalNotification(7, "", TimeSpan(7200));
 	ClientBridge::addLocalNotification(3, "", TimeSpan(3600));
+}
+
+// The player is red; blue (two members) comes before green (one) by name.
+TEST_F(HudWindowTest, theEnemyTeamMembersComeFromTheFirstOtherNamedTeamLargeEnoughAndTheStandingsColoursFromTheirTeams)
+{
+	auto name = [&](int32 const n) { return m_hud->getString(CrcString(("play|enemyTeamMemberName_" + std::to_string(n)).c_str())); };
+	makeCharacter(30, "green", "Gil");
+	makeCharacter(31, "blue", "Bea");
+	makeCharacter(32, "blue", "Bo");
+	makeCharacter(33, "red", "Rex");
+	makeCharacter(34, nullptr, "Nobody");
+	m_model->updateTeamRoster();
+	// Without a team of the player's own there are no enemies.
+	EXPECT_EQ(name(0), "");
+	m_hudAnswers.team = CrcString("red");
+	EXPECT_EQ(name(0), "Bea");
+	EXPECT_EQ(name(1), "Bo");
+	EXPECT_EQ(name(2), "");
+	EXPECT_EQ(name(-1), "");
+	EXPECT_EQ(m_hud->getString(CrcString("play|enemyTeamMemberColor_1")), TeamTable::makeColorCode(TeamTable::find(CrcString("blue")).color));
+	EXPECT_EQ(m_hud->getString(CrcString("play|enemyTeamMemberColor_2")), "");
+	m_hudAnswers.team = CrcString("blue");
+	EXPECT_EQ(name(0), "Gil");
+	EXPECT_EQ(name(1), "");
+
+	std::vector<PlayerStatus> standings(2);
+	standings[1].teamName = CrcString("blue");
+	ZoneStatusEvent::fire(*m_session, 0, {}, standings);
+	EXPECT_EQ(m_hud->getString(CrcString("play|standingColor_1")), TeamTable::makeColorCode(TeamTable::find(CrcString("blue")).color));
+	EXPECT_EQ(m_hud->getString(CrcString("play|standingColor_2")), "");
+	EXPECT_EQ(m_hud->getString(CrcString("play|standingColor_-1")), "");
 }
 
 TEST_F(HudWindowTest, theStandingsPageByFiveOverElevenRowsAndASelectionOutsideThemIsIgnored)

@@ -20,7 +20,9 @@
 #include "shared/message/DungeonMessages.h"
 #include "shared/message/MessageRecords.h"
 #include "shared/player/CharacterOptionTable.h"
+#include "shared/player/ObjectStateEvents.h"
 #include "shared/player/PlayerProperty.h"
+#include "shared/player/TeamTable.h"
 
 #include "shared/clientEffect/CameraFlags.h"
 #include "shared/userInterface/UiStateRegistry.h"
@@ -33,6 +35,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace HudWindowLabelsNamespace
@@ -146,6 +149,9 @@ namespace HudWindowLabelsNamespace
 	std::string_view const cs_killContinuityPercentInRange = "play|killContinuityPercentInRange_";
 	std::string_view const cs_characterOption = "play|characterOption_";
 	std::string_view const cs_showStatusPage = "play|ShowStatusPage_";
+	std::string_view const cs_standingColor = "play|standingColor_";
+	std::string_view const cs_enemyTeamMemberName = "play|enemyTeamMemberName_";
+	std::string_view const cs_enemyTeamMemberColor = "play|enemyTeamMemberColor_";
 	// The emote pop-up's own labels and commands; the display answers them through it.
 	std::string_view const cs_emotePopupDomain = "emotePopup|";
 	std::string_view const cs_abilityIsActivating = "play|abilityIsActivating_";
@@ -188,6 +194,24 @@ namespace HudWindowLabelsNamespace
 			return false;
 		number = StringUtilities::toInt(std::string(suffix).c_str());
 		return true;
+	}
+
+	// Of the teams in name order, the first named one other than the player's with more than
+	// number members; null without one, or without the player's team.
+	std::pair<CrcString const, std::vector<std::string>> const * findEnemyTeam(DynamicData const & session, int32 const number)
+	{
+		std::shared_ptr<Object> const & player = session.getPlayer();
+		CrcString const team = player ? GetTeamQuery::query(*player, CrcString()) : CrcString();
+		if (team.isEmpty() || number < 0)
+			return nullptr;
+		std::vector<std::pair<CrcString const, std::vector<std::string>> const *> teams;
+		for (auto const & entry : session.getTeamRoster())
+			teams.push_back(&entry);
+		std::sort(teams.begin(), teams.end(), [](auto const * a, auto const * b) { return a->first.getStdString() < b->first.getStdString(); });
+		for (auto const * const entry : teams)
+			if (!entry->first.isEmpty() && entry->first != team && static_cast<int32>(entry->second.size()) > number)
+				return entry;
+		return nullptr;
 	}
 
 	// The Part's clamp of the party families to the four entries.
@@ -500,6 +524,20 @@ std::string const & HudWindow::getString(CrcString const & label)
 	}
 	if (getNumber(label, cs_partyName, number))
 		return m_partyNames[clampPartyIndex(number)];
+	if (getNumber(label, cs_standingColor, number))
+	{
+		std::vector<PlayerStatus> const & standings = m_session->getZoneStatusEntries();
+		int32 const index = getStandingIndex(number);
+		m_labelText = index >= 0 && index < static_cast<int32>(standings.size()) ? TeamTable::makeColorCode(TeamTable::find(standings[static_cast<size_t>(index)].teamName).color) : std::string();
+		return m_labelText;
+	}
+	bool const enemyName = getNumber(label, cs_enemyTeamMemberName, number);
+	if (enemyName || getNumber(label, cs_enemyTeamMemberColor, number))
+	{
+		auto const * const team = findEnemyTeam(*m_session, number);
+		m_labelText = !team ? std::string() : enemyName ? team->second[static_cast<size_t>(number)] : TeamTable::makeColorCode(TeamTable::find(team->first).color);
+		return m_labelText;
+	}
 	if (getNumber(label, cs_standingName, number))
 	{
 		std::vector<PlayerStatus> const & standings = m_session->getZoneStatusEntries();
