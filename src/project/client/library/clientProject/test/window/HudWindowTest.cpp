@@ -10,6 +10,7 @@
 #include "shared/window/standIn/BarkPopupWindow.h"
 #include "shared/window/standIn/ConversationPopupWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
+#include "shared/window/standIn/PlatinumVendorWindow.h"
 #include "shared/window/standIn/PurchasingUiHelper.h"
 
 #include "shared/ability/AbilityEvents.h"
@@ -28,6 +29,7 @@
 #include "shared/message/DungeonMessages.h"
 #include "shared/message/InteractionMessages.h"
 #include "shared/player/PlayerEvents.h"
+#include "shared/player/TeamTable.h"
 
 #include <deque>
 #include <map>
@@ -97,6 +99,7 @@ namespace HudWindowTestNamespace
 					GetTeamQuery::get().unsubscribe(*object, &answer, &TeamAnswer::answer);
 			WorldViewSessionFixture::TearDown();
 			HudWindow::setRenderEnabled(true);
+			HudWindow::setLocalNotificationsEnabled(false);
 		}
 
 		// One update of the display alone.
@@ -123,9 +126,12 @@ namespace HudWindowTestNamespace
 		}
 
 		// A character of the world with a player property, on the team when one is named.
-		std::shared_ptr<Object> makeCharacter(uint32 const id, char const * const team = nullptr)
+		std::shared_ptr<Object> makeCharacter(uint32 const id, char const * const team = nullptr, char const * const name = nullptr)
 		{
-			std::shared_ptr<Object> const character = fireCreate(id, "object/avatar.obt");
+			PlayerBaselines baselines;
+			if (name)
+				baselines.name = name;
+			std::shared_ptr<Object> const character = fireCreate(id, "object/avatar.obt", SessionTestKitNamespace::playerBaselinesFor(m_playerTemplateTags.at("object/avatar.obt"), baselines));
 			if (character && team)
 			{
 				TeamAnswer & answer = m_teamAnswers.emplace_back();
@@ -596,6 +602,118 @@ TEST_F(HudWindowTest, thePowerFriendsAndAbilityLabelsFollowThePlatformTheFriends
 	EXPECT_EQ(m_hud->getFloat(CrcString("play|abilityActivationRatio_ability/bolt.abt")), 0.0f);
 	EXPECT_FALSE(m_hud->getBoolean(CrcString("play|characterOption_music")));
 	EXPECT_EQ(m_hud->getString(CrcString("play|campaignName")), "");
+}
+
+TEST_F(HudWindowTest, statusPagesVendorsAndSingleAccessOpenFromTheirCommands)
+{
+	struct Shown
+	{
+		std::vector<std::string> pages;
+		void on(std::string const & page, std::string const & subPage, CrcString const &, int32) { pages.push_back(page + "|" + subPage); }
+	} shown;
+	ShowStatusWindowEvent::get().subscribe(*m_player, &shown, &Shown::on);
+	m_hud->processUiEvent(CrcString("play|ShowStatusPage_skills"), 1.0f);
+	m_hud->processUiEvent(CrcString("play|ShowStatusPage_quest:a:b"), 1.0f);
+	ShowStatusWindowEvent::get().unsubscribe(*m_player, &shown, &Shown::on);
+	EXPECT_EQ(shown.pages, std::vector<std::string>({"skills|", "quest|a:b"}));
+
+	// The emote pop-up's labels go through it: no group 99, and its vendor command opens one.
+	EXPECT_FALSE(m_hud->getBoolean(CrcString("emotePopup|emoteGroupOwned_99")));
+	Window const * const top = WindowManager::getTopWindow();
+	m_hud->processUiEvent(CrcString("emotePopup|ShowPlatinumVendor_emotes"), 1.0f);
+	ASSERT_NE(WindowManager::getTopWindow(), top);
+	Window const * const emoteVendor = WindowManager::getTopWindow();
+	EXPECT_TRUE(dynamic_cast<PlatinumVendorWindow const *>(emoteVendor));
+
+	// Single access opens only once the finished zone's exit is ready, on the dungeon.
+	enterDungeon("crypt", 2);
+	CrcString const purchase("play|PurchaseSingleAccessPlay");
+	m_hud->processUiEvent(purchase, 1.0f);
+	EXPECT_EQ(WindowManager::getTopWindow(), emoteVendor);
+	ZoneCompletedEvent::fire(*m_session);
+	update(ClientGameConfig::getHudTimerSeconds() + 1.0f);
+	update(0.1f);
+	ASSERT_TRUE(m_hud->isExitButtonTimerExpired());
+	m_hud->processUiEvent(purchase, 1.0f);
+	PlatinumVendorWindow const * const vendor = dynamic_cast<PlatinumVendorWindow const *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(vendor);
+	EXPECT_TRUE(vendor->getVendorName().isEmpty());
+	EXPECT_EQ(vendor->getCategoryName(), CrcString("crypt"));
+}
+
+// The crypt leads to the vault, which must be bought; the cave leads to the open field.
+TEST_F(HudWindowTest, theFollowupNeedsAPurchaseOnlyOnceTheExitIsReadyAndOnlyWhenItsRowSaysSo)
+{
+	DungeonTableFiles::Row crypt = DungeonTableFiles::row("crypt", 2);
+	crypt.followupDungeon = "vault";
+	DungeonTableFiles::Row cave = DungeonTableFiles::row("cave", 2);
+	cave.followupDungeon = "field";
+	DungeonTableFiles::Row vault = DungeonTableFiles::row("vault", 2);
+	vault.purchaseRequiredCharacterFlag = "vault_bought";
+	vault.purchaseVendorFileName = "vendor/vault.ven";
+	vault.purchaseItemFileName = "item/vault.itm";
+	loadDungeonTables(m_data, {crypt, cave, vault, DungeonTableFiles::row("field", 2)});
+	CrcString const singlePlay("play|followupJoinableIsSinglePlayDungeon");
+	m_model->setDungeon(&DungeonTable::getDungeonByName(CrcString("crypt")));
+	EXPECT_FALSE(m_hud->getBoolean(singlePlay));
+	EXPECT_FALSE(m_hud->getBoolean(CrcString("play|showPurchaseAccess")));
+	ZoneCompletedEvent::fire(*m_session);
+	update(ClientGameConfig::getHudTimerSeconds() + 1.0f);
+	update(0.1f);
+	ASSERT_TRUE(m_hud->isExitButtonTimerExpired());
+	EXPECT_TRUE(m_hud->getBoolean(singlePlay));
+	EXPECT_EQ(m_hud->getBoolean(CrcString("play|showPurchaseAccess")), !m_model->canEnterDungeon(CrcString("crypt").getCrc()) && !m_model->canContinueToFollowup());
+	m_model->setDungeon(&DungeonTable::getDungeonByName(CrcString("cave")));
+	EXPECT_FALSE(m_hud->getBoolean(singlePlay));
+}
+
+TEST_F(HudWindowTest, theLocalNotificationsToScheduleAreListedByTimeOnlyWithTheirFlagOn)
+{
+	CrcString const list("play|localNotificationsToSchedule");
+	// The later one has the lower id: the list goes by time, not by id.
+	ClientBridge::addLocalNotification(3, "later", TimeSpan(7200));
+	ClientBridge::addLocalNotification(7, "sooner", TimeSpan(3600));
+	EXPECT_EQ(m_hud->getString(list), "");
+	EXPECT_FALSE(m_hud->getBoolean(CrcString("play|showLocalNotificationsToSchedule")));
+	HudWindow::setLocalNotificationsEnabled(true);
+	EXPECT_TRUE(m_hud->getBoolean(CrcString("play|showLocalNotificationsToSchedule")));
+	ClientBridge::LocalNotifications notifications;
+	ClientBridge::getLocalNotifications(notifications);
+	ASSERT_EQ(notifications.size(), 2u);
+	EXPECT_EQ(m_hud->getString(list), "[" + notifications[7].fireTime.toString() + "] sooner\n[" + notifications[3].fireTime.toString() + "] later\n");
+	ClientBridge::addLocalNotification(7, "", TimeSpan(7200));
+	ClientBridge::addLocalNotification(3, "", TimeSpan(3600));
+}
+
+// The player is red; blue (two members) comes before green (one) by name.
+TEST_F(HudWindowTest, theEnemyTeamMembersComeFromTheFirstOtherNamedTeamLargeEnoughAndTheStandingsColoursFromTheirTeams)
+{
+	auto name = [&](int32 const n) { return m_hud->getString(CrcString(("play|enemyTeamMemberName_" + std::to_string(n)).c_str())); };
+	makeCharacter(30, "green", "Gil");
+	makeCharacter(31, "blue", "Bea");
+	makeCharacter(32, "blue", "Bo");
+	makeCharacter(33, "red", "Rex");
+	makeCharacter(34, nullptr, "Nobody");
+	m_model->updateTeamRoster();
+	// Without a team of the player's own there are no enemies.
+	EXPECT_EQ(name(0), "");
+	m_hudAnswers.team = CrcString("red");
+	EXPECT_EQ(name(0), "Bea");
+	EXPECT_EQ(name(1), "Bo");
+	EXPECT_EQ(name(2), "");
+	EXPECT_EQ(name(-1), "");
+	EXPECT_EQ(m_hud->getString(CrcString("play|enemyTeamMemberColor_1")), TeamTable::makeColorCode(TeamTable::find(CrcString("blue")).color));
+	EXPECT_EQ(m_hud->getString(CrcString("play|enemyTeamMemberColor_2")), "");
+	m_hudAnswers.team = CrcString("blue");
+	EXPECT_EQ(name(0), "Gil");
+	EXPECT_EQ(name(1), "");
+
+	std::vector<PlayerStatus> standings(2);
+	standings[1].teamName = CrcString("blue");
+	ZoneStatusEvent::fire(*m_session, 0, {}, standings);
+	EXPECT_EQ(m_hud->getString(CrcString("play|standingColor_1")), TeamTable::makeColorCode(TeamTable::find(CrcString("blue")).color));
+	EXPECT_EQ(m_hud->getString(CrcString("play|standingColor_2")), "");
+	EXPECT_EQ(m_hud->getString(CrcString("play|standingColor_-1")), "");
 }
 
 TEST_F(HudWindowTest, theStandingsPageByFiveOverElevenRowsAndASelectionOutsideThemIsIgnored)

@@ -139,6 +139,11 @@ void HudWindow::setRenderEnabled(bool const on)
 	ms_hudKeys.render = on;
 }
 
+void HudWindow::setLocalNotificationsEnabled(bool const on)
+{
+	ms_hudKeys.localNotificationsToSchedule = on;
+}
+
 // ----------------------------------------------------------------------
 
 HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, ClientGameServerWindow & worldView) :

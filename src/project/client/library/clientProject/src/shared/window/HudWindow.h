@@ -89,6 +89,7 @@ public:
 	static bool isRenderEnabled();
 	static void setRenderEnabled(bool on);
 	static bool isLocalNotificationsEnabled();
+	static void setLocalNotificationsEnabled(bool on);
 
 	HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, ClientGameServerWindow & worldView);
 	~HudWindow() override;

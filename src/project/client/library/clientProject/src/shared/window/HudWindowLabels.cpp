@@ -3,9 +3,12 @@
 #include "shared/core/ClientBridge.h"
 #include "shared/core/GameSettings.h"
 #include "shared/game/DynamicData.h"
+#include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/window/ClientGameServerWindow.h"
+#include "shared/window/EmotePopupWindow.h"
 #include "shared/window/GameWindow.h"
+#include "shared/window/standIn/PlatinumVendorWindow.h"
 
 #include "shared/ability/Ability.h"
 #include "shared/ability/GetAbilityQuery.h"
@@ -17,7 +20,9 @@
 #include "shared/message/DungeonMessages.h"
 #include "shared/message/MessageRecords.h"
 #include "shared/player/CharacterOptionTable.h"
+#include "shared/player/ObjectStateEvents.h"
 #include "shared/player/PlayerProperty.h"
+#include "shared/player/TeamTable.h"
 
 #include "shared/clientEffect/CameraFlags.h"
 #include "shared/userInterface/UiStateRegistry.h"
@@ -30,6 +35,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace HudWindowLabelsNamespace
@@ -62,9 +68,12 @@ namespace HudWindowLabelsNamespace
 		CrcString const playerManaRatio{"play|playerManaRatio"};
 		CrcString const killContinuity{"play|killContinuity"};
 		CrcString const friendsOnline{"play|friendsOnline"};
+		CrcString const showPurchaseAccess{"play|showPurchaseAccess"};
+		CrcString const followupJoinableIsSinglePlayDungeon{"play|followupJoinableIsSinglePlayDungeon"};
 		CrcString const pluggedIn{"play|pluggedIn"};
 		CrcString const batteryLevel{"play|batteryLevel"};
 		CrcString const campaignName{"play|campaignName"};
+		CrcString const localNotificationsToSchedule{"play|localNotificationsToSchedule"};
 
 		CrcString const playerCash{"play|playerCash"};
 		CrcString const playerLevel{"play|playerLevel"};
@@ -85,6 +94,7 @@ namespace HudWindowLabelsNamespace
 		CrcString const nextSkillRow{"play|NextSkillRow"};
 		CrcString const previousSkillRow{"play|PreviousSkillRow"};
 		CrcString const spendPoint{"play|SpendPoint"};
+		CrcString const purchaseSingleAccessPlay{"play|PurchaseSingleAccessPlay"};
 		CrcString const toggleMinimap{"play|ToggleMinimap"};
 		CrcString const exit{"play|Exit"};
 		CrcString const continueLabel{"play|Continue"};
@@ -138,6 +148,12 @@ namespace HudWindowLabelsNamespace
 	std::string_view const cs_hasZoneFlag = "play|hasZoneFlag_";
 	std::string_view const cs_killContinuityPercentInRange = "play|killContinuityPercentInRange_";
 	std::string_view const cs_characterOption = "play|characterOption_";
+	std::string_view const cs_showStatusPage = "play|ShowStatusPage_";
+	std::string_view const cs_standingColor = "play|standingColor_";
+	std::string_view const cs_enemyTeamMemberName = "play|enemyTeamMemberName_";
+	std::string_view const cs_enemyTeamMemberColor = "play|enemyTeamMemberColor_";
+	// The emote pop-up's own labels and commands; the display answers them through it.
+	std::string_view const cs_emotePopupDomain = "emotePopup|";
 	std::string_view const cs_abilityIsActivating = "play|abilityIsActivating_";
 	std::string_view const cs_abilityActivationRatio = "play|abilityActivationRatio_";
 	std::string_view const cs_score = "play|score_";
@@ -178,6 +194,24 @@ namespace HudWindowLabelsNamespace
 			return false;
 		number = StringUtilities::toInt(std::string(suffix).c_str());
 		return true;
+	}
+
+	// Of the teams in name order, the first named one other than the player's with more than
+	// number members; null without one, or without the player's team.
+	std::pair<CrcString const, std::vector<std::string>> const * findEnemyTeam(DynamicData const & session, int32 const number)
+	{
+		std::shared_ptr<Object> const & player = session.getPlayer();
+		CrcString const team = player ? GetTeamQuery::query(*player, CrcString()) : CrcString();
+		if (team.isEmpty() || number < 0)
+			return nullptr;
+		std::vector<std::pair<CrcString const, std::vector<std::string>> const *> teams;
+		for (auto const & entry : session.getTeamRoster())
+			teams.push_back(&entry);
+		std::sort(teams.begin(), teams.end(), [](auto const * a, auto const * b) { return a->first.getStdString() < b->first.getStdString(); });
+		for (auto const * const entry : teams)
+			if (!entry->first.isEmpty() && entry->first != team && static_cast<int32>(entry->second.size()) > number)
+				return entry;
+		return nullptr;
 	}
 
 	// The Part's clamp of the party families to the four entries.
@@ -255,6 +289,8 @@ bool HudWindow::getBoolean(CrcString const & label)
 	std::string_view suffix;
 	if (label == l.showLocalNotificationsToSchedule)
 		return isLocalNotificationsEnabled();
+	if (label.getStdString().starts_with(cs_emotePopupDomain))
+		return m_emotePopupWindow->getBoolean(label);
 	if (label == l.abilityPrimaryPressed)
 		return m_primaryAbility.pressed;
 	if (label == l.abilityStaticPressed)
@@ -289,6 +325,10 @@ bool HudWindow::getBoolean(CrcString const & label)
 		return isExitReady() && m_session->hasFollowupDungeon() && !m_session->canContinueToFollowup();
 	if (label == l.canUseThrottledAction)
 		return m_session->isCountdownElapsed();
+	if (label == l.showPurchaseAccess)
+		return isExitReady() && dungeon && !m_session->canEnterDungeon(dungeon->getName().getCrc()) && !m_session->canContinueToFollowup();
+	if (label == l.followupJoinableIsSinglePlayDungeon)
+		return isExitReady() && dungeon && DungeonTable::getDungeonByName(dungeon->getFollowupDungeon()).isPurchaseRequired();
 	if (label == l.friendsOnline)
 		return m_friendsView && m_friendsView->hasOnlineFriend();
 	if (label == l.pluggedIn)
@@ -456,6 +496,21 @@ std::string const & HudWindow::getString(CrcString const & label)
 	}
 	if (label == l.playerName)
 		return m_playerName;
+	if (label == l.localNotificationsToSchedule)
+	{
+		m_labelText.clear();
+		if (!isLocalNotificationsEnabled())
+			return m_labelText;
+		ClientBridge::LocalNotifications notifications;
+		ClientBridge::getLocalNotifications(notifications);
+		std::vector<ClientBridge::LocalNotification const *> ordered;
+		for (auto const & entry : notifications)
+			ordered.push_back(&entry.second);
+		std::stable_sort(ordered.begin(), ordered.end(), [](ClientBridge::LocalNotification const * a, ClientBridge::LocalNotification const * b) { return a->fireTime < b->fireTime; });
+		for (ClientBridge::LocalNotification const * const notification : ordered)
+			m_labelText += "[" + notification->fireTime.toString() + "] " + notification->text + "\n";
+		return m_labelText;
+	}
 	if (label == l.campaignName)
 	{
 		DungeonTable::Dungeon const * const dungeon = m_session->getDungeon();
@@ -469,6 +524,20 @@ std::string const & HudWindow::getString(CrcString const & label)
 	}
 	if (getNumber(label, cs_partyName, number))
 		return m_partyNames[clampPartyIndex(number)];
+	if (getNumber(label, cs_standingColor, number))
+	{
+		std::vector<PlayerStatus> const & standings = m_session->getZoneStatusEntries();
+		int32 const index = getStandingIndex(number);
+		m_labelText = index >= 0 && index < static_cast<int32>(standings.size()) ? TeamTable::makeColorCode(TeamTable::find(standings[static_cast<size_t>(index)].teamName).color) : std::string();
+		return m_labelText;
+	}
+	bool const enemyName = getNumber(label, cs_enemyTeamMemberName, number);
+	if (enemyName || getNumber(label, cs_enemyTeamMemberColor, number))
+	{
+		auto const * const team = findEnemyTeam(*m_session, number);
+		m_labelText = !team ? std::string() : enemyName ? team->second[static_cast<size_t>(number)] : TeamTable::makeColorCode(TeamTable::find(team->first).color);
+		return m_labelText;
+	}
 	if (getNumber(label, cs_standingName, number))
 	{
 		std::vector<PlayerStatus> const & standings = m_session->getZoneStatusEntries();
@@ -565,6 +634,26 @@ void HudWindow::processUiEvent(CrcString const & label, float const value)
 		// Without rows there is no row to move to.
 		if (rows > 0 && next != row)
 			UiStateRegistry::setStateIndex(l.skillsState, next);
+	}
+	else if (label.getStdString().starts_with(cs_emotePopupDomain))
+		m_emotePopupWindow->processUiEvent(label, value);
+	else if (label == l.purchaseSingleAccessPlay)
+	{
+		// No vendor key names single access: the vendor opens on the dungeon as its category.
+		if (isExitReady())
+			if (DungeonTable::Dungeon const * const dungeon = m_session->getDungeon())
+				new PlatinumVendorWindow(m_staticData, m_session, CrcString(), dungeon->getName());
+	}
+	else if (getSuffix(label, cs_showStatusPage, suffix))
+	{
+		std::vector<std::string_view> const parts = split(suffix, ':');
+		if (player && !parts.empty())
+		{
+			std::string rest;
+			for (size_t index = 1; index < parts.size(); ++index)
+				rest += (index > 1 ? ":" : "") + std::string(parts[index]);
+			ShowStatusWindowEvent::fire(*player, std::string(parts[0]), rest, CrcString(), 0);
+		}
 	}
 	else if (label == l.spendPoint)
 	{
