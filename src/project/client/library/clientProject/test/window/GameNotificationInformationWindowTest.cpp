@@ -2,7 +2,7 @@
 
 #include "shared/core/GameSettings.h"
 #include "shared/utility/AssetLoader.h"
-#include "shared/window/standIn/StatusWindow.h"
+#include "shared/window/StatusWindow.h"
 
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/userInterface/UiPageList.h"

@@ -4,7 +4,7 @@
 
 #include "shared/leaderboard/LeaderboardTable.h"
 #include "shared/player/ClassTable.h"
-#include "shared/window/standIn/StatusWindow.h"
+#include "shared/window/StatusWindow.h"
 
 #include "WorldViewSessionFixture.h"
 
