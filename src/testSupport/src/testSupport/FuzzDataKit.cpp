@@ -45,3 +45,11 @@ void FuzzDataKit::restoreStarterFile(char const * const fileName)
 	else
 		get().removeFile(fileName);
 }
+
+void FuzzDataKit::writeInput(char const * const fileName, uint8_t const * const data, size_t const size)
+{
+	if (size == 0)
+		get().removeFile(fileName);
+	else
+		get().writeFile(fileName, std::string(reinterpret_cast<char const *>(data), size));
+}

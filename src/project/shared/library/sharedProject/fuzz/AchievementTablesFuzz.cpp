@@ -93,11 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 
 	bool const achievements = data[0] % 2 == 0;
 	char const * const fileName = achievements ? AchievementTable::cms_fileName : AchievementDisplayCategoryTable::cms_fileName;
-	TestDataKit & kit = FuzzDataKit::get();
-	if (size == 1)
-		kit.removeFile(fileName);
-	else
-		kit.writeFile(fileName, std::string(reinterpret_cast<char const *>(data + 1), size - 1));
+	FuzzDataKit::writeInput(fileName, data + 1, size - 1);
 
 	try
 	{

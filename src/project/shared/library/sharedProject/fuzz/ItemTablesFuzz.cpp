@@ -156,11 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 
 	FileKind const kind = static_cast<FileKind>(data[0] % FK_numberOfKinds);
 	char const * const fileName = getFileName(kind);
-	TestDataKit & kit = FuzzDataKit::get();
-	if (size == 1)
-		kit.removeFile(fileName);
-	else
-		kit.writeFile(fileName, std::string(reinterpret_cast<char const *>(data + 1), size - 1));
+	FuzzDataKit::writeInput(fileName, data + 1, size - 1);
 
 	try
 	{
