@@ -55,7 +55,7 @@ namespace LootTableNamespace
 
 	typedef std::vector<LootTable::ItemList> ItemLists;
 
-	// Both walks of a roll add the same way, so that their sums agree to the last bit.
+	// The weight of an occurrence added to a running sum, as the drop chances weigh it.
 	inline float addWeight(float const total, float const frequency, float const listChance)
 	{
 		return frequency * listChance + total;
@@ -101,20 +101,22 @@ namespace LootTableNamespace
 		int m_count = 0;
 	};
 
-	// An eligible occurrence of a roll, with the two factors of its weight.
+	// An eligible occurrence of a roll, with the two factors of its weight and the running
+	// sum up to it.
 	struct Weighted
 	{
 		std::shared_ptr<ItemTemplate const> const * item;
 		float frequency;
 		float listChance;
+		float runningSum;
 	};
 
 	// Occurrences a roll notes on its own stack; a larger table notes them on the heap.
 	size_t const cms_stackOccurrences = 512;
 
 	// The first walk notes the eligible occurrences (rarity, then passes(item)) and adds up
-	// their weights; the second goes over those again in the same order, adding the same way,
-	// to the first whose running sum reaches the draw. Nothing outlives the roll, and each
+	// their weights; the second goes over those again in the same order to the first whose
+	// running sum reaches the draw. Nothing outlives the roll, and each
 	// item's rarity is read from its template, which a reload or the editor can change.
 	template <typename Passes>
 	std::shared_ptr<ItemTemplate const> draw(ItemLists const & lists, uint32 const rarity, Passes const & passes)
@@ -141,28 +143,29 @@ namespace LootTableNamespace
 				if ((rarity != 0 && itemRarity != rarity) || !passes(itemTemplate))
 					continue;
 				Weighted & noted = eligible[count++];
-				noted = {&item, 0.0f, list.chance};
+				noted = {&item, 0.0f, list.chance, 0.0f};
 				if (!frequencies.find(itemRarity, noted.frequency))
 					noted.frequency = frequencies.lookUp(itemRarity);
 			}
 		if (count == 0)
 			return {};
-		// The total in a loop of its own: with no call in it, the sum stays in a register.
+		// The total in a loop of its own: with no call in it, the sum stays in a register. Each
+		// running sum is noted on the way, so that the second walk compares without adding
+		// again: the same sums, in the same order, to the last bit.
 		float total = 0.0f;
 		for (size_t at = 0; at < count; ++at)
+		{
 			total = addWeight(total, eligible[at].frequency, eligible[at].listChance);
+			eligible[at].runningSum = total;
+		}
 		// A weight that is not a number or infinite leaves no running sum at least the draw.
 		if (!std::isfinite(total))
 			return *eligible[0].item;
 
 		float const drawn = Random::random(0.0f, total);
-		float sum = 0.0f;
-		for (size_t i = 0; i < count; ++i)
-		{
-			sum = addWeight(sum, eligible[i].frequency, eligible[i].listChance);
-			if (drawn <= sum)
-				return *eligible[i].item;
-		}
+		for (size_t at = 0; at < count; ++at)
+			if (drawn <= eligible[at].runningSum)
+				return *eligible[at].item;
 		return {};
 	}
 
