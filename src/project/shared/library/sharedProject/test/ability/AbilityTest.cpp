@@ -24,6 +24,7 @@
 #include "shared/message/BufferedMessageWriter.h"
 #include "shared/message/MessageReader.h"
 #include "shared/object/Object.h"
+#include "shared/time/Timer.h"
 
 #include "starterDataKit/SharedGameKitFiles.h"
 
@@ -348,6 +349,24 @@ TEST_F(AbilityTest, thePropertysEventsKeepCountsTheChargingAbilityTimersAndAutoA
 	EXPECT_FALSE(m_property->getTimer(7));
 	EXPECT_FALSE(held->isCharging());
 	EXPECT_FALSE(m_property->getChargingAbility());
+}
+
+TEST_F(AbilityTest, aTimerIsFoundByItsKeyAmongFewAndMany)
+{
+	// Odd keys only, so that each even key falls between two timers (or before or after all).
+	for (uint32 const timers : {3u, 40u})
+	{
+		for (uint32 key = 1; key < 2 * timers; key += 2)
+			SetAbilityTimerEvent::fire(*m_caster, key, static_cast<float>(key));
+		for (uint32 key = 0; key <= 2 * timers + 1; ++key)
+		{
+			Timer const * const timer = m_property->getTimer(key);
+			bool const present = key % 2 == 1 && key < 2 * timers;
+			ASSERT_EQ(timer != nullptr, present) << timers << " timers, key " << key;
+			if (present)
+				EXPECT_EQ(timer->getExpireTime(), static_cast<float>(key)) << timers << " timers, key " << key;
+		}
+	}
 }
 
 TEST_F(AbilityTest, baselinesCarryTargetAutoAttackAndAbilitiesInCrcOrder)

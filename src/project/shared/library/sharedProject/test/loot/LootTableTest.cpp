@@ -213,6 +213,13 @@ TEST_F(LootTableTest, rollsChooseAmongTheItemsOfTheRarity)
 		for (int i = 0; i < 20; ++i)
 			ASSERT_EQ(rolled(loot->rollItem(test.rarity, CrcString(), false, StatisticData())), test.expected) << test.what;
 	}
+
+	// More occurrences than a roll notes on its stack: the last one, alone of its rarity, is
+	// drawn, and with no weight at all the first is given.
+	std::vector<std::string> many(700, cs_sword);
+	many.push_back(cs_helm);
+	EXPECT_EQ(rolled(table({{0.5f, many}})->rollItem(rare, CrcString(), false, StatisticData())), cs_helm);
+	EXPECT_EQ(rolled(table({{0.0f, many}})->rollItem(0, CrcString(), false, StatisticData())), cs_sword);
 }
 
 TEST_F(LootTableTest, rollProportionsMatchTheDropChances)

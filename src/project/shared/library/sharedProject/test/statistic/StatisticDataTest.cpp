@@ -40,6 +40,23 @@ namespace StatisticDataTestNamespace
 
 using namespace StatisticDataTestNamespace;
 
+TEST_F(StatisticDataTest, zeroMeansEveryValueIsZeroOrMinusZero)
+{
+	EXPECT_TRUE(StatisticData().isZero());
+	StatisticData minusZero;
+	for (int index = 0; index < StatisticData::cms_numberOfStatistics; ++index)
+		minusZero.setStatistic(index, -0.0f);
+	EXPECT_TRUE(minusZero.isZero());
+	float const values[] = {1.0f, -1.0f, std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()};
+	for (int index = 0; index < StatisticData::cms_numberOfStatistics; ++index)
+		for (float const value : values)
+		{
+			StatisticData one = minusZero;
+			one.setStatistic(index, value);
+			EXPECT_FALSE(one.isZero()) << index << " " << value;
+		}
+}
+
 TEST_F(StatisticDataTest, recordsAddSubtractAndMeetRequirementsOnTheThreeAttributesOnly)
 {
 	StatisticData const attributes(5.0f, 3.0f, 2.0f);

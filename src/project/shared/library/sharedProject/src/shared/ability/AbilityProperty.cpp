@@ -32,6 +32,8 @@ namespace AbilityPropertyNamespace
 	// A baselines entry: an ability name's CRC.
 	size_t const cs_abilityBaselineEntrySize = 4;
 
+	size_t const cs_timersWalked = 32;
+
 	// The timer of that key, or where it would go.
 	template <typename Timers>
 	auto findTimer(Timers & timers, uint32 const key) -> decltype(timers.begin())
@@ -161,6 +163,9 @@ float AbilityProperty::alter(float const elapsedSeconds)
 	{
 		std::shared_ptr<Ability> const ability = m_busyAbilities.front();
 		ability->alter(elapsedSeconds);
+		// Still busy and still the only one: nothing to drop.
+		if (m_busyAbilities.size() == 1 && m_busyAbilities.front() == ability && (ability->isCharging() || ability->isActivating()))
+			return 0.0f;
 	}
 	else
 	{
@@ -218,8 +223,18 @@ void AbilityProperty::setTimer(uint32 const key, float const seconds)
 
 Timer const * AbilityProperty::getTimer(uint32 const key) const
 {
-	std::vector<std::pair<uint32, Timer>>::const_iterator const found = AbilityPropertyNamespace::findTimer(m_timers, key);
-	return found != m_timers.end() && found->first == key ? &found->second : nullptr;
+	// A charging ability asks every frame, of the few timers an object runs: a walk to the
+	// first key not below it finds what a binary search finds, with branches that repeat
+	// from frame to frame.
+	if (m_timers.size() > cs_timersWalked)
+	{
+		std::vector<std::pair<uint32, Timer>>::const_iterator const found = AbilityPropertyNamespace::findTimer(m_timers, key);
+		return found != m_timers.end() && found->first == key ? &found->second : nullptr;
+	}
+	for (std::pair<uint32, Timer> const & timer : m_timers)
+		if (timer.first >= key)
+			return timer.first == key ? &timer.second : nullptr;
+	return nullptr;
 }
 
 void AbilityProperty::resetAll()

@@ -438,16 +438,6 @@ int32 ItemTemplate::getLevel() const
 	return m_fields.level;
 }
 
-uint32 ItemTemplate::getClass() const
-{
-	return m_fields.classCrc;
-}
-
-uint32 ItemTemplate::getRarity() const
-{
-	return m_fields.rarity;
-}
-
 int32 ItemTemplate::getLiquidationValue() const
 {
 	return m_fields.liquidationValue;
@@ -466,11 +456,6 @@ bool ItemTemplate::isStashable() const
 CrcString const & ItemTemplate::getMarketingCategory() const
 {
 	return m_fields.marketingCategory;
-}
-
-StatisticData const & ItemTemplate::getStatisticRequirements() const
-{
-	return m_fields.statisticRequirements;
 }
 
 StatisticData const & ItemTemplate::getStatisticModifications() const

@@ -60,15 +60,16 @@ public:
 	std::shared_ptr<AbilityTemplate const> const & getEquippedAbilityTemplate() const;
 	std::shared_ptr<AbilityEffectTemplate const> const & getEquippedAbilityEffectTemplate() const;
 	int32 getLevel() const;
-	// The CRC of the class name; 0 for any class.
-	uint32 getClass() const;
+	// The CRC of the class name; 0 for any class. Inline, as are the rarity and the
+	// requirements: a loot roll reads them for every item of its table.
+	uint32 getClass() const { return m_fields.classCrc; }
 	// The CRC of the rarity name; 0 for none.
-	uint32 getRarity() const;
+	uint32 getRarity() const { return m_fields.rarity; }
 	int32 getLiquidationValue() const;
 	bool isTradable() const;
 	bool isStashable() const;
 	CrcString const & getMarketingCategory() const;
-	StatisticData const & getStatisticRequirements() const;
+	StatisticData const & getStatisticRequirements() const { return m_fields.statisticRequirements; }
 	StatisticData const & getStatisticModifications() const;
 
 	// A new item of this template.

@@ -55,7 +55,7 @@ namespace LootTableNamespace
 
 	typedef std::vector<LootTable::ItemList> ItemLists;
 
-	// Both walks of a roll add the same way, so that their sums agree to the last bit.
+	// The weight of an occurrence added to a running sum, as the drop chances weigh it.
 	inline float addWeight(float const total, float const frequency, float const listChance)
 	{
 		return frequency * listChance + total;
@@ -66,21 +66,24 @@ namespace LootTableNamespace
 		return ItemRarityTable::getRelativeDropFrequency(item.getRarity());
 	}
 
-	inline bool isEligible(ItemTemplate const & item, uint32 const rarity)
-	{
-		return rarity == 0 || item.getRarity() == rarity;
-	}
-
-	// The frequencies of the few rarities one roll meets, looked up once per roll; both walks
-	// read the same values from it.
+	// The frequencies of the few rarities one roll meets, each looked up once per roll.
 	class FrequencyCache
 	{
 	public:
-		float get(uint32 const rarity)
+		bool find(uint32 const rarity, float & frequency) const
 		{
 			for (int i = 0; i < m_count; ++i)
 				if (m_rarities[i] == rarity)
-					return m_frequencies[i];
+				{
+					frequency = m_frequencies[i];
+					return true;
+				}
+			return false;
+		}
+
+		// For a rarity that find did not find.
+		float lookUp(uint32 const rarity)
+		{
 			float const frequency = ItemRarityTable::getRelativeDropFrequency(rarity);
 			if (m_count < cms_size)
 			{
@@ -98,45 +101,71 @@ namespace LootTableNamespace
 		int m_count = 0;
 	};
 
-	// An eligible occurrence of a roll, with the two factors of its weight.
+	// An eligible occurrence of a roll, with the two factors of its weight and the running
+	// sum up to it.
 	struct Weighted
 	{
 		std::shared_ptr<ItemTemplate const> const * item;
 		float frequency;
 		float listChance;
+		float runningSum;
 	};
 
-	// The first walk notes the eligible occurrences and adds up their weights; the second
-	// walks those again in the same order, adding the same way, to the first whose running sum
-	// reaches the draw. forEach(visit) calls visit(item, list chance) for every occurrence.
-	template <typename ForEach>
-	std::shared_ptr<ItemTemplate const> draw(ForEach const & forEach, uint32 const rarity, size_t const occurrences)
+	// Occurrences a roll notes on its own stack; a larger table notes them on the heap.
+	size_t const cms_stackOccurrences = 512;
+
+	// The first walk notes the eligible occurrences (rarity, then passes(item)) and adds up
+	// their weights; the second goes over those again in the same order to the first whose
+	// running sum reaches the draw. Nothing outlives the roll, and each
+	// item's rarity is read from its template, which a reload or the editor can change.
+	template <typename Passes>
+	std::shared_ptr<ItemTemplate const> draw(ItemLists const & lists, uint32 const rarity, Passes const & passes)
 	{
+		size_t occurrences = 0;
+		for (LootTable::ItemList const & list : lists)
+			occurrences += list.items.size();
+		Weighted onStack[cms_stackOccurrences];
+		std::vector<Weighted> onHeap;
+		Weighted * eligible = onStack;
+		if (occurrences > cms_stackOccurrences)
+		{
+			onHeap.resize(occurrences);
+			eligible = onHeap.data();
+		}
+
 		FrequencyCache frequencies;
-		std::vector<Weighted> eligible;
-		eligible.reserve(occurrences);
-		float total = 0.0f;
-		forEach([&](std::shared_ptr<ItemTemplate const> const & item, float const listChance) {
-			if (!isEligible(*item, rarity))
-				return;
-			float const frequency = frequencies.get(item->getRarity());
-			total = addWeight(total, frequency, listChance);
-			eligible.push_back({&item, frequency, listChance});
-		});
-		if (eligible.empty())
+		size_t count = 0;
+		for (LootTable::ItemList const & list : lists)
+			for (std::shared_ptr<ItemTemplate const> const & item : list.items)
+			{
+				ItemTemplate const & itemTemplate = *item;
+				uint32 const itemRarity = itemTemplate.getRarity();
+				if ((rarity != 0 && itemRarity != rarity) || !passes(itemTemplate))
+					continue;
+				Weighted & noted = eligible[count++];
+				noted = {&item, 0.0f, list.chance, 0.0f};
+				if (!frequencies.find(itemRarity, noted.frequency))
+					noted.frequency = frequencies.lookUp(itemRarity);
+			}
+		if (count == 0)
 			return {};
+		// The total in a loop of its own: with no call in it, the sum stays in a register. Each
+		// running sum is noted on the way, so that the second walk compares without adding
+		// again: the same sums, in the same order, to the last bit.
+		float total = 0.0f;
+		for (size_t at = 0; at < count; ++at)
+		{
+			total = addWeight(total, eligible[at].frequency, eligible[at].listChance);
+			eligible[at].runningSum = total;
+		}
 		// A weight that is not a number or infinite leaves no running sum at least the draw.
 		if (!std::isfinite(total))
-			return *eligible.front().item;
+			return *eligible[0].item;
 
 		float const drawn = Random::random(0.0f, total);
-		float sum = 0.0f;
-		for (Weighted const & occurrence : eligible)
-		{
-			sum = addWeight(sum, occurrence.frequency, occurrence.listChance);
-			if (drawn <= sum)
-				return *occurrence.item;
-		}
+		for (size_t at = 0; at < count; ++at)
+			if (drawn <= eligible[at].runningSum)
+				return *eligible[at].item;
 		return {};
 	}
 
@@ -281,26 +310,14 @@ float LootTable::getItemDropChances(std::vector<ItemDropChance> & out) const
 
 std::shared_ptr<ItemTemplate const> LootTable::rollItem(uint32 const rarity, CrcString const & className, bool const preferred, StatisticData const & statistics) const
 {
-	size_t occurrences = 0;
-	for (ItemList const & list : m_data.itemLists)
-		occurrences += list.items.size();
 	if (preferred && !statistics.isZero())
 	{
 		// The preferred subset, made afresh as it is walked.
 		int const primaryIndex = getPrimaryStatisticIndex(statistics);
 		uint32 const classCrc = className.getCrc();
-		return draw([this, classCrc, primaryIndex](auto const & visit) {
-			for (ItemList const & list : m_data.itemLists)
-				for (std::shared_ptr<ItemTemplate const> const & item : list.items)
-					if (passesPreference(*item, classCrc, primaryIndex))
-						visit(item, list.chance);
-		}, rarity, occurrences);
+		return draw(m_data.itemLists, rarity, [classCrc, primaryIndex](ItemTemplate const & item) { return passesPreference(item, classCrc, primaryIndex); });
 	}
-	return draw([this](auto const & visit) {
-		for (ItemList const & list : m_data.itemLists)
-			for (std::shared_ptr<ItemTemplate const> const & item : list.items)
-				visit(item, list.chance);
-	}, rarity, occurrences);
+	return draw(m_data.itemLists, rarity, [](ItemTemplate const &) { return true; });
 }
 
 int LootTable::getPrimaryStatisticIndex(StatisticData const & statistics)

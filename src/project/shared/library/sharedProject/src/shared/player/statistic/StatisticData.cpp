@@ -66,14 +66,6 @@ void StatisticData::setStatistic(int const index, float const value)
 	m_values[index] = value;
 }
 
-bool StatisticData::isZero() const
-{
-	for (float const value : m_values)
-		if (value != 0.0f)
-			return false;
-	return true;
-}
-
 bool StatisticData::isSatisfiedBy(StatisticData const & statistics) const
 {
 	for (int index = cms_strength; index <= cms_intelligence; ++index)

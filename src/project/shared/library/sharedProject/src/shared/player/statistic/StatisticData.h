@@ -2,7 +2,9 @@
 #define INCLUDED_StatisticData_H
 
 #include "shared/core/ErrorReporter.h"
+#include "shared/core/Types.h"
 
+#include <cstring>
 #include <string>
 
 class DataEncoder;
@@ -66,7 +68,19 @@ public:
 		for (int index = 0; index < cms_numberOfStatistics; ++index)
 			m_values[index] -= other.m_values[index];
 	}
-	bool isZero() const;
+	// A value is 0 (or -0) when all but its sign bit are clear, NaN is not: all twelve are
+	// tested at once, without a branch each. Inline: a loot roll tests every item's
+	// requirements.
+	bool isZero() const
+	{
+		static_assert(cms_numberOfStatistics % 2 == 0);
+		uint64 bits[cms_numberOfStatistics / 2];
+		std::memcpy(bits, m_values, sizeof(bits));
+		uint64 any = 0;
+		for (uint64 const pair : bits)
+			any |= pair;
+		return ((any | any >> 32) & 0x7FFFFFFFu) == 0;
+	}
 	// This record as a requirement: met when the statistics reach each of the three
 	// attributes; the other nine are not compared.
 	bool isSatisfiedBy(StatisticData const & statistics) const;
