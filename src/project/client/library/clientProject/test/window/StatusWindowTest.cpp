@@ -12,6 +12,7 @@
 #include "shared/utility/AssetLoader.h"
 #include "shared/window/ClientGameServerWindow.h"
 #include "shared/window/ImageMotionWindow.h"
+#include "shared/window/LeaderboardWindow.h"
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/RewardEffectCompletedEvent.h"
 #include "shared/window/StatusWindow.h"
@@ -411,6 +412,30 @@ TEST_F(StatusWindowFixture, switchToStatusPageOpensANewScreenOnTheTabWithTheRest
 	EXPECT_EQ(next->getPageArgument(), "a:b");
 	EXPECT_EQ(next->getReturnWindow(), "lobby_main");
 	EXPECT_EQ(next->getObject(), m_player);
+}
+
+TEST_F(StatusWindowFixture, theLeaderboardOpensFromThePageShownAndReturnsToIt)
+{
+	DataFileBuilder empty;
+	UiPageTestKit::openPage(empty, 480, 320, "");
+	UiPageTestKit::closePage(empty);
+	m_data.writeFile(LeaderboardWindow::cms_pageName, empty.toXml());
+	StatusWindow & window = open("menu", "", "hud");
+	window.switchPage("inventory");
+	window.processUiEvent(CrcString("status|MenuLeaderboard"), 1.0f);
+	ASSERT_TRUE(window.isTransitioning());
+	// A second press while leaving opens nothing more.
+	window.processUiEvent(CrcString("status|MenuLeaderboard"), 1.0f);
+	EXPECT_EQ(WindowManager::getNumberOfWindows(), 2);
+	LeaderboardWindow * const leaderboard = dynamic_cast<LeaderboardWindow *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(leaderboard);
+	leaderboard->processUiEvent(CrcString("leaderboard|Back"), 1.0f);
+	StatusWindow const * const back = dynamic_cast<StatusWindow const *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(back);
+	EXPECT_NE(back, &window);
+	EXPECT_EQ(back->getPageName(), "inventory");
+	EXPECT_EQ(back->getReturnWindow(), "hud");
+	EXPECT_EQ(back->getObject(), m_player);
 }
 
 TEST_F(StatusWindowFixture, giveSendsOneTradeRequestForTheSelectedItemAndWaitsForItsResponse)

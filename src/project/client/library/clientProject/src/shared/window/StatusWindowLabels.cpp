@@ -8,6 +8,7 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/DebugMenuWindow.h"
+#include "shared/window/LeaderboardWindow.h"
 #include "shared/window/standIn/InventoryUiHelper.h"
 
 #include "shared/core/SharedGameConfig.h"
@@ -91,6 +92,7 @@ namespace StatusWindowLabelsNamespace
 	char const * const cs_statusShowStatusPage = "status|ShowStatusPage_";
 	CrcString const cs_statusMenuQuit("status|MenuQuit");
 	CrcString const cs_statusMenuDebug("status|MenuDebug");
+	CrcString const cs_statusMenuLeaderboard("status|MenuLeaderboard");
 	char const * const cs_statusLoadLoadout = "status|LoadLoadout_";
 	char const * const cs_statusSaveLoadout = "status|SaveLoadout_";
 	CrcString const cs_statusRegisterAccount("status|RegisterAccount");
@@ -292,6 +294,11 @@ void StatusWindow::processUiEvent(CrcString const & label, float const value)
 	{
 		if (!isTransitioning())
 			transition(new DebugMenuWindow(m_staticData, m_session, m_returnWindow));
+	}
+	else if (label == cs_statusMenuLeaderboard)
+	{
+		if (!isTransitioning())
+			transition(new LeaderboardWindow(m_staticData, m_session, m_pageName, m_returnWindow));
 	}
 	else if (char const * const load = statusLabelAfterPrefix(label, cs_statusLoadLoadout))
 	{
