@@ -638,6 +638,7 @@ std::string ClientGameKitFiles::makeStatusMenuPage()
 {
 	return makePage({
 		{'t', "Name", "status|characterName", nullptr, 0, row(1), 800, 56},
+		{'b', "Leaderboard", "Leaderboard", "status|MenuLeaderboard", 0, row(3), 240, 56},
 		{'b', "Close", "Close", "status|Close", 0, row(4), 240, 56},
 	});
 }

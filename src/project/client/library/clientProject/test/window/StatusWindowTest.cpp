@@ -21,6 +21,7 @@
 #include "shared/window/standIn/LobbyJoinWindow.h"
 #include "shared/window/standIn/LobbyMainWindow.h"
 #include "shared/window/standIn/VendorUiHelper.h"
+#include "starterDataKit/ClientGameKitFiles.h"
 
 #include "shared/inventory/Item.h"
 #include "shared/message/AccountMessages.h"
@@ -30,9 +31,14 @@
 
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/core/Crc.h"
+#include "shared/core/Os.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/event/EventContext.h"
 #include "shared/userInterface/BoundaryUiControl.h"
+#include "shared/userInterface/ButtonUiControl.h"
+#include "shared/userInterface/TextUiControl.h"
+#include "shared/userInterface/UiControl.h"
+#include "shared/userInterface/UiPage.h"
 #include "shared/userInterface/UiControlFactory.h"
 #include "shared/userInterface/UiParameterTable.h"
 
@@ -436,6 +442,36 @@ TEST_F(StatusWindowFixture, theLeaderboardOpensFromThePageShownAndReturnsToIt)
 	EXPECT_EQ(back->getPageName(), "inventory");
 	EXPECT_EQ(back->getReturnWindow(), "hud");
 	EXPECT_EQ(back->getObject(), m_player);
+}
+
+TEST_F(StatusWindowFixture, theKitsMenuPageHasALeaderboardButtonThatOpensTheLeaderboard)
+{
+	ButtonUiControl::install();
+	TextUiControl::install();
+	m_data.writeFile(cs_menuPage, ClientGameKitFiles::makeStatusMenuPage());
+	m_data.writeFile(LeaderboardWindow::cms_pageName, ClientGameKitFiles::makeLeaderboardPage());
+	// The page is laid out on a screen when it loads: this session has none of its own.
+	int32 const screenWidth = Os::getScreenWidth();
+	int32 const screenHeight = Os::getScreenHeight();
+	Os::setScreenSize(480, 320);
+	StatusWindow & window = open("menu");
+	Os::setScreenSize(screenWidth, screenHeight);
+	ASSERT_TRUE(window.getPage());
+	std::shared_ptr<UiControl> const button = window.getPage()->findControl(CrcString("Leaderboard"));
+	ASSERT_TRUE(button);
+	IntRectangle const place = button->getPageRectangle();
+	WindowEvent touch;
+	touch.x = (place.getX0() + place.getX1()) / 2;
+	touch.y = (place.getY0() + place.getY1()) / 2;
+	for (int32 const kind : {WindowEvent::K_touchBegan, WindowEvent::K_touchEnded})
+	{
+		touch.kind = kind;
+		window.getPage()->processInputEvent(touch, window, std::string());
+	}
+	ASSERT_TRUE(window.isTransitioning());
+	LeaderboardWindow const * const leaderboard = dynamic_cast<LeaderboardWindow const *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(leaderboard);
+	EXPECT_TRUE(leaderboard->getPage());
 }
 
 TEST_F(StatusWindowFixture, giveSendsOneTradeRequestForTheSelectedItemAndWaitsForItsResponse)
