@@ -11,6 +11,7 @@
 #include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/utility/AssetLoader.h"
 #include "shared/window/ClientGameServerWindow.h"
+#include "shared/window/DealOfTheDayWindow.h"
 #include "shared/window/ImageMotionWindow.h"
 #include "shared/window/LeaderboardWindow.h"
 #include "shared/window/NotifyWindow.h"
@@ -21,6 +22,7 @@
 #include "shared/window/standIn/LobbyJoinWindow.h"
 #include "shared/window/standIn/LobbyMainWindow.h"
 #include "shared/window/standIn/VendorUiHelper.h"
+#include "starterDataKit/ClientDataTableKitFiles.h"
 #include "starterDataKit/ClientGameKitFiles.h"
 
 #include "shared/inventory/Item.h"
@@ -52,6 +54,28 @@ namespace StatusWindowTestNamespace
 	uint32 const cs_playerId = 5;
 	uint32 const cs_otherId = 6;
 	char const * const cs_menuPage = "ui/status/menu.uip";
+
+	// A deal window that counts itself as the real one will.
+	class StatusWindowTestDealWindow : public TestGameWindow, public DealOfTheDayWindow
+	{
+	public:
+		StatusWindowTestDealWindow() :
+			TestGameWindow("DealOfTheDayWindow")
+		{
+		}
+	};
+
+	class StatusWindowTestDealOpener : public DealOfTheDayWindow::Implementation
+	{
+	public:
+		Window * open(std::shared_ptr<GameSettings> const &, std::shared_ptr<DynamicData> const &, int32 const mode, std::string const & returnWindow) override
+		{
+			opened.push_back(std::to_string(mode) + "," + returnWindow);
+			return new StatusWindowTestDealWindow;
+		}
+
+		std::vector<std::string> opened;
+	};
 
 	// A session in the town with its player and another player, and a status-page table with
 	// "menu" (its page holds "gold_reward_target"), "inventory", "storefront" and "respec".
@@ -472,6 +496,52 @@ TEST_F(StatusWindowFixture, theKitsMenuPageHasALeaderboardButtonThatOpensTheLead
 	LeaderboardWindow const * const leaderboard = dynamic_cast<LeaderboardWindow const *>(WindowManager::getTopWindow());
 	ASSERT_TRUE(leaderboard);
 	EXPECT_TRUE(leaderboard->getPage());
+}
+
+TEST_F(StatusWindowFixture, theDealOfTheDayOpensOnlyWhenEnabledHeldAndNotAlreadyOpen)
+{
+	StatusWindowTestDealOpener opener;
+	DealOfTheDayWindow::setImplementation(&opener);
+	struct Case
+	{
+		char const * name;
+		bool enabled;
+		bool deal;
+		bool alreadyOpen;
+		bool opens;
+	};
+	Case const cases[] = {
+		// Once held, the deal stays for the cases after.
+		{"no deal", true, false, false, false},
+		{"switched off", false, true, false, false},
+		{"a deal window exists", true, true, true, false},
+		{"opens", true, true, false, true},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		DataFileBuilder settings;
+		settings.form("DOTD").form("0001").chunk("STAT").u8(c.enabled ? 1 : 0).str("ui/scene/deal.ust").str("hp_item").i32(0).f32(1.0f).end().end().end();
+		m_data.writeFile(DealOfTheDayWindow::cms_fileName, settings.toIff());
+		m_data.writeFile(DealOfTheDayWindow::cms_secondFileName, ClientDataTableKitFiles::makeDealOfTheDaySecond());
+		DealOfTheDayWindow::load();
+		if (c.deal)
+			SetDealOfTheDayEvent::get().fire(*m_session, Timestamp(), CrcString("item/deal.itm"), 15);
+		drain();
+		ASSERT_EQ(m_model->hasDealOfTheDay(), c.deal);
+		std::unique_ptr<DealOfTheDayWindow> const existing(c.alreadyOpen ? new DealOfTheDayWindow : nullptr);
+		opener.opened.clear();
+		StatusWindow & window = open("menu", "", "lobby_main");
+		window.processUiEvent(CrcString("status|DealOfTheDay"), 1.0f);
+		EXPECT_EQ(window.isTransitioning(), c.opens);
+		EXPECT_EQ(opener.opened, c.opens ? std::vector<std::string>{"0,lobby_main"} : std::vector<std::string>{});
+		if (c.opens)
+			EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "DealOfTheDayWindow");
+		WindowManager::removeAllWindows();
+	}
+	DealOfTheDayWindow::setImplementation(nullptr);
+	m_data.writeFile(DealOfTheDayWindow::cms_fileName, ClientDataTableKitFiles::makeDealOfTheDay());
+	DealOfTheDayWindow::load();
 }
 
 TEST_F(StatusWindowFixture, giveSendsOneTradeRequestForTheSelectedItemAndWaitsForItsResponse)

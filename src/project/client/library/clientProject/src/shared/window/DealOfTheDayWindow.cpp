@@ -10,6 +10,7 @@ namespace DealOfTheDayWindowNamespace
 {
 	DealOfTheDayWindow::Settings ms_dealOfTheDaySettings;
 	int32 ms_numberOfOpenWindows = 0;
+	DealOfTheDayWindow::Implementation * ms_dealOfTheDayImplementation = nullptr;
 
 	void readDealOfTheDaySettings(DataFileReadInterface & reader, Tag const version)
 	{
@@ -54,6 +55,18 @@ int32 DealOfTheDayWindow::getMinimumLevel() { return ms_dealOfTheDaySettings.min
 float DealOfTheDayWindow::getLobbyDelay() { return ms_dealOfTheDaySettings.lobbyDelay; }
 bool DealOfTheDayWindow::isOpen() { return ms_numberOfOpenWindows > 0; }
 DealOfTheDayWindow::Settings const & DealOfTheDayWindow::getSettings() { return ms_dealOfTheDaySettings; }
+
+DealOfTheDayWindow::Implementation::~Implementation() = default;
+
+void DealOfTheDayWindow::setImplementation(Implementation * const implementation)
+{
+	ms_dealOfTheDayImplementation = implementation;
+}
+
+Window * DealOfTheDayWindow::open(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, int32 const mode, std::string const & returnWindow)
+{
+	return ms_dealOfTheDayImplementation ? ms_dealOfTheDayImplementation->open(staticData, session, mode, returnWindow) : nullptr;
+}
 
 DealOfTheDayWindow::DealOfTheDayWindow()
 {

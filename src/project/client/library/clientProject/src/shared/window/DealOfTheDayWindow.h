@@ -5,6 +5,12 @@
 #include "shared/core/Types.h"
 
 #include <limits>
+#include <memory>
+#include <string>
+
+class DynamicData;
+class GameSettings;
+class Window;
 
 // The deal of the day's client-wide settings, read from "system/deal_of_the_day_window.xml"
 // (form "DOTD", version "0001", chunk "STAT") and "system/deal_of_the_day_window2.xml" (form
@@ -24,6 +30,16 @@ public:
 		float lobbyDelay = std::numeric_limits<float>::max();
 	};
 
+	// Opens the deal window itself, which is still to come: open goes to the installed
+	// implementation, and without one opens nothing.
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		// The window opened (already added to the window manager), or null.
+		virtual Window * open(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, int32 mode, std::string const & returnWindow) = 0;
+	};
+
 	static char const * const cms_fileName;
 	static char const * const cms_secondFileName;
 
@@ -36,6 +52,9 @@ public:
 	static bool isShownAutomatically();
 	static int32 getMinimumLevel();
 	static float getLobbyDelay();
+	// Not owned; null uninstalls.
+	static void setImplementation(Implementation * implementation);
+	static Window * open(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, int32 mode, std::string const & returnWindow);
 	// True while a deal window is alive.
 	static bool isOpen();
 	// The scene and hardpoint names are for the deal window itself.

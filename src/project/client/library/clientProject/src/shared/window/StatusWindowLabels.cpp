@@ -7,6 +7,7 @@
 #include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/ui/scene/UiScene.h"
+#include "shared/window/DealOfTheDayWindow.h"
 #include "shared/window/DebugMenuWindow.h"
 #include "shared/window/LeaderboardWindow.h"
 #include "shared/window/standIn/InventoryUiHelper.h"
@@ -100,6 +101,7 @@ namespace StatusWindowLabelsNamespace
 	char const * const cs_statusAttributeBuildEditName = "status|AttributeBuildEditName_";
 	char const * const cs_statusAttributeBuildSave = "status|AttributeBuildSave_";
 	char const * const cs_statusEmail = "status|Email_";
+	CrcString const cs_statusDealOfTheDay("status|DealOfTheDay");
 
 	char const * const cs_statusVerifyAccountEmail = "verify_account";
 	int32 const cs_statusNameMaximumLength = 15;
@@ -342,6 +344,13 @@ void StatusWindow::processUiEvent(CrcString const & label, float const value)
 	{
 		if (m_scene)
 			m_scene->setFocusVisible(!m_scene->isFocusVisible());
+	}
+	else if (label == cs_statusDealOfTheDay)
+	{
+		if (isTransitioning() || !DealOfTheDayWindow::isEnabled() || !m_session->hasDealOfTheDay() || DealOfTheDayWindow::isOpen())
+			return;
+		if (Window * const deal = DealOfTheDayWindow::open(m_staticData, m_session, 0, m_returnWindow))
+			transition(deal);
 	}
 	else
 		UiParameterInterface::processUiEvent(label, value);
