@@ -1,4 +1,5 @@
 #include "WorldViewSessionFixture.h"
+#include "../player/PlayerNameTestKit.h"
 
 #include "shared/core/StringUtilities.h"
 #include "shared/core/CallChain.h"
@@ -7,20 +8,8 @@
 #include "shared/player/PlayerNameProperty.h"
 #include "shared/player/PlayerNamePropertyTemplate.h"
 #include "shared/player/TitleTable.h"
-#include "shared/userInterface/FolderUiControl.h"
-#include "shared/userInterface/TextUiControl.h"
-#include "shared/userInterface/UiBlendModeTable.h"
-#include "shared/userInterface/UiColorTable.h"
-#include "shared/userInterface/UiControl.h"
-#include "shared/userInterface/UiControlFactory.h"
-#include "shared/userInterface/UiPage.h"
-#include "shared/userInterface/UiTextStyleTable.h"
 #include "shared/window/GameWindow.h"
 
-#include "clientTestSupport/UiPageTestKit.h"
-#include "clientTestSupport/UiTextInstalls.h"
-#include "starterDataKit/SharedGameKitFiles.h"
-#include "starterDataKit/TextureKitFiles.h"
 #include "testSupport/PlayerBaselines.h"
 
 using namespace WorldViewSessionFixtureNamespace;
@@ -588,20 +577,6 @@ namespace WorldViewSessionTestNamespace
 	char const * const cs_taggedTemplate = "object/tagged.obt";
 	uint32 const cs_nameColor = 0xff20c040u;
 
-	// A player with a name tag: the default text style, guild icons of two colours.
-	std::string taggedPlayerTemplate()
-	{
-		DataFileBuilder tree;
-		tree.form("OBJT").form("0003").form("PROP");
-		tree.form("PLAY").form("0002").chunk("DATA").str("").str(SharedGameKitFiles::cms_advancementTableName).end().chunk("KILL").end().end().end();
-		tree.form("PNPT").form("0005").chunk("DATA").str(UiTextStyleTable::cms_defaultStyleName).i32(8).f32(2.0f).end();
-		for (uint32 const color : {0xff00ff00u, 0xffff0000u, 0xff0000ffu})
-			UiPageTestKit::textureImageForm(tree, TextureKitFiles::cms_whiteName, color);
-		tree.end().end();
-		tree.end().end().end();
-		return tree.toIff();
-	}
-
 	// What the world view's heads-up renderer held when the tagged player heard its target
 	// draw, and how many draws the renderer had made then and once its bubble was drawn.
 	// Subscribed after the name property, it hears each event once the property has drawn.
@@ -661,16 +636,8 @@ namespace WorldViewSessionTestNamespace
 // its chat bubble's page is drawn while the line shows and not after.
 TEST_F(WorldViewNameTagFixture, aTaggedPlayersNameGuildIconDescriptionAndBubbleReachTheHudRenderer)
 {
-	m_data.writeFile(cs_taggedTemplate, taggedPlayerTemplate());
-	UiBlendModeTable::install();
-	UiTextInstalls::installTextAndStyles();
-	// The chat page's kinds.
-	UiPage::install();
-	UiControlFactory::install();
-	UiControl::install();
-	FolderUiControl::install();
-	TextUiControl::install();
-	UiColorTable::install();
+	m_data.writeFile(cs_taggedTemplate, PlayerNameTestKit::taggedPlayerTemplate());
+	PlayerNameTestKit::installChatPageParts();
 	PlayerNamePropertyTemplate::install();
 	InitializeChain::run();
 	ClientZoneServices services;
@@ -708,7 +675,8 @@ TEST_F(WorldViewNameTagFixture, aTaggedPlayersNameGuildIconDescriptionAndBubbleR
 	DrawChatBubbleEvent::get().subscribe(*tagged, &watch, &TagWatch::bubble);
 	WindowManager::draw(Graphics::getRenderInterface());
 	TagWatch const shown = watch;
-	watch = TagWatch{m_renderer.get()};
+	watch = TagWatch();
+	watch.recorder = m_renderer.get();
 	// Past the bubble's three seconds.
 	for (int i = 0; i < 32; ++i)
 		frame();
