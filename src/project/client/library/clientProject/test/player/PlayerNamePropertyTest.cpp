@@ -1,6 +1,7 @@
 // Name tags over players in a test session: the description, the name with its guild icon,
 // the team-mate indicator, and the chat bubble's size and time.
 #include "../game/SessionFixture.h"
+#include "PlayerNameTestKit.h"
 
 #include "shared/core/ClientGameConfig.h"
 #include "shared/game/SessionEvents.h"
@@ -51,21 +52,6 @@ namespace PlayerNamePropertyTestNamespace
 		void render(RenderInterface &) override {}
 	};
 
-	// A player template: the real player property, then a name tag of version "0005" with
-	// the default text style, an indicator of size 8 and the anchor 2 above the character.
-	std::string taggedTemplate()
-	{
-		DataFileBuilder tree;
-		tree.form("OBJT").form("0003").form("PROP");
-		tree.form("PLAY").form("0002").chunk("DATA").str("").str(SharedGameKitFiles::cms_advancementTableName).end().chunk("KILL").end().end().end();
-		tree.form("PNPT").form("0005").chunk("DATA").str(UiTextStyleTable::cms_defaultStyleName).i32(8).f32(2.0f).end();
-		for (uint32 const color : {0xff00ff00u, 0xffff0000u, 0xff0000ffu})
-			UiPageTestKit::textureImageForm(tree, TextureKitFiles::cms_whiteName, color);
-		tree.end().end();
-		tree.end().end().end();
-		return tree.toIff();
-	}
-
 	// The chat page: a frame holding the text control "text" that shows the chat line.
 	std::string chatPage(bool const withText)
 	{
@@ -92,22 +78,13 @@ namespace PlayerNamePropertyTestNamespace
 	protected:
 		void SetUp() override
 		{
-			m_data.writeFile(cs_tagged, taggedTemplate());
+			m_data.writeFile(cs_tagged, PlayerNameTestKit::taggedPlayerTemplate());
 			if (!withKitPage())
 				m_data.writeFile("ui/hud/overhead_chat.uip", chatPage(withTextControl()));
 			SessionFixture::SetUp();
 			Os::setScreenSize(cs_screenWidth, cs_screenHeight);
 			installGraphics();
-			// Before the styles, which take its default font blend mode.
-			UiBlendModeTable::install();
-			UiTextInstalls::installTextAndStyles();
-			// The chat page's kinds.
-			UiPage::install();
-			UiControlFactory::install();
-			UiControl::install();
-			FolderUiControl::install();
-			TextUiControl::install();
-			UiColorTable::install();
+			PlayerNameTestKit::installChatPageParts();
 			InitializeChain::run();
 			ClientGameConfig::install();
 			PlayerNamePropertyTemplate::install();

@@ -1,4 +1,16 @@
 #include "WorldViewSessionFixture.h"
+#include "../player/PlayerNameTestKit.h"
+
+#include "shared/core/StringUtilities.h"
+#include "shared/core/CallChain.h"
+#include "shared/graphics/Camera.h"
+#include "shared/game/ClientZoneServices.h"
+#include "shared/player/PlayerNameProperty.h"
+#include "shared/player/PlayerNamePropertyTemplate.h"
+#include "shared/player/TitleTable.h"
+#include "shared/window/GameWindow.h"
+
+#include "testSupport/PlayerBaselines.h"
 
 using namespace WorldViewSessionFixtureNamespace;
 namespace WorldViewSessionTestNamespace {}
@@ -558,4 +570,133 @@ TEST_F(WorldViewDrawingFixture, debugRenderWritesEveryTrackedTouchWithItsType)
 	setDebugFlag("ClientProject/ClientGameServerWindow/debugRender", false);
 	DebugRenderer::install(std::shared_ptr<DebugRenderer::Implementation>());
 	Os::setScreenDpi(dpi);
+}
+
+namespace WorldViewSessionTestNamespace
+{
+	char const * const cs_taggedTemplate = "object/tagged.obt";
+	uint32 const cs_nameColor = 0xff20c040u;
+
+	// What the world view's heads-up renderer held when the tagged player heard its target
+	// draw, and how many draws the renderer had made then and once its bubble was drawn.
+	// Subscribed after the name property, it hears each event once the property has drawn.
+	struct TagWatch
+	{
+		RecordingRenderer const * recorder = nullptr;
+		UiRenderer const * renderer = nullptr;
+		std::vector<std::string> texts;
+		std::vector<Vector2d> imageSizes;
+		size_t drawsAtTarget = 0;
+		size_t drawsAfterBubble = 0;
+		size_t lastDrawVertices = 0;
+		bool bubbleHeard = false;
+
+		void target(UiRenderer & heard, Camera const &, uint32, int32, CrcString const &)
+		{
+			renderer = &heard;
+			for (auto const & pass : heard.getDrawCommand().getPasses())
+			{
+				for (auto const & text : pass->texts)
+					texts.push_back(text.text);
+				for (auto const & image : pass->images)
+					imageSizes.push_back(image.size);
+			}
+			drawsAtTarget = recorder->getDraws().size();
+		}
+		void bubble(UiRenderer &, RenderInterface &)
+		{
+			bubbleHeard = true;
+			drawsAfterBubble = recorder->getDraws().size();
+			lastDrawVertices = recorder->getDraws().empty() ? 0 : recorder->getDraws().back().vertices.size();
+		}
+	};
+
+	// The drawing fixture on a screen of the recorder's size, which the game camera's viewport
+	// is read from, and with a field of view, which only a dungeon's zone set-up gives.
+	class WorldViewNameTagFixture : public WorldViewDrawingFixture
+	{
+	protected:
+		void SetUp() override
+		{
+			Os::setScreenSize(480, 320);
+			WorldViewDrawingFixture::SetUp();
+			m_model->setCameraPlacement(0.0f, 0.0f, Vector(), 1.0f);
+		}
+
+		void TearDown() override
+		{
+			WorldViewDrawingFixture::TearDown();
+			Os::setScreenSize(0, 0);
+		}
+	};
+}
+
+// A player carrying a name tag, drawn by the world view with the names set as the zone set-up
+// sets them: its description, guild icon and name reach the view's own heads-up renderer, and
+// its chat bubble's page is drawn while the line shows and not after.
+TEST_F(WorldViewNameTagFixture, aTaggedPlayersNameGuildIconDescriptionAndBubbleReachTheHudRenderer)
+{
+	m_data.writeFile(cs_taggedTemplate, PlayerNameTestKit::taggedPlayerTemplate());
+	PlayerNameTestKit::installChatPageParts();
+	PlayerNamePropertyTemplate::install();
+	InitializeChain::run();
+	ClientZoneServices services;
+	ZoneServices::install(&services);
+	// Out again however the test ends, before the session model goes.
+	struct Uninstall
+	{
+		~Uninstall()
+		{
+			ZoneServices::get().configurePlayerNames(PackedArgb(), std::shared_ptr<LocalEventContext>(), 0.0f, 0.0f);
+			ZoneServices::install(nullptr);
+			GameWindow::setDisplayPlayerDescription(false);
+			GameWindow::setDisplayInGuildIcon(false);
+		}
+	} const uninstall;
+	ZoneServices::get().configurePlayerNames(PackedArgb(cs_nameColor), m_model->getSessionContext(), 12.0f, 10.0f);
+	GameWindow::setDisplayPlayerDescription(true);
+	GameWindow::setDisplayInGuildIcon(true);
+
+	makePlayer();
+	PlayerBaselines baselines;
+	baselines.name = "Eve";
+	baselines.guildName = "Quill";
+	baselines.options = {{TitleTable::getTitleDisplayOptionId(), static_cast<int32>(TitleTable::getGuildNameOptionId())}};
+	std::shared_ptr<Object> const tagged = fireCreate(10, cs_taggedTemplate, baselines.bytes());
+	ASSERT_TRUE(tagged);
+	tagged->setPosition_p(Vector(0.0f, 0.0f, 5.0f));
+	open();
+	frame();
+	SetChatBubbleTextEvent::fire(*tagged, "hello");
+
+	TagWatch watch;
+	watch.recorder = m_renderer.get();
+	DrawTargetUiEvent::get().subscribe(*tagged, &watch, &TagWatch::target);
+	DrawChatBubbleEvent::get().subscribe(*tagged, &watch, &TagWatch::bubble);
+	WindowManager::draw(Graphics::getRenderInterface());
+	TagWatch const shown = watch;
+	watch = TagWatch();
+	watch.recorder = m_renderer.get();
+	// Past the bubble's three seconds.
+	for (int i = 0; i < 32; ++i)
+		frame();
+	WindowManager::draw(Graphics::getRenderInterface());
+	DrawTargetUiEvent::get().unsubscribe(*tagged, &watch, &TagWatch::target);
+	DrawChatBubbleEvent::get().unsubscribe(*tagged, &watch, &TagWatch::bubble);
+
+	std::string description = ClientGameConfig::getGuildNameFormat();
+	StringUtilities::replaceAll(description, "%GUILD%", "Quill");
+	EXPECT_EQ(shown.renderer, &m_window->getHudWindow().getUiRenderer());
+	EXPECT_EQ(shown.texts, std::vector<std::string>({description, "Eve"}));
+	ASSERT_EQ(shown.imageSizes.size(), 1u);
+	EXPECT_EQ(shown.imageSizes[0].x, 12.0f);
+	EXPECT_EQ(shown.imageSizes[0].y, 10.0f);
+	ASSERT_TRUE(shown.bubbleHeard);
+	ASSERT_TRUE(watch.bubbleHeard);
+	// The tag's draws, then the bubble page's text, a quad for each of the line's five
+	// glyphs; once the line has gone only the tag's.
+	EXPECT_EQ(watch.texts, shown.texts);
+	EXPECT_GT(watch.drawsAfterBubble, watch.drawsAtTarget);
+	EXPECT_EQ(shown.drawsAfterBubble - shown.drawsAtTarget, watch.drawsAfterBubble - watch.drawsAtTarget + 1);
+	EXPECT_EQ(shown.lastDrawVertices, 5u * 4u);
 }
