@@ -45,7 +45,7 @@ namespace HudLabelsBenchmarkNamespace
 			SessionTestKitNamespace::installPlayerProperty();
 			if (!UiPageList::isInstalled())
 				UiPageList::install();
-			GameWindow::install();
+			BenchmarkEngine::get().installGameWindow();
 			ClientGameConfig::install();
 			HudWindow::install();
 			DataFileBuilder page;
