@@ -2,6 +2,7 @@
 #define INCLUDED_BenchmarkEngine_H
 
 #include "shared/SetupLoginProtocol.h"
+#include "shared/window/GameWindow.h"
 
 #include "testSupport/RsaTestKeyPair.h"
 #include "testSupport/TestDataKit.h"
@@ -20,6 +21,16 @@ public:
 		return engine;
 	}
 
+	// The window system's state, installed once for the program by whichever benchmark needs
+	// it first.
+	void installGameWindow()
+	{
+		if (m_gameWindowInstalled)
+			return;
+		GameWindow::install();
+		m_gameWindowInstalled = true;
+	}
+
 	RsaTestKeyPair keys;
 	TestDataKit data;
 
@@ -33,6 +44,8 @@ private:
 		login.codeVersion = 62020;
 		SetupLoginProtocol::install(login);
 	}
+
+	bool m_gameWindowInstalled = false;
 };
 
 #endif

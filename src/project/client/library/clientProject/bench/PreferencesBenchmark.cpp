@@ -32,7 +32,7 @@ namespace PreferencesBenchmarkNamespace
 			BenchmarkEngine::get();
 			platform.documentsPath = documents.getPath();
 			ClientBridge::install(&platform);
-			GameWindow::install();
+			BenchmarkEngine::get().installGameWindow();
 			for (int i = 0; i < cs_stateCount; ++i)
 				UiStateRegistry::setStateIndex(CrcString("state_" + std::to_string(i)), 1 + i % 7);
 			for (int i = 0; i < cs_mappingCount; ++i)

@@ -233,7 +233,7 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 	addHelper(m_activeCharacterUiHelper);
 	addHelper(std::make_shared<ChatUiHelper>(m_session, &m_chatEntryOpen));
 	addHelper(std::make_shared<AdUiHelper>(m_session, [this](CrcString const & label) { processUiEvent(label, 0.0f); }));
-	addHelper(std::make_shared<QuestUiHelper>(m_staticData, m_session, player, std::string(), [owner](std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, std::string const & returnWindowName, CrcString const & dungeonName) { owner->joinDungeon(staticData, session, returnWindowName, dungeonName); }));
+	addHelper(std::make_shared<QuestUiHelper>(m_staticData, m_session, player, std::string(), [owner](std::shared_ptr<GameSettings> const & settings, std::shared_ptr<DynamicData> const & joined, std::string const & returnWindowName, CrcString const & dungeonName) { owner->joinDungeon(settings, joined, returnWindowName, dungeonName); }));
 	addHelper(m_gameFlowUiHelper);
 	addHelper(m_purchasingUiHelper);
 	addHelper(m_tutorialUiHelper);
@@ -241,7 +241,7 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 	addHelper(std::make_shared<MissionUiHelper>(m_staticData, m_session, nullptr));
 	addHelper(std::make_shared<FriendUiHelper>(m_staticData, m_session, m_friendsView, nullptr, &m_chatEntryOpen, &m_friendText, [this](std::string const & prefix, std::string const & name) { openWhisperEntry(prefix, name); }, [this](UniqueId const & gameId, std::string const & text) { joinFriendGame(gameId, text); }));
 	addHelper(std::make_shared<GoalUiHelper>(m_session));
-	if (std::shared_ptr<Object> const & player = m_session->getPlayer())
+	if (player)
 	{
 		onPlayerChanged(player);
 		refresh(m_staticAbility, GetAbilityQuery::ask(*player, SharedGameConfig::getHudAbilityName(), nullptr), player.get(), 0.0f, 0.0f);
