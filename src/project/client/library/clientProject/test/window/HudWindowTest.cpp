@@ -47,8 +47,10 @@ namespace HudWindowTestNamespace
 		bool dead = false;
 		CrcString team;
 		uint32 target = 0;
+		int32 level = 0;
 
 		bool answerDead() { return dead; }
+		int32 answerLevel() { return level; }
 		CrcString const * answerTeam() { return &team; }
 		uint32 answerTarget() { return target; }
 	};
@@ -73,7 +75,10 @@ namespace HudWindowTestNamespace
 			GetAutoAttackQuery::get().subscribe(*m_player, &m_answers, &PlayerAnswers::answerAutoAttack);
 			HasAnimationStateModifierQuery::get().subscribe(*m_player, &m_answers, &PlayerAnswers::answerModifier);
 			if (!m_realPlayerProperty)
+			{
 				IsDeadQuery::get().subscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerDead);
+				GetLevelQuery::get().subscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerLevel);
+			}
 			GetTeamQuery::get().subscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerTeam);
 			GetAbilityTargetQuery::get().subscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerTarget);
 			// Three skill rows of four, standings paged by five.
@@ -90,7 +95,10 @@ namespace HudWindowTestNamespace
 			if (m_player)
 			{
 				if (!m_realPlayerProperty)
+				{
 					IsDeadQuery::get().unsubscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerDead);
+					GetLevelQuery::get().unsubscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerLevel);
+				}
 				GetTeamQuery::get().unsubscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerTeam);
 				GetAbilityTargetQuery::get().unsubscribe(*m_player, &m_hudAnswers, &HudPlayerAnswers::answerTarget);
 			}
@@ -119,9 +127,12 @@ namespace HudWindowTestNamespace
 			return m_hud->handleEvent(event);
 		}
 
-		void enterDungeon(char const * const name, int32 const type)
+		// The dungeon's level is its opponents' highest.
+		void enterDungeon(char const * const name, int32 const type, int32 const level = 0)
 		{
-			loadDungeonTables(m_data, {DungeonTableFiles::row(name, type)});
+			DungeonTableFiles::Row row = DungeonTableFiles::row(name, type);
+			row.maximumAiLevel = level;
+			loadDungeonTables(m_data, {row});
 			m_model->setDungeon(&DungeonTable::getDungeonByName(CrcString(name)));
 		}
 
@@ -506,7 +517,9 @@ TEST_F(HudWindowTest, theLabelsAnswerTheFramesCopiesAndEveryIndexOutsideItsListA
 	char const * const teams[] = {"red", "red", "red", "red"};
 	for (uint32 index = 0; index < 4; ++index)
 		makeCharacter(30 + index, teams[index]);
-	enterDungeon("crypt", 2);
+	// The kit's configuration: a level gap of 3 below a cap of 25.
+	enterDungeon("crypt", 2, 10);
+	m_hudAnswers.level = 14;
 	GameWindow::setAdmin(true);
 	std::vector<PlayerStatus> standings(11);
 	for (size_t row = 0; row < standings.size(); ++row)
@@ -539,6 +552,9 @@ TEST_F(HudWindowTest, theLabelsAnswerTheFramesCopiesAndEveryIndexOutsideItsListA
 		{"play|killContinuityPercentInRange_25", 'b', "0"},
 		{"play|killContinuityPercentInRange_25_50", 'b', "0"},
 		{"play|towne", 'b', "0"},
+		{"play|noXpFromLevel", 'b', "1"},
+		{"play|playerLevel", 'i', "14"},
+		{"play|dungeonTextColor", 's', ""},
 		{"play|arena", 'b', "0"},
 		{"play|keyboardVisible", 'b', "0"},
 		{"play|showExitButton", 'b', "0"},
@@ -851,4 +867,36 @@ TEST_F(HudWindowTest, anAdminsSnapshotLineLoadsOnlyANameInsideTheDataAndEveryOth
 	ASSERT_EQ(sent.size(), 1u);
 	EXPECT_EQ(decode<ChatFromClientMessage>(sent[0]).getText(), "say /snapshot x");
 	GameWindow::setAdmin(false);
+}
+
+// Past the level gap above the dungeon's level the player earns no experience, unless at the cap.
+TEST_F(HudWindowTest, noExperienceFromADungeonMoreThanTheLevelGapBelowThePlayerBelowTheCap)
+{
+	ASSERT_EQ(SharedGameConfig::getNoExperienceLevelDifference(), 3);
+	ASSERT_EQ(SharedGameConfig::getMaximumLevel(), 25);
+	CrcString const label("play|noXpFromLevel");
+	m_hudAnswers.level = 14;
+	update(0.1f);
+	EXPECT_FALSE(m_hud->getBoolean(label)) << "outside a dungeon";
+	struct Case
+	{
+		int32 dungeonLevel;
+		int32 playerLevel;
+		bool expected;
+	};
+	Case const cases[] = {
+		{10, 13, false},
+		{10, 14, true},
+		{21, 24, false},
+		{20, 24, true},
+		{20, 25, false},
+		{0, 25, false},
+	};
+	for (Case const & c : cases)
+	{
+		enterDungeon("crypt", 2, c.dungeonLevel);
+		m_hudAnswers.level = c.playerLevel;
+		update(0.1f);
+		EXPECT_EQ(m_hud->getBoolean(label), c.expected) << "level " << c.playerLevel << " in a dungeon of " << c.dungeonLevel;
+	}
 }

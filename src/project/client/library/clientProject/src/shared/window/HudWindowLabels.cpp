@@ -71,6 +71,7 @@ namespace HudWindowLabelsNamespace
 		CrcString const showPurchaseAccess{"play|showPurchaseAccess"};
 		CrcString const followupJoinableIsSinglePlayDungeon{"play|followupJoinableIsSinglePlayDungeon"};
 		CrcString const pluggedIn{"play|pluggedIn"};
+		CrcString const noXpFromLevel{"play|noXpFromLevel"};
 		CrcString const batteryLevel{"play|batteryLevel"};
 		CrcString const campaignName{"play|campaignName"};
 		CrcString const localNotificationsToSchedule{"play|localNotificationsToSchedule"};
@@ -80,6 +81,7 @@ namespace HudWindowLabelsNamespace
 		CrcString const standingCount{"play|standingCount"};
 		CrcString const standingIndex{"play|standingIndex"};
 
+		CrcString const dungeonTextColor{"play|dungeonTextColor"};
 		CrcString const dungeonName{"play|dungeonName"};
 		CrcString const playerName{"play|playerName"};
 
@@ -333,6 +335,9 @@ bool HudWindow::getBoolean(CrcString const & label)
 		return m_friendsView && m_friendsView->hasOnlineFriend();
 	if (label == l.pluggedIn)
 		return ClientBridge::isOnExternalPower();
+	// The dungeon's level is its opponents' highest.
+	if (label == l.noXpFromLevel)
+		return dungeon && m_playerLevel < SharedGameConfig::getMaximumLevel() && m_playerLevel - dungeon->getMaximumAiLevel() > SharedGameConfig::getNoExperienceLevelDifference();
 	if (getSuffix(label, cs_characterOption, suffix))
 		return player && CharacterOptionTable::isOptionSet(*player, crcOf(suffix));
 	if (getSuffix(label, cs_abilityIsActivating, suffix))
@@ -488,6 +493,8 @@ std::string const & HudWindow::getString(CrcString const & label)
 {
 	HudLabels const & l = hudLabels();
 	int32 number = 0;
+	if (label == l.dungeonTextColor)
+		return m_session->getZoneColorText();
 	if (label == l.dungeonName)
 	{
 		DungeonTable::Dungeon const * const dungeon = m_session->getDungeon();
