@@ -2,6 +2,7 @@
 #include "../game/DungeonTablesTestKit.h"
 
 #include "clientTestSupport/GameSettingsFile.h"
+#include "testSupport/DungeonTemplateFiles.h"
 #include "testSupport/PlayerBaselines.h"
 
 #include "shared/core/GameSettings.h"
@@ -26,7 +27,9 @@
 #include "shared/userInterface/UiParameterTable.h"
 #include "shared/userInterface/UiStateRegistry.h"
 #include "shared/message/ChatMessages.h"
+#include "shared/message/BufferedMessageWriter.h"
 #include "shared/message/DungeonMessages.h"
+#include "shared/message/ZoneMessages.h"
 #include "shared/message/InteractionMessages.h"
 #include "shared/player/PlayerEvents.h"
 #include "shared/player/TeamTable.h"
@@ -899,4 +902,22 @@ TEST_F(HudWindowTest, noExperienceFromADungeonMoreThanTheLevelGapBelowThePlayerB
 		update(0.1f);
 		EXPECT_EQ(m_hud->getBoolean(label), c.expected) << "level " << c.playerLevel << " in a dungeon of " << c.dungeonLevel;
 	}
+}
+
+// The dungeon's text colour is its map colour as markup, once its zone is set up.
+TEST_F(HudWindowTest, theDungeonTextColourIsTheZonesMapColourAsMarkup)
+{
+	CrcString const label("play|dungeonTextColor");
+	EXPECT_EQ(m_hud->getString(label), "");
+	DungeonTemplateFiles::DungeonFile file;
+	file.mapColor = 0xff1234abu;
+	m_data.writeFile("dungeon/hue.dng", DungeonTemplateFiles::makeDungeon(file).toIff());
+	loadDungeonTables(m_data, {DungeonTableFiles::row("dungeon/hue.dng", 2)});
+	BufferedMessageWriter writer;
+	ZoneSetupMessage(Crc::calculate("dungeon/hue.dng"), 9, UniqueId::create(), false, 0, {}, 0, false).pack(writer);
+	serverSends("ZoneSetup", std::string(reinterpret_cast<char const *>(writer.getData()), writer.getSize()), [&] { return m_model->getDungeon() != nullptr; });
+	ASSERT_TRUE(m_model->getDungeon());
+	EXPECT_EQ(m_model->getDungeon()->getName(), CrcString("dungeon/hue.dng"));
+	ASSERT_TRUE(m_model->getDungeonTemplate());
+	EXPECT_EQ(m_hud->getString(label), "{#1234ab}");
 }
