@@ -5,10 +5,9 @@
 #include "shared/objectPrerequisite/ObjectPrerequisite.h"
 
 StateAppearance::StateAppearance(Object * const owner, std::shared_ptr<StateAppearanceTemplate const> const & stateTemplate) :
-	Appearance(owner, stateTemplate),
+	ForwardingAppearance(owner, stateTemplate),
 	m_currentState(0),
 	m_stateTemplate(stateTemplate.get()),
-	m_currentAppearance(),
 	m_modifierAnswerer()
 {
 }
@@ -70,18 +69,18 @@ void StateAppearance::addToWorld()
 	std::shared_ptr<AppearanceTemplate const> const & appearanceTemplate = states[static_cast<size_t>(m_currentState)].appearanceTemplate;
 	if (appearanceTemplate)
 	{
-		m_currentAppearance = appearanceTemplate->createAppearance(getOwner());
-		if (m_currentAppearance)
-			m_currentAppearance->addToWorld();
+		m_child = appearanceTemplate->createAppearance(getOwner());
+		if (m_child)
+			m_child->addToWorld();
 	}
 }
 
 void StateAppearance::removeFromWorld()
 {
 	Appearance::removeFromWorld();
-	if (m_currentAppearance)
-		m_currentAppearance->removeFromWorld();
-	m_currentAppearance.reset();
+	if (m_child)
+		m_child->removeFromWorld();
+	m_child.reset();
 }
 
 float StateAppearance::alter(float const elapsedSeconds)
@@ -94,7 +93,7 @@ float StateAppearance::alter(float const elapsedSeconds)
 	if (next != previous) [[unlikely]]
 		changeState(next);
 
-	if (Appearance * const current = m_currentAppearance.get())
+	if (Appearance * const current = m_child.get())
 		static_cast<void>(current->alter(elapsedSeconds));
 	return 0.0f;
 }
@@ -103,88 +102,30 @@ void StateAppearance::changeState(int32 const next)
 {
 	m_currentState = next;
 	std::shared_ptr<AppearanceTemplate const> const & nextTemplate = m_stateTemplate->getStates()[static_cast<size_t>(next)].appearanceTemplate;
-	std::shared_ptr<AppearanceTemplate const> const currentTemplate = m_currentAppearance ? m_currentAppearance->getAppearanceTemplate() : std::shared_ptr<AppearanceTemplate const>();
+	std::shared_ptr<AppearanceTemplate const> const currentTemplate = m_child ? m_child->getAppearanceTemplate() : std::shared_ptr<AppearanceTemplate const>();
 	if (currentTemplate == nextTemplate)
 		return;
 
-	if (m_currentAppearance)
-		m_currentAppearance->removeFromWorld();
+	if (m_child)
+		m_child->removeFromWorld();
 	Object * const owner = getOwner();
 	if (nextTemplate)
 	{
-		m_currentAppearance = nextTemplate->createAppearance(owner);
-		if (m_currentAppearance)
-			m_currentAppearance->addToWorld();
+		m_child = nextTemplate->createAppearance(owner);
+		if (m_child)
+			m_child->addToWorld();
 		if (owner)
 			getAppearanceModifiedEvent().fire(*owner);
 	}
 	else
-		m_currentAppearance.reset();
+		m_child.reset();
 	if (owner)
 		owner->notifyExtentChanged();
 }
 
 SkeletalAppearance * StateAppearance::asSkeletalAppearance()
 {
-	return m_currentAppearance ? m_currentAppearance->asSkeletalAppearance() : nullptr;
-}
-
-std::shared_ptr<Extent const> StateAppearance::getRenderExtent() const
-{
-	return m_currentAppearance ? m_currentAppearance->getRenderExtent() : std::shared_ptr<Extent const>();
-}
-
-std::shared_ptr<Extent const> StateAppearance::getCollisionExtent() const
-{
-	return m_currentAppearance ? m_currentAppearance->getCollisionExtent() : std::shared_ptr<Extent const>();
-}
-
-std::shared_ptr<Extent const> StateAppearance::getOcclusionExtent() const
-{
-	return m_currentAppearance ? m_currentAppearance->getOcclusionExtent() : std::shared_ptr<Extent const>();
-}
-
-bool StateAppearance::findHardpoint(CrcString const & name, Transform & hardpointTransform, bool & dynamic) const
-{
-	return m_currentAppearance && m_currentAppearance->findHardpoint(name, hardpointTransform, dynamic);
-}
-
-void StateAppearance::getHardpointNames(std::vector<CrcString> & names) const
-{
-	if (m_currentAppearance)
-		m_currentAppearance->getHardpointNames(names);
-}
-
-bool StateAppearance::collide(Vector const & start, Vector const & end) const
-{
-	return m_currentAppearance && m_currentAppearance->collide(start, end);
-}
-
-bool StateAppearance::collide(Vector const & start, Vector const & end, Vector & hitPoint) const
-{
-	return m_currentAppearance && m_currentAppearance->collide(start, end, hitPoint);
-}
-
-bool StateAppearance::collide(Vector const & start, Vector const & end, Vector & hitPoint, Vector & normal) const
-{
-	return m_currentAppearance && m_currentAppearance->collide(start, end, hitPoint, normal);
-}
-
-bool StateAppearance::collide(Vector const & start, Vector const & end, Vector & hitPoint, Vector & normal, std::shared_ptr<ShaderPrimitive> & hitPrimitive) const
-{
-	return m_currentAppearance && m_currentAppearance->collide(start, end, hitPoint, normal, hitPrimitive);
-}
-
-void StateAppearance::fillShaderPrimitives(std::vector<std::shared_ptr<ShaderPrimitive>> & primitives, bool const includeAllDetailLevels) const
-{
-	if (m_currentAppearance)
-		m_currentAppearance->addShaderPrimitives(primitives, includeAllDetailLevels);
-}
-
-void StateAppearance::updateShaderPrimitives(CameraView const & view, Transform const & transform_o2w)
-{
-	if (m_currentAppearance)
-		m_currentAppearance->updateShaderPrimitives(view, transform_o2w);
+	return m_child ? m_child->asSkeletalAppearance() : nullptr;
 }
 
 int32 StateAppearance::getCurrentState() const
@@ -194,7 +135,7 @@ int32 StateAppearance::getCurrentState() const
 
 std::shared_ptr<Appearance> const & StateAppearance::getCurrentAppearance() const
 {
-	return m_currentAppearance;
+	return m_child;
 }
 
 StateAppearanceTemplate const & StateAppearance::getStateTemplate() const

@@ -1,7 +1,7 @@
 #ifndef INCLUDED_StateAppearance_H
 #define INCLUDED_StateAppearance_H
 
-#include "shared/appearance/Appearance.h"
+#include "shared/appearance/ForwardingAppearance.h"
 #include "shared/appearance/StateAppearanceTemplate.h"
 #include "shared/event/Event.h"
 
@@ -12,12 +12,13 @@
 // and, while in the world, takes at most one transition out of the current state per alter
 // (the first in file order whose prerequisite holds for the owner's root object). A switch
 // to another appearance fires "AppearanceModifiedEvent" on the owner (when there is a new
-// child) and tells the owner its extent changed. Everything else is the child's answer, or
-// nothing without a child. Leaving the world drops the child but keeps the state.
+// child) and tells the owner its extent changed. Everything else is the child's answer (the
+// base's forwarding), skeletal access included. Leaving the world drops the child but keeps
+// the state.
 //
 // Aligned to cache lines, what every alter reads of it in two neighbouring ones: a thousand
 // state appearances altered a frame touch only lines of their own.
-class alignas(64) StateAppearance : public Appearance
+class alignas(64) StateAppearance : public ForwardingAppearance
 {
 public:
 	static EventType<> const & getAppearanceModifiedEvent();
@@ -30,17 +31,6 @@ public:
 	void removeFromWorld() override;
 	// Always 0: the transitions are evaluated every frame.
 	float alter(float elapsedSeconds) override;
-	std::shared_ptr<Extent const> getRenderExtent() const override;
-	std::shared_ptr<Extent const> getCollisionExtent() const override;
-	std::shared_ptr<Extent const> getOcclusionExtent() const override;
-	bool findHardpoint(CrcString const & name, Transform & hardpointTransform, bool & dynamic) const override;
-	void getHardpointNames(std::vector<CrcString> & names) const override;
-	bool collide(Vector const & start, Vector const & end) const override;
-	bool collide(Vector const & start, Vector const & end, Vector & hitPoint) const override;
-	bool collide(Vector const & start, Vector const & end, Vector & hitPoint, Vector & normal) const override;
-	bool collide(Vector const & start, Vector const & end, Vector & hitPoint, Vector & normal, std::shared_ptr<ShaderPrimitive> & hitPrimitive) const override;
-	void fillShaderPrimitives(std::vector<std::shared_ptr<ShaderPrimitive>> & primitives, bool includeAllDetailLevels) const override;
-	void updateShaderPrimitives(CameraView const & view, Transform const & transform_o2w) override;
 
 	int32 getCurrentState() const;
 	std::shared_ptr<Appearance> const & getCurrentAppearance() const;
@@ -59,11 +49,10 @@ private:
 	// Takes the state alter chose and shows its appearance, when that is another one.
 	[[gnu::noinline]] void changeState(int32 next);
 
-	// Read by every alter: kept together next to the base's members, in the first line. The
-	// base's template pointer keeps the state template alive.
+	// Read by every alter with the base's child: kept together next to the base's members.
+	// The base's template pointer keeps the state template alive.
 	int32 m_currentState;
 	StateAppearanceTemplate const * const m_stateTemplate;
-	std::shared_ptr<Appearance> m_currentAppearance;
 	// Where the tested object's modifier answerer was found last frame.
 	RememberedAnswerer m_modifierAnswerer;
 };

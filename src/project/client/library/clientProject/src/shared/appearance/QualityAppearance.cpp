@@ -10,9 +10,8 @@
 #include <cfloat>
 
 QualityAppearance::QualityAppearance(Object * const owner, std::shared_ptr<QualityAppearanceTemplate const> const & qualityTemplate) :
-	Appearance(owner, qualityTemplate),
+	ForwardingAppearance(owner, qualityTemplate),
 	m_template(qualityTemplate),
-	m_child(),
 	m_highQuality(false)
 {
 	FileResource::getChangedEvent().subscribe(m_template->getEventContextOwner(), this, &QualityAppearance::rebuild);
@@ -82,67 +81,4 @@ float QualityAppearance::alter(float const elapsedSeconds)
 	if (m_child)
 		static_cast<void>(m_child->alter(elapsedSeconds));
 	return 0.0f;
-}
-
-std::shared_ptr<Extent const> QualityAppearance::getRenderExtent() const
-{
-	return m_child ? m_child->getRenderExtent() : std::shared_ptr<Extent const>();
-}
-
-std::shared_ptr<Extent const> QualityAppearance::getCollisionExtent() const
-{
-	return m_child ? m_child->getCollisionExtent() : std::shared_ptr<Extent const>();
-}
-
-std::shared_ptr<Extent const> QualityAppearance::getOcclusionExtent() const
-{
-	return m_child ? m_child->getOcclusionExtent() : std::shared_ptr<Extent const>();
-}
-
-bool QualityAppearance::findHardpoint(CrcString const & name, Transform & hardpointTransform, bool & dynamic) const
-{
-	return m_child && m_child->findHardpoint(name, hardpointTransform, dynamic);
-}
-
-void QualityAppearance::getHardpointNames(std::vector<CrcString> & names) const
-{
-	if (m_child)
-		m_child->getHardpointNames(names);
-}
-
-bool QualityAppearance::collide(Vector const & start, Vector const & end) const
-{
-	return m_child && m_child->collide(start, end);
-}
-
-bool QualityAppearance::collide(Vector const & start, Vector const & end, Vector & hitPoint) const
-{
-	return m_child && m_child->collide(start, end, hitPoint);
-}
-
-bool QualityAppearance::collide(Vector const & start, Vector const & end, Vector & hitPoint, Vector & normal) const
-{
-	return m_child && m_child->collide(start, end, hitPoint, normal);
-}
-
-bool QualityAppearance::collide(Vector const & start, Vector const & end, Vector & hitPoint, Vector & normal, std::shared_ptr<ShaderPrimitive> & hitPrimitive) const
-{
-	return m_child && m_child->collide(start, end, hitPoint, normal, hitPrimitive);
-}
-
-void QualityAppearance::fillShaderPrimitives(std::vector<std::shared_ptr<ShaderPrimitive>> & primitives, bool const includeAllDetailLevels) const
-{
-	if (m_child)
-		m_child->addShaderPrimitives(primitives, includeAllDetailLevels);
-}
-
-void QualityAppearance::updateShaderPrimitives(CameraView const & view, Transform const & transform_o2w)
-{
-	if (m_child)
-		m_child->updateShaderPrimitives(view, transform_o2w);
-}
-
-std::shared_ptr<Appearance> const & QualityAppearance::getChild() const
-{
-	return m_child;
 }
