@@ -439,6 +439,8 @@ TEST_F(StatusWindowStatisticsFixture, theRespecPreviewStartsAtTheSpentPointsAndT
 		// No attribute named: nothing changes.
 		{"status|RespecPreviewRemove_charisma_1", 0, 5, 0, 1},
 		{"status|RespecPreviewRemove_strength_2", 2, 3, 0, 1},
+		// A page's amount that no 32-bit negation holds is still cut to what is available.
+		{"status|RespecPreviewRemove_strength_-2147483648", 0, 5, 0, 1},
 	};
 	for (Step const & step : steps)
 	{

@@ -33,6 +33,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,19 +175,20 @@ namespace StatusWindowStatisticsNamespace
 		float perSecond = 0.0f;
 	};
 
-	// The weapon's ability (else the object's unarmed one) at the object's level. A cooldown of
-	// 0 or below counts as 1, as without an ability, so no division by 0 reaches the text.
-	WeaponDamage computeWeaponDamage(Object & object, ItemTemplate const * const weapon, StatisticData const & statistics)
+	// The weapon's ability (else the displayed object's unarmed one) at the displayed object's
+	// level. A cooldown of 0 or below counts as 1, as without an ability, so no division by 0
+	// reaches the text.
+	WeaponDamage computeWeaponDamage(Object * const displayed, ItemTemplate const * const weapon, StatisticData const & statistics)
 	{
 		std::shared_ptr<AbilityTemplate const> ability = weapon ? weapon->getEquippedAbilityTemplate() : nullptr;
-		if (!ability)
-			if (std::shared_ptr<Ability> const unarmed = GetUnarmedAbilityQuery::ask(object, nullptr))
+		if (!ability && displayed)
+			if (std::shared_ptr<Ability> const unarmed = GetUnarmedAbilityQuery::ask(*displayed, nullptr))
 				ability = unarmed->getBaseAbilityTemplate();
 		WeaponDamage damage;
 		float cooldown = 1.0f;
 		if (ability)
 		{
-			int32 const level = GetLevelQuery::query(object, 0);
+			int32 const level = displayed ? GetLevelQuery::query(*displayed, 0) : 0;
 			damage.minimum = ability->getMinimumDamage(statistics, level);
 			damage.maximum = ability->getMaximumDamage(statistics, level);
 			if (ability->getCooldown() > 0.0f)
@@ -196,10 +198,18 @@ namespace StatusWindowStatisticsNamespace
 		return damage;
 	}
 
-	// A rounded base attribute, halves up.
-	int32 roundAttribute(float const value)
+	// Page files and the server give the amounts: sums are worked out wide, then kept in range.
+	int32 clampToInt32(int64 const value)
 	{
-		return static_cast<int32>(std::floor(value + 0.5f));
+		return static_cast<int32>(std::clamp<int64>(value, std::numeric_limits<int32>::min(), std::numeric_limits<int32>::max()));
+	}
+
+	// A rounded base attribute, halves up; NaN is 0 and the rest kept in range.
+	int64 roundAttribute(float const value)
+	{
+		if (std::isnan(value))
+			return 0;
+		return static_cast<int64>(std::clamp(std::floor(static_cast<double>(value) + 0.5), static_cast<double>(std::numeric_limits<int32>::min()), static_cast<double>(std::numeric_limits<int32>::max())));
 	}
 }
 
@@ -250,21 +260,17 @@ void StatusWindow::updateStatistics()
 			m_scene->setPreviewItems(UiScene::ItemTemplates());
 	}
 
-	WeaponDamage currentDamage;
-	WeaponDamage comparedDamage;
+	std::shared_ptr<Item> const equipped = InventoryProperty::Handle(*object).getEquippedItem(cs_mainHandSlot);
+	ItemTemplate const * const weapon = equipped ? equipped->getItemTemplate().get() : nullptr;
+	ItemTemplate const * comparedWeapon = weapon;
+	if (selected)
 	{
-		std::shared_ptr<Item> const equipped = InventoryProperty::Handle(*object).getEquippedItem(cs_mainHandSlot);
-		ItemTemplate const * const weapon = equipped ? equipped->getItemTemplate().get() : nullptr;
-		ItemTemplate const * comparedWeapon = weapon;
-		if (selected)
-		{
-			std::vector<CrcString> const & slots = selected->getEquipmentSlots();
-			if (std::find(slots.begin(), slots.end(), cs_mainHandSlot) != slots.end() || (weapon && sharesSlot(slots, weapon->getEquipmentSlots())))
-				comparedWeapon = selected.get();
-		}
-		currentDamage = computeWeaponDamage(*object, weapon, current);
-		comparedDamage = computeWeaponDamage(*object, comparedWeapon, compared);
+		std::vector<CrcString> const & slots = selected->getEquipmentSlots();
+		if (std::find(slots.begin(), slots.end(), cs_mainHandSlot) != slots.end() || (weapon && sharesSlot(slots, weapon->getEquipmentSlots())))
+			comparedWeapon = selected.get();
 	}
+	WeaponDamage const currentDamage = computeWeaponDamage(m_object.get(), weapon, current);
+	WeaponDamage const comparedDamage = computeWeaponDamage(m_object.get(), comparedWeapon, compared);
 
 	for (StatisticText const & entry : cs_statisticTexts)
 	{
@@ -303,7 +309,7 @@ bool StatusWindow::getStatisticsInteger(CrcString const & label, int32 & answer)
 	if (attribute < 0)
 		return false;
 	int32 const preview = attribute == StatisticData::cms_strength ? m_respecStrength : attribute == StatisticData::cms_dexterity ? m_respecDexterity : m_respecIntelligence;
-	answer = preview + (m_object ? roundAttribute(GetBaseStatisticDataQuery::ask(*m_object, StatisticData::ms_zero).getStatistic(attribute)) : 0);
+	answer = clampToInt32(preview + (m_object ? roundAttribute(GetBaseStatisticDataQuery::ask(*m_object, StatisticData::ms_zero).getStatistic(attribute)) : 0));
 	return true;
 }
 
@@ -347,15 +353,15 @@ void StatusWindow::startRespecPreview()
 void StatusWindow::adjustRespecPreview(std::string const & label)
 {
 	size_t const separator = label.rfind('_');
-	int32 const amount = StringUtilities::toInt(label.c_str() + separator + 1);
-	int32 change = StringUtilities::contains(label, "Add") ? amount : -amount;
+	int64 const amount = StringUtilities::toInt(label.c_str() + separator + 1);
+	int64 change = StringUtilities::contains(label, "Add") ? amount : -amount;
 	int32 * const attribute = StringUtilities::contains(label, "dexterity") ? &m_respecDexterity : StringUtilities::contains(label, "strength") ? &m_respecStrength : StringUtilities::contains(label, "intelligence") ? &m_respecIntelligence : nullptr;
 	if (!attribute)
 		return;
-	change = std::min(change, m_respecAvailablePoints);
-	change = std::max(change, -*attribute);
-	*attribute += change;
-	m_respecAvailablePoints -= change;
+	change = std::min<int64>(change, m_respecAvailablePoints);
+	change = std::max<int64>(change, -static_cast<int64>(*attribute));
+	*attribute = clampToInt32(*attribute + change);
+	m_respecAvailablePoints = clampToInt32(m_respecAvailablePoints - change);
 }
 
 void StatusWindow::submitRespecPreview(std::string const & label)
@@ -399,7 +405,9 @@ void StatusWindow::loadAttributeBuild(int32 const index)
 	int32 dexterity = 0;
 	int32 intelligence = 0;
 	GetAttributeBuildEvent::fire(*m_object, index, strength, dexterity, intelligence);
-	m_respecAvailablePoints += (m_respecStrength + m_respecDexterity + m_respecIntelligence) - (strength + dexterity + intelligence);
+	int64 const placed = static_cast<int64>(m_respecStrength) + m_respecDexterity + m_respecIntelligence;
+	int64 const built = static_cast<int64>(strength) + dexterity + intelligence;
+	m_respecAvailablePoints = clampToInt32(m_respecAvailablePoints + placed - built);
 	m_respecStrength = strength;
 	m_respecDexterity = dexterity;
 	m_respecIntelligence = intelligence;
