@@ -31,12 +31,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
+
+// One matching of prefix labels for the screen, in StatusWindowLabels.cpp.
+namespace StatusWindowLabelsNamespace
+{
+	char const * statusLabelAfterPrefix(CrcString const & label, char const * prefix);
+}
 
 namespace StatusWindowStatisticsNamespace
 {
@@ -78,13 +83,6 @@ namespace StatusWindowStatisticsNamespace
 		{CrcString("status|maximumDamage"), cs_maximumDamage},
 		{CrcString("status|dps"), cs_damagePerSecond},
 	};
-
-	// The text after the prefix, or null when the label does not start with it.
-	char const * statisticsLabelAfterPrefix(CrcString const & label, char const * const prefix)
-	{
-		size_t const length = std::strlen(prefix);
-		return std::strncmp(label.getString(), prefix, length) == 0 ? label.getString() + length : nullptr;
-	}
 
 	// The compared value, then its difference from the current one in the gain or loss colour;
 	// the colours are configuration text, joined and never used as a format.
@@ -326,11 +324,11 @@ std::string * StatusWindow::findStatisticText(CrcString const & label)
 
 bool StatusWindow::processStatisticsCommand(CrcString const & label)
 {
-	if (statisticsLabelAfterPrefix(label, cs_statusRespecPreviewAdd) || statisticsLabelAfterPrefix(label, cs_statusRespecPreviewRemove))
+	if (StatusWindowLabelsNamespace::statusLabelAfterPrefix(label, cs_statusRespecPreviewAdd) || StatusWindowLabelsNamespace::statusLabelAfterPrefix(label, cs_statusRespecPreviewRemove))
 		adjustRespecPreview(label.getString());
-	else if (statisticsLabelAfterPrefix(label, cs_statusRespecPreviewSubmit))
+	else if (StatusWindowLabelsNamespace::statusLabelAfterPrefix(label, cs_statusRespecPreviewSubmit))
 		submitRespecPreview(label.getString());
-	else if (char const * const build = statisticsLabelAfterPrefix(label, cs_statusAttributeBuildLoad))
+	else if (char const * const build = StatusWindowLabelsNamespace::statusLabelAfterPrefix(label, cs_statusAttributeBuildLoad))
 	{
 		if (m_session->getPlayer())
 			loadAttributeBuild(StringUtilities::toInt(build));
