@@ -18,7 +18,11 @@
 #include "shared/window/standIn/VendorUiHelper.h"
 #include "starterDataKit/SharedGameKitFiles.h"
 
+#include "shared/ability/Ability.h"
 #include "shared/ability/AbilityEffect.h"
+#include "shared/ability/AbilityPropertyTemplate.h"
+#include "shared/ability/GetAbilityQuery.h"
+#include "shared/ability/GetUnarmedAbilityQuery.h"
 #include "shared/ability/abilityAction/AbilityActionFactory.h"
 #include "shared/ability/abilityAction/HealthDamageAbilityAction.h"
 #include "shared/ability/AbilityEffectInterface.h"
@@ -30,6 +34,7 @@
 #include "shared/inventory/ItemSetTable.h"
 #include "shared/inventory/ItemTemplate.h"
 #include "shared/inventory/ItemTemplateList.h"
+#include "shared/player/PlayerEvents.h"
 #include "shared/player/statistic/StatisticData.h"
 #include "shared/player/statistic/StatisticDerivationPropertyTemplate.h"
 #include "shared/player/statistic/StatisticEvents.h"
@@ -76,6 +81,8 @@ namespace StatusWindowStatisticsTestNamespace
 			GetSpentAttributePointsEvent::get().subscribe(m_object, this, &SheetAnswers::answerSpent);
 			GetAttributeBuildEvent::get().subscribe(m_object, this, &SheetAnswers::answerBuild);
 			GetAbilityEffectsQuery::get().subscribe(m_object, this, &SheetAnswers::answerEffects);
+			GetLevelQuery::get().subscribe(m_object, this, &SheetAnswers::answerLevel);
+			GetUnarmedAbilityQuery::get().subscribe(m_object, this, &SheetAnswers::answerUnarmed);
 		}
 
 		~SheetAnswers()
@@ -86,6 +93,8 @@ namespace StatusWindowStatisticsTestNamespace
 			GetSpentAttributePointsEvent::get().unsubscribe(m_object, this, &SheetAnswers::answerSpent);
 			GetAttributeBuildEvent::get().unsubscribe(m_object, this, &SheetAnswers::answerBuild);
 			GetAbilityEffectsQuery::get().unsubscribe(m_object, this, &SheetAnswers::answerEffects);
+			GetLevelQuery::get().unsubscribe(m_object, this, &SheetAnswers::answerLevel);
+			GetUnarmedAbilityQuery::get().unsubscribe(m_object, this, &SheetAnswers::answerUnarmed);
 		}
 
 		SheetAnswers(SheetAnswers const &) = delete;
@@ -97,11 +106,16 @@ namespace StatusWindowStatisticsTestNamespace
 		std::array<int32, 3> spent = {};
 		std::map<int32, std::array<int32, 3>> builds;
 		std::vector<std::shared_ptr<AbilityEffect>> effects;
+		int32 level = 0;
+		// The name of the ability the object holds for fighting bare-handed.
+		CrcString unarmed;
 
 	private:
 		StatisticData const * answerBase() { return &base; }
 		StatisticData const * answerTotal() { return &total; }
 		int32 answerUnspent() { return unspent; }
+		int32 answerLevel() { return level; }
+		std::shared_ptr<Ability> answerUnarmed() { return GetAbilityQuery::ask(m_object, unarmed, nullptr); }
 
 		void answerSpent(int32 & strength, int32 & dexterity, int32 & intelligence)
 		{
@@ -162,7 +176,14 @@ namespace StatusWindowStatisticsTestNamespace
 			derivation.end().end();
 			m_data.writeFile(cs_sheetDerivation, derivation.toIff());
 			m_data.writeFile(SharedGameKitFiles::cms_inventoryTemplateName, SharedGameKitFiles::makeInventoryTemplate());
-			m_data.writeFile(cs_sheetTemplate, SessionTestKitNamespace::objectTemplateFile({"MOTN", SharedGameKitFiles::cms_inventoryTemplateName, cs_sheetDerivation}));
+			DataFileBuilder sheet;
+			sheet.form("OBJT").form("0003").form("PROP");
+			sheet.form("MOTN").chunk("DATA").i32(0, "value").end().end();
+			for (char const * const name : {SharedGameKitFiles::cms_inventoryTemplateName, cs_sheetDerivation})
+				sheet.form("NAME").chunk("DATA").str(name).end().end();
+			sheet.form("ABTP").chunk("0001").str("ability/fist.abt", "ability").end().end();
+			sheet.end().end().end();
+			m_data.writeFile(cs_sheetTemplate, sheet.toIff());
 			// Before the engine starts, so that baselines can name the items by CRC.
 			writeItems();
 			SessionFixture::SetUp();
@@ -170,6 +191,7 @@ namespace StatusWindowStatisticsTestNamespace
 			// The weapons' damage.
 			AbilityActionFactory::install();
 			HealthDamageAbilityAction::install();
+			AbilityPropertyTemplate::install();
 			ClientGameConfig::install();
 			CaptionedIconTableList::install();
 			if (!UiControlFactory::isInstalled())
@@ -198,17 +220,8 @@ namespace StatusWindowStatisticsTestNamespace
 			m_player = fireCreate(cs_sheetPlayerId, cs_sheetTemplate);
 			ASSERT_TRUE(m_player);
 			ASSERT_EQ(m_model->getPlayer(), m_player);
-			// The equipment as the zone server's baselines carry it: the ring has no slot to be
-			// equipped in otherwise.
-			std::shared_ptr<Property> const inventoryProperty = m_player->getProperty(InventoryProperty::getClassPropertyId());
-			ASSERT_TRUE(inventoryProperty);
-			BufferedMessageWriter writer;
-			writer << uint8(0) << uint32(0) << uint8(3);
-			int id = 0;
-			for (char const * const name : {"item/sword.itm", "item/ring.itm", "item/helm.itm"})
-				writer << UniqueId(std::string(31, '0') + std::to_string(++id)) << Crc::calculate(name);
-			MessageReader equipment("test", writer.getData(), writer.getSize());
-			std::static_pointer_cast<InventoryProperty>(inventoryProperty)->unpackBaselines(equipment);
+			ASSERT_TRUE(m_player->getProperty(InventoryProperty::getClassPropertyId()));
+			wear({"item/sword.itm", "item/ring.itm", "item/helm.itm"});
 			ASSERT_EQ(InventoryProperty::Handle(*m_player).getEquippedItems().size(), 3u);
 			m_answers = std::make_unique<SheetAnswers>(*m_player);
 			m_answers->base = statistics({{StatisticData::cms_strength, 5.0f}, {StatisticData::cms_dexterity, 3.0f}, {StatisticData::cms_intelligence, 2.0f}, {StatisticData::cms_maximumHealth, 50.0f}});
@@ -226,14 +239,37 @@ namespace StatusWindowStatisticsTestNamespace
 			SessionFixture::TearDown();
 		}
 
-		void writeAbility(char const * const name, float const cooldown)
+		// The equipment as the zone server's baselines carry it (the ring has no slot to be
+		// equipped in otherwise), in place of what was worn.
+		void wear(std::vector<char const *> const & names)
+		{
+			BufferedMessageWriter writer;
+			writer << uint8(0) << uint32(0) << static_cast<uint8>(names.size());
+			int id = 0;
+			for (char const * const name : names)
+				writer << UniqueId(std::string(31, '0') + std::to_string(++id)) << Crc::calculate(name);
+			MessageReader equipment("test", writer.getData(), writer.getSize());
+			std::static_pointer_cast<InventoryProperty>(m_player->getProperty(InventoryProperty::getClassPropertyId()))->unpackBaselines(equipment);
+		}
+
+		// Damage 2 x strength (plus the level, when asked) to 3 x strength.
+		void writeAbility(char const * const name, float const cooldown, bool const plusLevel = false)
 		{
 			AbilityTemplateFile ability;
 			ability.timers = {{"global", cooldown}};
-			ability.abilityActions = [](DataFileBuilder & tree) {
+			ability.abilityActions = [plusLevel](DataFileBuilder & tree) {
 				tree.form("DAMA").form("0005").chunk("DATA").i8(0).i8(0).f32(1.0f).end();
 				for (float const multiplier : {2.0f, 3.0f})
-					tree.form("SFML").form("0000").form("MULX").chunk("STAT").str("strength").end().chunk("CNST").f32(multiplier).end().end().end().end();
+				{
+					bool const level = plusLevel && multiplier == 2.0f;
+					tree.form("SFML").form("0000");
+					if (level)
+						tree.form("ADDX");
+					tree.form("MULX").chunk("STAT").str("strength").end().chunk("CNST").f32(multiplier).end().end();
+					if (level)
+						tree.chunk("LEVL").end().end();
+					tree.end().end();
+				}
 				tree.end().end();
 			};
 			m_data.writeFile(name, ability.tree().toIff());
@@ -253,6 +289,7 @@ namespace StatusWindowStatisticsTestNamespace
 		{
 			writeAbility("ability/sword.abt", 2.0f);
 			writeAbility("ability/axe.abt", 0.0f);
+			writeAbility("ability/fist.abt", 0.5f, true);
 			writeItem("item/sword.itm", {"mainhand"}, {{"strength", 2.0f}}, "ability/sword.abt");
 			writeItem("item/axe.itm", {"mainhand"}, {{"strength", 4.0f}}, "ability/axe.abt");
 			writeItem("item/ring.itm", {}, {{"armor", 1.0f}});
@@ -535,4 +572,25 @@ TEST_F(StatusWindowStatisticsFixture, aFreeRespecNeedsNoPurchaseWhateverThePlati
 		AccountDataEvent::get().fire(*m_session, 0u, 0u, false, free, int16(0), 0u, int16(0), int16(0), Timestamp(), {}, {});
 		EXPECT_EQ(window.getBoolean(CrcString("status|respecPreviewMustPurchase")), free == 0) << free;
 	}
+}
+
+TEST_F(StatusWindowStatisticsFixture, withoutAWeaponTheUnarmedAbilityFightsAtTheDisplayedObjectsLevel)
+{
+	wear({"item/ring.itm", "item/helm.itm"});
+	m_answers->level = 4;
+	StatusWindow & window = open("inventory");
+	EXPECT_EQ(text(window, "dps"), "0") << "no unarmed ability: no damage";
+	m_answers->unarmed = CrcString("ability/fist.abt");
+	window.updateStatistics();
+	// Strength 9 at level 4: 22 to 27 every half second.
+	EXPECT_EQ(text(window, "minimumDamage"), "22");
+	EXPECT_EQ(text(window, "maximumDamage"), "27");
+	EXPECT_EQ(text(window, "dps"), "49");
+
+	// The sword for the empty main hand: strength 7 + 2, 18 to 27 every 2 s.
+	window.getInventoryUiHelper().setSelectedItemTemplate(item("item/sword.itm"));
+	window.updateStatistics();
+	EXPECT_EQ(text(window, "minimumDamage"), loss("18", "-4"));
+	EXPECT_EQ(text(window, "maximumDamage"), "27");
+	EXPECT_EQ(text(window, "dps"), loss("11", "-38"));
 }

@@ -13,6 +13,7 @@
 #include "shared/ability/AbilityEffectTemplate.h"
 #include "shared/ability/AbilityTemplate.h"
 #include "shared/ability/GetUnarmedAbilityQuery.h"
+#include "shared/core/MainHandAbility.h"
 #include "shared/inventory/InventoryProperty.h"
 #include "shared/inventory/Item.h"
 #include "shared/inventory/ItemSet.h"
@@ -54,7 +55,6 @@ namespace StatusWindowStatisticsNamespace
 	char const * const cs_statusRespecPreviewSubmit = "status|RespecPreviewSubmit";
 	char const * const cs_statusAttributeBuildLoad = "status|AttributeBuildLoad_";
 	CrcString const cs_respecPreviewState("-respec_preview");
-	CrcString const cs_mainHandSlot("mainhand");
 
 	// The statistic texts' labels and the statistics they show, in the order they are rebuilt.
 	struct StatisticText
@@ -258,13 +258,13 @@ void StatusWindow::updateStatistics()
 			m_scene->setPreviewItems(UiScene::ItemTemplates());
 	}
 
-	std::shared_ptr<Item> const equipped = InventoryProperty::Handle(*object).getEquippedItem(cs_mainHandSlot);
+	std::shared_ptr<Item> const equipped = InventoryProperty::Handle(*object).getEquippedItem(getMainHandSlotName());
 	ItemTemplate const * const weapon = equipped ? equipped->getItemTemplate().get() : nullptr;
 	ItemTemplate const * comparedWeapon = weapon;
 	if (selected)
 	{
 		std::vector<CrcString> const & slots = selected->getEquipmentSlots();
-		if (std::find(slots.begin(), slots.end(), cs_mainHandSlot) != slots.end() || (weapon && sharesSlot(slots, weapon->getEquipmentSlots())))
+		if (std::find(slots.begin(), slots.end(), getMainHandSlotName()) != slots.end() || (weapon && sharesSlot(slots, weapon->getEquipmentSlots())))
 			comparedWeapon = selected.get();
 	}
 	WeaponDamage const currentDamage = computeWeaponDamage(m_object.get(), weapon, current);
