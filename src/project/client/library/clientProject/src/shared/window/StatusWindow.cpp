@@ -272,6 +272,8 @@ void StatusWindow::showPage(std::string const & name)
 	std::shared_ptr<Object> const focus = m_objectMode == 2 ? m_object : m_objectMode == 1 ? m_session->getPlayer() : nullptr;
 	m_scene = std::make_shared<UiScene>(m_staticData, m_session, focus, entry ? entry->sceneTemplate : CrcString::empty);
 	m_scene->setFocusVisible(entry && entry->avatarShown);
+	if (name == cs_respecPage)
+		startRespecPreview();
 	WindowEvent activation;
 	activation.kind = WindowEvent::K_added;
 	if (m_overlayPage)
@@ -371,12 +373,6 @@ void StatusWindow::update(float const elapsedSeconds)
 	alter(elapsedSeconds);
 	m_session->alterWorld(elapsedSeconds);
 	updateStatistics();
-}
-
-void StatusWindow::updateStatistics()
-{
-	Object * const statistics = getStatisticsObject();
-	m_unspentAttributePoints = statistics ? GetNumberOfAttributePointsQuery::ask(*statistics) : 0;
 }
 
 Object * StatusWindow::getStatisticsObject() const

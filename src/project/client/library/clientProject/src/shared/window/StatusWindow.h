@@ -81,7 +81,8 @@ public:
 	bool goBack();
 	// To the return window: a new world view when empty, else the lobby window it names.
 	void close();
-	// The per-frame refresh of the statistics object's unspent attribute points.
+	// The per-frame refresh of the statistics object's unspent attribute points and of the
+	// statistic texts, compared with the selected item when there is one.
 	void updateStatistics();
 	// A whisper-style entry: the text typed is sent as "prefix target text" (no target: "prefix text").
 	void requestCommandText(std::string const & prefix, std::string const & target);
@@ -129,6 +130,18 @@ private:
 	void showStatusPage(std::string const & text);
 	void give();
 
+	// The statistics, respec preview and attribute builds (StatusWindowStatistics.cpp). Each
+	// answers false, or null, for a label it does not know.
+	bool getStatisticsBoolean(CrcString const & label, bool & answer);
+	bool getStatisticsInteger(CrcString const & label, int32 & answer);
+	std::string * findStatisticText(CrcString const & label);
+	bool processStatisticsCommand(CrcString const & label);
+	void startRespecPreview();
+	void adjustRespecPreview(std::string const & label);
+	void submitRespecPreview(std::string const & label);
+	void loadAttributeBuild(int32 index);
+	bool haveRespecPreviewAttributesChanged();
+
 	void onEquipmentChanged(uint32 networkId);
 	void onGameJoinResponse(GameJoinResponseMessage const & message);
 	void onItemGiveResponse(bool success);
@@ -164,6 +177,20 @@ private:
 	int32 m_respecStrength;
 	int32 m_respecDexterity;
 	int32 m_respecIntelligence;
+	std::string m_armorText;
+	std::string m_critText;
+	std::string m_dexText;
+	std::string m_dodgeText;
+	std::string m_healthText;
+	std::string m_healthRegenText;
+	std::string m_hitText;
+	std::string m_intText;
+	std::string m_manaText;
+	std::string m_manaRegenText;
+	std::string m_strText;
+	std::string m_minimumDamageText;
+	std::string m_maximumDamageText;
+	std::string m_dpsText;
 	bool m_drawn;
 	std::string m_keyboardTitle;
 	std::vector<std::string> m_pageHistory;

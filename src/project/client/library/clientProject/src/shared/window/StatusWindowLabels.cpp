@@ -159,6 +159,9 @@ bool StatusWindow::getBoolean(CrcString const & label)
 		return GameWindow::isAdmin() && GameWindow::getSupportDebugOptions();
 	if (label == cs_statusPluggedIn)
 		return ClientBridge::isOnExternalPower();
+	bool statisticsAnswer = false;
+	if (getStatisticsBoolean(label, statisticsAnswer))
+		return statisticsAnswer;
 	if (label == cs_statusRespecPreviewMustPurchase)
 		return m_session->getPlatinumAvailable() < SharedGameConfig::getRespecAttributePointsPlatinumCost() && m_session->getRespecCountAvailable() < 1;
 	if (label == cs_statusRespecPreviewHasEnoughPlatinum)
@@ -204,6 +207,9 @@ int32 StatusWindow::getInteger(CrcString const & label)
 		return m_session->getRespecCountAvailable();
 	if (label == cs_statusRespecPreviewAvailableAttributePoints)
 		return m_respecAvailablePoints;
+	int32 statisticsAnswer = 0;
+	if (getStatisticsInteger(label, statisticsAnswer))
+		return statisticsAnswer;
 	if (label == cs_statusRespecPreviewRespecPlatinumCost)
 		return SharedGameConfig::getRespecAttributePointsPlatinumCost();
 	if (label == cs_statusAchievementPoints)
@@ -217,6 +223,8 @@ std::string const & StatusWindow::getString(CrcString const & label)
 		return GameWindow::getAccountName();
 	if (label == cs_statusCharacterName || label == cs_statusName)
 		return getObjectName();
+	if (std::string const * const text = findStatisticText(label))
+		return *text;
 	if (char const * const number = statusLabelAfterPrefix(label, cs_statusAttributeBuildName))
 	{
 		m_labelText.clear();
@@ -324,6 +332,10 @@ void StatusWindow::processUiEvent(CrcString const & label, float const value)
 	{
 		if (!GameWindow::isTrialAccount())
 			switchPage("accountmodify");
+	}
+	else if (processStatisticsCommand(label))
+	{
+		// The respec preview's commands and the loading of builds.
 	}
 	else if (char const * const edit = statusLabelAfterPrefix(label, cs_statusAttributeBuildEditName))
 	{
