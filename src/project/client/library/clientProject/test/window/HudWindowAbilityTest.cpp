@@ -22,13 +22,17 @@
 #include "shared/player/skill/Skill.h"
 #include "shared/player/skill/SkillEvents.h"
 #include "shared/player/skill/SkillList.h"
+#include "shared/usable/UsableConditionCategoryTable.h"
+#include "shared/usable/UsablePropertyTemplate.h"
 #include "starterDataKit/SharedGameKitFiles.h"
 
 #include "shared/icon/Icon.h"
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/property/PropertyTemplateList.h"
 #include "shared/userInterface/UiImage.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +50,9 @@ namespace HudWindowAbilityTestNamespace
 	char const * const cs_static = "ability/guard.abt";
 	char const * const cs_bolt = "ability/bolt.abt";
 	char const * const cs_frost = "ability/frost.abt";
+	// The ability the lever is used with.
+	char const * const cs_use = "ability/use.abt";
+	uint32 const cs_leverId = 40;
 
 	// What the test answers for the player: the unarmed ability, health to pay with, the skill
 	// in each slot and the ability effects carried.
@@ -91,7 +98,24 @@ namespace HudWindowAbilityTestNamespace
 				m_data.writeFile(name, file.tree().toIff());
 				caster.str(name, "ability");
 			}
+			AbilityTemplateFile use;
+			use.strategy = AbilityTemplateFile::wait(0.5f);
+			m_data.writeFile(cs_use, use.tree().toIff());
+			caster.str(cs_use, "ability");
 			caster.end().end().end().end();
+			// A lever used with that ability in two ways, "use" and "open".
+			DataFileBuilder lever;
+			lever.form("OBJT").form("0003").form("PROP").form("USAP").form("0008");
+			lever.chunk("DATA").str("Lever").str(cs_use).f32(10.0f).f32(60.0f).f32(2.0f).i8(1).end();
+			for (char const * const category : {"use", "open"})
+				lever.form("UCDA").chunk("DATA").str(category).end().end();
+			lever.end().end().end().end().end();
+			m_data.writeFile("object/lever.obt", lever.toIff());
+			DataFileBuilder categories;
+			categories.form("UCCT").form("0000");
+			categories.chunk("DATA").str("use").f32(1.5f).str("Using").end().chunk("DATA").str("open").f32(2.5f).str("Opening").end();
+			categories.end().end();
+			m_data.writeFile(UsableConditionCategoryTable::cms_fileName, categories.toIff());
 			m_data.writeFile("object/hud_caster.obt", caster.toIff());
 			for (auto const & skill : {std::pair{"skill/bolt.skl", cs_bolt}, std::pair{"skill/frost.skl", cs_frost}})
 			{
@@ -119,10 +143,12 @@ namespace HudWindowAbilityTestNamespace
 			startRecordingGraphics(m_renderer);
 			// The static button's ability.
 			m_data.writeFile(SharedGameKitFiles::cms_configurationName, SharedGameKitFiles::makeConfigurationChanging({}, {{"hudAbilityName", cs_static}}));
-			std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
-			for (size_t index = 0; index < names.size(); ++index)
-				if (names[index] == "SharedGameConfig")
-					ProjectInitializeChain::runEntry(static_cast<int>(index));
+			runChainEntry("SharedGameConfig");
+			// The real usable template in place of the session kit's, with its categories.
+			PropertyTemplateList::removeBinding(UsablePropertyTemplate::cms_tag);
+			UsablePropertyTemplate::install();
+			UsableConditionCategoryTable::install();
+			runChainEntry("UsableConditionCategoryTable");
 			AbilityActivationStrategyTemplateFactory::install();
 			WaitAbilityActivationStrategyTemplate::install();
 			WaitAbilityActivationStrategy::install();
@@ -151,6 +177,14 @@ namespace HudWindowAbilityTestNamespace
 			WorldViewSessionFixture::TearDown();
 			SessionGraphics::setFactory(nullptr);
 			m_renderer.reset();
+		}
+
+		static void runChainEntry(std::string const & name)
+		{
+			std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
+			auto const found = std::find(names.begin(), names.end(), name);
+			ASSERT_NE(found, names.end()) << name;
+			ProjectInitializeChain::runEntry(static_cast<int>(found - names.begin()));
 		}
 
 		AbilityProperty & property() { return static_cast<AbilityProperty &>(*m_player->getProperty(AbilityProperty::getPropertyClassId())); }
@@ -461,4 +495,43 @@ TEST_F(HudWindowAbilityTest, theKillObjectiveShowsInDungeonsOfTypeTwoAndTheResul
 		EXPECT_EQ(m_hud->getBoolean(show), c.shown) << "type " << c.type << ", objective " << c.objective;
 		EXPECT_EQ(m_hud->getInteger(count), c.objective);
 	}
+}
+
+// While the player's use ability runs on the lever the player uses, the display shows that it
+// runs, how far, and the description of the way the lever is used; before and after, nothing.
+TEST_F(HudWindowAbilityTest, theUseLabelsFollowTheUseAbilityWhileItActivatesOnTheObjectInUse)
+{
+	CrcString const activating("play|useAbilityIsActivating");
+	CrcString const ratio("play|useAbilityActivationRatio");
+	CrcString const description("play|useActionDescription");
+	ASSERT_TRUE(fireCreate(cs_leverId, "object/lever.obt"));
+	SetUsableDataEvent::get().fire(*m_session, 1, cs_playerId, cs_leverId);
+	auto expectIdle = [&](char const * const when) {
+		EXPECT_FALSE(m_hud->getBoolean(activating)) << when;
+		EXPECT_EQ(m_hud->getFloat(ratio), 0.0f) << when;
+		EXPECT_EQ(m_hud->getString(description), "") << when;
+	};
+	expectIdle("before the use");
+
+	SetupAbilityActivationEvent::fire(*m_player, CrcString(cs_use), m_player->getTransform_o2w(), nullptr);
+	ActivateAbilityEvent::fire(*m_player, CrcString(cs_use));
+	property().alter(0.25f);
+	ASSERT_TRUE(ability(cs_use)->isActivating());
+	EXPECT_TRUE(m_hud->getBoolean(activating));
+	EXPECT_GT(m_hud->getFloat(ratio), 0.0f);
+	EXPECT_EQ(m_hud->getFloat(ratio), ability(cs_use)->getActivationRatio());
+	EXPECT_EQ(m_hud->getString(description), "Opening");
+	SetUsableDataEvent::get().fire(*m_session, 0, cs_playerId, cs_leverId);
+	EXPECT_EQ(m_hud->getString(description), "Using");
+	// A use index outside the lever's ways has no description.
+	SetUsableDataEvent::get().fire(*m_session, 5, cs_playerId, cs_leverId);
+	EXPECT_EQ(m_hud->getString(description), "");
+	// Another player's use changes nothing here.
+	SetUsableDataEvent::get().fire(*m_session, 1, 77u, 0u);
+	EXPECT_TRUE(m_hud->getBoolean(activating));
+
+	// The use ends: nothing shows.
+	property().alter(2.0f);
+	ASSERT_FALSE(ability(cs_use)->isActivating());
+	expectIdle("after the use");
 }

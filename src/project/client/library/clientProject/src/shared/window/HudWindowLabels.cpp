@@ -26,6 +26,7 @@
 #include "shared/player/ObjectStateEvents.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/TeamTable.h"
+#include "shared/usable/UsablePropertyTemplate.h"
 
 #include "shared/clientEffect/CameraFlags.h"
 #include "shared/icon/Icon.h"
@@ -92,6 +93,9 @@ namespace HudWindowLabelsNamespace
 		CrcString const showKillObjectiveCount{"play|showKillObjectiveCount"};
 		CrcString const killObjectiveCount{"play|killObjectiveCount"};
 		CrcString const standingResult{"play|standingResult"};
+		CrcString const useAbilityIsActivating{"play|useAbilityIsActivating"};
+		CrcString const useAbilityActivationRatio{"play|useAbilityActivationRatio"};
+		CrcString const useActionDescription{"play|useActionDescription"};
 
 		CrcString const cycleTargetClosest{"play|CycleTargetClosest"};
 		CrcString const cycleTargetLeft{"play|CycleTargetLeft"};
@@ -358,6 +362,8 @@ bool HudWindow::getBoolean(CrcString const & label)
 	// The dungeon's level is its opponents' highest.
 	if (label == l.noXpFromLevel)
 		return dungeon && m_playerLevel < SharedGameConfig::getMaximumLevel() && m_playerLevel - dungeon->getMaximumAiLevel() > SharedGameConfig::getNoExperienceLevelDifference();
+	if (label == l.useAbilityIsActivating)
+		return m_session->isUseAbilityActivating();
 	if (getSuffix(label, cs_characterOption, suffix))
 		return player && CharacterOptionTable::isOptionSet(*player, crcOf(suffix));
 	if (getSuffix(label, cs_abilityIsActivating, suffix))
@@ -451,6 +457,11 @@ float HudWindow::getFloat(CrcString const & label)
 	{
 		std::shared_ptr<Object> const & player = m_session->getPlayer();
 		std::shared_ptr<Ability> const ability = player ? GetAbilityQuery::ask(*player, CrcString(std::string(suffix).c_str()), nullptr) : nullptr;
+		return ability ? ability->getActivationRatio() : 0.0f;
+	}
+	if (label == l.useAbilityActivationRatio)
+	{
+		std::shared_ptr<Ability> const ability = m_session->getActivatingUseAbility();
 		return ability ? ability->getActivationRatio() : 0.0f;
 	}
 	if (label == l.killContinuity)
@@ -589,6 +600,13 @@ std::string const & HudWindow::getString(CrcString const & label)
 	}
 	if (label == l.standingResult)
 		return m_session->getLeadingTeamText();
+	if (label == l.useActionDescription)
+	{
+		static std::string const s_none;
+		std::shared_ptr<Object> const target = m_session->getObjectById(m_session->getUseTargetId());
+		UsablePropertyTemplate const * const usable = target ? DynamicData::findUsableTemplate(*target) : nullptr;
+		return usable ? usable->getConditionDescription(m_session->getUseIndex()) : s_none;
+	}
 	return UiParameterInterface::getString(label);
 }
 
