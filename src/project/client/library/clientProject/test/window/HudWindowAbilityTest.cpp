@@ -19,6 +19,8 @@
 #include "shared/ability/activation/WaitAbilityActivationStrategyTemplate.h"
 #include "shared/player/PlayerEvents.h"
 #include "shared/player/TeamTable.h"
+#include "shared/player/statistic/StatisticEvents.h"
+#include "shared/window/StatusWindow.h"
 #include "shared/player/skill/Skill.h"
 #include "shared/player/skill/SkillEvents.h"
 #include "shared/player/skill/SkillList.h"
@@ -61,8 +63,12 @@ namespace HudWindowAbilityTestNamespace
 		std::shared_ptr<Ability> unarmed;
 		std::map<int32, GetSkillSlotQuery::Answer> slots;
 		std::vector<std::shared_ptr<AbilityEffect>> effects;
+		int32 attributePoints = 0;
+		int32 skillPoints = 0;
 
 		std::shared_ptr<Ability> answerUnarmed() { return unarmed; }
+		int32 answerAttributePoints() { return attributePoints; }
+		int32 answerSkillPoints() { return skillPoints; }
 		float answerHealth() { return 100.0f; }
 		GetSkillSlotQuery::Answer answerSlot(int32 const slot)
 		{
@@ -133,6 +139,8 @@ namespace HudWindowAbilityTestNamespace
 			GetCurrentHealthQuery::get().subscribe(*m_player, &m_caster, &CasterAnswers::answerHealth);
 			GetSkillSlotQuery::get().subscribe(*m_player, &m_caster, &CasterAnswers::answerSlot);
 			GetAbilityEffectsQuery::get().subscribe(*m_player, &m_caster, &CasterAnswers::answerEffects);
+			GetNumberOfAttributePointsQuery::get().subscribe(*m_player, &m_caster, &CasterAnswers::answerAttributePoints);
+			GetNumberOfSkillPointsQuery::get().subscribe(*m_player, &m_caster, &CasterAnswers::answerSkillPoints);
 			m_window = new ClientGameServerWindow(nullptr, m_model);
 			m_hud = &m_window->getHudWindow();
 			drain();
@@ -166,6 +174,8 @@ namespace HudWindowAbilityTestNamespace
 				GetCurrentHealthQuery::get().unsubscribe(*m_player, &m_caster, &CasterAnswers::answerHealth);
 				GetSkillSlotQuery::get().unsubscribe(*m_player, &m_caster, &CasterAnswers::answerSlot);
 				GetAbilityEffectsQuery::get().unsubscribe(*m_player, &m_caster, &CasterAnswers::answerEffects);
+				GetNumberOfAttributePointsQuery::get().unsubscribe(*m_player, &m_caster, &CasterAnswers::answerAttributePoints);
+				GetNumberOfSkillPointsQuery::get().unsubscribe(*m_player, &m_caster, &CasterAnswers::answerSkillPoints);
 			}
 			for (auto & member : m_members)
 				GetAbilityEffectsQuery::get().unsubscribe(*member.first, member.second.get(), &CasterAnswers::answerEffects);
@@ -534,4 +544,34 @@ TEST_F(HudWindowAbilityTest, theUseLabelsFollowTheUseAbilityWhileItActivatesOnTh
 	property().alter(2.0f);
 	ASSERT_FALSE(ability(cs_use)->isActivating());
 	expectIdle("after the use");
+}
+
+// Points to spend open the status screen on the player: on its inventory while attribute
+// points are left, else on its skills; without points the command does nothing.
+TEST_F(HudWindowAbilityTest, spendingAPointOpensTheInventoryForAttributePointsFirst)
+{
+	update(0.1f);
+	command("play|SpendPoint");
+	EXPECT_FALSE(m_window->isTransitioning());
+	m_caster.attributePoints = 1;
+	m_caster.skillPoints = 2;
+	command("play|SpendPoint");
+	EXPECT_FALSE(m_window->isTransitioning()) << "the frame's copies are not refreshed yet";
+	update(0.1f);
+	EXPECT_TRUE(m_hud->getBoolean(CrcString("play|showUpgrade")));
+	command("play|SpendPoint");
+	ASSERT_TRUE(m_window->isTransitioning());
+	StatusWindow const * const status = dynamic_cast<StatusWindow const *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(status);
+	EXPECT_EQ(status->getPageName(), "inventory");
+}
+
+TEST_F(HudWindowAbilityTest, spendingAPointOpensTheSkillsWithSkillPointsAlone)
+{
+	m_caster.skillPoints = 1;
+	update(0.1f);
+	command("play|SpendPoint");
+	StatusWindow const * const status = dynamic_cast<StatusWindow const *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(status);
+	EXPECT_EQ(status->getPageName(), "skills");
 }
