@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+class Ability;
 class Collision;
 class Cutscene;
 class DestroyObjectMessage;
@@ -44,6 +45,7 @@ class Object;
 class SocialManager;
 class UiImage;
 class UiPage;
+class UsablePropertyTemplate;
 class World;
 class WorldObjectNotification;
 class ZoneConnection;
@@ -435,6 +437,14 @@ public:
 	bool canUseTarget() const;
 	uint32 getUsableObjectId() const;
 	int32 getUsableData() const;
+	// The use ability that the object the player uses names, while the player's ability of that
+	// name is activating; empty otherwise. The id and the use index answer 0 while it is empty.
+	std::shared_ptr<Ability> getActivatingUseAbility() const;
+	bool isUseAbilityActivating() const;
+	uint32 getUseTargetId() const;
+	int32 getUseIndex() const;
+	// The object's usable property template ("USAP"), when it has a usable property; else null.
+	static UsablePropertyTemplate const * findUsableTemplate(Object const & object);
 
 protected:
 	// For the zone setup, which names the player's id (and for tests until it exists).

@@ -1,5 +1,9 @@
 #include "shared/game/DynamicData.h"
 
+#include "shared/ability/Ability.h"
+#include "shared/ability/GetAbilityQuery.h"
+#include "shared/usable/UsablePropertyTemplate.h"
+
 #include "shared/network/ZoneConnection.h"
 #include "shared/window/targeting/TargetingAction.h"
 
@@ -209,3 +213,25 @@ bool DynamicData::canUseTarget() const
 
 uint32 DynamicData::getUsableObjectId() const { return canUseTarget() ? m_usableObjectId : 0; }
 int32 DynamicData::getUsableData() const { return canUseTarget() ? m_usableData : 0; }
+
+UsablePropertyTemplate const * DynamicData::findUsableTemplate(Object const & object)
+{
+	if (!object.getProperty(Crc::calculate("UsableProperty")))
+		return nullptr;
+	std::shared_ptr<ObjectTemplate const> const & objectTemplate = object.getObjectTemplate();
+	return objectTemplate ? dynamic_cast<UsablePropertyTemplate const *>(objectTemplate->getPropertyTemplate(TargetingServices::cms_usableTag).get()) : nullptr;
+}
+
+std::shared_ptr<Ability> DynamicData::getActivatingUseAbility() const
+{
+	std::shared_ptr<Object> const target = m_player ? getObjectById(m_usableObjectId) : nullptr;
+	UsablePropertyTemplate const * const usable = target ? findUsableTemplate(*target) : nullptr;
+	if (!usable || usable->getUseAbility().isEmpty())
+		return nullptr;
+	std::shared_ptr<Ability> ability = GetAbilityQuery::ask(*m_player, usable->getUseAbility(), nullptr);
+	return ability && ability->isActivating() ? ability : nullptr;
+}
+
+bool DynamicData::isUseAbilityActivating() const { return getActivatingUseAbility() != nullptr; }
+uint32 DynamicData::getUseTargetId() const { return isUseAbilityActivating() ? m_usableObjectId : 0; }
+int32 DynamicData::getUseIndex() const { return isUseAbilityActivating() ? m_usableData : 0; }

@@ -172,6 +172,9 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 	m_partyHealthRatios(cms_maximumPartySize, 0.0f),
 	m_partyManaRatios(cms_maximumPartySize, 0.0f),
 	m_partyBusy(cms_maximumPartySize, false),
+	m_abilityEffectIcons(),
+	m_partyAbilityEffectIcons(cms_maximumPartySize),
+	m_abilityEffectIconCache(),
 	m_chatPopupVisible(false),
 	m_chatPopupWindow(),
 	m_barkPopupVisible(false),
@@ -373,6 +376,7 @@ void HudWindow::update(float const elapsedSeconds)
 		m_exitButtonTimer.updateNoReset(elapsedSeconds);
 	updateRespawnWindow(elapsedSeconds);
 	updatePopups(elapsedSeconds);
+	collectAbilityEffectIcons(m_session->getPlayer().get(), m_abilityEffectIcons);
 	updatePlayerFigures();
 	updateParty();
 	if (isInPvpDungeon())
@@ -451,6 +455,7 @@ void HudWindow::updateParty()
 		m_partyHealthRatios[index] = GetHealthRatioQuery::ask(member, 0.0f);
 		m_partyManaRatios[index] = GetManaRatioQuery::ask(member, 0.0f);
 		m_partyBusy[index] = IsBusyQuery::ask(member, false);
+		collectAbilityEffectIcons(&member, m_partyAbilityEffectIcons[index]);
 	}
 	for (; index < m_partyNames.size(); ++index)
 		m_partyNames[index].clear();

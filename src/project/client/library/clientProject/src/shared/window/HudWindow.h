@@ -10,12 +10,14 @@
 #include "shared/userInterface/UiRenderer.h"
 #include "shared/window/Window.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 class Ability;
+class AbilityEffectTemplate;
 class ActiveCharacterUiHelper;
 class BarkPopupWindow;
 class ChatPopupWindow;
@@ -136,6 +138,13 @@ public:
 	// dungeon, everybody in a PvE one, friends in a town; nobody outside a dungeon.
 	void collectPartyMembers(Party & party) const;
 
+	// The distinct HUD icons of the object's ability effects, in the order it lists them; empty
+	// without the object.
+	typedef std::vector<std::shared_ptr<UiImage const>> Icons;
+	void collectAbilityEffectIcons(Object * object, Icons & icons);
+	// Empty unless the template shows a HUD icon and names one; one image per template.
+	std::shared_ptr<UiImage const> getAbilityEffectIcon(std::shared_ptr<AbilityEffectTemplate const> const & effectTemplate);
+
 	// The per-frame copies the labels answer.
 	std::string const & getPlayerName() const;
 	int32 getAttributePoints() const;
@@ -255,6 +264,9 @@ private:
 	std::vector<float> m_partyHealthRatios;
 	std::vector<float> m_partyManaRatios;
 	std::vector<bool> m_partyBusy;
+	Icons m_abilityEffectIcons;
+	std::vector<Icons> m_partyAbilityEffectIcons;
+	std::map<std::shared_ptr<AbilityEffectTemplate const>, std::shared_ptr<UiImage const>> m_abilityEffectIconCache;
 	bool m_chatPopupVisible;
 	std::shared_ptr<ChatPopupWindow> m_chatPopupWindow;
 	bool m_barkPopupVisible;

@@ -11,6 +11,9 @@
 #include "shared/window/standIn/PlatinumVendorWindow.h"
 
 #include "shared/ability/Ability.h"
+#include "shared/ability/AbilityEffect.h"
+#include "shared/ability/AbilityEffectInterface.h"
+#include "shared/ability/AbilityEffectTemplate.h"
 #include "shared/ability/GetAbilityQuery.h"
 #include "shared/ability/GetAutoAttackQuery.h"
 #include "shared/core/SharedGameConfig.h"
@@ -23,8 +26,11 @@
 #include "shared/player/ObjectStateEvents.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/TeamTable.h"
+#include "shared/usable/UsablePropertyTemplate.h"
 
 #include "shared/clientEffect/CameraFlags.h"
+#include "shared/icon/Icon.h"
+#include "shared/icon/IconList.h"
 #include "shared/userInterface/UiStateRegistry.h"
 
 #include "shared/core/Crc.h"
@@ -84,6 +90,12 @@ namespace HudWindowLabelsNamespace
 		CrcString const dungeonTextColor{"play|dungeonTextColor"};
 		CrcString const dungeonName{"play|dungeonName"};
 		CrcString const playerName{"play|playerName"};
+		CrcString const showKillObjectiveCount{"play|showKillObjectiveCount"};
+		CrcString const killObjectiveCount{"play|killObjectiveCount"};
+		CrcString const standingResult{"play|standingResult"};
+		CrcString const useAbilityIsActivating{"play|useAbilityIsActivating"};
+		CrcString const useAbilityActivationRatio{"play|useAbilityActivationRatio"};
+		CrcString const useActionDescription{"play|useActionDescription"};
 
 		CrcString const cycleTargetClosest{"play|CycleTargetClosest"};
 		CrcString const cycleTargetLeft{"play|CycleTargetLeft"};
@@ -178,6 +190,10 @@ namespace HudWindowLabelsNamespace
 	std::string_view const cs_skillCancelCharge = "play|SkillCancelCharge_";
 	std::string_view const cs_skillPress = "play|SkillPress_";
 	std::string_view const cs_skillRelease = "play|SkillRelease_";
+	std::string_view const cs_abilityEffect = "play|abilityEffect_";
+	std::string_view const cs_partyAbilityEffect = "party|abilityEffect_";
+	// The kill objective shows only in dungeons of this type.
+	int32 const cs_killObjectiveDungeonType = 2;
 
 	// The rest of the label after the family's text, when it begins with it.
 	bool getSuffix(CrcString const & label, std::string_view const family, std::string_view & suffix)
@@ -216,7 +232,13 @@ namespace HudWindowLabelsNamespace
 		return nullptr;
 	}
 
-	// The Part's clamp of the party families to the four entries.
+	// The icon at the index; empty outside the list.
+	std::shared_ptr<UiImage const> iconAt(HudWindow::Icons const & icons, int32 const index)
+	{
+		return index >= 0 && index < static_cast<int32>(icons.size()) ? icons[static_cast<size_t>(index)] : nullptr;
+	}
+
+	// The clamp of the party families to the four entries.
 	size_t clampPartyIndex(int32 const number)
 	{
 		return static_cast<size_t>(std::clamp(number, 0, HudWindow::cms_maximumPartySize - 1));
@@ -331,6 +353,8 @@ bool HudWindow::getBoolean(CrcString const & label)
 		return isExitReady() && dungeon && !m_session->canEnterDungeon(dungeon->getName().getCrc()) && !m_session->canContinueToFollowup();
 	if (label == l.followupJoinableIsSinglePlayDungeon)
 		return isExitReady() && dungeon && DungeonTable::getDungeonByName(dungeon->getFollowupDungeon()).isPurchaseRequired();
+	if (label == l.showKillObjectiveCount)
+		return dungeon && dungeon->getType() == cs_killObjectiveDungeonType && m_session->getZoneStatusValue() != 0;
 	if (label == l.friendsOnline)
 		return m_friendsView && m_friendsView->hasOnlineFriend();
 	if (label == l.pluggedIn)
@@ -338,6 +362,8 @@ bool HudWindow::getBoolean(CrcString const & label)
 	// The dungeon's level is its opponents' highest.
 	if (label == l.noXpFromLevel)
 		return dungeon && m_playerLevel < SharedGameConfig::getMaximumLevel() && m_playerLevel - dungeon->getMaximumAiLevel() > SharedGameConfig::getNoExperienceLevelDifference();
+	if (label == l.useAbilityIsActivating)
+		return m_session->isUseAbilityActivating();
 	if (getSuffix(label, cs_characterOption, suffix))
 		return player && CharacterOptionTable::isOptionSet(*player, crcOf(suffix));
 	if (getSuffix(label, cs_abilityIsActivating, suffix))
@@ -433,6 +459,11 @@ float HudWindow::getFloat(CrcString const & label)
 		std::shared_ptr<Ability> const ability = player ? GetAbilityQuery::ask(*player, CrcString(std::string(suffix).c_str()), nullptr) : nullptr;
 		return ability ? ability->getActivationRatio() : 0.0f;
 	}
+	if (label == l.useAbilityActivationRatio)
+	{
+		std::shared_ptr<Ability> const ability = m_session->getActivatingUseAbility();
+		return ability ? ability->getActivationRatio() : 0.0f;
+	}
 	if (label == l.killContinuity)
 	{
 		std::shared_ptr<Object> const & player = m_session->getPlayer();
@@ -455,6 +486,19 @@ std::shared_ptr<UiImage const> HudWindow::getImage(CrcString const & label)
 		HudWindowNamespace::AbilityButton const * const button = findSkillButton(number, false);
 		return button ? button->icon : nullptr;
 	}
+	if (getNumber(label, cs_abilityEffect, number))
+		return iconAt(m_abilityEffectIcons, number);
+	std::string_view suffix;
+	if (getSuffix(label, cs_partyAbilityEffect, suffix))
+	{
+		// The member, then the icon; a member outside the four has none.
+		std::vector<std::string_view> const parts = split(suffix, '_');
+		int32 const member = StringUtilities::toInt(std::string(parts[0]).c_str());
+		if (member < 0 || member >= cms_maximumPartySize)
+			return nullptr;
+		int32 const index = parts.size() > 1 ? StringUtilities::toInt(std::string(parts[1]).c_str()) : 0;
+		return iconAt(m_partyAbilityEffectIcons[static_cast<size_t>(member)], index);
+	}
 	return UiParameterInterface::getImage(label);
 }
 
@@ -464,6 +508,8 @@ int32 HudWindow::getInteger(CrcString const & label)
 	std::vector<PlayerStatus> const & standings = m_session->getZoneStatusEntries();
 	int32 number = 0;
 	std::string_view suffix;
+	if (label == l.killObjectiveCount)
+		return static_cast<int32>(m_session->getZoneStatusValue());
 	if (label == l.playerCash)
 		return m_playerCash;
 	if (label == l.playerLevel)
@@ -551,6 +597,15 @@ std::string const & HudWindow::getString(CrcString const & label)
 		int32 const index = getStandingIndex(number);
 		m_labelText = index >= 0 && index < static_cast<int32>(standings.size()) ? standings[static_cast<size_t>(index)].name : std::string();
 		return m_labelText;
+	}
+	if (label == l.standingResult)
+		return m_session->getLeadingTeamText();
+	if (label == l.useActionDescription)
+	{
+		static std::string const s_none;
+		std::shared_ptr<Object> const target = m_session->getObjectById(m_session->getUseTargetId());
+		UsablePropertyTemplate const * const usable = target ? DynamicData::findUsableTemplate(*target) : nullptr;
+		return usable ? usable->getConditionDescription(m_session->getUseIndex()) : s_none;
 	}
 	return UiParameterInterface::getString(label);
 }
@@ -747,4 +802,32 @@ void HudWindow::processUiEvent(CrcString const & label, float const value)
 	}
 	else
 		UiParameterInterface::processUiEvent(label, value);
+}
+
+// ----------------------------------------------------------------------
+
+void HudWindow::collectAbilityEffectIcons(Object * const object, Icons & icons)
+{
+	icons.clear();
+	if (!object)
+		return;
+	std::vector<std::shared_ptr<AbilityEffect>> effects;
+	GetAbilityEffectsQuery::ask(*object, effects, false);
+	for (std::shared_ptr<AbilityEffect> const & effect : effects)
+	{
+		std::shared_ptr<UiImage const> const icon = effect ? getAbilityEffectIcon(effect->getTemplate()) : nullptr;
+		if (icon && std::find(icons.begin(), icons.end(), icon) == icons.end())
+			icons.push_back(icon);
+	}
+}
+
+std::shared_ptr<UiImage const> HudWindow::getAbilityEffectIcon(std::shared_ptr<AbilityEffectTemplate const> const & effectTemplate)
+{
+	if (!effectTemplate || !effectTemplate->isVisible() || effectTemplate->getIcon().isEmpty())
+		return nullptr;
+	std::shared_ptr<UiImage const> & cached = m_abilityEffectIconCache[effectTemplate];
+	if (!cached)
+		if (std::shared_ptr<Icon const> const icon = IconList::fetch(effectTemplate->getIcon()))
+			cached = icon->getImage();
+	return cached;
 }
