@@ -17,9 +17,11 @@
 #include "shared/window/PopUpWindow.h"
 #include "shared/window/RewardEffectCompletedEvent.h"
 
+#include "shared/dungeon/DungeonCategoryMissionsTable.h"
 #include "shared/mission/GetMissionProgressQuery.h"
 #include "shared/mission/MissionProgress.h"
 #include "shared/mission/MissionTemplate.h"
+#include "shared/mission/MissionTemplateList.h"
 #include "shared/player/PlayerEvents.h"
 
 #include "shared/audio/SoundTemplate.h"
@@ -443,6 +445,37 @@ TEST_F(HudWindowRewardsTest, aCutsceneLongerThanWhatIsLeftLengthensTheDisplayAnd
 	update(0.2f);
 	EXPECT_FALSE(m_hud->isRewardRunning());
 	EXPECT_EQ(shownPopUp(), popUpPageOf("mission_completion"));
+}
+
+TEST_F(HudWindowRewardsTest, theAllCampaignsPopUpOpensOnlyWhenEveryCampaignMissionIsComplete)
+{
+	std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
+	if (std::find(names.begin(), names.end(), "DungeonCategoryMissionsTable") == names.end())
+		DungeonCategoryMissionsTable::install();
+	MissionTemplateList::install();
+	std::shared_ptr<MissionTemplate const> const hunt = writeMission("hunt", {}, 1);
+	loadDungeonCategories(m_data, {{"tutorial"}});
+	m_data.writeFile(DungeonCategoryMissionsTable::cms_fileName, MissionTestFiles::makeCampaignTable({{"tutorial", 1, "", "", {{{"hunting", "mission/hunt.mis"}}}}}).toIff());
+	DungeonTablesTestKitNamespace::runEntry("DungeonCategoryMissionsTable");
+	struct Case
+	{
+		char const * name;
+		std::shared_ptr<MissionProgress> progress;
+		bool shown;
+	};
+	Case const cases[] = {
+		{"no progress", nullptr, false},
+		{"not complete", progressOf(hunt, 0), false},
+		{"complete", progressOf(hunt, 1), true},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		m_progressAnswer.progress = c.progress;
+		DungeonCategoryProgressEvent::fire(*m_player, CrcString("tutorial"), 1);
+		EXPECT_EQ(dismissAll(), c.shown ? std::vector<std::string>{popUpPageOf("campaigns_all_complete")} : std::vector<std::string>());
+	}
+	EXPECT_EQ(m_progressAnswer.asked, CrcString("mission/hunt.mis"));
 }
 
 TEST_F(HudWindowRewardsTest, aMissionWithoutADungeonChangesNothing)
