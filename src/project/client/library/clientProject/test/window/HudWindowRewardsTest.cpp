@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -299,6 +300,8 @@ TEST_F(HudWindowRewardsTest, eachRewardAboveNothingPlaysItsStartSoundAndFliesIts
 		{"a final reward before the last iteration counts nothing", {0, 0, 50, 60}, 1, {}, {}, {}},
 		{"the last iteration adds the final gold", {0, 0, 50, 0}, 2, {cs_goldStartSound}, {0}, {cs_goldLandedSound}},
 		{"a loss does not fly", {-40, -30, 0, 0}, 1, {}, {}, {}},
+		// Together beyond the 32-bit range, which must not wrap round to a loss.
+		{"the sums pass the 32-bit range", {std::numeric_limits<int32>::max(), 0, 1, 0}, 2, {cs_goldStartSound}, {0}, {cs_goldLandedSound}},
 	};
 	int index = 0;
 	for (Case const & c : cases)
