@@ -292,6 +292,7 @@ TEST_F(HudWindowRewardsTest, eachRewardAboveNothingPlaysItsStartSoundAndFliesIts
 		std::vector<std::string> startSounds;
 		std::vector<int32> landed;
 		std::vector<std::string> landedSounds;
+		bool fromReadyState = false;
 	};
 	Case const cases[] = {
 		{"gold only", {40, 0, 0, 0}, 1, {cs_goldStartSound}, {0}, {cs_goldLandedSound}},
@@ -302,6 +303,8 @@ TEST_F(HudWindowRewardsTest, eachRewardAboveNothingPlaysItsStartSoundAndFliesIts
 		{"a loss does not fly", {-40, -30, 0, 0}, 1, {}, {}, {}},
 		// Together beyond the 32-bit range, which must not wrap round to a loss.
 		{"the sums pass the 32-bit range", {std::numeric_limits<int32>::max(), 0, 1, 0}, 2, {cs_goldStartSound}, {0}, {cs_goldLandedSound}},
+		// Scaled by the kit's multipliers, cash by 0.5 and experience by 0.
+		{"from the ready state", {40, 30, 0, 0}, 1, {cs_goldStartSound}, {0}, {cs_goldLandedSound}, true},
 	};
 	int index = 0;
 	for (Case const & c : cases)
@@ -311,7 +314,7 @@ TEST_F(HudWindowRewardsTest, eachRewardAboveNothingPlaysItsStartSoundAndFliesIts
 		m_landed.kinds.clear();
 		int const motions = m_hud->getImageMotionWindow().getNumberOfMotions();
 		PlayedSounds sounds;
-		complete(progressOf(mission, c.completed));
+		complete(progressOf(mission, c.completed), c.fromReadyState);
 		EXPECT_EQ(sounds.getNames(), c.startSounds);
 		EXPECT_EQ(m_hud->getImageMotionWindow().getNumberOfMotions() - motions, static_cast<int>(c.landed.size()));
 		// The display runs whatever flew.
