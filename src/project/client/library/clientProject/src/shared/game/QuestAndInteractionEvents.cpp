@@ -68,6 +68,17 @@ void DungeonMissionNavigationEvent::fire(EventContextOwner & player)
 	get().fire(player);
 }
 
+EventType<std::shared_ptr<MissionProgress> const &, bool> const & MissionIterationCompletedEvent::get()
+{
+	static EventType<std::shared_ptr<MissionProgress> const &, bool> const event("MissionIterationCompletedEvent");
+	return event;
+}
+
+void MissionIterationCompletedEvent::fire(EventContextOwner & player, std::shared_ptr<MissionProgress> const & progress, bool const fromReadyState)
+{
+	get().fire(player, progress, fromReadyState);
+}
+
 EventType<Object &> const & ConversationEndEvent::get()
 {
 	static EventType<Object &> const event("ConversationEndEvent");

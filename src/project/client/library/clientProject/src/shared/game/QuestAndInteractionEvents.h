@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class MissionProgress;
 class Object;
 struct GoalId;
 
@@ -54,6 +55,14 @@ struct DungeonMissionNavigationEvent
 {
 	static EventType<> const & get();
 	static void fire(EventContextOwner & player);
+};
+
+// An iteration of the mission was completed: its progress record and whether the record was
+// ready to complete before the update, which scales the iteration's rewards.
+struct MissionIterationCompletedEvent
+{
+	static EventType<std::shared_ptr<MissionProgress> const &, bool> const & get();
+	static void fire(EventContextOwner & player, std::shared_ptr<MissionProgress> const & progress, bool fromReadyState);
 };
 
 // The local player.

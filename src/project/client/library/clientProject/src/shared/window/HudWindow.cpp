@@ -17,6 +17,7 @@
 #include "shared/window/ImageMotionWindow.h"
 #include "shared/window/PopUpWindow.h"
 #include "shared/window/RespawnWindow.h"
+#include "shared/window/RewardEffectCompletedEvent.h"
 #include "shared/window/standIn/ActiveCharacterUiHelper.h"
 #include "shared/window/standIn/AdUiHelper.h"
 #include "shared/window/standIn/BarkPopupWindow.h"
@@ -210,7 +211,17 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 	m_gameFlowUiHelper(),
 	m_purchasingUiHelper(),
 	m_tutorialUiHelper(),
-	m_primaryAbilityTaps(0)
+	m_primaryAbilityTaps(0),
+	m_rewardMissionProgress(),
+	m_rewardFromReadyState(false),
+	m_rewardRunning(false),
+	m_pendingMissionNavigation(false),
+	m_pendingLevelUp(false),
+	m_rewardTimer(ClientGameConfig::getRewardTimerSeconds()),
+	m_goldRewardCallback(std::make_shared<RewardEffectCallback>(session, 0, ClientGameConfig::getGoldRewardEffect())),
+	m_experienceRewardCallback(std::make_shared<RewardEffectCallback>(session, 1, ClientGameConfig::getExperienceRewardEffect())),
+	m_goldRewardSound(),
+	m_experienceRewardSound()
 {
 	m_chatPopupWindow = std::make_shared<ChatPopupWindow>(m_staticData, m_session, &m_chatPopupVisible);
 	m_barkPopupWindow = std::make_shared<BarkPopupWindow>(m_staticData, m_session, &m_barkPopupCloseRequested);
@@ -273,6 +284,7 @@ void HudWindow::subscribe(bool const on)
 		QuestCompletionOfferEvent::get().subscribe(session, this, &HudWindow::onQuestCompletionOffer);
 		SetAbilityCastHighlightEvent::get().subscribe(session, this, &HudWindow::onSetAbilityCastHighlight);
 		ItemPurchaseResponseEvent::get().subscribe(session, this, &HudWindow::onItemPurchaseResponse);
+		CutsceneUiControlTriggeredEvent::get().subscribe(ui, this, &HudWindow::onCutsceneUiControlTriggered);
 	}
 	else
 	{
@@ -285,6 +297,7 @@ void HudWindow::subscribe(bool const on)
 		QuestCompletionOfferEvent::get().unsubscribe(session, this, &HudWindow::onQuestCompletionOffer);
 		SetAbilityCastHighlightEvent::get().unsubscribe(session, this, &HudWindow::onSetAbilityCastHighlight);
 		ItemPurchaseResponseEvent::get().unsubscribe(session, this, &HudWindow::onItemPurchaseResponse);
+		CutsceneUiControlTriggeredEvent::get().unsubscribe(ui, this, &HudWindow::onCutsceneUiControlTriggered);
 	}
 }
 
@@ -295,6 +308,7 @@ void HudWindow::subscribePlayer(std::shared_ptr<Object> const & player)
 	m_playerObject = player;
 	DungeonCategoryProgressEvent::get().subscribe(*player, this, &HudWindow::onDungeonCategoryProgress);
 	DungeonMissionNavigationEvent::get().subscribe(*player, this, &HudWindow::onDungeonMissionNavigation);
+	MissionIterationCompletedEvent::get().subscribe(*player, this, &HudWindow::onMissionIterationCompleted);
 	PlayerAdvancedLevelEvent::get().subscribe(*player, this, &HudWindow::onPlayerAdvancedLevel);
 }
 
@@ -304,6 +318,7 @@ void HudWindow::unsubscribePlayer()
 		return;
 	DungeonCategoryProgressEvent::get().unsubscribe(*m_playerObject, this, &HudWindow::onDungeonCategoryProgress);
 	DungeonMissionNavigationEvent::get().unsubscribe(*m_playerObject, this, &HudWindow::onDungeonMissionNavigation);
+	MissionIterationCompletedEvent::get().unsubscribe(*m_playerObject, this, &HudWindow::onMissionIterationCompleted);
 	PlayerAdvancedLevelEvent::get().unsubscribe(*m_playerObject, this, &HudWindow::onPlayerAdvancedLevel);
 	m_playerObject.reset();
 }
@@ -374,6 +389,7 @@ void HudWindow::update(float const elapsedSeconds)
 		m_exitButtonTimer.reset();
 	else if (!m_exitButtonTimer.isExpired())
 		m_exitButtonTimer.updateNoReset(elapsedSeconds);
+	updateRewardDisplay(elapsedSeconds);
 	updateRespawnWindow(elapsedSeconds);
 	updatePopups(elapsedSeconds);
 	collectAbilityEffectIcons(m_session->getPlayer().get(), m_abilityEffectIcons);
@@ -682,18 +698,6 @@ void HudWindow::onItemPurchaseResponse(bool const success)
 	m_session->setAwaitingPlayer(false);
 	m_autoEnterArmed = false;
 	m_autoEnterReady = false;
-}
-
-void HudWindow::onDungeonCategoryProgress(CrcString const & /*category*/, int32 /*progress*/)
-{
-}
-
-void HudWindow::onDungeonMissionNavigation()
-{
-}
-
-void HudWindow::onPlayerAdvancedLevel()
-{
 }
 
 // ----------------------------------------------------------------------

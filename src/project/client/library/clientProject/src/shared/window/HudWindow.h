@@ -24,16 +24,19 @@ class ChatPopupWindow;
 class ChooseTeamPopupWindow;
 class ClientGameServerWindow;
 class ConversationPopupWindow;
+class Cutscene;
 class DestroyObjectMessage;
 class DynamicData;
 class EmotePopupWindow;
 class GameFlowUiHelper;
 class GameSettings;
 class ImageMotionWindow;
+class MissionProgress;
 class Object;
 class PopUpWindow;
 class PurchasingUiHelper;
 class RespawnWindow;
+class SoundTemplate;
 class TutorialUiHelper;
 class UiImage;
 
@@ -55,6 +58,8 @@ namespace HudWindowNamespace
 
 	// Fills the button from the ability (empty: cleared, pressed kept); ready needs the player
 	// able to pay the current template's costs.
+	class RewardEffectCallback;
+
 	void refresh(AbilityButton & button, std::shared_ptr<Ability> const & ability, Object * player, float mana, float health);
 	// Starts charging: "ChargeAbilityEvent" on the player, then "ChargeAbility".
 	void press(AbilityButton & button, DynamicData & session);
@@ -198,6 +203,9 @@ public:
 	void joinFriendGame(UniqueId const & gameId, std::string const & text);
 	std::shared_ptr<PurchasingUiHelper> const & getPurchasingUiHelper() const;
 
+	// A mission iteration's reward display is running; the pop-ups it holds back wait.
+	bool isRewardRunning() const;
+
 private:
 	HudWindow(HudWindow const &) = delete;
 	HudWindow & operator=(HudWindow const &) = delete;
@@ -228,10 +236,16 @@ private:
 	void onDestroyObject(DestroyObjectMessage const & message);
 	void onPlayerChanged(std::shared_ptr<Object> const & player);
 	void onItemPurchaseResponse(bool success);
-	// The rewards of play fill these in.
+	// The rewards of play: their flights, the display's end and the progress pop-ups.
 	void onDungeonCategoryProgress(CrcString const & category, int32 progress);
 	void onDungeonMissionNavigation();
+	void onMissionIterationCompleted(std::shared_ptr<MissionProgress> const & progress, bool fromReadyState);
 	void onPlayerAdvancedLevel();
+	void onCutsceneUiControlTriggered(std::shared_ptr<Cutscene const> const & cutscene);
+	void startRewardEffect(CrcString const & iconName, CrcString const & targetName, std::shared_ptr<HudWindowNamespace::RewardEffectCallback> const & callback);
+	void updateRewardDisplay(float elapsedSeconds);
+	void openLevelUpPopUp();
+	void openMissionNavigationPopUp();
 	void showConversationPopup();
 	void onSetAbilityCastHighlight(uint32 abilityNameCrc, bool highlighted);
 	void cancelAllCharges();
@@ -306,6 +320,16 @@ private:
 	std::shared_ptr<PurchasingUiHelper> m_purchasingUiHelper;
 	std::shared_ptr<TutorialUiHelper> m_tutorialUiHelper;
 	int32 m_primaryAbilityTaps;
+	std::shared_ptr<MissionProgress> m_rewardMissionProgress;
+	bool m_rewardFromReadyState;
+	bool m_rewardRunning;
+	bool m_pendingMissionNavigation;
+	bool m_pendingLevelUp;
+	Timer m_rewardTimer;
+	std::shared_ptr<HudWindowNamespace::RewardEffectCallback> m_goldRewardCallback;
+	std::shared_ptr<HudWindowNamespace::RewardEffectCallback> m_experienceRewardCallback;
+	std::shared_ptr<SoundTemplate const> m_goldRewardSound;
+	std::shared_ptr<SoundTemplate const> m_experienceRewardSound;
 };
 
 #endif

@@ -1,7 +1,16 @@
 #include "shared/window/RewardEffectCompletedEvent.h"
 
+#include "shared/core/ClientGameConfig.h"
+#include "shared/window/ImageMotionWindow.h"
+
+#include "shared/audio/Audio.h"
+#include "shared/audio/SoundTemplateList.h"
 #include "shared/event/EventContext.h"
+#include "shared/icon/IconList.h"
+#include "shared/userInterface/UiControl.h"
 #include "shared/userInterface/UiParameterTable.h"
+
+#include <cmath>
 
 EventType<int32> const & RewardEffectCompletedEvent::get()
 {
@@ -12,4 +21,46 @@ EventType<int32> const & RewardEffectCompletedEvent::get()
 void RewardEffectCompletedEvent::fire(int32 const kind)
 {
 	get().fire(UiParameterTable::getLocalEventContext(), kind);
+}
+
+// ----------------------------------------------------------------------
+
+void HudWindowNamespace::playRewardSound(std::shared_ptr<SoundTemplate const> & sound, CrcString const & name)
+{
+	if (name.isEmpty())
+		return;
+	if (!sound)
+		sound = SoundTemplateList::fetch(name);
+	Audio::playOneShot(Audio::getSoundMode(), sound, false);
+}
+
+HudWindowNamespace::RewardEffectCallback::RewardEffectCallback(std::shared_ptr<DynamicData> const & session, int32 const rewardKind, CrcString const & soundName) :
+	Callback(),
+	m_dynamicData(session),
+	m_rewardKind(rewardKind),
+	m_soundName(soundName),
+	m_completionSound()
+{
+}
+
+void HudWindowNamespace::RewardEffectCallback::run()
+{
+	playRewardSound(m_completionSound, m_soundName);
+	RewardEffectCompletedEvent::fire(m_rewardKind);
+}
+
+Vector2d HudWindowNamespace::getControlCentre(UiControl const & control)
+{
+	int32 x = 0;
+	int32 y = 0;
+	control.getPagePosition(x, y);
+	return Vector2d(static_cast<float>(x + control.getWidth() / 2), static_cast<float>(y + control.getHeight() / 2));
+}
+
+void HudWindowNamespace::flyRewardIcons(ImageMotionWindow & window, CrcString const & iconName, Vector2d const & start, Vector2d const & end, float const diagonal, std::shared_ptr<Callback> const & callback)
+{
+	float const flightTime = ClientGameConfig::getRewardEffectDuration();
+	float const distance = std::hypot(end.x - start.x, end.y - start.y);
+	float const duration = diagonal > 0.0f ? flightTime * distance / diagonal : flightTime;
+	window.addImageMotion(iconName.isEmpty() ? nullptr : IconList::fetch(iconName), start, end, ClientGameConfig::getRewardEffectStartSize(), ClientGameConfig::getRewardEffectEndSize(), ClientGameConfig::getRewardEffectIconCount(), callback, duration, ClientGameConfig::getRewardEffectInterval());
 }

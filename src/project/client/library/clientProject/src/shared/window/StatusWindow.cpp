@@ -64,41 +64,6 @@ namespace StatusWindowNamespace
 	CrcString const cs_levelUpPopUp("level_up");
 	int32 const cs_commandTextFlags = 8;
 
-	// The sound of the name, fetched when first played; none for an empty name.
-	void playSound(std::shared_ptr<SoundTemplate const> & sound, CrcString const & name)
-	{
-		if (name.isEmpty())
-			return;
-		if (!sound)
-			sound = SoundTemplateList::fetch(name);
-		Audio::playOneShot(Audio::getSoundMode(), sound, false);
-	}
-
-	// Plays the completion sound, then tells the user interface the reward has landed.
-	class RewardEffectCallback : public Callback
-	{
-	public:
-		RewardEffectCallback(std::shared_ptr<DynamicData> const & session, int32 const kind, CrcString const & soundName) :
-			m_session(session),
-			m_kind(kind),
-			m_soundName(soundName),
-			m_sound()
-		{
-		}
-
-		void run() override
-		{
-			playSound(m_sound, m_soundName);
-			RewardEffectCompletedEvent::fire(m_kind);
-		}
-
-	private:
-		std::shared_ptr<DynamicData> const m_session;
-		int32 const m_kind;
-		CrcString const m_soundName;
-		std::shared_ptr<SoundTemplate const> m_sound;
-	};
-
 	// "tab:argument[:...]": the first piece is the tab, the second (when there is one) the argument.
 	void splitTab(std::string & tab, std::string & argument)
 	{
@@ -112,6 +77,7 @@ namespace StatusWindowNamespace
 }
 
 using namespace StatusWindowNamespace;
+using namespace HudWindowNamespace;
 
 StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, std::shared_ptr<Object> const & object, std::string const & returnWindow, std::string const & pageName, std::string const & pageArgument, CrcString const & objectTemplate) :
 	GameWindow("StatusWindow", 0),
@@ -508,28 +474,16 @@ void StatusWindow::onDailyRewardGranted(bool /*pinched*/, uint32 const amount)
 {
 	if (amount < 1)
 		return;
-	playSound(m_rewardSound, ClientGameConfig::getGoldRewardSound());
+	playRewardSound(m_rewardSound, ClientGameConfig::getGoldRewardSound());
 	std::shared_ptr<UiPage> holder;
 	std::shared_ptr<UiControl> control;
 	for (std::shared_ptr<UiPage> const & page : {m_page, m_overlayPage})
 		if (page && !control)
 			if ((control = page->findControl(cs_goldRewardTarget)))
 				holder = page;
-	Vector2d end;
-	float diagonal = 0.0f;
-	if (control)
-	{
-		int32 x = 0;
-		int32 y = 0;
-		control->getPagePosition(x, y);
-		end = Vector2d(static_cast<float>(x + control->getWidth() / 2), static_cast<float>(y + control->getHeight() / 2));
-		diagonal = std::hypot(static_cast<float>(holder->getWidth()), static_cast<float>(holder->getHeight()));
-	}
-	Vector2d const start = m_lastTouchPosition;
-	float const distance = std::hypot(end.x - start.x, end.y - start.y);
-	float const duration = diagonal > 0.0f ? ClientGameConfig::getRewardEffectDuration() * distance / diagonal : ClientGameConfig::getRewardEffectDuration();
-	CrcString const & iconName = ClientGameConfig::getGoldRewardIcon();
-	m_imageMotionWindow->addImageMotion(iconName.isEmpty() ? nullptr : IconList::fetch(iconName), start, end, ClientGameConfig::getRewardEffectStartSize(), ClientGameConfig::getRewardEffectEndSize(), ClientGameConfig::getRewardEffectIconCount(), m_rewardEffectCallback, duration, ClientGameConfig::getRewardEffectInterval());
+	Vector2d const end = control ? getControlCentre(*control) : Vector2d();
+	float const diagonal = control ? std::hypot(static_cast<float>(holder->getWidth()), static_cast<float>(holder->getHeight())) : 0.0f;
+	flyRewardIcons(*m_imageMotionWindow, ClientGameConfig::getGoldRewardIcon(), m_lastTouchPosition, end, diagonal, m_rewardEffectCallback);
 }
 
 void StatusWindow::onPlayerAdvancedLevel()

@@ -27,7 +27,7 @@ class UiScene;
 class VendorUiHelper;
 struct ParameterPair;
 
-namespace StatusWindowNamespace
+namespace HudWindowNamespace
 {
 	class RewardEffectCallback;
 }
@@ -201,7 +201,7 @@ private:
 	std::shared_ptr<ImageMotionWindow> m_imageMotionWindow;
 	Vector2d m_lastTouchPosition;
 	std::shared_ptr<SoundTemplate const> m_rewardSound;
-	std::shared_ptr<StatusWindowNamespace::RewardEffectCallback> m_rewardEffectCallback;
+	std::shared_ptr<HudWindowNamespace::RewardEffectCallback> m_rewardEffectCallback;
 	// The answer of the last text label.
 	std::string m_labelText;
 };

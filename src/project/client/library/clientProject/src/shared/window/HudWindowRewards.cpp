@@ -1,0 +1,168 @@
+#include "shared/window/HudWindow.h"
+
+#include "shared/core/ClientGameConfig.h"
+#include "shared/game/DynamicData.h"
+#include "shared/game/QuestAndInteractionEvents.h"
+#include "shared/window/ImageMotionWindow.h"
+#include "shared/window/PopUpWindow.h"
+#include "shared/window/RewardEffectCompletedEvent.h"
+#include "shared/window/standIn/ActiveCharacterUiHelper.h"
+#include "shared/window/standIn/GameFlowUiHelper.h"
+#include "shared/window/standIn/MissionCompleteUiHelper.h"
+#include "shared/window/standIn/PurchasingUiHelper.h"
+#include "shared/window/standIn/TutorialUiHelper.h"
+
+#include "shared/dungeon/DungeonCategoryMissionsTable.h"
+#include "shared/mission/GetMissionProgressQuery.h"
+#include "shared/mission/MissionProgress.h"
+#include "shared/mission/MissionTemplate.h"
+
+#include "shared/cutscene/Cutscene.h"
+#include "shared/math/Vector2d.h"
+#include "shared/object/Object.h"
+#include "shared/userInterface/UiControl.h"
+#include "shared/userInterface/UiPage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace HudWindowRewardsNamespace
+{
+	CrcString const cs_goldRewardTarget("gold_reward_target");
+	CrcString const cs_experienceRewardTarget("experience_reward_target");
+	CrcString const cs_missionCompletionPopUp("mission_completion");
+	CrcString const cs_missionNavigationPopUp("mission_navigation");
+	CrcString const cs_hudLevelUpPopUp("level_up");
+	CrcString const cs_campaignsAllCompletePopUp("campaigns_all_complete");
+}
+
+using namespace HudWindowRewardsNamespace;
+using namespace HudWindowNamespace;
+
+void HudWindow::onMissionIterationCompleted(std::shared_ptr<MissionProgress> const & progress, bool const fromReadyState)
+{
+	if (!progress || !progress->hasDungeon() || !m_session->getDungeon() || !m_session->getZoneInstanceId().isValid())
+		return;
+	if (std::shared_ptr<MissionTemplate const> const missionTemplate = progress->getMissionTemplate())
+	{
+		int cash = 0;
+		int experience = 0;
+		missionTemplate->getIterationChoice(progress->getIterationChoiceIndex()).getReward(fromReadyState, cash, experience);
+		// Summed wide: the two rewards of a data file may pass the 32-bit range together.
+		int64 gold = cash;
+		int64 points = experience;
+		if (progress->getNumberOfIterationsCompleted() == missionTemplate->getNumberOfIterations())
+		{
+			gold += missionTemplate->getMissionReward().getCash();
+			points += missionTemplate->getMissionReward().getExperience();
+		}
+		if (gold > 0)
+		{
+			playRewardSound(m_goldRewardSound, ClientGameConfig::getGoldRewardSound());
+			startRewardEffect(ClientGameConfig::getGoldRewardIcon(), cs_goldRewardTarget, m_goldRewardCallback);
+		}
+		if (points > 0)
+		{
+			playRewardSound(m_experienceRewardSound, ClientGameConfig::getExperienceRewardSound());
+			startRewardEffect(ClientGameConfig::getExperienceRewardIcon(), cs_experienceRewardTarget, m_experienceRewardCallback);
+		}
+	}
+	// A second completion during a display starts it over with the new mission.
+	m_rewardRunning = true;
+	m_rewardMissionProgress = progress;
+	m_rewardFromReadyState = fromReadyState;
+	m_rewardTimer.setExpireTime(ClientGameConfig::getRewardTimerSeconds());
+	m_rewardTimer.reset();
+}
+
+void HudWindow::startRewardEffect(CrcString const & iconName, CrcString const & targetName, std::shared_ptr<RewardEffectCallback> const & callback)
+{
+	Vector2d start;
+	Vector2d end;
+	float diagonal = 0.0f;
+	if (std::shared_ptr<UiPage> const & page = m_session->getZoneUiPage())
+	{
+		start = Vector2d(static_cast<float>(page->getWidth() / 2), static_cast<float>(page->getHeight() / 2));
+		if (std::shared_ptr<UiControl> const target = page->findControl(targetName))
+			end = getControlCentre(*target);
+		diagonal = std::hypot(static_cast<float>(page->getWidth()), static_cast<float>(page->getHeight()));
+	}
+	flyRewardIcons(*m_imageMotionWindow, iconName, start, end, diagonal, callback);
+}
+
+void HudWindow::updateRewardDisplay(float const elapsedSeconds)
+{
+	if (!m_rewardRunning || !m_rewardTimer.updateAndReset(elapsedSeconds))
+		return;
+	m_rewardRunning = false;
+	std::shared_ptr<MissionCompleteUiHelper> const helper = std::make_shared<MissionCompleteUiHelper>(m_session, m_rewardMissionProgress, m_rewardFromReadyState);
+	m_popUpWindow->postFirst(cs_missionCompletionPopUp, {m_activeCharacterUiHelper, m_tutorialUiHelper, helper}, 0.0f);
+	m_rewardMissionProgress.reset();
+	// What waited comes after, the level-up first, whatever order they came in.
+	if (m_pendingLevelUp)
+	{
+		m_pendingLevelUp = false;
+		openLevelUpPopUp();
+	}
+	if (m_pendingMissionNavigation)
+	{
+		m_pendingMissionNavigation = false;
+		openMissionNavigationPopUp();
+	}
+}
+
+void HudWindow::onPlayerAdvancedLevel()
+{
+	if (m_rewardRunning)
+		m_pendingLevelUp = true;
+	else
+		openLevelUpPopUp();
+}
+
+void HudWindow::openLevelUpPopUp()
+{
+	m_popUpWindow->postFirst(cs_hudLevelUpPopUp, {m_activeCharacterUiHelper, m_gameFlowUiHelper, m_tutorialUiHelper}, 0.0f);
+}
+
+void HudWindow::onDungeonMissionNavigation()
+{
+	if (m_rewardRunning)
+		m_pendingMissionNavigation = true;
+	else
+		openMissionNavigationPopUp();
+}
+
+void HudWindow::openMissionNavigationPopUp()
+{
+	if (!m_session->getDungeonTemplate() || !m_playerObject)
+		return;
+	std::shared_ptr<MissionProgress> const progress = GetMissionProgressQuery::ask(*m_playerObject, m_session->getMissionName());
+	if (!progress)
+		return;
+	std::shared_ptr<MissionCompleteUiHelper> const helper = std::make_shared<MissionCompleteUiHelper>(m_session, progress, m_rewardFromReadyState);
+	// The action points have no helper object of their own: their labels are answered elsewhere.
+	m_popUpWindow->post(cs_missionNavigationPopUp, {m_gameFlowUiHelper, m_purchasingUiHelper, m_tutorialUiHelper, helper}, 0.0f);
+}
+
+void HudWindow::onDungeonCategoryProgress(CrcString const & /*category*/, int32 /*progress*/)
+{
+	if (m_playerObject && DungeonCategoryMissionsTable::areAllCampaignsComplete(*m_playerObject))
+		m_popUpWindow->postFirst(cs_campaignsAllCompletePopUp, {m_gameFlowUiHelper, m_tutorialUiHelper}, 0.0f);
+}
+
+void HudWindow::onCutsceneUiControlTriggered(std::shared_ptr<Cutscene const> const & cutscene)
+{
+	if (!m_rewardRunning || !cutscene)
+		return;
+	float const left = std::max(0.0f, m_rewardTimer.getExpireTime() - m_rewardTimer.getElapsedTime());
+	if (left < cutscene->getDuration())
+	{
+		m_rewardTimer.setExpireTime(cutscene->getDuration());
+		m_rewardTimer.reset();
+	}
+}
+
+bool HudWindow::isRewardRunning() const
+{
+	return m_rewardRunning;
+}
