@@ -2,6 +2,8 @@
 #include "../game/SessionTopicsTestKit.h"
 #include "../game/DungeonTablesTestKit.h"
 #include "clientTestSupport/GameSettingsFile.h"
+#include "clientTestSupport/GraphicsInstalls.h"
+#include "clientTestSupport/RecordingRenderer.h"
 #include "clientTestSupport/SharedGameConfigKit.h"
 #include "WindowTestKit.h"
 
@@ -197,6 +199,8 @@ namespace StatusWindowTestNamespace
 		}
 
 		AssetLoader m_loader;
+		// For a test that draws; it outlives the engine's removal.
+		std::unique_ptr<RecordingRenderer> m_renderer;
 		std::shared_ptr<GameSettings> m_settings;
 		std::shared_ptr<Object> m_player;
 		std::shared_ptr<Object> m_other;
@@ -937,4 +941,67 @@ TEST_F(StatusWindowFixture, aPlatinumVendorOpensOverTheScreenWithTheOfferOfItsKe
 		EXPECT_FALSE(window.isTransitioning());
 	}
 	EXPECT_EQ(WindowManager::getNumberOfWindows(), 3);
+}
+
+TEST_F(StatusWindowFixture, whileAGiveIsPendingTheWaitingPageTakesTheTouchFirst)
+{
+	ButtonUiControl::install();
+	TextUiControl::install();
+	m_data.writeFile(cs_menuPage, ClientGameKitFiles::makeStatusMenuPage());
+	m_data.writeFile(LeaderboardWindow::cms_pageName, ClientGameKitFiles::makeLeaderboardPage());
+	// A waiting page with a button over the menu's leaderboard button: its command means
+	// nothing to the status screen.
+	m_data.writeFile(ClientGameKitFiles::cms_waitingPageName, ClientGameKitFiles::makeSkipTutorialPage());
+	std::string const bytes = GameSettingsFile::makeWithPages(0, false, {{"menu", cs_menuPage}, {"inventory"}}, 0, {}, {}, ClientGameKitFiles::cms_waitingPageName);
+	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
+	int32 const screenWidth = Os::getScreenWidth();
+	int32 const screenHeight = Os::getScreenHeight();
+	Os::setScreenSize(480, 320);
+	m_settings = std::make_shared<GameSettings>(*reader, m_loader);
+	while (m_loader.getNumberOfPendingRequests() > 0)
+		m_loader.processNextRequest();
+	// The pages are laid out on that screen whenever they are shown.
+	StatusWindow & window = open("menu");
+	ASSERT_TRUE(window.getPage());
+	ASSERT_TRUE(m_settings->getWaitingPage());
+	IntRectangle const place = window.getPage()->findControl(CrcString("Leaderboard"))->getPageRectangle();
+	// Left of the leaderboard button's centre, where the waiting page's first button lies.
+	int32 const x = place.getX0() + (place.getX1() - place.getX0()) / 8;
+	int32 const y = (place.getY0() + place.getY1()) / 2;
+	std::shared_ptr<UiControl> const over = m_settings->getWaitingPage()->findControl(CrcString("Play"));
+	ASSERT_TRUE(over);
+	ASSERT_TRUE(over->getPageRectangle().contains(x, y));
+	auto const tap = [&] {
+		WindowEvent touch;
+		touch.x = x;
+		touch.y = y;
+		for (int32 const kind : {WindowEvent::K_touchBegan, WindowEvent::K_touchEnded})
+		{
+			touch.kind = kind;
+			window.handleEvent(touch);
+		}
+	};
+
+	// Before the first draw the menu does not see the tap.
+	tap();
+	EXPECT_FALSE(window.isTransitioning());
+	// The first draw is of a page without controls: this session has no fonts to draw text.
+	window.switchPage("inventory");
+	m_renderer = std::make_unique<RecordingRenderer>(480, 320);
+	GraphicsInstalls::installShaders(m_renderer.get());
+	Graphics::beginScene(nullptr);
+	Graphics::pushViewport(Viewport(0, 0, 480, 320));
+	window.draw(Graphics::getRenderInterface());
+	Graphics::popViewport();
+	Graphics::endScene();
+	window.switchPage("menu");
+	Os::setScreenSize(screenWidth, screenHeight);
+	window.setRequestState(StatusWindow::RS_give);
+	tap();
+	EXPECT_FALSE(window.isTransitioning());
+	// Once the give is answered, the tap reaches the menu.
+	ItemGiveResponseEvent::get().fire(*m_session, true);
+	tap();
+	ASSERT_TRUE(window.isTransitioning());
+	EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "LeaderboardWindow");
 }
