@@ -1005,3 +1005,22 @@ TEST_F(StatusWindowFixture, whileAGiveIsPendingTheWaitingPageTakesTheTouchFirst)
 	ASSERT_TRUE(window.isTransitioning());
 	EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "LeaderboardWindow");
 }
+
+TEST_F(StatusWindowFixture, joiningAFriendsGameFromTheTownLeavesForTheJoinWindowOnce)
+{
+	StatusWindow & window = open("menu", "", "lobby_main");
+	drain();
+	UniqueId const gameId = UniqueId::create();
+	window.joinFriendGame(gameId, "Ann's game");
+	ASSERT_TRUE(window.isTransitioning());
+	LobbyJoinWindow const * const join = dynamic_cast<LobbyJoinWindow const *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(join);
+	// In the town: flag 0; no game instance to leave.
+	EXPECT_EQ(join->getFlag(), 0);
+	EXPECT_EQ(join->getGameId(), gameId);
+	EXPECT_EQ(join->getFirstText(), "Ann's game");
+	EXPECT_EQ(join->getSecondText(), "");
+	EXPECT_TRUE(received().empty());
+	window.joinFriendGame(gameId, "again");
+	EXPECT_EQ(WindowManager::getNumberOfWindows(), 2);
+}
