@@ -21,13 +21,13 @@ namespace GameSettingsFile
 	// A presentation record without resources, written by hand in the record's layout: the
 	// clusters per page, the page-relative index flag, the status pages by name and the
 	// characters per page, the minimap's heights and marker size, and the data integers from
-	// the third on (the rest 0).
-	inline std::string makeWithPages(int32_t const clustersPerPage, bool const pageRelativeIndex, std::vector<StatusPageFiles> const & statusPages, int32_t const charactersPerPage = 0, std::array<float, 4> const & minimap = {}, std::vector<int32_t> const & moreIntegers = {})
+	// the third on (the rest 0), and the waiting page.
+	inline std::string makeWithPages(int32_t const clustersPerPage, bool const pageRelativeIndex, std::vector<StatusPageFiles> const & statusPages, int32_t const charactersPerPage = 0, std::array<float, 4> const & minimap = {}, std::vector<int32_t> const & moreIntegers = {}, char const * const waitingPage = "")
 	{
 		DataFileBuilder tree;
 		tree.form("GAME").form("0000");
 		tree.chunk("CAPT").i8(0).end();
-		tree.chunk("UI  ").str("hud").str("").str("");
+		tree.chunk("UI  ").str("hud").str(waitingPage).str("");
 		for (int i = 0; i < 5; ++i)
 			tree.str("");
 		tree.f32(0.0f).f32(0.0f).f32(0.0f);

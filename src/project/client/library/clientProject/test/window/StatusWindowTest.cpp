@@ -2,6 +2,9 @@
 #include "../game/SessionTopicsTestKit.h"
 #include "../game/DungeonTablesTestKit.h"
 #include "clientTestSupport/GameSettingsFile.h"
+#include "clientTestSupport/GraphicsInstalls.h"
+#include "clientTestSupport/RecordingRenderer.h"
+#include "clientTestSupport/SharedGameConfigKit.h"
 #include "WindowTestKit.h"
 
 #include "shared/core/ClientGameConfig.h"
@@ -10,6 +13,7 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/utility/AssetLoader.h"
+#include "shared/utility/PlatinumVendorTable.h"
 #include "shared/window/ClientGameServerWindow.h"
 #include "shared/window/DealOfTheDayWindow.h"
 #include "shared/window/ImageMotionWindow.h"
@@ -17,7 +21,42 @@
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/RewardEffectCompletedEvent.h"
 #include "shared/window/StatusWindow.h"
+#include "shared/window/standIn/AbilityEffectDetailsUiHelper.h"
+#include "shared/window/standIn/AccountDetailsUiHelper.h"
+#include "shared/window/standIn/AccountModifyUiHelper.h"
+#include "shared/window/standIn/AccountRegisterUiHelper.h"
+#include "shared/window/standIn/AchievementsUiHelper.h"
+#include "shared/window/standIn/ActiveCharacterUiHelper.h"
+#include "shared/window/standIn/AdUiHelper.h"
+#include "shared/window/standIn/AuctionUiHelper.h"
+#include "shared/window/standIn/ChatUiHelper.h"
+#include "shared/window/standIn/CommunityUiHelper.h"
+#include "shared/window/standIn/CraftingUiHelper.h"
+#include "shared/window/standIn/CustomizationUiHelper.h"
+#include "shared/window/standIn/DailyRewardUiHelper.h"
+#include "shared/window/standIn/FriendUiHelper.h"
+#include "shared/window/standIn/GameFlowUiHelper.h"
+#include "shared/window/standIn/GameNotificationUiHelper.h"
+#include "shared/window/standIn/GuildUiHelper.h"
 #include "shared/window/standIn/InventoryUiHelper.h"
+#include "shared/window/standIn/ItemSetUiHelper.h"
+#include "shared/window/standIn/NativeXUiHelper.h"
+#include "shared/window/standIn/NetworkUiHelper.h"
+#include "shared/window/standIn/NewsUiHelper.h"
+#include "shared/window/standIn/OptionsUiHelper.h"
+#include "shared/window/standIn/PlatinumVendorWindow.h"
+#include "shared/window/standIn/PlayerRenameUiHelper.h"
+#include "shared/window/standIn/PlayerUiHelper.h"
+#include "shared/window/standIn/PurchasingUiHelper.h"
+#include "shared/window/standIn/QuestUiHelper.h"
+#include "shared/window/standIn/RegionalLocationUiHelper.h"
+#include "shared/window/standIn/SkillUiHelper.h"
+#include "shared/window/standIn/StashUiHelper.h"
+#include "shared/window/standIn/SystemMessageUiHelper.h"
+#include "shared/window/standIn/TitleUiHelper.h"
+#include "shared/window/standIn/TradeUiHelper.h"
+#include "shared/window/standIn/TrialpayUiHelper.h"
+#include "shared/window/standIn/TutorialUiHelper.h"
 #include "shared/window/standIn/LobbyHostWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
 #include "shared/window/standIn/LobbyMainWindow.h"
@@ -25,17 +64,23 @@
 #include "starterDataKit/ClientDataTableKitFiles.h"
 #include "starterDataKit/ClientGameKitFiles.h"
 
+#include "shared/inventory/InventoryProperty.h"
+#include "shared/inventory/InventoryPropertyTemplate.h"
 #include "shared/inventory/Item.h"
 #include "shared/message/AccountMessages.h"
 #include "shared/message/ChatMessages.h"
 #include "shared/message/ItemMessages.h"
 #include "shared/message/DungeonMessages.h"
+#include "shared/player/PlayerEvents.h"
+#include "shared/player/statistic/StatisticData.h"
+#include "shared/player/statistic/StatisticEvents.h"
 
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/core/Crc.h"
 #include "shared/core/Os.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/event/EventContext.h"
+#include "shared/time/Timestamp.h"
 #include "shared/userInterface/BoundaryUiControl.h"
 #include "shared/userInterface/ButtonUiControl.h"
 #include "shared/userInterface/TextUiControl.h"
@@ -44,6 +89,7 @@
 #include "shared/userInterface/UiControlFactory.h"
 #include "shared/userInterface/UiParameterTable.h"
 
+#include <memory>
 #include <vector>
 
 using namespace WindowTestKit;
@@ -153,6 +199,8 @@ namespace StatusWindowTestNamespace
 		}
 
 		AssetLoader m_loader;
+		// For a test that draws; it outlives the engine's removal.
+		std::unique_ptr<RecordingRenderer> m_renderer;
 		std::shared_ptr<GameSettings> m_settings;
 		std::shared_ptr<Object> m_player;
 		std::shared_ptr<Object> m_other;
@@ -536,7 +584,9 @@ TEST_F(StatusWindowFixture, theDealOfTheDayOpensOnlyWhenEnabledHeldAndNotAlready
 		EXPECT_EQ(window.isTransitioning(), c.opens);
 		EXPECT_EQ(opener.opened, c.opens ? std::vector<std::string>{"0,lobby_main"} : std::vector<std::string>{});
 		if (c.opens)
+		{
 			EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "DealOfTheDayWindow");
+		}
 		WindowManager::removeAllWindows();
 	}
 	DealOfTheDayWindow::setImplementation(nullptr);
@@ -621,4 +671,356 @@ TEST_F(StatusWindowFixture, theCommandTextsGoToTheZoneWithTheTargetsName)
 	ASSERT_TRUE(window.isTextEntryOpen());
 	m_platform.answerTextInput("hello");
 	ASSERT_EQ(received().size(), 1u);
+}
+
+// ======================================================================
+// The helpers, the remaining labels and commands.
+
+namespace StatusWindowTestNamespace
+{
+	template <typename Helper>
+	bool isStatusWindowTestHelper(UiParameterInterfaceHelper const & helper)
+	{
+		return dynamic_cast<Helper const *>(&helper) != nullptr;
+	}
+}
+
+TEST_F(StatusWindowFixture, theHelpersAreAskedInTheirOrderAndGivenTheirPageArguments)
+{
+	std::vector<std::pair<char const *, bool (*)(UiParameterInterfaceHelper const &)>> const order = {
+		{"Inventory", &isStatusWindowTestHelper<InventoryUiHelper>},
+		{"Stash", &isStatusWindowTestHelper<StashUiHelper>},
+		{"Trade", &isStatusWindowTestHelper<TradeUiHelper>},
+		{"Auction", &isStatusWindowTestHelper<AuctionUiHelper>},
+		{"Vendor", &isStatusWindowTestHelper<VendorUiHelper>},
+		{"Chat", &isStatusWindowTestHelper<ChatUiHelper>},
+		{"ActiveCharacter", &isStatusWindowTestHelper<ActiveCharacterUiHelper>},
+		{"GameFlow", &isStatusWindowTestHelper<GameFlowUiHelper>},
+		{"Tutorial", &isStatusWindowTestHelper<TutorialUiHelper>},
+		{"AbilityEffectDetails", &isStatusWindowTestHelper<AbilityEffectDetailsUiHelper>},
+		{"AccountDetails", &isStatusWindowTestHelper<AccountDetailsUiHelper>},
+		{"AccountModify", &isStatusWindowTestHelper<AccountModifyUiHelper>},
+		{"AccountRegister", &isStatusWindowTestHelper<AccountRegisterUiHelper>},
+		{"Achievements", &isStatusWindowTestHelper<AchievementsUiHelper>},
+		{"Ad", &isStatusWindowTestHelper<AdUiHelper>},
+		{"Community", &isStatusWindowTestHelper<CommunityUiHelper>},
+		{"Crafting", &isStatusWindowTestHelper<CraftingUiHelper>},
+		{"Customization", &isStatusWindowTestHelper<CustomizationUiHelper>},
+		{"DailyReward", &isStatusWindowTestHelper<DailyRewardUiHelper>},
+		{"Friend", &isStatusWindowTestHelper<FriendUiHelper>},
+		{"GameNotification", &isStatusWindowTestHelper<GameNotificationUiHelper>},
+		{"Guild", &isStatusWindowTestHelper<GuildUiHelper>},
+		{"ItemSet", &isStatusWindowTestHelper<ItemSetUiHelper>},
+		{"NativeX", &isStatusWindowTestHelper<NativeXUiHelper>},
+		{"Network", &isStatusWindowTestHelper<NetworkUiHelper>},
+		{"News", &isStatusWindowTestHelper<NewsUiHelper>},
+		{"Options", &isStatusWindowTestHelper<OptionsUiHelper>},
+		{"PlayerRename", &isStatusWindowTestHelper<PlayerRenameUiHelper>},
+		{"Player", &isStatusWindowTestHelper<PlayerUiHelper>},
+		{"Purchasing", &isStatusWindowTestHelper<PurchasingUiHelper>},
+		{"Quest", &isStatusWindowTestHelper<QuestUiHelper>},
+		{"RegionalLocation", &isStatusWindowTestHelper<RegionalLocationUiHelper>},
+		{"Skill", &isStatusWindowTestHelper<SkillUiHelper>},
+		{"SystemMessage", &isStatusWindowTestHelper<SystemMessageUiHelper>},
+		{"Trialpay", &isStatusWindowTestHelper<TrialpayUiHelper>},
+		{"Title", &isStatusWindowTestHelper<TitleUiHelper>},
+	};
+	struct Case
+	{
+		char const * tab;
+		char const * argument;
+		char const * achievements;
+		char const * crafting;
+		char const * vendor;
+	};
+	Case const cases[] = {
+		// The achievements and crafting take the argument as given, the vendor the tab's.
+		{"achievements:fromTab", "given", "given", "given", "fromTab"},
+		{"achievements", "given", "given", "given", "given"},
+		{"menu", "given", "", "given", "given"},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(std::string(c.tab) + " " + c.argument);
+		StatusWindow & window = open(c.tab, c.argument);
+		std::vector<std::shared_ptr<UiParameterInterfaceHelper>> const & helpers = window.getHelpers();
+		ASSERT_EQ(helpers.size(), order.size());
+		for (size_t i = 0; i < order.size(); ++i)
+			EXPECT_TRUE(order[i].second(*helpers[i])) << i << " should be " << order[i].first;
+		EXPECT_EQ(dynamic_cast<AchievementsUiHelper const &>(*helpers[13]).getPageArgument(), c.achievements);
+		EXPECT_EQ(dynamic_cast<CraftingUiHelper const &>(*helpers[16]).getPageArgument(), c.crafting);
+		EXPECT_EQ(window.getVendorUiHelper().getPageArgument(), c.vendor);
+		// The helpers that work with the inventory's selection reach it, and it reaches them.
+		EXPECT_EQ(helpers[0].get(), &window.getInventoryUiHelper());
+		EXPECT_EQ(window.getTradeUiHelper().getInventoryUiHelperSlot()->get(), &window.getInventoryUiHelper());
+		EXPECT_EQ(window.getAuctionUiHelper().getInventoryUiHelperSlot()->get(), &window.getInventoryUiHelper());
+		EXPECT_EQ(window.getInventoryUiHelper().getStashUiHelperSlot()->get(), &window.getStashUiHelper());
+		EXPECT_EQ(window.getInventoryUiHelper().getTradeUiHelperSlot()->get(), &window.getTradeUiHelper());
+		EXPECT_EQ(window.getTradeUiHelper().getRequestState(), window.getStashUiHelper().getRequestState());
+		WindowManager::removeAllWindows();
+	}
+}
+
+namespace StatusWindowTestNamespace
+{
+	// Answers the experience, base statistics, spent points and match counts of one object.
+	struct StatusWindowTestAnswers
+	{
+		explicit StatusWindowTestAnswers(Object & object) :
+			owner(object)
+		{
+			GetExperienceRatioQuery::get().subscribe(owner, this, &StatusWindowTestAnswers::experience);
+			GetBaseStatisticDataQuery::get().subscribe(owner, this, &StatusWindowTestAnswers::base);
+			GetSpentAttributePointsEvent::get().subscribe(owner, this, &StatusWindowTestAnswers::spent);
+			GetCtfDeathsQuery::get().subscribe(owner, this, &StatusWindowTestAnswers::ctfDeaths);
+			GetCtfGoalsQuery::get().subscribe(owner, this, &StatusWindowTestAnswers::ctfGoals);
+			GetCtfKillsQuery::get().subscribe(owner, this, &StatusWindowTestAnswers::ctfKills);
+			GetDmDeathsQuery::get().subscribe(owner, this, &StatusWindowTestAnswers::dmDeaths);
+			GetDmKillsQuery::get().subscribe(owner, this, &StatusWindowTestAnswers::dmKills);
+		}
+
+		~StatusWindowTestAnswers()
+		{
+			GetExperienceRatioQuery::get().unsubscribe(owner, this, &StatusWindowTestAnswers::experience);
+			GetBaseStatisticDataQuery::get().unsubscribe(owner, this, &StatusWindowTestAnswers::base);
+			GetSpentAttributePointsEvent::get().unsubscribe(owner, this, &StatusWindowTestAnswers::spent);
+			GetCtfDeathsQuery::get().unsubscribe(owner, this, &StatusWindowTestAnswers::ctfDeaths);
+			GetCtfGoalsQuery::get().unsubscribe(owner, this, &StatusWindowTestAnswers::ctfGoals);
+			GetCtfKillsQuery::get().unsubscribe(owner, this, &StatusWindowTestAnswers::ctfKills);
+			GetDmDeathsQuery::get().unsubscribe(owner, this, &StatusWindowTestAnswers::dmDeaths);
+			GetDmKillsQuery::get().unsubscribe(owner, this, &StatusWindowTestAnswers::dmKills);
+		}
+
+		GetExperienceRatioQuery::Ratio experience() { return {0.25f, 800.0f}; }
+		StatisticData const * base() { return &baseData; }
+		void spent(int32 & strength, int32 & dexterity, int32 & intelligence)
+		{
+			strength = 3;
+			dexterity = 0;
+			intelligence = 7;
+		}
+		int32 ctfDeaths() { return 11; }
+		int32 ctfGoals() { return 12; }
+		int32 ctfKills() { return 13; }
+		int32 dmDeaths() { return 14; }
+		int32 dmKills() { return 15; }
+
+		Object & owner;
+		// Truncated toward zero: 10, 4 and 0.
+		StatisticData const baseData{10.7f, 4.2f, 0.9f};
+	};
+}
+
+TEST_F(StatusWindowFixture, theExperienceBaseAttributesAndMatchCountsAreTheDisplayedObjects)
+{
+	struct Case
+	{
+		char const * label;
+		double answered;
+	};
+	Case const floats[] = {
+		{"status|experienceRatio", 0.25},
+		{"status|currentLevelExperience", 200.0},
+		{"status|totalLevelExperience", 800.0},
+	};
+	Case const integers[] = {
+		// The base value truncated, plus the points spent on it.
+		{"status|baseStr", 13},
+		{"status|baseDex", 4},
+		{"status|baseInt", 7},
+		{"status|ctfDeaths", 11},
+		{"status|ctfGoals", 12},
+		{"status|ctfKills", 13},
+		{"status|dmDeaths", 14},
+		{"status|dmKills", 15},
+	};
+	// An object without properties, so that the test alone answers.
+	std::shared_ptr<Object> const shown = std::make_shared<Object>();
+	std::shared_ptr<Object> const elsewhere = std::make_shared<Object>();
+	StatusWindow & window = open("inspect", "", "", shown);
+	for (bool const answered : {false, true})
+	{
+		SCOPED_TRACE(answered ? "answered" : "nobody answers");
+		// Only the displayed object's answers count.
+		std::unique_ptr<StatusWindowTestAnswers> const answers = std::make_unique<StatusWindowTestAnswers>(answered ? *shown : *elsewhere);
+		for (Case const & c : floats)
+			EXPECT_FLOAT_EQ(window.getFloat(CrcString(c.label)), answered ? static_cast<float>(c.answered) : 0.0f) << c.label;
+		for (Case const & c : integers)
+			EXPECT_EQ(window.getInteger(CrcString(c.label)), answered ? static_cast<int32>(c.answered) : 0) << c.label;
+	}
+	// The town needs no purchase.
+	EXPECT_FALSE(window.getBoolean(CrcString("status|isSinglePlayDungeon")));
+}
+
+TEST_F(StatusWindowFixture, theAccountCreationTimeIsTheSessionsText)
+{
+	StatusWindow & window = open("menu");
+	EXPECT_EQ(window.getString(CrcString("status|accountCreationTime")), "");
+	Timestamp const created(static_cast<uint64>(1767323045));
+	AccountDataEvent::get().fire(*m_session, 500u, 120u, true, int16(3), int16(40), 7000u, int16(5), int16(6), created, {}, {});
+	ASSERT_FALSE(created.toString().empty());
+	EXPECT_EQ(window.getString(CrcString("status|accountCreationTime")), created.toString());
+}
+
+TEST_F(StatusWindowFixture, loadoutNamesAreThePlayersAndRenamingOneSendsTheEnteredName)
+{
+	SharedGameConfigKit().set(19, 2).load(m_data);
+	m_player->addProperty(std::shared_ptr<Property>(new InventoryProperty(*m_player, std::make_shared<InventoryPropertyTemplate const>(CrcString()))));
+	InventoryProperty::Handle inventory(*m_player);
+	inventory.setLoadoutName(0, "Farm");
+	inventory.setLoadoutName(1, "PvP");
+	// Inspecting another player still names one's own loadouts.
+	StatusWindow & window = open("inspect", "", "", m_other);
+	drain();
+	struct Case
+	{
+		char const * label;
+		char const * name;
+	};
+	Case const cases[] = {
+		{"status|loadoutName_0", "Farm"},
+		{"status|loadoutName_1", "PvP"},
+		{"status|loadoutName_2", ""},
+		{"status|loadoutName_-1", ""},
+		{"status|loadoutName_1x", "PvP"},
+	};
+	for (Case const & c : cases)
+		EXPECT_EQ(window.getString(CrcString(c.label)), c.name) << c.label;
+
+	window.processUiEvent(CrcString("status|NameLoadout_1"), 1.0f);
+	ASSERT_TRUE(window.isTextEntryOpen());
+	EXPECT_EQ(m_platform.calls.back(), "requestTextInput(0,PvP," + ClientGameConfig::getPromptText("enterLoadoutNameText") + ",15,false)");
+	// One entry at a time.
+	size_t const calls = m_platform.calls.size();
+	window.processUiEvent(CrcString("status|NameLoadout_0"), 1.0f);
+	EXPECT_EQ(m_platform.calls.size(), calls);
+	m_platform.answerTextInput("Boss");
+	EXPECT_FALSE(window.isTextEntryOpen());
+	std::vector<WireFrame> const sent = received();
+	ASSERT_EQ(sent.size(), 1u);
+	LoadoutNameMessage const message = decode<LoadoutNameMessage>(sent[0]);
+	EXPECT_EQ(message.getLoadoutIndex(), 1);
+	EXPECT_EQ(message.getName(), "Boss");
+
+	// Leaving the page withdraws an entry still open: its answer sends nothing.
+	window.processUiEvent(CrcString("status|NameLoadout_0"), 1.0f);
+	ASSERT_TRUE(window.isTextEntryOpen());
+	window.switchPage("inventory");
+	EXPECT_FALSE(window.isTextEntryOpen());
+	EXPECT_FALSE(m_platform.textInputActive);
+	EXPECT_TRUE(received().empty());
+}
+
+TEST_F(StatusWindowFixture, aPlatinumVendorOpensOverTheScreenWithTheOfferOfItsKey)
+{
+	DataFileBuilder table;
+	table.form("PLVT").form("0000");
+	table.chunk("DATA").str("gems").str("ui/store.uip").str("Gems").str("About it").str("icon/gem.icn").str("vendor/gems.vnd").end();
+	table.end().end();
+	m_data.writeFile(PlatinumVendorTable::cms_fileName, table.toIff());
+	PlatinumVendorTable::install();
+	PlatinumVendorTable::load();
+	StatusWindow & window = open("menu");
+	struct Case
+	{
+		char const * command;
+		char const * vendor;
+	};
+	Case const cases[] = {
+		{"status|ShowPlatinumVendor_gems", "gems"},
+		// An unknown key opens the empty offer.
+		{"status|ShowPlatinumVendor_none", ""},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.command);
+		window.processUiEvent(CrcString(c.command), 1.0f);
+		PlatinumVendorWindow const * const vendor = dynamic_cast<PlatinumVendorWindow const *>(WindowManager::getTopWindow());
+		ASSERT_TRUE(vendor);
+		EXPECT_EQ(vendor->getVendorName(), CrcString(c.vendor));
+		EXPECT_FALSE(window.isTransitioning());
+	}
+	EXPECT_EQ(WindowManager::getNumberOfWindows(), 3);
+}
+
+TEST_F(StatusWindowFixture, whileAGiveIsPendingTheWaitingPageTakesTheTouchFirst)
+{
+	ButtonUiControl::install();
+	TextUiControl::install();
+	m_data.writeFile(cs_menuPage, ClientGameKitFiles::makeStatusMenuPage());
+	m_data.writeFile(LeaderboardWindow::cms_pageName, ClientGameKitFiles::makeLeaderboardPage());
+	// A waiting page with a button over the menu's leaderboard button: its command means
+	// nothing to the status screen.
+	m_data.writeFile(ClientGameKitFiles::cms_waitingPageName, ClientGameKitFiles::makeSkipTutorialPage());
+	std::string const bytes = GameSettingsFile::makeWithPages(0, false, {{"menu", cs_menuPage}, {"inventory"}}, 0, {}, {}, ClientGameKitFiles::cms_waitingPageName);
+	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
+	int32 const screenWidth = Os::getScreenWidth();
+	int32 const screenHeight = Os::getScreenHeight();
+	Os::setScreenSize(480, 320);
+	m_settings = std::make_shared<GameSettings>(*reader, m_loader);
+	while (m_loader.getNumberOfPendingRequests() > 0)
+		m_loader.processNextRequest();
+	// The pages are laid out on that screen whenever they are shown.
+	StatusWindow & window = open("menu");
+	ASSERT_TRUE(window.getPage());
+	ASSERT_TRUE(m_settings->getWaitingPage());
+	IntRectangle const place = window.getPage()->findControl(CrcString("Leaderboard"))->getPageRectangle();
+	// Left of the leaderboard button's centre, where the waiting page's first button lies.
+	int32 const x = place.getX0() + (place.getX1() - place.getX0()) / 8;
+	int32 const y = (place.getY0() + place.getY1()) / 2;
+	std::shared_ptr<UiControl> const over = m_settings->getWaitingPage()->findControl(CrcString("Play"));
+	ASSERT_TRUE(over);
+	ASSERT_TRUE(over->getPageRectangle().contains(x, y));
+	auto const tap = [&] {
+		WindowEvent touch;
+		touch.x = x;
+		touch.y = y;
+		for (int32 const kind : {WindowEvent::K_touchBegan, WindowEvent::K_touchEnded})
+		{
+			touch.kind = kind;
+			window.handleEvent(touch);
+		}
+	};
+
+	// Before the first draw the menu does not see the tap.
+	tap();
+	EXPECT_FALSE(window.isTransitioning());
+	// The first draw is of a page without controls: this session has no fonts to draw text.
+	window.switchPage("inventory");
+	m_renderer = std::make_unique<RecordingRenderer>(480, 320);
+	GraphicsInstalls::installShaders(m_renderer.get());
+	Graphics::beginScene(nullptr);
+	Graphics::pushViewport(Viewport(0, 0, 480, 320));
+	window.draw(Graphics::getRenderInterface());
+	Graphics::popViewport();
+	Graphics::endScene();
+	window.switchPage("menu");
+	Os::setScreenSize(screenWidth, screenHeight);
+	window.setRequestState(StatusWindow::RS_give);
+	tap();
+	EXPECT_FALSE(window.isTransitioning());
+	// Once the give is answered, the tap reaches the menu.
+	ItemGiveResponseEvent::get().fire(*m_session, true);
+	tap();
+	ASSERT_TRUE(window.isTransitioning());
+	EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "LeaderboardWindow");
+}
+
+TEST_F(StatusWindowFixture, joiningAFriendsGameFromTheTownLeavesForTheJoinWindowOnce)
+{
+	StatusWindow & window = open("menu", "", "lobby_main");
+	drain();
+	UniqueId const gameId = UniqueId::create();
+	window.joinFriendGame(gameId, "Ann's game");
+	ASSERT_TRUE(window.isTransitioning());
+	LobbyJoinWindow const * const join = dynamic_cast<LobbyJoinWindow const *>(WindowManager::getTopWindow());
+	ASSERT_TRUE(join);
+	// In the town: flag 0; no game instance to leave.
+	EXPECT_EQ(join->getFlag(), 0);
+	EXPECT_EQ(join->getGameId(), gameId);
+	EXPECT_EQ(join->getFirstText(), "Ann's game");
+	EXPECT_EQ(join->getSecondText(), "");
+	EXPECT_TRUE(received().empty());
+	window.joinFriendGame(gameId, "again");
+	EXPECT_EQ(WindowManager::getNumberOfWindows(), 2);
 }

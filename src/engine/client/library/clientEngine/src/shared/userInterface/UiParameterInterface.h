@@ -81,6 +81,8 @@ public:
 	void addHelper(std::shared_ptr<UiParameterInterfaceHelper> const & helper);
 	// Removes every entry of the helper, keeping the order of the others.
 	void removeHelper(UiParameterInterfaceHelper const * helper);
+	// In the order they are asked.
+	std::vector<std::shared_ptr<UiParameterInterfaceHelper>> const & getHelpers() const { return m_helpers; }
 
 	// The requests as controls make them, with the suffix their walk hands down: a label
 	// ending in ":", "_" or "|" is asked with the suffix appended when there is one. The

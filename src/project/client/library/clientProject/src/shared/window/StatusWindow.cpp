@@ -6,7 +6,9 @@
 #include "shared/core/NotifyTable.h"
 #include "shared/game/DailyRewardManager.h"
 #include "shared/game/DynamicData.h"
+#include "shared/game/SocialManager.h"
 #include "shared/game/SessionEvents.h"
+#include "shared/dungeon/DungeonTable.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/ui/scene/UiScene.h"
 #include "shared/utility/Callback.h"
@@ -16,19 +18,43 @@
 #include "shared/window/PopUpWindow.h"
 #include "shared/window/RewardEffectCompletedEvent.h"
 #include "shared/window/WindowPages.h"
+#include "shared/window/standIn/AbilityEffectDetailsUiHelper.h"
+#include "shared/window/standIn/AccountDetailsUiHelper.h"
+#include "shared/window/standIn/AccountModifyUiHelper.h"
+#include "shared/window/standIn/AccountRegisterUiHelper.h"
+#include "shared/window/standIn/AchievementsUiHelper.h"
 #include "shared/window/standIn/ActiveCharacterUiHelper.h"
 #include "shared/window/standIn/AdUiHelper.h"
+#include "shared/window/standIn/AuctionUiHelper.h"
 #include "shared/window/standIn/ChatUiHelper.h"
-#include "shared/window/standIn/GameNotificationUiHelper.h"
-#include "shared/window/standIn/NetworkUiHelper.h"
-#include "shared/window/standIn/PurchasingUiHelper.h"
+#include "shared/window/standIn/CommunityUiHelper.h"
+#include "shared/window/standIn/CraftingUiHelper.h"
+#include "shared/window/standIn/CustomizationUiHelper.h"
+#include "shared/window/standIn/DailyRewardUiHelper.h"
+#include "shared/window/standIn/FriendUiHelper.h"
 #include "shared/window/standIn/GameFlowUiHelper.h"
+#include "shared/window/standIn/GameNotificationUiHelper.h"
+#include "shared/window/standIn/GuildUiHelper.h"
 #include "shared/window/standIn/InventoryUiHelper.h"
+#include "shared/window/standIn/ItemSetUiHelper.h"
 #include "shared/window/standIn/LobbyGameWindow.h"
+#include "shared/window/standIn/LobbyJoinWindow.h"
 #include "shared/window/standIn/LobbyMainWindow.h"
+#include "shared/window/standIn/NativeXUiHelper.h"
+#include "shared/window/standIn/NetworkUiHelper.h"
+#include "shared/window/standIn/NewsUiHelper.h"
+#include "shared/window/standIn/OptionsUiHelper.h"
 #include "shared/window/standIn/PlayerRenameUiHelper.h"
 #include "shared/window/standIn/PlayerUiHelper.h"
+#include "shared/window/standIn/PurchasingUiHelper.h"
+#include "shared/window/standIn/QuestUiHelper.h"
+#include "shared/window/standIn/RegionalLocationUiHelper.h"
+#include "shared/window/standIn/SkillUiHelper.h"
+#include "shared/window/standIn/StashUiHelper.h"
 #include "shared/window/standIn/SystemMessageUiHelper.h"
+#include "shared/window/standIn/TitleUiHelper.h"
+#include "shared/window/standIn/TradeUiHelper.h"
+#include "shared/window/standIn/TrialpayUiHelper.h"
 #include "shared/window/standIn/TutorialUiHelper.h"
 #include "shared/window/standIn/VendorUiHelper.h"
 
@@ -53,6 +79,8 @@
 #include "shared/window/WindowManager.h"
 
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 
 namespace StatusWindowNamespace
 {
@@ -60,6 +88,7 @@ namespace StatusWindowNamespace
 	char const * const cs_respecPage = "respec";
 	char const * const cs_storefrontPage = "storefront";
 	char const * const cs_inventoryPage = "inventory";
+	char const * const cs_achievementsPage = "achievements";
 	CrcString const cs_goldRewardTarget("gold_reward_target");
 	CrcString const cs_levelUpPopUp("level_up");
 	int32 const cs_commandTextFlags = 8;
@@ -89,12 +118,17 @@ StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std
 	m_returnWindow(returnWindow),
 	m_pageArgument(pageArgument),
 	m_objectTemplate(objectTemplate),
+	m_auctionUiHelper(),
 	m_inventoryUiHelper(),
+	m_stashUiHelper(),
+	m_tradeUiHelper(),
 	m_vendorUiHelper(),
 	m_chatUiHelper(),
 	m_activeCharacterUiHelper(),
 	m_gameFlowUiHelper(),
 	m_tutorialUiHelper(),
+	m_playerInventory(),
+	m_objectInventory(),
 	m_page(),
 	m_overlayPage(),
 	m_pageName(),
@@ -104,6 +138,7 @@ StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std
 	m_textEntryOpen(false),
 	m_commandPrefix(),
 	m_commandTarget(),
+	m_loadoutIndex(0),
 	m_attributeBuildIndex(0),
 	m_respecAvailablePoints(0),
 	m_respecStrength(0),
@@ -114,6 +149,7 @@ StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std
 	m_pageHistory(),
 	m_scene(),
 	m_tellKeyDown(false),
+	m_friendsView(),
 	m_popUpWindow(std::make_shared<PopUpWindow>()),
 	m_playerObject(),
 	m_imageMotionWindow(std::make_shared<ImageMotionWindow>()),
@@ -123,31 +159,68 @@ StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std
 	m_labelText()
 {
 	m_session->setAwaitingPlayer(false);
+	if (std::shared_ptr<Object> const & player = m_session->getPlayer())
+		m_playerInventory.emplace(*player);
+	if (m_object)
+		m_objectInventory.emplace(*m_object);
+	if (std::shared_ptr<SocialManager> const & social = m_session->getSocialManager())
+		m_friendsView = std::make_shared<SocialManager::AllFriendsView>(*social);
 	subscribe(true);
 
 	std::string tab = pageName;
 	splitTab(tab, m_pageArgument);
 
-	m_inventoryUiHelper = std::make_shared<InventoryUiHelper>(m_staticData, m_session, m_object, &m_requestState);
+	m_inventoryUiHelper = std::make_shared<InventoryUiHelper>(m_staticData, m_session, m_object, &m_requestState, &m_stashUiHelper, &m_tradeUiHelper);
+	m_stashUiHelper = std::make_shared<StashUiHelper>(*this, m_staticData, m_session, &m_textEntryOpen, &m_requestState);
+	m_tradeUiHelper = std::make_shared<TradeUiHelper>(*this, m_staticData, m_session, m_object, &m_textEntryOpen, &m_requestState, &m_inventoryUiHelper);
+	m_auctionUiHelper = std::make_shared<AuctionUiHelper>(*this, m_staticData, m_session, &m_textEntryOpen, &m_inventoryUiHelper);
 	m_vendorUiHelper = std::make_shared<VendorUiHelper>(m_staticData, m_session, m_pageArgument, m_objectTemplate, &m_requestState);
 	m_chatUiHelper = std::make_shared<ChatUiHelper>(m_session, &m_textEntryOpen);
+	m_activeCharacterUiHelper = std::make_shared<ActiveCharacterUiHelper>(m_session);
 	m_gameFlowUiHelper = std::make_shared<GameFlowUiHelper>(m_staticData, m_session);
 	m_tutorialUiHelper = std::make_shared<TutorialUiHelper>(m_staticData, m_session, m_page, m_overlayPage);
-	m_activeCharacterUiHelper = std::make_shared<ActiveCharacterUiHelper>(m_session);
-	// In the order they are asked; the helpers still to come are left out.
-	addHelper(m_inventoryUiHelper);
-	addHelper(m_vendorUiHelper);
-	addHelper(m_chatUiHelper);
-	addHelper(m_activeCharacterUiHelper);
-	addHelper(m_gameFlowUiHelper);
-	addHelper(m_tutorialUiHelper);
-	addHelper(std::make_shared<AdUiHelper>(m_session, [this](CrcString const & label) { processUiEvent(label, 1.0f); }));
-	addHelper(std::make_shared<GameNotificationUiHelper>(m_staticData));
-	addHelper(std::make_shared<NetworkUiHelper>(m_session));
-	addHelper(std::make_shared<PlayerRenameUiHelper>(m_session, &m_textEntryOpen, [this] { setRenamePending(); }, [this](CrcString const & notice, std::vector<ParameterPair> const & parameters) { onRenameResult(notice, parameters); }, [this] { return isIdle(); }));
-	addHelper(std::make_shared<PlayerUiHelper>(m_session));
-	addHelper(std::make_shared<PurchasingUiHelper>(m_staticData, m_session, &m_requestState));
-	addHelper(std::make_shared<SystemMessageUiHelper>(m_session));
+	AccountModifyUiHelper::OpenStatusAfterNotice const afterNotice = [this](std::string const & nextTab, std::string const & argument, CrcString const & vendorObject, CrcString const & notice, std::vector<ParameterPair> const & parameters) { openStatusAfterNotice(nextTab, argument, vendorObject, notice, parameters); };
+	std::function<void(CrcString const &)> const command = [this](CrcString const & label) { processUiEvent(label, 1.0f); };
+	GuildUiHelper::JoinGame const joinGame = [this](UniqueId const & gameId, std::string const & text) { joinFriendGame(gameId, text); };
+	// In the order they are asked: the first that answers wins. The action points answer no labels.
+	for (std::shared_ptr<UiParameterInterfaceHelper> const & helper : std::initializer_list<std::shared_ptr<UiParameterInterfaceHelper>>{
+		m_inventoryUiHelper,
+		m_stashUiHelper,
+		m_tradeUiHelper,
+		m_auctionUiHelper,
+		m_vendorUiHelper,
+		m_chatUiHelper,
+		m_activeCharacterUiHelper,
+		m_gameFlowUiHelper,
+		m_tutorialUiHelper,
+		std::make_shared<AbilityEffectDetailsUiHelper>(*this, m_staticData, m_session),
+		std::make_shared<AccountDetailsUiHelper>(*this, m_staticData, m_session, &m_textEntryOpen),
+		std::make_shared<AccountModifyUiHelper>(*this, m_staticData, m_session, &m_requestState, &m_textEntryOpen, afterNotice),
+		std::make_shared<AccountRegisterUiHelper>(*this, m_staticData, m_session, &m_requestState, &m_textEntryOpen, afterNotice),
+		std::make_shared<AchievementsUiHelper>(*this, m_session, tab == cs_achievementsPage ? pageArgument : std::string()),
+		std::make_shared<AdUiHelper>(m_session, command),
+		std::make_shared<CommunityUiHelper>(command),
+		std::make_shared<CraftingUiHelper>(*this, m_staticData, m_session, &m_requestState, pageArgument),
+		std::make_shared<CustomizationUiHelper>(*this, m_session, m_object),
+		std::make_shared<DailyRewardUiHelper>(m_session),
+		std::make_shared<FriendUiHelper>(m_staticData, m_session, m_friendsView, nullptr, &m_textEntryOpen, &m_keyboardTitle, [this](std::string const & prefix, std::string const & target) { requestCommandText(prefix, target); }, joinGame),
+		std::make_shared<GameNotificationUiHelper>(m_staticData),
+		std::make_shared<GuildUiHelper>(*this, m_staticData, m_session, m_object, &m_textEntryOpen, joinGame),
+		std::make_shared<ItemSetUiHelper>(*this, m_staticData, m_session),
+		std::make_shared<NativeXUiHelper>(),
+		std::make_shared<NetworkUiHelper>(m_session),
+		std::make_shared<NewsUiHelper>(command),
+		std::make_shared<OptionsUiHelper>(m_staticData, m_session),
+		std::make_shared<PlayerRenameUiHelper>(m_session, &m_textEntryOpen, [this] { setRenamePending(); }, [this](CrcString const & notice, std::vector<ParameterPair> const & parameters) { onRenameResult(notice, parameters); }, [this] { return isIdle(); }),
+		std::make_shared<PlayerUiHelper>(m_session),
+		std::make_shared<PurchasingUiHelper>(m_staticData, m_session, &m_requestState),
+		std::make_shared<QuestUiHelper>(m_staticData, m_session, m_object, m_returnWindow, [this](std::shared_ptr<GameSettings> const & settings, std::shared_ptr<DynamicData> const & joined, std::string const & returnWindowName, CrcString const & dungeon) { joinDungeon(settings, joined, returnWindowName, dungeon); }),
+		std::make_shared<RegionalLocationUiHelper>(*this, m_staticData, m_session),
+		std::make_shared<SkillUiHelper>(*this, m_staticData, m_session),
+		std::make_shared<SystemMessageUiHelper>(m_session),
+		std::make_shared<TrialpayUiHelper>(),
+		std::make_shared<TitleUiHelper>(*this, m_session, m_object)})
+		addHelper(helper);
 
 	switchPage(tab);
 	if (tab == cs_storefrontPage && !m_pageArgument.empty())
@@ -206,6 +279,8 @@ void StatusWindow::unwatchPlayer()
 	DailyRewardGrantedEvent::get().unsubscribe(*m_playerObject, this, &StatusWindow::onDailyRewardGranted);
 	PlayerAdvancedLevelEvent::get().unsubscribe(*m_playerObject, this, &StatusWindow::onPlayerAdvancedLevel);
 	m_playerObject.reset();
+	// The handle does not keep the old player's inventory alive.
+	m_playerInventory.reset();
 }
 
 // ----------------------------------------------------------------------
@@ -375,6 +450,7 @@ void StatusWindow::deactivate()
 	UiParameterInterface::deactivate();
 	ClientBridge::cancelTextInput(ClientBridge::TextCallback(this, &StatusWindow::onCommandText));
 	ClientBridge::cancelTextInput(ClientBridge::TextCallback(this, &StatusWindow::onAttributeBuildName));
+	ClientBridge::cancelTextInput(ClientBridge::TextCallback(this, &StatusWindow::onLoadoutName));
 	m_textEntryOpen = false;
 	m_keyboardTitle.clear();
 }
@@ -428,6 +504,17 @@ void StatusWindow::onRenameResult(CrcString const & notice, std::vector<Paramete
 bool StatusWindow::isIdle() const
 {
 	return m_requestState == RS_none;
+}
+
+void StatusWindow::joinFriendGame(UniqueId const & gameId, std::string const & text)
+{
+	if (isTransitioning() || !checkInventoryFull(m_staticData, m_session, m_returnWindow))
+		return;
+	DungeonTable::Dungeon const * const dungeon = m_session->getDungeon();
+	bool const outsideTown = !dungeon || dungeon->getType() != 0;
+	if (m_session->getZoneInstanceId().isValid() && m_session->getZoneConnection())
+		m_session->getZoneConnection()->send(LeaveDungeonMessage());
+	transition(new LobbyJoinWindow(m_staticData, m_session, outsideTown ? 1 : 0, gameId, text, std::string()));
 }
 
 // ----------------------------------------------------------------------
@@ -509,4 +596,7 @@ PopUpWindow & StatusWindow::getPopUpWindow() const { return *m_popUpWindow; }
 ImageMotionWindow & StatusWindow::getImageMotionWindow() const { return *m_imageMotionWindow; }
 InventoryUiHelper & StatusWindow::getInventoryUiHelper() const { return *m_inventoryUiHelper; }
 VendorUiHelper & StatusWindow::getVendorUiHelper() const { return *m_vendorUiHelper; }
+StashUiHelper & StatusWindow::getStashUiHelper() const { return *m_stashUiHelper; }
+TradeUiHelper & StatusWindow::getTradeUiHelper() const { return *m_tradeUiHelper; }
+AuctionUiHelper & StatusWindow::getAuctionUiHelper() const { return *m_auctionUiHelper; }
 UiScene * StatusWindow::getScene() const { return m_scene.get(); }

@@ -4,15 +4,19 @@
 #include "shared/window/GameWindow.h"
 
 #include "shared/core/CrcString.h"
+#include "shared/game/SocialManagerFriendsViews.h"
+#include "shared/inventory/InventoryProperty.h"
 #include "shared/math/Vector2d.h"
 #include "shared/userInterface/UiParameterInterface.h"
 #include "shared/userInterface/UiRenderer.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class ActiveCharacterUiHelper;
+class AuctionUiHelper;
 class ChatUiHelper;
 class GameFlowUiHelper;
 class GameJoinResponseMessage;
@@ -21,6 +25,8 @@ class InventoryUiHelper;
 class Object;
 class PopUpWindow;
 class SoundTemplate;
+class StashUiHelper;
+class TradeUiHelper;
 class TutorialUiHelper;
 class UiPage;
 class UiScene;
@@ -92,6 +98,8 @@ public:
 	void setRenamePending();
 	void onRenameResult(CrcString const & notice, std::vector<ParameterPair> const & parameters);
 	bool isIdle() const;
+	// Leaves for the lobby's join window on the game (not when the inventory is full).
+	void joinFriendGame(UniqueId const & gameId, std::string const & text);
 
 	std::shared_ptr<Object> const & getObject() const;
 	std::string const & getReturnWindow() const;
@@ -109,6 +117,9 @@ public:
 	ImageMotionWindow & getImageMotionWindow() const;
 	InventoryUiHelper & getInventoryUiHelper() const;
 	VendorUiHelper & getVendorUiHelper() const;
+	StashUiHelper & getStashUiHelper() const;
+	TradeUiHelper & getTradeUiHelper() const;
+	AuctionUiHelper & getAuctionUiHelper() const;
 	UiScene * getScene() const;
 
 private:
@@ -121,9 +132,12 @@ private:
 	void update(float elapsedSeconds);
 	void onCommandText(std::string const & text);
 	void onAttributeBuildName(std::string const & text);
+	void onLoadoutName(std::string const & text);
 	// The object whose statistics the page shows: the displayed one in mode 2, else the player.
 	Object * getStatisticsObject() const;
 	std::string const & getObjectName() const;
+	// The displayed object's base value of the attribute (truncated) plus the points spent on it.
+	int32 getBaseAttribute(int statistic) const;
 	void sendEmail(CrcString const & key);
 	// A new status screen on the page text's tab ("tab:argument:..."), or the server's request of it.
 	void openStatusPage(std::string const & text);
@@ -157,12 +171,18 @@ private:
 	std::string const m_returnWindow;
 	std::string m_pageArgument;
 	CrcString const m_objectTemplate;
+	std::shared_ptr<AuctionUiHelper> m_auctionUiHelper;
 	std::shared_ptr<InventoryUiHelper> m_inventoryUiHelper;
+	std::shared_ptr<StashUiHelper> m_stashUiHelper;
+	std::shared_ptr<TradeUiHelper> m_tradeUiHelper;
 	std::shared_ptr<VendorUiHelper> m_vendorUiHelper;
 	std::shared_ptr<ChatUiHelper> m_chatUiHelper;
 	std::shared_ptr<ActiveCharacterUiHelper> m_activeCharacterUiHelper;
 	std::shared_ptr<GameFlowUiHelper> m_gameFlowUiHelper;
 	std::shared_ptr<TutorialUiHelper> m_tutorialUiHelper;
+	// Empty without the object; the player's is dropped when the player changes.
+	std::optional<InventoryProperty::Handle> m_playerInventory;
+	std::optional<InventoryProperty::Handle> m_objectInventory;
 	std::shared_ptr<UiPage> m_page;
 	std::shared_ptr<UiPage> m_overlayPage;
 	std::string m_pageName;
@@ -172,6 +192,7 @@ private:
 	bool m_textEntryOpen;
 	std::string m_commandPrefix;
 	std::string m_commandTarget;
+	int32 m_loadoutIndex;
 	int32 m_attributeBuildIndex;
 	int32 m_respecAvailablePoints;
 	int32 m_respecStrength;
@@ -196,6 +217,7 @@ private:
 	std::vector<std::string> m_pageHistory;
 	std::shared_ptr<UiScene> m_scene;
 	bool m_tellKeyDown;
+	std::shared_ptr<SocialManager::FriendsView> m_friendsView;
 	std::shared_ptr<PopUpWindow> m_popUpWindow;
 	std::shared_ptr<Object> m_playerObject;
 	std::shared_ptr<ImageMotionWindow> m_imageMotionWindow;

@@ -10,14 +10,18 @@
 #include "shared/window/DealOfTheDayWindow.h"
 #include "shared/window/DebugMenuWindow.h"
 #include "shared/window/LeaderboardWindow.h"
+#include "shared/utility/PlatinumVendorTable.h"
+#include "shared/window/standIn/PlatinumVendorWindow.h"
 #include "shared/window/standIn/InventoryUiHelper.h"
 
 #include "shared/core/SharedGameConfig.h"
+#include "shared/dungeon/DungeonTable.h"
 #include "shared/inventory/Item.h"
 #include "shared/message/ChatMessages.h"
 #include "shared/message/DungeonMessages.h"
 #include "shared/message/ItemMessages.h"
 #include "shared/player/PlayerEvents.h"
+#include "shared/player/statistic/StatisticData.h"
 #include "shared/player/statistic/StatisticEvents.h"
 #include "shared/player/statistic/StatisticMessages.h"
 
@@ -44,6 +48,7 @@ namespace StatusWindowLabelsNamespace
 	CrcString const cs_statusRespecAvailable("status|respecAvailable");
 	char const * const cs_statusIsPage = "status|isPage_";
 	CrcString const cs_statusIsHost("status|isHost");
+	CrcString const cs_statusIsSinglePlayDungeon("status|isSinglePlayDungeon");
 	CrcString const cs_statusAccountVerificationSupported("status|accountVerificationSupported");
 	CrcString const cs_statusHasUnspentAttributePoints("status|hasUnspentAttributePoints");
 	CrcString const cs_statusIncreaseStrength("status|increaseStrength");
@@ -57,7 +62,14 @@ namespace StatusWindowLabelsNamespace
 	CrcString const cs_statusAvatarIsVisible("status|avatarIsVisible");
 	CrcString const cs_statusKeyboardTitleActive("status|keyboardTitleActive");
 
+	CrcString const cs_statusExperienceRatio("status|experienceRatio");
+	CrcString const cs_statusCurrentLevelExperience("status|currentLevelExperience");
+	CrcString const cs_statusTotalLevelExperience("status|totalLevelExperience");
 	CrcString const cs_statusBatteryLevel("status|batteryLevel");
+
+	CrcString const cs_statusBaseDex("status|baseDex");
+	CrcString const cs_statusBaseInt("status|baseInt");
+	CrcString const cs_statusBaseStr("status|baseStr");
 
 	CrcString const cs_statusAttributePoints("status|attributePoints");
 	CrcString const cs_statusCash("status|cash");
@@ -69,6 +81,11 @@ namespace StatusWindowLabelsNamespace
 	CrcString const cs_statusPlatinumTotalReceived("status|platinumTotalReceived");
 	CrcString const cs_statusPlatinumTotalSpent("status|platinumTotalSpent");
 	CrcString const cs_statusPlatinum("status|platinum");
+	CrcString const cs_statusCtfDeaths("status|ctfDeaths");
+	CrcString const cs_statusCtfGoals("status|ctfGoals");
+	CrcString const cs_statusCtfKills("status|ctfKills");
+	CrcString const cs_statusDmDeaths("status|dmDeaths");
+	CrcString const cs_statusDmKills("status|dmKills");
 	CrcString const cs_statusRespecCountAvailable("status|respecCountAvailable");
 	CrcString const cs_statusRespecPreviewAvailableAttributePoints("status|respecPreviewAvailableAttributePoints");
 	CrcString const cs_statusRespecPreviewRespecPlatinumCost("status|respecPreviewRespecPlatinumCost");
@@ -79,6 +96,8 @@ namespace StatusWindowLabelsNamespace
 	CrcString const cs_statusName("status|name");
 	char const * const cs_statusAttributeBuildName = "status|attributeBuildName_";
 	CrcString const cs_statusKeyboardTitle("status|keyboardTitle");
+	char const * const cs_statusLoadoutName = "status|loadoutName_";
+	CrcString const cs_statusAccountCreationTime("status|accountCreationTime");
 
 	CrcString const cs_statusBack("status|Back");
 	CrcString const cs_statusClose("status|Close");
@@ -95,12 +114,14 @@ namespace StatusWindowLabelsNamespace
 	CrcString const cs_statusMenuDebug("status|MenuDebug");
 	CrcString const cs_statusMenuLeaderboard("status|MenuLeaderboard");
 	char const * const cs_statusLoadLoadout = "status|LoadLoadout_";
+	char const * const cs_statusNameLoadout = "status|NameLoadout_";
 	char const * const cs_statusSaveLoadout = "status|SaveLoadout_";
 	CrcString const cs_statusRegisterAccount("status|RegisterAccount");
 	CrcString const cs_statusModifyAccount("status|ModifyAccount");
 	char const * const cs_statusAttributeBuildEditName = "status|AttributeBuildEditName_";
 	char const * const cs_statusAttributeBuildSave = "status|AttributeBuildSave_";
 	char const * const cs_statusEmail = "status|Email_";
+	char const * const cs_statusShowPlatinumVendor = "status|ShowPlatinumVendor_";
 	CrcString const cs_statusDealOfTheDay("status|DealOfTheDay");
 
 	char const * const cs_statusVerifyAccountEmail = "verify_account";
@@ -149,6 +170,8 @@ bool StatusWindow::getBoolean(CrcString const & label)
 		return isStatusPageOneOf(names, m_pageName);
 	if (label == cs_statusIsHost)
 		return m_session->isHost();
+	if (label == cs_statusIsSinglePlayDungeon)
+		return m_session->getDungeon() && m_session->getDungeon()->isPurchaseRequired();
 	if (label == cs_statusAccountVerificationSupported)
 		return SharedGameConfig::isAccountVerificationSupported();
 	if (label == cs_statusHasUnspentAttributePoints || label == cs_statusIncreaseStrength || label == cs_statusIncreaseDexterity || label == cs_statusIncreaseIntelligence)
@@ -175,6 +198,13 @@ bool StatusWindow::getBoolean(CrcString const & label)
 
 float StatusWindow::getFloat(CrcString const & label)
 {
+	if (label == cs_statusExperienceRatio || label == cs_statusCurrentLevelExperience || label == cs_statusTotalLevelExperience)
+	{
+		GetExperienceRatioQuery::Ratio const ratio = m_object ? GetExperienceRatioQuery::ask(*m_object, GetExperienceRatioQuery::Ratio(0.0f, 0.0f)) : GetExperienceRatioQuery::Ratio(0.0f, 0.0f);
+		if (label == cs_statusExperienceRatio)
+			return ratio.first;
+		return label == cs_statusCurrentLevelExperience ? ratio.first * ratio.second : ratio.second;
+	}
 	if (label == cs_statusBatteryLevel)
 		return ClientBridge::getBatteryLevel();
 	return UiParameterInterface::getFloat(label);
@@ -183,6 +213,8 @@ float StatusWindow::getFloat(CrcString const & label)
 int32 StatusWindow::getInteger(CrcString const & label)
 {
 	Object * const player = m_session->getPlayer().get();
+	if (label == cs_statusBaseDex || label == cs_statusBaseInt || label == cs_statusBaseStr)
+		return getBaseAttribute(label == cs_statusBaseStr ? StatisticData::cms_strength : label == cs_statusBaseDex ? StatisticData::cms_dexterity : StatisticData::cms_intelligence);
 	if (label == cs_statusAttributePoints)
 		return m_unspentAttributePoints;
 	if (label == cs_statusCash)
@@ -203,6 +235,16 @@ int32 StatusWindow::getInteger(CrcString const & label)
 		return static_cast<int32>(m_session->getPlatinumTotalSpent());
 	if (label == cs_statusPlatinum)
 		return static_cast<int32>(m_session->getPlatinumTotalReceived() - m_session->getPlatinumTotalSpent());
+	if (label == cs_statusCtfDeaths)
+		return m_object ? GetCtfDeathsQuery::ask(*m_object, 0) : 0;
+	if (label == cs_statusCtfGoals)
+		return m_object ? GetCtfGoalsQuery::ask(*m_object, 0) : 0;
+	if (label == cs_statusCtfKills)
+		return m_object ? GetCtfKillsQuery::ask(*m_object, 0) : 0;
+	if (label == cs_statusDmDeaths)
+		return m_object ? GetDmDeathsQuery::ask(*m_object, 0) : 0;
+	if (label == cs_statusDmKills)
+		return m_object ? GetDmKillsQuery::ask(*m_object, 0) : 0;
 	if (label == cs_statusRespecCountAvailable)
 		return m_session->getRespecCountAvailable();
 	if (label == cs_statusRespecPreviewAvailableAttributePoints)
@@ -234,7 +276,23 @@ std::string const & StatusWindow::getString(CrcString const & label)
 	}
 	if (label == cs_statusKeyboardTitle)
 		return m_keyboardTitle;
+	if (char const * const loadout = statusLabelAfterPrefix(label, cs_statusLoadoutName))
+	{
+		static std::string const s_none;
+		return m_playerInventory ? m_playerInventory->getLoadoutName(StringUtilities::toInt(loadout)) : s_none;
+	}
+	if (label == cs_statusAccountCreationTime)
+		return m_session->getAccountTimestampText();
 	return UiParameterInterface::getString(label);
+}
+
+int32 StatusWindow::getBaseAttribute(int const statistic) const
+{
+	if (!m_object)
+		return 0;
+	int32 spent[3] = {0, 0, 0};
+	GetSpentAttributePointsEvent::fire(*m_object, spent[StatisticData::cms_strength], spent[StatisticData::cms_dexterity], spent[StatisticData::cms_intelligence]);
+	return static_cast<int32>(GetBaseStatisticDataQuery::ask(*m_object, StatisticData::ms_zero).getStatistic(statistic)) + spent[statistic];
 }
 
 std::string const & StatusWindow::getObjectName() const
@@ -318,6 +376,15 @@ void StatusWindow::processUiEvent(CrcString const & label, float const value)
 			m_inventoryUiHelper->clearSelection();
 		}
 	}
+	else if (char const * const loadout = statusLabelAfterPrefix(label, cs_statusNameLoadout))
+	{
+		if (!player || m_textEntryOpen)
+			return;
+		m_textEntryOpen = true;
+		m_loadoutIndex = StringUtilities::toInt(loadout);
+		std::string const name = m_playerInventory ? m_playerInventory->getLoadoutName(m_loadoutIndex) : std::string();
+		ClientBridge::requestTextInput(0, name, ClientGameConfig::getPromptText("enterLoadoutNameText"), cs_statusNameMaximumLength, false, ClientBridge::TextCallback(this, &StatusWindow::onLoadoutName));
+	}
 	else if (char const * const save = statusLabelAfterPrefix(label, cs_statusSaveLoadout))
 	{
 		if (player && zone)
@@ -357,6 +424,9 @@ void StatusWindow::processUiEvent(CrcString const & label, float const value)
 		if (m_scene)
 			m_scene->setFocusVisible(!m_scene->isFocusVisible());
 	}
+	else if (char const * const vendor = statusLabelAfterPrefix(label, cs_statusShowPlatinumVendor))
+		// An overlay over the screen: it adds itself to the window manager.
+		new PlatinumVendorWindow(m_staticData, m_session, PlatinumVendorTable::find(CrcString(vendor)).key, CrcString());
 	else if (label == cs_statusDealOfTheDay)
 	{
 		if (isTransitioning() || !DealOfTheDayWindow::isEnabled() || !m_session->hasDealOfTheDay() || DealOfTheDayWindow::isOpen())
@@ -403,6 +473,13 @@ void StatusWindow::onAttributeBuildName(std::string const & text)
 	m_textEntryOpen = false;
 	if (m_session->getZoneConnection())
 		m_session->getZoneConnection()->send(SetAttributeBuildNameMessage(m_attributeBuildIndex, text));
+}
+
+void StatusWindow::onLoadoutName(std::string const & text)
+{
+	m_textEntryOpen = false;
+	if (m_session->getZoneConnection())
+		m_session->getZoneConnection()->send(LoadoutNameMessage(m_loadoutIndex, text));
 }
 
 void StatusWindow::sendEmail(CrcString const & key)

@@ -4,12 +4,14 @@
 #include "shared/inventory/ItemTemplate.h"
 #include "shared/object/Object.h"
 
-InventoryUiHelper::InventoryUiHelper(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, std::shared_ptr<Object> const & object, int32 * const requestState) :
+InventoryUiHelper::InventoryUiHelper(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, std::shared_ptr<Object> const & object, int32 * const requestState, std::shared_ptr<StashUiHelper> const * const stashUiHelper, std::shared_ptr<TradeUiHelper> const * const tradeUiHelper) :
 	UiParameterInterfaceHelper(),
 	m_staticData(staticData),
 	m_session(session),
 	m_object(object),
 	m_requestState(requestState),
+	m_stashUiHelper(stashUiHelper),
+	m_tradeUiHelper(tradeUiHelper),
 	m_filter(0),
 	m_selectedItem(),
 	m_selectedItemTemplate()
@@ -60,4 +62,14 @@ std::shared_ptr<Object> const & InventoryUiHelper::getObject() const
 int32 * InventoryUiHelper::getRequestState() const
 {
 	return m_requestState;
+}
+
+std::shared_ptr<StashUiHelper> const * InventoryUiHelper::getStashUiHelperSlot() const
+{
+	return m_stashUiHelper;
+}
+
+std::shared_ptr<TradeUiHelper> const * InventoryUiHelper::getTradeUiHelperSlot() const
+{
+	return m_tradeUiHelper;
 }

@@ -1,0 +1,6 @@
+#include "shared/window/standIn/NativeXUiHelper.h"
+
+NativeXUiHelper::NativeXUiHelper() :
+	UiParameterInterfaceHelper()
+{
+}

@@ -1,0 +1,6 @@
+#include "shared/window/standIn/TrialpayUiHelper.h"
+
+TrialpayUiHelper::TrialpayUiHelper() :
+	UiParameterInterfaceHelper()
+{
+}
