@@ -14,7 +14,9 @@
 #include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/utility/AssetLoader.h"
 #include "shared/window/StatusWindow.h"
+#include "shared/window/standIn/AuctionUiHelper.h"
 #include "shared/window/standIn/InventoryUiHelper.h"
+#include "shared/window/standIn/TradeUiHelper.h"
 #include "shared/window/standIn/VendorUiHelper.h"
 #include "starterDataKit/SharedGameKitFiles.h"
 
@@ -210,7 +212,7 @@ namespace StatusWindowStatisticsTestNamespace
 			ItemSetTable::install();
 			ProjectInitializeChain::runEntry(ProjectInitializeChain::getNumberOfEntries() - 1);
 
-			std::string const bytes = GameSettingsFile::makeWithPages(0, false, {{"menu"}, {"inventory"}, {"respec"}, {"storefront"}});
+			std::string const bytes = GameSettingsFile::makeWithPages(0, false, {{"menu"}, {"inventory"}, {"respec"}, {"storefront"}, {"secure_trade"}, {"auction_buy"}});
 			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
 			m_settings = std::make_shared<GameSettings>(*reader, m_loader);
 
@@ -440,6 +442,27 @@ TEST_F(StatusWindowStatisticsFixture, onAVendorPageTheVendorsSelectionIsCompared
 	window.updateStatistics();
 	EXPECT_EQ(text(window, "str"), gain("11", "2"));
 	EXPECT_TRUE(window.getBoolean(CrcString("status|avatarIsVisible")));
+}
+
+// The trade page compares the trade's selection, else the inventory's; the auction page only
+// the auction's.
+TEST_F(StatusWindowStatisticsFixture, theTradeAndAuctionPagesCompareTheirOwnSelections)
+{
+	StatusWindow & trade = open("secure_trade");
+	trade.getInventoryUiHelper().setSelectedItemTemplate(item("item/axe.itm"));
+	trade.updateStatistics();
+	EXPECT_EQ(text(trade, "str"), gain("11", "2")) << "without a trade selection, the inventory's";
+	trade.getTradeUiHelper().setSelectedItemTemplate(item("item/charm.itm"));
+	trade.updateStatistics();
+	EXPECT_EQ(text(trade, "str"), "9") << "the trade's selection comes first";
+
+	StatusWindow & auction = open("auction_buy");
+	auction.getInventoryUiHelper().setSelectedItemTemplate(item("item/axe.itm"));
+	auction.updateStatistics();
+	EXPECT_EQ(text(auction, "str"), "9") << "the inventory's selection is not the auction's";
+	auction.getAuctionUiHelper().setSelectedItemTemplate(item("item/axe.itm"));
+	auction.updateStatistics();
+	EXPECT_EQ(text(auction, "str"), gain("11", "2"));
 }
 
 TEST_F(StatusWindowStatisticsFixture, theRespecPreviewStartsAtTheSpentPointsAndTheTextsFollowIt)

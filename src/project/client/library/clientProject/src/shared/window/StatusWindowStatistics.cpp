@@ -4,7 +4,9 @@
 #include "shared/game/DynamicData.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/ui/scene/UiScene.h"
+#include "shared/window/standIn/AuctionUiHelper.h"
 #include "shared/window/standIn/InventoryUiHelper.h"
+#include "shared/window/standIn/TradeUiHelper.h"
 #include "shared/window/standIn/VendorUiHelper.h"
 
 #include "shared/ability/Ability.h"
@@ -243,8 +245,15 @@ void StatusWindow::updateStatistics()
 	}
 	else
 	{
-		// The trade and auction pages' own selections wait for their helpers.
-		selected = m_pageName == "auction_buy" ? nullptr : m_inventoryUiHelper->getSelectedItemTemplate();
+		if (m_pageName == "auction_buy")
+			selected = m_auctionUiHelper->getSelectedItemTemplate();
+		else
+		{
+			if (m_pageName == "secure_trade")
+				selected = m_tradeUiHelper->getSelectedItemTemplate();
+			if (!selected)
+				selected = m_inventoryUiHelper->getSelectedItemTemplate();
+		}
 		if (m_scene)
 			m_scene->setFocusVisible(true);
 	}
