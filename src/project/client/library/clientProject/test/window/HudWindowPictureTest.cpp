@@ -276,13 +276,7 @@ TEST_F(HudWindowPictureTest, theKnobIsSquareAtItsScaledWidthAndTheRingFadesInOve
 TEST_F(HudWindowPictureTest, withHideHudSetNothingIsDrawnAndNothingOffered)
 {
 	showNoticeAndIcon();
-	std::shared_ptr<ClientDataProperty::ClientDataInterface> const source = GetClientDataInterfaceQuery::query(*m_player);
-	ASSERT_TRUE(source);
-	CameraFlags hidden;
-	hidden.setHideHud();
-	source->addCameraModifier(std::make_shared<CameraDisableHudModifier>(hidden, 60.0f));
-	frame();
-	ASSERT_FALSE(m_model->getCameraFlags().isHudVisible());
+	ASSERT_NO_FATAL_FAILURE(hideHud());
 
 	EXPECT_TRUE(comparePictures(drawHud(), ExpectedPicture(cs_black)));
 	update(2.0f);
