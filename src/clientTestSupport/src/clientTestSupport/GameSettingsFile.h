@@ -18,11 +18,24 @@ namespace GameSettingsFile
 		char const * overlayPage = "";
 	};
 
-	// A presentation record without resources, written by hand in the record's layout: the
-	// clusters per page, the page-relative index flag, the status pages by name and the
-	// characters per page, the minimap's heights and marker size, and the data integers from
-	// the third on (the rest 0), and the waiting page.
-	inline std::string makeWithPages(int32_t const clustersPerPage, bool const pageRelativeIndex, std::vector<StatusPageFiles> const & statusPages, int32_t const charactersPerPage = 0, std::array<float, 4> const & minimap = {}, std::vector<int32_t> const & moreIntegers = {}, char const * const waitingPage = "")
+	// The virtual joystick: both layouts with these values at either end of the scale, and
+	// the atlas with its ring's and knob's image ids.
+	struct Joystick
+	{
+		float outerRadius = 1.0f;
+		float centerX = 1.0f;
+		float centerY = 1.0f;
+		float deadZoneRadius = 1.0f;
+		char const * atlas = "";
+		char const * baseImage = "";
+		char const * knobImage = "";
+	};
+
+	// A presentation record without resources but the joystick's atlas, written by hand in the
+	// record's layout: the clusters per page, the page-relative index flag, the status pages
+	// by name and the characters per page, the minimap's heights and marker size, the data
+	// integers from the third on (the rest 0), the joystick and the waiting page.
+	inline std::string makeWithPages(int32_t const clustersPerPage, bool const pageRelativeIndex, std::vector<StatusPageFiles> const & statusPages, int32_t const charactersPerPage = 0, std::array<float, 4> const & minimap = {}, std::vector<int32_t> const & moreIntegers = {}, Joystick const & joystick = Joystick(), char const * const waitingPage = "")
 	{
 		DataFileBuilder tree;
 		tree.form("GAME").form("0000");
@@ -44,9 +57,9 @@ namespace GameSettingsFile
 			tree.i32(i - 2 < moreIntegers.size() ? moreIntegers[i - 2] : 0);
 		tree.i8(pageRelativeIndex ? 1 : 0).end();
 		tree.chunk("VJOY");
-		for (int i = 0; i < 16; ++i)
-			tree.f32(1.0f);
-		tree.str("").str("").str("").end();
+		for (int i = 0; i < 4; ++i)
+			tree.f32(joystick.outerRadius).f32(joystick.centerX).f32(joystick.centerY).f32(joystick.deadZoneRadius);
+		tree.str(joystick.atlas).str(joystick.baseImage).str(joystick.knobImage).end();
 		tree.chunk("MMAP").f32(minimap[0]).f32(minimap[1]).f32(minimap[2]).f32(minimap[3]).end();
 		tree.chunk("DFLA");
 		for (int i = 0; i < 11; ++i)

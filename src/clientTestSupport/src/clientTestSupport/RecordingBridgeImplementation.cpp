@@ -103,7 +103,7 @@ bool RecordingBridgeImplementation::isTextInputActive()
 
 bool RecordingBridgeImplementation::isTouchpadOpen()
 {
-	return true;
+	return touchpadOpen;
 }
 
 bool RecordingBridgeImplementation::canOpenUrl(std::string const & url)

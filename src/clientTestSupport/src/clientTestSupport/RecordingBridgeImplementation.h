@@ -83,6 +83,8 @@ public:
 	int passwordStores = 0;
 	bool alertShowing = false;
 	bool textInputActive = false;
+	// The touchpad is up unless a test puts it away (the virtual joystick needs it away).
+	bool touchpadOpen = true;
 	ClientBridge::TextCallback activeTextCallback;
 	std::string hardwareModel = "linux-test";
 	bool canOpen = true;

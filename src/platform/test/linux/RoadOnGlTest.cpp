@@ -486,6 +486,7 @@ TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsTheCharacterPosedAndThePropInThe
 				expected.ignore(*bounds);
 		}
 		expected.ignore(*sparks);
+		expected.ignore(kitJoystickKnobArea(cms_height));
 		// The player's name tag: its text above the anchor, two units over the character.
 		std::optional<PixelRect> const nameTag = m_view->projectToPixel(m_player_w + Vector(0.0f, 2.0f, 0.0f));
 		EXPECT_TRUE(nameTag.has_value());

@@ -182,10 +182,13 @@ namespace RoadTargetingTestNamespace
 					return -1;
 				area = PixelRect{point->x - 2, point->y - 2, 5, 5};
 			}
+			// The joystick's white knob is no line.
+			PixelRect const knob = kitJoystickKnobArea(cms_height);
+			auto const onKnob = [&knob](int const x, int const y) { return x >= knob.x && x < knob.x + knob.width && y >= knob.y && y < knob.y + knob.height; };
 			int count = 0;
 			for (int y = std::max(area.y, 0); y < std::min(area.y + area.height, seen.picture->getHeight()); ++y)
 				for (int x = std::max(area.x, 0); x < std::min(area.x + area.width, seen.picture->getWidth()); ++x)
-					count += isWithinOneStep(seen.picture->at(x, y), Rgb{255, 255, 255}) ? 1 : 0;
+					count += !onKnob(x, y) && isWithinOneStep(seen.picture->at(x, y), Rgb{255, 255, 255}) ? 1 : 0;
 			return count;
 		}
 

@@ -15,12 +15,27 @@
 #include "shared/window/Window.h"
 #include "shared/window/WindowManager.h"
 
+#include "clientTestSupport/SurfacelessGl.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
+
+// The virtual joystick's knob, which the heads-up display draws over the world while no finger
+// holds it, in a picture of this height of the kit's world, a pixel wider all round: the kit's
+// record centres it half way between (100, 380) and (130, 350), at the default joystick scale,
+// and its image is 16 wide, all at the UI reference height of 640.
+inline PixelRect kitJoystickKnobArea(int const height)
+{
+	float const scale = static_cast<float>(height) / 640.0f;
+	float const side = std::round(16.0f * scale);
+	int const left = static_cast<int>(std::floor(115.0f * scale - side * 0.5f));
+	int const top = static_cast<int>(std::floor(365.0f * scale - side * 0.5f));
+	return PixelRect{left - 1, top - 1, static_cast<int>(side) + 2, static_cast<int>(side) + 2};
+}
 
 // The road test's driver: the real program, a script of steps run between its frames. A step
 // waits until the top full-screen window is of a class (by window name) and its condition

@@ -1,6 +1,7 @@
 #include "starterDataKit/ClientGameKitFiles.h"
 
 #include "starterDataKit/ClientDataTableKitFiles.h"
+#include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
 #include "starterDataKit/UserInterfaceKitFiles.h"
 
@@ -864,9 +865,9 @@ std::string ClientGameKitFiles::makeGameSettings(char const * const targetLineSh
 			writer.writeFloat(350.0f, "centerMaxY");
 			writer.writeFloat(15.0f, "deadZoneRadiusMax");
 		}
-		writer.writeString("", "joystickAtlas");
-		writer.writeString("", "joystickBaseImage");
-		writer.writeString("", "joystickKnobImage");
+		writer.writeString(ImageKitFiles::cms_joystickAtlasName, "joystickAtlas");
+		writer.writeString(ImageKitFiles::cms_joystickBaseImageId, "joystickBaseImage");
+		writer.writeString(ImageKitFiles::cms_joystickKnobImageId, "joystickKnobImage");
 		writer.exitChunk();
 
 		writer.insertChunk(makeTag("MMAP"));

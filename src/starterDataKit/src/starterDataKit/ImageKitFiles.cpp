@@ -26,6 +26,36 @@ namespace ImageKitFilesNamespace
 		return ImageKitFiles::makeImageAtlas(0, {{ImageKitFiles::cms_defaultAtlasImageId, "", 0, 0, cms_defaultAtlasSize, cms_defaultAtlasSize}});
 	}
 
+	int16_t const cms_joystickImageSize = 16;
+
+	// Side by side: the ring (white, open inside) and the knob (a white disc), transparent
+	// around them.
+	std::string makeJoystickAtlasTexture()
+	{
+		int const size = cms_joystickImageSize;
+		TextureKitFiles::DdsFile file;
+		file.width = 2 * size;
+		file.height = size;
+		float const centre = 0.5f * static_cast<float>(size);
+		for (int y = 0; y < size; ++y)
+			for (int x = 0; x < 2 * size; ++x)
+			{
+				float const dx = static_cast<float>(x % size) + 0.5f - centre;
+				float const dy = static_cast<float>(y) + 0.5f - centre;
+				float const distanceSquared = dx * dx + dy * dy;
+				bool const inside = distanceSquared <= centre * centre;
+				bool const ring = inside && distanceSquared >= (centre - 2.0f) * (centre - 2.0f);
+				bool const opaque = x < size ? ring : inside;
+				TextureKitFiles::appendLittleEndian32(file.data, opaque ? 0xffffffffu : 0x00ffffffu);
+			}
+		return file.write();
+	}
+
+	std::string makeJoystickAtlas()
+	{
+		return ImageKitFiles::makeImageAtlas(0, {{ImageKitFiles::cms_joystickBaseImageId, "", 0, 0, cms_joystickImageSize, cms_joystickImageSize}, {ImageKitFiles::cms_joystickKnobImageId, "", cms_joystickImageSize, 0, cms_joystickImageSize, cms_joystickImageSize}});
+	}
+
 	// The default atlas's picture, white, in the default image blend mode.
 	std::string makeDefaultIcon()
 	{
@@ -89,6 +119,8 @@ std::vector<StarterDataKit::File> const & ImageKitFiles::getFiles()
 		{cms_defaultAtlasName, &makeDefaultAtlas},
 		{cms_defaultIconName, &makeDefaultIcon},
 		{cms_frameStyleTableName, &makeFrameStyleTable},
+		{cms_joystickAtlasTextureName, &makeJoystickAtlasTexture},
+		{cms_joystickAtlasName, &makeJoystickAtlas},
 	};
 	return files;
 }

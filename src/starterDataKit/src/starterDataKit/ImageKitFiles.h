@@ -8,8 +8,8 @@
 #include <vector>
 
 // The user interface's pictures in the starter data kit: the default image atlas with its
-// texture (one white picture), the default icon, which shows that picture, and the frame-style
-// table, which lists no style yet.
+// texture (one white picture), the default icon, which shows that picture, the frame-style
+// table, which lists no style yet, and the virtual joystick's atlas (a ring and a knob).
 namespace ImageKitFiles
 {
 	char const * const cms_defaultAtlasName = "imageatlas/default.iat";
@@ -17,6 +17,10 @@ namespace ImageKitFiles
 	char const * const cms_defaultAtlasImageId = "default";
 	char const * const cms_defaultIconName = "icon/default.icn";
 	char const * const cms_frameStyleTableName = "system/uiframestyle_table.xml";
+	char const * const cms_joystickAtlasName = "imageatlas/joystick.iat";
+	char const * const cms_joystickAtlasTextureName = "texture/imageatlas/joystick.dds";
+	char const * const cms_joystickBaseImageId = "joystick_base";
+	char const * const cms_joystickKnobImageId = "joystick_knob";
 	// The kit's first image blend mode, the default.
 	char const * const cms_defaultImageBlendMode = "alpha";
 

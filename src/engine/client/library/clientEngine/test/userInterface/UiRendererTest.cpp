@@ -5,6 +5,7 @@
 #include "shared/graphics/Texture.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace UiRenderTestKit;
 
@@ -400,6 +401,23 @@ TEST_F(UiRendererTest, aTextIsAlignedByItsWidthWithoutMarkupAndByTheLineHeight)
 	EXPECT_EQ(50 - 12, texts[0].y);
 	EXPECT_EQ(100 - 9, texts[1].x);
 	EXPECT_EQ(50 - 6, texts[1].y);
+}
+
+// A pen at the ends of int (a name tag projected far off the screen) stays there, whatever
+// the alignment takes off or a later run adds: nothing wraps round.
+TEST_F(UiRendererTest, aTextAtTheEndsOfIntStaysThereWhateverItsAlignment)
+{
+	int32 const lowest = std::numeric_limits<int32>::min();
+	int32 const highest = std::numeric_limits<int32>::max();
+	uiRenderer.addText(font, CrcString("font").getCrc(), lowest, lowest, "abc", PackedArgb(0xffffffffu), 1, 1, false, PackedArgb(), 1.0f);
+	uiRenderer.addText(font, CrcString("font").getCrc(), highest, lowest, "{#ff0000}a{#00ff00}bc", PackedArgb(0xffffffffu), 0, 2, false, PackedArgb(), 1.0f);
+	std::vector<UiRenderer::UiDrawCommand::TextItem> const & texts = lastPass().texts;
+	ASSERT_EQ(3u, texts.size());
+	EXPECT_EQ(lowest, texts[0].x);
+	EXPECT_EQ(lowest, texts[0].y);
+	EXPECT_EQ(highest, texts[1].x);
+	EXPECT_EQ(highest, texts[2].x);
+	EXPECT_EQ(lowest, texts[2].y);
 }
 
 TEST_F(UiRendererTest, aTextTooLongForOneBatchIsDrawnInPiecesThatContinueThePen)

@@ -12,7 +12,9 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <string>
+#include <utility>
 
 namespace FrustumTestNamespace
 {
@@ -190,6 +192,27 @@ TEST_F(FrustumTest, farPointsAndWideSpheresDoNotOverflowThePixels)
 	EXPECT_EQ(x, INT_MAX);
 	EXPECT_EQ(y, INT_MIN);
 	EXPECT_GT(frustum.computeScreenRadius(0.25f, 1e30f), 1e9f);
+}
+
+// With no field of view, or an aspect ratio of a screen of no height, a point has no place:
+// nothing projects, where the division by zero gave the ends of int or the origin.
+TEST_F(FrustumTest, withoutAFieldOfViewNoPointProjects)
+{
+	for (auto const & [fieldOfView, aspectRatio] : {std::pair<float, float>{0.0f, 1.0f}, {cms_ninetyDegrees, std::numeric_limits<float>::infinity()}})
+	{
+		SCOPED_TRACE(aspectRatio);
+		Frustum frustum = makeFrustum();
+		frustum.setFieldOfView(fieldOfView, aspectRatio);
+		for (Vector const & point : {Vector(1.0f, 2.0f, 10.0f), Vector(0.0f, 0.0f, 10.0f)})
+		{
+			int x = 7;
+			int y = 8;
+			EXPECT_FALSE(frustum.project(point, x, y));
+			EXPECT_EQ(x, 7);
+			EXPECT_EQ(y, 8);
+		}
+		EXPECT_EQ(frustum.computeScreenRadius(10.0f, 1.0f), FLT_MAX);
+	}
 }
 
 TEST_F(FrustumTest, theVerticalFieldOfViewIsTheHorizontalOneDividedByTheAspectRatio)

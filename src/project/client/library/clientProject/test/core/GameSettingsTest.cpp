@@ -10,6 +10,7 @@
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/event/EventContext.h"
 #include "shared/graphics/ShaderTemplateList.h"
+#include "shared/imageAtlas/ImageAtlas.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/math/Math.h"
 #include "shared/object/ObjectTemplateList.h"
@@ -273,6 +274,12 @@ TEST_F(GameSettingsTest, theStarterKitsRecordReads)
 	EXPECT_EQ(settings.getLoadingTips().size(), 3u);
 	EXPECT_NE(settings.getWaitingPage(), nullptr);
 	EXPECT_TRUE(settings.getFrontEndMusicName().isEmpty());
+	// The joystick's ring and knob are pictures of the kit's own atlas.
+	ASSERT_NE(settings.getJoystickAtlas(), nullptr);
+	EXPECT_EQ(settings.getJoystickAtlas()->getFileName(), CrcString("imageatlas/joystick.iat"));
+	ImageAtlas::Images const & images = settings.getJoystickAtlas()->getImages();
+	EXPECT_EQ(images.count(settings.getJoystickBaseImage()), 1u);
+	EXPECT_EQ(images.count(settings.getJoystickKnobImage()), 1u);
 }
 
 // Writes the seeds of the presentation record's fuzz target into

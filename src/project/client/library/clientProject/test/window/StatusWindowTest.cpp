@@ -952,7 +952,7 @@ TEST_F(StatusWindowFixture, whileAGiveIsPendingTheWaitingPageTakesTheTouchFirst)
 	// A waiting page with a button over the menu's leaderboard button: its command means
 	// nothing to the status screen.
 	m_data.writeFile(ClientGameKitFiles::cms_waitingPageName, ClientGameKitFiles::makeSkipTutorialPage());
-	std::string const bytes = GameSettingsFile::makeWithPages(0, false, {{"menu", cs_menuPage}, {"inventory"}}, 0, {}, {}, ClientGameKitFiles::cms_waitingPageName);
+	std::string const bytes = GameSettingsFile::makeWithPages(0, false, {{"menu", cs_menuPage}, {"inventory"}}, 0, {}, {}, GameSettingsFile::Joystick(), ClientGameKitFiles::cms_waitingPageName);
 	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
 	int32 const screenWidth = Os::getScreenWidth();
 	int32 const screenHeight = Os::getScreenHeight();

@@ -207,6 +207,19 @@ namespace WorldViewSessionFixtureNamespace
 			return names;
 		}
 
+		// A client effect's camera modifier on the player sets "hide hud", taken at the next
+		// frame; the session needs its real game camera for it.
+		void hideHud()
+		{
+			std::shared_ptr<ClientDataProperty::ClientDataInterface> const source = GetClientDataInterfaceQuery::query(*m_player);
+			ASSERT_TRUE(source);
+			CameraFlags hidden;
+			hidden.setHideHud();
+			source->addCameraModifier(std::make_shared<CameraDisableHudModifier>(hidden, 60.0f));
+			frame();
+			ASSERT_FALSE(m_model->getCameraFlags().isHudVisible());
+		}
+
 		void command(char const * const label)
 		{
 			m_window->processUiEvent(CrcString(label), 1.0f);

@@ -499,13 +499,7 @@ TEST_F(WorldViewDrawingFixture, withTheHudHiddenOrTheGameChangePendingNoDrawEven
 	serverCreates(10, "object/avatar.obt", Vector(0.0f, 0.0f, 5.0f));
 	open();
 	frame();
-	std::shared_ptr<ClientDataProperty::ClientDataInterface> const source = GetClientDataInterfaceQuery::query(*m_player);
-	ASSERT_TRUE(source);
-	CameraFlags hidden;
-	hidden.setHideHud();
-	source->addCameraModifier(std::make_shared<CameraDisableHudModifier>(hidden, 60.0f));
-	frame();
-	ASSERT_FALSE(m_model->getCameraFlags().isHudVisible());
+	ASSERT_NO_FATAL_FAILURE(hideHud());
 
 	std::shared_ptr<Font> const font = HandMadeFont::make(HandMadeFont::Layout{"ab"});
 	DrawEvents events;

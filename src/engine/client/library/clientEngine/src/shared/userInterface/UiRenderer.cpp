@@ -161,6 +161,14 @@ namespace UiRendererNamespace
 		encoder.setStringSelection(fieldName, names, selected);
 	}
 
+	// A pen position moved by an offset, held at the ends of int: a point projected far off
+	// the screen stays there instead of wrapping round.
+	int32 offsetUiPen(int32 const position, int64 const offset)
+	{
+		int64 const moved = static_cast<int64>(position) + offset;
+		return static_cast<int32>(std::clamp<int64>(moved, std::numeric_limits<int32>::min(), std::numeric_limits<int32>::max()));
+	}
+
 	// Left (top) edge of an item of the size whose aligned point is at the position; an
 	// unknown alignment leaves 0.
 	float alignUiEdge(float const position, float const size, int const alignment)
@@ -430,9 +438,9 @@ void UiRenderer::addText(std::shared_ptr<Font> const & font, uint32 const blendM
 		return;
 
 	if (vertical == VA_bottom)
-		y -= font->getLineHeight();
+		y = offsetUiPen(y, -static_cast<int64>(font->getLineHeight()));
 	else if (vertical == VA_center)
-		y -= font->getLineHeight() / 2;
+		y = offsetUiPen(y, -static_cast<int64>(font->getLineHeight() / 2));
 
 	uint8 const alpha = getUiOpacityAlpha(opacity);
 	PackedArgb const itemOutlineColor = withUiAlpha(outlineColor, alpha);
@@ -472,11 +480,11 @@ void UiRenderer::addText(std::shared_ptr<Font> const & font, uint32 const blendM
 		total += font->getTextWidth(texts[index].text.c_str());
 	}
 	if (horizontal == HA_right)
-		x -= total;
+		x = offsetUiPen(x, -static_cast<int64>(total));
 	else if (horizontal == HA_center)
-		x -= total / 2;
+		x = offsetUiPen(x, -static_cast<int64>(total / 2));
 	for (size_t index = first; index < texts.size(); ++index)
-		texts[index].x += x;
+		texts[index].x = offsetUiPen(texts[index].x, x);
 }
 
 void UiRenderer::submitDrawCommand(Vector2d const & offset)

@@ -21,8 +21,8 @@ namespace FrustumNamespace
 
 	// The viewport's origin plus the offset rounded toward zero, as a plain conversion
 	// would give it; a pixel beyond the range of int (a point far off the axis just past the
-	// near plane, or no field of view at all) becomes the nearest int, and no number the
-	// origin, where the plain conversion is undefined.
+	// near plane) becomes the nearest int, and no number the origin, where the plain
+	// conversion is undefined.
 	int toPixel(int32 const origin, float const offset)
 	{
 		if (!(offset == offset))
@@ -148,8 +148,13 @@ bool Frustum::project(Vector const & point_c, int & x, int & y) const
 
 	float const zTanHorizontal = point_c.z * Math::tan(m_horizontalFieldOfView * 0.5f);
 	float const zTanVertical = point_c.z * Math::tan(m_verticalFieldOfView * 0.5f);
-	x = toPixel(m_viewport.getX(), ((point_c.x + zTanHorizontal) / (2.0f * zTanHorizontal)) * static_cast<float>(m_viewport.getWidth()));
-	y = toPixel(m_viewport.getY(), ((point_c.y - zTanVertical) / (-2.0f * zTanVertical)) * static_cast<float>(m_viewport.getHeight()));
+	float const offsetX = ((point_c.x + zTanHorizontal) / (2.0f * zTanHorizontal)) * static_cast<float>(m_viewport.getWidth());
+	float const offsetY = ((point_c.y - zTanVertical) / (-2.0f * zTanVertical)) * static_cast<float>(m_viewport.getHeight());
+	// Without a field of view (none given, or a screen of no height) there is no place to give.
+	if (!std::isfinite(offsetX) || !std::isfinite(offsetY))
+		return false;
+	x = toPixel(m_viewport.getX(), offsetX);
+	y = toPixel(m_viewport.getY(), offsetY);
 	return true;
 }
 

@@ -44,7 +44,8 @@ public:
 	void computeNearPlaneCorners(IntRectangle const & rectangle, Vector & topLeft, Vector & topRight, Vector & bottomLeft, Vector & bottomRight) const;
 	void getNearPlaneCorners(Vector & topLeft, Vector & topRight, Vector & bottomLeft, Vector & bottomRight) const;
 
-	// False, with the outputs untouched, for a point nearer than the near plane.
+	// False, with the outputs untouched, for a point nearer than the near plane, and for any
+	// point when a field of view of 0 (or a screen of no height) leaves it no place.
 	bool project(Vector const & point_c, int & x, int & y) const;
 	bool project_w(Vector const & point_w, int & x, int & y) const;
 	// The unit camera-space direction through a pixel.
@@ -53,7 +54,7 @@ public:
 	// The radius that covers the given number of pixels at the distance.
 	float computeRadius_o(float distance, float pixels) const;
 	// The on-screen radius in pixels of a sphere on the view axis; the largest float when
-	// the distance is nearer than the near plane.
+	// the distance is nearer than the near plane or nothing can be projected.
 	float computeScreenRadius(float distance, float radius) const;
 	// A sphere straddling a plane counts as visible.
 	bool testSphereVisibility_w(Sphere const & sphere_w) const;

@@ -17,12 +17,6 @@
 
 namespace GameSettingsNamespace
 {
-	float getUiScale()
-	{
-		int32 const referenceHeight = ClientEngineConfig::getUiReferenceHeight();
-		return referenceHeight > 0 ? static_cast<float>(Os::getScreenHeight()) / static_cast<float>(referenceHeight) : 1.0f;
-	}
-
 	CrcString readName(DataFileReadInterface & reader)
 	{
 		CrcString name;
@@ -45,6 +39,12 @@ namespace GameSettingsNamespace
 using namespace GameSettingsNamespace;
 
 char const * const GameSettings::cms_fileName = "system/game.xml";
+
+float GameSettings::getUiScale()
+{
+	int32 const referenceHeight = ClientEngineConfig::getUiReferenceHeight();
+	return referenceHeight > 0 ? static_cast<float>(Os::getScreenHeight()) / static_cast<float>(referenceHeight) : 1.0f;
+}
 
 GameSettings::GameSettings(DataFileReadInterface & reader, AssetLoader & loader) :
 	// Its own allocation: the loader's weak references keep no memory of a gone record.

@@ -119,6 +119,9 @@ public:
 	typedef std::map<CrcString, StatusPage> StatusPages;
 	typedef std::map<CrcString, std::shared_ptr<ObjectTemplate const>> ObjectTemplates;
 
+	// The screen height over the engine's UI reference height (1 without one).
+	static float getUiScale();
+
 	// Reads the whole record now; the loader fetches the resources later.
 	GameSettings(DataFileReadInterface & reader, AssetLoader & loader);
 	~GameSettings();

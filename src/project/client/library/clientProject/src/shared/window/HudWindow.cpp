@@ -168,6 +168,9 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 	m_staticAbility(),
 	m_primaryAbility(),
 	m_skillButtons(static_cast<size_t>(std::max(0, SharedGameConfig::getNumberOfSkillSlots()))),
+	m_joystickBaseImage(),
+	m_joystickKnobImage(),
+	m_joystickKnobSize(),
 	m_joystickAlpha(0.0f),
 	m_partyNames(cms_maximumPartySize),
 	m_partyHealthRatios(cms_maximumPartySize, 0.0f),
@@ -260,6 +263,7 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 		onPlayerChanged(player);
 		refresh(m_staticAbility, GetAbilityQuery::ask(*player, SharedGameConfig::getHudAbilityName(), nullptr), player.get(), 0.0f, 0.0f);
 	}
+	makeJoystickImages();
 }
 
 HudWindow::~HudWindow()
@@ -611,8 +615,11 @@ void HudWindow::draw(RenderInterface & renderInterface)
 	if (render)
 		refreshAbilityButtons();
 	if (render)
+	{
 		if (std::shared_ptr<UiPage> const & page = m_session->getZoneUiPage())
 			page->render(m_renderer, *this, Vector2d(), false, std::string());
+		drawJoystick();
+	}
 	m_renderer.submitDrawCommand(Vector2d());
 	m_popUpWindow->draw(renderInterface);
 	m_imageMotionWindow->draw(renderInterface);

@@ -6,6 +6,7 @@
 #include "shared/random/UniqueId.h"
 #include "shared/time/Timer.h"
 #include "shared/interaction/ConversationShowEvent.h"
+#include "shared/math/Vector2d.h"
 #include "shared/userInterface/UiParameterInterface.h"
 #include "shared/userInterface/UiRenderer.h"
 #include "shared/window/Window.h"
@@ -254,6 +255,9 @@ private:
 	HudWindowNamespace::AbilityButton * findSkillButton(int32 number, bool inBank);
 	void pressButton(HudWindowNamespace::AbilityButton & button);
 	void releaseButton(HudWindowNamespace::AbilityButton & button);
+	// The ring and knob from the presentation record's joystick atlas; none without one.
+	void makeJoystickImages();
+	void drawJoystick();
 
 	std::shared_ptr<GameSettings> const m_staticData;
 	std::shared_ptr<DynamicData> const m_session;
@@ -273,6 +277,10 @@ private:
 	HudWindowNamespace::AbilityButton m_staticAbility;
 	HudWindowNamespace::AbilityButton m_primaryAbility;
 	std::vector<HudWindowNamespace::AbilityButton> m_skillButtons;
+	// The virtual joystick: its ring fades in while touched, its knob is square.
+	std::shared_ptr<UiImage> m_joystickBaseImage;
+	std::shared_ptr<UiImage> m_joystickKnobImage;
+	Vector2d m_joystickKnobSize;
 	float m_joystickAlpha;
 	std::vector<std::string> m_partyNames;
 	std::vector<float> m_partyHealthRatios;

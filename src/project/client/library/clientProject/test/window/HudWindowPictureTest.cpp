@@ -1,0 +1,292 @@
+#include "WorldViewSessionFixture.h"
+#include "../game/DungeonTablesTestKit.h"
+
+#include "clientTestSupport/GameSettingsFile.h"
+#include "clientTestSupport/SurfacelessGl.h"
+#include "clientTestSupport/UiPageTestKit.h"
+#include "starterDataKit/TextureKitFiles.h"
+#include "testSupport/ClientEngineConfigFiles.h"
+#include "testSupport/DungeonTableFiles.h"
+
+#include "shared/core/GameSettings.h"
+#include "shared/ui/table/PopUpTable.h"
+#include "shared/utility/AssetLoader.h"
+#include "shared/window/HudWindow.h"
+#include "shared/window/ImageMotionWindow.h"
+#include "shared/window/PopUpWindow.h"
+
+#include "opengl_ff/OpenGl_FF.h"
+#include "shared/core/ClientEngineConfig.h"
+#include "shared/data/DataFileReadInterface.h"
+#include "shared/graphics/RenderInterface.h"
+#include "shared/icon/IconList.h"
+#include "shared/imageAtlas/ImageAtlas.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/userInterface/ImageUiControl.h"
+#include "shared/userInterface/UiBlendModeTable.h"
+#include "shared/userInterface/UiColorTable.h"
+#include "shared/userInterface/UiControl.h"
+#include "shared/userInterface/UiControlFactory.h"
+#include "shared/userInterface/UiPage.h"
+#include "shared/userInterface/UiRenderer.h"
+
+#include <memory>
+#include <string>
+
+// The heads-up display on the OpenGL ES back end, over a world view and a session: its page,
+// its pop-up notice, a flying icon and the virtual joystick. The screen is 64 pixels square
+// and twice the UI reference height, so the record's joystick (centre (16, 16), radius 8)
+// sits at (32, 32) with a radius of 16.
+namespace HudWindowPictureTestNamespace
+{
+	using namespace WorldViewSessionFixtureNamespace;
+
+	int const cs_side = 64;
+	char const * const cs_dungeon = "dungeon/crypt.dng";
+	char const * const cs_hudPage = "ui/hud/picture_hud.uip";
+	char const * const cs_noticePage = "ui/popup/picture_notice.uip";
+	char const * const cs_atlas = "imageatlas/hud_joystick.iat";
+
+	Rgb const cs_black{0, 0, 0};
+	Rgb const cs_green{0, 255, 0};
+	Rgb const cs_yellow{255, 255, 0};
+	Rgb const cs_white{255, 255, 255};
+	Rgb const cs_red{255, 0, 0};
+	Rgb const cs_blue{0, 0, 255};
+
+	// The page: green at (2, 2); the notice: yellow at (52, 2); the icon flies white at (2, 52).
+	PixelRect const cs_pageSquare{2, 2, 10, 10};
+	PixelRect const cs_noticeSquare{52, 2, 10, 10};
+	PixelRect const cs_iconSquare{2, 52, 10, 10};
+	// The ring, 2 × 16 square about the centre.
+	PixelRect const cs_ring{16, 16, 32, 32};
+	// The knob's image is 12 wide and 8 high: drawn 24 square, twice its width.
+	PixelRect const cs_knob{20, 20, 24, 24};
+
+	std::string makeSquarePage(uint32 const color, PixelRect const & square, char const * const domain)
+	{
+		DataFileBuilder tree;
+		UiPageTestKit::openPage(tree, cs_side, cs_side, domain);
+		UiPageTestKit::imageKindForm(tree, TextureKitFiles::cms_whiteName, color);
+		UiPageTestKit::openCommon(tree, UiPageTestKit::Common("Square").at(square.x, square.y).size(square.width, square.height));
+		UiPageTestKit::closeCommon(tree);
+		UiPageTestKit::closePage(tree);
+		return tree.toIff();
+	}
+
+	// 32 x 8: blue in the first 12 columns, red in the rest. The ring's image (2, 0, 8, 8)
+	// and the knob's (16, 0, 12, 8) keep clear of the colours' border, so that filtering
+	// mixes nothing in.
+	std::string makeAtlasTexture()
+	{
+		TextureKitFiles::DdsFile file;
+		file.width = 32;
+		file.height = 8;
+		for (int y = 0; y < 8; ++y)
+			for (int x = 0; x < 32; ++x)
+				TextureKitFiles::appendLittleEndian32(file.data, x < 12 ? 0xffff0000u : 0xff0000ffu);
+		return file.write();
+	}
+
+	std::string makeAtlas()
+	{
+		DataFileBuilder tree;
+		tree.form("IMAT").chunk("0001").i32(0);
+		tree.str("ring").str("").i16(2).i16(0).i16(8).i16(8);
+		tree.str("knob").str("").i16(16).i16(0).i16(12).i16(8);
+		tree.end().end();
+		return tree.toIff();
+	}
+
+	class HudWindowPictureTest : public WorldViewSessionFixture
+	{
+	protected:
+		void beforeModel() override
+		{
+			std::string error;
+			ASSERT_TRUE(m_gl.create(error)) << error;
+			m_screenWidth = Os::getScreenWidth();
+			m_screenHeight = Os::getScreenHeight();
+			Os::setScreenSize(cs_side, cs_side);
+			ClientEngineConfigFiles::Platform platform;
+			platform.uiReferenceHeight = cs_side / 2;
+			m_data.writeFile(ClientEngineConfig::cms_platformFileName, ClientEngineConfigFiles::platform(platform).toXml());
+			m_data.writeFile(cs_hudPage, makeSquarePage(0xff00ff00u, cs_pageSquare, "play"));
+			m_data.writeFile(cs_noticePage, makeSquarePage(0xffffff00u, cs_noticeSquare, "popup"));
+			m_data.writeFile(ImageAtlas::getTextureFileName(cs_atlas), makeAtlasTexture());
+			m_data.writeFile(cs_atlas, makeAtlas());
+			DataFileBuilder notices;
+			notices.form("POPT").form("0001").chunk("DATA").str("notice").str(cs_noticePage).str("").u8(1).end().end().end();
+			m_data.writeFile(PopUpTable::cms_fileName, notices.toIff());
+			m_renderer = std::make_unique<OpenGl_FF>(m_gl.getProcAddressLoader());
+			GraphicsInstalls::installShaders(m_renderer.get());
+			// The session's real game camera, which the camera modifiers of "hide hud" move.
+			SessionGraphics::setFactory(&DynamicDataNamespace::WorldGraphics::create);
+			GraphicsInstalls::installWorldDrawing();
+			// What pages of images need beside the session's page list.
+			ClientEngineConfig::install();
+			UiBlendModeTable::install();
+			UiColorTable::install();
+			UiPage::install();
+			UiControlFactory::install();
+			UiControl::install();
+			ImageUiControl::install();
+			UiRenderer::install();
+			ImageAtlasList::install();
+			// The chain ran before the renderer and the user interface came.
+			InitializeChain::run();
+			PopUpTable::install();
+			runProjectInitializeChain();
+			HudWindow::install();
+			m_platform.touchpadOpen = false;
+		}
+
+		void SetUp() override
+		{
+			WorldViewSessionFixture::SetUp();
+			if (HasFatalFailure())
+				return;
+			DungeonTableFiles::Row row = DungeonTableFiles::row(cs_dungeon, 2);
+			row.hudPage = cs_hudPage;
+			loadDungeonTables(m_data, {row});
+			ZoneSetupEvent::fire(*m_session, CrcString(cs_dungeon), cs_playerId, UniqueId::create(), false, 0, {}, CrcString(), false);
+			drain();
+			ASSERT_TRUE(m_model->getZoneUiPage());
+			makePlayer();
+			GameSettingsFile::Joystick joystick;
+			joystick.outerRadius = 8.0f;
+			joystick.centerX = 16.0f;
+			joystick.centerY = 16.0f;
+			joystick.deadZoneRadius = 1.0f;
+			joystick.atlas = cs_atlas;
+			joystick.baseImage = "ring";
+			joystick.knobImage = "knob";
+			std::string const bytes = GameSettingsFile::makeWithPages(0, false, {}, 0, {}, {}, joystick);
+			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
+			m_settings = std::make_shared<GameSettings>(*reader, m_loader);
+			while (m_loader.getNumberOfPendingRequests() > 0)
+				m_loader.processNextRequest();
+			ASSERT_TRUE(m_settings->getJoystickAtlas());
+			m_window = new ClientGameServerWindow(m_settings, m_model);
+			m_hud = &m_window->getHudWindow();
+		}
+
+		void TearDown() override
+		{
+			WindowManager::removeAllWindows();
+			WorldViewSessionFixture::TearDown();
+			SessionGraphics::setFactory(nullptr);
+			m_renderer.reset();
+			Os::setScreenSize(m_screenWidth, m_screenHeight);
+			HudWindow::setRenderEnabled(true);
+		}
+
+		// The notice up and an icon in flight for a second, from where it is drawn.
+		void showNoticeAndIcon()
+		{
+			m_hud->getPopUpWindow().post(CrcString("notice"), {}, 0.0f);
+			m_hud->getImageMotionWindow().addImageMotion(IconList::fetch(IconList::getDefaultFileName()), Vector2d(2.0f, 52.0f), Vector2d(2.0f, 52.0f), Vector2d(10.0f, 10.0f), Vector2d(10.0f, 10.0f), 1, nullptr, 1.0f, 0.0f);
+		}
+
+		// The display alone over a black frame.
+		Picture drawHud()
+		{
+			RenderInterface & renderInterface = Graphics::getRenderInterface();
+			Graphics::beginFrame();
+			renderInterface.beginScene(nullptr);
+			renderInterface.pushViewport(Viewport(0, 0, cs_side, cs_side));
+			renderInterface.clearViewport(PackedArgb::black);
+			m_hud->draw(renderInterface);
+			renderInterface.popViewport();
+			renderInterface.endScene();
+			return m_gl.readBack();
+		}
+
+		void update(float const seconds)
+		{
+			WindowEvent event;
+			event.kind = WindowEvent::K_update;
+			event.elapsedSeconds = seconds;
+			m_hud->handleEvent(event);
+		}
+
+		void touch(int32 const kind, int32 const x, int32 const y)
+		{
+			WindowEvent event;
+			event.kind = kind;
+			event.x = x;
+			event.y = y;
+			m_window->handleEvent(event);
+		}
+
+		SurfacelessGl m_gl{cs_side, cs_side};
+		int m_screenWidth = 0;
+		int m_screenHeight = 0;
+		std::unique_ptr<OpenGl_FF> m_renderer;
+		AssetLoader m_loader;
+		std::shared_ptr<GameSettings> m_settings;
+		HudWindow * m_hud = nullptr;
+	};
+}
+
+using namespace HudWindowPictureTestNamespace;
+
+// With "render" on the page, the knob, the notice and the icon are drawn; with it off only the
+// notice and the icon.
+TEST_F(HudWindowPictureTest, withRenderOffTheNoticeAndTheFlyingIconsStillDrawButNoPageOrJoystick)
+{
+	showNoticeAndIcon();
+	EXPECT_TRUE(comparePictures(drawHud(), ExpectedPicture(cs_black).fill(cs_pageSquare, cs_green).fill(cs_knob, cs_red).fill(cs_noticeSquare, cs_yellow).fill(cs_iconSquare, cs_white)));
+
+	HudWindow::setRenderEnabled(false);
+	EXPECT_TRUE(comparePictures(drawHud(), ExpectedPicture(cs_black).fill(cs_noticeSquare, cs_yellow).fill(cs_iconSquare, cs_white)));
+}
+
+// The knob is square at twice its image's width, at the centre while the touch stays there;
+// the ring fades in at the configured two per second while the touch is held, and out after.
+// A touch moved right takes the knob the radius less a quarter of its side that way.
+TEST_F(HudWindowPictureTest, theKnobIsSquareAtItsScaledWidthAndTheRingFadesInOverAHeldJoystickTouch)
+{
+	ASSERT_FLOAT_EQ(ClientGameConfig::getHudTurnFactor(), 2.0f);
+	ExpectedPicture const knobOnly = ExpectedPicture(cs_black).fill(cs_pageSquare, cs_green).fill(cs_knob, cs_red);
+	EXPECT_TRUE(comparePictures(drawHud(), knobOnly));
+
+	touch(WindowEvent::K_touchBegan, 32, 32);
+	ASSERT_EQ(m_window->countTouchesOfType(ClientGameServerWindow::TT_virtualJoystick), 1);
+	EXPECT_TRUE(comparePictures(drawHud(), knobOnly));
+	update(0.25f);
+	EXPECT_TRUE(comparePictures(drawHud(), ExpectedPicture(cs_black).fill(cs_pageSquare, cs_green).fill(cs_ring, Rgb{0, 0, 128}).fill(cs_knob, cs_red)));
+	update(0.25f);
+	EXPECT_TRUE(comparePictures(drawHud(), ExpectedPicture(cs_black).fill(cs_pageSquare, cs_green).fill(cs_ring, cs_blue).fill(cs_knob, cs_red)));
+	// Past full it stays full.
+	update(1.0f);
+	touch(WindowEvent::K_touchMoved, 48, 32);
+	PixelRect const movedKnob{cs_knob.x + 10, cs_knob.y, cs_knob.width, cs_knob.height};
+	EXPECT_TRUE(comparePictures(drawHud(), ExpectedPicture(cs_black).fill(cs_pageSquare, cs_green).fill(cs_ring, cs_blue).fill(movedKnob, cs_red)));
+
+	touch(WindowEvent::K_touchEnded, 48, 32);
+	update(0.25f);
+	EXPECT_TRUE(comparePictures(drawHud(), ExpectedPicture(cs_black).fill(cs_pageSquare, cs_green).fill(cs_ring, Rgb{0, 0, 128}).fill(cs_knob, cs_red)));
+	update(0.25f);
+	EXPECT_TRUE(comparePictures(drawHud(), knobOnly));
+}
+
+// With "hide hud" set nothing of the display is drawn, not even the notice, and no event is
+// offered: the icon in flight does not age.
+TEST_F(HudWindowPictureTest, withHideHudSetNothingIsDrawnAndNothingOffered)
+{
+	showNoticeAndIcon();
+	ASSERT_NO_FATAL_FAILURE(hideHud());
+
+	EXPECT_TRUE(comparePictures(drawHud(), ExpectedPicture(cs_black)));
+	update(2.0f);
+	EXPECT_EQ(m_hud->getImageMotionWindow().getNumberOfMotions(), 1);
+}
+
+// Shown, the same update ends the flight.
+TEST_F(HudWindowPictureTest, withTheHudShownItsUpdateReachesTheFlyingIcons)
+{
+	showNoticeAndIcon();
+	update(2.0f);
+	EXPECT_EQ(m_hud->getImageMotionWindow().getNumberOfMotions(), 0);
+}
