@@ -46,6 +46,7 @@ Ability::Ability(AbilityProperty & property, std::shared_ptr<AbilityTemplate con
 	m_charging(false),
 	m_chargeLevels(0),
 	m_chargeTimer(0.0f),
+	m_firstRechargeTimerKey(0),
 	m_rechargeTimerKeys(),
 	m_template(abilityTemplate),
 	m_strategies(),
@@ -89,8 +90,12 @@ bool Ability::isReady() const
 
 bool Ability::isRecharged() const
 {
-	for (uint32 const key : m_rechargeTimerKeys)
-		if (m_property.getTimer(key))
+	if (m_rechargeTimerKeys.empty())
+		return true;
+	if (m_property.getTimer(m_firstRechargeTimerKey))
+		return false;
+	for (size_t i = 1; i < m_rechargeTimerKeys.size(); ++i)
+		if (m_property.getTimer(m_rechargeTimerKeys[i]))
 			return false;
 	return true;
 }
@@ -283,6 +288,7 @@ void Ability::onTemplateChanged()
 	m_rechargeTimerKeys.clear();
 	for (AbilityTemplate::RechargeTimer const & timer : m_template->getRechargeTimers())
 		m_rechargeTimerKeys.push_back(getTimerKey(timer.name));
+	m_firstRechargeTimerKey = m_rechargeTimerKeys.empty() ? 0 : m_rechargeTimerKeys.front();
 }
 
 void Ability::onAddAnimationStateModifier(uint32 const modifierId)

@@ -91,9 +91,11 @@ private:
 	State m_state;
 	int m_chargeLevel;
 	bool m_charging;
-	// The template's number of charge levels and its recharge timers' keys, as last read.
+	// The template's number of charge levels and its recharge timers' keys, as last read; the
+	// first key is held here too (most abilities have one timer).
 	int m_chargeLevels;
 	Timer m_chargeTimer;
+	uint32 m_firstRechargeTimerKey;
 	std::vector<uint32> m_rechargeTimerKeys;
 	std::shared_ptr<AbilityTemplate const> m_template;
 	std::vector<std::shared_ptr<AbilityActivationStrategy>> m_strategies;

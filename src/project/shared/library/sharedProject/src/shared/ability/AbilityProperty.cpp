@@ -53,6 +53,7 @@ AbilityProperty::AbilityProperty(Object & owner, std::shared_ptr<AbilityProperty
 	Property(owner, propertyTemplate),
 	m_timers(),
 	m_busyAbilities(),
+	m_soleBusyAbility(nullptr),
 	m_alterAbilities(),
 	m_altering(0),
 	m_removedWhileAltering(),
@@ -167,12 +168,11 @@ float AbilityProperty::alter(float const elapsedSeconds)
 	if (m_busyAbilities.empty())
 		return 0.0f;
 	++m_altering;
-	if (m_busyAbilities.size() == 1)
+	if (Ability * const ability = m_soleBusyAbility)
 	{
-		Ability * const ability = m_busyAbilities.front().get();
 		ability->alter(elapsedSeconds);
 		// Still busy and still the only one: nothing to drop.
-		if (m_busyAbilities.size() == 1 && m_busyAbilities.front().get() == ability && (ability->isCharging() || ability->isActivating()))
+		if (m_soleBusyAbility == ability && (ability->isCharging() || ability->isActivating()))
 		{
 			endAltering();
 			return 0.0f;
@@ -182,15 +182,16 @@ float AbilityProperty::alter(float const elapsedSeconds)
 	{
 		std::vector<Ability *> abilities;
 		abilities.swap(m_alterAbilities);
-		for (std::shared_ptr<Ability> const & ability : m_busyAbilities)
-			abilities.push_back(ability.get());
-		for (Ability * const ability : abilities)
-			ability->alter(elapsedSeconds);
+		for (std::shared_ptr<Ability> const & busy : m_busyAbilities)
+			abilities.push_back(busy.get());
+		for (Ability * const busy : abilities)
+			busy->alter(elapsedSeconds);
 		abilities.clear();
 		abilities.swap(m_alterAbilities);
 	}
 	m_busyAbilities.erase(std::remove_if(m_busyAbilities.begin(), m_busyAbilities.end(), [](std::shared_ptr<Ability> const & ability) { return !ability->isCharging() && !ability->isActivating(); }),
 		m_busyAbilities.end());
+	onBusyAbilitiesChanged();
 	endAltering();
 	return 0.0f;
 }
@@ -322,6 +323,7 @@ void AbilityProperty::removeAbility(CrcString const & abilityName)
 		m_chargingAbility.reset();
 	}
 	m_busyAbilities.erase(std::remove(m_busyAbilities.begin(), m_busyAbilities.end(), found->second.ability), m_busyAbilities.end());
+	onBusyAbilitiesChanged();
 	// Removed by an ability's alter (its own, perhaps): it lives until the walk is over.
 	if (m_altering > 0)
 		m_removedWhileAltering.push_back(found->second.ability);
@@ -338,7 +340,15 @@ void AbilityProperty::noteBusy(CrcString const & abilityName)
 	std::vector<std::shared_ptr<Ability>>::iterator const place = std::lower_bound(m_busyAbilities.begin(), m_busyAbilities.end(), abilityName,
 		[](std::shared_ptr<Ability> const & ability, CrcString const & name) { return ability->getName() < name; });
 	if (place == m_busyAbilities.end() || *place != found->second.ability)
+	{
 		m_busyAbilities.insert(place, found->second.ability);
+		onBusyAbilitiesChanged();
+	}
+}
+
+void AbilityProperty::onBusyAbilitiesChanged()
+{
+	m_soleBusyAbility = m_busyAbilities.size() == 1 ? m_busyAbilities.front().get() : nullptr;
 }
 
 Ability * AbilityProperty::findAbility(CrcString const & abilityName) const
