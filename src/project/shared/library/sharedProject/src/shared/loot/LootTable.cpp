@@ -153,26 +153,16 @@ namespace LootTableNamespace
 		// running sum is noted on the way, so that the second walk compares without adding
 		// again: the same sums, in the same order, to the last bit.
 		float total = 0.0f;
-		bool rising = true;
 		for (size_t at = 0; at < count; ++at)
 		{
-			float const before = total;
 			total = addWeight(total, eligible[at].frequency, eligible[at].listChance);
 			eligible[at].runningSum = total;
-			rising = rising && total >= before;
 		}
 		// A weight that is not a number or infinite leaves no running sum at least the draw.
 		if (!std::isfinite(total))
 			return *eligible[0].item;
 
 		float const drawn = Random::random(0.0f, total);
-		// Sums that never fall (no negative weight) are halved to the first at least the draw,
-		// the one the walk would reach.
-		if (rising)
-		{
-			Weighted const * const found = std::lower_bound(eligible, eligible + count, drawn, [](Weighted const & noted, float const value) { return noted.runningSum < value; });
-			return found != eligible + count ? *found->item : std::shared_ptr<ItemTemplate const>();
-		}
 		for (size_t at = 0; at < count; ++at)
 			if (drawn <= eligible[at].runningSum)
 				return *eligible[at].item;
