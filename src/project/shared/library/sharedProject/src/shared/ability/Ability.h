@@ -85,7 +85,7 @@ private:
 	// Takes what a frame reads of the template again, once it is read anew.
 	void onTemplateChanged();
 
-	// What a charging ability reads every frame comes first, so that a frame touches one line.
+	// What a charging ability reads every frame comes first, so that a frame touches few lines.
 	AbilityProperty & m_property;
 	Object & m_caster;
 	State m_state;
