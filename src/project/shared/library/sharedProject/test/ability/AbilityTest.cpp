@@ -18,12 +18,14 @@
 #include "shared/player/CharacterFlagTable.h"
 
 #include "shared/animation/AddAnimationStateModifierEvent.h"
+#include "shared/animation/HasAnimationStateModifierQuery.h"
 #include "shared/clientEffect/KillClientEffectEvent.h"
 #include "shared/core/Crc.h"
 #include "shared/math/Transform.h"
 #include "shared/message/BufferedMessageWriter.h"
 #include "shared/message/MessageReader.h"
 #include "shared/object/Object.h"
+#include "shared/resource/ResourceListManager.h"
 #include "shared/time/Timer.h"
 
 #include "starterDataKit/SharedGameKitFiles.h"
@@ -264,6 +266,39 @@ TEST_F(AbilityTest, sharedTimerNamesShareOneTimerAndUniqueOnesDoNot)
 	EXPECT_NEAR(c->getRechargeRatio(), 0.5f, 1e-5f);
 }
 
+TEST_F(AbilityTest, aReloadedTemplatesTimersAndLevelsHoldForItsAbilities)
+{
+	// First a shared timer and no charge level; read again, a timer of its own and one level.
+	AbilityTemplateFile file;
+	file.timers = {{"global", 5.0f}};
+	write("ability/changing.abt", file);
+	std::shared_ptr<Ability> const ability = add("ability/changing.abt");
+	SetAbilityTimerEvent::fire(*m_caster, Crc::calculate("global"), 5.0f);
+	EXPECT_FALSE(ability->isRecharged());
+	ChargeAbilityEvent::fire(*m_caster, CrcString("ability/changing.abt"));
+	EXPECT_FALSE(ability->isCharging());
+
+	write("ability/level1.abt", AbilityTemplateFile());
+	file.timers = {{"<unique>", 4.0f}};
+	file.chargeLevels = {{"ability/level1.abt", 1.0f, "", "", ""}};
+	write("ability/changing.abt", file);
+	ResourceListManager::reloadAll();
+	EXPECT_TRUE(ability->isRecharged());
+	SetAbilityTimerEvent::fire(*m_caster, Crc::calculate("ability/changing.abt"), 4.0f);
+	EXPECT_FALSE(ability->isRecharged());
+	m_property->alter(3.0f);
+	EXPECT_NEAR(ability->getRechargeRatio(), 0.75f, 1e-5f);
+	m_property->alter(1.0f);
+	EXPECT_TRUE(ability->isRecharged());
+	ASSERT_TRUE(m_property->getTimer(Crc::calculate("global")));
+
+	ChargeAbilityEvent::fire(*m_caster, CrcString("ability/changing.abt"));
+	EXPECT_TRUE(ability->isCharging());
+	m_property->alter(0.5f);
+	m_property->alter(0.5f);
+	EXPECT_EQ(ability->getChargeLevel(), 1);
+}
+
 TEST_F(AbilityTest, aLevelOutsideTheTemplateHasNoStrategyAndDoesNotCharge)
 {
 	writeTwoLevels("ability/two.abt");
@@ -349,6 +384,81 @@ TEST_F(AbilityTest, thePropertysEventsKeepCountsTheChargingAbilityTimersAndAutoA
 	EXPECT_FALSE(m_property->getTimer(7));
 	EXPECT_FALSE(held->isCharging());
 	EXPECT_FALSE(m_property->getChargingAbility());
+}
+
+TEST_F(AbilityTest, timersThatRunOutLeaveTheOthersRunningAndFound)
+{
+	// Keys 1 to 8 of 1 to 8 seconds, set out of order: after 2.5, 5.5 and 8.5 seconds those
+	// with more time run on, in the middle and at either end, and are found by their keys.
+	for (uint32 const key : {5u, 2u, 8u, 1u, 7u, 3u, 6u, 4u})
+		SetAbilityTimerEvent::fire(*m_caster, key, static_cast<float>(key));
+	float elapsed = 0.0f;
+	for (float const seconds : {2.5f, 3.0f, 3.0f})
+	{
+		m_property->alter(seconds);
+		elapsed += seconds;
+		for (uint32 key = 0; key <= 9; ++key)
+		{
+			Timer const * const timer = m_property->getTimer(key);
+			bool const running = key >= 1 && key <= 8 && static_cast<float>(key) > elapsed;
+			ASSERT_EQ(timer != nullptr, running) << "key " << key << " after " << elapsed;
+			if (running)
+			{
+				EXPECT_EQ(timer->getElapsedTime(), elapsed) << "key " << key;
+			}
+		}
+	}
+}
+
+TEST_F(AbilityTest, anAbilityRemovedWhileTheBusyAbilitiesAreAlteredLivesUntilTheWalkEnds)
+{
+	// The caster's "_nocast" answerer, asked by the charging ability in its alter, removes
+	// abilities as a strategy's events may. Nothing here holds the abilities.
+	struct Remover
+	{
+		bool answer(uint32)
+		{
+			for (CrcString const & name : names)
+				RemoveAbilityEvent::fire(*caster, name);
+			names.clear();
+			return false;
+		}
+		Object * caster = nullptr;
+		std::vector<CrcString> names;
+	};
+	writeTwoLevels("ability/two.abt");
+	AbilityTemplateFile wait;
+	wait.strategy = AbilityTemplateFile::wait(0.5f);
+	write("ability/wait.abt", wait);
+	CrcString const two("ability/two.abt");
+	CrcString const waiting("ability/wait.abt");
+	Remover remover;
+	remover.caster = m_caster.get();
+	HasAnimationStateModifierQuery::get().subscribe(*m_caster, &remover, &Remover::answer);
+
+	// The charging ability alone removes itself: its charge ends and it is gone.
+	AddAbilityEvent::fire(*m_caster, two);
+	ChargeAbilityEvent::fire(*m_caster, two);
+	remover.names = {two};
+	m_property->alter(0.5f);
+	EXPECT_FALSE(m_property->getAbility(two));
+	EXPECT_FALSE(m_property->getChargingAbility());
+	m_property->alter(0.5f);
+
+	// Charging beside an activation, it removes the activating one, walked after it: the
+	// charge goes on to its first level.
+	AddAbilityEvent::fire(*m_caster, two);
+	AddAbilityEvent::fire(*m_caster, waiting);
+	ActivateAbilityEvent::fire(*m_caster, waiting);
+	ChargeAbilityEvent::fire(*m_caster, two);
+	remover.names = {waiting};
+	m_property->alter(0.2f);
+	EXPECT_FALSE(m_property->getAbility(waiting));
+	for (int i = 0; i < 4; ++i)
+		m_property->alter(0.2f);
+	ASSERT_TRUE(m_property->getAbility(two));
+	EXPECT_EQ(m_property->getAbility(two)->getChargeLevel(), 1);
+	HasAnimationStateModifierQuery::get().unsubscribe(*m_caster, &remover, &Remover::answer);
 }
 
 TEST_F(AbilityTest, aTimerIsFoundByItsKeyAmongFewAndMany)

@@ -242,6 +242,19 @@ TEST_F(LootTableTest, rollProportionsMatchTheDropChances)
 		EXPECT_NEAR(static_cast<double>(counts[name]) / rolls, share, 0.01) << name;
 }
 
+TEST_F(LootTableTest, aNegativeWeightLetsTheRunningSumsFallAndTheFirstAtLeastTheDrawWins)
+{
+	// Weights 1, -0.5 and 1: running sums 1, 0.5 and 1.5. A draw up to 1 gives the sword (two
+	// thirds of the rolls), above it the second helm; the falling sum never wins.
+	std::shared_ptr<LootTable> const loot = table({{1.0f, {cs_sword}}, {-2.0f, {cs_helm}}, {4.0f, {cs_helm}}});
+	Random::setSeed(5);
+	int const rolls = 30000;
+	int swords = 0;
+	for (int i = 0; i < rolls; ++i)
+		swords += rolled(loot->rollItem(0, CrcString(), false, StatisticData())) == cs_sword ? 1 : 0;
+	EXPECT_NEAR(static_cast<double>(swords) / rolls, 2.0 / 3.0, 0.01);
+}
+
 TEST_F(LootTableTest, thePrimaryStatisticIsTheLargestOfTheFirstThreeTiesToTheLower)
 {
 	struct Case

@@ -15,8 +15,10 @@
 #include "shared/animation/HasAnimationStateModifierQuery.h"
 #include "shared/clientEffect/KillClientEffectEvent.h"
 #include "shared/core/Crc.h"
+#include "shared/event/EventContext.h"
 #include "shared/math/Transform.h"
 #include "shared/object/Object.h"
+#include "shared/resource/FileResource.h"
 
 namespace AbilityNamespace
 {
@@ -38,16 +40,22 @@ using namespace AbilityNamespace;
 
 Ability::Ability(AbilityProperty & property, std::shared_ptr<AbilityTemplate const> const & abilityTemplate) :
 	m_property(property),
-	m_template(abilityTemplate),
-	m_strategies(),
+	m_caster(property.getOwner()),
 	m_state(S_idle),
-	m_chargeTimer(0.0f),
 	m_chargeLevel(0),
 	m_charging(false),
+	m_chargeLevels(0),
+	m_chargeTimer(0.0f),
+	m_firstRechargeTimerKey(0),
+	m_rechargeTimerKeys(),
+	m_template(abilityTemplate),
+	m_strategies(),
 	m_chargeEffect()
 {
 	Object & caster = getCaster();
 	AddAnimationStateModifierEvent::get().subscribe(caster, this, &Ability::onAddAnimationStateModifier);
+	FileResource::getChangedEvent().subscribe(m_template->getEventContextOwner(), this, &Ability::onTemplateChanged);
+	onTemplateChanged();
 	restartChargeTimer();
 	m_strategies.push_back(AbilityActivationStrategyFactory::create(m_template->getActivationStrategyTemplate(), m_template, caster));
 	int const levels = m_template->getNumberOfChargeLevels();
@@ -61,6 +69,7 @@ Ability::Ability(AbilityProperty & property, std::shared_ptr<AbilityTemplate con
 Ability::~Ability()
 {
 	killChargeEffect();
+	FileResource::getChangedEvent().unsubscribe(m_template->getEventContextOwner(), this, &Ability::onTemplateChanged);
 	AddAnimationStateModifierEvent::get().unsubscribe(getCaster(), this, &Ability::onAddAnimationStateModifier);
 }
 
@@ -81,8 +90,12 @@ bool Ability::isReady() const
 
 bool Ability::isRecharged() const
 {
-	for (AbilityTemplate::RechargeTimer const & timer : m_template->getRechargeTimers())
-		if (m_property.getTimer(getTimerKey(timer.name)))
+	if (m_rechargeTimerKeys.empty())
+		return true;
+	if (m_property.getTimer(m_firstRechargeTimerKey))
+		return false;
+	for (size_t i = 1; i < m_rechargeTimerKeys.size(); ++i)
+		if (m_property.getTimer(m_rechargeTimerKeys[i]))
 			return false;
 	return true;
 }
@@ -95,9 +108,9 @@ float Ability::getChargeRatio() const
 float Ability::getRechargeRatio() const
 {
 	Timer const * longest = nullptr;
-	for (AbilityTemplate::RechargeTimer const & entry : m_template->getRechargeTimers())
+	for (uint32 const key : m_rechargeTimerKeys)
 	{
-		Timer const * const timer = m_property.getTimer(getTimerKey(entry.name));
+		Timer const * const timer = m_property.getTimer(key);
 		if (timer && (!longest || timer->getRemainingTime() > longest->getRemainingTime()))
 			longest = timer;
 	}
@@ -124,7 +137,7 @@ bool Ability::isActivatedLocally() const
 
 void Ability::startCharge()
 {
-	if (m_template->getNumberOfChargeLevels() <= 0)
+	if (m_chargeLevels <= 0)
 		return;
 	m_charging = true;
 	m_property.noteBusy(getName());
@@ -195,7 +208,7 @@ void Ability::reset()
 	}
 	else if (m_charging)
 	{
-		if (m_chargeLevel < m_template->getNumberOfChargeLevels())
+		if (m_chargeLevel < m_chargeLevels)
 			AbilityInterface::onChargeInterrupted(getCaster(), *m_template, m_chargeLevel);
 		killChargeEffect();
 	}
@@ -221,7 +234,12 @@ void Ability::alter(float const elapsedSeconds)
 		return;
 	}
 
-	if (!m_charging || !isLevelChargeable() || !isRecharged() || HasAnimationStateModifierQuery::get().ask(caster.getEventContext(), false, getNoCastModifierId()))
+	if (!m_charging || !isLevelChargeable() || !isRecharged())
+		return;
+	// Asked only where an answerer may be: the context's filter says so without a call.
+	EventContext const * const context = caster.getEventContext();
+	QueryType<bool, uint32> const & noCastQuery = HasAnimationStateModifierQuery::get();
+	if (context && context->mayHold(noCastQuery.getId()) && noCastQuery.ask(context, false, getNoCastModifierId()))
 		return;
 	float const before = m_chargeTimer.getElapsedTime();
 	float const delay = SharedGameConfig::getChargeEffectDelay();
@@ -236,11 +254,6 @@ uint32 Ability::getTimerKey(CrcString const & timerName) const
 	return timerName.getCrc() == getUniqueTimerCrc() ? m_template->getName().getCrc() : timerName.getCrc();
 }
 
-Object & Ability::getCaster() const
-{
-	return m_property.getOwner();
-}
-
 AbilityActivationStrategy * Ability::getCurrentStrategy() const
 {
 	// The level can come from the server unchecked: only a level of the list has a strategy.
@@ -251,7 +264,7 @@ AbilityActivationStrategy * Ability::getCurrentStrategy() const
 
 bool Ability::isLevelChargeable() const
 {
-	return m_chargeLevel >= 0 && m_chargeLevel < m_template->getNumberOfChargeLevels();
+	return m_chargeLevel >= 0 && m_chargeLevel < m_chargeLevels;
 }
 
 void Ability::restartChargeTimer()
@@ -267,6 +280,15 @@ void Ability::killChargeEffect()
 	if (std::shared_ptr<Object> const effect = m_chargeEffect.lock())
 		KillClientEffectEvent::fire(*effect);
 	m_chargeEffect.reset();
+}
+
+void Ability::onTemplateChanged()
+{
+	m_chargeLevels = m_template->getNumberOfChargeLevels();
+	m_rechargeTimerKeys.clear();
+	for (AbilityTemplate::RechargeTimer const & timer : m_template->getRechargeTimers())
+		m_rechargeTimerKeys.push_back(getTimerKey(timer.name));
+	m_firstRechargeTimerKey = m_rechargeTimerKeys.empty() ? 0 : m_rechargeTimerKeys.front();
 }
 
 void Ability::onAddAnimationStateModifier(uint32 const modifierId)

@@ -75,21 +75,30 @@ private:
 		S_idle = 1
 	};
 
-	Object & getCaster() const;
+	Object & getCaster() const { return m_caster; }
 	// Empty for a level outside 0 to n.
 	AbilityActivationStrategy * getCurrentStrategy() const;
 	bool isLevelChargeable() const;
 	void restartChargeTimer();
 	void killChargeEffect();
 	void onAddAnimationStateModifier(uint32 modifierId);
+	// Takes what a frame reads of the template again, once it is read anew.
+	void onTemplateChanged();
 
+	// What a charging ability reads every frame comes first, so that a frame touches few lines.
 	AbilityProperty & m_property;
-	std::shared_ptr<AbilityTemplate const> m_template;
-	std::vector<std::shared_ptr<AbilityActivationStrategy>> m_strategies;
+	Object & m_caster;
 	State m_state;
-	Timer m_chargeTimer;
 	int m_chargeLevel;
 	bool m_charging;
+	// The template's number of charge levels and its recharge timers' keys, as last read; the
+	// first key is held here too (most abilities have one timer).
+	int m_chargeLevels;
+	Timer m_chargeTimer;
+	uint32 m_firstRechargeTimerKey;
+	std::vector<uint32> m_rechargeTimerKeys;
+	std::shared_ptr<AbilityTemplate const> m_template;
+	std::vector<std::shared_ptr<AbilityActivationStrategy>> m_strategies;
 	std::weak_ptr<Object> m_chargeEffect;
 };
 

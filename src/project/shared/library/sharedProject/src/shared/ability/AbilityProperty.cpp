@@ -53,7 +53,10 @@ AbilityProperty::AbilityProperty(Object & owner, std::shared_ptr<AbilityProperty
 	Property(owner, propertyTemplate),
 	m_timers(),
 	m_busyAbilities(),
+	m_soleBusyAbility(nullptr),
 	m_alterAbilities(),
+	m_altering(0),
+	m_removedWhileAltering(),
 	m_abilities(),
 	m_abilityTarget(0),
 	m_autoAttack(false),
@@ -143,43 +146,60 @@ void AbilityProperty::addedToWorld()
 
 float AbilityProperty::alter(float const elapsedSeconds)
 {
-	// Runs every timer and keeps, in order, those that have not run out.
-	std::vector<std::pair<uint32, Timer>>::iterator kept = m_timers.begin();
-	for (std::vector<std::pair<uint32, Timer>>::iterator timer = m_timers.begin(); timer != m_timers.end(); ++timer)
-		if (!timer->second.updateAndReset(elapsedSeconds))
-		{
-			if (kept != timer)
-				*kept = *timer;
-			++kept;
-		}
-	m_timers.erase(kept, m_timers.end());
+	// Runs every timer and keeps, in order, those that have not run out: until the first runs
+	// out (most frames none does) nothing moves.
+	std::vector<std::pair<uint32, Timer>>::iterator timer = m_timers.begin();
+	std::vector<std::pair<uint32, Timer>>::iterator const end = m_timers.end();
+	while (timer != end && !timer->second.updateAndReset(elapsedSeconds))
+		++timer;
+	if (timer != end)
+	{
+		std::vector<std::pair<uint32, Timer>>::iterator kept = timer;
+		for (++timer; timer != end; ++timer)
+			if (!timer->second.updateAndReset(elapsedSeconds))
+				*kept++ = *timer;
+		m_timers.erase(kept, end);
+	}
 	// Only a charging or activating ability has anything to do. An ability's alter can reach
-	// the property again (its strategy's events): walk a copy, kept between frames so that a
-	// frame allocates nothing (one busy ability, the usual case, is held alone); then drop
-	// those that have gone idle.
+	// the property again (its strategy's events): an ability removed meanwhile is kept alive
+	// until the walk ends, and several are walked in a copy, kept between frames so that a
+	// frame allocates nothing (one busy ability, the usual case, is walked alone); then those
+	// that have gone idle are dropped.
 	if (m_busyAbilities.empty())
 		return 0.0f;
-	if (m_busyAbilities.size() == 1)
+	++m_altering;
+	if (Ability * const ability = m_soleBusyAbility)
 	{
-		std::shared_ptr<Ability> const ability = m_busyAbilities.front();
 		ability->alter(elapsedSeconds);
 		// Still busy and still the only one: nothing to drop.
-		if (m_busyAbilities.size() == 1 && m_busyAbilities.front() == ability && (ability->isCharging() || ability->isActivating()))
+		if (m_soleBusyAbility == ability && (ability->isCharging() || ability->isActivating()))
+		{
+			endAltering();
 			return 0.0f;
+		}
 	}
 	else
 	{
-		std::vector<std::shared_ptr<Ability>> abilities;
+		std::vector<Ability *> abilities;
 		abilities.swap(m_alterAbilities);
-		abilities.assign(m_busyAbilities.begin(), m_busyAbilities.end());
-		for (std::shared_ptr<Ability> const & ability : abilities)
-			ability->alter(elapsedSeconds);
+		for (std::shared_ptr<Ability> const & busy : m_busyAbilities)
+			abilities.push_back(busy.get());
+		for (Ability * const busy : abilities)
+			busy->alter(elapsedSeconds);
 		abilities.clear();
 		abilities.swap(m_alterAbilities);
 	}
 	m_busyAbilities.erase(std::remove_if(m_busyAbilities.begin(), m_busyAbilities.end(), [](std::shared_ptr<Ability> const & ability) { return !ability->isCharging() && !ability->isActivating(); }),
 		m_busyAbilities.end());
+	onBusyAbilitiesChanged();
+	endAltering();
 	return 0.0f;
+}
+
+void AbilityProperty::endAltering()
+{
+	if (--m_altering == 0 && !m_removedWhileAltering.empty())
+		m_removedWhileAltering.clear();
 }
 
 void AbilityProperty::packBaselines(MessageWriter & writer)
@@ -303,6 +323,10 @@ void AbilityProperty::removeAbility(CrcString const & abilityName)
 		m_chargingAbility.reset();
 	}
 	m_busyAbilities.erase(std::remove(m_busyAbilities.begin(), m_busyAbilities.end(), found->second.ability), m_busyAbilities.end());
+	onBusyAbilitiesChanged();
+	// Removed by an ability's alter (its own, perhaps): it lives until the walk is over.
+	if (m_altering > 0)
+		m_removedWhileAltering.push_back(found->second.ability);
 	m_abilities.erase(found);
 	onAbilityRemoved(abilityName);
 }
@@ -316,7 +340,15 @@ void AbilityProperty::noteBusy(CrcString const & abilityName)
 	std::vector<std::shared_ptr<Ability>>::iterator const place = std::lower_bound(m_busyAbilities.begin(), m_busyAbilities.end(), abilityName,
 		[](std::shared_ptr<Ability> const & ability, CrcString const & name) { return ability->getName() < name; });
 	if (place == m_busyAbilities.end() || *place != found->second.ability)
+	{
 		m_busyAbilities.insert(place, found->second.ability);
+		onBusyAbilitiesChanged();
+	}
+}
+
+void AbilityProperty::onBusyAbilitiesChanged()
+{
+	m_soleBusyAbility = m_busyAbilities.size() == 1 ? m_busyAbilities.front().get() : nullptr;
 }
 
 Ability * AbilityProperty::findAbility(CrcString const & abilityName) const

@@ -76,6 +76,9 @@ private:
 	void addAbility(CrcString const & abilityName);
 	void removeAbility(CrcString const & abilityName);
 	Ability * findAbility(CrcString const & abilityName) const;
+	void onBusyAbilitiesChanged();
+	// Ends one walk over the busy abilities; the last lets go of those removed meanwhile.
+	void endAltering();
 
 	void onActivateAbility(CrcString const & abilityName);
 	void onCancelChargeAbility(CrcString const & abilityName);
@@ -100,7 +103,12 @@ private:
 	// By key: a few, walked every frame.
 	std::vector<std::pair<uint32, Timer>> m_timers;
 	std::vector<std::shared_ptr<Ability>> m_busyAbilities;
-	std::vector<std::shared_ptr<Ability>> m_alterAbilities;
+	// The busy ability when it is the only one (the usual case), read without the list's memory.
+	Ability * m_soleBusyAbility;
+	std::vector<Ability *> m_alterAbilities;
+	// Walks of the busy abilities running (an ability's alter can alter the property again).
+	int m_altering;
+	std::vector<std::shared_ptr<Ability>> m_removedWhileAltering;
 	std::map<CrcString, Entry> m_abilities;
 	uint32 m_abilityTarget;
 	bool m_autoAttack;
