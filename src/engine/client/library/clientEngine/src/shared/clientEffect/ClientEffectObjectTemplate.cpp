@@ -269,7 +269,8 @@ void ClientEffectObjectTemplate::reload()
 std::shared_ptr<Object> ClientEffectObjectTemplate::createObject() const
 {
 	std::shared_ptr<ClientEffectObjectTemplate const> const self = std::static_pointer_cast<ClientEffectObjectTemplate const>(shared_from_this());
-	std::shared_ptr<Object> const object(new ClientEffectObject(self));
+	// Made with its ownership block, which every pass over the world's list touches.
+	std::shared_ptr<Object> const object = std::make_shared<ClientEffectObject>(self);
 	populateObject(object);
 	return object;
 }

@@ -113,11 +113,6 @@ uint32 SubEffectModifierTrack::getChangeCount()
 	return ms_changeCount.load(std::memory_order_relaxed);
 }
 
-bool SubEffectModifierTrack::isActive(Window const & window, float const previous, float const current)
-{
-	return window.start <= current && window.end >= previous;
-}
-
 void SubEffectModifierTrack::collect(float const previous, float const current, Modifiers & output, bool const keep) const
 {
 	if (!keep)

@@ -57,7 +57,11 @@ public:
 	// from tracks (each effect template's timeline) knows when to build again.
 	static uint32 getChangeCount();
 	// Whether the window meets the frame's window [previous, current], both ends included.
-	static bool isActive(Window const & window, float previous, float current);
+	static bool isActive(Window const & window, float const previous, float const current)
+	{
+		return window.start <= current && window.end >= previous;
+	}
+
 	// Adds the active entries in track order; the output is cleared first unless keep is set.
 	void collect(float previous, float current, Modifiers & output, bool keep) const;
 	void validate(CrcString const & context) const;
