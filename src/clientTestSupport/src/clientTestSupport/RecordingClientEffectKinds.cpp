@@ -96,9 +96,9 @@ namespace RecordingClientEffectKindsNamespace
 			ms_log.push_back("ended " + getName().getStdString() + " " + trackName(subEffect->getTemplate()));
 		}
 
-		void apply(ClientEffectObject &, std::shared_ptr<SubEffect> & subEffect, float const windowStart, float const windowEnd, float const time) override
+		void apply(ClientEffectObject &, SubEffect & subEffect, float const windowStart, float const windowEnd, float const time) override
 		{
-			subEffect->markModifierApplied(this);
+			subEffect.markModifierApplied(this);
 			char text[160];
 			snprintf(text, sizeof(text), " [%g %g] at %g", static_cast<double>(windowStart), static_cast<double>(windowEnd), static_cast<double>(time));
 			ms_log.push_back("applied " + getName().getStdString() + text);

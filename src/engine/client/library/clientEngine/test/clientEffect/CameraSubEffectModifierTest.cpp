@@ -379,8 +379,8 @@ TEST_F(CameraSubEffectModifierTest, aFlashSendsItsAlphaFromTheClampedPercentageA
 		CameraFlashSubEffectModifier flash;
 		flash.setFlashPercentage(c.percentage);
 		std::shared_ptr<SubEffect> subEffect = makeSubEffect();
-		flash.apply(*effect, subEffect, c.windowStart, c.windowEnd, c.windowStart);
-		flash.apply(*effect, subEffect, c.windowStart, c.windowEnd, c.windowEnd);
+		flash.apply(*effect, *subEffect, c.windowStart, c.windowEnd, c.windowStart);
+		flash.apply(*effect, *subEffect, c.windowStart, c.windowEnd, c.windowEnd);
 		EXPECT_EQ(log.heard, (std::vector<std::string>{c.heard}));
 	}
 }
@@ -392,9 +392,9 @@ TEST_F(CameraSubEffectModifierTest, aShakeComesFromTheEffectsWorldPositionAndNei
 	CameraShakeSubEffectModifier shake;
 	CameraFlashSubEffectModifier flash;
 	std::shared_ptr<SubEffect> subEffect = makeSubEffect();
-	shake.apply(*effect, subEffect, 0.0f, 1.5f, 0.0f);
-	shake.apply(*effect, subEffect, 0.0f, 1.5f, 0.5f);
-	flash.apply(*effect, subEffect, 0.0f, 1.5f, 0.5f);
+	shake.apply(*effect, *subEffect, 0.0f, 1.5f, 0.0f);
+	shake.apply(*effect, *subEffect, 0.0f, 1.5f, 0.5f);
+	flash.apply(*effect, *subEffect, 0.0f, 1.5f, 0.5f);
 	EXPECT_EQ(log.heard, (std::vector<std::string>{"shake (1 2 3) 100 0.025 0.05 15 1.5", "flash ffffff00 ffff0000 shader/e_2d_flash.sht 1.5 0"}));
 
 	// Without a camera object nothing is raised.
@@ -402,7 +402,7 @@ TEST_F(CameraSubEffectModifierTest, aShakeComesFromTheEffectsWorldPositionAndNei
 	std::shared_ptr<Object> const camera = cameraData->camera;
 	cameraData->camera.reset();
 	std::shared_ptr<SubEffect> other = makeSubEffect();
-	shake.apply(*effect, other, 0.0f, 1.0f, 0.0f);
+	shake.apply(*effect, *other, 0.0f, 1.0f, 0.0f);
 	cameraData->camera = camera;
 	EXPECT_TRUE(log.heard.empty());
 }
@@ -416,11 +416,11 @@ TEST_F(CameraSubEffectModifierTest, kindsThatObeyTheSwitchDoNothingForAnEffectTh
 	hud.setHudFlags(raised);
 	std::shared_ptr<SubEffect> subEffect = makeSubEffect();
 	cameraData->cameraEffectsEnabled = false;
-	zoom.apply(*effect, subEffect, 0.0f, 0.0f, 0.0f);
-	hud.apply(*effect, subEffect, 0.0f, 0.0f, 0.0f);
+	zoom.apply(*effect, *subEffect, 0.0f, 0.0f, 0.0f);
+	hud.apply(*effect, *subEffect, 0.0f, 0.0f, 0.0f);
 	cameraData->cameraEffectsEnabled = true;
-	zoom.apply(*effect, subEffect, 0.0f, 0.0f, 0.1f);
-	hud.apply(*effect, subEffect, 0.0f, 0.0f, 0.1f);
+	zoom.apply(*effect, *subEffect, 0.0f, 0.0f, 0.1f);
+	hud.apply(*effect, *subEffect, 0.0f, 0.0f, 0.1f);
 	EXPECT_TRUE(frame(0.5f).isHudVisible());
 	frame(1.0f);
 	EXPECT_EQ(cameraOwner->getHorizontalFieldOfView(), 0.5f);
@@ -429,8 +429,8 @@ TEST_F(CameraSubEffectModifierTest, kindsThatObeyTheSwitchDoNothingForAnEffectTh
 	std::shared_ptr<SubEffect> other = makeSubEffect();
 	for (int index = 0; index < 2; ++index)
 	{
-		zoom.apply(*effect, other, 0.0f, 0.0f, 0.0f);
-		hud.apply(*effect, other, 0.0f, 0.0f, 0.0f);
+		zoom.apply(*effect, *other, 0.0f, 0.0f, 0.0f);
+		hud.apply(*effect, *other, 0.0f, 0.0f, 0.0f);
 	}
 	// The zoom has blended in to 60 degrees after its second.
 	EXPECT_FALSE(frame(0.5f).isHudVisible());
@@ -446,7 +446,7 @@ TEST_F(CameraSubEffectModifierTest, aDisableHudRaisesItsFlagsForItsActiveTime)
 	raised.setDisableUserInteraction();
 	hud.setHudFlags(raised);
 	std::shared_ptr<SubEffect> subEffect = makeSubEffect();
-	hud.apply(*effect, subEffect, 0.0f, 0.0f, 0.0f);
+	hud.apply(*effect, *subEffect, 0.0f, 0.0f, 0.0f);
 	std::vector<std::string> frames;
 	for (int index = 0; index < 4; ++index)
 		frames.push_back(describe(frame(1.0f)));
@@ -467,7 +467,7 @@ TEST_F(CameraSubEffectModifierTest, aTransformAnchorsAtTheOriginForAnUnknownHard
 	expected.yaw_l(Math::degreesToRadians(90.0f));
 
 	std::shared_ptr<SubEffect> subEffect = makeSubEffect();
-	readTransform(CameraTransformSubEffectModifier::T_hardpoint)->apply(*effect, subEffect, 0.0f, 0.0f, 0.0f);
+	readTransform(CameraTransformSubEffectModifier::T_hardpoint)->apply(*effect, *subEffect, 0.0f, 0.0f, 0.0f);
 	frame(0.1f);
 	EXPECT_TRUE(cameraOwner->getTransform_o2p().isApproximately(expected, 1.0e-5f));
 
@@ -475,7 +475,7 @@ TEST_F(CameraSubEffectModifierTest, aTransformAnchorsAtTheOriginForAnUnknownHard
 	cameraOwner->setTransform_o2p(Transform::identity);
 	effect->setPosition_p(Vector(5.0f, 0.0f, 0.0f));
 	std::shared_ptr<SubEffect> other = makeSubEffect();
-	readTransform(CameraTransformSubEffectModifier::T_actor)->apply(*effect, other, 0.0f, 0.0f, 0.0f);
+	readTransform(CameraTransformSubEffectModifier::T_actor)->apply(*effect, *other, 0.0f, 0.0f, 0.0f);
 	frame(0.1f);
 	EXPECT_TRUE(cameraOwner->getTransform_o2p().isApproximately(effect->getTransform_o2w().multiply(expected), 1.0e-5f));
 }
@@ -490,7 +490,7 @@ TEST_F(CameraSubEffectModifierTest, aCutsceneModifierStartsItsCutsceneOnce)
 	std::shared_ptr<SubEffect> subEffect = makeSubEffect();
 	for (int index = 0; index < 3; ++index)
 	{
-		cutscene->apply(*effect, subEffect, 0.0f, 0.0f, 0.0f);
+		cutscene->apply(*effect, *subEffect, 0.0f, 0.0f, 0.0f);
 		frame(0.5f, owner);
 	}
 	EXPECT_EQ(log.heard, (std::vector<std::string>{"cutscene cutscene/scene.cut"}));

@@ -8,6 +8,10 @@
 #include "shared/clientEffect/ParticleTargetObjectEvent.h"
 #include "shared/clientEffect/ReplaceParticleEmitterObjectTemplateEvent.h"
 #include "shared/clientEffect/SetActionContextEvent.h"
+#include "shared/clientEffect/SubEffectModifier.h"
+#include "shared/clientEffect/SubEffectModifierFactory.h"
+#include "shared/clientEffect/SubEffectModifierTrack.h"
+#include "shared/clientEffect/SubEffectTemplate.h"
 
 #include "shared/setup/SetupClientEngine.h"
 
@@ -180,6 +184,36 @@ TEST_F(ClientEffectObjectTest, theTimelineMakesAppliesStopsAndDropsSubEffectsAnd
 	};
 	for (size_t i = 0; i < rows.size(); ++i)
 		EXPECT_EQ(run("clienteffect/row" + std::to_string(i) + ".cef", rows[i].effect, rows[i].steps), rows[i].expected) << rows[i].what;
+}
+
+// The windows of every track apply in one order, start then end, equal windows in track-list
+// order; a track edited while the effect plays is played as edited from the next update on.
+TEST_F(ClientEffectObjectTest, theTracksModifiersApplyInWindowOrderAndATrackEditedWhilePlayingTakesEffectAtTheNextUpdate)
+{
+	Effect effect;
+	effect.tracks = {{"a", {{"late", 1.0f, 3.0f}, {"same", 0.0f, 2.0f}}}, {"b", {{"first", 0.0f, 1.0f}, {"same too", 0.0f, 2.0f}}}};
+	std::shared_ptr<ClientEffectObjectTemplate const> const effectTemplate = load("clienteffect/edited.cef", effect);
+	std::shared_ptr<ClientEffectObject> const played = play(effectTemplate);
+	ASSERT_NE(played, nullptr);
+	log().clear();
+	played->alter(1.5f);
+	EXPECT_EQ(log(), (std::vector<std::string>{"created b", "applied first [0 1] at 1.5", "created a", "applied same [0 2] at 1.5", "applied same too [0 2] at 1.5", "applied late [1 3] at 1.5"}));
+
+	SubEffectModifierTrack & trackA = effectTemplate->getSubEffectTemplates()[0]->getModifierTrack();
+	SubEffectModifierTrack & trackB = effectTemplate->getSubEffectTemplates()[1]->getModifierTrack();
+	for (SubEffectModifierTrack::Modifiers::value_type const & entry : trackA.getModifiers())
+		if (entry.second->getName() == CrcString("late"))
+		{
+			trackA.remove(entry.second.get());
+			break;
+		}
+	std::shared_ptr<SubEffectModifier> const added = SubEffectModifierFactory::create(CrcString(RecordingClientEffectKinds::cms_modifierName));
+	ASSERT_NE(added, nullptr);
+	added->setName(CrcString("added"));
+	trackB.add(added, 0.5f, 5.0f);
+	log().clear();
+	played->alter(0.25f);
+	EXPECT_EQ(log(), (std::vector<std::string>{"applied same [0 2] at 1.75", "applied same too [0 2] at 1.75", "applied added [0.5 5] at 1.75"}));
 }
 
 TEST_F(ClientEffectObjectTest, aPlayOnceEffectIsRefusedUntilItsRecordIsClearedAndBothSwitchesCountAsPerSession)

@@ -427,8 +427,8 @@ TEST_F(SubEffectKindTest, anAnimationEventOrGameEventActsOncePerSubEffect)
 	// A single shot whose window touches two frames is applied in both.
 	for (std::shared_ptr<SubEffect> * applied : {&subEffect, &subEffect, &other})
 	{
-		animationEvent.apply(*effect, *applied, 1.0f, 1.0f, 1.0f);
-		gameEvent.apply(*effect, *applied, 1.0f, 1.0f, 1.0f);
+		animationEvent.apply(*effect, **applied, 1.0f, 1.0f, 1.0f);
+		gameEvent.apply(*effect, **applied, 1.0f, 1.0f, 1.0f);
 	}
 	EXPECT_EQ(listener.heard, (std::vector<std::string>{"''", "''"}));
 	EXPECT_EQ(gameEvents, 2);
@@ -438,6 +438,6 @@ TEST_F(SubEffectKindTest, anAnimationEventOrGameEventActsOncePerSubEffect)
 	data.reset();
 	counting.reset();
 	std::shared_ptr<SubEffect> third = std::make_shared<SubEffect>(*effectTemplate->getSubEffectTemplates().front());
-	gameEvent.apply(*effect, third, 1.0f, 1.0f, 1.0f);
+	gameEvent.apply(*effect, *third, 1.0f, 1.0f, 1.0f);
 	EXPECT_EQ(gameEvents, 2);
 }

@@ -19,6 +19,7 @@
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/random/Random.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -183,26 +184,26 @@ std::shared_ptr<Object> ClientEffectObject::finish(std::shared_ptr<ClientEffectO
 ClientEffectObject::ClientEffectObject(std::shared_ptr<ClientEffectObjectTemplate const> const & effectTemplate) :
 	Object(effectTemplate),
 	m_clientEffectObjectTemplate(effectTemplate),
-	m_clientDataInterface(),
-	m_endNoticeList(),
 	m_subEffects(),
 	m_attachTarget(),
 	m_attachTransform(),
 	m_velocity(0.0f, 0.0f, 0.0f),
-	m_velocityAnswerer(),
 	m_updateStamp(static_cast<int32>(Random::random(0, INT_MAX))),
+	m_velocityAnswerer(),
 	m_previousTime(0.0f),
 	m_currentTime(0.0f),
 	m_killed(false),
+	m_killedImmediately(false),
 	m_hasTargetLocation(false),
+	m_emitterTemplateReplacementsFull(false),
+	m_finishedTemplates(),
+	m_clientDataInterface(),
+	m_endNoticeList(),
 	m_particleTargetObject(),
 	m_particleTargetLocation(0.0f, 0.0f, 0.0f),
 	m_emitterTemplateReplacements(),
-	m_emitterTemplateReplacementsFull(false),
-	m_finishedTemplates(),
 	m_actionSource(),
-	m_actionTarget(),
-	m_killedImmediately(false)
+	m_actionTarget()
 {
 	ms_clientEffectChildObjectAddedEvent.subscribe(*this, this, &ClientEffectObject::onChildObjectAdded);
 	KillClientEffectEvent::get().subscribe(*this, this, &ClientEffectObject::kill);
@@ -292,8 +293,12 @@ void ClientEffectObject::kill()
 		m_killedImmediately = true;
 		return;
 	}
-	for (SubEffects::value_type const & entry : m_subEffects)
-		entry.second->stop();
+	// By index, each held while it stops: a stop may reach this effect again.
+	for (size_t i = 0; i < m_subEffects.size(); ++i)
+	{
+		std::shared_ptr<SubEffect> const subEffect = m_subEffects[i].subEffect;
+		subEffect->stop();
+	}
 }
 
 bool ClientEffectObject::isKilled() const
@@ -395,70 +400,82 @@ void ClientEffectObject::followAttachTarget()
 
 void ClientEffectObject::updateTimeline()
 {
-	// Taken out while the modifiers apply, in case one of them alters this effect again.
-	ClientEffectObjectTemplate::ActiveModifiers active;
-	active.swap(m_activeModifiers);
-	m_clientEffectObjectTemplate->collectActiveModifiers(m_previousTime, m_currentTime, active);
+	// Held for the walk, in case a modifier changes a track meanwhile.
+	std::shared_ptr<ClientEffectObjectTemplate::Timeline const> const timeline = m_clientEffectObjectTemplate->getTimeline();
 
 	// Asked once, and only when a modifier wants to know.
 	int local = -1;
-	for (ClientEffectObjectTemplate::ActiveModifiers::value_type const & entry : active)
+	for (ClientEffectObjectTemplate::TimelineEntry const & entry : *timeline)
 	{
-		std::shared_ptr<SubEffectTemplate> const & subEffectTemplate = *entry.second.subEffectTemplate;
-		std::shared_ptr<SubEffectModifier> const & modifier = *entry.second.modifier;
-		if (modifier->isLocalPlayer())
+		// The windows are in the order of their starts (a NaN last): none after one that
+		// starts past this frame is active.
+		if (!(entry.window.start <= m_currentTime))
+			break;
+		if (!SubEffectModifierTrack::isActive(entry.window, m_previousTime, m_currentTime))
+			continue;
+		SubEffectModifier & modifier = *entry.modifier;
+		if (modifier.isLocalPlayer())
 		{
 			if (local < 0)
 				local = isLocal() ? 1 : 0;
 			if (local == 0)
 				continue;
 		}
-		if (!m_finishedTemplates.empty() && m_finishedTemplates.count(subEffectTemplate) != 0)
+		if (!m_finishedTemplates.empty() && m_finishedTemplates.count(entry.subEffectTemplate) != 0)
 			continue;
 
-		SubEffects::iterator running = m_subEffects.find(subEffectTemplate);
-		if (running == m_subEffects.end())
+		// Held while the modifier applies, in case it reaches this effect again.
+		std::shared_ptr<SubEffect> subEffect = findSubEffect(*entry.subEffectTemplate);
+		if (!subEffect)
 		{
 			if (m_killed)
 				continue;
-			std::shared_ptr<SubEffect> const made = subEffectTemplate->createSubEffect(*this);
-			if (!made)
+			subEffect = entry.subEffectTemplate->createSubEffect(*this);
+			if (!subEffect)
 				continue;
-			running = m_subEffects.emplace(subEffectTemplate, made).first;
+			m_subEffects.push_back(RunningSubEffect{entry.subEffectTemplate, subEffect});
 		}
-		// The modifier gets a pointer of its own.
-		std::shared_ptr<SubEffect> subEffect = running->second;
 		subEffect->setUpdateStamp(m_updateStamp);
-		if (modifier->needsEndNotice() && !subEffect->hasModifier(modifier.get()))
-			m_endNoticeList.emplace(subEffect, modifier);
-		modifier->apply(*this, subEffect, entry.first.start, entry.first.end, m_currentTime);
+		if (modifier.needsEndNotice() && !subEffect->hasModifier(&modifier))
+			m_endNoticeList.emplace(subEffect, entry.modifier);
+		modifier.apply(*this, *subEffect, entry.window.start, entry.window.end, m_currentTime);
 	}
-	active.clear();
-	if (m_activeModifiers.empty())
-		active.swap(m_activeModifiers);
+}
+
+std::shared_ptr<SubEffect> const & ClientEffectObject::findSubEffect(SubEffectTemplate const & subEffectTemplate) const
+{
+	static std::shared_ptr<SubEffect> const s_none;
+	for (RunningSubEffect const & running : m_subEffects)
+		if (running.subEffectTemplate.get() == &subEffectTemplate)
+			return running.subEffect;
+	return s_none;
 }
 
 void ClientEffectObject::retireSubEffects(bool const forced)
 {
-	for (SubEffects::iterator entry = m_subEffects.begin(); entry != m_subEffects.end();)
+	for (size_t i = 0; i < m_subEffects.size();)
 	{
 		// Running on unstopped, the common case, costs no copy of the pointer.
-		if (!forced && entry->second->getUpdateStamp() == m_updateStamp && !entry->second->isFinished())
+		SubEffect const & running = *m_subEffects[i].subEffect;
+		if (!forced && running.getUpdateStamp() == m_updateStamp && !running.isFinished())
 		{
-			++entry;
+			++i;
 			continue;
 		}
-		std::shared_ptr<SubEffect> const subEffect = entry->second;
-		if (forced || subEffect->getUpdateStamp() != m_updateStamp)
-			subEffect->stop();
-		if (!forced && !subEffect->isFinished())
+		// Held, with its track, while it stops and leaves: either may reach this effect again.
+		RunningSubEffect const entry = m_subEffects[i];
+		if (forced || entry.subEffect->getUpdateStamp() != m_updateStamp)
+			entry.subEffect->stop();
+		if (!forced && !entry.subEffect->isFinished())
 		{
-			++entry;
+			++i;
 			continue;
 		}
-		subEffect->onRemove(*this);
-		m_finishedTemplates.insert(entry->first);
-		entry = m_subEffects.erase(entry);
+		entry.subEffect->onRemove(*this);
+		m_finishedTemplates.insert(entry.subEffectTemplate);
+		SubEffects::iterator const found = std::find_if(m_subEffects.begin(), m_subEffects.end(), [&entry](RunningSubEffect const & each) { return each.subEffect == entry.subEffect; });
+		if (found != m_subEffects.end())
+			m_subEffects.erase(found);
 	}
 }
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 class SubEffect;
 class SubEffectModifier;
@@ -100,7 +101,15 @@ public:
 	float getCurrentTime() const;
 
 private:
-	typedef std::map<std::shared_ptr<SubEffectTemplate>, std::shared_ptr<SubEffect>> SubEffects;
+	// A track's running sub-effect.
+	struct RunningSubEffect
+	{
+		std::shared_ptr<SubEffectTemplate> subEffectTemplate;
+		std::shared_ptr<SubEffect> subEffect;
+	};
+
+	// In the order they started: an effect runs a few, found by walking.
+	typedef std::vector<RunningSubEffect> SubEffects;
 	typedef std::multimap<std::shared_ptr<SubEffect>, std::weak_ptr<SubEffectModifier>> EndNotices;
 	typedef std::map<CrcString, CrcString> EmitterTemplateReplacements;
 
@@ -114,6 +123,8 @@ private:
 
 	void followAttachTarget();
 	void updateTimeline();
+	// Empty when the track runs none.
+	std::shared_ptr<SubEffect> const & findSubEffect(SubEffectTemplate const & subEffectTemplate) const;
 	// Forced: every sub-effect is stopped and dropped. Otherwise those no active modifier
 	// visited this update are stopped, and those that report themselves finished dropped.
 	void retireSubEffects(bool forced);
@@ -125,29 +136,28 @@ private:
 	void onReplaceParticleEmitterObjectTemplate(CrcString const & emitterName, CrcString const & objectTemplateName);
 	void onSetActionContext(std::shared_ptr<Object> const & source, std::shared_ptr<Object> const & target);
 
+	// What every update reads comes first, together.
 	std::shared_ptr<ClientEffectObjectTemplate const> const m_clientEffectObjectTemplate;
-	std::weak_ptr<ClientDataProperty::ClientDataInterface> m_clientDataInterface;
-	EndNotices m_endNoticeList;
 	SubEffects m_subEffects;
 	std::weak_ptr<Object> m_attachTarget;
 	Transform m_attachTransform;
 	Vector m_velocity;
-	RememberedAnswerer m_velocityAnswerer;
 	int32 m_updateStamp;
+	RememberedAnswerer m_velocityAnswerer;
 	float m_previousTime;
 	float m_currentTime;
 	bool m_killed;
+	bool m_killedImmediately;
 	bool m_hasTargetLocation;
+	bool m_emitterTemplateReplacementsFull;
+	std::set<std::shared_ptr<SubEffectTemplate>> m_finishedTemplates;
+	std::weak_ptr<ClientDataProperty::ClientDataInterface> m_clientDataInterface;
+	EndNotices m_endNoticeList;
 	std::weak_ptr<Object> m_particleTargetObject;
 	Vector m_particleTargetLocation;
 	EmitterTemplateReplacements m_emitterTemplateReplacements;
-	bool m_emitterTemplateReplacementsFull;
-	std::set<std::shared_ptr<SubEffectTemplate>> m_finishedTemplates;
-	// Kept from frame to frame for its room.
-	ClientEffectObjectTemplate::ActiveModifiers m_activeModifiers;
 	std::shared_ptr<Object> m_actionSource;
 	std::shared_ptr<Object> m_actionTarget;
-	bool m_killedImmediately;
 };
 
 #endif

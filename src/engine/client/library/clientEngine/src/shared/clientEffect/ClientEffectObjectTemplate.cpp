@@ -14,6 +14,7 @@
 #include "shared/file/FileSystem.h"
 #include "shared/object/ObjectTemplateList.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <utility>
 
@@ -110,7 +111,9 @@ ClientEffectObjectTemplate::ClientEffectObjectTemplate(CrcString const & name) :
 	m_oncePerSession(false),
 	m_oncePerZoneEntry(false),
 	m_subEffectTemplates(),
-	m_timeRange{FLT_MAX, -FLT_MAX}
+	m_timeRange{FLT_MAX, -FLT_MAX},
+	m_timeline(),
+	m_timelineChangeCount(0)
 {
 }
 
@@ -256,6 +259,7 @@ void ClientEffectObjectTemplate::save(DataFileWriteInterface & writer) const
 void ClientEffectObjectTemplate::reload()
 {
 	m_subEffectTemplates.clear();
+	m_timeline.reset();
 	releasePropertyTemplatesAndChildren();
 	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::open(getName(), false, true);
 	if (reader)
@@ -265,7 +269,8 @@ void ClientEffectObjectTemplate::reload()
 std::shared_ptr<Object> ClientEffectObjectTemplate::createObject() const
 {
 	std::shared_ptr<ClientEffectObjectTemplate const> const self = std::static_pointer_cast<ClientEffectObjectTemplate const>(shared_from_this());
-	std::shared_ptr<Object> const object(new ClientEffectObject(self));
+	// Made with its ownership block, which every pass over the world's list touches.
+	std::shared_ptr<Object> const object = std::make_shared<ClientEffectObject>(self);
 	populateObject(object);
 	return object;
 }
@@ -326,19 +331,22 @@ void ClientEffectObjectTemplate::addSubEffectTemplate(std::shared_ptr<SubEffectT
 		return;
 	}
 	m_subEffectTemplates.push_back(subEffectTemplate);
+	m_timeline.reset();
 }
 
-void ClientEffectObjectTemplate::collectActiveModifiers(float const previous, float const current, ActiveModifiers & output) const
+std::shared_ptr<ClientEffectObjectTemplate::Timeline const> const & ClientEffectObjectTemplate::getTimeline() const
 {
-	output.clear();
+	uint32 const changeCount = SubEffectModifierTrack::getChangeCount();
+	if (m_timeline && m_timelineChangeCount == changeCount)
+		return m_timeline;
+	std::shared_ptr<Timeline> const timeline = std::make_shared<Timeline>();
 	for (std::shared_ptr<SubEffectTemplate> const & subEffectTemplate : m_subEffectTemplates)
 		for (SubEffectModifierTrack::Modifiers::value_type const & entry : subEffectTemplate->getModifierTrack().getModifiers())
-			if (SubEffectModifierTrack::isActive(entry.first, previous, current))
-				output.emplace_back(entry.first, ActiveModifier{&subEffectTemplate, &entry.second});
-	// An insertion sort: stable, few entries, and no buffer of its own (std::stable_sort
-	// allocates one).
+			timeline->push_back(TimelineEntry{entry.first, subEffectTemplate, entry.second});
+	// Stable: equal windows stay in track-list order, and each track's in its own.
 	SubEffectModifierTrack::WindowLess const less;
-	for (size_t i = 1; i < output.size(); ++i)
-		for (size_t j = i; j > 0 && less(output[j].first, output[j - 1].first); --j)
-			std::swap(output[j], output[j - 1]);
+	std::stable_sort(timeline->begin(), timeline->end(), [&less](TimelineEntry const & lhs, TimelineEntry const & rhs) { return less(lhs.window, rhs.window); });
+	m_timeline = timeline;
+	m_timelineChangeCount = changeCount;
+	return m_timeline;
 }

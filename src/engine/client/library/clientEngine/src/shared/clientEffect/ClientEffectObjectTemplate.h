@@ -31,17 +31,16 @@ public:
 	typedef std::vector<std::shared_ptr<SubEffectTemplate>> SubEffectTemplates;
 	typedef SubEffectModifierTrack::Window TimeRange;
 
-	// A modifier active in a frame, with the track it lies on: the template's own pointers,
-	// good while the template is held, so that a frame copies none of them.
-	struct ActiveModifier
+	// One modifier window of the timeline, with the modifier and its track.
+	struct TimelineEntry
 	{
-		std::shared_ptr<SubEffectTemplate> const * subEffectTemplate;
-		std::shared_ptr<SubEffectModifier> const * modifier;
+		SubEffectModifierTrack::Window window;
+		std::shared_ptr<SubEffectTemplate> subEffectTemplate;
+		std::shared_ptr<SubEffectModifier> modifier;
 	};
 
-	// In the order of the modifier's window: start, then end; equal windows in track-list
-	// order. A vector, so that a caller that keeps it allocates nothing frame after frame.
-	typedef std::vector<std::pair<SubEffectModifierTrack::Window, ActiveModifier>> ActiveModifiers;
+	// In the order of the windows: start, then end; equal windows in track-list order.
+	typedef std::vector<TimelineEntry> Timeline;
 
 	static Tag const cms_tag;
 	static char const * const cms_defaultFileName;
@@ -79,9 +78,11 @@ public:
 
 	// An empty pointer is warned about and ignored.
 	void addSubEffectTemplate(std::shared_ptr<SubEffectTemplate> const & subEffectTemplate);
-	// The modifiers whose windows meet [previous, current], with their tracks; the output
-	// is cleared first.
-	void collectActiveModifiers(float previous, float current, ActiveModifiers & output) const;
+	// Every modifier window of every track, built when first asked for and again only after
+	// a track or the track list changed, so that a frame walks a ready list instead of
+	// collecting and sorting. Whoever walks it holds the pointer: a change made meanwhile
+	// builds a new list and leaves the one walked whole.
+	std::shared_ptr<Timeline const> const & getTimeline() const;
 
 private:
 	static void remove();
@@ -100,6 +101,9 @@ private:
 	bool m_oncePerZoneEntry;
 	SubEffectTemplates m_subEffectTemplates;
 	TimeRange m_timeRange;
+	// Built from the tracks as they were at the track change count kept beside it.
+	mutable std::shared_ptr<Timeline const> m_timeline;
+	mutable uint32 m_timelineChangeCount;
 };
 
 #endif

@@ -31,24 +31,9 @@ void SubEffect::stop()
 	onStop();
 }
 
-bool SubEffect::isStopped() const
-{
-	return m_stopped;
-}
-
 SubEffectTemplate const & SubEffect::getTemplate() const
 {
 	return m_template;
-}
-
-int32 SubEffect::getUpdateStamp() const
-{
-	return m_updateStamp;
-}
-
-void SubEffect::setUpdateStamp(int32 const updateStamp)
-{
-	m_updateStamp = updateStamp;
 }
 
 bool SubEffect::hasModifier(SubEffectModifier const * const modifier) const

@@ -29,10 +29,24 @@ public:
 
 	// Calls onStop the first time only.
 	void stop();
-	bool isStopped() const;
+	bool isStopped() const
+	{
+		return m_stopped;
+	}
+
 	SubEffectTemplate const & getTemplate() const;
-	int32 getUpdateStamp() const;
-	void setUpdateStamp(int32 updateStamp);
+
+	// Read and written for every running sub-effect every frame.
+	int32 getUpdateStamp() const
+	{
+		return m_updateStamp;
+	}
+
+	void setUpdateStamp(int32 const updateStamp)
+	{
+		m_updateStamp = updateStamp;
+	}
+
 	bool hasModifier(SubEffectModifier const * modifier) const;
 	// True the first time for a modifier: the kinds act once on their first application.
 	bool markModifierApplied(SubEffectModifier const * modifier);

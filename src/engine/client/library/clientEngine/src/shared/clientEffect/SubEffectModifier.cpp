@@ -113,11 +113,6 @@ void SubEffectModifier::setSingleShot(bool const singleShot)
 	m_singleShot = singleShot;
 }
 
-bool SubEffectModifier::isLocalPlayer() const
-{
-	return m_localPlayer;
-}
-
 void SubEffectModifier::setLocalPlayer(bool const localPlayer)
 {
 	m_localPlayer = localPlayer;

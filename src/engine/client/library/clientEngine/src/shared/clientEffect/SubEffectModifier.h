@@ -34,11 +34,16 @@ public:
 	virtual bool needsEndNotice() const;
 	virtual void onEnd(ClientEffectObject & effect, std::shared_ptr<SubEffect> const & subEffect);
 	// Acts on the sub-effect; the window is the modifier's own, the time the effect's.
-	virtual void apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float windowStart, float windowEnd, float time) = 0;
+	virtual void apply(ClientEffectObject & effect, SubEffect & subEffect, float windowStart, float windowEnd, float time) = 0;
 
 	bool isSingleShot() const;
 	void setSingleShot(bool singleShot);
-	bool isLocalPlayer() const;
+	// Asked of every active modifier every frame.
+	bool isLocalPlayer() const
+	{
+		return m_localPlayer;
+	}
+
 	void setLocalPlayer(bool localPlayer);
 
 private:

@@ -10,6 +10,7 @@
 #include "shared/data/DataFileWriteInterface.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cfloat>
 
 namespace SubEffectModifierTrackNamespace
@@ -20,6 +21,8 @@ namespace SubEffectModifierTrackNamespace
 	Tag const cms_modifierTrackListTag = makeTag("MODO");
 	Tag const cms_modifierTrackEntryTag = makeTag("CLSS");
 	Tag const cms_modifierTrackInnerTag = makeTag("0000");
+
+	std::atomic<uint32> ms_changeCount(0);
 
 	// NaN after every number and equivalent to itself.
 	bool lessModifierTime(float const lhs, float const rhs)
@@ -59,6 +62,7 @@ void SubEffectModifierTrack::add(std::shared_ptr<SubEffectModifier> const & modi
 	// Inserted after the entries of an equal window.
 	m_modifiers.emplace(Window{std::max(start, 0.0f), std::max(start, end)}, modifier);
 	computeTimeRange();
+	ms_changeCount.fetch_add(1, std::memory_order_relaxed);
 }
 
 void SubEffectModifierTrack::remove(SubEffectModifier const * const modifier)
@@ -68,6 +72,7 @@ void SubEffectModifierTrack::remove(SubEffectModifier const * const modifier)
 		{
 			m_modifiers.erase(entry);
 			computeTimeRange();
+			ms_changeCount.fetch_add(1, std::memory_order_relaxed);
 			return;
 		}
 }
@@ -103,9 +108,9 @@ SubEffectModifierTrack::Modifiers const & SubEffectModifierTrack::getModifiers()
 	return m_modifiers;
 }
 
-bool SubEffectModifierTrack::isActive(Window const & window, float const previous, float const current)
+uint32 SubEffectModifierTrack::getChangeCount()
 {
-	return window.start <= current && window.end >= previous;
+	return ms_changeCount.load(std::memory_order_relaxed);
 }
 
 void SubEffectModifierTrack::collect(float const previous, float const current, Modifiers & output, bool const keep) const

@@ -1,6 +1,8 @@
 #ifndef INCLUDED_SubEffectModifierTrack_H
 #define INCLUDED_SubEffectModifierTrack_H
 
+#include "shared/core/Types.h"
+
 #include <map>
 #include <memory>
 
@@ -51,8 +53,15 @@ public:
 	Window getWindow(SubEffectModifier const * modifier) const;
 	Modifiers const & getModifiers() const;
 
+	// Counts the changes of every track (entries added or removed), so that what is built
+	// from tracks (each effect template's timeline) knows when to build again.
+	static uint32 getChangeCount();
 	// Whether the window meets the frame's window [previous, current], both ends included.
-	static bool isActive(Window const & window, float previous, float current);
+	static bool isActive(Window const & window, float const previous, float const current)
+	{
+		return window.start <= current && window.end >= previous;
+	}
+
 	// Adds the active entries in track order; the output is cleared first unless keep is set.
 	void collect(float previous, float current, Modifiers & output, bool keep) const;
 	void validate(CrcString const & context) const;

@@ -31,9 +31,9 @@ namespace CameraSubEffectModifierKindsNamespace
 
 	// Once per effect, and only while the switch allows it when the kind obeys it: a modifier
 	// that finds camera effects off has had its one chance.
-	bool shouldAct(SubEffectModifier const & modifier, ClientEffectObject const & effect, std::shared_ptr<SubEffect> const & subEffect, bool const obeyCameraEffectDisable)
+	bool shouldAct(SubEffectModifier const & modifier, ClientEffectObject const & effect, SubEffect & subEffect, bool const obeyCameraEffectDisable)
 	{
-		if (!subEffect || !subEffect->markModifierApplied(&modifier))
+		if (!subEffect.markModifierApplied(&modifier))
 			return false;
 		if (!obeyCameraEffectDisable)
 			return true;
@@ -113,7 +113,7 @@ void CameraCutsceneSubEffectModifier::decode(DataEncoder const & encoder)
 	own.getBoolean(cms_obeyName, m_obeyCameraEffectDisable);
 }
 
-void CameraCutsceneSubEffectModifier::apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float, float, float)
+void CameraCutsceneSubEffectModifier::apply(ClientEffectObject & effect, SubEffect & subEffect, float, float, float)
 {
 	if (shouldAct(*this, effect, subEffect, m_obeyCameraEffectDisable))
 		addCameraModifier(effect, std::make_shared<CutsceneCameraModifier>(m_cutscene));
@@ -207,7 +207,7 @@ void CameraDisableHudSubEffectModifier::decode(DataEncoder const & encoder)
 	m_hudFlags.decode(encoder);
 }
 
-void CameraDisableHudSubEffectModifier::apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float, float, float)
+void CameraDisableHudSubEffectModifier::apply(ClientEffectObject & effect, SubEffect & subEffect, float, float, float)
 {
 	if (shouldAct(*this, effect, subEffect, m_obeyCameraEffectDisable))
 		addCameraModifier(effect, std::make_shared<CameraDisableHudModifier>(m_hudFlags, m_activeTime));
@@ -320,7 +320,7 @@ void CameraFlashSubEffectModifier::decode(DataEncoder const & encoder)
 	refresh();
 }
 
-void CameraFlashSubEffectModifier::apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float const windowStart, float const windowEnd, float)
+void CameraFlashSubEffectModifier::apply(ClientEffectObject & effect, SubEffect & subEffect, float const windowStart, float const windowEnd, float)
 {
 	if (!shouldAct(*this, effect, subEffect, false))
 		return;
@@ -460,7 +460,7 @@ void CameraFovSubEffectModifier::decode(DataEncoder const & encoder)
 	own.getBoolean(cms_obeyName, m_obeyCameraEffectDisable);
 }
 
-void CameraFovSubEffectModifier::apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float, float, float)
+void CameraFovSubEffectModifier::apply(ClientEffectObject & effect, SubEffect & subEffect, float, float, float)
 {
 	if (shouldAct(*this, effect, subEffect, m_obeyCameraEffectDisable))
 		addCameraModifier(effect, std::make_shared<CameraFovModifier>(Math::degreesToRadians(m_fieldOfView), m_leadinTime, m_activeTime, m_leadoutTime));
@@ -567,7 +567,7 @@ void CameraShakeSubEffectModifier::decode(DataEncoder const & encoder)
 	own.getFloat("range", m_range);
 }
 
-void CameraShakeSubEffectModifier::apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float const windowStart, float const windowEnd, float)
+void CameraShakeSubEffectModifier::apply(ClientEffectObject & effect, SubEffect & subEffect, float const windowStart, float const windowEnd, float)
 {
 	if (!shouldAct(*this, effect, subEffect, false))
 		return;
@@ -712,7 +712,7 @@ void CameraTransformSubEffectModifier::decode(DataEncoder const & encoder)
 	own.getBoolean(cms_obeyName, m_obeyCameraEffectDisable);
 }
 
-void CameraTransformSubEffectModifier::apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float, float, float)
+void CameraTransformSubEffectModifier::apply(ClientEffectObject & effect, SubEffect & subEffect, float, float, float)
 {
 	if (!shouldAct(*this, effect, subEffect, m_obeyCameraEffectDisable))
 		return;

@@ -33,7 +33,7 @@ public:
 
 	void encode(DataEncoder & encoder) const override;
 	void decode(DataEncoder const & encoder) override;
-	void apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float windowStart, float windowEnd, float time) override;
+	void apply(ClientEffectObject & effect, SubEffect & subEffect, float windowStart, float windowEnd, float time) override;
 
 	std::shared_ptr<Cutscene const> const & getCutscene() const;
 	bool getObeyCameraEffectDisable() const;
@@ -69,7 +69,7 @@ public:
 
 	void encode(DataEncoder & encoder) const override;
 	void decode(DataEncoder const & encoder) override;
-	void apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float windowStart, float windowEnd, float time) override;
+	void apply(ClientEffectObject & effect, SubEffect & subEffect, float windowStart, float windowEnd, float time) override;
 
 	float getActiveTime() const;
 	bool getObeyCameraEffectDisable() const;
@@ -105,7 +105,7 @@ public:
 
 	void encode(DataEncoder & encoder) const override;
 	void decode(DataEncoder const & encoder) override;
-	void apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float windowStart, float windowEnd, float time) override;
+	void apply(ClientEffectObject & effect, SubEffect & subEffect, float windowStart, float windowEnd, float time) override;
 
 	// trunc(percentage × 255) after clamping the percentage to [0, 1] (NaN to 0): kept to its
 	// low byte, 1.01 would give a flash of alpha 1 and a huge value no defined value at all.
@@ -154,7 +154,7 @@ public:
 
 	void encode(DataEncoder & encoder) const override;
 	void decode(DataEncoder const & encoder) override;
-	void apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float windowStart, float windowEnd, float time) override;
+	void apply(ClientEffectObject & effect, SubEffect & subEffect, float windowStart, float windowEnd, float time) override;
 
 	float getFieldOfView() const;
 	float getLeadinTime() const;
@@ -193,7 +193,7 @@ public:
 
 	void encode(DataEncoder & encoder) const override;
 	void decode(DataEncoder const & encoder) override;
-	void apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float windowStart, float windowEnd, float time) override;
+	void apply(ClientEffectObject & effect, SubEffect & subEffect, float windowStart, float windowEnd, float time) override;
 
 	float getYaw() const;
 	float getPitch() const;
@@ -252,7 +252,7 @@ public:
 
 	void encode(DataEncoder & encoder) const override;
 	void decode(DataEncoder const & encoder) override;
-	void apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float windowStart, float windowEnd, float time) override;
+	void apply(ClientEffectObject & effect, SubEffect & subEffect, float windowStart, float windowEnd, float time) override;
 
 	CrcString const & getTransformHardpoint() const;
 	int32 getAnchorType() const;

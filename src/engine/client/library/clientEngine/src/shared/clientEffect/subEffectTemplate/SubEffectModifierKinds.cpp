@@ -21,10 +21,10 @@ namespace SubEffectModifierKindsNamespace
 	// The sub-effect as the kind a modifier drives, or null: each kind is final, so its exact
 	// type is the test, without the search of a dynamic_cast, frame after frame.
 	template <typename Kind>
-	Kind * subEffectOfKind(SubEffect * const subEffect)
+	Kind * subEffectOfKind(SubEffect & subEffect)
 	{
 		static_assert(std::is_final_v<Kind>, "only a final kind is known by its exact type");
-		return subEffect && typeid(*subEffect) == typeid(Kind) ? static_cast<Kind *>(subEffect) : nullptr;
+		return typeid(subEffect) == typeid(Kind) ? static_cast<Kind *>(&subEffect) : nullptr;
 	}
 
 	Tag const cms_modifierTag0000 = makeTag("0000");
@@ -41,9 +41,9 @@ namespace SubEffectModifierKindsNamespace
 	}
 
 	// Acting once per effect: the sub-effect remembers the modifiers it has had.
-	bool isFirstApplication(SubEffectModifier const & modifier, std::shared_ptr<SubEffect> const & subEffect)
+	bool isFirstApplication(SubEffectModifier const & modifier, SubEffect & subEffect)
 	{
-		return subEffect && subEffect->markModifierApplied(&modifier);
+		return subEffect.markModifierApplied(&modifier);
 	}
 }
 
@@ -61,7 +61,9 @@ PackedArgb SubEffectModifierValues::interpolateBytes(PackedArgb const start, Pac
 {
 	auto const channel = [t](uint8 const s, uint8 const e) {
 		int const delta = static_cast<int>(e) - static_cast<int>(s);
-		return static_cast<uint8>((static_cast<int>(s) + static_cast<int>(std::trunc(static_cast<float>(delta) * t))) & 0xff);
+		// The conversion truncates toward zero, as trunc would: delta * t lies within a byte's
+		// reach for every t from getInterpolationFactor.
+		return static_cast<uint8>((static_cast<int>(s) + static_cast<int>(static_cast<float>(delta) * t)) & 0xff);
 	};
 	return PackedArgb(channel(start.getA(), end.getA()), channel(start.getR(), end.getR()), channel(start.getG(), end.getG()), channel(start.getB(), end.getB()));
 }
@@ -71,7 +73,7 @@ PackedArgb SubEffectModifierValues::interpolateBytes(PackedArgb const start, Pac
 char const * const ActivateSubEffectModifier::cms_name = "ActivateSubEffectModifier";
 char const * const ActivateSubEffectModifier::cms_alias = "SubEffectModifierActivate";
 
-void ActivateSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> &, float, float, float)
+void ActivateSubEffectModifier::apply(ClientEffectObject &, SubEffect &, float, float, float)
 {
 }
 
@@ -147,7 +149,7 @@ void AnimationEventSubEffectModifier::validate(CrcString const & context) const
 	}
 }
 
-void AnimationEventSubEffectModifier::apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float, float, float)
+void AnimationEventSubEffectModifier::apply(ClientEffectObject & effect, SubEffect & subEffect, float, float, float)
 {
 	if (!isFirstApplication(*this, subEffect))
 		return;
@@ -157,7 +159,7 @@ void AnimationEventSubEffectModifier::apply(ClientEffectObject & effect, std::sh
 	Entry const & entry = chooseEntry(Random::randomUnit());
 	AnimationEventEvent::get().fire(*root, entry.eventToStart, entry.restartEvent);
 	if (m_endAnimationOnKill)
-		if (AnimationEventSubEffect * const animationEvent = subEffectOfKind<AnimationEventSubEffect>(subEffect.get()))
+		if (AnimationEventSubEffect * const animationEvent = subEffectOfKind<AnimationEventSubEffect>(subEffect))
 			animationEvent->addStartedEvent(entry.eventToStart);
 }
 
@@ -252,7 +254,7 @@ void AnimationEventSubEffectModifier::refresh()
 char const * const AnimationStateModifierSubEffectModifier::cms_name = "AnimationStateModifierSubEffectModifier";
 char const * const AnimationStateModifierSubEffectModifier::cms_alias = nullptr;
 
-void AnimationStateModifierSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> &, float, float, float)
+void AnimationStateModifierSubEffectModifier::apply(ClientEffectObject &, SubEffect &, float, float, float)
 {
 }
 
@@ -261,9 +263,9 @@ void AnimationStateModifierSubEffectModifier::apply(ClientEffectObject &, std::s
 char const * const AppearanceSubEffectModifier::cms_name = "AppearanceSubEffectModifier";
 char const * const AppearanceSubEffectModifier::cms_alias = "SubEffectModifierAppearance";
 
-void AppearanceSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> & subEffect, float, float, float)
+void AppearanceSubEffectModifier::apply(ClientEffectObject &, SubEffect & subEffect, float, float, float)
 {
-	if (AppearanceSubEffect * const appearance = subEffectOfKind<AppearanceSubEffect>(subEffect.get()))
+	if (AppearanceSubEffect * const appearance = subEffectOfKind<AppearanceSubEffect>(subEffect))
 		appearance->updateTransform();
 }
 
@@ -313,9 +315,9 @@ void ColorMultiplierSubEffectModifier::decode(DataEncoder const & encoder)
 	refresh();
 }
 
-void ColorMultiplierSubEffectModifier::apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float const windowStart, float const windowEnd, float const time)
+void ColorMultiplierSubEffectModifier::apply(ClientEffectObject & effect, SubEffect & subEffect, float const windowStart, float const windowEnd, float const time)
 {
-	if (ColorMultiplierSubEffect * const colorMultiplier = subEffectOfKind<ColorMultiplierSubEffect>(subEffect.get()))
+	if (ColorMultiplierSubEffect * const colorMultiplier = subEffectOfKind<ColorMultiplierSubEffect>(subEffect))
 		colorMultiplier->setColor(effect, getMultiplier(windowStart, windowEnd, time));
 }
 
@@ -422,7 +424,7 @@ void GameEventSubEffectModifier::decode(DataEncoder const & encoder)
 }
 
 // Nothing when the data source has gone.
-void GameEventSubEffectModifier::apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float, float, float)
+void GameEventSubEffectModifier::apply(ClientEffectObject & effect, SubEffect & subEffect, float, float, float)
 {
 	if (!isFirstApplication(*this, subEffect))
 		return;
@@ -498,9 +500,9 @@ void HighlightSubEffectModifier::decode(DataEncoder const & encoder)
 	own.getColor("endColor", m_endColor);
 }
 
-void HighlightSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> & subEffect, float const windowStart, float const windowEnd, float const time)
+void HighlightSubEffectModifier::apply(ClientEffectObject &, SubEffect & subEffect, float const windowStart, float const windowEnd, float const time)
 {
-	if (HighlightSubEffect * const highlight = subEffectOfKind<HighlightSubEffect>(subEffect.get()))
+	if (HighlightSubEffect * const highlight = subEffectOfKind<HighlightSubEffect>(subEffect))
 		highlight->setColor(getColor(windowStart, windowEnd, time));
 }
 
@@ -597,9 +599,9 @@ void LightSubEffectModifier::decode(DataEncoder const & encoder)
 	own.getFloat("cycleFrequency", m_cycleFrequency);
 }
 
-void LightSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> & subEffect, float const windowStart, float const windowEnd, float const time)
+void LightSubEffectModifier::apply(ClientEffectObject &, SubEffect & subEffect, float const windowStart, float const windowEnd, float const time)
 {
-	LightSubEffect * const lightSubEffect = subEffectOfKind<LightSubEffect>(subEffect.get());
+	LightSubEffect * const lightSubEffect = subEffectOfKind<LightSubEffect>(subEffect);
 	if (!lightSubEffect || !lightSubEffect->getLight())
 		return;
 	float const t = getFactor(windowStart, windowEnd, time);
@@ -693,9 +695,9 @@ void LightSubEffectModifier::writeOwn(DataFileWriteInterface & writer) const
 char const * const ObjectSubEffectModifier::cms_name = "ObjectSubEffectModifier";
 char const * const ObjectSubEffectModifier::cms_alias = nullptr;
 
-void ObjectSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> & subEffect, float, float, float)
+void ObjectSubEffectModifier::apply(ClientEffectObject &, SubEffect & subEffect, float, float, float)
 {
-	if (ObjectSubEffect * const object = subEffectOfKind<ObjectSubEffect>(subEffect.get()))
+	if (ObjectSubEffect * const object = subEffectOfKind<ObjectSubEffect>(subEffect))
 		object->updateTransform();
 }
 
@@ -704,8 +706,8 @@ void ObjectSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEff
 char const * const SoundSubEffectModifier::cms_name = "SoundSubEffectModifier";
 char const * const SoundSubEffectModifier::cms_alias = "SubEffectModifierSound";
 
-void SoundSubEffectModifier::apply(ClientEffectObject &, std::shared_ptr<SubEffect> & subEffect, float, float, float)
+void SoundSubEffectModifier::apply(ClientEffectObject &, SubEffect & subEffect, float, float, float)
 {
-	if (SoundSubEffect * const sound = subEffectOfKind<SoundSubEffect>(subEffect.get()))
+	if (SoundSubEffect * const sound = subEffectOfKind<SoundSubEffect>(subEffect))
 		sound->update();
 }

@@ -26,7 +26,7 @@ class ActivateSubEffectModifier : public TrackObjectKind<ActivateSubEffectModifi
 public:
 	static char const * const cms_name;
 	static char const * const cms_alias;
-	void apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float windowStart, float windowEnd, float time) override;
+	void apply(ClientEffectObject & effect, SubEffect & subEffect, float windowStart, float windowEnd, float time) override;
 };
 
 // Once per effect: raises "AnimationEventEvent" on the effect's root object with an entry
@@ -54,7 +54,7 @@ public:
 	void decode(DataEncoder const & encoder) override;
 	// Warns for every name of an entry that the animation-event table lacks.
 	void validate(CrcString const & context) const override;
-	void apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float windowStart, float windowEnd, float time) override;
+	void apply(ClientEffectObject & effect, SubEffect & subEffect, float windowStart, float windowEnd, float time) override;
 
 	// By a draw u in [0, 1): the first entry after whose weight the rest of totalWeight × u
 	// is not above 0; the default entry when there is none.
@@ -83,7 +83,7 @@ class AnimationStateModifierSubEffectModifier : public TrackObjectKind<Animation
 public:
 	static char const * const cms_name;
 	static char const * const cms_alias;
-	void apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float windowStart, float windowEnd, float time) override;
+	void apply(ClientEffectObject & effect, SubEffect & subEffect, float windowStart, float windowEnd, float time) override;
 };
 
 // Every frame: keeps the appearance's child at its hardpoint.
@@ -92,7 +92,7 @@ class AppearanceSubEffectModifier : public TrackObjectKind<AppearanceSubEffectMo
 public:
 	static char const * const cms_name;
 	static char const * const cms_alias;
-	void apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float windowStart, float windowEnd, float time) override;
+	void apply(ClientEffectObject & effect, SubEffect & subEffect, float windowStart, float windowEnd, float time) override;
 };
 
 // Every frame: the colour multiplier between the start and end values.
@@ -109,7 +109,7 @@ public:
 
 	void encode(DataEncoder & encoder) const override;
 	void decode(DataEncoder const & encoder) override;
-	void apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float windowStart, float windowEnd, float time) override;
+	void apply(ClientEffectObject & effect, SubEffect & subEffect, float windowStart, float windowEnd, float time) override;
 
 	// The colour times the intensity, its alpha then replaced (the packed alpha is dropped).
 	void setStart(PackedArgb color, float intensity, float alpha);
@@ -149,7 +149,7 @@ public:
 
 	void encode(DataEncoder & encoder) const override;
 	void decode(DataEncoder const & encoder) override;
-	void apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float windowStart, float windowEnd, float time) override;
+	void apply(ClientEffectObject & effect, SubEffect & subEffect, float windowStart, float windowEnd, float time) override;
 
 	CrcString const & getEventName() const;
 	CrcString const & getContext() const;
@@ -179,7 +179,7 @@ public:
 
 	void encode(DataEncoder & encoder) const override;
 	void decode(DataEncoder const & encoder) override;
-	void apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float windowStart, float windowEnd, float time) override;
+	void apply(ClientEffectObject & effect, SubEffect & subEffect, float windowStart, float windowEnd, float time) override;
 
 	PackedArgb getStartColor() const;
 	PackedArgb getEndColor() const;
@@ -212,7 +212,7 @@ public:
 
 	void encode(DataEncoder & encoder) const override;
 	void decode(DataEncoder const & encoder) override;
-	void apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float windowStart, float windowEnd, float time) override;
+	void apply(ClientEffectObject & effect, SubEffect & subEffect, float windowStart, float windowEnd, float time) override;
 
 	PackedArgb getStartColor() const;
 	PackedArgb getEndColor() const;
@@ -245,7 +245,7 @@ class ObjectSubEffectModifier : public TrackObjectKind<ObjectSubEffectModifier, 
 public:
 	static char const * const cms_name;
 	static char const * const cms_alias;
-	void apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float windowStart, float windowEnd, float time) override;
+	void apply(ClientEffectObject & effect, SubEffect & subEffect, float windowStart, float windowEnd, float time) override;
 };
 
 // Every frame: moves a 3-D sound with the effect.
@@ -254,7 +254,7 @@ class SoundSubEffectModifier : public TrackObjectKind<SoundSubEffectModifier, Su
 public:
 	static char const * const cms_name;
 	static char const * const cms_alias;
-	void apply(ClientEffectObject & effect, std::shared_ptr<SubEffect> & subEffect, float windowStart, float windowEnd, float time) override;
+	void apply(ClientEffectObject & effect, SubEffect & subEffect, float windowStart, float windowEnd, float time) override;
 };
 
 #endif

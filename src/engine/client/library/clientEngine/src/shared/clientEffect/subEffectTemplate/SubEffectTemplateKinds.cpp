@@ -61,7 +61,7 @@ AnimationEventSubEffectTemplate::AnimationEventSubEffectTemplate()
 
 std::shared_ptr<SubEffect> AnimationEventSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
 {
-	return std::shared_ptr<SubEffect>(new AnimationEventSubEffect(*this, effect));
+	return AnimationEventSubEffect::make(*this, effect);
 }
 
 // ======================================================================
@@ -79,7 +79,7 @@ AnimationStateModifierSubEffectTemplate::AnimationStateModifierSubEffectTemplate
 
 std::shared_ptr<SubEffect> AnimationStateModifierSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
 {
-	std::shared_ptr<AnimationStateModifierSubEffect> const made(new AnimationStateModifierSubEffect(effect, *this));
+	std::shared_ptr<AnimationStateModifierSubEffect> const made = AnimationStateModifierSubEffect::make(effect, *this);
 	made->start(effect);
 	return made;
 }
@@ -176,7 +176,7 @@ AppearanceSubEffectTemplate::AppearanceSubEffectTemplate() :
 
 std::shared_ptr<SubEffect> AppearanceSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
 {
-	std::shared_ptr<AppearanceSubEffect> const made(new AppearanceSubEffect(*this));
+	std::shared_ptr<AppearanceSubEffect> const made = AppearanceSubEffect::make(*this);
 	made->start(effect, m_templateFileName, m_hardpoint);
 	return made;
 }
@@ -275,7 +275,7 @@ CameraSubEffectTemplate::CameraSubEffectTemplate()
 
 std::shared_ptr<SubEffect> CameraSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
 {
-	return std::shared_ptr<SubEffect>(new CameraSubEffect(*this));
+	return CameraSubEffect::make(*this);
 }
 
 // ======================================================================
@@ -290,7 +290,7 @@ ColorMultiplierSubEffectTemplate::ColorMultiplierSubEffectTemplate()
 
 std::shared_ptr<SubEffect> ColorMultiplierSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
 {
-	return std::shared_ptr<SubEffect>(new ColorMultiplierSubEffect(effect, *this));
+	return ColorMultiplierSubEffect::make(effect, *this);
 }
 
 void ColorMultiplierSubEffectTemplate::encode(DataEncoder & encoder) const
@@ -329,7 +329,7 @@ GameEventSubEffectTemplate::GameEventSubEffectTemplate()
 
 std::shared_ptr<SubEffect> GameEventSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
 {
-	return std::shared_ptr<SubEffect>(new GameEventSubEffect(*this, effect));
+	return GameEventSubEffect::make(*this, effect);
 }
 
 // ======================================================================
@@ -351,7 +351,7 @@ HighlightSubEffectTemplate::HighlightSubEffectTemplate() :
 
 std::shared_ptr<SubEffect> HighlightSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
 {
-	return std::shared_ptr<SubEffect>(new HighlightSubEffect(effect, *this));
+	return HighlightSubEffect::make(effect, *this);
 }
 
 HighlightSubEffectTemplate::~HighlightSubEffectTemplate() = default;
@@ -460,7 +460,7 @@ LightSubEffectTemplate::LightSubEffectTemplate() :
 
 std::shared_ptr<SubEffect> LightSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
 {
-	std::shared_ptr<LightSubEffect> const made(new LightSubEffect(*this));
+	std::shared_ptr<LightSubEffect> const made = LightSubEffect::make(*this);
 	made->start(effect, m_hardpoint, m_range);
 	return made;
 }
@@ -540,7 +540,7 @@ ObjectSubEffectTemplate::ObjectSubEffectTemplate() :
 
 std::shared_ptr<SubEffect> ObjectSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
 {
-	std::shared_ptr<ObjectSubEffect> const made(new ObjectSubEffect(*this));
+	std::shared_ptr<ObjectSubEffect> const made = ObjectSubEffect::make(*this);
 	made->start(effect, m_templateFileName, m_hardpoint);
 	return made;
 }
@@ -641,7 +641,7 @@ SoundSubEffectTemplate::SoundSubEffectTemplate() :
 
 std::shared_ptr<SubEffect> SoundSubEffectTemplate::createSubEffect(ClientEffectObject & effect) const
 {
-	std::shared_ptr<SoundSubEffect> const made(new SoundSubEffect(*this));
+	std::shared_ptr<SoundSubEffect> const made = SoundSubEffect::make(*this);
 	made->start(effect, m_soundTemplateFileName, m_hardpoint);
 	return made;
 }
