@@ -474,7 +474,9 @@ TEST_F(AbilityTest, aTimerIsFoundByItsKeyAmongFewAndMany)
 			bool const present = key % 2 == 1 && key < 2 * timers;
 			ASSERT_EQ(timer != nullptr, present) << timers << " timers, key " << key;
 			if (present)
+			{
 				EXPECT_EQ(timer->getExpireTime(), static_cast<float>(key)) << timers << " timers, key " << key;
+			}
 		}
 	}
 }
