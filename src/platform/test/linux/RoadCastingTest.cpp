@@ -47,25 +47,6 @@ namespace RoadCastingTestNamespace
 		return tree.toIff();
 	}
 
-	// The sample character with that player property, motion, an ability property without
-	// abilities of its own, and statistics.
-	std::string makeCasterTemplate()
-	{
-		DataFileBuilder tree;
-		tree.form("OBJT").form("0003");
-		tree.chunk("APPR").i8(0).str(SampleKitFiles::cms_characterAppearanceName).end();
-		tree.form("PROP");
-		for (char const * const name : {cms_casterPlayerTemplate, SharedGameKitFiles::cms_motionTemplateName})
-			tree.form("NAME").chunk("DATA").str(name).end().end();
-		tree.form("ABTP").chunk("0001").end().end();
-		tree.form("STAT").form("0001").form("STAT").chunk("0002");
-		for (SampleKitFiles::BaseStatistic const & statistic : SampleKitFiles::cms_playerStatistics)
-			tree.str(statistic.name).f32(statistic.value);
-		tree.end().end().end().end();
-		tree.end().end().end();
-		return tree.toIff();
-	}
-
 	// The baselines in the template's order: player, motion, ability (no target, no
 	// auto-attack, the road's ability granted), statistics.
 	std::string casterBaselines()
@@ -157,7 +138,7 @@ namespace RoadCastingTestNamespace
 			bolt.strategy = AbilityTemplateFile::wait(0.5f);
 			m_kit.writeFile(cms_abilityName, bolt.tree().toIff());
 			m_kit.writeFile(cms_casterPlayerTemplate, makeCasterPlayerTemplate());
-			m_kit.writeFile(cms_casterTemplate, makeCasterTemplate());
+			m_kit.writeFile(cms_casterTemplate, makeCharacterTemplate(cms_casterPlayerTemplate, false, nullptr));
 			// The primary button casts rather than toggling auto-attack.
 			m_kit.writeFile(SharedGameKitFiles::cms_configurationName, SharedGameKitFiles::makeConfigurationChanging("autoAttackEnabled", 0.0f));
 		}

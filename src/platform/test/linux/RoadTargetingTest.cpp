@@ -34,25 +34,6 @@ namespace RoadTargetingTestNamespace
 	uint32_t const cs_opponentId = 43;
 	float const cms_opponentPosition[3] = {-3.0f, 0.0f, 5.0f};
 
-	std::string makeDuelistTemplate()
-	{
-		DataFileBuilder tree;
-		tree.form("OBJT").form("0003");
-		tree.chunk("APPR").i8(0).str(SampleKitFiles::cms_characterAppearanceName).end();
-		tree.form("PROP");
-		for (char const * const name : {SampleKitFiles::cms_playerPropertyTemplateName, SharedGameKitFiles::cms_motionTemplateName})
-			tree.form("NAME").chunk("DATA").str(name).end().end();
-		tree.form("TEAM").chunk("0000").end().end();
-		tree.form("ABTP").chunk("0001").end().end();
-		tree.form("NAME").chunk("DATA").str(ClientPropertyKitFiles::cms_defaultTargetTemplateName).end().end();
-		tree.form("STAT").form("0001").form("STAT").chunk("0002");
-		for (SampleKitFiles::BaseStatistic const & statistic : SampleKitFiles::cms_playerStatistics)
-			tree.str(statistic.name).f32(statistic.value);
-		tree.end().end().end().end();
-		tree.end().end().end();
-		return tree.toIff();
-	}
-
 	// The baselines in the template's order: player, motion, team, ability (no target, no
 	// auto-attack, no ability), statistics.
 	std::string duelistBaselines(char const * const name, char const * const team)
@@ -117,7 +98,7 @@ namespace RoadTargetingTestNamespace
 			m_arguments = {"--size", std::to_string(cms_width) + "x" + std::to_string(cms_height)};
 			m_kit.writeFile(cms_arenaName, DungeonKitFiles::makeDefaultDungeon());
 			m_kit.writeFile(DungeonTableFiles::cms_dungeonTableName, DungeonTableFiles::makeDungeonTable("0021", {DungeonTableFiles::row(DungeonKitFiles::cms_tutorialDungeonName, 2, "tutorial"), DungeonTableFiles::row(cms_arenaName, 1, "tutorial")}).toIff());
-			m_kit.writeFile(cms_duelistTemplate, makeDuelistTemplate());
+			m_kit.writeFile(cms_duelistTemplate, makeCharacterTemplate(SampleKitFiles::cms_playerPropertyTemplateName, true, ClientPropertyKitFiles::cms_defaultTargetTemplateName));
 			m_kit.writeFile(ClientGameKitFiles::cms_gameSettingsName, ClientGameKitFiles::makeGameSettings(ShaderKitFiles::cms_tintedColorShaderName));
 		}
 

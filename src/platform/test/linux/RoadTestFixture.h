@@ -37,6 +37,8 @@
 #include "clientTestSupport/TestPatchServer.h"
 #include "clientTestSupport/TestZoneServer.h"
 #include "starterDataKit/SampleKitFiles.h"
+#include "testSupport/DataFileBuilder.h"
+#include "starterDataKit/SharedGameKitFiles.h"
 #include "testSupport/PakWriter.h"
 #include "testSupport/PlayerBaselines.h"
 #include "testSupport/RsaTestKeyPair.h"
@@ -120,6 +122,32 @@ namespace RoadTestNamespace
 		player.name = name;
 		player.level = 3;
 		return player.bytes() + WireBuilder().f32(1.0f).f32(1.0f).bytes() + StatisticBaselines().bytes();
+	}
+
+	// A character of the sample appearance with the given player property template, the
+	// default motion, a team (when asked), an ability property without abilities of its own,
+	// a target template (when named) and the kit's base statistics; its baselines are the
+	// player's, the motion's, the team's, the ability property's and the statistics', in that
+	// order.
+	inline std::string makeCharacterTemplate(char const * const playerPropertyTemplate, bool const withTeam, char const * const targetTemplate)
+	{
+		DataFileBuilder tree;
+		tree.form("OBJT").form("0003");
+		tree.chunk("APPR").i8(0).str(SampleKitFiles::cms_characterAppearanceName).end();
+		tree.form("PROP");
+		for (char const * const name : {playerPropertyTemplate, SharedGameKitFiles::cms_motionTemplateName})
+			tree.form("NAME").chunk("DATA").str(name).end().end();
+		if (withTeam)
+			tree.form("TEAM").chunk("0000").end().end();
+		tree.form("ABTP").chunk("0001").end().end();
+		if (targetTemplate)
+			tree.form("NAME").chunk("DATA").str(targetTemplate).end().end();
+		tree.form("STAT").form("0001").form("STAT").chunk("0002");
+		for (SampleKitFiles::BaseStatistic const & statistic : SampleKitFiles::cms_playerStatistics)
+			tree.str(statistic.name).f32(statistic.value);
+		tree.end().end().end().end();
+		tree.end().end().end();
+		return tree.toIff();
 	}
 
 	// The zone's answer that puts the player into the world: the zone setup (in no dungeon,
