@@ -266,6 +266,33 @@ TEST_F(AbilityTest, sharedTimerNamesShareOneTimerAndUniqueOnesDoNot)
 	EXPECT_NEAR(c->getRechargeRatio(), 0.5f, 1e-5f);
 }
 
+// Whether an ability is recharged is remembered between changes of the running timers: every
+// way a timer starts or stops makes it ask again.
+TEST_F(AbilityTest, rechargedFollowsEveryWayATimerStartsOrStops)
+{
+	AbilityTemplateFile file;
+	file.timers = {{"global", 5.0f}};
+	write("ability/watched.abt", file);
+	std::shared_ptr<Ability> const ability = add("ability/watched.abt");
+	uint32 const global = Crc::calculate("global");
+	uint32 const other = Crc::calculate("other");
+	EXPECT_TRUE(ability->isRecharged());
+	SetAbilityTimerEvent::fire(*m_caster, global, 2.0f);
+	EXPECT_FALSE(ability->isRecharged()) << "started";
+	SetAbilityTimerEvent::fire(*m_caster, other, 2.0f);
+	EXPECT_FALSE(ability->isRecharged()) << "another started";
+	SetAbilityTimerEvent::fire(*m_caster, global, 0.0f);
+	EXPECT_TRUE(ability->isRecharged()) << "removed";
+	SetAbilityTimerEvent::fire(*m_caster, global, 1.0f);
+	EXPECT_FALSE(ability->isRecharged()) << "started again";
+	m_property->alter(1.0f);
+	EXPECT_TRUE(ability->isRecharged()) << "ran out";
+	SetAbilityTimerEvent::fire(*m_caster, global, 3.0f);
+	EXPECT_FALSE(ability->isRecharged()) << "started once more";
+	m_property->resetAll();
+	EXPECT_TRUE(ability->isRecharged()) << "cleared";
+}
+
 TEST_F(AbilityTest, aReloadedTemplatesTimersAndLevelsHoldForItsAbilities)
 {
 	// First a shared timer and no charge level; read again, a timer of its own and one level.

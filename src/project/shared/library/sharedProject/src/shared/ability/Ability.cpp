@@ -47,6 +47,8 @@ Ability::Ability(AbilityProperty & property, std::shared_ptr<AbilityTemplate con
 	m_chargeLevels(0),
 	m_chargeTimer(0.0f),
 	m_firstRechargeTimerKey(0),
+	m_recharged(true),
+	m_rechargedAtChange(0),
 	m_rechargeTimerKeys(),
 	m_template(abilityTemplate),
 	m_strategies(),
@@ -92,11 +94,17 @@ bool Ability::isRecharged() const
 {
 	if (m_rechargeTimerKeys.empty())
 		return true;
+	uint64 const changes = m_property.getTimerSetChanges();
+	if (changes == m_rechargedAtChange)
+		return m_recharged;
+	m_rechargedAtChange = changes;
+	m_recharged = false;
 	if (m_property.getTimer(m_firstRechargeTimerKey))
 		return false;
 	for (size_t i = 1; i < m_rechargeTimerKeys.size(); ++i)
 		if (m_property.getTimer(m_rechargeTimerKeys[i]))
 			return false;
+	m_recharged = true;
 	return true;
 }
 
@@ -289,6 +297,7 @@ void Ability::onTemplateChanged()
 	for (AbilityTemplate::RechargeTimer const & timer : m_template->getRechargeTimers())
 		m_rechargeTimerKeys.push_back(getTimerKey(timer.name));
 	m_firstRechargeTimerKey = m_rechargeTimerKeys.empty() ? 0 : m_rechargeTimerKeys.front();
+	m_rechargedAtChange = 0;
 }
 
 void Ability::onAddAnimationStateModifier(uint32 const modifierId)

@@ -96,6 +96,10 @@ private:
 	int m_chargeLevels;
 	Timer m_chargeTimer;
 	uint32 m_firstRechargeTimerKey;
+	// Whether it was recharged when the property's timers last changed as counted then (0:
+	// not known): which timers run changes seldom, a charge asks every frame.
+	mutable bool m_recharged;
+	mutable uint64 m_rechargedAtChange;
 	std::vector<uint32> m_rechargeTimerKeys;
 	std::shared_ptr<AbilityTemplate const> m_template;
 	std::vector<std::shared_ptr<AbilityActivationStrategy>> m_strategies;

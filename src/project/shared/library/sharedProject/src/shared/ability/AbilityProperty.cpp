@@ -52,6 +52,7 @@ uint32 AbilityProperty::getPropertyClassId()
 AbilityProperty::AbilityProperty(Object & owner, std::shared_ptr<AbilityPropertyTemplate const> const & propertyTemplate) :
 	Property(owner, propertyTemplate),
 	m_timers(),
+	m_timerSetChanges(1),
 	m_busyAbilities(),
 	m_soleBusyAbility(nullptr),
 	m_alterAbilities(),
@@ -159,6 +160,7 @@ float AbilityProperty::alter(float const elapsedSeconds)
 			if (!timer->second.updateAndReset(elapsedSeconds))
 				*kept++ = *timer;
 		m_timers.erase(kept, end);
+		++m_timerSetChanges;
 	}
 	// Only a charging or activating ability has anything to do. An ability's alter can reach
 	// the property again (its strategy's events): an ability removed meanwhile is kept alive
@@ -233,12 +235,17 @@ void AbilityProperty::setTimer(uint32 const key, float const seconds)
 	bool const present = found != m_timers.end() && found->first == key;
 	if (seconds > 0.0f)
 	{
+		if (!present)
+			++m_timerSetChanges;
 		Timer & timer = present ? found->second : m_timers.insert(found, std::make_pair(key, Timer()))->second;
 		timer.setExpireTime(seconds);
 		timer.setElapsedTime(0.0f);
 	}
 	else if (present)
+	{
 		m_timers.erase(found);
+		++m_timerSetChanges;
+	}
 }
 
 Timer const * AbilityProperty::getTimer(uint32 const key) const
@@ -260,6 +267,7 @@ Timer const * AbilityProperty::getTimer(uint32 const key) const
 void AbilityProperty::resetAll()
 {
 	m_timers.clear();
+	++m_timerSetChanges;
 	for (std::pair<CrcString const, Entry> const & entry : m_abilities)
 		entry.second.ability->reset();
 	if (m_chargingAbility)

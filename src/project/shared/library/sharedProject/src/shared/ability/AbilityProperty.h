@@ -47,6 +47,9 @@ public:
 	void setTimer(uint32 key, float seconds);
 	// Null while the key's timer does not run.
 	Timer const * getTimer(uint32 key) const;
+	// Counts every change of which timers run (one starting, running out, removed or cleared);
+	// never 0, so that 0 can mean "not asked yet".
+	uint64 getTimerSetChanges() const { return m_timerSetChanges; }
 	// Clears the timers, resets every ability and cancels the charge.
 	void resetAll();
 	// An ability of this property that starts charging or activating: it is altered every frame
@@ -102,6 +105,7 @@ private:
 	// What every frame reads comes first, beside the base, so that a frame touches few cache lines.
 	// By key: a few, walked every frame.
 	std::vector<std::pair<uint32, Timer>> m_timers;
+	uint64 m_timerSetChanges;
 	std::vector<std::shared_ptr<Ability>> m_busyAbilities;
 	// The busy ability when it is the only one (the usual case), read without the list's memory.
 	Ability * m_soleBusyAbility;
