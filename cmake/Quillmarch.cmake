@@ -85,8 +85,10 @@ endfunction()
 
 # The tests' own code (test/ and the corpus replays) is compiled with -O1 in optimised builds:
 # the libraries they test keep the build's -O2, and under both sanitizers -O1 halves what
-# compiling a test source costs.
-set(QM_TEST_CODE_OPTIONS $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+# compiling a test source costs. Nor does it inline: the sanitizers' checks of every inlined
+# copy of a test kit's or the standard library's code were most of what a test source costs
+# to compile, and the tests' time is spent in the libraries.
+set(QM_TEST_CODE_OPTIONS $<$<CONFIG:RelWithDebInfo,Release>:-O1> -fno-inline)
 
 # qm_tests(LIBRARY <name> [DEPS <targets...>] [APART <folders...>] [ALONE <test sources...>])
 # Every test source of the library, test/**/*.cpp (found by glob: a new folder or file needs

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, builds everything optimised (the libraries -O2, the tests' own
-# code -O1) with AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test: each
-# test runs once, both optimised and under the sanitizers, so that one build does the work of two.
+# code -O1 -fno-inline) with AddressSanitizer and UndefinedBehaviorSanitizer, and runs every
+# test: each test runs once, both optimised and under the sanitizers, so that one build does
+# the work of two.
 #   scripts/test.sh [extra ctest arguments]
 # QM_JOBS sets the number of parallel jobs (default: every core), QM_BUILD_DIR the build tree;
 # QM_BENCHMARKS=ON builds the benchmarks too and runs each briefly. The compiler cache is

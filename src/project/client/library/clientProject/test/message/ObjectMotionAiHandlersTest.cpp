@@ -27,9 +27,12 @@ inline std::string text(Vector const & value)
 	return buffer;
 }
 
+// The same as the ability handlers' test's: an inline function is one function in the program.
 inline std::string text(Transform const & value)
 {
-	return "at " + text(value.getPosition());
+	char buffer[32];
+	snprintf(buffer, sizeof(buffer), " heading %.3f", static_cast<double>(value.getAxisK().theta()));
+	return "at " + text(value.getPosition()) + buffer;
 }
 
 inline std::string text(std::deque<Vector2d> const & path)
@@ -242,14 +245,14 @@ TEST_F(ObjectMotionAiHandlersFixture, objectStateAndPresentationReachTheirObject
 			playClientEffect("PlayClientEffectEventEvent", 10, unknown, wireTypeId("_potion")), playClientEffect("PlayClientEffectEventEvent", unknown, 10, wireTypeId("_level"))},
 			{"10:PlayClientEffectEventEvent(11,_level)", "10:PlayClientEffectEventEvent(none,_potion)"}},
 		{"a client effect on an object with client data, aimed at the other object", {playClientEffect("PlayClientEffectObject", 10, 11, spark)},
-			{"effect(clienteffect/spark.cef,11,at (0 0 0))"}},
-		{"an unknown second object goes on as none", {playClientEffect("PlayClientEffectObject", 10, unknown, spark)}, {"effect(clienteffect/spark.cef,none,at (0 0 0))"}},
+			{"effect(clienteffect/spark.cef,11,at (0 0 0) heading 0.000)"}},
+		{"an unknown second object goes on as none", {playClientEffect("PlayClientEffectObject", 10, unknown, spark)}, {"effect(clienteffect/spark.cef,none,at (0 0 0) heading 0.000)"}},
 		{"an object without client data gets no effect", {playClientEffect("PlayClientEffectObject", 11, 10, spark)}, {}},
 		{"an unknown effect warns", {playClientEffect("PlayClientEffectObject", 10, 11, 0x12345678u)},
 			{"warning:Unable to determine asset name for asset crc 0x12345678 (cef, PlayClientEffectMessageHandler)"}},
 		{"an unknown object neither plays nor warns", {playClientEffect("PlayClientEffectObject", unknown, 11, 0x12345678u)}, {}},
 		{"an effect played once per session plays once", {playClientEffect("PlayClientEffectObject", 10, 9, wireTypeId("clienteffect/once.cef")),
-			playClientEffect("PlayClientEffectObject", 10, 9, wireTypeId("clienteffect/once.cef"))}, {"effect(clienteffect/once.cef,9,at (0 0 0))"}},
+			playClientEffect("PlayClientEffectObject", 10, 9, wireTypeId("clienteffect/once.cef"))}, {"effect(clienteffect/once.cef,9,at (0 0 0) heading 0.000)"}},
 		{"a cutscene", {cutscene("cutscene/intro.cut")}, {"session:CutsceneEvent(cutscene/intro.cut)"}},
 		{"a bark by its file's CRC; an unknown CRC says nothing", {bark(wireTypeId("bark/hello.brk")), bark(0xDEADBEEFu), bark(spark)}, {"session:BarkEvent(bark/hello.brk)"}},
 		{"animation-state modifiers", {objectValue("AddAnimationStateModifier", 20, wireTypeId("nomove")), objectValue("RemoveAnimationStateModifier", 20, 0xFFFFFFFFu),
@@ -273,7 +276,7 @@ TEST_F(ObjectMotionAiHandlersFixture, motionReachesTheSessionWhetherOrNotItKnows
 		{"a complex path, and an empty one", {motionComplex(11, {{1.0f, 2.0f}, {3.0f, 4.0f}}, 0, 0), motionComplex(9, {}, cms_halfOne, 0)},
 			{"11:SetMotionPathEvent([(1 2),(3 4)],(0 0))", "session:ReceivedMotionEvent(11,[(1 2),(3 4)],(0 0),false)", "session:ReceivedMotionEvent(9,[],(1 0),false)"}},
 		{"a move-to order", {moveTo(10, 11, "hp_seat", 1.0f, 2.0f, 3.0f, 3, 1.5f, 7, 8, 2.0f)},
-			{"10:ClientMoveToEvent(11,hp_seat,at (1 2 3),1.5,7,8,2)", "session:ReceivedMoveToEvent(10 to 11/hp_seat at (1 2 3))"}},
+			{"10:ClientMoveToEvent(11,hp_seat,at (1 2 3) heading 0.000,1.5,7,8,2)", "session:ReceivedMoveToEvent(10 to 11/hp_seat at (1 2 3) heading 0.000)"}},
 		{"a freeze stops, then sets the velocity; nothing for an unknown object", {freeze(20, 1.0f, 2.0f, 3.0f, 4.0f, 0.0f, -1.0f, 0.5f), freeze(unknown, 1.0f, 2.0f, 3.0f, 4.0f, 0.0f, 0.0f, 0.0f)},
 			{"20:FreezeEvent((1 2),(3 4))", "20:SetExternalVelocityEvent((0 -1 0.5))"}},
 		{"speed and pushes", {objectFloat("SetSpeedMultiplier", 20, 1.5f), addExternalVelocity(20, 1.0f, 0.0f, -1.0f, 0.0f, 1.0f, 0.0f),
@@ -281,7 +284,7 @@ TEST_F(ObjectMotionAiHandlersFixture, motionReachesTheSessionWhetherOrNotItKnows
 			{"20:SetSpeedMultiplierEvent(1.5)", "20:AddExternalVelocityEvent((1 0 -1),(0 1 0))"}},
 		{"the server's debug motion reaches a motion property only", {debugMotion(20, 1.0f, 2.0f, 3.0f, 3, {{5.0f, 6.0f}}), debugMotion(11, 1.0f, 2.0f, 3.0f, 3, {{5.0f, 6.0f}}),
 			debugMotion(unknown, 0.0f, 0.0f, 0.0f, 3, {})},
-			{"20:setServerDebugMotion(at (1 2 3),[(5 6)])"}},
+			{"20:setServerDebugMotion(at (1 2 3) heading 0.000,[(5 6)])"}},
 	};
 	expectRows(rows);
 }
