@@ -89,6 +89,11 @@ endfunction()
 # copy of a test kit's or the standard library's code were most of what a test source costs
 # to compile, and the tests' time is spent in the libraries.
 set(QM_TEST_CODE_OPTIONS $<$<CONFIG:RelWithDebInfo,Release>:-O1> -fno-inline)
+if(QM_SANITIZE)
+  # The same address checks as calls into the runtime rather than inline: a tenth less to
+  # compile, and the libraries under test keep theirs inline.
+  list(APPEND QM_TEST_CODE_OPTIONS $<$<CXX_COMPILER_ID:GNU>:--param=asan-instrumentation-with-call-threshold=0>)
+endif()
 
 # qm_tests(LIBRARY <name> [DEPS <targets...>] [APART <folders...>] [ALONE <test sources...>])
 # Every test source of the library, test/**/*.cpp (found by glob: a new folder or file needs
