@@ -183,18 +183,18 @@ Object::Object() :
 }
 
 Object::Object(std::shared_ptr<ObjectTemplate const> const & objectTemplate) :
-	m_objectTemplate(objectTemplate),
-	m_networkId(0),
+	m_flags(cms_transformDirty),
+	m_eventContext(nullptr),
 	m_appearance(),
+	m_alteringProperties(),
+	m_childObjects(),
+	m_parent(),
 	m_transform_o2p(),
 	m_transform_o2w(),
-	m_alteringProperties(),
+	m_objectTemplate(objectTemplate),
+	m_networkId(0),
 	m_otherProperties(),
-	m_notifications(),
-	m_parent(),
-	m_childObjects(),
-	m_flags(cms_transformDirty),
-	m_eventContext(nullptr)
+	m_notifications()
 {
 }
 

@@ -137,18 +137,20 @@ private:
 	void setParent(Object * parent);
 	void onDebugRender(Transform const & transform);
 
-	std::shared_ptr<ObjectTemplate const> m_objectTemplate;
-	int32 m_networkId;
-	std::shared_ptr<Appearance> m_appearance;
-	Transform m_transform_o2p;
-	mutable Transform m_transform_o2w;
-	std::vector<std::shared_ptr<Property>> m_alteringProperties;
-	std::vector<std::shared_ptr<Property>> m_otherProperties;
-	std::vector<ObjectNotification *> m_notifications;
-	std::weak_ptr<Object> m_parent;
-	std::vector<std::shared_ptr<Object>> m_childObjects;
+	// What every alter and every firing reads comes first, beside the virtual table's pointer:
+	// a frame over many objects touches fewer cache lines of each.
 	mutable uint8 m_flags;
 	EventContext * m_eventContext;
+	std::shared_ptr<Appearance> m_appearance;
+	std::vector<std::shared_ptr<Property>> m_alteringProperties;
+	std::vector<std::shared_ptr<Object>> m_childObjects;
+	std::weak_ptr<Object> m_parent;
+	Transform m_transform_o2p;
+	mutable Transform m_transform_o2w;
+	std::shared_ptr<ObjectTemplate const> m_objectTemplate;
+	int32 m_networkId;
+	std::vector<std::shared_ptr<Property>> m_otherProperties;
+	std::vector<ObjectNotification *> m_notifications;
 };
 
 #endif
