@@ -337,6 +337,52 @@ TEST_F(ClientEffectObjectTest, anAttachedEffectTakesEachUpdateTheVelocityItsTarg
 	velocity.reset();
 }
 
+// The target is not held while it is followed: an answerer that destroys it is the last to
+// see it, and the effect moves to where it was, telling of the move with the velocity just
+// answered; the next update drifts on with it.
+TEST_F(ClientEffectObjectTest, anAttachedEffectMovesWithTheVelocityJustAnsweredEvenWhenTheAnswererDestroysTheTarget)
+{
+	struct Answerer
+	{
+		Vector answer()
+		{
+			if (destroyTarget)
+			{
+				GetLinearVelocityQuery::get().unsubscribe(*target, this, &Answerer::answer);
+				target->removeFromWorld();
+				target.reset();
+			}
+			return Vector(2.0f, 0.0f, 0.0f);
+		}
+		void onMoved(Object &, Transform const &) { velocitiesSeenMoving.push_back(text(effect->getVelocity())); }
+
+		std::shared_ptr<Object> target;
+		ClientEffectObject * effect = nullptr;
+		bool destroyTarget = false;
+		std::vector<std::string> velocitiesSeenMoving;
+	};
+	EventType<Object &, Transform const &> const moved("ObjectPositionAndRotationChangedEvent");
+	std::shared_ptr<ClientEffectObjectTemplate const> const effectTemplate = load("clienteffect/doomed.cef", oneTrack({{"m", 0.0f, 10.0f}}));
+	Answerer answerer;
+	answerer.target = std::make_shared<Object>();
+	answerer.target->addToWorld();
+	GetLinearVelocityQuery::get().subscribe(*answerer.target, &answerer, &Answerer::answer);
+	std::shared_ptr<ClientEffectObject> const effect = attached(effectTemplate, answerer.target, Transform::identity);
+	answerer.effect = effect.get();
+	moved.subscribe(*effect, &answerer, &Answerer::onMoved);
+
+	answerer.target->setPosition_p(Vector(1.0f, 0.0f, 0.0f));
+	answerer.destroyTarget = true;
+	effect->alter(0.5f);
+	EXPECT_EQ(answerer.target, nullptr);
+	EXPECT_EQ(text(effect->getPosition_w()), "(1 0 0)");
+	EXPECT_EQ(answerer.velocitiesSeenMoving, (std::vector<std::string>{"(2 0 0)"}));
+	effect->alter(0.25f);
+	EXPECT_EQ(text(effect->getPosition_w()), "(2 0 0)");
+	EXPECT_EQ(effect->getAttachTarget(), nullptr);
+	moved.unsubscribe(*effect, &answerer, &Answerer::onMoved);
+}
+
 TEST_F(ClientEffectObjectTest, anEffectAtAHardpointTheTargetLacksStartsAtTheTargetAndFollowsIt)
 {
 	std::shared_ptr<ClientEffectObjectTemplate const> const effectTemplate = load("clienteffect/hardpoint.cef", oneTrack({{"m", 0.0f, 10.0f}}));

@@ -181,6 +181,43 @@ TEST_F(SubEffectObjectTest, aColourOfNothingRaisesNothingAndAGoneTargetOnlyStore
 	EXPECT_EQ(text(colour.getCurrentColor()), "(1 0 0 0)");
 }
 
+// The target is not held while it is tinted: a handler that destroys it ends the tinting
+// there, and its children, gone with it, hear nothing more.
+TEST_F(SubEffectObjectTest, aTargetThatAColourHandlerDestroysIsTintedNoFurther)
+{
+	struct Destroyer
+	{
+		void onColor(FloatArgb const &)
+		{
+			events.push_back("doomed colour");
+			SetColorMultiplierEvent::get().unsubscribe(*doomed, this, &Destroyer::onColor);
+			doomed->removeFromWorld();
+			doomed.reset();
+		}
+
+		std::shared_ptr<Object> doomed;
+		std::vector<std::string> & events;
+	};
+	Destroyer destroyer{std::make_shared<Object>(), events};
+	destroyer.doomed->addToWorld();
+	std::shared_ptr<Object> const child = std::make_shared<Object>();
+	destroyer.doomed->addChildObject(child, CrcString());
+	Listener childListener("child", events);
+	childListener.listen(*child);
+	SetColorMultiplierEvent::get().subscribe(*destroyer.doomed, &destroyer, &Destroyer::onColor);
+	std::shared_ptr<Object> const made = ClientEffectObject::createAttached(*data, load("clienteffect/doomed.cef", oneTrack({"tint", {colourModifier(0.0f, 2.0f)}, "ColorMultiplierSubEffectTemplate", -1, "SETC"})), destroyer.doomed, nullptr, Transform::identity);
+	ASSERT_NE(made, nullptr);
+	made->addToWorld();
+	keep(made);
+
+	made->alter(0.5f);
+	EXPECT_EQ(destroyer.doomed, nullptr);
+	EXPECT_EQ(events, (std::vector<std::string>{"doomed colour"}));
+	made->alter(0.5f);
+	EXPECT_EQ(events, (std::vector<std::string>{"doomed colour"}));
+	childListener.stop(*child);
+}
+
 TEST_F(SubEffectObjectTest, anAnimationStateModifierIsAddedWhenMadeAndRemovedOnceWhenStopped)
 {
 	// The target's animation property counts the holders; another holder keeps id 42 at 1.

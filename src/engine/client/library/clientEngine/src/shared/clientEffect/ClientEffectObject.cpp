@@ -186,6 +186,7 @@ ClientEffectObject::ClientEffectObject(std::shared_ptr<ClientEffectObjectTemplat
 	m_clientEffectObjectTemplate(effectTemplate),
 	m_subEffects(),
 	m_attachTarget(),
+	m_attachTargetObject(nullptr),
 	m_attachTransform(),
 	m_velocity(0.0f, 0.0f, 0.0f),
 	m_updateStamp(static_cast<int32>(Random::random(0, INT_MAX))),
@@ -311,6 +312,7 @@ void ClientEffectObject::attachTo(std::shared_ptr<Object> const & target, Transf
 	retireSubEffects(true);
 	sendEndNotices();
 	m_attachTarget = target;
+	m_attachTargetObject = target.get();
 	m_attachTransform = offset;
 }
 
@@ -379,20 +381,21 @@ float ClientEffectObject::getCurrentTime() const
 // velocity over each window's length.
 void ClientEffectObject::followAttachTarget()
 {
-	std::shared_ptr<Object> const target = m_attachTarget.lock();
-	if (target)
+	// Not locked: no other code runs before the target's last use here but the answerer of
+	// the velocity, asked last; moving the effect comes after.
+	if (Object * const target = peekAttachTarget())
 	{
 		Transform transform;
 		target->getTransform_o2w().multiply(m_attachTransform, transform);
-		// A target standing still leaves the effect where it is: nothing to tell anyone.
-		if (!isSameTransform(transform, getTransform_o2p()))
-			setTransform_o2p(transform);
 		// A target that is a root answers for itself, without a pointer to its root made; the
 		// answerer is looked for again only when the subscriptions asked of may have changed.
 		if (!target->isChildObject())
 			m_velocity = GetLinearVelocityQuery::get().ask(target->getEventContext(), m_velocityAnswerer, Vector(0.0f, 0.0f, 0.0f));
 		else
 			m_velocity = GetLinearVelocityQuery::get().ask(target->getRootParent()->getEventContext(), m_velocityAnswerer, Vector(0.0f, 0.0f, 0.0f));
+		// A target standing still leaves the effect where it is: nothing to tell anyone.
+		if (!isSameTransform(transform, getTransform_o2p()))
+			setTransform_o2p(transform);
 	}
 	else if (m_velocity != Vector(0.0f, 0.0f, 0.0f))
 		move_p(m_velocity * fabsf(m_currentTime - m_previousTime));

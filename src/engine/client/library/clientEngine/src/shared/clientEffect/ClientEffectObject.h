@@ -84,6 +84,13 @@ public:
 	// Stops and drops the running sub-effects, then follows the target at the offset.
 	void attachTo(std::shared_ptr<Object> const & target, Transform const & offset);
 	std::shared_ptr<Object> getAttachTarget() const;
+	// The attach target while it lives, without the lock (an atomic exchange) that every
+	// effect would pay every frame: null once it is gone. Good only until other code runs (an
+	// event's handler may destroy it or attach the effect elsewhere): ask again after that.
+	Object * peekAttachTarget() const
+	{
+		return m_attachTarget.expired() ? nullptr : m_attachTargetObject;
+	}
 	void setParticleTargetObject(std::shared_ptr<Object> const & particleTarget);
 	// Whether the effect plays on the local player, for modifiers marked so.
 	bool isLocal() const;
@@ -140,6 +147,8 @@ private:
 	std::shared_ptr<ClientEffectObjectTemplate const> const m_clientEffectObjectTemplate;
 	SubEffects m_subEffects;
 	std::weak_ptr<Object> m_attachTarget;
+	// What m_attachTarget points at, read only while it has not expired.
+	Object * m_attachTargetObject;
 	Transform m_attachTransform;
 	Vector m_velocity;
 	int32 m_updateStamp;

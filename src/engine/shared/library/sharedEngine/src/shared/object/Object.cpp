@@ -29,8 +29,8 @@
 
 namespace ObjectNamespace
 {
-	// Bits of m_flags beside Object::cms_childObject (2), which the inline isChildObject reads.
-	uint8 const cms_inWorld = 1;
+	// The bit of m_flags beside Object::cms_inWorld (1) and Object::cms_childObject (2), which
+	// the inline isInWorld and isChildObject read.
 	uint8 const cms_transformDirty = 4;
 
 	size_t const cms_notificationsReserved = 4;
@@ -257,11 +257,6 @@ std::string Object::getDebugInformation() const
 }
 
 // ======================================================================
-
-bool Object::isInWorld() const
-{
-	return (m_flags & cms_inWorld) != 0;
-}
 
 void Object::addToWorld()
 {

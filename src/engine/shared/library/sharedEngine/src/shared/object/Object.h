@@ -51,7 +51,8 @@ public:
 	virtual std::shared_ptr<Object> getOwnerObject();
 	virtual std::shared_ptr<Object const> getOwnerObject() const;
 
-	bool isInWorld() const;
+	// Inline: every alter pass asks it of every object.
+	bool isInWorld() const { return (m_flags & cms_inWorld) != 0; }
 
 	std::shared_ptr<ObjectTemplate const> const & getObjectTemplate() const;
 	CrcString const & getObjectTemplateName() const;
@@ -120,6 +121,7 @@ public:
 	bool findHardpoint(CrcString const & name, std::shared_ptr<Object> & owner, Transform & hardpointTransform, bool & dynamic);
 
 private:
+	static constexpr uint8 cms_inWorld = 1;
 	static constexpr uint8 cms_childObject = 2;
 
 	enum TransformChange

@@ -48,6 +48,21 @@ namespace SubEffectObjectsNamespace
 		overTree(object, [&color](Object & each) { SetColorMultiplierEvent::fire(each, color); });
 	}
 
+	// Over the effect's attach target and its children, the target not locked: it is looked
+	// at again after each firing (a handler may destroy it or attach the effect elsewhere),
+	// and the firing stops once it is gone or another. Each child is held while its tree is
+	// fired, as the target no longer holds it once destroyed.
+	void setColorMultiplierOverTarget(ClientEffectObject const & effect, FloatArgb const & color)
+	{
+		Object * const target = effect.peekAttachTarget();
+		if (!target)
+			return;
+		SetColorMultiplierEvent::fire(*target, color);
+		for (int index = 0; effect.peekAttachTarget() == target && index < target->getNumberOfChildObjects(); ++index)
+			if (std::shared_ptr<Object> const child = target->getChildObject(index))
+				setColorMultiplier(*child, color);
+	}
+
 	std::shared_ptr<Object> getAttachTarget(std::weak_ptr<ClientEffectObject> const & effect)
 	{
 		std::shared_ptr<ClientEffectObject> const playing = effect.lock();
@@ -252,8 +267,7 @@ void ColorMultiplierSubEffect::setColor(FloatArgb const & color)
 void ColorMultiplierSubEffect::setColor(ClientEffectObject & effect, FloatArgb const & color)
 {
 	if (color != m_currentColor)
-		if (std::shared_ptr<Object> const target = effect.getAttachTarget())
-			setColorMultiplier(*target, color);
+		setColorMultiplierOverTarget(effect, color);
 	m_currentColor = color;
 }
 
