@@ -424,7 +424,7 @@ void ClientEffectObject::updateTimeline()
 			if (local == 0)
 				continue;
 		}
-		if (!m_finishedTemplates.empty() && m_finishedTemplates.count(entry.subEffectTemplate) != 0)
+		if (m_finishedTemplates && m_finishedTemplates->count(entry.subEffectTemplate) != 0)
 			continue;
 
 		// Held while the modifier applies, in case it reaches this effect again.
@@ -475,7 +475,9 @@ void ClientEffectObject::retireSubEffects(bool const forced)
 			continue;
 		}
 		entry.subEffect->onRemove(*this);
-		m_finishedTemplates.insert(entry.subEffectTemplate);
+		if (!m_finishedTemplates)
+			m_finishedTemplates = std::make_unique<std::set<std::shared_ptr<SubEffectTemplate>>>();
+		m_finishedTemplates->insert(entry.subEffectTemplate);
 		SubEffects::iterator const found = std::find_if(m_subEffects.begin(), m_subEffects.end(), [&entry](RunningSubEffect const & each) { return each.subEffect == entry.subEffect; });
 		if (found != m_subEffects.end())
 			m_subEffects.erase(found);

@@ -159,7 +159,8 @@ private:
 	bool m_killedImmediately;
 	bool m_hasTargetLocation;
 	bool m_emitterTemplateReplacementsFull;
-	std::set<std::shared_ptr<SubEffectTemplate>> m_finishedTemplates;
+	// Made when the first track finishes: every update reads whether there is one.
+	std::unique_ptr<std::set<std::shared_ptr<SubEffectTemplate>>> m_finishedTemplates;
 	std::weak_ptr<ClientDataProperty::ClientDataInterface> m_clientDataInterface;
 	EndNotices m_endNoticeList;
 	std::weak_ptr<Object> m_particleTargetObject;

@@ -3,8 +3,8 @@
 SubEffect::SubEffect(SubEffectTemplate const & subEffectTemplate) :
 	m_template(subEffectTemplate),
 	m_updateStamp(0),
-	m_appliedModifiers(),
-	m_stopped(false)
+	m_stopped(false),
+	m_appliedModifiers()
 {
 }
 
@@ -38,10 +38,12 @@ SubEffectTemplate const & SubEffect::getTemplate() const
 
 bool SubEffect::hasModifier(SubEffectModifier const * const modifier) const
 {
-	return m_appliedModifiers.count(modifier) != 0;
+	return m_appliedModifiers && m_appliedModifiers->count(modifier) != 0;
 }
 
 bool SubEffect::markModifierApplied(SubEffectModifier const * const modifier)
 {
-	return m_appliedModifiers.insert(modifier).second;
+	if (!m_appliedModifiers)
+		m_appliedModifiers = std::make_unique<std::set<SubEffectModifier const *>>();
+	return m_appliedModifiers->insert(modifier).second;
 }

@@ -3,6 +3,7 @@
 
 #include "shared/core/Types.h"
 
+#include <memory>
 #include <set>
 
 class ClientEffectObject;
@@ -54,8 +55,10 @@ public:
 private:
 	SubEffectTemplate const & m_template;
 	int32 m_updateStamp;
-	std::set<SubEffectModifier const *> m_appliedModifiers;
 	bool m_stopped;
+	// Made at the first mark: most kinds never mark, and every frame reads the fields above
+	// and the kind's own after it.
+	std::unique_ptr<std::set<SubEffectModifier const *>> m_appliedModifiers;
 };
 
 #endif
