@@ -117,37 +117,55 @@ namespace LootTableNamespace
 	// Occurrences a roll notes on its own stack; a larger table notes them on the heap.
 	size_t const cms_stackOccurrences = 512;
 
-	// What a roll notes of its eligible occurrences: each one's item and weight, then the
-	// running sums, in arrays of their own so that each walk reads only what it needs.
+	// What a roll notes of its eligible occurrences: each one's item, and its weight, which
+	// becomes the running sum up to it; in arrays of their own so that each walk reads only
+	// what it needs.
 	struct Eligible
 	{
 		explicit Eligible(size_t const occurrences)
 		{
 			if (occurrences > cms_stackOccurrences)
 			{
-				onHeap.resize(occurrences * 2);
-				items.resize(occurrences);
-				weights = onHeap.data();
-				sums = weights + occurrences;
-				itemsNoted = items.data();
+				itemsOnHeap.resize(occurrences);
+				weightsOnHeap.resize(occurrences);
+				items = itemsOnHeap.data();
+				weights = weightsOnHeap.data();
 			}
 		}
 
 		std::shared_ptr<ItemTemplate const> const * itemsOnStack[cms_stackOccurrences];
 		float weightsOnStack[cms_stackOccurrences];
-		float sumsOnStack[cms_stackOccurrences];
-		std::vector<float> onHeap;
-		std::vector<std::shared_ptr<ItemTemplate const> const *> items;
-		std::shared_ptr<ItemTemplate const> const ** itemsNoted = itemsOnStack;
+		std::vector<std::shared_ptr<ItemTemplate const> const *> itemsOnHeap;
+		std::vector<float> weightsOnHeap;
+		std::shared_ptr<ItemTemplate const> const ** items = itemsOnStack;
 		float * weights = weightsOnStack;
-		float * sums = sumsOnStack;
 	};
 
+	// The running sums, in the order the occurrences were noted, to the last bit as the drop
+	// chances add them; then the first occurrence whose sum reaches the draw. Apart from the
+	// walk that notes them, so that its few values stay in registers.
+	std::shared_ptr<ItemTemplate const> pick(std::shared_ptr<ItemTemplate const> const * const * const items, float * const weights, size_t const count)
+	{
+		float total = 0.0f;
+		for (size_t at = 0; at < count; ++at)
+		{
+			total += weights[at];
+			weights[at] = total;
+		}
+		// A weight that is not a number or infinite leaves no running sum at least the draw.
+		if (!std::isfinite(total))
+			return *items[0];
+		float const drawn = Random::random(0.0f, total);
+		for (size_t at = 0; at < count; ++at)
+			if (drawn <= weights[at])
+				return *items[at];
+		return {};
+	}
+
 	// The first walk notes the eligible occurrences (rarity when filterRarity, then
-	// passes(item)) with their weights, weighed as the drop chances weigh them; the running
-	// sums follow in that order; the last walk goes to the first running sum that reaches the
-	// draw. Nothing outlives the roll, and each item's rarity is read from its template, which
-	// a reload or the editor can change.
+	// passes(item)) with their weights, weighed as the drop chances weigh them; pick goes
+	// over them twice more. Nothing outlives the roll, and each item's rarity is read from
+	// its template, which a reload or the editor can change.
 	template <bool filterRarity, typename Passes>
 	std::shared_ptr<ItemTemplate const> draw(ItemLists const & lists, uint32 const rarity, Passes const & passes)
 	{
@@ -155,9 +173,8 @@ namespace LootTableNamespace
 		for (LootTable::ItemList const & list : lists)
 			occurrences += list.items.size();
 		Eligible eligible(occurrences);
-		std::shared_ptr<ItemTemplate const> const ** const items = eligible.itemsNoted;
+		std::shared_ptr<ItemTemplate const> const ** const items = eligible.items;
 		float * const weights = eligible.weights;
-		float * const sums = eligible.sums;
 
 		FrequencyMemo frequencies;
 		size_t count = 0;
@@ -177,24 +194,7 @@ namespace LootTableNamespace
 		}
 		if (count == 0)
 			return {};
-		// The sums in a loop of their own: with no call in it, the sum stays in a register.
-		// The second walk compares with the noted sums: the same sums, in the same order, to
-		// the last bit.
-		float total = 0.0f;
-		for (size_t at = 0; at < count; ++at)
-		{
-			total += weights[at];
-			sums[at] = total;
-		}
-		// A weight that is not a number or infinite leaves no running sum at least the draw.
-		if (!std::isfinite(total))
-			return *items[0];
-
-		float const drawn = Random::random(0.0f, total);
-		for (size_t at = 0; at < count; ++at)
-			if (drawn <= sums[at])
-				return *items[at];
-		return {};
+		return pick(items, weights, count);
 	}
 
 	template <typename Passes>
