@@ -61,8 +61,8 @@ namespace LootTableNamespace
 	}
 
 	// The frequencies of the rarities one roll meets, each looked up once per roll. A rarity
-	// has one slot (its name's low bits), so a hit is one comparison; a rarity that finds
-	// another in its slot is found again among those looked up.
+	// has one slot (its name's low bits), so finding it is one comparison; a rarity that
+	// finds another in its slot is found again among those looked up.
 	class FrequencyMemo
 	{
 	public:
@@ -73,16 +73,17 @@ namespace LootTableNamespace
 				m_slotRarities[slot] = slot ^ 1u;
 		}
 
-		float get(uint32 const rarity)
+		// Only from the rarity's slot: no call, so that the walk asking keeps its values in
+		// registers.
+		bool find(uint32 const rarity, float & frequency) const
 		{
 			uint32 const slot = rarity & (cms_slots - 1);
-			if (m_slotRarities[slot] == rarity)
-				return m_slotFrequencies[slot];
-			return find(slot, rarity);
+			frequency = m_slotFrequencies[slot];
+			return m_slotRarities[slot] == rarity;
 		}
 
-	private:
-		float find(uint32 const slot, uint32 const rarity)
+		// Puts the rarity in its slot, from those already looked up or looked up now.
+		void fill(uint32 const rarity)
 		{
 			int at = 0;
 			while (at < m_count && m_rarities[at] != rarity)
@@ -100,11 +101,12 @@ namespace LootTableNamespace
 					++m_count;
 				}
 			}
+			uint32 const slot = rarity & (cms_slots - 1);
 			m_slotRarities[slot] = rarity;
 			m_slotFrequencies[slot] = frequency;
-			return frequency;
 		}
 
+	private:
 		static uint32 const cms_slots = 16;
 		uint32 m_slotRarities[cms_slots];
 		float m_slotFrequencies[cms_slots] = {};
@@ -117,9 +119,8 @@ namespace LootTableNamespace
 	// Occurrences a roll notes on its own stack; a larger table notes them on the heap.
 	size_t const cms_stackOccurrences = 512;
 
-	// What a roll notes of its eligible occurrences: each one's item, and its weight, which
-	// becomes the running sum up to it; in arrays of their own so that each walk reads only
-	// what it needs.
+	// What a roll notes of its eligible occurrences: each one's item and the running sum up
+	// to it, in arrays of their own, their number and the total.
 	struct Eligible
 	{
 		explicit Eligible(size_t const occurrences)
@@ -127,45 +128,59 @@ namespace LootTableNamespace
 			if (occurrences > cms_stackOccurrences)
 			{
 				itemsOnHeap.resize(occurrences);
-				weightsOnHeap.resize(occurrences);
+				sumsOnHeap.resize(occurrences);
 				items = itemsOnHeap.data();
-				weights = weightsOnHeap.data();
+				sums = sumsOnHeap.data();
 			}
 		}
 
 		std::shared_ptr<ItemTemplate const> const * itemsOnStack[cms_stackOccurrences];
-		float weightsOnStack[cms_stackOccurrences];
+		float sumsOnStack[cms_stackOccurrences];
 		std::vector<std::shared_ptr<ItemTemplate const> const *> itemsOnHeap;
-		std::vector<float> weightsOnHeap;
+		std::vector<float> sumsOnHeap;
 		std::shared_ptr<ItemTemplate const> const ** items = itemsOnStack;
-		float * weights = weightsOnStack;
+		float * sums = sumsOnStack;
+		size_t count = 0;
+		float total = 0.0f;
 	};
 
-	// The running sums, in the order the occurrences were noted, to the last bit as the drop
-	// chances add them; then the first occurrence whose sum reaches the draw. Apart from the
-	// walk that notes them, so that its few values stay in registers.
-	std::shared_ptr<ItemTemplate const> pick(std::shared_ptr<ItemTemplate const> const * const * const items, float * const weights, size_t const count)
+	typedef std::vector<std::shared_ptr<ItemTemplate const>>::const_iterator ItemIterator;
+
+	// Notes the eligible occurrences of a list from item on (rarity when filterRarity, then
+	// passes(item)) with the running sum up to each, weighed and added as the drop chances
+	// weigh and add them, to the last bit; stops at the end or at an eligible item whose
+	// rarity the memo does not hold yet. It calls nothing, and is called rather than written
+	// into the roll, so that the running sum stays in a register.
+	template <bool filterRarity, typename Passes>
+	[[gnu::noinline]] ItemIterator noteEligible(ItemIterator item, ItemIterator const end, float const listChance, uint32 const rarity, Passes const & passes, FrequencyMemo const & frequencies, Eligible & eligible)
 	{
-		float total = 0.0f;
-		for (size_t at = 0; at < count; ++at)
+		std::shared_ptr<ItemTemplate const> const ** const items = eligible.items;
+		float * const sums = eligible.sums;
+		size_t count = eligible.count;
+		float total = eligible.total;
+		for (; item != end; ++item)
 		{
-			total += weights[at];
-			weights[at] = total;
+			ItemTemplate const & itemTemplate = **item;
+			uint32 const itemRarity = itemTemplate.getRarity();
+			if ((filterRarity && itemRarity != rarity) || !passes(itemTemplate))
+				continue;
+			float frequency = 0.0f;
+			if (!frequencies.find(itemRarity, frequency))
+				break;
+			float const weight = frequency * listChance;
+			total += weight;
+			items[count] = &*item;
+			sums[count] = total;
+			++count;
 		}
-		// A weight that is not a number or infinite leaves no running sum at least the draw.
-		if (!std::isfinite(total))
-			return *items[0];
-		float const drawn = Random::random(0.0f, total);
-		for (size_t at = 0; at < count; ++at)
-			if (drawn <= weights[at])
-				return *items[at];
-		return {};
+		eligible.count = count;
+		eligible.total = total;
+		return item;
 	}
 
-	// The first walk notes the eligible occurrences (rarity when filterRarity, then
-	// passes(item)) with their weights, weighed as the drop chances weigh them; pick goes
-	// over them twice more. Nothing outlives the roll, and each item's rarity is read from
-	// its template, which a reload or the editor can change.
+	// The first walk notes the eligible occurrences and their running sums; the second goes
+	// over those to the first whose sum reaches the draw. Nothing outlives the roll, and each
+	// item's rarity is read from its template, which a reload or the editor can change.
 	template <bool filterRarity, typename Passes>
 	std::shared_ptr<ItemTemplate const> draw(ItemLists const & lists, uint32 const rarity, Passes const & passes)
 	{
@@ -173,28 +188,24 @@ namespace LootTableNamespace
 		for (LootTable::ItemList const & list : lists)
 			occurrences += list.items.size();
 		Eligible eligible(occurrences);
-		std::shared_ptr<ItemTemplate const> const ** const items = eligible.items;
-		float * const weights = eligible.weights;
-
 		FrequencyMemo frequencies;
-		size_t count = 0;
 		for (LootTable::ItemList const & list : lists)
 		{
-			float const listChance = list.chance;
-			for (std::shared_ptr<ItemTemplate const> const & item : list.items)
-			{
-				ItemTemplate const & itemTemplate = *item;
-				uint32 const itemRarity = itemTemplate.getRarity();
-				if ((filterRarity && itemRarity != rarity) || !passes(itemTemplate))
-					continue;
-				items[count] = &item;
-				weights[count] = frequencies.get(itemRarity) * listChance;
-				++count;
-			}
+			ItemIterator item = list.items.begin();
+			while ((item = noteEligible<filterRarity>(item, list.items.end(), list.chance, rarity, passes, frequencies, eligible)) != list.items.end())
+				frequencies.fill((**item).getRarity());
 		}
+		size_t const count = eligible.count;
 		if (count == 0)
 			return {};
-		return pick(items, weights, count);
+		// A weight that is not a number or infinite leaves no running sum at least the draw.
+		if (!std::isfinite(eligible.total))
+			return *eligible.items[0];
+		float const drawn = Random::random(0.0f, eligible.total);
+		for (size_t at = 0; at < count; ++at)
+			if (drawn <= eligible.sums[at])
+				return *eligible.items[at];
+		return {};
 	}
 
 	template <typename Passes>
