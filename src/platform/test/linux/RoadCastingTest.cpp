@@ -17,7 +17,6 @@
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/DungeonTableFiles.h"
 
-#include <cmath>
 #include <optional>
 
 using namespace RoadTestNamespace;
@@ -183,6 +182,17 @@ namespace RoadCastingTestNamespace
 			return width;
 		}
 
+		// The frames seen, kept for a look whenever an assertion failed, fatal ones too.
+		void TearDown() override
+		{
+			if (HasFailure() && m_before.picture && m_after.picture)
+			{
+				m_before.picture->writePpm("/tmp/road_cast_before.ppm");
+				m_after.picture->writePpm("/tmp/road_cast_after.ppm");
+			}
+			RoadTest::TearDown();
+		}
+
 		CastHeard m_heard;
 		FrameSeen m_before;
 		FrameSeen m_after;
@@ -244,9 +254,4 @@ TEST_F(RoadCastingTest, aTapOnThePrimaryButtonChargesAndCastsTheAbilityAndTheCon
 	int const after = filledWidth(m_after);
 	ASSERT_GT(before, 4);
 	EXPECT_NEAR(static_cast<float>(after), static_cast<float>(before) * cms_manaAfter / cms_manaBefore, 2.0f);
-	if (HasFailure() && m_before.picture && m_after.picture)
-	{
-		m_before.picture->writePpm("/tmp/road_cast_before.ppm");
-		m_after.picture->writePpm("/tmp/road_cast_after.ppm");
-	}
 }

@@ -186,6 +186,8 @@ TEST_F(SetupClientProjectTest, theGameLibrarysTablesComeBeforeTheClientGamesOnTh
 TEST_F(SetupClientProjectTest, loadsWhatLoadsAtOnceAndPutsTheTablesOnTheChainInTheirOrder)
 {
 	Os::setScreenSize(960, 640);
+	// A zone connection made earlier in the process has registered its handlers for good.
+	bool const dailyRewardHandledBefore = MessageHandler::findHandler(ZoneConnection::getHandlerMap(), DailyRewardDataMessage::getStaticType()) != nullptr;
 	installOverTheProjectileBuilder();
 	// The configuration, the gesture table and the notify table load at install.
 	EXPECT_EQ(ClientGameConfig::getPopulationCategoryText(0), "Low");
@@ -226,7 +228,7 @@ TEST_F(SetupClientProjectTest, loadsWhatLoadsAtOnceAndPutsTheTablesOnTheChainInT
 	// the set-up answer in the zone table, the daily reward's come with a zone connection.
 	EXPECT_TRUE(SocialManager::getLocalEventContext());
 	EXPECT_STREQ(MessageHandler::findHandler(ZoneConnection::getHandlerMap(), LoginSuccessMessage::getStaticType())->getName(), "LoginSuccessMessageHandler");
-	EXPECT_FALSE(MessageHandler::findHandler(ZoneConnection::getHandlerMap(), DailyRewardDataMessage::getStaticType()));
+	EXPECT_EQ(MessageHandler::findHandler(ZoneConnection::getHandlerMap(), DailyRewardDataMessage::getStaticType()) != nullptr, dailyRewardHandledBefore);
 	ExitChain::run();
 	EXPECT_FALSE(SocialManager::getLocalEventContext());
 }

@@ -225,21 +225,55 @@ TEST_F(LootTableTest, rollsChooseAmongTheItemsOfTheRarity)
 TEST_F(LootTableTest, rollProportionsMatchTheDropChances)
 {
 	writeItem("item/dagger.itm", "rare");
-	std::shared_ptr<LootTable> const loot = table({{0.8f, {cs_sword, cs_helm, cs_plain}}, {0.3f, {cs_sword, "item/dagger.itm"}}});
-	std::vector<LootTable::ItemDropChance> chances;
-	float const chanceOfAnyItem = loot->getItemDropChances(chances);
-	std::map<std::string, double> expected;
-	for (LootTable::ItemDropChance const & chance : chances)
-		expected[chance.item->getResourceName().getStdString()] += chance.chance / chanceOfAnyItem;
+	// The second table has more occurrences than a roll notes on its stack.
+	std::vector<std::string> many(350, cs_sword);
+	many.insert(many.end(), 349, cs_helm);
+	many.push_back(cs_plain);
+	std::shared_ptr<LootTable> const tables[] = {table({{0.8f, {cs_sword, cs_helm, cs_plain}}, {0.3f, {cs_sword, "item/dagger.itm"}}}), table({{0.8f, many}, {0.3f, {"item/dagger.itm"}}})};
+	for (std::shared_ptr<LootTable> const & loot : tables)
+	{
+		std::vector<LootTable::ItemDropChance> chances;
+		float const chanceOfAnyItem = loot->getItemDropChances(chances);
+		std::map<std::string, double> expected;
+		for (LootTable::ItemDropChance const & chance : chances)
+			expected[chance.item->getResourceName().getStdString()] += chance.chance / chanceOfAnyItem;
 
-	Random::setSeed(20261216);
-	int const rolls = 100000;
-	std::map<std::string, int> counts;
-	for (int i = 0; i < rolls; ++i)
-		++counts[rolled(loot->rollItem(0, CrcString(), false, StatisticData()))];
-	EXPECT_EQ(counts.size(), expected.size());
-	for (auto const & [name, share] : expected)
-		EXPECT_NEAR(static_cast<double>(counts[name]) / rolls, share, 0.01) << name;
+		Random::setSeed(20261216);
+		int const rolls = 100000;
+		std::map<std::string, int> counts;
+		for (int i = 0; i < rolls; ++i)
+			++counts[rolled(loot->rollItem(0, CrcString(), false, StatisticData()))];
+		EXPECT_EQ(counts.size(), expected.size());
+		for (auto const & [name, share] : expected)
+			EXPECT_NEAR(static_cast<double>(counts[name]) / rolls, share, 0.01) << name << " of " << chances.size();
+	}
+}
+
+TEST_F(LootTableTest, eachOccurrenceWeighsItsOwnRaritysFrequencyAmongManyRarities)
+{
+	// Forty rarities, more than a roll keeps apart: with only the target's frequency above 0,
+	// every roll gives the target's item, whichever rarities share a place in the roll's memo.
+	int const rarities = 40;
+	std::vector<std::string> items;
+	for (int i = 0; i < rarities; ++i)
+	{
+		items.push_back("item/tier" + std::to_string(i) + ".itm");
+		writeItem(items.back(), "tier" + std::to_string(i));
+	}
+	std::shared_ptr<LootTable> const loot = table({{1.0f, items}});
+	Random::setSeed(40);
+	for (int target = 0; target < rarities; ++target)
+	{
+		DataFileBuilder file;
+		file.form("RART").form("0004");
+		for (int i = 0; i < rarities; ++i)
+			file.chunk("RRTY").str("tier" + std::to_string(i)).u32(0xFFFFFFFFu).f32(i == target ? 1.0f : 0.0f).i8(1).f32(1.0f).f32(1.0f).end();
+		file.end().end();
+		m_kit.writeFile(ItemRarityTable::cms_fileName, file.toIff());
+		ItemRarityTable::load();
+		for (int roll = 0; roll < 20; ++roll)
+			ASSERT_EQ(rolled(loot->rollItem(0, CrcString(), false, StatisticData())), items[target]) << roll;
+	}
 }
 
 TEST_F(LootTableTest, aNegativeWeightLetsTheRunningSumsFallAndTheFirstAtLeastTheDrawWins)

@@ -55,118 +55,163 @@ namespace LootTableNamespace
 
 	typedef std::vector<LootTable::ItemList> ItemLists;
 
-	// The weight of an occurrence added to a running sum, as the drop chances weigh it.
-	inline float addWeight(float const total, float const frequency, float const listChance)
-	{
-		return frequency * listChance + total;
-	}
-
 	inline float getFrequency(ItemTemplate const & item)
 	{
 		return ItemRarityTable::getRelativeDropFrequency(item.getRarity());
 	}
 
-	// The frequencies of the few rarities one roll meets, each looked up once per roll.
-	class FrequencyCache
+	// The frequencies of the rarities one roll meets, each looked up once per roll. A rarity
+	// has one slot (its name's low bits), so finding it is one comparison; a rarity that
+	// finds another in its slot is found again among those looked up.
+	class FrequencyMemo
 	{
 	public:
-		bool find(uint32 const rarity, float & frequency) const
+		FrequencyMemo()
 		{
-			for (int i = 0; i < m_count; ++i)
-				if (m_rarities[i] == rarity)
-				{
-					frequency = m_frequencies[i];
-					return true;
-				}
-			return false;
+			// A key whose own slot is elsewhere never matches a rarity of this slot.
+			for (uint32 slot = 0; slot < cms_slots; ++slot)
+				m_slotRarities[slot] = slot ^ 1u;
 		}
 
-		// For a rarity that find did not find.
-		float lookUp(uint32 const rarity)
+		// Only from the rarity's slot: no call, so that the walk asking keeps its values in
+		// registers.
+		bool find(uint32 const rarity, float & frequency) const
 		{
-			float const frequency = ItemRarityTable::getRelativeDropFrequency(rarity);
-			if (m_count < cms_size)
+			uint32 const slot = rarity & (cms_slots - 1);
+			frequency = m_slotFrequencies[slot];
+			return m_slotRarities[slot] == rarity;
+		}
+
+		// Puts the rarity in its slot, from those already looked up or looked up now.
+		void fill(uint32 const rarity)
+		{
+			int at = 0;
+			while (at < m_count && m_rarities[at] != rarity)
+				++at;
+			float frequency = 0.0f;
+			if (at < m_count)
+				frequency = m_frequencies[at];
+			else
 			{
-				m_rarities[m_count] = rarity;
-				m_frequencies[m_count] = frequency;
-				++m_count;
+				frequency = ItemRarityTable::getRelativeDropFrequency(rarity);
+				if (m_count < static_cast<int>(cms_slots))
+				{
+					m_rarities[m_count] = rarity;
+					m_frequencies[m_count] = frequency;
+					++m_count;
+				}
 			}
-			return frequency;
+			uint32 const slot = rarity & (cms_slots - 1);
+			m_slotRarities[slot] = rarity;
+			m_slotFrequencies[slot] = frequency;
 		}
 
 	private:
-		static int const cms_size = 8;
-		uint32 m_rarities[cms_size] = {};
-		float m_frequencies[cms_size] = {};
+		static uint32 const cms_slots = 16;
+		uint32 m_slotRarities[cms_slots];
+		float m_slotFrequencies[cms_slots] = {};
+		// Those looked up, as far as room allows.
+		uint32 m_rarities[cms_slots] = {};
+		float m_frequencies[cms_slots] = {};
 		int m_count = 0;
-	};
-
-	// An eligible occurrence of a roll, with the two factors of its weight and the running
-	// sum up to it.
-	struct Weighted
-	{
-		std::shared_ptr<ItemTemplate const> const * item;
-		float frequency;
-		float listChance;
-		float runningSum;
 	};
 
 	// Occurrences a roll notes on its own stack; a larger table notes them on the heap.
 	size_t const cms_stackOccurrences = 512;
 
-	// The first walk notes the eligible occurrences (rarity, then passes(item)) and adds up
-	// their weights; the second goes over those again in the same order to the first whose
-	// running sum reaches the draw. Nothing outlives the roll, and each
+	// What a roll notes of its eligible occurrences: each one's item and the running sum up
+	// to it, in arrays of their own, their number and the total.
+	struct Eligible
+	{
+		explicit Eligible(size_t const occurrences)
+		{
+			if (occurrences > cms_stackOccurrences)
+			{
+				itemsOnHeap.resize(occurrences);
+				sumsOnHeap.resize(occurrences);
+				items = itemsOnHeap.data();
+				sums = sumsOnHeap.data();
+			}
+		}
+
+		std::shared_ptr<ItemTemplate const> const * itemsOnStack[cms_stackOccurrences];
+		float sumsOnStack[cms_stackOccurrences];
+		std::vector<std::shared_ptr<ItemTemplate const> const *> itemsOnHeap;
+		std::vector<float> sumsOnHeap;
+		std::shared_ptr<ItemTemplate const> const ** items = itemsOnStack;
+		float * sums = sumsOnStack;
+		size_t count = 0;
+		float total = 0.0f;
+	};
+
+	typedef std::vector<std::shared_ptr<ItemTemplate const>>::const_iterator ItemIterator;
+
+	// Notes the eligible occurrences of a list from item on (rarity when filterRarity, then
+	// passes(item)) with the running sum up to each, weighed and added as the drop chances
+	// weigh and add them, to the last bit; stops at the end or at an eligible item whose
+	// rarity the memo does not hold yet. It calls nothing, and is called rather than written
+	// into the roll, so that the running sum stays in a register.
+	template <bool filterRarity, typename Passes>
+	[[gnu::noinline]] ItemIterator noteEligible(ItemIterator item, ItemIterator const end, float const listChance, uint32 const rarity, Passes const & passes, FrequencyMemo const & frequencies, Eligible & eligible)
+	{
+		std::shared_ptr<ItemTemplate const> const ** const items = eligible.items;
+		float * const sums = eligible.sums;
+		size_t count = eligible.count;
+		float total = eligible.total;
+		for (; item != end; ++item)
+		{
+			ItemTemplate const & itemTemplate = **item;
+			uint32 const itemRarity = itemTemplate.getRarity();
+			if ((filterRarity && itemRarity != rarity) || !passes(itemTemplate))
+				continue;
+			float frequency = 0.0f;
+			if (!frequencies.find(itemRarity, frequency))
+				break;
+			float const weight = frequency * listChance;
+			total += weight;
+			items[count] = &*item;
+			sums[count] = total;
+			++count;
+		}
+		eligible.count = count;
+		eligible.total = total;
+		return item;
+	}
+
+	// The first walk notes the eligible occurrences and their running sums; the second goes
+	// over those to the first whose sum reaches the draw. Nothing outlives the roll, and each
 	// item's rarity is read from its template, which a reload or the editor can change.
-	template <typename Passes>
+	template <bool filterRarity, typename Passes>
 	std::shared_ptr<ItemTemplate const> draw(ItemLists const & lists, uint32 const rarity, Passes const & passes)
 	{
 		size_t occurrences = 0;
 		for (LootTable::ItemList const & list : lists)
 			occurrences += list.items.size();
-		Weighted onStack[cms_stackOccurrences];
-		std::vector<Weighted> onHeap;
-		Weighted * eligible = onStack;
-		if (occurrences > cms_stackOccurrences)
-		{
-			onHeap.resize(occurrences);
-			eligible = onHeap.data();
-		}
-
-		FrequencyCache frequencies;
-		size_t count = 0;
+		Eligible eligible(occurrences);
+		FrequencyMemo frequencies;
 		for (LootTable::ItemList const & list : lists)
-			for (std::shared_ptr<ItemTemplate const> const & item : list.items)
-			{
-				ItemTemplate const & itemTemplate = *item;
-				uint32 const itemRarity = itemTemplate.getRarity();
-				if ((rarity != 0 && itemRarity != rarity) || !passes(itemTemplate))
-					continue;
-				Weighted & noted = eligible[count++];
-				noted = {&item, 0.0f, list.chance, 0.0f};
-				if (!frequencies.find(itemRarity, noted.frequency))
-					noted.frequency = frequencies.lookUp(itemRarity);
-			}
+		{
+			ItemIterator item = list.items.begin();
+			while ((item = noteEligible<filterRarity>(item, list.items.end(), list.chance, rarity, passes, frequencies, eligible)) != list.items.end())
+				frequencies.fill((**item).getRarity());
+		}
+		size_t const count = eligible.count;
 		if (count == 0)
 			return {};
-		// The total in a loop of its own: with no call in it, the sum stays in a register. Each
-		// running sum is noted on the way, so that the second walk compares without adding
-		// again: the same sums, in the same order, to the last bit.
-		float total = 0.0f;
-		for (size_t at = 0; at < count; ++at)
-		{
-			total = addWeight(total, eligible[at].frequency, eligible[at].listChance);
-			eligible[at].runningSum = total;
-		}
 		// A weight that is not a number or infinite leaves no running sum at least the draw.
-		if (!std::isfinite(total))
-			return *eligible[0].item;
-
-		float const drawn = Random::random(0.0f, total);
+		if (!std::isfinite(eligible.total))
+			return *eligible.items[0];
+		float const drawn = Random::random(0.0f, eligible.total);
 		for (size_t at = 0; at < count; ++at)
-			if (drawn <= eligible[at].runningSum)
-				return *eligible[at].item;
+			if (drawn <= eligible.sums[at])
+				return *eligible.items[at];
 		return {};
+	}
+
+	template <typename Passes>
+	std::shared_ptr<ItemTemplate const> draw(ItemLists const & lists, uint32 const rarity, Passes const & passes)
+	{
+		return rarity != 0 ? draw<true>(lists, rarity, passes) : draw<false>(lists, rarity, passes);
 	}
 
 	bool passesPreference(ItemTemplate const & item, uint32 const classCrc, int const primaryIndex)
