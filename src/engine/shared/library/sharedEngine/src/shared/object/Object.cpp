@@ -766,16 +766,6 @@ void Object::removeChildObject(std::shared_ptr<Object> const & child)
 	ms_childObjectRemovedEvent.fire(getRootParentReference(), *this, *removed);
 }
 
-int Object::getNumberOfChildObjects() const
-{
-	return static_cast<int>(m_childObjects.size());
-}
-
-std::shared_ptr<Object> const & Object::getChildObject(int const index) const
-{
-	return m_childObjects[static_cast<size_t>(index)];
-}
-
 std::shared_ptr<Object> Object::getParent() const
 {
 	return m_parent.lock();

@@ -107,8 +107,9 @@ public:
 
 	void addChildObject(std::shared_ptr<Object> const & child, CrcString const & hardpointName);
 	void removeChildObject(std::shared_ptr<Object> const & child);
-	int getNumberOfChildObjects() const;
-	std::shared_ptr<Object> const & getChildObject(int index) const;
+	// Inline: colouring and altering a tree ask them of every object every frame.
+	int getNumberOfChildObjects() const { return static_cast<int>(m_childObjects.size()); }
+	std::shared_ptr<Object> const & getChildObject(int const index) const { return m_childObjects[static_cast<size_t>(index)]; }
 	std::shared_ptr<Object> getParent() const;
 	bool isChildObject() const { return (m_flags & cms_childObject) != 0; }
 	std::shared_ptr<Object> getRootParent();
