@@ -29,7 +29,6 @@
 
 #include "shared/core/StringUtilities.h"
 #include "shared/object/Object.h"
-#include "shared/object/ObjectTemplate.h"
 #include "shared/userInterface/UiStateRegistry.h"
 
 #include <algorithm>
@@ -104,18 +103,10 @@ namespace StatusWindowStatisticsNamespace
 		text += "{#})";
 	}
 
-	std::shared_ptr<StatisticDerivationPropertyTemplate const> findDerivation(Object const & object)
-	{
-		std::shared_ptr<ObjectTemplate const> const & objectTemplate = object.getObjectTemplate();
-		if (!objectTemplate)
-			return nullptr;
-		return std::dynamic_pointer_cast<StatisticDerivationPropertyTemplate const>(objectTemplate->getPropertyTemplate(StatisticDerivationPropertyTemplate::cms_tag));
-	}
-
 	// Adds what the object's derivation makes of the three attributes the statistics hold.
 	void addDerivedStatistics(Object const & object, StatisticData & statistics)
 	{
-		if (std::shared_ptr<StatisticDerivationPropertyTemplate const> const derivation = findDerivation(object))
+		if (std::shared_ptr<StatisticDerivationPropertyTemplate const> const derivation = StatisticDerivationPropertyTemplate::find(object))
 			statistics.add(derivation->deriveStatistics(statistics.getStatistic(StatisticData::cms_strength), statistics.getStatistic(StatisticData::cms_dexterity), statistics.getStatistic(StatisticData::cms_intelligence)));
 	}
 

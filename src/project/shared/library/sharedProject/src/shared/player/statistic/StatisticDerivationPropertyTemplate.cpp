@@ -3,6 +3,8 @@
 #include "shared/core/CallChain.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileUtilities.h"
+#include "shared/object/Object.h"
+#include "shared/object/ObjectTemplate.h"
 #include "shared/property/PropertyTemplateList.h"
 
 char const * const StatisticDerivationPropertyTemplateNamespace::ms_className = "StatisticDerivationPropertyTemplate";
@@ -14,6 +16,14 @@ void StatisticDerivationPropertyTemplate::install()
 	PropertyTemplateList::assignExternalPropertyTemplateBinding(cms_tag, StatisticDerivationPropertyTemplateNamespace::ms_className, static_cast<PropertyTemplateList::DefaultCreateFunction>(create),
 		static_cast<PropertyTemplateList::CreateFunction>(create), CrcString(cms_defaultFileName), false);
 	ExitChain::add(remove, StatisticDerivationPropertyTemplateNamespace::ms_className);
+}
+
+std::shared_ptr<StatisticDerivationPropertyTemplate const> StatisticDerivationPropertyTemplate::find(Object const & object)
+{
+	std::shared_ptr<ObjectTemplate const> const & objectTemplate = object.getObjectTemplate();
+	if (!objectTemplate)
+		return nullptr;
+	return std::dynamic_pointer_cast<StatisticDerivationPropertyTemplate const>(objectTemplate->getPropertyTemplate(cms_tag));
 }
 
 void StatisticDerivationPropertyTemplate::remove()

@@ -5,6 +5,7 @@
 #include "shared/property/PropertyTemplate.h"
 
 class DataFileReadInterface;
+class Object;
 
 namespace StatisticDerivationPropertyTemplateNamespace
 {
@@ -31,6 +32,8 @@ public:
 	// Three zero records.
 	static std::shared_ptr<PropertyTemplate> create();
 	static std::shared_ptr<PropertyTemplate> create(CrcString const & fileName, DataFileReadInterface & reader);
+	// The object's: the first of its template's property templates with the tag, or none.
+	static std::shared_ptr<StatisticDerivationPropertyTemplate const> find(Object const & object);
 
 	explicit StatisticDerivationPropertyTemplate(CrcString const & fileName);
 	StatisticDerivationPropertyTemplate(CrcString const & fileName, DataFileReadInterface & reader);

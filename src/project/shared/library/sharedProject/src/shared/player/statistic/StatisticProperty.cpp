@@ -14,7 +14,6 @@
 #include "shared/message/MessageReader.h"
 #include "shared/message/MessageWriter.h"
 #include "shared/object/Object.h"
-#include "shared/object/ObjectTemplate.h"
 #include "shared/property/PropertyTemplate.h"
 #include "shared/property/DepersistEvent.h"
 
@@ -26,7 +25,6 @@ namespace StatisticPropertyNamespace
 	char const * const cs_statisticPropertyName = "StatisticProperty";
 	char const * const cs_statisticSection = "SharedProject/StatisticProperty";
 	uint32 const cs_statisticPropertyId = Crc::calculate(cs_statisticPropertyName);
-	Tag const cs_derivationTag = StatisticDerivationPropertyTemplate::cms_tag;
 
 	bool ms_statisticDebugReport = false;
 
@@ -44,15 +42,6 @@ namespace StatisticPropertyNamespace
 			type.subscribe(owner, property, handler);
 		else
 			type.unsubscribe(owner, property, handler);
-	}
-
-	// The first of the object template's property templates with the derivation's tag.
-	std::shared_ptr<StatisticDerivationPropertyTemplate const> findDerivation(Object const & owner)
-	{
-		std::shared_ptr<ObjectTemplate const> const & objectTemplate = owner.getObjectTemplate();
-		if (!objectTemplate)
-			return nullptr;
-		return std::dynamic_pointer_cast<StatisticDerivationPropertyTemplate const>(objectTemplate->getPropertyTemplate(cs_derivationTag));
 	}
 }
 
@@ -86,7 +75,7 @@ StatisticProperty * StatisticProperty::find(Object & object)
 
 StatisticProperty::StatisticProperty(Object & owner, std::shared_ptr<PropertyTemplate const> const & propertyTemplate) :
 	Property(owner, propertyTemplate),
-	m_derivation(findDerivation(owner)),
+	m_derivation(StatisticDerivationPropertyTemplate::find(owner)),
 	m_levelAnswerer(),
 	m_spentStrength(0),
 	m_spentDexterity(0),
