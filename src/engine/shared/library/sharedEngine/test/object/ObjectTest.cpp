@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 using namespace ObjectTestKitNamespace;
 
@@ -261,6 +263,47 @@ TEST(Object, alterAnswersTheSoonestOfAppearancePropertiesAndChildren)
 	// A NaN answer loses to a number.
 	altering->alterAnswer = std::nanf("");
 	EXPECT_FLOAT_EQ(object->alter(0.25f), 2.0f);
+	object->removeFromWorld();
+}
+
+// An object with nothing to alter skips its alter; whatever it gains or keeps is altered.
+TEST(Object, alterFollowsTheAppearancePropertiesAndChildrenAsTheyComeAndGo)
+{
+	Log log;
+	std::shared_ptr<Object> const object = makeObject(1);
+	object->addToWorld();
+	std::shared_ptr<Object> const child = makeObject(2);
+	std::shared_ptr<TestAppearance> const childAppearance = std::make_shared<TestAppearance>(child.get(), std::shared_ptr<AppearanceTemplate const>(), "child", &log);
+	childAppearance->alterAnswer = 3.0f;
+	child->setAppearance(childAppearance);
+	EXPECT_EQ(object->alter(0.1f), FLT_MAX);
+
+	std::shared_ptr<TestAppearance> const appearance = setTestAppearance(*object, &log);
+	appearance->alterAnswer = 2.0f;
+	EXPECT_FLOAT_EQ(object->alter(0.1f), 2.0f);
+	object->addChildObject(child, CrcString::empty);
+	EXPECT_FLOAT_EQ(object->alter(0.1f), 2.0f);
+	object->setAppearance(std::shared_ptr<Appearance>());
+	EXPECT_FLOAT_EQ(object->alter(0.1f), 3.0f) << "the child is still there";
+	std::shared_ptr<TestProperty> const altering = addTestProperty<TestProperty>(*object, "Altering", true, &log);
+	altering->alterAnswer = 0.5f;
+	object->removeChildObject(child);
+	EXPECT_FLOAT_EQ(object->alter(0.1f), 0.5f) << "the property is still there";
+	object->removeProperty(altering);
+	EXPECT_EQ(object->alter(0.1f), FLT_MAX);
+	object->addChildObject(child, CrcString::empty);
+	EXPECT_FLOAT_EQ(object->alter(0.1f), 3.0f);
+
+	Log const expected = {
+		"appearance:alter",
+		"appearance:alter", "child:alter",
+		"child:alter",
+		"Altering:alter",
+		"child:alter",
+	};
+	Log altered;
+	std::copy_if(log.begin(), log.end(), std::back_inserter(altered), [](std::string const & entry) { return entry.ends_with(":alter"); });
+	EXPECT_EQ(altered, expected);
 	object->removeFromWorld();
 }
 

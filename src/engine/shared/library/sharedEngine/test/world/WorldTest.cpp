@@ -181,6 +181,39 @@ TEST(World, objectsRemovedDuringAPassAreAlteredNoMore)
 	EXPECT_EQ(fixture.world.getNumberOfObjects(0), 1);
 }
 
+// The pass walks the list itself: objects leaving before, at and after its place leave every
+// other object altered exactly once, and one whose only owner was the list lives through its
+// alter.
+TEST(World, objectsLeavingDuringAPassLeaveEveryOtherOneAlteredOnce)
+{
+	WorldFixture fixture(true, false);
+	std::shared_ptr<ScriptedObject> objects[5];
+	for (int i = 0; i < 5; ++i)
+		objects[i] = fixture.add(i + 1, fixture.list0);
+	std::weak_ptr<ScriptedObject> const second = objects[1];
+	bool secondAliveAfterLeaving = false;
+	objects[1]->onAlter = [&objects, &second, &secondAliveAfterLeaving] {
+		objects[0]->removeFromWorld();
+		second.lock()->removeFromWorld();
+		secondAliveAfterLeaving = !second.expired();
+	};
+	objects[3]->onAlter = [&objects] { objects[4]->removeFromWorld(); };
+	objects[1].reset();
+
+	fixture.world.alter(-1, 0.1f);
+	EXPECT_EQ(fixture.log, (Log{"1:0.100", "2:0.100", "3:0.100", "4:0.100"}));
+	EXPECT_TRUE(secondAliveAfterLeaving) << "held until the pass is over";
+	EXPECT_TRUE(second.expired()) << "and let go then";
+	ASSERT_EQ(fixture.world.getNumberOfObjects(0), 2);
+	EXPECT_EQ(fixture.world.getObject(0, 0), objects[2]);
+	EXPECT_EQ(fixture.world.getObject(1, 0), objects[3]);
+
+	fixture.log.clear();
+	objects[3]->onAlter = nullptr;
+	fixture.world.alter(-1, 0.1f);
+	EXPECT_EQ(fixture.log, (Log{"3:0.100", "4:0.100"}));
+}
+
 TEST(World, removingAllObjectsTakesThemOutAndLeavesNoLists)
 {
 	ScopedThrowingErrorHandler errors;

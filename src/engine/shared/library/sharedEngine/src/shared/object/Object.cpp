@@ -314,6 +314,8 @@ float Object::alter(float const elapsedSeconds)
 	WARNING(!isInWorld(), ("Object::alter: Object %s is not in the world", getDebugInformation().c_str()));
 
 	float result = FLT_MAX;
+	if (!(m_flags & cms_hasAlterWork))
+		return result;
 
 	if (m_appearance)
 		result = AlterTime::minimum(result, m_appearance->alter(elapsedSeconds));
@@ -382,11 +384,20 @@ void Object::setAppearance(std::shared_ptr<Appearance> const & appearance)
 		previous->removeFromWorld();
 
 	m_appearance = appearance;
+	noteAlterWork();
 	if (m_appearance && isInWorld())
 		m_appearance->addToWorld();
 
 	if (isInWorld())
 		notifyExtentChanged();
+}
+
+void Object::noteAlterWork()
+{
+	if (m_appearance || !m_alteringProperties.empty() || !m_childObjects.empty())
+		m_flags = static_cast<uint8>(m_flags | cms_hasAlterWork);
+	else
+		m_flags = static_cast<uint8>(m_flags & ~cms_hasAlterWork);
 }
 
 void Object::notifyExtentChanged()
@@ -409,7 +420,10 @@ void Object::addProperty(std::shared_ptr<Property> const & property)
 	// Copied first: the caller's pointer may live in one of the lists.
 	std::shared_ptr<Property> const added = property;
 	if (added->needsAlter())
+	{
 		m_alteringProperties.push_back(added);
+		noteAlterWork();
+	}
 	else
 		m_otherProperties.push_back(added);
 
@@ -449,6 +463,7 @@ void Object::removeProperty(std::shared_ptr<Property> const & property)
 	// Both lists: a property whose needsAlter answer changed since it was added must not stay behind.
 	eraseObjectProperty(m_alteringProperties, removed.get());
 	eraseObjectProperty(m_otherProperties, removed.get());
+	noteAlterWork();
 }
 
 int Object::getNumberOfProperties() const
@@ -731,6 +746,7 @@ void Object::addChildObject(std::shared_ptr<Object> const & child, CrcString con
 		added->addProperty(std::shared_ptr<Property>(new SnapToHardpointProperty(*added, hardpointName)));
 
 	m_childObjects.push_back(added);
+	noteAlterWork();
 	added->setParent(this);
 
 	if (isInWorld() && !added->isInWorld())
@@ -761,6 +777,7 @@ void Object::removeChildObject(std::shared_ptr<Object> const & child)
 		removed->removeFromWorld();
 
 	m_childObjects.erase(std::remove(m_childObjects.begin(), m_childObjects.end(), removed), m_childObjects.end());
+	noteAlterWork();
 	removed->setParent(nullptr);
 
 	ms_childObjectRemovedEvent.fire(getRootParentReference(), *this, *removed);

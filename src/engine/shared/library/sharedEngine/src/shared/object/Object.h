@@ -124,6 +124,9 @@ public:
 private:
 	static constexpr uint8 cms_inWorld = 1;
 	static constexpr uint8 cms_childObject = 2;
+	// Set while there is an appearance, an altering property or a child: an alter of an object
+	// with none reads no more than its flags.
+	static constexpr uint8 cms_hasAlterWork = 8;
 
 	enum TransformChange
 	{
@@ -138,6 +141,7 @@ private:
 	void markTransformDirty();
 	void changedTransform(Transform const & previousTransform_o2p, TransformChange change);
 	void setParent(Object * parent);
+	void noteAlterWork();
 	void onDebugRender(Transform const & transform);
 
 	// What every alter and every firing reads comes first, beside the virtual table's pointer:

@@ -1,6 +1,7 @@
 #ifndef INCLUDED_ObjectList_H
 #define INCLUDED_ObjectList_H
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -35,8 +36,11 @@ private:
 	std::unique_ptr<AlterScheduler> const m_alterScheduler;
 	std::vector<std::shared_ptr<Object>> m_pendingObjects;
 	bool m_altering;
+	// A pass walks the list itself, at the index its cursor holds; an entry taken off the list
+	// meanwhile moves the cursors past it back and is held here until the outermost pass ends.
 	// Reused by every pass, so that altering allocates nothing once warm.
-	std::vector<std::shared_ptr<Object>> m_alterCopy;
+	std::vector<std::ptrdiff_t *> m_cursors;
+	std::vector<std::shared_ptr<Object>> m_removedDuringPass;
 	std::vector<std::shared_ptr<Object>> m_objectsToRemove;
 };
 

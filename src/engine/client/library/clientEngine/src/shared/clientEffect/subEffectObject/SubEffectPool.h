@@ -53,11 +53,12 @@ public:
 	}
 
 private:
-	// Room for the ownership block before the kind: its table pointer and two counts, with
-	// room to spare for alignment. A function, as Kind is complete only where it is called.
+	// Room for the ownership block before the kind: its table pointer and two counts. Blocks
+	// no larger than that keep the pools' memory, which every frame walks, dense. A function,
+	// as Kind is complete only where it is called.
 	static constexpr std::size_t getBlockSize()
 	{
-		return sizeof(Kind) + 4 * sizeof(void *);
+		return sizeof(Kind) + 2 * sizeof(void *);
 	}
 
 	// Hands out the pool's blocks to allocate_shared, which asks for its own type.
