@@ -29,8 +29,8 @@
 
 namespace ObjectNamespace
 {
-	// The bit of m_flags beside Object::cms_inWorld (1) and Object::cms_childObject (2), which
-	// the inline isInWorld and isChildObject read.
+	// The bit of m_flags beside Object::cms_inWorld (1), Object::cms_childObject (2), which the
+	// inline isInWorld and isChildObject read, and Object::cms_hasAlterWork (8).
 	uint8 const cms_transformDirty = 4;
 
 	size_t const cms_notificationsReserved = 4;
