@@ -813,7 +813,7 @@ std::string ClientGameKitFiles::makeGameSettings(char const * const targetLineSh
 		writer.writeString("gameflow", "uiName");
 		writer.writeString(cms_waitingPageName, "waitingPage");
 		writer.writeString("", "secondUiPage");
-		for (char const * const name : {"characterSelectionScene", "characterCreationScene", "characterCustomizationScene", "characterRenameScene", "sceneName4"})
+		for (char const * const name : {"characterSelectionScene", "characterCreationScene", "characterCustomizationScene", "characterRenameScene", "lobbyScene"})
 			writer.writeString(std::string(name) == "characterCreationScene" || std::string(name) == "characterSelectionScene" ? ClientDataTableKitFiles::cms_defaultUiSceneTemplateName : "", name);
 		writer.writeFloat(30.0f, "introSpinSpeed");
 		writer.writeFloat(90.0f, "introTurnSpeed");
@@ -848,7 +848,27 @@ std::string ClientGameKitFiles::makeGameSettings(char const * const targetLineSh
 		writer.writeInt32(3, "skillBankRowCount");
 		writer.writeInt32(4, "skillBankRowLength");
 		writer.writeInt32(5, "standingsPageSize");
-		for (int i = 5; i < 25; ++i)
+		// The page sizes of the status screen's helpers, the trade confirmation, the lobby and
+		// the map, each under the name of its position.
+		writer.writeInt32(8, "inventoryPageSize");
+		writer.writeInt32(8, "friendPageSize");
+		writer.writeInt32(8, "stashPageSize");
+		writer.writeInt32(8, "tradePageSize");
+		writer.writeInt32(5, "notificationPageSize");
+		writer.writeInt32(4, "craftingComponentPageSize");
+		writer.writeInt32(4, "craftingRecipePageSize");
+		writer.writeInt32(5, "auctionSearchPageSize");
+		writer.writeInt32(4, "auctionPendingPageSize");
+		writer.writeInt32(4, "auctionCompletePageSize");
+		writer.writeInt32(2, "purchaseHistoryPageSize");
+		writer.writeInt32(4, "abilityEffectPageSize");
+		writer.writeInt32(5, "regionPageSize");
+		writer.writeInt32(3, "tradeConfirmationOwnPageSize");
+		writer.writeInt32(3, "tradeConfirmationPartnerPageSize");
+		writer.writeInt32(10, "guildRosterPageSize");
+		writer.writeInt32(5, "joinListPageSize");
+		writer.writeInt32(4, "dungeonsPerPage");
+		for (int i = 23; i < 25; ++i)
 			writer.writeInt32(0, "dataInteger");
 		writer.writeInt8(0, "pageRelativeIndex");
 		writer.exitChunk();

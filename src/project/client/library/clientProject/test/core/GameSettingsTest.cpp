@@ -132,7 +132,7 @@ TEST_F(GameSettingsTest, everyValueLandsInItsField)
 	EXPECT_EQ(settings->getSceneName(GameSettings::USN_characterCreationScene).getStdString(), "scene/create.scn");
 	EXPECT_EQ(settings->getSceneName(GameSettings::USN_characterCustomizationScene).getStdString(), "scene/custom.scn");
 	EXPECT_EQ(settings->getSceneName(GameSettings::USN_characterRenameScene).getStdString(), "scene/rename.scn");
-	EXPECT_EQ(settings->getSceneName(GameSettings::USN_unnamed4).getStdString(), "scene/extra.scn");
+	EXPECT_EQ(settings->getSceneName(GameSettings::USN_lobbyScene).getStdString(), "scene/extra.scn");
 	EXPECT_FLOAT_EQ(settings->getIntroSpinSpeed(), Math::cms_pi / 4.0f);
 	EXPECT_FLOAT_EQ(settings->getIntroTurnSpeed(), Math::cms_pi / 2.0f);
 	EXPECT_EQ(settings->getSelectionHelpTime(), 2.5f);

@@ -43,7 +43,8 @@ public:
 		USN_characterCreationScene = 1,
 		USN_characterCustomizationScene = 2,
 		USN_characterRenameScene = 3,
-		USN_unnamed4 = 4,
+		// The lobby's main and host windows, and the premium character's preview.
+		USN_lobbyScene = 4,
 		USN_count = 5
 	};
 
@@ -67,6 +68,25 @@ public:
 		DI_skillBankRowCount = 2,
 		DI_skillBankRowLength = 3,
 		DI_standingsPageSize = 4,
+		// The page sizes of the helpers and windows of the status screen, the lobby and the map.
+		DI_inventoryPageSize = 5,
+		DI_friendPageSize = 6,
+		DI_stashPageSize = 7,
+		DI_tradePageSize = 8,
+		DI_notificationPageSize = 9,
+		DI_craftingComponentPageSize = 10,
+		DI_craftingRecipePageSize = 11,
+		DI_auctionSearchPageSize = 12,
+		DI_auctionPendingPageSize = 13,
+		DI_auctionCompletePageSize = 14,
+		DI_purchaseHistoryPageSize = 15,
+		DI_abilityEffectPageSize = 16,
+		DI_regionPageSize = 17,
+		DI_tradeConfirmationOwnPageSize = 18,
+		DI_tradeConfirmationPartnerPageSize = 19,
+		DI_guildRosterPageSize = 20,
+		DI_joinListPageSize = 21,
+		DI_dungeonsPerPage = 22,
 		DI_count = 25
 	};
 

@@ -1,0 +1,3 @@
+#include "shared/ui/UiHelper.h"
+
+UiHelper::~UiHelper() = default;

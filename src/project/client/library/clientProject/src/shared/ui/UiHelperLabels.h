@@ -1,0 +1,43 @@
+#ifndef INCLUDED_UiHelperLabels_H
+#define INCLUDED_UiHelperLabels_H
+
+#include "shared/core/Types.h"
+
+#include <cstddef>
+#include <string_view>
+
+class CrcString;
+class GameSettings;
+
+// How helpers read label families. A family is a prefix ending in "_" or ":" that a list row or
+// a bound argument completes; whole labels are compared as CrcStrings built once per file.
+// An indexed tail reads as a decimal integer (an optional sign, then digits up to the first
+// other character; no digits read 0, as the engine's fast parser does, wrapping on overflow).
+// A paged list's row becomes an absolute index in 64 bits, so that no page or size from data
+// can overflow it, and an index outside the list answers nothing.
+namespace UiHelperLabels
+{
+	// True when the label's text begins with the prefix.
+	bool hasPrefix(CrcString const & label, std::string_view prefix);
+
+	// The text after the prefix; the label must begin with it.
+	std::string_view getTail(CrcString const & label, std::string_view prefix);
+
+	// The tail after the prefix read as an index; the label must begin with the prefix.
+	int32 getIndex(CrcString const & label, std::string_view prefix);
+
+	// The prefix test and the index in one: false, and the index untouched, for another label.
+	bool readIndex(CrcString const & label, std::string_view prefix, int32 & index);
+
+	// The absolute index of a row of a paged list: page × page size + row when the game's
+	// paging switch is on, the row itself when it is off or no settings exist.
+	int64 getAbsoluteIndex(GameSettings const * settings, int32 page, int32 pageSize, int32 row);
+
+	// The absolute index when it names one of count entries, else -1.
+	int32 getListIndex(GameSettings const * settings, int32 page, int32 pageSize, int32 row, size_t count);
+
+	// True when index names one of count entries.
+	bool isInList(int64 index, size_t count);
+}
+
+#endif

@@ -1,0 +1,70 @@
+#include "shared/ui/UiHelperLabels.h"
+
+#include "shared/core/GameSettings.h"
+#include "shared/utility/AssetLoader.h"
+
+#include "shared/core/CrcString.h"
+#include "shared/data/DataFileReadInterface.h"
+
+#include "clientTestSupport/GameSettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+
+namespace
+{
+	std::shared_ptr<GameSettings> makeSettings(AssetLoader & loader, bool const pageRelativeIndex)
+	{
+		std::string const bytes = GameSettingsFile::makeWithPages(0, pageRelativeIndex, {});
+		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
+		return std::make_shared<GameSettings>(*reader, loader);
+	}
+}
+
+TEST(UiHelperLabels, aFamilyTailReadsAsTheIndexItsRowGave)
+{
+	struct Case
+	{
+		char const * label;
+		bool member;
+		int32 index;
+	};
+	Case const cases[] = {
+		{"inventory|categoryItemName_3", true, 3},
+		{"inventory|categoryItemName_", true, 0},
+		{"inventory|categoryItemName_12abc", true, 12},
+		{"inventory|categoryItemName_-1", true, -1},
+		{"inventory|categoryItemName_+7", true, 7},
+		{"inventory|categoryItemNam", false, 99},
+		{"friend|categoryItemName_3", false, 99},
+	};
+	for (Case const & entry : cases)
+	{
+		CrcString const label(entry.label);
+		int32 index = 99;
+		EXPECT_EQ(UiHelperLabels::readIndex(label, "inventory|categoryItemName_", index), entry.member) << entry.label;
+		EXPECT_EQ(index, entry.index) << entry.label;
+	}
+	EXPECT_EQ(UiHelperLabels::getTail(CrcString("lobby|SwitchToStatusPage:a:b"), "lobby|SwitchToStatusPage:"), "a:b");
+}
+
+TEST(UiHelperLabels, aPagedRowIsAnAbsoluteIndexOnlyWithThePagingSwitchAndOnlyInsideTheList)
+{
+	AssetLoader loader;
+	std::shared_ptr<GameSettings> const paged = makeSettings(loader, true);
+	std::shared_ptr<GameSettings> const flat = makeSettings(loader, false);
+
+	EXPECT_EQ(UiHelperLabels::getListIndex(paged.get(), 1, 8, 2, 20), 10);
+	EXPECT_EQ(UiHelperLabels::getListIndex(flat.get(), 1, 8, 2, 20), 2);
+	EXPECT_EQ(UiHelperLabels::getListIndex(nullptr, 1, 8, 2, 20), 2);
+	EXPECT_EQ(UiHelperLabels::getListIndex(paged.get(), 2, 8, 4, 20), -1);
+	EXPECT_EQ(UiHelperLabels::getListIndex(paged.get(), 0, 8, -1, 20), -1);
+	EXPECT_EQ(UiHelperLabels::getListIndex(flat.get(), 0, 8, 0, 0), -1);
+
+	// A page and size from data past 32 bits neither wrap into the list nor overflow.
+	int32 const most = std::numeric_limits<int32>::max();
+	EXPECT_EQ(UiHelperLabels::getAbsoluteIndex(paged.get(), most, most, most), static_cast<int64>(most) * most + most);
+	EXPECT_EQ(UiHelperLabels::getListIndex(paged.get(), 65536, 65536, 3, 20), -1);
+}
