@@ -47,6 +47,8 @@
 #include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
 
+#include "clientTestSupport/ClientSetUpInstalls.h"
+
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TemporaryDirectory.h"
 #include "testSupport/TestDataKit.h"
@@ -85,11 +87,11 @@ using namespace SetupClientProjectTestNamespace;
 
 namespace SetupClientProjectTestNamespace
 {
-	// The client's set-up over the one install of the game library's that it relies on: the
-	// projectile builder it replaces.
+	// The client's set-up over the installs of the game library's that it replaces: the
+	// projectile builder and the player, team, skill, mission progress and goal kinds.
 	void installOverTheProjectileBuilder()
 	{
-		ProjectileAbilityActivationStrategy::install();
+		ClientSetUpInstalls::installReplacedGameKinds();
 		SetupClientProject::install();
 	}
 
