@@ -35,6 +35,7 @@
 #include "shared/mission/MissionProgressEvents.h"
 #include "shared/player/ClientPlayerPropertyTemplate.h"
 #include "shared/player/ClientTeamPropertyTemplate.h"
+#include "shared/property/PropertySubscriptions.h"
 #include "shared/skill/ClientSkillPropertyTemplate.h"
 
 #include "shared/dungeon/DungeonCategoryMissionsTable.h"
@@ -170,26 +171,18 @@ namespace PlayerRecordsTestKitNamespace
 
 		void add(std::string const & line) { m_log.push_back(line); }
 
-		template <typename Type, typename Handler>
-		void link(bool const on, Type const & type, Handler const handler)
-		{
-			if (on)
-				type.subscribe(m_object, this, handler);
-			else
-				type.unsubscribe(m_object, this, handler);
-		}
-
 		void subscribe(bool const on)
 		{
-			link(on, CampaignSelectedEvent::get(), &RecordsRecorder::onCampaignSelected);
-			link(on, MissionSelectedEvent::get(), &RecordsRecorder::onMissionSelected);
-			link(on, DungeonCategoryRankCompletedEvent::get(), &RecordsRecorder::onRankCompleted);
-			link(on, MissionIterationCompletedEvent::get(), &RecordsRecorder::onIterationCompleted);
-			link(on, MissionIterationReadyForCompletionEvent::get(), &RecordsRecorder::onReady);
-			link(on, MissionWaitingForLongTimerEvent::get(), &RecordsRecorder::onLongTimer);
-			link(on, SetCharacterOptionEvent::get(), &RecordsRecorder::onOptionSet);
-			link(on, CharacterOptionChangedEvent::get(), &RecordsRecorder::onOptionChanged);
-			link(on, ShowStatusWindowEvent::get(), &RecordsRecorder::onShowStatusWindow);
+			using PropertySubscriptions::link;
+			link(on, CampaignSelectedEvent::get(), m_object, this, &RecordsRecorder::onCampaignSelected);
+			link(on, MissionSelectedEvent::get(), m_object, this, &RecordsRecorder::onMissionSelected);
+			link(on, DungeonCategoryRankCompletedEvent::get(), m_object, this, &RecordsRecorder::onRankCompleted);
+			link(on, MissionIterationCompletedEvent::get(), m_object, this, &RecordsRecorder::onIterationCompleted);
+			link(on, MissionIterationReadyForCompletionEvent::get(), m_object, this, &RecordsRecorder::onReady);
+			link(on, MissionWaitingForLongTimerEvent::get(), m_object, this, &RecordsRecorder::onLongTimer);
+			link(on, SetCharacterOptionEvent::get(), m_object, this, &RecordsRecorder::onOptionSet);
+			link(on, CharacterOptionChangedEvent::get(), m_object, this, &RecordsRecorder::onOptionChanged);
+			link(on, ShowStatusWindowEvent::get(), m_object, this, &RecordsRecorder::onShowStatusWindow);
 		}
 
 		Object & m_object;

@@ -276,7 +276,9 @@ void ClientMissionProgressProperty::onCharacterOptionChanged(uint32 const option
 		if (!campaign)
 			return;
 		m_selectedCampaign = *campaign;
-		CampaignSelectedEvent::fire(owner, m_selectedCampaign, GetDungeonCategoryRankQuery::ask(owner, m_selectedCampaign, 1));
+		// Copied: a handler may select another campaign while the event is under way.
+		CrcString const selected = m_selectedCampaign;
+		CampaignSelectedEvent::fire(owner, selected, GetDungeonCategoryRankQuery::ask(owner, selected, 1));
 	}
 	else if (optionId == getSelectedMissionTagOptionName().getCrc())
 	{
