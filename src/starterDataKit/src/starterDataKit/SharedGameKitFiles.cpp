@@ -2,6 +2,7 @@
 
 #include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
+#include "starterDataKit/WornEquipmentKitFiles.h"
 
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
@@ -253,6 +254,8 @@ std::string SharedGameKitFiles::makeCharacterOptionTable()
 		{"disable_guild_chat", 0, 0},
 		{"display_overhead_info_self", 1, 0},
 		{"display_overhead_info_other", 1, 1},
+		// Named like the equipment slot it hides.
+		{"head", 0, 0},
 	};
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("COPT"));
@@ -632,6 +635,7 @@ std::string SharedGameKitFiles::makeOcclusionSlotTable()
 		writer.insertForm(makeTag("OCCS"));
 		writer.insertChunk(makeTag("0000"));
 		writer.writeString("torso", "slot");
+		writer.writeString(WornEquipmentKitFiles::cms_headSlotName, "slot");
 		writer.exitChunk();
 		writer.exitForm();
 	});
@@ -649,12 +653,13 @@ std::string SharedGameKitFiles::makeSlotOcclusionTemplate()
 	});
 }
 
-// Version "0002" without base wearables.
+// Version "0002" with the sample character's bare head as its base wearable.
 std::string SharedGameKitFiles::makeInventoryTemplate()
 {
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("INVN"));
 		writer.insertChunk(makeTag("0002"));
+		writer.writeString(WornEquipmentKitFiles::cms_headWearableName, "wearable");
 		writer.exitChunk();
 		writer.exitForm();
 	});
@@ -719,10 +724,10 @@ std::string SharedGameKitFiles::makePowerupTable()
 	});
 }
 
-// The header alone: no wearable, and one wearer group, the sample player.
+// One wearer group, the sample player, and the sample character's wearables.
 std::string SharedGameKitFiles::makeWearableTable()
 {
-	return std::string("wearable\thardpoint\tanimationStateModifier\tdefaultObjectTemplate\t") + SampleKitFiles::cms_playerObjectTemplateName + "\n";
+	return std::string("wearable\thardpoint\tanimationStateModifier\tdefaultObjectTemplate\t") + SampleKitFiles::cms_playerObjectTemplateName + "\n" + WornEquipmentKitFiles::makeWearableRows();
 }
 
 std::string SharedGameKitFiles::makeStatisticTable()

@@ -3,7 +3,7 @@
 // handler also answers on the login connection.
 #include "ZoneHandlersTestKit.h"
 
-#include "shared/ability/activation/ProjectileAbilityActivationStrategy.h"
+#include "../setup/SetupClientProjectTestKit.h"
 #include "shared/network/DailyRewardMessageHandlers.h"
 #include "shared/network/zone/message/SetUiStateMessageHandler.h"
 #include "shared/setup/SetupClientProject.h"
@@ -244,8 +244,7 @@ using namespace HandlerRegistrationTestNamespace;
 
 TEST_F(HandlerRegistrationTest, everyIdFindsTheHandlerNamedAfterItsClassInItsTables)
 {
-	// The game library's projectile builder, which the set-up replaces.
-	ProjectileAbilityActivationStrategy::install();
+	SetupClientProjectTestKit::installWhatTheSetUpReplaces();
 	SetupClientProject::install();
 	for (Registration const & registration : cms_setUpHandlers)
 		EXPECT_STREQ(findName(ZoneConnection::getHandlerMap(), registration.wireName), registration.handlerName);

@@ -1,6 +1,6 @@
 #include "shared/setup/SetupClientProject.h"
 
-#include "shared/ability/activation/ProjectileAbilityActivationStrategy.h"
+#include "SetupClientProjectTestKit.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/utility/PlatinumVendorTable.h"
 #include "shared/utility/VendorCategoryTable.h"
@@ -64,8 +64,7 @@ namespace ClientValidatorsTestNamespace
 			m_kit.writeFile(VendorCategoryTable::cms_fileName, DataFileBuilder().form("VCTT").form("0001").chunk("DATA").str("a").str("A").str("").str("").end().end().end().toIff());
 			m_kit.writeFile(PlatinumVendorTable::cms_fileName, DataFileBuilder().form("PLVT").form("0000").chunk("DATA").str("gems").str("").str("").str("").str("").str("").end().end().end().toIff());
 			m_kit.writeFile(WearableImageAtlasTable::cms_fileName, DataFileBuilder().form("WIAT").chunk("0000").str("ui/atlas/wear.iat").end().end().toIff());
-			// The game library's projectile builder, which the set-up replaces.
-			ProjectileAbilityActivationStrategy::install();
+			SetupClientProjectTestKit::installWhatTheSetUpReplaces();
 			SetupClientProject::install();
 			runProjectInitializeChain();
 			m_errors.clear();

@@ -1,5 +1,7 @@
 #include "shared/setup/SetupClientProject.h"
 
+#include "SetupClientProjectTestKit.h"
+
 #include "shared/ability/ClientProjectileAbilityActivationStrategy.h"
 #include "shared/core/CameraTable.h"
 #include "shared/core/ClientGameConfig.h"
@@ -85,11 +87,11 @@ using namespace SetupClientProjectTestNamespace;
 
 namespace SetupClientProjectTestNamespace
 {
-	// The client's set-up over the one install of the game library's that it relies on: the
-	// projectile builder it replaces.
+	// The client's set-up over the installs of the game library's that it replaces (the
+	// projectile builder, the inventory template) and the client engine's sub-effect factories.
 	void installOverTheProjectileBuilder()
 	{
-		ProjectileAbilityActivationStrategy::install();
+		SetupClientProjectTestKit::installWhatTheSetUpReplaces();
 		SetupClientProject::install();
 	}
 
@@ -157,6 +159,7 @@ TEST_F(SetupClientProjectTest, theGameLibrarysTablesComeBeforeTheClientGamesOnTh
 	SetupLoginProtocol::install(login);
 	std::vector<std::string> const engineTables = InitializeChain::getEntryNames();
 	SetupSharedProject::install();
+	SetupClientProjectTestKit::installSubEffectFactories();
 	SetupClientProject::install();
 	// The client's projectile builder holds "PROJ" in place of the game library's.
 	Object caster;
@@ -290,6 +293,7 @@ namespace SetupClientProjectTestNamespace
 			login.codeVersion = CodeVersion::getCodeVersion();
 			SetupLoginProtocol::install(login);
 			SetupSharedProject::install();
+			SetupClientProjectTestKit::installSubEffectFactories();
 			SetupClientProject::install();
 		}
 
