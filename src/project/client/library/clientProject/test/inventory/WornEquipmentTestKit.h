@@ -16,6 +16,8 @@
 //   e x       e occupies nothing and occludes x's slot
 //   plain, sword, shield, greatsword   no slot data (the weapons take the hands' slots)
 //   ring      an item without slots or wearables
+//   owners    bare, with the head, with four bare parts (head, c, x, plain), and a stranger
+//             that the wearable table does not list
 //   packs     "item/itempack/hidden.itm" shows none of its entries, "item/itempack/shown.itm"
 //             shows the helmet and a level loot table, and holds the sword unshown
 
@@ -68,6 +70,8 @@ namespace WornEquipmentTestKit
 	inline char const * const cs_bareOwner = "object/owner_bare.obt";
 	inline char const * const cs_headOwner = "object/owner_head.obt";
 	inline char const * const cs_stranger = "object/stranger.obt";
+	// Four bare parts: the head, c, x and plain.
+	inline char const * const cs_fourOwner = "object/owner_four.obt";
 	// An inventory template of other bare parts, found by its name's CRC.
 	inline char const * const cs_otherInventory = "property/inventory/other.inv";
 	inline int const cs_chainLength = 20;
@@ -188,7 +192,7 @@ namespace WornEquipmentTestKit
 
 	inline std::string wearableTable()
 	{
-		std::string text = std::string("wearable\thardpoint\tanimationStateModifier\tdefaultObjectTemplate\t") + cs_bareOwner + "|" + cs_headOwner + "\n";
+		std::string text = std::string("wearable\thardpoint\tanimationStateModifier\tdefaultObjectTemplate\t") + cs_bareOwner + "|" + cs_headOwner + "|" + cs_fourOwner + "\n";
 		for (WearableSpec const & wearable : getWearables())
 			text += wearable.name + "\thp_" + wearable.name + "\t\t" + objectTemplateOf(wearable.name) + "\t\n";
 		return text;
@@ -227,6 +231,7 @@ namespace WornEquipmentTestKit
 		kit.writeFile(cs_bareOwner, ownerTemplate({}));
 		kit.writeFile(cs_headOwner, ownerTemplate({"head"}));
 		kit.writeFile(cs_stranger, ownerTemplate({"head"}));
+		kit.writeFile(cs_fourOwner, ownerTemplate({"head", "c", "x", "plain"}));
 		kit.writeFile(cs_otherInventory, DataFileBuilder().form("INVN").chunk("0002").str("plain").end().end().toIff());
 		kit.writeFile(WearableTable::cms_fileName, wearableTable());
 		kit.writeFile(EquipmentSlotTable::cms_fileName, equipmentSlotTable());

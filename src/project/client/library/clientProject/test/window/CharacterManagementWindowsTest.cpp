@@ -9,6 +9,8 @@
 
 #include "shared/inventory/ItemTemplate.h"
 
+#include "testSupport/ItemTemplateFile.h"
+
 #include "shared/event/EventContext.h"
 #include "shared/message/MessageReader.h"
 #include "shared/object/Object.h"
@@ -267,8 +269,14 @@ TEST_F(CharacterManagementTest, aRefusedRenameReopensRenamingAndAnInvalidNameSen
 
 TEST_F(CharacterManagementTest, customizationSendsTheSelectionOnceAndMovesOnToRenaming)
 {
-	SessionTestKitNamespace::writeItemTemplate(m_data, "item/short.itm", "Short");
-	SessionTestKitNamespace::writeItemTemplate(m_data, "item/long.itm", "Long");
+	// Items of the hair's slot: the copy tries each on in place of the other.
+	for (char const * const name : {"short", "long"})
+	{
+		ItemTemplateFile file;
+		file.name = name;
+		file.slots = {"hair"};
+		m_data.writeFile(std::string("item/") + name + ".itm", file.tree().toIff());
+	}
 	loadCreationTable([] {
 		DataFileBuilder tree;
 		tree.form("CHAR").form("0014").form("CLAS").chunk("DATA").str("object/avatar.obt").str("object/dressed.obt").str("").str("").str("").str("warrior").str("").i32(0).i32(0).i32(0).end();
