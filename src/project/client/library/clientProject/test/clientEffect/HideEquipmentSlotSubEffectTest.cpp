@@ -20,9 +20,12 @@
 #include "clientTestSupport/NullClientData.h"
 #include "clientTestSupport/RecordingClientEffectKinds.h"
 #include "testSupport/DataFileBuilderWriter.h"
+#include "testSupport/FuzzSeeds.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace WornEquipmentTestKit;
 
@@ -260,4 +263,28 @@ TEST_F(HideEquipmentSlotSubEffectTest, noSlotsOrNoInventoryChangeNothing)
 	EXPECT_FALSE(inventoryOf(*wearer).needsRebuild());
 	EXPECT_EQ(shown(*wearer), std::vector<std::string>{"helmet"});
 	EXPECT_TRUE(m_errors.warnings().empty());
+}
+
+// Writes the hand-made seeds of the hide-equipment-slot effect's fuzz target into the directory
+// named by QM_WRITE_HIDE_CORPUS (its corpus also holds the client engine's effect seeds). Run
+// by hand when the layout changes.
+TEST(HideEquipmentSlotCorpus, writeFuzzCorpus)
+{
+	char const * const directory = std::getenv("QM_WRITE_HIDE_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_HIDE_CORPUS not set";
+	auto effect = [](std::vector<ClientEffectFiles::Track> const & tracks, bool const looping) {
+		ClientEffectFiles::Effect file;
+		file.tracks = tracks;
+		file.looping = looping;
+		return ClientEffectFiles::makeFile(file).toIff();
+	};
+	ClientEffectFiles::Track recording{"glow", {{"fade", 0.5f, 2.0f}}};
+	std::string failed;
+	ASSERT_TRUE(FuzzSeeds::write(std::string(directory) + "/HideEquipmentSlotEffectFuzz_corpus", {
+		{"hide_helm", effect({hideTrack({"helm"}, 0.0f, 1.5f)}, false)},
+		{"hide_no_slots", effect({hideTrack({}, 0.0f, 1.0f)}, false)},
+		{"hide_twice_looping", effect({hideTrack({"helm", "chest", "helm"}, 0.25f, 1.0f), hideTrack({"helm"}, 0.5f, 3.0f), recording}, true)},
+		{"hide_unknown_slot", effect({hideTrack({"no_such_slot"}, 0.0f, 0.5f)}, false)},
+	}, failed)) << failed;
 }
