@@ -9,7 +9,9 @@
 #include "shared/math/PiecewiseLinearCurve.h"
 
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace SharedGameKitFilesNamespace
 {
@@ -935,11 +937,18 @@ std::string SharedGameKitFiles::makeDefaultAbilityEffect()
 
 std::string SharedGameKitFiles::makeDefaultItemTemplate()
 {
-	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+	return makeItemTemplate("Item", {}, {});
+}
+
+// Version "0015": the name, level 1, tradable and stashable, no class, ability, rarity or
+// statistics; the slots and wearables chunks only when there are some.
+std::string SharedGameKitFiles::makeItemTemplate(char const * const name, std::vector<char const *> const & slots, std::vector<char const *> const & wearables)
+{
+	return StarterDataKit::makeDataFile([name, &slots, &wearables](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("ITEM"));
 		writer.insertForm(makeTag("0015"));
 		writer.insertChunk(makeTag("DATA"));
-		writer.writeString("Item", "name");
+		writer.writeString(name, "name");
 		for (char const * const text : {"description", "Detailed Description", "Icon", "equipped ability", "equipped ability effect"})
 			writer.writeString("", text);
 		writer.writeInt32(1, "Level");
@@ -950,6 +959,15 @@ std::string SharedGameKitFiles::makeDefaultItemTemplate()
 		writer.writeUint32(0, "rarity");
 		writer.writeString("", "MarketingCategory");
 		writer.exitChunk();
+		for (auto const & [tag, names, field] : {std::tuple{makeTag("EQSL"), &slots, "slot"}, std::tuple{makeTag("WEAR"), &wearables, "wearable"}})
+		{
+			if (names->empty())
+				continue;
+			writer.insertChunk(tag);
+			for (char const * const each : *names)
+				writer.writeString(each, field);
+			writer.exitChunk();
+		}
 		for (Tag const statistics : {makeTag("SREQ"), makeTag("SMOD")})
 		{
 			writer.insertForm(statistics);

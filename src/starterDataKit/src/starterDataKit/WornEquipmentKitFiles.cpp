@@ -1,6 +1,7 @@
 #include "starterDataKit/WornEquipmentKitFiles.h"
 
 #include "starterDataKit/SampleKitFiles.h"
+#include "starterDataKit/SharedGameKitFiles.h"
 
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
@@ -49,42 +50,9 @@ namespace WornEquipmentKitFilesNamespace
 	std::string makeHeadObjectTemplate() { return makeWearableObjectTemplate(cms_yellowMeshName); }
 	std::string makeHelmetObjectTemplate() { return makeWearableObjectTemplate(cms_blueMeshName); }
 
-	// Version "0015": the head slot and the helmet wearable, nothing required or granted.
 	std::string makeHelmetItem()
 	{
-		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
-			writer.insertForm(makeTag("ITEM"));
-			writer.insertForm(makeTag("0015"));
-			writer.insertChunk(makeTag("DATA"));
-			writer.writeString(WornEquipmentKitFiles::cms_helmetItemDisplayName, "name");
-			for (char const * const text : {"description", "Detailed Description", "Icon", "equipped ability", "equipped ability effect"})
-				writer.writeString("", text);
-			writer.writeInt32(1, "Level");
-			writer.writeUint32(0, "Class");
-			writer.writeInt32(0, "liquidation value");
-			writer.writeBool(true, "Tradable");
-			writer.writeBool(true, "Stashable");
-			writer.writeUint32(0, "rarity");
-			writer.writeString("", "MarketingCategory");
-			writer.exitChunk();
-			writer.insertChunk(makeTag("EQSL"));
-			writer.writeString(WornEquipmentKitFiles::cms_headSlotName, "slot");
-			writer.exitChunk();
-			writer.insertChunk(makeTag("WEAR"));
-			writer.writeString(WornEquipmentKitFiles::cms_helmetWearableName, "wearable");
-			writer.exitChunk();
-			for (Tag const statistics : {makeTag("SREQ"), makeTag("SMOD")})
-			{
-				writer.insertForm(statistics);
-				writer.insertForm(makeTag("STAT"));
-				writer.insertChunk(makeTag("0002"));
-				writer.exitChunk();
-				writer.exitForm();
-				writer.exitForm();
-			}
-			writer.exitForm();
-			writer.exitForm();
-		});
+		return SharedGameKitFiles::makeItemTemplate(WornEquipmentKitFiles::cms_helmetItemDisplayName, {WornEquipmentKitFiles::cms_headSlotName}, {WornEquipmentKitFiles::cms_helmetWearableName});
 	}
 }
 

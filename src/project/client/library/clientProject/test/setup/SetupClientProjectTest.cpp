@@ -2,6 +2,10 @@
 
 #include "SetupClientProjectTestKit.h"
 
+#include "shared/clientEffect/HideEquipmentSlotSubEffect.h"
+#include "shared/clientEffect/HideEquipmentSlotSubEffectTemplate.h"
+#include "shared/inventory/ClientInventoryPropertyTemplate.h"
+
 #include "shared/ability/ClientProjectileAbilityActivationStrategy.h"
 #include "shared/core/CameraTable.h"
 #include "shared/core/ClientGameConfig.h"
@@ -261,6 +265,20 @@ TEST_F(SetupClientProjectTest, aSecondInstallIsFatal)
 	installOverTheProjectileBuilder();
 	EXPECT_FATAL(SetupClientProject::install(), "SetupClientProject::install: already installed");
 	EXPECT_EQ(ProjectInitializeChain::getNumberOfEntries(), static_cast<int>(cs_clientGameChainEntries.size()));
+}
+
+TEST_F(SetupClientProjectTest, wornEquipmentTakesTheInventoryTemplateAndBindsTheHideKindsUntilTheExitChain)
+{
+	installOverTheProjectileBuilder();
+	std::shared_ptr<PropertyTemplate const> const inventory = PropertyTemplateList::fetch(CrcString(InventoryPropertyTemplate::cms_defaultFileName));
+	EXPECT_TRUE(std::dynamic_pointer_cast<ClientInventoryPropertyTemplate const>(inventory));
+	EXPECT_EQ(PropertyTemplateList::getExternalDefaultFileName(InventoryPropertyTemplate::cms_tag), CrcString(InventoryPropertyTemplate::cms_defaultFileName));
+	EXPECT_TRUE(SubEffectTemplateFactory::isBound(CrcString(HideEquipmentSlotSubEffectTemplate::cms_name)));
+	EXPECT_TRUE(SubEffectModifierFactory::isBound(CrcString(HideEquipmentSlotSubEffectModifier::cms_name)));
+	EXPECT_TRUE(HideEquipmentSlotSubEffect::isInstalled());
+	ExitChain::run();
+	// The game library's exit entry, after the client's, found the tag bound to unbind.
+	EXPECT_FALSE(HideEquipmentSlotSubEffect::isInstalled());
 }
 
 TEST_F(SetupClientProjectTest, theExitChainTakesTheSetUpDownSoItCanBeInstalledAgain)
