@@ -1,8 +1,11 @@
 #include "clientTestSupport/ClientSetUpInstalls.h"
 
 #include "shared/ability/activation/ProjectileAbilityActivationStrategy.h"
+#include "shared/clientEffect/SubEffectModifierFactory.h"
+#include "shared/clientEffect/SubEffectTemplateFactory.h"
 #include "shared/core/PropertyTemplateKind.h"
 #include "shared/goal/GoalPropertyTemplate.h"
+#include "shared/inventory/InventoryPropertyTemplate.h"
 #include "shared/mission/MissionProgressPropertyTemplate.h"
 #include "shared/player/PlayerPropertyTemplate.h"
 #include "shared/player/TeamPropertyTemplate.h"
@@ -33,4 +36,12 @@ void ClientSetUpInstalls::installReplacedGameKinds()
 	bindUnlessBound<SkillPropertyTemplate>(SkillPropertyTemplateNamespace::ms_className);
 	bindUnlessBound<MissionProgressPropertyTemplate>(MissionProgressPropertyTemplateNamespace::ms_className);
 	bindUnlessBound<GoalPropertyTemplate>(GoalPropertyTemplateNamespace::ms_className);
+	bindUnlessBound<InventoryPropertyTemplate>(InventoryPropertyTemplateNamespace::ms_className);
+	installSubEffectFactories();
+}
+
+void ClientSetUpInstalls::installSubEffectFactories()
+{
+	SubEffectTemplateFactory::install();
+	SubEffectModifierFactory::install();
 }

@@ -7,9 +7,13 @@
 namespace ClientSetUpInstalls
 {
 	// The projectile builder and the bindings of the player ("PLAY"), team ("TEAM"), skill
-	// ("SKIL"), mission progress ("MISP") and goal ("GOLP") property templates, each unless its
-	// tag is bound already; the exit chain takes them down.
+	// ("SKIL"), mission progress ("MISP"), goal ("GOLP") and inventory ("INVN") property
+	// templates, each unless its tag is bound already; the exit chain takes them down. Also the
+	// sub-effect factories.
 	void installReplacedGameKinds();
+
+	// The client engine's two sub-effect factories, which the client's own track kind joins.
+	void installSubEffectFactories();
 }
 
 #endif

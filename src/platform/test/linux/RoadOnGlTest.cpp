@@ -3,6 +3,7 @@
 #include "RoadTestFixture.h"
 
 #include "opengl_ff/OpenGl_FF.h"
+#include "shared/inventory/ClientInventoryProperty.h"
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/ClientDebugWindow.h"
 #include "shared/window/SelectCharacterWindow.h"
@@ -24,11 +25,14 @@
 #include "shared/core/GameSettings.h"
 #include "shared/core/Os.h"
 #include "shared/math/Math.h"
+#include "shared/message/ChatMessages.h"
+#include "shared/object/ObjectTemplate.h"
 
 #include "clientTestSupport/FrustumProjection.h"
 #include "clientTestSupport/SurfacelessGl.h"
 #include "starterDataKit/DungeonKitFiles.h"
 #include "starterDataKit/UserInterfaceKitFiles.h"
+#include "starterDataKit/WornEquipmentKitFiles.h"
 
 #include <cmath>
 #include <optional>
@@ -94,6 +98,9 @@ namespace RoadOnGlTestNamespace
 		PlacedBox body;
 		PlacedBox raisedArm;
 		PlacedBox boundArm;
+		// What the head's hardpoint shows: the bare head (the prop's yellow box) or the helmet
+		// (its blue one); its spot is low in the box, below the name tag's anchor.
+		PlacedBox head;
 	};
 
 	CharacterBoxes characterBoxes(Vector const & player_w)
@@ -111,6 +118,10 @@ namespace RoadOnGlTestNamespace
 		boxes.boundArm.centre_w = shoulder_w + armCentre;
 		boxes.boundArm.corners_w = FrustumProjection::boxCorners(Transform(shoulder_w), Vector(cms_armBox.min[0], cms_armBox.min[1], cms_armBox.min[2]), Vector(cms_armBox.max[0], cms_armBox.max[1], cms_armBox.max[2]));
 		boxes.boundArm.colour = rgbOf(cms_armBox.color);
+		Vector const head_w = player_w + vectorOf(cms_headHardpointPosition);
+		boxes.head.centre_w = head_w + Vector(0.0f, cms_propYellowBox.min[1] * 0.6f, 0.0f);
+		boxes.head.corners_w = FrustumProjection::boxCorners(Transform(head_w), Vector(cms_propYellowBox.min[0], cms_propYellowBox.min[1], cms_propYellowBox.min[2]), Vector(cms_propYellowBox.max[0], cms_propYellowBox.max[1], cms_propYellowBox.max[2]));
+		boxes.head.colour = rgbOf(cms_propYellowBox.color);
 		return boxes;
 	}
 
@@ -304,13 +315,13 @@ namespace RoadOnGlTestNamespace
 			}, 100);
 		}
 
-		// What the character shows: red at the body's centre and green at the raised arm's
-		// centre (the spots filled over the picture the test expects, whose clear-colour check
-		// leaves the character's boxes out) ...
+		// What the character shows: red at the body's centre, green at the raised arm's centre
+		// and the bare head's yellow (the spots filled over the picture the test expects, whose
+		// clear-colour check leaves the character's boxes out) ...
 		static void expectTheCharacter(ExpectedPicture & expected, FrustumProjection const & view, Vector const & player_w)
 		{
 			CharacterBoxes const boxes = characterBoxes(player_w);
-			for (PlacedBox const * const box : {&boxes.body, &boxes.raisedArm})
+			for (PlacedBox const * const box : {&boxes.body, &boxes.raisedArm, &boxes.head})
 			{
 				std::optional<PixelRect> const spot = spotAt(view, box->centre_w);
 				ASSERT_TRUE(spot.has_value());
@@ -478,7 +489,7 @@ TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsTheCharacterPosedAndThePropInThe
 	ASSERT_TRUE(sparks.has_value());
 	auto const expectWorld = [&](bool const glowing) {
 		ExpectedPicture expected(cms_clear);
-		for (PlacedBox const * const box : {&character.body, &character.raisedArm, &prop[0], &prop[1]})
+		for (PlacedBox const * const box : {&character.body, &character.raisedArm, &character.head, &prop[0], &prop[1]})
 		{
 			std::optional<PixelRect> const bounds = m_view->projectBounds(box->corners_w, 2);
 			EXPECT_TRUE(bounds.has_value());
@@ -730,4 +741,128 @@ TEST_F(RoadOnGlTest, aWheelNotchUpZoomsTheCameraOneUnitOutAndTheCharacterIsDrawn
 	EXPECT_GT(bodyBefore, 0);
 	EXPECT_GT(bodyAfter, 0);
 	EXPECT_LT(bodyAfter, bodyBefore);
+}
+
+namespace RoadOnGlTestNamespace
+{
+	// The character option named like the helmet's equipment slot, which hides what it holds.
+	uint32_t const cms_headOption = wireTypeId(WornEquipmentKitFiles::cms_headSlotName);
+	unsigned char const cms_helmetId = 0x51;
+
+	ZoneFrame itemFrame(char const * const wireName, std::string const & rest)
+	{
+		return ZoneFrame{wireName, WireBuilder().u32(cs_playerId).raw(ZoneFrames::makeId(cms_helmetId)).raw(rest).bytes()};
+	}
+
+	// The player enters the dungeon wearing the sample helmet (given, then equipped); at each of
+	// the client's two markers (a chat line) the head's option is set, to 1 and back to 0.
+	bool enterDungeonHelmeted(TestZoneServer & zone)
+	{
+		uint32_t const helmet = wireTypeId(WornEquipmentKitFiles::cms_helmetItemName);
+		if (!enterDungeon(zone) || !zone.getPeer().sendBytes(TestZoneServer::encode({itemFrame("ItemCreate", WireBuilder().u32(helmet).u32(0).str("").bytes()), itemFrame("ItemEquip", WireBuilder().u32(helmet).bytes())})))
+			return false;
+		auto const idle = [] {};
+		for (uint32_t const value : {1u, 0u})
+		{
+			WireFrame frame;
+			bool marked = false;
+			for (int frames = 0; !marked && frames < 200 && zone.receiveFrame(frame, idle); ++frames)
+				marked = frame.type == wireTypeId("ChatFromClient");
+			if (!marked || !zone.send(ZoneFrame{"SetCharacterOption", WireBuilder().u32(cs_playerId).u32(cms_headOption).u32(value).bytes()}))
+				return false;
+		}
+		return true;
+	}
+
+	// What the player wore in one frame: its worn wearables' object templates at their
+	// hardpoints, and the frame drawn.
+	struct WornFrame
+	{
+		std::vector<std::string> worn;
+		std::optional<Picture> picture;
+		std::optional<FrustumProjection> view;
+		Vector player_w;
+	};
+
+	std::vector<std::string> wornBy(Object & player)
+	{
+		std::vector<std::string> worn;
+		if (ClientInventoryProperty const * const inventory = ClientInventoryProperty::find(player))
+			for (auto const & [key, child] : inventory->getWorn())
+				worn.push_back(key.objectTemplate->getName().getStdString() + "@" + key.hardpointName.getStdString() + (child->getParent().get() == &player ? "" : " detached"));
+		return worn;
+	}
+
+	std::string const cms_helmetWorn = std::string(WornEquipmentKitFiles::cms_helmetObjectTemplateName) + "@" + SampleKitFiles::cms_headHardpointName;
+	std::string const cms_headWorn = std::string(WornEquipmentKitFiles::cms_headObjectTemplateName) + "@" + SampleKitFiles::cms_headHardpointName;
+}
+
+// The zone equips the sample helmet on the player: the character shows the helmet at its head
+// and no bare head. The head's option hides the helmet (the bare head shows) and, set back,
+// shows it again; each frame drawn with GL shows the expected wearable's colour at the head.
+TEST_F(RoadOnGlTest, theZonesHelmetShowsOnTheCharacterAndTheHeadsOptionHidesItAndShowsItAgain)
+{
+	m_renderer = "opengl_ff";
+	m_arguments = {"--size", std::to_string(cms_width) + "x" + std::to_string(cms_height)};
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	m_kit.writeFile(cms_dungeonName, DungeonKitFiles::makeDefaultDungeon());
+	ServerScript login(m_server, nullptr, m_zone, &enterDungeonHelmeted);
+	RoadDriver road(m_input, m_errors);
+	signIn(road);
+	chooseSecondCluster(road, m_clusters);
+	WornFrame frames[3];
+	std::string const expected[3] = {cms_helmetWorn, cms_headWorn, cms_helmetWorn};
+	for (int step = 0; step < 3; ++step)
+	{
+		// Until the wearable is worn, a tenth of a second a frame; the frame after it is read back.
+		road.run("ClientGameServerWindow", [](Window &) {}, [this, wanted = expected[step]](Window & window) {
+			std::shared_ptr<Object> const & player = static_cast<ClientGameServerWindow &>(window).getSession()->getPlayer();
+			m_clock.advanceSeconds(0.1);
+			return player && wornBy(*player) == std::vector<std::string>{wanted};
+		}, 200);
+		road.run("ClientGameServerWindow", [&frame = frames[step], last = step == 2](Window & window) {
+			std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
+			if (OpenGl_FF::getInstance() != nullptr)
+				frame.picture = readBackPicture(cms_width, cms_height);
+			if (auto const * const camera = dynamic_cast<Camera const *>(session->getCamera().get()))
+				frame.view = FrustumProjection::of(*camera->getFrustum());
+			if (std::shared_ptr<Object> const & player = session->getPlayer())
+			{
+				frame.worn = wornBy(*player);
+				frame.player_w = player->getPosition_w();
+			}
+			if (!last)
+				session->getZoneConnection()->send(ChatFromClientMessage("marker"));
+		}, [frames = 0](Window &) mutable { return ++frames == 2; });
+	}
+
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	login.thread.join();
+	web.finish();
+	ASSERT_TRUE(road.isFinished());
+	EXPECT_TRUE(login.zoneRoadDone);
+
+	Rgb const helmetBlue = rgbOf(SampleKitFiles::cms_propBlueBox.color);
+	Rgb const headYellow = rgbOf(SampleKitFiles::cms_propYellowBox.color);
+	for (int step = 0; step < 3; ++step)
+	{
+		SCOPED_TRACE(step);
+		WornFrame const & frame = frames[step];
+		// One wearable at the head's hardpoint: the helmet, the bare head while the option
+		// hides it, the helmet again.
+		EXPECT_EQ(frame.worn, std::vector<std::string>{expected[step]});
+		ASSERT_TRUE(frame.picture.has_value());
+		ASSERT_TRUE(frame.view.has_value());
+		PlacedBox const head = characterBoxes(frame.player_w).head;
+		std::optional<PixelRect> const spot = spotAt(*frame.view, head.centre_w);
+		std::optional<PixelRect> const bounds = frame.view->projectBounds(head.corners_w, 0);
+		ASSERT_TRUE(spot.has_value());
+		ASSERT_TRUE(bounds.has_value());
+		bool const helmeted = step != 1;
+		ExpectedPicture picture(cms_clear);
+		picture.ignore(PixelRect{0, 0, cms_width, cms_height}).fill(*spot, helmeted ? helmetBlue : headYellow);
+		EXPECT_TRUE(comparePictures(*frame.picture, picture));
+		// Nothing of the other wearable's colour anywhere at the head.
+		EXPECT_EQ(countWithin(*frame.picture, *bounds, helmeted ? headYellow : helmetBlue), 0);
+	}
 }

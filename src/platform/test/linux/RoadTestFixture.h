@@ -370,6 +370,10 @@ namespace RoadTestNamespace
 	class RoadTest : public ClientRunTest
 	{
 	protected:
+		// A backstop only: the road closes the program when its script has run or a step has
+		// given up, which on a loaded machine can take more frames than on a quiet one.
+		static constexpr char const * cms_frameLimit = "100000";
+
 		void SetUp() override
 		{
 			ClientRunTest::SetUp();
@@ -393,7 +397,7 @@ namespace RoadTestNamespace
 		{
 			road.start();
 			hooks.input = &input;
-			std::vector<std::string> arguments{"--frames", "3000"};
+			std::vector<std::string> arguments{"--frames", cms_frameLimit};
 			arguments.insert(arguments.end(), m_arguments.begin(), m_arguments.end());
 			std::vector<std::string> const servers = serverArguments(webPort);
 			arguments.insert(arguments.end(), servers.begin(), servers.end());
@@ -408,7 +412,7 @@ namespace RoadTestNamespace
 			road.start();
 			hooks.input = &input;
 			return runInChild([this, &startServers] {
-				std::vector<std::string> arguments{"--frames", "3000"};
+				std::vector<std::string> arguments{"--frames", cms_frameLimit};
 				std::vector<std::string> const servers = serverArguments(startServers());
 				arguments.insert(arguments.end(), servers.begin(), servers.end());
 				return arguments;

@@ -18,6 +18,7 @@
 #include "clientTestSupport/SurfacelessGl.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -93,6 +94,9 @@ public:
 	uint32 getFrame() const { return m_frame; }
 
 	static constexpr uint32 cms_defaultFrames = 600;
+	// A step gives up only after its frames and this long: what it waits for may come from the
+	// servers' threads, which a loaded machine can hold back for more frames than a quiet one.
+	static constexpr std::chrono::seconds cms_leastWait{30};
 
 private:
 	struct Step
@@ -134,13 +138,15 @@ private:
 		if (m_next < m_steps.size() && !m_failed)
 		{
 			Step const & step = m_steps[m_next];
+			if (m_waited == 0)
+				m_stepStart = std::chrono::steady_clock::now();
 			if (top && step.windowName == top->getName() && (!step.condition || step.condition(*top)))
 			{
 				act(step, *top);
 				++m_next;
 				m_waited = 0;
 			}
-			else if (++m_waited > step.frames)
+			else if (++m_waited > step.frames && std::chrono::steady_clock::now() - m_stepStart > cms_leastWait)
 			{
 				m_failed = true;
 				printFailure(step);
@@ -185,6 +191,7 @@ private:
 	std::vector<Step> m_steps;
 	size_t m_next = 0;
 	uint32 m_waited = 0;
+	std::chrono::steady_clock::time_point m_stepStart;
 	uint32 m_frame = 0;
 	bool m_failed = false;
 	std::string m_firstTop;

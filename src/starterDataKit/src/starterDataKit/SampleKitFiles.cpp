@@ -5,8 +5,11 @@
 #include "starterDataKit/ShaderKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
 
+#include "shared/appearance/HardpointMap.h"
+#include "shared/core/CrcString.h"
 #include "shared/data/DataFileUtilities.h"
 #include "shared/data/DataFileWriteInterface.h"
+#include "shared/math/Transform.h"
 #include "shared/math/Vector.h"
 #include "shared/data/Tag.h"
 
@@ -146,6 +149,13 @@ namespace SampleKitFilesNamespace
 			writer.writeFloat(radius, "radius");
 			writer.exitChunk();
 			writer.exitForm();
+			writer.exitForm();
+			// Where the head's wearables go, above the body.
+			HardpointMap hardpoints;
+			float const * const head = SampleKitFiles::cms_headHardpointPosition;
+			hardpoints.addHardpoint(HardpointMap::T_shared, CrcString(SampleKitFiles::cms_headHardpointName), Transform(Vector(head[0], head[1], head[2])));
+			writer.insertForm(makeTag("HPMA"));
+			hardpoints.write(writer);
 			writer.exitForm();
 			writer.exitForm();
 			writer.exitForm();

@@ -81,6 +81,10 @@ namespace SampleKitFiles
 	float const cms_shoulderPosition[3] = {0.4f, 1.4f, 0.0f};
 	// In the shoulder bone's space: the arm, along +x.
 	Box const cms_armBox{{0.0f, -0.12f, -0.12f}, {1.0f, 0.12f, 0.12f}, 0xff00ff00u};
+	// The skeleton's hardpoint of the head's wearables, on top of the body and a little to the
+	// left, so that a head as wide as the body stays clear of the raised arm.
+	char const * const cms_headHardpointName = "head";
+	float const cms_headHardpointPosition[3] = {-0.15f, 2.0f, 0.0f};
 	// The idle's shoulder rotation, quaternion x, y, z, w: a quarter turn about z, +x to +y.
 	float const cms_idleShoulderRotation[4] = {0.0f, 0.0f, 0.70710678f, 0.70710678f};
 

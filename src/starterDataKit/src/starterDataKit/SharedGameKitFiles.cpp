@@ -2,13 +2,16 @@
 
 #include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
+#include "starterDataKit/WornEquipmentKitFiles.h"
 
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
 #include "shared/math/PiecewiseLinearCurve.h"
 
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace SharedGameKitFilesNamespace
 {
@@ -255,6 +258,8 @@ std::string SharedGameKitFiles::makeCharacterOptionTable()
 		{"display_overhead_info_other", 1, 1},
 		{"selected_campaign", 0, 0},
 		{"selected_mission_tag", 0, 0},
+		// Named like the equipment slot it hides.
+		{"head", 0, 0},
 	};
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("COPT"));
@@ -634,6 +639,7 @@ std::string SharedGameKitFiles::makeOcclusionSlotTable()
 		writer.insertForm(makeTag("OCCS"));
 		writer.insertChunk(makeTag("0000"));
 		writer.writeString("torso", "slot");
+		writer.writeString(WornEquipmentKitFiles::cms_headSlotName, "slot");
 		writer.exitChunk();
 		writer.exitForm();
 	});
@@ -651,12 +657,13 @@ std::string SharedGameKitFiles::makeSlotOcclusionTemplate()
 	});
 }
 
-// Version "0002" without base wearables.
+// Version "0002" with the sample character's bare head as its base wearable.
 std::string SharedGameKitFiles::makeInventoryTemplate()
 {
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("INVN"));
 		writer.insertChunk(makeTag("0002"));
+		writer.writeString(WornEquipmentKitFiles::cms_headWearableName, "wearable");
 		writer.exitChunk();
 		writer.exitForm();
 	});
@@ -721,10 +728,10 @@ std::string SharedGameKitFiles::makePowerupTable()
 	});
 }
 
-// The header alone: no wearable, and one wearer group, the sample player.
+// One wearer group, the sample player, and the sample character's wearables.
 std::string SharedGameKitFiles::makeWearableTable()
 {
-	return std::string("wearable\thardpoint\tanimationStateModifier\tdefaultObjectTemplate\t") + SampleKitFiles::cms_playerObjectTemplateName + "\n";
+	return std::string("wearable\thardpoint\tanimationStateModifier\tdefaultObjectTemplate\t") + SampleKitFiles::cms_playerObjectTemplateName + "\n" + WornEquipmentKitFiles::makeWearableRows();
 }
 
 std::string SharedGameKitFiles::makeStatisticTable()
@@ -932,11 +939,18 @@ std::string SharedGameKitFiles::makeDefaultAbilityEffect()
 
 std::string SharedGameKitFiles::makeDefaultItemTemplate()
 {
-	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+	return makeItemTemplate("Item", {}, {});
+}
+
+// Version "0015": the name, level 1, tradable and stashable, no class, ability, rarity or
+// statistics; the slots and wearables chunks only when there are some.
+std::string SharedGameKitFiles::makeItemTemplate(char const * const name, std::vector<char const *> const & slots, std::vector<char const *> const & wearables)
+{
+	return StarterDataKit::makeDataFile([name, &slots, &wearables](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("ITEM"));
 		writer.insertForm(makeTag("0015"));
 		writer.insertChunk(makeTag("DATA"));
-		writer.writeString("Item", "name");
+		writer.writeString(name, "name");
 		for (char const * const text : {"description", "Detailed Description", "Icon", "equipped ability", "equipped ability effect"})
 			writer.writeString("", text);
 		writer.writeInt32(1, "Level");
@@ -947,6 +961,15 @@ std::string SharedGameKitFiles::makeDefaultItemTemplate()
 		writer.writeUint32(0, "rarity");
 		writer.writeString("", "MarketingCategory");
 		writer.exitChunk();
+		for (auto const & [tag, names, field] : {std::tuple{makeTag("EQSL"), &slots, "slot"}, std::tuple{makeTag("WEAR"), &wearables, "wearable"}})
+		{
+			if (names->empty())
+				continue;
+			writer.insertChunk(tag);
+			for (char const * const each : *names)
+				writer.writeString(each, field);
+			writer.exitChunk();
+		}
 		for (Tag const statistics : {makeTag("SREQ"), makeTag("SMOD")})
 		{
 			writer.insertForm(statistics);

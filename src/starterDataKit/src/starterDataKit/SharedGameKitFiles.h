@@ -118,6 +118,8 @@ namespace SharedGameKitFiles
 	std::string makeOcclusionSlotTable();
 	std::string makeSlotOcclusionTemplate();
 	std::string makeInventoryTemplate();
+	// An item of that name taking the slots and wearing the wearables, nothing more.
+	std::string makeItemTemplate(char const * name, std::vector<char const *> const & slots, std::vector<char const *> const & wearables);
 	std::string makeMotionTemplate();
 	std::string makeScriptedMotionTemplate();
 	// No entry.

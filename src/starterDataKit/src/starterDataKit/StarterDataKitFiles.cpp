@@ -21,6 +21,7 @@
 #include "starterDataKit/StoreKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
 #include "starterDataKit/UserInterfaceKitFiles.h"
+#include "starterDataKit/WornEquipmentKitFiles.h"
 
 #include "shared/data/Tag.h"
 #include "shared/data/XmlDataFileWriter.h"
@@ -430,6 +431,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		all.insert(all.end(), ImageKitFiles::getFiles().begin(), ImageKitFiles::getFiles().end());
 		// The sample character and prop.
 		all.insert(all.end(), SampleKitFiles::getFiles().begin(), SampleKitFiles::getFiles().end());
+		// What the sample character wears.
+		all.insert(all.end(), WornEquipmentKitFiles::getFiles().begin(), WornEquipmentKitFiles::getFiles().end());
 		return all;
 	}();
 	return files;

@@ -10,6 +10,8 @@
 #include "shared/game/SocialManager.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/game/SessionEvents.h"
+#include "shared/inventory/ClientInventoryProperty.h"
+#include "shared/inventory/ClientInventoryPropertyTemplate.h"
 #include "shared/network/GameConnection.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/setup/SetupClientProject.h"
@@ -169,6 +171,7 @@ namespace SessionTestKitNamespace
 		{
 			bindKinds(std::make_index_sequence<10>());
 			InventoryPropertyTemplate::install();
+			ClientInventoryPropertyTemplate::install();
 		}
 	}
 
@@ -400,15 +403,13 @@ namespace SessionTestKitNamespace
 	struct CollaboratorLog :
 		QuestManager::Implementation,
 		ClientDeathEffectPropertyTemplate::Implementation,
-		DeferredDeathProperty::Implementation,
-		ClientInventoryProperty::Implementation
+		DeferredDeathProperty::Implementation
 	{
 		CollaboratorLog()
 		{
 			QuestManager::install(this);
 			ClientDeathEffectPropertyTemplate::install(this);
 			DeferredDeathProperty::install(this);
-			ClientInventoryProperty::install(this);
 		}
 
 		~CollaboratorLog() override
@@ -416,7 +417,6 @@ namespace SessionTestKitNamespace
 			QuestManager::install(nullptr);
 			ClientDeathEffectPropertyTemplate::install(nullptr);
 			DeferredDeathProperty::install(nullptr);
-			ClientInventoryProperty::install(nullptr);
 		}
 
 		void initialize() override { ++questInitializations; }
@@ -429,11 +429,6 @@ namespace SessionTestKitNamespace
 			deferredFlag = flag;
 			deferredDelay = delaySeconds;
 		}
-		void setupForDisplay(std::shared_ptr<Object> const & avatar, std::vector<CrcString> const & names) override
-		{
-			dressed.push_back(avatar.get());
-			itemNames = names;
-		}
 
 		int questInitializations = 0;
 		std::vector<Object *> created;
@@ -442,8 +437,6 @@ namespace SessionTestKitNamespace
 		std::vector<Object *> deferredDeaths;
 		bool deferredFlag = false;
 		float deferredDelay = -1.0f;
-		std::vector<Object *> dressed;
-		std::vector<CrcString> itemNames;
 	};
 }
 

@@ -4,7 +4,9 @@
 
 #include "shared/game/DynamicData_Snapshot.h"
 #include "shared/guild/GuildRosterMessages.h"
+#include "shared/inventory/ClientInventoryProperty.h"
 #include "shared/inventory/InventoryProperty.h"
+#include "shared/inventory/ItemTemplate.h"
 #include "shared/message/CharacterMessages.h"
 #include "shared/motion/MotionProperty.h"
 #include "shared/object/ObjectNotification.h"
@@ -14,6 +16,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
+#include <string>
 
 using namespace SessionTestKitNamespace;
 
@@ -63,6 +67,8 @@ TEST_F(SessionFixture, snapshotAvatarsComeAndGoAfterTheirIntervals)
 		{"object/dressed.obt", Vector(5.0f, 0.0f, -3.0f), {"item/hat.itm", "item/boots.itm", "item/hat.itm"}},
 		{"object/plain.obt", Vector(1.0f, 1.0f, 1.0f), {}},
 	}));
+	writeItemTemplate(m_data, "item/hat.itm", "Hat");
+	writeItemTemplate(m_data, "item/boots.itm", "Boots");
 	Random::setSeed(1234);
 	CountingNotification graphics;
 	DynamicData::Snapshot snapshot(graphics, CrcString("snapshot/busy.snp"));
@@ -92,8 +98,13 @@ TEST_F(SessionFixture, snapshotAvatarsComeAndGoAfterTheirIntervals)
 	EXPECT_FALSE(avatar->getProperty(MotionProperty::getClassPropertyId()));
 	EXPECT_TRUE(avatar->getProperty(InventoryProperty::getClassPropertyId()));
 	EXPECT_EQ(avatar->getPosition_w(), Vector(5.0f, 0.0f, -3.0f));
-	EXPECT_EQ(m_collaborators.dressed, std::vector<Object *>{avatar.get()});
-	EXPECT_EQ(m_collaborators.itemNames, (std::vector<CrcString>{CrcString("item/hat.itm"), CrcString("item/boots.itm")}));
+	ClientInventoryProperty const * const inventory = ClientInventoryProperty::find(*avatar);
+	ASSERT_TRUE(inventory);
+	EXPECT_TRUE(inventory->isDisplay());
+	std::set<std::string> dressed;
+	for (std::shared_ptr<ItemTemplate const> const & item : inventory->getDisplayEquipment())
+		dressed.insert(item->getResourceName().getStdString());
+	EXPECT_EQ(dressed, (std::set<std::string>{"item/boots.itm", "item/hat.itm"}));
 	EXPECT_EQ(avatar->getNetworkId(), 0);
 
 	// It vanishes after its next interval.
@@ -104,7 +115,6 @@ TEST_F(SessionFixture, snapshotAvatarsComeAndGoAfterTheirIntervals)
 		snapshot.alter(1.0f);
 	EXPECT_FALSE(entries[0].object);
 	EXPECT_FALSE(avatar->isInWorld());
-	EXPECT_EQ(m_collaborators.dressed.size(), 1u);
 	EXPECT_TRUE(m_errors.warnings().empty());
 }
 

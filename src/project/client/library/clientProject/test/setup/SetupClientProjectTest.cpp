@@ -1,5 +1,10 @@
 #include "shared/setup/SetupClientProject.h"
 
+
+#include "shared/clientEffect/HideEquipmentSlotSubEffect.h"
+#include "shared/clientEffect/HideEquipmentSlotSubEffectTemplate.h"
+#include "shared/inventory/ClientInventoryPropertyTemplate.h"
+
 #include "shared/ability/ClientProjectileAbilityActivationStrategy.h"
 #include "shared/core/CameraTable.h"
 #include "shared/core/ClientGameConfig.h"
@@ -165,6 +170,7 @@ TEST_F(SetupClientProjectTest, theGameLibrarysTablesComeBeforeTheClientGamesOnTh
 	SetupLoginProtocol::install(login);
 	std::vector<std::string> const engineTables = InitializeChain::getEntryNames();
 	SetupSharedProject::install();
+	ClientSetUpInstalls::installSubEffectFactories();
 	SetupClientProject::install();
 	// The client's projectile builder holds "PROJ" in place of the game library's.
 	Object caster;
@@ -288,6 +294,20 @@ TEST_F(SetupClientProjectTest, aSecondInstallIsFatal)
 	EXPECT_EQ(ProjectInitializeChain::getNumberOfEntries(), static_cast<int>(cs_clientGameChainEntries.size()));
 }
 
+TEST_F(SetupClientProjectTest, wornEquipmentTakesTheInventoryTemplateAndBindsTheHideKindsUntilTheExitChain)
+{
+	installOverTheProjectileBuilder();
+	std::shared_ptr<PropertyTemplate const> const inventory = PropertyTemplateList::fetch(CrcString(InventoryPropertyTemplate::cms_defaultFileName));
+	EXPECT_TRUE(std::dynamic_pointer_cast<ClientInventoryPropertyTemplate const>(inventory));
+	EXPECT_EQ(PropertyTemplateList::getExternalDefaultFileName(InventoryPropertyTemplate::cms_tag), CrcString(InventoryPropertyTemplate::cms_defaultFileName));
+	EXPECT_TRUE(SubEffectTemplateFactory::isBound(CrcString(HideEquipmentSlotSubEffectTemplate::cms_name)));
+	EXPECT_TRUE(SubEffectModifierFactory::isBound(CrcString(HideEquipmentSlotSubEffectModifier::cms_name)));
+	EXPECT_TRUE(HideEquipmentSlotSubEffect::isInstalled());
+	ExitChain::run();
+	// The game library's exit entry, after the client's, found the tag bound to unbind.
+	EXPECT_FALSE(HideEquipmentSlotSubEffect::isInstalled());
+}
+
 TEST_F(SetupClientProjectTest, theExitChainTakesTheSetUpDownSoItCanBeInstalledAgain)
 {
 	installOverTheProjectileBuilder();
@@ -318,6 +338,7 @@ namespace SetupClientProjectTestNamespace
 			login.codeVersion = CodeVersion::getCodeVersion();
 			SetupLoginProtocol::install(login);
 			SetupSharedProject::install();
+			ClientSetUpInstalls::installSubEffectFactories();
 			SetupClientProject::install();
 		}
 

@@ -2,11 +2,14 @@
 
 #include "shared/core/ClientGameConfig.h"
 #include "shared/game/SessionCollaborators.h"
+#include "shared/inventory/ClientInventoryProperty.h"
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/standIn/PlayerRenameUiHelper.h"
 
 #include "shared/inventory/ItemTemplate.h"
+
+#include "testSupport/ItemTemplateFile.h"
 
 #include "shared/event/EventContext.h"
 #include "shared/message/MessageReader.h"
@@ -28,25 +31,17 @@ namespace CharacterManagementWindowsTestNamespace
 		std::vector<bool> players;
 	};
 
-	// What the display copies were dressed in.
-	struct Wardrobe : ClientInventoryProperty::Implementation
+	// What the scene's display copy wears, by item template name.
+	std::vector<std::string> dressedIn(UiScene const & scene)
 	{
-		Wardrobe() { ClientInventoryProperty::install(this); }
-		~Wardrobe() override { ClientInventoryProperty::install(nullptr); }
-
-		void setupForDisplay(std::shared_ptr<Object> const &, std::vector<CrcString> const &) override {}
-
-		void setupTemplatesForDisplay(std::shared_ptr<Object> const &, uint32, ClientInventoryProperty::ItemTemplates const & shown) override
-		{
-			std::vector<std::string> names;
-			for (std::shared_ptr<ItemTemplate const> const & item : shown)
+		std::vector<std::string> names;
+		std::shared_ptr<Object> const & copy = scene.getFocusCopy();
+		if (ClientInventoryProperty const * const inventory = copy ? ClientInventoryProperty::find(*copy) : nullptr)
+			for (std::shared_ptr<ItemTemplate const> const & item : inventory->getDisplayEquipment())
 				names.push_back(item->getResourceName().getStdString());
-			std::sort(names.begin(), names.end());
-			dressed.push_back(names);
-		}
-
-		std::vector<std::vector<std::string>> dressed;
-	};
+		std::sort(names.begin(), names.end());
+		return names;
+	}
 
 	class CharacterManagementTest : public CharacterWindowsFixture
 	{
@@ -274,9 +269,14 @@ TEST_F(CharacterManagementTest, aRefusedRenameReopensRenamingAndAnInvalidNameSen
 
 TEST_F(CharacterManagementTest, customizationSendsTheSelectionOnceAndMovesOnToRenaming)
 {
-	Wardrobe wardrobe;
-	SessionTestKitNamespace::writeItemTemplate(m_data, "item/short.itm", "Short");
-	SessionTestKitNamespace::writeItemTemplate(m_data, "item/long.itm", "Long");
+	// Items of the hair's slot: the copy tries each on in place of the other.
+	for (char const * const name : {"short", "long"})
+	{
+		ItemTemplateFile file;
+		file.name = name;
+		file.slots = {"hair"};
+		m_data.writeFile(std::string("item/") + name + ".itm", file.tree().toIff());
+	}
 	loadCreationTable([] {
 		DataFileBuilder tree;
 		tree.form("CHAR").form("0014").form("CLAS").chunk("DATA").str("object/avatar.obt").str("object/dressed.obt").str("").str("").str("").str("warrior").str("").i32(0).i32(0).i32(0).end();
@@ -289,17 +289,20 @@ TEST_F(CharacterManagementTest, customizationSendsTheSelectionOnceAndMovesOnToRe
 	listCharacters(3, 1, 0);
 	sendPlayer();
 	CustomizeCharacterWindow & window = *new CustomizeCharacterWindow(staticData(), m_model, "lobby_main");
-	ASSERT_TRUE(window.getScene().getFocusCopy());
-	size_t const dressings = wardrobe.dressed.size();
+	std::shared_ptr<Object> const first = window.getScene().getFocusCopy();
+	ASSERT_TRUE(first);
 
-	// +1 then -1 on a category not chosen yet: recorded at its first option, which the copy wears.
+	// +1 then -1 on a category not chosen yet: recorded at its first option, which the copy
+	// wears; each change dresses a new copy.
 	window.processUiEvent(CrcString("customizeCharacter|NextCustomization_hair"), 0.0f);
-	EXPECT_EQ(wardrobe.dressed.back(), (std::vector<std::string>{"item/long.itm"}));
+	std::shared_ptr<Object> const second = window.getScene().getFocusCopy();
+	EXPECT_EQ(dressedIn(window.getScene()), (std::vector<std::string>{"item/long.itm"}));
 	window.processUiEvent(CrcString("customizeCharacter|PreviousCustomization_hair"), 0.0f);
 	ASSERT_EQ(window.getSelection().count(CrcString("hair")), 1u);
 	EXPECT_EQ(window.getSelection().at(CrcString("hair")).option, 0);
-	EXPECT_EQ(wardrobe.dressed.size(), dressings + 2);
-	EXPECT_EQ(wardrobe.dressed.back(), (std::vector<std::string>{"item/short.itm"}));
+	EXPECT_NE(second, first);
+	EXPECT_NE(window.getScene().getFocusCopy(), second);
+	EXPECT_EQ(dressedIn(window.getScene()), (std::vector<std::string>{"item/short.itm"}));
 
 	window.processUiEvent(CrcString("customizeCharacter|SubmitCustomizations"), 0.0f);
 	EXPECT_EQ(window.getRequestState(), 1);

@@ -96,8 +96,10 @@ TEST_F(ItemTablesBeforeLoadingTest, theStarterKitsFilesLoadAndTheExitChainEmptie
 	EXPECT_EQ(ItemRarityTable::getRows().size(), 2u);
 	EXPECT_EQ(ItemMarketingCategoryTable::getCategories().size(), 1u);
 	OcclusionSlotTable::validate(CrcString("torso"), cs_owner);
+	OcclusionSlotTable::validate(CrcString("head"), cs_owner);
 	EXPECT_TRUE(m_errors.warnings().empty());
-	EXPECT_EQ(WearableTable::getWearableNames().size(), 1u);
+	// The empty choice, then the sample character's bare head and helmet.
+	EXPECT_EQ(WearableTable::getWearableNames(), (std::vector<CrcString>{CrcString(), CrcString("sample_head"), CrcString("sample_helmet")}));
 
 	ExitChain::run();
 	EXPECT_TRUE(EquipmentSlotTable::getSlots().empty());

@@ -4,6 +4,7 @@
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileUtilities.h"
 #include "shared/file/FileSystem.h"
+#include "shared/inventory/ClientInventoryProperty.h"
 #include "shared/inventory/InventoryProperty.h"
 #include "shared/motion/MotionProperty.h"
 #include "shared/object/Object.h"

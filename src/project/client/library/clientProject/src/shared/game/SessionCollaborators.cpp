@@ -15,7 +15,6 @@ namespace SessionCollaboratorsNamespace
 	std::shared_ptr<LocalEventContext> ms_gameNotificationContext;
 	ClientDeathEffectPropertyTemplate::Implementation * ms_deathEffect = nullptr;
 	DeferredDeathProperty::Implementation * ms_deferredDeath = nullptr;
-	ClientInventoryProperty::Implementation * ms_inventory = nullptr;
 	ZoneServices::Implementation * ms_zoneServices = nullptr;
 	SessionGraphics::Factory ms_graphicsFactory = nullptr;
 
@@ -126,36 +125,6 @@ void DeferredDeathProperty::attach(std::shared_ptr<Object> const & object, bool 
 {
 	if (ms_deferredDeath)
 		ms_deferredDeath->attach(object, flag, delaySeconds);
-}
-
-ClientInventoryProperty::Implementation::~Implementation() = default;
-
-void ClientInventoryProperty::install(Implementation * const implementation) { ms_inventory = implementation; }
-
-void ClientInventoryProperty::setupForDisplay(std::shared_ptr<Object> const & avatar, std::vector<CrcString> const & itemTemplateNames)
-{
-	if (ms_inventory)
-		ms_inventory->setupForDisplay(avatar, itemTemplateNames);
-}
-
-void ClientInventoryProperty::setupForDisplay(std::shared_ptr<Object> const & avatar, uint32 const baseWearableCrc, ItemTemplates const & items)
-{
-	if (ms_inventory)
-		ms_inventory->setupTemplatesForDisplay(avatar, baseWearableCrc, items);
-}
-
-void ClientInventoryProperty::mergePreviewItem(std::shared_ptr<ItemTemplate const> const & previewItem, ItemTemplates & shownItems)
-{
-	if (ms_inventory)
-		ms_inventory->mergePreviewItem(previewItem, shownItems);
-	else
-		shownItems.insert(previewItem);
-}
-
-void ClientInventoryProperty::applyItemSets(std::shared_ptr<Object> const & avatar, std::set<uint32> const & itemNameCrcs)
-{
-	if (ms_inventory)
-		ms_inventory->applyItemSets(avatar, itemNameCrcs);
 }
 
 // ======================================================================

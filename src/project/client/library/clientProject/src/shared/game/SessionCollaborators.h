@@ -22,7 +22,6 @@
 struct CameraFlags;
 class Fog;
 class GraphicsWorld;
-class ItemTemplate;
 class LocalEventContext;
 class Object;
 class ObjectNotification;
@@ -121,34 +120,6 @@ public:
 	static void install(Implementation * implementation);
 	// Builds the property (object, flag, delay) and adds it to the object.
 	static void attach(std::shared_ptr<Object> const & object, bool flag, float delaySeconds);
-};
-
-// Dresses a display avatar. By names (a snapshot): fetches each item template once, prepares
-// the inventory for display with them and equips each one. By templates (the scenes and the
-// creation window): prepares the inventory with the base wearable's CRC (0 for none) and the
-// set, which the caller equips. A preview item joins the shown set, replacing what takes its
-// slots (without an implementation it only joins); the item sets the shown items complete
-// apply their effects (nothing without one).
-class ClientInventoryProperty
-{
-public:
-	typedef std::set<std::shared_ptr<ItemTemplate const>> ItemTemplates;
-
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual void setupForDisplay(std::shared_ptr<Object> const & avatar, std::vector<CrcString> const & itemTemplateNames) = 0;
-		virtual void setupTemplatesForDisplay(std::shared_ptr<Object> const & /*avatar*/, uint32 /*baseWearableCrc*/, ItemTemplates const & /*items*/) {}
-		virtual void mergePreviewItem(std::shared_ptr<ItemTemplate const> const & previewItem, ItemTemplates & shownItems) { shownItems.insert(previewItem); }
-		virtual void applyItemSets(std::shared_ptr<Object> const & /*avatar*/, std::set<uint32> const & /*itemNameCrcs*/) {}
-	};
-
-	static void install(Implementation * implementation);
-	static void setupForDisplay(std::shared_ptr<Object> const & avatar, std::vector<CrcString> const & itemTemplateNames);
-	static void setupForDisplay(std::shared_ptr<Object> const & avatar, uint32 baseWearableCrc, ItemTemplates const & items);
-	static void mergePreviewItem(std::shared_ptr<ItemTemplate const> const & previewItem, ItemTemplates & shownItems);
-	static void applyItemSets(std::shared_ptr<Object> const & avatar, std::set<uint32> const & itemNameCrcs);
 };
 
 // ----------------------------------------------------------------------

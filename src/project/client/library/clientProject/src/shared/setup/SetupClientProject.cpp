@@ -20,6 +20,8 @@
 #include "shared/ai/AiEngagedMessageHandler.h"
 #include "shared/ai/DebugAiBehaviorMessageHandler.h"
 #include "shared/ai/UpdateAiLevelMessageHandler.h"
+#include "shared/clientEffect/HideEquipmentSlotSubEffect.h"
+#include "shared/clientEffect/HideEquipmentSlotSubEffectTemplate.h"
 #include "shared/core/AlertTable.h"
 #include "shared/core/CameraTable.h"
 #include "shared/core/ClientGameConfig.h"
@@ -145,6 +147,7 @@
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Os.h"
+#include "shared/inventory/ClientInventoryPropertyTemplate.h"
 #include "shared/inventory/ItemCreateMessageHandler.h"
 #include "shared/inventory/ItemDestroyMessageHandler.h"
 #include "shared/inventory/ItemEquipMessageHandler.h"
@@ -230,6 +233,12 @@ void SetupClientProject::install()
 	ShowStatusWindowGoalAction::install();
 	ClientGoalPropertyTemplate::install();
 	ClientMissionProgressPropertyTemplate::install();
+	// Worn equipment: the client's inventory template in place of the game library's, then
+	// the hide-equipment-slot track kind, its modifier kind and its sub-effects' pool.
+	ClientInventoryPropertyTemplate::install();
+	HideEquipmentSlotSubEffectTemplate::install();
+	HideEquipmentSlotSubEffectModifier::install();
+	HideEquipmentSlotSubEffect::install();
 	SessionPreferences::install();
 
 	// The client's builder of projectile activations in place of the game library's.

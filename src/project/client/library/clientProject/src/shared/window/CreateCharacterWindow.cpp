@@ -9,6 +9,7 @@
 #include "shared/inventory/ItemTemplate.h"
 #include "shared/inventory/ItemTemplateList.h"
 #include "shared/game/SessionCollaborators.h"
+#include "shared/inventory/ClientInventoryProperty.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/ui/scene/SceneClientDataInterface.h"

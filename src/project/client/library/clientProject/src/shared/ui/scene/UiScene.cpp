@@ -165,7 +165,7 @@ void UiScene::refreshFocus()
 	{
 		InventoryProperty::Handle(*focus).collectVisibleEquipment(shown);
 		for (std::shared_ptr<ItemTemplate const> const & previewItem : m_previewItems)
-			ClientInventoryProperty::mergePreviewItem(previewItem, shown);
+			ClientInventoryProperty::mergePreviewItem(copy->getObjectTemplateName(), previewItem, shown);
 		ClientInventoryProperty::setupForDisplay(copy, InventoryProperty::Handle(*focus).getTemplateNameCrc(), shown);
 		for (std::shared_ptr<ItemTemplate const> const & item : shown)
 			if (item)

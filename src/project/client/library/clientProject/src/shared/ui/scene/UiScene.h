@@ -5,6 +5,7 @@
 #include "shared/core/Types.h"
 #include "shared/event/Event.h"
 #include "shared/game/SessionCollaborators.h"
+#include "shared/inventory/ClientInventoryProperty.h"
 #include "shared/time/Timer.h"
 
 #include <memory>
