@@ -352,6 +352,29 @@ namespace SampleKitFilesNamespace
 		});
 	}
 
+	std::string makeUnarmedAbility()
+	{
+		return SharedGameKitFiles::makeAbilityTemplate(SharedGameKitFiles::AbilityValues{"Punch", true, 2.5f, 0.5f, 5.0f});
+	}
+
+	std::string makePowerAbility()
+	{
+		return SharedGameKitFiles::makeAbilityTemplate(SharedGameKitFiles::AbilityValues{"Power Strike", true, 8.0f, 0.75f, 15.0f});
+	}
+
+	// Form "ABTP", chunk "0001": the ability template names to the chunk's end.
+	std::string makePlayerAbilityTemplate()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("ABTP"));
+			writer.insertChunk(makeTag("0001"));
+			writer.writeString(SampleKitFiles::cms_unarmedAbilityName, "abilityTemplate");
+			writer.writeString(SampleKitFiles::cms_powerAbilityName, "abilityTemplate");
+			writer.exitChunk();
+			writer.exitForm();
+		});
+	}
+
 	// Version "0002": the unarmed ability's and the advancement table's names, then no kill
 	// messages.
 	std::string makePlayerPropertyTemplate()
@@ -360,7 +383,7 @@ namespace SampleKitFilesNamespace
 			writer.insertForm(makeTag("PLAY"));
 			writer.insertForm(makeTag("0002"));
 			writer.insertChunk(makeTag("DATA"));
-			writer.writeString("", "unarmedAbility");
+			writer.writeString(SampleKitFiles::cms_unarmedAbilityName, "unarmedAbility");
 			writer.writeString(SharedGameKitFiles::cms_advancementTableName, "advancementTable");
 			writer.exitChunk();
 			writer.insertChunk(makeTag("KILL"));
@@ -371,12 +394,19 @@ namespace SampleKitFilesNamespace
 	}
 
 	// The character's appearance and, by name, the player property template, the default
-	// motion template, the default inventory template, the name tag and the blob shadow, then
-	// the base statistics.
+	// motion template, the abilities, the default inventory template, the name tag and the
+	// blob shadow, then the base statistics. Baselines come for the player, the motion and the
+	// abilities, then the statistics.
 	std::string makePlayerObjectTemplate()
 	{
-		return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_playerPropertyTemplateName, SharedGameKitFiles::cms_motionTemplateName, SharedGameKitFiles::cms_inventoryTemplateName,
-			ClientPropertyKitFiles::cms_samplePlayerNameTemplateName, ClientPropertyKitFiles::cms_sampleShadowBlobTemplateName}, true);
+		return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_playerPropertyTemplateName, SharedGameKitFiles::cms_motionTemplateName, SampleKitFiles::cms_playerAbilityTemplateName,
+			SharedGameKitFiles::cms_inventoryTemplateName, ClientPropertyKitFiles::cms_samplePlayerNameTemplateName, ClientPropertyKitFiles::cms_sampleShadowBlobTemplateName}, true);
+	}
+
+	// The prop's boxes as a creature: the AI property's default template, then the target box.
+	std::string makeTrainingDummyTemplate()
+	{
+		return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName, {SharedGameKitFiles::cms_aiPropertyTemplateName, ClientPropertyKitFiles::cms_defaultTargetTemplateName});
 	}
 
 	// ----------------------------------------------------------------------
@@ -879,6 +909,10 @@ std::vector<StarterDataKit::File> const & SampleKitFiles::getFiles()
 		{cms_characterAppearanceName, &makeCharacterAppearance},
 		{cms_playerPropertyTemplateName, &makePlayerPropertyTemplate},
 		{cms_playerObjectTemplateName, &makePlayerObjectTemplate},
+		{cms_unarmedAbilityName, &makeUnarmedAbility},
+		{cms_powerAbilityName, &makePowerAbility},
+		{cms_playerAbilityTemplateName, &makePlayerAbilityTemplate},
+		{cms_trainingDummyTemplateName, &makeTrainingDummyTemplate},
 		{cms_propBlueGeometryName, &makePropBlueGeometry},
 		{cms_propYellowGeometryName, &makePropYellowGeometry},
 		{cms_propBlueMeshName, &makePropBlueMesh},

@@ -124,6 +124,7 @@
 #include "shared/window/targeting/WorldTargetingServices.h"
 #include "shared/property/MinimapDisplayPropertyTemplate.h"
 #include "shared/property/TargetPropertyTemplate.h"
+#include "shared/property/ClientAiPropertyTemplate.h"
 #include "shared/objectPrerequisite/ClientObjectPrerequisites.h"
 #include "shared/player/PlayerNamePropertyTemplate.h"
 #include "shared/player/SessionPreferences.h"
@@ -194,6 +195,7 @@ void SetupClientProject::install()
 	WearableImageAtlasTable::install();
 	MinimapDisplayPropertyTemplate::install();
 	TargetPropertyTemplate::install();
+	ClientAiPropertyTemplate::install();
 	WorldTargetingServices::install();
 
 	// The client's own prerequisite kinds, the name tags, the quality appearance, the blob
