@@ -13,9 +13,13 @@ using namespace ClientAiPropertyTemplateNamespace;
 
 void ClientAiPropertyTemplate::install()
 {
-	// The shared template's exit step removes the binding taken over here: it is removed once.
-	PropertyTemplateList::removeBinding(cms_tag);
-	PropertyTemplateList::assignExternalPropertyTemplateBinding(cms_tag, cs_className, nullptr, &ClientAiPropertyTemplate::createFromFile, CrcString(AiPropertyTemplate::getDefaultFileName()), false);
+	// Only a binding the shared template made is taken over; its exit step removes the one
+	// made here, so that the tag is unbound once.
+	Tag const tag = cms_tag;
+	if (PropertyTemplateList::getExternalClassNames().count(tag) == 0)
+		return;
+	PropertyTemplateList::removeBinding(tag);
+	PropertyTemplateList::assignExternalPropertyTemplateBinding(tag, cs_className, nullptr, &ClientAiPropertyTemplate::createFromFile, CrcString(AiPropertyTemplate::getDefaultFileName()), false);
 }
 
 std::shared_ptr<PropertyTemplate> ClientAiPropertyTemplate::createFromFile(CrcString const & fileName, DataFileReadInterface & reader)

@@ -11,8 +11,8 @@
 class ClientAiPropertyTemplate : public AiPropertyTemplate
 {
 public:
-	// Takes the "AI_P" binding over from the shared template, which must be bound, with its
-	// default file; the shared template's exit step removes it.
+	// Takes the "AI_P" binding over from the shared template, with its default file, where the
+	// shared template is bound (nothing otherwise); the shared template's exit step removes it.
 	static void install();
 
 	ClientAiPropertyTemplate(CrcString const & fileName, DataFileReadInterface & reader);
