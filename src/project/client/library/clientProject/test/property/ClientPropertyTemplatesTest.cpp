@@ -5,6 +5,7 @@
 #include "shared/property/ClientAiPropertyTemplate.h"
 
 #include "shared/ai/AiProperty.h"
+#include "shared/attribute/AttributeTableList.h"
 #include "shared/message/MessageReader.h"
 #include "shared/player/PlayerEvents.h"
 
@@ -136,6 +137,9 @@ TEST_F(ClientPropertyTemplatesTest, aCreaturesAiTemplateMakesTheAiPropertyWhoseB
 {
 	// The shared template makes no property; the client's takes its binding over.
 	m_kit.writeFile(SharedGameKitFiles::cms_aiPropertyTemplateName, SharedGameKitFiles::makeAiPropertyTemplate());
+	m_kit.writeFile(SharedGameKitFiles::cms_attributeTableName, SharedGameKitFiles::makeAttributeTable());
+	AttributeTableList::install();
+	AiPropertyTemplate::install();
 	ClientAiPropertyTemplate::install();
 	std::shared_ptr<PropertyTemplate const> const aiTemplate = PropertyTemplateList::fetch(CrcString(SharedGameKitFiles::cms_aiPropertyTemplateName));
 	ASSERT_TRUE(std::dynamic_pointer_cast<ClientAiPropertyTemplate const>(aiTemplate));
