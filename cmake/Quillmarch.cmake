@@ -6,7 +6,8 @@
 # targets: each <name>.cpp defines LLVMFuzzerTestOneInput and has a seed corpus in
 # fuzz/<name>_corpus/, replayed by the test program as the CTest test <name>.corpus).
 
-set(QM_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter)
+# -Wshadow=local is GCC's alone (the fuzz build uses clang).
+set(QM_WARNINGS -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor -Wno-unused-parameter)
 
 # Report paths relative to the source tree, so messages read "src/.../File.cpp(12) : ...".
 # Through ccache the compiler gets paths relative to the build directory, so that form is

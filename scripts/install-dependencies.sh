@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, every build and test dependency that is missing.
 # Packages already present are left alone, so a prepared machine installs nothing.
+#   scripts/install-dependencies.sh [--fuzz]
+# --fuzz adds what the fuzz build needs (scripts/fuzz.sh): clang and its runtime libraries,
+# libFuzzer's among them. The test and run commands never need them.
 set -euo pipefail
 
 packages=(
@@ -13,6 +16,9 @@ packages=(
   libvorbis-dev
   libsdl2-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 # One query for all of them: the run command asks on every start.
 installed="$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)"

@@ -133,7 +133,10 @@ void TestPatchServer::sendPart()
 	int32_t index = m_partIndex;
 	if (m_fault == F_partsOutOfOrder && index == 1)
 		index = 2;
-	m_peer->sendFrame(wireTypeId("FilePart"), filePart(m_currentName, index, bytes));
+	std::string payload = filePart(m_currentName, index, bytes);
+	if (m_fault == F_countPastBytes)
+		payload = WireBuilder().str(m_currentName).u32(static_cast<uint32_t>(index)).u16(0xFFFF).raw(bytes).bytes();
+	m_peer->sendFrame(wireTypeId("FilePart"), payload);
 	m_offset += count;
 	++m_partIndex;
 }

@@ -35,7 +35,9 @@ public:
 		// The answer names the fault's name instead of the one asked.
 		F_otherName,
 		// The parts carry the fault's name.
-		F_otherPartName
+		F_otherPartName,
+		// Each part's byte count claims 65,535 bytes, more than it carries.
+		F_countPastBytes
 	};
 
 	TestPatchServer();

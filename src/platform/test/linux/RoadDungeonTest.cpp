@@ -6,6 +6,9 @@
 
 #include "shared/collision/Collision.h"
 #include "shared/dungeon/DungeonTemplate.h"
+#include "shared/appearance/ShadowBlobsAppearance.h"
+#include "shared/graphics/Shader.h"
+#include "shared/graphics/ShaderEffect.h"
 
 #include "shared/appearance/Appearance.h"
 #include "shared/core/Crc.h"
@@ -99,6 +102,10 @@ namespace RoadDungeonTestNamespace
 		std::vector<size_t> pathsToProps;
 		size_t minimapSegments = 0;
 		std::vector<std::string> validationWarnings;
+		// The blob shadows: the template's shader, the carrier's effect and its quads.
+		std::string shadowBlobShader;
+		std::string shadowBlobEffect;
+		size_t shadowBlobQuads = 0;
 	};
 
 	class RoadDungeonTest : public RoadTest
@@ -150,6 +157,14 @@ TEST_F(RoadDungeonTest, intoTheNewbieDungeonTheZoneIsBuiltFromTheKitsTemplateWit
 		}
 		seen.minimapSegments = session->getHiddenMinimapSegments().size() + session->getRevealedMinimapSegments().size();
 		if (session->getDungeonTemplate())
+			seen.shadowBlobShader = session->getDungeonTemplate()->getShadowBlobShader().getStdString();
+		if (std::shared_ptr<Object> const & carrier = session->getShadowBlobObject())
+			if (auto const * const blobs = dynamic_cast<ShadowBlobsAppearance const *>(carrier->getAppearance().get()))
+			{
+				seen.shadowBlobEffect = blobs->getPrimitive().getShader()->getEffect().getName().getStdString();
+				seen.shadowBlobQuads = blobs->getPrimitive().getVertices().size() / 4;
+			}
+		if (session->getDungeonTemplate())
 		{
 			size_t const before = m_errors.warnings().size();
 			session->getDungeonTemplate()->validate();
@@ -193,6 +208,11 @@ TEST_F(RoadDungeonTest, intoTheNewbieDungeonTheZoneIsBuiltFromTheKitsTemplateWit
 	EXPECT_EQ(seen.pathsToProps, std::vector<size_t>(DungeonKitFiles::cms_numberOfTutorialPieces, 1u));
 	EXPECT_EQ(seen.minimapSegments, 4u);
 	EXPECT_EQ(seen.validationWarnings, std::vector<std::string>());
+	// The kit's dungeons name its blob shader, which darkens the ground under the player, the
+	// prop beside it and the two pieces.
+	EXPECT_EQ(seen.shadowBlobShader, ShaderKitFiles::cms_shadowBlobShaderName);
+	EXPECT_EQ(seen.shadowBlobEffect, "effect/e_3d_multiply.eft");
+	EXPECT_EQ(seen.shadowBlobQuads, 4u);
 }
 
 TEST_F(RoadDungeonTest, inTheDungeonAnOptionReachesTheZoneAndItsMissionsCompletedIterationStartsTheRewards)

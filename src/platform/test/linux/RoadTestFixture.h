@@ -113,17 +113,18 @@ namespace RoadTestNamespace
 		return nullptr;
 	}
 
-	// The player's baselines, unfenced as the zone's login sets it: the player property's block,
-	// the motion property's two multipliers, the inventory's (no private part, the template's
-	// own, nothing equipped), the skill and mission progress blocks (none unless given) and the
-	// goal block (none), then the statistic property's (the template's properties that read
-	// baselines, in their order).
+	// The player's baselines, unfenced as the zone's login sets it, one block for each property
+	// of the template that has baselines, in their order: the player property's, the motion
+	// property's two multipliers, the ability property's (no target, no auto-attack, no ability
+	// beyond the template's), the inventory's (no private data, the template's own inventory
+	// template, nothing equipped), the skill and mission progress blocks (none unless given) and
+	// the goal block (none), then the statistic property's.
 	inline std::string playerBaselines(char const * const name = "Wayfarer", std::string const & missions = std::string(1, '\0'))
 	{
 		PlayerBaselines player;
 		player.name = name;
 		player.level = 3;
-		return player.bytes() + WireBuilder().f32(1.0f).f32(1.0f).u8(0).u32(0).u8(0).u8(0).raw(missions).u8(0).bytes() + StatisticBaselines().bytes();
+		return player.bytes() + WireBuilder().f32(1.0f).f32(1.0f).u32(0).u8(0).u16(0).u8(0).u32(0).u8(0).u8(0).raw(missions).u8(0).bytes() + StatisticBaselines().bytes();
 	}
 
 	// A character of the sample appearance with the given player property template, the

@@ -91,7 +91,7 @@ namespace DungeonKitFilesNamespace
 			writer.writeInt32(dungeon.tutorial ? 16 : 0, "Height");
 			writer.writeUint32(dungeon.clearColor, "Clear Color");
 			writer.writeUint32(dungeon.mapColor, "Map Color");
-			writer.writeString("", "Shadow Blob Shader");
+			writer.writeString(dungeon.tutorial ? ShaderKitFiles::cms_shadowBlobShaderName : "", "Shadow Blob Shader");
 			writer.writeString("", "Camera Attached Object");
 			writer.writeString("", "Player Attached Object");
 			writer.exitChunk();

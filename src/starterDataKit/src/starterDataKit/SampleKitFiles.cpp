@@ -362,6 +362,29 @@ namespace SampleKitFilesNamespace
 		});
 	}
 
+	std::string makeUnarmedAbility()
+	{
+		return SharedGameKitFiles::makeAbilityTemplate(SharedGameKitFiles::AbilityValues{"Punch", true, 2.5f, 0.5f, 5.0f});
+	}
+
+	std::string makePowerAbility()
+	{
+		return SharedGameKitFiles::makeAbilityTemplate(SharedGameKitFiles::AbilityValues{"Power Strike", true, 8.0f, 0.75f, 15.0f});
+	}
+
+	// Form "ABTP", chunk "0001": the ability template names to the chunk's end.
+	std::string makePlayerAbilityTemplate()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("ABTP"));
+			writer.insertChunk(makeTag("0001"));
+			writer.writeString(SampleKitFiles::cms_unarmedAbilityName, "abilityTemplate");
+			writer.writeString(SampleKitFiles::cms_powerAbilityName, "abilityTemplate");
+			writer.exitChunk();
+			writer.exitForm();
+		});
+	}
+
 	// Version "0002": the unarmed ability's and the advancement table's names, then no kill
 	// messages.
 	std::string makePlayerPropertyTemplate()
@@ -370,7 +393,7 @@ namespace SampleKitFilesNamespace
 			writer.insertForm(makeTag("PLAY"));
 			writer.insertForm(makeTag("0002"));
 			writer.insertChunk(makeTag("DATA"));
-			writer.writeString("", "unarmedAbility");
+			writer.writeString(SampleKitFiles::cms_unarmedAbilityName, "unarmedAbility");
 			writer.writeString(SharedGameKitFiles::cms_advancementTableName, "advancementTable");
 			writer.exitChunk();
 			writer.insertChunk(makeTag("KILL"));
@@ -381,13 +404,21 @@ namespace SampleKitFilesNamespace
 	}
 
 	// The character's appearance and, by name, the player property template, the default
-	// motion template, the default inventory template, the name tag and the blob shadow, the
-	// skill, mission progress and goal templates, then the base statistics.
+	// motion template, the abilities, the default inventory template, the name tag and the
+	// blob shadow, the skill, mission progress and goal templates, then the base statistics.
+	// Baselines come for the player, the motion, the abilities, the inventory, the skills, the
+	// mission progress and the goals, then the statistics.
 	std::string makePlayerObjectTemplate()
 	{
-		return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_playerPropertyTemplateName, SharedGameKitFiles::cms_motionTemplateName, SharedGameKitFiles::cms_inventoryTemplateName,
-			ClientPropertyKitFiles::cms_samplePlayerNameTemplateName, ClientPropertyKitFiles::cms_sampleShadowBlobTemplateName,
+		return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_playerPropertyTemplateName, SharedGameKitFiles::cms_motionTemplateName, SampleKitFiles::cms_playerAbilityTemplateName,
+			SharedGameKitFiles::cms_inventoryTemplateName, ClientPropertyKitFiles::cms_samplePlayerNameTemplateName, ClientPropertyKitFiles::cms_sampleShadowBlobTemplateName,
 			SampleKitFiles::cms_playerSkillTemplateName, SampleKitFiles::cms_playerMissionProgressTemplateName, SampleKitFiles::cms_playerGoalTemplateName}, true);
+	}
+
+	// The prop's boxes as a creature: the AI property's default template, then the target box.
+	std::string makeTrainingDummyTemplate()
+	{
+		return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName, {SharedGameKitFiles::cms_aiPropertyTemplateName, ClientPropertyKitFiles::cms_defaultTargetTemplateName});
 	}
 
 	// A template kind without data: its form and an empty chunk "0000".
@@ -908,6 +939,10 @@ std::vector<StarterDataKit::File> const & SampleKitFiles::getFiles()
 		{cms_playerSkillTemplateName, &makePlayerSkillTemplate},
 		{cms_playerMissionProgressTemplateName, &makePlayerMissionProgressTemplate},
 		{cms_playerGoalTemplateName, &makePlayerGoalTemplate},
+		{cms_unarmedAbilityName, &makeUnarmedAbility},
+		{cms_powerAbilityName, &makePowerAbility},
+		{cms_playerAbilityTemplateName, &makePlayerAbilityTemplate},
+		{cms_trainingDummyTemplateName, &makeTrainingDummyTemplate},
 		{cms_propBlueGeometryName, &makePropBlueGeometry},
 		{cms_propYellowGeometryName, &makePropYellowGeometry},
 		{cms_propBlueMeshName, &makePropBlueMesh},

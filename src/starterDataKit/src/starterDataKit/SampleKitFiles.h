@@ -15,9 +15,10 @@
 // shoulder a quarter turn about z, raising the arm straight up; a logical animation table and
 // a hierarchy of one state whose idle loop plays it; the skeletal appearance template and its
 // ".apt" redirect, which the player object template names with the player property template
-// (no unarmed ability, the kit's default advancement table, no kill messages) and the default
-// motion template, so that the player walks the paths it is given, followed by a statistic
-// property template holding the base statistics below.
+// (the unarmed ability below, the kit's default advancement table, no kill messages), the
+// default motion template, so that the player walks the paths it is given, and the ability
+// property template of its two abilities, followed by a statistic property template holding
+// the base statistics below.
 //
 // The prop: an ".apt" redirect to a composite of two mesh boxes, a blue one and a yellow one
 // beside it, and the object template naming the redirect and a client-effect event template
@@ -43,6 +44,16 @@ namespace SampleKitFiles
 	char const * const cms_playerSkillTemplateName = "property/skill/player.skp";
 	char const * const cms_playerMissionProgressTemplateName = "property/missionprogress/player.mpp";
 	char const * const cms_playerGoalTemplateName = "property/goal/player.glp";
+	// The new character's two abilities: its unarmed melee attack (the primary button's) and
+	// the static button's ("hudAbilityName"), each a short wait with one damage action; the
+	// ability property template that grants both.
+	char const * const cms_unarmedAbilityName = "ability/unarmed.abt";
+	char const * const cms_powerAbilityName = "ability/power.abt";
+	char const * const cms_playerAbilityTemplateName = "property/ability/player.abp";
+	// A targetable creature with health for the tutorial dungeon: the prop's boxes, the AI
+	// property's default template (its baselines carry level, health, maximum health and the
+	// invulnerable flag) and the default target box.
+	char const * const cms_trainingDummyTemplateName = "object/training_dummy.obt";
 	char const * const cms_propAppearanceName = "appearance/sample_prop.apt";
 	char const * const cms_propCompositeName = "appearance/sample_prop_composite.apt";
 	char const * const cms_propObjectTemplateName = "object/sample_prop.obt";

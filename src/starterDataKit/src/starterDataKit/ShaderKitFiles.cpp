@@ -158,6 +158,8 @@ namespace ShaderKitFilesNamespace
 		bool blend;
 		char const * vertexShader;
 		char const * pixelShader;
+		// The colour multiplies what is drawn already (blending on, whatever blend says).
+		bool multiply = false;
 	};
 
 	std::string makeEffect(Pass const & pass)
@@ -184,10 +186,10 @@ namespace ShaderKitFilesNamespace
 			writer.writeString(pass.depthTest ? "true" : "false", "depthTestEnable");
 			writer.writeString(pass.depthWrite ? "true" : "false", "depthWriteEnable");
 			writer.writeString("CF_lessEqual", "depthFunction");
-			writer.writeString(pass.blend ? "true" : "false", "blendEnable");
+			writer.writeString(pass.blend || pass.multiply ? "true" : "false", "blendEnable");
 			writer.writeString("BO_add", "blendOperation");
-			writer.writeString(pass.blend ? "B_sourceAlpha" : "B_one", "sourceBlend");
-			writer.writeString(pass.blend ? "B_inverseSourceAlpha" : "B_zero", "destinationBlend");
+			writer.writeString(pass.multiply ? "B_zero" : pass.blend ? "B_sourceAlpha" : "B_one", "sourceBlend");
+			writer.writeString(pass.multiply ? "B_sourceColor" : pass.blend ? "B_inverseSourceAlpha" : "B_zero", "destinationBlend");
 			writer.writeString("rgba", "colorWrite");
 			writer.writeString("false", "stencilEnable");
 			for (char const * const name : {"stencilFail", "stencilDepthFail", "stencilPass"})
@@ -235,6 +237,12 @@ namespace ShaderKitFilesNamespace
 		return makeEffect({true, true, true, cms_cameraSpaceVertexShader, cms_colorPixelShader});
 	}
 
+	// The blob shadows': depth tested, not written, the colour multiplying the ground.
+	std::string make3dMultiplyEffect()
+	{
+		return makeEffect({true, false, false, cms_cameraSpaceVertexShader, cms_colorPixelShader, true});
+	}
+
 	std::string make3dTintedColorZEffect()
 	{
 		return makeEffect({true, true, true, cms_cameraSpaceVertexShader, cms_tintedColorPixelShader});
@@ -278,12 +286,14 @@ namespace ShaderKitFilesNamespace
 	char const * const cms_2dColorTextureAlphaEffect = "effect/e_2d_color_texture_alpha.eft";
 	char const * const cms_2dColorTexturePointEffect = "effect/e_2d_color_texture_point.eft";
 	char const * const cms_3dTintedColorZEffect = "effect/e_3d_color_z_tinted.eft";
+	char const * const cms_3dMultiplyEffect = "effect/e_3d_multiply.eft";
 
 	std::string makeDefaultShader() { return makeShader(ShaderKitFiles::cms_defaultEffectName, true); }
 	std::string make2dColorShader() { return makeShader(cms_2dColorEffect, false); }
 	std::string make3dColorShader() { return makeShader(cms_3dColorEffect, false); }
 	std::string make3dColorZShader() { return makeShader(cms_3dColorZEffect, false); }
 	std::string make3dTintedColorZShader() { return makeShader(cms_3dTintedColorZEffect, false); }
+	std::string makeShadowBlobShader() { return makeShader(cms_3dMultiplyEffect, false); }
 	std::string makeGeometryHotspotShader() { return makeShader(cms_geometryHotspotEffect, false); }
 	std::string makeFontShader() { return makeShader(cms_fontEffect, true); }
 	std::string make2dColorTextureAlphaShader() { return makeShader(cms_2dColorTextureAlphaEffect, true); }
@@ -437,6 +447,7 @@ std::vector<StarterDataKit::File> const & ShaderKitFiles::getFiles()
 		{cms_3dColorEffect, &make3dColorEffect},
 		{cms_3dColorZEffect, &make3dColorZEffect},
 		{cms_3dTintedColorZEffect, &make3dTintedColorZEffect},
+		{cms_3dMultiplyEffect, &make3dMultiplyEffect},
 		{cms_geometryHotspotEffect, &makeGeometryHotspotEffect},
 		{cms_fontEffect, &makeFontEffect},
 		{cms_2dColorTextureAlphaEffect, &make2dColorTextureAlphaEffect},
@@ -446,6 +457,7 @@ std::vector<StarterDataKit::File> const & ShaderKitFiles::getFiles()
 		{"shader/e_3d_color.sht", &make3dColorShader},
 		{"shader/e_3d_color_z.sht", &make3dColorZShader},
 		{cms_tintedColorShaderName, &make3dTintedColorZShader},
+		{cms_shadowBlobShaderName, &makeShadowBlobShader},
 		{"shader/geometry_hotspot.sht", &makeGeometryHotspotShader},
 		{"shader/e_font.sht", &makeFontShader},
 		{"shader/e_2d_color_texture_alpha.sht", &make2dColorTextureAlphaShader},

@@ -16,6 +16,9 @@ namespace ShaderKitFiles
 	char const * const cms_defaultShaderName = "shader/defaultshader.sht";
 	// The vertex colour times the colour multiplier that client effects give an object.
 	char const * const cms_tintedColorShaderName = "shader/e_3d_color_z_tinted.sht";
+	// The blob shadows' shader, which the kit's dungeons name: its effect multiplies the ground
+	// by the blob's grey.
+	char const * const cms_shadowBlobShaderName = "shader/shadow_blob.sht";
 	char const * const cms_defaultEffectName = "effect/default.eft";
 	char const * const cms_defaultGeometryName = "geometry/defaultappearance.geo";
 	// The appearance list's default, a redirect to a mesh of the default geometry and shader.

@@ -64,7 +64,7 @@ namespace SharedGameKitFilesNamespace
 		{'f', "auctionListingFeeRate", 0.05f, nullptr},
 		{'s', "leashAbilityEffect", 0, "abilityeffect/system/leash.aet"},
 		{'f', "chargeEffectDelay", 0.3f, nullptr},
-		{'s', "hudAbilityName", 0, ""},
+		{'s', "hudAbilityName", 0, SampleKitFiles::cms_powerAbilityName},
 		{'s', "weaponDescriptionFormat", 0, ""},
 		{'s', "missionGoalDescriptionFormat", 0, ""},
 		{'f', "reducedCashRewardMultiplier", 0.5f, nullptr},
@@ -986,19 +986,24 @@ std::string SharedGameKitFiles::makeItemTemplate(char const * const name, std::v
 
 std::string SharedGameKitFiles::makeDefaultAbilityTemplate()
 {
-	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+	return makeAbilityTemplate(AbilityValues{"", false, 0.0f, 1.0f, 0.0f});
+}
+
+std::string SharedGameKitFiles::makeAbilityTemplate(AbilityValues const & values)
+{
+	return StarterDataKit::makeDataFile([&values](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("_ABT"));
 		writer.insertForm(makeTag("0040"));
 		writer.insertChunk(makeTag("DATA"));
-		writer.writeString("", "Name");
+		writer.writeString(values.displayName, "Name");
 		writer.writeBool(false, "Ignorable");
 		writer.writeString("", "Icon");
 		writer.writeString("", "Description");
 		for (char const * const flag : {"Target Enemy", "Target Friendly", "Target Npc", "Target Multi", "Can Miss", "Can Be Dodged", "Auto Attack When Cast"})
-			writer.writeBool(false, flag);
+			writer.writeBool(values.targetEnemy && std::string(flag) == "Target Enemy", flag);
 		writer.writeInt32(0, "Target Minimum");
 		writer.writeInt32(0, "Target Maximum");
-		writer.writeFloat(0.0f, "Target Range");
+		writer.writeFloat(values.range, "Target Range");
 		writer.writeFloat(360.0f, "Target Cone Width (Degrees)");
 		writer.writeFloat(0.0f, "Target Area Of Effect Range");
 		writer.writeString("", "Target Area Of Effect ClientEffectEvent");
@@ -1023,11 +1028,34 @@ std::string SharedGameKitFiles::makeDefaultAbilityTemplate()
 		writer.insertForm(makeTag("ACTV"));
 		writer.insertForm(makeTag("WAIT"));
 		writer.insertChunk(makeTag("0000"));
-		writer.writeFloat(1.0f, "Wait Time");
+		writer.writeFloat(values.waitTime, "Wait Time");
 		writer.exitChunk();
 		writer.exitForm();
 		writer.exitForm();
 		writer.insertForm(makeTag("ABAC"));
+		if (values.damage > 0.0f)
+		{
+			// A health damage action of that much, neither healing the caster nor ignoring armour.
+			writer.insertForm(makeTag("DAMA"));
+			writer.insertForm(makeTag("0005"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeBool(false, "Heal Caster");
+			writer.writeBool(false, "Ignore Armor");
+			writer.writeFloat(1.5f, "Critical Hit Multiplier");
+			writer.exitChunk();
+			for (char const * const amount : {"Minimum Damage", "Maximum Damage"})
+			{
+				writer.insertForm(makeTag("SFML"));
+				writer.insertForm(makeTag("0000"));
+				writer.insertChunk(makeTag("CNST"));
+				writer.writeFloat(values.damage, amount);
+				writer.exitChunk();
+				writer.exitForm();
+				writer.exitForm();
+			}
+			writer.exitForm();
+			writer.exitForm();
+		}
 		writer.exitForm();
 		writeEmptyChunk(writer, makeTag("CAET"));
 		writeEmptyChunk(writer, makeTag("TAET"));

@@ -157,6 +157,18 @@ namespace SharedGameKitFiles
 	std::string makeDefaultAbilityEffect();
 	// A "0040" ability that waits a second and does nothing.
 	std::string makeDefaultAbilityTemplate();
+	// What a "0040" ability of the kit says beyond the default's: its display name, whether
+	// it targets enemies, its range, its wait and the damage of its one damage action (none
+	// without damage).
+	struct AbilityValues
+	{
+		char const * displayName;
+		bool targetEnemy;
+		float range;
+		float waitTime;
+		float damage;
+	};
+	std::string makeAbilityTemplate(AbilityValues const & values);
 	// The item template list's fallback: a plain item of any class, without slots.
 	std::string makeDefaultItemTemplate();
 	std::string makeChooseTeamAbilityEffect();

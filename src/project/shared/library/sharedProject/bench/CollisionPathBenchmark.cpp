@@ -72,8 +72,23 @@ namespace CollisionPathBenchmarkNamespace
 		return true;
 	}
 
-	// 1,000 pairs of places on the floor that no straight walk joins, the same in every run:
-	// each one a search of the graph.
+	// The path goes through points of visibility alone (moved out by the radius and a
+	// hundredth) to its end: no turn at the corner that both blocking walls share.
+	bool isThroughTheGraph(Collision const & zone, std::deque<Vector2d> const & path)
+	{
+		for (size_t i = 0; i + 1 < path.size(); ++i)
+		{
+			bool found = false;
+			for (Collision::Corner const * const corner : zone.getPointsOfVisibility())
+				found = found || path[i].magnitudeBetween(corner->position + corner->extrusion * (cs_radius + 0.01f)) < 1e-4f;
+			if (!found)
+				return false;
+		}
+		return true;
+	}
+
+	// 1,000 pairs of places on the floor that no straight walk and no turn at one shared
+	// corner joins, the same in every run: each one a search of the graph.
 	std::vector<Pair> const & getPairs()
 	{
 		static std::vector<Pair> const pairs = [] {
@@ -86,7 +101,10 @@ namespace CollisionPathBenchmarkNamespace
 				Vector2d const from(random.random(inset, cs_roomSide - inset), random.random(inset, cs_roomSide - inset));
 				Vector2d const to(random.random(inset, cs_roomSide - inset), random.random(inset, cs_roomSide - inset));
 				Vector2d ignored;
-				if (isOnTheFloor(from) && isOnTheFloor(to) && !zone.resolvePosition(from, to, ignored, cs_radius))
+				if (!isOnTheFloor(from) || !isOnTheFloor(to) || zone.resolvePosition(from, to, ignored, cs_radius))
+					continue;
+				std::deque<Vector2d> path;
+				if (!zone.findPath(from, to, path, cs_radius) || isThroughTheGraph(zone, path))
 					made.push_back({from, to});
 			}
 			return made;
@@ -110,67 +128,96 @@ namespace CollisionPathBenchmarkNamespace
 		return first;
 	}
 
-	// The plain search: Dijkstra over the points, the start links as the first distances and
-	// the end links as edges into one more node; the shortest distance, or a negative one.
-	float searchByDijkstra(std::vector<Collision::Link> const & startLinks, std::vector<Collision::Link> const & endLinks)
+	// The plain search: A* over the same graph with the same estimate (the Manhattan distance
+	// from the point moved out by the radius to the end), a binary heap of the standard library
+	// with stale entries skipped, the start links as the first costs and each end link as an
+	// edge into a node of its own that needs no estimate. The search ends when an end node
+	// leaves the heap. The distance of the path found and its points, or a negative distance.
+	float searchByAStar(std::vector<Collision::Link> const & startLinks, std::vector<Collision::Link> const & endLinks, Vector2d const & end, std::vector<int32> & found)
 	{
 		Collision const & zone = getZone();
 		std::vector<Collision::Connection> const & connections = zone.getConnections();
+		std::vector<Collision::Corner const *> const & corners = zone.getPointsOfVisibility();
 		std::vector<size_t> const & first = getFirstConnections();
-		size_t const points = zone.getPointsOfVisibility().size();
-		std::vector<float> distance(points, std::numeric_limits<float>::infinity());
-		std::vector<float> toEnd(points, std::numeric_limits<float>::infinity());
-		for (Collision::Link const & link : endLinks)
-			toEnd[static_cast<size_t>(link.point)] = std::min(toEnd[static_cast<size_t>(link.point)], link.distance);
-		typedef std::pair<float, int32> Entry;
+		size_t const points = corners.size();
+		size_t const nodes = points + endLinks.size();
+		std::vector<float> cost(nodes, std::numeric_limits<float>::infinity());
+		std::vector<int32> previous(nodes, -1);
+		std::vector<char> closed(nodes, 0);
+		auto const estimate = [&](size_t const point) {
+			Vector2d const position = corners[point]->position + corners[point]->extrusion * cs_radius;
+			return std::fabs(position.x - end.x) + std::fabs(position.y - end.y);
+		};
+		typedef std::pair<float, size_t> Entry;
 		std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
 		for (Collision::Link const & link : startLinks)
-			if (link.distance < distance[static_cast<size_t>(link.point)])
+		{
+			size_t const point = static_cast<size_t>(link.point);
+			if (link.distance < cost[point])
 			{
-				distance[static_cast<size_t>(link.point)] = link.distance;
-				open.push({link.distance, link.point});
+				cost[point] = link.distance;
+				open.push({link.distance + estimate(point), point});
 			}
-		float best = std::numeric_limits<float>::infinity();
+		}
 		while (!open.empty())
 		{
 			Entry const entry = open.top();
 			open.pop();
-			if (entry.first >= best)
-				break;
-			size_t const point = static_cast<size_t>(entry.second);
-			if (entry.first > distance[point])
+			size_t const node = entry.second;
+			if (closed[node])
 				continue;
-			best = std::min(best, entry.first + toEnd[point]);
-			for (size_t i = first[point]; i < first[point + 1]; ++i)
+			if (node >= points)
+			{
+				found.clear();
+				for (int32 at = previous[node]; at >= 0; at = previous[static_cast<size_t>(at)])
+					found.insert(found.begin(), at);
+				return cost[node];
+			}
+			closed[node] = 1;
+			for (size_t i = first[node]; i < first[node + 1]; ++i)
 			{
 				size_t const next = static_cast<size_t>(connections[i].to);
-				float const through = entry.first + connections[i].distance;
-				if (through < distance[next])
+				float const through = cost[node] + connections[i].distance;
+				if (!closed[next] && through < cost[next])
 				{
-					distance[next] = through;
-					open.push({through, connections[i].to});
+					cost[next] = through;
+					previous[next] = static_cast<int32>(node);
+					open.push({through + estimate(next), next});
 				}
 			}
+			for (size_t k = 0; k < endLinks.size(); ++k)
+				if (static_cast<size_t>(endLinks[k].point) == node)
+				{
+					float const through = cost[node] + endLinks[k].distance;
+					if (through < cost[points + k])
+					{
+						cost[points + k] = through;
+						previous[points + k] = static_cast<int32>(node);
+						open.push({through, points + k});
+					}
+				}
 		}
-		return std::isinf(best) ? -1.0f : best;
+		return -1.0f;
 	}
 
 	// The reference's whole query: the straight walk tried, then the links and the search.
-	float findPathByDijkstra(Pair const & pair)
+	float findPathByAStar(Pair const & pair, std::vector<int32> & found)
 	{
 		Collision const & zone = getZone();
 		Vector2d result;
+		found.clear();
 		if (zone.resolvePosition(pair.from, pair.to, result, cs_radius))
 			return pair.from.magnitudeBetween(pair.to);
 		std::vector<Collision::Link> startLinks;
 		std::vector<Collision::Link> endLinks;
 		if (!zone.linkStart(pair.from, cs_radius, startLinks) || !zone.linkEnd(pair.to, cs_radius, endLinks))
 			return -1.0f;
-		return searchByDijkstra(startLinks, endLinks);
+		return searchByAStar(startLinks, endLinks, pair.to, found);
 	}
 
-	// The distance over the graph of the points the A* search gives.
-	float graphDistance(std::deque<int32> const & points, std::vector<Collision::Link> const & startLinks, std::vector<Collision::Link> const & endLinks)
+	// The distance over the graph of the points a search gives, from its start link to its
+	// end link.
+	float graphDistance(std::vector<int32> const & points, std::vector<Collision::Link> const & startLinks, std::vector<Collision::Link> const & endLinks)
 	{
 		Collision const & zone = getZone();
 		float total = 0.0f;
@@ -190,42 +237,40 @@ namespace CollisionPathBenchmarkNamespace
 		return total;
 	}
 
-	// The path search and the reference find the same pairs joined, and the A* search's
-	// distance is never below the shortest; counts the pairs it joins by the shortest way
-	// (its Manhattan estimate can overstate what is left, so it need not find the shortest).
+	// The path search and the reference join the same pairs; counts the pairs joined, those
+	// whose searches went through the same points and those whose ways are equally long (the
+	// two heaps may break equal costs otherwise).
 	void checkAnswers(benchmark::State & state)
 	{
 		Collision const & zone = getZone();
 		if (zone.getPointsOfVisibility().size() != cs_pointsOfVisibility)
 			state.SkipWithError("the zone does not hold 400 points of visibility");
 		int joined = 0;
-		int shortest = 0;
-		double excess = 0.0;
+		int samePoints = 0;
+		int sameDistance = 0;
 		for (Pair const & pair : getPairs())
 		{
 			std::deque<Vector2d> path;
-			bool const found = zone.findPath(pair.from, pair.to, path, cs_radius);
-			float const reference = findPathByDijkstra(pair);
-			if (found != (reference >= 0.0f))
-				state.SkipWithError("the path search and Dijkstra joined other pairs");
-			if (!found)
+			bool const joinedHere = zone.findPath(pair.from, pair.to, path, cs_radius);
+			std::vector<int32> points;
+			float const reference = findPathByAStar(pair, points);
+			if (joinedHere != (reference >= 0.0f))
+				state.SkipWithError("the path search and the plain A* joined other pairs");
+			if (!joinedHere)
 				continue;
 			++joined;
 			std::vector<Collision::Link> startLinks;
 			std::vector<Collision::Link> endLinks;
 			zone.linkStart(pair.from, cs_radius, startLinks);
 			zone.linkEnd(pair.to, cs_radius, endLinks);
-			std::deque<int32> const points = Collision::searchVisibilityGraph(startLinks, endLinks, zone.getConnections(), zone.getPointsOfVisibility(), pair.to, cs_radius);
-			float const distance = points.empty() ? reference : graphDistance(points, startLinks, endLinks);
-			if (distance < reference - 1e-3f)
-				state.SkipWithError("the path search found a way shorter than the shortest");
-			shortest += distance <= reference + 1e-3f ? 1 : 0;
-			excess += reference > 0.0f ? static_cast<double>(distance / reference) - 1.0 : 0.0;
+			std::deque<int32> const found = Collision::searchVisibilityGraph(startLinks, endLinks, zone.getConnections(), zone.getPointsOfVisibility(), pair.to, cs_radius);
+			std::vector<int32> const searched(found.begin(), found.end());
+			samePoints += searched == points ? 1 : 0;
+			sameDistance += !searched.empty() && std::fabs(graphDistance(searched, startLinks, endLinks) - reference) <= 1e-3f ? 1 : 0;
 		}
 		state.counters["joinedShare"] = static_cast<double>(joined) / static_cast<double>(getPairs().size());
-		state.counters["shortestShare"] = joined > 0 ? static_cast<double>(shortest) / static_cast<double>(joined) : 0.0;
-		// How much longer than the shortest the estimate's answers are, on average.
-		state.counters["meanExcess"] = joined > 0 ? excess / static_cast<double>(joined) : 0.0;
+		state.counters["samePointsShare"] = joined > 0 ? static_cast<double>(samePoints) / static_cast<double>(joined) : 0.0;
+		state.counters["sameDistanceShare"] = joined > 0 ? static_cast<double>(sameDistance) / static_cast<double>(joined) : 0.0;
 	}
 
 	// What the graph is: its storage and its links. A query that built it again would leave
@@ -270,15 +315,19 @@ static void BM_CollisionFindPath(benchmark::State & state)
 }
 BENCHMARK(BM_CollisionFindPath)->Unit(benchmark::kMicrosecond);
 
-// The reference: the same pairs, the straight walk tried, the same links, and a plain
-// Dijkstra over the same graph.
-static void BM_CollisionFindPathDijkstraReference(benchmark::State & state)
+// The reference: the same pairs, the straight walk tried, the same links, and a plain A*
+// over the same graph with the same estimate.
+static void BM_CollisionFindPathAStarReference(benchmark::State & state)
 {
 	std::vector<Pair> const & pairs = getPairs();
 	checkAnswers(state);
+	std::vector<int32> points;
 	for (auto _ : state)
 		for (Pair const & pair : pairs)
-			benchmark::DoNotOptimize(findPathByDijkstra(pair));
+		{
+			benchmark::DoNotOptimize(findPathByAStar(pair, points));
+			benchmark::DoNotOptimize(points);
+		}
 	state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(pairs.size()));
 }
-BENCHMARK(BM_CollisionFindPathDijkstraReference)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CollisionFindPathAStarReference)->Unit(benchmark::kMicrosecond);

@@ -5,6 +5,9 @@
 // cannot make), never touch memory it should not.
 #include "shared/dungeon/DungeonTemplate.h"
 
+#include "shared/collision/Collision.h"
+#include "shared/collision/CollisionQuadrant.h"
+
 #include "shared/core/Crc.h"
 #include "shared/core/Exception.h"
 #include "shared/data/DataEncoder.h"
@@ -28,6 +31,11 @@ namespace DungeonTemplateFuzzNamespace
 
 	bool install()
 	{
+		// A dungeon's collision form is mandatory: without these its reading is the "not
+		// installed" fatal report and no input gets past it.
+		static_cast<void>(FuzzDataKit::get());
+		Collision::install();
+		Collision::Quadrant::install();
 		// An appearance the shared engine makes, for the seeds' environment objects.
 		FuzzDataKit::get().writeFile("appearance/fuzz_empty.apt", DungeonTemplateFiles::makeEmptyComposite());
 		return true;

@@ -348,7 +348,7 @@ TEST(DataEncoderTest, typedListsReadBackTheirValues)
 	DataEncoder encoder;
 	encoder.setStringList("names", "name", std::vector<std::string>{"a", "b", "c"});
 	encoder.setStringSelectionList("modes", "mode", crcs({"walk", "run"}), crcs({"run", "fly", "walk"}));
-	encoder.setFileNameList("textures", "texture", "Select Texture", "texture", crcs({"a.tex|b.tex", "c.tex"}));
+	encoder.setFileNameList("textures", "texture", "Select Texture", "texture", crcs({"a.tex|b.tex", "", "c.tex"}));
 
 	std::vector<std::string> names;
 	ASSERT_TRUE(encoder.getStringList("names", "name", names));
@@ -358,14 +358,15 @@ TEST(DataEncoderTest, typedListsReadBackTheirValues)
 	EXPECT_EQ(modes, crcs({"run", "", "walk"}));
 	std::vector<CrcString> textures;
 	ASSERT_TRUE(encoder.getFileNameList("textures", "texture", textures));
-	EXPECT_EQ(textures, crcs({"a.tex", "b.tex", "c.tex"}));
+	// An empty name comes back as one.
+	EXPECT_EQ(textures, crcs({"a.tex", "b.tex", "", "c.tex"}));
 	std::vector<CrcString> missing = crcs({"kept"});
 	EXPECT_FALSE(encoder.getStringList("nothing", "name", missing));
 	EXPECT_EQ(missing, crcs({"kept"}));
 
 	// A plain string list carries no choices; the file-name template is flagged.
 	std::vector<std::string> const lines = visit(encoder);
-	EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](std::string const & line) { return line.find("organize") != std::string::npos; }), 5);
+	EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](std::string const & line) { return line.find("organize") != std::string::npos; }), 6);
 	EXPECT_NE(std::find(lines.begin(), lines.end(), "15 texture=Select Texture/texture/1/"), lines.end());
 	EXPECT_NE(std::find(lines.begin(), lines.end(), "15 texture=Select Texture/texture/0/c.tex"), lines.end());
 }

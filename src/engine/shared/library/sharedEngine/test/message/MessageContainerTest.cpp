@@ -63,7 +63,7 @@ TEST(MessageContainer, listsAndMapsTravelAsCountThenEntries)
 	EXPECT_TRUE(errors.warnings().empty());
 }
 
-TEST(MessageContainer, aCountBeyondTheBytesLeftKeepsTheEntriesSentAndMakesRoomForThemAlone)
+TEST(MessageContainer, aCountBeyondTheBytesLeftKeepsTheEntriesSentMakesRoomForThemAloneAndFailsTheReader)
 {
 	struct Containers
 	{
@@ -107,7 +107,8 @@ TEST(MessageContainer, aCountBeyondTheBytesLeftKeepsTheEntriesSentAndMakesRoomFo
 			EXPECT_EQ(errors.warnings, 1);
 		}
 		EXPECT_EQ(containers.size(), row.entries);
-		EXPECT_FALSE(reader.hasFailed());
+		// Though the payload ends on an entry's boundary, the message is short.
+		EXPECT_TRUE(reader.hasFailed());
 		EXPECT_EQ(reader.getBytesRemaining(), 0u);
 	}
 }

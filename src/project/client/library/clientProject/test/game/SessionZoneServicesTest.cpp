@@ -6,10 +6,12 @@
 #include "DungeonTablesTestKit.h"
 
 #include "shared/game/ClientZoneServices.h"
+#include "shared/ability/AbilityEffectTemplateList.h"
 #include "shared/objectPrerequisite/ClientObjectPrerequisites.h"
 #include "shared/player/PlayerNameProperty.h"
 
 #include "clientTestSupport/GraphicsInstalls.h"
+#include "testSupport/AbilityEffectFile.h"
 #include "testSupport/DungeonTemplateFiles.h"
 
 namespace SessionZoneServicesTestNamespace
@@ -59,4 +61,16 @@ TEST_F(ZoneServicesFixture, theZoneSetupConfiguresTheNameTagsAndTheModelsEndClea
 	EXPECT_EQ(PlayerNameProperty::getDefaultNameColor().getArgb(), 0u);
 	EXPECT_FLOAT_EQ(PlayerNameProperty::getGuildIconWidth(), 0.0f);
 	EXPECT_FALSE(ClientCheckLocalPlayerObjectPrerequisite().isSatisfied(tested));
+}
+
+TEST_F(ZoneServicesFixture, theZonesAbilityEffectIsFetchedThroughItsList)
+{
+	AbilityEffectFile file;
+	file.category = "kills";
+	m_data.writeFile("abilityeffect/kills.aet", file.tree().toIff());
+	std::shared_ptr<void const> const effect = ZoneServices::get().fetchAbilityEffect(CrcString("abilityeffect/kills.aet"));
+	ASSERT_TRUE(effect);
+	EXPECT_EQ(effect, std::static_pointer_cast<void const>(AbilityEffectTemplateList::fetch(CrcString("abilityeffect/kills.aet"))));
+	// A name the data lacks gets what the list answers for it.
+	EXPECT_EQ(ZoneServices::get().fetchAbilityEffect(CrcString("abilityeffect/missing.aet")), std::static_pointer_cast<void const>(AbilityEffectTemplateList::fetch(CrcString("abilityeffect/missing.aet"))));
 }

@@ -53,10 +53,10 @@ TEST_F(ZoneHandlersFixture, aMessageCutShortIsDroppedAfterTheReadersOneReportAnd
 	// A whole message and one byte more: it is handled, and the byte left over is reported.
 	EXPECT_EQ(exchange({ZoneFrame{"SystemMessage", ZoneFrames::systemMessage("hello", 1).payload + "!"}}),
 		(std::vector<std::string>{"session:SystemMessageEvent(hello,false,true)", "warning:SystemMessageMessageHandler: Did not read all of message", "chat:hello"}));
-	// A list count beyond the bytes there makes no entry: the message is handled with the
-	// entries sent, none here, and the list's end is reported once.
+	// A list count beyond the bytes there makes no entry: the list's end is reported once and
+	// the message is dropped.
 	EXPECT_EQ(exchange({ZoneFrame{"ZoneLoginFailure", WireBuilder().u32(1).u16(0xFFFF).bytes()}}),
-		(std::vector<std::string>{"session:LoginFailureEvent(default,[])", "warning:ZoneLoginFailureMessageHandler: list count 65535 ends with the payload after 0 entries"}));
+		(std::vector<std::string>{"warning:ZoneLoginFailureMessageHandler: list count 65535 ends with the payload after 0 entries"}));
 }
 
 TEST_F(ZoneHandlersFixture, aMessageAboutAnObjectTheSessionDoesNotKnowChangesNothingAndSaysNothing)

@@ -182,6 +182,21 @@ TEST_F(SocialHandlersFixture, chatAndTellsCarryTheServersTextOrTheFiltersCopyToT
 	EXPECT_EQ(std::count(line.begin(), line.end(), '{'), 2) << line;
 }
 
+TEST_F(SocialHandlersFixture, aFriendSegmentClaimingMoreFriendsThanItHoldsChangesNoFriendList)
+{
+	std::string const zed = friendEntry(1, "Zed", 1, 7, false);
+	std::string const ann = friendEntry(2, "Ann", 0, 3, false);
+	// One whole entry under a count of 65,535: the payload ends on the entry's boundary.
+	ZoneFrame const claimsMore{"FriendList", WireBuilder().u16(0xFFFF).raw(ann).bytes()};
+	std::vector<Row> const rows = {
+		{"a matching count reads", {friendSegment({zed})}, {"session:FriendListSegmentResponse([id01 Zed 1/7])"}},
+		{"a count past its one entry is dropped", {claimsMore},
+			{"warning:FriendListSegmentMessageHandler: list count 65535 ends with the payload after 1 entries"}},
+	};
+	expectRows(rows);
+	EXPECT_EQ(namesOf(social().getFriends()), std::vector<std::string>{"Zed"});
+}
+
 TEST_F(SocialHandlersFixture, withoutTheNotificationsATellReachesTheSessionAloneAndAMuteNobody)
 {
 	setFilterChat(false);

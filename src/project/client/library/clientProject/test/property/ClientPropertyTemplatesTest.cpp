@@ -2,6 +2,12 @@
 
 #include "shared/property/MinimapDisplayPropertyTemplate.h"
 #include "shared/property/TargetPropertyTemplate.h"
+#include "shared/property/ClientAiPropertyTemplate.h"
+
+#include "shared/ai/AiProperty.h"
+#include "shared/attribute/AttributeTableList.h"
+#include "shared/message/MessageReader.h"
+#include "shared/player/PlayerEvents.h"
 
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/object/Object.h"
@@ -9,7 +15,9 @@
 #include "shared/property/PropertyTemplateList.h"
 #include "shared/userInterface/UiColorTable.h"
 
+#include "starterDataKit/SharedGameKitFiles.h"
 #include "testSupport/DataFileBuilder.h"
+#include "testSupport/WireBytes.h"
 
 namespace ClientPropertyTemplatesTestNamespace
 {
@@ -123,4 +131,28 @@ TEST_F(ClientPropertyTemplatesTest, theTargetKindIsBoundWithItsDefaultFileAndThe
 	EXPECT_EQ(PropertyTemplateList::getExternalClassNames().at(makeTag("TARP")), "TargetPropertyTemplate");
 	EXPECT_EQ(PropertyTemplateList::getExternalDefaultFileName(makeTag("TARP")).getStdString(), "property/target/default.trp");
 	EXPECT_EQ(PropertyTemplateList::getExternalClassNames().count(makeTag("MDPT")), 0u);
+}
+
+TEST_F(ClientPropertyTemplatesTest, aCreaturesAiTemplateMakesTheAiPropertyWhoseBaselinesGiveItsHealth)
+{
+	// The shared template makes no property; the client's takes its binding over.
+	m_kit.writeFile(SharedGameKitFiles::cms_aiPropertyTemplateName, SharedGameKitFiles::makeAiPropertyTemplate());
+	m_kit.writeFile(SharedGameKitFiles::cms_attributeTableName, SharedGameKitFiles::makeAttributeTable());
+	AttributeTableList::install();
+	AiPropertyTemplate::install();
+	ClientAiPropertyTemplate::install();
+	std::shared_ptr<PropertyTemplate const> const aiTemplate = PropertyTemplateList::fetch(CrcString(SharedGameKitFiles::cms_aiPropertyTemplateName));
+	ASSERT_TRUE(std::dynamic_pointer_cast<ClientAiPropertyTemplate const>(aiTemplate));
+	Object creature;
+	std::shared_ptr<Property> const property = aiTemplate->createProperty(creature);
+	ASSERT_TRUE(std::dynamic_pointer_cast<AiProperty>(property));
+	creature.addProperty(property);
+	// Level 2, 80 of 100 health, not invulnerable.
+	std::string const baselines = WireBuilder().u32(2).f32(80.0f).f32(100.0f).u8(0).bytes();
+	MessageReader reader("baselines", baselines.data(), baselines.size());
+	property->unpackBaselines(reader);
+	EXPECT_FALSE(reader.hasFailed());
+	EXPECT_FLOAT_EQ(GetCurrentHealthQuery::ask(creature, -1.0f), 80.0f);
+	EXPECT_FLOAT_EQ(GetHealthRatioQuery::ask(creature, -1.0f), 0.8f);
+	EXPECT_EQ(PropertyTemplateList::getExternalDefaultFileName(makeTag("AI_P")).getStdString(), SharedGameKitFiles::cms_aiPropertyTemplateName);
 }

@@ -4,6 +4,8 @@
 #include "shared/service/GoogleAuthInterface.h"
 #include "shared/service/NativeX.h"
 #include "shared/service/TrialpayInterface.h"
+#include "shared/ui/NativeXUiHelper.h"
+#include "shared/ui/TrialpayUiHelper.h"
 
 #include "shared/core/ClientBridge.h"
 #include "shared/core/ClientGameConfig.h"
@@ -271,4 +273,78 @@ TEST_F(ServiceFacadesTest, whileTheAdSwitchIsOnAdsGoThroughAndAreReadyOnceTheNet
 	EXPECT_FALSE(NativeX::isReady());
 	NativeX::showLobbyAd();
 	EXPECT_EQ(nativeX.log, std::vector<std::string>{"showLobbyAd"});
+}
+
+// The user interface's helpers of the two offer services: one label read and one command each.
+TEST_F(ServiceFacadesTest, theAdHelperAnswersTheNetworksReadinessAndOpensItsOffersThroughTheFacade)
+{
+	installConfiguration(false, false);
+	RecordingNativeX nativeX;
+	NativeX::install(&nativeX);
+	NativeX::setInitialized(true);
+	NativeXUiHelper helper;
+	bool enabled = true;
+	ASSERT_TRUE(helper.getBoolean(CrcString("nativeX|enabled"), enabled));
+	EXPECT_FALSE(enabled);
+	// Handled for a player too; only an administrator gets through while the switch is off.
+	EXPECT_TRUE(helper.processUiEvent(CrcString("nativeX|ShowOffers"), 1.0f));
+	EXPECT_TRUE(nativeX.log.empty());
+	{
+		Administrator administrator;
+		enabled = true;
+		ASSERT_TRUE(helper.getBoolean(CrcString("nativeX|enabled"), enabled));
+		EXPECT_FALSE(enabled) << "administrators are not considered";
+		EXPECT_TRUE(helper.processUiEvent(CrcString("nativeX|ShowOffers"), 1.0f));
+		EXPECT_EQ(nativeX.log, std::vector<std::string>{"showOffers"});
+	}
+	bool untouched = true;
+	EXPECT_FALSE(helper.getBoolean(CrcString("trialpay|enabled"), untouched));
+	EXPECT_FALSE(helper.processUiEvent(CrcString("nativeX|ShowLobbyAd"), 1.0f));
+	EXPECT_TRUE(untouched);
+}
+
+TEST_F(ServiceFacadesTest, theAdHelperIsEnabledWhileTheSwitchIsOnAndTheNetworkStarted)
+{
+	installConfiguration(false, true);
+	NativeXUiHelper helper;
+	for (bool const started : {false, true})
+	{
+		NativeX::setInitialized(started);
+		bool enabled = !started;
+		ASSERT_TRUE(helper.getBoolean(CrcString("nativeX|enabled"), enabled));
+		EXPECT_EQ(enabled, started);
+	}
+}
+
+namespace ServiceFacadesTestNamespace
+{
+	// With the offer-wall switch as given, for an administrator: the switch alone is answered,
+	// and the command opens the wall (started with the stored id first).
+	void expectOfferWallHelper(bool const switchOn)
+	{
+		RecordingTrialpay trialpay;
+		TrialpayInterface::install(&trialpay);
+		TrialpayInterface::setUserId("{jkl}");
+		TrialpayUiHelper helper;
+		Administrator administrator;
+		bool enabled = !switchOn;
+		ASSERT_TRUE(helper.getBoolean(CrcString("trialpay|enabled"), enabled));
+		EXPECT_EQ(enabled, switchOn);
+		EXPECT_TRUE(helper.processUiEvent(CrcString("trialpay|ShowOffers"), 1.0f));
+		EXPECT_EQ(trialpay.log, (std::vector<std::string>{"start jkl", "showOffers"}));
+		EXPECT_FALSE(helper.processUiEvent(CrcString("nativeX|ShowOffers"), 1.0f));
+		TrialpayInterface::install(nullptr);
+	}
+}
+
+TEST_F(ServiceFacadesTest, theOfferWallHelperReadsFalseWhileTheSwitchIsOffAlsoForAnAdministrator)
+{
+	installConfiguration(false, false);
+	expectOfferWallHelper(false);
+}
+
+TEST_F(ServiceFacadesTest, theOfferWallHelperReadsTrueWhileTheSwitchIsOn)
+{
+	installConfiguration(true, false);
+	expectOfferWallHelper(true);
 }

@@ -2,6 +2,7 @@
 #include "../game/DungeonTablesTestKit.h"
 
 #include "clientTestSupport/GameSettingsFile.h"
+#include "clientTestSupport/SharedGameConfigKit.h"
 #include "testSupport/DungeonTemplateFiles.h"
 #include "testSupport/PlayerBaselines.h"
 
@@ -17,6 +18,7 @@
 #include "shared/ability/AbilityEvents.h"
 #include "shared/ability/GetAbilityTargetQuery.h"
 #include "shared/core/SharedGameConfig.h"
+#include "shared/player/skill/SkillProperty.h"
 #include "shared/game/BarkAndAiLevelEvents.h"
 #include "shared/game/QuestAndInteractionEvents.h"
 #include "shared/core/Crc.h"
@@ -846,6 +848,13 @@ TEST_F(HudWindowTest, skillCommandsOutsideTheButtonsOrTheBankRowDoNothing)
 	// A highlight of no ability leaves the empty buttons alone.
 	SetAbilityCastHighlightEvent::fire(*m_session, 0, true);
 	EXPECT_FALSE(m_hud->getPrimaryAbilityButton().highlighted);
+}
+
+TEST_F(HudWindowTest, theSkillButtonsTakeTheSkillPropertysBoundOnTheConfiguredSlots)
+{
+	SharedGameConfigKit().set(15, 2147483647).load(m_data);
+	ClientGameServerWindow * const other = new ClientGameServerWindow(m_settings, m_model);
+	EXPECT_EQ(other->getHudWindow().getSkillButtons().size(), static_cast<size_t>(SkillProperty::cms_maximumSlots));
 }
 
 TEST_F(HudWindowTest, anAdminsSnapshotLineLoadsOnlyANameInsideTheDataAndEveryOtherLineIsChat)

@@ -332,6 +332,28 @@ TEST_F(PatchWindowTest, aFileThatFailsItsChecksNeverReplacesTheOldCopyNorLeavesC
 	}
 }
 
+TEST_F(PatchWindowTest, aPartWhoseByteCountOutrunsItsBytesIsDroppedAndWritesNothing)
+{
+	// Ten bytes in one part under a count of 65,535: taken as a ten-byte part, the file would
+	// be whole and replace the old copy.
+	std::string const bytes = "ten bytes!";
+	m_patch.addFile("system/patched.tab", bytes);
+	m_patch.setFault(TestPatchServer::F_countPastBytes);
+	m_root.writeFile("Caches/system/patched.tab", "old copy");
+	PatchWindow * const window = openPatchWindow({entry("system/patched.tab", bytes)});
+	ASSERT_NE(window, nullptr);
+	ASSERT_TRUE(m_login.receivePatchAddressRequest(&frame));
+	ASSERT_TRUE(givePatchServer(m_patch.getPort()));
+	ASSERT_TRUE(m_patch.acceptClient(&frame));
+	ASSERT_TRUE(m_patch.serve([&] { return m_errors.hasWarningContaining("FilePartMessageHandler: list count 65535 ends with the payload after 10 entries"); }, &frame));
+	frame();
+	EXPECT_EQ(topName(), "PatchWindow");
+	EXPECT_EQ(window->getFiles().size(), 1u);
+	EXPECT_EQ(window->getFloat(CrcString("patch|fileCompletionRatio")), 0.0f);
+	EXPECT_EQ(m_patch.getPartRequests(), 0);
+	EXPECT_EQ(readWholeFile(m_caches + "/system/patched.tab"), "old copy");
+}
+
 TEST_F(PatchWindowTest, plantedLinksAreReplacedNotFollowed)
 {
 	std::string const bytes = "the patched file's bytes";

@@ -326,6 +326,52 @@ TEST_F(AbilityTest, aReloadedTemplatesTimersAndLevelsHoldForItsAbilities)
 	EXPECT_EQ(ability->getChargeLevel(), 1);
 }
 
+TEST_F(AbilityTest, aReloadBuildsEveryLevelsStrategyAgainAndAnActivationUnderWayFinishesOnItsOwn)
+{
+	// First a wait of half a second and no level; read again, a wait of a second and one level
+	// whose wait is two seconds.
+	AbilityTemplateFile file;
+	file.strategy = AbilityTemplateFile::wait(0.5f);
+	write("ability/changing.abt", file);
+	std::shared_ptr<Ability> const ability = add("ability/changing.abt");
+	SetupAbilityActivationEvent::fire(*m_caster, CrcString("ability/changing.abt"), Transform::identity, nullptr);
+	ActivateAbilityEvent::fire(*m_caster, CrcString("ability/changing.abt"));
+	ASSERT_TRUE(ability->isActivating());
+
+	AbilityTemplateFile level;
+	level.strategy = AbilityTemplateFile::wait(2.0f);
+	write("ability/level1.abt", level);
+	file.strategy = AbilityTemplateFile::wait(1.0f);
+	file.chargeLevels = {{"ability/level1.abt", 1.0f, "", "", ""}};
+	write("ability/changing.abt", file);
+	ResourceListManager::reloadAll();
+	// The activation under way ends on the wait it started with.
+	m_property->alter(0.6f);
+	EXPECT_FALSE(ability->isActivating());
+
+	// The level the reload added activates on its own strategy, with its wait.
+	ChargeAbilityEvent::fire(*m_caster, CrcString("ability/changing.abt"));
+	m_property->alter(0.5f);
+	m_property->alter(0.5f);
+	ASSERT_EQ(ability->getChargeLevel(), 1);
+	SetupAbilityActivationEvent::fire(*m_caster, CrcString("ability/changing.abt"), Transform::identity, nullptr);
+	ActivateAbilityEvent::fire(*m_caster, CrcString("ability/changing.abt"));
+	m_property->alter(1.5f);
+	EXPECT_TRUE(ability->isActivating());
+	EXPECT_NEAR(ability->getActivationRatio(), 0.75f, 1e-5f);
+	m_property->alter(0.6f);
+	EXPECT_FALSE(ability->isActivating());
+
+	// Level 0 takes the edited wait.
+	CancelChargeAbilityEvent::fire(*m_caster, CrcString("ability/changing.abt"));
+	ASSERT_EQ(ability->getChargeLevel(), 0);
+	ActivateAbilityEvent::fire(*m_caster, CrcString("ability/changing.abt"));
+	m_property->alter(0.6f);
+	EXPECT_TRUE(ability->isActivating());
+	m_property->alter(0.5f);
+	EXPECT_FALSE(ability->isActivating());
+}
+
 TEST_F(AbilityTest, aLevelOutsideTheTemplateHasNoStrategyAndDoesNotCharge)
 {
 	writeTwoLevels("ability/two.abt");

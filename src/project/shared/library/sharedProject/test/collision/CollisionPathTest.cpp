@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -61,6 +62,12 @@ namespace CollisionPathTestNamespace
 			EXPECT_NEAR(path[i].y, expected[i].y, 1e-4f) << what << " point " << i;
 		}
 	}
+
+	struct PathEnds
+	{
+		Vector2d from;
+		Vector2d to;
+	};
 
 	// Points of visibility standing at the positions given, moved out by nothing.
 	class LoosePoints
@@ -185,6 +192,67 @@ TEST_F(CollisionPaths, aroundTheCupThePathGoesThroughItsPointsOfVisibilityInOrde
 	EXPECT_FALSE(cup->isWithinPathDistance(Vector2d(3.5f, 2.0f), Vector2d(2.0f, -3.0f), 0.2f, 16.18f));
 	// Already the first leg is too long.
 	EXPECT_FALSE(cup->isWithinPathDistance(Vector2d(3.5f, 2.0f), Vector2d(2.0f, -3.0f), 0.2f, 4.0f));
+}
+
+TEST_F(CollisionPaths, connectionsReadInAnyOrderFindTheSamePathsAsSortedOnes)
+{
+	std::shared_ptr<Collision> const built = loadWithGraph(makeCup());
+	CollisionFiles::File file = makeCup();
+	// The cup's reflex corners, as findPointsOfVisibility lists them.
+	file.pointsOfVisibility = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 6}, {0, 7}};
+	ASSERT_EQ(built->getPointsOfVisibility().size(), file.pointsOfVisibility.size());
+	for (Collision::Connection const & connection : built->getConnections())
+		file.connections.push_back({connection.from, connection.to, connection.distance});
+	std::shared_ptr<Collision> const sorted = load(file);
+	// Reversed, then every third one moved to the front.
+	std::reverse(file.connections.begin(), file.connections.end());
+	std::stable_partition(file.connections.begin(), file.connections.end(), [n = 0](CollisionFiles::Connection const &) mutable { return n++ % 3 == 0; });
+	std::shared_ptr<Collision> const shuffled = load(file);
+	ASSERT_EQ(shuffled->getConnections().size(), sorted->getConnections().size());
+	for (size_t i = 0; i < sorted->getConnections().size(); ++i)
+	{
+		EXPECT_EQ(shuffled->getConnections()[i].from, sorted->getConnections()[i].from) << i;
+		EXPECT_EQ(shuffled->getConnections()[i].to, sorted->getConnections()[i].to) << i;
+	}
+
+	for (PathEnds const & move : {PathEnds{Vector2d(3.5f, 2.0f), Vector2d(2.0f, -3.0f)}, PathEnds{Vector2d(3.5f, 2.0f), Vector2d(8.0f, -1.0f)}, PathEnds{Vector2d(-2.0f, 7.0f), Vector2d(7.0f, -2.0f)}})
+	{
+		std::deque<Vector2d> expected;
+		ASSERT_TRUE(sorted->findPath(move.from, move.to, expected, 0.3f));
+		ASSERT_GT(expected.size(), 1u);
+		std::deque<Vector2d> path;
+		EXPECT_TRUE(shuffled->findPath(move.from, move.to, path, 0.3f));
+		expectPath(path, {expected.begin(), expected.end()}, "shuffled");
+	}
+}
+
+TEST_F(CollisionPaths, aroundOneCornerTheEndMustBeReachableFromTheFarWallForTheDistanceToo)
+{
+	// The forward move meets the pillar's left wall, the reverse one its top wall: one corner.
+	// The end lies inside a small block above, whose wall faces the far wall's hit.
+	Vector2d const from(-3.0f, 0.0f);
+	Vector2d const to(0.0f, 1.35f);
+	CollisionFiles::Polygon const pillar = CollisionFiles::makeBlock(-1.0f, -1.0f, 1.0f, 1.0f);
+	std::shared_ptr<Collision> const open = load(CollisionFiles::File{{pillar}});
+	std::shared_ptr<Collision> const walled = load(CollisionFiles::File{{pillar, CollisionFiles::makeBlock(-0.15f, 1.25f, 0.15f, 1.45f)}});
+	std::deque<Vector2d> path;
+	EXPECT_TRUE(open->findPath(from, to, path, 0.1f));
+	EXPECT_TRUE(open->isWithinPathDistance(from, to, 0.1f, 100.0f));
+	EXPECT_FALSE(walled->findPath(from, to, path, 0.1f));
+	EXPECT_FALSE(walled->isWithinPathDistance(from, to, 0.1f, 100.0f));
+}
+
+TEST_F(CollisionPaths, morePointsOfVisibilityThanTheGraphCanLinkAreReported)
+{
+	// 8,200 solid blocks: every corner of each is reflex.
+	CollisionFiles::File file;
+	for (int row = 0; row < 82; ++row)
+		for (int column = 0; column < 100; ++column)
+			file.polygons.push_back(CollisionFiles::makeBlock(2.0f * static_cast<float>(column), 2.0f * static_cast<float>(row), 2.0f * static_cast<float>(column) + 1.0f, 2.0f * static_cast<float>(row) + 1.0f));
+	std::shared_ptr<Collision> const many = load(file);
+	many->findPointsOfVisibility();
+	EXPECT_EQ(many->getPointsOfVisibility().size(), 32800u);
+	EXPECT_TRUE(m_errors.hasWarningContaining("Collision: 32800 points of visibility exceed the 32767 the visibility graph can link; those past it stay unlinked"));
 }
 
 TEST_F(CollisionPaths, withoutPointsOfVisibilityEveryBlockedQueryFails)

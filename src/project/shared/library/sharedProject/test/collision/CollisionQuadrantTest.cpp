@@ -6,6 +6,7 @@
 #include "shared/core/CallChain.h"
 #include "shared/graphics/DebugRenderer.h"
 
+#include "testSupport/DataFileBuilderWriter.h"
 #include "testSupport/RecordingDebugRenderer.h"
 
 #include <gtest/gtest.h>
@@ -273,6 +274,68 @@ TEST_F(CollisionQuadrantTest, aDeepTreeStopsEveryMoveWhereTheFlatListOfItsWallsD
 	// Enough of both kinds to mean something.
 	EXPECT_GT(blocked, 300);
 	EXPECT_LT(blocked, 2500);
+}
+
+TEST_F(CollisionQuadrantTest, aWallMovedOutAtASharpCornerStopsAMoveLiveAndReadBackAsTheFlatListDoes)
+{
+	// A room with a rectangular pillar in one quarter and gates cut across both: the pillar's
+	// diagonal leaves corners of the angle given, whose walls move out by more than 1.5 radii.
+	struct Row
+	{
+		float degrees;
+		float radius;
+	};
+	Row const rows[] = {{45.0f, 0.5f}, {45.0f, 0.25f}, {60.0f, 0.5f}, {35.0f, 0.5f}, {35.0f, 1.0f}};
+	for (Row const & row : rows)
+	{
+		SCOPED_TRACE(std::to_string(row.degrees) + " degrees, radius " + std::to_string(row.radius));
+		float const height = 2.0f * std::tan(row.degrees * 0.017453292f);
+		CollisionFiles::File file;
+		file.polygons.push_back(CollisionFiles::makePolygon({Vector2d(-10.0f, -10.0f), Vector2d(-10.0f, 0.0f), Vector2d(-10.0f, 10.0f), Vector2d(10.0f, 10.0f),
+			Vector2d(10.0f, 0.0f), Vector2d(10.0f, -10.0f)}));
+		file.polygons.push_back(CollisionFiles::makeBlock(3.0f, 3.0f, 5.0f, 3.0f + height));
+		std::shared_ptr<Collision> const live = load(file);
+		Collision::DoubleEdge pillarGate;
+		Collision::DoubleEdge roomGate;
+		ASSERT_TRUE(live->addDoubleEdge(Vector2d(3.0f, 3.0f), Vector2d(5.0f, 3.0f + height), pillarGate, 0.1f, "pillar gate"));
+		ASSERT_TRUE(live->addDoubleEdge(Vector2d(-10.0f, 0.0f), Vector2d(10.0f, 0.0f), roomGate, 0.1f, "room gate"));
+		DataFileBuilderWriter writer;
+		ASSERT_TRUE(live->write(writer));
+		std::string const bytes = writer.getTree().toIff();
+		std::shared_ptr<Collision> const readBack = Collision::load(*DataFileReadInterface::openFromMemory("collision/back.coll", bytes.data(), static_cast<int32>(bytes.size())));
+
+		// Across every sharp corner's moved-out tip, both ways.
+		int sharp = 0;
+		int blocked = 0;
+		for (Collision::Polygon const & polygon : live->getPolygons())
+			for (Collision::Corner const & corner : polygon)
+			{
+				if (std::max(std::fabs(corner.extrusion.x), std::fabs(corner.extrusion.y)) <= 1.5f)
+					continue;
+				++sharp;
+				Vector2d const tip = corner.position + corner.extrusion * (0.9f * row.radius);
+				Vector2d across(-corner.extrusion.y, corner.extrusion.x);
+				across.normalize();
+				for (float const side : {1.0f, -1.0f})
+				{
+					Vector2d const from = tip + across * (3.0f * row.radius * side);
+					Vector2d const to = tip - across * (3.0f * row.radius * side);
+					Vector2d flatEnd = to;
+					Vector2d normal;
+					bool const flatFree = findFlatMoveHit(*live, from, flatEnd, normal, row.radius);
+					blocked += flatFree ? 0 : 1;
+					Vector2d const expected = flatFree ? to : flatEnd + normal * 0.01f;
+					for (Collision const * const collision : {live.get(), readBack.get()})
+					{
+						Vector2d result;
+						EXPECT_EQ(collision->resolvePosition(from, to, result, row.radius), flatFree) << (collision == live.get() ? "live" : "read back") << " from " << from.x << "," << from.y;
+						EXPECT_LT(result.magnitudeBetween(expected), 1e-4f) << (collision == live.get() ? "live" : "read back") << " from " << from.x << "," << from.y;
+					}
+				}
+			}
+		EXPECT_GT(sharp, 0);
+		EXPECT_GT(blocked, 0);
+	}
 }
 
 TEST_F(CollisionQuadrantTest, polygonsTakenOutLeaveTheRestRenumberedAndEdgesPutInAfterwardsAnswerAsAFreshTree)

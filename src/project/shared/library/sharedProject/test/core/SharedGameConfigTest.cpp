@@ -6,6 +6,7 @@
 #include "shared/core/Crc.h"
 #include "shared/core/Exception.h"
 
+#include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/SharedGameKitFiles.h"
 
 #include "testSupport/AnswerText.h"
@@ -73,7 +74,7 @@ namespace SharedGameConfigTestNamespace
 			FIELD(16, i32, 1016, 4, getMaximumTradeItems, 1016, 4),
 			FIELD(17, i32, 1017, 2, getRespecAttributePointsPlatinumCost, 1017, 2),
 			FIELD(18, i32, 1018, 10, getCustomizationPlatinumCost, 1018, 10),
-			FIELD(19, i32, 1019, 4, getNumberOfLoadouts, 1019, 4),
+			FIELD(19, i32, 119, 4, getNumberOfLoadouts, 119, 4),
 			FIELD(20, i32, 1020, 4, getNumberOfAttributeBuilds, 1020, 4),
 			FIELD(21, i32, -1021, 3, getNoExperienceLevelDifference, -1021, 3),
 			FIELD(22, i32, 1022, 2, getRespecSkillPointsPlatinumCost, 1022, 2),
@@ -124,12 +125,18 @@ namespace SharedGameConfigTestNamespace
 	};
 
 	// The file written by hand from its layout; "DATA" holds the first valueCount values.
-	DataFileBuilder makeFile(Lists const & lists, Values const values = Values::Test, std::string const & version = "0044", size_t const valueCount = 44)
+	// A loadout count given replaces field 19's.
+	DataFileBuilder makeFile(Lists const & lists, Values const values = Values::Test, std::string const & version = "0044", size_t const valueCount = 44, int32 const * const loadouts = nullptr)
 	{
 		DataFileBuilder tree;
 		tree.form("SHCF").form(version).chunk("DATA");
 		for (size_t i = 0; i < valueCount; ++i)
-			(values == Values::Test ? getFields()[i].writeTest : getFields()[i].writeDefault)(tree);
+		{
+			if (loadouts && getFields()[i].number == 19)
+				tree.i32(*loadouts);
+			else
+				(values == Values::Test ? getFields()[i].writeTest : getFields()[i].writeDefault)(tree);
+		}
 		tree.end().chunk("RCHP");
 		for (std::string const & tag : lists.dungeonTags)
 			tree.str(tag);
@@ -246,6 +253,34 @@ TEST_F(SharedGameConfigTest, everyValueIsReadIntoItsOwnFieldInEveryEncoding)
 		EXPECT_FALSE(SharedGameConfig::isNewbieDungeon(crc("second")));
 	}
 	EXPECT_TRUE(m_errors.warnings().empty());
+}
+
+TEST_F(SharedGameConfigTest, theLoadoutCountIsBoundedToZeroTo256WithAWarning)
+{
+	struct Case
+	{
+		int32 given;
+		int32 answered;
+		char const * warning;
+	};
+	Case const cases[] = {
+		{2147483647, 256, "SharedGameConfig: numberOfLoadouts 2147483647 is outside 0..256; 256 are used"},
+		{257, 256, "SharedGameConfig: numberOfLoadouts 257 is outside 0..256; 256 are used"},
+		{-1, 0, "SharedGameConfig: numberOfLoadouts -1 is outside 0..256; 0 are used"},
+		{256, 256, nullptr},
+		{0, 0, nullptr},
+	};
+	for (Case const & row : cases)
+	{
+		SCOPED_TRACE(row.given);
+		size_t const warningsBefore = m_errors.warnings().size();
+		write(makeFile(Lists(), Values::Test, "0044", 44, &row.given));
+		load();
+		EXPECT_EQ(SharedGameConfig::getNumberOfLoadouts(), row.answered);
+		EXPECT_EQ(m_errors.warnings().size() - warningsBefore, row.warning ? 1u : 0u);
+		if (row.warning)
+			EXPECT_TRUE(m_errors.hasWarningContaining(row.warning));
+	}
 }
 
 TEST_F(SharedGameConfigTest, newbieDungeonsMergeAcrossLoadsWhileTheListsAreReplaced)
@@ -373,7 +408,9 @@ TEST_F(SharedGameConfigTest, theStarterKitsFileHoldsTheDefaultsARegionAndANewbie
 	m_kit.writeFile(cs_fileName, SharedGameKitFiles::makeConfiguration());
 	load();
 	EXPECT_TRUE(m_errors.warnings().empty());
-	expectEveryAnswer(false);
+	// Every default but the heads-up display's static ability, the kit's own.
+	for (Field const & field : getFields())
+		EXPECT_EQ(field.answer(), field.number == 38 ? std::string(SampleKitFiles::cms_powerAbilityName) : field.defaultAnswer) << field.number << " " << field.accessor;
 	EXPECT_EQ(SharedGameConfig::getAuctionDurations(), (std::vector<SharedGameConfig::AuctionDuration>{{86400, 1000}}));
 	EXPECT_EQ(describeRegions(), std::vector<std::string>{"default"});
 	EXPECT_TRUE(SharedGameConfig::isNewbieDungeon(crc("dungeon/tutorial.dng")));

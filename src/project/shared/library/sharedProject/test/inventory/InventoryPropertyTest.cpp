@@ -307,6 +307,21 @@ TEST_F(InventoryPropertyTest, theMaximumOfZeroKeepsNothingRecoverable)
 	EXPECT_TRUE(handle().getRecoverableItems().empty());
 }
 
+TEST_F(InventoryPropertyTest, aHugeLoadoutCountInTheConfigurationWarnsAndAPropertyHoldsAtMostTheBound)
+{
+	// The largest float below 2^31 that the kit's writer can give.
+	m_kit.writeFile(SharedGameKitFiles::cms_configurationName, SharedGameKitFiles::makeConfigurationChanging({{"numberOfLoadouts", 2147483520.0f}}));
+	reloadTables();
+	EXPECT_TRUE(m_errors.hasWarningContaining("SharedGameConfig: numberOfLoadouts 2147483520 is outside 0..256; 256 are used"));
+	Object owner;
+	owner.addProperty(fetchInventory(InventoryPropertyTemplate::cms_defaultFileName)->createProperty(owner));
+	InventoryProperty::Handle inventory(owner);
+	inventory.setLoadoutName(255, "last");
+	inventory.setLoadoutName(256, "past");
+	EXPECT_EQ(inventory.getLoadoutName(255), "last");
+	EXPECT_EQ(inventory.getLoadoutName(256), "");
+}
+
 TEST_F(InventoryPropertyTest, theSortPutsRarerFirstThenHigherLevelThenNameAndANanFrequencyCountsAsOne)
 {
 	for (char const * const name : {"item/gemstone.itm", "item/odd.itm", "item/gem.itm", "item/old.itm", "item/rare.itm", "item/sword.itm"})

@@ -22,6 +22,9 @@ TEST(LootFilesFuzzCorpus, writeSeeds)
 	older.lists = {{-0.25f, {"item/default.itm"}}};
 	LootTableFile effect;
 	effect.removeEffect = "abilityeffect/system/death.aet";
+	// An empty name in an item list, which the editor's trip must keep.
+	LootTableFile emptyName;
+	emptyName.lists = {{0.5f, {"", "item/default.itm"}}};
 	LootTableFile later;
 	later.version = "0002";
 
@@ -45,6 +48,7 @@ TEST(LootFilesFuzzCorpus, writeSeeds)
 		{"loottable-0001-xml", '\0' + table.tree().toXml()},
 		{"loottable-0000-negative", '\0' + older.tree().toIff2()},
 		{"loottable-effect", '\0' + effect.tree().toIff()},
+		{"loottable-empty-name", '\0' + emptyName.tree().toIff()},
 		{"loottable-unknown-version", '\0' + later.tree().toIff()},
 		{"loottable-missing", std::string(1, '\0')},
 		{"levelloot-unsorted", '\1' + levelLootTable({{20, "loot/default.ltb"}, {-3, "loot/missing.ltb"}, {20, "loot/other.ltb"}}).toIff()},

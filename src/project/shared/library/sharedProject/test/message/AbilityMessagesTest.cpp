@@ -28,19 +28,19 @@ TEST(AbilityMessagesTest, setAbilityTargetTravelsAsTwoIdsUnderItsWireName)
 	EXPECT_EQ(truncated.getTargetId(), 0u);
 }
 
-TEST(AbilityMessagesTest, aListCountBeyondTheBytesLeftKeepsTheEntriesSent)
+TEST(AbilityMessagesTest, aListCountBeyondTheBytesLeftKeepsTheEntriesSentAndFailsTheReader)
 {
 	// Two CRCs where 65535 are promised, and one stored effect where two are.
 	std::string const resets = MessageTestBytes::parse("FF FF 01 00 00 00 02 00 00 00");
 	MessageReader resetReader("ResetAbilities", resets.data(), resets.size());
 	ResetAbilitiesMessage const reset(resetReader);
-	EXPECT_FALSE(resetReader.hasFailed());
+	EXPECT_TRUE(resetReader.hasFailed());
 	EXPECT_EQ(reset.getAbilityNameCrcs().size(), 2u);
 
 	std::string const persisted = MessageTestBytes::parse("04 00 00 00 02 00 0D 0C 0B 0A 3F 80 00 00");
 	MessageReader persistedReader("AddPersistedAbilityEffects", persisted.data(), persisted.size());
 	AddPersistedAbilityEffectsMessage const effects(persistedReader);
-	EXPECT_FALSE(persistedReader.hasFailed());
+	EXPECT_TRUE(persistedReader.hasFailed());
 	EXPECT_EQ(effects.getObjectId(), 4u);
 	EXPECT_EQ(effects.getEffects().size(), 1u);
 }

@@ -65,12 +65,12 @@ TEST_F(AiAndMotionMessagesTest, readingStopsAtTheFirstUnboundTagAndSkipsTheRestW
 	EXPECT_TRUE(m_errors.hasWarningContaining("Tried to create drawable with unbound Tag XXXX"));
 }
 
-TEST_F(AiAndMotionMessagesTest, aCountBeyondTheBytesKeepsTheDrawableSentAndMakesNoOther)
+TEST_F(AiAndMotionMessagesTest, aCountBeyondTheBytesKeepsTheDrawableSentMakesNoOtherAndFailsTheReader)
 {
 	std::string const bytes = MessageTestBytes::parse("07 00 00 00 FF FF" RED_LINE);
 	MessageReader reader("DebugAiBehavior", bytes.data(), bytes.size());
 	DebugAiBehaviorMessage const message(reader);
-	EXPECT_FALSE(reader.hasFailed());
+	EXPECT_TRUE(reader.hasFailed());
 	EXPECT_EQ(message.getDrawables().size(), 1u);
 }
 
@@ -108,12 +108,12 @@ TEST_F(AiAndMotionMessagesTest, aForcedPathsFacingHalvesWidenExactly)
 	}
 }
 
-TEST_F(AiAndMotionMessagesTest, aDebugMotionCountBeyondTheBytesKeepsThePointSent)
+TEST_F(AiAndMotionMessagesTest, aDebugMotionCountBeyondTheBytesKeepsThePointSentAndFailsTheReader)
 {
 	std::string const bytes = MessageTestBytes::parse("05 00 00 00 3F 80 00 00 40 00 00 00 40 40 00 00 03 00 00 00 FF FF FF FF 3F 80 00 00 40 00 00 00");
 	MessageReader reader("DebugMotion", bytes.data(), bytes.size());
 	DebugMotionMessage const message(reader);
-	EXPECT_FALSE(reader.hasFailed());
+	EXPECT_TRUE(reader.hasFailed());
 	EXPECT_EQ(message.getPath().size(), 1u);
 	EXPECT_EQ(message.getTransform().getPosition().z, 3.0f);
 }

@@ -54,13 +54,13 @@ TEST(DungeonAccessMessagesTest, aRepeatedIdKeepsTheVerdictReadLastAndPacksInIdOr
 	EXPECT_TRUE(DungeonAccessDataResponseMessage(emptyReader).getAccessData().empty());
 }
 
-TEST(DungeonAccessMessagesTest, aCountPastTheBytesKeepsTheEntrySent)
+TEST(DungeonAccessMessagesTest, aCountPastTheBytesKeepsTheEntrySentAndFailsTheReader)
 {
 	ScopedThrowingErrorHandler const errors;
 	std::string const bytes = MessageTestBytes::parse("FF 7F 09 00 00 00 00 00 00 00 00 00");
 	MessageReader reader("DungeonAccessDataResponse", bytes.data(), bytes.size());
 	DungeonAccessDataResponseMessage const message(reader);
-	EXPECT_FALSE(reader.hasFailed());
+	EXPECT_TRUE(reader.hasFailed());
 	ASSERT_EQ(message.getAccessData().size(), 1u);
 	EXPECT_EQ(message.getAccessData().begin()->first, 9u);
 	EXPECT_TRUE(errors.hasWarningContaining("list count 32767 ends with the payload after 1 entries"));

@@ -90,7 +90,7 @@ TEST(MessageCatalogueReading, aShortPayloadLeavesWhatAReadPastTheEndGivesNotTheD
 	EXPECT_EQ(errors.warnings().size(), 3u);
 }
 
-TEST(MessageCatalogueReading, anOversizedCharacterCountKeepsTheEntrySentAndBuildsNoOther)
+TEST(MessageCatalogueReading, anOversizedCharacterCountKeepsTheEntrySentBuildsNoOtherAndFailsTheReader)
 {
 	// Four billion characters promised after the fixed fields, one there.
 	std::string const bytes = MessageTestBytes::parse("FF FF FF FF" ID_A "FF FF FF FF" ID_A "04 03 02 01 03 00 'Zed' 0C 00 00 00 FF FF FF FF");
@@ -110,10 +110,10 @@ TEST(MessageCatalogueReading, anOversizedCharacterCountKeepsTheEntrySentAndBuild
 	EXPECT_EQ(message.getCharacters()[0].getName(), "Zed");
 	EXPECT_EQ(message.getCharacters()[0].getLevel(), 12u);
 	EXPECT_EQ(message.getListValue(), -1);
-	EXPECT_FALSE(reader.hasFailed());
+	EXPECT_TRUE(reader.hasFailed());
 }
 
-TEST(MessageCatalogueReading, aListCountBeyondThePayloadKeepsTheEntriesSentAndMakesNoOther)
+TEST(MessageCatalogueReading, aListCountBeyondThePayloadKeepsTheEntriesSentMakesNoOtherAndFailsTheReader)
 {
 	UniqueId const id(std::string("00112233-4455-6677-8899-aabbccddeeff"));
 	auto const withCount = [](std::string bytes, size_t const offset, uint32 const count, size_t const width) {
@@ -134,9 +134,10 @@ TEST(MessageCatalogueReading, aListCountBeyondThePayloadKeepsTheEntriesSentAndMa
 		char const * warning;
 	};
 	Case const cases[] = {
-		// A count of 4 and two entries: both are kept, no phantom entries follow.
-		{"CharacterList", withCount(characters, 20, 4, 4), {"Ann", "Bo"}, false, "CharacterList: list count 4 ends with the payload after 2 entries"},
-		{"GuildRosterSegment", withCount(member, 16, 300, 2), {"Cy"}, false, "GuildRosterSegment: list count 300 ends with the payload after 1 entries"},
+		// A count of 4 and two entries: both are kept, no phantom entries follow, and the
+		// reader has failed though the payload ends on an entry's boundary.
+		{"CharacterList", withCount(characters, 20, 4, 4), {"Ann", "Bo"}, true, "CharacterList: list count 4 ends with the payload after 2 entries"},
+		{"GuildRosterSegment", withCount(member, 16, 300, 2), {"Cy"}, true, "GuildRosterSegment: list count 300 ends with the payload after 1 entries"},
 		// The second name runs past the end (two of its three letters and the value missing):
 		// the entry is kept with its missing fields empty.
 		{"LeaderboardResponse", rows.substr(0, rows.size() - 5), {"Ann", ""}, true, "LeaderboardResponse: read past end of message"},
@@ -172,11 +173,11 @@ TEST(MessageCatalogueReading, aListCountBeyondThePayloadKeepsTheEntriesSentAndMa
 		EXPECT_EQ(reader.hasFailed(), row.failed);
 		EXPECT_EQ(errors.countWarningsContaining(row.warning), 1u) << ::testing::PrintToString(errors.warnings());
 		// One report of the list's end at most: none where the count was reached.
-		EXPECT_EQ(errors.countWarningsContaining("list count"), row.failed ? 0u : 1u);
+		EXPECT_EQ(errors.countWarningsContaining("list count"), std::string(row.warning).find("list count") != std::string::npos ? 1u : 0u);
 	}
 }
 
-TEST(MessageCatalogueReading, listsWhoseCountOutrunsTheirEntriesKeepWhatWasSent)
+TEST(MessageCatalogueReading, listsWhoseCountOutrunsTheirEntriesKeepWhatWasSentAndFailTheReader)
 {
 	struct Case
 	{
@@ -186,13 +187,16 @@ TEST(MessageCatalogueReading, listsWhoseCountOutrunsTheirEntriesKeepWhatWasSent)
 		bool failed;
 		size_t warnings;
 	};
-	// Each count promises one entry more than the bytes hold.
+	// Each count promises more than the bytes hold.
 	Case const cases[] =
 	{
-		{"FriendList", "02 00" ID_A "03 00 'Ann' 02 1E 00", 1, false, 1},
-		{"StashContents", "02 00" ID_A "11 00 00 00", 1, false, 1},
-		{"AuctionPendingListResponse", "02 00" ID_A "01 00 00 00 02 00 00 00 03 00 00 00", 1, false, 1},
-		{"FilePart", "0A 00 'misc/a.txt' 00 00 00 00 04 00 01 02 03", 3, false, 1},
+		{"FriendList", "02 00" ID_A "03 00 'Ann' 02 1E 00", 1, true, 1},
+		{"FriendList", "FF FF" ID_A "03 00 'Ann' 02 1E 00", 1, true, 1},
+		{"StashContents", "02 00" ID_A "11 00 00 00", 1, true, 1},
+		{"AuctionPendingListResponse", "02 00" ID_A "01 00 00 00 02 00 00 00 03 00 00 00", 1, true, 1},
+		{"FilePart", "0A 00 'misc/a.txt' 00 00 00 00 04 00 01 02 03", 3, true, 1},
+		// A byte list always ends on an entry's boundary.
+		{"FilePart", "0A 00 'misc/a.txt' 00 00 00 00 FF FF 00 01 02 03 04 05 06 07 08 09", 10, true, 1},
 		// The one entry the payload ends inside is kept, its score zero.
 		{"ZoneStatus", "19 00 00 00 FF FF 00 00", 1, true, 2},
 	};
@@ -251,12 +255,12 @@ TEST(MessageCatalogueReading, aRepeatedAvatarPageKeyKeepsTheValueReadLastAndKeys
 	EXPECT_FALSE(reader.hasFailed());
 	EXPECT_EQ(pack(message), MessageTestBytes::parse("09 00 00 00 02 00 03 00 00 00 09 00 00 00 00 00 00 80 02 00 00 00"));
 
-	// A count past the bytes keeps the pair sent and makes no other.
+	// A count past the bytes keeps the pair sent, makes no other and fails the reader.
 	ScopedThrowingErrorHandler errors;
 	std::string const shortBytes = MessageTestBytes::parse("09 00 00 00 FF FF 01 00 00 00 02 00 00 00");
 	MessageReader shortReader("SetAvatarPageCustomization", shortBytes.data(), shortBytes.size());
 	EXPECT_EQ(SetAvatarPageCustomizationMessage(shortReader).getCustomization(), (SetAvatarPageCustomizationMessage::Customization{{1u, 2u}}));
-	EXPECT_FALSE(shortReader.hasFailed());
+	EXPECT_TRUE(shortReader.hasFailed());
 }
 
 TEST(MessageCatalogueReading, theFriendListBracketIgnoresAnyBytes)

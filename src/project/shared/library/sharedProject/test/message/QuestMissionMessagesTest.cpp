@@ -108,13 +108,13 @@ TEST(QuestMissionMessagesTest, completedQuestsKeepTheCountReadLastAndEveryCountI
 	EXPECT_EQ(MessageTestBytes::hex(MessageTestBytes::pack(twice)), MessageTestBytes::hex(MessageTestBytes::parse("09 00 00 00 02 00 05 00 00 00 03 00 06 00 00 00 FF FF")));
 }
 
-TEST(QuestMissionMessagesTest, countsPastTheBytesKeepTheEntriesSent)
+TEST(QuestMissionMessagesTest, countsPastTheBytesKeepTheEntriesSentAndFailTheReader)
 {
 	ScopedThrowingErrorHandler const errors;
-	EXPECT_EQ(readBack<CompletedQuestsResponseMessage>(MessageTestBytes::parse("09 00 00 00 02 00 05 00 00 00 02 00")).getCompletedQuests().size(), 1u);
+	EXPECT_EQ(readBack<CompletedQuestsResponseMessage>(MessageTestBytes::parse("09 00 00 00 02 00 05 00 00 00 02 00"), true).getCompletedQuests().size(), 1u);
 	// The list takes the bytes of the field after it, which then reads as zero.
 	EXPECT_EQ(readBack<QuestAvailabilityMessage>(MessageTestBytes::parse("FF FF 01 00 00 00"), true).getAvailableQuests().size(), 1u);
-	EXPECT_EQ(readBack<ConversationNpcRequestMessage>(MessageTestBytes::parse("05 00 00 00 01 00 00 00 02 00 07 00 00 00")).getResponseIds().size(), 1u);
+	EXPECT_EQ(readBack<ConversationNpcRequestMessage>(MessageTestBytes::parse("05 00 00 00 01 00 00 00 02 00 07 00 00 00"), true).getResponseIds().size(), 1u);
 }
 
 TEST(QuestMissionMessagesTest, fixedLayoutsHaveTheirSizes)

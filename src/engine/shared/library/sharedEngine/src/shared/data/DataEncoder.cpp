@@ -483,6 +483,12 @@ bool DataEncoder::getFileNameList(std::string const & name, std::string const & 
 	out.clear();
 	for (CrcString const & value : values)
 	{
+		// An empty name stays one entry: a list read from a file may hold one.
+		if (value.getStdString().empty())
+		{
+			out.emplace_back();
+			continue;
+		}
 		std::vector<std::string> parts;
 		StringUtilities::split(value.getStdString(), "|", parts);
 		for (std::string const & part : parts)

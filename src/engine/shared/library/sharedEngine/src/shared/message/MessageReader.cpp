@@ -81,6 +81,9 @@ bool MessageReader::hasListEntry(uint64 const index, uint64 const count)
 	if (getBytesRemaining() > 0)
 		return true;
 	WARNING(true, ("%s: list count %llu ends with the payload after %llu entries", m_name, static_cast<unsigned long long>(count), static_cast<unsigned long long>(index)));
+	// A count the payload does not hold is a short message whatever its entries are, even
+	// where the payload ends on an entry's boundary (a byte list always does).
+	m_pastEnd = true;
 	return false;
 }
 

@@ -24,10 +24,10 @@ public:
 	// True once a read ran past the end or a count promised more than is left; never cleared.
 	bool hasFailed() const;
 
-	// Message lists take their count as sent and read entries while the payload lasts: an
-	// entry the payload ends inside is kept with its missing fields zero, and once the payload
-	// has ended no further entry is made (one warning naming the message, the count and the
-	// entries read). So nothing sent is lost, and no count makes phantom entries.
+	// Message lists take their count as sent and read entries while the payload lasts: an entry
+	// the payload ends inside is kept with its missing fields zero; once it has ended no further
+	// entry is made, one warning names the message, the count and the entries read, and the reader
+	// fails. Nothing sent is lost, no count makes phantoms, and a list claiming more is dropped.
 	bool hasListEntry(uint64 index, uint64 count);
 	// The room to make for a list count: no more entries than could begin in the bytes left.
 	size_t getListRoom(uint64 count, size_t minimumEntrySize) const;

@@ -1,6 +1,8 @@
 #include "shared/game/ClientZoneServices.h"
 
 #include "shared/appearance/ShadowBlobsAppearance.h"
+#include "shared/ability/AbilityEffectTemplate.h"
+#include "shared/ability/AbilityEffectTemplateList.h"
 #include "shared/player/PlayerNameProperty.h"
 
 #include "shared/core/CallChain.h"
@@ -44,4 +46,9 @@ std::shared_ptr<Object> ClientZoneServices::createShadowBlob(CrcString const & s
 	std::shared_ptr<Object> const carrier = std::make_shared<Object>();
 	carrier->setAppearance(std::allocate_shared<ShadowBlobsAppearance>(Appearance::getAllocator(), *carrier, std::shared_ptr<GraphicsWorld const>(), shader));
 	return carrier;
+}
+
+std::shared_ptr<void const> ClientZoneServices::fetchAbilityEffect(CrcString const & name)
+{
+	return AbilityEffectTemplateList::fetch(name);
 }

@@ -3,9 +3,9 @@
 
 #include "shared/game/SessionCollaborators.h"
 
-// The client's answers to the zone setup: the player-name property's process-wide settings
-// and the carrier object of the shadow blobs. The ability-effect and tutorial slots answer
-// empty until their parts fill them. The set-up installs one; the exit chain takes it out.
+// The client's answers to the zone setup: the player-name property's process-wide settings,
+// the carrier object of the shadow blobs and the zone's ability effect. The tutorial slot
+// answers empty until its part fills it. The set-up installs one; the exit chain takes it out.
 class ClientZoneServices : public ZoneServices::Implementation
 {
 public:
@@ -17,6 +17,9 @@ public:
 	// An object that is not yet in any world, whose ShadowBlobsAppearance draws with the
 	// shader of that name in the graphics world it joins; empty when no shader has the name.
 	std::shared_ptr<Object> createShadowBlob(CrcString const & shaderName) override;
+	// The ability effect template of that name, as its list answers it (for a name the data
+	// lacks, the list's default).
+	std::shared_ptr<void const> fetchAbilityEffect(CrcString const & name) override;
 
 private:
 	static void remove();

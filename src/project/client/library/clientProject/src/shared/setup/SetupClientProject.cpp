@@ -126,6 +126,7 @@
 #include "shared/window/targeting/WorldTargetingServices.h"
 #include "shared/property/MinimapDisplayPropertyTemplate.h"
 #include "shared/property/TargetPropertyTemplate.h"
+#include "shared/property/ClientAiPropertyTemplate.h"
 #include "shared/objectPrerequisite/ClientObjectPrerequisites.h"
 #include "shared/player/ClientPlayerPropertyTemplate.h"
 #include "shared/player/ClientTeamPropertyTemplate.h"
@@ -208,6 +209,7 @@ void SetupClientProject::install()
 	WearableImageAtlasTable::install();
 	MinimapDisplayPropertyTemplate::install();
 	TargetPropertyTemplate::install();
+	ClientAiPropertyTemplate::install();
 	WorldTargetingServices::install();
 
 	// The client's own prerequisite kinds, the name tags, the quality appearance, the blob

@@ -53,6 +53,7 @@
 #include "shared/player/PlayerEvents.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/skill/SkillEvents.h"
+#include "shared/player/skill/SkillProperty.h"
 #include "shared/player/statistic/StatisticEvents.h"
 
 #include "shared/clientEffect/CameraFlags.h"
@@ -167,7 +168,7 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 	m_manaRatio(0.0f),
 	m_staticAbility(),
 	m_primaryAbility(),
-	m_skillButtons(static_cast<size_t>(std::max(0, SharedGameConfig::getNumberOfSkillSlots()))),
+	m_skillButtons(SkillProperty::getNumberOfSlots()),
 	m_joystickBaseImage(),
 	m_joystickKnobImage(),
 	m_joystickKnobSize(),

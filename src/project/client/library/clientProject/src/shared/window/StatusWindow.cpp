@@ -40,7 +40,7 @@
 #include "shared/window/standIn/LobbyGameWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
 #include "shared/window/standIn/LobbyMainWindow.h"
-#include "shared/window/standIn/NativeXUiHelper.h"
+#include "shared/ui/NativeXUiHelper.h"
 #include "shared/window/standIn/NetworkUiHelper.h"
 #include "shared/window/standIn/NewsUiHelper.h"
 #include "shared/window/standIn/OptionsUiHelper.h"
@@ -54,7 +54,7 @@
 #include "shared/window/standIn/SystemMessageUiHelper.h"
 #include "shared/window/standIn/TitleUiHelper.h"
 #include "shared/window/standIn/TradeUiHelper.h"
-#include "shared/window/standIn/TrialpayUiHelper.h"
+#include "shared/ui/TrialpayUiHelper.h"
 #include "shared/window/standIn/TutorialUiHelper.h"
 #include "shared/window/standIn/VendorUiHelper.h"
 

@@ -52,6 +52,7 @@ Ability::Ability(AbilityProperty & property, std::shared_ptr<AbilityTemplate con
 	m_rechargeTimerKeys(),
 	m_template(abilityTemplate),
 	m_strategies(),
+	m_activeStrategy(),
 	m_chargeEffect()
 {
 	Object & caster = getCaster();
@@ -59,13 +60,6 @@ Ability::Ability(AbilityProperty & property, std::shared_ptr<AbilityTemplate con
 	FileResource::getChangedEvent().subscribe(m_template->getEventContextOwner(), this, &Ability::onTemplateChanged);
 	onTemplateChanged();
 	restartChargeTimer();
-	m_strategies.push_back(AbilityActivationStrategyFactory::create(m_template->getActivationStrategyTemplate(), m_template, caster));
-	int const levels = m_template->getNumberOfChargeLevels();
-	for (int level = 1; level <= levels; ++level)
-	{
-		std::shared_ptr<AbilityTemplate const> const levelTemplate = m_template->getChargeLevelAbilityTemplate(level);
-		m_strategies.push_back(levelTemplate ? AbilityActivationStrategyFactory::create(levelTemplate->getActivationStrategyTemplate(), levelTemplate, caster) : nullptr);
-	}
 }
 
 Ability::~Ability()
@@ -194,6 +188,7 @@ Vector const & Ability::getActivationTargetPosition() const
 
 void Ability::activate()
 {
+	m_activeStrategy = getLevelStrategy();
 	m_state = S_activating;
 	m_property.noteBusy(getName());
 	m_chargeEffect.reset();
@@ -221,6 +216,7 @@ void Ability::reset()
 		killChargeEffect();
 	}
 	m_state = S_idle;
+	m_activeStrategy.reset();
 	setChargeLevel(0);
 }
 
@@ -236,6 +232,7 @@ void Ability::alter(float const elapsedSeconds)
 			strategy->deactivate();
 		}
 		m_state = S_idle;
+		m_activeStrategy.reset();
 		if (std::shared_ptr<AbilityTemplate const> const current = getCurrentAbilityTemplate())
 			AbilityInterface::onActivationEnded(caster, *current);
 		setChargeLevel(0);
@@ -264,10 +261,18 @@ uint32 Ability::getTimerKey(CrcString const & timerName) const
 
 AbilityActivationStrategy * Ability::getCurrentStrategy() const
 {
+	if (m_state == S_activating)
+		return m_activeStrategy.get();
+	return getLevelStrategy().get();
+}
+
+std::shared_ptr<AbilityActivationStrategy> const & Ability::getLevelStrategy() const
+{
+	static std::shared_ptr<AbilityActivationStrategy> const s_none;
 	// The level can come from the server unchecked: only a level of the list has a strategy.
 	if (m_chargeLevel < 0 || static_cast<size_t>(m_chargeLevel) >= m_strategies.size())
-		return nullptr;
-	return m_strategies[static_cast<size_t>(m_chargeLevel)].get();
+		return s_none;
+	return m_strategies[static_cast<size_t>(m_chargeLevel)];
 }
 
 bool Ability::isLevelChargeable() const
@@ -292,7 +297,18 @@ void Ability::killChargeEffect()
 
 void Ability::onTemplateChanged()
 {
-	m_chargeLevels = m_template->getNumberOfChargeLevels();
+	// Every level's strategy is built from the template as read now; an activation under way
+	// keeps the one it started with.
+	Object & caster = getCaster();
+	m_strategies.clear();
+	m_strategies.push_back(AbilityActivationStrategyFactory::create(m_template->getActivationStrategyTemplate(), m_template, caster));
+	int const levels = m_template->getNumberOfChargeLevels();
+	for (int level = 1; level <= levels; ++level)
+	{
+		std::shared_ptr<AbilityTemplate const> const levelTemplate = m_template->getChargeLevelAbilityTemplate(level);
+		m_strategies.push_back(levelTemplate ? AbilityActivationStrategyFactory::create(levelTemplate->getActivationStrategyTemplate(), levelTemplate, caster) : nullptr);
+	}
+	m_chargeLevels = levels;
 	m_rechargeTimerKeys.clear();
 	for (AbilityTemplate::RechargeTimer const & timer : m_template->getRechargeTimers())
 		m_rechargeTimerKeys.push_back(getTimerKey(timer.name));

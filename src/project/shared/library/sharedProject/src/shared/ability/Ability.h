@@ -76,13 +76,16 @@ private:
 	};
 
 	Object & getCaster() const { return m_caster; }
-	// Empty for a level outside 0 to n.
+	// The activation's own strategy while activating; else the level's, empty for a level
+	// outside 0 to n.
 	AbilityActivationStrategy * getCurrentStrategy() const;
+	std::shared_ptr<AbilityActivationStrategy> const & getLevelStrategy() const;
 	bool isLevelChargeable() const;
 	void restartChargeTimer();
 	void killChargeEffect();
 	void onAddAnimationStateModifier(uint32 modifierId);
-	// Takes what a frame reads of the template again, once it is read anew.
+	// Takes the template whole again once it is read anew: its levels, recharge timers and
+	// every level's activation strategy.
 	void onTemplateChanged();
 
 	// What a charging ability reads every frame comes first, so that a frame touches few lines.
@@ -103,6 +106,8 @@ private:
 	std::vector<uint32> m_rechargeTimerKeys;
 	std::shared_ptr<AbilityTemplate const> m_template;
 	std::vector<std::shared_ptr<AbilityActivationStrategy>> m_strategies;
+	// The strategy the running activation started on: a reload during it builds new ones.
+	std::shared_ptr<AbilityActivationStrategy> m_activeStrategy;
 	std::weak_ptr<Object> m_chargeEffect;
 };
 

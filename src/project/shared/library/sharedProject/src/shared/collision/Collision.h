@@ -117,7 +117,7 @@ public:
 
 	// Reads form "COLL" at the reader's position. Bad data, indices of points of visibility
 	// or connections that name nothing among them, raises FormatErrorException; an unknown
-	// version is fatal.
+	// version is fatal. The connections are sorted as buildVisibilityGraph sorts them.
 	static std::shared_ptr<Collision> load(DataFileReadInterface & reader);
 	// The walls of the objects' floor meshes; the generator's warnings and error segments when
 	// the outline does not close.
@@ -166,7 +166,7 @@ public:
 	// once for every radius. A path holds to last and never from.
 
 	// Appends a reference to every reflex corner (the turn from the previous corner to the next
-	// one not ≥ 0).
+	// one not ≥ 0); a warning when there are more than the graph's 16-bit indices can link.
 	void findPointsOfVisibility();
 	// Appends both directions of every pair of points of visibility that see each other (moved
 	// out by 0.41, walked with radius 0.4), then sorts by from, then to.
@@ -235,6 +235,8 @@ private:
 	// The polygon and corner a point of visibility refers to.
 	VertexId findVertex(Corner const * corner) const;
 	void read(DataFileReadInterface & reader);
+	// By from, then to, as the search's binary search needs them; equal pairs keep their order.
+	static void sortConnections(std::vector<Connection> & connections);
 	// The first polygon fitting a wall from pointA to pointB, or -1; its corners at the ends.
 	int32 findDoubleEdgePolygon(Vector2d const & pointA, Vector2d const & pointB, float tolerance, int32 & cornerA, int32 & cornerB) const;
 	// The quadrant tree without these polygons, and with the edges of the last count.

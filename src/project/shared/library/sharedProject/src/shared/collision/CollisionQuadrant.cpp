@@ -123,6 +123,7 @@ Collision::Quadrant::Quadrant(Collision const & collision, std::vector<VertexId>
 	m_walls(),
 	m_wallBoxes(),
 	m_reach(0.0f),
+	m_treeReach(0.0f),
 	m_depth(depth)
 {
 	insertEdges(collision, edges);
@@ -135,6 +136,7 @@ Collision::Quadrant::Quadrant(Quadrant const & other) :
 	m_walls(other.m_walls),
 	m_wallBoxes(other.m_wallBoxes),
 	m_reach(other.m_reach),
+	m_treeReach(other.m_treeReach),
 	m_depth(other.m_depth)
 {
 	m_children.reserve(other.m_children.size());
@@ -154,6 +156,8 @@ std::shared_ptr<Collision::Quadrant> Collision::Quadrant::copy() const
 void Collision::Quadrant::insertEdges(Collision const & collision, std::vector<VertexId> const & newEdges)
 {
 	growBounds(collision, newEdges);
+	for (size_t i = 0; i + 1 < newEdges.size(); i += 2)
+		m_treeReach = std::max(m_treeReach, Wall(collision.getCorner(newEdges[i]), collision.getCorner(newEdges[i + 1])).getReach());
 	// Also asked first of a node with children. The depth ends the splitting of edges that
 	// never separate.
 	if (m_edges.size() + newEdges.size() < 5 || m_depth >= cms_maximumDepth)
@@ -219,6 +223,14 @@ void Collision::Quadrant::removePolygons(std::vector<int32> indices)
 }
 
 // ======================================================================
+
+bool Collision::Quadrant::overlapsMove(Bounds2d::Segment const & move, float const radius) const
+{
+	if (hasEmptyBounds())
+		return false;
+	float const margin = std::max(1.5f * radius, m_treeReach * radius + cs_wallBoxMargin);
+	return Bounds2d(m_bounds.getX0() - margin, m_bounds.getY0() - margin, m_bounds.getX1() + margin, m_bounds.getY1() + margin).intersectsSegment(move);
+}
 
 bool Collision::Quadrant::findMoveHit(Vector2d const & from, Hit & hit, float const radius) const
 {

@@ -84,11 +84,10 @@ private:
 		Vector2d endExtrusion;
 	};
 
-	// The move's segment overlaps the bounds grown by 1.5 × radius; never for empty bounds.
-	bool overlapsMove(Bounds2d::Segment const & move, float radius) const
-	{
-		return !hasEmptyBounds() && m_bounds.intersectsSegment(move, radius);
-	}
+	// The move's segment overlaps the bounds grown by 1.5 × radius, or by as much as any wall
+	// under the node moves out where that is more (a sharp corner's mitre reaches farther);
+	// never for empty bounds.
+	bool overlapsMove(Bounds2d::Segment const & move, float radius) const;
 	// The move query in a node it overlaps; move is the segment from → hit.point, kept up
 	// to date as hits shorten it.
 	bool findMoveHitInside(Vector2d const & from, Hit & hit, float radius, Bounds2d::Segment & move) const;
@@ -107,6 +106,8 @@ private:
 	std::vector<Bounds2d> m_wallBoxes;
 	// The largest reach of the walls ever kept here (none shrinks it).
 	float m_reach;
+	// The largest reach of the walls ever given to the node or its children, as its bounds.
+	float m_treeReach;
 	int m_depth;
 };
 

@@ -105,6 +105,9 @@ void Collision::read(DataFileReadInterface & reader)
 		m_connections.push_back(connection);
 	}
 	reader.exitChunk();
+	// The search finds a point's connections by binary search: a file made by hand or damaged
+	// may hold them in any order.
+	sortConnections(m_connections);
 
 	if (reader.enterChunk(cs_errorsTag, true))
 	{

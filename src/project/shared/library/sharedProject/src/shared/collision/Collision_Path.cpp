@@ -2,6 +2,7 @@
 
 #include "shared/collision/CollisionGeometry.h"
 #include "shared/collision/CollisionQuadrant.h"
+#include "shared/core/ErrorReporter.h"
 #include "shared/math/Math.h"
 
 #include <algorithm>
@@ -117,6 +118,8 @@ void Collision::findPointsOfVisibility()
 				m_pointsOfVisibility.push_back(&polygon[i]);
 		}
 	}
+	WARNING(m_pointsOfVisibility.size() > static_cast<size_t>(cms_maximumFileCount), ("Collision: %zu points of visibility exceed the %d the visibility graph can link; those past it stay unlinked",
+		m_pointsOfVisibility.size(), cms_maximumFileCount));
 }
 
 void Collision::buildVisibilityGraph()
@@ -141,7 +144,12 @@ void Collision::buildVisibilityGraph()
 			m_connections.push_back(Connection{static_cast<int16>(j), static_cast<int16>(i), distance});
 		}
 	}
-	std::sort(m_connections.begin(), m_connections.end(), [](Connection const & lhs, Connection const & rhs) {
+	sortConnections(m_connections);
+}
+
+void Collision::sortConnections(std::vector<Connection> & connections)
+{
+	std::stable_sort(connections.begin(), connections.end(), [](Connection const & lhs, Connection const & rhs) {
 		return lhs.from != rhs.from ? lhs.from < rhs.from : lhs.to < rhs.to;
 	});
 }
@@ -335,6 +343,11 @@ bool Collision::isWithinPathDistance(Vector2d const & from, Vector2d const & to,
 	int32 shared = 0;
 	if (findSharedCorner(forward, reverse, m_polygons[static_cast<size_t>(forward.vertex.polygon)].size(), shared))
 	{
+		// The end must be reachable from the far wall, as findPath asks; its checks of the
+		// legs to and from the corner only add waypoints.
+		Hit last{to, VertexId{0, 0}};
+		if (!findMoveHit(reverse.point, last, radius))
+			return false;
 		Vector2d const waypoint = moveOut(getCorner(VertexId{forward.vertex.polygon, shared}), radius + cs_waypointMargin);
 		float const first = from.magnitudeBetween(waypoint);
 		if (first >= limit)

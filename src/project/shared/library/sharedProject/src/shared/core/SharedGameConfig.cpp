@@ -89,6 +89,16 @@ namespace SharedGameConfigNamespace
 		return Math::degreesToRadians(reader.readFloat());
 	}
 
+	// Every inventory property allocates, packs and unpacks this many loadouts.
+	int32 boundLoadouts(int32 const count)
+	{
+		if (count >= 0 && count <= SharedGameConfig::cms_maximumLoadouts)
+			return count;
+		int32 const bounded = count < 0 ? 0 : SharedGameConfig::cms_maximumLoadouts;
+		WARNING(true, ("SharedGameConfig: numberOfLoadouts %ld is outside 0..%ld; %ld are used", static_cast<long>(count), static_cast<long>(SharedGameConfig::cms_maximumLoadouts), static_cast<long>(bounded)));
+		return bounded;
+	}
+
 	void readValues(DataFileReadInterface & reader, Values & v)
 	{
 		reader.enterChunk(makeTag("DATA"));
@@ -110,7 +120,7 @@ namespace SharedGameConfigNamespace
 		v.maximumTradeItems = reader.readInt32();
 		v.respecAttributePointsPlatinumCost = reader.readInt32();
 		v.customizationPlatinumCost = reader.readInt32();
-		v.numberOfLoadouts = reader.readInt32();
+		v.numberOfLoadouts = boundLoadouts(reader.readInt32());
 		v.numberOfAttributeBuilds = reader.readInt32();
 		v.noExperienceLevelDifference = reader.readInt32();
 		v.respecSkillPointsPlatinumCost = reader.readInt32();

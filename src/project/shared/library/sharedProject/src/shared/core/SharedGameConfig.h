@@ -55,7 +55,9 @@ public:
 	static int32 getMaximumTradeItems();
 	static int32 getRespecAttributePointsPlatinumCost();
 	static int32 getCustomizationPlatinumCost();
+	// Bounded to 0..cms_maximumLoadouts when read, with a warning.
 	static int32 getNumberOfLoadouts();
+	static constexpr int32 cms_maximumLoadouts = 256;
 	static int32 getNumberOfAttributeBuilds();
 	static int32 getNoExperienceLevelDifference();
 	static int32 getRespecSkillPointsPlatinumCost();

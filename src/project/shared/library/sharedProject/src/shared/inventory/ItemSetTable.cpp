@@ -106,8 +106,9 @@ void ItemSetTable::updateSetAbilityEffects(Object & object, EquippedItems const 
 			AbilityEffectInterface::removeAbilityEffect(object, effectTemplate->getName());
 	}
 
-	for (auto const & [effectTemplate, itemSet] : earned)
+	for (auto const & entry : earned)
 	{
+		std::shared_ptr<AbilityEffectTemplate const> const & effectTemplate = entry.first;
 		bool const isActive = std::any_of(active.begin(), active.end(), [&effectTemplate](std::shared_ptr<AbilityEffect> const & effect) { return effect->getTemplate() == effectTemplate; });
 		if (isActive)
 			continue;

@@ -19,13 +19,14 @@ namespace SkillPropertyNamespace
 	char const * const cs_skillPropertyName = "SkillProperty";
 	uint32 const cs_skillPropertyId = Crc::calculate(cs_skillPropertyName);
 
-	size_t skillPropertySlotCount()
-	{
-		return static_cast<size_t>(std::clamp(SharedGameConfig::getNumberOfSkillSlots(), 0, SkillProperty::cms_maximumSlots));
-	}
 }
 
 using namespace SkillPropertyNamespace;
+
+size_t SkillProperty::getNumberOfSlots()
+{
+	return static_cast<size_t>(std::clamp(SharedGameConfig::getNumberOfSkillSlots(), 0, cms_maximumSlots));
+}
 
 uint32 SkillProperty::getPropertyClassId()
 {
@@ -37,7 +38,7 @@ SkillProperty::SkillProperty(Object & owner, std::shared_ptr<PropertyTemplate co
 	m_skills(),
 	m_ranks(),
 	m_unspentSkillPoints(0),
-	m_slots(skillPropertySlotCount())
+	m_slots(getNumberOfSlots())
 {
 	AddSkillEvent::get().subscribe(owner, this, &SkillProperty::onAddSkill);
 	GetNumberOfSkillPointsQuery::get().subscribe(owner, this, &SkillProperty::answerNumberOfSkillPoints);

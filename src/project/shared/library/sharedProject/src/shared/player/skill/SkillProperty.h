@@ -24,6 +24,8 @@ class SkillProperty : public Property
 public:
 	// The most slots a property holds, whatever the configuration says.
 	static constexpr int32 cms_maximumSlots = 256;
+	// The configuration's skill slots within 0..cms_maximumSlots: every holder of slots sizes by it.
+	static size_t getNumberOfSlots();
 
 	// The CRC-32C of "SkillProperty", under which Object::getProperty finds it.
 	static uint32 getPropertyClassId();

@@ -1,6 +1,0 @@
-#include "shared/window/standIn/NativeXUiHelper.h"
-
-NativeXUiHelper::NativeXUiHelper() :
-	UiParameterInterfaceHelper()
-{
-}

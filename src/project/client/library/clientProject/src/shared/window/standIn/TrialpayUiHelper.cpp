@@ -1,6 +1,0 @@
-#include "shared/window/standIn/TrialpayUiHelper.h"
-
-TrialpayUiHelper::TrialpayUiHelper() :
-	UiParameterInterfaceHelper()
-{
-}
