@@ -144,7 +144,9 @@ TEST_F(PlayerRecordsFixture, missionBaselineCountsAreBoundedByTheBytesThereAndRa
 			ranks[campaign.getStdString()] = rank;
 		EXPECT_EQ(ranks, row.ranks);
 		if (row.records == 1)
+		{
 			EXPECT_EQ(fresh.getMissionProgress().begin()->second->getNumberOfIterationsCompleted(), 1);
+		}
 	}
 }
 
