@@ -63,6 +63,7 @@ namespace HandlerRegistrationTestNamespace
 		{"Freeze", "FreezeMessageHandler"},
 		{"GameInvitation", "GameInvitationMessageHandler"},
 		{"GameJoinResponse", "GameJoinResponseMessageHandler"},
+		{"GameNotification", "GameNotificationMessageHandler"},
 		{"ItemCreate", "ItemCreateMessageHandler"},
 		{"ItemDestroy", "ItemDestroyMessageHandler"},
 		{"ItemEquip", "ItemEquipMessageHandler"},
