@@ -324,9 +324,9 @@ TEST_F(RoadTest, theAdNetworkIdentifiersGoToTheZoneOncePerAccountAlsoAcrossTwoRu
 }
 
 // The program's own start fills the zone handler table: after the set-up and one zone
-// connection it holds the set-up's 102 handlers and the connection's 74, each id under a
-// handler of its own class, no game-notification handler (a later subsystem's), and the
-// login table holds the connect-to-zone handler.
+// connection it holds the set-up's 103 handlers (the game-notification handler among them) and
+// the connection's 74, each id under a handler of its own class, and the login table holds the
+// connect-to-zone handler.
 TEST_F(RoadTest, afterTheSetUpAndOneZoneConnectionTheZoneTableHoldsTheHandlersOfBothLists)
 {
 	struct Seen
@@ -372,10 +372,10 @@ TEST_F(RoadTest, afterTheSetUpAndOneZoneConnectionTheZoneTableHoldsTheHandlersOf
 	EXPECT_TRUE(seen.finished);
 	EXPECT_TRUE(login.zoneRoadDone);
 	ASSERT_TRUE(seen.reached);
-	EXPECT_EQ(seen.entries, 176u);
+	EXPECT_EQ(seen.entries, 177u);
 	EXPECT_EQ(seen.distinctNames, seen.entries) << "every id under a handler of its own class";
 	EXPECT_EQ(seen.unnamed, 0u);
-	EXPECT_FALSE(seen.gameNotification);
+	EXPECT_TRUE(seen.gameNotification);
 	EXPECT_TRUE(seen.loginConnectToZone);
 }
 

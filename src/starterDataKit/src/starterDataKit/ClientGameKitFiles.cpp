@@ -394,10 +394,10 @@ namespace ClientGameKitFilesNamespace
 		bool invert = false;
 	};
 
-	std::string makePage(std::vector<Control> const & controls)
+	std::string makePage(std::vector<Control> const & controls, char const * const domain = "")
 	{
-		return StarterDataKit::makeDataFile([&controls](DataFileWriteInterface & writer) {
-			UserInterfaceKitFiles::openPage(writer);
+		return StarterDataKit::makeDataFile([&controls, domain](DataFileWriteInterface & writer) {
+			UserInterfaceKitFiles::openPage(writer, domain);
 			for (Control const & control : controls)
 			{
 				if (control.kind == 'b' || control.kind == 'p')
@@ -1074,5 +1074,17 @@ std::string ClientGameKitFiles::makeDefaultInformationPage()
 	return makePage({
 		{'l', "Text", "Something happened.", nullptr, 0, row(2), 800, 56},
 		{'b', "Dismiss", "OK", "gameNotificationInformation|DismissInformationWindow", 0, row(4), 240, 56},
+	}, cms_informationPageDomainName);
+}
+
+std::string ClientGameKitFiles::makeGameNotificationControllerTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("GNCT"));
+		writer.insertForm(makeTag("0000"));
+		writer.insertForm(makeTag("PGNC"));
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
 	});
 }

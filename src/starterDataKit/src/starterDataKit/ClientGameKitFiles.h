@@ -47,6 +47,10 @@ namespace ClientGameKitFiles
 	char const * const cms_emotePopUpPageName = "ui/hud/emote_popup.uip";
 	char const * const cms_leaderboardPageName = "ui/leaderboard.uip";
 	char const * const cms_defaultInformationPageName = "ui/defaultinformation.uip";
+	// The information pages' domain, the notification panel's default page's.
+	char const * const cms_informationPageDomainName = "GameNotificationInformation";
+	// The game notifications' controller table: no kind yet.
+	char const * const cms_gameNotificationControllerTableName = "system/game_notification_controller_table.xml";
 	// The heads-up page that the kit's dungeon names.
 	char const * const cms_hudPageName = "ui/hud/hud.uip";
 	// The status screen's "menu" page, which the "inventory" page shows too.
@@ -104,9 +108,11 @@ namespace ClientGameKitFiles
 	std::string makeEmotePopUpPage();
 	// The leaderboard: the board's category and the class shown, ten rows of name and value,
 	// the paging of boards and classes, and the way back. The notification panel's default
-	// page: a text and its dismissal.
+	// page, in the information pages' domain: a text and its dismissal.
 	std::string makeLeaderboardPage();
 	std::string makeDefaultInformationPage();
+	// Version "0000" with no entry.
+	std::string makeGameNotificationControllerTable();
 	// The heads-up page: the static and primary ability buttons (charge on press, cast on
 	// release, cancel on a cancelled press), the health and mana bars and the chat button.
 	std::string makeHudPage();

@@ -382,6 +382,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_emotePopUpPageName, &ClientGameKitFiles::makeEmotePopUpPage},
 		{ClientGameKitFiles::cms_leaderboardPageName, &ClientGameKitFiles::makeLeaderboardPage},
 		{ClientGameKitFiles::cms_defaultInformationPageName, &ClientGameKitFiles::makeDefaultInformationPage},
+		{ClientGameKitFiles::cms_gameNotificationControllerTableName, &ClientGameKitFiles::makeGameNotificationControllerTable},
 		{ClientGameKitFiles::cms_hudPageName, &ClientGameKitFiles::makeHudPage},
 		{ClientGameKitFiles::cms_statusMenuPageName, &ClientGameKitFiles::makeStatusMenuPage},
 		{ClientGameKitFiles::cms_serverPublicKeyName, &ClientGameKitFiles::makeServerPublicKey},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,20 @@ TEST(StringUtilities, replaceAll)
 		StringUtilities::replaceAll(text, c.search, c.replacement);
 		EXPECT_EQ(text, c.expected) << c.text << " / " << c.search << " / " << c.replacement;
 	}
+}
+
+// Placeholders from a map: filled in one pass over the text, so a value is inserted as it is
+// whatever it holds, and an empty key fills nothing.
+TEST(StringUtilities, placeholdersFromAMapAreFilledInOnePass)
+{
+	std::map<CrcString, CrcString> const values{{CrcString("%PLAYER%"), CrcString("%PLAYER% of %GUILD%")}, {CrcString("%GUILD%"), CrcString("Owls")}, {CrcString(""), CrcString("empty")}};
+	EXPECT_EQ(StringUtilities::fillPlaceholders("%PLAYER% joins %GUILD%, %GUILD%!", values), "%PLAYER% of %GUILD% joins Owls, Owls!");
+	EXPECT_EQ(StringUtilities::fillPlaceholders("100% %MISSING% %", values), "100% %MISSING% %");
+	EXPECT_EQ(StringUtilities::fillPlaceholders("%PLAYER%", {}), "%PLAYER%");
+	// Where two placeholders start at one place, the first in the map's order counts.
+	std::map<CrcString, CrcString> const overlapping{{CrcString("%A%"), CrcString("short")}, {CrcString("%A%B%"), CrcString("long")}};
+	std::string const first = overlapping.begin()->second.getStdString();
+	EXPECT_EQ(StringUtilities::fillPlaceholders("%A%B%", overlapping), first == "short" ? "shortB%" : "long");
 }
 
 TEST(StringUtilities, emailAddresses)

@@ -10,6 +10,7 @@
 #include "shared/cutscene/CutsceneWindow.h"
 #include "shared/game/DungeonAccess.h"
 #include "shared/game/DynamicDataNamespace.h"
+#include "shared/gameNotification/GameNotificationManager.h"
 #include "shared/message/AbilityMessages.h"
 #include "shared/message/ChatMessages.h"
 #include "shared/object/ObjectNotification.h"
@@ -227,8 +228,8 @@ TEST_F(SessionFixture, theModelSubscribesOnItsContextAndTakesEverySubscriptionOf
 {
 	EXPECT_FALSE(DynamicData::isInstantiated());
 	EXPECT_FALSE(ClientBridge::isSessionActive());
-	std::shared_ptr<LocalEventContext> const notifications = std::make_shared<LocalEventContext>();
-	GameNotificationManager::setLocalEventContext(notifications);
+	GameNotificationManager::install();
+	std::shared_ptr<LocalEventContext> const notifications = GameNotificationManager::getLocalEventContext();
 
 	makeModel();
 	EXPECT_TRUE(DynamicData::isInstantiated());
@@ -288,12 +289,12 @@ TEST_F(SessionFixture, theModelJoinsEachEventInItsOrderAndLeavesInTheSameOrder)
 	// So the model joins every event in its one order, and leaves them in the same order.
 	SubscriptionLog log;
 	std::shared_ptr<WatchedContext> const session = std::make_shared<WatchedContext>(log);
-	std::shared_ptr<WatchedContext> const notifications = std::make_shared<WatchedContext>(log);
+	GameNotificationManager::install();
+	std::shared_ptr<LocalEventContext> const notifications = GameNotificationManager::getLocalEventContext();
 	log.watch("session", [&] { return session->peek(); });
-	log.watch("notifications", [&] { return notifications->peek(); });
+	log.watch("notifications", [&] { return notifications->getEventContext(); });
 	log.watch("ui", [] { return UiParameterTable::getLocalEventContext().getEventContext(); });
 	log.look();
-	GameNotificationManager::setLocalEventContext(notifications);
 	std::shared_ptr<TestDynamicData> model = std::make_shared<TestDynamicData>(session);
 	DynamicData const * const subscriber = model.get();
 	log.look();
@@ -303,7 +304,6 @@ TEST_F(SessionFixture, theModelJoinsEachEventInItsOrderAndLeavesInTheSameOrder)
 	model.reset();
 	log.look();
 	EXPECT_EQ(log.of(subscriber, false), cs_subscriptions);
-	GameNotificationManager::setLocalEventContext(nullptr);
 }
 
 TEST_F(SessionFixture, destructionTellsTheNotificationContextOnlyThatThereIsNoPlayer)
@@ -316,8 +316,8 @@ TEST_F(SessionFixture, destructionTellsTheNotificationContextOnlyThatThereIsNoPl
 	m_model.reset();
 	EXPECT_TRUE(session.players.empty());
 
-	std::shared_ptr<LocalEventContext> const notifications = std::make_shared<LocalEventContext>();
-	GameNotificationManager::setLocalEventContext(notifications);
+	GameNotificationManager::install();
+	std::shared_ptr<LocalEventContext> const notifications = GameNotificationManager::getLocalEventContext();
 	PlayerListener notified;
 	PlayerChangedEvent::get().subscribe(*notifications, &notified, &PlayerListener::onPlayerChanged);
 	makeModel().setPlayerId(9);
@@ -402,8 +402,8 @@ TEST_F(SessionFixture, accountFlags)
 
 TEST_F(SessionFixture, createdObjectsEnterTheWorldAndTheirIdMakesThePlayer)
 {
-	std::shared_ptr<LocalEventContext> const notifications = std::make_shared<LocalEventContext>();
-	GameNotificationManager::setLocalEventContext(notifications);
+	GameNotificationManager::install();
+	std::shared_ptr<LocalEventContext> const notifications = GameNotificationManager::getLocalEventContext();
 	TestDynamicData & model = makeModel();
 	connect();
 	model.setPlayerId(42);

@@ -46,7 +46,6 @@ void SessionFixture::TearDown()
 {
 	m_model.reset();
 	m_peer.reset();
-	GameNotificationManager::setLocalEventContext(nullptr);
 	ExitChain::run();
 }
 

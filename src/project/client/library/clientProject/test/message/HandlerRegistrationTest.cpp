@@ -64,6 +64,7 @@ namespace HandlerRegistrationTestNamespace
 		{"Freeze", "FreezeMessageHandler"},
 		{"GameInvitation", "GameInvitationMessageHandler"},
 		{"GameJoinResponse", "GameJoinResponseMessageHandler"},
+		{"GameNotification", "GameNotificationMessageHandler"},
 		{"ItemCreate", "ItemCreateMessageHandler"},
 		{"ItemDestroy", "ItemDestroyMessageHandler"},
 		{"ItemEquip", "ItemEquipMessageHandler"},

@@ -11,6 +11,7 @@
 
 #include "../game/SessionFixture.h"
 
+#include "shared/gameNotification/GameNotificationManager.h"
 #include "shared/network/UserAuthConnection.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/mission/MissionTemplateList.h"
@@ -272,8 +273,8 @@ namespace ZoneHandlersTestKitNamespace
 
 		void makeNotificationContext()
 		{
-			m_notifications = std::make_shared<LocalEventContext>();
-			GameNotificationManager::setLocalEventContext(m_notifications);
+			GameNotificationManager::install();
+			m_notifications = GameNotificationManager::getLocalEventContext();
 			m_notificationRecorder = std::make_unique<EventRecorder>(*m_notifications, "notifications", m_log);
 		}
 

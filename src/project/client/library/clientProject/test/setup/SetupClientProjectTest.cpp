@@ -12,6 +12,8 @@
 #include "shared/core/GestureTable.h"
 #include "shared/core/NotifyTable.h"
 #include "shared/game/SocialManager.h"
+#include "shared/gameNotification/GameNotificationControllerTable.h"
+#include "shared/gameNotification/GameNotificationManager.h"
 #include "shared/message/AccountMessages.h"
 #include "shared/message/DailyRewardMessages.h"
 #include "shared/network/ZoneConnection.h"
@@ -50,6 +52,7 @@
 
 #include "shared/core/CallChain.h"
 #include "shared/core/Os.h"
+#include "shared/event/EventContext.h"
 #include "shared/object/Object.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/property/PropertyTemplateList.h"
@@ -149,7 +152,8 @@ namespace SetupClientProjectTestNamespace
 	// The client game's entries of the ProjectInitializeChain, in their order.
 	std::vector<std::string> const cs_clientGameChainEntries = {
 		"AlertTable", "CameraTable", "ClientGameConfig", "ClientAvatarPageCustomizationTable", "EmailTable", "GestureTable", "NotifyTable",
-		"PlatinumVendorTable", "PopUpTable", "VendorCategoryTable", "WearableImageAtlasTable", "ActionPointUiHelper", "DealOfTheDayWindow",
+		"PlatinumVendorTable", "PopUpTable", "VendorCategoryTable", "WearableImageAtlasTable", "GameNotificationControllerTable", "ActionPointUiHelper",
+		"DealOfTheDayWindow",
 	};
 
 	std::vector<std::string> builtOnly(std::vector<std::string> const & classes)
@@ -263,8 +267,18 @@ TEST_F(SetupClientProjectTest, loadsWhatLoadsAtOnceAndPutsTheTablesOnTheChainInT
 	EXPECT_TRUE(SocialManager::getLocalEventContext());
 	EXPECT_STREQ(MessageHandler::findHandler(ZoneConnection::getHandlerMap(), LoginSuccessMessage::getStaticType())->getName(), "LoginSuccessMessageHandler");
 	EXPECT_EQ(MessageHandler::findHandler(ZoneConnection::getHandlerMap(), DailyRewardDataMessage::getStaticType()) != nullptr, dailyRewardHandledBefore);
+	// The notification manager came before the window system, which answers on its context;
+	// the starter kit's controller table names no kind.
+	std::shared_ptr<LocalEventContext> const notifications = GameNotificationManager::getLocalEventContext();
+	ASSERT_TRUE(notifications);
+	EXPECT_TRUE(GameNotificationManager::getIsTrialAccountQuery().hasSubscription(*notifications));
+	runEntryNamed("GameNotificationControllerTable");
+	std::vector<std::shared_ptr<GameNotificationController>> controllers;
+	GameNotificationControllerTable::createControllers(std::make_shared<Object>(), nullptr, controllers);
+	EXPECT_TRUE(controllers.empty());
 	ExitChain::run();
 	EXPECT_FALSE(SocialManager::getLocalEventContext());
+	EXPECT_FALSE(GameNotificationManager::getLocalEventContext());
 }
 
 TEST_F(SetupClientProjectTest, theStarterKitsFilesHoldTheValuesTheGameStartsWith)

@@ -119,7 +119,7 @@ TEST_F(GameNotificationInformationWindowTest, theStatusPageCommandHasTheWorldVie
 	EXPECT_EQ(status.getObject(), m_player);
 
 	// Without a session the command does nothing.
-	GameNotificationInformationWindow & alone = *new GameNotificationInformationWindow(nullptr, cs_panelPageName);
+	GameNotificationInformationWindow & alone = *new GameNotificationInformationWindow(std::shared_ptr<DynamicData>(), cs_panelPageName);
 	alone.processUiEvent(CrcString("gameNotificationInformation|SwitchToStatusPage_inventory"), 1.0f);
 	frame();
 	EXPECT_EQ(windowNames(), (std::vector<std::string>{"GameNotificationInformationWindow", "GameNotificationInformationWindow", "StatusWindow"}));

@@ -1,6 +1,6 @@
 #include "WindowTestKit.h"
 
-#include "shared/game/SessionCollaborators.h"
+#include "shared/gameNotification/GameNotificationManager.h"
 
 #include "clientTestSupport/SharedGameConfigKit.h"
 
@@ -156,9 +156,10 @@ TEST_F(WindowFixture, theGameAndVersionComeFromTheConfigurationAndTheAccountKind
 TEST_F(WindowFixture, theWindowSystemAnswersTheInterfacesQuestions)
 {
 	// The notifications' context exists before the window system is installed.
-	std::shared_ptr<LocalEventContext> const notifications = std::make_shared<LocalEventContext>();
-	GameNotificationManager::setLocalEventContext(notifications);
+	m_withNotificationManager = true;
 	restart("[ClientProject/GameWindow]\ntouchpadOpen=true\n");
+	std::shared_ptr<LocalEventContext> const notifications = GameNotificationManager::getLocalEventContext();
+	ASSERT_TRUE(notifications);
 	LocalEventContext & ui = UiParameterTable::getLocalEventContext();
 
 	EXPECT_FALSE(IsAdminQuery::query(ui, true));
@@ -176,5 +177,5 @@ TEST_F(WindowFixture, theWindowSystemAnswersTheInterfacesQuestions)
 	stop();
 	EXPECT_TRUE(IsAdminQuery::query(ui, true));
 	EXPECT_FALSE(GameNotificationManager::getIsTrialAccountQuery().ask(*notifications, false));
-	GameNotificationManager::setLocalEventContext(nullptr);
+	EXPECT_FALSE(GameNotificationManager::getLocalEventContext());
 }

@@ -4,6 +4,7 @@
 #include "shared/core/ClientBridge.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/NotifyTable.h"
+#include "shared/gameNotification/GameNotificationManager.h"
 #include "shared/window/ChatPopupWindow.h"
 #include "shared/window/ChooseTeamPopupWindow.h"
 #include "shared/window/EmotePopupWindow.h"
@@ -121,6 +122,8 @@ namespace WindowTestKit
 			m_platform.documentsPath = m_documents.getPath();
 			ClientBridge::install(&m_platform);
 			Audio::install(&m_audio);
+			if (m_withNotificationManager)
+				GameNotificationManager::install();
 			GameWindow::install();
 			InitializeChain::run();
 			Graphics::beginScene(nullptr);
@@ -160,6 +163,8 @@ namespace WindowTestKit
 			return readWholeFile(preferencesPath());
 		}
 
+		// The notification manager, before the window system as the game's set-up installs it.
+		bool m_withNotificationManager = false;
 		ScopedThrowingErrorHandler m_errors;
 		TestDataKit m_kit;
 		TemporaryDirectory m_documents;

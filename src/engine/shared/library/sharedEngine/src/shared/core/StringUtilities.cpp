@@ -48,6 +48,34 @@ namespace StringUtilitiesNamespace
 			start = dot + 1;
 		}
 	}
+	// One pass over the text: at each "%" the first placeholder that the rest starts with is
+	// replaced by its value, and the pass goes on after it, so a value is never searched. An
+	// empty placeholder matches nothing.
+	std::string fillPlaceholdersInOnePass(std::string const & text, std::pair<std::string_view, std::string_view> const * const begin, std::pair<std::string_view, std::string_view> const * const end)
+	{
+		std::string result;
+		result.reserve(text.size());
+		size_t position = 0;
+		for (;;)
+		{
+			size_t const percent = text.find('%', position);
+			if (percent == std::string::npos)
+				break;
+			std::string_view const rest = std::string_view(text).substr(percent);
+			auto const found = std::find_if(begin, end, [&](auto const & replacement) { return !replacement.first.empty() && rest.starts_with(replacement.first); });
+			if (found == end)
+			{
+				result.append(text, position, percent + 1 - position);
+				position = percent + 1;
+				continue;
+			}
+			result.append(text, position, percent - position);
+			result.append(found->second);
+			position = percent + found->first.size();
+		}
+		result.append(text, position, std::string::npos);
+		return result;
+	}
 }
 
 using namespace StringUtilitiesNamespace;
@@ -313,26 +341,14 @@ char * StringUtilities::formatSmall(char (& buffer)[cms_smallBufferSize], char c
 
 std::string StringUtilities::fillPlaceholders(std::string const & text, std::initializer_list<std::pair<std::string_view, std::string_view>> const replacements)
 {
-	std::string result;
-	result.reserve(text.size());
-	size_t position = 0;
-	for (;;)
-	{
-		size_t const percent = text.find('%', position);
-		if (percent == std::string::npos)
-			break;
-		std::string_view const rest = std::string_view(text).substr(percent);
-		auto const found = std::find_if(replacements.begin(), replacements.end(), [&](auto const & replacement) { return rest.starts_with(replacement.first); });
-		if (found == replacements.end())
-		{
-			result.append(text, position, percent + 1 - position);
-			position = percent + 1;
-			continue;
-		}
-		result.append(text, position, percent - position);
-		result.append(found->second);
-		position = percent + found->first.size();
-	}
-	result.append(text, position, std::string::npos);
-	return result;
+	return fillPlaceholdersInOnePass(text, replacements.begin(), replacements.end());
+}
+
+std::string StringUtilities::fillPlaceholders(std::string const & text, std::map<CrcString, CrcString> const & replacements)
+{
+	std::vector<std::pair<std::string_view, std::string_view>> views;
+	views.reserve(replacements.size());
+	for (auto const & [key, value] : replacements)
+		views.emplace_back(key.getStdString(), value.getStdString());
+	return fillPlaceholdersInOnePass(text, views.data(), views.data() + views.size());
 }

@@ -4,6 +4,7 @@
 #include "shared/core/CrcString.h"
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,6 +39,9 @@ namespace StringUtilities
 	// One pass over the text: each "%" that starts one of the placeholders (the first that
 	// matches) is replaced by its value; what a value holds is never looked at again.
 	std::string fillPlaceholders(std::string const & text, std::initializer_list<std::pair<std::string_view, std::string_view>> replacements);
+	// The same over a map from placeholder (its percent signs included) to value, tried in
+	// the map's order.
+	std::string fillPlaceholders(std::string const & text, std::map<CrcString, CrcString> const & replacements);
 
 	std::string toHex(void const * bytes, size_t length);
 	std::string toHex(std::vector<uint8> const & bytes);

@@ -3,6 +3,7 @@
 #include "shared/game/DynamicDataNamespace.h"
 #include "shared/game/DynamicData_Snapshot.h"
 #include "shared/game/SocialManager.h"
+#include "shared/gameNotification/GameNotificationManager.h"
 #include "shared/window/GameWindow.h"
 #include "shared/window/ClientGameServerWindow.h"
 

@@ -12,7 +12,6 @@
 namespace SessionCollaboratorsNamespace
 {
 	QuestManager::Implementation * ms_questManager = nullptr;
-	std::shared_ptr<LocalEventContext> ms_gameNotificationContext;
 	ClientDeathEffectPropertyTemplate::Implementation * ms_deathEffect = nullptr;
 	DeferredDeathProperty::Implementation * ms_deferredDeath = nullptr;
 	ZoneServices::Implementation * ms_zoneServices = nullptr;
@@ -88,19 +87,6 @@ void QuestManager::createGuideArrow()
 {
 	if (ms_questManager)
 		ms_questManager->createGuideArrow();
-}
-
-std::shared_ptr<LocalEventContext> GameNotificationManager::getLocalEventContext() { return ms_gameNotificationContext; }
-void GameNotificationManager::setLocalEventContext(std::shared_ptr<LocalEventContext> const & context) { ms_gameNotificationContext = context; }
-
-void GameNotificationManager::update(float)
-{
-}
-
-QueryType<bool> const & GameNotificationManager::getIsTrialAccountQuery()
-{
-	static QueryType<bool> const s_query("IsTrialAccountQuery");
-	return s_query;
 }
 
 // ======================================================================

@@ -74,18 +74,6 @@ private:
 	std::shared_ptr<LocalEventContext> m_sessionContext;
 };
 
-// The game-notification manager's context, which exists only while that manager does.
-class GameNotificationManager
-{
-public:
-	static std::shared_ptr<LocalEventContext> getLocalEventContext();
-	static void setLocalEventContext(std::shared_ptr<LocalEventContext> const & context);
-	// Asked on that context; the window system answers whether the account is a trial one.
-	static QueryType<bool> const & getIsTrialAccountQuery();
-	// The world view's per-frame hook; nothing to update until the manager exists.
-	static void update(float elapsedSeconds);
-};
-
 // ----------------------------------------------------------------------
 
 // Property templates with a death effect carry this tag; the template plays the effect on

@@ -1,8 +1,8 @@
 #include "shared/message/AccountDataMessageHandler.h"
 
 #include "shared/game/SessionAccountCollaborators.h"
-#include "shared/game/SessionCollaborators.h"
 #include "shared/game/SessionEvents.h"
+#include "shared/gameNotification/GameNotificationManager.h"
 #include "shared/message/AccountReferral.h"
 #include "shared/network/GameConnection.h"
 #include "shared/network/ZoneHandlerTargets.h"

@@ -1,7 +1,7 @@
 #include "shared/message/DestroyObjectMessageHandler.h"
 
-#include "shared/game/SessionCollaborators.h"
 #include "shared/game/SessionEvents.h"
+#include "shared/gameNotification/GameNotificationManager.h"
 
 #include "shared/event/EventContext.h"
 #include "shared/message/MessageValidator.h"

@@ -1,8 +1,8 @@
 #include "shared/message/TellMessageHandler.h"
 
 #include "shared/event/EventContext.h"
-#include "shared/game/SessionCollaborators.h"
 #include "shared/game/SessionEvents.h"
+#include "shared/gameNotification/GameNotificationManager.h"
 #include "shared/math/PackedArgb.h"
 #include "shared/message/MessageValidator.h"
 #include "shared/network/ZoneHandlerTargets.h"

@@ -31,6 +31,8 @@
 #include "shared/game/DynamicData.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/game/SocialManager.h"
+#include "shared/gameNotification/GameNotificationControllerTable.h"
+#include "shared/gameNotification/GameNotificationManager.h"
 #include "shared/interaction/ConversationEndMessageHandler.h"
 #include "shared/interaction/ConversationNpcRequestMessageHandler.h"
 #include "shared/interaction/UseObjectBeginMessageHandler.h"
@@ -61,6 +63,7 @@
 #include "shared/message/DodgeMessageHandler.h"
 #include "shared/message/GameInvitationMessageHandler.h"
 #include "shared/message/GameJoinResponseMessageHandler.h"
+#include "shared/message/GameNotificationMessageHandler.h"
 #include "shared/message/GrantExperienceMessageHandler.h"
 #include "shared/message/GuildAddInviteMessageHandler.h"
 #include "shared/message/GuildMemberStatusMessageHandler.h"
@@ -246,6 +249,10 @@ void SetupClientProject::install()
 	// The client's builder of projectile activations in place of the game library's.
 	ClientProjectileAbilityActivationStrategy::install();
 
+	// The game notifications' controller table, then its kinds by name (none yet); the
+	// manager comes later, when they are all registered.
+	GameNotificationControllerTable::install();
+
 	// Only a client handles the zone's messages and opens windows; one that is no server
 	// installs the zone handlers.
 	if (!Os::isClient())
@@ -258,6 +265,8 @@ void SetupClientProject::install()
 	ActionPointUiHelper::install();
 	ClientGameServerWindow::install();
 	DealOfTheDayWindow::install();
+	// Before the window system, which answers on its context.
+	GameNotificationManager::install();
 	GameWindow::install();
 	HudWindow::install();
 }
@@ -305,6 +314,7 @@ void SetupClientProject::installZoneMessageHandlers()
 	FreezeMessageHandler::install();
 	GameInvitationMessageHandler::install();
 	GameJoinResponseMessageHandler::install();
+	GameNotificationMessageHandler::install();
 	GrantExperienceMessageHandler::install();
 	GuildAddInviteMessageHandler::install();
 	GuildMemberStatusMessageHandler::install();

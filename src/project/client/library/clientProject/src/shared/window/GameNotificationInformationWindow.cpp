@@ -7,6 +7,7 @@
 #include "shared/userInterface/UiPageList.h"
 
 #include "shared/file/FileSystem.h"
+#include "shared/object/Object.h"
 #include "shared/window/WindowEvent.h"
 #include "shared/window/WindowManager.h"
 
@@ -29,9 +30,20 @@ using namespace GameNotificationInformationWindowNamespace;
 char const * const GameNotificationInformationWindow::cms_defaultPageName = "ui/defaultinformation.uip";
 
 GameNotificationInformationWindow::GameNotificationInformationWindow(std::shared_ptr<DynamicData> const & session, std::string const & pageName) :
+	GameNotificationInformationWindow(session, std::shared_ptr<Object>(), pageName)
+{
+}
+
+GameNotificationInformationWindow::GameNotificationInformationWindow(std::shared_ptr<Object> const & context, std::string const & pageName) :
+	GameNotificationInformationWindow(std::shared_ptr<DynamicData>(), context, pageName)
+{
+}
+
+GameNotificationInformationWindow::GameNotificationInformationWindow(std::shared_ptr<DynamicData> const & session, std::shared_ptr<Object> const & context, std::string const & pageName) :
 	Window("GameNotificationInformationWindow", 1),
 	UiParameterInterface(),
 	m_session(session),
+	m_context(context),
 	m_page(fetchPage(pageName)),
 	m_renderer(),
 	m_dismissed(false)
@@ -71,8 +83,11 @@ void GameNotificationInformationWindow::processUiEvent(CrcString const & label, 
 		m_dismissed = true;
 	else if (text.starts_with(cs_switchToStatusPagePrefix))
 	{
+		std::string const page(text.substr(cs_switchToStatusPagePrefix.size()));
 		if (m_session)
-			ShowStatusWindowEvent::fire(*m_session->getSessionContext(), std::string(text.substr(cs_switchToStatusPagePrefix.size())), std::string(), CrcString(), 0);
+			ShowStatusWindowEvent::fire(*m_session->getSessionContext(), page, std::string(), CrcString(), 0);
+		else if (m_context)
+			ShowStatusWindowEvent::fire(*m_context, page, std::string(), CrcString(), 0);
 	}
 	else
 		UiParameterInterface::processUiEvent(label, value);

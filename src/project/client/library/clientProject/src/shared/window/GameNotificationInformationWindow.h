@@ -9,6 +9,7 @@
 #include <string>
 
 class DynamicData;
+class Object;
 class UiPage;
 
 // The information panel a game notification opens over whatever full-screen window is up
@@ -23,6 +24,7 @@ public:
 	static char const * const cms_defaultPageName;
 
 	GameNotificationInformationWindow(std::shared_ptr<DynamicData> const & session, std::string const & pageName);
+	GameNotificationInformationWindow(std::shared_ptr<Object> const & context, std::string const & pageName);
 	~GameNotificationInformationWindow() override;
 
 	int handleEvent(WindowEvent & event) override;
@@ -33,7 +35,10 @@ public:
 	bool isDismissed() const;
 
 private:
+	GameNotificationInformationWindow(std::shared_ptr<DynamicData> const & session, std::shared_ptr<Object> const & context, std::string const & pageName);
+
 	std::shared_ptr<DynamicData> const m_session;
+	std::shared_ptr<Object> const m_context;
 	std::shared_ptr<UiPage> const m_page;
 	UiRenderer m_renderer;
 	bool m_dismissed;

@@ -3,7 +3,7 @@
 #include "shared/core/ClientBridge.h"
 #include "shared/core/SharedGameConfig.h"
 #include "shared/game/SessionAccountCollaborators.h"
-#include "shared/game/SessionCollaborators.h"
+#include "shared/gameNotification/GameNotificationManager.h"
 #include "shared/network/GameConnectionServices.h"
 #include "shared/window/AccountWindow.h"
 #include "shared/window/GameWindowState.h"

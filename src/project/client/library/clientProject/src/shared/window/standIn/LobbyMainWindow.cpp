@@ -4,10 +4,13 @@
 
 #include "shared/window/SelectCharacterWindow.h"
 #include "shared/window/WindowManager.h"
+#include "shared/window/standIn/GameNotificationUiHelper.h"
 
 LobbyMainWindow::LobbyMainWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session) :
-	InGameStandIn("LobbyMainWindow", staticData, session, false)
+	InGameStandIn("LobbyMainWindow", staticData, session, false),
+	m_gameNotificationUiHelper(std::make_shared<GameNotificationUiHelper>(staticData))
 {
+	addHelper(m_gameNotificationUiHelper);
 	// The lobby is no dungeon: effects that count down only there stop.
 	ClientAbilityEffectInterface::setInPveDungeon(false);
 	WindowManager::addWindow(this);
@@ -27,4 +30,9 @@ void LobbyMainWindow::processUiEvent(CrcString const & label, float const value)
 	}
 	else
 		UiParameterInterface::processUiEvent(label, value);
+}
+
+GameNotificationUiHelper const & LobbyMainWindow::getGameNotificationUiHelper() const
+{
+	return *m_gameNotificationUiHelper;
 }

@@ -8,10 +8,13 @@
 #include <memory>
 #include <string>
 
+class GameNotificationUiHelper;
+
 // Stand-in for the main lobby, still to come with the lobby and map windows. It keeps what it was
 // opened with, keeps the zone connection going, serves the session's window requests, and draws the
 // common clear. Of its page it answers only "lobby|SelectCharacter", which opens character
-// selection at its first page and entry. The issue that builds the window replaces it.
+// selection at its first page and entry. It hosts the game-notification helper, which keeps
+// the notices shown. The issue that builds the window replaces it.
 class LobbyMainWindow : public InGameStandIn, public UiParameterInterface
 {
 public:
@@ -21,6 +24,11 @@ public:
 	std::string getReturnWindowName() const override;
 
 	void processUiEvent(CrcString const & label, float value) override;
+
+	GameNotificationUiHelper const & getGameNotificationUiHelper() const;
+
+private:
+	std::shared_ptr<GameNotificationUiHelper> const m_gameNotificationUiHelper;
 };
 
 #endif

@@ -1,0 +1,3 @@
+#include "shared/gameNotification/GameNotificationControllerSerializer.h"
+
+GameNotificationControllerSerializer::~GameNotificationControllerSerializer() = default;

@@ -1,0 +1,3 @@
+#include "shared/gameNotification/GameNotificationManagementInterface.h"
+
+GameNotificationManagementInterface::~GameNotificationManagementInterface() = default;

@@ -1,0 +1,3 @@
+#include "shared/gameNotification/action/GameNotificationAction.h"
+
+GameNotificationAction::~GameNotificationAction() = default;

@@ -1,0 +1,21 @@
+#ifndef INCLUDED_GameNotificationFixture_H
+#define INCLUDED_GameNotificationFixture_H
+
+#include "../window/WindowTestKit.h"
+
+#include "shared/icon/IconList.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
+
+// The window system's fixture with the icons that notices show.
+class GameNotificationFixture : public WindowTestKit::WindowFixture
+{
+protected:
+	void SetUp() override
+	{
+		WindowTestKit::WindowFixture::SetUp();
+		IconList::install();
+		ImageAtlasList::install();
+	}
+};
+
+#endif
