@@ -64,7 +64,7 @@ namespace SessionMessagesFuzzNamespace
 			kit.writeFile("object/plain.obt", SessionTestKitNamespace::objectTemplateFile({}));
 			kit.writeFile("object/creature.obt", SessionTestKitNamespace::objectTemplateFile({"AIPR", "VALU"}));
 			kit.writeFile("object/avatar.obt", SessionTestKitNamespace::playerObjectTemplateFile({"MOTN", "IFPL"}));
-			kit.writeFile("object/dying.obt", SessionTestKitNamespace::objectTemplateFile({"DFXP", "AIPR"}));
+			SessionTestKitNamespace::writeDyingTemplate(kit, "object/dying.obt");
 			kit.writeFile("object/hero.obt", SessionTestKitNamespace::playerObjectTemplateFile({}));
 			kit.writeFile("dungeon/crypt.dng", DungeonTemplateFiles::makeDungeon(DungeonTemplateFiles::DungeonFile()).toIff());
 			kit.installEngine();

@@ -3,6 +3,7 @@
 #include "shared/game/DynamicDataNamespace.h"
 #include "shared/game/DynamicData_Snapshot.h"
 #include "shared/game/SocialManager.h"
+#include "shared/property/DeferredDeathProperty.h"
 #include "shared/window/GameWindow.h"
 #include "shared/window/ClientGameServerWindow.h"
 
@@ -35,6 +36,7 @@
 #include "shared/player/IntendedForPlayerProperty.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/SubscriptionAccountFlagTable.h"
+#include "shared/property/DeathEffectPropertyTemplate.h"
 
 #include <algorithm>
 
@@ -536,10 +538,10 @@ void DynamicData::onDestroyObject(DestroyObjectMessage const & message)
 	else
 	{
 		std::shared_ptr<ObjectTemplate const> const & objectTemplate = object->getObjectTemplate();
-		std::shared_ptr<PropertyTemplate const> const deathEffect = objectTemplate ? objectTemplate->getPropertyTemplate(ClientDeathEffectPropertyTemplate::cms_tag) : nullptr;
+		DeathEffectPropertyTemplate const * const deathEffect = objectTemplate ? dynamic_cast<DeathEffectPropertyTemplate const *>(objectTemplate->getPropertyTemplate(DeathEffectPropertyTemplate::cms_tag).get()) : nullptr;
 		if (deathEffect)
 		{
-			ClientDeathEffectPropertyTemplate::applyDeathEffect(*deathEffect, object);
+			deathEffect->playDeathEffect(object);
 			m_idNotification->erase(id);
 			object->setNetworkId(0);
 		}

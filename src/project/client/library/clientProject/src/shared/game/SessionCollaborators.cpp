@@ -13,8 +13,6 @@ namespace SessionCollaboratorsNamespace
 {
 	QuestManager::Implementation * ms_questManager = nullptr;
 	std::shared_ptr<LocalEventContext> ms_gameNotificationContext;
-	ClientDeathEffectPropertyTemplate::Implementation * ms_deathEffect = nullptr;
-	DeferredDeathProperty::Implementation * ms_deferredDeath = nullptr;
 	ClientInventoryProperty::Implementation * ms_inventory = nullptr;
 	ZoneServices::Implementation * ms_zoneServices = nullptr;
 	SessionGraphics::Factory ms_graphicsFactory = nullptr;
@@ -105,28 +103,6 @@ QueryType<bool> const & GameNotificationManager::getIsTrialAccountQuery()
 }
 
 // ======================================================================
-
-Tag const ClientDeathEffectPropertyTemplate::cms_tag = makeTag("DFXP");
-
-ClientDeathEffectPropertyTemplate::Implementation::~Implementation() = default;
-
-void ClientDeathEffectPropertyTemplate::install(Implementation * const implementation) { ms_deathEffect = implementation; }
-
-void ClientDeathEffectPropertyTemplate::applyDeathEffect(PropertyTemplate const & propertyTemplate, std::shared_ptr<Object> const & object)
-{
-	if (ms_deathEffect)
-		ms_deathEffect->applyDeathEffect(propertyTemplate, object);
-}
-
-DeferredDeathProperty::Implementation::~Implementation() = default;
-
-void DeferredDeathProperty::install(Implementation * const implementation) { ms_deferredDeath = implementation; }
-
-void DeferredDeathProperty::attach(std::shared_ptr<Object> const & object, bool const flag, float const delaySeconds)
-{
-	if (ms_deferredDeath)
-		ms_deferredDeath->attach(object, flag, delaySeconds);
-}
 
 ClientInventoryProperty::Implementation::~Implementation() = default;
 

@@ -89,40 +89,6 @@ public:
 
 // ----------------------------------------------------------------------
 
-// Property templates with a death effect carry this tag; the template plays the effect on
-// the dying object.
-class ClientDeathEffectPropertyTemplate
-{
-public:
-	static Tag const cms_tag;
-
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual void applyDeathEffect(PropertyTemplate const & propertyTemplate, std::shared_ptr<Object> const & object) = 0;
-	};
-
-	static void install(Implementation * implementation);
-	static void applyDeathEffect(PropertyTemplate const & propertyTemplate, std::shared_ptr<Object> const & object);
-};
-
-// Keeps a dead creature in the world until its death plays out.
-class DeferredDeathProperty
-{
-public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual void attach(std::shared_ptr<Object> const & object, bool flag, float delaySeconds) = 0;
-	};
-
-	static void install(Implementation * implementation);
-	// Builds the property (object, flag, delay) and adds it to the object.
-	static void attach(std::shared_ptr<Object> const & object, bool flag, float delaySeconds);
-};
-
 // Dresses a display avatar. By names (a snapshot): fetches each item template once, prepares
 // the inventory for display with them and equips each one. By templates (the scenes and the
 // creation window): prepares the inventory with the base wearable's CRC (0 for none) and the

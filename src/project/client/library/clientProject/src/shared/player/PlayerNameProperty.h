@@ -18,6 +18,7 @@ class RenderInterface;
 class UiControl;
 class UiPage;
 class UiRenderer;
+class Vector;
 
 // What floats over a player character in the world view: the name, a description line (the
 // guild name or the chosen title), the guild icon left of the name, a chat bubble with the
