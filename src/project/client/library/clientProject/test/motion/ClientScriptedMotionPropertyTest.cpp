@@ -1,6 +1,6 @@
 // The client's scripted motion: "SMOT" bound to the client's template, whose property takes
 // its start transform, elapsed time and scale from baselines written by hand, and keeps the
-// earlier value of a field that is not finite.
+// earlier value of a field that is not finite; the seeds of its fuzz target.
 #include "shared/motion/ClientScriptedMotionProperty.h"
 #include "shared/motion/ClientScriptedMotionPropertyTemplate.h"
 
@@ -12,6 +12,7 @@
 #include "shared/property/PropertyTemplateList.h"
 
 #include "testSupport/DataFileBuilder.h"
+#include "testSupport/FuzzSeeds.h"
 #include "testSupport/ObjectBaselines.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -146,4 +148,30 @@ TEST_F(ClientScriptedMotionPropertyTest, aFieldThatIsNotFiniteKeepsTheEarlierBas
 		EXPECT_FLOAT_EQ(m_object->getPosition_w().z, row.z);
 		m_object->removeFromWorld();
 	}
+}
+
+// Writes the seeds of the fuzz target of the scripted motion's baselines and the obsolete
+// death effect's form into QM_WRITE_CLIENT_MOTION_DEATH_CORPUS.
+TEST(ClientMotionDeathFormsFuzzCorpus, writeSeeds)
+{
+	char const * const directory = getenv("QM_WRITE_CLIENT_MOTION_DEATH_CORPUS");
+	if (!directory)
+		GTEST_SKIP() << "QM_WRITE_CLIENT_MOTION_DEATH_CORPUS not set";
+	float const nan = std::numeric_limits<float>::quiet_NaN();
+	float const infinity = std::numeric_limits<float>::infinity();
+	auto deprecated = [](char const * const version) {
+		DataFileBuilder tree;
+		tree.form("DEFP").chunk(version).i8(1).end().end();
+		return tree;
+	};
+	std::vector<std::pair<std::string, std::string>> const seeds{
+		{"baselines", '\0' + baseline(1.0f, 0.0f, 2.0f, cms_identity, 2.5f, 1.0f) + baseline(0.0f, 0.0f, 5.0f, cms_quarterYaw, 1.0f, 3.0f)},
+		{"baselines-not-finite", '\0' + baseline(nan, 0.0f, 2.0f, 0xFFFFFFFFu, infinity, nan) + baseline(1.0f, -infinity, 5.0f, cms_identity, nan, 1e30f)},
+		{"baselines-short", '\0' + baseline(1.0f, 0.0f, 2.0f, cms_identity, 2.5f, 1.0f).substr(0, 10)},
+		{"deprecated", '\1' + deprecated("0000").toIff()},
+		{"deprecated-xml", '\1' + deprecated("0000").toXml()},
+		{"deprecated-newer-version", '\1' + deprecated("0001").toIff()},
+	};
+	std::string failedPath;
+	EXPECT_TRUE(FuzzSeeds::write(directory, seeds, failedPath)) << failedPath;
 }
