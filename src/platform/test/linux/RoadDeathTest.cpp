@@ -27,22 +27,24 @@ namespace RoadDeathTestNamespace
 	{
 	protected:
 		// Finds the prop in the session's world, then watches it a frame at a time; true once it
-		// is gone, or after ten seconds.
+		// is gone, or after ten seconds. Held weakly: the program's end must take it down.
 		bool watch(ClientGameServerWindow & window)
 		{
-			if (!m_prop)
+			std::shared_ptr<Object const> prop = m_prop.lock();
+			if (!prop && m_seen.empty())
 			{
 				World const & world = *window.getSession()->getWorld();
-				for (int index = 0; index < world.getNumberOfObjects(2) && !m_prop; ++index)
+				for (int index = 0; index < world.getNumberOfObjects(2) && !prop; ++index)
 				{
 					std::shared_ptr<Object const> const object = world.getObject(index, 2);
 					if (object && object->getObjectTemplateName() == CrcString(cs_propTemplate))
-						m_prop = object;
+						prop = object;
 				}
+				m_prop = prop;
 			}
 			// Dead: the session took its id.
-			if (m_prop && (m_prop->getNetworkId() == 0 || !m_seen.empty()))
-				m_seen.push_back(PropSeen{0.1f * static_cast<float>(m_seen.size()), m_prop->isInWorld(), m_prop->getPosition_w().y});
+			if (!m_seen.empty() || (prop && prop->getNetworkId() == 0))
+				m_seen.push_back(PropSeen{0.1f * static_cast<float>(m_seen.size()), prop && prop->isInWorld(), prop ? prop->getPosition_w().y : 0.0f});
 			m_clock.advanceSeconds(0.1);
 			return !m_seen.empty() && (!m_seen.back().inWorld || m_seen.size() > 100);
 		}
@@ -55,7 +57,7 @@ namespace RoadDeathTestNamespace
 			return nullptr;
 		}
 
-		std::shared_ptr<Object const> m_prop;
+		std::weak_ptr<Object const> m_prop;
 		std::vector<PropSeen> m_seen;
 	};
 }

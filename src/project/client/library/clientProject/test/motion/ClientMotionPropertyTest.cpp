@@ -19,9 +19,11 @@
 #include "shared/animation/HasAnimationStateModifierQuery.h"
 #include "shared/core/Crc.h"
 #include "shared/core/Os.h"
+#include "shared/graphics/DebugRenderer.h"
 
 #include "clientTestSupport/TestZoneServer.h"
 #include "testSupport/CollisionFiles.h"
+#include "testSupport/RecordingDebugRenderer.h"
 
 #include <cmath>
 #include <cstdio>
@@ -412,4 +414,32 @@ TEST_F(ClientMotionPropertyTest, anIdleWalkerFacesItsAbilityTargetOnlyWithinItsP
 		frame();
 	EXPECT_NEAR(m_walker->getObjectFrameK_w().x, 1.0f, 1e-5f);
 	EXPECT_EQ(groundText(m_walker->getPosition_w()), "(0 0)");
+}
+
+TEST_F(ClientMotionPropertyTest, theServersDebugMotionIsKeptAndDrawnOnlyWhileTheSwitchIsOn)
+{
+	makePair();
+	std::shared_ptr<RecordingDebugRenderer> const debug = std::make_shared<RecordingDebugRenderer>();
+	DebugRenderer::install(debug);
+	ZoneFrame const message = ZoneFrames::debugMotion(m_walkerId, 1.0f, 2.0f, 3.0f, 3, {{5.0f, 6.0f}, {7.0f, 8.0f}});
+	serverSends(message.wireName, message.payload, [&] { return m_motion->getServerDebugPath().size() == 2; });
+	EXPECT_EQ(groundText(m_motion->getServerDebugTransform().getPosition()), "(1 3)");
+
+	// Off by default.
+	frame();
+	EXPECT_TRUE(debug->calls.empty());
+	ClientMotionProperty::setDebugDrawing(true);
+	frame();
+	ClientMotionProperty::setDebugDrawing(false);
+	frame();
+	DebugRenderer::install(nullptr);
+	// The server's frame, the object's smaller one, then each point of the path at height 0
+	// with its index.
+	ASSERT_EQ(debug->calls.size(), 6u);
+	EXPECT_EQ(debug->calls[0], "frame ffffffff 1 (1 2 3) 1.000000");
+	EXPECT_EQ(debug->calls[1], "frame ffffffff 1 (0 0 0) 0.500000");
+	EXPECT_EQ(debug->calls[2].substr(0, 5) + debug->calls[2].substr(16), "line (1 2 3) (5 0 6) 0.000000");
+	EXPECT_EQ(debug->calls[3].substr(0, 5) + debug->calls[3].substr(16), "text (5 0 6) 0 100");
+	EXPECT_EQ(debug->calls[4].substr(0, 5) + debug->calls[4].substr(16), "line (5 0 6) (7 0 8) 0.000000");
+	EXPECT_EQ(debug->calls[5].substr(0, 5) + debug->calls[5].substr(16), "text (7 0 8) 1 100");
 }

@@ -20,6 +20,7 @@
 #include "shared/math/AxisAlignedBox.h"
 #include "shared/object/ObjectTemplate.h"
 #include "shared/object/ObjectTemplateList.h"
+#include "shared/property/PropertyTemplateList.h"
 #include "shared/random/Random.h"
 #include "shared/world/World.h"
 
@@ -190,6 +191,31 @@ TEST_F(DeathEffectTest, anEntrysEffectPlaysOnTheCorpseOnlyWhenTheCorpseHasADataS
 	// Both lie for their delay all the same.
 	EXPECT_TRUE(withSource->isInWorld());
 	EXPECT_TRUE(withoutSource->isInWorld());
+}
+
+TEST_F(DeathEffectTest, theTemplateFetchesItsEffectTemplatesAgainOnEachReload)
+{
+	ClientEffectFiles::Effect effect;
+	effect.tracks = {{"t", {{"m", 0.0f, 1.0f}}}};
+	m_data.writeFile("clienteffect/ghost.cef", ClientEffectFiles::makeFile(effect).toIff());
+	m_data.writeFile("property/deatheffect/reloaded.dfx", deathEffectFile({{1.0f, 0.0f, false, "clienteffect/soul.cef"}}));
+	std::shared_ptr<DeathEffectPropertyTemplate const> const read = std::dynamic_pointer_cast<DeathEffectPropertyTemplate const>(PropertyTemplateList::fetch(CrcString("property/deatheffect/reloaded.dfx")));
+	ASSERT_TRUE(std::dynamic_pointer_cast<ClientDeathEffectPropertyTemplate const>(read));
+	auto effectOf = [&read] {
+		std::shared_ptr<ObjectTemplate const> const & effectTemplate = read->getDeathEffects().at(0).m_objectTemplate;
+		return effectTemplate ? effectTemplate->getName().getStdString() : std::string("none");
+	};
+	EXPECT_EQ(effectOf(), "clienteffect/soul.cef");
+
+	m_data.writeFile("property/deatheffect/reloaded.dfx", deathEffectFile({{1.0f, 0.0f, false, "clienteffect/ghost.cef"}}));
+	std::const_pointer_cast<DeathEffectPropertyTemplate>(read)->reload();
+	EXPECT_EQ(effectOf(), "clienteffect/ghost.cef");
+
+	// A template that is no client effect plays none, with a warning naming both files.
+	m_data.writeFile("property/deatheffect/reloaded.dfx", deathEffectFile({{1.0f, 0.0f, false, "object/plain.obt"}}));
+	std::const_pointer_cast<DeathEffectPropertyTemplate>(read)->reload();
+	EXPECT_EQ(effectOf(), "none");
+	EXPECT_TRUE(m_errors.hasWarningContaining("[property/deatheffect/reloaded.dfx] names object/plain.obt, which is no client effect"));
 }
 
 TEST_F(DeathEffectTest, weightsOneAndThreeChooseTheSecondEntryAboutThreeTimesInFour)

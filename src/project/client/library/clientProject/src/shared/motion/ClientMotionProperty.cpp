@@ -48,8 +48,7 @@ void ClientMotionProperty::setDebugDrawing(bool const on)
 
 ClientMotionProperty::ClientMotionProperty(Object & owner, std::shared_ptr<ClientMotionPropertyTemplate const> const & motionTemplate) :
 	MotionProperty(owner, motionTemplate),
-	m_debugTransform(),
-	m_debugPath(),
+	m_debugMotion(),
 	m_moveToSpeedFactor(1.0f),
 	m_moveToTargetId(0),
 	m_moveToHardpoint(),
@@ -80,18 +79,21 @@ float ClientMotionProperty::alter(float const elapsedSeconds)
 
 void ClientMotionProperty::setServerDebugMotion(Transform const & transform, Path const & path)
 {
-	m_debugTransform = transform;
-	m_debugPath = path;
+	if (!m_debugMotion)
+		m_debugMotion = std::make_unique<DebugMotion>();
+	m_debugMotion->transform = transform;
+	m_debugMotion->path = path;
 }
 
 Transform const & ClientMotionProperty::getServerDebugTransform() const
 {
-	return m_debugTransform;
+	return m_debugMotion ? m_debugMotion->transform : Transform::identity;
 }
 
 ClientMotionProperty::Path const & ClientMotionProperty::getServerDebugPath() const
 {
-	return m_debugPath;
+	static Path const s_none;
+	return m_debugMotion ? m_debugMotion->path : s_none;
 }
 
 // ======================================================================
@@ -231,12 +233,14 @@ void ClientMotionProperty::land()
 
 void ClientMotionProperty::drawDebugMotion() const
 {
-	DebugRenderer::drawFrame(m_debugTransform, true, 1.0f);
+	Transform const & debugTransform = getServerDebugTransform();
+	Path const & debugPath = getServerDebugPath();
+	DebugRenderer::drawFrame(debugTransform, true, 1.0f);
 	DebugRenderer::drawFrame(getOwner().getTransform_o2w(), true, 0.5f);
-	Vector from = m_debugTransform.getPosition();
-	for (size_t index = 0; index < m_debugPath.size(); ++index)
+	Vector from = debugTransform.getPosition();
+	for (size_t index = 0; index < debugPath.size(); ++index)
 	{
-		Vector const to(m_debugPath[index].x, 0.0f, m_debugPath[index].y);
+		Vector const to(debugPath[index].x, 0.0f, debugPath[index].y);
 		DebugRenderer::drawLine(PackedArgb::yellow, true, from, to, 0.0f);
 		char label[16];
 		snprintf(label, sizeof(label), "%d", static_cast<int>(index));

@@ -43,7 +43,8 @@ public:
 	// Lands a hold that has run out, then walks as the game library's property does.
 	float alter(float elapsedSeconds) override;
 
-	// The "DebugMotion" handler's: the server's transform of the object and its path.
+	// The "DebugMotion" handler's: the server's transform of the object and its path (the
+	// identity and none until the first).
 	void setServerDebugMotion(Transform const & transform, Path const & path);
 	Transform const & getServerDebugTransform() const;
 	Path const & getServerDebugPath() const;
@@ -65,8 +66,14 @@ private:
 	void land();
 	void drawDebugMotion() const;
 
-	Transform m_debugTransform;
-	Path m_debugPath;
+	// Made by the first debug motion: most objects never get one, and a path is not small.
+	struct DebugMotion
+	{
+		Transform transform;
+		Path path;
+	};
+
+	std::unique_ptr<DebugMotion> m_debugMotion;
 	float m_moveToSpeedFactor;
 	uint32 m_moveToTargetId;
 	CrcString m_moveToHardpoint;

@@ -2,13 +2,11 @@
 
 #include "shared/motion/ClientMotionProperty.h"
 
-#include "shared/property/PropertyTemplateList.h"
+#include "shared/core/PropertyTemplateKind.h"
 
 void ClientMotionPropertyTemplate::install()
 {
-	PropertyTemplateList::removeBinding(cms_tag);
-	PropertyTemplateList::assignExternalPropertyTemplateBinding(cms_tag, MotionPropertyTemplateNamespace::ms_className, static_cast<PropertyTemplateList::DefaultCreateFunction>(&create),
-		static_cast<PropertyTemplateList::CreateFunction>(&create), CrcString(cms_defaultFileName), false);
+	PropertyTemplateKind::rebindExternalBinding<ClientMotionPropertyTemplate>(MotionPropertyTemplateNamespace::ms_className, cms_defaultFileName, "ClientMotionPropertyTemplate");
 }
 
 std::shared_ptr<PropertyTemplate> ClientMotionPropertyTemplate::create()

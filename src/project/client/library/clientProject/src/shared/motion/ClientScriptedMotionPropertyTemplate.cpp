@@ -2,13 +2,11 @@
 
 #include "shared/motion/ClientScriptedMotionProperty.h"
 
-#include "shared/property/PropertyTemplateList.h"
+#include "shared/core/PropertyTemplateKind.h"
 
 void ClientScriptedMotionPropertyTemplate::install()
 {
-	PropertyTemplateList::removeBinding(cms_tag);
-	PropertyTemplateList::assignExternalPropertyTemplateBinding(cms_tag, ScriptedMotionPropertyTemplateNamespace::ms_className, static_cast<PropertyTemplateList::DefaultCreateFunction>(&create),
-		static_cast<PropertyTemplateList::CreateFunction>(&create), CrcString(cms_defaultFileName), false);
+	PropertyTemplateKind::rebindExternalBinding<ClientScriptedMotionPropertyTemplate>(ScriptedMotionPropertyTemplateNamespace::ms_className, cms_defaultFileName, "ClientScriptedMotionPropertyTemplate");
 }
 
 std::shared_ptr<PropertyTemplate> ClientScriptedMotionPropertyTemplate::create()

@@ -9,8 +9,8 @@
 class ClientScriptedMotionPropertyTemplate : public ScriptedMotionPropertyTemplate
 {
 public:
-	// Binds "SMOT" again to this class, with the same default file; the game library's exit
-	// chain entry removes the tag.
+	// Binds "SMOT" again to this class with the same default file; the game library's exit
+	// chain entry removes the tag (this class's own, when the game library bound none).
 	static void install();
 	static std::shared_ptr<PropertyTemplate> create();
 	static std::shared_ptr<PropertyTemplate> create(CrcString const & fileName, DataFileReadInterface & reader);

@@ -7,17 +7,16 @@
 #include "shared/clientEffect/ClientEffectObjectTemplate.h"
 #include "shared/clientEffect/property/ClientDataProperty.h"
 
+#include "shared/core/PropertyTemplateKind.h"
+
 #include "shared/core/ErrorReporter.h"
 #include "shared/math/Transform.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplateList.h"
-#include "shared/property/PropertyTemplateList.h"
 
 void ClientDeathEffectPropertyTemplate::install()
 {
-	PropertyTemplateList::removeBinding(cms_tag);
-	PropertyTemplateList::assignExternalPropertyTemplateBinding(cms_tag, DeathEffectPropertyTemplateNamespace::ms_className, static_cast<PropertyTemplateList::DefaultCreateFunction>(&create),
-		static_cast<PropertyTemplateList::CreateFunction>(&create), CrcString(getDefaultFileName()), false);
+	PropertyTemplateKind::rebindExternalBinding<ClientDeathEffectPropertyTemplate>(DeathEffectPropertyTemplateNamespace::ms_className, getDefaultFileName(), "ClientDeathEffectPropertyTemplate");
 }
 
 std::shared_ptr<PropertyTemplate> ClientDeathEffectPropertyTemplate::create()

@@ -14,7 +14,7 @@ class ClientDeathEffectPropertyTemplate : public DeathEffectPropertyTemplate
 {
 public:
 	// Binds "DFXP" again to this class with the same default file; the game library's exit
-	// chain entry removes the tag.
+	// chain entry removes the tag (this class's own, when the game library bound none).
 	static void install();
 	// No entries.
 	static std::shared_ptr<PropertyTemplate> create();
