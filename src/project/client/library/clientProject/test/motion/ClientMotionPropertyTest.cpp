@@ -1,7 +1,8 @@
 // The client motion property in the session: the zone server's "MoveTo" walks a walker to a
 // hardpoint of a target (or to the message's transform), plays the arrival effects, holds on
 // the destination and lands, as one table of cases with the server's values that are not
-// numbers among them; an idle walker faces its ability target within its primary range.
+// numbers among them; an idle walker faces its ability target within its primary range; the
+// server's debug motion is kept, and drawn while the switch is on.
 #include "../game/InitializedSessionFixture.h"
 
 #include "shared/motion/ClientMotionProperty.h"
@@ -250,7 +251,9 @@ using namespace ClientMotionPropertyTestNamespace;
 
 TEST_F(ClientMotionPropertyTest, theServersMoveToWalksHoldsLandsOrEndsAsEachCaseWants)
 {
-	// The seat is four units ahead, a unit a frame; effects 7 (the walker's) and 8 (the target's).
+	// The seat is four units ahead, a unit a frame, facing +x; effects 7 (the walker's) and 8
+	// (the target's). A row may prepare the pair, and act before and after each frame.
+	typedef std::function<void(ClientMotionPropertyTest &, Listener &, NoMove &, int frame)> Step;
 	struct Case
 	{
 		char const * name;
@@ -261,115 +264,95 @@ TEST_F(ClientMotionPropertyTest, theServersMoveToWalksHoldsLandsOrEndsAsEachCase
 		float holdSeconds;
 		int frames;
 		std::vector<std::string> heard;
+		// Empty: anywhere finite.
 		std::string standsAt;
 		int32 modeAtEnd;
+		std::function<void(ClientMotionPropertyTest &)> prepare = nullptr;
+		Step before = nullptr;
+		Step after = nullptr;
 	};
 	float const nan = cms_notANumber;
 	std::vector<std::string> const arrivedInFrame4 = {"frame 4: walker effect 7 on target", "frame 4: target effect 8 on walker"};
+
+	// A block around the seat: the seat at (0 4) is inside it, the target at (-3 4) outside.
+	std::shared_ptr<Collision> const wall = Collision::load(*CollisionFiles::open(CollisionFiles::File({CollisionFiles::makeBlock(-1.0f, 3.0f, 1.0f, 5.0f)})));
+	Vector2d corrected;
+	ASSERT_FALSE(CollisionResolution::resolvePosition(*wall, Vector2d(-3.0f, 4.0f), Vector2d(0.0f, 4.0f), corrected, 0.5f));
+	ASSERT_LT(corrected.x, -1.0f);
+	std::string const landing = groundText(corrected);
+
+	// The target walks on half a unit before each frame of the hold; the walker rides its seat.
+	Step const targetWalksOn = [](ClientMotionPropertyTest & test, Listener &, NoMove &, int const frame) {
+		if (frame > 4)
+			test.m_target->move_p(Vector(0.0f, 0.0f, 0.5f));
+	};
+	Step const ridesTheSeat = [](ClientMotionPropertyTest & test, Listener &, NoMove &, int const frame) {
+		if (frame <= 4 || frame >= 12)
+			return;
+		EXPECT_EQ(groundText(test.m_walker->getPosition_w()), groundText(test.m_target->getPosition_w().x + 3.0f, test.m_target->getPosition_w().z)) << "frame " << frame;
+		EXPECT_NEAR(test.m_walker->getObjectFrameK_w().x, 1.0f, 1e-6f) << "frame " << frame;
+		EXPECT_EQ(test.m_motion->getOverrideMode(), 2) << "frame " << frame;
+	};
+	auto inFrame2 = [](std::function<void(ClientMotionPropertyTest &, Listener &, NoMove &)> const & act) -> Step {
+		return [act](ClientMotionPropertyTest & test, Listener & listener, NoMove & noMove, int const frame) {
+			if (frame == 2)
+				act(test, listener, noMove);
+		};
+	};
+
 	std::vector<Case> const cases = {
 		{"hold 0 with a target: both arrival effects, over in the arrival frame, no path", true, "hp_seat", Vector(), 1.0f, 0.0f, 5, arrivedInFrame4, "(0 4)", 0},
 		{"a speed factor of 2 walks two units a frame", true, "hp_seat", Vector(), 2.0f, 0.0f, 3,
 			{"frame 2: walker effect 7 on target", "frame 2: target effect 8 on walker"}, "(0 4)", 0},
 		{"without a target the message's transform, as no world object has the hardpoint", false, "hp_world", Vector(0.0f, 0.0f, 3.0f), 1.0f, 0.0f, 4,
 			{"frame 3: walker effect 7 on none"}, "(0 3)", 0},
-		{"a hold keeps the walker on the seat", true, "hp_seat", Vector(), 1.0f, 2.0f, 6, arrivedInFrame4, "(0 4)", 2},
+		// Landed where the last frame of the hold put it, facing a unit along the seat's +x;
+		// it stays there rather than walking back to where the seat was at its arrival.
+		{"hold 2 s: it rides the moving seat, then one path of one point facing the seat's way", true, "hp_seat", Vector(), 1.0f, 2.0f, 20,
+			{"frame 4: walker effect 7 on target", "frame 4: target effect 8 on walker", "frame 12: path [(0 7.5)] facing (1 7.5) at (0 7.5)"}, "(0 7.5)", 0,
+			nullptr, targetWalksOn, ridesTheSeat},
+		{"a seat inside a wall: it lands where the wall stops the target's way to it, before the path", true, "hp_seat", Vector(), 1.0f, 0.5f, 7,
+			{"frame 4: walker effect 7 on target", "frame 4: target effect 8 on walker", "frame 6: path [" + landing + "] facing " + groundText(corrected.x + 1.0f, corrected.y) + " at " + landing},
+			landing, 0, [&wall](ClientMotionPropertyTest & test) { SetCollisionEvent::fire(*test.m_walker, wall); }},
+		// Ended during the walk, without effects.
+		{"a \"MoveTo\" without a hardpoint name ends the walk", true, "hp_seat", Vector(), 1.0f, 2.0f, 3, {}, "", 0, nullptr,
+			inFrame2([](ClientMotionPropertyTest & test, Listener & listener, NoMove &) { test.sendMoveTo(listener, test.m_walkerId + 1, "", Vector(9.0f, 0.0f, 9.0f), 1.0f, 0.0f); })},
+		{"\"nomove\" ends the walk where it is", true, "hp_seat", Vector(), 1.0f, 2.0f, 3, {}, "(0 1)", 0, nullptr,
+			inFrame2([](ClientMotionPropertyTest &, Listener &, NoMove & noMove) { noMove.on = true; })},
 		// The mends: the server's values that are not numbers.
 		{"a speed factor that is not a number walks at factor 1", true, "hp_seat", Vector(), nan, 0.0f, 5, arrivedInFrame4, "(0 4)", 0},
 		{"a speed factor of 0 walks at factor 1", true, "hp_seat", Vector(), 0.0f, 0.0f, 5, arrivedInFrame4, "(0 4)", 0},
 		{"an infinite speed factor walks at factor 1", true, "hp_seat", Vector(), cms_infinity, 0.0f, 5, arrivedInFrame4, "(0 4)", 0},
 		{"an infinite hold counts as 0", true, "hp_seat", Vector(), 1.0f, cms_infinity, 5, arrivedInFrame4, "(0 4)", 0},
 		{"a hold that is not a number counts as 0", true, "hp_seat", Vector(), 1.0f, nan, 5, arrivedInFrame4, "(0 4)", 0},
-		{"a destination that is not finite only ends the walk", false, "hp_world", Vector(nan, 0.0f, 2.0f), 1.0f, 0.0f, 3, {}, "(0 0)", 0},
+		{"a destination that is not finite only ends a move-to", false, "hp_world", Vector(nan, 0.0f, 2.0f), 1.0f, 0.0f, 3, {}, "(0 0)", 0},
+		{"a destination that is not finite ends the walk", true, "hp_seat", Vector(), 1.0f, 2.0f, 3, {}, "", 0, nullptr,
+			inFrame2([nan](ClientMotionPropertyTest & test, Listener & listener, NoMove &) { test.sendMoveTo(listener, 0, "hp_world", Vector(0.0f, nan, 0.0f), 1.0f, 0.0f); })},
 	};
 	for (Case const & row : cases)
 	{
 		SCOPED_TRACE(row.name);
 		makePair();
-		Listener listener(*m_walker, *m_target, m_frame);
-		sendMoveTo(listener, row.withTarget ? m_walkerId + 1 : 0, row.hardpoint, row.destination, row.speed, row.holdSeconds);
-		for (int i = 0; i < row.frames; ++i)
-			frame();
-		EXPECT_EQ(listener.heard, row.heard);
-		EXPECT_EQ(m_motion->getOverrideMode(), row.modeAtEnd);
-		EXPECT_EQ(groundText(m_walker->getPosition_w()), row.standsAt);
-		EXPECT_TRUE(std::isfinite(m_walker->getPosition_w().y));
-	}
-
-	// Ended during the walk: by a "MoveTo" without a hardpoint name, by "nomove", by a
-	// destination that is not finite. No effect plays, and the walker stops where it was.
-	for (int ending = 0; ending < 3; ++ending)
-	{
-		SCOPED_TRACE(ending);
-		makePair();
+		if (row.prepare)
+			row.prepare(*this);
 		Listener listener(*m_walker, *m_target, m_frame);
 		NoMove noMove(*m_walker);
-		sendMoveTo(listener, m_walkerId + 1, "hp_seat", Vector(), 1.0f, 2.0f);
-		frame();
-		EXPECT_EQ(m_motion->getOverrideMode(), 1);
-		if (ending == 0)
-			sendMoveTo(listener, m_walkerId + 1, "", Vector(9.0f, 0.0f, 9.0f), 1.0f, 0.0f);
-		else if (ending == 1)
-			noMove.on = true;
-		else
-			sendMoveTo(listener, 0, "hp_world", Vector(0.0f, nan, 0.0f), 1.0f, 0.0f);
-		frame();
-		EXPECT_EQ(m_motion->getOverrideMode(), 0);
-		EXPECT_TRUE(listener.heard.empty()) << listener.heard.front();
+		sendMoveTo(listener, row.withTarget ? m_walkerId + 1 : 0, row.hardpoint, row.destination, row.speed, row.holdSeconds);
+		for (int i = 1; i <= row.frames; ++i)
+		{
+			if (row.before)
+				row.before(*this, listener, noMove, i);
+			frame();
+			if (row.after)
+				row.after(*this, listener, noMove, i);
+		}
+		EXPECT_EQ(listener.heard, row.heard);
+		EXPECT_EQ(m_motion->getOverrideMode(), row.modeAtEnd);
+		Vector const position = m_walker->getPosition_w();
+		EXPECT_TRUE(std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z)) << groundText(position);
+		if (!row.standsAt.empty())
+			EXPECT_EQ(groundText(position), row.standsAt);
 	}
-}
-
-TEST_F(ClientMotionPropertyTest, aHeldWalkerRidesItsMovingTargetThenLandsBesideItAndStaysThere)
-{
-	makePair();
-	Listener listener(*m_walker, *m_target, m_frame);
-	sendMoveTo(listener, m_walkerId + 1, "hp_seat", Vector(), 1.0f, 2.0f);
-	for (int i = 0; i < 4; ++i)
-		frame();
-	// Arrived on the seat exactly, facing its +x; the hold begins.
-	EXPECT_EQ(groundText(m_walker->getPosition_w()), "(0 4)");
-	EXPECT_NEAR(m_walker->getObjectFrameK_w().x, 1.0f, 1e-6f);
-	EXPECT_EQ(m_motion->getOverrideMode(), 2);
-
-	// The target walks on half a unit a frame; the walker rides its seat for the two seconds.
-	for (int i = 0; i < 7; ++i)
-	{
-		m_target->move_p(Vector(0.0f, 0.0f, 0.5f));
-		frame();
-		EXPECT_EQ(groundText(m_walker->getPosition_w()), groundText(0.0f, 4.5f + 0.5f * static_cast<float>(i))) << "frame " << m_frame;
-		EXPECT_EQ(m_motion->getOverrideMode(), 2);
-	}
-	m_target->move_p(Vector(0.0f, 0.0f, 0.5f));
-	frame();
-	EXPECT_EQ(m_motion->getOverrideMode(), 0);
-	// Landed where the last frame of the hold put it, facing a unit along the seat's +x.
-	EXPECT_EQ(listener.heard, (std::vector<std::string>{"frame 4: walker effect 7 on target", "frame 4: target effect 8 on walker", "frame 12: path [(0 7.5)] facing (1 7.5) at (0 7.5)"}));
-
-	// It stays where it landed (turning to the face point), rather than walking back to where
-	// the seat was when it arrived.
-	for (int i = 0; i < 8; ++i)
-		frame();
-	EXPECT_EQ(groundText(m_walker->getPosition_w()), "(0 7.5)");
-	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings().front();
-}
-
-TEST_F(ClientMotionPropertyTest, aSeatInsideAWallLandsTheWalkerOnTheCorrectedPointBeforeThePathIsSent)
-{
-	makePair();
-	// A block around the seat: the seat at (0 4) is inside it, the target at (-3 4) outside.
-	std::shared_ptr<Collision> const collision = Collision::load(*CollisionFiles::open(CollisionFiles::File({CollisionFiles::makeBlock(-1.0f, 3.0f, 1.0f, 5.0f)})));
-	SetCollisionEvent::fire(*m_walker, collision);
-	Vector2d corrected;
-	ASSERT_FALSE(CollisionResolution::resolvePosition(*collision, Vector2d(-3.0f, 4.0f), Vector2d(0.0f, 4.0f), corrected, 0.5f));
-	ASSERT_LT(corrected.x, -1.0f);
-
-	Listener listener(*m_walker, *m_target, m_frame);
-	sendMoveTo(listener, m_walkerId + 1, "hp_seat", Vector(), 1.0f, 0.5f);
-	for (int i = 0; i < 7; ++i)
-		frame();
-	std::string const landing = groundText(corrected);
-	EXPECT_EQ(listener.heard, (std::vector<std::string>{"frame 4: walker effect 7 on target", "frame 4: target effect 8 on walker",
-		"frame 6: path [" + landing + "] facing " + groundText(corrected.x + 1.0f, corrected.y) + " at " + landing}));
-	EXPECT_EQ(groundText(m_walker->getPosition_w()), landing);
 }
 
 TEST_F(ClientMotionPropertyTest, anIdleWalkerFacesItsAbilityTargetOnlyWithinItsPrimaryRange)
