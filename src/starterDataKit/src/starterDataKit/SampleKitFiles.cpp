@@ -568,7 +568,22 @@ namespace SampleKitFilesNamespace
 
 	std::string makePropAppearance() { return makeRedirect(SampleKitFiles::cms_propCompositeName); }
 	// The target template makes the prop one a tap can pick.
-	std::string makePropObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName, {SampleKitFiles::cms_propEventTemplateName, ClientPropertyKitFiles::cms_sampleShadowBlobTemplateName}); }
+	std::string makePropObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName, {SampleKitFiles::cms_propEventTemplateName, ClientPropertyKitFiles::cms_sampleShadowBlobTemplateName, SampleKitFiles::cms_propDeathEffectName}); }
+
+	// One entry: weight 1, the delay, sinking, no effect template.
+	std::string makePropDeathEffect()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("DFXP"));
+			writer.insertChunk(makeTag("0000"));
+			writer.writeFloat(1.0f, "weight");
+			writer.writeFloat(SampleKitFiles::cms_propDeathDelay, "delay");
+			writer.writeBool(true, "sink");
+			writer.writeString("", "objectTemplate");
+			writer.exitChunk();
+			writer.exitForm();
+		});
+	}
 
 	// ----------------------------------------------------------------------
 	// The prop's glow.
@@ -951,6 +966,7 @@ std::vector<StarterDataKit::File> const & SampleKitFiles::getFiles()
 		{cms_propAppearanceName, &makePropAppearance},
 		{cms_propObjectTemplateName, &makePropObjectTemplate},
 		{cms_propEventTemplateName, &makePropEventTemplate},
+		{cms_propDeathEffectName, &makePropDeathEffect},
 		{cms_glowEffectName, &makeGlowEffect},
 		{cms_sparksAppearanceName, &makeSparks},
 		{cms_sparksShaderName, &makeSparksShader},

@@ -26,7 +26,8 @@
 // colour multiplier that tints the prop for its first seconds and an appearance of sparks,
 // a particle effect of one emitter of sprites of a small texture in a colour found nowhere
 // else in the world (its own texture and shader), born in a sphere above the prop and rising
-// slowly out of a cone, fading as they age.
+// slowly out of a cone, fading as they age; and a death effect: removed as dead, the prop lies
+// a second, then sinks into the ground.
 //
 // Every number a test needs to know where the boxes are is here.
 namespace SampleKitFiles
@@ -58,6 +59,7 @@ namespace SampleKitFiles
 	char const * const cms_propCompositeName = "appearance/sample_prop_composite.apt";
 	char const * const cms_propObjectTemplateName = "object/sample_prop.obt";
 	char const * const cms_propEventTemplateName = "property/clienteffectevent/sample_prop.cep";
+	char const * const cms_propDeathEffectName = "property/deatheffect/sample.dfx";
 	char const * const cms_glowEffectName = "clienteffect/sample_glow.cef";
 	char const * const cms_sparksAppearanceName = "appearance/sample_sparks.prt";
 	char const * const cms_sparksShaderName = "shader/sample_spark.sht";
@@ -105,6 +107,9 @@ namespace SampleKitFiles
 	// Where the composite puts each child (no rotation): side by side, standing on the ground.
 	float const cms_propBluePosition[3] = {-0.5f, 0.4f, 0.0f};
 	float const cms_propYellowPosition[3] = {0.5f, 0.4f, 0.0f};
+
+	// The prop's one death: it lies this many seconds, then sinks.
+	float const cms_propDeathDelay = 1.0f;
 
 	// The glow: the colour multiplier (a, r, g, b) held over its window of seconds, and the
 	// sparks' track over the same window.

@@ -3,7 +3,7 @@
 // completion, the friend lists, friend status, ignore lists, removals, dungeon-access verdicts,
 // daily rewards, account data and flags, the stash, the character list, the guild roster and
 // member status, the leaderboard, chat, tells, system messages, server warnings, tracked events,
-// local notifications, user-interface states, trade and motion) split into frames as the
+// local notifications, user-interface states, trade, motion, move-tos and debug motion) split into frames as the
 // connection splits them, handled by the zone's handlers and the stand-ins for those not built
 // yet, and fired at one live session model, which is then destroyed. Whatever arrives, the id
 // map holds exactly the objects in the world under their ids, the zone and account flags stay
@@ -11,7 +11,9 @@
 // a player character made from its baselines takes the events the zone handlers fire on it
 // (with values from the create's bytes) and keeps its ratios and counters within their bounds,
 // the guild roster stays in its order, the chat keeps its limits, a chat line carries no markup
-// but the template's, and the model leaves nothing subscribed behind.
+// but the template's, a walker (the client's own motion property) altered after each frame
+// never walks from a finite position to one that is not, and the model leaves nothing
+// subscribed behind.
 #include "../test/game/DungeonTablesTestKit.h"
 #include "../test/game/SessionTopicsTestKit.h"
 #include "FuzzZoneHandlers.h"
@@ -23,6 +25,10 @@
 #include "shared/dungeon/DungeonTemplateList.h"
 #include "shared/inventory/ItemTemplateList.h"
 #include "shared/player/PlayerProperty.h"
+#include "shared/collision/Collision.h"
+#include "shared/motion/ClientMotionProperty.h"
+#include "shared/motion/ClientMotionPropertyTemplate.h"
+#include "shared/motion/MotionPropertyTemplate.h"
 #include "shared/event/EventContext.h"
 #include "shared/guild/GuildMessages.h"
 #include "shared/guild/GuildRank.h"
@@ -46,6 +52,7 @@
 #include "testSupport/TestDataKit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <cstdint>
@@ -64,8 +71,13 @@ namespace SessionMessagesFuzzNamespace
 			kit.writeFile("object/plain.obt", SessionTestKitNamespace::objectTemplateFile({}));
 			kit.writeFile("object/creature.obt", SessionTestKitNamespace::objectTemplateFile({"AIPR", "VALU"}));
 			kit.writeFile("object/avatar.obt", SessionTestKitNamespace::playerObjectTemplateFile({"MOTN", "IFPL"}));
-			kit.writeFile("object/dying.obt", SessionTestKitNamespace::objectTemplateFile({"DFXP", "AIPR"}));
+			SessionTestKitNamespace::writeDyingTemplate(kit, "object/dying.obt");
 			kit.writeFile("object/hero.obt", SessionTestKitNamespace::playerObjectTemplateFile({}));
+			// A walker with the client's motion property: speed 4, half a turn a second, radius 0.5.
+			DataFileBuilder motion;
+			motion.form("CMOT").chunk("0001").f32(4.0f).f32(180.0f).f32(0.5f).end().end();
+			kit.writeFile("property/motion/walker.mpc", motion.toIff());
+			kit.writeFile("object/walker.obt", SessionTestKitNamespace::objectTemplateFile({"property/motion/walker.mpc"}));
 			kit.writeFile("dungeon/crypt.dng", DungeonTemplateFiles::makeDungeon(DungeonTemplateFiles::DungeonFile()).toIff());
 			kit.installEngine();
 			// Zone setups fetch the dungeon's template and heads-up page, the tips table and the tip's icon.
@@ -81,6 +93,10 @@ namespace SessionMessagesFuzzNamespace
 			login.codeVersion = 62020;
 			SetupLoginProtocol::install(login);
 			SessionTestKitNamespace::bindPropertyKinds();
+			MotionPropertyTemplate::install();
+			ClientMotionPropertyTemplate::install();
+			// A landing resolves its point through the collision's answer.
+			Collision::install();
 			SessionTestKitNamespace::registerZoneHandlers();
 			SessionTestKitNamespace::loadCharacterCreationTable(kit, {"object/warrior.obt", "object/mage.obt"});
 			SocialManager::install();
@@ -118,7 +134,7 @@ namespace SessionMessagesFuzzNamespace
 			CharacterListMessage::getStaticType(), SystemMessageMessage::getStaticType(), ChatFromServerMessage::getStaticType(), TellMessage::getStaticType(),
 			TradeBeginMessage::getStaticType(), TradeCancelMessage::getStaticType(), TradeConfirmMessage::getStaticType(), TradeModifyMessage::getStaticType(),
 			TradeRequestMessage::getStaticType(), TradeReconfirmMessage::getStaticType(), AddItemToStashMessage::getStaticType(), RemoveItemFromStashMessage::getStaticType(),
-			MotionSimpleMessage::getStaticType(), MotionComplexMessage::getStaticType(), MoveToMessage::getStaticType(),
+			MotionSimpleMessage::getStaticType(), MotionComplexMessage::getStaticType(), MoveToMessage::getStaticType(), DebugMotionMessage::getStaticType(),
 			LoginSuccessMessage::getStaticType(), ZoneLoginFailureMessage::getStaticType(), ConnectToZoneServiceMessage::getStaticType(), ZoneCompletedMessage::getStaticType(),
 			ServerWarningMessage::getStaticType(), ServerTrackedEventMessage::getStaticType(), ScheduleLocalNotificationMessage::getStaticType(), SetUiStateMessage::getStaticType(),
 			GuildRosterBeginMessage::getStaticType(), GuildRosterSegmentMessage::getStaticType(), GuildRosterEndMessage::getStaticType(),
@@ -200,6 +216,23 @@ namespace SessionMessagesFuzzNamespace
 			FuzzFrameFeeder::check(property.getTitleId(i - 1) < property.getTitleId(i));
 	}
 
+	// A frame of the client's own motion for every walker the model knows: a finite position
+	// stays finite, whatever the server's move-tos and paths held.
+	void walk()
+	{
+		for (auto const & entry : ms_model->getObjectsById())
+		{
+			Object & object = *entry.second;
+			if (!dynamic_cast<ClientMotionProperty *>(object.getProperty(MotionProperty::getClassPropertyId()).get()))
+				continue;
+			Vector const before = object.getPosition_w();
+			bool const finite = std::isfinite(before.x) && std::isfinite(before.y) && std::isfinite(before.z);
+			object.alter(0.25f);
+			Vector const after = object.getPosition_w();
+			FuzzFrameFeeder::check(!finite || (std::isfinite(after.x) && std::isfinite(after.y) && std::isfinite(after.z)));
+		}
+	}
+
 	void handleFrame(uint32_t const type, unsigned char const * const payload, uint32_t const length)
 	{
 		ZoneConnection & connection = *ms_model->getZoneConnection();
@@ -229,6 +262,7 @@ namespace SessionMessagesFuzzNamespace
 
 		if (type == CreateObjectMessage::getStaticType())
 			exercisePlayer(payload, length);
+		walk();
 
 		// The map names the objects in the world under their own ids.
 		for (auto const & entry : ms_model->getObjectsById())

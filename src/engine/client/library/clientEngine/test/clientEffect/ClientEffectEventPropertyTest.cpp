@@ -137,24 +137,34 @@ using namespace ClientEffectEventPropertyTestNamespace;
 namespace ClientEffectEventPropertyTestNamespace
 {
 	char const * const cs_shadowBlobClassName = "ShadowBlobPropertyTemplate";
+	char const * const cs_deathEffectClassName = "DeathEffectPropertyTemplate";
 
-	// The kit's prop also carries a blob shadow, a kind the project binds: here it is read
-	// and skipped, and makes no property.
-	class SkippedShadowBlobTemplate : public PropertyTemplateTemplate<makeTag("SBLP"), &cs_shadowBlobClassName, makeTag("0000")>
+	// The kit's prop also carries a blob shadow and a death effect, kinds the project binds:
+	// here they are read and skipped, and make no property.
+	template <Tag TAG, char const * const * CLASS_NAME>
+	class SkippedProjectTemplate : public PropertyTemplateTemplate<TAG, CLASS_NAME, makeTag("0000")>
 	{
 	public:
-		using PropertyTemplateTemplate::PropertyTemplateTemplate;
+		using PropertyTemplateTemplate<TAG, CLASS_NAME, makeTag("0000")>::PropertyTemplateTemplate;
 
 		static std::shared_ptr<PropertyTemplate> create(CrcString const & fileName, DataFileReadInterface & reader)
 		{
-			reader.enterForm(cms_tag);
+			reader.enterForm(TAG);
 			reader.exitFormSkipping();
-			return std::make_shared<SkippedShadowBlobTemplate>(fileName);
+			return std::make_shared<SkippedProjectTemplate>(fileName);
 		}
 
-		Tag getBasePropertyTag() const override { return cms_tag; }
+		static void bind()
+		{
+			PropertyTemplateList::assignBinding(TAG, *CLASS_NAME, nullptr, create, false);
+		}
+
+		Tag getBasePropertyTag() const override { return TAG; }
 		std::shared_ptr<Property> createProperty(Object &) const override { return nullptr; }
 	};
+
+	typedef SkippedProjectTemplate<makeTag("SBLP"), &cs_shadowBlobClassName> SkippedShadowBlobTemplate;
+	typedef SkippedProjectTemplate<makeTag("DFXP"), &cs_deathEffectClassName> SkippedDeathEffectTemplate;
 
 	// The kit's prop with its real templates and particles.
 	class KitGlowTest : public ClientEffectEventPropertyTest
@@ -163,7 +173,8 @@ namespace ClientEffectEventPropertyTestNamespace
 		void SetUp() override
 		{
 			ClientEffectEventPropertyTest::SetUp();
-			PropertyTemplateList::assignBinding(SkippedShadowBlobTemplate::cms_tag, cs_shadowBlobClassName, nullptr, SkippedShadowBlobTemplate::create, false);
+			SkippedShadowBlobTemplate::bind();
+			SkippedDeathEffectTemplate::bind();
 			ClientAlterTaskManager::install(false);
 			GraphicsInstalls::installShaders(nullptr);
 			MeshAppearanceTemplate::install();

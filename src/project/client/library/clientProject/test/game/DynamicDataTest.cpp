@@ -11,6 +11,7 @@
 #include "shared/game/DungeonAccess.h"
 #include "shared/game/DynamicDataNamespace.h"
 #include "shared/gameNotification/GameNotificationManager.h"
+#include "shared/property/DeferredDeathProperty.h"
 #include "shared/message/AbilityMessages.h"
 #include "shared/message/ChatMessages.h"
 #include "shared/object/ObjectNotification.h"
@@ -527,8 +528,6 @@ TEST_F(SessionFixture, destroyingObjects)
 		TestDynamicData & model = makeModel();
 		CollaboratorLog & log = m_collaborators;
 		log.destroyed.clear();
-		log.deathEffects.clear();
-		log.deferredDeaths.clear();
 		model.setDungeon(row.pvpDungeon ? &pvp : &pve);
 		uint32 const id = 30;
 		model.setPlayerId(row.isPlayer ? id : 31);
@@ -542,12 +541,17 @@ TEST_F(SessionFixture, destroyingObjects)
 		EXPECT_FALSE(model.getObjectById(id));
 		EXPECT_EQ(object->isInWorld(), !row.leavesAtOnce);
 		EXPECT_EQ(object->getNetworkId(), row.leavesAtOnce ? static_cast<int32>(id) : 0);
-		EXPECT_EQ(log.deathEffects.size(), row.deathEffect ? 1u : 0u);
-		EXPECT_EQ(log.deferredDeaths.size(), row.deferredDeath ? 1u : 0u);
-		if (row.deferredDeath)
+		DeferredDeathProperty const * const lying = dynamic_cast<DeferredDeathProperty const *>(object->getProperty(DeferredDeathProperty::getPropertyClassId()).get());
+		EXPECT_EQ(lying != nullptr, row.deathEffect || row.deferredDeath);
+		if (lying && row.deathEffect)
 		{
-			EXPECT_TRUE(log.deferredFlag);
-			EXPECT_EQ(log.deferredDelay, ClientGameConfig::getEffectPropertyParameter());
+			EXPECT_FALSE(lying->sinks());
+			EXPECT_EQ(lying->getDelay(), cs_dyingDelay);
+		}
+		if (lying && row.deferredDeath)
+		{
+			EXPECT_TRUE(lying->sinks());
+			EXPECT_EQ(lying->getDelay(), ClientGameConfig::getEffectPropertyParameter());
 		}
 		EXPECT_EQ(log.destroyed, std::vector<Object *>{object.get()});
 		if (row.isPlayer)

@@ -15,7 +15,7 @@ void SessionFixture::SetUp()
 	writeTemplate("object/creature.obt", {"AIPR", "VALU"});
 	writePlayerTemplate("object/avatar.obt", {"MOTN", "IFPL"});
 	writeTemplate("object/mover.obt", {"MOTN", "VALU", "CDAT"});
-	writeTemplate("object/dying.obt", {"DFXP", "AIPR"});
+	writeDyingTemplate(m_data, "object/dying.obt");
 	writeDressedTemplate(m_data, "object/dressed.obt");
 	writeTemplate("object/spawner.obt", {"SPAW"});
 	// Known to the catalogue, so that zone setups can name them by CRC; empty dungeons.

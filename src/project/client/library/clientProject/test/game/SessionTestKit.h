@@ -14,6 +14,7 @@
 #include "shared/inventory/ClientInventoryPropertyTemplate.h"
 #include "shared/network/GameConnection.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/property/ClientDeathEffectPropertyTemplate.h"
 #include "shared/setup/SetupClientProject.h"
 
 #include "shared/ability/AbilityEffect.h"
@@ -33,6 +34,7 @@
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/PlayerPropertyTemplate.h"
 #include "shared/player/skill/SkillList.h"
+#include "shared/property/DeathEffectPropertyTemplate.h"
 
 #include "shared/core/Crc.h"
 #include "shared/core/CrcString.h"
@@ -83,7 +85,6 @@ namespace SessionTestKitNamespace
 			{"MOTN", "MotionProperty"},
 			{"IFPL", "IntendedForPlayerProperty"},
 			{"AIPR", "AiProperty"},
-			{"DFXP", "ClientDeathEffectProperty"},
 			{"VALU", "ValueProperty"},
 			{"CDAT", "ClientDataProperty"},
 			{"SPAW", "SpawnerProperty"},
@@ -164,14 +165,17 @@ namespace SessionTestKitNamespace
 	}
 
 	// Once per engine: a second caller (another benchmark of the same program) finds them bound.
-	// The inventory is the game library's own property, read from its template file.
+	// The inventory is the game library's own property, read from its template file; the death
+	// effect the client's own template, bound over the game library's as the set-up binds it.
 	inline void bindPropertyKinds()
 	{
 		if (PropertyTemplateList::getClassNames().count(tagFromText(getPropertyKinds()[0].tag)) == 0)
 		{
-			bindKinds(std::make_index_sequence<10>());
+			bindKinds(std::make_index_sequence<9>());
 			InventoryPropertyTemplate::install();
 			ClientInventoryPropertyTemplate::install();
+			DeathEffectPropertyTemplate::install();
+			ClientDeathEffectPropertyTemplate::install();
 		}
 	}
 
@@ -205,6 +209,37 @@ namespace SessionTestKitNamespace
 	{
 		kit.writeFile(SharedGameKitFiles::cms_inventoryTemplateName, SharedGameKitFiles::makeInventoryTemplate());
 		kit.writeFile(fileName, objectTemplateFile({"MOTN", SharedGameKitFiles::cms_inventoryTemplateName}));
+	}
+
+	// A death-effect template's file: FORM "DFXP" > CHUNK "0000", per entry float weight, float
+	// delay, int8 sink, string effect template.
+	struct DeathEffectEntry
+	{
+		float weight;
+		float delay;
+		bool sink;
+		std::string effectTemplate;
+	};
+
+	inline std::string deathEffectFile(std::vector<DeathEffectEntry> const & entries)
+	{
+		DataFileBuilder tree;
+		tree.form("DFXP").chunk("0000");
+		for (DeathEffectEntry const & entry : entries)
+			tree.f32(entry.weight).f32(entry.delay).i8(entry.sink ? 1 : 0).str(entry.effectTemplate);
+		tree.end().end();
+		return tree.toIff();
+	}
+
+	// The dying creature: an AI property and a death effect that leaves it lying for three
+	// seconds, not sinking.
+	char const * const cs_dyingDeathEffectName = "property/deatheffect/dying.dfx";
+	float const cs_dyingDelay = 3.0f;
+
+	inline void writeDyingTemplate(TestDataKit const & kit, char const * const fileName)
+	{
+		kit.writeFile(cs_dyingDeathEffectName, deathEffectFile({{1.0f, cs_dyingDelay, false, ""}}));
+		kit.writeFile(fileName, objectTemplateFile({cs_dyingDeathEffectName, "AIPR"}));
 	}
 
 	// The same with the real player template first: without an unarmed ability, over the
@@ -401,42 +436,25 @@ namespace SessionTestKitNamespace
 
 	// Fakes of the collaborators, recording what the model asked of them.
 	struct CollaboratorLog :
-		QuestManager::Implementation,
-		ClientDeathEffectPropertyTemplate::Implementation,
-		DeferredDeathProperty::Implementation
+		QuestManager::Implementation
 	{
 		CollaboratorLog()
 		{
 			QuestManager::install(this);
-			ClientDeathEffectPropertyTemplate::install(this);
-			DeferredDeathProperty::install(this);
 		}
 
 		~CollaboratorLog() override
 		{
 			QuestManager::install(nullptr);
-			ClientDeathEffectPropertyTemplate::install(nullptr);
-			DeferredDeathProperty::install(nullptr);
 		}
 
 		void initialize() override { ++questInitializations; }
 		void onObjectCreated(std::shared_ptr<Object> const & object) override { created.push_back(object.get()); }
 		void onObjectDestroyed(std::shared_ptr<Object> const & object) override { destroyed.push_back(object.get()); }
-		void applyDeathEffect(PropertyTemplate const &, std::shared_ptr<Object> const & object) override { deathEffects.push_back(object.get()); }
-		void attach(std::shared_ptr<Object> const & object, bool const flag, float const delaySeconds) override
-		{
-			deferredDeaths.push_back(object.get());
-			deferredFlag = flag;
-			deferredDelay = delaySeconds;
-		}
 
 		int questInitializations = 0;
 		std::vector<Object *> created;
 		std::vector<Object *> destroyed;
-		std::vector<Object *> deathEffects;
-		std::vector<Object *> deferredDeaths;
-		bool deferredFlag = false;
-		float deferredDelay = -1.0f;
 	};
 }
 

@@ -53,6 +53,8 @@ inline std::string text(MoveToMessage const & message)
 #include "shared/game/BarkAndAiLevelEvents.h"
 #include "shared/game/PropertyCollaborators.h"
 #include "shared/game/SessionCollaborators.h"
+#include "shared/motion/ClientMotionProperty.h"
+#include "shared/motion/ClientMotionPropertyTemplate.h"
 
 #include "shared/ai/AiBehaviorProperty.h"
 #include "shared/ai/AiBehaviorPropertyTemplate.h"
@@ -64,6 +66,7 @@ inline std::string text(MoveToMessage const & message)
 #include "shared/graphics/DebugDrawable.h"
 #include "shared/graphics/DebugLine3d.h"
 #include "shared/motion/MotionEvents.h"
+#include "shared/motion/MotionPropertyTemplate.h"
 #include "shared/object/ObjectNotification.h"
 #include "shared/player/ObjectStateEvents.h"
 
@@ -135,17 +138,19 @@ namespace ObjectMotionAiHandlersTestNamespace
 	// The combat fixture's objects (9 the player, 10 another character, 11 a creature without
 	// AI behaviour or motion properties) and a brute (20) with both; object 10 answers
 	// "GetClientDataInterfaceQuery" with the fixture's data source, object 11 with none. The
-	// client effects are real, with the recording kinds; the AI and motion properties are
-	// fakes that log each call.
+	// client effects are real, with the recording kinds, and so is the brute's motion property;
+	// the AI property is a fake that logs each call.
 	class ObjectMotionAiHandlersFixture :
 		public PlayerHandlersFixture,
-		public ClientAiBehaviorProperty::Implementation,
-		public ClientMotionProperty::Implementation
+		public ClientAiBehaviorProperty::Implementation
 	{
 	protected:
 		void SetUp() override
 		{
-			m_data.writeFile("object/brute.obt", SessionTestKitNamespace::objectTemplateFile({"AIBP", "MOTN"}));
+			DataFileBuilder motion;
+			motion.form("CMOT").chunk("0001").f32(4.0f).f32(180.0f).f32(0.5f).end().end();
+			m_data.writeFile("property/motion/brute.mpc", motion.toIff());
+			m_data.writeFile("object/brute.obt", SessionTestKitNamespace::objectTemplateFile({"AIBP", "property/motion/brute.mpc"}));
 			ClientEffectFiles::Effect effect;
 			effect.tracks = {{"t", {{"m", 0.0f, 1.0f}}}};
 			m_data.writeFile("clienteffect/spark.cef", ClientEffectFiles::makeFile(effect).toIff());
@@ -158,7 +163,8 @@ namespace ObjectMotionAiHandlersTestNamespace
 			PropertyTemplateList::assignBinding(makeTag("AIBP"), "AiBehaviorProperty", nullptr, createAiBehaviorTemplate, false);
 			RecordingClientEffectKinds::installClientEffects();
 			ClientAiBehaviorProperty::install(this);
-			ClientMotionProperty::install(this);
+			MotionPropertyTemplate::install();
+			ClientMotionPropertyTemplate::install();
 			makeObjects();
 			// Not through add(): the brute's AI behaviour property answers its own health and
 			// level queries.
@@ -182,7 +188,6 @@ namespace ObjectMotionAiHandlersTestNamespace
 					effect->removeFromWorld();
 			m_clientData->added.clear();
 			ClientAiBehaviorProperty::install(nullptr);
-			ClientMotionProperty::install(nullptr);
 			PlayerHandlersFixture::TearDown();
 		}
 
@@ -216,11 +221,6 @@ namespace ObjectMotionAiHandlersTestNamespace
 				line += (i ? "," : "") + (drawable ? "line to " + text(drawable->getEnd()) : std::string("?"));
 			}
 			m_log.push_back(line + ")");
-		}
-
-		void setServerDebugMotion(Property & property, Transform const & transform, ClientMotionProperty::Path const & path) override
-		{
-			m_log.push_back(std::to_string(property.getOwner().getNetworkId()) + ":setServerDebugMotion(" + text(transform) + "," + text(path) + ")");
 		}
 
 		std::shared_ptr<EffectLoggingData> const m_clientData = std::make_shared<EffectLoggingData>(m_log);
@@ -283,10 +283,12 @@ TEST_F(ObjectMotionAiHandlersFixture, motionReachesTheSessionWhetherOrNotItKnows
 			objectFloat("SetSpeedMultiplier", unknown, 2.0f), addExternalVelocity(unknown, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f)},
 			{"20:SetSpeedMultiplierEvent(1.5)", "20:AddExternalVelocityEvent((1 0 -1),(0 1 0))"}},
 		{"the server's debug motion reaches a motion property only", {debugMotion(20, 1.0f, 2.0f, 3.0f, 3, {{5.0f, 6.0f}}), debugMotion(11, 1.0f, 2.0f, 3.0f, 3, {{5.0f, 6.0f}}),
-			debugMotion(unknown, 0.0f, 0.0f, 0.0f, 3, {})},
-			{"20:setServerDebugMotion(at (1 2 3) heading 0.000,[(5 6)])"}},
+			debugMotion(unknown, 0.0f, 0.0f, 0.0f, 3, {})}, {}},
 	};
 	expectRows(rows);
+	ClientMotionProperty const * const motion = dynamic_cast<ClientMotionProperty const *>(m_model->getObjectById(20)->getProperty(MotionProperty::getClassPropertyId()).get());
+	ASSERT_NE(motion, nullptr);
+	EXPECT_EQ(text(motion->getServerDebugTransform()) + "," + text(motion->getServerDebugPath()), "at (1 2 3) heading 0.000,[(5 6)]");
 }
 
 TEST_F(ObjectMotionAiHandlersFixture, anEngagedMessageSetsTheBehaviourPropertyWithAnyNonzeroByte)

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,20 @@ TEST(ZoneHandlerCorpus, writeFuzzCorpora)
 		loginSuccess(true, true), createObject(21, hero, 0.0f, 0.0f, 0.0f, 3, BaselinesBuilder(true).property("PlayerProperty", heroBlock.bytes()).bytes()),
 		loginSuccess(false, false), createObject(22, hero, 0.0f, 0.0f, 0.0f, 3, PlayerBaselines().bytes().substr(0, 40)),
 		createObject(23, creature, 0.0f, 0.0f, 0.0f, 3, value(11) + value(12)), destroyObject(20, 1), destroyObject(21, 0)}));
+	// A walker with the client's motion property, sent to a creature's hardpoint (which it lacks),
+	// to the message's transform, with the server's values that are not numbers, cancelled,
+	// and given its debug motion, whole and cut short.
+	float const nan = std::numeric_limits<float>::quiet_NaN();
+	float const infinity = std::numeric_limits<float>::infinity();
+	uint32_t const walker = wireTypeId("object/walker.obt");
+	write("SessionMessagesFuzz_corpus/move-to-and-debug-motion", prefix + stream({createObject(12, walker, 0.0f, 0.0f, 0.0f, 3, WireBuilder().f32(1.0f).f32(1.0f).bytes()),
+		createObject(10, creature, 0.0f, 0.0f, 4.0f, 3, value(11) + value(12)), moveTo(12, 10, "hp_seat", 0.0f, 0.0f, 3.0f, 3, 1.5f, 7, 8, 0.5f),
+		motion("MotionSimple", 12, 2.0f, 2.0f, 0x3C00, 0x3C00), moveTo(12, 0, "hp_world", 1.0f, 0.0f, 2.0f, 0xFFFFFFFFu, nan, 7, 0, infinity),
+		moveTo(12, 0, "hp_world", nan, 0.0f, infinity, 3, 1.0f, 0, 0, nan), moveTo(12, 10, "hp_seat", 1.0f, 0.0f, 1.0f, 3, infinity, 0, 0, 0.25f),
+		moveTo(12, 10, "hp_seat", 1.0f, 0.0f, 1.0f, 3, 0.0f, 0, 0, -1.0f), moveTo(12, 77, "", 0.0f, 0.0f, 0.0f, 3, -2.0f, 1, 2, 3.0f),
+		debugMotion(12, 1.0f, 2.0f, 3.0f, 3, {{5.0f, 6.0f}, {nan, 1.0f}}), debugMotion(77, 0.0f, 0.0f, 0.0f, 3, {}),
+		ZoneFrame{"DebugMotion", WireBuilder().u32(12).f32(0.0f).f32(0.0f).f32(0.0f).u32(3).u32(0xFFFFFFFFu).bytes()}, destroyObject(12, 1)})
+		+ stream({moveTo(12, 10, "hp_seat", 0.0f, 0.0f, 3.0f, 3, 1.0f, 7, 8, 0.0f)}).substr(0, 30));
 	write("SessionMessagesFuzz_corpus/zone-login-outcomes-and-addresses", prefix + stream({zoneLoginFailure(wireTypeId("zone_full"), {{"name", "Ann"}}),
 		ZoneFrame{"ZoneLoginFailure", WireBuilder().u32(0).u16(0xFFFF).bytes()}, connectToZoneService({{0x0A010203u, 4050}}), ZoneFrame{"ConnectToZoneService", WireBuilder().u16(3).bytes()},
 		characterList(2, makeId(1), {{makeId(2), avatar, "Cy", 3, 4}})}));

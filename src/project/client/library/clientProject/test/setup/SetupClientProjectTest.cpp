@@ -18,6 +18,9 @@
 #include "shared/message/DailyRewardMessages.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/game/SessionCollaborators.h"
+#include "shared/motion/ClientMotionPropertyTemplate.h"
+#include "shared/motion/ClientScriptedMotionPropertyTemplate.h"
+#include "shared/property/ClientDeathEffectPropertyTemplate.h"
 #include "shared/ui/ActionPointUiHelper.h"
 #include "shared/goal/ClientGoalPropertyTemplate.h"
 #include "shared/goal/GoalActionFactory.h"
@@ -59,6 +62,8 @@
 #include "shared/setup/SetupSharedEngine.h"
 
 #include "starterDataKit/ClientGameKitFiles.h"
+#include "starterDataKit/SampleKitFiles.h"
+#include "starterDataKit/SharedGameKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
 
 #include "clientTestSupport/ClientSetUpInstalls.h"
@@ -440,4 +445,26 @@ TEST_F(StarterKitChainTest, bothChainsRunOnTheStarterKitWithoutAWarningAndTheTab
 	EXPECT_EQ(displayCategoryCrc, CrcString("combat").getCrc());
 	EXPECT_EQ(AchievementTable::getGrantClientEffectEvent(CrcString("first_blood").getCrc()), CrcString("levelUp").getCrc());
 	EXPECT_EQ(AchievementTable::getReward(displayCategoryCrc, index).getAchievementPoints(), 10);
+}
+
+TEST_F(StarterKitChainTest, theClientsOwnMotionScriptedMotionAndDeathTemplatesReadTheKitsFiles)
+{
+	InitializeChain::run();
+	// Bound in place of the game library's, with its class names and default files.
+	EXPECT_TRUE(std::dynamic_pointer_cast<ClientMotionPropertyTemplate const>(PropertyTemplateList::fetch(CrcString(SharedGameKitFiles::cms_motionTemplateName))));
+	EXPECT_TRUE(std::dynamic_pointer_cast<ClientScriptedMotionPropertyTemplate const>(PropertyTemplateList::fetch(CrcString(SharedGameKitFiles::cms_scriptedMotionTemplateName))));
+	EXPECT_TRUE(std::dynamic_pointer_cast<ClientDeathEffectPropertyTemplate const>(PropertyTemplateList::fetch(CrcString(SharedGameKitFiles::cms_deathEffectTemplateName))));
+	EXPECT_EQ(PropertyTemplateList::getExternalClassNames().at(makeTag("CMOT")), "MotionPropertyTemplate");
+	EXPECT_EQ(PropertyTemplateList::getExternalClassNames().at(makeTag("SMOT")), "ScriptedMotionPropertyTemplate");
+	EXPECT_EQ(PropertyTemplateList::getExternalClassNames().at(makeTag("DFXP")), "DeathEffectPropertyTemplate");
+	EXPECT_EQ(PropertyTemplateList::getTagForClassName("DeprecatedDeathEffectPropertyTemplate"), makeTag("DEFP"));
+
+	// The sample prop's death: one entry, a second's delay, sinking, no effect.
+	std::shared_ptr<ClientDeathEffectPropertyTemplate const> const prop = std::dynamic_pointer_cast<ClientDeathEffectPropertyTemplate const>(PropertyTemplateList::fetch(CrcString(SampleKitFiles::cms_propDeathEffectName)));
+	ASSERT_TRUE(prop);
+	ASSERT_EQ(prop->getDeathEffects().size(), 1u);
+	EXPECT_EQ(prop->getDeathEffects()[0].m_delay, SampleKitFiles::cms_propDeathDelay);
+	EXPECT_TRUE(prop->getDeathEffects()[0].m_sink);
+	EXPECT_TRUE(prop->getDeathEffects()[0].m_objectTemplateName.isEmpty());
+	EXPECT_TRUE(m_errors.warnings().empty()) << m_errors.warnings().front();
 }

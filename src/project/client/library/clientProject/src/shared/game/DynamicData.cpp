@@ -4,6 +4,7 @@
 #include "shared/game/DynamicData_Snapshot.h"
 #include "shared/game/SocialManager.h"
 #include "shared/gameNotification/GameNotificationManager.h"
+#include "shared/property/DeferredDeathProperty.h"
 #include "shared/window/GameWindow.h"
 #include "shared/window/ClientGameServerWindow.h"
 
@@ -36,6 +37,7 @@
 #include "shared/player/IntendedForPlayerProperty.h"
 #include "shared/player/PlayerProperty.h"
 #include "shared/player/SubscriptionAccountFlagTable.h"
+#include "shared/property/DeathEffectPropertyTemplate.h"
 
 #include <algorithm>
 
@@ -537,10 +539,10 @@ void DynamicData::onDestroyObject(DestroyObjectMessage const & message)
 	else
 	{
 		std::shared_ptr<ObjectTemplate const> const & objectTemplate = object->getObjectTemplate();
-		std::shared_ptr<PropertyTemplate const> const deathEffect = objectTemplate ? objectTemplate->getPropertyTemplate(ClientDeathEffectPropertyTemplate::cms_tag) : nullptr;
+		DeathEffectPropertyTemplate const * const deathEffect = objectTemplate ? dynamic_cast<DeathEffectPropertyTemplate const *>(objectTemplate->getPropertyTemplate(DeathEffectPropertyTemplate::cms_tag).get()) : nullptr;
 		if (deathEffect)
 		{
-			ClientDeathEffectPropertyTemplate::applyDeathEffect(*deathEffect, object);
+			deathEffect->playDeathEffect(object);
 			m_idNotification->erase(id);
 			object->setNetworkId(0);
 		}

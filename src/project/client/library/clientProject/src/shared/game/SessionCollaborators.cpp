@@ -12,8 +12,6 @@
 namespace SessionCollaboratorsNamespace
 {
 	QuestManager::Implementation * ms_questManager = nullptr;
-	ClientDeathEffectPropertyTemplate::Implementation * ms_deathEffect = nullptr;
-	DeferredDeathProperty::Implementation * ms_deferredDeath = nullptr;
 	ZoneServices::Implementation * ms_zoneServices = nullptr;
 	SessionGraphics::Factory ms_graphicsFactory = nullptr;
 
@@ -91,30 +89,6 @@ void QuestManager::createGuideArrow()
 
 // ======================================================================
 
-Tag const ClientDeathEffectPropertyTemplate::cms_tag = makeTag("DFXP");
-
-ClientDeathEffectPropertyTemplate::Implementation::~Implementation() = default;
-
-void ClientDeathEffectPropertyTemplate::install(Implementation * const implementation) { ms_deathEffect = implementation; }
-
-void ClientDeathEffectPropertyTemplate::applyDeathEffect(PropertyTemplate const & propertyTemplate, std::shared_ptr<Object> const & object)
-{
-	if (ms_deathEffect)
-		ms_deathEffect->applyDeathEffect(propertyTemplate, object);
-}
-
-DeferredDeathProperty::Implementation::~Implementation() = default;
-
-void DeferredDeathProperty::install(Implementation * const implementation) { ms_deferredDeath = implementation; }
-
-void DeferredDeathProperty::attach(std::shared_ptr<Object> const & object, bool const flag, float const delaySeconds)
-{
-	if (ms_deferredDeath)
-		ms_deferredDeath->attach(object, flag, delaySeconds);
-}
-
-// ======================================================================
-
 ZoneServices::Implementation::~Implementation() = default;
 
 void ZoneServices::install(Implementation * const implementation) { ms_zoneServices = implementation; }
@@ -124,8 +98,6 @@ ZoneServices::Implementation & ZoneServices::get()
 	static Implementation s_none;
 	return ms_zoneServices ? *ms_zoneServices : s_none;
 }
-
-
 
 // ======================================================================
 

@@ -76,42 +76,6 @@ private:
 
 // ----------------------------------------------------------------------
 
-// Property templates with a death effect carry this tag; the template plays the effect on
-// the dying object.
-class ClientDeathEffectPropertyTemplate
-{
-public:
-	static Tag const cms_tag;
-
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual void applyDeathEffect(PropertyTemplate const & propertyTemplate, std::shared_ptr<Object> const & object) = 0;
-	};
-
-	static void install(Implementation * implementation);
-	static void applyDeathEffect(PropertyTemplate const & propertyTemplate, std::shared_ptr<Object> const & object);
-};
-
-// Keeps a dead creature in the world until its death plays out.
-class DeferredDeathProperty
-{
-public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual void attach(std::shared_ptr<Object> const & object, bool flag, float delaySeconds) = 0;
-	};
-
-	static void install(Implementation * implementation);
-	// Builds the property (object, flag, delay) and adds it to the object.
-	static void attach(std::shared_ptr<Object> const & object, bool flag, float delaySeconds);
-};
-
-// ----------------------------------------------------------------------
-
 // What the zone setup hands to the rest of the game: the player-name property's settings,
 // the sounds, the shadow blob, the zone's ability effect and the tutorial manager. Each does nothing or answers empty until
 // its part installs an implementation.

@@ -2,9 +2,8 @@
 
 #include "shared/network/ZoneHandlerTargets.h"
 
-#include "shared/game/PropertyCollaborators.h"
 #include "shared/message/MessageValidator.h"
-#include "shared/motion/MotionProperty.h"
+#include "shared/motion/ClientMotionProperty.h"
 #include "shared/object/Object.h"
 
 namespace DebugMotionMessageHandlerNamespace
@@ -22,6 +21,6 @@ void DebugMotionMessageHandler::handleMessage(NetworkConnection & connection, De
 	std::shared_ptr<Object> const object = ZoneHandlerTargets::findObject(connection, message.getObjectId());
 	if (!object)
 		return;
-	if (std::shared_ptr<Property> const property = object->getProperty(MotionProperty::getClassPropertyId()))
-		ClientMotionProperty::setServerDebugMotion(*property, message.getTransform(), message.getPath());
+	if (ClientMotionProperty * const motion = dynamic_cast<ClientMotionProperty *>(object->getProperty(MotionProperty::getClassPropertyId()).get()))
+		motion->setServerDebugMotion(message.getTransform(), message.getPath());
 }

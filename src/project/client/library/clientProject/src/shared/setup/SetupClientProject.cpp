@@ -103,6 +103,8 @@
 #include "shared/message/ZoneSetupMessageHandler.h"
 #include "shared/message/ZoneStatusMessageHandler.h"
 #include "shared/motion/AddExternalVelocityMessageHandler.h"
+#include "shared/motion/ClientMotionPropertyTemplate.h"
+#include "shared/motion/ClientScriptedMotionPropertyTemplate.h"
 #include "shared/motion/DebugMotionMessageHandler.h"
 #include "shared/motion/FreezeMessageHandler.h"
 #include "shared/motion/MotionComplexMessageHandler.h"
@@ -145,6 +147,8 @@
 #include "shared/mission/ClientMissionProgressPropertyTemplate.h"
 #include "shared/player/SessionPreferences.h"
 #include "shared/property/ShadowBlobPropertyTemplate.h"
+#include "shared/property/ClientDeathEffectPropertyTemplate.h"
+#include "shared/property/DeprecatedDeathEffectPropertyTemplate.h"
 #include "shared/appearance/QualityAppearanceTemplate.h"
 #include "shared/game/ClientZoneServices.h"
 
@@ -216,13 +220,16 @@ void SetupClientProject::install()
 	WorldTargetingServices::install();
 
 	// The client's own prerequisite kinds, the name tags, the quality appearance, the blob
-	// shadows, the zone setup's services and the flags kept per character for the run.
+	// shadows, the deaths, the zone setup's services, the motions and the flags kept per
+	// character for the run.
 	ClientCheckLocalPlayerObjectPrerequisite::install();
 	QualityObjectPrerequisite::install();
 	IntendedForLocalPlayerObjectPrerequisite::install();
 	PlayerNamePropertyTemplate::install();
 	QualityAppearanceTemplate::install();
 	ShadowBlobPropertyTemplate::install();
+	ClientDeathEffectPropertyTemplate::install();
+	DeprecatedDeathEffectPropertyTemplate::install();
 	ClientZoneServices::install();
 	// The client's own player, team and skill properties under the game library's tags.
 	ClientPlayerPropertyTemplate::install();
@@ -244,6 +251,8 @@ void SetupClientProject::install()
 	HideEquipmentSlotSubEffectTemplate::install();
 	HideEquipmentSlotSubEffectModifier::install();
 	HideEquipmentSlotSubEffect::install();
+	ClientMotionPropertyTemplate::install();
+	ClientScriptedMotionPropertyTemplate::install();
 	SessionPreferences::install();
 
 	// The client's builder of projectile activations in place of the game library's.

@@ -22,6 +22,7 @@
 #include "shared/graphics/ShaderTemplate.h"
 #include "shared/graphics/ShaderTemplateList.h"
 #include "shared/graphics/VertexBufferWriteStream.h"
+#include "shared/math/AxisAlignedBox.h"
 #include "shared/math/FloatArgb.h"
 #include "shared/math/Transform.h"
 #include "shared/object/Object.h"

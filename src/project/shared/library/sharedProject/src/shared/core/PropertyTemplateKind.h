@@ -47,6 +47,23 @@ namespace PropertyTemplateKind
 		ExitChain::add(&removeBinding<Kind>, className);
 	}
 
+	// A subclass (the client's) bound in place of the kind the game library bound, with the
+	// same class name and default file; the game library's exit chain entry removes the tag.
+	// Where the game library bound none, the subclass's own entry (under its own name) does.
+	template <typename Kind>
+	void rebindExternalBinding(char const * const className, char const * const defaultFileName, char const * const ownName)
+	{
+		// Copied: the map's look-up takes a reference, which the class constant has no home for.
+		Tag const tag = Kind::cms_tag;
+		bool const bound = PropertyTemplateList::getExternalClassNames().count(tag) != 0;
+		if (bound)
+			PropertyTemplateList::removeBinding(tag);
+		PropertyTemplateList::assignExternalPropertyTemplateBinding(tag, className, static_cast<PropertyTemplateList::DefaultCreateFunction>(&Kind::create),
+			static_cast<PropertyTemplateList::CreateFunction>(&Kind::create), CrcString(defaultFileName), false);
+		if (!bound)
+			ExitChain::add(&removeBinding<Kind>, ownName);
+	}
+
 	// Enters the form and its version chunk, reads the values and leaves both; another version
 	// is the data-file layer's fatal report.
 	template <typename ReadValues>

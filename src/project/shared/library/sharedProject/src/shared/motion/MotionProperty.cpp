@@ -321,6 +321,11 @@ void MotionProperty::onExternalVelocityAdded(Vector const &, Vector const &)
 {
 }
 
+std::shared_ptr<Collision const> const & MotionProperty::getCollision() const
+{
+	return m_collision;
+}
+
 // ======================================================================
 
 void MotionProperty::onAddExternalVelocity(Vector const & velocity, Vector const & facingDirection)

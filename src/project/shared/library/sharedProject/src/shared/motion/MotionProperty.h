@@ -86,6 +86,9 @@ protected:
 	virtual void onCollisionChanged();
 	virtual void onExternalVelocityAdded(Vector const & externalVelocity, Vector const & externalFacingDirection);
 
+	// The zone's collision of the last "SetCollisionEvent"; empty for none.
+	std::shared_ptr<Collision const> const & getCollision() const;
+
 private:
 	void onAddExternalVelocity(Vector const & velocity, Vector const & facingDirection);
 	void onFreeze(Vector2d const & position, Vector2d const & facingPoint);

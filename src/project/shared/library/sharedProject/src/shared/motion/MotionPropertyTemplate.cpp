@@ -46,14 +46,19 @@ Tag MotionPropertyTemplate::getBasePropertyTag() const
 
 std::shared_ptr<Property> MotionPropertyTemplate::createProperty(Object & owner) const
 {
-	if (owner.getProperty(MotionProperty::getClassPropertyId()))
-	{
-		WARNING(true, ("MotionPropertyTemplate::createProperty(%s): the object %s has a motion property already; no second one is made",
-			getName().getString(), owner.getObjectTemplateName().getString()));
+	if (refusesSecondProperty(owner))
 		return std::shared_ptr<Property>();
-	}
 	std::shared_ptr<MotionPropertyTemplate const> const self = std::static_pointer_cast<MotionPropertyTemplate const>(shared_from_this());
 	return std::shared_ptr<Property>(new MotionProperty(owner, self));
+}
+
+bool MotionPropertyTemplate::refusesSecondProperty(Object const & owner) const
+{
+	if (!owner.getProperty(MotionProperty::getClassPropertyId()))
+		return false;
+	WARNING(true, ("MotionPropertyTemplate::createProperty(%s): the object %s has a motion property already; no second one is made",
+		getName().getString(), owner.getObjectTemplateName().getString()));
+	return true;
 }
 
 void MotionPropertyTemplate::reload()

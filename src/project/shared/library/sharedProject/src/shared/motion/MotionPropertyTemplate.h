@@ -49,6 +49,10 @@ public:
 	float getTurnRate() const;
 	float getCollisionRadius() const;
 
+protected:
+	// True, with the warning, for an owner that has a motion property already.
+	bool refusesSecondProperty(Object const & owner) const;
+
 private:
 	void load(DataFileReadInterface & reader);
 

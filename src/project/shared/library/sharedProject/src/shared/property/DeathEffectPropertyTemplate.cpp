@@ -69,6 +69,11 @@ DeathEffectPropertyTemplate::DeathEffect const & DeathEffectPropertyTemplate::ch
 	return m_deathEffects.front();
 }
 
+std::vector<DeathEffectPropertyTemplate::DeathEffect> & DeathEffectPropertyTemplate::getDeathEffectsToFetch()
+{
+	return m_deathEffects;
+}
+
 void DeathEffectPropertyTemplate::playDeathEffect(std::shared_ptr<Object> const &) const
 {
 }

@@ -60,6 +60,10 @@ public:
 	// Reads the file again by name; the entries become the file's. A missing file is fatal.
 	void reload() override;
 
+protected:
+	// For the client's subclass, which fetches each entry's object template.
+	std::vector<DeathEffect> & getDeathEffectsToFetch();
+
 private:
 	void load(DataFileReadInterface & reader);
 
