@@ -1,4 +1,7 @@
 #include "SessionFixture.h"
+#include "../quest/QuestTestKit.h"
+
+#include "shared/quest/ClientQuestProviderPropertyTemplate.h"
 
 // The fixture's larger members, compiled once rather than in every test source that uses it.
 
@@ -18,6 +21,7 @@ void SessionFixture::SetUp()
 	writeTemplate("object/dying.obt", {"DFXP", "AIPR"});
 	writeDressedTemplate(m_data, "object/dressed.obt");
 	writeTemplate("object/spawner.obt", {"SPAW"});
+	m_data.writeFile("object/giver.obt", QuestTestKit::makeGiverTemplate(QuestTestKit::Giver()));
 	// Known to the catalogue, so that zone setups can name them by CRC; empty dungeons.
 	m_data.writeFile("dungeon/crypt.dng", DungeonTemplateFiles::makeDungeon(DungeonTemplateFiles::DungeonFile()).toIff());
 	m_data.writeFile("dungeon/town.dng", DungeonTemplateFiles::makeDungeon(DungeonTemplateFiles::DungeonFile()).toIff());
@@ -33,6 +37,7 @@ void SessionFixture::SetUp()
 	SetupLoginProtocol::install(login);
 	InitializeChain::run();
 	bindPropertyKinds();
+	ClientQuestProviderPropertyTemplate::install();
 	installPlayerProperty();
 	installConnectionServices();
 	ClientBridge::install(&m_platform);

@@ -26,7 +26,8 @@
 #include <map>
 
 // The engine with the object systems, the login tables (service flags "service_1" to
-// "service_5") and the servers' key over a data kit with the test's object templates, a
+// "service_5") and the servers' key over a data kit with the test's object templates (a quest
+// giver, "object/giver.obt", among them, of the client's own kind), a
 // session context, the fakes of the model's collaborators, the user interface's page and icon
 // lists and a loopback zone server.
 class SessionFixture : public ::testing::Test

@@ -398,14 +398,12 @@ namespace SessionTestKitNamespace
 
 	// Fakes of the collaborators, recording what the model asked of them.
 	struct CollaboratorLog :
-		QuestManager::Implementation,
 		ClientDeathEffectPropertyTemplate::Implementation,
 		DeferredDeathProperty::Implementation,
 		ClientInventoryProperty::Implementation
 	{
 		CollaboratorLog()
 		{
-			QuestManager::install(this);
 			ClientDeathEffectPropertyTemplate::install(this);
 			DeferredDeathProperty::install(this);
 			ClientInventoryProperty::install(this);
@@ -413,15 +411,11 @@ namespace SessionTestKitNamespace
 
 		~CollaboratorLog() override
 		{
-			QuestManager::install(nullptr);
 			ClientDeathEffectPropertyTemplate::install(nullptr);
 			DeferredDeathProperty::install(nullptr);
 			ClientInventoryProperty::install(nullptr);
 		}
 
-		void initialize() override { ++questInitializations; }
-		void onObjectCreated(std::shared_ptr<Object> const & object) override { created.push_back(object.get()); }
-		void onObjectDestroyed(std::shared_ptr<Object> const & object) override { destroyed.push_back(object.get()); }
 		void applyDeathEffect(PropertyTemplate const &, std::shared_ptr<Object> const & object) override { deathEffects.push_back(object.get()); }
 		void attach(std::shared_ptr<Object> const & object, bool const flag, float const delaySeconds) override
 		{
@@ -435,9 +429,6 @@ namespace SessionTestKitNamespace
 			itemNames = names;
 		}
 
-		int questInitializations = 0;
-		std::vector<Object *> created;
-		std::vector<Object *> destroyed;
 		std::vector<Object *> deathEffects;
 		std::vector<Object *> deferredDeaths;
 		bool deferredFlag = false;

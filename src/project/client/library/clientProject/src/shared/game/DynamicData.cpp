@@ -235,6 +235,11 @@ DungeonAccessDataCache & DynamicData::getDungeonAccessDataCache()
 	return m_dungeonAccessDataCache;
 }
 
+QuestManager const & DynamicData::getQuestManager() const
+{
+	return m_questManager;
+}
+
 std::shared_ptr<SocialManager> const & DynamicData::getSocialManager() const
 {
 	return m_socialManager;

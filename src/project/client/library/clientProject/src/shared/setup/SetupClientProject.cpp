@@ -130,6 +130,8 @@
 #include "shared/property/ShadowBlobPropertyTemplate.h"
 #include "shared/appearance/QualityAppearanceTemplate.h"
 #include "shared/game/ClientZoneServices.h"
+#include "shared/quest/ClientQuestProviderPropertyTemplate.h"
+#include "shared/quest/ClientQuesterPropertyTemplate.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
@@ -205,6 +207,8 @@ void SetupClientProject::install()
 	QualityAppearanceTemplate::install();
 	ShadowBlobPropertyTemplate::install();
 	ClientZoneServices::install();
+	ClientQuesterPropertyTemplate::install();
+	ClientQuestProviderPropertyTemplate::install();
 	SessionPreferences::install();
 
 	// The client's builder of projectile activations in place of the game library's.

@@ -1,0 +1,23 @@
+#ifndef INCLUDED_ClientQuestProviderPropertyTemplate_H
+#define INCLUDED_ClientQuestProviderPropertyTemplate_H
+
+#include "shared/quest/QuestProviderPropertyTemplate.h"
+
+// The game library's quest giver template ("QPRP"), bound again by the client so that every
+// template read, and every property it makes, is the client's: it makes the giver's marker
+// (ClientQuestProviderProperty). Same tag, class name and form.
+class ClientQuestProviderPropertyTemplate : public QuestProviderPropertyTemplate
+{
+public:
+	// In place of the game library's binding, if any; the exit chain unbinds it.
+	static void install();
+	static std::shared_ptr<PropertyTemplate> create();
+	static std::shared_ptr<PropertyTemplate> create(CrcString const & fileName, DataFileReadInterface & reader);
+
+	using QuestProviderPropertyTemplate::QuestProviderPropertyTemplate;
+	~ClientQuestProviderPropertyTemplate() override;
+
+	std::shared_ptr<Property> createProperty(Object & owner) const override;
+};
+
+#endif
