@@ -41,6 +41,7 @@
 #include "starterDataKit/SharedGameKitFiles.h"
 #include "testSupport/PakWriter.h"
 #include "testSupport/PlayerBaselines.h"
+#include "testSupport/QuesterBaselines.h"
 #include "testSupport/RsaTestKeyPair.h"
 #include "testSupport/StatisticBaselines.h"
 #include "testSupport/WireBytes.h"
@@ -114,14 +115,14 @@ namespace RoadTestNamespace
 	}
 
 	// The player's baselines, unfenced as the zone's login sets it: the player property's block,
-	// the motion property's two multipliers, then the statistic property's (the template's
-	// three properties, in their order).
+	// the motion property's two multipliers, the quester's empty lists, then the statistic
+	// property's (the template's properties that read baselines, in their order).
 	inline std::string playerBaselines(char const * const name = "Wayfarer")
 	{
 		PlayerBaselines player;
 		player.name = name;
 		player.level = 3;
-		return player.bytes() + WireBuilder().f32(1.0f).f32(1.0f).bytes() + StatisticBaselines().bytes();
+		return player.bytes() + WireBuilder().f32(1.0f).f32(1.0f).bytes() + QuesterBaselines().bytes() + StatisticBaselines().bytes();
 	}
 
 	// A character of the sample appearance with the given player property template, the

@@ -2,6 +2,7 @@
 
 #include "starterDataKit/ClientEffectKitFiles.h"
 #include "starterDataKit/ClientPropertyKitFiles.h"
+#include "starterDataKit/QuestKitFiles.h"
 #include "starterDataKit/ShaderKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
 
@@ -371,12 +372,13 @@ namespace SampleKitFilesNamespace
 	}
 
 	// The character's appearance and, by name, the player property template, the default
-	// motion template, the default inventory template, the name tag and the blob shadow, then
-	// the base statistics.
+	// motion template, the default inventory template, the name tag, the blob shadow and the
+	// quester's template, then the base statistics.
 	std::string makePlayerObjectTemplate()
 	{
 		return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_playerPropertyTemplateName, SharedGameKitFiles::cms_motionTemplateName, SharedGameKitFiles::cms_inventoryTemplateName,
-			ClientPropertyKitFiles::cms_samplePlayerNameTemplateName, ClientPropertyKitFiles::cms_sampleShadowBlobTemplateName}, true);
+			ClientPropertyKitFiles::cms_samplePlayerNameTemplateName, ClientPropertyKitFiles::cms_sampleShadowBlobTemplateName,
+			SampleKitFiles::cms_questerPropertyTemplateName}, true);
 	}
 
 	// ----------------------------------------------------------------------
@@ -483,19 +485,21 @@ namespace SampleKitFilesNamespace
 	std::string makePropYellowMesh() { return makeBoxMesh(SampleKitFiles::cms_propYellowBox, cms_propYellowGeometryName); }
 
 	// Version "0002": each child's position, then its axes i, j and k (unrotated).
-	std::string makePropComposite()
+	// A composite's child: a mesh placed (without rotation) in the composite's space.
+	struct CompositeChild
 	{
-		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		char const * mesh;
+		float const (&position)[3];
+	};
+
+	std::string makeComposite(std::vector<CompositeChild> const & children)
+	{
+		return StarterDataKit::makeDataFile([&children](DataFileWriteInterface & writer) {
 			writer.insertForm(makeTag("CMPA"));
 			writer.insertForm(makeTag("0002"));
 			writeAppearanceForm(writer, nullptr);
-			struct Child
-			{
-				char const * mesh;
-				float const (&position)[3];
-			};
 			float const axes[3][3] = {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
-			for (Child const & child : {Child{cms_propBlueMeshName, SampleKitFiles::cms_propBluePosition}, Child{cms_propYellowMeshName, SampleKitFiles::cms_propYellowPosition}})
+			for (CompositeChild const & child : children)
 			{
 				writer.insertChunk(makeTag("APPR"));
 				writer.writeString(child.mesh, "appearance");
@@ -509,9 +513,58 @@ namespace SampleKitFilesNamespace
 		});
 	}
 
+	std::string makePropComposite()
+	{
+		return makeComposite({{cms_propBlueMeshName, SampleKitFiles::cms_propBluePosition}, {cms_propYellowMeshName, SampleKitFiles::cms_propYellowPosition}});
+	}
+
 	std::string makePropAppearance() { return makeRedirect(SampleKitFiles::cms_propCompositeName); }
 	// The target template makes the prop one a tap can pick.
 	std::string makePropObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName, {SampleKitFiles::cms_propEventTemplateName, ClientPropertyKitFiles::cms_sampleShadowBlobTemplateName}); }
+
+	// ----------------------------------------------------------------------
+	// The quests' pieces.
+
+	// The quester's template carries no data.
+	std::string makeQuesterPropertyTemplate()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("QSTP"));
+			writer.exitForm();
+		});
+	}
+
+	// Version "0002": the default quest offered and completed, with no character flag.
+	std::string makeNpcQuestsTemplate()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("QPRP"));
+			writer.insertForm(makeTag("0002"));
+			writer.insertChunk(makeTag("OFFR"));
+			writer.writeString(QuestKitFiles::cms_defaultQuestName, "offeredQuest");
+			writer.exitChunk();
+			writer.insertChunk(makeTag("CMPL"));
+			writer.writeString(QuestKitFiles::cms_defaultQuestName, "completedQuest");
+			writer.writeString("", "characterFlag");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	std::string makeNpcObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_npcQuestsTemplateName}); }
+
+	std::string makeQuestInProgressMarkerAppearance() { return makeComposite({{cms_propBlueMeshName, SampleKitFiles::cms_questMarkerPosition}}); }
+	std::string makeQuestAvailableMarkerAppearance() { return makeComposite({{cms_propYellowMeshName, SampleKitFiles::cms_questMarkerPosition}}); }
+	std::string makeQuestReadyMarkerAppearance()
+	{
+		return makeComposite({{cms_propYellowMeshName, SampleKitFiles::cms_questMarkerPosition}, {cms_propBlueMeshName, SampleKitFiles::cms_questReadyMarkerUpperPosition}});
+	}
+	std::string makeQuestGuideArrowAppearance() { return makeComposite({{cms_propYellowMeshName, SampleKitFiles::cms_questGuideArrowPosition}}); }
+	std::string makeQuestInProgressMarker() { return makeObjectTemplate(SampleKitFiles::cms_questInProgressMarkerAppearanceName); }
+	std::string makeQuestAvailableMarker() { return makeObjectTemplate(SampleKitFiles::cms_questAvailableMarkerAppearanceName); }
+	std::string makeQuestReadyMarker() { return makeObjectTemplate(SampleKitFiles::cms_questReadyMarkerAppearanceName); }
+	std::string makeQuestGuideArrow() { return makeObjectTemplate(SampleKitFiles::cms_questGuideArrowAppearanceName); }
 
 	// ----------------------------------------------------------------------
 	// The prop's glow.
@@ -891,6 +944,17 @@ std::vector<StarterDataKit::File> const & SampleKitFiles::getFiles()
 		{cms_sparksAppearanceName, &makeSparks},
 		{cms_sparksShaderName, &makeSparksShader},
 		{cms_sparksTextureName, &makeSparksTexture},
+		{cms_questerPropertyTemplateName, &makeQuesterPropertyTemplate},
+		{cms_npcQuestsTemplateName, &makeNpcQuestsTemplate},
+		{cms_npcObjectTemplateName, &makeNpcObjectTemplate},
+		{cms_questInProgressMarkerAppearanceName, &makeQuestInProgressMarkerAppearance},
+		{cms_questAvailableMarkerAppearanceName, &makeQuestAvailableMarkerAppearance},
+		{cms_questReadyMarkerAppearanceName, &makeQuestReadyMarkerAppearance},
+		{cms_questGuideArrowAppearanceName, &makeQuestGuideArrowAppearance},
+		{cms_questInProgressMarkerName, &makeQuestInProgressMarker},
+		{cms_questAvailableMarkerName, &makeQuestAvailableMarker},
+		{cms_questReadyMarkerName, &makeQuestReadyMarker},
+		{cms_questGuideArrowName, &makeQuestGuideArrow},
 	};
 	return files;
 }

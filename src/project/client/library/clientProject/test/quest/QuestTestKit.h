@@ -3,12 +3,12 @@
 
 // The quest files of the client's quest tests, written by hand from their layouts: quest
 // templates (".qst" "0013"), object templates of questers and quest givers, and the quester's
-// baseline block; shared by the tests, the benchmark and the fuzz target of the quest log.
+// baseline block (QuesterBaselines); shared by the tests, the benchmark and the fuzz target of the quest log.
 
 #include "starterDataKit/SharedGameKitFiles.h"
 
 #include "testSupport/DataFileBuilder.h"
-#include "testSupport/WireBytes.h"
+#include "testSupport/QuesterBaselines.h"
 
 #include <cstdint>
 #include <optional>
@@ -119,18 +119,13 @@ namespace QuestTestKit
 		return tree.toIff();
 	}
 
-	// The quester's baseline block: int16 count, the available quests' int32 CRCs; int8 count,
-	// per active quest its int32 CRC and int16 progress; int32 next quest CRC.
 	inline std::string questerBaselines(std::vector<uint32_t> const & available, std::vector<std::pair<uint32_t, int16_t>> const & active, uint32_t const nextQuest)
 	{
-		WireBuilder block;
-		block.u16(static_cast<uint16_t>(available.size()));
-		for (uint32_t const quest : available)
-			block.u32(quest);
-		block.u8(static_cast<uint8_t>(active.size()));
-		for (std::pair<uint32_t, int16_t> const & quest : active)
-			block.u32(quest.first).u16(static_cast<uint16_t>(quest.second));
-		return block.u32(nextQuest).bytes();
+		QuesterBaselines block;
+		block.available = available;
+		block.active = active;
+		block.nextQuest = nextQuest;
+		return block.bytes();
 	}
 }
 
