@@ -22,6 +22,10 @@ void SessionFixture::SetUp()
 	writeDressedTemplate(m_data, "object/dressed.obt");
 	writeTemplate("object/spawner.obt", {"SPAW"});
 	m_data.writeFile("object/giver.obt", QuestTestKit::makeGiverTemplate(QuestTestKit::Giver()));
+	// The quest markers and the guide arrow the test configuration and the starter kit's name.
+	for (char const * const marker : {"object/marker_73.obt", "object/marker_74.obt", "object/marker_75.obt", "object/marker_76.obt"})
+		writeTemplate(marker, {});
+	QuestTestKit::writePlainQuestObjects(m_data);
 	// Known to the catalogue, so that zone setups can name them by CRC; empty dungeons.
 	m_data.writeFile("dungeon/crypt.dng", DungeonTemplateFiles::makeDungeon(DungeonTemplateFiles::DungeonFile()).toIff());
 	m_data.writeFile("dungeon/town.dng", DungeonTemplateFiles::makeDungeon(DungeonTemplateFiles::DungeonFile()).toIff());

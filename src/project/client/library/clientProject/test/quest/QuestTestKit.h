@@ -5,10 +5,12 @@
 // templates (".qst" "0013"), object templates of questers and quest givers, and the quester's
 // baseline block (QuesterBaselines); shared by the tests, the benchmark and the fuzz target of the quest log.
 
+#include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/SharedGameKitFiles.h"
 
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/QuesterBaselines.h"
+#include "testSupport/TestDataKit.h"
 
 #include <cstdint>
 #include <optional>
@@ -117,6 +119,16 @@ namespace QuestTestKit
 			tree.form(tag).chunk("DATA").i32(0).end().end();
 		tree.end().end().end();
 		return tree.toIff();
+	}
+
+	// The starter kit's quest markers and guide arrow draw with meshes, whose kind an engine
+	// without the client engine's appearances does not bind: plain objects of the same names
+	// stand in for them (every zone setup makes the arrow the configuration names).
+	inline void writePlainQuestObjects(TestDataKit const & kit)
+	{
+		for (char const * const name : {SampleKitFiles::cms_questInProgressMarkerName, SampleKitFiles::cms_questAvailableMarkerName, SampleKitFiles::cms_questReadyMarkerName,
+				 SampleKitFiles::cms_questGuideArrowName})
+			kit.writeFile(name, DataFileBuilder().form("OBJT").form("0003").end().end().toIff());
 	}
 
 	inline std::string questerBaselines(std::vector<uint32_t> const & available, std::vector<std::pair<uint32_t, int16_t>> const & active, uint32_t const nextQuest)
