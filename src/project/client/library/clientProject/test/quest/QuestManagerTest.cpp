@@ -305,7 +305,7 @@ TEST_F(QuestManagerFixture, theGiversKeepTheirMarkersWithThePlayersListsAndAZone
 	EXPECT_FALSE(manager().getGuideArrow()->isInWorld());
 }
 
-TEST_F(QuestManagerFixture, aGiverLeavesTheGiversWhenItIsDestroyedAtOnceOrAfterItsDeath)
+TEST_F(QuestManagerFixture, aGiverLeavesTheGiversWhenItIsDestroyedAtOnceOrAfterItsDeathOrMadeAgain)
 {
 	// A creature that gives quests: its death is deferred, and it stays in the world a while.
 	Giver mortal;
@@ -322,6 +322,12 @@ TEST_F(QuestManagerFixture, aGiverLeavesTheGiversWhenItIsDestroyedAtOnceOrAfterI
 	ASSERT_EQ(m_collaborators.deferredDeaths, std::vector<Object *>{mortalGiver.get()});
 	EXPECT_TRUE(mortalGiver->isInWorld());
 	EXPECT_TRUE(manager().getQuestGivers().empty());
+
+	// A giver made again under its id takes the place of the one that leaves.
+	std::shared_ptr<Object> const first = fireCreate(42, "object/hunter.obt");
+	std::shared_ptr<Object> const again = fireCreate(42, "object/hunter.obt");
+	ASSERT_TRUE(first && again && first != again);
+	EXPECT_EQ(manager().getQuestGivers(), std::set<std::shared_ptr<Object>>{again});
 }
 
 TEST_F(QuestManagerFixture, withoutAnArrowTemplateNoArrowIsMade)

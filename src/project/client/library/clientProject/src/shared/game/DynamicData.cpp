@@ -438,6 +438,7 @@ void DynamicData::onCreateObject(uint32 const networkId, CrcString const & objec
 		if (previous->isInWorld())
 			previous->removeFromWorld();
 		m_idNotification->erase(networkId);
+		m_questManager.onObjectDestroyed(previous);
 	}
 
 	std::shared_ptr<Object> const object = ObjectTemplateList::createObject(objectTemplateName);
