@@ -7,6 +7,8 @@
 #include "shared/player/PlayerPropertyTemplate.h"
 #include "shared/player/TeamPropertyTemplate.h"
 #include "shared/player/skill/SkillPropertyTemplate.h"
+#include "shared/quest/QuestProviderPropertyTemplate.h"
+#include "shared/quest/QuesterPropertyTemplate.h"
 
 #include "shared/property/PropertyTemplateList.h"
 
@@ -33,4 +35,11 @@ void ClientSetUpInstalls::installReplacedGameKinds()
 	bindUnlessBound<SkillPropertyTemplate>(SkillPropertyTemplateNamespace::ms_className);
 	bindUnlessBound<MissionProgressPropertyTemplate>(MissionProgressPropertyTemplateNamespace::ms_className);
 	bindUnlessBound<GoalPropertyTemplate>(GoalPropertyTemplateNamespace::ms_className);
+	installGameQuestKinds();
+}
+
+void ClientSetUpInstalls::installGameQuestKinds()
+{
+	bindUnlessBound<QuesterPropertyTemplate>(QuesterPropertyTemplateNamespace::ms_className);
+	bindUnlessBound<QuestProviderPropertyTemplate>(QuestProviderPropertyTemplateNamespace::ms_className);
 }

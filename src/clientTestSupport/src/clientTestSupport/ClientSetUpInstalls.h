@@ -7,9 +7,12 @@
 namespace ClientSetUpInstalls
 {
 	// The projectile builder and the bindings of the player ("PLAY"), team ("TEAM"), skill
-	// ("SKIL"), mission progress ("MISP") and goal ("GOLP") property templates, each unless its
-	// tag is bound already; the exit chain takes them down.
+	// ("SKIL"), mission progress ("MISP"), goal ("GOLP"), quester and quest provider property
+	// templates, each unless its tag is bound already; the exit chain takes them down.
 	void installReplacedGameKinds();
+	// The quester ("QSTP") and quest provider ("QPRP") bindings alone, each unless its tag is
+	// bound already (the replaced kinds above include them).
+	void installGameQuestKinds();
 }
 
 #endif

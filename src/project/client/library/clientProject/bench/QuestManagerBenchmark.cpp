@@ -13,7 +13,6 @@
 #include "shared/collision/CollisionEvents.h"
 #include "shared/collision/CollisionQuadrant.h"
 #include "shared/core/ClientGameConfig.h"
-#include "shared/core/ProjectInitializeChain.h"
 #include "shared/dungeon/DungeonTemplate.h"
 #include "shared/quest/QuestTemplateList.h"
 
@@ -21,6 +20,7 @@
 #include "shared/math/Vector2d.h"
 #include "shared/object/Object.h"
 
+#include "clientTestSupport/ClientSetUpInstalls.h"
 #include "starterDataKit/QuestKitFiles.h"
 #include "starterDataKit/SampleKitFiles.h"
 #include "testSupport/CollisionFiles.h"
@@ -30,7 +30,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -64,10 +63,9 @@ namespace QuestManagerBenchmarkNamespace
 			BenchmarkEngine::get().installGameWindow();
 			GameWindow::setQuestGuideArrowEnabled(true);
 			data.writeFile(SampleKitFiles::cms_questGuideArrowName, SessionTestKitNamespace::objectTemplateFile({}));
-			std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
-			if (std::find(names.begin(), names.end(), "ClientGameConfig") == names.end())
-				ClientGameConfig::install();
+			BenchmarkEngine::get().installClientGameConfig();
 			QuestTemplateList::install();
+			ClientSetUpInstalls::installGameQuestKinds();
 			ClientQuesterPropertyTemplate::install();
 			if (!Collision::Quadrant::isInstalled())
 				Collision::Quadrant::install();

@@ -3,6 +3,8 @@
 
 #include "shared/quest/ClientQuestProviderPropertyTemplate.h"
 
+#include "clientTestSupport/ClientSetUpInstalls.h"
+
 // The fixture's larger members, compiled once rather than in every test source that uses it.
 
 SessionFixture::SessionFixture() = default;
@@ -41,6 +43,7 @@ void SessionFixture::SetUp()
 	SetupLoginProtocol::install(login);
 	InitializeChain::run();
 	bindPropertyKinds();
+	ClientSetUpInstalls::installGameQuestKinds();
 	ClientQuestProviderPropertyTemplate::install();
 	installPlayerProperty();
 	installConnectionServices();

@@ -81,6 +81,7 @@ inline std::string text(EventContextOwner const & value)
 #include "shared/goal/task/GoalTaskKinds.h"
 #include "shared/goal/action/GoalActionTemplateFactory.h"
 #include "shared/goal/action/MissingGoalActionTemplate.h"
+#include "clientTestSupport/ClientSetUpInstalls.h"
 #include "clientTestSupport/SharedGameConfigKit.h"
 #include "starterDataKit/QuestKitFiles.h"
 
@@ -194,6 +195,7 @@ namespace QuestInteractionHandlersTestNamespace
 			g_questTestSession = m_session.get();
 			g_questTestLog = &m_log;
 			QuestTemplateList::install();
+			ClientSetUpInstalls::installGameQuestKinds();
 			ClientQuesterPropertyTemplate::install();
 			// Read with the kit's kind, kept while the fixture lives.
 			m_kitLever = ObjectTemplateList::fetch(CrcString("object/kit_lever.obt"));

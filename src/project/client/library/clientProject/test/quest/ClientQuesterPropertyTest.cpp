@@ -34,6 +34,7 @@ inline std::string text(ActiveQuest const & value)
 
 #include "shared/core/Os.h"
 
+#include "clientTestSupport/ClientSetUpInstalls.h"
 #include "clientTestSupport/ClientEffectFiles.h"
 #include "clientTestSupport/RecordingClientEffectKinds.h"
 #include "starterDataKit/QuestKitFiles.h"
@@ -131,6 +132,7 @@ namespace ClientQuesterPropertyTestNamespace
 			}
 			PlayerHandlersFixture::SetUp();
 			QuestTemplateList::install();
+			ClientSetUpInstalls::installGameQuestKinds();
 			ClientQuesterPropertyTemplate::install();
 			RecordingClientEffectKinds::installClientEffects();
 			ClientEffectEventPropertyTemplate::install();

@@ -31,6 +31,7 @@
 #include "shared/quest/QuestTemplate.h"
 #include "shared/quest/QuestTemplateList.h"
 
+#include "clientTestSupport/ClientSetUpInstalls.h"
 #include "starterDataKit/QuestKitFiles.h"
 #include "starterDataKit/SharedGameKitFiles.h"
 
@@ -111,6 +112,7 @@ namespace QuestTestKit
 			m_data.writeFile(cs_dungeonName, DungeonTemplateFiles::makeDungeon(dungeon).toIff());
 			InitializedSessionFixture::SetUp();
 			QuestTemplateList::install();
+			ClientSetUpInstalls::installGameQuestKinds();
 			ClientQuesterPropertyTemplate::install();
 			ConversationPropertyTemplate::install();
 			writeQuestConfig({});

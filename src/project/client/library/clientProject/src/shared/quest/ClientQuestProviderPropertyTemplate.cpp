@@ -2,21 +2,11 @@
 
 #include "shared/quest/ClientQuestProviderProperty.h"
 
-#include "shared/property/ClientPropertyTemplateBinding.h"
+#include "shared/property/ClientPropertyTemplateKind.h"
 
 void ClientQuestProviderPropertyTemplate::install()
 {
-	ClientPropertyTemplateBinding::rebind<ClientQuestProviderPropertyTemplate>(QuestProviderPropertyTemplateNamespace::ms_className, "ClientQuestProviderPropertyTemplate");
-}
-
-std::shared_ptr<PropertyTemplate> ClientQuestProviderPropertyTemplate::create()
-{
-	return std::make_shared<ClientQuestProviderPropertyTemplate>();
-}
-
-std::shared_ptr<PropertyTemplate> ClientQuestProviderPropertyTemplate::create(CrcString const & fileName, DataFileReadInterface & reader)
-{
-	return std::make_shared<ClientQuestProviderPropertyTemplate>(fileName, reader);
+	ClientPropertyTemplateKind::rebind<ClientQuestProviderPropertyTemplate>(QuestProviderPropertyTemplateNamespace::ms_className);
 }
 
 ClientQuestProviderPropertyTemplate::~ClientQuestProviderPropertyTemplate() = default;

@@ -9,10 +9,9 @@
 class ClientQuestProviderPropertyTemplate : public QuestProviderPropertyTemplate
 {
 public:
-	// In place of the game library's binding, if any; the exit chain unbinds it.
+	// In place of the game library's binding, after the game library's set-up; its exit step
+	// unbinds the tag.
 	static void install();
-	static std::shared_ptr<PropertyTemplate> create();
-	static std::shared_ptr<PropertyTemplate> create(CrcString const & fileName, DataFileReadInterface & reader);
 
 	using QuestProviderPropertyTemplate::QuestProviderPropertyTemplate;
 	~ClientQuestProviderPropertyTemplate() override;

@@ -2,27 +2,16 @@
 
 #include "shared/quest/ClientQuesterProperty.h"
 
-#include "shared/property/ClientPropertyTemplateBinding.h"
+#include "shared/property/ClientPropertyTemplateKind.h"
 
 void ClientQuesterPropertyTemplate::install()
 {
-	ClientPropertyTemplateBinding::rebind<ClientQuesterPropertyTemplate>(QuesterPropertyTemplateNamespace::ms_className, "ClientQuesterPropertyTemplate");
-}
-
-std::shared_ptr<PropertyTemplate> ClientQuesterPropertyTemplate::create()
-{
-	return std::make_shared<ClientQuesterPropertyTemplate>();
-}
-
-std::shared_ptr<PropertyTemplate> ClientQuesterPropertyTemplate::create(CrcString const & fileName, DataFileReadInterface & reader)
-{
-	return std::make_shared<ClientQuesterPropertyTemplate>(fileName, reader);
+	ClientPropertyTemplateKind::rebind<ClientQuesterPropertyTemplate>(QuesterPropertyTemplateNamespace::ms_className);
 }
 
 ClientQuesterPropertyTemplate::~ClientQuesterPropertyTemplate() = default;
 
 std::shared_ptr<Property> ClientQuesterPropertyTemplate::createProperty(Object & owner) const
 {
-	// Through the property's own allocation, as every property is made.
-	return std::shared_ptr<Property>(new ClientQuesterProperty(owner, std::static_pointer_cast<PropertyTemplate const>(shared_from_this())));
+	return ClientPropertyTemplateKind::createProperty<ClientQuesterProperty>(*this, owner);
 }

@@ -2,6 +2,7 @@
 
 #include "shared/core/ClientGameConfig.h"
 #include "shared/game/SessionEvents.h"
+#include "shared/property/PropertySubscriptions.h"
 #include "shared/quest/ClientQuestProviderProperty.h"
 #include "shared/quest/ClientQuesterProperty.h"
 #include "shared/window/GameWindow.h"
@@ -36,15 +37,6 @@ namespace QuestManagerNamespace
 	uint32 questTemplateCrc(QuestTemplate const & questTemplate)
 	{
 		return questTemplate.getName().getCrc();
-	}
-
-	template <typename Type, typename Subscriber, typename Handler>
-	void subscribeQuestHandler(bool const on, Type const & type, EventContextOwner & owner, Subscriber * const subscriber, Handler const handler)
-	{
-		if (on)
-			type.subscribe(owner, subscriber, handler);
-		else
-			type.unsubscribe(owner, subscriber, handler);
 	}
 }
 
@@ -90,22 +82,22 @@ void QuestManager::initialize()
 void QuestManager::subscribe(bool const on)
 {
 	LocalEventContext & session = *m_sessionContext;
-	subscribeQuestHandler(on, PlayerChangedEvent::get(), session, this, &QuestManager::onPlayerChanged);
-	subscribeQuestHandler(on, ResetCurrentQuestReminderEvent::get(), session, this, &QuestManager::onResetCurrentQuestReminder);
-	subscribeQuestHandler(on, ZoneSetupEvent::get(), session, this, &QuestManager::onZoneSetup);
-	subscribeQuestHandler(on, GetCurrentQuestCrcQuery::get(), session, this, &QuestManager::answerCurrentQuestCrc);
-	subscribeQuestHandler(on, GetCurrentQuestNeedsReminderQuery::get(), session, this, &QuestManager::answerCurrentQuestNeedsReminder);
+	PropertySubscriptions::link(on, PlayerChangedEvent::get(), session, this, &QuestManager::onPlayerChanged);
+	PropertySubscriptions::link(on, ResetCurrentQuestReminderEvent::get(), session, this, &QuestManager::onResetCurrentQuestReminder);
+	PropertySubscriptions::link(on, ZoneSetupEvent::get(), session, this, &QuestManager::onZoneSetup);
+	PropertySubscriptions::link(on, GetCurrentQuestCrcQuery::get(), session, this, &QuestManager::answerCurrentQuestCrc);
+	PropertySubscriptions::link(on, GetCurrentQuestNeedsReminderQuery::get(), session, this, &QuestManager::answerCurrentQuestNeedsReminder);
 }
 
 void QuestManager::subscribePlayer(Object & player, bool const on)
 {
-	subscribeQuestHandler(on, QuestAbandonedEvent::get(), player, this, &QuestManager::onQuestAbandoned);
-	subscribeQuestHandler(on, QuestAdvancedEvent::get(), player, this, &QuestManager::onQuestAdvanced);
-	subscribeQuestHandler(on, QuestAvailabilityChangedEvent::get(), player, this, &QuestManager::onQuestAvailabilityChanged);
-	subscribeQuestHandler(on, QuestCompletedEvent::get(), player, this, &QuestManager::onQuestCompleted);
-	subscribeQuestHandler(on, QuestGrantedEvent::get(), player, this, &QuestManager::onQuestGranted);
-	subscribeQuestHandler(on, QuestObjectivesCompletedEvent::get(), player, this, &QuestManager::onQuestObjectivesCompleted);
-	subscribeQuestHandler(on, GraphicsWorld::getSetGraphicsWorldEvent(), player, this, &QuestManager::onSetGraphicsWorld);
+	PropertySubscriptions::link(on, QuestAbandonedEvent::get(), player, this, &QuestManager::onQuestAbandoned);
+	PropertySubscriptions::link(on, QuestAdvancedEvent::get(), player, this, &QuestManager::onQuestAdvanced);
+	PropertySubscriptions::link(on, QuestAvailabilityChangedEvent::get(), player, this, &QuestManager::onQuestAvailabilityChanged);
+	PropertySubscriptions::link(on, QuestCompletedEvent::get(), player, this, &QuestManager::onQuestCompleted);
+	PropertySubscriptions::link(on, QuestGrantedEvent::get(), player, this, &QuestManager::onQuestGranted);
+	PropertySubscriptions::link(on, QuestObjectivesCompletedEvent::get(), player, this, &QuestManager::onQuestObjectivesCompleted);
+	PropertySubscriptions::link(on, GraphicsWorld::getSetGraphicsWorldEvent(), player, this, &QuestManager::onSetGraphicsWorld);
 }
 
 // ----------------------------------------------------------------------
