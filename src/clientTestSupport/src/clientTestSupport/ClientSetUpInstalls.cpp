@@ -10,6 +10,8 @@
 #include "shared/player/PlayerPropertyTemplate.h"
 #include "shared/player/TeamPropertyTemplate.h"
 #include "shared/player/skill/SkillPropertyTemplate.h"
+#include "shared/quest/QuestProviderPropertyTemplate.h"
+#include "shared/quest/QuesterPropertyTemplate.h"
 
 #include "shared/property/PropertyTemplateList.h"
 
@@ -37,6 +39,7 @@ void ClientSetUpInstalls::installReplacedGameKinds()
 	bindUnlessBound<MissionProgressPropertyTemplate>(MissionProgressPropertyTemplateNamespace::ms_className);
 	bindUnlessBound<GoalPropertyTemplate>(GoalPropertyTemplateNamespace::ms_className);
 	bindUnlessBound<InventoryPropertyTemplate>(InventoryPropertyTemplateNamespace::ms_className);
+	installGameQuestKinds();
 	installSubEffectFactories();
 }
 
@@ -44,4 +47,10 @@ void ClientSetUpInstalls::installSubEffectFactories()
 {
 	SubEffectTemplateFactory::install();
 	SubEffectModifierFactory::install();
+}
+
+void ClientSetUpInstalls::installGameQuestKinds()
+{
+	bindUnlessBound<QuesterPropertyTemplate>(QuesterPropertyTemplateNamespace::ms_className);
+	bindUnlessBound<QuestProviderPropertyTemplate>(QuestProviderPropertyTemplateNamespace::ms_className);
 }

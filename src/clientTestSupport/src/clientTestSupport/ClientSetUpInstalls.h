@@ -7,13 +7,17 @@
 namespace ClientSetUpInstalls
 {
 	// The projectile builder and the bindings of the player ("PLAY"), team ("TEAM"), skill
-	// ("SKIL"), mission progress ("MISP"), goal ("GOLP") and inventory ("INVN") property
-	// templates, each unless its tag is bound already; the exit chain takes them down. Also the
-	// sub-effect factories.
+	// ("SKIL"), mission progress ("MISP"), goal ("GOLP"), inventory ("INVN"), quester and quest
+	// provider property templates, each unless its tag is bound already; the exit chain takes
+	// them down. Also the sub-effect factories.
 	void installReplacedGameKinds();
 
 	// The client engine's two sub-effect factories, which the client's own track kind joins.
 	void installSubEffectFactories();
+
+	// The quester ("QSTP") and quest provider ("QPRP") bindings alone, each unless its tag is
+	// bound already (the replaced kinds above include them).
+	void installGameQuestKinds();
 }
 
 #endif

@@ -41,6 +41,7 @@
 #include "starterDataKit/SharedGameKitFiles.h"
 #include "testSupport/PakWriter.h"
 #include "testSupport/PlayerBaselines.h"
+#include "testSupport/QuesterBaselines.h"
 #include "testSupport/RsaTestKeyPair.h"
 #include "testSupport/StatisticBaselines.h"
 #include "testSupport/WireBytes.h"
@@ -117,14 +118,14 @@ namespace RoadTestNamespace
 	// of the template that has baselines, in their order: the player property's, the motion
 	// property's two multipliers, the ability property's (no target, no auto-attack, no ability
 	// beyond the template's), the inventory's (no private data, the template's own inventory
-	// template, nothing equipped), the skill and mission progress blocks (none unless given) and
-	// the goal block (none), then the statistic property's.
+	// template, nothing equipped), the skill and mission progress blocks (none unless given),
+	// the goal block (none) and the quester's empty lists, then the statistic property's.
 	inline std::string playerBaselines(char const * const name = "Wayfarer", std::string const & missions = std::string(1, '\0'))
 	{
 		PlayerBaselines player;
 		player.name = name;
 		player.level = 3;
-		return player.bytes() + WireBuilder().f32(1.0f).f32(1.0f).u32(0).u8(0).u16(0).u8(0).u32(0).u8(0).u8(0).raw(missions).u8(0).bytes() + StatisticBaselines().bytes();
+		return player.bytes() + WireBuilder().f32(1.0f).f32(1.0f).u32(0).u8(0).u16(0).u8(0).u32(0).u8(0).u8(0).raw(missions).u8(0).bytes() + QuesterBaselines().bytes() + StatisticBaselines().bytes();
 	}
 
 	// A character of the sample appearance with the given player property template, the

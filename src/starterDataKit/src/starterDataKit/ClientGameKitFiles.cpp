@@ -2,6 +2,7 @@
 
 #include "starterDataKit/ClientDataTableKitFiles.h"
 #include "starterDataKit/ImageKitFiles.h"
+#include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
 #include "starterDataKit/UserInterfaceKitFiles.h"
 
@@ -103,10 +104,10 @@ namespace ClientGameKitFilesNamespace
 		{'s', "questObjectivesCompletedText", 0, "Objectives completed: %QUEST%"},
 		{'s', "questCompletedText", 0, "Quest completed: %QUEST%"},
 		{'s', "questGrantedText", 0, "Quest granted: %QUEST%"},
-		{'s', "questProviderMarkerTemplate1", 0, ""},
-		{'s', "questProviderMarkerTemplate2", 0, ""},
-		{'s', "questProviderMarkerTemplate3", 0, ""},
-		{'s', "questerMarkerTemplate", 0, ""},
+		{'s', "questProviderMarkerTemplate1", 0, SampleKitFiles::cms_questInProgressMarkerName},
+		{'s', "questProviderMarkerTemplate2", 0, SampleKitFiles::cms_questAvailableMarkerName},
+		{'s', "questProviderMarkerTemplate3", 0, SampleKitFiles::cms_questReadyMarkerName},
+		{'s', "questerMarkerTemplate", 0, SampleKitFiles::cms_questGuideArrowName},
 		{'s', "sessionObjectTemplate", 0, ""},
 		{'s', "inventoryDefaultCategory", 0, ""},
 		{'s', "requirementMetColor", 0, "{#ffffff}"},

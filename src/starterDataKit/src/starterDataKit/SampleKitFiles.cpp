@@ -2,6 +2,7 @@
 
 #include "starterDataKit/ClientEffectKitFiles.h"
 #include "starterDataKit/ClientPropertyKitFiles.h"
+#include "starterDataKit/QuestKitFiles.h"
 #include "starterDataKit/ShaderKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
 
@@ -405,14 +406,15 @@ namespace SampleKitFilesNamespace
 
 	// The character's appearance and, by name, the player property template, the default
 	// motion template, the abilities, the default inventory template, the name tag and the
-	// blob shadow, the skill, mission progress and goal templates, then the base statistics.
+	// blob shadow, the skill, mission progress and goal templates and the quester's template, then the base statistics.
 	// Baselines come for the player, the motion, the abilities, the inventory, the skills, the
-	// mission progress and the goals, then the statistics.
+	// mission progress, the goals and the quester, then the statistics.
 	std::string makePlayerObjectTemplate()
 	{
 		return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_playerPropertyTemplateName, SharedGameKitFiles::cms_motionTemplateName, SampleKitFiles::cms_playerAbilityTemplateName,
 			SharedGameKitFiles::cms_inventoryTemplateName, ClientPropertyKitFiles::cms_samplePlayerNameTemplateName, ClientPropertyKitFiles::cms_sampleShadowBlobTemplateName,
-			SampleKitFiles::cms_playerSkillTemplateName, SampleKitFiles::cms_playerMissionProgressTemplateName, SampleKitFiles::cms_playerGoalTemplateName}, true);
+			SampleKitFiles::cms_playerSkillTemplateName, SampleKitFiles::cms_playerMissionProgressTemplateName, SampleKitFiles::cms_playerGoalTemplateName,
+			SampleKitFiles::cms_questerPropertyTemplateName}, true);
 	}
 
 	// The prop's boxes as a creature: the AI property's default template, then the target box.
@@ -540,19 +542,21 @@ namespace SampleKitFilesNamespace
 	std::string makePropYellowMesh() { return makeBoxMesh(SampleKitFiles::cms_propYellowBox, cms_propYellowGeometryName); }
 
 	// Version "0002": each child's position, then its axes i, j and k (unrotated).
-	std::string makePropComposite()
+	// A composite's child: a mesh placed (without rotation) in the composite's space.
+	struct CompositeChild
 	{
-		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		char const * mesh;
+		float const (&position)[3];
+	};
+
+	std::string makeComposite(std::vector<CompositeChild> const & children)
+	{
+		return StarterDataKit::makeDataFile([&children](DataFileWriteInterface & writer) {
 			writer.insertForm(makeTag("CMPA"));
 			writer.insertForm(makeTag("0002"));
 			writeAppearanceForm(writer, nullptr);
-			struct Child
-			{
-				char const * mesh;
-				float const (&position)[3];
-			};
 			float const axes[3][3] = {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
-			for (Child const & child : {Child{cms_propBlueMeshName, SampleKitFiles::cms_propBluePosition}, Child{cms_propYellowMeshName, SampleKitFiles::cms_propYellowPosition}})
+			for (CompositeChild const & child : children)
 			{
 				writer.insertChunk(makeTag("APPR"));
 				writer.writeString(child.mesh, "appearance");
@@ -564,6 +568,11 @@ namespace SampleKitFilesNamespace
 			writer.exitForm();
 			writer.exitForm();
 		});
+	}
+
+	std::string makePropComposite()
+	{
+		return makeComposite({{cms_propBlueMeshName, SampleKitFiles::cms_propBluePosition}, {cms_propYellowMeshName, SampleKitFiles::cms_propYellowPosition}});
 	}
 
 	std::string makePropAppearance() { return makeRedirect(SampleKitFiles::cms_propCompositeName); }
@@ -584,6 +593,50 @@ namespace SampleKitFilesNamespace
 			writer.exitForm();
 		});
 	}
+
+	// ----------------------------------------------------------------------
+	// The quests' pieces.
+
+	// The quester's template carries no data.
+	std::string makeQuesterPropertyTemplate()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("QSTP"));
+			writer.exitForm();
+		});
+	}
+
+	// Version "0002": the default quest offered and completed, with no character flag.
+	std::string makeNpcQuestsTemplate()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("QPRP"));
+			writer.insertForm(makeTag("0002"));
+			writer.insertChunk(makeTag("OFFR"));
+			writer.writeString(QuestKitFiles::cms_defaultQuestName, "offeredQuest");
+			writer.exitChunk();
+			writer.insertChunk(makeTag("CMPL"));
+			writer.writeString(QuestKitFiles::cms_defaultQuestName, "completedQuest");
+			writer.writeString("", "characterFlag");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	std::string makeNpcObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_npcQuestsTemplateName}); }
+
+	std::string makeQuestInProgressMarkerAppearance() { return makeComposite({{cms_propBlueMeshName, SampleKitFiles::cms_questMarkerPosition}}); }
+	std::string makeQuestAvailableMarkerAppearance() { return makeComposite({{cms_propYellowMeshName, SampleKitFiles::cms_questMarkerPosition}}); }
+	std::string makeQuestReadyMarkerAppearance()
+	{
+		return makeComposite({{cms_propYellowMeshName, SampleKitFiles::cms_questMarkerPosition}, {cms_propBlueMeshName, SampleKitFiles::cms_questReadyMarkerUpperPosition}});
+	}
+	std::string makeQuestGuideArrowAppearance() { return makeComposite({{cms_propYellowMeshName, SampleKitFiles::cms_questGuideArrowPosition}}); }
+	std::string makeQuestInProgressMarker() { return makeObjectTemplate(SampleKitFiles::cms_questInProgressMarkerAppearanceName); }
+	std::string makeQuestAvailableMarker() { return makeObjectTemplate(SampleKitFiles::cms_questAvailableMarkerAppearanceName); }
+	std::string makeQuestReadyMarker() { return makeObjectTemplate(SampleKitFiles::cms_questReadyMarkerAppearanceName); }
+	std::string makeQuestGuideArrow() { return makeObjectTemplate(SampleKitFiles::cms_questGuideArrowAppearanceName); }
 
 	// ----------------------------------------------------------------------
 	// The prop's glow.
@@ -971,6 +1024,17 @@ std::vector<StarterDataKit::File> const & SampleKitFiles::getFiles()
 		{cms_sparksAppearanceName, &makeSparks},
 		{cms_sparksShaderName, &makeSparksShader},
 		{cms_sparksTextureName, &makeSparksTexture},
+		{cms_questerPropertyTemplateName, &makeQuesterPropertyTemplate},
+		{cms_npcQuestsTemplateName, &makeNpcQuestsTemplate},
+		{cms_npcObjectTemplateName, &makeNpcObjectTemplate},
+		{cms_questInProgressMarkerAppearanceName, &makeQuestInProgressMarkerAppearance},
+		{cms_questAvailableMarkerAppearanceName, &makeQuestAvailableMarkerAppearance},
+		{cms_questReadyMarkerAppearanceName, &makeQuestReadyMarkerAppearance},
+		{cms_questGuideArrowAppearanceName, &makeQuestGuideArrowAppearance},
+		{cms_questInProgressMarkerName, &makeQuestInProgressMarker},
+		{cms_questAvailableMarkerName, &makeQuestAvailableMarker},
+		{cms_questReadyMarkerName, &makeQuestReadyMarker},
+		{cms_questGuideArrowName, &makeQuestGuideArrow},
 	};
 	return files;
 }

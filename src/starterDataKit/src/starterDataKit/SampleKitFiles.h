@@ -29,6 +29,15 @@
 // slowly out of a cone, fading as they age; and a death effect: removed as dead, the prop lies
 // a second, then sinks into the ground.
 //
+// The quests' pieces: the player object template names the quester's template ("QSTP") after
+// its other names; the quest giver "object/sample_npc.obt" stands on the character's
+// appearance with a quest giver's template ("QPRP") that offers and completes
+// "quest/default.qst"; the three quest markers and the guide arrow are object templates of
+// composites of the prop's boxes: a marker's box floats above its origin, over a character
+// standing there (in progress blue, available yellow, ready yellow under blue), and the arrow's
+// yellow box lies on the ground ahead of its origin along +z, so that it shows the way the
+// arrow points.
+//
 // Every number a test needs to know where the boxes are is here.
 namespace SampleKitFiles
 {
@@ -64,6 +73,17 @@ namespace SampleKitFiles
 	char const * const cms_sparksAppearanceName = "appearance/sample_sparks.prt";
 	char const * const cms_sparksShaderName = "shader/sample_spark.sht";
 	char const * const cms_sparksTextureName = "texture/sample_spark.dds";
+	char const * const cms_questerPropertyTemplateName = "property/quester.prp";
+	char const * const cms_npcObjectTemplateName = "object/sample_npc.obt";
+	char const * const cms_npcQuestsTemplateName = "property/questprovider/sample_npc.prp";
+	char const * const cms_questInProgressMarkerName = "object/quest_marker_in_progress.obt";
+	char const * const cms_questAvailableMarkerName = "object/quest_marker_available.obt";
+	char const * const cms_questReadyMarkerName = "object/quest_marker_ready.obt";
+	char const * const cms_questGuideArrowName = "object/quest_guide_arrow.obt";
+	char const * const cms_questInProgressMarkerAppearanceName = "appearance/quest_marker_in_progress.apt";
+	char const * const cms_questAvailableMarkerAppearanceName = "appearance/quest_marker_available.apt";
+	char const * const cms_questReadyMarkerAppearanceName = "appearance/quest_marker_ready.apt";
+	char const * const cms_questGuideArrowAppearanceName = "appearance/quest_guide_arrow.apt";
 
 	// The sample player's base statistics, by their names in data files.
 	struct BaseStatistic
@@ -127,6 +147,13 @@ namespace SampleKitFiles
 	float const cms_sparksSize = 0.12f;
 	float const cms_sparksGenerationRate = 40.0f;
 	unsigned int const cms_sparksColor = 0xffff00ffu;
+
+	// In each quest object's own space (no rotation): the marker's box (blue for in progress,
+	// yellow for available and ready), the ready marker's blue box above it, and the arrow's
+	// yellow box, resting on the ground ahead.
+	float const cms_questMarkerPosition[3] = {0.0f, 2.2f, 0.0f};
+	float const cms_questReadyMarkerUpperPosition[3] = {0.0f, 3.0f, 0.0f};
+	float const cms_questGuideArrowPosition[3] = {0.0f, 0.4f, 1.2f};
 
 	// An idle of the same two keyframes with the given shoulder rotation (quaternion x, y, z, w).
 	std::string makeCharacterIdle(float const (&shoulderRotation)[4]);

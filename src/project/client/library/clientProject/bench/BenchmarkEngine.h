@@ -2,6 +2,7 @@
 #define INCLUDED_BenchmarkEngine_H
 
 #include "shared/SetupLoginProtocol.h"
+#include "shared/core/ClientGameConfig.h"
 #include "shared/window/GameWindow.h"
 
 #include "testSupport/RsaTestKeyPair.h"
@@ -31,6 +32,15 @@ public:
 		m_gameWindowInstalled = true;
 	}
 
+	// The client's configuration, likewise once for the program.
+	void installClientGameConfig()
+	{
+		if (m_clientGameConfigInstalled)
+			return;
+		ClientGameConfig::install();
+		m_clientGameConfigInstalled = true;
+	}
+
 	RsaTestKeyPair keys;
 	TestDataKit data;
 
@@ -46,6 +56,7 @@ private:
 	}
 
 	bool m_gameWindowInstalled = false;
+	bool m_clientGameConfigInstalled = false;
 };
 
 #endif

@@ -46,7 +46,7 @@ namespace HudLabelsBenchmarkNamespace
 			if (!UiPageList::isInstalled())
 				UiPageList::install();
 			BenchmarkEngine::get().installGameWindow();
-			ClientGameConfig::install();
+			BenchmarkEngine::get().installClientGameConfig();
 			HudWindow::install();
 			DataFileBuilder page;
 			UiPageTestKit::openPage(page, 480, 320, "");

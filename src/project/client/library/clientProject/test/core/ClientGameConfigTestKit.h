@@ -40,7 +40,9 @@ namespace ClientGameConfigTestKit
 
 	// Every field with a value of its own: switches the opposite of their initial value
 	// (true given as other non-zero values too), numbers and texts carrying their number;
-	// field 45, the user interface's restart interval, is 45.25 seconds.
+	// field 45, the user interface's restart interval, is 45.25 seconds. The quest markers' and
+	// the guide arrow's templates (73 to 76) are "object/marker_<number>.obt", which the session
+	// fixture writes, since every zone setup makes the arrow.
 	std::vector<Field> const & getFields();
 
 	// The 27 prompts that have an accessor of their own.

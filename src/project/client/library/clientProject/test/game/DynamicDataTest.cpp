@@ -252,9 +252,9 @@ TEST_F(SessionFixture, theModelSubscribesOnItsContextAndTakesEverySubscriptionOf
 	makeModel();
 	PlayerListener listener;
 	CreateObjectEvent::get().subscribe(*m_session, &listener, &PlayerListener::onCreate);
-	ASSERT_TRUE(fireCreate(5, "object/plain.obt"));
+	ASSERT_TRUE(fireCreate(5, "object/giver.obt"));
 	EXPECT_EQ(listener.creates, std::vector<uint32>{5});
-	EXPECT_EQ(m_collaborators.created.size(), 1u);
+	EXPECT_EQ(m_model->getQuestManager().getQuestGivers().size(), 1u);
 	EXPECT_EQ(m_model->getWorld()->getObjectCount(), 1);
 	CreateObjectEvent::get().unsubscribe(*m_session, &listener, &PlayerListener::onCreate);
 
@@ -430,7 +430,8 @@ TEST_F(SessionFixture, createdObjectsEnterTheWorldAndTheirIdMakesThePlayer)
 	EXPECT_TRUE(creature->isInWorld());
 	EXPECT_TRUE(creature->hasNotification(&model.getGraphics().getObjectNotification()));
 	EXPECT_EQ(model.getWorld()->getNumberOfObjects(2), 2);
-	EXPECT_EQ(m_collaborators.created, (std::vector<Object *>{creature.get(), mover.get()}));
+	// Neither gives quests: the quest manager keeps neither.
+	EXPECT_TRUE(model.getQuestManager().getQuestGivers().empty());
 
 	// The object query: on the session context and on an object with a motion property.
 	EXPECT_EQ(GetObjectByIdQuery::ask(*m_session, 7), creature);
@@ -526,8 +527,6 @@ TEST_F(SessionFixture, destroyingObjects)
 	{
 		SCOPED_TRACE(row.name);
 		TestDynamicData & model = makeModel();
-		CollaboratorLog & log = m_collaborators;
-		log.destroyed.clear();
 		model.setDungeon(row.pvpDungeon ? &pvp : &pve);
 		uint32 const id = 30;
 		model.setPlayerId(row.isPlayer ? id : 31);
@@ -553,7 +552,6 @@ TEST_F(SessionFixture, destroyingObjects)
 			EXPECT_TRUE(lying->sinks());
 			EXPECT_EQ(lying->getDelay(), ClientGameConfig::getEffectPropertyParameter());
 		}
-		EXPECT_EQ(log.destroyed, std::vector<Object *>{object.get()});
 		if (row.isPlayer)
 		{
 			EXPECT_FALSE(model.getPlayer());
@@ -567,7 +565,6 @@ TEST_F(SessionFixture, destroyingObjects)
 		int const count = model.getWorld()->getObjectCount();
 		fireDestroy(777, false);
 		EXPECT_EQ(model.getWorld()->getObjectCount(), count);
-		EXPECT_EQ(log.destroyed.size(), 1u);
 
 		PlayerChangedEvent::get().unsubscribe(*m_session, &session, &PlayerListener::onPlayerChanged);
 		m_model.reset();

@@ -1,4 +1,9 @@
 #include "SessionFixture.h"
+#include "../quest/QuestTestKit.h"
+
+#include "shared/quest/ClientQuestProviderPropertyTemplate.h"
+
+#include "clientTestSupport/ClientSetUpInstalls.h"
 
 // The fixture's larger members, compiled once rather than in every test source that uses it.
 
@@ -18,6 +23,11 @@ void SessionFixture::SetUp()
 	writeDyingTemplate(m_data, "object/dying.obt");
 	writeDressedTemplate(m_data, "object/dressed.obt");
 	writeTemplate("object/spawner.obt", {"SPAW"});
+	m_data.writeFile("object/giver.obt", QuestTestKit::makeGiverTemplate(QuestTestKit::Giver()));
+	// The quest markers and the guide arrow the test configuration and the starter kit's name.
+	for (char const * const marker : {"object/marker_73.obt", "object/marker_74.obt", "object/marker_75.obt", "object/marker_76.obt"})
+		writeTemplate(marker, {});
+	QuestTestKit::writePlainQuestObjects(m_data);
 	// Known to the catalogue, so that zone setups can name them by CRC; empty dungeons.
 	m_data.writeFile("dungeon/crypt.dng", DungeonTemplateFiles::makeDungeon(DungeonTemplateFiles::DungeonFile()).toIff());
 	m_data.writeFile("dungeon/town.dng", DungeonTemplateFiles::makeDungeon(DungeonTemplateFiles::DungeonFile()).toIff());
@@ -33,6 +43,8 @@ void SessionFixture::SetUp()
 	SetupLoginProtocol::install(login);
 	InitializeChain::run();
 	bindPropertyKinds();
+	ClientSetUpInstalls::installGameQuestKinds();
+	ClientQuestProviderPropertyTemplate::install();
 	installPlayerProperty();
 	installConnectionServices();
 	ClientBridge::install(&m_platform);

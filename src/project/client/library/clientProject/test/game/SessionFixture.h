@@ -26,7 +26,8 @@
 #include <map>
 
 // The engine with the object systems, the login tables (service flags "service_1" to
-// "service_5") and the servers' key over a data kit with the test's object templates, a
+// "service_5") and the servers' key over a data kit with the test's object templates (a quest
+// giver, "object/giver.obt", among them, of the client's own kind), a
 // session context, the fakes of the model's collaborators, the user interface's page and icon
 // lists and a loopback zone server.
 class SessionFixture : public ::testing::Test
@@ -161,7 +162,6 @@ protected:
 	ConnectionTestSupportNamespace::TestServices * m_services = nullptr;
 	RecordingBridgeImplementation m_platform;
 	std::shared_ptr<LocalEventContext> const m_session = std::make_shared<LocalEventContext>();
-	SessionTestKitNamespace::CollaboratorLog m_collaborators;
 	std::shared_ptr<SessionTestKitNamespace::TestDynamicData> m_model;
 	// The other properties of each template written by writePlayerTemplate.
 	std::map<std::string, std::vector<char const *>, std::less<>> m_playerTemplateTags;

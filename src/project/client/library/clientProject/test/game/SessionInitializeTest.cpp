@@ -8,6 +8,7 @@
 #include "shared/graphics/GraphicsWorld.h"
 #include "shared/graphics/GraphicsWorldCamera.h"
 #include "shared/object/ObjectNotification.h"
+#include "shared/quest/QuestEvents.h"
 #include "shared/world/World.h"
 #include "shared/window/ClientGameServerWindow.h"
 
@@ -36,6 +37,7 @@ TEST_F(InitializedSessionFixture, initializeTakesTheGameDataTheTargetMarkerAndTh
 	EXPECT_FALSE(model.getTargetMarker());
 	EXPECT_EQ(model.getCameraDistance(2), 0.0f);
 	EXPECT_EQ(model.getTargetBoxPadding(), 20.0f);
+	EXPECT_FALSE(GetCurrentQuestCrcQuery::get().hasSubscription(*m_session));
 
 	GameData const gameData = makeGameData();
 	model.initialize(gameData);
@@ -44,7 +46,8 @@ TEST_F(InitializedSessionFixture, initializeTakesTheGameDataTheTargetMarkerAndTh
 	EXPECT_EQ(model.getTargetBoxPadding(), 12.5f);
 	EXPECT_EQ(model.getNameplateValueA(), 0.25f);
 	EXPECT_EQ(model.getNameplateValueB(), 3.0f);
-	EXPECT_EQ(m_collaborators.questInitializations, 1);
+	// The quest manager answers on the session once the session is built.
+	EXPECT_TRUE(GetCurrentQuestCrcQuery::get().hasSubscription(*m_session));
 
 	// The marker waits outside the world with the graphics world's notification and world
 	// list 3's.

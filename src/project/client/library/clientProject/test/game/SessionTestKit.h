@@ -433,29 +433,6 @@ namespace SessionTestKitNamespace
 		using DynamicData::setCollision;
 		using DynamicData::setChatLimits;
 	};
-
-	// Fakes of the collaborators, recording what the model asked of them.
-	struct CollaboratorLog :
-		QuestManager::Implementation
-	{
-		CollaboratorLog()
-		{
-			QuestManager::install(this);
-		}
-
-		~CollaboratorLog() override
-		{
-			QuestManager::install(nullptr);
-		}
-
-		void initialize() override { ++questInitializations; }
-		void onObjectCreated(std::shared_ptr<Object> const & object) override { created.push_back(object.get()); }
-		void onObjectDestroyed(std::shared_ptr<Object> const & object) override { destroyed.push_back(object.get()); }
-
-		int questInitializations = 0;
-		std::vector<Object *> created;
-		std::vector<Object *> destroyed;
-	};
 }
 
 #endif

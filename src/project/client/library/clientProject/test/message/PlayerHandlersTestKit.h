@@ -45,7 +45,8 @@ namespace PlayerHandlersTestKitNamespace
 		static std::map<uint32, std::string> const names = [] {
 			std::map<uint32, std::string> result;
 			for (char const * const name : {"_hitHealth", "_criticalHitHealth", "_hitMana", "_criticalHitMana", "_addedHealth", "_subtractedHealth", "_addedMana", "_miss", "_dodge",
-					 "_combo", "_xp", "_addedCash", "_potion", "_level", "_combo_fx", "_fx_first", "_fx_second", "_targetAcquired", "_onQuestGrant", "_onQuestComplete"})
+					 "_combo", "_xp", "_addedCash", "_potion", "_level", "_combo_fx", "_fx_first", "_fx_second", "_targetAcquired", "_onQuestGrant", "_onQuestComplete",
+					 "_onQuestAbandon", "_onQuestObjectiveUpdate"})
 				result[wireTypeId(name)] = name;
 			return result;
 		}();

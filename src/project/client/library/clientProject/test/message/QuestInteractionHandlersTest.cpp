@@ -1,13 +1,15 @@
 // The quest, mission, goal, campaign, bark, conversation and use handlers end to end: frames
 // written by hand by the test zone server reach a live session model through its zone
 // connection, and each row names every event the handlers then fire on the objects and the
-// session, in order, and every call they make to the quester property, the goal table and the
-// usable templates (the real one, with the real condition category table). The session model
+// session, in order (the real quester property's events and effects among them), and every
+// call they make to the goal table and the usable templates (the real one, with the real condition category table). The session model
 // hears its events before the test's log does.
 #include "shared/dungeon/DungeonAccessData.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/game/QuestCollaborators.h"
 #include "shared/mission/MissionTemplate.h"
+#include "shared/quest/QuestEvents.h"
+#include "shared/quest/QuestTemplate.h"
 #include "shared/goal/GoalId.h"
 
 #include <map>
@@ -27,6 +29,12 @@ inline std::string text(std::shared_ptr<MissionTemplate const> const & value)
 	return value ? value->FileResource::getName().getStdString() + "/" + value->getName() : "none";
 }
 
+// A quest by its file name.
+inline std::string text(std::shared_ptr<QuestTemplate const> const & value)
+{
+	return value ? value->getName().getStdString() : "none";
+}
+
 inline std::string text(std::map<uint32, DungeonAccessData> const & values)
 {
 	std::string result = "{";
@@ -44,6 +52,7 @@ inline std::string text(EventContextOwner const & value)
 
 #include "PlayerHandlersTestKit.h"
 #include "../game/DungeonTablesTestKit.h"
+#include "../quest/QuestTestKit.h"
 
 #include "shared/game/QuestAndInteractionEvents.h"
 #include "shared/game/SessionAccountCollaborators.h"
@@ -51,11 +60,14 @@ inline std::string text(EventContextOwner const & value)
 #include "shared/interaction/ConversationNpcRequestMessageHandler.h"
 #include "shared/interaction/UseObjectBeginMessageHandler.h"
 #include "shared/interaction/UseObjectCompleteMessageHandler.h"
+#include "shared/quest/ClientQuesterProperty.h"
+#include "shared/quest/ClientQuesterPropertyTemplate.h"
 
 #include "shared/bark/BarkTemplate.h"
 #include "shared/bark/BarkTemplateList.h"
 #include "shared/game/BarkAndAiLevelEvents.h"
 #include "shared/object/ObjectTemplateList.h"
+#include "shared/quest/QuestTemplateList.h"
 #include "shared/usable/SetUseTimeEvent.h"
 #include "shared/usable/UsableConditionCategoryTable.h"
 #include "shared/usable/UsablePropertyTemplate.h"
@@ -69,7 +81,9 @@ inline std::string text(EventContextOwner const & value)
 #include "shared/goal/task/GoalTaskKinds.h"
 #include "shared/goal/action/GoalActionTemplateFactory.h"
 #include "shared/goal/action/MissingGoalActionTemplate.h"
+#include "clientTestSupport/ClientSetUpInstalls.h"
 #include "clientTestSupport/SharedGameConfigKit.h"
+#include "starterDataKit/QuestKitFiles.h"
 
 #include <set>
 #include <tuple>
@@ -106,17 +120,6 @@ namespace QuestInteractionHandlersTestNamespace
 	// When the model keeps a notice.
 	std::string const cms_now = std::to_string(InjectedClock::cms_defaultSecondsSinceEpoch);
 
-	std::shared_ptr<PropertyTemplate> createQuesterTemplate(CrcString const & fileName, DataFileReadInterface & reader)
-	{
-		static SessionTestKitNamespace::PropertyKind const s_kind{"QSTP", "QuesterProperty"};
-		reader.enterForm(makeTag("QSTP"));
-		reader.enterChunk(makeTag("DATA"));
-		reader.readInt32();
-		reader.exitChunk();
-		reader.exitForm();
-		return std::make_shared<SessionTestKitNamespace::KitPropertyTemplate>(fileName, s_kind);
-	}
-
 	// Where the client's usable template notes the begin of a use.
 	inline std::vector<std::string> * g_questTestLog = nullptr;
 
@@ -151,23 +154,26 @@ namespace QuestInteractionHandlersTestNamespace
 		return tree.toIff();
 	}
 
-	// The player (9) has a quester property, another character (10) has none, a creature (11)
-	// and a lever (12) that is usable in two ways, of the condition category table's 1.5 and
-	// 2.5 seconds. The quester property and the lever's completion effects are fakes that log
-	// each call, as does the begin slot of the lever's template; the goal table is the real one,
+	// The player (9) has the real quester property, another character (10) has none, a creature
+	// (11) and a lever (12) that is usable in two ways, of the condition category table's 1.5 and
+	// 2.5 seconds; the quests "quest/a.qst" and "quest/b.qst" have three tags. The lever's
+	// completion effects are fakes that log each call, as does the begin slot of the lever's
+	// template; the goal table is the real one,
 	// read from the kit's table and sequence. "object/kit_lever.obt"
 	// has a usable property template of the session kit's own kind, which is no
 	// UsablePropertyTemplate.
 	class QuestInteractionHandlersFixture :
 		public PlayerHandlersFixture,
-		public ClientQuesterProperty::Implementation,
 		public ClientUsablePropertyTemplate::Implementation,
 		public TargetingServices::Implementation
 	{
 	protected:
 		void SetUp() override
 		{
-			m_data.writeFile("object/quester.obt", SessionTestKitNamespace::objectTemplateFile({"PLAY", "QSTP"}));
+			m_data.writeFile("object/quester.obt", QuestTestKit::makeQuesterTemplate(QuestTestKit::PF_kit));
+			m_data.writeFile(QuestKitFiles::cms_defaultQuestName, QuestKitFiles::makeDefaultQuest());
+			for (char const * const quest : {"quest/a.qst", "quest/b.qst"})
+				m_data.writeFile(quest, QuestTestKit::makeQuest(QuestTestKit::QuestFile()));
 			m_data.writeFile("object/lever.obt", leverTemplateFile());
 			m_data.writeFile("object/kit_lever.obt", SessionTestKitNamespace::objectTemplateFile({"USAP"}));
 			m_data.writeFile("object/plain.obt", SessionTestKitNamespace::objectTemplateFile({}));
@@ -188,7 +194,9 @@ namespace QuestInteractionHandlersTestNamespace
 			PlayerHandlersFixture::SetUp();
 			g_questTestSession = m_session.get();
 			g_questTestLog = &m_log;
-			PropertyTemplateList::assignBinding(makeTag("QSTP"), "QuesterProperty", nullptr, createQuesterTemplate, false);
+			QuestTemplateList::install();
+			ClientSetUpInstalls::installGameQuestKinds();
+			ClientQuesterPropertyTemplate::install();
 			// Read with the kit's kind, kept while the fixture lives.
 			m_kitLever = ObjectTemplateList::fetch(CrcString("object/kit_lever.obt"));
 			PropertyTemplateList::removeBinding(UsablePropertyTemplate::cms_tag);
@@ -203,7 +211,6 @@ namespace QuestInteractionHandlersTestNamespace
 			GoalTable::install();
 			MissingGoalTask::install();
 			writeGoalText(cms_goalText);
-			ClientQuesterProperty::install(this);
 			ClientUsablePropertyTemplate::install(this);
 			TargetingServices::install(this);
 			loadDungeonCategories(m_data, {{"campaign_a"}, {"campaign_b"}});
@@ -211,7 +218,6 @@ namespace QuestInteractionHandlersTestNamespace
 
 		void TearDown() override
 		{
-			ClientQuesterProperty::install(nullptr);
 			ClientUsablePropertyTemplate::install(nullptr);
 			TargetingServices::install(nullptr);
 			g_questTestSession = nullptr;
@@ -256,21 +262,12 @@ namespace QuestInteractionHandlersTestNamespace
 			to.push_back(listen(SetUseTimeEvent::get(), "SetUseTimeEvent", owner, label, m_log));
 			to.push_back(listen(SetUsableDataEvent::get(), "SetUsableDataEvent", owner, label, m_log));
 			to.push_back(listen(BarkEvent::get(), "BarkEvent", owner, label, m_log));
+			to.push_back(listen(QuestGrantedEvent::get(), "QuestGrantedEvent", owner, label, m_log));
+			to.push_back(listen(QuestAdvancedEvent::get(), "QuestAdvancedEvent", owner, label, m_log));
+			to.push_back(listen(QuestCompletedEvent::get(), "QuestCompletedEvent", owner, label, m_log));
+			to.push_back(listen(QuestAbandonedEvent::get(), "QuestAbandonedEvent", owner, label, m_log));
+			to.push_back(listen(QuestAvailabilityChangedEvent::get(), "QuestAvailabilityChangedEvent", owner, label, m_log));
 		}
-
-		void quester(Property & property, char const * const operation, std::string const & arguments)
-		{
-			m_log.push_back(std::to_string(property.getOwner().getNetworkId()) + ":" + operation + "(" + arguments + ")");
-		}
-
-		void setAvailableQuests(Property & property, std::vector<uint32> const & availableQuests, uint32 const furtherQuestId) override
-		{
-			quester(property, "setAvailableQuests", text(availableQuests) + "," + std::to_string(furtherQuestId));
-		}
-		void grantQuest(Property & property, uint32 const questId) override { quester(property, "grantQuest", std::to_string(questId)); }
-		void advanceQuest(Property & property, uint32 const questId) override { quester(property, "advanceQuest", std::to_string(questId)); }
-		void completeQuest(Property & property, uint32 const questId) override { quester(property, "completeQuest", std::to_string(questId)); }
-		void abandonQuest(Property & property, uint32 const questId) override { quester(property, "abandonQuest", std::to_string(questId)); }
 
 		void completeUse(UsablePropertyTemplate const & usable, std::shared_ptr<Object> const & user, std::shared_ptr<Object> const & usableObject, int32 const conditionIndex) override
 		{
@@ -305,22 +302,25 @@ TEST_F(QuestInteractionHandlersFixture, questsAndMissionsReachTheQuesterProperty
 {
 	makeQuestObjects(true);
 	uint32 const questA = wireTypeId("quest/a.qst");
+	uint32 const questB = wireTypeId("quest/b.qst");
 	uint32 const mission = wireTypeId("mission/first.mis");
 	std::string const thirtySecondsAgo = std::to_string(InjectedClock::cms_defaultSecondsSinceEpoch - 30);
 	std::vector<Row> const rows = {
-		{"availability with a further quest, and with further quest 0, which clears it", {questAvailability({5, 6}, 7), questAvailability({}, 0)},
-			{"9:setAvailableQuests([5,6],7)", "9:setAvailableQuests([],0)"}},
+		{"availability with a further quest, and with further quest 0", {questAvailability({questA, questB}, questB), questAvailability({}, 0)},
+			{"9:QuestAvailabilityChangedEvent()", "9:QuestAvailabilityChangedEvent()"}},
 		{"offers with a provider the client holds and with one it does not", {questOffer(10, 5, 17, "Ann"), questOffer(cms_unknown, 6, 18, "Bob"), questCompletionOffer(5, 17, "Ann")},
 			{"session:QuestOfferEvent(10,5,17,Ann)", "session:QuestOfferEvent(none,6,18,Bob)", "session:QuestCompletionOfferEvent(5,17,Ann)"}},
-		{"a grant plays the provider's effect with the quester as context", {questGrant(10, 9, 5)}, {"9:grantQuest(5)", "10:PlayClientEffectEventEvent(9,_onQuestGrant)"}},
-		{"a grant whose provider is not in the world grants without the effect", {questGrant(cms_unknown, 9, 6)}, {"9:grantQuest(6)"}},
+		{"a grant plays the provider's effect with the quester as context", {questGrant(10, 9, questA)},
+			{"9:PlayClientEffectEventEvent(none,_onQuestGrant)", "9:QuestGrantedEvent(quest/a.qst)", "10:PlayClientEffectEventEvent(9,_onQuestGrant)"}},
+		{"a grant whose provider is not in the world grants without the effect", {questGrant(cms_unknown, 9, questB)},
+			{"9:PlayClientEffectEventEvent(none,_onQuestGrant)", "9:QuestGrantedEvent(quest/b.qst)"}},
 		{"a quester without the property still has the provider play", {questGrant(10, 11, 5)}, {"10:PlayClientEffectEventEvent(11,_onQuestGrant)"}},
 		{"an unknown quester changes nothing and plays nothing", {questGrant(10, cms_unknown, 5), questComplete(10, cms_unknown, 5, 0)}, {}},
-		{"advance and abandon; nothing for an unknown quester", {objectValue("QuestAdvance", 9, 5), objectValue("QuestAbandon", 9, 6), objectValue("QuestAdvance", cms_unknown, 5),
+		{"advance and abandon; nothing for an unknown quester", {objectValue("QuestAdvance", 9, questA), objectValue("QuestAbandon", 9, questB), objectValue("QuestAdvance", cms_unknown, questA),
 			objectValue("QuestAbandon", 10, 5)},
-			{"9:advanceQuest(5)", "9:abandonQuest(6)"}},
-		{"a completion of a quest that is not active still plays on a known provider", {questComplete(10, 9, 99, 7), questComplete(cms_unknown, 9, 5, 0)},
-			{"9:completeQuest(99)", "10:PlayClientEffectEventEvent(9,_onQuestComplete)", "9:completeQuest(5)"}},
+			{"9:PlayClientEffectEventEvent(none,_onQuestObjectiveUpdate)", "9:QuestAdvancedEvent(quest/a.qst,1)", "9:PlayClientEffectEventEvent(none,_onQuestAbandon)", "9:QuestAbandonedEvent(quest/b.qst)"}},
+		{"a completion of a quest that is not active still plays on a known provider", {questComplete(10, 9, 99, 7), questComplete(cms_unknown, 9, questA, 0)},
+			{"10:PlayClientEffectEventEvent(9,_onQuestComplete)", "9:PlayClientEffectEventEvent(none,_onQuestComplete)", "9:QuestCompletedEvent(quest/a.qst)"}},
 		{"completed quests with their 16-bit counts widened", {completedQuestsResponse(9, {{questA, 65535}, {6, 2}})},
 			{"session:CompletedQuestsReceivedEvent(9,{6:2," + std::to_string(questA) + ":65535})"}},
 		{"a mission's progress with its timer's start; a state above 4 is idle", {missionProgress(mission, 2, 7, 1, 30, 68)},

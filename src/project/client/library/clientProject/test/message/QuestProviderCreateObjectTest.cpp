@@ -1,6 +1,6 @@
 // An object whose template carries a quest giver's data, made by the test zone server's
-// "CreateObject": the quest giver's template, read through the game library's binding, answers
-// which quests the object completes.
+// "CreateObject": the quest giver's template, read through the client's binding, answers
+// which quests the object completes, as the game library's does.
 #include "ZoneHandlersTestKit.h"
 
 #include "shared/quest/QuestProviderPropertyTemplate.h"
@@ -32,9 +32,8 @@ namespace QuestProviderCreateObjectTestNamespace
 		{
 			// Before the engine catalogues the kit's files.
 			m_data.writeFile(cs_giverName, makeGiverTemplate());
+			// The session fixture binds the client's kind, which reads as the game library's.
 			ZoneHandlersFixture::SetUp();
-			// As the game library's set-up binds it.
-			QuestProviderPropertyTemplate::install();
 		}
 	};
 }

@@ -25,6 +25,7 @@
 #include "shared/goal/ClientGoalPropertyTemplate.h"
 #include "shared/goal/GoalActionFactory.h"
 #include "shared/mission/ClientMissionProgressPropertyTemplate.h"
+#include "shared/quest/ClientQuesterPropertyTemplate.h"
 #include "shared/player/ClientPlayerPropertyTemplate.h"
 #include "shared/player/ClientTeamPropertyTemplate.h"
 #include "shared/skill/ClientSkillPropertyTemplate.h"
@@ -411,14 +412,14 @@ TEST_F(StarterKitChainTest, bothChainsRunOnTheStarterKitWithoutAWarningAndTheTab
 		std::shared_ptr<PropertyTemplate const> const read = PropertyTemplateList::fetch(*reader);
 		if (std::shared_ptr<PlayerPropertyTemplate const> const found = std::dynamic_pointer_cast<PlayerPropertyTemplate const>(read))
 			player = found;
-		// The player's own records, as the client makes them.
+		// The player's own records and quest log, as the client makes them.
 		if (dynamic_cast<ClientSkillPropertyTemplate const *>(read.get()) || dynamic_cast<ClientMissionProgressPropertyTemplate const *>(read.get())
-			|| dynamic_cast<ClientGoalPropertyTemplate const *>(read.get()))
+			|| dynamic_cast<ClientGoalPropertyTemplate const *>(read.get()) || dynamic_cast<ClientQuesterPropertyTemplate const *>(read.get()))
 			records.push_back(read->getClassName());
 	}
 	ASSERT_TRUE(player) << entry.objectTemplate.getStdString();
 	EXPECT_TRUE(std::dynamic_pointer_cast<ClientPlayerPropertyTemplate const>(player));
-	EXPECT_EQ(records, (std::vector<std::string>{"SkillPropertyTemplate", "MissionProgressPropertyTemplate", "GoalPropertyTemplate"}));
+	EXPECT_EQ(records, (std::vector<std::string>{"SkillPropertyTemplate", "MissionProgressPropertyTemplate", "GoalPropertyTemplate", "QuesterPropertyTemplate"}));
 	ASSERT_TRUE(player->getAdvancementTable());
 	EXPECT_EQ(player->getAdvancementTable()->getName().getStdString(), "advancement/default.adv");
 	EXPECT_GT(player->getNumberOfLevelEntries(), 0);

@@ -1,6 +1,8 @@
 #ifndef INCLUDED_WindowTestKit_H
 #define INCLUDED_WindowTestKit_H
 
+#include "../quest/QuestTestKit.h"
+
 #include "shared/core/ClientBridge.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/NotifyTable.h"
@@ -109,6 +111,7 @@ namespace WindowTestKit
 
 		void start(std::string const & configuration)
 		{
+			QuestTestKit::writePlainQuestObjects(m_kit);
 			m_kit.installEngine(SetupSharedEngine::Data(), configuration);
 			Os::setScreenSize(cms_screenWidth, cms_screenHeight);
 			Os::setScreenDpi(96.0f);

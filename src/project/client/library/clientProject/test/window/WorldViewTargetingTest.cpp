@@ -1,5 +1,6 @@
 #include "WorldViewSessionFixture.h"
 #include "../core/ClientGameConfigTestKit.h"
+#include "../quest/QuestTestKit.h"
 
 #include "shared/interaction/ConversationShowEvent.h"
 #include "shared/window/ClientGameServerWindowDrawCommands.h"
@@ -17,10 +18,12 @@
 #include "shared/graphics/ShaderTemplateList.h"
 #include "shared/math/Math.h"
 #include "shared/quest/ClientQuestProviderProperty.h"
+#include "shared/quest/QuestTemplateList.h"
 #include "shared/utility/AssetLoader.h"
 
 #include "clientTestSupport/GameSettingsFile.h"
 #include "clientTestSupport/SurfacelessGl.h"
+#include "starterDataKit/QuestKitFiles.h"
 #include "opengl_ff/OpenGl_FF.h"
 #include "shared/graphics/GraphicsWorld.h"
 #include "shared/graphics/GraphicsWorldCamera.h"
@@ -786,7 +789,8 @@ TEST_F(WorldViewDrawCommandsFixture, theMinimapMarksCreaturesAndTheTargetPointin
 	answersOf(*m_player).target = 91;
 
 	// A creature facing +x, the target, a creature not targetable, a player of another team
-	// and a quest giver offering a quest.
+	// and a quest giver offering a quest it also completes (the configuration names no marker
+	// templates, so the giver only takes the state).
 	std::shared_ptr<Object> const creature = place(90, "object/creature.obt", Vector(5.0f, 0.0f, 0.0f));
 	creature->yaw_o(Math::cms_halfPi);
 	place(91, "object/creature.obt", Vector(0.0f, 0.0f, 5.0f));
@@ -794,10 +798,19 @@ TEST_F(WorldViewDrawCommandsFixture, theMinimapMarksCreaturesAndTheTargetPointin
 	answersOf(*m_model->getObjectById(92)).hostile = false;
 	std::shared_ptr<Object> const stranger = place(93, "object/plain.obt", Vector(3.0f, 0.0f, 3.0f), {"PlayerProperty"});
 	answersOf(*stranger).team = CrcString("red");
-	std::shared_ptr<Object> const giver = place(94, "object/plain.obt", Vector(-3.0f, 0.0f, 0.0f));
-	std::shared_ptr<ClientQuestProviderProperty> const provider = std::make_shared<ClientQuestProviderProperty>(*giver);
-	giver->addProperty(provider);
-	provider->setOfferingQuest(true);
+	m_data.writeFile(QuestKitFiles::cms_defaultQuestName, QuestKitFiles::makeDefaultQuest());
+	m_data.writeFile("quest/hunt.qst", QuestTestKit::makeQuest(QuestTestKit::QuestFile()));
+	QuestTestKit::Giver hunter;
+	hunter.offered = {"quest/hunt.qst"};
+	hunter.completed = {"quest/hunt.qst"};
+	m_data.writeFile("object/minimap_giver.obt", QuestTestKit::makeGiverTemplate(hunter));
+	QuestTemplateList::install();
+	std::shared_ptr<Object> const giver = place(94, "object/minimap_giver.obt", Vector(-3.0f, 0.0f, 0.0f));
+	ClientQuestProviderProperty * const provider = ClientQuestProviderProperty::find(*giver);
+	ASSERT_TRUE(provider);
+	uint32 const hunt = CrcString("quest/hunt.qst").getCrc();
+	provider->updateMarker({hunt}, {});
+	ASSERT_TRUE(provider->isOfferingQuest());
 
 	ClientGameServerWindow::MinimapDrawCommand command(settings, m_model);
 	m_renderer->clearCalls();
@@ -818,7 +831,8 @@ TEST_F(WorldViewDrawCommandsFixture, theMinimapMarksCreaturesAndTheTargetPointin
 	EXPECT_EQ(vertexCountsBefore("drawTriangleList"), std::vector<std::string>({"setVertexBuffer 9"}));
 
 	// Ready to hand in wins over offering.
-	provider->setReadyToTurnIn(true);
+	provider->updateMarker({hunt}, {ActiveQuest{QuestTemplateList::fetch(CrcString("quest/hunt.qst")), 3}});
+	ASSERT_TRUE(provider->isReadyToTurnIn());
 	command.execute(Graphics::getDrawInterface());
 	EXPECT_EQ(command.getMarkers().back().color, withAlpha(ClientGameConfig::getMinimapColor8()));
 }

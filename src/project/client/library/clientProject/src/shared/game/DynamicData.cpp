@@ -238,6 +238,11 @@ DungeonAccessDataCache & DynamicData::getDungeonAccessDataCache()
 	return m_dungeonAccessDataCache;
 }
 
+QuestManager const & DynamicData::getQuestManager() const
+{
+	return m_questManager;
+}
+
 std::shared_ptr<SocialManager> const & DynamicData::getSocialManager() const
 {
 	return m_socialManager;
@@ -436,6 +441,7 @@ void DynamicData::onCreateObject(uint32 const networkId, CrcString const & objec
 		if (previous->isInWorld())
 			previous->removeFromWorld();
 		m_idNotification->erase(networkId);
+		m_questManager.onObjectDestroyed(previous);
 	}
 
 	std::shared_ptr<Object> const object = ObjectTemplateList::createObject(objectTemplateName);

@@ -10,6 +10,7 @@
 #include "shared/game/SessionEvents.h"
 #include "shared/game/SessionAccountCollaborators.h"
 #include "shared/game/ChatHistory.h"
+#include "shared/quest/QuestManager.h"
 #include "shared/message/TradeMessages.h"
 #include "shared/math/PackedArgb.h"
 #include "shared/math/Transform.h"
@@ -293,6 +294,7 @@ public:
 	// The session's managers: dungeon-access verdicts and the friend lists.
 	DungeonAccessDataCache & getDungeonAccessDataCache();
 	std::shared_ptr<SocialManager> const & getSocialManager() const;
+	QuestManager const & getQuestManager() const;
 
 	// ------------------------------------------------------------------
 	// Account, characters, guild and the server's other account news.

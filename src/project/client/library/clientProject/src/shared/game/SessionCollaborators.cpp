@@ -11,7 +11,6 @@
 
 namespace SessionCollaboratorsNamespace
 {
-	QuestManager::Implementation * ms_questManager = nullptr;
 	ZoneServices::Implementation * ms_zoneServices = nullptr;
 	SessionGraphics::Factory ms_graphicsFactory = nullptr;
 
@@ -45,47 +44,6 @@ using namespace SessionCollaboratorsNamespace;
 
 uint32 SessionPropertyIds::getAiProperty() { static uint32 const id = Crc::calculate("AiProperty"); return id; }
 uint32 SessionPropertyIds::getAiBehaviorProperty() { static uint32 const id = Crc::calculate("AiBehaviorProperty"); return id; }
-
-// ======================================================================
-
-QuestManager::Implementation::~Implementation() = default;
-
-void QuestManager::install(Implementation * const implementation) { ms_questManager = implementation; }
-
-QuestManager::QuestManager(std::shared_ptr<LocalEventContext> const & sessionContext) :
-	m_sessionContext(sessionContext)
-{
-}
-
-void QuestManager::initialize()
-{
-	if (ms_questManager)
-		ms_questManager->initialize();
-}
-
-void QuestManager::alter(float const elapsedSeconds)
-{
-	if (ms_questManager)
-		ms_questManager->alter(elapsedSeconds);
-}
-
-void QuestManager::onObjectCreated(std::shared_ptr<Object> const & object)
-{
-	if (ms_questManager)
-		ms_questManager->onObjectCreated(object);
-}
-
-void QuestManager::onObjectDestroyed(std::shared_ptr<Object> const & object)
-{
-	if (ms_questManager)
-		ms_questManager->onObjectDestroyed(object);
-}
-
-void QuestManager::createGuideArrow()
-{
-	if (ms_questManager)
-		ms_questManager->createGuideArrow();
-}
 
 // ======================================================================
 

@@ -29,8 +29,8 @@ class PropertyTemplate;
 class RenderInterface;
 class Transform;
 
-// What the session model needs of the game's later parts (quests, notifications, client
-// properties, dungeons, abilities, items) and of the graphics world and camera, each reduced
+// What the session model needs of the game's later parts (notifications, client properties,
+// dungeons, abilities, items) and of the graphics world and camera, each reduced
 // to the calls the model makes. Every one answers empty or does nothing until the part that
 // owns it installs its implementation; tests install fakes. An installed implementation is
 // not owned: whoever installs it takes it out again before it dies.
@@ -41,38 +41,6 @@ namespace SessionPropertyIds
 	uint32 getAiProperty();
 	uint32 getAiBehaviorProperty();
 }
-
-// ----------------------------------------------------------------------
-
-// The client's quest state: told about every object that enters and leaves the session.
-class QuestManager
-{
-public:
-	class Implementation
-	{
-	public:
-		virtual ~Implementation();
-		virtual void initialize() {}
-		virtual void alter(float /*elapsedSeconds*/) {}
-		virtual void onObjectCreated(std::shared_ptr<Object> const & /*object*/) {}
-		virtual void onObjectDestroyed(std::shared_ptr<Object> const & /*object*/) {}
-		virtual void createGuideArrow() {}
-	};
-
-	static void install(Implementation * implementation);
-
-	explicit QuestManager(std::shared_ptr<LocalEventContext> const & sessionContext);
-
-	void initialize();
-	void alter(float elapsedSeconds);
-	void onObjectCreated(std::shared_ptr<Object> const & object);
-	void onObjectDestroyed(std::shared_ptr<Object> const & object);
-	// At each zone setup.
-	void createGuideArrow();
-
-private:
-	std::shared_ptr<LocalEventContext> m_sessionContext;
-};
 
 // ----------------------------------------------------------------------
 

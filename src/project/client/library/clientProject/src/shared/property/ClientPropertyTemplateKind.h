@@ -8,6 +8,7 @@
 #include "shared/property/PropertyTemplateList.h"
 
 #include <memory>
+#include <type_traits>
 
 // What the client's kinds share that stand in for a game library's property template kind:
 // the same tag, class name and data, but properties of the client's own class. The client's
@@ -16,10 +17,14 @@
 // puts nothing on the exit chain.
 namespace ClientPropertyTemplateKind
 {
+	// A kind whose empty template takes no name is made without one.
 	template <typename Kind>
 	std::shared_ptr<PropertyTemplate> createEmpty()
 	{
-		return std::make_shared<Kind>(CrcString());
+		if constexpr (std::is_constructible_v<Kind, CrcString const &>)
+			return std::make_shared<Kind>(CrcString());
+		else
+			return std::make_shared<Kind>();
 	}
 
 	template <typename Kind>

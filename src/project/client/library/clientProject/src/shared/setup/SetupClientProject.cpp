@@ -151,6 +151,8 @@
 #include "shared/property/DeprecatedDeathEffectPropertyTemplate.h"
 #include "shared/appearance/QualityAppearanceTemplate.h"
 #include "shared/game/ClientZoneServices.h"
+#include "shared/quest/ClientQuestProviderPropertyTemplate.h"
+#include "shared/quest/ClientQuesterPropertyTemplate.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
@@ -253,6 +255,8 @@ void SetupClientProject::install()
 	HideEquipmentSlotSubEffect::install();
 	ClientMotionPropertyTemplate::install();
 	ClientScriptedMotionPropertyTemplate::install();
+	ClientQuesterPropertyTemplate::install();
+	ClientQuestProviderPropertyTemplate::install();
 	SessionPreferences::install();
 
 	// The client's builder of projectile activations in place of the game library's.

@@ -1,10 +1,9 @@
 #include "shared/network/zone/message/QuestAdvanceMessageHandler.h"
 
 #include "shared/network/ZoneHandlerTargets.h"
+#include "shared/quest/ClientQuesterProperty.h"
 
-#include "shared/game/QuestCollaborators.h"
 #include "shared/object/Object.h"
-#include "shared/property/Property.h"
 #include "shared/message/MessageValidator.h"
 
 namespace QuestAdvanceMessageHandlerNamespace
@@ -22,6 +21,6 @@ void QuestAdvanceMessageHandler::handleMessage(NetworkConnection & connection, Q
 	std::shared_ptr<Object> const quester = ZoneHandlerTargets::findObject(connection, message.getObjectId());
 	if (!quester)
 		return;
-	if (std::shared_ptr<Property> const property = quester->getProperty(ClientQuesterProperty::getPropertyClassId()))
-		ClientQuesterProperty::advanceQuest(*property, message.getQuestId());
+	if (ClientQuesterProperty * const property = ClientQuesterProperty::find(*quester))
+		property->advanceQuest(message.getQuestId());
 }

@@ -1,10 +1,9 @@
 #include "shared/network/zone/message/QuestAvailabilityMessageHandler.h"
 
 #include "shared/network/ZoneHandlerTargets.h"
+#include "shared/quest/ClientQuesterProperty.h"
 
-#include "shared/game/QuestCollaborators.h"
 #include "shared/object/Object.h"
-#include "shared/property/Property.h"
 #include "shared/message/MessageValidator.h"
 
 namespace QuestAvailabilityMessageHandlerNamespace
@@ -22,6 +21,6 @@ void QuestAvailabilityMessageHandler::handleMessage(NetworkConnection & connecti
 	std::shared_ptr<Object> const player = ZoneHandlerTargets::findPlayer(connection);
 	if (!player)
 		return;
-	if (std::shared_ptr<Property> const property = player->getProperty(ClientQuesterProperty::getPropertyClassId()))
-		ClientQuesterProperty::setAvailableQuests(*property, message.getAvailableQuests(), message.getCurrentQuest());
+	if (ClientQuesterProperty * const property = ClientQuesterProperty::find(*player))
+		property->setAvailableQuests(message.getAvailableQuests(), message.getCurrentQuest());
 }

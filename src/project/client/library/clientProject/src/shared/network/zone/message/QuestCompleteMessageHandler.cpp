@@ -1,12 +1,11 @@
 #include "shared/network/zone/message/QuestCompleteMessageHandler.h"
 
 #include "shared/network/ZoneHandlerTargets.h"
+#include "shared/quest/ClientQuesterProperty.h"
 
 #include "shared/clientEffect/PlayClientEffectEventEvent.h"
 #include "shared/core/Crc.h"
-#include "shared/game/QuestCollaborators.h"
 #include "shared/object/Object.h"
-#include "shared/property/Property.h"
 #include "shared/message/MessageValidator.h"
 
 namespace QuestCompleteMessageHandlerNamespace
@@ -26,8 +25,8 @@ void QuestCompleteMessageHandler::handleMessage(NetworkConnection & connection, 
 	std::shared_ptr<Object> const quester = ZoneHandlerTargets::findObject(connection, message.getObjectId());
 	if (!quester)
 		return;
-	if (std::shared_ptr<Property> const property = quester->getProperty(ClientQuesterProperty::getPropertyClassId()))
-		ClientQuesterProperty::completeQuest(*property, message.getQuestId());
+	if (ClientQuesterProperty * const property = ClientQuesterProperty::find(*quester))
+		property->completeQuest(message.getQuestId());
 	if (std::shared_ptr<Object> const provider = ZoneHandlerTargets::findObject(connection, message.getProviderId()))
 		PlayClientEffectEventEvent::fire(*provider, quester, QuestCompleteMessageHandlerNamespace::cs_onQuestComplete);
 }
