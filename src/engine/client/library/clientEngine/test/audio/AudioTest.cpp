@@ -2,6 +2,7 @@
 // audio world, the one-shots), its install and its removal.
 #include "AudioTestKit.h"
 
+#include "shared/audio/AudioWorld.h"
 #include "shared/audio/Sample.h"
 #include "shared/nullAudio/NullAudio.h"
 
@@ -195,8 +196,8 @@ TEST_F(AudioTest, installRegistersTheFlagsAndChainsAndRemovalWithAnInstanceAlive
 TEST_F(AudioTest, theAudioWorldHoldsTheObjectsWithItsNotificationWhileTheyAreInTheGameWorld)
 {
 	Audio::install(nullptr);
-	World const * const audioWorld = Audio::getAudioWorld();
-	ASSERT_NE(audioWorld, nullptr);
+	ASSERT_NE(Audio::getAudioWorld(), nullptr);
+	World const * const audioWorld = &Audio::getAudioWorld()->getWorld();
 	EXPECT_EQ(audioWorld->getName(), "Audio::ms_audioWorld");
 	std::shared_ptr<Object> const carrier = std::make_shared<Object>();
 	std::shared_ptr<Object> const plain = std::make_shared<Object>();

@@ -31,12 +31,13 @@ namespace AudioNamespace
 	std::weak_ptr<Object> ms_listenerVelocityObject;
 	std::weak_ptr<Object> ms_listenerOrientationObject;
 	// Sorted by address; walked by index, so that an instance that comes or goes during a walk
-	// cannot invalidate it.
-	std::vector<Audio::InstanceData *> ms_instances;
+	// cannot invalidate it. Never destroyed, like the track set: a sound kept by a static of
+	// another file may go after this file's statics.
+	std::vector<Audio::InstanceData *> & ms_instances = *new std::vector<Audio::InstanceData *>;
 	std::unique_ptr<AudioWorld> ms_audioWorld;
 
 	std::vector<std::shared_ptr<Sound>> ms_oneShots;
-	std::set<Audio::Track *> ms_tracks;
+	std::set<Audio::Track *> & ms_tracks = *new std::set<Audio::Track *>;
 	float ms_trackFadeRate = 0.1f;
 
 	bool ms_audioDebugReport = false;
@@ -178,6 +179,11 @@ void Audio::setListenerObjects(std::shared_ptr<Object> const & positionObject, s
 	ms_listenerOrientationObject = orientationObject;
 }
 
+std::shared_ptr<Object> Audio::getListenerObject()
+{
+	return ms_listenerPositionObject.lock();
+}
+
 void Audio::setVolume(float const volume)
 {
 	ms_volume = volume;
@@ -214,9 +220,9 @@ ObjectNotification * Audio::getAudioWorldNotification()
 	return ms_audioWorld ? &ms_audioWorld->getNotification() : nullptr;
 }
 
-World const * Audio::getAudioWorld()
+AudioWorld * Audio::getAudioWorld()
 {
-	return ms_audioWorld ? &ms_audioWorld->getWorld() : nullptr;
+	return ms_audioWorld.get();
 }
 
 int Audio::getNumberOfInstances()

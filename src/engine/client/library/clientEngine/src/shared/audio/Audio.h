@@ -3,12 +3,12 @@
 
 #include <memory>
 
+class AudioWorld;
 class CrcString;
 class Object;
 class ObjectNotification;
 class Sound;
 class SoundTemplate;
-class World;
 
 // The facade of the game's sound. One installed back end (Audio::Implementation, in
 // AudioImplementation.h: the OpenAL back end, the second platform back end or the silent
@@ -52,6 +52,8 @@ public:
 	// (zero without one); while the position object is gone the back end keeps its last
 	// listener.
 	static void setListenerObjects(std::shared_ptr<Object> const & positionObject, std::shared_ptr<Object> const & velocityObject, std::shared_ptr<Object> const & orientationObject);
+	// The position object while it lives.
+	static std::shared_ptr<Object> getListenerObject();
 
 	// The master volume, given to the back end; every instance's final gain is composed
 	// again, in registry order.
@@ -68,7 +70,7 @@ public:
 	// What the sound property hangs on its object so that it is in the audio world while it
 	// is in the game world; null before install and after removal.
 	static ObjectNotification * getAudioWorldNotification();
-	static World const * getAudioWorld();
+	static AudioWorld * getAudioWorld();
 	static int getNumberOfInstances();
 
 	// Plays a 2-D, non-looping template once, kept until it stops playing. Nothing for an
