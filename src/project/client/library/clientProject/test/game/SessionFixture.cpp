@@ -1,5 +1,7 @@
 #include "SessionFixture.h"
 
+#include "shared/audio/Audio.h"
+
 // The fixture's larger members, compiled once rather than in every test source that uses it.
 
 SessionFixture::SessionFixture() = default;
@@ -47,6 +49,9 @@ void SessionFixture::TearDown()
 	m_model.reset();
 	m_peer.reset();
 	GameNotificationManager::setLocalEventContext(nullptr);
+	// The one-shots that no frame swept go before the lists of what they play, as the client's
+	// own set-up orders it.
+	Audio::clearSounds();
 	ExitChain::run();
 }
 
