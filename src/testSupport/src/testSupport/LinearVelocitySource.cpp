@@ -2,21 +2,8 @@
 
 #include "shared/event/Event.h"
 #include "shared/object/GetLinearVelocityQuery.h"
-#include "shared/object/Object.h"
 
 LinearVelocitySource::LinearVelocitySource(Object & object) :
-	velocity(0.0f, 0.0f, 0.0f),
-	m_object(object)
+	VelocitySource(object, GetLinearVelocityQuery::get())
 {
-	GetLinearVelocityQuery::get().subscribe(m_object, this, &LinearVelocitySource::answer);
-}
-
-LinearVelocitySource::~LinearVelocitySource()
-{
-	GetLinearVelocityQuery::get().unsubscribe(m_object, this, &LinearVelocitySource::answer);
-}
-
-Vector LinearVelocitySource::answer()
-{
-	return velocity;
 }
