@@ -144,6 +144,7 @@ namespace SessionZoneSetupTestNamespace
 			SampleList::install();
 			SoundTemplateList::install();
 			SoundTemplate::install();
+			m_data.writeFile("sample/zone.ogg", "OggS");
 			m_data.writeFile("sound/drip.snd", soundFile(true, true, false, 3.0f, 40.0f));
 			m_data.writeFile("sound/town_theme.snd", soundFile(false, true, true, 0.0f, 0.0f));
 			DataFileBuilder page;
