@@ -1,17 +1,5 @@
 #include "clientTestSupport/PlayedSounds.h"
 
-PlayedSounds::PlayedSounds() :
-	m_audio(),
-	m_previous(Audio::getImplementation())
-{
-	Audio::install(&m_audio);
-}
-
-PlayedSounds::~PlayedSounds()
-{
-	Audio::install(m_previous);
-}
-
 int PlayedSounds::count(std::string const & fileName) const
 {
 	int played = 0;
@@ -37,4 +25,9 @@ std::vector<std::string> PlayedSounds::getNames() const
 void PlayedSounds::clear()
 {
 	m_audio.clearPlayed();
+}
+
+RecordingAudio & PlayedSounds::getAudio()
+{
+	return m_audio;
 }

@@ -1,13 +1,14 @@
 #ifndef INCLUDED_PlayedSounds_H
 #define INCLUDED_PlayedSounds_H
 
-#include "shared/audio/NullAudio.h"
+#include "clientTestSupport/RecordingAudio.h"
 
 #include <string>
 #include <vector>
 
-// The null audio back end, installed for the helper's lifetime, and counts of what it was
-// asked to play (one-shots that the facade refused never reach it).
+// The recording audio back end, installed for the helper's lifetime, and counts of the sounds
+// it was asked to start, by template name (one-shots that the facade refused, and templates
+// without samples, start nothing).
 //
 //   PlayedSounds sounds;
 //   button.processInput(touchBegan, true, outcome);
@@ -15,8 +16,7 @@
 class PlayedSounds
 {
 public:
-	PlayedSounds();
-	~PlayedSounds();
+	PlayedSounds() = default;
 	PlayedSounds(PlayedSounds const &) = delete;
 	PlayedSounds & operator=(PlayedSounds const &) = delete;
 
@@ -26,10 +26,10 @@ public:
 	// The file names in the order played.
 	std::vector<std::string> getNames() const;
 	void clear();
+	RecordingAudio & getAudio();
 
 private:
-	NullAudio m_audio;
-	Audio::Implementation * m_previous;
+	RecordingAudio m_audio;
 };
 
 #endif

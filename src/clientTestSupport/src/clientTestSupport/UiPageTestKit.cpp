@@ -1,5 +1,6 @@
 #include "clientTestSupport/UiPageTestKit.h"
 
+#include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/core/CallChain.h"
@@ -68,6 +69,7 @@ void UiPageTestKit::installUserInterface()
 	ClientEngineConfig::install();
 	// The fonts and sounds that the text, button and checkbox styles name.
 	FontList::install();
+	SampleList::install();
 	SoundTemplateList::install();
 	SoundTemplate::install();
 	SetupClientEngine::installUserInterface();

@@ -1,5 +1,6 @@
 #include "clientTestSupport/UiTextInstalls.h"
 
+#include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/core/ClientEngineConfig.h"
@@ -14,6 +15,7 @@ void UiTextInstalls::installTextAndStyles()
 	ClientEngineConfig::install();
 	UiParameterTable::install();
 	FontList::install();
+	SampleList::install();
 	SoundTemplateList::install();
 	SoundTemplate::install();
 	UiTextStyleTable::install();

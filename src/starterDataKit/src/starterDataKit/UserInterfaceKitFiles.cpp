@@ -1,5 +1,6 @@
 #include "starterDataKit/UserInterfaceKitFiles.h"
 
+#include "starterDataKit/AudioKitFiles.h"
 #include "starterDataKit/FontKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
 
@@ -182,7 +183,7 @@ namespace UserInterfaceKitFilesNamespace
 		return makeStyleTable(makeTag("UCST"), makeTag("CSTY"), &UserInterfaceKitFiles::writeEmptyImage, {{"TextStyle", "body"}, {"Click SoundTemplate", ""}});
 	}
 
-	// Flat, silent and without samples: what a missing sound falls back to.
+	// Flat, playing the default sample (a moment of silence): what a missing sound falls back to.
 	std::string makeDefaultSound()
 	{
 		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
@@ -194,6 +195,10 @@ namespace UserInterfaceKitFilesNamespace
 			writer.writeBool(false, "streaming");
 			writer.writeFloat(0.0f, "minimumRange");
 			writer.writeFloat(0.0f, "maximumRange");
+			writer.exitChunk();
+			writer.insertChunk(makeTag("SAMP"));
+			writer.writeString(AudioKitFiles::cms_defaultSampleName, "sampleName");
+			writer.writeFloat(1.0f, "weight");
 			writer.exitChunk();
 			writer.exitForm();
 			writer.exitForm();

@@ -9,13 +9,13 @@
 // the nesting error, never run the stack out.
 #include "InputBytes.h"
 
-#include "shared/audio/NullAudio.h"
 #include "shared/cutscene/Clip.h"
 #include "shared/cutscene/Cutscene.h"
 #include "shared/cutscene/CutsceneHelper.h"
 #include "shared/cutscene/CutsceneList.h"
 #include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/graphics/Graphics.h"
+#include "shared/nullAudio/NullAudio.h"
 #include "shared/setup/SetupClientEngine.h"
 #include "shared/userInterface/UiRenderer.h"
 
@@ -84,7 +84,7 @@ namespace CutsceneFuzzNamespace
 		DiscardableVertexBuffer::install();
 		UiPageTestKit::installUserInterface();
 		SetupClientEngine::installCutscenes();
-		Audio::install(&getAudio());
+		Audio::setImplementation(&getAudio());
 		InitializeChain::run();
 		return renderer;
 	}
@@ -148,6 +148,5 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * const data, size_t const s
 	CutsceneList::releaseCachedResources();
 	renderer.clearCalls();
 	renderer.clearDraws();
-	getAudio().clearPlayed();
 	return 0;
 }

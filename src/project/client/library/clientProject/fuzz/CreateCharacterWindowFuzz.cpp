@@ -26,7 +26,6 @@
 #include "FuzzProjectChain.h"
 
 #include "shared/audio/Audio.h"
-#include "shared/audio/NullAudio.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Exception.h"
@@ -36,6 +35,7 @@
 #include "shared/graphics/Camera.h"
 #include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/network/NetworkAddress.h"
+#include "shared/nullAudio/NullAudio.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/window/WindowEvent.h"
@@ -134,7 +134,7 @@ namespace CreateCharacterWindowFuzzNamespace
 		CharacterCreationTable::install();
 		e.platform.documentsPath = e.documents.getPath();
 		ClientBridge::install(&e.platform);
-		Audio::install(&e.audio);
+		Audio::setImplementation(&e.audio);
 		GameWindow::install();
 		InitializeChain::run();
 		Camera::install();

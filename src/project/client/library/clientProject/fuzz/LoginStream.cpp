@@ -16,10 +16,10 @@
 #include "shared/window/GameWindow.h"
 
 #include "shared/audio/Audio.h"
-#include "shared/audio/NullAudio.h"
 #include "shared/cutscene/CutsceneWindow.h"
 #include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/graphics/Graphics.h"
+#include "shared/nullAudio/NullAudio.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/Os.h"
@@ -114,7 +114,7 @@ namespace LoginStreamNamespace
 			platform.documentsPath = documentsPath;
 			platform.cachesPath = cachesPath;
 			ClientBridge::install(&platform);
-			Audio::install(&audio);
+			Audio::setImplementation(&audio);
 			GameWindow::install();
 			InitializeChain::run();
 			CutsceneWindow::install(&cutscenes);
@@ -141,7 +141,7 @@ namespace LoginStreamNamespace
 			WindowManager::removeAllWindows();
 			CutsceneWindow::install(nullptr);
 			SetupSharedEngine::remove();
-			Audio::install(nullptr);
+			Audio::setImplementation(nullptr);
 		}
 
 		TestDataKit kit;

@@ -12,8 +12,8 @@
 #include "shared/window/PatchWindow.h"
 
 #include "shared/audio/Audio.h"
-#include "shared/audio/NullAudio.h"
 #include "shared/graphics/DiscardableVertexBuffer.h"
+#include "shared/nullAudio/NullAudio.h"
 
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
@@ -70,7 +70,7 @@ namespace PatchStreamNamespace
 			platform.documentsPath = documents.getPath();
 			platform.cachesPath = caches;
 			ClientBridge::install(&platform);
-			Audio::install(&audio);
+			Audio::setImplementation(&audio);
 			GameWindow::install();
 			InitializeChain::run();
 		}
@@ -79,7 +79,7 @@ namespace PatchStreamNamespace
 		{
 			WindowManager::removeAllWindows();
 			SetupSharedEngine::remove();
-			Audio::install(nullptr);
+			Audio::setImplementation(nullptr);
 		}
 
 		TemporaryDirectory root;

@@ -23,7 +23,6 @@
 #include "../test/window/CreateCharacterWindowTestKit.h"
 
 #include "shared/audio/Audio.h"
-#include "shared/audio/NullAudio.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/core/Exception.h"
@@ -31,6 +30,7 @@
 #include "shared/event/EventContext.h"
 #include "shared/graphics/Camera.h"
 #include "shared/icon/IconList.h"
+#include "shared/nullAudio/NullAudio.h"
 #include "shared/window/WindowManager.h"
 
 #include "clientTestSupport/GameSettingsFile.h"
@@ -124,7 +124,7 @@ namespace SelectCharacterWindowFuzzNamespace
 		CharacterCreationTable::install();
 		e.platform.documentsPath = e.documents.getPath();
 		ClientBridge::install(&e.platform);
-		Audio::install(&e.audio);
+		Audio::setImplementation(&e.audio);
 		GameWindow::install();
 		InitializeChain::run();
 		for (int index = 0; index < ProjectInitializeChain::getNumberOfEntries(); ++index)

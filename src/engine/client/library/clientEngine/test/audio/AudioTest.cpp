@@ -1,221 +1,308 @@
-#include "shared/audio/Audio.h"
-#include "shared/audio/NullAudio.h"
+// The facade: what every back end shares (the composed gains, the listener, the clock, the
+// audio world, the one-shots), its install and its removal.
+#include "AudioTestKit.h"
+
+#include "shared/audio/AudioWorld.h"
 #include "shared/audio/Sample.h"
-#include "shared/audio/SampleList.h"
-#include "shared/audio/Sound.h"
-#include "shared/audio/SoundTemplate.h"
-#include "shared/audio/SoundTemplateList.h"
+#include "shared/nullAudio/NullAudio.h"
 
 #include "shared/core/CallChain.h"
-#include "shared/core/CrcString.h"
+#include "shared/core/DebugFlags.h"
+#include "shared/math/Transform.h"
 #include "shared/object/Object.h"
-#include "shared/setup/SetupSharedEngine.h"
+#include "shared/object/ObjectNotification.h"
+#include "shared/world/World.h"
 
-#include "clientTestSupport/PlayedSounds.h"
 #include "clientTestSupport/RecordingAudio.h"
 #include "starterDataKit/AudioKitFiles.h"
-#include "testSupport/DataFileBuilder.h"
-#include "testSupport/TestDataKit.h"
-#include "testSupport/ThrowingErrorHandler.h"
+#include "testSupport/LinearVelocitySource.h"
 
-#include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
 
 namespace AudioTestNamespace
 {
-	class AudioTest : public ::testing::Test
+	using AudioTest = AudioTestKit::AudioFixture;
+
+	std::vector<std::string> getAudioFlagNames()
 	{
-	protected:
-		void SetUp() override
-		{
-			kit.installEngine();
-			SoundTemplateList::install();
-			SoundTemplate::install();
-		}
-
-		void TearDown() override
-		{
-			if (SetupSharedEngine::isInstalled())
-				SetupSharedEngine::remove();
-		}
-
-		ScopedThrowingErrorHandler errors;
-		TestDataKit kit;
-	};
+		std::vector<std::string> names;
+		for (int index = 0; index < DebugFlags::getNumberOfFlags(); ++index)
+			if (DebugFlags::getFlagName(index).rfind("ClientEngine/Audio/", 0) == 0)
+				names.push_back(DebugFlags::getFlagName(index));
+		return names;
+	}
 }
 
 using namespace AudioTestNamespace;
 
-TEST_F(AudioTest, soundTemplatesReadBothVersionsAndGivePositionalSoundsARange)
+TEST_F(AudioTest, theFinalGainIsTheGainTimesTheVolumeInTheSoundsPlayContextAndNothingOutsideIt)
 {
-	DataFileBuilder current;
-	current.form("SNDT").form("0002").chunk("TYPE").i8(1).i8(0).i8(1).f32(0.5f).f32(1.2f).end();
-	current.chunk("SAMP").str("sample/a.ogg").f32(2.0f).end().chunk("SAMP").str("sample/b.ogg").f32(1.0f).end().end().end();
-	kit.writeFile("sound/current.snd", current.toIff());
-	DataFileBuilder older;
-	older.form("SNDT").form("0001").chunk("TYPE").i8(0).i8(1).end();
-	older.chunk("SAMP").str("sample/c.ogg").f32(1.0f).end().chunk("RANG").f32(3.0f).f32(9.0f).end().end().end();
-	kit.writeFile("sound/older.snd", older.toXml());
-
-	std::shared_ptr<SoundTemplate const> const positional = SoundTemplateList::fetch(CrcString("sound/current.snd"));
-	EXPECT_TRUE(positional->is3d());
-	EXPECT_FALSE(positional->isLooping());
-	EXPECT_TRUE(positional->isStreaming());
-	// A 3-D sound is heard from at least 1 and fades over at least 1 more.
-	EXPECT_FLOAT_EQ(1.0f, positional->getMinimumRange());
-	EXPECT_FLOAT_EQ(2.0f, positional->getMaximumRange());
-	ASSERT_EQ(2u, positional->getSamples().size());
-	EXPECT_EQ("sample/b.ogg", positional->getSamples()[1].name.getStdString());
-	EXPECT_FLOAT_EQ(2.0f, positional->getSamples()[0].weight);
-	EXPECT_FALSE(positional->isOutOfDate());
-	// One object per name while held.
-	EXPECT_EQ(positional, SoundTemplateList::fetch(CrcString("sound/current.snd")));
-
-	std::shared_ptr<SoundTemplate const> const looping = SoundTemplateList::fetch(CrcString("sound/older.snd"));
-	EXPECT_FALSE(looping->is3d());
-	EXPECT_TRUE(looping->isLooping());
-	EXPECT_FLOAT_EQ(3.0f, looping->getMinimumRange());
-	EXPECT_FLOAT_EQ(9.0f, looping->getMaximumRange());
-	EXPECT_TRUE(looping->isOutOfDate());
-
-	DataFileBuilder future;
-	future.form("SNDT").form("0003").end().end();
-	kit.writeFile("sound/future.snd", future.toIff());
-	EXPECT_THROW(SoundTemplateList::fetch(CrcString("sound/future.snd")), FatalReport);
-}
-
-TEST_F(AudioTest, aMissingSoundGivesTheDefaultSoundWithAWarning)
-{
-	std::shared_ptr<SoundTemplate const> const missing = SoundTemplateList::fetch(CrcString("sound/missing.snd"));
-	ASSERT_TRUE(missing);
-	EXPECT_FALSE(missing->is3d());
-	EXPECT_FALSE(errors.warnings().empty());
-	EXPECT_TRUE(errors.hasWarningContaining("sound/missing.snd"));
-}
-
-TEST_F(AudioTest, oneShotsReachTheBackEndOnlyForTwoDimensionalNonLoopingSounds)
-{
-	PlayedSounds sounds;
-	Audio::playOneShot(0, nullptr, true);
-	Audio::playOneShot(0, std::make_shared<SoundTemplate const>(CrcString("sound/flat.snd"), false, false), true);
-	Audio::playOneShot(1, std::make_shared<SoundTemplate const>(CrcString("sound/flat.snd"), false, false), false);
-	EXPECT_TRUE(errors.warnings().empty());
-	Audio::playOneShot(0, std::make_shared<SoundTemplate const>(CrcString("sound/3d.snd"), true, false), true);
-	Audio::playOneShot(0, std::make_shared<SoundTemplate const>(CrcString("sound/loop.snd"), false, true), true);
-	EXPECT_EQ((std::vector<std::string>{"sound/flat.snd", "sound/flat.snd"}), sounds.getNames());
-	EXPECT_EQ(2, sounds.count("sound/flat.snd"));
-	ASSERT_EQ(2u, errors.warnings().size());
-	EXPECT_TRUE(errors.hasWarningContaining("Audio::playOneShot(sound/3d.snd): can only play 2d, non-looping sounds"));
-	EXPECT_TRUE(errors.hasWarningContaining("Audio::playOneShot(sound/loop.snd): can only play 2d, non-looping sounds"));
-	sounds.clear();
-	EXPECT_EQ(0, sounds.total());
-}
-
-TEST_F(AudioTest, theListenerFollowsTheFirstObjectStillAlive)
-{
-	std::shared_ptr<Object> first = std::make_shared<Object>();
-	std::shared_ptr<Object> const second = std::make_shared<Object>();
-	Audio::setListenerObjects(first, second, nullptr);
-	EXPECT_EQ(first, Audio::getListenerObject());
-	first.reset();
-	EXPECT_EQ(second, Audio::getListenerObject());
-	Audio::setListenerObjects(nullptr, nullptr, nullptr);
-	EXPECT_FALSE(Audio::getListenerObject());
-}
-
-TEST(AudioWithoutList, fetchingBeforeTheListIsInstalledIsFatal)
-{
-	ScopedThrowingErrorHandler errors;
-	EXPECT_THROW(SoundTemplateList::fetch(CrcString("sound/any.snd")), FatalReport);
-}
-
-TEST_F(AudioTest, tracksPlayTheirTemplateWhileEnabledAndTheVolumeReachesTheBackEnd)
-{
-	NullAudio audio;
-	Audio::Implementation * const previous = Audio::getImplementation();
-	Audio::install(&audio);
-	auto const music = std::make_shared<SoundTemplate const>(CrcString("sound/music.snd"), false, true);
-	auto const ambient = std::make_shared<SoundTemplate const>(CrcString("sound/ambient.snd"), false, true);
+	RecordingAudio audio;
+	std::shared_ptr<Sound> const sound = makeTemplate("sound/hum.snd", false, true)->createSound();
+	sound->setVolume(0.5f);
+	sound->play(0, -1);
+	std::shared_ptr<Sound> const cutsceneSound = makeTemplate("sound/voice.snd", false, true)->createSound();
+	cutsceneSound->play(1, -1);
+	struct Step
 	{
-		Audio::Track first;
-		Audio::Track second;
-		// Enabled without a template: silent until one is given.
-		first.enable();
-		EXPECT_TRUE(first.isEnabled());
-		EXPECT_TRUE(audio.getPlayingTracks().empty());
-		first.setSoundTemplate(music);
-		second.setSoundTemplate(ambient);
-		EXPECT_EQ(audio.getPlayingTracks(), (std::vector<CrcString>{CrcString("sound/music.snd")}));
-		second.enable();
-		EXPECT_EQ(audio.getPlayingTracks(), (std::vector<CrcString>{CrcString("sound/ambient.snd"), CrcString("sound/music.snd")}));
-
-		// A playing track switches to its new template, and stops for none.
-		first.setSoundTemplate(ambient);
-		EXPECT_EQ(audio.getPlayingTracks(), (std::vector<CrcString>{CrcString("sound/ambient.snd"), CrcString("sound/ambient.snd")}));
-		first.setSoundTemplate(nullptr);
-		EXPECT_EQ(audio.getPlayingTracks(), (std::vector<CrcString>{CrcString("sound/ambient.snd")}));
-		second.disable();
-		EXPECT_FALSE(second.isEnabled());
-		EXPECT_TRUE(audio.getPlayingTracks().empty());
-		second.enable();
-
-		EXPECT_FLOAT_EQ(Audio::getVolume(), 1.0f);
-		Audio::setVolume(0.0f);
-		EXPECT_FLOAT_EQ(audio.getVolume(), 0.0f);
-		EXPECT_FLOAT_EQ(Audio::getVolume(), 0.0f);
-		Audio::setVolume(1.0f);
-		EXPECT_FLOAT_EQ(audio.getVolume(), 1.0f);
+		char const * what;
+		std::function<void()> act;
+		float finalGain;
+		float cutsceneFinalGain;
+		// Gains given to the sound's instance after its start.
+		int gainsGiven;
+	};
+	Step const steps[] = {
+		{"master volume 1", [] { Audio::setVolume(1.0f); }, 0.5f, 0.0f, 1},
+		{"master volume 0", [] { Audio::setVolume(0.0f); }, 0.0f, 0.0f, 2},
+		{"master volume 1 again", [] { Audio::setVolume(1.0f); }, 0.5f, 0.0f, 3},
+		{"master volume 0.5", [] { Audio::setVolume(0.5f); }, 0.25f, 0.0f, 4},
+		{"sound mode 1", [] { Audio::setSoundMode(1); }, 0.0f, 0.5f, 5},
+		{"sound mode 1 again", [] { Audio::setSoundMode(1); }, 0.0f, 0.5f, 5},
+		{"sound mode 0", [] { Audio::setSoundMode(0); }, 0.25f, 0.0f, 6},
+		{"sound mode 0 again", [] { Audio::setSoundMode(0); }, 0.25f, 0.0f, 6},
+		{"the sound's own gain", [&sound] { sound->setVolume(1.0f); }, 0.5f, 0.0f, 7},
+	};
+	for (Step const & step : steps)
+	{
+		SCOPED_TRACE(step.what);
+		step.act();
+		EXPECT_FLOAT_EQ(audio.getPlaying(CrcString("sound/hum.snd")).finalGain, step.finalGain);
+		EXPECT_FLOAT_EQ(audio.getPlaying(CrcString("sound/voice.snd")).finalGain, step.cutsceneFinalGain);
+		// Silent or not, both play on.
+		EXPECT_EQ(audio.getPlayingInstances().size(), 2u);
+		EXPECT_EQ(audio.getSoundCounts("sound/hum.snd").volumeChanges, step.gainsGiven);
 	}
-	// A track that goes stops what it played.
-	EXPECT_TRUE(audio.getPlayingTracks().empty());
-	// Without a back end a track keeps its state and nothing plays.
-	Audio::install(nullptr);
-	Audio::Track silent;
-	silent.setSoundTemplate(music);
-	silent.enable();
-	EXPECT_TRUE(silent.isEnabled());
-	EXPECT_TRUE(audio.getPlayingTracks().empty());
-	silent.disable();
-	Audio::install(previous);
+	// The facade answers the last volume given; the back end keeps its own.
+	EXPECT_FLOAT_EQ(Audio::getVolume(), 0.5f);
+	EXPECT_FLOAT_EQ(audio.getVolume(), 0.5f);
+}
+
+TEST_F(AudioTest, withAudioDisabledByConfigurationNothingIsCreatedAndNothingIsReported)
+{
+	start("[ClientEngine/Audio]\nenabled=false\n");
+	RecordingAudio audio;
+	Audio::install(&audio);
+	EXPECT_TRUE(Audio::isInstalled());
+	EXPECT_EQ(Audio::getImplementation(), nullptr);
+
+	std::shared_ptr<Object> const listener = std::make_shared<Object>();
+	Audio::setListenerObjects(listener, listener, listener);
+	std::shared_ptr<SoundTemplate> const flat = makeTemplate("sound/flat.snd", false, false);
+	std::shared_ptr<Sound> const sound = makeTemplate("sound/step.snd", true, false)->createSound();
+	sound->play(0, -1);
+	sound->playAt(0, Vector(1.0f, 2.0f, 3.0f), Vector::zero);
+	Audio::playOneShot(0, flat, false);
+	Audio::setVolume(0.5f);
+	Audio::setSoundMode(1);
+	Audio::setSoundMode(0);
+	Audio::alter(0.25f);
+
+	EXPECT_FALSE(sound->isPlaying());
+	EXPECT_EQ(sound->getInstance(), nullptr);
+	EXPECT_EQ(Audio::getNumberOfInstances(), 0);
+	EXPECT_EQ(Audio::createSampleData(CrcString(SampleList::cms_defaultFileName)), nullptr);
+	EXPECT_TRUE(audio.getSampleDataMade().empty());
+	EXPECT_TRUE(audio.getPlayed().empty());
+	EXPECT_TRUE(audio.getCalls().empty());
+	EXPECT_EQ(audio.getListenerUpdates(), 0);
+	EXPECT_FLOAT_EQ(audio.getVolume(), 1.0f);
+	// The one-shot that started nothing went at the sweep.
+	EXPECT_EQ(Audio::getNumberOfOneShots(), 0);
 	EXPECT_TRUE(errors.warnings().empty());
 }
 
-TEST_F(AudioTest, theAudioStepAdvancesTheAudioClockAndUpdatesTheBackEnd)
+TEST_F(AudioTest, theListenerTakesThePositionObjectsPlaceAndTheOrientationObjectsAxesUntilThePositionObjectGoes)
+{
+	RecordingAudio audio;
+	std::shared_ptr<Object> position = std::make_shared<Object>();
+	position->setPosition_p(Vector(1.0f, 2.0f, 3.0f));
+	position->yaw_o(0.5f);
+	std::shared_ptr<Object> const orientation = std::make_shared<Object>();
+	orientation->setPosition_p(Vector(9.0f, 9.0f, 9.0f));
+	orientation->yaw_o(-1.25f);
+	std::shared_ptr<Object> const moving = std::make_shared<Object>();
+	LinearVelocitySource velocity(*moving);
+	velocity.velocity = Vector(0.0f, 0.0f, 4.0f);
+	Transform const positionFrame = position->getTransform_o2w();
+	Transform const orientationFrame = orientation->getTransform_o2w();
+
+	struct Case
+	{
+		char const * what;
+		std::shared_ptr<Object> velocityObject;
+		std::shared_ptr<Object> orientationObject;
+		Transform const * axes;
+		Vector velocity;
+	};
+	Case const cases[] = {
+		{"only a position object", nullptr, nullptr, &positionFrame, Vector::zero},
+		{"a velocity object that answers", moving, nullptr, &positionFrame, Vector(0.0f, 0.0f, 4.0f)},
+		{"a velocity object that does not", orientation, nullptr, &positionFrame, Vector::zero},
+		{"an orientation object", moving, orientation, &orientationFrame, Vector(0.0f, 0.0f, 4.0f)},
+	};
+	int updates = 0;
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		Audio::setListenerObjects(position, c.velocityObject, c.orientationObject);
+		Audio::alter(0.125f);
+		ASSERT_EQ(audio.getListenerUpdates(), ++updates);
+		Transform const & listener = audio.getListenerTransform();
+		EXPECT_EQ(listener.getPosition(), Vector(1.0f, 2.0f, 3.0f));
+		EXPECT_EQ(listener.getAxisI(), c.axes->getAxisI());
+		EXPECT_EQ(listener.getAxisJ(), c.axes->getAxisJ());
+		EXPECT_EQ(listener.getAxisK(), c.axes->getAxisK());
+		EXPECT_EQ(audio.getListenerVelocity(), c.velocity);
+	}
+	EXPECT_NE(positionFrame.getAxisI(), orientationFrame.getAxisI());
+
+	// Gone: the back end keeps the last listener.
+	position.reset();
+	Audio::alter(0.125f);
+	EXPECT_EQ(audio.getListenerUpdates(), updates);
+	EXPECT_EQ(audio.getListenerTransform().getPosition(), Vector(1.0f, 2.0f, 3.0f));
+	EXPECT_EQ(audio.getAlterTimes().size(), 5u);
+}
+
+TEST_F(AudioTest, installRegistersTheFlagsAndChainsAndRemovalWithAnInstanceAliveWarnsOnceAndForgetsTheBackEnd)
+{
+	RecordingAudio audio;
+	Audio::install(&audio);
+	EXPECT_FATAL(Audio::install(&audio), "already installed");
+	EXPECT_EQ(Audio::getImplementation(), &audio);
+	EXPECT_EQ(getAudioFlagNames(), (std::vector<std::string>{"ClientEngine/Audio/debugLogNextFrame", "ClientEngine/Audio/debugReport", "ClientEngine/Audio/expandInstances", "ClientEngine/Audio/expandSounds"}));
+	std::vector<std::string> const initializing = InitializeChain::getEntryNames();
+	EXPECT_EQ(std::count(initializing.begin(), initializing.end(), "Audio"), 1);
+	ASSERT_NE(Audio::getAudioWorldNotification(), nullptr);
+
+	std::shared_ptr<Sound> sound = makeTemplate("sound/hum.snd", false, true)->createSound();
+	sound->play(0, -1);
+	ASSERT_EQ(Audio::getNumberOfInstances(), 1);
+	ExitChain::run();
+	EXPECT_EQ(errors.countWarningsContaining("AudioNamespace::remove: instance set not empty"), 1u);
+	EXPECT_EQ(errors.warnings().size(), 1u);
+	EXPECT_FALSE(Audio::isInstalled());
+	EXPECT_EQ(Audio::getImplementation(), nullptr);
+	EXPECT_EQ(Audio::getAudioWorldNotification(), nullptr);
+
+	// The instance was left alone; it leaves the registry when it goes.
+	EXPECT_TRUE(sound->isPlaying());
+	sound.reset();
+	EXPECT_EQ(Audio::getNumberOfInstances(), 0);
+}
+
+TEST_F(AudioTest, theAudioWorldHoldsTheObjectsWithItsNotificationWhileTheyAreInTheGameWorld)
+{
+	Audio::install(nullptr);
+	ASSERT_NE(Audio::getAudioWorld(), nullptr);
+	World const * const audioWorld = &Audio::getAudioWorld()->getWorld();
+	EXPECT_EQ(audioWorld->getName(), "Audio::ms_audioWorld");
+	std::shared_ptr<Object> const carrier = std::make_shared<Object>();
+	std::shared_ptr<Object> const plain = std::make_shared<Object>();
+	ObjectNotification * const notification = Audio::getAudioWorldNotification();
+	carrier->addNotification(notification, false);
+	EXPECT_EQ(audioWorld->getObjectCount(), 0);
+	carrier->addToWorld();
+	plain->addToWorld();
+	EXPECT_EQ(audioWorld->getObjectCount(), 1);
+	carrier->removeFromWorld();
+	EXPECT_EQ(audioWorld->getObjectCount(), 0);
+	carrier->addToWorld();
+	EXPECT_EQ(audioWorld->getObjectCount(), 1);
+
+	// The removal takes the notification off the object, which stays in the game world.
+	ExitChain::run();
+	EXPECT_FALSE(carrier->hasNotification(notification));
+	EXPECT_TRUE(carrier->isInWorld());
+	EXPECT_TRUE(errors.warnings().empty());
+	carrier->removeFromWorld();
+	plain->removeFromWorld();
+}
+
+TEST_F(AudioTest, theAudioStepAdvancesTheClockThenUpdatesTheBackEndAndEveryInstance)
 {
 	float const start = Audio::getTime();
 	// Without a back end only the clock moves.
 	Audio::alter(0.25f);
-	Audio::clearSounds();
 	EXPECT_FLOAT_EQ(Audio::getTime() - start, 0.25f);
 
 	RecordingAudio audio;
 	Audio::alter(0.5f);
 	Audio::alter(0.125f);
-	Audio::clearSounds();
 	EXPECT_FLOAT_EQ(Audio::getTime() - start, 0.875f);
-	EXPECT_EQ(audio.getCalls(), (std::vector<std::string>{"alter", "alter", "clearSounds"}));
+	EXPECT_EQ(audio.getCalls(), (std::vector<std::string>{"alter", "alter"}));
 	EXPECT_EQ(audio.getAlterTimes(), (std::vector<float>{0.5f, 0.125f}));
 }
 
-TEST_F(AudioTest, samplesAreOnePerNameAndAMissingOneIsTheDefaultSampleWithAWarning)
+TEST_F(AudioTest, aOneShotWithRestartPlaysTheOneKeptAgainAndWithoutRestartAddsAnother)
 {
-	EXPECT_FATAL(SampleList::fetch(CrcString("sample/hit.ogg")), "not installed");
-	SampleList::install();
-	EXPECT_FATAL(SampleList::install(), "already installed");
-	kit.writeFile("sample/hit.ogg", "OggS");
-	kit.writeFile(SampleList::cms_defaultFileName, "OggS");
+	RecordingAudio audio;
+	std::shared_ptr<SoundTemplate> const click = makeTemplate("sound/click.snd", false, false);
+	struct Step
+	{
+		char const * what;
+		std::shared_ptr<SoundTemplate const> soundTemplate;
+		bool restart;
+		int oneShots;
+		int started;
+		int stopped;
+	};
+	Step const steps[] = {
+		{"the first", click, true, 1, 1, 0},
+		// The kept one starts a new instance; the playing one stops.
+		{"restarted", click, true, 1, 2, 1},
+		{"another copy", click, false, 2, 3, 1},
+		// Only the very template matches.
+		{"a template of the same name", makeTemplate("sound/click.snd", false, false), true, 3, 4, 1},
+	};
+	for (Step const & step : steps)
+	{
+		SCOPED_TRACE(step.what);
+		Audio::playOneShot(1, step.soundTemplate, step.restart);
+		EXPECT_EQ(Audio::getNumberOfOneShots(), step.oneShots);
+		EXPECT_EQ(audio.getSoundCounts("sound/click.snd").started, step.started);
+		EXPECT_EQ(audio.getSoundCounts("sound/click.snd").stopped, step.stopped);
+		EXPECT_EQ(audio.getPlayingInstances().back().playContext, 1);
+	}
+	// Kept while they play; released, with their instances, at the first sweep after.
+	Audio::alter(0.5f);
+	EXPECT_EQ(Audio::getNumberOfOneShots(), 3);
+	audio.endSounds();
+	Audio::alter(0.5f);
+	EXPECT_EQ(Audio::getNumberOfOneShots(), 0);
+	EXPECT_TRUE(audio.getInstances().empty());
+}
 
-	std::shared_ptr<Sample const> const hit = SampleList::fetch(CrcString("sample/hit.ogg"));
-	EXPECT_EQ(hit, SampleList::fetch(CrcString("sample/hit.ogg")));
-	EXPECT_EQ(hit->getFileName(), CrcString("sample/hit.ogg"));
+TEST_F(AudioTest, aOneShotMustBeTwoDimensionalAndNotLooping)
+{
+	RecordingAudio audio;
+	Audio::playOneShot(0, nullptr, true);
 	EXPECT_TRUE(errors.warnings().empty());
+	Audio::playOneShot(0, makeTemplate("sound/3d.snd", true, false), true);
+	Audio::playOneShot(0, makeTemplate("sound/loop.snd", false, true), false);
+	EXPECT_EQ(errors.warnings().size(), 2u);
+	EXPECT_TRUE(errors.hasWarningContaining("Audio::playOneShot(sound/3d.snd): can only play 2d, non-looping sounds"));
+	EXPECT_TRUE(errors.hasWarningContaining("Audio::playOneShot(sound/loop.snd): can only play 2d, non-looping sounds"));
+	EXPECT_EQ(Audio::getNumberOfOneShots(), 0);
+	EXPECT_TRUE(audio.getPlayed().empty());
+}
 
-	std::shared_ptr<Sample const> const missing = SampleList::fetch(CrcString("sample/missing.ogg"));
-	EXPECT_EQ(missing->getName(), CrcString("sample/missing.ogg"));
-	EXPECT_EQ(missing->getFileName(), CrcString(SampleList::cms_defaultFileName));
-	EXPECT_TRUE(errors.hasWarningContaining("sample/missing.ogg"));
-
-	ExitChain::run();
-	EXPECT_FALSE(SampleList::isInstalled());
+TEST_F(AudioTest, aOneShotThatNeverPlaysIsSweptAtTheNextFrame)
+{
+	NullAudio silent;
+	Audio::Implementation * const previous = Audio::setImplementation(&silent);
+	std::shared_ptr<SoundTemplate> const click = makeTemplate("sound/click.snd", false, false);
+	Audio::playOneShot(0, click, false);
+	Audio::playOneShot(0, click, false);
+	// Kept, each with its instance, until the sweep.
+	EXPECT_EQ(Audio::getNumberOfOneShots(), 2);
+	EXPECT_EQ(Audio::getNumberOfInstances(), 2);
+	Audio::alter(1.0f / 60.0f);
+	EXPECT_EQ(Audio::getNumberOfOneShots(), 0);
+	EXPECT_EQ(Audio::getNumberOfInstances(), 0);
+	Audio::setImplementation(previous);
 }
 
 // The kit's default sample: an Ogg stream whose first page holds the Vorbis identification
@@ -237,76 +324,4 @@ TEST(AudioKitFiles, theDefaultSampleIsAMonoOggVorbisStream)
 	// Header type flag 4: the end of the stream.
 	EXPECT_EQ(static_cast<uint8>(sample[lastPage + 5]) & 4u, 4u);
 	EXPECT_EQ(sample, AudioKitFiles::makeDefaultSample());
-}
-
-TEST_F(AudioTest, aSoundPlaysOneInstanceAtItsVolumeUntilStoppedAndTheRecordingBackEndCountsIt)
-{
-	RecordingAudio audio;
-	std::shared_ptr<SoundTemplate const> const loop = std::make_shared<SoundTemplate const>(CrcString("sound/loop.snd"), false, true);
-	std::shared_ptr<Sound> const sound = loop->createSound();
-	EXPECT_EQ(sound->getSoundTemplate(), loop);
-	EXPECT_TRUE(sound->isLooping());
-	EXPECT_FALSE(sound->is3d());
-	EXPECT_FALSE(sound->isPlaying());
-	EXPECT_FLOAT_EQ(sound->getVolume(), 1.0f);
-
-	// The volume given before playing is the instance's gain; playing again replaces the
-	// instance.
-	sound->setVolume(0.25f);
-	sound->play(1, -1);
-	EXPECT_TRUE(sound->isPlaying());
-	ASSERT_EQ(audio.getPlayingSounds().size(), 1u);
-	NullAudio::PlayingSound const & first = audio.getPlayingSounds().begin()->second;
-	EXPECT_EQ(first.templateName, CrcString("sound/loop.snd"));
-	EXPECT_EQ(first.start.soundMode, 1);
-	EXPECT_EQ(first.start.sampleIndex, -1);
-	EXPECT_FALSE(first.start.positioned);
-	EXPECT_FLOAT_EQ(first.volume, 0.25f);
-	sound->play(0, 2);
-	ASSERT_EQ(audio.getPlayingSounds().size(), 1u);
-	EXPECT_EQ(audio.getPlayingSounds().begin()->second.start.sampleIndex, 2);
-	sound->setVolume(0.5f);
-	EXPECT_FLOAT_EQ(audio.getPlayingSounds().begin()->second.volume, 0.5f);
-
-	// A positioned instance, moved; stopping releases it, and a stopped sound takes no volume.
-	sound->playAt(0, Vector(1.0f, 2.0f, 3.0f), Vector(0.0f, 0.0f, 1.0f));
-	sound->setPositionAndVelocity(Vector(4.0f, 5.0f, 6.0f), Vector::zero);
-	NullAudio::PlayingSound const & placed = audio.getPlayingSounds().begin()->second;
-	EXPECT_TRUE(placed.start.positioned);
-	EXPECT_EQ(placed.start.soundMode, 0);
-	EXPECT_EQ(placed.start.position, Vector(4.0f, 5.0f, 6.0f));
-	sound->stop();
-	EXPECT_FALSE(sound->isPlaying());
-	EXPECT_TRUE(audio.getPlayingSounds().empty());
-	sound->setVolume(0.75f);
-	sound->stop();
-
-	RecordingAudio::SoundCounts const counts = audio.getSoundCounts("sound/loop.snd");
-	EXPECT_EQ(counts.started, 3);
-	EXPECT_EQ(counts.stopped, 3);
-	EXPECT_EQ(counts.volumeChanges, 1);
-	EXPECT_EQ(audio.getSoundCounts().started, 3);
-	EXPECT_EQ(audio.getSoundCounts("sound/other.snd").started, 0);
-
-	// Destroying a playing sound stops it.
-	sound->play(0, -1);
-	std::shared_ptr<Sound> second = loop->createSound();
-	second->play(0, -1);
-	EXPECT_EQ(audio.getPlayingSounds().size(), 2u);
-	second.reset();
-	EXPECT_EQ(audio.getPlayingSounds().size(), 1u);
-}
-
-TEST_F(AudioTest, aSoundIsMadeByTemplateNameAndWithoutABackEndPlaysNothing)
-{
-	std::shared_ptr<Sound> const missing = Sound::create(CrcString("sound/missing.snd"));
-	ASSERT_TRUE(missing);
-	EXPECT_EQ(missing->getSoundTemplate()->getFileName(), CrcString(SoundTemplateList::cms_defaultFileName));
-	EXPECT_TRUE(errors.hasWarningContaining("sound/missing.snd which does not exist"));
-
-	Audio::Implementation * const previous = Audio::getImplementation();
-	Audio::install(nullptr);
-	missing->play(0, -1);
-	EXPECT_FALSE(missing->isPlaying());
-	Audio::install(previous);
 }

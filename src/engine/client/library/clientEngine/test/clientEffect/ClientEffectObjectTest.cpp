@@ -276,7 +276,7 @@ TEST_F(ClientEffectObjectTest, anAttachedEffectFollowsItsTargetAndDriftsOnWithIt
 	std::shared_ptr<Object> target = std::make_shared<Object>();
 	target->setPosition_p(Vector(1.0f, 0.0f, 0.0f));
 	target->addToWorld();
-	std::unique_ptr<VelocitySource> velocity = std::make_unique<VelocitySource>(*target);
+	std::unique_ptr<LinearVelocitySource> velocity = std::make_unique<LinearVelocitySource>(*target);
 	velocity->velocity = Vector(2.0f, 0.0f, 0.0f);
 	Transform offset;
 	offset.setPosition(Vector(0.0f, 1.0f, 0.0f));
@@ -319,18 +319,18 @@ TEST_F(ClientEffectObjectTest, anAttachedEffectTakesEachUpdateTheVelocityItsTarg
 	};
 
 	EXPECT_EQ(velocities(), "(0 0 0) (0 0 0)");
-	std::unique_ptr<VelocitySource> velocity = std::make_unique<VelocitySource>(*root);
+	std::unique_ptr<LinearVelocitySource> velocity = std::make_unique<LinearVelocitySource>(*root);
 	velocity->velocity = Vector(2.0f, 0.0f, 0.0f);
 	EXPECT_EQ(velocities(), "(2 0 0) (2 0 0)");
 	velocity->velocity = Vector(0.0f, 3.0f, 0.0f);
 	EXPECT_EQ(velocities(), "(0 3 0) (0 3 0)");
 	// The child's own answer is not the one asked: its root's is.
-	std::unique_ptr<VelocitySource> childVelocity = std::make_unique<VelocitySource>(*child);
+	std::unique_ptr<LinearVelocitySource> childVelocity = std::make_unique<LinearVelocitySource>(*child);
 	childVelocity->velocity = Vector(9.0f, 9.0f, 9.0f);
 	EXPECT_EQ(velocities(), "(0 3 0) (0 3 0)");
 	velocity.reset();
 	EXPECT_EQ(velocities(), "(0 0 0) (0 0 0)");
-	velocity = std::make_unique<VelocitySource>(*root);
+	velocity = std::make_unique<LinearVelocitySource>(*root);
 	velocity->velocity = Vector(0.0f, 0.0f, 4.0f);
 	EXPECT_EQ(velocities(), "(0 0 4) (0 0 4)");
 	childVelocity.reset();

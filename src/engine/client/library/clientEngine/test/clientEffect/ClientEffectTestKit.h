@@ -10,7 +10,6 @@
 
 #include "shared/core/CallChain.h"
 #include "shared/core/DebugFlags.h"
-#include "shared/object/GetLinearVelocityQuery.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplateList.h"
 #include "shared/setup/SetupSharedEngine.h"
@@ -18,6 +17,7 @@
 #include "clientTestSupport/ClientEffectFiles.h"
 #include "clientTestSupport/NullClientData.h"
 #include "clientTestSupport/RecordingClientEffectKinds.h"
+#include "testSupport/LinearVelocitySource.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
 
@@ -60,21 +60,6 @@ namespace ClientEffectTestKit
 		};
 		return effect;
 	}
-
-	// Answers "GetLinearVelocityQuery" on an object.
-	class VelocitySource
-	{
-	public:
-		explicit VelocitySource(Object & object) : m_object(object) { GetLinearVelocityQuery::get().subscribe(m_object, this, &VelocitySource::answer); }
-		~VelocitySource() { GetLinearVelocityQuery::get().unsubscribe(m_object, this, &VelocitySource::answer); }
-		VelocitySource(VelocitySource const &) = delete;
-		VelocitySource & operator=(VelocitySource const &) = delete;
-		Vector answer() { return velocity; }
-		Vector velocity = Vector(0.0f, 0.0f, 0.0f);
-
-	private:
-		Object & m_object;
-	};
 
 	inline void setDebugFlag(std::string const & name, bool const value)
 	{

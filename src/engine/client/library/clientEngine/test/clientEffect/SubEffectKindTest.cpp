@@ -9,6 +9,7 @@
 #include "shared/clientEffect/subEffectTemplate/SubEffectModifierKinds.h"
 #include "shared/clientEffect/subEffectTemplate/SubEffectTemplateKinds.h"
 
+#include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/data/DataFileReadInterface.h"
@@ -265,10 +266,11 @@ TEST_F(SubEffectKindTest, anObjectTrackWarnsOnceForAnObjectTemplateOfAnotherForm
 
 TEST_F(SubEffectKindTest, aThreeDimensionalSoundWithoutASoundModifierWarnsUntilOneIsAdded)
 {
+	SampleList::install();
 	SoundTemplateList::install();
 	SoundTemplate::install();
 	DataFileBuilder sound;
-	sound.form("SNDT").form("0002").chunk("TYPE").i8(1).i8(0).i8(1).f32(0.5f).f32(1.2f).end().chunk("SAMP").str("sample/a.ogg").f32(1.0f).end().end().end();
+	sound.form("SNDT").form("0002").chunk("TYPE").i8(1).i8(0).i8(1).f32(0.5f).f32(1.2f).end().chunk("SAMP").str(SampleList::cms_defaultFileName).f32(1.0f).end().end().end();
 	kit.writeFile("sound/steps.snd", sound.toIff());
 	Track const activated = {"steps", {{"on", 0.0f, 1.0f, false, false, "ActivateSubEffectModifier"}}};
 	std::shared_ptr<SubEffectTemplate> const made = readKind(SubEffectTemplateFactory::create(CrcString("SoundSubEffectTemplate")),

@@ -8,6 +8,7 @@
 #include "shared/animation/RemoveAnimationStateModifierEvent.h"
 #include "shared/appearance/SetColorMultiplierEvent.h"
 #include "shared/audio/Audio.h"
+#include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/clientEffect/AppearanceHighlightEvents.h"
@@ -343,7 +344,7 @@ namespace SubEffectObjectTestNamespace
 	{
 		DataFileBuilder sound;
 		sound.form("SNDT").form("0002").chunk("TYPE").i8(is3d ? 1 : 0).i8(looping ? 1 : 0).i8(0).f32(0.5f).f32(10.0f).end();
-		sound.chunk("SAMP").str("sample/a.ogg").f32(1.0f).end().end().end();
+		sound.chunk("SAMP").str(SampleList::cms_defaultFileName).f32(1.0f).end().end().end();
 		return sound.toIff();
 	}
 
@@ -364,12 +365,13 @@ namespace SubEffectObjectTestNamespace
 
 TEST_F(SubEffectObjectTest, aSoundFollowsTheTargetWhileItsModifierRunsAndALoopingOneStopsAfter)
 {
+	SampleList::install();
 	SoundTemplateList::install();
 	SoundTemplate::install();
 	kit.writeFile("sound/step.snd", soundFile(true, false));
 	kit.writeFile("sound/hum.snd", soundFile(false, true));
 	RecordingAudio audio;
-	VelocitySource velocity(*target);
+	LinearVelocitySource velocity(*target);
 	velocity.velocity = Vector(0.0f, 0.0f, 2.0f);
 	target->setPosition_p(Vector(1.0f, 2.0f, 3.0f));
 
@@ -378,10 +380,7 @@ TEST_F(SubEffectObjectTest, aSoundFollowsTheTargetWhileItsModifierRunsAndALoopin
 	ASSERT_NE(step, nullptr);
 	ASSERT_NE(hum, nullptr);
 	auto const playing = [&audio](char const * const name) {
-		for (auto const & entry : audio.getPlayingSounds())
-			if (entry.second.templateName == CrcString(name))
-				return entry.second.start;
-		return Audio::SoundStart();
+		return audio.getPlaying(CrcString(name));
 	};
 	step->alter(0.25f);
 	hum->alter(0.25f);
@@ -389,6 +388,9 @@ TEST_F(SubEffectObjectTest, aSoundFollowsTheTargetWhileItsModifierRunsAndALoopin
 	EXPECT_EQ(where(playing("sound/step.snd").position), "(1 2 3)");
 	EXPECT_EQ(where(playing("sound/step.snd").velocity), "(0 0 2)");
 	EXPECT_FALSE(playing("sound/hum.snd").positioned);
+	// Both in play context 0: heard in the normal sound mode.
+	EXPECT_EQ(playing("sound/step.snd").playContext, 0);
+	EXPECT_EQ(playing("sound/hum.snd").playContext, 0);
 	EXPECT_EQ(audio.getSoundCounts("sound/hum.snd").started, 1);
 	EXPECT_EQ(audio.getSoundCounts("sound/hum.snd").startedWithoutPosition, 1);
 	EXPECT_EQ(audio.getSoundCounts("sound/step.snd").startedWithoutPosition, 0);

@@ -1,6 +1,7 @@
 #include "CutsceneTestKit.h"
 
 #include "shared/audio/Audio.h"
+#include "shared/audio/SampleList.h"
 #include "shared/audio/Sound.h"
 #include "shared/cutscene/ClipFactory.h"
 #include "shared/cutscene/CutsceneClip.h"
@@ -31,7 +32,7 @@ namespace ClipTestNamespace
 			CutsceneFixture::SetUp();
 			DataFileBuilder sound;
 			sound.form("SNDT").form("0002").chunk("TYPE").i8(0).i8(0).i8(0).f32(1.0f).f32(10.0f).end();
-			sound.chunk("SAMP").str("sample/beep.ogg").f32(1.0f).end().end().end();
+			sound.chunk("SAMP").str(SampleList::cms_defaultFileName).f32(1.0f).end().end().end();
 			kit.writeFile(cms_beep, sound.toIff());
 		}
 
@@ -272,9 +273,9 @@ TEST_F(ClipTest, aSoundPlaysWhileItsClipIsActiveAtItsFadeAndStartsAgainWhenItIsE
 		EXPECT_EQ(counts.stopped, c.stopped) << c.time;
 		if (c.playing)
 		{
-			ASSERT_EQ(audio.getPlayingSounds().size(), 1u);
-			EXPECT_FLOAT_EQ(audio.getPlayingSounds().begin()->second.volume, c.volume) << c.time;
-			EXPECT_EQ(audio.getPlayingSounds().begin()->second.start.soundMode, 0);
+			ASSERT_EQ(audio.getPlayingInstances().size(), 1u);
+			EXPECT_FLOAT_EQ(audio.getPlayingInstances().front().gain, c.volume) << c.time;
+			EXPECT_EQ(audio.getPlayingInstances().front().playContext, 0);
 		}
 	}
 }
@@ -295,11 +296,11 @@ TEST_F(ClipTest, aNestedSoundTakesTheAudioOnlyModeOfTheOutermostCutscene)
 				CutsceneFiles::cutsceneClip(tree, CutsceneFiles::Times("nested"), inner);
 			}, innerAudioOnly ? CutsceneFiles::Canvas() : audioOnly);
 			draw(*cutscene, 0.5f);
-			ASSERT_EQ(audio.getPlayingSounds().size(), 1u) << outer;
-			EXPECT_EQ(audio.getPlayingSounds().begin()->second.start.soundMode, innerAudioOnly ? 0 : 1) << outer;
+			ASSERT_EQ(audio.getPlayingInstances().size(), 1u) << outer;
+			EXPECT_EQ(audio.getPlayingInstances().front().playContext, innerAudioOnly ? 0 : 1) << outer;
 		}
 		// The cutscenes went, and their sound with them.
-		EXPECT_TRUE(audio.getPlayingSounds().empty()) << outer;
+		EXPECT_TRUE(audio.getPlayingInstances().empty()) << outer;
 	}
 }
 

@@ -1,5 +1,6 @@
 #include "CutsceneTestKit.h"
 
+#include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/cutscene/CutsceneClip.h"
 #include "shared/cutscene/FolderClip.h"
@@ -22,7 +23,7 @@ namespace CutsceneTestNamespace
 	{
 		DataFileBuilder tree;
 		tree.form("SNDT").form("0002").chunk("TYPE").i8(is3d ? 1 : 0).i8(0).i8(0).f32(1.0f).f32(10.0f).end();
-		tree.chunk("SAMP").str("sample/beep.ogg").f32(1.0f).end().end().end();
+		tree.chunk("SAMP").str(SampleList::cms_defaultFileName).f32(1.0f).end().end().end();
 		return tree.toIff();
 	}
 

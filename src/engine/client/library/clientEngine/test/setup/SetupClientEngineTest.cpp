@@ -33,6 +33,7 @@
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlas.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/nullAudio/NullAudio.h"
 #include "shared/setup/SetupClientEngine.h"
 #include "shared/skeletalAnimation/KeyframeSkeletalAnimationTemplate.h"
 #include "shared/skeletalAnimation/SkeletalAnimationTemplateList.h"
@@ -398,28 +399,33 @@ TEST_F(SetupClientEngineTest, theAudioKeyChoosesTheBackEndInAnyCase)
 	}
 }
 
-// The one-shots go after the main loop and before the sound templates and samples they play.
+// The one-shots go after the main loop and before the sound templates and samples they play,
+// and the facade after those.
 TEST_F(SetupClientEngineTest, theOneShotsAreReleasedBeforeTheSoundTemplatesAndSamples)
 {
 	m_kit.installEngine();
 	SetupClientEngine::install(SetupClientEngine::Data());
 	EXPECT_TRUE(SampleList::isInstalled());
+	EXPECT_TRUE(Audio::isInstalled());
 
 	RecordingAudio audio;
-	std::vector<std::string> whenCleared;
-	audio.setObserver([&whenCleared](std::string const & call) {
-		if (call != "clearSounds")
+	Audio::playOneShot(0, SoundTemplateList::fetch(CrcString(SoundTemplateList::cms_defaultFileName)), false);
+	ASSERT_EQ(Audio::getNumberOfOneShots(), 1);
+	std::vector<std::string> whenReleased;
+	audio.setObserver([&whenReleased](std::string const & call) {
+		if (call.rfind("release ", 0) != 0)
 			return;
-		whenCleared.push_back(ClientEngineMainLoop::isInstalled() ? "main loop" : "no main loop");
-		whenCleared.push_back(SoundTemplateList::isInstalled() ? "sound templates" : "no sound templates");
-		whenCleared.push_back(SampleList::isInstalled() ? "samples" : "no samples");
+		whenReleased.push_back(ClientEngineMainLoop::isInstalled() ? "main loop" : "no main loop");
+		whenReleased.push_back(SoundTemplateList::isInstalled() ? "sound templates" : "no sound templates");
+		whenReleased.push_back(SampleList::isInstalled() ? "samples" : "no samples");
+		whenReleased.push_back(Audio::isInstalled() ? "audio" : "no audio");
 	});
 	ExitChain::run();
-	EXPECT_EQ(whenCleared, (std::vector<std::string>{"no main loop", "sound templates", "samples"}));
-	// The back end was asked to stop before anything else went.
-	EXPECT_EQ(audio.getCalls(), (std::vector<std::string>{"terminate", "clearSounds"}));
+	EXPECT_EQ(whenReleased, (std::vector<std::string>{"no main loop", "sound templates", "samples", "audio"}));
 	EXPECT_FALSE(SampleList::isInstalled());
-	Audio::install(nullptr);
+	EXPECT_FALSE(Audio::isInstalled());
+	EXPECT_FALSE(Audio::getImplementation());
+	EXPECT_TRUE(m_errors.warnings().empty());
 }
 
 // The client display properties' kinds are bound, and the kit's overhead-text table shows
@@ -493,7 +499,6 @@ TEST_F(SetupClientEngineTest, putsTheClientEffectsInPlaceWithTheKitsDefaultEffec
 	EXPECT_FALSE(SubEffectCompatibilityTable::isAllowed(CrcString("LightSubEffectTemplate"), CrcString("ActivateSubEffectModifier")));
 	EXPECT_TRUE(CameraTransformSubEffectModifierNamespace::typeNames.empty());
 	EXPECT_EQ(ClientEffectLooping::isLooping(CrcString(ClientEffectKitFiles::cms_defaultClientEffectName)), ClientEffectLooping::A_unknown);
-	Audio::install(nullptr);
 }
 
 TEST_F(SetupClientEngineTest, aStateAppearanceNamingAPresentAndAMissingClientEffectLoadsBoth)
@@ -521,5 +526,4 @@ TEST_F(SetupClientEngineTest, aStateAppearanceNamingAPresentAndAMissingClientEff
 	EXPECT_EQ(ClientEffectTemplatePreload::fetch(CrcString("clienteffect/missing.cef"))->getFileName().getStdString(), ClientEffectKitFiles::cms_defaultClientEffectName);
 	ExitChain::run();
 	EXPECT_EQ(ClientEffectTemplatePreload::fetch(CrcString("clienteffect/present.cef")), nullptr);
-	Audio::install(nullptr);
 }

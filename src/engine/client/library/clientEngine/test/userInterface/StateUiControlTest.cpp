@@ -1,5 +1,6 @@
 #include "UiControlKindsTestKit.h"
 
+#include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/userInterface/StateUiControl.h"
@@ -23,11 +24,12 @@ namespace StateUiControlTestNamespace
 		uint32 imageColor = 0;
 	};
 
-	// A 2-D sound without samples.
+	// A 2-D sound of the default sample.
 	std::string soundFile()
 	{
 		DataFileBuilder tree;
-		tree.form("SNDT").form("0002").chunk("TYPE").i8(0).i8(0).i8(0).f32(1.0f).f32(10.0f).end().end().end();
+		tree.form("SNDT").form("0002").chunk("TYPE").i8(0).i8(0).i8(0).f32(1.0f).f32(10.0f).end();
+		tree.chunk("SAMP").str(SampleList::cms_defaultFileName).f32(1.0f).end().end().end();
 		return tree.toIff();
 	}
 
@@ -39,6 +41,7 @@ namespace StateUiControlTestNamespace
 			Fixture::SetUp();
 			for (char const * const name : {"sound/hover.snd", "sound/click.snd", "sound/other.snd"})
 				kit.writeFile(name, soundFile());
+			SampleList::install();
 			SoundTemplateList::install();
 			SoundTemplate::install();
 			StateUiControl::install();

@@ -3,6 +3,7 @@
 
 #include "UiRenderTestKit.h"
 
+#include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/core/ClientEngineConfig.h"
@@ -159,7 +160,7 @@ namespace UiTextTestKit
 	{
 		DataFileBuilder tree;
 		tree.form("SNDT").form("0002").chunk("TYPE").i8(is3d ? 1 : 0).i8(looping ? 1 : 0).i8(0).f32(2.0f).f32(10.0f).end();
-		tree.chunk("SAMP").str("sample/click.ogg").f32(1.0f).end().end().end();
+		tree.chunk("SAMP").str(SampleList::cms_defaultFileName).f32(1.0f).end().end().end();
 		return tree;
 	}
 

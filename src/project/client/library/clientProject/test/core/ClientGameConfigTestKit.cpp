@@ -2,6 +2,8 @@
 
 #include "shared/core/ClientGameConfig.h"
 
+#include "shared/audio/Audio.h"
+
 #include "shared/math/Math.h"
 
 #include <cstdio>
@@ -72,7 +74,8 @@ namespace ClientGameConfigTestKit
 			FIELD(47, f32(47.25f), getAccountWindowLongDelay(), 47.25f, 15.0f),
 			FIELD(48, f32(48.25f), getCharacterCreationTimerSeconds(), 48.25f, 1.0f),
 			FIELD(49, f32(49.25f), getHudTimerSeconds(), 49.25f, 5.0f),
-			UNKEPT(50, f32(50.25f)),
+			// The music fade rate is the audio layer's own.
+			Field{50, "Audio::getTrackFadeRate()", [](DataFileBuilder & tree) { tree.f32(50.25f); }, [] { return text(Audio::getTrackFadeRate()); }, text(50.25f), text(0.1f)},
 			FIELD(51, f32(51.25f), getNewAccountAdDays(), 51.25f, 2.0f),
 			FIELD(52, f32(52.25f), getGameNotificationTimerSeconds(), 52.25f, 0.5f),
 			FIELD(53, f32(53.25f), getEffectPropertyParameter(), 53.25f, 1.0f),

@@ -26,7 +26,7 @@ namespace ClientGameConfigTestKit
 	std::string text(PackedArgb value);
 
 	// One value of the shared file's DATA chunk: how the file gives it, the accessor that
-	// answers it (none for the two values nothing keeps), what it answers once read and
+	// answers it (none for the value nothing keeps), what it answers once read and
 	// what it answers before any load.
 	struct Field
 	{

@@ -12,6 +12,9 @@
 #include "shared/core/Os.h"
 #include "shared/window/GameWindow.h"
 
+#include "shared/audio/Sample.h"
+#include "shared/audio/SoundTemplate.h"
+
 namespace SessionTestKitNamespace
 {
 	// The camera table: free entries of zone types 0 to 4 with bases 100 to 500, locked ones
@@ -55,11 +58,19 @@ namespace SessionTestKitNamespace
 			m_data.writeFile(ClientGameConfigTestKit::cms_platformName, ClientGameConfigTestKit::makePlatformFile(0).toIff());
 		}
 
+		// A 2-D sound of one sample, made outside the lists.
+		static std::shared_ptr<SoundTemplate const> makeSound(char const * const name)
+		{
+			std::shared_ptr<SoundTemplate> const sound = std::make_shared<SoundTemplate>(CrcString(name), false, false);
+			sound->addSample(std::make_shared<Sample const>(CrcString("sample/chime.ogg")), 1.0f);
+			return sound;
+		}
+
 		static GameData makeGameData()
 		{
 			GameData gameData;
-			gameData.chatSound = std::make_shared<SoundTemplate const>(CrcString("sound/chat.snd"), false, false);
-			gameData.systemMessageSound = std::make_shared<SoundTemplate const>(CrcString("sound/system.snd"), false, false);
+			gameData.chatSound = makeSound("sound/chat.snd");
+			gameData.systemMessageSound = makeSound("sound/system.snd");
 			gameData.targetBoxPadding = 12.5f;
 			gameData.nameplateValueA = 0.25f;
 			gameData.nameplateValueB = 3.0f;

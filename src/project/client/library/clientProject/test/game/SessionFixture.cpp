@@ -5,6 +5,8 @@
 
 #include "clientTestSupport/ClientSetUpInstalls.h"
 
+#include "shared/audio/Audio.h"
+
 // The fixture's larger members, compiled once rather than in every test source that uses it.
 
 SessionFixture::SessionFixture() = default;
@@ -58,6 +60,9 @@ void SessionFixture::TearDown()
 {
 	m_model.reset();
 	m_peer.reset();
+	// The one-shots that no frame swept go before the lists of what they play, as the client's
+	// own set-up orders it.
+	Audio::clearSounds();
 	ExitChain::run();
 }
 

@@ -4,6 +4,7 @@
 
 #include "shared/ability/AbilityEffectInterface.h"
 #include "shared/ability/ClientAbilityEffectInterface.h"
+#include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/collision/Collision.h"
@@ -140,8 +141,10 @@ namespace SessionZoneSetupTestNamespace
 			town.musicSound = "sound/town_theme.snd";
 			loadDungeonTables(m_data, {crypt, town});
 			// The zone's sounds come from the engine's list, as the client's set-up installs it.
+			SampleList::install();
 			SoundTemplateList::install();
 			SoundTemplate::install();
+			m_data.writeFile("sample/zone.ogg", "OggS");
 			m_data.writeFile("sound/drip.snd", soundFile(true, true, false, 3.0f, 40.0f));
 			m_data.writeFile("sound/town_theme.snd", soundFile(false, true, true, 0.0f, 0.0f));
 			DataFileBuilder page;

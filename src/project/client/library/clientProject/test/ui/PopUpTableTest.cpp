@@ -2,6 +2,7 @@
 
 #include "../core/ProjectChainTestKit.h"
 
+#include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/core/CallChain.h"
@@ -69,6 +70,7 @@ namespace PopUpTableTestNamespace
 		void SetUp() override
 		{
 			m_kit.installEngine();
+			SampleList::install();
 			SoundTemplateList::install();
 			SoundTemplate::install();
 			ProjectInitializeChain::install();

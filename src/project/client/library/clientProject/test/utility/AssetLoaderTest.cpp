@@ -1,5 +1,6 @@
 #include "shared/utility/AssetLoader.h"
 
+#include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/core/CallChain.h"
@@ -84,6 +85,7 @@ namespace AssetLoaderTestNamespace
 		{
 			m_kit.installEngine();
 			m_kit.writeFile("sound/bell.snd", soundFile());
+			SampleList::install();
 			SoundTemplateList::install();
 			SoundTemplate::install();
 		}

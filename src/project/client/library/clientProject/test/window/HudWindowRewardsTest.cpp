@@ -24,6 +24,7 @@
 #include "shared/mission/MissionTemplateList.h"
 #include "shared/player/PlayerEvents.h"
 
+#include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/cutscene/Cutscene.h"
@@ -139,6 +140,7 @@ namespace HudWindowRewardsTestNamespace
 			Os::setScreenSize(480, 320);
 			if (!SoundTemplateList::isInstalled())
 			{
+				SampleList::install();
 				SoundTemplateList::install();
 				SoundTemplate::install();
 			}

@@ -169,8 +169,8 @@ TEST_F(WindowFixture, everyVersionOfTheFileIsReadIntoItsPlaces)
 		EXPECT_TRUE(GameWindow::getSoundEnabled());
 		EXPECT_FALSE(GameWindow::getMusicEnabled());
 		EXPECT_FLOAT_EQ(m_audio.getVolume(), 1.0f);
-		GameWindow::setPrimaryTrack(std::make_shared<SoundTemplate const>(CrcString("sound/music.snd"), false, true));
-		EXPECT_TRUE(m_audio.getPlayingTracks().empty());
+		GameWindow::setPrimaryTrack(makeTrackSound("sound/music.snd"));
+		EXPECT_TRUE(heardAfterFades().empty());
 		EXPECT_EQ(GameWindow::getFrameSleepTime(), test.frameSleepTime ? 40 : 0);
 		EXPECT_EQ(ClientEngineMainLoop::getFrameSleepTime(), test.frameSleepTime ? 40 : 0);
 		EXPECT_EQ(GameWindow::getLastCluster(), "east");

@@ -287,14 +287,14 @@ TEST_F(WindowFixture, thePreferenceEventsOfThePagesWriteOnlyWhatChanges)
 
 TEST_F(WindowFixture, theSoundAndMusicSwitchesSetTheVolumeAndTheTracks)
 {
-	GameWindow::setPrimaryTrack(std::make_shared<SoundTemplate const>(CrcString("sound/music.snd"), false, true));
-	GameWindow::setSecondaryTrack(std::make_shared<SoundTemplate const>(CrcString("sound/ambient.snd"), false, true));
+	GameWindow::setPrimaryTrack(makeTrackSound("sound/music.snd"));
+	GameWindow::setSecondaryTrack(makeTrackSound("sound/ambient.snd"));
 	struct Case
 	{
 		bool sound;
 		bool music;
 		float volume;
-		std::vector<CrcString> playing;
+		std::vector<CrcString> heard;
 	};
 	Case const cases[] = {
 		{true, true, 1.0f, {CrcString("sound/ambient.snd"), CrcString("sound/music.snd")}},
@@ -309,15 +309,17 @@ TEST_F(WindowFixture, theSoundAndMusicSwitchesSetTheVolumeAndTheTracks)
 		GameWindow::setSoundEnabled(test.sound);
 		GameWindow::setMusicEnabled(test.music);
 		EXPECT_FLOAT_EQ(m_audio.getVolume(), test.volume);
-		EXPECT_EQ(m_audio.getPlayingTracks(), test.playing);
+		EXPECT_FLOAT_EQ(Audio::getVolume(), test.volume);
+		EXPECT_EQ(heardAfterFades(), test.heard);
 	}
-	// Neither switch saves, and silence for a track stops it.
+	// Neither switch saves, and silence for a track fades it out and releases its sound.
 	EXPECT_EQ(countSaves([] { GameWindow::setSoundEnabled(false); GameWindow::setSoundEnabled(true); }), 0);
 	GameWindow::setPrimaryTrack(nullptr);
-	EXPECT_EQ(m_audio.getPlayingTracks(), (std::vector<CrcString>{CrcString("sound/ambient.snd")}));
-	// The tracks go with the window system.
+	EXPECT_EQ(heardAfterFades(), (std::vector<CrcString>{CrcString("sound/ambient.snd")}));
+	EXPECT_EQ(m_audio.getPlayingInstances().size(), 1u);
+	// The tracks go with the window system, and their sounds with them.
 	stop();
-	EXPECT_TRUE(m_audio.getPlayingTracks().empty());
+	EXPECT_TRUE(m_audio.getInstances().empty());
 }
 
 TEST_F(WindowFixture, theMovementSwitchesKeepOneWayToMove)

@@ -75,6 +75,7 @@
 #include "shared/player/statistic/StatisticData.h"
 #include "shared/player/statistic/StatisticEvents.h"
 
+#include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/core/Crc.h"
 #include "shared/core/Os.h"
@@ -143,6 +144,7 @@ namespace StatusWindowTestNamespace
 			if (!UiControlFactory::isInstalled())
 				UiControlFactory::install();
 			BoundaryUiControl::install();
+			SampleList::install();
 			SoundTemplateList::install();
 			DataFileBuilder empty;
 			UiPageTestKit::openPage(empty, 480, 320, "");

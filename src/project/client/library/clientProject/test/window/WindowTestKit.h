@@ -17,7 +17,8 @@
 #include "shared/core/ProjectInitializeChain.h"
 
 #include "shared/audio/Audio.h"
-#include "shared/audio/NullAudio.h"
+#include "shared/audio/SampleList.h"
+#include "shared/audio/SoundTemplate.h"
 #include "shared/graphics/DiscardableVertexBuffer.h"
 #include "shared/graphics/Graphics.h"
 
@@ -28,6 +29,7 @@
 #include "shared/window/WindowManager.h"
 
 #include "clientTestSupport/GraphicsInstalls.h"
+#include "clientTestSupport/RecordingAudio.h"
 #include "clientTestSupport/RecordingBridgeImplementation.h"
 #include "clientTestSupport/RecordingRenderer.h"
 #include "clientTestSupport/UiPageTestKit.h"
@@ -38,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -89,7 +92,7 @@ namespace WindowTestKit
 	// The program as far as the window system needs it, over a data kit with the starter
 	// files: the shared engine (with the given configuration text), a recording renderer, the
 	// user interface, the client game's configuration and notify table, a platform whose
-	// Documents directory is a temporary directory, the null audio back end, and the window
+	// Documents directory is a temporary directory, the recording audio back end, and the window
 	// system, whose preferences the InitializeChain has read. restart takes it all down and
 	// up again, as the next run of the program, over the same Documents directory and the
 	// same platform (whose remembered password stays).
@@ -124,7 +127,6 @@ namespace WindowTestKit
 			NotifyTable::install();
 			m_platform.documentsPath = m_documents.getPath();
 			ClientBridge::install(&m_platform);
-			Audio::install(&m_audio);
 			if (m_withNotificationManager)
 				GameNotificationManager::install();
 			GameWindow::install();
@@ -140,7 +142,6 @@ namespace WindowTestKit
 			Graphics::popViewport();
 			Graphics::endScene();
 			SetupSharedEngine::remove();
-			Audio::install(nullptr);
 			m_renderer.reset();
 		}
 
@@ -168,11 +169,33 @@ namespace WindowTestKit
 
 		// The notification manager, before the window system as the game's set-up installs it.
 		bool m_withNotificationManager = false;
+		// A looping 2-D track of the kit's default sample.
+		static std::shared_ptr<SoundTemplate const> makeTrackSound(char const * const name)
+		{
+			std::shared_ptr<SoundTemplate> const sound = std::make_shared<SoundTemplate>(CrcString(name), false, true);
+			sound->addSample(CrcString(SampleList::cms_defaultFileName), 1.0f);
+			return sound;
+		}
+
+		// The templates heard once the tracks have had frames enough to fade out, start and fade
+		// in at any rate from 0.05, in name order.
+		std::vector<CrcString> heardAfterFades() const
+		{
+			for (int frame = 0; frame < 3; ++frame)
+				Audio::alter(20.0f);
+			std::vector<CrcString> names;
+			for (RecordingAudio::Instance const & instance : m_audio.getPlayingInstances())
+				if (instance.finalGain > 0.0f)
+					names.push_back(instance.templateName);
+			std::sort(names.begin(), names.end(), CrcStringTextLess());
+			return names;
+		}
+
 		ScopedThrowingErrorHandler m_errors;
 		TestDataKit m_kit;
 		TemporaryDirectory m_documents;
 		RecordingBridgeImplementation m_platform;
-		NullAudio m_audio;
+		RecordingAudio m_audio;
 		std::unique_ptr<RecordingRenderer> m_renderer;
 	};
 }

@@ -1,96 +1,170 @@
 #include "shared/audio/Audio.h"
 
+#include "shared/audio/AudioImplementation.h"
+#include "shared/audio/AudioWorld.h"
+#include "shared/audio/Sound.h"
 #include "shared/audio/SoundTemplate.h"
+#include "shared/core/CallChain.h"
+#include "shared/core/ConfigFile.h"
+#include "shared/core/CrcString.h"
+#include "shared/core/DebugFlags.h"
 #include "shared/core/ErrorReporter.h"
+#include "shared/math/Transform.h"
+#include "shared/math/Vector.h"
+#include "shared/object/GetLinearVelocityQuery.h"
 #include "shared/object/Object.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
 
 namespace AudioNamespace
 {
-	Audio::Implementation * ms_audioImplementation = nullptr;
+	char const * const cms_audioSection = "ClientEngine/Audio";
+
+	bool ms_installed = false;
+	Audio::Implementation * ms_implementation = nullptr;
 	int ms_soundMode = 0;
 	float ms_time = 0.0f;
-	std::weak_ptr<Object> ms_listenerObjects[3];
 	float ms_volume = 1.0f;
+	std::weak_ptr<Object> ms_listenerPositionObject;
+	std::weak_ptr<Object> ms_listenerVelocityObject;
+	std::weak_ptr<Object> ms_listenerOrientationObject;
+	// Sorted by address; walked by index, so that an instance that comes or goes during a walk
+	// cannot invalidate it. Never destroyed, like the track set: a sound kept by a static of
+	// another file may go after this file's statics.
+	std::vector<Audio::InstanceData *> & ms_instances = *new std::vector<Audio::InstanceData *>;
+	std::unique_ptr<AudioWorld> ms_audioWorld;
+
+	std::vector<std::shared_ptr<Sound>> ms_oneShots;
+	std::set<Audio::Track *> & ms_tracks = *new std::set<Audio::Track *>;
+	float ms_trackFadeRate = 0.1f;
+
+	bool ms_audioDebugReport = false;
+	bool ms_debugLogNextFrame = false;
+	bool ms_expandSounds = false;
+	bool ms_expandInstances = false;
+
+	struct DebugFlag
+	{
+		bool * flag;
+		char const * key;
+	};
+	DebugFlag const cms_debugFlags[] = {
+		{&ms_audioDebugReport, "debugReport"},
+		{&ms_debugLogNextFrame, "debugLogNextFrame"},
+		{&ms_expandSounds, "expandSounds"},
+		{&ms_expandInstances, "expandInstances"},
+	};
+
+	void initialize()
+	{
+		if (ms_implementation)
+			ms_implementation->initialize();
+	}
+
+	// The instances still alive stay as they are: they leave the registry when they go.
+	void remove()
+	{
+		for (DebugFlag const & debugFlag : cms_debugFlags)
+			if (DebugFlags::isRegistered(*debugFlag.flag))
+				DebugFlags::unregisterFlag(*debugFlag.flag);
+		ms_audioWorld.reset();
+		ms_oneShots.clear();
+		WARNING(!ms_instances.empty(), ("AudioNamespace::remove: instance set not empty"));
+		ms_implementation = nullptr;
+		ms_installed = false;
+	}
+
+	void updateListener()
+	{
+		std::shared_ptr<Object> const positionObject = ms_listenerPositionObject.lock();
+		if (!positionObject)
+			return;
+		Vector velocity = Vector::zero;
+		if (std::shared_ptr<Object> const velocityObject = ms_listenerVelocityObject.lock())
+			velocity = GetLinearVelocityQuery::ask(*velocityObject, Vector::zero);
+		Transform transform = positionObject->getTransform_o2w();
+		if (std::shared_ptr<Object> const orientationObject = ms_listenerOrientationObject.lock())
+		{
+			Transform const & orientation = orientationObject->getTransform_o2w();
+			transform.setAxes(orientation.getAxisI(), orientation.getAxisJ(), orientation.getAxisK());
+		}
+		ms_implementation->setListener(transform, velocity);
+	}
+
+	// The back end's volume, and every instance's own gain again over it.
+	void applyVolume(float const volume)
+	{
+		if (ms_implementation)
+			ms_implementation->setVolume(volume);
+		for (size_t i = 0; i < ms_instances.size(); ++i)
+			ms_instances[i]->setGain(ms_instances[i]->getGain());
+	}
+
+	// A finished one-shot is released at once (its instance with it); the order of the others
+	// is not kept.
+	void sweepOneShots()
+	{
+		size_t index = 0;
+		while (index < ms_oneShots.size())
+		{
+			if (ms_oneShots[index]->isPlaying())
+			{
+				++index;
+				continue;
+			}
+			if (index + 1 != ms_oneShots.size())
+				ms_oneShots[index] = std::move(ms_oneShots.back());
+			ms_oneShots.pop_back();
+		}
+	}
 }
 
 using namespace AudioNamespace;
 
-Audio::Implementation::~Implementation() = default;
-
-void Audio::Implementation::terminate()
-{
-}
-
-Audio::SoundHandle Audio::Implementation::playSound(std::shared_ptr<SoundTemplate const> const &, SoundStart const &)
-{
-	return 0;
-}
-
-void Audio::Implementation::stopSound(SoundHandle)
-{
-}
-
-void Audio::Implementation::setSoundVolume(SoundHandle, float)
-{
-}
-
-void Audio::Implementation::setSoundPositionAndVelocity(SoundHandle, Vector const &, Vector const &)
-{
-}
-
-bool Audio::Implementation::isSoundPlaying(SoundHandle) const
-{
-	return false;
-}
-
-void Audio::Implementation::playTrack(Track const &, std::shared_ptr<SoundTemplate const> const &)
-{
-}
-
-void Audio::Implementation::stopTrack(Track const &)
-{
-}
-
-void Audio::Implementation::setVolume(float)
-{
-}
-
-void Audio::Implementation::alter(float)
-{
-}
-
-void Audio::Implementation::clearSounds()
-{
-}
-
 void Audio::install(Implementation * const implementation)
 {
-	ms_audioImplementation = implementation;
+	FATAL(ms_installed, ("Audio::install: already installed"));
+	ms_installed = true;
+	ms_implementation = ConfigFile::getKeyBool(cms_audioSection, "enabled", true) ? implementation : nullptr;
+	ms_audioWorld = std::make_unique<AudioWorld>();
+	for (DebugFlag const & debugFlag : cms_debugFlags)
+		DebugFlags::registerFlag(*debugFlag.flag, cms_audioSection, debugFlag.key);
+	InitializeChain::add(AudioNamespace::initialize, "Audio");
+	ExitChain::add(AudioNamespace::remove, "Audio");
+}
+
+bool Audio::isInstalled()
+{
+	return ms_installed;
 }
 
 Audio::Implementation * Audio::getImplementation()
 {
-	return ms_audioImplementation;
+	return ms_implementation;
 }
 
-void Audio::playOneShot(int const soundMode, std::shared_ptr<SoundTemplate const> const & soundTemplate, bool const restart)
+Audio::Implementation * Audio::setImplementation(Implementation * const implementation)
 {
-	if (!soundTemplate)
-		return;
-	if (soundTemplate->is3d() || soundTemplate->isLooping())
-	{
-		WARNING(true, ("Audio::playOneShot(%s): can only play 2d, non-looping sounds", soundTemplate->getFileName().getString()));
-		return;
-	}
-	if (ms_audioImplementation)
-		ms_audioImplementation->playOneShot(soundMode, soundTemplate, restart);
+	Implementation * const previous = ms_implementation;
+	ms_implementation = implementation;
+	return previous;
 }
 
 void Audio::alter(float const elapsedTime)
 {
 	ms_time += elapsedTime;
-	if (ms_audioImplementation)
-		ms_audioImplementation->alter(elapsedTime);
+	if (ms_implementation)
+	{
+		updateListener();
+		ms_implementation->alter(elapsedTime);
+	}
+	for (size_t i = 0; i < ms_instances.size(); ++i)
+		ms_instances[i]->alter(elapsedTime);
+	sweepOneShots();
+	for (Track * const track : ms_tracks)
+		track->alter(elapsedTime);
 }
 
 float Audio::getTime()
@@ -98,42 +172,22 @@ float Audio::getTime()
 	return ms_time;
 }
 
-void Audio::clearSounds()
+void Audio::setListenerObjects(std::shared_ptr<Object> const & positionObject, std::shared_ptr<Object> const & velocityObject, std::shared_ptr<Object> const & orientationObject)
 {
-	if (ms_audioImplementation)
-		ms_audioImplementation->clearSounds();
-}
-
-void Audio::setSoundMode(int const mode)
-{
-	ms_soundMode = mode;
-}
-
-int Audio::getSoundMode()
-{
-	return ms_soundMode;
-}
-
-void Audio::setListenerObjects(std::shared_ptr<Object> const & first, std::shared_ptr<Object> const & second, std::shared_ptr<Object> const & third)
-{
-	ms_listenerObjects[0] = first;
-	ms_listenerObjects[1] = second;
-	ms_listenerObjects[2] = third;
+	ms_listenerPositionObject = positionObject;
+	ms_listenerVelocityObject = velocityObject;
+	ms_listenerOrientationObject = orientationObject;
 }
 
 std::shared_ptr<Object> Audio::getListenerObject()
 {
-	for (std::weak_ptr<Object> const & object : ms_listenerObjects)
-		if (std::shared_ptr<Object> const alive = object.lock())
-			return alive;
-	return nullptr;
+	return ms_listenerPositionObject.lock();
 }
 
 void Audio::setVolume(float const volume)
 {
 	ms_volume = volume;
-	if (ms_audioImplementation)
-		ms_audioImplementation->setVolume(volume);
+	applyVolume(volume);
 }
 
 float Audio::getVolume()
@@ -141,56 +195,113 @@ float Audio::getVolume()
 	return ms_volume;
 }
 
-// ======================================================================
-
-Audio::Track::Track() :
-	m_soundTemplate(),
-	m_enabled(false)
+// The back end's own volume is given again (0 without one), so that every final gain is
+// composed for the new mode; the volume the callers gave stays as it was.
+void Audio::setSoundMode(int const mode)
 {
-}
-
-Audio::Track::~Track()
-{
-	disable();
-}
-
-void Audio::Track::setSoundTemplate(std::shared_ptr<SoundTemplate const> const & soundTemplate)
-{
-	if (soundTemplate == m_soundTemplate)
+	if (mode == ms_soundMode)
 		return;
-	m_soundTemplate = soundTemplate;
-	if (!m_enabled || !ms_audioImplementation)
+	ms_soundMode = mode;
+	applyVolume(ms_implementation ? ms_implementation->getVolume() : 0.0f);
+}
+
+int Audio::getSoundMode()
+{
+	return ms_soundMode;
+}
+
+std::shared_ptr<Audio::SampleData> Audio::createSampleData(CrcString const & fileName)
+{
+	return ms_implementation ? ms_implementation->createSampleData(fileName) : std::shared_ptr<SampleData>();
+}
+
+ObjectNotification * Audio::getAudioWorldNotification()
+{
+	return ms_audioWorld ? &ms_audioWorld->getNotification() : nullptr;
+}
+
+AudioWorld * Audio::getAudioWorld()
+{
+	return ms_audioWorld.get();
+}
+
+int Audio::getNumberOfInstances()
+{
+	return static_cast<int>(ms_instances.size());
+}
+
+void Audio::playOneShot(int const playContext, std::shared_ptr<SoundTemplate const> const & soundTemplate, bool const restart)
+{
+	if (!soundTemplate)
 		return;
-	if (m_soundTemplate)
-		ms_audioImplementation->playTrack(*this, m_soundTemplate);
-	else
-		ms_audioImplementation->stopTrack(*this);
-}
-
-std::shared_ptr<SoundTemplate const> const & Audio::Track::getSoundTemplate() const
-{
-	return m_soundTemplate;
-}
-
-void Audio::Track::enable()
-{
-	if (m_enabled)
+	if (soundTemplate->is3d() || soundTemplate->isLooping())
+	{
+		WARNING(true, ("Audio::playOneShot(%s): can only play 2d, non-looping sounds", soundTemplate->getName().getString()));
 		return;
-	m_enabled = true;
-	if (m_soundTemplate && ms_audioImplementation)
-		ms_audioImplementation->playTrack(*this, m_soundTemplate);
+	}
+	if (restart)
+	{
+		for (std::shared_ptr<Sound> const & sound : ms_oneShots)
+			if (sound->getSoundTemplate() == soundTemplate)
+			{
+				sound->play(playContext, -1);
+				return;
+			}
+	}
+	std::shared_ptr<Sound> sound = soundTemplate->createSound();
+	sound->play(playContext, -1);
+	ms_oneShots.push_back(std::move(sound));
 }
 
-void Audio::Track::disable()
+int Audio::getNumberOfOneShots()
 {
-	if (!m_enabled)
-		return;
-	m_enabled = false;
-	if (ms_audioImplementation)
-		ms_audioImplementation->stopTrack(*this);
+	return static_cast<int>(ms_oneShots.size());
 }
 
-bool Audio::Track::isEnabled() const
+void Audio::clearSounds()
 {
-	return m_enabled;
+	ms_oneShots.clear();
+}
+
+void Audio::setTrackFadeRate(float const fadeRate)
+{
+	ms_trackFadeRate = fadeRate;
+}
+
+float Audio::getTrackFadeRate()
+{
+	return ms_trackFadeRate;
+}
+
+void Audio::enterInstance(InstanceData * const instance)
+{
+	ms_instances.insert(std::lower_bound(ms_instances.begin(), ms_instances.end(), instance), instance);
+}
+
+void Audio::leaveInstance(InstanceData * const instance)
+{
+	auto const place = std::lower_bound(ms_instances.begin(), ms_instances.end(), instance);
+	if (place != ms_instances.end() && *place == instance)
+		ms_instances.erase(place);
+}
+
+void Audio::applyGain(InstanceData & instance, float const gain)
+{
+	float const volume = ms_implementation ? ms_implementation->getVolume() : 0.0f;
+	instance.applyGain(instance.getPlayContext() == ms_soundMode ? gain * volume : 0.0f);
+}
+
+void Audio::enterTrack(Track * const track)
+{
+	ms_tracks.insert(track);
+}
+
+void Audio::leaveTrack(Track * const track)
+{
+	ms_tracks.erase(track);
+}
+
+bool Audio::isDebugReport()
+{
+	return ms_audioDebugReport;
 }

@@ -39,3 +39,9 @@ std::shared_ptr<Sample const> SampleList::fetch(CrcString const & fileName)
 	FATAL(!ms_sampleList, ("SampleList::fetch: not installed"));
 	return ms_sampleList->fetch(fileName);
 }
+
+void SampleList::reloadAll()
+{
+	if (ms_sampleList)
+		ms_sampleList->reloadAll();
+}

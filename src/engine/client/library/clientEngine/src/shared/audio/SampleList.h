@@ -13,11 +13,13 @@ class SampleList
 public:
 	static char const * const cms_defaultFileName;
 
-	// The ExitChain removes the list under "SampleList".
+	// After the audio facade; the ExitChain removes the list under "SampleList".
 	static void install();
 	static bool isInstalled();
 	// Fatal "not installed" before install.
 	static std::shared_ptr<Sample const> fetch(CrcString const & fileName);
+	// Every sample held loads again from the back end installed now; nothing before install.
+	static void reloadAll();
 
 private:
 	static void remove();

@@ -1,5 +1,6 @@
 #include "shared/audio/Sound.h"
 
+#include "shared/audio/AudioImplementation.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 
@@ -14,81 +15,78 @@ std::shared_ptr<Sound> Sound::create(CrcString const & soundTemplateName)
 
 Sound::Sound(std::shared_ptr<SoundTemplate const> const & soundTemplate) :
 	m_soundTemplate(soundTemplate),
-	m_handle(0),
-	m_volume(1.0f)
+	m_instance(),
+	m_gain(1.0f)
 {
 }
 
 Sound::~Sound()
 {
-	stop();
+	if (m_instance && m_instance->isPlaying())
+		m_instance->stop();
 }
 
-void Sound::play(int const soundMode, int const sampleIndex)
+void Sound::play(int const playContext, int const sampleIndex)
 {
-	Audio::SoundStart start;
-	start.soundMode = soundMode;
-	start.sampleIndex = sampleIndex;
-	Sound::start(start);
-}
-
-// World sounds belong to the normal mode: an audio-only cutscene silences them.
-void Sound::playAt(int const sampleIndex, Vector const & position, Vector const & velocity)
-{
-	Audio::SoundStart start;
-	start.sampleIndex = sampleIndex;
-	start.positioned = true;
-	start.position = position;
-	start.velocity = velocity;
-	Sound::start(start);
-}
-
-void Sound::start(Audio::SoundStart const & start)
-{
-	stop();
-	Audio::Implementation * const audio = Audio::getImplementation();
-	if (!audio || !m_soundTemplate)
+	stopPlaying();
+	if (!m_soundTemplate)
 		return;
-	Audio::SoundStart withVolume = start;
-	withVolume.volume = m_volume;
-	m_handle = audio->playSound(m_soundTemplate, withVolume);
+	m_instance = m_soundTemplate->createInstance(playContext, false, sampleIndex);
+	if (m_instance)
+		m_instance->setGain(m_gain);
+}
+
+void Sound::playAt(int const playContext, Vector const & position, Vector const & velocity)
+{
+	stopPlaying();
+	if (!m_soundTemplate)
+		return;
+	m_instance = m_soundTemplate->createInstance(playContext, true, -1);
+	if (!m_instance)
+		return;
+	m_instance->setGain(m_gain);
+	m_instance->setPositionAndVelocity(position, velocity);
+	m_instance->setPaused(false);
 }
 
 void Sound::stop()
 {
-	if (m_handle == 0)
+	if (!m_instance)
 		return;
-	if (Audio::Implementation * const audio = Audio::getImplementation())
-		audio->stopSound(m_handle);
-	m_handle = 0;
+	m_instance->stop();
+	m_instance.reset();
+}
+
+void Sound::stopPlaying()
+{
+	if (m_instance && m_instance->isPlaying())
+	{
+		m_instance->stop();
+		m_instance.reset();
+	}
 }
 
 bool Sound::isPlaying() const
 {
-	Audio::Implementation const * const audio = Audio::getImplementation();
-	return m_handle != 0 && audio && audio->isSoundPlaying(m_handle);
+	return m_instance && m_instance->isPlaying();
 }
 
-void Sound::setVolume(float const volume)
+void Sound::setVolume(float const gain)
 {
-	m_volume = volume;
-	if (m_handle == 0)
-		return;
-	if (Audio::Implementation * const audio = Audio::getImplementation())
-		audio->setSoundVolume(m_handle, volume);
+	m_gain = gain;
+	if (m_instance)
+		m_instance->setGain(gain);
 }
 
 float Sound::getVolume() const
 {
-	return m_volume;
+	return m_gain;
 }
 
 void Sound::setPositionAndVelocity(Vector const & position, Vector const & velocity)
 {
-	if (m_handle == 0)
-		return;
-	if (Audio::Implementation * const audio = Audio::getImplementation())
-		audio->setSoundPositionAndVelocity(m_handle, position, velocity);
+	if (m_instance)
+		m_instance->setPositionAndVelocity(position, velocity);
 }
 
 bool Sound::is3d() const
@@ -104,4 +102,9 @@ bool Sound::isLooping() const
 std::shared_ptr<SoundTemplate const> const & Sound::getSoundTemplate() const
 {
 	return m_soundTemplate;
+}
+
+std::shared_ptr<Audio::InstanceData> const & Sound::getInstance() const
+{
+	return m_instance;
 }

@@ -9,14 +9,16 @@ class CrcString;
 class SoundTemplate;
 class Vector;
 
-// A playable sound made from a sound template: at most one instance at a time, played by the
-// installed audio back end and known to it by its handle, and a gain that the instance takes.
-// Playing again stops the instance first; destroying the sound stops it.
+// The handle through which everything plays a sound template: the template, at most one
+// instance and a gain. Playing again stops a playing instance first and starts a new one
+// (a new sample is chosen); the last instance is kept after it stops playing until the next
+// play or stop. Destroying a sound stops its instance. An instance the back end declines
+// leaves the sound without one, silently.
 class Sound
 {
 public:
 	// The template of the name through the sound-template list (the list's default sound when
-	// the file is missing); empty only when no template comes back.
+	// the file is missing), as a new sound; empty only when no template comes back.
 	static std::shared_ptr<Sound> create(CrcString const & soundTemplateName);
 
 	explicit Sound(std::shared_ptr<SoundTemplate const> const & soundTemplate);
@@ -24,16 +26,15 @@ public:
 	Sound(Sound const &) = delete;
 	Sound & operator=(Sound const &) = delete;
 
-	// A new non-positional instance at the stored volume, heard in the sound mode; sample
-	// index -1 picks a sample by the template's weights.
-	void play(int soundMode, int sampleIndex);
-	// A new positioned 3-D instance there, heard in the normal sound mode (0).
-	void playAt(int sampleIndex, Vector const & position, Vector const & velocity);
-	// Stops and releases the instance.
+	// Heard while the sound mode is the play context; sample index -1 (or one out of range)
+	// picks a sample by the template's weights.
+	void play(int playContext, int sampleIndex);
+	// A sample picked by weight, placed before it becomes audible.
+	void playAt(int playContext, Vector const & position, Vector const & velocity);
 	void stop();
 	bool isPlaying() const;
-	// Stored, and given to the playing instance.
-	void setVolume(float volume);
+	// The sound's gain, kept and given to the instance.
+	void setVolume(float gain);
 	float getVolume() const;
 	// Moves the instance; nothing without one.
 	void setPositionAndVelocity(Vector const & position, Vector const & velocity);
@@ -42,13 +43,15 @@ public:
 	bool is3d() const;
 	bool isLooping() const;
 	std::shared_ptr<SoundTemplate const> const & getSoundTemplate() const;
+	// Empty before the first start, after a stop and when the back end declined.
+	std::shared_ptr<Audio::InstanceData> const & getInstance() const;
 
 private:
-	void start(Audio::SoundStart const & start);
+	void stopPlaying();
 
 	std::shared_ptr<SoundTemplate const> const m_soundTemplate;
-	Audio::SoundHandle m_handle;
-	float m_volume;
+	std::shared_ptr<Audio::InstanceData> m_instance;
+	float m_gain;
 };
 
 #endif

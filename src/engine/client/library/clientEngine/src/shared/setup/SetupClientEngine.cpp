@@ -6,7 +6,6 @@
 #include "shared/appearance/CustomizableMeshAppearanceTemplate.h"
 #include "shared/appearance/MeshAppearanceTemplate.h"
 #include "shared/audio/Audio.h"
-#include "shared/audio/NullAudio.h"
 #include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
@@ -58,6 +57,7 @@
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/nullAudio/NullAudio.h"
 #include "shared/particle/AlphaFromCurveParticleModifier.h"
 #include "shared/particle/AlphaTestReferenceFromCurveParticleModifier.h"
 #include "shared/particle/BelowPlaneParticleDeathCriteria.h"
@@ -331,9 +331,6 @@ void SetupClientEngine::install(Data const & data)
 	ClientEffectObjectTemplate::install();
 	ClientEffectObject::install();
 	installParticles();
-
-	// Last on the chain, so the audio back end stops before the other removes.
-	ExitChain::add(audioTerminate, "SetupClientEngine::audioTerminate");
 }
 
 // The user interface, in its order (tests and tools install it alone, after the engine
@@ -441,15 +438,6 @@ void SetupClientEngine::remove()
 {
 	delete ms_ownedRenderer;
 	ms_ownedRenderer = nullptr;
-	if (Audio::getImplementation() == ms_ownedAudio)
-		Audio::install(nullptr);
 	delete ms_ownedAudio;
 	ms_ownedAudio = nullptr;
-}
-
-// Asks the installed audio back end to terminate.
-void SetupClientEngine::audioTerminate()
-{
-	if (Audio::Implementation * const audio = Audio::getImplementation())
-		audio->terminate();
 }

@@ -53,7 +53,6 @@ public:
 
 private:
 	static void remove();
-	static void audioTerminate();
 };
 
 #endif

@@ -2,6 +2,8 @@
 
 #include "shared/core/ProjectInitializeChain.h"
 
+#include "shared/audio/Audio.h"
+
 #include "shared/core/ConfigFile.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/Tag.h"
@@ -251,8 +253,8 @@ namespace ClientGameConfigNamespace
 		v.accountWindowLongDelay = reader.readFloat();
 		v.characterCreationTimerSeconds = reader.readFloat();
 		v.hudTimerSeconds = reader.readFloat();
-		// The music fade rate belongs to the audio layer, which is not built yet.
-		static_cast<void>(reader.readFloat());
+		// The music fade rate is the audio layer's, not kept here.
+		Audio::setTrackFadeRate(reader.readFloat());
 		v.newAccountAdDays = reader.readFloat();
 		v.gameNotificationTimerSeconds = reader.readFloat();
 		v.effectPropertyParameter = reader.readFloat();

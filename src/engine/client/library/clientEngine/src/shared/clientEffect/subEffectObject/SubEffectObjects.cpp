@@ -507,7 +507,7 @@ void SoundSubEffect::start(ClientEffectObject & effect, CrcString const & soundT
 	Vector velocity = effect.getVelocity();
 	m_hardpoint = &hardpointName;
 	static_cast<void>(computePositionAndVelocity(position, velocity));
-	m_sound->playAt(-1, position, velocity);
+	m_sound->playAt(0, position, velocity);
 }
 
 void SoundSubEffect::update()
