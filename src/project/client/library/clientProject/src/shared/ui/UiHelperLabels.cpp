@@ -2,6 +2,7 @@
 
 #include "shared/core/GameSettings.h"
 
+#include "shared/core/Crc.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/StringUtilities.h"
 
@@ -15,6 +16,26 @@ bool UiHelperLabels::hasPrefix(CrcString const & label, std::string_view const p
 std::string_view UiHelperLabels::getTail(CrcString const & label, std::string_view const prefix)
 {
 	return std::string_view(label.getStdString()).substr(prefix.size());
+}
+
+uint32 UiHelperLabels::getTailCrc(CrcString const & label, std::string_view const prefix)
+{
+	std::string_view const tail = getTail(label, prefix);
+	return Crc::calculate(tail.data(), static_cast<int>(tail.size()), 0);
+}
+
+bool UiHelperLabels::hasNameWithCrc(std::string_view names, char const separator, uint32 const crc)
+{
+	for (;;)
+	{
+		size_t const end = names.find(separator);
+		std::string_view const name = names.substr(0, end);
+		if (Crc::calculate(name.data(), static_cast<int>(name.size()), 0) == crc)
+			return true;
+		if (end == std::string_view::npos)
+			return false;
+		names.remove_prefix(end + 1);
+	}
 }
 
 int32 UiHelperLabels::getIndex(CrcString const & label, std::string_view const prefix)

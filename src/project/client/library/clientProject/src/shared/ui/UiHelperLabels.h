@@ -23,6 +23,13 @@ namespace UiHelperLabels
 	// The text after the prefix; the label must begin with it.
 	std::string_view getTail(CrcString const & label, std::string_view prefix);
 
+	// The CRC-32C of the text after the prefix (0 for an empty tail); the label must begin
+	// with the prefix.
+	uint32 getTailCrc(CrcString const & label, std::string_view prefix);
+
+	// True when one of the names, split at the separator, has the CRC-32C given.
+	bool hasNameWithCrc(std::string_view names, char separator, uint32 crc);
+
 	// The tail after the prefix read as an index; the label must begin with the prefix.
 	int32 getIndex(CrcString const & label, std::string_view prefix);
 
