@@ -3,6 +3,7 @@
 #include "shared/core/GameSettings.h"
 #include "shared/utility/AssetLoader.h"
 
+#include "shared/core/Crc.h"
 #include "shared/core/CrcString.h"
 #include "shared/data/DataFileReadInterface.h"
 
@@ -67,4 +68,20 @@ TEST(UiHelperLabels, aPagedRowIsAnAbsoluteIndexOnlyWithThePagingSwitchAndOnlyIns
 	int32 const most = std::numeric_limits<int32>::max();
 	EXPECT_EQ(UiHelperLabels::getAbsoluteIndex(paged.get(), most, most, most), static_cast<int64>(most) * most + most);
 	EXPECT_EQ(UiHelperLabels::getListIndex(paged.get(), 65536, 65536, 3, 20), -1);
+}
+
+TEST(UiHelperLabels, aNamedTailIsHashedWholeOrSplitIntoNames)
+{
+	CrcString const label("inventory|equipCategory_head|chest");
+	EXPECT_EQ(UiHelperLabels::getTailCrc(label, "inventory|equipCategory_"), Crc::calculate("head|chest"));
+	EXPECT_EQ(UiHelperLabels::getTailCrc(CrcString("inventory|equipCategory_"), "inventory|equipCategory_"), 0u);
+
+	std::string_view const names = UiHelperLabels::getTail(label, "inventory|equipCategory_");
+	for (char const * const name : {"head", "chest"})
+		EXPECT_TRUE(UiHelperLabels::hasNameWithCrc(names, '|', Crc::calculate(name))) << name;
+	for (char const * const name : {"hea", "head|chest", "mainhand"})
+		EXPECT_FALSE(UiHelperLabels::hasNameWithCrc(names, '|', Crc::calculate(name))) << name;
+	// An empty name between separators is the CRC 0.
+	EXPECT_TRUE(UiHelperLabels::hasNameWithCrc("head||chest", '|', 0u));
+	EXPECT_FALSE(UiHelperLabels::hasNameWithCrc("head|chest", '|', 0u));
 }
