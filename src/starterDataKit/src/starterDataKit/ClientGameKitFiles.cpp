@@ -1080,7 +1080,7 @@ std::string ClientGameKitFiles::makeHudPage()
 		writeControlCommon(writer, "ActionPointCountdown", 0, -258, 200, 30, 1, 1);
 		// The level after the experience bar.
 		writeTextControl(writer, "player|level", "body", false, "T_integer");
-		writeControlCommon(writer, "Level", -250, -230, 56, 24, 1, 1);
+		writeControlCommon(writer, "Level", -250, -230, 50, 36, 1, 1);
 		// The bars fill from the left with the button's picture over an empty base.
 		for (auto const & [name, label, y] : {std::tuple<char const *, char const *, int32>{"Health", "play|playerHealthRatio", -290}, {"Mana", "play|playerManaRatio", -260}, {"Experience", "player|experienceRatio", -230}})
 		{

@@ -4,6 +4,7 @@
 #include "clientTestSupport/GameSettingsFile.h"
 #include "clientTestSupport/SurfacelessGl.h"
 #include "clientTestSupport/UiPageTestKit.h"
+#include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
 #include "testSupport/ClientEngineConfigFiles.h"
 #include "testSupport/DungeonTableFiles.h"
@@ -16,22 +17,32 @@
 #include "shared/window/PopUpWindow.h"
 
 #include "opengl_ff/OpenGl_FF.h"
+#include "shared/audio/SoundTemplate.h"
+#include "shared/audio/SoundTemplateList.h"
 #include "shared/core/ClientEngineConfig.h"
 #include "shared/data/DataFileReadInterface.h"
+#include "shared/graphics/FontList.h"
 #include "shared/graphics/RenderInterface.h"
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlas.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/userInterface/ButtonUiControl.h"
 #include "shared/userInterface/ImageUiControl.h"
+#include "shared/userInterface/ProgressBarUiControl.h"
+#include "shared/userInterface/TextUiControl.h"
 #include "shared/userInterface/UiBlendModeTable.h"
+#include "shared/userInterface/UiButtonStyleTable.h"
 #include "shared/userInterface/UiColorTable.h"
 #include "shared/userInterface/UiControl.h"
 #include "shared/userInterface/UiControlFactory.h"
 #include "shared/userInterface/UiPage.h"
+#include "shared/userInterface/UiParameterTable.h"
 #include "shared/userInterface/UiRenderer.h"
+#include "shared/userInterface/UiTextStyleTable.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // The heads-up display on the OpenGL ES back end, over a world view and a session: its page,
 // its pop-up notice, a flying icon and the virtual joystick. The screen is 64 pixels square
@@ -289,4 +300,157 @@ TEST_F(HudWindowPictureTest, withTheHudShownItsUpdateReachesTheFlyingIcons)
 	showNoticeAndIcon();
 	update(2.0f);
 	EXPECT_EQ(m_hud->getImageMotionWindow().getNumberOfMotions(), 0);
+}
+
+// ======================================================================
+
+// The kit's heads-up page drawn on the OpenGL ES back end at its own size, over a session whose
+// player carries five health potions and six mana potions at level 5: the counts are drawn as
+// the level is, in the kit's text style.
+namespace HudWindowKitPictureTestNamespace
+{
+	using namespace WorldViewSessionFixtureNamespace;
+
+	int const cs_kitWidth = 1136;
+	int const cs_kitHeight = 640;
+	char const * const cs_kitDungeon = "dungeon/crypt.dng";
+
+	class HudWindowKitPictureTest : public WorldViewSessionFixture
+	{
+	protected:
+		void beforeModel() override
+		{
+			std::string error;
+			ASSERT_TRUE(m_gl.create(error)) << error;
+			m_screenWidth = Os::getScreenWidth();
+			m_screenHeight = Os::getScreenHeight();
+			Os::setScreenSize(cs_kitWidth, cs_kitHeight);
+			m_renderer = std::make_unique<OpenGl_FF>(m_gl.getProcAddressLoader());
+			GraphicsInstalls::installShaders(m_renderer.get());
+			// The kit's page: its texts, buttons and bars in the kit's styles.
+			ClientEngineConfig::install();
+			UiParameterTable::install();
+			UiBlendModeTable::install();
+			UiColorTable::install();
+			FontList::install();
+			SoundTemplateList::install();
+			SoundTemplate::install();
+			UiTextStyleTable::install();
+			UiButtonStyleTable::install();
+			UiPage::install();
+			UiControlFactory::install();
+			UiControl::install();
+			ImageUiControl::install();
+			TextUiControl::install();
+			ButtonUiControl::install();
+			ProgressBarUiControl::install();
+			UiRenderer::install();
+			ImageAtlasList::install();
+			InitializeChain::run();
+			runProjectInitializeChain();
+			HudWindow::install();
+			m_platform.touchpadOpen = false;
+		}
+
+		void SetUp() override
+		{
+			WorldViewSessionFixture::SetUp();
+			if (HasFatalFailure())
+				return;
+			DungeonTableFiles::Row row = DungeonTableFiles::row(cs_kitDungeon, 2);
+			row.hudPage = ClientGameKitFiles::cms_hudPageName;
+			loadDungeonTables(m_data, {row});
+			ZoneSetupEvent::fire(*m_session, CrcString(cs_kitDungeon), cs_playerId, UniqueId::create(), false, 0, {}, CrcString(), false);
+			drain();
+			ASSERT_TRUE(m_model->getZoneUiPage());
+			makePlayer();
+			setPlayerLevel(*m_player, 5);
+			std::string const bytes = GameSettingsFile::makeWithPages(0, false, {});
+			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
+			m_settings = std::make_shared<GameSettings>(*reader, m_loader);
+			m_window = new ClientGameServerWindow(m_settings, m_model);
+			m_hud = &m_window->getHudWindow();
+		}
+
+		void TearDown() override
+		{
+			WindowManager::removeAllWindows();
+			WorldViewSessionFixture::TearDown();
+			m_renderer.reset();
+			Os::setScreenSize(m_screenWidth, m_screenHeight);
+		}
+
+		// The display alone over a black frame, after an update that counts the potions.
+		Picture drawHud()
+		{
+			WindowEvent update;
+			update.kind = WindowEvent::K_update;
+			update.elapsedSeconds = 0.1f;
+			m_hud->handleEvent(update);
+			RenderInterface & renderInterface = Graphics::getRenderInterface();
+			Graphics::beginFrame();
+			renderInterface.beginScene(nullptr);
+			renderInterface.pushViewport(Viewport(0, 0, cs_kitWidth, cs_kitHeight));
+			renderInterface.clearViewport(PackedArgb::black);
+			m_hud->draw(renderInterface);
+			renderInterface.popViewport();
+			renderInterface.endScene();
+			return m_gl.readBack();
+		}
+
+		PixelRect placeOf(char const * const name) const
+		{
+			std::shared_ptr<UiControl> const control = m_model->getZoneUiPage()->findControl(CrcString(name));
+			EXPECT_TRUE(control) << name;
+			if (!control)
+				return PixelRect{0, 0, 0, 0};
+			IntRectangle const place = control->getPageRectangle();
+			return PixelRect{place.getX0(), place.getY0(), place.getX1() - place.getX0(), place.getY1() - place.getY0()};
+		}
+
+		// The text's pixels within the rectangle: those of the style's white, row by row.
+		static std::string whiteOf(Picture const & picture, PixelRect const & place)
+		{
+			std::string rows;
+			for (int y = place.y; y < place.y + place.height; ++y)
+			{
+				for (int x = place.x; x < place.x + place.width; ++x)
+					rows += isWithinOneStep(picture.at(x, y), Rgb{255, 255, 255}) ? '#' : '.';
+				rows += '\n';
+			}
+			return rows;
+		}
+
+		SurfacelessGl m_gl{cs_kitWidth, cs_kitHeight};
+		int m_screenWidth = 0;
+		int m_screenHeight = 0;
+		std::unique_ptr<OpenGl_FF> m_renderer;
+		AssetLoader m_loader;
+		std::shared_ptr<GameSettings> m_settings;
+		HudWindow * m_hud = nullptr;
+	};
+
+// The counts' controls and the level's are of one size: the same number is the same picture.
+TEST_F(HudWindowKitPictureTest, theKitsPageDrawsThePotionCountsAsTexts)
+{
+	Picture const picture = drawHud();
+	ASSERT_EQ(m_hud->getInteger(CrcString("inventory|playerHealthPotions")), 5);
+	ASSERT_EQ(m_hud->getInteger(CrcString("inventory|playerManaPotions")), 6);
+	ASSERT_EQ(m_hud->getInteger(CrcString("player|level")), 5);
+	PixelRect const health = placeOf("HealthPotionCount");
+	PixelRect const mana = placeOf("ManaPotionCount");
+	PixelRect const level = placeOf("Level");
+	ASSERT_EQ(health.width, level.width);
+	ASSERT_EQ(health.height, level.height);
+	ASSERT_EQ(health.width, mana.width);
+	ASSERT_EQ(health.height, mana.height);
+
+	std::string const five = whiteOf(picture, health);
+	EXPECT_NE(five.find('#'), std::string::npos) << five;
+	EXPECT_EQ(five, whiteOf(picture, level)) << "five potions are drawn as the level 5";
+	EXPECT_NE(five, whiteOf(picture, mana)) << "six potions are not";
+	EXPECT_NE(whiteOf(picture, mana).find('#'), std::string::npos);
+	if (HasFailure())
+		picture.writePpm(::testing::TempDir() + "kit_hud.ppm");
+}
 }
