@@ -112,6 +112,26 @@ TEST_F(InventoryUiHelperTest, theListsLabelsPageSelectAndDescribeOnBothHosts)
 	EXPECT_EQ(m_errors.warnings().size(), quiet) << testing::PrintToString(m_errors.warnings());
 }
 
+// The list is kept between requests, but any change of the carried items shows at once, within
+// the same frame.
+TEST_F(InventoryUiHelperTest, theListFollowsTheCarriedItemsAtOnce)
+{
+	makePackedPlayer();
+	HudWindow & hud = openHud();
+	send(hud, "inventory|EquipCategory_head");
+	ASSERT_EQ(number(hud, "inventory|categoryItemCount"), cs_helmCount);
+	InventoryProperty::Handle inventory(*m_player);
+	std::shared_ptr<Item> const helm = inventory.addItem(CrcString("item/helm_0.itm"), UniqueId::create());
+	EXPECT_EQ(number(hud, "inventory|categoryItemCount"), cs_helmCount + 1);
+	EXPECT_EQ(text(hud, "inventory|categoryItemName_6"), "Helm 0");
+	inventory.equip(helm);
+	EXPECT_EQ(number(hud, "inventory|categoryItemCount"), cs_helmCount);
+	EXPECT_EQ(text(hud, "inventory|categoryEquippedItemName"), "Helm 0");
+	inventory.removeItem(inventory.getInventoryItem(0), false);
+	EXPECT_EQ(number(hud, "inventory|categoryItemCount"), cs_helmCount - 1);
+	EXPECT_EQ(text(hud, "inventory|categoryItemName_0"), "Helm 1");
+}
+
 TEST_F(InventoryUiHelperTest, withoutAPlayerEveryLabelKeepsItsDefaultButTheSlotsAreFifty)
 {
 	HudWindow & hud = openHud();

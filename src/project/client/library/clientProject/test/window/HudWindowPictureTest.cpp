@@ -109,6 +109,33 @@ namespace HudWindowPictureTestNamespace
 		return tree.toIff();
 	}
 
+	// What a heads-up page of images needs beside the session's page list.
+	void installHudPageDrawing()
+	{
+		UiBlendModeTable::install();
+		UiColorTable::install();
+		UiPage::install();
+		UiControlFactory::install();
+		UiControl::install();
+		ImageUiControl::install();
+		UiRenderer::install();
+		ImageAtlasList::install();
+	}
+
+	// The display alone over a black frame of the given size, read back.
+	Picture drawHudAlone(HudWindow & hud, SurfacelessGl const & gl, int const width, int const height)
+	{
+		RenderInterface & renderInterface = Graphics::getRenderInterface();
+		Graphics::beginFrame();
+		renderInterface.beginScene(nullptr);
+		renderInterface.pushViewport(Viewport(0, 0, width, height));
+		renderInterface.clearViewport(PackedArgb::black);
+		hud.draw(renderInterface);
+		renderInterface.popViewport();
+		renderInterface.endScene();
+		return gl.readBack();
+	}
+
 	class HudWindowPictureTest : public WorldViewSessionFixture
 	{
 	protected:
@@ -136,14 +163,7 @@ namespace HudWindowPictureTestNamespace
 			GraphicsInstalls::installWorldDrawing();
 			// What pages of images need beside the session's page list.
 			ClientEngineConfig::install();
-			UiBlendModeTable::install();
-			UiColorTable::install();
-			UiPage::install();
-			UiControlFactory::install();
-			UiControl::install();
-			ImageUiControl::install();
-			UiRenderer::install();
-			ImageAtlasList::install();
+			installHudPageDrawing();
 			// The chain ran before the renderer and the user interface came.
 			InitializeChain::run();
 			PopUpTable::install();
@@ -202,15 +222,7 @@ namespace HudWindowPictureTestNamespace
 		// The display alone over a black frame.
 		Picture drawHud()
 		{
-			RenderInterface & renderInterface = Graphics::getRenderInterface();
-			Graphics::beginFrame();
-			renderInterface.beginScene(nullptr);
-			renderInterface.pushViewport(Viewport(0, 0, cs_side, cs_side));
-			renderInterface.clearViewport(PackedArgb::black);
-			m_hud->draw(renderInterface);
-			renderInterface.popViewport();
-			renderInterface.endScene();
-			return m_gl.readBack();
+			return drawHudAlone(*m_hud, m_gl, cs_side, cs_side);
 		}
 
 		void update(float const seconds)
@@ -330,22 +342,15 @@ namespace HudWindowKitPictureTestNamespace
 			// The kit's page: its texts, buttons and bars in the kit's styles.
 			ClientEngineConfig::install();
 			UiParameterTable::install();
-			UiBlendModeTable::install();
-			UiColorTable::install();
+			HudWindowPictureTestNamespace::installHudPageDrawing();
 			FontList::install();
 			SoundTemplateList::install();
 			SoundTemplate::install();
 			UiTextStyleTable::install();
 			UiButtonStyleTable::install();
-			UiPage::install();
-			UiControlFactory::install();
-			UiControl::install();
-			ImageUiControl::install();
 			TextUiControl::install();
 			ButtonUiControl::install();
 			ProgressBarUiControl::install();
-			UiRenderer::install();
-			ImageAtlasList::install();
 			InitializeChain::run();
 			runProjectInitializeChain();
 			HudWindow::install();
@@ -387,15 +392,7 @@ namespace HudWindowKitPictureTestNamespace
 			update.kind = WindowEvent::K_update;
 			update.elapsedSeconds = 0.1f;
 			m_hud->handleEvent(update);
-			RenderInterface & renderInterface = Graphics::getRenderInterface();
-			Graphics::beginFrame();
-			renderInterface.beginScene(nullptr);
-			renderInterface.pushViewport(Viewport(0, 0, cs_kitWidth, cs_kitHeight));
-			renderInterface.clearViewport(PackedArgb::black);
-			m_hud->draw(renderInterface);
-			renderInterface.popViewport();
-			renderInterface.endScene();
-			return m_gl.readBack();
+			return HudWindowPictureTestNamespace::drawHudAlone(*m_hud, m_gl, cs_kitWidth, cs_kitHeight);
 		}
 
 		PixelRect placeOf(char const * const name) const

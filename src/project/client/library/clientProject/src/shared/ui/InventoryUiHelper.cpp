@@ -113,6 +113,22 @@ namespace InventoryUiHelperNamespace
 	std::string_view const cs_selectCategoryItem = "inventory|SelectCategoryItem_";
 	std::string_view const cs_equippedItemIcon = "inventory|equippedItemIcon_";
 
+	// The list's row families, asked every frame: read once per label.
+	enum RowFamily
+	{
+		RF_selected,
+		RF_equippable,
+		RF_requirementsUnmet,
+		RF_inTrade,
+		RF_name
+	};
+
+	UiHelperLabels::RowFamilies & rowFamilies()
+	{
+		static UiHelperLabels::RowFamilies s_families(cs_inventoryDomain, {cs_categoryItemSelected, cs_categoryItemEquippable, cs_categoryItemReqFail, cs_categoryItemInTrade, cs_categoryItemName});
+		return s_families;
+	}
+
 	std::string const cs_noItemText;
 	std::vector<std::shared_ptr<Item>> const cs_noInventoryItems;
 
@@ -130,22 +146,18 @@ namespace InventoryUiHelperNamespace
 		return item ? item->getItemTemplate().get() : nullptr;
 	}
 
+	// A text of the item's template, which outlives the request; empty without an item.
+	typedef std::string const & (ItemTemplate::*TemplateText)() const;
+
+	std::string const * textOf(Item const * const item, TemplateText const text)
+	{
+		ItemTemplate const * const itemTemplate = templateOf(item);
+		return itemTemplate ? &(itemTemplate->*text)() : &cs_noItemText;
+	}
+
 	std::string const * nameOf(Item const * const item)
 	{
-		ItemTemplate const * const itemTemplate = templateOf(item);
-		return itemTemplate ? &itemTemplate->getName() : &cs_noItemText;
-	}
-
-	std::string const * descriptionOf(Item const * const item)
-	{
-		ItemTemplate const * const itemTemplate = templateOf(item);
-		return itemTemplate ? &itemTemplate->getDescription() : &cs_noItemText;
-	}
-
-	std::string const * modificationsOf(Item const * const item)
-	{
-		ItemTemplate const * const itemTemplate = templateOf(item);
-		return itemTemplate ? &itemTemplate->getExpandedDescription() : &cs_noItemText;
+		return textOf(item, &ItemTemplate::getName);
 	}
 
 	int32 valueOf(Item const * const item)
@@ -197,34 +209,44 @@ InventoryUiHelper::~InventoryUiHelper()
 
 bool InventoryUiHelper::getBoolean(CrcString const & label, bool & out)
 {
-	if (!UiHelperLabels::hasPrefix(label, cs_inventoryDomain))
-		return false;
-	InventoryLabels const & l = inventoryLabels();
-	int32 row = 0;
 	// The list rows first: a page asks them most.
-	if (UiHelperLabels::readIndex(label, cs_categoryItemSelected, row))
+	UiHelperLabels::RowFamilies::Row const row = rowFamilies().find(label);
+	if (!row.inDomain)
+		return false;
+	switch (row.family)
+	{
+	case RF_selected:
 	{
 		// A row inside the list names an item.
-		int32 const index = getRowIndex(row);
+		int32 const index = getRowIndex(row.row);
 		out = index >= 0 && index == m_selection && !m_equippedSelected;
+		return true;
 	}
-	else if (UiHelperLabels::readIndex(label, cs_categoryItemEquippable, row))
+	case RF_equippable:
 	{
-		Item const * const item = getRowItem(row);
+		Item const * const item = getRowItem(row.row);
 		out = item && isEquippable(*item);
+		return true;
 	}
-	else if (UiHelperLabels::readIndex(label, cs_categoryItemReqFail, row))
+	case RF_requirementsUnmet:
 	{
-		Item const * const item = getRowItem(row);
+		Item const * const item = getRowItem(row.row);
 		Object * const shown = getShownObject();
-		out = item && shown && !meetsRequirements(*item, *shown, m_shownRequirements);
+		out = item && shown && !meetsRequirements(*item, *shown);
+		return true;
 	}
-	else if (UiHelperLabels::readIndex(label, cs_categoryItemInTrade, row))
+	case RF_inTrade:
 	{
-		Item const * const item = getRowItem(row);
+		Item const * const item = getRowItem(row.row);
 		out = item && isInTrade(*item);
+		return true;
 	}
-	else if (label == l.categoryEmpty)
+	default:
+		break;
+	}
+	InventoryLabels const & l = inventoryLabels();
+	int32 index = 0;
+	if (label == l.categoryEmpty)
 		out = getCategoryCount() == 0;
 	else if (label == l.categoryItemCanPageUp)
 		out = m_page > 0;
@@ -263,10 +285,10 @@ bool InventoryUiHelper::getBoolean(CrcString const & label, bool & out)
 		out = m_equippedSelected;
 	else if (label == l.recoverableItemSelected)
 		out = UiHelperLabels::isInList(m_recoverableSelection, static_cast<size_t>(getRecoverableCount()));
-	else if (UiHelperLabels::readIndex(label, cs_recoverableItemAvailable, row))
-		out = UiHelperLabels::isInList(row, static_cast<size_t>(getRecoverableCount()));
-	else if (UiHelperLabels::readIndex(label, cs_recoverableItemSelected, row))
-		out = row == m_recoverableSelection && UiHelperLabels::isInList(row, static_cast<size_t>(getRecoverableCount()));
+	else if (UiHelperLabels::readIndex(label, cs_recoverableItemAvailable, index))
+		out = UiHelperLabels::isInList(index, static_cast<size_t>(getRecoverableCount()));
+	else if (UiHelperLabels::readIndex(label, cs_recoverableItemSelected, index))
+		out = index == m_recoverableSelection && UiHelperLabels::isInList(index, static_cast<size_t>(getRecoverableCount()));
 	else if (label == l.healthPotionsEmpty)
 		out = m_healthPotions == 0;
 	else if (label == l.manaPotionsEmpty)
@@ -328,33 +350,37 @@ bool InventoryUiHelper::getInteger(CrcString const & label, int32 & out)
 
 bool InventoryUiHelper::getString(CrcString const & label, std::string const * & out)
 {
-	if (!UiHelperLabels::hasPrefix(label, cs_inventoryDomain))
+	UiHelperLabels::RowFamilies::Row const row = rowFamilies().find(label);
+	if (!row.inDomain)
 		return false;
+	if (row.family == RF_name)
+	{
+		out = nameOf(getRowItem(row.row));
+		return true;
+	}
 	InventoryLabels const & l = inventoryLabels();
-	int32 row = 0;
-	if (UiHelperLabels::readIndex(label, cs_categoryItemName, row))
-		out = nameOf(getRowItem(row));
-	else if (label == l.categorySelectedItemName)
+	int32 index = 0;
+	if (label == l.categorySelectedItemName)
 		out = nameOf(getShownItem());
 	else if (label == l.categorySelectedItemDescription)
-		out = descriptionOf(getShownItem());
+		out = textOf(getShownItem(), &ItemTemplate::getDescription);
 	else if (label == l.categorySelectedItemModifications)
-		out = modificationsOf(getShownItem());
+		out = textOf(getShownItem(), &ItemTemplate::getExpandedDescription);
 	else if (label == l.categorySelectedItemRequirements)
 		out = getRequirementText(getShownItem(), m_selectedRequirementsText);
 	else if (label == l.categoryEquippedItemName)
 		out = nameOf(getEquippedItem());
 	else if (label == l.categoryEquippedItemDescription)
-		out = descriptionOf(getEquippedItem());
+		out = textOf(getEquippedItem(), &ItemTemplate::getDescription);
 	else if (label == l.categoryEquippedItemModifications)
-		out = modificationsOf(getEquippedItem());
+		out = textOf(getEquippedItem(), &ItemTemplate::getExpandedDescription);
 	else if (label == l.categoryEquippedItemRequirements)
 		out = getRequirementText(getEquippedItem(), m_equippedRequirementsText);
-	else if (UiHelperLabels::readIndex(label, cs_recoverableItemName, row))
+	else if (UiHelperLabels::readIndex(label, cs_recoverableItemName, index))
 	{
 		std::vector<std::shared_ptr<Item>> const & recoverable = getRecoverableItems();
-		if (UiHelperLabels::isInList(row, recoverable.size()))
-			out = nameOf(recoverable[static_cast<size_t>(row)].get());
+		if (UiHelperLabels::isInList(index, recoverable.size()))
+			out = nameOf(recoverable[static_cast<size_t>(index)].get());
 	}
 	else
 		return false;
@@ -411,7 +437,7 @@ bool InventoryUiHelper::processUiEvent(CrcString const & label, float /*value*/)
 			std::string requirements;
 			getRequirementText(item, requirements);
 			// The window adds itself to the window manager, which owns it.
-			new SellConfirmationWindow(m_session, item->getId(), getIcon(item), *nameOf(item), *descriptionOf(item), requirements, *modificationsOf(item), valueOf(item));
+			new SellConfirmationWindow(m_session, item->getId(), getIcon(item), *nameOf(item), *textOf(item, &ItemTemplate::getDescription), requirements, *textOf(item, &ItemTemplate::getExpandedDescription), valueOf(item));
 		}
 	}
 	else if (UiHelperLabels::readIndex(label, cs_categoryItemSelected, row))
@@ -538,21 +564,20 @@ bool InventoryUiHelper::isShowingPlayer() const
 
 std::vector<std::shared_ptr<Item>> const & InventoryUiHelper::getCategoryItems()
 {
+	// Every row of a page asks: the list stands while nothing it was made of has changed.
 	Object * const player = getPlayer();
-	if (!player)
-		return cs_noInventoryItems;
-	InventoryProperty::Handle const inventory(*player);
-	uint32 const frame = Os::getFrameNumber();
-	uint32 const revision = inventory.getRevision();
-	if (m_list.valid && m_list.frame == frame && m_list.player == player && m_list.revision == revision && m_list.category == m_category)
+	if (player && player == m_list.player && m_list.inventory && !m_list.inventoryWatch.expired() && m_list.inventory->getRevision() == m_list.revision && m_list.category == m_category)
 		return m_list.items;
-	m_list.valid = true;
-	m_list.frame = frame;
+	std::shared_ptr<Property> const property = player ? player->getProperty(InventoryProperty::getClassPropertyId()) : nullptr;
 	m_list.player = player;
-	m_list.revision = revision;
+	m_list.inventory = dynamic_cast<InventoryProperty const *>(property.get());
+	m_list.inventoryWatch = property;
 	m_list.category = m_category;
 	m_list.items.clear();
-	for (std::shared_ptr<Item> const & item : inventory.getInventoryItems())
+	if (!m_list.inventory)
+		return m_list.items;
+	m_list.revision = m_list.inventory->getRevision();
+	for (std::shared_ptr<Item> const & item : m_list.inventory->getInventoryItems())
 		if (item && isInCategory(*item, m_category))
 			m_list.items.push_back(item);
 	return m_list.items;
@@ -626,12 +651,13 @@ InventoryUiHelper::Requirements const & InventoryUiHelper::getRequirements(Objec
 	return cache;
 }
 
-bool InventoryUiHelper::meetsRequirements(Item const & item, Object & object, Requirements & cache)
+bool InventoryUiHelper::meetsRequirements(Item const & item, Object & object)
 {
 	ItemTemplate const * const itemTemplate = templateOf(&item);
 	if (!itemTemplate)
 		return false;
-	Requirements const & values = getRequirements(object, cache);
+	// The player's values serve the shown object too when it is the player.
+	Requirements const & values = getRequirements(object, &object == getPlayer() ? m_playerRequirements : m_shownRequirements);
 	return itemTemplate->meetsRequirements(values.level, values.className, values.statistics);
 }
 
@@ -639,7 +665,7 @@ bool InventoryUiHelper::isEquippable(Item const & item)
 {
 	ItemTemplate const * const itemTemplate = templateOf(&item);
 	Object * const player = getPlayer();
-	return itemTemplate && player && !itemTemplate->getEquipmentSlots().empty() && meetsRequirements(item, *player, m_playerRequirements);
+	return itemTemplate && player && !itemTemplate->getEquipmentSlots().empty() && meetsRequirements(item, *player);
 }
 
 bool InventoryUiHelper::isInTrade(Item const & item) const

@@ -15,9 +15,11 @@
 
 class DynamicData;
 class GameSettings;
+class InventoryProperty;
 class Item;
 class ItemTemplate;
 class Object;
+class Property;
 class StashUiHelper;
 class TradeUiHelper;
 class UiImage;
@@ -31,9 +33,10 @@ class UiImage;
 // nothing, and the requirement texts and tests are that avatar's. Equip, unequip and recover
 // also wait while the host's pending integer is not 0.
 //
-// The list is the player's carried items in their order, of the category; it is kept for the
-// frame and rebuilt when the frame, the player, the category or the inventory changes, with
-// the requirement values of the player and of the shown object read once a frame.
+// The list is the player's carried items in their order, of the category; it is kept and
+// rebuilt only when the player, the category or the carried items change (a template reloaded
+// meanwhile shows its new slots at the next change). The requirement values of the player and
+// of the shown object are read once a frame.
 class InventoryUiHelper : public UiHelper
 {
 public:
@@ -83,12 +86,14 @@ private:
 		StatisticData statistics;
 	};
 
-	// The category's items and what makes them current.
+	// The category's items and what makes them current: the player, its inventory at a
+	// revision (read through the pointer only while the watch says the inventory lives), and
+	// the category.
 	struct CategoryList
 	{
-		bool valid = false;
-		uint32 frame = 0;
 		Object const * player = nullptr;
+		InventoryProperty const * inventory = nullptr;
+		std::weak_ptr<Property const> inventoryWatch;
 		uint32 revision = 0;
 		uint32 category = 0;
 		std::vector<std::shared_ptr<Item>> items;
@@ -111,7 +116,7 @@ private:
 	// The worn item while it is selected, else the selected item.
 	Item * getShownItem();
 	Requirements const & getRequirements(Object & object, Requirements & cache);
-	bool meetsRequirements(Item const & item, Object & object, Requirements & cache);
+	bool meetsRequirements(Item const & item, Object & object);
 	bool isEquippable(Item const & item);
 	bool isInTrade(Item const & item) const;
 	std::string const * getRequirementText(Item const * item, std::string & text);
@@ -141,6 +146,7 @@ private:
 	Timer m_healthTimer;
 	Timer m_manaTimer;
 	CategoryList m_list;
+	// The player's, and the shown object's when it is another.
 	Requirements m_playerRequirements;
 	Requirements m_shownRequirements;
 	// The requirement texts, rebuilt at each request.

@@ -112,6 +112,9 @@ public:
 	void unequip(std::shared_ptr<Item> const & item, bool fireRemovalEvents);
 	void sortInventory();
 	std::shared_ptr<Item> findEquippedItemBySlotCrc(uint32 slotCrc) const;
+	// As the handle's: changes with every change of the carried items.
+	uint32 getRevision() const { return m_revision; }
+	Items const & getInventoryItems() const { return m_inventory; }
 	// The current template's wearable names.
 	std::vector<CrcString> const & getBaseWearables() const;
 	std::shared_ptr<InventoryPropertyTemplate const> const & getCurrentTemplate() const;
