@@ -517,16 +517,14 @@ void InventoryUiHelper::setFilter(uint32 const filterCrc)
 
 std::shared_ptr<Item const> InventoryUiHelper::getSelectedItem() const
 {
-	// The list is read as it stands: a caller between frames sees the inventory of now.
-	InventoryUiHelper & self = const_cast<InventoryUiHelper &>(*this);
-	if (m_equippedSelected || !self.getItemAt(m_selection))
+	if (m_equippedSelected || !getItemAt(m_selection))
 		return nullptr;
-	return self.getCategoryItems()[static_cast<size_t>(m_selection)];
+	return getCategoryItems()[static_cast<size_t>(m_selection)];
 }
 
 std::shared_ptr<ItemTemplate const> InventoryUiHelper::getSelectedItemTemplate() const
 {
-	Item const * const item = const_cast<InventoryUiHelper &>(*this).getShownItem();
+	Item const * const item = getShownItem();
 	return item ? item->getItemTemplate() : nullptr;
 }
 
@@ -562,7 +560,7 @@ bool InventoryUiHelper::isShowingPlayer() const
 	return player && getShownObject() == player;
 }
 
-std::vector<std::shared_ptr<Item>> const & InventoryUiHelper::getCategoryItems()
+std::vector<std::shared_ptr<Item>> const & InventoryUiHelper::getCategoryItems() const
 {
 	// Every row of a page asks: the list stands while nothing it was made of has changed.
 	Object * const player = getPlayer();
@@ -583,7 +581,7 @@ std::vector<std::shared_ptr<Item>> const & InventoryUiHelper::getCategoryItems()
 	return m_list.items;
 }
 
-int32 InventoryUiHelper::getCategoryCount()
+int32 InventoryUiHelper::getCategoryCount() const
 {
 	return static_cast<int32>(getCategoryItems().size());
 }
@@ -593,7 +591,7 @@ int32 InventoryUiHelper::getPageSize() const
 	return m_staticData ? m_staticData->getDataInteger(GameSettings::DI_inventoryPageSize) : 0;
 }
 
-int32 InventoryUiHelper::getPageCount()
+int32 InventoryUiHelper::getPageCount() const
 {
 	int32 const pageSize = getPageSize();
 	if (pageSize <= 0)
@@ -601,25 +599,25 @@ int32 InventoryUiHelper::getPageCount()
 	return static_cast<int32>((static_cast<int64>(getCategoryCount()) + pageSize - 1) / pageSize);
 }
 
-int32 InventoryUiHelper::getRowIndex(int32 const row)
+int32 InventoryUiHelper::getRowIndex(int32 const row) const
 {
 	return UiHelperLabels::getListIndex(m_staticData.get(), m_page, getPageSize(), row, getCategoryItems().size());
 }
 
-Item * InventoryUiHelper::getRowItem(int32 const row)
+Item * InventoryUiHelper::getRowItem(int32 const row) const
 {
 	std::vector<std::shared_ptr<Item>> const & items = getCategoryItems();
 	int32 const index = UiHelperLabels::getListIndex(m_staticData.get(), m_page, getPageSize(), row, items.size());
 	return index >= 0 ? items[static_cast<size_t>(index)].get() : nullptr;
 }
 
-Item * InventoryUiHelper::getItemAt(int32 const index)
+Item * InventoryUiHelper::getItemAt(int32 const index) const
 {
 	std::vector<std::shared_ptr<Item>> const & items = getCategoryItems();
 	return UiHelperLabels::isInList(index, items.size()) ? items[static_cast<size_t>(index)].get() : nullptr;
 }
 
-Item * InventoryUiHelper::getSelectedListItem()
+Item * InventoryUiHelper::getSelectedListItem() const
 {
 	return m_equippedSelected ? nullptr : getItemAt(m_selection);
 }
@@ -632,7 +630,7 @@ Item * InventoryUiHelper::getEquippedItem() const
 	return InventoryProperty::Handle(*player).getEquippedItemBySlotCrc(m_category).get();
 }
 
-Item * InventoryUiHelper::getShownItem()
+Item * InventoryUiHelper::getShownItem() const
 {
 	return m_equippedSelected ? getEquippedItem() : getSelectedListItem();
 }

@@ -102,19 +102,19 @@ private:
 	Object * getPlayer() const;
 	Object * getShownObject() const;
 	bool isShowingPlayer() const;
-	std::vector<std::shared_ptr<Item>> const & getCategoryItems();
-	int32 getCategoryCount();
+	std::vector<std::shared_ptr<Item>> const & getCategoryItems() const;
+	int32 getCategoryCount() const;
 	int32 getPageSize() const;
-	int32 getPageCount();
+	int32 getPageCount() const;
 	// The absolute index a row label names, or -1 outside the list.
-	int32 getRowIndex(int32 row);
+	int32 getRowIndex(int32 row) const;
 	// The item a row label names; null outside the list.
-	Item * getRowItem(int32 row);
-	Item * getItemAt(int32 index);
-	Item * getSelectedListItem();
+	Item * getRowItem(int32 row) const;
+	Item * getItemAt(int32 index) const;
+	Item * getSelectedListItem() const;
 	Item * getEquippedItem() const;
 	// The worn item while it is selected, else the selected item.
-	Item * getShownItem();
+	Item * getShownItem() const;
 	Requirements const & getRequirements(Object & object, Requirements & cache);
 	bool meetsRequirements(Item const & item, Object & object);
 	bool isEquippable(Item const & item);
@@ -145,7 +145,8 @@ private:
 	int32 m_manaPotions;
 	Timer m_healthTimer;
 	Timer m_manaTimer;
-	CategoryList m_list;
+	// Kept across requests, the const ones too.
+	mutable CategoryList m_list;
 	// The player's, and the shown object's when it is another.
 	Requirements m_playerRequirements;
 	Requirements m_shownRequirements;
