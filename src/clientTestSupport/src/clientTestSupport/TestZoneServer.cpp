@@ -232,6 +232,11 @@ ZoneFrame ZoneFrames::setAttributeBuildName(int32_t const buildIndex, std::strin
 	return frame("SetAttributeBuildName", WireBuilder().u32(static_cast<uint32_t>(buildIndex)).str(name));
 }
 
+ZoneFrame ZoneFrames::setCharacterOption(uint32_t const id, uint32_t const optionId, uint32_t const value)
+{
+	return frame("SetCharacterOption", WireBuilder().u32(id).u32(optionId).u32(value));
+}
+
 ZoneFrame ZoneFrames::accountFlags(char const * const wireName, std::vector<uint32_t> const & flags)
 {
 	WireBuilder bytes;

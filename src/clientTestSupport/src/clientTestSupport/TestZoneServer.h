@@ -97,6 +97,8 @@ namespace ZoneFrames
 	ZoneFrame respecAttributePoints(uint32_t id, bool respecSkills, int32_t strength, int32_t dexterity, int32_t intelligence);
 	ZoneFrame saveAttributeBuild(int32_t buildIndex, int32_t strength, int32_t dexterity, int32_t intelligence);
 	ZoneFrame setAttributeBuildName(int32_t buildIndex, std::string const & name);
+	// The character, the option (the CRC-32C of its name) and the value.
+	ZoneFrame setCharacterOption(uint32_t id, uint32_t optionId, uint32_t value);
 	// Account flags (a list) and zone flags (one).
 	ZoneFrame accountFlags(char const * wireName, std::vector<uint32_t> const & flags);
 	ZoneFrame zoneFlag(char const * wireName, uint32_t flag);

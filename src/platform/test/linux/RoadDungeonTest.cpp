@@ -1,5 +1,7 @@
 // The road into the kit's newbie dungeon: the zone setup names "dungeon/tutorial.dng" and its
-// spawn location, and the session builds the zone from the kit's dungeon template.
+// spawn location, and the session builds the zone from the kit's dungeon template. There, the
+// player's option reaches the zone, and the zone's progress completing the dungeon's mission
+// starts the heads-up display's rewards.
 #include "RoadTestFixture.h"
 
 #include "shared/collision/Collision.h"
@@ -7,9 +9,14 @@
 
 #include "shared/appearance/Appearance.h"
 #include "shared/core/Crc.h"
+#include "shared/object/Object.h"
+#include "shared/player/PlayerEvents.h"
 #include "shared/math/PackedArgb.h"
 
+#include "shared/window/HudWindow.h"
+
 #include "starterDataKit/DungeonKitFiles.h"
+#include "starterDataKit/MissionKitFiles.h"
 #include "starterDataKit/ShaderKitFiles.h"
 
 #include <cmath>
@@ -27,6 +34,42 @@ namespace RoadDungeonTestNamespace
 		player[0] = ZoneFrames::zoneSetup(wireTypeId(DungeonKitFiles::cms_tutorialDungeonName), cs_playerId, ZoneFrames::makeId(0x30), false, Crc::calculate(DungeonKitFiles::cms_tutorialSpawnLocationName), {}, 0, false);
 		frames.insert(frames.end(), player.begin(), player.end());
 		return zone.getPeer().sendBytes(TestZoneServer::encode(frames));
+	}
+
+	// The same, the player's mission log holding the dungeon's mission under way (no iteration
+	// done, waiting on its timer); when the client sends a character option, the zone answers
+	// with the mission's first iteration completed and the mission idle.
+	struct OptionHeard
+	{
+		uint32_t character = 0;
+		uint32_t option = 0;
+		uint32_t value = 0;
+		bool whole = false;
+	};
+
+	bool enterTutorialOnAMission(TestZoneServer & zone, OptionHeard & heard)
+	{
+		uint32_t const mission = wireTypeId(MissionKitFiles::cms_sampleDungeonMissionName);
+		// Present, one record {mission, no iteration, state 1, choice 0, a minute in}, no campaigns.
+		std::string const missions = WireBuilder().u8(1).u32(1).u32(mission).u32(0).u8(1).u8(0).u64(60).u16(0).bytes();
+		std::vector<ZoneFrame> const frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}),
+			ZoneFrames::loginSuccess(false, true),
+			ZoneFrames::zoneSetup(wireTypeId(DungeonKitFiles::cms_tutorialDungeonName), cs_playerId, ZoneFrames::makeId(0x30), false, Crc::calculate(DungeonKitFiles::cms_tutorialSpawnLocationName), {}, mission, false),
+			ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, playerBaselines("Wayfarer", missions))};
+		if (!zone.getPeer().sendBytes(TestZoneServer::encode(frames)))
+			return false;
+		WireFrame frame;
+		while (zone.getPeer().receiveFrame(frame))
+			if (frame.type == wireTypeId("SetCharacterOption"))
+			{
+				WireParser fields(frame.payload);
+				heard.character = fields.u32();
+				heard.option = fields.u32();
+				heard.value = fields.u32();
+				heard.whole = fields.ok() && fields.remaining() == 0;
+				return zone.send(ZoneFrames::missionProgress(mission, 1, 0, 0, 0, 0));
+			}
+		return false;
 	}
 
 	struct PieceSeen
@@ -150,4 +193,40 @@ TEST_F(RoadDungeonTest, intoTheNewbieDungeonTheZoneIsBuiltFromTheKitsTemplateWit
 	EXPECT_EQ(seen.pathsToProps, std::vector<size_t>(DungeonKitFiles::cms_numberOfTutorialPieces, 1u));
 	EXPECT_EQ(seen.minimapSegments, 4u);
 	EXPECT_EQ(seen.validationWarnings, std::vector<std::string>());
+}
+
+TEST_F(RoadDungeonTest, inTheDungeonAnOptionReachesTheZoneAndItsMissionsCompletedIterationStartsTheRewards)
+{
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	OptionHeard heard;
+	ServerScript login(m_server, &m_patch, m_zone, [&heard](TestZoneServer & zone) { return enterTutorialOnAMission(zone, heard); });
+	RoadDriver road(m_input, m_errors);
+	std::vector<std::pair<std::string, int32>> clusters;
+	WorldSeen world;
+	signInToTheWorld(road, clusters, world);
+	bool rewardingBefore = true;
+	// The player turns gifts away: the client's own change of an option goes to the zone.
+	road.run("ClientGameServerWindow", [&rewardingBefore](Window & window) {
+		ClientGameServerWindow & view = static_cast<ClientGameServerWindow &>(window);
+		rewardingBefore = view.getHudWindow().isRewardRunning();
+		if (std::shared_ptr<Object> const & player = view.getSession()->getPlayer())
+			SetCharacterOptionEvent::fire(*player, wireTypeId("reject_gifts"), 1, false, true);
+	}, [](Window & window) { return static_cast<ClientGameServerWindow &>(window).getSession()->getPlayer() != nullptr; });
+	// The zone's answer completes the mission's iteration: the mission log fires it, and the
+	// heads-up display flies the gold and experience of the mission's reward.
+	road.waitFor("ClientGameServerWindow", [](Window & window) { return static_cast<ClientGameServerWindow &>(window).getHudWindow().isRewardRunning(); });
+
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	login.thread.join();
+	web.finish();
+	ASSERT_TRUE(road.isFinished());
+	ASSERT_TRUE(login.zoneRoadDone);
+	EXPECT_FALSE(rewardingBefore);
+	EXPECT_TRUE(heard.whole);
+	EXPECT_EQ(heard.character, cs_playerId);
+	EXPECT_EQ(heard.option, wireTypeId("reject_gifts"));
+	EXPECT_EQ(heard.value, 1u);
+	// The player's baselines were read in step, block by block.
+	for (std::string const & warning : m_errors.warnings())
+		EXPECT_TRUE(warning.find("baselines") == std::string::npos && warning.find("read past end") == std::string::npos) << warning;
 }

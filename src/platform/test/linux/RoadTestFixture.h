@@ -114,14 +114,16 @@ namespace RoadTestNamespace
 	}
 
 	// The player's baselines, unfenced as the zone's login sets it: the player property's block,
-	// the motion property's two multipliers, then the statistic property's (the template's
-	// three properties, in their order).
-	inline std::string playerBaselines(char const * const name = "Wayfarer")
+	// the motion property's two multipliers, the inventory's (no private part, the template's
+	// own, nothing equipped), the skill and mission progress blocks (none unless given) and the
+	// goal block (none), then the statistic property's (the template's properties that read
+	// baselines, in their order).
+	inline std::string playerBaselines(char const * const name = "Wayfarer", std::string const & missions = std::string(1, '\0'))
 	{
 		PlayerBaselines player;
 		player.name = name;
 		player.level = 3;
-		return player.bytes() + WireBuilder().f32(1.0f).f32(1.0f).bytes() + StatisticBaselines().bytes();
+		return player.bytes() + WireBuilder().f32(1.0f).f32(1.0f).u8(0).u32(0).u8(0).u8(0).raw(missions).u8(0).bytes() + StatisticBaselines().bytes();
 	}
 
 	// A character of the sample appearance with the given player property template, the

@@ -1,5 +1,6 @@
 #include "starterDataKit/MissionKitFiles.h"
 
+#include "starterDataKit/DungeonKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
 
 #include "shared/data/DataFileWriteInterface.h"
@@ -35,63 +36,84 @@ std::string MissionKitFiles::makeItemRewardEffectTable()
 
 namespace MissionKitFilesNamespace
 {
-	void writeReward(DataFileWriteInterface & writer)
+	void writeReward(DataFileWriteInterface & writer, int32 const experience, int32 const cash)
 	{
 		writer.insertForm(makeTag("REWD"));
 		writer.insertForm(makeTag("0002"));
 		writer.insertChunk(makeTag("DATA"));
-		writer.writeInt32(0, "experience");
-		writer.writeInt32(0, "cash");
+		writer.writeInt32(experience, "experience");
+		writer.writeInt32(cash, "cash");
 		writer.writeString("", "item");
 		writer.exitChunk();
 		writer.exitForm();
 		writer.exitForm();
 	}
+
+	struct MissionFields
+	{
+		char const * name;
+		char const * dungeon;
+		// The mission's reward, on completing its one iteration.
+		int32 experience;
+		int32 cash;
+	};
+
+	// Version "0011": one iteration without a timer, no actions.
+	std::string makeMission(MissionFields const & fields)
+	{
+		return StarterDataKit::makeDataFile([&fields](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("MIST"));
+			writer.insertForm(makeTag("0011"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString(fields.name, "name");
+			writer.writeString("A mission.", "description");
+			writer.writeString("", "iterationSuccessDescription");
+			writer.writeString("Done.", "missionSuccessDescription");
+			writer.writeString(MissionKitFiles::cms_missionType, "type");
+			writer.writeString("", "icon");
+			writer.writeInt8(1, "required for campaign completion");
+			writer.writeInt32(1, "actionPointCost");
+			writer.writeInt32(1, "numberOfIterations");
+			writer.writeInt32(0, "iterationBuyOffPrice (platinum)");
+			writer.writeString(fields.dungeon, "dungeon");
+			writer.writeString("", "iterationActivationEffect");
+			writer.writeString("", "finalActivationEffect");
+			writer.exitChunk();
+			writer.insertChunk(makeTag("REQS"));
+			writer.writeInt32(1, "levelRequirement");
+			writer.exitChunk();
+			writeReward(writer, fields.experience, fields.cash);
+			writer.insertForm(makeTag("ACTV"));
+			writer.exitForm();
+			writer.insertForm(makeTag("RCOM"));
+			writer.exitForm();
+			writer.insertForm(makeTag("CHOI"));
+			writer.insertForm(makeTag("0000"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString("", "iteration choice name");
+			writer.writeInt32(0, "iterationTime (seconds)");
+			writer.writeString("", "iterationLevelLootTable");
+			writer.writeInt32(0, "timerBuyOffPrice (platinum)");
+			writer.exitChunk();
+			writeReward(writer, 0, 0);
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
 }
 
-// Version "0011": one iteration without a timer or a dungeon, no rewards and no actions.
+// Without a dungeon or rewards.
 std::string MissionKitFiles::makeDefaultMission()
 {
-	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
-		writer.insertForm(makeTag("MIST"));
-		writer.insertForm(makeTag("0011"));
-		writer.insertChunk(makeTag("DATA"));
-		writer.writeString("Mission", "name");
-		writer.writeString("A mission.", "description");
-		writer.writeString("", "iterationSuccessDescription");
-		writer.writeString("Done.", "missionSuccessDescription");
-		writer.writeString(cms_missionType, "type");
-		writer.writeString("", "icon");
-		writer.writeInt8(1, "required for campaign completion");
-		writer.writeInt32(1, "actionPointCost");
-		writer.writeInt32(1, "numberOfIterations");
-		writer.writeInt32(0, "iterationBuyOffPrice (platinum)");
-		writer.writeString("", "dungeon");
-		writer.writeString("", "iterationActivationEffect");
-		writer.writeString("", "finalActivationEffect");
-		writer.exitChunk();
-		writer.insertChunk(makeTag("REQS"));
-		writer.writeInt32(1, "levelRequirement");
-		writer.exitChunk();
-		MissionKitFilesNamespace::writeReward(writer);
-		writer.insertForm(makeTag("ACTV"));
-		writer.exitForm();
-		writer.insertForm(makeTag("RCOM"));
-		writer.exitForm();
-		writer.insertForm(makeTag("CHOI"));
-		writer.insertForm(makeTag("0000"));
-		writer.insertChunk(makeTag("DATA"));
-		writer.writeString("", "iteration choice name");
-		writer.writeInt32(0, "iterationTime (seconds)");
-		writer.writeString("", "iterationLevelLootTable");
-		writer.writeInt32(0, "timerBuyOffPrice (platinum)");
-		writer.exitChunk();
-		MissionKitFilesNamespace::writeReward(writer);
-		writer.exitForm();
-		writer.exitForm();
-		writer.exitForm();
-		writer.exitForm();
-	});
+	return MissionKitFilesNamespace::makeMission({"Mission", "", 0, 0});
+}
+
+// In the tutorial dungeon.
+std::string MissionKitFiles::makeSampleDungeonMission()
+{
+	return MissionKitFilesNamespace::makeMission({"Into the Tutorial", DungeonKitFiles::cms_tutorialDungeonName, cms_sampleDungeonMissionExperience, cms_sampleDungeonMissionCash});
 }
 
 // Version "0001": the campaign "tutorial" from level 1, one rank of the default mission.

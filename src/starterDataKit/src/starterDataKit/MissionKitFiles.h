@@ -1,11 +1,13 @@
 #ifndef INCLUDED_MissionKitFiles_H
 #define INCLUDED_MissionKitFiles_H
 
+#include <cstdint>
 #include <string>
 
 // The mission files of the starter data kit: one mission type, "story", an empty item-reward
-// effect table, the mission list's default template "mission/default.mis" of that type, and
-// the campaign "tutorial" whose one rank holds that mission.
+// effect table, the mission list's default template "mission/default.mis" of that type, the
+// campaign "tutorial" whose one rank holds that mission, and a mission in the tutorial dungeon
+// that rewards a little gold and experience, "mission/sample_dungeon.mis".
 namespace MissionKitFiles
 {
 	char const * const cms_missionTypeTableName = "system/missiontype_table.xml";
@@ -13,11 +15,16 @@ namespace MissionKitFiles
 	char const * const cms_defaultMissionName = "mission/default.mis";
 	char const * const cms_missionType = "story";
 	char const * const cms_campaignTableName = "system/dungeoncategorymissions_table.xml";
+	char const * const cms_sampleDungeonMissionName = "mission/sample_dungeon.mis";
+	// The mission reward of the sample dungeon's mission.
+	int32_t const cms_sampleDungeonMissionCash = 10;
+	int32_t const cms_sampleDungeonMissionExperience = 20;
 
 	std::string makeMissionTypeTable();
 	std::string makeItemRewardEffectTable();
 	std::string makeDefaultMission();
 	std::string makeCampaignTable();
+	std::string makeSampleDungeonMission();
 }
 
 #endif

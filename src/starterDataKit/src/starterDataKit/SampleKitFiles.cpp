@@ -371,13 +371,29 @@ namespace SampleKitFilesNamespace
 	}
 
 	// The character's appearance and, by name, the player property template, the default
-	// motion template, the default inventory template, the name tag and the blob shadow, then
-	// the base statistics.
+	// motion template, the default inventory template, the name tag and the blob shadow, the
+	// skill, mission progress and goal templates, then the base statistics.
 	std::string makePlayerObjectTemplate()
 	{
 		return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_playerPropertyTemplateName, SharedGameKitFiles::cms_motionTemplateName, SharedGameKitFiles::cms_inventoryTemplateName,
-			ClientPropertyKitFiles::cms_samplePlayerNameTemplateName, ClientPropertyKitFiles::cms_sampleShadowBlobTemplateName}, true);
+			ClientPropertyKitFiles::cms_samplePlayerNameTemplateName, ClientPropertyKitFiles::cms_sampleShadowBlobTemplateName,
+			SampleKitFiles::cms_playerSkillTemplateName, SampleKitFiles::cms_playerMissionProgressTemplateName, SampleKitFiles::cms_playerGoalTemplateName}, true);
 	}
+
+	// A template kind without data: its form and an empty chunk "0000".
+	std::string makeEmptyPropertyTemplate(char const (&tag)[5])
+	{
+		return StarterDataKit::makeDataFile([&tag](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag(tag));
+			writer.insertChunk(makeTag("0000"));
+			writer.exitChunk();
+			writer.exitForm();
+		});
+	}
+
+	std::string makePlayerSkillTemplate() { return makeEmptyPropertyTemplate("SKIL"); }
+	std::string makePlayerMissionProgressTemplate() { return makeEmptyPropertyTemplate("MISP"); }
+	std::string makePlayerGoalTemplate() { return makeEmptyPropertyTemplate("GOLP"); }
 
 	// ----------------------------------------------------------------------
 	// The prop.
@@ -879,6 +895,9 @@ std::vector<StarterDataKit::File> const & SampleKitFiles::getFiles()
 		{cms_characterAppearanceName, &makeCharacterAppearance},
 		{cms_playerPropertyTemplateName, &makePlayerPropertyTemplate},
 		{cms_playerObjectTemplateName, &makePlayerObjectTemplate},
+		{cms_playerSkillTemplateName, &makePlayerSkillTemplate},
+		{cms_playerMissionProgressTemplateName, &makePlayerMissionProgressTemplate},
+		{cms_playerGoalTemplateName, &makePlayerGoalTemplate},
 		{cms_propBlueGeometryName, &makePropBlueGeometry},
 		{cms_propYellowGeometryName, &makePropYellowGeometry},
 		{cms_propBlueMeshName, &makePropBlueMesh},

@@ -39,6 +39,10 @@ namespace SampleKitFiles
 	char const * const cms_characterAppearanceName = "appearance/sample_character.apt";
 	char const * const cms_playerPropertyTemplateName = "property/player.prp";
 	char const * const cms_playerObjectTemplateName = "object/player.obt";
+	// The sample player's skill, mission progress and goal property templates (no data).
+	char const * const cms_playerSkillTemplateName = "property/skill/player.skp";
+	char const * const cms_playerMissionProgressTemplateName = "property/missionprogress/player.mpp";
+	char const * const cms_playerGoalTemplateName = "property/goal/player.glp";
 	char const * const cms_propAppearanceName = "appearance/sample_prop.apt";
 	char const * const cms_propCompositeName = "appearance/sample_prop_composite.apt";
 	char const * const cms_propObjectTemplateName = "object/sample_prop.obt";

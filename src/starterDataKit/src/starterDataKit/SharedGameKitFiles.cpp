@@ -253,6 +253,8 @@ std::string SharedGameKitFiles::makeCharacterOptionTable()
 		{"disable_guild_chat", 0, 0},
 		{"display_overhead_info_self", 1, 0},
 		{"display_overhead_info_other", 1, 1},
+		{"selected_campaign", 0, 0},
+		{"selected_mission_tag", 0, 0},
 	};
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("COPT"));

@@ -299,6 +299,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{MissionKitFiles::cms_missionTypeTableName, &MissionKitFiles::makeMissionTypeTable},
 		{MissionKitFiles::cms_defaultMissionName, &MissionKitFiles::makeDefaultMission},
 		{MissionKitFiles::cms_campaignTableName, &MissionKitFiles::makeCampaignTable},
+		{MissionKitFiles::cms_sampleDungeonMissionName, &MissionKitFiles::makeSampleDungeonMission},
 		{SharedGameKitFiles::cms_emoteTableName, &SharedGameKitFiles::makeEmoteTable},
 		{SharedGameKitFiles::cms_goldTrackingCategoryTableName, &SharedGameKitFiles::makeGoldTrackingCategoryTable},
 		{SharedGameKitFiles::cms_guildRankTableName, &SharedGameKitFiles::makeGuildRankTable},

@@ -22,9 +22,11 @@ namespace MissionTestFiles
 		std::vector<std::string> requiredMissions;
 		bool requiredForCampaign = true;
 		int32 actionPointCost = 1;
+		// The iteration choices' durations.
+		std::vector<int32> choiceSeconds = {300};
 	};
 
-	// Version "0011", one choice of 300 seconds.
+	// Version "0011", the choices unnamed.
 	inline DataFileBuilder makeMission(Mission const & mission)
 	{
 		DataFileBuilder tree;
@@ -36,9 +38,12 @@ namespace MissionTestFiles
 		tree.end();
 		tree.form("REWD").form("0002").chunk("DATA").i32(0).i32(0).str("").end().end().end();
 		tree.form("ACTV").end().form("RCOM").end();
-		tree.form("CHOI").form("0000").chunk("DATA").str("").i32(300).str("").i32(5).end();
-		tree.form("REWD").form("0002").chunk("DATA").i32(0).i32(0).str("").end().end().end();
-		tree.end().end();
+		for (int32 const seconds : mission.choiceSeconds)
+		{
+			tree.form("CHOI").form("0000").chunk("DATA").str("").i32(seconds).str("").i32(5).end();
+			tree.form("REWD").form("0002").chunk("DATA").i32(0).i32(0).str("").end().end().end();
+			tree.end().end();
+		}
 		tree.end().end();
 		return tree;
 	}

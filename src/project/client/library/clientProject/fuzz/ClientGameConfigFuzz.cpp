@@ -3,7 +3,6 @@
 // the lists what the game asks them. The input holds the three files as FuzzFileSet lays
 // them out. Malformed input may raise the readers' exceptions or fatal reports, never touch
 // memory it should not or grow without the bytes to show for it.
-#include "shared/ability/activation/ProjectileAbilityActivationStrategy.h"
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/EmailTable.h"
 #include "shared/setup/SetupClientProject.h"
@@ -15,6 +14,8 @@
 #include "starterDataKit/ClientGameKitFiles.h"
 
 #include "FuzzProjectChain.h"
+
+#include "clientTestSupport/ClientSetUpInstalls.h"
 
 #include "testSupport/FuzzFileSet.h"
 #include "testSupport/TestDataKit.h"
@@ -44,8 +45,8 @@ namespace ClientGameConfigFuzzNamespace
 		ErrorReporter::setErrorHandler(new QuietThrowingErrorHandler);
 		getKit().installEngine();
 		ProjectInitializeChain::install();
-		// The game library's projectile builder, which the set-up replaces.
-		ProjectileAbilityActivationStrategy::install();
+		// The game library's kinds that the set-up replaces.
+		ClientSetUpInstalls::installReplacedGameKinds();
 		SetupClientProject::install();
 		return true;
 	}

@@ -3,12 +3,13 @@
 // handler also answers on the login connection.
 #include "ZoneHandlersTestKit.h"
 
-#include "shared/ability/activation/ProjectileAbilityActivationStrategy.h"
 #include "shared/network/DailyRewardMessageHandlers.h"
 #include "shared/network/zone/message/SetUiStateMessageHandler.h"
 #include "shared/setup/SetupClientProject.h"
 
 #include "shared/core/ProjectInitializeChain.h"
+
+#include "clientTestSupport/ClientSetUpInstalls.h"
 
 using namespace ConnectionTestSupportNamespace;
 using namespace ZoneHandlersTestKitNamespace;
@@ -244,8 +245,8 @@ using namespace HandlerRegistrationTestNamespace;
 
 TEST_F(HandlerRegistrationTest, everyIdFindsTheHandlerNamedAfterItsClassInItsTables)
 {
-	// The game library's projectile builder, which the set-up replaces.
-	ProjectileAbilityActivationStrategy::install();
+	// The game library's kinds that the set-up replaces.
+	ClientSetUpInstalls::installReplacedGameKinds();
 	SetupClientProject::install();
 	for (Registration const & registration : cms_setUpHandlers)
 		EXPECT_STREQ(findName(ZoneConnection::getHandlerMap(), registration.wireName), registration.handlerName);

@@ -1,6 +1,5 @@
 #include "shared/setup/SetupClientProject.h"
 
-#include "shared/ability/activation/ProjectileAbilityActivationStrategy.h"
 #include "shared/core/ProjectInitializeChain.h"
 #include "shared/utility/PlatinumVendorTable.h"
 #include "shared/utility/VendorCategoryTable.h"
@@ -24,6 +23,7 @@
 #include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/objectAction/ObjectActionFactory.h"
 
+#include "clientTestSupport/ClientSetUpInstalls.h"
 #include "clientTestSupport/GraphicsInstalls.h"
 #include "clientTestSupport/UiTextInstalls.h"
 #include "testSupport/DataFileBuilder.h"
@@ -64,8 +64,8 @@ namespace ClientValidatorsTestNamespace
 			m_kit.writeFile(VendorCategoryTable::cms_fileName, DataFileBuilder().form("VCTT").form("0001").chunk("DATA").str("a").str("A").str("").str("").end().end().end().toIff());
 			m_kit.writeFile(PlatinumVendorTable::cms_fileName, DataFileBuilder().form("PLVT").form("0000").chunk("DATA").str("gems").str("").str("").str("").str("").str("").end().end().end().toIff());
 			m_kit.writeFile(WearableImageAtlasTable::cms_fileName, DataFileBuilder().form("WIAT").chunk("0000").str("ui/atlas/wear.iat").end().end().toIff());
-			// The game library's projectile builder, which the set-up replaces.
-			ProjectileAbilityActivationStrategy::install();
+			// The game library's kinds that the set-up replaces.
+			ClientSetUpInstalls::installReplacedGameKinds();
 			SetupClientProject::install();
 			runProjectInitializeChain();
 			m_errors.clear();

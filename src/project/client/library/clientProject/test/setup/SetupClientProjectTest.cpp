@@ -12,6 +12,12 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/ui/ActionPointUiHelper.h"
+#include "shared/goal/ClientGoalPropertyTemplate.h"
+#include "shared/goal/GoalActionFactory.h"
+#include "shared/mission/ClientMissionProgressPropertyTemplate.h"
+#include "shared/player/ClientPlayerPropertyTemplate.h"
+#include "shared/player/ClientTeamPropertyTemplate.h"
+#include "shared/skill/ClientSkillPropertyTemplate.h"
 #include "shared/network/GameConnectionServices.h"
 #include "shared/window/GameWindow.h"
 #include "shared/window/ClientGameServerWindow.h"
@@ -46,6 +52,8 @@
 
 #include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
+
+#include "clientTestSupport/ClientSetUpInstalls.h"
 
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TemporaryDirectory.h"
@@ -85,11 +93,11 @@ using namespace SetupClientProjectTestNamespace;
 
 namespace SetupClientProjectTestNamespace
 {
-	// The client's set-up over the one install of the game library's that it relies on: the
-	// projectile builder it replaces.
+	// The client's set-up over the installs of the game library's that it replaces: the
+	// projectile builder and the player, team, skill, mission progress and goal kinds.
 	void installOverTheProjectileBuilder()
 	{
-		ProjectileAbilityActivationStrategy::install();
+		ClientSetUpInstalls::installReplacedGameKinds();
 		SetupClientProject::install();
 	}
 
@@ -181,6 +189,26 @@ TEST_F(SetupClientProjectTest, theGameLibrarysTablesComeBeforeTheClientGamesOnTh
 		ProjectInitializeChain::runEntry(index);
 	EXPECT_TRUE(m_errors.warnings().empty());
 	EXPECT_TRUE(SharedGameConfig::isNewbieDungeon(CrcString("dungeon/tutorial.dng").getCrc()));
+
+	// The client's kinds hold the game library's tags, under its class names.
+	for (char const * const tag : {"TEAM", "SKIL", "MISP", "GOLP"})
+	{
+		std::string const form = DataFileBuilder().form(tag).chunk("0000").end().end().toIff();
+		std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory("test", form.data(), static_cast<int32>(form.size()));
+		std::shared_ptr<PropertyTemplate const> const read = PropertyTemplateList::fetch(*reader);
+		ASSERT_TRUE(read) << tag;
+		bool const clientKind = dynamic_cast<ClientTeamPropertyTemplate const *>(read.get()) || dynamic_cast<ClientSkillPropertyTemplate const *>(read.get())
+			|| dynamic_cast<ClientMissionProgressPropertyTemplate const *>(read.get()) || dynamic_cast<ClientGoalPropertyTemplate const *>(read.get());
+		EXPECT_TRUE(clientKind) << tag;
+		EXPECT_EQ(PropertyTemplateList::getClassNames().at(tagFromText(tag)), read->getClassName());
+	}
+	std::string const player = DataFileBuilder().form("PLAY").form("0002").chunk("DATA").str("").str("").end().chunk("KILL").end().end().end().toIff();
+	std::shared_ptr<DataFileReadInterface> const playerReader = DataFileReadInterface::openFromMemory("test", player.data(), static_cast<int32>(player.size()));
+	EXPECT_TRUE(std::dynamic_pointer_cast<ClientPlayerPropertyTemplate const>(PropertyTemplateList::fetch(*playerReader)));
+	EXPECT_EQ(PropertyTemplateList::getClassNames().at(makeTag("PLAY")), "PlayerPropertyTemplate");
+	// Each goal action template's kind has its action.
+	for (char const * const tag : {"MISA", "NCMA", "MGAT", "QJDA", "RMSA", "SSWA"})
+		EXPECT_TRUE(GoalActionFactory::isBound(tagFromText(tag))) << tag;
 }
 
 TEST_F(SetupClientProjectTest, loadsWhatLoadsAtOnceAndPutsTheTablesOnTheChainInTheirOrder)
@@ -336,11 +364,21 @@ TEST_F(StarterKitChainTest, bothChainsRunOnTheStarterKitWithoutAWarningAndTheTab
 	if (reader->enterChunk(makeTag("APPR"), true))
 		reader->exitChunkSkipping();
 	std::shared_ptr<PlayerPropertyTemplate const> player;
+	std::vector<std::string> records;
 	ASSERT_TRUE(reader->enterForm(makeTag("PROP"), true)) << entry.objectTemplate.getStdString();
 	while (!reader->isAtEndOfForm())
-		if (std::shared_ptr<PlayerPropertyTemplate const> const found = std::dynamic_pointer_cast<PlayerPropertyTemplate const>(PropertyTemplateList::fetch(*reader)))
+	{
+		std::shared_ptr<PropertyTemplate const> const read = PropertyTemplateList::fetch(*reader);
+		if (std::shared_ptr<PlayerPropertyTemplate const> const found = std::dynamic_pointer_cast<PlayerPropertyTemplate const>(read))
 			player = found;
+		// The player's own records, as the client makes them.
+		if (dynamic_cast<ClientSkillPropertyTemplate const *>(read.get()) || dynamic_cast<ClientMissionProgressPropertyTemplate const *>(read.get())
+			|| dynamic_cast<ClientGoalPropertyTemplate const *>(read.get()))
+			records.push_back(read->getClassName());
+	}
 	ASSERT_TRUE(player) << entry.objectTemplate.getStdString();
+	EXPECT_TRUE(std::dynamic_pointer_cast<ClientPlayerPropertyTemplate const>(player));
+	EXPECT_EQ(records, (std::vector<std::string>{"SkillPropertyTemplate", "MissionProgressPropertyTemplate", "GoalPropertyTemplate"}));
 	ASSERT_TRUE(player->getAdvancementTable());
 	EXPECT_EQ(player->getAdvancementTable()->getName().getStdString(), "advancement/default.adv");
 	EXPECT_GT(player->getNumberOfLevelEntries(), 0);

@@ -125,7 +125,18 @@
 #include "shared/property/MinimapDisplayPropertyTemplate.h"
 #include "shared/property/TargetPropertyTemplate.h"
 #include "shared/objectPrerequisite/ClientObjectPrerequisites.h"
+#include "shared/player/ClientPlayerPropertyTemplate.h"
+#include "shared/player/ClientTeamPropertyTemplate.h"
 #include "shared/player/PlayerNamePropertyTemplate.h"
+#include "shared/skill/ClientSkillPropertyTemplate.h"
+#include "shared/goal/ClientGoalPropertyTemplate.h"
+#include "shared/goal/GoToMissionGoalAction.h"
+#include "shared/goal/GoToNextCampaignMissionGoalAction.h"
+#include "shared/goal/MissingGoalAction.h"
+#include "shared/goal/QuickJoinDungeonGoalAction.h"
+#include "shared/goal/ReplayMissionGoalAction.h"
+#include "shared/goal/ShowStatusWindowGoalAction.h"
+#include "shared/mission/ClientMissionProgressPropertyTemplate.h"
 #include "shared/player/SessionPreferences.h"
 #include "shared/property/ShadowBlobPropertyTemplate.h"
 #include "shared/appearance/QualityAppearanceTemplate.h"
@@ -205,6 +216,20 @@ void SetupClientProject::install()
 	QualityAppearanceTemplate::install();
 	ShadowBlobPropertyTemplate::install();
 	ClientZoneServices::install();
+	// The client's own player, team and skill properties under the game library's tags.
+	ClientPlayerPropertyTemplate::install();
+	ClientTeamPropertyTemplate::install();
+	ClientSkillPropertyTemplate::install();
+	// The goal actions, the goal property, then the mission progress property first of the
+	// quest, mission and motion properties.
+	GoToMissionGoalAction::install();
+	GoToNextCampaignMissionGoalAction::install();
+	MissingGoalAction::install();
+	QuickJoinDungeonGoalAction::install();
+	ReplayMissionGoalAction::install();
+	ShowStatusWindowGoalAction::install();
+	ClientGoalPropertyTemplate::install();
+	ClientMissionProgressPropertyTemplate::install();
 	SessionPreferences::install();
 
 	// The client's builder of projectile activations in place of the game library's.

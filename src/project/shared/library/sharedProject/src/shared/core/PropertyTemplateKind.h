@@ -10,6 +10,7 @@
 #include "shared/object/ObjectTemplate.h"
 #include "shared/objectAction/ObjectAction.h"
 #include "shared/objectAction/ObjectActionFactory.h"
+#include "shared/property/PropertyTemplate.h"
 #include "shared/property/PropertyTemplateList.h"
 
 #include <memory>

@@ -1,0 +1,36 @@
+#include "clientTestSupport/ClientSetUpInstalls.h"
+
+#include "shared/ability/activation/ProjectileAbilityActivationStrategy.h"
+#include "shared/core/PropertyTemplateKind.h"
+#include "shared/goal/GoalPropertyTemplate.h"
+#include "shared/mission/MissionProgressPropertyTemplate.h"
+#include "shared/player/PlayerPropertyTemplate.h"
+#include "shared/player/TeamPropertyTemplate.h"
+#include "shared/player/skill/SkillPropertyTemplate.h"
+
+#include "shared/property/PropertyTemplateList.h"
+
+namespace ClientSetUpInstallsNamespace
+{
+	// A test's own fixture may have bound the kind already.
+	template <typename Kind>
+	void bindUnlessBound(char const * const className)
+	{
+		Tag const tag = Kind::cms_tag;
+		if (PropertyTemplateList::getClassNames().count(tag) == 0)
+			PropertyTemplateKind::installBinding<Kind>(className);
+	}
+}
+
+using namespace ClientSetUpInstallsNamespace;
+
+void ClientSetUpInstalls::installReplacedGameKinds()
+{
+	ProjectileAbilityActivationStrategy::install();
+	// The player template's binding alone: its own install also puts its effects on the chains.
+	bindUnlessBound<PlayerPropertyTemplate>(PlayerPropertyTemplateNamespace::ms_className);
+	bindUnlessBound<TeamPropertyTemplate>(TeamPropertyTemplateNamespace::ms_className);
+	bindUnlessBound<SkillPropertyTemplate>(SkillPropertyTemplateNamespace::ms_className);
+	bindUnlessBound<MissionProgressPropertyTemplate>(MissionProgressPropertyTemplateNamespace::ms_className);
+	bindUnlessBound<GoalPropertyTemplate>(GoalPropertyTemplateNamespace::ms_className);
+}

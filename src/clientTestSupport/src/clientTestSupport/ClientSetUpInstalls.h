@@ -1,0 +1,15 @@
+#ifndef INCLUDED_ClientSetUpInstalls_H
+#define INCLUDED_ClientSetUpInstalls_H
+
+// For tests and fuzz targets that install the client game's set-up without the game
+// library's: what the client's set-up takes over from the game library's, installed as the
+// game library's set-up installs it.
+namespace ClientSetUpInstalls
+{
+	// The projectile builder and the bindings of the player ("PLAY"), team ("TEAM"), skill
+	// ("SKIL"), mission progress ("MISP") and goal ("GOLP") property templates, each unless its
+	// tag is bound already; the exit chain takes them down.
+	void installReplacedGameKinds();
+}
+
+#endif
