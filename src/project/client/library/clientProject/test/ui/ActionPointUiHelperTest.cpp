@@ -13,17 +13,21 @@
 
 #include <gtest/gtest.h>
 
-TEST(ActionPointUiHelper, withoutTheVendorFileTheChainLeavesTheRefillPriceAsItWas)
+// A price read before does not outlive its vendor file.
+TEST(ActionPointUiHelper, withoutTheVendorFileTheRefillIsFree)
 {
 	ScopedThrowingErrorHandler errors;
 	TestDataKit kit;
-	// The starter kit has the vendor.
-	ASSERT_TRUE(kit.removeFile(ActionPointUiHelper::getActionPointVendorName()));
 	kit.installEngine();
 	ProjectInitializeChain::install();
+	VendorList::install();
 	ActionPointUiHelper::install();
 	ASSERT_EQ(ProjectInitializeChain::getNumberOfEntries(), 1);
+	// The starter kit has the vendor.
+	ProjectInitializeChain::runEntry(0);
+	ASSERT_EQ(ActionPointUiHelper::getActionPointRefillPrice(), 5);
 
+	ASSERT_TRUE(kit.removeFile(ActionPointUiHelper::getActionPointVendorName()));
 	ProjectInitializeChain::runEntry(0);
 	EXPECT_EQ(ActionPointUiHelper::getActionPointRefillPrice(), 0);
 	EXPECT_STREQ(ActionPointUiHelper::getActionPointVendorName(), "vendor/actionpoint.vnd");

@@ -75,6 +75,8 @@ int32 ActionPointUiHelper::getActionPointRefillPrice()
 
 void ActionPointUiHelper::lookUpRefillPrice()
 {
+	// Each run reads the price afresh: without the vendor the refill is free.
+	ms_refillPrice = 0;
 	if (!FileSystem::exists(CrcString(cms_actionPointVendorName)))
 		return;
 	std::shared_ptr<Vendor const> const vendor = VendorList::fetch(CrcString(cms_actionPointVendorName));
