@@ -136,16 +136,79 @@ namespace HudWindowPictureTestNamespace
 		return gl.readBack();
 	}
 
-	class HudWindowPictureTest : public WorldViewSessionFixture
+	// What both pictures' fixtures share: a GL context and a screen of their size, the renderer,
+	// and the world view over a session that has entered a dungeon showing the page given.
+	class HudPictureFixture : public WorldViewSessionFixture
 	{
 	protected:
-		void beforeModel() override
+		HudPictureFixture(int const width, int const height) :
+			m_gl{width, height},
+			m_width(width),
+			m_height(height)
+		{
+		}
+
+		// The context and the screen; the renderer and its shaders.
+		void openScreen()
 		{
 			std::string error;
 			ASSERT_TRUE(m_gl.create(error)) << error;
 			m_screenWidth = Os::getScreenWidth();
 			m_screenHeight = Os::getScreenHeight();
-			Os::setScreenSize(cs_side, cs_side);
+			Os::setScreenSize(m_width, m_height);
+			m_renderer = std::make_unique<OpenGl_FF>(m_gl.getProcAddressLoader());
+			GraphicsInstalls::installShaders(m_renderer.get());
+		}
+
+		// The session enters the dungeon with its player, and the settings' world view opens.
+		void enterDungeon(char const * const dungeon, char const * const hudPage, std::string const & settings)
+		{
+			DungeonTableFiles::Row row = DungeonTableFiles::row(dungeon, 2);
+			row.hudPage = hudPage;
+			loadDungeonTables(m_data, {row});
+			ZoneSetupEvent::fire(*m_session, CrcString(dungeon), cs_playerId, UniqueId::create(), false, 0, {}, CrcString(), false);
+			drain();
+			ASSERT_TRUE(m_model->getZoneUiPage());
+			makePlayer();
+			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, settings.data(), static_cast<int32>(settings.size()));
+			m_settings = std::make_shared<GameSettings>(*reader, m_loader);
+			while (m_loader.getNumberOfPendingRequests() > 0)
+				m_loader.processNextRequest();
+			m_window = new ClientGameServerWindow(m_settings, m_model);
+			m_hud = &m_window->getHudWindow();
+		}
+
+		void TearDown() override
+		{
+			WindowManager::removeAllWindows();
+			WorldViewSessionFixture::TearDown();
+			SessionGraphics::setFactory(nullptr);
+			m_renderer.reset();
+			Os::setScreenSize(m_screenWidth, m_screenHeight);
+		}
+
+		SurfacelessGl m_gl;
+		int const m_width;
+		int const m_height;
+		int m_screenWidth = 0;
+		int m_screenHeight = 0;
+		std::unique_ptr<OpenGl_FF> m_renderer;
+		AssetLoader m_loader;
+		std::shared_ptr<GameSettings> m_settings;
+		HudWindow * m_hud = nullptr;
+	};
+
+	class HudWindowPictureTest : public HudPictureFixture
+	{
+	protected:
+		HudWindowPictureTest() :
+			HudPictureFixture(cs_side, cs_side)
+		{
+		}
+
+		void beforeModel() override
+		{
+			ASSERT_NO_FATAL_FAILURE(openScreen());
 			ClientEngineConfigFiles::Platform platform;
 			platform.uiReferenceHeight = cs_side / 2;
 			m_data.writeFile(ClientEngineConfig::cms_platformFileName, ClientEngineConfigFiles::platform(platform).toXml());
@@ -156,8 +219,6 @@ namespace HudWindowPictureTestNamespace
 			DataFileBuilder notices;
 			notices.form("POPT").form("0001").chunk("DATA").str("notice").str(cs_noticePage).str("").u8(1).end().end().end();
 			m_data.writeFile(PopUpTable::cms_fileName, notices.toIff());
-			m_renderer = std::make_unique<OpenGl_FF>(m_gl.getProcAddressLoader());
-			GraphicsInstalls::installShaders(m_renderer.get());
 			// The session's real game camera, which the camera modifiers of "hide hud" move.
 			SessionGraphics::setFactory(&DynamicDataNamespace::WorldGraphics::create);
 			GraphicsInstalls::installWorldDrawing();
@@ -177,13 +238,6 @@ namespace HudWindowPictureTestNamespace
 			WorldViewSessionFixture::SetUp();
 			if (HasFatalFailure())
 				return;
-			DungeonTableFiles::Row row = DungeonTableFiles::row(cs_dungeon, 2);
-			row.hudPage = cs_hudPage;
-			loadDungeonTables(m_data, {row});
-			ZoneSetupEvent::fire(*m_session, CrcString(cs_dungeon), cs_playerId, UniqueId::create(), false, 0, {}, CrcString(), false);
-			drain();
-			ASSERT_TRUE(m_model->getZoneUiPage());
-			makePlayer();
 			GameSettingsFile::Joystick joystick;
 			joystick.outerRadius = 8.0f;
 			joystick.centerX = 16.0f;
@@ -192,23 +246,13 @@ namespace HudWindowPictureTestNamespace
 			joystick.atlas = cs_atlas;
 			joystick.baseImage = "ring";
 			joystick.knobImage = "knob";
-			std::string const bytes = GameSettingsFile::makeWithPages(0, false, {}, 0, {}, {}, joystick);
-			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
-			m_settings = std::make_shared<GameSettings>(*reader, m_loader);
-			while (m_loader.getNumberOfPendingRequests() > 0)
-				m_loader.processNextRequest();
+			ASSERT_NO_FATAL_FAILURE(enterDungeon(cs_dungeon, cs_hudPage, GameSettingsFile::makeWithPages(0, false, {}, 0, {}, {}, joystick)));
 			ASSERT_TRUE(m_settings->getJoystickAtlas());
-			m_window = new ClientGameServerWindow(m_settings, m_model);
-			m_hud = &m_window->getHudWindow();
 		}
 
 		void TearDown() override
 		{
-			WindowManager::removeAllWindows();
-			WorldViewSessionFixture::TearDown();
-			SessionGraphics::setFactory(nullptr);
-			m_renderer.reset();
-			Os::setScreenSize(m_screenWidth, m_screenHeight);
+			HudPictureFixture::TearDown();
 			HudWindow::setRenderEnabled(true);
 		}
 
@@ -241,14 +285,6 @@ namespace HudWindowPictureTestNamespace
 			event.y = y;
 			m_window->handleEvent(event);
 		}
-
-		SurfacelessGl m_gl{cs_side, cs_side};
-		int m_screenWidth = 0;
-		int m_screenHeight = 0;
-		std::unique_ptr<OpenGl_FF> m_renderer;
-		AssetLoader m_loader;
-		std::shared_ptr<GameSettings> m_settings;
-		HudWindow * m_hud = nullptr;
 	};
 }
 
@@ -327,18 +363,17 @@ namespace HudWindowKitPictureTestNamespace
 	int const cs_kitHeight = 640;
 	char const * const cs_kitDungeon = "dungeon/crypt.dng";
 
-	class HudWindowKitPictureTest : public WorldViewSessionFixture
+	class HudWindowKitPictureTest : public HudWindowPictureTestNamespace::HudPictureFixture
 	{
 	protected:
+		HudWindowKitPictureTest() :
+			HudPictureFixture(cs_kitWidth, cs_kitHeight)
+		{
+		}
+
 		void beforeModel() override
 		{
-			std::string error;
-			ASSERT_TRUE(m_gl.create(error)) << error;
-			m_screenWidth = Os::getScreenWidth();
-			m_screenHeight = Os::getScreenHeight();
-			Os::setScreenSize(cs_kitWidth, cs_kitHeight);
-			m_renderer = std::make_unique<OpenGl_FF>(m_gl.getProcAddressLoader());
-			GraphicsInstalls::installShaders(m_renderer.get());
+			ASSERT_NO_FATAL_FAILURE(openScreen());
 			// The kit's page: its texts, buttons and bars in the kit's styles.
 			ClientEngineConfig::install();
 			UiParameterTable::install();
@@ -362,27 +397,8 @@ namespace HudWindowKitPictureTestNamespace
 			WorldViewSessionFixture::SetUp();
 			if (HasFatalFailure())
 				return;
-			DungeonTableFiles::Row row = DungeonTableFiles::row(cs_kitDungeon, 2);
-			row.hudPage = ClientGameKitFiles::cms_hudPageName;
-			loadDungeonTables(m_data, {row});
-			ZoneSetupEvent::fire(*m_session, CrcString(cs_kitDungeon), cs_playerId, UniqueId::create(), false, 0, {}, CrcString(), false);
-			drain();
-			ASSERT_TRUE(m_model->getZoneUiPage());
-			makePlayer();
+			ASSERT_NO_FATAL_FAILURE(enterDungeon(cs_kitDungeon, ClientGameKitFiles::cms_hudPageName, GameSettingsFile::makeWithPages(0, false, {})));
 			setPlayerLevel(*m_player, 5);
-			std::string const bytes = GameSettingsFile::makeWithPages(0, false, {});
-			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
-			m_settings = std::make_shared<GameSettings>(*reader, m_loader);
-			m_window = new ClientGameServerWindow(m_settings, m_model);
-			m_hud = &m_window->getHudWindow();
-		}
-
-		void TearDown() override
-		{
-			WindowManager::removeAllWindows();
-			WorldViewSessionFixture::TearDown();
-			m_renderer.reset();
-			Os::setScreenSize(m_screenWidth, m_screenHeight);
 		}
 
 		// The display alone over a black frame, after an update that counts the potions.
@@ -417,14 +433,6 @@ namespace HudWindowKitPictureTestNamespace
 			}
 			return rows;
 		}
-
-		SurfacelessGl m_gl{cs_kitWidth, cs_kitHeight};
-		int m_screenWidth = 0;
-		int m_screenHeight = 0;
-		std::unique_ptr<OpenGl_FF> m_renderer;
-		AssetLoader m_loader;
-		std::shared_ptr<GameSettings> m_settings;
-		HudWindow * m_hud = nullptr;
 	};
 
 // The counts' controls and the level's are of one size: the same number is the same picture.
