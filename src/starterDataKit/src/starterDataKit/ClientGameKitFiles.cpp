@@ -12,6 +12,7 @@
 #include "shared/math/Vector.h"
 
 #include <deque>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -281,8 +282,9 @@ namespace ClientGameKitFilesNamespace
 	}
 
 	// The common block of a control: its name, place and size, anchored by the given
-	// points of its parent and of itself (0 start, 1 centre, 2 end).
-	void writeControlCommon(DataFileWriteInterface & writer, char const * const name, int32 const x, int32 const y, int32 const width, int32 const height, uint8 const anchorX, uint8 const anchorY, char const * const shownBy = nullptr, bool const invert = false)
+	// points of its parent and of itself (0 start, 1 centre, 2 end); left open for the
+	// control's children, which closeControlCommon ends.
+	void openControlCommon(DataFileWriteInterface & writer, char const * const name, int32 const x, int32 const y, int32 const width, int32 const height, uint8 const anchorX, uint8 const anchorY, char const * const shownBy = nullptr, bool const invert = false)
 	{
 		// A control shown only while a boolean label answers true (false when inverted) takes
 		// the older form, which holds the label beside the placement.
@@ -308,6 +310,59 @@ namespace ClientGameKitFilesNamespace
 		}
 		writer.writeBool(false, "Start New Render Pass");
 		writer.exitChunk();
+	}
+
+	void closeControlCommon(DataFileWriteInterface & writer)
+	{
+		writer.exitForm();
+		writer.exitForm();
+	}
+
+	// The common block of a control without children.
+	void writeControlCommon(DataFileWriteInterface & writer, char const * const name, int32 const x, int32 const y, int32 const width, int32 const height, uint8 const anchorX, uint8 const anchorY, char const * const shownBy = nullptr, bool const invert = false)
+	{
+		openControlCommon(writer, name, x, y, width, height, anchorX, anchorY, shownBy, invert);
+		closeControlCommon(writer);
+	}
+
+	// An image control showing the image a label answers.
+	void writeLabelImageControl(DataFileWriteInterface & writer, char const * const label)
+	{
+		writer.insertForm(makeTag("IMGC"));
+		writer.insertForm(makeTag("0004"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeFloat(0.0f, "Rotation");
+		writer.exitChunk();
+		writer.insertForm(makeTag("IMAG"));
+		writer.insertForm(makeTag("0009"));
+		writer.insertChunk(makeTag("LABE"));
+		writer.writeString(label, "Label");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+	}
+
+	// A vertical list of rows of the given size, clipped to its place, whose count and
+	// selected row two labels answer and whose rows send the prefix with their number; the
+	// rows' controls follow as the children of its common block.
+	void writeListControl(DataFileWriteInterface & writer, int32 const itemWidth, int32 const itemHeight, char const * const countLabel, char const * const selectedLabel, char const * const eventPrefix)
+	{
+		writer.insertForm(makeTag("LUIC"));
+		writer.insertForm(makeTag("0004"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeBool(true, "Vertical");
+		writer.writeBool(true, "Clip Children");
+		writer.writeBool(false, "Background Scale Proportional");
+		writer.writeInt32(itemWidth, "Item Width");
+		writer.writeInt32(itemHeight, "Item Height");
+		writer.writeString(countLabel, "Number Of Items Label");
+		writer.writeString(selectedLabel, "Selected Item Label");
+		writer.writeString(eventPrefix, "Event Name Prefix");
+		writer.exitChunk();
+		UserInterfaceKitFiles::writeEmptyImage(writer);
+		UserInterfaceKitFiles::writeEmptyImage(writer);
 		writer.exitForm();
 		writer.exitForm();
 	}
@@ -636,12 +691,88 @@ std::string ClientGameKitFiles::makeLoadPage()
 	});
 }
 
+std::vector<ClientGameKitFiles::StatusMenuPage> const & ClientGameKitFiles::getStatusMenuPages()
+{
+	static std::vector<StatusMenuPage> const pages{
+		{"inventory", "Inventory", cms_statusInventoryPageName},
+	};
+	return pages;
+}
+
 std::string ClientGameKitFiles::makeStatusMenuPage()
 {
-	return makePage({
-		{'t', "Name", "status|characterName", nullptr, 0, row(1), 800, 56},
+	// The name on top, the leaderboard and the way out in the middle; the pages' buttons four
+	// to a row in the rows around them (room for 24).
+	// A deque: its texts stay where they are as it grows.
+	std::deque<std::string> texts;
+	auto const text = [&texts](std::string value) { return texts.emplace_back(std::move(value)).c_str(); };
+	std::vector<Control> controls{
+		{'t', "Name", "status|characterName", nullptr, 0, row(0), 800, 56},
 		{'b', "Leaderboard", "Leaderboard", "status|MenuLeaderboard", 0, row(3), 240, 56},
 		{'b', "Close", "Close", "status|Close", 0, row(4), 240, 56},
+	};
+	int const pageRows[] = {1, 2, 5, 6, 7, 8};
+	std::vector<StatusMenuPage> const & pages = getStatusMenuPages();
+	for (size_t index = 0; index < pages.size() && index / 4 < std::size(pageRows); ++index)
+	{
+		int32 const column = static_cast<int32>(index % 4);
+		controls.push_back({'b', text(std::string("Page_") + pages[index].name), pages[index].caption, text(std::string("status|SwitchPage_") + pages[index].name), -390 + 260 * column, row(pageRows[index / 4]), 240, 56});
+	}
+	return makePage(controls);
+}
+
+std::string ClientGameKitFiles::makeStatusInventoryPage()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		UserInterfaceKitFiles::openPage(writer, "inventory");
+		auto const button = [&writer](char const * const name, char const * const caption, char const * const event, int32 const x, int32 const y, int32 const width, char const * const shownBy = nullptr) {
+			writeButtonControl(writer, caption, event);
+			writeControlCommon(writer, name, x, y, width, 48, 1, 1, shownBy);
+		};
+		auto const text = [&writer](char const * const name, char const * const label, int32 const x, int32 const y, int32 const width, uint8 const anchor = 1, char const * const shownBy = nullptr, char const * const type = "T_string") {
+			writeTextControl(writer, label, "body", false, type);
+			writeControlCommon(writer, name, x, y, width, 36, anchor, anchor, shownBy);
+		};
+		// The categories: the kit's slots, and the items that fit none.
+		struct Category
+		{
+			char const * name;
+			char const * caption;
+			char const * command;
+		};
+		Category const categories[] = {
+			{"CategoryMainhand", "Weapons", "inventory|EquipCategory_mainhand"},
+			{"CategoryOffhand", "Off hand", "inventory|EquipCategory_offhand"},
+			{"CategoryHead", "Head", "inventory|EquipCategory_head"},
+			{"CategoryChest", "Chest", "inventory|EquipCategory_chest"},
+			{"CategoryOther", "Other", "inventory|EquipCategory_"},
+		};
+		for (size_t index = 0; index < std::size(categories); ++index)
+			button(categories[index].name, categories[index].caption, categories[index].command, -460 + 230 * static_cast<int32>(index), -280, 210);
+
+		// Eight rows of the list: the mark of the selected row, the item's name, and its
+		// equippable and unmet-requirement marks.
+		int32 const rowWidth = 600;
+		int32 const rowHeight = 40;
+		writeListControl(writer, rowWidth, rowHeight, "inventory|categoryItemCount", "inventory|categoryItemIndex", "inventory|categoryItemSelected_");
+		openControlCommon(writer, cms_inventoryListName, -200, 10, rowWidth, 8 * rowHeight, 1, 1);
+		text("Selected", ">", 0, 2, 30, 0, "inventory|categoryItemSelected_", "T_text");
+		text("ItemName", "inventory|categoryItemName_", 40, 2, 400, 0);
+		text("Equippable", "E", 460, 2, 40, 0, "inventory|categoryItemEquippable_", "T_text");
+		text("RequirementsUnmet", "!", 520, 2, 40, 0, "inventory|categoryItemReqFail_", "T_text");
+		closeControlCommon(writer);
+		button("PageUp", "Up", "inventory|CategoryItemPageUp", -200, -200, 160, "inventory|categoryItemCanPageUp");
+		button("PageDown", "Down", "inventory|CategoryItemPageDown", -200, 220, 160, "inventory|categoryItemCanPageDown");
+
+		// The worn item of the category, and what may be done.
+		writeLabelImageControl(writer, "inventory|categoryEquippedItemIcon");
+		writeControlCommon(writer, "EquippedIcon", 330, -150, 64, 64, 1, 1);
+		text("EquippedName", "inventory|categoryEquippedItemName", 330, -90, 360);
+		text("SelectedName", "inventory|categorySelectedItemName", 330, -20, 360);
+		button("Equip", "Equip", "inventory|EquipSelected", 330, 50, 240, "inventory|categorySelectedItemSellable");
+		button("Unequip", "Unequip", "inventory|Unequip", 330, 110, 240);
+		button("Back", "Back", "status|Back", 330, 250, 240);
+		UserInterfaceKitFiles::closePage(writer);
 	});
 }
 
@@ -822,11 +953,13 @@ std::string ClientGameKitFiles::makeGameSettings(char const * const targetLineSh
 		for (char const * const name : {"frontEndMusic", "uiName1", "uiName2", "uiName3", "uiName4"})
 			writer.writeString("", name);
 		// The status pages, without a scene: the menu (a session's "menu" request opens it over
-		// the world) and the inventory.
-		for (char const * const page : {"menu", "inventory"})
+		// the world) and the pages it leads to.
+		std::vector<StatusMenuPage> statusPages{{"menu", "", cms_statusMenuPageName}};
+		statusPages.insert(statusPages.end(), getStatusMenuPages().begin(), getStatusMenuPages().end());
+		for (StatusMenuPage const & page : statusPages)
 		{
-			writer.writeString(page, "statusPage");
-			writer.writeString(cms_statusMenuPageName, "mainPage");
+			writer.writeString(page.name, "statusPage");
+			writer.writeString(page.pageFile, "mainPage");
 			writer.writeString("", "overlayPage");
 			writer.writeString("", "accountFirstEvent");
 			writer.writeInt32(0, "objectMode");
@@ -930,8 +1063,27 @@ std::string ClientGameKitFiles::makeHudPage()
 		writeControlCommon(writer, "AbilityPrimary", 500, 200, 120, 120, 1, 1);
 		writeButtonControl(writer, "Chat", "play|ShowChatPopup");
 		writeControlCommon(writer, "Chat", 500, -280, 120, 56, 1, 1);
+		writeButtonControl(writer, "Menu", "play|ShowStatusPage_menu");
+		writeControlCommon(writer, "Menu", 370, -280, 120, 56, 1, 1);
+		// The potions: a button each with its count beside it.
+		writeButtonControl(writer, "Heal", "inventory|UseHealthPotion");
+		writeControlCommon(writer, "HealthPotion", -500, 250, 100, 56, 1, 1);
+		writeTextControl(writer, "inventory|playerHealthPotions", "body", false, "T_integer");
+		writeControlCommon(writer, "HealthPotionCount", -420, 250, 50, 36, 1, 1);
+		writeButtonControl(writer, "Mana", "inventory|UseManaPotion");
+		writeControlCommon(writer, "ManaPotion", -340, 250, 100, 56, 1, 1);
+		writeTextControl(writer, "inventory|playerManaPotions", "body", false, "T_integer");
+		writeControlCommon(writer, "ManaPotionCount", -260, 250, 50, 36, 1, 1);
+		// The action points and the time to the next one.
+		writeTextControl(writer, "actionPoint|actionPoints", "body", false, "T_integer");
+		writeControlCommon(writer, "ActionPoints", 0, -290, 120, 30, 1, 1);
+		writeTextControl(writer, "actionPoint|nextActionPointInterval", "body", false, "T_interval");
+		writeControlCommon(writer, "ActionPointCountdown", 0, -258, 200, 30, 1, 1);
+		// The level after the experience bar.
+		writeTextControl(writer, "player|level", "body", false, "T_integer");
+		writeControlCommon(writer, "Level", -250, -230, 50, 36, 1, 1);
 		// The bars fill from the left with the button's picture over an empty base.
-		for (auto const & [name, label, y] : {std::tuple<char const *, char const *, int32>{"Health", "play|playerHealthRatio", -290}, {"Mana", "play|playerManaRatio", -260}})
+		for (auto const & [name, label, y] : {std::tuple<char const *, char const *, int32>{"Health", "play|playerHealthRatio", -290}, {"Mana", "play|playerManaRatio", -260}, {"Experience", "player|experienceRatio", -230}})
 		{
 			writer.insertForm(makeTag("PRGC"));
 			writer.insertForm(makeTag("0008"));

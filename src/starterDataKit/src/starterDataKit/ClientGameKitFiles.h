@@ -4,6 +4,7 @@
 #include "starterDataKit/SampleKitFiles.h"
 
 #include <string>
+#include <vector>
 
 // The client game's files of the starter data kit: its configuration with every value at the
 // value the game starts with and a prompt for every text entry, the platform's configuration
@@ -53,8 +54,24 @@ namespace ClientGameKitFiles
 	char const * const cms_gameNotificationControllerTableName = "system/game_notification_controller_table.xml";
 	// The heads-up page that the kit's dungeon names.
 	char const * const cms_hudPageName = "ui/hud/hud.uip";
-	// The status screen's "menu" page, which the "inventory" page shows too.
+	// The status screen's "menu" page and the pages it leads to.
 	char const * const cms_statusMenuPageName = "ui/status/menu.uip";
+	char const * const cms_statusInventoryPageName = "ui/status/inventory.uip";
+	// The inventory page's list of the category's items, which a category change scrolls.
+	char const * const cms_inventoryListName = "item_list";
+
+	// A page of the status screen that the menu leads to: its name in the status table, its
+	// button's caption and its page file.
+	struct StatusMenuPage
+	{
+		char const * name;
+		char const * caption;
+		char const * pageFile;
+	};
+	// In the order of the menu's buttons. Each is a button of the "menu" page
+	// ("status|SwitchPage_" + its name) and an entry of the status table: a page joins the
+	// menu by one line of this list.
+	std::vector<StatusMenuPage> const & getStatusMenuPages();
 	// The display template of the creation table's class, as the selections name it.
 	char const * const cms_characterCreateDisplayTemplateName = SampleKitFiles::cms_playerObjectTemplateName;
 	// The login servers' public key, named by the code version.
@@ -114,10 +131,17 @@ namespace ClientGameKitFiles
 	// Version "0000" with no entry.
 	std::string makeGameNotificationControllerTable();
 	// The heads-up page: the static and primary ability buttons (charge on press, cast on
-	// release, cancel on a cancelled press), the health and mana bars and the chat button.
+	// release, cancel on a cancelled press), the health and mana bars, the chat button, the
+	// menu's button, the level and the experience bar, the two potion buttons with their
+	// counts, and the action points with the time to the next one.
 	std::string makeHudPage();
-	// The status screen's menu: its title and the button that closes the screen.
+	// The status screen's menu: the character's name, a button per page of the menu's list,
+	// the leaderboard and the button that closes the screen.
 	std::string makeStatusMenuPage();
+	// The inventory: the category buttons, the list of the category's items (eight rows of
+	// name, selection, equippable and unmet-requirement marks), its paging, the worn item's
+	// icon and name, and the equip, unequip and back buttons.
+	std::string makeStatusInventoryPage();
 	// The public half of a key pair made once per process; the private half is dropped at
 	// once, so nothing can read what is encrypted with it but a server holding its own key
 	// (tests write their own key pair's public half over it).

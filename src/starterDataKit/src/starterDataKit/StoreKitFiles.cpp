@@ -43,6 +43,11 @@ std::string StoreKitFiles::makeDefaultVendor()
 		   "renderAvatar\tshowAvatarStatistics\tshowPotions\tfeatured\tunavailable\taccessFlags\n";
 }
 
+std::string StoreKitFiles::makeActionPointVendor()
+{
+	return makeDefaultVendor() + "actionpoints\t" + cms_actionPointRefillItemName + "\t\t" + std::to_string(cms_actionPointRefillPlatinumCost) + "\t" + std::to_string(cms_actionPointRefillPlatinumCost) + "\t0\t0\t0\t0\t0\t0\t0\t\n";
+}
+
 std::string StoreKitFiles::makeDefaultCraftingProfession()
 {
 	return "schematic\tproduct\tcostType\tcost\tcomponents\n";

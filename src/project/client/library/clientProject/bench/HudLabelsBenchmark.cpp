@@ -1,26 +1,14 @@
-// One frame of the kit heads-up page's label requests answered by the heads-up display of a
-// world view over a session. The kit page "ui/hud/hud.uip" asks, while drawn, only its two
-// bars' completion ratios: its buttons name commands, which are fired on touches, not asked.
+// One frame of the kit heads-up page's label requests that the heads-up display of a world view
+// over a session answers itself. Of the display's own labels, the kit page "ui/hud/hud.uip"
+// asks, while drawn, only its health and mana bars' completion ratios: its other labels are
+// its helpers', and its buttons name commands, which are fired on touches, not asked.
 // Beside it the reference: the same labels looked up in a hash map keyed by their CRCs, holding
 // the same answers.
-#include "BenchmarkEngine.h"
-#include "../test/game/SessionTestKit.h"
-
-#include "shared/core/ClientGameConfig.h"
-#include "shared/window/ChatPopupWindow.h"
-#include "shared/window/ChooseTeamPopupWindow.h"
-#include "shared/window/ClientGameServerWindow.h"
-#include "shared/window/EmotePopupWindow.h"
-#include "shared/window/GameWindow.h"
-#include "shared/window/HudWindow.h"
-#include "shared/window/RespawnWindow.h"
+#include "WorldViewBenchmarkKit.h"
 
 #include "shared/core/CrcString.h"
 #include "shared/event/EventContext.h"
-#include "shared/userInterface/UiPageList.h"
 #include "shared/window/WindowManager.h"
-
-#include "clientTestSupport/UiPageTestKit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,19 +28,7 @@ namespace HudLabelsBenchmarkNamespace
 	public:
 		Setup()
 		{
-			TestDataKit & data = BenchmarkEngine::get().data;
-			SessionTestKitNamespace::bindPropertyKinds();
-			SessionTestKitNamespace::installPlayerProperty();
-			if (!UiPageList::isInstalled())
-				UiPageList::install();
-			BenchmarkEngine::get().installGameWindow();
-			BenchmarkEngine::get().installClientGameConfig();
-			HudWindow::install();
-			DataFileBuilder page;
-			UiPageTestKit::openPage(page, 480, 320, "");
-			UiPageTestKit::closePage(page);
-			for (char const * const name : {ClientGameServerWindow::cms_pageName, RespawnWindow::cms_pageName, ChooseTeamPopupWindow::cms_pageName, ChatPopupWindow::cms_pageName, EmotePopupWindow::cms_pageName})
-				data.writeFile(name, page.toXml());
+			installWorldViewForBenchmarks();
 			session = std::make_shared<LocalEventContext>();
 			model = std::make_shared<SessionTestKitNamespace::TestDynamicData>(session);
 			window = new ClientGameServerWindow(nullptr, model);

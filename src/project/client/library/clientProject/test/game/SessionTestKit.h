@@ -250,7 +250,10 @@ namespace SessionTestKitNamespace
 		tree.form("OBJT").form("0003").form("PROP");
 		tree.form("PLAY").form("0002").chunk("DATA").str("").str(SharedGameKitFiles::cms_advancementTableName).end().chunk("KILL").end().end().end();
 		for (char const * const tag : tags)
-			tree.form(tag).chunk("DATA").i32(0, "value").end().end();
+			if (std::string_view(tag).find('/') != std::string_view::npos)
+				tree.form("NAME").chunk("DATA").str(tag).end().end();
+			else
+				tree.form(tag).chunk("DATA").i32(0, "value").end().end();
 		tree.end().end().end();
 		return tree.toIff();
 	}

@@ -26,6 +26,7 @@
 #include "clientTestSupport/ClientSetUpInstalls.h"
 #include "clientTestSupport/GraphicsInstalls.h"
 #include "clientTestSupport/UiTextInstalls.h"
+#include "starterDataKit/StoreKitFiles.h"
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/TestDataKit.h"
 #include "testSupport/ThrowingErrorHandler.h"
@@ -63,6 +64,8 @@ namespace ClientValidatorsTestNamespace
 			ProjectInitializeChain::install();
 			m_kit.writeFile(VendorCategoryTable::cms_fileName, DataFileBuilder().form("VCTT").form("0001").chunk("DATA").str("a").str("A").str("").str("").end().end().end().toIff());
 			m_kit.writeFile(PlatinumVendorTable::cms_fileName, DataFileBuilder().form("PLVT").form("0000").chunk("DATA").str("gems").str("").str("").str("").str("").str("").end().end().end().toIff());
+			// The action points' vendor is read through a vendor list these checks do without.
+			m_kit.removeFile(StoreKitFiles::cms_actionPointVendorName);
 			m_kit.writeFile(WearableImageAtlasTable::cms_fileName, DataFileBuilder().form("WIAT").chunk("0000").str("ui/atlas/wear.iat").end().end().toIff());
 			// The game library's kinds that the set-up replaces.
 			ClientSetUpInstalls::installReplacedGameKinds();

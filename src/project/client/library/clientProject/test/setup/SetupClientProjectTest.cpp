@@ -51,6 +51,7 @@
 #include "shared/player/ClassTable.h"
 #include "shared/player/EmoteTable.h"
 #include "shared/player/PlayerPropertyTemplate.h"
+#include "shared/store/VendorList.h"
 
 #include "shared/SetupLoginProtocol.h"
 
@@ -66,6 +67,7 @@
 #include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/SharedGameKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
+#include "starterDataKit/StoreKitFiles.h"
 
 #include "clientTestSupport/ClientSetUpInstalls.h"
 
@@ -263,6 +265,11 @@ TEST_F(SetupClientProjectTest, loadsWhatLoadsAtOnceAndPutsTheTablesOnTheChainInT
 	EXPECT_EQ(NotifyTable::getEntry(0u).name.getStdString(), "default");
 	runEntryNamed("NotifyTable");
 	EXPECT_EQ(NotifyTable::getEntry(0u).name.getStdString(), "patched");
+	// The kit's vendor prices the refill; without it the refill is free again.
+	VendorList::install();
+	runEntryNamed("ActionPointUiHelper");
+	EXPECT_EQ(ActionPointUiHelper::getActionPointRefillPrice(), StoreKitFiles::cms_actionPointRefillPlatinumCost);
+	ASSERT_TRUE(m_kit.removeFile(StoreKitFiles::cms_actionPointVendorName));
 	runEntryNamed("ActionPointUiHelper");
 	EXPECT_EQ(ActionPointUiHelper::getActionPointRefillPrice(), 0);
 	EXPECT_TRUE(m_errors.warnings().empty());

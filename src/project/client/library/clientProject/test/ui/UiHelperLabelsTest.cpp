@@ -3,6 +3,7 @@
 #include "shared/core/GameSettings.h"
 #include "shared/utility/AssetLoader.h"
 
+#include "shared/core/Crc.h"
 #include "shared/core/CrcString.h"
 #include "shared/data/DataFileReadInterface.h"
 
@@ -67,4 +68,54 @@ TEST(UiHelperLabels, aPagedRowIsAnAbsoluteIndexOnlyWithThePagingSwitchAndOnlyIns
 	int32 const most = std::numeric_limits<int32>::max();
 	EXPECT_EQ(UiHelperLabels::getAbsoluteIndex(paged.get(), most, most, most), static_cast<int64>(most) * most + most);
 	EXPECT_EQ(UiHelperLabels::getListIndex(paged.get(), 65536, 65536, 3, 20), -1);
+}
+
+TEST(UiHelperLabels, aNamedTailIsHashedWholeOrSplitIntoNames)
+{
+	CrcString const label("inventory|equipCategory_head|chest");
+	EXPECT_EQ(UiHelperLabels::getTailCrc(label, "inventory|equipCategory_"), Crc::calculate("head|chest"));
+	EXPECT_EQ(UiHelperLabels::getTailCrc(CrcString("inventory|equipCategory_"), "inventory|equipCategory_"), 0u);
+
+	std::string_view const names = UiHelperLabels::getTail(label, "inventory|equipCategory_");
+	for (char const * const name : {"head", "chest"})
+		EXPECT_TRUE(UiHelperLabels::hasNameWithCrc(names, '|', Crc::calculate(name))) << name;
+	for (char const * const name : {"hea", "head|chest", "mainhand"})
+		EXPECT_FALSE(UiHelperLabels::hasNameWithCrc(names, '|', Crc::calculate(name))) << name;
+	// An empty name between separators is the CRC 0.
+	EXPECT_TRUE(UiHelperLabels::hasNameWithCrc("head||chest", '|', 0u));
+	EXPECT_FALSE(UiHelperLabels::hasNameWithCrc("head|chest", '|', 0u));
+}
+
+// The rows of the families are read once and remembered; labels of other domains, and labels
+// of the domain but of no family, answer so every time; a CRC shared with a remembered label
+// of another text is not taken for it.
+TEST(UiHelperLabels, rowFamiliesTellEachLabelsFamilyAndRowByItsTextWhateverItsCrc)
+{
+	UiHelperLabels::RowFamilies families("inventory|", {"inventory|categoryItemName_", "inventory|categoryItemSelected_"});
+	struct Case
+	{
+		CrcString label;
+		bool inDomain;
+		int family;
+		int32 row;
+	};
+	Case const cases[] = {
+		{CrcString("inventory|categoryItemName_3"), true, 0, 3},
+		{CrcString("inventory|categoryItemSelected_12abc"), true, 1, 12},
+		{CrcString("inventory|categoryItemSelected_"), true, 1, 0},
+		{CrcString("inventory|categoryItemName_-1"), true, 0, -1},
+		{CrcString("inventory|categoryEmpty"), true, -1, 0},
+		{CrcString("friend|categoryItemName_3"), false, -1, 0},
+		// Another text under the first label's CRC.
+		{CrcString("inventory|categoryItemName_7", CrcString("inventory|categoryItemName_3").getCrc()), true, 0, 7},
+	};
+	for (int round = 0; round < 2; ++round)
+		for (Case const & c : cases)
+		{
+			SCOPED_TRACE(c.label.getStdString() + " round " + std::to_string(round));
+			UiHelperLabels::RowFamilies::Row const row = families.find(c.label);
+			EXPECT_EQ(row.inDomain, c.inDomain);
+			EXPECT_EQ(row.family, c.family);
+			EXPECT_EQ(row.row, c.row);
+		}
 }

@@ -4,6 +4,7 @@
 #include "clientTestSupport/GameSettingsFile.h"
 #include "clientTestSupport/SurfacelessGl.h"
 #include "clientTestSupport/UiPageTestKit.h"
+#include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
 #include "testSupport/ClientEngineConfigFiles.h"
 #include "testSupport/DungeonTableFiles.h"
@@ -16,22 +17,32 @@
 #include "shared/window/PopUpWindow.h"
 
 #include "opengl_ff/OpenGl_FF.h"
+#include "shared/audio/SoundTemplate.h"
+#include "shared/audio/SoundTemplateList.h"
 #include "shared/core/ClientEngineConfig.h"
 #include "shared/data/DataFileReadInterface.h"
+#include "shared/graphics/FontList.h"
 #include "shared/graphics/RenderInterface.h"
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlas.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/userInterface/ButtonUiControl.h"
 #include "shared/userInterface/ImageUiControl.h"
+#include "shared/userInterface/ProgressBarUiControl.h"
+#include "shared/userInterface/TextUiControl.h"
 #include "shared/userInterface/UiBlendModeTable.h"
+#include "shared/userInterface/UiButtonStyleTable.h"
 #include "shared/userInterface/UiColorTable.h"
 #include "shared/userInterface/UiControl.h"
 #include "shared/userInterface/UiControlFactory.h"
 #include "shared/userInterface/UiPage.h"
+#include "shared/userInterface/UiParameterTable.h"
 #include "shared/userInterface/UiRenderer.h"
+#include "shared/userInterface/UiTextStyleTable.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // The heads-up display on the OpenGL ES back end, over a world view and a session: its page,
 // its pop-up notice, a flying icon and the virtual joystick. The screen is 64 pixels square
@@ -98,16 +109,106 @@ namespace HudWindowPictureTestNamespace
 		return tree.toIff();
 	}
 
-	class HudWindowPictureTest : public WorldViewSessionFixture
+	// What a heads-up page of images needs beside the session's page list.
+	void installHudPageDrawing()
+	{
+		UiBlendModeTable::install();
+		UiColorTable::install();
+		UiPage::install();
+		UiControlFactory::install();
+		UiControl::install();
+		ImageUiControl::install();
+		UiRenderer::install();
+		ImageAtlasList::install();
+	}
+
+	// The display alone over a black frame of the given size, read back.
+	Picture drawHudAlone(HudWindow & hud, SurfacelessGl const & gl, int const width, int const height)
+	{
+		RenderInterface & renderInterface = Graphics::getRenderInterface();
+		Graphics::beginFrame();
+		renderInterface.beginScene(nullptr);
+		renderInterface.pushViewport(Viewport(0, 0, width, height));
+		renderInterface.clearViewport(PackedArgb::black);
+		hud.draw(renderInterface);
+		renderInterface.popViewport();
+		renderInterface.endScene();
+		return gl.readBack();
+	}
+
+	// What both pictures' fixtures share: a GL context and a screen of their size, the renderer,
+	// and the world view over a session that has entered a dungeon showing the page given.
+	class HudPictureFixture : public WorldViewSessionFixture
 	{
 	protected:
-		void beforeModel() override
+		HudPictureFixture(int const width, int const height) :
+			m_gl{width, height},
+			m_width(width),
+			m_height(height)
+		{
+		}
+
+		// The context and the screen; the renderer and its shaders.
+		void openScreen()
 		{
 			std::string error;
 			ASSERT_TRUE(m_gl.create(error)) << error;
 			m_screenWidth = Os::getScreenWidth();
 			m_screenHeight = Os::getScreenHeight();
-			Os::setScreenSize(cs_side, cs_side);
+			Os::setScreenSize(m_width, m_height);
+			m_renderer = std::make_unique<OpenGl_FF>(m_gl.getProcAddressLoader());
+			GraphicsInstalls::installShaders(m_renderer.get());
+		}
+
+		// The session enters the dungeon with its player, and the settings' world view opens.
+		void enterDungeon(char const * const dungeon, char const * const hudPage, std::string const & settings)
+		{
+			DungeonTableFiles::Row row = DungeonTableFiles::row(dungeon, 2);
+			row.hudPage = hudPage;
+			loadDungeonTables(m_data, {row});
+			ZoneSetupEvent::fire(*m_session, CrcString(dungeon), cs_playerId, UniqueId::create(), false, 0, {}, CrcString(), false);
+			drain();
+			ASSERT_TRUE(m_model->getZoneUiPage());
+			makePlayer();
+			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, settings.data(), static_cast<int32>(settings.size()));
+			m_settings = std::make_shared<GameSettings>(*reader, m_loader);
+			while (m_loader.getNumberOfPendingRequests() > 0)
+				m_loader.processNextRequest();
+			m_window = new ClientGameServerWindow(m_settings, m_model);
+			m_hud = &m_window->getHudWindow();
+		}
+
+		void TearDown() override
+		{
+			WindowManager::removeAllWindows();
+			WorldViewSessionFixture::TearDown();
+			SessionGraphics::setFactory(nullptr);
+			m_renderer.reset();
+			Os::setScreenSize(m_screenWidth, m_screenHeight);
+		}
+
+		SurfacelessGl m_gl;
+		int const m_width;
+		int const m_height;
+		int m_screenWidth = 0;
+		int m_screenHeight = 0;
+		std::unique_ptr<OpenGl_FF> m_renderer;
+		AssetLoader m_loader;
+		std::shared_ptr<GameSettings> m_settings;
+		HudWindow * m_hud = nullptr;
+	};
+
+	class HudWindowPictureTest : public HudPictureFixture
+	{
+	protected:
+		HudWindowPictureTest() :
+			HudPictureFixture(cs_side, cs_side)
+		{
+		}
+
+		void beforeModel() override
+		{
+			ASSERT_NO_FATAL_FAILURE(openScreen());
 			ClientEngineConfigFiles::Platform platform;
 			platform.uiReferenceHeight = cs_side / 2;
 			m_data.writeFile(ClientEngineConfig::cms_platformFileName, ClientEngineConfigFiles::platform(platform).toXml());
@@ -118,21 +219,12 @@ namespace HudWindowPictureTestNamespace
 			DataFileBuilder notices;
 			notices.form("POPT").form("0001").chunk("DATA").str("notice").str(cs_noticePage).str("").u8(1).end().end().end();
 			m_data.writeFile(PopUpTable::cms_fileName, notices.toIff());
-			m_renderer = std::make_unique<OpenGl_FF>(m_gl.getProcAddressLoader());
-			GraphicsInstalls::installShaders(m_renderer.get());
 			// The session's real game camera, which the camera modifiers of "hide hud" move.
 			SessionGraphics::setFactory(&DynamicDataNamespace::WorldGraphics::create);
 			GraphicsInstalls::installWorldDrawing();
 			// What pages of images need beside the session's page list.
 			ClientEngineConfig::install();
-			UiBlendModeTable::install();
-			UiColorTable::install();
-			UiPage::install();
-			UiControlFactory::install();
-			UiControl::install();
-			ImageUiControl::install();
-			UiRenderer::install();
-			ImageAtlasList::install();
+			installHudPageDrawing();
 			// The chain ran before the renderer and the user interface came.
 			InitializeChain::run();
 			PopUpTable::install();
@@ -146,13 +238,6 @@ namespace HudWindowPictureTestNamespace
 			WorldViewSessionFixture::SetUp();
 			if (HasFatalFailure())
 				return;
-			DungeonTableFiles::Row row = DungeonTableFiles::row(cs_dungeon, 2);
-			row.hudPage = cs_hudPage;
-			loadDungeonTables(m_data, {row});
-			ZoneSetupEvent::fire(*m_session, CrcString(cs_dungeon), cs_playerId, UniqueId::create(), false, 0, {}, CrcString(), false);
-			drain();
-			ASSERT_TRUE(m_model->getZoneUiPage());
-			makePlayer();
 			GameSettingsFile::Joystick joystick;
 			joystick.outerRadius = 8.0f;
 			joystick.centerX = 16.0f;
@@ -161,23 +246,13 @@ namespace HudWindowPictureTestNamespace
 			joystick.atlas = cs_atlas;
 			joystick.baseImage = "ring";
 			joystick.knobImage = "knob";
-			std::string const bytes = GameSettingsFile::makeWithPages(0, false, {}, 0, {}, {}, joystick);
-			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
-			m_settings = std::make_shared<GameSettings>(*reader, m_loader);
-			while (m_loader.getNumberOfPendingRequests() > 0)
-				m_loader.processNextRequest();
+			ASSERT_NO_FATAL_FAILURE(enterDungeon(cs_dungeon, cs_hudPage, GameSettingsFile::makeWithPages(0, false, {}, 0, {}, {}, joystick)));
 			ASSERT_TRUE(m_settings->getJoystickAtlas());
-			m_window = new ClientGameServerWindow(m_settings, m_model);
-			m_hud = &m_window->getHudWindow();
 		}
 
 		void TearDown() override
 		{
-			WindowManager::removeAllWindows();
-			WorldViewSessionFixture::TearDown();
-			SessionGraphics::setFactory(nullptr);
-			m_renderer.reset();
-			Os::setScreenSize(m_screenWidth, m_screenHeight);
+			HudPictureFixture::TearDown();
 			HudWindow::setRenderEnabled(true);
 		}
 
@@ -191,15 +266,7 @@ namespace HudWindowPictureTestNamespace
 		// The display alone over a black frame.
 		Picture drawHud()
 		{
-			RenderInterface & renderInterface = Graphics::getRenderInterface();
-			Graphics::beginFrame();
-			renderInterface.beginScene(nullptr);
-			renderInterface.pushViewport(Viewport(0, 0, cs_side, cs_side));
-			renderInterface.clearViewport(PackedArgb::black);
-			m_hud->draw(renderInterface);
-			renderInterface.popViewport();
-			renderInterface.endScene();
-			return m_gl.readBack();
+			return drawHudAlone(*m_hud, m_gl, cs_side, cs_side);
 		}
 
 		void update(float const seconds)
@@ -218,14 +285,6 @@ namespace HudWindowPictureTestNamespace
 			event.y = y;
 			m_window->handleEvent(event);
 		}
-
-		SurfacelessGl m_gl{cs_side, cs_side};
-		int m_screenWidth = 0;
-		int m_screenHeight = 0;
-		std::unique_ptr<OpenGl_FF> m_renderer;
-		AssetLoader m_loader;
-		std::shared_ptr<GameSettings> m_settings;
-		HudWindow * m_hud = nullptr;
 	};
 }
 
@@ -289,4 +348,114 @@ TEST_F(HudWindowPictureTest, withTheHudShownItsUpdateReachesTheFlyingIcons)
 	showNoticeAndIcon();
 	update(2.0f);
 	EXPECT_EQ(m_hud->getImageMotionWindow().getNumberOfMotions(), 0);
+}
+
+// ======================================================================
+
+// The kit's heads-up page drawn on the OpenGL ES back end at its own size, over a session whose
+// player carries five health potions and six mana potions at level 5: the counts are drawn as
+// the level is, in the kit's text style.
+namespace HudWindowKitPictureTestNamespace
+{
+	using namespace WorldViewSessionFixtureNamespace;
+
+	int const cs_kitWidth = 1136;
+	int const cs_kitHeight = 640;
+	char const * const cs_kitDungeon = "dungeon/crypt.dng";
+
+	class HudWindowKitPictureTest : public HudWindowPictureTestNamespace::HudPictureFixture
+	{
+	protected:
+		HudWindowKitPictureTest() :
+			HudPictureFixture(cs_kitWidth, cs_kitHeight)
+		{
+		}
+
+		void beforeModel() override
+		{
+			ASSERT_NO_FATAL_FAILURE(openScreen());
+			// The kit's page: its texts, buttons and bars in the kit's styles.
+			ClientEngineConfig::install();
+			UiParameterTable::install();
+			HudWindowPictureTestNamespace::installHudPageDrawing();
+			FontList::install();
+			SoundTemplateList::install();
+			SoundTemplate::install();
+			UiTextStyleTable::install();
+			UiButtonStyleTable::install();
+			TextUiControl::install();
+			ButtonUiControl::install();
+			ProgressBarUiControl::install();
+			InitializeChain::run();
+			runProjectInitializeChain();
+			HudWindow::install();
+			m_platform.touchpadOpen = false;
+		}
+
+		void SetUp() override
+		{
+			WorldViewSessionFixture::SetUp();
+			if (HasFatalFailure())
+				return;
+			ASSERT_NO_FATAL_FAILURE(enterDungeon(cs_kitDungeon, ClientGameKitFiles::cms_hudPageName, GameSettingsFile::makeWithPages(0, false, {})));
+			setPlayerLevel(*m_player, 5);
+		}
+
+		// The display alone over a black frame, after an update that counts the potions.
+		Picture drawHud()
+		{
+			WindowEvent update;
+			update.kind = WindowEvent::K_update;
+			update.elapsedSeconds = 0.1f;
+			m_hud->handleEvent(update);
+			return HudWindowPictureTestNamespace::drawHudAlone(*m_hud, m_gl, cs_kitWidth, cs_kitHeight);
+		}
+
+		PixelRect placeOf(char const * const name) const
+		{
+			std::shared_ptr<UiControl> const control = m_model->getZoneUiPage()->findControl(CrcString(name));
+			EXPECT_TRUE(control) << name;
+			if (!control)
+				return PixelRect{0, 0, 0, 0};
+			IntRectangle const place = control->getPageRectangle();
+			return PixelRect{place.getX0(), place.getY0(), place.getX1() - place.getX0(), place.getY1() - place.getY0()};
+		}
+
+		// The text's pixels within the rectangle: those of the style's white, row by row.
+		static std::string whiteOf(Picture const & picture, PixelRect const & place)
+		{
+			std::string rows;
+			for (int y = place.y; y < place.y + place.height; ++y)
+			{
+				for (int x = place.x; x < place.x + place.width; ++x)
+					rows += isWithinOneStep(picture.at(x, y), Rgb{255, 255, 255}) ? '#' : '.';
+				rows += '\n';
+			}
+			return rows;
+		}
+	};
+
+// The counts' controls and the level's are of one size: the same number is the same picture.
+TEST_F(HudWindowKitPictureTest, theKitsPageDrawsThePotionCountsAsTexts)
+{
+	Picture const picture = drawHud();
+	ASSERT_EQ(m_hud->getInteger(CrcString("inventory|playerHealthPotions")), 5);
+	ASSERT_EQ(m_hud->getInteger(CrcString("inventory|playerManaPotions")), 6);
+	ASSERT_EQ(m_hud->getInteger(CrcString("player|level")), 5);
+	PixelRect const health = placeOf("HealthPotionCount");
+	PixelRect const mana = placeOf("ManaPotionCount");
+	PixelRect const level = placeOf("Level");
+	ASSERT_EQ(health.width, level.width);
+	ASSERT_EQ(health.height, level.height);
+	ASSERT_EQ(health.width, mana.width);
+	ASSERT_EQ(health.height, mana.height);
+
+	std::string const five = whiteOf(picture, health);
+	EXPECT_NE(five.find('#'), std::string::npos) << five;
+	EXPECT_EQ(five, whiteOf(picture, level)) << "five potions are drawn as the level 5";
+	EXPECT_NE(five, whiteOf(picture, mana)) << "six potions are not";
+	EXPECT_NE(whiteOf(picture, mana).find('#'), std::string::npos);
+	if (HasFailure())
+		picture.writePpm(::testing::TempDir() + "kit_hud.ppm");
+}
 }

@@ -11,11 +11,11 @@
 #include "shared/core/GameSettings.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/ui/InventoryUiHelper.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/utility/AssetLoader.h"
 #include "shared/window/StatusWindow.h"
 #include "shared/window/standIn/AuctionUiHelper.h"
-#include "shared/window/standIn/InventoryUiHelper.h"
 #include "shared/window/standIn/TradeUiHelper.h"
 #include "shared/window/standIn/VendorUiHelper.h"
 #include "starterDataKit/SharedGameKitFiles.h"
@@ -30,6 +30,7 @@
 #include "shared/ability/AbilityEffectInterface.h"
 #include "shared/ability/AbilityEffectTemplate.h"
 #include "shared/core/SharedGameConfig.h"
+#include "shared/inventory/EquipmentSlotTable.h"
 #include "shared/inventory/InventoryProperty.h"
 #include "shared/inventory/Item.h"
 #include "shared/inventory/ItemSetList.h"
@@ -44,7 +45,6 @@
 
 #include "shared/core/Crc.h"
 #include "shared/core/ProjectInitializeChain.h"
-#include "shared/message/BufferedMessageWriter.h"
 #include "shared/message/MessageReader.h"
 #include "shared/message/MessageWireValues.h"
 #include "shared/data/DataFileReadInterface.h"
@@ -53,6 +53,7 @@
 
 #include "testSupport/AbilityEffectFile.h"
 #include "testSupport/AbilityTemplateFile.h"
+#include "testSupport/InventoryBaselines.h"
 #include "testSupport/ItemTemplateFile.h"
 
 #include <array>
@@ -208,6 +209,10 @@ namespace StatusWindowStatisticsTestNamespace
 			town.hudPage = "ui/notify.uip";
 			loadDungeonTables(m_data, {town});
 
+			// The worn items' categories.
+			m_data.writeFile(EquipmentSlotTable::cms_fileName, SharedGameKitFiles::makeEquipmentSlotTable());
+			EquipmentSlotTable::install();
+			EquipmentSlotTable::load();
 			ItemSetList::install();
 			ItemSetTable::install();
 			ProjectInitializeChain::runEntry(ProjectInitializeChain::getNumberOfEntries() - 1);
@@ -242,16 +247,34 @@ namespace StatusWindowStatisticsTestNamespace
 		}
 
 		// The equipment as the zone server's baselines carry it (the ring has no slot to be
-		// equipped in otherwise), in place of what was worn.
+		// equipped in otherwise), in place of what was worn; the other items in the pack.
 		void wear(std::vector<char const *> const & names)
 		{
-			BufferedMessageWriter writer;
-			writer << uint8(0) << uint32(0) << static_cast<uint8>(names.size());
-			int id = 0;
-			for (char const * const name : names)
-				writer << UniqueId(std::string(31, '0') + std::to_string(++id)) << Crc::calculate(name);
-			MessageReader equipment("test", writer.getData(), writer.getSize());
+			InventoryBaselines inventory;
+			uint32 id = 0;
+			for (char const * const name : {"item/sword.itm", "item/axe.itm", "item/ring.itm", "item/helm.itm", "item/boots.itm", "item/charm.itm"})
+			{
+				bool const worn = std::find_if(names.begin(), names.end(), [name](char const * const wornName) { return std::string(wornName) == name; }) != names.end();
+				(worn ? inventory.equipped : inventory.carried).push_back({InventoryBaselines::makeId(++id), name});
+			}
+			inventory.loadoutNames.resize(static_cast<size_t>(std::max(0, SharedGameConfig::getNumberOfLoadouts())));
+			std::string const block = inventory.bytes();
+			MessageReader equipment("test", block.data(), block.size());
 			std::static_pointer_cast<InventoryProperty>(m_player->getProperty(InventoryProperty::getClassPropertyId()))->unpackBaselines(equipment);
+		}
+
+		// Selects an item through the inventory's commands: its category (its first slot), then
+		// its row, or the worn item of the category.
+		static void select(StatusWindow & window, char const * const name)
+		{
+			std::vector<CrcString> const & slots = item(name)->getEquipmentSlots();
+			window.processUiEvent(CrcString("inventory|EquipCategory_" + (slots.empty() ? std::string() : slots.front().getStdString())), 1.0f);
+			if (window.getString(CrcString("inventory|categoryEquippedItemName")) == item(name)->getName())
+				window.processUiEvent(CrcString("inventory|categoryEquippedItemSelected"), 1.0f);
+			for (int32 row = 0; row < window.getInteger(CrcString("inventory|categoryItemCount")); ++row)
+				if (window.getString(CrcString("inventory|categoryItemName_" + std::to_string(row))) == item(name)->getName())
+					window.processUiEvent(CrcString("inventory|SelectCategoryItem_" + std::to_string(row)), 1.0f);
+			EXPECT_EQ(window.getInventoryUiHelper().getSelectedItemTemplate(), item(name)) << name;
 		}
 
 		// Damage 2 x strength (plus the level, when asked) to 3 x strength.
@@ -377,7 +400,7 @@ TEST_F(StatusWindowStatisticsFixture, withNoItemSelectedEveryTextIsThePlainTotal
 TEST_F(StatusWindowStatisticsFixture, selectingAnItemForAnOccupiedSlotShowsTheSwapAndKeepsWhatHasNoSlots)
 {
 	StatusWindow & window = open("inventory");
-	window.getInventoryUiHelper().setSelectedItemTemplate(item("item/axe.itm"));
+	select(window, "item/axe.itm");
 	window.updateStatistics();
 	// The axe replaces the sword: strength 7 + 4, health 50 + 110; the ring (no slots) and the
 	// helm stay, so the armor is unchanged. Its cooldown of 0 counts as 1: 22 to 33, 27.5 a second.
@@ -400,14 +423,14 @@ TEST_F(StatusWindowStatisticsFixture, aLossShowsItsOwnSignAndASmallDifferenceSti
 {
 	StatusWindow & window = open("inventory");
 	// A difference of 0.3 prints "+0".
-	window.getInventoryUiHelper().setSelectedItemTemplate(item("item/charm.itm"));
+	select(window, "item/charm.itm");
 	window.updateStatistics();
 	EXPECT_EQ(text(window, "dodge"), gain("4", "0"));
 	EXPECT_EQ(text(window, "str"), "9");
 
 	// The sword compared with a total that holds more than the sheet adds up to.
 	m_answers->total.setStatistic(StatisticData::cms_maximumHealth, 200.0f);
-	window.getInventoryUiHelper().setSelectedItemTemplate(item("item/sword.itm"));
+	select(window, "item/sword.itm");
 	window.updateStatistics();
 	EXPECT_EQ(text(window, "health"), loss("140", "-60"));
 }
@@ -417,7 +440,7 @@ TEST_F(StatusWindowStatisticsFixture, selectingThePieceThatCompletesASetAddsItsE
 	// A held set effect is counted through the set, a buff on its own.
 	m_answers->effects = {effect("abilityeffect/itemset/old.aet", "itemset", {"armor", 100.0f}), effect("abilityeffect/buff.aet", "buff", {"manaRegeneration", 3.0f})};
 	StatusWindow & window = open("inventory");
-	window.getInventoryUiHelper().setSelectedItemTemplate(item("item/boots.itm"));
+	select(window, "item/boots.itm");
 	window.updateStatistics();
 	// Ring 1, helm 3, boots 2 and the guard set's 10.
 	EXPECT_EQ(text(window, "armor"), gain("16", "12"));
@@ -426,7 +449,7 @@ TEST_F(StatusWindowStatisticsFixture, selectingThePieceThatCompletesASetAddsItsE
 	EXPECT_EQ(text(window, "dps"), "11");
 
 	// The charm completes nothing.
-	window.getInventoryUiHelper().setSelectedItemTemplate(item("item/charm.itm"));
+	select(window, "item/charm.itm");
 	window.updateStatistics();
 	EXPECT_EQ(text(window, "armor"), "4");
 }
@@ -434,7 +457,7 @@ TEST_F(StatusWindowStatisticsFixture, selectingThePieceThatCompletesASetAddsItsE
 TEST_F(StatusWindowStatisticsFixture, onAVendorPageTheVendorsSelectionIsComparedAndShowsTheAvatarOnlyWhileThereIsOne)
 {
 	StatusWindow & window = open("storefront");
-	window.getInventoryUiHelper().setSelectedItemTemplate(item("item/charm.itm"));
+	select(window, "item/charm.itm");
 	window.updateStatistics();
 	EXPECT_EQ(text(window, "dodge"), "4") << "the inventory's selection is not the vendor's";
 	EXPECT_FALSE(window.getBoolean(CrcString("status|avatarIsVisible")));
@@ -449,7 +472,7 @@ TEST_F(StatusWindowStatisticsFixture, onAVendorPageTheVendorsSelectionIsCompared
 TEST_F(StatusWindowStatisticsFixture, theTradeAndAuctionPagesCompareTheirOwnSelections)
 {
 	StatusWindow & trade = open("secure_trade");
-	trade.getInventoryUiHelper().setSelectedItemTemplate(item("item/axe.itm"));
+	select(trade, "item/axe.itm");
 	trade.updateStatistics();
 	EXPECT_EQ(text(trade, "str"), gain("11", "2")) << "without a trade selection, the inventory's";
 	trade.getTradeUiHelper().setSelectedItemTemplate(item("item/charm.itm"));
@@ -457,7 +480,7 @@ TEST_F(StatusWindowStatisticsFixture, theTradeAndAuctionPagesCompareTheirOwnSele
 	EXPECT_EQ(text(trade, "str"), "9") << "the trade's selection comes first";
 
 	StatusWindow & auction = open("auction_buy");
-	auction.getInventoryUiHelper().setSelectedItemTemplate(item("item/axe.itm"));
+	select(auction, "item/axe.itm");
 	auction.updateStatistics();
 	EXPECT_EQ(text(auction, "str"), "9") << "the inventory's selection is not the auction's";
 	auction.getAuctionUiHelper().setSelectedItemTemplate(item("item/axe.itm"));
@@ -611,7 +634,7 @@ TEST_F(StatusWindowStatisticsFixture, withoutAWeaponTheUnarmedAbilityFightsAtThe
 	EXPECT_EQ(text(window, "dps"), "49");
 
 	// The sword for the empty main hand: strength 7 + 2, 18 to 27 every 2 s.
-	window.getInventoryUiHelper().setSelectedItemTemplate(item("item/sword.itm"));
+	select(window, "item/sword.itm");
 	window.updateStatistics();
 	EXPECT_EQ(text(window, "minimumDamage"), loss("18", "-4"));
 	EXPECT_EQ(text(window, "maximumDamage"), "27");

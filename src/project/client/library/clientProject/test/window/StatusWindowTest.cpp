@@ -11,6 +11,9 @@
 #include "shared/core/GameSettings.h"
 #include "shared/game/DailyRewardManager.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/ui/ActionPointUiHelper.h"
+#include "shared/ui/InventoryUiHelper.h"
+#include "shared/ui/PlayerUiHelper.h"
 #include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/utility/AssetLoader.h"
 #include "shared/utility/PlatinumVendorTable.h"
@@ -38,7 +41,6 @@
 #include "shared/window/standIn/GameFlowUiHelper.h"
 #include "shared/window/standIn/GameNotificationUiHelper.h"
 #include "shared/window/standIn/GuildUiHelper.h"
-#include "shared/window/standIn/InventoryUiHelper.h"
 #include "shared/window/standIn/ItemSetUiHelper.h"
 #include "shared/ui/NativeXUiHelper.h"
 #include "shared/window/standIn/NetworkUiHelper.h"
@@ -46,7 +48,6 @@
 #include "shared/window/standIn/OptionsUiHelper.h"
 #include "shared/window/standIn/PlatinumVendorWindow.h"
 #include "shared/window/standIn/PlayerRenameUiHelper.h"
-#include "shared/window/standIn/PlayerUiHelper.h"
 #include "shared/window/standIn/PurchasingUiHelper.h"
 #include "shared/window/standIn/QuestUiHelper.h"
 #include "shared/window/standIn/RegionalLocationUiHelper.h"
@@ -63,6 +64,9 @@
 #include "shared/window/standIn/VendorUiHelper.h"
 #include "starterDataKit/ClientDataTableKitFiles.h"
 #include "starterDataKit/ClientGameKitFiles.h"
+#include "starterDataKit/SharedGameKitFiles.h"
+#include "testSupport/InventoryBaselines.h"
+#include "testSupport/ItemTemplateFile.h"
 
 #include "shared/inventory/InventoryProperty.h"
 #include "shared/inventory/InventoryPropertyTemplate.h"
@@ -90,6 +94,8 @@
 #include "shared/userInterface/UiControlFactory.h"
 #include "shared/userInterface/UiParameterTable.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -101,6 +107,16 @@ namespace StatusWindowTestNamespace
 	uint32 const cs_playerId = 5;
 	uint32 const cs_otherId = 6;
 	char const * const cs_menuPage = "ui/status/menu.uip";
+	// The player carries one item without slots, which the inventory lists first.
+	char const * const cs_carrierTemplate = "object/carrier.obt";
+	char const * const cs_giftItem = "item/gift.itm";
+
+	UniqueId idOfBytes(std::string const & bytes)
+	{
+		uint8 raw[UniqueId::cms_size] = {};
+		std::memcpy(raw, bytes.data(), std::min(bytes.size(), sizeof(raw)));
+		return UniqueId::fromBytes(raw);
+	}
 
 	// A deal window that counts itself as the real one will.
 	class StatusWindowTestDealWindow : public TestGameWindow, public DealOfTheDayWindow
@@ -136,6 +152,10 @@ namespace StatusWindowTestNamespace
 
 		void SetUp() override
 		{
+			// Before the engine starts, so that baselines can name the item by CRC.
+			m_data.writeFile(cs_giftItem, ItemTemplateFile().tree().toIff());
+			m_data.writeFile(SharedGameKitFiles::cms_inventoryTemplateName, SharedGameKitFiles::makeInventoryTemplate());
+			writePlayerTemplate(cs_carrierTemplate, {"MOTN", "IFPL", SharedGameKitFiles::cms_inventoryTemplateName});
 			SessionFixture::SetUp();
 			setNotices({{"disconnect", "Connection lost."}});
 			ClientGameConfig::install();
@@ -171,7 +191,10 @@ namespace StatusWindowTestNamespace
 			makeModel();
 			connect();
 			ZoneSetupEvent::fire(*m_session, CrcString(cs_town), cs_playerId, UniqueId(), false, 0, {}, CrcString(), false);
-			m_player = fireCreate(cs_playerId, "object/avatar.obt");
+			InventoryBaselines inventory;
+			inventory.carried = {{m_giftId, cs_giftItem}};
+			inventory.loadoutNames.resize(static_cast<size_t>(std::max(0, SharedGameConfig::getNumberOfLoadouts())));
+			m_player = fireCreate(cs_playerId, cs_carrierTemplate, PlayerBaselines().bytes() + std::string(8, '\0') + inventory.bytes());
 			ASSERT_TRUE(m_player);
 			m_other = fireCreate(cs_otherId, "object/avatar.obt");
 			ASSERT_TRUE(m_other);
@@ -206,6 +229,7 @@ namespace StatusWindowTestNamespace
 		std::shared_ptr<GameSettings> m_settings;
 		std::shared_ptr<Object> m_player;
 		std::shared_ptr<Object> m_other;
+		std::string const m_giftId = InventoryBaselines::makeId(7);
 	};
 }
 
@@ -236,7 +260,7 @@ TEST_F(StatusWindowFixture, theTabMayCarryItsArgumentAndAPageMissingFromTheTable
 		EXPECT_EQ(window.getPageArgument(), c.pageArgument);
 		EXPECT_TRUE(window.getPageHistory().empty());
 		bool const inventory = std::string(c.page) == "inventory" && *c.pageArgument != '\0';
-		EXPECT_EQ(window.getInventoryUiHelper().getFilter(), inventory ? Crc::calculate(c.pageArgument) : 0u);
+		EXPECT_EQ(window.getInventoryUiHelper().getFilter(), inventory ? Crc::calculate(c.pageArgument) : ClientGameConfig::getInventoryDefaultCategory().getCrc());
 		EXPECT_EQ(window.getVendorUiHelper().getOpenedPath(), std::string(c.page) == "storefront" ? c.pageArgument : "");
 		EXPECT_EQ(window.getPage() != nullptr, std::string(c.page) == "menu");
 		WindowManager::removeAllWindows();
@@ -600,8 +624,8 @@ TEST_F(StatusWindowFixture, giveSendsOneTradeRequestForTheSelectedItemAndWaitsFo
 {
 	StatusWindow & window = open("inspect", "", "", m_other);
 	drain();
-	UniqueId const itemId = UniqueId::create();
-	window.getInventoryUiHelper().setSelectedItem(std::make_shared<Item>(itemId, nullptr));
+	UniqueId const itemId = idOfBytes(m_giftId);
+	window.processUiEvent(CrcString("inventory|SelectCategoryItem_0"), 1.0f);
 	window.processUiEvent(CrcString("status|Give"), 1.0f);
 	EXPECT_EQ(window.getRequestState(), StatusWindow::RS_give);
 	EXPECT_FALSE(window.getInventoryUiHelper().getSelectedItem());
@@ -613,7 +637,7 @@ TEST_F(StatusWindowFixture, giveSendsOneTradeRequestForTheSelectedItemAndWaitsFo
 	EXPECT_EQ(request.getItemId(), itemId);
 
 	// While it is pending, a second give sends nothing.
-	window.getInventoryUiHelper().setSelectedItem(std::make_shared<Item>(itemId, nullptr));
+	window.processUiEvent(CrcString("inventory|SelectCategoryItem_0"), 1.0f);
 	window.processUiEvent(CrcString("status|Give"), 1.0f);
 	EXPECT_TRUE(received().empty());
 	ItemGiveResponseEvent::get().fire(*m_session, true);
@@ -623,7 +647,8 @@ TEST_F(StatusWindowFixture, giveSendsOneTradeRequestForTheSelectedItemAndWaitsFo
 	WindowManager::removeAllWindows();
 	StatusWindow & own = open("inventory");
 	drain();
-	own.getInventoryUiHelper().setSelectedItem(std::make_shared<Item>(itemId, nullptr));
+	own.processUiEvent(CrcString("inventory|SelectCategoryItem_0"), 1.0f);
+	ASSERT_TRUE(own.getInventoryUiHelper().getSelectedItem());
 	own.processUiEvent(CrcString("status|Give"), 1.0f);
 	EXPECT_TRUE(received().empty());
 	EXPECT_TRUE(own.isIdle());
@@ -704,6 +729,7 @@ TEST_F(StatusWindowFixture, theHelpersAreAskedInTheirOrderAndGivenTheirPageArgum
 		{"AccountModify", &isStatusWindowTestHelper<AccountModifyUiHelper>},
 		{"AccountRegister", &isStatusWindowTestHelper<AccountRegisterUiHelper>},
 		{"Achievements", &isStatusWindowTestHelper<AchievementsUiHelper>},
+		{"ActionPoint", &isStatusWindowTestHelper<ActionPointUiHelper>},
 		{"Ad", &isStatusWindowTestHelper<AdUiHelper>},
 		{"Community", &isStatusWindowTestHelper<CommunityUiHelper>},
 		{"Crafting", &isStatusWindowTestHelper<CraftingUiHelper>},
@@ -750,7 +776,7 @@ TEST_F(StatusWindowFixture, theHelpersAreAskedInTheirOrderAndGivenTheirPageArgum
 		for (size_t i = 0; i < order.size(); ++i)
 			EXPECT_TRUE(order[i].second(*helpers[i])) << i << " should be " << order[i].first;
 		EXPECT_EQ(dynamic_cast<AchievementsUiHelper const &>(*helpers[13]).getPageArgument(), c.achievements);
-		EXPECT_EQ(dynamic_cast<CraftingUiHelper const &>(*helpers[16]).getPageArgument(), c.crafting);
+		EXPECT_EQ(dynamic_cast<CraftingUiHelper const &>(*helpers[17]).getPageArgument(), c.crafting);
 		EXPECT_EQ(window.getVendorUiHelper().getPageArgument(), c.vendor);
 		// The helpers that work with the inventory's selection reach it, and it reaches them.
 		EXPECT_EQ(helpers[0].get(), &window.getInventoryUiHelper());

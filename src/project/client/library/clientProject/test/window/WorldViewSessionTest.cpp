@@ -258,6 +258,27 @@ TEST_F(WorldViewSessionFixture, theKeyMapsCommandsReachTheSixSetters)
 	EXPECT_NEAR(diagonal.y, -0.7071f, 0.001f);
 }
 
+// Enabling a joystick direction switches the joystick on; disabling every direction leaves it
+// as it was, shown until the next frame finds nothing held.
+TEST_F(WorldViewSessionFixture, aJoystickCommandSwitchesTheJoystickOnAndDisablingLeavesItAsItWas)
+{
+	makePlayer();
+	open();
+	frame();
+	ASSERT_FALSE(m_window->isControlActive());
+	char const * const directions[] = {"Left", "Right", "Up", "Down"};
+	for (char const * const direction : directions)
+		command(("playerControl|VirtualJoystick" + std::string(direction) + "Disable").c_str());
+	EXPECT_FALSE(m_window->isControlActive());
+	command("playerControl|VirtualJoystickRightEnable");
+	EXPECT_TRUE(m_window->isControlActive());
+	for (char const * const direction : directions)
+		command(("playerControl|VirtualJoystick" + std::string(direction) + "Disable").c_str());
+	EXPECT_TRUE(m_window->isControlActive());
+	frame();
+	EXPECT_FALSE(m_window->isControlActive());
+}
+
 namespace WorldViewSessionTestNamespace
 {
 	// One touch event for the window: its kind (touch began, moved, ended or a pinch's step),

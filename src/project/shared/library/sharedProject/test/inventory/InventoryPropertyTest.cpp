@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -568,4 +569,52 @@ TEST_F(InventoryPropertyTest, anUpgradeFillsAnEmptySlotOrBeatsTheWornItemByItsRu
 	GetLevelQuery::get().unsubscribe(*m_owner, &answers, &Answers::level);
 	EXPECT_FALSE(upgrades("item/strong.itm")) << "level 0 misses the requirement";
 	GetTotalStatisticDataQuery::get().unsubscribe(*m_owner, &answers, &Answers::total);
+}
+
+// What keeps a list of the carried items current: every change of them, and only a change,
+// gives the inventory a revision no inventory had before.
+TEST_F(InventoryPropertyTest, everyChangeOfTheCarriedItemsGivesARevisionNoInventoryHadBefore)
+{
+	InventoryProperty::Handle inventory = handle();
+	std::vector<uint32> seen{inventory.getRevision()};
+	auto const changed = [&seen, &inventory](char const * const what) {
+		uint32 const revision = inventory.getRevision();
+		EXPECT_EQ(std::find(seen.begin(), seen.end(), revision), seen.end()) << what;
+		seen.push_back(revision);
+	};
+	std::shared_ptr<Item> const sword = add("item/sword.itm", 1);
+	changed("added");
+	std::shared_ptr<Item> const gem = add("item/gem.itm", 2);
+	changed("added again");
+	inventory.equip(sword);
+	changed("equipped");
+	inventory.unequip(sword);
+	changed("unequipped");
+	inventory.sortInventory();
+	changed("sorted");
+	inventory.removeItem(gem, true);
+	changed("removed");
+
+	// Looking, renaming a loadout and a request for what is not carried change nothing.
+	uint32 const before = inventory.getRevision();
+	static_cast<void>(inventory.getInventoryItem(0));
+	inventory.setLoadoutName(0, "pvp");
+	inventory.removeItem(gem, false);
+	inventory.unequip(sword);
+	EXPECT_EQ(inventory.getRevision(), before);
+
+	// Another inventory's revisions are its own, and leave this one's as it was.
+	Object other;
+	other.addProperty(fetchInventory(InventoryPropertyTemplate::cms_defaultFileName)->createProperty(other));
+	InventoryProperty::Handle otherInventory(other);
+	uint32 const made = otherInventory.getRevision();
+	otherInventory.addItem(CrcString("item/gem.itm"), id(3));
+	EXPECT_NE(otherInventory.getRevision(), made);
+	for (uint32 const revision : {made, otherInventory.getRevision()})
+		EXPECT_EQ(std::find(seen.begin(), seen.end(), revision), seen.end());
+	EXPECT_EQ(inventory.getRevision(), before);
+	EXPECT_EQ(property().getRevision(), before);
+	// Without an inventory: 0.
+	Object bare;
+	EXPECT_EQ(InventoryProperty::Handle(bare).getRevision(), 0u);
 }

@@ -4,44 +4,53 @@
 
 #include "shared/core/CrcString.h"
 
+#include <vector>
+
 namespace PlayerControlUiHelperNamespace
 {
 	typedef void (ClientGameServerWindow::*PlayerControlSetter)(bool);
 
+	// The labels, built once.
 	struct PlayerControlCommand
 	{
-		char const * enable;
-		char const * disable;
+		CrcString enable;
+		CrcString disable;
 		PlayerControlSetter setter;
 	};
 
-	PlayerControlCommand const cms_playerControlCommands[] = {
-		{"playerControl|CameraLeftEnable", "playerControl|CameraLeftDisable", &ClientGameServerWindow::setCameraLeft},
-		{"playerControl|CameraRightEnable", "playerControl|CameraRightDisable", &ClientGameServerWindow::setCameraRight},
-		{"playerControl|VirtualJoystickLeftEnable", "playerControl|VirtualJoystickLeftDisable", &ClientGameServerWindow::setJoystickLeft},
-		{"playerControl|VirtualJoystickRightEnable", "playerControl|VirtualJoystickRightDisable", &ClientGameServerWindow::setJoystickRight},
-		{"playerControl|VirtualJoystickUpEnable", "playerControl|VirtualJoystickUpDisable", &ClientGameServerWindow::setJoystickUp},
-		{"playerControl|VirtualJoystickDownEnable", "playerControl|VirtualJoystickDownDisable", &ClientGameServerWindow::setJoystickDown}};
+	std::vector<PlayerControlCommand> const & playerControlCommands()
+	{
+		static std::vector<PlayerControlCommand> const s_commands = {
+			{CrcString("playerControl|CameraLeftEnable"), CrcString("playerControl|CameraLeftDisable"), &ClientGameServerWindow::setCameraLeft},
+			{CrcString("playerControl|CameraRightEnable"), CrcString("playerControl|CameraRightDisable"), &ClientGameServerWindow::setCameraRight},
+			{CrcString("playerControl|VirtualJoystickLeftEnable"), CrcString("playerControl|VirtualJoystickLeftDisable"), &ClientGameServerWindow::setJoystickLeft},
+			{CrcString("playerControl|VirtualJoystickRightEnable"), CrcString("playerControl|VirtualJoystickRightDisable"), &ClientGameServerWindow::setJoystickRight},
+			{CrcString("playerControl|VirtualJoystickUpEnable"), CrcString("playerControl|VirtualJoystickUpDisable"), &ClientGameServerWindow::setJoystickUp},
+			{CrcString("playerControl|VirtualJoystickDownEnable"), CrcString("playerControl|VirtualJoystickDownDisable"), &ClientGameServerWindow::setJoystickDown}};
+		return s_commands;
+	}
 }
 
 using namespace PlayerControlUiHelperNamespace;
 
 PlayerControlUiHelper::PlayerControlUiHelper(ClientGameServerWindow & worldView) :
-	UiParameterInterfaceHelper(),
+	UiHelper(),
 	m_worldView(worldView)
 {
 }
 
+PlayerControlUiHelper::~PlayerControlUiHelper() = default;
+
 bool PlayerControlUiHelper::processUiEvent(CrcString const & label, float /*value*/)
 {
-	for (PlayerControlCommand const & command : cms_playerControlCommands)
+	for (PlayerControlCommand const & command : playerControlCommands())
 	{
-		if (label == CrcString(command.enable))
+		if (label == command.enable)
 		{
 			(m_worldView.*command.setter)(true);
 			return true;
 		}
-		if (label == CrcString(command.disable))
+		if (label == command.disable)
 		{
 			(m_worldView.*command.setter)(false);
 			return true;

@@ -2,10 +2,12 @@
 
 #include "shared/core/GameSettings.h"
 
+#include "shared/core/Crc.h"
 #include "shared/core/CrcString.h"
 #include "shared/core/StringUtilities.h"
 
 #include <algorithm>
+#include <utility>
 
 bool UiHelperLabels::hasPrefix(CrcString const & label, std::string_view const prefix)
 {
@@ -15,6 +17,26 @@ bool UiHelperLabels::hasPrefix(CrcString const & label, std::string_view const p
 std::string_view UiHelperLabels::getTail(CrcString const & label, std::string_view const prefix)
 {
 	return std::string_view(label.getStdString()).substr(prefix.size());
+}
+
+uint32 UiHelperLabels::getTailCrc(CrcString const & label, std::string_view const prefix)
+{
+	std::string_view const tail = getTail(label, prefix);
+	return Crc::calculate(tail.data(), static_cast<int>(tail.size()), 0);
+}
+
+bool UiHelperLabels::hasNameWithCrc(std::string_view names, char const separator, uint32 const crc)
+{
+	for (;;)
+	{
+		size_t const end = names.find(separator);
+		std::string_view const name = names.substr(0, end);
+		if (Crc::calculate(name.data(), static_cast<int>(name.size()), 0) == crc)
+			return true;
+		if (end == std::string_view::npos)
+			return false;
+		names.remove_prefix(end + 1);
+	}
 }
 
 int32 UiHelperLabels::getIndex(CrcString const & label, std::string_view const prefix)
@@ -48,4 +70,40 @@ int32 UiHelperLabels::getListIndex(GameSettings const * const settings, int32 co
 bool UiHelperLabels::isInList(int64 const index, size_t const count)
 {
 	return index >= 0 && static_cast<uint64>(index) < count;
+}
+
+// ----------------------------------------------------------------------
+
+UiHelperLabels::RowFamilies::RowFamilies(std::string_view const domain, std::vector<std::string_view> prefixes) :
+	m_domain(domain),
+	m_prefixes(std::move(prefixes)),
+	m_slots()
+{
+}
+
+UiHelperLabels::RowFamilies::Row UiHelperLabels::RowFamilies::find(CrcString const & label)
+{
+	// Two slots a label: a page's labels rarely share both.
+	size_t const first = label.getCrc() % cms_slots;
+	size_t const second = (first + 1) % cms_slots;
+	for (size_t const index : {first, second})
+	{
+		Slot const & slot = m_slots[index];
+		if (slot.used && slot.crc == label.getCrc() && slot.text == label.getStdString())
+			return slot.row;
+	}
+	Row row;
+	// Only the domain's labels are remembered: a host asks its helpers every label of its pages.
+	if (!hasPrefix(label, m_domain))
+		return row;
+	row.inDomain = true;
+	for (size_t family = 0; family < m_prefixes.size() && row.family < 0; ++family)
+		if (readIndex(label, m_prefixes[family], row.row))
+			row.family = static_cast<int>(family);
+	Slot & slot = m_slots[m_slots[first].used ? second : first];
+	slot.used = true;
+	slot.crc = label.getCrc();
+	slot.text = label.getStdString();
+	slot.row = row;
+	return row;
 }

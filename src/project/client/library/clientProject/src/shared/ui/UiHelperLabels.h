@@ -3,8 +3,11 @@
 
 #include "shared/core/Types.h"
 
+#include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class CrcString;
 class GameSettings;
@@ -23,6 +26,13 @@ namespace UiHelperLabels
 	// The text after the prefix; the label must begin with it.
 	std::string_view getTail(CrcString const & label, std::string_view prefix);
 
+	// The CRC-32C of the text after the prefix (0 for an empty tail); the label must begin
+	// with the prefix.
+	uint32 getTailCrc(CrcString const & label, std::string_view prefix);
+
+	// True when one of the names, split at the separator, has the CRC-32C given.
+	bool hasNameWithCrc(std::string_view names, char separator, uint32 crc);
+
 	// The tail after the prefix read as an index; the label must begin with the prefix.
 	int32 getIndex(CrcString const & label, std::string_view prefix);
 
@@ -38,6 +48,42 @@ namespace UiHelperLabels
 
 	// True when index names one of count entries.
 	bool isInList(int64 index, size_t count);
+
+	// The families of a domain whose tail is a row, told apart by their prefixes. Each label of
+	// the domain is remembered under its CRC (and checked against its text) with its family and
+	// row, so that the rows a page asks every frame are read once; a fixed number of labels are
+	// remembered, two places a CRC, the newest taking the second place when both are held.
+	class RowFamilies
+	{
+	public:
+		struct Row
+		{
+			// The family's place among the prefixes; -1 for a label of none of them.
+			int family = -1;
+			int32 row = 0;
+			// False for a label of another domain.
+			bool inDomain = false;
+		};
+
+		RowFamilies(std::string_view domain, std::vector<std::string_view> prefixes);
+
+		Row find(CrcString const & label);
+
+	private:
+		struct Slot
+		{
+			bool used = false;
+			uint32 crc = 0;
+			std::string text;
+			Row row;
+		};
+
+		static size_t const cms_slots = 256;
+
+		std::string_view const m_domain;
+		std::vector<std::string_view> const m_prefixes;
+		std::array<Slot, cms_slots> m_slots;
+	};
 }
 
 #endif

@@ -9,6 +9,9 @@
 #include "shared/game/SessionEvents.h"
 #include "shared/game/SocialManager.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/ui/ActionPointUiHelper.h"
+#include "shared/ui/InventoryUiHelper.h"
+#include "shared/ui/PlayerUiHelper.h"
 #include "shared/window/ChatPopupWindow.h"
 #include "shared/window/ChooseTeamPopupWindow.h"
 #include "shared/window/ClientGameServerWindow.h"
@@ -28,11 +31,9 @@
 #include "shared/window/standIn/GameFlowUiHelper.h"
 #include "shared/window/standIn/GameNotificationUiHelper.h"
 #include "shared/window/standIn/GoalUiHelper.h"
-#include "shared/window/standIn/InventoryUiHelper.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
 #include "shared/window/standIn/MissionUiHelper.h"
 #include "shared/window/standIn/NetworkUiHelper.h"
-#include "shared/window/standIn/PlayerUiHelper.h"
 #include "shared/window/standIn/PurchasingUiHelper.h"
 #include "shared/window/standIn/QuestUiHelper.h"
 #include "shared/window/standIn/SystemMessageUiHelper.h"
@@ -201,6 +202,7 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 	m_escapeKeyDown(false),
 	m_exitButtonTimer(ClientGameConfig::getHudTimerSeconds()),
 	m_purchaseState(0),
+	m_inventoryRequestState(0),
 	m_autoEnterArmed(false),
 	m_autoEnterReady(false),
 	m_whisperPrefix(),
@@ -211,6 +213,7 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 	m_labelText(),
 	m_friendsView(),
 	m_friendText(),
+	m_actionPointUiHelper(),
 	m_activeCharacterUiHelper(),
 	m_gameFlowUiHelper(),
 	m_purchasingUiHelper(),
@@ -236,16 +239,20 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 	if (std::shared_ptr<SocialManager> const & social = m_session->getSocialManager())
 		m_friendsView = std::make_shared<SocialManager::AllFriendsView>(*social);
 	subscribe(true);
-	// The seventeen helpers in their order; the action points answer no labels.
+	// The seventeen helpers in their order.
 	std::shared_ptr<Object> const & player = m_session->getPlayer();
+	m_actionPointUiHelper = std::make_shared<ActionPointUiHelper>(m_session);
 	m_activeCharacterUiHelper = std::make_shared<ActiveCharacterUiHelper>(m_session);
 	m_gameFlowUiHelper = std::make_shared<GameFlowUiHelper>(m_staticData, m_session);
 	m_purchasingUiHelper = std::make_shared<PurchasingUiHelper>(m_staticData, m_session, &m_purchaseState);
 	m_tutorialUiHelper = std::make_shared<TutorialUiHelper>(m_staticData, m_session, nullptr, m_session->getZoneUiPage());
 	ClientGameServerWindow * const owner = &m_owner;
 	addHelper(std::make_shared<NetworkUiHelper>(m_session));
+	addHelper(m_actionPointUiHelper);
 	addHelper(std::make_shared<SystemMessageUiHelper>(m_session));
-	addHelper(std::make_shared<InventoryUiHelper>(m_staticData, m_session, player, &m_purchaseState));
+	// The inventory shows the session's player, whoever it is at the time, and waits on no
+	// request of the display's: the purchase state is the purchasing helper's.
+	addHelper(std::make_shared<InventoryUiHelper>(m_staticData, m_session, &m_session->getPlayer(), &m_inventoryRequestState));
 	addHelper(std::make_shared<PlayerUiHelper>(m_session));
 	addHelper(std::make_shared<GameNotificationUiHelper>(m_staticData));
 	addHelper(m_activeCharacterUiHelper);

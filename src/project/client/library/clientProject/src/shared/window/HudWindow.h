@@ -19,6 +19,7 @@
 
 class Ability;
 class AbilityEffectTemplate;
+class ActionPointUiHelper;
 class ActiveCharacterUiHelper;
 class BarkPopupWindow;
 class ChatPopupWindow;
@@ -188,8 +189,8 @@ public:
 	bool isExitButtonTimerExpired() const;
 
 	// The follow-up dungeon's automatic entry: armed by its command, ready once the purchase it
-	// waits for has gone through; the purchase state is written by the inventory and purchasing
-	// helpers, and 1 makes it ready.
+	// waits for has gone through; the purchase state is written by the purchasing helper, and
+	// 1 makes it ready.
 	void armFollowupAutoEntry();
 	bool isFollowupAutoEntryArmed() const;
 	bool isFollowupAutoEntryReady() const;
@@ -310,6 +311,8 @@ private:
 	bool m_escapeKeyDown;
 	Timer m_exitButtonTimer;
 	int32 m_purchaseState;
+	// The inventory helper's pending integer: nothing of the display's holds its requests back.
+	int32 const m_inventoryRequestState;
 	bool m_autoEnterArmed;
 	bool m_autoEnterReady;
 	std::string m_whisperPrefix;
@@ -323,6 +326,7 @@ private:
 	std::shared_ptr<SocialManager::FriendsView> m_friendsView;
 	// Kept here by the friend helper.
 	std::string m_friendText;
+	std::shared_ptr<ActionPointUiHelper> m_actionPointUiHelper;
 	std::shared_ptr<ActiveCharacterUiHelper> m_activeCharacterUiHelper;
 	std::shared_ptr<GameFlowUiHelper> m_gameFlowUiHelper;
 	std::shared_ptr<PurchasingUiHelper> m_purchasingUiHelper;

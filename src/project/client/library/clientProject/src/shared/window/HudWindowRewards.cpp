@@ -3,6 +3,7 @@
 #include "shared/core/ClientGameConfig.h"
 #include "shared/game/DynamicData.h"
 #include "shared/game/QuestAndInteractionEvents.h"
+#include "shared/ui/ActionPointUiHelper.h"
 #include "shared/window/ImageMotionWindow.h"
 #include "shared/window/PopUpWindow.h"
 #include "shared/window/RewardEffectCompletedEvent.h"
@@ -140,8 +141,7 @@ void HudWindow::openMissionNavigationPopUp()
 	if (!progress)
 		return;
 	std::shared_ptr<MissionCompleteUiHelper> const helper = std::make_shared<MissionCompleteUiHelper>(m_session, progress, m_rewardFromReadyState);
-	// The action points have no helper object of their own: their labels are answered elsewhere.
-	m_popUpWindow->post(cs_missionNavigationPopUp, {m_gameFlowUiHelper, m_purchasingUiHelper, m_tutorialUiHelper, helper}, 0.0f);
+	m_popUpWindow->post(cs_missionNavigationPopUp, {m_actionPointUiHelper, m_gameFlowUiHelper, m_purchasingUiHelper, m_tutorialUiHelper, helper}, 0.0f);
 }
 
 void HudWindow::onDungeonCategoryProgress(CrcString const & /*category*/, int32 /*progress*/)

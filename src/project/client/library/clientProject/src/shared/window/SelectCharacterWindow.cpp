@@ -5,6 +5,7 @@
 #include "shared/game/DynamicData.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/ui/PlayerUiHelper.h"
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/AccountWindow.h"
 #include "shared/window/CreateCharacterWindow.h"
@@ -14,7 +15,6 @@
 #include "shared/window/standIn/PlatinumPurchaseWindow.h"
 #include "shared/window/standIn/PlatinumVendorWindow.h"
 #include "shared/window/standIn/PlayerRenameUiHelper.h"
-#include "shared/window/standIn/PlayerUiHelper.h"
 #include "shared/window/StatusWindow.h"
 #include "shared/window/standIn/SystemMessageUiHelper.h"
 

@@ -10,6 +10,9 @@
 #include "shared/game/SessionEvents.h"
 #include "shared/dungeon/DungeonTable.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/ui/ActionPointUiHelper.h"
+#include "shared/ui/InventoryUiHelper.h"
+#include "shared/ui/PlayerUiHelper.h"
 #include "shared/ui/scene/UiScene.h"
 #include "shared/utility/Callback.h"
 #include "shared/window/ClientGameServerWindow.h"
@@ -35,7 +38,6 @@
 #include "shared/window/standIn/GameFlowUiHelper.h"
 #include "shared/window/standIn/GameNotificationUiHelper.h"
 #include "shared/window/standIn/GuildUiHelper.h"
-#include "shared/window/standIn/InventoryUiHelper.h"
 #include "shared/window/standIn/ItemSetUiHelper.h"
 #include "shared/window/standIn/LobbyGameWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
@@ -45,7 +47,6 @@
 #include "shared/window/standIn/NewsUiHelper.h"
 #include "shared/window/standIn/OptionsUiHelper.h"
 #include "shared/window/standIn/PlayerRenameUiHelper.h"
-#include "shared/window/standIn/PlayerUiHelper.h"
 #include "shared/window/standIn/PurchasingUiHelper.h"
 #include "shared/window/standIn/QuestUiHelper.h"
 #include "shared/window/standIn/RegionalLocationUiHelper.h"
@@ -170,7 +171,7 @@ StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std
 	std::string tab = pageName;
 	splitTab(tab, m_pageArgument);
 
-	m_inventoryUiHelper = std::make_shared<InventoryUiHelper>(m_staticData, m_session, m_object, &m_requestState, &m_stashUiHelper, &m_tradeUiHelper);
+	m_inventoryUiHelper = std::make_shared<InventoryUiHelper>(m_staticData, m_session, &m_object, &m_requestState, &m_stashUiHelper, &m_tradeUiHelper);
 	m_stashUiHelper = std::make_shared<StashUiHelper>(*this, m_staticData, m_session, &m_textEntryOpen, &m_requestState);
 	m_tradeUiHelper = std::make_shared<TradeUiHelper>(*this, m_staticData, m_session, m_object, &m_textEntryOpen, &m_requestState, &m_inventoryUiHelper);
 	m_auctionUiHelper = std::make_shared<AuctionUiHelper>(*this, m_staticData, m_session, &m_textEntryOpen, &m_inventoryUiHelper);
@@ -182,7 +183,7 @@ StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std
 	AccountModifyUiHelper::OpenStatusAfterNotice const afterNotice = [this](std::string const & nextTab, std::string const & argument, CrcString const & vendorObject, CrcString const & notice, std::vector<ParameterPair> const & parameters) { openStatusAfterNotice(nextTab, argument, vendorObject, notice, parameters); };
 	std::function<void(CrcString const &)> const command = [this](CrcString const & label) { processUiEvent(label, 1.0f); };
 	GuildUiHelper::JoinGame const joinGame = [this](UniqueId const & gameId, std::string const & text) { joinFriendGame(gameId, text); };
-	// In the order they are asked: the first that answers wins. The action points answer no labels.
+	// In the order they are asked: the first that answers wins.
 	for (std::shared_ptr<UiParameterInterfaceHelper> const & helper : std::initializer_list<std::shared_ptr<UiParameterInterfaceHelper>>{
 		m_inventoryUiHelper,
 		m_stashUiHelper,
@@ -198,6 +199,7 @@ StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std
 		std::make_shared<AccountModifyUiHelper>(*this, m_staticData, m_session, &m_requestState, &m_textEntryOpen, afterNotice),
 		std::make_shared<AccountRegisterUiHelper>(*this, m_staticData, m_session, &m_requestState, &m_textEntryOpen, afterNotice),
 		std::make_shared<AchievementsUiHelper>(*this, m_session, tab == cs_achievementsPage ? pageArgument : std::string()),
+		std::make_shared<ActionPointUiHelper>(m_session),
 		std::make_shared<AdUiHelper>(m_session, command),
 		std::make_shared<CommunityUiHelper>(command),
 		std::make_shared<CraftingUiHelper>(*this, m_staticData, m_session, &m_requestState, pageArgument),

@@ -3,9 +3,9 @@
 #include "shared/core/ClientGameConfig.h"
 #include "shared/game/DynamicData.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/ui/InventoryUiHelper.h"
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/standIn/AuctionUiHelper.h"
-#include "shared/window/standIn/InventoryUiHelper.h"
 #include "shared/window/standIn/TradeUiHelper.h"
 #include "shared/window/standIn/VendorUiHelper.h"
 

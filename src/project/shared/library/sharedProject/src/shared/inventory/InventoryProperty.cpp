@@ -35,6 +35,8 @@ namespace InventoryPropertyNamespace
 	InventoryProperty::Items const cms_noItems;
 	std::string const cms_noName;
 	std::vector<CrcString> const cms_noNames;
+	// Shared by every inventory, so that a revision names one state of one inventory.
+	uint32 ms_lastRevision = 0;
 
 	std::vector<CrcString> const & getSlots(Item const & item)
 	{
@@ -130,7 +132,8 @@ InventoryProperty::InventoryProperty(Object & owner, std::shared_ptr<InventoryPr
 	m_inventory(),
 	m_recoverable(),
 	m_loadoutNames(static_cast<size_t>(std::max(0, SharedGameConfig::getNumberOfLoadouts()))),
-	m_currentTemplate(propertyTemplate)
+	m_currentTemplate(propertyTemplate),
+	m_revision(++ms_lastRevision)
 {
 	DepersistEvent::get().subscribe(owner, this, &InventoryProperty::handleDepersist);
 	subscribeToBaselines();
@@ -182,6 +185,7 @@ void InventoryProperty::moveToEquipment(std::shared_ptr<Item> const & item)
 	onItemEquipped(item);
 	m_equipment.push_back(item);
 	erase(m_inventory, item);
+	touch();
 }
 
 void InventoryProperty::moveToInventory(std::shared_ptr<Item> const & item)
@@ -190,11 +194,13 @@ void InventoryProperty::moveToInventory(std::shared_ptr<Item> const & item)
 	onItemUnequipped(item);
 	m_inventory.push_back(item);
 	erase(m_equipment, item);
+	touch();
 }
 
 void InventoryProperty::addToInventory(std::shared_ptr<Item> const & item)
 {
 	m_inventory.push_back(item);
+	touch();
 	onItemAdded(item);
 }
 
@@ -208,6 +214,12 @@ void InventoryProperty::sortInventory()
 	std::sort(keyed.begin(), keyed.end(), [](auto const & a, auto const & b) { return sortsBefore(a.first, b.first); });
 	for (size_t i = 0; i < keyed.size(); ++i)
 		m_inventory[i] = std::move(keyed[i].second);
+	touch();
+}
+
+void InventoryProperty::touch()
+{
+	m_revision = ++ms_lastRevision;
 }
 
 std::shared_ptr<Item> InventoryProperty::findEquippedItemBySlotCrc(uint32 const slotCrc) const
@@ -362,6 +374,7 @@ void InventoryProperty::handleDepersist(Mapping const & mapping)
 			continue;
 		std::shared_ptr<Item> const item = ItemTemplateList::fetch(templateName)->createItem(UniqueId(id));
 		m_inventory.push_back(item);
+		touch();
 		if (equipped && !getSlots(*item).empty())
 			equip(item, false);
 	}
@@ -435,6 +448,7 @@ void InventoryProperty::Handle::removeItem(std::shared_ptr<Item> const & item, b
 		list.insert(list.begin(), item);
 	}
 	erase(m_property->m_inventory, item);
+	m_property->touch();
 }
 
 void InventoryProperty::Handle::equip(std::shared_ptr<Item> const & item)
@@ -477,6 +491,11 @@ InventoryProperty::Items const & InventoryProperty::Handle::getRecoverableItems(
 int32 InventoryProperty::Handle::getNumberOfInventoryItems() const
 {
 	return m_property ? static_cast<int32>(m_property->m_inventory.size()) : 0;
+}
+
+uint32 InventoryProperty::Handle::getRevision() const
+{
+	return m_property ? m_property->m_revision : 0;
 }
 
 bool InventoryProperty::Handle::isInventoryFull() const

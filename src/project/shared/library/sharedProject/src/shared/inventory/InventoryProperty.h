@@ -75,6 +75,9 @@ public:
 		Items const & getEquippedItems() const;
 		Items const & getRecoverableItems() const;
 		int32 getNumberOfInventoryItems() const;
+		// A number that changes whenever the carried items change (added, removed, equipped,
+		// unequipped, sorted or read anew), unique across every inventory; 0 without one.
+		uint32 getRevision() const;
 		// At least as many carried items as "GetInventorySlotsQuery" answers on the owner.
 		bool isInventoryFull() const;
 		// Whether an equipped or carried item's template has that file name.
@@ -109,6 +112,9 @@ public:
 	void unequip(std::shared_ptr<Item> const & item, bool fireRemovalEvents);
 	void sortInventory();
 	std::shared_ptr<Item> findEquippedItemBySlotCrc(uint32 slotCrc) const;
+	// As the handle's: changes with every change of the carried items.
+	uint32 getRevision() const { return m_revision; }
+	Items const & getInventoryItems() const { return m_inventory; }
 	// The current template's wearable names.
 	std::vector<CrcString> const & getBaseWearables() const;
 	std::shared_ptr<InventoryPropertyTemplate const> const & getCurrentTemplate() const;
@@ -128,12 +134,15 @@ private:
 	// the bytes left fails the reader.
 	void readItems(MessageReader & reader, uint32 count, Items & items);
 	std::shared_ptr<Item> readItem(MessageReader & reader);
+	// A new revision for a change of the carried items.
+	void touch();
 
 	Items m_equipment;
 	Items m_inventory;
 	Items m_recoverable;
 	std::vector<std::string> m_loadoutNames;
 	std::shared_ptr<InventoryPropertyTemplate const> m_currentTemplate;
+	uint32 m_revision;
 };
 
 #endif

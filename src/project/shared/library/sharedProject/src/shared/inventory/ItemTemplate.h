@@ -80,6 +80,11 @@ public:
 	void equip(Object & wearer) const;
 	void unequip(Object & wearer) const;
 
+	// Level ("GetLevelQuery") and base statistics plus spent points, as the requirement
+	// checks see them; a list of items tests them once for all with the first form below.
+	static void getRequirementValues(Object & object, int32 & level, StatisticData & statistics);
+	static CrcString const & getObjectClass(Object const & object);
+
 	bool meetsRequirements(int32 level, CrcString const & className, StatisticData const & statistics) const;
 	// With the object's level, class and base statistics plus spent points.
 	bool meetsRequirements(Object & object) const;
@@ -117,10 +122,6 @@ private:
 
 	void load(DataFileReadInterface & reader);
 	void buildExpandedDescription();
-	// Level ("GetLevelQuery") and base statistics plus spent points, as the requirement
-	// checks see them.
-	static void getRequirementValues(Object & object, int32 & level, StatisticData & statistics);
-	static CrcString const & getObjectClass(Object const & object);
 
 	Fields m_fields;
 };

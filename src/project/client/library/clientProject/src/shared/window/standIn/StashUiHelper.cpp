@@ -6,7 +6,8 @@ StashUiHelper::StashUiHelper(StatusWindow & window, std::shared_ptr<GameSettings
 	m_staticData(staticData),
 	m_session(session),
 	m_textEntryOpen(textEntryOpen),
-	m_requestState(requestState)
+	m_requestState(requestState),
+	m_selectionClearCount(0)
 {
 }
 
@@ -37,4 +38,10 @@ int32 * StashUiHelper::getRequestState() const
 
 void StashUiHelper::clearSelection()
 {
+	++m_selectionClearCount;
+}
+
+int StashUiHelper::getSelectionClearCount() const
+{
+	return m_selectionClearCount;
 }

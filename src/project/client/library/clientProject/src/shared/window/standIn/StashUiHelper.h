@@ -11,8 +11,9 @@ class GameSettings;
 class StatusWindow;
 
 // Stand-in for the stash's helper on the status screen: it keeps what it was made with and
-// answers nothing, so every label goes on. It selects nothing, so clearing its selection does
-// nothing. The status-screen helpers replace it.
+// answers nothing, so every label goes on. It selects nothing, so clearing its selection only
+// counts the call, for the tests of the helpers that clear it. The status-screen helpers
+// replace it.
 class StashUiHelper : public UiParameterInterfaceHelper
 {
 public:
@@ -25,6 +26,7 @@ public:
 	int32 * getRequestState() const;
 
 	void clearSelection();
+	int getSelectionClearCount() const;
 
 private:
 	StatusWindow & m_window;
@@ -32,6 +34,7 @@ private:
 	std::shared_ptr<DynamicData> const m_session;
 	bool * const m_textEntryOpen;
 	int32 * const m_requestState;
+	int m_selectionClearCount;
 };
 
 #endif
