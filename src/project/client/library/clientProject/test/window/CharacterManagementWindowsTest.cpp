@@ -4,7 +4,7 @@
 #include "shared/game/SessionCollaborators.h"
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/NotifyWindow.h"
-#include "shared/window/standIn/PlayerRenameUiHelper.h"
+#include "shared/ui/PlayerRenameUiHelper.h"
 
 #include "shared/inventory/ItemTemplate.h"
 

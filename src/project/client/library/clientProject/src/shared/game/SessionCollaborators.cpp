@@ -12,6 +12,7 @@
 namespace SessionCollaboratorsNamespace
 {
 	QuestManager::Implementation * ms_questManager = nullptr;
+	GameNotificationManager::Implementation * ms_gameNotificationManager = nullptr;
 	std::shared_ptr<LocalEventContext> ms_gameNotificationContext;
 	ClientDeathEffectPropertyTemplate::Implementation * ms_deathEffect = nullptr;
 	DeferredDeathProperty::Implementation * ms_deferredDeath = nullptr;
@@ -96,6 +97,16 @@ void GameNotificationManager::setLocalEventContext(std::shared_ptr<LocalEventCon
 
 void GameNotificationManager::update(float)
 {
+}
+
+GameNotificationManager::Implementation::~Implementation() = default;
+
+void GameNotificationManager::install(Implementation * const implementation) { ms_gameNotificationManager = implementation; }
+
+void GameNotificationManager::setControllerEnabled(CrcString const & controllerName, bool const enabled)
+{
+	if (ms_gameNotificationManager)
+		ms_gameNotificationManager->setControllerEnabled(controllerName, enabled);
 }
 
 QueryType<bool> const & GameNotificationManager::getIsTrialAccountQuery()

@@ -79,12 +79,25 @@ private:
 class GameNotificationManager
 {
 public:
+	// What switches the controllers until the manager itself exists; tests install one.
+	class Implementation
+	{
+	public:
+		virtual ~Implementation();
+		virtual void setControllerEnabled(CrcString const & controllerName, bool enabled) = 0;
+	};
+
+	static void install(Implementation * implementation);
+
 	static std::shared_ptr<LocalEventContext> getLocalEventContext();
 	static void setLocalEventContext(std::shared_ptr<LocalEventContext> const & context);
 	// Asked on that context; the window system answers whether the account is a trial one.
 	static QueryType<bool> const & getIsTrialAccountQuery();
 	// The world view's per-frame hook; nothing to update until the manager exists.
 	static void update(float elapsedSeconds);
+	// The player's switch for a kind, by the kind's name: off ends its controller and its
+	// notices, on makes and activates it.
+	static void setControllerEnabled(CrcString const & controllerName, bool enabled);
 };
 
 // ----------------------------------------------------------------------
