@@ -49,9 +49,9 @@ namespace ClientGameKitFilesNamespace
 		{'b', "featuredOfferAlwaysEligible", 0, nullptr},
 		{'b', "targetingCorrectionEnabled", 1, nullptr},
 		{'b', "alwaysPlayIntroCutscene", 0, nullptr},
-		{'i', "latencyBadThreshold", 0, nullptr},
-		{'i', "latencyHighThreshold", 0, nullptr},
-		{'i', "latencyLowThreshold", 0, nullptr},
+		{'i', "latencyBadThreshold", 400, nullptr},
+		{'i', "latencyHighThreshold", 200, nullptr},
+		{'i', "latencyLowThreshold", 100, nullptr},
 		{'i', "maximumPasswordLength", 64, nullptr},
 		{'i', "maximumFilterGameNameLength", 64, nullptr},
 		{'i', "maximumFilterCampaignNameLength", 64, nullptr},
@@ -625,6 +625,7 @@ std::string ClientGameKitFiles::makeWaitingPage()
 {
 	return makePage({
 		{'l', "Waiting", "Please wait", nullptr, 0, 0, 800, 56},
+		{'t', "TipCaption", "wait|tipCaption", nullptr, 0, row(5), 800, 56, "wait|tipDisplay"},
 	});
 }
 
@@ -640,7 +641,24 @@ std::string ClientGameKitFiles::makeStatusMenuPage()
 	return makePage({
 		{'t', "Name", "status|characterName", nullptr, 0, row(1), 800, 56},
 		{'b', "Leaderboard", "Leaderboard", "status|MenuLeaderboard", 0, row(3), 240, 56},
+		{'b', "Options", "Options", "status|SwitchToStatusPage_options", 300, row(3), 240, 56},
 		{'b', "Close", "Close", "status|Close", 0, row(4), 240, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeStatusOptionsPage()
+{
+	// Each switch shows "on" beside it while its setting is on.
+	return makePage({
+		{'b', "Sound", "Sound", "options|sound", -150, row(1), 240, 56},
+		{'l', "SoundOn", "on", nullptr, 100, row(1), 100, 56, "options|sound"},
+		{'b', "Music", "Music", "options|music", -150, row(2), 240, 56},
+		{'l', "MusicOn", "on", nullptr, 100, row(2), 100, 56, "options|music"},
+		{'b', "TapToMove", "Tap to move", "options|tapToMove", -150, row(3), 240, 56},
+		{'l', "TapToMoveOn", "on", nullptr, 100, row(3), 100, 56, "options|tapToMove"},
+		{'b', "VirtualJoystick", "Joystick", "options|virtualJoystick", -150, row(4), 240, 56},
+		{'l', "VirtualJoystickOn", "on", nullptr, 100, row(4), 100, 56, "options|virtualJoystick"},
+		{'b', "Back", "Back", "status|SwitchToStatusPage_menu", 0, row(6), 240, 56},
 	});
 }
 
@@ -822,10 +840,10 @@ std::string ClientGameKitFiles::makeGameSettings(char const * const targetLineSh
 			writer.writeString("", name);
 		// The status pages, without a scene: the menu (a session's "menu" request opens it over
 		// the world) and the inventory.
-		for (char const * const page : {"menu", "inventory"})
+		for (char const * const page : {"menu", "inventory", "options"})
 		{
 			writer.writeString(page, "statusPage");
-			writer.writeString(cms_statusMenuPageName, "mainPage");
+			writer.writeString(std::string(page) == "options" ? cms_statusOptionsPageName : cms_statusMenuPageName, "mainPage");
 			writer.writeString("", "overlayPage");
 			writer.writeString("", "accountFirstEvent");
 			writer.writeInt32(0, "objectMode");
@@ -929,6 +947,20 @@ std::string ClientGameKitFiles::makeHudPage()
 		writeControlCommon(writer, "AbilityPrimary", 500, 200, 120, 120, 1, 1);
 		writeButtonControl(writer, "Chat", "play|ShowChatPopup");
 		writeControlCommon(writer, "Chat", 500, -280, 120, 56, 1, 1);
+		// The connection indicator: one grade at a time, or the bad connection's warning.
+		for (auto const & [name, caption, grade] : {std::tuple<char const *, char const *, char const *>{"LatencyLow", "Good", "network|latencyLow"},
+				 {"LatencyMedium", "Fair", "network|latencyMedium"}, {"LatencyHigh", "Poor", "network|latencyHigh"}, {"BadConnection", "Bad connection", "network|badNetworkConnection"}})
+		{
+			writeTextControl(writer, caption, "body", false, "T_text");
+			writeControlCommon(writer, name, 380, -290, 200, 24, 1, 1, grade);
+		}
+		writeTextControl(writer, "systemMessage|text", "body", false);
+		writeControlCommon(writer, "SystemMessage", 0, -200, 800, 40, 1, 1);
+		// The chat pane: the newest lines and a typed line.
+		writeTextControl(writer, "chat|text", "body", true);
+		writeControlCommon(writer, "ChatText", -300, 120, 400, 160, 1, 1);
+		writeButtonControl(writer, "Say", "chat|CustomChat");
+		writeControlCommon(writer, "CustomChat", -300, 240, 120, 56, 1, 1);
 		// The bars fill from the left with the button's picture over an empty base.
 		for (auto const & [name, label, y] : {std::tuple<char const *, char const *, int32>{"Health", "play|playerHealthRatio", -290}, {"Mana", "play|playerManaRatio", -260}})
 		{

@@ -51,6 +51,8 @@ namespace ClientGameKitFiles
 	char const * const cms_hudPageName = "ui/hud/hud.uip";
 	// The status screen's "menu" page, which the "inventory" page shows too.
 	char const * const cms_statusMenuPageName = "ui/status/menu.uip";
+	// The status screen's "options" page, opened from the menu.
+	char const * const cms_statusOptionsPageName = "ui/status/options.uip";
 	// The display template of the creation table's class, as the selections name it.
 	char const * const cms_characterCreateDisplayTemplateName = SampleKitFiles::cms_playerObjectTemplateName;
 	// The login servers' public key, named by the code version.
@@ -108,10 +110,13 @@ namespace ClientGameKitFiles
 	std::string makeLeaderboardPage();
 	std::string makeDefaultInformationPage();
 	// The heads-up page: the static and primary ability buttons (charge on press, cast on
-	// release, cancel on a cancelled press), the health and mana bars and the chat button.
+	// release, cancel on a cancelled press), the health and mana bars and the chat button;
+	// the connection's grade, the system-message line and a chat pane with its typed line.
 	std::string makeHudPage();
-	// The status screen's menu: its title and the button that closes the screen.
+	// The status screen's menu: its title, the options and the button that closes the screen.
 	std::string makeStatusMenuPage();
+	// The options page: the sound, music, tap-to-move and joystick switches and the way back.
+	std::string makeStatusOptionsPage();
 	// The public half of a key pair made once per process; the private half is dropped at
 	// once, so nothing can read what is encrypted with it but a server holding its own key
 	// (tests write their own key pair's public half over it).

@@ -383,6 +383,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_defaultInformationPageName, &ClientGameKitFiles::makeDefaultInformationPage},
 		{ClientGameKitFiles::cms_hudPageName, &ClientGameKitFiles::makeHudPage},
 		{ClientGameKitFiles::cms_statusMenuPageName, &ClientGameKitFiles::makeStatusMenuPage},
+		{ClientGameKitFiles::cms_statusOptionsPageName, &ClientGameKitFiles::makeStatusOptionsPage},
 		{ClientGameKitFiles::cms_serverPublicKeyName, &ClientGameKitFiles::makeServerPublicKey},
 		{ClientDataTableKitFiles::cms_platinumVendorTableName, &ClientDataTableKitFiles::makePlatinumVendorTable},
 		{ClientDataTableKitFiles::cms_vendorCategoryTableName, &ClientDataTableKitFiles::makeVendorCategoryTable},

@@ -1,6 +1,5 @@
 #include "shared/ui/WaitUiHelper.h"
 
-#include "shared/core/ClientGameConfig.h"
 #include "shared/game/DynamicData.h"
 
 #include "shared/core/CrcString.h"
@@ -27,10 +26,11 @@ WaitUiHelper::~WaitUiHelper() = default;
 
 bool WaitUiHelper::getBoolean(CrcString const & label, bool & out)
 {
+	// The session offers its tip only while the configuration's switch is on.
 	if (label == cs_tipDisplay)
-		out = ClientGameConfig::getTipsEnabled() && m_session->hasTip();
+		out = m_session->hasTip();
 	else if (label == cs_tipDisplayIcon)
-		out = ClientGameConfig::getTipsEnabled() && m_session->hasTip() && m_session->getTipImage() != nullptr;
+		out = m_session->hasTip() && m_session->getTipImage() != nullptr;
 	else
 		return false;
 	return true;
@@ -40,8 +40,7 @@ bool WaitUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage con
 {
 	if (label != cs_tipIcon)
 		return false;
-	if (m_session->hasTip())
-		out = m_session->getTipImage();
+	out = m_session->getTipImage();
 	return true;
 }
 
@@ -49,7 +48,7 @@ bool WaitUiHelper::getString(CrcString const & label, std::string const * & out)
 {
 	if (label != cs_tipCaption)
 		return false;
-	m_caption = m_session->hasTip() ? m_session->getTipText() : std::string();
+	m_caption = m_session->getTipText();
 	out = &m_caption;
 	return true;
 }
