@@ -46,17 +46,6 @@ namespace SessionTextUiHelpersTestNamespace
 			PlayPopUpFixture::TearDown();
 		}
 
-		std::vector<std::string> chats()
-		{
-			std::vector<std::string> texts;
-			for (WireFrame const & frame : received())
-			{
-				EXPECT_EQ(frame.type, wireTypeId("ChatFromClient"));
-				texts.push_back(decode<ChatFromClientMessage>(frame).getText());
-			}
-			return texts;
-		}
-
 		bool press(ChatUiHelper & helper, std::string const & label)
 		{
 			return helper.processUiEvent(CrcString(label), 1.0f);
