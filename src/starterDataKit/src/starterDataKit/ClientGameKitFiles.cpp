@@ -51,9 +51,9 @@ namespace ClientGameKitFilesNamespace
 		{'b', "featuredOfferAlwaysEligible", 0, nullptr},
 		{'b', "targetingCorrectionEnabled", 1, nullptr},
 		{'b', "alwaysPlayIntroCutscene", 0, nullptr},
-		{'i', "latencyBadThreshold", 0, nullptr},
-		{'i', "latencyHighThreshold", 0, nullptr},
-		{'i', "latencyLowThreshold", 0, nullptr},
+		{'i', "latencyBadThreshold", 400, nullptr},
+		{'i', "latencyHighThreshold", 200, nullptr},
+		{'i', "latencyLowThreshold", 100, nullptr},
 		{'i', "maximumPasswordLength", 64, nullptr},
 		{'i', "maximumFilterGameNameLength", 64, nullptr},
 		{'i', "maximumFilterCampaignNameLength", 64, nullptr},
@@ -681,6 +681,7 @@ std::string ClientGameKitFiles::makeWaitingPage()
 {
 	return makePage({
 		{'l', "Waiting", "Please wait", nullptr, 0, 0, 800, 56},
+		{'t', "TipCaption", "wait|tipCaption", nullptr, 0, row(5), 800, 56, "wait|tipDisplay"},
 	});
 }
 
@@ -695,6 +696,7 @@ std::vector<ClientGameKitFiles::StatusMenuPage> const & ClientGameKitFiles::getS
 {
 	static std::vector<StatusMenuPage> const pages{
 		{"inventory", "Inventory", cms_statusInventoryPageName},
+		{"options", "Options", cms_statusOptionsPageName},
 	};
 	return pages;
 }
@@ -773,6 +775,22 @@ std::string ClientGameKitFiles::makeStatusInventoryPage()
 		button("Unequip", "Unequip", "inventory|Unequip", 330, 110, 240);
 		button("Back", "Back", "status|Back", 330, 250, 240);
 		UserInterfaceKitFiles::closePage(writer);
+	});
+}
+
+std::string ClientGameKitFiles::makeStatusOptionsPage()
+{
+	// Each switch shows "on" beside it while its setting is on.
+	return makePage({
+		{'b', "Sound", "Sound", "options|sound", -150, row(1), 240, 56},
+		{'l', "SoundOn", "on", nullptr, 100, row(1), 100, 56, "options|sound"},
+		{'b', "Music", "Music", "options|music", -150, row(2), 240, 56},
+		{'l', "MusicOn", "on", nullptr, 100, row(2), 100, 56, "options|music"},
+		{'b', "TapToMove", "Tap to move", "options|tapToMove", -150, row(3), 240, 56},
+		{'l', "TapToMoveOn", "on", nullptr, 100, row(3), 100, 56, "options|tapToMove"},
+		{'b', "VirtualJoystick", "Joystick", "options|virtualJoystick", -150, row(4), 240, 56},
+		{'l', "VirtualJoystickOn", "on", nullptr, 100, row(4), 100, 56, "options|virtualJoystick"},
+		{'b', "Back", "Back", "status|SwitchToStatusPage_menu", 0, row(6), 240, 56},
 	});
 }
 
@@ -1082,6 +1100,20 @@ std::string ClientGameKitFiles::makeHudPage()
 		// The level after the experience bar.
 		writeTextControl(writer, "player|level", "body", false, "T_integer");
 		writeControlCommon(writer, "Level", -250, -230, 50, 36, 1, 1);
+		// The connection indicator: one grade at a time, or the bad connection's warning.
+		for (auto const & [name, caption, grade] : {std::tuple<char const *, char const *, char const *>{"LatencyLow", "Good", "network|latencyLow"},
+				 {"LatencyMedium", "Fair", "network|latencyMedium"}, {"LatencyHigh", "Poor", "network|latencyHigh"}, {"BadConnection", "Bad connection", "network|badNetworkConnection"}})
+		{
+			writeTextControl(writer, caption, "body", false, "T_text");
+			writeControlCommon(writer, name, 380, -290, 200, 24, 1, 1, grade);
+		}
+		writeTextControl(writer, "systemMessage|text", "body", false);
+		writeControlCommon(writer, "SystemMessage", 0, -200, 800, 40, 1, 1);
+		// The chat pane: the newest lines and a typed line.
+		writeTextControl(writer, "chat|text", "body", true);
+		writeControlCommon(writer, "ChatText", -300, 120, 400, 160, 1, 1);
+		writeButtonControl(writer, "Say", "chat|CustomChat");
+		writeControlCommon(writer, "CustomChat", -300, 240, 120, 56, 1, 1);
 		// The bars fill from the left with the button's picture over an empty base.
 		for (auto const & [name, label, y] : {std::tuple<char const *, char const *, int32>{"Health", "play|playerHealthRatio", -290}, {"Mana", "play|playerManaRatio", -260}, {"Experience", "player|experienceRatio", -230}})
 		{

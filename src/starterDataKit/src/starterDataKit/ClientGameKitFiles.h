@@ -72,6 +72,8 @@ namespace ClientGameKitFiles
 	// ("status|SwitchPage_" + its name) and an entry of the status table: a page joins the
 	// menu by one line of this list.
 	std::vector<StatusMenuPage> const & getStatusMenuPages();
+	// The status screen's "options" page, opened from the menu.
+	char const * const cms_statusOptionsPageName = "ui/status/options.uip";
 	// The display template of the creation table's class, as the selections name it.
 	char const * const cms_characterCreateDisplayTemplateName = SampleKitFiles::cms_playerObjectTemplateName;
 	// The login servers' public key, named by the code version.
@@ -133,7 +135,8 @@ namespace ClientGameKitFiles
 	// The heads-up page: the static and primary ability buttons (charge on press, cast on
 	// release, cancel on a cancelled press), the health and mana bars, the chat button, the
 	// menu's button, the level and the experience bar, the two potion buttons with their
-	// counts, and the action points with the time to the next one.
+	// counts, and the action points with the time to the next one; the connection's grade,
+	// the system-message line and a chat pane with its typed line.
 	std::string makeHudPage();
 	// The status screen's menu: the character's name, a button per page of the menu's list,
 	// the leaderboard and the button that closes the screen.
@@ -142,6 +145,8 @@ namespace ClientGameKitFiles
 	// name, selection, equippable and unmet-requirement marks), its paging, the worn item's
 	// icon and name, and the equip, unequip and back buttons.
 	std::string makeStatusInventoryPage();
+	// The options page: the sound, music, tap-to-move and joystick switches and the way back.
+	std::string makeStatusOptionsPage();
 	// The public half of a key pair made once per process; the private half is dropped at
 	// once, so nothing can read what is encrypted with it but a server holding its own key
 	// (tests write their own key pair's public half over it).

@@ -387,6 +387,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_hudPageName, &ClientGameKitFiles::makeHudPage},
 		{ClientGameKitFiles::cms_statusMenuPageName, &ClientGameKitFiles::makeStatusMenuPage},
 		{ClientGameKitFiles::cms_statusInventoryPageName, &ClientGameKitFiles::makeStatusInventoryPage},
+		{ClientGameKitFiles::cms_statusOptionsPageName, &ClientGameKitFiles::makeStatusOptionsPage},
 		{ClientGameKitFiles::cms_serverPublicKeyName, &ClientGameKitFiles::makeServerPublicKey},
 		{ClientDataTableKitFiles::cms_platinumVendorTableName, &ClientDataTableKitFiles::makePlatinumVendorTable},
 		{ClientDataTableKitFiles::cms_vendorCategoryTableName, &ClientDataTableKitFiles::makeVendorCategoryTable},

@@ -3,9 +3,10 @@
 #include "shared/core/ClientGameConfig.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/inventory/ClientInventoryProperty.h"
+#include "shared/game/SessionEvents.h"
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/NotifyWindow.h"
-#include "shared/window/standIn/PlayerRenameUiHelper.h"
+#include "shared/ui/PlayerRenameUiHelper.h"
 
 #include "shared/inventory/ItemTemplate.h"
 
@@ -210,15 +211,19 @@ TEST_F(CharacterManagementTest, renamingSendsTheTypedNameAndMovesOnAfterSuccess)
 		m_platform.answerTextInput("zed9");
 		EXPECT_EQ(window.getString(CrcString("playerRename|newName")), "Zed");
 		EXPECT_TRUE(window.getBoolean(CrcString("playerRename|canRename")));
+		// "Rename" opens the field again and submits what is typed.
 		window.processUiEvent(CrcString("playerRename|Rename"), 0.0f);
+		EXPECT_EQ(textRequests().size(), 2u);
+		m_platform.answerTextInput("mARIa9");
+		EXPECT_EQ(window.getString(CrcString("playerRename|newName")), "Maria");
 		EXPECT_EQ(window.getRequestState(), 1);
-		EXPECT_FALSE(window.getBoolean(CrcString("playerRename|canRename")));
 		// Waiting: a second touch sends nothing more.
 		window.processUiEvent(CrcString("playerRename|Rename"), 0.0f);
+		m_platform.answerTextInput("other");
 		std::vector<std::string> const renames = sent("RenameCharacter");
 		ASSERT_EQ(renames.size(), 1u);
 		EXPECT_EQ(renames[0].substr(0, UniqueId::cms_size), idOf(0));
-		EXPECT_NE(renames[0].find("Zed"), std::string::npos);
+		EXPECT_NE(renames[0].find("Maria"), std::string::npos);
 
 		serverSends({ZoneFrame{"RenameCharacterResponse", WireBuilder().u32(0).u16(0).bytes()}}, [&] { return window.getRequestState() == 2; });
 		EXPECT_FALSE(window.isTransitioning());
@@ -235,9 +240,8 @@ TEST_F(CharacterManagementWithPremiumPurchaseTest, aSuccessfulRenameOffersThePre
 	listCharacters(3, 1, 0);
 	sendPlayer();
 	RenameCharacterWindow & window = *new RenameCharacterWindow(staticData(), m_model, "lobby_host");
-	window.processUiEvent(CrcString("playerRename|InputName"), 0.0f);
-	m_platform.answerTextInput("zed");
 	window.processUiEvent(CrcString("playerRename|Rename"), 0.0f);
+	m_platform.answerTextInput("zed");
 	ASSERT_EQ(sent("RenameCharacter").size(), 1u);
 
 	serverSends({ZoneFrame{"RenameCharacterResponse", WireBuilder().u32(0).u16(0).bytes()}}, [&] { return window.getRequestState() == 2; });
@@ -251,10 +255,11 @@ TEST_F(CharacterManagementTest, aRefusedRenameReopensRenamingAndAnInvalidNameSen
 	sendPlayer();
 	RenameCharacterWindow & window = *new RenameCharacterWindow(staticData(), m_model, "lobby_main");
 	window.processUiEvent(CrcString("playerRename|InputName"), 0.0f);
-	m_platform.answerTextInput("zz");
-	window.processUiEvent(CrcString("playerRename|Rename"), 0.0f);
+	m_platform.answerTextInput("zed");
 	EXPECT_EQ(window.getRequestState(), 0);
-	EXPECT_TRUE(sent("RenameCharacter").empty());
+	window.processUiEvent(CrcString("playerRename|SubmitNameEvenIfUnchanged"), 0.0f);
+	EXPECT_EQ(window.getRequestState(), 1);
+	EXPECT_EQ(sent("RenameCharacter").size(), 1u);
 
 	RenameCharacterResponseEvent::fire(*m_session, CrcString("rename_fail"), {});
 	ASSERT_TRUE(window.isTransitioning());
@@ -265,6 +270,30 @@ TEST_F(CharacterManagementTest, aRefusedRenameReopensRenamingAndAnInvalidNameSen
 	EXPECT_NE(&fresh, &window);
 	EXPECT_EQ(fresh.getReturnWindow(), "lobby_main");
 	EXPECT_EQ(fresh.getRequestState(), 0);
+}
+
+TEST_F(CharacterManagementTest, anInvalidNameNeverReachesTheServerAndIsReportedAsSuch)
+{
+	listCharacters(3, 1, 0);
+	sendPlayer();
+	RenameCharacterWindow & window = *new RenameCharacterWindow(staticData(), m_model, "lobby_main");
+	window.processUiEvent(CrcString("playerRename|Rename"), 0.0f);
+	m_platform.answerTextInput("zz");
+	EXPECT_EQ(window.getRequestState(), 0);
+	EXPECT_TRUE(window.isTransitioning());
+	EXPECT_EQ(topName(), "NotifyWindow");
+	EXPECT_TRUE(sent("RenameCharacter").empty());
+}
+
+TEST_F(CharacterManagementTest, aRandomNameIsAskedOfTheServerAndBecomesTheNewName)
+{
+	listCharacters(3, 1, 0);
+	sendPlayer();
+	RenameCharacterWindow & window = *new RenameCharacterWindow(staticData(), m_model, "lobby_main");
+	window.processUiEvent(CrcString("playerRename|GenerateRandomName"), 0.0f);
+	EXPECT_EQ(sent("CharacterNameRequest").size(), 1u);
+	CharacterNameReceivedEvent::fire(*m_session, "Brom");
+	EXPECT_EQ(window.getString(CrcString("playerRename|newName")), "Brom");
 }
 
 TEST_F(CharacterManagementTest, customizationSendsTheSelectionOnceAndMovesOnToRenaming)

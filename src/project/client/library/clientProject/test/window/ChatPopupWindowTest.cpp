@@ -29,18 +29,6 @@ namespace ChatPopupWindowTestNamespace
 			PlayPopUpFixture::TearDown();
 		}
 
-		// The texts of the "ChatFromClient" messages the server received.
-		std::vector<std::string> chats()
-		{
-			std::vector<std::string> texts;
-			for (WireFrame const & frame : received())
-			{
-				EXPECT_EQ(frame.type, wireTypeId("ChatFromClient"));
-				texts.push_back(decode<ChatFromClientMessage>(frame).getText());
-			}
-			return texts;
-		}
-
 		std::vector<std::string> textRequests() const
 		{
 			return m_platform.getTextRequests();

@@ -9,6 +9,7 @@
 #include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/window/GameWindow.h"
 
+#include "shared/message/ChatMessages.h"
 #include "shared/message/ZoneMessages.h"
 #include "shared/player/ObjectStateEvents.h"
 #include "shared/window/WindowManager.h"
@@ -93,6 +94,18 @@ protected:
 			GetTeamQuery::get().subscribe(*character, &answer, &TeamAnswer::answer);
 		}
 		return character;
+	}
+
+	// The texts of the "ChatFromClient" messages the server received.
+	std::vector<std::string> chats()
+	{
+		std::vector<std::string> texts;
+		for (WireFrame const & frame : received())
+		{
+			EXPECT_EQ(frame.type, wireTypeId("ChatFromClient"));
+			texts.push_back(decode<ChatFromClientMessage>(frame).getText());
+		}
+		return texts;
 	}
 
 	// A team answered for an object that has no team property.

@@ -23,6 +23,16 @@ std::string_view ChatText::get() const
 	return std::string_view(m_buffer).substr(m_start);
 }
 
+std::string const & ChatText::getString() const
+{
+	if (m_start > 0)
+	{
+		m_buffer.erase(0, m_start);
+		m_start = 0;
+	}
+	return m_buffer;
+}
+
 // ======================================================================
 
 ChatHistory::ChatHistory() :

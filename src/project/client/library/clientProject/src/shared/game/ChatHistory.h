@@ -15,10 +15,13 @@ public:
 	// Drops that many bytes from the front (all that is there at most).
 	void dropFront(size_t count);
 	std::string_view get() const;
+	// The same text as a string that lives as long as this, for answers by pointer: the
+	// dropped bytes are given back first, once per change (views taken before then move).
+	std::string const & getString() const;
 
 private:
-	std::string m_buffer;
-	size_t m_start = 0;
+	mutable std::string m_buffer;
+	mutable size_t m_start = 0;
 };
 
 // The chat's lines, newest first, and the two joined texts the chat views show: the newest
@@ -36,6 +39,8 @@ public:
 	std::deque<std::string> const & getLines() const { return m_lines; }
 	std::string_view getVisibleText() const { return m_visible.get(); }
 	std::string_view getScrollbackText() const { return m_scrollback.get(); }
+	std::string const & getVisibleString() const { return m_visible.getString(); }
+	std::string const & getScrollbackString() const { return m_scrollback.getString(); }
 
 private:
 	std::deque<std::string> m_lines;

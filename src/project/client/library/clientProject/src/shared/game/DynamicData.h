@@ -393,6 +393,9 @@ public:
 	std::deque<std::string> const & getChatLines() const;
 	std::string_view getVisibleChatText() const;
 	std::string_view getScrollbackChatText() const;
+	// The same texts as strings that live with the session, for answers by pointer.
+	std::string const & getVisibleChatString() const;
+	std::string const & getScrollbackChatString() const;
 	// Fills a chat or tell template in one pass: the sender's name and the message go in
 	// markup-safe, the colour as markup, and nothing put in is searched again.
 	static std::string formatChatLine(std::string const & lineTemplate, std::string const & senderName, PackedArgb senderColor, std::string const & message);

@@ -80,6 +80,8 @@ std::string DynamicData::getCurrentSystemMessage() const
 std::deque<std::string> const & DynamicData::getChatLines() const { return m_chatHistory.getLines(); }
 std::string_view DynamicData::getVisibleChatText() const { return m_chatHistory.getVisibleText(); }
 std::string_view DynamicData::getScrollbackChatText() const { return m_chatHistory.getScrollbackText(); }
+std::string const & DynamicData::getVisibleChatString() const { return m_chatHistory.getVisibleString(); }
+std::string const & DynamicData::getScrollbackChatString() const { return m_chatHistory.getScrollbackString(); }
 
 // ======================================================================
 

@@ -5,7 +5,7 @@
 #include "shared/game/DynamicData.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/window/GameWindow.h"
-#include "shared/window/standIn/ChatUiHelper.h"
+#include "shared/ui/ChatUiHelper.h"
 
 #include "shared/message/ChatMessages.h"
 

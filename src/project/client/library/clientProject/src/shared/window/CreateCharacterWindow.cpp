@@ -20,7 +20,7 @@
 #include "shared/window/standIn/LobbyHostWindow.h"
 #include "shared/window/standIn/QuickJoinWindow.h"
 #include "shared/window/SelectCharacterWindow.h"
-#include "shared/window/standIn/SystemMessageUiHelper.h"
+#include "shared/ui/SystemMessageUiHelper.h"
 #include "shared/window/standIn/TutorialUiHelper.h"
 
 #include "shared/message/CharacterMessages.h"

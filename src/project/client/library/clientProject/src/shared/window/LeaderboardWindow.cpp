@@ -4,7 +4,7 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/window/standIn/LobbyMainWindow.h"
 #include "shared/window/StatusWindow.h"
-#include "shared/window/standIn/SystemMessageUiHelper.h"
+#include "shared/ui/SystemMessageUiHelper.h"
 
 #include "shared/leaderboard/LeaderboardMessages.h"
 #include "shared/leaderboard/LeaderboardTable.h"

@@ -6,9 +6,9 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/NotifyWindow.h"
-#include "shared/window/standIn/PlayerRenameUiHelper.h"
+#include "shared/ui/PlayerRenameUiHelper.h"
 #include "shared/window/standIn/PurchasePremiumCharacterWindow.h"
-#include "shared/window/standIn/SystemMessageUiHelper.h"
+#include "shared/ui/SystemMessageUiHelper.h"
 #include "shared/window/standIn/TutorialUiHelper.h"
 
 #include "shared/object/Object.h"

@@ -14,9 +14,9 @@
 #include "shared/window/standIn/LobbyMainWindow.h"
 #include "shared/window/standIn/PlatinumPurchaseWindow.h"
 #include "shared/window/standIn/PlatinumVendorWindow.h"
-#include "shared/window/standIn/PlayerRenameUiHelper.h"
+#include "shared/ui/PlayerRenameUiHelper.h"
 #include "shared/window/StatusWindow.h"
-#include "shared/window/standIn/SystemMessageUiHelper.h"
+#include "shared/ui/SystemMessageUiHelper.h"
 
 #include "shared/core/SharedGameConfig.h"
 #include "shared/message/CharacterMessages.h"
