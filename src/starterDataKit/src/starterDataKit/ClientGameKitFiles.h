@@ -49,6 +49,10 @@ namespace ClientGameKitFiles
 	char const * const cms_defaultInformationPageName = "ui/defaultinformation.uip";
 	// The heads-up page that the kit's dungeon names.
 	char const * const cms_hudPageName = "ui/hud/hud.uip";
+	// The lobby's main page, the page of the game window that waits, and the kit dungeon's story.
+	char const * const cms_lobbyMainPageName = "ui/lobby/main.uip";
+	char const * const cms_lobbyGamePageName = "ui/lobby/game.uip";
+	char const * const cms_storyPageName = "ui/story/crypt.uip";
 	// The status screen's "menu" page, which the "inventory" page shows too.
 	char const * const cms_statusMenuPageName = "ui/status/menu.uip";
 	// The display template of the creation table's class, as the selections name it.
@@ -108,8 +112,16 @@ namespace ClientGameKitFiles
 	std::string makeLeaderboardPage();
 	std::string makeDefaultInformationPage();
 	// The heads-up page: the static and primary ability buttons (charge on press, cast on
-	// release, cancel on a cancelled press), the health and mana bars and the chat button.
+	// release, cancel on a cancelled press), the health and mana bars, the chat button and the
+	// way back to the lobby.
 	std::string makeHudPage();
+	// The lobby: the character's name and level, the player and game counts, the news and the
+	// blurb, and the ways on (host, join, quick join, the town, the world map, the deal of the
+	// day, the character selection, back). The game window's waiting text. The story of the
+	// kit's crypt: the dungeon's name, its icon, its first description line and Continue.
+	std::string makeLobbyMainPage();
+	std::string makeLobbyGamePage();
+	std::string makeStoryPage();
 	// The status screen's menu: its title and the button that closes the screen.
 	std::string makeStatusMenuPage();
 	// The public half of a key pair made once per process; the private half is dropped at

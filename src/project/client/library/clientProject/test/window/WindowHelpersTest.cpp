@@ -19,7 +19,7 @@
 #include "shared/window/ClientGameServerWindow.h"
 #include "shared/window/standIn/LobbyHostWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
-#include "shared/window/standIn/LobbyMainWindow.h"
+#include "shared/window/lobby/LobbyMainWindow.h"
 #include "shared/window/standIn/MapWindow.h"
 #include "shared/window/standIn/PlatinumPurchaseWindow.h"
 #include "shared/window/standIn/PlatinumVendorWindow.h"

@@ -1,0 +1,14 @@
+#include "shared/ui/WaitUiHelper.h"
+
+WaitUiHelper::WaitUiHelper(std::shared_ptr<DynamicData> const & session) :
+	UiHelper(),
+	m_session(session)
+{
+}
+
+WaitUiHelper::~WaitUiHelper() = default;
+
+std::shared_ptr<DynamicData> const & WaitUiHelper::getSession() const
+{
+	return m_session;
+}
