@@ -1,5 +1,7 @@
 #include "shared/window/lobby/LobbyGameWindow.h"
 
+#include "clientTestSupport/UiPageTestKit.h"
+#include "starterDataKit/ClientGameKitFiles.h"
 #include "testSupport/DungeonTemplateFiles.h"
 #include "testSupport/PlayerBaselines.h"
 
@@ -12,11 +14,17 @@
 // server; the zone of a named dungeon template is set up before the player arrives.
 namespace LobbyGameWindowTestNamespace
 {
-	using namespace WorldViewSessionFixtureNamespace;
-
-	class LobbyGameWindowTest : public WorldViewSessionFixture
+	class LobbyGameWindowTest : public WorldViewSessionFixtureNamespace::WorldViewSessionFixture
 	{
 	protected:
+		// The sign-in window's page, blank: the kit's has controls, whose factory is not installed here.
+		void blankAccountPage()
+		{
+			DataFileBuilder page;
+			UiPageTestKit::openPage(page, 480, 320, "");
+			UiPageTestKit::closePage(page);
+			m_data.writeFile(ClientGameKitFiles::cms_accountPageName, page.toXml());
+		}
 		// The zone of the template (none for an empty name), then the player of that level,
 		// part of the way to the next level, with or without the account's finished tutorial.
 		void enter(std::string const & dungeon, uint32_t const level, float const levelFraction, bool const completedTutorial)
@@ -26,7 +34,7 @@ namespace LobbyGameWindowTestNamespace
 			if (m_player)
 				unsubscribeAnswers();
 			m_player.reset();
-			ZoneSetupEvent::fire(*m_session, CrcString(dungeon.c_str()), cs_playerId, UniqueId::create(), false, 0, {}, CrcString(), false);
+			ZoneSetupEvent::fire(*m_session, CrcString(dungeon.c_str()), WorldViewSessionFixtureNamespace::cs_playerId, UniqueId::create(), false, 0, {}, CrcString(), false);
 			drain();
 			makePlayer();
 			PlayerBaselines baselines;
@@ -63,6 +71,7 @@ TEST_F(LobbyGameWindowTest, itGoesToTheStoryUnlessAReturningAccountStartsAFreshC
 
 TEST_F(LobbyGameWindowTest, itWaitsForThePlayerAndALostConnectionGivesTheDisconnectNoticeOverTheAccountWindow)
 {
+	blankAccountPage();
 	LobbyGameWindow & window = *new LobbyGameWindow(nullptr, m_model);
 	EXPECT_TRUE(m_model->isAwaitingPlayer());
 	frame();

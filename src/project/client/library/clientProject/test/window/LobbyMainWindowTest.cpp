@@ -6,17 +6,18 @@
 
 #include "shared/core/SharedGameConfig.h"
 
+#include "testSupport/WireBytes.h"
+
 #include "WorldViewSessionFixture.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 // The lobby's main window over a session connected to a loopback zone server, with its player.
 namespace LobbyMainWindowTestNamespace
 {
-	using namespace WorldViewSessionFixtureNamespace;
-
-	class LobbyMainWindowTest : public WorldViewSessionFixture
+	class LobbyMainWindowTest : public WorldViewSessionFixtureNamespace::WorldViewSessionFixture
 	{
 	protected:
 		void TearDown() override
@@ -25,7 +26,7 @@ namespace LobbyMainWindowTestNamespace
 			GameWindow::setAdmin(false);
 			GameWindow::setNews(std::string());
 			GameWindow::setBlurb(std::string());
-			WorldViewSessionFixture::TearDown();
+			WorldViewSessionFixtureNamespace::WorldViewSessionFixture::TearDown();
 		}
 
 		LobbyMainWindow & openLobby()
@@ -41,7 +42,7 @@ namespace LobbyMainWindowTestNamespace
 			std::vector<std::string> names;
 			WireFrame frame;
 			while (names.size() < count && m_peer->receiveFrame(frame))
-				for (char const * const candidate : {"DealOfTheDayRequest", "GlobalMetricsRequest", "EnterTowne", "JoinDungeon", "QuickJoinArena", "AccountVerifiedClientRequest", "SetAbilityTarget"})
+				for (char const * const candidate : {"DealOfTheDayRequest", "GlobalMetricsRequest", "EnterTowne", "JoinDungeon", "QuickJoinArena", "AccountVerifiedClientRequest"})
 					if (frame.type == wireTypeId(candidate))
 						names.push_back(candidate);
 			return names;
@@ -196,4 +197,19 @@ TEST_F(LobbyMainWindowTest, newsIsNewUntilViewedAndAgainWhenItsTextChanges)
 	EXPECT_FALSE(boolean("lobby|hasNewNews"));
 	LobbyNewsFetch::store("Other news.");
 	EXPECT_TRUE(boolean("lobby|hasNewNews"));
+}
+
+TEST_F(LobbyMainWindowTest, theVerificationMailGoesThroughThePlatformAndAsksTheServerOnlyOnce)
+{
+	LobbyMainWindow & lobby = openLobby();
+	for (int i = 0; i < 2; ++i)
+	{
+		m_platform.calls.clear();
+		lobby.processUiEvent(CrcString("lobby|Email_verify_account"), 1.0f);
+		ASSERT_FALSE(m_platform.calls.empty());
+		EXPECT_EQ(m_platform.calls.back().rfind("sendMail(", 0), 0u);
+	}
+	EXPECT_EQ(sentSince(3), (std::vector<std::string>{"DealOfTheDayRequest", "GlobalMetricsRequest", "AccountVerifiedClientRequest"}));
+	for (WireFrame const & frame : received())
+		EXPECT_NE(frame.type, wireTypeId("AccountVerifiedClientRequest"));
 }
