@@ -119,6 +119,13 @@ namespace RoadLobbyTestNamespace
 
 		bool run()
 		{
+			// The clock requests the zone login took, answered first.
+			for (uint32_t const time : m_zone.getClockRequestTimes())
+			{
+				if (!m_zone.send(ZoneFrames::clockAnswer(time, time)))
+					return false;
+				++m_heard.clockAnswers;
+			}
 			std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, false)};
 			for (ZoneFrame const & frame : playerFrames())
 				frames.push_back(frame);
