@@ -6,6 +6,7 @@
 
 #include "shared/core/SharedGameConfig.h"
 
+#include "testSupport/PlayerBaselines.h"
 #include "testSupport/WireBytes.h"
 
 #include "WorldViewSessionFixture.h"
@@ -212,4 +213,40 @@ TEST_F(LobbyMainWindowTest, theVerificationMailGoesThroughThePlatformAndAsksTheS
 	EXPECT_EQ(sentSince(3), (std::vector<std::string>{"DealOfTheDayRequest", "GlobalMetricsRequest", "AccountVerifiedClientRequest"}));
 	for (WireFrame const & frame : received())
 		EXPECT_NE(frame.type, wireTypeId("AccountVerifiedClientRequest"));
+}
+
+TEST_F(LobbyMainWindowTest, thePremiumCharacterIsOfferedUpToItsLevelLimitToACharacterWithoutIt)
+{
+	openLobby();
+	int32 const limit = ClientGameConfig::getPremiumCharacterMaximumLevel();
+	ASSERT_GT(limit, 0);
+	uint32 const premium = ClientGameConfig::getPremiumCharacterFlag().getCrc();
+	struct Case
+	{
+		int32 level;
+		bool premiumCharacter;
+		bool offered;
+	};
+	for (Case const & c : {Case{limit, false, true}, Case{limit + 1, false, false}, Case{limit, true, false}, Case{1, true, false}})
+	{
+		PlayerBaselines baselines;
+		baselines.level = static_cast<uint32_t>(c.level);
+		baselines.flags = c.premiumCharacter ? std::vector<uint32_t>{premium} : std::vector<uint32_t>{};
+		unpackPlayerBaselines(*m_player, baselines);
+		EXPECT_EQ(boolean("lobby|canPurchasePremiumCharacter"), c.offered) << "level " << c.level << (c.premiumCharacter ? " premium" : "");
+	}
+}
+
+TEST_F(LobbyMainWindowTest, joiningWithAFullInventoryShowsTheInventoryNoticeInstead)
+{
+	LobbyMainWindow & lobby = openLobby();
+	PlayerBaselines baselines;
+	// No room at all.
+	baselines.counters[7] = 0;
+	unpackPlayerBaselines(*m_player, baselines);
+	lobby.processUiEvent(CrcString("lobby|Join"), 1.0f);
+	frame();
+	ASSERT_STREQ(WindowManager::getTopWindow()->getName(), "NotifyWindow");
+	ASSERT_TRUE(static_cast<NotifyWindow const &>(*WindowManager::getTopWindow()).getFollowUpWindow());
+	EXPECT_STREQ(static_cast<NotifyWindow const &>(*WindowManager::getTopWindow()).getFollowUpWindow()->getName(), "StatusWindow");
 }
