@@ -22,18 +22,3 @@ AlertUiHelper::AlertUiHelper(std::shared_ptr<Alert> const & alert, std::shared_p
 }
 
 AlertUiHelper::~AlertUiHelper() = default;
-
-std::shared_ptr<Alert> const & AlertUiHelper::getAlert() const
-{
-	return m_alert;
-}
-
-std::shared_ptr<GameSettings> const & AlertUiHelper::getStaticData() const
-{
-	return m_staticData;
-}
-
-std::shared_ptr<DynamicData> const & AlertUiHelper::getSession() const
-{
-	return m_session;
-}

@@ -29,11 +29,10 @@ public:
 	AlertUiHelper(std::shared_ptr<Alert> const & alert, std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session);
 	~AlertUiHelper() override;
 
-	std::shared_ptr<Alert> const & getAlert() const;
-	std::shared_ptr<GameSettings> const & getStaticData() const;
-	std::shared_ptr<DynamicData> const & getSession() const;
-
 private:
+	AlertUiHelper(AlertUiHelper const &) = delete;
+	AlertUiHelper & operator=(AlertUiHelper const &) = delete;
+
 	std::shared_ptr<Alert> const m_alert;
 	std::shared_ptr<GameSettings> const m_staticData;
 	std::shared_ptr<DynamicData> const m_session;

@@ -7,8 +7,3 @@ WaitUiHelper::WaitUiHelper(std::shared_ptr<DynamicData> const & session) :
 }
 
 WaitUiHelper::~WaitUiHelper() = default;
-
-std::shared_ptr<DynamicData> const & WaitUiHelper::getSession() const
-{
-	return m_session;
-}

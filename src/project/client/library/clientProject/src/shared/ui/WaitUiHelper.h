@@ -16,9 +16,10 @@ public:
 	explicit WaitUiHelper(std::shared_ptr<DynamicData> const & session);
 	~WaitUiHelper() override;
 
-	std::shared_ptr<DynamicData> const & getSession() const;
-
 private:
+	WaitUiHelper(WaitUiHelper const &) = delete;
+	WaitUiHelper & operator=(WaitUiHelper const &) = delete;
+
 	std::shared_ptr<DynamicData> const m_session;
 };
 
