@@ -98,6 +98,23 @@ ZoneFrame ZoneFrames::zoneCompleted()
 	return frame("ZoneCompleted", WireBuilder());
 }
 
+ZoneFrame ZoneFrames::globalMetricsResponse(int32_t const playerCount, int32_t const gameCount)
+{
+	return frame("GlobalMetricsResponse", WireBuilder().u32(static_cast<uint32_t>(playerCount)).u32(static_cast<uint32_t>(gameCount)));
+}
+
+ZoneFrame ZoneFrames::gameJoinResponse(uint32_t const result, Pairs const & parameters)
+{
+	WireBuilder bytes;
+	bytes.u32(result);
+	return frame("GameJoinResponse", pairs(bytes, parameters));
+}
+
+ZoneFrame ZoneFrames::dealOfTheDayResponse(uint64_t const time, uint32_t const vendorCrc, int32_t const value)
+{
+	return frame("DealOfTheDayResponse", WireBuilder().u64(time).u32(vendorCrc).u32(static_cast<uint32_t>(value)));
+}
+
 ZoneFrame ZoneFrames::clockAnswer(uint32_t const requestTime, uint32_t const serverTime)
 {
 	return frame("TimeSyncResponse", WireBuilder().u32(requestTime).u32(serverTime));

@@ -64,6 +64,11 @@ namespace ZoneFrames
 	ZoneFrame zoneStatus(int32_t killObjective, std::vector<std::pair<std::string, int32_t>> const & teamScores, std::vector<PlayerEntry> const & players);
 	ZoneFrame zoneLoginFailure(uint32_t result, Pairs const & parameters);
 	ZoneFrame zoneCompleted();
+	// The lobby's two counts (players first); a host or join answer (result, parameter pairs);
+	// the deal of the day (seconds since the epoch, the vendor's name CRC, the value; CRC 0: no deal).
+	ZoneFrame globalMetricsResponse(int32_t playerCount, int32_t gameCount);
+	ZoneFrame gameJoinResponse(uint32_t result, Pairs const & parameters);
+	ZoneFrame dealOfTheDayResponse(uint64_t time, uint32_t vendorCrc, int32_t value);
 	// The answer to a clock request: its time echoed, and the server's.
 	ZoneFrame clockAnswer(uint32_t requestTime, uint32_t serverTime);
 	// Position and a packed rotation (3: the identity), then the baselines as they are.

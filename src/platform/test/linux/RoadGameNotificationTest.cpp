@@ -8,7 +8,7 @@
 #include "shared/gameNotification/GameNotificationEvents.h"
 #include "shared/gameNotification/GameNotificationManager.h"
 #include "shared/window/standIn/GameNotificationUiHelper.h"
-#include "shared/window/standIn/LobbyMainWindow.h"
+#include "shared/window/lobby/LobbyMainWindow.h"
 
 #include "shared/icon/Icon.h"
 #include "shared/icon/IconList.h"

@@ -7,7 +7,7 @@
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/ClientDebugWindow.h"
 #include "shared/window/SelectCharacterWindow.h"
-#include "shared/window/standIn/LobbyMainWindow.h"
+#include "shared/window/lobby/LobbyMainWindow.h"
 #include "shared/appearance/MeshAppearance.h"
 #include "shared/graphics/GraphicsWorldCamera.h"
 #include "shared/graphics/Camera.h"

@@ -2,7 +2,7 @@
 
 #include "shared/player/CharacterListEntry.h"
 #include "shared/window/SelectCharacterWindow.h"
-#include "shared/window/standIn/LobbyMainWindow.h"
+#include "shared/window/lobby/LobbyMainWindow.h"
 #include "shared/ui/scene/UiScene.h"
 
 using namespace RoadTestNamespace;

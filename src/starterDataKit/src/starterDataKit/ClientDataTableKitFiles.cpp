@@ -80,7 +80,8 @@ std::string ClientDataTableKitFiles::makeDealOfTheDay()
 		writer.writeString("", "sceneTemplate");
 		writer.writeString("", "hardpoint");
 		writer.writeInt32(0, "minimumLevel");
-		writer.writeFloat(std::numeric_limits<float>::max(), "lobbyDelay");
+		// A second: the lobby waits that long for the deal once the deal is switched on.
+		writer.writeFloat(1.0f, "lobbyDelay");
 		writer.exitChunk();
 		writer.exitForm();
 		writer.exitForm();

@@ -6,7 +6,7 @@
 // The client game's data tables of the starter data kit, each in its newest version and
 // empty (no offers, vendor categories, wearable atlases, avatar customisations or alerts),
 // the deal of the day with the settings the game starts with (off, shown automatically, the
-// lobby waiting for ever), the default captioned icon table
+// lobby waiting a second for it), the default captioned icon table
 // with no domain and no entries, the default user-interface scene template (no scene
 // object, the whole screen framed), and the pop-up table with the tags the client posts, of
 // which only "level_up" is enabled (with the level-up page and no sound).

@@ -584,6 +584,7 @@ std::string ClientGameKitFiles::makeNotifyTable()
 		writeNotice(writer, makeTag("DATA"), "accountmodify_success", "Account changed", "Your account has been changed.");
 		writeNotice(writer, makeTag("DATA"), "inventory_full", "Inventory full", "Your inventory is full (%CURRENT% of %MAXIMUM%). Make room and try again.");
 		writeNotice(writer, makeTag("DATA"), "connect_fail", "No connection", "The server could not be reached. Please try again later.");
+		writeNotice(writer, makeTag("DATA"), "game_full", "Game full", "%NAME% is full. Please try another game.");
 		writeNotice(writer, makeTag("DATA"), "disconnect", "Connection lost", "The connection to the server was lost.");
 		writeNotice(writer, makeTag("DATA"), "auth_fail_account_not_found", "Unknown account", "There is no account for this e-mail address.");
 		writeNotice(writer, makeTag("DATA"), "auth_fail_external_token", "Sign in again", "Please sign in to %PROVIDER_NAME% again.");
@@ -964,7 +965,7 @@ std::string ClientGameKitFiles::makeGameSettings(char const * const targetLineSh
 		writer.writeString(cms_waitingPageName, "waitingPage");
 		writer.writeString("", "secondUiPage");
 		for (char const * const name : {"characterSelectionScene", "characterCreationScene", "characterCustomizationScene", "characterRenameScene", "lobbyScene"})
-			writer.writeString(std::string(name) == "characterCreationScene" || std::string(name) == "characterSelectionScene" ? ClientDataTableKitFiles::cms_defaultUiSceneTemplateName : "", name);
+			writer.writeString(std::string(name) == "characterRenameScene" ? "" : ClientDataTableKitFiles::cms_defaultUiSceneTemplateName, name);
 		writer.writeFloat(30.0f, "introSpinSpeed");
 		writer.writeFloat(90.0f, "introTurnSpeed");
 		writer.writeFloat(5.0f, "selectionHelpTime");
@@ -1114,6 +1115,8 @@ std::string ClientGameKitFiles::makeHudPage()
 		writeControlCommon(writer, "ChatText", -300, 120, 400, 160, 1, 1);
 		writeButtonControl(writer, "Say", "chat|CustomChat");
 		writeControlCommon(writer, "CustomChat", -300, 240, 120, 56, 1, 1);
+		writeButtonControl(writer, "Lobby", "play|ExitToLobbyMain");
+		writeControlCommon(writer, "ExitToLobby", 240, -280, 120, 56, 1, 1);
 		// The bars fill from the left with the button's picture over an empty base.
 		for (auto const & [name, label, y] : {std::tuple<char const *, char const *, int32>{"Health", "play|playerHealthRatio", -290}, {"Mana", "play|playerManaRatio", -260}, {"Experience", "player|experienceRatio", -230}})
 		{
@@ -1252,6 +1255,43 @@ std::string ClientGameKitFiles::makeLeaderboardPage()
 	controls.push_back({'b', "Next", ">", "leaderboard|Next", 450, -250, 120, 36});
 	controls.push_back({'b', "Back", "Back", "leaderboard|Back", 0, 260, 240, 56});
 	return makePage(controls);
+}
+
+std::string ClientGameKitFiles::makeLobbyMainPage()
+{
+	return makePage({
+		{'t', "CharacterName", "lobby|selectedCharacterName", nullptr, -250, row(0), 400, 56},
+		{'i', "CharacterLevel", "lobby|selectedCharacterLevel", nullptr, 100, row(0), 120, 56},
+		{'i', "PlayerCount", "lobby|playerCount", nullptr, -250, row(1), 200, 56},
+		{'i', "GameCount", "lobby|gameCount", nullptr, 100, row(1), 200, 56},
+		{'t', "Blurb", "lobby|blurb", nullptr, 0, row(2), 1000, 56},
+		{'t', "News", "lobby|news", nullptr, 0, row(3), 1000, 56},
+		{'b', "Host", "Host", "lobby|Host", -375, row(5), 220, 56},
+		{'b', "Join", "Join", "lobby|Join", -125, row(5), 220, 56},
+		{'b', "QuickJoin", "Quick join", "lobby|QuickJoin", 125, row(5), 220, 56},
+		{'b', "EnterTowne", "Enter town", "lobby|EnterTowne", 375, row(5), 220, 56},
+		{'b', "WorldMap", "World map", "lobby|OpenWorldMap", -375, row(6), 220, 56},
+		{'b', "DealOfTheDay", "Deal of the day", "lobby|DealOfTheDay", -125, row(6), 220, 56, "lobby|canPurchaseDealOfTheDay"},
+		{'b', "SelectCharacter", "Characters", "lobby|SelectCharacter", 125, row(6), 220, 56},
+		{'b', "Back", "Back", "lobby|Back", 375, row(6), 220, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeLobbyGamePage()
+{
+	return makePage({
+		{'l', "Waiting", "Entering the game", nullptr, 0, row(3), 800, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeStoryPage()
+{
+	return makePage({
+		{'t', "DungeonName", "story|dungeonName", nullptr, 0, row(0), 800, 56},
+		{'p', "DungeonIcon", "", nullptr, 0, row(2), 120, 120},
+		{'t', "Description", "story|dungeonDescription_0", nullptr, 0, row(4), 1000, 56},
+		{'b', "Continue", "Continue", "story|Continue", 0, row(6), 240, 56},
+	});
 }
 
 std::string ClientGameKitFiles::makeDefaultInformationPage()

@@ -54,6 +54,10 @@ namespace ClientGameKitFiles
 	char const * const cms_gameNotificationControllerTableName = "system/game_notification_controller_table.xml";
 	// The heads-up page that the kit's dungeon names.
 	char const * const cms_hudPageName = "ui/hud/hud.uip";
+	// The lobby's main page, the page of the game window that waits, and the kit dungeon's story.
+	char const * const cms_lobbyMainPageName = "ui/lobby/main.uip";
+	char const * const cms_lobbyGamePageName = "ui/lobby/game.uip";
+	char const * const cms_storyPageName = "ui/story/crypt.uip";
 	// The status screen's "menu" page and the pages it leads to.
 	char const * const cms_statusMenuPageName = "ui/status/menu.uip";
 	char const * const cms_statusInventoryPageName = "ui/status/inventory.uip";
@@ -134,10 +138,17 @@ namespace ClientGameKitFiles
 	std::string makeGameNotificationControllerTable();
 	// The heads-up page: the static and primary ability buttons (charge on press, cast on
 	// release, cancel on a cancelled press), the health and mana bars, the chat button, the
-	// menu's button, the level and the experience bar, the two potion buttons with their
-	// counts, and the action points with the time to the next one; the connection's grade,
-	// the system-message line and a chat pane with its typed line.
+	// menu's button, the way back to the lobby, the level and the experience bar, the two
+	// potion buttons with their counts, and the action points with the time to the next one;
+	// the connection's grade, the system-message line and a chat pane with its typed line.
 	std::string makeHudPage();
+	// The lobby: the character's name and level, the player and game counts, the news and the
+	// blurb, and the ways on (host, join, quick join, the town, the world map, the deal of the
+	// day, the character selection, back). The game window's waiting text. The story of the
+	// kit's crypt: the dungeon's name, its icon, its first description line and Continue.
+	std::string makeLobbyMainPage();
+	std::string makeLobbyGamePage();
+	std::string makeStoryPage();
 	// The status screen's menu: the character's name, a button per page of the menu's list,
 	// the leaderboard and the button that closes the screen.
 	std::string makeStatusMenuPage();

@@ -1,6 +1,7 @@
 #include "starterDataKit/DungeonKitFiles.h"
 
 #include "starterDataKit/ClientGameKitFiles.h"
+#include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/ShaderKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
@@ -8,6 +9,9 @@
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
 #include "shared/graphics/Fog.h"
+
+#include <tuple>
+#include <vector>
 
 namespace DungeonKitFilesNamespace
 {
@@ -146,28 +150,84 @@ namespace DungeonKitFilesNamespace
 			writer.exitForm();
 		});
 	}
+
+	// One row of the dungeon table: its data, then its lobby and fiction icons with their lines.
+	struct DungeonRow
+	{
+		char const * name;
+		char const * category;
+		char const * displayName;
+		int8 type;
+		char const * storyPage = "";
+		char const * icon = "";
+		std::vector<char const *> description = {};
+		std::vector<char const *> fiction = {};
+	};
+
+	void writeDungeonRow(DataFileWriteInterface & writer, DungeonRow const & row)
+	{
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString(row.name, "name");
+		writer.writeString(row.category, "Category");
+		writer.writeString(row.displayName, "display name");
+		for (char const * const label : {"spare name A", "purchase required characterflag", "checkpoint characterflag", "checkpoint spawn location", "checkpoint image", "spare name B", "followup dungeon"})
+			writer.writeString("", label);
+		writer.writeInt32(1, "Minimum AI Level");
+		writer.writeInt32(1, "Maximum AI Level");
+		writer.writeString(row.storyPage, "Story UiPage");
+		for (char const * const label : {"Cutscene", "Intro ClientEffect"})
+			writer.writeString("", label);
+		writer.writeString(ClientGameKitFiles::cms_hudPageName, "Hud UiPage");
+		for (char const * const label : {"Ambient SoundTemplate", "Music SoundTemplate"})
+			writer.writeString("", label);
+		writer.writeBool(true, "visible");
+		writer.writeInt8(row.type, "Towne");
+		writer.writeInt32(1, "Player Limit");
+		writer.writeInt32(0, "Arena Maximum Score");
+		writer.writeString("", "purchase required characterflag vendor fileName");
+		writer.writeString("", "purchase required characterflag item fileName");
+		writer.writeBool(true, "Allow Kill Completion");
+		writer.writeBool(true, "Allow Flag Completion");
+		for (char const * const label : {"Continuous Kills Minimum", "Continuous Kills Maximum", "Continuous Kills Timer Length", "Continuous Kills Timer Penalty"})
+			writer.writeFloat(0.0f, label);
+		writer.writeString("", "Continuous Kills Achieved AET");
+		writer.writeFloat(0.0f, "Continuous Kills Radius");
+		writer.exitChunk();
+		for (auto const & [tag, iconLabel, lines] : {std::tuple<Tag, char const *, std::vector<char const *> const *>{makeTag("DESC"), "Lobby Icon", &row.description}, {makeTag("FICT"), "Fiction Icon", &row.fiction}})
+		{
+			writer.insertChunk(tag);
+			writer.writeString(row.icon, iconLabel);
+			for (char const * const line : *lines)
+				writer.writeString(line, "line");
+			writer.exitChunk();
+		}
+	}
 }
 
 using namespace DungeonKitFilesNamespace;
 
-// Version "0011": visible, no unlock, the default map page, levels 1 to 5.
+// Version "0011": visible, no unlock, the default map page: the tutorial (levels 1 to 5) and
+// the highlands (levels 1 to 10, the town its map's town).
 std::string DungeonKitFiles::makeDungeonCategoryTable()
 {
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("DCAT"));
 		writer.insertForm(makeTag("0011"));
-		writer.insertChunk(makeTag("DATA"));
-		writer.writeString("tutorial", "Category");
-		writer.writeBool(true, "Visible");
-		writer.writeBool(false, "Hide If Completed");
-		writer.writeString("Tutorial", "Name");
-		for (char const * const label : {"Icon", "Access AccountFlag", "Access ItemTemplate", "Followup Access ItemTemplate", "Purchase Campaign UiPage", "Map Title", "Map Description"})
-			writer.writeString("", label);
-		writer.writeString("ui/lobby/host.uip", "Map Ui Page");
-		writer.writeString("", "Map Towne DungeonTemplate");
-		writer.writeInt32(1, "Recommended Level Minimum");
-		writer.writeInt32(5, "Recommended Level Maximum");
-		writer.exitChunk();
+		for (auto const & [category, name, town, maximumLevel] : {std::tuple<char const *, char const *, char const *, int32>{"tutorial", "Tutorial", "", 5}, {cms_highlandsCategoryName, "Highlands", cms_townDungeonName, 10}})
+		{
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString(category, "Category");
+			writer.writeBool(true, "Visible");
+			writer.writeBool(false, "Hide If Completed");
+			writer.writeString(name, "Name");
+			for (char const * const label : {"Icon", "Access AccountFlag", "Access ItemTemplate", "Followup Access ItemTemplate", "Purchase Campaign UiPage", "Map Title", "Map Description"})
+				writer.writeString("", label);
+			writer.writeString("ui/lobby/host.uip", "Map Ui Page");
+			writer.writeString(town, "Map Towne DungeonTemplate");
+			writer.writeInt32(1, "Recommended Level Minimum");
+			writer.writeInt32(maximumLevel, "Recommended Level Maximum");
+			writer.exitChunk();
+		}
 		writer.exitForm();
 		writer.exitForm();
 	});
@@ -198,44 +258,22 @@ std::string DungeonKitFiles::makeDungeonStyleTable()
 	});
 }
 
-// Version "0021": a visible player-versus-environment dungeon (type 2) for one player.
+// Version "0021": the newbie dungeon, a visible player-versus-environment dungeon (type 2) for
+// one player; the highlands' town (type 0); the crypt (type 2) with its story page, icons and
+// descriptions. All show the kit's heads-up page.
 std::string DungeonKitFiles::makeDungeonTable()
 {
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("DUNG"));
 		writer.insertForm(makeTag("0021"));
-		writer.insertChunk(makeTag("DATA"));
-		writer.writeString("dungeon/tutorial.dng", "name");
-		writer.writeString("tutorial", "Category");
-		writer.writeString("Tutorial", "display name");
-		for (char const * const label : {"spare name A", "purchase required characterflag", "checkpoint characterflag", "checkpoint spawn location", "checkpoint image", "spare name B", "followup dungeon"})
-			writer.writeString("", label);
-		writer.writeInt32(1, "Minimum AI Level");
-		writer.writeInt32(1, "Maximum AI Level");
-		for (char const * const label : {"Story UiPage", "Cutscene", "Intro ClientEffect"})
-			writer.writeString("", label);
-		writer.writeString(ClientGameKitFiles::cms_hudPageName, "Hud UiPage");
-		for (char const * const label : {"Ambient SoundTemplate", "Music SoundTemplate"})
-			writer.writeString("", label);
-		writer.writeBool(true, "visible");
-		writer.writeInt8(2, "Towne");
-		writer.writeInt32(1, "Player Limit");
-		writer.writeInt32(0, "Arena Maximum Score");
-		writer.writeString("", "purchase required characterflag vendor fileName");
-		writer.writeString("", "purchase required characterflag item fileName");
-		writer.writeBool(true, "Allow Kill Completion");
-		writer.writeBool(true, "Allow Flag Completion");
-		for (char const * const label : {"Continuous Kills Minimum", "Continuous Kills Maximum", "Continuous Kills Timer Length", "Continuous Kills Timer Penalty"})
-			writer.writeFloat(0.0f, label);
-		writer.writeString("", "Continuous Kills Achieved AET");
-		writer.writeFloat(0.0f, "Continuous Kills Radius");
-		writer.exitChunk();
-		writer.insertChunk(makeTag("DESC"));
-		writer.writeString("", "Lobby Icon");
-		writer.exitChunk();
-		writer.insertChunk(makeTag("FICT"));
-		writer.writeString("", "Fiction Icon");
-		writer.exitChunk();
+		writeDungeonRow(writer, {cms_tutorialDungeonName, "tutorial", "Tutorial", 2});
+		writeDungeonRow(writer, {cms_townDungeonName, cms_highlandsCategoryName, cms_townDisplayName, 0});
+		DungeonRow crypt{cms_cryptDungeonName, cms_highlandsCategoryName, cms_cryptDisplayName, 2};
+		crypt.storyPage = ClientGameKitFiles::cms_storyPageName;
+		crypt.icon = ImageKitFiles::cms_defaultIconName;
+		crypt.description = {cms_cryptDescriptionLines[0], cms_cryptDescriptionLines[1]};
+		crypt.fiction = {"Bones remember."};
+		writeDungeonRow(writer, crypt);
 		writer.exitForm();
 		writer.exitForm();
 	});
@@ -253,4 +291,14 @@ std::string DungeonKitFiles::makeTutorialDungeon()
 	dungeon.mapColor = cms_tutorialMapColor;
 	dungeon.tutorial = true;
 	return makeDungeon(dungeon);
+}
+
+std::string DungeonKitFiles::makeTownDungeon()
+{
+	return makeTutorialDungeon();
+}
+
+std::string DungeonKitFiles::makeCryptDungeon()
+{
+	return makeTutorialDungeon();
 }

@@ -3,13 +3,14 @@
 
 #include <string>
 
-// The dungeon tables of the starter data kit: one category, "tutorial", and one row, the kit's
-// newbie dungeon "dungeon/tutorial.dng" in that category.
+// The dungeon tables of the starter data kit: the category "tutorial" with the kit's newbie
+// dungeon "dungeon/tutorial.dng", and the category "highlands" with its town "dungeon/town.dng"
+// and the dungeon "dungeon/crypt.dng", which has a story page.
 //
 // The dungeon style table: one style, "stone", whose type 1 pieces are the sample prop.
 //
 // The dungeon templates: the list's default "dungeon/default.dng" (no pieces) and the newbie
-// dungeon: two sample props side by side (rotations 0 and 1), one spawn location and one
+// dungeon, whose room the town and the crypt share: two sample props side by side (rotations 0 and 1), one spawn location and one
 // environment object of the default appearance. Both are version "0019" and hold the
 // collision of one square room, its walls facing in, around all of that.
 namespace DungeonKitFiles
@@ -20,6 +21,12 @@ namespace DungeonKitFiles
 	char const * const cms_styleName = "stone";
 	char const * const cms_defaultDungeonName = "dungeon/default.dng";
 	char const * const cms_tutorialDungeonName = "dungeon/tutorial.dng";
+	char const * const cms_highlandsCategoryName = "highlands";
+	char const * const cms_townDungeonName = "dungeon/town.dng";
+	char const * const cms_townDisplayName = "Highland Towne";
+	char const * const cms_cryptDungeonName = "dungeon/crypt.dng";
+	char const * const cms_cryptDisplayName = "The Sunken Crypt";
+	char const * const cms_cryptDescriptionLines[2] = {"Something stirs below the hill.", "Bring a torch."};
 
 	struct Placement
 	{
@@ -45,6 +52,8 @@ namespace DungeonKitFiles
 	std::string makeDungeonStyleTable();
 	std::string makeDefaultDungeon();
 	std::string makeTutorialDungeon();
+	std::string makeTownDungeon();
+	std::string makeCryptDungeon();
 }
 
 #endif

@@ -7,6 +7,10 @@
 
 #include "shared/audio/Audio.h"
 
+#include "clientTestSupport/UiPageTestKit.h"
+#include "starterDataKit/ClientGameKitFiles.h"
+#include "testSupport/DataFileBuilder.h"
+
 // The fixture's larger members, compiled once rather than in every test source that uses it.
 
 SessionFixture::SessionFixture() = default;
@@ -33,6 +37,13 @@ void SessionFixture::SetUp()
 	// Known to the catalogue, so that zone setups can name them by CRC; empty dungeons.
 	m_data.writeFile("dungeon/crypt.dng", DungeonTemplateFiles::makeDungeon(DungeonTemplateFiles::DungeonFile()).toIff());
 	m_data.writeFile("dungeon/town.dng", DungeonTemplateFiles::makeDungeon(DungeonTemplateFiles::DungeonFile()).toIff());
+	// The lobby's and the kit dungeon's story pages, blank: the kit's have controls, whose
+	// factory a session's tests do not install.
+	DataFileBuilder blank;
+	UiPageTestKit::openPage(blank, 480, 320, "");
+	UiPageTestKit::closePage(blank);
+	for (char const * const page : {ClientGameKitFiles::cms_lobbyMainPageName, ClientGameKitFiles::cms_lobbyGamePageName, ClientGameKitFiles::cms_storyPageName})
+		m_data.writeFile(page, blank.toXml());
 	m_data.installEngine(SetupSharedEngine::Data(), getExtraConfiguration());
 	// Zone setups fetch the dungeon's template and heads-up page and the tip's icon.
 	UiPageList::install();

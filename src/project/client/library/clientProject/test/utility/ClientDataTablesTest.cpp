@@ -332,12 +332,12 @@ TEST_F(ClientDataTablesTest, unknownVersionsAndMissingFilesAreFatal)
 TEST_F(ClientDataTablesTest, dealOfTheDaySettingsBeforeAndAfterTheChain)
 {
 	// The record is never cleared, and the kit's files (which other tests of this program may
-	// have loaded) hold the values the game starts with; the kit's text form keeps six digits
-	// of the largest float.
+	// have loaded) hold the values the game starts with but for the lobby's delay, a second in
+	// the kit; the game starts with the largest float.
 	float const largest = 3.40282e38f;
 	EXPECT_FALSE(DealOfTheDayWindow::isEnabled());
 	EXPECT_TRUE(DealOfTheDayWindow::isShownAutomatically());
-	EXPECT_GE(DealOfTheDayWindow::getLobbyDelay(), largest);
+	EXPECT_TRUE(DealOfTheDayWindow::getLobbyDelay() >= largest || DealOfTheDayWindow::getLobbyDelay() == 1.0f) << DealOfTheDayWindow::getLobbyDelay();
 	EXPECT_EQ(DealOfTheDayWindow::getMinimumLevel(), 0);
 	EXPECT_FALSE(DealOfTheDayWindow::isOpen());
 	{
@@ -362,13 +362,13 @@ TEST_F(ClientDataTablesTest, dealOfTheDaySettingsBeforeAndAfterTheChain)
 	EXPECT_EQ(DealOfTheDayWindow::getLobbyDelay(), 2.5f);
 	EXPECT_EQ(DealOfTheDayWindow::getSettings().sceneTemplateName.getStdString(), "ui/scene/deal.ust");
 	EXPECT_EQ(DealOfTheDayWindow::getSettings().hardpointName.getStdString(), "hp_item");
-	// The kit's files hold the values the game starts with.
+	// The kit's files hold the values the game starts with, and a lobby delay of a second.
 	m_kit.writeFile(DealOfTheDayWindow::cms_fileName, ClientDataTableKitFiles::makeDealOfTheDay());
 	m_kit.writeFile(DealOfTheDayWindow::cms_secondFileName, ClientDataTableKitFiles::makeDealOfTheDaySecond());
 	DealOfTheDayWindow::load();
 	EXPECT_FALSE(DealOfTheDayWindow::isEnabled());
 	EXPECT_TRUE(DealOfTheDayWindow::isShownAutomatically());
-	EXPECT_GE(DealOfTheDayWindow::getLobbyDelay(), largest);
+	EXPECT_EQ(DealOfTheDayWindow::getLobbyDelay(), 1.0f);
 }
 
 // Writes the seeds of the client data tables' fuzz target into

@@ -133,9 +133,12 @@ TEST_F(ChooseTeamPopupWindowTest, aChoiceSendsTheTeamAndExitLeavesForTheLobby)
 	drain();
 	ChooseTeamPopupWindow window(nullptr, m_model, worldView);
 	window.processUiEvent(CrcString("chooseTeamPopup|Exit"), 1.0f);
+	// The lobby it leaves for asks for the deal of the day (then the counts, the kind that
+	// ends what is received).
 	std::vector<WireFrame> const left = received();
-	ASSERT_EQ(left.size(), 1u);
+	ASSERT_EQ(left.size(), 2u);
 	EXPECT_EQ(left[0].type, wireTypeId("LeaveDungeon"));
+	EXPECT_EQ(left[1].type, wireTypeId("DealOfTheDayRequest"));
 	WindowManager::alter(0.01f);
 	ASSERT_TRUE(WindowManager::getTopWindow());
 	EXPECT_EQ(std::string(WindowManager::getTopWindow()->getName()), "LobbyMainWindow");

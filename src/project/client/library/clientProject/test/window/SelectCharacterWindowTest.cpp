@@ -2,7 +2,7 @@
 
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/NotifyWindow.h"
-#include "shared/window/standIn/LobbyMainWindow.h"
+#include "shared/window/lobby/LobbyMainWindow.h"
 #include "shared/window/standIn/PlatinumVendorWindow.h"
 #include "shared/window/StatusWindow.h"
 

@@ -60,7 +60,7 @@
 #include "shared/window/standIn/TutorialUiHelper.h"
 #include "shared/window/standIn/LobbyHostWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
-#include "shared/window/standIn/LobbyMainWindow.h"
+#include "shared/window/lobby/LobbyMainWindow.h"
 #include "shared/window/standIn/VendorUiHelper.h"
 #include "starterDataKit/ClientDataTableKitFiles.h"
 #include "starterDataKit/ClientGameKitFiles.h"

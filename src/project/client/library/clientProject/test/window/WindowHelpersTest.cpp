@@ -19,7 +19,7 @@
 #include "shared/window/ClientGameServerWindow.h"
 #include "shared/window/standIn/LobbyHostWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
-#include "shared/window/standIn/LobbyMainWindow.h"
+#include "shared/window/lobby/LobbyMainWindow.h"
 #include "shared/window/standIn/MapWindow.h"
 #include "shared/window/standIn/PlatinumPurchaseWindow.h"
 #include "shared/window/standIn/PlatinumVendorWindow.h"
@@ -219,6 +219,14 @@ TEST_F(WindowSessionFixture, theLobbyWindowIsChosenByItsExactName)
 		TestGameWindow * const host = new TestGameWindow;
 		host->openLobbyWindow(m_staticData, session(), test.name);
 		EXPECT_TRUE(host->isTransitioning());
+		if (LobbyMainWindow const * const lobby = dynamic_cast<LobbyMainWindow const *>(WindowManager::getTopWindow()))
+		{
+			EXPECT_STREQ(lobby->getName(), test.opened);
+			EXPECT_EQ(lobby->getReturnWindowName(), test.returnName);
+			EXPECT_EQ(lobby->getStaticData(), m_staticData);
+			EXPECT_EQ(lobby->getSession(), session());
+			continue;
+		}
 		FullScreenStandIn const * const opened = dynamic_cast<FullScreenStandIn const *>(WindowManager::getTopWindow());
 		ASSERT_TRUE(opened);
 		EXPECT_STREQ(opened->getName(), test.opened);
@@ -604,6 +612,14 @@ TEST_F(WindowCommandFixture, eachRequestOpensItsWindowSendsItsMessagesAndIsConsu
 			EXPECT_EQ(top, m_caller);
 		}
 		EXPECT_EQ(nextFrameType(), test.firstSent);
+		if (test.opened && std::string(test.opened) == "LobbyMainWindow")
+		{
+			// The main lobby asks for the deal of the day and the counts as it opens: the
+			// counts ended the look above, whose own marker comes now.
+			WireFrame marker;
+			EXPECT_TRUE(m_peer->receiveFrame(marker));
+			EXPECT_EQ(marker.type, wireTypeId("GlobalMetricsRequest"));
+		}
 		// Consumed: the next call finds nothing.
 		if (!m_caller->isTransitioning())
 		{

@@ -27,7 +27,7 @@ namespace ZoneConnectingWindowTestNamespace
 {
 	using namespace WindowTestKit;
 
-	uint32 const cs_playerId = 9;
+	uint32 const cs_connectingPlayerId = 9;
 
 	std::string bytesOf(UniqueId const & id)
 	{
@@ -131,8 +131,8 @@ namespace ZoneConnectingWindowTestNamespace
 
 		void sendPlayer()
 		{
-			serverSends({ZoneFrames::zoneSetup(0, cs_playerId, ZoneFrames::makeId(0x30), false, 0, {}, 0, false),
-				ZoneFrames::createObject(cs_playerId, wireTypeId("object/avatar.obt"), 0.0f, 0.0f, 0.0f, 3, std::string(12, '\0'))},
+			serverSends({ZoneFrames::zoneSetup(0, cs_connectingPlayerId, ZoneFrames::makeId(0x30), false, 0, {}, 0, false),
+				ZoneFrames::createObject(cs_connectingPlayerId, wireTypeId("object/avatar.obt"), 0.0f, 0.0f, 0.0f, 3, std::string(12, '\0'))},
 				[&] { return m_model->getPlayer() != nullptr; });
 		}
 
@@ -289,8 +289,8 @@ TEST_F(ZoneConnectingFixture, baselinesWithoutAPropertyIdOrAnEndFenceCloseTheZon
 		sendCharacters(true);
 		serverSends({ZoneFrames::loginSuccess(true, true)}, [&] { return m_window->getStep() == ZoneConnectingWindow::S_awaitingPlayer; });
 		m_errors.clear();
-		serverSends({ZoneFrames::zoneSetup(0, cs_playerId, ZoneFrames::makeId(0x30), false, 0, {}, 0, false),
-			ZoneFrames::createObject(cs_playerId, wireTypeId("object/avatar.obt"), 0.0f, 0.0f, 0.0f, 3, row.baselines)},
+		serverSends({ZoneFrames::zoneSetup(0, cs_connectingPlayerId, ZoneFrames::makeId(0x30), false, 0, {}, 0, false),
+			ZoneFrames::createObject(cs_connectingPlayerId, wireTypeId("object/avatar.obt"), 0.0f, 0.0f, 0.0f, 3, row.baselines)},
 			[&] { return topName() == "NotifyWindow"; });
 		EXPECT_EQ(static_cast<NotifyWindow const &>(*WindowManager::getTopWindow()).getText(), "Connection lost.");
 		EXPECT_EQ(m_model->getPlayer(), nullptr);

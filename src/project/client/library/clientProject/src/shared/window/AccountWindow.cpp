@@ -10,6 +10,7 @@
 #include "shared/window/AccountRecoverWindow.h"
 #include "shared/window/LoginHandshake.h"
 #include "shared/window/NotifyWindow.h"
+#include "shared/window/WebServerRequests.h"
 
 #include "shared/AccountKind.h"
 #include "shared/message/CodeVersion.h"
@@ -28,7 +29,6 @@
 #include "shared/file/MemoryFile.h"
 #include "shared/network/AsyncDnsResolver.h"
 #include "shared/network/HttpStream.h"
-#include "shared/random/Random.h"
 #include "shared/window/WindowEvent.h"
 #include "shared/window/WindowManager.h"
 
@@ -143,19 +143,6 @@ namespace AccountWindowNamespace
 	uint16 toPort(int32 const port)
 	{
 		return static_cast<uint16>(port);
-	}
-
-	void shuffle(std::vector<NetworkAddress> & addresses)
-	{
-		for (size_t i = addresses.size(); i > 1; --i)
-			std::swap(addresses[i - 1], addresses[static_cast<size_t>(Random::random(0, static_cast<int>(i - 1)))]);
-	}
-
-	std::string makeStatusPath()
-	{
-		char buffer[64];
-		snprintf(buffer, sizeof(buffer), "/%s/%d/status.txt", "quillmarch", CodeVersion::getCodeVersion());
-		return buffer;
 	}
 }
 
@@ -649,12 +636,7 @@ void AccountWindow::onResolved()
 	std::vector<NetworkAddress> & addresses = web ? m_webAddresses : m_loginAddresses;
 	(web ? m_currentWebAddress : m_currentLoginAddress) = NetworkAddress();
 	uint16 const port = toPort(web ? GameWindow::getWebServerPort() : GameWindow::getAuthServerPort());
-	addresses.clear();
-	for (uint32 const ipv4 : result.ipv4Addresses)
-		addresses.emplace_back(ipv4, port);
-	for (auto const & ipv6 : result.ipv6Addresses)
-		addresses.emplace_back(ipv6, port);
-	shuffle(addresses);
+	addresses = WebServerRequests::makeShuffledAddresses(result, port);
 	m_resolver.reset();
 	if (web)
 		takeNextWebAddress();
@@ -674,7 +656,7 @@ void AccountWindow::takeNextWebAddress()
 	}
 	m_currentWebAddress = m_webAddresses.back();
 	m_webAddresses.pop_back();
-	m_statusStream = std::make_shared<HttpStream>(m_currentWebAddress, GameWindow::getWebServerAddress(), makeStatusPath());
+	m_statusStream = std::make_shared<HttpStream>(m_currentWebAddress, GameWindow::getWebServerAddress(), WebServerRequests::makePath("status.txt"));
 	m_step = 1;
 }
 

@@ -11,9 +11,9 @@
 #include "shared/window/ClientGameServerWindowDrawCommands.h"
 #include "shared/window/ZoneConnectingWindow.h"
 #include "shared/window/HudWindow.h"
-#include "shared/window/standIn/LobbyGameWindow.h"
+#include "shared/window/lobby/LobbyGameWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
-#include "shared/window/standIn/LobbyMainWindow.h"
+#include "shared/window/lobby/LobbyMainWindow.h"
 #include "shared/window/standIn/MapWindow.h"
 #include "shared/window/StatusWindow.h"
 

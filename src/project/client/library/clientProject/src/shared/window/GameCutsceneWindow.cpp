@@ -36,13 +36,18 @@ GameCutsceneWindow::~GameCutsceneWindow()
 {
 	if (Audio::getSoundMode() == 1)
 		Audio::setSoundMode(0);
-	std::shared_ptr<Object> const & player = m_session->getPlayer();
-	if (!m_introEffect || !player)
+	playIntroEffect(*m_session, m_introEffect);
+}
+
+void GameCutsceneWindow::playIntroEffect(DynamicData const & session, std::shared_ptr<ClientEffectObjectTemplate const> const & introEffect)
+{
+	std::shared_ptr<Object> const & player = session.getPlayer();
+	if (!introEffect || !player)
 		return;
 	std::shared_ptr<ClientDataProperty::ClientDataInterface> const clientData = GetClientDataInterfaceQuery::query(*player);
 	if (!clientData)
 		return;
-	std::shared_ptr<Object> const effect = ClientEffectObject::create(*clientData, m_introEffect, nullptr, player->getTransform_o2w());
+	std::shared_ptr<Object> const effect = ClientEffectObject::create(*clientData, introEffect, nullptr, player->getTransform_o2w());
 	if (effect)
 		effect->addToWorld();
 }

@@ -13,11 +13,15 @@ class Cutscene;
 // here. A touch end or a key release skips it; it ends once its duration has passed or the
 // zone connection drops. When it goes it restores the sound mode an audio-only cutscene set
 // and starts the dungeon's intro effect at the player. Without a current dungeon, a cutscene
-// name or a cutscene, it ends at its first update and still starts the effect. Nothing opens
-// it before the lobby's story window comes.
+// name or a cutscene, it ends at its first update and still starts the effect. The lobby's
+// story window opens it.
 class GameCutsceneWindow : public GameWindow
 {
 public:
+	// The dungeon's intro effect at the player's place, in the player's world; nothing without
+	// an effect, a player or its client data.
+	static void playIntroEffect(DynamicData const & session, std::shared_ptr<ClientEffectObjectTemplate const> const & introEffect);
+
 	GameCutsceneWindow(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, std::shared_ptr<ClientEffectObjectTemplate const> const & introEffect);
 	~GameCutsceneWindow() override;
 

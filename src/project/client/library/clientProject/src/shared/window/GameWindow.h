@@ -101,6 +101,17 @@ public:
 	void joinDungeon(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, std::string const & returnWindowName, CrcString const & dungeonName);
 	// A new sign-in window under the notice (its substitutions as the notice window takes them).
 	void leaveForAccountWindow(CrcString const & notice, std::vector<std::pair<std::string, std::string>> const & substitutions = {});
+	// "page" or "page:text": the status screen of the player on that page, the fields after the
+	// first joined again with ":" as its extra text, returning to the named window. Nothing
+	// without a player or a page.
+	void openStatusPage(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, std::string const & text, std::string const & returnWindowName);
+	// The e-mail table's entry of the key, its placeholders filled for the selected character
+	// and the target, to the platform's mail composer; its success message as a system message
+	// of the session; the key "verify_account" also asks the session to verify the account.
+	static void sendPreparedEmail(DynamicData & session, CrcString const & key, std::string const & targetName);
+	// The presentation record's front-end music on the first track (none for an empty name or
+	// no record), the second track silent: the music of the windows before the world.
+	static void playFrontEndMusic(GameSettings const * staticData);
 	// Serves the session's window requests, one per call: a lost zone connection first (the
 	// sign-in window under the notice "disconnect"), then the store, the vendor, and the
 	// window command (a status page of the static data's table, else the command table).

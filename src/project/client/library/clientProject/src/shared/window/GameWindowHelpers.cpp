@@ -1,6 +1,8 @@
 #include "shared/window/GameWindow.h"
 
+#include "shared/core/ClientBridge.h"
 #include "shared/core/ClientGameConfig.h"
+#include "shared/core/EmailTable.h"
 #include "shared/core/GameSettings.h"
 #include "shared/game/DynamicData.h"
 #include "shared/game/SessionAccountCollaborators.h"
@@ -10,9 +12,9 @@
 #include "shared/window/AccountWindow.h"
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/CustomizeCharacterWindow.h"
+#include "shared/window/lobby/LobbyMainWindow.h"
 #include "shared/window/standIn/LobbyHostWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
-#include "shared/window/standIn/LobbyMainWindow.h"
 #include "shared/window/standIn/MapWindow.h"
 #include "shared/window/standIn/PlatinumPurchaseWindow.h"
 #include "shared/window/standIn/PlatinumVendorWindow.h"
@@ -24,6 +26,8 @@
 #include "shared/dungeon/DungeonCategoryTable.h"
 #include "shared/message/DungeonMessages.h"
 
+#include "shared/audio/SoundTemplateList.h"
+#include "shared/core/StringUtilities.h"
 #include "shared/event/EventContext.h"
 #include "shared/object/Object.h"
 
@@ -35,6 +39,7 @@ namespace GameWindowHelpersNamespace
 	char const * const cms_inventoryFullNotice = "inventory_full";
 	char const * const cms_disconnectNotice = "disconnect";
 	char const * const cms_accountRegisterPage = "accountregister";
+	char const * const cms_verifyAccountEmail = "verify_account";
 
 	void leaveDungeon(DynamicData & session)
 	{
@@ -127,6 +132,42 @@ void GameWindow::leaveForAccountWindow(CrcString const & notice, NotifyWindow::S
 {
 	AccountWindow * const account = new AccountWindow(false);
 	transition(new NotifyWindow(notice, account, substitutions));
+}
+
+void GameWindow::openStatusPage(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, std::string const & text, std::string const & returnWindowName)
+{
+	std::shared_ptr<Object> const & player = session->getPlayer();
+	if (!player || isTransitioning())
+		return;
+	std::vector<std::string> fields;
+	StringUtilities::split(text, ":", fields);
+	if (fields.empty())
+		return;
+	std::string const page = fields.front();
+	fields.erase(fields.begin());
+	transition(new StatusWindow(staticData, session, player, returnWindowName, page, StringUtilities::join(fields, ":"), CrcString()));
+}
+
+void GameWindow::sendPreparedEmail(DynamicData & session, CrcString const & key, std::string const & targetName)
+{
+	EmailTable::Entry const & entry = EmailTable::getEmail(key);
+	std::string subject = entry.subject.getString();
+	std::string body = entry.body.getString();
+	std::string const characterName = session.getSelectedCharacterName();
+	int const level = static_cast<int>(session.getSelectedCharacterLevel());
+	EmailTable::expandText(subject, GameWindow::getAccountName(), characterName, level, targetName);
+	EmailTable::expandText(body, GameWindow::getAccountName(), characterName, level, targetName);
+	ClientBridge::sendMail(entry.emailAddress.getString(), subject, body);
+	SystemMessageEvent::fire(session, entry.successMessage.getString(), true, false);
+	if (key == CrcString(cms_verifyAccountEmail))
+		session.requestAccountVerification();
+}
+
+void GameWindow::playFrontEndMusic(GameSettings const * const staticData)
+{
+	CrcString const music = staticData ? staticData->getFrontEndMusicName() : CrcString();
+	setPrimaryTrack(music.isEmpty() ? std::shared_ptr<SoundTemplate const>() : SoundTemplateList::fetch(music));
+	setSecondaryTrack(std::shared_ptr<SoundTemplate const>());
 }
 
 bool GameWindow::handleWindowCommand(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session)

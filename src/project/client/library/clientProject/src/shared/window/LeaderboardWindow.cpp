@@ -2,7 +2,7 @@
 
 #include "shared/game/DynamicData.h"
 #include "shared/network/ZoneConnection.h"
-#include "shared/window/standIn/LobbyMainWindow.h"
+#include "shared/window/lobby/LobbyMainWindow.h"
 #include "shared/window/StatusWindow.h"
 #include "shared/ui/SystemMessageUiHelper.h"
 

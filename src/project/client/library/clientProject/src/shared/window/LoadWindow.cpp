@@ -8,13 +8,12 @@
 #include "shared/utility/AssetLoader.h"
 #include "shared/utility/WearableImageAtlasTable.h"
 #include "shared/window/SelectClusterWindow.h"
+#include "shared/window/WebServerRequests.h"
 
 #include "shared/core/ProjectInitializeChain.h"
-#include "shared/message/CodeVersion.h"
 #include "shared/player/CharacterCreationTable.h"
 #include "shared/store/ItunesStore.h"
 
-#include "shared/audio/SoundTemplateList.h"
 #include "shared/userInterface/UiPage.h"
 #include "shared/userInterface/UiPageList.h"
 
@@ -25,7 +24,6 @@
 #include "shared/window/WindowEvent.h"
 #include "shared/window/WindowManager.h"
 
-#include <cstdio>
 #include <set>
 
 namespace LoadWindowNamespace
@@ -214,13 +212,6 @@ namespace LoadWindowNamespace
 		std::shared_ptr<DynamicData> const m_session;
 	};
 
-	std::string makeWebPath(char const * const fileName)
-	{
-		char buffer[64];
-		snprintf(buffer, sizeof(buffer), "/%s/%d/%s", "quillmarch", CodeVersion::getCodeVersion(), fileName);
-		return buffer;
-	}
-
 	// Downloads one text of the web server; holds the loading until the stream has finished,
 	// with or without a body. The connection is made when the loader comes to the request:
 	// made sooner, it would wait behind the steps before it with the request unsent.
@@ -231,7 +222,7 @@ namespace LoadWindowNamespace
 
 		FetchTextAssetRequest(NetworkAddress const & address, char const * const fileName, char const * const caption, Store const store) :
 			m_address(address),
-			m_path(makeWebPath(fileName)),
+			m_path(WebServerRequests::makePath(fileName)),
 			m_stream(),
 			m_caption(caption),
 			m_store(store)
@@ -352,9 +343,7 @@ void LoadWindow::stepLoader()
 		m_loader->processNextRequest();
 		return;
 	}
-	CrcString const & music = m_staticData->getFrontEndMusicName();
-	GameWindow::setPrimaryTrack(music.isEmpty() ? std::shared_ptr<SoundTemplate const>() : SoundTemplateList::fetch(music));
-	GameWindow::setSecondaryTrack(std::shared_ptr<SoundTemplate const>());
+	playFrontEndMusic(m_staticData.get());
 	new SelectClusterWindow(m_staticData, m_session, m_loginConnection, m_message);
 	transition(nullptr);
 }

@@ -11,7 +11,7 @@
 #include "shared/window/CreateCharacterWindow.h"
 #include "shared/window/DeleteCharacterWindow.h"
 #include "shared/window/NotifyWindow.h"
-#include "shared/window/standIn/LobbyMainWindow.h"
+#include "shared/window/lobby/LobbyMainWindow.h"
 #include "shared/window/standIn/PlatinumPurchaseWindow.h"
 #include "shared/window/standIn/PlatinumVendorWindow.h"
 #include "shared/ui/PlayerRenameUiHelper.h"
@@ -444,16 +444,7 @@ void SelectCharacterWindow::deleteCurrent()
 
 void SelectCharacterWindow::openStatusPage(std::string const & text)
 {
-	std::shared_ptr<Object> const & player = m_session->getPlayer();
-	if (!player || isTransitioning())
-		return;
-	std::vector<std::string> pieces;
-	StringUtilities::split(text, ":", pieces);
-	if (pieces.empty())
-		return;
-	std::string const page = pieces.front();
-	pieces.erase(pieces.begin());
-	transition(new StatusWindow(m_staticData, m_session, player, ClientGameConfig::getDefaultWindowName(), page, StringUtilities::join(pieces, ":"), CrcString()));
+	GameWindow::openStatusPage(m_staticData, m_session, text, ClientGameConfig::getDefaultWindowName());
 }
 
 // ----------------------------------------------------------------------

@@ -5,9 +5,9 @@
 #include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/window/NotifyWindow.h"
-#include "shared/window/standIn/LobbyGameWindow.h"
-#include "shared/window/standIn/LobbyMainWindow.h"
-#include "shared/window/standIn/StoryWindow.h"
+#include "shared/window/lobby/LobbyGameWindow.h"
+#include "shared/window/lobby/LobbyMainWindow.h"
+#include "shared/window/StoryWindow.h"
 
 #include "shared/message/ChatMessages.h"
 #include "shared/message/DungeonMessages.h"

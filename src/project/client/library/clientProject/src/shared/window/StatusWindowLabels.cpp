@@ -2,7 +2,6 @@
 
 #include "shared/core/ClientBridge.h"
 #include "shared/core/ClientGameConfig.h"
-#include "shared/core/EmailTable.h"
 #include "shared/game/DynamicData.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneConnection.h"
@@ -124,7 +123,6 @@ namespace StatusWindowLabelsNamespace
 	char const * const cs_statusShowPlatinumVendor = "status|ShowPlatinumVendor_";
 	CrcString const cs_statusDealOfTheDay("status|DealOfTheDay");
 
-	char const * const cs_statusVerifyAccountEmail = "verify_account";
 	int32 const cs_statusNameMaximumLength = 15;
 
 	// "tab:argument:...": the tab, and the pieces after it joined again.
@@ -484,16 +482,5 @@ void StatusWindow::onLoadoutName(std::string const & text)
 
 void StatusWindow::sendEmail(CrcString const & key)
 {
-	EmailTable::Entry const & entry = EmailTable::getEmail(key);
-	std::string const targetName = getObjectName();
-	std::string subject = entry.subject.getString();
-	std::string body = entry.body.getString();
-	std::string const characterName = m_session->getSelectedCharacterName();
-	int const level = static_cast<int>(m_session->getSelectedCharacterLevel());
-	EmailTable::expandText(subject, GameWindow::getAccountName(), characterName, level, targetName);
-	EmailTable::expandText(body, GameWindow::getAccountName(), characterName, level, targetName);
-	ClientBridge::sendMail(entry.emailAddress.getString(), subject, body);
-	SystemMessageEvent::fire(*m_session, entry.successMessage.getString(), true, false);
-	if (key == CrcString(cs_statusVerifyAccountEmail))
-		m_session->requestAccountVerification();
+	sendPreparedEmail(*m_session, key, getObjectName());
 }

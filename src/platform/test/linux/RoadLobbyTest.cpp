@@ -1,0 +1,312 @@
+// The road through the lobby: after the character selection the lobby shows the character in
+// its scene; the zone server answers the deal of the day (none) and the counts; "Enter town"
+// goes through the waiting game window into the town at once; the heads-up display's way back
+// returns to the lobby; "Quick join" enters the kit's crypt through its story page; and a
+// refused quick join shows its notice, then the host window.
+#include "RoadTestFixture.h"
+
+#include "shared/dungeon/DungeonTemplate.h"
+#include "shared/ui/scene/UiScene.h"
+#include "shared/window/StoryWindow.h"
+#include "shared/window/lobby/LobbyGameWindow.h"
+#include "shared/window/lobby/LobbyMainWindow.h"
+
+#include "shared/core/Crc.h"
+
+#include "starterDataKit/DungeonKitFiles.h"
+
+#include <deque>
+
+using namespace RoadTestNamespace;
+
+namespace RoadLobbyTestNamespace
+{
+	// What the zone server heard, and the road's signals to it (set from the program's frames).
+	struct LobbyHeard
+	{
+		std::atomic<bool> lobbyWaiting{false};
+		std::atomic<bool> gameWindowWaiting{false};
+		// Requests of each lobby before its answers: the deal, then the counts.
+		std::vector<std::vector<std::string>> lobbyRequests;
+		std::vector<std::string> enterTowne;
+		std::vector<std::string> joinDungeon;
+		size_t leaves = 0;
+		size_t clockAnswers = 0;
+		bool done = false;
+	};
+
+	// The zone's side: every frame read answers the clock requests open; frames are taken in
+	// order.
+	class LobbyZone
+	{
+	public:
+		LobbyZone(TestZoneServer & zone, LobbyHeard & heard) :
+			m_zone(zone),
+			m_heard(heard)
+		{
+		}
+
+		// The next frame other than a clock request (which is answered), within a bounded wait.
+		bool next(WireFrame & frame)
+		{
+			auto const until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+			while (std::chrono::steady_clock::now() < until)
+			{
+				if (!m_zone.getPeer().receiveFrame(frame, 20))
+					continue;
+				if (frame.type != wireTypeId("TimeSyncRequest"))
+					return true;
+				uint32_t const time = WireParser(frame.payload).u32();
+				if (!m_zone.send(ZoneFrames::clockAnswer(time, time)))
+					return false;
+				++m_heard.clockAnswers;
+			}
+			return false;
+		}
+
+		// Frames up to the first of that kind, its payload kept.
+		bool until(char const * const wireName, std::string * const payload = nullptr)
+		{
+			WireFrame frame;
+			while (next(frame))
+				if (frame.type == wireTypeId(wireName))
+				{
+					if (payload)
+						*payload = frame.payload;
+					return true;
+				}
+			return false;
+		}
+
+		// The lobby's two requests (in the order they came), answered: no deal, then 12 and 3.
+		bool answerLobby()
+		{
+			std::vector<std::string> & requests = m_heard.lobbyRequests.emplace_back();
+			WireFrame frame;
+			while (requests.size() < 2 && next(frame))
+				if (frame.type == wireTypeId("DealOfTheDayRequest"))
+					requests.push_back("DealOfTheDayRequest");
+				else if (frame.type == wireTypeId("GlobalMetricsRequest"))
+					requests.push_back("GlobalMetricsRequest");
+			return requests.size() == 2 && m_zone.send(ZoneFrames::dealOfTheDayResponse(0, 0, 0)) && m_zone.send(ZoneFrames::globalMetricsResponse(12, 3));
+		}
+
+		// Until the road saw the flag, the clock answered meanwhile.
+		bool waitFor(std::atomic<bool> const & flag)
+		{
+			auto const until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+			WireFrame frame;
+			while (!flag && std::chrono::steady_clock::now() < until)
+				if (m_zone.getPeer().receiveFrame(frame, 20))
+				{
+					if (frame.type != wireTypeId("TimeSyncRequest"))
+						m_early.push_back(frame.type);
+					else
+					{
+						uint32_t const time = WireParser(frame.payload).u32();
+						m_zone.send(ZoneFrames::clockAnswer(time, time));
+						++m_heard.clockAnswers;
+					}
+				}
+			return flag;
+		}
+
+		// The join accepted; once the game window waits, the zone of that dungeon with the player.
+		bool enter(char const * const dungeonName)
+		{
+			return m_zone.send(ZoneFrames::gameJoinResponse(0, {})) && waitFor(m_heard.gameWindowWaiting) && m_zone.getPeer().sendBytes(TestZoneServer::encode(playerFrames(wireTypeId(dungeonName))));
+		}
+
+		bool run()
+		{
+			// The clock requests the zone login took, answered first.
+			for (uint32_t const time : m_zone.getClockRequestTimes())
+			{
+				if (!m_zone.send(ZoneFrames::clockAnswer(time, time)))
+					return false;
+				++m_heard.clockAnswers;
+			}
+			std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, false)};
+			for (ZoneFrame const & frame : playerFrames())
+				frames.push_back(frame);
+			if (!m_zone.getPeer().sendBytes(TestZoneServer::encode(frames)) || !answerLobby())
+				return false;
+			// The town, entered at once.
+			if (!until("EnterTowne", &m_heard.enterTowne.emplace_back()) || !waitFor(m_heard.lobbyWaiting) || !enter(DungeonKitFiles::cms_townDungeonName))
+				return false;
+			if (!until("LeaveDungeon") || !answerLobby())
+				return false;
+			++m_heard.leaves;
+			// The crypt, through its story.
+			m_heard.gameWindowWaiting = false;
+			if (!until("JoinDungeon", &m_heard.joinDungeon.emplace_back()) || !enter(DungeonKitFiles::cms_cryptDungeonName))
+				return false;
+			if (!until("LeaveDungeon") || !answerLobby())
+				return false;
+			++m_heard.leaves;
+			// A quick join refused: the game is full.
+			if (!until("JoinDungeon", &m_heard.joinDungeon.emplace_back()) || !m_zone.send(ZoneFrames::gameJoinResponse(Crc::calculate("game_full"), {{"%NAME%", DungeonKitFiles::cms_cryptDisplayName}})))
+				return false;
+			m_heard.done = true;
+			return true;
+		}
+
+	private:
+		TestZoneServer & m_zone;
+		LobbyHeard & m_heard;
+		std::vector<uint32_t> m_early;
+	};
+
+	struct LobbySeen
+	{
+		std::string name;
+		bool characterInScene = false;
+		int32 playerCount = -1;
+		int32 gameCount = -1;
+		bool waitingGone = false;
+	};
+
+	void seeLobby(Window & window, LobbySeen & seen)
+	{
+		LobbyMainWindow & lobby = static_cast<LobbyMainWindow &>(window);
+		seen.name = lobby.getString(CrcString("lobby|selectedCharacterName"));
+		// The kit's lobby scene stands a copy of the player.
+		std::shared_ptr<Object> const & copy = lobby.getScene().getFocusCopy();
+		seen.characterInScene = lobby.getScene().isFocusVisible() && copy && copy->getObjectTemplateName().getStdString() == cs_playerTemplate;
+		seen.playerCount = lobby.getInteger(CrcString("lobby|playerCount"));
+		seen.gameCount = lobby.getInteger(CrcString("lobby|gameCount"));
+		seen.waitingGone = !lobby.isWaiting();
+	}
+
+	bool lobbyAnswered(Window & window)
+	{
+		LobbyMainWindow & lobby = static_cast<LobbyMainWindow &>(window);
+		return lobby.getSession()->getPlayer() && !lobby.isWaiting() && lobby.getInteger(CrcString("lobby|gameCount")) == 3;
+	}
+
+	struct WorldEntered
+	{
+		std::string dungeon;
+		bool playerInWorld = false;
+	};
+
+	class RoadLobbyTest : public RoadTest
+	{
+	protected:
+		// In the world view with the player: what it holds; then a tap on the heads-up page's
+		// way back to the lobby.
+		void seeWorldAndLeave(RoadDriver & road, WorldEntered & seen)
+		{
+			road.run("ClientGameServerWindow", [this, &road, &seen](Window & window) {
+				std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
+				seen.dungeon = session->getDungeonTemplate() ? session->getDungeonTemplate()->getName().getStdString() : std::string();
+				seen.playerInWorld = session->getPlayer() && session->getPlayer()->isInWorld();
+				std::shared_ptr<UiControl> const control = session->getZoneUiPage()->findControl(CrcString("ExitToLobby"));
+				IntRectangle const place = control->getPageRectangle();
+				float const x = static_cast<float>(place.getX0() + place.getX1()) / 2.0f;
+				float const y = static_cast<float>(place.getY0() + place.getY1()) / 2.0f;
+				m_input.touches(road.getFrame() + 1, ScriptedInput::H_began, {{1, x, y, InputSink::TP_began}});
+				m_input.touches(road.getFrame() + 2, ScriptedInput::H_ended, {{1, x, y, InputSink::TP_ended}});
+			}, [](Window & window) {
+				std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
+				return session->getPlayer() && session->getPlayer()->isInWorld() && session->getZoneUiPage() && session->getZoneUiPage()->findControl(CrcString("ExitToLobby"));
+			});
+		}
+	};
+}
+
+using namespace RoadLobbyTestNamespace;
+
+TEST_F(RoadLobbyTest, fromTheLobbyIntoTheTownAndTheCryptAndBackAndAFullGameRefused)
+{
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	LobbyHeard heard;
+	ServerScript login(m_server, nullptr, m_zone, [&heard](TestZoneServer & zone) { return LobbyZone(zone, heard).run(); });
+	RoadDriver road(m_input, m_errors);
+	signIn(road);
+	std::vector<std::pair<std::string, int32>> clusters;
+	chooseSecondCluster(road, clusters);
+
+	// The lobby, its requests answered.
+	LobbySeen first;
+	road.run("LobbyMainWindow", [&first](Window & window) { seeLobby(window, first); }, &lobbyAnswered);
+	road.tap("LobbyMainWindow", "EnterTowne");
+	bool waitingPageOnTop = false;
+	road.run("LobbyMainWindow", [&heard, &waitingPageOnTop](Window & window) {
+		waitingPageOnTop = static_cast<LobbyMainWindow &>(window).isWaiting();
+		heard.lobbyWaiting = true;
+	}, [](Window & window) { return static_cast<LobbyMainWindow &>(window).isWaiting(); });
+	bool gameWindowWaited = false;
+	road.run("LobbyGameWindow", [&heard, &gameWindowWaited](Window & window) {
+		gameWindowWaited = static_cast<LobbyGameWindow &>(window).getSession()->isAwaitingPlayer();
+		heard.gameWindowWaiting = true;
+	});
+	WorldEntered town;
+	seeWorldAndLeave(road, town);
+
+	LobbySeen back;
+	road.run("LobbyMainWindow", [&back](Window & window) { seeLobby(window, back); }, &lobbyAnswered);
+	road.tap("LobbyMainWindow", "QuickJoin");
+	road.run("LobbyGameWindow", [&heard](Window &) { heard.gameWindowWaiting = true; });
+	std::string storyName;
+	std::string storyLine;
+	road.run("StoryWindow", [&](Window & window) {
+		storyName = static_cast<StoryWindow &>(window).getString(CrcString("story|dungeonName"));
+		storyLine = static_cast<StoryWindow &>(window).getString(CrcString("story|dungeonDescription_0"));
+	});
+	road.tap("StoryWindow", "Continue");
+	WorldEntered crypt;
+	seeWorldAndLeave(road, crypt);
+
+	LobbySeen again;
+	road.run("LobbyMainWindow", [&again](Window & window) { seeLobby(window, again); }, &lobbyAnswered);
+	road.tap("LobbyMainWindow", "QuickJoin");
+	std::string refusal;
+	std::string underNotice;
+	road.run("NotifyWindow", [&](Window & window) {
+		refusal = static_cast<NotifyWindow &>(window).getText();
+		Window const * const followUp = static_cast<NotifyWindow &>(window).getFollowUpWindow();
+		underNotice = followUp ? followUp->getName() : std::string();
+	});
+	road.tap("NotifyWindow", "Ok");
+	road.waitFor("LobbyHostWindow");
+
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	login.thread.join();
+	web.finish();
+
+	ASSERT_TRUE(road.isFinished());
+	ASSERT_TRUE(heard.done);
+	// Each lobby asked for the deal, then the counts; its page showed the character and the counts.
+	ASSERT_EQ(heard.lobbyRequests.size(), 3u);
+	for (std::vector<std::string> const & requests : heard.lobbyRequests)
+		EXPECT_EQ(requests, (std::vector<std::string>{"DealOfTheDayRequest", "GlobalMetricsRequest"}));
+	for (LobbySeen const * const seen : {&first, &back, &again})
+	{
+		EXPECT_EQ(seen->name, "Wayfarer");
+		EXPECT_TRUE(seen->characterInScene);
+		EXPECT_EQ(seen->playerCount, 12);
+		EXPECT_EQ(seen->gameCount, 3);
+		EXPECT_TRUE(seen->waitingGone);
+	}
+	// The town: an empty name; the waiting page over the lobby, the game window waiting, the
+	// town's world without a story.
+	ASSERT_EQ(heard.enterTowne.size(), 1u);
+	EXPECT_EQ(heard.enterTowne[0], WireBuilder().str("").bytes());
+	EXPECT_TRUE(waitingPageOnTop);
+	EXPECT_TRUE(gameWindowWaited);
+	EXPECT_EQ(town.dungeon, DungeonKitFiles::cms_townDungeonName);
+	EXPECT_TRUE(town.playerInWorld);
+	// The crypt: one quick join (two empty strings around the null id), its story, its world.
+	ASSERT_EQ(heard.joinDungeon.size(), 2u);
+	EXPECT_EQ(heard.joinDungeon[0], WireBuilder().str("").raw(std::string(16, '\0')).str("").bytes());
+	EXPECT_EQ(storyName, DungeonKitFiles::cms_cryptDisplayName);
+	EXPECT_EQ(storyLine, DungeonKitFiles::cms_cryptDescriptionLines[0]);
+	EXPECT_EQ(crypt.dungeon, DungeonKitFiles::cms_cryptDungeonName);
+	EXPECT_TRUE(crypt.playerInWorld);
+	EXPECT_EQ(heard.leaves, 2u);
+	// The refusal: the notice with the game's name, the host window after it.
+	EXPECT_EQ(refusal, std::string(DungeonKitFiles::cms_cryptDisplayName) + " is full. Please try another game.");
+	EXPECT_EQ(underNotice, "LobbyHostWindow");
+	EXPECT_GT(heard.clockAnswers, 0u);
+}

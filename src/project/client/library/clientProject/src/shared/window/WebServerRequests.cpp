@@ -1,0 +1,28 @@
+#include "shared/window/WebServerRequests.h"
+
+#include "shared/message/CodeVersion.h"
+
+#include "shared/random/Random.h"
+
+#include <cstdio>
+#include <utility>
+
+std::string WebServerRequests::makePath(char const * const fileName)
+{
+	char buffer[128];
+	snprintf(buffer, sizeof(buffer), "/%s/%d/%s", "quillmarch", CodeVersion::getCodeVersion(), fileName);
+	return buffer;
+}
+
+std::vector<NetworkAddress> WebServerRequests::makeShuffledAddresses(AsyncDnsResolver::Result const & result, uint16 const port)
+{
+	std::vector<NetworkAddress> addresses;
+	addresses.reserve(result.ipv4Addresses.size() + result.ipv6Addresses.size());
+	for (uint32 const ipv4 : result.ipv4Addresses)
+		addresses.emplace_back(ipv4, port);
+	for (auto const & ipv6 : result.ipv6Addresses)
+		addresses.emplace_back(ipv6, port);
+	for (size_t i = addresses.size(); i > 1; --i)
+		std::swap(addresses[i - 1], addresses[static_cast<size_t>(Random::random(0, static_cast<int>(i - 1)))]);
+	return addresses;
+}

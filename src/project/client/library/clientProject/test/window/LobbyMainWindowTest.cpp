@@ -1,0 +1,252 @@
+#include "shared/window/lobby/LobbyMainWindow.h"
+
+#include "shared/window/StatusWindow.h"
+#include "shared/window/lobby/LobbyNewsFetch.h"
+#include "shared/window/standIn/LobbyHostWindow.h"
+
+#include "shared/core/SharedGameConfig.h"
+
+#include "testSupport/PlayerBaselines.h"
+#include "testSupport/WireBytes.h"
+
+#include "WorldViewSessionFixture.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The lobby's main window over a session connected to a loopback zone server, with its player.
+namespace LobbyMainWindowTestNamespace
+{
+	class LobbyMainWindowTest : public WorldViewSessionFixtureNamespace::WorldViewSessionFixture
+	{
+	protected:
+		void TearDown() override
+		{
+			WindowManager::removeAllWindows();
+			GameWindow::setAdmin(false);
+			GameWindow::setNews(std::string());
+			GameWindow::setBlurb(std::string());
+			WorldViewSessionFixtureNamespace::WorldViewSessionFixture::TearDown();
+		}
+
+		LobbyMainWindow & openLobby()
+		{
+			makePlayer();
+			m_lobby = new LobbyMainWindow(nullptr, m_model);
+			return *m_lobby;
+		}
+
+		// The frames the client sent since the last look, clock requests left out, by name.
+		std::vector<std::string> sentSince(size_t const count)
+		{
+			std::vector<std::string> names;
+			WireFrame frame;
+			while (names.size() < count && m_peer->receiveFrame(frame))
+				for (char const * const candidate : {"DealOfTheDayRequest", "GlobalMetricsRequest", "EnterTowne", "JoinDungeon", "QuickJoinArena", "AccountVerifiedClientRequest"})
+					if (frame.type == wireTypeId(candidate))
+						names.push_back(candidate);
+			return names;
+		}
+
+		void dealAnswered()
+		{
+			serverSends("DealOfTheDayResponse", WireBuilder().u64(0).u32(0).u32(0).bytes(), [this] { return !m_model->isDealOfTheDayPending(); });
+		}
+
+		bool boolean(char const * const label)
+		{
+			return m_lobby->getBoolean(CrcString(label));
+		}
+
+		LobbyMainWindow * m_lobby = nullptr;
+	};
+}
+
+using namespace LobbyMainWindowTestNamespace;
+
+TEST(LobbyMainWindowOfferTest, theFeaturedOfferIsDueAfterItsSessionsAndDaysCountingAMonthAsThirtyDays)
+{
+	struct Case
+	{
+		char const * what;
+		int32 sessions;
+		int32 lastSession;
+		int32 lastDay;
+		int32 today;
+		bool due;
+	};
+	// First display from the third session, three sessions and two days apart.
+	for (Case const & c : {Case{"the first session threshold not reached", 2, 0, 1, 20, false}, Case{"the first session threshold", 3, 0, 1, 20, true},
+			 Case{"too few sessions since", 5, 3, 1, 20, false}, Case{"enough sessions since", 6, 3, 1, 20, true}, Case{"too few days since", 6, 3, 19, 20, false},
+			 Case{"across a month change: day 30, today day 2", 6, 3, 30, 2, true}, Case{"across a month change: day 31, today day 2", 6, 3, 31, 2, false},
+			 Case{"counts that would wrap in 32 bits", INT32_MAX, INT32_MIN, 1, 20, true}})
+		EXPECT_EQ(LobbyMainWindow::isFeaturedOfferDue(c.sessions, c.lastSession, c.lastDay, c.today, 3, 3, 2), c.due) << c.what;
+}
+
+TEST_F(LobbyMainWindowTest, itAsksForTheDealThenTheCountsAndASwitchedOffDealHoldsItOnlyUntilTheDealIsAnswered)
+{
+	LobbyMainWindow & lobby = openLobby();
+	EXPECT_EQ(sentSince(2), (std::vector<std::string>{"DealOfTheDayRequest", "GlobalMetricsRequest"}));
+	EXPECT_TRUE(lobby.isWaiting());
+	frame();
+	EXPECT_TRUE(lobby.isWaiting());
+	// The deal is off (its settings unread, the delay for ever): the answer ends the wait.
+	dealAnswered();
+	EXPECT_FALSE(lobby.isWaiting());
+
+	serverSends("GlobalMetricsResponse", WireBuilder().u32(12).u32(3).bytes(), [&] { return lobby.getInteger(CrcString("lobby|gameCount")) == 3; });
+	EXPECT_EQ(lobby.getInteger(CrcString("lobby|playerCount")), 12);
+	// Every 45 seconds the counts are asked for again.
+	for (int i = 0; i < 44; ++i)
+		frame(1.0f);
+	frame(1.0f);
+	EXPECT_EQ(sentSince(1), (std::vector<std::string>{"GlobalMetricsRequest"}));
+}
+
+TEST_F(LobbyMainWindowTest, aTownEntryOrQuickJoinIsSentAndHoldsTheWaitingState)
+{
+	LobbyMainWindow & lobby = openLobby();
+	dealAnswered();
+	ASSERT_FALSE(lobby.isWaiting());
+	lobby.processUiEvent(CrcString("lobby|QuickJoin"), 1.0f);
+	EXPECT_TRUE(lobby.isWaiting());
+	lobby.processUiEvent(CrcString("lobby|EnterTowne"), 1.0f);
+	lobby.processUiEvent(CrcString("lobby|QuickJoinCaptureTheFlag"), 1.0f);
+	EXPECT_EQ(sentSince(5), (std::vector<std::string>{"DealOfTheDayRequest", "GlobalMetricsRequest", "JoinDungeon", "EnterTowne", "QuickJoinArena"}));
+}
+
+TEST_F(LobbyMainWindowTest, hostingSinglePlayerLeavesTheFlagSetAndHostingClearsIt)
+{
+	for (auto const & [command, singlePlayer] : {std::pair<char const *, bool>{"lobby|HostSinglePlayer", true}, {"lobby|Host", false}})
+	{
+		WindowManager::removeAllWindows();
+		m_model->setSinglePlayerMode(!singlePlayer);
+		if (!m_player)
+			makePlayer();
+		m_lobby = new LobbyMainWindow(nullptr, m_model);
+		m_lobby->processUiEvent(CrcString(command), 1.0f);
+		EXPECT_EQ(m_model->isSinglePlayerMode(), singlePlayer) << command;
+		frame();
+		EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "LobbyHostWindow") << command;
+	}
+}
+
+TEST_F(LobbyMainWindowTest, aStatusPageCommandSplitsItsTextAtColons)
+{
+	struct Case
+	{
+		char const * command;
+		char const * page;
+		char const * extra;
+	};
+	for (Case const & c : {Case{"lobby|SwitchToStatusPage_inventory", "inventory", ""}, Case{"lobby|SwitchToStatusPage_menu:first:second", "menu", "first:second"}, Case{"lobby|SwitchToStatusPage_", nullptr, nullptr}})
+	{
+		WindowManager::removeAllWindows();
+		if (!m_player)
+			makePlayer();
+		m_lobby = new LobbyMainWindow(nullptr, m_model);
+		m_lobby->processUiEvent(CrcString(c.command), 1.0f);
+		frame();
+		Window * const top = WindowManager::getTopWindow();
+		if (!c.page)
+		{
+			EXPECT_STREQ(top->getName(), "LobbyMainWindow") << c.command;
+			continue;
+		}
+		ASSERT_STREQ(top->getName(), "StatusWindow") << c.command;
+		StatusWindow const & status = static_cast<StatusWindow const &>(*top);
+		EXPECT_EQ(status.getPageName(), c.page) << c.command;
+		EXPECT_EQ(status.getPageArgument(), c.extra) << c.command;
+		EXPECT_EQ(status.getReturnWindow(), "lobby_main") << c.command;
+	}
+}
+
+TEST_F(LobbyMainWindowTest, accountFlagsAndLevelsAnswerAsTheAccountAndThePlayerAllow)
+{
+	openLobby();
+	m_model->setAccountFlags({Crc::calculate("vip")});
+	EXPECT_TRUE(boolean("lobby|hasAccountFlag_vip"));
+	EXPECT_FALSE(boolean("lobby|hasAccountFlag_gold"));
+	GameWindow::setAdmin(true);
+	EXPECT_TRUE(boolean("lobby|hasAccountFlag_gold"));
+	GameWindow::setAdmin(false);
+
+	int32 const maximum = SharedGameConfig::getMaximumLevel();
+	setPlayerLevel(*m_player, maximum - 1);
+	EXPECT_EQ(m_lobby->getInteger(CrcString("lobby|selectedCharacterLevel")), maximum - 1);
+	EXPECT_FALSE(boolean("lobby|canPurchaseLevels_1"));
+	EXPECT_TRUE(boolean("lobby|canPurchaseLevels_0"));
+	// Page data: any count, none wrapping.
+	EXPECT_FALSE(boolean("lobby|canPurchaseLevels_2147483647"));
+	setPlayerLevel(*m_player, maximum);
+	EXPECT_FALSE(boolean("lobby|canPurchaseLevels_0"));
+}
+
+TEST_F(LobbyMainWindowTest, newsIsNewUntilViewedAndAgainWhenItsTextChanges)
+{
+	LobbyMainWindow & lobby = openLobby();
+	EXPECT_EQ(lobby.getString(CrcString("lobby|news")), "Could not connect to news server.");
+	EXPECT_FALSE(boolean("lobby|hasNewNews"));
+	// The first text is the blurb, the next the news.
+	LobbyNewsFetch::store("A blurb.");
+	LobbyNewsFetch::store("The news.");
+	EXPECT_EQ(lobby.getString(CrcString("lobby|blurb")), "A blurb.");
+	EXPECT_EQ(lobby.getString(CrcString("lobby|news")), "The news.");
+	EXPECT_TRUE(boolean("lobby|hasNewNews"));
+	lobby.processUiEvent(CrcString("lobby|SetViewedNews"), 1.0f);
+	EXPECT_FALSE(boolean("lobby|hasNewNews"));
+	LobbyNewsFetch::store("Other news.");
+	EXPECT_TRUE(boolean("lobby|hasNewNews"));
+}
+
+TEST_F(LobbyMainWindowTest, theVerificationMailGoesThroughThePlatformAndAsksTheServerOnlyOnce)
+{
+	LobbyMainWindow & lobby = openLobby();
+	for (int i = 0; i < 2; ++i)
+	{
+		m_platform.calls.clear();
+		lobby.processUiEvent(CrcString("lobby|Email_verify_account"), 1.0f);
+		ASSERT_FALSE(m_platform.calls.empty());
+		EXPECT_EQ(m_platform.calls.back().rfind("sendMail(", 0), 0u);
+	}
+	EXPECT_EQ(sentSince(3), (std::vector<std::string>{"DealOfTheDayRequest", "GlobalMetricsRequest", "AccountVerifiedClientRequest"}));
+	for (WireFrame const & frame : received())
+		EXPECT_NE(frame.type, wireTypeId("AccountVerifiedClientRequest"));
+}
+
+TEST_F(LobbyMainWindowTest, thePremiumCharacterIsOfferedUpToItsLevelLimitToACharacterWithoutIt)
+{
+	openLobby();
+	int32 const limit = ClientGameConfig::getPremiumCharacterMaximumLevel();
+	ASSERT_GT(limit, 0);
+	uint32 const premium = ClientGameConfig::getPremiumCharacterFlag().getCrc();
+	struct Case
+	{
+		int32 level;
+		bool premiumCharacter;
+		bool offered;
+	};
+	for (Case const & c : {Case{limit, false, true}, Case{limit + 1, false, false}, Case{limit, true, false}, Case{1, true, false}})
+	{
+		PlayerBaselines baselines;
+		baselines.level = static_cast<uint32_t>(c.level);
+		baselines.flags = c.premiumCharacter ? std::vector<uint32_t>{premium} : std::vector<uint32_t>{};
+		unpackPlayerBaselines(*m_player, baselines);
+		EXPECT_EQ(boolean("lobby|canPurchasePremiumCharacter"), c.offered) << "level " << c.level << (c.premiumCharacter ? " premium" : "");
+	}
+}
+
+TEST_F(LobbyMainWindowTest, joiningWithAFullInventoryShowsTheInventoryNoticeInstead)
+{
+	LobbyMainWindow & lobby = openLobby();
+	PlayerBaselines baselines;
+	// No room at all.
+	baselines.counters[7] = 0;
+	unpackPlayerBaselines(*m_player, baselines);
+	lobby.processUiEvent(CrcString("lobby|Join"), 1.0f);
+	frame();
+	ASSERT_STREQ(WindowManager::getTopWindow()->getName(), "NotifyWindow");
+	ASSERT_TRUE(static_cast<NotifyWindow const &>(*WindowManager::getTopWindow()).getFollowUpWindow());
+	EXPECT_STREQ(static_cast<NotifyWindow const &>(*WindowManager::getTopWindow()).getFollowUpWindow()->getName(), "StatusWindow");
+}
