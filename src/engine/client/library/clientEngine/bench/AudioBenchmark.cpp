@@ -70,8 +70,8 @@ namespace AudioBenchmarkNamespace
 			std::shared_ptr<SoundTemplate> const click = makeTemplate("sound/click.snd", false, false);
 			for (int i = 0; i < cms_oneShots; ++i)
 				Audio::playOneShot(0, click, false);
-			music.setSoundTemplate(makeTemplate("sound/music.snd", false, true));
-			ambient.setSoundTemplate(makeTemplate("sound/ambient.snd", false, true));
+			music->setSoundTemplate(makeTemplate("sound/music.snd", false, true));
+			ambient->setSoundTemplate(makeTemplate("sound/ambient.snd", false, true));
 			// Started, then steady at full volume.
 			Audio::alter(0.0f);
 			Audio::alter(10.0f);
@@ -79,7 +79,10 @@ namespace AudioBenchmarkNamespace
 
 		~Scene()
 		{
+			// Everything that holds a template goes before the lists do.
 			sounds.clear();
+			music.reset();
+			ambient.reset();
 			Audio::clearSounds();
 			if (SetupSharedEngine::isInstalled())
 				SetupSharedEngine::remove();
@@ -89,8 +92,8 @@ namespace AudioBenchmarkNamespace
 		std::unique_ptr<RecordingAudio> audio;
 		std::shared_ptr<Object> listener = std::make_shared<Object>();
 		std::vector<std::shared_ptr<Sound>> sounds;
-		Audio::Track music;
-		Audio::Track ambient;
+		std::unique_ptr<Audio::Track> music = std::make_unique<Audio::Track>();
+		std::unique_ptr<Audio::Track> ambient = std::make_unique<Audio::Track>();
 	};
 }
 

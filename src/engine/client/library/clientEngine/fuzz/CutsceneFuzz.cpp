@@ -48,9 +48,11 @@ namespace CutsceneFuzzNamespace
 		return "cutscene/fuzz" + std::to_string(index) + ".cut";
 	}
 
+	// Never destroyed: the sound templates that the one-shots keep go after this file's
+	// statics, and their samples tell the back end still installed.
 	NullAudio & getAudio()
 	{
-		static NullAudio audio;
+		static NullAudio & audio = *new NullAudio;
 		return audio;
 	}
 
