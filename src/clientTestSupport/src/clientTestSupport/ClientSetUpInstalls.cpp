@@ -38,7 +38,10 @@ void ClientSetUpInstalls::installReplacedGameKinds()
 	bindUnlessBound<SkillPropertyTemplate>(SkillPropertyTemplateNamespace::ms_className);
 	bindUnlessBound<MissionProgressPropertyTemplate>(MissionProgressPropertyTemplateNamespace::ms_className);
 	bindUnlessBound<GoalPropertyTemplate>(GoalPropertyTemplateNamespace::ms_className);
-	bindUnlessBound<InventoryPropertyTemplate>(InventoryPropertyTemplateNamespace::ms_className);
+	// The inventory template's own install binds its tag and nothing else.
+	Tag const inventoryTag = InventoryPropertyTemplate::cms_tag;
+	if (PropertyTemplateList::getClassNames().count(inventoryTag) == 0)
+		InventoryPropertyTemplate::install();
 	installGameQuestKinds();
 	installSubEffectFactories();
 }

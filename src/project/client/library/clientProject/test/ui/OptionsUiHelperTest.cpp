@@ -87,8 +87,8 @@ TEST_F(OptionsUiHelperTest, theMovementSwitchesKeepOneWayToMoveAndTheTracksFollo
 		EXPECT_EQ(getBoolean(m_helper, "options|virtualJoystick"), test.joystick);
 	}
 
-	GameWindow::setPrimaryTrack(std::make_shared<SoundTemplate const>(CrcString("sound/music.snd"), false, true));
-	GameWindow::setSecondaryTrack(std::make_shared<SoundTemplate const>(CrcString("sound/ambient.snd"), false, true));
+	GameWindow::setPrimaryTrack(makeTrackSound("sound/music.snd"));
+	GameWindow::setSecondaryTrack(makeTrackSound("sound/ambient.snd"));
 	ASSERT_TRUE(getBoolean(m_helper, "options|sound"));
 	ASSERT_TRUE(getBoolean(m_helper, "options|music"));
 	press(m_helper, "options|music");
@@ -96,10 +96,10 @@ TEST_F(OptionsUiHelperTest, theMovementSwitchesKeepOneWayToMoveAndTheTracksFollo
 	EXPECT_FLOAT_EQ(m_audio.getVolume(), 0.0f);
 	press(m_helper, "options|music");
 	EXPECT_TRUE(getBoolean(m_helper, "options|music"));
-	EXPECT_TRUE(m_audio.getPlayingTracks().empty());
+	EXPECT_TRUE(heardAfterFades().empty());
 	press(m_helper, "options|sound");
 	EXPECT_FLOAT_EQ(m_audio.getVolume(), 1.0f);
-	EXPECT_EQ(m_audio.getPlayingTracks(), (std::vector<CrcString>{CrcString("sound/ambient.snd"), CrcString("sound/music.snd")}));
+	EXPECT_EQ(heardAfterFades(), (std::vector<CrcString>{CrcString("sound/ambient.snd"), CrcString("sound/music.snd")}));
 }
 
 TEST_F(OptionsUiHelperTest, theFrameSleepIsClampedWhenAppliedAndReadAndSmallScreensAreNotLarge)

@@ -6,7 +6,7 @@
 
 namespace SystemMessageUiHelperNamespace
 {
-	CrcString const cs_text("systemMessage|text");
+	CrcString const cs_systemMessageText("systemMessage|text");
 }
 
 using namespace SystemMessageUiHelperNamespace;
@@ -22,7 +22,7 @@ SystemMessageUiHelper::~SystemMessageUiHelper() = default;
 
 bool SystemMessageUiHelper::getString(CrcString const & label, std::string const * & out)
 {
-	if (label != cs_text)
+	if (label != cs_systemMessageText)
 		return false;
 	m_text = m_session->getCurrentSystemMessage();
 	out = &m_text;

@@ -10,6 +10,7 @@
 #include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/service/NativeX.h"
+#include "shared/gameNotification/GameNotificationManager.h"
 #include "shared/ui/AlertUiHelper.h"
 #include "shared/ui/WaitUiHelper.h"
 #include "shared/ui/scene/UiScene.h"
