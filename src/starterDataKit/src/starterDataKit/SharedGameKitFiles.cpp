@@ -932,12 +932,20 @@ std::string SharedGameKitFiles::makeDefaultAbilityEffect()
 
 std::string SharedGameKitFiles::makeDefaultItemTemplate()
 {
-	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+	return makeItemTemplate("Item", "", "");
+}
+
+std::string SharedGameKitFiles::makeItemTemplate(char const * const name, char const * const description, char const * const icon)
+{
+	return StarterDataKit::makeDataFile([name, description, icon](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("ITEM"));
 		writer.insertForm(makeTag("0015"));
 		writer.insertChunk(makeTag("DATA"));
-		writer.writeString("Item", "name");
-		for (char const * const text : {"description", "Detailed Description", "Icon", "equipped ability", "equipped ability effect"})
+		writer.writeString(name, "name");
+		writer.writeString(description, "description");
+		writer.writeString("", "Detailed Description");
+		writer.writeString(icon, "Icon");
+		for (char const * const text : {"equipped ability", "equipped ability effect"})
 			writer.writeString("", text);
 		writer.writeInt32(1, "Level");
 		writer.writeUint32(0, "Class");

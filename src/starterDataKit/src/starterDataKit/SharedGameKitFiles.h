@@ -157,6 +157,9 @@ namespace SharedGameKitFiles
 	std::string makeDefaultAbilityTemplate();
 	// The item template list's fallback: a plain item of any class, without slots.
 	std::string makeDefaultItemTemplate();
+	// A plain item of any class, without slots and worth nothing, with its name, description
+	// and icon.
+	std::string makeItemTemplate(char const * name, char const * description, char const * icon);
 	std::string makeChooseTeamAbilityEffect();
 	std::string makeCombatAbilityEffect();
 	std::string makeDeathAbilityEffect();

@@ -381,6 +381,10 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_emotePopUpPageName, &ClientGameKitFiles::makeEmotePopUpPage},
 		{ClientGameKitFiles::cms_leaderboardPageName, &ClientGameKitFiles::makeLeaderboardPage},
 		{ClientGameKitFiles::cms_defaultInformationPageName, &ClientGameKitFiles::makeDefaultInformationPage},
+		{ClientGameKitFiles::cms_platinumPurchasePageName, &ClientGameKitFiles::makePlatinumPurchasePage},
+		{ClientGameKitFiles::cms_purchaseConfirmationPageName, &ClientGameKitFiles::makePurchaseConfirmationPage},
+		{ClientGameKitFiles::cms_sellConfirmationPageName, &ClientGameKitFiles::makeSellConfirmationPage},
+		{ClientGameKitFiles::cms_platinumVendorPageName, &ClientGameKitFiles::makePlatinumVendorPage},
 		{ClientGameKitFiles::cms_hudPageName, &ClientGameKitFiles::makeHudPage},
 		{ClientGameKitFiles::cms_statusMenuPageName, &ClientGameKitFiles::makeStatusMenuPage},
 		{ClientGameKitFiles::cms_serverPublicKeyName, &ClientGameKitFiles::makeServerPublicKey},
@@ -430,6 +434,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		all.insert(all.end(), ImageKitFiles::getFiles().begin(), ImageKitFiles::getFiles().end());
 		// The sample character and prop.
 		all.insert(all.end(), SampleKitFiles::getFiles().begin(), SampleKitFiles::getFiles().end());
+		// The platinum vendor and the items of the shop.
+		all.insert(all.end(), StoreKitFiles::getShopFiles().begin(), StoreKitFiles::getShopFiles().end());
 		return all;
 	}();
 	return files;

@@ -11,7 +11,8 @@
 #include "shared/window/standIn/BarkPopupWindow.h"
 #include "shared/window/standIn/ConversationPopupWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
-#include "shared/window/standIn/PlatinumVendorWindow.h"
+#include "shared/utility/PlatinumVendorTable.h"
+#include "shared/window/PlatinumVendorWindow.h"
 #include "shared/window/standIn/PurchasingUiHelper.h"
 
 #include "shared/ability/AbilityEvents.h"
@@ -656,8 +657,10 @@ TEST_F(HudWindowTest, statusPagesVendorsAndSingleAccessOpenFromTheirCommands)
 	m_hud->processUiEvent(purchase, 1.0f);
 	PlatinumVendorWindow const * const vendor = dynamic_cast<PlatinumVendorWindow const *>(WindowManager::getTopWindow());
 	ASSERT_TRUE(vendor);
-	EXPECT_TRUE(vendor->getVendorName().isEmpty());
-	EXPECT_EQ(vendor->getCategoryName(), CrcString("crypt"));
+	// The turnstile's offer for hosting the dungeon the player is in, without a password.
+	EXPECT_EQ(vendor->getVendorFileName(), PlatinumVendorTable::find(PlatinumVendorTable::getTurnstileDungeonKey()).vendor);
+	EXPECT_EQ(vendor->getDungeonId(), CrcString("crypt").getCrc());
+	EXPECT_TRUE(vendor->getPassword().empty());
 }
 
 // The crypt leads to the vault, which must be bought; the cave leads to the open field.

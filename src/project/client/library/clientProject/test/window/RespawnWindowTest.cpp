@@ -3,7 +3,7 @@
 
 #include "shared/window/RespawnWindow.h"
 #include "shared/window/standIn/GameFlowUiHelper.h"
-#include "shared/window/standIn/PlatinumPurchaseWindow.h"
+#include "shared/window/PlatinumPurchaseWindow.h"
 
 #include "shared/ability/AbilityEffect.h"
 #include "shared/ability/AbilityEffectInterface.h"

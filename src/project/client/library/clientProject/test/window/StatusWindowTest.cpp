@@ -44,7 +44,7 @@
 #include "shared/window/standIn/NetworkUiHelper.h"
 #include "shared/window/standIn/NewsUiHelper.h"
 #include "shared/window/standIn/OptionsUiHelper.h"
-#include "shared/window/standIn/PlatinumVendorWindow.h"
+#include "shared/window/PlatinumVendorWindow.h"
 #include "shared/window/standIn/PlayerRenameUiHelper.h"
 #include "shared/window/standIn/PlayerUiHelper.h"
 #include "shared/window/standIn/PurchasingUiHelper.h"
@@ -927,7 +927,7 @@ TEST_F(StatusWindowFixture, aPlatinumVendorOpensOverTheScreenWithTheOfferOfItsKe
 		char const * vendor;
 	};
 	Case const cases[] = {
-		{"status|ShowPlatinumVendor_gems", "gems"},
+		{"status|ShowPlatinumVendor_gems", "vendor/gems.vnd"},
 		// An unknown key opens the empty offer.
 		{"status|ShowPlatinumVendor_none", ""},
 	};
@@ -937,7 +937,7 @@ TEST_F(StatusWindowFixture, aPlatinumVendorOpensOverTheScreenWithTheOfferOfItsKe
 		window.processUiEvent(CrcString(c.command), 1.0f);
 		PlatinumVendorWindow const * const vendor = dynamic_cast<PlatinumVendorWindow const *>(WindowManager::getTopWindow());
 		ASSERT_TRUE(vendor);
-		EXPECT_EQ(vendor->getVendorName(), CrcString(c.vendor));
+		EXPECT_EQ(vendor->getVendorFileName(), CrcString(c.vendor));
 		EXPECT_FALSE(window.isTransitioning());
 	}
 	EXPECT_EQ(WindowManager::getNumberOfWindows(), 3);

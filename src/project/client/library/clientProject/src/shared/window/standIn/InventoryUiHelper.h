@@ -18,8 +18,10 @@ class TradeUiHelper;
 // status screen: it keeps what it was made with and answers nothing. What the screen asks of
 // it works on values a test sets: the item filter (the CRC-32C of its name) and the selected
 // item and its template, which clearSelection drops. It keeps the slots of the stash and trade
-// helpers, whose selections the real helper clears with its own. The shared user-interface
-// helpers replace it.
+// helpers, whose selections the real helper clears with its own. Of the commands it takes
+// "inventory|LiquidateSelected" alone: for the selected item of the player's own inventory it
+// opens the sell confirmation with the item's figures. The shared user-interface helpers
+// replace it.
 class InventoryUiHelper : public UiParameterInterfaceHelper
 {
 public:
@@ -32,6 +34,8 @@ public:
 	std::shared_ptr<ItemTemplate const> const & getSelectedItemTemplate() const;
 	void setSelectedItemTemplate(std::shared_ptr<ItemTemplate const> const & itemTemplate);
 	void clearSelection();
+
+	bool processUiEvent(CrcString const & label, float value) override;
 
 	std::shared_ptr<Object> const & getObject() const;
 	int32 * getRequestState() const;
