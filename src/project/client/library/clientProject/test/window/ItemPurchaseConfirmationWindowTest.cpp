@@ -105,7 +105,7 @@ TEST_F(ItemPurchaseConfirmationWindowTest, withoutAResultYesStillSends)
 TEST_F(ItemPurchaseConfirmationWindowTest, itIsModalTapsKeysAndOtherEventsStopAtIt)
 {
 	ItemPurchaseConfirmationWindow & window = open();
-	for (int32 const kind : {WindowEvent::K_touchBegan, WindowEvent::K_touchEnded, WindowEvent::K_keyDown, WindowEvent::K_keyUp + 100})
+	for (int32 const kind : {int32(WindowEvent::K_touchBegan), int32(WindowEvent::K_touchEnded), int32(WindowEvent::K_keyDown), int32(WindowEvent::K_keyUp) + 100})
 	{
 		SCOPED_TRACE(kind);
 		EXPECT_EQ(send(window, kind, 7), Window::A_consumed);

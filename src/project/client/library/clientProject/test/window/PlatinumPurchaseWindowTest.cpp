@@ -13,7 +13,7 @@ namespace PlatinumPurchaseWindowTestNamespace
 {
 	using namespace ShopWindowsTestKit;
 
-	UniqueId idOf(unsigned char const byte)
+	UniqueId uniformId(unsigned char const byte)
 	{
 		uint8 bytes[UniqueId::cms_size];
 		std::memset(bytes, byte, sizeof(bytes));
@@ -106,7 +106,7 @@ TEST_F(PlatinumPurchaseWindowTest, aRefusedPrecheckShowsTheServersTextAndReturns
 	EXPECT_EQ(std::count(m_platform.calls.begin(), m_platform.calls.end(), "purchaseProduct(platinum100)"), 0);
 
 	// An answer that comes while nothing waits for one is ignored.
-	InAppPurchasePrecheckResponseEvent::get().fire(*m_model->getSessionContext(), idOf(7), std::string("late"));
+	InAppPurchasePrecheckResponseEvent::get().fire(*m_model->getSessionContext(), uniformId(7), std::string("late"));
 	EXPECT_EQ(window.getPurchaseState(), PlatinumPurchaseWindow::PS_idle);
 }
 
@@ -157,8 +157,8 @@ TEST_F(PlatinumPurchaseWindowTest, aFinishWhileThePrecheckIsOutChangesNothing)
 TEST_F(PlatinumPurchaseWindowTest, withoutPaymentsTheBuyOpensTheWebStoreAddressWithTheAmountAndTheIds)
 {
 	m_platform.paymentsPossible = false;
-	SetAccountIdEvent::fire(*m_model->getSessionContext(), idOf(0x11));
-	ReceivedCharacterListEvent::fire(*m_model->getSessionContext(), 1, idOf(0xab), {});
+	SetAccountIdEvent::get().fire(*m_model->getSessionContext(), uniformId(0x11));
+	ReceivedCharacterListEvent::fire(*m_model->getSessionContext(), 1, uniformId(0xab), {});
 	PlatinumPurchaseWindow & window = open();
 	EXPECT_FALSE(window.getBoolean(CrcString("platinumPurchase|inAppPurchaseEnabled")));
 

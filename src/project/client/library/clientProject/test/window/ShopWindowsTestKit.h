@@ -1,7 +1,7 @@
 #ifndef INCLUDED_ShopWindowsTestKit_H
 #define INCLUDED_ShopWindowsTestKit_H
 
-#include "../game/InitializedSessionFixture.h"
+#include "CharacterWindowsTestKit.h"
 
 #include "shared/core/ClientBridge.h"
 #include "shared/game/SessionEvents.h"
@@ -14,7 +14,6 @@
 
 #include "shared/message/ChatMessages.h"
 #include "shared/store/ItunesStore.h"
-#include "shared/store/VendorList.h"
 
 #include "shared/window/WindowEvent.h"
 #include "shared/window/WindowManager.h"
@@ -27,12 +26,12 @@
 #include <string>
 #include <vector>
 
-// The shop's windows over a session connected to the test zone server with the real zone
-// handlers: the window system, plain pages, the kit's store table (its two products priced
-// by the platform), the kit's platinum vendor and the notice of a failed payment.
+// The shop's windows over the character windows' session, connected to the test zone server
+// with the real zone handlers: plain pages, the kit's store table (its two products priced by
+// the platform), the kit's platinum vendor and the notice of a failed payment.
 namespace ShopWindowsTestKit
 {
-	uint32 const cs_playerId = 9;
+	using CharacterWindowsTestKit::cs_playerId;
 
 	// Records what the session context shows as system text.
 	struct SystemMessages
@@ -45,94 +44,29 @@ namespace ShopWindowsTestKit
 		std::vector<std::string> lines;
 	};
 
-	class ShopWindowsFixture : public SessionTestKitNamespace::InitializedSessionFixture
+	class ShopWindowsFixture : public CharacterWindowsTestKit::CharacterWindowsFixture
 	{
 	protected:
-		void installConnectionServices() override
-		{
-			GameWindow::install();
-		}
-
 		void SetUp() override
 		{
-			InitializedSessionFixture::SetUp();
+			CharacterWindowsFixture::SetUp();
 			setNotices({{"in_app_purchase_fail", "Could not pay: %ERROR%"}});
 			DataFileBuilder page;
 			UiPageTestKit::openPage(page, 480, 320, "");
 			UiPageTestKit::closePage(page);
-			for (char const * const name : {PlatinumPurchaseWindow::cms_pageName, ItemPurchaseConfirmationWindow::cms_pageName, SellConfirmationWindow::cms_pageName, "ui/vendor.uip", "ui/under.uip"})
+			for (char const * const name : {PlatinumPurchaseWindow::cms_pageName, ItemPurchaseConfirmationWindow::cms_pageName, SellConfirmationWindow::cms_pageName, "ui/vendor.uip"})
 				m_data.writeFile(name, page.toXml());
 			ItunesStore::install();
 			ItunesStore::initialize();
 			ItunesStore::setPlatformProducts({{"platinum100", "$0.99"}, {"platinum500", "$4.99"}});
-			VendorList::install();
-			makeModel().initialize(makeGameData());
-			ZoneConnection & connection = *m_model->getZoneConnection();
-			ASSERT_TRUE(connection.connect(NetworkAddress(cg_loopbackIpv4, m_zone.getPort())));
-			ASSERT_TRUE(m_zone.acceptClient([&] { connection.update(0.0f); }));
 			SystemMessageEvent::get().subscribe(*m_model->getSessionContext(), &m_systemMessages, &SystemMessages::on);
 		}
 
 		void TearDown() override
 		{
 			SystemMessageEvent::get().unsubscribe(*m_model->getSessionContext(), &m_systemMessages, &SystemMessages::on);
-			WindowManager::removeAllWindows();
 			GameWindow::setAdmin(false);
-			InitializedSessionFixture::TearDown();
-		}
-
-		// The zone's player, created by the server.
-		void sendPlayer()
-		{
-			serverSends({ZoneFrames::zoneSetup(0, cs_playerId, ZoneFrames::makeId(0x90), false, 0, {}, 0, false),
-				ZoneFrames::createObject(cs_playerId, wireTypeId("object/avatar.obt"), 0.0f, 0.0f, 0.0f, 3, std::string(12, '\0'))},
-				[&] { return m_model->getPlayer() != nullptr; });
-		}
-
-		void serverSends(std::vector<ZoneFrame> const & frames, std::function<bool()> const & done)
-		{
-			ASSERT_TRUE(m_zone.getPeer().sendBytes(TestZoneServer::encode(frames)));
-			ZoneConnection & connection = *m_model->getZoneConnection();
-			ASSERT_TRUE(pumpUntil(done, [&] { connection.update(0.0f); }));
-		}
-
-		// The frames the client sent before a marker of the test's own.
-		std::vector<WireFrame> sentFrames()
-		{
-			ZoneConnection & connection = *m_model->getZoneConnection();
-			connection.send(ChatFromClientMessage("marker"));
-			connection.update(0.0f);
-			std::vector<WireFrame> frames;
-			WireFrame received;
-			while (m_zone.receiveFrame(received, [&] { connection.update(0.0f); }) && received.type != wireTypeId("ChatFromClient"))
-				frames.push_back(received);
-			return frames;
-		}
-
-		// The payloads of the frames of that name among those the client sent; every frame the
-		// client sent must be of that name.
-		std::vector<std::string> sent(char const * const wireName)
-		{
-			std::vector<std::string> payloads;
-			for (WireFrame const & frame : sentFrames())
-			{
-				EXPECT_EQ(frame.type, wireTypeId(wireName));
-				payloads.push_back(frame.payload);
-			}
-			return payloads;
-		}
-
-		static void frame()
-		{
-			WindowManager::alter(0.01f);
-		}
-
-		static std::vector<std::string> windowNames()
-		{
-			std::vector<std::string> names;
-			for (Window const * window = WindowManager::getTopWindow(); window; window = window->getNext())
-				names.push_back(window->getName());
-			return names;
+			CharacterWindowsFixture::TearDown();
 		}
 
 		static int send(Window & window, int32 const kind, int32 const keyCode = 0)
@@ -151,9 +85,7 @@ namespace ShopWindowsTestKit
 			window.processUiEvent(CrcString(label), 1.0f);
 		}
 
-		std::shared_ptr<GameSettings> m_staticData;
 		SystemMessages m_systemMessages;
-		TestZoneServer m_zone{ConnectionTestSupportNamespace::getKeys()};
 	};
 }
 
