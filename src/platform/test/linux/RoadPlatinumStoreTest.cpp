@@ -16,7 +16,8 @@ TEST_F(RoadTest, theZoneOpensThePlatinumStoreOverTheLobbyAndABuyRunsThePrecheckT
 	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
 	std::string precheck;
 	std::string record;
-	ServerScript login(m_server, nullptr, m_zone, [&precheck, &record](TestZoneServer & zone) {
+	std::atomic<bool> answered{false};
+	ServerScript login(m_server, nullptr, m_zone, [&precheck, &record, &answered](TestZoneServer & zone) {
 		std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, false)};
 		for (ZoneFrame const & frame : playerFrames())
 			frames.push_back(frame);
@@ -38,7 +39,8 @@ TEST_F(RoadTest, theZoneOpensThePlatinumStoreOverTheLobbyAndABuyRunsThePrecheckT
 		WireParser parser(record);
 		uint32_t const storeId = parser.u32();
 		std::string const transactionId = parser.str();
-		return zone.send(ZoneFrames::inAppPurchaseResponse(storeId, transactionId, true));
+		answered = zone.send(ZoneFrames::inAppPurchaseResponse(storeId, transactionId, true));
+		return answered.load();
 	});
 	RoadDriver road(m_input, m_errors);
 	signIn(road);
@@ -54,11 +56,12 @@ TEST_F(RoadTest, theZoneOpensThePlatinumStoreOverTheLobbyAndABuyRunsThePrecheckT
 		for (int32 index = 0; index < products; ++index)
 			names.push_back(store.getString(CrcString(("platinumPurchase|itemName_" + std::to_string(index)).c_str())));
 	});
-	road.tap("PlatinumPurchaseWindow", "Buy1", [](Window & window) { return static_cast<PlatinumPurchaseWindow &>(window).getPurchaseState() != PlatinumPurchaseWindow::PS_idle; });
+	road.tap("PlatinumPurchaseWindow", "Buy1");
+	// Once the zone's success is in, the store is idle and the platform keeps no purchase.
 	bool backToIdle = false;
-	road.waitFor("PlatinumPurchaseWindow", [&backToIdle](Window & window) {
+	road.waitFor("PlatinumPurchaseWindow", [&backToIdle, &answered](Window & window) {
 		PlatinumPurchaseWindow const & store = static_cast<PlatinumPurchaseWindow &>(window);
-		backToIdle = store.getPurchaseState() == PlatinumPurchaseWindow::PS_idle && store.getPendingProductId().empty() && ClientBridge::getPendingPurchases().empty();
+		backToIdle = answered && store.getSelectedItem() == 1 && store.getPurchaseState() == PlatinumPurchaseWindow::PS_idle && store.getPendingProductId().empty() && ClientBridge::getPendingPurchases().empty();
 		return backToIdle;
 	});
 

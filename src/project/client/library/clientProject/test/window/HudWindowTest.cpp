@@ -1,4 +1,6 @@
 #include "WorldViewSessionFixture.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
+#include "clientTestSupport/GraphicsInstalls.h"
 #include "../game/DungeonTablesTestKit.h"
 
 #include "clientTestSupport/GameSettingsFile.h"
@@ -74,6 +76,9 @@ namespace HudWindowTestNamespace
 		void SetUp() override
 		{
 			WorldViewSessionFixture::SetUp();
+			// The shop windows' icons draw from image atlases.
+			GraphicsInstalls::installTextures(nullptr);
+			ImageAtlasList::install();
 			m_player = fireCreate(cs_playerId, "object/hud_player.obt");
 			ASSERT_TRUE(m_player);
 			GetAutoAttackQuery::get().subscribe(*m_player, &m_answers, &PlayerAnswers::answerAutoAttack);

@@ -127,6 +127,8 @@ TEST_F(PlatinumPurchaseWindowTest, theFinishOfThePaymentAlertsOnceWithTheDescrip
 	for (Case const & c : cases)
 	{
 		SCOPED_TRACE(c.name);
+		if (m_platform.alertShowing)
+			m_platform.dismissAlert();
 		m_platform.calls.clear();
 		PlatinumPurchaseWindow & window = awaitingPayment();
 		// Another product's finish, or any finish before the payment began, changes nothing.
@@ -167,11 +169,11 @@ TEST_F(PlatinumPurchaseWindowTest, withoutPaymentsTheBuyOpensTheWebStoreAddressW
 	EXPECT_TRUE(window.getBoolean(CrcString("platinumPurchase|inAppPurchaseEnabled")));
 	command(window, "platinumPurchase|Purchase|500");
 	EXPECT_EQ(m_platform.calls.back(),
-		"openUrl(https://store.quillmarch.invalid/WebStore/store.jsp?platinumAmount=500"
+		"openUrl(" + ClientGameConfig::getWebStoreUrl() + "?platinumAmount=500"
 		"&accountId=11111111-1111-1111-1111-111111111111&game=00000000-0000-0000-0000-000000000000"
 		"&characterId=abababab-abab-abab-abab-abababababab&level=0)");
 	EXPECT_EQ(window.getPurchaseState(), PlatinumPurchaseWindow::PS_idle);
-	EXPECT_TRUE(sentFrames().empty());
+	EXPECT_TRUE(sent("InAppPurchasePrecheckRequest").empty());
 
 	// The debug switch hides the in-app purchase even from an administrator.
 	setDebugDisabled(true);

@@ -148,5 +148,7 @@ TEST_F(RespawnWindowTest, theDungeonsKindAndTheStoreAndOtherLabelsGoOn)
 	EXPECT_FALSE(window.getBoolean(CrcString("respawn|unknown")));
 	EXPECT_EQ(m_errors.countWarningsContaining("respawn|unknown"), 1u);
 	window.processUiEvent(CrcString("respawn|Unknown"), 1.0f);
-	EXPECT_TRUE(received().empty());
+	// Only the store's report that it was viewed went out.
+	for (WireFrame const & frame : received())
+		EXPECT_EQ(frame.type, wireTypeId("AccountFirstEvent"));
 }

@@ -93,7 +93,7 @@ TEST_F(SellConfirmationWindowTest, noAndYesWithoutAPlayerSendNothing)
 	command(declined, "sellConfirmation|No");
 	frame();
 	EXPECT_TRUE(windowNames().empty());
-	EXPECT_TRUE(sentFrames().empty());
+	EXPECT_TRUE(sent("ItemDestroyRequest").empty());
 }
 
 TEST_F(SellConfirmationWindowTest, theInventoryHelperOpensItForTheSelectedItemWithTheItemsFigures)

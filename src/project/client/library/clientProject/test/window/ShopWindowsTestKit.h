@@ -2,8 +2,10 @@
 #define INCLUDED_ShopWindowsTestKit_H
 
 #include "CharacterWindowsTestKit.h"
+#include "../game/DungeonTablesTestKit.h"
 
 #include "shared/core/ClientBridge.h"
+#include "shared/core/NotifyTable.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/utility/PlatinumVendorTable.h"
@@ -50,7 +52,13 @@ namespace ShopWindowsTestKit
 		void SetUp() override
 		{
 			CharacterWindowsFixture::SetUp();
-			setNotices({{"in_app_purchase_fail", "Could not pay: %ERROR%"}});
+			// The notice of a failed payment, read again in place of the character windows' notices.
+			DataFileBuilder notices;
+			notices.form("NOTT").form("0002").chunk("DFLT").str("default").str("Notice").str("Something happened.").end();
+			notices.chunk("DATA").str("in_app_purchase_fail").str("Title").str("Could not pay: %ERROR%").end();
+			notices.end().end();
+			m_data.writeFile("system/notify_table.xml", notices.toIff());
+			DungeonTablesTestKitNamespace::runEntry("NotifyTable");
 			DataFileBuilder page;
 			UiPageTestKit::openPage(page, 480, 320, "");
 			UiPageTestKit::closePage(page);

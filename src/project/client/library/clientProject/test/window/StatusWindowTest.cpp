@@ -1,4 +1,5 @@
 #include "../game/SessionFixture.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
 #include "../game/SessionTopicsTestKit.h"
 #include "../game/DungeonTablesTestKit.h"
 #include "clientTestSupport/GameSettingsFile.h"
@@ -913,6 +914,9 @@ TEST_F(StatusWindowFixture, loadoutNamesAreThePlayersAndRenamingOneSendsTheEnter
 
 TEST_F(StatusWindowFixture, aPlatinumVendorOpensOverTheScreenWithTheOfferOfItsKey)
 {
+	// The vendor's icons draw from image atlases.
+	GraphicsInstalls::installTextures(nullptr);
+	ImageAtlasList::install();
 	DataFileBuilder table;
 	table.form("PLVT").form("0000");
 	table.chunk("DATA").str("gems").str("ui/store.uip").str("Gems").str("About it").str("icon/gem.icn").str("vendor/gems.vnd").end();

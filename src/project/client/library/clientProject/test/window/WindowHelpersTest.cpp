@@ -1,4 +1,7 @@
 #include "../game/SessionFixture.h"
+#include "clientTestSupport/UiPageTestKit.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
+#include "clientTestSupport/GraphicsInstalls.h"
 #include "clientTestSupport/GameSettingsFile.h"
 #include "WindowTestKit.h"
 #include "../game/DungeonTablesTestKit.h"
@@ -461,6 +464,13 @@ namespace WindowCommandTestNamespace
 			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
 			m_settings = std::make_shared<GameSettings>(*reader, m_loader);
 			loadDungeonCategories(m_data, {{"caves", "", "item/caves.itm"}});
+			// The shop windows' icons draw from image atlases.
+			GraphicsInstalls::installTextures(nullptr);
+			ImageAtlasList::install();
+			DataFileBuilder page;
+			UiPageTestKit::openPage(page, 480, 320, "");
+			UiPageTestKit::closePage(page);
+			m_data.writeFile("ui/platinumpurchase.uip", page.toXml());
 			// The offer that a request names by its key.
 			DataFileBuilder offers;
 			offers.form("PLVT").form("0000");
@@ -511,7 +521,8 @@ TEST_F(WindowCommandFixture, eachRequestOpensItsWindowSendsItsMessagesAndIsConsu
 		std::function<void(Window const &)> check;
 	};
 	Case const cases[] = {
-		{"the store", [&] { ShowPlatinumPurchaseWindowEvent::get().fire(*m_session); }, "PlatinumPurchaseWindow", false, none, nullptr},
+		// The store reports that it was viewed.
+		{"the store", [&] { ShowPlatinumPurchaseWindowEvent::get().fire(*m_session); }, "PlatinumPurchaseWindow", false, wireTypeId("AccountFirstEvent"), nullptr},
 		{"a vendor by its offer's key", [&] { ShowPlatinumVendorWindowEvent::get().fire(*m_session, CrcString("vendor/a.vnd"), CrcString("caves")); }, "VendorWindow", false, none,
 			[](Window const & window) {
 				PlatinumVendorWindow const & vendor = dynamic_cast<PlatinumVendorWindow const &>(window);
