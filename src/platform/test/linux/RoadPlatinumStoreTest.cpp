@@ -24,14 +24,13 @@ TEST_F(RoadTest, theZoneOpensThePlatinumStoreOverTheLobbyAndABuyRunsThePrecheckT
 		frames.push_back(ZoneFrame{"ShowPlatinumPurchaseWindow", WireBuilder().u32(0).u32(0).bytes()});
 		if (!zone.getPeer().sendBytes(TestZoneServer::encode(frames)))
 			return false;
-		auto const idle = [] {};
 		WireFrame frame;
-		while (precheck.empty() && zone.receiveFrame(frame, idle))
+		while (precheck.empty() && zone.getPeer().receiveFrame(frame))
 			if (frame.type == wireTypeId("InAppPurchasePrecheckRequest"))
 				precheck = WireParser(frame.payload).str();
 		if (precheck.empty() || !zone.send(ZoneFrames::inAppPurchasePrecheckResponse(ZoneFrames::makeId(0x77), "")))
 			return false;
-		while (record.empty() && zone.receiveFrame(frame, idle))
+		while (record.empty() && zone.getPeer().receiveFrame(frame))
 			if (frame.type == wireTypeId("InAppPurchaseRequest"))
 				record = frame.payload;
 		if (record.empty())
