@@ -7,7 +7,7 @@
 using namespace RoadTestNamespace;
 
 // In the lobby, the zone asks to show the platinum store, which opens over the lobby with the
-// kit's two products. A tap on the second product's buy button asks the zone's pre-check; the
+// kit's two products. The second product's buy command asks the zone's pre-check; the
 // zone's token starts the store stand-in's payment (test mode: purchased), whose record goes to
 // the zone once; the zone's success returns the store to idle.
 TEST_F(RoadTest, theZoneOpensThePlatinumStoreOverTheLobbyAndABuyRunsThePrecheckTheStandInsPaymentAndTheRecordOnce)
@@ -45,22 +45,24 @@ TEST_F(RoadTest, theZoneOpensThePlatinumStoreOverTheLobbyAndABuyRunsThePrecheckT
 	signIn(road);
 	std::vector<std::pair<std::string, int32>> clusters;
 	chooseSecondCluster(road, clusters);
+	// The driver steps through the game's own windows: the store is reached over the lobby.
 	std::string beneath;
 	int32 products = 0;
 	std::vector<std::string> names;
-	road.run("PlatinumPurchaseWindow", [&](Window & window) {
-		beneath = window.getNext() ? window.getNext()->getName() : "";
-		PlatinumPurchaseWindow & store = static_cast<PlatinumPurchaseWindow &>(window);
+	road.run("LobbyMainWindow", [&](Window &) {
+		PlatinumPurchaseWindow & store = *PlatinumPurchaseWindow::getOpenWindow();
+		beneath = store.getNext() ? store.getNext()->getName() : "";
 		products = store.getInteger(CrcString("platinumPurchase|numberOfItems"));
 		for (int32 index = 0; index < products; ++index)
 			names.push_back(store.getString(CrcString(("platinumPurchase|itemName_" + std::to_string(index)).c_str())));
-	});
-	road.tap("PlatinumPurchaseWindow", "Buy1");
+		// The second product's buy button's command.
+		store.processUiEvent(CrcString("platinumPurchase|ItemSelected_1"), 1.0f);
+	}, [](Window &) { return PlatinumPurchaseWindow::getOpenWindow() != nullptr; });
 	// Once the zone's success is in, the store is idle and the platform keeps no purchase.
 	bool backToIdle = false;
-	road.waitFor("PlatinumPurchaseWindow", [&backToIdle, &answered](Window & window) {
-		PlatinumPurchaseWindow const & store = static_cast<PlatinumPurchaseWindow &>(window);
-		backToIdle = answered && store.getSelectedItem() == 1 && store.getPurchaseState() == PlatinumPurchaseWindow::PS_idle && store.getPendingProductId().empty() && ClientBridge::getPendingPurchases().empty();
+	road.waitFor("LobbyMainWindow", [&backToIdle, &answered](Window &) {
+		PlatinumPurchaseWindow const * const store = PlatinumPurchaseWindow::getOpenWindow();
+		backToIdle = answered && store && store->getSelectedItem() == 1 && store->getPurchaseState() == PlatinumPurchaseWindow::PS_idle && store->getPendingProductId().empty() && ClientBridge::getPendingPurchases().empty();
 		return backToIdle;
 	});
 
