@@ -139,7 +139,7 @@ uint32 RecordingBridgeImplementation::getFreeMemory()
 
 bool RecordingBridgeImplementation::canMakePayments()
 {
-	return true;
+	return paymentsPossible;
 }
 
 CrcString RecordingBridgeImplementation::getStoreName()

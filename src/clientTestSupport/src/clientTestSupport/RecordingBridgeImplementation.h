@@ -88,6 +88,8 @@ public:
 	ClientBridge::TextCallback activeTextCallback;
 	std::string hardwareModel = "linux-test";
 	bool canOpen = true;
+	// Whether the store takes payments.
+	bool paymentsPossible = true;
 	float batteryLevel = 0.5f;
 	bool externalPower = false;
 	std::vector<std::shared_ptr<ZoneConnection>> zoneConnections;

@@ -413,6 +413,16 @@ ZoneFrame ZoneFrames::useObject(char const * const wireName, uint32_t const user
 	return frame(wireName, WireBuilder().u32(userId).u32(usableId).u32(objectTemplateCrc).u32(static_cast<uint32_t>(conditionIndex)));
 }
 
+ZoneFrame ZoneFrames::inAppPurchasePrecheckResponse(std::string const & token, std::string const & text)
+{
+	return frame("InAppPurchasePrecheckResponse", WireBuilder().raw(token).str(text));
+}
+
+ZoneFrame ZoneFrames::inAppPurchaseResponse(uint32_t const storeId, std::string const & transactionId, bool const success)
+{
+	return frame("InAppPurchaseResponse", WireBuilder().u32(storeId).str(transactionId).u8(success ? 1 : 0));
+}
+
 // ======================================================================
 
 TestZoneServer::TestZoneServer(RsaTestKeyPair const & keys) :

@@ -152,6 +152,12 @@ namespace ZoneFrames
 	ZoneFrame conversationNpcRequest(uint32_t npcId, int32_t requestId, std::vector<int32_t> const & responseIds);
 	// "UseObjectBeginMessage" or "UseObjectCompleteMessage".
 	ZoneFrame useObject(char const * wireName, uint32_t userId, uint32_t usableId, uint32_t objectTemplateCrc, int32_t conditionIndex);
+
+	// The platinum store: the answer to a purchase's pre-check (a 16-byte purchase token, all
+	// zero for a refusal, and a text), and to a purchase record (the store's id, the
+	// transaction, whether it was granted).
+	ZoneFrame inAppPurchasePrecheckResponse(std::string const & token, std::string const & text);
+	ZoneFrame inAppPurchaseResponse(uint32_t storeId, std::string const & transactionId, bool success);
 }
 
 class TestZoneServer

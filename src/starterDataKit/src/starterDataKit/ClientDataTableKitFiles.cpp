@@ -1,7 +1,9 @@
 #include "starterDataKit/ClientDataTableKitFiles.h"
 
 #include "starterDataKit/ClientGameKitFiles.h"
+#include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
+#include "starterDataKit/StoreKitFiles.h"
 
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
@@ -40,6 +42,15 @@ std::string ClientDataTableKitFiles::makePlatinumVendorTable()
 		writer.insertChunk(makeTag("DATA"));
 		writer.writeString("", "TurnstileDungeonKey");
 		writer.writeString("", "IgnoreLevelDungeonAccessKey");
+		writer.exitChunk();
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString(cms_platinumVendorOfferKey, "Key");
+		writer.writeString(ClientGameKitFiles::cms_platinumVendorPageName, "UiPage");
+		writer.writeString("Platinum goods", "Name");
+		writer.writeString("Fine things for platinum.", "Description");
+		writer.writeString(ImageKitFiles::cms_defaultIconName, "Icon");
+		writer.writeString(StoreKitFiles::cms_platinumVendorName, "Vendor");
+		writer.writeBool(false, "ShowLoadingScreenOnPurchase");
 		writer.exitChunk();
 		writer.exitForm();
 		writer.exitForm();

@@ -4,7 +4,8 @@
 #include <string>
 
 // The client game's data tables of the starter data kit, each in its newest version and
-// empty (no offers, vendor categories, wearable atlases, avatar customisations or alerts),
+// empty (no vendor categories, wearable atlases, avatar customisations or alerts; one
+// platinum-vendor offer, "platinum", which sells the kit's platinum vendor on its page),
 // the deal of the day with the settings the game starts with (off, shown automatically, the
 // lobby waiting a second for it), the default captioned icon table
 // with no domain and no entries, the default user-interface scene template (no scene
@@ -13,6 +14,7 @@
 namespace ClientDataTableKitFiles
 {
 	char const * const cms_platinumVendorTableName = "system/platinumvendor_table.xml";
+	char const * const cms_platinumVendorOfferKey = "platinum";
 	char const * const cms_vendorCategoryTableName = "system/vendorcategory_table.xml";
 	char const * const cms_wearableImageAtlasTableName = "system/wearable_image_atlas_table.xml";
 	char const * const cms_avatarPageCustomizationTableName = "system/avatarpagecustomization_table.xml";

@@ -147,7 +147,7 @@ namespace ClientGameKitFilesNamespace
 		{'c', "minimapColor6", 0, nullptr},
 		{'c', "minimapColor7", 0, nullptr},
 		{'c', "minimapColor8", 0, nullptr},
-		{'s', "webStoreUrl", 0, "https://www.example.com/WebStore/store.jsp"},
+		{'s', "webStoreUrl", 0, "https://store.quillmarch.invalid/WebStore/store.jsp"},
 		{'s', "contactNameWithEmailFormat", 0, "%NAME% (%EMAIL%)"},
 		{'s', "contactNameFormat", 0, "%NAME%"},
 		{'s', "defaultWindowName", 0, "lobby_main"},
@@ -591,6 +591,7 @@ std::string ClientGameKitFiles::makeNotifyTable()
 		writeNotice(writer, makeTag("DATA"), "accountrecover_email_invalid", "E-mail address needed", "Enter the e-mail address of your account first.");
 		writeNotice(writer, makeTag("DATA"), "auth_fail_password", "Wrong password", "The password for %ACCOUNT% is not right; %TRIES% tries are left.");
 		writeNotice(writer, makeTag("DATA"), "patch_abort_write", "Update failed", "%FILENAME% could not be updated. Please try again.");
+		writeNotice(writer, makeTag("DATA"), "in_app_purchase_fail", "Purchase failed", ClientGameKitFiles::cms_purchaseFailureText);
 		writer.exitForm();
 		writer.exitForm();
 	});
@@ -1311,5 +1312,69 @@ std::string ClientGameKitFiles::makeGameNotificationControllerTable()
 		writer.exitForm();
 		writer.exitForm();
 		writer.exitForm();
+	});
+}
+
+std::string ClientGameKitFiles::makePlatinumPurchasePage()
+{
+	return makePage({
+		{'l', "Caption", "Platinum", nullptr, 0, row(0), 800, 56},
+		{'i', "Platinum", "platinumPurchase|platinum", nullptr, 0, row(1), 400, 56},
+		{'t', "Name0", "platinumPurchase|itemName_0", nullptr, -250, row(2), 400, 56, "platinumPurchase|itunesAvailable_0"},
+		{'t', "Cost0", "platinumPurchase|itemCost_0", nullptr, 50, row(2), 200, 56, "platinumPurchase|itunesAvailable_0"},
+		{'b', "Buy0", "Buy", "platinumPurchase|ItemSelected_0", 300, row(2), 200, 56, "platinumPurchase|itunesAvailable_0"},
+		{'t', "Name1", "platinumPurchase|itemName_1", nullptr, -250, row(3), 400, 56, "platinumPurchase|itunesAvailable_1"},
+		{'t', "Cost1", "platinumPurchase|itemCost_1", nullptr, 50, row(3), 200, 56, "platinumPurchase|itunesAvailable_1"},
+		{'b', "Buy1", "Buy", "platinumPurchase|ItemSelected_1", 300, row(3), 200, 56, "platinumPurchase|itunesAvailable_1"},
+		{'b', "Back", "Back", "platinumPurchase|Back", 0, row(6), 240, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makePurchaseConfirmationPage()
+{
+	return makePage({
+		{'p', "Panel", "", nullptr, 0, row(3), 960, 480},
+		{'t', "Name", "purchaseConfirmation|itemName", nullptr, 0, row(0), 800, 56},
+		{'t', "Description", "purchaseConfirmation|itemDescription", nullptr, 0, row(1), 800, 56},
+		{'t', "Requirements", "purchaseConfirmation|itemRequirements", nullptr, 0, row(2), 800, 56},
+		{'t', "Modifications", "purchaseConfirmation|itemModifications", nullptr, 0, row(3), 800, 56},
+		{'i', "Cost", "purchaseConfirmation|itemCost", nullptr, -100, row(4), 200, 56},
+		{'l', "Platinum", "platinum", nullptr, 150, row(4), 200, 56, "purchaseConfirmation|itemCostIsPlatinum"},
+		{'l', "Gold", "gold", nullptr, 150, row(4), 200, 56, "purchaseConfirmation|itemCostIsPlatinum", true},
+		{'b', "Yes", "Buy", "purchaseConfirmation|Yes", -150, row(6), 240, 56},
+		{'b', "No", "Cancel", "purchaseConfirmation|No", 150, row(6), 240, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeSellConfirmationPage()
+{
+	return makePage({
+		{'p', "Panel", "", nullptr, 0, row(3), 960, 480},
+		{'t', "Name", "sellConfirmation|itemName", nullptr, 0, row(0), 800, 56},
+		{'t', "Description", "sellConfirmation|itemDescription", nullptr, 0, row(1), 800, 56},
+		{'t', "Requirements", "sellConfirmation|itemRequirements", nullptr, 0, row(2), 800, 56},
+		{'t', "Modifications", "sellConfirmation|itemModifications", nullptr, 0, row(3), 800, 56},
+		{'i', "Value", "sellConfirmation|itemLiquidationValue", nullptr, 0, row(4), 200, 56},
+		{'b', "Yes", "Sell", "sellConfirmation|Yes", -150, row(6), 240, 56},
+		{'b', "No", "Keep", "sellConfirmation|No", 150, row(6), 240, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makePlatinumVendorPage()
+{
+	return makePage({
+		{'t', "Name", "platinumVendor|vendorName", nullptr, 0, row(0), 800, 56},
+		{'t', "Description", "platinumVendor|vendorDescription", nullptr, 0, row(1), 800, 56},
+		{'i', "Platinum", "platinumVendor|platinum", nullptr, -250, row(2), 300, 56},
+		{'b', "PurchasePlatinum", "Get platinum", "platinumVendor|PurchasePlatinum", 250, row(2), 300, 56},
+		{'t', "Name0", "platinumVendor|name_0", nullptr, -250, row(3), 400, 56, "platinumVendor|available_0"},
+		{'i', "Cost0", "platinumVendor|cost_0", nullptr, 50, row(3), 200, 56, "platinumVendor|available_0"},
+		{'b', "Buy0", "Buy", "platinumVendor|Buy_0", 300, row(3), 200, 56, "platinumVendor|available_0"},
+		{'t', "Name1", "platinumVendor|name_1", nullptr, -250, row(4), 400, 56, "platinumVendor|available_1"},
+		{'i', "Cost1", "platinumVendor|cost_1", nullptr, 50, row(4), 200, 56, "platinumVendor|available_1"},
+		{'b', "Buy1", "Buy", "platinumVendor|Buy_1", 300, row(4), 200, 56, "platinumVendor|available_1"},
+		{'t', "Password", "platinumVendor|password", nullptr, -150, row(5), 500, 56, "platinumVendor|allowShowingPassword"},
+		{'b', "EnterPassword", "Password", "platinumVendor|EnterPassword", 300, row(5), 200, 56, "platinumVendor|allowShowingPassword"},
+		{'b', "Back", "Back", "platinumVendor|Back", 0, row(6), 240, 56},
 	});
 }

@@ -52,6 +52,14 @@ namespace ClientGameKitFiles
 	char const * const cms_informationPageDomainName = "GameNotificationInformation";
 	// The game notifications' controller table: no kind yet.
 	char const * const cms_gameNotificationControllerTableName = "system/game_notification_controller_table.xml";
+	// The shop's windows: the platinum store, the purchase and sale confirmations and the
+	// platinum vendor's page.
+	char const * const cms_platinumPurchasePageName = "ui/platinumpurchase.uip";
+	char const * const cms_purchaseConfirmationPageName = "ui/platinumpurchaseconfirmation.uip";
+	char const * const cms_sellConfirmationPageName = "ui/sellconfirmation.uip";
+	char const * const cms_platinumVendorPageName = "ui/platinumvendor.uip";
+	// The notice of a payment the platform could not take.
+	char const * const cms_purchaseFailureText = "The payment did not go through: %ERROR%";
 	// The heads-up page that the kit's dungeon names.
 	char const * const cms_hudPageName = "ui/hud/hud.uip";
 	// The lobby's main page, the page of the game window that waits, and the kit dungeon's story.
@@ -162,6 +170,15 @@ namespace ClientGameKitFiles
 	// once, so nothing can read what is encrypted with it but a server holding its own key
 	// (tests write their own key pair's public half over it).
 	std::string makeServerPublicKey();
+	// The platinum store: the balance, the first two products with name, price and buy button,
+	// and the way back. The purchase and sale confirmations: the item's texts and cost (in
+	// platinum or gold), yes and no. The platinum vendor: its name and description, the balance,
+	// the first two items with name, cost and buy button, the game's password with its entry,
+	// the way to the platinum store and the way back.
+	std::string makePlatinumPurchasePage();
+	std::string makePurchaseConfirmationPage();
+	std::string makeSellConfirmationPage();
+	std::string makePlatinumVendorPage();
 }
 
 #endif

@@ -942,16 +942,24 @@ std::string SharedGameKitFiles::makeDefaultItemTemplate()
 	return makeItemTemplate("Item", {}, {});
 }
 
-// Version "0015": the name, level 1, tradable and stashable, no class, ability, rarity or
-// statistics; the slots and wearables chunks only when there are some.
-std::string SharedGameKitFiles::makeItemTemplate(char const * const name, std::vector<char const *> const & slots, std::vector<char const *> const & wearables)
+std::string SharedGameKitFiles::makeDescribedItemTemplate(char const * const name, char const * const description, char const * const icon)
 {
-	return StarterDataKit::makeDataFile([name, &slots, &wearables](DataFileWriteInterface & writer) {
+	return makeItemTemplate(name, {}, {}, description, icon);
+}
+
+// Version "0015": the name, its description and icon, level 1, tradable and stashable, no
+// class, ability, rarity or statistics; the slots and wearables chunks only when there are some.
+std::string SharedGameKitFiles::makeItemTemplate(char const * const name, std::vector<char const *> const & slots, std::vector<char const *> const & wearables, char const * const description, char const * const icon)
+{
+	return StarterDataKit::makeDataFile([name, &slots, &wearables, description, icon](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("ITEM"));
 		writer.insertForm(makeTag("0015"));
 		writer.insertChunk(makeTag("DATA"));
 		writer.writeString(name, "name");
-		for (char const * const text : {"description", "Detailed Description", "Icon", "equipped ability", "equipped ability effect"})
+		writer.writeString(description, "description");
+		writer.writeString("", "Detailed Description");
+		writer.writeString(icon, "Icon");
+		for (char const * const text : {"equipped ability", "equipped ability effect"})
 			writer.writeString("", text);
 		writer.writeInt32(1, "Level");
 		writer.writeUint32(0, "Class");

@@ -118,8 +118,9 @@ namespace SharedGameKitFiles
 	std::string makeOcclusionSlotTable();
 	std::string makeSlotOcclusionTemplate();
 	std::string makeInventoryTemplate();
-	// An item of that name taking the slots and wearing the wearables, nothing more.
-	std::string makeItemTemplate(char const * name, std::vector<char const *> const & slots, std::vector<char const *> const & wearables);
+	// An item of that name taking the slots and wearing the wearables, with the description
+	// and icon given (none by default), nothing more.
+	std::string makeItemTemplate(char const * name, std::vector<char const *> const & slots, std::vector<char const *> const & wearables, char const * description = "", char const * icon = "");
 	std::string makeMotionTemplate();
 	std::string makeScriptedMotionTemplate();
 	// No entry.
@@ -171,6 +172,9 @@ namespace SharedGameKitFiles
 	std::string makeAbilityTemplate(AbilityValues const & values);
 	// The item template list's fallback: a plain item of any class, without slots.
 	std::string makeDefaultItemTemplate();
+	// A plain item of any class, without slots and worth nothing, with its name, description
+	// and icon.
+	std::string makeDescribedItemTemplate(char const * name, char const * description, char const * icon);
 	std::string makeChooseTeamAbilityEffect();
 	std::string makeCombatAbilityEffect();
 	std::string makeDeathAbilityEffect();

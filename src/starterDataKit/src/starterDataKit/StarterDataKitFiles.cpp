@@ -386,6 +386,10 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_leaderboardPageName, &ClientGameKitFiles::makeLeaderboardPage},
 		{ClientGameKitFiles::cms_defaultInformationPageName, &ClientGameKitFiles::makeDefaultInformationPage},
 		{ClientGameKitFiles::cms_gameNotificationControllerTableName, &ClientGameKitFiles::makeGameNotificationControllerTable},
+		{ClientGameKitFiles::cms_platinumPurchasePageName, &ClientGameKitFiles::makePlatinumPurchasePage},
+		{ClientGameKitFiles::cms_purchaseConfirmationPageName, &ClientGameKitFiles::makePurchaseConfirmationPage},
+		{ClientGameKitFiles::cms_sellConfirmationPageName, &ClientGameKitFiles::makeSellConfirmationPage},
+		{ClientGameKitFiles::cms_platinumVendorPageName, &ClientGameKitFiles::makePlatinumVendorPage},
 		{ClientGameKitFiles::cms_hudPageName, &ClientGameKitFiles::makeHudPage},
 		{ClientGameKitFiles::cms_statusMenuPageName, &ClientGameKitFiles::makeStatusMenuPage},
 		{ClientGameKitFiles::cms_statusInventoryPageName, &ClientGameKitFiles::makeStatusInventoryPage},
@@ -442,6 +446,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		all.insert(all.end(), SampleKitFiles::getFiles().begin(), SampleKitFiles::getFiles().end());
 		// What the sample character wears.
 		all.insert(all.end(), WornEquipmentKitFiles::getFiles().begin(), WornEquipmentKitFiles::getFiles().end());
+		// The platinum vendor and the items of the shop.
+		all.insert(all.end(), StoreKitFiles::getShopFiles().begin(), StoreKitFiles::getShopFiles().end());
 		return all;
 	}();
 	return files;

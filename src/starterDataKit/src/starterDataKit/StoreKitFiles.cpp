@@ -1,5 +1,7 @@
 #include "starterDataKit/StoreKitFiles.h"
 
+#include "starterDataKit/ImageKitFiles.h"
+#include "starterDataKit/SharedGameKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
 
 #include "shared/data/DataFileWriteInterface.h"
@@ -34,13 +36,60 @@ std::string StoreKitFiles::makeItemSetTable()
 
 std::string StoreKitFiles::makeStoreTable()
 {
-	return "itemTemplate\tproductId\tenabled\tsubscription\textra\n";
+	std::string table = "itemTemplate\tproductId\tenabled\tsubscription\textra\n";
+	for (size_t index = 0; index < std::size(cms_platinumProducts); ++index)
+		table += std::string(cms_platinumProducts[index].fileName) + "\t" + cms_platinumProductIds[index] + "\t1\t0\t0\n";
+	return table;
 }
+
+namespace StoreKitFilesNamespace
+{
+	char const * const cms_vendorHeading = "category\titemTemplateFileName\titunesProductId\tplatinumCost\toriginalPlatinumCost\tgoldCost\toriginalGoldCost\t"
+		"renderAvatar\tshowAvatarStatistics\tshowPotions\tfeatured\tunavailable\taccessFlags\n";
+}
+
+using namespace StoreKitFilesNamespace;
 
 std::string StoreKitFiles::makeDefaultVendor()
 {
-	return "category\titemTemplateFileName\titunesProductId\tplatinumCost\toriginalPlatinumCost\tgoldCost\toriginalGoldCost\t"
-		   "renderAvatar\tshowAvatarStatistics\tshowPotions\tfeatured\tunavailable\taccessFlags\n";
+	return cms_vendorHeading;
+}
+
+std::string StoreKitFiles::makePlatinumVendor()
+{
+	std::string vendor = cms_vendorHeading;
+	for (KitItem const & item : cms_platinumVendorItems)
+		vendor += std::string("\t") + item.fileName + "\t\t" + std::to_string(item.platinumCost) + "\t0\t0\t0\t0\t0\t0\t0\t0\t\n";
+	return vendor;
+}
+
+namespace StoreKitFilesNamespace
+{
+	template <size_t index>
+	std::string makeProductItem()
+	{
+		StoreKitFiles::KitItem const & item = StoreKitFiles::cms_platinumProducts[index];
+		return SharedGameKitFiles::makeDescribedItemTemplate(item.name, item.description, ImageKitFiles::cms_defaultIconName);
+	}
+
+	template <size_t index>
+	std::string makeVendorItem()
+	{
+		StoreKitFiles::KitItem const & item = StoreKitFiles::cms_platinumVendorItems[index];
+		return SharedGameKitFiles::makeDescribedItemTemplate(item.name, item.description, ImageKitFiles::cms_defaultIconName);
+	}
+}
+
+std::vector<StarterDataKit::File> const & StoreKitFiles::getShopFiles()
+{
+	static std::vector<StarterDataKit::File> const files = {
+		{cms_platinumVendorName, &makePlatinumVendor},
+		{cms_platinumProducts[0].fileName, &makeProductItem<0>},
+		{cms_platinumProducts[1].fileName, &makeProductItem<1>},
+		{cms_platinumVendorItems[0].fileName, &makeVendorItem<0>},
+		{cms_platinumVendorItems[1].fileName, &makeVendorItem<1>},
+	};
+	return files;
 }
 
 std::string StoreKitFiles::makeActionPointVendor()

@@ -1,12 +1,16 @@
 #ifndef INCLUDED_StoreKitFiles_H
 #define INCLUDED_StoreKitFiles_H
 
+#include "starterDataKit/StarterDataKit.h"
+
 #include <string>
+#include <vector>
 
 // The item sets', store's, vendors' and crafting professions' files of the starter data kit:
 // the lists' defaults (an unnamed set without items, a vendor and a profession of their
-// heading lines alone), an item-set table without sets and a store table of its heading line;
-// and the action points' vendor, which sells their refill for 5 platinum.
+// heading lines alone), an item-set table without sets and a store table of two platinum
+// products, with the items they grant; the action points' vendor, which sells their refill
+// for 5 platinum; and a platinum vendor of two items.
 namespace StoreKitFiles
 {
 	char const * const cms_defaultItemSetName = "itemset/default.ist";
@@ -25,6 +29,28 @@ namespace StoreKitFiles
 	std::string makeDefaultCraftingProfession();
 	// The refill is a virtual item: no file describes it.
 	std::string makeActionPointVendor();
+
+	// The platform store's two products, and the vendor that sells two items for platinum.
+	struct KitItem
+	{
+		char const * fileName;
+		char const * name;
+		char const * description;
+		int platinumCost;
+	};
+	char const * const cms_platinumVendorName = "vendor/platinum.vnd";
+	KitItem const cms_platinumProducts[] = {
+		{"item/platinum/platinum100.itm", "100 platinum", "A purse of 100 platinum.", 0},
+		{"item/platinum/platinum500.itm", "500 platinum", "A chest of 500 platinum.", 0},
+	};
+	char const * const cms_platinumProductIds[] = {"platinum100", "platinum500"};
+	KitItem const cms_platinumVendorItems[] = {
+		{"item/platinum/lantern.itm", "Storm lantern", "A lantern that never goes out.", 25},
+		{"item/platinum/banner.itm", "Guild banner", "A banner to plant at the camp.", 120},
+	};
+	std::string makePlatinumVendor();
+	// The platinum vendor and the four items' templates.
+	std::vector<StarterDataKit::File> const & getShopFiles();
 }
 
 #endif

@@ -141,7 +141,7 @@ namespace ClientGameConfigTestKit
 			FIELD(112, u8(12).u8(112).u8(143), getMinimapColor6(), PackedArgb(255, 12, 112, 143), PackedArgb()),
 			FIELD(113, u8(13).u8(113).u8(142), getMinimapColor7(), PackedArgb(255, 13, 113, 142), PackedArgb()),
 			FIELD(114, u8(14).u8(114).u8(255), getMinimapColor8(), PackedArgb(255, 14, 114, 255), PackedArgb()),
-			FIELD(115, str("text 115"), getWebStoreUrl(), "text 115", "https://www.example.com/WebStore/store.jsp"),
+			FIELD(115, str("text 115"), getWebStoreUrl(), "text 115", "https://store.quillmarch.invalid/WebStore/store.jsp"),
 			FIELD(116, str("text 116"), getContactNameWithEmailFormat(), "text 116", "%NAME% (%EMAIL%)"),
 			FIELD(117, str("text 117"), getContactNameFormat(), "text 117", "%NAME%"),
 			FIELD(118, str("text 118"), getDefaultWindowName(), "text 118", "lobby_main"),

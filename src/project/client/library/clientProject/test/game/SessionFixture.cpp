@@ -11,6 +11,8 @@
 #include "starterDataKit/ClientGameKitFiles.h"
 #include "testSupport/DataFileBuilder.h"
 
+#include "shared/store/VendorList.h"
+
 // The fixture's larger members, compiled once rather than in every test source that uses it.
 
 SessionFixture::SessionFixture() = default;
@@ -51,6 +53,8 @@ void SessionFixture::SetUp()
 	DungeonTemplateList::install();
 	// Item handlers and the stash fetch item templates.
 	ItemTemplateList::install();
+	// The platinum vendor windows that windows open fetch their vendors.
+	VendorList::install();
 	SetupLoginProtocol::Data login;
 	login.codeVersion = cs_codeVersion;
 	SetupLoginProtocol::install(login);

@@ -2,6 +2,8 @@
 #define INCLUDED_CharacterWindowsTestKit_H
 
 #include "../game/InitializedSessionFixture.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
+#include "clientTestSupport/GraphicsInstalls.h"
 #include "../ui/UiSceneTestKit.h"
 #include "CreateCharacterWindowTestKit.h"
 
@@ -64,6 +66,9 @@ namespace CharacterWindowsTestKit
 		void SetUp() override
 		{
 			InitializedSessionFixture::SetUp();
+			// The shop windows' icons draw from image atlases.
+			GraphicsInstalls::installTextures(nullptr);
+			ImageAtlasList::install();
 			setNotices({{"rename_fail", "Taken."}, {"customize_fail", "No."}, {"disconnect", "Lost."}});
 			Camera::install();
 			UiSceneTemplateList::install();

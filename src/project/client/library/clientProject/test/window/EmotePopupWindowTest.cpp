@@ -1,7 +1,8 @@
 #include "PlayPopUpFixture.h"
 
 #include "shared/window/EmotePopupWindow.h"
-#include "shared/window/standIn/PlatinumVendorWindow.h"
+#include "shared/utility/PlatinumVendorTable.h"
+#include "shared/window/PlatinumVendorWindow.h"
 
 #include "shared/core/Crc.h"
 #include "shared/icon/Icon.h"
@@ -36,6 +37,14 @@ namespace EmotePopupWindowTestNamespace
 			emotes.end().end();
 			m_data.writeFile(EmoteTable::cms_fileName, emotes.toIff());
 			EmoteTable::install();
+			// The offers of the two vendor keys.
+			DataFileBuilder offers;
+			offers.form("PLVT").form("0000");
+			offers.chunk("DATA").str("dance_pack").str("").str("Dances").str("").str("").str("vendor/dance.vnd").end();
+			offers.chunk("DATA").str("gems").str("").str("Gems").str("").str("").str("vendor/gems.vnd").end();
+			offers.end().end();
+			m_data.writeFile(PlatinumVendorTable::cms_fileName, offers.toIff());
+			PlatinumVendorTable::install();
 			runProjectInitializeChain();
 			makePlayer();
 		}
@@ -64,7 +73,7 @@ namespace EmotePopupWindowTestNamespace
 		static std::string vendorOnTop()
 		{
 			PlatinumVendorWindow const * const vendor = dynamic_cast<PlatinumVendorWindow const *>(WindowManager::getTopWindow());
-			return vendor ? vendor->getVendorName().getStdString() : std::string("-");
+			return vendor ? vendor->getVendorFileName().getStdString() : std::string("-");
 		}
 
 		bool m_shown = true;
@@ -107,18 +116,18 @@ TEST_F(EmotePopupWindowTest, aGroupTheAccountLacksOpensItsVendorInsteadOfPlaying
 	EXPECT_FALSE(window.getBoolean(CrcString("emotePopup|emoteGroupOwned_1")));
 	EXPECT_FALSE(window.getBoolean(CrcString("emotePopup|emoteGroupOwned_2")));
 	EXPECT_TRUE(tap(window, "emotePopup|PlayEmote_1_0"));
-	EXPECT_EQ(vendorOnTop(), "dance_pack");
+	EXPECT_EQ(vendorOnTop(), "vendor/dance.vnd");
 	EXPECT_TRUE(emotesSent().empty());
 
 	// The vendor named by the label opens and the panel stays.
 	EXPECT_FALSE(tap(window, "emotePopup|ShowPlatinumVendor_gems"));
-	EXPECT_EQ(vendorOnTop(), "gems");
+	EXPECT_EQ(vendorOnTop(), "vendor/gems.vnd");
 
 	m_model->setAccountFlags({Crc::calculate("dance_pack")});
 	EXPECT_TRUE(window.getBoolean(CrcString("emotePopup|emoteGroupOwned_1")));
 	EXPECT_TRUE(tap(window, "emotePopup|PlayEmote_1_0"));
 	EXPECT_EQ(emotesSent(), std::vector<std::string>{"1/0"});
-	EXPECT_EQ(vendorOnTop(), "gems");
+	EXPECT_EQ(vendorOnTop(), "vendor/gems.vnd");
 }
 
 TEST_F(EmotePopupWindowTest, iconsByGroupAndEmoteAndTheRestGoesToTheBase)

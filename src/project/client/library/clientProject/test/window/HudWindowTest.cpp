@@ -1,4 +1,6 @@
 #include "WorldViewSessionFixture.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
+#include "clientTestSupport/GraphicsInstalls.h"
 #include "../game/DungeonTablesTestKit.h"
 
 #include "clientTestSupport/GameSettingsFile.h"
@@ -12,7 +14,8 @@
 #include "shared/window/standIn/BarkPopupWindow.h"
 #include "shared/window/standIn/ConversationPopupWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
-#include "shared/window/standIn/PlatinumVendorWindow.h"
+#include "shared/utility/PlatinumVendorTable.h"
+#include "shared/window/PlatinumVendorWindow.h"
 #include "shared/window/standIn/PurchasingUiHelper.h"
 
 #include "shared/ability/AbilityEvents.h"
@@ -75,6 +78,9 @@ namespace HudWindowTestNamespace
 		void SetUp() override
 		{
 			WorldViewSessionFixture::SetUp();
+			// The shop windows' icons draw from image atlases.
+			GraphicsInstalls::installTextures(nullptr);
+			ImageAtlasList::install();
 			m_player = fireCreate(cs_playerId, "object/hud_player.obt");
 			ASSERT_TRUE(m_player);
 			GetAutoAttackQuery::get().subscribe(*m_player, &m_answers, &PlayerAnswers::answerAutoAttack);
@@ -658,8 +664,10 @@ TEST_F(HudWindowTest, statusPagesVendorsAndSingleAccessOpenFromTheirCommands)
 	m_hud->processUiEvent(purchase, 1.0f);
 	PlatinumVendorWindow const * const vendor = dynamic_cast<PlatinumVendorWindow const *>(WindowManager::getTopWindow());
 	ASSERT_TRUE(vendor);
-	EXPECT_TRUE(vendor->getVendorName().isEmpty());
-	EXPECT_EQ(vendor->getCategoryName(), CrcString("crypt"));
+	// The turnstile's offer for hosting the dungeon the player is in, without a password.
+	EXPECT_EQ(vendor->getVendorFileName(), PlatinumVendorTable::find(PlatinumVendorTable::getTurnstileDungeonKey()).vendor);
+	EXPECT_EQ(vendor->getDungeonId(), CrcString("crypt").getCrc());
+	EXPECT_TRUE(vendor->getPassword().empty());
 }
 
 // The crypt leads to the vault, which must be bought; the cave leads to the open field.

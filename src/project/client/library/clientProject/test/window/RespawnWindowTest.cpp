@@ -3,7 +3,7 @@
 
 #include "shared/window/RespawnWindow.h"
 #include "shared/window/standIn/GameFlowUiHelper.h"
-#include "shared/window/standIn/PlatinumPurchaseWindow.h"
+#include "shared/window/PlatinumPurchaseWindow.h"
 
 #include "shared/ability/AbilityEffect.h"
 #include "shared/ability/AbilityEffectInterface.h"
@@ -148,5 +148,7 @@ TEST_F(RespawnWindowTest, theDungeonsKindAndTheStoreAndOtherLabelsGoOn)
 	EXPECT_FALSE(window.getBoolean(CrcString("respawn|unknown")));
 	EXPECT_EQ(m_errors.countWarningsContaining("respawn|unknown"), 1u);
 	window.processUiEvent(CrcString("respawn|Unknown"), 1.0f);
-	EXPECT_TRUE(received().empty());
+	// Only the store's report that it was viewed went out.
+	for (WireFrame const & frame : received())
+		EXPECT_EQ(frame.type, wireTypeId("AccountFirstEvent"));
 }

@@ -3,7 +3,8 @@
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/lobby/LobbyMainWindow.h"
-#include "shared/window/standIn/PlatinumVendorWindow.h"
+#include "shared/window/PlatinumVendorWindow.h"
+#include "shared/utility/PlatinumVendorTable.h"
 #include "shared/window/StatusWindow.h"
 
 #include "shared/core/Crc.h"
@@ -213,10 +214,17 @@ TEST_F(SelectCharacterWindowTest, theBuyingRowOpensTheCharacterVendorOnlyWithAPl
 	command(window, "SelectCharacter_2");
 	EXPECT_EQ(windowNames(), (std::vector<std::string>{"SelectCharacterWindow"}));
 
+	DataFileBuilder offers;
+	offers.form("PLVT").form("0000");
+	offers.chunk("DATA").str("character").str("").str("Characters").str("").str("").str("vendor/character.vnd").end();
+	offers.end().end();
+	m_data.writeFile(PlatinumVendorTable::cms_fileName, offers.toIff());
+	PlatinumVendorTable::install();
+	PlatinumVendorTable::load();
 	sendPlayer();
 	command(window, "SelectCharacter_2");
-	ASSERT_EQ(windowNames(), (std::vector<std::string>{"PlatinumVendorWindow", "SelectCharacterWindow"}));
-	EXPECT_EQ(static_cast<PlatinumVendorWindow &>(*WindowManager::getTopWindow()).getVendorName(), CrcString("character"));
+	ASSERT_EQ(windowNames(), (std::vector<std::string>{"VendorWindow", "SelectCharacterWindow"}));
+	EXPECT_EQ(static_cast<PlatinumVendorWindow &>(*WindowManager::getTopWindow()).getVendorFileName(), CrcString("vendor/character.vnd"));
 	EXPECT_FALSE(window.isTransitioning());
 }
 

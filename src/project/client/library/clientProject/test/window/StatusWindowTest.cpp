@@ -1,4 +1,5 @@
 #include "../game/SessionFixture.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
 #include "../game/SessionTopicsTestKit.h"
 #include "../game/DungeonTablesTestKit.h"
 #include "clientTestSupport/GameSettingsFile.h"
@@ -46,8 +47,9 @@
 #include "shared/ui/NetworkUiHelper.h"
 #include "shared/window/standIn/NewsUiHelper.h"
 #include "shared/ui/OptionsUiHelper.h"
-#include "shared/window/standIn/PlatinumVendorWindow.h"
+#include "shared/window/PlatinumVendorWindow.h"
 #include "shared/ui/PlayerRenameUiHelper.h"
+#include "shared/ui/PlayerUiHelper.h"
 #include "shared/window/standIn/PurchasingUiHelper.h"
 #include "shared/window/standIn/QuestUiHelper.h"
 #include "shared/window/standIn/RegionalLocationUiHelper.h"
@@ -941,6 +943,9 @@ TEST_F(StatusWindowFixture, loadoutNamesAreThePlayersAndRenamingOneSendsTheEnter
 
 TEST_F(StatusWindowFixture, aPlatinumVendorOpensOverTheScreenWithTheOfferOfItsKey)
 {
+	// The vendor's icons draw from image atlases.
+	GraphicsInstalls::installTextures(nullptr);
+	ImageAtlasList::install();
 	DataFileBuilder table;
 	table.form("PLVT").form("0000");
 	table.chunk("DATA").str("gems").str("ui/store.uip").str("Gems").str("About it").str("icon/gem.icn").str("vendor/gems.vnd").end();
@@ -955,7 +960,7 @@ TEST_F(StatusWindowFixture, aPlatinumVendorOpensOverTheScreenWithTheOfferOfItsKe
 		char const * vendor;
 	};
 	Case const cases[] = {
-		{"status|ShowPlatinumVendor_gems", "gems"},
+		{"status|ShowPlatinumVendor_gems", "vendor/gems.vnd"},
 		// An unknown key opens the empty offer.
 		{"status|ShowPlatinumVendor_none", ""},
 	};
@@ -965,7 +970,7 @@ TEST_F(StatusWindowFixture, aPlatinumVendorOpensOverTheScreenWithTheOfferOfItsKe
 		window.processUiEvent(CrcString(c.command), 1.0f);
 		PlatinumVendorWindow const * const vendor = dynamic_cast<PlatinumVendorWindow const *>(WindowManager::getTopWindow());
 		ASSERT_TRUE(vendor);
-		EXPECT_EQ(vendor->getVendorName(), CrcString(c.vendor));
+		EXPECT_EQ(vendor->getVendorFileName(), CrcString(c.vendor));
 		EXPECT_FALSE(window.isTransitioning());
 	}
 	EXPECT_EQ(WindowManager::getNumberOfWindows(), 3);

@@ -1,4 +1,7 @@
 #include "../game/SessionFixture.h"
+#include "clientTestSupport/UiPageTestKit.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
+#include "clientTestSupport/GraphicsInstalls.h"
 #include "clientTestSupport/GameSettingsFile.h"
 #include "WindowTestKit.h"
 #include "../game/DungeonTablesTestKit.h"
@@ -21,8 +24,9 @@
 #include "shared/window/standIn/LobbyJoinWindow.h"
 #include "shared/window/lobby/LobbyMainWindow.h"
 #include "shared/window/standIn/MapWindow.h"
-#include "shared/window/standIn/PlatinumPurchaseWindow.h"
-#include "shared/window/standIn/PlatinumVendorWindow.h"
+#include "shared/utility/PlatinumVendorTable.h"
+#include "shared/window/PlatinumPurchaseWindow.h"
+#include "shared/window/PlatinumVendorWindow.h"
 #include "shared/window/standIn/PurchasePremiumCharacterWindow.h"
 #include "shared/window/standIn/QuickJoinWindow.h"
 #include "shared/window/StatusWindow.h"
@@ -467,7 +471,22 @@ namespace WindowCommandTestNamespace
 			std::string const bytes = GameSettingsFile::make(0, false, {"inventory", "map"});
 			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
 			m_settings = std::make_shared<GameSettings>(*reader, m_loader);
-			loadDungeonCategories(m_data, {{"caves"}});
+			loadDungeonCategories(m_data, {{"caves", "", "item/caves.itm"}});
+			// The shop windows' icons draw from image atlases.
+			GraphicsInstalls::installTextures(nullptr);
+			ImageAtlasList::install();
+			DataFileBuilder page;
+			UiPageTestKit::openPage(page, 480, 320, "");
+			UiPageTestKit::closePage(page);
+			m_data.writeFile("ui/platinumpurchase.uip", page.toXml());
+			// The offer that a request names by its key.
+			DataFileBuilder offers;
+			offers.form("PLVT").form("0000");
+			offers.chunk("DATA").str("vendor/a.vnd").str("").str("A").str("").str("").str("vendor/a_items.vnd").end();
+			offers.end().end();
+			m_data.writeFile(PlatinumVendorTable::cms_fileName, offers.toIff());
+			PlatinumVendorTable::install();
+			PlatinumVendorTable::load();
 			makeSession(cs_town, UniqueId());
 			m_caller = new CallingWindow;
 		}
@@ -510,15 +529,17 @@ TEST_F(WindowCommandFixture, eachRequestOpensItsWindowSendsItsMessagesAndIsConsu
 		std::function<void(Window const &)> check;
 	};
 	Case const cases[] = {
-		{"the store", [&] { ShowPlatinumPurchaseWindowEvent::get().fire(*m_session); }, "PlatinumPurchaseWindow", false, none, nullptr},
-		{"a vendor by name", [&] { ShowPlatinumVendorWindowEvent::get().fire(*m_session, CrcString("vendor/a.vnd"), CrcString("caves")); }, "PlatinumVendorWindow", false, none,
+		// The store reports that it was viewed.
+		{"the store", [&] { ShowPlatinumPurchaseWindowEvent::get().fire(*m_session); }, "PlatinumPurchaseWindow", false, wireTypeId("AccountFirstEvent"), nullptr},
+		{"a vendor by its offer's key", [&] { ShowPlatinumVendorWindowEvent::get().fire(*m_session, CrcString("vendor/a.vnd"), CrcString("caves")); }, "VendorWindow", false, none,
 			[](Window const & window) {
 				PlatinumVendorWindow const & vendor = dynamic_cast<PlatinumVendorWindow const &>(window);
-				EXPECT_EQ(vendor.getVendorName(), CrcString("vendor/a.vnd"));
-				EXPECT_TRUE(vendor.getCategoryName().isEmpty());
+				EXPECT_EQ(vendor.getVendorFileName(), CrcString("vendor/a_items.vnd"));
+				EXPECT_EQ(const_cast<PlatinumVendorWindow &>(vendor).getString(CrcString("platinumVendor|vendorName")), "A");
 			}},
-		{"a vendor by category", [&] { ShowPlatinumVendorWindowEvent::get().fire(*m_session, CrcString(), CrcString("caves")); }, "PlatinumVendorWindow", false, none,
-			[](Window const & window) { EXPECT_EQ(dynamic_cast<PlatinumVendorWindow const &>(window).getCategoryName(), CrcString("caves")); }},
+		// The campaign's vendor, for the category's access item.
+		{"a vendor by category", [&] { ShowPlatinumVendorWindowEvent::get().fire(*m_session, CrcString(), CrcString("caves")); }, "VendorWindow", false, none,
+			[](Window const & window) { EXPECT_EQ(dynamic_cast<PlatinumVendorWindow const &>(window).getVendorFileName(), CrcString(PlatinumVendorWindow::cms_campaignVendorName)); }},
 		{"a vendor of an unknown category", [&] { ShowPlatinumVendorWindowEvent::get().fire(*m_session, CrcString(), CrcString("nowhere")); }, nullptr, false, none, nullptr},
 		{"a status page", [&] { command("inventory", "bags", "object/sword.obt"); }, "StatusWindow", true, quests,
 			[&](Window const & window) {

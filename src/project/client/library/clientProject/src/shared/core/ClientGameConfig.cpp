@@ -129,7 +129,7 @@ namespace ClientGameConfigNamespace
 		std::string percentFormat = "%.1f%%";
 		CrcString introCutscene;
 		PackedArgb minimapColors[8];
-		std::string webStoreUrl = "https://www.example.com/WebStore/store.jsp";
+		std::string webStoreUrl = "https://store.quillmarch.invalid/WebStore/store.jsp";
 		std::string contactNameWithEmailFormat = "%NAME% (%EMAIL%)";
 		std::string contactNameFormat = "%NAME%";
 		std::string defaultWindowName = "lobby_main";

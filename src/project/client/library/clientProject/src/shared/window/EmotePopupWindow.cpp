@@ -2,7 +2,8 @@
 
 #include "shared/game/DynamicData.h"
 #include "shared/network/ZoneConnection.h"
-#include "shared/window/standIn/PlatinumVendorWindow.h"
+#include "shared/utility/PlatinumVendorTable.h"
+#include "shared/window/PlatinumVendorWindow.h"
 
 #include "shared/player/EmoteTable.h"
 #include "shared/player/PlayerMessages.h"
@@ -134,5 +135,5 @@ bool EmotePopupWindow::isEmoteGroupOwned(uint32 const groupIndex) const
 void EmotePopupWindow::openVendor(CrcString const & vendorName) const
 {
 	// The vendor's window opens itself over the current one.
-	new PlatinumVendorWindow(m_staticData, m_session, vendorName, CrcString());
+	new PlatinumVendorWindow(m_staticData, m_session, PlatinumVendorTable::find(vendorName));
 }

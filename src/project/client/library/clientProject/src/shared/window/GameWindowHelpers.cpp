@@ -9,15 +9,16 @@
 #include "shared/game/SessionCollaborators.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/utility/PlatinumVendorTable.h"
 #include "shared/window/AccountWindow.h"
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/CustomizeCharacterWindow.h"
 #include "shared/window/lobby/LobbyMainWindow.h"
+#include "shared/window/PlatinumPurchaseWindow.h"
+#include "shared/window/PlatinumVendorWindow.h"
 #include "shared/window/standIn/LobbyHostWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
 #include "shared/window/standIn/MapWindow.h"
-#include "shared/window/standIn/PlatinumPurchaseWindow.h"
-#include "shared/window/standIn/PlatinumVendorWindow.h"
 #include "shared/window/standIn/PurchasePremiumCharacterWindow.h"
 #include "shared/window/standIn/QuickJoinWindow.h"
 #include "shared/window/RenameCharacterWindow.h"
@@ -193,9 +194,9 @@ bool GameWindow::handleWindowCommand(std::shared_ptr<GameSettings> const & stati
 		CrcString const categoryName = session->getPlatinumVendorAlternateName();
 		session->clearPlatinumVendorWindowRequest();
 		if (!vendorName.isEmpty())
-			new PlatinumVendorWindow(staticData, session, vendorName, CrcString());
+			new PlatinumVendorWindow(staticData, session, PlatinumVendorTable::find(vendorName));
 		else if (!categoryName.isEmpty() && !DungeonCategoryTable::getCategory(categoryName).name.isEmpty())
-			new PlatinumVendorWindow(staticData, session, CrcString(), categoryName);
+			new PlatinumVendorWindow(staticData, session, DungeonCategoryTable::getCategory(categoryName));
 		return true;
 	}
 

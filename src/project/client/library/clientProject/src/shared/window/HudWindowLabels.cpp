@@ -8,7 +8,8 @@
 #include "shared/window/ClientGameServerWindow.h"
 #include "shared/window/EmotePopupWindow.h"
 #include "shared/window/GameWindow.h"
-#include "shared/window/standIn/PlatinumVendorWindow.h"
+#include "shared/utility/PlatinumVendorTable.h"
+#include "shared/window/PlatinumVendorWindow.h"
 
 #include "shared/ability/Ability.h"
 #include "shared/ability/AbilityEffect.h"
@@ -701,10 +702,10 @@ void HudWindow::processUiEvent(CrcString const & label, float const value)
 		m_emotePopupWindow->processUiEvent(label, value);
 	else if (label == l.purchaseSingleAccessPlay)
 	{
-		// No vendor key names single access: the vendor opens on the dungeon as its category.
+		// The turnstile's offer for hosting the dungeon the player is in, without a password.
 		if (isExitReady())
 			if (DungeonTable::Dungeon const * const dungeon = m_session->getDungeon())
-				new PlatinumVendorWindow(m_staticData, m_session, CrcString(), dungeon->getName());
+				new PlatinumVendorWindow(m_staticData, m_session, PlatinumVendorTable::find(PlatinumVendorTable::getTurnstileDungeonKey()), *dungeon, std::string());
 	}
 	else if (getSuffix(label, cs_showStatusPage, suffix))
 	{

@@ -4,7 +4,7 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/window/standIn/GameFlowUiHelper.h"
 #include "shared/window/standIn/MissionUiHelper.h"
-#include "shared/window/standIn/PlatinumPurchaseWindow.h"
+#include "shared/window/PlatinumPurchaseWindow.h"
 #include "shared/window/standIn/TutorialUiHelper.h"
 
 #include "shared/ability/AbilityEffectInterface.h"

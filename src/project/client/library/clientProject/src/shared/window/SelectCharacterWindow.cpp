@@ -12,9 +12,10 @@
 #include "shared/window/DeleteCharacterWindow.h"
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/lobby/LobbyMainWindow.h"
-#include "shared/window/standIn/PlatinumPurchaseWindow.h"
-#include "shared/window/standIn/PlatinumVendorWindow.h"
+#include "shared/window/PlatinumPurchaseWindow.h"
+#include "shared/window/PlatinumVendorWindow.h"
 #include "shared/ui/PlayerRenameUiHelper.h"
+#include "shared/ui/PlayerUiHelper.h"
 #include "shared/window/StatusWindow.h"
 #include "shared/ui/SystemMessageUiHelper.h"
 
@@ -391,7 +392,7 @@ void SelectCharacterWindow::processUiEvent(CrcString const & label, float const 
 	else if (char const * const text = afterPrefix(label, cs_switchToStatusPage))
 		openStatusPage(text);
 	else if (char const * const key = afterPrefix(label, cs_showPlatinumVendor))
-		new PlatinumVendorWindow(m_staticData, m_session, PlatinumVendorTable::find(CrcString(key)).key, CrcString());
+		new PlatinumVendorWindow(m_staticData, m_session, PlatinumVendorTable::find(CrcString(key)));
 	else
 		UiParameterInterface::processUiEvent(label, value);
 }
@@ -418,7 +419,7 @@ void SelectCharacterWindow::chooseSlot(int64 const index)
 			transition(new CreateCharacterWindow(CreateCharacterWindow::CreationContext(m_staticData, m_session, m_pageIndex, m_selectedIndex)));
 	}
 	else if (index == slots && m_session->getPlayer())
-		new PlatinumVendorWindow(m_staticData, m_session, cs_characterVendor, CrcString());
+		new PlatinumVendorWindow(m_staticData, m_session, PlatinumVendorTable::find(cs_characterVendor));
 }
 
 void SelectCharacterWindow::goBack()

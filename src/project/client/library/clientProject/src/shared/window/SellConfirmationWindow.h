@@ -1,9 +1,10 @@
 #ifndef INCLUDED_SellConfirmationWindow_H
 #define INCLUDED_SellConfirmationWindow_H
 
+#include "shared/window/PageOverlayWindow.h"
+
 #include "shared/core/Types.h"
 #include "shared/random/UniqueId.h"
-#include "shared/window/Window.h"
 
 #include <memory>
 #include <string>
@@ -11,20 +12,26 @@
 class DynamicData;
 class UiImage;
 
-// Stand-in for the window that asks the player to confirm selling one carried item, still to
-// come with the store windows: opened by the inventory helper with the texts it prepared for
-// the item, it keeps them, passes every event on, draws what lies beneath and closes at its
-// first update, so that nothing is sold. The issue that builds the window fills it in behind
-// this constructor.
-class SellConfirmationWindow : public Window
+// Asks the player to confirm selling one carried item for its liquidation value
+// ("ui/sellconfirmation.uip", domain "sellConfirmation|"): the item's icon, name, description,
+// requirements, modifications and value, as the inventory helper prepared them. Yes sends
+// "ItemDestroyRequest" (the player object's id, the item's id) on the zone connection and does
+// not wait for an answer; No sends nothing; either closes the window at the next update,
+// which still reaches the windows beneath. Modal: nothing else reaches them.
+class SellConfirmationWindow : public PageOverlayWindow
 {
 public:
+	static char const * const cms_pageName;
+
 	// Adds itself to the window manager, which owns it.
 	SellConfirmationWindow(std::shared_ptr<DynamicData> const & session, UniqueId const & itemId, std::shared_ptr<UiImage const> const & itemIcon, std::string const & itemName, std::string const & itemDescription, std::string const & itemRequirements, std::string const & itemModifications, int32 liquidationValue);
+	~SellConfirmationWindow() override;
 
-	int handleEvent(WindowEvent & event) override;
+	std::shared_ptr<UiImage const> getImage(CrcString const & label) override;
+	int32 getInteger(CrcString const & label) override;
+	std::string const & getString(CrcString const & label) override;
+	void processUiEvent(CrcString const & label, float value) override;
 
-	std::shared_ptr<DynamicData> const & getSession() const;
 	UniqueId const & getItemId() const;
 	std::shared_ptr<UiImage const> const & getItemIcon() const;
 	std::string const & getItemName() const;
@@ -34,7 +41,8 @@ public:
 	int32 getLiquidationValue() const;
 
 private:
-	std::shared_ptr<DynamicData> const m_session;
+	void sell();
+
 	UniqueId const m_itemId;
 	std::shared_ptr<UiImage const> const m_itemIcon;
 	std::string const m_itemName;

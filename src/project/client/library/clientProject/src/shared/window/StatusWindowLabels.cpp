@@ -11,7 +11,8 @@
 #include "shared/window/DebugMenuWindow.h"
 #include "shared/window/LeaderboardWindow.h"
 #include "shared/utility/PlatinumVendorTable.h"
-#include "shared/window/standIn/PlatinumVendorWindow.h"
+#include "shared/window/PlatinumVendorWindow.h"
+#include "shared/ui/InventoryUiHelper.h"
 
 #include "shared/core/SharedGameConfig.h"
 #include "shared/dungeon/DungeonTable.h"
@@ -424,7 +425,7 @@ void StatusWindow::processUiEvent(CrcString const & label, float const value)
 	}
 	else if (char const * const vendor = statusLabelAfterPrefix(label, cs_statusShowPlatinumVendor))
 		// An overlay over the screen: it adds itself to the window manager.
-		new PlatinumVendorWindow(m_staticData, m_session, PlatinumVendorTable::find(CrcString(vendor)).key, CrcString());
+		new PlatinumVendorWindow(m_staticData, m_session, PlatinumVendorTable::find(CrcString(vendor)));
 	else if (label == cs_statusDealOfTheDay)
 	{
 		if (isTransitioning() || !DealOfTheDayWindow::isEnabled() || !m_session->hasDealOfTheDay() || DealOfTheDayWindow::isOpen())
