@@ -22,7 +22,7 @@
 #include "shared/store/PurchaseRecord.h"
 
 #include "shared/audio/Audio.h"
-#include "shared/audio/NullAudio.h"
+#include "shared/nullAudio/NullAudio.h"
 #include "shared/core/CallChain.h"
 #include "shared/core/ErrorReporter.h"
 #include "shared/event/EventContext.h"
@@ -79,7 +79,7 @@ namespace PlatinumPurchaseFuzzNamespace
 		ItunesStore::install();
 		e.platform.documentsPath = e.documents.getPath();
 		ClientBridge::install(&e.platform);
-		Audio::install(&e.audio);
+		Audio::setImplementation(&e.audio);
 		GameWindow::install();
 		InitializeChain::run();
 		for (int index = 0; index < ProjectInitializeChain::getNumberOfEntries(); ++index)

@@ -282,9 +282,9 @@ TEST_F(InventoryUiHelperTest, liquidatingOpensTheSaleConfirmationWithTheItemsFig
 	EXPECT_EQ(sale->getItemRequirements(), text(status, "inventory|categorySelectedItemRequirements"));
 	EXPECT_EQ(sale->getItemModifications(), text(status, "inventory|categorySelectedItemModifications"));
 	EXPECT_EQ(sale->getLiquidationValue(), 17);
-	// Nothing is sold: the stand-in goes at the next update.
+	// Nothing is sold before the player confirms.
 	frame();
-	EXPECT_STREQ(WindowManager::getTopWindow()->getName(), "StatusWindow");
+	EXPECT_EQ(WindowManager::getTopWindow(), sale);
 	EXPECT_TRUE(receivedNamed("ItemDestroyRequest").empty());
 }
 

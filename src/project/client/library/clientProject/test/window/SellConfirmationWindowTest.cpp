@@ -1,6 +1,5 @@
 #include "ShopWindowsTestKit.h"
 
-#include "shared/ui/InventoryUiHelper.h"
 
 #include "shared/inventory/Item.h"
 #include "shared/inventory/ItemTemplate.h"
@@ -94,25 +93,4 @@ TEST_F(SellConfirmationWindowTest, noAndYesWithoutAPlayerSendNothing)
 	frame();
 	EXPECT_TRUE(windowNames().empty());
 	EXPECT_TRUE(sent("ItemDestroyRequest").empty());
-}
-
-TEST_F(SellConfirmationWindowTest, theInventoryHelperOpensItForTheSelectedItemWithTheItemsFigures)
-{
-	sendPlayer();
-	std::shared_ptr<ItemTemplate const> const lantern = ItemTemplateList::fetch(CrcString("item/platinum/lantern.itm"));
-	std::shared_ptr<Item const> const item = std::make_shared<Item>(itemId(), lantern);
-
-	InventoryUiHelper nothingSelected(nullptr, m_model, m_model->getPlayer(), nullptr);
-	EXPECT_TRUE(nothingSelected.processUiEvent(CrcString("inventory|LiquidateSelected"), 1.0f));
-	EXPECT_TRUE(windowNames().empty());
-
-	InventoryUiHelper helper(nullptr, m_model, m_model->getPlayer(), nullptr);
-	helper.setSelectedItem(item);
-	EXPECT_TRUE(helper.processUiEvent(CrcString("inventory|LiquidateSelected"), 1.0f));
-	SellConfirmationWindow const * const window = dynamic_cast<SellConfirmationWindow const *>(WindowManager::getTopWindow());
-	ASSERT_TRUE(window);
-	EXPECT_EQ(window->getItemId(), itemId());
-	EXPECT_EQ(window->getItemName(), "Storm lantern");
-	EXPECT_EQ(window->getItemDescription(), "A lantern that never goes out.");
-	EXPECT_EQ(window->getLiquidationValue(), lantern->getLiquidationValue());
 }

@@ -279,7 +279,9 @@ TEST_F(SharedGameConfigTest, theLoadoutCountIsBoundedToZeroTo256WithAWarning)
 		EXPECT_EQ(SharedGameConfig::getNumberOfLoadouts(), row.answered);
 		EXPECT_EQ(m_errors.warnings().size() - warningsBefore, row.warning ? 1u : 0u);
 		if (row.warning)
+		{
 			EXPECT_TRUE(m_errors.hasWarningContaining(row.warning));
+		}
 	}
 }
 

@@ -166,7 +166,7 @@ namespace GameObjectActionTestKit
 		}
 		cases.push_back({"ACOA", "AdjustCashObjectAction", cashForm(0, ""), "AdjustCashObjectAction 0, tracking category: ", {"Amount", "TrackingCategory"}, false,
 			cashForm(-250, "quest_reward"), "AdjustCashObjectAction -250, tracking category: quest_reward"});
-		for (std::pair<char const *, char const *> const dataless : {std::make_pair("RETA", "ResetFreeElixirTimerObjectAction"), std::make_pair("RLOO", "RewardLootObjectAction")})
+		for (std::pair<char const *, char const *> const & dataless : {std::make_pair("RETA", "ResetFreeElixirTimerObjectAction"), std::make_pair("RLOO", "RewardLootObjectAction")})
 			cases.push_back({dataless.first, dataless.second, emptyForm(dataless.first), dataless.second, {}, false, emptyForm(dataless.first), dataless.second});
 		cases.push_back({"AIOA", "AlterInventoryObjectAction", alterInventoryForm(true, {}, {}), "AlterInventoryObjectAction", {"removedItemsMustExist"}, false,
 			alterInventoryForm(false, {"item/key.itm"}, {"item/map.itm", "item/gem.itm"}), "AlterInventoryObjectAction"});
