@@ -40,7 +40,7 @@ void ClientSetUpInstalls::installReplacedGameKinds()
 	bindUnlessBound<GoalPropertyTemplate>(GoalPropertyTemplateNamespace::ms_className);
 	// The inventory template's own install binds its tag and nothing else.
 	Tag const inventoryTag = InventoryPropertyTemplate::cms_tag;
-	if (PropertyTemplateList::getClassNames().count(inventoryTag) == 0)
+	if (PropertyTemplateList::getExternalClassNames().count(inventoryTag) == 0 && PropertyTemplateList::getClassNames().count(inventoryTag) == 0)
 		InventoryPropertyTemplate::install();
 	installGameQuestKinds();
 	installSubEffectFactories();

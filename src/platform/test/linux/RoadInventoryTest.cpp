@@ -53,7 +53,11 @@ namespace RoadInventoryTestNamespace
 			inventory.carried.push_back({InventoryBaselines::makeId(item.number), item.file});
 		// The kit's four loadouts, unnamed.
 		inventory.loadoutNames.resize(4);
-		return player.bytes() + WireBuilder().f32(1.0f).f32(1.0f).bytes() + inventory.bytes() + StatisticBaselines().bytes();
+		// In the sample player's order: the motion, the abilities (none beyond the template's),
+		// the inventory, the skills, the mission progress and the goals (none), the quester's
+		// empty lists, then the statistics.
+		return player.bytes() + WireBuilder().f32(1.0f).f32(1.0f).u32(0).u8(0).u16(0).bytes() + inventory.bytes() + WireBuilder().u8(0).u8(0).u8(0).bytes() + QuesterBaselines().bytes() +
+			StatisticBaselines().bytes();
 	}
 
 	// The player enters the newbie dungeon, whose heads-up page is the kit's, with the items;

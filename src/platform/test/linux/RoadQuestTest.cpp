@@ -187,12 +187,13 @@ TEST_F(RoadQuestTest, theAvailableMarkerStandsOverTheGiverTheMinimapMarksItAndTh
 	EXPECT_EQ(offeredMarkers, 1);
 
 	// The arrow at the player's feet, its box ahead of it towards the offer place (+x), none
-	// on the other side.
+	// on the other side nor towards the camera (ahead of the player, +z, the worn yellow head
+	// stands in the line of sight).
 	EXPECT_TRUE(m_seen.arrowInWorld);
 	EXPECT_EQ(m_seen.arrow_w, Vector::zero);
 	float const ahead = SampleKitFiles::cms_questGuideArrowPosition[2];
 	float const up = SampleKitFiles::cms_questGuideArrowPosition[1];
 	EXPECT_EQ(countAround(m_seen, Vector(ahead, up, 0.0f), yellow), 25);
 	EXPECT_EQ(countAround(m_seen, Vector(-ahead, up, 0.0f), yellow), 0);
-	EXPECT_EQ(countAround(m_seen, Vector(0.0f, up, ahead), yellow), 0);
+	EXPECT_EQ(countAround(m_seen, Vector(0.0f, up, -ahead), yellow), 0);
 }

@@ -3,6 +3,7 @@
 
 #include "../window/WindowTestKit.h"
 
+#include "shared/audio/SampleList.h"
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
 
@@ -15,6 +16,9 @@ protected:
 		WindowTestKit::WindowFixture::SetUp();
 		IconList::install();
 		ImageAtlasList::install();
+		// The notices' sounds choose their samples.
+		if (!SampleList::isInstalled())
+			SampleList::install();
 	}
 };
 

@@ -8,6 +8,7 @@
 #include "shared/gameNotification/GameNotificationManager.h"
 #include "shared/gameNotification/GameNotificationTemplate.h"
 
+#include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/icon/Icon.h"
@@ -57,6 +58,7 @@ namespace GameNotificationMessageHandlerTestNamespace
 			m_data.writeFile("icon/gate.txt", "not an icon");
 			m_data.writeFile("sound/gong.txt", "not a sound");
 			ZoneHandlersFixture::SetUp();
+			SampleList::install();
 			SoundTemplateList::install();
 			SoundTemplate::install();
 			// The icons' atlases fetch their textures.

@@ -155,7 +155,6 @@ TEST_F(ActionPointUiHelperHudTest, untilAVendorPricesTheRefillItIsFreeAndItsPurc
 		{
 			m_data.writeFile(ActionPointUiHelper::getActionPointVendorName(), StoreKitFiles::makeActionPointVendor());
 			ActionPointUiHelperHudTest::SetUp();
-			VendorList::install();
 			ActionPointUiHelper::install();
 			ProjectInitializeChain::runEntry(ProjectInitializeChain::getNumberOfEntries() - 1);
 		}

@@ -142,7 +142,7 @@ namespace WorldViewSessionFixtureNamespace
 			DataFileBuilder page;
 			UiPageTestKit::openPage(page, 480, 320, "");
 			UiPageTestKit::closePage(page);
-			for (char const * const name : {ClientGameServerWindow::cms_pageName, "ui/notify.uip", ZoneConnectingWindow::cms_pageName})
+			for (char const * const name : {ClientGameServerWindow::cms_pageName, "ui/notify.uip", ZoneConnectingWindow::cms_pageName, "ui/sellconfirmation.uip"})
 				m_data.writeFile(name, page.toXml());
 			for (char const * const name : hudPopUpPageNames())
 				m_data.writeFile(name, page.toXml());

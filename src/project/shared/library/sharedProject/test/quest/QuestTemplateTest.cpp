@@ -407,7 +407,7 @@ TEST_F(QuestTemplateTest, theEditorSeesEveryFieldAndReadsTheRepeatabilityAndSort
 	DataEncoder encoder;
 	quest->encodeData(encoder);
 	std::string const text = DataEncoderText::describe(encoder);
-	for (char const * const line : {"Category=selection[tutorial]=tutorial\n", "Priority=integer 2\n", "Requirements=sub-encoder\n", "  minimum level=integer 3\n",
+	for (char const * const line : {"Category=selection[tutorial,highlands]=tutorial\n", "Priority=integer 2\n", "Requirements=sub-encoder\n", "  minimum level=integer 3\n",
 			 "  prereq quests=list 1\n", "  prereq character flags=list 1\n", "Rewards=sub-encoder\n", "  gold=integer 5\n", "  level (for xp)=integer 4\n",
 			 "  reward item choices=list 2\n", "Description=sub-encoder\n", "  Quest Name=string Hunt\n", "  Grant Text=long string grant\n", "  Hint=long string hint\n",
 			 "  triggers before complete=integer 6\n", "  trigger chance=float 0.5\n", "  valid quest tags=list 2\n", "  trigger messages=list 2\n",
