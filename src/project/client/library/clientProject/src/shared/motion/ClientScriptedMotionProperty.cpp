@@ -31,9 +31,7 @@ void ClientScriptedMotionProperty::unpackBaselines(MessageReader & reader)
 	float scale = 0.0f;
 	reader >> position >> rotation >> elapsedSeconds >> scale;
 
-	// The start transform needs its rotation finite as well: a NaN there moves the object to NaN.
-	bool const positionFinite = std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z) && std::isfinite(rotation.x) && std::isfinite(rotation.y) &&
-		std::isfinite(rotation.z) && std::isfinite(rotation.w);
+	bool const positionFinite = std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z);
 	WARNING(!positionFinite || !std::isfinite(elapsedSeconds) || !std::isfinite(scale),
 		("ClientScriptedMotionProperty: the baselines of %s carry a value that is not finite; it keeps the one before", getOwner().getObjectTemplateName().getString()));
 	if (positionFinite)
