@@ -36,7 +36,7 @@ while read -r target; do
   if [ -z "$filter" ] || [[ "$target" =~ $filter ]]; then
     targets+=("$target")
   fi
-done < <(ninja -C "$build" -t targets all | sed -n 's/^\([A-Za-z0-9_]*\)_fuzzer: .*/\1/p' | sort -u)
+done < <(ninja -C "$build" -t targets all | sed -n 's/^\([A-Za-z0-9_]*\)_fuzzer: .*/\1/p' | grep -v '^cmake_' | sort -u)
 if [ ${#targets[@]} -eq 0 ]; then
   echo "no fuzz target matches '$filter'" >&2
   exit 2
