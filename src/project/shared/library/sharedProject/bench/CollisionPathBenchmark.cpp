@@ -10,11 +10,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
-#include <limits>
+#include <map>
 #include <memory>
-#include <queue>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -112,90 +113,83 @@ namespace CollisionPathBenchmarkNamespace
 		return pairs;
 	}
 
-	// The connections of each point, from the sorted list: where its run starts.
-	std::vector<size_t> const & getFirstConnections()
-	{
-		static std::vector<size_t> const first = [] {
-			Collision const & zone = getZone();
-			std::vector<Collision::Connection> const & connections = zone.getConnections();
-			std::vector<size_t> made(zone.getPointsOfVisibility().size() + 1, connections.size());
-			for (size_t i = connections.size(); i-- > 0;)
-				made[static_cast<size_t>(connections[i].from)] = i;
-			for (size_t point = made.size() - 1; point-- > 0;)
-				made[point] = std::min(made[point], made[point + 1]);
-			return made;
-		}();
-		return first;
-	}
-
-	// The plain search: A* over the same graph with the same estimate (the Manhattan distance
-	// from the point moved out by the radius to the end), a binary heap of the standard library
-	// with stale entries skipped, the start links as the first costs and each end link as an
-	// edge into a node of its own that needs no estimate. The search ends when an end node
-	// leaves the heap. The distance of the path found and its points, or a negative distance.
+	// The plain search, in the containers the search is described with: A* over the same graph
+	// with the same estimate (the Manhattan distance from the point moved out by the radius to
+	// the end), ordered maps from node to cost, total and predecessor, an ordered set of closed
+	// nodes, and the open list an array heap arranged afresh after each expansion. Its sift-down
+	// breaks ties as described (the smaller child, the left one on equal totals, moves up when
+	// it does not exceed its parent), so equal totals, which the regular grid of pillars gives
+	// often, are expanded in the same order and the answers are the same. An end link k is the
+	// node -1 - k. The distance of the path found and its points, or a negative distance.
 	float searchByAStar(std::vector<Collision::Link> const & startLinks, std::vector<Collision::Link> const & endLinks, Vector2d const & end, std::vector<int32> & found)
 	{
 		Collision const & zone = getZone();
 		std::vector<Collision::Connection> const & connections = zone.getConnections();
 		std::vector<Collision::Corner const *> const & corners = zone.getPointsOfVisibility();
-		std::vector<size_t> const & first = getFirstConnections();
-		size_t const points = corners.size();
-		size_t const nodes = points + endLinks.size();
-		std::vector<float> cost(nodes, std::numeric_limits<float>::infinity());
-		std::vector<int32> previous(nodes, -1);
-		std::vector<char> closed(nodes, 0);
-		auto const estimate = [&](size_t const point) {
-			Vector2d const position = corners[point]->position + corners[point]->extrusion * cs_radius;
+		std::map<int32, float> cost;
+		std::map<int32, float> total;
+		std::map<int32, int32> previous;
+		std::set<int32> closed;
+		std::vector<int32> open;
+		auto const estimate = [&](int32 const point) {
+			Vector2d const position = corners[static_cast<size_t>(point)]->position + corners[static_cast<size_t>(point)]->extrusion * cs_radius;
 			return std::fabs(position.x - end.x) + std::fabs(position.y - end.y);
 		};
-		typedef std::pair<float, size_t> Entry;
-		std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+		auto const siftDown = [&](size_t index) {
+			for (size_t child = 2 * index + 1; child < open.size(); index = child, child = 2 * index + 1)
+			{
+				if (child + 1 < open.size() && total[open[child + 1]] < total[open[child]])
+					++child;
+				if (total[open[child]] > total[open[index]])
+					return;
+				std::swap(open[child], open[index]);
+			}
+		};
+		auto const arrange = [&] {
+			for (size_t i = open.size() / 2; i-- > 0;)
+				siftDown(i);
+		};
+		auto const reach = [&](int32 const node, int32 const from, float const through, float const estimated) {
+			bool const isOpen = std::find(open.begin(), open.end(), node) != open.end();
+			if (isOpen && through >= cost[node])
+				return;
+			if (!isOpen)
+				open.push_back(node);
+			previous[node] = from;
+			cost[node] = through;
+			total[node] = through + estimated;
+		};
 		for (Collision::Link const & link : startLinks)
 		{
-			size_t const point = static_cast<size_t>(link.point);
-			if (link.distance < cost[point])
-			{
-				cost[point] = link.distance;
-				open.push({link.distance + estimate(point), point});
-			}
+			cost[link.point] = link.distance;
+			total[link.point] = link.distance + estimate(link.point);
+			open.push_back(link.point);
 		}
+		arrange();
 		while (!open.empty())
 		{
-			Entry const entry = open.top();
-			open.pop();
-			size_t const node = entry.second;
-			if (closed[node])
-				continue;
-			if (node >= points)
+			int32 const node = open.front();
+			if (node < 0)
 			{
 				found.clear();
-				for (int32 at = previous[node]; at >= 0; at = previous[static_cast<size_t>(at)])
-					found.insert(found.begin(), at);
+				for (auto at = previous.find(node); at != previous.end(); at = previous.find(at->second))
+					found.insert(found.begin(), at->second);
 				return cost[node];
 			}
-			closed[node] = 1;
-			for (size_t i = first[node]; i < first[node + 1]; ++i)
-			{
-				size_t const next = static_cast<size_t>(connections[i].to);
-				float const through = cost[node] + connections[i].distance;
-				if (!closed[next] && through < cost[next])
-				{
-					cost[next] = through;
-					previous[next] = static_cast<int32>(node);
-					open.push({through + estimate(next), next});
-				}
-			}
+			open.front() = open.back();
+			open.pop_back();
+			siftDown(0);
+			closed.insert(node);
+			// The node's run of the sorted connections.
+			auto const run = std::equal_range(connections.begin(), connections.end(), Collision::Connection{static_cast<int16>(node), 0, 0.0f},
+				[](Collision::Connection const & lhs, Collision::Connection const & rhs) { return lhs.from < rhs.from; });
+			for (auto connection = run.first; connection != run.second; ++connection)
+				if (closed.count(connection->to) == 0)
+					reach(connection->to, node, cost[node] + connection->distance, estimate(connection->to));
 			for (size_t k = 0; k < endLinks.size(); ++k)
-				if (static_cast<size_t>(endLinks[k].point) == node)
-				{
-					float const through = cost[node] + endLinks[k].distance;
-					if (through < cost[points + k])
-					{
-						cost[points + k] = through;
-						previous[points + k] = static_cast<int32>(node);
-						open.push({through, points + k});
-					}
-				}
+				if (endLinks[k].point == node)
+					reach(-1 - static_cast<int32>(k), node, cost[node] + endLinks[k].distance, 0.0f);
+			arrange();
 		}
 		return -1.0f;
 	}
@@ -237,9 +231,9 @@ namespace CollisionPathBenchmarkNamespace
 		return total;
 	}
 
-	// The path search and the reference join the same pairs; counts the pairs joined, those
-	// whose searches went through the same points and those whose ways are equally long (the
-	// two heaps may break equal costs otherwise).
+	// The path search and the reference join the same pairs through the same points: counts
+	// the pairs joined, those whose searches went through the same points and those whose ways
+	// are equally long; any difference is an error.
 	void checkAnswers(benchmark::State & state)
 	{
 		Collision const & zone = getZone();
@@ -268,6 +262,8 @@ namespace CollisionPathBenchmarkNamespace
 			samePoints += searched == points ? 1 : 0;
 			sameDistance += !searched.empty() && std::fabs(graphDistance(searched, startLinks, endLinks) - reference) <= 1e-3f ? 1 : 0;
 		}
+		if (samePoints != joined || sameDistance != joined)
+			state.SkipWithError("the path search and the plain A* found other ways");
 		state.counters["joinedShare"] = static_cast<double>(joined) / static_cast<double>(getPairs().size());
 		state.counters["samePointsShare"] = joined > 0 ? static_cast<double>(samePoints) / static_cast<double>(joined) : 0.0;
 		state.counters["sameDistanceShare"] = joined > 0 ? static_cast<double>(sameDistance) / static_cast<double>(joined) : 0.0;
