@@ -7,6 +7,14 @@
 #include "shared/message/MotionMessages.h"
 #include "shared/message/ZoneMessages.h"
 
+#include "opengl_ff/OpenGl_FF.h"
+
+#include "clientTestSupport/SurfacelessGl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 using namespace RoadTestNamespace;
 
 namespace RoadMovementTestNamespace
@@ -101,7 +109,101 @@ namespace RoadMovementTestNamespace
 	};
 }
 
+namespace RoadMovementTestNamespace
+{
+	int const cms_glWidth = 480;
+	int const cms_glHeight = 320;
+
+	// A frame of the world view read back, with where the joystick stood in it.
+	struct JoystickFrameSeen
+	{
+		std::optional<Picture> picture;
+		Vector2d centre;
+		float radius = 0.0f;
+		bool enabled = false;
+	};
+
+	void seeJoystickFrame(ClientGameServerWindow & window, JoystickFrameSeen & seen)
+	{
+		if (OpenGl_FF::getInstance() != nullptr)
+			seen.picture = readBackPicture(cms_glWidth, cms_glHeight);
+		seen.centre = window.getStaticData()->getJoystickCenter();
+		seen.radius = window.getStaticData()->getJoystickOuterRadius();
+		seen.enabled = window.isJoystickEnabled();
+	}
+
+	// The white pixels of the picture between 0.8 and 0.97 of the radius from the centre,
+	// where the ring lies and the knob at the centre does not reach.
+	int countRingPixels(JoystickFrameSeen const & seen)
+	{
+		int count = 0;
+		int const reach = static_cast<int>(std::ceil(seen.radius));
+		for (int y = std::max(static_cast<int>(seen.centre.y) - reach, 0); y <= std::min(static_cast<int>(seen.centre.y) + reach, cms_glHeight - 1); ++y)
+			for (int x = std::max(static_cast<int>(seen.centre.x) - reach, 0); x <= std::min(static_cast<int>(seen.centre.x) + reach, cms_glWidth - 1); ++x)
+			{
+				float const distance = std::hypot(static_cast<float>(x) + 0.5f - seen.centre.x, static_cast<float>(y) + 0.5f - seen.centre.y);
+				if (distance >= 0.8f * seen.radius && distance <= 0.97f * seen.radius && isWithinOneStep(seen.picture->at(x, y), Rgb{255, 255, 255}))
+					++count;
+			}
+		return count;
+	}
+
+	class RoadJoystickOnGlTest : public RoadMovementTest
+	{
+	protected:
+		void SetUp() override
+		{
+			RoadMovementTest::SetUp();
+			m_renderer = "opengl_ff";
+			m_arguments = {"--size", std::to_string(cms_glWidth) + "x" + std::to_string(cms_glHeight)};
+		}
+	};
+}
+
 using namespace RoadMovementTestNamespace;
+
+// The kit's joystick in the running program: no ring before the touch; a touch held at the
+// joystick's centre fades its ring in (full after half a second), and it fades out once lifted.
+TEST_F(RoadJoystickOnGlTest, aTouchHeldInTheJoystickShowsTheKitsRingAroundTheKnobUntilItIsLifted)
+{
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	ServerScript login(m_server, &m_patch, m_zone, &enterWorld);
+	RoadDriver road(m_input, m_errors);
+	std::vector<std::pair<std::string, int32>> clusters;
+	WorldSeen world;
+	signInToTheWorld(road, clusters, world);
+	JoystickFrameSeen before;
+	JoystickFrameSeen held;
+	JoystickFrameSeen lifted;
+	road.run("ClientGameServerWindow", [&](Window & window) {
+		seeJoystickFrame(static_cast<ClientGameServerWindow &>(window), before);
+		m_input.touches(road.getFrame() + 1, ScriptedInput::H_began, {{1, before.centre.x, before.centre.y, InputSink::TP_began}});
+	});
+	road.run("ClientGameServerWindow", [&](Window & window) {
+		seeJoystickFrame(static_cast<ClientGameServerWindow &>(window), held);
+		m_input.touches(road.getFrame() + 1, ScriptedInput::H_ended, {{1, before.centre.x, before.centre.y, InputSink::TP_ended}});
+	}, [this, frames = 0](Window &) mutable {
+		m_clock.advanceSeconds(0.1);
+		return ++frames == 8;
+	});
+	road.run("ClientGameServerWindow", [&](Window & window) { seeJoystickFrame(static_cast<ClientGameServerWindow &>(window), lifted); }, [this, frames = 0](Window &) mutable {
+		m_clock.advanceSeconds(0.1);
+		return ++frames == 8;
+	});
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	login.thread.join();
+	web.finish();
+	ASSERT_TRUE(road.isFinished());
+	for (JoystickFrameSeen const * const seen : {&before, &held, &lifted})
+	{
+		ASSERT_TRUE(seen->picture.has_value());
+		EXPECT_TRUE(seen->enabled);
+		EXPECT_GT(seen->radius, 0.0f);
+	}
+	EXPECT_EQ(countRingPixels(before), 0);
+	EXPECT_GT(countRingPixels(held), static_cast<int>(held.radius));
+	EXPECT_EQ(countRingPixels(lifted), 0);
+}
 
 TEST_F(RoadMovementTest, aDragHeldInsideTheJoystickWalksThePlayerUpTheScreenAndTheZoneHearsItsMotionsAndTheStop)
 {
