@@ -1,5 +1,6 @@
 #include "WorldPictureTestKit.h"
 
+#include "shared/graphics/CameraEvents.h"
 #include "shared/graphics/Fog.h"
 
 #include "clientTestSupport/ColoredQuadAppearance.h"
@@ -59,4 +60,27 @@ TEST_F(GraphicsWorldPictureTest, twoObjectsAppearWhereTheFrustumProjectsThemTheN
 	m_world->setFog(makeLinearFog(PackedArgb::blue, 0.0f, 16.0f));
 	drawFrame();
 	EXPECT_TRUE(matchesPicture(ExpectedPicture(cms_black).fill(farRect, Rgb{0, 128, 128}).fill(nearRect, Rgb{191, 0, 64})));
+}
+
+// A flash covers the whole view in its colour, blended by its alpha, which falls with the time
+// left when it has no fade; once its time has run out the world shows as before.
+TEST_F(GraphicsWorldPictureTest, aCameraFlashCoversTheViewInItsColourAtItsFallingAlphaUntilItsTimeRunsOut)
+{
+	Vector const centre(0.0f, 0.0f, 4.0f);
+	addSquare(centre, 1.0f, PackedArgb::red);
+	PixelRect const square = project(*m_camera->getFrustum(), centre + Vector(-1.0f, 1.0f, 0.0f), centre + Vector(1.0f, -1.0f, 0.0f));
+	ExpectedPicture const world = ExpectedPicture(cms_black).fill(square, cms_red);
+	drawFrame();
+	ASSERT_TRUE(matchesPicture(world));
+
+	PackedArgb const green(255, 0, 255, 0);
+	CameraEvents::getFlashEvent().fire(*m_camera, green, green, CrcString("shader/e_2d_color_texture_alpha.sht"), 1.0f, 0.0f);
+	drawFrame();
+	EXPECT_TRUE(matchesPicture(ExpectedPicture(cms_green)));
+	m_camera->alter(0.5f);
+	drawFrame();
+	EXPECT_TRUE(matchesPicture(ExpectedPicture(Rgb{0, 128, 0}).fill(square, Rgb{128, 128, 0})));
+	m_camera->alter(0.6f);
+	drawFrame();
+	EXPECT_TRUE(matchesPicture(world));
 }
