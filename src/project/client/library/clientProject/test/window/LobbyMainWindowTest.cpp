@@ -323,14 +323,15 @@ TEST_F(LobbyMainWindowTest, theDailyDealOpensThroughItsOpenerUnlessSwitchedOffSe
 		DealOfTheDayWindow::load();
 		GameWindow::setDealOfTheDaySeenDay(character, c.seenToday ? Timestamp::now().getDayOfMonth() : -1);
 		opener.opened.clear();
-		LobbyMainWindow & lobby = *new LobbyMainWindow(nullptr, m_model);
+		new LobbyMainWindow(nullptr, m_model);
 		// The deal is held once the request is answered.
 		dealAnswered();
 		SetDealOfTheDayEvent::get().fire(*m_session, Timestamp(), CrcString("item/deal.itm"), 15);
 		drain();
 		ASSERT_TRUE(m_model->hasDealOfTheDay());
+		// Opened, the deal window takes the lobby's place.
 		frame();
-		EXPECT_EQ(lobby.isTransitioning(), c.opens);
+		EXPECT_STREQ(WindowManager::getTopWindow()->getName(), c.opens ? "DealOfTheDayWindow" : "LobbyMainWindow");
 		EXPECT_EQ(opener.opened, c.opens ? std::vector<std::string>{"1,lobby_main"} : std::vector<std::string>{});
 		WindowManager::removeAllWindows();
 	}
