@@ -125,6 +125,11 @@ bool isWithinOneStep(Rgb const actual, Rgb const expected)
 	return abs(actual.red - expected.red) <= cms_redBlueStep && abs(actual.green - expected.green) <= cms_greenStep && abs(actual.blue - expected.blue) <= cms_redBlueStep;
 }
 
+Rgb rgbOfArgb(uint32 const argb)
+{
+	return Rgb{static_cast<uint8>((argb >> 16) & 0xffu), static_cast<uint8>((argb >> 8) & 0xffu), static_cast<uint8>(argb & 0xffu)};
+}
+
 Picture readBackPicture(int const width, int const height)
 {
 	std::vector<unsigned char> rgba(static_cast<size_t>(width) * static_cast<size_t>(height) * 4u);

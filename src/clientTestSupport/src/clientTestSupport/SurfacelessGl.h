@@ -95,6 +95,9 @@ private:
 // Within one RGB565 step, channel by channel.
 bool isWithinOneStep(Rgb actual, Rgb expected);
 
+// The colour of a kit record's ARGB value, its alpha left out.
+Rgb rgbOfArgb(uint32 argb);
+
 // The bound framebuffer's pixels from the lower left corner, rows turned top-down.
 Picture readBackPicture(int width, int height);
 

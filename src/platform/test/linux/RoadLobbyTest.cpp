@@ -2,9 +2,12 @@
 // its scene; the zone server answers the deal of the day (none) and the counts; "Enter town"
 // goes through the waiting game window into the town at once; the heads-up display's way back
 // returns to the lobby; "Quick join" enters the kit's crypt through its story page; and a
-// refused quick join shows its notice, then the host window.
+// refused quick join shows its notice, then the host window. Drawn with GL, the lobby's page
+// lies over the character's scene, and the waiting page over both while a town entry is pending.
 #include "RoadTestFixture.h"
 
+#include "opengl_ff/OpenGl_FF.h"
+#include "shared/core/GameSettings.h"
 #include "shared/dungeon/DungeonTemplate.h"
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/StoryWindow.h"
@@ -13,9 +16,14 @@
 
 #include "shared/core/Crc.h"
 
+#include "clientTestSupport/SurfacelessGl.h"
 #include "starterDataKit/DungeonKitFiles.h"
+#include "starterDataKit/SampleKitFiles.h"
+#include "starterDataKit/UserInterfaceKitFiles.h"
 
+#include <algorithm>
 #include <deque>
+#include <optional>
 
 using namespace RoadTestNamespace;
 
@@ -151,6 +159,26 @@ namespace RoadLobbyTestNamespace
 			return true;
 		}
 
+		// The lobby answered, then a town entry left pending while the road looks at the lobby.
+		bool runUntilTownEntry()
+		{
+			for (uint32_t const time : m_zone.getClockRequestTimes())
+			{
+				if (!m_zone.send(ZoneFrames::clockAnswer(time, time)))
+					return false;
+				++m_heard.clockAnswers;
+			}
+			std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, false)};
+			for (ZoneFrame const & frame : playerFrames())
+				frames.push_back(frame);
+			if (!m_zone.getPeer().sendBytes(TestZoneServer::encode(frames)) || !answerLobby())
+				return false;
+			if (!until("EnterTowne", &m_heard.enterTowne.emplace_back()) || !waitFor(m_heard.lobbyWaiting))
+				return false;
+			m_heard.done = true;
+			return true;
+		}
+
 	private:
 		TestZoneServer & m_zone;
 		LobbyHeard & m_heard;
@@ -215,7 +243,118 @@ namespace RoadLobbyTestNamespace
 	};
 }
 
+namespace RoadLobbyTestNamespace
+{
+	int const cms_glWidth = 480;
+	int const cms_glHeight = 320;
+
+	// A frame of the lobby, read back before the next one draws, with where the page put the
+	// town button and the waiting page its line.
+	struct LobbyFrameSeen
+	{
+		std::optional<Picture> picture;
+		PixelRect townButton{0, 0, 0, 0};
+		PixelRect waitingLine{0, 0, 0, 0};
+	};
+
+	PixelRect pixelsOfControl(UiPage const & page, char const * const name)
+	{
+		std::shared_ptr<UiControl> const control = page.findControl(CrcString(name));
+		if (!control)
+			return PixelRect{0, 0, 0, 0};
+		IntRectangle const r = control->getPageRectangle();
+		return PixelRect{r.getX0(), r.getY0(), r.getX1() - r.getX0(), r.getY1() - r.getY0()};
+	}
+
+	void seeLobbyFrame(Window & window, LobbyFrameSeen & seen)
+	{
+		LobbyMainWindow & lobby = static_cast<LobbyMainWindow &>(window);
+		if (OpenGl_FF::getInstance() != nullptr)
+			seen.picture = readBackPicture(cms_glWidth, cms_glHeight);
+		seen.townButton = pixelsOfControl(*lobby.getPage(), "EnterTowne");
+		if (std::shared_ptr<UiPage> const waiting = lobby.getStaticData()->getWaitingPage())
+			seen.waitingLine = pixelsOfControl(*waiting, "Waiting");
+	}
+
+	// The pixels within a rectangle (clipped to the picture) of about the colour.
+	int countOfColour(Picture const & picture, PixelRect const & rectangle, Rgb const & colour)
+	{
+		int count = 0;
+		for (int y = std::max(rectangle.y, 0); y < std::min(rectangle.y + rectangle.height, picture.getHeight()); ++y)
+			for (int x = std::max(rectangle.x, 0); x < std::min(rectangle.x + rectangle.width, picture.getWidth()); ++x)
+				count += isWithinOneStep(picture.at(x, y), colour) ? 1 : 0;
+		return count;
+	}
+
+	class RoadLobbyOnGlTest : public RoadLobbyTest
+	{
+	protected:
+		void SetUp() override
+		{
+			RoadLobbyTest::SetUp();
+			m_renderer = "opengl_ff";
+			m_arguments = {"--size", std::to_string(cms_glWidth) + "x" + std::to_string(cms_glHeight)};
+		}
+	};
+}
+
 using namespace RoadLobbyTestNamespace;
+
+TEST_F(RoadLobbyOnGlTest, theLobbyDrawsItsPageOverTheCharactersSceneAndTheWaitingPageOverBothWhileATownEntryIsPending)
+{
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	LobbyHeard heard;
+	ServerScript login(m_server, nullptr, m_zone, [&heard](TestZoneServer & zone) { return LobbyZone(zone, heard).runUntilTownEntry(); });
+	RoadDriver road(m_input, m_errors);
+	signIn(road);
+	std::vector<std::pair<std::string, int32>> clusters;
+	chooseSecondCluster(road, clusters);
+
+	// Input reaches the window before the road's steps look at it: a state seen at two steps
+	// running was the state of the frame drawn between them, which is read back.
+	LobbyFrameSeen answered;
+	road.run("LobbyMainWindow", [&answered](Window & window) { seeLobbyFrame(window, answered); }, [answeredBefore = false](Window & window) mutable {
+		bool const now = lobbyAnswered(window);
+		bool const twice = now && answeredBefore;
+		answeredBefore = now;
+		return twice;
+	});
+	road.tap("LobbyMainWindow", "EnterTowne");
+	LobbyFrameSeen waiting;
+	road.run("LobbyMainWindow", [&heard, &waiting](Window & window) {
+		seeLobbyFrame(window, waiting);
+		heard.lobbyWaiting = true;
+	}, [waitingBefore = false](Window & window) mutable {
+		bool const now = static_cast<LobbyMainWindow &>(window).isWaiting();
+		bool const twice = now && waitingBefore;
+		waitingBefore = now;
+		return twice;
+	});
+
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	login.thread.join();
+	web.finish();
+	ASSERT_TRUE(road.isFinished());
+	ASSERT_TRUE(heard.done);
+	ASSERT_TRUE(answered.picture.has_value());
+	ASSERT_TRUE(waiting.picture.has_value());
+	ASSERT_GT(answered.townButton.width, 0);
+	ASSERT_GT(waiting.waitingLine.width, 0);
+
+	Rgb const body = rgbOfArgb(SampleKitFiles::cms_bodyBox.color);
+	Rgb const buttonUpper = rgbOfArgb(UserInterfaceKitFiles::cms_buttonUpperColor);
+	Rgb const white{255, 255, 255};
+	PixelRect const whole{0, 0, cms_glWidth, cms_glHeight};
+	PixelRect const townUpperHalf{answered.townButton.x, answered.townButton.y, answered.townButton.width, answered.townButton.height / 2};
+	// The character stands in the lobby's scene under the page, whose buttons are drawn.
+	EXPECT_GT(countOfColour(*answered.picture, whole, body), 0);
+	EXPECT_GT(countOfColour(*answered.picture, townUpperHalf, buttonUpper), townUpperHalf.width * townUpperHalf.height / 4);
+	// While the town entry is pending, the waiting page's line is written over them both, which
+	// are still drawn beneath it.
+	EXPECT_GT(countOfColour(*waiting.picture, waiting.waitingLine, white), countOfColour(*answered.picture, waiting.waitingLine, white));
+	EXPECT_GT(countOfColour(*waiting.picture, whole, body), 0);
+	EXPECT_GT(countOfColour(*waiting.picture, townUpperHalf, buttonUpper), 0);
+}
 
 TEST_F(RoadLobbyTest, fromTheLobbyIntoTheTownAndTheCryptAndBackAndAFullGameRefused)
 {

@@ -67,10 +67,6 @@ namespace RoadOnGlTestNamespace
 	int const cms_height = 320;
 	Rgb const cms_clear{0, 0, 0};
 
-	Rgb rgbOf(unsigned int const argb)
-	{
-		return Rgb{static_cast<uint8>((argb >> 16) & 0xffu), static_cast<uint8>((argb >> 8) & 0xffu), static_cast<uint8>(argb & 0xffu)};
-	}
 
 	Vector vectorOf(float const (&values)[3])
 	{
@@ -109,19 +105,19 @@ namespace RoadOnGlTestNamespace
 		Transform const root_w(player_w);
 		Vector const shoulder_w = player_w + vectorOf(cms_shoulderPosition);
 		CharacterBoxes boxes;
-		boxes.body = {root_w.rotateTranslate_l2p(centreOf(cms_bodyBox)), FrustumProjection::boxCorners(root_w, Vector(cms_bodyBox.min[0], cms_bodyBox.min[1], cms_bodyBox.min[2]), Vector(cms_bodyBox.max[0], cms_bodyBox.max[1], cms_bodyBox.max[2])), rgbOf(cms_bodyBox.color)};
+		boxes.body = {root_w.rotateTranslate_l2p(centreOf(cms_bodyBox)), FrustumProjection::boxCorners(root_w, Vector(cms_bodyBox.min[0], cms_bodyBox.min[1], cms_bodyBox.min[2]), Vector(cms_bodyBox.max[0], cms_bodyBox.max[1], cms_bodyBox.max[2])), rgbOfArgb(cms_bodyBox.color)};
 		// Raised: the arm's x runs up, its y runs towards -x.
 		Vector const armCentre = centreOf(cms_armBox);
 		boxes.raisedArm.centre_w = shoulder_w + Vector(-armCentre.y, armCentre.x, armCentre.z);
 		boxes.raisedArm.corners_w = FrustumProjection::boxCorners(Transform(shoulder_w), Vector(-cms_armBox.max[1], cms_armBox.min[0], cms_armBox.min[2]), Vector(-cms_armBox.min[1], cms_armBox.max[0], cms_armBox.max[2]));
-		boxes.raisedArm.colour = rgbOf(cms_armBox.color);
+		boxes.raisedArm.colour = rgbOfArgb(cms_armBox.color);
 		boxes.boundArm.centre_w = shoulder_w + armCentre;
 		boxes.boundArm.corners_w = FrustumProjection::boxCorners(Transform(shoulder_w), Vector(cms_armBox.min[0], cms_armBox.min[1], cms_armBox.min[2]), Vector(cms_armBox.max[0], cms_armBox.max[1], cms_armBox.max[2]));
-		boxes.boundArm.colour = rgbOf(cms_armBox.color);
+		boxes.boundArm.colour = rgbOfArgb(cms_armBox.color);
 		Vector const head_w = player_w + vectorOf(cms_headHardpointPosition);
 		boxes.head.centre_w = head_w + Vector(0.0f, cms_propYellowBox.min[1] * 0.6f, 0.0f);
 		boxes.head.corners_w = FrustumProjection::boxCorners(Transform(head_w), Vector(cms_propYellowBox.min[0], cms_propYellowBox.min[1], cms_propYellowBox.min[2]), Vector(cms_propYellowBox.max[0], cms_propYellowBox.max[1], cms_propYellowBox.max[2]));
-		boxes.head.colour = rgbOf(cms_propYellowBox.color);
+		boxes.head.colour = rgbOfArgb(cms_propYellowBox.color);
 		return boxes;
 	}
 
@@ -136,7 +132,7 @@ namespace RoadOnGlTestNamespace
 		using namespace SampleKitFiles;
 		Vector const shoulder_w = player_w + vectorOf(cms_shoulderPosition);
 		Vector const armCentre = centreOf(cms_armBox);
-		return {shoulder_w + Vector(armCentre.y, -armCentre.x, armCentre.z), FrustumProjection::boxCorners(Transform(shoulder_w), Vector(cms_armBox.min[1], -cms_armBox.max[0], cms_armBox.min[2]), Vector(cms_armBox.max[1], -cms_armBox.min[0], cms_armBox.max[2])), rgbOf(cms_armBox.color)};
+		return {shoulder_w + Vector(armCentre.y, -armCentre.x, armCentre.z), FrustumProjection::boxCorners(Transform(shoulder_w), Vector(cms_armBox.min[1], -cms_armBox.max[0], cms_armBox.min[2]), Vector(cms_armBox.max[1], -cms_armBox.min[0], cms_armBox.max[2])), rgbOfArgb(cms_armBox.color)};
 	}
 
 	// The prop's two children where the composite's entries put them, at the prop's position.
@@ -147,7 +143,7 @@ namespace RoadOnGlTestNamespace
 		for (auto const & [box, position] : {std::pair<Box const &, float const (&)[3]>{cms_propBlueBox, cms_propBluePosition}, std::pair<Box const &, float const (&)[3]>{cms_propYellowBox, cms_propYellowPosition}})
 		{
 			Transform const child_w(prop_w + vectorOf(position));
-			boxes.push_back({child_w.rotateTranslate_l2p(centreOf(box)), FrustumProjection::boxCorners(child_w, Vector(box.min[0], box.min[1], box.min[2]), Vector(box.max[0], box.max[1], box.max[2])), rgbOf(box.color)});
+			boxes.push_back({child_w.rotateTranslate_l2p(centreOf(box)), FrustumProjection::boxCorners(child_w, Vector(box.min[0], box.min[1], box.min[2]), Vector(box.max[0], box.max[1], box.max[2])), rgbOfArgb(box.color)});
 		}
 		return boxes;
 	}
@@ -398,7 +394,7 @@ namespace RoadOnGlTestNamespace
 		// The red pixels of the character's body, over the whole picture.
 		static int countBody(Picture const & picture)
 		{
-			return countWithin(picture, PixelRect{0, 0, cms_width, cms_height}, rgbOf(SampleKitFiles::cms_bodyBox.color));
+			return countWithin(picture, PixelRect{0, 0, cms_width, cms_height}, rgbOfArgb(SampleKitFiles::cms_bodyBox.color));
 		}
 
 		WorldFrame m_before;
@@ -446,8 +442,8 @@ TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsTheCharacterPosedAndThePropInThe
 	// their rectangles; the clear colour is everywhere else.
 	ASSERT_TRUE(m_accountPicture.has_value());
 	ExpectedPicture page(cms_clear);
-	Rgb const upper = rgbOf(UserInterfaceKitFiles::cms_buttonUpperColor);
-	Rgb const lower = rgbOf(UserInterfaceKitFiles::cms_buttonLowerColor);
+	Rgb const upper = rgbOfArgb(UserInterfaceKitFiles::cms_buttonUpperColor);
+	Rgb const lower = rgbOfArgb(UserInterfaceKitFiles::cms_buttonLowerColor);
 	bool loginShown = false;
 	for (ControlSeen const & control : m_controls)
 	{
@@ -524,7 +520,7 @@ TEST_F(RoadOnGlTest, theMainRoadDrawnWithGlShowsTheCharacterPosedAndThePropInThe
 	EXPECT_GE(m_glowTime, 0.5f);
 	EXPECT_LT(m_glowTime, SampleKitFiles::cms_glowEnd);
 	EXPECT_TRUE(comparePictures(*m_glowPicture, expectWorld(true)));
-	Rgb const spark = rgbOf(SampleKitFiles::cms_sparksColor);
+	Rgb const spark = rgbOfArgb(SampleKitFiles::cms_sparksColor);
 	int const inside = countWithin(*m_glowPicture, *sparks, spark);
 	EXPECT_GT(inside, 0);
 	EXPECT_EQ(countWithin(*m_glowPicture, PixelRect{0, 0, cms_width, cms_height}, spark), inside);
@@ -618,7 +614,7 @@ TEST_F(RoadOnGlTest, theOverlaysFlagFromTheConfigurationDrawsTheMemoryReadOutOve
 	bool buttonDrawn = false;
 	for (ControlSeen const & control : m_controls)
 		if (control.button && control.visible)
-			buttonDrawn = buttonDrawn || countWithin(*m_accountPicture, control.rectangle, rgbOf(UserInterfaceKitFiles::cms_buttonUpperColor)) > 0;
+			buttonDrawn = buttonDrawn || countWithin(*m_accountPicture, control.rectangle, rgbOfArgb(UserInterfaceKitFiles::cms_buttonUpperColor)) > 0;
 	EXPECT_TRUE(buttonDrawn);
 }
 
@@ -673,7 +669,7 @@ TEST_F(RoadOnGlTest, theCharacterSelectionDrawsTheCharacterOverThePagesPanel)
 		<< "body at " << spot->x << ", " << spot->y << "; panel " << stage->x << ", " << stage->y << " " << stage->width << "x" << stage->height;
 	EXPECT_EQ(countWithin(*picture, *spot, body.colour), spot->width * spot->height);
 	// The panel shows its picture beside the character: its upper colour near its top corners.
-	Rgb const upper = rgbOf(UserInterfaceKitFiles::cms_buttonUpperColor);
+	Rgb const upper = rgbOfArgb(UserInterfaceKitFiles::cms_buttonUpperColor);
 	EXPECT_EQ(countWithin(*picture, PixelRect{stage->x + 2, stage->y + 2, 5, 5}, upper), 25);
 	EXPECT_EQ(countWithin(*picture, PixelRect{stage->x + stage->width - 7, stage->y + 2, 5, 5}, upper), 25);
 }
@@ -842,8 +838,8 @@ TEST_F(RoadOnGlTest, theZonesHelmetShowsOnTheCharacterAndTheHeadsOptionHidesItAn
 	ASSERT_TRUE(road.isFinished());
 	EXPECT_TRUE(login.zoneRoadDone);
 
-	Rgb const helmetBlue = rgbOf(SampleKitFiles::cms_propBlueBox.color);
-	Rgb const headYellow = rgbOf(SampleKitFiles::cms_propYellowBox.color);
+	Rgb const helmetBlue = rgbOfArgb(SampleKitFiles::cms_propBlueBox.color);
+	Rgb const headYellow = rgbOfArgb(SampleKitFiles::cms_propYellowBox.color);
 	for (int step = 0; step < 3; ++step)
 	{
 		SCOPED_TRACE(step);

@@ -38,10 +38,6 @@ namespace RoadQuestTestNamespace
 		return Vector(values[0], values[1], values[2]);
 	}
 
-	Rgb questRgbOf(unsigned int const argb)
-	{
-		return Rgb{static_cast<uint8>((argb >> 16) & 0xffu), static_cast<uint8>((argb >> 8) & 0xffu), static_cast<uint8>(argb & 0xffu)};
-	}
 
 	// The dungeon's template: the default quest offered at its place, no walls.
 	std::string makeQuestDungeon()
@@ -163,12 +159,12 @@ TEST_F(RoadQuestTest, theAvailableMarkerStandsOverTheGiverTheMinimapMarksItAndTh
 	EXPECT_EQ(m_seen.markerTemplate, SampleKitFiles::cms_questAvailableMarkerName);
 	Vector const giver_w = questVectorOf(cms_giverPosition);
 	EXPECT_EQ(m_seen.marker_w, giver_w);
-	Rgb const yellow = questRgbOf(SampleKitFiles::cms_propYellowBox.color);
+	Rgb const yellow = rgbOfArgb(SampleKitFiles::cms_propYellowBox.color);
 	Vector const markerBox_w = giver_w + questVectorOf(SampleKitFiles::cms_questMarkerPosition);
 	EXPECT_EQ(countAround(m_seen, markerBox_w, yellow), 25);
 	// Above it, nothing of the marker; below it, the giver's red body.
 	EXPECT_EQ(countAround(m_seen, markerBox_w + Vector(0.0f, 1.2f, 0.0f), yellow), 0);
-	EXPECT_EQ(countAround(m_seen, giver_w + Vector(0.0f, 0.8f, 0.0f), questRgbOf(SampleKitFiles::cms_bodyBox.color)), 25);
+	EXPECT_EQ(countAround(m_seen, giver_w + Vector(0.0f, 0.8f, 0.0f), rgbOfArgb(SampleKitFiles::cms_bodyBox.color)), 25);
 
 	// The minimap marks the giver in the quest-offered colour.
 	PackedArgb const offered = ClientGameConfig::getMinimapColor7();

@@ -4,7 +4,16 @@
 #include "shared/window/lobby/LobbyNewsFetch.h"
 #include "shared/window/standIn/LobbyHostWindow.h"
 
+#include "shared/core/AlertTable.h"
 #include "shared/core/SharedGameConfig.h"
+#include "shared/game/SessionEvents.h"
+#include "shared/time/Timestamp.h"
+#include "shared/ui/AlertUiHelper.h"
+#include "shared/window/DealOfTheDayWindow.h"
+
+#include "starterDataKit/ClientDataTableKitFiles.h"
+
+#include "testSupport/DataFileBuilder.h"
 
 #include "testSupport/PlayerBaselines.h"
 #include "testSupport/WireBytes.h"
@@ -61,6 +70,42 @@ namespace LobbyMainWindowTestNamespace
 
 		LobbyMainWindow * m_lobby = nullptr;
 	};
+
+	// A deal window that counts itself as the real one will.
+	class LobbyTestDealWindow : public TestGameWindow, public DealOfTheDayWindow
+	{
+	public:
+		LobbyTestDealWindow() :
+			TestGameWindow("DealOfTheDayWindow")
+		{
+		}
+	};
+
+	class LobbyTestDealOpener : public DealOfTheDayWindow::Implementation
+	{
+	public:
+		Window * open(std::shared_ptr<GameSettings> const &, std::shared_ptr<DynamicData> const &, int32 const mode, std::string const & returnWindow) override
+		{
+			opened.push_back(std::to_string(mode) + "," + returnWindow);
+			return new LobbyTestDealWindow;
+		}
+
+		std::vector<std::string> opened;
+	};
+
+	// Alerts of the table's oldest form: a page, no icon, no action.
+	std::string makeAlertTable(std::vector<std::pair<char const *, char const *>> const & namesAndPages)
+	{
+		DataFileBuilder tree;
+		tree.form("ATBL").form("0000");
+		for (auto const & [name, page] : namesAndPages)
+		{
+			tree.form("ALRT").chunk("DATA").str(name).end();
+			tree.form("LERT").chunk("0000").str(page).str("").str("OK").str(std::string("Title ") + name).str("Text").str("").end().end().end();
+		}
+		tree.end().end();
+		return tree.toIff();
+	}
 }
 
 using namespace LobbyMainWindowTestNamespace;
@@ -249,4 +294,78 @@ TEST_F(LobbyMainWindowTest, joiningWithAFullInventoryShowsTheInventoryNoticeInst
 	ASSERT_STREQ(WindowManager::getTopWindow()->getName(), "NotifyWindow");
 	ASSERT_TRUE(static_cast<NotifyWindow const &>(*WindowManager::getTopWindow()).getFollowUpWindow());
 	EXPECT_STREQ(static_cast<NotifyWindow const &>(*WindowManager::getTopWindow()).getFollowUpWindow()->getName(), "StatusWindow");
+}
+
+TEST_F(LobbyMainWindowTest, theDailyDealOpensThroughItsOpenerUnlessSwitchedOffSeenTodayOrBelowItsLevel)
+{
+	LobbyTestDealOpener opener;
+	DealOfTheDayWindow::setImplementation(&opener);
+	makePlayer();
+	unpackPlayerBaselines(*m_player, PlayerBaselines());
+	UniqueId const character = GetCharacterIdQuery::query(*m_player, UniqueId());
+	ASSERT_TRUE(character.isValid());
+	struct Case
+	{
+		char const * name;
+		bool enabled;
+		int32 minimumLevel;
+		bool seenToday;
+		bool opens;
+	};
+	// The player is of level 4.
+	for (Case const & c : {Case{"switched off", false, 0, false, false}, Case{"below its level", true, 5, false, false}, Case{"seen today", true, 4, true, false}, Case{"opens", true, 4, false, true}})
+	{
+		SCOPED_TRACE(c.name);
+		DataFileBuilder settings;
+		settings.form("DOTD").form("0001").chunk("STAT").u8(c.enabled ? 1 : 0).str("ui/scene/deal.ust").str("hp_item").i32(c.minimumLevel).f32(1.0f).end().end().end();
+		m_data.writeFile(DealOfTheDayWindow::cms_fileName, settings.toIff());
+		m_data.writeFile(DealOfTheDayWindow::cms_secondFileName, ClientDataTableKitFiles::makeDealOfTheDaySecond());
+		DealOfTheDayWindow::load();
+		GameWindow::setDealOfTheDaySeenDay(character, c.seenToday ? Timestamp::now().getDayOfMonth() : -1);
+		opener.opened.clear();
+		new LobbyMainWindow(nullptr, m_model);
+		// The deal is held once the request is answered.
+		dealAnswered();
+		SetDealOfTheDayEvent::get().fire(*m_session, Timestamp(), CrcString("item/deal.itm"), 15);
+		drain();
+		ASSERT_TRUE(m_model->hasDealOfTheDay());
+		// Opened, the deal window takes the lobby's place.
+		frame();
+		EXPECT_STREQ(WindowManager::getTopWindow()->getName(), c.opens ? "DealOfTheDayWindow" : "LobbyMainWindow");
+		EXPECT_EQ(opener.opened, c.opens ? std::vector<std::string>{"1,lobby_main"} : std::vector<std::string>{});
+		WindowManager::removeAllWindows();
+	}
+	DealOfTheDayWindow::setImplementation(nullptr);
+	m_data.writeFile(DealOfTheDayWindow::cms_fileName, ClientDataTableKitFiles::makeDealOfTheDay());
+	DealOfTheDayWindow::load();
+}
+
+TEST_F(LobbyMainWindowTest, oneAlertIsShownOverThePageAndOnlyItsOwnDismissalDropsIt)
+{
+	AlertTable::install();
+	m_data.writeFile(AlertTable::cms_fileName, makeAlertTable({{"first", "ui/notify.uip"}, {"second", "ui/notify.uip"}}));
+	AlertTable::load();
+	LobbyMainWindow & lobby = openLobby();
+	dealAnswered();
+	frame();
+	std::shared_ptr<Alert> const shown = lobby.getAlert();
+	ASSERT_TRUE(shown);
+	EXPECT_EQ(shown->getTitle(), "Title first");
+	EXPECT_TRUE(lobby.getAlertPage());
+
+	// Another alert's dismissal changes nothing.
+	AlertDismissedEvent::fire(*m_session, std::make_shared<Alert>());
+	drain();
+	EXPECT_EQ(lobby.getAlert(), shown);
+	EXPECT_TRUE(lobby.getAlertPage());
+
+	AlertDismissedEvent::fire(*m_session, shown);
+	drain();
+	EXPECT_FALSE(lobby.getAlert());
+	EXPECT_FALSE(lobby.getAlertPage());
+	// The window looked for its alert once: the second waits for another window.
+	frame();
+	frame();
+	EXPECT_FALSE(lobby.getAlert());
+	EXPECT_EQ(AlertTable::getNextAlert(m_model->getAccountId(), m_player)->getTitle(), "Title second");
 }

@@ -177,3 +177,14 @@ TEST_F(StoryWindowTest, aLostConnectionWhileTheStoryIsShownGivesTheDisconnectNot
 	ASSERT_FALSE(windowNames().empty());
 	EXPECT_EQ(windowNames().front(), "NotifyWindow");
 }
+
+TEST_F(StoryWindowTest, withoutACutsceneTheIntroEffectPlaysOnThePlayerOnceTheStoryCloses)
+{
+	StoryWindow & story = enter("dungeon/told.dng");
+	frame();
+	EXPECT_EQ(introEffects(), 0u);
+	story.processUiEvent(CrcString("story|Continue"), 1.0f);
+	frame();
+	EXPECT_EQ(windowNames(), (std::vector<std::string>{"ClientGameServerWindow"}));
+	EXPECT_EQ(introEffects(), 1u);
+}
