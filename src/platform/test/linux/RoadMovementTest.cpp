@@ -111,8 +111,8 @@ namespace RoadMovementTestNamespace
 
 namespace RoadMovementTestNamespace
 {
-	int const cms_glWidth = 480;
-	int const cms_glHeight = 320;
+	int const cms_worldViewWidth = 480;
+	int const cms_worldViewHeight = 320;
 
 	// A frame of the world view read back, with where the joystick stood in it.
 	struct JoystickFrameSeen
@@ -126,7 +126,7 @@ namespace RoadMovementTestNamespace
 	void seeJoystickFrame(ClientGameServerWindow & window, JoystickFrameSeen & seen)
 	{
 		if (OpenGl_FF::getInstance() != nullptr)
-			seen.picture = readBackPicture(cms_glWidth, cms_glHeight);
+			seen.picture = readBackPicture(cms_worldViewWidth, cms_worldViewHeight);
 		seen.centre = window.getStaticData()->getJoystickCenter();
 		seen.radius = window.getStaticData()->getJoystickOuterRadius();
 		seen.enabled = window.isJoystickEnabled();
@@ -138,8 +138,8 @@ namespace RoadMovementTestNamespace
 	{
 		int count = 0;
 		int const reach = static_cast<int>(std::ceil(seen.radius));
-		for (int y = std::max(static_cast<int>(seen.centre.y) - reach, 0); y <= std::min(static_cast<int>(seen.centre.y) + reach, cms_glHeight - 1); ++y)
-			for (int x = std::max(static_cast<int>(seen.centre.x) - reach, 0); x <= std::min(static_cast<int>(seen.centre.x) + reach, cms_glWidth - 1); ++x)
+		for (int y = std::max(static_cast<int>(seen.centre.y) - reach, 0); y <= std::min(static_cast<int>(seen.centre.y) + reach, cms_worldViewHeight - 1); ++y)
+			for (int x = std::max(static_cast<int>(seen.centre.x) - reach, 0); x <= std::min(static_cast<int>(seen.centre.x) + reach, cms_worldViewWidth - 1); ++x)
 			{
 				float const distance = std::hypot(static_cast<float>(x) + 0.5f - seen.centre.x, static_cast<float>(y) + 0.5f - seen.centre.y);
 				if (distance >= 0.8f * seen.radius && distance <= 0.97f * seen.radius && isWithinOneStep(seen.picture->at(x, y), Rgb{255, 255, 255}))
@@ -155,7 +155,7 @@ namespace RoadMovementTestNamespace
 		{
 			RoadMovementTest::SetUp();
 			m_renderer = "opengl_ff";
-			m_arguments = {"--size", std::to_string(cms_glWidth) + "x" + std::to_string(cms_glHeight)};
+			m_arguments = {"--size", std::to_string(cms_worldViewWidth) + "x" + std::to_string(cms_worldViewHeight)};
 		}
 	};
 }
@@ -228,3 +228,4 @@ TEST_F(RoadMovementTest, anArrowKeyHeldAndReleasedWalksThePlayerThroughTheKeyMap
 {
 	walk([this](ClientGameServerWindow &, uint32 const frame) { m_input.keyDown(frame + 1, InputSink::GK_up); }, [this](ClientGameServerWindow &, uint32 const frame) { m_input.keyUp(frame + 1, InputSink::GK_up); });
 }
+
