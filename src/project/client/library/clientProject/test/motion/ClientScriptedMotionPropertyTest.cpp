@@ -1,6 +1,7 @@
 // The client's scripted motion: "SMOT" bound to the client's template, whose property takes
-// its start transform, elapsed time and scale from baselines written by hand, and keeps the
-// earlier value of a field that is not finite; the seeds of its fuzz target.
+// its start transform, elapsed time and scale from baselines written by hand, keeps the
+// earlier value of a field that is not finite and leaves the object where it was when finite
+// values overflow the pose; the seeds of its fuzz target.
 #include "shared/motion/ClientScriptedMotionProperty.h"
 #include "shared/motion/ClientScriptedMotionPropertyTemplate.h"
 
@@ -146,6 +147,45 @@ TEST_F(ClientScriptedMotionPropertyTest, aFieldThatIsNotFiniteKeepsTheEarlierBas
 		EXPECT_FLOAT_EQ(m_object->getPosition_w().x, row.x);
 		EXPECT_FLOAT_EQ(m_object->getPosition_w().y, 0.0f);
 		EXPECT_FLOAT_EQ(m_object->getPosition_w().z, row.z);
+		m_object->removeFromWorld();
+	}
+}
+
+TEST_F(ClientScriptedMotionPropertyTest, finiteBaselinesWhosePoseOverflowsLeaveTheObjectWhereItWasWithOneWarning)
+{
+	struct Case
+	{
+		char const * name;
+		std::string second;
+	};
+	// Every field finite, but the curves' pose overflows: the x offset reaches 10 units.
+	std::vector<Case> const cases = {
+		{"a huge scale", baseline(0.0f, 0.0f, 5.0f, cms_identity, 9.0f, 4.25e37f)},
+		{"a far start moved further", baseline(3.0e38f, 0.0f, 0.0f, cms_identity, 1.0f, 1.0e38f)},
+		{"a huge elapsed time, a large scale and a rotation that is not of unit length", baseline(0.0f, 0.0f, 0.0f, 0xFFFFFFFFu, 3.4e38f, 4.25e37f)},
+	};
+	for (Case const & row : cases)
+	{
+		SCOPED_TRACE(row.name);
+		m_errors.clear();
+		makeMover();
+		ObjectBaselines::unpack(*m_object, baseline(1.0f, 0.0f, 2.0f, cms_identity, 2.0f, 2.0f));
+		m_object->alter(0.5f);
+		ASSERT_FLOAT_EQ(m_object->getPosition_w().x, 6.0f);
+		EXPECT_FALSE(ObjectBaselines::unpack(*m_object, row.second));
+		for (int frame = 0; frame < 3; ++frame)
+			m_object->alter(0.5f);
+		EXPECT_FLOAT_EQ(m_object->getPosition_w().x, 6.0f);
+		EXPECT_FLOAT_EQ(m_object->getPosition_w().z, 2.0f);
+		EXPECT_FLOAT_EQ(m_object->getObjectFrameK_w().z, 1.0f);
+		ASSERT_EQ(m_errors.warnings().size(), 1u);
+		EXPECT_NE(m_errors.warnings().front().find("not finite"), std::string::npos) << m_errors.warnings().front();
+
+		// Sound baselines move it again.
+		ObjectBaselines::unpack(*m_object, baseline(0.0f, 0.0f, 5.0f, cms_identity, 1.0f, 1.0f));
+		m_object->alter(0.5f);
+		EXPECT_FLOAT_EQ(m_object->getPosition_w().x, 1.5f);
+		EXPECT_FLOAT_EQ(m_object->getPosition_w().z, 5.0f);
 		m_object->removeFromWorld();
 	}
 }

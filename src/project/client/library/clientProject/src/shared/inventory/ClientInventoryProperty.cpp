@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 #include <string_view>
+#include <typeinfo>
 
 namespace ClientInventoryPropertyNamespace
 {
@@ -33,39 +34,74 @@ namespace ClientInventoryPropertyNamespace
 	std::vector<CrcString> const cms_noBaseWearables;
 
 	// A wearable wanted on the owner, with its slot data: the first "SOCC" template of its
-	// object template, or null.
+	// object template, or null. The hardpoint's name is the wearable table's own, which stays
+	// put for the rebuild; only a worn key copies it. Ordered as the worn keys are.
 	struct Candidate
 	{
-		ClientInventoryProperty::WornKey key;
+		std::shared_ptr<ObjectTemplate const> objectTemplate;
+		CrcString const * hardpointName;
 		SlotOcclusionPropertyTemplate const * slots;
 	};
 
+	// Below 0, 0 or above 0 as the first key orders before, with or after the second: by
+	// template, then by hardpoint name (its CRC first, its text only when the CRCs are equal).
+	int compareKeys(ObjectTemplate const * const aTemplate, CrcString const & aHardpoint, ObjectTemplate const * const bTemplate, CrcString const & bHardpoint)
+	{
+		if (aTemplate != bTemplate)
+			return std::less<ObjectTemplate const *>()(aTemplate, bTemplate) ? -1 : 1;
+		if (aHardpoint.getCrc() != bHardpoint.getCrc())
+			return aHardpoint.getCrc() < bHardpoint.getCrc() ? -1 : 1;
+		// Byte-wise, the shorter text first: the names' own order.
+		return aHardpoint.getStdString().compare(bHardpoint.getStdString());
+	}
+
 	bool candidateLess(Candidate const & a, Candidate const & b)
 	{
-		return a.key < b.key;
+		return compareKeys(a.objectTemplate.get(), *a.hardpointName, b.objectTemplate.get(), *b.hardpointName) < 0;
 	}
 
 	bool sameCandidate(Candidate const & a, Candidate const & b)
 	{
-		return a.key == b.key;
+		return a.objectTemplate == b.objectTemplate && *a.hardpointName == *b.hardpointName;
 	}
 
 	SlotOcclusionPropertyTemplate const * getSlotData(ObjectTemplate const & objectTemplate)
 	{
-		std::shared_ptr<PropertyTemplate const> const slots = objectTemplate.getPropertyTemplate(SlotOcclusionPropertyTemplate::cms_tag);
-		return dynamic_cast<SlotOcclusionPropertyTemplate const *>(slots.get());
+		// The template list's own order, read in place: the first of the tag.
+		int const count = objectTemplate.getNumberOfBasePropertyTemplates();
+		for (int index = 0; index < count; ++index)
+		{
+			PropertyTemplate const * const slots = objectTemplate.getBasePropertyTemplate(index).get();
+			if (slots->getTag() != SlotOcclusionPropertyTemplate::cms_tag)
+				continue;
+			// The exact class, as nearly always, without the cost of a cast's search.
+			if (typeid(*slots) == typeid(SlotOcclusionPropertyTemplate))
+				return static_cast<SlotOcclusionPropertyTemplate const *>(slots);
+			return dynamic_cast<SlotOcclusionPropertyTemplate const *>(slots);
+		}
+		return nullptr;
 	}
 
 	// The wearable's object template on that body, fetched; null when the table maps the
-	// wearable to nothing for it. The hardpoint's name is copied out.
-	std::shared_ptr<ObjectTemplate const> fetchWearable(CrcString const & ownerTemplateName, CrcString const & wearableName, CrcString * hardpointName)
+	// wearable to nothing for it. The hardpoint's name is the table's, valid until its next load.
+	std::shared_ptr<ObjectTemplate const> fetchWearable(CrcString const & ownerTemplateName, CrcString const & wearableName, CrcString const ** hardpointName)
 	{
 		WearableTable::Attachment const attachment = WearableTable::getWearableAttachment(ownerTemplateName, wearableName);
 		if (attachment.second.isEmpty())
 			return nullptr;
 		if (hardpointName)
-			*hardpointName = attachment.first;
+			*hardpointName = &attachment.first;
 		return ObjectTemplateList::fetch(attachment.second);
+	}
+
+	// The candidate of the wearable on that body; false when the table maps it to nothing.
+	bool makeCandidate(CrcString const & ownerTemplateName, CrcString const & wearableName, Candidate & candidate)
+	{
+		candidate.objectTemplate = fetchWearable(ownerTemplateName, wearableName, &candidate.hardpointName);
+		if (!candidate.objectTemplate)
+			return false;
+		candidate.slots = getSlotData(*candidate.objectTemplate);
+		return true;
 	}
 
 	bool containsCrc(std::vector<uint32> const & crcs, uint32 const crc)
@@ -73,75 +109,65 @@ namespace ClientInventoryPropertyNamespace
 		return std::find(crcs.begin(), crcs.end(), crc) != crcs.end();
 	}
 
-	// Signed counts of occluders per occlusion slot: a handful of slots, walked.
-	class OccluderCounts
+	// The count of occluders of the slot in the signed counts (a handful of slots, walked).
+	int & countOf(std::vector<std::pair<uint32, int>> & counts, uint32 const slotCrc)
 	{
-	public:
-		int & operator[](uint32 const slotCrc)
-		{
-			for (std::pair<uint32, int> & entry : m_counts)
-				if (entry.first == slotCrc)
-					return entry.second;
-			return m_counts.emplace_back(slotCrc, 0).second;
-		}
-
-	private:
-		std::vector<std::pair<uint32, int>> m_counts;
-	};
+		for (std::pair<uint32, int> & entry : counts)
+			if (entry.first == slotCrc)
+				return entry.second;
+		return counts.emplace_back(slotCrc, 0).second;
+	}
 
 	void addOccluded(std::vector<uint32> & occluded, SlotOcclusionPropertyTemplate const & slots)
 	{
 		for (CrcString const & slot : slots.getOccludedSlots())
 			occluded.push_back(slot.getCrc());
 	}
-
-	// Which candidates occlusion leaves on (the candidates are sorted and distinct; so is the
-	// answer). One that occupies a slot another shown wearable occludes is dropped, and its own
-	// occlusions stop counting; what remains undecided after the rounds (mutual occluders,
-	// the far end of a long chain) is left off.
-	std::vector<Candidate> resolveOcclusion(std::vector<Candidate> const & candidates)
+	// Which candidates occlusion leaves on, marked by index in the shown list; the other
+	// lists are the working room, empty at first. One that occupies a slot another shown
+	// wearable occludes is dropped, and its own occlusions stop counting; what remains
+	// undecided after the rounds (mutual occluders, the far end of a long chain) is left off.
+	void resolveOcclusion(std::vector<Candidate> const & candidates, std::vector<char> & shown, std::vector<std::pair<uint32, int>> & counts, std::vector<uint32> & occluded, std::vector<size_t> & pending)
 	{
-		OccluderCounts counts;
-		std::vector<uint32> occluded;
-		std::vector<Candidate> accepted;
-		std::vector<Candidate> pending;
-		for (Candidate const & candidate : candidates)
+		shown.assign(candidates.size(), 0);
+		for (size_t index = 0; index < candidates.size(); ++index)
 		{
-			if (!candidate.slots)
+			SlotOcclusionPropertyTemplate const * const slots = candidates[index].slots;
+			if (!slots)
 			{
-				accepted.push_back(candidate);
+				shown[index] = 1;
 				continue;
 			}
-			for (CrcString const & slot : candidate.slots->getOccludedSlots())
-				++counts[slot.getCrc()];
-			if (candidate.slots->getOccupiedSlot().isEmpty())
+			for (CrcString const & slot : slots->getOccludedSlots())
+				++countOf(counts, slot.getCrc());
+			if (slots->getOccupiedSlot().isEmpty())
 			{
-				accepted.push_back(candidate);
-				addOccluded(occluded, *candidate.slots);
+				shown[index] = 1;
+				addOccluded(occluded, *slots);
 			}
 			else
-				pending.push_back(candidate);
+				pending.push_back(index);
 		}
 
 		for (int round = 0; round < cms_occlusionRounds && !pending.empty(); ++round)
 		{
-			std::erase_if(pending, [&](Candidate const & candidate) {
-				if (!containsCrc(occluded, candidate.slots->getOccupiedSlot().getCrc()))
+			std::erase_if(pending, [&](size_t const index) {
+				SlotOcclusionPropertyTemplate const & slots = *candidates[index].slots;
+				if (!containsCrc(occluded, slots.getOccupiedSlot().getCrc()))
 					return false;
-				for (CrcString const & slot : candidate.slots->getOccludedSlots())
-					--counts[slot.getCrc()];
+				for (CrcString const & slot : slots.getOccludedSlots())
+					--countOf(counts, slot.getCrc());
 				return true;
 			});
-			std::erase_if(pending, [&](Candidate const & candidate) {
-				if (counts[candidate.slots->getOccupiedSlot().getCrc()] >= 1)
+			std::erase_if(pending, [&](size_t const index) {
+				SlotOcclusionPropertyTemplate const & slots = *candidates[index].slots;
+				if (countOf(counts, slots.getOccupiedSlot().getCrc()) >= 1)
 					return false;
-				accepted.push_back(candidate);
-				addOccluded(occluded, *candidate.slots);
+				shown[index] = 1;
+				addOccluded(occluded, slots);
 				return true;
 			});
 		}
-		std::sort(accepted.begin(), accepted.end(), candidateLess);
-		return accepted;
 	}
 
 	// Whether a shown wearable already fills or hides the base wearable's occupied slot.
@@ -211,6 +237,35 @@ namespace ClientInventoryPropertyNamespace
 }
 
 using namespace ClientInventoryPropertyNamespace;
+
+
+// The rebuild's working lists, kept by the property between rebuilds (empty, their room
+// kept) so that a rebuild seldom allocates.
+struct ClientInventoryProperty::RebuildLists
+{
+	std::vector<ItemTemplate const *> equipment;
+	std::vector<uint32> claimedSlots;
+	std::vector<Candidate> candidates;
+	std::vector<char> shown;
+	std::vector<std::pair<uint32, int>> counts;
+	std::vector<uint32> occluded;
+	std::vector<size_t> pending;
+	std::vector<Candidate> accepted;
+	std::vector<char> kept;
+
+	void clear()
+	{
+		equipment.clear();
+		claimedSlots.clear();
+		candidates.clear();
+		shown.clear();
+		counts.clear();
+		occluded.clear();
+		pending.clear();
+		accepted.clear();
+		kept.clear();
+	}
+};
 
 // ======================================================================
 
@@ -292,7 +347,8 @@ ClientInventoryProperty::ClientInventoryProperty(Object & owner, std::shared_ptr
 	m_hiddenSlots(),
 	m_display(false),
 	m_displayTemplate(),
-	m_displayEquipment()
+	m_displayEquipment(),
+	m_rebuildLists()
 {
 	CharacterOptionChangedEvent::get().subscribe(owner, this, &ClientInventoryProperty::onCharacterOptionChanged);
 }
@@ -374,33 +430,50 @@ bool ClientInventoryProperty::isEquipmentSlotHidden(uint32 const slotCrc) const
 	return CharacterOptionTable::getValue(getOwner(), slotCrc) != 0 || containsCrc(m_hiddenSlots, slotCrc);
 }
 
-void ClientInventoryProperty::collectEquipment(ItemTemplates & equipment) const
+void ClientInventoryProperty::collectEquipment(RebuildLists & lists) const
 {
-	for (CrcString const & slot : EquipmentSlotTable::getSlots())
-		if (std::shared_ptr<Item> const item = findEquippedItemBySlotCrc(slot.getCrc()))
-			if (item->getItemTemplate())
-				equipment.insert(item->getItemTemplate());
+	// The templates of the items that are the first equipped one holding some slot of the
+	// equipment slot table: what a look-up of each slot of the table finds.
+	for (std::shared_ptr<Item> const & item : getEquippedItems())
+	{
+		ItemTemplate const * const itemTemplate = item ? item->getItemTemplate().get() : nullptr;
+		if (!itemTemplate)
+			continue;
+		bool first = false;
+		for (CrcString const & slot : itemTemplate->getEquipmentSlots())
+			first = first || (!containsCrc(lists.claimedSlots, slot.getCrc()) && EquipmentSlotTable::hasSlotCrc(slot.getCrc()));
+		for (CrcString const & slot : itemTemplate->getEquipmentSlots())
+			lists.claimedSlots.push_back(slot.getCrc());
+		if (first)
+			lists.equipment.push_back(itemTemplate);
+	}
 }
 
 void ClientInventoryProperty::updateWearables()
 {
-	ItemTemplates equipment;
+	// A rebuild started from within this one (none is expected) gets lists of its own.
+	std::unique_ptr<RebuildLists> lists = std::move(m_rebuildLists);
+	if (!lists)
+		lists = std::make_unique<RebuildLists>();
+
+	// The templates stay held for the rebuild: by the display set or by the equipped items.
+	std::vector<ItemTemplate const *> & equipment = lists->equipment;
 	std::vector<CrcString> const * baseWearables = &cms_noBaseWearables;
 	if (m_display)
 	{
-		equipment = m_displayEquipment;
+		for (std::shared_ptr<ItemTemplate const> const & item : m_displayEquipment)
+			if (item)
+				equipment.push_back(item.get());
 		if (m_displayTemplate)
 			baseWearables = &m_displayTemplate->getBaseWearables();
 	}
 	else
 	{
-		collectEquipment(equipment);
+		collectEquipment(*lists);
 		baseWearables = &getBaseWearables();
 	}
 
-	std::erase_if(equipment, [this](std::shared_ptr<ItemTemplate const> const & item) {
-		if (!item)
-			return true;
+	std::erase_if(equipment, [this](ItemTemplate const * const item) {
 		for (CrcString const & slot : item->getEquipmentSlots())
 			if (isEquipmentSlotHidden(slot.getCrc()))
 				return true;
@@ -410,28 +483,28 @@ void ClientInventoryProperty::updateWearables()
 	// The candidates hold every template fetched for them until the rebuild ends.
 	Object & owner = getOwner();
 	CrcString const & ownerTemplateName = owner.getObjectTemplateName();
-	std::vector<Candidate> candidates;
-	for (std::shared_ptr<ItemTemplate const> const & item : equipment)
+	std::vector<Candidate> & candidates = lists->candidates;
+	for (ItemTemplate const * const item : equipment)
 		for (CrcString const & wearable : item->getWearables())
 		{
 			Candidate candidate{};
-			candidate.key.objectTemplate = fetchWearable(ownerTemplateName, wearable, &candidate.key.hardpointName);
-			if (!candidate.key.objectTemplate)
-				continue;
-			candidate.slots = getSlotData(*candidate.key.objectTemplate);
-			candidates.push_back(std::move(candidate));
+			if (makeCandidate(ownerTemplateName, wearable, candidate))
+				candidates.push_back(std::move(candidate));
 		}
 	std::sort(candidates.begin(), candidates.end(), candidateLess);
 	candidates.erase(std::unique(candidates.begin(), candidates.end(), sameCandidate), candidates.end());
 
-	std::vector<Candidate> accepted = resolveOcclusion(candidates);
+	resolveOcclusion(candidates, lists->shown, lists->counts, lists->occluded, lists->pending);
+	// Sorted, as the candidates are.
+	std::vector<Candidate> & accepted = lists->accepted;
+	for (size_t index = 0; index < candidates.size(); ++index)
+		if (lists->shown[index])
+			accepted.push_back(std::move(candidates[index]));
 	for (CrcString const & wearable : *baseWearables)
 	{
 		Candidate base{};
-		base.key.objectTemplate = fetchWearable(ownerTemplateName, wearable, &base.key.hardpointName);
-		if (!base.key.objectTemplate)
+		if (!makeCandidate(ownerTemplateName, wearable, base))
 			continue;
-		base.slots = getSlotData(*base.key.objectTemplate);
 		if (base.slots && isBaseCovered(accepted, *base.slots))
 			continue;
 		std::vector<Candidate>::iterator const at = std::lower_bound(accepted.begin(), accepted.end(), base, candidateLess);
@@ -439,15 +512,21 @@ void ClientInventoryProperty::updateWearables()
 			accepted.insert(at, std::move(base));
 	}
 
-	// What is worn and still wanted stays; what is no longer wanted comes off.
-	std::vector<bool> kept(accepted.size(), false);
+	// What is worn and still wanted stays; what is no longer wanted comes off. Both lists are
+	// in the keys' order, so one walk pairs them.
+	std::vector<char> & kept = lists->kept;
+	kept.assign(accepted.size(), 0);
+	size_t next = 0;
 	for (Worn::iterator worn = m_worn.begin(); worn != m_worn.end();)
 	{
-		Candidate const probe{worn->first, nullptr};
-		std::vector<Candidate>::iterator const at = std::lower_bound(accepted.begin(), accepted.end(), probe, candidateLess);
-		if (at != accepted.end() && sameCandidate(*at, probe))
+		WornKey const & key = worn->first;
+		int order = -1;
+		while (next < accepted.size() && (order = compareKeys(accepted[next].objectTemplate.get(), *accepted[next].hardpointName, key.objectTemplate.get(), key.hardpointName)) < 0)
+			++next;
+		if (next < accepted.size() && order == 0)
 		{
-			kept[static_cast<size_t>(at - accepted.begin())] = true;
+			kept[next] = 1;
+			++next;
 			++worn;
 			continue;
 		}
@@ -462,14 +541,18 @@ void ClientInventoryProperty::updateWearables()
 	{
 		if (kept[index])
 			continue;
-		WornKey const & key = accepted[index].key;
-		std::shared_ptr<Object> const child = key.objectTemplate->createObject();
+		Candidate const & wanted = accepted[index];
+		std::shared_ptr<Object> const child = wanted.objectTemplate->createObject();
 		if (!child)
 			continue;
-		owner.addChildObject(child, key.hardpointName);
-		m_worn.emplace(key, child);
+		owner.addChildObject(child, *wanted.hardpointName);
+		m_worn.emplace(WornKey{wanted.objectTemplate, *wanted.hardpointName}, child);
 	}
 	m_rebuild = false;
+
+	// Nothing fetched stays held.
+	lists->clear();
+	m_rebuildLists = std::move(lists);
 }
 
 // ======================================================================

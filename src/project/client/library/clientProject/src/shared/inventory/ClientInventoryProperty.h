@@ -96,8 +96,10 @@ protected:
 	void onItemUnequipped(std::shared_ptr<Item> const & item) override;
 
 private:
+	struct RebuildLists;
+
 	void onCharacterOptionChanged(uint32 optionId, int32 value);
-	void collectEquipment(ItemTemplates & equipment) const;
+	void collectEquipment(RebuildLists & lists) const;
 
 	Worn m_worn;
 	bool m_rebuild;
@@ -105,6 +107,8 @@ private:
 	bool m_display;
 	std::shared_ptr<InventoryPropertyTemplate const> m_displayTemplate;
 	ItemTemplates m_displayEquipment;
+	// Taken by a rebuild and given back at its end.
+	std::unique_ptr<RebuildLists> m_rebuildLists;
 };
 
 #endif

@@ -115,6 +115,7 @@ public:
 	// As the handle's: changes with every change of the carried items.
 	uint32 getRevision() const { return m_revision; }
 	Items const & getInventoryItems() const { return m_inventory; }
+	Items const & getEquippedItems() const { return m_equipment; }
 	// The current template's wearable names.
 	std::vector<CrcString> const & getBaseWearables() const;
 	std::shared_ptr<InventoryPropertyTemplate const> const & getCurrentTemplate() const;

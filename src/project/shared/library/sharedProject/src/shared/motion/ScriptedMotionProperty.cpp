@@ -3,6 +3,7 @@
 #include "shared/motion/ScriptedMotionPropertyTemplate.h"
 
 #include "shared/core/Crc.h"
+#include "shared/core/ErrorReporter.h"
 #include "shared/math/Math.h"
 #include "shared/object/Object.h"
 
@@ -21,6 +22,11 @@ namespace ScriptedMotionPropertyNamespace
 		Curve<float> const * const curve = scriptedTemplate.getCurve(channel);
 		return curve ? curve->getValue(time) : 0.0f;
 	}
+
+	bool isFinite(Transform const & transform)
+	{
+		return transform.getPosition().isValid() && transform.getAxisI().isValid() && transform.getAxisJ().isValid() && transform.getAxisK().isValid();
+	}
 }
 
 using namespace ScriptedMotionPropertyNamespace;
@@ -35,7 +41,8 @@ ScriptedMotionProperty::ScriptedMotionProperty(Object & owner, std::shared_ptr<S
 	m_template(*scriptedTemplate),
 	m_time(0.0f),
 	m_scale(1.0f),
-	m_baseTransform()
+	m_baseTransform(),
+	m_reportedNotFinite(false)
 {
 }
 
@@ -82,6 +89,14 @@ float ScriptedMotionProperty::alter(float const elapsedSeconds)
 		transform.pitch_l(pitch);
 	if (std::abs(roll) > cs_smallestAngle)
 		transform.roll_l(roll);
+	// Finite but huge values (a scale, an elapsed time, a start far out) can overflow here.
+	if (!isFinite(transform))
+	{
+		WARNING(!m_reportedNotFinite, ("ScriptedMotionProperty: the motion of %s at %g seconds with scale %g gives a transform that is not finite; the object stays where it was",
+			getOwner().getObjectTemplateName().getString(), m_time, m_scale));
+		m_reportedNotFinite = true;
+		return 0.0f;
+	}
 	getOwner().setTransform_o2p(transform);
 	return 0.0f;
 }

@@ -12,9 +12,10 @@ class ScriptedMotionPropertyTemplate;
 // Moves its owner by its template's curves: every alter the time grows by the frame's, and
 // the owner is placed at the base transform moved by the scaled offsets (in the base's own
 // axes) and turned by yaw, pitch and roll in that order, each only when above a thousandth of
-// a radian. A template without any curve moves nothing; a missing curve gives 0. Here the
-// time, scale and base transform keep their first values (0, 1, the identity); the client's
-// subclass sets them from its baselines.
+// a radian. A template without any curve moves nothing; a missing curve gives 0. A transform
+// that comes out not finite is not applied: the owner stays where it was, with one warning per
+// property. Here the time, scale and base transform keep their first values (0, 1, the
+// identity); the client's subclass sets them from its baselines.
 class ScriptedMotionProperty : public Property
 {
 public:
@@ -43,6 +44,7 @@ private:
 	float m_time;
 	float m_scale;
 	Transform m_baseTransform;
+	bool m_reportedNotFinite;
 };
 
 #endif
