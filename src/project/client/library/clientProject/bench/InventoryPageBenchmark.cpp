@@ -5,10 +5,10 @@
 // labels and three helpers before the inventory's. Every frame is a new one, so the helper reads
 // the player's requirement values again. Beside them the reference: the same labels' answers
 // looked up in a hash map keyed by their CRCs.
+#include "ItemWorldBenchmarkKit.h"
 #include "WorldViewBenchmarkKit.h"
 
 #include "shared/ui/InventoryUiHelper.h"
-#include "shared/inventory/EquipmentSlotTable.h"
 #include "shared/inventory/InventoryProperty.h"
 #include "shared/inventory/ItemTemplateList.h"
 #include "shared/player/statistic/StatisticData.h"
@@ -62,11 +62,7 @@ namespace InventoryPageBenchmarkNamespace
 	public:
 		Setup()
 		{
-			installWorldViewForBenchmarks();
-			// Only this benchmark of the program reads items.
-			ItemTemplateList::install();
-			EquipmentSlotTable::install();
-			EquipmentSlotTable::load();
+			installItemWorldForBenchmarks();
 			TestDataKit & data = BenchmarkEngine::get().data;
 			data.writeFile(cs_carrierTemplate, SessionTestKitNamespace::playerObjectTemplateFile({"MOTN", "IFPL", SharedGameKitFiles::cms_inventoryTemplateName}));
 			for (int i = 0; i < cs_carriedItems; ++i)

@@ -4,6 +4,7 @@
 // look-ups and object template fetches alone, for the same nine and ten items and four bare
 // parts, by a plain loop. Every template stays in the list's cache in both.
 #include "BenchmarkEngine.h"
+#include "ItemWorldBenchmarkKit.h"
 
 #include "../test/inventory/WornEquipmentTestKit.h"
 
@@ -26,8 +27,7 @@ namespace WornEquipmentBenchmarkNamespace
 	public:
 		Setup()
 		{
-			writeWorld(BenchmarkEngine::get().data);
-			installWorld();
+			installItemWorldForBenchmarks();
 			for (WearableSpec const & wearable : getWearables())
 				held.push_back(ObjectTemplateList::fetch(CrcString(objectTemplateOf(wearable.name))));
 			owner = makeOwner(cs_fourOwner);

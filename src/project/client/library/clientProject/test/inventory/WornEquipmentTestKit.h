@@ -237,21 +237,30 @@ namespace WornEquipmentTestKit
 		kit.writeFile(EquipmentSlotTable::cms_fileName, equipmentSlotTable());
 	}
 
-	// Over an engine installed on the kit: the tables, the lists and the client's inventory
-	// template, then the game library's chain, run once.
-	inline void installWorld()
+	// Over an engine installed on the kit: the tables and the lists, then the game library's
+	// chain, run once; the inventory's property templates are the caller's.
+	// (The character options may be there already, with the player property.)
+	inline void installItemTables()
 	{
 		ProjectInitializeChain::install();
 		EquipmentSlotTable::install();
 		WearableTable::install();
-		CharacterOptionTable::install();
+		std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
+		if (std::find(names.begin(), names.end(), "CharacterOptionTable") == names.end())
+			CharacterOptionTable::install();
 		SlotOcclusionPropertyTemplate::install();
-		InventoryPropertyTemplate::install();
-		ClientInventoryPropertyTemplate::install();
 		ItemTemplateList::install();
 		ItemPackList::install();
 		for (int index = 0; index < ProjectInitializeChain::getNumberOfEntries(); ++index)
 			ProjectInitializeChain::runEntry(index);
+	}
+
+	// The same with the game library's and the client's inventory templates.
+	inline void installWorld()
+	{
+		InventoryPropertyTemplate::install();
+		ClientInventoryPropertyTemplate::install();
+		installItemTables();
 	}
 
 	inline std::shared_ptr<ItemTemplate const> fetchItem(std::string const & name)
