@@ -254,6 +254,81 @@ ZoneFrame ZoneFrames::setCharacterOption(uint32_t const id, uint32_t const optio
 	return frame("SetCharacterOption", WireBuilder().u32(id).u32(optionId).u32(value));
 }
 
+namespace TestZoneServerNamespace
+{
+	WireBuilder & tradeOfferBytes(WireBuilder & bytes, ZoneFrames::TradeOffer const & offer)
+	{
+		bytes.u16(static_cast<uint16_t>(offer.itemIds.size()));
+		for (std::string const & id : offer.itemIds)
+			bytes.raw(id);
+		bytes.u16(static_cast<uint16_t>(offer.templateCrcs.size()));
+		for (uint32_t const crc : offer.templateCrcs)
+			bytes.u32(crc);
+		return bytes.u32(static_cast<uint32_t>(offer.gold)).u32(static_cast<uint32_t>(offer.healthPotions)).u32(static_cast<uint32_t>(offer.manaPotions));
+	}
+}
+
+ZoneFrame ZoneFrames::tradeBegin(uint32_t const partnerId)
+{
+	return frame("TradeBegin", WireBuilder().u32(partnerId).u32(0));
+}
+
+ZoneFrame ZoneFrames::tradeCancel(uint32_t const partnerId)
+{
+	return frame("TradeCancel", WireBuilder().u32(partnerId).u32(0));
+}
+
+ZoneFrame ZoneFrames::tradeConfirm(uint32_t const objectId, bool const confirmed, TradeOffer const & offer)
+{
+	WireBuilder bytes;
+	bytes.u32(objectId).u8(confirmed ? 1 : 0);
+	return frame("TradeConfirm", tradeOfferBytes(bytes, offer));
+}
+
+ZoneFrame ZoneFrames::tradeModify(uint32_t const partnerId, TradeOffer const & offer)
+{
+	WireBuilder bytes;
+	bytes.u32(partnerId);
+	return frame("TradeModify", tradeOfferBytes(bytes, offer));
+}
+
+ZoneFrame ZoneFrames::tradeReconfirm(uint32_t const partnerId, TradeOffer const & ownOffer, TradeOffer const & partnerOffer)
+{
+	WireBuilder bytes;
+	bytes.u32(partnerId);
+	tradeOfferBytes(bytes, ownOffer);
+	return frame("TradeReconfirm", tradeOfferBytes(bytes, partnerOffer));
+}
+
+ZoneFrame ZoneFrames::stashContents(std::vector<std::pair<std::string, uint32_t>> const & entries)
+{
+	WireBuilder bytes;
+	bytes.u16(static_cast<uint16_t>(entries.size()));
+	for (auto const & [id, crc] : entries)
+		bytes.raw(id).u32(crc);
+	return frame("StashContents", bytes);
+}
+
+ZoneFrame ZoneFrames::addItemToStash(std::string const & itemId, uint32_t const templateCrc)
+{
+	return frame("AddItemToStash", WireBuilder().raw(itemId).u32(templateCrc));
+}
+
+ZoneFrame ZoneFrames::removeItemFromStash(std::string const & itemId)
+{
+	return frame("RemoveItemFromStash", WireBuilder().raw(itemId));
+}
+
+ZoneFrame ZoneFrames::accountData(int16_t const stashSlots, int32_t const stashGold, int16_t const stashHealthPotions, int16_t const stashManaPotions)
+{
+	// Platinum received and spent, the flag and the first count, then the stash's values,
+	// the account's time in seconds and two empty lists.
+	WireBuilder bytes;
+	bytes.u32(0).u32(0).u8(0).u16(0);
+	bytes.u16(static_cast<uint16_t>(stashSlots)).u32(static_cast<uint32_t>(stashGold)).u16(static_cast<uint16_t>(stashHealthPotions)).u16(static_cast<uint16_t>(stashManaPotions));
+	return frame("AccountData", bytes.u64(0).u16(0).u16(0));
+}
+
 ZoneFrame ZoneFrames::accountFlags(char const * const wireName, std::vector<uint32_t> const & flags)
 {
 	WireBuilder bytes;

@@ -153,6 +153,29 @@ namespace ZoneFrames
 	// "UseObjectBeginMessage" or "UseObjectCompleteMessage".
 	ZoneFrame useObject(char const * wireName, uint32_t userId, uint32_t usableId, uint32_t objectTemplateCrc, int32_t conditionIndex);
 
+	// Secure trade. An offer is its item ids (16 bytes each) and, counted apart, their
+	// templates' name CRCs, then gold, health and mana potions; begin and cancel carry a
+	// reserved 32-bit field after the partner; a confirmation names whose it is.
+	struct TradeOffer
+	{
+		std::vector<std::string> itemIds;
+		std::vector<uint32_t> templateCrcs;
+		int32_t gold = 0;
+		int32_t healthPotions = 0;
+		int32_t manaPotions = 0;
+	};
+	ZoneFrame tradeBegin(uint32_t partnerId);
+	ZoneFrame tradeCancel(uint32_t partnerId);
+	ZoneFrame tradeConfirm(uint32_t objectId, bool confirmed, TradeOffer const & offer);
+	ZoneFrame tradeModify(uint32_t partnerId, TradeOffer const & offer);
+	ZoneFrame tradeReconfirm(uint32_t partnerId, TradeOffer const & ownOffer, TradeOffer const & partnerOffer);
+	// The stash: every entry (item id, template name CRC), one entry added, one removed; and
+	// the account's data with the stash's slots and amounts (no flags, no referrals).
+	ZoneFrame stashContents(std::vector<std::pair<std::string, uint32_t>> const & entries);
+	ZoneFrame addItemToStash(std::string const & itemId, uint32_t templateCrc);
+	ZoneFrame removeItemFromStash(std::string const & itemId);
+	ZoneFrame accountData(int16_t stashSlots, int32_t stashGold, int16_t stashHealthPotions, int16_t stashManaPotions);
+
 	// The platinum store: the answer to a purchase's pre-check (a 16-byte purchase token, all
 	// zero for a refusal, and a text), and to a purchase record (the store's id, the
 	// transaction, whether it was granted).

@@ -699,6 +699,9 @@ std::vector<ClientGameKitFiles::StatusMenuPage> const & ClientGameKitFiles::getS
 	static std::vector<StatusMenuPage> const pages{
 		{"inventory", "Inventory", cms_statusInventoryPageName},
 		{"options", "Options", cms_statusOptionsPageName},
+		{"skills", "Skills", cms_statusSkillsPageName},
+		{"stash", "Stash", cms_statusStashPageName},
+		{"secure_trade", "Trade", cms_statusSecureTradePageName},
 	};
 	return pages;
 }
@@ -793,6 +796,104 @@ std::string ClientGameKitFiles::makeStatusOptionsPage()
 		{'b', "VirtualJoystick", "Joystick", "options|virtualJoystick", -150, row(4), 240, 56},
 		{'l', "VirtualJoystickOn", "on", nullptr, 100, row(4), 100, 56, "options|virtualJoystick"},
 		{'b', "Back", "Back", "status|SwitchToStatusPage_menu", 0, row(6), 240, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeStatusSkillsPage()
+{
+	// Four rows of skills with their ranks, the selected skill's texts, four slots, the
+	// points, the rank command and the respec.
+	std::vector<Control> controls{
+		{'i', "SkillPoints", "status|skillPoints", nullptr, -300, row(0), 200, 56},
+		{'t', "SelectedName", "status|selectedSkillName", nullptr, 200, row(0), 500, 56},
+		{'t', "CurrentRank", "status|selectedSkillCurrentRankDescription", nullptr, 200, row(1), 500, 56},
+		{'t', "NextRank", "status|selectedSkillNextRankDescription", nullptr, 200, row(2), 500, 56, "status|selectedSkillNextRankAvailable"},
+		{'b', "IncreaseRank", "Learn", "status|IncreaseRank", 200, row(3), 240, 56, "status|hasUnspentSkillPoints"},
+		{'b', "Respec", "Respec", "status|RespecSkillPoints", 200, row(4), 240, 56, "status|respecSkillPointsAvailable"},
+		{'b', "Back", "Back", "status|SwitchToStatusPage_menu", 200, row(7), 240, 56},
+	};
+	static char const * const rows[][3] = {
+		{"Skill_0", "status|SelectSkill_0", "status|skillRank_0"},
+		{"Skill_1", "status|SelectSkill_1", "status|skillRank_1"},
+		{"Skill_2", "status|SelectSkill_2", "status|skillRank_2"},
+		{"Skill_3", "status|SelectSkill_3", "status|skillRank_3"},
+	};
+	static char const * const ranks[] = {"Rank_0", "Rank_1", "Rank_2", "Rank_3"};
+	static char const * const slots[][2] = {{"Slot_0", "status|SelectSlot_0"}, {"Slot_1", "status|SelectSlot_1"}, {"Slot_2", "status|SelectSlot_2"}, {"Slot_3", "status|SelectSlot_3"}};
+	for (int index = 0; index < 4; ++index)
+	{
+		controls.push_back({'b', rows[index][0], "Skill", rows[index][1], -400, row(1 + index), 200, 56});
+		controls.push_back({'i', ranks[index], rows[index][2], nullptr, -150, row(1 + index), 100, 56});
+		controls.push_back({'b', slots[index][0], "Slot", slots[index][1], -400 + 150 * index, row(6), 140, 56});
+	}
+	return makePage(controls);
+}
+
+std::string ClientGameKitFiles::makeStatusStashPage()
+{
+	// Three rows of the whole stash with paging, the transfers of the inventory's selected
+	// item and of gold and potions, and the stash's amounts.
+	return makePage({
+		{'b', "Entry_0", "Take", "status|UncategorizedStashSelectItem_0", -450, row(1), 120, 56},
+		{'t', "EntryName_0", "status|uncategorizedStashItemName_0", nullptr, -200, row(1), 360, 56},
+		{'b', "Entry_1", "Take", "status|UncategorizedStashSelectItem_1", -450, row(2), 120, 56},
+		{'t', "EntryName_1", "status|uncategorizedStashItemName_1", nullptr, -200, row(2), 360, 56},
+		{'b', "Entry_2", "Take", "status|UncategorizedStashSelectItem_2", -450, row(3), 120, 56},
+		{'t', "EntryName_2", "status|uncategorizedStashItemName_2", nullptr, -200, row(3), 360, 56},
+		{'b', "PageUp", "Up", "status|StashPageUp", -300, row(0), 160, 56, "status|stashCanPageUp"},
+		{'b', "PageDown", "Down", "status|StashPageDown", -300, row(4), 160, 56, "status|stashCanPageDown"},
+		{'b', "Remove", "Take out", "status|UncategorizedStashRemoveItem", -300, row(5), 240, 56, "status|uncategorizedStashItemSelected"},
+		{'b', "Store", "Store item", "status|TransferToStash", 250, row(0), 240, 56},
+		{'i', "Gold", "status|stashGold", nullptr, 250, row(1), 200, 56},
+		{'b', "GoldIn", "Store gold", "status|TransferGoldToStash", 250, row(2), 240, 56},
+		{'b', "GoldOut", "Take gold", "status|TransferGoldFromStash", 250, row(3), 240, 56},
+		{'i', "HealthPotions", "status|stashHealthPotions", nullptr, 250, row(4), 200, 56},
+		{'b', "HealthIn", "Store potions", "status|TransferHealthPotionsToStash", 250, row(5), 240, 56},
+		{'b', "Back", "Back", "status|SwitchToStatusPage_menu", 250, row(7), 240, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeStatusSecureTradePage()
+{
+	// Both offers (four rows each), the amounts, and the trade's commands; "waiting" until the
+	// server begins the trade.
+	return makePage({
+		{'l', "Waiting", "Waiting for the other player", nullptr, 0, row(0), 600, 56, "status|tradeWaiting"},
+		{'t', "Theirs_0", "status|tradeTheirsItemName_0", nullptr, -300, row(1), 360, 56},
+		{'t', "Theirs_1", "status|tradeTheirsItemName_1", nullptr, -300, row(2), 360, 56},
+		{'t', "Theirs_2", "status|tradeTheirsItemName_2", nullptr, -300, row(3), 360, 56},
+		{'t', "Theirs_3", "status|tradeTheirsItemName_3", nullptr, -300, row(4), 360, 56},
+		{'i', "TheirGold", "status|tradeTheirsGold", nullptr, -300, row(5), 200, 56},
+		{'l', "TheyConfirmed", "Confirmed", nullptr, -300, row(6), 200, 56, "status|tradeTheirsConfirmed"},
+		{'t', "Yours_0", "status|tradeYoursItemName_0", nullptr, 100, row(1), 360, 56},
+		{'t', "Yours_1", "status|tradeYoursItemName_1", nullptr, 100, row(2), 360, 56},
+		{'t', "Yours_2", "status|tradeYoursItemName_2", nullptr, 100, row(3), 360, 56},
+		{'t', "Yours_3", "status|tradeYoursItemName_3", nullptr, 100, row(4), 360, 56},
+		{'i', "YourGold", "status|tradeYoursGold", nullptr, 100, row(5), 200, 56},
+		{'b', "Add", "Offer", "status|TradeAdd", 450, row(1), 200, 56, "status|tradeActive"},
+		{'b', "Remove", "Withdraw", "status|TradeRemove", 450, row(2), 200, 56, "status|tradeActive"},
+		{'b', "SetGold", "Gold", "status|TradeYoursSetGold", 450, row(3), 200, 56, "status|tradeActive"},
+		{'b', "Confirm", "Confirm", "status|TradeConfirmYours", 450, row(5), 200, 56, "status|tradeActive"},
+		{'b', "Back", "Back", "status|SwitchToStatusPage_menu", 450, row(7), 200, 56},
+	});
+}
+
+std::string ClientGameKitFiles::makeTradeConfirmationPage()
+{
+	// The two final offers side by side (three rows each), then confirm or close.
+	return makePage({
+		{'t', "ActorName", "tradeConfirmation|actorName", nullptr, -250, row(0), 400, 56},
+		{'t', "ActorItem_0", "tradeConfirmation|actorItemName_0", nullptr, -250, row(1), 400, 56},
+		{'t', "ActorItem_1", "tradeConfirmation|actorItemName_1", nullptr, -250, row(2), 400, 56},
+		{'t', "ActorItem_2", "tradeConfirmation|actorItemName_2", nullptr, -250, row(3), 400, 56},
+		{'i', "ActorGold", "tradeConfirmation|actorGoldAmount", nullptr, -250, row(4), 200, 56},
+		{'t', "TargetName", "tradeConfirmation|targetName", nullptr, 250, row(0), 400, 56},
+		{'t', "TargetItem_0", "tradeConfirmation|targetItemName_0", nullptr, 250, row(1), 400, 56},
+		{'t', "TargetItem_1", "tradeConfirmation|targetItemName_1", nullptr, 250, row(2), 400, 56},
+		{'t', "TargetItem_2", "tradeConfirmation|targetItemName_2", nullptr, 250, row(3), 400, 56},
+		{'i', "TargetGold", "tradeConfirmation|targetGoldAmount", nullptr, 250, row(4), 200, 56},
+		{'b', "Confirm", "Confirm", "tradeConfirmation|Confirm", -150, row(6), 240, 56},
+		{'b', "Close", "Close", "tradeConfirmation|Close", 150, row(6), 240, 56},
 	});
 }
 

@@ -86,6 +86,12 @@ namespace ClientGameKitFiles
 	std::vector<StatusMenuPage> const & getStatusMenuPages();
 	// The status screen's "options" page, opened from the menu.
 	char const * const cms_statusOptionsPageName = "ui/status/options.uip";
+	// The status screen's skill, stash and secure trade pages, and the trade's final
+	// confirmation over them.
+	char const * const cms_statusSkillsPageName = "ui/status/skills.uip";
+	char const * const cms_statusStashPageName = "ui/status/stash.uip";
+	char const * const cms_statusSecureTradePageName = "ui/status/secure_trade.uip";
+	char const * const cms_tradeConfirmationPageName = "ui/trade/trade_confirmation.uip";
 	// The display template of the creation table's class, as the selections name it.
 	char const * const cms_characterCreateDisplayTemplateName = SampleKitFiles::cms_playerObjectTemplateName;
 	// The login servers' public key, named by the code version.
@@ -166,6 +172,10 @@ namespace ClientGameKitFiles
 	std::string makeStatusInventoryPage();
 	// The options page: the sound, music, tap-to-move and joystick switches and the way back.
 	std::string makeStatusOptionsPage();
+	std::string makeStatusSkillsPage();
+	std::string makeStatusStashPage();
+	std::string makeStatusSecureTradePage();
+	std::string makeTradeConfirmationPage();
 	// The public half of a key pair made once per process; the private half is dropped at
 	// once, so nothing can read what is encrypted with it but a server holding its own key
 	// (tests write their own key pair's public half over it).

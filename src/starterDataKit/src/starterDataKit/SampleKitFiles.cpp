@@ -435,6 +435,52 @@ namespace SampleKitFilesNamespace
 	}
 
 	std::string makePlayerSkillTemplate() { return makeEmptyPropertyTemplate("SKIL"); }
+
+	// A skill's ".skl" file: {description, ability, required level} per rank.
+	struct SkillRank
+	{
+		char const * description;
+		char const * ability;
+		int32 requiredLevel;
+	};
+
+	std::string makeSkill(char const * const name, char const * const requiredSkill, int32 const requiredRank, std::vector<SkillRank> const & ranks)
+	{
+		return StarterDataKit::makeDataFile([=](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("_SKL"));
+			writer.insertForm(makeTag("0007"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString(name, "Name");
+			writer.writeString("", "Icon");
+			writer.writeString(requiredSkill, "Required Skill");
+			writer.writeInt32(requiredRank, "Required Skill Rank");
+			writer.writeString("", "Required Character Flag");
+			writer.writeString("", "Required Character Flag Description");
+			writer.writeString("Passive", "Passive Description");
+			writer.exitChunk();
+			writer.insertChunk(makeTag("RANK"));
+			for (SkillRank const & rank : ranks)
+			{
+				writer.writeString(rank.description, "rank description");
+				writer.writeString(rank.ability, "rank abt");
+				writer.writeString("", "rank passive aet");
+				writer.writeInt32(rank.requiredLevel, "required character level");
+			}
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	std::string makeActiveSkill()
+	{
+		return makeSkill("Strike", "", 0, {{"A strong blow", SampleKitFiles::cms_powerAbilityName, 1}, {"A stronger blow", SampleKitFiles::cms_powerAbilityName, 3}});
+	}
+
+	std::string makePassiveSkill()
+	{
+		return makeSkill("Focus", SampleKitFiles::cms_activeSkillName, 1, {{"Steady hands", "", 2}});
+	}
 	std::string makePlayerMissionProgressTemplate() { return makeEmptyPropertyTemplate("MISP"); }
 	std::string makePlayerGoalTemplate() { return makeEmptyPropertyTemplate("GOLP"); }
 
@@ -1010,6 +1056,8 @@ std::vector<StarterDataKit::File> const & SampleKitFiles::getFiles()
 		{cms_unarmedAbilityName, &makeUnarmedAbility},
 		{cms_powerAbilityName, &makePowerAbility},
 		{cms_playerAbilityTemplateName, &makePlayerAbilityTemplate},
+		{cms_activeSkillName, &makeActiveSkill},
+		{cms_passiveSkillName, &makePassiveSkill},
 		{cms_trainingDummyTemplateName, &makeTrainingDummyTemplate},
 		{cms_propBlueGeometryName, &makePropBlueGeometry},
 		{cms_propYellowGeometryName, &makePropYellowGeometry},

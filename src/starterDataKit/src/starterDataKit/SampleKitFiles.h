@@ -60,6 +60,10 @@ namespace SampleKitFiles
 	char const * const cms_unarmedAbilityName = "ability/unarmed.abt";
 	char const * const cms_powerAbilityName = "ability/power.abt";
 	char const * const cms_playerAbilityTemplateName = "property/ability/player.abp";
+	// The skills a server may grant the new character: an active one of two ranks (the power
+	// ability at levels 1 and 3) and a passive one of one rank that asks rank 1 of it.
+	char const * const cms_activeSkillName = "skill/sample_strike.skl";
+	char const * const cms_passiveSkillName = "skill/sample_focus.skl";
 	// A targetable creature with health for the tutorial dungeon: the prop's boxes, the AI
 	// property's default template (its baselines carry level, health, maximum health and the
 	// invulnerable flag) and the default target box.

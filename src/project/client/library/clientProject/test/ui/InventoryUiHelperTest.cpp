@@ -6,8 +6,8 @@
 #include "shared/game/SessionEvents.h"
 #include "shared/window/SellConfirmationWindow.h"
 #include "shared/window/standIn/PurchasingUiHelper.h"
-#include "shared/window/standIn/StashUiHelper.h"
-#include "shared/window/standIn/TradeUiHelper.h"
+#include "shared/ui/StashUiHelper.h"
+#include "shared/ui/TradeUiHelper.h"
 
 #include "shared/inventory/ItemTemplateList.h"
 
@@ -245,12 +245,14 @@ TEST_F(InventoryUiHelperTest, theSelectionClearsOnAChangeOfThePlayersEquipmentAn
 	makePackedPlayer();
 	StatusWindow & status = openStatus(m_player);
 	send(status, "inventory|EquipCategory_head");
-	std::shared_ptr<ItemTemplate const> const traded = ItemTemplateList::fetch(CrcString("item/helm_0.itm"));
-	status.getTradeUiHelper().setSelectedItemTemplate(traded);
-	int const cleared = status.getStashUiHelper().getSelectionClearCount();
+	send(status, "status|UncategorizedStashSelectItem_0");
+	send(status, "status|CategorizedStashSelectItem_0");
+	ASSERT_EQ(status.getStashUiHelper().getUncategorizedSelection(), 0);
+	send(status, "status|TradeTheirsSelectItem_0");
 	send(status, "inventory|categoryItemSelected_1");
 	EXPECT_EQ(status.getTradeUiHelper().getSelectedItemTemplate(), nullptr);
-	EXPECT_EQ(status.getStashUiHelper().getSelectionClearCount(), cleared + 1);
+	EXPECT_EQ(status.getStashUiHelper().getUncategorizedSelection(), -1);
+	EXPECT_EQ(status.getStashUiHelper().getCategorizedSelection(), -1);
 	ASSERT_TRUE(status.getInventoryUiHelper().getSelectedItem());
 	EXPECT_EQ(status.getInventoryUiHelper().getSelectedItem()->getItemTemplate()->getName(), "Helm 1");
 

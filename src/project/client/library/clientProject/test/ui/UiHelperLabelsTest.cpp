@@ -51,6 +51,37 @@ TEST(UiHelperLabels, aFamilyTailReadsAsTheIndexItsRowGave)
 	EXPECT_EQ(UiHelperLabels::getTail(CrcString("lobby|SwitchToStatusPage:a:b"), "lobby|SwitchToStatusPage:"), "a:b");
 }
 
+// A typed amount never wraps: past either 32-bit limit it stays at that limit.
+TEST(UiHelperLabels, aTypedAmountHoldsAtThe32BitLimitsInsteadOfWrapping)
+{
+	int32 const maximum = std::numeric_limits<int32>::max();
+	int32 const minimum = std::numeric_limits<int32>::min();
+	struct Case
+	{
+		char const * text;
+		int32 amount;
+	};
+	Case const cases[] = {
+		{"", 0},
+		{"abc", 0},
+		{"0", 0},
+		{"12x", 12},
+		{"+5", 5},
+		{"-5", -5},
+		{"2147483647", maximum},
+		{"2147483648", maximum},
+		// Wrapped, these would read 1 and 1410065407.
+		{"4294967297", maximum},
+		{"9999999999", maximum},
+		{"99999999999999999999999999", maximum},
+		{"-2147483648", minimum},
+		{"-2147483649", minimum},
+		{"-4294967297", minimum},
+	};
+	for (Case const & entry : cases)
+		EXPECT_EQ(UiHelperLabels::readAmount(entry.text), entry.amount) << entry.text;
+}
+
 TEST(UiHelperLabels, aPagedRowIsAnAbsoluteIndexOnlyWithThePagingSwitchAndOnlyInsideTheList)
 {
 	AssetLoader loader;

@@ -2,6 +2,9 @@
 
 #include "shared/window/ItemPurchaseConfirmationWindow.h"
 #include "shared/window/PageOverlayWindow.h"
+#include "shared/window/TradeConfirmationWindow.h"
+
+#include "shared/message/TradeMessages.h"
 
 #include "opengl_ff/OpenGl_FF.h"
 #include "shared/graphics/DiscardableVertexBuffer.h"
@@ -28,9 +31,9 @@
 #include <memory>
 #include <string>
 
-// The item purchase confirmation on the OpenGL ES back end: over the status screen's frame it
-// draws the status screen first and its own page on top, and once answered and updated away the
-// status screen alone is left.
+// The item purchase and trade confirmations on the OpenGL ES back end: over the status screen's
+// frame each draws the status screen first and its own page on top, and once answered and
+// updated away the status screen alone is left.
 namespace ItemPurchaseConfirmationWindowPictureTestNamespace
 {
 	int const cs_width = 480;
@@ -92,6 +95,7 @@ namespace ItemPurchaseConfirmationWindowPictureTestNamespace
 			Os::setScreenSize(m_gl.getWidth(), m_gl.getHeight());
 			m_kit.writeFile(cs_statusPage, makePanelPage(0xff00ff00u, cs_statusPanel, "status"));
 			m_kit.writeFile(ItemPurchaseConfirmationWindow::cms_pageName, makePanelPage(0xffff0000u, cs_confirmationPanel, "purchaseConfirmation"));
+			m_kit.writeFile(TradeConfirmationWindow::cms_pageName, makePanelPage(0xffff0000u, cs_confirmationPanel, "tradeConfirmation"));
 			SetupSharedEngine::Data data;
 			data.installObjectSystems = false;
 			m_kit.installEngine(data);
@@ -151,6 +155,22 @@ TEST_F(ItemPurchaseConfirmationWindowPictureTest, theConfirmationIsDrawnOverTheS
 	// Declined, it is still drawn until the next update takes it away.
 	confirmation->processUiEvent(CrcString("purchaseConfirmation|No"), 1.0f);
 	EXPECT_TRUE(comparePictures(drawFrame(), ExpectedPicture(cs_blue).fill(cs_statusPanel, cs_green).fill(cs_confirmationPanel, cs_red)));
+	WindowEvent update;
+	update.kind = WindowEvent::K_update;
+	WindowManager::handleEvent(update);
+	ASSERT_EQ(WindowManager::getNumberOfWindows(), 1);
+	EXPECT_TRUE(comparePictures(drawFrame(), ExpectedPicture(cs_blue).fill(cs_statusPanel, cs_green)));
+}
+
+// The trade's final confirmation the same way: over the status screen until the update after
+// its close takes it away.
+TEST_F(ItemPurchaseConfirmationWindowPictureTest, theTradeConfirmationIsDrawnOverTheStatusScreenUntilClosed)
+{
+	new StatusScreen;
+	TradeConfirmationWindow * const confirmation = new TradeConfirmationWindow(nullptr, nullptr, TradeOffer(), TradeOffer(), nullptr);
+	ASSERT_EQ(WindowManager::getTopWindow(), confirmation);
+	EXPECT_TRUE(comparePictures(drawFrame(), ExpectedPicture(cs_blue).fill(cs_statusPanel, cs_green).fill(cs_confirmationPanel, cs_red)));
+	confirmation->processUiEvent(CrcString("tradeConfirmation|Close"), 1.0f);
 	WindowEvent update;
 	update.kind = WindowEvent::K_update;
 	WindowManager::handleEvent(update);

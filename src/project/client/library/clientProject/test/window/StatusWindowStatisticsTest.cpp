@@ -16,7 +16,7 @@
 #include "shared/utility/AssetLoader.h"
 #include "shared/window/StatusWindow.h"
 #include "shared/window/standIn/AuctionUiHelper.h"
-#include "shared/window/standIn/TradeUiHelper.h"
+#include "shared/ui/TradeUiHelper.h"
 #include "shared/window/standIn/VendorUiHelper.h"
 #include "starterDataKit/SharedGameKitFiles.h"
 
@@ -475,9 +475,16 @@ TEST_F(StatusWindowStatisticsFixture, theTradeAndAuctionPagesCompareTheirOwnSele
 	select(trade, "item/axe.itm");
 	trade.updateStatistics();
 	EXPECT_EQ(text(trade, "str"), gain("11", "2")) << "without a trade selection, the inventory's";
-	trade.getTradeUiHelper().setSelectedItemTemplate(item("item/charm.itm"));
+	// The charm offered and selected in the own offer; selecting it clears the inventory's.
+	TradeBeginEvent::get().fire(*m_session, static_cast<uint32>(m_player->getNetworkId()));
+	ASSERT_TRUE(m_model->getTrade().active);
+	select(trade, "item/charm.itm");
+	trade.processUiEvent(CrcString("status|TradeAdd"), 1.0f);
+	select(trade, "item/axe.itm");
+	trade.processUiEvent(CrcString("status|TradeYoursSelectItem_0"), 1.0f);
+	EXPECT_EQ(trade.getInventoryUiHelper().getSelectedItemTemplate(), nullptr);
 	trade.updateStatistics();
-	EXPECT_EQ(text(trade, "str"), "9") << "the trade's selection comes first";
+	EXPECT_EQ(text(trade, "str"), "9") << "the trade's selection is compared";
 
 	StatusWindow & auction = open("auction_buy");
 	select(auction, "item/axe.itm");

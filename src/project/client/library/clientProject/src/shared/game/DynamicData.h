@@ -417,10 +417,13 @@ public:
 	};
 
 	void resetTrade();
+	// A new record for that partner, waiting, without a message.
+	void resetTradeWith(uint32 partnerId);
 	bool areTradeOffersEmpty() const;
 	void requestTrade(uint32 partnerId);
 	void cancelTrade();
 	void confirmTrade(bool accept);
+	// Any change of the own offer returns both sides to unconfirmed.
 	void sendTradeOffer();
 	Trade const & getTrade() const;
 	// The trade helper edits the player's own offer in place.

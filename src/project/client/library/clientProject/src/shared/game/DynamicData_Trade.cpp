@@ -11,6 +11,12 @@ void DynamicData::resetTrade()
 	m_trade = Trade();
 }
 
+void DynamicData::resetTradeWith(uint32 const partnerId)
+{
+	resetTrade();
+	m_trade.partnerId = partnerId;
+}
+
 bool DynamicData::areTradeOffersEmpty() const
 {
 	return m_trade.partnerOffer.isEmpty() && m_trade.ownOffer.isEmpty();
@@ -41,6 +47,8 @@ void DynamicData::confirmTrade(bool const accept)
 
 void DynamicData::sendTradeOffer()
 {
+	m_trade.partnerConfirmed = false;
+	m_trade.ownConfirmed = false;
 	sendToZone(TradeModifyMessage(m_trade.partnerId, m_trade.ownOffer));
 }
 

@@ -7,8 +7,8 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/ui/UiHelperLabels.h"
 #include "shared/window/SellConfirmationWindow.h"
-#include "shared/window/standIn/StashUiHelper.h"
-#include "shared/window/standIn/TradeUiHelper.h"
+#include "shared/ui/StashUiHelper.h"
+#include "shared/ui/TradeUiHelper.h"
 
 #include "shared/core/SharedGameConfig.h"
 #include "shared/inventory/EquipmentSlotTable.h"

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace UiHelperLabelsNamespace
@@ -102,6 +103,26 @@ int32 UiHelperLabels::getListIndex(GameSettings const * const settings, int32 co
 bool UiHelperLabels::isInList(int64 const index, size_t const count)
 {
 	return index >= 0 && static_cast<uint64>(index) < count;
+}
+
+int32 UiHelperLabels::readAmount(std::string_view text)
+{
+	bool negative = false;
+	if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+	{
+		negative = text.front() == '-';
+		text.remove_prefix(1);
+	}
+	// Past the limit the value stays there, however many digits follow.
+	int64 const limit = negative ? -static_cast<int64>(std::numeric_limits<int32>::min()) : std::numeric_limits<int32>::max();
+	int64 value = 0;
+	for (char const c : text)
+	{
+		if (c < '0' || c > '9')
+			break;
+		value = std::min(limit, value * 10 + (c - '0'));
+	}
+	return static_cast<int32>(negative ? -value : value);
 }
 
 // ----------------------------------------------------------------------

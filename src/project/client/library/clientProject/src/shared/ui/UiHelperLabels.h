@@ -49,6 +49,10 @@ namespace UiHelperLabels
 	// True when index names one of count entries.
 	bool isInList(int64 index, size_t count);
 
+	// An amount the player typed, read as an index is (an optional sign, then digits up to the
+	// first other character; none read 0) but held at the 32-bit limits instead of wrapping.
+	int32 readAmount(std::string_view text);
+
 	// The families of a domain whose tail is a row, told apart by their prefixes. Each label of
 	// the domain is remembered under its CRC (and checked against its text) with its family and
 	// row, so that the rows a page asks every frame are read once; a fixed number of labels are

@@ -50,11 +50,11 @@
 #include "shared/window/standIn/PurchasingUiHelper.h"
 #include "shared/window/standIn/QuestUiHelper.h"
 #include "shared/window/standIn/RegionalLocationUiHelper.h"
-#include "shared/window/standIn/SkillUiHelper.h"
-#include "shared/window/standIn/StashUiHelper.h"
+#include "shared/ui/SkillUiHelper.h"
+#include "shared/ui/StashUiHelper.h"
 #include "shared/ui/SystemMessageUiHelper.h"
 #include "shared/window/standIn/TitleUiHelper.h"
-#include "shared/window/standIn/TradeUiHelper.h"
+#include "shared/ui/TradeUiHelper.h"
 #include "shared/ui/TrialpayUiHelper.h"
 #include "shared/window/standIn/TutorialUiHelper.h"
 #include "shared/window/standIn/VendorUiHelper.h"
@@ -172,7 +172,7 @@ StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std
 	splitTab(tab, m_pageArgument);
 
 	m_inventoryUiHelper = std::make_shared<InventoryUiHelper>(m_staticData, m_session, &m_object, &m_requestState, &m_stashUiHelper, &m_tradeUiHelper);
-	m_stashUiHelper = std::make_shared<StashUiHelper>(*this, m_staticData, m_session, &m_textEntryOpen, &m_requestState);
+	m_stashUiHelper = std::make_shared<StashUiHelper>(*this, m_staticData, m_session, &m_textEntryOpen, &m_requestState, &m_inventoryUiHelper);
 	m_tradeUiHelper = std::make_shared<TradeUiHelper>(*this, m_staticData, m_session, m_object, &m_textEntryOpen, &m_requestState, &m_inventoryUiHelper);
 	m_auctionUiHelper = std::make_shared<AuctionUiHelper>(*this, m_staticData, m_session, &m_textEntryOpen, &m_inventoryUiHelper);
 	m_vendorUiHelper = std::make_shared<VendorUiHelper>(m_staticData, m_session, m_pageArgument, m_objectTemplate, &m_requestState);

@@ -6,7 +6,7 @@
 #include "shared/ui/InventoryUiHelper.h"
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/standIn/AuctionUiHelper.h"
-#include "shared/window/standIn/TradeUiHelper.h"
+#include "shared/ui/TradeUiHelper.h"
 #include "shared/window/standIn/VendorUiHelper.h"
 
 #include "shared/ability/Ability.h"

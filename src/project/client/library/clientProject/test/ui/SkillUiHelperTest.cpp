@@ -1,0 +1,243 @@
+// The skill page of the status screen over the helpers' test session: the player's skills
+// are those of the test's answers to the skill queries (an active skill of two ranks, a
+// passive skill that requires it, a skill whose required skill names no file), the requests
+// reach the loopback zone server.
+#include "StatusPagesTestKit.h"
+
+#include "shared/ui/SkillLookups.h"
+#include "shared/ui/SkillUiHelper.h"
+
+#include "shared/player/skill/Skill.h"
+#include "shared/player/skill/SkillEvents.h"
+#include "shared/player/skill/SkillList.h"
+
+#include "shared/imageAtlas/ImageAtlasList.h"
+
+#include "clientTestSupport/GraphicsInstalls.h"
+#include "testSupport/AbilityEffectFile.h"
+#include "testSupport/AbilityTemplateFile.h"
+#include "testSupport/SkillFile.h"
+
+#include <map>
+
+namespace SkillUiHelperTestNamespace
+{
+	using namespace StatusPagesTestKitNamespace;
+
+	char const * const cs_strike = "skill/strike.skl";
+	char const * const cs_calm = "skill/calm.skl";
+	char const * const cs_lost = "skill/lost.skl";
+
+	// What the player's skill property would answer.
+	struct SkillAnswers
+	{
+		GetSkillsQuery::Skills skills;
+		std::map<uint32, int32> ranks;
+		std::map<int32, GetSkillSlotQuery::Answer> slots;
+		int32 points = 0;
+		int32 spent = 0;
+
+		GetSkillsQuery::Skills const * answerSkills() { return &skills; }
+		int32 answerRank(CrcString const & name)
+		{
+			auto const found = ranks.find(name.getCrc());
+			return found != ranks.end() ? found->second : 0;
+		}
+		int32 answerPoints() { return points; }
+		int32 answerSpent() { return spent; }
+		bool answerUnlocked(CrcString const & name) { return answerRank(name) > 0; }
+		GetSkillSlotQuery::Answer answerSlot(int32 const slot)
+		{
+			auto const found = slots.find(slot);
+			return found != slots.end() ? found->second : GetSkillSlotQuery::Answer();
+		}
+	};
+
+	class SkillUiHelperTest : public StatusPagesFixture
+	{
+	protected:
+		void SetUp() override
+		{
+			AbilityTemplateFile strike;
+			strike.name = "Strike";
+			strike.description = "Hits hard";
+			m_data.writeFile("ability/strike.abt", strike.tree().toIff());
+			AbilityEffectFile calm;
+			calm.category = Skill::cms_passiveCategory;
+			calm.duration = -1.0f;
+			m_data.writeFile("abilityeffect/calm.aet", calm.tree().toIff());
+			SkillFile active;
+			active.name = "Strike";
+			active.ranks = {{"Strike one", "ability/strike.abt", "", 1}, {"Strike two", "ability/strike.abt", "", 4}};
+			m_data.writeFile(cs_strike, active.tree().toIff());
+			SkillFile passive;
+			passive.name = "Calm";
+			passive.requiredSkill = cs_strike;
+			passive.requiredSkillRank = 2;
+			passive.ranks = {{"Calm one", "", "abilityeffect/calm.aet", 3}};
+			m_data.writeFile(cs_calm, passive.tree().toIff());
+			SkillFile lost = SkillFile::passive("Lost");
+			lost.requiredSkill = "skill/missing.skl";
+			lost.requiredSkillRank = 5;
+			m_data.writeFile(cs_lost, lost.tree().toIff());
+			StatusPagesFixture::SetUp();
+			// The unknown image draws from the system's image atlas.
+			GraphicsInstalls::installTextures(nullptr);
+			ImageAtlasList::install();
+			makePackedPlayer();
+			for (char const * const name : {cs_strike, cs_calm, cs_lost})
+				m_answers.skills.push_back(SkillList::fetch(CrcString(name)));
+			GetSkillsQuery::get().subscribe(*m_player, &m_answers, &SkillAnswers::answerSkills);
+			GetSkillRankQuery::get().subscribe(*m_player, &m_answers, &SkillAnswers::answerRank);
+			GetNumberOfSkillPointsQuery::get().subscribe(*m_player, &m_answers, &SkillAnswers::answerPoints);
+			GetSpentSkillPointsQuery::get().subscribe(*m_player, &m_answers, &SkillAnswers::answerSpent);
+			IsSkillUnlockedQuery::get().subscribe(*m_player, &m_answers, &SkillAnswers::answerUnlocked);
+			GetSkillSlotQuery::get().subscribe(*m_player, &m_answers, &SkillAnswers::answerSlot);
+		}
+
+		void TearDown() override
+		{
+			if (m_player)
+			{
+				GetSkillsQuery::get().unsubscribe(*m_player, &m_answers, &SkillAnswers::answerSkills);
+				GetSkillRankQuery::get().unsubscribe(*m_player, &m_answers, &SkillAnswers::answerRank);
+				GetNumberOfSkillPointsQuery::get().unsubscribe(*m_player, &m_answers, &SkillAnswers::answerPoints);
+				GetSpentSkillPointsQuery::get().unsubscribe(*m_player, &m_answers, &SkillAnswers::answerSpent);
+				IsSkillUnlockedQuery::get().unsubscribe(*m_player, &m_answers, &SkillAnswers::answerUnlocked);
+				GetSkillSlotQuery::get().unsubscribe(*m_player, &m_answers, &SkillAnswers::answerSlot);
+			}
+			StatusPagesFixture::TearDown();
+		}
+
+		void setRank(char const * const skill, int32 const rank)
+		{
+			m_answers.ranks[CrcString(skill).getCrc()] = rank;
+		}
+
+		std::string spend(char const * const skill) const
+		{
+			return WireBuilder().u32(cs_playerId).u32(CrcString(skill).getCrc()).bytes();
+		}
+
+		static std::string slot(int32 const index, uint32 const skillCrc)
+		{
+			return WireBuilder().u32(cs_playerId).u32(static_cast<uint32>(index)).u32(skillCrc).bytes();
+		}
+
+		SkillAnswers m_answers;
+	};
+
+TEST_F(SkillUiHelperTest, theRowsAndTheSelectedSkillAtEachRank)
+{
+	StatusWindow & status = openStatusPage(m_player, "skills");
+	setRank(cs_strike, 2);
+	m_answers.points = 3;
+	EXPECT_EQ(number(status, "status|skillPoints"), 3);
+	EXPECT_TRUE(flag(status, "status|hasUnspentSkillPoints"));
+	EXPECT_FALSE(flag(status, "status|skillSelected"));
+	EXPECT_EQ(number(status, "status|skillRank_0"), 2);
+	EXPECT_TRUE(flag(status, "status|skillRanked_0"));
+	EXPECT_FALSE(flag(status, "status|skillRanked_1"));
+	EXPECT_TRUE(flag(status, "status|skillUnlocked_0"));
+	EXPECT_FALSE(flag(status, "status|skillUnlocked_3"));
+	EXPECT_EQ(number(status, "status|skillActive_0"), 1);
+	EXPECT_EQ(number(status, "status|skillPassive_0"), 0);
+	EXPECT_EQ(number(status, "status|skillRequiredSkillRank_1"), 2);
+	EXPECT_EQ(text(status, "status|skillRequiredSkillName_1"), "Strike");
+	// A required skill that names no file: no name and no rank.
+	EXPECT_EQ(text(status, "status|skillRequiredSkillName_2"), "");
+	EXPECT_EQ(number(status, "status|skillRequiredSkillRank_2"), 0);
+	EXPECT_EQ(number(status, "status|skillNextRankRequiredPlayerLevel_1"), 3);
+
+	// The last rank: no next rank; its texts show the last rank again.
+	send(status, "status|SelectSkill_0");
+	EXPECT_TRUE(flag(status, "status|skillSelected_0"));
+	EXPECT_FALSE(flag(status, "status|skillSelected_1"));
+	EXPECT_EQ(text(status, "status|selectedSkillName"), "Strike");
+	EXPECT_TRUE(flag(status, "status|selectedSkillCurrentRankAvailable"));
+	EXPECT_FALSE(flag(status, "status|selectedSkillNextRankAvailable"));
+	EXPECT_EQ(number(status, "status|selectedSkillNextRankRequiredPlayerLevel"), 0);
+	EXPECT_EQ(text(status, "status|selectedSkillCurrentRankDescription"), "Strike two");
+	EXPECT_EQ(text(status, "status|selectedSkillNextRankDescription"), "Strike two");
+	EXPECT_EQ(text(status, "status|selectedSkillNextRankAbilityDescription"), "Hits hard");
+	EXPECT_TRUE(flag(status, "status|selectedSkillActive"));
+	EXPECT_FALSE(flag(status, "status|selectedSkillPassive"));
+
+	// The server's answer of a rank changes the labels: rank 1 has a next rank at level 4.
+	setRank(cs_strike, 1);
+	EXPECT_TRUE(flag(status, "status|selectedSkillNextRankAvailable"));
+	EXPECT_EQ(number(status, "status|selectedSkillNextRankRequiredPlayerLevel"), 4);
+	EXPECT_EQ(text(status, "status|selectedSkillCurrentRankDescription"), "Strike one");
+	EXPECT_EQ(text(status, "status|selectedSkillNextRankDescription"), "Strike two");
+
+	// Unranked, the passive skill shows its first rank's texts and is neither kind.
+	send(status, "status|SelectSkill_1");
+	EXPECT_FALSE(flag(status, "status|selectedSkillCurrentRankAvailable"));
+	EXPECT_FALSE(flag(status, "status|selectedSkillPassive"));
+	EXPECT_EQ(text(status, "status|selectedSkillCurrentRankDescription"), "Calm one");
+	EXPECT_EQ(text(status, "status|selectedSkillRequiredSkillName"), "Strike");
+	EXPECT_EQ(number(status, "status|selectedSkillRequiredSkillRank"), 2);
+	setRank(cs_calm, 1);
+	EXPECT_TRUE(flag(status, "status|selectedSkillPassive"));
+	EXPECT_EQ(number(status, "status|skillPassive_1"), 1);
+}
+
+TEST_F(SkillUiHelperTest, theRequestsAndWhenTheyAreNotSent)
+{
+	StatusWindow & status = openStatusPage(m_player, "skills");
+	setRank(cs_strike, 2);
+	// The passive skill is unranked, the active one at its last rank.
+	struct Case
+	{
+		char const * name;
+		int32 points;
+		// Empty: the selection cleared.
+		std::string select;
+		bool sent;
+	};
+	for (Case const & c : std::vector<Case>{{"no points", 0, "status|SelectSkill_1", false}, {"no selection", 3, "", false}, {"last rank", 3, "status|SelectSkill_0", false}, {"past the list", 3, "status|SelectSkill_3", false}, {"allowed", 3, "status|SelectSkill_1", true}})
+	{
+		SCOPED_TRACE(c.name);
+		m_answers.points = c.points;
+		send(status, "status|SelectSkill_-1");
+		if (!c.select.empty())
+			send(status, c.select);
+		send(status, "status|IncreaseRank");
+		EXPECT_EQ(payloadsNamed("SpendSkillPoint"), c.sent ? std::vector<std::string>{spend(cs_calm)} : std::vector<std::string>());
+	}
+	EXPECT_TRUE(flag(status, "status|skillSelected")) << "the selection stays";
+	send(status, "status|SelectSkill_-1");
+	setRank(cs_calm, 1);
+
+	// A slot with nothing selected is emptied; a passive skill is not put in one; an active
+	// skill is. The selection goes in every case.
+	send(status, "status|SelectSlot_2");
+	EXPECT_EQ(payloadsNamed("SetSkillSlot"), std::vector<std::string>{slot(2, 0)});
+	send(status, "status|SelectSkill_1");
+	send(status, "status|SelectSlot_2");
+	EXPECT_TRUE(receivedNamed("SetSkillSlot").empty());
+	EXPECT_FALSE(flag(status, "status|skillSelected"));
+	send(status, "status|SelectSkill_0");
+	send(status, "status|SelectSlot_3");
+	EXPECT_EQ(payloadsNamed("SetSkillSlot"), std::vector<std::string>{slot(3, CrcString(cs_strike).getCrc())});
+	EXPECT_FALSE(flag(status, "status|skillSelected"));
+
+	// The respec goes out without a local check.
+	EXPECT_FALSE(flag(status, "status|respecSkillPointsAvailable"));
+	send(status, "status|RespecSkillPoints");
+	EXPECT_EQ(payloadsNamed("RespecSkillPoints"), std::vector<std::string>{std::string(1, '\0')});
+}
+
+// The kit's skills have no icons: every row shows the unknown image, made once.
+TEST_F(SkillUiHelperTest, theIconsOfTheRowsAndSlots)
+{
+	StatusWindow & status = openStatusPage(m_player, "skills");
+	std::shared_ptr<UiImage const> const pastTheList = status.getImage(CrcString("status|skillIcon_3"));
+	ASSERT_NE(pastTheList, nullptr);
+	EXPECT_EQ(status.getImage(CrcString("status|skillIcon_-1")), pastTheList);
+	EXPECT_EQ(status.getImage(CrcString("status|skillIcon_0")), pastTheList);
+	EXPECT_EQ(status.getImage(CrcString("status|skillSlotIcon_0")), nullptr) << "an empty slot";
+	m_answers.slots[0] = GetSkillSlotQuery::Answer(m_answers.skills[0], 1);
+	EXPECT_EQ(status.getImage(CrcString("status|skillSlotIcon_0")), pastTheList);
+}
+}
