@@ -170,6 +170,7 @@ namespace ClientGameKitFilesNamespace
 		{'s', "experienceRewardEffect", 0, ""},
 		{'s', "statusWindowEventName", 0, ""},
 		{'s', "lastCheckpointName", 0, "Last Checkpoint"},
+		{'s', "personalVendorListDescriptionText", 0, "Chosen for your level and class."},
 	};
 
 	char const * const cs_prompts[][2] = {
