@@ -17,6 +17,8 @@
 #include "shared/core/Crc.h"
 #include "shared/userInterface/UiStateRegistry.h"
 
+#include "clientTestSupport/SharedGameConfigKit.h"
+#include "starterDataKit/ClientGameKitFiles.h"
 #include "testSupport/ItemTemplateFile.h"
 #include "testSupport/WireBytes.h"
 
@@ -63,13 +65,25 @@ namespace VendorUiHelperTestNamespace
 	protected:
 		void SetUp() override
 		{
-			ShopWindowsFixture::SetUp();
 			writeItem("item/campaign/early.itm", 10, 0);
 			writeItem("item/campaign/magic.itm", 1, Crc::calculate("mage"));
 			writeItem("item/campaign/plain.itm", 1, 0);
 			m_data.writeFile(PlatinumVendorWindow::cms_campaignVendorName,
 				vendorFile({{"", "item/campaign/early.itm", 5}, {"", "item/campaign/magic.itm", 6}, {"", "item/campaign/plain.itm", 7}}));
+			ShopWindowsFixture::SetUp();
+			// The kit's client configuration (a level spread of 2) and a level allowance of 3.
+			m_data.writeFile(ClientGameConfigTestKit::cms_sharedName, ClientGameKitFiles::makeConfigurationShared());
+			runProjectEntry("ClientGameConfig");
+			SharedGameConfigKit().set(cs_levelAllowanceField, 3).load(m_data);
 		}
+
+		void runProjectEntry(char const * const name)
+		{
+			std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
+			ProjectInitializeChain::runEntry(static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin()));
+		}
+
+		static int const cs_levelAllowanceField = 26;
 
 		void writeItem(std::string const & name, int32 const level, uint32 const classCrc = 0, char const * const icon = "")
 		{
@@ -247,6 +261,8 @@ namespace VendorUiHelperTestNamespace
 			return out ? *out : std::string("(none)");
 		}
 
+		using ShopWindowsFixture::command;
+
 		void command(std::string const & label)
 		{
 			EXPECT_TRUE(m_helper->processUiEvent(CrcString(label), 1.0f)) << label;
@@ -337,10 +353,15 @@ TEST_F(VendorBrowsingTest, openingAPathReachesAnItemsCategoryOrACategory)
 	EXPECT_EQ(m_helper->getDepth(), 2);
 	EXPECT_EQ(m_helper->getSelectedItem(), 1);
 	EXPECT_EQ(state(), 3);
-	m_helper->openPath("armor/helm");
-	EXPECT_EQ(m_helper->getDepth(), 3);
+	m_helper->openPath("armor");
+	EXPECT_EQ(m_helper->getDepth(), 2);
 	EXPECT_EQ(m_helper->getSelectedItem(), -1);
-	EXPECT_EQ(state(), 2);
+	EXPECT_EQ(state(), 1);
+	// A category holding items opens on them, a piece without a match skipped.
+	m_helper->openPath("armor/nowhere/helm");
+	EXPECT_EQ(m_helper->getDepth(), 3);
+	EXPECT_EQ(m_helper->getSelectedItem(), 0);
+	EXPECT_EQ(state(), 3);
 	m_helper->openPath("vendor/browse.vnd");
 	EXPECT_EQ(m_helper->getDepth(), 3) << "no target: nothing happens";
 }
@@ -403,6 +424,8 @@ TEST_F(VendorBrowsingTest, theRepurchaseTestReadsTheFlagsTheItemGrantsOrNeeds)
 		{"item/accountflag/new.itm", "", true},
 		{"item/other.itm", "vip", false},
 		{"item/other.itm", "none", true},
+		// No extension to cut: the held flag "gem" is not read from the rest "gem".
+		{"item/accountflag/gem", "", true},
 		{"item/accountflag/ab", "", true},
 		{"item/characterflag/ab", "", true},
 	};

@@ -30,7 +30,7 @@ namespace TitleUiHelperNamespace
 
 using namespace TitleUiHelperNamespace;
 
-TitleUiHelper::TitleUiHelper(StatusWindow & /*window*/, std::shared_ptr<DynamicData> const & session, std::shared_ptr<Object> const & object) :
+TitleUiHelper::TitleUiHelper(UiParameterInterface & /*window*/, std::shared_ptr<DynamicData> const & session, std::shared_ptr<Object> const & object) :
 	UiHelper(),
 	m_session(session),
 	m_object(object),

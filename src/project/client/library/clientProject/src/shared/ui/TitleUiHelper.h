@@ -11,7 +11,7 @@
 class DynamicData;
 class Object;
 class PlayerProperty;
-class StatusWindow;
+class UiParameterInterface;
 
 // The status screen's title labels, domain "status": whether the shown character displays a
 // title and its text, and the list it may choose from (no title, the guild's name while in a
@@ -21,9 +21,9 @@ class StatusWindow;
 class TitleUiHelper : public UiHelper
 {
 public:
-	// The selection starts on the row the player's option names (the first earned title for a
+	// The window is the status screen that asks the helper. The selection starts on the row the player's option names (the first earned title for a
 	// title no longer held).
-	TitleUiHelper(StatusWindow & window, std::shared_ptr<DynamicData> const & session, std::shared_ptr<Object> const & object);
+	TitleUiHelper(UiParameterInterface & window, std::shared_ptr<DynamicData> const & session, std::shared_ptr<Object> const & object);
 	~TitleUiHelper() override;
 
 	bool getBoolean(CrcString const & label, bool & out) override;
