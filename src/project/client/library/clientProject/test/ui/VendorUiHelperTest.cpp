@@ -8,6 +8,10 @@
 #include "shared/ui/VendorUiHelper.h"
 
 #include "shared/core/SharedGameConfig.h"
+#include "shared/inventory/ItemPackList.h"
+#include "shared/inventory/ItemTemplateList.h"
+#include "shared/loot/LevelLootTableList.h"
+#include "shared/loot/LootTableList.h"
 #include "shared/inventory/ItemTemplate.h"
 #include "shared/player/PlayerEvents.h"
 #include "shared/store/Vendor.h"
@@ -438,4 +442,61 @@ TEST_F(VendorBrowsingTest, theRepurchaseTestReadsTheFlagsTheItemGrantsOrNeeds)
 		make(name.c_str());
 		EXPECT_EQ(boolean("status|vendorSelectedItemRepurchasable"), c.repurchasable);
 	}
+}
+
+// A pack's requirements and modifications are those of its last entry marked for statistics:
+// here a level loot table, whose loot table for the player's level (1 without a player) gives
+// its first item.
+TEST_F(VendorBrowsingTest, aPacksRepresentativeIsItsLastStatisticsEntryThroughTheLevelLootTable)
+{
+	ItemPackList::install();
+	LootTableList::install();
+	LevelLootTableList::install();
+	writeItem("item/itempack/bundle.itm", 1);
+	// Told apart by what they modify.
+	for (auto const & [name, strength] : {std::pair<char const *, float>{"item/first.itm", 1.0f}, {"item/low.itm", 2.0f}, {"item/high.itm", 3.0f}})
+	{
+		ItemTemplateFile file;
+		file.modifications = {{"strength", strength}};
+		m_data.writeFile(name, file.tree().toIff());
+	}
+	DataFileBuilder pack;
+	pack.form("IPAK").form("0004").chunk("DATA").i32(0).i32(0).i32(0).i8(0).i8(0).end();
+	pack.chunk("ILST").i32(1).f32(1.0f).str("item/first.itm").str("").i8(1).i8(1).end();
+	pack.chunk("ILST").i32(1).f32(1.0f).str("item/helm.itm").str("").i8(1).i8(0).f32(1.0f).str("").str("loot/bundle.llt").i8(0).i8(1).end();
+	pack.end().end();
+	m_data.writeFile("itempack/bundle.ipk", pack.toIff());
+	for (auto const & [levelTable, second] : {std::pair<char const *, int32>{"loot/bundle.llt", 1}, {"loot/later.llt", 2}})
+	{
+		DataFileBuilder levels;
+		levels.form("LLTB").chunk("0000").i32(0).str("loot/low.ltb").i32(second).str("loot/high.ltb").end().end();
+		m_data.writeFile(levelTable, levels.toIff());
+	}
+	for (char const * const level : {"low", "high"})
+	{
+		DataFileBuilder loot;
+		loot.form("LTAB").form("0001").chunk("DATA").f32(0.0f).i32(0).i32(0).f32(0.0f).i32(0).i32(0).str("").end();
+		loot.chunk("ILST").f32(1.0f).str(std::string("item/") + level + ".itm").str("item/first.itm").end();
+		loot.end().end();
+		m_data.writeFile(std::string("loot/") + level + ".ltb", loot.toIff());
+	}
+	m_data.writeFile("vendor/packs.vnd", vendorFile({{"", "item/itempack/bundle.itm", 4, 0}, {"", "item/helm.itm", 0, 2}}));
+	make("vendor/packs.vnd");
+	auto const modifications = [](char const * const name) { return ItemTemplateList::fetch(CrcString(name))->getExpandedDescription(); };
+	ASSERT_NE(modifications("item/high.itm"), modifications("item/first.itm"));
+	EXPECT_EQ(text("status|vendorSelectedItemModifications"), modifications("item/high.itm")) << "level 1 reaches the second loot table";
+	// Any other item is its own representative.
+	command("status|VendorNextItem");
+	EXPECT_EQ(text("status|vendorSelectedItemModifications"), modifications("item/helm.itm"));
+
+	// A level loot table whose second entry starts at level 2: the first loot table.
+	pack = DataFileBuilder();
+	pack.form("IPAK").form("0004").chunk("DATA").i32(0).i32(0).i32(0).i8(0).i8(0).end();
+	pack.chunk("ILST").i32(1).f32(1.0f).str("").str("loot/later.llt").i8(0).i8(1).f32(1.0f).str("item/first.itm").str("").i8(1).i8(0).end();
+	pack.end().end();
+	m_data.writeFile("itempack/later.ipk", pack.toIff());
+	writeItem("item/itempack/later.itm", 1);
+	m_data.writeFile("vendor/later.vnd", vendorFile({{"", "item/itempack/later.itm", 4, 0}}));
+	make("vendor/later.vnd");
+	EXPECT_EQ(text("status|vendorSelectedItemModifications"), modifications("item/low.itm"));
 }
