@@ -59,7 +59,22 @@ std::string ClientDataTableKitFiles::makePlatinumVendorTable()
 
 std::string ClientDataTableKitFiles::makeVendorCategoryTable()
 {
-	return makeEmptyTable(makeTag("VCTT"), makeTag("0001"), true);
+	// The storefront's categories, each with the default icon.
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("VCTT"));
+		writer.insertForm(makeTag("0001"));
+		for (StoreKitFiles::KitVendorCategory const & category : StoreKitFiles::cms_vendorCategories)
+		{
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString(category.key, "key");
+			writer.writeString(category.name, "name");
+			writer.writeString(ImageKitFiles::cms_defaultIconName, "icon");
+			writer.writeString(category.description, "description");
+			writer.exitChunk();
+		}
+		writer.exitForm();
+		writer.exitForm();
+	});
 }
 
 std::string ClientDataTableKitFiles::makeWearableImageAtlasTable()

@@ -170,6 +170,7 @@ namespace ClientGameKitFilesNamespace
 		{'s', "experienceRewardEffect", 0, ""},
 		{'s', "statusWindowEventName", 0, ""},
 		{'s', "lastCheckpointName", 0, "Last Checkpoint"},
+		{'s', "personalVendorListDescriptionText", 0, "Chosen for your level and class."},
 	};
 
 	char const * const cs_prompts[][2] = {
@@ -702,6 +703,8 @@ std::vector<ClientGameKitFiles::StatusMenuPage> const & ClientGameKitFiles::getS
 		{"skills", "Skills", cms_statusSkillsPageName},
 		{"stash", "Stash", cms_statusStashPageName},
 		{"secure_trade", "Trade", cms_statusSecureTradePageName},
+		{"storefront", "Shop", cms_statusStorefrontPageName},
+		{"titles", "Titles", cms_statusTitlesPageName},
 	};
 	return pages;
 }
@@ -779,6 +782,83 @@ std::string ClientGameKitFiles::makeStatusInventoryPage()
 		button("Equip", "Equip", "inventory|EquipSelected", 330, 50, 240, "inventory|categorySelectedItemSellable");
 		button("Unequip", "Unequip", "inventory|Unequip", 330, 110, 240);
 		button("Back", "Back", "status|Back", 330, 250, 240);
+		UserInterfaceKitFiles::closePage(writer);
+	});
+}
+
+std::string ClientGameKitFiles::makeStatusStorefrontPage()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		UserInterfaceKitFiles::openPage(writer, "storefront");
+		auto const button = [&writer](char const * const name, char const * const caption, char const * const event, int32 const x, int32 const y, int32 const width, char const * const shownBy = nullptr) {
+			writeButtonControl(writer, caption, event);
+			writeControlCommon(writer, name, x, y, width, 48, 1, 1, shownBy);
+		};
+		auto const text = [&writer](char const * const name, char const * const label, int32 const x, int32 const y, int32 const width, uint8 const anchor = 1, char const * const shownBy = nullptr, char const * const type = "T_string") {
+			writeTextControl(writer, label, "body", false, type);
+			writeControlCommon(writer, name, x, y, width, 36, anchor, anchor, shownBy);
+		};
+		auto const icon = [&writer](char const * const name, char const * const label, int32 const x, int32 const y, uint8 const anchor) {
+			writeLabelImageControl(writer, label);
+			writeControlCommon(writer, name, x, y, 32, 32, anchor, anchor);
+		};
+		text("Path", "status|vendorCategoryPath", -200, -280, 600);
+		text("CategoryName", "status|vendorCategoryName", -200, -240, 600);
+		text("CategoryDescription", "status|vendorCategoryDescription", -200, -200, 600, 1, "status|vendorHasCategoryDescription");
+
+		// The categories: icon and name, a row each.
+		int32 const rowWidth = 600;
+		int32 const rowHeight = 40;
+		writeListControl(writer, rowWidth, rowHeight, "status|vendorNumberOfCategories", "status|vendorSelectedCategory", "status|VendorSelectCategory_");
+		openControlCommon(writer, "category_list", -200, 20, rowWidth, 8 * rowHeight, 1, 1, "status|vendorShowCategory");
+		icon("CategoryIcon", "status|vendorCategoryIcon_", 20, 20, 0);
+		text("CategoryRowName", "status|vendorCategoryName_", 60, 2, 500, 0);
+		closeControlCommon(writer);
+
+		// The items: the mark of the selected one, icon, name and the costs it may be bought for.
+		writeListControl(writer, rowWidth, rowHeight, "status|vendorNumberOfItems", "status|vendorSelectedItem", "status|VendorSelectItem_");
+		openControlCommon(writer, "item_list", -200, 20, rowWidth, 8 * rowHeight, 1, 1, "status|vendorShowItem");
+		text("Selected", ">", 0, 2, 30, 0, "status|vendorItemSelected_", "T_text");
+		icon("ItemIcon", "status|vendorItemIcon_", 56, 20, 0);
+		text("ItemName", "status|vendorItemName_", 90, 2, 300, 0);
+		text("GoldCost", "status|vendorItemGoldCost_", 400, 2, 90, 0, "status|vendorItemCanPurchaseWithGold_", "T_integer");
+		text("PlatinumCost", "status|vendorItemPlatinumCost_", 500, 2, 90, 0, "status|vendorItemCanPurchaseWithPlatinum_", "T_integer");
+		closeControlCommon(writer);
+
+		// The selected item and the ways to buy it.
+		writeLabelImageControl(writer, "status|vendorSelectedItemIcon");
+		writeControlCommon(writer, "SelectedIcon", 330, -150, 64, 64, 1, 1, "status|vendorSelectedItemAvailable");
+		text("SelectedName", "status|vendorSelectedItemName", 330, -90, 360, 1, "status|vendorSelectedItemAvailable");
+		text("SelectedDescription", "status|vendorSelectedItemDescription", 330, -50, 360, 1, "status|vendorSelectedItemAvailable");
+		text("SelectedRequirements", "status|vendorSelectedItemRequirements", 330, -10, 360, 1, "status|vendorSelectedItemAvailable");
+		text("SelectedModifications", "status|vendorSelectedItemModifications", 330, 30, 360, 1, "status|vendorSelectedItemAvailable");
+		button("BuyWithGold", "Buy for gold", "status|VendorPurchaseSelectedItemWithGold", 330, 90, 240, "status|vendorSelectedItemCanPurchaseWithGold");
+		button("BuyWithPlatinum", "Buy for platinum", "status|VendorPurchaseSelectedItemWithPlatinum", 330, 150, 240, "status|vendorSelectedItemCanPurchaseWithPlatinum");
+		button("Back", "Back", "status|VendorBack", 330, 210, 240, "status|vendorCanBack");
+		button("Menu", "Menu", "status|SwitchToStatusPage_menu", 330, 270, 240);
+		UserInterfaceKitFiles::closePage(writer);
+	});
+}
+
+std::string ClientGameKitFiles::makeStatusTitlesPage()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		UserInterfaceKitFiles::openPage(writer, "titles");
+		writeTextControl(writer, "status|title", "body", false);
+		writeControlCommon(writer, "Title", 0, -280, 600, 36, 1, 1, "status|hasTitle");
+		int32 const rowWidth = 600;
+		int32 const rowHeight = 40;
+		writeListControl(writer, rowWidth, rowHeight, "status|titlesNumberOfItems", "status|titlesSelectedItemIndex", "status|TitlesSelectedItem_");
+		openControlCommon(writer, "title_list", 0, 0, rowWidth, 8 * rowHeight, 1, 1);
+		writeTextControl(writer, "status|titlesItemName_", "body", false);
+		writeControlCommon(writer, "TitleName", 20, 2, 560, 36, 0, 0);
+		closeControlCommon(writer);
+		writeTextControl(writer, "status|titlesSelectedTitle", "body", false);
+		writeControlCommon(writer, "Chosen", 0, 200, 600, 36, 1, 1);
+		writeButtonControl(writer, "Show", "status|TitlesSetTitleToSelected");
+		writeControlCommon(writer, "Apply", -150, 270, 240, 48, 1, 1);
+		writeButtonControl(writer, "Back", "status|SwitchToStatusPage_menu");
+		writeControlCommon(writer, "Back", 150, 270, 240, 48, 1, 1);
 		UserInterfaceKitFiles::closePage(writer);
 	});
 }

@@ -92,6 +92,9 @@ namespace ClientGameKitFiles
 	char const * const cms_statusStashPageName = "ui/status/stash.uip";
 	char const * const cms_statusSecureTradePageName = "ui/status/secure_trade.uip";
 	char const * const cms_tradeConfirmationPageName = "ui/trade/trade_confirmation.uip";
+	// The status screen's shop ("storefront") and title list ("titles"), both in the menu.
+	char const * const cms_statusStorefrontPageName = "ui/status/storefront.uip";
+	char const * const cms_statusTitlesPageName = "ui/status/titles.uip";
 	// The display template of the creation table's class, as the selections name it.
 	char const * const cms_characterCreateDisplayTemplateName = SampleKitFiles::cms_playerObjectTemplateName;
 	// The login servers' public key, named by the code version.
@@ -176,6 +179,11 @@ namespace ClientGameKitFiles
 	std::string makeStatusStashPage();
 	std::string makeStatusSecureTradePage();
 	std::string makeTradeConfirmationPage();
+	// The current category's path; its categories or its items (icon, name, gold and platinum
+	// costs); the selected item's texts; buying with gold or platinum; back.
+	std::string makeStatusStorefrontPage();
+	// The title shown, the list to choose from and the button that applies the choice.
+	std::string makeStatusTitlesPage();
 	// The public half of a key pair made once per process; the private half is dropped at
 	// once, so nothing can read what is encrypted with it but a server holding its own key
 	// (tests write their own key pair's public half over it).

@@ -549,10 +549,13 @@ std::string SharedGameKitFiles::makeTitleTable()
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("TTBL"));
 		writer.insertForm(makeTag("0000"));
-		writer.insertChunk(makeTag("DATA"));
-		writer.writeString("title_newcomer", "id");
-		writer.writeString("the Newcomer", "title");
-		writer.exitChunk();
+		for (auto const & title : cms_titles)
+		{
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString(title[0], "id");
+			writer.writeString(title[1], "title");
+			writer.exitChunk();
+		}
 		writer.exitForm();
 		writer.exitForm();
 	});
@@ -947,11 +950,12 @@ std::string SharedGameKitFiles::makeDescribedItemTemplate(char const * const nam
 	return makeItemTemplate(name, {}, {}, description, icon);
 }
 
-// Version "0015": the name, its description and icon, level 1, tradable and stashable, no
-// class, ability, rarity or statistics; the slots and wearables chunks only when there are some.
-std::string SharedGameKitFiles::makeItemTemplate(char const * const name, std::vector<char const *> const & slots, std::vector<char const *> const & wearables, char const * const description, char const * const icon)
+// Version "0015": the name, its description and icon, its level and class (1 and any by
+// default), tradable and stashable, no ability, rarity or statistics; the slots and wearables
+// chunks only when there are some.
+std::string SharedGameKitFiles::makeItemTemplate(char const * const name, std::vector<char const *> const & slots, std::vector<char const *> const & wearables, char const * const description, char const * const icon, int32 const level, uint32 const classCrc)
 {
-	return StarterDataKit::makeDataFile([name, &slots, &wearables, description, icon](DataFileWriteInterface & writer) {
+	return StarterDataKit::makeDataFile([name, &slots, &wearables, description, icon, level, classCrc](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("ITEM"));
 		writer.insertForm(makeTag("0015"));
 		writer.insertChunk(makeTag("DATA"));
@@ -961,8 +965,8 @@ std::string SharedGameKitFiles::makeItemTemplate(char const * const name, std::v
 		writer.writeString(icon, "Icon");
 		for (char const * const text : {"equipped ability", "equipped ability effect"})
 			writer.writeString("", text);
-		writer.writeInt32(1, "Level");
-		writer.writeUint32(0, "Class");
+		writer.writeInt32(level, "Level");
+		writer.writeUint32(classCrc, "Class");
 		writer.writeInt32(0, "liquidation value");
 		writer.writeBool(true, "Tradable");
 		writer.writeBool(true, "Stashable");

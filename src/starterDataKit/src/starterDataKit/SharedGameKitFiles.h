@@ -1,6 +1,8 @@
 #ifndef INCLUDED_SharedGameKitFiles_H
 #define INCLUDED_SharedGameKitFiles_H
 
+#include "shared/core/Types.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,7 +14,7 @@
 // classes, emotes, gold tracking categories and one cluster; the default advancement and
 // attribute tables, one character kind of the sample player object template and the class
 // "warrior", a few filtered words, the guild ranks leader, officer and member, one
-// leaderboard, two achievements with their two display categories, two teams, one title and
+// leaderboard, two achievements with their two display categories, two teams, two titles and
 // a few server-tracked events and zone flags (no subscription table, which may be missing);
 // the item tables: a few equipment slots (one a system slot), two rarities, one marketing
 // category, one occlusion slot with the default slot-occlusion template, and a wearable
@@ -48,6 +50,8 @@ namespace SharedGameKitFiles
 	char const * const cms_serverTrackedEventTableName = "system/server_tracked_event_table.xml";
 	char const * const cms_teamTableName = "system/team_table.xml";
 	char const * const cms_titleTableName = "system/title_table.xml";
+	// The titles, {id, text}: the sample character has earned both.
+	char const * const cms_titles[][2] = {{"title_newcomer", "the Newcomer"}, {"title_trader", "the Trader"}};
 	char const * const cms_tutorialTableName = "system/tutorial_table.xml";
 	char const * const cms_zoneFlagTableName = "system/zoneflag_table.xml";
 	char const * const cms_occlusionSlotTableName = "system/occlusionslot_table.xml";
@@ -120,7 +124,7 @@ namespace SharedGameKitFiles
 	std::string makeInventoryTemplate();
 	// An item of that name taking the slots and wearing the wearables, with the description
 	// and icon given (none by default), nothing more.
-	std::string makeItemTemplate(char const * name, std::vector<char const *> const & slots, std::vector<char const *> const & wearables, char const * description = "", char const * icon = "");
+	std::string makeItemTemplate(char const * name, std::vector<char const *> const & slots, std::vector<char const *> const & wearables, char const * description = "", char const * icon = "", int32 level = 1, uint32 classCrc = 0);
 	std::string makeMotionTemplate();
 	std::string makeScriptedMotionTemplate();
 	// No entry.

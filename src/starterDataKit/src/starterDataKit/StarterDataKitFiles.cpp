@@ -398,6 +398,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_statusStashPageName, &ClientGameKitFiles::makeStatusStashPage},
 		{ClientGameKitFiles::cms_statusSecureTradePageName, &ClientGameKitFiles::makeStatusSecureTradePage},
 		{ClientGameKitFiles::cms_tradeConfirmationPageName, &ClientGameKitFiles::makeTradeConfirmationPage},
+		{ClientGameKitFiles::cms_statusStorefrontPageName, &ClientGameKitFiles::makeStatusStorefrontPage},
+		{ClientGameKitFiles::cms_statusTitlesPageName, &ClientGameKitFiles::makeStatusTitlesPage},
 		{ClientGameKitFiles::cms_lobbyMainPageName, &ClientGameKitFiles::makeLobbyMainPage},
 		{ClientGameKitFiles::cms_lobbyGamePageName, &ClientGameKitFiles::makeLobbyGamePage},
 		{ClientGameKitFiles::cms_storyPageName, &ClientGameKitFiles::makeStoryPage},
@@ -452,6 +454,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		all.insert(all.end(), WornEquipmentKitFiles::getFiles().begin(), WornEquipmentKitFiles::getFiles().end());
 		// The platinum vendor and the items of the shop.
 		all.insert(all.end(), StoreKitFiles::getShopFiles().begin(), StoreKitFiles::getShopFiles().end());
+		// The status screen's vendors and what they sell.
+		all.insert(all.end(), StoreKitFiles::getStorefrontFiles().begin(), StoreKitFiles::getStorefrontFiles().end());
 		return all;
 	}();
 	return files;

@@ -3,6 +3,8 @@
 
 #include "starterDataKit/StarterDataKit.h"
 
+#include "shared/core/Types.h"
+
 #include <string>
 #include <vector>
 
@@ -51,6 +53,53 @@ namespace StoreKitFiles
 	std::string makePlatinumVendor();
 	// The platinum vendor and the four items' templates.
 	std::vector<StarterDataKit::File> const & getShopFiles();
+
+	// The status screen's shop. The campaign vendor sells two items, the second for the
+	// warrior class alone; the general vendor files a category tree two deep ("gear" holds
+	// "weapons" and "armor"), a platform product the store table lacks, an item pack whose
+	// statistics are the sword's, and generated items of levels 1 and 5. Each category is an
+	// entry of the vendor category table.
+	char const * const cms_campaignVendorName = "vendor/campaign.vnd";
+	char const * const cms_generalVendorName = "vendor/general.vnd";
+	char const * const cms_missingProductItemName = "item/general/gem_pouch.itm";
+	char const * const cms_itemPackItemName = "item/itempack/starter.itm";
+	char const * const cms_itemPackName = "itempack/starter.ipk";
+	struct StorefrontItem
+	{
+		char const * fileName;
+		char const * name;
+		int32 level;
+		char const * className;
+	};
+	StorefrontItem const cms_storefrontItems[] = {
+		{"item/campaign/lantern_oil.itm", "Lantern oil", 1, ""},
+		{"item/campaign/warblade.itm", "Warblade", 1, "warrior"},
+		{"item/general/sword.itm", "Sword", 1, ""},
+		{"item/general/cap.itm", "Leather cap", 1, ""},
+		{cms_missingProductItemName, "Gem pouch", 1, ""},
+		{cms_itemPackItemName, "Starter pack", 1, ""},
+		{"item/generated/l001_club.itm", "Club", 1, ""},
+		{"item/generated/l005_mace.itm", "Mace", 5, ""},
+	};
+	struct KitVendorCategory
+	{
+		char const * key;
+		char const * name;
+		char const * description;
+	};
+	KitVendorCategory const cms_vendorCategories[] = {
+		{"gear", "Gear", "Things to wear and wield."},
+		{"weapons", "Weapons", "Blades and clubs."},
+		{"armor", "Armor", "Caps and coats."},
+		{"store", "Store", "Bought through the platform store."},
+		{"packs", "Packs", "Several things at once."},
+		{"generated", "Forged", "Made for your level."},
+	};
+	std::string makeCampaignVendor();
+	std::string makeGeneralVendor();
+	std::string makeItemPack();
+	// The two vendors, the pack and the items' templates.
+	std::vector<StarterDataKit::File> const & getStorefrontFiles();
 }
 
 #endif

@@ -165,6 +165,7 @@ namespace ClientGameConfigTestKit
 			FIELD(135, str("name/135"), getExperienceRewardEffect(), CrcString("name/135"), CrcString()),
 			FIELD(136, str("name/136"), getStatusWindowEventName(), CrcString("name/136"), CrcString()),
 			FIELD(137, str("name/137"), getLastCheckpointName(), CrcString("name/137"), CrcString("Last Checkpoint")),
+			FIELD(138, str("text 138"), getPersonalVendorListDescriptionText(), "text 138", ""),
 		};
 		return fields;
 	}

@@ -14,7 +14,7 @@
 #include <vector>
 
 // The client game configuration's files written by hand from their layout, for the tests of
-// this folder: the shared file's 137 values as one table of field, accessor and value, the
+// this folder: the shared file's 138 values as one table of field, accessor and value, the
 // five lists after them, and the platform file.
 namespace ClientGameConfigTestKit
 {

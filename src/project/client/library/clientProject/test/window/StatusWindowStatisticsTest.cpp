@@ -17,7 +17,7 @@
 #include "shared/window/StatusWindow.h"
 #include "shared/window/standIn/AuctionUiHelper.h"
 #include "shared/ui/TradeUiHelper.h"
-#include "shared/window/standIn/VendorUiHelper.h"
+#include "shared/ui/VendorUiHelper.h"
 #include "starterDataKit/SharedGameKitFiles.h"
 
 #include "shared/ability/Ability.h"
@@ -456,12 +456,15 @@ TEST_F(StatusWindowStatisticsFixture, selectingThePieceThatCompletesASetAddsItsE
 
 TEST_F(StatusWindowStatisticsFixture, onAVendorPageTheVendorsSelectionIsComparedAndShowsTheAvatarOnlyWhileThereIsOne)
 {
-	StatusWindow & window = open("storefront");
+	// The axe in a category: the vendor opens on its categories, nothing selected.
+	m_data.writeFile("vendor/arms.vnd", "category\titemTemplateFileName\tgoldCost\narms\titem/axe.itm\t10\n");
+	StatusWindow & window = open("storefront:vendor/arms.vnd");
 	select(window, "item/charm.itm");
 	window.updateStatistics();
 	EXPECT_EQ(text(window, "dodge"), "4") << "the inventory's selection is not the vendor's";
 	EXPECT_FALSE(window.getBoolean(CrcString("status|avatarIsVisible")));
-	window.getVendorUiHelper().setSelectedItemTemplate(item("item/axe.itm"));
+	window.processUiEvent(CrcString("status|VendorSelectCategory_0"), 1.0f);
+	EXPECT_EQ(window.getVendorUiHelper().getSelectedItemTemplate(false), item("item/axe.itm"));
 	window.updateStatistics();
 	EXPECT_EQ(text(window, "str"), gain("11", "2"));
 	EXPECT_TRUE(window.getBoolean(CrcString("status|avatarIsVisible")));

@@ -56,14 +56,15 @@
 #include "shared/ui/SkillUiHelper.h"
 #include "shared/ui/StashUiHelper.h"
 #include "shared/ui/SystemMessageUiHelper.h"
-#include "shared/window/standIn/TitleUiHelper.h"
 #include "shared/ui/TradeUiHelper.h"
+#include "shared/ui/TitleUiHelper.h"
 #include "shared/ui/TrialpayUiHelper.h"
 #include "shared/window/standIn/TutorialUiHelper.h"
 #include "shared/window/standIn/LobbyHostWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
 #include "shared/window/lobby/LobbyMainWindow.h"
-#include "shared/window/standIn/VendorUiHelper.h"
+#include "shared/ui/VendorUiHelper.h"
+#include "shared/store/Vendor.h"
 #include "starterDataKit/ClientDataTableKitFiles.h"
 #include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/SharedGameKitFiles.h"
@@ -263,7 +264,9 @@ TEST_F(StatusWindowFixture, theTabMayCarryItsArgumentAndAPageMissingFromTheTable
 		EXPECT_TRUE(window.getPageHistory().empty());
 		bool const inventory = std::string(c.page) == "inventory" && *c.pageArgument != '\0';
 		EXPECT_EQ(window.getInventoryUiHelper().getFilter(), inventory ? Crc::calculate(c.pageArgument) : ClientGameConfig::getInventoryDefaultCategory().getCrc());
-		EXPECT_EQ(window.getVendorUiHelper().getOpenedPath(), std::string(c.page) == "storefront" ? c.pageArgument : "");
+		// The vendor helper loads the vendor the argument names.
+		std::shared_ptr<Vendor const> const vendor = window.getVendorUiHelper().getVendor();
+		EXPECT_EQ(vendor ? vendor->getName().getStdString() : std::string(), std::string(c.page) == "storefront" ? c.pageArgument : "");
 		EXPECT_EQ(window.getPage() != nullptr, std::string(c.page) == "menu");
 		WindowManager::removeAllWindows();
 	}
@@ -765,9 +768,9 @@ TEST_F(StatusWindowFixture, theHelpersAreAskedInTheirOrderAndGivenTheirPageArgum
 	};
 	Case const cases[] = {
 		// The achievements and crafting take the argument as given, the vendor the tab's.
-		{"achievements:fromTab", "given", "given", "given", "fromTab"},
-		{"achievements", "given", "given", "given", "given"},
-		{"menu", "given", "", "given", "given"},
+		{"achievements:vendor/tab.vnd", "vendor/given.vnd", "vendor/given.vnd", "vendor/given.vnd", "vendor/tab.vnd"},
+		{"achievements", "vendor/given.vnd", "vendor/given.vnd", "vendor/given.vnd", "vendor/given.vnd"},
+		{"menu", "vendor/given.vnd", "", "vendor/given.vnd", "vendor/given.vnd"},
 	};
 	for (Case const & c : cases)
 	{
@@ -779,7 +782,8 @@ TEST_F(StatusWindowFixture, theHelpersAreAskedInTheirOrderAndGivenTheirPageArgum
 			EXPECT_TRUE(order[i].second(*helpers[i])) << i << " should be " << order[i].first;
 		EXPECT_EQ(dynamic_cast<AchievementsUiHelper const &>(*helpers[13]).getPageArgument(), c.achievements);
 		EXPECT_EQ(dynamic_cast<CraftingUiHelper const &>(*helpers[17]).getPageArgument(), c.crafting);
-		EXPECT_EQ(window.getVendorUiHelper().getPageArgument(), c.vendor);
+		ASSERT_TRUE(window.getVendorUiHelper().getVendor());
+		EXPECT_EQ(window.getVendorUiHelper().getVendor()->getName().getStdString(), c.vendor);
 		// The helpers that work with the inventory's selection reach it, and it reaches them.
 		EXPECT_EQ(helpers[0].get(), &window.getInventoryUiHelper());
 		EXPECT_EQ(window.getTradeUiHelper().getInventoryUiHelperSlot()->get(), &window.getInventoryUiHelper());

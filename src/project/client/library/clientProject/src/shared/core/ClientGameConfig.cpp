@@ -150,6 +150,7 @@ namespace ClientGameConfigNamespace
 		CrcString experienceRewardEffect;
 		CrcString statusWindowEventName;
 		CrcString lastCheckpointName{"Last Checkpoint"};
+		std::string personalVendorListDescriptionText;
 	};
 
 	// One entry of a weighted list: the running sum of the weights up to and including it.
@@ -336,6 +337,7 @@ namespace ClientGameConfigNamespace
 		reader.readString(v.experienceRewardEffect);
 		reader.readString(v.statusWindowEventName);
 		reader.readString(v.lastCheckpointName);
+		reader.readString(v.personalVendorListDescriptionText);
 	}
 
 	// Each text is followed by the inclusive upper bound of its range; the last text has none
@@ -617,6 +619,7 @@ std::string const & ClientGameConfig::getContactNameWithEmailFormat() { return m
 std::string const & ClientGameConfig::getContactNameFormat() { return ms_values.contactNameFormat; }
 std::string const & ClientGameConfig::getDefaultWindowName() { return ms_values.defaultWindowName; }
 std::string const & ClientGameConfig::getNoTitleText() { return ms_values.noTitleText; }
+std::string const & ClientGameConfig::getPersonalVendorListDescriptionText() { return ms_values.personalVendorListDescriptionText; }
 std::string const & ClientGameConfig::getExperienceGrantedText() { return ms_values.experienceGrantedText; }
 std::string const & ClientGameConfig::getExperienceGrantedOtherText() { return ms_values.experienceGrantedOtherText; }
 std::string const & ClientGameConfig::getGoalCompletedText() { return ms_values.goalCompletedText; }

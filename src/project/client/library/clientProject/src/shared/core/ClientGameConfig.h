@@ -10,7 +10,7 @@
 #include <vector>
 
 // The game client's tunable values, all static. They come from two data files: the shared
-// "system/client_game_config_shared.xml" (form "CLCF", version "0088": 137 values in a fixed
+// "system/client_game_config_shared.xml" (form "CLCF", version "0088": 138 values in a fixed
 // order, then the population categories, character-creation selections, the weighted ad
 // list, the text-entry prompts and the user-interface states that hide the virtual
 // joystick) and the platform's "system/client_game_config_platform.xml" (version "0001":
@@ -165,6 +165,8 @@ public:
 	static std::string const & getContactNameFormat();
 	static std::string const & getDefaultWindowName();
 	static std::string const & getNoTitleText();
+	// The description of a vendor's personal list of what to buy now.
+	static std::string const & getPersonalVendorListDescriptionText();
 	static std::string const & getExperienceGrantedText();
 	static std::string const & getExperienceGrantedOtherText();
 	static std::string const & getGoalCompletedText();

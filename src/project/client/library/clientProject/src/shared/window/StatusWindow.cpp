@@ -53,11 +53,11 @@
 #include "shared/ui/SkillUiHelper.h"
 #include "shared/ui/StashUiHelper.h"
 #include "shared/ui/SystemMessageUiHelper.h"
-#include "shared/window/standIn/TitleUiHelper.h"
 #include "shared/ui/TradeUiHelper.h"
+#include "shared/ui/TitleUiHelper.h"
 #include "shared/ui/TrialpayUiHelper.h"
 #include "shared/window/standIn/TutorialUiHelper.h"
-#include "shared/window/standIn/VendorUiHelper.h"
+#include "shared/ui/VendorUiHelper.h"
 
 #include "shared/message/ChatMessages.h"
 #include "shared/message/DungeonMessages.h"
@@ -175,7 +175,7 @@ StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std
 	m_stashUiHelper = std::make_shared<StashUiHelper>(*this, m_staticData, m_session, &m_textEntryOpen, &m_requestState, &m_inventoryUiHelper);
 	m_tradeUiHelper = std::make_shared<TradeUiHelper>(*this, m_staticData, m_session, m_object, &m_textEntryOpen, &m_requestState, &m_inventoryUiHelper);
 	m_auctionUiHelper = std::make_shared<AuctionUiHelper>(*this, m_staticData, m_session, &m_textEntryOpen, &m_inventoryUiHelper);
-	m_vendorUiHelper = std::make_shared<VendorUiHelper>(m_staticData, m_session, m_pageArgument, m_objectTemplate, &m_requestState);
+	m_vendorUiHelper = std::make_shared<VendorUiHelper>(*this, m_staticData, m_session, m_pageArgument, m_objectTemplate, &m_requestState);
 	m_chatUiHelper = std::make_shared<ChatUiHelper>(m_session, &m_textEntryOpen);
 	m_activeCharacterUiHelper = std::make_shared<ActiveCharacterUiHelper>(m_session);
 	m_gameFlowUiHelper = std::make_shared<GameFlowUiHelper>(m_staticData, m_session);

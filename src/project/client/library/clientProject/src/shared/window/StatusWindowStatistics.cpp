@@ -7,7 +7,7 @@
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/standIn/AuctionUiHelper.h"
 #include "shared/ui/TradeUiHelper.h"
-#include "shared/window/standIn/VendorUiHelper.h"
+#include "shared/ui/VendorUiHelper.h"
 
 #include "shared/ability/Ability.h"
 #include "shared/ability/AbilityEffect.h"
