@@ -23,7 +23,7 @@
 namespace TitleUiHelperTestNamespace
 {
 	char const * const cs_titledTemplate = "object/titled.obt";
-	uint32 const cs_playerId = 9;
+	uint32 const cs_titledPlayerId = 9;
 
 	struct Host : UiParameterInterface
 	{
@@ -48,7 +48,7 @@ namespace TitleUiHelperTestNamespace
 			CaptionedIconTableList::install();
 			makeModel();
 			connect();
-			ZoneSetupEvent::fire(*m_session, CrcString(), cs_playerId, UniqueId::create(), false, 0, {}, CrcString(), false);
+			ZoneSetupEvent::fire(*m_session, CrcString(), cs_titledPlayerId, UniqueId::create(), false, 0, {}, CrcString(), false);
 		}
 
 		void TearDown() override
@@ -65,7 +65,7 @@ namespace TitleUiHelperTestNamespace
 			baselines.guildName = guild;
 			baselines.titles = titleIds;
 			baselines.options = {{TitleTable::getTitleDisplayOptionId(), static_cast<int32_t>(option)}};
-			m_player = fireCreate(cs_playerId, cs_titledTemplate, SessionTestKitNamespace::playerBaselinesFor({"MOTN"}, baselines));
+			m_player = fireCreate(cs_titledPlayerId, cs_titledTemplate, SessionTestKitNamespace::playerBaselinesFor({"MOTN"}, baselines));
 			ASSERT_TRUE(m_player);
 			ASSERT_EQ(m_model->getPlayer(), m_player);
 			m_helper = std::make_unique<TitleUiHelper>(m_host, m_model, m_player);

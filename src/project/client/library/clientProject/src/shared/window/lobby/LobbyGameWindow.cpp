@@ -1,6 +1,7 @@
 #include "shared/window/lobby/LobbyGameWindow.h"
 
 #include "shared/core/ClientGameConfig.h"
+#include "shared/core/GameSettings.h"
 #include "shared/game/DynamicData.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/ui/WaitUiHelper.h"
