@@ -7,7 +7,7 @@
 #include "shared/gameNotification/GameNotification.h"
 #include "shared/gameNotification/GameNotificationEvents.h"
 #include "shared/gameNotification/GameNotificationManager.h"
-#include "shared/window/standIn/GameNotificationUiHelper.h"
+#include "shared/ui/GameNotificationUiHelper.h"
 #include "shared/window/lobby/LobbyMainWindow.h"
 
 #include "shared/icon/Icon.h"

@@ -5,7 +5,7 @@
 
 #include "shared/game/SessionEvents.h"
 #include "shared/window/SellConfirmationWindow.h"
-#include "shared/window/standIn/PurchasingUiHelper.h"
+#include "shared/ui/PurchasingUiHelper.h"
 #include "shared/window/standIn/StashUiHelper.h"
 #include "shared/window/standIn/TradeUiHelper.h"
 
