@@ -45,6 +45,13 @@ namespace TutorialUiHelperNamespace
 		return s_type;
 	}
 
+	// Every helper alive, to share the requests already made for a session.
+	std::vector<TutorialUiHelper const *> & liveHelpers()
+	{
+		static std::vector<TutorialUiHelper const *> s_helpers;
+		return s_helpers;
+	}
+
 	uint32 const cs_pageViewCompletion = 0;
 	uint32 const cs_otherCompletion = 1;
 
@@ -169,6 +176,7 @@ TutorialUiHelper::TutorialUiHelper(std::shared_ptr<GameSettings> const & staticD
 	m_uses{0, 0, 0},
 	m_stageName()
 {
+	liveHelpers().push_back(this);
 	if (m_session)
 		PlayerChangedEvent::get().subscribe(*m_session->getSessionContext(), this, &TutorialUiHelper::onPlayerChanged);
 	preparingToProcessUiEvent().subscribe(UiParameterTable::getLocalEventContext(), this, &TutorialUiHelper::onPreparingToProcessUiEvent);
@@ -183,6 +191,7 @@ TutorialUiHelper::TutorialUiHelper(std::shared_ptr<GameSettings> const & staticD
 
 TutorialUiHelper::~TutorialUiHelper()
 {
+	liveHelpers().erase(std::remove(liveHelpers().begin(), liveHelpers().end(), this), liveHelpers().end());
 	detach();
 	if (m_session)
 		PlayerChangedEvent::get().unsubscribe(*m_session->getSessionContext(), this, &TutorialUiHelper::onPlayerChanged);
@@ -313,6 +322,11 @@ void TutorialUiHelper::advance(uint32 const categoryId, uint32 const stageId, ui
 	if (isAdvanced(categoryId))
 		return;
 	m_advancedCategories.push_back(categoryId);
+	// Several windows of one session host a helper each (the heads-up display keeps a hidden
+	// respawn window): one request a category, or the server could move it on twice.
+	for (TutorialUiHelper const * const other : liveHelpers())
+		if (other != this && other->m_session == m_session && other->isAdvanced(categoryId))
+			return;
 	if (m_session)
 		SendMessageToZoneServiceEvent::fire(*m_session, TutorialAdvanceToNextStageMessage(categoryId, stageId, completionKind));
 }

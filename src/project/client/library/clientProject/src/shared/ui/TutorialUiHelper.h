@@ -20,9 +20,9 @@ class Vector2d;
 // category is a character option, and this helper tells the zone server when the player has
 // done what the stage asks (shown its page, fired one of its ui events, swiped the camera,
 // zoomed, moved the joystick), at most once per category until the server changes that
-// option. While a category is active its blocked ui events are cancelled before any window
-// or helper sees them. The swipe, zoom and joystick events are heard only while a stage waits
-// for them.
+// option, whichever of the session's helpers saw it. While a category is active its blocked
+// ui events are cancelled before any window or helper sees them. The swipe, zoom and joystick
+// events are heard only while a stage waits for them.
 class TutorialUiHelper : public UiHelper
 {
 public:
