@@ -128,15 +128,13 @@ bool DailyRewardUiHelper::getString(CrcString const & label, std::string const *
 		out = ask(m_session.get(), WasDailyRewardPinchedQuery::get(), false) ? &DailyRewardTable::getPinchedRewardText() : &DailyRewardTable::getRewardText();
 	else if (label == l.nextRewardTime)
 	{
-		// Without an answer (or with an unset time) there is no time to show, rather than a
-		// clock made of -1.
+		// Without an answer, or with the inactive time (-1) or an unset one, there is no time to
+		// show, rather than a clock made of -1.
 		m_nextRewardTimeText.clear();
-		if (m_session && GetNextDailyRewardTimeQuery::get().hasSubscription(*m_session->getSessionContext()))
-		{
-			Timestamp const next = ask(m_session.get(), GetNextDailyRewardTimeQuery::get(), Timestamp());
-			if (next != Timestamp())
-				m_nextRewardTimeText = formatNextRewardTime(next, Timestamp::now());
-		}
+		Timestamp const none = DailyRewardDataMessage::getInactiveTime();
+		Timestamp const next = ask(m_session.get(), GetNextDailyRewardTimeQuery::get(), none);
+		if (next != none && next != Timestamp())
+			m_nextRewardTimeText = formatNextRewardTime(next, Timestamp::now());
 		out = &m_nextRewardTimeText;
 	}
 	else
