@@ -4,6 +4,7 @@
 // completes the second (flag 1).
 #include "RoadTestFixture.h"
 
+#include "shared/core/GameSettings.h"
 #include "shared/message/MessageReader.h"
 #include "shared/player/CharacterOptionTable.h"
 #include "shared/player/tutorial/TutorialMessages.h"
