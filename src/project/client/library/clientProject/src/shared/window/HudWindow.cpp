@@ -393,6 +393,9 @@ int HudWindow::offer(WindowEvent & event)
 
 void HudWindow::update(float const elapsedSeconds)
 {
+	// The tutorial watches the zone's page, which a zone setup can bring after the display.
+	if (m_session->getZoneUiPage() != m_tutorialUiHelper->getSecondPage())
+		m_tutorialUiHelper->activate(CrcString(), nullptr, m_session->getZoneUiPage(), *this);
 	UiParameterInterface::alter(elapsedSeconds);
 	float const fade = elapsedSeconds * ClientGameConfig::getHudTurnFactor();
 	m_joystickAlpha += m_owner.countTouchesOfType(ClientGameServerWindow::TT_virtualJoystick) > 0 ? fade : -fade;
