@@ -7,7 +7,7 @@
 #include "shared/gameNotification/GameNotification.h"
 #include "shared/gameNotification/GameNotificationEvents.h"
 #include "shared/gameNotification/GameNotificationManager.h"
-#include "shared/window/standIn/GameNotificationUiHelper.h"
+#include "shared/ui/GameNotificationUiHelper.h"
 #include "shared/window/lobby/LobbyMainWindow.h"
 
 #include "shared/icon/Icon.h"
@@ -15,6 +15,7 @@
 
 #include "shared/event/EventContext.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -100,12 +101,20 @@ TEST_F(RoadTest, theZoneServersNoticesShowInTheLobbyAndTheHundredAndFirstEndsThe
 	road.run("LobbyMainWindow", [&seen](Window & window) {
 		std::vector<std::shared_ptr<GameNotification>> const & shown = noticesOf(window);
 		seen.finalCount = shown.size();
-		seen.oldest = shown.front()->getText();
-		seen.newest = shown.back()->getText();
 		seen.welcomeLeft = false;
+		// The helper lists the newest first; notices of one second come in no set order.
 		for (std::shared_ptr<GameNotification> const & notice : shown)
+		{
 			seen.welcomeLeft = seen.welcomeLeft || notice->getText() == cs_welcome;
-	}, [](Window & window) { return !noticesOf(window).empty() && noticesOf(window).back()->getText() == "Notice " + std::to_string(cs_laterNotices); });
+			if (notice->getText() == "Notice 1")
+				seen.oldest = notice->getText();
+			if (notice->getText() == "Notice " + std::to_string(cs_laterNotices))
+				seen.newest = notice->getText();
+		}
+	}, [](Window & window) {
+		std::vector<std::shared_ptr<GameNotification>> const & shown = noticesOf(window);
+		return std::any_of(shown.begin(), shown.end(), [](std::shared_ptr<GameNotification> const & notice) { return notice->getText() == "Notice " + std::to_string(cs_laterNotices); });
+	});
 
 	EXPECT_EQ(runRoad(road, web.getPort()), 0);
 	login.thread.join();

@@ -720,6 +720,11 @@ std::string ClientGameKitFiles::makeStatusMenuPage()
 		{'t', "Name", "status|characterName", nullptr, 0, row(0), 800, 56},
 		{'b', "Leaderboard", "Leaderboard", "status|MenuLeaderboard", 0, row(3), 240, 56},
 		{'b', "Close", "Close", "status|Close", 0, row(4), 240, 56},
+		// The daily reward's panel, beside the way out while the reward is active.
+		{'t', "DailyRewardName", "dailyReward|name", nullptr, -390, row(3), 240, 56, "dailyReward|isActive"},
+		{'i', "DailyRewardCash", "dailyReward|cash", nullptr, -390, row(4), 240, 56, "dailyReward|isActive"},
+		{'t', "DailyRewardNext", "dailyReward|nextRewardTime", nullptr, 390, row(3), 240, 56, "dailyReward|isActive"},
+		{'b', "DailyRewardClaim", "Claim", "dailyReward|Claim", 390, row(4), 240, 56, "dailyReward|isAvailable"},
 	};
 	int const pageRows[] = {1, 2, 5, 6, 7, 8};
 	std::vector<StatusMenuPage> const & pages = getStatusMenuPages();
@@ -1292,6 +1297,22 @@ std::string ClientGameKitFiles::makeHudPage()
 		}
 		writeTextControl(writer, "systemMessage|text", "body", false);
 		writeControlCommon(writer, "SystemMessage", 0, -200, 800, 40, 1, 1);
+		// The notices: the newest as a banner for a while, a tab that opens their list, and the
+		// list of the first three with a button each to dismiss it.
+		writeTextControl(writer, "gameNotification|text_0", "body", false);
+		writeControlCommon(writer, "NotificationBanner", 0, -150, 800, 40, 1, 1, "gameNotification|displayMostRecent");
+		writeButtonControl(writer, "Notices", "gameNotification|OpenNotificationWindow");
+		writeControlCommon(writer, "NotificationTab", 500, -150, 120, 56, 1, 1, "gameNotification|showNotificationOpenTab");
+		for (auto const & [name, label, dismissName, dismiss, y] : {std::tuple<char const *, char const *, char const *, char const *, int32>{"Notification0", "gameNotification|text_0", "DismissNotification0", "gameNotification|Dismiss_0", -90},
+				 {"Notification1", "gameNotification|text_1", "DismissNotification1", "gameNotification|Dismiss_1", -40}, {"Notification2", "gameNotification|text_2", "DismissNotification2", "gameNotification|Dismiss_2", 10}})
+		{
+			writeTextControl(writer, label, "body", false);
+			writeControlCommon(writer, name, -60, y, 640, 40, 1, 1, "gameNotification|showNotificationWindow");
+			writeButtonControl(writer, "Dismiss", dismiss);
+			writeControlCommon(writer, dismissName, 340, y, 120, 40, 1, 1, "gameNotification|showNotificationWindow");
+		}
+		writeButtonControl(writer, "Close", "gameNotification|CloseNotificationWindow");
+		writeControlCommon(writer, "CloseNotifications", 500, 60, 120, 56, 1, 1, "gameNotification|showNotificationWindow");
 		// The chat pane: the newest lines and a typed line.
 		writeTextControl(writer, "chat|text", "body", true);
 		writeControlCommon(writer, "ChatText", -300, 120, 400, 160, 1, 1);

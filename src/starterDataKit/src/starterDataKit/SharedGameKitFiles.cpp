@@ -260,6 +260,8 @@ std::string SharedGameKitFiles::makeCharacterOptionTable()
 		{"selected_mission_tag", 0, 0},
 		// Named like the equipment slot it hides.
 		{"head", 0, 0},
+		// The tutorial's category: its current stage.
+		{cms_tutorialCategoryName, 0, 0},
 	};
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("COPT"));
@@ -438,6 +440,35 @@ std::string SharedGameKitFiles::makeTutorialTable()
 		writer.insertForm(makeTag("TUTE"));
 		writer.exitForm();
 		writer.insertForm(makeTag("UICT"));
+		writer.insertForm(makeTag("UICT"));
+		writer.insertForm(makeTag("0002"));
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeString(cms_tutorialCategoryName, "Name");
+		writer.writeBool(false, "Initiate On Character Create");
+		writer.writeBool(false, "Can Be Reset By Player");
+		writer.writeBool(false, "Part Of Character Creation");
+		writer.writeString("", "Followup Category");
+		writer.exitChunk();
+		writer.insertForm(makeTag("STGE"));
+		// Name, completion method (0 page view, 1 ui event), page, hardware action (4 joystick).
+		for (auto const & [name, method, page, hardware] : {std::tuple<char const *, int32, char const *, int32>{cms_tutorialPageStageName, 0, cms_tutorialPageName, 0}, {cms_tutorialMoveStageName, 1, "", 4}})
+		{
+			writer.insertForm(makeTag("STGE"));
+			writer.insertForm(makeTag("0002"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString(name, "Name");
+			writer.writeBool(false, "Hides Category From Ui");
+			writer.writeInt32(method, "Completion Method");
+			writer.writeInt32(0, "Completion Duration");
+			writer.writeString(page, "Completion Ui Page View");
+			writer.writeInt32(hardware, "Additional Completion Ui Hardware Action");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+		}
+		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
 		writer.exitForm();
 		writer.exitForm();
 		writer.exitForm();

@@ -53,6 +53,12 @@ namespace SharedGameKitFiles
 	// The titles, {id, text}: the sample character has earned both.
 	char const * const cms_titles[][2] = {{"title_newcomer", "the Newcomer"}, {"title_trader", "the Trader"}};
 	char const * const cms_tutorialTableName = "system/tutorial_table.xml";
+	// The tutorial's one category, a character option of its own (default 0: nobody is in it
+	// until the zone server says): the heads-up page shown, then a joystick move.
+	char const * const cms_tutorialCategoryName = "first_steps";
+	char const * const cms_tutorialPageStageName = "first_steps_look";
+	char const * const cms_tutorialPageName = "ui/hud/hud.uip";
+	char const * const cms_tutorialMoveStageName = "first_steps_move";
 	char const * const cms_zoneFlagTableName = "system/zoneflag_table.xml";
 	char const * const cms_occlusionSlotTableName = "system/occlusionslot_table.xml";
 	char const * const cms_slotOcclusionTemplateName = "property/occlusion/default.occ";

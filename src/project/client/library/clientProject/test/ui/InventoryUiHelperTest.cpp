@@ -5,9 +5,9 @@
 
 #include "shared/game/SessionEvents.h"
 #include "shared/window/SellConfirmationWindow.h"
-#include "shared/window/standIn/PurchasingUiHelper.h"
 #include "shared/ui/StashUiHelper.h"
 #include "shared/ui/TradeUiHelper.h"
+#include "shared/ui/PurchasingUiHelper.h"
 
 #include "shared/inventory/ItemTemplateList.h"
 

@@ -16,7 +16,7 @@
 #include "shared/window/standIn/LobbyJoinWindow.h"
 #include "shared/utility/PlatinumVendorTable.h"
 #include "shared/window/PlatinumVendorWindow.h"
-#include "shared/window/standIn/PurchasingUiHelper.h"
+#include "shared/ui/PurchasingUiHelper.h"
 
 #include "shared/ability/AbilityEvents.h"
 #include "shared/ability/GetAbilityTargetQuery.h"

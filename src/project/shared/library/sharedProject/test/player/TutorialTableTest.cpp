@@ -413,9 +413,11 @@ TEST_F(TutorialTableTest, reloadingRefillsTheTableHeldPartsStayValidAndTheExitCh
 
 TEST_F(TutorialTableTest, unknownVersionsAMonitorOfAnUnregisteredKindAndAMissingFileAreFatal)
 {
-	// The starter kit's table, empty, loads; without the file the load is fatal.
+	// The starter kit's table, one category of two stages, loads; without the file the load is
+	// fatal.
 	runChain();
-	EXPECT_TRUE(TutorialTable::getCategories().empty());
+	EXPECT_EQ(names(TutorialTable::getCategoryNames()), (std::vector<std::string>{"", "first_steps"}));
+	EXPECT_EQ(names(TutorialTable::getStageNames(CrcString("first_steps").getCrc())), (std::vector<std::string>{"first_steps_look", "first_steps_move"}));
 	ASSERT_TRUE(m_kit.removeFile(cs_tableName));
 	EXPECT_FATAL(runChain(), "system/tutorial_table.xml");
 

@@ -21,7 +21,7 @@
 #include "shared/window/standIn/QuickJoinWindow.h"
 #include "shared/window/SelectCharacterWindow.h"
 #include "shared/ui/SystemMessageUiHelper.h"
-#include "shared/window/standIn/TutorialUiHelper.h"
+#include "shared/ui/TutorialUiHelper.h"
 
 #include "shared/message/CharacterMessages.h"
 #include "shared/player/ClassTable.h"

@@ -9,7 +9,7 @@
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/RenameCharacterWindow.h"
-#include "shared/window/standIn/TutorialUiHelper.h"
+#include "shared/ui/TutorialUiHelper.h"
 
 #include "shared/inventory/ItemTemplateList.h"
 #include "shared/message/CharacterMessages.h"

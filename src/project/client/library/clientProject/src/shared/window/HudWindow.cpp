@@ -22,22 +22,22 @@
 #include "shared/window/RespawnWindow.h"
 #include "shared/window/RewardEffectCompletedEvent.h"
 #include "shared/window/standIn/ActiveCharacterUiHelper.h"
-#include "shared/window/standIn/AdUiHelper.h"
+#include "shared/ui/AdUiHelper.h"
 #include "shared/window/standIn/BarkPopupWindow.h"
 #include "shared/window/standIn/CampaignUiHelper.h"
 #include "shared/ui/ChatUiHelper.h"
 #include "shared/window/standIn/ConversationPopupWindow.h"
 #include "shared/window/standIn/FriendUiHelper.h"
 #include "shared/window/standIn/GameFlowUiHelper.h"
-#include "shared/window/standIn/GameNotificationUiHelper.h"
+#include "shared/ui/GameNotificationUiHelper.h"
 #include "shared/window/standIn/GoalUiHelper.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
 #include "shared/window/standIn/MissionUiHelper.h"
 #include "shared/ui/NetworkUiHelper.h"
-#include "shared/window/standIn/PurchasingUiHelper.h"
+#include "shared/ui/PurchasingUiHelper.h"
 #include "shared/window/standIn/QuestUiHelper.h"
 #include "shared/ui/SystemMessageUiHelper.h"
-#include "shared/window/standIn/TutorialUiHelper.h"
+#include "shared/ui/TutorialUiHelper.h"
 
 #include "shared/ability/AbilityEvents.h"
 #include "shared/ability/GetAbilityQuery.h"
@@ -257,7 +257,7 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 	addHelper(std::make_shared<GameNotificationUiHelper>(m_staticData));
 	addHelper(m_activeCharacterUiHelper);
 	addHelper(std::make_shared<ChatUiHelper>(m_session, &m_chatEntryOpen));
-	addHelper(std::make_shared<AdUiHelper>(m_session, [this](CrcString const & label) { processUiEvent(label, 0.0f); }));
+	addHelper(std::make_shared<AdUiHelper>(m_session, [this](CrcString const & label, float const value) { processUiEvent(label, value); }));
 	addHelper(std::make_shared<QuestUiHelper>(m_staticData, m_session, player, std::string(), [owner](std::shared_ptr<GameSettings> const & settings, std::shared_ptr<DynamicData> const & joined, std::string const & returnWindowName, CrcString const & dungeonName) { owner->joinDungeon(settings, joined, returnWindowName, dungeonName); }));
 	addHelper(m_gameFlowUiHelper);
 	addHelper(m_purchasingUiHelper);
@@ -393,6 +393,9 @@ int HudWindow::offer(WindowEvent & event)
 
 void HudWindow::update(float const elapsedSeconds)
 {
+	// The tutorial watches the zone's page, which a zone setup can bring after the display.
+	if (m_session->getZoneUiPage() != m_tutorialUiHelper->getSecondPage())
+		m_tutorialUiHelper->activate(CrcString(), nullptr, m_session->getZoneUiPage(), *this);
 	UiParameterInterface::alter(elapsedSeconds);
 	float const fade = elapsedSeconds * ClientGameConfig::getHudTurnFactor();
 	m_joystickAlpha += m_owner.countTouchesOfType(ClientGameServerWindow::TT_virtualJoystick) > 0 ? fade : -fade;

@@ -10,8 +10,8 @@
 #include "shared/window/standIn/ActiveCharacterUiHelper.h"
 #include "shared/window/standIn/GameFlowUiHelper.h"
 #include "shared/window/standIn/MissionCompleteUiHelper.h"
-#include "shared/window/standIn/PurchasingUiHelper.h"
-#include "shared/window/standIn/TutorialUiHelper.h"
+#include "shared/ui/PurchasingUiHelper.h"
+#include "shared/ui/TutorialUiHelper.h"
 
 #include "shared/dungeon/DungeonCategoryMissionsTable.h"
 #include "shared/mission/GetMissionProgressQuery.h"

@@ -9,7 +9,7 @@
 #include "shared/ui/PlayerRenameUiHelper.h"
 #include "shared/window/standIn/PurchasePremiumCharacterWindow.h"
 #include "shared/ui/SystemMessageUiHelper.h"
-#include "shared/window/standIn/TutorialUiHelper.h"
+#include "shared/ui/TutorialUiHelper.h"
 
 #include "shared/object/Object.h"
 #include "shared/userInterface/UiPage.h"

@@ -5,7 +5,7 @@
 #include "shared/window/standIn/GameFlowUiHelper.h"
 #include "shared/window/standIn/MissionUiHelper.h"
 #include "shared/window/PlatinumPurchaseWindow.h"
-#include "shared/window/standIn/TutorialUiHelper.h"
+#include "shared/ui/TutorialUiHelper.h"
 
 #include "shared/ability/AbilityEffectInterface.h"
 #include "shared/core/SharedGameConfig.h"

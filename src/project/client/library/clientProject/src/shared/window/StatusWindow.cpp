@@ -27,16 +27,16 @@
 #include "shared/window/standIn/AccountRegisterUiHelper.h"
 #include "shared/window/standIn/AchievementsUiHelper.h"
 #include "shared/window/standIn/ActiveCharacterUiHelper.h"
-#include "shared/window/standIn/AdUiHelper.h"
+#include "shared/ui/AdUiHelper.h"
 #include "shared/window/standIn/AuctionUiHelper.h"
 #include "shared/ui/ChatUiHelper.h"
 #include "shared/window/standIn/CommunityUiHelper.h"
 #include "shared/window/standIn/CraftingUiHelper.h"
 #include "shared/window/standIn/CustomizationUiHelper.h"
-#include "shared/window/standIn/DailyRewardUiHelper.h"
+#include "shared/ui/DailyRewardUiHelper.h"
 #include "shared/window/standIn/FriendUiHelper.h"
 #include "shared/window/standIn/GameFlowUiHelper.h"
-#include "shared/window/standIn/GameNotificationUiHelper.h"
+#include "shared/ui/GameNotificationUiHelper.h"
 #include "shared/window/standIn/GuildUiHelper.h"
 #include "shared/window/standIn/ItemSetUiHelper.h"
 #include "shared/window/lobby/LobbyGameWindow.h"
@@ -47,7 +47,7 @@
 #include "shared/window/standIn/NewsUiHelper.h"
 #include "shared/ui/OptionsUiHelper.h"
 #include "shared/ui/PlayerRenameUiHelper.h"
-#include "shared/window/standIn/PurchasingUiHelper.h"
+#include "shared/ui/PurchasingUiHelper.h"
 #include "shared/window/standIn/QuestUiHelper.h"
 #include "shared/window/standIn/RegionalLocationUiHelper.h"
 #include "shared/ui/SkillUiHelper.h"
@@ -56,8 +56,8 @@
 #include "shared/ui/TradeUiHelper.h"
 #include "shared/ui/TitleUiHelper.h"
 #include "shared/ui/TrialpayUiHelper.h"
-#include "shared/window/standIn/TutorialUiHelper.h"
 #include "shared/ui/VendorUiHelper.h"
+#include "shared/ui/TutorialUiHelper.h"
 
 #include "shared/message/ChatMessages.h"
 #include "shared/message/DungeonMessages.h"
@@ -200,7 +200,7 @@ StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std
 		std::make_shared<AccountRegisterUiHelper>(*this, m_staticData, m_session, &m_requestState, &m_textEntryOpen, afterNotice),
 		std::make_shared<AchievementsUiHelper>(*this, m_session, tab == cs_achievementsPage ? pageArgument : std::string()),
 		std::make_shared<ActionPointUiHelper>(m_session),
-		std::make_shared<AdUiHelper>(m_session, command),
+		std::make_shared<AdUiHelper>(m_session, [this](CrcString const & label, float const value) { processUiEvent(label, value); }),
 		std::make_shared<CommunityUiHelper>(command),
 		std::make_shared<CraftingUiHelper>(*this, m_staticData, m_session, &m_requestState, pageArgument),
 		std::make_shared<CustomizationUiHelper>(*this, m_session, m_object),

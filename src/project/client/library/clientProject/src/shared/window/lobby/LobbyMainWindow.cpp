@@ -17,18 +17,18 @@
 #include "shared/window/DealOfTheDayWindow.h"
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/lobby/LobbyGameWindow.h"
-#include "shared/window/standIn/AdUiHelper.h"
+#include "shared/ui/AdUiHelper.h"
 #include "shared/ui/ChatUiHelper.h"
 #include "shared/window/standIn/GameFlowUiHelper.h"
-#include "shared/window/standIn/GameNotificationUiHelper.h"
+#include "shared/ui/GameNotificationUiHelper.h"
 #include "shared/window/standIn/LobbyHostWindow.h"
 #include "shared/ui/NativeXUiHelper.h"
 #include "shared/ui/OptionsUiHelper.h"
 #include "shared/ui/PlayerUiHelper.h"
-#include "shared/window/standIn/PurchasingUiHelper.h"
+#include "shared/ui/PurchasingUiHelper.h"
 #include "shared/ui/SystemMessageUiHelper.h"
 #include "shared/ui/TrialpayUiHelper.h"
-#include "shared/window/standIn/TutorialUiHelper.h"
+#include "shared/ui/TutorialUiHelper.h"
 
 #include "shared/message/DungeonMessages.h"
 #include "shared/player/PlayerEvents.h"
@@ -98,7 +98,7 @@ LobbyMainWindow::LobbyMainWindow(std::shared_ptr<GameSettings> const & staticDat
 	sendGlobalMetricsRequest();
 	playFrontEndMusic(m_staticData.get());
 
-	addHelper(std::make_shared<AdUiHelper>(m_session, [this](CrcString const & label) { processUiEvent(label, 0.0f); }));
+	addHelper(std::make_shared<AdUiHelper>(m_session, [this](CrcString const & label, float const value) { processUiEvent(label, value); }));
 	addHelper(std::make_shared<ChatUiHelper>(m_session, &m_textInputActive));
 	addHelper(std::make_shared<GameFlowUiHelper>(m_staticData, m_session));
 	m_gameNotificationUiHelper = std::make_shared<GameNotificationUiHelper>(m_staticData);

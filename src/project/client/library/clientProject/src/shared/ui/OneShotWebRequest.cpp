@@ -1,0 +1,52 @@
+#include "shared/ui/OneShotWebRequest.h"
+
+#include "shared/window/GameWindow.h"
+#include "shared/window/WebServerRequests.h"
+
+#include "shared/network/AsyncDnsResolver.h"
+#include "shared/network/HttpStream.h"
+
+OneShotWebRequest::OneShotWebRequest() = default;
+
+OneShotWebRequest::~OneShotWebRequest() = default;
+
+void OneShotWebRequest::start(std::string const & path)
+{
+	m_path = path.substr(0, cms_maximumPathLength);
+	m_resolver = std::make_shared<AsyncDnsResolver>();
+	m_resolver->resolve(GameWindow::getWebServerAddress().c_str());
+}
+
+void OneShotWebRequest::update(bool const wanted)
+{
+	if (m_resolver && m_resolver->getResult().done)
+	{
+		AsyncDnsResolver::Result const & result = m_resolver->getResult();
+		if (wanted && (!result.ipv4Addresses.empty() || !result.ipv6Addresses.empty()))
+			m_addresses = WebServerRequests::makeShuffledAddresses(result, static_cast<uint16>(GameWindow::getWebServerPort()));
+		m_resolver.reset();
+		if (!m_addresses.empty())
+		{
+			NetworkAddress const address = m_addresses.back();
+			m_addresses.pop_back();
+			m_request = std::make_shared<HttpStream>(address, GameWindow::getWebServerAddress(), m_path);
+		}
+	}
+	if (m_request && m_request->update().done)
+		m_request.reset();
+}
+
+bool OneShotWebRequest::isResolving() const
+{
+	return m_resolver != nullptr;
+}
+
+bool OneShotWebRequest::isRequesting() const
+{
+	return m_request != nullptr;
+}
+
+std::string const & OneShotWebRequest::getPath() const
+{
+	return m_path;
+}
