@@ -17,7 +17,6 @@ namespace OpenAl11TestNamespace
 	using OpenAl11Test = OpenAl11TestKit::OpenAl11Fixture;
 	using namespace OpenAl11TestKit;
 
-	float const cms_silence = 1.0e-4f;
 
 	std::string makeToneOgg(float const seconds = 1.0f)
 	{

@@ -19,6 +19,8 @@ namespace OpenAl11TestKit
 	float const cms_frameTime = 1.0f / 60.0f;
 	float const cms_toneFrequency = 440.0f;
 	float const cms_toneAmplitude = 0.5f;
+	// An RMS below it is silence.
+	float const cms_silence = 1.0e-4f;
 
 	// A canonical 44-byte header and the data; the size in the header may be another.
 	inline std::string makeWave(int const channels, int const sampleRate, int const bitsPerSample, std::string const & data, uint32 const claimedSize)
@@ -76,10 +78,13 @@ namespace OpenAl11TestKit
 
 		// The main loop's audio step for each frame, each followed by the frame's rendering; the
 		// RMS of what the last measured frames rendered (the first after a change settles).
-		float listen(int const measuredFrames = 6, float const frameTime = cms_frameTime)
+		float listen(int const measuredFrames = 6, float const frameTime = cms_frameTime, int const settlingFrames = 1)
 		{
-			Audio::alter(frameTime);
-			static_cast<void>(device.render(AlLoopbackDevice::cms_framesPerMainLoopFrame));
+			for (int frame = 0; frame < settlingFrames; ++frame)
+			{
+				Audio::alter(frameTime);
+				static_cast<void>(device.render(AlLoopbackDevice::cms_framesPerMainLoopFrame));
+			}
 			std::vector<float> heard;
 			for (int frame = 0; frame < measuredFrames; ++frame)
 			{
@@ -92,7 +97,7 @@ namespace OpenAl11TestKit
 
 		// The same buffer through a plain source at gain 1 (listener-relative at the origin
 		// unless placed), rendered alike with the listener gain at 1.
-		float listenToReference(uint32 const buffer, Vector const * const position = nullptr, float const referenceDistance = 1.0f, float const maximumDistance = 1.0f, int const measuredFrames = 6)
+		float listenToReference(uint32 const buffer, Vector const * const position = nullptr, float const referenceDistance = 1.0f, float const maximumDistance = 1.0f, int const settlingFrames = 1)
 		{
 			ALfloat listenerGain = 1.0f;
 			alGetListenerf(AL_GAIN, &listenerGain);
@@ -110,8 +115,8 @@ namespace OpenAl11TestKit
 			else
 				alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
 			alSourcePlay(source);
-			static_cast<void>(device.render(AlLoopbackDevice::cms_framesPerMainLoopFrame));
-			std::vector<float> const heard = device.render(AlLoopbackDevice::cms_framesPerMainLoopFrame * measuredFrames);
+			static_cast<void>(device.render(AlLoopbackDevice::cms_framesPerMainLoopFrame * settlingFrames));
+			std::vector<float> const heard = device.render(AlLoopbackDevice::cms_framesPerMainLoopFrame * 6);
 			alSourceStop(source);
 			alDeleteSources(1, &source);
 			alListenerf(AL_GAIN, listenerGain);
