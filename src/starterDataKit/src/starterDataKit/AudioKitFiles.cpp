@@ -1,5 +1,10 @@
 #include "starterDataKit/AudioKitFiles.h"
 
+#include "starterDataKit/StarterDataKit.h"
+
+#include "shared/data/DataFileWriteInterface.h"
+#include "shared/data/Tag.h"
+
 #include <lame/lame.h>
 #include <ogg/ogg.h>
 #include <vorbis/vorbisenc.h>
@@ -15,6 +20,33 @@ namespace AudioKitFilesNamespace
 	long const cms_sampleRate = 8000;
 	int const cms_numberOfSamples = 800;
 	size_t const cms_blockSamples = 4096;
+	// The kit's tunes: notes (semitones from A 440, or silence) of equal length.
+	int const cms_musicSampleRate = 22050;
+	float const cms_noteSeconds = 0.25f;
+	int const cms_rest = 100;
+	int const cms_frontEndTune[] = {-9, -5, -2, 3, -2, -5, -9, cms_rest, -7, -4, 0, 3, 0, -4, -7, cms_rest};
+	int const cms_tutorialTune[] = {0, 2, 3, 7, 5, 3, 2, cms_rest, -2, 0, 2, 5, 3, 2, 0, cms_rest};
+
+	// Each note a sine that fades out, so that notes do not click against each other.
+	template <size_t N>
+	std::vector<float> makeTune(int const (&notes)[N], float const amplitude)
+	{
+		size_t const noteSamples = static_cast<size_t>(cms_noteSeconds * cms_musicSampleRate);
+		std::vector<float> samples;
+		samples.reserve(noteSamples * N);
+		for (int const note : notes)
+		{
+			double const frequency = 440.0 * std::pow(2.0, note / 12.0);
+			for (size_t index = 0; index < noteSamples; ++index)
+			{
+				double const fade = 1.0 - static_cast<double>(index) / static_cast<double>(noteSamples);
+				double const value = note == cms_rest ? 0.0 : std::sin(2.0 * std::numbers::pi * frequency * static_cast<double>(index) / cms_musicSampleRate) * fade;
+				samples.push_back(amplitude * static_cast<float>(value));
+			}
+		}
+		return samples;
+	}
+
 	// A fixed stream serial number keeps the bytes the same from run to run.
 	int const cms_serialNumber = 1;
 
@@ -126,6 +158,66 @@ std::string AudioKitFiles::makeDefaultSample()
 		return encoder.encode(std::vector<float>(cms_numberOfSamples, 0.0f), cms_sampleRate, -0.1f, bytes) ? bytes : std::string();
 	}();
 	return sample;
+}
+
+std::string AudioKitFiles::makeClickSample()
+{
+	static std::string const sample = [] {
+		// A twentieth of a second of a fading high tone.
+		std::vector<float> click = makeTone(1500.0f, 0.05f, cms_musicSampleRate, 0.6f);
+		for (size_t index = 0; index < click.size(); ++index)
+			click[index] *= 1.0f - static_cast<float>(index) / static_cast<float>(click.size());
+		return encodeOggVorbis(click, cms_musicSampleRate);
+	}();
+	return sample;
+}
+
+std::string AudioKitFiles::makeFrontEndMusicSample()
+{
+	static std::string const sample = encodeMp3(makeTune(cms_frontEndTune, 0.3f), cms_musicSampleRate);
+	return sample;
+}
+
+std::string AudioKitFiles::makeTutorialMusicSample()
+{
+	static std::string const sample = encodeOggVorbis(makeTune(cms_tutorialTune, 0.3f), cms_musicSampleRate);
+	return sample;
+}
+
+std::string AudioKitFiles::makeSoundTemplate(char const * const sampleName, bool const looping)
+{
+	return StarterDataKit::makeDataFile([sampleName, looping](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("SNDT"));
+		writer.insertForm(makeTag("0002"));
+		writer.insertChunk(makeTag("TYPE"));
+		writer.writeBool(false, "3d");
+		writer.writeBool(looping, "looping");
+		writer.writeBool(false, "streaming");
+		writer.writeFloat(0.0f, "minimumRange");
+		writer.writeFloat(0.0f, "maximumRange");
+		writer.exitChunk();
+		writer.insertChunk(makeTag("SAMP"));
+		writer.writeString(sampleName, "sampleName");
+		writer.writeFloat(1.0f, "weight");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::string AudioKitFiles::makeClickSound()
+{
+	return makeSoundTemplate(cms_clickSampleName, false);
+}
+
+std::string AudioKitFiles::makeFrontEndMusic()
+{
+	return makeSoundTemplate(cms_frontEndMusicSampleName, true);
+}
+
+std::string AudioKitFiles::makeTutorialMusic()
+{
+	return makeSoundTemplate(cms_tutorialMusicSampleName, true);
 }
 
 std::vector<float> AudioKitFiles::makeTone(float const frequency, float const seconds, int const sampleRate, float const amplitude)
