@@ -26,5 +26,6 @@ namespace ClientTestMainNamespace
 int main(int argc, char ** argv)
 {
 	SurfacelessGl::configureMesa();
+	SetupClientEngine::setAudioDeviceOpener(&AlLoopbackDevice::openNone);
 	return TestMain::run(argc, argv, &ClientTestMainNamespace::resetClientState);
 }

@@ -2,9 +2,7 @@
 // place of the default one, and each frame's sound is rendered from it between the frames.
 #include "RoadTestFixture.h"
 
-#include "shared/audio/Audio.h"
 #include "shared/setup/SetupClientEngine.h"
-#include "shared/window/GameWindow.h"
 
 #include "clientTestSupport/AlLoopbackDevice.h"
 
@@ -16,8 +14,7 @@ namespace RoadSoundTestNamespace
 	struct Heard
 	{
 		std::vector<float> levels;
-		// The frames (indices into levels) of the road's marks.
-		size_t musicMeasured = 0;
+		// The frame (an index into levels) of the tap.
 		size_t tapped = 0;
 	};
 
@@ -34,7 +31,6 @@ namespace RoadSoundTestNamespace
 		void TearDown() override
 		{
 			SetupClientEngine::setAudioDeviceOpener(&AlLoopbackDevice::openNone);
-			Audio::setTrackFadeRate(0.1f);
 			RoadTest::TearDown();
 		}
 
@@ -62,9 +58,9 @@ namespace RoadSoundTestNamespace
 
 using namespace RoadSoundTestNamespace;
 
-// The load window sets the front end's music, heard from then on; with the music silenced, a
-// tap on the account window's remember switch renders the kit's click.
-TEST_F(RoadSoundTest, theFrontEndMusicIsHeardAndAButtonTapRendersTheClick)
+// Before the sign-in nothing plays (the front end's music starts with the loading); a tap on
+// the account window's remember switch renders the kit's click.
+TEST_F(RoadSoundTest, aButtonTapRendersTheKitsClick)
 {
 	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}}, 2);
 	bool checked = false;
@@ -76,13 +72,6 @@ TEST_F(RoadSoundTest, theFrontEndMusicIsHeardAndAButtonTapRendersTheClick)
 	renderEveryFrame(heard);
 	RoadDriver road(m_input, m_errors);
 	road.waitFor("AccountWindow", [](Window & window) { return static_cast<AccountWindow &>(window).getStatus() == AccountWindow::S_loginAllowed; });
-	// The music is silenced at once, so that what the tap plays is heard alone.
-	road.run("AccountWindow", [&heard](Window &) {
-		heard.musicMeasured = heard.levels.size();
-		Audio::setTrackFadeRate(1000.0f);
-		GameWindow::setPrimaryTrack(nullptr);
-	});
-	road.waitFor("AccountWindow", [&heard](Window &) { return heard.levels.size() > heard.musicMeasured + 10; });
 	road.run("AccountWindow", [&heard](Window &) { heard.tapped = heard.levels.size(); });
 	road.tap("AccountWindow", "RememberPassword");
 	road.waitFor("AccountWindow", [&heard](Window &) { return heard.levels.size() > heard.tapped + 10; });
@@ -94,8 +83,7 @@ TEST_F(RoadSoundTest, theFrontEndMusicIsHeardAndAButtonTapRendersTheClick)
 	EXPECT_TRUE(road.isFinished());
 	EXPECT_TRUE(checked);
 	EXPECT_FALSE(m_errors.hasInformationContaining("no sound device"));
-	ASSERT_GT(heard.musicMeasured, 0u);
-	EXPECT_GT(loudestBetween(heard.levels, 0, heard.musicMeasured), 0.005f) << "the front end's music";
-	EXPECT_LT(loudestBetween(heard.levels, heard.musicMeasured + 5, heard.tapped), 1.0e-4f) << "the music silenced";
+	ASSERT_GT(heard.tapped, 0u);
+	EXPECT_LT(loudestBetween(heard.levels, 0, heard.tapped), 1.0e-4f) << "before the tap";
 	EXPECT_GT(loudestBetween(heard.levels, heard.tapped, heard.tapped + 10), 0.02f) << "the click";
 }

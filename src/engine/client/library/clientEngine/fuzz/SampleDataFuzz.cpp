@@ -14,6 +14,7 @@
 
 #include "clientTestSupport/AlLoopbackDevice.h"
 #include "testSupport/FuzzDataKit.h"
+#include "testSupport/ThrowingErrorHandler.h"
 
 #include <cstdint>
 #include <memory>
