@@ -1,5 +1,6 @@
 #include "shared/audio/Audio.h"
 #include "shared/audio/AudioImplementation.h"
+#include "shared/audio/Sample.h"
 #include "shared/audio/SampleList.h"
 #include "shared/audio/Sound.h"
 #include "shared/audio/SoundTemplate.h"
@@ -23,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
