@@ -306,6 +306,7 @@ OpenAl11::SampleData::SampleData(CrcString const & fileName) :
 	m_memorySize(0),
 	m_length(0.0f),
 	m_lastStart(0.0f),
+	m_started(false),
 	m_loaded(false),
 	m_format(cms_invalidFormat),
 	m_backEndGeneration(ms_generation)
@@ -394,8 +395,10 @@ std::shared_ptr<Audio::InstanceData> OpenAl11::SampleData::createInstanceData(in
 	if (!m_loaded)
 		return nullptr;
 	float const now = Audio::getTime();
-	if (now > ClientEngineConfig::getSampleReplayInterval() + m_lastStart || soundTemplate.isLooping() || !soundTemplate.is3d())
+	// The first start is never taken for a restart, at whatever time it comes.
+	if (!m_started || now > ClientEngineConfig::getSampleReplayInterval() + m_lastStart || soundTemplate.isLooping() || !soundTemplate.is3d())
 	{
+		m_started = true;
 		m_lastStart = now;
 		return InstanceData::create(playContext, soundTemplate, m_buffer, startPaused);
 	}

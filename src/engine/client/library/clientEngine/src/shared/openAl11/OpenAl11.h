@@ -105,6 +105,7 @@ private:
 	int m_memorySize;
 	float m_length;
 	float m_lastStart;
+	bool m_started;
 	bool m_loaded;
 	int m_format;
 	// The back end it came from, by its generation.
