@@ -4,6 +4,8 @@
 #                      (platform/src/sdl2/, platform/src/headless/)
 #   EGL and SDL        only in the platform library
 #   OpenAL             only under openAl11/ folders
+#   libmpg123          only in the client engine's src/linux/Mp3Decoder.cpp
+#   libvorbisfile      only in the client engine's src/shared/audio/OggVorbis.cpp
 #   POSIX and Linux    only in linux/ folders
 #   a header path      in one library only (an include must not resolve to either of two)
 #   the set-up         a setup/ header is included only from setup/ folders and the platform
@@ -23,6 +25,8 @@ cd "$root"
 gles_home='^(engine/client/library/clientEngine/src/opengl_ff|platform/src/(sdl2|headless))/'
 egl_sdl_home='^platform/src/'
 openal_home='/openAl11/'
+mpg123_home='^engine/client/library/clientEngine/src/linux/Mp3Decoder\.cpp$'
+vorbisfile_home='^engine/client/library/clientEngine/src/shared/audio/OggVorbis\.cpp$'
 posix_home='(^|/)linux/'
 posix_headers='^(unistd|fcntl|dirent|poll|netdb|pthread|dlfcn|execinfo|termios|pwd|grp|sched|semaphore|spawn|syslog|glob|fnmatch|strings|ifaddrs|libgen|utime|wordexp|aio|mqueue)\.h$|^(sys|netinet|arpa|net|linux|asm)/'
 setup_home='(^|/)setup/|^platform/'
@@ -56,6 +60,10 @@ while IFS=: read -r file line text; do
 		home="$egl_sdl_home"
 	elif [[ "$header" =~ ^AL/ ]]; then
 		home="$openal_home"
+	elif [ "$header" = "mpg123.h" ]; then
+		home="$mpg123_home"
+	elif [ "$header" = "vorbis/vorbisfile.h" ]; then
+		home="$vorbisfile_home"
 	elif [ "$bracket" = "<" ] && [[ "$header" =~ $posix_headers ]]; then
 		home="$posix_home"
 	fi

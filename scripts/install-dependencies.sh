@@ -14,6 +14,7 @@ packages=(
   liblzma-dev
   libfreetype-dev fonts-dejavu-core
   libvorbis-dev
+  libopenal-dev libmpg123-dev libmp3lame-dev
   libsdl2-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
 )
 if [ "${1:-}" = "--fuzz" ]; then

@@ -108,6 +108,8 @@ bool ClientAppDelegate::didFinishLaunching()
 	// renderer is the null one.
 	if (SetupClientEngine::isGlRendererChosen() && m_view.createGlContext())
 		clientEngineData.glProcAddressLoader = m_view.getProcAddressLoader();
+	if (m_launch.headless)
+		clientEngineData.defaultAudio = "null";
 	SetupClientEngine::install(clientEngineData);
 
 	SetupLoginProtocol::Data loginProtocolData;

@@ -37,6 +37,8 @@ public:
 		std::string cachesDirectory;
 		// The engine's configuration entries from the command line.
 		std::string engineCommandLine;
+		// A headless run plays no sound unless the configuration's "audio" asks for it.
+		bool headless = false;
 	};
 
 	ClientAppDelegate(PlatformView & view, GraphicsViewController & viewController, Launch const & launch);

@@ -114,6 +114,7 @@ int ClientApplication::run(int const argc, char const * const * const argv, Hook
 	launch.documentsDirectory = makeAbsolute(options.documentsDirectory, startDirectory);
 	launch.cachesDirectory = makeAbsolute(options.cachesDirectory, startDirectory);
 	launch.engineCommandLine = options.engineCommandLine;
+	launch.headless = options.headless;
 	std::pair<char const *, std::string const *> const overrides[] = {{"--documents-dir", &launch.documentsDirectory}, {"--caches-dir", &launch.cachesDirectory}};
 	for (auto const & [option, directory] : overrides)
 	{

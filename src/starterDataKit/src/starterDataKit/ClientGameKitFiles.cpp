@@ -1,5 +1,6 @@
 #include "starterDataKit/ClientGameKitFiles.h"
 
+#include "starterDataKit/AudioKitFiles.h"
 #include "starterDataKit/ClientDataTableKitFiles.h"
 #include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/SampleKitFiles.h"
@@ -1156,7 +1157,8 @@ std::string ClientGameKitFiles::makeGameSettings(char const * const targetLineSh
 		writer.writeFloat(30.0f, "introSpinSpeed");
 		writer.writeFloat(90.0f, "introTurnSpeed");
 		writer.writeFloat(5.0f, "selectionHelpTime");
-		for (char const * const name : {"frontEndMusic", "uiName1", "uiName2", "uiName3", "uiName4"})
+		writer.writeString(AudioKitFiles::cms_frontEndMusicName, "frontEndMusic");
+		for (char const * const name : {"uiName1", "uiName2", "uiName3", "uiName4"})
 			writer.writeString("", name);
 		// The status pages, without a scene: the menu (a session's "menu" request opens it over
 		// the world) and the pages it leads to.

@@ -1,5 +1,6 @@
 #include "starterDataKit/DungeonKitFiles.h"
 
+#include "starterDataKit/AudioKitFiles.h"
 #include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/SampleKitFiles.h"
@@ -160,6 +161,7 @@ namespace DungeonKitFilesNamespace
 		int8 type;
 		char const * storyPage = "";
 		char const * icon = "";
+		char const * music = "";
 		std::vector<char const *> description = {};
 		std::vector<char const *> fiction = {};
 	};
@@ -178,8 +180,8 @@ namespace DungeonKitFilesNamespace
 		for (char const * const label : {"Cutscene", "Intro ClientEffect"})
 			writer.writeString("", label);
 		writer.writeString(ClientGameKitFiles::cms_hudPageName, "Hud UiPage");
-		for (char const * const label : {"Ambient SoundTemplate", "Music SoundTemplate"})
-			writer.writeString("", label);
+		writer.writeString("", "Ambient SoundTemplate");
+		writer.writeString(row.music, "Music SoundTemplate");
 		writer.writeBool(true, "visible");
 		writer.writeInt8(row.type, "Towne");
 		writer.writeInt32(1, "Player Limit");
@@ -266,7 +268,9 @@ std::string DungeonKitFiles::makeDungeonTable()
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("DUNG"));
 		writer.insertForm(makeTag("0021"));
-		writeDungeonRow(writer, {cms_tutorialDungeonName, "tutorial", "Tutorial", 2});
+		DungeonRow tutorial{cms_tutorialDungeonName, "tutorial", "Tutorial", 2};
+		tutorial.music = AudioKitFiles::cms_tutorialMusicName;
+		writeDungeonRow(writer, tutorial);
 		writeDungeonRow(writer, {cms_townDungeonName, cms_highlandsCategoryName, cms_townDisplayName, 0});
 		DungeonRow crypt{cms_cryptDungeonName, cms_highlandsCategoryName, cms_cryptDisplayName, 2};
 		crypt.storyPage = ClientGameKitFiles::cms_storyPageName;

@@ -175,34 +175,18 @@ namespace UserInterfaceKitFilesNamespace
 
 	std::string makeButtonStyleTable()
 	{
-		return makeStyleTable(makeTag("UBST"), makeTag("BSTY"), &writeButtonImage, {{"TextStyle", "button"}, {"Hover TextStyle", "button_pressed"}, {"Hover SoundTemplate", ""}, {"Click SoundTemplate", ""}});
+		return makeStyleTable(makeTag("UBST"), makeTag("BSTY"), &writeButtonImage, {{"TextStyle", "button"}, {"Hover TextStyle", "button_pressed"}, {"Hover SoundTemplate", ""}, {"Click SoundTemplate", AudioKitFiles::cms_clickSoundName}});
 	}
 
 	std::string makeCheckboxStyleTable()
 	{
-		return makeStyleTable(makeTag("UCST"), makeTag("CSTY"), &UserInterfaceKitFiles::writeEmptyImage, {{"TextStyle", "body"}, {"Click SoundTemplate", ""}});
+		return makeStyleTable(makeTag("UCST"), makeTag("CSTY"), &UserInterfaceKitFiles::writeEmptyImage, {{"TextStyle", "body"}, {"Click SoundTemplate", AudioKitFiles::cms_clickSoundName}});
 	}
 
 	// Flat, playing the default sample (a moment of silence): what a missing sound falls back to.
 	std::string makeDefaultSound()
 	{
-		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
-			writer.insertForm(makeTag("SNDT"));
-			writer.insertForm(makeTag("0002"));
-			writer.insertChunk(makeTag("TYPE"));
-			writer.writeBool(false, "3d");
-			writer.writeBool(false, "looping");
-			writer.writeBool(false, "streaming");
-			writer.writeFloat(0.0f, "minimumRange");
-			writer.writeFloat(0.0f, "maximumRange");
-			writer.exitChunk();
-			writer.insertChunk(makeTag("SAMP"));
-			writer.writeString(AudioKitFiles::cms_defaultSampleName, "sampleName");
-			writer.writeFloat(1.0f, "weight");
-			writer.exitChunk();
-			writer.exitForm();
-			writer.exitForm();
-		});
+		return AudioKitFiles::makeSoundTemplate(AudioKitFiles::cms_defaultSampleName, false);
 	}
 
 	// The arrow keys (the game's codes 37 to 40) steer the player in the world view: the

@@ -34,6 +34,7 @@
 #include "shared/imageAtlas/ImageAtlas.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/nullAudio/NullAudio.h"
+#include "shared/openAl11/OpenAl11.h"
 #include "shared/setup/SetupClientEngine.h"
 #include "shared/skeletalAnimation/KeyframeSkeletalAnimationTemplate.h"
 #include "shared/skeletalAnimation/SkeletalAnimationTemplateList.h"
@@ -65,6 +66,7 @@
 #include "shared/property/PropertyTemplateList.h"
 #include "shared/setup/SetupSharedEngine.h"
 
+#include "clientTestSupport/AlLoopbackDevice.h"
 #include "clientTestSupport/ClientEffectFiles.h"
 #include "clientTestSupport/RecordingAudio.h"
 #include "starterDataKit/ClientEffectKitFiles.h"
@@ -361,30 +363,36 @@ TEST_F(SetupClientEngineTest, theControlKindsAreRegisteredAndTheKitsDefaultPageL
 	EXPECT_FATAL(UiControlFactory::createDefault(makeTag("BNDC")), "not installed");
 }
 
-// No device back end is built yet: whatever "audio" names, the null one plays, and a device
-// back end that was asked for says so.
+// Without a sound device (every test's opener gives none) "openal11" says so and the null
+// back end plays; "null" and the names of no back end install it silently; a headless run's
+// default is "null".
 TEST_F(SetupClientEngineTest, theAudioKeyChoosesTheBackEndInAnyCase)
 {
 	struct Case
 	{
 		char const * audio;
+		char const * defaultAudio;
 		SetupClientEngine::AudioBackEnd backEnd;
 		char const * information;
 	};
 	Case const cases[] = {
-		{nullptr, SetupClientEngine::ABE_openAl11, "no OpenAL back end yet"},
-		{"OpenAL11", SetupClientEngine::ABE_openAl11, "no OpenAL back end yet"},
-		{"ANDROID3", SetupClientEngine::ABE_android3, "no Android back end yet"},
-		{"null", SetupClientEngine::ABE_null, nullptr},
-		{"openal", SetupClientEngine::ABE_null, nullptr},
+		{nullptr, "openal11", SetupClientEngine::ABE_openAl11, "no sound device: the null audio back end plays"},
+		{"OpenAL11", "openal11", SetupClientEngine::ABE_openAl11, "no sound device: the null audio back end plays"},
+		{"ANDROID3", "openal11", SetupClientEngine::ABE_android3, "no Android back end"},
+		{"null", "openal11", SetupClientEngine::ABE_null, nullptr},
+		{"openal", "openal11", SetupClientEngine::ABE_null, nullptr},
+		{nullptr, "null", SetupClientEngine::ABE_null, nullptr},
+		{"openal11", "null", SetupClientEngine::ABE_openAl11, "no sound device: the null audio back end plays"},
 	};
 	for (Case const & c : cases)
 	{
-		SCOPED_TRACE(c.audio ? c.audio : "no key");
+		SCOPED_TRACE(std::string(c.audio ? c.audio : "no key") + " by default " + c.defaultAudio);
 		m_errors.clear();
 		m_kit.installEngine(SetupSharedEngine::Data(), c.audio ? std::string("[ClientEngine/SetupClientEngine]\naudio=") + c.audio + "\n" : std::string());
-		EXPECT_EQ(SetupClientEngine::getChosenAudioBackEnd(), c.backEnd);
-		SetupClientEngine::install(SetupClientEngine::Data());
+		EXPECT_EQ(SetupClientEngine::getChosenAudioBackEnd(c.defaultAudio), c.backEnd);
+		SetupClientEngine::Data data;
+		data.defaultAudio = c.defaultAudio;
+		SetupClientEngine::install(data);
 		EXPECT_TRUE(dynamic_cast<NullAudio *>(Audio::getImplementation()));
 		size_t informations = 0;
 		for (std::string const & information : m_errors.informations())
@@ -397,6 +405,23 @@ TEST_F(SetupClientEngineTest, theAudioKeyChoosesTheBackEndInAnyCase)
 		SetupSharedEngine::remove();
 		EXPECT_FALSE(Audio::getImplementation());
 	}
+}
+
+// With a device, "openal11" plays through it, silently; the removal closes it.
+TEST_F(SetupClientEngineTest, withASoundDeviceTheOpenAlBackEndPlaysThroughIt)
+{
+	SetupClientEngine::setAudioDeviceOpener(&AlLoopbackDevice::openForSetUp);
+	m_kit.installEngine();
+	SetupClientEngine::install(SetupClientEngine::Data());
+	OpenAl11 * const openAl = dynamic_cast<OpenAl11 *>(Audio::getImplementation());
+	ASSERT_NE(openAl, nullptr);
+	EXPECT_EQ(OpenAl11::getInstance(), openAl);
+	EXPECT_NE(AlLoopbackDevice::getLastOpened(), nullptr);
+	for (std::string const & information : m_errors.informations())
+		EXPECT_EQ(information.find("null audio back end"), std::string::npos) << information;
+	SetupSharedEngine::remove();
+	EXPECT_EQ(OpenAl11::getInstance(), nullptr);
+	SetupClientEngine::setAudioDeviceOpener(&AlLoopbackDevice::openNone);
 }
 
 // The one-shots go after the main loop and before the sound templates and samples they play,

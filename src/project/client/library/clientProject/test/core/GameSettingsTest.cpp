@@ -18,6 +18,7 @@
 #include "shared/userInterface/UiParameterInterface.h"
 #include "shared/userInterface/UiParameterTable.h"
 
+#include "starterDataKit/AudioKitFiles.h"
 #include "starterDataKit/ClientGameKitFiles.h"
 #include "testSupport/FuzzSeeds.h"
 
@@ -273,7 +274,7 @@ TEST_F(GameSettingsTest, theStarterKitsRecordReads)
 	EXPECT_TRUE(settings.hasLoadingTips());
 	EXPECT_EQ(settings.getLoadingTips().size(), 3u);
 	EXPECT_NE(settings.getWaitingPage(), nullptr);
-	EXPECT_TRUE(settings.getFrontEndMusicName().isEmpty());
+	EXPECT_EQ(settings.getFrontEndMusicName().getStdString(), AudioKitFiles::cms_frontEndMusicName);
 	// The joystick's ring and knob are pictures of the kit's own atlas.
 	ASSERT_NE(settings.getJoystickAtlas(), nullptr);
 	EXPECT_EQ(settings.getJoystickAtlas()->getFileName(), CrcString("imageatlas/joystick.iat"));

@@ -18,6 +18,7 @@
 
 #include "opengl_ff/OpenGl_FF.h"
 #include "shared/audio/SoundTemplate.h"
+#include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/core/ClientEngineConfig.h"
 #include "shared/data/DataFileReadInterface.h"
@@ -379,6 +380,8 @@ namespace HudWindowKitPictureTestNamespace
 			UiParameterTable::install();
 			HudWindowPictureTestNamespace::installHudPageDrawing();
 			FontList::install();
+			// The kit's click and the tutorial's music name samples.
+			SampleList::install();
 			SoundTemplateList::install();
 			SoundTemplate::install();
 			UiTextStyleTable::install();

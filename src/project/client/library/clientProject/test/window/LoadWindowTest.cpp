@@ -33,6 +33,7 @@
 #include "clientTestSupport/NullClientData.h"
 #include "clientTestSupport/RecordingClientEffectKinds.h"
 #include "clientTestSupport/TestHttpResponder.h"
+#include "starterDataKit/AudioKitFiles.h"
 #include "testSupport/InjectedClock.h"
 #include "testSupport/LoopbackPeer.h"
 
@@ -493,8 +494,10 @@ TEST_F(LoadFixture, thePreloadsRunFirstHighestIndexFirstAndTheStoreAsksForTheEna
 	EXPECT_EQ(ItunesStore::getPriceTextForProduct("gems_large"), "$5");
 	EXPECT_NE(std::find(m_errors.informations().begin(), m_errors.informations().end(), std::string("store update complete (2 products available)")), m_errors.informations().end());
 
+	// The kit's front-end music.
 	ASSERT_TRUE(runLoading());
-	EXPECT_EQ(GameWindowState::get().primaryTrack->getSoundTemplate(), nullptr);
+	ASSERT_NE(GameWindowState::get().primaryTrack->getSoundTemplate(), nullptr);
+	EXPECT_EQ(GameWindowState::get().primaryTrack->getSoundTemplate()->getFileName().getStdString(), AudioKitFiles::cms_frontEndMusicName);
 }
 
 TEST_F(LoadFixture, anAccountIdOfZeroBytesStillReachesTheOfferWall)

@@ -58,6 +58,7 @@
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
 #include "shared/nullAudio/NullAudio.h"
+#include "shared/openAl11/OpenAl11.h"
 #include "shared/particle/AlphaFromCurveParticleModifier.h"
 #include "shared/particle/AlphaTestReferenceFromCurveParticleModifier.h"
 #include "shared/particle/BelowPlaneParticleDeathCriteria.h"
@@ -185,13 +186,27 @@ namespace SetupClientEngineNamespace
 		return new NullRenderer(Os::getScreenWidth(), Os::getScreenHeight(), fixedFunction);
 	}
 
-	// No sound device is driven yet: the device back ends that "audio" names get the null
-	// back end too, with a line that says so.
-	Audio::Implementation * createAudio()
+	SetupClientEngine::AudioDeviceOpener ms_audioDeviceOpener = nullptr;
+
+	// "openal11" plays through the sound device that the opener gives (the default device
+	// unless a test gave its own); without one the null back end plays, with a line that says
+	// so. No Android back end exists here.
+	Audio::Implementation * createAudio(SetupClientEngine::Data const & data)
 	{
-		SetupClientEngine::AudioBackEnd const backEnd = SetupClientEngine::getChosenAudioBackEnd();
-		if (backEnd != SetupClientEngine::ABE_null)
-			REPORT_INFORMATION(("SetupClientEngine: no %s back end yet: the null audio back end plays", backEnd == SetupClientEngine::ABE_openAl11 ? "OpenAL" : "Android"));
+		SetupClientEngine::AudioBackEnd const backEnd = SetupClientEngine::getChosenAudioBackEnd(data.defaultAudio);
+		if (backEnd == SetupClientEngine::ABE_openAl11)
+		{
+			SetupClientEngine::AudioDevice device;
+			if (ms_audioDeviceOpener)
+				device = ms_audioDeviceOpener();
+			else
+				device.device = OpenAl11::openDefaultDevice();
+			if (device.device)
+				return new OpenAl11(device.device, device.contextAttributes);
+			REPORT_INFORMATION(("no sound device: the null audio back end plays"));
+		}
+		else if (backEnd == SetupClientEngine::ABE_android3)
+			REPORT_INFORMATION(("SetupClientEngine: no Android back end: the null audio back end plays"));
 		return new NullAudio;
 	}
 }
@@ -204,9 +219,9 @@ bool SetupClientEngine::isGlRendererChosen()
 	return StringUtilities::compareNoCase(renderer, cms_glRenderer) == 0;
 }
 
-SetupClientEngine::AudioBackEnd SetupClientEngine::getChosenAudioBackEnd()
+SetupClientEngine::AudioBackEnd SetupClientEngine::getChosenAudioBackEnd(char const * const defaultAudio)
 {
-	char const * const audio = ConfigFile::getKeyString("ClientEngine/SetupClientEngine", "audio", "openal11");
+	char const * const audio = ConfigFile::getKeyString("ClientEngine/SetupClientEngine", "audio", defaultAudio);
 	if (StringUtilities::compareNoCase(audio, "android3") == 0)
 		return ABE_android3;
 	if (StringUtilities::compareNoCase(audio, "openal11") == 0)
@@ -234,7 +249,7 @@ void SetupClientEngine::install(Data const & data)
 
 	ms_ownedRenderer = createRenderer(data);
 	Graphics::install(ms_ownedRenderer);
-	ms_ownedAudio = createAudio();
+	ms_ownedAudio = createAudio(data);
 	Audio::install(ms_ownedAudio);
 
 	// Graphics.
@@ -434,6 +449,11 @@ void SetupClientEngine::installParticles()
 }
 
 // Deletes the renderer and the audio back end, which the facades have forgotten by now.
+void SetupClientEngine::setAudioDeviceOpener(AudioDeviceOpener const opener)
+{
+	ms_audioDeviceOpener = opener;
+}
+
 void SetupClientEngine::remove()
 {
 	delete ms_ownedRenderer;

@@ -1,0 +1,89 @@
+// The program with a sound device: the set-up is given OpenAL Soft's loopback device in
+// place of the default one, and each frame's sound is rendered from it between the frames.
+#include "RoadTestFixture.h"
+
+#include "shared/setup/SetupClientEngine.h"
+
+#include "clientTestSupport/AlLoopbackDevice.h"
+
+using namespace RoadTestNamespace;
+
+namespace RoadSoundTestNamespace
+{
+	// What the frames rendered: one main-loop frame's worth of the device's mix each.
+	struct Heard
+	{
+		std::vector<float> levels;
+		// The frame (an index into levels) of the tap.
+		size_t tapped = 0;
+	};
+
+	class RoadSoundTest : public RoadTest
+	{
+	protected:
+		void SetUp() override
+		{
+			RoadTest::SetUp();
+			SetupClientEngine::setAudioDeviceOpener(&AlLoopbackDevice::openForSetUp);
+			m_arguments = {"[ClientEngine/SetupClientEngine]", "audio=openal11"};
+		}
+
+		void TearDown() override
+		{
+			SetupClientEngine::setAudioDeviceOpener(&AlLoopbackDevice::openNone);
+			RoadTest::TearDown();
+		}
+
+		// Renders after every frame, from the first, for as long as the program runs.
+		void renderEveryFrame(Heard & heard)
+		{
+			m_render = [this, &heard] {
+				heard.levels.push_back(AlLoopbackDevice::getRms(AlLoopbackDevice::render(AlLoopbackDevice::getLastOpened(), AlLoopbackDevice::cms_framesPerMainLoopFrame)));
+				m_input.call(static_cast<uint32>(heard.levels.size() + 1), m_render);
+			};
+			m_input.call(1, m_render);
+		}
+
+		std::function<void()> m_render;
+	};
+
+	float loudestBetween(std::vector<float> const & levels, size_t const from, size_t const to)
+	{
+		float loudest = 0.0f;
+		for (size_t frame = from; frame < std::min(to, levels.size()); ++frame)
+			loudest = std::max(loudest, levels[frame]);
+		return loudest;
+	}
+}
+
+using namespace RoadSoundTestNamespace;
+
+// Before the sign-in nothing plays (the front end's music starts with the loading); a tap on
+// the account window's remember switch renders the kit's click.
+TEST_F(RoadSoundTest, aButtonTapRendersTheKitsClick)
+{
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}}, 2);
+	bool checked = false;
+	std::thread script([&] {
+		uint32_t codeVersion = 0;
+		checked = m_server.acceptClient([] {}, LoopbackServer::cms_startUpMilliseconds) && m_server.runCheck([] {}, true, 0, codeVersion) && m_server.getPeer().waitForClose();
+	});
+	Heard heard;
+	renderEveryFrame(heard);
+	RoadDriver road(m_input, m_errors);
+	road.waitFor("AccountWindow", [](Window & window) { return static_cast<AccountWindow &>(window).getStatus() == AccountWindow::S_loginAllowed; });
+	road.run("AccountWindow", [&heard](Window &) { heard.tapped = heard.levels.size(); });
+	road.tap("AccountWindow", "RememberPassword");
+	road.waitFor("AccountWindow", [&heard](Window &) { return heard.levels.size() > heard.tapped + 10; });
+
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	script.join();
+	web.finish();
+
+	EXPECT_TRUE(road.isFinished());
+	EXPECT_TRUE(checked);
+	EXPECT_FALSE(m_errors.hasInformationContaining("no sound device"));
+	ASSERT_GT(heard.tapped, 0u);
+	EXPECT_LT(loudestBetween(heard.levels, 0, heard.tapped), 1.0e-4f) << "before the tap";
+	EXPECT_GT(loudestBetween(heard.levels, heard.tapped, heard.tapped + 10), 0.02f) << "the click";
+}
