@@ -5,6 +5,9 @@
 #include "shared/core/ClientGameConfig.h"
 #include "shared/window/GameWindow.h"
 
+#include "shared/inventory/ItemTemplateList.h"
+#include "shared/quest/QuestTemplateList.h"
+
 #include "testSupport/RsaTestKeyPair.h"
 #include "testSupport/TestDataKit.h"
 
@@ -41,6 +44,23 @@ public:
 		m_clientGameConfigInstalled = true;
 	}
 
+	// The item and quest template lists, likewise.
+	void installItemTemplates()
+	{
+		if (m_itemTemplatesInstalled)
+			return;
+		ItemTemplateList::install();
+		m_itemTemplatesInstalled = true;
+	}
+
+	void installQuestTemplates()
+	{
+		if (m_questTemplatesInstalled)
+			return;
+		QuestTemplateList::install();
+		m_questTemplatesInstalled = true;
+	}
+
 	RsaTestKeyPair keys;
 	TestDataKit data;
 
@@ -57,6 +77,8 @@ private:
 
 	bool m_gameWindowInstalled = false;
 	bool m_clientGameConfigInstalled = false;
+	bool m_itemTemplatesInstalled = false;
+	bool m_questTemplatesInstalled = false;
 };
 
 #endif

@@ -63,8 +63,7 @@ namespace InventoryPageBenchmarkNamespace
 		Setup()
 		{
 			installWorldViewForBenchmarks();
-			// Only this benchmark of the program reads items.
-			ItemTemplateList::install();
+			BenchmarkEngine::get().installItemTemplates();
 			EquipmentSlotTable::install();
 			EquipmentSlotTable::load();
 			TestDataKit & data = BenchmarkEngine::get().data;

@@ -58,6 +58,7 @@ namespace ClientConversationPropertyTestNamespace
 
 	void writeCharacters(TestDataKit const & kit)
 	{
+		kit.writeFile(ClientConversationProperty::cms_overheadPageName, blankPage());
 		kit.writeFile(SharedGameKitFiles::cms_defaultConversationName, SharedGameKitFiles::makeDefaultConversation());
 		kit.writeFile(cs_elderConversation, makeConversation(makeSample()));
 		kit.writeFile(cs_elderName, makeCharacterTemplate({cs_elderConversation}));

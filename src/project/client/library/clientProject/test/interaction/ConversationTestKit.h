@@ -9,6 +9,7 @@
 #include "shared/core/Crc.h"
 #include "shared/object/Object.h"
 
+#include "clientTestSupport/UiPageTestKit.h"
 #include "testSupport/DataFileBuilder.h"
 
 #include <cstdint>
@@ -59,6 +60,16 @@ namespace ConversationTestKit
 		addLines(tree, "PRSP", conversation.responses);
 		tree.end().end();
 		return tree.toIff();
+	}
+
+	// A blank page, for the kit's conversation pages: theirs have controls, whose factory the
+	// session's tests do not install.
+	inline std::string blankPage()
+	{
+		DataFileBuilder page;
+		UiPageTestKit::openPage(page, 480, 320, "");
+		UiPageTestKit::closePage(page);
+		return page.toXml();
 	}
 
 	// An object template whose property templates are those files, in order.

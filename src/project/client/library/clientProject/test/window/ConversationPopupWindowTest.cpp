@@ -4,6 +4,7 @@
 #include "../interaction/ConversationTestKit.h"
 #include "../quest/QuestSessionFixture.h"
 
+#include "shared/interaction/ClientConversationProperty.h"
 #include "shared/interaction/ClientConversationPropertyTemplate.h"
 #include "shared/window/ConversationPopupWindow.h"
 
@@ -15,7 +16,16 @@
 #include "shared/player/statistic/StatisticData.h"
 #include "shared/player/statistic/StatisticEvents.h"
 
+#include "shared/game/DynamicDataNamespace.h"
+#include "shared/game/SessionCollaborators.h"
+#include "shared/graphics/Graphics.h"
+#include "shared/graphics/GraphicsWorld.h"
+#include "shared/math/Transform.h"
+#include "shared/object/ObjectNotification.h"
+#include "shared/object/ObjectTemplateList.h"
+
 #include "clientTestSupport/GraphicsInstalls.h"
+#include "clientTestSupport/RecordingRenderer.h"
 #include "clientTestSupport/SharedGameConfigKit.h"
 #include "clientTestSupport/UiPageTestKit.h"
 #include "testSupport/ItemTemplateFile.h"
@@ -93,13 +103,20 @@ namespace ConversationPopupWindowTestNamespace
 			UiPageTestKit::openPage(page, 480, 320, "");
 			UiPageTestKit::closePage(page);
 			m_data.writeFile(ConversationPopupWindow::cms_pageName, page.toXml());
+			m_data.writeFile(ClientConversationProperty::cms_overheadPageName, blankPage());
 			QuestSessionFixture::SetUp();
-			GraphicsInstalls::installTextures(nullptr);
+			installGraphics();
 			ImageAtlasList::install();
 			ClientConversationPropertyTemplate::install();
 			writeQuestConfig({{cs_questLimitTextField, "No more than %LIMIT% quests (%LIMIT%)"}, {cs_requirementMetColorField, "[met]"}, {cs_requirementUnmetColorField, "[unmet]"}});
 			makeQuestModel(cs_playerId);
 			connect();
+		}
+
+		// Pictures for the icons; no drawing.
+		virtual void installGraphics()
+		{
+			GraphicsInstalls::installTextures(nullptr);
 		}
 
 		void TearDown() override
@@ -218,13 +235,20 @@ TEST_F(ConversationPopupWindowTest, aConversationShowsTheLineTheNamesAndTheRespo
 TEST_F(ConversationPopupWindowTest, aResponseIsSentAndAnnouncedAndClosesWhileOneOutOfRangeDoesNothing)
 {
 	makeWorld({}, {});
+	EffectLog effects({"greet", "wave", "npc_bow", "player_bow"});
+	effects.listen(m_stranger, "stranger");
+	effects.listen(m_player, "player");
 	m_window->show(m_stranger, CrcString("Well met."), responses(2));
+	EXPECT_EQ(effects.lines, std::vector<std::string>({"stranger:greet(-)"}));
 	EXPECT_FALSE(tap("conversationPopup|Response_2"));
 	EXPECT_FALSE(tap("conversationPopup|Response_-1"));
 	EXPECT_TRUE(sent().empty());
 
+	// The character's property plays the response's effects.
+	effects.lines.clear();
 	EXPECT_TRUE(tap("conversationPopup|Response_1"));
 	EXPECT_EQ(sent(), std::vector<std::string>({"Response(21,1)"}));
+	EXPECT_EQ(effects.lines, std::vector<std::string>({"stranger:npc_bow(player)", "player:player_bow(stranger)"}));
 
 	// While the close request stands, commands do nothing.
 	m_window->processUiEvent(CrcString("conversationPopup|Response_0"), 1.0f);
@@ -232,13 +256,17 @@ TEST_F(ConversationPopupWindowTest, aResponseIsSentAndAnnouncedAndClosesWhileOne
 	EXPECT_TRUE(m_close);
 }
 
-TEST_F(ConversationPopupWindowTest, exitClosesAlways)
+TEST_F(ConversationPopupWindowTest, exitAlwaysClosesAndPlaysTheLeaveEventOfACharactersConversation)
 {
 	makeWorld({}, {});
+	EffectLog effects({"greet", "wave"});
+	effects.listen(m_stranger, "stranger");
 	EXPECT_TRUE(tap("conversationPopup|Exit"));
+	EXPECT_TRUE(effects.lines.empty());
 	m_window->show(m_stranger, CrcString("Well met."), responses(1));
 	EXPECT_TRUE(tap("conversationPopup|Exit"));
 	EXPECT_TRUE(sent().empty());
+	EXPECT_EQ(effects.lines, std::vector<std::string>({"stranger:greet(-)", "stranger:wave(-)"}));
 }
 
 TEST_F(ConversationPopupWindowTest, theRewardLabelsAnswerAsTheirTableSays)
@@ -413,4 +441,100 @@ TEST_F(ConversationPopupWindowTest, questOffersByCrcChangeNothingForAnUnknownQue
 	tap("conversationPopup|rewardChoiceSelected_0");
 	EXPECT_TRUE(tap("conversationPopup|CompleteQuest"));
 	EXPECT_EQ(sent(), std::vector<std::string>({"QuestComplete(0,9," + std::to_string(questCrc(cs_rewardQuest)) + "," + std::to_string(questCrc("item/sword.itm")) + ")"}));
+}
+
+// ======================================================================
+// The focus view over the session's real graphics world, drawn through a recording renderer.
+
+namespace ConversationPopupWindowTestNamespace
+{
+	char const * const cs_focusedConversationName = "property/conversation/focused.cnv";
+	char const * const cs_focusedName = "object/focused.obt";
+
+	class ConversationFocusViewTest : public ConversationPopupWindowTest
+	{
+	protected:
+		void SetUp() override
+		{
+			Conversation focused = makeSample();
+			focused.focusHardpoint = "head";
+			m_data.writeFile(cs_focusedConversationName, makeConversation(focused));
+			m_data.writeFile(cs_focusedName, makeCharacterTemplate({cs_focusedConversationName}));
+			ConversationPopupWindowTest::SetUp();
+		}
+
+		// The session's real graphics world, made with the model, over the recording renderer.
+		void installGraphics() override
+		{
+			SessionGraphics::setFactory(&DynamicDataNamespace::WorldGraphics::create);
+			m_renderer = std::make_unique<RecordingRenderer>(480, 320);
+			GraphicsInstalls::installShaders(m_renderer.get());
+			GraphicsInstalls::installWorldDrawing();
+			Graphics::beginScene(nullptr);
+			Graphics::pushViewport(Viewport(0, 0, 480, 320));
+		}
+
+		void TearDown() override
+		{
+			m_window.reset();
+			Graphics::popViewport();
+			Graphics::endScene();
+			ConversationPopupWindowTest::TearDown();
+		}
+
+		// The focus view's calls of one draw of the window.
+		std::vector<std::string> drawCalls()
+		{
+			m_renderer->clearCalls();
+			m_window->draw(Graphics::getRenderInterface());
+			std::vector<std::string> calls;
+			for (std::string const & call : m_renderer->getCalls())
+			{
+				std::string const name = call.substr(0, call.find(' '));
+				if (name == "clearViewport" || name == "enableFog" || name == "disableFog")
+					calls.push_back(name);
+			}
+			return calls;
+		}
+
+		std::unique_ptr<RecordingRenderer> m_renderer;
+	};
+}
+
+TEST_F(ConversationFocusViewTest, onlyAConversationWithAFocusHardpointDrawsTheWorldBehindThePageAndThePlayerComesBack)
+{
+	makeWorld({}, {});
+	std::shared_ptr<Object> const focused = fireCreate(22, cs_focusedName, std::string());
+	ASSERT_TRUE(focused);
+	ASSERT_TRUE(m_window->getCamera());
+	// Something attached to the player.
+	std::shared_ptr<Object> const worn = ObjectTemplateList::createObject(CrcString("object/plain.obt"));
+	m_player->addChildObject(worn, CrcString());
+	GraphicsWorld & world = m_window->getCamera()->getGraphicsWorld();
+	ObjectNotification const & notification = *world.getObjectNotification();
+	ASSERT_TRUE(m_player->hasNotification(&notification));
+	int const objects = world.getNumberOfObjects(GraphicsWorld::LI_main);
+
+	m_window->show(m_stranger, CrcString("Well met."), responses(1));
+	EXPECT_FALSE(boolean("conversationPopup|focused"));
+	EXPECT_TRUE(drawCalls().empty());
+
+	// The character lacks the hardpoint: the camera stays where it was.
+	Transform placed;
+	placed.setPosition(Vector(1.0f, 2.0f, 3.0f));
+	m_window->getCamera()->setTransform_o2p(placed);
+	m_window->show(focused, CrcString("Well met."), responses(1));
+	EXPECT_TRUE(boolean("conversationPopup|focused"));
+	// Cleared first, the world drawn in fog, the fog off before the page.
+	std::vector<std::string> const calls = drawCalls();
+	ASSERT_GE(calls.size(), 3u);
+	EXPECT_EQ(calls[0], "clearViewport");
+	EXPECT_EQ(calls[1], "enableFog");
+	EXPECT_EQ(calls.back(), "disableFog");
+	EXPECT_EQ(m_window->getCamera()->getPosition_w(), Vector(1.0f, 2.0f, 3.0f));
+
+	// The player and what it wears are in the world view's graphics world again.
+	EXPECT_TRUE(m_player->hasNotification(&notification));
+	EXPECT_TRUE(worn->hasNotification(&notification));
+	EXPECT_EQ(world.getNumberOfObjects(GraphicsWorld::LI_main), objects);
 }
