@@ -58,7 +58,9 @@
 #include "shared/quest/QuestTemplateList.h"
 #include "shared/window/ConversationPopupWindow.h"
 #include "starterDataKit/SampleKitFiles.h"
+#include "clientTestSupport/GraphicsInstalls.h"
 #include "clientTestSupport/UiPageTestKit.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
 
 #include "testSupport/DungeonTemplateFiles.h"
 #include "testSupport/FuzzFrameFeeder.h"
@@ -143,6 +145,9 @@ namespace SessionMessagesFuzzNamespace
 			QuestTemplateList::install();
 			ConversationPropertyTemplate::install();
 			ClientConversationPropertyTemplate::install();
+			// The pop-up's portraits and item icons are pictures.
+			GraphicsInstalls::installTextures(nullptr);
+			ImageAtlasList::install();
 		}
 
 		TestDataKit kit;
