@@ -3,6 +3,7 @@
 #include "shared/ability/activation/ProjectileAbilityActivationStrategy.h"
 #include "shared/clientEffect/SubEffectModifierFactory.h"
 #include "shared/clientEffect/SubEffectTemplateFactory.h"
+#include "shared/conversation/ConversationPropertyTemplate.h"
 #include "shared/core/PropertyTemplateKind.h"
 #include "shared/goal/GoalPropertyTemplate.h"
 #include "shared/inventory/InventoryPropertyTemplate.h"
@@ -42,6 +43,10 @@ void ClientSetUpInstalls::installReplacedGameKinds()
 	Tag const inventoryTag = InventoryPropertyTemplate::cms_tag;
 	if (PropertyTemplateList::getExternalClassNames().count(inventoryTag) == 0 && PropertyTemplateList::getClassNames().count(inventoryTag) == 0)
 		InventoryPropertyTemplate::install();
+	// The conversation template's own install binds its tag with its default file.
+	Tag const conversationTag = ConversationPropertyTemplate::cms_tag;
+	if (PropertyTemplateList::getExternalClassNames().count(conversationTag) == 0 && PropertyTemplateList::getClassNames().count(conversationTag) == 0)
+		ConversationPropertyTemplate::install();
 	installGameQuestKinds();
 	installSubEffectFactories();
 }

@@ -7,8 +7,9 @@
 namespace ClientSetUpInstalls
 {
 	// The projectile builder and the bindings of the player ("PLAY"), team ("TEAM"), skill
-	// ("SKIL"), mission progress ("MISP"), goal ("GOLP"), inventory ("INVN"), quester and quest
-	// provider property templates, each unless its tag is bound already; the exit chain takes
+	// ("SKIL"), mission progress ("MISP"), goal ("GOLP"), inventory ("INVN"), conversation
+	// ("CVNP", with its default file), quester and quest provider property templates, each
+	// unless its tag is bound already; the exit chain takes
 	// them down. Also the sub-effect factories.
 	void installReplacedGameKinds();
 

@@ -404,7 +404,9 @@ namespace ClientGameKitFilesNamespace
 
 	// A button of the default style with a caption, raising one event when released (none for
 	// a panel).
-	void writeButtonControl(DataFileWriteInterface & writer, char const * const caption, char const * const event, char const * const startEvent = nullptr, char const * const cancelEvent = nullptr)
+	// The caption is literal text, or a label for "T_string".
+	void writeButtonControl(DataFileWriteInterface & writer, char const * const caption, char const * const event, char const * const startEvent = nullptr, char const * const cancelEvent = nullptr,
+		char const * const captionType = "T_text")
 	{
 		writer.insertForm(makeTag("BUTC"));
 		writer.insertForm(makeTag("0008"));
@@ -414,7 +416,7 @@ namespace ClientGameKitFilesNamespace
 		writer.writeString("default", "ButtonStyleName");
 		writer.writeBool(false, "Event passthrough");
 		writer.exitChunk();
-		writeUiText(writer, "T_text", caption);
+		writeUiText(writer, captionType, caption);
 		writer.exitForm();
 		writer.exitForm();
 		for (auto const & [tag, pressEvent] : {std::pair<Tag, char const *>{makeTag("SEVT"), startEvent}, {makeTag("CEVT"), cancelEvent}})
@@ -460,6 +462,8 @@ namespace ClientGameKitFilesNamespace
 			{
 				if (control.kind == 'b' || control.kind == 'p')
 					writeButtonControl(writer, control.text, control.event);
+				else if (control.kind == 's')
+					writeButtonControl(writer, control.text, control.event, nullptr, nullptr, "T_string");
 				else
 					writeTextControl(writer, control.text, "body", false, control.kind == 'l' ? "T_text" : control.kind == 'i' ? "T_integer" : "T_string");
 				writeControlCommon(writer, control.name, control.x, control.y, control.width, control.height, 1, 1, control.shownBy, control.invert);
@@ -1436,6 +1440,47 @@ std::string ClientGameKitFiles::makeEmotePopUpPage()
 	}
 	controls.push_back({'l', "Wait", "Wait a moment", nullptr, 0, row(4), 400, 56, "emotePopup|canUseThrottledAction", true});
 	controls.push_back({'b', "Exit", "Close", "emotePopup|Exit", 0, row(5), 240, 56});
+	return makePage(controls);
+}
+
+std::string ClientGameKitFiles::makeOverheadConversationPage()
+{
+	return makePage({{'t', "Name", "play|playerName", nullptr, 0, 0, 300, 40}});
+}
+
+std::string ClientGameKitFiles::makeConversationPopUpPage()
+{
+	// A deque: its texts stay where they are as it grows.
+	std::deque<std::string> texts;
+	auto const text = [&texts](std::string value) { return texts.emplace_back(std::move(value)).c_str(); };
+	std::vector<Control> controls;
+	controls.push_back({'t', "Name", "conversationPopup|name_0", nullptr, 0, row(0), 600, 56});
+	// The conversation page: the line and the responses, one layout per count.
+	controls.push_back({'t', "Request", "conversationPopup|request", nullptr, 0, row(1), 1000, 56, "conversationPopup|isConvoPage"});
+	for (int count = 1; count <= 3; ++count)
+		for (int index = 0; index < count; ++index)
+		{
+			std::string const number = std::to_string(index);
+			controls.push_back({'s', text("Response" + std::to_string(count) + "_" + number), text("conversationPopup|response_" + number), text("conversationPopup|Response_" + number),
+				-300 * (count - 1) / 2 + 300 * index, row(2), 280, 56, text("conversationPopup|hasResponses_" + std::to_string(count))});
+		}
+	controls.push_back({'b', "ShowQuest", "Quest", "conversationPopup|ShowQuest", 0, row(3), 240, 56, "conversationPopup|canShowQuest"});
+	// The quest pages.
+	controls.push_back({'t', "QuestName", "conversationPopup|questName", nullptr, 0, row(1), 1000, 56, "conversationPopup|isConvoPage", true});
+	controls.push_back({'t', "GrantText", "conversationPopup|questGrantText", nullptr, 0, row(2), 1000, 56, "conversationPopup|isQuestGrantPage"});
+	controls.push_back({'t', "CompleteText", "conversationPopup|questCompleteText", nullptr, 0, row(2), 1000, 56, "conversationPopup|isQuestCompletePage"});
+	for (int index = 0; index < 2; ++index)
+	{
+		std::string const number = std::to_string(index);
+		controls.push_back({'s', text("Choice" + number), text("conversationPopup|rewardChoiceName_" + number), text("conversationPopup|rewardChoiceSelected_" + number), -300 + 300 * index, row(4),
+			280, 56, text("conversationPopup|rewardChoiceExists_" + number)});
+	}
+	controls.push_back({'s', "Always0", "conversationPopup|rewardAlwaysName_0", "conversationPopup|rewardAlwaysSelected_0", 300, row(4), 280, 56, "conversationPopup|rewardAlwaysExists_0"});
+	controls.push_back({'i', "Gold", "conversationPopup|rewardGoldAmount", nullptr, -300, row(5), 200, 56, "conversationPopup|rewardHasGold"});
+	controls.push_back({'t', "Selected", "conversationPopup|rewardSelectedItemName", nullptr, 150, row(5), 500, 56, "conversationPopup|rewardItemSelected"});
+	controls.push_back({'b', "Take", "Take", "conversationPopup|GrantQuest", -150, row(6), 240, 56, "conversationPopup|isQuestGrantPage"});
+	controls.push_back({'b', "HandIn", "Hand in", "conversationPopup|CompleteQuest", -150, row(6), 240, 56, "conversationPopup|isQuestCompletePage"});
+	controls.push_back({'b', "Exit", "Close", "conversationPopup|Exit", 150, row(6), 240, 56});
 	return makePage(controls);
 }
 

@@ -46,6 +46,9 @@ namespace ClientGameKitFiles
 	char const * const cms_chooseTeamPopUpPageName = "ui/hud/chooseteam_popup.uip";
 	char const * const cms_chatPopUpPageName = "ui/hud/chat_popup.uip";
 	char const * const cms_emotePopUpPageName = "ui/hud/emote_popup.uip";
+	// The name over a character the player can talk to ("play|playerName").
+	char const * const cms_overheadConversationPageName = "ui/hud/overhead_conversation.uip";
+	char const * const cms_conversationPopUpPageName = "ui/hud/conversation_popup.uip";
 	char const * const cms_leaderboardPageName = "ui/leaderboard.uip";
 	char const * const cms_defaultInformationPageName = "ui/defaultinformation.uip";
 	// The information pages' domain, the notification panel's default page's.
@@ -146,6 +149,12 @@ namespace ClientGameKitFiles
 	std::string makeChooseTeamPopUpPage();
 	std::string makeChatPopUpPage();
 	std::string makeEmotePopUpPage();
+	std::string makeOverheadConversationPage();
+	// The conversation, quest-grant and quest-complete pages of the conversation pop-up: the
+	// line with one layout per count of one to three responses and the quest button; the
+	// quest's name and text, two choice and one always reward slot, the gold, and the take and
+	// hand-in buttons.
+	std::string makeConversationPopUpPage();
 	// The leaderboard: the board's category and the class shown, ten rows of name and value,
 	// the paging of boards and classes, and the way back. The notification panel's default
 	// page, in the information pages' domain: a text and its dismissal.

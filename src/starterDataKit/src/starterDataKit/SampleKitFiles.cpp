@@ -2,6 +2,7 @@
 
 #include "starterDataKit/ClientEffectKitFiles.h"
 #include "starterDataKit/ClientPropertyKitFiles.h"
+#include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/QuestKitFiles.h"
 #include "starterDataKit/ShaderKitFiles.h"
 #include "starterDataKit/TextureKitFiles.h"
@@ -670,7 +671,50 @@ namespace SampleKitFilesNamespace
 		});
 	}
 
-	std::string makeNpcObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_npcQuestsTemplateName}); }
+	// Version "0008". The kit's client-effect event table names only "hit", "levelUp" and
+	// "_onCreate": the enter and leave events are two of them, the lines play none.
+	std::string makeNpcConversation()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("CVNP"));
+			writer.insertForm(makeTag("0008"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeInt32(0, "integerValue");
+			writer.writeString(ImageKitFiles::cms_defaultIconName, "icon");
+			writer.writeString("levelUp", "enterEvent");
+			writer.writeString("hit", "leaveEvent");
+			// The quest markers rise by this height and already float over the head.
+			writer.writeFloat(0.0f, "overheadHeight");
+			writer.writeString(SampleKitFiles::cms_headHardpointName, "focusHardpoint");
+			writer.exitChunk();
+			writer.insertChunk(makeTag("NAME"));
+			writer.writeString(SampleKitFiles::cms_npcName, "name");
+			writer.exitChunk();
+			auto const writeLine = [&writer](int32 const id, char const * const text) {
+				writer.insertForm(makeTag("DITM"));
+				writer.insertForm(makeTag("0003"));
+				writer.insertChunk(makeTag("DATA"));
+				writer.writeInt32(id, "id");
+				writer.writeString(text, "text");
+				writer.writeString("", "npcEvent");
+				writer.writeString("", "playerEvent");
+				writer.exitChunk();
+				writer.exitForm();
+				writer.exitForm();
+			};
+			writer.insertForm(makeTag("NPCR"));
+			writeLine(1, SampleKitFiles::cms_npcLine);
+			writer.exitForm();
+			writer.insertForm(makeTag("PRSP"));
+			writeLine(1, "Farewell.");
+			writeLine(2, "Tell me more.");
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	std::string makeNpcObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_npcQuestsTemplateName, SampleKitFiles::cms_npcConversationName}); }
 
 	std::string makeQuestInProgressMarkerAppearance() { return makeComposite({{cms_propBlueMeshName, SampleKitFiles::cms_questMarkerPosition}}); }
 	std::string makeQuestAvailableMarkerAppearance() { return makeComposite({{cms_propYellowMeshName, SampleKitFiles::cms_questMarkerPosition}}); }
@@ -1074,6 +1118,7 @@ std::vector<StarterDataKit::File> const & SampleKitFiles::getFiles()
 		{cms_sparksTextureName, &makeSparksTexture},
 		{cms_questerPropertyTemplateName, &makeQuesterPropertyTemplate},
 		{cms_npcQuestsTemplateName, &makeNpcQuestsTemplate},
+		{cms_npcConversationName, &makeNpcConversation},
 		{cms_npcObjectTemplateName, &makeNpcObjectTemplate},
 		{cms_questInProgressMarkerAppearanceName, &makeQuestInProgressMarkerAppearance},
 		{cms_questAvailableMarkerAppearanceName, &makeQuestAvailableMarkerAppearance},

@@ -80,6 +80,12 @@ namespace SampleKitFiles
 	char const * const cms_questerPropertyTemplateName = "property/quester.prp";
 	char const * const cms_npcObjectTemplateName = "object/sample_npc.obt";
 	char const * const cms_npcQuestsTemplateName = "property/questprovider/sample_npc.prp";
+	// The giver's conversation: its name, the default icon, the line 1 with the responses 1
+	// "Farewell." and 2 "Tell me more.", enter and leave events, and the focus hardpoint at the
+	// skeleton's head.
+	char const * const cms_npcConversationName = "property/conversation/sample_npc.cnv";
+	char const * const cms_npcName = "Sample Elder";
+	char const * const cms_npcLine = "Well met, traveller.";
 	char const * const cms_questInProgressMarkerName = "object/quest_marker_in_progress.obt";
 	char const * const cms_questAvailableMarkerName = "object/quest_marker_available.obt";
 	char const * const cms_questReadyMarkerName = "object/quest_marker_ready.obt";

@@ -383,6 +383,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_chooseTeamPopUpPageName, &ClientGameKitFiles::makeChooseTeamPopUpPage},
 		{ClientGameKitFiles::cms_chatPopUpPageName, &ClientGameKitFiles::makeChatPopUpPage},
 		{ClientGameKitFiles::cms_emotePopUpPageName, &ClientGameKitFiles::makeEmotePopUpPage},
+		{ClientGameKitFiles::cms_overheadConversationPageName, &ClientGameKitFiles::makeOverheadConversationPage},
+		{ClientGameKitFiles::cms_conversationPopUpPageName, &ClientGameKitFiles::makeConversationPopUpPage},
 		{ClientGameKitFiles::cms_leaderboardPageName, &ClientGameKitFiles::makeLeaderboardPage},
 		{ClientGameKitFiles::cms_defaultInformationPageName, &ClientGameKitFiles::makeDefaultInformationPage},
 		{ClientGameKitFiles::cms_gameNotificationControllerTableName, &ClientGameKitFiles::makeGameNotificationControllerTable},

@@ -5,6 +5,8 @@
 #include "shared/core/ClientGameConfig.h"
 #include "shared/window/GameWindow.h"
 
+#include "shared/quest/QuestTemplateList.h"
+
 #include "testSupport/RsaTestKeyPair.h"
 #include "testSupport/TestDataKit.h"
 
@@ -41,6 +43,15 @@ public:
 		m_clientGameConfigInstalled = true;
 	}
 
+	// The quest template list, likewise once for the program.
+	void installQuestTemplates()
+	{
+		if (m_questTemplatesInstalled)
+			return;
+		QuestTemplateList::install();
+		m_questTemplatesInstalled = true;
+	}
+
 	RsaTestKeyPair keys;
 	TestDataKit data;
 
@@ -57,6 +68,7 @@ private:
 
 	bool m_gameWindowInstalled = false;
 	bool m_clientGameConfigInstalled = false;
+	bool m_questTemplatesInstalled = false;
 };
 
 #endif

@@ -64,7 +64,7 @@ namespace QuestManagerBenchmarkNamespace
 			GameWindow::setQuestGuideArrowEnabled(true);
 			data.writeFile(SampleKitFiles::cms_questGuideArrowName, SessionTestKitNamespace::objectTemplateFile({}));
 			BenchmarkEngine::get().installClientGameConfig();
-			QuestTemplateList::install();
+			BenchmarkEngine::get().installQuestTemplates();
 			ClientSetUpInstalls::installGameQuestKinds();
 			ClientQuesterPropertyTemplate::install();
 			if (!Collision::Quadrant::isInstalled())

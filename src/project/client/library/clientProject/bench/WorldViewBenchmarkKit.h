@@ -8,6 +8,7 @@
 #include "shared/window/ChatPopupWindow.h"
 #include "shared/window/ChooseTeamPopupWindow.h"
 #include "shared/window/ClientGameServerWindow.h"
+#include "shared/window/ConversationPopupWindow.h"
 #include "shared/window/EmotePopupWindow.h"
 #include "shared/window/HudWindow.h"
 #include "shared/window/RespawnWindow.h"
@@ -37,7 +38,7 @@ inline void installWorldViewForBenchmarks()
 	DataFileBuilder page;
 	UiPageTestKit::openPage(page, 480, 320, "");
 	UiPageTestKit::closePage(page);
-	for (char const * const name : {ClientGameServerWindow::cms_pageName, RespawnWindow::cms_pageName, ChooseTeamPopupWindow::cms_pageName, ChatPopupWindow::cms_pageName, EmotePopupWindow::cms_pageName})
+	for (char const * const name : {ClientGameServerWindow::cms_pageName, RespawnWindow::cms_pageName, ChooseTeamPopupWindow::cms_pageName, ChatPopupWindow::cms_pageName, EmotePopupWindow::cms_pageName, ConversationPopupWindow::cms_pageName})
 		data.writeFile(name, page.toXml());
 }
 

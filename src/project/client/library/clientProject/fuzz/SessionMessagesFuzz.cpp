@@ -3,7 +3,8 @@
 // completion, the friend lists, friend status, ignore lists, removals, dungeon-access verdicts,
 // daily rewards, account data and flags, the stash, the character list, the guild roster and
 // member status, the leaderboard, chat, tells, system messages, server warnings, tracked events,
-// local notifications, user-interface states, trade, motion, move-tos and debug motion) split into frames as the
+// local notifications, user-interface states, trade, motion, move-tos and debug motion, and a
+// conversation character's requests and quest offers shown by the conversation pop-up) split into frames as the
 // connection splits them, handled by the zone's handlers and the stand-ins for those not built
 // yet, and fired at one live session model, which is then destroyed. Whatever arrives, the id
 // map holds exactly the objects in the world under their ids, the zone and account flags stay
@@ -13,8 +14,10 @@
 // the guild roster stays in its order, the chat keeps its limits, a chat line carries no markup
 // but the template's, a walker (the client's own motion property) altered after each frame
 // never walks from a finite position to one that is not, and the model leaves nothing
-// subscribed behind.
+// subscribed behind. The pop-up answers its labels within its lists whatever it was shown.
 #include "../test/game/DungeonTablesTestKit.h"
+#include "../test/interaction/ConversationTestKit.h"
+#include "../test/quest/QuestTestKit.h"
 #include "../test/game/SessionTopicsTestKit.h"
 #include "FuzzZoneHandlers.h"
 
@@ -45,6 +48,19 @@
 #include "shared/message/ZoneCompletedMessage.h"
 #include "shared/userInterface/UiPageList.h"
 #include "shared/world/World.h"
+#include "shared/conversation/ConversationPropertyTemplate.h"
+#include "shared/game/QuestAndInteractionEvents.h"
+#include "shared/interaction/ClientConversationProperty.h"
+#include "shared/interaction/ClientConversationPropertyTemplate.h"
+#include "shared/interaction/ConversationShowEvent.h"
+#include "shared/message/InteractionMessages.h"
+#include "shared/message/QuestMessages.h"
+#include "shared/quest/QuestTemplateList.h"
+#include "shared/window/ConversationPopupWindow.h"
+#include "starterDataKit/SampleKitFiles.h"
+#include "clientTestSupport/GraphicsInstalls.h"
+#include "clientTestSupport/UiPageTestKit.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
 
 #include "testSupport/DungeonTemplateFiles.h"
 #include "testSupport/FuzzFrameFeeder.h"
@@ -79,6 +95,19 @@ namespace SessionMessagesFuzzNamespace
 			kit.writeFile("property/motion/walker.mpc", motion.toIff());
 			kit.writeFile("object/walker.obt", SessionTestKitNamespace::objectTemplateFile({"property/motion/walker.mpc"}));
 			kit.writeFile("dungeon/crypt.dng", DungeonTemplateFiles::makeDungeon(DungeonTemplateFiles::DungeonFile()).toIff());
+			// The kit's conversation character, on a plain object (the kit's draws with a
+			// skeleton, whose kinds the engine here lacks), and a quest with rewards that the
+			// offers name by its CRC.
+			kit.writeFile(SampleKitFiles::cms_npcObjectTemplateName, SessionTestKitNamespace::objectTemplateFile({SampleKitFiles::cms_npcConversationName}));
+			QuestTestKit::QuestFile quest;
+			quest.rewardGold = 5;
+			quest.rewardChoiceItems = {"item/default.itm", "item/missing.itm"};
+			quest.rewardAlwaysItems = {"item/default.itm"};
+			kit.writeFile("quest/fuzz.qst", QuestTestKit::makeQuest(quest));
+			// The pop-up's page and the name over the character, blank: the kit's have
+			// controls, whose factory is not installed here.
+			kit.writeFile(ConversationPopupWindow::cms_pageName, ConversationTestKit::blankPage());
+			kit.writeFile(ClientConversationProperty::cms_overheadPageName, ConversationTestKit::blankPage());
 			kit.installEngine();
 			// Zone setups fetch the dungeon's template and heads-up page, the tips table and the tip's icon.
 			DungeonTemplateList::install();
@@ -113,12 +142,74 @@ namespace SessionMessagesFuzzNamespace
 			loadDungeonTables(kit, {DungeonTableFiles::row("dungeon/crypt.dng", 9)});
 			SessionTestKitNamespace::installPlayerProperty();
 			installFuzzZoneHandlers();
+			QuestTemplateList::install();
+			ConversationPropertyTemplate::install();
+			ClientConversationPropertyTemplate::install();
+			// The pop-up's portraits and item icons are pictures.
+			GraphicsInstalls::installTextures(nullptr);
+			ImageAtlasList::install();
 		}
 
 		TestDataKit kit;
 	};
 
 	SessionTestKitNamespace::TestDynamicData * ms_model = nullptr;
+
+	// The pop-up as the heads-up display hosts it: shown by the session's conversation and
+	// quest offer events.
+	class PopUpHost
+	{
+	public:
+		explicit PopUpHost(std::shared_ptr<SessionTestKitNamespace::TestDynamicData> const & model) :
+			m_model(model),
+			m_window(nullptr, model, &m_closeRequested)
+		{
+			ConversationShowEvent::get().subscribe(*m_model, this, &PopUpHost::onShow);
+			QuestOfferEvent::get().subscribe(*m_model, this, &PopUpHost::onOffer);
+			QuestCompletionOfferEvent::get().subscribe(*m_model, this, &PopUpHost::onCompletionOffer);
+		}
+
+		~PopUpHost()
+		{
+			ConversationShowEvent::get().unsubscribe(*m_model, this, &PopUpHost::onShow);
+			QuestOfferEvent::get().unsubscribe(*m_model, this, &PopUpHost::onOffer);
+			QuestCompletionOfferEvent::get().unsubscribe(*m_model, this, &PopUpHost::onCompletionOffer);
+		}
+
+		PopUpHost(PopUpHost const &) = delete;
+		PopUpHost & operator=(PopUpHost const &) = delete;
+
+		// Every family's label at indices around its lists, a selection of each reward, and the
+		// responses' buttons, which the closed window ignores.
+		void exercise(uint32 const seed)
+		{
+			for (char const * const family : {"conversationPopup|hasResponses_", "conversationPopup|rewardAlwaysExists_", "conversationPopup|rewardChoiceCanUse_", "conversationPopup|rewardAlwaysCanUse_"})
+				for (int index = -1; index <= 3; ++index)
+					static_cast<void>(m_window.getBoolean(CrcString(family + std::to_string(index))));
+			for (char const * const family : {"conversationPopup|name_", "conversationPopup|response_", "conversationPopup|rewardChoiceName_", "conversationPopup|rewardAlwaysName_"})
+				for (int index = -1; index <= 3; ++index)
+					static_cast<void>(m_window.getString(CrcString(family + std::to_string(index))));
+			m_window.processUiEvent(CrcString("conversationPopup|rewardChoiceSelected_" + std::to_string(static_cast<int32>(seed % 4) - 1)), 1.0f);
+			for (char const * const label : {"conversationPopup|request", "conversationPopup|questName", "conversationPopup|rewardSelectedItemName", "conversationPopup|rewardSelectedItemRequirements"})
+				static_cast<void>(m_window.getString(CrcString(label)));
+			static_cast<void>(m_window.getInteger(CrcString("conversationPopup|rewardGoldAmount")));
+			static_cast<void>(m_window.getImage(CrcString("conversationPopup|rewardSelectedItemIcon")));
+			m_window.processUiEvent(CrcString("conversationPopup|ShowQuest"), 1.0f);
+			m_window.processUiEvent(CrcString("conversationPopup|Response_" + std::to_string(static_cast<int32>(seed % 5) - 1)), 1.0f);
+			m_closeRequested = false;
+		}
+
+	private:
+		void onShow(std::shared_ptr<Object> const & object, CrcString const & text, std::vector<ConversationResponse> const & responses) { m_window.show(object, text, responses); }
+		void onOffer(std::shared_ptr<Object> const & provider, uint32 const questId, uint32 const iconId, CrcString const & name) { m_window.showQuestOffer(provider, questId, iconId, name); }
+		void onCompletionOffer(uint32 const questId, uint32 const iconId, CrcString const & name) { m_window.showQuestCompletion(questId, iconId, name); }
+
+		std::shared_ptr<SessionTestKitNamespace::TestDynamicData> const m_model;
+		bool m_closeRequested = false;
+		ConversationPopupWindow m_window;
+	};
+
+	PopUpHost * ms_popUpHost = nullptr;
 
 	// The messages the target feeds; the zone table may hold more.
 	bool handlesType(uint32 const type)
@@ -139,7 +230,8 @@ namespace SessionMessagesFuzzNamespace
 			ServerWarningMessage::getStaticType(), ServerTrackedEventMessage::getStaticType(), ScheduleLocalNotificationMessage::getStaticType(), SetUiStateMessage::getStaticType(),
 			GuildRosterBeginMessage::getStaticType(), GuildRosterSegmentMessage::getStaticType(), GuildRosterEndMessage::getStaticType(),
 			GuildRosterClearMessage::getStaticType(), GuildMemberStatusMessage::getStaticType(), LeaderboardResponseMessage::getStaticType(),
-			GuildAddInviteMessage::getStaticType(), GuildNameMessage::getStaticType(), GuildSetRankMessage::getStaticType()};
+			GuildAddInviteMessage::getStaticType(), GuildNameMessage::getStaticType(), GuildSetRankMessage::getStaticType(),
+			ConversationNpcRequestMessage::getStaticType(), ConversationEndMessage::getStaticType(), QuestOfferMessage::getStaticType(), QuestCompletionOfferMessage::getStaticType()};
 		return std::find(std::begin(s_types), std::end(s_types), type) != std::end(s_types);
 	}
 
@@ -263,6 +355,7 @@ namespace SessionMessagesFuzzNamespace
 		if (type == CreateObjectMessage::getStaticType())
 			exercisePlayer(payload, length);
 		walk();
+		ms_popUpHost->exercise(length);
 
 		// The map names the objects in the world under their own ids.
 		for (auto const & entry : ms_model->getObjectsById())
@@ -279,7 +372,12 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const * data, size_t size)
 		auto const model = std::make_shared<SessionTestKitNamespace::TestDynamicData>(session);
 		model->setPlayerId(1);
 		ms_model = model.get();
-		FuzzFrameFeeder::feed(data, size, handleFrame);
+		{
+			PopUpHost host(model);
+			ms_popUpHost = &host;
+			FuzzFrameFeeder::feed(data, size, handleFrame);
+			ms_popUpHost = nullptr;
+		}
 		ms_model = nullptr;
 	}
 	resetFuzzZoneHandlerState();

@@ -29,15 +29,27 @@ namespace QuestTestKit
 		std::string activeDungeon;
 		float reminderTime = 0.0f;
 		std::vector<std::string> triggerMessages;
+		int32_t rewardGold = 0;
+		// Item template file names: "RWCH" and "RWAW", each when not empty.
+		std::vector<std::string> rewardChoiceItems;
+		std::vector<std::string> rewardAlwaysItems;
 	};
 
 	inline std::string makeQuest(QuestFile const & file)
 	{
 		DataFileBuilder tree;
-		tree.form("QSTT").form("0013").chunk("DATA").i32(0).i32(1).i32(0).i32(0).i32(file.tagCount).f32(1.0f).str(file.name).str("");
+		tree.form("QSTT").form("0013").chunk("DATA").i32(0).i32(1).i32(0).i32(file.rewardGold).i32(file.tagCount).f32(1.0f).str(file.name).str("");
 		for (char const * const text : {"grant", "complete", "active", "ready", "hint"})
 			tree.str(text);
 		tree.str(file.activeDungeon).str("").str("").i32(0).f32(file.reminderTime).end();
+		for (auto const & [tag, items] : {std::make_pair("RWCH", &file.rewardChoiceItems), std::make_pair("RWAW", &file.rewardAlwaysItems)})
+			if (!items->empty())
+			{
+				tree.chunk(tag);
+				for (std::string const & item : *items)
+					tree.str(item);
+				tree.end();
+			}
 		if (!file.triggerMessages.empty())
 		{
 			tree.chunk("QTTM");
@@ -84,6 +96,8 @@ namespace QuestTestKit
 		std::vector<std::string> completed;
 		std::optional<float> overheadHeight;
 		std::vector<std::string> kitTags;
+		// A conversation template file named after the giver's forms, when given.
+		std::string conversationFile;
 	};
 
 	inline std::string makeGiverTemplate(Giver const & giver)
@@ -117,6 +131,8 @@ namespace QuestTestKit
 			tree.form("CVNP").form("0008").chunk("DATA").i32(0).str("").str("").str("").f32(*giver.overheadHeight).str("").end().chunk("NAME").end().form("NPCR").end().form("PRSP").end().end().end();
 		for (std::string const & tag : giver.kitTags)
 			tree.form(tag).chunk("DATA").i32(0).end().end();
+		if (!giver.conversationFile.empty())
+			tree.form("NAME").chunk("DATA").str(giver.conversationFile).end().end();
 		tree.end().end().end();
 		return tree.toIff();
 	}

@@ -12,7 +12,7 @@
 #include "shared/utility/AssetLoader.h"
 #include "shared/window/HudWindow.h"
 #include "shared/window/standIn/BarkPopupWindow.h"
-#include "shared/window/standIn/ConversationPopupWindow.h"
+#include "shared/window/ConversationPopupWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
 #include "shared/utility/PlatinumVendorTable.h"
 #include "shared/window/PlatinumVendorWindow.h"
@@ -298,10 +298,9 @@ TEST_F(HudWindowTest, oneBarkClosedGoesOutHalfASecondAfterTheBarkPopUpAsksToClos
 
 TEST_F(HudWindowTest, aConversationShowsUntilHalfASecondAfterItsCloseRequestAndSendsNothing)
 {
-	QuestOfferEvent::fire(*m_session, nullptr, 7, 3, CrcString("Elder"));
+	ConversationShowEvent::fire(*m_session, nullptr, CrcString("Well met."), {});
 	ASSERT_TRUE(m_hud->isConversationPopupVisible());
-	EXPECT_EQ(m_hud->getConversationPopupWindow().getShown().kind, ConversationPopupWindow::Shown::K_questOffer);
-	EXPECT_EQ(m_hud->getConversationPopupWindow().getShown().questId, 7u);
+	EXPECT_EQ(m_hud->getConversationPopupWindow().getString(CrcString("conversationPopup|request")), "Well met.");
 	*m_hud->getConversationPopupWindow().getCloseRequested() = true;
 	update(0.3f);
 	EXPECT_TRUE(m_hud->isConversationPopupVisible());

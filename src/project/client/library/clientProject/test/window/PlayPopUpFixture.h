@@ -45,7 +45,7 @@ protected:
 		CaptionedIconTableList::install();
 		ClientGameConfig::install();
 		runProjectInitializeChain();
-		for (char const * const name : {"ui/respawn.uip", "ui/hud/chooseteam_popup.uip", "ui/hud/chat_popup.uip", "ui/hud/emote_popup.uip", "ui/platinumpurchase.uip"})
+		for (char const * const name : {"ui/respawn.uip", "ui/hud/chooseteam_popup.uip", "ui/hud/chat_popup.uip", "ui/hud/emote_popup.uip", "ui/platinumpurchase.uip", "ui/hud/conversation_popup.uip"})
 			m_data.writeFile(name, emptyPage());
 		makeModel();
 		connect();

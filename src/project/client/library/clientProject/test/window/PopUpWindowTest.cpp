@@ -305,6 +305,9 @@ TEST_F(PopUpWindowTest, theStarterKitsPagesOfPlayHoldTheControlsOfTheirLabels)
 		{"ui/hud/chooseteam_popup.uip", {"Score_red", "Player_red_0", "Player_blue_1", "Choose_red", "Choose_blue", "Exit"}},
 		{"ui/hud/chat_popup.uip", {"QuickChatText0", "QuickChat3", "Customize2", "CustomChat", "Exit"}},
 		{"ui/hud/emote_popup.uip", {"PlayEmote0_0", "PlayEmote1_1", "Unlock1", "Wait", "Exit"}},
+		{"ui/hud/conversation_popup.uip", {"Name", "Request", "Response1_0", "Response2_1", "Response3_2", "ShowQuest", "QuestName", "GrantText", "CompleteText", "Choice0", "Choice1", "Always0",
+			"Gold", "Selected", "Take", "HandIn", "Exit"}},
+		{"ui/hud/overhead_conversation.uip", {"Name"}},
 	};
 	for (Case const & c : cases)
 	{

@@ -9,6 +9,7 @@
 #include "shared/gameNotification/GameNotificationManager.h"
 #include "shared/window/ChatPopupWindow.h"
 #include "shared/window/ChooseTeamPopupWindow.h"
+#include "shared/window/ConversationPopupWindow.h"
 #include "shared/window/EmotePopupWindow.h"
 #include "shared/window/GameWindow.h"
 #include "shared/window/RespawnWindow.h"
@@ -48,9 +49,9 @@
 namespace WindowTestKit
 {
 	// The pages of the pop-ups that the world view's heads-up display makes.
-	inline std::array<char const *, 4> hudPopUpPageNames()
+	inline std::array<char const *, 5> hudPopUpPageNames()
 	{
-		return {RespawnWindow::cms_pageName, ChooseTeamPopupWindow::cms_pageName, ChatPopupWindow::cms_pageName, EmotePopupWindow::cms_pageName};
+		return {RespawnWindow::cms_pageName, ChooseTeamPopupWindow::cms_pageName, ChatPopupWindow::cms_pageName, EmotePopupWindow::cms_pageName, ConversationPopupWindow::cms_pageName};
 	}
 
 	// The chunk "ACCT" of a file of today: the install id masked as the client masks it, then

@@ -33,6 +33,7 @@
 #include "shared/game/SocialManager.h"
 #include "shared/gameNotification/GameNotificationControllerTable.h"
 #include "shared/gameNotification/GameNotificationManager.h"
+#include "shared/interaction/ClientConversationPropertyTemplate.h"
 #include "shared/interaction/ConversationEndMessageHandler.h"
 #include "shared/interaction/ConversationNpcRequestMessageHandler.h"
 #include "shared/interaction/UseObjectBeginMessageHandler.h"
@@ -257,6 +258,7 @@ void SetupClientProject::install()
 	ClientScriptedMotionPropertyTemplate::install();
 	ClientQuesterPropertyTemplate::install();
 	ClientQuestProviderPropertyTemplate::install();
+	ClientConversationPropertyTemplate::install();
 	SessionPreferences::install();
 
 	// The client's builder of projectile activations in place of the game library's.

@@ -26,7 +26,7 @@
 #include "shared/window/standIn/BarkPopupWindow.h"
 #include "shared/window/standIn/CampaignUiHelper.h"
 #include "shared/ui/ChatUiHelper.h"
-#include "shared/window/standIn/ConversationPopupWindow.h"
+#include "shared/window/ConversationPopupWindow.h"
 #include "shared/window/standIn/FriendUiHelper.h"
 #include "shared/window/standIn/GameFlowUiHelper.h"
 #include "shared/ui/GameNotificationUiHelper.h"
