@@ -72,11 +72,11 @@ namespace LobbyMainWindowTestNamespace
 	};
 
 	// A deal window that counts itself as the real one will.
-	class LobbyTestDealWindow : public TestGameWindow, public DealOfTheDayWindow
+	class LobbyTestDealWindow : public WindowTestKit::TestGameWindow, public DealOfTheDayWindow
 	{
 	public:
 		LobbyTestDealWindow() :
-			TestGameWindow("DealOfTheDayWindow")
+			WindowTestKit::TestGameWindow("DealOfTheDayWindow")
 		{
 		}
 	};
