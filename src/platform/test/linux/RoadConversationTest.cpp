@@ -3,7 +3,7 @@
 // and a target box). A tap on it sends "ConversationStartMessage"; the server answers with the
 // conversation's line and both responses, which the conversation pop-up shows over the world;
 // a tap on the second response's button sends "ConversationPlayerResponseMessage", and the
-// pop-up asks the heads-up display to close it.
+// pop-up asks the heads-up display to close it, which hides it after its delay.
 #include "RoadTestFixture.h"
 
 #include "shared/graphics/Camera.h"
@@ -168,6 +168,13 @@ TEST_F(RoadConversationTest, aTapOnATalkerOpensItsConversationAndATapOnAResponse
 	}, [](Window & window) { return hudOf(window).isConversationPopupVisible(); });
 	// The pop-up asks its host to close it (the heads-up display hides it after its delay).
 	road.run("ClientGameServerWindow", [this](Window & window) { see(window, m_afterResponse); }, [](Window & window) { return *hudOf(window).getConversationPopupWindow().getCloseRequested(); });
+	// The program's frames take their time from the injected clock: a tenth of a second a
+	// frame until the display has hidden the pop-up.
+	PopUpSeen closed;
+	road.run("ClientGameServerWindow", [&closed](Window & window) { see(window, closed); }, [this](Window & window) {
+		m_clock.advanceSeconds(0.1);
+		return !hudOf(window).isConversationPopupVisible();
+	}, 30);
 	EXPECT_EQ(runRoad(road, web.getPort()), 0);
 	login.thread.join();
 	web.finish();
@@ -182,4 +189,5 @@ TEST_F(RoadConversationTest, aTapOnATalkerOpensItsConversationAndATapOnAResponse
 	EXPECT_EQ(m_heard.respondedTo, cs_talkerId);
 	EXPECT_EQ(m_heard.response, 2);
 	EXPECT_TRUE(m_afterResponse.closeRequested);
+	EXPECT_FALSE(closed.visible);
 }
