@@ -3,6 +3,7 @@
 // over a quest of two choice items, one always item and gold, a choice selected. Beside it the
 // reference: the same labels' answers looked up in a hash map keyed by their CRCs.
 #include "ItemWorldBenchmarkKit.h"
+#include "LabelFrameBenchmarkKit.h"
 #include "WorldViewBenchmarkKit.h"
 #include "../test/quest/QuestTestKit.h"
 
@@ -21,32 +22,18 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace ConversationPopupLabelsBenchmarkNamespace
 {
 	char const * const cs_questName = "quest/bench_reward.qst";
 
-	// The kit page's labels: 'b' a flag, 's' a text, 'i' a number.
-	struct Label
-	{
-		char kind;
-		CrcString label;
-	};
-
-	// An answer of any kind.
-	struct Answer
-	{
-		std::string const * text = nullptr;
-		int32 number = 0;
-		bool flag = false;
-	};
+	using namespace LabelFrameBenchmarkKit;
 
 	std::vector<Label> makeLabels()
 	{
 		std::vector<Label> labels;
-		auto const add = [&labels](char const kind, std::string const & label) { labels.push_back({kind, CrcString(label)}); };
+		auto const add = [&labels](char const kind, std::string const & label) { labels.push_back({CrcString(label), kind == 's' ? K_string : kind == 'i' ? K_integer : K_boolean}); };
 		add('s', "conversationPopup|name_0");
 		add('b', "conversationPopup|isConvoPage");
 		add('s', "conversationPopup|request");
@@ -123,31 +110,10 @@ namespace ConversationPopupLabelsBenchmarkNamespace
 		return s_setup;
 	}
 
-	Answer ask(ConversationPopupWindow & window, Label const & label)
+	// The page's answerer, asked one label.
+	auto asker(Setup & setup)
 	{
-		Answer answer;
-		if (label.kind == 's')
-			answer.text = &window.getString(label.label);
-		else if (label.kind == 'i')
-			answer.number = window.getInteger(label.label);
-		else
-			answer.flag = window.getBoolean(label.label);
-		return answer;
-	}
-
-	// What a frame's answers add up to: the texts' lengths, the numbers and the flags set.
-	size_t tally(Answer const & answer)
-	{
-		return answer.text ? answer.text->size() : static_cast<size_t>(answer.number) + (answer.flag ? 1 : 0);
-	}
-
-	size_t expectedTotal()
-	{
-		Setup & setup = getSetup();
-		size_t total = 0;
-		for (Label const & label : setup.labels)
-			total += tally(ask(*setup.window, label));
-		return total;
+		return [&setup](Label const & label) { return askHost(*setup.window, label); };
 	}
 }
 
@@ -156,19 +122,7 @@ using namespace ConversationPopupLabelsBenchmarkNamespace;
 static void BM_ConversationPopupLabelsOfOneFrame(benchmark::State & state)
 {
 	Setup & setup = getSetup();
-	size_t const expected = expectedTotal();
-	size_t total = 0;
-	for (auto _ : state)
-	{
-		Os::incrementFrameNumber();
-		total = 0;
-		for (Label const & label : setup.labels)
-			total += tally(ask(*setup.window, label));
-		benchmark::DoNotOptimize(total);
-	}
-	if (total != expected || expected == 0)
-		state.SkipWithError("the pop-up answered otherwise");
-	state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(setup.labels.size()));
+	measureFrames(state, setup.labels, asker(setup));
 }
 BENCHMARK(BM_ConversationPopupLabelsOfOneFrame);
 
@@ -176,24 +130,6 @@ BENCHMARK(BM_ConversationPopupLabelsOfOneFrame);
 static void BM_ReferenceCrcHashMapConversationLabelsOfOneFrame(benchmark::State & state)
 {
 	Setup & setup = getSetup();
-	size_t const expected = expectedTotal();
-	std::unordered_map<uint32, Answer> answers;
-	for (Label const & label : setup.labels)
-		answers[label.label.getCrc()] = ask(*setup.window, label);
-	size_t total = 0;
-	for (auto _ : state)
-	{
-		Os::incrementFrameNumber();
-		total = 0;
-		for (Label const & label : setup.labels)
-		{
-			auto const found = answers.find(label.label.getCrc());
-			total += found != answers.end() ? tally(found->second) : 0;
-		}
-		benchmark::DoNotOptimize(total);
-	}
-	if (total != expected)
-		state.SkipWithError("the map answered otherwise");
-	state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(setup.labels.size()));
+	measureReferenceFrames(state, setup.labels, asker(setup));
 }
 BENCHMARK(BM_ReferenceCrcHashMapConversationLabelsOfOneFrame);

@@ -5,6 +5,7 @@
 // reference: the same answers looked up in a hash map keyed by the labels' CRCs.
 #include "BenchmarkEngine.h"
 #include "ItemWorldBenchmarkKit.h"
+#include "LabelFrameBenchmarkKit.h"
 #include "WorldViewBenchmarkKit.h"
 
 #include "shared/ui/VendorUiHelper.h"
@@ -25,33 +26,11 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace StorefrontLabelsBenchmarkNamespace
 {
-	enum Kind
-	{
-		K_boolean,
-		K_integer,
-		K_string,
-		K_image
-	};
-
-	struct Label
-	{
-		CrcString label;
-		Kind kind;
-	};
-
-	// An answer of any kind, as the page asks them.
-	struct Answer
-	{
-		bool flag = false;
-		int32 number = 0;
-		std::string const * text = nullptr;
-		std::shared_ptr<UiImage const> image;
-	};
+	using namespace LabelFrameBenchmarkKit;
 
 	struct Host : UiParameterInterface
 	{
@@ -128,31 +107,10 @@ namespace StorefrontLabelsBenchmarkNamespace
 		return s_setup;
 	}
 
-	Answer ask(VendorUiHelper & helper, Label const & label)
+	// The page's answerer, asked one label.
+	auto asker(Setup & setup)
 	{
-		Answer answer;
-		switch (label.kind)
-		{
-		case K_boolean: helper.getBoolean(label.label, answer.flag); break;
-		case K_integer: helper.getInteger(label.label, answer.number); break;
-		case K_string: helper.getString(label.label, answer.text); break;
-		case K_image: helper.getImage(label.label, answer.image); break;
-		}
-		return answer;
-	}
-
-	// What a frame's answers add up to: texts' lengths, numbers, flags and images.
-	size_t tally(Answer const & answer)
-	{
-		return (answer.flag ? 1 : 0) + static_cast<size_t>(answer.number) + (answer.text ? answer.text->size() : 0) + (answer.image ? 1 : 0);
-	}
-
-	size_t frameOf(Setup & setup)
-	{
-		size_t total = 0;
-		for (Label const & label : setup.labels)
-			total += tally(ask(*setup.helper, label));
-		return total;
+		return [&setup](Label const & label) { return askHelper(*setup.helper, label); };
 	}
 }
 
@@ -161,18 +119,7 @@ using namespace StorefrontLabelsBenchmarkNamespace;
 static void BM_StorefrontHelperLabelsOfOneFrame(benchmark::State & state)
 {
 	Setup & setup = getSetup();
-	size_t const expected = frameOf(setup);
-	size_t total = 0;
-	for (auto _ : state)
-	{
-		total = 0;
-		for (Label const & label : setup.labels)
-			total += tally(ask(*setup.helper, label));
-		benchmark::DoNotOptimize(total);
-	}
-	if (total != expected || expected == 0)
-		state.SkipWithError("the helper answered otherwise");
-	state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(setup.labels.size()));
+	measureFrames(state, setup.labels, asker(setup));
 }
 BENCHMARK(BM_StorefrontHelperLabelsOfOneFrame);
 
@@ -180,23 +127,6 @@ BENCHMARK(BM_StorefrontHelperLabelsOfOneFrame);
 static void BM_ReferenceCrcHashMapStorefrontLabelsOfOneFrame(benchmark::State & state)
 {
 	Setup & setup = getSetup();
-	std::unordered_map<uint32, Answer> answers;
-	for (Label const & label : setup.labels)
-		answers[label.label.getCrc()] = ask(*setup.helper, label);
-	size_t const expected = frameOf(setup);
-	size_t total = 0;
-	for (auto _ : state)
-	{
-		total = 0;
-		for (Label const & label : setup.labels)
-		{
-			auto const found = answers.find(label.label.getCrc());
-			total += found != answers.end() ? tally(found->second) : 0;
-		}
-		benchmark::DoNotOptimize(total);
-	}
-	if (total != expected)
-		state.SkipWithError("the map answered otherwise");
-	state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(setup.labels.size()));
+	measureReferenceFrames(state, setup.labels, asker(setup));
 }
 BENCHMARK(BM_ReferenceCrcHashMapStorefrontLabelsOfOneFrame);
