@@ -125,9 +125,10 @@ namespace RoadLobbyTestNamespace
 			return m_zone.send(ZoneFrames::gameJoinResponse(0, {})) && waitFor(m_heard.gameWindowWaiting) && m_zone.getPeer().sendBytes(TestZoneServer::encode(playerFrames(wireTypeId(dungeonName))));
 		}
 
-		bool run()
+		// The clock requests the zone login took, answered first; the account's character, the
+		// login's success and the player; then the lobby's requests.
+		bool reachLobby()
 		{
-			// The clock requests the zone login took, answered first.
 			for (uint32_t const time : m_zone.getClockRequestTimes())
 			{
 				if (!m_zone.send(ZoneFrames::clockAnswer(time, time)))
@@ -137,7 +138,12 @@ namespace RoadLobbyTestNamespace
 			std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, false)};
 			for (ZoneFrame const & frame : playerFrames())
 				frames.push_back(frame);
-			if (!m_zone.getPeer().sendBytes(TestZoneServer::encode(frames)) || !answerLobby())
+			return m_zone.getPeer().sendBytes(TestZoneServer::encode(frames)) && answerLobby();
+		}
+
+		bool run()
+		{
+			if (!reachLobby())
 				return false;
 			// The town, entered at once.
 			if (!until("EnterTowne", &m_heard.enterTowne.emplace_back()) || !waitFor(m_heard.lobbyWaiting) || !enter(DungeonKitFiles::cms_townDungeonName))
@@ -162,16 +168,7 @@ namespace RoadLobbyTestNamespace
 		// The lobby answered, then a town entry left pending while the road looks at the lobby.
 		bool runUntilTownEntry()
 		{
-			for (uint32_t const time : m_zone.getClockRequestTimes())
-			{
-				if (!m_zone.send(ZoneFrames::clockAnswer(time, time)))
-					return false;
-				++m_heard.clockAnswers;
-			}
-			std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, false)};
-			for (ZoneFrame const & frame : playerFrames())
-				frames.push_back(frame);
-			if (!m_zone.getPeer().sendBytes(TestZoneServer::encode(frames)) || !answerLobby())
+			if (!reachLobby())
 				return false;
 			if (!until("EnterTowne", &m_heard.enterTowne.emplace_back()) || !waitFor(m_heard.lobbyWaiting))
 				return false;
