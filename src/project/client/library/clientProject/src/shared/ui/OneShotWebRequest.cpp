@@ -21,16 +21,9 @@ void OneShotWebRequest::update(bool const wanted)
 {
 	if (m_resolver && m_resolver->getResult().done)
 	{
-		AsyncDnsResolver::Result const & result = m_resolver->getResult();
-		if (wanted && (!result.ipv4Addresses.empty() || !result.ipv6Addresses.empty()))
-			m_addresses = WebServerRequests::makeShuffledAddresses(result, static_cast<uint16>(GameWindow::getWebServerPort()));
+		if (wanted)
+			m_request = WebServerRequests::startDownload(m_resolver->getResult(), m_path);
 		m_resolver.reset();
-		if (!m_addresses.empty())
-		{
-			NetworkAddress const address = m_addresses.back();
-			m_addresses.pop_back();
-			m_request = std::make_shared<HttpStream>(address, GameWindow::getWebServerAddress(), m_path);
-		}
 	}
 	if (m_request && m_request->update().done)
 		m_request.reset();

@@ -1,12 +1,9 @@
 #ifndef INCLUDED_OneShotWebRequest_H
 #define INCLUDED_OneShotWebRequest_H
 
-#include "shared/network/NetworkAddress.h"
-
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <vector>
 
 class AsyncDnsResolver;
 class HttpStream;
@@ -37,7 +34,6 @@ public:
 
 private:
 	std::shared_ptr<AsyncDnsResolver> m_resolver;
-	std::vector<NetworkAddress> m_addresses;
 	std::shared_ptr<HttpStream> m_request;
 	std::string m_path;
 };

@@ -1,6 +1,9 @@
 #include "shared/window/WebServerRequests.h"
 
+#include "shared/window/GameWindow.h"
+
 #include "shared/message/CodeVersion.h"
+#include "shared/network/HttpStream.h"
 
 #include "shared/random/Random.h"
 
@@ -25,4 +28,12 @@ std::vector<NetworkAddress> WebServerRequests::makeShuffledAddresses(AsyncDnsRes
 	for (size_t i = addresses.size(); i > 1; --i)
 		std::swap(addresses[i - 1], addresses[static_cast<size_t>(Random::random(0, static_cast<int>(i - 1)))]);
 	return addresses;
+}
+
+std::shared_ptr<HttpStream> WebServerRequests::startDownload(AsyncDnsResolver::Result const & result, std::string const & path)
+{
+	std::vector<NetworkAddress> const addresses = makeShuffledAddresses(result, static_cast<uint16>(GameWindow::getWebServerPort()));
+	if (addresses.empty())
+		return nullptr;
+	return std::make_shared<HttpStream>(addresses.back(), GameWindow::getWebServerAddress(), path);
 }

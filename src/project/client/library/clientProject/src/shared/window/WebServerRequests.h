@@ -5,8 +5,11 @@
 #include "shared/network/AsyncDnsResolver.h"
 #include "shared/network/NetworkAddress.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+class HttpStream;
 
 // What the windows that ask the web server for its texts (the sign-in window's status, the
 // loading window's and the lobby's blurb and news) share: the path of a text, kept under the
@@ -19,6 +22,10 @@ namespace WebServerRequests
 
 	// Every IPv4 address of the look-up, then every IPv6 one, each with the port, shuffled.
 	std::vector<NetworkAddress> makeShuffledAddresses(AsyncDnsResolver::Result const & result, uint16 port);
+
+	// A download of the path from one of the addresses of the configured web server's look-up
+	// (the last of them shuffled); null when the look-up gave none.
+	std::shared_ptr<HttpStream> startDownload(AsyncDnsResolver::Result const & result, std::string const & path);
 }
 
 #endif

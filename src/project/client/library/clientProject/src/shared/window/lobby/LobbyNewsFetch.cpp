@@ -12,7 +12,6 @@ float const LobbyNewsFetch::cms_retrySeconds = 3.0f;
 LobbyNewsFetch::LobbyNewsFetch() :
 	m_resolver(),
 	m_download(),
-	m_addresses(),
 	m_retryTimer(cms_retrySeconds)
 {
 }
@@ -26,15 +25,10 @@ void LobbyNewsFetch::step(float const elapsedSeconds)
 		AsyncDnsResolver::Result const & result = m_resolver->getResult();
 		if (!result.done)
 			return;
-		if (result.ipv4Addresses.empty() && result.ipv6Addresses.empty())
-		{
-			// The next attempt waits for the retry timer.
-			m_resolver.reset();
-			return;
-		}
-		m_addresses = WebServerRequests::makeShuffledAddresses(result, static_cast<uint16>(GameWindow::getWebServerPort()));
+		// Without an address the next attempt waits for the retry timer.
+		char const * const fileName = GameWindow::getBlurb().empty() ? "blurb.txt" : "news.txt";
+		m_download = WebServerRequests::startDownload(result, WebServerRequests::makePath(fileName));
 		m_resolver.reset();
-		startDownload();
 		return;
 	}
 
@@ -54,16 +48,6 @@ void LobbyNewsFetch::step(float const elapsedSeconds)
 		m_resolver = std::make_shared<AsyncDnsResolver>();
 		m_resolver->resolve(GameWindow::getWebServerAddress().c_str());
 	}
-}
-
-void LobbyNewsFetch::startDownload()
-{
-	if (m_addresses.empty())
-		return;
-	NetworkAddress const address = m_addresses.back();
-	m_addresses.pop_back();
-	char const * const fileName = GameWindow::getBlurb().empty() ? "blurb.txt" : "news.txt";
-	m_download = std::make_shared<HttpStream>(address, GameWindow::getWebServerAddress(), WebServerRequests::makePath(fileName));
 }
 
 void LobbyNewsFetch::store(std::string const & text)

@@ -1,12 +1,10 @@
 #ifndef INCLUDED_LobbyNewsFetch_H
 #define INCLUDED_LobbyNewsFetch_H
 
-#include "shared/network/NetworkAddress.h"
 #include "shared/time/Timer.h"
 
 #include <memory>
 #include <string>
-#include <vector>
 
 class AsyncDnsResolver;
 class HttpStream;
@@ -36,11 +34,8 @@ public:
 	bool isDownloading() const;
 
 private:
-	void startDownload();
-
 	std::shared_ptr<AsyncDnsResolver> m_resolver;
 	std::shared_ptr<HttpStream> m_download;
-	std::vector<NetworkAddress> m_addresses;
 	Timer m_retryTimer;
 };
 
