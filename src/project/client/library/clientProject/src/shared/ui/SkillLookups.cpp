@@ -9,14 +9,12 @@
 
 namespace SkillLookupsNamespace
 {
-	// The required skill when it names a file the skill list can read; the list would give
+	// Whether the required skill names a file the skill list can read; the list would give
 	// its default skill for any other name.
-	std::shared_ptr<Skill const> getRequiredSkill(Skill const & skill)
+	bool hasRequiredSkill(Skill const & skill)
 	{
 		CrcString const & required = skill.getRequiredSkill();
-		if (required.isEmpty() || !FileSystem::exists(required))
-			return nullptr;
-		return SkillList::fetch(required);
+		return !required.isEmpty() && FileSystem::exists(required);
 	}
 }
 
@@ -33,14 +31,16 @@ std::shared_ptr<Skill const> SkillLookups::getSkillByIndex(Object & object, int3
 std::string SkillLookups::getRequiredSkillName(Object & object, int32 const index)
 {
 	std::shared_ptr<Skill const> const skill = getSkillByIndex(object, index);
-	std::shared_ptr<Skill const> const required = skill ? getRequiredSkill(*skill) : nullptr;
-	return required ? required->getDisplayName() : std::string();
+	if (!skill || !hasRequiredSkill(*skill))
+		return std::string();
+	return SkillList::fetch(skill->getRequiredSkill())->getDisplayName();
 }
 
 int32 SkillLookups::getRequiredSkillRank(Object & object, int32 const index)
 {
 	std::shared_ptr<Skill const> const skill = getSkillByIndex(object, index);
-	return skill && getRequiredSkill(*skill) ? skill->getRequiredSkillRank() : 0;
+	// Only whether the file is there: no skill is read for a rank.
+	return skill && hasRequiredSkill(*skill) ? skill->getRequiredSkillRank() : 0;
 }
 
 int32 SkillLookups::getNextRankRequiredLevel(Object & object, int32 const index)

@@ -195,7 +195,7 @@ bool SkillUiHelper::getBoolean(CrcString const & label, bool & out)
 	else if (UiHelperLabels::hasPrefix(label, cs_isCharacterClassName))
 	{
 		if (player)
-			out = CharacterCreationTable::findEntry(player->getObjectTemplateName()).className == CrcString(std::string(UiHelperLabels::getTail(label, cs_isCharacterClassName)));
+			out = CharacterCreationTable::findEntry(player->getObjectTemplateName()).className.getStdString() == UiHelperLabels::getTail(label, cs_isCharacterClassName);
 	}
 	else
 		return false;

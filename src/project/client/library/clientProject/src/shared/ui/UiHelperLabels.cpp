@@ -7,40 +7,8 @@
 #include "shared/core/StringUtilities.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <utility>
-
-namespace UiHelperLabelsNamespace
-{
-	uint64 readWord(char const * const bytes)
-	{
-		uint64 word = 0;
-		std::memcpy(&word, bytes, sizeof(word));
-		return word;
-	}
-
-	// Equal texts, eight bytes at a time and without a library call: a host asks every label
-	// of its pages each frame, and a label's text is short. The last word overlaps the one
-	// before it rather than ending byte by byte.
-	bool isSameText(std::string const & a, std::string const & b)
-	{
-		size_t const size = a.size();
-		if (size != b.size())
-			return false;
-		char const * const left = a.data();
-		char const * const right = b.data();
-		if (size < sizeof(uint64))
-			return std::equal(left, left + size, right);
-		for (size_t at = 0; at + sizeof(uint64) < size; at += sizeof(uint64))
-			if (readWord(left + at) != readWord(right + at))
-				return false;
-		size_t const last = size - sizeof(uint64);
-		return readWord(left + last) == readWord(right + last);
-	}
-}
-
-using namespace UiHelperLabelsNamespace;
 
 bool UiHelperLabels::hasPrefix(CrcString const & label, std::string_view const prefix)
 {
@@ -142,7 +110,7 @@ UiHelperLabels::RowFamilies::Row UiHelperLabels::RowFamilies::find(CrcString con
 	for (size_t const index : {first, second})
 	{
 		Slot const & slot = m_slots[index];
-		if (slot.used && slot.crc == label.getCrc() && isSameText(slot.text, label.getStdString()))
+		if (slot.used && slot.crc == label.getCrc() && slot.text == label.getStdString())
 			return slot.row;
 	}
 	Row row;

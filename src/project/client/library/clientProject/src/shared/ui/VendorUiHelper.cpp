@@ -300,15 +300,13 @@ VendorUiHelper::VendorUiHelper(UiParameterInterface & /*host*/, std::shared_ptr<
 	}
 
 	if (Object const * const player = m_session->getPlayer().get())
-		for (int index = 0; index < CharacterCreationTable::getNumberOfEntries(); ++index)
-		{
-			CharacterCreationTable::Entry const & entry = CharacterCreationTable::getEntry(index);
-			if (entry.objectTemplate != player->getObjectTemplateName())
-				continue;
+	{
+		// The first entry of the player's template; the table answers a plain entry for none.
+		CharacterCreationTable::Entry const & entry = CharacterCreationTable::findEntry(player->getObjectTemplateName());
+		if (entry.objectTemplate == player->getObjectTemplateName())
 			if (std::shared_ptr<Icon const> const icon = IconList::fetch(entry.icon))
 				m_characterIcon = icon->getImage();
-			break;
-		}
+	}
 }
 
 VendorUiHelper::~VendorUiHelper()
