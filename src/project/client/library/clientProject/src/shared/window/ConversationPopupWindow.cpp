@@ -1,5 +1,7 @@
 #include "shared/window/ConversationPopupWindow.h"
 
+#include "shared/ui/UiHelperLabels.h"
+
 #include "shared/core/ClientGameConfig.h"
 #include "shared/game/DynamicData.h"
 #include "shared/game/ItemRequirementsText.h"
@@ -92,23 +94,6 @@ namespace ConversationPopupWindowNamespace
 	{
 		static std::string const empty;
 		return empty;
-	}
-
-	// The decimal index after the prefix, when the label starts with it.
-	bool getLabelIndex(CrcString const & label, std::string_view const prefix, int32 & index)
-	{
-		std::string const & text = label.getStdString();
-		if (!std::string_view(text).starts_with(prefix))
-			return false;
-		index = StringUtilities::toInt(text.c_str() + prefix.size());
-		return true;
-	}
-
-	// A negative index is past every list.
-	template <typename Entries>
-	bool inRange(Entries const & entries, int32 const index)
-	{
-		return static_cast<uint32>(index) < entries.size();
 	}
 
 	std::shared_ptr<PropertyTemplate const> findPropertyTemplate(Object const & object, Tag const tag)
@@ -405,7 +390,7 @@ std::shared_ptr<ItemTemplate const> ConversationPopupWindow::getSelectedReward()
 bool ConversationPopupWindow::canUse(Rewards const & rewards, int32 const index) const
 {
 	std::shared_ptr<Object> const & player = m_dynamicData->getPlayer();
-	if (!inRange(rewards, index) || !player || !rewards[static_cast<size_t>(index)])
+	if (!UiHelperLabels::isInList(index, rewards.size()) || !player || !rewards[static_cast<size_t>(index)])
 		return true;
 	return rewards[static_cast<size_t>(index)]->meetsRequirements(*player);
 }
@@ -428,7 +413,7 @@ bool ConversationPopupWindow::getBoolean(CrcString const & label)
 	ConversationPopupLabels const & labels = getLabels();
 	int32 const choices = static_cast<int32>(m_choiceRewards.size());
 	int32 index = 0;
-	if (getLabelIndex(label, cs_hasResponsesPrefix, index))
+	if (UiHelperLabels::readIndex(label, cs_hasResponsesPrefix, index))
 		return index >= 0 && static_cast<size_t>(index) == m_responses.size();
 	if (label == labels.focused)
 		return hasFocusHardpoint();
@@ -446,21 +431,21 @@ bool ConversationPopupWindow::getBoolean(CrcString const & label)
 		return m_quest && m_questIsCompletion;
 	if (label == labels.rewardHasGold)
 		return m_quest && m_quest->getData().rewardGold > 0;
-	if (getLabelIndex(label, cs_rewardAlwaysExistsPrefix, index))
-		return inRange(m_alwaysRewards, index);
+	if (UiHelperLabels::readIndex(label, cs_rewardAlwaysExistsPrefix, index))
+		return UiHelperLabels::isInList(index, m_alwaysRewards.size());
 	// A negative index answers false, even where it would add up to the selection.
-	if (getLabelIndex(label, cs_rewardAlwaysSelectedPrefix, index))
+	if (UiHelperLabels::readIndex(label, cs_rewardAlwaysSelectedPrefix, index))
 		return index >= 0 && m_selectedReward == choices + index;
-	if (getLabelIndex(label, cs_rewardAlwaysCanUsePrefix, index))
+	if (UiHelperLabels::readIndex(label, cs_rewardAlwaysCanUsePrefix, index))
 		return canUse(m_alwaysRewards, index);
-	if (getLabelIndex(label, cs_rewardChoiceExistsPrefix, index))
-		return inRange(m_choiceRewards, index);
-	if (getLabelIndex(label, cs_rewardChoiceSelectedPrefix, index))
+	if (UiHelperLabels::readIndex(label, cs_rewardChoiceExistsPrefix, index))
+		return UiHelperLabels::isInList(index, m_choiceRewards.size());
+	if (UiHelperLabels::readIndex(label, cs_rewardChoiceSelectedPrefix, index))
 		return index >= 0 && m_selectedReward == index;
-	if (getLabelIndex(label, cs_rewardChoiceCanUsePrefix, index))
+	if (UiHelperLabels::readIndex(label, cs_rewardChoiceCanUsePrefix, index))
 		return canUse(m_choiceRewards, index);
 	if (label == labels.rewardChoiceIsSelected)
-		return m_choiceRewards.empty() || inRange(m_choiceRewards, m_selectedReward);
+		return m_choiceRewards.empty() || UiHelperLabels::isInList(m_selectedReward, m_choiceRewards.size());
 	if (label == labels.rewardItemSelected)
 		return getSelectedReward() != nullptr;
 	return PagePopUpWindow::getBoolean(label);
@@ -472,10 +457,10 @@ std::shared_ptr<UiImage const> ConversationPopupWindow::getImage(CrcString const
 	int32 index = 0;
 	if (label == labels.portrait)
 		return m_portrait ? m_portrait->getImage() : nullptr;
-	if (getLabelIndex(label, cs_rewardAlwaysIconPrefix, index))
-		return inRange(m_alwaysRewards, index) ? getRewardIcon(m_alwaysRewards[static_cast<size_t>(index)]) : nullptr;
-	if (getLabelIndex(label, cs_rewardChoiceIconPrefix, index))
-		return inRange(m_choiceRewards, index) ? getRewardIcon(m_choiceRewards[static_cast<size_t>(index)]) : nullptr;
+	if (UiHelperLabels::readIndex(label, cs_rewardAlwaysIconPrefix, index))
+		return UiHelperLabels::isInList(index, m_alwaysRewards.size()) ? getRewardIcon(m_alwaysRewards[static_cast<size_t>(index)]) : nullptr;
+	if (UiHelperLabels::readIndex(label, cs_rewardChoiceIconPrefix, index))
+		return UiHelperLabels::isInList(index, m_choiceRewards.size()) ? getRewardIcon(m_choiceRewards[static_cast<size_t>(index)]) : nullptr;
 	if (label == labels.rewardSelectedItemIcon)
 		return getRewardIcon(getSelectedReward());
 	return PagePopUpWindow::getImage(label);
@@ -492,22 +477,22 @@ std::string const & ConversationPopupWindow::getString(CrcString const & label)
 {
 	ConversationPopupLabels const & labels = getLabels();
 	int32 index = 0;
-	if (getLabelIndex(label, cs_namePrefix, index))
-		return inRange(m_names, index) ? m_names[static_cast<size_t>(index)].getStdString() : getEmptyText();
+	if (UiHelperLabels::readIndex(label, cs_namePrefix, index))
+		return UiHelperLabels::isInList(index, m_names.size()) ? m_names[static_cast<size_t>(index)].getStdString() : getEmptyText();
 	if (label == labels.request)
 		return m_request.getStdString();
-	if (getLabelIndex(label, cs_responsePrefix, index))
-		return inRange(m_responses, index) ? m_responses[static_cast<size_t>(index)].text.getStdString() : getEmptyText();
+	if (UiHelperLabels::readIndex(label, cs_responsePrefix, index))
+		return UiHelperLabels::isInList(index, m_responses.size()) ? m_responses[static_cast<size_t>(index)].text.getStdString() : getEmptyText();
 	if (label == labels.questGrantText)
 		return m_quest ? m_quest->getData().grantText : getEmptyText();
 	if (label == labels.questCompleteText)
 		return m_quest ? m_quest->getData().completeText : getEmptyText();
 	if (label == labels.questName)
 		return m_quest ? m_quest->getData().name : getEmptyText();
-	if (getLabelIndex(label, cs_rewardAlwaysNamePrefix, index))
-		return inRange(m_alwaysRewards, index) && m_alwaysRewards[static_cast<size_t>(index)] ? m_alwaysRewards[static_cast<size_t>(index)]->getName() : getEmptyText();
-	if (getLabelIndex(label, cs_rewardChoiceNamePrefix, index))
-		return inRange(m_choiceRewards, index) && m_choiceRewards[static_cast<size_t>(index)] ? m_choiceRewards[static_cast<size_t>(index)]->getName() : getEmptyText();
+	if (UiHelperLabels::readIndex(label, cs_rewardAlwaysNamePrefix, index))
+		return UiHelperLabels::isInList(index, m_alwaysRewards.size()) && m_alwaysRewards[static_cast<size_t>(index)] ? m_alwaysRewards[static_cast<size_t>(index)]->getName() : getEmptyText();
+	if (UiHelperLabels::readIndex(label, cs_rewardChoiceNamePrefix, index))
+		return UiHelperLabels::isInList(index, m_choiceRewards.size()) && m_choiceRewards[static_cast<size_t>(index)] ? m_choiceRewards[static_cast<size_t>(index)]->getName() : getEmptyText();
 	if (label == labels.rewardSelectedItemDescription)
 	{
 		std::shared_ptr<ItemTemplate const> const selected = getSelectedReward();
@@ -542,7 +527,7 @@ void ConversationPopupWindow::processUiEvent(CrcString const & label, float cons
 	int32 index = 0;
 	if (label == labels.exit)
 		exit();
-	else if (getLabelIndex(label, cs_respondPrefix, index))
+	else if (UiHelperLabels::readIndex(label, cs_respondPrefix, index))
 		respond(index);
 	else if (label == labels.showQuest)
 	{
@@ -553,14 +538,14 @@ void ConversationPopupWindow::processUiEvent(CrcString const & label, float cons
 		grantQuest();
 	else if (label == labels.completeQuest)
 		completeQuest();
-	else if (getLabelIndex(label, cs_rewardAlwaysSelectedPrefix, index))
+	else if (UiHelperLabels::readIndex(label, cs_rewardAlwaysSelectedPrefix, index))
 	{
-		if (inRange(m_alwaysRewards, index))
+		if (UiHelperLabels::isInList(index, m_alwaysRewards.size()))
 			m_selectedReward = static_cast<int32>(m_choiceRewards.size()) + index;
 	}
-	else if (getLabelIndex(label, cs_rewardChoiceSelectedPrefix, index))
+	else if (UiHelperLabels::readIndex(label, cs_rewardChoiceSelectedPrefix, index))
 	{
-		if (inRange(m_choiceRewards, index))
+		if (UiHelperLabels::isInList(index, m_choiceRewards.size()))
 			m_selectedReward = index;
 	}
 	else
@@ -577,7 +562,7 @@ void ConversationPopupWindow::exit()
 void ConversationPopupWindow::respond(int32 const index)
 {
 	std::shared_ptr<Object> const & player = m_dynamicData->getPlayer();
-	if (!player || !m_npc || !inRange(m_responses, index))
+	if (!player || !m_npc || !UiHelperLabels::isInList(index, m_responses.size()))
 		return;
 	int32 const responseId = m_responses[static_cast<size_t>(index)].id;
 	ConversationPlayerResponseEvent::fire(*m_npc, *player, responseId);
@@ -618,7 +603,7 @@ void ConversationPopupWindow::completeQuest()
 	uint32 rewardChoice = 0;
 	if (!m_choiceRewards.empty())
 	{
-		if (!inRange(m_choiceRewards, m_selectedReward) || !m_choiceRewards[static_cast<size_t>(m_selectedReward)])
+		if (!UiHelperLabels::isInList(m_selectedReward, m_choiceRewards.size()) || !m_choiceRewards[static_cast<size_t>(m_selectedReward)])
 			return;
 		rewardChoice = m_choiceRewards[static_cast<size_t>(m_selectedReward)]->getResourceName().getCrc();
 	}

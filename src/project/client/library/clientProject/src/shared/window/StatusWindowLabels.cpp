@@ -451,11 +451,7 @@ void StatusWindow::give()
 
 void StatusWindow::openStatusPage(std::string const & text)
 {
-	std::string tab;
-	std::string argument;
-	if (!m_session->getPlayer() || isTransitioning() || !splitStatusPageText(text, tab, argument))
-		return;
-	transition(new StatusWindow(m_staticData, m_session, m_session->getPlayer(), m_returnWindow, tab, argument, CrcString()));
+	GameWindow::openStatusPage(m_staticData, m_session, text, m_returnWindow);
 }
 
 void StatusWindow::showStatusPage(std::string const & text)

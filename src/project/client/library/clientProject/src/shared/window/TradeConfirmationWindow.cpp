@@ -4,6 +4,7 @@
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/GameSettings.h"
 #include "shared/game/DynamicData.h"
+#include "shared/game/ItemRequirementsText.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneConnection.h"
 #include "shared/ui/ChatUiHelper.h"
@@ -325,7 +326,7 @@ void TradeConfirmationWindow::buildSide(Side & side, TradeOffer const & offer, i
 {
 	side.offer = offer;
 	side.pageSize = pageSize;
-	Object * const player = getSession() ? getSession()->getPlayer().get() : nullptr;
+	std::shared_ptr<Object> const player = getSession() ? getSession()->getPlayer() : nullptr;
 	side.rows.reserve(offer.getItemTemplateCrcs().size());
 	for (uint32 const crc : offer.getItemTemplateCrcs())
 	{
@@ -341,8 +342,7 @@ void TradeConfirmationWindow::buildSide(Side & side, TradeOffer const & offer, i
 		}
 		if (row.itemTemplate)
 		{
-			if (player)
-				row.itemTemplate->formatRequirements(row.requirements, *player, ClientGameConfig::getRequirementMetColor(), ClientGameConfig::getRequirementUnmetColor());
+			row.requirements = ItemRequirementsText::get(row.itemTemplate, player);
 			std::shared_ptr<UiImage const> & image = m_images[row.itemTemplate];
 			if (!image && !row.itemTemplate->getIcon().isEmpty())
 				if (std::shared_ptr<Icon const> const icon = IconList::fetch(row.itemTemplate->getIcon()))
