@@ -1,5 +1,7 @@
 #include "linux/Mp3Decoder.h"
 
+#include "shared/audio/MemoryCursor.h"
+
 #include <mpg123.h>
 
 #include <algorithm>
@@ -8,11 +10,8 @@
 #include <mutex>
 #include <sys/types.h>
 
-struct Mp3Decoder::Source
+struct Mp3Decoder::Source : MemoryCursor
 {
-	unsigned char const * data;
-	size_t size;
-	size_t position;
 };
 
 namespace Mp3DecoderNamespace
@@ -21,27 +20,14 @@ namespace Mp3DecoderNamespace
 
 	ssize_t readBytes(void * const source, void * const destination, size_t const count)
 	{
-		Source & memory = *static_cast<Source *>(source);
-		size_t const wanted = std::min(count, memory.size - memory.position);
-		memcpy(destination, memory.data + memory.position, wanted);
-		memory.position += wanted;
-		return static_cast<ssize_t>(wanted);
+		return static_cast<ssize_t>(static_cast<Source *>(source)->read(destination, count));
 	}
 
+	// The new position, or -1.
 	off_t seekBytes(void * const source, off_t const offset, int const whence)
 	{
 		Source & memory = *static_cast<Source *>(source);
-		off_t base = 0;
-		if (whence == SEEK_CUR)
-			base = static_cast<off_t>(memory.position);
-		else if (whence == SEEK_END)
-			base = static_cast<off_t>(memory.size);
-		else if (whence != SEEK_SET)
-			return -1;
-		if (offset < -base || offset > static_cast<off_t>(memory.size) - base)
-			return -1;
-		memory.position = static_cast<size_t>(base + offset);
-		return static_cast<off_t>(memory.position);
+		return memory.seek(offset, whence) ? static_cast<off_t>(memory.position) : -1;
 	}
 
 	// Older libraries need it once per process; later ones ignore it.
@@ -66,7 +52,7 @@ std::unique_ptr<Mp3Decoder> Mp3Decoder::open(void const * const data, size_t con
 
 Mp3Decoder::Mp3Decoder(void const * const data, size_t const size) :
 	m_handle(nullptr),
-	m_source(new Source{static_cast<unsigned char const *>(data), size, 0}),
+	m_source(new Source{{static_cast<unsigned char const *>(data), size, 0}}),
 	m_channels(0),
 	m_sampleRate(0),
 	m_duration(0.0f)

@@ -1,5 +1,7 @@
 #include "shared/audio/OggVorbis.h"
 
+#include "shared/audio/MemoryCursor.h"
+
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -8,44 +10,24 @@
 
 namespace OggVorbisNamespace
 {
-	// What the decoder reads from: the bytes and a cursor over them.
-	struct MemorySource
-	{
-		unsigned char const * data;
-		size_t size;
-		size_t position;
-	};
-
+	// Whole elements of the size asked, as many as are left up to the count.
 	size_t readMemory(void * const destination, size_t const size, size_t const count, void * const source)
 	{
-		MemorySource & memory = *static_cast<MemorySource *>(source);
+		MemoryCursor & memory = *static_cast<MemoryCursor *>(source);
 		if (size == 0)
 			return 0;
 		size_t const wanted = std::min(count, (memory.size - memory.position) / size);
-		memcpy(destination, memory.data + memory.position, wanted * size);
-		memory.position += wanted * size;
-		return wanted;
+		return memory.read(destination, wanted * size) / size;
 	}
 
 	int seekMemory(void * const source, ogg_int64_t const offset, int const whence)
 	{
-		MemorySource & memory = *static_cast<MemorySource *>(source);
-		ogg_int64_t base = 0;
-		if (whence == SEEK_CUR)
-			base = static_cast<ogg_int64_t>(memory.position);
-		else if (whence == SEEK_END)
-			base = static_cast<ogg_int64_t>(memory.size);
-		else if (whence != SEEK_SET)
-			return -1;
-		if (offset < -base || offset > static_cast<ogg_int64_t>(memory.size) - base)
-			return -1;
-		memory.position = static_cast<size_t>(base + offset);
-		return 0;
+		return static_cast<MemoryCursor *>(source)->seek(offset, whence) ? 0 : -1;
 	}
 
 	long tellMemory(void * const source)
 	{
-		return static_cast<long>(static_cast<MemorySource *>(source)->position);
+		return static_cast<long>(static_cast<MemoryCursor *>(source)->position);
 	}
 
 	ov_callbacks const cms_callbacks = {&readMemory, &seekMemory, nullptr, &tellMemory};
@@ -60,7 +42,7 @@ using namespace OggVorbisNamespace;
 bool OggVorbis::decode(void const * const data, size_t const size, Decoded & decoded)
 {
 	decoded = Decoded();
-	MemorySource source = {static_cast<unsigned char const *>(data), size, 0};
+	MemoryCursor source = {static_cast<unsigned char const *>(data), size, 0};
 	OggVorbis_File file;
 	if (ov_open_callbacks(&source, &file, nullptr, 0, cms_callbacks) != 0)
 		return false;
