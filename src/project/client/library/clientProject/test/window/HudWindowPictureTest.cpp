@@ -57,6 +57,7 @@ namespace HudWindowPictureTestNamespace
 	char const * const cs_dungeon = "dungeon/crypt.dng";
 	char const * const cs_hudPage = "ui/hud/picture_hud.uip";
 	char const * const cs_noticePage = "ui/popup/picture_notice.uip";
+	char const * const cs_waitingPage = "ui/hud/picture_waiting.uip";
 	char const * const cs_atlas = "imageatlas/hud_joystick.iat";
 
 	Rgb const cs_black{0, 0, 0};
@@ -70,6 +71,8 @@ namespace HudWindowPictureTestNamespace
 	PixelRect const cs_pageSquare{2, 2, 10, 10};
 	PixelRect const cs_noticeSquare{52, 2, 10, 10};
 	PixelRect const cs_iconSquare{2, 52, 10, 10};
+	// The waiting page: blue at (27, 27).
+	PixelRect const cs_waitingSquare{27, 27, 10, 10};
 	// The ring, 2 × 16 square about the centre.
 	PixelRect const cs_ring{16, 16, 32, 32};
 	// The knob's image is 12 wide and 8 high: drawn 24 square, twice its width.
@@ -215,6 +218,7 @@ namespace HudWindowPictureTestNamespace
 			m_data.writeFile(ClientEngineConfig::cms_platformFileName, ClientEngineConfigFiles::platform(platform).toXml());
 			m_data.writeFile(cs_hudPage, makeSquarePage(0xff00ff00u, cs_pageSquare, "play"));
 			m_data.writeFile(cs_noticePage, makeSquarePage(0xffffff00u, cs_noticeSquare, "popup"));
+			m_data.writeFile(cs_waitingPage, makeSquarePage(0xff0000ffu, cs_waitingSquare, "play"));
 			m_data.writeFile(ImageAtlas::getTextureFileName(cs_atlas), makeAtlasTexture());
 			m_data.writeFile(cs_atlas, makeAtlas());
 			DataFileBuilder notices;
@@ -247,7 +251,7 @@ namespace HudWindowPictureTestNamespace
 			joystick.atlas = cs_atlas;
 			joystick.baseImage = "ring";
 			joystick.knobImage = "knob";
-			ASSERT_NO_FATAL_FAILURE(enterDungeon(cs_dungeon, cs_hudPage, GameSettingsFile::makeWithPages(0, false, {}, 0, {}, {}, joystick)));
+			ASSERT_NO_FATAL_FAILURE(enterDungeon(cs_dungeon, cs_hudPage, GameSettingsFile::makeWithPages(0, false, {}, 0, {}, {}, joystick, cs_waitingPage)));
 			ASSERT_TRUE(m_settings->getJoystickAtlas());
 		}
 
@@ -268,6 +272,19 @@ namespace HudWindowPictureTestNamespace
 		Picture drawHud()
 		{
 			return drawHudAlone(*m_hud, m_gl, cs_side, cs_side);
+		}
+
+		// The whole world view's frame, as the window manager draws it.
+		Picture drawWorldView()
+		{
+			RenderInterface & renderInterface = Graphics::getRenderInterface();
+			Graphics::beginFrame();
+			renderInterface.beginScene(nullptr);
+			renderInterface.pushViewport(Viewport(0, 0, cs_side, cs_side));
+			m_window->draw(renderInterface);
+			renderInterface.popViewport();
+			renderInterface.endScene();
+			return m_gl.readBack();
 		}
 
 		void update(float const seconds)
@@ -341,6 +358,25 @@ TEST_F(HudWindowPictureTest, withHideHudSetNothingIsDrawnAndNothingOffered)
 	EXPECT_TRUE(comparePictures(drawHud(), ExpectedPicture(cs_black)));
 	update(2.0f);
 	EXPECT_EQ(m_hud->getImageMotionWindow().getNumberOfMotions(), 1);
+}
+
+// While the session waits for its player (a follow-up entry, or a game being hosted from the
+// lobby), the world view clears the frame and draws the waiting page alone: neither the heads-up
+// page nor its notices. Once the player is there, the heads-up page is back and the waiting page
+// gone.
+TEST_F(HudWindowPictureTest, whileThePlayerIsAwaitedTheWorldViewDrawsTheWaitingPageAlone)
+{
+	ASSERT_TRUE(m_settings->getWaitingPage());
+	showNoticeAndIcon();
+	m_model->setAwaitingPlayer(true);
+
+	Picture const waiting = drawWorldView();
+	EXPECT_TRUE(comparePictures(waiting, ExpectedPicture(cs_black).fill(cs_waitingSquare, cs_blue)));
+
+	m_model->setAwaitingPlayer(false);
+	Picture const playing = drawWorldView();
+	EXPECT_TRUE(isWithinOneStep(playing.at(cs_pageSquare.x + 5, cs_pageSquare.y + 5), cs_green));
+	EXPECT_FALSE(isWithinOneStep(playing.at(cs_waitingSquare.x + 5, cs_waitingSquare.y + 5), cs_blue));
 }
 
 // Shown, the same update ends the flight.
