@@ -7,6 +7,7 @@
 #include "shared/appearance/MeshAppearanceTemplate.h"
 #include "shared/audio/Audio.h"
 #include "shared/audio/SampleList.h"
+#include "shared/audio/SoundPropertyTemplate.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/clientEffect/ClientEffectObject.h"
@@ -329,7 +330,7 @@ void SetupClientEngine::install(Data const & data)
 	SkeletalAppearanceTemplate::install();
 
 	// Client display properties: bob, overhead text with its table, rotate, appearance theme,
-	// the two texture overrides and the client-effect events.
+	// the two texture overrides, the client-effect events and the sound.
 	BobPropertyTemplate::install(data.enableBobProperties);
 	OverheadTextPropertyTemplate::install();
 	OverheadTextTable::install();
@@ -338,6 +339,7 @@ void SetupClientEngine::install(Data const & data)
 	ImageAtlasTextureOverridePropertyTemplate::install();
 	TextureOverridePropertyTemplate::install();
 	ClientEffectEventPropertyTemplate::install();
+	SoundPropertyTemplate::install();
 
 	// Client effects: the sub-effect template factory, then the template kinds; the
 	// compatibility table; the modifier factory, then the modifier kinds and the sub-effect
