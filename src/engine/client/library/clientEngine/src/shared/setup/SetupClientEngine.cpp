@@ -1,5 +1,6 @@
 #include "shared/setup/SetupClientEngine.h"
 
+#include "shared/androidAudio3/AndroidAudio3.h"
 #include "shared/appearance/AppearanceThemeList.h"
 #include "shared/appearance/ClientStateAppearanceTemplate.h"
 #include "shared/appearance/ColorTable.h"
@@ -191,7 +192,7 @@ namespace SetupClientEngineNamespace
 
 	// "openal11" plays through the sound device that the opener gives (the default device
 	// unless a test gave its own); without one the null back end plays, with a line that says
-	// so. No Android back end exists here.
+	// so. "android3" keeps only its books here: Linux has none of its players.
 	Audio::Implementation * createAudio(SetupClientEngine::Data const & data)
 	{
 		SetupClientEngine::AudioBackEnd const backEnd = SetupClientEngine::getChosenAudioBackEnd(data.defaultAudio);
@@ -207,7 +208,7 @@ namespace SetupClientEngineNamespace
 			REPORT_INFORMATION(("no sound device: the null audio back end plays"));
 		}
 		else if (backEnd == SetupClientEngine::ABE_android3)
-			REPORT_INFORMATION(("SetupClientEngine: no Android back end: the null audio back end plays"));
+			return new AndroidAudio3;
 		return new NullAudio;
 	}
 }
