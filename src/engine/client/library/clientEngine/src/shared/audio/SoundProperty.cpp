@@ -38,7 +38,8 @@ SoundProperty::SoundProperty(Object & owner, std::shared_ptr<SoundPropertyTempla
 	Property(owner, propertyTemplate),
 	m_template(propertyTemplate),
 	m_sound(makePropertySound(*propertyTemplate)),
-	m_subscribedRoot()
+	m_subscribedRoot(),
+	m_subscribedRootObject(nullptr)
 {
 	FileResource::getChangedEvent().subscribe(m_template->getEventContextOwner(), this, &SoundProperty::onTemplateChanged);
 	// Not to the children: only this object enters the audio world.
@@ -103,6 +104,7 @@ void SoundProperty::start()
 		ms_soundPositionChangedEvent.subscribe(*root, this, &SoundProperty::onPositionChanged);
 		ms_soundPositionAndRotationChangedEvent.subscribe(*root, this, &SoundProperty::onPositionChanged);
 		m_subscribedRoot = root;
+		m_subscribedRootObject = root.get();
 	}
 	if (!m_sound)
 		return;
@@ -124,6 +126,7 @@ void SoundProperty::stop()
 		ms_soundPositionAndRotationChangedEvent.unsubscribe(*root, this, &SoundProperty::onPositionChanged);
 	}
 	m_subscribedRoot.reset();
+	m_subscribedRootObject = nullptr;
 }
 
 // Only an object in the world starts the new sound: one outside it takes the sound without
@@ -143,7 +146,7 @@ void SoundProperty::onPositionChanged(Object & object, Transform const &)
 {
 	if (!m_sound || !m_sound->is3d())
 		return;
-	std::shared_ptr<Object> const root = object.getRootParent();
-	Vector const velocity = root ? GetLinearVelocityQuery::ask(*root, Vector::zero) : Vector::zero;
+	// The event fires on the object's root, the one subscribed to: no shared reference needed.
+	Vector const velocity = m_subscribedRootObject ? GetLinearVelocityQuery::ask(*m_subscribedRootObject, Vector::zero) : Vector::zero;
 	m_sound->setPositionAndVelocity(object.getPosition_w(), velocity);
 }

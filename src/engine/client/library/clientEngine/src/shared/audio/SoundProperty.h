@@ -46,6 +46,8 @@ private:
 	std::shared_ptr<Sound> m_sound;
 	// The root whose position events it hears, from its entry into the world until it leaves.
 	std::weak_ptr<Object> m_subscribedRoot;
+	// The same root while it is subscribed to, for the handler.
+	Object * m_subscribedRootObject;
 };
 
 #endif
