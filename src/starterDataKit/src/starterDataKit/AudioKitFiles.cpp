@@ -184,17 +184,24 @@ std::string AudioKitFiles::makeTutorialMusicSample()
 	return sample;
 }
 
-std::string AudioKitFiles::makeSoundTemplate(char const * const sampleName, bool const looping)
+// A second of a low hum (whole cycles, so that it loops without a click).
+std::string AudioKitFiles::makePropHumSample()
 {
-	return StarterDataKit::makeDataFile([sampleName, looping](DataFileWriteInterface & writer) {
+	static std::string const sample = encodeOggVorbis(makeTone(110.0f, 1.0f, cms_musicSampleRate, 0.5f), cms_musicSampleRate);
+	return sample;
+}
+
+std::string AudioKitFiles::makeSoundTemplate(char const * const sampleName, bool const looping, bool const is3d, float const minimumRange, float const maximumRange)
+{
+	return StarterDataKit::makeDataFile([=](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("SNDT"));
 		writer.insertForm(makeTag("0002"));
 		writer.insertChunk(makeTag("TYPE"));
-		writer.writeBool(false, "3d");
+		writer.writeBool(is3d, "3d");
 		writer.writeBool(looping, "looping");
 		writer.writeBool(false, "streaming");
-		writer.writeFloat(0.0f, "minimumRange");
-		writer.writeFloat(0.0f, "maximumRange");
+		writer.writeFloat(minimumRange, "minimumRange");
+		writer.writeFloat(maximumRange, "maximumRange");
 		writer.exitChunk();
 		writer.insertChunk(makeTag("SAMP"));
 		writer.writeString(sampleName, "sampleName");
@@ -218,6 +225,32 @@ std::string AudioKitFiles::makeFrontEndMusic()
 std::string AudioKitFiles::makeTutorialMusic()
 {
 	return makeSoundTemplate(cms_tutorialMusicSampleName, true);
+}
+
+std::string AudioKitFiles::makePropHumSound()
+{
+	return makeSoundTemplate(cms_propHumSampleName, true, true, cms_propHumMinimumRange, cms_propHumMaximumRange);
+}
+
+// Heading row, then one row per sample file of the kit.
+std::string AudioKitFiles::makeSampleTable()
+{
+	struct Entry
+	{
+		char const * name;
+		std::string (*make)();
+	};
+	Entry const entries[] = {
+		{cms_defaultSampleName, &makeDefaultSample},
+		{cms_clickSampleName, &makeClickSample},
+		{cms_frontEndMusicSampleName, &makeFrontEndMusicSample},
+		{cms_tutorialMusicSampleName, &makeTutorialMusicSample},
+		{cms_propHumSampleName, &makePropHumSample},
+	};
+	std::string table = "name\tsize\n";
+	for (Entry const & entry : entries)
+		table += std::string(entry.name) + "\t" + std::to_string(entry.make().size()) + "\n";
+	return table;
 }
 
 std::vector<float> AudioKitFiles::makeTone(float const frequency, float const seconds, int const sampleRate, float const amplitude)

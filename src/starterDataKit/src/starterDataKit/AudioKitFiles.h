@@ -20,17 +20,27 @@ namespace AudioKitFiles
 	// The tutorial dungeon's music, looping: a tune encoded as Ogg Vorbis.
 	char const * const cms_tutorialMusicName = "sound/music/tutorial.snd";
 	char const * const cms_tutorialMusicSampleName = "sample/music/tutorial.ogg";
+	// The sample prop's hum, positional and looping, heard fully within 2 and not past 12.
+	char const * const cms_propHumSoundName = "sound/prop/hum.snd";
+	char const * const cms_propHumSampleName = "sample/prop/hum.ogg";
+	float const cms_propHumMinimumRange = 2.0f;
+	float const cms_propHumMaximumRange = 12.0f;
+	// The kit's samples with their sizes in bytes, for the second platform back end.
+	char const * const cms_sampleTableName = "system/sample_table.tab";
 
 	// Empty when the encoder fails.
 	std::string makeDefaultSample();
 	std::string makeClickSample();
 	std::string makeFrontEndMusicSample();
 	std::string makeTutorialMusicSample();
-	// A flat sound template ("SNDT") of one sample.
-	std::string makeSoundTemplate(char const * sampleName, bool looping);
+	std::string makePropHumSample();
+	// A sound template ("SNDT") of one sample, flat unless ranges are given.
+	std::string makeSoundTemplate(char const * sampleName, bool looping, bool is3d = false, float minimumRange = 0.0f, float maximumRange = 0.0f);
 	std::string makeClickSound();
 	std::string makeFrontEndMusic();
 	std::string makeTutorialMusic();
+	std::string makePropHumSound();
+	std::string makeSampleTable();
 
 	// A sine of that frequency and peak.
 	std::vector<float> makeTone(float frequency, float seconds, int sampleRate, float amplitude);

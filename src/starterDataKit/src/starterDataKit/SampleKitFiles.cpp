@@ -1,5 +1,6 @@
 #include "starterDataKit/SampleKitFiles.h"
 
+#include "starterDataKit/AudioKitFiles.h"
 #include "starterDataKit/ClientEffectKitFiles.h"
 #include "starterDataKit/ClientPropertyKitFiles.h"
 #include "starterDataKit/ImageKitFiles.h"
@@ -333,11 +334,23 @@ namespace SampleKitFilesNamespace
 		writer.exitForm();
 	}
 
-	// An object template of an appearance and the property templates named by file, in order,
-	// then, when asked, the player's base statistics.
-	std::string makeObjectTemplate(char const * const appearance, std::vector<char const *> const & propertyTemplates = {}, bool const statistics = false)
+	// A sound property template ("SNDP") embedded in an object template's property list.
+	void writeSoundProperty(DataFileWriteInterface & writer, char const * const soundTemplate)
 	{
-		return StarterDataKit::makeDataFile([appearance, &propertyTemplates, statistics](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("SNDP"));
+		writer.insertForm(makeTag("0000"));
+		writer.insertChunk(makeTag("SNDT"));
+		writer.writeString(soundTemplate, "soundTemplate");
+		writer.exitChunk();
+		writer.exitForm();
+		writer.exitForm();
+	}
+
+	// An object template of an appearance and the property templates named by file, in order,
+	// then, when asked, the player's base statistics and an embedded sound property.
+	std::string makeObjectTemplate(char const * const appearance, std::vector<char const *> const & propertyTemplates = {}, bool const statistics = false, char const * const sound = nullptr)
+	{
+		return StarterDataKit::makeDataFile([appearance, &propertyTemplates, statistics, sound](DataFileWriteInterface & writer) {
 			writer.insertForm(makeTag("OBJT"));
 			writer.insertForm(makeTag("0003"));
 			writer.insertChunk(makeTag("APPR"));
@@ -357,6 +370,8 @@ namespace SampleKitFilesNamespace
 				}
 				if (statistics)
 					writePlayerStatistics(writer);
+				if (sound)
+					writeSoundProperty(writer, sound);
 				writer.exitForm();
 			}
 			writer.exitForm();
@@ -623,8 +638,8 @@ namespace SampleKitFilesNamespace
 	}
 
 	std::string makePropAppearance() { return makeRedirect(SampleKitFiles::cms_propCompositeName); }
-	// The target template makes the prop one a tap can pick.
-	std::string makePropObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName, {SampleKitFiles::cms_propEventTemplateName, ClientPropertyKitFiles::cms_sampleShadowBlobTemplateName, SampleKitFiles::cms_propDeathEffectName}); }
+	// The target template makes the prop one a tap can pick; it hums.
+	std::string makePropObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName, {SampleKitFiles::cms_propEventTemplateName, ClientPropertyKitFiles::cms_sampleShadowBlobTemplateName, SampleKitFiles::cms_propDeathEffectName}, false, AudioKitFiles::cms_propHumSoundName); }
 
 	// One entry: weight 1, the delay, sinking, no effect template.
 	std::string makePropDeathEffect()

@@ -138,9 +138,11 @@ namespace ClientEffectEventPropertyTestNamespace
 {
 	char const * const cs_shadowBlobClassName = "ShadowBlobPropertyTemplate";
 	char const * const cs_deathEffectClassName = "DeathEffectPropertyTemplate";
+	char const * const cs_humClassName = "SoundPropertyTemplate";
 
-	// The kit's prop also carries a blob shadow and a death effect, kinds the project binds:
-	// here they are read and skipped, and make no property.
+	// The kit's prop also carries a blob shadow and a death effect, kinds the project binds,
+	// and its hum (heard in the audio tests): here they are read and skipped, and make no
+	// property.
 	template <Tag TAG, char const * const * CLASS_NAME>
 	class SkippedProjectTemplate : public PropertyTemplateTemplate<TAG, CLASS_NAME, makeTag("0000")>
 	{
@@ -165,6 +167,7 @@ namespace ClientEffectEventPropertyTestNamespace
 
 	typedef SkippedProjectTemplate<makeTag("SBLP"), &cs_shadowBlobClassName> SkippedShadowBlobTemplate;
 	typedef SkippedProjectTemplate<makeTag("DFXP"), &cs_deathEffectClassName> SkippedDeathEffectTemplate;
+	typedef SkippedProjectTemplate<makeTag("SNDP"), &cs_humClassName> SkippedHumTemplate;
 
 	// The kit's prop with its real templates and particles.
 	class KitGlowTest : public ClientEffectEventPropertyTest
@@ -175,6 +178,7 @@ namespace ClientEffectEventPropertyTestNamespace
 			ClientEffectEventPropertyTest::SetUp();
 			SkippedShadowBlobTemplate::bind();
 			SkippedDeathEffectTemplate::bind();
+			SkippedHumTemplate::bind();
 			ClientAlterTaskManager::install(false);
 			GraphicsInstalls::installShaders(nullptr);
 			MeshAppearanceTemplate::install();

@@ -33,6 +33,7 @@
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlas.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/androidAudio3/AndroidAudio3.h"
 #include "shared/nullAudio/NullAudio.h"
 #include "shared/openAl11/OpenAl11.h"
 #include "shared/setup/SetupClientEngine.h"
@@ -364,8 +365,9 @@ TEST_F(SetupClientEngineTest, theControlKindsAreRegisteredAndTheKitsDefaultPageL
 }
 
 // Without a sound device (every test's opener gives none) "openal11" says so and the null
-// back end plays; "null" and the names of no back end install it silently; a headless run's
-// default is "null".
+// back end plays; "android3" installs the second back end, which keeps only its books here,
+// and is not the null one; "null" and the names of no back end install the null one silently;
+// a headless run's default is "null".
 TEST_F(SetupClientEngineTest, theAudioKeyChoosesTheBackEndInAnyCase)
 {
 	struct Case
@@ -375,14 +377,15 @@ TEST_F(SetupClientEngineTest, theAudioKeyChoosesTheBackEndInAnyCase)
 		SetupClientEngine::AudioBackEnd backEnd;
 		char const * information;
 	};
+	char const * const nullPlays = "no sound device: the null audio back end plays";
 	Case const cases[] = {
-		{nullptr, "openal11", SetupClientEngine::ABE_openAl11, "no sound device: the null audio back end plays"},
-		{"OpenAL11", "openal11", SetupClientEngine::ABE_openAl11, "no sound device: the null audio back end plays"},
-		{"ANDROID3", "openal11", SetupClientEngine::ABE_android3, "no Android back end"},
+		{nullptr, "openal11", SetupClientEngine::ABE_openAl11, nullPlays},
+		{"OpenAL11", "openal11", SetupClientEngine::ABE_openAl11, nullPlays},
+		{"ANDROID3", "openal11", SetupClientEngine::ABE_android3, "Using AndroidAudio3"},
 		{"null", "openal11", SetupClientEngine::ABE_null, nullptr},
 		{"openal", "openal11", SetupClientEngine::ABE_null, nullptr},
 		{nullptr, "null", SetupClientEngine::ABE_null, nullptr},
-		{"openal11", "null", SetupClientEngine::ABE_openAl11, "no sound device: the null audio back end plays"},
+		{"openal11", "null", SetupClientEngine::ABE_openAl11, nullPlays},
 	};
 	for (Case const & c : cases)
 	{
@@ -393,11 +396,13 @@ TEST_F(SetupClientEngineTest, theAudioKeyChoosesTheBackEndInAnyCase)
 		SetupClientEngine::Data data;
 		data.defaultAudio = c.defaultAudio;
 		SetupClientEngine::install(data);
-		EXPECT_TRUE(dynamic_cast<NullAudio *>(Audio::getImplementation()));
+		bool const android = c.backEnd == SetupClientEngine::ABE_android3;
+		EXPECT_EQ(dynamic_cast<AndroidAudio3 *>(Audio::getImplementation()) != nullptr, android);
+		EXPECT_EQ(dynamic_cast<NullAudio *>(Audio::getImplementation()) != nullptr, !android);
 		size_t informations = 0;
 		for (std::string const & information : m_errors.informations())
 			informations += information.find("the null audio back end plays") != std::string::npos ? 1 : 0;
-		EXPECT_EQ(informations, c.information ? 1u : 0u);
+		EXPECT_EQ(informations, c.information == nullPlays ? 1u : 0u);
 		if (c.information)
 		{
 			EXPECT_TRUE(m_errors.hasInformationContaining(c.information));

@@ -1,5 +1,6 @@
 #include "shared/setup/SetupClientEngine.h"
 
+#include "shared/androidAudio3/AndroidAudio3.h"
 #include "shared/appearance/AppearanceThemeList.h"
 #include "shared/appearance/ClientStateAppearanceTemplate.h"
 #include "shared/appearance/ColorTable.h"
@@ -7,6 +8,7 @@
 #include "shared/appearance/MeshAppearanceTemplate.h"
 #include "shared/audio/Audio.h"
 #include "shared/audio/SampleList.h"
+#include "shared/audio/SoundPropertyTemplate.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
 #include "shared/clientEffect/ClientEffectObject.h"
@@ -190,7 +192,7 @@ namespace SetupClientEngineNamespace
 
 	// "openal11" plays through the sound device that the opener gives (the default device
 	// unless a test gave its own); without one the null back end plays, with a line that says
-	// so. No Android back end exists here.
+	// so. "android3" keeps only its books here: Linux has none of its players.
 	Audio::Implementation * createAudio(SetupClientEngine::Data const & data)
 	{
 		SetupClientEngine::AudioBackEnd const backEnd = SetupClientEngine::getChosenAudioBackEnd(data.defaultAudio);
@@ -206,7 +208,7 @@ namespace SetupClientEngineNamespace
 			REPORT_INFORMATION(("no sound device: the null audio back end plays"));
 		}
 		else if (backEnd == SetupClientEngine::ABE_android3)
-			REPORT_INFORMATION(("SetupClientEngine: no Android back end: the null audio back end plays"));
+			return new AndroidAudio3;
 		return new NullAudio;
 	}
 }
@@ -329,7 +331,7 @@ void SetupClientEngine::install(Data const & data)
 	SkeletalAppearanceTemplate::install();
 
 	// Client display properties: bob, overhead text with its table, rotate, appearance theme,
-	// the two texture overrides and the client-effect events.
+	// the two texture overrides, the client-effect events and the sound.
 	BobPropertyTemplate::install(data.enableBobProperties);
 	OverheadTextPropertyTemplate::install();
 	OverheadTextTable::install();
@@ -338,6 +340,7 @@ void SetupClientEngine::install(Data const & data)
 	ImageAtlasTextureOverridePropertyTemplate::install();
 	TextureOverridePropertyTemplate::install();
 	ClientEffectEventPropertyTemplate::install();
+	SoundPropertyTemplate::install();
 
 	// Client effects: the sub-effect template factory, then the template kinds; the
 	// compatibility table; the modifier factory, then the modifier kinds and the sub-effect
