@@ -462,6 +462,8 @@ namespace ClientGameKitFilesNamespace
 			{
 				if (control.kind == 'b' || control.kind == 'p')
 					writeButtonControl(writer, control.text, control.event);
+				else if (control.kind == 'm')
+					writeLabelImageControl(writer, control.text);
 				else if (control.kind == 's')
 					writeButtonControl(writer, control.text, control.event, nullptr, nullptr, "T_string");
 				else
@@ -1446,6 +1448,13 @@ std::string ClientGameKitFiles::makeEmotePopUpPage()
 std::string ClientGameKitFiles::makeOverheadConversationPage()
 {
 	return makePage({{'t', "Name", "play|playerName", nullptr, 0, 0, 300, 40}});
+}
+
+std::string ClientGameKitFiles::makeBarkPopUpPage()
+{
+	return makePage({{'m', "Portrait", "barkPopup|portrait", nullptr, -400, row(0), 112, 112}, {'t', "Name", "barkPopup|name_0", nullptr, 0, row(0), 600, 56},
+		{'t', "Bark", "barkPopup|bark", nullptr, 0, row(1), 1000, 56}, {'b', "BarkMore", "More", "barkPopup|BarkMore", -300, row(3), 240, 56, "barkPopup|barkHasMore"},
+		{'b', "Replay", "Again", "barkPopup|Replay", 0, row(3), 240, 56}, {'b', "Exit", "Close", "barkPopup|Exit", 300, row(3), 240, 56}});
 }
 
 std::string ClientGameKitFiles::makeConversationPopUpPage()

@@ -49,6 +49,12 @@ namespace ClientGameKitFiles
 	// The name over a character the player can talk to ("play|playerName").
 	char const * const cms_overheadConversationPageName = "ui/hud/overhead_conversation.uip";
 	char const * const cms_conversationPopUpPageName = "ui/hud/conversation_popup.uip";
+	// The names over a barking character and a usable object ("play|playerName"): the
+	// conversation's page.
+	char const * const cms_overheadBarkPageName = "ui/hud/overhead_bark.uip";
+	char const * const cms_overheadUsablePageName = "ui/hud/overhead_usable.uip";
+	// The page the default bark names.
+	char const * const cms_barkPopUpPageName = "ui/hud/bark_popup.uip";
 	char const * const cms_leaderboardPageName = "ui/leaderboard.uip";
 	char const * const cms_defaultInformationPageName = "ui/defaultinformation.uip";
 	// The information pages' domain, the notification panel's default page's.
@@ -150,6 +156,9 @@ namespace ClientGameKitFiles
 	std::string makeChatPopUpPage();
 	std::string makeEmotePopUpPage();
 	std::string makeOverheadConversationPage();
+	// The bark pop-up: the portrait, the first name and the line; "More" while there are more
+	// lines, "Again" and "Close".
+	std::string makeBarkPopUpPage();
 	// The conversation, quest-grant and quest-complete pages of the conversation pop-up: the
 	// line with one layout per count of one to three responses and the quest button; the
 	// quest's name and text, two choice and one always reward slot, the gold, and the take and

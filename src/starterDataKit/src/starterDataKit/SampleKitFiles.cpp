@@ -2,6 +2,7 @@
 
 #include "starterDataKit/AudioKitFiles.h"
 #include "starterDataKit/ClientEffectKitFiles.h"
+#include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/ClientPropertyKitFiles.h"
 #include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/QuestKitFiles.h"
@@ -729,7 +730,96 @@ namespace SampleKitFilesNamespace
 		});
 	}
 
-	std::string makeNpcObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_npcQuestsTemplateName, SampleKitFiles::cms_npcConversationName}); }
+	std::string makeNpcObjectTemplate()
+	{
+		return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName,
+			{SampleKitFiles::cms_npcQuestsTemplateName, SampleKitFiles::cms_npcConversationName, SampleKitFiles::cms_npcBarkPropertyName});
+	}
+
+	// ----------------------------------------------------------------------
+	// Barks and the usable prop.
+
+	std::string makeNpcBarkProperty()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("BRKP"));
+			writer.insertForm(makeTag("0002"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString("", "portraitAtlas");
+			writer.writeString("", "portraitIconId");
+			writer.writeString("", "clientEffectEvent1");
+			writer.writeString("", "clientEffectEvent2");
+			writer.writeFloat(SampleKitFiles::cms_npcBarkHeight, "overheadHeight");
+			writer.exitChunk();
+			writer.insertChunk(makeTag("NAME"));
+			writer.writeString(SampleKitFiles::cms_npcName, "name");
+			writer.exitChunk();
+			writer.insertChunk(makeTag("BARK"));
+			writer.writeString(SampleKitFiles::cms_barkName, "bark");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	std::string makeSampleBark()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("BRKT"));
+			writer.insertForm(makeTag("0002"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString(SampleKitFiles::cms_glowEffectName, "Client Effect");
+			writer.writeString(SampleKitFiles::cms_propObjectTemplateName, "Client Effect Target Object Template");
+			writer.writeString(ClientGameKitFiles::cms_barkPopUpPageName, "UI Page");
+			writer.writeString(ImageKitFiles::cms_defaultIconName, "Portrait");
+			writer.exitChunk();
+			writer.insertChunk(makeTag("NAME"));
+			writer.writeString(SampleKitFiles::cms_npcName, "name");
+			writer.exitChunk();
+			writer.insertChunk(makeTag("BRKV"));
+			writer.writeString(SampleKitFiles::cms_barkFirstLine, "bark");
+			writer.writeString(SampleKitFiles::cms_barkSecondLine, "bark");
+			writer.exitChunk();
+			writer.insertForm(makeTag("COAO"));
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	// The glow attached to the used prop, at the beginning and the completion.
+	std::string makeUsableProperty()
+	{
+		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("USAP"));
+			writer.insertForm(makeTag("0008"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString(SampleKitFiles::cms_usableName, "displayName");
+			writer.writeString("", "useAbility");
+			writer.writeFloat(10.0f, "useDistance");
+			writer.writeFloat(60.0f, "approachDistance");
+			writer.writeFloat(SampleKitFiles::cms_usableHeight, "overheadHeight");
+			writer.writeInt8(1, "offerWhenInReach");
+			writer.exitChunk();
+			writer.insertForm(makeTag("UCDA"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString("use", "category");
+			writer.exitChunk();
+			for (Tag const tag : {makeTag("SBED"), makeTag("SCED")})
+			{
+				writer.insertChunk(tag);
+				writer.writeString(SampleKitFiles::cms_glowEffectName, "effectTemplate");
+				writer.writeInt8(1, "attachToTarget");
+				writer.writeString("", "hardpoint");
+				writer.exitChunk();
+			}
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+
+	std::string makeUsableObjectTemplate() { return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName, {SampleKitFiles::cms_usablePropertyName, ClientPropertyKitFiles::cms_defaultTargetTemplateName}); }
 
 	std::string makeQuestInProgressMarkerAppearance() { return makeComposite({{cms_propBlueMeshName, SampleKitFiles::cms_questMarkerPosition}}); }
 	std::string makeQuestAvailableMarkerAppearance() { return makeComposite({{cms_propYellowMeshName, SampleKitFiles::cms_questMarkerPosition}}); }
@@ -1135,6 +1225,10 @@ std::vector<StarterDataKit::File> const & SampleKitFiles::getFiles()
 		{cms_npcQuestsTemplateName, &makeNpcQuestsTemplate},
 		{cms_npcConversationName, &makeNpcConversation},
 		{cms_npcObjectTemplateName, &makeNpcObjectTemplate},
+		{cms_npcBarkPropertyName, &makeNpcBarkProperty},
+		{cms_barkName, &makeSampleBark},
+		{cms_usablePropertyName, &makeUsableProperty},
+		{cms_usableObjectTemplateName, &makeUsableObjectTemplate},
 		{cms_questInProgressMarkerAppearanceName, &makeQuestInProgressMarkerAppearance},
 		{cms_questAvailableMarkerAppearanceName, &makeQuestAvailableMarkerAppearance},
 		{cms_questReadyMarkerAppearanceName, &makeQuestReadyMarkerAppearance},

@@ -86,6 +86,21 @@ namespace SampleKitFiles
 	char const * const cms_npcConversationName = "property/conversation/sample_npc.cnv";
 	char const * const cms_npcName = "Sample Elder";
 	char const * const cms_npcLine = "Well met, traveller.";
+	// The giver also barks: its bark property template names it and floats its name over it
+	// ("BRKP" "0002", no portrait, no events), and the sample bark plays the glow on the
+	// nearest sample prop before its two lines show on the bark pop-up's page.
+	char const * const cms_npcBarkPropertyName = "property/bark/sample_npc.prp";
+	char const * const cms_barkName = "bark/sample.brk";
+	char const * const cms_barkFirstLine = "Mind the glowing boxes.";
+	char const * const cms_barkSecondLine = "They light up when touched.";
+	float const cms_npcBarkHeight = 2.4f;
+	// A usable prop: the prop's appearance with a usable template ("USAP" "0008") named
+	// "Sample Lever" over it at its height, of one condition of the category "use" whose begin
+	// and completion both play the glow attached to the prop.
+	char const * const cms_usableObjectTemplateName = "object/sample_usable.obt";
+	char const * const cms_usablePropertyName = "property/usable/sample_usable.prp";
+	char const * const cms_usableName = "Sample Lever";
+	float const cms_usableHeight = 1.2f;
 	char const * const cms_questInProgressMarkerName = "object/quest_marker_in_progress.obt";
 	char const * const cms_questAvailableMarkerName = "object/quest_marker_available.obt";
 	char const * const cms_questReadyMarkerName = "object/quest_marker_ready.obt";

@@ -4,7 +4,9 @@
 // daily rewards, account data and flags, the stash, the character list, the guild roster and
 // member status, the leaderboard, chat, tells, system messages, server warnings, tracked events,
 // local notifications, user-interface states, trade, motion, move-tos and debug motion, and a
-// conversation character's requests and quest offers shown by the conversation pop-up) split into frames as the
+// conversation character's requests and quest offers shown by the conversation pop-up, the barks
+// shown by the bark pop-up with their effect on the kit's sample prop, and the uses of the kit's
+// sample usable prop with its effects) split into frames as the
 // connection splits them, handled by the zone's handlers and the stand-ins for those not built
 // yet, and fired at one live session model, which is then destroyed. Whatever arrives, the id
 // map holds exactly the objects in the world under their ids, the zone and account flags stay
@@ -14,7 +16,8 @@
 // the guild roster stays in its order, the chat keeps its limits, a chat line carries no markup
 // but the template's, a walker (the client's own motion property) altered after each frame
 // never walks from a finite position to one that is not, and the model leaves nothing
-// subscribed behind. The pop-up answers its labels within its lists whatever it was shown.
+// subscribed behind. The pop-ups answer their labels within their lists whatever they were shown,
+// and an effect that outlives the bark pop-up calls nothing.
 #include "../test/game/DungeonTablesTestKit.h"
 #include "../test/interaction/ConversationTestKit.h"
 #include "../test/quest/QuestTestKit.h"
@@ -56,7 +59,19 @@
 #include "shared/message/InteractionMessages.h"
 #include "shared/message/QuestMessages.h"
 #include "shared/quest/QuestTemplateList.h"
+#include "shared/window/BarkPopupWindow.h"
 #include "shared/window/ConversationPopupWindow.h"
+#include "shared/interaction/ClientBarkProperty.h"
+#include "shared/interaction/ClientBarkPropertyTemplate.h"
+#include "shared/interaction/ClientUsableProperty.h"
+#include "shared/interaction/ClientUsablePropertyTemplate.h"
+#include "shared/bark/BarkPropertyTemplate.h"
+#include "shared/bark/BarkTemplateList.h"
+#include "shared/game/BarkAndAiLevelEvents.h"
+#include "starterDataKit/SharedGameKitFiles.h"
+#include "starterDataKit/StarterDataKit.h"
+#include "clientTestSupport/ClientEffectFiles.h"
+#include "clientTestSupport/RecordingClientEffectKinds.h"
 #include "starterDataKit/SampleKitFiles.h"
 #include "clientTestSupport/GraphicsInstalls.h"
 #include "clientTestSupport/UiPageTestKit.h"
@@ -98,7 +113,8 @@ namespace SessionMessagesFuzzNamespace
 			// The kit's conversation character, on a plain object (the kit's draws with a
 			// skeleton, whose kinds the engine here lacks), and a quest with rewards that the
 			// offers name by its CRC.
-			kit.writeFile(SampleKitFiles::cms_npcObjectTemplateName, SessionTestKitNamespace::objectTemplateFile({SampleKitFiles::cms_npcConversationName}));
+			kit.writeFile(SampleKitFiles::cms_npcObjectTemplateName, SessionTestKitNamespace::objectTemplateFile({SampleKitFiles::cms_npcConversationName, SampleKitFiles::cms_npcBarkPropertyName}));
+			writeBarkAndUseFiles();
 			QuestTestKit::QuestFile quest;
 			quest.rewardGold = 5;
 			quest.rewardChoiceItems = {"item/default.itm", "item/missing.itm"};
@@ -145,9 +161,33 @@ namespace SessionMessagesFuzzNamespace
 			QuestTemplateList::install();
 			ConversationPropertyTemplate::install();
 			ClientConversationPropertyTemplate::install();
+			BarkPropertyTemplate::install();
+			ClientBarkPropertyTemplate::install();
+			ClientUsablePropertyTemplate::install();
+			BarkTemplateList::install();
+			RecordingClientEffectKinds::installClientEffects();
 			// The pop-up's portraits and item icons are pictures.
 			GraphicsInstalls::installTextures(nullptr);
 			ImageAtlasList::install();
+		}
+
+		// The kit's sample bark, the barker's property and the usable prop's (the prop and the
+		// usable prop on plain objects, as the giver), the glow a recording effect under its
+		// name, and the bark pages blank.
+		void writeBarkAndUseFiles()
+		{
+			for (StarterDataKit::File const & file : SampleKitFiles::getFiles())
+				for (char const * const name : {SampleKitFiles::cms_barkName, SampleKitFiles::cms_npcBarkPropertyName, SampleKitFiles::cms_usablePropertyName})
+					if (std::string(file.fileName) == name)
+						kit.writeFile(name, file.contents());
+			kit.writeFile(SampleKitFiles::cms_usableObjectTemplateName, SessionTestKitNamespace::objectTemplateFile({SampleKitFiles::cms_usablePropertyName}));
+			kit.writeFile(SampleKitFiles::cms_propObjectTemplateName, SessionTestKitNamespace::objectTemplateFile({}));
+			kit.writeFile(BarkTemplateList::cms_defaultFileName, SharedGameKitFiles::makeDefaultBark());
+			ClientEffectFiles::Effect glow;
+			glow.tracks = {{"t", {{"m", 0.0f, 1.0f}}}};
+			kit.writeFile(SampleKitFiles::cms_glowEffectName, ClientEffectFiles::makeFile(glow).toIff());
+			for (char const * const page : {"ui/hud/bark_popup.uip", ClientBarkProperty::cms_overheadPageName, ClientUsableProperty::cms_overheadPageName})
+				kit.writeFile(page, ConversationTestKit::blankPage());
 		}
 
 		TestDataKit kit;
@@ -162,8 +202,10 @@ namespace SessionMessagesFuzzNamespace
 	public:
 		explicit PopUpHost(std::shared_ptr<SessionTestKitNamespace::TestDynamicData> const & model) :
 			m_model(model),
-			m_window(nullptr, model, &m_closeRequested)
+			m_window(nullptr, model, &m_closeRequested),
+			m_bark(std::make_unique<BarkPopupWindow>(nullptr, model, &m_barkCloseRequested))
 		{
+			BarkEvent::get().subscribe(*m_model, this, &PopUpHost::onBark);
 			ConversationShowEvent::get().subscribe(*m_model, this, &PopUpHost::onShow);
 			QuestOfferEvent::get().subscribe(*m_model, this, &PopUpHost::onOffer);
 			QuestCompletionOfferEvent::get().subscribe(*m_model, this, &PopUpHost::onCompletionOffer);
@@ -174,6 +216,7 @@ namespace SessionMessagesFuzzNamespace
 			ConversationShowEvent::get().unsubscribe(*m_model, this, &PopUpHost::onShow);
 			QuestOfferEvent::get().unsubscribe(*m_model, this, &PopUpHost::onOffer);
 			QuestCompletionOfferEvent::get().unsubscribe(*m_model, this, &PopUpHost::onCompletionOffer);
+			BarkEvent::get().unsubscribe(*m_model, this, &PopUpHost::onBark);
 		}
 
 		PopUpHost(PopUpHost const &) = delete;
@@ -197,16 +240,40 @@ namespace SessionMessagesFuzzNamespace
 			m_window.processUiEvent(CrcString("conversationPopup|ShowQuest"), 1.0f);
 			m_window.processUiEvent(CrcString("conversationPopup|Response_" + std::to_string(static_cast<int32>(seed % 5) - 1)), 1.0f);
 			m_closeRequested = false;
+			exerciseBark(seed);
+		}
+
+		// The bark's names and lines around their lists, its paging, replay and exit; past the
+		// last line the line is empty. Now and then the pop-up goes while its effect may play,
+		// as when the heads-up display closes, and a new one takes its place.
+		void exerciseBark(uint32 const seed)
+		{
+			for (int index = -1; index <= 3; ++index)
+				static_cast<void>(m_bark->getString(CrcString("barkPopup|name_" + std::to_string(index))));
+			static_cast<void>(m_bark->getImage(CrcString("barkPopup|portrait")));
+			bool const hasMore = m_bark->getBoolean(CrcString("barkPopup|barkHasMore"));
+			m_bark->processUiEvent(CrcString("barkPopup|BarkMore"), 1.0f);
+			FuzzFrameFeeder::check(hasMore || m_bark->getString(CrcString("barkPopup|bark")).empty());
+			if (seed % 3 == 0)
+				m_bark->processUiEvent(CrcString("barkPopup|Replay"), 1.0f);
+			if (seed % 5 == 0)
+				m_bark->processUiEvent(CrcString("barkPopup|Exit"), 1.0f);
+			m_barkCloseRequested = false;
+			if (seed % 7 == 0)
+				m_bark = std::make_unique<BarkPopupWindow>(nullptr, m_model, &m_barkCloseRequested);
 		}
 
 	private:
 		void onShow(std::shared_ptr<Object> const & object, CrcString const & text, std::vector<ConversationResponse> const & responses) { m_window.show(object, text, responses); }
 		void onOffer(std::shared_ptr<Object> const & provider, uint32 const questId, uint32 const iconId, CrcString const & name) { m_window.showQuestOffer(provider, questId, iconId, name); }
 		void onCompletionOffer(uint32 const questId, uint32 const iconId, CrcString const & name) { m_window.showQuestCompletion(questId, iconId, name); }
+		void onBark(CrcString const & barkName) { m_bark->show(barkName); }
 
 		std::shared_ptr<SessionTestKitNamespace::TestDynamicData> const m_model;
 		bool m_closeRequested = false;
 		ConversationPopupWindow m_window;
+		bool m_barkCloseRequested = false;
+		std::unique_ptr<BarkPopupWindow> m_bark;
 	};
 
 	PopUpHost * ms_popUpHost = nullptr;
@@ -231,7 +298,8 @@ namespace SessionMessagesFuzzNamespace
 			GuildRosterBeginMessage::getStaticType(), GuildRosterSegmentMessage::getStaticType(), GuildRosterEndMessage::getStaticType(),
 			GuildRosterClearMessage::getStaticType(), GuildMemberStatusMessage::getStaticType(), LeaderboardResponseMessage::getStaticType(),
 			GuildAddInviteMessage::getStaticType(), GuildNameMessage::getStaticType(), GuildSetRankMessage::getStaticType(),
-			ConversationNpcRequestMessage::getStaticType(), ConversationEndMessage::getStaticType(), QuestOfferMessage::getStaticType(), QuestCompletionOfferMessage::getStaticType()};
+			ConversationNpcRequestMessage::getStaticType(), ConversationEndMessage::getStaticType(), QuestOfferMessage::getStaticType(), QuestCompletionOfferMessage::getStaticType(),
+			BarkMessage::getStaticType(), UseObjectBeginMessage::getStaticType(), UseObjectCompleteMessage::getStaticType()};
 		return std::find(std::begin(s_types), std::end(s_types), type) != std::end(s_types);
 	}
 

@@ -2,6 +2,7 @@
 // server sends become the pop-up's line and responses with their effects, a chosen response
 // plays its effects, and the name floats over a named character.
 #include "ConversationTestKit.h"
+#include "OverheadMarkerTestKit.h"
 #include "../player/PlayerNameTestKit.h"
 #include "../window/PlayPopUpFixture.h"
 
@@ -166,85 +167,21 @@ TEST_F(ClientConversationPropertyTest, aCharacterOutOfTheWorldHearsNoRequest)
 
 namespace ClientConversationPropertyTestNamespace
 {
-	int32 const cs_screenWidth = 480;
-	int32 const cs_screenHeight = 320;
-
-	// Looks along the world's +z from the origin.
-	class TestCamera : public Camera
-	{
-	public:
-		void render(RenderInterface &) override {}
-	};
-
-	// One text control showing "play|playerName".
-	std::string overheadPage()
-	{
-		DataFileBuilder tree;
-		UiPageTestKit::openPage(tree, cs_screenWidth, cs_screenHeight);
-		UiPageTestKit::emptyKindForm(tree, "FLDC");
-		UiPageTestKit::openCommon(tree, UiPageTestKit::Common("marker").size(100, 30));
-		tree.form("TXTC").form("0007");
-		tree.form("TEXT").form("0000").form("PARM").chunk("0000").str("T_string").str("play|playerName").end().end().end().end();
-		tree.chunk("DATA").u8(1).u8(1).i8(1).str(UiTextStyleTable::cms_defaultStyleName).i32(0).i32(0).i8(0).end();
-		tree.end().end();
-		UiPageTestKit::openCommon(tree, UiPageTestKit::Common("name").size(96, 26));
-		UiPageTestKit::closeCommon(tree);
-		UiPageTestKit::closeCommon(tree);
-		UiPageTestKit::closePage(tree);
-		return tree.toIff();
-	}
-
-	class OverheadConversationTest : public SessionFixture
+	class OverheadConversationTest : public OverheadMarkerTestKit::OverheadMarkerFixture
 	{
 	protected:
 		void SetUp() override
 		{
 			writeCharacters(m_data);
-			m_data.writeFile(ClientConversationProperty::cms_overheadPageName, overheadPage());
-			SessionFixture::SetUp();
-			Os::setScreenSize(cs_screenWidth, cs_screenHeight);
-			GraphicsInstalls::installShaders(nullptr);
-			PlayerNameTestKit::installChatPageParts();
-			InitializeChain::run();
+			m_data.writeFile(ClientConversationProperty::cms_overheadPageName, OverheadMarkerTestKit::overheadPage());
+			OverheadMarkerFixture::SetUp();
+		}
+
+		void installTemplates() override
+		{
 			ConversationPropertyTemplate::install();
 			ClientConversationPropertyTemplate::install();
-			m_camera = std::make_shared<TestCamera>();
-			m_camera->setViewport(Viewport(0, 0, cs_screenWidth, cs_screenHeight));
-			m_camera->addToWorld();
-			makeModel();
 		}
-
-		void TearDown() override
-		{
-			m_camera->removeFromWorld();
-			m_camera.reset();
-			SessionFixture::TearDown();
-			Os::setScreenSize(0, 0);
-		}
-
-		std::shared_ptr<Object> createAt(uint32 const id, char const * const templateName, Vector const & position)
-		{
-			std::shared_ptr<Object> const object = fireCreate(id, templateName);
-			EXPECT_TRUE(object);
-			if (object)
-				object->setPosition_p(position);
-			return object;
-		}
-
-		// The texts one frame's target draw of the objects queues.
-		std::vector<std::string> drawTargets(std::vector<std::shared_ptr<Object>> const & objects)
-		{
-			UiRenderer renderer;
-			for (std::shared_ptr<Object> const & object : objects)
-				DrawTargetUiEvent::get().fire(*object, renderer, *m_camera, 0u, 0, CrcString());
-			std::vector<std::string> texts;
-			for (auto const & pass : renderer.getDrawCommand().getPasses())
-				for (auto const & text : pass->texts)
-					texts.push_back(text.text);
-			return texts;
-		}
-
-		std::shared_ptr<TestCamera> m_camera;
 	};
 }
 
@@ -273,23 +210,13 @@ TEST_F(OverheadConversationTest, theMarkerStandsAtTheOwnersPositionRaisedByTheHe
 	std::shared_ptr<Object> const ahead = createAt(20, cs_elderName, Vector(0.0f, 0.0f, 10.0f));
 	std::shared_ptr<UiPage> const page = UiPageList::fetch(CrcString(ClientConversationProperty::cms_overheadPageName));
 	ClientConversationProperty & labels = dynamic_cast<ClientConversationProperty &>(*ahead->getProperty(ConversationProperty::getClassPropertyId()));
-	int expectedX = 0;
-	int expectedY = 0;
-	ASSERT_TRUE(m_camera->project_w(Vector(0.0f, 3.0f, 10.0f), expectedX, expectedY));
 	UiRenderer renderer;
 	OverheadPageMarker::draw(*ahead, 3.0f, *page, renderer, *m_camera, labels);
-	std::vector<int32> xs;
-	std::vector<int32> ys;
+	std::vector<DrawnText> drawn;
 	for (auto const & pass : renderer.getDrawCommand().getPasses())
 		for (auto const & text : pass->texts)
-		{
-			xs.push_back(text.x);
-			ys.push_back(text.y);
-		}
-	ASSERT_EQ(xs.size(), 1u);
+			drawn.push_back(DrawnText{text.text, text.x, text.y});
+	ASSERT_EQ(drawn.size(), 1u);
 	// The page's own layout sits at the projected point.
-	EXPECT_GE(xs[0], expectedX);
-	EXPECT_GE(ys[0], expectedY);
-	EXPECT_LT(xs[0], expectedX + 100);
-	EXPECT_LT(ys[0], expectedY + 30);
+	EXPECT_TRUE(isOnPageAt(drawn[0], Vector(0.0f, 3.0f, 10.0f)));
 }

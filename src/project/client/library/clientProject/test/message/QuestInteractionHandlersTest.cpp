@@ -2,11 +2,11 @@
 // written by hand by the test zone server reach a live session model through its zone
 // connection, and each row names every event the handlers then fire on the objects and the
 // session, in order (the real quester property's events and effects among them), and every
-// call they make to the goal table and the usable templates (the real one, with the real condition category table). The session model
+// call they make to the goal table and the usable templates (the real one, with the real condition category table); the
+// completion of a use plays only on the client's own usable template, whose test follows it. The session model
 // hears its events before the test's log does.
 #include "shared/dungeon/DungeonAccessData.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
-#include "shared/game/QuestCollaborators.h"
 #include "shared/mission/MissionTemplate.h"
 #include "shared/quest/QuestEvents.h"
 #include "shared/quest/QuestTemplate.h"
@@ -156,15 +156,14 @@ namespace QuestInteractionHandlersTestNamespace
 
 	// The player (9) has the real quester property, another character (10) has none, a creature
 	// (11) and a lever (12) that is usable in two ways, of the condition category table's 1.5 and
-	// 2.5 seconds; the quests "quest/a.qst" and "quest/b.qst" have three tags. The lever's
-	// completion effects are fakes that log each call, as does the begin slot of the lever's
-	// template; the goal table is the real one,
+	// 2.5 seconds; the quests "quest/a.qst" and "quest/b.qst" have three tags. The begin slot
+	// of the lever's template logs each call, and its completion, of no client template, plays
+	// nothing; the goal table is the real one,
 	// read from the kit's table and sequence. "object/kit_lever.obt"
 	// has a usable property template of the session kit's own kind, which is no
 	// UsablePropertyTemplate.
 	class QuestInteractionHandlersFixture :
 		public PlayerHandlersFixture,
-		public ClientUsablePropertyTemplate::Implementation,
 		public TargetingServices::Implementation
 	{
 	protected:
@@ -211,14 +210,12 @@ namespace QuestInteractionHandlersTestNamespace
 			GoalTable::install();
 			MissingGoalTask::install();
 			writeGoalText(cms_goalText);
-			ClientUsablePropertyTemplate::install(this);
 			TargetingServices::install(this);
 			loadDungeonCategories(m_data, {{"campaign_a"}, {"campaign_b"}});
 		}
 
 		void TearDown() override
 		{
-			ClientUsablePropertyTemplate::install(nullptr);
 			TargetingServices::install(nullptr);
 			g_questTestSession = nullptr;
 			g_questTestLog = nullptr;
@@ -267,11 +264,6 @@ namespace QuestInteractionHandlersTestNamespace
 			to.push_back(listen(QuestCompletedEvent::get(), "QuestCompletedEvent", owner, label, m_log));
 			to.push_back(listen(QuestAbandonedEvent::get(), "QuestAbandonedEvent", owner, label, m_log));
 			to.push_back(listen(QuestAvailabilityChangedEvent::get(), "QuestAvailabilityChangedEvent", owner, label, m_log));
-		}
-
-		void completeUse(UsablePropertyTemplate const & usable, std::shared_ptr<Object> const & user, std::shared_ptr<Object> const & usableObject, int32 const conditionIndex) override
-		{
-			m_log.push_back("completeUse(" + usable.getDisplayName() + "," + std::to_string(conditionIndex) + "," + text(user) + "," + text(usableObject) + ")");
 		}
 
 		// The player's use ability is always idle, so the model answers with what it kept.
@@ -418,7 +410,7 @@ TEST_F(QuestInteractionHandlersFixture, usesTakeTheirCategorysTimeReachTheClient
 	std::vector<Row> const rows = {
 		{"a begin by the player: the user's time from the real table, then the template's slot", {useObject("UseObjectBeginMessage", 9, 12, lever, 1)},
 			{"9:SetUseTimeEvent(2.5)", "onBeginUse(1,9,12)", "session:SetUsableDataEvent(1,9,12)"}},
-		{"a completion", {useObject("UseObjectCompleteMessage", 9, 12, lever, 0)}, {"completeUse(Lever,0,9,12)"}},
+		{"a completion of a template that is not the client's plays nothing", {useObject("UseObjectCompleteMessage", 9, 12, lever, 0)}, {}},
 	};
 	expectRows(rows);
 	// The model keeps the player's use.
@@ -429,7 +421,7 @@ TEST_F(QuestInteractionHandlersFixture, usesTakeTheirCategorysTimeReachTheClient
 		{"a used object that is not in the world still sets the use time and reaches the model", {useObject("UseObjectBeginMessage", 9, cms_unknown, lever, 0)},
 			{"9:SetUseTimeEvent(1.5)", "onBeginUse(0,9,none)", "session:SetUsableDataEvent(0,9,77)"}},
 		{"a user that is not in the world gets no use time", {useObject("UseObjectBeginMessage", cms_unknown, 12, lever, 0), useObject("UseObjectCompleteMessage", cms_unknown, 12, lever, 1)},
-			{"onBeginUse(0,none,12)", "session:SetUsableDataEvent(0,77,12)", "completeUse(Lever,1,none,12)"}},
+			{"onBeginUse(0,none,12)", "session:SetUsableDataEvent(0,77,12)"}},
 		{"a use beyond the two conditions, or a negative one, takes no time and completes nothing", {useObject("UseObjectBeginMessage", 9, 12, lever, 7),
 			useObject("UseObjectBeginMessage", 9, 12, lever, -1), useObject("UseObjectCompleteMessage", 9, 12, lever, 2), useObject("UseObjectCompleteMessage", 9, 12, lever, -1)},
 			{"9:SetUseTimeEvent(0)", "onBeginUse(7,9,12)", "session:SetUsableDataEvent(7,9,12)", "9:SetUseTimeEvent(0)", "onBeginUse(-1,9,12)", "session:SetUsableDataEvent(-1,9,12)"}},

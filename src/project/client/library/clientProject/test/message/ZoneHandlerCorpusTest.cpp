@@ -227,4 +227,17 @@ TEST(ZoneHandlerCorpus, writeFuzzCorpora)
 		ZoneFrame{"SetAvatarPageCustomization", WireBuilder().u32(9).u16(0xFFFF).u32(1).bytes()},
 		ZoneFrame{"ZoneAccountModifyResponse", result(0, "")}, ZoneFrame{"ZoneAccountRegisterResponse", result(0, std::string(1, '\x02'))},
 		ZoneFrame{"ZoneAccountRegisterResponse", result(7, "")}, characterList(2, makeId(1), {{makeId(2), avatar, "Cy", 3, 4}}), ZoneFrame{"DeleteCharacter", makeId(2)}}));
+	// The kit's sample bark, whose glow plays on the nearer of two sample props, unknown and
+	// default barks, and the uses of the sample usable prop by the player and by nobody, in
+	// and out of its one condition, then the props gone while their effects play.
+	uint32_t const prop = wireTypeId(SampleKitFiles::cms_propObjectTemplateName);
+	uint32_t const usable = wireTypeId(SampleKitFiles::cms_usableObjectTemplateName);
+	write("SessionMessagesFuzz_corpus/barks-and-uses", prefix + stream({createObject(1, wireTypeId("object/plain.obt"), 0.0f, 0.0f, 0.0f, 3, std::string()),
+		createObject(30, prop, 0.0f, 0.0f, 8.0f, 3, std::string()), createObject(31, prop, 0.0f, 0.0f, 3.0f, 3, std::string()),
+		createObject(40, usable, 2.0f, 0.0f, 2.0f, 3, std::string()), createObject(41, wireTypeId(SampleKitFiles::cms_npcObjectTemplateName), -2.0f, 0.0f, 2.0f, 3, std::string()),
+		bark(wireTypeId(SampleKitFiles::cms_barkName)), bark(0xDEADBEEFu), bark(wireTypeId("bark/default.brk")), bark(wireTypeId(SampleKitFiles::cms_barkName)),
+		useObject("UseObjectBeginMessage", 1, 40, usable, 0), useObject("UseObjectBeginMessage", 1, 40, usable, -1), useObject("UseObjectBeginMessage", 1, 40, usable, 1),
+		useObject("UseObjectBeginMessage", 77, 40, usable, 0), useObject("UseObjectCompleteMessage", 1, 40, usable, 0), useObject("UseObjectCompleteMessage", 1, 77, usable, 0),
+		useObject("UseObjectCompleteMessage", 1, 40, 0x12345678u, 0), useObject("UseObjectBeginMessage", 1, 40, prop, 0), destroyObject(31, 0), destroyObject(40, 1),
+		bark(wireTypeId(SampleKitFiles::cms_barkName))}));
 }

@@ -11,7 +11,9 @@
 #include "shared/core/GameSettings.h"
 #include "shared/utility/AssetLoader.h"
 #include "shared/window/HudWindow.h"
-#include "shared/window/standIn/BarkPopupWindow.h"
+#include "shared/window/BarkPopupWindow.h"
+#include "shared/bark/BarkTemplateList.h"
+#include "starterDataKit/SharedGameKitFiles.h"
 #include "shared/window/ConversationPopupWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
 #include "shared/utility/PlatinumVendorTable.h"
@@ -73,10 +75,17 @@ namespace HudWindowTestNamespace
 			else
 				writeTemplate("object/hud_player.obt", {"MOTN"});
 			HudWindow::install();
+			BarkTemplateList::install();
 		}
 
 		void SetUp() override
 		{
+			// The bark pop-up's barks fall back on the default.
+			m_data.writeFile(BarkTemplateList::cms_defaultFileName, SharedGameKitFiles::makeDefaultBark());
+			DataFileBuilder barkPage;
+			UiPageTestKit::openPage(barkPage, 480, 320, "");
+			UiPageTestKit::closePage(barkPage);
+			m_data.writeFile("ui/hud/bark_popup.uip", barkPage.toXml());
 			WorldViewSessionFixture::SetUp();
 			// The shop windows' icons draw from image atlases.
 			GraphicsInstalls::installTextures(nullptr);

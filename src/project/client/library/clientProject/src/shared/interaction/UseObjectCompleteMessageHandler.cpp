@@ -1,6 +1,6 @@
 #include "shared/interaction/UseObjectCompleteMessageHandler.h"
 
-#include "shared/game/QuestCollaborators.h"
+#include "shared/interaction/ClientUsablePropertyTemplate.h"
 #include "shared/message/MessageValidator.h"
 
 namespace UseObjectCompleteMessageHandlerNamespace

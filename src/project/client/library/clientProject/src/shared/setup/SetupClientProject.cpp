@@ -33,7 +33,9 @@
 #include "shared/game/SocialManager.h"
 #include "shared/gameNotification/GameNotificationControllerTable.h"
 #include "shared/gameNotification/GameNotificationManager.h"
+#include "shared/interaction/ClientBarkPropertyTemplate.h"
 #include "shared/interaction/ClientConversationPropertyTemplate.h"
+#include "shared/interaction/ClientUsablePropertyTemplate.h"
 #include "shared/interaction/ConversationEndMessageHandler.h"
 #include "shared/interaction/ConversationNpcRequestMessageHandler.h"
 #include "shared/interaction/UseObjectBeginMessageHandler.h"
@@ -259,6 +261,8 @@ void SetupClientProject::install()
 	ClientQuesterPropertyTemplate::install();
 	ClientQuestProviderPropertyTemplate::install();
 	ClientConversationPropertyTemplate::install();
+	ClientBarkPropertyTemplate::install();
+	ClientUsablePropertyTemplate::install();
 	SessionPreferences::install();
 
 	// The client's builder of projectile activations in place of the game library's.

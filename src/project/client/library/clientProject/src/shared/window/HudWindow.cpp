@@ -23,7 +23,7 @@
 #include "shared/window/RewardEffectCompletedEvent.h"
 #include "shared/window/standIn/ActiveCharacterUiHelper.h"
 #include "shared/ui/AdUiHelper.h"
-#include "shared/window/standIn/BarkPopupWindow.h"
+#include "shared/window/BarkPopupWindow.h"
 #include "shared/window/standIn/CampaignUiHelper.h"
 #include "shared/ui/ChatUiHelper.h"
 #include "shared/window/ConversationPopupWindow.h"

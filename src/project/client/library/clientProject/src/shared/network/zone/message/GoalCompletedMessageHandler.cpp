@@ -7,7 +7,6 @@
 #include "shared/goal/GoalTemplate.h"
 #include "shared/core/StringUtilities.h"
 #include "shared/game/QuestAndInteractionEvents.h"
-#include "shared/game/QuestCollaborators.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/object/Object.h"
 #include "shared/message/MessageValidator.h"
