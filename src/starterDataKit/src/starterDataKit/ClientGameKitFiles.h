@@ -3,6 +3,8 @@
 
 #include "starterDataKit/SampleKitFiles.h"
 
+#include "shared/core/Types.h"
+
 #include <string>
 #include <vector>
 
@@ -49,6 +51,16 @@ namespace ClientGameKitFiles
 	// The name over a character the player can talk to ("play|playerName").
 	char const * const cms_overheadConversationPageName = "ui/hud/overhead_conversation.uip";
 	char const * const cms_conversationPopUpPageName = "ui/hud/conversation_popup.uip";
+	char const * const cms_overheadAiPageName = "ui/hud/overhead_ai.uip";
+	char const * const cms_targetPageName = "ui/hud/target.uip";
+	char const * const cms_engagedPageName = "ui/hud/engaged.uip";
+	char const * const cms_conTableName = "system/con_table.xml";
+	struct ConEntry
+	{
+		int32 levelDifference;
+		uint32 color;
+	};
+	ConEntry const cms_conEntries[] = {{-10, 0xff808080u}, {-5, 0xff40c040u}, {0, 0xffffffffu}, {5, 0xffff9020u}, {10, 0xffff2020u}};
 	char const * const cms_leaderboardPageName = "ui/leaderboard.uip";
 	char const * const cms_defaultInformationPageName = "ui/defaultinformation.uip";
 	// The information pages' domain, the notification panel's default page's.
@@ -150,6 +162,16 @@ namespace ClientGameKitFiles
 	std::string makeChatPopUpPage();
 	std::string makeEmotePopUpPage();
 	std::string makeOverheadConversationPage();
+	// What stands over a creature, its top left at the point over its head: the name, the
+	// level, the con image and the health bar; the target page adds "Target". The engaged page
+	// (drawn at the screen origin) says "Engaged".
+	std::string makeOverheadAiPage();
+	std::string makeTargetPage();
+	std::string makeEngagedPage();
+	// Level differences -10, -5, 0, 5 and 10, the default atlas's picture in grey, green,
+	// white, orange and red.
+	std::string makeConTable();
+	std::vector<StarterDataKit::File> const & getCreatureFiles();
 	// The conversation, quest-grant and quest-complete pages of the conversation pop-up: the
 	// line with one layout per count of one to three responses and the quest button; the
 	// quest's name and text, two choice and one always reward slot, the gold, and the take and
