@@ -7,6 +7,7 @@
 #include "starterDataKit/StarterDataKit.h"
 #include "starterDataKit/UserInterfaceKitFiles.h"
 
+#include "shared/core/CrcString.h"
 #include "shared/data/DataFileUtilities.h"
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
@@ -342,6 +343,29 @@ namespace ClientGameKitFilesNamespace
 		writer.exitChunk();
 		writer.exitForm();
 		writer.exitForm();
+		writer.exitForm();
+		writer.exitForm();
+	}
+
+	// A bar filling from the left with the button's picture over an empty base, as far as the
+	// label's ratio.
+	void writeProgressBar(DataFileWriteInterface & writer, char const * const label)
+	{
+		writer.insertForm(makeTag("PRGC"));
+		writer.insertForm(makeTag("0008"));
+		UserInterfaceKitFiles::writeEmptyImage(writer);
+		UserInterfaceKitFiles::writeTextureImage(writer, UserInterfaceKitFiles::cms_buttonTextureName, UserInterfaceKitFiles::cms_buttonImageBlendMode);
+		for (int i = 0; i < 3; ++i)
+			UserInterfaceKitFiles::writeEmptyImage(writer);
+		writer.insertChunk(makeTag("DATA"));
+		writer.writeInt8(0, "Vertical");
+		writer.writeInt8(0, "Invert");
+		writer.writeInt8(0, "Crop");
+		writer.writeFloat(0.0f, "Start Fill Ratio");
+		writer.writeFloat(0.0f, "Decrease Delta Rate");
+		writer.writeFloat(0.0f, "Increase Delta Rate");
+		writer.writeString(label, "Completion Ratio Label");
+		writer.exitChunk();
 		writer.exitForm();
 		writer.exitForm();
 	}
@@ -1331,23 +1355,7 @@ std::string ClientGameKitFiles::makeHudPage()
 		// The bars fill from the left with the button's picture over an empty base.
 		for (auto const & [name, label, y] : {std::tuple<char const *, char const *, int32>{"Health", "play|playerHealthRatio", -290}, {"Mana", "play|playerManaRatio", -260}, {"Experience", "player|experienceRatio", -230}})
 		{
-			writer.insertForm(makeTag("PRGC"));
-			writer.insertForm(makeTag("0008"));
-			UserInterfaceKitFiles::writeEmptyImage(writer);
-			UserInterfaceKitFiles::writeTextureImage(writer, UserInterfaceKitFiles::cms_buttonTextureName, UserInterfaceKitFiles::cms_buttonImageBlendMode);
-			for (int i = 0; i < 3; ++i)
-				UserInterfaceKitFiles::writeEmptyImage(writer);
-			writer.insertChunk(makeTag("DATA"));
-			writer.writeInt8(0, "Vertical");
-			writer.writeInt8(0, "Invert");
-			writer.writeInt8(0, "Crop");
-			writer.writeFloat(0.0f, "Start Fill Ratio");
-			writer.writeFloat(0.0f, "Decrease Delta Rate");
-			writer.writeFloat(0.0f, "Increase Delta Rate");
-			writer.writeString(label, "Completion Ratio Label");
-			writer.exitChunk();
-			writer.exitForm();
-			writer.exitForm();
+			writeProgressBar(writer, label);
 			writeControlCommon(writer, name, -418, y, 280, 24, 1, 1);
 		}
 		UserInterfaceKitFiles::closePage(writer);
@@ -1455,6 +1463,93 @@ std::string ClientGameKitFiles::makeBarkPopUpPage()
 	return makePage({{'m', "Portrait", "barkPopup|portrait", nullptr, -400, row(0), 112, 112}, {'t', "Name", "barkPopup|name_0", nullptr, 0, row(0), 600, 56},
 		{'t', "Bark", "barkPopup|bark", nullptr, 0, row(1), 1000, 56}, {'b', "BarkMore", "More", "barkPopup|BarkMore", -300, row(3), 240, 56, "barkPopup|barkHasMore"},
 		{'b', "Replay", "Again", "barkPopup|Replay", 0, row(3), 240, 56}, {'b', "Exit", "Close", "barkPopup|Exit", 300, row(3), 240, 56}});
+}
+
+namespace ClientGameKitFilesNamespace
+{
+	// The creature's page: its top left at the point over its head, the controls anchored at
+	// the page's top left.
+	std::string makeCreaturePage(char const * const caption)
+	{
+		return StarterDataKit::makeDataFile([caption](DataFileWriteInterface & writer) {
+			UserInterfaceKitFiles::openPage(writer);
+			writeTextControl(writer, "overheadAi|name", "body", false);
+			writeControlCommon(writer, "Name", 0, 0, 240, 28, 0, 0);
+			writeTextControl(writer, "overheadAi|level", "body", false, "T_integer");
+			writeControlCommon(writer, "Level", 0, 28, 48, 24, 0, 0);
+			writeLabelImageControl(writer, "overheadAi|con");
+			writeControlCommon(writer, "Con", 52, 30, 20, 20, 0, 0);
+			writeProgressBar(writer, "overheadAi|healthRatio");
+			writeControlCommon(writer, "Health", 76, 34, 120, 12, 0, 0);
+			if (caption)
+			{
+				writeTextControl(writer, caption, "body", false, "T_text");
+				writeControlCommon(writer, "Caption", 0, 52, 120, 24, 0, 0);
+			}
+			UserInterfaceKitFiles::closePage(writer);
+		});
+	}
+}
+
+std::string ClientGameKitFiles::makeOverheadAiPage()
+{
+	return makeCreaturePage(nullptr);
+}
+
+std::string ClientGameKitFiles::makeTargetPage()
+{
+	return makeCreaturePage("Target");
+}
+
+std::string ClientGameKitFiles::makeEngagedPage()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		UserInterfaceKitFiles::openPage(writer);
+		writeTextControl(writer, "Engaged", "body", false, "T_text");
+		writeControlCommon(writer, "Engaged", 16, 96, 160, 28, 0, 0);
+		UserInterfaceKitFiles::closePage(writer);
+	});
+}
+
+std::string ClientGameKitFiles::makeConTable()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		writer.insertForm(makeTag("CONT"));
+		writer.insertForm(makeTag("0000"));
+		for (ConEntry const & entry : cms_conEntries)
+		{
+			writer.insertForm(makeTag("CON "));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeInt32(entry.levelDifference, "levelDifference");
+			writer.exitChunk();
+			writer.insertForm(makeTag("IMAG"));
+			writer.insertForm(makeTag("0009"));
+			writer.insertChunk(makeTag("IMAT"));
+			writer.writeString(ImageKitFiles::cms_defaultAtlasName, "imageAtlasFileName");
+			writer.writeString(ImageKitFiles::cms_defaultAtlasImageId, "imageId");
+			writer.writeUint8(0, "ColorType");
+			writer.writeUint32(entry.color, "Color");
+			writer.writeUint32(CrcString(ImageKitFiles::cms_defaultImageBlendMode).getCrc(), "Blend Mode");
+			writer.writeFloat(0.0f, "Alpha Cycle Rate");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+		}
+		writer.exitForm();
+		writer.exitForm();
+	});
+}
+
+std::vector<StarterDataKit::File> const & ClientGameKitFiles::getCreatureFiles()
+{
+	static std::vector<StarterDataKit::File> const files{
+		{cms_conTableName, &makeConTable},
+		{cms_overheadAiPageName, &makeOverheadAiPage},
+		{cms_targetPageName, &makeTargetPage},
+		{cms_engagedPageName, &makeEngagedPage},
+	};
+	return files;
 }
 
 std::string ClientGameKitFiles::makeConversationPopUpPage()

@@ -3,6 +3,8 @@
 
 #include "starterDataKit/SampleKitFiles.h"
 
+#include "shared/core/Types.h"
+
 #include <string>
 #include <vector>
 
@@ -55,6 +57,16 @@ namespace ClientGameKitFiles
 	char const * const cms_overheadUsablePageName = "ui/hud/overhead_usable.uip";
 	// The page the default bark names.
 	char const * const cms_barkPopUpPageName = "ui/hud/bark_popup.uip";
+	char const * const cms_overheadAiPageName = "ui/hud/overhead_ai.uip";
+	char const * const cms_targetPageName = "ui/hud/target.uip";
+	char const * const cms_engagedPageName = "ui/hud/engaged.uip";
+	char const * const cms_conTableName = "system/con_table.xml";
+	struct ConEntry
+	{
+		int32 levelDifference;
+		uint32 color;
+	};
+	ConEntry const cms_conEntries[] = {{-10, 0xff808080u}, {-5, 0xff40c040u}, {0, 0xffffffffu}, {5, 0xffff9020u}, {10, 0xffff2020u}};
 	char const * const cms_leaderboardPageName = "ui/leaderboard.uip";
 	char const * const cms_defaultInformationPageName = "ui/defaultinformation.uip";
 	// The information pages' domain, the notification panel's default page's.
@@ -159,6 +171,16 @@ namespace ClientGameKitFiles
 	// The bark pop-up: the portrait, the first name and the line; "More" while there are more
 	// lines, "Again" and "Close".
 	std::string makeBarkPopUpPage();
+	// What stands over a creature, its top left at the point over its head: the name, the
+	// level, the con image and the health bar; the target page adds "Target". The engaged page
+	// (drawn at the screen origin) says "Engaged".
+	std::string makeOverheadAiPage();
+	std::string makeTargetPage();
+	std::string makeEngagedPage();
+	// Level differences -10, -5, 0, 5 and 10, the default atlas's picture in grey, green,
+	// white, orange and red.
+	std::string makeConTable();
+	std::vector<StarterDataKit::File> const & getCreatureFiles();
 	// The conversation, quest-grant and quest-complete pages of the conversation pop-up: the
 	// line with one layout per count of one to three responses and the quest button; the
 	// quest's name and text, two choice and one always reward slot, the gold, and the take and

@@ -440,6 +440,16 @@ namespace SampleKitFilesNamespace
 		return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName, {SharedGameKitFiles::cms_aiPropertyTemplateName, ClientPropertyKitFiles::cms_defaultTargetTemplateName});
 	}
 
+	std::string makeSampleCreatureTemplate()
+	{
+		return makeObjectTemplate(SampleKitFiles::cms_characterAppearanceName, {SampleKitFiles::cms_sampleCreatureAiTemplateName, ClientPropertyKitFiles::cms_defaultTargetTemplateName});
+	}
+
+	std::string makeSampleCreatureAiTemplate()
+	{
+		return SharedGameKitFiles::makeNamedAiPropertyTemplate(SampleKitFiles::cms_sampleCreatureDisplayName);
+	}
+
 	// A template kind without data: its form and an empty chunk "0000".
 	std::string makeEmptyPropertyTemplate(char const (&tag)[5])
 	{
@@ -1237,6 +1247,15 @@ std::vector<StarterDataKit::File> const & SampleKitFiles::getFiles()
 		{cms_questAvailableMarkerName, &makeQuestAvailableMarker},
 		{cms_questReadyMarkerName, &makeQuestReadyMarker},
 		{cms_questGuideArrowName, &makeQuestGuideArrow},
+	};
+	return files;
+}
+
+std::vector<StarterDataKit::File> const & SampleKitFiles::getCreatureFiles()
+{
+	static std::vector<StarterDataKit::File> const files{
+		{cms_sampleCreatureAiTemplateName, &makeSampleCreatureAiTemplate},
+		{cms_sampleCreatureTemplateName, &makeSampleCreatureTemplate},
 	};
 	return files;
 }

@@ -184,7 +184,14 @@ namespace SampleKitFiles
 	std::string makeCharacterIdle(float const (&shoulderRotation)[4]);
 
 	// Every file above, the meshes and geometry of the prop's boxes too.
+	// A named creature on the sample character: the AI property template naming it "Sample
+	// Creature", and the default target box.
+	char const * const cms_sampleCreatureTemplateName = "object/sample_creature.obt";
+	char const * const cms_sampleCreatureAiTemplateName = "property/ai/sample_creature.aip";
+	char const * const cms_sampleCreatureDisplayName = "Sample Creature";
+
 	std::vector<StarterDataKit::File> const & getFiles();
+	std::vector<StarterDataKit::File> const & getCreatureFiles();
 }
 
 #endif

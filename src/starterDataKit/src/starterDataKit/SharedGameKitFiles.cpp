@@ -1197,7 +1197,12 @@ std::string SharedGameKitFiles::makeDefaultAiBehaviorGraph()
 
 std::string SharedGameKitFiles::makeAiPropertyTemplate()
 {
-	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+	return makeNamedAiPropertyTemplate("");
+}
+
+std::string SharedGameKitFiles::makeNamedAiPropertyTemplate(char const * const displayName)
+{
+	return StarterDataKit::makeDataFile([displayName](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("AI_P"));
 		writer.insertForm(makeTag("0009"));
 		writer.insertChunk(makeTag("DATA"));
@@ -1213,7 +1218,7 @@ std::string SharedGameKitFiles::makeAiPropertyTemplate()
 		writer.writeFloat(1.0f, "dataValue12");
 		writer.writeString("", "secondaryAttackAbility");
 		writer.writeString("", "deathAbility");
-		writer.writeString("", "displayName");
+		writer.writeString(displayName, "displayName");
 		writer.writeFloat(2.0f, "overheadUiHeight");
 		writer.exitChunk();
 		writer.insertForm(makeTag("CAV "));

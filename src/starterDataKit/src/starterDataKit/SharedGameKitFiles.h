@@ -150,6 +150,8 @@ namespace SharedGameKitFiles
 	std::string makeDefaultAiBehaviorGraph();
 	// Version "0009", every value its default, no ability and no conditional action.
 	std::string makeAiPropertyTemplate();
+	// The same with a display name over the creature.
+	std::string makeNamedAiPropertyTemplate(char const * displayName);
 	std::string makeUsableConditionCategoryTable();
 	// One category, "default".
 	std::string makeLootCategoryTable();

@@ -464,6 +464,9 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		all.insert(all.end(), ImageKitFiles::getFiles().begin(), ImageKitFiles::getFiles().end());
 		// The sample character and prop.
 		all.insert(all.end(), SampleKitFiles::getFiles().begin(), SampleKitFiles::getFiles().end());
+		// The creatures' con table and pages, and the sample creature.
+		all.insert(all.end(), ClientGameKitFiles::getCreatureFiles().begin(), ClientGameKitFiles::getCreatureFiles().end());
+		all.insert(all.end(), SampleKitFiles::getCreatureFiles().begin(), SampleKitFiles::getCreatureFiles().end());
 		// What the sample character wears.
 		all.insert(all.end(), WornEquipmentKitFiles::getFiles().begin(), WornEquipmentKitFiles::getFiles().end());
 		// The platinum vendor and the items of the shop.

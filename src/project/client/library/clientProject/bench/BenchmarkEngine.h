@@ -7,6 +7,25 @@
 
 #include "shared/quest/QuestTemplateList.h"
 
+#include "shared/core/CallChain.h"
+#include "shared/core/Os.h"
+#include "shared/graphics/ShaderTemplateList.h"
+#include "shared/icon/IconList.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/userInterface/FolderUiControl.h"
+#include "shared/userInterface/ImageUiControl.h"
+#include "shared/userInterface/ProgressBarUiControl.h"
+#include "shared/userInterface/TextUiControl.h"
+#include "shared/userInterface/UiBlendModeTable.h"
+#include "shared/userInterface/UiColorTable.h"
+#include "shared/userInterface/UiControl.h"
+#include "shared/userInterface/UiControlFactory.h"
+#include "shared/userInterface/UiPage.h"
+#include "shared/userInterface/UiPageList.h"
+
+#include "clientTestSupport/GraphicsInstalls.h"
+#include "clientTestSupport/UiTextInstalls.h"
+
 #include "testSupport/RsaTestKeyPair.h"
 #include "testSupport/TestDataKit.h"
 
@@ -52,6 +71,42 @@ public:
 		m_questTemplatesInstalled = true;
 	}
 
+	// The image atlases and icons, likewise once for the program.
+	void installImageLists()
+	{
+		if (m_imageListsInstalled)
+			return;
+		if (!ShaderTemplateList::isInstalled())
+			GraphicsInstalls::installShaders(nullptr);
+		ImageAtlasList::install();
+		IconList::install();
+		m_imageListsInstalled = true;
+	}
+
+	// Pages of text, image and progress-bar controls in the kit's styles on a 1136 x 640
+	// screen, likewise once for the program.
+	void installPageParts()
+	{
+		if (m_pagePartsInstalled)
+			return;
+		Os::setScreenSize(1136, 640);
+		installImageLists();
+		UiTextInstalls::installTextAndStyles();
+		UiPage::install();
+		UiControlFactory::install();
+		UiControl::install();
+		FolderUiControl::install();
+		TextUiControl::install();
+		ImageUiControl::install();
+		ProgressBarUiControl::install();
+		UiBlendModeTable::install();
+		UiColorTable::install();
+		if (!UiPageList::isInstalled())
+			UiPageList::install();
+		InitializeChain::run();
+		m_pagePartsInstalled = true;
+	}
+
 	RsaTestKeyPair keys;
 	TestDataKit data;
 
@@ -69,6 +124,8 @@ private:
 	bool m_gameWindowInstalled = false;
 	bool m_clientGameConfigInstalled = false;
 	bool m_questTemplatesInstalled = false;
+	bool m_imageListsInstalled = false;
+	bool m_pagePartsInstalled = false;
 };
 
 #endif

@@ -39,21 +39,7 @@ namespace ChatBubbleSizingBenchmarkNamespace
 		Setup() :
 			line()
 		{
-			BenchmarkEngine::get();
-			Os::setScreenSize(1136, 640);
-			if (!ShaderTemplateList::isInstalled())
-				GraphicsInstalls::installShaders(nullptr);
-			UiTextInstalls::installTextAndStyles();
-			UiPage::install();
-			UiControlFactory::install();
-			UiControl::install();
-			FolderUiControl::install();
-			TextUiControl::install();
-			UiBlendModeTable::install();
-			UiColorTable::install();
-			if (!UiPageList::isInstalled())
-				UiPageList::install();
-			InitializeChain::run();
+			BenchmarkEngine::get().installPageParts();
 			while (line.size() < 1000)
 				line += "word ";
 			line.resize(1000);

@@ -42,10 +42,7 @@ namespace StorefrontLabelsBenchmarkNamespace
 		Setup()
 		{
 			installItemWorldForBenchmarks();
-			if (!ShaderTemplateList::isInstalled())
-				GraphicsInstalls::installShaders(nullptr);
-			ImageAtlasList::install();
-			IconList::install();
+			BenchmarkEngine::get().installImageLists();
 			VendorList::install();
 			ItunesStore::install();
 			ItunesStore::initialize();

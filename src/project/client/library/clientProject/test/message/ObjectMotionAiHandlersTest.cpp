@@ -51,13 +51,15 @@ inline std::string text(MoveToMessage const & message)
 #include "PlayerHandlersTestKit.h"
 
 #include "shared/game/BarkAndAiLevelEvents.h"
-#include "shared/game/PropertyCollaborators.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/motion/ClientMotionProperty.h"
 #include "shared/motion/ClientMotionPropertyTemplate.h"
 
 #include "shared/ai/AiBehaviorProperty.h"
 #include "shared/ai/AiBehaviorPropertyTemplate.h"
+#include "shared/ai/ClientAiBehaviorProperty.h"
+#include "shared/ai/ClientAiBehaviorPropertyTemplate.h"
+#include "shared/ai/ClientAiPropertyTemplate.h"
 #include "shared/core/SharedGameConfig.h"
 #include "testSupport/AbilityEffectFile.h"
 
@@ -71,6 +73,7 @@ inline std::string text(MoveToMessage const & message)
 #include "shared/player/ObjectStateEvents.h"
 
 #include "clientTestSupport/ClientEffectFiles.h"
+#include "clientTestSupport/UiPageTestKit.h"
 #include "clientTestSupport/NullClientData.h"
 #include "clientTestSupport/RecordingClientEffectKinds.h"
 
@@ -89,19 +92,7 @@ namespace ObjectMotionAiHandlersTestNamespace
 		return WireBuilder().raw("LINE").u32(0xFF00FF00u).f32(0.0f).f32(0.0f).f32(0.0f).f32(endX).f32(0.0f).f32(0.0f).u8(1).bytes();
 	}
 
-	// Until the client's own AI behaviour template binds "AIBP": the game library's property,
-	// made from a template without a file (the kit's form holds no AIBP fields).
-	class TestAiBehaviorPropertyTemplate : public AiBehaviorPropertyTemplate
-	{
-	public:
-		using AiBehaviorPropertyTemplate::AiBehaviorPropertyTemplate;
-
-		std::shared_ptr<Property> createProperty(Object & owner) const override
-		{
-			return std::shared_ptr<Property>(new AiBehaviorProperty(owner, std::static_pointer_cast<AiBehaviorPropertyTemplate const>(shared_from_this())));
-		}
-	};
-
+	// The client's behaviour template made without a file: the kit's form holds no AIBP fields.
 	std::shared_ptr<PropertyTemplate> createAiBehaviorTemplate(CrcString const & fileName, DataFileReadInterface & reader)
 	{
 		reader.enterForm(makeTag("AIBP"));
@@ -109,7 +100,7 @@ namespace ObjectMotionAiHandlersTestNamespace
 		reader.readInt32();
 		reader.exitChunk();
 		reader.exitForm();
-		return std::make_shared<TestAiBehaviorPropertyTemplate>(fileName);
+		return std::make_shared<ClientAiBehaviorPropertyTemplate>(fileName);
 	}
 
 	// A data source that logs each effect made through it as it enters the world: its
@@ -139,10 +130,8 @@ namespace ObjectMotionAiHandlersTestNamespace
 	// AI behaviour or motion properties) and a brute (20) with both; object 10 answers
 	// "GetClientDataInterfaceQuery" with the fixture's data source, object 11 with none. The
 	// client effects are real, with the recording kinds, and so is the brute's motion property;
-	// the AI property is a fake that logs each call.
-	class ObjectMotionAiHandlersFixture :
-		public PlayerHandlersFixture,
-		public ClientAiBehaviorProperty::Implementation
+	// the AI behaviour property is the client's.
+	class ObjectMotionAiHandlersFixture : public PlayerHandlersFixture
 	{
 	protected:
 		void SetUp() override
@@ -157,12 +146,18 @@ namespace ObjectMotionAiHandlersTestNamespace
 			effect.oncePerSession = true;
 			m_data.writeFile("clienteffect/once.cef", ClientEffectFiles::makeFile(effect).toIff());
 			m_data.writeFile("bark/hello.brk", "bark");
+			// The creatures' pages, blank: the kit's have controls, whose factory these tests do
+			// not install.
+			DataFileBuilder blank;
+			UiPageTestKit::openPage(blank, 480, 320, "");
+			UiPageTestKit::closePage(blank);
+			for (char const * const page : {ClientAiPropertyTemplate::cms_overheadPageName, ClientAiPropertyTemplate::cms_targetPageName, ClientAiBehaviorPropertyTemplate::cms_engagedPageName})
+				m_data.writeFile(page, blank.toXml());
 			// The shared configuration's leash effect, which a template without a file holds.
 			m_data.writeFile(SharedGameConfig::getLeashAbilityEffect().getStdString(), AbilityEffectFile().tree().toIff());
 			PlayerHandlersFixture::SetUp();
 			PropertyTemplateList::assignBinding(makeTag("AIBP"), "AiBehaviorProperty", nullptr, createAiBehaviorTemplate, false);
 			RecordingClientEffectKinds::installClientEffects();
-			ClientAiBehaviorProperty::install(this);
 			MotionPropertyTemplate::install();
 			ClientMotionPropertyTemplate::install();
 			makeObjects();
@@ -187,7 +182,6 @@ namespace ObjectMotionAiHandlersTestNamespace
 				if (effect->isInWorld())
 					effect->removeFromWorld();
 			m_clientData->added.clear();
-			ClientAiBehaviorProperty::install(nullptr);
 			PlayerHandlersFixture::TearDown();
 		}
 
@@ -212,15 +206,19 @@ namespace ObjectMotionAiHandlersTestNamespace
 			to.push_back(listen(UpdateAiLevelEvent::get(), "UpdateAiLevelEvent", owner, label, m_log));
 		}
 
-		void setDebugDrawables(Property & property, ClientAiBehaviorProperty::DebugDrawables const & drawables) override
+		// The brute's drawables as "line to (x y z)", "?" for another kind.
+		std::string debugDrawables()
 		{
-			std::string line = std::to_string(property.getOwner().getNetworkId()) + ":setDebugDrawables(";
-			for (size_t i = 0; i < drawables.size(); ++i)
+			ClientAiBehaviorProperty const * const property = dynamic_cast<ClientAiBehaviorProperty const *>(AiBehaviorProperty::find(*m_model->getObjectById(20)));
+			if (!property)
+				return "no property";
+			std::string line;
+			for (std::shared_ptr<DebugDrawable> const & drawable : property->getDebugDrawables())
 			{
-				DebugLine3d const * const drawable = dynamic_cast<DebugLine3d const *>(drawables[i].get());
-				line += (i ? "," : "") + (drawable ? "line to " + text(drawable->getEnd()) : std::string("?"));
+				DebugLine3d const * const lineDrawable = dynamic_cast<DebugLine3d const *>(drawable.get());
+				line += (line.empty() ? "" : ",") + (lineDrawable ? "line to " + text(lineDrawable->getEnd()) : std::string("?"));
 			}
-			m_log.push_back(line + ")");
+			return line;
 		}
 
 		std::shared_ptr<EffectLoggingData> const m_clientData = std::make_shared<EffectLoggingData>(m_log);
@@ -314,12 +312,17 @@ TEST_F(ObjectMotionAiHandlersFixture, aiStateReachesTheBehaviourPropertyAndALeve
 	uint32 const unknown = 77;
 	std::vector<Row> const rows = {
 		{"a level and its value", {updateAiLevel(11, 4, 250.0f), updateAiLevel(unknown, 1, 1.0f)}, {"11:UpdateAiLevelEvent(4,250)"}},
-		{"debug drawables replace the property's", {debugAiBehavior(20, 2, lineDrawable(1.0f) + lineDrawable(2.0f)), debugAiBehavior(11, 1, lineDrawable(1.0f))},
-			{"20:setDebugDrawables(line to (1 0 0),line to (2 0 0))"}},
-		{"a count of 0 empties the list", {debugAiBehavior(20, 0, std::string())}, {"20:setDebugDrawables()"}},
-		// Nothing after a drawable of no known kind can be read: the message is dropped whole.
-		{"a second drawable of no known kind drops the message with one warning", {debugAiBehavior(20, 2, lineDrawable(1.0f) + WireBuilder().raw("XXXX").u32(5).bytes())},
-			{"warning:DebugDrawableFactory: Tried to create drawable with unbound Tag XXXX"}},
 	};
 	expectRows(rows);
+
+	// The server's drawings reach the client's behaviour property; a creature without one hears nothing.
+	EXPECT_EQ(exchange({debugAiBehavior(20, 2, lineDrawable(1.0f) + lineDrawable(2.0f)), debugAiBehavior(11, 1, lineDrawable(1.0f))}), std::vector<std::string>{});
+	EXPECT_EQ(debugDrawables(), "line to (1 0 0),line to (2 0 0)");
+	// Nothing after a drawable of no known kind can be read: the message is dropped whole.
+	EXPECT_EQ(exchange({debugAiBehavior(20, 2, lineDrawable(3.0f) + WireBuilder().raw("XXXX").u32(5).bytes())}),
+		std::vector<std::string>{"warning:DebugDrawableFactory: Tried to create drawable with unbound Tag XXXX"});
+	EXPECT_EQ(debugDrawables(), "line to (1 0 0),line to (2 0 0)");
+	// A count of 0 empties the list.
+	EXPECT_EQ(exchange({debugAiBehavior(20, 0, std::string())}), std::vector<std::string>{});
+	EXPECT_EQ(debugDrawables(), "");
 }

@@ -2,7 +2,7 @@
 
 #include "shared/property/MinimapDisplayPropertyTemplate.h"
 #include "shared/property/TargetPropertyTemplate.h"
-#include "shared/property/ClientAiPropertyTemplate.h"
+#include "shared/ai/ClientAiPropertyTemplate.h"
 
 #include "shared/ai/AiProperty.h"
 #include "shared/attribute/AttributeTableList.h"

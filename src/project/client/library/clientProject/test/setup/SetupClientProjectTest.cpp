@@ -63,7 +63,14 @@
 #include "shared/property/PropertyTemplateList.h"
 #include "shared/setup/SetupSharedEngine.h"
 
+#include "shared/ai/ClientAiPropertyTemplate.h"
+#include "shared/ai/ConTable.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/userInterface/UiImage.h"
+
+#include "clientTestSupport/GraphicsInstalls.h"
 #include "starterDataKit/ClientGameKitFiles.h"
+#include "starterDataKit/ImageKitFiles.h"
 #include "starterDataKit/SampleKitFiles.h"
 #include "starterDataKit/SharedGameKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
@@ -85,6 +92,14 @@
 
 namespace SetupClientProjectTestNamespace
 {
+	// What the client engine brings that the chain's tables read: the con table's pictures are
+	// of the kit's atlas.
+	void installImageAtlases()
+	{
+		GraphicsInstalls::installTextures(nullptr);
+		ImageAtlasList::install();
+	}
+
 	// The engine over a kit that holds the starter files, and the game library's chain.
 	class SetupClientProjectTest : public ::testing::Test
 	{
@@ -92,6 +107,7 @@ namespace SetupClientProjectTestNamespace
 		void SetUp() override
 		{
 			m_kit.installEngine();
+			installImageAtlases();
 			ProjectInitializeChain::install();
 		}
 
@@ -160,7 +176,7 @@ namespace SetupClientProjectTestNamespace
 	// The client game's entries of the ProjectInitializeChain, in their order.
 	std::vector<std::string> const cs_clientGameChainEntries = {
 		"AlertTable", "CameraTable", "ClientGameConfig", "ClientAvatarPageCustomizationTable", "EmailTable", "GestureTable", "NotifyTable",
-		"PlatinumVendorTable", "PopUpTable", "VendorCategoryTable", "WearableImageAtlasTable", "GameNotificationControllerTable", "ActionPointUiHelper",
+		"PlatinumVendorTable", "PopUpTable", "VendorCategoryTable", "WearableImageAtlasTable", "ConTable", "GameNotificationControllerTable", "ActionPointUiHelper",
 		"DealOfTheDayWindow",
 	};
 
@@ -361,6 +377,7 @@ namespace SetupClientProjectTestNamespace
 			SetupSharedEngine::Data data;
 			data.configurationText = m_configuration.c_str();
 			SetupSharedEngine::install(data);
+			installImageAtlases();
 			SetupLoginProtocol::Data login;
 			login.codeVersion = CodeVersion::getCodeVersion();
 			SetupLoginProtocol::install(login);
@@ -396,6 +413,18 @@ TEST_F(StarterKitChainTest, bothChainsRunOnTheStarterKitWithoutAWarningAndTheTab
 	EXPECT_EQ(ClassTable::findClass(CrcString("mage").getCrc()), CrcString("mage"));
 	ASSERT_FALSE(EmoteTable::getEmotes().empty());
 	EXPECT_EQ(EmoteTable::getEmotes()[0].emotes.size(), 2u);
+	// The con table's five level differences, each a coloured picture of the kit's atlas.
+	std::vector<int32> conKeys;
+	for (auto const & [levelDifference, image] : ConTable::getImages())
+	{
+		conKeys.push_back(levelDifference);
+		EXPECT_EQ(image->getAtlasNameAndImageId().first, ImageKitFiles::cms_defaultAtlasName);
+	}
+	EXPECT_EQ(conKeys, std::vector<int32>({-10, -5, 0, 5, 10}));
+	// The sample creature's AI template is the client's, and names it.
+	std::shared_ptr<ClientAiPropertyTemplate const> const creature = std::dynamic_pointer_cast<ClientAiPropertyTemplate const>(PropertyTemplateList::fetch(CrcString(SampleKitFiles::cms_sampleCreatureAiTemplateName)));
+	ASSERT_TRUE(creature);
+	EXPECT_EQ(creature->getDisplayName(), SampleKitFiles::cms_sampleCreatureDisplayName);
 	// The creation entry's class and object template are in the kit.
 	ASSERT_EQ(CharacterCreationTable::getNumberOfEntries(), 1);
 	CharacterCreationTable::Entry const & entry = CharacterCreationTable::getEntry(0);

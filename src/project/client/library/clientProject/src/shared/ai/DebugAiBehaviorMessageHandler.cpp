@@ -1,8 +1,8 @@
 #include "shared/ai/DebugAiBehaviorMessageHandler.h"
 
+#include "shared/ai/ClientAiBehaviorProperty.h"
 #include "shared/network/ZoneHandlerTargets.h"
 
-#include "shared/game/PropertyCollaborators.h"
 #include "shared/game/SessionCollaborators.h"
 #include "shared/message/MessageValidator.h"
 #include "shared/object/Object.h"
@@ -25,6 +25,7 @@ void DebugAiBehaviorMessageHandler::handleMessage(NetworkConnection & connection
 	std::shared_ptr<Object> const object = ZoneHandlerTargets::findObject(connection, static_cast<uint32>(message.getObjectId()));
 	if (!object)
 		return;
-	if (std::shared_ptr<Property> const property = object->getProperty(SessionPropertyIds::getAiBehaviorProperty()))
-		ClientAiBehaviorProperty::setDebugDrawables(*property, message.getDrawables());
+	std::shared_ptr<Property> const property = object->getProperty(SessionPropertyIds::getAiBehaviorProperty());
+	if (ClientAiBehaviorProperty * const behavior = dynamic_cast<ClientAiBehaviorProperty *>(property.get()))
+		behavior->setDebugDrawables(message.getDrawables());
 }

@@ -18,6 +18,11 @@
 #include "shared/setup/SetupClientProject.h"
 
 #include "shared/ai/AiEngagedMessageHandler.h"
+#include "shared/ai/ClientAiBehaviorProperty.h"
+#include "shared/ai/ClientAiBehaviorPropertyTemplate.h"
+#include "shared/ai/ClientAiProperty.h"
+#include "shared/ai/ClientAiPropertyTemplate.h"
+#include "shared/ai/ConTable.h"
 #include "shared/ai/DebugAiBehaviorMessageHandler.h"
 #include "shared/ai/UpdateAiLevelMessageHandler.h"
 #include "shared/clientEffect/HideEquipmentSlotSubEffect.h"
@@ -134,7 +139,6 @@
 #include "shared/window/targeting/WorldTargetingServices.h"
 #include "shared/property/MinimapDisplayPropertyTemplate.h"
 #include "shared/property/TargetPropertyTemplate.h"
-#include "shared/property/ClientAiPropertyTemplate.h"
 #include "shared/objectPrerequisite/ClientObjectPrerequisites.h"
 #include "shared/player/ClientPlayerPropertyTemplate.h"
 #include "shared/player/ClientTeamPropertyTemplate.h"
@@ -221,7 +225,6 @@ void SetupClientProject::install()
 	WearableImageAtlasTable::install();
 	MinimapDisplayPropertyTemplate::install();
 	TargetPropertyTemplate::install();
-	ClientAiPropertyTemplate::install();
 	WorldTargetingServices::install();
 
 	// The client's own prerequisite kinds, the name tags, the quality appearance, the blob
@@ -240,14 +243,21 @@ void SetupClientProject::install()
 	ClientPlayerPropertyTemplate::install();
 	ClientTeamPropertyTemplate::install();
 	ClientSkillPropertyTemplate::install();
-	// The goal actions, the goal property, then the mission progress property first of the
-	// quest, mission and motion properties.
+	// The graph-driven creatures' debug flags and template, and the con table they colour
+	// their level with.
+	ClientAiBehaviorProperty::install();
+	ClientAiBehaviorPropertyTemplate::install();
+	ConTable::install();
+	// The goal actions, the plain creatures' debug flags and template, the goal property, then
+	// the mission progress property first of the quest, mission and motion properties.
 	GoToMissionGoalAction::install();
 	GoToNextCampaignMissionGoalAction::install();
 	MissingGoalAction::install();
 	QuickJoinDungeonGoalAction::install();
 	ReplayMissionGoalAction::install();
 	ShowStatusWindowGoalAction::install();
+	ClientAiProperty::install();
+	ClientAiPropertyTemplate::install();
 	ClientGoalPropertyTemplate::install();
 	ClientMissionProgressPropertyTemplate::install();
 	// Worn equipment: the client's inventory template in place of the game library's, then

@@ -170,6 +170,13 @@ void AiProperty::setCurrentHealth(float const health)
 	m_currentHealth = health;
 }
 
+void AiProperty::setLevelAndHealth(uint32 const level, float const health)
+{
+	m_level = level;
+	m_currentHealth = health;
+	m_maximumHealth = health;
+}
+
 void AiProperty::handleApplyHealthDamage(float const amount, uint32 const sourceId)
 {
 	if (m_invulnerable || m_currentHealth == 0.0f)

@@ -60,6 +60,8 @@ protected:
 	virtual float getPrimaryAbilityRange() const;
 
 	void setCurrentHealth(float health);
+	// The server's level update: the health is both the current and the maximum.
+	void setLevelAndHealth(uint32 level, float health);
 
 private:
 	void subscribeAll(bool subscribe);
