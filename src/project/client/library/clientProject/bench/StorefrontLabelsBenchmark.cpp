@@ -44,8 +44,7 @@ namespace StorefrontLabelsBenchmarkNamespace
 			installItemWorldForBenchmarks();
 			if (!ShaderTemplateList::isInstalled())
 				GraphicsInstalls::installShaders(nullptr);
-			ImageAtlasList::install();
-			IconList::install();
+			installIconsForBenchmarks();
 			VendorList::install();
 			ItunesStore::install();
 			ItunesStore::initialize();

@@ -18,7 +18,7 @@
 #include "shared/object/Object.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <string_view>
 
 char const * const AbilityEffectDetailsUiHelper::cms_pageName = "abilityeffectdetails";
@@ -67,12 +67,18 @@ namespace AbilityEffectDetailsUiHelperNamespace
 
 	std::string const cs_noEffectText;
 
-	// One part of the time: the count, the unit, and "s" unless the count is 1.
-	void appendTimePart(std::string & text, int32 const count, char const * const unit)
+	// One part of the time: the count, the unit, and "s" unless the count is 1, then a blank.
+	// Written without a format string: the page writes every effect's time every frame.
+	void appendTimePart(std::string & text, int32 const count, std::string_view const unit)
 	{
-		char buffer[48];
-		int const length = std::snprintf(buffer, sizeof(buffer), "%d %s%s ", count, unit, count == 1 ? "" : "s");
-		text.append(buffer, static_cast<size_t>(std::max(length, 0)));
+		char digits[16];
+		std::to_chars_result const written = std::to_chars(digits, digits + sizeof(digits), count);
+		text.append(digits, written.ptr);
+		text += ' ';
+		text.append(unit);
+		if (count != 1)
+			text += 's';
+		text += ' ';
 	}
 }
 
@@ -80,13 +86,20 @@ using namespace AbilityEffectDetailsUiHelperNamespace;
 
 std::string AbilityEffectDetailsUiHelper::formatRemainingTime(float const seconds)
 {
+	std::string text;
+	formatRemainingTime(seconds, text);
+	return text;
+}
+
+void AbilityEffectDetailsUiHelper::formatRemainingTime(float const seconds, std::string & text)
+{
 	// Truncated toward zero; beyond what 32 bits hold (or not a number) the limits stand.
 	int32 s = 0;
 	if (seconds >= 2147483647.0f)
 		s = 2147483647;
 	else if (seconds > 0.0f)
 		s = static_cast<int32>(seconds);
-	std::string text;
+	text.clear();
 	if (s >= 86400)
 	{
 		appendTimePart(text, s / 86400, "day");
@@ -103,7 +116,6 @@ std::string AbilityEffectDetailsUiHelper::formatRemainingTime(float const second
 		s %= 60;
 	}
 	appendTimePart(text, s, "second");
-	return text;
 }
 
 bool AbilityEffectDetailsUiHelper::getItemPath(std::string const & effectFileName, std::string & path)
@@ -123,7 +135,9 @@ AbilityEffectDetailsUiHelper::AbilityEffectDetailsUiHelper(UiParameterInterface 
 	m_page(0),
 	m_selected(-1),
 	m_itemTemplates(),
-	m_icons()
+	m_icons(),
+	m_templates(),
+	m_effects()
 {
 }
 
@@ -264,33 +278,50 @@ int32 AbilityEffectDetailsUiHelper::getSelected() const
 
 void AbilityEffectDetailsUiHelper::rebuild()
 {
-	m_entries.clear();
+	// Every frame: the entries' texts keep their storage, and what a template gives (its item
+	// path's CRC and its icon) is worked out once per template.
+	size_t count = 0;
 	Object * const player = m_session ? m_session->getPlayer().get() : nullptr;
-	if (!player)
-		return;
-	std::vector<std::shared_ptr<AbilityEffect>> effects;
-	if (!GetAbilityEffectsQuery::ask(*player, effects, false))
-		return;
-	for (std::shared_ptr<AbilityEffect> const & effect : effects)
-	{
-		std::shared_ptr<AbilityEffectTemplate const> const & effectTemplate = effect ? effect->getTemplate() : nullptr;
-		if (!effectTemplate || !effectTemplate->isPersistent())
-			continue;
-		Entry entry;
-		entry.effectTemplateName = effectTemplate->getName();
-		std::string path;
-		if (getItemPath(entry.effectTemplateName.getStdString(), path))
+	m_effects.clear();
+	if (player && GetAbilityEffectsQuery::ask(*player, m_effects, false))
+		for (std::shared_ptr<AbilityEffect> const & effect : m_effects)
 		{
-			entry.hasItemTemplate = true;
-			entry.itemTemplateCrc = Crc::calculate(path.c_str());
+			std::shared_ptr<AbilityEffectTemplate const> const & effectTemplate = effect ? effect->getTemplate() : nullptr;
+			if (!effectTemplate || !effectTemplate->isPersistent())
+				continue;
+			TemplateEntry const & derived = getTemplateEntry(effectTemplate);
+			if (count == m_entries.size())
+				m_entries.emplace_back();
+			Entry & entry = m_entries[count++];
+			entry.hasItemTemplate = derived.hasItemTemplate;
+			entry.itemTemplateCrc = derived.itemTemplateCrc;
+			entry.icon = derived.icon;
+			entry.effectTemplateName = effectTemplate->getName();
+			float const duration = effectTemplate->getDuration();
+			float const remaining = duration > 0.0f ? effect->getRemainingTime() : 0.0f;
+			entry.remainingRatio = duration > 0.0f ? remaining / duration : 0.0f;
+			formatRemainingTime(remaining, entry.remainingTime);
 		}
-		entry.icon = m_icons.fetch(effectTemplate->getIcon());
-		float const duration = effectTemplate->getDuration();
-		float const remaining = duration > 0.0f ? effect->getRemainingTime() : 0.0f;
-		entry.remainingRatio = duration > 0.0f ? remaining / duration : 0.0f;
-		entry.remainingTime = formatRemainingTime(remaining);
-		m_entries.push_back(std::move(entry));
+	m_entries.resize(count);
+	// The effects are not held past the frame's rebuild.
+	m_effects.clear();
+}
+
+AbilityEffectDetailsUiHelper::TemplateEntry const & AbilityEffectDetailsUiHelper::getTemplateEntry(std::shared_ptr<AbilityEffectTemplate const> const & effectTemplate)
+{
+	TemplateEntry & derived = m_templates[effectTemplate.get()];
+	if (derived.effectTemplate)
+		return derived;
+	// Held, so that no other template takes its address while it is a key.
+	derived.effectTemplate = effectTemplate;
+	std::string path;
+	if (getItemPath(effectTemplate->getName().getStdString(), path))
+	{
+		derived.hasItemTemplate = true;
+		derived.itemTemplateCrc = Crc::calculate(path.c_str());
 	}
+	derived.icon = m_icons.fetch(effectTemplate->getIcon());
+	return derived;
 }
 
 int32 AbilityEffectDetailsUiHelper::getPageSize() const

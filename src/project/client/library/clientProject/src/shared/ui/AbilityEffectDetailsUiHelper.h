@@ -11,8 +11,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+class AbilityEffect;
+class AbilityEffectTemplate;
 class DynamicData;
 class GameSettings;
 class Icon;
@@ -43,6 +46,7 @@ public:
 	// Each part of days, hours and minutes when present, then the seconds, every part followed
 	// by a blank ("1 hour 0 seconds "); negative times read 0 seconds.
 	static std::string formatRemainingTime(float seconds);
+	static void formatRemainingTime(float seconds, std::string & text);
 	// "item/" + the effect's file name with "itm" for its last three characters; false, and no
 	// path, for a name shorter than that.
 	static bool getItemPath(std::string const & effectFileName, std::string & path);
@@ -67,7 +71,17 @@ private:
 	AbilityEffectDetailsUiHelper(AbilityEffectDetailsUiHelper const &) = delete;
 	AbilityEffectDetailsUiHelper & operator=(AbilityEffectDetailsUiHelper const &) = delete;
 
+	// What an effect template gives every entry of it.
+	struct TemplateEntry
+	{
+		std::shared_ptr<AbilityEffectTemplate const> effectTemplate;
+		bool hasItemTemplate = false;
+		uint32 itemTemplateCrc = 0;
+		std::shared_ptr<Icon const> icon;
+	};
+
 	void rebuild();
+	TemplateEntry const & getTemplateEntry(std::shared_ptr<AbilityEffectTemplate const> const & effectTemplate);
 	int32 getPageSize() const;
 	int32 getLastPage() const;
 	// The entry of a row of the page; null outside the list.
@@ -84,6 +98,9 @@ private:
 	int32 m_selected;
 	std::map<uint32, std::shared_ptr<ItemTemplate const>> m_itemTemplates;
 	IconListCache m_icons;
+	std::unordered_map<AbilityEffectTemplate const *, TemplateEntry> m_templates;
+	// The list the player answers, kept for its storage.
+	std::vector<std::shared_ptr<AbilityEffect>> m_effects;
 };
 
 #endif
