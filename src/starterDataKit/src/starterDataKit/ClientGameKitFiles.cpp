@@ -736,6 +736,8 @@ std::vector<ClientGameKitFiles::StatusMenuPage> const & ClientGameKitFiles::getS
 		{"secure_trade", "Trade", cms_statusSecureTradePageName},
 		{"storefront", "Shop", cms_statusStorefrontPageName},
 		{"titles", "Titles", cms_statusTitlesPageName},
+		{"achievements", "Achievements", cms_statusAchievementsPageName},
+		{"abilityeffectdetails", "Effects", cms_statusAbilityEffectDetailsPageName},
 	};
 	return pages;
 }
@@ -897,6 +899,66 @@ std::string ClientGameKitFiles::makeStatusTitlesPage()
 		writeControlCommon(writer, "Back", 150, 270, 240, 48, 1, 1);
 		UserInterfaceKitFiles::closePage(writer);
 	});
+}
+
+std::string ClientGameKitFiles::makeStatusAchievementsPage()
+{
+	// The kit's category, the list of its achievements with the held ones marked, the totals,
+	// and the selected achievement's texts and reward.
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		UserInterfaceKitFiles::openPage(writer, "achievements");
+		auto const text = [&writer](char const * const name, char const * const label, int32 const x, int32 const y, int32 const width, char const * const type = "T_string", char const * const shownBy = nullptr) {
+			writeTextControl(writer, label, "body", false, type);
+			writeControlCommon(writer, name, x, y, width, 36, 1, 1, shownBy);
+		};
+		writeButtonControl(writer, "Combat", "status|AchievementsCategorySelected_combat");
+		writeControlCommon(writer, "CategoryCombat", -300, -280, 240, 48, 1, 1);
+		int32 const rowWidth = 500;
+		int32 const rowHeight = 40;
+		writeListControl(writer, rowWidth, rowHeight, "status|achievementsNumberOfItems", "status|achievementsSelectedItemIndex", "status|AchievementsItemSelected_");
+		openControlCommon(writer, cms_achievementListName, -250, 0, rowWidth, 6 * rowHeight, 1, 1);
+		writeTextControl(writer, "status|achievementsItemCaption_", "body", false);
+		writeControlCommon(writer, "Caption", 20, 2, 400, 36, 0, 0);
+		writeTextControl(writer, "*", "body", false, "T_text");
+		writeControlCommon(writer, "Granted", 440, 2, 40, 36, 0, 0, "status|achievementsItemGranted_");
+		closeControlCommon(writer);
+		text("GrantedCount", "status|achievementsCurrentCategoryGrantedCount", -300, 180, 160, "T_integer");
+		text("GrantedPoints", "status|achievementsCurrentCategoryGrantedPoints", -150, 180, 160, "T_integer");
+		text("TotalPoints", "status|achievementsCurrentCategoryTotalPoints", 0, 180, 160, "T_integer");
+		text("SelectedName", "status|achievementsSelectedItemName", 300, -200, 360);
+		text("SelectedDescription", "status|achievementsSelectedItemDescription", 300, -150, 360);
+		text("SelectedGranted", "Earned", 300, -100, 360, "T_text", "status|achievementsSelectedItemGranted");
+		text("RewardPoints", "status|achievementsSelectedItemRewardAchievementPoints", 300, -50, 360, "T_integer", "status|achievementsSelectedItemRewardHasAchievementPoints");
+		text("RewardGold", "status|achievementsSelectedItemRewardGoldAmount", 300, 0, 360, "T_integer", "status|achievementsSelectedItemRewardHasGold");
+		text("RewardItem", "status|achievementsSelectedItemRewardItemName", 300, 50, 360, "T_string", "status|achievementsSelectedItemRewardHasItem");
+		text("RewardTitle", "status|achievementsSelectedItemRewardTitle", 300, 100, 360, "T_string", "status|achievementsSelectedItemRewardHasTitle");
+		writeButtonControl(writer, "Back", "status|SwitchToStatusPage_menu");
+		writeControlCommon(writer, "Back", 300, 250, 240, 48, 1, 1);
+		UserInterfaceKitFiles::closePage(writer);
+	});
+}
+
+std::string ClientGameKitFiles::makeStatusAbilityEffectDetailsPage()
+{
+	// A page of four lasting effects (the kit's page size), each with its name, remaining time
+	// and a way to end it; the paging and the count.
+	std::deque<std::string> texts;
+	auto const text = [&texts](std::string value) { return texts.emplace_back(std::move(value)).c_str(); };
+	std::vector<Control> controls{
+		{'i', "Count", "status|abilityEffectDetailsCount", nullptr, -300, row(0), 200, 56},
+		{'b', "PageUp", "Up", "status|AbilityEffectDetailsPageUp", 200, row(0), 160, 56, "status|abilityEffectDetailsCanPageUp"},
+		{'b', "PageDown", "Down", "status|AbilityEffectDetailsPageDown", 200, row(5), 160, 56, "status|abilityEffectDetailsCanPageDown"},
+		{'b', "Back", "Back", "status|SwitchToStatusPage_menu", 200, row(7), 240, 56},
+	};
+	for (int index = 0; index < 4; ++index)
+	{
+		std::string const number = std::to_string(index);
+		char const * const available = text("status|abilityEffectDetailsItemAvailable_" + number);
+		controls.push_back({'t', text("Name_" + number), text("status|abilityEffectDetailsItemName_" + number), nullptr, -400, row(1 + index), 300, 56, available});
+		controls.push_back({'t', text("Duration_" + number), text("status|abilityEffectDetailsItemDuration_" + number), nullptr, -50, row(1 + index), 300, 56, available});
+		controls.push_back({'b', text("Remove_" + number), "End", text("status|AbilityEffectRemove_" + number), 250, row(1 + index), 120, 56, available});
+	}
+	return makePage(controls);
 }
 
 std::string ClientGameKitFiles::makeStatusOptionsPage()

@@ -116,6 +116,11 @@ namespace ClientGameKitFiles
 	// The status screen's shop ("storefront") and title list ("titles"), both in the menu.
 	char const * const cms_statusStorefrontPageName = "ui/status/storefront.uip";
 	char const * const cms_statusTitlesPageName = "ui/status/titles.uip";
+	// The status screen's achievements of a category ("achievements", its list
+	// cms_achievementListName) and lasting effects ("abilityeffectdetails"), both in the menu.
+	char const * const cms_statusAchievementsPageName = "ui/status/achievements.uip";
+	char const * const cms_achievementListName = "achievement list";
+	char const * const cms_statusAbilityEffectDetailsPageName = "ui/status/abilityeffectdetails.uip";
 	// The display template of the creation table's class, as the selections name it.
 	char const * const cms_characterCreateDisplayTemplateName = SampleKitFiles::cms_playerObjectTemplateName;
 	// The login servers' public key, named by the code version.
@@ -224,6 +229,8 @@ namespace ClientGameKitFiles
 	std::string makeStatusStorefrontPage();
 	// The title shown, the list to choose from and the button that applies the choice.
 	std::string makeStatusTitlesPage();
+	std::string makeStatusAchievementsPage();
+	std::string makeStatusAbilityEffectDetailsPage();
 	// The public half of a key pair made once per process; the private half is dropped at
 	// once, so nothing can read what is encrypted with it but a server holding its own key
 	// (tests write their own key pair's public half over it).

@@ -489,8 +489,9 @@ std::string SharedGameKitFiles::makeAchievementDisplayCategoryTable()
 	});
 }
 
-// Two achievements, one of each entry version, in the display categories of the table above;
-// the first plays the client-effect event "levelUp" when granted.
+// Two achievements, one of each entry version, both in the display category "combat" of the
+// table above (the status screen's page shows one category); the first plays the
+// client-effect event "levelUp" when granted.
 std::string SharedGameKitFiles::makeAchievementTable()
 {
 	struct Row
@@ -506,7 +507,7 @@ std::string SharedGameKitFiles::makeAchievementTable()
 	};
 	static Row const s_rows[] = {
 		{"0005", "first_blood", "First Blood", "Defeat your first foe.", "combat", "AC_killsPve", 10, 100},
-		{"0004", "explorer", "Explorer", "Finish your first mission.", "exploration", "AC_mission", 5, 0},
+		{"0004", "explorer", "Explorer", "Finish your first mission.", "combat", "AC_mission", 5, 0},
 	};
 	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("ACHT"));

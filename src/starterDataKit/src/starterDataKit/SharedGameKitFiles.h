@@ -14,7 +14,7 @@
 // classes, emotes, gold tracking categories and one cluster; the default advancement and
 // attribute tables, one character kind of the sample player object template and the class
 // "warrior", a few filtered words, the guild ranks leader, officer and member, one
-// leaderboard, two achievements with their two display categories, two teams, two titles and
+// leaderboard, two achievements in one of two display categories, two teams, two titles and
 // a few server-tracked events and zone flags (no subscription table, which may be missing);
 // the item tables: a few equipment slots (one a system slot), two rarities, one marketing
 // category, one occlusion slot with the default slot-occlusion template, and a wearable

@@ -5,6 +5,9 @@
 #include "WorldViewBenchmarkKit.h"
 #include "../test/inventory/WornEquipmentTestKit.h"
 
+#include "shared/icon/IconList.h"
+#include "shared/imageAtlas/ImageAtlasList.h"
+
 // The items' world for every benchmark of the program that reads items, installed once by
 // whichever runs first, so that the program runs whole in any order: the worn-equipment
 // kit's files (its slot table among them), the world view's installs (the inventory's

@@ -240,4 +240,54 @@ TEST_F(SkillUiHelperTest, theIconsOfTheRowsAndSlots)
 	m_answers.slots[0] = GetSkillSlotQuery::Answer(m_answers.skills[0], 1);
 	EXPECT_EQ(status.getImage(CrcString("status|skillSlotIcon_0")), pastTheList);
 }
+
+// The look-ups by place in the player's skill list, as the skill page reads them.
+TEST_F(SkillUiHelperTest, theLookUpsReadTheAnsweredListByPlace)
+{
+	struct Case
+	{
+		char const * skill;
+		int32 rank;
+		int32 index;
+		std::string requiredName;
+		int32 requiredRank;
+		int32 nextLevel;
+	};
+	Case const cases[] = {
+		// Strike's ranks ask levels 1 and 4: rank 0 gives the first, the last rank 0.
+		{cs_strike, 0, 0, "", 0, 1},
+		{cs_strike, 1, 0, "", 0, 4},
+		{cs_strike, 2, 0, "", 0, 0},
+		{cs_strike, -1, 0, "", 0, 0},
+		{cs_calm, 0, 1, "Strike", 2, 3},
+		{cs_calm, 1, 1, "Strike", 2, 0},
+		// The required skill names no file: no name and no rank, though a rank is set.
+		{cs_lost, 0, 2, "", 0, 0},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(std::string(c.skill) + " " + std::to_string(c.rank));
+		setRank(c.skill, c.rank);
+		ASSERT_TRUE(SkillLookups::getSkillByIndex(*m_player, c.index));
+		EXPECT_EQ(SkillLookups::getSkillByIndex(*m_player, c.index)->getName().getStdString(), c.skill);
+		EXPECT_EQ(SkillLookups::getRequiredSkillName(*m_player, c.index), c.requiredName);
+		EXPECT_EQ(SkillLookups::getRequiredSkillRank(*m_player, c.index), c.requiredRank);
+		EXPECT_EQ(SkillLookups::getNextRankRequiredLevel(*m_player, c.index), c.nextLevel);
+	}
+	// Outside the list, and with nobody answering the list, every look-up is empty.
+	for (bool const answered : {true, false})
+	{
+		if (!answered)
+			GetSkillsQuery::get().unsubscribe(*m_player, &m_answers, &SkillAnswers::answerSkills);
+		for (int32 const index : {-1, 3, answered ? 3 : 0})
+		{
+			SCOPED_TRACE(std::to_string(answered) + " " + std::to_string(index));
+			EXPECT_FALSE(SkillLookups::getSkillByIndex(*m_player, index));
+			EXPECT_EQ(SkillLookups::getRequiredSkillName(*m_player, index), "");
+			EXPECT_EQ(SkillLookups::getRequiredSkillRank(*m_player, index), 0);
+			EXPECT_EQ(SkillLookups::getNextRankRequiredLevel(*m_player, index), 0);
+		}
+	}
+	GetSkillsQuery::get().subscribe(*m_player, &m_answers, &SkillAnswers::answerSkills);
+}
 }

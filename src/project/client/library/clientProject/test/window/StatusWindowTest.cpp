@@ -25,24 +25,24 @@
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/RewardEffectCompletedEvent.h"
 #include "shared/window/StatusWindow.h"
-#include "shared/window/standIn/AbilityEffectDetailsUiHelper.h"
+#include "shared/ui/AbilityEffectDetailsUiHelper.h"
 #include "shared/window/standIn/AccountDetailsUiHelper.h"
 #include "shared/window/standIn/AccountModifyUiHelper.h"
 #include "shared/window/standIn/AccountRegisterUiHelper.h"
-#include "shared/window/standIn/AchievementsUiHelper.h"
+#include "shared/ui/AchievementsUiHelper.h"
 #include "shared/window/standIn/ActiveCharacterUiHelper.h"
 #include "shared/ui/AdUiHelper.h"
 #include "shared/window/standIn/AuctionUiHelper.h"
 #include "shared/ui/ChatUiHelper.h"
 #include "shared/window/standIn/CommunityUiHelper.h"
 #include "shared/window/standIn/CraftingUiHelper.h"
-#include "shared/window/standIn/CustomizationUiHelper.h"
+#include "shared/ui/CustomizationUiHelper.h"
 #include "shared/ui/DailyRewardUiHelper.h"
 #include "shared/window/standIn/FriendUiHelper.h"
 #include "shared/window/standIn/GameFlowUiHelper.h"
 #include "shared/ui/GameNotificationUiHelper.h"
 #include "shared/window/standIn/GuildUiHelper.h"
-#include "shared/window/standIn/ItemSetUiHelper.h"
+#include "shared/ui/ItemSetUiHelper.h"
 #include "shared/ui/NativeXUiHelper.h"
 #include "shared/ui/NetworkUiHelper.h"
 #include "shared/window/standIn/NewsUiHelper.h"
@@ -52,7 +52,7 @@
 #include "shared/ui/PlayerUiHelper.h"
 #include "shared/ui/PurchasingUiHelper.h"
 #include "shared/window/standIn/QuestUiHelper.h"
-#include "shared/window/standIn/RegionalLocationUiHelper.h"
+#include "shared/ui/RegionalLocationUiHelper.h"
 #include "shared/ui/SkillUiHelper.h"
 #include "shared/ui/StashUiHelper.h"
 #include "shared/ui/SystemMessageUiHelper.h"
@@ -762,15 +762,14 @@ TEST_F(StatusWindowFixture, theHelpersAreAskedInTheirOrderAndGivenTheirPageArgum
 	{
 		char const * tab;
 		char const * argument;
-		char const * achievements;
 		char const * crafting;
 		char const * vendor;
 	};
 	Case const cases[] = {
-		// The achievements and crafting take the argument as given, the vendor the tab's.
-		{"achievements:vendor/tab.vnd", "vendor/given.vnd", "vendor/given.vnd", "vendor/given.vnd", "vendor/tab.vnd"},
-		{"achievements", "vendor/given.vnd", "vendor/given.vnd", "vendor/given.vnd", "vendor/given.vnd"},
-		{"menu", "vendor/given.vnd", "", "vendor/given.vnd", "vendor/given.vnd"},
+		// The crafting takes the argument as given, the vendor the tab's.
+		{"achievements:vendor/tab.vnd", "vendor/given.vnd", "vendor/given.vnd", "vendor/tab.vnd"},
+		{"achievements", "vendor/given.vnd", "vendor/given.vnd", "vendor/given.vnd"},
+		{"menu", "vendor/given.vnd", "vendor/given.vnd", "vendor/given.vnd"},
 	};
 	for (Case const & c : cases)
 	{
@@ -780,7 +779,10 @@ TEST_F(StatusWindowFixture, theHelpersAreAskedInTheirOrderAndGivenTheirPageArgum
 		ASSERT_EQ(helpers.size(), order.size());
 		for (size_t i = 0; i < order.size(); ++i)
 			EXPECT_TRUE(order[i].second(*helpers[i])) << i << " should be " << order[i].first;
-		EXPECT_EQ(dynamic_cast<AchievementsUiHelper const &>(*helpers[13]).getPageArgument(), c.achievements);
+		// The achievements read their argument as "category:index": a file name names neither.
+		AchievementsUiHelper const & achievements = dynamic_cast<AchievementsUiHelper const &>(*helpers[13]);
+		EXPECT_EQ(achievements.getCategory(), 0u);
+		EXPECT_EQ(achievements.getSelectedItem(), -1);
 		EXPECT_EQ(dynamic_cast<CraftingUiHelper const &>(*helpers[17]).getPageArgument(), c.crafting);
 		ASSERT_TRUE(window.getVendorUiHelper().getVendor());
 		EXPECT_EQ(window.getVendorUiHelper().getVendor()->getName().getStdString(), c.vendor);

@@ -27,6 +27,7 @@ public:
 	CrcString const & getItem() const { return m_item; }
 	int32 getGold() const { return m_gold; }
 	int32 getAchievementPoints() const { return m_achievementPoints; }
+	CrcString const & getTitle() const { return m_title; }
 	// The title table's text for the title; empty when it does not know it.
 	std::string getTitleText() const;
 
