@@ -98,6 +98,11 @@ namespace ClientGameKitFiles
 	// The status screen's shop ("storefront") and title list ("titles"), both in the menu.
 	char const * const cms_statusStorefrontPageName = "ui/status/storefront.uip";
 	char const * const cms_statusTitlesPageName = "ui/status/titles.uip";
+	// The status screen's account page ("accountdetails", in the menu, with a history of two
+	// rows a page) and the registration of a trial account ("accountregister", in the menu
+	// and on the account page).
+	char const * const cms_statusAccountDetailsPageName = "ui/status/accountdetails.uip";
+	char const * const cms_statusAccountRegisterPageName = "ui/status/accountregister.uip";
 	// The display template of the creation table's class, as the selections name it.
 	char const * const cms_characterCreateDisplayTemplateName = SampleKitFiles::cms_playerObjectTemplateName;
 	// The login servers' public key, named by the code version.
@@ -193,6 +198,8 @@ namespace ClientGameKitFiles
 	std::string makeStatusStorefrontPage();
 	// The title shown, the list to choose from and the button that applies the choice.
 	std::string makeStatusTitlesPage();
+	std::string makeStatusAccountDetailsPage();
+	std::string makeStatusAccountRegisterPage();
 	// The public half of a key pair made once per process; the private half is dropped at
 	// once, so nothing can read what is encrypted with it but a server holding its own key
 	// (tests write their own key pair's public half over it).

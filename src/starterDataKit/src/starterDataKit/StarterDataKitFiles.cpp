@@ -402,6 +402,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_tradeConfirmationPageName, &ClientGameKitFiles::makeTradeConfirmationPage},
 		{ClientGameKitFiles::cms_statusStorefrontPageName, &ClientGameKitFiles::makeStatusStorefrontPage},
 		{ClientGameKitFiles::cms_statusTitlesPageName, &ClientGameKitFiles::makeStatusTitlesPage},
+		{ClientGameKitFiles::cms_statusAccountDetailsPageName, &ClientGameKitFiles::makeStatusAccountDetailsPage},
+		{ClientGameKitFiles::cms_statusAccountRegisterPageName, &ClientGameKitFiles::makeStatusAccountRegisterPage},
 		{ClientGameKitFiles::cms_lobbyMainPageName, &ClientGameKitFiles::makeLobbyMainPage},
 		{ClientGameKitFiles::cms_lobbyGamePageName, &ClientGameKitFiles::makeLobbyGamePage},
 		{ClientGameKitFiles::cms_storyPageName, &ClientGameKitFiles::makeStoryPage},
