@@ -216,9 +216,13 @@ void BridgeImplementation::requestTextInput(int32 const flags, std::string const
 	if (selectAll)
 		m_textField.selectAll();
 
-	// A secure entry's text is never written anywhere.
+	// A secure entry's text is never written anywhere, nor is an e-mail address (someone's
+	// personal data) logged.
+	m_textInputPrivate = m_textField.isSecure() || (flags & ClientBridge::TIF_emailKeyboard) != 0;
 	if (m_textField.isSecure())
 		REPORT_INFORMATION(("text entry (secure): %s [Return: done, Escape: leave]", m_textField.getPlaceholder().c_str()));
+	else if (m_textInputPrivate)
+		REPORT_INFORMATION(("text entry (e-mail): %s [Return: done, Escape: leave]", m_textField.getPlaceholder().c_str()));
 	else
 		REPORT_INFORMATION(("text entry: %s: '%s' [Return: done, Escape: leave]", m_textField.getPlaceholder().c_str(), text.c_str()));
 	showTextEntryLine();
@@ -286,8 +290,8 @@ void BridgeImplementation::endTextInput(std::string text)
 {
 	StringUtilities::removeCharacters(text, "{}");
 	StringUtilities::trim(text);
-	if (m_textField.isSecure())
-		REPORT_INFORMATION(("text entry ended (secure)"));
+	if (m_textInputPrivate)
+		REPORT_INFORMATION(("text entry ended (not logged)"));
 	else
 		REPORT_INFORMATION(("text entry ended: '%s'", text.c_str()));
 

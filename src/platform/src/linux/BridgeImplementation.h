@@ -171,6 +171,8 @@ private:
 	std::vector<int32> m_windowKeysDown;
 	ClientBridge::TextCallback m_textInputCallback;
 	std::string m_textInputInitialText;
+	// A secure or e-mail entry: its text is never logged.
+	bool m_textInputPrivate = false;
 	int32 m_textInputMaxLength;
 
 	StandInStore m_store;

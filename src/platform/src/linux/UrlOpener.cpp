@@ -16,6 +16,12 @@ extern char ** environ;
 
 namespace UrlOpenerNamespace
 {
+	// A mail's recipient and text are someone's personal data: its link is never logged.
+	std::string loggedUrl(std::string const & url)
+	{
+		return url.rfind("mailto:", 0) == 0 ? std::string("a mail (its recipient and text are not logged)") : StringUtilities::makePrintable(url);
+	}
+
 	// Everything a started program must not inherit from the game: its sockets and files,
 	// ignored signals (SIGPIPE) and blocked ones.
 	class SpawnSettings
@@ -87,12 +93,12 @@ bool UrlOpener::open(std::string const & url)
 	std::string reason;
 	if (!UrlRules::isOpenable(url, reason))
 	{
-		WARNING(true, ("UrlOpener: refused to open %s: %s", StringUtilities::makePrintable(url).c_str(), reason.c_str()));
+		WARNING(true, ("UrlOpener: refused to open %s: %s", loggedUrl(url).c_str(), reason.c_str()));
 		return false;
 	}
 	if (!m_allowed)
 	{
-		REPORT_INFORMATION(("UrlOpener: opening URLs is off; not opened: %s", url.c_str()));
+		REPORT_INFORMATION(("UrlOpener: opening URLs is off; not opened: %s", loggedUrl(url).c_str()));
 		return false;
 	}
 
@@ -107,7 +113,7 @@ bool UrlOpener::open(std::string const & url)
 		WARNING(true, ("UrlOpener: cannot start %s: %s", cms_program, strerror(error)));
 		return false;
 	}
-	REPORT_INFORMATION(("UrlOpener: opening %s", url.c_str()));
+	REPORT_INFORMATION(("UrlOpener: opening %s", loggedUrl(url).c_str()));
 	m_openers.push_back(opener);
 	return true;
 }

@@ -433,6 +433,9 @@ TEST_F(BridgeImplementationTest, withTheSettingOffNothingIsStartedAndTheUrlIsLog
 	bridge.getUrlOpener().waitForOpeners();
 	EXPECT_TRUE(opener.getCalls().empty());
 	EXPECT_TRUE(m_errors.hasInformationContaining("UrlOpener: opening URLs is off; not opened: https://example.com/news"));
+	// A mail's recipient is never logged.
+	EXPECT_TRUE(m_errors.hasInformationContaining("UrlOpener: opening URLs is off; not opened: a mail (its recipient and text are not logged)"));
+	EXPECT_FALSE(m_errors.hasInformationContaining("support@example.com"));
 }
 
 TEST_F(BridgeImplementationTest, allowedUrlsAreStartedAsOneArgumentWithoutAShell)

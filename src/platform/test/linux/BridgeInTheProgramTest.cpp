@@ -189,7 +189,7 @@ TEST_F(BridgeInTheProgramTest, thePlaceholderLosesItsBracedGroupsAndTheFlagsChoo
 	EXPECT_EQ(m_answers.log.size(), std::size(cases));
 }
 
-TEST_F(BridgeInTheProgramTest, aSecureEntrysTextIsInNoLogLine)
+TEST_F(BridgeInTheProgramTest, aSecureOrEMailEntrysTextIsInNoLogLine)
 {
 	m_input.call(1, [this] { requestText(ClientBridge::TIF_secure, "initialSecret", "Password", 64, true); });
 	m_input.type(1, "x");
@@ -198,10 +198,16 @@ TEST_F(BridgeInTheProgramTest, aSecureEntrysTextIsInNoLogLine)
 	m_input.key(1, InputSink::K_return);
 	m_input.call(2, [this] { requestText(ClientBridge::TIF_secure, "initialSecret", "Password", 64); });
 	m_input.key(2, InputSink::K_escape);
-	EXPECT_EQ(run({"--frames", "3"}, scriptedHooks()), 0);
-	EXPECT_EQ(m_answers.log, (std::vector<std::string>{"entered 'typedSecret'", "entered 'initialSecret'"}));
+	// An e-mail address is someone's personal data: not logged either.
+	m_input.call(3, [this] { requestText(ClientBridge::TIF_emailKeyboard, "initialMail@example.com", "Address", 320); });
+	m_input.type(3, "Typed");
+	m_input.key(3, InputSink::K_return);
+	EXPECT_EQ(run({"--frames", "4"}, scriptedHooks()), 0);
+	EXPECT_EQ(m_answers.log, (std::vector<std::string>{"entered 'typedSecret'", "entered 'initialSecret'", "entered 'initialMail@example.comTyped'"}));
 	EXPECT_TRUE(isLogged("text entry (secure): Password"));
+	EXPECT_TRUE(isLogged("text entry (e-mail): Address"));
 	EXPECT_FALSE(isLogged("Secret"));
+	EXPECT_FALSE(isLogged("example.com"));
 }
 
 TEST_F(BridgeInTheProgramTest, theBackgroundWritesTheNotificationsWithTheirBadgesAndTheForegroundCancelsThem)

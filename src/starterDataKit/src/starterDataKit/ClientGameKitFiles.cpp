@@ -738,6 +738,8 @@ std::vector<ClientGameKitFiles::StatusMenuPage> const & ClientGameKitFiles::getS
 		{"titles", "Titles", cms_statusTitlesPageName},
 		{"achievements", "Achievements", cms_statusAchievementsPageName},
 		{"abilityeffectdetails", "Effects", cms_statusAbilityEffectDetailsPageName},
+		{"accountdetails", "Account", cms_statusAccountDetailsPageName},
+		{"accountregister", "Register", cms_statusAccountRegisterPageName},
 	};
 	return pages;
 }
@@ -959,6 +961,58 @@ std::string ClientGameKitFiles::makeStatusAbilityEffectDetailsPage()
 		controls.push_back({'b', text("Remove_" + number), "End", text("status|AbilityEffectRemove_" + number), 250, row(1 + index), 120, 56, available});
 	}
 	return makePage(controls);
+}
+
+std::string ClientGameKitFiles::makeStatusAccountDetailsPage()
+{
+	// The account's kind, the purchase history's two rows with their paging, and the
+	// referral and registration buttons.
+	std::vector<Control> controls{
+		{'t', "CredentialType", "status|accountCredentialType", nullptr, -300, row(0), 300, 56},
+		{'l', "Subscribed", "Subscribed", nullptr, 100, row(0), 300, 56, "status|hasSubscription"},
+	};
+	char const * const rows[2][4] = {
+		{"HistoryName_0", "status|accountDetailsItemName_0", "status|accountDetailsItemCost_0", "status|accountDetailsItemAvailable_0"},
+		{"HistoryName_1", "status|accountDetailsItemName_1", "status|accountDetailsItemCost_1", "status|accountDetailsItemAvailable_1"},
+	};
+	char const * const costs[2] = {"HistoryCost_0", "HistoryCost_1"};
+	char const * const dates[2][2] = {{"HistoryDate_0", "status|accountDetailsItemPurchaseDate_0"}, {"HistoryDate_1", "status|accountDetailsItemPurchaseDate_1"}};
+	for (int index = 0; index < 2; ++index)
+	{
+		controls.push_back({'t', rows[index][0], rows[index][1], nullptr, -300, row(1 + index), 300, 56, rows[index][3]});
+		controls.push_back({'t', dates[index][0], dates[index][1], nullptr, 50, row(1 + index), 250, 56, rows[index][3]});
+		controls.push_back({'i', costs[index], rows[index][2], nullptr, 330, row(1 + index), 120, 56, rows[index][3]});
+	}
+	controls.insert(controls.end(), {
+		{'b', "PageUp", "Up", "status|AccountDetailsPurchaseHistoryPageUp_1", -300, row(3), 160, 56, "status|accountDetailsPurchaseHistoryCanPageUp"},
+		{'i', "PageCurrent", "status|accountDetailsPurchaseHistoryPageCurrent", nullptr, -100, row(3), 80, 56},
+		{'i', "PageTotal", "status|accountDetailsPurchaseHistoryPageTotal", nullptr, 0, row(3), 80, 56},
+		{'b', "PageDown", "Down", "status|AccountDetailsPurchaseHistoryPageDown_1", 200, row(3), 160, 56, "status|accountDetailsPurchaseHistoryCanPageDown"},
+		{'b', "Refer", "Invite a friend", "status|ReferralAddEmail", -150, row(5), 240, 56, "status|referralAllowed"},
+		{'b', "Register", "Register", "status|RegisterAccount", 150, row(5), 240, 56, "status|accountIsTrial"},
+		{'b', "Back", "Back", "status|SwitchToStatusPage_menu", 0, row(6), 240, 56},
+	});
+	return makePage(controls);
+}
+
+std::string ClientGameKitFiles::makeStatusAccountRegisterPage()
+{
+	// Each field a button showing its value (or prompt) that opens its text field, with a
+	// mark while the value is acceptable.
+	return makePage({
+		{'s', "Email", "accountRegister|email", "accountRegister|EnterEmail", -150, row(0), 480, 56},
+		{'l', "EmailOk", "ok", nullptr, 200, row(0), 80, 56, "accountRegister|acceptableEmail"},
+		{'s', "VerifyEmail", "accountRegister|verifyEmail", "accountRegister|EnterVerifyEmail", -150, row(1), 480, 56},
+		{'l', "VerifyEmailOk", "ok", nullptr, 200, row(1), 80, 56, "accountRegister|acceptableVerifyEmail"},
+		{'s', "Password", "accountRegister|password", "accountRegister|EnterPassword", -150, row(2), 480, 56},
+		{'l', "PasswordOk", "ok", nullptr, 200, row(2), 80, 56, "accountRegister|acceptablePassword"},
+		{'s', "VerifyPassword", "accountRegister|verifyPassword", "accountRegister|EnterVerifyPassword", -150, row(3), 480, 56},
+		{'l', "VerifyPasswordOk", "ok", nullptr, 200, row(3), 80, 56, "accountRegister|acceptableVerifyPassword"},
+		{'b', "OptIn", "News by e-mail", "accountRegister|emailOptIn", -150, row(4), 240, 56},
+		{'l', "OptInOn", "on", nullptr, 100, row(4), 100, 56, "accountRegister|emailOptIn"},
+		{'b', "Submit", "Register", "accountRegister|RegisterUsingEmail", -150, row(5), 240, 56, "accountRegister|canSubmitForRegisterUsingEmail"},
+		{'b', "Back", "Back", "status|SwitchToStatusPage_menu", 150, row(5), 240, 56},
+	});
 }
 
 std::string ClientGameKitFiles::makeStatusOptionsPage()

@@ -121,6 +121,11 @@ namespace ClientGameKitFiles
 	char const * const cms_statusAchievementsPageName = "ui/status/achievements.uip";
 	char const * const cms_achievementListName = "achievement list";
 	char const * const cms_statusAbilityEffectDetailsPageName = "ui/status/abilityeffectdetails.uip";
+	// The status screen's account page ("accountdetails", in the menu, with a history of two
+	// rows a page) and the registration of a trial account ("accountregister", in the menu
+	// and on the account page).
+	char const * const cms_statusAccountDetailsPageName = "ui/status/accountdetails.uip";
+	char const * const cms_statusAccountRegisterPageName = "ui/status/accountregister.uip";
 	// The display template of the creation table's class, as the selections name it.
 	char const * const cms_characterCreateDisplayTemplateName = SampleKitFiles::cms_playerObjectTemplateName;
 	// The login servers' public key, named by the code version.
@@ -231,6 +236,8 @@ namespace ClientGameKitFiles
 	std::string makeStatusTitlesPage();
 	std::string makeStatusAchievementsPage();
 	std::string makeStatusAbilityEffectDetailsPage();
+	std::string makeStatusAccountDetailsPage();
+	std::string makeStatusAccountRegisterPage();
 	// The public half of a key pair made once per process; the private half is dropped at
 	// once, so nothing can read what is encrypted with it but a server holding its own key
 	// (tests write their own key pair's public half over it).

@@ -407,6 +407,8 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_statusTitlesPageName, &ClientGameKitFiles::makeStatusTitlesPage},
 		{ClientGameKitFiles::cms_statusAchievementsPageName, &ClientGameKitFiles::makeStatusAchievementsPage},
 		{ClientGameKitFiles::cms_statusAbilityEffectDetailsPageName, &ClientGameKitFiles::makeStatusAbilityEffectDetailsPage},
+		{ClientGameKitFiles::cms_statusAccountDetailsPageName, &ClientGameKitFiles::makeStatusAccountDetailsPage},
+		{ClientGameKitFiles::cms_statusAccountRegisterPageName, &ClientGameKitFiles::makeStatusAccountRegisterPage},
 		{ClientGameKitFiles::cms_lobbyMainPageName, &ClientGameKitFiles::makeLobbyMainPage},
 		{ClientGameKitFiles::cms_lobbyGamePageName, &ClientGameKitFiles::makeLobbyGamePage},
 		{ClientGameKitFiles::cms_storyPageName, &ClientGameKitFiles::makeStoryPage},

@@ -19,8 +19,6 @@
 namespace AccountCreateWindowNamespace
 {
 	int32 const cms_AccountCreateReturnKeyCode = 0;
-	// A password needs more characters than this.
-	size_t const cms_shortestRefusedPassword = 3;
 	int32 const cms_maximumEmailLength = 256;
 	int32 const cms_maximumTextLength = 64;
 
@@ -51,11 +49,6 @@ namespace AccountCreateWindowNamespace
 	{
 		static AccountCreateLabels const labels;
 		return labels;
-	}
-
-	bool isAcceptablePassword(std::string const & password)
-	{
-		return password.size() > cms_shortestRefusedPassword;
 	}
 
 	std::string const & getAccountCreatePrompt(char const * const key)
@@ -157,7 +150,7 @@ bool AccountCreateWindow::canSubmit() const
 		return false;
 	if (ClientGameConfig::getRequireLastName() && m_lastName.empty())
 		return false;
-	return StringUtilities::isValidEmailAddress(GameWindow::getAccountName()) && isAcceptablePassword(m_password) && m_verifyPassword == m_password;
+	return StringUtilities::isValidEmailAddress(GameWindow::getAccountName()) && LoginHandshake::isAcceptablePassword(m_password) && m_verifyPassword == m_password;
 }
 
 std::string const & AccountCreateWindow::answer(std::string const & text)
@@ -176,9 +169,9 @@ bool AccountCreateWindow::getBoolean(CrcString const & label)
 	if (label == labels.acceptableEmail)
 		return StringUtilities::isValidEmailAddress(GameWindow::getAccountName());
 	if (label == labels.acceptablePassword)
-		return isAcceptablePassword(m_password);
+		return LoginHandshake::isAcceptablePassword(m_password);
 	if (label == labels.acceptableVerifyPassword)
-		return isAcceptablePassword(m_password) && m_verifyPassword == m_password;
+		return LoginHandshake::isAcceptablePassword(m_password) && m_verifyPassword == m_password;
 	if (label == labels.emailOptIn)
 		return m_emailOptIn;
 	return UiParameterInterface::getBoolean(label);

@@ -114,6 +114,11 @@ std::string LoginHandshake::mask(std::string const & text)
 	return masked;
 }
 
+bool LoginHandshake::isAcceptablePassword(std::string const & password)
+{
+	return password.size() >= 4;
+}
+
 NotifyWindow::Substitutions LoginHandshake::toSubstitutions(UserAuthConnection::Parameters const & parameters)
 {
 	NotifyWindow::Substitutions substitutions;

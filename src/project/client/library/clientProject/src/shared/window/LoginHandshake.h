@@ -47,6 +47,8 @@ namespace LoginHandshake
 	bool allowsTrialAccounts();
 	// One "*" per character (UTF-8 continuation bytes are no characters of their own).
 	std::string mask(std::string const & text);
+	// A password of at least four bytes.
+	bool isAcceptablePassword(std::string const & password);
 	// The server's (name, value) pairs as a notice's substitutions.
 	NotifyWindow::Substitutions toSubstitutions(UserAuthConnection::Parameters const & parameters);
 }

@@ -5,6 +5,8 @@
 #include "shared/game/DynamicData.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/ui/AccountModifyUiHelper.h"
+#include "shared/ui/AccountRegisterUiHelper.h"
 #include "shared/ui/InventoryUiHelper.h"
 #include "shared/ui/scene/UiScene.h"
 #include "shared/window/DealOfTheDayWindow.h"
@@ -392,12 +394,12 @@ void StatusWindow::processUiEvent(CrcString const & label, float const value)
 	else if (label == cs_statusRegisterAccount)
 	{
 		if (GameWindow::isTrialAccount())
-			switchPage("accountregister");
+			switchPage(AccountRegisterUiHelper::cms_pageName.getString());
 	}
 	else if (label == cs_statusModifyAccount)
 	{
 		if (!GameWindow::isTrialAccount())
-			switchPage("accountmodify");
+			switchPage(AccountModifyUiHelper::cms_pageName.getString());
 	}
 	else if (processStatisticsCommand(label))
 	{
