@@ -34,8 +34,9 @@ namespace GameSettingsFile
 	// A presentation record without resources but the joystick's atlas, written by hand in the
 	// record's layout: the clusters per page, the page-relative index flag, the status pages
 	// by name and the characters per page, the minimap's heights and marker size, the data
-	// integers from the third on (the rest 0), the joystick and the waiting page.
-	inline std::string makeWithPages(int32_t const clustersPerPage, bool const pageRelativeIndex, std::vector<StatusPageFiles> const & statusPages, int32_t const charactersPerPage = 0, std::array<float, 4> const & minimap = {}, std::vector<int32_t> const & moreIntegers = {}, Joystick const & joystick = Joystick(), char const * const waitingPage = "")
+	// integers from the third on (the rest 0), the joystick, the waiting page and the lobby's
+	// music.
+	inline std::string makeWithPages(int32_t const clustersPerPage, bool const pageRelativeIndex, std::vector<StatusPageFiles> const & statusPages, int32_t const charactersPerPage = 0, std::array<float, 4> const & minimap = {}, std::vector<int32_t> const & moreIntegers = {}, Joystick const & joystick = Joystick(), char const * const waitingPage = "", char const * const frontEndMusic = "")
 	{
 		DataFileBuilder tree;
 		tree.form("GAME").form("0000");
@@ -44,7 +45,8 @@ namespace GameSettingsFile
 		for (int i = 0; i < 5; ++i)
 			tree.str("");
 		tree.f32(0.0f).f32(0.0f).f32(0.0f);
-		for (int i = 0; i < 5; ++i)
+		tree.str(frontEndMusic);
+		for (int i = 1; i < 5; ++i)
 			tree.str("");
 		for (StatusPageFiles const & page : statusPages)
 			tree.str(page.name).str(page.mainPage).str(page.overlayPage).str("").i32(0);

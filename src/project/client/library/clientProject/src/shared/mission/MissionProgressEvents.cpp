@@ -44,6 +44,17 @@ void MissionWaitingForLongTimerEvent::fire(EventContextOwner & player)
 	get().fire(player);
 }
 
+EventType<> const & WaitingOnMissionCompletionEvent::get()
+{
+	static EventType<> const event("WaitingOnMissionCompletionEvent");
+	return event;
+}
+
+void WaitingOnMissionCompletionEvent::fire(EventContextOwner & player)
+{
+	get().fire(player);
+}
+
 QueryType<float, CrcString const &, int32> const & GetDungeonCategoryProgressQuery::get()
 {
 	static QueryType<float, CrcString const &, int32> const query("GetDungeonCategoryProgressQuery");

@@ -44,6 +44,14 @@ struct MissionWaitingForLongTimerEvent
 	static void fire(EventContextOwner & player);
 };
 
+// The player asked to hand in a mission's iteration and waits for the server's answer; nothing
+// subscribes yet.
+struct WaitingOnMissionCompletionEvent
+{
+	static EventType<> const & get();
+	static void fire(EventContextOwner & player);
+};
+
 // The share of a campaign rank's iterations done, 0 to 1.
 struct GetDungeonCategoryProgressQuery
 {

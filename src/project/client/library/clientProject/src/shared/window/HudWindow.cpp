@@ -32,7 +32,7 @@
 #include "shared/ui/GameNotificationUiHelper.h"
 #include "shared/window/standIn/GoalUiHelper.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
-#include "shared/window/standIn/MissionUiHelper.h"
+#include "shared/ui/MissionUiHelper.h"
 #include "shared/ui/NetworkUiHelper.h"
 #include "shared/ui/PurchasingUiHelper.h"
 #include "shared/window/standIn/QuestUiHelper.h"

@@ -9,7 +9,7 @@
 #include "shared/window/RewardEffectCompletedEvent.h"
 #include "shared/window/standIn/ActiveCharacterUiHelper.h"
 #include "shared/window/standIn/GameFlowUiHelper.h"
-#include "shared/window/standIn/MissionCompleteUiHelper.h"
+#include "shared/ui/MissionCompleteUiHelper.h"
 #include "shared/ui/PurchasingUiHelper.h"
 #include "shared/ui/TutorialUiHelper.h"
 

@@ -1,0 +1,106 @@
+#ifndef INCLUDED_MissionUiHelper_H
+#define INCLUDED_MissionUiHelper_H
+
+#include "shared/ui/UiHelper.h"
+
+#include "shared/core/CrcString.h"
+#include "shared/core/Types.h"
+#include "shared/time/Timer.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class DynamicData;
+class GameSettings;
+class MissionProgressHelper;
+class Object;
+class UiScene;
+
+// The mission pages' labels (domain "mission"): the missions of the campaign rank the player
+// selected, in the campaign table's order and only those the player has a record of; the
+// selected mission with its iteration choices and their loot; the mission of the dungeon the
+// player is in; and the commands that select, start, complete and buy off missions. Starting
+// is staged when the host shows a scene: the model turns back to the front, the mission's
+// effect plays with the music silenced, and the request goes out when the effect has run.
+class MissionUiHelper : public UiHelper
+{
+public:
+	// The scene is empty for hosts without one.
+	MissionUiHelper(std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, std::shared_ptr<UiScene> const & scene);
+	~MissionUiHelper() override;
+
+	bool getBoolean(CrcString const & label, bool & out) override;
+	bool getFloat(CrcString const & label, float & out) override;
+	bool getImage(CrcString const & label, std::shared_ptr<UiImage const> & out) override;
+	bool getInteger(CrcString const & label, int32 & out) override;
+	bool getInterval(CrcString const & label, TimeSpan & out) override;
+	bool getString(CrcString const & label, std::string const * & out) override;
+	bool processUiEvent(CrcString const & label, float value) override;
+	void alter(float elapsedTime) override;
+
+	std::shared_ptr<GameSettings> const & getStaticData() const;
+	std::shared_ptr<DynamicData> const & getSession() const;
+	std::shared_ptr<UiScene> const & getScene() const;
+	std::vector<std::shared_ptr<MissionProgressHelper>> const & getMissions() const;
+	CrcString const & getSelectedMissionTag() const;
+	// The shared empty helper when nothing is selected.
+	MissionProgressHelper & getSelectedHelper() const;
+	bool wasRecentlyCompleted() const;
+	// 0 none, 1 turning the scene back, 2 the effect playing.
+	int getActivationState() const;
+	Timer const & getActivationTimer() const;
+
+	// A label read once: what it asks and its key.
+	struct ParsedLabel;
+
+private:
+	MissionUiHelper(MissionUiHelper const &) = delete;
+	MissionUiHelper & operator=(MissionUiHelper const &) = delete;
+
+	ParsedLabel const * parse(CrcString const & label);
+	MissionProgressHelper & keyed(ParsedLabel const & parsed) const;
+	MissionProgressHelper * findListed(CrcString const & tag) const;
+	MissionProgressHelper & getDungeonMissionHelper() const;
+	std::shared_ptr<MissionProgressHelper> findShared(MissionProgressHelper const & helper) const;
+	Object * getPlayer() const;
+
+	void subscribePlayer(std::shared_ptr<Object> const & player);
+	void unsubscribePlayer();
+	void onPlayerChanged(std::shared_ptr<Object> const & player);
+	void onCampaignSelected(CrcString const & campaign, int32 rank);
+	void onMissionSelected(CrcString const & mission);
+	void refresh();
+	void rebuild();
+	void select(CrcString const & mission, bool autoComplete);
+	bool hasDungeonAccess(MissionProgressHelper const & helper) const;
+	std::string const & getDungeonAccessText(MissionProgressHelper const & helper, bool label) const;
+	bool ownsLootItem(MissionProgressHelper & helper, ParsedLabel const & parsed) const;
+
+	void startActivation(std::shared_ptr<MissionProgressHelper> const & helper, int32 choice);
+	void finishActivation(bool result);
+
+	std::shared_ptr<GameSettings> const m_staticData;
+	std::shared_ptr<DynamicData> const m_session;
+	std::shared_ptr<UiScene> const m_scene;
+	std::shared_ptr<Object> m_player;
+	CrcString m_campaignName;
+	int32 m_campaignRank;
+	CrcString m_selectedMissionTag;
+	std::shared_ptr<MissionProgressHelper> m_selectedHelper;
+	int32 m_selectedLootChoice;
+	CrcString m_selectedLootRarity;
+	int32 m_selectedLootItem;
+	bool m_recentlyCompleted;
+	std::vector<std::shared_ptr<MissionProgressHelper>> m_missions;
+	std::unordered_map<uint32, std::shared_ptr<MissionProgressHelper>> m_missionsByTag;
+	int m_activationState;
+	Timer m_activationTimer;
+	std::shared_ptr<MissionProgressHelper> m_activatingHelper;
+	int32 m_activatingChoice;
+	std::unordered_map<uint32, std::unique_ptr<ParsedLabel>> m_parsed;
+	std::string m_text;
+};
+
+#endif
