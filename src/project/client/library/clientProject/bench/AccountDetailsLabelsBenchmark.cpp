@@ -93,9 +93,11 @@ namespace AccountDetailsLabelsBenchmarkNamespace
 		std::vector<Label> labels;
 	};
 
+	// Kept until the process ends: its settings' pages and its session must not be taken
+	// down after the engine that the other benchmarks' set-ups remove at exit.
 	Setup & getSetup()
 	{
-		static Setup s_setup;
+		static Setup & s_setup = *new Setup;
 		return s_setup;
 	}
 

@@ -175,8 +175,41 @@ AccountDetailsUiHelper::~AccountDetailsUiHelper()
 
 bool AccountDetailsUiHelper::getBoolean(CrcString const & label, bool & out)
 {
+	if (!m_session)
+		return false;
+	// Whole labels first: most of a page's labels are, and a CRC tells them apart at once.
+	AccountDetailsLabels const & l = detailsLabels();
+	if (label == l.canPageUp)
+		out = m_page > 0;
+	else if (label == l.canPageDown)
+		out = m_page < getLastPage();
+	else if (label == l.isFacebook)
+		out = GameWindow::getAccountType() == GameWindow::AT_facebook;
+	else if (label == l.isGoogle)
+		out = GameWindow::getAccountType() == GameWindow::AT_google;
+	else if (label == l.isRegistered)
+		out = GameWindow::getAccountType() == GameWindow::AT_own;
+	else if (label == l.isTrial)
+		out = GameWindow::isTrialAccount();
+	else if (label == l.unverified)
+		out = !m_session->lacksAccountFlag();
+	else if (label == l.referralAllowed)
+		out = static_cast<int64>(m_session->getReferrals().size()) < SharedGameConfig::getMaximumReferrals();
+	else if (label == l.entryActive)
+		out = m_entryActive;
+	else if (label == l.hasSubscription)
+		out = GameWindow::isAdmin() || m_session->hasSubscription();
+	else if (label == l.contactListVisible)
+		out = m_contactListVisible && !m_contactTexts.empty();
+	else
+		return getFamilyBoolean(label, out);
+	return true;
+}
+
+bool AccountDetailsUiHelper::getFamilyBoolean(CrcString const & label, bool & out)
+{
 	UiHelperLabels::RowFamilies::Row const row = detailsFamilies().find(label);
-	if (!row.inDomain || !m_session)
+	if (!row.inDomain)
 		return false;
 	switch (row.family)
 	{
@@ -204,30 +237,7 @@ bool AccountDetailsUiHelper::getBoolean(CrcString const & label, bool & out)
 	default:
 		return false;
 	}
-	AccountDetailsLabels const & l = detailsLabels();
-	if (label == l.canPageUp)
-		out = m_page > 0;
-	else if (label == l.canPageDown)
-		out = m_page < getLastPage();
-	else if (label == l.isFacebook)
-		out = GameWindow::getAccountType() == GameWindow::AT_facebook;
-	else if (label == l.isGoogle)
-		out = GameWindow::getAccountType() == GameWindow::AT_google;
-	else if (label == l.isRegistered)
-		out = GameWindow::getAccountType() == GameWindow::AT_own;
-	else if (label == l.isTrial)
-		out = GameWindow::isTrialAccount();
-	else if (label == l.unverified)
-		out = !m_session->lacksAccountFlag();
-	else if (label == l.referralAllowed)
-		out = static_cast<int64>(m_session->getReferrals().size()) < SharedGameConfig::getMaximumReferrals();
-	else if (label == l.entryActive)
-		out = m_entryActive;
-	else if (label == l.hasSubscription)
-		out = GameWindow::isAdmin() || m_session->hasSubscription();
-	else if (label == l.contactListVisible)
-		out = m_contactListVisible && !m_contactTexts.empty();
-	else if (UiHelperLabels::hasPrefix(label, cs_rewardGrantedPrefix))
+	if (UiHelperLabels::hasPrefix(label, cs_rewardGrantedPrefix))
 		out = isAccountRewardGranted(*m_session, UiHelperLabels::getTailCrc(label, cs_rewardGrantedPrefix));
 	else if (UiHelperLabels::hasPrefix(label, cs_hasAccountFlagPrefix))
 		out = GameWindow::isAdmin() || m_session->hasAccountFlag(UiHelperLabels::getTailCrc(label, cs_hasAccountFlagPrefix));
@@ -258,16 +268,7 @@ bool AccountDetailsUiHelper::getImage(CrcString const & label, std::shared_ptr<U
 
 bool AccountDetailsUiHelper::getInteger(CrcString const & label, int32 & out)
 {
-	UiHelperLabels::RowFamilies::Row const row = detailsFamilies().find(label);
-	if (!row.inDomain || !m_session)
-		return false;
-	if (row.family == ADF_itemCost)
-	{
-		if (PurchaseLogEntry const * const entry = getEntry(row.row))
-			out = entry->secondValue;
-		return true;
-	}
-	if (row.family != -1)
+	if (!m_session)
 		return false;
 	AccountDetailsLabels const & l = detailsLabels();
 	if (label == l.pageCurrent)
@@ -278,17 +279,35 @@ bool AccountDetailsUiHelper::getInteger(CrcString const & label, int32 & out)
 		out = static_cast<int32>(std::min<size_t>(m_contactTexts.size(), std::numeric_limits<int32>::max()));
 	else if (label == l.contactListSelected)
 		out = m_selectedContact;
-	else if (UiHelperLabels::hasPrefix(label, cs_rewardPlatinumPrefix))
-		out = AccountRewardTable::getPlatinumGrantAmount(UiHelperLabels::getTailCrc(label, cs_rewardPlatinumPrefix));
 	else
-		return false;
+	{
+		UiHelperLabels::RowFamilies::Row const row = detailsFamilies().find(label);
+		if (!row.inDomain)
+			return false;
+		if (row.family == ADF_itemCost)
+		{
+			if (PurchaseLogEntry const * const entry = getEntry(row.row))
+				out = entry->secondValue;
+			return true;
+		}
+		if (row.family != -1 || !UiHelperLabels::hasPrefix(label, cs_rewardPlatinumPrefix))
+			return false;
+		out = AccountRewardTable::getPlatinumGrantAmount(UiHelperLabels::getTailCrc(label, cs_rewardPlatinumPrefix));
+	}
 	return true;
 }
 
 bool AccountDetailsUiHelper::getString(CrcString const & label, std::string const * & out)
 {
+	if (!m_session)
+		return false;
+	if (label == detailsLabels().credentialType)
+	{
+		out = &getCredentialTypeName();
+		return true;
+	}
 	UiHelperLabels::RowFamilies::Row const row = detailsFamilies().find(label);
-	if (!row.inDomain || !m_session)
+	if (!row.inDomain)
 		return false;
 	switch (row.family)
 	{
@@ -310,21 +329,20 @@ bool AccountDetailsUiHelper::getString(CrcString const & label, std::string cons
 	case ADF_contactListText:
 		out = UiHelperLabels::isInList(row.row, m_contactTexts.size()) ? &m_contactTexts[static_cast<size_t>(row.row)] : &cs_noDetailsText;
 		return true;
-	case -1:
-		break;
 	default:
 		return false;
 	}
-	if (label != detailsLabels().credentialType)
-		return false;
+}
+
+std::string const & AccountDetailsUiHelper::getCredentialTypeName()
+{
 	static std::string const s_names[] = {
 		AccountKind::getAccountKindName(AccountKind::AK_own),
 		AccountKind::getAccountKindName(AccountKind::AK_facebook),
 		AccountKind::getAccountKindName(AccountKind::AK_google),
 		AccountKind::getAccountKindName(AccountKind::AK_trial)};
 	int32 const type = GameWindow::getAccountType();
-	out = type >= 0 && type < AccountKind::AK_numberOfKinds ? &s_names[type] : &cs_noDetailsText;
-	return true;
+	return type >= 0 && type < AccountKind::AK_numberOfKinds ? s_names[type] : cs_noDetailsText;
 }
 
 // ----------------------------------------------------------------------

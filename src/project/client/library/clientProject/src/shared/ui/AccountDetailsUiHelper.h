@@ -60,11 +60,15 @@ public:
 	// The first letter a scroll value looks for: 'a' to 'z' (a value outside [0, 1] is held
 	// there, NaN reads 0).
 	static char getScrollLetter(float value);
+	// The account type's name: "qel", "facebook", "google" or "trial"; empty for another type.
+	static std::string const & getCredentialTypeName();
 
 private:
 	AccountDetailsUiHelper(AccountDetailsUiHelper const &) = delete;
 	AccountDetailsUiHelper & operator=(AccountDetailsUiHelper const &) = delete;
 
+	// The labels of the families, after the whole labels.
+	bool getFamilyBoolean(CrcString const & label, bool & out);
 	int32 getPageSize() const;
 	void goToPage(int64 page);
 	PurchaseLogEntry const * getEntry(int32 index) const;
