@@ -172,11 +172,12 @@ std::string ClientDataTableKitFiles::makePopUpTable()
 		for (char const * const tag : {"campaigns_all_complete", "level_up", "mission_completion", "mission_navigation", "mission_waiting_for_timer"})
 		{
 			bool const levelUp = std::string(tag) == "level_up";
+			bool const missionCompletion = std::string(tag) == "mission_completion";
 			writer.insertChunk(makeTag("DATA"));
 			writer.writeString(tag, "tag");
-			writer.writeString(levelUp ? ClientGameKitFiles::cms_levelUpPopUpPageName : "", "uiPage");
+			writer.writeString(levelUp ? ClientGameKitFiles::cms_levelUpPopUpPageName : missionCompletion ? ClientGameKitFiles::cms_missionCompletionPopUpPageName : "", "uiPage");
 			writer.writeString("", "soundTemplate");
-			writer.writeBool(levelUp, "enabled");
+			writer.writeBool(levelUp || missionCompletion, "enabled");
 			writer.exitChunk();
 		}
 		writer.exitForm();

@@ -1486,6 +1486,23 @@ std::string ClientGameKitFiles::makeLevelUpPopUpPage()
 	});
 }
 
+// The mission's name and progress, what the iteration earned, the loot item, and the ways on.
+std::string ClientGameKitFiles::makeMissionCompletionPopUpPage()
+{
+	return makePage({
+		{'t', "Name", "missionComplete|name", nullptr, 0, row(0), 800, 56},
+		{'t', "Progress", "missionComplete|progressPercentage", nullptr, 0, row(1), 300, 56},
+		{'l', "CashCaption", "Gold", nullptr, -150, row(2), 200, 56},
+		{'i', "Cash", "missionComplete|cashReward", nullptr, 150, row(2), 200, 56},
+		{'l', "ExperienceCaption", "Experience", nullptr, -150, row(3), 200, 56},
+		{'i', "Experience", "missionComplete|experienceReward", nullptr, 150, row(3), 200, 56},
+		{'t', "LootItem", "missionComplete|lootItemName", nullptr, 0, row(4), 600, 56, "missionComplete|lootItemWasAwarded"},
+		{'b', "Replay", "Play again", "missionComplete|QuickJoin", -300, row(5), 240, 56, "missionComplete|canReplay"},
+		{'b', "Continue", "Go on", "missionComplete|QuickJoinFollowupMission", 0, row(5), 240, 56, "missionComplete|canContinue"},
+		{'b', "Dismiss", "OK", "popup|Dismiss", 300, row(5), 240, 56},
+	});
+}
+
 std::string ClientGameKitFiles::makeRespawnPage()
 {
 	return makePage({

@@ -44,6 +44,7 @@ namespace ClientGameKitFiles
 	char const * const cms_deleteCharacterPageName = "ui/deletecharacter.uip";
 	char const * const cms_renameCharacterPageName = "ui/renamecharacter.uip";
 	char const * const cms_levelUpPopUpPageName = "ui/popup/level_up.uip";
+	char const * const cms_missionCompletionPopUpPageName = "ui/hud/mission_completion.uip";
 	char const * const cms_respawnPageName = "ui/respawn.uip";
 	char const * const cms_chooseTeamPopUpPageName = "ui/hud/chooseteam_popup.uip";
 	char const * const cms_chatPopUpPageName = "ui/hud/chat_popup.uip";
@@ -173,6 +174,7 @@ namespace ClientGameKitFiles
 	// quick chats with their rewriting and a typed chat; the first two emotes of the first two
 	// groups. Each shows its choices only while their labels allow them, and has a way out.
 	std::string makeLevelUpPopUpPage();
+	std::string makeMissionCompletionPopUpPage();
 	std::string makeRespawnPage();
 	std::string makeChooseTeamPopUpPage();
 	std::string makeChatPopUpPage();

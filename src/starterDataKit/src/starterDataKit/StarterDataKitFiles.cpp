@@ -379,6 +379,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_deleteCharacterPageName, &ClientGameKitFiles::makeDeleteCharacterPage},
 		{ClientGameKitFiles::cms_renameCharacterPageName, &ClientGameKitFiles::makeRenameCharacterPage},
 		{ClientGameKitFiles::cms_levelUpPopUpPageName, &ClientGameKitFiles::makeLevelUpPopUpPage},
+		{ClientGameKitFiles::cms_missionCompletionPopUpPageName, &ClientGameKitFiles::makeMissionCompletionPopUpPage},
 		{ClientGameKitFiles::cms_respawnPageName, &ClientGameKitFiles::makeRespawnPage},
 		{ClientGameKitFiles::cms_chooseTeamPopUpPageName, &ClientGameKitFiles::makeChooseTeamPopUpPage},
 		{ClientGameKitFiles::cms_chatPopUpPageName, &ClientGameKitFiles::makeChatPopUpPage},

@@ -2,6 +2,7 @@
 // written by the template's own writer and the player's level and action points from its
 // baselines.
 #include "MissionUiTestKit.h"
+#include "../core/ClientGameConfigTestKit.h"
 
 #include "shared/core/ClientGameConfig.h"
 
@@ -25,6 +26,21 @@ namespace MissionProgressHelperTestNamespace
 		MissionProgressHelper makeHelper(std::shared_ptr<MissionProgress> const & record)
 		{
 			return MissionProgressHelper(record, m_model);
+		}
+	};
+
+	// The configuration's loot-chance format asks for a text, not a number.
+	class MissionProgressHelperBadFormatTest : public MissionProgressHelperTest
+	{
+	protected:
+		void SetUp() override
+		{
+			// The names of templates and icons stay empty, as no kit files back them here.
+			std::map<int, std::string> texts = {{105, "%s%n"}, {123, ""}, {124, ""}};
+			for (int field = 73; field <= 78; ++field)
+				texts[field] = "";
+			m_data.writeFile(ClientGameConfigTestKit::cms_sharedName, ClientGameConfigTestKit::makeSharedFile(ClientGameConfigTestKit::Lists(), "0088", {}, texts).toIff());
+			MissionProgressHelperTest::SetUp();
 		}
 	};
 }
@@ -225,4 +241,15 @@ TEST_F(MissionProgressHelperTest, theAwardedLootItemIsFoundByItsNameCrc)
 	ASSERT_TRUE(found.getAwardedLootItem());
 	EXPECT_EQ(found.getAwardedLootItem()->getName(), "Ruby");
 	EXPECT_FALSE(makeHelper(addRecord(cs_hunt, "hunt", 1, 0, 0, CrcString("item/none.itm").getCrc())).getAwardedLootItem());
+}
+
+TEST_F(MissionProgressHelperBadFormatTest, aChanceFormatThatTakesNoNumberGivesWayToTheDefault)
+{
+	ASSERT_EQ(ClientGameConfig::getPercentFormat(), "%s%n");
+	MissionFile file;
+	file.choices = {{"Loot", 0, cs_lootTable, 0, 0, 0, ""}};
+	writeMission(cs_hunt, file);
+	MissionProgressHelper helper = makeHelper(addRecord(cs_hunt, "hunt"));
+	EXPECT_EQ(helper.getIterationChoice(0).getLootItem(CrcString("common"), 0).getChanceText(), "37.5%");
+	EXPECT_EQ(helper.getIterationChoice(0).getRarityChanceText(CrcString("rare")), "12.5%");
 }

@@ -150,10 +150,15 @@ TEST_F(PopUpTableTest, anUnknownVersionOrAMissingFileIsFatalNamingTheFile)
 	EXPECT_FATAL(PopUpTable::load(), "[system/popup_table.xml] not found");
 }
 
-TEST_F(PopUpTableTest, theStarterKitEnablesOnlyTheLevelUpPopUp)
+TEST_F(PopUpTableTest, theStarterKitEnablesOnlyTheLevelUpAndMissionCompletionPopUps)
 {
 	runProjectInitializeChain();
 	for (CrcString const & tag : PopUpTable::getKnownTags())
-		EXPECT_EQ(describe(tag.getString()), tag.getStdString() == "level_up" ? "ui/popup/level_up.uip|-|on" : "|-|off") << tag.getStdString();
+	{
+		std::string const expected = tag.getStdString() == "level_up" ? "ui/popup/level_up.uip|-|on"
+			: tag.getStdString() == "mission_completion" ? "ui/hud/mission_completion.uip|-|on"
+			: "|-|off";
+		EXPECT_EQ(describe(tag.getString()), expected) << tag.getStdString();
+	}
 }
 }

@@ -227,15 +227,6 @@ bool MissionCompleteUiHelper::canContinue() const
 	return m_canContinue;
 }
 
-std::string const & MissionCompleteUiHelper::getFollowUpAccessText(bool const label) const
-{
-	if (!m_followUp->hasDungeon() || !m_session || !m_session->getSessionContext())
-		return cs_noCompleteText;
-	uint32 const dungeon = m_followUp->getDungeonName().getCrc();
-	EventContextOwner & context = *m_session->getSessionContext();
-	return label ? GetDungeonAccessNotificationLabelQuery::query(context, dungeon, cs_noCompleteText) : GetDungeonAccessNotificationTextQuery::query(context, dungeon, cs_noCompleteText);
-}
-
 // ----------------------------------------------------------------------
 
 bool MissionCompleteUiHelper::getBoolean(CrcString const & label, bool & out)
@@ -253,7 +244,7 @@ bool MissionCompleteUiHelper::getBoolean(CrcString const & label, bool & out)
 	case CO_canReplay: out = completed.isAvailable(); break;
 	case CO_failed: out = m_failed; break;
 	case CO_followUpActionPointCostAffordable: out = m_followUp->isActionPointCostAffordable(); break;
-	case CO_followUpHasDungeonAccess: out = !m_followUp->hasDungeon() || (m_session && MissionProgressHelper::hasDungeonAccess(*m_session, m_followUp->getDungeonName())); break;
+	case CO_followUpHasDungeonAccess: out = m_followUp->isDungeonAccessible(m_session.get()); break;
 	case CO_followUpRequirementsCompleted: out = m_followUp->areRequirementsCompleted(); break;
 	case CO_hasDungeon: out = completed.hasDungeon(); break;
 	case CO_hasMultiplayerDungeon: out = completed.hasMultiplayerDungeon(); break;
@@ -334,8 +325,8 @@ bool MissionCompleteUiHelper::getString(CrcString const & label, std::string con
 	std::shared_ptr<ItemTemplate const> const loot = found->op >= CO_lootItemName && found->op <= CO_lootItemRequirements ? completed.getAwardedLootItem() : nullptr;
 	switch (found->op)
 	{
-	case CO_followUpNoDungeonAccessReason: out = &getFollowUpAccessText(false); break;
-	case CO_followUpNoDungeonAccessNotification: out = &getFollowUpAccessText(true); break;
+	case CO_followUpNoDungeonAccessReason: out = &m_followUp->getDungeonAccessText(m_session.get(), false); break;
+	case CO_followUpNoDungeonAccessNotification: out = &m_followUp->getDungeonAccessText(m_session.get(), true); break;
 	case CO_iterationItemRewardName: out = &completed.getCurrentIterationChoice().getItemRewardName(); break;
 	case CO_iterationSuccessDescription: out = &completed.getIterationSuccessDescription(); break;
 	// The awarded item stays in the helper's cache while the record names it.

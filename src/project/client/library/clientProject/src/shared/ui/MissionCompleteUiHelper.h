@@ -44,8 +44,6 @@ private:
 	MissionCompleteUiHelper(MissionCompleteUiHelper const &) = delete;
 	MissionCompleteUiHelper & operator=(MissionCompleteUiHelper const &) = delete;
 
-	std::string const & getFollowUpAccessText(bool label) const;
-
 	std::shared_ptr<DynamicData> const m_session;
 	std::shared_ptr<MissionProgress> const m_missionProgress;
 	std::shared_ptr<MissionProgressHelper> const m_completed;

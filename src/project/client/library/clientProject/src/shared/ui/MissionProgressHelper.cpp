@@ -347,7 +347,7 @@ bool MissionProgressHelper::IterationChoice::activate() const
 	if (!player || !m_helper->isAvailable())
 		return false;
 	bool const dungeon = m_helper->hasDungeon();
-	if (dungeon && !MissionProgressHelper::hasDungeonAccess(*session, m_helper->getDungeonName()))
+	if (!m_helper->isDungeonAccessible(session.get()))
 		return false;
 	SendMessageToZoneServiceEvent::fire(*player, ActivateMissionMessage(m_helper->getTemplateName().getCrc(), m_index, session->isSinglePlayerMode()));
 	if (!dungeon)
@@ -367,6 +367,20 @@ bool MissionProgressHelper::hasDungeonAccess(DynamicData & session, CrcString co
 {
 	std::shared_ptr<LocalEventContext> const & context = session.getSessionContext();
 	return context && HasDungeonAccessQuery::query(*context, dungeon.getCrc(), false);
+}
+
+bool MissionProgressHelper::isDungeonAccessible(DynamicData * const session) const
+{
+	return !hasDungeon() || (session && hasDungeonAccess(*session, getDungeonName()));
+}
+
+std::string const & MissionProgressHelper::getDungeonAccessText(DynamicData const * const session, bool const label) const
+{
+	if (!hasDungeon() || !session || !session->getSessionContext())
+		return cs_noProgressText;
+	uint32 const dungeon = getDungeonName().getCrc();
+	EventContextOwner & context = *session->getSessionContext();
+	return label ? GetDungeonAccessNotificationLabelQuery::query(context, dungeon, cs_noProgressText) : GetDungeonAccessNotificationTextQuery::query(context, dungeon, cs_noProgressText);
 }
 
 CrcString const & MissionProgressHelper::getAnyRarity()
@@ -738,32 +752,28 @@ bool MissionProgressHelper::canBuyIteration() const
 	return price > 0 && hasDungeon() && m_progress->getState() == 0 && player && GetPlatinumAvailableQuery::ask(*player, 0) >= price;
 }
 
-int32 MissionProgressHelper::getCashReward(bool const scaled) const
+int32 MissionProgressHelper::getReward(bool const scaled, bool const cash) const
 {
 	MissionTemplate const * const missionTemplate = getTemplate();
 	if (!missionTemplate)
 		return 0;
-	int cash = 0;
-	int experience = 0;
-	missionTemplate->getIterationChoice(getCurrentChoiceRecordIndex()).getReward(scaled, cash, experience);
-	int64 amount = cash;
+	int cashAmount = 0;
+	int experienceAmount = 0;
+	missionTemplate->getIterationChoice(getCurrentChoiceRecordIndex()).getReward(scaled, cashAmount, experienceAmount);
+	int64 amount = cash ? cashAmount : experienceAmount;
 	if (isAtRequiredIterations())
-		amount += missionTemplate->getMissionReward().getCash();
+		amount += cash ? missionTemplate->getMissionReward().getCash() : missionTemplate->getMissionReward().getExperience();
 	return clampRewardToInt32(amount);
+}
+
+int32 MissionProgressHelper::getCashReward(bool const scaled) const
+{
+	return getReward(scaled, true);
 }
 
 int32 MissionProgressHelper::getExperienceReward(bool const scaled) const
 {
-	MissionTemplate const * const missionTemplate = getTemplate();
-	if (!missionTemplate)
-		return 0;
-	int cash = 0;
-	int experience = 0;
-	missionTemplate->getIterationChoice(getCurrentChoiceRecordIndex()).getReward(scaled, cash, experience);
-	int64 amount = experience;
-	if (isAtRequiredIterations())
-		amount += missionTemplate->getMissionReward().getExperience();
-	return clampRewardToInt32(amount);
+	return getReward(scaled, false);
 }
 
 std::shared_ptr<ItemTemplate const> MissionProgressHelper::getAwardedLootItem()

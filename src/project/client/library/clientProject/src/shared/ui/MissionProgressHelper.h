@@ -165,6 +165,11 @@ public:
 	int32 getCashReward(bool scaled) const;
 	int32 getExperienceReward(bool scaled) const;
 	std::shared_ptr<ItemTemplate const> getAwardedLootItem();
+	// True for a mission without a dungeon; otherwise the session's verdict on its dungeon.
+	bool isDungeonAccessible(DynamicData * session) const;
+	// Why the session's player may not enter the mission's dungeon: the notice's text, or its
+	// label; empty for a mission without a dungeon or without the session's cache.
+	std::string const & getDungeonAccessText(DynamicData const * session, bool label) const;
 
 	void buyOffTimer() const;
 	void completeIteration() const;
@@ -180,6 +185,7 @@ private:
 	// the last.
 	int32 getCurrentChoiceRecordIndex() const;
 	void sendRequest(int kind) const;
+	int32 getReward(bool scaled, bool cash) const;
 
 	std::shared_ptr<MissionProgress> const m_progress;
 	std::weak_ptr<DynamicData> const m_session;

@@ -678,22 +678,6 @@ MissionProgressHelper & MissionUiHelper::getDungeonMissionHelper() const
 	return listed ? *listed : emptyMissionHelper(2);
 }
 
-bool MissionUiHelper::hasDungeonAccess(MissionProgressHelper const & helper) const
-{
-	if (!helper.hasDungeon())
-		return true;
-	return m_session && MissionProgressHelper::hasDungeonAccess(*m_session, helper.getDungeonName());
-}
-
-std::string const & MissionUiHelper::getDungeonAccessText(MissionProgressHelper const & helper, bool const label) const
-{
-	if (!helper.hasDungeon() || !m_session || !m_session->getSessionContext())
-		return cs_noMissionText;
-	uint32 const dungeon = helper.getDungeonName().getCrc();
-	EventContextOwner & context = *m_session->getSessionContext();
-	return label ? GetDungeonAccessNotificationLabelQuery::query(context, dungeon, cs_noMissionText) : GetDungeonAccessNotificationTextQuery::query(context, dungeon, cs_noMissionText);
-}
-
 bool MissionUiHelper::ownsLootItem(MissionProgressHelper & helper, ParsedLabel const & parsed) const
 {
 	MissionProgressHelper::LootItemEntry const & entry = helper.getIterationChoice(parsed.choice).getLootItem(parsed.rarity, parsed.item);
@@ -721,7 +705,7 @@ bool MissionUiHelper::getBoolean(CrcString const & label, bool & out)
 	case O_missionActivating: out = m_activationState != 0; break;
 	case O_recentlyCompleted: out = m_recentlyCompleted; break;
 	case O_missionHasTimer: out = choiceHasTimer(keyed(*parsed), 0); break;
-	case O_missionHasDungeonAccess: out = hasDungeonAccess(keyed(*parsed)); break;
+	case O_missionHasDungeonAccess: out = keyed(*parsed).isDungeonAccessible(m_session.get()); break;
 	case O_dungeonMissionCanBuyIteration: out = getDungeonMissionHelper().canBuyIteration(); break;
 	case O_selectedLootItemOwned:
 	{
@@ -849,8 +833,8 @@ bool MissionUiHelper::getString(CrcString const & label, std::string const * & o
 	switch (op)
 	{
 	case O_activatingVerb: out = m_activatingHelper ? &m_activatingHelper->getTypeVerb() : &cs_noMissionText; break;
-	case O_noDungeonAccessReason: out = &getDungeonAccessText(keyed(*parsed), false); break;
-	case O_noDungeonAccessNotification: out = &getDungeonAccessText(keyed(*parsed), true); break;
+	case O_noDungeonAccessReason: out = &keyed(*parsed).getDungeonAccessText(m_session.get(), false); break;
+	case O_noDungeonAccessNotification: out = &keyed(*parsed).getDungeonAccessText(m_session.get(), true); break;
 	case O_selectedLootItemName: out = &selectedEntry().getName(); break;
 	case O_selectedLootItemDescription: out = &selectedEntry().getDescription(); break;
 	case O_selectedLootItemModifications: out = &selectedEntry().getExpandedDescription(); break;

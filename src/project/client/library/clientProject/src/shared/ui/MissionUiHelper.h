@@ -74,8 +74,6 @@ private:
 	void refresh();
 	void rebuild();
 	void select(CrcString const & mission, bool autoComplete);
-	bool hasDungeonAccess(MissionProgressHelper const & helper) const;
-	std::string const & getDungeonAccessText(MissionProgressHelper const & helper, bool label) const;
 	bool ownsLootItem(MissionProgressHelper & helper, ParsedLabel const & parsed) const;
 
 	void startActivation(std::shared_ptr<MissionProgressHelper> const & helper, int32 choice);
