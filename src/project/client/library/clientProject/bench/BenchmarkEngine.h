@@ -7,6 +7,8 @@
 
 #include "shared/quest/QuestTemplateList.h"
 
+#include "shared/imageAtlas/ImageAtlasList.h"
+
 #include "testSupport/RsaTestKeyPair.h"
 #include "testSupport/TestDataKit.h"
 
@@ -52,6 +54,15 @@ public:
 		m_questTemplatesInstalled = true;
 	}
 
+	// The image atlases, likewise once for the program.
+	void installImageAtlases()
+	{
+		if (m_imageAtlasesInstalled)
+			return;
+		ImageAtlasList::install();
+		m_imageAtlasesInstalled = true;
+	}
+
 	RsaTestKeyPair keys;
 	TestDataKit data;
 
@@ -69,6 +80,7 @@ private:
 	bool m_gameWindowInstalled = false;
 	bool m_clientGameConfigInstalled = false;
 	bool m_questTemplatesInstalled = false;
+	bool m_imageAtlasesInstalled = false;
 };
 
 #endif

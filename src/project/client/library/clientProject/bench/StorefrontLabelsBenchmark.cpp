@@ -44,7 +44,7 @@ namespace StorefrontLabelsBenchmarkNamespace
 			installItemWorldForBenchmarks();
 			if (!ShaderTemplateList::isInstalled())
 				GraphicsInstalls::installShaders(nullptr);
-			ImageAtlasList::install();
+			BenchmarkEngine::get().installImageAtlases();
 			IconList::install();
 			VendorList::install();
 			ItunesStore::install();
