@@ -133,6 +133,21 @@ namespace RoadConversationTestNamespace
 			m_input.touches(road.getFrame() + 2, ScriptedInput::H_ended, {{1, x, y, InputSink::TP_ended}});
 		}
 
+		// Once the object is in the world, a tap a unit above its position.
+		void tapOnceThere(RoadDriver & road, uint32_t const id, float const (&position)[3])
+		{
+			road.run("ClientGameServerWindow", [](Window &) {}, [id](Window & window) {
+				return static_cast<ClientGameServerWindow &>(window).getSession()->getObjectsById().count(id) != 0;
+			});
+			road.run("ClientGameServerWindow", [this, &road, &position](Window & window) {
+				std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
+				auto const * const camera = dynamic_cast<Camera const *>(session->getCamera().get());
+				std::optional<PixelRect> const pixel = camera ? FrustumProjection::of(*camera->getFrustum()).projectToPixel(Vector(position[0], 1.0f, position[2])) : std::nullopt;
+				ASSERT_TRUE(pixel);
+				tapAtPoint(road, static_cast<float>(pixel->x) + 0.5f, static_cast<float>(pixel->y) + 0.5f);
+			});
+		}
+
 		ConversationHeard m_heard;
 		PopUpSeen m_shown;
 		PopUpSeen m_afterResponse;
@@ -149,17 +164,8 @@ TEST_F(RoadConversationTest, aTapOnATalkerOpensItsConversationAndATapOnAResponse
 	std::vector<std::pair<std::string, int32>> clusters;
 	WorldSeen world;
 	signInToTheWorld(road, clusters, world);
-	road.run("ClientGameServerWindow", [](Window &) {}, [](Window & window) {
-		return static_cast<ClientGameServerWindow &>(window).getSession()->getObjectsById().count(cs_talkerId) != 0;
-	});
 	// A tap on the talker's middle.
-	road.run("ClientGameServerWindow", [this, &road](Window & window) {
-		std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
-		auto const * const camera = dynamic_cast<Camera const *>(session->getCamera().get());
-		std::optional<PixelRect> const pixel = camera ? FrustumProjection::of(*camera->getFrustum()).projectToPixel(Vector(cms_talkerPosition[0], 1.0f, cms_talkerPosition[2])) : std::nullopt;
-		ASSERT_TRUE(pixel);
-		tapAtPoint(road, static_cast<float>(pixel->x) + 0.5f, static_cast<float>(pixel->y) + 0.5f);
-	});
+	tapOnceThere(road, cs_talkerId, cms_talkerPosition);
 	// The pop-up shown; a tap on the second response's button.
 	road.run("ClientGameServerWindow", [this, &road](Window & window) {
 		see(window, m_shown);
@@ -337,17 +343,8 @@ TEST_F(RoadConversationOnGlTest, theFocusViewShowsTheWorldFromTheTalkersHeadWith
 	std::vector<std::pair<std::string, int32>> clusters;
 	WorldSeen world;
 	signInToTheWorld(road, clusters, world);
-	road.run("ClientGameServerWindow", [](Window &) {}, [](Window & window) {
-		return static_cast<ClientGameServerWindow &>(window).getSession()->getObjectsById().count(cs_bystanderId) != 0;
-	});
 	// A tap on the bystander's middle.
-	road.run("ClientGameServerWindow", [this, &road](Window & window) {
-		std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
-		auto const * const camera = dynamic_cast<Camera const *>(session->getCamera().get());
-		std::optional<PixelRect> const pixel = camera ? FrustumProjection::of(*camera->getFrustum()).projectToPixel(Vector(cms_bystanderPosition[0], 1.0f, cms_bystanderPosition[2])) : std::nullopt;
-		ASSERT_TRUE(pixel);
-		tapAtPoint(road, static_cast<float>(pixel->x) + 0.5f, static_cast<float>(pixel->y) + 0.5f);
-	});
+	tapOnceThere(road, cs_bystanderId, cms_bystanderPosition);
 	road.run("ClientGameServerWindow", [](Window &) {}, [](Window & window) { return hudOf(window).isConversationPopupVisible(); });
 	// The pop-up shown at two frames running: the second frame's picture is the pop-up's.
 	road.run("ClientGameServerWindow", [this](Window & window) { seeFocus(window, m_focus); }, [frames = 0](Window & window) mutable {
