@@ -7,13 +7,16 @@
 #include "RoadTestFixture.h"
 
 #include "shared/graphics/Camera.h"
+#include "shared/graphics/GraphicsWorld.h"
 #include "shared/math/IntRectangle.h"
+#include "shared/object/ObjectNotification.h"
 #include "shared/userInterface/UiControl.h"
 #include "shared/userInterface/UiPage.h"
 #include "shared/window/ConversationPopupWindow.h"
 #include "shared/window/HudWindow.h"
 
 #include "clientTestSupport/FrustumProjection.h"
+#include "clientTestSupport/SurfacelessGl.h"
 #include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/ClientPropertyKitFiles.h"
 #include "starterDataKit/DungeonKitFiles.h"
@@ -130,6 +133,21 @@ namespace RoadConversationTestNamespace
 			m_input.touches(road.getFrame() + 2, ScriptedInput::H_ended, {{1, x, y, InputSink::TP_ended}});
 		}
 
+		// Once the object is in the world, a tap a unit above its position.
+		void tapOnceThere(RoadDriver & road, uint32_t const id, float const (&position)[3])
+		{
+			road.run("ClientGameServerWindow", [](Window &) {}, [id](Window & window) {
+				return static_cast<ClientGameServerWindow &>(window).getSession()->getObjectsById().count(id) != 0;
+			});
+			road.run("ClientGameServerWindow", [this, &road, &position](Window & window) {
+				std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
+				auto const * const camera = dynamic_cast<Camera const *>(session->getCamera().get());
+				std::optional<PixelRect> const pixel = camera ? FrustumProjection::of(*camera->getFrustum()).projectToPixel(Vector(position[0], 1.0f, position[2])) : std::nullopt;
+				ASSERT_TRUE(pixel);
+				tapAtPoint(road, static_cast<float>(pixel->x) + 0.5f, static_cast<float>(pixel->y) + 0.5f);
+			});
+		}
+
 		ConversationHeard m_heard;
 		PopUpSeen m_shown;
 		PopUpSeen m_afterResponse;
@@ -146,17 +164,8 @@ TEST_F(RoadConversationTest, aTapOnATalkerOpensItsConversationAndATapOnAResponse
 	std::vector<std::pair<std::string, int32>> clusters;
 	WorldSeen world;
 	signInToTheWorld(road, clusters, world);
-	road.run("ClientGameServerWindow", [](Window &) {}, [](Window & window) {
-		return static_cast<ClientGameServerWindow &>(window).getSession()->getObjectsById().count(cs_talkerId) != 0;
-	});
 	// A tap on the talker's middle.
-	road.run("ClientGameServerWindow", [this, &road](Window & window) {
-		std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
-		auto const * const camera = dynamic_cast<Camera const *>(session->getCamera().get());
-		std::optional<PixelRect> const pixel = camera ? FrustumProjection::of(*camera->getFrustum()).projectToPixel(Vector(cms_talkerPosition[0], 1.0f, cms_talkerPosition[2])) : std::nullopt;
-		ASSERT_TRUE(pixel);
-		tapAtPoint(road, static_cast<float>(pixel->x) + 0.5f, static_cast<float>(pixel->y) + 0.5f);
-	});
+	tapOnceThere(road, cs_talkerId, cms_talkerPosition);
 	// The pop-up shown; a tap on the second response's button.
 	road.run("ClientGameServerWindow", [this, &road](Window & window) {
 		see(window, m_shown);
@@ -190,4 +199,188 @@ TEST_F(RoadConversationTest, aTapOnATalkerOpensItsConversationAndATapOnAResponse
 	EXPECT_EQ(m_heard.response, 2);
 	EXPECT_TRUE(m_afterResponse.closeRequested);
 	EXPECT_FALSE(closed.visible);
+}
+
+// ======================================================================
+// The focus view on GL: the zone creates the talker behind the player, facing the player's
+// way, and a bystander beside the player; a tap on the bystander opens the talker's conversation. The kit's
+// conversation focuses on the sample character's head hardpoint, so the pop-up's frame is
+// drawn from the talker's head: the bystander stands in it, the player is gone. The pop-up
+// closes, and the world view's next frame shows the player again, whose notifications of
+// the graphics world are as they were.
+
+namespace RoadConversationTestNamespace
+{
+	uint32_t const cs_bystanderId = 46;
+	// Behind the player, looking along +z past it; the bystander clear of the player's sides.
+	float const cms_focusTalkerPosition[3] = {0.0f, 0.0f, -6.0f};
+	float const cms_bystanderPosition[3] = {1.6f, 0.0f, 0.0f};
+
+	Vector talkVectorOf(float const (&values)[3])
+	{
+		return Vector(values[0], values[1], values[2]);
+	}
+
+	// The body's middle, where a 5 × 5 square of its red is looked for.
+	Vector bodyOf(Vector const & position_w)
+	{
+		return position_w + Vector(0.0f, 0.8f, 0.0f);
+	}
+
+	bool openFocusedConversation(TestZoneServer & zone)
+	{
+		std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, true),
+			ZoneFrames::zoneSetup(wireTypeId(cms_dungeonName), cs_playerId, ZoneFrames::makeId(0x30), false, 0, {}, 0, false),
+			ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, playerBaselines()),
+			ZoneFrames::createObject(cs_talkerId, wireTypeId(cms_talkerTemplate), cms_focusTalkerPosition[0], cms_focusTalkerPosition[1], cms_focusTalkerPosition[2], 3, std::string()),
+			ZoneFrames::createObject(cs_bystanderId, wireTypeId(cms_talkerTemplate), cms_bystanderPosition[0], cms_bystanderPosition[1], cms_bystanderPosition[2], 3, std::string())};
+		if (!zone.getPeer().sendBytes(TestZoneServer::encode(frames)))
+			return false;
+		// Whoever the player taps, the talker behind it answers.
+		WireFrame frame;
+		while (zone.getPeer().receiveFrame(frame))
+			if (frame.type == wireTypeId("ConversationStartMessage") && !zone.send(ZoneFrames::conversationNpcRequest(cs_talkerId, 1, {1, 2})))
+				return false;
+		return true;
+	}
+
+	// A frame as drawn: the picture, the view it was drawn from, the pop-up page's visible
+	// controls and whether the player and what it wears are in the graphics world.
+	struct FocusFrameSeen
+	{
+		std::optional<Picture> picture;
+		std::optional<FrustumProjection> view;
+		std::vector<IntRectangle> controls;
+		bool popUpVisible = false;
+		bool playerNotified = false;
+	};
+
+	class RoadConversationOnGlTest : public RoadConversationTest
+	{
+	protected:
+		void SetUp() override
+		{
+			RoadConversationTest::SetUp();
+			m_renderer = "opengl_ff";
+		}
+
+		// The pop-up's frame, seen from its focus camera.
+		static void seeFocus(Window & window, FocusFrameSeen & seen)
+		{
+			HudWindow & hud = hudOf(window);
+			ConversationPopupWindow & popUp = hud.getConversationPopupWindow();
+			seen.picture = readBackPicture(cms_width, cms_height);
+			seen.popUpVisible = hud.isConversationPopupVisible();
+			if (auto const & camera = popUp.getCamera())
+				seen.view = FrustumProjection::of(*camera->getFrustum());
+			if (std::shared_ptr<UiPage> const & page = popUp.getPage())
+				for (std::shared_ptr<UiControl> const & control : page->getControls())
+					if (control->isVisible(popUp, std::string()))
+						seen.controls.push_back(control->getPageRectangle());
+			seePlayer(window, seen);
+		}
+
+		// The world view's frame, seen from the game camera.
+		static void seeWorld(Window & window, FocusFrameSeen & seen)
+		{
+			std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
+			seen.picture = readBackPicture(cms_width, cms_height);
+			seen.popUpVisible = hudOf(window).isConversationPopupVisible();
+			if (auto const * const camera = dynamic_cast<Camera const *>(session->getCamera().get()))
+				seen.view = FrustumProjection::of(*camera->getFrustum());
+			seePlayer(window, seen);
+		}
+
+		static void seePlayer(Window & window, FocusFrameSeen & seen)
+		{
+			std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
+			GraphicsWorld * const world = session->getGraphics().getGraphicsWorld();
+			ObjectNotification const * const notification = world ? world->getObjectNotification() : nullptr;
+			std::shared_ptr<Object> const & player = session->getPlayer();
+			seen.playerNotified = notification && player && player->hasNotification(notification);
+			for (int i = 0; player && i < player->getNumberOfChildObjects(); ++i)
+				if (std::shared_ptr<Object> const child = player->getChildObject(i))
+					seen.playerNotified = seen.playerNotified && child->hasNotification(notification);
+		}
+
+		// The red of a body in the 5 × 5 square around the point's projection; -1 when the point
+		// is not in view.
+		static int redAround(FocusFrameSeen const & seen, Vector const & point_w)
+		{
+			std::optional<PixelRect> const pixel = seen.view->projectToPixel(point_w);
+			if (!pixel)
+				return -1;
+			Rgb const red = rgbOfArgb(SampleKitFiles::cms_bodyBox.color);
+			int count = 0;
+			for (int y = pixel->y - 2; y <= pixel->y + 2; ++y)
+				for (int x = pixel->x - 2; x <= pixel->x + 2; ++x)
+					count += x >= 0 && y >= 0 && x < cms_width && y < cms_height && isWithinOneStep(seen.picture->at(x, y), red) ? 1 : 0;
+			return count;
+		}
+
+		// Whether the point's projection lies clear of the page's visible controls.
+		static bool isClearOfControls(FocusFrameSeen const & seen, Vector const & point_w)
+		{
+			std::optional<PixelRect> const pixel = seen.view->projectToPixel(point_w);
+			if (!pixel)
+				return false;
+			for (IntRectangle const & control : seen.controls)
+				if (pixel->x + 2 >= control.getX0() && pixel->x - 2 <= control.getX1() && pixel->y + 2 >= control.getY0() && pixel->y - 2 <= control.getY1())
+					return false;
+			return true;
+		}
+
+		FocusFrameSeen m_focus;
+		FocusFrameSeen m_world;
+	};
+}
+
+TEST_F(RoadConversationOnGlTest, theFocusViewShowsTheWorldFromTheTalkersHeadWithoutThePlayerAndTheWorldViewShowsThePlayerAgain)
+{
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	ServerScript login(m_server, &m_patch, m_zone, &openFocusedConversation);
+	RoadDriver road(m_input, m_errors);
+	std::vector<std::pair<std::string, int32>> clusters;
+	WorldSeen world;
+	signInToTheWorld(road, clusters, world);
+	// A tap on the bystander's middle.
+	tapOnceThere(road, cs_bystanderId, cms_bystanderPosition);
+	road.run("ClientGameServerWindow", [](Window &) {}, [](Window & window) { return hudOf(window).isConversationPopupVisible(); });
+	// The pop-up shown at two frames running: the second frame's picture is the pop-up's.
+	road.run("ClientGameServerWindow", [this](Window & window) { seeFocus(window, m_focus); }, [frames = 0](Window & window) mutable {
+		frames = hudOf(window).isConversationPopupVisible() ? frames + 1 : 0;
+		return frames == 3;
+	});
+	// Closed; the display hides it after its delay, on the injected clock.
+	road.run("ClientGameServerWindow", [](Window & window) { hudOf(window).getConversationPopupWindow().processUiEvent(CrcString("conversationPopup|Exit"), 1.0f); });
+	road.run("ClientGameServerWindow", [](Window &) {}, [this](Window & window) {
+		m_clock.advanceSeconds(0.1);
+		return !hudOf(window).isConversationPopupVisible();
+	}, 30);
+	road.run("ClientGameServerWindow", [this](Window & window) { seeWorld(window, m_world); }, [frames = 0](Window & window) mutable {
+		frames = hudOf(window).isConversationPopupVisible() ? 0 : frames + 1;
+		return frames == 3;
+	});
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	login.thread.join();
+	web.finish();
+	ASSERT_TRUE(road.isFinished());
+	ASSERT_TRUE(m_focus.picture && m_focus.view && m_world.picture && m_world.view);
+	EXPECT_TRUE(m_focus.popUpVisible);
+	EXPECT_FALSE(m_world.popUpVisible);
+
+	Vector const player_w = bodyOf(Vector::zero);
+	Vector const bystander_w = bodyOf(talkVectorOf(cms_bystanderPosition));
+	// From the talker's head: the bystander's body, and nothing of the player's where it stands.
+	ASSERT_TRUE(isClearOfControls(m_focus, player_w));
+	ASSERT_TRUE(isClearOfControls(m_focus, bystander_w));
+	EXPECT_EQ(redAround(m_focus, bystander_w), 25);
+	EXPECT_EQ(redAround(m_focus, player_w), 0);
+	// The view is the head's: the talker's own body is behind it.
+	EXPECT_EQ(redAround(m_focus, bodyOf(talkVectorOf(cms_focusTalkerPosition))), -1);
+	EXPECT_TRUE(m_focus.playerNotified);
+
+	// The world view: the player's body again.
+	EXPECT_EQ(redAround(m_world, player_w), 25);
+	EXPECT_TRUE(m_world.playerNotified);
 }

@@ -117,28 +117,33 @@ TEST(UiHelperLabels, aNamedTailIsHashedWholeOrSplitIntoNames)
 	EXPECT_FALSE(UiHelperLabels::hasNameWithCrc("head|chest", '|', 0u));
 }
 
-// The rows of the families are read once and remembered; labels of other domains, and labels
-// of the domain but of no family, answer so every time; a CRC shared with a remembered label
-// of another text is not taken for it.
+// The rows of the families and the whole labels are read once and remembered; labels of other
+// domains, and labels of the domain but of no family, answer so every time; a CRC shared with a
+// remembered label of another text is not taken for it.
 TEST(UiHelperLabels, rowFamiliesTellEachLabelsFamilyAndRowByItsTextWhateverItsCrc)
 {
-	UiHelperLabels::RowFamilies families("inventory|", {"inventory|categoryItemName_", "inventory|categoryItemSelected_"});
+	UiHelperLabels::RowFamilies families("inventory|", {"inventory|categoryItemName_", "inventory|categoryItemSelected_"}, {"inventory|categoryEmpty", "inventory|Sort"});
 	struct Case
 	{
 		CrcString label;
 		bool inDomain;
 		int family;
 		int32 row;
+		int exact;
 	};
 	Case const cases[] = {
-		{CrcString("inventory|categoryItemName_3"), true, 0, 3},
-		{CrcString("inventory|categoryItemSelected_12abc"), true, 1, 12},
-		{CrcString("inventory|categoryItemSelected_"), true, 1, 0},
-		{CrcString("inventory|categoryItemName_-1"), true, 0, -1},
-		{CrcString("inventory|categoryEmpty"), true, -1, 0},
-		{CrcString("friend|categoryItemName_3"), false, -1, 0},
+		{CrcString("inventory|categoryItemName_3"), true, 0, 3, -1},
+		{CrcString("inventory|categoryItemSelected_12abc"), true, 1, 12, -1},
+		{CrcString("inventory|categoryItemSelected_"), true, 1, 0, -1},
+		{CrcString("inventory|categoryItemName_-1"), true, 0, -1, -1},
+		{CrcString("inventory|categoryEmpty"), true, -1, 0, 0},
+		{CrcString("inventory|Sort"), true, -1, 0, 1},
+		// A whole label is matched whole.
+		{CrcString("inventory|SortBy"), true, -1, 0, -1},
+		{CrcString("friend|categoryItemName_3"), false, -1, 0, -1},
 		// Another text under the first label's CRC.
-		{CrcString("inventory|categoryItemName_7", CrcString("inventory|categoryItemName_3").getCrc()), true, 0, 7},
+		{CrcString("inventory|categoryItemName_7", CrcString("inventory|categoryItemName_3").getCrc()), true, 0, 7, -1},
+		{CrcString("inventory|categoryEmptyNot", CrcString("inventory|categoryEmpty").getCrc()), true, -1, 0, -1},
 	};
 	for (int round = 0; round < 2; ++round)
 		for (Case const & c : cases)
@@ -148,5 +153,6 @@ TEST(UiHelperLabels, rowFamiliesTellEachLabelsFamilyAndRowByItsTextWhateverItsCr
 			EXPECT_EQ(row.inDomain, c.inDomain);
 			EXPECT_EQ(row.family, c.family);
 			EXPECT_EQ(row.row, c.row);
+			EXPECT_EQ(row.exact, c.exact);
 		}
 }

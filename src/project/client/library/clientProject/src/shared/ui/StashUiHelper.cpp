@@ -6,6 +6,7 @@
 #include "shared/game/DynamicData.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/ui/AmountEntry.h"
 #include "shared/ui/InventoryUiHelper.h"
 #include "shared/ui/UiHelperLabels.h"
 
@@ -337,8 +338,7 @@ void StashUiHelper::activate(CrcString const & /*name*/, std::shared_ptr<UiPage>
 void StashUiHelper::deactivate()
 {
 	cancelEntries();
-	if (m_textEntryOpen)
-		*m_textEntryOpen = false;
+	AmountEntry::close(m_textEntryOpen);
 }
 
 void StashUiHelper::cancelEntries()
@@ -500,22 +500,17 @@ void StashUiHelper::removeEntry(bool const categorized)
 
 void StashUiHelper::askAmount(Resource const resource, bool const intoStash)
 {
-	if (!m_textEntryOpen || *m_textEntryOpen)
-		return;
 	typedef void (StashUiHelper::*Callback)(std::string const &);
 	static Callback const s_callbacks[3][2] = {
 		{&StashUiHelper::onGoldFromStash, &StashUiHelper::onGoldToStash},
 		{&StashUiHelper::onHealthPotionsFromStash, &StashUiHelper::onHealthPotionsToStash},
 		{&StashUiHelper::onManaPotionsFromStash, &StashUiHelper::onManaPotionsToStash}};
-	std::string const & prompt = resource == R_gold ? ClientGameConfig::getEnterGoldAmountText() : resource == R_healthPotions ? ClientGameConfig::getEnterHealthPotionAmountText() : ClientGameConfig::getEnterManaPotionAmountText();
-	*m_textEntryOpen = true;
-	ClientBridge::requestTextInput(ClientBridge::TIF_numberKeyboard, std::string(), prompt, 10, false, ClientBridge::TextCallback(this, s_callbacks[resource][intoStash ? 1 : 0]));
+	AmountEntry::open(m_textEntryOpen, resource, ClientBridge::TextCallback(this, s_callbacks[resource][intoStash ? 1 : 0]));
 }
 
 void StashUiHelper::transfer(Resource const resource, bool const intoStash, std::string const & text)
 {
-	if (m_textEntryOpen)
-		*m_textEntryOpen = false;
+	AmountEntry::close(m_textEntryOpen);
 	Object * const player = getPlayer();
 	if (!player || !m_session)
 		return;
@@ -523,23 +518,20 @@ void StashUiHelper::transfer(Resource const resource, bool const intoStash, std:
 	int64 const amount = UiHelperLabels::readAmount(text);
 	if (amount <= 0)
 		return;
-	int64 carried = 0;
+	int64 const carried = AmountEntry::getCarried(*player, resource);
 	int64 stashed = 0;
 	int64 maximum = 0;
 	switch (resource)
 	{
 	case R_gold:
-		carried = GetCashQuery::ask(*player, 0);
 		stashed = m_session->getStashGold();
 		maximum = SharedGameConfig::getMaximumCash();
 		break;
 	case R_healthPotions:
-		carried = GetHealthPotionsQuery::ask(*player, 0);
 		stashed = m_session->getStashHealthPotions();
 		maximum = SharedGameConfig::getMaximumHealthPotions();
 		break;
 	case R_manaPotions:
-		carried = GetManaPotionsQuery::ask(*player, 0);
 		stashed = m_session->getStashManaPotions();
 		maximum = SharedGameConfig::getMaximumManaPotions();
 		break;

@@ -1,6 +1,7 @@
 #ifndef INCLUDED_StashUiHelper_H
 #define INCLUDED_StashUiHelper_H
 
+#include "shared/ui/AmountEntry.h"
 #include "shared/ui/UiHelper.h"
 
 #include "shared/core/Types.h"
@@ -60,12 +61,10 @@ private:
 	StashUiHelper(StashUiHelper const &) = delete;
 	StashUiHelper & operator=(StashUiHelper const &) = delete;
 
-	enum Resource
-	{
-		R_gold,
-		R_healthPotions,
-		R_manaPotions
-	};
+	typedef AmountEntry::Resource Resource;
+	static AmountEntry::Resource const R_gold = AmountEntry::R_gold;
+	static AmountEntry::Resource const R_healthPotions = AmountEntry::R_healthPotions;
+	static AmountEntry::Resource const R_manaPotions = AmountEntry::R_manaPotions;
 
 	// Withdraws this helper's open or queued amount entries.
 	void cancelEntries();

@@ -6,6 +6,7 @@
 #include "shared/game/DynamicData.h"
 #include "shared/game/SessionEvents.h"
 #include "shared/network/ZoneConnection.h"
+#include "shared/ui/AmountEntry.h"
 #include "shared/ui/InventoryUiHelper.h"
 #include "shared/ui/UiHelperLabels.h"
 #include "shared/window/TradeConfirmationWindow.h"
@@ -385,8 +386,7 @@ void TradeUiHelper::activate(CrcString const & name, std::shared_ptr<UiPage> con
 void TradeUiHelper::deactivate()
 {
 	cancelEntries();
-	if (m_textEntryOpen)
-		*m_textEntryOpen = false;
+	AmountEntry::close(m_textEntryOpen);
 }
 
 void TradeUiHelper::cancelEntries()
@@ -545,25 +545,18 @@ void TradeUiHelper::removeItem()
 
 void TradeUiHelper::askAmount(Resource const resource)
 {
-	if (!m_textEntryOpen || *m_textEntryOpen)
-		return;
 	typedef void (TradeUiHelper::*Callback)(std::string const &);
 	static Callback const s_callbacks[3] = {&TradeUiHelper::onGoldEntered, &TradeUiHelper::onHealthPotionsEntered, &TradeUiHelper::onManaPotionsEntered};
-	std::string const & prompt = resource == R_gold ? ClientGameConfig::getEnterGoldAmountText() : resource == R_healthPotions ? ClientGameConfig::getEnterHealthPotionAmountText() : ClientGameConfig::getEnterManaPotionAmountText();
-	*m_textEntryOpen = true;
-	ClientBridge::requestTextInput(ClientBridge::TIF_numberKeyboard, std::string(), prompt, 10, false, ClientBridge::TextCallback(this, s_callbacks[resource]));
+	AmountEntry::open(m_textEntryOpen, resource, ClientBridge::TextCallback(this, s_callbacks[resource]));
 }
 
 void TradeUiHelper::setAmount(Resource const resource, std::string const & text)
 {
-	if (m_textEntryOpen)
-		*m_textEntryOpen = false;
+	AmountEntry::close(m_textEntryOpen);
 	if (!m_session)
 		return;
 	Object * const player = getPlayer();
-	int32 carried = 0;
-	if (player)
-		carried = resource == R_gold ? GetCashQuery::ask(*player, 0) : resource == R_healthPotions ? GetHealthPotionsQuery::ask(*player, 0) : GetManaPotionsQuery::ask(*player, 0);
+	int32 const carried = player ? AmountEntry::getCarried(*player, resource) : 0;
 	// Read without wrapping: ten digits offer what is carried, never a wrapped amount.
 	int32 amount = std::min(UiHelperLabels::readAmount(text), carried);
 	if (amount < 0)

@@ -1,6 +1,7 @@
 #ifndef INCLUDED_TradeUiHelper_H
 #define INCLUDED_TradeUiHelper_H
 
+#include "shared/ui/AmountEntry.h"
 #include "shared/ui/UiHelper.h"
 
 #include "shared/core/Types.h"
@@ -58,12 +59,10 @@ private:
 	TradeUiHelper(TradeUiHelper const &) = delete;
 	TradeUiHelper & operator=(TradeUiHelper const &) = delete;
 
-	enum Resource
-	{
-		R_gold,
-		R_healthPotions,
-		R_manaPotions
-	};
+	typedef AmountEntry::Resource Resource;
+	static AmountEntry::Resource const R_gold = AmountEntry::R_gold;
+	static AmountEntry::Resource const R_healthPotions = AmountEntry::R_healthPotions;
+	static AmountEntry::Resource const R_manaPotions = AmountEntry::R_manaPotions;
 
 	// Withdraws this helper's open or queued amount entries.
 	void cancelEntries();

@@ -95,9 +95,10 @@ int32 UiHelperLabels::readAmount(std::string_view text)
 
 // ----------------------------------------------------------------------
 
-UiHelperLabels::RowFamilies::RowFamilies(std::string_view const domain, std::vector<std::string_view> prefixes) :
+UiHelperLabels::RowFamilies::RowFamilies(std::string_view const domain, std::vector<std::string_view> prefixes, std::vector<std::string_view> exactLabels) :
 	m_domain(domain),
 	m_prefixes(std::move(prefixes)),
+	m_exactLabels(std::move(exactLabels)),
 	m_slots()
 {
 }
@@ -121,6 +122,9 @@ UiHelperLabels::RowFamilies::Row UiHelperLabels::RowFamilies::find(CrcString con
 	for (size_t family = 0; family < m_prefixes.size() && row.family < 0; ++family)
 		if (readIndex(label, m_prefixes[family], row.row))
 			row.family = static_cast<int>(family);
+	for (size_t exact = 0; exact < m_exactLabels.size() && row.family < 0 && row.exact < 0; ++exact)
+		if (label.getStdString() == m_exactLabels[exact])
+			row.exact = static_cast<int>(exact);
 	Slot & slot = m_slots[m_slots[first].used ? second : first];
 	slot.used = true;
 	slot.crc = label.getCrc();

@@ -53,10 +53,11 @@ namespace UiHelperLabels
 	// first other character; none read 0) but held at the 32-bit limits instead of wrapping.
 	int32 readAmount(std::string_view text);
 
-	// The families of a domain whose tail is a row, told apart by their prefixes. Each label of
-	// the domain is remembered under its CRC (and checked against its text) with its family and
-	// row, so that the rows a page asks every frame are read once; a fixed number of labels are
-	// remembered, two places a CRC, the newest taking the second place when both are held.
+	// The families of a domain whose tail is a row, told apart by their prefixes, and optionally
+	// the domain's whole labels. Each label of the domain is remembered under its CRC (and
+	// checked against its text) with its family and row or its whole label, so that the labels a
+	// page asks every frame are read once; a fixed number of labels are remembered, two places a
+	// CRC, the newest taking the second place when both are held.
 	class RowFamilies
 	{
 	public:
@@ -64,12 +65,14 @@ namespace UiHelperLabels
 		{
 			// The family's place among the prefixes; -1 for a label of none of them.
 			int family = -1;
+			// The place among the whole labels of a label of no family; -1 for none of them.
+			int exact = -1;
 			int32 row = 0;
 			// False for a label of another domain.
 			bool inDomain = false;
 		};
 
-		RowFamilies(std::string_view domain, std::vector<std::string_view> prefixes);
+		RowFamilies(std::string_view domain, std::vector<std::string_view> prefixes, std::vector<std::string_view> exactLabels = {});
 
 		Row find(CrcString const & label);
 
@@ -86,6 +89,7 @@ namespace UiHelperLabels
 
 		std::string_view const m_domain;
 		std::vector<std::string_view> const m_prefixes;
+		std::vector<std::string_view> const m_exactLabels;
 		std::array<Slot, cms_slots> m_slots;
 	};
 }

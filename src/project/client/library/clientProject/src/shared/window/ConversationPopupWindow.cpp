@@ -36,58 +36,72 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string_view>
 
 namespace ConversationPopupWindowNamespace
 {
-	std::string_view const cs_hasResponsesPrefix = "conversationPopup|hasResponses_";
-	std::string_view const cs_rewardAlwaysExistsPrefix = "conversationPopup|rewardAlwaysExists_";
-	std::string_view const cs_rewardAlwaysSelectedPrefix = "conversationPopup|rewardAlwaysSelected_";
-	std::string_view const cs_rewardAlwaysCanUsePrefix = "conversationPopup|rewardAlwaysCanUse_";
-	std::string_view const cs_rewardChoiceExistsPrefix = "conversationPopup|rewardChoiceExists_";
-	std::string_view const cs_rewardChoiceSelectedPrefix = "conversationPopup|rewardChoiceSelected_";
-	std::string_view const cs_rewardChoiceCanUsePrefix = "conversationPopup|rewardChoiceCanUse_";
-	std::string_view const cs_rewardAlwaysIconPrefix = "conversationPopup|rewardAlwaysIcon_";
-	std::string_view const cs_rewardChoiceIconPrefix = "conversationPopup|rewardChoiceIcon_";
-	std::string_view const cs_namePrefix = "conversationPopup|name_";
-	std::string_view const cs_responsePrefix = "conversationPopup|response_";
-	std::string_view const cs_rewardAlwaysNamePrefix = "conversationPopup|rewardAlwaysName_";
-	std::string_view const cs_rewardChoiceNamePrefix = "conversationPopup|rewardChoiceName_";
-	std::string_view const cs_respondPrefix = "conversationPopup|Response_";
-
-	struct ConversationPopupLabels
+	// The families the page asks every frame, read once per label, in the order of their prefixes.
+	enum ConversationFamily
 	{
-		CrcString const focused{"conversationPopup|focused"};
-		CrcString const isConvoPage{"conversationPopup|isConvoPage"};
-		CrcString const isQuestGrantPage{"conversationPopup|isQuestGrantPage"};
-		CrcString const canShowQuest{"conversationPopup|canShowQuest"};
-		CrcString const canGrantQuest{"conversationPopup|canGrantQuest"};
-		CrcString const isQuestCompletePage{"conversationPopup|isQuestCompletePage"};
-		CrcString const canCompleteQuest{"conversationPopup|canCompleteQuest"};
-		CrcString const rewardHasGold{"conversationPopup|rewardHasGold"};
-		CrcString const rewardChoiceIsSelected{"conversationPopup|rewardChoiceIsSelected"};
-		CrcString const rewardItemSelected{"conversationPopup|rewardItemSelected"};
-		CrcString const portrait{"conversationPopup|portrait"};
-		CrcString const rewardSelectedItemIcon{"conversationPopup|rewardSelectedItemIcon"};
-		CrcString const rewardGoldAmount{"conversationPopup|rewardGoldAmount"};
-		CrcString const request{"conversationPopup|request"};
-		CrcString const questGrantText{"conversationPopup|questGrantText"};
-		CrcString const questCompleteText{"conversationPopup|questCompleteText"};
-		CrcString const questName{"conversationPopup|questName"};
-		CrcString const rewardSelectedItemDescription{"conversationPopup|rewardSelectedItemDescription"};
-		CrcString const rewardSelectedItemModifications{"conversationPopup|rewardSelectedItemModifications"};
-		CrcString const rewardSelectedItemName{"conversationPopup|rewardSelectedItemName"};
-		CrcString const rewardSelectedItemRequirements{"conversationPopup|rewardSelectedItemRequirements"};
-		CrcString const exit{"conversationPopup|Exit"};
-		CrcString const showQuest{"conversationPopup|ShowQuest"};
-		CrcString const grantQuest{"conversationPopup|GrantQuest"};
-		CrcString const completeQuest{"conversationPopup|CompleteQuest"};
+		CF_hasResponses,
+		CF_rewardAlwaysExists,
+		CF_rewardAlwaysSelected,
+		CF_rewardAlwaysCanUse,
+		CF_rewardChoiceExists,
+		CF_rewardChoiceSelected,
+		CF_rewardChoiceCanUse,
+		CF_rewardAlwaysIcon,
+		CF_rewardChoiceIcon,
+		CF_name,
+		CF_response,
+		CF_rewardAlwaysName,
+		CF_rewardChoiceName,
+		CF_respond
 	};
 
-	ConversationPopupLabels const & getLabels()
+	// The whole labels, in the order of their texts below.
+	enum ConversationLabel
 	{
-		static ConversationPopupLabels const labels;
-		return labels;
+		CL_focused,
+		CL_isConvoPage,
+		CL_isQuestGrantPage,
+		CL_canShowQuest,
+		CL_canGrantQuest,
+		CL_isQuestCompletePage,
+		CL_canCompleteQuest,
+		CL_rewardHasGold,
+		CL_rewardChoiceIsSelected,
+		CL_rewardItemSelected,
+		CL_portrait,
+		CL_rewardSelectedItemIcon,
+		CL_rewardGoldAmount,
+		CL_request,
+		CL_questGrantText,
+		CL_questCompleteText,
+		CL_questName,
+		CL_rewardSelectedItemDescription,
+		CL_rewardSelectedItemModifications,
+		CL_rewardSelectedItemName,
+		CL_rewardSelectedItemRequirements,
+		CL_exit,
+		CL_showQuest,
+		CL_grantQuest,
+		CL_completeQuest
+	};
+
+	// Every label is read once: its family and row, or which whole label it is.
+	UiHelperLabels::RowFamilies & conversationLabels()
+	{
+		static UiHelperLabels::RowFamilies s_labels("conversationPopup|",
+			{"conversationPopup|hasResponses_", "conversationPopup|rewardAlwaysExists_", "conversationPopup|rewardAlwaysSelected_", "conversationPopup|rewardAlwaysCanUse_", "conversationPopup|rewardChoiceExists_",
+				"conversationPopup|rewardChoiceSelected_", "conversationPopup|rewardChoiceCanUse_", "conversationPopup|rewardAlwaysIcon_", "conversationPopup|rewardChoiceIcon_", "conversationPopup|name_",
+				"conversationPopup|response_", "conversationPopup|rewardAlwaysName_", "conversationPopup|rewardChoiceName_", "conversationPopup|Response_"},
+			{"conversationPopup|focused", "conversationPopup|isConvoPage", "conversationPopup|isQuestGrantPage", "conversationPopup|canShowQuest", "conversationPopup|canGrantQuest",
+				"conversationPopup|isQuestCompletePage", "conversationPopup|canCompleteQuest", "conversationPopup|rewardHasGold", "conversationPopup|rewardChoiceIsSelected",
+				"conversationPopup|rewardItemSelected", "conversationPopup|portrait", "conversationPopup|rewardSelectedItemIcon", "conversationPopup|rewardGoldAmount", "conversationPopup|request",
+				"conversationPopup|questGrantText", "conversationPopup|questCompleteText", "conversationPopup|questName", "conversationPopup|rewardSelectedItemDescription",
+				"conversationPopup|rewardSelectedItemModifications", "conversationPopup|rewardSelectedItemName", "conversationPopup|rewardSelectedItemRequirements", "conversationPopup|Exit",
+				"conversationPopup|ShowQuest", "conversationPopup|GrantQuest", "conversationPopup|CompleteQuest"});
+		return s_labels;
 	}
 
 	std::string const & getEmptyText()
@@ -410,111 +424,128 @@ uint32 ConversationPopupWindow::getNpcId() const
 
 bool ConversationPopupWindow::getBoolean(CrcString const & label)
 {
-	ConversationPopupLabels const & labels = getLabels();
+	UiHelperLabels::RowFamilies::Row const row = conversationLabels().find(label);
 	int32 const choices = static_cast<int32>(m_choiceRewards.size());
-	int32 index = 0;
-	if (UiHelperLabels::readIndex(label, cs_hasResponsesPrefix, index))
+	int32 const index = row.row;
+	switch (row.family)
+	{
+	case CF_hasResponses:
 		return index >= 0 && static_cast<size_t>(index) == m_responses.size();
-	if (label == labels.focused)
-		return hasFocusHardpoint();
-	if (label == labels.isConvoPage)
-		return m_pageKind == 0;
-	if (label == labels.isQuestGrantPage)
-		return m_pageKind == 2;
-	if (label == labels.canShowQuest)
-		return m_quest != nullptr;
-	if (label == labels.canGrantQuest)
-		return m_quest && !m_questIsCompletion;
-	if (label == labels.isQuestCompletePage)
-		return m_pageKind == 1;
-	if (label == labels.canCompleteQuest)
-		return m_quest && m_questIsCompletion;
-	if (label == labels.rewardHasGold)
-		return m_quest && m_quest->getData().rewardGold > 0;
-	if (UiHelperLabels::readIndex(label, cs_rewardAlwaysExistsPrefix, index))
+	case CF_rewardAlwaysExists:
 		return UiHelperLabels::isInList(index, m_alwaysRewards.size());
 	// A negative index answers false, even where it would add up to the selection.
-	if (UiHelperLabels::readIndex(label, cs_rewardAlwaysSelectedPrefix, index))
+	case CF_rewardAlwaysSelected:
 		return index >= 0 && m_selectedReward == choices + index;
-	if (UiHelperLabels::readIndex(label, cs_rewardAlwaysCanUsePrefix, index))
+	case CF_rewardAlwaysCanUse:
 		return canUse(m_alwaysRewards, index);
-	if (UiHelperLabels::readIndex(label, cs_rewardChoiceExistsPrefix, index))
+	case CF_rewardChoiceExists:
 		return UiHelperLabels::isInList(index, m_choiceRewards.size());
-	if (UiHelperLabels::readIndex(label, cs_rewardChoiceSelectedPrefix, index))
+	case CF_rewardChoiceSelected:
 		return index >= 0 && m_selectedReward == index;
-	if (UiHelperLabels::readIndex(label, cs_rewardChoiceCanUsePrefix, index))
+	case CF_rewardChoiceCanUse:
 		return canUse(m_choiceRewards, index);
-	if (label == labels.rewardChoiceIsSelected)
+	default:
+		break;
+	}
+	switch (row.exact)
+	{
+	case CL_focused:
+		return hasFocusHardpoint();
+	case CL_isConvoPage:
+		return m_pageKind == 0;
+	case CL_isQuestGrantPage:
+		return m_pageKind == 2;
+	case CL_canShowQuest:
+		return m_quest != nullptr;
+	case CL_canGrantQuest:
+		return m_quest && !m_questIsCompletion;
+	case CL_isQuestCompletePage:
+		return m_pageKind == 1;
+	case CL_canCompleteQuest:
+		return m_quest && m_questIsCompletion;
+	case CL_rewardHasGold:
+		return m_quest && m_quest->getData().rewardGold > 0;
+	case CL_rewardChoiceIsSelected:
 		return m_choiceRewards.empty() || UiHelperLabels::isInList(m_selectedReward, m_choiceRewards.size());
-	if (label == labels.rewardItemSelected)
+	case CL_rewardItemSelected:
 		return getSelectedReward() != nullptr;
-	return PagePopUpWindow::getBoolean(label);
+	default:
+		return PagePopUpWindow::getBoolean(label);
+	}
 }
 
 std::shared_ptr<UiImage const> ConversationPopupWindow::getImage(CrcString const & label)
 {
-	ConversationPopupLabels const & labels = getLabels();
-	int32 index = 0;
-	if (label == labels.portrait)
-		return m_portrait ? m_portrait->getImage() : nullptr;
-	if (UiHelperLabels::readIndex(label, cs_rewardAlwaysIconPrefix, index))
+	UiHelperLabels::RowFamilies::Row const row = conversationLabels().find(label);
+	int32 const index = row.row;
+	if (row.family == CF_rewardAlwaysIcon)
 		return UiHelperLabels::isInList(index, m_alwaysRewards.size()) ? getRewardIcon(m_alwaysRewards[static_cast<size_t>(index)]) : nullptr;
-	if (UiHelperLabels::readIndex(label, cs_rewardChoiceIconPrefix, index))
+	if (row.family == CF_rewardChoiceIcon)
 		return UiHelperLabels::isInList(index, m_choiceRewards.size()) ? getRewardIcon(m_choiceRewards[static_cast<size_t>(index)]) : nullptr;
-	if (label == labels.rewardSelectedItemIcon)
+	if (row.exact == CL_portrait)
+		return m_portrait ? m_portrait->getImage() : nullptr;
+	if (row.exact == CL_rewardSelectedItemIcon)
 		return getRewardIcon(getSelectedReward());
 	return PagePopUpWindow::getImage(label);
 }
 
 int32 ConversationPopupWindow::getInteger(CrcString const & label)
 {
-	if (label == getLabels().rewardGoldAmount)
+	if (conversationLabels().find(label).exact == CL_rewardGoldAmount)
 		return m_quest ? m_quest->getData().rewardGold : 0;
 	return PagePopUpWindow::getInteger(label);
 }
 
 std::string const & ConversationPopupWindow::getString(CrcString const & label)
 {
-	ConversationPopupLabels const & labels = getLabels();
-	int32 index = 0;
-	if (UiHelperLabels::readIndex(label, cs_namePrefix, index))
-		return UiHelperLabels::isInList(index, m_names.size()) ? m_names[static_cast<size_t>(index)].getStdString() : getEmptyText();
-	if (label == labels.request)
+	UiHelperLabels::RowFamilies::Row const row = conversationLabels().find(label);
+	int32 const index = row.row;
+	size_t const at = static_cast<size_t>(index);
+	switch (row.family)
+	{
+	case CF_name:
+		return UiHelperLabels::isInList(index, m_names.size()) ? m_names[at].getStdString() : getEmptyText();
+	case CF_response:
+		return UiHelperLabels::isInList(index, m_responses.size()) ? m_responses[at].text.getStdString() : getEmptyText();
+	case CF_rewardAlwaysName:
+		return UiHelperLabels::isInList(index, m_alwaysRewards.size()) && m_alwaysRewards[at] ? m_alwaysRewards[at]->getName() : getEmptyText();
+	case CF_rewardChoiceName:
+		return UiHelperLabels::isInList(index, m_choiceRewards.size()) && m_choiceRewards[at] ? m_choiceRewards[at]->getName() : getEmptyText();
+	default:
+		break;
+	}
+	switch (row.exact)
+	{
+	case CL_request:
 		return m_request.getStdString();
-	if (UiHelperLabels::readIndex(label, cs_responsePrefix, index))
-		return UiHelperLabels::isInList(index, m_responses.size()) ? m_responses[static_cast<size_t>(index)].text.getStdString() : getEmptyText();
-	if (label == labels.questGrantText)
+	case CL_questGrantText:
 		return m_quest ? m_quest->getData().grantText : getEmptyText();
-	if (label == labels.questCompleteText)
+	case CL_questCompleteText:
 		return m_quest ? m_quest->getData().completeText : getEmptyText();
-	if (label == labels.questName)
+	case CL_questName:
 		return m_quest ? m_quest->getData().name : getEmptyText();
-	if (UiHelperLabels::readIndex(label, cs_rewardAlwaysNamePrefix, index))
-		return UiHelperLabels::isInList(index, m_alwaysRewards.size()) && m_alwaysRewards[static_cast<size_t>(index)] ? m_alwaysRewards[static_cast<size_t>(index)]->getName() : getEmptyText();
-	if (UiHelperLabels::readIndex(label, cs_rewardChoiceNamePrefix, index))
-		return UiHelperLabels::isInList(index, m_choiceRewards.size()) && m_choiceRewards[static_cast<size_t>(index)] ? m_choiceRewards[static_cast<size_t>(index)]->getName() : getEmptyText();
-	if (label == labels.rewardSelectedItemDescription)
+	case CL_rewardSelectedItemDescription:
 	{
 		std::shared_ptr<ItemTemplate const> const selected = getSelectedReward();
 		return selected ? selected->getDescription() : getEmptyText();
 	}
-	if (label == labels.rewardSelectedItemModifications)
+	case CL_rewardSelectedItemModifications:
 	{
 		std::shared_ptr<ItemTemplate const> const selected = getSelectedReward();
 		return selected ? selected->getExpandedDescription() : getEmptyText();
 	}
-	if (label == labels.rewardSelectedItemName)
+	case CL_rewardSelectedItemName:
 	{
 		std::shared_ptr<ItemTemplate const> const selected = getSelectedReward();
 		return selected ? selected->getName() : getEmptyText();
 	}
-	if (label == labels.rewardSelectedItemRequirements)
-	{
+	case CL_rewardSelectedItemRequirements:
 		// Empty without a player or a selected item.
 		m_requirementsText = ItemRequirementsText::get(getSelectedReward(), m_dynamicData->getPlayer());
 		return m_requirementsText;
+	default:
+		return PagePopUpWindow::getString(label);
 	}
-	return PagePopUpWindow::getString(label);
 }
 
 // ----------------------------------------------------------------------
@@ -523,31 +554,30 @@ void ConversationPopupWindow::processUiEvent(CrcString const & label, float cons
 {
 	if (*m_closeRequested)
 		return;
-	ConversationPopupLabels const & labels = getLabels();
-	int32 index = 0;
-	if (label == labels.exit)
+	UiHelperLabels::RowFamilies::Row const row = conversationLabels().find(label);
+	if (row.family == CF_respond)
+		respond(row.row);
+	else if (row.family == CF_rewardAlwaysSelected)
+	{
+		if (UiHelperLabels::isInList(row.row, m_alwaysRewards.size()))
+			m_selectedReward = static_cast<int32>(m_choiceRewards.size()) + row.row;
+	}
+	else if (row.family == CF_rewardChoiceSelected)
+	{
+		if (UiHelperLabels::isInList(row.row, m_choiceRewards.size()))
+			m_selectedReward = row.row;
+	}
+	else if (row.exact == CL_exit)
 		exit();
-	else if (UiHelperLabels::readIndex(label, cs_respondPrefix, index))
-		respond(index);
-	else if (label == labels.showQuest)
+	else if (row.exact == CL_showQuest)
 	{
 		if (m_quest)
 			m_pageKind = m_questIsCompletion ? 1 : 2;
 	}
-	else if (label == labels.grantQuest)
+	else if (row.exact == CL_grantQuest)
 		grantQuest();
-	else if (label == labels.completeQuest)
+	else if (row.exact == CL_completeQuest)
 		completeQuest();
-	else if (UiHelperLabels::readIndex(label, cs_rewardAlwaysSelectedPrefix, index))
-	{
-		if (UiHelperLabels::isInList(index, m_alwaysRewards.size()))
-			m_selectedReward = static_cast<int32>(m_choiceRewards.size()) + index;
-	}
-	else if (UiHelperLabels::readIndex(label, cs_rewardChoiceSelectedPrefix, index))
-	{
-		if (UiHelperLabels::isInList(index, m_choiceRewards.size()))
-			m_selectedReward = index;
-	}
 	else
 		PagePopUpWindow::processUiEvent(label, value);
 }
