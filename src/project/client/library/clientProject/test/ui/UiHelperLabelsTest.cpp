@@ -156,3 +156,25 @@ TEST(UiHelperLabels, rowFamiliesTellEachLabelsFamilyAndRowByItsTextWhateverItsCr
 			EXPECT_EQ(row.exact, c.exact);
 		}
 }
+
+TEST(UiHelperLabels, theLastPageIsZeroWithoutEntriesOrAPositiveSize)
+{
+	struct Case
+	{
+		size_t count;
+		int32 pageSize;
+		int32 lastPage;
+	};
+	Case const cases[] = {
+		{12, 5, 2},
+		{10, 5, 1},
+		{1, 5, 0},
+		{0, 5, 0},
+		{12, 0, 0},
+		{12, -3, 0},
+		{7, 2147483647, 0},
+		{static_cast<size_t>(4294967296ull), 1, 2147483647},
+	};
+	for (Case const & c : cases)
+		EXPECT_EQ(UiHelperLabels::getLastPage(c.count, c.pageSize), c.lastPage) << c.count << " " << c.pageSize;
+}

@@ -331,12 +331,7 @@ int32 AbilityEffectDetailsUiHelper::getPageSize() const
 
 int32 AbilityEffectDetailsUiHelper::getLastPage() const
 {
-	// In 64 bits: a page size from data may be anything.
-	int64 const size = getPageSize();
-	if (size <= 0)
-		return 0;
-	int64 const pages = (static_cast<int64>(m_entries.size()) + size - 1) / size;
-	return pages <= 0 ? 0 : static_cast<int32>(pages - 1);
+	return UiHelperLabels::getLastPage(m_entries.size(), getPageSize());
 }
 
 int64 AbilityEffectDetailsUiHelper::getIndex(int32 const row) const

@@ -128,12 +128,7 @@ int32 RegionalLocationUiHelper::getPageSize() const
 
 int32 RegionalLocationUiHelper::getLastPage() const
 {
-	// In 64 bits, and no pages for a size that is not positive: the size is data.
-	int64 const size = getPageSize();
-	if (size <= 0)
-		return 0;
-	int64 const pages = (static_cast<int64>(SharedGameConfig::getRegions().size()) + size - 1) / size;
-	return pages <= 0 ? 0 : static_cast<int32>(pages - 1);
+	return UiHelperLabels::getLastPage(SharedGameConfig::getRegions().size(), getPageSize());
 }
 
 CrcString const * RegionalLocationUiHelper::getSlot(int32 const slot) const

@@ -73,6 +73,15 @@ bool UiHelperLabels::isInList(int64 const index, size_t const count)
 	return index >= 0 && static_cast<uint64>(index) < count;
 }
 
+int32 UiHelperLabels::getLastPage(size_t const count, int32 const pageSize)
+{
+	// In 64 bits: neither the count nor the size can overflow the sum.
+	if (pageSize <= 0)
+		return 0;
+	int64 const pages = (static_cast<int64>(count) + pageSize - 1) / pageSize;
+	return pages <= 0 ? 0 : static_cast<int32>(std::min<int64>(pages - 1, std::numeric_limits<int32>::max()));
+}
+
 int32 UiHelperLabels::readAmount(std::string_view text)
 {
 	bool negative = false;

@@ -49,6 +49,10 @@ namespace UiHelperLabels
 	// True when index names one of count entries.
 	bool isInList(int64 index, size_t count);
 
+	// The last page of count entries in pages of that size: 0 for no entries and for a size
+	// that is not positive (the size is data).
+	int32 getLastPage(size_t count, int32 pageSize);
+
 	// An amount the player typed, read as an index is (an optional sign, then digits up to the
 	// first other character; none read 0) but held at the 32-bit limits instead of wrapping.
 	int32 readAmount(std::string_view text);
