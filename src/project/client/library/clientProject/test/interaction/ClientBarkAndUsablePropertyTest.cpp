@@ -42,8 +42,10 @@ namespace ClientBarkAndUsablePropertyTestNamespace
 	// One effect description: template, attach flag, hardpoint.
 	struct UseEffect
 	{
+		UseEffect(char const * const effectName, bool const attachToTarget = true, char const * const hardpointName = "") : effect(effectName), attach(attachToTarget), hardpoint(hardpointName) {}
+
 		std::string effect;
-		bool attach = true;
+		bool attach;
 		std::string hardpoint;
 	};
 
@@ -80,16 +82,6 @@ namespace ClientBarkAndUsablePropertyTestNamespace
 	// to a hardpoint the lever lacks.
 	UseCondition const cs_usedObjectOnly{{"clienteffect/sbed.cef", false}, {""}, {"clienteffect/sced.cef", true, "nowhere"}, {""}};
 
-	std::string objectTemplate(std::vector<std::string> const & propertyFiles)
-	{
-		DataFileBuilder tree;
-		tree.form("OBJT").form("0003").form("PROP");
-		for (std::string const & name : propertyFiles)
-			tree.form("NAME").chunk("DATA").str(name).end().end();
-		tree.end().end().end();
-		return tree.toIff();
-	}
-
 	class ClientUsableEffectsTest : public SessionTestKitNamespace::InitializedSessionFixture
 	{
 	protected:
@@ -101,8 +93,8 @@ namespace ClientBarkAndUsablePropertyTestNamespace
 				m_data.writeFile(std::string("clienteffect/") + name + ".cef", ClientEffectFiles::makeFile(effect).toIff());
 			m_data.writeFile(cs_leverUsable, usableFile("Lever", {cs_everySide, cs_usedObjectOnly, cs_everySide}));
 			// Named by its CRC, so written before the engine catalogues the kit.
-			m_data.writeFile(cs_leverTemplate, objectTemplate({cs_leverUsable}));
-			m_data.writeFile(cs_userTemplate, objectTemplate({}));
+			m_data.writeFile(cs_leverTemplate, ConversationTestKit::makeCharacterTemplate({cs_leverUsable}));
+			m_data.writeFile(cs_userTemplate, ConversationTestKit::makeCharacterTemplate({}));
 			m_data.writeFile(ClientUsableProperty::cms_overheadPageName, ConversationTestKit::blankPage());
 			InitializedSessionFixture::SetUp();
 			RecordingClientEffectKinds::installClientEffects();
@@ -263,9 +255,9 @@ namespace ClientBarkAndUsablePropertyTestNamespace
 			m_data.writeFile("property/usable/lever.prp", usableFile("Lever", {}));
 			m_data.writeFile("property/usable/unnamed_lever.prp", usableFile("", {}));
 			for (char const * const name : {"crier", "nameless", "old"})
-				m_data.writeFile(std::string("object/") + name + ".obt", objectTemplate({std::string("property/bark/") + name + ".prp"}));
+				m_data.writeFile(std::string("object/") + name + ".obt", ConversationTestKit::makeCharacterTemplate({std::string("property/bark/") + name + ".prp"}));
 			for (char const * const name : {"lever", "unnamed_lever"})
-				m_data.writeFile(std::string("object/") + name + ".obt", objectTemplate({std::string("property/usable/") + name + ".prp"}));
+				m_data.writeFile(std::string("object/") + name + ".obt", ConversationTestKit::makeCharacterTemplate({std::string("property/usable/") + name + ".prp"}));
 			OverheadMarkerFixture::SetUp();
 		}
 

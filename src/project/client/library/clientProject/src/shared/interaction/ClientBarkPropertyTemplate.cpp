@@ -1,14 +1,11 @@
 #include "shared/interaction/ClientBarkPropertyTemplate.h"
 
 #include "shared/interaction/ClientBarkProperty.h"
-
-#include "shared/property/PropertyTemplateList.h"
+#include "shared/interaction/ClientPropertyTemplateBinding.h"
 
 void ClientBarkPropertyTemplate::install()
 {
-	PropertyTemplateList::removeBinding(cms_tag);
-	PropertyTemplateList::assignBinding(cms_tag, BarkPropertyTemplateNamespace::ms_className, static_cast<PropertyTemplateList::DefaultCreateFunction>(create),
-		static_cast<PropertyTemplateList::CreateFunction>(create), false);
+	ClientPropertyTemplateBinding::rebind<ClientBarkPropertyTemplate>(BarkPropertyTemplateNamespace::ms_className, "ClientBarkPropertyTemplate");
 }
 
 std::shared_ptr<PropertyTemplate> ClientBarkPropertyTemplate::create()

@@ -10,7 +10,8 @@ class ClientBarkPropertyTemplate : public BarkPropertyTemplate
 {
 public:
 	// In place of the game library's binding, after the game library's set-up; the game
-	// library's exit step still unbinds the tag, so nothing is added to the exit chain.
+	// library's exit step still unbinds the tag (the client's own, when the game library bound
+	// none).
 	static void install();
 	static std::shared_ptr<PropertyTemplate> create();
 	static std::shared_ptr<PropertyTemplate> create(CrcString const & fileName, DataFileReadInterface & reader);

@@ -1,6 +1,7 @@
 #include "shared/interaction/ClientUsablePropertyTemplate.h"
 
 #include "shared/interaction/ClientUsableProperty.h"
+#include "shared/interaction/ClientPropertyTemplateBinding.h"
 
 #include "shared/clientEffect/ClientEffectObject.h"
 #include "shared/clientEffect/ClientEffectObjectTemplate.h"
@@ -10,13 +11,10 @@
 #include "shared/math/Transform.h"
 #include "shared/object/Object.h"
 #include "shared/object/ObjectTemplateList.h"
-#include "shared/property/PropertyTemplateList.h"
 
 void ClientUsablePropertyTemplate::install()
 {
-	PropertyTemplateList::removeBinding(cms_tag);
-	PropertyTemplateList::assignBinding(cms_tag, UsablePropertyTemplateNamespace::ms_className, static_cast<PropertyTemplateList::DefaultCreateFunction>(create),
-		static_cast<PropertyTemplateList::CreateFunction>(create), false);
+	ClientPropertyTemplateBinding::rebind<ClientUsablePropertyTemplate>(UsablePropertyTemplateNamespace::ms_className, "ClientUsablePropertyTemplate");
 }
 
 std::shared_ptr<PropertyTemplate> ClientUsablePropertyTemplate::create()
