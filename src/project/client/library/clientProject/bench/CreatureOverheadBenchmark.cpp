@@ -168,7 +168,7 @@ static void BM_OverheadPageAtKnownPoints(benchmark::State & state)
 	}
 	if (!setup.overheadPage || items == 0)
 	{
-		state.SkipWithError(("the page drew nothing at " + std::to_string(setup.points.size()) + " points, page " + (setup.overheadPage ? "found" : "missing")).c_str());
+		state.SkipWithError(("the page drew nothing at " + std::to_string(setup.points.size()) + " points, page " + (setup.overheadPage ? (setup.overheadPage->findControl(CrcString("Name")) ? "with its name" : "without its name") : "missing")).c_str());
 		return;
 	}
 	state.counters["queued"] = static_cast<double>(items);
