@@ -7,7 +7,6 @@
 #include "starterDataKit/StarterDataKit.h"
 #include "starterDataKit/UserInterfaceKitFiles.h"
 
-#include "shared/core/CrcString.h"
 #include "shared/data/DataFileUtilities.h"
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
@@ -1655,18 +1654,7 @@ std::string ClientGameKitFiles::makeConTable()
 			writer.insertChunk(makeTag("DATA"));
 			writer.writeInt32(entry.levelDifference, "levelDifference");
 			writer.exitChunk();
-			writer.insertForm(makeTag("IMAG"));
-			writer.insertForm(makeTag("0009"));
-			writer.insertChunk(makeTag("IMAT"));
-			writer.writeString(ImageKitFiles::cms_defaultAtlasName, "imageAtlasFileName");
-			writer.writeString(ImageKitFiles::cms_defaultAtlasImageId, "imageId");
-			writer.writeUint8(0, "ColorType");
-			writer.writeUint32(entry.color, "Color");
-			writer.writeUint32(CrcString(ImageKitFiles::cms_defaultImageBlendMode).getCrc(), "Blend Mode");
-			writer.writeFloat(0.0f, "Alpha Cycle Rate");
-			writer.exitChunk();
-			writer.exitForm();
-			writer.exitForm();
+			ImageKitFiles::writeDefaultAtlasImage(writer, entry.color);
 			writer.exitForm();
 		}
 		writer.exitForm();

@@ -62,18 +62,7 @@ namespace ImageKitFilesNamespace
 		return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
 			writer.insertForm(makeTag("ICON"));
 			writer.insertForm(makeTag("0000"));
-			writer.insertForm(makeTag("IMAG"));
-			writer.insertForm(makeTag("0009"));
-			writer.insertChunk(makeTag("IMAT"));
-			writer.writeString(ImageKitFiles::cms_defaultAtlasName, "imageAtlasFileName");
-			writer.writeString(ImageKitFiles::cms_defaultAtlasImageId, "imageId");
-			writer.writeUint8(0, "ColorType");
-			writer.writeUint32(0xffffffffu, "Color");
-			writer.writeUint32(CrcString(ImageKitFiles::cms_defaultImageBlendMode).getCrc(), "Blend Mode");
-			writer.writeFloat(0.0f, "Alpha Cycle Rate");
-			writer.exitChunk();
-			writer.exitForm();
-			writer.exitForm();
+			ImageKitFiles::writeDefaultAtlasImage(writer, 0xffffffffu);
 			writer.exitForm();
 			writer.exitForm();
 		});
@@ -110,6 +99,22 @@ std::string ImageKitFiles::makeImageAtlas(int32_t const textureFormat, std::vect
 		writer.exitChunk();
 		writer.exitForm();
 	});
+}
+
+void ImageKitFiles::writeDefaultAtlasImage(DataFileWriteInterface & writer, uint32_t const color)
+{
+	writer.insertForm(makeTag("IMAG"));
+	writer.insertForm(makeTag("0009"));
+	writer.insertChunk(makeTag("IMAT"));
+	writer.writeString(cms_defaultAtlasName, "imageAtlasFileName");
+	writer.writeString(cms_defaultAtlasImageId, "imageId");
+	writer.writeUint8(0, "ColorType");
+	writer.writeUint32(color, "Color");
+	writer.writeUint32(CrcString(cms_defaultImageBlendMode).getCrc(), "Blend Mode");
+	writer.writeFloat(0.0f, "Alpha Cycle Rate");
+	writer.exitChunk();
+	writer.exitForm();
+	writer.exitForm();
 }
 
 std::vector<StarterDataKit::File> const & ImageKitFiles::getFiles()

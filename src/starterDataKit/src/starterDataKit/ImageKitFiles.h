@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class DataFileWriteInterface;
+
 // The user interface's pictures in the starter data kit: the default image atlas with its
 // texture (one white picture), the default icon, which shows that picture, the frame-style
 // table, which lists no style yet, and the virtual joystick's atlas (a ring and a knob).
@@ -38,6 +40,8 @@ namespace ImageKitFiles
 	std::string makeImageAtlas(int32_t textureFormat, std::vector<AtlasImage> const & images);
 
 	std::vector<StarterDataKit::File> const & getFiles();
+	// An image form of the default atlas's picture in one colour (ARGB).
+	void writeDefaultAtlasImage(DataFileWriteInterface & writer, uint32_t color);
 }
 
 #endif

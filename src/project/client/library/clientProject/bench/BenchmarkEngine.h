@@ -91,6 +91,8 @@ public:
 			return;
 		Os::setScreenSize(1136, 640);
 		installImageLists();
+		// Before the styles, which take its default font blend mode.
+		UiBlendModeTable::install();
 		UiTextInstalls::installTextAndStyles();
 		UiPage::install();
 		UiControlFactory::install();
@@ -99,7 +101,6 @@ public:
 		TextUiControl::install();
 		ImageUiControl::install();
 		ProgressBarUiControl::install();
-		UiBlendModeTable::install();
 		UiColorTable::install();
 		if (!UiPageList::isInstalled())
 			UiPageList::install();

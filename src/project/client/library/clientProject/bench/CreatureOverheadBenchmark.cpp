@@ -63,10 +63,11 @@ namespace CreatureOverheadBenchmarkNamespace
 	class Setup
 	{
 	public:
-		Setup() :
-			camera(std::make_shared<StillCamera>())
+		Setup()
 		{
+			// The engine first: a camera reads its configuration.
 			BenchmarkEngine::get().installPageParts();
+			camera = std::make_shared<StillCamera>();
 			ProjectInitializeChain::install();
 			ConTable::install();
 			for (int i = 0; i < ProjectInitializeChain::getNumberOfEntries(); ++i)
@@ -108,7 +109,7 @@ namespace CreatureOverheadBenchmarkNamespace
 			UiParameterInterface * labels;
 		};
 
-		std::shared_ptr<StillCamera> const camera;
+		std::shared_ptr<StillCamera> camera;
 		UiPage * overheadPage = nullptr;
 		std::vector<std::shared_ptr<Object>> creatures;
 		std::vector<UiParameterInterface *> labels;
@@ -166,7 +167,10 @@ static void BM_OverheadPageAtKnownPoints(benchmark::State & state)
 		benchmark::DoNotOptimize(items);
 	}
 	if (!setup.overheadPage || items == 0)
-		state.SkipWithError("the page drew nothing");
+	{
+		state.SkipWithError(("the page drew nothing at " + std::to_string(setup.points.size()) + " points, page " + (setup.overheadPage ? (setup.overheadPage->findControl(CrcString("Name")) ? "with its name" : "without its name") : "missing")).c_str());
+		return;
+	}
 	state.counters["queued"] = static_cast<double>(items);
 	state.SetItemsProcessed(state.iterations() * cms_creatures);
 }
