@@ -60,9 +60,10 @@ def run_program(path, names, core, repetitions):
         command = ["taskset", "-c", str(core), path, "--benchmark_filter=" + pattern,
                    f"--benchmark_repetitions={repetitions}", "--benchmark_enable_random_interleaving=true",
                    "--benchmark_out=" + output.name, "--benchmark_out_format=json"]
-        finished = subprocess.run(command, stdout=subprocess.DEVNULL, check=False)
+        # The program's own report and log lines are shown only when it fails.
+        finished = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, check=False)
         if finished.returncode != 0:
-            print(f"{os.path.basename(path)} exited with {finished.returncode}", file=sys.stderr)
+            print(f"{os.path.basename(path)} exited with {finished.returncode}:\n{finished.stderr}", file=sys.stderr)
         with open(output.name, encoding="utf-8") as report:
             text = report.read()
     times = {}
