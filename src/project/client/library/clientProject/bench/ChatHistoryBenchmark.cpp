@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <string>
 #include <vector>
@@ -31,15 +33,49 @@ namespace ChatHistoryBenchmarkNamespace
 		return lines;
 	}
 
-	std::vector<std::string> const & getFormattedLines()
+	// The same filling by the plainest means: the colour printed, braces of the player's
+	// texts swapped one by one, and each placeholder found and replaced in turn.
+	void replaceAll(std::string & text, std::string const & placeholder, std::string const & value)
 	{
-		static std::vector<std::string> const formatted = [] {
-			std::vector<std::string> result;
+		for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+			text.replace(at, placeholder.size(), value);
+	}
+
+	std::string plainMarkupSafe(std::string text)
+	{
+		for (char & character : text)
+			if (character == '{')
+				character = '(';
+			else if (character == '}')
+				character = ')';
+		return text;
+	}
+
+	std::string plainChatLine(Line const & line)
+	{
+		char color[16];
+		snprintf(color, sizeof(color), "{#%02x%02x%02x}", line.color.getR(), line.color.getG(), line.color.getB());
+		std::string text = cs_template;
+		replaceAll(text, "%FROM_COLOR%", color);
+		replaceAll(text, "%FROM%", plainMarkupSafe(line.name));
+		replaceAll(text, "%MESSAGE%", plainMarkupSafe(line.message));
+		return text;
+	}
+
+	// Both sides must make the same lines, or the comparison means nothing.
+	void checkSameLines()
+	{
+		static bool const same = [] {
 			for (Line const & line : getLines())
-				result.push_back(DynamicData::formatChatLine(cs_template, line.name, line.color, line.message));
-			return result;
+				if (plainChatLine(line) != DynamicData::formatChatLine(cs_template, line.name, line.color, line.message))
+					return false;
+			return true;
 		}();
-		return formatted;
+		if (!same)
+		{
+			fprintf(stderr, "ChatHistoryBenchmark: the reference fills the lines differently\n");
+			abort();
+		}
 	}
 }
 
@@ -62,18 +98,20 @@ static void BM_ChatLinesAdded(benchmark::State & state)
 }
 BENCHMARK(BM_ChatLinesAdded)->Arg(200)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-// The reference: the same (already filled) lines appended to a deque and two strings, kept
-// whole.
+// The reference: the same lines filled by plain means and appended to a deque and two
+// strings, kept whole.
 static void BM_ReferenceChatLinesAppended(benchmark::State & state)
 {
-	std::vector<std::string> const & formatted = getFormattedLines();
+	checkSameLines();
+	std::vector<Line> const & source = getLines();
 	for (auto _ : state)
 	{
 		std::deque<std::string> lines;
 		std::string visible;
 		std::string scrollback;
-		for (std::string const & line : formatted)
+		for (Line const & filled : source)
 		{
+			std::string const line = plainChatLine(filled);
 			lines.push_front(line);
 			visible += '\n';
 			visible += line;

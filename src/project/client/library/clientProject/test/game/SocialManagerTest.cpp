@@ -507,3 +507,30 @@ TEST_F(SocialManagerTest, viewsLeaveEveryContextTheySubscribed)
 	EXPECT_EQ(countSubscriptions(*m_player, MissionSelectedEvent::get().getId()), 0u);
 	EXPECT_EQ(countSubscriptions(*m_session, PlayerChangedEvent::get().getId()), 3u);
 }
+
+// An id listed twice carries the state of its first previous record, friends before
+// requests, whichever of them holds a state of its own.
+TEST_F(SocialManagerTest, aRefreshCarriesTheStateOfAnIdsFirstPreviousRecord)
+{
+	struct Case
+	{
+		char const * onlineName;
+		bool carriedOnline;
+	};
+	Case const cases[] = {
+		{"Req", false}, // the offline friend comes first and carries its fresh state
+		{"Fri", true}   // the online friend comes first
+	};
+	for (Case const & each : cases)
+	{
+		refresh({entry(1, "Fri"), entry(1, "Req", true), entry(2, "Other")});
+		status(each.onlineName, true);
+		refresh({entry(1, "Fri"), entry(2, "Other")});
+		ASSERT_EQ(names(manager().getFriends()), (std::vector<std::string>{"Fri", "Other"})) << each.onlineName;
+		EXPECT_EQ(manager().getFriends()[0].online, each.carriedOnline) << each.onlineName;
+		EXPECT_EQ(manager().getFriends()[0].onlineAcknowledged, each.carriedOnline) << each.onlineName;
+		EXPECT_FALSE(manager().getFriends()[1].online) << each.onlineName;
+		status("Fri", false);
+		status("Req", false);
+	}
+}

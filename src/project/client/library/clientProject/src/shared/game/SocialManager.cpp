@@ -375,12 +375,37 @@ void SocialManager::onFriendListBeginResponse()
 
 	// The refresh's segments look every id up among the previous records: friends first, then
 	// requests, each in list order, so the first of equal ids is the one a search would find.
+	// Only records whose carried state differs from a fresh record's are indexed (carrying a
+	// fresh state changes nothing, and most friends are offline), unless an earlier record of
+	// the same id has the fresh state: that one is found first, so it takes the entry's place.
+	FriendData const fresh;
+	auto const carriesState = [&fresh](FriendData const & record)
+	{
+		return record.online != fresh.online || record.onlineAcknowledged != fresh.onlineAcknowledged || record.lastOfflineTime != fresh.lastOfflineTime;
+	};
+	auto const orderOf = [this](FriendData const * const record)
+	{
+		size_t const friends = m_previousFriends.size();
+		return record >= m_previousFriends.data() && record < m_previousFriends.data() + friends ? static_cast<size_t>(record - m_previousFriends.data()) : friends + static_cast<size_t>(record - m_previousFriendRequests.data());
+	};
 	m_previousById.clear();
-	m_previousById.reserve(m_previousFriends.size() + m_previousFriendRequests.size());
 	for (FriendList const * const list : {&m_previousFriends, &m_previousFriendRequests})
 		for (FriendData const & record : *list)
-			m_previousById.emplace_back(IdKey(record.id), &record);
+			if (carriesState(record))
+				m_previousById.emplace_back(IdKey(record.id), &record);
+	if (m_previousById.empty())
+		return;
 	std::stable_sort(m_previousById.begin(), m_previousById.end(), [](auto const & lhs, auto const & rhs) { return lhs.first < rhs.first; });
+	for (FriendList const * const list : {&m_previousFriends, &m_previousFriendRequests})
+		for (FriendData const & record : *list)
+		{
+			if (carriesState(record))
+				continue;
+			IdKey const key(record.id);
+			auto const found = std::lower_bound(m_previousById.begin(), m_previousById.end(), key, [](auto const & indexed, IdKey const & wanted) { return indexed.first < wanted; });
+			if (found != m_previousById.end() && found->first == key && orderOf(&record) < orderOf(found->second))
+				found->second = &record;
+		}
 }
 
 void SocialManager::onFriendListSegmentResponse(std::vector<FriendInfo> const & entries)

@@ -63,7 +63,9 @@ void NullRenderer::DiscardableIndexBufferData::select()
 
 NullRenderer::DiscardableVertexBufferData::DiscardableVertexBufferData(DiscardableVertexBuffer & owner) :
 	Graphics::DiscardableVertexBufferData(owner),
-	m_bytes()
+	m_storage(),
+	m_capacity(0),
+	m_lockedBytes(0)
 {
 }
 
@@ -75,7 +77,7 @@ int NullRenderer::DiscardableVertexBufferData::getVertexSize() const
 int NullRenderer::DiscardableVertexBufferData::getNumberOfVertices() const
 {
 	int const vertexSize = getVertexSize();
-	return vertexSize > 0 ? static_cast<int>(m_bytes.size()) / vertexSize : 0;
+	return vertexSize > 0 ? static_cast<int>(m_lockedBytes) / vertexSize : 0;
 }
 
 int NullRenderer::DiscardableVertexBufferData::getMaximumNumberOfVertices() const
@@ -86,15 +88,21 @@ int NullRenderer::DiscardableVertexBufferData::getMaximumNumberOfVertices() cons
 
 void * NullRenderer::DiscardableVertexBufferData::lock(int, int const count)
 {
-	FATAL(!m_bytes.empty(), ("DiscardableVertexBufferData::lock: already locked"));
-	m_bytes.assign(static_cast<size_t>(getVertexSize()) * static_cast<size_t>(count), 0);
-	return m_bytes.data();
+	FATAL(m_lockedBytes != 0, ("DiscardableVertexBufferData::lock: already locked"));
+	size_t const bytes = static_cast<size_t>(getVertexSize()) * static_cast<size_t>(count);
+	if (bytes > m_capacity)
+	{
+		m_storage = std::make_unique_for_overwrite<uint8[]>(bytes);
+		m_capacity = bytes;
+	}
+	m_lockedBytes = bytes;
+	return m_storage.get();
 }
 
 void NullRenderer::DiscardableVertexBufferData::unlock()
 {
 	// Keeps the storage for the next lock.
-	m_bytes.clear();
+	m_lockedBytes = 0;
 }
 
 void NullRenderer::DiscardableVertexBufferData::select()

@@ -4,6 +4,7 @@
 #include "shared/graphics/GraphicsData.h"
 #include "shared/graphics/nullRenderer/NullRenderer.h"
 
+#include <memory>
 #include <vector>
 
 // The null renderer's data objects: what a buffer or texture keeps when nothing draws it.
@@ -43,7 +44,11 @@ public:
 private:
 	int getVertexSize() const;
 
-	std::vector<uint8> m_bytes;
+	// Kept from lock to lock and not cleared: every lock is written whole before it is used.
+	std::unique_ptr<uint8[]> m_storage;
+	size_t m_capacity;
+	// The bytes of the lock in progress, 0 outside one.
+	size_t m_lockedBytes;
 };
 
 class NullRenderer::OcclusionQueryData : public Graphics::OcclusionQueryData
