@@ -41,31 +41,6 @@ namespace EventNamespace
 		return static_cast<size_t>(base - first) + (before ? 1 : 0);
 	}
 
-	// The end of the run of the id that starts at first: a few subscriptions are walked, more
-	// are searched without branches on the ids, so that a long run costs a few steps once
-	// instead of a test of each subscription's id as it is called.
-	size_t findRunEnd(Subscriptions const & subscriptions, uint32 const id, size_t const first)
-	{
-		size_t const cms_walkedSize = 4;
-		EventSubscription const * const data = subscriptions.data();
-		size_t count = subscriptions.size() - first;
-		EventSubscription const * base = data + first;
-		if (count <= cms_walkedSize)
-		{
-			EventSubscription const * const end = base + count;
-			while (base != end && base->id == id)
-				++base;
-			return static_cast<size_t>(base - data);
-		}
-		while (count > 1)
-		{
-			size_t const half = count / 2;
-			base = base[half].id <= id ? base + half : base;
-			count -= half;
-		}
-		return static_cast<size_t>(base - data) + (base->id <= id ? 1 : 0);
-	}
-
 	std::pair<Subscriptions::const_iterator, Subscriptions::const_iterator> findRange(EventContext const & context, uint32 const id)
 	{
 		auto const first = context.subscriptions.begin();
@@ -93,9 +68,8 @@ namespace EventNamespace
 	std::vector<std::unique_ptr<Subscriptions>> ms_copies;
 	std::vector<Subscriptions *> ms_freeCopies;
 
-	// Called before the context changes: every firing still reading it copies aside its
-	// subscriptions, from its first on, so that the change takes effect from the next firing.
-	// The runner holds its place in a register and goes on in the copy at the same index.
+	// Called before the context changes: every firing still reading it copies aside the
+	// subscriptions it has yet to call, so that the change takes effect from the next firing.
 	void detachFirings(EventContext const & context)
 	{
 		for (EventFiring * firing = ms_innermostFiring; firing; firing = firing->outer)
@@ -109,13 +83,12 @@ namespace EventNamespace
 			}
 			Subscriptions * const copy = ms_freeCopies.back();
 			ms_freeCopies.pop_back();
-			EventSubscription const * end = firing->first;
+			EventSubscription const * end = firing->next;
 			while (firing->isNext(end))
 				++end;
-			copy->assign(firing->first, end);
+			copy->assign(firing->next, end);
 			firing->copy = copy;
-			firing->first = copy->data();
-			firing->moved = copy->data();
+			firing->next = copy->data();
 			firing->end = copy->data() + copy->size();
 		}
 	}
@@ -203,12 +176,11 @@ void Event::fire(EventContext const * const context, uint32 const id, Runner con
 {
 	if (!context || !context->mayHold(id))
 		return;
-	// The run of the id is found once, so that the calls test only for its end.
+	// The firing goes on while the ids match, so only its first subscription is searched for.
 	Subscriptions const & subscriptions = context->subscriptions;
-	EventFiring firing = {context, id, subscriptions.data() + search(subscriptions, id, false), subscriptions.data() + subscriptions.size(), nullptr, nullptr, nullptr};
-	if (!firing.isNext(firing.first))
+	EventFiring firing = {context, id, subscriptions.data() + search(subscriptions, id, false), subscriptions.data() + subscriptions.size(), nullptr, nullptr};
+	if (!firing.isNext(firing.next))
 		return;
-	firing.end = subscriptions.data() + findRunEnd(subscriptions, id, static_cast<size_t>(firing.first - subscriptions.data()));
 	FiringScope const scope(firing);
 	runner(firing, arguments);
 }

@@ -100,38 +100,30 @@ public:
 	}
 
 private:
-	// An argument as each handler's call reads it: a scalar passed by value is copied once for
-	// the whole firing (every handler gets the same value), so it stays in a register across
-	// the calls; anything else is the caller's object, copied or bound per call as declared.
-	template <typename Argument>
-	using HeldArgument = std::conditional_t<std::is_scalar_v<Argument>, Argument, Argument &>;
-
-	// Everything a call needs is taken from the subscription before the handler runs. The
-	// place is kept in a register only: a handler that changes the subscriptions gives the
-	// firing a copy from its first subscription on, and the runner goes on there at the same
-	// index, so checking for a copy after each call is the only cost of allowing changes.
+	// Everything a call needs is taken from the subscription before the handler runs; a
+	// handler that changes the subscriptions gives the firing a copy, read from then on.
 	static void run(EventFiring & firing, void * const arguments)
 	{
-		std::tuple<HeldArgument<Arguments>...> const held = *static_cast<std::tuple<Arguments &...> *>(arguments);
-		EventSubscription const * first = firing.first;
-		EventSubscription const * next = first;
+		auto & packed = *static_cast<std::tuple<Arguments &...> *>(arguments);
+		// The id and the end change only when the firing takes its copy, so they stay in
+		// registers until then.
+		uint32 const id = firing.id;
+		EventSubscription const * next = firing.next;
 		EventSubscription const * end = firing.end;
 		do
 		{
 			void (AnyEventSubscriber::*handler)(Arguments...);
 			memcpy(&handler, next->handler, sizeof(handler));
 			AnyEventSubscriber * const subscriber = static_cast<AnyEventSubscriber *>(next->subscriber);
-			++next;
-			std::apply([&](auto &... values) { (subscriber->*handler)(static_cast<Arguments>(values)...); }, held);
-			if (firing.moved) [[unlikely]]
+			firing.next = ++next;
+			std::apply([&](auto &... values) { (subscriber->*handler)(static_cast<Arguments>(values)...); }, packed);
+			if (firing.copy)
 			{
-				next = firing.moved + (next - first);
-				first = firing.moved;
+				next = firing.next;
 				end = firing.end;
-				firing.moved = nullptr;
 			}
 		}
-		while (next != end);
+		while (next != end && next->id == id);
 	}
 
 	uint32 m_id;

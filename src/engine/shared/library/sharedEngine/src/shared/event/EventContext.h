@@ -48,21 +48,17 @@ public:
 
 // A firing of an event in progress (Event.cpp starts and ends it; the event's runner calls
 // the subscribers). It reads the subscriptions of its id where the context keeps them; when
-// the context is about to change, they are copied aside from the first on, and the firing
-// reads the copy at the same index.
+// the context is about to change, the ones still to be called are copied aside and the
+// firing reads the copy.
 struct EventFiring
 {
 	EventContext const * context;
 	uint32 id;
-	// The first subscription of the id and the end of its run, the subscriptions the firing
-	// calls. The runner keeps its place in a register and
-	// stores nothing per call: once it sees `moved`, it goes on in the copy at the index it
-	// had reached, so a copy made while a handler runs holds what is left to call.
-	EventSubscription const * first;
+	// The next subscription to call and the end of what the firing reads; the firing goes
+	// on while the subscriptions have its id. The runner keeps its place in a register and
+	// stores it here before each call; it reads it back only once the firing has a copy.
+	EventSubscription const * next;
 	EventSubscription const * end;
-	// The copy's first subscription, set when the copy is made and cleared by the runner
-	// once it reads the copy.
-	EventSubscription const * moved;
 	// The copy it reads once the context changed, or null.
 	std::vector<EventSubscription> * copy;
 	EventFiring * outer;
