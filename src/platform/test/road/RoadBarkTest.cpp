@@ -38,15 +38,21 @@ namespace RoadBarkTestNamespace
 	char const * const cms_dungeonName = "dungeon/road_bark.dng";
 	uint32_t const cs_barkPropId = 46;
 
-	// The player enters with the prop ahead; once the world view holds the player the zone
-	// barks, then counts the "BarkClosed" it hears (a tenth of a second a wait, a minute at most).
-	bool bark(TestZoneServer & zone, std::atomic<bool> const & inWorld, int & barksClosed)
+	// The player enters the dungeon with the bark's prop ahead.
+	bool enterWithThePropAhead(TestZoneServer & zone)
 	{
 		std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, true),
 			ZoneFrames::zoneSetup(wireTypeId(cms_dungeonName), cs_playerId, ZoneFrames::makeId(0x30), false, 0, {}, 0, false),
 			ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, playerBaselines()),
 			ZoneFrames::createObject(cs_barkPropId, wireTypeId(SampleKitFiles::cms_propObjectTemplateName), 1.5f, 0.0f, 4.0f, 3, std::string())};
-		if (!zone.getPeer().sendBytes(TestZoneServer::encode(frames)))
+		return zone.getPeer().sendBytes(TestZoneServer::encode(frames));
+	}
+
+	// The player enters with the prop ahead; once the world view holds the player the zone
+	// barks, then counts the "BarkClosed" it hears (a tenth of a second a wait, a minute at most).
+	bool bark(TestZoneServer & zone, std::atomic<bool> const & inWorld, int & barksClosed)
+	{
+		if (!enterWithThePropAhead(zone))
 			return false;
 		bool barked = false;
 		WireFrame frame;
@@ -215,11 +221,7 @@ namespace RoadBarkTestNamespace
 	// usable prop, then barks (a tenth of a second a wait, a minute at most).
 	bool barkBesideTheUsable(TestZoneServer & zone, ZoneCues const & cues)
 	{
-		std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, true),
-			ZoneFrames::zoneSetup(wireTypeId(cms_dungeonName), cs_playerId, ZoneFrames::makeId(0x30), false, 0, {}, 0, false),
-			ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, playerBaselines()),
-			ZoneFrames::createObject(cs_barkPropId, wireTypeId(SampleKitFiles::cms_propObjectTemplateName), 1.5f, 0.0f, 4.0f, 3, std::string())};
-		if (!zone.getPeer().sendBytes(TestZoneServer::encode(frames)))
+		if (!enterWithThePropAhead(zone))
 			return false;
 		bool created = false;
 		WireFrame frame;
