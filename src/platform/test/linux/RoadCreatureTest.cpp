@@ -9,13 +9,22 @@
 #include "shared/game/SessionEvents.h"
 #include "shared/graphics/Camera.h"
 #include "shared/player/PlayerEvents.h"
+#include "shared/math/IntRectangle.h"
+#include "shared/userInterface/UiControl.h"
 #include "shared/userInterface/UiImage.h"
+#include "shared/userInterface/UiPage.h"
+#include "shared/userInterface/UiPageList.h"
 #include "shared/userInterface/UiRenderer.h"
 
+#include "clientTestSupport/FrustumProjection.h"
+#include "clientTestSupport/SurfacelessGl.h"
 #include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/DungeonKitFiles.h"
+#include "starterDataKit/UserInterfaceKitFiles.h"
 
 #include <algorithm>
+#include <future>
+#include <optional>
 
 using namespace RoadTestNamespace;
 
@@ -29,16 +38,35 @@ namespace RoadCreatureTestNamespace
 	float const cms_creatureHealth = 300.0f;
 	int32 const cs_playerLevel = 1;
 
-	// The player enters with the creature beside it, whose level and health the zone then
-	// sends; the zone listens until the client goes.
-	bool enter(TestZoneServer & zone)
+	std::vector<ZoneFrame> playerFrames()
 	{
-		std::vector<ZoneFrame> frames{ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, true),
+		return {ZoneFrames::characterList(1, ZoneFrames::makeId(0x20), {ZoneFrames::CharacterEntry{ZoneFrames::makeId(0x20), wireTypeId(cs_playerTemplate), "Wayfarer", 3, 0}}), ZoneFrames::loginSuccess(false, true),
 			ZoneFrames::zoneSetup(wireTypeId(cms_dungeonName), cs_playerId, ZoneFrames::makeId(0x30), false, 0, {}, 0, false),
-			ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, playerBaselines()),
-			ZoneFrames::createObject(cs_creatureId, wireTypeId(SampleKitFiles::cms_sampleCreatureTemplateName), cms_creaturePosition[0], cms_creaturePosition[1], cms_creaturePosition[2], 3,
-				WireBuilder().u32(1).f32(10.0f).f32(50.0f).u8(0).bytes()),
+			ZoneFrames::createObject(cs_playerId, wireTypeId(cs_playerTemplate), 0.0f, 0.0f, 0.0f, 3, playerBaselines())};
+	}
+
+	std::vector<ZoneFrame> creatureFrames()
+	{
+		return {ZoneFrames::createObject(cs_creatureId, wireTypeId(SampleKitFiles::cms_sampleCreatureTemplateName), cms_creaturePosition[0], cms_creaturePosition[1], cms_creaturePosition[2], 3,
+					WireBuilder().u32(1).f32(10.0f).f32(50.0f).u8(0).bytes()),
 			ZoneFrames::updateAiLevel(cs_creatureId, cs_creatureLevel, cms_creatureHealth)};
+	}
+
+	// The player enters; the creature beside it, and its level and health, follow at once or,
+	// given a signal, once it comes (the world having been seen without them). The zone
+	// listens until the client goes.
+	bool enter(TestZoneServer & zone, std::shared_future<void> const * const creatureWanted = nullptr)
+	{
+		std::vector<ZoneFrame> frames = playerFrames();
+		if (creatureWanted)
+		{
+			if (!zone.getPeer().sendBytes(TestZoneServer::encode(frames)))
+				return false;
+			creatureWanted->wait();
+			frames.clear();
+		}
+		for (ZoneFrame & frame : creatureFrames())
+			frames.push_back(std::move(frame));
 		if (!zone.getPeer().sendBytes(TestZoneServer::encode(frames)))
 			return false;
 		WireFrame frame;
@@ -73,6 +101,70 @@ namespace RoadCreatureTestNamespace
 		}
 
 		Seen m_seen;
+	};
+
+	int const cms_creatureGlWidth = 480;
+	int const cms_creatureGlHeight = 320;
+
+	// A world frame as drawn: the picture, the game camera's view, and the overhead page's
+	// controls' rectangles (relative to the page's top left, which stands at the projection of
+	// the point over the creature's head).
+	struct WorldFrameSeen
+	{
+		std::optional<Picture> picture;
+		std::optional<FrustumProjection> view;
+		IntRectangle name;
+		IntRectangle health;
+	};
+
+	// The pixels of about the colour within the control's rectangle placed at the origin
+	// (clipped to the picture).
+	int countOfColourAt(WorldFrameSeen const & seen, PixelRect const & origin, IntRectangle const & control, Rgb const & colour)
+	{
+		int count = 0;
+		for (int y = std::max(origin.y + control.getY0(), 0); y < std::min(origin.y + control.getY1(), cms_creatureGlHeight); ++y)
+			for (int x = std::max(origin.x + control.getX0(), 0); x < std::min(origin.x + control.getX1(), cms_creatureGlWidth); ++x)
+				count += isWithinOneStep(seen.picture->at(x, y), colour) ? 1 : 0;
+		return count;
+	}
+
+	class RoadCreatureOnGlTest : public RoadCreatureTest
+	{
+	protected:
+		void SetUp() override
+		{
+			RoadCreatureTest::SetUp();
+			m_renderer = "opengl_ff";
+			m_arguments = {"--size", std::to_string(cms_creatureGlWidth) + "x" + std::to_string(cms_creatureGlHeight)};
+		}
+
+		static void seeWorld(Window & window, WorldFrameSeen & seen)
+		{
+			std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
+			seen.picture = readBackPicture(cms_creatureGlWidth, cms_creatureGlHeight);
+			if (auto const * const camera = dynamic_cast<Camera const *>(session->getCamera().get()))
+				seen.view = FrustumProjection::of(*camera->getFrustum());
+			std::shared_ptr<UiPage> const page = UiPageList::fetch(CrcString(ClientGameKitFiles::cms_overheadAiPageName));
+			if (!page)
+				return;
+			auto const rectangleOf = [&page](char const * const name) {
+				std::shared_ptr<UiControl> const control = page->findControl(CrcString(name));
+				return control ? control->getPageRectangle() : IntRectangle();
+			};
+			seen.name = rectangleOf("Name");
+			seen.health = rectangleOf("Health");
+		}
+
+		// A state held at two road steps running: the frame drawn between them showed it.
+		static RoadDriver::Condition twice(std::function<bool(Window &)> state)
+		{
+			return [state = std::move(state), before = false](Window & window) mutable {
+				bool const now = state(window);
+				bool const held = now && before;
+				before = now;
+				return held;
+			};
+		}
 	};
 }
 
@@ -124,4 +216,59 @@ TEST_F(RoadCreatureTest, theSampleCreaturesNameLevelHealthAndConStandOverItOnceT
 	std::vector<std::string> texts = m_seen.texts;
 	texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
 	EXPECT_EQ(texts, std::vector<std::string>({SampleKitFiles::cms_sampleCreatureDisplayName, "6"}));
+}
+
+TEST_F(RoadCreatureOnGlTest, theSampleCreaturesNameAndHealthBarAreDrawnOverItsHeadInTheWorldsFrameAndNothingBeforeIt)
+{
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	std::promise<void> creatureWanted;
+	std::shared_future<void> const creatureCome = creatureWanted.get_future().share();
+	bool wanted = false;
+	ServerScript login(m_server, &m_patch, m_zone, [&creatureCome](TestZoneServer & zone) { return enter(zone, &creatureCome); });
+	RoadDriver road(m_input, m_errors);
+	std::vector<std::pair<std::string, int32>> clusters;
+	WorldSeen world;
+	signInToTheWorld(road, clusters, world);
+	// The world without the creature, then the zone creates it.
+	WorldFrameSeen before;
+	road.run("ClientGameServerWindow", [&](Window & window) {
+		seeWorld(window, before);
+		creatureWanted.set_value();
+		wanted = true;
+	}, twice([](Window & window) { return !creatureOf(window); }));
+	WorldFrameSeen after;
+	road.run("ClientGameServerWindow", [&after](Window & window) { seeWorld(window, after); }, twice([](Window & window) {
+		std::shared_ptr<Object> const creature = creatureOf(window);
+		return creature && GetLevelQuery::query(*creature, 0) == static_cast<int32>(cs_creatureLevel);
+	}));
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	if (!wanted)
+		creatureWanted.set_value();
+	login.thread.join();
+	web.finish();
+	ASSERT_TRUE(road.isFinished());
+	ASSERT_TRUE(before.picture && before.view && after.picture && after.view);
+
+	// The page's top left: the point over the creature's head (the kit's height, 2).
+	Vector const head_w(cms_creaturePosition[0], cms_creaturePosition[1] + 2.0f, cms_creaturePosition[2]);
+	std::optional<PixelRect> const origin = after.view->projectToPixel(head_w);
+	ASSERT_TRUE(origin);
+	ASSERT_TRUE(origin->x >= 0 && origin->y >= 0 && origin->x + after.health.getX1() <= cms_creatureGlWidth && origin->y + after.health.getY1() <= cms_creatureGlHeight);
+	ASSERT_GT(after.health.getX1() - after.health.getX0(), 0);
+
+	Rgb const white{255, 255, 255};
+	Rgb const barUpper = rgbOfArgb(UserInterfaceKitFiles::cms_buttonUpperColor);
+	IntRectangle const & bar = after.health;
+	// A full bar: its upper half of the bar's texture's upper colour, from end to end.
+	IntRectangle const barUpperHalf(bar.getX0(), bar.getY0(), bar.getX1(), bar.getY0() + (bar.getY1() - bar.getY0()) / 2);
+	int const barUpperArea = (barUpperHalf.getX1() - barUpperHalf.getX0()) * (barUpperHalf.getY1() - barUpperHalf.getY0());
+	EXPECT_GT(countOfColourAt(after, *origin, after.name, white), 10);
+	EXPECT_GT(countOfColourAt(after, *origin, barUpperHalf, barUpper), barUpperArea / 2);
+	// The bar's right end is drawn too (a full health ratio).
+	IntRectangle const barEnd(bar.getX1() - 8, bar.getY0(), bar.getX1(), barUpperHalf.getY1());
+	EXPECT_GT(countOfColourAt(after, *origin, barEnd, barUpper), 0);
+
+	// Before the creature: none of them there.
+	EXPECT_EQ(countOfColourAt(before, *origin, after.name, white), 0);
+	EXPECT_EQ(countOfColourAt(before, *origin, barUpperHalf, barUpper), 0);
 }

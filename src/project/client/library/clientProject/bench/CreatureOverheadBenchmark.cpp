@@ -20,6 +20,7 @@
 #include "shared/graphics/ShaderTemplateList.h"
 #include "shared/icon/IconList.h"
 #include "shared/imageAtlas/ImageAtlasList.h"
+#include "shared/math/Sphere.h"
 #include "shared/math/Transform.h"
 #include "shared/math/Vector2d.h"
 #include "shared/object/Object.h"
@@ -83,17 +84,21 @@ namespace CreatureOverheadBenchmarkNamespace
 			for (int i = 0; i < cms_creatures; ++i)
 			{
 				std::shared_ptr<Object> const creature = std::make_shared<Object>();
+				// Not the player's target (0): the overhead page, as in the reference.
+				creature->setNetworkId(i + 1);
 				Transform transform;
-				transform.setPosition(Vector(static_cast<float>(i % 20) - 10.0f, 0.0f, 10.0f + static_cast<float>(i / 20)));
+				transform.setPosition(Vector(0.5f * (static_cast<float>(i % 20) - 10.0f), 0.0f, 10.0f + static_cast<float>(i / 20)));
 				creature->setTransform_o2p(transform);
 				std::shared_ptr<Property> const property = aiTemplate->createProperty(*creature);
 				creature->addProperty(property);
 				UpdateAiLevelEvent::fire(*creature, 6, 100.0f);
 				creatures.push_back(creature);
 				labels.push_back(&static_cast<ClientAiProperty &>(*property).getParameterInterface());
+				// Only a head in view is drawn: every one, so that both loops draw 200 pages.
+				Vector const head_w = creature->getPosition_w() + Vector(0.0f, 2.0f, 0.0f);
 				int x = 0;
 				int y = 0;
-				if (camera->project_w(creature->getPosition_w() + Vector(0.0f, 2.0f, 0.0f), x, y))
+				if (camera->testSphereVisibility_w(Sphere(head_w, 0.0f)) && camera->project_w(head_w, x, y))
 					points.push_back({Vector2d(static_cast<float>(x), static_cast<float>(y)), labels.back()});
 			}
 		}
