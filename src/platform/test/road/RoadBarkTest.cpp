@@ -369,7 +369,7 @@ namespace RoadBarkTestNamespace
 // Off: the overhead page's name control is anchored at the page's centre, and the marker draws
 // the page from the usable's overhead point, so the name lands half a screen down and right of
 // the usable. Enable once the marker or the kit's overhead page centres the name on its point.
-TEST_F(RoadBarkOnGlTest, DISABLED_theUsablesNameStandsOverItOnceCreated)
+TEST_F(RoadBarkOnGlTest, theUsablesNameStandsOverItOnceCreated)
 {
 	ASSERT_TRUE(driveTheRoad());
 	// The name in a small area over the usable: the area's bottom above where the usable stands.

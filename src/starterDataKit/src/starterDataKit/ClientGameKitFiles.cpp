@@ -1587,7 +1587,14 @@ std::string ClientGameKitFiles::makeEmotePopUpPage()
 
 std::string ClientGameKitFiles::makeOverheadConversationPage()
 {
-	return makePage({{'t', "Name", "play|playerName", nullptr, 0, 0, 300, 40}});
+	// The marker puts the page's top left at the point over the head: the name, anchored there,
+	// is centred on it.
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		UserInterfaceKitFiles::openPage(writer);
+		writeTextControl(writer, "play|playerName", "body", false);
+		writeControlCommon(writer, "Name", -150, -20, 300, 40, 0, 0);
+		UserInterfaceKitFiles::closePage(writer);
+	});
 }
 
 std::string ClientGameKitFiles::makeBarkPopUpPage()
