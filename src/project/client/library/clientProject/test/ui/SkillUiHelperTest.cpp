@@ -7,9 +7,12 @@
 #include "shared/ui/SkillLookups.h"
 #include "shared/ui/SkillUiHelper.h"
 
+#include "shared/player/PlayerEvents.h"
 #include "shared/player/skill/Skill.h"
 #include "shared/player/skill/SkillEvents.h"
 #include "shared/player/skill/SkillList.h"
+#include "shared/player/statistic/StatisticData.h"
+#include "shared/player/statistic/StatisticEvents.h"
 
 #include "shared/imageAtlas/ImageAtlasList.h"
 
@@ -50,6 +53,27 @@ namespace SkillUiHelperTestNamespace
 		{
 			auto const found = slots.find(slot);
 			return found != slots.end() ? found->second : GetSkillSlotQuery::Answer();
+		}
+	};
+
+	// A character's level and statistic totals, which the numbers of rank texts are made of.
+	struct CharacterAnswers
+	{
+		StatisticData totals;
+		int32 level = 0;
+
+		StatisticData const * answerTotals() { return &totals; }
+		int32 answerLevel() { return level; }
+
+		void subscribe(Object & object)
+		{
+			GetTotalStatisticDataQuery::get().subscribe(object, this, &CharacterAnswers::answerTotals);
+			GetLevelQuery::get().subscribe(object, this, &CharacterAnswers::answerLevel);
+		}
+		void unsubscribe(Object & object)
+		{
+			GetTotalStatisticDataQuery::get().unsubscribe(object, this, &CharacterAnswers::answerTotals);
+			GetLevelQuery::get().unsubscribe(object, this, &CharacterAnswers::answerLevel);
 		}
 	};
 
@@ -289,5 +313,65 @@ TEST_F(SkillUiHelperTest, theLookUpsReadTheAnsweredListByPlace)
 		}
 	}
 	GetSkillsQuery::get().subscribe(*m_player, &m_answers, &SkillAnswers::answerSkills);
+}
+
+// The page asks the selected skill's texts every frame: a change of the rank, of the player's
+// level or statistics, of the selection or of the player shows at the next ask.
+TEST_F(SkillUiHelperTest, theRankTextsFollowWhatTheyAreMadeOf)
+{
+	char const * const surgeName = "skill/surge.skl";
+	AbilityTemplateFile surge;
+	surge.description = "Costs %MANA%";
+	// Mana: strength * 2 + level.
+	surge.manaCostFormula = [](DataFileBuilder & tree) {
+		tree.form("SFML").form("0000").form("ADDX");
+		tree.form("MULX").chunk("STAT").str("strength", "statistic").end().chunk("CNST").f32(2.0f, "value").end().end();
+		tree.chunk("LEVL").end().end().end().end();
+	};
+	m_data.writeFile("ability/surge.abt", surge.tree().toIff());
+	SkillFile skill;
+	skill.name = "Surge";
+	skill.ranks = {{"Surge one %MANA%", "ability/surge.abt", "", 1}, {"Surge two %MANA%", "ability/surge.abt", "", 2}};
+	m_data.writeFile(surgeName, skill.tree().toIff());
+	m_answers.skills.push_back(SkillList::fetch(CrcString(surgeName)));
+	CharacterAnswers mine;
+	mine.totals.setStatistic(StatisticData::cms_strength, 10.0f);
+	mine.level = 3;
+	mine.subscribe(*m_player);
+
+	StatusWindow & status = openStatusPage(m_player, "skills");
+	setRank(surgeName, 1);
+	send(status, "status|SelectSkill_3");
+	auto const texts = [&status] {
+		return std::vector<std::string>{text(status, "status|selectedSkillCurrentRankDescription"), text(status, "status|selectedSkillNextRankDescription"), text(status, "status|selectedSkillCurrentRankAbilityDescription"), text(status, "status|selectedSkillNextRankAbilityDescription")};
+	};
+	EXPECT_EQ(texts(), (std::vector<std::string>{"Surge one 23", "Surge two 23", "Costs 23", "Costs 23"}));
+	EXPECT_EQ(texts(), (std::vector<std::string>{"Surge one 23", "Surge two 23", "Costs 23", "Costs 23"})) << "asked again";
+	setRank(surgeName, 2);
+	EXPECT_EQ(texts(), (std::vector<std::string>{"Surge two 23", "Surge two 23", "Costs 23", "Costs 23"})) << "a new rank";
+	mine.level = 4;
+	EXPECT_EQ(texts(), (std::vector<std::string>{"Surge two 24", "Surge two 24", "Costs 24", "Costs 24"})) << "a new level";
+	mine.totals.setStatistic(StatisticData::cms_strength, 11.0f);
+	EXPECT_EQ(texts(), (std::vector<std::string>{"Surge two 26", "Surge two 26", "Costs 26", "Costs 26"})) << "new statistics";
+	send(status, "status|SelectSkill_0");
+	EXPECT_EQ(texts(), (std::vector<std::string>{"Strike one", "Strike one", "Hits hard", "Hits hard"})) << "another selection";
+	send(status, "status|SelectSkill_3");
+	EXPECT_EQ(texts()[0], "Surge two 26");
+
+	// Another player of the same skills, at another level, becomes the session's player.
+	m_model->setPlayerId(cs_otherId);
+	std::shared_ptr<Object> const other = makeOther();
+	ASSERT_TRUE(other);
+	ASSERT_EQ(m_model->getPlayer(), other);
+	GetSkillsQuery::get().subscribe(*other, &m_answers, &SkillAnswers::answerSkills);
+	GetSkillRankQuery::get().subscribe(*other, &m_answers, &SkillAnswers::answerRank);
+	CharacterAnswers theirs = mine;
+	theirs.level = 7;
+	theirs.subscribe(*other);
+	EXPECT_EQ(texts(), (std::vector<std::string>{"Surge two 29", "Surge two 29", "Costs 29", "Costs 29"})) << "another player";
+	theirs.unsubscribe(*other);
+	GetSkillsQuery::get().unsubscribe(*other, &m_answers, &SkillAnswers::answerSkills);
+	GetSkillRankQuery::get().unsubscribe(*other, &m_answers, &SkillAnswers::answerRank);
+	mine.unsubscribe(*m_player);
 }
 }
