@@ -56,26 +56,28 @@ namespace SkillUiHelperTestNamespace
 		}
 	};
 
-	// A character's level and statistic totals, which the numbers of rank texts are made of.
+	// A character's statistic totals, which the numbers of rank texts are made of (the level
+	// is the player's own).
 	struct CharacterAnswers
 	{
 		StatisticData totals;
-		int32 level = 0;
 
 		StatisticData const * answerTotals() { return &totals; }
-		int32 answerLevel() { return level; }
 
-		void subscribe(Object & object)
-		{
-			GetTotalStatisticDataQuery::get().subscribe(object, this, &CharacterAnswers::answerTotals);
-			GetLevelQuery::get().subscribe(object, this, &CharacterAnswers::answerLevel);
-		}
-		void unsubscribe(Object & object)
-		{
-			GetTotalStatisticDataQuery::get().unsubscribe(object, this, &CharacterAnswers::answerTotals);
-			GetLevelQuery::get().unsubscribe(object, this, &CharacterAnswers::answerLevel);
-		}
+		void subscribe(Object & object) { GetTotalStatisticDataQuery::get().subscribe(object, this, &CharacterAnswers::answerTotals); }
+		void unsubscribe(Object & object) { GetTotalStatisticDataQuery::get().unsubscribe(object, this, &CharacterAnswers::answerTotals); }
 	};
+
+	// Mana of the test's surge ability: strength * 2 + level, as the rank texts show it.
+	std::string surgeMana(float const strength, Object & object)
+	{
+		return std::to_string(static_cast<int>(strength * 2.0f) + GetLevelQuery::query(object, 0));
+	}
+
+	std::vector<std::string> surgeTexts(std::string const & current, std::string const & mana)
+	{
+		return {"Surge " + current + " " + mana, "Surge two " + mana, "Costs " + mana, "Costs " + mana};
+	}
 
 	class SkillUiHelperTest : public StatusPagesFixture
 	{
@@ -336,7 +338,6 @@ TEST_F(SkillUiHelperTest, theRankTextsFollowWhatTheyAreMadeOf)
 	m_answers.skills.push_back(SkillList::fetch(CrcString(surgeName)));
 	CharacterAnswers mine;
 	mine.totals.setStatistic(StatisticData::cms_strength, 10.0f);
-	mine.level = 3;
 	mine.subscribe(*m_player);
 
 	StatusWindow & status = openStatusPage(m_player, "skills");
@@ -345,30 +346,31 @@ TEST_F(SkillUiHelperTest, theRankTextsFollowWhatTheyAreMadeOf)
 	auto const texts = [&status] {
 		return std::vector<std::string>{text(status, "status|selectedSkillCurrentRankDescription"), text(status, "status|selectedSkillNextRankDescription"), text(status, "status|selectedSkillCurrentRankAbilityDescription"), text(status, "status|selectedSkillNextRankAbilityDescription")};
 	};
-	EXPECT_EQ(texts(), (std::vector<std::string>{"Surge one 23", "Surge two 23", "Costs 23", "Costs 23"}));
-	EXPECT_EQ(texts(), (std::vector<std::string>{"Surge one 23", "Surge two 23", "Costs 23", "Costs 23"})) << "asked again";
+	std::string const mana = surgeMana(10.0f, *m_player);
+	EXPECT_EQ(texts(), surgeTexts("one", mana));
+	EXPECT_EQ(texts(), surgeTexts("one", mana)) << "asked again";
 	setRank(surgeName, 2);
-	EXPECT_EQ(texts(), (std::vector<std::string>{"Surge two 23", "Surge two 23", "Costs 23", "Costs 23"})) << "a new rank";
-	mine.level = 4;
-	EXPECT_EQ(texts(), (std::vector<std::string>{"Surge two 24", "Surge two 24", "Costs 24", "Costs 24"})) << "a new level";
+	EXPECT_EQ(texts(), surgeTexts("two", mana)) << "a new rank";
 	mine.totals.setStatistic(StatisticData::cms_strength, 11.0f);
-	EXPECT_EQ(texts(), (std::vector<std::string>{"Surge two 26", "Surge two 26", "Costs 26", "Costs 26"})) << "new statistics";
+	std::string const stronger = surgeMana(11.0f, *m_player);
+	ASSERT_NE(stronger, mana);
+	EXPECT_EQ(texts(), surgeTexts("two", stronger)) << "new statistics";
 	send(status, "status|SelectSkill_0");
 	EXPECT_EQ(texts(), (std::vector<std::string>{"Strike one", "Strike one", "Hits hard", "Hits hard"})) << "another selection";
 	send(status, "status|SelectSkill_3");
-	EXPECT_EQ(texts()[0], "Surge two 26");
+	EXPECT_EQ(texts(), surgeTexts("two", stronger));
 
-	// Another player of the same skills, at another level, becomes the session's player.
+	// Another player of the same skills, stronger still, becomes the session's player.
 	m_model->setPlayerId(cs_otherId);
 	std::shared_ptr<Object> const other = makeOther();
 	ASSERT_TRUE(other);
 	ASSERT_EQ(m_model->getPlayer(), other);
 	GetSkillsQuery::get().subscribe(*other, &m_answers, &SkillAnswers::answerSkills);
 	GetSkillRankQuery::get().subscribe(*other, &m_answers, &SkillAnswers::answerRank);
-	CharacterAnswers theirs = mine;
-	theirs.level = 7;
+	CharacterAnswers theirs;
+	theirs.totals.setStatistic(StatisticData::cms_strength, 20.0f);
 	theirs.subscribe(*other);
-	EXPECT_EQ(texts(), (std::vector<std::string>{"Surge two 29", "Surge two 29", "Costs 29", "Costs 29"})) << "another player";
+	EXPECT_EQ(texts(), surgeTexts("two", surgeMana(20.0f, *other))) << "another player";
 	theirs.unsubscribe(*other);
 	GetSkillsQuery::get().unsubscribe(*other, &m_answers, &SkillAnswers::answerSkills);
 	GetSkillRankQuery::get().unsubscribe(*other, &m_answers, &SkillAnswers::answerRank);

@@ -277,7 +277,10 @@ bool SkillUiHelper::getString(CrcString const & label, std::string const * & out
 	if (row.family != -1)
 		return false;
 	SkillLabels const & l = skillLabels();
-	Skill const * const selected = player ? getSkill(*player, m_selection) : nullptr;
+	// The list is asked once: the rank texts keep the selected skill itself.
+	GetSkillsQuery::Skills const * const skills = player ? &GetSkillsQuery::ask(*player) : nullptr;
+	std::shared_ptr<Skill const> const * const selectedPointer = skills && UiHelperLabels::isInList(m_selection, skills->size()) ? &(*skills)[static_cast<size_t>(m_selection)] : nullptr;
+	Skill const * const selected = selectedPointer ? selectedPointer->get() : nullptr;
 	int32 const rank = selected ? getRank(*player, *selected) : 0;
 	int32 kind = -1;
 	if (label == l.selectedSkillCurrentRankDescription)
@@ -291,7 +294,7 @@ bool SkillUiHelper::getString(CrcString const & label, std::string const * & out
 	if (kind != -1)
 	{
 		if (selected)
-			out = &getRankText(*player, GetSkillsQuery::ask(*player)[static_cast<size_t>(m_selection)], rank, kind);
+			out = &getRankText(*player, *selectedPointer, rank, kind);
 	}
 	else if (label == l.selectedSkillName)
 	{
