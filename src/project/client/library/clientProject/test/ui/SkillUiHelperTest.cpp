@@ -7,9 +7,12 @@
 #include "shared/ui/SkillLookups.h"
 #include "shared/ui/SkillUiHelper.h"
 
+#include "shared/player/PlayerEvents.h"
 #include "shared/player/skill/Skill.h"
 #include "shared/player/skill/SkillEvents.h"
 #include "shared/player/skill/SkillList.h"
+#include "shared/player/statistic/StatisticData.h"
+#include "shared/player/statistic/StatisticEvents.h"
 
 #include "shared/imageAtlas/ImageAtlasList.h"
 
@@ -52,6 +55,29 @@ namespace SkillUiHelperTestNamespace
 			return found != slots.end() ? found->second : GetSkillSlotQuery::Answer();
 		}
 	};
+
+	// A character's statistic totals, which the numbers of rank texts are made of (the level
+	// is the player's own).
+	struct CharacterAnswers
+	{
+		StatisticData totals;
+
+		StatisticData const * answerTotals() { return &totals; }
+
+		void subscribe(Object & object) { GetTotalStatisticDataQuery::get().subscribe(object, this, &CharacterAnswers::answerTotals); }
+		void unsubscribe(Object & object) { GetTotalStatisticDataQuery::get().unsubscribe(object, this, &CharacterAnswers::answerTotals); }
+	};
+
+	// Mana of the test's surge ability: strength * 2 + level, as the rank texts show it.
+	std::string surgeMana(float const strength, Object & object)
+	{
+		return std::to_string(static_cast<int>(strength * 2.0f) + GetLevelQuery::query(object, 0));
+	}
+
+	std::vector<std::string> surgeTexts(std::string const & current, std::string const & mana)
+	{
+		return {"Surge " + current + " " + mana, "Surge two " + mana, "Costs " + mana, "Costs " + mana};
+	}
 
 	class SkillUiHelperTest : public StatusPagesFixture
 	{
@@ -289,5 +315,65 @@ TEST_F(SkillUiHelperTest, theLookUpsReadTheAnsweredListByPlace)
 		}
 	}
 	GetSkillsQuery::get().subscribe(*m_player, &m_answers, &SkillAnswers::answerSkills);
+}
+
+// The page asks the selected skill's texts every frame: a change of the rank, of the player's
+// level or statistics, of the selection or of the player shows at the next ask.
+TEST_F(SkillUiHelperTest, theRankTextsFollowWhatTheyAreMadeOf)
+{
+	char const * const surgeName = "skill/surge.skl";
+	AbilityTemplateFile surge;
+	surge.description = "Costs %MANA%";
+	// Mana: strength * 2 + level.
+	surge.manaCostFormula = [](DataFileBuilder & tree) {
+		tree.form("SFML").form("0000").form("ADDX");
+		tree.form("MULX").chunk("STAT").str("strength", "statistic").end().chunk("CNST").f32(2.0f, "value").end().end();
+		tree.chunk("LEVL").end().end().end().end();
+	};
+	m_data.writeFile("ability/surge.abt", surge.tree().toIff());
+	SkillFile skill;
+	skill.name = "Surge";
+	skill.ranks = {{"Surge one %MANA%", "ability/surge.abt", "", 1}, {"Surge two %MANA%", "ability/surge.abt", "", 2}};
+	m_data.writeFile(surgeName, skill.tree().toIff());
+	m_answers.skills.push_back(SkillList::fetch(CrcString(surgeName)));
+	CharacterAnswers mine;
+	mine.totals.setStatistic(StatisticData::cms_strength, 10.0f);
+	mine.subscribe(*m_player);
+
+	StatusWindow & status = openStatusPage(m_player, "skills");
+	setRank(surgeName, 1);
+	send(status, "status|SelectSkill_3");
+	auto const texts = [&status] {
+		return std::vector<std::string>{text(status, "status|selectedSkillCurrentRankDescription"), text(status, "status|selectedSkillNextRankDescription"), text(status, "status|selectedSkillCurrentRankAbilityDescription"), text(status, "status|selectedSkillNextRankAbilityDescription")};
+	};
+	std::string const mana = surgeMana(10.0f, *m_player);
+	EXPECT_EQ(texts(), surgeTexts("one", mana));
+	EXPECT_EQ(texts(), surgeTexts("one", mana)) << "asked again";
+	setRank(surgeName, 2);
+	EXPECT_EQ(texts(), surgeTexts("two", mana)) << "a new rank";
+	mine.totals.setStatistic(StatisticData::cms_strength, 11.0f);
+	std::string const stronger = surgeMana(11.0f, *m_player);
+	ASSERT_NE(stronger, mana);
+	EXPECT_EQ(texts(), surgeTexts("two", stronger)) << "new statistics";
+	send(status, "status|SelectSkill_0");
+	EXPECT_EQ(texts(), (std::vector<std::string>{"Strike one", "Strike one", "Hits hard", "Hits hard"})) << "another selection";
+	send(status, "status|SelectSkill_3");
+	EXPECT_EQ(texts(), surgeTexts("two", stronger));
+
+	// Another player of the same skills, stronger still, becomes the session's player.
+	m_model->setPlayerId(cs_otherId);
+	std::shared_ptr<Object> const other = makeOther();
+	ASSERT_TRUE(other);
+	ASSERT_EQ(m_model->getPlayer(), other);
+	GetSkillsQuery::get().subscribe(*other, &m_answers, &SkillAnswers::answerSkills);
+	GetSkillRankQuery::get().subscribe(*other, &m_answers, &SkillAnswers::answerRank);
+	CharacterAnswers theirs;
+	theirs.totals.setStatistic(StatisticData::cms_strength, 20.0f);
+	theirs.subscribe(*other);
+	EXPECT_EQ(texts(), surgeTexts("two", surgeMana(20.0f, *other))) << "another player";
+	theirs.unsubscribe(*other);
+	GetSkillsQuery::get().unsubscribe(*other, &m_answers, &SkillAnswers::answerSkills);
+	GetSkillRankQuery::get().unsubscribe(*other, &m_answers, &SkillAnswers::answerRank);
+	mine.unsubscribe(*m_player);
 }
 }

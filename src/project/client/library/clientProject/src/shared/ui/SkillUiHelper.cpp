@@ -11,6 +11,7 @@
 #include "shared/player/skill/Skill.h"
 #include "shared/player/skill/SkillEvents.h"
 #include "shared/player/skill/SkillMessages.h"
+#include "shared/player/statistic/StatisticEvents.h"
 
 #include "shared/icon/Icon.h"
 #include "shared/icon/IconList.h"
@@ -19,6 +20,7 @@
 #include "shared/object/Object.h"
 #include "shared/userInterface/UiImage.h"
 
+#include <cstring>
 #include <string_view>
 
 namespace SkillUiHelperNamespace
@@ -104,6 +106,15 @@ namespace SkillUiHelperNamespace
 	}
 
 	std::string const cs_noSkillText;
+
+	// The rank texts in the order of the helper's buffers.
+	enum RankText
+	{
+		RT_currentDescription,
+		RT_nextDescription,
+		RT_currentAbilityDescription,
+		RT_nextAbilityDescription
+	};
 }
 
 using namespace SkillUiHelperNamespace;
@@ -117,10 +128,9 @@ SkillUiHelper::SkillUiHelper(StatusWindow & /*window*/, std::shared_ptr<GameSett
 	m_defaultImage(),
 	m_icons(),
 	m_selection(-1),
-	m_currentRankDescription(),
-	m_nextRankDescription(),
-	m_currentRankAbilityDescription(),
-	m_nextRankAbilityDescription(),
+	m_rankTextInputs(),
+	m_rankTexts(),
+	m_rankTextBuilt(),
 	m_requiredSkillName()
 {
 }
@@ -267,32 +277,29 @@ bool SkillUiHelper::getString(CrcString const & label, std::string const * & out
 	if (row.family != -1)
 		return false;
 	SkillLabels const & l = skillLabels();
-	Skill const * const selected = player ? getSkill(*player, m_selection) : nullptr;
+	// The list is asked once: the rank texts keep the selected skill itself.
+	GetSkillsQuery::Skills const * const skills = player ? &GetSkillsQuery::ask(*player) : nullptr;
+	std::shared_ptr<Skill const> const * const selectedPointer = skills && UiHelperLabels::isInList(m_selection, skills->size()) ? &(*skills)[static_cast<size_t>(m_selection)] : nullptr;
+	Skill const * const selected = selectedPointer ? selectedPointer->get() : nullptr;
 	int32 const rank = selected ? getRank(*player, *selected) : 0;
-	if (label == l.selectedSkillName)
+	int32 kind = -1;
+	if (label == l.selectedSkillCurrentRankDescription)
+		kind = RT_currentDescription;
+	else if (label == l.selectedSkillNextRankDescription)
+		kind = RT_nextDescription;
+	else if (label == l.selectedSkillCurrentRankAbilityDescription)
+		kind = RT_currentAbilityDescription;
+	else if (label == l.selectedSkillNextRankAbilityDescription)
+		kind = RT_nextAbilityDescription;
+	if (kind != -1)
+	{
+		if (selected)
+			out = &getRankText(*player, *selectedPointer, rank, kind);
+	}
+	else if (label == l.selectedSkillName)
 	{
 		if (selected)
 			out = &selected->getDisplayName();
-	}
-	else if (label == l.selectedSkillCurrentRankDescription)
-	{
-		if (selected)
-			out = &(m_currentRankDescription = selected->getRankDescription(rank, *player));
-	}
-	else if (label == l.selectedSkillNextRankDescription)
-	{
-		if (selected)
-			out = &(m_nextRankDescription = selected->getRankDescription(rank + 1, *player));
-	}
-	else if (label == l.selectedSkillCurrentRankAbilityDescription)
-	{
-		if (selected)
-			out = &(m_currentRankAbilityDescription = selected->getRankAbilityDescription(rank, *player));
-	}
-	else if (label == l.selectedSkillNextRankAbilityDescription)
-	{
-		if (selected)
-			out = &(m_nextRankAbilityDescription = selected->getRankAbilityDescription(rank + 1, *player));
 	}
 	else if (label == l.selectedSkillRequiredSkillName)
 	{
@@ -398,6 +405,50 @@ std::shared_ptr<UiImage const> SkillUiHelper::getIcon(std::shared_ptr<Skill cons
 		if (std::shared_ptr<Icon const> const icon = IconList::fetch(skill->getIcon()))
 			image = icon->getImage();
 	return image;
+}
+
+std::string const & SkillUiHelper::getRankText(Object & player, std::shared_ptr<Skill const> const & selected, int32 const rank, int32 const kind)
+{
+	// The page asks these texts every frame; building them formats every number of the rank.
+	std::shared_ptr<Object> const & playerPointer = m_session->getPlayer();
+	StatisticData const & totals = GetTotalStatisticDataQuery::ask(player, StatisticData::ms_zero);
+	std::array<float, StatisticData::cms_numberOfStatistics> values;
+	for (int index = 0; index < StatisticData::cms_numberOfStatistics; ++index)
+		values[static_cast<size_t>(index)] = totals.getStatistic(index);
+	int32 const level = GetLevelQuery::query(player, 0);
+	RankTextInputs & inputs = m_rankTextInputs;
+	bool const samePlayer = !inputs.player.owner_before(playerPointer) && !playerPointer.owner_before(inputs.player) && !inputs.player.expired();
+	// Bit by bit: a NaN total still matches itself.
+	if (inputs.skill != selected || !samePlayer || inputs.rank != rank || inputs.level != level || std::memcmp(inputs.totals.data(), values.data(), sizeof(values)) != 0)
+	{
+		inputs.skill = selected;
+		inputs.player = playerPointer;
+		inputs.rank = rank;
+		inputs.level = level;
+		inputs.totals = values;
+		m_rankTextBuilt.fill(false);
+	}
+	std::string & text = m_rankTexts[static_cast<size_t>(kind)];
+	if (!m_rankTextBuilt[static_cast<size_t>(kind)])
+	{
+		switch (kind)
+		{
+		case RT_currentDescription:
+			text = selected->getRankDescription(rank, player);
+			break;
+		case RT_nextDescription:
+			text = selected->getRankDescription(rank + 1, player);
+			break;
+		case RT_currentAbilityDescription:
+			text = selected->getRankAbilityDescription(rank, player);
+			break;
+		default:
+			text = selected->getRankAbilityDescription(rank + 1, player);
+			break;
+		}
+		m_rankTextBuilt[static_cast<size_t>(kind)] = true;
+	}
+	return text;
 }
 
 void SkillUiHelper::selectSlot(int32 const slot)

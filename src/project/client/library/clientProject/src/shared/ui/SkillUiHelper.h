@@ -4,7 +4,9 @@
 #include "shared/ui/UiHelper.h"
 
 #include "shared/core/Types.h"
+#include "shared/player/statistic/StatisticData.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,6 +51,8 @@ private:
 	std::shared_ptr<UiImage const> const & getDefaultImage();
 	std::shared_ptr<UiImage const> getIcon(std::shared_ptr<Skill const> const & skill);
 	void selectSlot(int32 slot);
+	// The selected skill's rank text of the kind, rebuilt only when what it is made of changed.
+	std::string const & getRankText(Object & player, std::shared_ptr<Skill const> const & selected, int32 rank, int32 kind);
 
 	std::shared_ptr<GameSettings> const m_staticData;
 	std::shared_ptr<DynamicData> const m_session;
@@ -56,11 +60,22 @@ private:
 	std::shared_ptr<UiImage const> m_defaultImage;
 	std::map<std::shared_ptr<Skill const>, std::shared_ptr<UiImage const>> m_icons;
 	int32 m_selection;
-	// The texts answered last, each valid until its label is asked again.
-	std::string m_currentRankDescription;
-	std::string m_nextRankDescription;
-	std::string m_currentRankAbilityDescription;
-	std::string m_nextRankAbilityDescription;
+	// What the selected skill's rank texts are made of: the skill, its rank, the player, the
+	// player's level and statistic totals (the rank texts' numbers come from them). The skill
+	// and the player are held so that a new one at the same address is not taken for the old.
+	struct RankTextInputs
+	{
+		std::shared_ptr<Skill const> skill;
+		std::weak_ptr<Object> player;
+		int32 rank = 0;
+		int32 level = 0;
+		std::array<float, StatisticData::cms_numberOfStatistics> totals{};
+	};
+	RankTextInputs m_rankTextInputs;
+	// Current-rank description, next-rank description, current-rank ability description and
+	// next-rank ability description, made from m_rankTextInputs; a text is built on first ask.
+	std::array<std::string, 4> m_rankTexts;
+	std::array<bool, 4> m_rankTextBuilt;
 	std::string m_requiredSkillName;
 };
 
