@@ -223,6 +223,10 @@ TEST_F(MissionUiHelperTest, theLabelsOfTheListTheSelectionAndItsChoicesAndLoot)
 	EXPECT_EQ(warningsWith("mission ui param 'mission|selectedMissionLootItemCount_rare:x' has bad format, expected mission|selectedMissionLootItemCount_rarity:choice:item"), 1u);
 	EXPECT_EQ(warningsWith("has bad format"), before + 1);
 	EXPECT_EQ(hud.getString(CrcString("mission|selectedMissionIterationChoiceName_first")), "Fast");
+	// An item that is not digits, or a tail without a choice, names no item: none exists there,
+	// though the rarity holds two.
+	EXPECT_FALSE(hud.getBoolean(CrcString("mission|selectedMissionLootItemExists_any:current:x")));
+	EXPECT_FALSE(hud.getBoolean(CrcString("mission|selectedMissionLootItemExists_any")));
 	EXPECT_EQ(warningsWith("mission ui param 'mission|selectedMissionIterationChoiceName_first' has bad format, expected mission|selectedMissionIterationChoiceName_choice"), 1u);
 
 	// A selected loot item is kept with its choice, rarity and index.

@@ -719,7 +719,7 @@ bool MissionUiHelper::getBoolean(CrcString const & label, bool & out)
 	case O_hasIterationItemReward: out = selected.getIterationChoice(parsed->choice).hasItemReward(); break;
 	case O_selectedHasTimer: out = choiceHasTimer(selected, parsed->choice); break;
 	case O_choiceIndexMatch: out = parsed->choice == selected.getIterationChoiceIndex(); break;
-	case O_lootItemExists: out = parsed->item < selected.getIterationChoice(parsed->choice).getLootItemCount(parsed->rarity); break;
+	case O_lootItemExists: out = parsed->item >= 0 && parsed->item < selected.getIterationChoice(parsed->choice).getLootItemCount(parsed->rarity); break;
 	case O_lootItemsExistForRarity: out = selected.getIterationChoice(parsed->choice).getLootItemCount(parsed->rarity) > 0; break;
 	case O_lootItemOwned: out = ownsLootItem(selected, *parsed); break;
 	default: return false;
