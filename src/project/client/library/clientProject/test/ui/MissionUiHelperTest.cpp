@@ -290,6 +290,9 @@ TEST_F(MissionUiHelperTest, selectingAReadyMissionHandsItInAndARankWithoutItClea
 	hud.processUiEvent(CrcString("mission|MissionSelect_2"), 1.0f);
 	EXPECT_TRUE(receivedNamed("CompleteMissionIteration").empty());
 
+	// Rows asked before the list changes answer from the new list after it.
+	EXPECT_EQ(hud.getString(CrcString("mission|missionName_0")), "Alpha");
+	EXPECT_EQ(hud.getString(CrcString("mission|missionName_m2")), "Gamma");
 	// Rank 2 lists only Beta, of which the player has no record.
 	m_data.writeFile(DungeonCategoryMissionsTable::cms_fileName, MissionTestFiles::makeCampaignTable({{"forest", 1, "", "", {rank({"m0", "m2", "m4"}), rank({"m1"})}}}).toIff());
 	DungeonTablesTestKitNamespace::runEntry("DungeonCategoryMissionsTable");
@@ -301,6 +304,11 @@ TEST_F(MissionUiHelperTest, selectingAReadyMissionHandsItInAndARankWithoutItClea
 	for (std::string const & line : m_sessionHeard.lines)
 		EXPECT_EQ(line, "MissionSelected()");
 	EXPECT_EQ(hud.getInteger(CrcString("mission|missionIndex")), -1);
+	EXPECT_EQ(hud.getString(CrcString("mission|missionName_0")), "");
+	EXPECT_EQ(hud.getString(CrcString("mission|missionName_m2")), "");
+	CampaignSelectedEvent::fire(*m_player, CrcString("forest"), 1);
+	EXPECT_EQ(hud.getString(CrcString("mission|missionName_0")), "Alpha");
+	EXPECT_EQ(hud.getString(CrcString("mission|missionName_m2")), "Gamma");
 
 	// Deselecting tells the player.
 	m_heard.lines.clear();

@@ -545,7 +545,11 @@ bool MissionProgressHelper::isActionPointCostAffordable() const
 
 bool MissionProgressHelper::isAvailable() const
 {
-	return getTemplate() && m_progress->getState() == 0 && areRequirementsCompleted() && isActionPointCostAffordable();
+	if (!getTemplate() || m_progress->getState() != 0)
+		return false;
+	// The requirements and the cost, asked of the player taken once.
+	std::shared_ptr<Object> const player = getPlayer();
+	return player && DungeonCategoryMissionsTable::isMissionUnlocked(*player, m_templateName) && GetActionPointsQuery::ask(*player, 0) >= getActionPointCost();
 }
 
 bool MissionProgressHelper::areRequirementsCompleted() const

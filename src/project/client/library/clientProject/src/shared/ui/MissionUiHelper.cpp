@@ -43,6 +43,10 @@ struct MissionUiHelper::ParsedLabel
 	int32 choice = -1;
 	CrcString rarity;
 	int32 item = -1;
+	// The mission a mission key found, for the list it was found in: pages ask the same rows
+	// every frame, and the list changes far less often.
+	mutable uint64 keyedList = 0;
+	mutable MissionProgressHelper * keyedHelper = nullptr;
 };
 
 namespace MissionUiHelperNamespace
@@ -185,8 +189,11 @@ namespace MissionUiHelperNamespace
 	CrcString const cs_listControl("mission_arc_list");
 	char const * const cs_choiceWarning = "mission ui param '%s' has bad format, expected %schoice";
 	char const * const cs_lootWarning = "mission ui param '%s' has bad format, expected %srarity:choice:item";
-	// Labels come from page data; the parsed ones are kept up to this many at a time.
-	size_t const cs_maximumParsed = 4096;
+	// Labels come from page data: the parsed ones are kept in this many places (a power of
+	// two), a label in one of the few after its CRC's, the newest taking its CRC's own when
+	// those are all held.
+	size_t const cs_parsedSlots = 1024;
+	size_t const cs_parsedProbes = 4;
 
 	struct MissionMirror
 	{
@@ -481,6 +488,7 @@ MissionUiHelper::MissionUiHelper(std::shared_ptr<GameSettings> const & staticDat
 	m_recentlyCompleted(false),
 	m_missions(),
 	m_missionsByTag(),
+	m_listVersion(1),
 	m_activationState(0),
 	m_activationTimer(0.0f),
 	m_activatingHelper(),
@@ -561,11 +569,25 @@ Object * MissionUiHelper::getPlayer() const
 MissionUiHelper::ParsedLabel const * MissionUiHelper::parse(CrcString const & label)
 {
 	std::string const & text = label.getStdString();
+	// Only labels of the domain are remembered.
+	uint32 const crc = label.getCrc();
+	if (m_parsed.empty())
+		m_parsed.resize(cs_parsedSlots);
+	size_t const home = crc & (cs_parsedSlots - 1);
+	size_t place = home;
+	for (size_t probe = 0; probe < cs_parsedProbes; ++probe)
+	{
+		ParsedSlot const & slot = m_parsed[(home + probe) & (cs_parsedSlots - 1)];
+		if (!slot.label)
+		{
+			place = (home + probe) & (cs_parsedSlots - 1);
+			break;
+		}
+		if (slot.crc == crc && slot.label->text == text)
+			return slot.label.get();
+	}
 	if (text.compare(0, 8, cs_domain) != 0)
 		return nullptr;
-	std::unordered_map<uint32, std::unique_ptr<ParsedLabel>>::const_iterator const cached = m_parsed.find(label.getCrc());
-	if (cached != m_parsed.end() && cached->second->text == text)
-		return cached->second.get();
 
 	MissionDefinitions & all = missionDefinitions();
 	std::unique_ptr<ParsedLabel> parsed = std::make_unique<ParsedLabel>();
@@ -636,10 +658,8 @@ MissionUiHelper::ParsedLabel const * MissionUiHelper::parse(CrcString const & la
 		}
 	}
 
-	if (m_parsed.size() >= cs_maximumParsed)
-		m_parsed.clear();
 	ParsedLabel const * const result = parsed.get();
-	m_parsed[label.getCrc()] = std::move(parsed);
+	m_parsed[place] = {crc, std::move(parsed)};
 	return result;
 }
 
@@ -653,11 +673,14 @@ MissionProgressHelper * MissionUiHelper::findListed(CrcString const & tag) const
 
 MissionProgressHelper & MissionUiHelper::keyed(ParsedLabel const & parsed) const
 {
-	if (MissionProgressHelper * const named = findListed(parsed.keyName))
-		return *named;
-	if (parsed.keyIndex >= 0 && static_cast<size_t>(parsed.keyIndex) < m_missions.size())
-		return *m_missions[static_cast<size_t>(parsed.keyIndex)];
-	return emptyMissionHelper(1);
+	if (parsed.keyedList == m_listVersion)
+		return *parsed.keyedHelper;
+	MissionProgressHelper * found = findListed(parsed.keyName);
+	if (!found)
+		found = parsed.keyIndex >= 0 && static_cast<size_t>(parsed.keyIndex) < m_missions.size() ? m_missions[static_cast<size_t>(parsed.keyIndex)].get() : &emptyMissionHelper(1);
+	parsed.keyedList = m_listVersion;
+	parsed.keyedHelper = found;
+	return *found;
 }
 
 std::shared_ptr<MissionProgressHelper> MissionUiHelper::findShared(MissionProgressHelper const & helper) const
@@ -933,6 +956,7 @@ void MissionUiHelper::onPlayerChanged(std::shared_ptr<Object> const & player)
 	// The previous character's missions and selection are not the new one's.
 	m_missions.clear();
 	m_missionsByTag.clear();
+	++m_listVersion;
 	m_selectedHelper.reset();
 	m_selectedMissionTag = CrcString();
 	m_recentlyCompleted = false;
@@ -986,6 +1010,7 @@ void MissionUiHelper::rebuild()
 {
 	m_missions.clear();
 	m_missionsByTag.clear();
+	++m_listVersion;
 	m_selectedHelper.reset();
 	Object * const player = getPlayer();
 	if (!player || m_campaignName.isEmpty())

@@ -93,11 +93,18 @@ private:
 	bool m_recentlyCompleted;
 	std::vector<std::shared_ptr<MissionProgressHelper>> m_missions;
 	std::unordered_map<uint32, std::shared_ptr<MissionProgressHelper>> m_missionsByTag;
+	// Changes whenever the list does; a label's found mission holds for one version.
+	uint64 m_listVersion;
 	int m_activationState;
 	Timer m_activationTimer;
 	std::shared_ptr<MissionProgressHelper> m_activatingHelper;
 	int32 m_activatingChoice;
-	std::unordered_map<uint32, std::unique_ptr<ParsedLabel>> m_parsed;
+	struct ParsedSlot
+	{
+		uint32 crc = 0;
+		std::unique_ptr<ParsedLabel> label;
+	};
+	std::vector<ParsedSlot> m_parsed;
 	std::string m_text;
 };
 

@@ -291,7 +291,7 @@ bool DungeonCategoryMissionsTable::isMissionUnlocked(EventContextOwner & player,
 	std::shared_ptr<MissionProgress> const progress = GetMissionProgressQuery::ask(player, mission);
 	if (!progress)
 		return false;
-	std::shared_ptr<MissionTemplate const> const missionTemplate = progress->getMissionTemplate();
+	std::shared_ptr<MissionTemplate const> const & missionTemplate = progress->getMissionTemplate();
 	if (!missionTemplate)
 		return false;
 	if (GetLevelQuery::query(player, 1) < missionTemplate->getLevelRequirement())

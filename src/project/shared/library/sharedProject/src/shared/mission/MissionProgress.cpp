@@ -38,7 +38,7 @@ void MissionProgress::set(int32 const iterationsCompleted, int32 const state, in
 }
 
 CrcString const & MissionProgress::getMissionTag() const { return m_missionTag; }
-std::shared_ptr<MissionTemplate const> MissionProgress::getMissionTemplate() const { return m_missionTemplate; }
+std::shared_ptr<MissionTemplate const> const & MissionProgress::getMissionTemplate() const { return m_missionTemplate; }
 int32 MissionProgress::getNumberOfIterationsCompleted() const { return m_iterationsCompleted; }
 int32 MissionProgress::getState() const { return m_state; }
 int32 MissionProgress::getIterationChoiceIndex() const { return m_iterationChoiceIndex; }

@@ -25,7 +25,7 @@ public:
 	void set(int32 iterationsCompleted, int32 state, int32 iterationChoiceIndex, Timestamp const & timerStart, uint32 lootItemCrc);
 
 	CrcString const & getMissionTag() const;
-	std::shared_ptr<MissionTemplate const> getMissionTemplate() const;
+	std::shared_ptr<MissionTemplate const> const & getMissionTemplate() const;
 	int32 getNumberOfIterationsCompleted() const;
 	int32 getState() const;
 	int32 getIterationChoiceIndex() const;
