@@ -178,3 +178,22 @@ TEST(UiHelperLabels, theLastPageIsZeroWithoutEntriesOrAPositiveSize)
 	for (Case const & c : cases)
 		EXPECT_EQ(UiHelperLabels::getLastPage(c.count, c.pageSize), c.lastPage) << c.count << " " << c.pageSize;
 }
+
+TEST(UiHelperLabels, textsAreTheSameOnlyWhenEveryCharacterIsWhateverTheirLength)
+{
+	// Lengths around the word size, each changed at its first and last character.
+	for (size_t const length : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 17u, 40u})
+	{
+		std::string const text(length, 'a');
+		EXPECT_TRUE(UiHelperLabels::isSameText(text, std::string(length, 'a'))) << length;
+		EXPECT_FALSE(UiHelperLabels::isSameText(text, text + "a")) << length;
+		if (length == 0)
+			continue;
+		for (size_t const at : {size_t(0), length - 1})
+		{
+			std::string other = text;
+			other[at] = 'b';
+			EXPECT_FALSE(UiHelperLabels::isSameText(text, other)) << length << " at " << at;
+		}
+	}
+}

@@ -1,4 +1,5 @@
 #include "shared/ui/MissionUiHelper.h"
+#include "shared/ui/UiHelperLabels.h"
 
 #include "shared/core/ClientGameConfig.h"
 #include "shared/core/GameSettings.h"
@@ -583,7 +584,7 @@ MissionUiHelper::ParsedLabel const * MissionUiHelper::parse(CrcString const & la
 			place = (home + probe) & (cs_parsedSlots - 1);
 			break;
 		}
-		if (slot.crc == crc && slot.label->text == text)
+		if (slot.crc == crc && UiHelperLabels::isSameText(slot.label->text, text))
 			return slot.label.get();
 	}
 	if (text.compare(0, 8, cs_domain) != 0)

@@ -120,7 +120,7 @@ UiHelperLabels::RowFamilies::Row UiHelperLabels::RowFamilies::find(CrcString con
 	for (size_t const index : {first, second})
 	{
 		Slot const & slot = m_slots[index];
-		if (slot.used && slot.crc == label.getCrc() && slot.text == label.getStdString())
+		if (slot.used && slot.crc == label.getCrc() && isSameText(slot.text, label.getStdString()))
 			return slot.row;
 	}
 	Row row;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,31 @@ class GameSettings;
 // can overflow it, and an index outside the list answers nothing.
 namespace UiHelperLabels
 {
+	// True when the two texts are equal. Remembered labels are checked against the label asked
+	// on every ask; this compares them in words, inline, rather than through a call.
+	inline bool isSameText(std::string const & a, std::string const & b)
+	{
+		size_t const size = a.size();
+		if (size != b.size())
+			return false;
+		char const * const x = a.data();
+		char const * const y = b.data();
+		size_t at = 0;
+		for (; at + sizeof(uint64) <= size; at += sizeof(uint64))
+		{
+			uint64 left;
+			uint64 right;
+			std::memcpy(&left, x + at, sizeof(left));
+			std::memcpy(&right, y + at, sizeof(right));
+			if (left != right)
+				return false;
+		}
+		for (; at < size; ++at)
+			if (x[at] != y[at])
+				return false;
+		return true;
+	}
+
 	// True when the label's text begins with the prefix.
 	bool hasPrefix(CrcString const & label, std::string_view prefix);
 
