@@ -511,25 +511,21 @@ void FriendUiHelper::runRowCommand(int const family, CrcString const & label, in
 	case FF_ignoreSelect:
 		selectionOf(list) = asSelection(index);
 		break;
+	// The events carry copies: the manager erases the record they come from.
 	case FF_acceptFriend:
 		if (FriendData const * const request = requestAt(index); request && m_session)
-			SocialManagerFriendAddEvent::get().fire(*m_session->getSessionContext(), request->name.getStdString());
+			SocialManagerFriendAddEvent::get().fire(*m_session->getSessionContext(), std::string(request->name.getStdString()));
 		break;
 	case FF_declineFriend:
 		if (FriendData const * const request = requestAt(index); request && m_session)
-			SocialManagerFriendRemoveRequestEvent::get().fire(*m_session->getSessionContext(), request->id);
+			SocialManagerFriendRemoveRequestEvent::get().fire(*m_session->getSessionContext(), UniqueId(request->id));
 		break;
 	case FF_removeFriend:
-		if (FriendData const * const record = friendAt(index); record && m_session)
-			SocialManagerFriendRemoveEvent::get().fire(*m_session->getSessionContext(), record->id);
+		removeFriend(friendAt(index));
 		break;
 	case FF_unignoreFriend:
 		if (std::string const * const name = ignoredAt(index); name && m_session)
-		{
-			// The manager erases the name from the list the pointer points into.
-			std::string const copy = *name;
-			SocialManagerFriendUnignoreEvent::get().fire(*m_session->getSessionContext(), copy);
-		}
+			SocialManagerFriendUnignoreEvent::get().fire(*m_session->getSessionContext(), std::string(*name));
 		break;
 	case FF_inviteFriend:
 		if (FriendData const * const record = friendAt(index); isOnline(record) && m_session && m_session->getZoneConnection())
@@ -599,8 +595,7 @@ void FriendUiHelper::runExactCommand(int const exact)
 			purchaseCampaign(record);
 		break;
 	case FE_removeSelectedFriend:
-		if (FriendData const * const record = selectedFriend(); record && m_session)
-			SocialManagerFriendRemoveEvent::get().fire(*m_session->getSessionContext(), record->id);
+		removeFriend(selectedFriend());
 		break;
 	default:
 		break;
@@ -849,6 +844,15 @@ void FriendUiHelper::join(UniqueId const & friendId, std::string const & passwor
 			instances.push_back(record.gameInstance.getInstanceId());
 	for (UniqueId const & instance : instances)
 		m_joinGame(instance, password);
+}
+
+void FriendUiHelper::removeFriend(FriendData const * const record)
+{
+	if (!record || !m_session)
+		return;
+	// A copy: the manager erases the record it comes from.
+	UniqueId const id = record->id;
+	SocialManagerFriendRemoveEvent::get().fire(*m_session->getSessionContext(), id);
 }
 
 void FriendUiHelper::sendChat(std::string const & line)

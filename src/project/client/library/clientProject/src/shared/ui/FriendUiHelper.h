@@ -98,6 +98,7 @@ private:
 	void joinFriend(FriendData const * record);
 	void onPasswordEntered(std::string const & text);
 	void join(UniqueId const & friendId, std::string const & password);
+	void removeFriend(FriendData const * record);
 	void sendChat(std::string const & line);
 	void purchaseAccess(FriendData const * record, bool ignoreLevel);
 	void purchaseCampaign(FriendData const * record);
