@@ -580,3 +580,31 @@ LoopbackPeer & TestZoneServer::getPeer()
 {
 	return *m_peer;
 }
+
+// ----------------------------------------------------------------------
+
+ZoneFrame ZoneFrames::friendListBegin()
+{
+	return frame("FriendListBegin", WireBuilder());
+}
+
+ZoneFrame ZoneFrames::friendList(std::vector<FriendEntry> const & entries)
+{
+	WireBuilder bytes;
+	bytes.u16(static_cast<uint16_t>(entries.size()));
+	for (FriendEntry const & entry : entries)
+		bytes.raw(entry.id).str(entry.name).u8(entry.classIndex).u8(entry.level).u8(entry.pending ? 1 : 0);
+	return frame("FriendList", bytes);
+}
+
+ZoneFrame ZoneFrames::friendListEnd()
+{
+	return frame("FriendListEnd", WireBuilder());
+}
+
+ZoneFrame ZoneFrames::friendStatus(uint32_t const nameCrc, bool const online, uint32_t const dungeonId, uint32_t const missionId, std::string const & instanceId, bool const hasPassword, uint8_t const level, bool const openToAll)
+{
+	WireBuilder bytes;
+	bytes.u32(nameCrc).u8(online ? 1 : 0).u32(dungeonId).u32(missionId).raw(instanceId).u8(hasPassword ? 1 : 0).u8(level).u8(openToAll ? 1 : 0);
+	return frame("FriendStatus", bytes);
+}

@@ -181,6 +181,23 @@ namespace ZoneFrames
 	// transaction, whether it was granted).
 	ZoneFrame inAppPurchasePrecheckResponse(std::string const & token, std::string const & text);
 	ZoneFrame inAppPurchaseResponse(uint32_t storeId, std::string const & transactionId, bool success);
+
+	// The friend list: a bracket around segments of entries (id, name, the class's index in
+	// the character-creation table, level, whether it is a request), counted in 16 bits; a
+	// friend's presence by the CRC-32C of its name, with its game (dungeon, mission, instance,
+	// password flag, level, open to all).
+	struct FriendEntry
+	{
+		std::string id;
+		std::string name;
+		uint8_t classIndex = 0;
+		uint8_t level = 0;
+		bool pending = false;
+	};
+	ZoneFrame friendListBegin();
+	ZoneFrame friendList(std::vector<FriendEntry> const & entries);
+	ZoneFrame friendListEnd();
+	ZoneFrame friendStatus(uint32_t nameCrc, bool online, uint32_t dungeonId, uint32_t missionId, std::string const & instanceId, bool hasPassword, uint8_t level, bool openToAll);
 }
 
 class TestZoneServer

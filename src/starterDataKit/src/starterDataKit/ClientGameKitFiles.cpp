@@ -733,6 +733,7 @@ std::vector<ClientGameKitFiles::StatusMenuPage> const & ClientGameKitFiles::getS
 		{"skills", "Skills", cms_statusSkillsPageName},
 		{"stash", "Stash", cms_statusStashPageName},
 		{"secure_trade", "Trade", cms_statusSecureTradePageName},
+		{"friends", "Friends", cms_statusFriendsPageName},
 		{"storefront", "Shop", cms_statusStorefrontPageName},
 		{"titles", "Titles", cms_statusTitlesPageName},
 		{"achievements", "Achievements", cms_statusAchievementsPageName},
@@ -1082,6 +1083,45 @@ std::string ClientGameKitFiles::makeStatusStashPage()
 		{'b', "HealthIn", "Store potions", "status|TransferHealthPotionsToStash", 250, row(5), 240, 56},
 		{'b', "Back", "Back", "status|SwitchToStatusPage_menu", 250, row(7), 240, 56},
 	});
+}
+
+std::string ClientGameKitFiles::makeStatusFriendsPage()
+{
+	// A page of eight friends (name, level, whisper and invite), the pending requests' first
+	// two rows with accept and reject, the ignore list's first two rows, paging and adding.
+	// A deque: its texts stay where they are as it grows.
+	std::deque<std::string> texts;
+	auto const text = [&texts](std::string value) { return texts.emplace_back(std::move(value)).c_str(); };
+	std::vector<Control> controls{
+		{'b', "PageUp", "Up", "friend|FriendPageUp", -150, row(8), 140, 56, "friend|friendCanPageUp"},
+		{'b', "PageDown", "Down", "friend|FriendPageDown", 0, row(8), 140, 56, "friend|friendCanPageDown"},
+		{'b', "Add", "Add friend", "friend|AddFriendByName", 400, row(0), 240, 56},
+		{'b', "Ignore", "Ignore name", "friend|IgnoreFriendByName", 400, row(1), 240, 56},
+		{'b', "AcceptAll", "Accept all", "friend|AcceptAll", 400, row(4), 240, 56, "friend|hasPendingFriendRequest"},
+		{'b', "RejectAll", "Reject all", "friend|RejectAll", 400, row(5), 240, 56, "friend|hasPendingFriendRequest"},
+		{'b', "Back", "Back", "status|SwitchToStatusPage_menu", 400, row(8), 240, 56},
+	};
+	for (int index = 0; index < 8; ++index)
+	{
+		std::string const n = std::to_string(index);
+		char const * const shown = text("friend|friendAvailable_" + n);
+		controls.push_back({'t', text("FriendName_" + n), text("friend|friendName_" + n), nullptr, -500, row(index), 300, 56, shown});
+		controls.push_back({'i', text("FriendLevel_" + n), text("friend|friendLevel_" + n), nullptr, -280, row(index), 100, 56, shown});
+		controls.push_back({'b', text("Whisper_" + n), "Whisper", text("friend|FriendCommandWithKeyboard:/tell_" + n), -130, row(index), 160, 56, text("friend|friendOnline_" + n)});
+		controls.push_back({'b', text("Invite_" + n), "Invite", text("friend|InviteFriend_" + n), 40, row(index), 160, 56, text("friend|friendOnline_" + n)});
+	}
+	for (int index = 0; index < 2; ++index)
+	{
+		std::string const n = std::to_string(index);
+		char const * const shown = text("friend|pendingFriendAvailable_" + n);
+		controls.push_back({'t', text("RequestName_" + n), text("friend|pendingFriendName_" + n), nullptr, 250, row(2 + index), 160, 56, shown});
+		controls.push_back({'b', text("Accept_" + n), "Accept", text("friend|AcceptFriend_" + n), 400, row(2 + index), 120, 56, shown});
+		controls.push_back({'b', text("Reject_" + n), "Reject", text("friend|IgnoreFriend_" + n), 530, row(2 + index), 120, 56, shown});
+		char const * const ignored = text("friend|ignoreFriendAvailable_" + n);
+		controls.push_back({'t', text("IgnoredName_" + n), text("friend|ignoreFriendName_" + n), nullptr, 250, row(6 + index), 160, 56, ignored});
+		controls.push_back({'b', text("Unignore_" + n), "Unignore", text("friend|UnignoreFriend_" + n), 400, row(6 + index), 160, 56, ignored});
+	}
+	return makePage(controls);
 }
 
 std::string ClientGameKitFiles::makeStatusSecureTradePage()

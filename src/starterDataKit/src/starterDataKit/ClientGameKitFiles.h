@@ -112,6 +112,8 @@ namespace ClientGameKitFiles
 	// confirmation over them.
 	char const * const cms_statusSkillsPageName = "ui/status/skills.uip";
 	char const * const cms_statusStashPageName = "ui/status/stash.uip";
+	// The friend list, the pending requests and the ignore list ("friends").
+	char const * const cms_statusFriendsPageName = "ui/status/friends.uip";
 	char const * const cms_statusSecureTradePageName = "ui/status/secure_trade.uip";
 	char const * const cms_tradeConfirmationPageName = "ui/trade/trade_confirmation.uip";
 	// The status screen's shop ("storefront") and title list ("titles"), both in the menu.
@@ -229,6 +231,7 @@ namespace ClientGameKitFiles
 	std::string makeStatusOptionsPage();
 	std::string makeStatusSkillsPage();
 	std::string makeStatusStashPage();
+	std::string makeStatusFriendsPage();
 	std::string makeStatusSecureTradePage();
 	std::string makeTradeConfirmationPage();
 	// The current category's path; its categories or its items (icon, name, gold and platinum

@@ -402,6 +402,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_statusOptionsPageName, &ClientGameKitFiles::makeStatusOptionsPage},
 		{ClientGameKitFiles::cms_statusSkillsPageName, &ClientGameKitFiles::makeStatusSkillsPage},
 		{ClientGameKitFiles::cms_statusStashPageName, &ClientGameKitFiles::makeStatusStashPage},
+		{ClientGameKitFiles::cms_statusFriendsPageName, &ClientGameKitFiles::makeStatusFriendsPage},
 		{ClientGameKitFiles::cms_statusSecureTradePageName, &ClientGameKitFiles::makeStatusSecureTradePage},
 		{ClientGameKitFiles::cms_tradeConfirmationPageName, &ClientGameKitFiles::makeTradeConfirmationPage},
 		{ClientGameKitFiles::cms_statusStorefrontPageName, &ClientGameKitFiles::makeStatusStorefrontPage},

@@ -65,6 +65,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace SessionTestKitNamespace
@@ -290,15 +291,18 @@ namespace SessionTestKitNamespace
 	// Writes a character-creation table of one plain entry per object template, in order, and
 	// reads it through the table's entry of the game's chain, putting the chain and the table
 	// there first when the set-up has not (the exit chain takes them down).
-	inline void loadCharacterCreationTable(TestDataKit const & kit, std::vector<char const *> const & objectTemplates)
+	// Entries may be given a class name and an icon {class, icon}, in the same order.
+	inline void loadCharacterCreationTable(TestDataKit const & kit, std::vector<char const *> const & objectTemplates, std::vector<std::pair<char const *, char const *>> const & classesAndIcons = {})
 	{
 		DataFileBuilder tree;
 		tree.form("CHAR").form("0014");
-		for (char const * const objectTemplate : objectTemplates)
+		for (size_t entry = 0; entry < objectTemplates.size(); ++entry)
 		{
-			tree.form("CLAS").chunk("DATA").str(objectTemplate);
-			for (int i = 0; i < 6; ++i)
+			tree.form("CLAS").chunk("DATA").str(objectTemplates[entry]);
+			for (int i = 0; i < 4; ++i)
 				tree.str("");
+			bool const named = entry < classesAndIcons.size();
+			tree.str(named ? classesAndIcons[entry].first : "").str(named ? classesAndIcons[entry].second : "");
 			tree.i32(0).i32(0).i32(0).end();
 			tree.chunk("ITEM").end().form("CUST").end().chunk("QEST").end().chunk("DESC").end();
 			tree.end();

@@ -38,7 +38,7 @@
 #include "shared/window/standIn/CraftingUiHelper.h"
 #include "shared/ui/CustomizationUiHelper.h"
 #include "shared/ui/DailyRewardUiHelper.h"
-#include "shared/window/standIn/FriendUiHelper.h"
+#include "shared/ui/FriendUiHelper.h"
 #include "shared/window/standIn/GameFlowUiHelper.h"
 #include "shared/ui/GameNotificationUiHelper.h"
 #include "shared/window/standIn/GuildUiHelper.h"

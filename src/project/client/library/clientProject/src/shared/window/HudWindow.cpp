@@ -27,7 +27,7 @@
 #include "shared/window/standIn/CampaignUiHelper.h"
 #include "shared/ui/ChatUiHelper.h"
 #include "shared/window/ConversationPopupWindow.h"
-#include "shared/window/standIn/FriendUiHelper.h"
+#include "shared/ui/FriendUiHelper.h"
 #include "shared/window/standIn/GameFlowUiHelper.h"
 #include "shared/ui/GameNotificationUiHelper.h"
 #include "shared/window/standIn/GoalUiHelper.h"
@@ -213,6 +213,7 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 	m_labelText(),
 	m_friendsView(),
 	m_friendText(),
+	m_friendSubject(),
 	m_actionPointUiHelper(),
 	m_activeCharacterUiHelper(),
 	m_gameFlowUiHelper(),
@@ -264,7 +265,7 @@ HudWindow::HudWindow(std::shared_ptr<GameSettings> const & staticData, std::shar
 	addHelper(m_tutorialUiHelper);
 	addHelper(std::make_shared<CampaignUiHelper>(m_session, std::function<void()>()));
 	addHelper(std::make_shared<MissionUiHelper>(m_staticData, m_session, nullptr));
-	addHelper(std::make_shared<FriendUiHelper>(m_staticData, m_session, m_friendsView, nullptr, &m_chatEntryOpen, &m_friendText, [this](std::string const & prefix, std::string const & name) { openWhisperEntry(prefix, name); }, [this](UniqueId const & gameId, std::string const & text) { joinFriendGame(gameId, text); }));
+	addHelper(std::make_shared<FriendUiHelper>(m_staticData, m_session, m_friendsView, &m_friendSubject, &m_chatEntryOpen, &m_friendText, [this](std::string const & prefix, std::string const & name) { openWhisperEntry(prefix, name); }, [this](UniqueId const & gameId, std::string const & text) { joinFriendGame(gameId, text); }));
 	addHelper(std::make_shared<GoalUiHelper>(m_session));
 	if (player)
 	{

@@ -326,6 +326,8 @@ private:
 	std::shared_ptr<SocialManager::FriendsView> m_friendsView;
 	// Kept here by the friend helper.
 	std::string m_friendText;
+	// The friend helper's subject: the display has none.
+	std::shared_ptr<Object> const m_friendSubject;
 	std::shared_ptr<ActionPointUiHelper> m_actionPointUiHelper;
 	std::shared_ptr<ActiveCharacterUiHelper> m_activeCharacterUiHelper;
 	std::shared_ptr<GameFlowUiHelper> m_gameFlowUiHelper;

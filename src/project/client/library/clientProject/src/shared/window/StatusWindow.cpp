@@ -34,7 +34,7 @@
 #include "shared/window/standIn/CraftingUiHelper.h"
 #include "shared/ui/CustomizationUiHelper.h"
 #include "shared/ui/DailyRewardUiHelper.h"
-#include "shared/window/standIn/FriendUiHelper.h"
+#include "shared/ui/FriendUiHelper.h"
 #include "shared/window/standIn/GameFlowUiHelper.h"
 #include "shared/ui/GameNotificationUiHelper.h"
 #include "shared/window/standIn/GuildUiHelper.h"
@@ -205,7 +205,7 @@ StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std
 		std::make_shared<CraftingUiHelper>(*this, m_staticData, m_session, &m_requestState, pageArgument),
 		std::make_shared<CustomizationUiHelper>(*this, m_session, m_object),
 		std::make_shared<DailyRewardUiHelper>(m_session),
-		std::make_shared<FriendUiHelper>(m_staticData, m_session, m_friendsView, nullptr, &m_textEntryOpen, &m_keyboardTitle, [this](std::string const & prefix, std::string const & target) { requestCommandText(prefix, target); }, joinGame),
+		std::make_shared<FriendUiHelper>(m_staticData, m_session, m_friendsView, &m_object, &m_textEntryOpen, &m_keyboardTitle, [this](std::string const & prefix, std::string const & target) { requestCommandText(prefix, target); }, joinGame),
 		std::make_shared<GameNotificationUiHelper>(m_staticData),
 		std::make_shared<GuildUiHelper>(*this, m_staticData, m_session, m_object, &m_textEntryOpen, joinGame),
 		std::make_shared<ItemSetUiHelper>(*this, m_staticData, m_session),
