@@ -30,7 +30,7 @@
 #include "shared/window/standIn/FriendUiHelper.h"
 #include "shared/window/standIn/GameFlowUiHelper.h"
 #include "shared/ui/GameNotificationUiHelper.h"
-#include "shared/window/standIn/GoalUiHelper.h"
+#include "shared/ui/GoalUiHelper.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
 #include "shared/ui/MissionUiHelper.h"
 #include "shared/ui/NetworkUiHelper.h"
