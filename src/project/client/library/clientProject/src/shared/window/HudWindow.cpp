@@ -21,7 +21,7 @@
 #include "shared/window/PopUpWindow.h"
 #include "shared/window/RespawnWindow.h"
 #include "shared/window/RewardEffectCompletedEvent.h"
-#include "shared/window/standIn/ActiveCharacterUiHelper.h"
+#include "shared/ui/ActiveCharacterUiHelper.h"
 #include "shared/ui/AdUiHelper.h"
 #include "shared/window/BarkPopupWindow.h"
 #include "shared/window/standIn/CampaignUiHelper.h"
@@ -35,7 +35,7 @@
 #include "shared/ui/MissionUiHelper.h"
 #include "shared/ui/NetworkUiHelper.h"
 #include "shared/ui/PurchasingUiHelper.h"
-#include "shared/window/standIn/QuestUiHelper.h"
+#include "shared/ui/QuestUiHelper.h"
 #include "shared/ui/SystemMessageUiHelper.h"
 #include "shared/ui/TutorialUiHelper.h"
 
