@@ -27,6 +27,8 @@ namespace QuestTestKit
 		std::string name = "Quest";
 		int32_t tagCount = 3;
 		std::string activeDungeon;
+		std::string completeDungeon;
+		std::string hintDungeon;
 		float reminderTime = 0.0f;
 		std::vector<std::string> triggerMessages;
 		int32_t rewardGold = 0;
@@ -41,7 +43,7 @@ namespace QuestTestKit
 		tree.form("QSTT").form("0013").chunk("DATA").i32(0).i32(1).i32(0).i32(file.rewardGold).i32(file.tagCount).f32(1.0f).str(file.name).str("");
 		for (char const * const text : {"grant", "complete", "active", "ready", "hint"})
 			tree.str(text);
-		tree.str(file.activeDungeon).str("").str("").i32(0).f32(file.reminderTime).end();
+		tree.str(file.activeDungeon).str(file.completeDungeon).str(file.hintDungeon).i32(0).f32(file.reminderTime).end();
 		for (auto const & [tag, items] : {std::make_pair("RWCH", &file.rewardChoiceItems), std::make_pair("RWAW", &file.rewardAlwaysItems)})
 			if (!items->empty())
 			{

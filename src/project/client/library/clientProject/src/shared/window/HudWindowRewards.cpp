@@ -7,7 +7,7 @@
 #include "shared/window/ImageMotionWindow.h"
 #include "shared/window/PopUpWindow.h"
 #include "shared/window/RewardEffectCompletedEvent.h"
-#include "shared/window/standIn/ActiveCharacterUiHelper.h"
+#include "shared/ui/ActiveCharacterUiHelper.h"
 #include "shared/window/standIn/GameFlowUiHelper.h"
 #include "shared/ui/MissionCompleteUiHelper.h"
 #include "shared/ui/PurchasingUiHelper.h"
