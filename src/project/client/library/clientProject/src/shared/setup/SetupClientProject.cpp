@@ -40,8 +40,12 @@
 #include "shared/gameNotification/GameNotificationManager.h"
 #include "shared/gameNotification/controller/AchievementAddedGameNotificationController.h"
 #include "shared/gameNotification/controller/AutoAdvancementGameNotificationController.h"
+#include "shared/gameNotification/controller/ChatMutedGameNotificationController.h"
 #include "shared/gameNotification/controller/DailyRewardAvailableGameNotificationController.h"
 #include "shared/gameNotification/controller/FirstDeathGameNotificationController.h"
+#include "shared/gameNotification/controller/FriendOnlineGameNotificationController.h"
+#include "shared/gameNotification/controller/GameInvitationGameNotificationController.h"
+#include "shared/gameNotification/controller/GuildInvitationGameNotificationController.h"
 #include "shared/gameNotification/controller/MissionReadyForCompletionGameNotificationController.h"
 #include "shared/interaction/ClientBarkPropertyTemplate.h"
 #include "shared/interaction/ClientConversationPropertyTemplate.h"
@@ -288,8 +292,12 @@ void SetupClientProject::install()
 	GameNotificationControllerTable::install();
 	AchievementAddedGameNotificationController::install();
 	AutoAdvancementGameNotificationController::install();
+	ChatMutedGameNotificationController::install();
 	DailyRewardAvailableGameNotificationController::install();
 	FirstDeathGameNotificationController::install();
+	FriendOnlineGameNotificationController::install();
+	GameInvitationGameNotificationController::install();
+	GuildInvitationGameNotificationController::install();
 	MissionReadyForCompletionGameNotificationController::install();
 
 	// Only a client handles the zone's messages and opens windows; one that is no server
