@@ -47,6 +47,9 @@
 #include "shared/gameNotification/controller/GameInvitationGameNotificationController.h"
 #include "shared/gameNotification/controller/GuildInvitationGameNotificationController.h"
 #include "shared/gameNotification/controller/MissionReadyForCompletionGameNotificationController.h"
+#include "shared/gameNotification/controller/PendingFriendRequestGameNotificationController.h"
+#include "shared/gameNotification/controller/TellGameNotificationController.h"
+#include "shared/gameNotification/controller/TradeRequestGameNotificationController.h"
 #include "shared/interaction/ClientBarkPropertyTemplate.h"
 #include "shared/interaction/ClientConversationPropertyTemplate.h"
 #include "shared/interaction/ClientUsablePropertyTemplate.h"
@@ -299,6 +302,9 @@ void SetupClientProject::install()
 	GameInvitationGameNotificationController::install();
 	GuildInvitationGameNotificationController::install();
 	MissionReadyForCompletionGameNotificationController::install();
+	PendingFriendRequestGameNotificationController::install();
+	TellGameNotificationController::install();
+	TradeRequestGameNotificationController::install();
 
 	// Only a client handles the zone's messages and opens windows; one that is no server
 	// installs the zone handlers.
