@@ -38,6 +38,18 @@
 #include "shared/game/SocialManager.h"
 #include "shared/gameNotification/GameNotificationControllerTable.h"
 #include "shared/gameNotification/GameNotificationManager.h"
+#include "shared/gameNotification/controller/AchievementAddedGameNotificationController.h"
+#include "shared/gameNotification/controller/AutoAdvancementGameNotificationController.h"
+#include "shared/gameNotification/controller/ChatMutedGameNotificationController.h"
+#include "shared/gameNotification/controller/DailyRewardAvailableGameNotificationController.h"
+#include "shared/gameNotification/controller/FirstDeathGameNotificationController.h"
+#include "shared/gameNotification/controller/FriendOnlineGameNotificationController.h"
+#include "shared/gameNotification/controller/GameInvitationGameNotificationController.h"
+#include "shared/gameNotification/controller/GuildInvitationGameNotificationController.h"
+#include "shared/gameNotification/controller/MissionReadyForCompletionGameNotificationController.h"
+#include "shared/gameNotification/controller/PendingFriendRequestGameNotificationController.h"
+#include "shared/gameNotification/controller/TellGameNotificationController.h"
+#include "shared/gameNotification/controller/TradeRequestGameNotificationController.h"
 #include "shared/interaction/ClientBarkPropertyTemplate.h"
 #include "shared/interaction/ClientConversationPropertyTemplate.h"
 #include "shared/interaction/ClientUsablePropertyTemplate.h"
@@ -278,9 +290,21 @@ void SetupClientProject::install()
 	// The client's builder of projectile activations in place of the game library's.
 	ClientProjectileAbilityActivationStrategy::install();
 
-	// The game notifications' controller table, then its kinds by name (none yet); the
-	// manager comes later, when they are all registered.
+	// The game notifications' controller table, then its kinds by name; the manager comes
+	// later, when they are all registered.
 	GameNotificationControllerTable::install();
+	AchievementAddedGameNotificationController::install();
+	AutoAdvancementGameNotificationController::install();
+	ChatMutedGameNotificationController::install();
+	DailyRewardAvailableGameNotificationController::install();
+	FirstDeathGameNotificationController::install();
+	FriendOnlineGameNotificationController::install();
+	GameInvitationGameNotificationController::install();
+	GuildInvitationGameNotificationController::install();
+	MissionReadyForCompletionGameNotificationController::install();
+	PendingFriendRequestGameNotificationController::install();
+	TellGameNotificationController::install();
+	TradeRequestGameNotificationController::install();
 
 	// Only a client handles the zone's messages and opens windows; one that is no server
 	// installs the zone handlers.
