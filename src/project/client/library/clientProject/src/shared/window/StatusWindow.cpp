@@ -37,7 +37,7 @@
 #include "shared/window/standIn/FriendUiHelper.h"
 #include "shared/window/standIn/GameFlowUiHelper.h"
 #include "shared/ui/GameNotificationUiHelper.h"
-#include "shared/window/standIn/GuildUiHelper.h"
+#include "shared/ui/GuildUiHelper.h"
 #include "shared/ui/ItemSetUiHelper.h"
 #include "shared/window/lobby/LobbyGameWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
