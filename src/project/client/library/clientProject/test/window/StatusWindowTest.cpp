@@ -34,7 +34,7 @@
 #include "shared/ui/AdUiHelper.h"
 #include "shared/window/standIn/AuctionUiHelper.h"
 #include "shared/ui/ChatUiHelper.h"
-#include "shared/window/standIn/CommunityUiHelper.h"
+#include "shared/ui/CommunityUiHelper.h"
 #include "shared/window/standIn/CraftingUiHelper.h"
 #include "shared/ui/CustomizationUiHelper.h"
 #include "shared/ui/DailyRewardUiHelper.h"

@@ -30,7 +30,7 @@
 #include "shared/ui/AdUiHelper.h"
 #include "shared/window/standIn/AuctionUiHelper.h"
 #include "shared/ui/ChatUiHelper.h"
-#include "shared/window/standIn/CommunityUiHelper.h"
+#include "shared/ui/CommunityUiHelper.h"
 #include "shared/window/standIn/CraftingUiHelper.h"
 #include "shared/ui/CustomizationUiHelper.h"
 #include "shared/ui/DailyRewardUiHelper.h"
@@ -201,7 +201,7 @@ StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std
 		std::make_shared<AchievementsUiHelper>(*this, m_session, tab == cs_achievementsPage ? pageArgument : std::string()),
 		std::make_shared<ActionPointUiHelper>(m_session),
 		std::make_shared<AdUiHelper>(m_session, [this](CrcString const & label, float const value) { processUiEvent(label, value); }),
-		std::make_shared<CommunityUiHelper>(command),
+		std::make_shared<CommunityUiHelper>([this](CrcString const & label, float const value) { processUiEvent(label, value); }),
 		std::make_shared<CraftingUiHelper>(*this, m_staticData, m_session, &m_requestState, pageArgument),
 		std::make_shared<CustomizationUiHelper>(*this, m_session, m_object),
 		std::make_shared<DailyRewardUiHelper>(m_session),
