@@ -45,7 +45,7 @@
 #include "shared/ui/ItemSetUiHelper.h"
 #include "shared/ui/NativeXUiHelper.h"
 #include "shared/ui/NetworkUiHelper.h"
-#include "shared/window/standIn/NewsUiHelper.h"
+#include "shared/ui/NewsUiHelper.h"
 #include "shared/ui/OptionsUiHelper.h"
 #include "shared/window/PlatinumVendorWindow.h"
 #include "shared/ui/PlayerRenameUiHelper.h"

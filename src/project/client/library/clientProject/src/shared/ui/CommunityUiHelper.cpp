@@ -11,10 +11,10 @@
 namespace CommunityUiHelperNamespace
 {
 	std::string_view const cs_communityDomain = "community|";
-	std::string_view const cs_itemIcon = "community|itemIcon_";
-	std::string_view const cs_itemCaption = "community|itemCaption_";
-	std::string_view const cs_selectItem = "community|SelectItem_";
-	std::string_view const cs_activateItem = "community|ActivateItem_";
+	std::string_view const cs_communityItemIcon = "community|itemIcon_";
+	std::string_view const cs_communityItemCaption = "community|itemCaption_";
+	std::string_view const cs_communitySelectItem = "community|SelectItem_";
+	std::string_view const cs_communityActivateItem = "community|ActivateItem_";
 
 	struct CommunityLabels
 	{
@@ -47,7 +47,7 @@ CommunityUiHelper::~CommunityUiHelper() = default;
 bool CommunityUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage const> & out)
 {
 	int32 index = 0;
-	if (!UiHelperLabels::readIndex(label, cs_itemIcon, index))
+	if (!UiHelperLabels::readIndex(label, cs_communityItemIcon, index))
 		return false;
 	CrcString const & icon = m_table->getEntry(index).icon;
 	if (!icon.isEmpty())
@@ -72,7 +72,7 @@ bool CommunityUiHelper::getInteger(CrcString const & label, int32 & out)
 bool CommunityUiHelper::getString(CrcString const & label, std::string const * & out)
 {
 	int32 index = 0;
-	if (!UiHelperLabels::readIndex(label, cs_itemCaption, index))
+	if (!UiHelperLabels::readIndex(label, cs_communityItemCaption, index))
 		return false;
 	CrcString const & caption = m_table->getEntry(index).caption;
 	if (!caption.isEmpty())
@@ -83,9 +83,9 @@ bool CommunityUiHelper::getString(CrcString const & label, std::string const * &
 bool CommunityUiHelper::processUiEvent(CrcString const & label, float /*value*/)
 {
 	int32 index = 0;
-	if (UiHelperLabels::readIndex(label, cs_selectItem, index))
+	if (UiHelperLabels::readIndex(label, cs_communitySelectItem, index))
 		m_selection = index;
-	else if (UiHelperLabels::readIndex(label, cs_activateItem, index))
+	else if (UiHelperLabels::readIndex(label, cs_communityActivateItem, index))
 	{
 		// Selected before the look-up, also past the table, whose empty entry fires nothing.
 		m_selection = index;
