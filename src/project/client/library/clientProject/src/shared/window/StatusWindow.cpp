@@ -30,21 +30,21 @@
 #include "shared/ui/AdUiHelper.h"
 #include "shared/window/standIn/AuctionUiHelper.h"
 #include "shared/ui/ChatUiHelper.h"
-#include "shared/window/standIn/CommunityUiHelper.h"
+#include "shared/ui/CommunityUiHelper.h"
 #include "shared/window/standIn/CraftingUiHelper.h"
 #include "shared/ui/CustomizationUiHelper.h"
 #include "shared/ui/DailyRewardUiHelper.h"
 #include "shared/ui/FriendUiHelper.h"
 #include "shared/window/standIn/GameFlowUiHelper.h"
 #include "shared/ui/GameNotificationUiHelper.h"
-#include "shared/window/standIn/GuildUiHelper.h"
+#include "shared/ui/GuildUiHelper.h"
 #include "shared/ui/ItemSetUiHelper.h"
 #include "shared/window/lobby/LobbyGameWindow.h"
 #include "shared/window/standIn/LobbyJoinWindow.h"
 #include "shared/window/lobby/LobbyMainWindow.h"
 #include "shared/ui/NativeXUiHelper.h"
 #include "shared/ui/NetworkUiHelper.h"
-#include "shared/window/standIn/NewsUiHelper.h"
+#include "shared/ui/NewsUiHelper.h"
 #include "shared/ui/OptionsUiHelper.h"
 #include "shared/ui/PlayerRenameUiHelper.h"
 #include "shared/ui/PurchasingUiHelper.h"
@@ -181,7 +181,7 @@ StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std
 	m_gameFlowUiHelper = std::make_shared<GameFlowUiHelper>(m_staticData, m_session);
 	m_tutorialUiHelper = std::make_shared<TutorialUiHelper>(m_staticData, m_session, m_page, m_overlayPage);
 	AccountModifyUiHelper::OpenStatusAfterNotice const afterNotice = [this](std::string const & nextTab, std::string const & argument, CrcString const & vendorObject, CrcString const & notice, std::vector<ParameterPair> const & parameters) { openStatusAfterNotice(nextTab, argument, vendorObject, notice, parameters); };
-	std::function<void(CrcString const &)> const command = [this](CrcString const & label) { processUiEvent(label, 1.0f); };
+	std::function<void(CrcString const &, float)> const hostEvent = [this](CrcString const & label, float const value) { processUiEvent(label, value); };
 	GuildUiHelper::JoinGame const joinGame = [this](UniqueId const & gameId, std::string const & text) { joinFriendGame(gameId, text); };
 	// In the order they are asked: the first that answers wins.
 	for (std::shared_ptr<UiParameterInterfaceHelper> const & helper : std::initializer_list<std::shared_ptr<UiParameterInterfaceHelper>>{
@@ -201,7 +201,7 @@ StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std
 		std::make_shared<AchievementsUiHelper>(*this, m_session, tab == cs_achievementsPage ? pageArgument : std::string()),
 		std::make_shared<ActionPointUiHelper>(m_session),
 		std::make_shared<AdUiHelper>(m_session, [this](CrcString const & label, float const value) { processUiEvent(label, value); }),
-		std::make_shared<CommunityUiHelper>(command),
+		std::make_shared<CommunityUiHelper>(hostEvent),
 		std::make_shared<CraftingUiHelper>(*this, m_staticData, m_session, &m_requestState, pageArgument),
 		std::make_shared<CustomizationUiHelper>(*this, m_session, m_object),
 		std::make_shared<DailyRewardUiHelper>(m_session),
@@ -211,7 +211,7 @@ StatusWindow::StatusWindow(std::shared_ptr<GameSettings> const & staticData, std
 		std::make_shared<ItemSetUiHelper>(*this, m_staticData, m_session),
 		std::make_shared<NativeXUiHelper>(),
 		std::make_shared<NetworkUiHelper>(m_session),
-		std::make_shared<NewsUiHelper>(command),
+		std::make_shared<NewsUiHelper>(hostEvent),
 		std::make_shared<OptionsUiHelper>(m_staticData, m_session),
 		std::make_shared<PlayerRenameUiHelper>(m_session, &m_textEntryOpen, [this] { setRenamePending(); }, [this](CrcString const & notice, std::vector<ParameterPair> const & parameters) { onRenameResult(notice, parameters); }, [this] { return isIdle(); }),
 		std::make_shared<PlayerUiHelper>(m_session),

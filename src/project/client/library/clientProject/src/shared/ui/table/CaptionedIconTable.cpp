@@ -1,6 +1,7 @@
 #include "shared/ui/table/CaptionedIconTable.h"
 
 #include "shared/core/ErrorReporter.h"
+#include "shared/core/Exception.h"
 #include "shared/data/DataEncoder.h"
 #include "shared/data/DataFileReadInterface.h"
 #include "shared/data/DataFileUtilities.h"
@@ -11,6 +12,7 @@
 #include "shared/userInterface/UiParameterTable.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace CaptionedIconTableNamespace
 {
@@ -50,45 +52,71 @@ using namespace CaptionedIconTableNamespace;
 CaptionedIconTable::CaptionedIconTable(CrcString const & fileName) :
 	FileResource(fileName),
 	m_uiDomain(),
-	m_entries()
+	m_entries(),
+	m_downloaded(false)
 {
 	reload();
 }
 
 void CaptionedIconTable::reload()
 {
-	read(*DataFileReadInterface::open(getFileName()));
+	read(*DataFileReadInterface::open(getFileName()), false);
+	m_downloaded = false;
 }
 
-void CaptionedIconTable::readFromFile(std::shared_ptr<File> const & file)
+bool CaptionedIconTable::readFromFile(std::shared_ptr<File> const & file)
 {
-	read(*DataFileReadInterface::open(file));
+	// Downloaded bytes are outside input: a bad table is a warning, never the end of the run.
+	try
+	{
+		read(*DataFileReadInterface::open(file), true);
+		m_downloaded = true;
+		return true;
+	}
+	catch (NonFatalException const & exception)
+	{
+		WARNING(true, ("%s: a downloaded captioned icon table does not read: %s", getName().getString(), exception.what()));
+		return false;
+	}
 }
 
-void CaptionedIconTable::read(DataFileReadInterface & reader)
+void CaptionedIconTable::read(DataFileReadInterface & reader, bool const downloaded)
 {
-	m_entries.clear();
+	// Read aside and kept only when the whole table has read.
+	CrcString uiDomain;
+	std::vector<Entry> entries;
 	reader.enterForm(makeTag("CITB"));
 	Tag const version = reader.getCurrentTag();
 	if (version != makeTag("0000") && version != makeTag("0001") && version != makeTag("0002"))
+	{
+		if (downloaded)
+			throw FormatErrorException("unknown version tag");
 		DataFileUtilities::reportUnknownVersionTag(reader);
+	}
 	reader.enterForm(version);
 	if (version == makeTag("0002"))
 	{
 		reader.enterChunk(makeTag("DATA"));
-		reader.readString(m_uiDomain);
+		reader.readString(uiDomain);
 		reader.exitChunk();
-		readCaptionedIconEntries(reader, makeTag("INFO"), true, m_entries);
+		readCaptionedIconEntries(reader, makeTag("INFO"), true, entries);
 	}
 	else
-		readCaptionedIconEntries(reader, makeTag("DATA"), version == makeTag("0001"), m_entries);
+		readCaptionedIconEntries(reader, makeTag("DATA"), version == makeTag("0001"), entries);
 	reader.exitForm();
 	reader.exitForm();
+	m_uiDomain = uiDomain;
+	m_entries = std::move(entries);
 }
 
 CrcString const & CaptionedIconTable::getUiDomain() const
 {
 	return m_uiDomain;
+}
+
+bool CaptionedIconTable::isDownloaded() const
+{
+	return m_downloaded;
 }
 
 int CaptionedIconTable::getNumberOfEntries() const

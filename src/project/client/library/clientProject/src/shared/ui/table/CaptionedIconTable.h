@@ -30,10 +30,13 @@ public:
 	// Reads the file of that name.
 	explicit CaptionedIconTable(CrcString const & fileName);
 
-	// A table that arrived by download, in any encoding.
-	void readFromFile(std::shared_ptr<File> const & file);
+	// A table that arrived by download, in any encoding: its entries replace these only when
+	// the whole file reads as a table; otherwise a warning, the entries stay and false.
+	bool readFromFile(std::shared_ptr<File> const & file);
 
 	CrcString const & getUiDomain() const;
+	// True while the entries are a download's, which nobody checked as the shipped files are.
+	bool isDownloaded() const;
 	int getNumberOfEntries() const;
 	// An entry whose five values are empty for an index outside the table.
 	Entry const & getEntry(int index) const;
@@ -47,10 +50,12 @@ public:
 	void validate() const override;
 
 private:
-	void read(DataFileReadInterface & reader);
+	// A download's unknown version is a format error; a shipped file's is fatal.
+	void read(DataFileReadInterface & reader, bool downloaded);
 
 	CrcString m_uiDomain;
 	std::vector<Entry> m_entries;
+	bool m_downloaded;
 };
 
 #endif

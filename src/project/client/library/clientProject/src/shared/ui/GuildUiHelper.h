@@ -1,0 +1,117 @@
+#ifndef INCLUDED_GuildUiHelper_H
+#define INCLUDED_GuildUiHelper_H
+
+#include "shared/ui/UiHelper.h"
+
+#include "shared/core/Types.h"
+#include "shared/random/UniqueId.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class DynamicData;
+class GameSettings;
+class GuildMember;
+class Object;
+class PlayerProperty;
+class StatusWindow;
+
+// The guild page of the status screen (labels "guild|"): the shown player's guild and rank,
+// what the local player may do to the shown player, the pending invitations (joined with
+// "/guildjoin", rejected through "GuildRemoveInviteEvent"), and the session's roster page by
+// page with its member commands, invitations, game joining and dungeon-access purchases.
+// It only reads the guild data; the zone server's answers change it. Guild commands travel as
+// chat text. The host's text-entry flag is set while a typed text or a password is awaited.
+class GuildUiHelper : public UiHelper
+{
+public:
+	// The host's game join (game instance id, password).
+	typedef std::function<void(UniqueId const &, std::string const &)> JoinGame;
+
+	// A member command label cut at its last "_": the command between the first and second
+	// colons and the row after the "_".
+	struct MemberCommand
+	{
+		std::string command;
+		int32 row = 0;
+	};
+
+	// The longest chat text the helper sends; longer ones are cut.
+	static size_t const cms_maximumChatLength = 510;
+
+	GuildUiHelper(StatusWindow & window, std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, std::shared_ptr<Object> const & object, bool * textEntryOpen, JoinGame const & joinGame);
+	~GuildUiHelper() override;
+
+	bool getBoolean(CrcString const & label, bool & out) override;
+	bool getImage(CrcString const & label, std::shared_ptr<UiImage const> & out) override;
+	bool getInteger(CrcString const & label, int32 & out) override;
+	bool getString(CrcString const & label, std::string const * & out) override;
+	bool processUiEvent(CrcString const & label, float value) override;
+	// Back to the roster's first page; the selections stay.
+	void activate(CrcString const & name, std::shared_ptr<UiPage> const & first, std::shared_ptr<UiPage> const & second, UiParameterInterface & owner) override;
+	// Withdraws the pending text requests; the host's flag is left as it is.
+	void deactivate() override;
+
+	// False when the text has no command (no second colon-separated piece).
+	static bool readMemberCommand(std::string_view text, MemberCommand & out);
+
+	int32 getRosterPage() const;
+	int32 getSelectedInvitation() const;
+	int32 getSelectedMember() const;
+	std::string const & getPendingCommand() const;
+	std::string const & getPendingMemberName() const;
+	UniqueId const & getPendingJoinMember() const;
+
+private:
+	GuildUiHelper(GuildUiHelper const &) = delete;
+	GuildUiHelper & operator=(GuildUiHelper const &) = delete;
+
+	// Membership and invitations.
+	PlayerProperty const * getPlayerProperty() const;
+	PlayerProperty const * getSubjectProperty() const;
+	int32 getPlayerRank() const;
+	bool isTargetInSameGuild(bool (*rule)(int32, int32), bool & out) const;
+	std::string const & getInvitation(int64 index) const;
+	void joinSelectedInvitation();
+	void rejectSelectedInvitation();
+	void sendChat(std::string const & text) const;
+
+	// The roster (GuildUiHelperRoster.cpp).
+	bool getRosterBoolean(CrcString const & label, bool & out);
+	bool getRosterInteger(CrcString const & label, int32 & out);
+	bool getRosterString(CrcString const & label, std::string const * & out);
+	bool processRosterEvent(CrcString const & label);
+	int32 getPageSize() const;
+	int32 getLastPage() const;
+	int64 getRowIndex(int32 row) const;
+	GuildMember const & getMember(int64 index) const;
+	bool isCurrentPlayer(GuildMember const & member) const;
+	bool isJoinableBasis(GuildMember const & member) const;
+	bool canJoin(GuildMember const & member, bool ignoringLevel) const;
+	void sendMemberCommand(std::string_view text);
+	void startMemberCommandWithKeyboard(std::string_view text);
+	void joinMemberGame(int64 index);
+	void joinRosterMember(UniqueId const & memberId, std::string const & password) const;
+	void purchaseAccess(int64 index, bool ignoringLevel) const;
+	void onCommandText(std::string const & text);
+	void onPassword(std::string const & text);
+	void cancelEntries();
+
+	std::shared_ptr<GameSettings> const m_staticData;
+	std::shared_ptr<DynamicData> const m_session;
+	std::shared_ptr<Object> const m_object;
+	bool * const m_textEntryOpen;
+	JoinGame const m_joinGame;
+	int32 m_rosterPage;
+	int32 m_selectedInvitation;
+	int32 m_selectedMember;
+	std::vector<std::shared_ptr<UiImage const>> m_classIcons;
+	std::string m_pendingCommand;
+	std::string m_pendingMemberName;
+	UniqueId m_pendingJoinMember;
+};
+
+#endif
