@@ -3,6 +3,8 @@
 #include "shared/core/ClientGameConfig.h"
 #include "shared/player/PlayerEvents.h"
 
+#include "shared/object/Object.h"
+
 #include <string>
 
 bool AmountEntry::open(bool * const textEntryOpen, Resource const resource, ClientBridge::TextCallback const & callback)
