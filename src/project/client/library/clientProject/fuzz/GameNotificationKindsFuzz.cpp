@@ -7,18 +7,8 @@
 // tags' order, each under its own name.
 #include "shared/gameNotification/GameNotificationController.h"
 #include "shared/gameNotification/GameNotificationControllerTable.h"
-#include "shared/gameNotification/controller/AchievementAddedGameNotificationController.h"
-#include "shared/gameNotification/controller/AutoAdvancementGameNotificationController.h"
-#include "shared/gameNotification/controller/ChatMutedGameNotificationController.h"
-#include "shared/gameNotification/controller/DailyRewardAvailableGameNotificationController.h"
-#include "shared/gameNotification/controller/FirstDeathGameNotificationController.h"
-#include "shared/gameNotification/controller/FriendOnlineGameNotificationController.h"
-#include "shared/gameNotification/controller/GameInvitationGameNotificationController.h"
-#include "shared/gameNotification/controller/GuildInvitationGameNotificationController.h"
-#include "shared/gameNotification/controller/MissionReadyForCompletionGameNotificationController.h"
-#include "shared/gameNotification/controller/PendingFriendRequestGameNotificationController.h"
-#include "shared/gameNotification/controller/TellGameNotificationController.h"
-#include "shared/gameNotification/controller/TradeRequestGameNotificationController.h"
+
+#include "../test/gameNotification/GameNotificationKindsTestKit.h"
 
 #include "shared/core/ProjectInitializeChain.h"
 
@@ -86,18 +76,7 @@ namespace GameNotificationKindsFuzzNamespace
 		ImageAtlasList::install();
 		ProjectInitializeChain::install();
 		GameNotificationControllerTable::install();
-		AchievementAddedGameNotificationController::install();
-		AutoAdvancementGameNotificationController::install();
-		ChatMutedGameNotificationController::install();
-		DailyRewardAvailableGameNotificationController::install();
-		FirstDeathGameNotificationController::install();
-		FriendOnlineGameNotificationController::install();
-		GameInvitationGameNotificationController::install();
-		GuildInvitationGameNotificationController::install();
-		MissionReadyForCompletionGameNotificationController::install();
-		PendingFriendRequestGameNotificationController::install();
-		TellGameNotificationController::install();
-		TradeRequestGameNotificationController::install();
+		GameNotificationKindsTestKit::installEveryKind();
 		return true;
 	}
 

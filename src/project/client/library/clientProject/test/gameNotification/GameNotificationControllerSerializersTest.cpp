@@ -2,19 +2,8 @@
 // and written back the same, the older versions two kinds still accept, the fatal unknown
 // versions, the editing groups and the warnings of empty settings.
 #include "GameNotificationControllersTestKit.h"
+#include "GameNotificationKindsTestKit.h"
 
-#include "shared/gameNotification/controller/AchievementAddedGameNotificationController.h"
-#include "shared/gameNotification/controller/AutoAdvancementGameNotificationController.h"
-#include "shared/gameNotification/controller/ChatMutedGameNotificationController.h"
-#include "shared/gameNotification/controller/DailyRewardAvailableGameNotificationController.h"
-#include "shared/gameNotification/controller/FirstDeathGameNotificationController.h"
-#include "shared/gameNotification/controller/FriendOnlineGameNotificationController.h"
-#include "shared/gameNotification/controller/GameInvitationGameNotificationController.h"
-#include "shared/gameNotification/controller/GuildInvitationGameNotificationController.h"
-#include "shared/gameNotification/controller/MissionReadyForCompletionGameNotificationController.h"
-#include "shared/gameNotification/controller/PendingFriendRequestGameNotificationController.h"
-#include "shared/gameNotification/controller/TellGameNotificationController.h"
-#include "shared/gameNotification/controller/TradeRequestGameNotificationController.h"
 
 #include "shared/data/DataEncoder.h"
 
@@ -212,18 +201,7 @@ namespace GameNotificationControllerSerializersTestNamespace
 		void SetUp() override
 		{
 			ControllersFixture::SetUp();
-			AchievementAddedGameNotificationController::install();
-			AutoAdvancementGameNotificationController::install();
-			ChatMutedGameNotificationController::install();
-			DailyRewardAvailableGameNotificationController::install();
-			FirstDeathGameNotificationController::install();
-			FriendOnlineGameNotificationController::install();
-			GameInvitationGameNotificationController::install();
-			GuildInvitationGameNotificationController::install();
-			MissionReadyForCompletionGameNotificationController::install();
-			PendingFriendRequestGameNotificationController::install();
-			TellGameNotificationController::install();
-			TradeRequestGameNotificationController::install();
+			GameNotificationKindsTestKit::installEveryKind();
 		}
 	};
 
