@@ -13,6 +13,7 @@
 #include "shared/math/Vector.h"
 
 #include <deque>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -1826,10 +1827,100 @@ std::string ClientGameKitFiles::makeDefaultInformationPage()
 
 std::string ClientGameKitFiles::makeGameNotificationControllerTable()
 {
-	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+	// One entry per kind: switched on, its template (text, button, dismissed when used, no
+	// icon, no sound) and the kind's own block, whose pages are the kit's.
+	struct Entry
+	{
+		char const * tag;
+		char const * text;
+		char const * buttonText;
+		std::function<void(DataFileWriteInterface &)> block;
+	};
+	auto const status = [](Tag const tag, Tag const version, char const * const windowName) {
+		return [=](DataFileWriteInterface & writer) {
+			writer.insertForm(tag);
+			writer.insertForm(version);
+			writer.insertForm(makeTag("SSWA"));
+			writer.insertChunk(makeTag("0000"));
+			writer.writeString(windowName, "windowName");
+			writer.writeString("", "context");
+			writer.writeString("", "objectTemplate");
+			writer.exitChunk();
+			writer.exitForm();
+			writer.exitForm();
+			writer.exitForm();
+		};
+	};
+	auto const page = [](DataFileWriteInterface & writer, Tag const formTag) {
+		writer.insertForm(formTag);
+		writer.insertChunk(makeTag("0000"));
+		writer.writeString(cms_defaultInformationPageName, "uiPage");
+		writer.exitChunk();
+		writer.exitForm();
+	};
+	std::vector<Entry> const entries{
+		{"ACHN", "Achievement earned: %ACHIEVEMENT%", "Show", status(makeTag("ACHN"), makeTag("0000"), "achievements")},
+		{"ADVN", "You may now choose how you advance.", "Read", [&page](DataFileWriteInterface & writer) {
+			 writer.insertForm(makeTag("ADVN"));
+			 writer.insertForm(makeTag("0000"));
+			 writer.insertChunk(makeTag("DATA"));
+			 writer.writeInt32(5, "level");
+			 writer.writeString("auto_advancement", "characterOption");
+			 writer.exitChunk();
+			 page(writer, makeTag("OIWA"));
+			 writer.exitForm();
+			 writer.exitForm();
+		 }},
+		{"DRAN", "Your daily reward is waiting.", "Claim", status(makeTag("DRAN"), makeTag("0000"), "menu")},
+		{"FDTN", "You died. Potions and better gear keep you alive.", "Status", status(makeTag("FDTN"), makeTag("0000"), "menu")},
+		{"FOLN", "%QUANTITY% friends online", "Show", status(makeTag("FOLN"), makeTag("0000"), "menu")},
+		{"GAMN", "%PLAYER% invites you to %DUNGEON% (%CAMPAIGN%)", "Show", status(makeTag("GAMN"), makeTag("0000"), "menu")},
+		{"GLDN", "%QUANTITY% guild invitations", "Show", status(makeTag("GLDN"), makeTag("0001"), "menu")},
+		{"MRCN", "%MISSION% is ready to complete", "Go", [&page](DataFileWriteInterface & writer) {
+			 writer.insertForm(makeTag("MRCN"));
+			 writer.insertForm(makeTag("0001"));
+			 page(writer, makeTag("SMNA"));
+			 writer.exitForm();
+			 writer.exitForm();
+		 }},
+		{"MUTN", "Your chat is muted.", "Why", [&page](DataFileWriteInterface & writer) {
+			 writer.insertForm(makeTag("MUTN"));
+			 writer.insertForm(makeTag("0000"));
+			 page(writer, makeTag("OIWA"));
+			 writer.exitForm();
+			 writer.exitForm();
+		 }},
+		{"PFRN", "%QUANTITY% friend requests", "Show", status(makeTag("PFRN"), makeTag("0000"), "menu")},
+		{"TELN", "%FROM_COLOR%%FROM%{#}: %MESSAGE%", "Reply", [](DataFileWriteInterface & writer) {
+			 writer.insertForm(makeTag("TELN"));
+			 writer.insertChunk(makeTag("0000"));
+			 writer.exitChunk();
+			 writer.exitForm();
+		 }},
+		{"TRQN", "%PLAYER% wants to trade", "Trade", status(makeTag("TRQN"), makeTag("0000"), "secure_trade")},
+	};
+	return StarterDataKit::makeDataFile([&entries](DataFileWriteInterface & writer) {
 		writer.insertForm(makeTag("GNCT"));
 		writer.insertForm(makeTag("0000"));
 		writer.insertForm(makeTag("PGNC"));
+		for (Entry const & entry : entries)
+		{
+			writer.insertForm(makeTag("GNCT"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeInt8(1, "enabled");
+			writer.exitChunk();
+			writer.insertForm(makeTag("GNOT"));
+			writer.insertChunk(makeTag("0001"));
+			writer.writeString(entry.text, "text");
+			writer.writeString(entry.buttonText, "buttonText");
+			writer.writeInt8(1, "dismissOnActivate");
+			writer.writeString("", "icon");
+			writer.writeString("", "soundTemplate");
+			writer.exitChunk();
+			writer.exitForm();
+			entry.block(writer);
+			writer.exitForm();
+		}
 		writer.exitForm();
 		writer.exitForm();
 		writer.exitForm();

@@ -205,7 +205,9 @@ namespace ClientGameKitFiles
 	// page, in the information pages' domain: a text and its dismissal.
 	std::string makeLeaderboardPage();
 	std::string makeDefaultInformationPage();
-	// Version "0000" with no entry.
+	// Version "0000" with an entry for each of the game's twelve controller kinds, switched on,
+	// their pages the kit's: the status menu, achievements, secure trade and the default
+	// information page.
 	std::string makeGameNotificationControllerTable();
 	// The heads-up page: the static and primary ability buttons (charge on press, cast on
 	// release, cancel on a cancelled press), the health and mana bars, the chat button, the

@@ -123,10 +123,10 @@ TEST_F(FriendTellTradeGameNotificationControllersTest, eachSenderHasOneNoticeSho
 	tell("Rhea", 0xff12ab09u, "again");
 	tell("Cyd", 0xff000000u, "hi");
 	EXPECT_EQ(takeLog(), (std::vector<std::string>{"activated {#12ab09}Rhea{#}: hello", "activated {#000000}Cyd{#}: hi"}));
-	EXPECT_EQ(liveTexts(), (std::vector<std::string>{"{#12ab09}Rhea{#}: again", "{#000000}Cyd{#}: hi"}));
+	EXPECT_EQ(liveTexts(), (std::vector<std::string>{"{#000000}Cyd{#}: hi", "{#12ab09}Rhea{#}: again"}));
 	// Another player's text is inserted markup-safe, and its keys are never filled.
 	tell("Cyd", 0xff000000u, "%FROM% {#ff0000}");
-	EXPECT_EQ(liveTexts().back(), "{#000000}Cyd{#}: %FROM% (#ff0000)");
+	EXPECT_EQ(liveTexts().front(), "{#000000}Cyd{#}: %FROM% (#ff0000)");
 
 	// Dismissed, the sender's next tell posts anew.
 	dismiss(m_listener->activated.back());

@@ -146,17 +146,13 @@ TEST_F(GameNotificationControllerTableTest, aKindTheAccountSwitchedOffIsLeftOutB
 	EXPECT_EQ(made().size(), 2u);
 }
 
-TEST_F(GameNotificationControllerTableTest, theResetDropsWhatWasReadAndTheStarterKitsTableHasNoKind)
+TEST_F(GameNotificationControllerTableTest, theResetDropsWhatWasRead)
 {
 	loadFromMemory(tableFile(bothKinds()));
 	ASSERT_EQ(made().size(), 2u);
 	ResetChain::run();
 	EXPECT_TRUE(made().empty());
 	// The registrations stay for the next reading.
-	m_kit.writeFile(ClientGameKitFiles::cms_gameNotificationControllerTableName, ClientGameKitFiles::makeGameNotificationControllerTable());
-	std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
-	ProjectInitializeChain::runEntry(static_cast<int>(std::find(names.begin(), names.end(), "GameNotificationControllerTable") - names.begin()));
-	EXPECT_TRUE(made().empty());
 	loadFromMemory(tableFile(bothKinds()));
 	EXPECT_EQ(made().size(), 2u);
 }

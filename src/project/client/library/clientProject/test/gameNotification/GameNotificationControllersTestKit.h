@@ -20,6 +20,7 @@
 #include "testSupport/DataFileBuilder.h"
 #include "testSupport/InjectedClock.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -223,7 +224,7 @@ namespace GameNotificationControllersTestKit
 			GameNotificationDismissedEvent::fire(*m_context, notification);
 		}
 
-		// The live notices' texts, oldest first.
+		// The live notices' texts, sorted: the manager keeps each kind's notices apart.
 		static std::vector<std::string> liveTexts()
 		{
 			std::vector<std::shared_ptr<GameNotification>> live;
@@ -231,6 +232,7 @@ namespace GameNotificationControllersTestKit
 			std::vector<std::string> texts;
 			for (std::shared_ptr<GameNotification> const & notification : live)
 				texts.push_back(notification->getText());
+			std::sort(texts.begin(), texts.end());
 			return texts;
 		}
 

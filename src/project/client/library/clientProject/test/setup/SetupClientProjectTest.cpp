@@ -12,6 +12,7 @@
 #include "shared/core/GestureTable.h"
 #include "shared/core/NotifyTable.h"
 #include "shared/game/SocialManager.h"
+#include "shared/gameNotification/GameNotificationController.h"
 #include "shared/gameNotification/GameNotificationControllerTable.h"
 #include "shared/gameNotification/GameNotificationManager.h"
 #include "shared/message/AccountMessages.h"
@@ -297,14 +298,17 @@ TEST_F(SetupClientProjectTest, loadsWhatLoadsAtOnceAndPutsTheTablesOnTheChainInT
 	EXPECT_STREQ(MessageHandler::findHandler(ZoneConnection::getHandlerMap(), LoginSuccessMessage::getStaticType())->getName(), "LoginSuccessMessageHandler");
 	EXPECT_EQ(MessageHandler::findHandler(ZoneConnection::getHandlerMap(), DailyRewardDataMessage::getStaticType()) != nullptr, dailyRewardHandledBefore);
 	// The notification manager came before the window system, which answers on its context;
-	// the starter kit's controller table names no kind.
+	// the starter kit's controller table makes each of the twelve kinds the set-up registers,
+	// in the tags' order.
 	std::shared_ptr<LocalEventContext> const notifications = GameNotificationManager::getLocalEventContext();
 	ASSERT_TRUE(notifications);
 	EXPECT_TRUE(GameNotificationManager::getIsTrialAccountQuery().hasSubscription(*notifications));
 	runEntryNamed("GameNotificationControllerTable");
 	std::vector<std::shared_ptr<GameNotificationController>> controllers;
 	GameNotificationControllerTable::createControllers(std::make_shared<Object>(), nullptr, controllers);
-	EXPECT_TRUE(controllers.empty());
+	ASSERT_EQ(controllers.size(), 12u);
+	for (size_t index = 1; index < controllers.size(); ++index)
+		EXPECT_LT(controllers[index - 1]->getTag(), controllers[index]->getTag());
 	ExitChain::run();
 	EXPECT_FALSE(SocialManager::getLocalEventContext());
 	EXPECT_FALSE(GameNotificationManager::getLocalEventContext());
