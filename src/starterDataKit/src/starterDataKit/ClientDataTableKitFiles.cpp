@@ -8,7 +8,9 @@
 #include "shared/data/DataFileWriteInterface.h"
 #include "shared/data/Tag.h"
 
+#include <array>
 #include <limits>
+#include <vector>
 
 namespace ClientDataTableKitFilesNamespace
 {
@@ -140,6 +142,57 @@ std::string ClientDataTableKitFiles::makeDefaultCaptionedIconTable()
 		writer.exitChunk();
 		writer.exitForm();
 		writer.exitForm();
+	});
+}
+
+namespace ClientDataTableKitFilesNamespace
+{
+	// A captioned icon table of the rows given: key, caption and event, no icons.
+	std::string makeCaptionedIconRows(std::vector<std::array<char const *, 3>> const & rows)
+	{
+		return StarterDataKit::makeDataFile([&rows](DataFileWriteInterface & writer) {
+			writer.insertForm(makeTag("CITB"));
+			writer.insertForm(makeTag("0002"));
+			writer.insertChunk(makeTag("DATA"));
+			writer.writeString("", "UiDomain");
+			writer.exitChunk();
+			for (std::array<char const *, 3> const & row : rows)
+			{
+				writer.insertChunk(makeTag("INFO"));
+				writer.writeString(row[0], "key");
+				writer.writeString("", "icon");
+				writer.writeString(row[1], "caption");
+				writer.writeString(row[2], "event");
+				writer.writeString("", "layout style");
+				writer.exitChunk();
+			}
+			writer.exitForm();
+			writer.exitForm();
+		});
+	}
+}
+
+std::string ClientDataTableKitFiles::makeCommunityTable()
+{
+	return ClientDataTableKitFilesNamespace::makeCaptionedIconRows({
+		{"forum", "Forum", "url|https://quillmarch.example/forum"},
+		{"guild", "Your guild", "status|SwitchPage_guild"},
+		{"thanks", "Thank you for playing", ""},
+	});
+}
+
+std::string ClientDataTableKitFiles::makeNewsGameTable()
+{
+	return ClientDataTableKitFilesNamespace::makeCaptionedIconRows({
+		{"welcome", "Welcome to Quillmarch", ""},
+		{"notes", "Patch notes", "url|https://quillmarch.example/news"},
+	});
+}
+
+std::string ClientDataTableKitFiles::makeNewsCompanyTable()
+{
+	return ClientDataTableKitFilesNamespace::makeCaptionedIconRows({
+		{"studio", "News from the studio", "url|https://quillmarch.example/studio"},
 	});
 }
 

@@ -22,6 +22,11 @@ namespace ClientDataTableKitFiles
 	char const * const cms_dealOfTheDaySecondName = "system/deal_of_the_day_window2.xml";
 	char const * const cms_alertTableName = "system/alert_table.xml";
 	char const * const cms_defaultCaptionedIconTableName = "captionedicontable/default.cit";
+	// The community page's entries (a link, a page switch and a plain caption) and the news
+	// pages' shipped game and company lists, which a download from the web server replaces.
+	char const * const cms_communityTableName = "captionedicontable/community.cit";
+	char const * const cms_newsGameTableName = "captionedicontable/news/game.cit";
+	char const * const cms_newsCompanyTableName = "captionedicontable/news/company.cit";
 	char const * const cms_defaultUiSceneTemplateName = "uiscene/default.ust";
 	char const * const cms_popUpTableName = "system/popup_table.xml";
 
@@ -33,6 +38,9 @@ namespace ClientDataTableKitFiles
 	std::string makeDealOfTheDaySecond();
 	std::string makeAlertTable();
 	std::string makeDefaultCaptionedIconTable();
+	std::string makeCommunityTable();
+	std::string makeNewsGameTable();
+	std::string makeNewsCompanyTable();
 	std::string makeDefaultUiSceneTemplate();
 	std::string makePopUpTable();
 }

@@ -741,6 +741,9 @@ std::vector<ClientGameKitFiles::StatusMenuPage> const & ClientGameKitFiles::getS
 		{"abilityeffectdetails", "Effects", cms_statusAbilityEffectDetailsPageName},
 		{"accountdetails", "Account", cms_statusAccountDetailsPageName},
 		{"accountregister", "Register", cms_statusAccountRegisterPageName},
+		{"guild", "Guild", cms_statusGuildPageName},
+		{"community", "Community", cms_statusCommunityPageName},
+		{"news", "News", cms_statusNewsPageName},
 	};
 	return pages;
 }
@@ -900,6 +903,90 @@ std::string ClientGameKitFiles::makeStatusTitlesPage()
 		writeControlCommon(writer, "Apply", -150, 270, 240, 48, 1, 1);
 		writeButtonControl(writer, "Back", "status|SwitchToStatusPage_menu");
 		writeControlCommon(writer, "Back", 150, 270, 240, 48, 1, 1);
+		UserInterfaceKitFiles::closePage(writer);
+	});
+}
+
+std::string ClientGameKitFiles::makeStatusGuildPage()
+{
+	// The shown player's guild and rank, the roster a page at a time (name, level, rank,
+	// class and whether online), its paging, and the pending invitation.
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		UserInterfaceKitFiles::openPage(writer, "guild");
+		writeTextControl(writer, "guild|name", "body", false);
+		writeControlCommon(writer, "GuildName", -200, -280, 360, 36, 1, 1, "guild|isMember");
+		writeTextControl(writer, "guild|rank", "body", false);
+		writeControlCommon(writer, "GuildRank", 200, -280, 360, 36, 1, 1, "guild|isMember");
+		int32 const rowWidth = 800;
+		int32 const rowHeight = 40;
+		writeListControl(writer, rowWidth, rowHeight, "guild|rosterMemberCount", "guild|rosterMemberIndex", "guild|RosterMemberSelect_");
+		openControlCommon(writer, "roster_list", 0, -20, rowWidth, 10 * rowHeight, 1, 1);
+		writeTextControl(writer, "guild|rosterMemberName_", "body", false);
+		writeControlCommon(writer, "MemberName", 20, 2, 260, 36, 0, 0);
+		writeTextControl(writer, "guild|rosterMemberLevel_", "body", false, "T_integer");
+		writeControlCommon(writer, "MemberLevel", 290, 2, 60, 36, 0, 0);
+		writeTextControl(writer, "guild|rosterMemberRank_", "body", false);
+		writeControlCommon(writer, "MemberRank", 360, 2, 180, 36, 0, 0);
+		writeTextControl(writer, "guild|rosterMemberClass_", "body", false);
+		writeControlCommon(writer, "MemberClass", 550, 2, 160, 36, 0, 0);
+		writeTextControl(writer, "*", "body", false, "T_text");
+		writeControlCommon(writer, "MemberOnline", 720, 2, 40, 36, 0, 0, "guild|rosterMemberOnline_");
+		closeControlCommon(writer);
+		writeButtonControl(writer, "Up", "guild|RosterPageUp");
+		writeControlCommon(writer, "PageUp", -300, 210, 160, 48, 1, 1, "guild|rosterCanPageUp");
+		writeButtonControl(writer, "Down", "guild|RosterPageDown");
+		writeControlCommon(writer, "PageDown", -120, 210, 160, 48, 1, 1, "guild|rosterCanPageDown");
+		writeTextControl(writer, "guild|invitationSelectedName", "body", false);
+		writeControlCommon(writer, "Invitation", 200, 210, 300, 36, 1, 1, "guild|invitationAvailable");
+		writeButtonControl(writer, "Join", "guild|InvitationSelectedJoin");
+		writeControlCommon(writer, "InvitationJoin", -150, 270, 240, 48, 1, 1, "guild|invitationAvailable");
+		writeButtonControl(writer, "Back", "status|SwitchToStatusPage_menu");
+		writeControlCommon(writer, "Back", 150, 270, 240, 48, 1, 1);
+		UserInterfaceKitFiles::closePage(writer);
+	});
+}
+
+std::string ClientGameKitFiles::makeStatusCommunityPage()
+{
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		UserInterfaceKitFiles::openPage(writer, "community");
+		int32 const rowWidth = 600;
+		int32 const rowHeight = 48;
+		writeListControl(writer, rowWidth, rowHeight, "community|numberOfItems", "community|selectedItemIndex", "community|ActivateItem_");
+		openControlCommon(writer, "community_list", 0, -40, rowWidth, 8 * rowHeight, 1, 1);
+		writeTextControl(writer, "community|itemCaption_", "body", false);
+		writeControlCommon(writer, "Caption", 20, 4, 560, 40, 0, 0);
+		closeControlCommon(writer);
+		writeButtonControl(writer, "Back", "status|SwitchToStatusPage_menu");
+		writeControlCommon(writer, "Back", 0, 270, 240, 48, 1, 1);
+		UserInterfaceKitFiles::closePage(writer);
+	});
+}
+
+std::string ClientGameKitFiles::makeStatusNewsPage()
+{
+	// The game's news on the left, the company's on the right.
+	return StarterDataKit::makeDataFile([](DataFileWriteInterface & writer) {
+		UserInterfaceKitFiles::openPage(writer, "news");
+		int32 const rowWidth = 440;
+		int32 const rowHeight = 48;
+		struct NewsColumn
+		{
+			char const * key;
+			char const * list;
+			int32 x;
+		};
+		for (NewsColumn const & column : {NewsColumn{"game", "news_game_list", -240}, NewsColumn{"company", "news_company_list", 240}})
+		{
+			std::string const key = column.key;
+			writeListControl(writer, rowWidth, rowHeight, ("news|numberOfItems_" + key).c_str(), ("news|selectedItemIndex_" + key).c_str(), ("news|ActivateItem_" + key + "_").c_str());
+			openControlCommon(writer, column.list, column.x, -40, rowWidth, 8 * rowHeight, 1, 1);
+			writeTextControl(writer, ("news|itemCaption_" + key + "_").c_str(), "body", false);
+			writeControlCommon(writer, "Caption", 20, 4, 400, 40, 0, 0);
+			closeControlCommon(writer);
+		}
+		writeButtonControl(writer, "Back", "status|SwitchToStatusPage_menu");
+		writeControlCommon(writer, "Back", 0, 270, 240, 48, 1, 1);
 		UserInterfaceKitFiles::closePage(writer);
 	});
 }

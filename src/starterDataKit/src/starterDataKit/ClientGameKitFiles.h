@@ -119,6 +119,11 @@ namespace ClientGameKitFiles
 	// The status screen's shop ("storefront") and title list ("titles"), both in the menu.
 	char const * const cms_statusStorefrontPageName = "ui/status/storefront.uip";
 	char const * const cms_statusTitlesPageName = "ui/status/titles.uip";
+	// The status screen's guild page (its roster ten to a page), community page and news page,
+	// all in the menu.
+	char const * const cms_statusGuildPageName = "ui/status/guild.uip";
+	char const * const cms_statusCommunityPageName = "ui/status/community.uip";
+	char const * const cms_statusNewsPageName = "ui/status/news.uip";
 	// The status screen's achievements of a category ("achievements", its list
 	// cms_achievementListName) and lasting effects ("abilityeffectdetails"), both in the menu.
 	char const * const cms_statusAchievementsPageName = "ui/status/achievements.uip";
@@ -241,6 +246,9 @@ namespace ClientGameKitFiles
 	std::string makeStatusStorefrontPage();
 	// The title shown, the list to choose from and the button that applies the choice.
 	std::string makeStatusTitlesPage();
+	std::string makeStatusGuildPage();
+	std::string makeStatusCommunityPage();
+	std::string makeStatusNewsPage();
 	std::string makeStatusAchievementsPage();
 	std::string makeStatusAbilityEffectDetailsPage();
 	std::string makeStatusAccountDetailsPage();

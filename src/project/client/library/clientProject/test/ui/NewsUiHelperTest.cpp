@@ -1,7 +1,7 @@
 // The news page's helper: the shipped lists, and their download from a game web server on
 // 127.0.0.1 whose answers the tests set, with the look-up's addresses, rounds, refusals and
 // bad tables, and the events a downloaded row may fire.
-#include "UiHelperTestKit.h"
+#include "WebServerHostKit.h"
 
 #include "../core/ClientGameConfigTestKit.h"
 
@@ -9,13 +9,10 @@
 #include "shared/ui/table/CaptionedIconTable.h"
 #include "shared/window/WebServerRequests.h"
 
-#include "clientTestSupport/TestHttpResponder.h"
-
 #include "shared/network/AsyncDnsResolver.h"
 #include "shared/random/Random.h"
 
 #include <algorithm>
-#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,7 +21,7 @@
 
 namespace NewsUiHelperTestNamespace
 {
-	using namespace UiHelperTestKitNamespace;
+	using namespace WebServerHostKitNamespace;
 
 	char const * const cs_newsHost = "news.test";
 	uint32 const cs_servingAddress = 0x7F000001u;
@@ -111,28 +108,14 @@ namespace NewsUiHelperTestNamespace
 			AsyncDnsResolver::setLookUpFunction(nullptr);
 		}
 
-		// Frames, the look-ups' answers delivered between them, until the look-up and every
-		// download have ended; false after ten seconds.
 		bool pumpUntilSettled()
 		{
-			std::chrono::steady_clock::time_point const end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-			while (std::chrono::steady_clock::now() < end)
-			{
-				AsyncDnsResolver::waitForLookUps(100);
-				AsyncDnsResolver::deliverAnswers();
-				m_helper->alter(0.01f);
-				if (!m_helper->isResolving() && !m_helper->isDownloading())
-					return true;
-			}
-			return false;
+			return pumpHelperUntil(*m_helper, [this] { return !m_helper->isResolving() && !m_helper->isDownloading(); });
 		}
 
 		std::vector<std::string> requestLines()
 		{
-			std::vector<std::string> lines;
-			for (std::string const & request : m_web->finish())
-				lines.push_back(request.substr(0, request.find("\r\n")));
-			return lines;
+			return requestLinesOf(*m_web);
 		}
 
 		int32 count(char const * const key)

@@ -32,6 +32,31 @@ namespace WebServerHostKitNamespace
 			result.ipv4Addresses.push_back(0x7F000001u);
 	}
 
+	// Frames of the helper, the look-ups' answers delivered between them, until done holds;
+	// false after ten seconds.
+	inline bool pumpHelperUntil(UiParameterInterfaceHelper & helper, std::function<bool()> const & done)
+	{
+		std::chrono::steady_clock::time_point const end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+		while (std::chrono::steady_clock::now() < end)
+		{
+			AsyncDnsResolver::waitForLookUps(100);
+			AsyncDnsResolver::deliverAnswers();
+			helper.alter(0.01f);
+			if (done())
+				return true;
+		}
+		return false;
+	}
+
+	// The request lines a web server received, once it has finished.
+	inline std::vector<std::string> requestLinesOf(TestHttpResponder & web)
+	{
+		std::vector<std::string> lines;
+		for (std::string const & request : web.finish())
+			lines.push_back(request.substr(0, request.find("\r\n")));
+		return lines;
+	}
+
 	class WebServerHostFixture : public UiHelperHostFixture
 	{
 	protected:
@@ -65,25 +90,13 @@ namespace WebServerHostKitNamespace
 		// holds; false after ten seconds.
 		static bool pumpUntil(UiParameterInterfaceHelper & helper, std::function<bool()> const & done)
 		{
-			std::chrono::steady_clock::time_point const end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-			while (std::chrono::steady_clock::now() < end)
-			{
-				AsyncDnsResolver::waitForLookUps(100);
-				AsyncDnsResolver::deliverAnswers();
-				helper.alter(0.01f);
-				if (done())
-					return true;
-			}
-			return false;
+			return pumpHelperUntil(helper, done);
 		}
 
 		// The request lines the web server received.
 		std::vector<std::string> requestLines()
 		{
-			std::vector<std::string> lines;
-			for (std::string const & request : m_web->finish())
-				lines.push_back(request.substr(0, request.find("\r\n")));
-			return lines;
+			return requestLinesOf(*m_web);
 		}
 
 		std::unique_ptr<TestHttpResponder> const m_web;
