@@ -28,7 +28,7 @@
 #include "shared/ui/AccountRegisterUiHelper.h"
 #include "shared/window/standIn/ActiveCharacterUiHelper.h"
 #include "shared/ui/AdUiHelper.h"
-#include "shared/window/standIn/AuctionUiHelper.h"
+#include "shared/ui/AuctionUiHelper.h"
 #include "shared/ui/ChatUiHelper.h"
 #include "shared/window/standIn/CommunityUiHelper.h"
 #include "shared/window/standIn/CraftingUiHelper.h"
