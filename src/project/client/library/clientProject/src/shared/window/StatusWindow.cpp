@@ -31,7 +31,7 @@
 #include "shared/ui/AuctionUiHelper.h"
 #include "shared/ui/ChatUiHelper.h"
 #include "shared/window/standIn/CommunityUiHelper.h"
-#include "shared/window/standIn/CraftingUiHelper.h"
+#include "shared/ui/CraftingUiHelper.h"
 #include "shared/ui/CustomizationUiHelper.h"
 #include "shared/ui/DailyRewardUiHelper.h"
 #include "shared/window/standIn/FriendUiHelper.h"
