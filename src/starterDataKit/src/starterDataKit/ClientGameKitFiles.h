@@ -117,6 +117,8 @@ namespace ClientGameKitFiles
 	// The status screen's shop ("storefront") and title list ("titles"), both in the menu.
 	char const * const cms_statusStorefrontPageName = "ui/status/storefront.uip";
 	char const * const cms_statusTitlesPageName = "ui/status/titles.uip";
+	// The status screen's auction search ("auction_buy"), in the menu.
+	char const * const cms_statusAuctionBuyPageName = "ui/status/auction_buy.uip";
 	// The status screen's achievements of a category ("achievements", its list
 	// cms_achievementListName) and lasting effects ("abilityeffectdetails"), both in the menu.
 	char const * const cms_statusAchievementsPageName = "ui/status/achievements.uip";
@@ -236,6 +238,9 @@ namespace ClientGameKitFiles
 	std::string makeStatusStorefrontPage();
 	// The title shown, the list to choose from and the button that applies the choice.
 	std::string makeStatusTitlesPage();
+	// Five rows of search results (select, name, seller, price, level, time left), the sort,
+	// search and page buttons, the selected listing's name and price, buying it and back.
+	std::string makeStatusAuctionBuyPage();
 	std::string makeStatusAchievementsPage();
 	std::string makeStatusAbilityEffectDetailsPage();
 	std::string makeStatusAccountDetailsPage();

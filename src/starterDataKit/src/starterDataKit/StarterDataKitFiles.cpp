@@ -403,6 +403,7 @@ std::vector<StarterDataKit::File> const & StarterDataKit::getFiles()
 		{ClientGameKitFiles::cms_statusSkillsPageName, &ClientGameKitFiles::makeStatusSkillsPage},
 		{ClientGameKitFiles::cms_statusStashPageName, &ClientGameKitFiles::makeStatusStashPage},
 		{ClientGameKitFiles::cms_statusSecureTradePageName, &ClientGameKitFiles::makeStatusSecureTradePage},
+		{ClientGameKitFiles::cms_statusAuctionBuyPageName, &ClientGameKitFiles::makeStatusAuctionBuyPage},
 		{ClientGameKitFiles::cms_tradeConfirmationPageName, &ClientGameKitFiles::makeTradeConfirmationPage},
 		{ClientGameKitFiles::cms_statusStorefrontPageName, &ClientGameKitFiles::makeStatusStorefrontPage},
 		{ClientGameKitFiles::cms_statusTitlesPageName, &ClientGameKitFiles::makeStatusTitlesPage},

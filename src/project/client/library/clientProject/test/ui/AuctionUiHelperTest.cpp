@@ -14,6 +14,7 @@
 #include "shared/window/WindowManager.h"
 
 #include "clientTestSupport/SharedGameConfigKit.h"
+#include "starterDataKit/ClientGameKitFiles.h"
 
 #include <limits>
 
@@ -571,5 +572,44 @@ TEST_F(AuctionUiHelperTest, theSlotLabelsAgreeWithEachOther)
 	EXPECT_EQ(number(status, "status|auctionSlotsFree"), total - inUse);
 	EXPECT_EQ(flag(status, "status|auctionSlotAvailable"), inUse < total);
 	EXPECT_EQ(flag(status, "status|hasMaximumAuctionSlots"), total >= SharedGameConfig::getMaximumAuctionSlots());
+}
+
+// The kit's menu leads to its search page; the loopback zone server answers the search with
+// its list, written by hand as the wire carries it.
+TEST_F(AuctionUiHelperTest, theKitMenuLeadsToTheSearchPageWhichListsTheServersAnswer)
+{
+	std::string file;
+	for (ClientGameKitFiles::StatusMenuPage const & page : ClientGameKitFiles::getStatusMenuPages())
+		if (std::string(page.name) == "auction_buy")
+			file = page.pageFile;
+	EXPECT_EQ(file, ClientGameKitFiles::cms_statusAuctionBuyPageName);
+	StatusWindow & status = openStatusPage(m_player, "menu");
+	send(status, "status|SwitchPage_auction_buy");
+	EXPECT_EQ(status.getPageName(), "auction_buy");
+	send(status, "status|AuctionSearchSubmit");
+	ASSERT_EQ(searches().size(), 1u);
+	struct Listing
+	{
+		uint32 id;
+		char const * item;
+		uint32 price;
+		char const * seller;
+		uint32 seconds;
+	};
+	Listing const listings[] = {{701, "item/sword_00.itm", 150, "Ada", 7200}, {702, "item/helm_4.itm", 90, "Bo", 59}};
+	WireBuilder payload;
+	payload.u32(1).u32(2).u16(static_cast<uint16_t>(std::size(listings)));
+	for (Listing const & listing : listings)
+		payload.raw(itemId(listing.id)).u32(wireTypeId(listing.item)).u32(listing.price).str(listing.seller).u32(listing.seconds);
+	serverSends("AuctionSearchResponse", payload.bytes(), [&] { return !flag(status, "status|auctionSearchPending"); });
+	EXPECT_EQ(number(status, "status|auctionSearchResultsTotal"), 2);
+	EXPECT_EQ(number(status, "status|auctionSearchResultsEnd"), 2);
+	EXPECT_EQ(text(status, "status|auctionSearchItemName_0"), "Sword 00");
+	EXPECT_EQ(text(status, "status|auctionSearchItemSeller_0"), "Ada");
+	EXPECT_EQ(number(status, "status|auctionSearchItemPrice_0"), 150);
+	EXPECT_EQ(text(status, "status|auctionSearchItemExpire_0"), "2 hours");
+	EXPECT_EQ(text(status, "status|auctionSearchItemName_1"), "Helm 4");
+	EXPECT_EQ(text(status, "status|auctionSearchItemExpire_1"), "1 minute");
+	EXPECT_FALSE(flag(status, "status|auctionSearchItemExists_2"));
 }
 }

@@ -77,7 +77,7 @@ UiHelperLabels::RowFamilies & AuctionUiHelperLabels::getRowFamilies()
 
 // ----------------------------------------------------------------------
 
-AuctionUiHelper::AuctionUiHelper(StatusWindow & /*window*/, std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, bool * const textEntryOpen, std::shared_ptr<InventoryUiHelper> const * const inventoryUiHelper) :
+AuctionUiHelper::AuctionUiHelper(UiParameterInterface & /*window*/, std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, bool * const textEntryOpen, std::shared_ptr<InventoryUiHelper> const * const inventoryUiHelper) :
 	UiHelper(),
 	m_staticData(staticData),
 	m_session(session),

@@ -25,7 +25,7 @@ class InventoryUiHelper;
 class ItemTemplate;
 class MessageBase;
 class Object;
-class StatusWindow;
+class UiParameterInterface;
 
 // The auction house's pages of the status screen (labels "status|" beginning with "auction",
 // "Auction" or "hasMaximumAuctionSlots"): searching every player's listings page by page with
@@ -39,7 +39,7 @@ class AuctionUiHelper : public UiHelper
 {
 public:
 	// The flag and the inventory helper's slot are the host's.
-	AuctionUiHelper(StatusWindow & window, std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, bool * textEntryOpen, std::shared_ptr<InventoryUiHelper> const * inventoryUiHelper);
+	AuctionUiHelper(UiParameterInterface & window, std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, bool * textEntryOpen, std::shared_ptr<InventoryUiHelper> const * inventoryUiHelper);
 	~AuctionUiHelper() override;
 
 	bool getBoolean(CrcString const & label, bool & out) override;

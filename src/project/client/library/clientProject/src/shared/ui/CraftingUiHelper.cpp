@@ -109,7 +109,7 @@ using namespace CraftingUiHelperNamespace;
 
 // ----------------------------------------------------------------------
 
-CraftingUiHelper::CraftingUiHelper(StatusWindow & /*window*/, std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, int32 * const requestState, std::string const & pageArgument) :
+CraftingUiHelper::CraftingUiHelper(UiParameterInterface & /*window*/, std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, int32 * const requestState, std::string const & pageArgument) :
 	UiHelper(),
 	m_staticData(staticData),
 	m_session(session),

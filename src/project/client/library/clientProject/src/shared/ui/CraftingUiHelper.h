@@ -19,7 +19,7 @@ class GameSettings;
 class Item;
 class ItemTemplate;
 class Object;
-class StatusWindow;
+class UiParameterInterface;
 
 // The crafting pages of the status screen (labels "crafting|"), active when the screen was
 // opened with a parameter naming a profession file under "crafting/": the profession's
@@ -40,7 +40,7 @@ public:
 	static constexpr int32 cms_combinePending = 6;
 
 	// The busy state is the host's; the argument is the text the screen was opened with.
-	CraftingUiHelper(StatusWindow & window, std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, int32 * requestState, std::string const & pageArgument);
+	CraftingUiHelper(UiParameterInterface & window, std::shared_ptr<GameSettings> const & staticData, std::shared_ptr<DynamicData> const & session, int32 * requestState, std::string const & pageArgument);
 	~CraftingUiHelper() override;
 
 	bool getBoolean(CrcString const & label, bool & out) override;
