@@ -744,6 +744,7 @@ std::vector<ClientGameKitFiles::StatusMenuPage> const & ClientGameKitFiles::getS
 		{"guild", "Guild", cms_statusGuildPageName},
 		{"community", "Community", cms_statusCommunityPageName},
 		{"news", "News", cms_statusNewsPageName},
+		{"auction_buy", "Auction", cms_statusAuctionBuyPageName},
 	};
 	return pages;
 }
@@ -1208,6 +1209,36 @@ std::string ClientGameKitFiles::makeStatusFriendsPage()
 		char const * const ignored = text("friend|ignoreFriendAvailable_" + n);
 		controls.push_back({'t', text("IgnoredName_" + n), text("friend|ignoreFriendName_" + n), nullptr, 250, row(6 + index), 160, 56, ignored});
 		controls.push_back({'b', text("Unignore_" + n), "Unignore", text("friend|UnignoreFriend_" + n), 400, row(6 + index), 160, 56, ignored});
+	}
+	return makePage(controls);
+}
+
+std::string ClientGameKitFiles::makeStatusAuctionBuyPage()
+{
+	std::deque<std::string> texts;
+	auto const text = [&texts](std::string value) { return texts.emplace_back(std::move(value)).c_str(); };
+	std::vector<Control> controls{
+		{'b', "SortPrice", "Price", "status|AuctionSearchSort:price+", -450, row(0), 160, 56},
+		{'b', "SortLevel", "Level", "status|AuctionSearchSort:level+", -280, row(0), 160, 56},
+		{'b', "Search", "Search", "status|AuctionSearchSubmit", -110, row(0), 160, 56},
+		{'i', "Total", "status|auctionSearchResultsTotal", nullptr, 100, row(0), 160, 56},
+		{'b', "PageUp", "Up", "status|AuctionSearchPageUp", 300, row(0), 160, 56, "status|auctionSearchCanPageUp"},
+		{'b', "PageDown", "Down", "status|AuctionSearchPageDown", 300, row(6), 160, 56, "status|auctionSearchCanPageDown"},
+		{'t', "SelectedName", "status|auctionSearchSelectedItemName", nullptr, -300, row(6), 360, 56},
+		{'i', "SelectedPrice", "status|auctionSearchSelectedItemPrice", nullptr, -50, row(6), 140, 56},
+		{'b', "Buy", "Buy", "status|AuctionSearchPurchaseSelected", 120, row(6), 160, 56, "status|auctionSearchSelectedItemAffordable"},
+		{'b', "Back", "Back", "status|SwitchToStatusPage_menu", 300, row(7), 200, 56},
+	};
+	for (int index = 0; index < 5; ++index)
+	{
+		std::string const tail = std::to_string(index);
+		int32 const y = row(1 + index);
+		controls.push_back({'b', text("Result_" + tail), "Pick", text("status|auctionSearchItemSelected_" + tail), -450, y, 120, 56, text("status|auctionSearchItemExists_" + tail)});
+		controls.push_back({'t', text("ResultName_" + tail), text("status|auctionSearchItemName_" + tail), nullptr, -250, y, 260, 56});
+		controls.push_back({'t', text("ResultSeller_" + tail), text("status|auctionSearchItemSeller_" + tail), nullptr, 0, y, 200, 56});
+		controls.push_back({'i', text("ResultPrice_" + tail), text("status|auctionSearchItemPrice_" + tail), nullptr, 170, y, 120, 56});
+		controls.push_back({'i', text("ResultLevel_" + tail), text("status|auctionSearchItemLevel_" + tail), nullptr, 280, y, 80, 56});
+		controls.push_back({'t', text("ResultExpire_" + tail), text("status|auctionSearchItemExpire_" + tail), nullptr, 420, y, 160, 56});
 	}
 	return makePage(controls);
 }

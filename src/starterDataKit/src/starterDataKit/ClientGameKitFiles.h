@@ -124,6 +124,8 @@ namespace ClientGameKitFiles
 	char const * const cms_statusGuildPageName = "ui/status/guild.uip";
 	char const * const cms_statusCommunityPageName = "ui/status/community.uip";
 	char const * const cms_statusNewsPageName = "ui/status/news.uip";
+	// The status screen's auction search ("auction_buy"), in the menu.
+	char const * const cms_statusAuctionBuyPageName = "ui/status/auction_buy.uip";
 	// The status screen's achievements of a category ("achievements", its list
 	// cms_achievementListName) and lasting effects ("abilityeffectdetails"), both in the menu.
 	char const * const cms_statusAchievementsPageName = "ui/status/achievements.uip";
@@ -249,6 +251,9 @@ namespace ClientGameKitFiles
 	std::string makeStatusGuildPage();
 	std::string makeStatusCommunityPage();
 	std::string makeStatusNewsPage();
+	// Five rows of search results (select, name, seller, price, level, time left), the sort,
+	// search and page buttons, the selected listing's name and price, buying it and back.
+	std::string makeStatusAuctionBuyPage();
 	std::string makeStatusAchievementsPage();
 	std::string makeStatusAbilityEffectDetailsPage();
 	std::string makeStatusAccountDetailsPage();

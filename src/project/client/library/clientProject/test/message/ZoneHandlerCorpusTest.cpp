@@ -240,4 +240,18 @@ TEST(ZoneHandlerCorpus, writeFuzzCorpora)
 		useObject("UseObjectBeginMessage", 77, 40, usable, 0), useObject("UseObjectCompleteMessage", 1, 40, usable, 0), useObject("UseObjectCompleteMessage", 1, 77, usable, 0),
 		useObject("UseObjectCompleteMessage", 1, 40, 0x12345678u, 0), useObject("UseObjectBeginMessage", 1, 40, prop, 0), destroyObject(31, 0), destroyObject(40, 1),
 		bark(wireTypeId(SampleKitFiles::cms_barkName))}));
+	// The auction's answers to a status screen, with typed level and price texts between them
+	// (any other frame's payload is typed; its length picks the field).
+	uint32_t const fuzzSword = wireTypeId("item/fuzz_sword.itm");
+	auto listing = [&](uint8_t const id, uint32_t const price, char const * const seller, uint32_t const seconds) {
+		return WireBuilder().raw(makeId(id)).u32(fuzzSword).u32(price).str(seller).u32(seconds).bytes();
+	};
+	write("AuctionAnswersFuzz_corpus/search-pages-and-statistics", prefix + stream({ZoneFrame{"AuctionSearchResponse", WireBuilder().u32(1).u32(25).u16(5).bytes() + listing(1, 100, "Ann", 61) + listing(2, 200, "Bo", 7200) + listing(3, 300, "Cy", 0) + listing(4, 400, "Di", 0xFFFFFFFFu) + listing(5, 500, "Ed", 172800)},
+		ZoneFrame{"AuctionStatisticsResponse", WireBuilder().u32(fuzzSword).u32(1).u32(2).u32(3).u32(4).u32(5).u32(6).u32(7).bytes()},
+		ZoneFrame{"AuctionSearchResponse", WireBuilder().u32(0x7FFFFFFEu).u32(0x7FFFFFFFu).u16(3).bytes() + listing(6, 1, "", 1) + listing(7, 2, "x", 2) + listing(8, 3, "y", 3)},
+		ZoneFrame{"AuctionSearchResponse", WireBuilder().u32(0x80000000u).u32(0).u16(0).bytes()}, ZoneFrame{"AuctionSearchResponse", WireBuilder().u32(1).u32(1).u16(0xFFFF).bytes()}}));
+	write("AuctionAnswersFuzz_corpus/sales-lists-and-typed-texts", prefix + stream({ZoneFrame{"AuctionPendingListResponse", WireBuilder().u16(3).raw(makeId(9)).u32(fuzzSword).u32(10).u32(0xFFFFFFFFu).raw(makeId(10)).u32(0).u32(20).u32(61).raw(makeId(0)).u32(fuzzSword).u32(30).u32(5).bytes()},
+		ZoneFrame{"AuctionCompleteListResponse", WireBuilder().u16(2).raw(makeId(11)).u32(fuzzSword).u32(70).str("Ada").raw(makeId(12)).u32(1).u32(80).str("{#ff0000}%s").bytes()},
+		ZoneFrame{"TypedText", "150"}, ZoneFrame{"TypedText", "12ab"}, ZoneFrame{"TypedText", "99999"}, ZoneFrame{"TypedText", "-5"}, ZoneFrame{"TypedText", "0"},
+		ZoneFrame{"TypedText", "99999999999"}, ZoneFrame{"AuctionPendingListResponse", WireBuilder().u16(0).bytes()}}));
 }

@@ -15,7 +15,7 @@
 #include "shared/ui/table/CaptionedIconTableList.h"
 #include "shared/utility/AssetLoader.h"
 #include "shared/window/StatusWindow.h"
-#include "shared/window/standIn/AuctionUiHelper.h"
+#include "shared/ui/AuctionUiHelper.h"
 #include "shared/ui/TradeUiHelper.h"
 #include "shared/ui/VendorUiHelper.h"
 #include "starterDataKit/SharedGameKitFiles.h"
@@ -37,6 +37,7 @@
 #include "shared/inventory/ItemSetTable.h"
 #include "shared/inventory/ItemTemplate.h"
 #include "shared/inventory/ItemTemplateList.h"
+#include "shared/message/AuctionMessages.h"
 #include "shared/player/PlayerEvents.h"
 #include "shared/player/statistic/StatisticData.h"
 #include "shared/player/statistic/StatisticDerivationPropertyTemplate.h"
@@ -161,6 +162,9 @@ namespace StatusWindowStatisticsTestNamespace
 	// with the boots makes the guard set (+10 armor for both). The axe (main hand, +4
 	// strength, the same damage with no cooldown), the boots (feet, +2 armor) and the charm
 	// (neck, +0.3 dodge) wait in the pack.
+	// The data integers from the third: an auction search page of one.
+	std::vector<int32_t> const cs_auctionSearchPageSizes{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+
 	class StatusWindowStatisticsFixture : public SessionFixture
 	{
 	protected:
@@ -217,7 +221,7 @@ namespace StatusWindowStatisticsTestNamespace
 			ItemSetTable::install();
 			ProjectInitializeChain::runEntry(ProjectInitializeChain::getNumberOfEntries() - 1);
 
-			std::string const bytes = GameSettingsFile::makeWithPages(0, false, {{"menu"}, {"inventory"}, {"respec"}, {"storefront"}, {"secure_trade"}, {"auction_buy"}});
+			std::string const bytes = GameSettingsFile::makeWithPages(0, false, {{"menu"}, {"inventory"}, {"respec"}, {"storefront"}, {"secure_trade"}, {"auction_buy"}}, 0, {}, cs_auctionSearchPageSizes);
 			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
 			m_settings = std::make_shared<GameSettings>(*reader, m_loader);
 
@@ -493,7 +497,10 @@ TEST_F(StatusWindowStatisticsFixture, theTradeAndAuctionPagesCompareTheirOwnSele
 	select(auction, "item/axe.itm");
 	auction.updateStatistics();
 	EXPECT_EQ(text(auction, "str"), "9") << "the inventory's selection is not the auction's";
-	auction.getAuctionUiHelper().setSelectedItemTemplate(item("item/axe.itm"));
+	// The axe found by a search and selected.
+	uint8 const auctionId[UniqueId::cms_size] = {1};
+	AuctionSearchResponseEvent::get().fire(*m_session, AuctionSearchResponseMessage(1, 1, {{UniqueId::fromBytes(auctionId), Crc::calculate("item/axe.itm"), 5, "Bram", 60}}));
+	auction.processUiEvent(CrcString("status|auctionSearchItemSelected_0"), 1.0f);
 	auction.updateStatistics();
 	EXPECT_EQ(text(auction, "str"), gain("11", "2"));
 }

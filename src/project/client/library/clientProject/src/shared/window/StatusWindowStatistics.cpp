@@ -5,7 +5,7 @@
 #include "shared/network/ZoneConnection.h"
 #include "shared/ui/InventoryUiHelper.h"
 #include "shared/ui/scene/UiScene.h"
-#include "shared/window/standIn/AuctionUiHelper.h"
+#include "shared/ui/AuctionUiHelper.h"
 #include "shared/ui/TradeUiHelper.h"
 #include "shared/ui/VendorUiHelper.h"
 
