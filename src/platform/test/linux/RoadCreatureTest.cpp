@@ -81,6 +81,32 @@ namespace RoadCreatureTestNamespace
 		return true;
 	}
 
+	// The kit's training dummy beside the player, not targeted, at 80 of 100 health; the zone's
+	// damage of 30 (the half float its message carries) takes it to half.
+	uint32_t const cs_dummyId = 47;
+	float const cms_dummyHealth = 80.0f;
+	float const cms_dummyMaximumHealth = 100.0f;
+	uint16_t const cs_dummyDamageBits = 0x4F80;
+	float const cms_dummyDamage = 30.0f;
+
+	// The player and the dummy enter; given the signal, the zone's damage follows.
+	bool enterBesideTheDummy(TestZoneServer & zone, std::shared_future<void> const & hitWanted)
+	{
+		std::vector<ZoneFrame> frames = playerFrames();
+		frames.push_back(ZoneFrames::createObject(cs_dummyId, wireTypeId(SampleKitFiles::cms_trainingDummyTemplateName), cms_creaturePosition[0], cms_creaturePosition[1], cms_creaturePosition[2], 3,
+			WireBuilder().u32(2).f32(cms_dummyHealth).f32(cms_dummyMaximumHealth).u8(0).bytes()));
+		if (!zone.getPeer().sendBytes(TestZoneServer::encode(frames)))
+			return false;
+		hitWanted.wait();
+		if (!zone.send(ZoneFrames::applyHealthDamage(cs_dummyId, cs_dummyDamageBits, cs_playerId, false)))
+			return false;
+		WireFrame frame;
+		while (zone.getPeer().receiveFrame(frame))
+		{
+		}
+		return true;
+	}
+
 	// What stood over the creature.
 	struct Seen
 	{
@@ -140,6 +166,14 @@ namespace RoadCreatureTestNamespace
 	int countOfColourAt(WorldFrameSeen const & seen, PixelRect const & origin, IntRectangle const & control, Rgb const & colour)
 	{
 		return countAt(seen, origin, control, [&colour](Rgb const pixel) { return isWithinOneStep(pixel, colour); });
+	}
+
+	// The share of the bar's row (a quarter down it) of about the colour.
+	float filledShareOf(WorldFrameSeen const & seen, PixelRect const & origin, IntRectangle const & bar, Rgb const & colour)
+	{
+		int const y = bar.getY0() + (bar.getY1() - bar.getY0()) / 4;
+		IntRectangle const row(bar.getX0(), y, bar.getX1(), y + 1);
+		return static_cast<float>(countOfColourAt(seen, origin, row, colour)) / static_cast<float>(bar.getX1() - bar.getX0());
 	}
 
 	// Pixels near white, as a small white text's blended strokes are: every channel bright
@@ -308,4 +342,53 @@ TEST_F(RoadCreatureOnGlTest, theSampleCreaturesNameLevelHealthBarAndConAreDrawnO
 	EXPECT_EQ(countOfLightAt(before, *origin, after.level), 0);
 	EXPECT_EQ(countOfColourAt(before, *origin, barUpperHalf, barUpper), 0);
 	EXPECT_EQ(countOfColourAt(before, *origin, after.con, con), 0);
+}
+
+// The training dummy is named by its template: untargeted and unhurt, its name and health bar
+// stand over it (an unnamed creature's would show only for a while after a hit), and the bar
+// follows its health, from its baselines' 80 of 100 to half after the zone's damage.
+TEST_F(RoadCreatureOnGlTest, theTrainingDummysNameAndHealthBarStandOverItUntargetedAndFollowItsHealth)
+{
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	std::promise<void> hitWanted;
+	std::shared_future<void> const hitCome = hitWanted.get_future().share();
+	bool wanted = false;
+	ServerScript login(m_server, &m_patch, m_zone, [&hitCome](TestZoneServer & zone) { return enterBesideTheDummy(zone, hitCome); });
+	RoadDriver road(m_input, m_errors);
+	std::vector<std::pair<std::string, int32>> clusters;
+	WorldSeen world;
+	signInToTheWorld(road, clusters, world);
+	auto const dummyHealth = [](Window & window) {
+		std::shared_ptr<Object> const dummy = static_cast<ClientGameServerWindow &>(window).getSession()->getObjectById(cs_dummyId);
+		return dummy ? GetCurrentHealthQuery::ask(*dummy, -1.0f) : -1.0f;
+	};
+	WorldFrameSeen unhurt;
+	road.run("ClientGameServerWindow", [&](Window & window) {
+		seeWorld(window, unhurt);
+		hitWanted.set_value();
+		wanted = true;
+	}, twice([&dummyHealth](Window & window) { return dummyHealth(window) == cms_dummyHealth; }));
+	WorldFrameSeen hit;
+	road.run("ClientGameServerWindow", [&hit](Window & window) { seeWorld(window, hit); }, twice([&dummyHealth](Window & window) { return dummyHealth(window) == cms_dummyHealth - cms_dummyDamage; }));
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	if (!wanted)
+		hitWanted.set_value();
+	login.thread.join();
+	web.finish();
+	ASSERT_TRUE(road.isFinished());
+	ASSERT_TRUE(unhurt.picture && unhurt.view && hit.picture);
+
+	// The page's top left: the point over the dummy (its template's height, 2).
+	std::optional<PixelRect> const origin = unhurt.view->projectToPixel(Vector(cms_creaturePosition[0], cms_creaturePosition[1] + 2.0f, cms_creaturePosition[2]));
+	ASSERT_TRUE(origin);
+	IntRectangle const & bar = unhurt.health;
+	int const barWidth = bar.getX1() - bar.getX0();
+	ASSERT_GT(barWidth, 8);
+	ASSERT_TRUE(origin->x >= 0 && origin->y >= 0 && origin->x + bar.getX1() <= cms_creatureGlWidth && origin->y + bar.getY1() <= cms_creatureGlHeight);
+	Rgb const barUpper = rgbOfArgb(UserInterfaceKitFiles::cms_buttonUpperColor);
+	float const step = 2.0f / static_cast<float>(barWidth);
+	for (WorldFrameSeen const * const seen : {&unhurt, &hit})
+		EXPECT_GT(countOfLightAt(*seen, *origin, unhurt.name), 10);
+	EXPECT_NEAR(filledShareOf(unhurt, *origin, bar, barUpper), cms_dummyHealth / cms_dummyMaximumHealth, step);
+	EXPECT_NEAR(filledShareOf(hit, *origin, bar, barUpper), (cms_dummyHealth - cms_dummyDamage) / cms_dummyMaximumHealth, step);
 }
