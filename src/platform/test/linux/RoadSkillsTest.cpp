@@ -4,12 +4,9 @@
 #include "RoadTestFixture.h"
 
 #include "shared/player/skill/SkillEvents.h"
-#include "shared/window/HudWindow.h"
 #include "shared/window/StatusWindow.h"
 
 #include "shared/core/Crc.h"
-#include "shared/userInterface/UiControl.h"
-#include "shared/userInterface/UiPage.h"
 
 #include "starterDataKit/DungeonKitFiles.h"
 #include "starterDataKit/SharedGameKitFiles.h"
@@ -66,17 +63,7 @@ TEST_F(RoadSkillsTest, theSkillPagePutsTheSelectedSkillInASlotThroughTheZoneServ
 	WorldSeen world;
 	signInToTheWorld(road, clusters, world);
 	// The heads-up display's menu, once the rank has come.
-	road.run("ClientGameServerWindow", [this, &road](Window & window) {
-		std::shared_ptr<UiPage> const & page = static_cast<ClientGameServerWindow &>(window).getSession()->getZoneUiPage();
-		if (std::shared_ptr<UiControl> const menu = page ? page->findControl(CrcString("Menu")) : nullptr)
-		{
-			IntRectangle const place = menu->getPageRectangle();
-			float const x = static_cast<float>(place.getX0() + place.getX1()) / 2.0f;
-			float const y = static_cast<float>(place.getY0() + place.getY1()) / 2.0f;
-			m_input.touches(road.getFrame() + 1, ScriptedInput::H_began, {{1, x, y, InputSink::TP_began}});
-			m_input.touches(road.getFrame() + 2, ScriptedInput::H_ended, {{1, x, y, InputSink::TP_ended}});
-		}
-	}, [](Window & window) {
+	road.run("ClientGameServerWindow", [&road](Window & window) { road.tapControl(static_cast<ClientGameServerWindow &>(window).getSession()->getZoneUiPage(), "Menu"); }, [](Window & window) {
 		std::shared_ptr<Object> const & player = static_cast<ClientGameServerWindow &>(window).getSession()->getPlayer();
 		return static_cast<ClientGameServerWindow &>(window).getSession()->getZoneUiPage() && player && GetSkillRankQuery::ask(*player, CrcString(SampleKitFiles::cms_activeSkillName), 0) == 1;
 	});
