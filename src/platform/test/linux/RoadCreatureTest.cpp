@@ -23,6 +23,7 @@
 #include "starterDataKit/UserInterfaceKitFiles.h"
 
 #include <algorithm>
+#include <functional>
 #include <future>
 #include <optional>
 
@@ -34,9 +35,13 @@ namespace RoadCreatureTestNamespace
 	uint32_t const cs_creatureId = 46;
 	// Beside the player, ahead of the camera.
 	float const cms_creaturePosition[3] = {1.5f, 0.0f, 3.0f};
-	uint32_t const cs_creatureLevel = 6;
+	// The road's player is of level 3 (its baselines): the creature stands five levels above
+	// it, on the con table's key 5.
+	int32 const cs_playerLevel = 3;
+	uint32_t const cs_creatureLevel = 8;
+	char const * const cms_creatureLevelText = "8";
 	float const cms_creatureHealth = 300.0f;
-	int32 const cs_playerLevel = 1;
+	ClientGameKitFiles::ConEntry const & cms_creatureCon = ClientGameKitFiles::cms_conEntries[3];
 
 	std::vector<ZoneFrame> playerFrames()
 	{
@@ -76,11 +81,38 @@ namespace RoadCreatureTestNamespace
 		return true;
 	}
 
+	// The kit's training dummy beside the player, not targeted, at 80 of 100 health; the zone's
+	// damage of 30 (the half float its message carries) takes it to half.
+	uint32_t const cs_dummyId = 47;
+	float const cms_dummyHealth = 80.0f;
+	float const cms_dummyMaximumHealth = 100.0f;
+	uint16_t const cs_dummyDamageBits = 0x4F80;
+	float const cms_dummyDamage = 30.0f;
+
+	// The player and the dummy enter; given the signal, the zone's damage follows.
+	bool enterBesideTheDummy(TestZoneServer & zone, std::shared_future<void> const & hitWanted)
+	{
+		std::vector<ZoneFrame> frames = playerFrames();
+		frames.push_back(ZoneFrames::createObject(cs_dummyId, wireTypeId(SampleKitFiles::cms_trainingDummyTemplateName), cms_creaturePosition[0], cms_creaturePosition[1], cms_creaturePosition[2], 3,
+			WireBuilder().u32(2).f32(cms_dummyHealth).f32(cms_dummyMaximumHealth).u8(0).bytes()));
+		if (!zone.getPeer().sendBytes(TestZoneServer::encode(frames)))
+			return false;
+		hitWanted.wait();
+		if (!zone.send(ZoneFrames::applyHealthDamage(cs_dummyId, cs_dummyDamageBits, cs_playerId, false)))
+			return false;
+		WireFrame frame;
+		while (zone.getPeer().receiveFrame(frame))
+		{
+		}
+		return true;
+	}
+
 	// What stood over the creature.
 	struct Seen
 	{
 		std::vector<std::string> texts;
 		std::string name;
+		int32 playerLevel = 0;
 		int32 level = 0;
 		float healthRatio = -1.0f;
 		uint32 conColor = 0;
@@ -114,18 +146,41 @@ namespace RoadCreatureTestNamespace
 		std::optional<Picture> picture;
 		std::optional<FrustumProjection> view;
 		IntRectangle name;
+		IntRectangle level;
 		IntRectangle health;
+		IntRectangle con;
 	};
 
-	// The pixels of about the colour within the control's rectangle placed at the origin
-	// (clipped to the picture).
-	int countOfColourAt(WorldFrameSeen const & seen, PixelRect const & origin, IntRectangle const & control, Rgb const & colour)
+	// The pixels within the control's rectangle placed at the origin (clipped to the picture)
+	// that pass the test.
+	int countAt(WorldFrameSeen const & seen, PixelRect const & origin, IntRectangle const & control, std::function<bool(Rgb)> const & passes)
 	{
 		int count = 0;
 		for (int y = std::max(origin.y + control.getY0(), 0); y < std::min(origin.y + control.getY1(), cms_creatureGlHeight); ++y)
 			for (int x = std::max(origin.x + control.getX0(), 0); x < std::min(origin.x + control.getX1(), cms_creatureGlWidth); ++x)
-				count += isWithinOneStep(seen.picture->at(x, y), colour) ? 1 : 0;
+				count += passes(seen.picture->at(x, y)) ? 1 : 0;
 		return count;
+	}
+
+	// The pixels of about the colour.
+	int countOfColourAt(WorldFrameSeen const & seen, PixelRect const & origin, IntRectangle const & control, Rgb const & colour)
+	{
+		return countAt(seen, origin, control, [&colour](Rgb const pixel) { return isWithinOneStep(pixel, colour); });
+	}
+
+	// The share of the bar's row (a quarter down it) of about the colour.
+	float filledShareOf(WorldFrameSeen const & seen, PixelRect const & origin, IntRectangle const & bar, Rgb const & colour)
+	{
+		int const y = bar.getY0() + (bar.getY1() - bar.getY0()) / 4;
+		IntRectangle const row(bar.getX0(), y, bar.getX1(), y + 1);
+		return static_cast<float>(countOfColourAt(seen, origin, row, colour)) / static_cast<float>(bar.getX1() - bar.getX0());
+	}
+
+	// Pixels near white, as a small white text's blended strokes are: every channel bright
+	// (the creature's body and the con picture have a dark channel each).
+	int countOfLightAt(WorldFrameSeen const & seen, PixelRect const & origin, IntRectangle const & control)
+	{
+		return countAt(seen, origin, control, [](Rgb const pixel) { return std::min({pixel.red, pixel.green, pixel.blue}) >= 0xc0; });
 	}
 
 	class RoadCreatureOnGlTest : public RoadCreatureTest
@@ -152,7 +207,9 @@ namespace RoadCreatureTestNamespace
 				return control ? control->getPageRectangle() : IntRectangle();
 			};
 			seen.name = rectangleOf("Name");
+			seen.level = rectangleOf("Level");
 			seen.health = rectangleOf("Health");
+			seen.con = rectangleOf("Con");
 		}
 
 		// A state held at two road steps running: the frame drawn between them showed it.
@@ -178,14 +235,16 @@ TEST_F(RoadCreatureTest, theSampleCreaturesNameLevelHealthAndConStandOverItOnceT
 	std::vector<std::pair<std::string, int32>> clusters;
 	WorldSeen world;
 	signInToTheWorld(road, clusters, world);
-	// Once the level has come, the world view's target draw of the creature, as a frame makes it.
+	// Once the level has come, the world view's target draw of the creature, as a frame makes it
+	// (with the player's own level).
 	road.run("ClientGameServerWindow", [this](Window & window) {
 		std::shared_ptr<Object> const creature = creatureOf(window);
 		std::shared_ptr<DynamicData> const & session = static_cast<ClientGameServerWindow &>(window).getSession();
 		Camera const * const camera = dynamic_cast<Camera const *>(session->getCamera().get());
-		ASSERT_TRUE(camera);
+		ASSERT_TRUE(camera && session->getPlayer());
+		m_seen.playerLevel = GetLevelQuery::query(*session->getPlayer(), 0);
 		UiRenderer renderer;
-		DrawTargetUiEvent::get().fire(*creature, renderer, *camera, 0u, cs_playerLevel, CrcString());
+		DrawTargetUiEvent::get().fire(*creature, renderer, *camera, 0u, m_seen.playerLevel, CrcString());
 		for (auto const & pass : renderer.getDrawCommand().getPasses())
 			for (auto const & text : pass->texts)
 				m_seen.texts.push_back(text.text);
@@ -206,19 +265,21 @@ TEST_F(RoadCreatureTest, theSampleCreaturesNameLevelHealthAndConStandOverItOnceT
 	web.finish();
 	ASSERT_TRUE(road.isFinished());
 
+	EXPECT_EQ(m_seen.playerLevel, cs_playerLevel);
 	EXPECT_EQ(m_seen.name, SampleKitFiles::cms_sampleCreatureDisplayName);
 	EXPECT_EQ(m_seen.level, static_cast<int32>(cs_creatureLevel));
 	EXPECT_FLOAT_EQ(m_seen.healthRatio, 1.0f);
-	// Level 6 against 1: the kit's key 5.
-	EXPECT_EQ(m_seen.conColor, ClientGameKitFiles::cms_conEntries[3].color);
+	// Level 8 against 3: the kit's key 5.
+	EXPECT_EQ(cms_creatureCon.levelDifference, static_cast<int32>(cs_creatureLevel) - cs_playerLevel);
+	EXPECT_EQ(m_seen.conColor, cms_creatureCon.color);
 	// The page's texts: the name and the level (each queued twice by the kit's text style, its
 	// shadow under it).
 	std::vector<std::string> texts = m_seen.texts;
 	texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
-	EXPECT_EQ(texts, std::vector<std::string>({SampleKitFiles::cms_sampleCreatureDisplayName, "6"}));
+	EXPECT_EQ(texts, std::vector<std::string>({SampleKitFiles::cms_sampleCreatureDisplayName, cms_creatureLevelText}));
 }
 
-TEST_F(RoadCreatureOnGlTest, theSampleCreaturesNameAndHealthBarAreDrawnOverItsHeadInTheWorldsFrameAndNothingBeforeIt)
+TEST_F(RoadCreatureOnGlTest, theSampleCreaturesNameLevelHealthBarAndConAreDrawnOverItsHeadInTheWorldsFrameAndNothingBeforeIt)
 {
 	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
 	std::promise<void> creatureWanted;
@@ -268,7 +329,66 @@ TEST_F(RoadCreatureOnGlTest, theSampleCreaturesNameAndHealthBarAreDrawnOverItsHe
 	IntRectangle const barEnd(bar.getX1() - 8, bar.getY0(), bar.getX1(), barUpperHalf.getY1());
 	EXPECT_GT(countOfColourAt(after, *origin, barEnd, barUpper), 0);
 
+	// The level's digit (a few pixels high at this size), in the body text's white.
+	EXPECT_GT(countOfLightAt(after, *origin, after.level), 3);
+	// The con picture of the level's key, filling its control.
+	Rgb const con = rgbOfArgb(cms_creatureCon.color);
+	int const conArea = (after.con.getX1() - after.con.getX0()) * (after.con.getY1() - after.con.getY0());
+	ASSERT_GT(conArea, 0);
+	EXPECT_GT(countOfColourAt(after, *origin, after.con, con), conArea / 2);
+
 	// Before the creature: none of them there.
 	EXPECT_EQ(countOfColourAt(before, *origin, after.name, white), 0);
+	EXPECT_EQ(countOfLightAt(before, *origin, after.level), 0);
 	EXPECT_EQ(countOfColourAt(before, *origin, barUpperHalf, barUpper), 0);
+	EXPECT_EQ(countOfColourAt(before, *origin, after.con, con), 0);
+}
+
+// The training dummy is named by its template: untargeted and unhurt, its name and health bar
+// stand over it (an unnamed creature's would show only for a while after a hit), and the bar
+// follows its health, from its baselines' 80 of 100 to half after the zone's damage.
+TEST_F(RoadCreatureOnGlTest, theTrainingDummysNameAndHealthBarStandOverItUntargetedAndFollowItsHealth)
+{
+	TestHttpResponder web({{"/quillmarch/62020/status.txt", cs_status}, {"/quillmarch/62020/blurb.txt", cs_blurb}, {"/quillmarch/62020/news.txt", cs_news}}, 3);
+	std::promise<void> hitWanted;
+	std::shared_future<void> const hitCome = hitWanted.get_future().share();
+	bool wanted = false;
+	ServerScript login(m_server, &m_patch, m_zone, [&hitCome](TestZoneServer & zone) { return enterBesideTheDummy(zone, hitCome); });
+	RoadDriver road(m_input, m_errors);
+	std::vector<std::pair<std::string, int32>> clusters;
+	WorldSeen world;
+	signInToTheWorld(road, clusters, world);
+	auto const dummyHealth = [](Window & window) {
+		std::shared_ptr<Object> const dummy = static_cast<ClientGameServerWindow &>(window).getSession()->getObjectById(cs_dummyId);
+		return dummy ? GetCurrentHealthQuery::ask(*dummy, -1.0f) : -1.0f;
+	};
+	WorldFrameSeen unhurt;
+	road.run("ClientGameServerWindow", [&](Window & window) {
+		seeWorld(window, unhurt);
+		hitWanted.set_value();
+		wanted = true;
+	}, twice([&dummyHealth](Window & window) { return dummyHealth(window) == cms_dummyHealth; }));
+	WorldFrameSeen hit;
+	road.run("ClientGameServerWindow", [&hit](Window & window) { seeWorld(window, hit); }, twice([&dummyHealth](Window & window) { return dummyHealth(window) == cms_dummyHealth - cms_dummyDamage; }));
+	EXPECT_EQ(runRoad(road, web.getPort()), 0);
+	if (!wanted)
+		hitWanted.set_value();
+	login.thread.join();
+	web.finish();
+	ASSERT_TRUE(road.isFinished());
+	ASSERT_TRUE(unhurt.picture && unhurt.view && hit.picture);
+
+	// The page's top left: the point over the dummy (its template's height, 2).
+	std::optional<PixelRect> const origin = unhurt.view->projectToPixel(Vector(cms_creaturePosition[0], cms_creaturePosition[1] + 2.0f, cms_creaturePosition[2]));
+	ASSERT_TRUE(origin);
+	IntRectangle const & bar = unhurt.health;
+	int const barWidth = bar.getX1() - bar.getX0();
+	ASSERT_GT(barWidth, 8);
+	ASSERT_TRUE(origin->x >= 0 && origin->y >= 0 && origin->x + bar.getX1() <= cms_creatureGlWidth && origin->y + bar.getY1() <= cms_creatureGlHeight);
+	Rgb const barUpper = rgbOfArgb(UserInterfaceKitFiles::cms_buttonUpperColor);
+	float const step = 2.0f / static_cast<float>(barWidth);
+	for (WorldFrameSeen const * const seen : {&unhurt, &hit})
+		EXPECT_GT(countOfLightAt(*seen, *origin, unhurt.name), 10);
+	EXPECT_NEAR(filledShareOf(unhurt, *origin, bar, barUpper), cms_dummyHealth / cms_dummyMaximumHealth, step);
+	EXPECT_NEAR(filledShareOf(hit, *origin, bar, barUpper), (cms_dummyHealth - cms_dummyDamage) / cms_dummyMaximumHealth, step);
 }

@@ -141,7 +141,7 @@ TEST_F(RoadInventoryTest, theDisplayShowsThePotionsAndPointsAndItsMenuLeadsToThe
 	// Once the points have come and the display has counted the potions: what it shows, then a
 	// tap on its menu button.
 	HudSeen hud;
-	road.run("ClientGameServerWindow", [this, &road, &hud](Window & window) {
+	road.run("ClientGameServerWindow", [&road, &hud](Window & window) {
 		HudWindow & display = hudOf(window);
 		hud.level = display.getInteger(CrcString("player|level"));
 		hud.healthPotions = display.getInteger(CrcString("inventory|playerHealthPotions"));
@@ -152,8 +152,7 @@ TEST_F(RoadInventoryTest, theDisplayShowsThePotionsAndPointsAndItsMenuLeadsToThe
 		for (char const * const name : {"Menu", "HealthPotion", "HealthPotionCount", "ManaPotion", "ManaPotionCount", "Level", "Experience", "ActionPoints", "ActionPointCountdown"})
 			if (page && page->findControl(CrcString(name)))
 				hud.controls.push_back(name);
-		if (std::shared_ptr<UiControl> const menu = page ? page->findControl(CrcString("Menu")) : nullptr)
-			tapAt(m_input, road.getFrame(), menu->getPageRectangle(), static_cast<float>(menu->getPageRectangle().getY1() - menu->getPageRectangle().getY0()) / 2.0f);
+		road.tapControl(page, "Menu");
 	}, [](Window & window) {
 		return hudPageOf(window) && hudOf(window).getInteger(CrcString("actionPoint|actionPoints")) == cms_actionPoints && hudOf(window).getInteger(CrcString("inventory|playerHealthPotions")) > 0;
 	});

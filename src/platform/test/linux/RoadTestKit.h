@@ -93,6 +93,25 @@ public:
 	std::string const & getFirstTopWindowName() const { return m_firstTop; }
 	uint32 getFrame() const { return m_frame; }
 
+	// A tap: down the next frame, up the one after.
+	void tapAt(float const x, float const y)
+	{
+		m_input.touches(m_frame + 1, ScriptedInput::H_began, {{1, x, y, InputSink::TP_began}});
+		m_input.touches(m_frame + 2, ScriptedInput::H_ended, {{1, x, y, InputSink::TP_ended}});
+	}
+
+	// A tap at the middle of the page's control (a page other than the window's own, such as
+	// the heads-up display's); false without it.
+	bool tapControl(std::shared_ptr<UiPage> const & page, std::string const & controlName)
+	{
+		std::shared_ptr<UiControl> const control = page ? page->findControl(CrcString(controlName)) : std::shared_ptr<UiControl>();
+		if (!control)
+			return false;
+		IntRectangle const place = control->getPageRectangle();
+		tapAt(static_cast<float>(place.getX0() + place.getX1()) / 2.0f, static_cast<float>(place.getY0() + place.getY1()) / 2.0f);
+		return true;
+	}
+
 	static constexpr uint32 cms_defaultFrames = 600;
 	// A step gives up only after its frames and this long: what it waits for may come from the
 	// servers' threads, which a loaded machine can hold back for more frames than a quiet one.
@@ -171,19 +190,11 @@ private:
 		}
 		if (step.controlName.empty())
 			return;
-		std::shared_ptr<UiPage> const & page = static_cast<GameWindow &>(window).getPage();
-		std::shared_ptr<UiControl> const control = page ? page->findControl(CrcString(step.controlName)) : std::shared_ptr<UiControl>();
-		if (!control)
+		if (!tapControl(static_cast<GameWindow &>(window).getPage(), step.controlName))
 		{
 			m_failed = true;
 			fprintf(stderr, "road: %s has no control %s\n", window.getName(), step.controlName.c_str());
-			return;
 		}
-		IntRectangle const place = control->getPageRectangle();
-		float const x = static_cast<float>(place.getX0() + place.getX1()) / 2.0f;
-		float const y = static_cast<float>(place.getY0() + place.getY1()) / 2.0f;
-		m_input.touches(m_frame + 1, ScriptedInput::H_began, {{1, x, y, InputSink::TP_began}});
-		m_input.touches(m_frame + 2, ScriptedInput::H_ended, {{1, x, y, InputSink::TP_ended}});
 	}
 
 	ScriptedInput & m_input;

@@ -125,23 +125,6 @@ namespace RoadTrainingTestNamespace
 			return worldOf(window).getSession()->getObjectById(cs_dummyId);
 		}
 
-		// A tap (down this frame and up the next) at the middle of the heads-up control.
-		void tapControl(RoadDriver & road, Window & window, char const * const name)
-		{
-			std::shared_ptr<UiPage> const & page = worldOf(window).getSession()->getZoneUiPage();
-			std::shared_ptr<UiControl> const control = page ? page->findControl(CrcString(name)) : nullptr;
-			if (!control)
-				return;
-			IntRectangle const place = control->getPageRectangle();
-			tapAt(road, static_cast<float>(place.getX0() + place.getX1()) / 2.0f, static_cast<float>(place.getY0() + place.getY1()) / 2.0f);
-		}
-
-		void tapAt(RoadDriver & road, float const x, float const y)
-		{
-			m_input.touches(road.getFrame() + 1, ScriptedInput::H_began, {{1, x, y, InputSink::TP_began}});
-			m_input.touches(road.getFrame() + 2, ScriptedInput::H_ended, {{1, x, y, InputSink::TP_ended}});
-		}
-
 		Heard m_heard;
 		Seen m_seen;
 	};
@@ -175,17 +158,17 @@ TEST_F(RoadTrainingTest, theKitsPlayerTargetsTheDummyCastsPowerAtItSeesItsHealth
 		return dummyOf(window) && !hud.getPrimaryAbilityButton().name.isEmpty() && !hud.getStaticAbilityButton().name.isEmpty();
 	});
 	// A tap on the dummy, where the camera shows it.
-	road.run("ClientGameServerWindow", [this, &road](Window & window) {
+	road.run("ClientGameServerWindow", [&road](Window & window) {
 		auto const * const camera = dynamic_cast<Camera const *>(worldOf(window).getSession()->getCamera().get());
 		std::optional<PixelRect> const pixel = camera ? FrustumProjection::of(*camera->getFrustum()).projectToPixel(Vector(cms_dummyPosition[0], 0.5f, cms_dummyPosition[2])) : std::nullopt;
 		if (pixel)
-			tapAt(road, static_cast<float>(pixel->x) + 0.5f, static_cast<float>(pixel->y) + 0.5f);
+			road.tapAt(static_cast<float>(pixel->x) + 0.5f, static_cast<float>(pixel->y) + 0.5f);
 	});
 	// Once the zone confirmed the target, "Power" pressed and released.
 	road.run("ClientGameServerWindow", [this, &road](Window & window) {
 		std::shared_ptr<Object> const & player = worldOf(window).getSession()->getPlayer();
 		m_seen.target = player ? GetAbilityTargetQuery::ask(*player, 0) : 0;
-		tapControl(road, window, "AbilityStatic");
+		road.tapControl(worldOf(window).getSession()->getZoneUiPage(), "AbilityStatic");
 	}, [](Window & window) {
 		std::shared_ptr<Object> const & player = worldOf(window).getSession()->getPlayer();
 		return player && GetAbilityTargetQuery::ask(*player, 0) == cs_dummyId;
@@ -195,7 +178,7 @@ TEST_F(RoadTrainingTest, theKitsPlayerTargetsTheDummyCastsPowerAtItSeesItsHealth
 		std::shared_ptr<Object> const dummy = dummyOf(window);
 		m_seen.healthAfter = GetCurrentHealthQuery::ask(*dummy, -1.0f);
 		m_seen.ratioAfter = GetHealthRatioQuery::ask(*dummy, -1.0f);
-		tapControl(road, window, "AbilityPrimary");
+		road.tapControl(worldOf(window).getSession()->getZoneUiPage(), "AbilityPrimary");
 	}, [this](Window & window) {
 		std::shared_ptr<Object> const dummy = dummyOf(window);
 		return dummy && GetCurrentHealthQuery::ask(*dummy, -1.0f) < m_seen.healthBefore;

@@ -2,6 +2,7 @@
 
 #include "shared/ClientCommandLine.h"
 
+#include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/StarterDataKit.h"
 
 #include "testSupport/TemporaryDirectory.h"
@@ -212,6 +213,13 @@ TEST_F(ProgramTest, aKitThatLacksAFileIsNamedByThatFile)
 	std::string const missing = StarterDataKit::getFiles().back().fileName;
 	ASSERT_TRUE(m_kit.removeFile(missing));
 	runRows({{"kitWithoutAFile", false, {"--data-dir", m_kit.getPath(), "--headless"}, 2, {"holds no starter data kit (\"" + missing + "\" is missing)"}}});
+}
+
+// The con table is one of the files start-up requires: without it the program does not start.
+TEST_F(ProgramTest, aKitWithoutTheConTableDoesNotStart)
+{
+	ASSERT_TRUE(m_kit.removeFile(ClientGameKitFiles::cms_conTableName));
+	runRows({{"kitWithoutTheConTable", false, {"--data-dir", m_kit.getPath(), "--headless", "--frames", "3"}, 2, {"holds no starter data kit (\"" + std::string(ClientGameKitFiles::cms_conTableName) + "\" is missing)"}}});
 }
 
 TEST_F(ProgramTest, aHeadlessRunsLogEndsWithItsFramesAndHowItEnded)

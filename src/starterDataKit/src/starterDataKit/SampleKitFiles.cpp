@@ -434,10 +434,15 @@ namespace SampleKitFilesNamespace
 			SampleKitFiles::cms_questerPropertyTemplateName}, true);
 	}
 
-	// The prop's boxes as a creature: the AI property's default template, then the target box.
+	// The prop's boxes as a creature: its named AI property template, then the target box.
 	std::string makeTrainingDummyTemplate()
 	{
-		return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName, {SharedGameKitFiles::cms_aiPropertyTemplateName, ClientPropertyKitFiles::cms_defaultTargetTemplateName});
+		return makeObjectTemplate(SampleKitFiles::cms_propAppearanceName, {SampleKitFiles::cms_trainingDummyAiTemplateName, ClientPropertyKitFiles::cms_defaultTargetTemplateName});
+	}
+
+	std::string makeTrainingDummyAiTemplate()
+	{
+		return SharedGameKitFiles::makeNamedAiPropertyTemplate(SampleKitFiles::cms_trainingDummyDisplayName);
 	}
 
 	std::string makeSampleCreatureTemplate()
@@ -1217,6 +1222,7 @@ std::vector<StarterDataKit::File> const & SampleKitFiles::getFiles()
 		{cms_playerAbilityTemplateName, &makePlayerAbilityTemplate},
 		{cms_activeSkillName, &makeActiveSkill},
 		{cms_passiveSkillName, &makePassiveSkill},
+		{cms_trainingDummyAiTemplateName, &makeTrainingDummyAiTemplate},
 		{cms_trainingDummyTemplateName, &makeTrainingDummyTemplate},
 		{cms_propBlueGeometryName, &makePropBlueGeometry},
 		{cms_propYellowGeometryName, &makePropYellowGeometry},

@@ -64,10 +64,13 @@ namespace SampleKitFiles
 	// ability at levels 1 and 3) and a passive one of one rank that asks rank 1 of it.
 	char const * const cms_activeSkillName = "skill/sample_strike.skl";
 	char const * const cms_passiveSkillName = "skill/sample_focus.skl";
-	// A targetable creature with health for the tutorial dungeon: the prop's boxes, the AI
-	// property's default template (its baselines carry level, health, maximum health and the
+	// A targetable creature with health for the tutorial dungeon: the prop's boxes, an AI
+	// property template that names it (so that its name and health bar stand over it whether
+	// or not it is targeted or hit; its baselines carry level, health, maximum health and the
 	// invulnerable flag) and the default target box.
 	char const * const cms_trainingDummyTemplateName = "object/training_dummy.obt";
+	char const * const cms_trainingDummyAiTemplateName = "property/ai/training_dummy.aip";
+	char const * const cms_trainingDummyDisplayName = "Training Dummy";
 	char const * const cms_propAppearanceName = "appearance/sample_prop.apt";
 	char const * const cms_propCompositeName = "appearance/sample_prop_composite.apt";
 	char const * const cms_propObjectTemplateName = "object/sample_prop.obt";

@@ -219,13 +219,18 @@ namespace ClientAiPropertyTestNamespace
 		}
 
 		// Runs the project chain's con table entry.
-		void loadConTable(std::string const & bytes)
+		static void runConTableEntry()
 		{
-			m_data.writeFile(ConTable::cms_fileName, bytes);
 			std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
 			for (int i = 0; i < static_cast<int>(names.size()); ++i)
 				if (names[static_cast<size_t>(i)] == "ConTable")
 					ProjectInitializeChain::runEntry(i);
+		}
+
+		void loadConTable(std::string const & bytes)
+		{
+			m_data.writeFile(ConTable::cms_fileName, bytes);
+			runConTableEntry();
 		}
 
 		std::shared_ptr<TestCamera> m_camera;
@@ -500,4 +505,24 @@ TEST_F(ClientAiPropertyTest, anotherVersionIsAFormatErrorNamingTheFileAndEachCha
 	EXPECT_EQ(counter.count, 2);
 	EXPECT_EQ(conName(4), "red");
 	FileResource::getChangedEvent().unsubscribe(*context, &counter, &Counter::onChanged);
+}
+
+// The con table is required: without its file a run of the chain stops on the file system's
+// report for a missing required file, naming it, rather than starting with no con pictures.
+TEST_F(ClientAiPropertyTest, withoutTheConTableTheChainStopsOnAReportNamingTheFile)
+{
+	loadConTable(conTable({{0, "white"}}));
+	ASSERT_EQ(conName(0), "white");
+	ASSERT_TRUE(m_data.removeFile(ConTable::cms_fileName));
+	try
+	{
+		runConTableEntry();
+		ADD_FAILURE() << "no report";
+	}
+	catch (FatalReport const & report)
+	{
+		EXPECT_NE(report.text.find(ConTable::cms_fileName), std::string::npos) << report.text;
+	}
+	// Nothing of the earlier table is left to show.
+	EXPECT_EQ(conName(0), "none");
 }
