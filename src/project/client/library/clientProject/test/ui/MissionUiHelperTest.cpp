@@ -2,9 +2,12 @@
 // test session: the campaign "forest" lists five missions, the player has records of three,
 // and the requests reach the loopback zone server.
 #include "MissionUiTestKit.h"
+#include "UiSceneTestKit.h"
 
 #include "shared/ui/MissionUiHelper.h"
 #include "shared/ui/scene/UiScene.h"
+#include "shared/ui/scene/UiSceneTemplateList.h"
+#include "shared/window/RespawnWindow.h"
 #include "shared/window/GameWindowState.h"
 
 #include "shared/dungeon/DungeonAccessData.h"
@@ -13,6 +16,8 @@
 #include "shared/audio/SampleList.h"
 #include "shared/audio/SoundTemplate.h"
 #include "shared/audio/SoundTemplateList.h"
+#include "shared/graphics/Camera.h"
+#include "shared/math/Math.h"
 #include "shared/window/WindowEvent.h"
 #include "shared/window/WindowManager.h"
 
@@ -384,4 +389,120 @@ TEST_F(MissionUiHelperTest, aSceneStartWaitsForTheTurnAndTheEffectSilencesTheMus
 	missions.alter(seconds + 1.0f);
 	EXPECT_TRUE(receivedNamed("ActivateMission").empty());
 	EXPECT_EQ(missions.getActivationState(), 0);
+}
+
+TEST_F(MissionUiHelperTest, aSceneTurnedAwayTurnsBackAtTheTurnRateBeforeTheEffectAndTheRequest)
+{
+	DungeonAccessDataUpdateEvent::get().fire(*m_session, std::map<uint32, DungeonAccessData>{{CrcString(cs_vault).getCrc(), DungeonAccessData()}});
+	float const rate = ClientGameConfig::getMissionUiTurnRate();
+	float const seconds = ClientGameConfig::getMissionUiDefaultSeconds();
+	ASSERT_GT(rate, 0.0f);
+	ASSERT_GT(seconds, 0.5f);
+	// The scene turns the player's copy by 0.25 of a second's turn for 100 pixels.
+	float const yaw = rate * 0.25f;
+	ASSERT_LT(yaw, Math::degreesToRadians(180.0f));
+	UiSceneTestKit::Fields fields;
+	fields.yawScale = Math::radiansToDegrees(yaw) / 100.0f;
+	m_data.writeFile("uiscene/mission.ust", UiSceneTestKit::makeTemplate(fields));
+	Camera::install();
+	UiSceneTemplateList::install();
+	std::shared_ptr<UiScene> const scene = std::make_shared<UiScene>(m_settings, m_model, m_player, CrcString("uiscene/mission.ust"));
+	ASSERT_TRUE(scene->getFocusCopy());
+	WindowEvent touch;
+	touch.touchId = 1;
+	touch.kind = WindowEvent::K_touchBegan;
+	touch.x = 100;
+	scene->handleEvent(touch);
+	touch.kind = WindowEvent::K_touchMoved;
+	touch.x = 200;
+	scene->handleEvent(touch);
+	ASSERT_NEAR(scene->getYaw(), yaw, 1e-5f);
+
+	MissionUiHelper missions(m_settings, m_model, scene);
+	std::shared_ptr<SoundTemplate const> const playing = SoundTemplateList::fetch(CrcString("sound/defaultsound.snd"));
+	GameWindow::setPrimaryTrack(playing);
+	GameWindow::setSecondaryTrack(playing);
+	// The second choice, remembered through both stages.
+	missions.processUiEvent(CrcString("mission|SelectedMissionActivate_1"), 1.0f);
+	ASSERT_EQ(missions.getActivationState(), 1);
+	// Locked while it starts: a touch turns nothing.
+	touch.x = 300;
+	scene->handleEvent(touch);
+	EXPECT_NEAR(scene->getYaw(), yaw, 1e-5f);
+
+	// Two tenths turn it back by two tenths of the rate; the music plays on and nothing goes out.
+	for (int step = 1; step <= 2; ++step)
+	{
+		SCOPED_TRACE(step);
+		missions.alter(0.1f);
+		EXPECT_EQ(missions.getActivationState(), 1);
+		EXPECT_NEAR(scene->getYaw(), yaw - rate * 0.1f * static_cast<float>(step), 1e-4f);
+		EXPECT_EQ(GameWindowState::get().primaryTrack->getSoundTemplate(), playing);
+		EXPECT_EQ(GameWindowState::get().secondaryTrack->getSoundTemplate(), playing);
+		float ratio = 1.0f;
+		ASSERT_TRUE(missions.getFloat(CrcString("mission|missionActivatingEffectTimeRatio"), ratio));
+		EXPECT_EQ(ratio, 0.0f);
+		EXPECT_TRUE(receivedNamed("ActivateMission").empty());
+	}
+	// The third reaches the front: the effect stage silences both tracks.
+	missions.alter(0.1f);
+	EXPECT_EQ(scene->getYaw(), 0.0f);
+	EXPECT_EQ(missions.getActivationState(), 2);
+	EXPECT_EQ(GameWindowState::get().primaryTrack->getSoundTemplate(), nullptr);
+	EXPECT_EQ(GameWindowState::get().secondaryTrack->getSoundTemplate(), nullptr);
+	EXPECT_TRUE(receivedNamed("ActivateMission").empty());
+
+	// The effect's time counts from there.
+	missions.alter(seconds - 0.1f);
+	EXPECT_EQ(missions.getActivationState(), 2);
+	EXPECT_TRUE(receivedNamed("ActivateMission").empty());
+	missions.alter(0.2f);
+	EXPECT_EQ(missions.getActivationState(), 0);
+	EXPECT_EQ(payloadsOf("ActivateMission"), std::vector<std::string>{missionId("mission/m0.mis") + WireBuilder().u32(1).bytes() + std::string(1, '\0')});
+	// Started: the scene turns again.
+	touch.kind = WindowEvent::K_touchMoved;
+	touch.x = 300;
+	scene->handleEvent(touch);
+	EXPECT_NEAR(scene->getYaw(), yaw, 1e-5f);
+}
+
+TEST_F(MissionUiHelperTest, theRespawnWindowAnswersFromItsOwnHelperAndASelectionHeardByBothIsHandedInOnce)
+{
+	HudWindow & hud = openHud();
+	RespawnWindow & respawn = hud.getRespawnWindow();
+	MissionUiHelper & own = missionsOf(respawn);
+	ASSERT_NE(&own, &missionsOf(hud));
+	EXPECT_EQ(own.getScene(), nullptr);
+	EXPECT_EQ(listed(own), (std::vector<std::string>{"Alpha", "Gamma", "Epsilon"}));
+	EXPECT_EQ(respawn.getInteger(CrcString("mission|missionCount")), 3);
+	EXPECT_EQ(respawn.getInteger(CrcString("mission|missionIndex")), 0);
+	EXPECT_TRUE(respawn.getBoolean(CrcString("mission|missionSelected_0")));
+	EXPECT_EQ(respawn.getString(CrcString("mission|missionName_1")), "Gamma");
+	EXPECT_EQ(respawn.getString(CrcString("mission|selectedMissionName")), "Alpha");
+
+	// A ready mission selected on the display: both helpers take it, one request goes out.
+	hud.processUiEvent(CrcString("mission|MissionSelect_2"), 1.0f);
+	EXPECT_EQ(payloadsOf("CompleteMissionIteration"), std::vector<std::string>{missionId("mission/m4.mis")});
+	for (UiParameterInterface * const host : std::vector<UiParameterInterface *>{&hud, &respawn})
+	{
+		SCOPED_TRACE(host == &hud ? "display" : "respawn window");
+		EXPECT_EQ(missionsOf(*host).getSelectedMissionTag(), CrcString("m4"));
+		EXPECT_TRUE(missionsOf(*host).wasRecentlyCompleted());
+		EXPECT_EQ(host->getInteger(CrcString("mission|missionIndex")), 2);
+		EXPECT_EQ(host->getString(CrcString("mission|selectedMissionName")), "Epsilon");
+		EXPECT_TRUE(host->getBoolean(CrcString("mission|selectedMissionIterationWasRecentlyCompleted")));
+	}
+
+	// A selection made on the respawn window reaches the display too.
+	respawn.processUiEvent(CrcString("mission|MissionSelect_1"), 1.0f);
+	EXPECT_EQ(hud.getString(CrcString("mission|selectedMissionName")), "Gamma");
+	EXPECT_EQ(respawn.getString(CrcString("mission|selectedMissionName")), "Gamma");
+	EXPECT_FALSE(respawn.getBoolean(CrcString("mission|selectedMissionIterationWasRecentlyCompleted")));
+	EXPECT_TRUE(receivedNamed("CompleteMissionIteration").empty());
+
+	// The ready mission chosen again in a later frame, from the respawn window, is handed in once more.
+	Os::incrementFrameNumber();
+	respawn.processUiEvent(CrcString("mission|MissionSelect_2"), 1.0f);
+	EXPECT_EQ(payloadsOf("CompleteMissionIteration"), std::vector<std::string>{missionId("mission/m4.mis")});
+	EXPECT_TRUE(missionsOf(hud).wasRecentlyCompleted());
 }
