@@ -468,55 +468,16 @@ TEST_F(AccountDetailsUiHelperTest, aScrollWhereNoContactQualifiesTargetsTheLastC
 	status.processUiEvent(CrcString("status|referralContactListScroll"), 0.0f);
 	EXPECT_EQ(helper.getLastScrollTarget(), 0);
 }
-}
-
-namespace AccountDetailsUiHelperTestNamespace
-{
-	// A tap in the middle of the named control of the page.
-	void tapControl(StatusWindow & status, char const * const name)
-	{
-		ASSERT_TRUE(status.getPage());
-		std::shared_ptr<UiControl> const control = status.getPage()->findControl(CrcString(name));
-		ASSERT_TRUE(control) << name;
-		IntRectangle const place = control->getPageRectangle();
-		WindowEvent touch;
-		touch.x = (place.getX0() + place.getX1()) / 2;
-		touch.y = (place.getY0() + place.getY1()) / 2;
-		for (int32 const kind : {WindowEvent::K_touchBegan, WindowEvent::K_touchEnded})
-		{
-			touch.kind = kind;
-			status.getPage()->processInputEvent(touch, status, std::string());
-		}
-	}
-
-	bool isShown(StatusWindow & status, char const * const name)
-	{
-		std::shared_ptr<UiControl> const control = status.getPage() ? status.getPage()->findControl(CrcString(name)) : nullptr;
-		return control && control->isVisible(status, std::string());
-	}
 
 // The kit's pages with the kit's history of two rows a page.
 TEST_F(AccountDetailsUiHelperTest, theKitsAccountPageOpenedFromTheMenuShowsTwoRowsOfHistoryAndTheReferralButtonsState)
 {
-	if (!UiControlFactory::isInstalled())
-		UiControlFactory::install();
-	ButtonUiControl::install();
-	TextUiControl::install();
-	m_data.writeFile(ClientGameKitFiles::cms_statusMenuPageName, ClientGameKitFiles::makeStatusMenuPage());
-	m_data.writeFile(ClientGameKitFiles::cms_statusAccountDetailsPageName, ClientGameKitFiles::makeStatusAccountDetailsPage());
 	std::vector<int32_t> integers(18, 0);
 	integers[13] = 2;
-	std::string const bytes = GameSettingsFile::makeWithPages(0, true, {{"menu", ClientGameKitFiles::cms_statusMenuPageName}, {"accountdetails", ClientGameKitFiles::cms_statusAccountDetailsPageName}}, 0, {}, integers);
-	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
-	m_settings = std::make_shared<GameSettings>(*reader, m_loader);
+	useKitPages({{"menu", ClientGameKitFiles::cms_statusMenuPageName}, {"accountdetails", ClientGameKitFiles::cms_statusAccountDetailsPageName}}, integers);
 	GameWindow::setAccountType(GameWindow::AT_own);
-	// The pages are laid out on a screen when they load: this session has none of its own.
-	int32 const screenWidth = Os::getScreenWidth();
-	int32 const screenHeight = Os::getScreenHeight();
-	Os::setScreenSize(480, 320);
 	StatusWindow & status = openStatusPage(m_player, "menu");
 	tapControl(status, "Page_accountdetails");
-	Os::setScreenSize(screenWidth, screenHeight);
 	ASSERT_EQ(status.getPageName(), "accountdetails");
 	EXPECT_EQ(historyRequests(), std::vector<std::string>{historyRequest(0, 2)});
 	EXPECT_FALSE(isShown(status, "HistoryName_0")) << "nothing before the answer";
