@@ -17,6 +17,7 @@
 #include "shared/userInterface/TextUiControl.h"
 #include "shared/userInterface/UiControl.h"
 #include "shared/userInterface/UiControlFactory.h"
+#include "shared/userInterface/UiImage.h"
 #include "shared/userInterface/UiPage.h"
 #include "shared/window/WindowEvent.h"
 
@@ -37,6 +38,20 @@ namespace StatusPagesTestKitNamespace
 	int32 const cs_stashPageSize = 3;
 	int32 const cs_tradePageSize = 4;
 	int32 const cs_confirmationPageSize = 3;
+
+	// An icon whose image shows the label given.
+	inline std::string iconFile(char const * const label)
+	{
+		DataFileBuilder icon;
+		icon.form("ICON").form("0000").form("IMAG").form("0009").chunk("LABE").str(label).end().end().end().end().end();
+		return icon.toIff();
+	}
+
+	// The label an image shows; empty for no image.
+	inline std::string labelOf(std::shared_ptr<UiImage const> const & image)
+	{
+		return image ? image->getLabel().getStdString() : std::string();
+	}
 
 	struct ShownMessages
 	{
