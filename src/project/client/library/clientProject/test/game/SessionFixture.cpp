@@ -100,14 +100,19 @@ void SessionFixture::writePlayerTemplate(char const * const fileName, std::vecto
 
 void SessionFixture::setNotices(std::vector<std::pair<char const *, char const *>> const & notices)
 {
+	writeNoticeTable(notices);
+	ProjectInitializeChain::install();
+	NotifyTable::install();
+}
+
+void SessionFixture::writeNoticeTable(std::vector<std::pair<char const *, char const *>> const & notices)
+{
 	DataFileBuilder table;
 	table.form("NOTT").form("0002").chunk("DFLT").str("default").str("Notice").str("Something happened.").end();
 	for (auto const & notice : notices)
 		table.chunk("DATA").str(notice.first).str("Title").str(notice.second).end();
 	table.end().end();
 	m_data.writeFile("system/notify_table.xml", table.toIff());
-	ProjectInitializeChain::install();
-	NotifyTable::install();
 }
 
 void SessionFixture::serverSends(char const * const wireName, std::string const & payload, std::function<bool()> const & done)

@@ -67,6 +67,8 @@ protected:
 	// The notification table with these entries {name, text} beside a default entry, read
 	// as the loading window reads it.
 	void setNotices(std::vector<std::pair<char const *, char const *>> const & notices);
+	// The notice table's file alone, for a table read again later.
+	void writeNoticeTable(std::vector<std::pair<char const *, char const *>> const & notices);
 
 	SessionTestKitNamespace::TestDynamicData & makeModel()
 	{

@@ -29,6 +29,9 @@
 #include "shared/userInterface/UiControlFactory.h"
 #include "shared/userInterface/UiPage.h"
 
+#include "clientTestSupport/SharedGameConfigKit.h"
+#include "testSupport/ItemTemplateFile.h"
+
 #include <cmath>
 #include <limits>
 
@@ -37,6 +40,9 @@ namespace AccountDetailsUiHelperTestNamespace
 	using namespace AccountPagesTestKitNamespace;
 
 	char const * const cs_missingItem = "item/never_written.itm";
+	// An item whose template names an icon that exists.
+	char const * const cs_iconicItem = "item/iconic.itm";
+	char const * const cs_iconicIcon = "icon/iconic.icn";
 
 	class FakeAddressBook : public ContactsInterface::Implementation
 	{
@@ -62,6 +68,12 @@ namespace AccountDetailsUiHelperTestNamespace
 			rewards.end().end();
 			m_data.writeFile("system/account_reward_table.xml", rewards.toXml());
 			m_data.writeFile("system/email_table.xml", ClientGameKitFiles::makeEmailTable());
+			ItemTemplateFile iconic;
+			iconic.name = "Iconic";
+			iconic.description = "Iconic of the test";
+			iconic.icon = cs_iconicIcon;
+			m_data.writeFile(cs_iconicItem, iconic.tree().toIff());
+			m_data.writeFile(cs_iconicIcon, iconFile(cs_iconicIcon));
 			AccountPagesFixture::SetUp();
 			// The table is read by the project chain's entry, installed here when the session's
 			// set-up has none.
@@ -84,14 +96,14 @@ namespace AccountDetailsUiHelperTestNamespace
 		}
 
 		// The session's answer to a history request: entries of kit items by number (0 for the
-		// missing one), costs 10 times the number, dates "day n".
+		// missing one, -1 for the iconic one), costs 10 times the number, dates "day n".
 		void answerHistory(std::vector<int32> const & numbers, int32 const total)
 		{
 			std::vector<PurchaseLogEntry> entries;
 			for (int32 const number : numbers)
 			{
 				PurchaseLogEntry entry;
-				entry.firstValue = number == 0 ? Crc::calculate(cs_missingItem) : Crc::calculate(kitItems()[static_cast<size_t>(number - 1)].file.c_str());
+				entry.firstValue = number == 0 ? Crc::calculate(cs_missingItem) : number < 0 ? Crc::calculate(cs_iconicItem) : Crc::calculate(kitItems()[static_cast<size_t>(number - 1)].file.c_str());
 				entry.text = "day " + std::to_string(number);
 				entry.secondValue = 10 * number;
 				entries.push_back(entry);
@@ -213,21 +225,52 @@ TEST_F(AccountDetailsUiHelperTest, anEntryShowsItsTemplatesTextsAndOneNamingNoFi
 {
 	StatusWindow & status = openStatusPage(m_player, "accountdetails");
 	AccountDetailsUiHelper & helper = helperOf<AccountDetailsUiHelper>(status);
-	answerHistory({1, 0}, 2);
-	EXPECT_EQ(text(status, "status|accountDetailsItemName_0"), "Sword 00");
-	EXPECT_EQ(text(status, "status|accountDetailsItemDescription_0"), "Sword 00 of the kit");
+	answerHistory({-1, 1, 0}, 3);
+	EXPECT_EQ(text(status, "status|accountDetailsItemName_0"), "Iconic");
+	EXPECT_EQ(text(status, "status|accountDetailsItemDescription_0"), "Iconic of the test");
+	EXPECT_EQ(labelOf(status.getImage(CrcString("status|accountDetailsItemIcon_0"))), cs_iconicIcon);
 	EXPECT_EQ(helper.getNumberOfCachedTemplates(), 1u);
+	// A template without an icon: its texts, no icon.
+	EXPECT_EQ(text(status, "status|accountDetailsItemName_1"), "Sword 00");
+	EXPECT_EQ(text(status, "status|accountDetailsItemDescription_1"), "Sword 00 of the kit");
+	EXPECT_EQ(status.getImage(CrcString("status|accountDetailsItemIcon_1")), nullptr);
+	EXPECT_EQ(helper.getNumberOfCachedTemplates(), 2u);
 	for (int i = 0; i < 2; ++i)
 	{
-		EXPECT_EQ(text(status, "status|accountDetailsItemName_1"), "");
-		EXPECT_EQ(text(status, "status|accountDetailsItemDescription_1"), "");
-		EXPECT_EQ(status.getImage(CrcString("status|accountDetailsItemIcon_1")), nullptr);
-		EXPECT_EQ(helper.getNumberOfCachedTemplates(), 2u) << "the missing name is remembered";
+		EXPECT_EQ(text(status, "status|accountDetailsItemName_2"), "");
+		EXPECT_EQ(text(status, "status|accountDetailsItemDescription_2"), "");
+		EXPECT_EQ(status.getImage(CrcString("status|accountDetailsItemIcon_2")), nullptr);
+		EXPECT_EQ(helper.getNumberOfCachedTemplates(), 3u) << "the missing name is remembered";
 	}
 	// Outside the page: nothing.
-	EXPECT_EQ(text(status, "status|accountDetailsItemName_2"), "");
-	EXPECT_EQ(status.getImage(CrcString("status|accountDetailsItemIcon_2")), nullptr);
-	EXPECT_EQ(helper.getNumberOfCachedTemplates(), 2u);
+	EXPECT_EQ(text(status, "status|accountDetailsItemName_3"), "");
+	EXPECT_EQ(status.getImage(CrcString("status|accountDetailsItemIcon_3")), nullptr);
+	EXPECT_EQ(helper.getNumberOfCachedTemplates(), 3u);
+}
+
+// Unverified only where the game asks for verification and the account holds the flag.
+TEST_F(AccountDetailsUiHelperTest, theAccountIsUnverifiedOnlyWhereVerificationIsAskedAndItHoldsTheFlag)
+{
+	StatusWindow & status = openStatusPage(m_player, "accountdetails");
+	struct Case
+	{
+		bool supported;
+		bool holdsFlag;
+		bool unverified;
+	};
+	Case const cases[] = {
+		{false, false, false},
+		{false, true, false},
+		{true, false, false},
+		{true, true, true},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(std::to_string(c.supported) + " " + std::to_string(c.holdsFlag));
+		SharedGameConfigKit().set(SharedGameConfigKit::cms_accountVerificationSupported, c.supported ? 1 : 0).load(m_data);
+		m_model->setAccountFlags(c.holdsFlag ? std::vector<uint32>{AuthAccountFlagTable::getSecondServiceFlagId()} : std::vector<uint32>{Crc::calculate("flag_other")});
+		EXPECT_EQ(flag(status, "status|accountUnverified"), c.unverified);
+	}
 }
 
 TEST_F(AccountDetailsUiHelperTest, theAccountsKindFlagsRewardsAndReferralLimitAnswerAsTheAccountHolds)
@@ -292,14 +335,16 @@ TEST_F(AccountDetailsUiHelperTest, theAccountsKindFlagsRewardsAndReferralLimitAn
 
 TEST_F(AccountDetailsUiHelperTest, aTypedAddressIsSentTrimmedAndLowerCasedThenInvitedByMail)
 {
+	// The selected character of the account's list names the kit's mail.
+	UniqueId const ann("{00000000-0000-0000-0000-00000000000a}");
+	UniqueId const bob("{00000000-0000-0000-0000-00000000000b}");
+	ReceivedCharacterListEvent::get().fire(*m_session, 4u, bob, {CharacterListEntry(ann, CrcString(), "Ann", 12, 0), CharacterListEntry(bob, CrcString(), "Bob", 30, 0)});
+	ASSERT_EQ(m_model->getSelectedCharacterName(), "Bob");
 	StatusWindow & status = openStatusPage(m_player, "accountdetails");
 	EmailTable::Entry const & mail = EmailTable::getEmail(CrcString("tell_friend"));
 	ASSERT_FALSE(mail.successMessage.isEmpty());
-	std::string subject = mail.subject.getString();
-	std::string body = mail.body.getString();
-	EmailTable::expandText(subject, GameWindow::getAccountName(), m_model->getSelectedCharacterName(), static_cast<int>(m_model->getSelectedCharacterLevel()), std::string());
-	EmailTable::expandText(body, GameWindow::getAccountName(), m_model->getSelectedCharacterName(), static_cast<int>(m_model->getSelectedCharacterLevel()), std::string());
-	ASSERT_EQ(subject.find('%'), std::string::npos) << subject;
+	std::string const subject = "Come and play with Bob";
+	std::string const body = "Bob (level 30) invites you to play.";
 
 	struct Case
 	{
@@ -468,55 +513,16 @@ TEST_F(AccountDetailsUiHelperTest, aScrollWhereNoContactQualifiesTargetsTheLastC
 	status.processUiEvent(CrcString("status|referralContactListScroll"), 0.0f);
 	EXPECT_EQ(helper.getLastScrollTarget(), 0);
 }
-}
-
-namespace AccountDetailsUiHelperTestNamespace
-{
-	// A tap in the middle of the named control of the page.
-	void tapControl(StatusWindow & status, char const * const name)
-	{
-		ASSERT_TRUE(status.getPage());
-		std::shared_ptr<UiControl> const control = status.getPage()->findControl(CrcString(name));
-		ASSERT_TRUE(control) << name;
-		IntRectangle const place = control->getPageRectangle();
-		WindowEvent touch;
-		touch.x = (place.getX0() + place.getX1()) / 2;
-		touch.y = (place.getY0() + place.getY1()) / 2;
-		for (int32 const kind : {WindowEvent::K_touchBegan, WindowEvent::K_touchEnded})
-		{
-			touch.kind = kind;
-			status.getPage()->processInputEvent(touch, status, std::string());
-		}
-	}
-
-	bool isShown(StatusWindow & status, char const * const name)
-	{
-		std::shared_ptr<UiControl> const control = status.getPage() ? status.getPage()->findControl(CrcString(name)) : nullptr;
-		return control && control->isVisible(status, std::string());
-	}
 
 // The kit's pages with the kit's history of two rows a page.
 TEST_F(AccountDetailsUiHelperTest, theKitsAccountPageOpenedFromTheMenuShowsTwoRowsOfHistoryAndTheReferralButtonsState)
 {
-	if (!UiControlFactory::isInstalled())
-		UiControlFactory::install();
-	ButtonUiControl::install();
-	TextUiControl::install();
-	m_data.writeFile(ClientGameKitFiles::cms_statusMenuPageName, ClientGameKitFiles::makeStatusMenuPage());
-	m_data.writeFile(ClientGameKitFiles::cms_statusAccountDetailsPageName, ClientGameKitFiles::makeStatusAccountDetailsPage());
 	std::vector<int32_t> integers(18, 0);
 	integers[13] = 2;
-	std::string const bytes = GameSettingsFile::makeWithPages(0, true, {{"menu", ClientGameKitFiles::cms_statusMenuPageName}, {"accountdetails", ClientGameKitFiles::cms_statusAccountDetailsPageName}}, 0, {}, integers);
-	std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
-	m_settings = std::make_shared<GameSettings>(*reader, m_loader);
+	useKitPages({{"menu", ClientGameKitFiles::cms_statusMenuPageName}, {"accountdetails", ClientGameKitFiles::cms_statusAccountDetailsPageName}}, integers);
 	GameWindow::setAccountType(GameWindow::AT_own);
-	// The pages are laid out on a screen when they load: this session has none of its own.
-	int32 const screenWidth = Os::getScreenWidth();
-	int32 const screenHeight = Os::getScreenHeight();
-	Os::setScreenSize(480, 320);
 	StatusWindow & status = openStatusPage(m_player, "menu");
 	tapControl(status, "Page_accountdetails");
-	Os::setScreenSize(screenWidth, screenHeight);
 	ASSERT_EQ(status.getPageName(), "accountdetails");
 	EXPECT_EQ(historyRequests(), std::vector<std::string>{historyRequest(0, 2)});
 	EXPECT_FALSE(isShown(status, "HistoryName_0")) << "nothing before the answer";

@@ -176,9 +176,12 @@ TEST_F(AccountModifyUiHelperTest, theAnswerStoresTheNewCredentialsAndReopensTheS
 		send(status, "status|accountModifyEmailOptIn");
 		send(status, "status|AccountModifySubmit");
 		ASSERT_EQ(receivedNamed("ZoneAccountModifyRequest").size(), 1u);
-		AccountModifyResponseEvent::fire(*m_session, c.success, CrcString(c.success ? "accountmodify_success" : "accountmodify_failed"), parameters);
+		char const * const noticeName = c.success ? "accountmodify_success" : "accountmodify_failed";
+		AccountModifyResponseEvent::fire(*m_session, c.success, CrcString(noticeName), parameters);
 		NotifyWindow const * notice = nullptr;
 		EXPECT_EQ(reopenedPage(notice), c.page);
+		ASSERT_TRUE(notice);
+		EXPECT_EQ(notice->getText(), noticeText(noticeName));
 		EXPECT_EQ(GameWindow::getAccountName(), c.success ? "new@example.com" : cs_accountName);
 		EXPECT_EQ(GameWindow::getPassword(), c.success ? "fresh-secret" : cs_savedPassword);
 		EXPECT_EQ(m_model->getEmailOptIn(), c.success);

@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace AccountPagesTestKitNamespace
@@ -32,6 +34,16 @@ namespace AccountPagesTestKitNamespace
 	char const * const cs_registeredPage = "menu";
 	char const * const cs_unchangedText = "Nothing would change.";
 	char const * const cs_invalidReferralText = "That is no e-mail address.";
+	// The notices the server's answers name, by their texts.
+	std::vector<std::pair<char const *, char const *>> const cs_accountNotices = {
+		{"join_refused", "No room."},
+		{"disconnect", "Connection lost."},
+		{"accountmodify_success", "Your account is changed."},
+		{"accountmodify_failed", "The change was refused."},
+		{"accountcreate_success", "Your account is registered."},
+		{"accountcreate_success_google", "Registered through Google."},
+		{"accountcreate_failed", "The registration was refused."},
+	};
 
 	class AccountPagesFixture : public StatusPagesFixture
 	{
@@ -39,6 +51,8 @@ namespace AccountPagesTestKitNamespace
 		void SetUp() override
 		{
 			StatusPagesFixture::SetUp();
+			writeNoticeTable(cs_accountNotices);
+			runEntry("NotifyTable");
 			configure(false);
 			// The data integers from the third: the purchase history's page at 15.
 			std::vector<int32_t> integers(18, 0);
@@ -58,8 +72,22 @@ namespace AccountPagesTestKitNamespace
 		{
 			int8 const required = namesRequired ? 1 : 0;
 			m_data.writeFile(ClientGameConfigTestKit::cms_sharedName, ClientGameConfigTestKit::makeSharedFile(ClientGameConfigTestKit::makeFullLists(), "0088", {{1, required}, {2, required}}, {{3, cs_modifiedPage}, {4, cs_registeredPage}, {97, cs_unchangedText}, {99, cs_invalidReferralText}}).toIff());
+			runEntry("ClientGameConfig");
+		}
+
+		static void runEntry(char const * const name)
+		{
 			std::vector<std::string> const names = ProjectInitializeChain::getEntryNames();
-			ProjectInitializeChain::runEntry(static_cast<int>(std::find(names.begin(), names.end(), "ClientGameConfig") - names.begin()));
+			ProjectInitializeChain::runEntry(static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin()));
+		}
+
+		// The text of the notice of that name.
+		static std::string noticeText(char const * const name)
+		{
+			for (auto const & notice : cs_accountNotices)
+				if (std::string_view(notice.first) == name)
+					return notice.second;
+			return std::string();
 		}
 
 		// The frames of that name the zone received up to now, decrypted and read.

@@ -232,15 +232,16 @@ TEST_F(AccountRegisterUiHelperTest, theAnswerStoresTheCredentialsOfItsTypeAndReo
 	{
 		bool success;
 		int32 type;
+		char const * notice;
 		char const * page;
 		int32 accountType;
 		char const * accountName;
 		char const * password;
 	};
 	Case const cases[] = {
-		{true, 0, cs_registeredPage, GameWindow::AT_own, "new@example.com", "fresh-secret"},
-		{true, 2, cs_registeredPage, GameWindow::AT_google, "trial-name", "trial-secret"},
-		{false, 0, "accountregister", GameWindow::AT_trial, "trial-name", "trial-secret"},
+		{true, 0, "accountcreate_success", cs_registeredPage, GameWindow::AT_own, "new@example.com", "fresh-secret"},
+		{true, 2, "accountcreate_success_google", cs_registeredPage, GameWindow::AT_google, "trial-name", "trial-secret"},
+		{false, 0, "accountcreate_failed", "accountregister", GameWindow::AT_trial, "trial-name", "trial-secret"},
 	};
 	for (Case const & c : cases)
 	{
@@ -256,9 +257,11 @@ TEST_F(AccountRegisterUiHelperTest, theAnswerStoresTheCredentialsOfItsTypeAndReo
 		type(status, "accountRegister|EnterVerifyPassword", "fresh-secret");
 		send(status, "accountRegister|RegisterUsingEmail");
 		ASSERT_EQ(receivedNamed("ZoneAccountRegisterRequest_0001").size(), 1u);
-		AccountRegisterResponseEvent::fire(*m_session, c.success, CrcString("accountcreate_success"), parameters, c.type);
+		AccountRegisterResponseEvent::fire(*m_session, c.success, CrcString(c.notice), parameters, c.type);
 		NotifyWindow const * notice = nullptr;
 		EXPECT_EQ(reopenedPage(notice), c.page);
+		ASSERT_TRUE(notice);
+		EXPECT_EQ(notice->getText(), noticeText(c.notice));
 		EXPECT_EQ(GameWindow::getAccountType(), c.accountType);
 		EXPECT_EQ(GameWindow::getAccountName(), c.accountName);
 		EXPECT_EQ(GameWindow::getPassword(), c.password);

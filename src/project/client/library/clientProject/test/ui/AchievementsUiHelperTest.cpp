@@ -8,11 +8,15 @@
 #include "shared/player/AchievementTable.h"
 #include "shared/player/TitleTable.h"
 
+#include "starterDataKit/ClientGameKitFiles.h"
+
 #include "shared/core/CallChain.h"
 #include "shared/core/Crc.h"
 #include "shared/window/Window.h"
 #include "shared/window/WindowEvent.h"
 #include "shared/window/WindowManager.h"
+
+#include <deque>
 
 namespace AchievementsUiHelperTestNamespace
 {
@@ -64,13 +68,7 @@ namespace AchievementsUiHelperTestNamespace
 		void SetUp() override
 		{
 			CharacterPagesFixture::SetUp();
-			DataFileBuilder table;
-			table.form("ACHT").form("0004");
-			for (AchievementRow const & row : cs_achievementRows)
-				table.form("ACHD").form("0005").chunk("DATA").str(row.id).str(row.name).str(row.icon).str(std::string(row.name) + " described").str(row.category).str("").end()
-					.chunk("RWRD").i32(row.reward.points).str(row.reward.item).i32(0).i32(row.reward.gold).str(row.reward.title).end().chunk("ACHC").end().end().end();
-			table.end().end();
-			m_data.writeFile(AchievementTable::cms_fileName, table.toIff());
+			writeTable(std::vector<AchievementRow>(std::begin(cs_achievementRows), std::end(cs_achievementRows)));
 			DataFileBuilder titles;
 			titles.form("TTBL").form("0000").chunk("DATA").str("hero").str("the Hero").end().end().end();
 			m_data.writeFile(TitleTable::cms_fileName, titles.toIff());
@@ -79,6 +77,17 @@ namespace AchievementsUiHelperTestNamespace
 			AchievementTable::install();
 			TitleTable::install();
 			InitializeChain::run();
+		}
+
+		void writeTable(std::vector<AchievementRow> const & rows)
+		{
+			DataFileBuilder table;
+			table.form("ACHT").form("0004");
+			for (AchievementRow const & row : rows)
+				table.form("ACHD").form("0005").chunk("DATA").str(row.id).str(row.name).str(row.icon).str(std::string(row.name) + " described").str(row.category).str("").end()
+					.chunk("RWRD").i32(row.reward.points).str(row.reward.item).i32(0).i32(row.reward.gold).str(row.reward.title).end().chunk("ACHC").end().end().end();
+			table.end().end();
+			m_data.writeFile(AchievementTable::cms_fileName, table.toIff());
 		}
 
 		void makeHolder()
@@ -189,6 +198,49 @@ TEST_F(AchievementsUiHelperTest, selectingACategorySelectsItsFirstAchievementAnd
 	EXPECT_EQ(number(status, "status|achievementsNumberOfItems"), 0);
 	EXPECT_EQ(number(status, "status|achievementsCurrentCategoryTotalPoints"), 0);
 	EXPECT_EQ(text(status, "status|achievementsItemCaption_0"), "");
+}
+
+// Opening the page scrolls the page's own list to the selected achievement directly, not
+// through the windows: the kit's page of six rows over a category of twelve.
+TEST_F(AchievementsUiHelperTest, openingThePageScrollsItsListToTheSelectedAchievementDirectly)
+{
+	std::deque<std::string> ids;
+	std::vector<AchievementRow> rows;
+	for (int i = 0; i < 12; ++i)
+		rows.push_back({ids.emplace_back("deed_" + std::string(1, static_cast<char>('a' + i))).c_str(), "Deed", "", "deeds", {1, "", 0, ""}});
+	writeTable(rows);
+	AchievementTable::load();
+	useKitPages({{"menu", ClientGameKitFiles::cms_statusMenuPageName}, {AchievementsUiHelper::cms_pageName, ClientGameKitFiles::cms_statusAchievementsPageName}}, std::vector<int32_t>(18, 0));
+	makeHolder();
+	StatusWindow & status = open(m_player, category("deeds") + ":9");
+	ASSERT_EQ(number(status, "status|achievementsNumberOfItems"), 12);
+	std::shared_ptr<ListUiControl> const list = std::dynamic_pointer_cast<ListUiControl>(status.getPage()->findControl(CrcString(ClientGameKitFiles::cms_achievementListName)));
+	ASSERT_TRUE(list);
+	int const opened = list->getScrollPosition();
+	EXPECT_LT(opened, 0) << "the tenth of twelve rows lies below the first six";
+
+	// Where the list's own scroll request puts the tenth row.
+	status.getPage()->resetScrolling();
+	ASSERT_EQ(list->getScrollPosition(), 0);
+	WindowEvent scroll;
+	scroll.kind = WindowEvent::K_userInterfaceNotification;
+	scroll.nameCrc = Crc::calculate(ClientGameKitFiles::cms_achievementListName);
+	scroll.secondValue = 9;
+	scroll.flag = true;
+	status.getPage()->processInputEvent(scroll, status, std::string());
+	EXPECT_EQ(list->getScrollPosition(), opened);
+
+	// Opened again, from the top: the list goes there while no window is told.
+	std::vector<WindowEvent> seen;
+	WindowManager::addWindow(new AchievementScrollRecorder(seen));
+	status.switchPage("menu");
+	list->resetScrolling();
+	ASSERT_EQ(list->getScrollPosition(), 0);
+	status.switchPage(AchievementsUiHelper::cms_pageName);
+	std::shared_ptr<ListUiControl> const again = std::dynamic_pointer_cast<ListUiControl>(status.getPage()->findControl(CrcString(ClientGameKitFiles::cms_achievementListName)));
+	ASSERT_TRUE(again);
+	EXPECT_EQ(again->getScrollPosition(), opened);
+	EXPECT_TRUE(seen.empty());
 }
 
 TEST_F(AchievementsUiHelperTest, theGrantedCountAndPointsFollowThePlayer)

@@ -14,6 +14,11 @@
 #include "starterDataKit/ClientGameKitFiles.h"
 #include "starterDataKit/SharedGameKitFiles.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <regex>
+
 namespace CharacterKitPagesTestNamespace
 {
 	using namespace CharacterPagesTestKitNamespace;
@@ -42,6 +47,50 @@ namespace CharacterKitPagesTestNamespace
 			baselines.achievements = {Crc::calculate("first_blood")};
 			makeEffectsPlayer(baselines);
 			serverEffect("AddAbilityEffect", "abilityeffect/kit_lasting.aet");
+		}
+
+		// Every "status|" label a page file names, a row family's asked as its row 0.
+		static std::vector<std::string> statusLabelsOf(std::string const & pageFile)
+		{
+			std::vector<std::string> labels;
+			std::regex const pattern("status\\|[A-Za-z0-9_]+");
+			for (std::sregex_iterator found(pageFile.begin(), pageFile.end(), pattern), end; found != end; ++found)
+			{
+				std::string label = found->str();
+				if (label.ends_with('_'))
+					label += '0';
+				if (std::find(labels.begin(), labels.end(), label) == labels.end())
+					labels.push_back(label);
+			}
+			return labels;
+		}
+
+		// The page's labels are the helper's: each value is answered by one of its getters and
+		// each command taken by it, but for the way back to the menu, which is the screen's.
+		// The labels named must be among them, so that the page file is read as it is.
+		template <typename Helper>
+		static void expectAnsweredBy(Helper & helper, std::string const & pageFile, std::vector<std::string> const & some)
+		{
+			std::vector<std::string> const labels = statusLabelsOf(pageFile);
+			for (std::string const & label : some)
+				EXPECT_NE(std::find(labels.begin(), labels.end(), label), labels.end()) << label;
+			for (std::string const & text : labels)
+			{
+				CrcString const label(text);
+				if (text.starts_with("status|SwitchToStatusPage_"))
+					continue;
+				if (std::isupper(static_cast<unsigned char>(text[std::strlen("status|")])))
+				{
+					EXPECT_TRUE(helper.processUiEvent(label, 0.0f)) << text;
+					continue;
+				}
+				bool flag = false;
+				int32 number = 0;
+				float ratio = 0.0f;
+				std::string const * words = nullptr;
+				std::shared_ptr<UiImage const> picture;
+				EXPECT_TRUE(helper.getBoolean(label, flag) || helper.getInteger(label, number) || helper.getString(label, words) || helper.getImage(label, picture) || helper.getFloat(label, ratio)) << text;
+			}
 		}
 
 		// Whether the kit's menu has a button for the page, and its page file.
@@ -82,4 +131,38 @@ TEST_F(CharacterKitPagesTest, theMenuLeadsToTheCharactersAchievementsAndLastingE
 	EXPECT_EQ(text(status, "status|abilityEffectDetailsItemDuration_0"), "1 hour 0 seconds ");
 	send(status, "status|AbilityEffectRemove_0");
 	EXPECT_EQ(payloadsNamed("RemoveAbilityEffect"), std::vector<std::string>{WireBuilder().u32(cs_playerId).u32(wireTypeId("abilityeffect/kit_lasting.aet")).bytes()});
+}
+
+// The kit's own two page files, opened from the kit's menu page: what they show is the
+// helpers' answers and every "status|" label they name, but the way back to the menu, is
+// answered by the page's own helper.
+TEST_F(CharacterKitPagesTest, theKitsPageFilesNameOnlyLabelsTheirHelpersAnswer)
+{
+	std::vector<int32_t> integers(18, 0);
+	integers[GameSettings::DI_abilityEffectPageSize - 2] = 4;
+	useKitPages({{"menu", ClientGameKitFiles::cms_statusMenuPageName}, {"achievements", ClientGameKitFiles::cms_statusAchievementsPageName}, {"abilityeffectdetails", ClientGameKitFiles::cms_statusAbilityEffectDetailsPageName}}, integers);
+	StatusWindow & status = openStatusPage(m_player, "menu");
+
+	tapControl(status, "Page_achievements");
+	ASSERT_EQ(status.getPageName(), AchievementsUiHelper::cms_pageName);
+	tapControl(status, "CategoryCombat");
+	EXPECT_EQ(number(status, "status|achievementsNumberOfItems"), 2);
+	// The first, "explorer", is selected and not held; the held "first_blood" is.
+	EXPECT_TRUE(isShown(status, "SelectedName"));
+	EXPECT_FALSE(isShown(status, "SelectedGranted"));
+	send(status, "status|AchievementsItemSelected_1");
+	EXPECT_TRUE(isShown(status, "SelectedGranted"));
+	expectAnsweredBy(helperOf<AchievementsUiHelper>(status), ClientGameKitFiles::makeStatusAchievementsPage(), {"status|achievementsNumberOfItems", "status|AchievementsCategorySelected_combat", "status|achievementsItemCaption_0"});
+	status.switchPage("menu");
+
+	tapControl(status, "Page_abilityeffectdetails");
+	ASSERT_EQ(status.getPageName(), AbilityEffectDetailsUiHelper::cms_pageName);
+	// One lasting effect: the first row and nothing to page to.
+	EXPECT_TRUE(isShown(status, "Name_0"));
+	EXPECT_TRUE(isShown(status, "Duration_0"));
+	EXPECT_FALSE(isShown(status, "Duration_1"));
+	EXPECT_FALSE(isShown(status, "PageDown"));
+	tapControl(status, "Remove_0");
+	EXPECT_EQ(payloadsNamed("RemoveAbilityEffect"), std::vector<std::string>{WireBuilder().u32(cs_playerId).u32(wireTypeId("abilityeffect/kit_lasting.aet")).bytes()});
+	expectAnsweredBy(helperOf<AbilityEffectDetailsUiHelper>(status), ClientGameKitFiles::makeStatusAbilityEffectDetailsPage(), {"status|abilityEffectDetailsCount", "status|abilityEffectDetailsItemDuration_3", "status|AbilityEffectRemove_0"});
 }

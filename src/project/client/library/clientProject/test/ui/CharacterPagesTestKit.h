@@ -26,20 +26,6 @@ namespace CharacterPagesTestKitNamespace
 
 	char const * const cs_effectsTemplate = "object/effects_avatar.obt";
 
-	// An icon whose image shows the label given.
-	inline std::string iconFile(char const * const label)
-	{
-		DataFileBuilder icon;
-		icon.form("ICON").form("0000").form("IMAG").form("0009").chunk("LABE").str(label).end().end().end().end().end();
-		return icon.toIff();
-	}
-
-	// The label an image shows; empty for no image.
-	inline std::string labelOf(std::shared_ptr<UiImage const> const & image)
-	{
-		return image ? image->getLabel().getStdString() : std::string();
-	}
-
 	class CharacterPagesFixture : public StatusPagesFixture
 	{
 	protected:

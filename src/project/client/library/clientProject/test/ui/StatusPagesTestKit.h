@@ -11,10 +11,24 @@
 
 #include "shared/event/EventContext.h"
 
+#include "shared/core/Os.h"
+#include "shared/userInterface/ButtonUiControl.h"
+#include "shared/userInterface/ListUiControl.h"
+#include "shared/userInterface/TextUiControl.h"
+#include "shared/userInterface/UiControl.h"
+#include "shared/userInterface/UiControlFactory.h"
+#include "shared/userInterface/UiImage.h"
+#include "shared/userInterface/UiPage.h"
+#include "shared/window/WindowEvent.h"
+
+#include "starterDataKit/StarterDataKit.h"
+
+#include "clientTestSupport/GameSettingsFile.h"
 #include "clientTestSupport/UiPageTestKit.h"
 #include "testSupport/WireBytes.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace StatusPagesTestKitNamespace
@@ -24,6 +38,20 @@ namespace StatusPagesTestKitNamespace
 	int32 const cs_stashPageSize = 3;
 	int32 const cs_tradePageSize = 4;
 	int32 const cs_confirmationPageSize = 3;
+
+	// An icon whose image shows the label given.
+	inline std::string iconFile(char const * const label)
+	{
+		DataFileBuilder icon;
+		icon.form("ICON").form("0000").form("IMAG").form("0009").chunk("LABE").str(label).end().end().end().end().end();
+		return icon.toIff();
+	}
+
+	// The label an image shows; empty for no image.
+	inline std::string labelOf(std::shared_ptr<UiImage const> const & image)
+	{
+		return image ? image->getLabel().getStdString() : std::string();
+	}
 
 	struct ShownMessages
 	{
@@ -65,6 +93,8 @@ namespace StatusPagesTestKitNamespace
 		{
 			SystemMessageEvent::get().unsubscribe(*m_session, &m_shown, &ShownMessages::onMessage);
 			UiHelperHostFixture::TearDown();
+			if (m_kitScreen)
+				Os::setScreenSize(m_screenWidth, m_screenHeight);
 		}
 
 		// What opening sent stays for the test to read unless it is drained.
@@ -83,6 +113,55 @@ namespace StatusPagesTestKitNamespace
 				if (Helper * const found = dynamic_cast<Helper *>(helper.get()))
 					return *found;
 			throw std::logic_error("no such helper");
+		}
+
+		// The kit's page files in the settings' status-page table, with those data integers
+		// from the third; the page kinds the kit's pages use installed, and a screen to lay
+		// them out on as they load (this session has none) until the test ends.
+		void useKitPages(std::vector<GameSettingsFile::StatusPageFiles> const & pages, std::vector<int32_t> const & integers)
+		{
+			if (!m_kitScreen)
+			{
+				m_kitScreen = true;
+				m_screenWidth = Os::getScreenWidth();
+				m_screenHeight = Os::getScreenHeight();
+				Os::setScreenSize(480, 320);
+			}
+			if (!UiControlFactory::isInstalled())
+				UiControlFactory::install();
+			ButtonUiControl::install();
+			TextUiControl::install();
+			ListUiControl::install();
+			for (GameSettingsFile::StatusPageFiles const & page : pages)
+				for (StarterDataKit::File const & file : StarterDataKit::getFiles())
+					if (std::string_view(file.fileName) == page.mainPage || std::string_view(file.fileName) == page.overlayPage)
+						m_data.writeFile(file.fileName, file.contents());
+			std::string const bytes = GameSettingsFile::makeWithPages(0, true, pages, 0, {}, integers);
+			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
+			m_settings = std::make_shared<GameSettings>(*reader, m_loader);
+		}
+
+		// A tap in the middle of the named control of the page shown.
+		static void tapControl(StatusWindow & status, char const * const name)
+		{
+			ASSERT_TRUE(status.getPage());
+			std::shared_ptr<UiControl> const control = status.getPage()->findControl(CrcString(name));
+			ASSERT_TRUE(control) << name;
+			IntRectangle const place = control->getPageRectangle();
+			WindowEvent touch;
+			touch.x = (place.getX0() + place.getX1()) / 2;
+			touch.y = (place.getY0() + place.getY1()) / 2;
+			for (int32 const kind : {WindowEvent::K_touchBegan, WindowEvent::K_touchEnded})
+			{
+				touch.kind = kind;
+				status.getPage()->processInputEvent(touch, status, std::string());
+			}
+		}
+
+		static bool isShown(StatusWindow & status, char const * const name)
+		{
+			std::shared_ptr<UiControl> const control = status.getPage() ? status.getPage()->findControl(CrcString(name)) : nullptr;
+			return control && control->isVisible(status, std::string());
 		}
 
 		// The payloads of the frames of that name the zone received up to now.
@@ -130,6 +209,9 @@ namespace StatusPagesTestKitNamespace
 		}
 
 		ShownMessages m_shown;
+		bool m_kitScreen = false;
+		int32 m_screenWidth = 0;
+		int32 m_screenHeight = 0;
 	};
 }
 

@@ -13,6 +13,8 @@
 
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -195,5 +197,38 @@ TEST(UiHelperLabels, textsAreTheSameOnlyWhenEveryCharacterIsWhateverTheirLength)
 			other[at] = 'b';
 			EXPECT_FALSE(UiHelperLabels::isSameText(text, other)) << length << " at " << at;
 		}
+// Texts are the same only byte for byte: shorter than a word, a word, and longer ones whose
+// difference lies in any word or only in the overlapping last one.
+TEST(UiHelperLabels, textsAreTheSameOnlyByteForByte)
+{
+	struct Case
+	{
+		std::string a;
+		std::string b;
+		bool same;
+	};
+	std::string const label = "status|accountDetailsItemPurchaseDate_0";
+	std::vector<Case> const cases = {
+		{"", "", true},
+		{"abc", "abc", true},
+		{"abc", "abd", false},
+		{"abc", "abcd", false},
+		{"status|a", "status|a", true},
+		{"status|a", "status|b", false},
+		{label, label, true},
+		{label, "xtatus|accountDetailsItemPurchaseDate_0", false},
+		{label, "status|accountDetailsItemPurchaseDate_1", false},
+		{label, "status|accountDetailsItemPurchaseDbte_0", false},
+		{label, label + "0", false},
+		{std::string("a\0b", 3), std::string("a\0c", 3), false},
+	};
+	for (Case const & c : cases)
+	{
+		SCOPED_TRACE(c.a + " / " + c.b);
+		EXPECT_EQ(UiHelperLabels::isSameText(c.a, c.b), c.same);
+		EXPECT_EQ(UiHelperLabels::isSameText(c.b, c.a), c.same);
+		EXPECT_EQ(UiHelperLabels::isLabel(CrcString(c.a), CrcString(c.b)), c.same);
+		// The same CRC does not make a label the same.
+		EXPECT_EQ(UiHelperLabels::isLabel(CrcString(c.a.c_str(), 7u), CrcString(c.b.c_str(), 7u)), std::string(c.a.c_str()) == c.b.c_str());
 	}
 }

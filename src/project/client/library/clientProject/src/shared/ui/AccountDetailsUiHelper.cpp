@@ -151,6 +151,7 @@ AccountDetailsUiHelper::AccountDetailsUiHelper(UiParameterInterface & /*window*/
 	UiHelper(),
 	m_staticData(staticData),
 	m_session(session),
+	m_families(detailsFamilies()),
 	m_textEntryOpen(textEntryOpen),
 	m_page(0),
 	m_templates(),
@@ -179,27 +180,27 @@ bool AccountDetailsUiHelper::getBoolean(CrcString const & label, bool & out)
 		return false;
 	// Whole labels first: most of a page's labels are, and a CRC tells them apart at once.
 	AccountDetailsLabels const & l = detailsLabels();
-	if (label == l.canPageUp)
+	if (UiHelperLabels::isLabel(label, l.canPageUp))
 		out = m_page > 0;
-	else if (label == l.canPageDown)
+	else if (UiHelperLabels::isLabel(label, l.canPageDown))
 		out = m_page < getLastPage();
-	else if (label == l.isFacebook)
+	else if (UiHelperLabels::isLabel(label, l.isFacebook))
 		out = GameWindow::getAccountType() == GameWindow::AT_facebook;
-	else if (label == l.isGoogle)
+	else if (UiHelperLabels::isLabel(label, l.isGoogle))
 		out = GameWindow::getAccountType() == GameWindow::AT_google;
-	else if (label == l.isRegistered)
+	else if (UiHelperLabels::isLabel(label, l.isRegistered))
 		out = GameWindow::getAccountType() == GameWindow::AT_own;
-	else if (label == l.isTrial)
+	else if (UiHelperLabels::isLabel(label, l.isTrial))
 		out = GameWindow::isTrialAccount();
-	else if (label == l.unverified)
+	else if (UiHelperLabels::isLabel(label, l.unverified))
 		out = !m_session->lacksAccountFlag();
-	else if (label == l.referralAllowed)
+	else if (UiHelperLabels::isLabel(label, l.referralAllowed))
 		out = static_cast<int64>(m_session->getReferrals().size()) < SharedGameConfig::getMaximumReferrals();
-	else if (label == l.entryActive)
+	else if (UiHelperLabels::isLabel(label, l.entryActive))
 		out = m_entryActive;
-	else if (label == l.hasSubscription)
+	else if (UiHelperLabels::isLabel(label, l.hasSubscription))
 		out = GameWindow::isAdmin() || m_session->hasSubscription();
-	else if (label == l.contactListVisible)
+	else if (UiHelperLabels::isLabel(label, l.contactListVisible))
 		out = m_contactListVisible && !m_contactTexts.empty();
 	else
 		return getFamilyBoolean(label, out);
@@ -208,7 +209,7 @@ bool AccountDetailsUiHelper::getBoolean(CrcString const & label, bool & out)
 
 bool AccountDetailsUiHelper::getFamilyBoolean(CrcString const & label, bool & out)
 {
-	UiHelperLabels::RowFamilies::Row const row = detailsFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_families.find(label);
 	if (!row.inDomain)
 		return false;
 	switch (row.family)
@@ -248,7 +249,7 @@ bool AccountDetailsUiHelper::getFamilyBoolean(CrcString const & label, bool & ou
 
 bool AccountDetailsUiHelper::getFloat(CrcString const & label, float & out)
 {
-	if (label != detailsLabels().contactListScroll)
+	if (!UiHelperLabels::isLabel(label, detailsLabels().contactListScroll))
 		return false;
 	out = m_scrollValue;
 	return true;
@@ -256,7 +257,7 @@ bool AccountDetailsUiHelper::getFloat(CrcString const & label, float & out)
 
 bool AccountDetailsUiHelper::getImage(CrcString const & label, std::shared_ptr<UiImage const> & out)
 {
-	UiHelperLabels::RowFamilies::Row const row = detailsFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_families.find(label);
 	if (row.family != ADF_itemIcon)
 		return false;
 	ItemTemplate const * const itemTemplate = getEntryTemplate(row.row);
@@ -271,17 +272,17 @@ bool AccountDetailsUiHelper::getInteger(CrcString const & label, int32 & out)
 	if (!m_session)
 		return false;
 	AccountDetailsLabels const & l = detailsLabels();
-	if (label == l.pageCurrent)
+	if (UiHelperLabels::isLabel(label, l.pageCurrent))
 		out = m_page + 1;
-	else if (label == l.pageTotal)
+	else if (UiHelperLabels::isLabel(label, l.pageTotal))
 		out = std::max(getPageCount(), 1);
-	else if (label == l.contactListCount)
+	else if (UiHelperLabels::isLabel(label, l.contactListCount))
 		out = static_cast<int32>(std::min<size_t>(m_contactTexts.size(), std::numeric_limits<int32>::max()));
-	else if (label == l.contactListSelected)
+	else if (UiHelperLabels::isLabel(label, l.contactListSelected))
 		out = m_selectedContact;
 	else
 	{
-		UiHelperLabels::RowFamilies::Row const row = detailsFamilies().find(label);
+		UiHelperLabels::RowFamilies::Row const row = m_families.find(label);
 		if (!row.inDomain)
 			return false;
 		if (row.family == ADF_itemCost)
@@ -301,12 +302,12 @@ bool AccountDetailsUiHelper::getString(CrcString const & label, std::string cons
 {
 	if (!m_session)
 		return false;
-	if (label == detailsLabels().credentialType)
+	if (UiHelperLabels::isLabel(label, detailsLabels().credentialType))
 	{
 		out = &getCredentialTypeName();
 		return true;
 	}
-	UiHelperLabels::RowFamilies::Row const row = detailsFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_families.find(label);
 	if (!row.inDomain)
 		return false;
 	switch (row.family)
@@ -349,7 +350,7 @@ std::string const & AccountDetailsUiHelper::getCredentialTypeName()
 
 bool AccountDetailsUiHelper::processUiEvent(CrcString const & label, float const value)
 {
-	UiHelperLabels::RowFamilies::Row const row = detailsFamilies().find(label);
+	UiHelperLabels::RowFamilies::Row const row = m_families.find(label);
 	if (!row.inDomain || !m_session)
 		return false;
 	switch (row.family)
@@ -377,15 +378,15 @@ bool AccountDetailsUiHelper::processUiEvent(CrcString const & label, float const
 		return false;
 	}
 	AccountDetailsLabels const & l = detailsLabels();
-	if (label == l.contactListScroll)
+	if (UiHelperLabels::isLabel(label, l.contactListScroll))
 		scrollContacts(value);
-	else if (label == l.addEmail)
+	else if (UiHelperLabels::isLabel(label, l.addEmail))
 		openReferralEmail();
-	else if (label == l.addPhonebookEmail)
+	else if (UiHelperLabels::isLabel(label, l.addPhonebookEmail))
 		loadAddressBook();
-	else if (label == l.contactListCancel)
+	else if (UiHelperLabels::isLabel(label, l.contactListCancel))
 		m_contactListVisible = false;
-	else if (label == l.contactListAccept)
+	else if (UiHelperLabels::isLabel(label, l.contactListAccept))
 	{
 		if (UiHelperLabels::isInList(m_selectedContact, m_contacts.size()))
 		{

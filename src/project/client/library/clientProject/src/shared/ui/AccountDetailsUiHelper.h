@@ -18,6 +18,11 @@ class ItemTemplate;
 class UiParameterInterface;
 struct PurchaseLogEntry;
 
+namespace UiHelperLabels
+{
+	class RowFamilies;
+}
+
 // The status screen's account page "accountdetails" (labels "status|"): the account's kind,
 // verification, subscription, flags and rewards; its platinum purchase history in pages of the
 // settings' size, asked of the server page by page; and the referrals: friends' addresses typed
@@ -87,6 +92,8 @@ private:
 
 	std::shared_ptr<GameSettings> const m_staticData;
 	std::shared_ptr<DynamicData> const m_session;
+	// The page's row families, held so that a label is not a look-up of the table first.
+	UiHelperLabels::RowFamilies & m_families;
 	bool * const m_textEntryOpen;
 	int32 m_page;
 	std::map<uint32, std::shared_ptr<ItemTemplate const>> m_templates;

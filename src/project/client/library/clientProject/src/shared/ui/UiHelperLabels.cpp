@@ -112,17 +112,8 @@ UiHelperLabels::RowFamilies::RowFamilies(std::string_view const domain, std::vec
 {
 }
 
-UiHelperLabels::RowFamilies::Row UiHelperLabels::RowFamilies::find(CrcString const & label)
+UiHelperLabels::RowFamilies::Row UiHelperLabels::RowFamilies::remember(CrcString const & label, size_t const first, size_t const second)
 {
-	// Two slots a label: a page's labels rarely share both.
-	size_t const first = label.getCrc() % cms_slots;
-	size_t const second = (first + 1) % cms_slots;
-	for (size_t const index : {first, second})
-	{
-		Slot const & slot = m_slots[index];
-		if (slot.used && slot.crc == label.getCrc() && isSameText(slot.text, label.getStdString()))
-			return slot.row;
-	}
 	Row row;
 	// Only the domain's labels are remembered: a host asks its helpers every label of its pages.
 	if (!hasPrefix(label, m_domain))

@@ -1,16 +1,17 @@
 #ifndef INCLUDED_UiHelperLabels_H
 #define INCLUDED_UiHelperLabels_H
 
+#include "shared/core/CrcString.h"
 #include "shared/core/Types.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class CrcString;
 class GameSettings;
 
 // How helpers read label families. A family is a prefix ending in "_" or ":" that a list row or
@@ -21,31 +22,6 @@ class GameSettings;
 // can overflow it, and an index outside the list answers nothing.
 namespace UiHelperLabels
 {
-	// True when the two texts are equal. Remembered labels are checked against the label asked
-	// on every ask; this compares them in words, inline, rather than through a call.
-	inline bool isSameText(std::string const & a, std::string const & b)
-	{
-		size_t const size = a.size();
-		if (size != b.size())
-			return false;
-		char const * const x = a.data();
-		char const * const y = b.data();
-		size_t at = 0;
-		for (; at + sizeof(uint64) <= size; at += sizeof(uint64))
-		{
-			uint64 left;
-			uint64 right;
-			std::memcpy(&left, x + at, sizeof(left));
-			std::memcpy(&right, y + at, sizeof(right));
-			if (left != right)
-				return false;
-		}
-		for (; at < size; ++at)
-			if (x[at] != y[at])
-				return false;
-		return true;
-	}
-
 	// True when the label's text begins with the prefix.
 	bool hasPrefix(CrcString const & label, std::string_view prefix);
 
@@ -55,6 +31,38 @@ namespace UiHelperLabels
 	// The CRC-32C of the text after the prefix (0 for an empty tail); the label must begin
 	// with the prefix.
 	uint32 getTailCrc(CrcString const & label, std::string_view prefix);
+
+	// Whether the two texts are the same, compared a word at a time in line: a page's labels
+	// are a few dozen characters, checked once each whenever they are asked.
+	inline bool isSameText(std::string const & a, std::string const & b)
+	{
+		size_t const size = a.size();
+		if (size != b.size())
+			return false;
+		char const * const left = a.data();
+		char const * const right = b.data();
+		if (size < sizeof(uint64_t))
+			return std::memcmp(left, right, size) == 0;
+		// Whole words, then the last word, which may overlap the one before it.
+		uint64_t x = 0;
+		uint64_t y = 0;
+		for (size_t offset = 0; offset + sizeof(uint64_t) <= size; offset += sizeof(uint64_t))
+		{
+			std::memcpy(&x, left + offset, sizeof(x));
+			std::memcpy(&y, right + offset, sizeof(y));
+			if (x != y)
+				return false;
+		}
+		std::memcpy(&x, left + size - sizeof(x), sizeof(x));
+		std::memcpy(&y, right + size - sizeof(y), sizeof(y));
+		return x == y;
+	}
+
+	// Whether the label is that whole label: its CRC, then its text.
+	inline bool isLabel(CrcString const & label, CrcString const & whole)
+	{
+		return label.getCrc() == whole.getCrc() && isSameText(label.getStdString(), whole.getStdString());
+	}
 
 	// True when one of the names, split at the separator, has the CRC-32C given.
 	bool hasNameWithCrc(std::string_view names, char separator, uint32 crc);
@@ -104,7 +112,20 @@ namespace UiHelperLabels
 
 		RowFamilies(std::string_view domain, std::vector<std::string_view> prefixes, std::vector<std::string_view> exactLabels = {});
 
-		Row find(CrcString const & label);
+		// A label remembered is found in line; the first time it is read out of line.
+		Row find(CrcString const & label)
+		{
+			// Two slots a label: a page's labels rarely share both.
+			size_t const first = label.getCrc() % cms_slots;
+			size_t const second = (first + 1) % cms_slots;
+			for (size_t const index : {first, second})
+			{
+				Slot const & slot = m_slots[index];
+				if (slot.used && slot.crc == label.getCrc() && isSameText(slot.text, label.getStdString()))
+					return slot.row;
+			}
+			return remember(label, first, second);
+		}
 
 	private:
 		struct Slot
@@ -116,6 +137,8 @@ namespace UiHelperLabels
 		};
 
 		static size_t const cms_slots = 256;
+
+		Row remember(CrcString const & label, size_t first, size_t second);
 
 		std::string_view const m_domain;
 		std::vector<std::string_view> const m_prefixes;
