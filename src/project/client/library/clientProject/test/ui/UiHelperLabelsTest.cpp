@@ -197,6 +197,9 @@ TEST(UiHelperLabels, textsAreTheSameOnlyWhenEveryCharacterIsWhateverTheirLength)
 			other[at] = 'b';
 			EXPECT_FALSE(UiHelperLabels::isSameText(text, other)) << length << " at " << at;
 		}
+	}
+}
+
 // Texts are the same only byte for byte: shorter than a word, a word, and longer ones whose
 // difference lies in any word or only in the overlapping last one.
 TEST(UiHelperLabels, textsAreTheSameOnlyByteForByte)
