@@ -17,7 +17,7 @@
 #include "shared/window/PlatinumPurchaseWindow.h"
 #include "shared/window/PlatinumVendorWindow.h"
 #include "shared/window/standIn/LobbyHostWindow.h"
-#include "shared/window/standIn/LobbyJoinWindow.h"
+#include "shared/window/lobby/LobbyJoinWindow.h"
 #include "shared/window/standIn/MapWindow.h"
 #include "shared/window/standIn/PurchasePremiumCharacterWindow.h"
 #include "shared/window/standIn/QuickJoinWindow.h"
