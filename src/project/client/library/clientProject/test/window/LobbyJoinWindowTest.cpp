@@ -492,9 +492,11 @@ TEST_F(LobbyJoinWindowTest, everyFailureEndsAtItsNoticeAndItsFollowUp)
 
 TEST_F(LobbyJoinWindowTest, aJoinAnswerAfterTheTransitionBeganIsIgnored)
 {
-	open();
-	command("join|Host");
+	// Back to the map, which takes no join answers.
+	open(LobbyJoinWindow::O_map);
+	command("join|Back");
 	GameJoinResponseEvent::get().fire(*m_session, GameJoinResponseMessage(0, {}));
 	step();
-	EXPECT_EQ(topName(), "LobbyHostWindow");
+	EXPECT_EQ(topName(), "MapWindow");
+	EXPECT_EQ(WindowManager::getNumberOfWindows(), 1);
 }

@@ -60,7 +60,7 @@
 #include "shared/ui/TitleUiHelper.h"
 #include "shared/ui/TrialpayUiHelper.h"
 #include "shared/ui/TutorialUiHelper.h"
-#include "shared/window/standIn/LobbyHostWindow.h"
+#include "shared/window/lobby/LobbyHostWindow.h"
 #include "shared/window/lobby/LobbyJoinWindow.h"
 #include "shared/window/lobby/LobbyMainWindow.h"
 #include "shared/ui/VendorUiHelper.h"

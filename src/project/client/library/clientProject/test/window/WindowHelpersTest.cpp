@@ -20,7 +20,7 @@
 #include "shared/window/NotifyWindow.h"
 #include "shared/window/RenameCharacterWindow.h"
 #include "shared/window/ClientGameServerWindow.h"
-#include "shared/window/standIn/LobbyHostWindow.h"
+#include "shared/window/lobby/LobbyHostWindow.h"
 #include "shared/window/lobby/LobbyJoinWindow.h"
 #include "shared/window/lobby/LobbyMainWindow.h"
 #include "shared/window/standIn/MapWindow.h"
@@ -243,17 +243,14 @@ TEST_F(WindowSessionFixture, theLobbyWindowIsChosenByItsExactName)
 			EXPECT_EQ(join->getExtraText(), "");
 			continue;
 		}
-		FullScreenStandIn const * const opened = dynamic_cast<FullScreenStandIn const *>(WindowManager::getTopWindow());
+		LobbyHostWindow const * const opened = dynamic_cast<LobbyHostWindow const *>(WindowManager::getTopWindow());
 		ASSERT_TRUE(opened);
 		EXPECT_STREQ(opened->getName(), test.opened);
 		EXPECT_EQ(opened->getReturnWindowName(), test.returnName);
 		EXPECT_EQ(opened->getStaticData(), m_staticData);
 		EXPECT_EQ(opened->getSession(), session());
-		if (LobbyHostWindow const * const lobby = dynamic_cast<LobbyHostWindow const *>(opened))
-		{
-			EXPECT_TRUE(lobby->getDungeonName().isEmpty());
-			EXPECT_EQ(lobby->getFlag(), 0);
-		}
+		EXPECT_TRUE(opened->getCategoryName().isEmpty());
+		EXPECT_EQ(opened->getOrigin(), 0);
 	}
 
 	// The default window is the configuration's.
@@ -563,7 +560,7 @@ TEST_F(WindowCommandFixture, eachRequestOpensItsWindowSendsItsMessagesAndIsConsu
 		{"a status page of the player as inspect target", [&] { command("inventory", "", "", cs_playerId); }, nullptr, false, none, nullptr},
 		{"lobby_host", [&] { command("lobby_host", cs_keep); }, "LobbyHostWindow", true, leave,
 			[&](Window const & window) {
-				EXPECT_EQ(dynamic_cast<LobbyHostWindow const &>(window).getDungeonName(), CrcString(cs_keep));
+				EXPECT_EQ(dynamic_cast<LobbyHostWindow const &>(window).getCategoryName(), CrcString(cs_keep));
 				EXPECT_TRUE(m_model->isAwaitingPlayer());
 			}},
 		{"lobby_join with a game id", [&] { command("lobby_join", game.getString()); }, "LobbyJoinWindow", true, leave,

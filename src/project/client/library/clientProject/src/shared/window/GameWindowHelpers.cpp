@@ -16,7 +16,7 @@
 #include "shared/window/lobby/LobbyMainWindow.h"
 #include "shared/window/PlatinumPurchaseWindow.h"
 #include "shared/window/PlatinumVendorWindow.h"
-#include "shared/window/standIn/LobbyHostWindow.h"
+#include "shared/window/lobby/LobbyHostWindow.h"
 #include "shared/window/lobby/LobbyJoinWindow.h"
 #include "shared/window/standIn/MapWindow.h"
 #include "shared/window/standIn/PurchasePremiumCharacterWindow.h"

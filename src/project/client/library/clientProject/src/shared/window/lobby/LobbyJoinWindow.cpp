@@ -35,6 +35,7 @@
 #include "shared/userInterface/UiPageList.h"
 
 #include "shared/event/EventContext.h"
+#include "shared/file/FileSystem.h"
 #include "shared/icon/Icon.h"
 #include "shared/icon/IconList.h"
 #include "shared/window/WindowEvent.h"
@@ -330,7 +331,8 @@ void LobbyJoinWindow::refreshSelectedIcon()
 	if (!game)
 		return;
 	DungeonTable::Dungeon const & dungeon = DungeonTable::getDungeon(static_cast<uint32>(game->getInstance().getDungeonId()));
-	if (dungeon.getName().isEmpty() || dungeon.getLobbyIcon().isEmpty())
+	// An icon the data does not hold shows nothing.
+	if (dungeon.getName().isEmpty() || dungeon.getLobbyIcon().isEmpty() || !FileSystem::exists(dungeon.getLobbyIcon()))
 		return;
 	if (std::shared_ptr<Icon const> const icon = IconList::fetch(dungeon.getLobbyIcon()))
 		m_selectedIcon = icon->getImage();

@@ -7,7 +7,7 @@
 #include "shared/game/DynamicData.h"
 #include "shared/ui/UiHelperLabels.h"
 #include "shared/utility/PlatinumVendorTable.h"
-#include "shared/window/standIn/LobbyHostWindow.h"
+#include "shared/window/lobby/LobbyHostWindow.h"
 
 #include "shared/core/SharedGameConfig.h"
 #include "shared/dungeon/DungeonCategoryTable.h"
