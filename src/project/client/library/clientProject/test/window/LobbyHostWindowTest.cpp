@@ -13,6 +13,7 @@
 #include "clientTestSupport/TestZoneServer.h"
 
 #include "../game/DungeonTablesTestKit.h"
+#include "LobbyWindowsTestKit.h"
 #include "WorldViewSessionFixture.h"
 
 #include <algorithm>
@@ -37,18 +38,7 @@ namespace LobbyHostWindowTestNamespace
 		void SetUp() override
 		{
 			WorldViewSessionFixture::SetUp();
-			DataFileBuilder notices;
-			notices.form("NOTT").form("0002").chunk("DFLT").str("default").str("Notice").str("Something happened.").end();
-			for (auto const & [name, text] : {std::pair<char const *, char const *>{"join_refused", "No room."}, {"disconnect", "Connection lost."}, {"connect_fail", "No zone."}})
-				notices.chunk("DATA").str(name).str("Title").str(text).end();
-			notices.end().end();
-			m_data.writeFile("system/notify_table.xml", notices.toIff());
-			DungeonTablesTestKitNamespace::runEntry("NotifyTable");
-			DataFileBuilder page;
-			UiPageTestKit::openPage(page, 480, 320, "");
-			UiPageTestKit::closePage(page);
-			for (char const * const name : {"ui/account.uip", "ui/lobby/game.uip"})
-				m_data.writeFile(name, page.toXml());
+			LobbyWindowsTestKit::writeNoticesAndPages(m_data);
 			// The window's two marks: icons whose image is a label alone.
 			for (char const * const name : {LobbyHostWindow::cms_selectedIconName, LobbyHostWindow::cms_lockedIconName})
 			{
@@ -88,11 +78,7 @@ namespace LobbyHostWindowTestNamespace
 		// Settings with this many dungeons a page.
 		void useSettings(int32 const perPage)
 		{
-			std::vector<int32_t> integers(GameSettings::DI_count - 2, 0);
-			integers[GameSettings::DI_dungeonsPerPage - 2] = perPage;
-			std::string const bytes = GameSettingsFile::make(0, true, {}, 0, {}, integers);
-			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
-			m_settings = std::make_shared<GameSettings>(*reader, m_loader);
+			m_settings = LobbyWindowsTestKit::makeSettings(m_loader, GameSettings::DI_dungeonsPerPage, perPage);
 		}
 
 		LobbyHostWindow & open(int32 const origin = LobbyHostWindow::O_lobby, char const * const category = "")
@@ -147,9 +133,7 @@ namespace LobbyHostWindowTestNamespace
 
 		size_t connectingLines() const
 		{
-			return static_cast<size_t>(std::count_if(m_errors.informations().begin(), m_errors.informations().end(), [](std::string const & line) {
-				return line.find("[ClientProject/LobbyHostWindow] connecting to zone service: 127.0.0.1:") != std::string::npos;
-			}));
+			return LobbyWindowsTestKit::countConnectingLines(m_errors, "LobbyHostWindow");
 		}
 
 		static void step()

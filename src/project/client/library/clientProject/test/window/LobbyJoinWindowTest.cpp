@@ -13,6 +13,7 @@
 #include "clientTestSupport/TestZoneServer.h"
 
 #include "../game/DungeonTablesTestKit.h"
+#include "LobbyWindowsTestKit.h"
 #include "WorldViewSessionFixture.h"
 
 #include <algorithm>
@@ -53,19 +54,7 @@ namespace LobbyJoinWindowTestNamespace
 		void SetUp() override
 		{
 			WorldViewSessionFixture::SetUp();
-			// The fixture's notices and those of the zone switch, read again.
-			DataFileBuilder notices;
-			notices.form("NOTT").form("0002").chunk("DFLT").str("default").str("Notice").str("Something happened.").end();
-			for (auto const & [name, text] : {std::pair<char const *, char const *>{"join_refused", "No room."}, {"disconnect", "Connection lost."}, {"connect_fail", "No zone."}, {"zone_refused", "Refused."}})
-				notices.chunk("DATA").str(name).str("Title").str(text).end();
-			notices.end().end();
-			m_data.writeFile("system/notify_table.xml", notices.toIff());
-			DungeonTablesTestKitNamespace::runEntry("NotifyTable");
-			// The sign-in window that the failures lead to.
-			DataFileBuilder page;
-			UiPageTestKit::openPage(page, 480, 320, "");
-			UiPageTestKit::closePage(page);
-			m_data.writeFile("ui/account.uip", page.toXml());
+			LobbyWindowsTestKit::writeNoticesAndPages(m_data);
 			DungeonTableFiles::Row crypt = DungeonTableFiles::row("dungeon/crypt", 2, "highlands");
 			crypt.displayName = "The Crypt";
 			crypt.lobbyDescription = {"first line", "second line"};
@@ -93,11 +82,7 @@ namespace LobbyJoinWindowTestNamespace
 		// Settings whose list pages hold this many games, the slots page-relative.
 		void useSettings(int32 const pageSize)
 		{
-			std::vector<int32_t> integers(GameSettings::DI_count - 2, 0);
-			integers[GameSettings::DI_joinListPageSize - 2] = pageSize;
-			std::string const bytes = GameSettingsFile::make(0, true, {}, 0, {}, integers);
-			std::shared_ptr<DataFileReadInterface> const reader = DataFileReadInterface::openFromMemory(GameSettings::cms_fileName, bytes.data(), static_cast<int32>(bytes.size()));
-			m_settings = std::make_shared<GameSettings>(*reader, m_loader);
+			m_settings = LobbyWindowsTestKit::makeSettings(m_loader, GameSettings::DI_joinListPageSize, pageSize);
 		}
 
 		LobbyJoinWindow & open(int32 const origin = LobbyJoinWindow::O_lobby, UniqueId const & gameId = UniqueId(), std::string const & password = std::string(), std::string const & extraText = std::string())
@@ -146,9 +131,7 @@ namespace LobbyJoinWindowTestNamespace
 
 		size_t connectingLines() const
 		{
-			return static_cast<size_t>(std::count_if(m_errors.informations().begin(), m_errors.informations().end(), [](std::string const & line) {
-				return line.find("[ClientProject/LobbyJoinWindow] connecting to zone service: 127.0.0.1:") != std::string::npos;
-			}));
+			return LobbyWindowsTestKit::countConnectingLines(m_errors, "LobbyJoinWindow");
 		}
 
 		NotifyWindow const * notice() const
